@@ -1,0 +1,52 @@
+# One library per folder: every *.cpp of the folder except *_test.cpp builds
+# skarnhold_<name>; the *_test.cpp files build one test binary, <name>_tests.
+
+set(SKARNHOLD_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor
+    -Wold-style-cast -Woverloaded-virtual -Wnull-dereference -Wimplicit-fallthrough)
+
+function(skarnhold_apply_flags target)
+  target_compile_options(${target} PRIVATE ${SKARNHOLD_WARNINGS})
+  if(SKARNHOLD_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
+  if(SKARNHOLD_SANITIZE)
+    target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all)
+    target_link_options(${target} PRIVATE -fsanitize=address,undefined)
+  endif()
+endfunction()
+
+# skarnhold_library(<name> [DEPS libs...] [TEST_DEPS libs...] [OPTIONS flags...])
+function(skarnhold_library name)
+  cmake_parse_arguments(ARG "" "" "DEPS;TEST_DEPS;OPTIONS" ${ARGN})
+  file(GLOB_RECURSE all_sources CONFIGURE_DEPENDS
+       "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+  set(sources ${all_sources})
+  set(tests ${all_sources})
+  list(FILTER sources EXCLUDE REGEX "_test\\.cpp$")
+  list(FILTER tests INCLUDE REGEX "_test\\.cpp$")
+
+  set(target skarnhold_${name})
+  if(sources)
+    add_library(${target} STATIC ${sources})
+    target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${target} PUBLIC ${ARG_DEPS})
+    target_compile_options(${target} PUBLIC ${ARG_OPTIONS})
+    skarnhold_apply_flags(${target})
+  else()
+    add_library(${target} INTERFACE)
+    target_include_directories(${target} INTERFACE ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${target} INTERFACE ${ARG_DEPS})
+    target_compile_options(${target} INTERFACE ${ARG_OPTIONS})
+  endif()
+
+  if(SKARNHOLD_TESTS AND tests)
+    add_executable(${name}_tests ${tests})
+    target_link_libraries(${name}_tests PRIVATE ${target} ${ARG_TEST_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+    target_compile_definitions(${name}_tests PRIVATE
+      SKARNHOLD_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+    skarnhold_apply_flags(${name}_tests)
+    gtest_discover_tests(${name}_tests
+      WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}"
+      DISCOVERY_TIMEOUT 60)
+  endif()
+endfunction()
