@@ -1,0 +1,76 @@
+#include "sim/json/json_writer.h"
+
+#include <nlohmann/json.hpp>
+
+#include <charconv>
+#include <cmath>
+
+#include "sim/decimal.h"
+#include "sim/json/json_error.h"
+
+namespace Raid::Json {
+
+void Writer::BeforeValue() {
+  if (afterKey_) {
+    afterKey_ = false;
+    return;
+  }
+  if (!hasValue_.empty()) {
+    if (hasValue_.back()) out_ += ',';
+    hasValue_.back() = true;
+  }
+}
+
+void Writer::Raw(std::string_view text) {
+  BeforeValue();
+  out_ += text;
+}
+
+void Writer::BeginObject() {
+  Raw("{");
+  hasValue_.push_back(false);
+}
+
+void Writer::EndObject() {
+  hasValue_.pop_back();
+  out_ += '}';
+}
+
+void Writer::BeginArray() {
+  Raw("[");
+  hasValue_.push_back(false);
+}
+
+void Writer::EndArray() {
+  hasValue_.pop_back();
+  out_ += ']';
+}
+
+void Writer::Key(std::string_view name) {
+  String(name);
+  out_ += ':';
+  afterKey_ = true;
+}
+
+void Writer::Null() { Raw("null"); }
+
+void Writer::Boolean(bool value) { Raw(value ? "true" : "false"); }
+
+void Writer::Integer(int64_t value) { Raw(std::to_string(value)); }
+
+void Writer::Unsigned(uint64_t value) { Raw(std::to_string(value)); }
+
+void Writer::Float(float value) {
+  if (!std::isfinite(value)) throw JsonError("cannot write a non-finite number");
+  char buffer[32];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  Raw(std::string_view(buffer, static_cast<std::size_t>(result.ptr - buffer)));
+}
+
+void Writer::Number(const Decimal& value) { Raw(value.ToString()); }
+
+void Writer::String(std::string_view text) {
+  Raw(nlohmann::json(std::string(text)).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+}
+
+}  // namespace Raid::Json

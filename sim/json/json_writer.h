@@ -1,0 +1,48 @@
+// Writes compact JSON text. Numbers are written from their exact text:
+// decimals as Decimal::ToString, floats as their shortest round-trip form.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Raid {
+class Decimal;
+}
+
+namespace Raid::Json {
+
+class Writer {
+ public:
+  void BeginObject();
+  void EndObject();
+  void BeginArray();
+  void EndArray();
+  // The next value is this member of the open object.
+  void Key(std::string_view name);
+
+  void Null();
+  void Boolean(bool value);
+  void Integer(int64_t value);
+  void Unsigned(uint64_t value);
+  // Throws JsonError for NaN and infinities, which JSON cannot hold.
+  void Float(float value);
+  void Number(const Decimal& value);
+  // Invalid UTF-8 is replaced, never passed through.
+  void String(std::string_view text);
+
+  const std::string& Text() const { return out_; }
+  std::string Take() { return std::move(out_); }
+
+ private:
+  void BeforeValue();
+  void Raw(std::string_view text);
+
+  std::string out_;
+  // One entry per open container: whether it already holds a value.
+  std::vector<bool> hasValue_;
+  bool afterKey_ = false;
+};
+
+}  // namespace Raid::Json
