@@ -18,12 +18,6 @@ constexpr std::string_view kKeyNames[] = {
 };
 static_assert(std::size(kKeyNames) == kKeyCount, "one name per key");
 
-bool SameName(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-         });
-}
-
 void Press(ButtonState& button) {
   if (button.held) return;
   button.held = true;
@@ -45,11 +39,17 @@ bool ValidTouch(int id) { return id >= 0 && static_cast<std::size_t>(id) < kMaxT
 
 }  // namespace
 
+bool SameControlName(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+         });
+}
+
 std::string_view KeyName(Key key) { return kKeyNames[static_cast<std::size_t>(key)]; }
 
 std::optional<Key> KeyFromName(std::string_view name) {
   for (std::size_t i = 0; i < kKeyCount; ++i) {
-    if (SameName(kKeyNames[i], name)) return static_cast<Key>(i);
+    if (SameControlName(kKeyNames[i], name)) return static_cast<Key>(i);
   }
   return std::nullopt;
 }

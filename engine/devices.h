@@ -36,6 +36,9 @@ enum class Key : uint8_t {
 
 inline constexpr std::size_t kKeyCount = static_cast<std::size_t>(Key::Count);
 
+// Control, device and action names compare ASCII case-insensitively.
+bool SameControlName(std::string_view a, std::string_view b);
+
 // The key's control name ("escape"), and the key of a control name
 // (case-insensitive).
 std::string_view KeyName(Key key);
