@@ -73,18 +73,18 @@ std::size_t GamepadState::ButtonIndex(GamepadButton button) {
   }
 }
 
-InputVector2 GamepadState::Dpad() const {
+Vec2 GamepadState::Dpad() const {
   auto axis = [this](GamepadButton positive, GamepadButton negative) {
     return ((*this)[positive].held ? 1.0F : 0.0F) - ((*this)[negative].held ? 1.0F : 0.0F);
   };
-  return InputVector2{axis(GamepadButton::DpadRight, GamepadButton::DpadLeft),
+  return Vec2{axis(GamepadButton::DpadRight, GamepadButton::DpadLeft),
                       axis(GamepadButton::DpadUp, GamepadButton::DpadDown)};
 }
 
 void Devices::KeyDown(Key key) { Press(next_.keyboard.keys[static_cast<std::size_t>(key)]); }
 void Devices::KeyUp(Key key) { Release(next_.keyboard.keys[static_cast<std::size_t>(key)]); }
 
-void Devices::MouseMoveTo(InputVector2 position) {
+void Devices::MouseMoveTo(Vec2 position) {
   MouseState& mouse = next_.mouse;
   mouse.delta.x += position.x - mouse.position.x;
   mouse.delta.y += position.y - mouse.position.y;
@@ -94,12 +94,12 @@ void Devices::MouseMoveTo(InputVector2 position) {
 void Devices::MouseButtonDown(MouseButton button) { Press(next_.mouse.buttons[static_cast<std::size_t>(button)]); }
 void Devices::MouseButtonUp(MouseButton button) { Release(next_.mouse.buttons[static_cast<std::size_t>(button)]); }
 
-void Devices::MouseScroll(InputVector2 amount) {
+void Devices::MouseScroll(Vec2 amount) {
   next_.mouse.scroll.x += amount.x;
   next_.mouse.scroll.y += amount.y;
 }
 
-bool Devices::TouchDown(int id, InputVector2 position) {
+bool Devices::TouchDown(int id, Vec2 position) {
   if (!ValidTouch(id)) return false;
   TouchState& touch = next_.touchscreen.touches[static_cast<std::size_t>(id)];
   if (touch.press.held) return false;
@@ -110,7 +110,7 @@ bool Devices::TouchDown(int id, InputVector2 position) {
   return true;
 }
 
-bool Devices::TouchMove(int id, InputVector2 position) {
+bool Devices::TouchMove(int id, Vec2 position) {
   if (!ValidTouch(id)) return false;
   TouchState& touch = next_.touchscreen.touches[static_cast<std::size_t>(id)];
   if (!touch.press.held) return false;
@@ -159,7 +159,7 @@ bool Devices::GamepadButtonUp(GamepadButton button) {
   return true;
 }
 
-bool Devices::SetStick(Stick stick, InputVector2 value) {
+bool Devices::SetStick(Stick stick, Vec2 value) {
   if (!next_.gamepad.connected) return false;
   (stick == Stick::Left ? next_.gamepad.leftStick : next_.gamepad.rightStick) = value;
   return true;
@@ -183,7 +183,7 @@ void Devices::SetGamepadConnected(bool connected) {
   GamepadState& pad = next_.gamepad;
   if (!connected) {
     for (ButtonState& button : pad.buttons) Release(button);
-    pad.leftStick = pad.rightStick = InputVector2{};
+    pad.leftStick = pad.rightStick = Vec2{};
     pad.leftTrigger = pad.rightTrigger = 0.0F;
   }
   pad.connected = connected;
@@ -193,10 +193,10 @@ void Devices::BeginFrame() {
   current_ = next_;
   for (ButtonState& key : next_.keyboard.keys) ClearEdges(key);
   for (ButtonState& button : next_.mouse.buttons) ClearEdges(button);
-  next_.mouse.delta = next_.mouse.scroll = InputVector2{};
+  next_.mouse.delta = next_.mouse.scroll = Vec2{};
   for (TouchState& touch : next_.touchscreen.touches) {
     ClearEdges(touch.press);
-    touch.delta = InputVector2{};
+    touch.delta = Vec2{};
   }
   for (ButtonState& button : next_.gamepad.buttons) ClearEdges(button);
   UpdatePrimaryTouch();

@@ -10,15 +10,9 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/vector_math.h"
+
 namespace engine {
-
-// A 2D value of an input control (stick, d-pad, pointer position, scroll).
-struct InputVector2 {
-  float x = 0.0F;
-  float y = 0.0F;
-
-  friend bool operator==(const InputVector2&, const InputVector2&) = default;
-};
 
 struct ButtonState {
   bool held = false;
@@ -82,9 +76,9 @@ struct KeyboardState {
 
 struct MouseState {
   bool present = true;
-  InputVector2 position;
-  InputVector2 delta;   // movement this frame
-  InputVector2 scroll;  // wheel this frame
+  Vec2 position;
+  Vec2 delta;   // movement this frame
+  Vec2 scroll;  // wheel this frame
   std::array<ButtonState, 3> buttons{};
 
   const ButtonState& operator[](MouseButton button) const { return buttons[static_cast<std::size_t>(button)]; }
@@ -92,8 +86,8 @@ struct MouseState {
 
 struct TouchState {
   ButtonState press;
-  InputVector2 position;
-  InputVector2 delta;  // movement this frame
+  Vec2 position;
+  Vec2 delta;  // movement this frame
 };
 
 struct TouchscreenState {
@@ -107,15 +101,15 @@ struct TouchscreenState {
 struct GamepadState {
   bool connected = false;
   std::array<ButtonState, 16> buttons{};  // by ButtonIndex
-  InputVector2 leftStick;
-  InputVector2 rightStick;
+  Vec2 leftStick;
+  Vec2 rightStick;
   float leftTrigger = 0.0F;
   float rightTrigger = 0.0F;
 
   static std::size_t ButtonIndex(GamepadButton button);
   const ButtonState& operator[](GamepadButton button) const { return buttons[ButtonIndex(button)]; }
   // The d-pad as a vector: right and up positive, each axis -1, 0 or 1.
-  InputVector2 Dpad() const;
+  Vec2 Dpad() const;
 };
 
 struct DeviceState {
@@ -133,20 +127,20 @@ class Devices {
   void KeyDown(Key key);
   void KeyUp(Key key);
 
-  void MouseMoveTo(InputVector2 position);
+  void MouseMoveTo(Vec2 position);
   void MouseButtonDown(MouseButton button);
   void MouseButtonUp(MouseButton button);
-  void MouseScroll(InputVector2 amount);
+  void MouseScroll(Vec2 amount);
 
   // Touch ids are 0..kMaxTouches-1; false for another id, for a second down
   // of a held touch, or a move or up of one that is not held.
-  bool TouchDown(int id, InputVector2 position);
-  bool TouchMove(int id, InputVector2 position);
+  bool TouchDown(int id, Vec2 position);
+  bool TouchMove(int id, Vec2 position);
   bool TouchUp(int id);
 
   bool GamepadButtonDown(GamepadButton button);
   bool GamepadButtonUp(GamepadButton button);
-  bool SetStick(Stick stick, InputVector2 value);
+  bool SetStick(Stick stick, Vec2 value);
   // A trigger's analog value, 0..1 (clamped); its button is held from the
   // press point on.
   bool SetTrigger(Stick side, float value);

@@ -57,13 +57,13 @@ TEST(DevicesTest, MouseDeltaAndScrollAddUpPerFrame) {
   devices.MouseScroll({0.0F, 1.0F});
   devices.MouseScroll({0.0F, 2.0F});
   devices.BeginFrame();
-  EXPECT_EQ(devices.State().mouse.position, (InputVector2{20.0F, 8.0F}));
-  EXPECT_EQ(devices.State().mouse.delta, (InputVector2{10.0F, -2.0F}));
-  EXPECT_EQ(devices.State().mouse.scroll, (InputVector2{0.0F, 3.0F}));
+  EXPECT_EQ(devices.State().mouse.position, (Vec2{20.0F, 8.0F}));
+  EXPECT_EQ(devices.State().mouse.delta, (Vec2{10.0F, -2.0F}));
+  EXPECT_EQ(devices.State().mouse.scroll, (Vec2{0.0F, 3.0F}));
   devices.BeginFrame();
-  EXPECT_EQ(devices.State().mouse.delta, InputVector2{});
-  EXPECT_EQ(devices.State().mouse.scroll, InputVector2{});
-  EXPECT_EQ(devices.State().mouse.position, (InputVector2{20.0F, 8.0F}));
+  EXPECT_EQ(devices.State().mouse.delta, Vec2{});
+  EXPECT_EQ(devices.State().mouse.scroll, Vec2{});
+  EXPECT_EQ(devices.State().mouse.position, (Vec2{20.0F, 8.0F}));
 }
 
 TEST(DevicesTest, TouchesKeepTheirIdsAndThePrimaryIsTheOldest) {
@@ -82,7 +82,7 @@ TEST(DevicesTest, TouchesKeepTheirIdsAndThePrimaryIsTheOldest) {
   devices.BeginFrame();
   EXPECT_EQ(devices.State().touchscreen.primary, 3);  // lifted this frame: still primary, so its release is seen
   EXPECT_TRUE(devices.State().touchscreen.touches[3].press.releasedThisFrame);
-  EXPECT_EQ(devices.State().touchscreen.touches[0].delta, (InputVector2{3.0F, 4.0F}));
+  EXPECT_EQ(devices.State().touchscreen.touches[0].delta, (Vec2{3.0F, 4.0F}));
   devices.BeginFrame();
   EXPECT_EQ(devices.State().touchscreen.primary, 0);
   devices.TouchUp(0);
@@ -114,8 +114,8 @@ TEST(DevicesTest, GamepadButtonsSticksAndTriggers) {
   devices.BeginFrame();
   const GamepadState& pad = devices.State().gamepad;
   EXPECT_TRUE(pad[GamepadButton::East].pressedThisFrame);
-  EXPECT_EQ(pad.Dpad(), (InputVector2{-1.0F, 1.0F}));
-  EXPECT_EQ(pad.rightStick, (InputVector2{0.0F, -0.7F}));
+  EXPECT_EQ(pad.Dpad(), (Vec2{-1.0F, 1.0F}));
+  EXPECT_EQ(pad.rightStick, (Vec2{0.0F, -0.7F}));
   EXPECT_TRUE(pad[GamepadButton::LeftTrigger].held);
   EXPECT_FALSE(pad[GamepadButton::RightTrigger].held);
   EXPECT_FLOAT_EQ(pad.leftTrigger, 0.6F);
@@ -125,7 +125,7 @@ TEST(DevicesTest, GamepadButtonsSticksAndTriggers) {
   devices.BeginFrame();
   EXPECT_FALSE(devices.State().gamepad.connected);
   EXPECT_TRUE(devices.State().gamepad[GamepadButton::East].releasedThisFrame);
-  EXPECT_EQ(devices.State().gamepad.rightStick, InputVector2{});
+  EXPECT_EQ(devices.State().gamepad.rightStick, Vec2{});
 }
 
 }  // namespace

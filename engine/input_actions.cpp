@@ -9,13 +9,7 @@ namespace engine {
 
 namespace {
 
-using input::Magnitude;
 using input::SameName;
-
-InputVector2 Normalized(InputVector2 v) {
-  const float length = Magnitude(v);
-  return length > 0.0F ? InputVector2{v.x / length, v.y / length} : v;
-}
 
 std::vector<std::string_view> SplitGroups(std::string_view groups) {
   std::vector<std::string_view> names;
@@ -32,11 +26,11 @@ std::vector<std::string_view> SplitGroups(std::string_view groups) {
 // The values a binding takes this frame: one, or two when a button went
 // down and up since the last frame (pressed, then the current value).
 struct Reading {
-  std::array<InputVector2, 2> values{};
+  std::array<Vec2, 2> values{};
   std::size_t count = 1;
   bool scalar = true;
 
-  InputVector2 At(std::size_t step) const { return values[std::min(step, count - 1)]; }
+  Vec2 At(std::size_t step) const { return values[std::min(step, count - 1)]; }
 };
 
 }  // namespace
@@ -70,7 +64,7 @@ InputActionNotFound::InputActionNotFound(const std::string& name)
 // ---- context ----
 
 float InputContext::ReadValue() const {
-  return action_->vectorValued() ? Magnitude(value_) : value_.x;
+  return action_->vectorValued() ? value_.Length() : value_.x;
 }
 
 bool InputContext::ReadButton() const { return ReadValue() >= action_->pressPoint(); }
@@ -82,7 +76,7 @@ InputAction::InputAction(InputActionMap& map, std::string name, std::string id, 
 
 InputAction::~InputAction() = default;
 
-float InputAction::ReadValue() const { return vectorValued_ ? Magnitude(value_) : value_.x; }
+float InputAction::ReadValue() const { return vectorValued_ ? value_.Length() : value_.x; }
 
 bool InputAction::IsPressed() const { return ReadValue() >= pressPoint(); }
 
@@ -121,7 +115,7 @@ void InputAction::Disable() {
   }
 }
 
-bool InputAction::Emit(InputPhase phase, InputVector2 value, int binding) {
+bool InputAction::Emit(InputPhase phase, Vec2 value, int binding) {
   phase_ = phase;
   value_ = value;
   drivingBinding_ = binding;
@@ -136,12 +130,12 @@ bool InputAction::Emit(InputPhase phase, InputVector2 value, int binding) {
   return enabled_;
 }
 
-InputVector2 InputAction::Shape(InputVector2 value, bool scalar) const {
+Vec2 InputAction::Shape(Vec2 value, bool scalar) const {
   if (vectorValued_) {
-    const InputVector2 v = scalar ? InputVector2{value.x, 0.0F} : value;
-    return normalize_ ? Normalized(v) : v;
+    const Vec2 v = scalar ? Vec2{value.x, 0.0F} : value;
+    return normalize_ ? v.Normalized() : v;
   }
-  return InputVector2{scalar ? value.x : Magnitude(value), 0.0F};
+  return Vec2{scalar ? value.x : value.Length(), 0.0F};
 }
 
 namespace {
@@ -180,14 +174,14 @@ void InputAction::Update(const DeviceState& state) {
         for (const auto& bound : source.parts[d]) {
           if (!usable(bound)) continue;
           const input::Sample sample = input::Read(bound.control, state);
-          const bool down = (sample.scalar ? std::fabs(sample.value.x) : Magnitude(sample.value)) >= kDefaultPressPoint;
+          const bool down = (sample.scalar ? std::fabs(sample.value.x) : sample.value.Length()) >= kDefaultPressPoint;
           held[d] = std::max(held[d], down ? 1.0F : 0.0F);
           first[d] = std::max(first[d], down || sample.pulse ? 1.0F : 0.0F);
           pulse = pulse || sample.pulse;
         }
       }
       auto vector = [](const std::array<float, 4>& parts) {
-        return Normalized(InputVector2{parts[Source::Right] - parts[Source::Left], parts[Source::Up] - parts[Source::Down]});
+        return Vec2{parts[Source::Right] - parts[Source::Left], parts[Source::Up] - parts[Source::Down]}.Normalized();
       };
       reading.scalar = false;
       reading.values = {vector(first), vector(held)};
@@ -197,13 +191,13 @@ void InputAction::Update(const DeviceState& state) {
       for (const auto& bound : source.controls) {
         if (!usable(bound)) continue;
         const input::Sample sample = input::Read(bound.control, state);
-        const InputVector2 firstValue = sample.pulse ? InputVector2{1.0F, 0.0F} : sample.value;
-        if (Magnitude(firstValue) > bestFirst) {
-          bestFirst = Magnitude(firstValue);
+        const Vec2 firstValue = sample.pulse ? Vec2{1.0F, 0.0F} : sample.value;
+        if (firstValue.Length() > bestFirst) {
+          bestFirst = firstValue.Length();
           reading.values[0] = firstValue;
         }
-        if (Magnitude(sample.value) > bestNow) {
-          bestNow = Magnitude(sample.value);
+        if (sample.value.Length() > bestNow) {
+          bestNow = sample.value.Length();
           reading.values[1] = sample.value;
           reading.scalar = sample.scalar;
         }
@@ -212,8 +206,8 @@ void InputAction::Update(const DeviceState& state) {
     }
     if (!pulse) reading.values[0] = reading.values[1];
     reading.count = pulse ? 2 : 1;
-    for (InputVector2& value : reading.values) {
-      if (source.normalize && !reading.scalar) value = Normalized(value);
+    for (Vec2& value : reading.values) {
+      if (source.normalize && !reading.scalar) value = value.Normalized();
       value = Shape(value, reading.scalar);
     }
     steps = std::max(steps, reading.count);
@@ -225,7 +219,7 @@ void InputAction::Update(const DeviceState& state) {
       // Controls already actuated wait for their next change.
       for (std::size_t i = 0; i < sources_.size(); ++i) {
         sources_[i]->last = readings[i].At(steps);
-        sources_[i]->ignored = Magnitude(sources_[i]->last) > 0.0F;
+        sources_[i]->ignored = sources_[i]->last.Length() > 0.0F;
       }
       return;
     }
@@ -235,19 +229,19 @@ void InputAction::Update(const DeviceState& state) {
   for (std::size_t step = 0; step < steps; ++step) {
     // The strongest binding without an interaction drives Button and Value
     // actions.
-    InputVector2 strongest;
+    Vec2 strongest;
     int strongestBinding = -1;
     for (std::size_t i = 0; i < sources_.size(); ++i) {
       Source& source = *sources_[i];
       const int binding = static_cast<int>(source.binding);
-      InputVector2 value = readings[i].At(step);
+      Vec2 value = readings[i].At(step);
       const bool changed = !(value == source.last);
       source.last = value;
       if (source.ignored && changed) source.ignored = false;
       if (source.ignored) continue;
 
       if (source.pressPoint) {
-        const float m = Magnitude(value);
+        const float m = value.Length();
         if (!source.pressed && m >= *source.pressPoint) {
           source.pressed = true;
           if (!Emit(InputPhase::Started, value, binding) || !Emit(InputPhase::Performed, value, binding)) return;
@@ -263,18 +257,18 @@ void InputAction::Update(const DeviceState& state) {
       }
       // Ties keep the binding that drives the action, so its release cancels
       // in its own name.
-      const float m = Magnitude(value);
-      if (strongestBinding < 0 || m > Magnitude(strongest) ||
-          (m == Magnitude(strongest) && binding == drivingBinding_)) {
+      const float m = value.Length();
+      if (strongestBinding < 0 || m > strongest.Length() ||
+          (m == strongest.Length() && binding == drivingBinding_)) {
         strongest = value;
         strongestBinding = binding;
       }
     }
     if (strongestBinding < 0 || type_ == InputActionType::PassThrough) continue;
 
-    const float m = Magnitude(strongest);
+    const float m = strongest.Length();
     const bool wasActive = defaultActive_;
-    const InputVector2 previous = defaultValue_;
+    const Vec2 previous = defaultValue_;
     defaultValue_ = strongest;
     bool ok = true;
     if (type_ == InputActionType::Button) {

@@ -73,7 +73,7 @@ class InputActions;
 // What a callback receives.
 class InputContext {
  public:
-  InputContext(const InputAction& action, InputPhase phase, InputVector2 value, int binding)
+  InputContext(const InputAction& action, InputPhase phase, Vec2 value, int binding)
       : action_(&action), phase_(phase), value_(value), binding_(binding) {}
 
   InputPhase phase() const { return phase_; }
@@ -82,7 +82,7 @@ class InputContext {
   // when the action was disabled.
   int bindingIndex() const { return binding_; }
 
-  InputVector2 ReadVector2() const { return value_; }
+  Vec2 ReadVector2() const { return value_; }
   // A scalar action's value; a 2D action's magnitude.
   float ReadValue() const;
   bool ReadButton() const;
@@ -90,7 +90,7 @@ class InputContext {
  private:
   const InputAction* action_;
   InputPhase phase_;
-  InputVector2 value_;
+  Vec2 value_;
   int binding_;
 };
 
@@ -127,7 +127,7 @@ class InputAction {
   void Disable();
 
   InputPhase phase() const { return phase_; }
-  InputVector2 ReadVector2() const { return value_; }
+  Vec2 ReadVector2() const { return value_; }
   float ReadValue() const;
   bool IsPressed() const;
 
@@ -143,8 +143,8 @@ class InputAction {
 
   InputAction(InputActionMap& map, std::string name, std::string id, InputActionType type);
   void Update(const DeviceState& state);
-  bool Emit(InputPhase phase, InputVector2 value, int binding);
-  InputVector2 Shape(InputVector2 value, bool scalar) const;
+  bool Emit(InputPhase phase, Vec2 value, int binding);
+  Vec2 Shape(Vec2 value, bool scalar) const;
 
   InputActionMap* map_;
   std::string name_;
@@ -163,11 +163,11 @@ class InputAction {
   bool enabled_ = false;
   bool baselinePending_ = false;
   InputPhase phase_ = InputPhase::Disabled;
-  InputVector2 value_;
+  Vec2 value_;
   // Button and Value actions: whether the strongest binding without an
   // interaction has started the action, and its value.
   bool defaultActive_ = false;
-  InputVector2 defaultValue_;
+  Vec2 defaultValue_;
   int drivingBinding_ = -1;  // the binding of the last callback
   std::vector<std::pair<int, InputHandler>> handlers_;
   int nextSubscription_ = 1;

@@ -193,33 +193,31 @@ Sample FromButton(const ButtonState* button) {
   return sample;
 }
 
-InputVector2 VectorOf(const Control& control, const DeviceState& state) {
+Vec2 VectorOf(const Control& control, const DeviceState& state) {
   switch (control.source) {
     case Source::MousePosition:
-      return state.mouse.present ? state.mouse.position : InputVector2{};
+      return state.mouse.present ? state.mouse.position : Vec2{};
     case Source::MouseDelta:
-      return state.mouse.present ? state.mouse.delta : InputVector2{};
+      return state.mouse.present ? state.mouse.delta : Vec2{};
     case Source::MouseScroll:
-      return state.mouse.present ? state.mouse.scroll : InputVector2{};
+      return state.mouse.present ? state.mouse.scroll : Vec2{};
     case Source::LeftStick:
-      return state.gamepad.connected ? state.gamepad.leftStick : InputVector2{};
+      return state.gamepad.connected ? state.gamepad.leftStick : Vec2{};
     case Source::RightStick:
-      return state.gamepad.connected ? state.gamepad.rightStick : InputVector2{};
+      return state.gamepad.connected ? state.gamepad.rightStick : Vec2{};
     case Source::TouchPosition:
     case Source::TouchDelta: {
       const int id = control.index < 0 ? state.touchscreen.primary : control.index;
-      if (!state.touchscreen.present || id < 0) return InputVector2{};
+      if (!state.touchscreen.present || id < 0) return Vec2{};
       const TouchState& touch = state.touchscreen.touches[static_cast<std::size_t>(id)];
       return control.source == Source::TouchPosition ? touch.position : touch.delta;
     }
     default:
-      return InputVector2{};
+      return Vec2{};
   }
 }
 
 }  // namespace
-
-float Magnitude(InputVector2 value) { return std::sqrt(value.x * value.x + value.y * value.y); }
 
 std::string_view DeviceName(Device device) {
   switch (device) {
@@ -303,7 +301,7 @@ Sample Read(const Control& control, const DeviceState& state) {
   }
   if (!IsTwoDimensional(control.source)) return FromButton(ButtonOf(control, state));
 
-  const InputVector2 v = VectorOf(control, state);
+  const Vec2 v = VectorOf(control, state);
   Sample sample;
   switch (control.part) {
     case Part::Whole:

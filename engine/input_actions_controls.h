@@ -42,7 +42,7 @@ struct Control {
 };
 
 struct Sample {
-  InputVector2 value;  // a scalar control has it in x
+  Vec2 value;  // a scalar control has it in x
   bool scalar = true;
   // Went down and up again since the last frame: read as 1, then the value.
   bool pulse = false;
@@ -59,7 +59,6 @@ ResolvedPath ResolvePath(std::string_view path);
 Sample Read(const Control& control, const DeviceState& state);
 std::string_view DeviceName(Device device);
 
-float Magnitude(InputVector2 value);
 inline bool SameName(std::string_view a, std::string_view b) { return SameControlName(a, b); }
 
 }  // namespace engine::input

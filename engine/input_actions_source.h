@@ -28,7 +28,7 @@ struct InputAction::Source {
   std::optional<float> pressPoint;                   // a Press interaction
 
   // Evaluation state.
-  InputVector2 last;
+  Vec2 last;
   bool pressed = false;
   // Actuated when the action was enabled without the initial state check:
   // ignored until it changes.

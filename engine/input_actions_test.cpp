@@ -38,7 +38,7 @@ const char* PhaseName(InputPhase phase) {
 
 std::string Describe(const InputContext& context) {
   char text[96];
-  const InputVector2 v = context.ReadVector2();
+  const Vec2 v = context.ReadVector2();
   if (context.action().vectorValued()) {
     std::snprintf(text, sizeof text, "%s (%.3f,%.3f)", PhaseName(context.phase()), static_cast<double>(v.x) + 0.0,
                   static_cast<double>(v.y) + 0.0);
