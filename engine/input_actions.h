@@ -17,6 +17,8 @@
 
 namespace engine {
 
+class Journal;
+
 enum class InputActionType { Button, Value, PassThrough };
 enum class InputPhase { Disabled, Waiting, Started, Performed, Canceled };
 
@@ -232,8 +234,9 @@ class InputActions {
   // not such an asset (bad JSON, no map list, a nameless or repeated map or
   // action). Lesser faults (an unknown control path, processor or
   // interaction, a binding of an unknown action) leave that part inert and
-  // are listed in Problems(). Every action starts disabled.
-  static std::unique_ptr<InputActions> Parse(std::string_view json);
+  // are listed in Problems(), and written to the journal as warnings
+  // (channel "input") when one is given. Every action starts disabled.
+  static std::unique_ptr<InputActions> Parse(std::string_view json, Journal* journal = nullptr);
 
   InputActions(const InputActions&) = delete;
   InputActions& operator=(const InputActions&) = delete;

@@ -5,6 +5,7 @@
 
 #include "engine/input_actions.h"
 #include "engine/input_actions_source.h"
+#include "engine/journal.h"
 
 namespace engine {
 
@@ -298,9 +299,14 @@ class InputActions::Reader {
   InputAction* composite_action_ = nullptr;
 };
 
-std::unique_ptr<InputActions> InputActions::Parse(std::string_view json) {
+std::unique_ptr<InputActions> InputActions::Parse(std::string_view json, Journal* journal) {
   auto asset = std::unique_ptr<InputActions>(new InputActions());
   Reader(*asset).Read(json);
+  if (journal) {
+    for (const std::string& problem : asset->problems_) {
+      journal->Warning("input", "Input actions " + Quoted(asset->name_) + ": " + problem);
+    }
+  }
   return asset;
 }
 

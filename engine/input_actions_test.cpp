@@ -1,5 +1,7 @@
 #include "engine/input_actions.h"
 
+#include "engine/journal.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -434,7 +436,8 @@ TEST(InputActionsParseTest, UnreadableAssetsThrow) {
 }
 
 TEST(InputActionsParseTest, LesserFaultsAreListedAndInert) {
-  const auto asset = InputActions::Parse(R"json({"maps": [{"name": "M",
+  Journal journal;
+  const auto asset = InputActions::Parse(R"json({"name": "Broken", "maps": [{"name": "M",
     "actions": [{"name": "Fire", "type": "Button", "processors": "Invert", "interactions": "Hold"},
                 {"name": "Odd", "type": "Sometimes", "interactions": "Press(behavior=2"}],
     "bindings": [
@@ -450,7 +453,7 @@ TEST(InputActionsParseTest, LesserFaultsAreListedAndInert) {
       {"action": "Fire", "path": "<Keyboard>/k", "name": "forward", "isPartOfComposite": true},
       {"action": "Fire", "path": "*/{Jump}"},
       {"action": "Fire", "path": "<Keyboard>/f", "isComposite": "yes"}
-    ]}]})json");
+    ]}]})json", &journal);
   const char* expected[] = {
       "unknown processor \"Invert\"",
       "unknown interaction \"Hold\"",
@@ -475,6 +478,10 @@ TEST(InputActionsParseTest, LesserFaultsAreListedAndInert) {
   }
   EXPECT_EQ(problems.size(), std::size(expected));
   EXPECT_NE(problems[4].find("binding 1 of map \"M\" (\"<Keyboard>/hyperspace\")"), std::string::npos) << problems[4];
+  const auto entries = journal.Find("input");
+  ASSERT_EQ(entries.size(), problems.size());
+  EXPECT_EQ(entries[4].level, Level::Warning);
+  EXPECT_EQ(entries[4].text, "Input actions \"Broken\": " + problems[4]);
 
   // The sound bindings still work.
   asset->Enable();

@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/journal.h"
 #include "engine/localization_rtl.h"
 
 namespace engine {
@@ -47,7 +48,11 @@ std::optional<Language> ReadLanguage(const json& entry, std::string& fault) {
 
 void Localization::Report(std::string_view source, std::string message) {
   problems_.push_back(LocalizationProblem{std::string(source), std::move(message)});
-  if (sink_) sink_(problems_.back());
+  if (journal_) {
+    const LocalizationProblem& problem = problems_.back();
+    journal_->Error("localization", "Localisation table " + problem.source + ": " + problem.message,
+                    {{"file", problem.source}});
+  }
 }
 
 void Localization::AddLanguage(const Language& language, std::string_view source) {

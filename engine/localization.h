@@ -5,7 +5,6 @@
 #pragma once
 
 #include <filesystem>
-#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -13,6 +12,8 @@
 #include <vector>
 
 namespace engine {
+
+class Journal;
 
 struct Language {
   std::string name;  // "Portuguese (Brazil)"
@@ -43,7 +44,9 @@ struct LocalizationProblem {
 
 class Localization {
  public:
-  using ProblemSink = std::function<void(const LocalizationProblem&)>;
+  // Problems are also written to the journal as errors (channel
+  // "localization") when one is given.
+  explicit Localization(Journal* journal = nullptr) : journal_(journal) {}
 
   // Adds the languages and translations of one table document:
   //   {"languages": [{"name": "English", "code": "en", "rightToLeft": false}],
@@ -75,8 +78,6 @@ class Localization {
 
   // Every problem so far, in the order found.
   const std::vector<LocalizationProblem>& Problems() const { return problems_; }
-  // Also hands each new problem to `sink` (the engine's journal).
-  void SetProblemSink(ProblemSink sink) { sink_ = std::move(sink); }
 
  private:
   void Report(std::string_view source, std::string message);
@@ -88,7 +89,7 @@ class Localization {
   // term -> language code -> text
   std::map<std::string, std::map<std::string, std::string, std::less<>>, std::less<>> terms_;
   std::vector<LocalizationProblem> problems_;
-  ProblemSink sink_;
+  Journal* journal_;
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/localization.h"
 
+#include "engine/journal.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -31,10 +33,7 @@ const std::filesystem::path kTables = std::filesystem::path(SKARNHOLD_SOURCE_DIR
 
 class LocalizationTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    table.SetProblemSink([this](const LocalizationProblem& problem) { forwarded.push_back(problem); });
-    accepted = table.LoadFolder(kTables);
-  }
+  void SetUp() override { accepted = table.LoadFolder(kTables); }
 
   bool HasProblem(const std::string& file, const std::string& fragment) const {
     for (const auto& problem : table.Problems()) {
@@ -46,8 +45,8 @@ class LocalizationTest : public ::testing::Test {
     return false;
   }
 
-  Localization table;
-  std::vector<LocalizationProblem> forwarded;
+  Journal journal;
+  Localization table{&journal};
   int accepted = 0;
 };
 
@@ -71,7 +70,12 @@ TEST_F(LocalizationTest, BadFilesAreReportedByNameAndTheRestLoads) {
   };
   for (const auto& e : expected) EXPECT_TRUE(HasProblem(e.file, e.fragment)) << e.file << ": " << e.fragment;
   EXPECT_EQ(table.Problems().size(), std::size(expected) + 1);  // and the second "ar" of MISC/TID_FREE
-  EXPECT_EQ(forwarded.size(), table.Problems().size());
+  // Each problem is also a journal error naming the file.
+  const auto entries = journal.Find("localization");
+  ASSERT_EQ(entries.size(), table.Problems().size());
+  EXPECT_EQ(entries[0].level, Level::Error);
+  EXPECT_EQ(std::filesystem::path(std::string(entries[0].Field("file"))).filename(), "03_broken.json");
+  EXPECT_NE(entries[0].text.find("03_broken.json: not valid JSON"), std::string::npos) << entries[0].text;
   EXPECT_EQ(table.Translate("MISC/TID_OK", {.overrideLanguage = "es"}), std::nullopt);
 }
 

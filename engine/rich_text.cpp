@@ -4,6 +4,7 @@
 #include <charconv>
 #include <utility>
 
+#include "engine/journal.h"
 #include "engine/text_utf8.h"
 
 namespace engine {
@@ -358,5 +359,33 @@ std::vector<std::string> RichText::SpriteNames() const {
 }
 
 RichText ParseRichText(std::string_view source, bool richText) { return Parser(source, richText).Run(); }
+
+std::string_view LintKindName(LintKind kind) {
+  switch (kind) {
+    case LintKind::UnknownTag:
+      return "unknown tag";
+    case LintKind::BadValue:
+      return "bad tag value";
+    case LintKind::StrayCloser:
+      return "stray closing tag";
+    case LintKind::UnclosedTag:
+      return "unclosed tag";
+  }
+  return "tag problem";
+}
+
+void ReportLint(Journal& journal, std::string_view where, std::string_view source, const RichText& text) {
+  for (const LintIssue& issue : text.lint) {
+    std::string message(LintKindName(issue.kind));
+    message += ' ';
+    message += issue.tag;
+    message += " in \"";
+    message += source;
+    message += '"';
+    journal.Warning("rich-text", std::move(message),
+                    {{"where", std::string(where)}, {"kind", std::string(LintKindName(issue.kind))},
+                     {"tag", issue.tag}, {"offset", std::to_string(issue.offset)}});
+  }
+}
 
 }  // namespace engine

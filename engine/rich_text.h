@@ -12,6 +12,8 @@
 
 namespace engine {
 
+class Journal;
+
 enum class TextAlign { Left, Center, Right, Justified };
 
 enum class StyleKind { Bold, Italic, Color, Size, NoBreak, Align, Font };
@@ -85,5 +87,11 @@ struct RichText {
 // Parses label text. With `richText` false (player-typed text) every
 // character is shown as written.
 RichText ParseRichText(std::string_view source, bool richText = true);
+
+std::string_view LintKindName(LintKind kind);  // "unclosed tag"
+
+// Writes each lint issue as a journal warning (channel "rich-text"), naming
+// where the text is shown (a label's path).
+void ReportLint(Journal& journal, std::string_view where, std::string_view source, const RichText& text);
 
 }  // namespace engine

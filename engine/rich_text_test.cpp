@@ -1,5 +1,7 @@
 #include "engine/rich_text.h"
 
+#include "engine/journal.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -65,6 +67,20 @@ TEST(RichTextTest, LintOffsetsPointIntoTheSource) {
   ASSERT_EQ(text.lint.size(), 2U);
   EXPECT_EQ(text.lint[0].offset, 2U);
   EXPECT_EQ(text.lint[1].offset, 6U);
+}
+
+TEST(RichTextTest, LintGoesToTheJournal) {
+  Journal journal;
+  const std::string source = "<b>x</i>";
+  ReportLint(journal, "Menus/Header/Title", source, ParseRichText(source));
+  const auto entries = journal.Find("rich-text");
+  ASSERT_EQ(entries.size(), 2U);
+  EXPECT_EQ(entries[0].level, Level::Warning);
+  EXPECT_EQ(entries[0].text, "stray closing tag </i> in \"<b>x</i>\"");
+  EXPECT_EQ(entries[0].Field("where"), "Menus/Header/Title");
+  EXPECT_EQ(entries[0].Field("offset"), "4");
+  EXPECT_EQ(entries[1].Field("kind"), "unclosed tag");
+  EXPECT_EQ(entries[1].Field("tag"), "<b>");
 }
 
 TEST(RichTextTest, BothSpriteNameFormsAndSpriteAttributes) {
