@@ -73,9 +73,29 @@ void Localization::AddLanguage(const Language& language, std::string_view source
 }
 
 bool Localization::LoadJson(std::string_view text, std::string_view source) {
+  // A key repeated inside one object would silently replace the first; keep
+  // the first, as across files, and say so.
+  std::vector<std::vector<std::string>> openObjects;
+  std::vector<std::string> repeatedKeys;
+  const json::parser_callback_t firstKeyWins = [&](int, json::parse_event_t event, json& parsed) {
+    if (event == json::parse_event_t::object_start) {
+      openObjects.emplace_back();
+    } else if (event == json::parse_event_t::object_end) {
+      if (!openObjects.empty()) openObjects.pop_back();
+    } else if (event == json::parse_event_t::key && !openObjects.empty()) {
+      auto& keys = openObjects.back();
+      const std::string& key = parsed.get_ref<const std::string&>();
+      if (std::find(keys.begin(), keys.end(), key) != keys.end()) {
+        repeatedKeys.push_back(key);
+        return false;
+      }
+      keys.push_back(key);
+    }
+    return true;
+  };
   json document;
   try {
-    document = json::parse(text.begin(), text.end());
+    document = json::parse(text.begin(), text.end(), firstKeyWins);
   } catch (const json::parse_error& error) {
     Report(source, std::string("not valid JSON: ") + error.what());
     return false;
@@ -84,6 +104,7 @@ bool Localization::LoadJson(std::string_view text, std::string_view source) {
     Report(source, "a localisation table must be a JSON object");
     return false;
   }
+  for (const std::string& key : repeatedKeys) Report(source, "key \"" + key + "\" is repeated; the first is kept");
 
   if (const auto languages = document.find("languages"); languages != document.end()) {
     if (!languages->is_array()) {

@@ -147,6 +147,18 @@ TEST(LocalizationLoadTest, UnreadableFileAndFolderAreProblems) {
   EXPECT_EQ(table.Translate("MISC/TID_FREE"), std::nullopt);
 }
 
+TEST(LocalizationLoadTest, ARepeatedKeyKeepsTheFirst) {
+  Localization table;
+  EXPECT_TRUE(table.LoadJson(R"({"languages": [{"name": "English", "code": "en"}],
+    "terms": {"A/TID_X": {"en": "first", "en": "second"}, "A/TID_Y": {"en": "y"}, "A/TID_X": {"en": "third"}}})",
+                             "repeats.json"));
+  EXPECT_EQ(table.Translate("A/TID_X"), "first");
+  EXPECT_EQ(table.Translate("A/TID_Y"), "y");
+  ASSERT_EQ(table.Problems().size(), 2U);
+  EXPECT_EQ(table.Problems()[0].message, "key \"en\" is repeated; the first is kept");
+  EXPECT_EQ(table.Problems()[1].message, "key \"A/TID_X\" is repeated; the first is kept");
+}
+
 TEST(LocalizationLoadTest, TermsMayComeBeforeTheirLanguage) {
   Localization table;
   EXPECT_TRUE(table.LoadJson(R"({"terms": {"A/TID_X": {"fr": "x"}}})", "terms"));
