@@ -458,14 +458,21 @@ Decimal DecimalBits::Divide(Decimal a, Decimal b) {
     const int n = MaxPowerFitting(q, kMaxScale - scale);
     if (n == 0) break;
     const uint64_t power = kPow10U64[n];
-    const u128 num = r * power;
     u128 digits;
-    if (smallDivisor) {
+    if ((divisor >> 32) == 0) {
+      // r * 10^9 < 2^62: one 64-bit division.
+      const uint64_t num64 = static_cast<uint64_t>(r) * power;
+      const uint64_t d32 = static_cast<uint64_t>(divisor);
+      digits = num64 / d32;
+      r = num64 % d32;
+    } else if (smallDivisor) {
+      const u128 num = r * power;
       uint64_t rem;
       digits = Div128By64(static_cast<uint64_t>(num >> 64), static_cast<uint64_t>(num),
                           static_cast<uint64_t>(divisor), &rem);
       r = rem;
     } else {
+      const u128 num = r * power;
       digits = num / divisor;
       r = num - digits * divisor;
     }
