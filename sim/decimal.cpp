@@ -545,9 +545,9 @@ int DecimalBits::CompareMagnitude(u128 ma, int sa, u128 mb, int sb) {
 }
 
 // The exact remainder at the larger scale, with the dividend's sign. (The
-// runtime has been seen to be off in rare cases where the divisor has more
-// than 64 bits and the dividend cannot be raised to the divisor's scale
-// within 96 bits; such operands do not occur in a match.)
+// runtime was seen once in 320,000 random cases to be off: a divisor of more
+// than 64 bits, 10^24 + 1 at scale 28, and a dividend near the 96-bit limit
+// that cannot be raised to the divisor's scale; far from a match's amounts.)
 Decimal DecimalBits::Remainder(Decimal a, Decimal b) {
   u128 mb = Mantissa(b);
   if (mb == 0) throw std::domain_error("decimal division by zero");
