@@ -301,6 +301,7 @@ void Engine::ProcessPendingDestroys() {
 void Engine::DestroyEverything() {
   scenes_.DestroyAll();
   tasks_.StopEverything();
+  scenes_.Release();
 }
 
 // --- Searches --------------------------------------------------------------------------

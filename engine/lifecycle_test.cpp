@@ -330,3 +330,43 @@ TEST_F(LifeCycle, SiblingOrderCanBeChanged) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+struct Keeper : Component {
+  bool* ended;
+  explicit Keeper(bool* flag) : ended(flag) {}
+  void OnEnabled() override {
+    GetEngine().StartTask(*this, Run(ended));
+  }
+  static Task Run(bool* flag) {
+    struct Guard {
+      bool* f;
+      ~Guard() { *f = true; }
+    } guard{flag};
+    for (;;) co_await NextFrame();
+  }
+};
+
+TEST(TeardownTest, EndingTheEngineDestroysEveryLiveComponentAndEndsItsTasks) {
+  Harness h;
+  CallLog log = NewLog();
+  bool ended = false;
+  Object& persistent = h->CreateObject("Root");
+  persistent.Add<Probe>(log, "P");
+  persistent.Add<Keeper>(&ended);
+  h->MarkPersistent(persistent);
+  Object& inactive = h->CreateObject("Off");
+  inactive.SetActive(false);
+  inactive.Add<Probe>(log, "never");
+  h->CreateTemplate("T").Add<Probe>(log, "template");
+  h.Step();
+  log->clear();
+  h.Restart();
+  EXPECT_EQ(*log, (Log{"disable P", "destroy P"}));
+  EXPECT_TRUE(ended);
+}
+
+}  // namespace
+}  // namespace engine

@@ -70,8 +70,10 @@ class Scenes {
     fn(*persistent_);
   }
 
-  // Engine shutdown: every scene's objects are destroyed.
+  // Engine shutdown: every scene's objects are destroyed (with their
+  // calls), then Release deletes what is left.
   void DestroyAll();
+  void Release();
 
  private:
   struct Entry {
