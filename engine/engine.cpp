@@ -1,6 +1,7 @@
 #include "engine/engine.h"
 
 #include <atomic>
+#include <chrono>
 
 #include "engine/worker_context.h"
 
@@ -31,11 +32,27 @@ Engine::Engine(EngineConfig config)
 
 Engine::~Engine() {
   DestroyEverything();
+  for (auto it = facilityOrder_.rbegin(); it != facilityOrder_.rend(); ++it) facilities_[*it].reset();
   Engine* self = this;
   currentEngine.compare_exchange_strong(self, previous_);
 }
 
 Engine* Engine::Current() { return currentEngine.load(); }
+
+std::size_t Engine::NextFacilitySlot() {
+  static std::atomic<std::size_t> next{0};
+  return next++;
+}
+
+EngineConfig Engine::ClientConfig() {
+  EngineConfig config;
+  config.prefsFolder = Prefs::DefaultFolder();
+  config.clock = WallClock::Source::System;
+  config.randomSeed = static_cast<std::uint32_t>(
+      std::chrono::steady_clock::now().time_since_epoch().count() ^
+      std::chrono::system_clock::now().time_since_epoch().count());
+  return config;
+}
 
 bool Engine::CheckMainThread(const char* operation) {
   if (WorkerContext::Active()) {

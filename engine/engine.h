@@ -134,6 +134,17 @@ class Engine {
   const DeviceProfile& GetDevice() const { return device_; }
   void SetDevice(const DeviceProfile& device) { device_ = device; }
 
+  // A facility of a later layer (assets, canvas, audio...) that lives as
+  // long as this engine: made from the engine on first use, ended after the
+  // objects at shutdown (in reverse order of making). T is constructible
+  // from Engine&.
+  template <class T>
+  T& Facility();
+
+  // The configuration of the client executable: the system clock, a
+  // clock-seeded random source and preferences in the user's data folder.
+  static EngineConfig ClientConfig();
+
   // False, with a journal error naming the operation, on the simulated
   // worker context or (debug builds) off the main thread.
   bool CheckMainThread(const char* operation);
@@ -183,6 +194,13 @@ class Engine {
   void RunUpdatePass(UpdateList& list, void (Component::*hook)(), const char* name);
   static void CompactList(UpdateList& list, std::uint32_t Component::*slot);
 
+  static std::size_t NextFacilitySlot();
+  template <class T>
+  static std::size_t FacilitySlot() {
+    static const std::size_t slot = NextFacilitySlot();
+    return slot;
+  }
+
   EngineConfig config_;
   Engine* previous_;
   std::thread::id mainThread_;
@@ -212,7 +230,20 @@ class Engine {
   int hookDepth_ = 0;
   bool quitRequested_ = false;
   int exitCode_ = 0;
+  std::vector<std::shared_ptr<void>> facilities_;  // by slot
+  std::vector<std::size_t> facilityOrder_;
 };
+
+template <class T>
+T& Engine::Facility() {
+  const std::size_t slot = FacilitySlot<T>();
+  if (slot >= facilities_.size()) facilities_.resize(slot + 1);
+  if (!facilities_[slot]) {
+    facilities_[slot] = std::make_shared<T>(*this);
+    facilityOrder_.push_back(slot);
+  }
+  return *static_cast<T*>(facilities_[slot].get());
+}
 
 template <class F>
 void Engine::CallHook(Component& c, const char* hook, F&& fn) {

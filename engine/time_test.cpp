@@ -157,3 +157,25 @@ TEST(JournalTest, EntriesCarryFrameChannelTextAndFieldsAndPrintFiltered) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+struct Counter {
+  explicit Counter(Engine& e) { id = e.AddPass(FrameStep::Animation, "counter", [this] { ++frames; }); }
+  Engine::PassId id;
+  int frames = 0;
+};
+
+TEST(FacilityTest, AFacilityIsMadeOncePerEngineAndCanHookPasses) {
+  Harness h;
+  Counter& counter = h->Facility<Counter>();
+  EXPECT_EQ(&h->Facility<Counter>(), &counter);
+  h.Step(3);
+  EXPECT_EQ(counter.frames, 3);
+  h.Restart();
+  EXPECT_EQ(h->Facility<Counter>().frames, 0) << "a new engine has its own";
+}
+
+}  // namespace
+}  // namespace engine
