@@ -2,18 +2,25 @@
 
 #include <atomic>
 #include <chrono>
+#include <mutex>
 
 #include "engine/worker_context.h"
 
 namespace engine {
 
 namespace {
-std::atomic<Engine*> currentEngine{nullptr};
+
+// Live engines, oldest first; the newest is the current one.
+std::mutex liveMutex;
+std::vector<Engine*>& LiveEngines() {
+  static std::vector<Engine*> live;
+  return live;
 }
+
+}  // namespace
 
 Engine::Engine(EngineConfig config)
     : config_(std::move(config)),
-      previous_(currentEngine.load()),
       mainThread_(std::this_thread::get_id()),
       clock_(config_.clock),
       random_(config_.randomSeed),
@@ -27,17 +34,21 @@ Engine::Engine(EngineConfig config)
     clock_.SetLocalOffsetMs(config_.localOffsetMs);
   }
   updaters_.items.reserve(1024);
-  currentEngine.store(this);
+  std::lock_guard lock(liveMutex);
+  LiveEngines().push_back(this);
 }
 
 Engine::~Engine() {
   DestroyEverything();
   for (auto it = facilityOrder_.rbegin(); it != facilityOrder_.rend(); ++it) facilities_[*it].reset();
-  Engine* self = this;
-  currentEngine.compare_exchange_strong(self, previous_);
+  std::lock_guard lock(liveMutex);
+  std::erase(LiveEngines(), this);
 }
 
-Engine* Engine::Current() { return currentEngine.load(); }
+Engine* Engine::Current() {
+  std::lock_guard lock(liveMutex);
+  return LiveEngines().empty() ? nullptr : LiveEngines().back();
+}
 
 std::size_t Engine::NextFacilitySlot() {
   static std::atomic<std::size_t> next{0};

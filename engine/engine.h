@@ -55,8 +55,8 @@ class Engine {
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
 
-  // The engine most recently made and still alive (for code without an
-  // object at hand, such as other threads posting to the dispatcher).
+  // The newest engine still alive (for code without an object at hand,
+  // such as other threads posting to the dispatcher); null when none is.
   static Engine* Current();
 
   // --- Objects -----------------------------------------------------------
@@ -202,7 +202,6 @@ class Engine {
   }
 
   EngineConfig config_;
-  Engine* previous_;
   std::thread::id mainThread_;
   Journal journal_;
   Time time_;
@@ -256,6 +255,20 @@ void Engine::CallHook(Component& c, const char* hook, F&& fn) {
     ReportHookFailure(c, hook, "unknown exception");
   }
   --hookDepth_;
+}
+
+// The calls game code makes, on the engine of the component or object.
+inline TaskHandle StartTask(Component& owner, Task task) { return owner.GetEngine().StartTask(owner, std::move(task)); }
+inline void StopTask(Component& owner, const TaskHandle& handle) { owner.GetEngine().StopTask(handle); }
+inline void StopAllTasks(Component& owner) { owner.GetEngine().StopAllTasks(owner); }
+inline void Invoke(Component& component, std::string name, float seconds) {
+  component.GetEngine().Invoke(component, std::move(name), seconds);
+}
+inline void CancelInvokes(Component& component) { component.GetEngine().CancelInvokes(component); }
+inline void Destroy(Object& object) { object.GetEngine().Destroy(object); }
+inline void Destroy(Object& object, float seconds) { object.GetEngine().Destroy(object, seconds); }
+inline Object& Instantiate(const Object& original, Object* parent = nullptr, bool keepWorldPose = false) {
+  return original.GetEngine().Instantiate(original, parent, keepWorldPose);
 }
 
 }  // namespace engine

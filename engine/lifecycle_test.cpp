@@ -338,7 +338,7 @@ struct Keeper : Component {
   bool* ended;
   explicit Keeper(bool* flag) : ended(flag) {}
   void OnEnabled() override {
-    GetEngine().StartTask(*this, Run(ended));
+    StartTask(*this, Run(ended));
   }
   static Task Run(bool* flag) {
     struct Guard {
@@ -348,6 +348,16 @@ struct Keeper : Component {
     for (;;) co_await NextFrame();
   }
 };
+
+TEST(TeardownTest, TheCurrentEngineIsTheNewestOneStillAlive) {
+  auto first = std::make_unique<Engine>();
+  auto second = std::make_unique<Engine>();
+  EXPECT_EQ(Engine::Current(), second.get());
+  first.reset();
+  EXPECT_EQ(Engine::Current(), second.get());
+  second.reset();
+  EXPECT_EQ(Engine::Current(), nullptr);
+}
 
 TEST(TeardownTest, EndingTheEngineDestroysEveryLiveComponentAndEndsItsTasks) {
   Harness h;
