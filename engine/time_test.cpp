@@ -153,6 +153,12 @@ TEST(JournalTest, EntriesCarryFrameChannelTextAndFieldsAndPrintFiltered) {
   j.Print(out, JournalFilter{{"audio", "net"}, Level::Info});
   EXPECT_EQ(out.str(), "[2] audio: PlayOneShot clip=click\n[2] net error: Timeout\n[2] audio: quiet\n[2] net error: again\n");
   EXPECT_EQ(live, (std::vector<std::string>{"[2] net error: again"}));
+
+  j.SetCapacity(2);
+  const auto kept = j.Entries();
+  ASSERT_EQ(kept.size(), 2u);
+  EXPECT_EQ(kept[0].text, "quiet");
+  EXPECT_EQ(kept[1].text, "again");
 }
 
 }  // namespace
