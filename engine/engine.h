@@ -64,8 +64,9 @@ class Engine {
   Object& CreateObject(std::string name, Object* parent = nullptr);
   // A root of the template store: it never becomes live; instantiate it.
   Object& CreateTemplate(std::string name);
-  // Deep-copies a tree with its components' field values. Handles between
-  // members of the tree point at the copies. Under `parent` (else a root of
+  // Deep-copies a tree with its components' field values; the copy's root is
+  // named as the original followed by "(Clone)". Handles between members of
+  // the tree point at the copies. Under `parent` (else a root of
   // the active scene), keeping the original's local pose, or its world pose
   // when asked.
   Object& Instantiate(const Object& original, Object* parent = nullptr, bool keepWorldPose = false);

@@ -146,6 +146,8 @@ Object& Engine::Instantiate(const Object& original, Object* parent, bool keepWor
     remap.Resolve();
   }
   Object* result = copy.get();
+  // Screens rename their copies by replacing this suffix.
+  result->name_.append("(Clone)");
   if (parent == nullptr) {
     AdoptRoot(std::move(copy), scenes_.ActiveOrDefault());
   } else {

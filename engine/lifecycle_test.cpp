@@ -254,6 +254,8 @@ TEST_F(LifeCycle, InstantiateCopiesFieldsAndRepointsHandlesInsideTheTree) {
   EXPECT_EQ(copyIconLink->target.Get(), &outside) << "handles out of the tree stay";
   EXPECT_FALSE(copyIcon->ActiveSelf());
   EXPECT_EQ(copy.Tag(), "CardTag");
+  EXPECT_EQ(copy.Name(), "Card(Clone)");
+  EXPECT_EQ(copyIcon->Name(), "Icon") << "only the root is renamed";
   EXPECT_EQ(copy.GetTransform().LocalPosition(), (Vec3{1, 2, 3}));
   EXPECT_TRUE(copy.IsLive());
   EXPECT_EQ(rootLink.target.Get(), &icon) << "the original is untouched";
