@@ -90,6 +90,16 @@ class Engine {
   T* FindFirst() const {
     return dynamic_cast<T*>(FindFirstMatching(&detail::IsA<T>));
   }
+  // Every such component, in the same order.
+  template <class T>
+  std::vector<T*> FindAll() const {
+    std::vector<Component*> found;
+    CollectMatching(&detail::IsA<T>, found);
+    std::vector<T*> typed;
+    typed.reserve(found.size());
+    for (Component* c : found) typed.push_back(dynamic_cast<T*>(c));
+    return typed;
+  }
   // The first active object with this tag or name, in the same order.
   Object* FindByTag(std::string_view tag) const;
   Object* FindByName(std::string_view name) const;
@@ -183,6 +193,7 @@ class Engine {
   Object& AdoptRoot(std::unique_ptr<Object> object, Scene& scene);
   std::unique_ptr<Object> CloneTree(const Object& original, RefRemap& remap);
   Component* FindFirstMatching(bool (*match)(const Component*)) const;
+  void CollectMatching(bool (*match)(const Component*), std::vector<Component*>& out) const;
   Object* FindObject(bool (*match)(const Object&, std::string_view), std::string_view key) const;
   // Runs game code; an exception from it is journalled, never let through.
   template <class F>

@@ -318,6 +318,12 @@ Component* Engine::FindFirstMatching(bool (*match)(const Component*)) const {
   return found;
 }
 
+void Engine::CollectMatching(bool (*match)(const Component*), std::vector<Component*>& out) const {
+  scenes_.ForEachSearchable([&](const Scene& s) {
+    for (std::size_t i = 0; i < s.RootCount(); ++i) s.Root(i).CollectInChildren(match, false, out);
+  });
+}
+
 Object* Engine::FindObject(bool (*match)(const Object&, std::string_view), std::string_view key) const {
   Object* found = nullptr;
   auto visit = [&](auto& self, Object& o) -> void {

@@ -309,6 +309,11 @@ TEST_F(LifeCycle, SearchesGoInPreOrderAndSkipInactiveObjectsUnlessAsked) {
   EXPECT_EQ(a.GetInParent<Marker>()->id, 0);
 
   EXPECT_EQ(e.FindFirst<Marker>()->id, 0);
+  Object& elsewhere = e.GetScenes().CreateEmpty("Later").CreateRoot("Elsewhere");
+  elsewhere.Add<Marker>(3);
+  all.clear();
+  for (Marker* m : e.FindAll<Marker>()) all.push_back(m->id);
+  EXPECT_EQ(all, (std::vector<int>{0, 2, 3})) << "load order, then pre-order; inactive objects left out";
   EXPECT_EQ(e.FindByTag("MapSetup"), &b);
   EXPECT_EQ(e.FindByName("A1"), nullptr) << "inactive";
   EXPECT_EQ(root.FindChild("A/A1"), &a1);
