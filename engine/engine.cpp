@@ -28,6 +28,7 @@ Engine::Engine(EngineConfig config)
       screen_(config_.screen),
       device_(config_.device),
       scenes_(*this),
+      templates_(*this),
       tasks_(*this) {
   if (config_.clock == WallClock::Source::Fake) {
     clock_.SetUtcNowMs(config_.utcNowMs);

@@ -28,6 +28,7 @@
 #include "engine/scene.h"
 #include "engine/scenes.h"
 #include "engine/task_scheduler.h"
+#include "engine/templates.h"
 #include "engine/time.h"
 #include "engine/wall_clock.h"
 
@@ -139,6 +140,7 @@ class Engine {
   // Schedules a completion `frames` frames from now (at least one).
   CompletionQueue::Id ScheduleCompletion(int frames, std::function<void()> action);
   Scenes& GetScenes() { return scenes_; }
+  Templates& GetTemplates() { return templates_; }
   TaskScheduler& GetTasks() { return tasks_; }
   const ScreenInfo& GetScreen() const { return screen_; }
   void SetScreen(const ScreenInfo& screen) { screen_ = screen; }
@@ -226,6 +228,7 @@ class Engine {
   ScreenInfo screen_;
   DeviceProfile device_;
   Scenes scenes_;
+  Templates templates_;
   TaskScheduler tasks_;
 
   UpdateList updaters_;

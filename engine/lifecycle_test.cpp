@@ -261,6 +261,26 @@ TEST_F(LifeCycle, InstantiateCopiesFieldsAndRepointsHandlesInsideTheTree) {
   EXPECT_EQ(rootLink.target.Get(), &icon) << "the original is untouched";
 }
 
+TEST_F(LifeCycle, TemplatesByNameAreBuiltOnceOnFirstUse) {
+  int builds = 0;
+  e.GetTemplates().Register("PopupConfirmation", [&](Object& root) {
+    ++builds;
+    root.Add<Probe>(log, "popup");
+    e.CreateObject("Title", &root);
+  });
+  Object* tmpl = e.GetTemplates().Get("PopupConfirmation");
+  ASSERT_NE(tmpl, nullptr);
+  EXPECT_EQ(e.GetTemplates().Get("PopupConfirmation"), tmpl);
+  EXPECT_EQ(builds, 1);
+  EXPECT_FALSE(tmpl->IsLive());
+  EXPECT_TRUE(log->empty());
+  Object& popup = e.Instantiate(*tmpl);
+  EXPECT_NE(popup.FindChild("Title"), nullptr);
+  EXPECT_EQ(*log, (Log{"create popup", "enable popup"}));
+  EXPECT_EQ(e.GetTemplates().Get("Unknown"), nullptr);
+  EXPECT_EQ(e.GetJournal().Count("engine", "No template registered as 'Unknown'"), 1u);
+}
+
 TEST_F(LifeCycle, InstantiateLeavesOutComponentsThatCannotBeCopied) {
   Object& tmpl = e.CreateTemplate("T");
   tmpl.Add<NotCopyable>();

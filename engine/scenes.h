@@ -22,6 +22,8 @@ class Scene;
 
 class Scenes {
  public:
+  // Makes the scene's roots with Scene::CreateRoot (objects made without a
+  // parent would join the active scene instead).
   using Builder = std::function<void(Scene&)>;
 
   struct Script {
