@@ -161,8 +161,12 @@ class Engine {
   // False, with a journal error naming the operation, on the simulated
   // worker context or (debug builds) off the main thread.
   bool CheckMainThread(const char* operation);
-  // Inside a life-cycle call or a task step.
+  // Inside a life-cycle call, a task step or a pass.
   bool InGameCode() const { return hookDepth_ > 0; }
+  // Runs game code of a component (a hook, a call by name, an event other
+  // layers raise); an exception from it is journalled, never let through.
+  template <class F>
+  void CallHook(Component& c, const char* hook, F&& fn);
 
  private:
   friend class Object;
@@ -197,9 +201,6 @@ class Engine {
   Component* FindFirstMatching(bool (*match)(const Component*)) const;
   void CollectMatching(bool (*match)(const Component*), std::vector<Component*>& out) const;
   Object* FindObject(bool (*match)(const Object&, std::string_view), std::string_view key) const;
-  // Runs game code; an exception from it is journalled, never let through.
-  template <class F>
-  void CallHook(Component& c, const char* hook, F&& fn);
   void ReportHookFailure(Component& c, const char* hook, const char* what);
 
   // Frame steps.
