@@ -18,7 +18,7 @@
 
 #include "engine/completion_queue.h"
 #include "engine/delayed_calls.h"
-#include "engine/device.h"
+#include "engine/device_profile.h"
 #include "engine/engine_random.h"
 #include "engine/frame_step.h"
 #include "engine/journal.h"
