@@ -15,8 +15,15 @@ namespace Raid {
 class Decimal {
  public:
   constexpr Decimal() = default;
-  Decimal(int32_t value);  // NOLINT(google-explicit-constructor): ints mix freely with decimals
-  Decimal(int64_t value);  // NOLINT(google-explicit-constructor)
+  // NOLINTNEXTLINE(google-explicit-constructor): ints mix freely with decimals
+  constexpr Decimal(int32_t value)
+      : lo_(value < 0 ? 0u - static_cast<uint32_t>(value) : static_cast<uint32_t>(value)),
+        flags_(value < 0 ? kSignMask : 0u) {}
+  // NOLINTNEXTLINE(google-explicit-constructor)
+  constexpr Decimal(int64_t value)
+      : lo_(static_cast<uint32_t>(Magnitude(value))),
+        mid_(static_cast<uint32_t>(Magnitude(value) >> 32)),
+        flags_(value < 0 ? kSignMask : 0u) {}
 
   // Raw parts, as the runtime's GetBits lays them out: scale 0..28.
   // Throws std::invalid_argument for a scale above 28.
@@ -81,6 +88,15 @@ class Decimal {
   bool IsZero() const { return lo_ == 0 && mid_ == 0 && hi_ == 0; }
 
  private:
+  friend struct DecimalBits;
+
+  struct RawTag {};
+  constexpr Decimal(RawTag, uint32_t lo, uint32_t mid, uint32_t hi, uint32_t flags)
+      : lo_(lo), mid_(mid), hi_(hi), flags_(flags) {}
+  static constexpr uint64_t Magnitude(int64_t v) {
+    return v < 0 ? 0ULL - static_cast<uint64_t>(v) : static_cast<uint64_t>(v);
+  }
+
   static constexpr uint32_t kSignMask = 0x80000000u;
   static constexpr uint32_t kScaleMask = 0x00FF0000u;
   static constexpr int kScaleShift = 16;
