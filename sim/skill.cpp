@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "sim/rounding.h"
+#include "sim/value_scaling.h"
 
 namespace Raid {
 
@@ -97,6 +98,8 @@ void Skill::AddStatChanges(const SkillStatChanges& statChanges) {
   }
   m_StatChanges->push_back(statChanges);
 }
+
+bool Skill::UsesMultiplierType(MultiplierType kind) const { return ScalesWith(*this, kind); }
 
 bool Skill::HasCondition(ConditionType kind) const {
   return IsConditional() && m_SkillCondition->m_ConditionData->m_Condition == kind;

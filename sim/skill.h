@@ -30,8 +30,6 @@ namespace Raid {
 
 class CollectibleData;
 class Mastery;
-class OrderedMasteries;
-class SkillResolutionContext;
 
 // Arrays of a skill whose entries may be null.
 using StatusEffectSlots = std::vector<std::optional<StatusEffectData>>;
@@ -86,15 +84,9 @@ class Skill {
   // A quality outside a quality list that an effect reads throws
   // std::out_of_range.
   void ApplyMastery(const Mastery& mastery, int32_t quality);
-  // Looks the mastery up first; an unknown id throws KeyNotFoundError.
-  void ApplyMasteryById(const OrderedMasteries& masteries, const std::string& masteryId, int32_t quality);
 
   // Whether a present damage, heal or shield block scales with the kind.
   bool UsesMultiplierType(MultiplierType kind) const;
-  // v scaled by the kind for this cast: GROWING by the turns unplayed,
-  // every other kind by the caster's or target's numbers.
-  Decimal GetScaledValue(Decimal v, MultiplierType kind, const Character* caster, const Character* target,
-                         const SkillResolutionContext* context) const;
 
   // Identity, costs, kind and level.
   std::string m_Name;
