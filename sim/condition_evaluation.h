@@ -11,6 +11,7 @@
 #pragma once
 
 #include <concepts>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -129,7 +130,7 @@ bool TestState(const ConditionData& data, const std::optional<std::string>& skil
 // character is the target for ON_KILL and for OTHER, else the caster; an
 // absent one gives false. Side effects: MANA_MELT spends mana from the
 // context, a failed COMBO may mark the simulator's stun combo.
-template <ConditionCharacterType CharacterT, StunComboMarker SimulatorT = NoSimulator>
+template <ConditionCharacterType CharacterT, StunComboMarker SimulatorT>
 bool IsConditionMet(const ConditionData& data, const std::optional<std::string>& skillDefId,
                     SkillResolutionContext& context, SimulatorT* simulator, const CharacterT* caster,
                     const CharacterT* target, bool isKill, bool isCrit) {
@@ -148,7 +149,7 @@ bool IsConditionMet(const ConditionData& data, const std::optional<std::string>&
 // The skill condition's check: a caster carrying TRIGGER_CONDITIONS passes
 // any condition without touching the context; otherwise the condition data
 // decides (a condition without data is met by nobody).
-template <ConditionCharacterType CharacterT, StunComboMarker SimulatorT = NoSimulator>
+template <ConditionCharacterType CharacterT, StunComboMarker SimulatorT>
 bool IsFulfilled(const SkillCondition& condition, const std::optional<std::string>& skillDefId,
                  SkillResolutionContext& context, SimulatorT* simulator, const CharacterT* caster,
                  const CharacterT* target, bool isKill, bool isCrit) {
@@ -156,6 +157,21 @@ bool IsFulfilled(const SkillCondition& condition, const std::optional<std::strin
   if (!condition.m_ConditionData) return false;
   return IsConditionMet(*condition.m_ConditionData, skillDefId, context, simulator, caster, target, isKill,
                         isCrit);
+}
+
+// The same two checks for calls without a simulator.
+template <ConditionCharacterType CharacterT>
+bool IsConditionMet(const ConditionData& data, const std::optional<std::string>& skillDefId,
+                    SkillResolutionContext& context, std::nullptr_t, const CharacterT* caster,
+                    const CharacterT* target, bool isKill, bool isCrit) {
+  return IsConditionMet<CharacterT, NoSimulator>(data, skillDefId, context, nullptr, caster, target, isKill, isCrit);
+}
+
+template <ConditionCharacterType CharacterT>
+bool IsFulfilled(const SkillCondition& condition, const std::optional<std::string>& skillDefId,
+                 SkillResolutionContext& context, std::nullptr_t, const CharacterT* caster,
+                 const CharacterT* target, bool isKill, bool isCrit) {
+  return IsFulfilled<CharacterT, NoSimulator>(condition, skillDefId, context, nullptr, caster, target, isKill, isCrit);
 }
 
 // The ultimate charge event that the first improvement of a cast feeds, by

@@ -424,8 +424,9 @@ Decimal DecimalBits::Multiply(Decimal a, Decimal b) {
   if ((ma >> 32) == 0 && (mb >> 32) == 0) {
     const uint64_t p = static_cast<uint64_t>(ma) * static_cast<uint64_t>(mb);
     if (scale <= kMaxScale) return Make(p, neg, scale);
-    // The runtime gives a plain zero once 20 or more digits would be dropped
-    // from a product of two 32-bit mantissas.
+    // The runtime gives a plain zero (scale 0, no sign) once 20 or more
+    // digits would be dropped from a product of two 32-bit mantissas, and for
+    // any zero product of wider ones.
     if (scale > kMaxScale + 19) return Decimal();
     const uint64_t divisor = kPow10U64[scale - kMaxScale];
     uint64_t q = p / divisor;
@@ -437,6 +438,7 @@ Decimal DecimalBits::Multiply(Decimal a, Decimal b) {
 
   if ((ma >> 64) == 0 && (mb >> 64) == 0) {
     const u128 p = ma * mb;
+    if (p == 0) return Decimal();
     if (p <= kMaxMantissa && scale <= kMaxScale) return Make(p, neg, scale);
     int outScale;
     const u128 m = RoundToFit(ToU192(p), scale, &outScale);
@@ -444,6 +446,7 @@ Decimal DecimalBits::Multiply(Decimal a, Decimal b) {
   }
 
   const U192 p = Mul96(ma, mb);
+  if ((p.w[0] | p.w[1] | p.w[2]) == 0) return Decimal();
   if (FitsMantissa(p) && scale <= kMaxScale) return Make(Low128(p), neg, scale);
   int outScale;
   const u128 m = RoundToFit(p, scale, &outScale);
@@ -503,6 +506,12 @@ Decimal DecimalBits::Divide(Decimal a, Decimal b) {
       break;
     }
     if (r == 0) {
+      // Exact after all; a negative scale still has to reach 0.
+      if (scale < 0) {
+        if (q > kFitLimit.value[-scale]) throw std::overflow_error("decimal overflow");
+        q *= Pow10(-scale);
+        scale = 0;
+      }
       rounded = true;
       break;
     }
@@ -553,6 +562,10 @@ int DecimalBits::CompareMagnitude(u128 ma, int sa, u128 mb, int sb) {
   return swapped ? -result : result;
 }
 
+// The exact remainder at the larger scale, with the dividend's sign. (The
+// runtime has been seen to be off in rare cases where the divisor has more
+// than 64 bits and the dividend cannot be raised to the divisor's scale
+// within 96 bits; such operands do not occur in a match.)
 Decimal DecimalBits::Remainder(Decimal a, Decimal b) {
   u128 mb = Mantissa(b);
   if (mb == 0) throw std::domain_error("decimal division by zero");

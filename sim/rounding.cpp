@@ -1,20 +1,18 @@
 #include "sim/rounding.h"
 
 #include <cmath>
-#include <limits>
 
 namespace Raid {
 
 int32_t RoundDecimalToInt(Decimal value) { return Decimal::Round(value).ToInt32(); }
 
 int32_t RoundFloatToInt(float value) {
-  // std::nearbyint honours the current rounding mode, which the simulator
-  // never changes from round-to-nearest-even; rint-style rounding keeps it
-  // independent of any library "round half away" helper.
+  // nearbyint rounds ties to even in the default rounding mode.
   const double rounded = std::nearbyint(static_cast<double>(value));
-  if (!(rounded >= -2147483648.0 && rounded <= 2147483647.0)) {
-    return std::numeric_limits<int32_t>::min();
-  }
+  // The processor's truncating conversion yields 0x80000000 for NaN, for
+  // +/-infinity and for every value out of range (so positive infinity gives
+  // the smallest int); a C++ cast would be undefined there.
+  if (!(rounded >= -2147483648.0 && rounded <= 2147483647.0)) return INT32_MIN;
   return static_cast<int32_t>(rounded);
 }
 

@@ -1,6 +1,5 @@
-// The simulator's two roundings to int. Every decimal that becomes a stat,
-// an amount or a count goes through RoundDecimalToInt; the simulator class
-// re-exports both as its static members.
+// The simulator's two roundings to int, shared by every rule that turns an
+// amount into a whole number.
 #pragma once
 
 #include <cstdint>
@@ -9,13 +8,13 @@
 
 namespace Raid {
 
-// Rounded to 0 places with ties to even (2.5 -> 2, 3.5 -> 4, -2.5 -> -2),
-// then converted. A result outside the int range throws std::overflow_error.
+// Rounded to 0 places with ties to even, then converted; std::overflow_error
+// outside the int range.
 int32_t RoundDecimalToInt(Decimal value);
 
-// Rounded to the nearest integer with ties to even, computed in double. Like
-// the runtime's conversion on this hardware, NaN and values outside the int
-// range (positive infinity included) give the smallest int.
+// Rounded to the nearest integer with ties to even in double precision, then
+// converted as the backend's int cast does on x86-64: NaN, both infinities
+// and anything outside the int range give the smallest int.
 int32_t RoundFloatToInt(float value);
 
 }  // namespace Raid

@@ -20,6 +20,7 @@ void JsonError::PrependIndex(std::size_t index) {
   std::string prefix = std::to_string(index);
   prefix.insert(prefix.begin(), '[');
   prefix.push_back(']');
+  if (!path_.empty() && path_.front() != '[') prefix.push_back('.');
   prefix.append(path_);
   path_ = std::move(prefix);
   Rebuild();

@@ -1,0 +1,272 @@
+// Writes golden vectors of the runtime's System.Decimal for sim/decimal.cpp.
+// Every input is made at run time from a seeded generator, never written as
+// a constant the compiler could fold.
+//
+// Line formats (fields separated by one space):
+//   <op> <a> <b> <result>    op in + - * / % c (compare: result -1, 0, 1)
+//   <op> <a> <result>        op in R (round) T (truncate) F (floor) C (ceiling)
+//                            N (negate) I (ToInt32) L (ToInt64) D (ToDouble bits)
+//   r <a> <decimals> <result>   Round(a, decimals)
+//   s <a> <text>             ToString (invariant)
+//   p <hex of text> <result> Parse with NumberStyles.Number | AllowExponent
+//   f <float bits> <result>  (decimal)float
+//   d <double bits> <result> (decimal)double
+// A decimal is written <sign><scale>:<hex mantissa>, e.g. -2:96 for -1.50.
+// Results that throw are !O (overflow), !Z (divide by zero), !F (format).
+using System;
+using System.Globalization;
+using System.IO;
+using System.Text;
+
+class DecimalVectors {
+  static ulong state = ulong.Parse(Environment.GetEnvironmentVariable("SEED") ?? "11400714819323198485");
+  static ulong NextU64() {
+    state ^= state << 13; state ^= state >> 7; state ^= state << 17;
+    return state;
+  }
+  static int NextInt(int n) { return (int)(NextU64() % (ulong)n); }
+
+  static string Enc(decimal d) {
+    int[] b = decimal.GetBits(d);
+    bool neg = (b[3] & unchecked((int)0x80000000)) != 0;
+    int scale = (b[3] >> 16) & 0xFF;
+    string hex;
+    if (b[2] != 0) hex = ((uint)b[2]).ToString("X") + ((uint)b[1]).ToString("X8") + ((uint)b[0]).ToString("X8");
+    else if (b[1] != 0) hex = ((uint)b[1]).ToString("X") + ((uint)b[0]).ToString("X8");
+    else hex = ((uint)b[0]).ToString("X");
+    return (neg ? "-" : "+") + scale + ":" + hex;
+  }
+
+  static decimal Make(ulong lo64, uint hi, bool neg, int scale) {
+    return new decimal((int)(uint)lo64, (int)(uint)(lo64 >> 32), (int)hi, neg, (byte)scale);
+  }
+
+  // Operands of many shapes: small amounts and percentages, full 96-bit
+  // mantissas, values near the limits, powers of ten, zeros of any scale.
+  static decimal RandomDecimal() {
+    bool neg = NextInt(2) == 0;
+    switch (NextInt(10)) {
+      case 0: return Make((ulong)NextInt(1000), 0, neg, NextInt(4));
+      case 1: return Make((ulong)NextInt(100000), 0, neg, NextInt(3));
+      case 2: return Make(NextU64(), (uint)NextU64(), neg, NextInt(29));
+      case 3: {
+        int bits = NextInt(97);
+        ulong lo = bits >= 64 ? NextU64() : (bits == 0 ? 0 : NextU64() >> (64 - bits));
+        uint hi = bits > 64 ? (uint)(NextU64() >> (128 - bits)) : 0;
+        return Make(lo, hi, neg, NextInt(29));
+      }
+      case 4: return Make(~0UL - (ulong)NextInt(3), ~0U, neg, NextInt(29));
+      case 5: {
+        int p = NextInt(29);
+        decimal v = 1m;
+        for (int i = 0; i < p; i++) v *= 10m;
+        v += (decimal)(NextInt(3) - 1);
+        return Make(0, 0, false, 0) + (neg ? -v : v) / Pow10(NextInt(29));
+      }
+      case 6: return Make(0, 0, neg, NextInt(29));
+      case 7: return Make((ulong)NextInt(10), 0, neg, NextInt(29));
+      case 8: return Make(NextU64() >> NextInt(64), 0, neg, NextInt(29));
+      default: return Make((ulong)(NextInt(2000) * 5), 0, neg, NextInt(5));
+    }
+  }
+
+  static decimal Pow10(int n) {
+    decimal v = 1m;
+    for (int i = 0; i < n; i++) v *= 10m;
+    return v;
+  }
+
+  delegate string Op();
+  static string Try(Op f) {
+    try { return f(); }
+    catch (OverflowException) { return "!O"; }
+    catch (DivideByZeroException) { return "!Z"; }
+    catch (FormatException) { return "!F"; }
+  }
+
+  static string RandomNumberText() {
+    var sb = new StringBuilder();
+    string[] white = { "", "", "", " ", "\t", "  ", "\n" };
+    sb.Append(white[NextInt(white.Length)]);
+    int signAt = NextInt(6);
+    if (signAt == 0) sb.Append('-');
+    if (signAt == 1) sb.Append('+');
+    int intDigits = NextInt(4) == 0 ? NextInt(40) : NextInt(8);
+    bool groups = NextInt(8) == 0;
+    for (int i = 0; i < intDigits; i++) {
+      sb.Append((char)('0' + (NextInt(3) == 0 ? 0 : NextInt(10))));
+      if (groups && NextInt(3) == 0) sb.Append(',');
+    }
+    if (NextInt(2) == 0) {
+      sb.Append('.');
+      int frac = NextInt(4) == 0 ? NextInt(45) : NextInt(6);
+      for (int i = 0; i < frac; i++) sb.Append((char)('0' + (NextInt(3) == 0 ? 0 : NextInt(10))));
+    }
+    if (NextInt(4) == 0) {
+      sb.Append(NextInt(2) == 0 ? 'e' : 'E');
+      int s = NextInt(3);
+      if (s == 0) sb.Append('-');
+      if (s == 1) sb.Append('+');
+      int ed = NextInt(4);
+      for (int i = 0; i < ed; i++) sb.Append((char)('0' + NextInt(10)));
+    }
+    if (signAt == 2) sb.Append('-');
+    if (signAt == 3) sb.Append('+');
+    sb.Append(white[NextInt(white.Length)]);
+    if (NextInt(30) == 0) sb.Append('\0');
+    if (NextInt(40) == 0) sb.Insert(NextInt(sb.Length + 1), "x,.-+e( )".Substring(NextInt(9), 1));
+    return sb.ToString();
+  }
+
+  // Texts at the edges of the 96-bit mantissa: 29-digit values with a
+  // rounding digit after them, ties followed by zeros, tiny values.
+  static string EdgeNumberText() {
+    var sb = new StringBuilder();
+    if (NextInt(2) == 0) sb.Append('-');
+    switch (NextInt(5)) {
+      case 0: {
+        string max = "79228162514264337593543950335";
+        int cut = NextInt(max.Length) + 1;
+        string head = max.Substring(0, cut);
+        sb.Append(head);
+        if (NextInt(2) == 0) sb.Append('.');
+        sb.Append((char)('0' + NextInt(10)));
+        for (int i = NextInt(25); i > 0; i--) sb.Append(NextInt(4) == 0 ? (char)('0' + NextInt(10)) : '0');
+        break;
+      }
+      case 1: {
+        sb.Append("0.");
+        for (int i = NextInt(5) + 25; i > 0; i--) sb.Append('0');
+        sb.Append((char)('0' + NextInt(10)));
+        for (int i = NextInt(25); i > 0; i--) sb.Append(NextInt(6) == 0 ? (char)('0' + NextInt(10)) : '0');
+        break;
+      }
+      case 2: {
+        for (int i = 0; i < 28; i++) sb.Append((char)('0' + NextInt(10)));
+        sb.Append('5');
+        for (int i = NextInt(30); i > 0; i--) sb.Append('0');
+        if (NextInt(2) == 0) sb.Append('1');
+        break;
+      }
+      case 3: {
+        sb.Append((char)('1' + NextInt(9)));
+        sb.Append('.');
+        for (int i = NextInt(40); i > 0; i--) sb.Append((char)('0' + NextInt(10)));
+        sb.Append('e');
+        sb.Append(NextInt(60) - 35);
+        break;
+      }
+      default: {
+        sb.Append('0');
+        if (NextInt(2) == 0) sb.Append('.');
+        for (int i = NextInt(40); i > 0; i--) sb.Append('0');
+        if (NextInt(2) == 0) { sb.Append('e'); sb.Append(NextInt(80) - 40); }
+        break;
+      }
+    }
+    return sb.ToString();
+  }
+
+  static string Hex(string s) {
+    var sb = new StringBuilder();
+    foreach (char c in s) sb.Append(((int)c).ToString("x2"));
+    return sb.Length == 0 ? "-" : sb.ToString();
+  }
+
+  static float RandomFloat() {
+    switch (NextInt(8)) {
+      case 0: return BitConverter.ToSingle(BitConverter.GetBytes((uint)NextU64()), 0);
+      case 1: return (float)(NextInt(100000) / Math.Pow(10, NextInt(8)));
+      case 2: return float.Parse(NextInt(10000) + "." + NextInt(1000), CultureInfo.InvariantCulture);
+      case 3: return (float)(1000000 + NextInt(9000000)) + 0.5f;           // ties in the 7th digit
+      case 4: return (float)(10000000 + NextInt(6777216 / 10) * 10 + 5);   // 8 digits ending in 5
+      case 5: return (float)((NextU64() >> 11) * Math.Pow(2, NextInt(200) - 150) / (1UL << 53));
+      case 6: return (float)((NextInt(2) == 0 ? -1 : 1) * NextInt(1000) / 100.0);
+      default: return (float)(NextInt(1000000) * Math.Pow(10, NextInt(50) - 25));
+    }
+  }
+
+  static double RandomDouble() {
+    switch (NextInt(6)) {
+      case 0: return BitConverter.Int64BitsToDouble((long)NextU64());
+      case 1: return NextInt(100000) / Math.Pow(10, NextInt(12));
+      case 2: return double.Parse(NextInt(100000) + "." + NextInt(100000), CultureInfo.InvariantCulture);
+      case 3: return (NextU64() >> 11) * Math.Pow(2, NextInt(200) - 150) / (1UL << 53);
+      case 4: return (double)(100000000000000L + (long)(NextU64() % 900000000000000UL)) + 0.5;
+      default: return NextInt(1000000) * Math.Pow(10, NextInt(50) - 25);
+    }
+  }
+
+  static void Main(string[] args) {
+    var inv = CultureInfo.InvariantCulture;
+    var o = new StreamWriter(args[0]);
+    o.NewLine = "\n";
+    int n = int.Parse(args[1]);
+    string[] ops = { "+", "-", "*", "/", "%", "c" };
+    foreach (string op in ops) {
+      for (int i = 0; i < n; i++) {
+        decimal a = RandomDecimal(), b = RandomDecimal();
+        if (op == "/" && NextInt(4) == 0) b = Make((ulong)(NextInt(20) + 1), 0, NextInt(2) == 0, NextInt(3));
+        string r = Try(() => {
+          switch (op) {
+            case "+": return Enc(a + b);
+            case "-": return Enc(a - b);
+            case "*": return Enc(a * b);
+            case "/": return Enc(a / b);
+            case "%": return Enc(a % b);
+            default: return decimal.Compare(a, b).ToString();
+          }
+        });
+        o.WriteLine(op + " " + Enc(a) + " " + Enc(b) + " " + r);
+      }
+    }
+    string[] unary = { "R", "T", "F", "C", "N", "I", "L", "D" };
+    foreach (string op in unary) {
+      for (int i = 0; i < n / 2; i++) {
+        decimal a = RandomDecimal();
+        if ((op == "I" || op == "L") && NextInt(2) == 0) a = Make(NextU64() >> (30 + NextInt(34)), 0, NextInt(2) == 0, NextInt(4));
+        string r = Try(() => {
+          switch (op) {
+            case "R": return Enc(decimal.Round(a));
+            case "T": return Enc(decimal.Truncate(a));
+            case "F": return Enc(decimal.Floor(a));
+            case "C": return Enc(decimal.Ceiling(a));
+            case "N": return Enc(decimal.Negate(a));
+            case "I": return decimal.ToInt32(a).ToString(inv);
+            case "L": return decimal.ToInt64(a).ToString(inv);
+            default: return BitConverter.DoubleToInt64Bits(decimal.ToDouble(a)).ToString("x");
+          }
+        });
+        o.WriteLine(op + " " + Enc(a) + " " + r);
+      }
+    }
+    for (int i = 0; i < n / 2; i++) {
+      decimal a = RandomDecimal();
+      int decimals = NextInt(29);
+      o.WriteLine("r " + Enc(a) + " " + decimals + " " + Enc(decimal.Round(a, decimals)));
+    }
+    for (int i = 0; i < n / 2; i++) {
+      decimal a = RandomDecimal();
+      o.WriteLine("s " + Enc(a) + " " + a.ToString(inv));
+    }
+    var style = NumberStyles.Number | NumberStyles.AllowExponent;
+    for (int i = 0; i < 2 * n; i++) {
+      string text = i % 3 == 0 ? EdgeNumberText() : RandomNumberText();
+      o.WriteLine("p " + Hex(text) + " " + Try(() => Enc(decimal.Parse(text, style, inv))));
+    }
+    string[] fixedFloats = { "0.1", "1.15", "0.3", "2.675", "1.005", "100", "1e-5", "3.4028235e38",
+                             "7.9228157e28", "7.922816e28", "1e-28", "5e-29", "1.17549435e-38", "1e-45",
+                             "0.5", "1234567.5", "1234568.5", "12345675", "12345665", "-0", "16777215",
+                             "0.000001", "9999999.5", "99999995", "1e28", "8e28", "NaN", "Infinity", "-Infinity" };
+    for (int i = 0; i < 2 * n + fixedFloats.Length; i++) {
+      float f = i < fixedFloats.Length ? float.Parse(fixedFloats[i], inv) : RandomFloat();
+      uint bits = BitConverter.ToUInt32(BitConverter.GetBytes(f), 0);
+      o.WriteLine("f " + bits.ToString("x") + " " + Try(() => Enc((decimal)f)));
+    }
+    for (int i = 0; i < n; i++) {
+      double d = RandomDouble();
+      o.WriteLine("d " + BitConverter.DoubleToInt64Bits(d).ToString("x") + " " + Try(() => Enc((decimal)d)));
+    }
+    o.Close();
+  }
+}
