@@ -5,6 +5,7 @@
 // "cloud.auth" with tokens redacted. Results and the id-token-changed event
 // come at frame step 4 of a later frame inside the simulated worker context;
 // tests script failures (nested messages), cancellation and delays.
+// A stand-in is made for one engine (or its journal) and must go before it.
 #pragma once
 
 #include <memory>

@@ -5,6 +5,7 @@
 // configuration) and named apps, each with an authentication and a database
 // stand-in. All apps share the one in-memory project. Journalled on
 // "cloud.app" with the API key redacted.
+// A stand-in is made for one engine (or its journal) and must go before it.
 #pragma once
 
 #include <map>

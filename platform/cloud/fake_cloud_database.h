@@ -5,6 +5,7 @@
 // backend's thread. A one-time read completes on a later frame inside the
 // simulated worker context and can be scripted to fail, be cancelled or
 // take longer. Calls and deliveries are journalled on "cloud.db".
+// A stand-in is made for one engine (or its journal) and must go before it.
 #pragma once
 
 #include <cstddef>

@@ -4,6 +4,7 @@
 // unavailable or force the status of an id. Sending on a channel that was
 // never registered is refused with a journal error. Every call is journalled
 // on "notifications".
+// A stand-in is made for one engine (or its journal) and must go before it.
 #pragma once
 
 #include <map>

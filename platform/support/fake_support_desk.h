@@ -2,6 +2,7 @@
 // only as "given or not") and each support screen shown, journalled on
 // "support". An installation without a platform id or domain, and a show
 // before any installation, are refused with a journal error.
+// A stand-in is made for one engine (or its journal) and must go before it.
 #pragma once
 
 #include <string>

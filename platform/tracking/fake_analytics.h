@@ -2,6 +2,7 @@
 // journal it ("analytics", "transactions"). A transaction whose amount is
 // not a decimal number is refused with a journal error, as parsing it would
 // fail.
+// A stand-in is made for one engine (or its journal) and must go before it.
 #pragma once
 
 #include <string>

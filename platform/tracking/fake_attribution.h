@@ -2,6 +2,7 @@
 // call, the uninstall token redacted. Tests raise a referral with
 // `RaiseReferral`; it reaches the subscribers at frame step 4 of the next
 // frame, on the main thread.
+// A stand-in is made for one engine (or its journal) and must go before it.
 #pragma once
 
 #include <mutex>

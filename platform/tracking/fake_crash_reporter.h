@@ -1,6 +1,7 @@
 // The crash-report stand-in: records each reported exception's messages
 // (outer first) and the fatal setting, and journals them on "crash".
 // Thread-safe: exceptions may be reported from any thread.
+// A stand-in is made for one engine (or its journal) and must go before it.
 #pragma once
 
 #include <mutex>

@@ -4,6 +4,7 @@
 // pending while the player "looks at the dialog" and takes the scripted
 // answer (default: allowed) that many frames later, at frame step 4, which
 // also becomes the system state. Journalled on "permission".
+// A stand-in is made for one engine (or its journal) and must go before it.
 #pragma once
 
 #include <memory>

@@ -2,6 +2,7 @@
 // frame step 4 of the next frame inside the simulated worker context, where
 // the messaging client's thread would run. Journalled on "push" with the
 // token redacted and only a message's id and sender.
+// A stand-in is made for one engine (or its journal) and must go before it.
 #pragma once
 
 #include <memory>

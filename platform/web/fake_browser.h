@@ -2,6 +2,7 @@
 // addresses and journal them ("browser", "customtab") with secret-looking
 // query values redacted. Tests make tabs unavailable to exercise the
 // fallback.
+// A stand-in is made for one engine (or its journal) and must go before it.
 #pragma once
 
 #include <optional>

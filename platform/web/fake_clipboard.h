@@ -1,5 +1,6 @@
 // The clipboard stand-in: keeps the text in memory and journals each copy
 // ("clipboard").
+// A stand-in is made for one engine (or its journal) and must go before it.
 #pragma once
 
 #include <string>

@@ -3,6 +3,7 @@
 // thread. A link that arrives with nobody subscribed is kept as the last
 // link, so it is not lost. Journalled on "deeplink", redacted like any
 // opened address.
+// A stand-in is made for one engine (or its journal) and must go before it.
 #pragma once
 
 #include <memory>
