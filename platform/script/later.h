@@ -29,7 +29,10 @@ inline void RunLater(engine::Engine& engine, int frames, CompletesOn where, cons
                      std::function<void()> work) {
   std::weak_ptr<const void> watch = alive;
   engine.ScheduleCompletion(frames, [watch, where, work = std::move(work)] {
-    if (watch.expired()) return;
+    // Held while the work runs, so a callback that drops the stand-in
+    // leaves it intact until the work is done.
+    Lifeline keep = watch.lock();
+    if (!keep) return;
     if (where == CompletesOn::Worker) {
       engine::WorkerContext::Run(work);
     } else {
@@ -52,7 +55,8 @@ engine::AsyncResult<T> CompleteLater(engine::Engine& engine, const ScriptedOutco
   std::weak_ptr<const void> watch = alive;
   engine.ScheduleCompletion(outcome.frames, [result, watch, where, outcome, produce = std::move(produce),
                                              after = std::move(after)]() mutable {
-    if (watch.expired()) {
+    Lifeline keep = watch.lock();
+    if (!keep) {
       result.Cancel();
       return;
     }
