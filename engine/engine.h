@@ -134,6 +134,12 @@ class Engine {
   const DeviceProfile& GetDevice() const { return device_; }
   void SetDevice(const DeviceProfile& device) { device_ = device; }
 
+  // A facility of a later layer (animation, tweens, audio, cameras, render
+  // recording): one T per engine, made as T(Engine&) on first use and
+  // destroyed with the engine, after its objects.
+  template <class T>
+  T& GetFacility();
+
   // False, with a journal error naming the operation, on the simulated
   // worker context or (debug builds) off the main thread.
   bool CheckMainThread(const char* operation);
@@ -152,6 +158,10 @@ class Engine {
     PassId id;
     std::string name;
     std::function<void()> fn;
+  };
+  struct FacilitySlot {
+    const void* key;
+    std::shared_ptr<void> facility;
   };
   struct UpdateList {
     std::vector<Component*> items;
@@ -208,11 +218,24 @@ class Engine {
   std::vector<Ref<Object>> destroying_;
   std::vector<Ref<Component>> pendingRemovals_;
   std::vector<Pass> passes_[kFrameStepCount];
+  std::vector<FacilitySlot> facilities_;
   PassId nextPassId_ = 1;
   int hookDepth_ = 0;
   bool quitRequested_ = false;
   int exitCode_ = 0;
 };
+
+template <class T>
+T& Engine::GetFacility() {
+  static const char key = 0;  // one address per facility type
+  for (const auto& slot : facilities_) {
+    if (slot.key == &key) return *static_cast<T*>(slot.facility.get());
+  }
+  auto made = std::make_shared<T>(*this);
+  T& facility = *made;
+  facilities_.push_back(FacilitySlot{&key, std::move(made)});
+  return facility;
+}
 
 template <class F>
 void Engine::CallHook(Component& c, const char* hook, F&& fn) {
