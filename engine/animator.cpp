@@ -308,8 +308,8 @@ void Animator::Advance(float delta) {
   }
 }
 
-void Animator::OnEnabled() { GetEngine().GetFacility<AnimatorRunner>().Add(*this); }
+void Animator::OnEnabled() { GetEngine().Facility<AnimatorRunner>().Add(*this); }
 
-void Animator::OnDisabled() { GetEngine().GetFacility<AnimatorRunner>().Remove(*this); }
+void Animator::OnDisabled() { GetEngine().Facility<AnimatorRunner>().Remove(*this); }
 
 }  // namespace engine

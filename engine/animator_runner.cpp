@@ -8,7 +8,7 @@
 namespace engine {
 
 AnimatorRunner::AnimatorRunner(Engine& engine) : engine_(engine) {
-  engine.GetFacility<AnimationStep>().SetStage(AnimationStage::Animators, [this] { Advance(); });
+  engine.Facility<AnimationStep>().SetStage(AnimationStage::Animators, [this] { Advance(); });
 }
 
 void AnimatorRunner::Advance() {

@@ -15,7 +15,7 @@ namespace {
 class AudioRunner {
  public:
   explicit AudioRunner(Engine& engine) {
-    engine.GetFacility<AnimationStep>().SetStage(AnimationStage::Audio, [this, &engine] {
+    engine.Facility<AnimationStep>().SetStage(AnimationStage::Audio, [this, &engine] {
       const float delta = engine.GetTime().UnscaledDelta();
       players_.ForEach([delta](AudioPlayer& p) { p.Advance(delta); });
     });
@@ -96,12 +96,12 @@ void AudioPlayer::Advance(float unscaledDelta) {
 }
 
 void AudioPlayer::OnEnabled() {
-  GetEngine().GetFacility<AudioRunner>().players_.Add(this);
+  GetEngine().Facility<AudioRunner>().players_.Add(this);
   if (playOnEnable) Play();
 }
 
 void AudioPlayer::OnDisabled() {
-  GetEngine().GetFacility<AudioRunner>().players_.Remove(this);
+  GetEngine().Facility<AudioRunner>().players_.Remove(this);
   // A disabled source falls silent.
   playing_ = false;
   paused_ = false;

@@ -21,20 +21,20 @@ Mat4 FlipZ() {
 }  // namespace
 
 Camera* Camera::Main(Engine& engine) {
-  for (Camera* c : engine.GetFacility<CameraSystem>().Cameras()) {
+  for (Camera* c : engine.Facility<CameraSystem>().Cameras()) {
     if (c->IsActiveAndEnabled() && c->GetObject().Tag() == kMainTag) return c;
   }
   return nullptr;
 }
 
 std::vector<Camera*> Camera::AllByDepth(Engine& engine) {
-  std::vector<Camera*> all = engine.GetFacility<CameraSystem>().Cameras();
+  std::vector<Camera*> all = engine.Facility<CameraSystem>().Cameras();
   std::erase_if(all, [](Camera* c) { return !c->IsActiveAndEnabled(); });
   std::stable_sort(all.begin(), all.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
   return all;
 }
 
-ScreenRect Camera::PixelRect() const {
+Rect Camera::PixelRect() const {
   const ScreenInfo& screen = GetEngine().GetScreen();
   const float w = static_cast<float>(screen.width);
   const float h = static_cast<float>(screen.height);
@@ -42,7 +42,7 @@ ScreenRect Camera::PixelRect() const {
 }
 
 float Camera::Aspect() const {
-  const ScreenRect r = PixelRect();
+  const Rect r = PixelRect();
   return r.height > 0.0f ? r.width / r.height : 1.0f;
 }
 
@@ -98,12 +98,12 @@ Vec3 Camera::ViewportToWorldPoint(Vec3 viewportPoint) const {
 }
 
 Vec3 Camera::ViewportToScreenPoint(Vec3 viewportPoint) const {
-  const ScreenRect r = PixelRect();
+  const Rect r = PixelRect();
   return {r.x + viewportPoint.x * r.width, r.y + viewportPoint.y * r.height, viewportPoint.z};
 }
 
 Vec3 Camera::ScreenToViewportPoint(Vec3 screen) const {
-  const ScreenRect r = PixelRect();
+  const Rect r = PixelRect();
   return {r.width != 0.0f ? (screen.x - r.x) / r.width : 0.0f, r.height != 0.0f ? (screen.y - r.y) / r.height : 0.0f,
       screen.z};
 }
@@ -123,8 +123,8 @@ Ray Camera::ScreenPointToRay(Vec2 screen) const {
   return ViewportPointToRay({v.x, v.y});
 }
 
-void Camera::OnEnabled() { GetEngine().GetFacility<CameraSystem>().Add(*this); }
+void Camera::OnEnabled() { GetEngine().Facility<CameraSystem>().Add(*this); }
 
-void Camera::OnDisabled() { GetEngine().GetFacility<CameraSystem>().Remove(*this); }
+void Camera::OnDisabled() { GetEngine().Facility<CameraSystem>().Remove(*this); }
 
 }  // namespace engine

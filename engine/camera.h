@@ -9,7 +9,7 @@
 
 #include "engine/color.h"
 #include "engine/component.h"
-#include "engine/device.h"
+#include "engine/device_profile.h"
 #include "engine/quat.h"
 #include "engine/raycast.h"
 
@@ -47,7 +47,7 @@ class Camera : public Component {
   // Enabled cameras by depth, then the order they were enabled.
   static std::vector<Camera*> AllByDepth(Engine& engine);
 
-  ScreenRect PixelRect() const;
+  Rect PixelRect() const;
   float Aspect() const;
 
   // The view's matrices, in the engine's convention: camera space looks down

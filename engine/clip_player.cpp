@@ -44,12 +44,12 @@ void ClipPlayer::Advance(float delta) {
 }
 
 void ClipPlayer::OnEnabled() {
-  GetEngine().GetFacility<AnimatorRunner>().Add(*this);
+  GetEngine().Facility<AnimatorRunner>().Add(*this);
   if (playOnEnable) Play();
 }
 
 void ClipPlayer::OnDisabled() {
-  GetEngine().GetFacility<AnimatorRunner>().Remove(*this);
+  GetEngine().Facility<AnimatorRunner>().Remove(*this);
   playing_ = false;
 }
 

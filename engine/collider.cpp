@@ -36,19 +36,6 @@ std::optional<RaycastHit> MakeHit(const Collider& c, const Ray& ray, float t, Ve
 
 }  // namespace
 
-bool Bounds::Contains(Vec3 p) const {
-  const Vec3 lo = Min();
-  const Vec3 hi = Max();
-  return p.x >= lo.x && p.x <= hi.x && p.y >= lo.y && p.y <= hi.y && p.z >= lo.z && p.z <= hi.z;
-}
-
-void Bounds::Encapsulate(Vec3 p) {
-  const Vec3 lo{std::min(Min().x, p.x), std::min(Min().y, p.y), std::min(Min().z, p.z)};
-  const Vec3 hi{std::max(Max().x, p.x), std::max(Max().y, p.y), std::max(Max().z, p.z)};
-  center = (lo + hi) * 0.5f;
-  extents = (hi - lo) * 0.5f;
-}
-
 void Collider::OnEnabled() { GetPhysics(GetEngine()).Add(*this); }
 
 void Collider::OnDisabled() { GetPhysics(GetEngine()).Remove(*this); }
@@ -207,7 +194,7 @@ std::optional<RaycastHit> CapsuleCollider::Raycast(const Ray& ray, float maxDist
 
 // --- Queries -------------------------------------------------------------------
 
-Physics& GetPhysics(Engine& engine) { return engine.GetFacility<Physics>(); }
+Physics& GetPhysics(Engine& engine) { return engine.Facility<Physics>(); }
 
 std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, int layerMask) const {
   std::vector<RaycastHit> hits;

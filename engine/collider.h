@@ -5,22 +5,11 @@
 
 #include <optional>
 
+#include "engine/bounds.h"
 #include "engine/component.h"
 #include "engine/raycast.h"
 
 namespace engine {
-
-// An axis-aligned box in world space.
-struct Bounds {
-  Vec3 center{};
-  Vec3 extents{};  // half the size
-
-  Vec3 Min() const { return center - extents; }
-  Vec3 Max() const { return center + extents; }
-  Vec3 Size() const { return extents * 2.0f; }
-  bool Contains(Vec3 p) const;
-  void Encapsulate(Vec3 p);
-};
 
 class Collider : public Component {
  public:

@@ -1,54 +1,46 @@
-// What the game asks of the device beyond its profile (device.h answers the
-// queries): settings it changes and actions it takes, kept and recorded in
-// the journal (channel "device"), never carried out. Changing the resolution
-// also changes the engine's screen.
+// The device the client runs on: screen and the device profile that device
+// queries answer from. Tests set them through the harness.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
+#include "engine/bounds.h"
+
 namespace engine {
 
-class Engine;
+struct ScreenInfo {
+  int width = 1920;
+  int height = 1080;
+  float dpi = 96.0f;
+  // Empty means the whole screen.
+  Rect safeArea{};
 
-class DeviceSettings {
- public:
-  explicit DeviceSettings(Engine& engine) : engine_(engine) {}
+  Rect SafeArea() const {
+    return safeArea.width > 0.0f && safeArea.height > 0.0f
+               ? safeArea
+               : Rect{0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height)};
+  }
+};
 
-  void SetResolution(int width, int height, bool fullScreen);
-  void SetFullScreen(bool fullScreen);
-  void SetQualityLevel(int level);
-  void SetVSyncCount(int count);
-  void SetTargetFrameRate(int framesPerSecond);
-  // -1 never sleeps.
-  void SetSleepTimeout(int seconds);
-  void SetCollectorMode(std::string mode);
-  void SetLoadingPriority(std::string priority);
-  void CaptureScreenshot(std::string path);
-  void CopyFile(std::string from, std::string to);
-  void StartProcess(std::string command);
+enum class BatteryStatus { Unknown, Charging, Discharging, NotCharging, Full };
+enum class Reachability { NotReachable, ViaCarrier, ViaLocalArea };
 
-  bool FullScreen() const { return fullScreen_; }
-  int QualityLevel() const { return quality_; }
-  int VSyncCount() const { return vSync_; }
-  int TargetFrameRate() const { return frameRate_; }
-  int SleepTimeout() const { return sleepTimeout_; }
-  const std::string& CollectorMode() const { return collectorMode_; }
-  const std::string& LoadingPriority() const { return loadingPriority_; }
-  const std::vector<std::string>& Screenshots() const { return screenshots_; }
-
- private:
-  void Record(const std::string& what, const std::string& value);
-
-  Engine& engine_;
-  bool fullScreen_ = true;
-  int quality_ = 0;
-  int vSync_ = 1;
-  int frameRate_ = -1;
-  int sleepTimeout_ = -2;  // the system's own setting
-  std::string collectorMode_ = "Enabled";
-  std::string loadingPriority_ = "Normal";
-  std::vector<std::string> screenshots_;
+struct DeviceProfile {
+  std::string platform = "Android";
+  bool touch = true;
+  std::string operatingSystem = "Android OS 13";
+  std::string deviceId = "test-device-0001";
+  std::string appVersion = "1.0.0";
+  std::string appIdentifier = "com.skarnhold.client";
+  bool development = false;
+  float batteryLevel = -1.0f;  // -1: unknown
+  BatteryStatus batteryStatus = BatteryStatus::Unknown;
+  Reachability reachability = Reachability::ViaLocalArea;
+  std::vector<std::string> languages{"English"};
+  int memoryMb = 4096;
+  int processors = 8;
 };
 
 }  // namespace engine

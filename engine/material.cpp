@@ -134,8 +134,8 @@ const MaterialRef& Renderer::GetMaterial() {
 
 void Renderer::SetMaterial(MaterialRef material) { own_ = std::move(material); }
 
-void Renderer::OnEnabled() { GetEngine().GetFacility<RenderPipeline>().AddRenderer(*this); }
+void Renderer::OnEnabled() { GetEngine().Facility<RenderPipeline>().AddRenderer(*this); }
 
-void Renderer::OnDisabled() { GetEngine().GetFacility<RenderPipeline>().RemoveRenderer(*this); }
+void Renderer::OnDisabled() { GetEngine().Facility<RenderPipeline>().RemoveRenderer(*this); }
 
 }  // namespace engine

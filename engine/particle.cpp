@@ -11,7 +11,7 @@ namespace {
 class ParticleRunner {
  public:
   explicit ParticleRunner(Engine& engine) {
-    engine.GetFacility<AnimationStep>().SetStage(AnimationStage::Particles, [this, &engine] {
+    engine.Facility<AnimationStep>().SetStage(AnimationStage::Particles, [this, &engine] {
       const float delta = engine.GetTime().Delta();
       systems_.ForEach([delta](ParticleSystem& s) { s.Advance(delta); });
     });
@@ -78,12 +78,12 @@ void ParticleSystem::Advance(float delta) {
 }
 
 void ParticleSystem::OnEnabled() {
-  GetEngine().GetFacility<ParticleRunner>().systems_.Add(this);
+  GetEngine().Facility<ParticleRunner>().systems_.Add(this);
   if (playOnEnable) Play(false);
 }
 
 void ParticleSystem::OnDisabled() {
-  GetEngine().GetFacility<ParticleRunner>().systems_.Remove(this);
+  GetEngine().Facility<ParticleRunner>().systems_.Remove(this);
   playing_ = false;
 }
 

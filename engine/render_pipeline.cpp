@@ -165,14 +165,14 @@ const Mat4* RenderPipeline::GlobalMatrix(std::string_view name) const {
 }
 
 // Labels come from OnGui, after this frame's passes ran.
-void RenderPipeline::Label(ScreenRect rect, std::string text) { last_.labels.push_back(GuiLabel{rect, std::move(text)}); }
+void RenderPipeline::Label(Rect rect, std::string text) { last_.labels.push_back(GuiLabel{rect, std::move(text)}); }
 
 void RenderPipeline::RenderCamera(Camera& camera, std::size_t index, FrameRecord& record) {
   CameraData data;
   data.camera = &camera;
   data.type = camera.type;
   data.colorTarget = RenderTargetId{-1 - static_cast<int>(index), "CameraColor:" + camera.GetObject().Name()};
-  const ScreenRect r = camera.PixelRect();
+  const Rect r = camera.PixelRect();
   data.descriptor.width = static_cast<int>(r.width);
   data.descriptor.height = static_cast<int>(r.height);
   data.cameraToWorld = camera.CameraToWorld();

@@ -15,7 +15,7 @@
 
 #include "engine/camera.h"
 #include "engine/color.h"
-#include "engine/device.h"
+#include "engine/device_profile.h"
 #include "engine/quat.h"
 #include "engine/registered_components.h"
 
@@ -174,7 +174,7 @@ struct CameraRecord {
 };
 
 struct GuiLabel {
-  ScreenRect rect;
+  Rect rect;
   std::string text;
 };
 
@@ -220,7 +220,7 @@ class RenderPipeline {
   const Mat4* GlobalMatrix(std::string_view name) const;
 
   // An immediate-mode label of this frame.
-  void Label(ScreenRect rect, std::string text);
+  void Label(Rect rect, std::string text);
 
   void AddRenderer(Renderer& r) { renderers_.Add(&r); }
   void RemoveRenderer(Renderer& r) { renderers_.Remove(&r); }

@@ -98,8 +98,8 @@ class RenderRecording : public ::testing::Test {
 
   Harness h;
   Engine& e = h.GetEngine();
-  ShaderLibrary& shaders = e.GetFacility<ShaderLibrary>();
-  RenderPipeline& pipeline = e.GetFacility<RenderPipeline>();
+  ShaderLibrary& shaders = e.Facility<ShaderLibrary>();
+  RenderPipeline& pipeline = e.Facility<RenderPipeline>();
 };
 
 TEST_F(RenderRecording, FogLikeCopyRunsOnlyForGameAndSceneCamerasEachOnItsOwnTarget) {
@@ -159,7 +159,7 @@ TEST_F(RenderRecording, PassesRunByEventAndDrawOnlyOpaqueRenderersWithTheTag) {
 
 TEST(Materials, PropertiesByNameOrIdCopiesAndRendererInstances) {
   Harness h;
-  ShaderLibrary& shaders = h->GetFacility<ShaderLibrary>();
+  ShaderLibrary& shaders = h->Facility<ShaderLibrary>();
   EXPECT_EQ(shaders.Find("Missing"), nullptr);
   shaders.Register(Shader{"Character", {}, 2000});
   auto shared = std::make_shared<Material>(shaders.Find("Character"));

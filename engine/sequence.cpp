@@ -131,7 +131,7 @@ detail::SequenceCore& CoreOf(const std::shared_ptr<detail::TweenCore>& core) {
 
 Sequence MakeSequence(Engine& engine) {
   auto core = std::make_shared<detail::SequenceCore>(engine);
-  engine.GetFacility<TweenRunner>().Add(core);
+  engine.Facility<TweenRunner>().Add(core);
   return Sequence(core);
 }
 
@@ -144,7 +144,7 @@ bool Sequence::Adopt(const Tween& tween) {
     engine->GetJournal().Warning("tween", "A tween already in a sequence, or killed, cannot be added to another");
     return false;
   }
-  engine->GetFacility<TweenRunner>().Remove(child);
+  engine->Facility<TweenRunner>().Remove(child);
   child.parent = &CoreOf(core_);
   child.playing = false;
   return true;

@@ -12,7 +12,7 @@
 namespace engine {
 
 TimelineRunner::TimelineRunner(Engine& engine) : engine_(engine) {
-  engine.GetFacility<AnimationStep>().SetStage(AnimationStage::Timelines, [this] {
+  engine.Facility<AnimationStep>().SetStage(AnimationStage::Timelines, [this] {
     const float delta = engine_.GetTime().Delta();
     players_.ForEach([&](TimelinePlayer& p) { RunGuarded(engine_, "timeline", [&] { p.Advance(delta); }); });
   });
@@ -158,7 +158,7 @@ void TimelinePlayer::DriveTracks(double before) {
     if (track.kind == TrackKind::Camera) {
       if (auto* brain = dynamic_cast<CameraBrain*>(target)) {
         VirtualCamera* shown =
-            current != nullptr ? GetEngine().GetFacility<CameraSystem>().FindVirtualCamera(current->name) : nullptr;
+            current != nullptr ? GetEngine().Facility<CameraSystem>().FindVirtualCamera(current->name) : nullptr;
         if (shown != nullptr) {
           brain->SetOverride(this, shown);
         } else {
@@ -180,10 +180,10 @@ void TimelinePlayer::ReleaseOutputs() {
   }
 }
 
-void TimelinePlayer::OnEnabled() { GetEngine().GetFacility<TimelineRunner>().Add(*this); }
+void TimelinePlayer::OnEnabled() { GetEngine().Facility<TimelineRunner>().Add(*this); }
 
 void TimelinePlayer::OnDisabled() {
-  GetEngine().GetFacility<TimelineRunner>().Remove(*this);
+  GetEngine().Facility<TimelineRunner>().Remove(*this);
   if (state_ == State::Playing) state_ = State::Paused;
 }
 

@@ -140,7 +140,7 @@ std::shared_ptr<ValueTween<V>> Make(Engine& engine, const Tracked& target, Mode 
   core->targetKey = &target;
   core->targetToken = target.Token();
   core->hasTarget = true;
-  engine.GetFacility<TweenRunner>().Add(core);
+  engine.Facility<TweenRunner>().Add(core);
   return core;
 }
 
@@ -291,13 +291,13 @@ Tween ColorTo(Component& owner, ColorTarget& target, Color to, float duration) {
 }
 
 int PauseAllWithTarget(Engine& engine, const Tracked& target) {
-  return engine.GetFacility<TweenRunner>().PauseAllWithTarget(&target);
+  return engine.Facility<TweenRunner>().PauseAllWithTarget(&target);
 }
 
 int KillAllWithTarget(Engine& engine, const Tracked& target, bool complete) {
-  return engine.GetFacility<TweenRunner>().KillAllWithTarget(&target, complete);
+  return engine.Facility<TweenRunner>().KillAllWithTarget(&target, complete);
 }
 
-std::size_t ActiveTweenCount(Engine& engine) { return engine.GetFacility<TweenRunner>().ActiveCount(); }
+std::size_t ActiveTweenCount(Engine& engine) { return engine.Facility<TweenRunner>().ActiveCount(); }
 
 }  // namespace engine

@@ -10,7 +10,7 @@ namespace engine {
 
 TweenRunner::TweenRunner(Engine& engine) : engine_(engine) {
   tweens_.reserve(1024);
-  engine.GetFacility<AnimationStep>().SetStage(AnimationStage::Tweens, [this] { Advance(); });
+  engine.Facility<AnimationStep>().SetStage(AnimationStage::Tweens, [this] { Advance(); });
 }
 
 TweenRunner::~TweenRunner() {

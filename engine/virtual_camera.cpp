@@ -28,12 +28,12 @@ void VirtualCamera::UpdatePose() {
 }
 
 void VirtualCamera::OnEnabled() {
-  CameraSystem& system = GetEngine().GetFacility<CameraSystem>();
+  CameraSystem& system = GetEngine().Facility<CameraSystem>();
   stamp_ = system.NextStamp();
   system.Add(*this);
 }
 
-void VirtualCamera::OnDisabled() { GetEngine().GetFacility<CameraSystem>().Remove(*this); }
+void VirtualCamera::OnDisabled() { GetEngine().Facility<CameraSystem>().Remove(*this); }
 
 void CameraBrain::SetOverride(const void* owner, VirtualCamera* camera) {
   for (Override& o : overrides_) {
@@ -56,7 +56,7 @@ void CameraBrain::Refresh() {
     if (v != nullptr && v->IsActiveAndEnabled()) chosen = v;
   }
   if (chosen == nullptr) {
-    for (VirtualCamera* v : GetEngine().GetFacility<CameraSystem>().VirtualCameras()) {
+    for (VirtualCamera* v : GetEngine().Facility<CameraSystem>().VirtualCameras()) {
       if (!v->IsActiveAndEnabled()) continue;
       if (chosen == nullptr || v->priority > chosen->priority ||
           (v->priority == chosen->priority && v->ActivationStamp() > chosen->ActivationStamp())) {
@@ -80,12 +80,12 @@ void CameraBrain::Refresh() {
   }
 }
 
-void CameraBrain::OnEnabled() { GetEngine().GetFacility<CameraSystem>().Add(*this); }
+void CameraBrain::OnEnabled() { GetEngine().Facility<CameraSystem>().Add(*this); }
 
-void CameraBrain::OnDisabled() { GetEngine().GetFacility<CameraSystem>().Remove(*this); }
+void CameraBrain::OnDisabled() { GetEngine().Facility<CameraSystem>().Remove(*this); }
 
 CameraSystem::CameraSystem(Engine& engine) {
-  engine.GetFacility<AnimationStep>().SetStage(AnimationStage::Cameras, [this] { Refresh(); });
+  engine.Facility<AnimationStep>().SetStage(AnimationStage::Cameras, [this] { Refresh(); });
 }
 
 VirtualCamera* CameraSystem::FindVirtualCamera(std::string_view objectName) const {

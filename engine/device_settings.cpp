@@ -1,4 +1,4 @@
-#include "engine/device_profile.h"
+#include "engine/device_settings.h"
 
 #include "engine/engine.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/device_profile.h"
+#include "engine/device_settings.h"
 #include "engine/harness.h"
 
 namespace engine {
@@ -8,7 +8,7 @@ namespace {
 
 TEST(DeviceSettings, SettingsAreKeptAndRecordedAndTheResolutionSetsTheScreen) {
   Harness h;
-  DeviceSettings& device = h->GetFacility<DeviceSettings>();
+  DeviceSettings& device = h->Facility<DeviceSettings>();
   device.SetResolution(1280, 720, false);
   EXPECT_EQ(h->GetScreen().width, 1280);
   EXPECT_EQ(h->GetScreen().height, 720);
