@@ -1,5 +1,6 @@
 #include "sim/skill_resolution_context.h"
 
+#include <stdexcept>
 #include <utility>
 
 #include "sim/int_math.h"
@@ -51,6 +52,7 @@ void SkillResolutionContext::EnqueuePassive(SkillPtr passive, CharacterPtr caste
 }
 
 PassiveSkillData SkillResolutionContext::DequeuePassive() {
+  if (m_CharacterPassivesToProcess.empty()) throw std::out_of_range("no passive is waiting to be played");
   PassiveSkillData oldest = std::move(m_CharacterPassivesToProcess.front());
   m_CharacterPassivesToProcess.pop_front();
   return oldest;
