@@ -166,6 +166,7 @@ StatusEffectData& CombatWorld::Put(Character& character, StatusEffectType kind, 
                                    const std::string& casterId, Expiration expiration) {
   StatusEffectData entry = CombatStatus(kind, amount);
   entry.m_StatusEffect->m_Expiration = expiration;
+  entry.m_IsGuaranteed = false;
   entry.m_CasterId = casterId.empty() ? character.m_Id : casterId;
   entry.m_Element = Element::NORMAL;
   character.m_AttachedStatusEffects.push_back(entry);
@@ -225,6 +226,17 @@ SkillPtr SpecialSkill(SpecialEffectType kind, int32_t amount, TargetType target)
   skill->m_SpecialEffect = kind;
   skill->m_AmountSpecial = amount;
   skill->m_TargetSpecial = target;
+  return skill;
+}
+
+SkillPtr PassiveSkill(PassiveTrigger trigger, PassiveEffect effect) {
+  SkillPtr skill = BaseSkill();
+  skill->m_SkillDefId = "skill_passive_test";
+  skill->m_IsPassive = true;
+  skill->m_PassiveData = PassiveData();
+  skill->m_PassiveData->m_Trigger = trigger;
+  skill->m_PassiveData->m_Effect = effect;
+  skill->m_PassiveData->m_ConditionData = ConditionData();
   return skill;
 }
 

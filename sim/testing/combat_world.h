@@ -49,8 +49,8 @@ class CombatWorld {
   // A living hero with full health: base stats (health, attack, support,
   // crit chance, crit damage), appended to the board in order.
   CharacterPtr Add(const std::string& id, bool isPlayer, CharacterStats base, Element element = Element::NORMAL);
-  // Puts an entry on a character directly (no attachment rules), credited
-  // to `casterId` (the character itself when empty).
+  // Puts an entry on a character directly (no attachment rules), not
+  // guaranteed, credited to `casterId` (the character itself when empty).
   StatusEffectData& Put(Character& character, StatusEffectType kind, int32_t amount = 0,
                         const std::string& casterId = std::string(), Expiration expiration = Expiration::NEVER);
 
@@ -84,5 +84,8 @@ SkillPtr HealSkill(const char* value, TargetType target, int32_t hits = 1);
 SkillPtr ShieldSkill(const char* value, TargetType target, int32_t hits = 1);
 SkillPtr StatusSkill(const StatusEffectData& status);
 SkillPtr SpecialSkill(SpecialEffectType kind, int32_t amount, TargetType target);
+// A passive skill with the trigger and effect, a condition of kind NONE and
+// no effects of its own.
+SkillPtr PassiveSkill(PassiveTrigger trigger, PassiveEffect effect = PassiveEffect::IMPROVE_SKILL_VALUE);
 
 }  // namespace Raid::Testing
