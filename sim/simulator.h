@@ -27,7 +27,9 @@
 #include "sim/loot_chest_drop.h"
 #include "sim/moveset_snapshot.h"
 #include "sim/passive_skill_data.h"
+#include "sim/raid_scaling_tier.h"
 #include "sim/rounding.h"
+#include "sim/tutorial_config.h"
 
 class DeterministicRandom;
 
@@ -45,6 +47,8 @@ class Simulator {
   using CharacterAction = Raid::CharacterAction;
   using PassiveSkillData = Raid::PassiveSkillData;
   using AchievementData = Raid::AchievementData;
+  using RaidScalingTier = Raid::RaidScalingTier;
+  using TutorialConfig = Raid::TutorialConfig;
   using VisualizationRequestCallback = std::function<void(const SimulatorStateSnapshot&)>;
 
   // An empty simulator over a game database; the match set-up fills it.
