@@ -9,9 +9,10 @@
 // Clone, turn and round bookkeeping, stat changes, items and small queries.
 // The combat operations (damage, healing, shields and death; status effects
 // on the character; passives and ultimate charge; deck, hand and draw) live
-// in their own files beside this one and add their members here. Of the
-// status effect queries only HasStatusEffect is here, for the simulator's
-// visibility test.
+// in their own files beside this one (character_damage.cpp,
+// character_status_effects.cpp, character_passives.cpp, character_deck.cpp)
+// and are declared in one block below; HasStatusEffect, which the
+// simulator's visibility test needs, is with the lifecycle in character.cpp.
 #pragma once
 
 #include <cstdint>
