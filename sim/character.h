@@ -171,6 +171,10 @@ class Character : public std::enable_shared_from_this<Character> {
                          SkillCastArgs& args, const Skill* passive);
   void TriggerPassives(PassiveTrigger trigger, SkillPhase phase, const StatusEffectData* statusEffect,
                        SkillCastArgs args);
+  // Whether the own passive, or else the first passive of the list, would
+  // fire on the trigger and has the effect (FOCUS, IGNORE_SHIELD, ...).
+  bool HasTriggeringPassiveEffect(PassiveTrigger trigger, SkillPhase phase, SkillCastArgs& args,
+                                  PassiveEffect effect);
   void GainPassive(const Skill& skill);
   void GainUltimateCharge(Simulator* simulator, const SimBoard* simBoard, UltimateChargeEvent event, int32_t amount);
   static Decimal GetUltimateChargeLevelFactor(int32_t matchLevel);
