@@ -136,6 +136,60 @@ TEST(ResolveTest, AFastConditionActsBeforeEveryHitAnAfterPhaseOneOnceOnTheTarget
   }
 }
 
+TEST(ResolveTest, ImprovementsActWhereTheirValueIsComputed) {
+  struct Case {
+    const char* what;
+    CombatAttribute attribute;
+    SkillPtr skill;
+    int32_t firstHp;
+    int32_t casterShield;
+  };
+  SkillPtr shieldAndHit = DamageSkill("1", TargetType::ENEMY);
+  shieldAndHit->m_HasShield = true;
+  shieldAndHit->m_Shield1 = Decimal::One;
+  shieldAndHit->m_HitsAmountShield1 = 1;
+  shieldAndHit->m_TargetShield1 = TargetType::SELF;
+  const Case cases[] = {
+      {"DAMAGE adds to the value: 1.5 x 50", CombatAttribute::DAMAGE, DamageSkill("1", TargetType::ENEMY), 925, 0},
+      {"INSTAKILL kills outright", CombatAttribute::INSTAKILL, DamageSkill("0.1", TargetType::ENEMY), 0, 0},
+      {"SHIELD adds to the shield only: 1.5 x 40", CombatAttribute::SHIELD, shieldAndHit, 950, 60},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Arena arena;
+    arena.first->m_Health = arena.first->m_CurHP = 1000;
+    SkillCondition condition = StrongWhen(ConditionType::HAS_STATUS_EFFECT, SkillPhase::DAMAGE_1, true);
+    condition.m_ConditionData->m_ConditionalStatusEffectType = StatusEffectFilter::ANY;
+    condition.m_Modifier = ConditionModifier::IMPROVES_SKILL;
+    condition.m_ModifierCombatAttributes = c.attribute;
+    condition.m_ModifierCombatExtraValue = Decimal::Parse("0.5");
+    if (c.attribute == CombatAttribute::SHIELD) condition.m_ConditionPhase = SkillPhase::SHIELD_1;
+    c.skill->m_SkillCondition = condition;
+    arena.world.Put(*arena.caster, S::BLESSED);
+    arena.world.Cast(c.skill, arena.caster, arena.first);
+    EXPECT_EQ(arena.first->m_CurHP, c.firstHp);
+    EXPECT_EQ(arena.caster->m_CurShield, c.casterShield);
+  }
+}
+
+TEST(ResolveTest, AnImprovementChargesTheUltimateOncePerCast) {
+  Arena arena;
+  arena.caster->m_Ultimate = std::make_shared<Skill>();
+  arena.caster->m_Ultimate->m_UltimateCost = 100000;
+  arena.caster->m_Ultimate->m_Drawable = true;
+  arena.world.Put(*arena.caster, S::BLESSED);
+  SkillPtr skill = DamageSkill("0", TargetType::ALL_ENEMIES, 2);
+  SkillCondition condition = StrongWhen(ConditionType::HAS_STATUS_EFFECT, SkillPhase::DAMAGE_1, true);
+  condition.m_Modifier = ConditionModifier::IMPROVES_SKILL;
+  condition.m_ModifierCombatAttributes = CombatAttribute::CRIT_DAMAGE;
+  skill->m_SkillCondition = condition;
+  for (const int32_t charges : {150, 300}) {
+    arena.world.Cast(skill, arena.caster, nullptr);
+    // TARGET_WITH_X once, then the played card; no damage was done.
+    EXPECT_EQ(arena.caster->m_UltimateCharges, charges);
+  }
+}
+
 TEST(ResolveTest, FullManaMeltSpendsTheWholeManaOnce) {
   Arena arena;
   arena.world.m_Context->m_ManaPlayer1 = 5;
