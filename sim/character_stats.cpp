@@ -1,31 +1,26 @@
 #include "sim/character_stats.h"
 
+#include "sim/int_math.h"
 #include "sim/rounding.h"
 
 namespace Raid {
 namespace {
-
-int32_t WrappingAdd(int32_t a, int32_t b) {
-  return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
-}
-
-int32_t WrappingNegate(int32_t a) { return static_cast<int32_t>(0u - static_cast<uint32_t>(a)); }
 
 int32_t Scaled(int32_t value, Decimal factor) { return RoundDecimalToInt(Decimal(value) * factor); }
 
 }  // namespace
 
 void CharacterStats::Add(const CharacterStats& other) {
-  m_Health = WrappingAdd(m_Health, other.m_Health);
-  m_Attack = WrappingAdd(m_Attack, other.m_Attack);
-  m_Support = WrappingAdd(m_Support, other.m_Support);
-  m_CritChance = WrappingAdd(m_CritChance, other.m_CritChance);
-  m_CritDamage = WrappingAdd(m_CritDamage, other.m_CritDamage);
+  m_Health = WrapAdd(m_Health, other.m_Health);
+  m_Attack = WrapAdd(m_Attack, other.m_Attack);
+  m_Support = WrapAdd(m_Support, other.m_Support);
+  m_CritChance = WrapAdd(m_CritChance, other.m_CritChance);
+  m_CritDamage = WrapAdd(m_CritDamage, other.m_CritDamage);
 }
 
 CharacterStats CharacterStats::Negate() const {
-  return CharacterStats(WrappingNegate(m_Health), WrappingNegate(m_Attack), WrappingNegate(m_Support),
-                        WrappingNegate(m_CritChance), WrappingNegate(m_CritDamage));
+  return CharacterStats(WrapNegate(m_Health), WrapNegate(m_Attack), WrapNegate(m_Support),
+                        WrapNegate(m_CritChance), WrapNegate(m_CritDamage));
 }
 
 void CharacterStats::Multiply(Decimal factor, bool includeCrit) {

@@ -410,8 +410,9 @@ Decimal DecimalBits::AddSub(Decimal a, Decimal b, bool subtract) {
   return Make(m, neg, outScale);
 }
 
-Decimal operator+(Decimal a, Decimal b) { return DecimalBits::AddSub(a, b, false); }
-Decimal operator-(Decimal a, Decimal b) { return DecimalBits::AddSub(a, b, true); }
+Decimal Decimal::AddSubSlow(Decimal a, Decimal b, bool subtract) {
+  return DecimalBits::AddSub(a, b, subtract);
+}
 
 // ---- multiplication -------------------------------------------------------
 
@@ -453,7 +454,7 @@ Decimal DecimalBits::Multiply(Decimal a, Decimal b) {
   return Make(m, neg, outScale);
 }
 
-Decimal operator*(Decimal a, Decimal b) { return DecimalBits::Multiply(a, b); }
+Decimal Decimal::MultiplySlow(Decimal a, Decimal b) { return DecimalBits::Multiply(a, b); }
 
 // ---- division -------------------------------------------------------------
 

@@ -62,9 +62,19 @@ class Decimal {
   static Decimal Abs(Decimal value);
 
   // Overflow throws std::overflow_error; a zero divisor std::domain_error.
-  friend Decimal operator+(Decimal a, Decimal b);
-  friend Decimal operator-(Decimal a, Decimal b);
-  friend Decimal operator*(Decimal a, Decimal b);
+  // The common shapes (same scale and 64-bit mantissas for + and -, 32-bit
+  // mantissas for *) are done inline; everything else out of line.
+  friend Decimal operator+(Decimal a, Decimal b) { return AddSub(a, b, 0); }
+  friend Decimal operator-(Decimal a, Decimal b) { return AddSub(a, b, kSignMask); }
+  friend Decimal operator*(Decimal a, Decimal b) {
+    const uint32_t scale = ((a.flags_ & kScaleMask) + (b.flags_ & kScaleMask)) >> kScaleShift;
+    if ((a.mid_ | a.hi_ | b.mid_ | b.hi_) == 0 && scale <= 28) {
+      const uint64_t p = static_cast<uint64_t>(a.lo_) * b.lo_;
+      return Decimal(RawTag{}, static_cast<uint32_t>(p), static_cast<uint32_t>(p >> 32), 0,
+                     ((a.flags_ ^ b.flags_) & kSignMask) | (scale << kScaleShift));
+    }
+    return MultiplySlow(a, b);
+  }
   friend Decimal operator/(Decimal a, Decimal b);
   friend Decimal operator%(Decimal a, Decimal b);
   Decimal operator-() const { return Negate(*this); }
@@ -93,6 +103,82 @@ class Decimal {
   struct RawTag {};
   constexpr Decimal(RawTag, uint32_t lo, uint32_t mid, uint32_t hi, uint32_t flags)
       : lo_(lo), mid_(mid), hi_(hi), flags_(flags) {}
+  __extension__ typedef unsigned __int128 Wide;
+  static constexpr uint32_t kPow10U32[10] = {1,      10,      100,      1000,      10000,
+                                             100000, 1000000, 10000000, 100000000, 1000000000};
+  static Decimal AddSubSlow(Decimal a, Decimal b, bool subtract);
+  static Decimal MultiplySlow(Decimal a, Decimal b);
+  // negateB: kSignMask to subtract, 0 to add.
+  static Decimal AddSub(Decimal a, Decimal b, uint32_t negateB) {
+    if (((a.flags_ ^ b.flags_) & kScaleMask) == 0 && (a.hi_ | b.hi_) == 0) {
+      const uint64_t ma = (static_cast<uint64_t>(a.mid_) << 32) | a.lo_;
+      const uint64_t mb = (static_cast<uint64_t>(b.mid_) << 32) | b.lo_;
+      const uint32_t signB = (b.flags_ ^ negateB) & kSignMask;
+      uint64_t r;
+      uint32_t hi = 0;
+      uint32_t flags = a.flags_;
+      if ((a.flags_ & kSignMask) == signB) {
+        r = ma + mb;
+        hi = r < ma ? 1u : 0u;
+      } else if (ma >= mb) {
+        r = ma - mb;  // an exact zero keeps the first operand's sign
+      } else {
+        r = mb - ma;
+        flags = (a.flags_ & kScaleMask) | signB;
+      }
+      return Decimal(RawTag{}, static_cast<uint32_t>(r), static_cast<uint32_t>(r >> 32), hi, flags);
+    }
+    Decimal r;
+    if ((a.hi_ | b.hi_) == 0 ? AlignedAddSub<uint64_t>(a, b, negateB, r)
+                             : AlignedAddSub<Wide>(a, b, negateB, r)) {
+      return r;
+    }
+    return AddSubSlow(a, b, negateB != 0);
+  }
+  // Scales up to 9 apart: the smaller-scale operand (the first on equal
+  // scales) is aligned to the other in 128 bits. False when the result
+  // needs rounding or the shift is larger.
+  template <class M>
+  static bool AlignedAddSub(Decimal a, Decimal b, uint32_t negateB, Decimal& out) {
+    const uint32_t sa = (a.flags_ & kScaleMask) >> kScaleShift;
+    const uint32_t sb = (b.flags_ & kScaleMask) >> kScaleShift;
+    const bool aFirst = sa <= sb;
+    const uint32_t shift = aFirst ? sb - sa : sa - sb;
+    if (shift > 9) return false;
+    const M ma = MantissaAs<M>(a);
+    const M mb = MantissaAs<M>(b);
+    const M mp = aFirst ? ma : mb;
+    const M ms = aFirst ? mb : ma;
+    // A zero of smaller scale gives the other operand as it is.
+    if (mp == 0 && shift != 0) return false;
+    const uint32_t signA = a.flags_ & kSignMask;
+    const uint32_t signB = (b.flags_ ^ negateB) & kSignMask;
+    const uint32_t signP = aFirst ? signA : signB;
+    const uint32_t signS = aFirst ? signB : signA;
+    const Wide aligned = static_cast<Wide>(mp) * kPow10U32[shift];
+    Wide r;
+    uint32_t sign = signP;
+    if (signP == signS) {
+      r = aligned + ms;
+    } else if (aligned >= ms) {
+      r = aligned - ms;
+    } else {
+      r = ms - aligned;
+      sign = signS;
+    }
+    if ((r >> 96) != 0) return false;
+    out = Decimal(RawTag{}, static_cast<uint32_t>(r), static_cast<uint32_t>(r >> 32),
+                  static_cast<uint32_t>(r >> 64), sign | ((aFirst ? sb : sa) << kScaleShift));
+    return true;
+  }
+  template <class M>
+  static M MantissaAs(Decimal d) {
+    if constexpr (sizeof(M) == 8) {
+      return (static_cast<uint64_t>(d.mid_) << 32) | d.lo_;
+    } else {
+      return (static_cast<Wide>(d.hi_) << 64) | (static_cast<uint64_t>(d.mid_) << 32) | d.lo_;
+    }
+  }
   static constexpr uint64_t Magnitude(int64_t v) {
     return v < 0 ? 0ULL - static_cast<uint64_t>(v) : static_cast<uint64_t>(v);
   }

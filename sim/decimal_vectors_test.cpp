@@ -127,6 +127,11 @@ std::string Compute(const std::vector<std::string>& f) {
         return std::to_string(a.ToInt32());
       case 'L':
         return std::to_string(a.ToInt64());
+      case 'G': {
+        std::ostringstream s;
+        s << std::hex << std::bit_cast<uint32_t>(a.ToFloat());
+        return s.str();
+      }
       default: {
         std::ostringstream s;
         s << std::hex << std::bit_cast<uint64_t>(a.ToDouble());
@@ -158,7 +163,7 @@ TEST(DecimalVectorsTest, MatchTheRuntime) {
     }
   }
   // Every kind of operation is present in the vectors.
-  for (const char* op : {"+", "-", "*", "/", "%", "c", "R", "T", "F", "C", "N", "I", "L", "D", "r", "s",
+  for (const char* op : {"+", "-", "*", "/", "%", "c", "R", "T", "F", "C", "N", "I", "L", "D", "G", "r", "s",
                          "p", "f", "d"}) {
     EXPECT_GT(cases[op], 0) << op;
     EXPECT_EQ(failures[op], 0) << op << ": " << failures[op] << " of " << cases[op] << " differ";

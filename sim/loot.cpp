@@ -3,16 +3,13 @@
 #include <array>
 #include <string>
 
+#include "sim/int_math.h"
 #include "sim/log.h"
 
 namespace Raid {
 namespace {
 
 constexpr int32_t kRarities = static_cast<int32_t>(RarityType::COUNT);
-
-int32_t WrappingAdd(int32_t a, int32_t b) {
-  return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
-}
 
 }  // namespace
 
@@ -26,10 +23,10 @@ std::vector<Loot::LootGroup> Loot::GetLootGroups() const {
   for (const LootItem& item : *m_LootItems) {
     switch (item.m_ItemType) {
       case ItemType::SOFT_CURRENCY:
-        softCurrency = WrappingAdd(softCurrency, item.m_Amount);
+        softCurrency = WrapAdd(softCurrency, item.m_Amount);
         break;
       case ItemType::HERO_FRAGMENTS:
-        heroFragments = WrappingAdd(heroFragments, item.m_Amount);
+        heroFragments = WrapAdd(heroFragments, item.m_Amount);
         break;
       case ItemType::SKILL_COPY:
       case ItemType::ASPECT: {
@@ -42,7 +39,7 @@ std::vector<Loot::LootGroup> Loot::GetLootGroups() const {
           break;
         }
         auto& tally = item.m_ItemType == ItemType::SKILL_COPY ? skillCopies : aspects;
-        tally[static_cast<std::size_t>(rarity)] = WrappingAdd(tally[static_cast<std::size_t>(rarity)], item.m_Amount);
+        tally[static_cast<std::size_t>(rarity)] = WrapAdd(tally[static_cast<std::size_t>(rarity)], item.m_Amount);
         break;
       }
       default:

@@ -1,5 +1,7 @@
 #include "sim/moveset.h"
 
+#include "sim/int_math.h"
+
 namespace Raid {
 namespace {
 
@@ -25,8 +27,6 @@ bool Affects(ManaAlterationSkillType type, int32_t baseCost, bool instant) {
   return false;
 }
 
-int32_t Wrap(int64_t value) { return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(value))); }
-
 }  // namespace
 
 int32_t ManaAlterationEnchantment::AlterManaCost(int32_t skillManaCost, bool skillIsInstant, int32_t cost) const {
@@ -34,10 +34,10 @@ int32_t ManaAlterationEnchantment::AlterManaCost(int32_t skillManaCost, bool ski
   if (Affects(m_SkillType, skillManaCost, skillIsInstant)) {
     switch (m_EffectType) {
       case ManaAlterationEffectType::INCREASE:
-        cost = Wrap(static_cast<int64_t>(cost) + m_Amount);
+        cost = WrapAdd(cost, m_Amount);
         break;
       case ManaAlterationEffectType::DECREASE:
-        cost = Wrap(static_cast<int64_t>(cost) - m_Amount);
+        cost = WrapSub(cost, m_Amount);
         break;
       case ManaAlterationEffectType::SET:
         cost = m_Amount;

@@ -2,27 +2,18 @@
 // backend responses and the match document carry them.
 #pragma once
 
+#include "sim/json/json_declare.h"
 #include "sim/asset_id.h"
 #include "sim/owned_items.h"
 #include "sim/player_info.h"
 
 namespace Raid {
-namespace Json {
-class Value;
-class Writer;
-}  // namespace Json
 
-void FromJson(const Json::Value& json, CollectibleData& out);
-void ToJson(Json::Writer& writer, const CollectibleData& in);
-void FromJson(const Json::Value& json, AssetId& out);
-void ToJson(Json::Writer& writer, const AssetId& in);
-void FromJson(const Json::Value& json, EmoteInstanceData& out);
-void ToJson(Json::Writer& writer, const EmoteInstanceData& in);
-void FromJson(const Json::Value& json, EquippedRune& out);
-void ToJson(Json::Writer& writer, const EquippedRune& in);
-void FromJson(const Json::Value& json, PlayerInfo& out);
-void ToJson(Json::Writer& writer, const PlayerInfo& in);
-void FromJson(const Json::Value& json, PlayerDataAspect& out);
-void ToJson(Json::Writer& writer, const PlayerDataAspect& in);
+RAID_JSON_DECLARE(CollectibleData)
+RAID_JSON_DECLARE(AssetId)
+RAID_JSON_DECLARE(EmoteInstanceData)
+RAID_JSON_DECLARE(EquippedRune)
+RAID_JSON_DECLARE(PlayerInfo)
+RAID_JSON_DECLARE(PlayerDataAspect)
 
 }  // namespace Raid

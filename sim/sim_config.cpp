@@ -3,15 +3,9 @@
 #include <limits>
 #include <utility>
 
+#include "sim/int_math.h"
+
 namespace Raid {
-namespace {
-
-int32_t WrappingIncrement(int32_t value) {
-  return static_cast<int32_t>(static_cast<uint32_t>(value) + 1u);
-}
-
-}  // namespace
-
 const RaidChest* SimConfig::RaidPVEConfig::GetProgressChestForDamage(int32_t damage) const {
   if (!m_ProgressChests) return nullptr;
   for (const RaidChest& chest : *m_ProgressChests) {
@@ -30,7 +24,7 @@ int32_t SimConfig::EndlessPVEConfig::GetFloor(int32_t stage) const {
 bool SimConfig::EndlessPVEConfig::IsLastStageOfFloor(int32_t stage) const {
   if (m_StagesPerFloor == 0) return false;
   if (m_StagesPerFloor == -1) return true;
-  return WrappingIncrement(stage) % m_StagesPerFloor == 0;
+  return WrapAdd(stage, 1) % m_StagesPerFloor == 0;
 }
 
 SimConfig::SimConfig(SimulationType simulationType, std::optional<std::string> raidDefId, int32_t maxRounds,
@@ -98,7 +92,7 @@ bool SimConfig::IsLastStageOfRun(int32_t initialStage, int32_t stage) const {
     return m_EndlessPVEConfig && m_EndlessPVEConfig->IsLastStageOfFloor(stage);
   }
   if (IsRaidPvEOrTrainingType(m_SimulationType)) {
-    return stage > initialStage && WrappingIncrement(stage) % RAID_AREA_SIZE == 0;
+    return stage > initialStage && WrapAdd(stage, 1) % RAID_AREA_SIZE == 0;
   }
   return stage >= initialStage;
 }

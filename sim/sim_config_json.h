@@ -2,28 +2,18 @@
 // carry it under "m_SimConfig") and of RaidChest.
 #pragma once
 
+#include "sim/json/json_declare.h"
 #include "sim/raid_chest.h"
 #include "sim/sim_config.h"
 
 namespace Raid {
-namespace Json {
-class Value;
-class Writer;
-}  // namespace Json
 
-void FromJson(const Json::Value& json, RaidChest& out);
-void ToJson(Json::Writer& writer, const RaidChest& in);
-void FromJson(const Json::Value& json, SimConfig::RaidPVEConfig::RaidStage& out);
-void ToJson(Json::Writer& writer, const SimConfig::RaidPVEConfig::RaidStage& in);
-void FromJson(const Json::Value& json, SimConfig::RaidPVEConfig::ModifierData& out);
-void ToJson(Json::Writer& writer, const SimConfig::RaidPVEConfig::ModifierData& in);
-void FromJson(const Json::Value& json, SimConfig::RaidPVEConfig& out);
-void ToJson(Json::Writer& writer, const SimConfig::RaidPVEConfig& in);
-void FromJson(const Json::Value& json, SimConfig::EndlessPVEConfig::EndlessStage& out);
-void ToJson(Json::Writer& writer, const SimConfig::EndlessPVEConfig::EndlessStage& in);
-void FromJson(const Json::Value& json, SimConfig::EndlessPVEConfig& out);
-void ToJson(Json::Writer& writer, const SimConfig::EndlessPVEConfig& in);
-void FromJson(const Json::Value& json, SimConfig& out);
-void ToJson(Json::Writer& writer, const SimConfig& in);
+RAID_JSON_DECLARE(RaidChest)
+RAID_JSON_DECLARE(SimConfig::RaidPVEConfig::RaidStage)
+RAID_JSON_DECLARE(SimConfig::RaidPVEConfig::ModifierData)
+RAID_JSON_DECLARE(SimConfig::RaidPVEConfig)
+RAID_JSON_DECLARE(SimConfig::EndlessPVEConfig::EndlessStage)
+RAID_JSON_DECLARE(SimConfig::EndlessPVEConfig)
+RAID_JSON_DECLARE(SimConfig)
 
 }  // namespace Raid

@@ -2,19 +2,13 @@
 // "skillsCreationData" entries) and its level and mastery progress entries.
 #pragma once
 
+#include "sim/json/json_declare.h"
 #include "sim/skill_creation_data.h"
 
 namespace Raid {
-namespace Json {
-class Value;
-class Writer;
-}  // namespace Json
 
-void FromJson(const Json::Value& json, SkillCreationData::MasteryProgressData& out);
-void ToJson(Json::Writer& writer, const SkillCreationData::MasteryProgressData& in);
-void FromJson(const Json::Value& json, SkillCreationData::LevelProgressData& out);
-void ToJson(Json::Writer& writer, const SkillCreationData::LevelProgressData& in);
-void FromJson(const Json::Value& json, SkillCreationData& out);
-void ToJson(Json::Writer& writer, const SkillCreationData& in);
+RAID_JSON_DECLARE(SkillCreationData::MasteryProgressData)
+RAID_JSON_DECLARE(SkillCreationData::LevelProgressData)
+RAID_JSON_DECLARE(SkillCreationData)
 
 }  // namespace Raid

@@ -3,6 +3,7 @@
 // combat blocks and passive data. Keys are the field names.
 #pragma once
 
+#include "sim/json/json_declare.h"
 #include "sim/condition_data.h"
 #include "sim/passive_data.h"
 #include "sim/skill_condition.h"
@@ -11,26 +12,14 @@
 #include "sim/status_effect_data.h"
 
 namespace Raid {
-namespace Json {
-class Value;
-class Writer;
-}  // namespace Json
 
-void FromJson(const Json::Value& json, StatusEffectRecord& out);
-void ToJson(Json::Writer& writer, const StatusEffectRecord& in);
-void FromJson(const Json::Value& json, StatusEffectData& out);
-void ToJson(Json::Writer& writer, const StatusEffectData& in);
-void FromJson(const Json::Value& json, ConditionData& out);
-void ToJson(Json::Writer& writer, const ConditionData& in);
-void FromJson(const Json::Value& json, SkillStatChanges& out);
-void ToJson(Json::Writer& writer, const SkillStatChanges& in);
-void FromJson(const Json::Value& json, SkillCondition& out);
-void ToJson(Json::Writer& writer, const SkillCondition& in);
-void FromJson(const Json::Value& json, SpecialEffect& out);
-void ToJson(Json::Writer& writer, const SpecialEffect& in);
-void FromJson(const Json::Value& json, CombatBlock& out);
-void ToJson(Json::Writer& writer, const CombatBlock& in);
-void FromJson(const Json::Value& json, PassiveData& out);
-void ToJson(Json::Writer& writer, const PassiveData& in);
+RAID_JSON_DECLARE(StatusEffectRecord)
+RAID_JSON_DECLARE(StatusEffectData)
+RAID_JSON_DECLARE(ConditionData)
+RAID_JSON_DECLARE(SkillStatChanges)
+RAID_JSON_DECLARE(SkillCondition)
+RAID_JSON_DECLARE(SpecialEffect)
+RAID_JSON_DECLARE(CombatBlock)
+RAID_JSON_DECLARE(PassiveData)
 
 }  // namespace Raid

@@ -1,5 +1,7 @@
 #include "sim/skill_resolution_context.h"
 
+#include "sim/int_math.h"
+
 namespace Raid {
 
 SkillResolutionContext::SkillResolutionContext(bool player1, int32_t currentRound, int32_t manaPlayer1,
@@ -14,7 +16,7 @@ void SkillResolutionContext::SpendMana(bool side, int32_t amount) {
 
 void SkillResolutionContext::AddSpellPlayedThisRound(bool side) {
   int32_t& count = Pick(side, m_SpellsPlayedThisRoundPlayer1, m_SpellsPlayedThisRoundPlayer2);
-  count = static_cast<int32_t>(static_cast<uint32_t>(count) + 1u);
+  count = WrapAdd(count, 1);
 }
 
 void SkillResolutionContext::SetElementCaster(bool side, Element element) {

@@ -27,6 +27,7 @@
 #include "sim/json/json_error.h"
 #include "sim/json/json_value.h"
 #include "sim/json/json_writer.h"
+#include "sim/ordered_dictionary.h"
 
 namespace Raid::Json {
 
@@ -97,6 +98,8 @@ template <class T>
 void Read(const Value& json, std::vector<T>& out);
 template <class T>
 void Read(const Value& json, std::shared_ptr<const T>& out);
+template <class T>
+void Read(const Value& json, OrderedDictionary<std::string, T>& out);
 
 template <class T>
 void Read(const Value& json, std::optional<T>& out) {
@@ -139,6 +142,25 @@ void Read(const Value& json, std::shared_ptr<const T>& out) {
   auto value = std::make_shared<T>();
   Read(json, *value);
   out = std::move(value);
+}
+
+// A JSON object in document order; a repeated key keeps its first place and
+// its last value. Null reads as empty.
+template <class T>
+void Read(const Value& json, OrderedDictionary<std::string, T>& out) {
+  out.Clear();
+  if (json.IsNull()) return;
+  if (json.GetType() != Value::Type::Object) ThrowWrongType("an object", json);
+  for (const Member& member : json.Members()) {
+    try {
+      T value{};
+      Read(member.value, value);
+      out[member.key] = std::move(value);
+    } catch (JsonError& error) {
+      error.PrependMember(member.key);
+      throw;
+    }
+  }
 }
 
 // Reads one member of an object when present; errors get the member's name.
@@ -191,6 +213,8 @@ template <class T>
 void Write(Writer& writer, const std::vector<T>& value);
 template <class T>
 void Write(Writer& writer, const std::shared_ptr<const T>& value);
+template <class T>
+void Write(Writer& writer, const OrderedDictionary<std::string, T>& value);
 
 template <class T>
 void Write(Writer& writer, const std::optional<T>& value) {
@@ -215,6 +239,16 @@ void Write(Writer& writer, const std::shared_ptr<const T>& value) {
   } else {
     writer.Null();
   }
+}
+
+template <class T>
+void Write(Writer& writer, const OrderedDictionary<std::string, T>& value) {
+  writer.BeginObject();
+  for (const auto& [key, item] : value) {
+    writer.Key(key);
+    Write(writer, item);
+  }
+  writer.EndObject();
 }
 
 // ---- records ---------------------------------------------------------------

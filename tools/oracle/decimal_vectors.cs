@@ -6,6 +6,7 @@
 //   <op> <a> <b> <result>    op in + - * / % c (compare: result -1, 0, 1)
 //   <op> <a> <result>        op in R (round) T (truncate) F (floor) C (ceiling)
 //                            N (negate) I (ToInt32) L (ToInt64) D (ToDouble bits)
+//                            G (ToSingle bits)
 //   r <a> <decimals> <result>   Round(a, decimals)
 //   s <a> <text>             ToString (invariant)
 //   p <hex of text> <result> Parse with NumberStyles.Number | AllowExponent
@@ -220,7 +221,7 @@ class DecimalVectors {
         o.WriteLine(op + " " + Enc(a) + " " + Enc(b) + " " + r);
       }
     }
-    string[] unary = { "R", "T", "F", "C", "N", "I", "L", "D" };
+    string[] unary = { "R", "T", "F", "C", "N", "I", "L", "D", "G" };
     foreach (string op in unary) {
       for (int i = 0; i < n / 2; i++) {
         decimal a = RandomDecimal();
@@ -234,7 +235,8 @@ class DecimalVectors {
             case "N": return Enc(decimal.Negate(a));
             case "I": return decimal.ToInt32(a).ToString(inv);
             case "L": return decimal.ToInt64(a).ToString(inv);
-            default: return BitConverter.DoubleToInt64Bits(decimal.ToDouble(a)).ToString("x");
+            case "D": return BitConverter.DoubleToInt64Bits(decimal.ToDouble(a)).ToString("x");
+            default: return BitConverter.ToUInt32(BitConverter.GetBytes(decimal.ToSingle(a)), 0).ToString("x");
           }
         });
         o.WriteLine(op + " " + Enc(a) + " " + r);

@@ -1,0 +1,76 @@
+// Speed of the runtime value types on the operations a match does most:
+// decimal add, multiply and divide on amounts and percentages and on
+// full-precision operands, and ranged random draws. Compare with
+// tools/oracle/decimal_timing.cs, the same operations on the runtime.
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <cstddef>
+
+#include "sim/decimal.h"
+#include "sim/deterministic_random.h"
+
+namespace {
+
+using Raid::Decimal;
+
+// Pairs of operands, cycled through so nothing folds.
+struct Operands {
+  std::array<Decimal, 8> a;
+  std::array<Decimal, 8> b;
+};
+
+Operands Amounts() {  // amounts and percentages of a fight
+  return {{Decimal(1250), Decimal::Parse("1234.50"), Decimal(87), Decimal::Parse("300.25"), Decimal(4000),
+           Decimal::Parse("12.5"), Decimal(999), Decimal::Parse("0.75")},
+          {Decimal::Parse("0.15"), Decimal::Parse("99.25"), Decimal(100), Decimal::Parse("1.5"),
+           Decimal::Parse("0.35"), Decimal(3), Decimal::Parse("0.5"), Decimal(400)}};
+}
+
+Operands FullPrecision() {  // 28-29 significant digits, mixed scales
+  return {{Decimal(1) / Decimal(3), Decimal(2) / Decimal(3), Decimal(1) / Decimal(7), Decimal::Parse("3.141592653589793238462643383"),
+           Decimal(10) / Decimal(3), Decimal::Parse("12345678901234567.890123456789"), Decimal(5) / Decimal(9),
+           Decimal::Parse("0.1234567890123456789012345678")},
+          {Decimal(2) / Decimal(3), Decimal(1) / Decimal(7), Decimal::Parse("2.718281828459045235360287471"),
+           Decimal(7) / Decimal(3), Decimal(1) / Decimal(9), Decimal::Parse("9876543210.9876543210987654"),
+           Decimal(3) / Decimal(11), Decimal(11) / Decimal(13)}};
+}
+
+template <class Op>
+void Run(benchmark::State& state, const Operands& ops, Op op) {
+  std::size_t i = 0;
+  for (auto _ : state) {
+    Decimal r = op(ops.a[i & 7], ops.b[i & 7]);
+    benchmark::DoNotOptimize(r);
+    ++i;
+  }
+}
+
+// The loop and operand loads alone.
+void BM_Baseline(benchmark::State& s) { Run(s, Amounts(), [](Decimal a, Decimal) { return a; }); }
+void BM_DecimalAddAmounts(benchmark::State& s) { Run(s, Amounts(), [](Decimal a, Decimal b) { return a + b; }); }
+void BM_DecimalAddFull(benchmark::State& s) { Run(s, FullPrecision(), [](Decimal a, Decimal b) { return a + b; }); }
+void BM_DecimalMulAmounts(benchmark::State& s) { Run(s, Amounts(), [](Decimal a, Decimal b) { return a * b; }); }
+void BM_DecimalMulFull(benchmark::State& s) { Run(s, FullPrecision(), [](Decimal a, Decimal b) { return a * b; }); }
+void BM_DecimalDivAmounts(benchmark::State& s) { Run(s, Amounts(), [](Decimal a, Decimal b) { return a / b; }); }
+void BM_DecimalDivFull(benchmark::State& s) { Run(s, FullPrecision(), [](Decimal a, Decimal b) { return a / b; }); }
+
+BENCHMARK(BM_Baseline);
+BENCHMARK(BM_DecimalAddAmounts);
+BENCHMARK(BM_DecimalAddFull);
+BENCHMARK(BM_DecimalMulAmounts);
+BENCHMARK(BM_DecimalMulFull);
+BENCHMARK(BM_DecimalDivAmounts);
+BENCHMARK(BM_DecimalDivFull);
+
+void BM_RandomNextRange(benchmark::State& state) {
+  DeterministicRandom random(12345);
+  int32_t n = 1;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(random.Next(0, n));
+    n = n == 1000 ? 1 : n + 1;
+  }
+}
+BENCHMARK(BM_RandomNextRange);
+
+}  // namespace
