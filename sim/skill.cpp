@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "sim/int_math.h"
 #include "sim/rounding.h"
 #include "sim/value_scaling.h"
 
@@ -217,9 +218,7 @@ bool Skill::TargetsAlly() const {
 void Skill::MultiplyAmounts(Decimal factor) {
   const Decimal rounded(RoundDecimalToInt(factor));
   const int32_t count = RoundDecimalToInt(factor);
-  const auto scaleCount = [count](int32_t& value) {
-    value = static_cast<int32_t>(static_cast<uint32_t>(value) * static_cast<uint32_t>(count));
-  };
+  const auto scaleCount = [count](int32_t& value) { value = WrapMul(value, count); };
   if (m_RaidStatusEffects) {
     for (std::optional<StatusEffectData>& effect : *m_RaidStatusEffects) {
       if (!effect) continue;

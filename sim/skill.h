@@ -21,6 +21,7 @@
 #include "sim/character_stats.h"
 #include "sim/decimal.h"
 #include "sim/enums.h"
+#include "sim/ordered_dictionary.h"
 #include "sim/passive_data.h"
 #include "sim/skill_condition.h"
 #include "sim/skill_stat_changes.h"
@@ -84,6 +85,9 @@ class Skill {
   // A quality outside a quality list that an effect reads throws
   // std::out_of_range.
   void ApplyMastery(const Mastery& mastery, int32_t quality);
+  // Looks the mastery up first; an unknown id throws KeyNotFoundError.
+  void ApplyMasteryById(const OrderedDictionary<std::string, Mastery>& masteries, const std::string& masteryId,
+                        int32_t quality);
 
   // Whether a present damage, heal or shield block scales with the kind.
   bool UsesMultiplierType(MultiplierType kind) const;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "sim/economy.h"
+#include "sim/int_math.h"
 #include "sim/rounding.h"
 #include "sim/skill.h"
 
@@ -29,10 +30,6 @@ template <class T>
 const T& AtQuality(const std::optional<std::vector<T>>& values, int32_t quality, const char* list) {
   static const std::vector<T> kNone;
   return AtQuality(values ? *values : kNone, quality, list);
-}
-
-int32_t WrappingAdd(int32_t a, int32_t b) {
-  return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
 }
 
 void AddFloored(Decimal& field, Decimal amount) {
@@ -71,8 +68,7 @@ void IncreaseStat(Skill& skill, const MasteryEffect& effect, int32_t quality) {
       // The factory adds the rune's level bonus to the level itself.
       break;
     case SkillValueType::COOLDOWN: {
-      const auto lowered = static_cast<int32_t>(static_cast<uint32_t>(skill.m_TotalCooldownTurns) -
-                                                static_cast<uint32_t>(RoundDecimalToInt(q)));
+      const int32_t lowered = WrapSub(skill.m_TotalCooldownTurns, RoundDecimalToInt(q));
       skill.m_TotalCooldownTurns = lowered < 0 ? 0 : lowered;
       break;
     }
@@ -85,13 +81,13 @@ void IncreaseStat(Skill& skill, const MasteryEffect& effect, int32_t quality) {
       }
       break;
     case SkillValueType::CRIT_CHANCE:
-      skill.m_AdditionalCritChance = WrappingAdd(skill.m_AdditionalCritChance, RoundDecimalToInt(q));
+      skill.m_AdditionalCritChance = WrapAdd(skill.m_AdditionalCritChance, RoundDecimalToInt(q));
       break;
     case SkillValueType::CRIT_DAMAGE:
-      skill.m_AdditionalCritDamage = WrappingAdd(skill.m_AdditionalCritDamage, RoundDecimalToInt(q));
+      skill.m_AdditionalCritDamage = WrapAdd(skill.m_AdditionalCritDamage, RoundDecimalToInt(q));
       break;
     case SkillValueType::CAST:
-      skill.m_CastTurns = WrappingAdd(skill.m_CastTurns, RoundDecimalToInt(q));
+      skill.m_CastTurns = WrapAdd(skill.m_CastTurns, RoundDecimalToInt(q));
       break;
     case SkillValueType::MULTIPLIER_DAMAGE:
       (second ? skill.m_MultiplierValueDamage2 : skill.m_MultiplierValueDamage1) += q;
@@ -109,12 +105,12 @@ void IncreaseStat(Skill& skill, const MasteryEffect& effect, int32_t quality) {
       if (StatusEffectData* status = SlotAt(skill.m_RaidStatusEffects, slot)) status->m_MultiplierValue += q;
       break;
     case SkillValueType::SPECIAL_AMOUNT:
-      skill.m_AmountSpecial = WrappingAdd(skill.m_AmountSpecial, RoundDecimalToInt(q));
+      skill.m_AmountSpecial = WrapAdd(skill.m_AmountSpecial, RoundDecimalToInt(q));
       break;
     case SkillValueType::CONDITION_AMOUNT:
       if (skill.m_SkillCondition && skill.m_SkillCondition->m_ConditionData) {
         int32_t& amount = skill.m_SkillCondition->m_ConditionData->m_ConditionAmount;
-        amount = static_cast<int32_t>(static_cast<uint32_t>(amount) - static_cast<uint32_t>(RoundDecimalToInt(q)));
+        amount = WrapSub(amount, RoundDecimalToInt(q));
         if (amount < 0) amount = 0;
       }
       break;
@@ -129,7 +125,7 @@ void IncreaseStat(Skill& skill, const MasteryEffect& effect, int32_t quality) {
       break;
     case SkillValueType::SPECIAL_NUMBER_OF_STATUS_APPLIED:
       if (skill.m_HasSpecial && skill.m_SpecialEffect == SpecialEffectType::RANDOM_STATUS_EFFECTS) {
-        skill.m_NumberOfRandomStatusApplied = WrappingAdd(skill.m_NumberOfRandomStatusApplied, RoundDecimalToInt(q));
+        skill.m_NumberOfRandomStatusApplied = WrapAdd(skill.m_NumberOfRandomStatusApplied, RoundDecimalToInt(q));
       }
       break;
     case SkillValueType::ULTIMATE_CHARGES:
@@ -507,6 +503,11 @@ void ApplyEffect(Skill& skill, const MasteryEffect& effect, int32_t quality) {
 
 void Skill::ApplyMastery(const Mastery& mastery, int32_t quality) {
   for (const MasteryEffect& effect : mastery.m_MasteryEffects) ApplyEffect(*this, effect, quality);
+}
+
+void Skill::ApplyMasteryById(const OrderedDictionary<std::string, Mastery>& masteries, const std::string& masteryId,
+                             int32_t quality) {
+  ApplyMastery(masteries.At(masteryId), quality);
 }
 
 }  // namespace Raid
