@@ -14,7 +14,6 @@
 // result code instead of reading past an array.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <deque>
 #include <memory>
@@ -29,17 +28,12 @@
 #include "sim/ordered_dictionary.h"
 #include "sim/owned_items.h"
 #include "sim/power.h"
+#include "sim/round_inputs.h"
 
 namespace Raid {
 
 class GameDatabase;
 
-inline constexpr uint8_t kNoIndex = 255;
-
-// The starter power id each hero (row) carries in each slot (column).
-using RaidPowerGrid = std::array<std::array<std::optional<std::string>, 3>, 3>;
-// Raid perk id -> definition id of the hero that receives it.
-using RaidPerkAssignment = OrderedDictionary<std::string, std::string>;
 using SkillInstanceList = std::vector<std::optional<SkillInstanceData>>;
 
 // One skill played: caster, skill of the caster (or the ultimate value) and
