@@ -285,6 +285,59 @@ class Simulator {
   void ChoosePowerAndTarget(std::optional<Power>& power, CharacterPtr& target, bool forPlayer1);
   void FillRaidPerkShop();
 
+
+ private:
+  // The work of each state (simulator_state_machine.cpp, simulator_round.cpp,
+  // match_end.cpp); each returns what Step returns.
+  bool StepStartRaid();
+  bool StepNextStage();
+  bool StepNextRound();
+  bool StepRaidShopInput();
+  bool StepMulliganInput();
+  bool StepPowerInput();
+  bool StepPlayerInputs();
+  bool StepWaitingForEnemyInputs();
+  bool StepReplayInput();
+  bool StepProcessCharacterActions();
+  bool StepStartRound();
+  bool StepStartCharacterTurn();
+  bool StepPlaySkill();
+  bool StepEndCharacterTurn();
+  bool StepTriggerEndOfRoundPassives();
+  bool StepResting();
+  bool StepExpireEndOfRoundStatusEffects();
+  bool StepExpireShields();
+  bool StepEndOfRound();
+  bool StepPlayPassive();
+  bool StepEndState(SimulatorState state);
+  bool StepEndOfGame();
+
+  // When passives wait: m_NextState = next and go to PLAY_PASSIVE; else go
+  // to next. Returns true.
+  bool PendingPassivesThen(SimulatorState next);
+  // A requested surrender ends the match now; true when it did.
+  bool SurrenderCheck();
+  void CreateGenerators();
+  void EnsureResolutionContext();
+  bool TriggerPassivesAndResolve(PassiveTrigger trigger, const CharacterPtr& character);
+  void ResolveSkill(const SkillPtr& skill, const CharacterPtr& caster, const CharacterPtr& target);
+  void ClearRoundState();
+  void DrawRoundCards();
+  void ApplyStarterPowerGrid();
+  void ApplyRoundOneMulligans(const DecodedChoices& player1, const DecodedChoices& player2);
+  void ApplyRoundPowers(DecodedChoices& player1, DecodedChoices& player2);
+  void ChooseEnemyActions();
+  void QueueAndPayRoundActions();
+  void DropLoot();
+  void EvaluateVictoryAchievements();
+  void EvaluateEndOfMatchAchievements();
+  // Ends a played-back match whose recorded round was refused.
+  bool EndRefusedPlayback();
+  // The side flag (m_IsPlayer) of player 1 or player 2.
+  bool SideOf(bool player1) const;
+  bool IsPlayer1Character(const Character& character) const;
+
+ public:
   // ==== end of the match's members
 
   // ---- block targets --------------------------------------------------------
