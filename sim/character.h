@@ -7,9 +7,11 @@
 // This header holds every field and the lifecycle: construction (the
 // character factory fills a new character, character_creation_data.h),
 // Clone, turn and round bookkeeping, stat changes, items and small queries.
-// The combat operations live in their own files beside it and are declared
-// here with them: damage, healing, shields and death; status effects on the
-// character; passives and ultimate charge; deck, hand and draw.
+// The combat operations (damage, healing, shields and death; status effects
+// on the character; passives and ultimate charge; deck, hand and draw) live
+// in their own files beside this one and add their members here. Of the
+// status effect queries only HasStatusEffect is here, for the simulator's
+// visibility test.
 #pragma once
 
 #include <cstdint>

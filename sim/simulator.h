@@ -32,7 +32,9 @@
 #include "sim/perk.h"
 #include "sim/power.h"
 #include "sim/round_inputs.h"
+#include "sim/raid_scaling_tier.h"
 #include "sim/rounding.h"
+#include "sim/tutorial_config.h"
 
 class DeterministicRandom;
 
@@ -57,6 +59,8 @@ class Simulator {
   using CharacterAction = Raid::CharacterAction;
   using PassiveSkillData = Raid::PassiveSkillData;
   using AchievementData = Raid::AchievementData;
+  using RaidScalingTier = Raid::RaidScalingTier;
+  using TutorialConfig = Raid::TutorialConfig;
   using VisualizationRequestCallback = std::function<void(const SimulatorStateSnapshot&)>;
 
   // An empty simulator over a game database; the match set-up fills it.

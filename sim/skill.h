@@ -26,11 +26,13 @@
 #include "sim/skill_condition.h"
 #include "sim/skill_stat_changes.h"
 #include "sim/status_effect_data.h"
+#include "sim/value_scaling.h"
 
 namespace Raid {
 
 class CollectibleData;
 class Mastery;
+class SkillResolutionContext;
 
 // Arrays of a skill whose entries may be null.
 using StatusEffectSlots = std::vector<std::optional<StatusEffectData>>;
@@ -91,6 +93,14 @@ class Skill {
 
   // Whether a present damage, heal or shield block scales with the kind.
   bool UsesMultiplierType(MultiplierType kind) const;
+  // v scaled by the kind for this cast: GROWING by the turns unplayed,
+  // every other kind by the caster's or the target's numbers
+  // (value_scaling.h). A template so that this header needs no character.
+  template <class CharacterT>
+  Decimal GetScaledValue(Decimal v, MultiplierType kind, const CharacterT* caster, const CharacterT* target,
+                         const SkillResolutionContext* context) const {
+    return Raid::GetScaledValue(*this, v, kind, caster, target, context);
+  }
 
   // Identity, costs, kind and level.
   std::string m_Name;
