@@ -125,9 +125,11 @@ void Simulator::Surrender(uint8_t player) {
 }
 
 void Simulator::RecordDeath(bool deadIsPlayer) {
+  // Characters of a test world or a prediction may die without a match.
+  if (!m_SimBoard) return;
   SimBoard& board = *m_SimBoard;
   const bool deadIsPlayer1 = deadIsPlayer == board.m_Player1;
-  if (Config().IsPvP()) {
+  if (m_MatchData && m_MatchData->m_SimConfig && Config().IsPvP()) {
     int32_t& kills = deadIsPlayer1 ? board.m_KillCountPlayer2 : board.m_KillCountPlayer1;
     kills = WrapAdd(kills, 1);
   } else {

@@ -167,7 +167,10 @@ class Simulator {
   bool IsTrackedMatch() const { return IsLivePvP() || IsLiveRaidPvE(); }
   bool BothSidesAreLocal() const;
   bool HasPendingPassives() const;
+  // The match's configuration; HasConfig is false on a simulator built
+  // without match data (a test world of characters).
   const SimConfig& Config() const;
+  bool HasConfig() const;
   // The tutorial script of the match's raid, or null.
   const TutorialConfig* FindTutorialConfig() const;
   // A status effect built from its record: aimed at SELF, guaranteed or
@@ -449,17 +452,6 @@ class Simulator {
   static void LogDebug(const std::string& text);
   static void LogError(const std::string& text);
 
-  // ---- match queries that combat resolution needs -----------------------------
-  // (The match state machine and match end own these; declared here until
-  // they arrive with them.)
-
-  // The simulator knows both sides' hands and choices: the match is not
-  // against a person, or it is a replay, a partial run or autoplay.
-  bool BothSidesAreLocal() const;
-  // A death of a character of the side `deadIsPlayer`: in the PvP kinds a
-  // kill for the other player, in every other kind a lost life.
-  void RecordDeath(bool deadIsPlayer);
-
   // ---- state -------------------------------------------------------------------
 
   SimulatorState m_State = SimulatorState::START_RAID;
@@ -498,10 +490,6 @@ class Simulator {
   std::shared_ptr<SimBoard> m_SimBoard;
   std::unique_ptr<SkillResolutionContext> m_SkillResolutionContext;
   std::optional<AchievementData> m_AchievementData;
-  // The simulator resumes a round from given seeds and actions.
-  bool m_PartialRun = false;
-  // A skill id to draw next instead of a random card.
-  std::optional<std::string> m_CheatForcedSkillId;
 
  private:
   // A new event of a kind for a character: target id, maximum and current

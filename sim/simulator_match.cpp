@@ -54,16 +54,21 @@ Simulator::Simulator(const GameDatabase& database, std::shared_ptr<const MatchDa
 
 const SimConfig& Simulator::Config() const { return *m_MatchData->m_SimConfig; }
 
+bool Simulator::HasConfig() const { return m_MatchData && m_MatchData->m_SimConfig; }
+
 int32_t Simulator::GetMatchLevel() const { return m_SimBoard->m_MatchLevel; }
 
 bool Simulator::IsLivePvP() const {
-  return Config().m_SimulationType == SimulationType::PVP && !m_PlayReplay && !m_MatchIsAutoplay;
+  return HasConfig() && Config().m_SimulationType == SimulationType::PVP && !m_PlayReplay && !m_MatchIsAutoplay;
 }
 
-bool Simulator::IsLiveRaidPvE() const { return Config().IsRaidPvE() && !m_PlayReplay && !m_MatchIsAutoplay; }
+bool Simulator::IsLiveRaidPvE() const {
+  return HasConfig() && Config().IsRaidPvE() && !m_PlayReplay && !m_MatchIsAutoplay;
+}
 
 bool Simulator::BothSidesAreLocal() const {
-  return !m_MatchData->m_AgainstPlayer || m_PlayReplay || m_PartialRun || m_MatchIsAutoplay;
+  const bool againstPlayer = m_MatchData && m_MatchData->m_AgainstPlayer;
+  return !againstPlayer || m_PlayReplay || m_PartialRun || m_MatchIsAutoplay;
 }
 
 const TutorialConfig* Simulator::FindTutorialConfig() const {
