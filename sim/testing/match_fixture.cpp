@@ -2,6 +2,7 @@
 
 #include "sim/testing/match_fixture.h"
 
+#include "sim/game_database.h"
 #include "sim/testing/fixture_database.h"
 
 namespace Raid::Testing {
@@ -25,6 +26,14 @@ PlayerInfo Player(int32_t level) {
 }
 
 }  // namespace
+
+void LoadMatchDatabase(GameDatabase& database) {
+  StructGameDatabase record = MakeFixtureDatabaseRecord();
+  for (CharacterCreationData& character : *record.charactersCreationData) {
+    if (character.m_IsHero && character.m_BaseStats) character.m_BaseStats->m_Health *= 6;
+  }
+  database.Load(std::move(record));
+}
 
 HeroLineUp::HeroConfig FixtureHero(const std::string& variantId) {
   HeroLineUp::HeroConfig hero;

@@ -11,7 +11,15 @@
 #include "sim/enums.h"
 #include "sim/match_data.h"
 
+namespace Raid {
+class GameDatabase;
+}
+
 namespace Raid::Testing {
+
+// The fixture database with sturdier heroes (six times the health), so
+// that a match lasts a number of rounds.
+void LoadMatchDatabase(GameDatabase& database);
 
 // One hero slot of a fixture hero variant at level 1 with its three cards.
 HeroLineUp::HeroConfig FixtureHero(const std::string& variantId);
