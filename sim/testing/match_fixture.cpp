@@ -51,8 +51,15 @@ void LoadMatchDatabase(GameDatabase& database) {
   opener.m_SpecialEffect = SpecialEffectType::NEXT_SKILL_COST_REDUCTION;
   opener.m_TargetSpecial = TargetType::SELF;
   opener.m_AmountSpecial = 3;
+  SkillCreationData parry = Attack(MatchIds::kParry, 1);
+  parry.m_Instant = true;
+  parry.m_HasDamage = false;
+  parry.m_HasShield = true;
+  parry.m_Shield1 = Decimal(2);
+  parry.m_HitsAmountShield1 = 1;
+  parry.m_TargetShield1 = TargetType::SELF;
   for (SkillCreationData skill : {Attack(MatchIds::kJab, 1), Attack(MatchIds::kCut, 4), Attack(MatchIds::kSlash, 5),
-                                  opener}) {
+                                  opener, parry}) {
     record.skillsCreationData->push_back(std::move(skill));
   }
   database.Load(std::move(record));

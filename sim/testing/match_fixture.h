@@ -18,13 +18,14 @@ class GameDatabase;
 namespace Raid::Testing {
 
 // Cards of the match database beside the fixture's: light attacks on an
-// enemy that cost 1, 4 and 5, and one of cost 2 whose next card of the side
-// costs 3 less.
+// enemy that cost 1, 4 and 5, one of cost 2 whose next card of the side
+// costs 3 less, and an instant guard of cost 1 beside the fixture's.
 namespace MatchIds {
 inline constexpr const char* kJab = "skill_9001";
 inline constexpr const char* kCut = "skill_9002";
 inline constexpr const char* kSlash = "skill_9003";
 inline constexpr const char* kOpener = "skill_9004";
+inline constexpr const char* kParry = "skill_9005";
 }  // namespace MatchIds
 
 // The fixture database with sturdier heroes (six times the health), so
