@@ -331,6 +331,10 @@ class Simulator {
   void ClearRoundState();
   void DrawRoundCards();
   void ApplyStarterPowerGrid();
+  // The character's starting status effects, the character as caster.
+  void AttachStartingStatusEffects(const CharacterPtr& character);
+  // The chosen mulligan card into its owner's hand, shown on the local side.
+  void DrawMulliganCard(const CharacterPtr& character, const SkillPtr& choice);
   void ApplyRoundOneMulligans(const DecodedChoices& player1, const DecodedChoices& player2);
   void ApplyRoundPowers(DecodedChoices& player1, DecodedChoices& player2);
   void ChooseEnemyActions();

@@ -160,6 +160,34 @@ TEST_F(SimulatorRoundTest, AStunnedCasterLosesItsTurnAndTheFirstOfTwoStuns) {
   EXPECT_EQ(knight->m_AttachedStatusEffects.front().m_Id, "stun_b") << "the second moved into the freed place";
 }
 
+TEST_F(SimulatorRoundTest, AnUltimateThatIsNotCastIsDrawableAgainAndLosesItsCharge) {
+  Testing::MatchDriver& driver = Sandbox();
+  ASSERT_TRUE(driver.AdvanceToWaiting());
+  Simulator& sim = driver.Sim();
+  const CharacterPtr knight = sim.m_StageCharacters[0];
+  ASSERT_TRUE(knight->m_Ultimate);
+  knight->m_UltimateCharges = knight->m_Ultimate->m_UltimateCost;
+  knight->m_Ultimate->m_Drawable = false;
+  knight->m_Hand[2] = knight->m_Ultimate;
+  knight->m_AttachedStatusEffects.push_back(StatusOf(StatusEffectType::STUN, "stun"));
+  int32_t charges = -1;
+  bool drawable = false;
+  sim.m_VisualizationRequestCallback = [&](const SimulatorStateSnapshot& snapshot) {
+    if (snapshot.m_State == SimulatorState::PLAY_SKILL && snapshot.m_ActiveCharacter->m_Id == knight->m_Id) {
+      charges = knight->m_UltimateCharges;
+      drawable = knight->m_Ultimate->m_Drawable;
+    }
+  };
+  ServerActions player1;
+  player1.EncodeSkillActions(sim.m_StageCharacters, {CharacterAction(true, knight->m_Ultimate, knight, nullptr)});
+  sim.ApplyServerRoundActions(std::make_shared<const ServerRoundActions>(player1, ServerActions()),
+                              driver.NextSeeds());
+  ASSERT_NE(sim.m_SimResult.m_EndState, EndState::ERROR) << int(sim.m_SimResult.m_ErrorCode);
+  EXPECT_EQ(charges, 0);
+  EXPECT_TRUE(drawable);
+  EXPECT_FALSE(knight->HasStatusEffect(StatusEffectType::STUN));
+}
+
 TEST_F(SimulatorRoundTest, NextSkillDiscountsValidateLeniently_AndPayForTheNextActionOnly) {
   Testing::MatchDriver& driver = Sandbox(1, {Ids::kOpener, Ids::kCut, Ids::kSlash});
   PassRound();
