@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <utility>
-#include <vector>
 
 #include "sim/character.h"
 #include "sim/combat_lookups.h"
@@ -76,9 +74,8 @@ TEST(TakeDamageTest, StepsRunInTheirOrder) {
     bool shownCritical;
     int32_t absorbed;
   };
-  const auto with = [](Element element, std::initializer_list<std::pair<S, int32_t>> list) {
-    // A copy: the list's own array ends with the expression that built it.
-    return [element, effects = std::vector<std::pair<S, int32_t>>(list)](Duel& d) {
+  const auto with = [](Element element, std::vector<std::pair<S, int32_t>> effects) {
+    return [element, effects = std::move(effects)](Duel& d) {
       d.target->m_Element = element;
       for (const auto& [kind, amount] : effects) d.world.Put(*d.target, kind, amount);
     };
