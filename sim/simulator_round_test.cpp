@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -115,6 +116,27 @@ TEST_F(SimulatorRoundTest, BastionKeepsHalfTheShieldRoundedToEven) {
   for (std::size_t i = 0; i < cases.size(); ++i) {
     EXPECT_EQ(sim.m_StageCharacters[i]->m_CurShield, cases[i].kept) << "shield " << cases[i].shield;
   }
+}
+
+TEST_F(SimulatorRoundTest, SteelskinHealsByTheShieldWithoutShowingIt) {
+  Testing::MatchDriver& driver = Sandbox();
+  ASSERT_TRUE(driver.AdvanceToWaiting());
+  Simulator& sim = driver.Sim();
+  const CharacterPtr knight = sim.m_StageCharacters[0];
+  knight->m_CurHP = knight->m_Health - 10;
+  knight->m_CurShield = 4;
+  knight->m_AttachedStatusEffects.push_back(StatusOf(StatusEffectType::STEELSKIN, "steelskin"));
+  std::vector<CombatStateSnapshot> shown;
+  sim.m_VisualizationRequestCallback = [&shown](const SimulatorStateSnapshot& snapshot) {
+    if (snapshot.m_CombatStateSnapshots) shown = *snapshot.m_CombatStateSnapshots;
+  };
+  sim.m_State = SimulatorState::EXPIRE_END_OF_ROUND_STATUS_EFFECTS;
+  EXPECT_TRUE(sim.Step());
+  EXPECT_EQ(knight->m_CurHP, knight->m_Health - 6);
+  // The rules heal through new, empty cast arguments: nothing reports it.
+  EXPECT_TRUE(std::none_of(shown.begin(), shown.end(), [](const CombatStateSnapshot& event) {
+    return event.m_EffectType == CombatEffectType::HEAL;
+  }));
 }
 
 TEST_F(SimulatorRoundTest, ADeadHeroIsBackWithFullHealthNextRound) {
