@@ -155,9 +155,14 @@ void Scenes::TickUnload(SceneOp op, Ref<Scene> ref, int frame, int frames) {
     return;
   }
   Scene* scene = ref.Get();
+  if (scene != nullptr && !scene->roots_.empty()) {
+    // The objects go at a frame end first (also those added after the
+    // unload began); the unload completes in a frame after that.
+    for (std::size_t i = 0; i < scene->roots_.size(); ++i) engine_.Destroy(*scene->roots_[i]);
+    engine_.ScheduleCompletion(1, [this, op, ref, frame, frames] { TickUnload(op, ref, frame, frames); });
+    return;
+  }
   if (scene != nullptr) {
-    // Objects added after the unload began go now.
-    while (!scene->roots_.empty()) engine_.DestroyTree(*scene->roots_.front());
     const std::string name = scene->name_;
     Forget(*scene);
     engine_.GetJournal().Info("scenes", "Unloaded " + name);

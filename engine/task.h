@@ -9,6 +9,10 @@
 //     co_await Until([&] { return ready; });
 //     co_await Other();            // runs at once; resumes after its last step
 //   }
+//
+// The frame keeps the task's parameters (and `this` of a member task), not
+// the captures of a lambda: a coroutine lambda must outlive the task, so
+// prefer member functions or parameters over captures.
 #pragma once
 
 #include <concepts>
