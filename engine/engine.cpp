@@ -31,6 +31,8 @@ Engine::Engine(EngineConfig config)
 
 Engine::~Engine() {
   DestroyEverything();
+  // Newest first: a facility may use one made before it.
+  while (!facilities_.empty()) facilities_.pop_back();
   Engine* self = this;
   currentEngine.compare_exchange_strong(self, previous_);
 }

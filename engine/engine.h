@@ -46,6 +46,13 @@ struct EngineConfig {
 
 class RefRemap;
 
+// A facility of a later part of the engine layer (UI, pointer input, assets):
+// one per type and engine, made on first use, destroyed after the scenes.
+class EngineFacility {
+ public:
+  virtual ~EngineFacility() = default;
+};
+
 class Engine {
  public:
   using PassId = std::uint64_t;
@@ -134,6 +141,24 @@ class Engine {
   const DeviceProfile& GetDevice() const { return device_; }
   void SetDevice(const DeviceProfile& device) { device_ = device; }
 
+  // The engine's facility of type T (constructed from the engine on first
+  // use); FindFacility gives null when none was made yet.
+  template <class T>
+  T& Facility() {
+    if (T* found = FindFacility<T>()) return *found;
+    auto made = std::make_unique<T>(*this);
+    T& ref = *made;
+    facilities_.push_back(FacilitySlot{&FacilityKey<T>, std::move(made)});
+    return ref;
+  }
+  template <class T>
+  T* FindFacility() const {
+    for (const auto& slot : facilities_) {
+      if (slot.key == &FacilityKey<T>) return static_cast<T*>(slot.facility.get());
+    }
+    return nullptr;
+  }
+
   // False, with a journal error naming the operation, on the simulated
   // worker context or (debug builds) off the main thread.
   bool CheckMainThread(const char* operation);
@@ -153,6 +178,13 @@ class Engine {
     std::string name;
     std::function<void()> fn;
   };
+  struct FacilitySlot {
+    const void* key;
+    std::unique_ptr<EngineFacility> facility;
+  };
+  template <class T>
+  static constexpr char FacilityKey = 0;
+
   struct UpdateList {
     std::vector<Component*> items;
     bool dirty = false;
@@ -212,6 +244,7 @@ class Engine {
   int hookDepth_ = 0;
   bool quitRequested_ = false;
   int exitCode_ = 0;
+  std::vector<FacilitySlot> facilities_;
 };
 
 template <class F>
