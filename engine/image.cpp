@@ -184,7 +184,9 @@ void Image::PopulateRadial(VertexBuilder& builder, const Rect& r) const {
     float along = (std::atan2(p.y - c.y, p.x - c.x) - start) * direction;
     while (along < 0.0f) along += 2.0f * kPi;
     while (along >= 2.0f * kPi) along -= 2.0f * kPi;
-    if (along > 0.0f && along < sweep) passed[count++] = Corner{along, p};
+    // A corner where the sweep starts or ends is that end point already.
+    constexpr float kSame = 1e-4f;
+    if (along > kSame && along < sweep - kSame) passed[count++] = Corner{along, p};
   }
   for (int i = 1; i < count; ++i) {
     for (int j = i; j > 0 && passed[j].along < passed[j - 1].along; --j) std::swap(passed[j], passed[j - 1]);
