@@ -251,12 +251,17 @@ void TextInput::ProcessKeys(const KeyboardState& keyboard) {
   }
 }
 
+void TextInput::OnPointerDown(PointerEvent& event) {
+  focusedAtPress_ = focused_;
+  Focusable::OnPointerDown(event);
+}
+
 void TextInput::OnPointerClick(PointerEvent& event) {
   if (event.button != PointerButton::Left) return;
-  const bool wasFocused = focused_;
   Activate();
-  if (!focused_ || !wasFocused) return;
-  // A click in a focused field puts the caret at the nearest character edge.
+  // The click that focuses the field keeps its select-all; a click in a
+  // field that already had the focus puts the caret at the nearest edge.
+  if (!focused_ || !focusedAtPress_) return;
   Label* label = label_.Get();
   if (label == nullptr) return;
   const Vec2 local = label->Node().ScreenToLocal(event.position);

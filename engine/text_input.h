@@ -87,6 +87,7 @@ class TextInput : public Focusable, public PointerClickHandler, public SubmitHan
   // it becomes: names capitalise their words).
   static bool Filter(ContentType type, const std::u32string& text, std::size_t position, char32_t& c);
 
+  void OnPointerDown(PointerEvent& event) override;
   void OnPointerClick(PointerEvent& event) override;
   void OnSubmit() override;
   void OnSelected() override;
@@ -113,6 +114,7 @@ class TextInput : public Focusable, public PointerClickHandler, public SubmitHan
   int caret_ = 0;
   int anchor_ = 0;
   bool focused_ = false;
+  bool focusedAtPress_ = false;
   ValueEvent<std::string> changed_;
   ValueEvent<std::string> selected_;
   ValueEvent<std::string> endEdit_;
