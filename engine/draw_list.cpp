@@ -62,7 +62,7 @@ std::string DumpDrawItem(const DrawItem& item) {
   line += ' ';
   line += RectText(item.screen);
   line += ' ';
-  line += item.color.ToHex();
+  line += ColorHex(item.color);
   if (!item.text.empty() || item.kind == "Label") {
     line += " \"";
     for (char c : item.text) {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/color.h"
-#include "engine/rect.h"
+#include "engine/ui_rect.h"
 #include "engine/tracked.h"
 #include "engine/ui_vertex.h"
 

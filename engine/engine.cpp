@@ -1,18 +1,26 @@
 #include "engine/engine.h"
 
 #include <atomic>
+#include <chrono>
+#include <mutex>
 
 #include "engine/worker_context.h"
 
 namespace engine {
 
 namespace {
-std::atomic<Engine*> currentEngine{nullptr};
+
+// Live engines, oldest first; the newest is the current one.
+std::mutex liveMutex;
+std::vector<Engine*>& LiveEngines() {
+  static std::vector<Engine*> live;
+  return live;
 }
+
+}  // namespace
 
 Engine::Engine(EngineConfig config)
     : config_(std::move(config)),
-      previous_(currentEngine.load()),
       mainThread_(std::this_thread::get_id()),
       clock_(config_.clock),
       random_(config_.randomSeed),
@@ -20,24 +28,43 @@ Engine::Engine(EngineConfig config)
       screen_(config_.screen),
       device_(config_.device),
       scenes_(*this),
+      templates_(*this),
       tasks_(*this) {
   if (config_.clock == WallClock::Source::Fake) {
     clock_.SetUtcNowMs(config_.utcNowMs);
     clock_.SetLocalOffsetMs(config_.localOffsetMs);
   }
   updaters_.items.reserve(1024);
-  currentEngine.store(this);
+  std::lock_guard lock(liveMutex);
+  LiveEngines().push_back(this);
 }
 
 Engine::~Engine() {
   DestroyEverything();
-  // Newest first: a facility may use one made before it.
-  while (!facilities_.empty()) facilities_.pop_back();
-  Engine* self = this;
-  currentEngine.compare_exchange_strong(self, previous_);
+  for (auto it = facilityOrder_.rbegin(); it != facilityOrder_.rend(); ++it) facilities_[*it].reset();
+  std::lock_guard lock(liveMutex);
+  std::erase(LiveEngines(), this);
 }
 
-Engine* Engine::Current() { return currentEngine.load(); }
+Engine* Engine::Current() {
+  std::lock_guard lock(liveMutex);
+  return LiveEngines().empty() ? nullptr : LiveEngines().back();
+}
+
+std::size_t Engine::NextFacilitySlot() {
+  static std::atomic<std::size_t> next{0};
+  return next++;
+}
+
+EngineConfig Engine::ClientConfig() {
+  EngineConfig config;
+  config.prefsFolder = Prefs::DefaultFolder();
+  config.clock = WallClock::Source::System;
+  config.randomSeed = static_cast<std::uint32_t>(
+      std::chrono::steady_clock::now().time_since_epoch().count() ^
+      std::chrono::system_clock::now().time_since_epoch().count());
+  return config;
+}
 
 bool Engine::CheckMainThread(const char* operation) {
   if (WorkerContext::Active()) {

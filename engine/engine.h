@@ -18,7 +18,7 @@
 
 #include "engine/completion_queue.h"
 #include "engine/delayed_calls.h"
-#include "engine/device.h"
+#include "engine/device_profile.h"
 #include "engine/engine_random.h"
 #include "engine/frame_step.h"
 #include "engine/journal.h"
@@ -28,6 +28,7 @@
 #include "engine/scene.h"
 #include "engine/scenes.h"
 #include "engine/task_scheduler.h"
+#include "engine/templates.h"
 #include "engine/time.h"
 #include "engine/wall_clock.h"
 
@@ -46,13 +47,6 @@ struct EngineConfig {
 
 class RefRemap;
 
-// A facility of a later part of the engine layer (UI, pointer input, assets):
-// one per type and engine, made on first use, destroyed after the scenes.
-class EngineFacility {
- public:
-  virtual ~EngineFacility() = default;
-};
-
 class Engine {
  public:
   using PassId = std::uint64_t;
@@ -62,8 +56,8 @@ class Engine {
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
 
-  // The engine most recently made and still alive (for code without an
-  // object at hand, such as other threads posting to the dispatcher).
+  // The newest engine still alive (for code without an object at hand,
+  // such as other threads posting to the dispatcher); null when none is.
   static Engine* Current();
 
   // --- Objects -----------------------------------------------------------
@@ -71,8 +65,9 @@ class Engine {
   Object& CreateObject(std::string name, Object* parent = nullptr);
   // A root of the template store: it never becomes live; instantiate it.
   Object& CreateTemplate(std::string name);
-  // Deep-copies a tree with its components' field values. Handles between
-  // members of the tree point at the copies. Under `parent` (else a root of
+  // Deep-copies a tree with its components' field values; the copy's root is
+  // named as the original followed by "(Clone)". Handles between members of
+  // the tree point at the copies. Under `parent` (else a root of
   // the active scene), keeping the original's local pose, or its world pose
   // when asked.
   Object& Instantiate(const Object& original, Object* parent = nullptr, bool keepWorldPose = false);
@@ -95,6 +90,16 @@ class Engine {
   template <class T>
   T* FindFirst() const {
     return dynamic_cast<T*>(FindFirstMatching(&detail::IsA<T>));
+  }
+  // Every such component, in the same order.
+  template <class T>
+  std::vector<T*> FindAll() const {
+    std::vector<Component*> found;
+    CollectMatching(&detail::IsA<T>, found);
+    std::vector<T*> typed;
+    typed.reserve(found.size());
+    for (Component* c : found) typed.push_back(dynamic_cast<T*>(c));
+    return typed;
   }
   // The first active object with this tag or name, in the same order.
   Object* FindByTag(std::string_view tag) const;
@@ -135,35 +140,33 @@ class Engine {
   // Schedules a completion `frames` frames from now (at least one).
   CompletionQueue::Id ScheduleCompletion(int frames, std::function<void()> action);
   Scenes& GetScenes() { return scenes_; }
+  Templates& GetTemplates() { return templates_; }
   TaskScheduler& GetTasks() { return tasks_; }
   const ScreenInfo& GetScreen() const { return screen_; }
   void SetScreen(const ScreenInfo& screen) { screen_ = screen; }
   const DeviceProfile& GetDevice() const { return device_; }
   void SetDevice(const DeviceProfile& device) { device_ = device; }
 
-  // The engine's facility of type T (constructed from the engine on first
-  // use); FindFacility gives null when none was made yet.
+  // A facility of a later layer (assets, canvas, audio...) that lives as
+  // long as this engine: made from the engine on first use, ended after the
+  // objects at shutdown (in reverse order of making). T is constructible
+  // from Engine&.
   template <class T>
-  T& Facility() {
-    if (T* found = FindFacility<T>()) return *found;
-    auto made = std::make_unique<T>(*this);
-    T& ref = *made;
-    facilities_.push_back(FacilitySlot{&FacilityKey<T>, std::move(made)});
-    return ref;
-  }
-  template <class T>
-  T* FindFacility() const {
-    for (const auto& slot : facilities_) {
-      if (slot.key == &FacilityKey<T>) return static_cast<T*>(slot.facility.get());
-    }
-    return nullptr;
-  }
+  T& Facility();
+
+  // The configuration of the client executable: the system clock, a
+  // clock-seeded random source and preferences in the user's data folder.
+  static EngineConfig ClientConfig();
 
   // False, with a journal error naming the operation, on the simulated
   // worker context or (debug builds) off the main thread.
   bool CheckMainThread(const char* operation);
-  // Inside a life-cycle call or a task step.
+  // Inside a life-cycle call, a task step or a pass.
   bool InGameCode() const { return hookDepth_ > 0; }
+  // Runs game code of a component (a hook, a call by name, an event other
+  // layers raise); an exception from it is journalled, never let through.
+  template <class F>
+  void CallHook(Component& c, const char* hook, F&& fn);
 
  private:
   friend class Object;
@@ -178,13 +181,6 @@ class Engine {
     std::string name;
     std::function<void()> fn;
   };
-  struct FacilitySlot {
-    const void* key;
-    std::unique_ptr<EngineFacility> facility;
-  };
-  template <class T>
-  static constexpr char FacilityKey = 0;
-
   struct UpdateList {
     std::vector<Component*> items;
     bool dirty = false;
@@ -203,10 +199,8 @@ class Engine {
   Object& AdoptRoot(std::unique_ptr<Object> object, Scene& scene);
   std::unique_ptr<Object> CloneTree(const Object& original, RefRemap& remap);
   Component* FindFirstMatching(bool (*match)(const Component*)) const;
+  void CollectMatching(bool (*match)(const Component*), std::vector<Component*>& out) const;
   Object* FindObject(bool (*match)(const Object&, std::string_view), std::string_view key) const;
-  // Runs game code; an exception from it is journalled, never let through.
-  template <class F>
-  void CallHook(Component& c, const char* hook, F&& fn);
   void ReportHookFailure(Component& c, const char* hook, const char* what);
 
   // Frame steps.
@@ -215,8 +209,14 @@ class Engine {
   void RunUpdatePass(UpdateList& list, void (Component::*hook)(), const char* name);
   static void CompactList(UpdateList& list, std::uint32_t Component::*slot);
 
+  static std::size_t NextFacilitySlot();
+  template <class T>
+  static std::size_t FacilitySlot() {
+    static const std::size_t slot = NextFacilitySlot();
+    return slot;
+  }
+
   EngineConfig config_;
-  Engine* previous_;
   std::thread::id mainThread_;
   Journal journal_;
   Time time_;
@@ -229,6 +229,7 @@ class Engine {
   ScreenInfo screen_;
   DeviceProfile device_;
   Scenes scenes_;
+  Templates templates_;
   TaskScheduler tasks_;
 
   UpdateList updaters_;
@@ -244,8 +245,20 @@ class Engine {
   int hookDepth_ = 0;
   bool quitRequested_ = false;
   int exitCode_ = 0;
-  std::vector<FacilitySlot> facilities_;
+  std::vector<std::shared_ptr<void>> facilities_;  // by slot
+  std::vector<std::size_t> facilityOrder_;
 };
+
+template <class T>
+T& Engine::Facility() {
+  const std::size_t slot = FacilitySlot<T>();
+  if (slot >= facilities_.size()) facilities_.resize(slot + 1);
+  if (!facilities_[slot]) {
+    facilities_[slot] = std::make_shared<T>(*this);
+    facilityOrder_.push_back(slot);
+  }
+  return *static_cast<T*>(facilities_[slot].get());
+}
 
 template <class F>
 void Engine::CallHook(Component& c, const char* hook, F&& fn) {
@@ -258,6 +271,20 @@ void Engine::CallHook(Component& c, const char* hook, F&& fn) {
     ReportHookFailure(c, hook, "unknown exception");
   }
   --hookDepth_;
+}
+
+// The calls game code makes, on the engine of the component or object.
+inline TaskHandle StartTask(Component& owner, Task task) { return owner.GetEngine().StartTask(owner, std::move(task)); }
+inline void StopTask(Component& owner, const TaskHandle& handle) { owner.GetEngine().StopTask(handle); }
+inline void StopAllTasks(Component& owner) { owner.GetEngine().StopAllTasks(owner); }
+inline void Invoke(Component& component, std::string name, float seconds) {
+  component.GetEngine().Invoke(component, std::move(name), seconds);
+}
+inline void CancelInvokes(Component& component) { component.GetEngine().CancelInvokes(component); }
+inline void Destroy(Object& object) { object.GetEngine().Destroy(object); }
+inline void Destroy(Object& object, float seconds) { object.GetEngine().Destroy(object, seconds); }
+inline Object& Instantiate(const Object& original, Object* parent = nullptr, bool keepWorldPose = false) {
+  return original.GetEngine().Instantiate(original, parent, keepWorldPose);
 }
 
 }  // namespace engine

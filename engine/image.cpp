@@ -35,10 +35,10 @@ void AddAt(VertexBuilder& builder, const Rect& r, Vec2 p, Color32 color) {
 
 void AddQuad(VertexBuilder& builder, const Rect& r, const Rect& full, Color32 color) {
   const auto start = static_cast<std::uint32_t>(builder.VertexCount());
-  AddAt(builder, full, {r.XMin(), r.YMin()}, color);
-  AddAt(builder, full, {r.XMin(), r.YMax()}, color);
-  AddAt(builder, full, {r.XMax(), r.YMax()}, color);
-  AddAt(builder, full, {r.XMax(), r.YMin()}, color);
+  AddAt(builder, full, {r.x, r.y}, color);
+  AddAt(builder, full, {r.x, YMax(r)}, color);
+  AddAt(builder, full, {XMax(r), YMax(r)}, color);
+  AddAt(builder, full, {XMax(r), r.y}, color);
   builder.AddTriangle(start, start + 1, start + 2);
   builder.AddTriangle(start + 2, start + 3, start);
 }
@@ -129,7 +129,7 @@ Rect Image::DrawnRectIn(const Rect& nodeRect) const {
 }
 
 void Image::PopulateMesh(VertexBuilder& builder, const Rect& rect) const {
-  const Color32 color = GetColor().ToColor32();
+  const Color32 color = Color32::From(GetColor());
   if (type_ != ImageType::Filled || fillAmount_ >= 1.0f) {
     AddQuad(builder, rect, rect, color);
     return;
@@ -142,10 +142,10 @@ void Image::PopulateMesh(VertexBuilder& builder, const Rect& rect) const {
   Rect part = rect;
   if (fillMethod_ == FillMethod::Horizontal) {
     part.width = rect.width * fillAmount_;
-    if (fillOrigin_ == 1) part.x = rect.XMax() - part.width;
+    if (fillOrigin_ == 1) part.x = XMax(rect) - part.width;
   } else {
     part.height = rect.height * fillAmount_;
-    if (fillOrigin_ == 1) part.y = rect.YMax() - part.height;
+    if (fillOrigin_ == 1) part.y = YMax(rect) - part.height;
   }
   AddQuad(builder, part, rect, color);
 }
@@ -154,7 +154,7 @@ void Image::PopulateMesh(VertexBuilder& builder, const Rect& rect) const {
 // point where the sweep starts, every corner it passes, the point where it
 // ends.
 void Image::PopulateRadial(VertexBuilder& builder, const Rect& r) const {
-  const Color32 color = GetColor().ToColor32();
+  const Color32 color = Color32::From(GetColor());
   const Vec2 c = r.Center();
   const float hw = r.width * 0.5f;
   const float hh = r.height * 0.5f;
@@ -177,7 +177,7 @@ void Image::PopulateRadial(VertexBuilder& builder, const Rect& r) const {
     float along;
     Vec2 point;
   };
-  const Vec2 corners[4] = {{r.XMax(), r.YMax()}, {r.XMin(), r.YMax()}, {r.XMin(), r.YMin()}, {r.XMax(), r.YMin()}};
+  const Vec2 corners[4] = {{XMax(r), YMax(r)}, {r.x, YMax(r)}, {r.x, r.y}, {XMax(r), r.y}};
   Corner passed[4];
   int count = 0;
   for (const Vec2& p : corners) {

@@ -48,6 +48,7 @@ void Journal::Write(Level level, std::string channel, std::string text, std::vec
       sink = sink_;
       copy = entries_.back();
     }
+    while (capacity_ > 0 && entries_.size() > capacity_) entries_.pop_front();
   }
   if (sink) sink(copy);
 }
@@ -71,7 +72,7 @@ void Journal::SetFrame(std::int64_t frame) {
 
 std::vector<JournalEntry> Journal::Entries() const {
   std::lock_guard lock(mutex_);
-  return entries_;
+  return {entries_.begin(), entries_.end()};
 }
 
 std::vector<JournalEntry> Journal::Find(std::string_view channel, std::string_view textPart) const {
@@ -107,6 +108,12 @@ std::vector<JournalEntry> Journal::AtLeast(Level level) const {
 void Journal::Clear() {
   std::lock_guard lock(mutex_);
   entries_.clear();
+}
+
+void Journal::SetCapacity(std::size_t capacity) {
+  std::lock_guard lock(mutex_);
+  capacity_ = capacity;
+  while (capacity_ > 0 && entries_.size() > capacity_) entries_.pop_front();
 }
 
 void Journal::SetSink(Sink sink, JournalFilter filter) {

@@ -3,7 +3,9 @@
 // filtered view of it as it is written.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <iosfwd>
 #include <mutex>
@@ -61,6 +63,9 @@ class Journal {
   std::size_t CountAtLeast(Level level) const;
   std::vector<JournalEntry> AtLeast(Level level) const;
   void Clear();
+  // Keeps at most this many entries, dropping the oldest (0: all, the
+  // default). A long headless run prints through the sink and keeps a few.
+  void SetCapacity(std::size_t capacity);
 
   // Every later entry the filter accepts is also handed to the sink as it is
   // written (the headless client prints this way).
@@ -72,7 +77,8 @@ class Journal {
 
  private:
   mutable std::mutex mutex_;
-  std::vector<JournalEntry> entries_;
+  std::deque<JournalEntry> entries_;
+  std::size_t capacity_ = 0;
   std::int64_t frame_ = 0;
   Sink sink_;
   JournalFilter sinkFilter_;

@@ -214,9 +214,9 @@ Color32 Label::GlyphColor(const RichGlyph& glyph, int corner) const {
   Color base = GetColor();
   if (glyph.sprite >= 0) {
     const SpriteRef& sprite = parsed_.sprites[static_cast<std::size_t>(glyph.sprite)];
-    if (!sprite.tint) base = sprite.color ? Color::FromRgba(*sprite.color) : Color::White().WithAlpha(base.a);
+    if (!sprite.tint) base = sprite.color ? ColorFromRgba(*sprite.color) : Color::White().WithAlpha(base.a);
   } else if (glyph.color) {
-    Color tagged = Color::FromRgba(*glyph.color);
+    Color tagged = ColorFromRgba(*glyph.color);
     tagged.a = std::min(tagged.a, base.a);
     base = tagged;
   }
@@ -224,12 +224,12 @@ Color32 Label::GlyphColor(const RichGlyph& glyph, int corner) const {
     const Color corners[4] = {gradient_.bottomLeft, gradient_.topLeft, gradient_.topRight, gradient_.bottomRight};
     base = base * corners[corner];
   }
-  return base.ToColor32();
+  return Color32::From(base);
 }
 
 void Label::FillTextInfo(const Rect& rect) const {
   const RichText& text = Parsed();
-  const float top = rect.YMax() - VerticalOffset(rect);
+  const float top = YMax(rect) - VerticalOffset(rect);
   info_.characters.resize(text.glyphs.size());
   info_.lineCount = static_cast<int>(layout_.lines.size());
   pushed_.resize(text.glyphs.size());
@@ -239,8 +239,8 @@ void Label::FillTextInfo(const Rect& rect) const {
     c.character = text.glyphs[i].codePoint;
     c.isVisible = box.visible;
     c.line = static_cast<int>(box.line);
-    c.bottomLeft = {rect.XMin() + box.x, top - box.y - box.height};
-    c.topRight = {rect.XMin() + box.x + box.width, top - box.y};
+    c.bottomLeft = {rect.x + box.x, top - box.y - box.height};
+    c.topRight = {rect.x + box.x + box.width, top - box.y};
     for (int k = 0; k < 4; ++k) c.colors[static_cast<std::size_t>(k)] = GlyphColor(text.glyphs[i], k);
     pushed_[i] = c.colors;
   }
@@ -312,10 +312,10 @@ void Label::Describe(DrawItem& item) const {
   if (styles_.italic) add("italic");
   if (styles_.underline) add("underline");
   if (styles_.strikethrough) add("strikethrough");
-  if (outlineWidth_ > 0.0f) add("outline=" + outlineColor_.ToHex());
+  if (outlineWidth_ > 0.0f) add("outline=" + ColorHex(outlineColor_));
   if (gradientOn_) {
-    add("gradient=" + gradient_.topLeft.ToHex() + "," + gradient_.topRight.ToHex() + "," +
-        gradient_.bottomLeft.ToHex() + "," + gradient_.bottomRight.ToHex());
+    add("gradient=" + ColorHex(gradient_.topLeft) + "," + ColorHex(gradient_.topRight) + "," +
+        ColorHex(gradient_.bottomLeft) + "," + ColorHex(gradient_.bottomRight));
   }
   if (Material() != nullptr) {
     for (const std::string& keyword : Material()->Keywords()) add(keyword);
@@ -327,8 +327,8 @@ std::optional<std::string> Label::LinkAt(Vec2 screenPoint, const Component* /*ca
   const Rect rect = Node().Rect();
   const TextLayout& layout = LayoutFor(rect);
   const Vec2 local = Node().ScreenToLocal(screenPoint);
-  const float top = rect.YMax() - VerticalOffset(rect);
-  return engine::LinkAt(Parsed(), layout, local.x - rect.XMin(), top - local.y);
+  const float top = YMax(rect) - VerticalOffset(rect);
+  return engine::LinkAt(Parsed(), layout, local.x - rect.x, top - local.y);
 }
 
 }  // namespace engine

@@ -52,10 +52,11 @@ TEST_F(Labels, CharacterColoursComeFromTagsAndGradientAndHideWhenPushedTranspare
   TextInfo& info = label.GetTextInfo();
   ASSERT_EQ(info.CharacterCount(), 3u);
   EXPECT_EQ(info.characters[0].colors[0], (Color32{255, 0, 0, 255}));
-  EXPECT_EQ(info.characters[1].colors[0], Color32::White());
+  EXPECT_EQ(info.characters[1].colors[0], kWhite32);
   EXPECT_EQ(info.characters[1].bottomLeft, (Vec2{-90.0f, 5.0f})) << "second glyph, top line of the rectangle";
 
-  info.characters[1].colors = {Color32{}, Color32{}, Color32{}, Color32{}};
+  const Color32 clear{0, 0, 0, 0};
+  info.characters[1].colors = {clear, clear, clear, clear};
   h.Step();
   EXPECT_EQ(Draw().First("Label")->text, "abc") << "not pushed yet";
   label.PushVertexColours();
@@ -66,7 +67,7 @@ TEST_F(Labels, CharacterColoursComeFromTagsAndGradientAndHideWhenPushedTranspare
   EXPECT_EQ(Draw().First("Label")->text, "abc");
 
   label.SetGradient(true, {Color{1, 1, 1, 1}, Color{1, 1, 1, 1}, Color{0, 0, 0, 1}, Color{0, 0, 0, 1}});
-  EXPECT_EQ(label.GetTextInfo().characters[2].colors[1], Color32::White()) << "top left";
+  EXPECT_EQ(label.GetTextInfo().characters[2].colors[1], kWhite32) << "top left";
   EXPECT_EQ(label.GetTextInfo().characters[2].colors[0], (Color32{0, 0, 0, 255})) << "bottom left";
 }
 

@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/rect.h"
+#include "engine/ui_rect.h"
 #include "engine/ui_part.h"
 #include "engine/vector_math.h"
 

@@ -19,10 +19,10 @@ class LayoutGroup;
 class Object;
 class RectNode;
 
-class LayoutRebuilder final : public EngineFacility {
+class LayoutRebuilder final {
  public:
   explicit LayoutRebuilder(Engine& engine);
-  ~LayoutRebuilder() override;
+  ~LayoutRebuilder();
 
   // Queues the layout this node takes part in (ignored during a rebuild:
   // the layout's own changes do not queue it again).

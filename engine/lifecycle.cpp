@@ -146,6 +146,8 @@ Object& Engine::Instantiate(const Object& original, Object* parent, bool keepWor
     remap.Resolve();
   }
   Object* result = copy.get();
+  // Screens rename their copies by replacing this suffix.
+  result->name_.append("(Clone)");
   if (parent == nullptr) {
     AdoptRoot(std::move(copy), scenes_.ActiveOrDefault());
   } else {
@@ -301,6 +303,7 @@ void Engine::ProcessPendingDestroys() {
 void Engine::DestroyEverything() {
   scenes_.DestroyAll();
   tasks_.StopEverything();
+  scenes_.Release();
 }
 
 // --- Searches --------------------------------------------------------------------------
@@ -313,6 +316,12 @@ Component* Engine::FindFirstMatching(bool (*match)(const Component*)) const {
     }
   });
   return found;
+}
+
+void Engine::CollectMatching(bool (*match)(const Component*), std::vector<Component*>& out) const {
+  scenes_.ForEachSearchable([&](const Scene& s) {
+    for (std::size_t i = 0; i < s.RootCount(); ++i) s.Root(i).CollectInChildren(match, false, out);
+  });
 }
 
 Object* Engine::FindObject(bool (*match)(const Object&, std::string_view), std::string_view key) const {

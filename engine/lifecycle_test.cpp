@@ -254,9 +254,31 @@ TEST_F(LifeCycle, InstantiateCopiesFieldsAndRepointsHandlesInsideTheTree) {
   EXPECT_EQ(copyIconLink->target.Get(), &outside) << "handles out of the tree stay";
   EXPECT_FALSE(copyIcon->ActiveSelf());
   EXPECT_EQ(copy.Tag(), "CardTag");
+  EXPECT_EQ(copy.Name(), "Card(Clone)");
+  EXPECT_EQ(copyIcon->Name(), "Icon") << "only the root is renamed";
   EXPECT_EQ(copy.GetTransform().LocalPosition(), (Vec3{1, 2, 3}));
   EXPECT_TRUE(copy.IsLive());
   EXPECT_EQ(rootLink.target.Get(), &icon) << "the original is untouched";
+}
+
+TEST_F(LifeCycle, TemplatesByNameAreBuiltOnceOnFirstUse) {
+  int builds = 0;
+  e.GetTemplates().Register("PopupConfirmation", [&](Object& root) {
+    ++builds;
+    root.Add<Probe>(log, "popup");
+    e.CreateObject("Title", &root);
+  });
+  Object* tmpl = e.GetTemplates().Get("PopupConfirmation");
+  ASSERT_NE(tmpl, nullptr);
+  EXPECT_EQ(e.GetTemplates().Get("PopupConfirmation"), tmpl);
+  EXPECT_EQ(builds, 1);
+  EXPECT_FALSE(tmpl->IsLive());
+  EXPECT_TRUE(log->empty());
+  Object& popup = e.Instantiate(*tmpl);
+  EXPECT_NE(popup.FindChild("Title"), nullptr);
+  EXPECT_EQ(*log, (Log{"create popup", "enable popup"}));
+  EXPECT_EQ(e.GetTemplates().Get("Unknown"), nullptr);
+  EXPECT_EQ(e.GetJournal().Count("engine", "No template registered as 'Unknown'"), 1u);
 }
 
 TEST_F(LifeCycle, InstantiateLeavesOutComponentsThatCannotBeCopied) {
@@ -307,6 +329,11 @@ TEST_F(LifeCycle, SearchesGoInPreOrderAndSkipInactiveObjectsUnlessAsked) {
   EXPECT_EQ(a.GetInParent<Marker>()->id, 0);
 
   EXPECT_EQ(e.FindFirst<Marker>()->id, 0);
+  Object& elsewhere = e.GetScenes().CreateEmpty("Later").CreateRoot("Elsewhere");
+  elsewhere.Add<Marker>(3);
+  all.clear();
+  for (Marker* m : e.FindAll<Marker>()) all.push_back(m->id);
+  EXPECT_EQ(all, (std::vector<int>{0, 2, 3})) << "load order, then pre-order; inactive objects left out";
   EXPECT_EQ(e.FindByTag("MapSetup"), &b);
   EXPECT_EQ(e.FindByName("A1"), nullptr) << "inactive";
   EXPECT_EQ(root.FindChild("A/A1"), &a1);
@@ -326,6 +353,56 @@ TEST_F(LifeCycle, SiblingOrderCanBeChanged) {
   EXPECT_EQ(c.SiblingIndex(), 2);
   a.SetSiblingIndex(99);
   EXPECT_EQ(a.SiblingIndex(), 2);
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+struct Keeper : Component {
+  bool* ended;
+  explicit Keeper(bool* flag) : ended(flag) {}
+  void OnEnabled() override {
+    StartTask(*this, Run(ended));
+  }
+  static Task Run(bool* flag) {
+    struct Guard {
+      bool* f;
+      ~Guard() { *f = true; }
+    } guard{flag};
+    for (;;) co_await NextFrame();
+  }
+};
+
+TEST(TeardownTest, TheCurrentEngineIsTheNewestOneStillAlive) {
+  auto first = std::make_unique<Engine>();
+  auto second = std::make_unique<Engine>();
+  EXPECT_EQ(Engine::Current(), second.get());
+  first.reset();
+  EXPECT_EQ(Engine::Current(), second.get());
+  second.reset();
+  EXPECT_EQ(Engine::Current(), nullptr);
+}
+
+TEST(TeardownTest, EndingTheEngineDestroysEveryLiveComponentAndEndsItsTasks) {
+  Harness h;
+  CallLog log = NewLog();
+  bool ended = false;
+  Object& persistent = h->CreateObject("Root");
+  persistent.Add<Probe>(log, "P");
+  persistent.Add<Keeper>(&ended);
+  h->MarkPersistent(persistent);
+  Object& inactive = h->CreateObject("Off");
+  inactive.SetActive(false);
+  inactive.Add<Probe>(log, "never");
+  h->CreateTemplate("T").Add<Probe>(log, "template");
+  h.Step();
+  log->clear();
+  h.Restart();
+  EXPECT_EQ(*log, (Log{"disable P", "destroy P"}));
+  EXPECT_TRUE(ended);
 }
 
 }  // namespace

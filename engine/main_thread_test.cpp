@@ -73,6 +73,19 @@ TEST(MainThreadTest, ObjectCallsOnTheWorkerContextFailWithAnError) {
   EXPECT_EQ(h.GetJournal().Count("thread", "called on a worker context"), 3u);
 }
 
+TEST(MainThreadTest, DebugBuildsRefuseObjectCallsFromAnotherThread) {
+#ifdef NDEBUG
+  GTEST_SKIP() << "the real-thread check is in debug builds only";
+#else
+  Harness h;
+  Object& o = h->CreateObject("Hud");
+  std::thread worker([&] { o.SetActive(false); });
+  worker.join();
+  EXPECT_TRUE(o.ActiveSelf());
+  EXPECT_EQ(h.GetJournal().Count("thread", "Object::SetActive called off the main thread"), 1u);
+#endif
+}
+
 TEST(MainThreadTest, TheHandOverThroughTheDispatcherWorks) {
   Harness h;
   Object& o = h->CreateObject("Popup");

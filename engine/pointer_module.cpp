@@ -51,10 +51,8 @@ void PointerModule::RemoveHitSource(HitSource& source) { std::erase(sources_, &s
 
 std::vector<PointerHit> PointerModule::HitsAt(Vec2 point) {
   std::vector<PointerHit> hits;
-  if (UiScreen* screen = engine_.FindFacility<UiScreen>()) {
-    for (const GraphicHit& g : screen->HitTest(point)) {
-      hits.push_back(PointerHit{g.object, g.graphic, 0.0f, Vec3{point.x, point.y, 0.0f}, true});
-    }
+  for (const GraphicHit& g : engine_.Facility<UiScreen>().HitTest(point)) {
+    hits.push_back(PointerHit{g.object, g.graphic, 0.0f, Vec3{point.x, point.y, 0.0f}, true});
   }
   std::vector<PointerHit> world;
   for (HitSource* source : sources_) source->CollectHits(point, world);

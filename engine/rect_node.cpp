@@ -199,12 +199,13 @@ void RectNode::SetSizeWithCurrentAnchors(Axis axis, float size) {
 std::array<Vec3, 4> RectNode::WorldCorners() const {
   const engine::Rect r = Rect();
   const Mat4 toWorld = GetObject().GetTransform().LocalToWorld();
-  return {toWorld.MultiplyPoint({r.XMin(), r.YMin(), 0.0f}), toWorld.MultiplyPoint({r.XMin(), r.YMax(), 0.0f}),
-      toWorld.MultiplyPoint({r.XMax(), r.YMax(), 0.0f}), toWorld.MultiplyPoint({r.XMax(), r.YMin(), 0.0f})};
+  return {toWorld.MultiplyPoint({r.x, r.y, 0.0f}), toWorld.MultiplyPoint({r.x, YMax(r), 0.0f}),
+      toWorld.MultiplyPoint({XMax(r), YMax(r), 0.0f}), toWorld.MultiplyPoint({XMax(r), r.y, 0.0f})};
 }
 
-engine::Rect RectNode::ScreenRect() const {
-  const auto corners = WorldCorners();
+engine::Rect TransformedBounds(const Mat4& toWorld, const engine::Rect& r) {
+  const Vec3 corners[4] = {toWorld.MultiplyPoint({r.x, r.y, 0.0f}), toWorld.MultiplyPoint({r.x, YMax(r), 0.0f}),
+      toWorld.MultiplyPoint({XMax(r), YMax(r), 0.0f}), toWorld.MultiplyPoint({XMax(r), r.y, 0.0f})};
   float x0 = corners[0].x;
   float y0 = corners[0].y;
   float x1 = x0;
@@ -215,7 +216,12 @@ engine::Rect RectNode::ScreenRect() const {
     x1 = std::max(x1, c.x);
     y1 = std::max(y1, c.y);
   }
-  return engine::Rect::MinMax(x0, y0, x1, y1);
+  return RectFromEdges(x0, y0, x1, y1);
+}
+
+engine::Rect RectNode::ScreenRect() const {
+  const engine::Rect r = Rect();
+  return TransformedBounds(GetObject().GetTransform().LocalToWorld(), r);
 }
 
 Vec2 RectNode::ScreenToLocal(Vec2 screen) const {

@@ -14,7 +14,7 @@
 
 #include <array>
 
-#include "engine/rect.h"
+#include "engine/ui_rect.h"
 #include "engine/ui_part.h"
 #include "engine/vector_math.h"
 
@@ -22,6 +22,11 @@ namespace engine {
 
 class Canvas;
 class Object;
+struct Mat4;
+
+// The bounds in x and y of a rectangle's corners carried by a matrix (a
+// node's rectangle to the screen).
+engine::Rect TransformedBounds(const Mat4& toWorld, const engine::Rect& r);
 
 class RectNode final : public UiPart {
  public:

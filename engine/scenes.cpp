@@ -9,6 +9,7 @@ namespace engine {
 
 namespace {
 constexpr int kMaxTeardownRounds = 64;
+constexpr std::size_t kMaxTeardownObjects = std::size_t{1} << 20;
 }
 
 Scenes::Scenes(Engine& engine)
@@ -206,25 +207,35 @@ Scene* Scenes::Find(std::string_view name) const {
 void Scenes::RebuildLightProbes() { engine_.GetJournal().Info("scenes", "Light probes rebuilt"); }
 
 void Scenes::DestroyAll() {
-  auto clear = [this](Scene& scene) {
-    for (int round = 0; !scene.roots_.empty() && round < kMaxTeardownRounds * 1024; ++round) {
-      engine_.DestroyTree(*scene.roots_.front());
-    }
-  };
+  // Destroyed with their calls, until the hooks stop making more.
   for (int round = 0; round < kMaxTeardownRounds; ++round) {
     bool any = false;
-    for (std::size_t i = 0; i < loaded_.size(); ++i) {
-      any = any || !loaded_[i]->roots_.empty();
-      clear(*loaded_[i]);
-    }
-    any = any || !persistent_->roots_.empty();
+    auto clear = [&](Scene& scene) {
+      for (std::size_t budget = kMaxTeardownObjects; !scene.roots_.empty() && budget > 0; --budget) {
+        any = true;
+        engine_.DestroyTree(*scene.roots_.front());
+      }
+    };
+    for (std::size_t i = 0; i < loaded_.size(); ++i) clear(*loaded_[i]);
     clear(*persistent_);
     if (!any) break;
   }
-  clear(*templates_);
+  // Whatever is left (templates, or what the hooks kept making) goes without
+  // calls, but nothing may keep pointing at it.
+  auto release = [this](Scene& scene) {
+    for (auto& root : scene.roots_) engine_.ReleaseTree(*root);
+  };
+  for (auto& scene : owned_) release(*scene);
+  release(*persistent_);
+  release(*templates_);
+}
+
+void Scenes::Release() {
   loaded_.clear();
   active_ = nullptr;
   owned_.clear();
+  persistent_->roots_.clear();
+  templates_->roots_.clear();
 }
 
 }  // namespace engine

@@ -22,6 +22,8 @@ class Scene;
 
 class Scenes {
  public:
+  // Makes the scene's roots with Scene::CreateRoot (objects made without a
+  // parent would join the active scene instead).
   using Builder = std::function<void(Scene&)>;
 
   struct Script {
@@ -70,8 +72,10 @@ class Scenes {
     fn(*persistent_);
   }
 
-  // Engine shutdown: every scene's objects are destroyed.
+  // Engine shutdown: every scene's objects are destroyed (with their
+  // calls), then Release deletes what is left.
   void DestroyAll();
+  void Release();
 
  private:
   struct Entry {

@@ -11,7 +11,7 @@
 
 #include "engine/component.h"
 #include "engine/pointer_event.h"
-#include "engine/rect.h"
+#include "engine/ui_rect.h"
 #include "engine/tracked.h"
 #include "engine/ui_event.h"
 

@@ -153,6 +153,34 @@ TEST(JournalTest, EntriesCarryFrameChannelTextAndFieldsAndPrintFiltered) {
   j.Print(out, JournalFilter{{"audio", "net"}, Level::Info});
   EXPECT_EQ(out.str(), "[2] audio: PlayOneShot clip=click\n[2] net error: Timeout\n[2] audio: quiet\n[2] net error: again\n");
   EXPECT_EQ(live, (std::vector<std::string>{"[2] net error: again"}));
+
+  j.SetCapacity(2);
+  const auto kept = j.Entries();
+  ASSERT_EQ(kept.size(), 2u);
+  EXPECT_EQ(kept[0].text, "quiet");
+  EXPECT_EQ(kept[1].text, "again");
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+struct Counter {
+  explicit Counter(Engine& e) { id = e.AddPass(FrameStep::Animation, "counter", [this] { ++frames; }); }
+  Engine::PassId id;
+  int frames = 0;
+};
+
+TEST(FacilityTest, AFacilityIsMadeOncePerEngineAndCanHookPasses) {
+  Harness h;
+  Counter& counter = h->Facility<Counter>();
+  EXPECT_EQ(&h->Facility<Counter>(), &counter);
+  h.Step(3);
+  EXPECT_EQ(counter.frames, 3);
+  h.Restart();
+  EXPECT_EQ(h->Facility<Counter>().frames, 0) << "a new engine has its own";
 }
 
 }  // namespace

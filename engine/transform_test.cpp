@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/bounds.h"
+#include "engine/color.h"
 #include "engine/harness.h"
 
 namespace engine {
@@ -84,6 +86,31 @@ TEST(SmoothDampTest, ReachesTheTargetWithoutOvershoot) {
   EXPECT_LE(highest, 10.0f);
   velocity = 0.0f;
   EXPECT_LT(SmoothDamp(0.0f, 10.0f, velocity, 1.0f, 1.0f / 60.0f, 1.0f), 1.0f / 60.0f + 1e-6f) << "speed is capped";
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST(ColorTest, ByteConversionsClampAndRound) {
+  EXPECT_EQ(Color32::From({1.2f, -0.5f, 0.5f, 1.0f}), (Color32{255, 0, 128, 255}));
+  EXPECT_EQ((Color32{255, 0, 0, 51}.ToColor()), (Color{1, 0, 0, 0.2f}));
+  EXPECT_EQ(Color::Lerp(Color::Black(), Color::White(), 2.0f), Color::White());
+}
+
+TEST(BoundsTest, ContainmentEdgesAndEncapsulation) {
+  const Rect r{0, 0, 10, 5};
+  EXPECT_TRUE(r.Contains({0, 0}));
+  EXPECT_FALSE(r.Contains({10, 2})) << "upper edge excluded";
+  EXPECT_FALSE(r.Overlaps({10, 0, 5, 5})) << "touching is not overlapping";
+  Bounds b = Bounds::MinMax({0, 0, 0}, {1, 1, 1});
+  EXPECT_TRUE(b.Contains({1, 1, 1}));
+  b.Encapsulate({-1, 2, 0.5f});
+  EXPECT_EQ(b.Min(), (Vec3{-1, 0, 0}));
+  EXPECT_EQ(b.Max(), (Vec3{1, 2, 1}));
+  EXPECT_TRUE(b.Intersects(Bounds::MinMax({1, 2, 1}, {3, 3, 3})));
 }
 
 }  // namespace

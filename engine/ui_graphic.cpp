@@ -84,11 +84,11 @@ std::shared_ptr<const UiMesh> Graphic::GeometryFor(const Rect& nodeRect) const {
 }
 
 void Graphic::PopulateMesh(VertexBuilder& builder, const Rect& r) const {
-  const Color32 c = color_.ToColor32();
-  builder.AddVertex({r.XMin(), r.YMin(), 0.0f}, c, {0.0f, 0.0f});
-  builder.AddVertex({r.XMin(), r.YMax(), 0.0f}, c, {0.0f, 1.0f});
-  builder.AddVertex({r.XMax(), r.YMax(), 0.0f}, c, {1.0f, 1.0f});
-  builder.AddVertex({r.XMax(), r.YMin(), 0.0f}, c, {1.0f, 0.0f});
+  const Color32 c = Color32::From(color_);
+  builder.AddVertex({r.x, r.y, 0.0f}, c, {0.0f, 0.0f});
+  builder.AddVertex({r.x, YMax(r), 0.0f}, c, {0.0f, 1.0f});
+  builder.AddVertex({XMax(r), YMax(r), 0.0f}, c, {1.0f, 1.0f});
+  builder.AddVertex({XMax(r), r.y, 0.0f}, c, {1.0f, 0.0f});
   builder.AddTriangle(0, 1, 2);
   builder.AddTriangle(2, 3, 0);
 }

@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "engine/color.h"
-#include "engine/rect.h"
+#include "engine/ui_rect.h"
 #include "engine/ui_material.h"
 #include "engine/ui_part.h"
 #include "engine/ui_vertex.h"

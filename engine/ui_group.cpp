@@ -26,8 +26,8 @@ Rect RectClip::ScreenArea() const {
   // Padding is in the node's own units; the screen rectangle is scaled.
   const float sx = size.x != 0.0f ? r.width / size.x : 1.0f;
   const float sy = size.y != 0.0f ? r.height / size.y : 1.0f;
-  return Rect::MinMax(r.XMin() + padding_.left * sx, r.YMin() + padding_.bottom * sy, r.XMax() - padding_.right * sx,
-      r.YMax() - padding_.top * sy);
+  return RectFromEdges(r.x + padding_.left * sx, r.y + padding_.bottom * sy, XMax(r) - padding_.right * sx,
+      YMax(r) - padding_.top * sy);
 }
 
 }  // namespace engine

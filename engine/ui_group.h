@@ -5,7 +5,7 @@
 // shrunk by a padding.
 #pragma once
 
-#include "engine/rect.h"
+#include "engine/ui_rect.h"
 #include "engine/ui_part.h"
 
 namespace engine {

@@ -19,7 +19,7 @@ namespace engine {
 class InputActions;
 class TextInput;
 
-class UiInput final : public EngineFacility {
+class UiInput final {
  public:
   // Navigation repeats while held: first after this delay, then at this
   // interval (real time).
@@ -28,7 +28,7 @@ class UiInput final : public EngineFacility {
   static constexpr float kMoveDeadzone = 0.6f;
 
   explicit UiInput(Engine& engine);
-  ~UiInput() override;
+  ~UiInput();
 
   Devices& GetDevices() { return devices_; }
   const DeviceState& State() const { return devices_.State(); }

@@ -47,23 +47,6 @@ struct UiScreen::Batch {
 
 namespace {
 
-Rect Bounds(const Mat4& toWorld, const Rect& r) {
-  const Vec3 corners[4] = {toWorld.MultiplyPoint({r.XMin(), r.YMin(), 0.0f}),
-      toWorld.MultiplyPoint({r.XMin(), r.YMax(), 0.0f}), toWorld.MultiplyPoint({r.XMax(), r.YMax(), 0.0f}),
-      toWorld.MultiplyPoint({r.XMax(), r.YMin(), 0.0f})};
-  float x0 = corners[0].x;
-  float y0 = corners[0].y;
-  float x1 = x0;
-  float y1 = y0;
-  for (const Vec3& c : corners) {
-    x0 = std::min(x0, c.x);
-    y0 = std::min(y0, c.y);
-    x1 = std::max(x1, c.x);
-    y1 = std::max(y1, c.y);
-  }
-  return Rect::MinMax(x0, y0, x1, y1);
-}
-
 // Where an object sits among everything loaded: its scene's place in load
 // order (the persistent scene last), then its sibling indices from the root.
 std::vector<int> HierarchyKey(const Object& object, const Scenes& scenes) {
@@ -235,9 +218,9 @@ void UiScreen::Visit(Object& object, const State& state, Batch& batch, std::vect
     auto* clip = dynamic_cast<RectClip*>(&object.ComponentAt(i));
     if (clip == nullptr || !clip->Enabled()) continue;
     const ClipPadding p = clip->Padding();
-    const Rect area = Bounds(next.toWorld, Rect::MinMax(rect.XMin() + p.left, rect.YMin() + p.bottom,
-                                              rect.XMax() - p.right, rect.YMax() - p.top));
-    next.clip = next.hasClip ? next.clip.Intersect(area) : area;
+    const Rect area = TransformedBounds(next.toWorld, RectFromEdges(rect.x + p.left, rect.y + p.bottom,
+                                              XMax(rect) - p.right, YMax(rect) - p.top));
+    next.clip = next.hasClip ? Intersection(next.clip, area) : area;
     next.hasClip = true;
   }
 
@@ -249,8 +232,8 @@ void UiScreen::Visit(Object& object, const State& state, Batch& batch, std::vect
     item.object = &object;
     item.toWorld = next.toWorld;
     item.nodeRect = rect;
-    item.nodeScreen = Bounds(next.toWorld, rect);
-    item.screen = Bounds(next.toWorld, g->DrawnRectIn(rect));
+    item.nodeScreen = TransformedBounds(next.toWorld, rect);
+    item.screen = TransformedBounds(next.toWorld, g->DrawnRectIn(rect));
     item.alpha = next.alpha;
     item.blocks = next.blocks;
     item.hasClip = next.hasClip;
@@ -299,7 +282,7 @@ const DrawList& UiScreen::Record() {
     d.sortingOrder = item.sortingOrder;
     item.graphic->Describe(d);
     if (item.hasClip) {
-      const Rect inside = item.clip.Intersect(item.screen);
+      const Rect inside = Intersection(item.clip, item.screen);
       d.clipped = !(inside == item.screen);
       if (d.clipped) d.clip = item.clip;
     }

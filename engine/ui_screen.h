@@ -12,7 +12,7 @@
 #include "engine/draw_list.h"
 #include "engine/engine.h"
 #include "engine/quat.h"
-#include "engine/rect.h"
+#include "engine/ui_rect.h"
 #include "engine/tracked.h"
 
 namespace engine {
@@ -30,10 +30,10 @@ struct GraphicHit {
   std::size_t drawIndex = 0;
 };
 
-class UiScreen final : public EngineFacility {
+class UiScreen final {
  public:
   explicit UiScreen(Engine& engine);
-  ~UiScreen() override;
+  ~UiScreen();
 
   void AddCanvas(Canvas& canvas);
   void RemoveCanvas(Canvas& canvas);

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/color.h"
+#include "engine/ui_rect.h"
 #include "engine/vector_math.h"
 
 namespace engine {
@@ -18,7 +18,7 @@ struct UiVertex {
   Vec3 position{};
   Vec3 normal{0.0f, 0.0f, -1.0f};
   std::array<float, 4> tangent{1.0f, 0.0f, 0.0f, -1.0f};
-  Color32 color = Color32::White();
+  Color32 color = kWhite32;
   std::array<std::array<float, 4>, 4> uv{};
 };
 

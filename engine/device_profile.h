@@ -6,26 +6,21 @@
 #include <string>
 #include <vector>
 
-namespace engine {
+#include "engine/bounds.h"
 
-struct ScreenRect {
-  float x = 0.0f;
-  float y = 0.0f;
-  float width = 0.0f;
-  float height = 0.0f;
-};
+namespace engine {
 
 struct ScreenInfo {
   int width = 1920;
   int height = 1080;
   float dpi = 96.0f;
   // Empty means the whole screen.
-  ScreenRect safeArea{};
+  Rect safeArea{};
 
-  ScreenRect SafeArea() const {
+  Rect SafeArea() const {
     return safeArea.width > 0.0f && safeArea.height > 0.0f
                ? safeArea
-               : ScreenRect{0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height)};
+               : Rect{0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height)};
   }
 };
 
