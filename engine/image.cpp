@@ -199,8 +199,8 @@ void Image::PopulateRadial(VertexBuilder& builder, const Rect& r) const {
   for (std::uint32_t i = 1; i < last; ++i) builder.AddTriangle(0, i, i + 1);
 }
 
-void Image::Describe(DrawItem& item) const {
-  Graphic::Describe(item);
+void Image::Describe(DrawItem& item, const Rect& nodeRect) const {
+  Graphic::Describe(item, nodeRect);
   if (sprite_ != nullptr) item.sprite = sprite_->name;
   if (type_ == ImageType::Filled) {
     char amount[16];

@@ -25,7 +25,7 @@ class Image : public Graphic {
   Image(const Image&) = default;
 
   const char* DrawKind() const override { return "Image"; }
-  void Describe(DrawItem& item) const override;
+  void Describe(DrawItem& item, const Rect& nodeRect) const override;
   int LayoutPriority() const override { return 0; }
   LayoutSizes LayoutInput(Axis axis) const override;
   Rect DrawnRectIn(const Rect& nodeRect) const override;

@@ -241,7 +241,11 @@ void Label::FillTextInfo(const Rect& rect) const {
     c.line = static_cast<int>(box.line);
     c.bottomLeft = {rect.x + box.x, top - box.y - box.height};
     c.topRight = {rect.x + box.x + box.width, top - box.y};
-    for (int k = 0; k < 4; ++k) c.colors[static_cast<std::size_t>(k)] = GlyphColor(text.glyphs[i], k);
+    if (gradientOn_) {
+      for (int k = 0; k < 4; ++k) c.colors[static_cast<std::size_t>(k)] = GlyphColor(text.glyphs[i], k);
+    } else {
+      c.colors.fill(GlyphColor(text.glyphs[i], 0));
+    }
     pushed_[i] = c.colors;
   }
   hidden_ = 0;
@@ -285,29 +289,34 @@ void Label::PopulateMesh(VertexBuilder& builder, const Rect& rect) const {
   }
 }
 
-std::string Label::ShownText() const {
+void Label::ShownText(std::string& out) const {
   const RichText& text = Parsed();
-  if (hidden_ == 0) return text.visible;
-  std::string shown;
+  if (hidden_ == 0) {
+    out.assign(text.visible);
+    return;
+  }
+  out.clear();
   for (std::size_t i = 0; i < text.glyphs.size(); ++i) {
     const auto& c = pushed_[i];
     const bool hidden = info_.characters[i].isVisible && c[0].a == 0 && c[1].a == 0 && c[2].a == 0 && c[3].a == 0;
-    if (!hidden) utf8::Append(shown, text.glyphs[i].codePoint);
+    if (!hidden) utf8::Append(out, text.glyphs[i].codePoint);
   }
-  return shown;
 }
 
-void Label::Describe(DrawItem& item) const {
-  Graphic::Describe(item);
-  LayoutFor(Node().PlacedRect());
-  item.text = ShownText();
-  std::string style;
+void Label::Describe(DrawItem& item, const Rect& nodeRect) const {
+  Graphic::Describe(item, nodeRect);
+  LayoutFor(nodeRect);
+  ShownText(item.text);
+  std::string& style = item.style;
   auto add = [&style](const std::string& part) {
     if (!style.empty()) style += ' ';
     style += part;
   };
-  if (!item.style.empty()) add(item.style);
-  add("size=" + FormatSize(layoutSize_));
+  if (sizeTextFor_ != layoutSize_ || sizeText_.empty()) {
+    sizeText_ = "size=" + FormatSize(layoutSize_);
+    sizeTextFor_ = layoutSize_;
+  }
+  add(sizeText_);
   if (styles_.bold) add("bold");
   if (styles_.italic) add("italic");
   if (styles_.underline) add("underline");
@@ -320,7 +329,6 @@ void Label::Describe(DrawItem& item) const {
   if (Material() != nullptr) {
     for (const std::string& keyword : Material()->Keywords()) add(keyword);
   }
-  item.style = std::move(style);
 }
 
 std::optional<std::string> Label::LinkAt(Vec2 screenPoint, const Component* /*camera*/) const {

@@ -60,7 +60,7 @@ class Label : public Graphic {
   Label(const Label& other);
 
   const char* DrawKind() const override { return "Label"; }
-  void Describe(DrawItem& item) const override;
+  void Describe(DrawItem& item, const Rect& nodeRect) const override;
   int LayoutPriority() const override { return 0; }
   LayoutSizes LayoutInput(Axis axis) const override;
 
@@ -131,7 +131,7 @@ class Label : public Graphic {
   MeasureOptions Options(float width, float fontSize) const;
   Color32 GlyphColor(const RichGlyph& glyph, int corner) const;
   void FillTextInfo(const Rect& rect) const;
-  std::string ShownText() const;
+  void ShownText(std::string& out) const;
 
   std::string text_;
   bool richText_ = true;
@@ -161,6 +161,8 @@ class Label : public Graphic {
   mutable std::vector<std::array<Color32, 4>> pushed_;
   // Glyphs whose pushed colours are all transparent (hidden by an effect).
   mutable std::size_t hidden_ = 0;
+  mutable std::string sizeText_;
+  mutable float sizeTextFor_ = -1.0f;
   mutable bool autoSizeValid_ = false;
   mutable Rect autoSizeRect_;
   mutable float autoSizeResult_ = 0.0f;

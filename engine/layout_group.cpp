@@ -46,28 +46,28 @@ void LayoutGroup::SetPadding(LayoutPadding padding) {
 void LayoutGroup::SetChildAlignment(Alignment alignment) { Change(alignment_, alignment); }
 
 void LayoutGroup::MarkDirty() {
-  if (!IsCreated()) return;
-  RectNode::Of(GetObject()).MarkLayoutDirty();
+  if (RectNode* node = PartNode()) node->MarkLayoutDirty();
 }
 
 void LayoutGroup::OnDisabled() {
   // The group above may size this object differently without it.
-  if (RectNode* node = GetObject().Get<RectNode>()) node->MarkLayoutDirty();
+  MarkDirty();
 }
 
-Rect LayoutGroup::OwnRect() const { return RectNode::Of(GetObject()).Rect(); }
+Rect LayoutGroup::OwnRect() const {
+  const RectNode* node = PartNode();
+  return node != nullptr ? node->Rect() : RectNode::Of(GetObject()).Rect();
+}
 
 Rect LayoutGroup::GatherChildren() {
   const Rect own = OwnRect();
   children_.clear();
-  const Object& o = GetObject();
-  for (std::size_t i = 0; i < o.ChildCount(); ++i) {
-    const Object& child = o.Child(i);
-    if (!child.ActiveInTree()) continue;
-    RectNode* node = child.Get<RectNode>();
-    if (node == nullptr || IgnoresLayout(child)) continue;
-    node->PlaceIn(own);
-    children_.push_back(node);
+  const RectNode* self = PartNode();
+  if (self == nullptr) return own;
+  for (const RectNode::Child& child : self->Children()) {
+    if (child.node == nullptr || !child.object->ActiveInTree() || IgnoresLayout(*child.node)) continue;
+    child.node->PlaceIn(own);
+    children_.push_back(child.node);
   }
   return own;
 }
@@ -106,7 +106,7 @@ LinearLayout::ChildSizes LinearLayout::SizesOf(const RectNode& child, int axis) 
     sizes.preferred = sizes.min;
     sizes.flexible = 0.0f;
   } else {
-    const ResolvedSizes r = ResolveLayoutSizes(child.GetObject(), axis == 0 ? Axis::Horizontal : Axis::Vertical);
+    const ResolvedSizes r = ResolveLayoutSizes(child, axis == 0 ? Axis::Horizontal : Axis::Vertical);
     sizes.min = r.min;
     sizes.preferred = r.preferred;
     sizes.flexible = r.flexible;
@@ -125,10 +125,9 @@ void LinearLayout::CalculateLayoutInputVertical() {
   CalcAlongAxis(1);
 }
 
-std::vector<RectNode*> LinearLayout::Ordered() const {
-  std::vector<RectNode*> ordered = children_;
-  if (reverse_) std::reverse(ordered.begin(), ordered.end());
-  return ordered;
+LinearLayout::ChildSizes LinearLayout::CachedSizes(std::size_t index, int axis) const {
+  const auto& cached = sizes_[axis];
+  return cached.size() == children_.size() ? cached[index] : SizesOf(*children_[index], axis);
 }
 
 void LinearLayout::CalcAlongAxis(int axis) {
@@ -137,8 +136,11 @@ void LinearLayout::CalcAlongAxis(int axis) {
   float totalPreferred = padding;
   float totalFlexible = 0.0f;
   const bool alongOther = vertical_ != (axis == 1);
+  auto& sizes = sizes_[axis];
+  sizes.clear();
   for (const RectNode* child : children_) {
     const ChildSizes s = SizesOf(*child, axis);
+    sizes.push_back(s);
     if (alongOther) {
       totalMin = std::max(s.min + padding, totalMin);
       totalPreferred = std::max(s.preferred + padding, totalPreferred);
@@ -166,8 +168,9 @@ void LinearLayout::SetChildrenAlongAxis(int axis) {
   const bool control = control_[axis];
   if (alongOther) {
     const float inner = size - padding;
-    for (RectNode* child : children_) {
-      const ChildSizes s = SizesOf(*child, axis);
+    for (std::size_t i = 0; i < children_.size(); ++i) {
+      RectNode* child = children_[i];
+      const ChildSizes s = CachedSizes(i, axis);
       const float required = ClampLow(inner, s.min, s.flexible > 0.0f ? size : s.preferred);
       const float start = StartOffset(axis, required, own);
       if (control) {
@@ -194,8 +197,10 @@ void LinearLayout::SetChildrenAlongAxis(int axis) {
   if (totals.min != totals.preferred) {
     minMaxLerp = ClampLow((size - totals.min) / (totals.preferred - totals.min), 0.0f, 1.0f);
   }
-  for (RectNode* child : Ordered()) {
-    const ChildSizes s = SizesOf(*child, axis);
+  for (std::size_t k = 0; k < children_.size(); ++k) {
+    const std::size_t i = reverse_ ? children_.size() - 1 - k : k;
+    RectNode* child = children_[i];
+    const ChildSizes s = CachedSizes(i, axis);
     const float childSize = s.min + (s.preferred - s.min) * minMaxLerp + s.flexible * flexibleMultiplier;
     if (control) {
       SetChildAlongAxis(*child, axis, position, childSize, own);

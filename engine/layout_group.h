@@ -121,15 +121,17 @@ class LinearLayout : public LayoutGroup {
     float flexible;
   };
   ChildSizes SizesOf(const RectNode& child, int axis) const;
+  // The sizes the input step found (placement reuses them), or fresh ones.
+  ChildSizes CachedSizes(std::size_t index, int axis) const;
   void CalcAlongAxis(int axis);
   void SetChildrenAlongAxis(int axis);
-  std::vector<RectNode*> Ordered() const;
 
   bool vertical_;
   float spacing_ = 0.0f;
   bool control_[2] = {true, true};
   bool expand_[2] = {true, true};
   bool reverse_ = false;
+  std::vector<ChildSizes> sizes_[2];
 };
 
 class HorizontalLayout final : public LinearLayout {

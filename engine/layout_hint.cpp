@@ -24,8 +24,7 @@ void LayoutHint::SetLayoutPriority(int priority) {
 }
 
 void LayoutHint::MarkDirty() {
-  if (!IsCreated()) return;
-  if (RectNode* node = GetObject().Get<RectNode>()) node->MarkLayoutDirty();
+  if (RectNode* node = PartNode()) node->MarkLayoutDirty();
 }
 
 namespace {
@@ -49,13 +48,13 @@ struct Pick {
 
 }  // namespace
 
-ResolvedSizes ResolveLayoutSizes(const Object& object, Axis axis) {
+ResolvedSizes ResolveLayoutSizes(const RectNode& node, Axis axis) {
   Pick min;
   Pick preferred;
   Pick flexible;
-  for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
-    const auto* part = dynamic_cast<const UiPart*>(&object.ComponentAt(i));
-    if (part == nullptr || !part->Enabled()) continue;
+  for (const NodePart& entry : node.Parts()) {
+    const UiPart* part = entry.part;
+    if (!part->Enabled()) continue;
     const int priority = part->LayoutPriority();
     if (priority < 0) continue;
     const LayoutSizes sizes = part->LayoutInput(axis);
@@ -71,10 +70,11 @@ ResolvedSizes ResolveLayoutSizes(const Object& object, Axis axis) {
   return resolved;
 }
 
-bool IgnoresLayout(const Object& object) {
-  for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
-    const auto* hint = dynamic_cast<const LayoutHint*>(&object.ComponentAt(i));
-    if (hint != nullptr && hint->Enabled() && hint->IgnoreLayout()) return true;
+bool IgnoresLayout(const RectNode& node) {
+  for (const NodePart& entry : node.Parts()) {
+    if (entry.role == UiPart::Role::LayoutHint && entry.part->Enabled() &&
+        static_cast<const LayoutHint*>(entry.part)->IgnoreLayout())
+      return true;
   }
   return false;
 }

@@ -9,7 +9,7 @@
 
 namespace engine {
 
-class Object;
+class RectNode;
 
 class LayoutHint final : public UiPart {
  public:
@@ -48,8 +48,8 @@ struct ResolvedSizes {
   float flexible = 0.0f;
 };
 
-ResolvedSizes ResolveLayoutSizes(const Object& object, Axis axis);
+ResolvedSizes ResolveLayoutSizes(const RectNode& node, Axis axis);
 // An enabled hint on the object asks to be left out of layouts.
-bool IgnoresLayout(const Object& object);
+bool IgnoresLayout(const RectNode& node);
 
 }  // namespace engine

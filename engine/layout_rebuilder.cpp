@@ -12,18 +12,17 @@ namespace engine {
 namespace {
 
 template <class T>
-T* EnabledPart(const Object& object, UiPart::Role role) {
-  for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
-    auto* part = dynamic_cast<UiPart*>(&object.ComponentAt(i));
-    if (part != nullptr && part->PartRole() == role && part->Enabled()) return static_cast<T*>(part);
+T* EnabledPart(const RectNode& node, UiPart::Role role) {
+  for (const NodePart& entry : node.Parts()) {
+    if (entry.role == role && entry.part->Enabled()) return static_cast<T*>(entry.part);
   }
   return nullptr;
 }
 
-LayoutGroup* GroupOf(const Object& object) { return EnabledPart<LayoutGroup>(object, UiPart::Role::LayoutGroup); }
+LayoutGroup* GroupOf(const RectNode& node) { return EnabledPart<LayoutGroup>(node, UiPart::Role::LayoutGroup); }
 
-bool HasController(const Object& object) {
-  return GroupOf(object) != nullptr || EnabledPart<AspectFitter>(object, UiPart::Role::Fitter) != nullptr;
+bool HasController(const RectNode& node) {
+  return GroupOf(node) != nullptr || EnabledPart<AspectFitter>(node, UiPart::Role::Fitter) != nullptr;
 }
 
 int Depth(const Object& object) {
@@ -33,11 +32,9 @@ int Depth(const Object& object) {
 }
 
 template <class F>
-void ForEachChildNode(const Object& object, F&& fn) {
-  for (std::size_t i = 0; i < object.ChildCount(); ++i) {
-    const Object& child = object.Child(i);
-    if (!child.ActiveInTree()) continue;
-    if (RectNode* node = child.Get<RectNode>()) fn(*node);
+void ForEachChildNode(const RectNode& parent, F&& fn) {
+  for (const RectNode::Child& child : parent.Children()) {
+    if (child.node != nullptr && child.object->ActiveInTree()) fn(*child.node);
   }
 }
 
@@ -51,8 +48,8 @@ LayoutRebuilder::~LayoutRebuilder() { engine_.RemovePass(pass_); }
 
 void LayoutRebuilder::MarkDirty(RectNode& node) {
   if (rebuilding_ > 0) return;
-  RectNode* root = HasController(node.GetObject()) ? &node : nullptr;
-  for (RectNode* p = node.ParentNode(); p != nullptr && GroupOf(p->GetObject()) != nullptr; p = p->ParentNode()) {
+  RectNode* root = HasController(node) ? &node : nullptr;
+  for (RectNode* p = node.ParentNode(); p != nullptr && GroupOf(*p) != nullptr; p = p->ParentNode()) {
     root = p;
   }
   if (root == nullptr || root->layoutQueued_) return;
@@ -110,11 +107,10 @@ void LayoutRebuilder::RebuildNow(RectNode& root) {
 }
 
 void LayoutRebuilder::Input(RectNode& node, int axis) {
-  const Object& object = node.GetObject();
-  LayoutGroup* group = GroupOf(object);
-  if (group == nullptr && !HasController(object)) return;
+  LayoutGroup* group = GroupOf(node);
+  if (group == nullptr && !HasController(node)) return;
   // Children first: a nested group's totals feed this one's.
-  ForEachChildNode(object, [&](RectNode& child) { Input(child, axis); });
+  ForEachChildNode(node, [&](RectNode& child) { Input(child, axis); });
   if (group == nullptr) return;
   if (axis == 0) {
     group->CalculateLayoutInputHorizontal();
@@ -124,15 +120,14 @@ void LayoutRebuilder::Input(RectNode& node, int axis) {
 }
 
 void LayoutRebuilder::Place(RectNode& node, int axis) {
-  const Object& object = node.GetObject();
   bool controller = false;
   if (axis == 0) {
-    if (auto* fitter = EnabledPart<AspectFitter>(object, UiPart::Role::Fitter)) {
+    if (auto* fitter = EnabledPart<AspectFitter>(node, UiPart::Role::Fitter)) {
       fitter->Apply();
       controller = true;
     }
   }
-  if (LayoutGroup* group = GroupOf(object)) {
+  if (LayoutGroup* group = GroupOf(node)) {
     if (axis == 0) {
       group->SetLayoutHorizontal();
     } else {
@@ -148,7 +143,7 @@ void LayoutRebuilder::Place(RectNode& node, int axis) {
     controller = true;
   }
   if (!controller) return;
-  ForEachChildNode(object, [&](RectNode& child) { Place(child, axis); });
+  ForEachChildNode(node, [&](RectNode& child) { Place(child, axis); });
 }
 
 void RebuildLayoutNow(RectNode& root) { root.GetEngine().Facility<LayoutRebuilder>().RebuildNow(root); }

@@ -31,6 +31,21 @@ RectNode& RectNode::Of(Object& object) {
   return object.Add<RectNode>();
 }
 
+const std::vector<RectNode::Child>& RectNode::Children() const {
+  const Object& o = GetObject();
+  bool stale = childrenStale_ || children_.size() != o.ChildCount();
+  for (std::size_t i = 0; !stale && i < children_.size(); ++i) stale = children_[i].object != &o.Child(i);
+  if (stale) {
+    children_.clear();
+    for (std::size_t i = 0; i < o.ChildCount(); ++i) {
+      Object& child = o.Child(i);
+      children_.push_back(Child{&child, child.Get<RectNode>()});
+    }
+    childrenStale_ = false;
+  }
+  return children_;
+}
+
 RectNode* RectNode::ParentNode() const {
   Object* parent = GetObject().Parent();
   return parent != nullptr ? parent->Get<RectNode>() : nullptr;

@@ -13,6 +13,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "engine/ui_rect.h"
 #include "engine/ui_part.h"
@@ -23,6 +24,12 @@ namespace engine {
 class Canvas;
 class Object;
 struct Mat4;
+
+// A UI part of a node's object, with its role at hand.
+struct NodePart {
+  UiPart* part;
+  UiPart::Role role;
+};
 
 // The bounds in x and y of a rectangle's corners carried by a matrix (a
 // node's rectangle to the screen).
@@ -89,12 +96,23 @@ class RectNode final : public UiPart {
   // vertical), placed in the given parent rectangle.
   void DriveAlongAxis(int axis, float position, const float* size, const engine::Rect& parentRect);
 
+  // The other UI parts of its object, in the order they were created.
+  const std::vector<NodePart>& Parts() const { return parts_; }
+  // Its object's children, each with its node (or null), kept in step with
+  // the children and their nodes.
+  struct Child {
+    Object* object;
+    RectNode* node;
+  };
+  const std::vector<Child>& Children() const;
+
   void OnEnabled() override;
   void OnDisabled() override;
 
  private:
   friend class Canvas;
   friend class LayoutRebuilder;
+  friend class UiPart;
 
   void Refresh() const;
   void Apply(const engine::Rect& parentRect, const Object* parentObject) const;
@@ -119,6 +137,9 @@ class RectNode final : public UiPart {
   mutable bool placed_ = false;
   // Queued for the next layout rebuild.
   bool layoutQueued_ = false;
+  std::vector<NodePart> parts_;
+  mutable std::vector<Child> children_;
+  mutable bool childrenStale_ = true;
 };
 
 }  // namespace engine

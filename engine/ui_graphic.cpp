@@ -60,21 +60,22 @@ void Graphic::StepFade(float scaledDelta, float unscaledDelta) {
   if (t >= 1.0f) fade_.active = false;
 }
 
-RectNode& Graphic::Node() const { return RectNode::Of(GetObject()); }
+RectNode& Graphic::Node() const {
+  if (RectNode* node = PartNode()) return *node;
+  return RectNode::Of(GetObject());
+}
 
 Rect Graphic::DrawnRect() const { return DrawnRectIn(Node().Rect()); }
 
 std::shared_ptr<const UiMesh> Graphic::Geometry() const { return GeometryFor(Node().Rect()); }
 
-std::shared_ptr<const UiMesh> Graphic::GeometryFor(const Rect& nodeRect) const {
+const std::shared_ptr<const UiMesh>& Graphic::GeometryFor(const Rect& nodeRect) const {
   if (mesh_ != nullptr && !meshDirty_ && nodeRect == meshRect_) return mesh_;
   VertexBuilder builder;
   PopulateMesh(builder, DrawnRectIn(nodeRect));
-  const Object& o = GetObject();
-  for (std::size_t i = 0; i < o.ComponentCount(); ++i) {
-    auto* part = dynamic_cast<UiPart*>(&o.ComponentAt(i));
-    if (part != nullptr && part->PartRole() == Role::Modifier && part->Enabled()) {
-      static_cast<GeometryModifier*>(part)->ModifyMesh(builder);
+  if (const RectNode* node = PartNode()) {
+    for (const NodePart& entry : node->Parts()) {
+      if (entry.role == Role::Modifier && entry.part->Enabled()) static_cast<GeometryModifier*>(entry.part)->ModifyMesh(builder);
     }
   }
   mesh_ = std::make_shared<const UiMesh>(builder.Take());
@@ -93,13 +94,12 @@ void Graphic::PopulateMesh(VertexBuilder& builder, const Rect& r) const {
   builder.AddTriangle(2, 3, 0);
 }
 
-void Graphic::Describe(DrawItem& item) const {
+void Graphic::Describe(DrawItem& item, const Rect& /*nodeRect*/) const {
   if (material_ != nullptr) item.style = material_->StencilText();
 }
 
 void Graphic::MarkLayoutDirty() {
-  if (!IsCreated()) return;
-  if (RectNode* node = GetObject().Get<RectNode>()) node->MarkLayoutDirty();
+  if (RectNode* node = PartNode()) node->MarkLayoutDirty();
 }
 
 void Graphic::OnEnabled() {
@@ -110,9 +110,10 @@ void Graphic::OnEnabled() {
 void Graphic::OnDisabled() { MarkLayoutDirty(); }
 
 void GeometryModifier::MarkGraphicDirty() {
-  const Object& o = GetObject();
-  for (std::size_t i = 0; i < o.ComponentCount(); ++i) {
-    if (auto* graphic = dynamic_cast<Graphic*>(&o.ComponentAt(i))) graphic->SetVerticesDirty();
+  const RectNode* node = PartNode();
+  if (node == nullptr) return;
+  for (const NodePart& entry : node->Parts()) {
+    if (entry.role == Role::Graphic) static_cast<Graphic*>(entry.part)->SetVerticesDirty();
   }
 }
 

@@ -59,11 +59,11 @@ class Graphic : public UiPart {
   // The geometry for the current rectangle, in the object's own space.
   std::shared_ptr<const UiMesh> Geometry() const;
   // The same for a node rectangle the caller has at hand (the canvas walk).
-  std::shared_ptr<const UiMesh> GeometryFor(const Rect& nodeRect) const;
+  const std::shared_ptr<const UiMesh>& GeometryFor(const Rect& nodeRect) const;
 
   virtual const char* DrawKind() const = 0;
   // Fills the kind's fields of a draw item (sprite, fill, text, style).
-  virtual void Describe(DrawItem& item) const;
+  virtual void Describe(DrawItem& item, const Rect& nodeRect) const;
 
   void OnEnabled() override;
   void OnDisabled() override;

@@ -8,10 +8,13 @@ namespace engine {
 GroupEffect GroupEffectAt(const Object& object) {
   GroupEffect effect;
   for (const Object* o = &object; o != nullptr; o = o->Parent()) {
+    const RectNode* node = o->Get<RectNode>();
+    if (node == nullptr) continue;
     bool stop = false;
-    for (std::size_t i = 0; i < o->ComponentCount(); ++i) {
-      const auto* group = dynamic_cast<const UiGroup*>(&o->ComponentAt(i));
-      if (group != nullptr && group->Enabled()) stop = effect.Apply(*group) || stop;
+    for (const NodePart& entry : node->Parts()) {
+      if (entry.role == UiPart::Role::Group && entry.part->Enabled()) {
+        stop = effect.Apply(*static_cast<const UiGroup*>(entry.part)) || stop;
+      }
     }
     if (stop) break;
   }

@@ -16,8 +16,8 @@ void CanvasMesh::PopulateMesh(VertexBuilder& builder, const Rect& /*rect*/) cons
   }
 }
 
-void CanvasMesh::Describe(DrawItem& item) const {
-  Graphic::Describe(item);
+void CanvasMesh::Describe(DrawItem& item, const Rect& nodeRect) const {
+  Graphic::Describe(item, nodeRect);
   std::string extra = "vertices=" + std::to_string(mesh_.vertices.size());
   if (Material() != nullptr && !Material()->MainTexture().empty()) extra += " texture=" + Material()->MainTexture();
   item.style = item.style.empty() ? extra : extra + " " + item.style;

@@ -14,7 +14,7 @@ class CanvasMesh final : public Graphic {
   CanvasMesh(const CanvasMesh&) = default;
 
   const char* DrawKind() const override { return "Mesh"; }
-  void Describe(DrawItem& item) const override;
+  void Describe(DrawItem& item, const Rect& nodeRect) const override;
 
   void SetMesh(UiMesh mesh);
   // Drops the geometry (nothing is drawn until a new mesh is set).

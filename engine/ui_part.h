@@ -10,6 +10,8 @@
 
 namespace engine {
 
+class RectNode;
+
 enum class Axis : std::uint8_t { Horizontal = 0, Vertical = 1 };
 
 inline int AxisIndex(Axis axis) { return static_cast<int>(axis); }
@@ -33,9 +35,25 @@ class UiPart : public Component {
   virtual int LayoutPriority() const { return -1; }
   virtual LayoutSizes LayoutInput(Axis /*axis*/) const { return {}; }
 
+  // A part joins its object's rectangle (made when missing) when it is
+  // created and leaves it when destroyed, so the walks find the parts of an
+  // object without searching its components.
+  void OnCreate() final;
+  void OnDestroyed() final;
+  // Its object's rectangle, once created.
+  RectNode* PartNode() const;
+
  protected:
   UiPart() = default;
-  UiPart(const UiPart&) = default;
+  // A copy joins its own object's rectangle when it is created.
+  UiPart(const UiPart& other) : Component(other) {}
+
+  virtual void OnPartCreated() {}
+  virtual void OnPartDestroyed() {}
+
+ private:
+  // Set while registered; cleared by the node if it goes first.
+  RectNode* node_ = nullptr;
 };
 
 }  // namespace engine

@@ -32,17 +32,20 @@ struct UiScreen::Item {
   bool hasClip = false;
   Rect clip;
   int sortingOrder = 0;
-  std::string path;
+  std::size_t batch = 0;
+  std::size_t pathBegin = 0;  // in the walk's path arena
+  std::size_t pathLength = 0;
 };
 
 struct UiScreen::Batch {
   const Canvas* canvas = nullptr;
   Object* root = nullptr;
+  RectNode* rootNode = nullptr;
   State state;
   std::string pathPrefix;
   int rank = 0;  // camera-space canvases draw before overlays
   int sortingOrder = 0;
-  std::vector<Item> items;
+  std::size_t index = 0;
 };
 
 namespace {
@@ -61,6 +64,17 @@ std::vector<int> HierarchyKey(const Object& object, const Scenes& scenes) {
   key.push_back(found < 0 ? sceneIndex : found);
   std::reverse(key.begin(), key.end());
   return key;
+}
+
+// The screen bounds of a rectangle carried by a matrix; without rotation
+// in the screen plane two corners do.
+Rect ScreenBounds(const Mat4& m, const Rect& r) {
+  if (m.At(0, 1) != 0.0f || m.At(1, 0) != 0.0f) return TransformedBounds(m, r);
+  const float x0 = m.At(0, 0) * r.x + m.At(0, 3);
+  const float x1 = m.At(0, 0) * XMax(r) + m.At(0, 3);
+  const float y0 = m.At(1, 1) * r.y + m.At(1, 3);
+  const float y1 = m.At(1, 1) * YMax(r) + m.At(1, 3);
+  return RectFromEdges(std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1));
 }
 
 std::string PathOf(const Object* object) {
@@ -109,6 +123,7 @@ void UiScreen::StepFades() {
 
 void UiScreen::Walk(bool withPaths, std::vector<Item>& out) {
   out.clear();
+  pathArena_.clear();
   std::vector<const Canvas*> roots;
   for (const Canvas* c : canvases_) {
     if (c->IsActiveAndEnabled() && c->IsRootCanvas()) roots.push_back(c);
@@ -125,6 +140,7 @@ void UiScreen::Walk(bool withPaths, std::vector<Item>& out) {
     Batch batch;
     batch.canvas = c;
     batch.root = &c->GetObject();
+    batch.rootNode = batch.root->Get<RectNode>();
     const Object* parent = batch.root->Parent();
     if (parent != nullptr) {
       batch.state.toWorld = parent->GetTransform().LocalToWorld();
@@ -132,27 +148,35 @@ void UiScreen::Walk(bool withPaths, std::vector<Item>& out) {
     }
     batches.push_back(std::move(batch));
   }
-  // Nested canvases with their own sorting join the list as they are found.
+  // Each batch's items go to the end of the list; nested canvases with their
+  // own sorting join the batches as they are found.
+  bool ordered = true;
   for (std::size_t i = 0; i < batches.size(); ++i) {
     const Canvas* rootCanvas = batches[i].canvas->RootCanvas();
     batches[i].rank = rootCanvas->Mode() == CanvasMode::Camera ? 0 : 1;
     batches[i].sortingOrder = batches[i].canvas->SortingOrder();
+    batches[i].index = i;
+    if (i > 0 && (batches[i].rank < batches[i - 1].rank ||
+                     (batches[i].rank == batches[i - 1].rank && batches[i].sortingOrder < batches[i - 1].sortingOrder))) {
+      ordered = false;
+    }
     path_ = batches[i].pathPrefix;
-    Batch current = std::move(batches[i]);
-    Visit(*current.root, current.state, current, batches, true, withPaths);
-    batches[i] = std::move(current);
+    const Batch current = batches[i];
+    Visit(*current.root, current.rootNode, current.state, current, batches, true, withPaths, out);
   }
-  std::stable_sort(batches.begin(), batches.end(), [](const Batch& a, const Batch& b) {
+  if (ordered) return;
+  std::vector<std::size_t> place(batches.size());
+  std::vector<Batch> sorted = batches;
+  std::stable_sort(sorted.begin(), sorted.end(), [](const Batch& a, const Batch& b) {
     if (a.rank != b.rank) return a.rank < b.rank;
     return a.sortingOrder < b.sortingOrder;
   });
-  for (Batch& b : batches) {
-    for (Item& item : b.items) out.push_back(std::move(item));
-  }
+  for (std::size_t i = 0; i < sorted.size(); ++i) place[sorted[i].index] = i;
+  std::stable_sort(out.begin(), out.end(), [&](const Item& a, const Item& b) { return place[a.batch] < place[b.batch]; });
 }
 
-void UiScreen::Visit(Object& object, const State& state, Batch& batch, std::vector<Batch>& batches, bool batchRoot,
-    bool withPaths) {
+void UiScreen::Visit(Object& object, RectNode* node, const State& state, const Batch& batch, std::vector<Batch>& batches,
+    bool batchRoot, bool withPaths, std::vector<Item>& out) {
   if (!object.ActiveSelf()) return;
   const std::size_t pathLength = path_.size();
   if (withPaths) {
@@ -162,23 +186,21 @@ void UiScreen::Visit(Object& object, const State& state, Batch& batch, std::vect
 
   State next = state;
   const Transform& t = object.GetTransform();
-  RectNode* node = nullptr;
   Graphic* graphics[4];
   std::size_t graphicCount = 0;
   bool stopGroups = false;
-  const std::size_t componentCount = object.ComponentCount();
-  for (std::size_t i = 0; i < componentCount; ++i) {
-    auto* part = dynamic_cast<UiPart*>(&object.ComponentAt(i));
-    if (part == nullptr) continue;
-    switch (part->PartRole()) {
-      case UiPart::Role::Node:
-        if (node == nullptr) node = static_cast<RectNode*>(part);
-        break;
+  bool hasClipPart = false;
+  static const std::vector<NodePart> kNoParts;
+  const std::vector<NodePart>& parts = node != nullptr ? node->Parts() : kNoParts;
+  for (const NodePart& entry : parts) {
+    UiPart* part = entry.part;
+    switch (entry.role) {
       case UiPart::Role::Canvas:
         if (!batchRoot && part->IsActiveAndEnabled() && static_cast<Canvas*>(part)->OverrideSorting()) {
           Batch nested;
           nested.canvas = static_cast<Canvas*>(part);
           nested.root = &object;
+          nested.rootNode = node;
           nested.state = state;
           nested.pathPrefix = path_.substr(0, pathLength);
           batches.push_back(std::move(nested));
@@ -198,6 +220,9 @@ void UiScreen::Visit(Object& object, const State& state, Batch& batch, std::vect
           next.blocks = next.blocks && group.BlocksHits();
         }
         break;
+      case UiPart::Role::Clip:
+        hasClipPart = hasClipPart || part->Enabled();
+        break;
       case UiPart::Role::Graphic:
         if (part->Enabled() && graphicCount < 4) graphics[graphicCount++] = static_cast<Graphic*>(part);
         break;
@@ -214,11 +239,11 @@ void UiScreen::Visit(Object& object, const State& state, Batch& batch, std::vect
   next.toWorld = state.toWorld * Mat4::Trs(t.LocalPosition(), t.LocalRotation(), t.LocalScale());
   next.parentRect = rect;
 
-  for (std::size_t i = 0; i < componentCount; ++i) {
-    auto* clip = dynamic_cast<RectClip*>(&object.ComponentAt(i));
-    if (clip == nullptr || !clip->Enabled()) continue;
+  for (const NodePart& entry : hasClipPart ? parts : kNoParts) {
+    if (entry.role != UiPart::Role::Clip || !entry.part->Enabled()) continue;
+    const auto* clip = static_cast<const RectClip*>(entry.part);
     const ClipPadding p = clip->Padding();
-    const Rect area = TransformedBounds(next.toWorld, RectFromEdges(rect.x + p.left, rect.y + p.bottom,
+    const Rect area = ScreenBounds(next.toWorld, RectFromEdges(rect.x + p.left, rect.y + p.bottom,
                                               XMax(rect) - p.right, YMax(rect) - p.top));
     next.clip = next.hasClip ? Intersection(next.clip, area) : area;
     next.hasClip = true;
@@ -232,22 +257,35 @@ void UiScreen::Visit(Object& object, const State& state, Batch& batch, std::vect
     item.object = &object;
     item.toWorld = next.toWorld;
     item.nodeRect = rect;
-    item.nodeScreen = TransformedBounds(next.toWorld, rect);
-    item.screen = TransformedBounds(next.toWorld, g->DrawnRectIn(rect));
+    item.nodeScreen = ScreenBounds(next.toWorld, rect);
+    const Rect drawn = g->DrawnRectIn(rect);
+    item.screen = drawn == rect ? item.nodeScreen : ScreenBounds(next.toWorld, drawn);
     item.alpha = next.alpha;
     item.blocks = next.blocks;
     item.hasClip = next.hasClip;
     item.clip = next.clip;
     item.sortingOrder = batch.sortingOrder;
+    item.batch = batch.index;
     // Wholly clipped away: not drawn, not hit.
     if (item.hasClip && !item.clip.Overlaps(item.screen) && !(item.screen.width == 0.0f || item.screen.height == 0.0f))
       continue;
-    if (withPaths) item.path = path_;
-    batch.items.push_back(std::move(item));
+    if (withPaths) {
+      item.pathBegin = pathArena_.size();
+      item.pathLength = path_.size();
+      pathArena_ += path_;
+    }
+    out.push_back(item);
   }
 
-  for (std::size_t i = 0; i < object.ChildCount(); ++i) {
-    Visit(object.Child(i), next, batch, batches, false, withPaths);
+  if (node != nullptr) {
+    for (const RectNode::Child& child : node->Children()) {
+      Visit(*child.object, child.node, next, batch, batches, false, withPaths, out);
+    }
+  } else {
+    for (std::size_t i = 0; i < object.ChildCount(); ++i) {
+      Object& child = object.Child(i);
+      Visit(child, child.Get<RectNode>(), next, batch, batches, false, withPaths, out);
+    }
   }
   path_.resize(pathLength);
 }
@@ -270,26 +308,34 @@ std::vector<GraphicHit> UiScreen::HitTest(Vec2 point) {
 const DrawList& UiScreen::Record() {
   Walk(true, items_);
   last_.frame = engine_.GetTime().FrameCount();
-  last_.items.clear();
-  last_.items.reserve(items_.size());
-  for (Item& item : items_) {
-    DrawItem d;
-    d.path = std::move(item.path);
+  // The items are reused from frame to frame, so their strings keep their
+  // storage.
+  last_.items.resize(items_.size());
+  for (std::size_t i = 0; i < items_.size(); ++i) {
+    Item& item = items_[i];
+    DrawItem& d = last_.items[i];
+    d.path.assign(pathArena_, item.pathBegin, item.pathLength);
     d.kind = item.graphic->DrawKind();
     d.screen = item.screen;
     d.color = item.graphic->GetColor() * item.graphic->RendererColor();
     d.color.a *= item.alpha;
     d.sortingOrder = item.sortingOrder;
-    item.graphic->Describe(d);
+    d.sprite.clear();
+    d.fill.clear();
+    d.text.clear();
+    d.style.clear();
+    item.graphic->Describe(d, item.nodeRect);
+    d.clipped = false;
+    d.clip = {};
     if (item.hasClip) {
       const Rect inside = Intersection(item.clip, item.screen);
       d.clipped = !(inside == item.screen);
       if (d.clipped) d.clip = item.clip;
     }
-    d.mesh = item.graphic->GeometryFor(item.nodeRect);
-    d.material = item.graphic->Material();
-    d.object = Ref<Object>(item.object);
-    last_.items.push_back(std::move(d));
+    const std::shared_ptr<const UiMesh>& mesh = item.graphic->GeometryFor(item.nodeRect);
+    if (d.mesh != mesh) d.mesh = mesh;
+    if (d.material != item.graphic->Material()) d.material = item.graphic->Material();
+    if (d.object.Get() != item.object) d.object = Ref<Object>(item.object);
   }
   if (journalDrawLists_) {
     std::string dump = DumpDrawList(last_);

@@ -20,6 +20,7 @@ namespace engine {
 class Canvas;
 class Graphic;
 class Object;
+class RectNode;
 
 // A graphic under a point.
 struct GraphicHit {
@@ -58,8 +59,8 @@ class UiScreen final {
   struct State;
 
   void Walk(bool withPaths, std::vector<Item>& out);
-  void Visit(Object& object, const State& state, Batch& batch, std::vector<Batch>& batches, bool batchRoot,
-      bool withPaths);
+  void Visit(Object& object, RectNode* node, const State& state, const Batch& batch, std::vector<Batch>& batches,
+      bool batchRoot, bool withPaths, std::vector<Item>& out);
   void StepFades();
 
   Engine& engine_;
@@ -67,6 +68,7 @@ class UiScreen final {
   std::vector<Ref<Graphic>> fades_;
   std::vector<Item> items_;
   std::string path_;
+  std::string pathArena_;
   DrawList last_;
   std::string lastDump_;
   bool journalDrawLists_ = false;
