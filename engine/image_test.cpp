@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/image.h"
+#include "engine/ui_mesh.h"
 #include "engine/ui_test_support.h"
 
 namespace engine {
@@ -128,6 +129,36 @@ TEST_F(Images, GeometryModifiersRewriteTheRecordedVertices) {
   lift.SetEnabled(false);
   h.Step();
   EXPECT_EQ(Draw().First("Image")->mesh->vertices.size(), 4u);
+}
+
+TEST_F(Images, MeshRenderersRecordTheirVerticesAndStencilProperties) {
+  auto& mesh = MakeNode(*canvasObject, "Frame").GetObject().Add<CanvasMesh>();
+  VertexBuilder triangle;
+  triangle.AddVertex({-10.0f, 0.0f, 0.0f}, Color32{255, 0, 0, 255}, {0.0f, 0.0f});
+  triangle.AddVertex({0.0f, 10.0f, 0.0f}, Color32{255, 0, 0, 255}, {0.5f, 1.0f});
+  triangle.AddVertex({10.0f, 0.0f, 0.0f}, Color32{255, 0, 0, 255}, {1.0f, 0.0f});
+  triangle.AddTriangle(0, 1, 2);
+  mesh.SetMesh(triangle.Take());
+  auto shared = std::make_shared<UiMaterial>("Frame");
+  shared->SetMainTexture("frame_epic");
+  auto copy = shared->Copy();
+  copy->SetInt("_Stencil", 1);
+  copy->SetInt("_StencilComp", 8);
+  copy->SetInt("_StencilOp", 2);
+  copy->SetInt("_ColorMask", 0);
+  mesh.SetMaterial(copy);
+  h.Step();
+
+  const DrawItem& item = *Draw().First("Frame");
+  EXPECT_EQ(item.kind, "Mesh");
+  EXPECT_EQ(item.style, "vertices=3 texture=frame_epic _Stencil=1 _StencilComp=8 _StencilOp=2 _ColorMask=0");
+  ASSERT_EQ(item.mesh->vertices.size(), 3u);
+  EXPECT_EQ(item.mesh->vertices[1].position, (Vec3{0.0f, 10.0f, 0.0f}));
+  EXPECT_FALSE(shared->GetInt("_Stencil").has_value()) << "the copy is the renderer's own";
+
+  mesh.Clear();
+  h.Step();
+  EXPECT_TRUE(Draw().First("Frame")->mesh->vertices.empty());
 }
 
 }  // namespace

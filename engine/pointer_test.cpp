@@ -184,8 +184,18 @@ TEST_F(Pointers, CollidersComeAfterGraphicsNearestFirst) {
   for (const PointerHit& hit : pointers.HitsAt(centre)) found.push_back(hit.object->Name());
   EXPECT_EQ(found, (Log{"Panel", "Near", "Far"}));
 
+  h.PointerDown(0, centre);
+  h.Step();
+  EXPECT_TRUE(pointers.IsOverUi(0));
+  h.PointerUp(0);
+  h.Step();
   h.Tap(Vec2{10.0f, 10.0f});
   EXPECT_EQ(*log, (Log{"enter Near", "down Near", "up Near", "click Near", "exit Near"})) << "nothing drawn there";
+  h.PointerDown(0, {10.0f, 10.0f});
+  h.Step();
+  EXPECT_FALSE(pointers.IsOverUi(0)) << "a collider is not UI";
+  h.PointerUp(0);
+  h.Step();
   pointers.RemoveHitSource(colliders);
 }
 
