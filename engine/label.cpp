@@ -199,12 +199,19 @@ float Label::VerticalOffset(const Rect& rect) const {
 
 const TextLayout& Label::LayoutFor(const Rect& rect) const {
   const float size = FontSizeFor(rect);
-  if (layoutValid_ && rect == layoutRect_ && size == layoutSize_) return layout_;
+  if (layoutValid_ && size == layoutSize_ && rect.width == layoutRect_.width) {
+    // The same lines in a moved or taller rectangle: only the places move.
+    if (!(rect == layoutRect_)) {
+      layoutRect_ = rect;
+      FillTextInfo(rect, false);
+    }
+    return layout_;
+  }
   layout_ = LayOutText(Parsed(), Options(rect.width, size));
   layoutRect_ = rect;
   layoutSize_ = size;
   layoutValid_ = true;
-  FillTextInfo(rect);
+  FillTextInfo(rect, true);
   return layout_;
 }
 
@@ -227,7 +234,7 @@ Color32 Label::GlyphColor(const RichGlyph& glyph, int corner) const {
   return Color32::From(base);
 }
 
-void Label::FillTextInfo(const Rect& rect) const {
+void Label::FillTextInfo(const Rect& rect, bool colours) const {
   const RichText& text = Parsed();
   const float top = YMax(rect) - VerticalOffset(rect);
   info_.characters.resize(text.glyphs.size());
@@ -241,6 +248,7 @@ void Label::FillTextInfo(const Rect& rect) const {
     c.line = static_cast<int>(box.line);
     c.bottomLeft = {rect.x + box.x, top - box.y - box.height};
     c.topRight = {rect.x + box.x + box.width, top - box.y};
+    if (!colours) continue;
     if (gradientOn_) {
       for (int k = 0; k < 4; ++k) c.colors[static_cast<std::size_t>(k)] = GlyphColor(text.glyphs[i], k);
     } else {
@@ -248,7 +256,7 @@ void Label::FillTextInfo(const Rect& rect) const {
     }
     pushed_[i] = c.colors;
   }
-  hidden_ = 0;
+  if (colours) hidden_ = 0;
 }
 
 TextInfo& Label::GetTextInfo() {
@@ -275,6 +283,7 @@ void Label::PushVertexColours() {
 
 void Label::PopulateMesh(VertexBuilder& builder, const Rect& rect) const {
   LayoutFor(rect);
+  builder.Reserve(info_.characters.size() * 4, info_.characters.size() * 6);
   for (std::size_t i = 0; i < info_.characters.size(); ++i) {
     const CharacterInfo& c = info_.characters[i];
     if (!c.isVisible) continue;

@@ -130,7 +130,9 @@ class Label : public Graphic {
   float VerticalOffset(const Rect& rect) const;
   MeasureOptions Options(float width, float fontSize) const;
   Color32 GlyphColor(const RichGlyph& glyph, int corner) const;
-  void FillTextInfo(const Rect& rect) const;
+  // Places the glyphs in the rectangle; with `colours`, also resets their
+  // colours (a new layout).
+  void FillTextInfo(const Rect& rect, bool colours) const;
   void ShownText(std::string& out) const;
 
   std::string text_;

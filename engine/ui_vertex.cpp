@@ -3,11 +3,11 @@
 namespace engine {
 
 void VertexBuilder::AddVertex(Vec3 position, Color32 color, std::array<float, 2> uv) {
-  UiVertex v;
+  UiVertex& v = mesh_.vertices.emplace_back();
   v.position = position;
   v.color = color;
-  v.uv[0] = {uv[0], uv[1], 0.0f, 0.0f};
-  mesh_.vertices.push_back(v);
+  v.uv[0][0] = uv[0];
+  v.uv[0][1] = uv[1];
 }
 
 void VertexBuilder::AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c) {

@@ -34,6 +34,10 @@ class VertexBuilder {
     mesh_.vertices.clear();
     mesh_.indices.clear();
   }
+  void Reserve(std::size_t vertices, std::size_t indices) {
+    mesh_.vertices.reserve(vertices);
+    mesh_.indices.reserve(indices);
+  }
   std::size_t VertexCount() const { return mesh_.vertices.size(); }
   std::size_t IndexCount() const { return mesh_.indices.size(); }
   const UiVertex& Vertex(std::size_t i) const { return mesh_.vertices.at(i); }
