@@ -22,8 +22,6 @@ namespace {
 
 constexpr double kDoubleClickSeconds = 0.3;
 
-Vec2 ToVec2(InputVector2 v) { return {v.x, v.y}; }
-
 Object* CommonRoot(Object* a, Object* b) {
   if (a == nullptr || b == nullptr) return nullptr;
   for (Object* x = a; x != nullptr; x = x->Parent()) {
@@ -96,10 +94,10 @@ void PointerModule::ProcessTouches(const TouchscreenState& touches) {
     if (!touchLive_[id]) {
       event = PointerEvent{};
       event.pointerId = static_cast<int>(id);
-      event.position = ToVec2(t.position);
+      event.position = t.position;
       touchLive_[id] = true;
     }
-    const Vec2 position = ToVec2(t.position);
+    const Vec2 position = t.position;
     event.delta = pressed ? Vec2{} : position - event.position;
     event.position = position;
     event.used = false;
@@ -120,7 +118,7 @@ void PointerModule::ProcessTouches(const TouchscreenState& touches) {
 }
 
 void PointerModule::ProcessMouse(const MouseState& mouse) {
-  const Vec2 position = ToVec2(mouse.position);
+  const Vec2 position = mouse.position;
   PointerEvent& left = mouse_[0];
   const Vec2 delta = mouseSeen_ ? position - left.position : Vec2{};
   mouseSeen_ = true;
@@ -131,7 +129,7 @@ void PointerModule::ProcessMouse(const MouseState& mouse) {
     event.delta = delta;
     event.used = false;
     event.hits = hits;
-    event.scrollDelta = b == 0 ? ToVec2(mouse.scroll) : Vec2{};
+    event.scrollDelta = b == 0 ? mouse.scroll : Vec2{};
     const ButtonState& button = mouse.buttons[b];
     if (button.pressedThisFrame) {
       event.delta = {};

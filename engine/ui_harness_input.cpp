@@ -10,8 +10,6 @@ namespace engine {
 
 namespace {
 
-InputVector2 ToInput(Vec2 v) { return {v.x, v.y}; }
-
 MouseButton ToMouse(PointerButton button) {
   switch (button) {
     case PointerButton::Left:
@@ -31,24 +29,24 @@ Devices& Harness::GetDevices() { return engine_->Facility<UiInput>().GetDevices(
 void Harness::PointerDown(int id, Vec2 position, PointerButton button) {
   Devices& devices = GetDevices();
   if (engine_->GetDevice().touch) {
-    if (!devices.TouchDown(id, ToInput(position))) {
+    if (!devices.TouchDown(id, position)) {
       GetJournal().Error("harness", "PointerDown: touch " + std::to_string(id) + " is already down or out of range");
     }
     return;
   }
-  devices.MouseMoveTo(ToInput(position));
+  devices.MouseMoveTo(position);
   devices.MouseButtonDown(ToMouse(button));
 }
 
 void Harness::PointerMove(int id, Vec2 position) {
   Devices& devices = GetDevices();
   if (engine_->GetDevice().touch) {
-    if (!devices.TouchMove(id, ToInput(position))) {
+    if (!devices.TouchMove(id, position)) {
       GetJournal().Error("harness", "PointerMove: touch " + std::to_string(id) + " is not down");
     }
     return;
   }
-  devices.MouseMoveTo(ToInput(position));
+  devices.MouseMoveTo(position);
 }
 
 void Harness::PointerUp(int id, PointerButton button) {
@@ -104,7 +102,7 @@ void Harness::GamepadUp(GamepadButton button) { GetDevices().GamepadButtonUp(but
 void Harness::SetStick(Stick stick, Vec2 value) {
   Devices& devices = GetDevices();
   devices.SetGamepadConnected(true);
-  devices.SetStick(stick, ToInput(value));
+  devices.SetStick(stick, value);
 }
 
 void Harness::SetGamepadConnected(bool connected) { GetDevices().SetGamepadConnected(connected); }
@@ -112,8 +110,8 @@ void Harness::SetGamepadConnected(bool connected) { GetDevices().SetGamepadConne
 void Harness::Scroll(Vec2 position, Vec2 amount) {
   Devices& devices = GetDevices();
   devices.SetMousePresent(true);
-  devices.MouseMoveTo(ToInput(position));
-  devices.MouseScroll(ToInput(amount));
+  devices.MouseMoveTo(position);
+  devices.MouseScroll(amount);
 }
 
 void Harness::Type(TextInput& field, std::string_view text) {

@@ -23,7 +23,7 @@ bool HeldDirection(const DeviceState& state, MoveDirection& out) {
     if (k[Key::DownArrow].held || k[Key::S].held) y -= 1.0f;
   }
   if (state.gamepad.connected) {
-    const InputVector2 dpad = state.gamepad.Dpad();
+    const Vec2 dpad = state.gamepad.Dpad();
     x += dpad.x;
     y += dpad.y;
     x += state.gamepad.leftStick.x;
