@@ -232,37 +232,30 @@ u128 RoundToFit(const U192& v, int scale, int* outScale) {
   }
 }
 
-// Strips trailing zeros down to scale 0, as the runtime's division does for a
-// quotient it had to extend.
-inline void StripTrailingZeros(u128& m, int& scale) {
+// Drops one factor 10^Digits from m when m has it and the budget allows.
+// Every power of ten has as many factors 2 as digits, a quick first test.
+template <uint32_t Power, int Digits>
+inline bool StripPower(u128& m, int& budget) {
+  if ((m & ((1u << Digits) - 1)) != 0 || budget < Digits) return false;
   uint32_t rem;
-  while ((static_cast<uint8_t>(m) == 0) && scale >= 8) {
-    const u128 q = DivSmall<100000000>(m, &rem);
-    if (rem != 0) break;
-    m = q;
-    scale -= 8;
+  const u128 q = DivSmall<Power>(m, &rem);
+  if (rem != 0) return false;
+  m = q;
+  budget -= Digits;
+  return true;
+}
+
+// Drops up to maxDigits trailing zeros of m, the way the runtime does after
+// a quotient it had to extend and after a float conversion; returns how
+// many it dropped.
+inline int StripTrailingZeros(u128& m, int maxDigits) {
+  int budget = maxDigits;
+  while (StripPower<100000000, 8>(m, budget)) {
   }
-  if ((m & 0xF) == 0 && scale >= 4) {
-    const u128 q = DivSmall<10000>(m, &rem);
-    if (rem == 0) {
-      m = q;
-      scale -= 4;
-    }
-  }
-  if ((m & 0x3) == 0 && scale >= 2) {
-    const u128 q = DivSmall<100>(m, &rem);
-    if (rem == 0) {
-      m = q;
-      scale -= 2;
-    }
-  }
-  if ((m & 0x1) == 0 && scale >= 1) {
-    const u128 q = DivSmall<10>(m, &rem);
-    if (rem == 0) {
-      m = q;
-      scale -= 1;
-    }
-  }
+  StripPower<10000, 4>(m, budget);
+  StripPower<100, 2>(m, budget);
+  StripPower<10, 1>(m, budget);
+  return maxDigits - budget;
 }
 
 // Quotient and remainder of a < 2^96 by b < 2^96, b != 0.
@@ -350,27 +343,8 @@ Decimal DecimalBits::AddSub(Decimal a, Decimal b, bool subtract) {
   const int shift = ss - sp;
   const int scale = ss;
 
-  if (shift == 0) {
-    u128 r;
-    bool neg = negP;
-    if (negP == negS) {
-      r = mp + ms;
-    } else if (mp >= ms) {
-      r = mp - ms;
-    } else {
-      r = ms - mp;
-      neg = negS;
-    }
-    if (r <= kMaxMantissa) return Make(r, neg, scale);
-    // At most one digit too many.
-    if (scale == 0) throw std::overflow_error("decimal overflow");
-    uint32_t digit;
-    u128 q = DivSmall<10>(r, &digit);
-    if (digit > 5 || (digit == 5 && (q & 1) != 0)) ++q;
-    return Make(q, neg, scale - 1);
-  }
-
-  if (mp == 0) return Make(ms, negS, ss);
+  // A zero of smaller scale gives the other operand as it is.
+  if (shift != 0 && mp == 0) return Make(ms, negS, ss);
 
   if (BitLength(mp) + 4 * shift <= 126 && shift <= 19) {
     // The aligned value and the sum fit in 128 bits.
@@ -484,14 +458,21 @@ Decimal DecimalBits::Divide(Decimal a, Decimal b) {
     const int n = MaxPowerFitting(q, kMaxScale - scale);
     if (n == 0) break;
     const uint64_t power = kPow10U64[n];
-    const u128 num = r * power;
     u128 digits;
-    if (smallDivisor) {
+    if ((divisor >> 32) == 0) {
+      // r * 10^9 < 2^62: one 64-bit division.
+      const uint64_t num64 = static_cast<uint64_t>(r) * power;
+      const uint64_t d32 = static_cast<uint64_t>(divisor);
+      digits = num64 / d32;
+      r = num64 % d32;
+    } else if (smallDivisor) {
+      const u128 num = r * power;
       uint64_t rem;
       digits = Div128By64(static_cast<uint64_t>(num >> 64), static_cast<uint64_t>(num),
                           static_cast<uint64_t>(divisor), &rem);
       r = rem;
     } else {
+      const u128 num = r * power;
       digits = num / divisor;
       r = num - digits * divisor;
     }
@@ -530,7 +511,7 @@ Decimal DecimalBits::Divide(Decimal a, Decimal b) {
     }
   }
   if (scale < 0) throw std::overflow_error("decimal overflow");
-  StripTrailingZeros(q, scale);
+  scale -= StripTrailingZeros(q, scale);
   return Make(q, neg, scale);
 }
 
@@ -564,9 +545,9 @@ int DecimalBits::CompareMagnitude(u128 ma, int sa, u128 mb, int sb) {
 }
 
 // The exact remainder at the larger scale, with the dividend's sign. (The
-// runtime has been seen to be off in rare cases where the divisor has more
-// than 64 bits and the dividend cannot be raised to the divisor's scale
-// within 96 bits; such operands do not occur in a match.)
+// runtime was seen once in 320,000 random cases to be off: a divisor of more
+// than 64 bits, 10^24 + 1 at scale 28, and a dividend near the 96-bit limit
+// that cannot be raised to the divisor's scale; far from a match's amounts.)
 Decimal DecimalBits::Remainder(Decimal a, Decimal b) {
   u128 mb = Mantissa(b);
   if (mb == 0) throw std::domain_error("decimal division by zero");
@@ -713,79 +694,31 @@ int64_t Decimal::ToInt64() const {
 
 // ---- floating-point conversions -------------------------------------------
 
-Decimal Decimal::FromFloat(float value) {
-  uint32_t bits;
-  std::memcpy(&bits, &value, sizeof bits);
-  const int exp = static_cast<int>((bits >> 23) & 0xFF) - 126;
+namespace {
+
+// The runtime's conversion of a binary float to decimal, for `digits`
+// significant digits (7 for float, 15 for double): the value is scaled by a
+// power of ten in double precision until it has that many integer digits,
+// rounded to an integer half to even, and its trailing zeros dropped (never
+// below scale 0). exp is the binary exponent with value in [2^(exp-1), 2^exp).
+Decimal BinaryToDecimal(double magnitude, int exp, bool negative, int digits) {
   // Below 2^-94 even the largest scale leaves less than half a unit.
   if (exp < -94) return Decimal();
-  if (exp > 96) throw std::overflow_error("float value out of the decimal range");
-  const bool negative = (bits & 0x80000000u) != 0;
-
-  // Seven significant digits, found in double precision the way the runtime
-  // does it; the scale estimate uses log10(2) ~ 19728 / 65536.
-  double dbl = std::fabs(static_cast<double>(value));
-  int power = 6 - ((exp * 19728) >> 16);
+  if (exp > 96) throw std::overflow_error("value out of the decimal range");
+  const double upper = kDoublePow10[digits];
+  const double lower = kDoublePow10[digits - 1];
+  // The scale estimate uses log10(2) ~ 19728 / 65536.
+  int power = (digits - 1) - ((exp * 19728) >> 16);
+  double dbl = magnitude;
   if (power >= 0) {
     if (power > kMaxScale) power = kMaxScale;
     dbl *= kDoublePow10[power];
-  } else if (power != -1 || dbl >= 1e7) {
+  } else if (power != -1 || dbl >= upper) {
     dbl /= kDoublePow10[-power];
   } else {
     power = 0;
   }
-  if (dbl < 1e6 && power < kMaxScale) {
-    dbl *= 10;
-    ++power;
-  }
-  uint32_t mant = static_cast<uint32_t>(static_cast<int32_t>(dbl));
-  const double frac = dbl - static_cast<int32_t>(mant);
-  if (frac > 0.5 || (frac == 0.5 && (mant & 1) != 0)) ++mant;
-  if (mant == 0) return Decimal();
-
-  if (power < 0) {
-    const u128 m = static_cast<u128>(mant) * Pow10(-power);
-    return DecimalBits::Make(m, negative, 0);
-  }
-  // Drop up to six trailing zeros, never below scale 0.
-  int lmax = power < 6 ? power : 6;
-  if ((mant & 0xF) == 0 && lmax >= 4 && mant % 10000 == 0) {
-    mant /= 10000;
-    power -= 4;
-    lmax -= 4;
-  }
-  if ((mant & 3) == 0 && lmax >= 2 && mant % 100 == 0) {
-    mant /= 100;
-    power -= 2;
-    lmax -= 2;
-  }
-  if ((mant & 1) == 0 && lmax >= 1 && mant % 10 == 0) {
-    mant /= 10;
-    power -= 1;
-  }
-  return DecimalBits::Make(mant, negative, power);
-}
-
-Decimal Decimal::FromDouble(double value) {
-  uint64_t bits;
-  std::memcpy(&bits, &value, sizeof bits);
-  const int exp = static_cast<int>((bits >> 52) & 0x7FF) - 1022;
-  if (exp < -94) return Decimal();
-  if (exp > 96) throw std::overflow_error("double value out of the decimal range");
-  const bool negative = (bits >> 63) != 0;
-
-  // Fifteen significant digits, as for floats.
-  double dbl = std::fabs(value);
-  int power = 14 - ((exp * 19728) >> 16);
-  if (power >= 0) {
-    if (power > kMaxScale) power = kMaxScale;
-    dbl *= kDoublePow10[power];
-  } else if (power != -1 || dbl >= 1e15) {
-    dbl /= kDoublePow10[-power];
-  } else {
-    power = 0;
-  }
-  if (dbl < 1e14 && power < kMaxScale) {
+  if (dbl < lower && power < kMaxScale) {
     dbl *= 10;
     ++power;
   }
@@ -794,32 +727,26 @@ Decimal Decimal::FromDouble(double value) {
   if (frac > 0.5 || (frac == 0.5 && (mant & 1) != 0)) ++mant;
   if (mant == 0) return Decimal();
 
-  if (power < 0) {
-    const u128 m = static_cast<u128>(mant) * Pow10(-power);
-    return DecimalBits::Make(m, negative, 0);
-  }
-  // Drop up to fourteen trailing zeros, never below scale 0.
-  int lmax = power < 14 ? power : 14;
-  if ((mant & 0xFF) == 0 && lmax >= 8 && mant % 100000000 == 0) {
-    mant /= 100000000;
-    power -= 8;
-    lmax -= 8;
-  }
-  if ((mant & 0xF) == 0 && lmax >= 4 && mant % 10000 == 0) {
-    mant /= 10000;
-    power -= 4;
-    lmax -= 4;
-  }
-  if ((mant & 3) == 0 && lmax >= 2 && mant % 100 == 0) {
-    mant /= 100;
-    power -= 2;
-    lmax -= 2;
-  }
-  if ((mant & 1) == 0 && lmax >= 1 && mant % 10 == 0) {
-    mant /= 10;
-    power -= 1;
-  }
-  return DecimalBits::Make(mant, negative, power);
+  if (power < 0) return DecimalBits::Make(static_cast<u128>(mant) * Pow10(-power), negative, 0);
+  u128 m = mant;
+  power -= StripTrailingZeros(m, power < digits - 1 ? power : digits - 1);
+  return DecimalBits::Make(m, negative, power);
+}
+
+}  // namespace
+
+Decimal Decimal::FromFloat(float value) {
+  uint32_t bits;
+  std::memcpy(&bits, &value, sizeof bits);
+  const int exp = static_cast<int>((bits >> 23) & 0xFF) - 126;
+  return BinaryToDecimal(std::fabs(static_cast<double>(value)), exp, (bits >> 31) != 0, 7);
+}
+
+Decimal Decimal::FromDouble(double value) {
+  uint64_t bits;
+  std::memcpy(&bits, &value, sizeof bits);
+  const int exp = static_cast<int>((bits >> 52) & 0x7FF) - 1022;
+  return BinaryToDecimal(std::fabs(value), exp, (bits >> 63) != 0, 15);
 }
 
 double Decimal::ToDouble() const {
@@ -882,18 +809,23 @@ Decimal Decimal::Parse(std::string_view text) {
   bool hasPoint = false;
 
   size_t p = 0;
-  for (;;) {
-    const char c = at(p);
-    if (IsWhite(c) && !hasSign) {
-      ++p;
-    } else if (!hasSign && (c == '+' || c == '-')) {
-      hasSign = true;
-      negative = c == '-';
-      ++p;
-    } else {
-      break;
+  // White space and one sign; before the number no white space may follow
+  // the sign ("- 1" is refused), after it any may.
+  const auto skipWhiteAndSign = [&](bool whiteAfterSign) {
+    for (;;) {
+      const char c = at(p);
+      if (IsWhite(c) && (whiteAfterSign || !hasSign)) {
+        ++p;
+      } else if (!hasSign && (c == '+' || c == '-')) {
+        hasSign = true;
+        negative = c == '-';
+        ++p;
+      } else {
+        break;
+      }
     }
-  }
+  };
+  skipWhiteAndSign(false);
   for (;;) {
     const char c = at(p);
     if (IsDigit(c)) {
@@ -939,18 +871,7 @@ Decimal Decimal::Parse(std::string_view text) {
       p = q;
     }
   }
-  for (;;) {
-    const char c = at(p);
-    if (IsWhite(c)) {
-      ++p;
-    } else if (!hasSign && (c == '+' || c == '-')) {
-      hasSign = true;
-      negative = c == '-';
-      ++p;
-    } else {
-      break;
-    }
-  }
+  skipWhiteAndSign(true);
   for (size_t i = p; i < text.size(); ++i) {
     if (text[i] != '\0') return fail();
   }
