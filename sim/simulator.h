@@ -10,8 +10,10 @@
 // members here.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -26,7 +28,10 @@
 #include "sim/enums.h"
 #include "sim/loot_chest_drop.h"
 #include "sim/moveset_snapshot.h"
+#include "sim/ordered_dictionary.h"
 #include "sim/passive_skill_data.h"
+#include "sim/perk.h"
+#include "sim/power.h"
 #include "sim/rounding.h"
 
 class DeterministicRandom;
@@ -37,8 +42,11 @@ class GameDatabase;
 class MatchData;
 class SimBoard;
 class SimulatorStateSnapshot;
+class Moveset;
+class SimConfig;
 class SkillResolutionContext;
 class StatusEffectData;
+class TutorialConfig;
 
 class Simulator {
  public:
@@ -162,6 +170,104 @@ class Simulator {
   static bool HasNoVisibleEnemy(const CharacterList& characters, bool side);
   static void LogDebug(const std::string& text);
   static void LogError(const std::string& text);
+
+  // ==== Enemy action choice, power offers, raid perk shop, tutorial scripting ====
+  // (enemy_ai.cpp, enemy_ai_targets.cpp, power_offer.cpp, raid_shop.cpp,
+  // tutorial_scripting.cpp)
+
+  // A power the computer could equip, with the character it would go to.
+  struct PowerOffer {
+    Power m_Power;
+    CharacterPtr m_Character;
+  };
+  // The raid perk pool grouped by rarity: UNCOMMON, RARE, EPIC, LEGENDARY.
+  using RaidPerkPools = std::map<RarityType, std::vector<Perk>>;
+  // Purchases of the raid shop: perk id to the hero definition id it goes to.
+  using RaidPerkAssignation = OrderedDictionary<std::string, std::string>;
+
+  // Shop composition per area of six stages (row = stage / 6): how many
+  // UNCOMMON, RARE, EPIC and LEGENDARY perks the shop holds.
+  static constexpr std::array<std::array<int32_t, 4>, 7> RAID_SHOP_PERKS_PER_RARITY = {{
+      {2, 2, 2, 0},
+      {2, 2, 2, 0},
+      {1, 2, 2, 1},
+      {0, 3, 2, 1},
+      {0, 2, 3, 1},
+      {0, 1, 3, 2},
+      {0, 0, 4, 2},
+  }};
+
+  // -- enemy action choice --
+  // Null when no moveset is usable; may draw from the match generator.
+  Moveset* ChooseMoveset(Character& enemy, int32_t manaAvailable, int32_t skillsChosen, bool notLast);
+  // Instants to the front, both parts keeping their order.
+  static std::vector<CharacterAction>& MoveInstantsFirst(std::vector<CharacterAction>& actions);
+  static CharacterPtr FindLowestHealthCharacter(bool enemiesOfCaster, bool includeCaster, bool includeDead,
+                                                const Character& caster, const CharacterList& characters);
+  static CharacterPtr FindSecondLowestHealthCharacter(bool enemiesOfCaster, bool includeCaster, bool includeDead,
+                                                      const Character& caster, const CharacterList& characters);
+  // The member with the same m_Id; null for a null character or none.
+  static CharacterPtr FindCharacterById(const Character* character, const CharacterList& characters);
+  static std::vector<Moveset*> GetHighestCostMovesets(const std::vector<Moveset*>& movesets);
+  // The floor of the current stage in ENDLESS_PVE, else -1.
+  int32_t GetEndlessFloor() const;
+  void AddMovesetSnapshot(const Character& enemy, const Moveset& moveset);
+
+  // -- power offers --
+  void BuildPowersPool();
+  static bool IsPowerOfferRound(int32_t round, const SimConfig& config, const SimBoard* board);
+  // Whether the round starts with a power offer; sets the board's selection.
+  bool OfferPowers();
+  RarityType DrawPowerRarity(int32_t roundThreshold);
+  int32_t GetPowerOfferNumber() const;
+  int32_t GetPowerOfferElo() const;
+  // Completes a missing power or target of a side from the selection. When
+  // the side has no character that can take an item, both end up empty.
+  void ChoosePowerAndTarget(std::optional<Power>& power, CharacterPtr& target, bool forPlayer1);
+  std::vector<PowerOffer> BuildPowerOffers(bool forPlayer1) const;
+  // The pool's first power of that id gives its place to the pool's last
+  // one; nothing for a null power or one not in the pool.
+  void RemovePowerFromPool(const Power* power);
+
+  // -- raid perk shop --
+  // RAID_PVE: the pool and the shop; any other kind: no shop.
+  void FillRaidPerkShop();
+  RaidPerkPools BuildRaidPerkPool();
+  int32_t PlaceShopPerks(std::vector<Perk>& perks, int32_t count, int32_t firstPosition,
+                         std::vector<std::optional<std::string>>& usedSkillIds);
+  std::optional<Perk> DrawShopPerk(std::vector<Perk>& perks, std::vector<std::optional<std::string>>& usedSkillIds);
+  static int32_t ComparePerks(const Perk& a, const Perk& b);
+  // Checks purchases against the shop, the inventory and the gold; the raid
+  // shop screen asks it before the purchases are sent.
+  ActionResult ValidateRaidShopPurchases(const RaidPerkAssignation* purchases, int32_t gold,
+                                         const std::vector<std::string>& inventoryIds,
+                                         const std::vector<Perk>* shopPerks) const;
+
+  // -- tutorial and training scripting --
+  // The match's simulation configuration; match data without one is refused.
+  const SimConfig& GetSimConfig() const;
+  // The script stored for the raid of the match, in any kind; null when none.
+  const TutorialConfig* GetTutorialConfig() const;
+  static const TutorialConfig* FindTutorialConfig(const GameDatabase& database, const SimConfig& config);
+  // The same, only in the training kinds.
+  const TutorialConfig* GetTrainingTutorialConfig() const;
+  // At the start of the match, before the character's deck is set up: the
+  // script's settings for it. Returns the number of cards it starts with.
+  int32_t SetUpTutorialCharacter(Character& character);
+  // After the start-of-match set-up, in TRAINING.
+  void ApplyTrainingSetUp();
+  // NEXT_ROUND in TRAINING: a dead hero comes back unless the script keeps
+  // it dead.
+  void ReviveTrainingHero(Character& hero) const;
+
+  // Both sides' validated actions of the round.
+  std::vector<CharacterAction> m_AllActions;
+  // The local side's power choice of the round and the character it goes to.
+  std::optional<Power> m_PowerChosen;
+  CharacterPtr m_PowerTargetChosen;
+  // The raid shop purchases; null when none were made.
+  std::optional<RaidPerkAssignation> m_RaidPerksAssignation;
+  // ==== end of enemy action choice, power offers, raid perk shop, tutorial scripting ====
 
   // ---- state -------------------------------------------------------------------
 
