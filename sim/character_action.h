@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include <utility>
+
 #include "sim/character_fwd.h"
 
 namespace Raid {

@@ -23,7 +23,7 @@ constexpr int32_t kMostSkillsPerRound = 4;
 }  // namespace
 
 int32_t Simulator::GetEndlessFloor() const {
-  const SimConfig& config = GetSimConfig();
+  const SimConfig& config = Config();
   if (!config.IsEndlessPvE()) return -1;
   if (!config.m_EndlessPVEConfig) throw std::invalid_argument("an endless match needs its endless configuration");
   return config.m_EndlessPVEConfig->GetFloor(m_SimBoard->m_CurrentStage);
@@ -41,7 +41,7 @@ std::vector<Moveset*> Simulator::GetHighestCostMovesets(const std::vector<Movese
 
 Moveset* Simulator::ChooseMoveset(Character& enemy, int32_t manaAvailable, int32_t skillsChosen, bool notLast) {
   const MatchData& match = *m_MatchData;
-  const SimConfig& config = GetSimConfig();
+  const SimConfig& config = Config();
   const bool raid = config.IsRaidPvE();
   const bool endless = config.IsEndlessPvE();
   const League league = match.m_Player1Info ? match.m_Player1Info->m_League : League::BRONZE;

@@ -5,39 +5,24 @@
 
 #include "sim/character_creation_data.h"
 #include "sim/game_database_record.h"
+#include "sim/json/json_declare.h"
 #include "sim/power_tiers.h"
 #include "sim/raid_scaling_tier.h"
 #include "sim/tutorial_config.h"
 
 namespace Raid {
-namespace Json {
-class Value;
-class Writer;
-}  // namespace Json
 
-void FromJson(const Json::Value& json, CharacterCreationData& out);
-void ToJson(Json::Writer& writer, const CharacterCreationData& in);
-void FromJson(const Json::Value& json, PowerTierData& out);
-void ToJson(Json::Writer& writer, const PowerTierData& in);
-void FromJson(const Json::Value& json, PowerTiersByOffer& out);
-void ToJson(Json::Writer& writer, const PowerTiersByOffer& in);
-void FromJson(const Json::Value& json, PowerTiersByElo& out);
-void ToJson(Json::Writer& writer, const PowerTiersByElo& in);
-void FromJson(const Json::Value& json, PowerModificationChance& out);
-void ToJson(Json::Writer& writer, const PowerModificationChance& in);
-void FromJson(const Json::Value& json, RaidScalingTier& out);
-void ToJson(Json::Writer& writer, const RaidScalingTier& in);
-void FromJson(const Json::Value& json, TutorialHeroConfig& out);
-void ToJson(Json::Writer& writer, const TutorialHeroConfig& in);
-void FromJson(const Json::Value& json, TutorialConfig::ActionData& out);
-void ToJson(Json::Writer& writer, const TutorialConfig::ActionData& in);
-void FromJson(const Json::Value& json, TutorialConfig::ItemChoiceData& out);
-void ToJson(Json::Writer& writer, const TutorialConfig::ItemChoiceData& in);
-void FromJson(const Json::Value& json, TutorialConfig::EnemyActions& out);
-void ToJson(Json::Writer& writer, const TutorialConfig::EnemyActions& in);
-void FromJson(const Json::Value& json, TutorialConfig& out);
-void ToJson(Json::Writer& writer, const TutorialConfig& in);
-void FromJson(const Json::Value& json, StructGameDatabase& out);
-void ToJson(Json::Writer& writer, const StructGameDatabase& in);
+RAID_JSON_DECLARE(CharacterCreationData)
+RAID_JSON_DECLARE(PowerTierData)
+RAID_JSON_DECLARE(PowerTiersByOffer)
+RAID_JSON_DECLARE(PowerTiersByElo)
+RAID_JSON_DECLARE(PowerModificationChance)
+RAID_JSON_DECLARE(RaidScalingTier)
+RAID_JSON_DECLARE(TutorialHeroConfig)
+RAID_JSON_DECLARE(TutorialConfig::ActionData)
+RAID_JSON_DECLARE(TutorialConfig::ItemChoiceData)
+RAID_JSON_DECLARE(TutorialConfig::EnemyActions)
+RAID_JSON_DECLARE(TutorialConfig)
+RAID_JSON_DECLARE(StructGameDatabase)
 
 }  // namespace Raid

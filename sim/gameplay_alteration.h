@@ -1,6 +1,6 @@
-// A lasting twist of a match's rules that a board may carry: a power for
-// every character, the last round moved to round 4, a powerful start, or
-// items added to the offers ("mech" or "spirit").
+// A rule change a board may carry for a whole match: a power on every
+// character, a shorter match, a powerful start or extra items. The
+// simulator reads it; nothing in the simulator assigns one.
 #pragma once
 
 #include <optional>
@@ -13,8 +13,6 @@ namespace Raid {
 
 class GameplayAlteration {
  public:
-  using GameplayAlterationType = Raid::GameplayAlterationType;
-
   GameplayAlteration() = default;
   GameplayAlteration(std::optional<std::string> name, std::optional<std::string> description,
                      GameplayAlterationType type, std::optional<std::string> parameter)

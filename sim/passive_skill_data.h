@@ -3,6 +3,8 @@
 // it, at whom, and whether it may be cast while its caster is dead.
 #pragma once
 
+#include <utility>
+
 #include "sim/character_fwd.h"
 
 namespace Raid {

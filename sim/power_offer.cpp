@@ -19,6 +19,15 @@ namespace Raid {
 
 namespace {
 
+// The tutorial script of a training kind's raid, reached through the
+// board's game database; null without one.
+const TutorialConfig* TrainingScriptOf(const SimConfig& config, const SimBoard& board) {
+  if (!config.IsAnyTraining() || board.m_Database == nullptr || !config.m_RaidDefId) return nullptr;
+  const auto& table = board.m_Database->TutorialConfigs();
+  const std::shared_ptr<const TutorialConfig>* found = table ? table->Find(*config.m_RaidDefId) : nullptr;
+  return found == nullptr ? nullptr : found->get();
+}
+
 bool AllowedByMode(const Power& power, const SimConfig& config) {
   switch (power.m_PowerModeFlag) {
     case PowerModeFlag::EXCLUSIVE:
@@ -51,10 +60,10 @@ T TakeAt(std::vector<T>& values, DeterministicRandom& random) {
 
 void Simulator::BuildPowersPool() {
   const GameDatabase& database = Database();
-  const SimConfig& config = GetSimConfig();
+  const SimConfig& config = Config();
   SimBoard& board = *m_SimBoard;
 
-  const TutorialConfig* tutorial = GetTrainingTutorialConfig();
+  const TutorialConfig* tutorial = FindTrainingTutorialConfig();
   if (tutorial != nullptr && !tutorial->m_SkipItems && !tutorial->m_ForcedItems.empty()) {
     std::vector<Power> pool;
     for (const std::string& id : tutorial->m_ForcedItems) pool.push_back(database.Powers().At(id).Clone());
@@ -78,8 +87,7 @@ void Simulator::BuildPowersPool() {
 
 bool Simulator::IsPowerOfferRound(int32_t round, const SimConfig& config, const SimBoard* board) {
   if (board == nullptr) return false;
-  const TutorialConfig* tutorial =
-      config.IsAnyTraining() && board->m_Database != nullptr ? FindTutorialConfig(*board->m_Database, config) : nullptr;
+  const TutorialConfig* tutorial = TrainingScriptOf(config, *board);
   if (tutorial != nullptr && tutorial->m_SkipItems) return false;
   if (!board->m_PowersPool || board->m_PowersPool->empty() || config.IsEndlessPvE()) return false;
   if (config.IsOnlinePvP() || config.IsSandbox()) return round >= 2 && round <= 4;
@@ -88,11 +96,11 @@ bool Simulator::IsPowerOfferRound(int32_t round, const SimConfig& config, const 
 
 bool Simulator::OfferPowers() {
   const GameDatabase& database = Database();
-  const SimConfig& config = GetSimConfig();
+  const SimConfig& config = Config();
   SimBoard& board = *m_SimBoard;
   const int32_t round = board.m_CurrentRound;
 
-  if (const TutorialConfig* tutorial = GetTrainingTutorialConfig()) {
+  if (const TutorialConfig* tutorial = FindTrainingTutorialConfig()) {
     if (tutorial->m_SkipItems) return false;
     if (!tutorial->m_ForcedItems.empty()) {
       if (!IsPowerOfferRound(round, config, &board)) return false;
@@ -130,7 +138,7 @@ bool Simulator::OfferPowers() {
 }
 
 RarityType Simulator::DrawPowerRarity(int32_t roundThreshold) {
-  const SimConfig& config = GetSimConfig();
+  const SimConfig& config = Config();
   SimBoard& board = *m_SimBoard;
   if (config.IsPvE()) return board.m_CurrentStage < 18 ? RarityType::COMMON : RarityType::RARE;
   if (board.m_CurrentRound >= roundThreshold) return RarityType::LEGENDARY;
@@ -155,7 +163,7 @@ RarityType Simulator::DrawPowerRarity(int32_t roundThreshold) {
 
 int32_t Simulator::GetPowerOfferNumber() const {
   const SimBoard& board = *m_SimBoard;
-  if (GetSimConfig().IsRaidPvE()) return static_cast<int32_t>(board.m_StarterPowerIds.size()) + 1;
+  if (Config().IsRaidPvE()) return static_cast<int32_t>(board.m_StarterPowerIds.size()) + 1;
   switch (board.m_CurrentRound) {
     case 2:
       return 1;
@@ -172,13 +180,13 @@ int32_t Simulator::GetPowerOfferElo() const {
   const MatchData& match = *m_MatchData;
   if (!match.m_Player1Info) throw std::invalid_argument("the match data has no summary of player 1");
   const int32_t player1 = match.m_Player1Info->m_MaxELO;
-  if (GetSimConfig().IsOnlinePvP() && match.m_Player2Info) return std::min(player1, match.m_Player2Info->m_MaxELO);
+  if (Config().IsOnlinePvP() && match.m_Player2Info) return std::min(player1, match.m_Player2Info->m_MaxELO);
   return player1;
 }
 
-void Simulator::RemovePowerFromPool(const Power* power) {
+void Simulator::RemovePowerFromPool(const std::optional<Power>& power) {
   std::optional<std::vector<Power>>& pool = m_SimBoard->m_PowersPool;
-  if (power == nullptr || !pool) return;
+  if (!power || !pool) return;
   const auto found = std::find_if(pool->begin(), pool->end(),
                                   [power](const Power& entry) { return entry.m_PowerDefId == power->m_PowerDefId; });
   if (found == pool->end()) return;
@@ -234,7 +242,7 @@ void Simulator::ChoosePowerAndTarget(std::optional<Power>& power, CharacterPtr& 
       power = drawPower();
     } else {
       if (!m_MatchData->m_AgainstPlayer) {
-        if (const TutorialConfig* tutorial = GetTrainingTutorialConfig()) {
+        if (const TutorialConfig* tutorial = FindTrainingTutorialConfig()) {
           for (const TutorialConfig::EnemyActions& entry : tutorial->m_EnemyActions) {
             const TutorialConfig::ItemChoiceData& choice = entry.m_ItemChoice;
             if (entry.m_Round != board.m_CurrentRound || !choice.m_ItemDefId || !choice.m_TargetDefId) continue;

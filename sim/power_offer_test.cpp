@@ -447,11 +447,10 @@ TEST_F(PowerOfferTest, RemovingAPowerMovesTheLastIntoItsPlace) {
     fixture_.board().m_PowersPool = std::vector<Power>{MakePower("power_a", RarityType::COMMON),
                                                        MakePower("power_b", RarityType::COMMON),
                                                        MakePower("power_c", RarityType::COMMON)};
-    const Power removed = MakePower(c.removed, RarityType::COMMON);
-    simulator.RemovePowerFromPool(&removed);
+    simulator.RemovePowerFromPool(MakePower(c.removed, RarityType::COMMON));
     EXPECT_EQ(IdsOf(fixture_.board().m_PowersPool), c.expected);
   }
-  simulator.RemovePowerFromPool(nullptr);
+  simulator.RemovePowerFromPool(std::nullopt);
   EXPECT_EQ(fixture_.board().m_PowersPool->size(), 3u);
 }
 

@@ -67,7 +67,7 @@ Simulator::RaidPerkPools Simulator::BuildRaidPerkPool() {
     considerSkill(ally->m_Ultimate);
   }
 
-  const SimConfig& config = *m_MatchData->m_SimConfig;
+  const SimConfig& config = Config();
   const std::vector<std::string> shopItemIds =
       config.m_RaidPVEConfig ? config.m_RaidPVEConfig->m_ShopPerks : std::vector<std::string>();
 
@@ -118,12 +118,12 @@ int32_t Simulator::PlaceShopPerks(std::vector<Perk>& perks, int32_t count, int32
 
 void Simulator::FillRaidPerkShop() {
   SimBoard& board = *m_SimBoard;
-  if (!m_MatchData->m_SimConfig->IsRaidPvE()) {
+  if (!Config().IsRaidPvE()) {
     board.m_RandomPerkShop.reset();
     return;
   }
   RaidPerkPools pools = BuildRaidPerkPool();
-  const int32_t area = board.m_CurrentStage / SimConfig::RAID_AREA_SIZE;
+  const int32_t area = board.m_CurrentStage / RAID_AREA_SIZE;
   if (area < 0 || area >= static_cast<int32_t>(RAID_SHOP_PERKS_PER_RARITY.size())) {
     throw std::out_of_range("the raid shop has no composition for stage " + std::to_string(board.m_CurrentStage));
   }
@@ -140,7 +140,7 @@ void Simulator::FillRaidPerkShop() {
   board.m_RandomPerkShop->resize(static_cast<std::size_t>(placed));
 }
 
-ActionResult Simulator::ValidateRaidShopPurchases(const RaidPerkAssignation* purchases, int32_t gold,
+ActionResult Simulator::ValidateRaidShopPurchases(const RaidPerkAssignment* purchases, int32_t gold,
                                                   const std::vector<std::string>& inventoryIds,
                                                   const std::vector<Perk>* shopPerks) const {
   if (purchases == nullptr || purchases->Empty()) return ActionResult::SUCCESS;

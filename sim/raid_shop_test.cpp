@@ -232,7 +232,7 @@ TEST_F(RaidShopTest, PurchasesAreCheckedAgainstShopInventoryAndGold) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Simulator::RaidPerkAssignation purchases;
+    RaidPerkAssignment purchases;
     for (const auto& [perk, hero] : c.purchases) purchases.Add(perk, hero);
     EXPECT_EQ(simulator.ValidateRaidShopPurchases(&purchases, c.gold, inventory, &shop), c.expected);
   }

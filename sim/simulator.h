@@ -12,6 +12,7 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -28,11 +29,13 @@
 #include "sim/enums.h"
 #include "sim/loot_chest_drop.h"
 #include "sim/moveset_snapshot.h"
-#include "sim/ordered_dictionary.h"
 #include "sim/passive_skill_data.h"
 #include "sim/perk.h"
 #include "sim/power.h"
+#include "sim/round_inputs.h"
+#include "sim/raid_scaling_tier.h"
 #include "sim/rounding.h"
+#include "sim/tutorial_config.h"
 
 class DeterministicRandom;
 
@@ -40,19 +43,26 @@ namespace Raid {
 
 class GameDatabase;
 class MatchData;
+class Moveset;
+class Replay;
+class ServerRoundActions;
+class SimConfig;
+class Skill;
+class TutorialConfig;
+struct DecodedChoices;
+using ServerRoundActionsPtr = std::shared_ptr<const ServerRoundActions>;
 class SimBoard;
 class SimulatorStateSnapshot;
-class Moveset;
-class SimConfig;
 class SkillResolutionContext;
 class StatusEffectData;
-class TutorialConfig;
 
 class Simulator {
  public:
   using CharacterAction = Raid::CharacterAction;
   using PassiveSkillData = Raid::PassiveSkillData;
   using AchievementData = Raid::AchievementData;
+  using RaidScalingTier = Raid::RaidScalingTier;
+  using TutorialConfig = Raid::TutorialConfig;
   using VisualizationRequestCallback = std::function<void(const SimulatorStateSnapshot&)>;
 
   // An empty simulator over a game database; the match set-up fills it.
@@ -65,6 +75,324 @@ class Simulator {
   static int32_t RoundFloatToInt(float value) { return Raid::RoundFloatToInt(value); }
 
   const GameDatabase& Database() const { return *m_Database; }
+
+  // ==== The match: state machine, round loop, inputs and validation, match
+  // ==== and stage set-up, state changes and match end, action order,
+  // ==== replays (simulator_state_machine.cpp, simulator_round.cpp,
+  // ==== action_validation.cpp, action_order.cpp, match_setup.cpp,
+  // ==== match_end.cpp, simulator_replay.cpp)
+
+  using ActionResult = Raid::ActionResult;
+  using Replay = Raid::Replay;
+
+  static constexpr int32_t STARTING_MANA = 6;
+  static constexpr int32_t EXTRA_MANA_TURN1 = 0;
+  static constexpr int32_t EXTRA_MANA_TURN6 = 1;
+  static constexpr int32_t MAX_MANA_PER_TURN = 12;
+  static constexpr int32_t MAX_MANA = 12;
+  static constexpr int32_t MANA_RAMP = 1;
+  static constexpr int32_t DECK_SIZE = 6;
+  static constexpr int32_t HAND_SIZE = 3;
+  static constexpr int32_t START_HAND = 1;
+  static constexpr int32_t MAX_CARD_PLAYED_PER_ROUND = 5;
+  static constexpr int32_t FIRST_LONGER_ROUND = 4;
+  static constexpr int32_t GRACE_PERIOD = 2;
+  static constexpr int32_t START_LIVES = 3;
+  static constexpr int32_t KILL_COUNT_LAST_ROUND = 6;
+  static constexpr int32_t MAX_POWERS_PER_HERO = 3;
+  static constexpr int32_t RAID_AREA_SIZE = 6;
+  static constexpr int32_t RAID_GOLD_PER_ROUND_LEFT = 1;
+  static constexpr int32_t RAID_SCORE_PER_ROUND_LEFT = 500;
+  static constexpr int32_t RAID_SCORE_EXTRA_PER_AREA = 100;
+  static const Decimal MAX_TIME_PER_ROUND;
+  static const Decimal SECONDS_PER_SKILL;
+  static const Decimal ADDITIONAL_TIME_IN_POWER_ROUND;
+  static const Decimal ADDITIONAL_TIME_IN_LONGER_ROUNDS;
+  // Per area of RAID_AREA_SIZE stages: the raid shop's UNCOMMON, RARE, EPIC
+  // and LEGENDARY perk counts.
+  static const std::array<std::array<int32_t, 4>, 7> RAID_SHOP_PERKS_PER_RARITY;
+
+  // How the match ended. A refused round also names the side and the code
+  // of the check that refused it.
+  class SimulationResult {
+   public:
+    void SetEnd(EndState endState, bool localSideWon) {
+      m_EndState = endState;
+      m_LocalSideWon = localSideWon;
+    }
+    void SetError(bool player1, ActionResult code) {
+      m_EndState = EndState::ERROR;
+      m_Player1Error = player1;
+      m_ErrorCode = code;
+    }
+
+    EndState m_EndState = EndState::UNDEFINED;
+    bool m_LocalSideWon = false;
+    bool m_Player1Error = false;
+    ActionResult m_ErrorCode = ActionResult::UNKNOWN_ERROR;
+  };
+
+  // The simulator of one match from player 1's or player 2's point of view.
+  // The client builds every match this way, always recording the replay.
+  Simulator(const GameDatabase& database, std::shared_ptr<const MatchData> match, bool player1, bool recordReplay);
+  // A simulator that resumes on a given board at PROCESS_CHARACTER_ACTIONS.
+  Simulator(const GameDatabase& database, std::shared_ptr<const MatchData> match, std::shared_ptr<SimBoard> board);
+
+  // Performs the current state; false when the caller should wait for input
+  // (or the match is over).
+  bool Step();
+  // Steps until an input point or the end of the match.
+  void Run();
+  // The three seeds of the match's start (at least 3 values); with reseed
+  // the generators are created from them and, when recording, the whole
+  // array is recorded.
+  void SetSeedsAndRun(const std::vector<int32_t>& seeds, bool reseed);
+  // The backend's answer to a round: both sides' actions and three seeds.
+  // Afterwards m_SimResult says whether the round was refused (ERROR).
+  void ApplyServerRoundActions(ServerRoundActionsPtr actions, const std::vector<int32_t>& seeds);
+  // Plays a recorded match back; when its rounds run out the match goes on
+  // live. A replay without three start seeds ends at once with ERROR.
+  void StartReplay(std::shared_ptr<Replay> replay);
+  void RequestSurrender(uint8_t player);
+  void RunPartialRound(int32_t seed, int32_t player1DrawSeed, int32_t player2DrawSeed, ServerRoundActionsPtr actions,
+                       uint8_t surrender, bool rebuildStage);
+
+  // Queries.
+  bool PlayerHasPriority() const;
+  int32_t GetMatchLevel() const;
+  int32_t GetRoundsLeft() const;
+  int32_t GetRaidScoreForRoundsLeft() const;
+  int32_t GetRaidGoldForRoundsLeft() const { return GetRoundsLeft() * RAID_GOLD_PER_ROUND_LEFT; }
+  int32_t GetChecksum() const;
+  bool IsLivePvP() const;
+  bool IsLiveRaidPvE() const;
+  bool IsTrackedMatch() const { return IsLivePvP() || IsLiveRaidPvE(); }
+  bool BothSidesAreLocal() const;
+  bool HasPendingPassives() const;
+  // The match's configuration; HasConfig is false on a simulator built
+  // without match data (a test world of characters).
+  const SimConfig& Config() const;
+  bool HasConfig() const;
+  // The tutorial script of the match's raid, or null.
+  const TutorialConfig* FindTutorialConfig() const;
+  // A status effect built from its record: aimed at SELF, guaranteed or
+  // not, the amount as decimal. An unknown id throws KeyNotFoundError.
+  static StatusEffectData CreateStatusEffectData(const GameDatabase& database, const std::string& statusEffectId,
+                                                 bool guaranteed, int32_t amount);
+  // Orders actions by m_Order, and characters by current health, ascending.
+  static int32_t CompareActionsByOrder(const CharacterAction& a, const CharacterAction& b);
+  static int32_t CompareCharactersByHealth(const CharacterPtr& a, const CharacterPtr& b);
+
+  // Player inputs and action validation (action_validation.cpp).
+  // Plans a local action: an instant goes first, any other skill last.
+  void AddAttemptedAction(SkillPtr skill, CharacterPtr caster, CharacterPtr target);
+  bool RemoveAttemptedAction(const Character& caster, const Skill& skill);
+  bool SwapAttemptedActions(const Character& casterA, const Skill& skillA, const Character& casterB,
+                            const Skill& skillB);
+  // False when a tutorial skips the mulligan.
+  bool OfferMulligans();
+  void BuildMulliganOptions(bool forPlayer1);
+  bool BothSidesGetMulligan() const;
+  // Decodes and validates both players' actions of m_ServerActions into
+  // m_AllActions; a refused side sets m_SimResult to ERROR with its code.
+  void ApplyServerActions(DecodedChoices& player1, DecodedChoices& player2);
+  ActionResult ValidateRoundActions(const std::optional<std::vector<Power>>& selection,
+                                    const std::optional<std::vector<SkillPtr>>& options,
+                                    const std::vector<CharacterAction>& actions, const std::optional<Power>& power,
+                                    const CharacterPtr& powerTarget, const SkillPtr& mulligan, bool forPlayer1) const;
+  void ApplyRaidPerksAssignation();
+  void SettleRaidPerkInventory(const std::vector<Perk>& perks);
+
+  // Match and stage set-up (match_setup.cpp).
+  void BuildStageCharacters();
+  void ApplyPerk(const std::optional<Perk>& perk, const CharacterPtr& character, bool fromRaidShop);
+  void GrantPower(const Power& power, const CharacterPtr& character, bool forPlayer1);
+  void ApplyPower(const Power& power, const CharacterPtr& character);
+  void ApplyInstantPowerEffect(const CharacterPtr& character, const PowerEffect& effect);
+  Decimal GetStatsMultiplier(const Character& character, StatsMultiplierType type) const;
+  void RemovePowerFromPool(const std::optional<Power>& power);
+  static void ReplaceSkillById(SkillList* skills, const SkillPtr& skill);
+  static void ReplaceSkillById(std::optional<std::vector<SkillPtr>>& skills, const SkillPtr& skill);
+  void SetPowerModificationType();
+
+  // State changes, snapshots and match end (match_end.cpp).
+  void SetState(SimulatorState state, bool handOver);
+  SimulatorStateSnapshot BuildStateSnapshot();
+  void PushChecksum(uint8_t value);
+  void Surrender(uint8_t player);
+  bool HasLocalSideWon(bool roundOver) const;
+  bool HasLocalSideLost(bool roundOver) const;
+  bool CheckMatchEnd(SimulatorState continueState, bool roundOver, bool handOver);
+  bool IsMatchOver(bool roundOver) const;
+  void RecordDeath(bool deadIsPlayer);
+  static Decimal GetRoundTimeSeconds(int32_t round, const SimConfig& config, const SimBoard* board);
+  Decimal GetCurrentRoundTimeSeconds() const;
+
+  // Round action order and frozen casters (action_order.cpp).
+  std::vector<CharacterAction> OrderRoundActions(std::vector<CharacterAction>& actions) const;
+  static void DeferFrozenActions(std::vector<CharacterAction>& actions);
+  void ReorderQueuedActions();
+  static void InsertActionByOrder(std::vector<CharacterAction>& actions, CharacterAction action);
+
+  // Fields of the match that the state machine keeps (1 of 2; the others
+  // are with the services' state below).
+  bool m_PartialRun = false;
+  bool m_RecordReplay = false;
+  std::shared_ptr<Replay> m_ReplayCycle;
+  std::shared_ptr<Replay> m_ReplayFull;
+  bool m_AutoplayOneTurn = false;
+  int32_t m_LastSeed = 0;
+  int32_t m_LastPlayer1DrawSeed = 0;
+  int32_t m_LastPlayer2DrawSeed = 0;
+  // Written by the client between steps: the local side's choices.
+  std::optional<Power> m_PowerChosen;
+  CharacterPtr m_PowerTargetChosen;
+  std::optional<std::vector<SkillPtr>> m_MulliganOptionsPlayer1;
+  std::optional<std::vector<SkillPtr>> m_MulliganOptionsPlayer2;
+  SkillPtr m_MulliganChoice;
+  // Absent until the first round begins.
+  std::optional<std::deque<CharacterAction>> m_CharacterActions;
+  std::vector<CharacterAction> m_PlayerAttemptedActions;
+  std::vector<CharacterAction> m_AllActions;
+  ServerRoundActionsPtr m_ServerActions;
+  SimulatorState m_NextState = SimulatorState::START_RAID;
+  std::optional<RaidPowerGrid> m_RaidPowersAssignation;
+  std::optional<RaidPerkAssignment> m_RaidPerksAssignation;
+  SimulationResult m_SimResult;
+  uint8_t m_Surrender = 0;
+  int32_t m_CurrentRoundInStage = 0;
+  std::optional<std::string> m_CheatForcedItemId;
+  std::optional<std::string> m_CheatForcedSkillId;
+
+  // ==== Tutorial scripting, enemy action choice, power offers and the raid
+  // ==== shop: the state machine calls these; they are built in their own
+  // ==== files.
+
+  // Training and tutorials.
+  // A tutorial character's stats, element, draw order and opening cards.
+  void SetUpTutorialCharacter(Character& character, const TutorialConfig& config, int32_t& cardsToDraw);
+  // The scripted changes of a TRAINING match after its set-up.
+  void ApplyTrainingStartChanges();
+  // A dead hero at the start of a round of a TRAINING match.
+  void ReviveTrainingHero(Character& character);
+  void DrawTrainingRoundCards();
+  // The scripted enemy actions of this round; false when the script has no
+  // entry for it.
+  bool ChooseScriptedEnemyActions(const TutorialConfig& config);
+
+  // The computer's choices.
+  void ChooseEnemyMovesetActions(CharacterList enemies);
+  void ChooseHandActions(CharacterList characters, bool easy, bool forPlayer2);
+  void GenerateAutoplayRoundActions();
+
+  // Power offers and the raid shop.
+  void BuildPowersPool();
+  // The board (when given) reaches the game database for the tutorial
+  // script.
+  static bool IsPowerOfferRound(int32_t round, const SimConfig& config, const SimBoard* board);
+  bool OfferPowers();
+  void ChoosePowerAndTarget(std::optional<Power>& power, CharacterPtr& target, bool forPlayer1);
+  void FillRaidPerkShop();
+
+  // -- what these build on (enemy_ai.cpp, enemy_ai_targets.cpp,
+  // -- power_offer.cpp, raid_shop.cpp, tutorial_scripting.cpp) --
+
+  // A power the computer could equip, with the character it would go to.
+  struct PowerOffer {
+    Power m_Power;
+    CharacterPtr m_Character;
+  };
+  // The raid perk pool grouped by rarity: UNCOMMON, RARE, EPIC, LEGENDARY.
+  using RaidPerkPools = std::map<RarityType, std::vector<Perk>>;
+
+  // Null when no moveset is usable; may draw from the match generator.
+  Moveset* ChooseMoveset(Character& enemy, int32_t manaAvailable, int32_t skillsChosen, bool notLast);
+  // Instants to the front, both parts keeping their order.
+  static std::vector<CharacterAction>& MoveInstantsFirst(std::vector<CharacterAction>& actions);
+  static CharacterPtr FindLowestHealthCharacter(bool enemiesOfCaster, bool includeCaster, bool includeDead,
+                                                const Character& caster, const CharacterList& characters);
+  static CharacterPtr FindSecondLowestHealthCharacter(bool enemiesOfCaster, bool includeCaster, bool includeDead,
+                                                      const Character& caster, const CharacterList& characters);
+  // The member with the same m_Id; null for a null character or none.
+  static CharacterPtr FindCharacterById(const Character* character, const CharacterList& characters);
+  static std::vector<Moveset*> GetHighestCostMovesets(const std::vector<Moveset*>& movesets);
+  // The floor of the current stage in ENDLESS_PVE, else -1.
+  int32_t GetEndlessFloor() const;
+  void AddMovesetSnapshot(const Character& enemy, const Moveset& moveset);
+
+  RarityType DrawPowerRarity(int32_t roundThreshold);
+  int32_t GetPowerOfferNumber() const;
+  int32_t GetPowerOfferElo() const;
+  std::vector<PowerOffer> BuildPowerOffers(bool forPlayer1) const;
+
+  RaidPerkPools BuildRaidPerkPool();
+  int32_t PlaceShopPerks(std::vector<Perk>& perks, int32_t count, int32_t firstPosition,
+                         std::vector<std::optional<std::string>>& usedSkillIds);
+  std::optional<Perk> DrawShopPerk(std::vector<Perk>& perks, std::vector<std::optional<std::string>>& usedSkillIds);
+  static int32_t ComparePerks(const Perk& a, const Perk& b);
+  // Checks purchases against the shop, the inventory and the gold; the raid
+  // shop screen asks it before the purchases are sent.
+  ActionResult ValidateRaidShopPurchases(const RaidPerkAssignment* purchases, int32_t gold,
+                                         const std::vector<std::string>& inventoryIds,
+                                         const std::vector<Perk>* shopPerks) const;
+
+  // The tutorial script of the match's raid, only in the training kinds.
+  const TutorialConfig* FindTrainingTutorialConfig() const;
+
+
+ private:
+  // The work of each state (simulator_state_machine.cpp, simulator_round.cpp,
+  // match_end.cpp); each returns what Step returns.
+  bool StepStartRaid();
+  bool StepNextStage();
+  bool StepNextRound();
+  bool StepRaidShopInput();
+  bool StepMulliganInput();
+  bool StepPowerInput();
+  bool StepPlayerInputs();
+  bool StepWaitingForEnemyInputs();
+  bool StepReplayInput();
+  bool StepProcessCharacterActions();
+  bool StepStartRound();
+  bool StepStartCharacterTurn();
+  bool StepPlaySkill();
+  bool StepEndCharacterTurn();
+  bool StepTriggerEndOfRoundPassives();
+  bool StepResting();
+  bool StepExpireEndOfRoundStatusEffects();
+  bool StepExpireShields();
+  bool StepEndOfRound();
+  bool StepPlayPassive();
+  bool StepEndState(SimulatorState state);
+  bool StepEndOfGame();
+
+  // When passives wait: m_NextState = next and go to PLAY_PASSIVE; else go
+  // to next. Returns true.
+  bool PendingPassivesThen(SimulatorState next);
+  // A requested surrender ends the match now; true when it did.
+  bool SurrenderCheck();
+  void CreateGenerators();
+  void EnsureResolutionContext();
+  bool TriggerPassivesAndResolve(PassiveTrigger trigger, const CharacterPtr& character);
+  void ResolveSkill(const SkillPtr& skill, const CharacterPtr& caster, const CharacterPtr& target);
+  void ClearRoundState();
+  void DrawRoundCards();
+  void ApplyStarterPowerGrid();
+  void ApplyRoundOneMulligans(const DecodedChoices& player1, const DecodedChoices& player2);
+  void ApplyRoundPowers(DecodedChoices& player1, DecodedChoices& player2);
+  void ChooseEnemyActions();
+  void QueueAndPayRoundActions();
+  void DropLoot();
+  void EvaluateVictoryAchievements();
+  void EvaluateEndOfMatchAchievements();
+  // Ends a played-back match whose recorded round was refused.
+  bool EndRefusedPlayback();
+  // The side flag (m_IsPlayer) of player 1 or player 2.
+  bool SideOf(bool player1) const;
+  bool IsPlayer1Character(const Character& character) const;
+
+ public:
+  // ==== end of the match's members
 
   // ---- block targets --------------------------------------------------------
 
@@ -170,104 +498,6 @@ class Simulator {
   static bool HasNoVisibleEnemy(const CharacterList& characters, bool side);
   static void LogDebug(const std::string& text);
   static void LogError(const std::string& text);
-
-  // ==== Enemy action choice, power offers, raid perk shop, tutorial scripting ====
-  // (enemy_ai.cpp, enemy_ai_targets.cpp, power_offer.cpp, raid_shop.cpp,
-  // tutorial_scripting.cpp)
-
-  // A power the computer could equip, with the character it would go to.
-  struct PowerOffer {
-    Power m_Power;
-    CharacterPtr m_Character;
-  };
-  // The raid perk pool grouped by rarity: UNCOMMON, RARE, EPIC, LEGENDARY.
-  using RaidPerkPools = std::map<RarityType, std::vector<Perk>>;
-  // Purchases of the raid shop: perk id to the hero definition id it goes to.
-  using RaidPerkAssignation = OrderedDictionary<std::string, std::string>;
-
-  // Shop composition per area of six stages (row = stage / 6): how many
-  // UNCOMMON, RARE, EPIC and LEGENDARY perks the shop holds.
-  static constexpr std::array<std::array<int32_t, 4>, 7> RAID_SHOP_PERKS_PER_RARITY = {{
-      {2, 2, 2, 0},
-      {2, 2, 2, 0},
-      {1, 2, 2, 1},
-      {0, 3, 2, 1},
-      {0, 2, 3, 1},
-      {0, 1, 3, 2},
-      {0, 0, 4, 2},
-  }};
-
-  // -- enemy action choice --
-  // Null when no moveset is usable; may draw from the match generator.
-  Moveset* ChooseMoveset(Character& enemy, int32_t manaAvailable, int32_t skillsChosen, bool notLast);
-  // Instants to the front, both parts keeping their order.
-  static std::vector<CharacterAction>& MoveInstantsFirst(std::vector<CharacterAction>& actions);
-  static CharacterPtr FindLowestHealthCharacter(bool enemiesOfCaster, bool includeCaster, bool includeDead,
-                                                const Character& caster, const CharacterList& characters);
-  static CharacterPtr FindSecondLowestHealthCharacter(bool enemiesOfCaster, bool includeCaster, bool includeDead,
-                                                      const Character& caster, const CharacterList& characters);
-  // The member with the same m_Id; null for a null character or none.
-  static CharacterPtr FindCharacterById(const Character* character, const CharacterList& characters);
-  static std::vector<Moveset*> GetHighestCostMovesets(const std::vector<Moveset*>& movesets);
-  // The floor of the current stage in ENDLESS_PVE, else -1.
-  int32_t GetEndlessFloor() const;
-  void AddMovesetSnapshot(const Character& enemy, const Moveset& moveset);
-
-  // -- power offers --
-  void BuildPowersPool();
-  static bool IsPowerOfferRound(int32_t round, const SimConfig& config, const SimBoard* board);
-  // Whether the round starts with a power offer; sets the board's selection.
-  bool OfferPowers();
-  RarityType DrawPowerRarity(int32_t roundThreshold);
-  int32_t GetPowerOfferNumber() const;
-  int32_t GetPowerOfferElo() const;
-  // Completes a missing power or target of a side from the selection. When
-  // the side has no character that can take an item, both end up empty.
-  void ChoosePowerAndTarget(std::optional<Power>& power, CharacterPtr& target, bool forPlayer1);
-  std::vector<PowerOffer> BuildPowerOffers(bool forPlayer1) const;
-  // The pool's first power of that id gives its place to the pool's last
-  // one; nothing for a null power or one not in the pool.
-  void RemovePowerFromPool(const Power* power);
-
-  // -- raid perk shop --
-  // RAID_PVE: the pool and the shop; any other kind: no shop.
-  void FillRaidPerkShop();
-  RaidPerkPools BuildRaidPerkPool();
-  int32_t PlaceShopPerks(std::vector<Perk>& perks, int32_t count, int32_t firstPosition,
-                         std::vector<std::optional<std::string>>& usedSkillIds);
-  std::optional<Perk> DrawShopPerk(std::vector<Perk>& perks, std::vector<std::optional<std::string>>& usedSkillIds);
-  static int32_t ComparePerks(const Perk& a, const Perk& b);
-  // Checks purchases against the shop, the inventory and the gold; the raid
-  // shop screen asks it before the purchases are sent.
-  ActionResult ValidateRaidShopPurchases(const RaidPerkAssignation* purchases, int32_t gold,
-                                         const std::vector<std::string>& inventoryIds,
-                                         const std::vector<Perk>* shopPerks) const;
-
-  // -- tutorial and training scripting --
-  // The match's simulation configuration; match data without one is refused.
-  const SimConfig& GetSimConfig() const;
-  // The script stored for the raid of the match, in any kind; null when none.
-  const TutorialConfig* GetTutorialConfig() const;
-  static const TutorialConfig* FindTutorialConfig(const GameDatabase& database, const SimConfig& config);
-  // The same, only in the training kinds.
-  const TutorialConfig* GetTrainingTutorialConfig() const;
-  // At the start of the match, before the character's deck is set up: the
-  // script's settings for it. Returns the number of cards it starts with.
-  int32_t SetUpTutorialCharacter(Character& character);
-  // After the start-of-match set-up, in TRAINING.
-  void ApplyTrainingSetUp();
-  // NEXT_ROUND in TRAINING: a dead hero comes back unless the script keeps
-  // it dead.
-  void ReviveTrainingHero(Character& hero) const;
-
-  // Both sides' validated actions of the round.
-  std::vector<CharacterAction> m_AllActions;
-  // The local side's power choice of the round and the character it goes to.
-  std::optional<Power> m_PowerChosen;
-  CharacterPtr m_PowerTargetChosen;
-  // The raid shop purchases; null when none were made.
-  std::optional<RaidPerkAssignation> m_RaidPerksAssignation;
-  // ==== end of enemy action choice, power offers, raid perk shop, tutorial scripting ====
 
   // ---- state -------------------------------------------------------------------
 

@@ -26,11 +26,14 @@
 #include "sim/skill_condition.h"
 #include "sim/skill_stat_changes.h"
 #include "sim/status_effect_data.h"
+#include "sim/value_scaling.h"
 
 namespace Raid {
 
 class CollectibleData;
 class Mastery;
+class Simulator;
+class SkillResolutionContext;
 
 // Arrays of a skill whose entries may be null.
 using StatusEffectSlots = std::vector<std::optional<StatusEffectData>>;
@@ -91,6 +94,37 @@ class Skill {
 
   // Whether a present damage, heal or shield block scales with the kind.
   bool UsesMultiplierType(MultiplierType kind) const;
+  // v scaled by the kind for this cast: GROWING by the turns unplayed,
+  // every other kind by the caster's or the target's numbers
+  // (value_scaling.h). A template so that this header needs no character.
+  template <class CharacterT>
+  Decimal GetScaledValue(Decimal v, MultiplierType kind, const CharacterT* caster, const CharacterT* target,
+                         const SkillResolutionContext* context) const {
+    return Raid::GetScaledValue(*this, v, kind, caster, target, context);
+  }
+
+  // --- In a fight: multipliers and cast validity ---
+  // (skill_multiplier.cpp, skill_cast_validity.cpp)
+  // What a multiplier contributes: GROWING is v x the turns the card waited
+  // unplayed; every other kind through EvaluateMultiplier.
+  Decimal ApplyMultiplier(Decimal v, MultiplierType kind, const Character* caster, const Character* target,
+                          const SkillResolutionContext* context) const;
+  static Decimal EvaluateMultiplier(Decimal v, MultiplierType kind, const Character* caster, const Character* target,
+                                    const SkillResolutionContext* context);
+  // Whether the skill may be cast at all by this caster at this target.
+  SkillToPlayValidation GetCastValidity(bool isPassive, bool skillHasFocus, const Character* caster,
+                                        const Character* target, const CharacterList& board,
+                                        Simulator* simulator) const;
+  // Whether a candidate is a valid chosen target. With focusKnown the
+  // caster counts as focused; otherwise its FOCUS status effect and FOCUS
+  // passives decide.
+  bool IsValidTarget(const CharacterPtr& caster, const CharacterPtr& candidate, const CharacterList& board,
+                     Simulator* simulator, bool focusKnown, bool allowDead) const;
+  bool HasAnyValidTarget(const CharacterPtr& caster, const CharacterList& candidates, const CharacterList& board,
+                         Simulator* simulator) const;
+  // Cooldown, uses and targets; mana and the caster's state are not asked.
+  bool CanBePlayed(const CharacterPtr& caster, const CharacterList& candidates, const CharacterList& board,
+                   Simulator* simulator) const;
 
   // Identity, costs, kind and level.
   std::string m_Name;

@@ -1,15 +1,16 @@
 // The per-round state of both sides that skill resolution and conditions
 // share: what each side played this round, its mana, discounts and closer
-// skill. Built so far: every field and operation except the queue of
-// passives waiting to be played, which joins with the simulator's
-// PassiveSkillData (its entries refer to skills and characters).
+// skill, and the passives that fired during resolution and wait to be
+// played.
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <string>
 
 #include "sim/enums.h"
+#include "sim/passive_skill_data.h"
 
 namespace Raid {
 
@@ -49,9 +50,17 @@ class SkillResolutionContext {
   // The name the condition rules give HasTriforce.
   bool HasCastAllElements(bool side) const { return HasTriforce(side); }
 
+  // Passives that fired during resolution wait here in trigger order; the
+  // caller checks that the queue is not empty before dequeuing.
+  void EnqueuePassive(SkillPtr passive, CharacterPtr caster, CharacterPtr target, bool canBeCastedWhileDead);
+  PassiveSkillData DequeuePassive();
+
   // Always clears the per-cast memory of the round; with newRound also
-  // reloads both sides' mana and clears discounts and extra mana.
+  // reloads both sides' mana and clears discounts, extra mana and the
+  // passives queue.
   void ResetRoundState(bool newRound, int32_t manaPlayer1, int32_t manaPlayer2);
+  // The queue's entries are copied as values: the copy's entries refer to
+  // the same skills and characters.
   SkillResolutionContext Clone() const { return *this; }
 
   Element m_LastElementPlayer1 = Element::UNDEFINED;
@@ -80,6 +89,7 @@ class SkillResolutionContext {
   bool m_SelectedTargetLocked = false;
   bool m_Player1 = false;
   int32_t m_CurrentRound = 0;
+  std::deque<PassiveSkillData> m_CharacterPassivesToProcess;
 
  private:
   bool IsPlayer1(bool side) const { return side == m_Player1; }

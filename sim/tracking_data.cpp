@@ -1,39 +1,27 @@
 #include "sim/tracking_data.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "sim/int_math.h"
 
 namespace Raid {
-
 namespace {
 
-bool IsCounted(const std::optional<std::string>& id) { return id && !id->empty(); }
+bool IsNullOrEmpty(const std::optional<std::string>& id) { return !id || id->empty(); }
 
-template <class Value>
-OrderedDictionary<std::string, Value>& Table(std::optional<OrderedDictionary<std::string, Value>>& table) {
+void AddToTable(std::optional<OrderedDictionary<std::string, int32_t>>& table, const std::string& id,
+                int32_t amount) {
   if (!table) table.emplace();
-  return *table;
-}
-
-void AddCount(std::optional<OrderedDictionary<std::string, int32_t>>& table, const std::string& id, int32_t amount) {
-  OrderedDictionary<std::string, int32_t>& counts = Table(table);
-  if (int32_t* count = counts.Find(id)) {
-    *count = WrapAdd(*count, amount);
+  if (int32_t* value = table->Find(id)) {
+    *value = WrapAdd(*value, amount);
   } else {
-    counts.Add(id, amount);
+    table->Add(id, amount);
   }
 }
 
-// A skill first met through a heal, a shield or a hit starts with no plays.
-TrackingData::BasicSpellData& SpellEntry(TrackingData& tracking, const std::string& skillId, bool& created) {
-  OrderedDictionary<std::string, TrackingData::BasicSpellData>& spells = Table(tracking.m_BasicSpellData);
-  TrackingData::BasicSpellData* entry = spells.Find(skillId);
-  created = entry == nullptr;
-  return created ? spells.Add(skillId, TrackingData::BasicSpellData()) : *entry;
-}
-
-void AddTotalAndHighest(int32_t& total, int32_t& highest, int32_t amount, bool created) {
+// The total and the highest of one kind of amount for one skill.
+void AddAmount(int32_t& total, int32_t& highest, int32_t amount, bool created) {
   if (created) {
     total = amount;
     highest = amount;
@@ -52,7 +40,7 @@ bool TrackingData::IsMaximum(TrackingStat stat) {
 
 void TrackingData::AddStat(TrackingStat stat, int32_t value) {
   const bool maximum = IsMaximum(stat);
-  OrderedDictionary<TrackingStat, int32_t>& table = maximum ? m_MaxStats : m_BaseStats;
+  auto& table = maximum ? m_MaxStats : m_BaseStats;
   int32_t* stored = table.Find(stat);
   if (stored == nullptr) {
     table.Add(stat, value);
@@ -63,51 +51,59 @@ void TrackingData::AddStat(TrackingStat stat, int32_t value) {
 
 int32_t TrackingData::GetStat(TrackingStat stat) const {
   const int32_t* stored = (IsMaximum(stat) ? m_MaxStats : m_BaseStats).Find(stat);
-  return stored == nullptr ? 0 : *stored;
+  return stored != nullptr ? *stored : 0;
+}
+
+TrackingData::BasicSpellData* TrackingData::SpellEntry(const std::string& skillId, bool& created) {
+  if (!m_BasicSpellData) m_BasicSpellData.emplace();
+  BasicSpellData* entry = m_BasicSpellData->Find(skillId);
+  created = entry == nullptr;
+  if (created) entry = &m_BasicSpellData->Add(skillId, BasicSpellData());
+  return entry;
 }
 
 void TrackingData::RecordHit(int32_t damage, bool isCrit, bool isVulnerable, bool isKill, int32_t round,
                              const std::optional<std::string>& skillId, StatusEffectType statusEffectType,
                              const std::optional<std::string>& statusEffectId) {
   if (!m_Hits) m_Hits.emplace();
-  m_Hits->push_back({damage, isCrit, isVulnerable, isKill, round, skillId, statusEffectType, statusEffectId});
-  if (!IsCounted(skillId)) return;
+  m_Hits->push_back(HitRecord{damage, isCrit, isVulnerable, isKill, round, skillId, statusEffectType, statusEffectId});
+  if (IsNullOrEmpty(skillId)) return;
   bool created = false;
-  BasicSpellData& entry = SpellEntry(*this, *skillId, created);
-  AddTotalAndHighest(entry.m_TotalDamage, entry.m_HighestDamage, damage, created);
+  BasicSpellData* entry = SpellEntry(*skillId, created);
+  AddAmount(entry->m_TotalDamage, entry->m_HighestDamage, damage, created);
 }
 
 void TrackingData::AddSpellPlayed(const std::optional<std::string>& skillId) {
-  if (!IsCounted(skillId)) return;
+  if (IsNullOrEmpty(skillId)) return;
   bool created = false;
-  BasicSpellData& entry = SpellEntry(*this, *skillId, created);
-  entry.m_TimesPlayed = WrapAdd(entry.m_TimesPlayed, 1);
+  BasicSpellData* entry = SpellEntry(*skillId, created);
+  entry->m_TimesPlayed = created ? 1 : WrapAdd(entry->m_TimesPlayed, 1);
 }
 
 void TrackingData::AddSpellHeal(const std::optional<std::string>& skillId, int32_t amount) {
-  if (!IsCounted(skillId)) return;
+  if (IsNullOrEmpty(skillId)) return;
   bool created = false;
-  BasicSpellData& entry = SpellEntry(*this, *skillId, created);
-  AddTotalAndHighest(entry.m_TotalHeal, entry.m_HighestHeal, amount, created);
+  BasicSpellData* entry = SpellEntry(*skillId, created);
+  AddAmount(entry->m_TotalHeal, entry->m_HighestHeal, amount, created);
 }
 
 void TrackingData::AddSpellShield(const std::optional<std::string>& skillId, int32_t amount) {
-  if (!IsCounted(skillId)) return;
+  if (IsNullOrEmpty(skillId)) return;
   bool created = false;
-  BasicSpellData& entry = SpellEntry(*this, *skillId, created);
-  AddTotalAndHighest(entry.m_TotalShield, entry.m_HighestShield, amount, created);
+  BasicSpellData* entry = SpellEntry(*skillId, created);
+  AddAmount(entry->m_TotalShield, entry->m_HighestShield, amount, created);
 }
 
 void TrackingData::AddStatusApplied(const std::optional<std::string>& statusEffectId) {
-  if (IsCounted(statusEffectId)) AddCount(m_StatusApplied, *statusEffectId, 1);
+  if (!IsNullOrEmpty(statusEffectId)) AddToTable(m_StatusApplied, *statusEffectId, 1);
 }
 
 void TrackingData::AddStatusAmountApplied(const std::optional<std::string>& statusEffectId, int32_t amount) {
-  if (IsCounted(statusEffectId)) AddCount(m_StatusAmountsApplied, *statusEffectId, amount);
+  if (!IsNullOrEmpty(statusEffectId)) AddToTable(m_StatusAmountsApplied, *statusEffectId, amount);
 }
 
 void TrackingData::AddStatusTriggered(const std::optional<std::string>& statusEffectId) {
-  if (IsCounted(statusEffectId)) AddCount(m_StatusTriggered, *statusEffectId, 1);
+  if (!IsNullOrEmpty(statusEffectId)) AddToTable(m_StatusTriggered, *statusEffectId, 1);
 }
 
 void TrackingData::AddHealthPercentage(Decimal value) {

@@ -1,7 +1,6 @@
-// Raid::TrackingData: the statistics of one tracked character over one
-// match: totals and maxima per TrackingStat, every hit it dealt, per-skill
-// totals, status effects applied and triggered, and its health percentage
-// round by round. It only accumulates; nothing is reset during a match.
+// The statistics of one character over one match: totals and maxima per
+// statistic, every hit it dealt, per-skill totals, status effect counts and
+// its health round by round. It only accumulates.
 #pragma once
 
 #include <cstdint>
@@ -17,12 +16,9 @@ namespace Raid {
 
 class TrackingData {
  public:
-  class BasicSpellData {
-   public:
-    friend bool operator==(const BasicSpellData&, const BasicSpellData&) = default;
-
+  struct BasicSpellData {
     int32_t m_TimesPlayed = 0;
-    // Exists in the record; no operation counts critical hits per skill.
+    // Carried but never counted.
     int32_t m_TotalCrits = 0;
     int32_t m_TotalDamage = 0;
     int32_t m_TotalHeal = 0;
@@ -33,8 +29,6 @@ class TrackingData {
   };
 
   struct HitRecord {
-    friend bool operator==(const HitRecord&, const HitRecord&) = default;
-
     int32_t m_Damage = 0;
     bool m_IsCrit = false;
     bool m_IsVulnerable = false;
@@ -45,7 +39,8 @@ class TrackingData {
     std::optional<std::string> m_StatusEffectId;
   };
 
-  // The three statistics that keep the largest value instead of a sum.
+  // HIGHEST_DAMAGE, HIGHEST_HEAL and HIGHEST_SHIELD keep maxima; every other
+  // statistic is a sum (wrapping at 32 bits).
   static bool IsMaximum(TrackingStat stat);
 
   void AddStat(TrackingStat stat, int32_t value);
@@ -54,8 +49,7 @@ class TrackingData {
   void RecordHit(int32_t damage, bool isCrit, bool isVulnerable, bool isKill, int32_t round,
                  const std::optional<std::string>& skillId, StatusEffectType statusEffectType,
                  const std::optional<std::string>& statusEffectId);
-  // The operations keyed by a skill or status effect id count nothing for
-  // a null or empty id, and create no table for it either.
+  // The per-id operations do nothing for a null or empty id.
   void AddSpellPlayed(const std::optional<std::string>& skillId);
   void AddSpellHeal(const std::optional<std::string>& skillId, int32_t amount);
   void AddSpellShield(const std::optional<std::string>& skillId, int32_t amount);
@@ -66,12 +60,16 @@ class TrackingData {
 
   OrderedDictionary<TrackingStat, int32_t> m_BaseStats;
   OrderedDictionary<TrackingStat, int32_t> m_MaxStats;
+  // Each of these stays null until first needed.
   std::optional<std::vector<HitRecord>> m_Hits;
   std::optional<OrderedDictionary<std::string, BasicSpellData>> m_BasicSpellData;
   std::optional<OrderedDictionary<std::string, int32_t>> m_StatusApplied;
   std::optional<OrderedDictionary<std::string, int32_t>> m_StatusAmountsApplied;
   std::optional<OrderedDictionary<std::string, int32_t>> m_StatusTriggered;
   std::optional<std::vector<Decimal>> m_HealthPercentagePerRound;
+
+ private:
+  BasicSpellData* SpellEntry(const std::string& skillId, bool& created);
 };
 
 }  // namespace Raid

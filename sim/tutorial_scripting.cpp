@@ -19,49 +19,30 @@ namespace {
 
 constexpr const char* kFirstTrainingRaid = "raid_0008";
 constexpr const char* kSecondTrainingRaid = "raid_0013";
-// Cards a character draws at the start of a match unless its script says.
-constexpr int32_t kStartHand = 1;
-
 bool IsRaid(const SimConfig& config, const char* raidDefId) { return config.m_RaidDefId == raidDefId; }
 
 }  // namespace
 
-const SimConfig& Simulator::GetSimConfig() const {
-  if (!m_MatchData || !m_MatchData->m_SimConfig) throw std::invalid_argument("the match has no simulation configuration");
-  return *m_MatchData->m_SimConfig;
+const TutorialConfig* Simulator::FindTrainingTutorialConfig() const {
+  return Config().IsAnyTraining() ? FindTutorialConfig() : nullptr;
 }
 
-const TutorialConfig* Simulator::FindTutorialConfig(const GameDatabase& database, const SimConfig& config) {
-  const auto& table = database.TutorialConfigs();
-  if (!table || !config.m_RaidDefId) return nullptr;
-  const std::shared_ptr<const TutorialConfig>* found = table->Find(*config.m_RaidDefId);
-  return found == nullptr ? nullptr : found->get();
-}
-
-const TutorialConfig* Simulator::GetTutorialConfig() const { return FindTutorialConfig(Database(), GetSimConfig()); }
-
-const TutorialConfig* Simulator::GetTrainingTutorialConfig() const {
-  return GetSimConfig().IsAnyTraining() ? GetTutorialConfig() : nullptr;
-}
-
-int32_t Simulator::SetUpTutorialCharacter(Character& character) {
-  const TutorialConfig* tutorial = GetTrainingTutorialConfig();
-  if (tutorial == nullptr) return kStartHand;
-  if (tutorial->m_DisableUltimates) character.m_Ultimate = nullptr;
-  for (const TutorialHeroConfig& hero : tutorial->m_HeroesConfig) {
+void Simulator::SetUpTutorialCharacter(Character& character, const TutorialConfig& config, int32_t& cardsToDraw) {
+  if (config.m_DisableUltimates) character.m_Ultimate = nullptr;
+  for (const TutorialHeroConfig& hero : config.m_HeroesConfig) {
     if (hero.m_HeroDefId != character.m_DefId || hero.m_IsPlayer != character.m_IsPlayer) continue;
     character.m_BaseStats = hero.m_Stats;
     character.m_Element = hero.m_Element;
     character.m_Health = character.m_BaseStats.m_Health;
     character.m_CurHP = character.m_BaseStats.m_Health;
     for (const std::string& skillId : hero.m_SkillsOrder) character.m_ForcedDraws.push_back(skillId);
-    return hero.m_StartingCards;
+    cardsToDraw = hero.m_StartingCards;
+    return;
   }
-  return kStartHand;
 }
 
-void Simulator::ApplyTrainingSetUp() {
-  const SimConfig& config = GetSimConfig();
+void Simulator::ApplyTrainingStartChanges() {
+  const SimConfig& config = Config();
   if (!config.IsTraining()) return;
   for (std::size_t i = 0; i < m_StageCharacters.size() && i < 3; ++i) m_StageCharacters[i]->m_BaseStats.m_CritChance = 0;
   const auto startDead = [this](std::size_t position) {
@@ -75,8 +56,8 @@ void Simulator::ApplyTrainingSetUp() {
   }
 }
 
-void Simulator::ReviveTrainingHero(Character& hero) const {
-  const SimConfig& config = GetSimConfig();
+void Simulator::ReviveTrainingHero(Character& hero) {
+  const SimConfig& config = Config();
   if (IsRaid(config, kFirstTrainingRaid)) {
     if (hero.m_DefId == "hero_0001") return;
     if (hero.m_DefId == "hero_0004" && m_SimBoard->m_CurrentStage == 0) return;

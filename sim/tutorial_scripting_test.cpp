@@ -37,7 +37,7 @@ TEST(TrainingSetUpTest, TheTrainingRaidsStartWithHeroesDead) {
     fixture.match.m_Heroes = {Ids::kKnight, Ids::kSage, Ids::kKnight};
     fixture.match.m_Stages = {{Ids::kBoss}};
     Simulator& simulator = fixture.Start();
-    simulator.ApplyTrainingSetUp();
+    simulator.ApplyTrainingStartChanges();
     std::vector<bool> alive;
     for (const CharacterPtr& character : simulator.m_StageCharacters) alive.push_back(character->m_IsAlive);
     EXPECT_EQ(alive, c.alive);
@@ -78,18 +78,23 @@ TEST_F(TutorialCharacterTest, AnEntryIsMatchedByHeroAndSide) {
   tutorial_.m_DisableUltimates = true;
   // Player 1: Knight, Sage; the other side: Sage, Knight.
   Simulator& simulator = Start(SimulationType::TRAINING_ARENA);
+  ASSERT_EQ(simulator.FindTrainingTutorialConfig(), simulator.FindTutorialConfig());
+  const TutorialConfig& script = *simulator.FindTrainingTutorialConfig();
   const CharacterPtr knight = simulator.m_StageCharacters[0];
   const CharacterPtr sage = simulator.m_StageCharacters[1];
   const CharacterPtr enemySage = simulator.m_StageCharacters[2];
   const CharacterStats knightStats = knight->m_BaseStats;
   ASSERT_NE(knight->m_Ultimate, nullptr);
 
-  EXPECT_EQ(simulator.SetUpTutorialCharacter(*knight), 1);
+  int32_t cards = 1;
+  simulator.SetUpTutorialCharacter(*knight, script, cards);
+  EXPECT_EQ(cards, 1);
   EXPECT_EQ(knight->m_BaseStats, knightStats);
   EXPECT_EQ(knight->m_Ultimate, nullptr);
   EXPECT_TRUE(knight->m_ForcedDraws.empty());
 
-  EXPECT_EQ(simulator.SetUpTutorialCharacter(*sage), 2);
+  simulator.SetUpTutorialCharacter(*sage, script, cards);
+  EXPECT_EQ(cards, 2);
   EXPECT_EQ(sage->m_BaseStats, CharacterStats(111, 1, 2, 3, 4));
   EXPECT_EQ(sage->m_Health, 111);
   EXPECT_EQ(sage->m_CurHP, 111);
@@ -97,22 +102,18 @@ TEST_F(TutorialCharacterTest, AnEntryIsMatchedByHeroAndSide) {
   EXPECT_EQ(std::vector<std::string>(sage->m_ForcedDraws.begin(), sage->m_ForcedDraws.end()),
             (std::vector<std::string>{Ids::kGuard, Ids::kStrike}));
 
-  EXPECT_EQ(simulator.SetUpTutorialCharacter(*enemySage), 3);
+  simulator.SetUpTutorialCharacter(*enemySage, script, cards);
+  EXPECT_EQ(cards, 3);
   EXPECT_EQ(enemySage->m_Health, 222);
 }
 
 TEST_F(TutorialCharacterTest, OnlyTheTrainingKindsFollowTheScript) {
-  tutorial_.m_HeroesConfig = {Entry("hero_0001", true, 50, 3)};
   tutorial_.m_SkipMulligan = true;
   Simulator& simulator = Start(SimulationType::PVP);
-  const CharacterPtr knight = simulator.m_StageCharacters[0];
-  const int32_t health = knight->m_Health;
-  EXPECT_EQ(simulator.SetUpTutorialCharacter(*knight), 1);
-  EXPECT_EQ(knight->m_Health, health);
-  EXPECT_EQ(simulator.GetTrainingTutorialConfig(), nullptr);
+  EXPECT_EQ(simulator.FindTrainingTutorialConfig(), nullptr);
   // The mulligan rule reads the script in any kind.
-  ASSERT_NE(simulator.GetTutorialConfig(), nullptr);
-  EXPECT_TRUE(simulator.GetTutorialConfig()->m_SkipMulligan);
+  ASSERT_NE(simulator.FindTutorialConfig(), nullptr);
+  EXPECT_TRUE(simulator.FindTutorialConfig()->m_SkipMulligan);
 }
 
 TEST(TrainingReviveTest, SomeHeroesOfTheFirstTrainingRaidStayDead) {
