@@ -1,9 +1,12 @@
-// The enemy's moveset choice in the matches where the game drives the enemy
-// team: which of its scripted movesets each enemy may use this round, and
-// which one it picks.
+// The computer's action choice: in the matches where the game drives the
+// enemy team, each enemy plays one of its scripted movesets; elsewhere (a
+// bot opponent, autoplay) each character plays out of its own hand by mana
+// cost. Both end with the target prediction (enemy_ai_targets.cpp).
 
 #include <algorithm>
 #include <stdexcept>
+#include <string>
+#include <utility>
 
 #include "sim/character.h"
 #include "sim/deterministic_random.h"
@@ -19,8 +22,105 @@ namespace {
 
 // Most skills one side's choice holds in a round.
 constexpr int32_t kMostSkillsPerRound = 4;
+// Most actions of a side in easy mode.
+constexpr std::size_t kMostEasyActions = 2;
+
+// Moves the characters, one draw Next(0, count) each, into a new list in
+// the drawn order.
+CharacterList Shuffle(CharacterList characters, DeterministicRandom& random) {
+  CharacterList shuffled;
+  shuffled.reserve(characters.size());
+  while (!characters.empty()) {
+    const int32_t index = random.Next(0, static_cast<int32_t>(characters.size()));
+    shuffled.push_back(std::move(characters.at(static_cast<std::size_t>(index))));
+    characters.erase(characters.begin() + index);
+  }
+  return shuffled;
+}
 
 }  // namespace
+
+void Simulator::ChooseEnemyMovesetActions(CharacterList enemies) {
+  const CharacterList shuffled = Shuffle(std::move(enemies), *m_TolkRandom);
+  int32_t mana = m_SimBoard->m_ManaPlayer2;
+  int32_t skillsChosen = 0;
+  std::vector<CharacterAction> early;
+  std::vector<CharacterAction> last;
+  std::vector<CharacterAction> rest;
+  for (std::size_t i = 0; i < shuffled.size(); ++i) {
+    const CharacterPtr& enemy = shuffled[i];
+    const bool notLast = i + 1 < shuffled.size();
+    Moveset* moveset = ChooseMoveset(*enemy, mana, skillsChosen, notLast);
+    if (moveset == nullptr) continue;
+    AddMovesetSnapshot(*enemy, *moveset);
+    for (const std::string& skillId : moveset->m_SkillIds) {
+      SkillPtr skill = enemy->GetSkill(skillId);
+      if (skill == nullptr) {
+        throw std::invalid_argument("enemy " + enemy->m_Id + " has a moveset with skill " + skillId +
+                                    " that it does not have");
+      }
+      mana -= skill->m_ManaCost;
+      std::vector<CharacterAction>& list = (moveset->m_Filler && moveset->m_GoesFirst) ? early : notLast ? rest : last;
+      list.emplace_back(false, std::move(skill), enemy, nullptr);
+      moveset->m_HasBeenUsed = true;
+      moveset->m_CurrentCooldown = moveset->m_Cooldown + 1;
+    }
+    skillsChosen += static_cast<int32_t>(moveset->m_SkillIds.size());
+  }
+
+  std::vector<CharacterAction> round = std::move(early);
+  round.insert(round.end(), last.begin(), last.end());
+  round.insert(round.end(), rest.begin(), rest.end());
+  if (round.empty()) return;
+  MoveInstantsFirst(round);
+  for (CharacterAction& action : PredictActionTargets(round, *m_TolkRandom)) m_AllActions.push_back(std::move(action));
+}
+
+void Simulator::ChooseHandActions(CharacterList characters, bool easy, bool forPlayer2) {
+  const bool player1 = !forPlayer2;
+  std::vector<CharacterAction> actions;
+  for (CharacterPtr& character : Shuffle(std::move(characters), *m_TolkRandom)) {
+    actions.emplace_back(player1, nullptr, std::move(character), nullptr);
+  }
+  int32_t mana = forPlayer2 ? m_SimBoard->m_ManaPlayer2 : m_SimBoard->m_ManaPlayer1;
+  bool instantsExcluded = false;
+  const auto take = [&](const SkillPtr& skill) {
+    mana -= skill->m_ManaCost;
+    instantsExcluded = instantsExcluded || skill->m_Instant;
+  };
+
+  for (std::size_t i = 0; i < actions.size();) {
+    const bool dearest = i + 1 == actions.size() && !easy;
+    SkillPtr skill = actions[i].m_Caster->ChooseSkillFromHand(this, easy, m_TolkRandom.get(), mana, dearest,
+                                                              instantsExcluded, nullptr);
+    if (skill == nullptr) {
+      actions.erase(actions.begin() + static_cast<std::ptrdiff_t>(i));
+      continue;
+    }
+    take(skill);
+    actions[i].m_Skill = std::move(skill);
+    ++i;
+  }
+  if (actions.empty()) return;
+
+  // The last one may play more of its hand.
+  const CharacterPtr caster = actions.back().m_Caster;
+  std::vector<std::string> exclusions = {actions.back().m_Skill->m_SkillDefId.value_or(std::string())};
+  if (easy) {
+    if (actions.size() > kMostEasyActions) actions.resize(kMostEasyActions);
+  } else {
+    while (mana >= 1 && static_cast<int32_t>(actions.size()) < kMostSkillsPerRound) {
+      SkillPtr skill =
+          caster->ChooseSkillFromHand(this, false, m_TolkRandom.get(), mana, true, instantsExcluded, &exclusions);
+      if (skill == nullptr) break;
+      exclusions.push_back(skill->m_SkillDefId.value_or(std::string()));
+      take(skill);
+      actions.emplace_back(player1, std::move(skill), caster, nullptr);
+    }
+  }
+  MoveInstantsFirst(actions);
+  for (CharacterAction& action : PredictActionTargets(actions, *m_TolkRandom)) m_AllActions.push_back(std::move(action));
+}
 
 int32_t Simulator::GetEndlessFloor() const {
   const SimConfig& config = Config();

@@ -45,6 +45,7 @@ class GameDatabase;
 class MatchData;
 class Moveset;
 class Replay;
+class ServerActions;
 class ServerRoundActions;
 class SimConfig;
 class Skill;
@@ -305,6 +306,12 @@ class Simulator {
   // The raid perk pool grouped by rarity: UNCOMMON, RARE, EPIC, LEGENDARY.
   using RaidPerkPools = std::map<RarityType, std::vector<Perk>>;
 
+  // Resolves the skills in order on copies of the stage characters and
+  // picks each target from the predicted health; one draw.
+  std::vector<CharacterAction> PredictActionTargets(const std::vector<CharacterAction>& actions,
+                                                    DeterministicRandom& generator);
+  static CharacterPtr ChooseAITarget(TargetType kind, const CharacterPtr& caster, const CharacterList& characters,
+                                     bool secondWeakest);
   // Null when no moveset is usable; may draw from the match generator.
   Moveset* ChooseMoveset(Character& enemy, int32_t manaAvailable, int32_t skillsChosen, bool notLast);
   // Instants to the front, both parts keeping their order.
@@ -338,6 +345,13 @@ class Simulator {
 
   // The tutorial script of the match's raid, only in the training kinds.
   const TutorialConfig* FindTrainingTutorialConfig() const;
+
+  // One side's round record (skills against the stage characters, the
+  // local side's mulligan, power or starter power grid, raid purchases).
+  ServerActions BuildServerActions(const std::vector<CharacterAction>& actions, bool leaveOutPowerChoice) const;
+  // When set, autoplay takes its round seeds from it instead of a new
+  // clock-seeded generator, so that tools and tests replay a run exactly.
+  std::shared_ptr<DeterministicRandom> m_AutoplaySeedSource;
 
 
  private:

@@ -7,6 +7,9 @@
 #include "sim/character.h"
 #include "sim/sim_board.h"
 #include "sim/simulator.h"
+#include "sim/simulator_state_snapshot.h"
+#include "sim/skill.h"
+#include "sim/skill_factory.h"
 #include "sim/testing/fixture_database.h"
 #include "sim/testing/simulator_fixture.h"
 #include "sim/tutorial_config.h"
@@ -145,6 +148,167 @@ TEST(TrainingReviveTest, SomeHeroesOfTheFirstTrainingRaidStayDead) {
     EXPECT_EQ(hero.m_CurHP, c.comesBack ? 90 : 0);
     EXPECT_FALSE(hero.m_HasResurrected);
   }
+}
+
+class ScriptedRoundTest : public ::testing::Test {
+ protected:
+  // A TRAINING match of raid "raid_0100" against two wolves holding Bite.
+  Simulator& Start(TutorialConfig tutorial) {
+    fixture_.match.m_Type = SimulationType::TRAINING;
+    fixture_.match.m_RaidDefId = "raid_0100";
+    fixture_.match.m_Stages = {{Ids::kWolf, Ids::kWolf}};
+    fixture_.record.m_TutorialConfigs->Add("raid_0100", std::make_shared<TutorialConfig>(std::move(tutorial)));
+    Simulator& simulator = fixture_.Start();
+    for (const CharacterPtr& wolf : fixture_.board().m_EnemyCharacters) {
+      wolf->SetUpDeck(3);
+      wolf->DrawSkillById(Ids::kBite);
+    }
+    return simulator;
+  }
+
+  Testing::SimulatorFixture fixture_;
+};
+
+TEST_F(ScriptedRoundTest, TheRoundsScriptedActionsAreTakenInOrder) {
+  TutorialConfig tutorial;
+  TutorialConfig::EnemyActions round1;
+  round1.m_Round = 1;
+  round1.m_Actions = {{std::string(Ids::kBite), std::string("hero_0002")},
+                      {std::string("skill_0099"), std::string("hero_0001")},
+                      {std::string(Ids::kBite), std::string("hero_0001")}};
+  tutorial.m_EnemyActions = {round1};
+  Simulator& simulator = Start(tutorial);
+  const CharacterPtr firstWolf = fixture_.board().m_EnemyCharacters[0];
+  fixture_.board().m_CurrentRound = 1;
+  ASSERT_TRUE(simulator.ChooseScriptedEnemyActions(tutorial));
+  // The card nobody holds is left out; the others keep their places.
+  ASSERT_EQ(simulator.m_AllActions.size(), 2u);
+  const CharacterAction& first = simulator.m_AllActions[0];
+  EXPECT_EQ(first.m_Caster, firstWolf);
+  EXPECT_EQ(first.m_Skill, firstWolf->GetSkill(Ids::kBite));
+  EXPECT_EQ(first.m_Target, fixture_.board().m_AllyCharacters[1]);
+  EXPECT_EQ(first.m_Order, 1);
+  EXPECT_FALSE(first.m_Player1);
+  EXPECT_EQ(simulator.m_AllActions[1].m_Target, fixture_.board().m_AllyCharacters[0]);
+  EXPECT_EQ(simulator.m_AllActions[1].m_Order, 3);
+
+  // Without an entry for the round the normal choice runs.
+  simulator.m_AllActions.clear();
+  fixture_.board().m_CurrentRound = 2;
+  EXPECT_FALSE(simulator.ChooseScriptedEnemyActions(tutorial));
+  EXPECT_TRUE(simulator.m_AllActions.empty());
+}
+
+TEST_F(ScriptedRoundTest, ADeadOrMissingTargetLeavesTheActionWithoutOne) {
+  TutorialConfig tutorial;
+  TutorialConfig::EnemyActions round1;
+  round1.m_Round = 1;
+  round1.m_Actions = {{std::string(Ids::kBite), std::string("hero_0002")},
+                      {std::string(Ids::kBite), std::string("hero_0009")}};
+  tutorial.m_EnemyActions = {round1};
+  Simulator& simulator = Start(tutorial);
+  fixture_.board().m_CurrentRound = 1;
+  fixture_.board().m_AllyCharacters[1]->m_IsAlive = false;
+  // The first wolf is dead: the second one casts.
+  fixture_.board().m_EnemyCharacters[0]->m_IsAlive = false;
+  ASSERT_TRUE(simulator.ChooseScriptedEnemyActions(tutorial));
+  ASSERT_EQ(simulator.m_AllActions.size(), 2u);
+  for (const CharacterAction& action : simulator.m_AllActions) {
+    EXPECT_EQ(action.m_Caster, fixture_.board().m_EnemyCharacters[1]);
+    EXPECT_EQ(action.m_Target, nullptr);
+  }
+}
+
+class TrainingDrawTest : public ::testing::Test {
+ protected:
+  // A fresh match each time.
+  Simulator& Start(const char* raid, int32_t round) {
+    fixture_ = std::make_unique<Testing::SimulatorFixture>();
+    fixture_->match.m_Type = SimulationType::TRAINING;
+    fixture_->match.m_RaidDefId = raid;
+    fixture_->match.m_Stages = {{Ids::kWolf}};
+    StatusEffectRecord blessed;
+    blessed.m_Id = "status_effect_0050";
+    blessed.m_Effect = StatusEffectType::BLESSED;
+    blessed.m_IsBuff = true;
+    fixture_->record.statusEffects->push_back(blessed);
+    Simulator& simulator = fixture_->Start();
+    simulator.m_VisualizationRequestCallback = [](const SimulatorStateSnapshot&) {};
+    fixture_->board().m_CurrentRound = round;
+    for (const CharacterPtr& character : simulator.m_StageCharacters) character->SetUpDeck(3);
+    return simulator;
+  }
+
+  // "<character> <card>" for each DRAW event.
+  std::vector<std::string> DrawEvents() {
+    std::vector<std::string> events;
+    for (const CombatStateSnapshot& event : fixture_->simulator().m_CombatStateSnapshots) {
+      if (event.m_EffectType == CombatEffectType::DRAW) {
+        events.push_back(event.m_TargetId.value_or("?") + " " + event.m_CardId.value_or("?"));
+        EXPECT_FALSE(event.m_DontShowFloatingText);
+      }
+    }
+    return events;
+  }
+
+  static SkillPtr Card(const char* id) {
+    auto card = std::make_shared<Skill>();
+    card->m_SkillDefId = id;
+    card->m_Drawable = true;
+    return card;
+  }
+
+  std::unique_ptr<Testing::SimulatorFixture> fixture_;
+};
+
+TEST_F(TrainingDrawTest, TheFirstTrainingRaidHandsOutItsScriptedCards) {
+  struct Case {
+    int32_t round;
+    std::vector<std::string> events;
+  };
+  const Case cases[] = {
+      {1, {"Sage_HERO_01 skill_0097", "Sage_HERO_01 skill_0008"}},
+      {2, {"Sage_HERO_01 skill_0086"}},
+      {3, {"Sage_HERO_01 skill_0097"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.round);
+    Simulator& simulator = Start("raid_0008", c.round);
+    // The Knight plays hero_0001, who draws nothing; the Sage plays hero_0005.
+    const CharacterPtr sage = fixture_->board().m_AllyCharacters[1];
+    sage->m_DefId = "hero_0005";
+    sage->m_Deck = {Card("skill_0097"), Card("skill_0008"), Card("skill_0086")};
+    const CharacterPtr wolf = fixture_->board().m_EnemyCharacters[0];
+    simulator.DrawTrainingRoundCards();
+    if (c.round == 3) {
+      // From round 3 on a random card; the event names the one drawn.
+      ASSERT_EQ(DrawEvents().size(), 1u);
+      EXPECT_TRUE(sage->HandContains(DrawEvents()[0].substr(std::string("Sage_HERO_01 ").size())));
+    } else {
+      EXPECT_EQ(DrawEvents(), c.events);
+    }
+    EXPECT_EQ(fixture_->board().m_AllyCharacters[0]->CountHandSkills(false), 0);
+    // The wolf draws three cards without events; its deck holds one Bite.
+    EXPECT_TRUE(wolf->HandContains(Ids::kBite));
+  }
+}
+
+TEST_F(TrainingDrawTest, OtherTrainingRaidsDrawOneCardAndOneMoreWhenBlessed) {
+  Simulator& simulator = Start("raid_0100", 1);
+  const CharacterPtr knight = fixture_->board().m_AllyCharacters[0];
+  const CharacterPtr sage = fixture_->board().m_AllyCharacters[1];
+  StatusEffectData blessing;
+  blessing.m_Id = "status_effect_0050";
+  blessing.m_StatusEffect = fixture_->database.StatusEffects().At("status_effect_0050");
+  sage->m_AttachedStatusEffects.push_back(blessing);
+  simulator.DrawTrainingRoundCards();
+  EXPECT_EQ(knight->CountHandSkills(false), 1);
+  EXPECT_EQ(sage->CountHandSkills(false), 2);
+  const std::vector<std::string> events = DrawEvents();
+  ASSERT_EQ(events.size(), 3u);
+  EXPECT_EQ(events[0].rfind("Knight_HERO_00 ", 0), 0u);
+  EXPECT_EQ(events[1].rfind("Sage_HERO_01 ", 0), 0u);
+  EXPECT_EQ(events[2].rfind("Sage_HERO_01 ", 0), 0u);
 }
 
 }  // namespace

@@ -6,18 +6,9 @@
 #include "sim/deterministic_random.h"
 #include "sim/sim_board.h"
 #include "sim/testing/fixture_database.h"
+#include "sim/testing/match_fixture.h"
 
 namespace Raid::Testing {
-
-HeroLineUp::HeroConfig FixtureHero(const char* variantId, int32_t level) {
-  HeroLineUp::HeroConfig hero;
-  hero.m_Skin = SkinInstanceData(std::string(variantId), level);
-  hero.m_Skills = std::vector<std::optional<SkillInstanceData>>{
-      SkillInstanceData(1, 0, std::string(FixtureIds::kStrike)),
-      SkillInstanceData(1, 0, std::string(FixtureIds::kMend)),
-      SkillInstanceData(1, 0, std::string(FixtureIds::kGuard))};
-  return hero;
-}
 
 std::shared_ptr<MatchData> FixtureMatch::Build() const {
   auto data = std::make_shared<MatchData>();
@@ -69,6 +60,8 @@ Simulator& SimulatorFixture::Start(int32_t seed) {
   sim.m_StageCharacters = sim.m_SimBoard->m_AllyCharacters;
   for (const CharacterPtr& enemy : sim.m_SimBoard->m_EnemyCharacters) sim.m_StageCharacters.push_back(enemy);
   sim.m_TolkRandom = std::make_unique<DeterministicRandom>(seed);
+  sim.m_TolkRandomDrawPlayer1 = std::make_unique<DeterministicRandom>(seed + 1);
+  sim.m_TolkRandomDrawPlayer2 = std::make_unique<DeterministicRandom>(seed + 2);
   return sim;
 }
 

@@ -16,9 +16,6 @@
 
 namespace Raid::Testing {
 
-// A hero slot of a fixture hero variant with its three default skills.
-HeroLineUp::HeroConfig FixtureHero(const char* variantId, int32_t level = 1);
-
 // Match data of a kind: player 1 fields `heroes`; the other side fields
 // `enemyHeroes` in the kinds with two line-ups, or the raid stages
 // (enemy ids per stage) otherwise.
@@ -48,7 +45,8 @@ class SimulatorFixture {
   SimulatorFixture& operator=(const SimulatorFixture&) = delete;
 
   // Loads the record, builds player 1's board and the stage characters and
-  // seeds the match generator with `seed`.
+  // seeds the match generator with `seed` (the draw generators with the
+  // next two numbers).
   Simulator& Start(int32_t seed = 1);
   // Replaces the match generator (which keeps being owned by the simulator).
   template <class Random>
