@@ -214,5 +214,59 @@ TEST_F(MatchEndTest, RoundTimesGrowFromTheFirstLongerRound) {
   EXPECT_EQ(simulator.GetCurrentRoundTimeSeconds(), Decimal(52));
 }
 
+TEST_F(MatchEndTest, EndStatesSetTheResultAndRaidsTheirRewardsAndNextStage) {
+  struct Case {
+    const char* name;
+    SimulationType kind;
+    int32_t stage;
+    SimulatorState end;
+    EndState result;
+    bool won;
+    int32_t stageAfter;
+    int32_t scoreGained;
+    int32_t goldGained;
+  };
+  // A raid of 12 stages of 20 rounds, in round 5.
+  const std::vector<Case> cases = {
+      {"raid stage 6 won", SimulationType::RAID_PVE, 6, SimulatorState::PLAYER_WINS, EndState::VICTORY, true, 7,
+       (1 * 100 + 500) * 15, 15},
+      {"raid stage 2 won", SimulationType::RAID_PVE, 2, SimulatorState::PLAYER_WINS, EndState::VICTORY, true, 3,
+       500 * 15, 15},
+      {"the raid's last stage won", SimulationType::RAID_PVE, 11, SimulatorState::PLAYER_WINS, EndState::VICTORY,
+       true, 0, (2 * 100 + 500) * 15, 15},
+      {"raid stage 8 lost", SimulationType::RAID_PVE, 8, SimulatorState::PLAYER_LOSES, EndState::DEFEAT, false, 6, 0,
+       0},
+      {"raid out of rounds", SimulationType::RAID_PVE, 10, SimulatorState::OUT_OF_ROUNDS, EndState::OUT_OF_ROUNDS,
+       false, 6, 0, 0},
+      {"player against player won", SimulationType::PVP, 0, SimulatorState::PLAYER_WINS, EndState::VICTORY, true, 0,
+       0, 0},
+      // The rules give a player-against-player defeat the end state
+      // VICTORY, with the local side not winning.
+      {"player against player lost", SimulationType::PVP, 0, SimulatorState::PLAYER_LOSES, EndState::VICTORY, false,
+       0, 0, 0},
+      {"player against player drawn", SimulationType::PVP, 0, SimulatorState::DRAW, EndState::DRAW, false, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Simulator& simulator = c.kind == SimulationType::RAID_PVE ? Build(Testing::MakeRaidMatch(12, 0, 20))
+                                                               : BuildVersus();
+    Board().m_CurrentStage = c.stage;
+    Board().m_CurrentRound = 5;
+    Board().m_AllyScore = 40;
+    Board().m_Gold = 3;
+    simulator.m_State = c.end;
+    EXPECT_TRUE(simulator.Step());
+    EXPECT_EQ(simulator.m_State, SimulatorState::END_OF_GAME);
+    EXPECT_EQ(simulator.m_SimResult.m_EndState, c.result);
+    EXPECT_EQ(simulator.m_SimResult.m_LocalSideWon, c.won);
+    EXPECT_EQ(Board().m_CurrentStage, c.stageAfter);
+    EXPECT_EQ(Board().m_AllyScore, 40 + c.scoreGained);
+    EXPECT_EQ(Board().m_Gold, 3 + c.goldGained);
+    EXPECT_FALSE(simulator.Step()) << "the end of the game stops";
+    EXPECT_EQ(simulator.m_State, SimulatorState::SIMULATION_COMPLETE);
+    EXPECT_FALSE(simulator.Step());
+  }
+}
+
 }  // namespace
 }  // namespace Raid
