@@ -184,16 +184,6 @@ int32_t Simulator::GetPowerOfferElo() const {
   return player1;
 }
 
-void Simulator::RemovePowerFromPool(const std::optional<Power>& power) {
-  std::optional<std::vector<Power>>& pool = m_SimBoard->m_PowersPool;
-  if (!power || !pool) return;
-  const auto found = std::find_if(pool->begin(), pool->end(),
-                                  [power](const Power& entry) { return entry.m_PowerDefId == power->m_PowerDefId; });
-  if (found == pool->end()) return;
-  if (found != pool->end() - 1) *found = std::move(pool->back());
-  pool->pop_back();
-}
-
 std::vector<Simulator::PowerOffer> Simulator::BuildPowerOffers(bool forPlayer1) const {
   const SimBoard& board = *m_SimBoard;
   const bool side = forPlayer1 ? board.m_Player1 : !board.m_Player1;
