@@ -3,6 +3,8 @@
 // of its own, and the encoding of a side's choices as the round record the
 // backend would send back.
 
+#include <optional>
+
 #include "sim/character.h"
 #include "sim/deterministic_random.h"
 #include "sim/match_data.h"
@@ -43,8 +45,9 @@ ServerActions Simulator::BuildServerActions(const std::vector<CharacterAction>& 
 void Simulator::GenerateAutoplayRoundActions() {
   // The only draws of a match that no seed reproduces, unless a seed source
   // is given.
-  DeterministicRandom clock;
-  DeterministicRandom& seeds = m_AutoplaySeedSource ? *m_AutoplaySeedSource : clock;
+  std::optional<DeterministicRandom> clock;
+  if (!m_AutoplaySeedSource) clock.emplace();
+  DeterministicRandom& seeds = m_AutoplaySeedSource ? *m_AutoplaySeedSource : *clock;
   m_LastSeed = seeds.Next();
   m_LastPlayer1DrawSeed = seeds.Next();
   m_LastPlayer2DrawSeed = seeds.Next();

@@ -147,7 +147,9 @@ ActionResult Simulator::ValidateRaidShopPurchases(const RaidPerkAssignment* purc
   const GameDatabase& database = Database();
 
   int64_t cost = 0;
-  for (const auto& [perkId, heroDefId] : *purchases) {
+  for (const auto& entry : *purchases) {
+    const std::string& perkId = entry.first;
+    const std::string& heroDefId = entry.second;
     if (perkId.empty()) return ActionResult::UNKNOWN_ERROR;
     if (heroDefId.empty()) return ActionResult::INVALID_PERK_TARGET;
     const Perk* inShop = nullptr;

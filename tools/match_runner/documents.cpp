@@ -24,9 +24,10 @@ void RoundFields(V& visit, R& r) {
 
 RAID_JSON_RECORD(RoundFingerprint, RoundFields)
 
-namespace {
+// The JSON forms of the runner's own documents (in a named namespace: the
+// JSON layer needs both directions of every record, also those only read).
+namespace document_json {
 
-// The JSON forms of the runner's own documents.
 struct MatchDocumentRecord {
   std::optional<std::string> database;
   std::optional<Raid::MatchData> matchData;
@@ -57,6 +58,13 @@ void RecordedMatchFields(V& visit, R& r) {
 
 RAID_JSON_RECORD(MatchDocumentRecord, MatchDocumentFields)
 RAID_JSON_RECORD(RecordedMatchRecord, RecordedMatchFields)
+
+}  // namespace document_json
+
+namespace {
+
+using document_json::MatchDocumentRecord;
+using document_json::RecordedMatchRecord;
 
 template <class T>
 T ParseOrFail(const std::string& text, const std::string& origin, const char* what) {
