@@ -265,13 +265,10 @@ void Simulator::ChoosePowerAndTarget(std::optional<Power>& power, CharacterPtr& 
   for (const CharacterPtr& character : m_StageCharacters) {
     if (character->m_IsPlayer == side && character->CanEquipItem(*this)) able.push_back(character);
   }
+  // Nobody of the side able to take an item leaves the target empty: the
+  // power then goes to nobody.
   const int32_t index = m_TolkRandom->Next(0, static_cast<int32_t>(able.size()));
-  if (index < static_cast<int32_t>(able.size())) {
-    target = able[static_cast<std::size_t>(index)];
-  } else {
-    // Nobody of the side can take an item: no power is granted.
-    power.reset();
-  }
+  if (index < static_cast<int32_t>(able.size())) target = able[static_cast<std::size_t>(index)];
 }
 
 }  // namespace Raid

@@ -396,17 +396,18 @@ TEST_F(PowerOfferTest, TheComputerCompletesAMissingChoice) {
   EXPECT_EQ(random_->m_Draws[0].m_Max, 1);
 }
 
-TEST_F(PowerOfferTest, ASideWhereNobodyCanTakeAnItemGetsNoPowerAfterTheDraw) {
+TEST_F(PowerOfferTest, ASideWhereNobodyCanTakeAnItemGetsNoTargetAfterTheDraw) {
   Simulator& simulator = StartPvp(2);
   fixture_.board().m_RandomPowerSelection = std::vector<Power>{MakePower("power_a", RarityType::COMMON)};
   for (const CharacterPtr& hero : fixture_.board().m_AllyCharacters) hero->EquipItem("power_other");
   std::optional<Power> power;
   CharacterPtr target;
   simulator.ChoosePowerAndTarget(power, target, true);
-  EXPECT_FALSE(power.has_value());
+  ASSERT_TRUE(power.has_value());
+  EXPECT_EQ(power->m_PowerDefId, "power_a");
   EXPECT_EQ(target, nullptr);
   // No offers; the random power Next(0, 1), then the target Next(0, 0), a
-  // draw the backend also makes.
+  // draw the backend also makes, and nobody to receive the power.
   ASSERT_EQ(random_->m_Draws.size(), 2u);
   EXPECT_EQ(random_->m_Draws[0].m_Max, 1);
   EXPECT_EQ(random_->m_Draws[1], (RecordingRandom::Draw{0, 0, 0}));
