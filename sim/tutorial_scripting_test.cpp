@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "sim/character.h"
+#include "sim/deterministic_random.h"
+#include "sim/replay.h"
 #include "sim/sim_board.h"
 #include "sim/simulator.h"
 #include "sim/simulator_state_snapshot.h"
@@ -309,6 +311,43 @@ TEST_F(TrainingDrawTest, OtherTrainingRaidsDrawOneCardAndOneMoreWhenBlessed) {
   EXPECT_EQ(events[0].rfind("Knight_HERO_00 ", 0), 0u);
   EXPECT_EQ(events[1].rfind("Sage_HERO_01 ", 0), 0u);
   EXPECT_EQ(events[2].rfind("Sage_HERO_01 ", 0), 0u);
+}
+
+TEST(TrainingMatchTest, TheFirstTrainingRaidKeepsItsFirstHeroDeadAndRevivesTheOthers) {
+  // Player 1: Knight (hero_0001), Sage, Knight against one wolf.
+  Testing::SimulatorFixture fixture;
+  fixture.match.m_Type = SimulationType::TRAINING;
+  fixture.match.m_RaidDefId = "raid_0008";
+  fixture.match.m_Heroes = {Ids::kKnight, Ids::kSage, Ids::kKnight};
+  fixture.match.m_Stages = {{Ids::kWolf}};
+  fixture.database.Load(fixture.record);
+  Simulator simulator(fixture.database, fixture.match.Build(), true, true);
+  simulator.SetSeedsAndRun({1, 2, 3}, true);
+  const CharacterList stage = simulator.m_StageCharacters;
+  ASSERT_EQ(stage.size(), 4u);
+  EXPECT_FALSE(stage[0]->m_IsAlive);
+  EXPECT_TRUE(stage[1]->m_IsAlive);
+  EXPECT_FALSE(stage[2]->m_IsAlive);
+  EXPECT_TRUE(stage[3]->m_IsAlive);
+
+  DeterministicRandom seeds(4);
+  for (int32_t round = 1; round <= 3; ++round) {
+    while (simulator.m_State != SimulatorState::WAITING_FOR_ENEMY_INPUTS &&
+           simulator.m_State != SimulatorState::SIMULATION_COMPLETE) {
+      simulator.Run();
+    }
+    ASSERT_EQ(simulator.m_State, SimulatorState::WAITING_FOR_ENEMY_INPUTS);
+    // The Sage falls; the next round brings it back, never the Knights.
+    stage[1]->m_IsAlive = false;
+    stage[1]->m_CurHP = 0;
+    simulator.ApplyServerRoundActions(std::make_shared<const ServerRoundActions>(ServerActions(), std::nullopt),
+                                      {seeds.Next(), seeds.Next(), seeds.Next()});
+    ASSERT_NE(simulator.m_SimResult.m_EndState, EndState::ERROR);
+    EXPECT_TRUE(stage[1]->m_IsAlive) << "round " << round;
+    EXPECT_EQ(stage[1]->m_CurHP, stage[1]->m_Health);
+    EXPECT_FALSE(stage[0]->m_IsAlive);
+    EXPECT_FALSE(stage[2]->m_IsAlive);
+  }
 }
 
 }  // namespace
