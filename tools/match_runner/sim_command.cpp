@@ -43,6 +43,8 @@ constexpr const char* kRunHelp =
     "Plays the match of MATCH.json. The local side (player 1) is played by the\n"
     "simulator's autoplay and buys what it can afford in a raid's perk shop; the\n"
     "other side is chosen by the simulator as in any match against the game.\n"
+    "Against a person (m_AgainstPlayer) and in SANDBOX autoplay chooses no\n"
+    "skills, so such a match runs out of rounds.\n"
     "Prints the combat log round by round, then the end state, the scores and\n"
     "the checksum.\n"
     "\n"

@@ -4,7 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
-#include <regex>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -32,6 +32,20 @@ Result Call(std::vector<std::string> arguments) {
   result.m_Out = out.str();
   result.m_Err = err.str();
   return result;
+}
+
+// The rest of the line that follows `prefix` at the start of a line, or
+// nothing.
+std::optional<std::string> LineAfter(const std::string& text, const std::string& prefix) {
+  std::istringstream lines(text);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.rfind(prefix, 0) == 0) return line.substr(prefix.size());
+  }
+  return std::nullopt;
+}
+
+bool AllOf(const std::string& text, const char* characters) {
+  return !text.empty() && text.find_first_not_of(characters) == std::string::npos;
 }
 
 std::filesystem::path TempFile(const std::string& name) {
@@ -102,8 +116,15 @@ TEST(SimCommandTest, TheSameSeedsPlayTheSameMatch) {
   EXPECT_NE(first.m_Out.find("match: PVP"), std::string::npos);
   EXPECT_NE(first.m_Out.find("round 1"), std::string::npos);
   EXPECT_NE(first.m_Out.find(" plays "), std::string::npos);
-  EXPECT_TRUE(std::regex_search(first.m_Out, std::regex("\nend: [A-Z_]+, ")));
-  EXPECT_TRUE(std::regex_search(first.m_Out, std::regex("\nchecksum: -?[0-9]+ \\(0x[0-9a-f]{8}\\)\n")));
+  const std::optional<std::string> end = LineAfter(first.m_Out, "end: ");
+  ASSERT_TRUE(end.has_value());
+  EXPECT_TRUE(AllOf(end->substr(0, end->find(',')), "ABCDEFGHIJKLMNOPQRSTUVWXYZ_")) << *end;
+  const std::optional<std::string> checksum = LineAfter(first.m_Out, "checksum: ");
+  ASSERT_TRUE(checksum.has_value());
+  const std::size_t open = checksum->find(" (0x");
+  ASSERT_NE(open, std::string::npos);
+  EXPECT_TRUE(AllOf(checksum->substr(0, open), "-0123456789")) << *checksum;
+  EXPECT_EQ(checksum->size(), open + 4 + 8 + 1) << *checksum;
 }
 
 TEST(SimCommandTest, JsonOutputIsOneObjectPerLineEndingWithTheOutcome) {
@@ -169,12 +190,20 @@ TEST(SimCommandTest, BenchPrintsItsSpeedAndTheSameSignatureEveryRun) {
   const Result first = Call({"bench", "8"});
   const Result second = Call({"bench", "8"});
   ASSERT_EQ(first.m_Exit, kExitOk) << first.m_Err;
-  EXPECT_TRUE(std::regex_search(first.m_Out, std::regex("\nmatches per second: [0-9]+\\.[0-9]\n")));
-  std::smatch signature;
-  ASSERT_TRUE(std::regex_search(first.m_Out, signature, std::regex("signature: ([0-9a-f]{16})\n$")));
-  EXPECT_NE(second.m_Out.find("signature: " + signature[1].str()), std::string::npos);
+  const std::optional<std::string> speed = LineAfter(first.m_Out, "matches per second: ");
+  ASSERT_TRUE(speed.has_value());
+  EXPECT_TRUE(AllOf(*speed, "0123456789.")) << *speed;
+  // The signature is the last line.
+  const std::string marker = "signature: ";
+  const std::size_t at = first.m_Out.rfind(marker);
+  ASSERT_NE(at, std::string::npos);
+  const std::string signature = first.m_Out.substr(at + marker.size());
+  EXPECT_EQ(signature.size(), 17u) << signature;
+  EXPECT_TRUE(AllOf(signature.substr(0, 16), "0123456789abcdef")) << signature;
+  EXPECT_EQ(signature.back(), '\n');
+  EXPECT_NE(second.m_Out.find(marker + signature), std::string::npos);
   // A different set of matches signs differently.
-  EXPECT_EQ(Call({"bench", "9"}).m_Out.find("signature: " + signature[1].str()), std::string::npos);
+  EXPECT_EQ(Call({"bench", "9"}).m_Out.find(marker + signature), std::string::npos);
 }
 
 }  // namespace
