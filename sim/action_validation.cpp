@@ -147,6 +147,13 @@ void Simulator::ApplyServerActions(DecodedChoices& player1, DecodedChoices& play
     if (forPlayer1) {
       if (!actions->DecodePerks(m_RaidPerksAssignation, m_StageCharacters)) return ActionResult::INVALID_PERK_TARGET;
       if (board.m_CurrentRound == 1 && (m_PlayReplay || m_PartialRun || m_MatchIsAutoplay)) {
+        // The recorded purchases are bought now: a perk the game does not
+        // know cannot be.
+        if (m_RaidPerksAssignation) {
+          for (const auto& entry : *m_RaidPerksAssignation) {
+            if (!Database().Perks().ContainsKey(entry.first)) return ActionResult::PERK_NOT_IN_SHOP;
+          }
+        }
         ApplyRaidPerksAssignation();
       }
     }

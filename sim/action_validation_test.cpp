@@ -398,6 +398,22 @@ TEST_F(RefusedRoundTest, AReplayThatReachesARefusedRoundEndsWithError) {
   EXPECT_EQ(back->m_SimResult.m_ErrorCode, ActionResult::WRONG_CASTER);
 }
 
+TEST_F(RefusedRoundTest, ARecordedPurchaseOfAPerkTheGameLacksIsRefusedWhenPlayedBack) {
+  Testing::MatchDriver& driver = Live();
+  Simulator& sim = driver.Sim();
+  ServerActions purchases;
+  purchases.perks = std::vector<PerkAction>{{"perk_9999", 0}};
+  sim.ApplyServerRoundActions(std::make_shared<ServerRoundActions>(purchases, std::nullopt), driver.NextSeeds());
+  ASSERT_NE(sim.m_SimResult.m_EndState, EndState::ERROR) << "a live round does not buy them";
+
+  const std::unique_ptr<Simulator> back = Testing::PlayBack(
+      database_, Testing::MakeVersusMatch(SimulationType::PVP, 20, true, 3, kAllCards), true, *sim.m_ReplayFull,
+      nullptr);
+  EXPECT_EQ(back->m_State, SimulatorState::SIMULATION_COMPLETE);
+  EXPECT_EQ(back->m_SimResult.m_EndState, EndState::ERROR);
+  EXPECT_EQ(back->m_SimResult.m_ErrorCode, ActionResult::PERK_NOT_IN_SHOP);
+}
+
 TEST_F(RefusedRoundTest, AReplayShortOfSeedsEndsWithError) {
   struct Case {
     const char* name;

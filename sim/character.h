@@ -9,9 +9,10 @@
 // Clone, turn and round bookkeeping, stat changes, items and small queries.
 // The combat operations (damage, healing, shields and death; status effects
 // on the character; passives and ultimate charge; deck, hand and draw) live
-// in their own files beside this one and add their members here. Of the
-// status effect queries only HasStatusEffect is here, for the simulator's
-// visibility test.
+// in their own files beside this one (character_damage.cpp,
+// character_status_effects.cpp, character_passives.cpp, character_deck.cpp)
+// and are declared in one block below; HasStatusEffect, which the
+// simulator's visibility test needs, is with the lifecycle in character.cpp.
 #pragma once
 
 #include <cstdint>
@@ -170,6 +171,10 @@ class Character : public std::enable_shared_from_this<Character> {
                          SkillCastArgs& args, const Skill* passive);
   void TriggerPassives(PassiveTrigger trigger, SkillPhase phase, const StatusEffectData* statusEffect,
                        SkillCastArgs args);
+  // Whether the own passive, or else the first passive of the list, would
+  // fire on the trigger and has the effect (FOCUS, IGNORE_SHIELD, ...).
+  bool HasTriggeringPassiveEffect(PassiveTrigger trigger, SkillPhase phase, SkillCastArgs& args,
+                                  PassiveEffect effect);
   void GainPassive(const Skill& skill);
   void GainUltimateCharge(Simulator* simulator, const SimBoard* simBoard, UltimateChargeEvent event, int32_t amount);
   static Decimal GetUltimateChargeLevelFactor(int32_t matchLevel);

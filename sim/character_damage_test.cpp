@@ -74,8 +74,8 @@ TEST(TakeDamageTest, StepsRunInTheirOrder) {
     bool shownCritical;
     int32_t absorbed;
   };
-  const auto with = [](Element element, std::initializer_list<std::pair<S, int32_t>> effects) {
-    return [element, effects](Duel& d) {
+  const auto with = [](Element element, std::vector<std::pair<S, int32_t>> effects) {
+    return [element, effects = std::move(effects)](Duel& d) {
       d.target->m_Element = element;
       for (const auto& [kind, amount] : effects) d.world.Put(*d.target, kind, amount);
     };

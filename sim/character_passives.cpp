@@ -161,6 +161,18 @@ void Character::TriggerPassives(PassiveTrigger trigger, SkillPhase phase, const 
   enqueue(m_PassiveSkill);
 }
 
+bool Character::HasTriggeringPassiveEffect(PassiveTrigger trigger, SkillPhase phase, SkillCastArgs& args,
+                                           PassiveEffect effect) {
+  const auto hasEffect = [effect](const Skill& passive) {
+    return passive.m_PassiveData && passive.m_PassiveData->m_Effect == effect;
+  };
+  if (CanTriggerPassive(trigger, phase, nullptr, args, nullptr) && hasEffect(*m_PassiveSkill)) return true;
+  for (const SkillPtr& passive : GetAllPassiveSkills(args.m_SimBoard)) {
+    if (CanTriggerPassive(trigger, phase, nullptr, args, passive.get()) && hasEffect(*passive)) return true;
+  }
+  return false;
+}
+
 void Character::GainPassive(const Skill& skill) {
   m_PassivesGained.push_back(skill.ClonePtr());
   m_TargetedBySkillFlags.push_back(false);

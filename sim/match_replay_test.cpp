@@ -210,5 +210,20 @@ TEST_F(MatchReplayTest, AReplayWhoseRoundsRunOutGoesOnLive) {
   EXPECT_EQ(back->m_State, live.Sim().m_State) << "waiting for round 3's inputs like the live match";
 }
 
+TEST_F(MatchReplayTest, APartialRunPlaysOneRoundOnAGivenBoardAndStopsAtTheNext) {
+  const auto match = std::make_shared<const MatchData>(Testing::MakeVersusMatch(SimulationType::SANDBOX, 12, false));
+  Testing::MatchDriver live(database_, *match, true, 4);
+  ASSERT_TRUE(live.AdvanceToWaiting());
+  const auto round = std::make_shared<const ServerRoundActions>(live.EncodeSide(true), live.EncodeSide(false));
+
+  Simulator partial(database_, match, live.Sim().m_SimBoard);
+  EXPECT_EQ(partial.m_State, SimulatorState::PROCESS_CHARACTER_ACTIONS);
+  EXPECT_EQ(partial.m_StageCharacters, live.Sim().m_StageCharacters);
+  partial.RunPartialRound(1, 2, 3, round, 0, false);
+  EXPECT_NE(partial.m_SimResult.m_EndState, EndState::ERROR) << int(partial.m_SimResult.m_ErrorCode);
+  EXPECT_EQ(partial.m_State, SimulatorState::NEXT_ROUND);
+  EXPECT_EQ(partial.m_SimBoard->m_CurrentRound, 2);
+}
+
 }  // namespace
 }  // namespace Raid

@@ -235,8 +235,8 @@ class Simulator {
   void ReorderQueuedActions();
   static void InsertActionByOrder(std::vector<CharacterAction>& actions, CharacterAction action);
 
-  // Fields of the match that the state machine keeps (1 of 2; the others
-  // are with the services' state below).
+  // The state the rounds keep between steps (the state shared with the
+  // services is below).
   bool m_PartialRun = false;
   bool m_RecordReplay = false;
   std::shared_ptr<Replay> m_ReplayCycle;
@@ -267,7 +267,7 @@ class Simulator {
 
   // ==== Tutorial scripting, enemy action choice, power offers and the raid
   // ==== shop: the state machine calls these; they are built in their own
-  // ==== files.
+  // ==== files (until then simulator_pending_placeholders.cpp stands in).
 
   // Training and tutorials.
   // A tutorial character's stats, element, draw order and opening cards.
@@ -392,6 +392,10 @@ class Simulator {
   void ClearRoundState();
   void DrawRoundCards();
   void ApplyStarterPowerGrid();
+  // The character's starting status effects, the character as caster.
+  void AttachStartingStatusEffects(const CharacterPtr& character);
+  // The chosen mulligan card into its owner's hand, shown on the local side.
+  void DrawMulliganCard(const CharacterPtr& character, const SkillPtr& choice);
   void ApplyRoundOneMulligans(const DecodedChoices& player1, const DecodedChoices& player2);
   void ApplyRoundPowers(DecodedChoices& player1, DecodedChoices& player2);
   void ChooseEnemyActions();

@@ -30,10 +30,6 @@ bool IsEnemyTargeting(TargetType kind) {
   return kind == TargetType::ENEMY || kind == TargetType::SELF_AND_ENEMY || kind == TargetType::ENEMY_IN_FRONT;
 }
 
-bool OwnsCard(const Character& character, const SkillPtr& card) {
-  return card && card->m_OwnerId == character.m_Id && card->m_SkillDefId;
-}
-
 }  // namespace
 
 // ---- the round's set-up --------------------------------------------------------
@@ -114,12 +110,7 @@ void Simulator::ApplyRoundOneMulligans(const DecodedChoices& player1, const Deco
     for (const CharacterPtr& character : m_StageCharacters) {
       const bool ofPlayer1 = IsPlayer1Character(*character);
       if (!(ofPlayer1 ? apply1 : apply2)) continue;
-      const SkillPtr& choice = ofPlayer1 ? choice1 : choice2;
-      if (!OwnsCard(*character, choice)) continue;
-      character->DrawSkillById(*choice->m_SkillDefId);
-      if (character->m_IsPlayer) {
-        EmitDrawSnapshot(*character, choice->m_SkillDefId, CombatBlockSource::NONE, true, false);
-      }
+      DrawMulliganCard(character, ofPlayer1 ? choice1 : choice2);
     }
   }
   if (recorded) ApplyStarterPowerGrid();

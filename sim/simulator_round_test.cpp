@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -117,6 +118,27 @@ TEST_F(SimulatorRoundTest, BastionKeepsHalfTheShieldRoundedToEven) {
   }
 }
 
+TEST_F(SimulatorRoundTest, SteelskinHealsByTheShieldWithoutShowingIt) {
+  Testing::MatchDriver& driver = Sandbox();
+  ASSERT_TRUE(driver.AdvanceToWaiting());
+  Simulator& sim = driver.Sim();
+  const CharacterPtr knight = sim.m_StageCharacters[0];
+  knight->m_CurHP = knight->m_Health - 10;
+  knight->m_CurShield = 4;
+  knight->m_AttachedStatusEffects.push_back(StatusOf(StatusEffectType::STEELSKIN, "steelskin"));
+  std::vector<CombatStateSnapshot> shown;
+  sim.m_VisualizationRequestCallback = [&shown](const SimulatorStateSnapshot& snapshot) {
+    if (snapshot.m_CombatStateSnapshots) shown = *snapshot.m_CombatStateSnapshots;
+  };
+  sim.m_State = SimulatorState::EXPIRE_END_OF_ROUND_STATUS_EFFECTS;
+  EXPECT_TRUE(sim.Step());
+  EXPECT_EQ(knight->m_CurHP, knight->m_Health - 6);
+  // The rules heal through new, empty cast arguments: nothing reports it.
+  EXPECT_TRUE(std::none_of(shown.begin(), shown.end(), [](const CombatStateSnapshot& event) {
+    return event.m_EffectType == CombatEffectType::HEAL;
+  }));
+}
+
 TEST_F(SimulatorRoundTest, ADeadHeroIsBackWithFullHealthNextRound) {
   Testing::MatchDriver& driver = Sandbox();
   ASSERT_TRUE(driver.AdvanceToWaiting());
@@ -158,6 +180,34 @@ TEST_F(SimulatorRoundTest, AStunnedCasterLosesItsTurnAndTheFirstOfTwoStuns) {
   EXPECT_EQ(stunnedElement, knight->m_Element);
   ASSERT_EQ(knight->m_AttachedStatusEffects.size(), 1u);
   EXPECT_EQ(knight->m_AttachedStatusEffects.front().m_Id, "stun_b") << "the second moved into the freed place";
+}
+
+TEST_F(SimulatorRoundTest, AnUltimateThatIsNotCastIsDrawableAgainAndLosesItsCharge) {
+  Testing::MatchDriver& driver = Sandbox();
+  ASSERT_TRUE(driver.AdvanceToWaiting());
+  Simulator& sim = driver.Sim();
+  const CharacterPtr knight = sim.m_StageCharacters[0];
+  ASSERT_TRUE(knight->m_Ultimate);
+  knight->m_UltimateCharges = knight->m_Ultimate->m_UltimateCost;
+  knight->m_Ultimate->m_Drawable = false;
+  knight->m_Hand[2] = knight->m_Ultimate;
+  knight->m_AttachedStatusEffects.push_back(StatusOf(StatusEffectType::STUN, "stun"));
+  int32_t charges = -1;
+  bool drawable = false;
+  sim.m_VisualizationRequestCallback = [&](const SimulatorStateSnapshot& snapshot) {
+    if (snapshot.m_State == SimulatorState::PLAY_SKILL && snapshot.m_ActiveCharacter->m_Id == knight->m_Id) {
+      charges = knight->m_UltimateCharges;
+      drawable = knight->m_Ultimate->m_Drawable;
+    }
+  };
+  ServerActions player1;
+  player1.EncodeSkillActions(sim.m_StageCharacters, {CharacterAction(true, knight->m_Ultimate, knight, nullptr)});
+  sim.ApplyServerRoundActions(std::make_shared<const ServerRoundActions>(player1, ServerActions()),
+                              driver.NextSeeds());
+  ASSERT_NE(sim.m_SimResult.m_EndState, EndState::ERROR) << int(sim.m_SimResult.m_ErrorCode);
+  EXPECT_EQ(charges, 0);
+  EXPECT_TRUE(drawable);
+  EXPECT_FALSE(knight->HasStatusEffect(StatusEffectType::STUN));
 }
 
 TEST_F(SimulatorRoundTest, NextSkillDiscountsValidateLeniently_AndPayForTheNextActionOnly) {

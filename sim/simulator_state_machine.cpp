@@ -268,12 +268,7 @@ bool Simulator::StepStartRaid() {
     if (tracked && character->m_IsHero) character->m_Tracking = std::make_shared<TrackingData>();
     if (config.IsPvE()) {
       if (!character->m_IsHero) continue;
-      SkillCastArgs args(*this);
-      args.m_Caster = character;
-      for (const StatusEffectData& statusEffect : character->m_StartingStatusEffects) {
-        character->AttachStatusEffect(statusEffect, false, CombatBlockSource::NONE, Decimal::Zero, args, true, true,
-                                      false);
-      }
+      AttachStartingStatusEffects(character);
       if (modifier != nullptr) ApplyPower(*modifier, character);
     }
     if (character->m_IsHero) {
@@ -318,12 +313,7 @@ bool Simulator::StepNextStage() {
       if (character->m_IsHero) continue;
       character->SetUpDeck(HAND_SIZE);
       for (int i = 0; i < 3; ++i) character->DrawCard(*this);
-      SkillCastArgs args(*this);
-      args.m_Caster = character;
-      for (const StatusEffectData& statusEffect : character->m_StartingStatusEffects) {
-        character->AttachStatusEffect(statusEffect, false, CombatBlockSource::NONE, Decimal::Zero, args, true, true,
-                                      false);
-      }
+      AttachStartingStatusEffects(character);
       if (modifier != nullptr) ApplyPower(*modifier, character);
     }
   }
@@ -369,18 +359,18 @@ bool Simulator::StepNextRound() {
   const SimConfig& config = Config();
   if (m_AchievementData) m_AchievementData->m_BombOfHope = false;
   ++board.m_CurrentRound;
-  EnsureResolutionContext();
-  SkillResolutionContext& context = *m_SkillResolutionContext;
-  ++context.m_CurrentRound;
+  if (m_SkillResolutionContext) ++m_SkillResolutionContext->m_CurrentRound;
   ++m_CurrentRoundInStage;
 
   const int32_t perTurn = board.m_ManaPerTurn;
   const int32_t extra = board.m_CurrentRound == 6 ? EXTRA_MANA_TURN6 : 0;
   const int32_t given = std::min(perTurn + extra, MAX_MANA_PER_TURN);
-  board.m_ManaPlayer1 = given + context.m_ExtraManaNextRoundPlayer1;
-  board.m_ManaPlayer2 = given + context.m_ExtraManaNextRoundPlayer2;
+  const SkillResolutionContext* context = m_SkillResolutionContext.get();
+  board.m_ManaPlayer1 = given + (context != nullptr ? context->m_ExtraManaNextRoundPlayer1 : 0);
+  board.m_ManaPlayer2 = given + (context != nullptr ? context->m_ExtraManaNextRoundPlayer2 : 0);
   board.m_ManaPerTurn = std::min(perTurn + MANA_RAMP, MAX_MANA);
-  context.ResetRoundState(true, board.m_ManaPlayer1, board.m_ManaPlayer2);
+  EnsureResolutionContext();
+  m_SkillResolutionContext->ResetRoundState(true, board.m_ManaPlayer1, board.m_ManaPlayer2);
 
   m_CharacterActions.emplace();
   m_PlayerAttemptedActions.clear();
@@ -469,15 +459,7 @@ bool Simulator::StepPlayerInputs() {
   if (SurrenderCheck()) return true;
   SimBoard& board = *m_SimBoard;
   if (board.m_CurrentRound == 1) {
-    if (m_MulliganChoice && m_MulliganChoice->m_SkillDefId) {
-      for (const CharacterPtr& character : m_StageCharacters) {
-        if (m_MulliganChoice->m_OwnerId != character->m_Id) continue;
-        character->DrawSkillById(*m_MulliganChoice->m_SkillDefId);
-        if (character->m_IsPlayer) {
-          EmitDrawSnapshot(*character, m_MulliganChoice->m_SkillDefId, CombatBlockSource::NONE, true, false);
-        }
-      }
-    }
+    for (const CharacterPtr& character : m_StageCharacters) DrawMulliganCard(character, m_MulliganChoice);
     if (!board.m_StarterPowerIds.empty()) ApplyStarterPowerGrid();
   }
   if (m_PowerChosen && m_PowerTargetChosen) {
@@ -507,6 +489,21 @@ bool Simulator::StepReplayInput() {
   m_ServerActions = m_ReplayCycle->DequeueRound();
   SetState(SimulatorState::PROCESS_CHARACTER_ACTIONS, false);
   return true;
+}
+
+void Simulator::AttachStartingStatusEffects(const CharacterPtr& character) {
+  SkillCastArgs args(*this);
+  args.m_Caster = character;
+  for (const StatusEffectData& statusEffect : character->m_StartingStatusEffects) {
+    character->AttachStatusEffect(statusEffect, false, CombatBlockSource::NONE, Decimal::Zero, args, true, true,
+                                  false);
+  }
+}
+
+void Simulator::DrawMulliganCard(const CharacterPtr& character, const SkillPtr& choice) {
+  if (!choice || !choice->m_SkillDefId || choice->m_OwnerId != character->m_Id) return;
+  character->DrawSkillById(*choice->m_SkillDefId);
+  if (character->m_IsPlayer) EmitDrawSnapshot(*character, choice->m_SkillDefId, CombatBlockSource::NONE, true, false);
 }
 
 void Simulator::ApplyStarterPowerGrid() {

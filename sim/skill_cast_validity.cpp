@@ -21,10 +21,6 @@ bool TargetsAnEnemy(TargetType kind) {
   return kind == TargetType::ENEMY || kind == TargetType::SELF_AND_ENEMY || kind == TargetType::ENEMY_IN_FRONT;
 }
 
-bool IsFocusPassive(const Skill& passive) {
-  return passive.m_PassiveData && passive.m_PassiveData->m_Effect == PassiveEffect::FOCUS;
-}
-
 // Whether some living character of the other side than the caster carries
 // the kind (or, with `without`, lacks it).
 bool SomeOpponent(const CharacterList& board, const Character& caster, StatusEffectType kind, bool without) {
@@ -73,22 +69,9 @@ bool Skill::IsValidTarget(const CharacterPtr& caster, const CharacterPtr& candid
   if (!focus) {
     SkillCastArgs args(nullptr, caster, candidate, &board, simulator != nullptr ? simulator->m_SimBoard.get() : nullptr,
                        simulator != nullptr ? simulator->m_SkillResolutionContext.get() : nullptr, simulator);
-    if (caster->HasStatusEffect(StatusEffectType::FOCUS)) {
-      focus = true;
-    } else if (caster->CanTriggerPassive(PassiveTrigger::DURING_PLAY_SKILL, SkillPhase::UNDEFINED, nullptr, args,
-                                         nullptr) &&
-               IsFocusPassive(*caster->m_PassiveSkill)) {
-      focus = true;
-    } else {
-      for (const SkillPtr& passive : caster->GetAllPassiveSkills(args.m_SimBoard)) {
-        if (caster->CanTriggerPassive(PassiveTrigger::DURING_PLAY_SKILL, SkillPhase::UNDEFINED, nullptr, args,
-                                      passive.get()) &&
-            IsFocusPassive(*passive)) {
-          focus = true;
-          break;
-        }
-      }
-    }
+    focus = caster->HasStatusEffect(StatusEffectType::FOCUS) ||
+            caster->HasTriggeringPassiveEffect(PassiveTrigger::DURING_PLAY_SKILL, SkillPhase::UNDEFINED, args,
+                                               PassiveEffect::FOCUS);
   }
   if (!candidate->m_IsAlive && !allowDead) return false;
 

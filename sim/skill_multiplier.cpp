@@ -9,7 +9,7 @@ namespace Raid {
 
 Decimal Skill::ApplyMultiplier(Decimal v, MultiplierType kind, const Character* caster, const Character* target,
                                const SkillResolutionContext* context) const {
-  return Raid::GetScaledValue(*this, v, kind, caster, target, context);
+  return GetScaledValue<Character>(v, kind, caster, target, context);
 }
 
 Decimal Skill::EvaluateMultiplier(Decimal v, MultiplierType kind, const Character* caster, const Character* target,

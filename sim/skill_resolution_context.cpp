@@ -50,9 +50,9 @@ void SkillResolutionContext::EnqueuePassive(SkillPtr passive, CharacterPtr caste
 }
 
 PassiveSkillData SkillResolutionContext::DequeuePassive() {
-  PassiveSkillData entry = std::move(m_CharacterPassivesToProcess.front());
+  PassiveSkillData oldest = std::move(m_CharacterPassivesToProcess.front());
   m_CharacterPassivesToProcess.pop_front();
-  return entry;
+  return oldest;
 }
 
 void SkillResolutionContext::ResetRoundState(bool newRound, int32_t manaPlayer1, int32_t manaPlayer2) {

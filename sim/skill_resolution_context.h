@@ -1,7 +1,7 @@
 // The per-round state of both sides that skill resolution and conditions
 // share: what each side played this round, its mana, discounts and closer
-// skill, and the passives that fired during resolution and wait to be
-// played.
+// skill, and the queue of passives triggered during resolution that wait to
+// be played (its entries refer to skills and characters owned elsewhere).
 #pragma once
 
 #include <cstdint>
@@ -50,17 +50,15 @@ class SkillResolutionContext {
   // The name the condition rules give HasTriforce.
   bool HasCastAllElements(bool side) const { return HasTriforce(side); }
 
-  // Passives that fired during resolution wait here in trigger order; the
-  // caller checks that the queue is not empty before dequeuing.
+  // Appends a waiting passive; the oldest comes out first. The caller checks
+  // that one is waiting before taking it.
   void EnqueuePassive(SkillPtr passive, CharacterPtr caster, CharacterPtr target, bool canBeCastedWhileDead);
   PassiveSkillData DequeuePassive();
 
   // Always clears the per-cast memory of the round; with newRound also
   // reloads both sides' mana and clears discounts, extra mana and the
-  // passives queue.
+  // waiting passives.
   void ResetRoundState(bool newRound, int32_t manaPlayer1, int32_t manaPlayer2);
-  // The queue's entries are copied as values: the copy's entries refer to
-  // the same skills and characters.
   SkillResolutionContext Clone() const { return *this; }
 
   Element m_LastElementPlayer1 = Element::UNDEFINED;
@@ -89,6 +87,8 @@ class SkillResolutionContext {
   bool m_SelectedTargetLocked = false;
   bool m_Player1 = false;
   int32_t m_CurrentRound = 0;
+  // A copy of the context holds the same entries: the same skills and
+  // characters.
   std::deque<PassiveSkillData> m_CharacterPassivesToProcess;
 
  private:

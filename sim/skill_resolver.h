@@ -141,6 +141,8 @@ class SkillResolver {
   // Slays a target outright (execute, instakill).
   void Slay(const CharacterPtr& target, bool& killed, const SkillCastArgs& args, CombatBlockSource source);
   bool CanBeSlain(const Character& target) const;
+  void ResolveSupportPhase(const std::vector<CharacterPtr>& targets, CombatBlockSource source, SkillPhase phase,
+                           bool heal);
   void PostCheck(SkillPhase phase);
   void ResolveAfterExpirations();
   void ResolveEndOfSpell();

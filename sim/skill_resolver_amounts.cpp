@@ -174,22 +174,9 @@ void SkillResolver::DealDamage(Decimal value, const SkillCastArgs& args, CombatB
   Decimal x0 = value + (valuePassive ? bonus : Decimal::Zero);
   SkillCastArgs targetArgs = CreateCastArgs(target);
 
-  bool ignoreShield = skill.m_IgnoresShield;
-  if (!ignoreShield) {
-    if (m_Caster->CanTriggerPassive(PassiveTrigger::DURING_PLAY_SKILL, passivePhase, nullptr, targetArgs, nullptr) &&
-        HasPassiveEffect(m_Caster->m_PassiveSkill.get(), PassiveEffect::IGNORE_SHIELD)) {
-      ignoreShield = true;
-    } else {
-      for (const SkillPtr& passive : m_Caster->GetAllPassiveSkills(m_SimBoard)) {
-        if (m_Caster->CanTriggerPassive(PassiveTrigger::DURING_PLAY_SKILL, passivePhase, nullptr, targetArgs,
-                                        passive.get()) &&
-            HasPassiveEffect(passive.get(), PassiveEffect::IGNORE_SHIELD)) {
-          ignoreShield = true;
-          break;
-        }
-      }
-    }
-  }
+  const bool ignoreShield =
+      skill.m_IgnoresShield || m_Caster->HasTriggeringPassiveEffect(PassiveTrigger::DURING_PLAY_SKILL, passivePhase,
+                                                                    targetArgs, PassiveEffect::IGNORE_SHIELD);
 
   const bool improves = ConditionModifierIs(ConditionModifier::IMPROVES_SKILL);
   if (skill.IsConditional() && !improves && IsConditionMetAtPhase(phase, target, true, false, false, false)) {
@@ -353,66 +340,39 @@ void SkillResolver::ResolveDamagePhase(TargetType kind, std::vector<CharacterPtr
 
 void SkillResolver::ResolveShieldPhase(const std::vector<CharacterPtr>& targets, CombatBlockSource source,
                                        SkillPhase phase) {
-  Skill& skill = *m_Skill;
-  const PhaseValues values = ValuesOf(skill, phase);
-  skill.m_HasDoneShield = true;
-  if (m_Simulator != nullptr) m_Simulator->SetBlockTargets(targets, phase, false);
-  if (values.m_Hits < 1) return;
-  const bool valuePassive = HasPassiveEffect(m_Caster->m_PassiveSkill.get(), PassiveEffect::IMPROVE_SKILL_VALUE);
-  for (int32_t hit = 0; hit < values.m_Hits; ++hit) {
-    for (const CharacterPtr& target : targets) {
-      const Decimal bonus = GetDuringPlayPassiveBonus(target, phase);
-      Decimal value = values.m_Value + (valuePassive ? bonus : Decimal::Zero);
-      if (skill.IsConditional()) {
-        if (ConditionModifierIs(ConditionModifier::IMPROVES_SKILL)) {
-          if ((IsConditionMetAtPhase(phase, target, true, false, false, false) ||
-               IsConditionMetAtPhase(phase, target, false, false, false, false)) &&
-              !skill.HasCondition(ConditionType::ON_KILL)) {
-            const Decimal m = ImprovementAmount();
-            if (skill.m_SkillCondition->m_ModifierCombatAttributes == CombatAttribute::SHIELD) value += m;
-          }
-        } else if (IsConditionMetAtPhase(phase, target, true, false, false, false)) {
-          ApplyConditionModifier(m_Skill, m_Caster, target);
-        }
-      }
-      const Decimal extra =
-          skill.ApplyMultiplier(values.m_MultiplierValue, values.m_Multiplier, m_Caster.get(), target.get(),
-                                m_SkillResolutionContext);
-      const Decimal amount =
-          skill.m_IgnoreStats ? value + extra : CalculateCasterSupportAmount(value, values.m_Multiplier, extra);
-      Decimal factor = PercentOf(*m_Caster, StatusEffectType::INFUSION);
-      if (values.m_Multiplier == MultiplierType::ATTACK) factor += PercentOf(*m_Caster, StatusEffectType::STRONG);
-      if (skill.m_IgnoreStats) factor = Decimal::Zero;
-      target->GainShield(RoundDecimalToInt(amount + Decimal(RoundDecimalToInt(amount * factor))), source,
-                         CreateCastArgs(nullptr), false);
-      if (skill.IsConditional() && !ConditionModifierIs(ConditionModifier::IMPROVES_SKILL) &&
-          IsConditionMetAtPhase(phase, target, false, false, false, false)) {
-        ApplyConditionModifier(m_Skill, m_Caster, target);
-      }
-    }
-  }
+  ResolveSupportPhase(targets, source, phase, false);
 }
 
 void SkillResolver::ResolveHealPhase(const std::vector<CharacterPtr>& targets, CombatBlockSource source,
                                      SkillPhase phase) {
+  ResolveSupportPhase(targets, source, phase, true);
+}
+
+// Shields and heals run alike; a heal skips dead targets, improves by HEAL
+// instead of SHIELD, may heal to full, and ends in Heal instead of
+// GainShield.
+void SkillResolver::ResolveSupportPhase(const std::vector<CharacterPtr>& targets, CombatBlockSource source,
+                                        SkillPhase phase, bool heal) {
   Skill& skill = *m_Skill;
   const PhaseValues values = ValuesOf(skill, phase);
-  skill.m_HasDoneHealing = true;
+  (heal ? skill.m_HasDoneHealing : skill.m_HasDoneShield) = true;
   if (m_Simulator != nullptr) m_Simulator->SetBlockTargets(targets, phase, false);
   if (values.m_Hits < 1) return;
   const bool valuePassive = HasPassiveEffect(m_Caster->m_PassiveSkill.get(), PassiveEffect::IMPROVE_SKILL_VALUE);
+  const bool improves = ConditionModifierIs(ConditionModifier::IMPROVES_SKILL);
+  const CombatAttribute improved = heal ? CombatAttribute::HEAL : CombatAttribute::SHIELD;
   for (int32_t hit = 0; hit < values.m_Hits; ++hit) {
     for (const CharacterPtr& target : targets) {
-      if (!target->m_IsAlive) continue;
+      if (heal && !target->m_IsAlive) continue;
       const Decimal bonus = GetDuringPlayPassiveBonus(target, phase);
       Decimal value = values.m_Value + (valuePassive ? bonus : Decimal::Zero);
       if (skill.IsConditional()) {
-        if (ConditionModifierIs(ConditionModifier::IMPROVES_SKILL)) {
+        if (improves) {
           if ((IsConditionMetAtPhase(phase, target, true, false, false, false) ||
                IsConditionMetAtPhase(phase, target, false, false, false, false)) &&
               !skill.HasCondition(ConditionType::ON_KILL)) {
             const Decimal m = ImprovementAmount();
-            if (skill.m_SkillCondition->m_ModifierCombatAttributes == CombatAttribute::HEAL) value += m;
+            if (skill.m_SkillCondition->m_ModifierCombatAttributes == improved) value += m;
           }
         } else if (IsConditionMetAtPhase(phase, target, true, false, false, false)) {
           ApplyConditionModifier(m_Skill, m_Caster, target);
@@ -423,16 +383,19 @@ void SkillResolver::ResolveHealPhase(const std::vector<CharacterPtr>& targets, C
                                 m_SkillResolutionContext);
       Decimal amount =
           skill.m_IgnoreStats ? value + extra : CalculateCasterSupportAmount(value, values.m_Multiplier, extra);
-      if (values.m_FullHeal) amount = Decimal(target->m_Health - target->m_CurHP);
+      if (heal && values.m_FullHeal) amount = Decimal(target->m_Health - target->m_CurHP);
       Decimal factor;
       if (!skill.m_IgnoreStats) {
         factor = PercentOf(*m_Caster, StatusEffectType::INFUSION);
         if (values.m_Multiplier == MultiplierType::ATTACK) factor += PercentOf(*m_Caster, StatusEffectType::STRONG);
       }
-      target->Heal(RoundDecimalToInt(amount + Decimal(RoundDecimalToInt(amount * factor))), source,
-                   CreateCastArgs(nullptr), std::nullopt, false);
-      if (skill.IsConditional() && !ConditionModifierIs(ConditionModifier::IMPROVES_SKILL) &&
-          IsConditionMetAtPhase(phase, target, false, false, false, false)) {
+      const int32_t given = RoundDecimalToInt(amount + Decimal(RoundDecimalToInt(amount * factor)));
+      if (heal) {
+        target->Heal(given, source, CreateCastArgs(nullptr), std::nullopt, false);
+      } else {
+        target->GainShield(given, source, CreateCastArgs(nullptr), false);
+      }
+      if (skill.IsConditional() && !improves && IsConditionMetAtPhase(phase, target, false, false, false, false)) {
         ApplyConditionModifier(m_Skill, m_Caster, target);
       }
     }

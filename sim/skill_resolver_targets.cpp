@@ -17,10 +17,6 @@ namespace Raid {
 
 namespace {
 
-bool CarriesFocusPassive(const Skill& passive) {
-  return passive.m_PassiveData && passive.m_PassiveData->m_Effect == PassiveEffect::FOCUS;
-}
-
 bool Redirectable(TargetType kind) {
   switch (kind) {
     case TargetType::ENEMY:
@@ -74,20 +70,8 @@ std::vector<CharacterPtr> SkillResolver::GetTargetsWithRedirect(TargetType kind,
                                                                 bool consistent) {
   if (!targetLock && !focus) {
     SkillCastArgs args = CreateCastArgs(target);
-    if (m_Caster->CanTriggerPassive(PassiveTrigger::DURING_PLAY_SKILL, SkillPhase::UNDEFINED, nullptr, args,
-                                    nullptr) &&
-        CarriesFocusPassive(*m_Caster->m_PassiveSkill)) {
-      focus = true;
-    } else {
-      for (const SkillPtr& passive : m_Caster->GetAllPassiveSkills(m_SimBoard)) {
-        if (m_Caster->CanTriggerPassive(PassiveTrigger::DURING_PLAY_SKILL, SkillPhase::UNDEFINED, nullptr, args,
-                                        passive.get()) &&
-            CarriesFocusPassive(*passive)) {
-          focus = true;
-          break;
-        }
-      }
-    }
+    focus = m_Caster->HasTriggeringPassiveEffect(PassiveTrigger::DURING_PLAY_SKILL, SkillPhase::UNDEFINED, args,
+                                                 PassiveEffect::FOCUS);
   }
   if (Redirectable(kind) && target) {
     const RetargetValidation result = RedirectTarget(target, targetLock, focus, kind == TargetType::ALLY);
