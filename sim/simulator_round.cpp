@@ -309,8 +309,9 @@ bool Simulator::StepPlaySkill() {
     }
     // Actions that no check reads the target of (sandbox and training
     // matches) may come without one; such a cast finds no target to
-    // redirect and is then refused as a cast.
-    if (m_SelectedTarget) {
+    // redirect and is then refused as a cast. A focused cast still locks
+    // its (missing) target, as it would any other.
+    if (m_SelectedTarget || focus || caster->HasStatusEffect(StatusEffectType::FOCUS)) {
       m_RetargetValidation =
           resolver.RedirectTarget(m_SelectedTarget, context.m_SelectedTargetLocked, focus, skill->TargetsAlly());
     }
