@@ -39,10 +39,7 @@ bool Simulator::StepProcessCharacterActions() {
   const SimConfig& config = Config();
   EnsureResolutionContext();
   m_SkillResolutionContext->ResetRoundState(true, board.m_ManaPlayer1, board.m_ManaPlayer2);
-  if (m_Surrender != 0 && !m_PlayReplay) {
-    Surrender(m_Surrender);
-    return true;
-  }
+  if (!m_PlayReplay && SurrenderCheck()) return true;
   if (m_MatchIsAutoplay && !m_PlayReplay) GenerateAutoplayRoundActions();
   CreateGenerators();
 
