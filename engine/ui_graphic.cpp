@@ -17,7 +17,7 @@ Graphic::Graphic(const Graphic& other)
       culled_(other.culled_),
       material_(other.material_) {}
 
-void Graphic::SetColor(Color color) {
+void Graphic::SetColor(const Color& color) {
   if (color == color_) return;
   color_ = color;
   SetVerticesDirty();

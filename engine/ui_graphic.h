@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "engine/color.h"
+#include "engine/tween_target.h"
 #include "engine/ui_rect.h"
 #include "engine/ui_material.h"
 #include "engine/ui_part.h"
@@ -19,14 +20,15 @@ namespace engine {
 class RectNode;
 struct DrawItem;
 
-class Graphic : public UiPart {
+// Alpha and colour tweens drive the graphic's own colour.
+class Graphic : public UiPart, public AlphaTarget, public ColorTarget {
  public:
   Role PartRole() const override { return Role::Graphic; }
 
-  Color GetColor() const { return color_; }
-  void SetColor(Color color);
-  float Alpha() const { return color_.a; }
-  void SetAlpha(float alpha) { SetColor(color_.WithAlpha(alpha)); }
+  Color GetColor() const override { return color_; }
+  void SetColor(const Color& color) override;
+  float GetAlpha() const override { return color_.a; }
+  void SetAlpha(float alpha) override { SetColor(color_.WithAlpha(alpha)); }
   // Whether pointer hits can land on it.
   bool RaycastTarget() const { return raycastTarget_; }
   void SetRaycastTarget(bool value) { raycastTarget_ = value; }
