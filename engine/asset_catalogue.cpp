@@ -20,6 +20,7 @@ void Catalogue::Report(const std::string& source, std::string message) {
 void Catalogue::Clear() {
   entries_.clear();
   problems_.clear();
+  skipped_.clear();
 }
 
 const CatalogueEntry* Catalogue::Find(std::string_view address) const {
@@ -69,8 +70,12 @@ void Catalogue::ReadText(std::string_view text, const std::string& source) {
     Report(source, "is not valid JSON");
     return;
   }
-  if (!doc.is_object() || !doc.contains("assets") || !doc["assets"].is_array()) {
-    Report(source, "has no \"assets\" list");
+  if (!doc.is_object() || !doc.contains("assets")) {
+    skipped_.push_back(source);
+    return;
+  }
+  if (!doc["assets"].is_array()) {
+    Report(source, "has an \"assets\" member that is not a list");
     return;
   }
   const nlohmann::json& list = doc["assets"];

@@ -1,7 +1,8 @@
 // The asset catalogue: the entries of the JSON catalogue files under the
 // assets folder, plus templates and scenes registered by builders.
 //
-// A catalogue file is any *.json file under the folder (sub-folders too):
+// A catalogue file is a *.json file under the folder (sub-folders too) whose
+// top level is an object with an "assets" member:
 //
 //   {"assets": [
 //     {"address": "hero_0001", "type": "HeroDef", "labels": ["heroes"], "data": {...}},
@@ -12,9 +13,12 @@
 // "address" and "type" are required strings, "labels" an optional list of
 // strings, "data" the record itself (any JSON). The catalogue's order is the
 // files' paths (relative, '/'-separated, in byte order), then the entries'
-// places in their file. A file that is not such a document, or an entry that
-// is not such an object, is reported with its file (and index) and left out;
-// a repeated address keeps the first. The record types the engine reads
+// places in their file. Other JSON documents live in the folder too (match
+// data, replays, the game database): a well-formed document without an
+// "assets" member at its top level is not a catalogue file and is skipped
+// quietly. A file that does not parse, an "assets" member that is not a list,
+// or an entry that is not such an object, is reported with its file (and
+// index) and left out; a repeated address keeps the first. The record types the engine reads
 // itself are "Sprite" (width, height, pixelsPerUnit, border [l, b, r, t],
 // texture) and "Localization" (a localisation table document).
 #pragma once
@@ -59,6 +63,8 @@ class Catalogue {
   const CatalogueEntry* Find(std::string_view address) const;
   const std::vector<CatalogueEntry>& Entries() const { return entries_; }
   const std::vector<CatalogueProblem>& Problems() const { return problems_; }
+  // The documents read that are not catalogue files, by file.
+  const std::vector<std::string>& Skipped() const { return skipped_; }
   void Clear();
 
  private:
@@ -66,6 +72,7 @@ class Catalogue {
 
   std::vector<CatalogueEntry> entries_;
   std::vector<CatalogueProblem> problems_;
+  std::vector<std::string> skipped_;
 };
 
 }  // namespace engine

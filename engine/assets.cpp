@@ -79,10 +79,15 @@ void Assets::EnsureCatalogue() {
   if (catalogueRead_) return;
   catalogueRead_ = true;
   const std::size_t before = catalogue_.Problems().size();
+  const std::size_t skippedBefore = catalogue_.Skipped().size();
   catalogue_.ReadFolder(root_);
   for (std::size_t i = before; i < catalogue_.Problems().size(); ++i) {
     const CatalogueProblem& p = catalogue_.Problems()[i];
     engine_.GetJournal().Error(kChannel, "Catalogue file " + p.source + ": " + p.message, {{"file", p.source}});
+  }
+  for (std::size_t i = skippedBefore; i < catalogue_.Skipped().size(); ++i) {
+    const std::string& file = catalogue_.Skipped()[i];
+    engine_.GetJournal().Info(kChannel, "Not a catalogue file, skipped: " + file, {{"file", file}});
   }
 }
 

@@ -51,11 +51,34 @@ TEST_F(AssetsTest, InitialisingReadsTheCatalogueAndReportsBadFilesByName) {
   EXPECT_TRUE(init.Succeeded());
   EXPECT_EQ(init.PercentComplete(), 1.0f);
 
-  for (const char* file : {"b_broken.json", "c_bad_entries.json", "e_other.json"}) {
+  // Files that fail are reported by name; well-formed documents that are not
+  // catalogue files (match data, replays, the game database) are skipped with
+  // an info line only.
+  struct FileCase {
+    const char* file;
+    bool reported;
+  };
+  const FileCase files[] = {
+      {"b_broken.json", true},
+      {"c_bad_entries.json", true},
+      {"f_bad_assets.json", true},
+      {"e_other.json", false},
+      {"matches/match_data.json", false},
+      {"matches/replay_short.json", false},
+      {"database/game_database.json", false},
+  };
+  for (const FileCase& c : files) {
     bool reported = false;
-    for (const JournalEntry& entry : h.GetJournal().Find("assets")) reported = reported || entry.Field("file") == file;
-    EXPECT_TRUE(reported) << file;
+    bool noted = false;
+    for (const JournalEntry& entry : h.GetJournal().Find("assets")) {
+      if (entry.Field("file") != c.file) continue;
+      reported = reported || entry.level != Level::Info;
+      noted = noted || entry.level == Level::Info;
+    }
+    EXPECT_EQ(reported, c.reported) << c.file;
+    EXPECT_EQ(noted, !c.reported) << c.file;
   }
+  EXPECT_EQ(h.GetJournal().Count("assets", "\"assets\" member that is not a list"), 1u) << "f_bad_assets.json";
   EXPECT_EQ(h.GetJournal().Count("assets", "already in the catalogue"), 1u) << "the second hero_0001";
   EXPECT_EQ(h.GetJournal().Count("assets", "not a list of strings"), 1u);
 
@@ -64,7 +87,8 @@ TEST_F(AssetsTest, InitialisingReadsTheCatalogueAndReportsBadFilesByName) {
     const char* address;
     bool valid;
   };
-  for (const Case c : {Case{"hero_0003", true}, Case{"Menus", true}, Case{"lost", false}, Case{"hero_0004", false}}) {
+  for (const Case c : {Case{"hero_0003", true}, Case{"Menus", true}, Case{"lost", false}, Case{"hero_0004", false},
+           Case{"hero_0009", false}}) {
     EXPECT_EQ(assets.IsValidKey(c.address), c.valid) << c.address;
   }
 }

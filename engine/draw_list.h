@@ -17,7 +17,7 @@
 namespace engine {
 
 class Object;
-class UiMaterial;
+class Material;
 
 struct DrawItem {
   std::string path;  // object names from the scene root, joined by '/'
@@ -32,7 +32,7 @@ struct DrawItem {
   bool clipped = false;  // partly outside a clip rectangle
   Rect clip;             // that rectangle, when clipped
   std::shared_ptr<const UiMesh> mesh;  // final vertices, in the object's own space
-  std::shared_ptr<const UiMaterial> material;
+  std::shared_ptr<const Material> material;
   Ref<Object> object;
 };
 

@@ -1,5 +1,5 @@
-// `HitSource`: what else than UI graphics can be under a pointer. The physics
-// layer registers one per event camera (a ray from the camera through the
+// `HitSource`: what else than UI graphics can be under a pointer. Each event
+// camera's `PhysicsRaycaster` is one (a ray from the camera through the
 // screen point against the colliders); pointer events put its hits after
 // the graphics, nearest first.
 #pragma once

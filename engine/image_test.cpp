@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/image.h"
+#include "engine/material.h"
 #include "engine/ui_mesh.h"
 #include "engine/ui_test_support.h"
 
@@ -139,13 +140,14 @@ TEST_F(Images, MeshRenderersRecordTheirVerticesAndStencilProperties) {
   triangle.AddVertex({10.0f, 0.0f, 0.0f}, Color32{255, 0, 0, 255}, {1.0f, 0.0f});
   triangle.AddTriangle(0, 1, 2);
   mesh.SetMesh(triangle.Take());
-  auto shared = std::make_shared<UiMaterial>("Frame");
-  shared->SetMainTexture("frame_epic");
-  auto copy = shared->Copy();
+  auto shared = std::make_shared<Material>(e.Facility<ShaderLibrary>().Find(kUiDefaultShader), "Frame");
+  shared->SetTexture("_MainTex", std::make_shared<Texture>("frame_epic", 4, 4));
+  auto copy = std::make_shared<Material>(*shared);
   copy->SetInt("_Stencil", 1);
   copy->SetInt("_StencilComp", 8);
-  copy->SetInt("_StencilOp", 2);
+  copy->SetFloat("_StencilOp", 2.0f);  // stencil values set as floats show as whole numbers
   copy->SetInt("_ColorMask", 0);
+  copy->SetColor("_StencilReadMask", Color::White());  // not a stencil value: left out
   mesh.SetMaterial(copy);
   h.Step();
 
@@ -154,7 +156,7 @@ TEST_F(Images, MeshRenderersRecordTheirVerticesAndStencilProperties) {
   EXPECT_EQ(item.style, "vertices=3 texture=frame_epic _Stencil=1 _StencilComp=8 _StencilOp=2 _ColorMask=0");
   ASSERT_EQ(item.mesh->vertices.size(), 3u);
   EXPECT_EQ(item.mesh->vertices[1].position, (Vec3{0.0f, 10.0f, 0.0f}));
-  EXPECT_FALSE(shared->GetInt("_Stencil").has_value()) << "the copy is the renderer's own";
+  EXPECT_FALSE(shared->HasProperty("_Stencil")) << "the copy is the renderer's own";
 
   mesh.Clear();
   h.Step();

@@ -5,6 +5,8 @@
 #include <cstdio>
 
 #include "engine/draw_list.h"
+#include "engine/engine.h"
+#include "engine/material.h"
 #include "engine/object.h"
 #include "engine/rect_node.h"
 #include "engine/text_utf8.h"
@@ -115,9 +117,11 @@ void Label::SetGradient(bool on, VertexGradient gradient) {
   Changed(false);
 }
 
-UiMaterial& Label::FontMaterial() {
+engine::Material& Label::FontMaterial() {
   if (!ownMaterial_ || Material() == nullptr) {
-    SetMaterial(Material() != nullptr ? Material()->Copy() : std::make_shared<UiMaterial>("Font Material", "TextMeshPro/Distance Field"));
+    SetMaterial(Material() != nullptr
+            ? std::make_shared<engine::Material>(*Material())
+            : std::make_shared<engine::Material>(GetEngine().Facility<ShaderLibrary>().Find(kUiTextShader), "Font Material"));
     ownMaterial_ = true;
   }
   return *Material();

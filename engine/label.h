@@ -95,7 +95,7 @@ class Label : public Graphic {
   void SetGradient(bool on, VertexGradient gradient = {});
   // The font material, made an instance of its own on first use, so that
   // keywords ("GLOW_ON") set on it belong to this label.
-  UiMaterial& FontMaterial();
+  engine::Material& FontMaterial();
 
   // The unwrapped width and the height wrapped at `width` (the rectangle's
   // width when none is given).

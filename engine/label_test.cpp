@@ -2,6 +2,7 @@
 
 #include "engine/label.h"
 #include "engine/layout_group.h"
+#include "engine/material.h"
 #include "engine/ui_test_support.h"
 
 namespace engine {

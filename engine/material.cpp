@@ -22,7 +22,11 @@ PropertyIds& Ids() {
 
 }  // namespace
 
-ShaderLibrary::ShaderLibrary(Engine& /*engine*/) { Register(Shader{kDepthNormalsShader, {"DepthOnly"}, 2000}); }
+ShaderLibrary::ShaderLibrary(Engine& /*engine*/) {
+  Register(Shader{kDepthNormalsShader, {"DepthOnly"}, 2000});
+  Register(Shader{kUiDefaultShader, {}, 3000});
+  Register(Shader{kUiTextShader, {}, 3000});
+}
 
 void ShaderLibrary::Register(Shader shader) {
   std::erase_if(shaders_, [&](const ShaderRef& s) { return s->name == shader.name; });
@@ -65,43 +69,43 @@ const std::string& Material::PropertyName(int id) {
   return id >= 0 && static_cast<std::size_t>(id) < ids.names.size() ? ids.names[static_cast<std::size_t>(id)] : none;
 }
 
-const MaterialValue* Material::Find(std::string_view name) const {
+const MaterialValue* Material::Property(std::string_view name) const {
   auto at = values_.find(PropertyToId(name));
   return at != values_.end() ? &at->second : nullptr;
 }
 
 float Material::GetFloat(std::string_view name) const {
-  const MaterialValue* v = Find(name);
+  const MaterialValue* v = Property(name);
   const float* f = v != nullptr ? std::get_if<float>(v) : nullptr;
   return f != nullptr ? *f : 0.0f;
 }
 
 int Material::GetInt(std::string_view name) const {
-  const MaterialValue* v = Find(name);
+  const MaterialValue* v = Property(name);
   const int* i = v != nullptr ? std::get_if<int>(v) : nullptr;
   return i != nullptr ? *i : 0;
 }
 
 Color Material::GetColor(std::string_view name) const {
-  const MaterialValue* v = Find(name);
+  const MaterialValue* v = Property(name);
   const Color* c = v != nullptr ? std::get_if<Color>(v) : nullptr;
   return c != nullptr ? *c : Color::Clear();
 }
 
 TextureRef Material::GetTexture(std::string_view name) const {
-  const MaterialValue* v = Find(name);
+  const MaterialValue* v = Property(name);
   const TextureRef* t = v != nullptr ? std::get_if<TextureRef>(v) : nullptr;
   return t != nullptr ? *t : nullptr;
 }
 
 std::optional<Mat4> Material::GetMatrix(std::string_view name) const {
-  const MaterialValue* v = Find(name);
+  const MaterialValue* v = Property(name);
   const Mat4* m = v != nullptr ? std::get_if<Mat4>(v) : nullptr;
   if (m == nullptr) return std::nullopt;
   return *m;
 }
 
-bool Material::HasProperty(std::string_view name) const { return Find(name) != nullptr; }
+bool Material::HasProperty(std::string_view name) const { return Property(name) != nullptr; }
 
 void Material::EnableKeyword(std::string_view keyword) {
   if (!IsKeywordEnabled(keyword)) keywords_.emplace_back(keyword);

@@ -43,8 +43,11 @@ class ShaderLibrary {
   std::vector<ShaderRef> shaders_;
 };
 
-// The engine's built-in depth-normals shader, always there.
+// The engine's built-in shaders, always there: depth-normals, the UI's
+// default and the UI's text.
 inline constexpr const char* kDepthNormalsShader = "Hidden/Internal-DepthNormalsTexture";
+inline constexpr const char* kUiDefaultShader = "UI/Default";
+inline constexpr const char* kUiTextShader = "TextMeshPro/Distance Field";
 
 struct Texture {
   std::string name;
@@ -96,14 +99,17 @@ class Material {
   TextureRef GetTexture(std::string_view name) const;
   std::optional<Mat4> GetMatrix(std::string_view name) const;
   bool HasProperty(std::string_view name) const;
+  // The stored value, of whatever kind; null when unset.
+  const MaterialValue* Property(std::string_view name) const;
 
   void EnableKeyword(std::string_view keyword);
   void DisableKeyword(std::string_view keyword);
   bool IsKeywordEnabled(std::string_view keyword) const;
+  // In the order they were enabled.
+  const std::vector<std::string>& Keywords() const { return keywords_; }
 
  private:
   void Set(int id, MaterialValue v) { values_[id] = std::move(v); }
-  const MaterialValue* Find(std::string_view name) const;
 
   ShaderRef shader_;
   std::string name_;

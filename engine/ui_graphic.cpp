@@ -1,12 +1,48 @@
 #include "engine/ui_graphic.h"
 
+#include <cmath>
+#include <string>
+#include <variant>
+
 #include "engine/draw_list.h"
 #include "engine/engine.h"
+#include "engine/material.h"
 #include "engine/object.h"
 #include "engine/rect_node.h"
 #include "engine/ui_screen.h"
 
 namespace engine {
+
+namespace {
+
+// The UI shader's stencil properties, in the order the draw list shows them.
+constexpr const char* kStencilProperties[] = {
+    "_Stencil", "_StencilComp", "_StencilOp", "_StencilReadMask", "_StencilWriteMask", "_ColorMask"};
+
+// "_Stencil=1 _StencilComp=8 ..." for the stencil properties the material
+// has; they are whole numbers, whether set as integers or floats.
+std::string StencilText(const Material& material) {
+  std::string text;
+  for (const char* name : kStencilProperties) {
+    const MaterialValue* value = material.Property(name);
+    if (value == nullptr) continue;
+    std::string shown;
+    if (const int* i = std::get_if<int>(value)) {
+      shown = std::to_string(*i);
+    } else if (const float* f = std::get_if<float>(value)) {
+      shown = std::to_string(static_cast<int>(std::lround(*f)));
+    } else {
+      continue;
+    }
+    if (!text.empty()) text += ' ';
+    text += name;
+    text += '=';
+    text += shown;
+  }
+  return text;
+}
+
+}  // namespace
 
 Graphic::Graphic(const Graphic& other)
     : UiPart(other),
@@ -17,14 +53,14 @@ Graphic::Graphic(const Graphic& other)
       culled_(other.culled_),
       material_(other.material_) {}
 
-void Graphic::SetColor(Color color) {
+void Graphic::SetColor(const Color& color) {
   if (color == color_) return;
   color_ = color;
   SetVerticesDirty();
   OnColorChanged();
 }
 
-void Graphic::SetMaterial(std::shared_ptr<UiMaterial> material) { material_ = std::move(material); }
+void Graphic::SetMaterial(std::shared_ptr<engine::Material> material) { material_ = std::move(material); }
 
 void Graphic::SetRendererColor(Color color) {
   rendererColor_ = color;
@@ -95,7 +131,7 @@ void Graphic::PopulateMesh(VertexBuilder& builder, const Rect& r) const {
 }
 
 void Graphic::Describe(DrawItem& item, const Rect& /*nodeRect*/) const {
-  if (material_ != nullptr) item.style = material_->StencilText();
+  if (material_ != nullptr) item.style = StencilText(*material_);
 }
 
 void Graphic::MarkLayoutDirty() {

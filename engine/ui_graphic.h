@@ -9,33 +9,36 @@
 #include <memory>
 
 #include "engine/color.h"
+#include "engine/tween_target.h"
 #include "engine/ui_rect.h"
-#include "engine/ui_material.h"
 #include "engine/ui_part.h"
 #include "engine/ui_vertex.h"
 
 namespace engine {
 
+class Material;
 class RectNode;
 struct DrawItem;
 
-class Graphic : public UiPart {
+// Alpha and colour tweens drive the graphic's own colour.
+class Graphic : public UiPart, public AlphaTarget, public ColorTarget {
  public:
   Role PartRole() const override { return Role::Graphic; }
 
-  Color GetColor() const { return color_; }
-  void SetColor(Color color);
-  float Alpha() const { return color_.a; }
-  void SetAlpha(float alpha) { SetColor(color_.WithAlpha(alpha)); }
+  Color GetColor() const override { return color_; }
+  void SetColor(const Color& color) override;
+  float GetAlpha() const override { return color_.a; }
+  void SetAlpha(float alpha) override { SetColor(color_.WithAlpha(alpha)); }
   // Whether pointer hits can land on it.
   bool RaycastTarget() const { return raycastTarget_; }
   void SetRaycastTarget(bool value) { raycastTarget_ = value; }
   // Whether stencil masks above it may change its material.
   bool Maskable() const { return maskable_; }
   void SetMaskable(bool value) { maskable_ = value; }
-  // None means the default UI material.
-  const std::shared_ptr<UiMaterial>& Material() const { return material_; }
-  void SetMaterial(std::shared_ptr<UiMaterial> material);
+  // None means the default UI material. The draw list shows the UI shader's
+  // stencil properties of a set one.
+  const std::shared_ptr<engine::Material>& Material() const { return material_; }
+  void SetMaterial(std::shared_ptr<engine::Material> material);
 
   // The renderer's tint, multiplied into the drawn colour; fades move it.
   Color RendererColor() const { return rendererColor_; }
@@ -98,7 +101,7 @@ class Graphic : public UiPart {
   bool raycastTarget_ = true;
   bool maskable_ = true;
   bool culled_ = false;
-  std::shared_ptr<UiMaterial> material_;
+  std::shared_ptr<engine::Material> material_;
   Fade fade_;
   mutable std::shared_ptr<const UiMesh> mesh_;
   mutable Rect meshRect_;

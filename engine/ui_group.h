@@ -5,6 +5,7 @@
 // shrunk by a padding.
 #pragma once
 
+#include "engine/tween_target.h"
 #include "engine/ui_rect.h"
 #include "engine/ui_part.h"
 
@@ -12,12 +13,13 @@ namespace engine {
 
 class Object;
 
-class UiGroup final : public UiPart {
+// Alpha tweens fade the whole subtree.
+class UiGroup final : public UiPart, public AlphaTarget {
  public:
   Role PartRole() const override { return Role::Group; }
 
-  float Alpha() const { return alpha_; }
-  void SetAlpha(float alpha) { alpha_ = alpha < 0.0f ? 0.0f : (alpha > 1.0f ? 1.0f : alpha); }
+  float GetAlpha() const override { return alpha_; }
+  void SetAlpha(float alpha) override { alpha_ = alpha < 0.0f ? 0.0f : (alpha > 1.0f ? 1.0f : alpha); }
   bool Interactable() const { return interactable_; }
   void SetInteractable(bool value) { interactable_ = value; }
   bool BlocksHits() const { return blocksHits_; }
@@ -40,7 +42,7 @@ struct GroupEffect {
 
   // Folds in one group; true when the chain stops there.
   bool Apply(const UiGroup& group) {
-    alpha *= group.Alpha();
+    alpha *= group.GetAlpha();
     interactable = interactable && group.Interactable();
     blocksHits = blocksHits && group.BlocksHits();
     return group.IgnoreParentGroups();

@@ -1,6 +1,7 @@
 #include "engine/ui_mesh.h"
 
 #include "engine/draw_list.h"
+#include "engine/material.h"
 
 namespace engine {
 
@@ -19,7 +20,9 @@ void CanvasMesh::PopulateMesh(VertexBuilder& builder, const Rect& /*rect*/) cons
 void CanvasMesh::Describe(DrawItem& item, const Rect& nodeRect) const {
   Graphic::Describe(item, nodeRect);
   std::string extra = "vertices=" + std::to_string(mesh_.vertices.size());
-  if (Material() != nullptr && !Material()->MainTexture().empty()) extra += " texture=" + Material()->MainTexture();
+  if (Material() != nullptr) {
+    if (TextureRef texture = Material()->GetTexture("_MainTex")) extra += " texture=" + texture->name;
+  }
   item.style = item.style.empty() ? extra : extra + " " + item.style;
 }
 

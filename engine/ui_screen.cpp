@@ -216,7 +216,7 @@ void UiScreen::Visit(Object& object, RectNode* node, const State& state, const B
             next.blocks = true;
             stopGroups = true;
           }
-          next.alpha *= group.Alpha();
+          next.alpha *= group.GetAlpha();
           next.blocks = next.blocks && group.BlocksHits();
         }
         break;

@@ -4,8 +4,10 @@
 #include "engine/dropdown.h"
 #include "engine/image.h"
 #include "engine/label.h"
+#include "engine/sequencer.h"
 #include "engine/slider.h"
 #include "engine/toggle.h"
+#include "engine/tween.h"
 #include "engine/ui_group.h"
 #include "engine/ui_input.h"
 #include "engine/ui_test_support.h"
@@ -143,6 +145,54 @@ TEST_F(Widgets, DropdownsShowAListAndTakeTheTappedOption) {
   EXPECT_EQ(dropdown.Value(), 2) << "clamped to the last option";
   dropdown.ClearOptions();
   EXPECT_EQ(caption.Text(), "");
+}
+
+TEST_F(Widgets, AlphaAndColourTweensOnGroupsImagesAndLabelsReachTheDrawList) {
+  Object& panel = MakeNode(*canvasObject, "Panel", {400, 400}).GetObject();
+  UiGroup& group = panel.Add<UiGroup>();
+  Image& icon = MakeNode(panel, "Icon").GetObject().Add<Image>();
+  Label& title = MakeNode(panel, "Title", {300, 40}).GetObject().Add<Label>();
+  title.SetText("Hello");
+  Image& badge = MakeNode(panel, "Badge").GetObject().Add<Image>();
+  // The sequencer finds its targets by their kind alone.
+  Sequencer& sequencer = panel.Add<Sequencer>();
+  SequencerStep step;
+  step.kind = SequencerStep::Kind::Fade;
+  step.component = Ref<Component>(badge);
+  step.value = 0.0f;
+  step.duration = 1.0f;
+  step.ease = Ease::Linear;
+  sequencer.steps.push_back(step);
+
+  h.SetFrameTime(0.1f);
+  Fade(group, 0.5f, 1.0f).SetEase(Ease::Linear);
+  ColorTo(icon, Color{1.0f, 0.0f, 0.0f, 1.0f}, 1.0f).SetEase(Ease::Linear);
+  Fade(title, 0.0f, 1.0f).SetEase(Ease::Linear);
+  sequencer.Play();
+
+  struct Case {
+    const char* path;
+    Color half;  // after 0.5 s: group alpha 0.75 multiplied in
+    Color done;  // after 1 s: group alpha 0.5
+  };
+  const Case cases[] = {
+      {"Icon", {1.0f, 0.5f, 0.5f, 0.75f}, {1.0f, 0.0f, 0.0f, 0.5f}},
+      {"Title", {1.0f, 1.0f, 1.0f, 0.375f}, {1.0f, 1.0f, 1.0f, 0.0f}},
+      {"Badge", {1.0f, 1.0f, 1.0f, 0.375f}, {1.0f, 1.0f, 1.0f, 0.0f}},
+  };
+  for (int stage = 0; stage < 2; ++stage) {
+    h.Step(5);
+    for (const Case& c : cases) {
+      const DrawItem* item = Draw().First(c.path);
+      ASSERT_NE(item, nullptr) << c.path;
+      const Color expected = stage == 0 ? c.half : c.done;
+      EXPECT_NEAR(item->color.r, expected.r, 1e-4f) << c.path << " stage " << stage;
+      EXPECT_NEAR(item->color.g, expected.g, 1e-4f) << c.path << " stage " << stage;
+      EXPECT_NEAR(item->color.b, expected.b, 1e-4f) << c.path << " stage " << stage;
+      EXPECT_NEAR(item->color.a, expected.a, 1e-4f) << c.path << " stage " << stage;
+    }
+  }
+  EXPECT_FLOAT_EQ(group.GetAlpha(), 0.5f);
 }
 
 }  // namespace
