@@ -21,7 +21,7 @@ struct GcmVector {
   std::string tag;
 };
 
-// AES-256 test cases 13 to 16 of the GCM specification submitted to NIST
+// AES-256 test cases 13 to 16 of the GCM mode as its authors submitted it to NIST
 // (96-bit IVs, with and without associated data).
 const std::string kKey15 = "feffe9928665731c6d6a8f9467308308feffe9928665731c6d6a8f9467308308";
 const std::string kPlain15 =
