@@ -1,5 +1,7 @@
 #include "sim/skill_resolution_context.h"
 
+#include <utility>
+
 #include "sim/int_math.h"
 
 namespace Raid {
@@ -41,6 +43,18 @@ bool SkillResolutionContext::HasTriforce(bool side) const {
   return m_FireCasterPlayer2 && m_NatureCasterPlayer2 && m_WaterCasterPlayer2;
 }
 
+void SkillResolutionContext::EnqueuePassive(SkillPtr passive, CharacterPtr caster, CharacterPtr target,
+                                            bool canBeCastedWhileDead) {
+  m_CharacterPassivesToProcess.emplace_back(std::move(passive), std::move(caster), std::move(target),
+                                            canBeCastedWhileDead);
+}
+
+PassiveSkillData SkillResolutionContext::DequeuePassive() {
+  PassiveSkillData oldest = std::move(m_CharacterPassivesToProcess.front());
+  m_CharacterPassivesToProcess.pop_front();
+  return oldest;
+}
+
 void SkillResolutionContext::ResetRoundState(bool newRound, int32_t manaPlayer1, int32_t manaPlayer2) {
   m_LastElementPlayer1 = m_LastElementPlayer2 = Element::UNDEFINED;
   m_StunnedElementPlayer1 = m_StunnedElementPlayer2 = Element::UNDEFINED;
@@ -57,6 +71,7 @@ void SkillResolutionContext::ResetRoundState(bool newRound, int32_t manaPlayer1,
     m_ManaPaid = 0;
     m_SkillDiscountPlayer1 = m_SkillDiscountPlayer2 = 0;
     m_ExtraManaNextRoundPlayer1 = m_ExtraManaNextRoundPlayer2 = 0;
+    m_CharacterPassivesToProcess.clear();
   }
 }
 

@@ -1,15 +1,16 @@
 // The per-round state of both sides that skill resolution and conditions
 // share: what each side played this round, its mana, discounts and closer
-// skill. Built so far: every field and operation except the queue of
-// passives waiting to be played, which joins with the simulator's
-// PassiveSkillData (its entries refer to skills and characters).
+// skill, and the queue of passives triggered during resolution that wait to
+// be played (its entries refer to skills and characters owned elsewhere).
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <string>
 
 #include "sim/enums.h"
+#include "sim/passive_skill_data.h"
 
 namespace Raid {
 
@@ -49,8 +50,14 @@ class SkillResolutionContext {
   // The name the condition rules give HasTriforce.
   bool HasCastAllElements(bool side) const { return HasTriforce(side); }
 
+  // Appends a waiting passive; the oldest comes out first. The caller checks
+  // that one is waiting before taking it.
+  void EnqueuePassive(SkillPtr passive, CharacterPtr caster, CharacterPtr target, bool canBeCastedWhileDead);
+  PassiveSkillData DequeuePassive();
+
   // Always clears the per-cast memory of the round; with newRound also
-  // reloads both sides' mana and clears discounts and extra mana.
+  // reloads both sides' mana and clears discounts, extra mana and the
+  // waiting passives.
   void ResetRoundState(bool newRound, int32_t manaPlayer1, int32_t manaPlayer2);
   SkillResolutionContext Clone() const { return *this; }
 
@@ -80,6 +87,9 @@ class SkillResolutionContext {
   bool m_SelectedTargetLocked = false;
   bool m_Player1 = false;
   int32_t m_CurrentRound = 0;
+  // A copy of the context holds the same entries: the same skills and
+  // characters.
+  std::deque<PassiveSkillData> m_CharacterPassivesToProcess;
 
  private:
   bool IsPlayer1(bool side) const { return side == m_Player1; }

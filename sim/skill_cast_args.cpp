@@ -1,0 +1,53 @@
+#include "sim/skill_cast_args.h"
+
+#include <utility>
+
+#include "sim/sim_board.h"
+#include "sim/simulator.h"
+#include "sim/skill_resolution_context.h"
+
+namespace Raid {
+
+SkillCastArgs::SkillCastArgs(SkillPtr skill, CharacterPtr caster, CharacterPtr target, CharacterList* board,
+                             SimBoard* simBoard, SkillResolutionContext* context, Simulator* simulator)
+    : m_Skill(std::move(skill)),
+      m_Caster(std::move(caster)),
+      m_Target(std::move(target)),
+      m_Board(board),
+      m_SimBoard(simBoard),
+      m_SkillResolutionContext(context),
+      m_Simulator(simulator) {}
+
+SkillCastArgs::SkillCastArgs(Simulator& simulator)
+    : m_Board(&simulator.m_StageCharacters),
+      m_SimBoard(simulator.m_SimBoard.get()),
+      m_SkillResolutionContext(simulator.m_SkillResolutionContext.get()),
+      m_Simulator(&simulator) {}
+
+SkillCastArgs SkillCastArgs::ForPassiveTrigger(PassiveTrigger trigger) const {
+  SkillCastArgs args(m_Skill, nullptr, nullptr, m_Board, m_SimBoard, m_SkillResolutionContext, m_Simulator);
+  switch (trigger) {
+    case PassiveTrigger::TARGETED_BY_SKILL:
+    case PassiveTrigger::ON_DEATH:
+    case PassiveTrigger::ON_ALLY_DEATH:
+    case PassiveTrigger::ON_RECEIVE_STATUS_EFFECT:
+    case PassiveTrigger::ON_LOSE_STATUS_EFFECT:
+    case PassiveTrigger::ON_CRIT_RECEIVED:
+    case PassiveTrigger::ENEMY_HERO_DIES:
+    case PassiveTrigger::ANY_HERO_DIES:
+      // The character whose action caused the event.
+      args.m_Target = m_Caster;
+      break;
+    case PassiveTrigger::PLAY_SKILL:
+    case PassiveTrigger::DURING_PLAY_SKILL:
+    case PassiveTrigger::ON_CRIT_DONE:
+    case PassiveTrigger::TRIGGER_CONDITION:
+      args.m_Target = m_Target;
+      break;
+    default:
+      break;
+  }
+  return args;
+}
+
+}  // namespace Raid
