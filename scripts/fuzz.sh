@@ -3,7 +3,8 @@
 #   scripts/fuzz.sh [SECONDS] [TARGET...]      (default: 60 seconds, every target)
 #   FUZZ_PARALLEL=N  runs N targets at once (default 1, at most 6); each target
 #                    is one process.
-# Seeds come from fuzz/corpus/<name>/, the dictionary from fuzz/dict/<name>.dict
+# Seeds come from fuzz/corpus/<name>/ and from fuzz_seed_writer (documents the
+# code builds, such as the test fixture database), the dictionary from fuzz/dict/<name>.dict
 # (its "#include X" lines pull in fuzz/dict/X, and "#include sim-members" every
 # record member name of sim/). What a run finds new is kept in
 # build/fuzz/corpus/<name>/, findings (crash-*, leak-*, timeout-*, oom-*) in
@@ -24,6 +25,9 @@ build=build/fuzz
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_COMPILER=clang++ -DSKARNHOLD_FUZZ=ON -DSKARNHOLD_TESTS=OFF >/dev/null
 cmake --build "$build" -j "${FUZZ_BUILD_JOBS:-8}"
+
+# Seeds made by the project's own code, in the current format.
+"$build/fuzz/fuzz_seed_writer" "$build/seeds"
 
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
@@ -57,7 +61,8 @@ run_one() {
   dictionary "fuzz/dict/$name.dict" > "$dict"
   [ -s "$dict" ] && args+=(-dict="$dict")
   local seeds=()
-  [ -d "fuzz/corpus/$name" ] && seeds=("fuzz/corpus/$name")
+  [ -d "fuzz/corpus/$name" ] && seeds+=("fuzz/corpus/$name")
+  [ -d "$build/seeds/$name" ] && seeds+=("$build/seeds/$name")
   local status=0
   "$build/fuzz/$t" "${args[@]}" "$corpus" "${seeds[@]}" > "$log" 2>&1 || status=$?
   local cov ft execs
