@@ -50,3 +50,15 @@ function(skarnhold_library name)
       DISCOVERY_TIMEOUT 60)
   endif()
 endfunction()
+
+# Every skarnhold_<layer> library that exists, in layer order: what whole-program
+# targets (benchmarks, fuzzers) link.
+function(skarnhold_existing_libraries out)
+  set(libs)
+  foreach(layer ${SKARNHOLD_LAYERS})
+    if(TARGET skarnhold_${layer})
+      list(APPEND libs skarnhold_${layer})
+    endif()
+  endforeach()
+  set(${out} ${libs} PARENT_SCOPE)
+endfunction()

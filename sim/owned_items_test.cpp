@@ -58,6 +58,7 @@ TEST(InstanceDataTest, MatchesByDefinitionAndCollectible) {
   EXPECT_EQ(plain.GetId(), "skill_0001");
   EXPECT_TRUE(minted.GetAssetId().Matches(minted));
   EXPECT_FALSE(plain.GetAssetId().Matches(minted));
+  EXPECT_FALSE(AssetId("skill_0001", std::string()).Matches(plain)) << "an empty collectible id is not an absent one";
 }
 
 TEST(InstanceDataTest, CollectibleSupplyAbsentIsNotZero) {

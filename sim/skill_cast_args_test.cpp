@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "sim/character.h"
 #include "sim/game_database.h"
 #include "sim/sim_board.h"
@@ -76,6 +78,7 @@ TEST(SkillCastArgsTest, WaitingPassivesComeOutInOrderAndACopyHasItsOwnQueue) {
   EXPECT_EQ(context.m_CharacterPassivesToProcess.size(), 2u);
   context.ResetRoundState(true, 1, 1);
   EXPECT_TRUE(context.m_CharacterPassivesToProcess.empty());
+  EXPECT_THROW(context.DequeuePassive(), std::out_of_range);
 }
 
 }  // namespace

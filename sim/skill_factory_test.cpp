@@ -36,6 +36,17 @@ Rune MakeRune(const char* id, std::vector<SkillCreationData::MasteryProgressData
   return rune;
 }
 
+// A mastery that retargets the first damage block, at every quality.
+Mastery RetargetMastery(const char* id, TargetType target) {
+  Mastery mastery;
+  mastery.m_MasteryDefId = id;
+  Mastery::MasteryEffect effect;
+  effect.m_TypeOfEffect = MasteryEffectType::CHANGE_TARGET;
+  effect.m_QualityRetargeting = {{target, SkillPhase::DAMAGE_1}, {target, SkillPhase::DAMAGE_1}};
+  mastery.m_MasteryEffects.push_back(effect);
+  return mastery;
+}
+
 class SkillFactoryTest : public ::testing::Test {
  protected:
   void SetUp() override { Load(Testing::MakeFixtureDatabaseRecord()); }
@@ -175,6 +186,62 @@ TEST_F(SkillFactoryTest, AMissingMasteryOrQualityFailsTheCreation) {
   Load(record);
   EXPECT_THROW(Create(Ids::kMend, 1), KeyNotFoundError);
   EXPECT_THROW(Create(Ids::kStrike, 1, std::string("rune_q9")), std::out_of_range);
+}
+
+TEST_F(SkillFactoryTest, MasteriesApplyTiersFirstThenTheRuneThenLevelsFromTheHighestDown) {
+  // Retargetings do not commute: the one applied last decides the target.
+  StructGameDatabase record = Testing::MakeFixtureDatabaseRecord();
+  record.masteries->push_back(RetargetMastery("retarget_random", TargetType::RANDOM_ENEMY));
+  record.masteries->push_back(RetargetMastery("retarget_ally", TargetType::ALLY));
+  record.masteries->push_back(RetargetMastery("retarget_self", TargetType::SELF));
+  record.masteries->push_back(RetargetMastery("retarget_all", TargetType::ALL_ENEMIES));
+  record.runes->push_back(MakeRune("rune_all", {{"retarget_all", 1, Decimal(100), false, false}}));
+  SkillCreationData& strike = record.skillsCreationData->at(0);
+  (*strike.m_LevelProgress)[0].m_MasteryProgressDataList->push_back({"retarget_random", 1, Decimal(100), true, false});
+  (*strike.m_LevelProgress)[2].m_MasteryProgressDataList->push_back({"retarget_ally", 1, Decimal(100), false, false});
+  (*strike.m_LevelProgress)[4].m_MasteryProgressDataList->push_back({"retarget_self", 1, Decimal(100), false, false});
+  Load(record);
+
+  struct Case {
+    const char* name;
+    int32_t level;
+    std::optional<std::string> rune;
+    TargetType target;
+  };
+  const Case cases[] = {
+      {"no level mastery yet", 0, std::nullopt, TargetType::ENEMY},
+      {"level 1's tier mastery alone", 1, std::nullopt, TargetType::RANDOM_ENEMY},
+      // Met after level 3's fixed mastery, level 1's tier mastery is still
+      // applied before it.
+      {"tiers before fixed qualities", 3, std::nullopt, TargetType::ALLY},
+      // Level 5's mastery is met before level 3's, so level 3's lands last.
+      {"levels walk down from the highest", 5, std::nullopt, TargetType::ALLY},
+      {"the rune alone", 0, std::string("rune_all"), TargetType::ALL_ENEMIES},
+      // The rune's mastery is met before every level's.
+      {"the rune comes before the levels", 3, std::string("rune_all"), TargetType::ALLY},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Create(Ids::kStrike, c.level, c.rune)->m_TargetDamage1, c.target) << c.name;
+  }
+}
+
+TEST_F(SkillFactoryTest, AFixedQualityMasteryMetTwiceAppliesTwice) {
+  StructGameDatabase record = Testing::MakeFixtureDatabaseRecord();
+  Mastery cast;
+  cast.m_MasteryDefId = "mastery_cast";
+  Mastery::MasteryEffect effect;
+  effect.m_TypeOfEffect = MasteryEffectType::INCREASE_STAT;
+  effect.m_StatModified = SkillValueType::CAST;
+  effect.m_QualityValues = {Decimal(1), Decimal(10)};
+  cast.m_MasteryEffects = {effect};
+  record.masteries->push_back(cast);
+  SkillCreationData& strike = record.skillsCreationData->at(0);
+  (*strike.m_LevelProgress)[0].m_MasteryProgressDataList->push_back({"mastery_cast", 1, Decimal(100), false, false});
+  (*strike.m_LevelProgress)[1].m_MasteryProgressDataList->push_back({"mastery_cast", 2, Decimal(100), false, false});
+  Load(record);
+  // Each meeting at its own quality: 1, then 1 + 10.
+  EXPECT_EQ(Create(Ids::kStrike, 1)->m_CastTurns, 1);
+  EXPECT_EQ(Create(Ids::kStrike, 2)->m_CastTurns, 11);
 }
 
 }  // namespace

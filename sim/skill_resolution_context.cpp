@@ -1,5 +1,6 @@
 #include "sim/skill_resolution_context.h"
 
+#include <stdexcept>
 #include <utility>
 
 #include "sim/int_math.h"
@@ -12,8 +13,9 @@ SkillResolutionContext::SkillResolutionContext(bool player1, int32_t currentRoun
 
 void SkillResolutionContext::SpendMana(bool side, int32_t amount) {
   int32_t& mana = Pick(side, m_ManaPlayer1, m_ManaPlayer2);
-  const int64_t left = static_cast<int64_t>(mana) - amount;
-  mana = left < 0 ? 0 : static_cast<int32_t>(left);
+  // 32-bit, wrapping as the backend's subtraction does, then floored at 0.
+  const int32_t left = WrapSub(mana, amount);
+  mana = left < 0 ? 0 : left;
 }
 
 void SkillResolutionContext::AddSpellPlayedThisRound(bool side) {
@@ -50,6 +52,7 @@ void SkillResolutionContext::EnqueuePassive(SkillPtr passive, CharacterPtr caste
 }
 
 PassiveSkillData SkillResolutionContext::DequeuePassive() {
+  if (m_CharacterPassivesToProcess.empty()) throw std::out_of_range("no passive is waiting to be played");
   PassiveSkillData oldest = std::move(m_CharacterPassivesToProcess.front());
   m_CharacterPassivesToProcess.pop_front();
   return oldest;

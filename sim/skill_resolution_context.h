@@ -51,7 +51,8 @@ class SkillResolutionContext {
   bool HasCastAllElements(bool side) const { return HasTriforce(side); }
 
   // Appends a waiting passive; the oldest comes out first. The caller checks
-  // that one is waiting before taking it.
+  // that one is waiting before taking it; taking from an empty queue throws
+  // std::out_of_range.
   void EnqueuePassive(SkillPtr passive, CharacterPtr caster, CharacterPtr target, bool canBeCastedWhileDead);
   PassiveSkillData DequeuePassive();
 

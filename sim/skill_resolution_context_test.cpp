@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 namespace Raid {
 namespace {
 
@@ -17,9 +19,26 @@ TEST(SkillResolutionContextTest, SidesFollowThePointOfView) {
 }
 
 TEST(SkillResolutionContextTest, SpendManaNeverGoesNegative) {
-  SkillResolutionContext context(true, 1, 3, 0);
-  context.SpendMana(true, 5);
-  EXPECT_EQ(context.GetMana(true), 0);
+  struct Case {
+    const char* name;
+    int32_t mana;
+    int32_t amount;
+    int32_t expected;
+  };
+  const Case cases[] = {
+      {"more than the side has leaves 0", 3, 5, 0},
+      {"exactly what the side has leaves 0", 3, 3, 0},
+      {"less leaves the rest", 7, 2, 5},
+      // The difference wraps in 32 bits before the floor is applied.
+      {"a wrapped difference is negative, so 0", 5, INT32_MIN, 0},
+      {"a wrapped difference is positive", INT32_MIN, 1, INT32_MAX},
+  };
+  for (const Case& c : cases) {
+    SkillResolutionContext context(true, 1, c.mana, 0);
+    context.SpendMana(true, c.amount);
+    EXPECT_EQ(context.GetMana(true), c.expected) << c.name;
+    EXPECT_EQ(context.GetMana(false), 0) << c.name;
+  }
 }
 
 TEST(SkillResolutionContextTest, TriforceNeedsFireNatureAndWater) {

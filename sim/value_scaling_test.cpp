@@ -99,6 +99,36 @@ TEST(ValueScalingTest, PercentagesUseDecimalDivision) {
   EXPECT_EQ(third, Decimal(1) / Decimal(3) * Decimal(100));
 }
 
+TEST(ValueScalingTest, PercentagesTakeTheRatioThenTheValueThenOneHundred) {
+  // With an inexact ratio the association shows in the last digit: 1/3 is
+  // 0.3333333333333333333333333333, times 0.7 rounds back to 28 places
+  // (0.2333333333333333333333333333), times 100 ends in ...330; taking
+  // v x (ratio x 100) would end in ...331. The caster stands at 1 of 3, the
+  // target at 2 of 3, so each kind also shows whom it reads.
+  FakeCharacter caster;
+  caster.m_Health = 3;
+  caster.m_CurHP = 1;
+  FakeCharacter target;
+  target.m_Health = 3;
+  target.m_CurHP = 2;
+  struct Case {
+    MultiplierType kind;
+    const char* v;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {MultiplierType::CASTER_CURRENT_HEALTH_PERCENTAGE, "0.7", "23.333333333333333333333333330"},
+      {MultiplierType::CASTER_MISSING_HEALTH_PERCENTAGE, "0.7", "46.666666666666666666666666670"},
+      {MultiplierType::TARGET_CURRENT_HEALTH_PERCENTAGE, "0.3", "20"},
+      {MultiplierType::TARGET_MISSING_HEALTH_PERCENTAGE, "0.9", "30"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(EvaluateMultiplier(D(c.v), c.kind, &caster, &target, static_cast<const SkillResolutionContext*>(nullptr)),
+              D(c.expected))
+        << ToNumber(c.kind);
+  }
+}
+
 TEST(ValueScalingTest, GrowingUsesTurnsUnplayed) {
   FakeSkill skill;
   FakeCharacter caster;
