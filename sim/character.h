@@ -9,9 +9,10 @@
 // Clone, turn and round bookkeeping, stat changes, items and small queries.
 // The combat operations (damage, healing, shields and death; status effects
 // on the character; passives and ultimate charge; deck, hand and draw) live
-// in their own files beside this one and add their members here. Of the
-// status effect queries only HasStatusEffect is here, for the simulator's
-// visibility test.
+// in their own files beside this one (character_damage.cpp,
+// character_status_effects.cpp, character_passives.cpp, character_deck.cpp)
+// and are declared in one block below; HasStatusEffect, which the
+// simulator's visibility test needs, is with the lifecycle in character.cpp.
 #pragma once
 
 #include <cstdint>
@@ -19,22 +20,33 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "sim/character_fwd.h"
 #include "sim/character_stats.h"
+#include "sim/decimal.h"
 #include "sim/enums.h"
 #include "sim/moveset.h"
 #include "sim/ordered_dictionary.h"
 #include "sim/perk.h"
 #include "sim/status_effect_data.h"
 
+class DeterministicRandom;
+
 namespace Raid {
 
+class ElementResistances;
+class SimBoard;
 class Simulator;
+class SkillCastArgs;
+class SkillResolutionContext;
 class TrackingData;
 
-class Character {
+// Shared ownership is the norm (board, stage list, cast arguments all refer
+// to one character); the combat operations hand themselves on as the
+// caster or target of the effects they cause, hence shared_from_this.
+class Character : public std::enable_shared_from_this<Character> {
  public:
   // The number of stat-change slots: one per Expiration value.
   static constexpr int32_t STAT_CHANGE_SLOTS = static_cast<int32_t>(Expiration::TOTAL_COUNT);
@@ -99,6 +111,92 @@ class Character {
   int32_t GetSkillManaCost(const Skill& skill) const;
   // Some attached status effect is of that kind, visible or not.
   bool HasStatusEffect(StatusEffectType kind) const;
+
+  // --- Combat: damage, healing, shields and death (character_damage.cpp) ---
+  // Every hit, from skills and from status effects. The resistance table is
+  // indexed by the attacking element. Returns whether the hit killed.
+  bool TakeDamage(int32_t amount, Element element, const std::vector<ElementResistances>& resistances,
+                  CombatBlockSource source, bool ignoreShield, bool critical,
+                  const std::optional<std::string>& sourceStatusId, bool trueDamage, bool instakill,
+                  const SkillCastArgs& args, bool chainToPrevious);
+  // The share of a hit that a SACRIFICE holder takes for its neighbour.
+  void TakeSacrificedDamage(int32_t amount, bool effective, CombatBlockSource source, const SkillCastArgs& args);
+  void Heal(int32_t amount, CombatBlockSource source, const SkillCastArgs& args,
+            const std::optional<std::string>& sourceStatusId, bool chainToPrevious);
+  void GainShield(int32_t amount, CombatBlockSource source, const SkillCastArgs& args, bool chainToPrevious);
+  void Die(const SkillCastArgs& args);
+
+  // --- Combat: status effects on the character (character_status_effects.cpp) ---
+  // The start of the character's own turn: its START_OF_CHARACTER_TURN
+  // expiration, with the simulator's stage, board and context.
+  void StartTurn(Simulator& simulator);
+  bool HasGuaranteedStatusEffect(StatusEffectType kind) const;
+  // The summed amount of a kind's amount-carrying entries; -1 without any.
+  Decimal GetStatusEffectAmount(StatusEffectType kind) const;
+  Element GetStatusEffectElement(StatusEffectType kind) const;
+  std::optional<std::string> GetStatusEffectId(StatusEffectType kind) const;
+  CharacterPtr GetStatusEffectCaster(StatusEffectType kind, const CharacterList& board) const;
+  // (rounded amount, caster, id, element) of a kind.
+  std::tuple<int32_t, CharacterPtr, std::optional<std::string>, Element> GetStatusEffectInfo(
+      StatusEffectType kind, const CharacterList& board) const;
+  bool HasStatusEffectMatching(StatusEffectFilter filter, StatusEffectType kind) const;
+  int32_t CountVisibleStatusEffects(bool buffs) const;
+  void AttachStatusEffect(const StatusEffectData& statusEffect, bool skipCasterScaling, CombatBlockSource source,
+                          Decimal extraAmount, const SkillCastArgs& args, bool hideFloatingText, bool chainToPrevious,
+                          bool nextChained);
+  void ResolveStatusConflict(bool& blocked, std::optional<std::string>& blockerId, const StatusEffectData& newEffect,
+                             StatusEffectType opposingKind, CombatBlockSource source, const SkillCastArgs& args,
+                             bool equalGuaranteeRuleApplies, bool equalGuaranteeBlocks);
+  void DetachStatusEffect(std::size_t index, bool dispelled, CombatBlockSource source, const SkillCastArgs& args,
+                          bool chainToPrevious);
+  bool DispelOneStatusEffect(bool buffs, CombatBlockSource source, const SkillCastArgs& args, bool chainToPrevious);
+  void ApplyExpiration(Expiration expiration, const SkillCastArgs& args);
+  void ExpireDebuffs(Expiration expiration, const SkillCastArgs& args);
+  void ExpireBuffs(Expiration expiration, const SkillCastArgs& args);
+  void ApplyRegeneration(const CharacterList& board, SimBoard* simBoard, SkillResolutionContext* context,
+                         Simulator* simulator);
+  void ApplyPoison(const CharacterList& board, SimBoard* simBoard, SkillResolutionContext* context,
+                   Simulator* simulator);
+  void ApplyAftershock(const CharacterList& board, SimBoard* simBoard, SkillResolutionContext* context,
+                       Simulator* simulator);
+
+  // --- Combat: passives and ultimate charge (character_passives.cpp) ---
+  // Rebuilt at every call: the side's power passives, the passive powers,
+  // the gained passives, then one skill per PASSIVE status effect with a
+  // behaviour skill. The own passive is not in it.
+  SkillList GetAllPassiveSkills(const SimBoard* simBoard) const;
+  // A null passive means the own passive. May aim the arguments at the enemy
+  // in front of the character.
+  bool CanTriggerPassive(PassiveTrigger trigger, SkillPhase phase, const StatusEffectData* statusEffect,
+                         SkillCastArgs& args, const Skill* passive);
+  void TriggerPassives(PassiveTrigger trigger, SkillPhase phase, const StatusEffectData* statusEffect,
+                       SkillCastArgs args);
+  // Whether the own passive, or else the first passive of the list, would
+  // fire on the trigger and has the effect (FOCUS, IGNORE_SHIELD, ...).
+  bool HasTriggeringPassiveEffect(PassiveTrigger trigger, SkillPhase phase, SkillCastArgs& args,
+                                  PassiveEffect effect);
+  void GainPassive(const Skill& skill);
+  void GainUltimateCharge(Simulator* simulator, const SimBoard* simBoard, UltimateChargeEvent event, int32_t amount);
+  static Decimal GetUltimateChargeLevelFactor(int32_t matchLevel);
+
+  // --- Combat: deck, hand and card draw (character_deck.cpp) ---
+  void SetUpDeck(int32_t handSize);
+  // The drawn skill's definition id, or "hidden", "empty_deck",
+  // "hand_is_full".
+  std::string DrawCard(Simulator& simulator);
+  void DrawStartingCards(int32_t count, bool scriptedStart, Simulator& simulator);
+  void DrawSkillById(const std::string& defId);
+  bool HandContains(const std::string& defId) const;
+  int32_t CountHandSkills(bool excludeUltimates) const;
+  SkillPtr GetRandomHandSkill(bool excludeUltimates, DeterministicRandom& generator) const;
+  SkillPtr GetRandomDeckSkill(DeterministicRandom& generator) const;
+  SkillPtr RemoveFromHand(const std::string& defId);
+  void PutUltimateInHand(Simulator& simulator);
+  SkillPtr ChooseSkillFromHand(Simulator* simulator, bool excludeSpecialCards, DeterministicRandom* generator,
+                               int32_t availableMana, bool dearest, bool noInstants,
+                               const std::vector<std::string>* excludedIds);
+  CharacterPtr ChooseSkillTarget(const Skill& skill, const CharacterList& board, Simulator* simulator, bool random,
+                                 DeterministicRandom* generator, const CharacterPtr& fixedTarget);
 
   CharacterStats m_BaseStats;
   // STAT_CHANGE_SLOTS slots indexed by Expiration; a slot is null until

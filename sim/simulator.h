@@ -167,6 +167,17 @@ class Simulator {
   static void LogDebug(const std::string& text);
   static void LogError(const std::string& text);
 
+  // ---- match queries that combat resolution needs -----------------------------
+  // (The match state machine and match end own these; declared here until
+  // they arrive with them.)
+
+  // The simulator knows both sides' hands and choices: the match is not
+  // against a person, or it is a replay, a partial run or autoplay.
+  bool BothSidesAreLocal() const;
+  // A death of a character of the side `deadIsPlayer`: in the PvP kinds a
+  // kill for the other player, in every other kind a lost life.
+  void RecordDeath(bool deadIsPlayer);
+
   // ---- state -------------------------------------------------------------------
 
   SimulatorState m_State = SimulatorState::START_RAID;
@@ -205,6 +216,10 @@ class Simulator {
   std::shared_ptr<SimBoard> m_SimBoard;
   std::unique_ptr<SkillResolutionContext> m_SkillResolutionContext;
   std::optional<AchievementData> m_AchievementData;
+  // The simulator resumes a round from given seeds and actions.
+  bool m_PartialRun = false;
+  // A skill id to draw next instead of a random card.
+  std::optional<std::string> m_CheatForcedSkillId;
 
  private:
   // A new event of a kind for a character: target id, maximum and current

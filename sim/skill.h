@@ -32,6 +32,7 @@ namespace Raid {
 
 class CollectibleData;
 class Mastery;
+class Simulator;
 class SkillResolutionContext;
 
 // Arrays of a skill whose entries may be null.
@@ -101,6 +102,29 @@ class Skill {
                          const SkillResolutionContext* context) const {
     return Raid::GetScaledValue(*this, v, kind, caster, target, context);
   }
+
+  // --- In a fight: multipliers and cast validity ---
+  // (skill_multiplier.cpp, skill_cast_validity.cpp)
+  // What a multiplier contributes: GROWING is v x the turns the card waited
+  // unplayed; every other kind through EvaluateMultiplier.
+  Decimal ApplyMultiplier(Decimal v, MultiplierType kind, const Character* caster, const Character* target,
+                          const SkillResolutionContext* context) const;
+  static Decimal EvaluateMultiplier(Decimal v, MultiplierType kind, const Character* caster, const Character* target,
+                                    const SkillResolutionContext* context);
+  // Whether the skill may be cast at all by this caster at this target.
+  SkillToPlayValidation GetCastValidity(bool isPassive, bool skillHasFocus, const Character* caster,
+                                        const Character* target, const CharacterList& board,
+                                        Simulator* simulator) const;
+  // Whether a candidate is a valid chosen target. With focusKnown the
+  // caster counts as focused; otherwise its FOCUS status effect and FOCUS
+  // passives decide.
+  bool IsValidTarget(const CharacterPtr& caster, const CharacterPtr& candidate, const CharacterList& board,
+                     Simulator* simulator, bool focusKnown, bool allowDead) const;
+  bool HasAnyValidTarget(const CharacterPtr& caster, const CharacterList& candidates, const CharacterList& board,
+                         Simulator* simulator) const;
+  // Cooldown, uses and targets; mana and the caster's state are not asked.
+  bool CanBePlayed(const CharacterPtr& caster, const CharacterList& candidates, const CharacterList& board,
+                   Simulator* simulator) const;
 
   // Identity, costs, kind and level.
   std::string m_Name;

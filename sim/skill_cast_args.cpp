@@ -1,14 +1,14 @@
 #include "sim/skill_cast_args.h"
 
+#include <stdexcept>
 #include <utility>
 
 #include "sim/sim_board.h"
 #include "sim/simulator.h"
-#include "sim/skill_resolution_context.h"
 
 namespace Raid {
 
-SkillCastArgs::SkillCastArgs(SkillPtr skill, CharacterPtr caster, CharacterPtr target, CharacterList* board,
+SkillCastArgs::SkillCastArgs(SkillPtr skill, CharacterPtr caster, CharacterPtr target, Board board,
                              SimBoard* simBoard, SkillResolutionContext* context, Simulator* simulator)
     : m_Skill(std::move(skill)),
       m_Caster(std::move(caster)),
@@ -25,7 +25,7 @@ SkillCastArgs::SkillCastArgs(Simulator& simulator)
       m_Simulator(&simulator) {}
 
 SkillCastArgs SkillCastArgs::ForPassiveTrigger(PassiveTrigger trigger) const {
-  SkillCastArgs args(m_Skill, nullptr, nullptr, m_Board, m_SimBoard, m_SkillResolutionContext, m_Simulator);
+  CharacterPtr target;
   switch (trigger) {
     case PassiveTrigger::TARGETED_BY_SKILL:
     case PassiveTrigger::ON_DEATH:
@@ -35,19 +35,30 @@ SkillCastArgs SkillCastArgs::ForPassiveTrigger(PassiveTrigger trigger) const {
     case PassiveTrigger::ON_CRIT_RECEIVED:
     case PassiveTrigger::ENEMY_HERO_DIES:
     case PassiveTrigger::ANY_HERO_DIES:
-      // The character whose action caused the event.
-      args.m_Target = m_Caster;
+      target = m_Caster;
       break;
     case PassiveTrigger::PLAY_SKILL:
     case PassiveTrigger::DURING_PLAY_SKILL:
     case PassiveTrigger::ON_CRIT_DONE:
     case PassiveTrigger::TRIGGER_CONDITION:
-      args.m_Target = m_Target;
+      target = m_Target;
       break;
     default:
       break;
   }
-  return args;
+  return SkillCastArgs(m_Skill, nullptr, std::move(target), m_Board, m_SimBoard, m_SkillResolutionContext,
+                       m_Simulator);
+}
+
+const CharacterList& SkillCastArgs::BoardCharacters() const {
+  static const CharacterList kNone;
+  return m_Board != nullptr ? *m_Board : kNone;
+}
+
+const GameDatabase& SkillCastArgs::Database() const {
+  if (m_SimBoard != nullptr && m_SimBoard->m_Database != nullptr) return *m_SimBoard->m_Database;
+  if (m_Simulator != nullptr) return m_Simulator->Database();
+  throw std::logic_error("cast arguments without a board or simulator to reach the game database");
 }
 
 }  // namespace Raid
