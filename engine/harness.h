@@ -8,8 +8,12 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
+#include "engine/devices.h"
 #include "engine/engine.h"
+#include "engine/pointer_button.h"
+#include "engine/vector_math.h"
 
 namespace engine {
 
@@ -22,6 +26,8 @@ struct HarnessOptions {
   // registers scenes, templates and passes.
   std::function<void(Engine&)> setup;
 };
+
+class TextInput;
 
 class Harness {
  public:
@@ -58,6 +64,31 @@ class Harness {
   void Restart();
 
   const std::string& PrefsFolder() const { return prefsFolder_; }
+
+  // --- Input: reaches the engine at the next frame's input step ----------
+  // A pointer: a touch (id 0..9) when the device profile has touch, else
+  // the mouse (id 0) with the given button.
+  void PointerDown(int id, Vec2 position, PointerButton button = PointerButton::Left);
+  void PointerMove(int id, Vec2 position);
+  void PointerUp(int id, PointerButton button = PointerButton::Left);
+  // Press, a frame, release, a frame: at the centre of the object's
+  // rectangle on the screen, or at a point.
+  void Tap(const Object& widget);
+  void Tap(Vec2 position);
+  // Press at `from`, a frame, then `steps` moves of a frame each to `to`,
+  // release, a frame.
+  void Drag(Vec2 from, Vec2 to, int steps = 5);
+  void KeyDown(Key key);
+  void KeyUp(Key key);
+  void GamepadDown(GamepadButton button);
+  void GamepadUp(GamepadButton button);
+  void SetStick(Stick stick, Vec2 value);
+  void SetGamepadConnected(bool connected);
+  // The mouse wheel over a point.
+  void Scroll(Vec2 position, Vec2 amount);
+  // Focuses the field and types the text into it, filtered like typing.
+  void Type(TextInput& field, std::string_view text);
+  Devices& GetDevices();
 
  private:
   void MakeEngine(std::int64_t utcNowMs, std::int64_t localOffsetMs);

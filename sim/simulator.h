@@ -10,7 +10,9 @@
 // members here.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -27,6 +29,9 @@
 #include "sim/loot_chest_drop.h"
 #include "sim/moveset_snapshot.h"
 #include "sim/passive_skill_data.h"
+#include "sim/perk.h"
+#include "sim/power.h"
+#include "sim/round_inputs.h"
 #include "sim/raid_scaling_tier.h"
 #include "sim/rounding.h"
 #include "sim/tutorial_config.h"
@@ -37,6 +42,13 @@ namespace Raid {
 
 class GameDatabase;
 class MatchData;
+class Replay;
+class ServerRoundActions;
+class SimConfig;
+class Skill;
+class TutorialConfig;
+struct DecodedChoices;
+using ServerRoundActionsPtr = std::shared_ptr<const ServerRoundActions>;
 class SimBoard;
 class SimulatorStateSnapshot;
 class SkillResolutionContext;
@@ -61,6 +73,283 @@ class Simulator {
   static int32_t RoundFloatToInt(float value) { return Raid::RoundFloatToInt(value); }
 
   const GameDatabase& Database() const { return *m_Database; }
+
+  // ==== The match: state machine, round loop, inputs and validation, match
+  // ==== and stage set-up, state changes and match end, action order,
+  // ==== replays (simulator_state_machine.cpp, simulator_round.cpp,
+  // ==== action_validation.cpp, action_order.cpp, match_setup.cpp,
+  // ==== match_end.cpp, simulator_replay.cpp)
+
+  using ActionResult = Raid::ActionResult;
+  using Replay = Raid::Replay;
+
+  static constexpr int32_t STARTING_MANA = 6;
+  static constexpr int32_t EXTRA_MANA_TURN1 = 0;
+  static constexpr int32_t EXTRA_MANA_TURN6 = 1;
+  static constexpr int32_t MAX_MANA_PER_TURN = 12;
+  static constexpr int32_t MAX_MANA = 12;
+  static constexpr int32_t MANA_RAMP = 1;
+  static constexpr int32_t DECK_SIZE = 6;
+  static constexpr int32_t HAND_SIZE = 3;
+  static constexpr int32_t START_HAND = 1;
+  static constexpr int32_t MAX_CARD_PLAYED_PER_ROUND = 5;
+  static constexpr int32_t FIRST_LONGER_ROUND = 4;
+  static constexpr int32_t GRACE_PERIOD = 2;
+  static constexpr int32_t START_LIVES = 3;
+  static constexpr int32_t KILL_COUNT_LAST_ROUND = 6;
+  static constexpr int32_t MAX_POWERS_PER_HERO = 3;
+  static constexpr int32_t RAID_AREA_SIZE = 6;
+  static constexpr int32_t RAID_GOLD_PER_ROUND_LEFT = 1;
+  static constexpr int32_t RAID_SCORE_PER_ROUND_LEFT = 500;
+  static constexpr int32_t RAID_SCORE_EXTRA_PER_AREA = 100;
+  static const Decimal MAX_TIME_PER_ROUND;
+  static const Decimal SECONDS_PER_SKILL;
+  static const Decimal ADDITIONAL_TIME_IN_POWER_ROUND;
+  static const Decimal ADDITIONAL_TIME_IN_LONGER_ROUNDS;
+  // Per area of RAID_AREA_SIZE stages: the raid shop's UNCOMMON, RARE, EPIC
+  // and LEGENDARY perk counts.
+  static const std::array<std::array<int32_t, 4>, 7> RAID_SHOP_PERKS_PER_RARITY;
+
+  // How the match ended. A refused round also names the side and the code
+  // of the check that refused it.
+  class SimulationResult {
+   public:
+    void SetEnd(EndState endState, bool localSideWon) {
+      m_EndState = endState;
+      m_LocalSideWon = localSideWon;
+    }
+    void SetError(bool player1, ActionResult code) {
+      m_EndState = EndState::ERROR;
+      m_Player1Error = player1;
+      m_ErrorCode = code;
+    }
+
+    EndState m_EndState = EndState::UNDEFINED;
+    bool m_LocalSideWon = false;
+    bool m_Player1Error = false;
+    ActionResult m_ErrorCode = ActionResult::UNKNOWN_ERROR;
+  };
+
+  // The simulator of one match from player 1's or player 2's point of view.
+  // The client builds every match this way, always recording the replay.
+  Simulator(const GameDatabase& database, std::shared_ptr<const MatchData> match, bool player1, bool recordReplay);
+  // A simulator that resumes on a given board at PROCESS_CHARACTER_ACTIONS.
+  Simulator(const GameDatabase& database, std::shared_ptr<const MatchData> match, std::shared_ptr<SimBoard> board);
+
+  // Performs the current state; false when the caller should wait for input
+  // (or the match is over).
+  bool Step();
+  // Steps until an input point or the end of the match.
+  void Run();
+  // The three seeds of the match's start (at least 3 values); with reseed
+  // the generators are created from them and, when recording, the whole
+  // array is recorded.
+  void SetSeedsAndRun(const std::vector<int32_t>& seeds, bool reseed);
+  // The backend's answer to a round: both sides' actions and three seeds.
+  // Afterwards m_SimResult says whether the round was refused (ERROR).
+  void ApplyServerRoundActions(ServerRoundActionsPtr actions, const std::vector<int32_t>& seeds);
+  // Plays a recorded match back; when its rounds run out the match goes on
+  // live. A replay without three start seeds ends at once with ERROR.
+  void StartReplay(std::shared_ptr<Replay> replay);
+  void RequestSurrender(uint8_t player);
+  void RunPartialRound(int32_t seed, int32_t player1DrawSeed, int32_t player2DrawSeed, ServerRoundActionsPtr actions,
+                       uint8_t surrender, bool rebuildStage);
+
+  // Queries.
+  bool PlayerHasPriority() const;
+  int32_t GetMatchLevel() const;
+  int32_t GetRoundsLeft() const;
+  int32_t GetRaidScoreForRoundsLeft() const;
+  int32_t GetRaidGoldForRoundsLeft() const { return GetRoundsLeft() * RAID_GOLD_PER_ROUND_LEFT; }
+  int32_t GetChecksum() const;
+  bool IsLivePvP() const;
+  bool IsLiveRaidPvE() const;
+  bool IsTrackedMatch() const { return IsLivePvP() || IsLiveRaidPvE(); }
+  bool BothSidesAreLocal() const;
+  bool HasPendingPassives() const;
+  // The match's configuration; HasConfig is false on a simulator built
+  // without match data (a test world of characters).
+  const SimConfig& Config() const;
+  bool HasConfig() const;
+  // The tutorial script of the match's raid, or null.
+  const TutorialConfig* FindTutorialConfig() const;
+  // A status effect built from its record: aimed at SELF, guaranteed or
+  // not, the amount as decimal. An unknown id throws KeyNotFoundError.
+  static StatusEffectData CreateStatusEffectData(const GameDatabase& database, const std::string& statusEffectId,
+                                                 bool guaranteed, int32_t amount);
+  // Orders actions by m_Order, and characters by current health, ascending.
+  static int32_t CompareActionsByOrder(const CharacterAction& a, const CharacterAction& b);
+  static int32_t CompareCharactersByHealth(const CharacterPtr& a, const CharacterPtr& b);
+
+  // Player inputs and action validation (action_validation.cpp).
+  // Plans a local action: an instant goes first, any other skill last.
+  void AddAttemptedAction(SkillPtr skill, CharacterPtr caster, CharacterPtr target);
+  bool RemoveAttemptedAction(const Character& caster, const Skill& skill);
+  bool SwapAttemptedActions(const Character& casterA, const Skill& skillA, const Character& casterB,
+                            const Skill& skillB);
+  // False when a tutorial skips the mulligan.
+  bool OfferMulligans();
+  void BuildMulliganOptions(bool forPlayer1);
+  bool BothSidesGetMulligan() const;
+  // Decodes and validates both players' actions of m_ServerActions into
+  // m_AllActions; a refused side sets m_SimResult to ERROR with its code.
+  void ApplyServerActions(DecodedChoices& player1, DecodedChoices& player2);
+  ActionResult ValidateRoundActions(const std::optional<std::vector<Power>>& selection,
+                                    const std::optional<std::vector<SkillPtr>>& options,
+                                    const std::vector<CharacterAction>& actions, const std::optional<Power>& power,
+                                    const CharacterPtr& powerTarget, const SkillPtr& mulligan, bool forPlayer1) const;
+  void ApplyRaidPerksAssignation();
+  void SettleRaidPerkInventory(const std::vector<Perk>& perks);
+
+  // Match and stage set-up (match_setup.cpp).
+  void BuildStageCharacters();
+  void ApplyPerk(const std::optional<Perk>& perk, const CharacterPtr& character, bool fromRaidShop);
+  void GrantPower(const Power& power, const CharacterPtr& character, bool forPlayer1);
+  void ApplyPower(const Power& power, const CharacterPtr& character);
+  void ApplyInstantPowerEffect(const CharacterPtr& character, const PowerEffect& effect);
+  Decimal GetStatsMultiplier(const Character& character, StatsMultiplierType type) const;
+  void RemovePowerFromPool(const std::optional<Power>& power);
+  static void ReplaceSkillById(SkillList* skills, const SkillPtr& skill);
+  static void ReplaceSkillById(std::optional<std::vector<SkillPtr>>& skills, const SkillPtr& skill);
+  void SetPowerModificationType();
+
+  // State changes, snapshots and match end (match_end.cpp).
+  void SetState(SimulatorState state, bool handOver);
+  SimulatorStateSnapshot BuildStateSnapshot();
+  void PushChecksum(uint8_t value);
+  void Surrender(uint8_t player);
+  bool HasLocalSideWon(bool roundOver) const;
+  bool HasLocalSideLost(bool roundOver) const;
+  bool CheckMatchEnd(SimulatorState continueState, bool roundOver, bool handOver);
+  bool IsMatchOver(bool roundOver) const;
+  void RecordDeath(bool deadIsPlayer);
+  static Decimal GetRoundTimeSeconds(int32_t round, const SimConfig& config, const SimBoard* board);
+  Decimal GetCurrentRoundTimeSeconds() const;
+
+  // Round action order and frozen casters (action_order.cpp).
+  std::vector<CharacterAction> OrderRoundActions(std::vector<CharacterAction>& actions) const;
+  static void DeferFrozenActions(std::vector<CharacterAction>& actions);
+  void ReorderQueuedActions();
+  static void InsertActionByOrder(std::vector<CharacterAction>& actions, CharacterAction action);
+
+  // The state the rounds keep between steps (the state shared with the
+  // services is below).
+  bool m_PartialRun = false;
+  bool m_RecordReplay = false;
+  std::shared_ptr<Replay> m_ReplayCycle;
+  std::shared_ptr<Replay> m_ReplayFull;
+  bool m_AutoplayOneTurn = false;
+  int32_t m_LastSeed = 0;
+  int32_t m_LastPlayer1DrawSeed = 0;
+  int32_t m_LastPlayer2DrawSeed = 0;
+  // Written by the client between steps: the local side's choices.
+  std::optional<Power> m_PowerChosen;
+  CharacterPtr m_PowerTargetChosen;
+  std::optional<std::vector<SkillPtr>> m_MulliganOptionsPlayer1;
+  std::optional<std::vector<SkillPtr>> m_MulliganOptionsPlayer2;
+  SkillPtr m_MulliganChoice;
+  // Absent until the first round begins.
+  std::optional<std::deque<CharacterAction>> m_CharacterActions;
+  std::vector<CharacterAction> m_PlayerAttemptedActions;
+  std::vector<CharacterAction> m_AllActions;
+  ServerRoundActionsPtr m_ServerActions;
+  SimulatorState m_NextState = SimulatorState::START_RAID;
+  std::optional<RaidPowerGrid> m_RaidPowersAssignation;
+  std::optional<RaidPerkAssignment> m_RaidPerksAssignation;
+  SimulationResult m_SimResult;
+  uint8_t m_Surrender = 0;
+  int32_t m_CurrentRoundInStage = 0;
+  std::optional<std::string> m_CheatForcedItemId;
+  std::optional<std::string> m_CheatForcedSkillId;
+
+  // ==== Tutorial scripting, enemy action choice, power offers and the raid
+  // ==== shop: the state machine calls these; they are built in their own
+  // ==== files (until then simulator_pending_placeholders.cpp stands in).
+
+  // Training and tutorials.
+  // A tutorial character's stats, element, draw order and opening cards.
+  void SetUpTutorialCharacter(Character& character, const TutorialConfig& config, int32_t& cardsToDraw);
+  // The scripted changes of a TRAINING match after its set-up.
+  void ApplyTrainingStartChanges();
+  // A dead hero at the start of a round of a TRAINING match.
+  void ReviveTrainingHero(Character& character);
+  void DrawTrainingRoundCards();
+  // The scripted enemy actions of this round; false when the script has no
+  // entry for it.
+  bool ChooseScriptedEnemyActions(const TutorialConfig& config);
+
+  // The computer's choices.
+  void ChooseEnemyMovesetActions(CharacterList enemies);
+  void ChooseHandActions(CharacterList characters, bool easy, bool forPlayer2);
+  void GenerateAutoplayRoundActions();
+
+  // Power offers and the raid shop.
+  void BuildPowersPool();
+  // The board (when given) reaches the game database for the tutorial
+  // script.
+  static bool IsPowerOfferRound(int32_t round, const SimConfig& config, const SimBoard* board);
+  bool OfferPowers();
+  void ChoosePowerAndTarget(std::optional<Power>& power, CharacterPtr& target, bool forPlayer1);
+  void FillRaidPerkShop();
+
+
+ private:
+  // The work of each state (simulator_state_machine.cpp, simulator_round.cpp,
+  // match_end.cpp); each returns what Step returns.
+  bool StepStartRaid();
+  bool StepNextStage();
+  bool StepNextRound();
+  bool StepRaidShopInput();
+  bool StepMulliganInput();
+  bool StepPowerInput();
+  bool StepPlayerInputs();
+  bool StepWaitingForEnemyInputs();
+  bool StepReplayInput();
+  bool StepProcessCharacterActions();
+  bool StepStartRound();
+  bool StepStartCharacterTurn();
+  bool StepPlaySkill();
+  bool StepEndCharacterTurn();
+  bool StepTriggerEndOfRoundPassives();
+  bool StepResting();
+  bool StepExpireEndOfRoundStatusEffects();
+  bool StepExpireShields();
+  bool StepEndOfRound();
+  bool StepPlayPassive();
+  bool StepEndState(SimulatorState state);
+  bool StepEndOfGame();
+
+  // When passives wait: m_NextState = next and go to PLAY_PASSIVE; else go
+  // to next. Returns true.
+  bool PendingPassivesThen(SimulatorState next);
+  // A requested surrender ends the match now; true when it did.
+  bool SurrenderCheck();
+  void CreateGenerators();
+  void EnsureResolutionContext();
+  bool TriggerPassivesAndResolve(PassiveTrigger trigger, const CharacterPtr& character);
+  void ResolveSkill(const SkillPtr& skill, const CharacterPtr& caster, const CharacterPtr& target);
+  void ClearRoundState();
+  void DrawRoundCards();
+  void ApplyStarterPowerGrid();
+  // The character's starting status effects, the character as caster.
+  void AttachStartingStatusEffects(const CharacterPtr& character);
+  // The chosen mulligan card into its owner's hand, shown on the local side.
+  void DrawMulliganCard(const CharacterPtr& character, const SkillPtr& choice);
+  void ApplyRoundOneMulligans(const DecodedChoices& player1, const DecodedChoices& player2);
+  void ApplyRoundPowers(DecodedChoices& player1, DecodedChoices& player2);
+  void ChooseEnemyActions();
+  void QueueAndPayRoundActions();
+  void DropLoot();
+  void EvaluateVictoryAchievements();
+  void EvaluateEndOfMatchAchievements();
+  // Ends a played-back match whose recorded round was refused.
+  bool EndRefusedPlayback();
+  // The side flag (m_IsPlayer) of player 1 or player 2.
+  bool SideOf(bool player1) const;
+  bool IsPlayer1Character(const Character& character) const;
+
+ public:
+  // ==== end of the match's members
 
   // ---- block targets --------------------------------------------------------
 
@@ -167,17 +456,6 @@ class Simulator {
   static void LogDebug(const std::string& text);
   static void LogError(const std::string& text);
 
-  // ---- match queries that combat resolution needs -----------------------------
-  // (The match state machine and match end own these; declared here until
-  // they arrive with them.)
-
-  // The simulator knows both sides' hands and choices: the match is not
-  // against a person, or it is a replay, a partial run or autoplay.
-  bool BothSidesAreLocal() const;
-  // A death of a character of the side `deadIsPlayer`: in the PvP kinds a
-  // kill for the other player, in every other kind a lost life.
-  void RecordDeath(bool deadIsPlayer);
-
   // ---- state -------------------------------------------------------------------
 
   SimulatorState m_State = SimulatorState::START_RAID;
@@ -216,10 +494,6 @@ class Simulator {
   std::shared_ptr<SimBoard> m_SimBoard;
   std::unique_ptr<SkillResolutionContext> m_SkillResolutionContext;
   std::optional<AchievementData> m_AchievementData;
-  // The simulator resumes a round from given seeds and actions.
-  bool m_PartialRun = false;
-  // A skill id to draw next instead of a random card.
-  std::optional<std::string> m_CheatForcedSkillId;
 
  private:
   // A new event of a kind for a character: target id, maximum and current

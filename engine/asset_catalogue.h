@@ -1,0 +1,71 @@
+// The asset catalogue: the entries of the JSON catalogue files under the
+// assets folder, plus templates and scenes registered by builders.
+//
+// A catalogue file is any *.json file under the folder (sub-folders too):
+//
+//   {"assets": [
+//     {"address": "hero_0001", "type": "HeroDef", "labels": ["heroes"], "data": {...}},
+//     {"address": "currency_soft", "type": "Sprite", "data": {"width": 64, "height": 64}},
+//     {"address": "Localization", "type": "Localization", "data": {"languages": [...], "terms": {...}}}
+//   ]}
+//
+// "address" and "type" are required strings, "labels" an optional list of
+// strings, "data" the record itself (any JSON). The catalogue's order is the
+// files' paths (relative, '/'-separated, in byte order), then the entries'
+// places in their file. A file that is not such a document, or an entry that
+// is not such an object, is reported with its file (and index) and left out;
+// a repeated address keeps the first. The record types the engine reads
+// itself are "Sprite" (width, height, pixelsPerUnit, border [l, b, r, t],
+// texture) and "Localization" (a localisation table document).
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+namespace engine {
+
+struct CatalogueEntry {
+  std::string address;
+  std::string type;
+  std::vector<std::string> labels;
+  std::shared_ptr<const nlohmann::json> data;  // null for templates and scenes
+  std::string source;                          // the file, relative to the folder
+  std::size_t index = 0;                       // the place in the file
+
+  bool HasLabel(std::string_view label) const;
+};
+
+struct CatalogueProblem {
+  std::string source;
+  std::string message;
+};
+
+class Catalogue {
+ public:
+  // Reads every catalogue file of the folder; a missing folder is one
+  // problem (and an empty catalogue).
+  void ReadFolder(const std::filesystem::path& folder);
+  // Reads one document's text as if it were the file `source`.
+  void ReadText(std::string_view text, const std::string& source);
+  // Appends an entry made in code (a template or a scene).
+  bool Add(CatalogueEntry entry);
+
+  const CatalogueEntry* Find(std::string_view address) const;
+  const std::vector<CatalogueEntry>& Entries() const { return entries_; }
+  const std::vector<CatalogueProblem>& Problems() const { return problems_; }
+  void Clear();
+
+ private:
+  void Report(const std::string& source, std::string message);
+
+  std::vector<CatalogueEntry> entries_;
+  std::vector<CatalogueProblem> problems_;
+};
+
+}  // namespace engine
