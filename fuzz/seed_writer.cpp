@@ -8,9 +8,13 @@
 #include <fstream>
 #include <string>
 
+#include "fuzz/match_fixtures.h"
 #include "sim/game_database_json.h"
 #include "sim/json/json.h"
+#include "sim/replay.h"
+#include "sim/replay_json.h"
 #include "sim/testing/fixture_database.h"
+#include "sim/testing/match_driver.h"
 
 namespace {
 
@@ -31,5 +35,32 @@ int main(int argc, char** argv) {
   const std::filesystem::path folder = argv[1];
   const Raid::StructGameDatabase fixture = Raid::Testing::MakeFixtureDatabaseRecord();
   WriteSeed(folder, "game_database", "fixture.json", Raid::Json::Serialize(fixture));
+
+  // Replays of whole matches, as a backend message (queues and arrays) and
+  // as the match document stores them (arrays only), and the round each
+  // match would send next, after 0 and 1 rounds.
+  const auto& matches = fuzz::FuzzMatches();
+  for (std::size_t m = 0; m < matches.size(); ++m) {
+    Raid::Testing::MatchDriver live(fuzz::MatchDatabase(), matches[m].match, matches[m].player1Board, 3);
+    live.PlayBothSides();
+    Raid::Replay replay = *live.Sim().m_ReplayFull;
+    replay.FillArraysFromQueues();
+    WriteSeed(folder, "replay", std::string(matches[m].name) + ".json", Raid::Json::Serialize(replay));
+    Raid::Replay encoded = *live.Sim().m_ReplayFull;
+    WriteSeed(folder, "replay", std::string(matches[m].name) + "-url.txt", encoded.ToUrlEncodedJson());
+    replay.m_QueueInputs.reset();
+    replay.m_QueueSeeds.reset();
+    WriteSeed(folder, "replay", std::string(matches[m].name) + "-stored.json", Raid::Json::Serialize(replay));
+
+    for (int before = 0; before < 2; ++before) {
+      Raid::Testing::MatchDriver driver(fuzz::MatchDatabase(), matches[m].match, matches[m].player1Board, 11);
+      driver.PlayBothSides(before);
+      if (!driver.AdvanceToWaiting()) continue;
+      const Raid::ServerRoundActions round(driver.EncodeSide(true), driver.EncodeSide(false));
+      std::string seed(1, static_cast<char>(static_cast<int>(m) << 2 | before));
+      seed += Raid::Json::Serialize(round);
+      WriteSeed(folder, "round_actions", std::string(matches[m].name) + "-" + std::to_string(before) + ".json", seed);
+    }
+  }
   return 0;
 }
