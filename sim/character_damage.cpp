@@ -8,6 +8,7 @@
 #include "sim/character.h"
 #include "sim/combat_lookups.h"
 #include "sim/game_database.h"
+#include "sim/int_math.h"
 #include "sim/rounding.h"
 #include "sim/sim_board.h"
 #include "sim/simulator.h"
@@ -40,12 +41,12 @@ const ElementResistances* RowOf(const std::vector<ElementResistances>& table, El
 // Shield first unless the hit ignores shields; true when health was lost.
 void ApplyDamage(Character& target, int32_t damage, bool ignoreShield) {
   if (target.m_CurShield < 1 || ignoreShield) {
-    target.m_CurHP -= damage;
+    target.m_CurHP = WrapSub(target.m_CurHP, damage);
     target.m_HasLostHpThisRound = true;
   } else if (target.m_CurShield >= damage) {
     target.m_CurShield -= damage;
   } else {
-    target.m_CurHP -= damage - target.m_CurShield;
+    target.m_CurHP = WrapSub(target.m_CurHP, damage - target.m_CurShield);
     target.m_CurShield = 0;
     target.m_HasLostHpThisRound = true;
   }
@@ -141,7 +142,7 @@ bool Character::TakeDamage(int32_t amount, Element element, const std::vector<El
     reflected = Decimal::Truncate(Decimal(damage) * (GetStatusEffectAmount(StatusEffectType::REFLECT_DAMAGE) /
                                                      Decimal(100)))
                     .ToInt32();
-    damage = std::max(0, damage - reflected);
+    damage = std::max(0, WrapSub(damage, reflected));
   }
 
   if (damage >= 1 && !shielded) ApplyDamage(*this, damage, ignoreShield);
@@ -152,8 +153,8 @@ bool Character::TakeDamage(int32_t amount, Element element, const std::vector<El
   if ((unkillableHit || m_IsImmortal) && m_CurHP < 1) m_CurHP = 1;
   if (unkillableHit) TrackStatusOf(simulator, *this, StatusEffectType::UNKILLABLE, board);
 
-  const int32_t healthLost = healthAtEntry - std::max(0, healthAfterHit);
-  const int32_t absorbed = healthLost + (shieldAtEntry - m_CurShield);
+  const int32_t healthLost = WrapSub(healthAtEntry, std::max(0, healthAfterHit));
+  const int32_t absorbed = WrapAdd(healthLost, WrapSub(shieldAtEntry, m_CurShield));
   bool killed = m_CurHP < 1;
 
   GainUltimateCharge(simulator, args.m_SimBoard, UltimateChargeEvent::DAMAGE_RECEIVED, absorbed);
@@ -272,9 +273,9 @@ void Character::TakeSacrificedDamage(int32_t amount, bool effective, CombatBlock
     if (m_CurHP < 1) m_CurHP = 1;
     TrackStatusOf(simulator, *this, StatusEffectType::UNKILLABLE, board);
   }
-  const int32_t healthLost = healthAtEntry - std::max(0, healthAfterHit);
+  const int32_t healthLost = WrapSub(healthAtEntry, std::max(0, healthAfterHit));
   GainUltimateCharge(simulator, args.m_SimBoard, UltimateChargeEvent::DAMAGE_RECEIVED,
-                     healthLost + (shieldAtEntry - m_CurShield));
+                     WrapAdd(healthLost, WrapSub(shieldAtEntry, m_CurShield)));
   ApplyExpiration(Expiration::UNTIL_DAMAGED, args);
   if (m_CurHP < 1) Die(args);
 
@@ -293,7 +294,7 @@ void Character::Heal(int32_t amount, CombatBlockSource source, const SkillCastAr
   Simulator* const simulator = args.m_Simulator;
   amount = Cursed(*this, amount, args);
   const int32_t before = m_CurHP;
-  const int32_t health = before + amount;
+  const int32_t health = WrapAdd(before, amount);
   if (health >= 1) {
     m_CurHP = std::min(health, m_Health);
     m_IsAlive = true;
@@ -310,14 +311,14 @@ void Character::Heal(int32_t amount, CombatBlockSource source, const SkillCastAr
   if (!sourceStatusId) ApplyExpiration(Expiration::HEALING_RECEIVED, args);
   if (simulator != nullptr) {
     simulator->AddTotalHealing(m_IsPlayer, amount);
-    simulator->AddHealingDone(m_IsPlayer, m_CurHP - before);
+    simulator->AddHealingDone(m_IsPlayer, WrapSub(m_CurHP, before));
   }
 }
 
 void Character::GainShield(int32_t amount, CombatBlockSource source, const SkillCastArgs& args, bool chainToPrevious) {
   Simulator* const simulator = args.m_Simulator;
   amount = Cursed(*this, amount, args);
-  m_CurShield += amount;
+  m_CurShield = WrapAdd(m_CurShield, amount);
   GainUltimateCharge(simulator, args.m_SimBoard, UltimateChargeEvent::SHIELD_RECEIVED, amount);
   if (args.m_Caster) {
     args.m_Caster->GainUltimateCharge(simulator, args.m_SimBoard, UltimateChargeEvent::SHIELD_DONE, amount);
@@ -375,7 +376,7 @@ void Character::Die(const SkillCastArgs& args) {
   for (std::size_t slot = 1; slot < m_StatChanges.size(); ++slot) {
     if (!m_StatChanges[slot]) continue;
     CharacterStats& stats = *m_StatChanges[slot];
-    m_Health = std::max(1, m_Health - stats.m_Health);
+    m_Health = std::max(1, WrapSub(m_Health, stats.m_Health));
     if (simulator != nullptr) simulator->EmitStatChangesSnapshot(stats.Negate(), *this, false, true);
     stats.Reset();
   }

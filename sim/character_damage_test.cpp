@@ -337,6 +337,36 @@ TEST(GainShieldTest, CurseHalvesAndDeadCharactersStillGain) {
   EXPECT_EQ(duel.world.m_SimBoard->m_ScoresPlayer2.m_ShieldGiven, 4);
 }
 
+// Health and shield sums are 32-bit and wrap as the backend's do.
+TEST(IntakeTest, SumsWrapAt32Bits) {
+  struct Case {
+    const char* name;
+    std::function<void(Duel&, const SkillCastArgs&)> act;
+    int32_t curHP;
+    int32_t shield;
+    bool alive;
+  };
+  const Case cases[] = {
+      {"shield", [](Duel& d, const SkillCastArgs& a) {
+         d.target->m_CurShield = INT32_MAX - 5;
+         d.target->GainShield(10, CombatBlockSource::MAIN_BLOCK, a, false);
+       }, 100, INT32_MIN + 4, true},
+      {"heal", [](Duel& d, const SkillCastArgs& a) {
+         d.target->m_Health = INT32_MAX;
+         d.target->m_CurHP = INT32_MAX - 5;
+         d.target->Heal(10, CombatBlockSource::MAIN_BLOCK, a, std::nullopt, false);
+       }, INT32_MIN + 4, 0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Duel duel;
+    c.act(duel, duel.world.Args(nullptr, duel.attacker, duel.target));
+    EXPECT_EQ(duel.target->m_CurHP, c.curHP);
+    EXPECT_EQ(duel.target->m_CurShield, c.shield);
+    EXPECT_EQ(duel.target->m_IsAlive, c.alive);
+  }
+}
+
 TEST(DieTest, KeepsPersistentStatusesAndTheNeverSlot) {
   Duel duel;
   duel.world.Put(*duel.target, S::POISON, 3);

@@ -7,6 +7,7 @@
 #include "sim/character.h"
 #include "sim/combat_lookups.h"
 #include "sim/condition_evaluation.h"
+#include "sim/int_math.h"
 #include "sim/sim_board.h"
 #include "sim/simulator.h"
 #include "sim/skill.h"
@@ -183,8 +184,9 @@ void Character::GainUltimateCharge(Simulator* simulator, const SimBoard* simBoar
   if (!m_Ultimate || m_UltimateCharges >= m_Ultimate->m_UltimateCost) return;
   if (simulator != nullptr && !m_Ultimate->m_Drawable) return;
   const int32_t level = simBoard != nullptr ? simBoard->m_MatchLevel : 0;
-  const int64_t charged = static_cast<int64_t>(m_UltimateCharges) + UltimateChargeGain(event, amount, level);
-  m_UltimateCharges = static_cast<int32_t>(std::min<int64_t>(charged, m_Ultimate->m_UltimateCost));
+  // A 32-bit sum that wraps as the backend's does, then the cap.
+  m_UltimateCharges =
+      std::min(WrapAdd(m_UltimateCharges, UltimateChargeGain(event, amount, level)), m_Ultimate->m_UltimateCost);
 }
 
 Decimal Character::GetUltimateChargeLevelFactor(int32_t matchLevel) {

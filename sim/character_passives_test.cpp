@@ -120,5 +120,31 @@ TEST(GainUltimateChargeTest, OnlyWhileCharging) {
   EXPECT_EQ(bare.hero->m_UltimateCharges, 0);
 }
 
+TEST(GainUltimateChargeTest, TheSumWrapsAt32BitsBeforeTheCap) {
+  struct Case {
+    int32_t charges;
+    int32_t cost;
+    int32_t manaCost;
+    int32_t expected;
+  };
+  const Case cases[] = {
+      {100, 1000, 3, 250},
+      {900, 1000, 3, 1000},
+      // 2e9 + 5e8 passes the largest int and wraps below zero: under the cap.
+      {2000000000, INT32_MAX, 10000000, -1794967296},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.charges);
+    Owner owner;
+    owner.hero->m_Ultimate = std::make_shared<Skill>();
+    owner.hero->m_Ultimate->m_UltimateCost = c.cost;
+    owner.hero->m_Ultimate->m_Drawable = true;
+    owner.hero->m_UltimateCharges = c.charges;
+    owner.hero->GainUltimateCharge(owner.world.Sim(), owner.world.m_SimBoard.get(), UltimateChargeEvent::SPELL_PLAYED,
+                                   c.manaCost);
+    EXPECT_EQ(owner.hero->m_UltimateCharges, c.expected);
+  }
+}
+
 }  // namespace
 }  // namespace Raid

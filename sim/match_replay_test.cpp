@@ -199,6 +199,25 @@ TEST_F(MatchReplayTest, ASurrenderIsRecordedAndReplayedWhenTheRoundsRunOut) {
   EXPECT_EQ(back->GetChecksum(), live.Sim().GetChecksum());
 }
 
+TEST_F(MatchReplayTest, ASurrenderNamingNeitherPlayerIsNoSurrender) {
+  const MatchData match = Testing::MakeVersusMatch(SimulationType::SANDBOX, 12, false);
+  Testing::MatchDriver live(database_, match, true, 9);
+  live.PlayBothSides(2);
+
+  // A stored replay is outside input: its index may name nobody.
+  Replay partial = live.Sim().m_ReplayFull->CopyQueues();
+  partial.m_SurrenderIndex = 3;
+  const std::unique_ptr<Simulator> back = Testing::PlayBack(database_, match, true, partial, nullptr);
+  EXPECT_EQ(back->m_SimBoard->m_CurrentRound, 3);
+  EXPECT_EQ(back->m_State, live.Sim().m_State) << "round 3 waits for its inputs as without a surrender";
+  EXPECT_EQ(back->m_SimResult.m_EndState, EndState::UNDEFINED);
+
+  ASSERT_TRUE(live.AdvanceToWaiting());
+  live.Sim().RequestSurrender(7);
+  EXPECT_NE(live.Sim().m_State, SimulatorState::SIMULATION_COMPLETE);
+  EXPECT_EQ(live.Sim().m_SimResult.m_EndState, EndState::UNDEFINED);
+}
+
 TEST_F(MatchReplayTest, AReplayWhoseRoundsRunOutGoesOnLive) {
   const MatchData match = Testing::MakeVersusMatch(SimulationType::SANDBOX, 12, false);
   Testing::MatchDriver live(database_, match, true, 9);

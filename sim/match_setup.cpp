@@ -106,8 +106,11 @@ void Simulator::ApplyInstantPowerEffect(const CharacterPtr& character, const Pow
       StatusEffectData statusEffect = effect.m_StatusEffect->Clone();
       const bool hasAmount = statusEffect.m_StatusEffect && statusEffect.m_StatusEffect->m_HasAmount;
       statusEffect.m_Amount = hasAmount ? effect.m_StatusEffectAmountPerLevel.at(level) : Decimal::Zero;
+      // Without the round's resolution context: a power granted in the
+      // middle of a round (a new stage's modifier) counts no cards played.
       const Decimal extra = Skill::EvaluateMultiplier(statusEffect.m_MultiplierValue, statusEffect.m_Multiplier,
-                                                      character.get(), character.get(), m_SkillResolutionContext.get());
+                                                      character.get(), character.get(),
+                                                      nullptr);
       character->AttachStatusEffect(statusEffect, true, CombatBlockSource::NONE, extra, SkillCastArgs(*this), false,
                                     true, false);
       break;

@@ -14,6 +14,7 @@
 #include "sim/simulator.h"
 #include "sim/simulator_state_snapshot.h"
 #include "sim/skill.h"
+#include "sim/skill_resolution_context.h"
 #include "sim/testing/fixture_database.h"
 #include "sim/testing/match_fixture.h"
 
@@ -170,6 +171,26 @@ TEST_F(MatchSetupTest, InstantPowerEffectsActByTheMatchLevel) {
   tooHigh.m_StatChangesPerLevel.resize(2);
   EXPECT_THROW(simulator.ApplyInstantPowerEffect(knight, tooHigh), std::out_of_range)
       << "a level beyond the table is not substituted";
+}
+
+TEST_F(MatchSetupTest, APowersStatusEffectScalesWithoutTheRoundsCardsPlayed) {
+  // A new stage's modifier power is applied in the middle of a round, when
+  // the round's resolution context has counted the cards played so far.
+  Simulator& simulator = BuildVersus(SimulationType::SANDBOX);  // match level 5
+  const CharacterPtr knight = simulator.m_StageCharacters[0];
+  simulator.m_SkillResolutionContext = std::make_unique<SkillResolutionContext>(true, 3, 6, 6);
+  simulator.m_SkillResolutionContext->m_SpellsPlayedThisRoundPlayer1 = 2;
+  simulator.m_SkillResolutionContext->m_SpellsPlayedThisRoundPlayer2 = 2;
+
+  PowerEffect poison;
+  poison.m_InstantEffect = InstantEffectType::APPLY_STATUS_EFFECT;
+  poison.m_StatusEffect = Simulator::CreateStatusEffectData(database_, Fixture::kPoison, true, 0);
+  poison.m_StatusEffect->m_Multiplier = MultiplierType::SPELLS_PLAYED_THIS_ROUND;
+  poison.m_StatusEffect->m_MultiplierValue = Decimal(3);
+  poison.m_StatusEffectAmountPerLevel = std::vector<Decimal>(5, Decimal(4));
+  simulator.ApplyInstantPowerEffect(knight, poison);
+  EXPECT_EQ(knight->GetStatusEffectAmount(StatusEffectType::POISON), Decimal(4))
+      << "level 5's amount and nothing for the cards played";
 }
 
 TEST_F(MatchSetupTest, RemovingAPowerFromThePoolMovesTheLastIntoItsPlace) {

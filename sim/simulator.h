@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -42,7 +43,9 @@ namespace Raid {
 
 class GameDatabase;
 class MatchData;
+class Moveset;
 class Replay;
+class ServerActions;
 class ServerRoundActions;
 class SimConfig;
 class Skill;
@@ -291,6 +294,64 @@ class Simulator {
   bool OfferPowers();
   void ChoosePowerAndTarget(std::optional<Power>& power, CharacterPtr& target, bool forPlayer1);
   void FillRaidPerkShop();
+
+  // -- what these build on (enemy_ai.cpp, enemy_ai_targets.cpp,
+  // -- power_offer.cpp, raid_shop.cpp, tutorial_scripting.cpp) --
+
+  // A power the computer could equip, with the character it would go to.
+  struct PowerOffer {
+    Power m_Power;
+    CharacterPtr m_Character;
+  };
+  // The raid perk pool grouped by rarity: UNCOMMON, RARE, EPIC, LEGENDARY.
+  using RaidPerkPools = std::map<RarityType, std::vector<Perk>>;
+
+  // Resolves the skills in order on copies of the stage characters and
+  // picks each target from the predicted health; one draw.
+  std::vector<CharacterAction> PredictActionTargets(const std::vector<CharacterAction>& actions,
+                                                    DeterministicRandom& generator);
+  static CharacterPtr ChooseAITarget(TargetType kind, const CharacterPtr& caster, const CharacterList& characters,
+                                     bool secondWeakest);
+  // Null when no moveset is usable; may draw from the match generator.
+  Moveset* ChooseMoveset(Character& enemy, int32_t manaAvailable, int32_t skillsChosen, bool notLast);
+  // Instants to the front, both parts keeping their order.
+  static std::vector<CharacterAction>& MoveInstantsFirst(std::vector<CharacterAction>& actions);
+  static CharacterPtr FindLowestHealthCharacter(bool enemiesOfCaster, bool includeCaster, bool includeDead,
+                                                const Character& caster, const CharacterList& characters);
+  static CharacterPtr FindSecondLowestHealthCharacter(bool enemiesOfCaster, bool includeCaster, bool includeDead,
+                                                      const Character& caster, const CharacterList& characters);
+  // The member with the same m_Id; null for a null character or none.
+  static CharacterPtr FindCharacterById(const Character* character, const CharacterList& characters);
+  static std::vector<Moveset*> GetHighestCostMovesets(const std::vector<Moveset*>& movesets);
+  // The floor of the current stage in ENDLESS_PVE, else -1.
+  int32_t GetEndlessFloor() const;
+  void AddMovesetSnapshot(const Character& enemy, const Moveset& moveset);
+
+  RarityType DrawPowerRarity(int32_t roundThreshold);
+  int32_t GetPowerOfferNumber() const;
+  int32_t GetPowerOfferElo() const;
+  std::vector<PowerOffer> BuildPowerOffers(bool forPlayer1) const;
+
+  RaidPerkPools BuildRaidPerkPool();
+  int32_t PlaceShopPerks(std::vector<Perk>& perks, int32_t count, int32_t firstPosition,
+                         std::vector<std::optional<std::string>>& usedSkillIds);
+  std::optional<Perk> DrawShopPerk(std::vector<Perk>& perks, std::vector<std::optional<std::string>>& usedSkillIds);
+  static int32_t ComparePerks(const Perk& a, const Perk& b);
+  // Checks purchases against the shop, the inventory and the gold; the raid
+  // shop screen asks it before the purchases are sent.
+  ActionResult ValidateRaidShopPurchases(const RaidPerkAssignment* purchases, int32_t gold,
+                                         const std::vector<std::string>& inventoryIds,
+                                         const std::vector<Perk>* shopPerks) const;
+
+  // The tutorial script of the match's raid, only in the training kinds.
+  const TutorialConfig* FindTrainingTutorialConfig() const;
+
+  // One side's round record (skills against the stage characters, the
+  // local side's mulligan, power or starter power grid, raid purchases).
+  ServerActions BuildServerActions(const std::vector<CharacterAction>& actions, bool leaveOutPowerChoice) const;
+  // When set, autoplay takes its round seeds from it instead of a new
+  // clock-seeded generator, so that tools and tests replay a run exactly.
+  std::shared_ptr<DeterministicRandom> m_AutoplaySeedSource;
 
 
  private:

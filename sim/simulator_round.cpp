@@ -39,10 +39,7 @@ bool Simulator::StepProcessCharacterActions() {
   const SimConfig& config = Config();
   EnsureResolutionContext();
   m_SkillResolutionContext->ResetRoundState(true, board.m_ManaPlayer1, board.m_ManaPlayer2);
-  if (m_Surrender != 0 && !m_PlayReplay) {
-    Surrender(m_Surrender);
-    return true;
-  }
+  if (!m_PlayReplay && SurrenderCheck()) return true;
   if (m_MatchIsAutoplay && !m_PlayReplay) GenerateAutoplayRoundActions();
   CreateGenerators();
 
@@ -309,8 +306,9 @@ bool Simulator::StepPlaySkill() {
     }
     // Actions that no check reads the target of (sandbox and training
     // matches) may come without one; such a cast finds no target to
-    // redirect and is then refused as a cast.
-    if (m_SelectedTarget) {
+    // redirect and is then refused as a cast. A focused cast still locks
+    // its (missing) target, as it would any other.
+    if (m_SelectedTarget || focus || caster->HasStatusEffect(StatusEffectType::FOCUS)) {
       m_RetargetValidation =
           resolver.RedirectTarget(m_SelectedTarget, context.m_SelectedTargetLocked, focus, skill->TargetsAlly());
     }

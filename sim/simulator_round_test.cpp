@@ -182,6 +182,41 @@ TEST_F(SimulatorRoundTest, AStunnedCasterLosesItsTurnAndTheFirstOfTwoStuns) {
   EXPECT_EQ(knight->m_AttachedStatusEffects.front().m_Id, "stun_b") << "the second moved into the freed place";
 }
 
+TEST_F(SimulatorRoundTest, ACastWithoutATargetIsSkippedAndLocksItOnlyWhenFocused) {
+  // A sandbox checks no target, so a card aimed at an enemy may come
+  // without one.
+  for (const bool focus : {false, true}) {
+    SCOPED_TRACE(focus);
+    Testing::MatchDriver& driver = Sandbox();
+    ASSERT_TRUE(driver.AdvanceToWaiting());
+    Simulator& sim = driver.Sim();
+    const CharacterPtr knight = sim.m_StageCharacters[0];
+    const SkillPtr strike = knight->GetSkill(Testing::FixtureIds::kStrike);
+    strike->m_HasFocus = focus;
+    knight->m_Hand[0] = strike;
+    bool seen = false;
+    bool locked = false;
+    bool skipped = false;
+    sim.m_VisualizationRequestCallback = [&](const SimulatorStateSnapshot& snapshot) {
+      if (snapshot.m_State != SimulatorState::PLAY_SKILL || !snapshot.m_ActiveCharacter ||
+          snapshot.m_ActiveCharacter->m_Id != knight->m_Id) {
+        return;
+      }
+      seen = true;
+      locked = sim.m_SkillResolutionContext->m_SelectedTargetLocked;
+      skipped = snapshot.m_TurnIsSkipped;
+    };
+    ServerActions player1;
+    player1.EncodeSkillActions(sim.m_StageCharacters, {CharacterAction(true, strike, knight, nullptr)});
+    sim.ApplyServerRoundActions(std::make_shared<const ServerRoundActions>(player1, ServerActions()),
+                                driver.NextSeeds());
+    ASSERT_NE(sim.m_SimResult.m_EndState, EndState::ERROR) << int(sim.m_SimResult.m_ErrorCode);
+    ASSERT_TRUE(seen);
+    EXPECT_TRUE(skipped);
+    EXPECT_EQ(locked, focus);
+  }
+}
+
 TEST_F(SimulatorRoundTest, AnUltimateThatIsNotCastIsDrawableAgainAndLosesItsCharge) {
   Testing::MatchDriver& driver = Sandbox();
   ASSERT_TRUE(driver.AdvanceToWaiting());

@@ -212,7 +212,10 @@ bool Simulator::PendingPassivesThen(SimulatorState next) {
 }
 
 bool Simulator::SurrenderCheck() {
-  if (m_Surrender == 0) return false;
+  // Only player 1 or 2 can surrender. Any other value (a stored replay's
+  // index is outside input) would change no state and leave the match
+  // stepping on the spot, so it counts as no surrender.
+  if (m_Surrender != 1 && m_Surrender != 2) return false;
   Surrender(m_Surrender);
   return true;
 }

@@ -9,6 +9,7 @@
 #include "sim/combat_lookups.h"
 #include "sim/condition_evaluation.h"
 #include "sim/deterministic_random.h"
+#include "sim/int_math.h"
 #include "sim/rounding.h"
 #include "sim/sim_board.h"
 #include "sim/simulator.h"
@@ -212,9 +213,8 @@ void SkillResolver::DealDamage(Decimal value, const SkillCastArgs& args, CombatB
 
   const CharacterStats base = m_Caster->GetBaseStats();
   const CharacterStats changes = m_Caster->GetTotalStatChanges();
-  const int32_t critChance =
-      RoundDecimalToInt(Decimal(base.m_CritChance + changes.m_CritChance + skill.m_AdditionalCritChance) +
-                        critChanceBonus);
+  const int32_t critStats = WrapAdd(WrapAdd(base.m_CritChance, changes.m_CritChance), skill.m_AdditionalCritChance);
+  const int32_t critChance = RoundDecimalToInt(Decimal(critStats) + critChanceBonus);
   const int32_t cap = std::min(critChance, 100);
 
   const bool lucky = m_Caster->HasStatusEffect(StatusEffectType::LUCKY_STRIKE);
@@ -267,8 +267,8 @@ void SkillResolver::DealDamage(Decimal value, const SkillCastArgs& args, CombatB
     const Decimal luckyAmount =
         lucky ? m_Caster->GetStatusEffectAmount(StatusEffectType::LUCKY_STRIKE) : Decimal::Zero;
     const Decimal critDamage =
-        Decimal(base.m_CritDamage + changes.m_CritDamage + skill.m_AdditionalCritDamage +
-                RoundDecimalToInt(critDamageBonus)) +
+        Decimal(WrapAdd(WrapAdd(WrapAdd(base.m_CritDamage, changes.m_CritDamage), skill.m_AdditionalCritDamage),
+                        RoundDecimalToInt(critDamageBonus))) +
         luckyAmount;
     x = x * (Decimal::One + critDamage / Decimal(100));
     ++skill.m_CriticalHits;
@@ -383,7 +383,7 @@ void SkillResolver::ResolveSupportPhase(const std::vector<CharacterPtr>& targets
                                 m_SkillResolutionContext);
       Decimal amount =
           skill.m_IgnoreStats ? value + extra : CalculateCasterSupportAmount(value, values.m_Multiplier, extra);
-      if (heal && values.m_FullHeal) amount = Decimal(target->m_Health - target->m_CurHP);
+      if (heal && values.m_FullHeal) amount = Decimal(WrapSub(target->m_Health, target->m_CurHP));
       Decimal factor;
       if (!skill.m_IgnoreStats) {
         factor = PercentOf(*m_Caster, StatusEffectType::INFUSION);

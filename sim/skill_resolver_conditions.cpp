@@ -5,6 +5,7 @@
 
 #include "sim/character.h"
 #include "sim/condition_evaluation.h"
+#include "sim/int_math.h"
 #include "sim/rounding.h"
 #include "sim/simulator.h"
 #include "sim/skill.h"
@@ -27,7 +28,7 @@ int32_t AdditionalSupportAmount(const SkillResolver& resolver, const Skill& skil
   const int32_t k =
       RoundDecimalToInt(resolver.CalculateCasterSupportAmount(value, MultiplierType::NONE, Decimal::Zero));
   const int32_t m = RoundDecimalToInt(Decimal(k) * factor);
-  return k + m;
+  return WrapAdd(k, m);
 }
 
 }  // namespace

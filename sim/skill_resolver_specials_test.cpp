@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "sim/character.h"
 #include "sim/match_data.h"
 #include "sim/skill_resolver.h"
@@ -169,6 +171,41 @@ TEST(DrawSpecialTest, AnOnlineOpponentsDrawsAreHidden) {
   }
   EXPECT_EQ(hidden, 2u);
   EXPECT_TRUE(board.world.DrawRandom(false).m_Draws.empty());
+}
+
+// The discarded cards are drawn from the card generator of the target's
+// side, once per card, among the cards left that are not the ultimate.
+TEST(DiscardSpecialTest, DrawsFromTheTargetSidesCardGenerator) {
+  struct Case {
+    int32_t amount;
+    std::vector<int32_t> bounds;
+  };
+  const Case cases[] = {{1, {2}}, {2, {2, 1}}, {5, {2, 1}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.amount);
+    Board board;
+    const auto card = [](const char* id, bool ultimate) {
+      auto skill = std::make_shared<Skill>();
+      skill->m_SkillDefId = id;
+      skill->m_IsUltimate = ultimate;
+      return skill;
+    };
+    board.middle->m_Ultimate = card("skill_ult", true);
+    board.middle->m_Hand = {card("skill_a", false), board.middle->m_Ultimate, card("skill_b", false)};
+    board.world.Cast(SpecialSkill(SpecialEffectType::DISCARD, c.amount, TargetType::ENEMY), board.caster,
+                     board.middle);
+    std::vector<int32_t> bounds;
+    for (const auto& draw : board.world.DrawRandom(false).m_Draws) {
+      EXPECT_EQ(draw.m_Min, 0);
+      bounds.push_back(draw.m_Max);
+    }
+    EXPECT_EQ(bounds, c.bounds);
+    EXPECT_TRUE(board.world.DrawRandom(true).m_Draws.empty());
+    EXPECT_TRUE(board.world.MatchRandom().m_Draws.empty());
+    EXPECT_EQ(board.middle->CountHandSkills(true), 2 - static_cast<int32_t>(c.bounds.size()));
+    EXPECT_TRUE(board.middle->HandContains("skill_ult"));
+    EXPECT_EQ(board.middle->m_Discard.size(), c.bounds.size());
+  }
 }
 
 TEST(GoldSpecialTest, NeedsASimulator) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "sim/int_math.h"
 #include "sim/rounding.h"
 
 namespace Raid {
@@ -37,7 +38,7 @@ Decimal GetUltimateChargeLevelFactor(int32_t matchLevel) {
 int32_t UltimateChargeGain(UltimateChargeEvent event, int32_t amount, int32_t matchLevel) {
   switch (event) {
     case UltimateChargeEvent::SPELL_PLAYED:
-      return std::max(amount, 1) * 50;
+      return WrapMul(std::max(amount, 1), 50);
     case UltimateChargeEvent::DAMAGE_DONE:
       return Weighted(amount, matchLevel, Tenths(8), false);
     case UltimateChargeEvent::DAMAGE_RECEIVED:

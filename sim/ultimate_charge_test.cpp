@@ -24,6 +24,7 @@ TEST(UltimateChargeTest, GainByEventAndLevel) {
       {UltimateChargeEvent::HEAL_RECEIVED, 25, 0, 9},        // 8.75 -> 9
       {UltimateChargeEvent::SPELL_PLAYED, 0, 1, 50},
       {UltimateChargeEvent::SPELL_PLAYED, 3, 1, 150},
+      {UltimateChargeEvent::SPELL_PLAYED, 50000000, 1, -1794967296},  // 2.5e9 wraps at 32 bits
       {UltimateChargeEvent::ON_KILL, 0, 3, 300},
       {UltimateChargeEvent::ON_DEATH, 99, 3, 150},
       {UltimateChargeEvent::ELEMENTAL_COMBO, 0, 1, 250},

@@ -1,0 +1,318 @@
+#include "tools/match_runner/sim_command.h"
+
+#include <charconv>
+#include <iomanip>
+#include <optional>
+#include <sstream>
+
+#include "sim/deterministic_random.h"
+#include "sim/game_database.h"
+#include "sim/match_data.h"
+#include "sim/simulator_state_snapshot.h"
+#include "tools/match_runner/bench_suite.h"
+#include "tools/match_runner/documents.h"
+#include "tools/match_runner/match_report.h"
+#include "tools/match_runner/match_runner.h"
+
+namespace tools {
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: skarnhold-sim <command> [arguments]\n"
+    "\n"
+    "commands:\n"
+    "  run MATCH.json [--seeds A,B,C] [--database FILE] [--replay-out FILE] [--json]\n"
+    "      play a match with the computer choosing for both sides\n"
+    "  replay MATCH.json REPLAY.json [--database FILE]\n"
+    "      play a recorded match back and check its end state and checksum\n"
+    "  bench [N] [--assets DIR]\n"
+    "      play a fixed set of seeded matches and print their speed and signature\n"
+    "\n"
+    "\"skarnhold-sim <command> --help\" describes a command.\n";
+
+constexpr const char* kDatabaseHelp =
+    "A match document is {\"database\": NAME, \"matchData\": {...}}: NAME is the file\n"
+    "name of its game database in the \"database\" folder beside the document's\n"
+    "folder (assets/matches/sample_match.json names a file of assets/database/).\n"
+    "--database FILE uses FILE instead.\n";
+
+constexpr const char* kRunHelp =
+    "usage: skarnhold-sim run MATCH.json [--seeds A,B,C] [--database FILE] [--replay-out FILE] [--json]\n"
+    "\n"
+    "Plays the match of MATCH.json. The local side (player 1) is played by the\n"
+    "simulator's autoplay and buys what it can afford in a raid's perk shop; the\n"
+    "other side is chosen by the simulator as in any match against the game.\n"
+    "Against a person (m_AgainstPlayer) and in SANDBOX autoplay chooses no\n"
+    "skills, so such a match runs out of rounds.\n"
+    "Prints the combat log round by round, then the end state, the scores and\n"
+    "the checksum.\n"
+    "\n"
+    "  --seeds A,B,C      the match's three start seeds (32-bit integers); the\n"
+    "                     rounds' seeds are drawn from a generator seeded from\n"
+    "                     them, so the same seeds play the same match. Without\n"
+    "                     it the seeds are drawn from the clock and printed.\n"
+    "  --database FILE    the game database document to use\n"
+    "  --replay-out FILE  write the recorded match (replay, end state, checksum\n"
+    "                     and every round's fingerprint) for \"replay\"\n"
+    "  --json             print each state snapshot as one JSON line instead of\n"
+    "                     the log, and the end as a last JSON line\n"
+    "\n";
+
+constexpr const char* kReplayHelp =
+    "usage: skarnhold-sim replay MATCH.json REPLAY.json [--database FILE]\n"
+    "\n"
+    "Plays the recorded match REPLAY.json (written by \"run --replay-out\") on the\n"
+    "match of MATCH.json and compares every round's end, the end state and the\n"
+    "checksum with the record. Exit code 0 when they agree, 1 when they differ\n"
+    "(the first round that differs is printed), 2 for bad arguments or files.\n"
+    "\n"
+    "  --database FILE    the game database document to use\n"
+    "\n";
+
+constexpr const char* kBenchHelp =
+    "usage: skarnhold-sim bench [N] [--assets DIR]\n"
+    "\n"
+    "Plays N matches (default 400) going round a fixed set (player against\n"
+    "player, raid stages with the perk shop, an endless run, a scripted\n"
+    "training), each with the next start seeds of a fixed sequence, and prints\n"
+    "\"matches per second: X\" and, last, \"signature: \" and 16 hex digits that\n"
+    "fold every end state and checksum.\n"
+    "\n"
+    "  --assets DIR       the assets folder holding matches/ and database/\n"
+    "\n";
+
+constexpr int32_t kDefaultBenchMatches = 400;
+
+class UsageError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+bool IsHelp(const std::string& argument) { return argument == "--help" || argument == "-h"; }
+
+std::optional<int32_t> ParseInt(const std::string& text) {
+  int32_t value = 0;
+  const char* end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, value);
+  if (error != std::errc() || stop != end || text.empty()) return std::nullopt;
+  return value;
+}
+
+StartSeeds ParseSeeds(const std::string& text) {
+  StartSeeds seeds{};
+  std::size_t begin = 0;
+  for (std::size_t i = 0; i < seeds.size(); ++i) {
+    const std::size_t comma = text.find(',', begin);
+    const bool last = i + 1 == seeds.size();
+    if (last != (comma == std::string::npos)) throw UsageError("--seeds takes three numbers: A,B,C");
+    const std::optional<int32_t> value = ParseInt(text.substr(begin, last ? std::string::npos : comma - begin));
+    if (!value) throw UsageError("--seeds takes three 32-bit integers, not \"" + text + "\"");
+    seeds[i] = *value;
+    begin = comma + 1;
+  }
+  return seeds;
+}
+
+// Splits arguments into positional ones and options with a value; flags
+// are options without one.
+struct Arguments {
+  std::vector<std::string> m_Positional;
+  std::vector<std::pair<std::string, std::optional<std::string>>> m_Options;
+
+  std::optional<std::string> Value(const std::string& name) const {
+    for (const auto& [option, value] : m_Options) {
+      if (option == name) return value;
+    }
+    return std::nullopt;
+  }
+  bool Has(const std::string& name) const {
+    for (const auto& option : m_Options) {
+      if (option.first == name) return true;
+    }
+    return false;
+  }
+};
+
+Arguments SplitArguments(const std::vector<std::string>& arguments, std::size_t first,
+                         const std::vector<std::string>& withValue, const std::vector<std::string>& flags) {
+  Arguments split;
+  for (std::size_t i = first; i < arguments.size(); ++i) {
+    const std::string& argument = arguments[i];
+    if (argument.rfind("--", 0) != 0) {
+      split.m_Positional.push_back(argument);
+      continue;
+    }
+    if (split.Has(argument)) throw UsageError(argument + " is given twice");
+    if (std::find(flags.begin(), flags.end(), argument) != flags.end()) {
+      split.m_Options.emplace_back(argument, std::nullopt);
+    } else if (std::find(withValue.begin(), withValue.end(), argument) != withValue.end()) {
+      if (i + 1 >= arguments.size()) throw UsageError(argument + " needs a value");
+      split.m_Options.emplace_back(argument, arguments[++i]);
+    } else {
+      throw UsageError("unknown option " + argument);
+    }
+  }
+  return split;
+}
+
+struct LoadedMatch {
+  std::shared_ptr<const Raid::MatchData> m_Match;
+  std::unique_ptr<Raid::GameDatabase> m_Database;
+};
+
+LoadedMatch LoadMatch(const std::filesystem::path& documentPath, const std::optional<std::string>& databaseOverride) {
+  MatchDocument document = LoadMatchDocument(documentPath);
+  LoadedMatch loaded;
+  const std::optional<std::filesystem::path> override =
+      databaseOverride ? std::optional<std::filesystem::path>(*databaseOverride) : std::nullopt;
+  loaded.m_Database = LoadDatabase(ResolveDatabasePath(document, documentPath, override));
+  loaded.m_Match = std::move(document.m_MatchData);
+  return loaded;
+}
+
+int Run(const std::vector<std::string>& arguments, const SimCommandEnvironment& environment) {
+  const Arguments split = SplitArguments(arguments, 1, {"--seeds", "--database", "--replay-out"}, {"--json"});
+  if (split.m_Positional.size() != 1) throw UsageError("run takes one match document");
+  StartSeeds seeds{};
+  if (const std::optional<std::string> text = split.Value("--seeds")) {
+    seeds = ParseSeeds(*text);
+  } else {
+    DeterministicRandom clock;
+    seeds = {clock.Next(), clock.Next(), clock.Next()};
+  }
+  const bool json = split.Has("--json");
+  const LoadedMatch loaded = LoadMatch(split.m_Positional[0], split.Value("--database"));
+
+  std::ostream& out = environment.m_Out;
+  const Raid::SimConfig& config = *loaded.m_Match->m_SimConfig;
+  if (!json) {
+    out << "match: " << SimulationTypeName(config.m_SimulationType) << " " << config.m_RaidDefId.value_or("-")
+        << ", seeds " << seeds[0] << "," << seeds[1] << "," << seeds[2] << "\n";
+  }
+  CombatLog log(out);
+  PlayOptions options;
+  options.m_TrackRounds = split.Has("--replay-out");
+  options.m_Observer = [&](const Raid::SimulatorStateSnapshot& snapshot, const Raid::Simulator&) {
+    if (json) {
+      out << SnapshotJsonLine(snapshot) << "\n";
+    } else {
+      log.Add(snapshot);
+    }
+  };
+  const MatchOutcome outcome = PlayMatch(*loaded.m_Database, loaded.m_Match, seeds, options);
+  if (json) {
+    out << OutcomeJsonLine(outcome) << "\n";
+  } else {
+    WriteSummary(out, outcome);
+  }
+  if (const std::optional<std::string> path = split.Value("--replay-out")) {
+    WriteTextFile(*path, SerializeRecordedMatch(RecordOf(outcome)) + "\n");
+    if (!json) out << "recorded: " << *path << "\n";
+  }
+  if (!outcome.m_Unfinished.empty()) {
+    environment.m_Err << "skarnhold-sim: the match did not end: " << outcome.m_Unfinished << "\n";
+    return kExitFailure;
+  }
+  return kExitOk;
+}
+
+int Replay(const std::vector<std::string>& arguments, const SimCommandEnvironment& environment) {
+  const Arguments split = SplitArguments(arguments, 1, {"--database"}, {});
+  if (split.m_Positional.size() != 2) throw UsageError("replay takes a match document and a recorded match");
+  const LoadedMatch loaded = LoadMatch(split.m_Positional[0], split.Value("--database"));
+  const RecordedMatch recorded = LoadRecordedMatch(split.m_Positional[1]);
+  const MatchOutcome replayed = PlayReplay(*loaded.m_Database, loaded.m_Match, *recorded.m_Replay);
+  const ReplayVerdict verdict = CompareWithRecord(recorded, replayed);
+
+  std::ostream& out = environment.m_Out;
+  out << "recorded: " << EndStateName(recorded.m_EndState) << ", checksum " << recorded.m_Checksum << "\n";
+  out << "replayed: " << EndStateName(replayed.m_EndState) << ", checksum " << replayed.m_Checksum << "\n";
+  if (replayed.m_EndState == Raid::EndState::ERROR) {
+    out << "the replayed match ended with ERROR: the round of player " << (replayed.m_Player1Error ? 1 : 2)
+        << " was refused (code " << static_cast<int>(replayed.m_ErrorCode) << ")\n";
+  }
+  if (verdict.m_Agrees) {
+    out << "the replay agrees\n";
+    return kExitOk;
+  }
+  if (verdict.m_FirstDifferingRound) out << "first round that differs: " << *verdict.m_FirstDifferingRound << "\n";
+  out << "the replay differs: " << verdict.m_Explanation << "\n";
+  if (!replayed.m_Unfinished.empty()) out << "unfinished: " << replayed.m_Unfinished << "\n";
+  return kExitDiffers;
+}
+
+int Bench(const std::vector<std::string>& arguments, const SimCommandEnvironment& environment) {
+  const Arguments split = SplitArguments(arguments, 1, {"--assets"}, {});
+  if (split.m_Positional.size() > 1) throw UsageError("bench takes at most one number");
+  int32_t count = kDefaultBenchMatches;
+  if (!split.m_Positional.empty()) {
+    const std::optional<int32_t> parsed = ParseInt(split.m_Positional[0]);
+    if (!parsed || *parsed < 1) throw UsageError("bench takes a positive number of matches");
+    count = *parsed;
+  }
+  const std::filesystem::path assets =
+      split.Value("--assets") ? std::filesystem::path(*split.Value("--assets")) : environment.m_DefaultAssets;
+
+  std::vector<BenchMatch> set;
+  for (const std::string& name : BenchDocumentNames()) {
+    const std::filesystem::path path = assets / "matches" / name;
+    LoadedMatch loaded = LoadMatch(path, std::nullopt);
+    set.push_back({name, std::shared_ptr<const Raid::GameDatabase>(std::move(loaded.m_Database)), loaded.m_Match});
+  }
+  const BenchResult result = RunBench(set, count);
+  const double perSecond = result.m_Seconds > 0 ? result.m_Matches / result.m_Seconds : 0.0;
+  environment.m_Out << "matches: " << result.m_Matches << " in " << std::fixed << std::setprecision(3)
+                    << result.m_Seconds << " s\n";
+  environment.m_Out << "matches per second: " << std::setprecision(1) << perSecond << "\n";
+  environment.m_Out << "signature: " << SignatureText(result.m_Signature) << "\n";
+  return kExitOk;
+}
+
+}  // namespace
+
+int RunSimCommand(const std::vector<std::string>& arguments, const SimCommandEnvironment& environment) {
+  if (arguments.empty() || IsHelp(arguments[0]) || arguments[0] == "help") {
+    (arguments.empty() ? environment.m_Err : environment.m_Out) << kUsage;
+    return arguments.empty() ? kExitFailure : kExitOk;
+  }
+  const std::string& command = arguments[0];
+  const bool wantsHelp = std::any_of(arguments.begin() + 1, arguments.end(), IsHelp);
+  try {
+    if (command == "run") {
+      if (wantsHelp) {
+        environment.m_Out << kRunHelp << kDatabaseHelp;
+        return kExitOk;
+      }
+      return Run(arguments, environment);
+    }
+    if (command == "replay") {
+      if (wantsHelp) {
+        environment.m_Out << kReplayHelp << kDatabaseHelp;
+        return kExitOk;
+      }
+      return Replay(arguments, environment);
+    }
+    if (command == "bench") {
+      if (wantsHelp) {
+        environment.m_Out << kBenchHelp;
+        return kExitOk;
+      }
+      return Bench(arguments, environment);
+    }
+    environment.m_Err << "skarnhold-sim: unknown command \"" << command << "\"\n\n" << kUsage;
+    return kExitFailure;
+  } catch (const UsageError& error) {
+    environment.m_Err << "skarnhold-sim " << command << ": " << error.what() << "\n(see \"skarnhold-sim " << command
+                      << " --help\")\n";
+    return kExitFailure;
+  } catch (const ToolError& error) {
+    environment.m_Err << "skarnhold-sim " << command << ": " << error.what() << "\n";
+    return kExitFailure;
+  } catch (const std::exception& error) {
+    environment.m_Err << "skarnhold-sim " << command << ": the match could not be played: " << error.what() << "\n";
+    return kExitFailure;
+  }
+}
+
+}  // namespace tools

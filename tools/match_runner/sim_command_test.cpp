@@ -1,0 +1,210 @@
+#include "tools/match_runner/sim_command.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tools/match_runner/documents.h"
+
+namespace tools {
+namespace {
+
+const std::filesystem::path kAssets = std::filesystem::path(SKARNHOLD_SOURCE_DIR) / "assets";
+const std::string kSampleMatch = (kAssets / "matches" / "sample_match.json").string();
+const std::string kSampleReplay = (kAssets / "matches" / "sample_match.replay.json").string();
+
+struct Result {
+  int m_Exit = -1;
+  std::string m_Out;
+  std::string m_Err;
+};
+
+Result Call(std::vector<std::string> arguments) {
+  std::ostringstream out;
+  std::ostringstream err;
+  Result result;
+  result.m_Exit = RunSimCommand(arguments, {kAssets, out, err});
+  result.m_Out = out.str();
+  result.m_Err = err.str();
+  return result;
+}
+
+// The rest of the line that follows `prefix` at the start of a line, or
+// nothing.
+std::optional<std::string> LineAfter(const std::string& text, const std::string& prefix) {
+  std::istringstream lines(text);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.rfind(prefix, 0) == 0) return line.substr(prefix.size());
+  }
+  return std::nullopt;
+}
+
+bool AllOf(const std::string& text, const char* characters) {
+  return !text.empty() && text.find_first_not_of(characters) == std::string::npos;
+}
+
+std::filesystem::path TempFile(const std::string& name) {
+  return std::filesystem::temp_directory_path() / ("skarnhold_sim_test_" + std::to_string(::getpid()) + "_" + name);
+}
+
+TEST(SimCommandTest, EveryCommandHasHelp) {
+  struct Case {
+    std::vector<std::string> arguments;
+    const char* starts;
+  };
+  const Case cases[] = {
+      {{"--help"}, "usage: skarnhold-sim <command>"},
+      {{"run", "--help"}, "usage: skarnhold-sim run MATCH.json"},
+      {{"replay", "x.json", "--help"}, "usage: skarnhold-sim replay MATCH.json REPLAY.json"},
+      {{"bench", "--help"}, "usage: skarnhold-sim bench [N]"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.arguments[0]);
+    const Result result = Call(c.arguments);
+    EXPECT_EQ(result.m_Exit, kExitOk);
+    EXPECT_EQ(result.m_Out.rfind(c.starts, 0), 0u) << result.m_Out;
+  }
+  EXPECT_NE(Call({"run", "--help"}).m_Out.find("--database FILE"), std::string::npos);
+}
+
+TEST(SimCommandTest, BadArgumentsAndFilesGiveAMessageAndExitTwo) {
+  const std::filesystem::path notJson = TempFile("broken.json");
+  WriteTextFile(notJson, "{\"matchData\": ");
+  struct Case {
+    std::vector<std::string> arguments;
+    const char* message;
+  };
+  const Case cases[] = {
+      {{}, "usage: skarnhold-sim"},
+      {{"fly"}, "unknown command \"fly\""},
+      {{"run"}, "run takes one match document"},
+      {{"run", kSampleMatch, "--colour"}, "unknown option --colour"},
+      {{"run", kSampleMatch, "--seeds"}, "--seeds needs a value"},
+      {{"run", kSampleMatch, "--seeds", "1,2"}, "--seeds takes three numbers"},
+      {{"run", kSampleMatch, "--seeds", "1,2,3,4"}, "--seeds takes three numbers"},
+      {{"run", kSampleMatch, "--seeds", "1,x,3"}, "32-bit integers"},
+      {{"run", kSampleMatch, "--seeds", "1,2,99999999999"}, "32-bit integers"},
+      {{"run", kSampleMatch, "--json", "--json"}, "--json is given twice"},
+      {{"run", "/nonexistent/match.json"}, "/nonexistent/match.json: no such file"},
+      {{"run", notJson.string()}, "is not a valid match document"},
+      {{"run", kSampleMatch, "--database", notJson.string()}, "is not a valid game database"},
+      {{"replay", kSampleMatch}, "replay takes a match document and a recorded match"},
+      {{"replay", kSampleMatch, notJson.string()}, "is not a valid recorded match"},
+      {{"bench", "0"}, "positive number"},
+      {{"bench", "ten"}, "positive number"},
+      {{"bench", "1", "--assets", "/nonexistent"}, "no such file"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    const Result result = Call(c.arguments);
+    EXPECT_EQ(result.m_Exit, kExitFailure);
+    EXPECT_NE(result.m_Err.find(c.message), std::string::npos) << result.m_Err;
+  }
+  std::filesystem::remove(notJson);
+}
+
+TEST(SimCommandTest, TheSameSeedsPlayTheSameMatch) {
+  const Result first = Call({"run", kSampleMatch, "--seeds", "5,-6,7"});
+  const Result second = Call({"run", kSampleMatch, "--seeds", "5,-6,7"});
+  ASSERT_EQ(first.m_Exit, kExitOk) << first.m_Err;
+  EXPECT_EQ(first.m_Out, second.m_Out);
+  EXPECT_NE(first.m_Out.find("match: PVP"), std::string::npos);
+  EXPECT_NE(first.m_Out.find("round 1"), std::string::npos);
+  EXPECT_NE(first.m_Out.find(" plays "), std::string::npos);
+  const std::optional<std::string> end = LineAfter(first.m_Out, "end: ");
+  ASSERT_TRUE(end.has_value());
+  EXPECT_TRUE(AllOf(end->substr(0, end->find(',')), "ABCDEFGHIJKLMNOPQRSTUVWXYZ_")) << *end;
+  const std::optional<std::string> checksum = LineAfter(first.m_Out, "checksum: ");
+  ASSERT_TRUE(checksum.has_value());
+  const std::size_t open = checksum->find(" (0x");
+  ASSERT_NE(open, std::string::npos);
+  EXPECT_TRUE(AllOf(checksum->substr(0, open), "-0123456789")) << *checksum;
+  EXPECT_EQ(checksum->size(), open + 4 + 8 + 1) << *checksum;
+}
+
+TEST(SimCommandTest, JsonOutputIsOneObjectPerLineEndingWithTheOutcome) {
+  const Result result = Call({"run", (kAssets / "matches" / "sample_raid.json").string(), "--seeds", "1,2,3", "--json"});
+  ASSERT_EQ(result.m_Exit, kExitOk) << result.m_Err;
+  std::istringstream lines(result.m_Out);
+  std::string line;
+  std::vector<nlohmann::json> objects;
+  while (std::getline(lines, line)) objects.push_back(nlohmann::json::parse(line));
+  ASSERT_GT(objects.size(), 2u);
+  bool sawEvent = false;
+  for (std::size_t i = 0; i + 1 < objects.size(); ++i) {
+    EXPECT_TRUE(objects[i].contains("state"));
+    EXPECT_TRUE(objects[i]["characters"].is_array());
+    sawEvent = sawEvent || !objects[i]["events"].empty();
+  }
+  EXPECT_TRUE(sawEvent);
+  EXPECT_TRUE(objects.back().contains("endState"));
+  EXPECT_TRUE(objects.back().contains("checksum"));
+}
+
+TEST(SimCommandTest, ARunsRecordingReplaysAndAgrees) {
+  const std::filesystem::path record = TempFile("record.json");
+  const std::string training = (kAssets / "matches" / "sample_training.json").string();
+  ASSERT_EQ(Call({"run", training, "--seeds", "9,8,7", "--replay-out", record.string()}).m_Exit, kExitOk);
+  const Result replayed = Call({"replay", training, record.string()});
+  EXPECT_EQ(replayed.m_Exit, kExitOk) << replayed.m_Out << replayed.m_Err;
+  EXPECT_NE(replayed.m_Out.find("the replay agrees"), std::string::npos);
+  std::filesystem::remove(record);
+}
+
+TEST(SimCommandTest, TheRecordedSampleReplayAgrees) {
+  const Result result = Call({"replay", kSampleMatch, kSampleReplay});
+  EXPECT_EQ(result.m_Exit, kExitOk)
+      << result.m_Out << result.m_Err
+      << "\nWhen the simulator's rules changed on purpose, record the sample again: skarnhold-sim run "
+         "assets/matches/sample_match.json --seeds 1,2,3 --replay-out assets/matches/sample_match.replay.json";
+}
+
+TEST(SimCommandTest, AChangedByteOfTheRecordedActionsIsFound) {
+  std::string text = ReadTextFile(kSampleReplay);
+  // The first round's first action, in the record's parsed form (which is
+  // what is read back): aim it at another enemy.
+  std::size_t at = text.find("\"m_Actions1\": {");
+  ASSERT_NE(at, std::string::npos);
+  at = text.find("\"target\": ", at);
+  ASSERT_NE(at, std::string::npos);
+  char& digit = text[at + std::string("\"target\": ").size()];
+  ASSERT_TRUE(digit >= '3' && digit <= '5') << "an enemy of player 1";
+  digit = digit == '5' ? '4' : '5';
+  const std::filesystem::path changed = TempFile("changed.json");
+  WriteTextFile(changed, text);
+
+  const Result result = Call({"replay", kSampleMatch, changed.string()});
+  EXPECT_EQ(result.m_Exit, kExitDiffers) << result.m_Out << result.m_Err;
+  const bool roundNamed = result.m_Out.find("first round that differs: 1") != std::string::npos;
+  const bool refused = result.m_Out.find("ended with ERROR") != std::string::npos;
+  EXPECT_TRUE(roundNamed || refused) << result.m_Out;
+  std::filesystem::remove(changed);
+}
+
+TEST(SimCommandTest, BenchPrintsItsSpeedAndTheSameSignatureEveryRun) {
+  const Result first = Call({"bench", "8"});
+  const Result second = Call({"bench", "8"});
+  ASSERT_EQ(first.m_Exit, kExitOk) << first.m_Err;
+  const std::optional<std::string> speed = LineAfter(first.m_Out, "matches per second: ");
+  ASSERT_TRUE(speed.has_value());
+  EXPECT_TRUE(AllOf(*speed, "0123456789.")) << *speed;
+  // The signature is the last line.
+  const std::string marker = "signature: ";
+  const std::size_t at = first.m_Out.rfind(marker);
+  ASSERT_NE(at, std::string::npos);
+  const std::string signature = first.m_Out.substr(at + marker.size());
+  EXPECT_EQ(signature.size(), 17u) << signature;
+  EXPECT_TRUE(AllOf(signature.substr(0, 16), "0123456789abcdef")) << signature;
+  EXPECT_EQ(signature.back(), '\n');
+  EXPECT_NE(second.m_Out.find(marker + signature), std::string::npos);
+  // A different set of matches signs differently.
+  EXPECT_EQ(Call({"bench", "9"}).m_Out.find(marker + signature), std::string::npos);
+}
+
+}  // namespace
+}  // namespace tools
