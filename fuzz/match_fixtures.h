@@ -27,12 +27,13 @@ struct FuzzMatch {
   bool player1Board;
 };
 
-// Against another person from either board, and both sides local.
+// Against another person from either board, both sides local, and a raid.
 inline const std::vector<FuzzMatch>& FuzzMatches() {
   static const std::vector<FuzzMatch> matches = {
       {"pvp-player1", Raid::Testing::MakeVersusMatch(Raid::SimulationType::PVP, 12, true), true},
       {"pvp-player2", Raid::Testing::MakeVersusMatch(Raid::SimulationType::PVP, 12, true, 2), false},
       {"sandbox", Raid::Testing::MakeVersusMatch(Raid::SimulationType::SANDBOX, 12, false, 1), true},
+      {"raid", Raid::Testing::MakeRaidMatch(3, 0, 12), true},
   };
   return matches;
 }

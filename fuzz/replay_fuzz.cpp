@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -18,6 +19,7 @@
 #include "sim/replay.h"
 #include "sim/replay_json.h"
 #include "sim/simulator.h"
+#include "tools/match_runner/documents.h"
 
 namespace {
 
@@ -83,6 +85,29 @@ void CheckUrlForm(const Raid::Replay& read) {
   }
 }
 
+// The project's sample match over the sample game database, which its
+// recorded sample replay was played on.
+struct SampleMatch {
+  SampleMatch() {
+    const std::filesystem::path assets = std::filesystem::path(SKARNHOLD_SOURCE_DIR) / "assets";
+    database = tools::LoadDatabase(assets / "database/sample_database.json");
+    match = tools::LoadMatchDocument(assets / "matches/sample_match.json").m_MatchData;
+  }
+  std::unique_ptr<Raid::GameDatabase> database;
+  std::shared_ptr<const Raid::MatchData> match;
+};
+
+void PlayBack(const Raid::GameDatabase& database, std::shared_ptr<const Raid::MatchData> match, bool player1Board,
+              const Raid::Replay& replay) {
+  Raid::Simulator simulator(database, std::move(match), player1Board, true);
+  // Runs the recorded rounds: it returns when they are done and the match
+  // waits for live inputs, or when the match is over.
+  simulator.StartReplay(std::make_shared<Raid::Replay>(replay.CopyQueues()));
+  const bool over = simulator.m_State == Raid::SimulatorState::SIMULATION_COMPLETE;
+  FUZZ_CHECK(over || !simulator.m_PlayReplay);
+  if (simulator.m_SimResult.m_EndState == Raid::EndState::ERROR) FUZZ_CHECK(over);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -99,14 +124,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!playable.m_QueueSeeds || playable.m_QueueSeeds->empty()) playable.RestoreQueues();
 
   for (const fuzz::FuzzMatch& fixture : fuzz::FuzzMatches()) {
-    Raid::Simulator simulator(fuzz::MatchDatabase(), std::make_shared<const Raid::MatchData>(fixture.match),
-                              fixture.player1Board, true);
-    // Runs the recorded rounds: it returns when they are done and the match
-    // waits for live inputs, or when the match is over.
-    simulator.StartReplay(std::make_shared<Raid::Replay>(playable.CopyQueues()));
-    const bool over = simulator.m_State == Raid::SimulatorState::SIMULATION_COMPLETE;
-    FUZZ_CHECK(over || !simulator.m_PlayReplay);
-    if (simulator.m_SimResult.m_EndState == Raid::EndState::ERROR) FUZZ_CHECK(over);
+    PlayBack(fuzz::MatchDatabase(), std::make_shared<const Raid::MatchData>(fixture.match), fixture.player1Board,
+             playable);
   }
+  static const SampleMatch sample;
+  PlayBack(*sample.database, sample.match, true, playable);
   return 0;
 }
