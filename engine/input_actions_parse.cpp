@@ -86,7 +86,8 @@ class InputActions::Reader {
     json document;
     try {
       document = json::parse(text.begin(), text.end());
-    } catch (const json::parse_error& error) {
+    } catch (const json::exception& error) {
+      // Not only parse_error: a number too large for a double is out_of_range.
       throw InputActionsError(std::string("input actions: not valid JSON: ") + error.what());
     }
     if (!document.is_object()) throw InputActionsError("input actions: the asset is not a JSON object");

@@ -411,11 +411,17 @@ TEST_F(InputActionsTest, PointerActionsPassEveryChange) {
 }
 
 TEST(InputActionsParseTest, UnreadableAssetsThrow) {
+  const std::string controls = ReadControls();
+  const std::string deep = std::string(10000, '[') + std::string(10000, ']');
   const struct {
-    const char* json;
+    std::string json;
     const char* fragment;
   } cases[] = {
       {"{", "not valid JSON"},
+      {controls.substr(0, controls.size() / 2), "not valid JSON"},
+      {R"({"maps": [], "scale": 1e400})", "number overflow"},
+      {R"({"maps": [{"name": "A", "actions": [{"name": "X", "id": -2e308}]}]})", "number overflow"},
+      {R"({"maps": )" + deep + "}", "a map is not an object"},
       {"[]", "not a JSON object"},
       {"{}", "no \"maps\" list"},
       {R"({"maps": {}})", "no \"maps\" list"},

@@ -96,7 +96,8 @@ bool Localization::LoadJson(std::string_view text, std::string_view source) {
   json document;
   try {
     document = json::parse(text.begin(), text.end(), firstKeyWins);
-  } catch (const json::parse_error& error) {
+  } catch (const json::exception& error) {
+    // Not only parse_error: a number too large for a double is out_of_range.
     Report(source, std::string("not valid JSON: ") + error.what());
     return false;
   }
@@ -134,12 +135,13 @@ bool Localization::LoadJson(std::string_view text, std::string_view source) {
           Report(source, "term \"" + term + "\" does not map language codes to texts");
           continue;
         }
-        auto& stored = terms_[term];
         for (const auto& [code, translation] : translations.items()) {
           if (!translation.is_string()) {
             Report(source, "term \"" + term + "\" has a \"" + code + "\" translation that is not a text");
             continue;
           }
+          // The term exists once it has a translation, not before.
+          auto& stored = terms_[term];
           if (!stored.emplace(code, translation.get<std::string>()).second) {
             Report(source, "term \"" + term + "\" has its \"" + code + "\" translation again; the first is kept");
           }

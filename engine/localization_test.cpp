@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -133,6 +134,43 @@ TEST_F(LocalizationTest, RightToLeftFixActsOnlyForRightToLeftLanguages) {
   // Placeholders stay whole and unfilled for the caller.
   EXPECT_EQ(table.Translate("PERKS/TID_PERKDESC_LEVEL"), "{0} level");
   EXPECT_EQ(table.Translate("PERKS/TID_PERKDESC_LEVEL", ApplyingParameters()), "{0} level");
+}
+
+TEST_F(LocalizationTest, HostileDocumentsAreReportedAndLeaveTheTableAsItWas) {
+  const std::string deep = std::string(10000, '[') + std::string(10000, ']');
+  const struct {
+    std::string json;
+    bool accepted;
+    const char* problem;
+  } cases[] = {
+      {R"({"terms": {"A/TID_NEW": {"en": "x"})", false, "not valid JSON"},
+      {R"({"terms": {"A/TID_NEW": {"en": "x", "es": 1e400}}})", false, "number overflow"},
+      {R"({"terms": {"A/TID_NEW": {"en": -1e999}}})", false, "number overflow"},
+      {R"({"terms": {"A/TID_NEW": {"en": 123456789012345678901234567890}}})", true, "is not a text"},
+      {deep, false, "must be a JSON object"},
+      {R"({"terms": )" + deep + "}", true, "\"terms\" is not an object"},
+      {R"({"terms": {"MISC/TID_FREE": {"en": )" + deep + "}}}", true, "translation that is not a text"},
+      {R"({"languages": {"name": "English"}, "terms": "MISC/TID_FREE"})", true, "\"languages\" is not a list"},
+      {R"({"languages": [{"name": "English", "code": 7}]})", true, "\"English\" has no code"},
+      {R"({"terms": {"MISC/TID_FREE": {"en": "Gratis", "en": "Libre"}}})", true, "translation again"},
+      {R"({"languages": [], "languages": [{"name": "English", "code": "xx"}]})", true, "\"languages\" is repeated"},
+  };
+  for (const auto& c : cases) {
+    const std::size_t problems = table.Problems().size();
+    EXPECT_EQ(table.LoadJson(c.json, "hostile.json"), c.accepted) << c.json.substr(0, 80);
+    ASSERT_GT(table.Problems().size(), problems) << c.json.substr(0, 80);
+    const auto reported = std::find_if(table.Problems().begin() + static_cast<std::ptrdiff_t>(problems),
+                                       table.Problems().end(), [&](const LocalizationProblem& problem) {
+                                         return problem.message.find(c.problem) != std::string::npos;
+                                       });
+    ASSERT_NE(reported, table.Problems().end()) << c.json.substr(0, 80) << " -> " << table.Problems().back().message;
+    EXPECT_EQ(reported->source, "hostile.json");
+    EXPECT_EQ(table.Languages().size(), 5U);
+    EXPECT_EQ(table.FindLanguage("English")->code, "en");
+    EXPECT_EQ(table.Translate("MISC/TID_FREE"), "Free");
+    EXPECT_EQ(table.Translate("MISC/TID_FREE", {.overrideLanguage = "es"}), "Gratis");
+    EXPECT_FALSE(table.HasTerm("A/TID_NEW"));
+  }
 }
 
 TEST(LocalizationLoadTest, UnreadableFileAndFolderAreProblems) {

@@ -1,7 +1,10 @@
 #include "engine/rich_text.h"
 
+#include <algorithm>
+#include <array>
 #include <cctype>
 #include <charconv>
+#include <iterator>
 #include <utility>
 
 #include "engine/journal.h"
@@ -253,7 +256,7 @@ class Parser {
     if (!tag.value || tag.value->empty() || !tag.attributes.empty()) return false;
     Open open{"link", out_.links.size(), pos, tag.length};
     out_.links.push_back(LinkSpan{*tag.value, out_.glyphs.size(), out_.glyphs.size()});
-    stack_.push_back(std::move(open));
+    OpenOf("link").push_back(std::move(open));
     return true;
   }
 
@@ -286,20 +289,20 @@ class Parser {
         break;
     }
     out_.styles.push_back(StyleSpan{kind, tag.value.value_or(""), out_.glyphs.size(), out_.glyphs.size()});
-    stack_.push_back(std::move(open));
+    OpenOf(tag.name).push_back(std::move(open));
     return true;
   }
 
   // A closer ends the innermost open tag of its name, whatever opened after
   // it ("<size><color>x</size></color>" closes both).
   void Close(const std::string& name, std::size_t pos, std::size_t length) {
-    for (auto it = stack_.rbegin(); it != stack_.rend(); ++it) {
-      if (it->name != name) continue;
-      End(*it);
-      stack_.erase(std::next(it).base());
+    const std::size_t slot = SlotOf(name);
+    if (slot == kNoSlot || open_[slot].empty()) {
+      Lint(LintKind::StrayCloser, pos, length);
       return;
     }
-    Lint(LintKind::StrayCloser, pos, length);
+    End(open_[slot].back());
+    open_[slot].pop_back();
   }
 
   void End(const Open& open) {
@@ -310,19 +313,38 @@ class Parser {
     }
   }
 
+  // Whatever is still open, in the order it opened.
   void CloseAll() {
-    for (const Open& open : stack_) {
-      End(open);
-      Lint(LintKind::UnclosedTag, open.offset, open.length);
+    std::vector<const Open*> all;
+    for (const std::vector<Open>& open : open_) {
+      for (const Open& tag : open) all.push_back(&tag);
     }
-    stack_.clear();
+    std::sort(all.begin(), all.end(), [](const Open* a, const Open* b) { return a->offset < b->offset; });
+    for (const Open* open : all) {
+      End(*open);
+      Lint(LintKind::UnclosedTag, open->offset, open->length);
+    }
+    for (std::vector<Open>& open : open_) open.clear();
   }
 
-  const Open* Innermost(std::string_view name) const {
-    for (auto it = stack_.rbegin(); it != stack_.rend(); ++it) {
-      if (it->name == name) return &*it;
+  // The open tags of each name, innermost last: a glyph reads only the
+  // innermost of each, so a text with thousands of open tags stays linear.
+  static constexpr std::string_view kOpenNames[] = {"b", "i", "nobr", "color", "size", "align", "font", "link"};
+  static constexpr std::size_t kNoSlot = std::size(kOpenNames);
+
+  static std::size_t SlotOf(std::string_view name) {
+    for (std::size_t i = 0; i < kNoSlot; ++i) {
+      if (kOpenNames[i] == name) return i;
     }
-    return nullptr;
+    return kNoSlot;
+  }
+
+  // Only for the names above.
+  std::vector<Open>& OpenOf(std::string_view name) { return open_.at(SlotOf(name)); }
+
+  const Open* Innermost(std::string_view name) const {
+    const std::vector<Open>& open = open_.at(SlotOf(name));
+    return open.empty() ? nullptr : &open.back();
   }
 
   void Emit(char32_t cp, int sprite) {
@@ -345,7 +367,7 @@ class Parser {
 
   std::string_view source_;
   bool richText_;
-  std::vector<Open> stack_;
+  std::array<std::vector<Open>, kNoSlot> open_;
   RichText out_;
 };
 

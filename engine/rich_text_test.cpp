@@ -181,3 +181,32 @@ TEST(RichTextTest, PlayerTypedTextIsShownAsWritten) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+// Content text is outside input: a label with a hundred thousand open tags
+// parses in time linear in its length (each glyph reads only the innermost
+// tag of each kind), with every tag still open reported in the order it
+// opened.
+TEST(RichTextTest, ThousandsOfOpenTagsStayLinear) {
+  constexpr std::size_t kTags = 100000;
+  std::string source;
+  for (std::size_t i = 0; i < kTags; ++i) source += i % 2 == 0 ? "<b>" : "<color=red>";
+  source += std::string(kTags, 'x');
+  source += "</color>";
+  const RichText text = ParseRichText(source);
+  ASSERT_EQ(text.glyphs.size(), kTags);
+  EXPECT_TRUE(text.glyphs.front().bold && text.glyphs.back().bold);
+  EXPECT_EQ(text.glyphs.back().color, 0xFF0000FFU);
+  ASSERT_EQ(text.lint.size(), kTags - 1) << "the closer ends one colour";
+  EXPECT_EQ(text.lint.front().offset, 0u);
+  EXPECT_EQ(text.lint.back().tag, "<b>");
+  EXPECT_EQ(text.lint.back().offset, source.rfind("<b>"));
+  for (std::size_t i = 1; i < text.lint.size(); ++i) ASSERT_LT(text.lint[i - 1].offset, text.lint[i].offset);
+  EXPECT_EQ(text.styles.back().end, kTags) << "the innermost colour, closed at the end";
+  EXPECT_EQ(text.styles[text.styles.size() - 2].end, kTags);
+}
+
+}  // namespace
+}  // namespace engine

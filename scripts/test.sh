@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Full set-up, build and test run: what CI runs.
+# Full set-up, build and test run: what CI runs. The release suite first,
+# then the same suite under AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -10,3 +11,5 @@ build=${SKARNHOLD_BUILD_DIR:-build/release}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DSKARNHOLD_WERROR=ON
 cmake --build "$build" -j "$jobs"
 ctest --test-dir "$build" -j "$jobs" --output-on-failure --timeout 300
+
+bash scripts/sanitize.sh

@@ -84,8 +84,21 @@ void ToJson(Json::Writer& writer, const ServerRoundActions& in) {
   visit("actions2", in.actions2);
   visit("m_HasActions1", in.HasActions1());
   visit("m_HasActions2", in.HasActions2());
-  visit("m_Actions1", in.GetActions1());
-  visit("m_Actions2", in.GetActions2());
+  // A side whose text is no record (a round from outside that the simulator
+  // refused, and recorded before refusing it) has no parsed form: it is
+  // written by its text alone, so that it reads back, and is refused, as it
+  // came.
+  const auto parsedSide = [&visit](std::string_view name, const ServerRoundActions& round, bool first) {
+    std::optional<ServerActions> side;
+    try {
+      side = first ? round.GetActions1() : round.GetActions2();
+    } catch (const Json::JsonError&) {
+      return;
+    }
+    visit(name, side);
+  };
+  parsedSide("m_Actions1", in, true);
+  parsedSide("m_Actions2", in, false);
   visit("m_SkillInstances1", in.m_SkillInstances1);
   visit("m_SkillInstances2", in.m_SkillInstances2);
   writer.EndObject();

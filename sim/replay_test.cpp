@@ -167,6 +167,30 @@ TEST(ReplayJsonTest, EitherFormCarriesASide) {
                Json::JsonError);
 }
 
+TEST(ReplayJsonTest, ASideTextThatIsNoRecordIsWrittenByItsTextAloneAndReadsBackAsItCame) {
+  for (const char* text : {R"({"mulligan":)", R"({"actions": [{"caster": "first"}]})", "7", ""}) {
+    ServerRoundActions round;
+    round.actions1 = text;
+    round.actions2 = R"({"mulligan":1})";
+    std::string written;
+    ASSERT_NO_THROW(written = Json::Serialize(round)) << text;
+    EXPECT_EQ(written.find("\"m_Actions1\""), std::string::npos) << written;
+    EXPECT_NE(written.find("\"m_Actions2\":{\"mulligan\":1,"), std::string::npos) << written;
+    const auto read = Json::Parse<ServerRoundActions>(written);
+    EXPECT_EQ(read.actions1, round.actions1) << written;
+    EXPECT_THROW(read.GetActions1(), Json::JsonError) << written;
+    EXPECT_EQ(read.GetActions2()->mulligan, 1);
+  }
+  // So a replay that recorded such a round can still be stored and sent.
+  Replay replay;
+  replay.EnqueueSeeds({1, 2, 3, 4, 5, 6});
+  auto round = std::make_shared<ServerRoundActions>();
+  round->actions1 = "{";
+  replay.EnqueueRound(round);
+  EXPECT_NO_THROW(replay.ToUrlEncodedJson());
+  EXPECT_EQ(Json::Parse<Replay>(Json::Serialize(replay)).m_QueueInputs->front()->actions1, "{");
+}
+
 TEST(ReplayJsonTest, AReplayRoundTripsAndTheMatchDocumentFormIsMadePlayable) {
   Replay replay;
   replay.EnqueueSeeds({1, -2, 3});

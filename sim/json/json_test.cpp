@@ -42,6 +42,7 @@ TEST(JsonTest, MalformedDocumentsGiveClearErrors) {
   };
   const Case cases[] = {
       {R"({"m_Health": 1,})", "at byte"},
+      {R"({"m_Health": 1, "m_Attack")", "at byte 27: parse error at line 1, column 27"},
       {"", "at byte"},
       {R"({"m_Health": "ten"})", "m_Health: expected an integer, found a string"},
       {R"({"m_Health": 3000000000})", "m_Health: number 3000000000 is out of range"},
@@ -89,6 +90,16 @@ TEST(JsonTest, HugeNumbersAndDeepNestingAreErrorsNotCrashes) {
   EXPECT_FALSE(Json::TryParse<StatusEffectData>(R"({"m_Amount": 123456789012345678901234567890})").Ok());
   EXPECT_FALSE(Json::TryParse<SimConfig>(R"({"m_EndlessPVEConfig": {"m_BossStatsMultiplier": 1e39}})").Ok());
   EXPECT_FALSE(Json::TryParse<Avatar>(R"({"m_RequiredRegistrationDate": 9223372036854775808})").Ok());
+}
+
+TEST(JsonTest, ARepeatedMemberIsReadFromItsLastValueAsTheBackendReadsIt) {
+  EXPECT_EQ(Json::Parse<CharacterStats>(R"({"m_Health": 1, "m_Attack": 5, "m_Health": 2})").m_Health, 2);
+  // The earlier value is not read at all, whatever it holds.
+  EXPECT_EQ(Json::Parse<CharacterStats>(R"({"m_Health": "ten", "m_Health": 3})").m_Health, 3);
+  const auto wrongLast = Json::TryParse<CharacterStats>(R"({"m_Health": 3, "m_Health": "ten"})");
+  EXPECT_FALSE(wrongLast.Ok());
+  EXPECT_NE(wrongLast.error.find("m_Health: expected an integer, found a string"), std::string::npos)
+      << wrongLast.error;
 }
 
 TEST(JsonTest, MissingMembersKeepDefaultsAndUnknownOnesAreIgnored) {

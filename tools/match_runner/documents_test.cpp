@@ -37,11 +37,20 @@ TEST(MatchDocumentTest, TheSampleDocumentsLoadWithTheirDatabase) {
 }
 
 TEST(MatchDocumentTest, BadDocumentsAreRefusedWithWhatIsWrong) {
+  const std::string sample = ReadTextFile(kAssets / "matches" / "sample_match.json");
+  const std::string deep = std::string(10000, '[') + std::string(10000, ']');
   struct Case {
-    const char* text;
+    std::string text;
     const char* message;
   };
   const Case cases[] = {
+      {sample.substr(0, sample.size() / 2), "match.json is not a valid match document: JSON error at byte"},
+      {R"({"matchData": )" + deep + "}", "nesting deeper than 256 levels"},
+      {R"({"matchData": {"m_Gold": 3000000000}})", "at matchData.m_Gold: number 3000000000 is out of range"},
+      {R"({"matchData": {"m_Gold": 1e400}})", "number overflow"},
+      {R"({"matchData": [{"m_Gold": 1}]})", "at matchData: expected an object, found an array"},
+      // A repeated member counts by its last value, as the backend reads it.
+      {sample.substr(0, sample.rfind('}')) + R"(, "matchData": null})", "match.json has no \"matchData\""},
       {"{not json", "match.json is not a valid match document"},
       {"[1, 2]", "match.json is not a valid match document"},
       {R"({"database": "sample_database.json"})", "match.json has no \"matchData\""},
