@@ -25,7 +25,7 @@ TEST(CatalogueTest, BrokenDocumentsAreReportedByFileAndKeepWhatWasRead) {
        "is not valid JSON", 2},
       {"a list of lists 10,000 deep", R"({"assets": )" + deep + "}", "entry 0 needs a string", 2},
       {"data 10,000 deep", R"({"assets": [{"address": "x", "type": "T", "data": )" + deep + "}]}", nullptr, 3},
-      {"assets of the wrong type", R"({"assets": {"address": "x", "type": "T"}})", "has no \"assets\" list", 2},
+      {"assets of the wrong type", R"({"assets": {"address": "x", "type": "T"}})", "member that is not a list", 2},
       {"an address of the wrong type", R"({"assets": [{"address": 5, "type": "T"}]})", "entry 0 needs a string", 2},
       {"labels of the wrong type", R"({"assets": [{"address": "x", "type": "T", "labels": [1]}]})",
        "labels that are not a list of strings", 2},
