@@ -147,7 +147,9 @@ bool Character::TakeDamage(int32_t amount, Element element, const std::vector<El
 
   if (damage >= 1 && !shielded) ApplyDamage(*this, damage, ignoreShield);
   const int32_t healthAfterHit = m_CurHP;
-  Simulator::LogDebug("Character " + m_Id + " Received " + std::to_string(damage) + " HP of damage");
+  if (Simulator::IsDebugLogged()) {
+    Simulator::LogDebug("Character " + m_Id + " Received " + std::to_string(damage) + " HP of damage");
+  }
 
   const bool unkillableHit = !trueDamage && HasStatusEffect(StatusEffectType::UNKILLABLE);
   if ((unkillableHit || m_IsImmortal) && m_CurHP < 1) m_CurHP = 1;
@@ -264,7 +266,9 @@ void Character::TakeSacrificedDamage(int32_t amount, bool effective, CombatBlock
   if (HasStatusEffect(StatusEffectType::PROTECTED)) damage = std::max(0, Protect(*this, damage));
   if (damage >= 1) ApplyDamage(*this, damage, false);
   const int32_t healthAfterHit = m_CurHP;
-  Simulator::LogDebug("Character " + m_Id + " Received " + std::to_string(damage) + " HP of damage");
+  if (Simulator::IsDebugLogged()) {
+    Simulator::LogDebug("Character " + m_Id + " Received " + std::to_string(damage) + " HP of damage");
+  }
   const std::optional<std::string> sacrificeId = GetStatusEffectId(StatusEffectType::SACRIFICE);
   if (simulator != nullptr) simulator->TrackForCharacter(sacrificeId, this);
 
@@ -336,7 +340,7 @@ void Character::Die(const SkillCastArgs& args) {
   const CharacterPtr& caster = args.m_Caster;
   const bool killedByEnemy = caster && caster->m_IsPlayer != m_IsPlayer;
   if (simulator != nullptr) {
-    Simulator::LogDebug("###Character " + m_Id + " DIED###");
+    if (Simulator::IsDebugLogged()) Simulator::LogDebug("###Character " + m_Id + " DIED###");
     simulator->RecordDeath(m_IsPlayer);
   }
   TriggerPassives(PassiveTrigger::ON_DEATH, SkillPhase::UNDEFINED, nullptr,

@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "sim/character.h"
 #include "sim/combat_lookups.h"
+#include "sim/log.h"
+#include "sim/simulator.h"
 #include "sim/testing/combat_world.h"
 #include "sim/tracking_data.h"
 #include "sim/ultimate_charge.h"
@@ -210,6 +215,17 @@ TEST(TakeDamageTest, UltimateChargeOfReceivedDamageDependsOnTheMatchLevel) {
     duel.Hit(7, Element::NORMAL);
     EXPECT_EQ(duel.target->m_UltimateCharges, c.charge) << "level " << c.level;
   }
+}
+
+TEST(TakeDamageTest, ADebugSinkHearsOfTheHit) {
+  std::vector<std::string> lines;
+  Log::SetSink([&lines](Log::Level, std::string_view text) { lines.emplace_back(text); });
+  Duel duel;
+  duel.Hit(7, Element::NORMAL);
+  Log::SetSink(nullptr);
+  const std::string expected = "Character " + duel.target->m_Id + " Received 7 HP of damage";
+  EXPECT_NE(std::find(lines.begin(), lines.end(), expected), lines.end());
+  EXPECT_FALSE(Simulator::IsDebugLogged()) << "no sink, no text";
 }
 
 TEST(TakeDamageTest, FortifiedHitsAreNotCountedAsCritical) {

@@ -77,8 +77,12 @@ bool FlagSet(const std::vector<bool>& flags, std::size_t index) { return index <
 }  // namespace
 
 SkillList Character::GetAllPassiveSkills(const SimBoard* simBoard) const {
+  const SkillList* powerPassives = simBoard != nullptr ? &simBoard->GetPowerPassives(m_IsPlayer) : nullptr;
   SkillList passives;
-  if (simBoard != nullptr) passives = simBoard->GetPowerPassives(m_IsPlayer);
+  // Room for all but the status effects' passives, which are rare.
+  passives.reserve((powerPassives != nullptr ? powerPassives->size() : 0) + m_PassivePowers.size() +
+                   m_PassivesGained.size());
+  if (powerPassives != nullptr) passives.insert(passives.end(), powerPassives->begin(), powerPassives->end());
   passives.insert(passives.end(), m_PassivePowers.begin(), m_PassivePowers.end());
   passives.insert(passives.end(), m_PassivesGained.begin(), m_PassivesGained.end());
   for (const StatusEffectData& entry : m_AttachedStatusEffects) {

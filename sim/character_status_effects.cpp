@@ -325,7 +325,9 @@ void Character::DetachStatusEffect(std::size_t index, bool dispelled, CombatBloc
     simulator->EmitStatusEffectSnapshot(entry, *this, source,
                                         dispelled ? StatusEffectContext::DISPELLED : StatusEffectContext::LOST,
                                         record.m_IsInvisible, chainToPrevious, false);
-    Simulator::LogDebug("Detaching status effect " + record.m_KeywordIdentifier + " from " + m_Name);
+    if (Simulator::IsDebugLogged()) {
+      Simulator::LogDebug("Detaching status effect " + record.m_KeywordIdentifier + " from " + m_Name);
+    }
   }
   m_AttachedStatusEffects.erase(m_AttachedStatusEffects.begin() + static_cast<std::ptrdiff_t>(index));
 

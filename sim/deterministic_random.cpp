@@ -32,16 +32,20 @@ DeterministicRandom::DeterministicRandom(int32_t seed) {
   int32_t mj = kSeedBase - subtraction;
   m_SeedTable[55] = mj;
   int32_t mk = 1;
+  // ii walks (21 * i) % 55 by steps of 21, without a division per entry.
+  int ii = 0;
   for (int i = 1; i < 55; ++i) {
-    const int ii = (21 * i) % 55;
+    ii += 21;
+    if (ii >= 55) ii -= 55;
     m_SeedTable[ii] = mk;
     mk = WrapSub(mj, mk);
     if (mk < 0) mk = static_cast<int32_t>(static_cast<uint32_t>(mk) + kModulus);
     mj = m_SeedTable[ii];
   }
   for (int k = 1; k < 5; ++k) {
+    // 1 + (i + 30) % 55: i + 31 up to i = 24, then i - 24.
     for (int i = 1; i < 56; ++i) {
-      int32_t v = WrapSub(m_SeedTable[i], m_SeedTable[1 + (i + 30) % 55]);
+      int32_t v = WrapSub(m_SeedTable[i], m_SeedTable[i < 25 ? i + 31 : i - 24]);
       if (v < 0) v = static_cast<int32_t>(static_cast<uint32_t>(v) + kModulus);
       m_SeedTable[i] = v;
     }

@@ -19,6 +19,8 @@ void Emit(Level level, std::string_view text) {
 
 void SetSink(Sink sink) { CurrentSink() = std::move(sink); }
 
+bool HasSink() { return static_cast<bool>(CurrentSink()); }
+
 void Debug(std::string_view text) { Emit(Level::Debug, text); }
 void Error(std::string_view text) { Emit(Level::Error, text); }
 

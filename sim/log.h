@@ -17,6 +17,8 @@ using Sink = std::function<void(Level, std::string_view)>;
 void SetSink(Sink sink);
 
 void Debug(std::string_view text);
+// Whether a sink listens: without one, a text need not be built at all.
+bool HasSink();
 void Error(std::string_view text);
 
 }  // namespace Raid::Log

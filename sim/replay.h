@@ -139,14 +139,19 @@ class ServerRoundActions {
   // Each side stored as its JSON text; a null side as the text "null".
   ServerRoundActions(const std::optional<ServerActions>& player1, const std::optional<ServerActions>& player2);
 
-  friend bool operator==(const ServerRoundActions&, const ServerRoundActions&) = default;
+  // Equal texts and card instances; the records kept beside the texts are
+  // only a faster way to read them.
+  friend bool operator==(const ServerRoundActions& a, const ServerRoundActions& b) {
+    return a.actions1 == b.actions1 && a.actions2 == b.actions2 && a.m_SkillInstances1 == b.m_SkillInstances1 &&
+           a.m_SkillInstances2 == b.m_SkillInstances2;
+  }
 
   // The side's record parsed from its text: null for null text or the text
   // "null". Malformed text throws Json::JsonError.
-  std::optional<ServerActions> GetActions1() const { return ParseSide(actions1); }
-  std::optional<ServerActions> GetActions2() const { return ParseSide(actions2); }
-  void SetActions1(const std::optional<ServerActions>& value) { actions1 = SideText(value); }
-  void SetActions2(const std::optional<ServerActions>& value) { actions2 = SideText(value); }
+  std::optional<ServerActions> GetActions1() const { return ReadSide(actions1, m_Encoded1); }
+  std::optional<ServerActions> GetActions2() const { return ReadSide(actions2, m_Encoded2); }
+  void SetActions1(const std::optional<ServerActions>& value) { actions1 = Encode(value, m_Encoded1); }
+  void SetActions2(const std::optional<ServerActions>& value) { actions2 = Encode(value, m_Encoded2); }
   bool HasActions1() const { return actions1.has_value(); }
   bool HasActions2() const { return actions2.has_value(); }
 
@@ -164,8 +169,24 @@ class ServerRoundActions {
   std::optional<SkillInstanceList> m_SkillInstances2;
 
  private:
+  // A record together with the text it was encoded to. Reading a side whose
+  // text is still that text gives the record back without parsing it, as
+  // parsing would.
+  struct EncodedSide {
+    std::string m_Text;
+    std::optional<ServerActions> m_Record;
+  };
+
   static std::optional<ServerActions> ParseSide(const std::optional<std::string>& text);
   static std::string SideText(const std::optional<ServerActions>& value);
+  // The side's text; the record is kept beside it when its text reads back
+  // as the same record.
+  static std::string Encode(const std::optional<ServerActions>& value, std::optional<EncodedSide>& encoded);
+  static std::optional<ServerActions> ReadSide(const std::optional<std::string>& text,
+                                               const std::optional<EncodedSide>& encoded);
+
+  std::optional<EncodedSide> m_Encoded1;
+  std::optional<EncodedSide> m_Encoded2;
 };
 
 using ServerRoundActionsPtr = std::shared_ptr<const ServerRoundActions>;

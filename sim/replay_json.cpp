@@ -138,9 +138,33 @@ std::string ServerRoundActions::SideText(const std::optional<ServerActions>& val
   return value ? Json::Serialize(*value) : std::string("null");
 }
 
+std::string ServerRoundActions::Encode(const std::optional<ServerActions>& value,
+                                       std::optional<EncodedSide>& encoded) {
+  std::string text = SideText(value);
+  // A perk id may not read back as it was written (invalid UTF-8 is
+  // replaced on the way), so a record with perks is always read from its
+  // text. Every other field is a small integer and comes back unchanged.
+  if (value && value->perks) {
+    encoded.reset();
+  } else {
+    encoded = EncodedSide{text, value};
+  }
+  return text;
+}
+
+std::optional<ServerActions> ServerRoundActions::ReadSide(const std::optional<std::string>& text,
+                                                          const std::optional<EncodedSide>& encoded) {
+  if (text && encoded && *text == encoded->m_Text) return encoded->m_Record;
+  return ParseSide(text);
+}
+
 ServerRoundActions::ServerRoundActions(const std::optional<ServerActions>& player1,
                                        const std::optional<ServerActions>& player2)
-    : actions1(SideText(player1)), actions2(SideText(player2)) {}
+ {
+  // In the body: the kept records are members declared after the texts.
+  actions1 = Encode(player1, m_Encoded1);
+  actions2 = Encode(player2, m_Encoded2);
+}
 
 std::string Replay::ToUrlEncodedJson() {
   FillArraysFromQueues();

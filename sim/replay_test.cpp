@@ -131,6 +131,39 @@ TEST(ServerRoundActionsTest, ASideThatSentNothingIsTheTextNullAndReadsBackNull) 
   EXPECT_THROW(broken.GetActions1(), Json::JsonError);
 }
 
+TEST(ServerRoundActionsTest, ASideReadsBackAsItsTextParses) {
+  ServerActions empty;
+  ServerActions none;
+  none.actions = std::vector<SkillAction>{};
+  none.powers = std::vector<PowerAction>{};
+  ServerActions played;
+  played.mulligan = 2;
+  played.actions = std::vector<SkillAction>{{0, 1, 4}, {5, 3, 255}};
+  played.powers = std::vector<PowerAction>{{1, 255}};
+  ServerActions perks;
+  perks.perks = std::vector<PerkAction>{{std::string("perk_\xC3"), 1}, {std::nullopt, 255}};
+  const std::optional<ServerActions> cases[] = {std::nullopt, empty, none, played, perks};
+  for (const std::optional<ServerActions>& side : cases) {
+    const ServerRoundActions round(side, side);
+    ASSERT_TRUE(round.actions1.has_value());
+    const auto parsed = Json::Parse<std::optional<ServerActions>>(*round.actions1);
+    EXPECT_EQ(round.GetActions1(), parsed) << *round.actions1;
+    ServerRoundActions set;
+    set.SetActions2(side);
+    EXPECT_EQ(set.GetActions2(), parsed) << *round.actions1;
+  }
+
+  // Text written over a side's is read, not the record it was made from.
+  ServerRoundActions changed(played, std::nullopt);
+  changed.actions1 = "{\"mulligan\": 1}";
+  ASSERT_TRUE(changed.GetActions1().has_value());
+  EXPECT_EQ(changed.GetActions1()->mulligan, 1);
+  EXPECT_FALSE(changed.GetActions1()->actions.has_value());
+  changed.actions2 = "{";
+  EXPECT_THROW(changed.GetActions2(), Json::JsonError);
+  EXPECT_EQ(changed, ServerRoundActions(changed)) << "a copy is equal";
+}
+
 TEST(ReplayJsonTest, RecordsUseTheirFieldNamesInDeclarationOrder) {
   ServerActions side;
   side.mulligan = 1;

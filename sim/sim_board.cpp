@@ -284,7 +284,7 @@ bool SimBoard::AdvanceStageEnemies(const SimConfig& config) {
   return true;
 }
 
-SkillList SimBoard::GetPowerPassives(bool isPlayer) const {
+const SkillList& SimBoard::GetPowerPassives(bool isPlayer) const {
   return UsesPlayer1(isPlayer) ? m_PowerPassives1 : m_PowerPassives2;
 }
 

@@ -67,8 +67,8 @@ class SimBoard {
   // initial one; false when it had not.
   bool AdvanceStageEnemies(const SimConfig& config);
 
-  // A new list of the passives of the player that the side flag selects.
-  SkillList GetPowerPassives(bool isPlayer) const;
+  // The passives of the player that the side flag selects.
+  const SkillList& GetPowerPassives(bool isPlayer) const;
   static bool HasBoss(const CharacterList& characters);
   LootChestDrop AddLootChest(const std::optional<std::string>& chestId, const std::optional<std::string>& characterId);
 

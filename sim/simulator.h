@@ -515,6 +515,9 @@ class Simulator {
   // INVISIBILITY.
   static bool HasNoVisibleEnemy(const CharacterList& characters, bool side);
   static void LogDebug(const std::string& text);
+  // Whether a debug text is seen by anyone; texts built only for the log
+  // are built only then.
+  static bool IsDebugLogged();
   static void LogError(const std::string& text);
 
   // ---- state -------------------------------------------------------------------

@@ -69,9 +69,11 @@ bool IsEmpty(const std::optional<std::string>& text) { return !text || text->emp
 
 bool Simulator::Step() {
   const SimBoard& board = *m_SimBoard;
-  LogDebug(std::string("State: ") + StateName(m_State) + " on Stage " + std::to_string(board.m_CurrentStage + 1) +
-           " Round " + std::to_string(board.m_CurrentRound) + " Score " + std::to_string(board.m_AllyScore) +
-           " EnemyScore " + std::to_string(board.m_EnemyScore));
+  if (IsDebugLogged()) {
+    LogDebug(std::string("State: ") + StateName(m_State) + " on Stage " + std::to_string(board.m_CurrentStage + 1) +
+             " Round " + std::to_string(board.m_CurrentRound) + " Score " + std::to_string(board.m_AllyScore) +
+             " EnemyScore " + std::to_string(board.m_EnemyScore));
+  }
   if (HasCallback()) m_SimulatorStateSnapshot = std::make_unique<SimulatorStateSnapshot>();
 
   switch (m_State) {

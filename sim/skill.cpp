@@ -78,10 +78,21 @@ void ReplaceWhenPositive(Decimal& field, Decimal value) {
 
 }  // namespace
 
+void Skill::MarkAsCopy() {
+  m_Drawable = false;
+  if (!m_IsPassive) m_PassiveData.reset();
+}
+
 Skill Skill::Clone() const {
   Skill copy(*this);
-  copy.m_Drawable = false;
-  if (!m_IsPassive) copy.m_PassiveData.reset();
+  copy.MarkAsCopy();
+  return copy;
+}
+
+SkillPtr Skill::ClonePtr() const {
+  // Copied straight into its shared block, not through a temporary.
+  auto copy = std::make_shared<Skill>(*this);
+  copy->MarkAsCopy();
   return copy;
 }
 

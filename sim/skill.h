@@ -49,7 +49,7 @@ class Skill {
   // draw prefers, and its ultimate counts as being in the hand. Passive data
   // is copied only for a passive skill.
   Skill Clone() const;
-  SkillPtr ClonePtr() const { return std::make_shared<Skill>(Clone()); }
+  SkillPtr ClonePtr() const;
 
   // Merges a stat-change block: added into the first block with the same
   // expiration and target (the new block's multiplier is dropped), else
@@ -240,6 +240,10 @@ class Skill {
   int32_t m_TurnsUnplayed = 0;
   bool m_Drawable = false;
   bool m_HasCastedStatusAmount = false;
+
+ private:
+  // What a copy changes of its source (see Clone).
+  void MarkAsCopy();
 };
 
 }  // namespace Raid

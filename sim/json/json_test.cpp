@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <string>
 
 #include "sim/character_stats_json.h"
@@ -169,6 +171,20 @@ TEST(JsonTest, StringsAreEscapedAndReadBack) {
   Loot loot;
   loot.m_ChestId = "chest \"quoted\" \\ \n \xC3\xA9";
   EXPECT_EQ(Json::Parse<Loot>(Json::Serialize(loot)).m_ChestId, loot.m_ChestId);
+}
+
+TEST(JsonTest, StringsAreWrittenAsTheLibraryEscapesThem) {
+  // Plain text takes a shorter path; at its borders and beyond it the text
+  // must come out as the escaping library writes it.
+  const std::string cases[] = {"",       "skill_0042", " ~",           "\x7F",         "quote \"",
+                               "back \\", "tab\t",     std::string(1, '\0'), "\xC3\xA9", "broken \xC3"};
+  for (const std::string& text : cases) {
+    Json::Writer writer;
+    writer.String(text);
+    EXPECT_EQ(writer.Take(),
+              nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace))
+        << text;
+  }
 }
 
 TEST(JsonTest, CreationDataRoundTripsFieldByField) {

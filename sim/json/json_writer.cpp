@@ -56,9 +56,27 @@ void Writer::Null() { Raw("null"); }
 
 void Writer::Boolean(bool value) { Raw(value ? "true" : "false"); }
 
-void Writer::Integer(int64_t value) { Raw(std::to_string(value)); }
+namespace {
 
-void Writer::Unsigned(uint64_t value) { Raw(std::to_string(value)); }
+// The decimal digits of an integer, in the caller's buffer rather than a
+// string of their own.
+template <class T>
+std::string_view ToDigits(char (&buffer)[24], T value) {
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  return std::string_view(buffer, static_cast<std::size_t>(result.ptr - buffer));
+}
+
+}  // namespace
+
+void Writer::Integer(int64_t value) {
+  char buffer[24];
+  Raw(ToDigits(buffer, value));
+}
+
+void Writer::Unsigned(uint64_t value) {
+  char buffer[24];
+  Raw(ToDigits(buffer, value));
+}
 
 void Writer::Float(float value) {
   if (!std::isfinite(value)) throw JsonError("cannot write a non-finite number");
@@ -69,7 +87,27 @@ void Writer::Float(float value) {
 
 void Writer::Number(const Decimal& value) { Raw(value.ToString()); }
 
+namespace {
+
+// Printable ASCII without a quote or a backslash: written as it is, exactly
+// as the escaping below would write it.
+bool NeedsNoEscaping(std::string_view text) {
+  for (const char c : text) {
+    if (c < 0x20 || c > 0x7E || c == '"' || c == '\\') return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 void Writer::String(std::string_view text) {
+  if (NeedsNoEscaping(text)) {
+    BeforeValue();
+    out_ += '"';
+    out_ += text;
+    out_ += '"';
+    return;
+  }
   Raw(nlohmann::json(std::string(text)).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
 }
 
