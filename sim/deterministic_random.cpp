@@ -15,6 +15,14 @@ int32_t WrapSub(int32_t a, int32_t b) {
   return static_cast<int32_t>(static_cast<uint32_t>(a) - static_cast<uint32_t>(b));
 }
 
+// v + kModulus when v is negative, else v. Without a branch: the sign of a
+// difference of table entries is a coin toss, and a mispredicted branch per
+// entry made seeding (three generators a round) cost a microsecond.
+int32_t LiftNegative(int32_t v) {
+  const uint32_t mask = static_cast<uint32_t>(-static_cast<int32_t>(static_cast<uint32_t>(v) >> 31));
+  return static_cast<int32_t>(static_cast<uint32_t>(v) + (mask & static_cast<uint32_t>(kModulus)));
+}
+
 int32_t TickCount() {
   const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
                       std::chrono::steady_clock::now().time_since_epoch())
@@ -38,17 +46,15 @@ DeterministicRandom::DeterministicRandom(int32_t seed) {
     ii += 21;
     if (ii >= 55) ii -= 55;
     m_SeedTable[ii] = mk;
-    mk = WrapSub(mj, mk);
-    if (mk < 0) mk = static_cast<int32_t>(static_cast<uint32_t>(mk) + kModulus);
+    mk = LiftNegative(WrapSub(mj, mk));
     mj = m_SeedTable[ii];
   }
   for (int k = 1; k < 5; ++k) {
-    // 1 + (i + 30) % 55: i + 31 up to i = 24, then i - 24.
-    for (int i = 1; i < 56; ++i) {
-      int32_t v = WrapSub(m_SeedTable[i], m_SeedTable[i < 25 ? i + 31 : i - 24]);
-      if (v < 0) v = static_cast<int32_t>(static_cast<uint32_t>(v) + kModulus);
-      m_SeedTable[i] = v;
-    }
+    // Entry i takes away entry 1 + (i + 30) % 55: i + 31 up to i = 24, then
+    // i - 24. Two loops, so that each is free of a carried dependence
+    // shorter than 24 entries and can be vectorised.
+    for (int i = 1; i < 25; ++i) m_SeedTable[i] = LiftNegative(WrapSub(m_SeedTable[i], m_SeedTable[i + 31]));
+    for (int i = 25; i < 56; ++i) m_SeedTable[i] = LiftNegative(WrapSub(m_SeedTable[i], m_SeedTable[i - 24]));
   }
   m_WriteIndex = 0;
   m_ReadIndex = 21;
@@ -59,7 +65,7 @@ int32_t DeterministicRandom::InternalSample() {
   if (++m_ReadIndex >= 56) m_ReadIndex = 1;
   int32_t r = WrapSub(m_SeedTable[m_WriteIndex], m_SeedTable[m_ReadIndex]);
   if (r == kModulus) --r;
-  if (r < 0) r = static_cast<int32_t>(static_cast<uint32_t>(r) + kModulus);
+  r = LiftNegative(r);
   m_SeedTable[m_WriteIndex] = r;
   return r;
 }
