@@ -21,6 +21,7 @@
 #include <optional>
 #include <string>
 #include <tuple>
+#include <type_traits>
 #include <vector>
 
 #include "sim/character_fwd.h"
@@ -165,6 +166,18 @@ class Character : public std::enable_shared_from_this<Character> {
   // the gained passives, then one skill per PASSIVE status effect with a
   // behaviour skill. The own passive is not in it.
   SkillList GetAllPassiveSkills(const SimBoard* simBoard) const;
+  // Calls visit(const SkillPtr&) on each entry GetAllPassiveSkills would
+  // list, in its order, without building the list (it is asked for on every
+  // cast, for every character). The visitor must not change the
+  // character's passive sources (power passives, gained passives, attached
+  // status effects) or the board's power passives.
+  template <class Visit>
+  void ForEachPassiveSkill(const SimBoard* simBoard, Visit&& visit) const {
+    VisitPassiveSkills(
+        simBoard,
+        [](void* visitor, const SkillPtr& passive) { (*static_cast<std::remove_reference_t<Visit>*>(visitor))(passive); },
+        &visit);
+  }
   // A null passive means the own passive. May aim the arguments at the enemy
   // in front of the character.
   bool CanTriggerPassive(PassiveTrigger trigger, SkillPhase phase, const StatusEffectData* statusEffect,
@@ -252,6 +265,9 @@ class Character : public std::enable_shared_from_this<Character> {
   SkillList m_Hand;
   SkillList m_Discard;
   std::deque<std::string> m_ForcedDraws;
+
+ private:
+  void VisitPassiveSkills(const SimBoard* simBoard, void (*visit)(void*, const SkillPtr&), void* visitor) const;
 };
 
 }  // namespace Raid

@@ -77,14 +77,21 @@ bool FlagSet(const std::vector<bool>& flags, std::size_t index) { return index <
 }  // namespace
 
 SkillList Character::GetAllPassiveSkills(const SimBoard* simBoard) const {
-  const SkillList* powerPassives = simBoard != nullptr ? &simBoard->GetPowerPassives(m_IsPlayer) : nullptr;
   SkillList passives;
   // Room for all but the status effects' passives, which are rare.
-  passives.reserve((powerPassives != nullptr ? powerPassives->size() : 0) + m_PassivePowers.size() +
-                   m_PassivesGained.size());
-  if (powerPassives != nullptr) passives.insert(passives.end(), powerPassives->begin(), powerPassives->end());
-  passives.insert(passives.end(), m_PassivePowers.begin(), m_PassivePowers.end());
-  passives.insert(passives.end(), m_PassivesGained.begin(), m_PassivesGained.end());
+  passives.reserve((simBoard != nullptr ? simBoard->GetPowerPassives(m_IsPlayer).size() : 0) +
+                   m_PassivePowers.size() + m_PassivesGained.size());
+  ForEachPassiveSkill(simBoard, [&passives](const SkillPtr& passive) { passives.push_back(passive); });
+  return passives;
+}
+
+void Character::VisitPassiveSkills(const SimBoard* simBoard, void (*visit)(void*, const SkillPtr&),
+                                   void* visitor) const {
+  if (simBoard != nullptr) {
+    for (const SkillPtr& passive : simBoard->GetPowerPassives(m_IsPlayer)) visit(visitor, passive);
+  }
+  for (const SkillPtr& passive : m_PassivePowers) visit(visitor, passive);
+  for (const SkillPtr& passive : m_PassivesGained) visit(visitor, passive);
   for (const StatusEffectData& entry : m_AttachedStatusEffects) {
     const StatusEffectRecord& record = Combat::RecordOf(entry);
     if (record.m_Effect != StatusEffectType::PASSIVE || !Combat::HasPassiveBehaviour(record)) continue;
@@ -92,9 +99,8 @@ SkillList Character::GetAllPassiveSkills(const SimBoard* simBoard) const {
     // a board without one cannot occur in a match.
     if (simBoard == nullptr || simBoard->m_Database == nullptr) continue;
     const Decimal amount = record.m_HasAmount ? entry.m_Amount : Decimal::Zero;
-    passives.push_back(Simulator::CreatePassiveSkill(*simBoard->m_Database, amount, record.m_PassiveBehaviourId, m_Id));
+    visit(visitor, Simulator::CreatePassiveSkill(*simBoard->m_Database, amount, record.m_PassiveBehaviourId, m_Id));
   }
-  return passives;
 }
 
 bool Character::CanTriggerPassive(PassiveTrigger trigger, SkillPhase phase, const StatusEffectData* statusEffect,
@@ -153,13 +159,15 @@ void Character::TriggerPassives(PassiveTrigger trigger, SkillPhase phase, const 
       args.m_SkillResolutionContext->EnqueuePassive(passive, shared_from_this(), args.m_Target, afterDeath);
     }
   };
-  const SkillList passives = GetAllPassiveSkills(args.m_SimBoard);
-  for (std::size_t i = 0; i < passives.size(); ++i) {
-    if (targeted && FlagSet(m_TargetedBySkillFlags, i + 1)) continue;
-    if (!CanTriggerPassive(trigger, phase, statusEffect, args, passives[i].get())) continue;
-    if (targeted) SetFlag(m_TargetedBySkillFlags, i + 1);
-    enqueue(passives[i]);
-  }
+  // Queueing changes neither the passives nor what they come from.
+  std::size_t i = 0;
+  ForEachPassiveSkill(args.m_SimBoard, [&](const SkillPtr& passive) {
+    const std::size_t flag = ++i;
+    if (targeted && FlagSet(m_TargetedBySkillFlags, flag)) return;
+    if (!CanTriggerPassive(trigger, phase, statusEffect, args, passive.get())) return;
+    if (targeted) SetFlag(m_TargetedBySkillFlags, flag);
+    enqueue(passive);
+  });
   if (targeted && FlagSet(m_TargetedBySkillFlags, 0)) return;
   if (!CanTriggerPassive(trigger, phase, statusEffect, args, nullptr)) return;
   if (targeted) SetFlag(m_TargetedBySkillFlags, 0);
@@ -172,10 +180,11 @@ bool Character::HasTriggeringPassiveEffect(PassiveTrigger trigger, SkillPhase ph
     return passive.m_PassiveData && passive.m_PassiveData->m_Effect == effect;
   };
   if (CanTriggerPassive(trigger, phase, nullptr, args, nullptr) && hasEffect(*m_PassiveSkill)) return true;
-  for (const SkillPtr& passive : GetAllPassiveSkills(args.m_SimBoard)) {
-    if (CanTriggerPassive(trigger, phase, nullptr, args, passive.get()) && hasEffect(*passive)) return true;
-  }
-  return false;
+  bool found = false;
+  ForEachPassiveSkill(args.m_SimBoard, [&](const SkillPtr& passive) {
+    if (!found && CanTriggerPassive(trigger, phase, nullptr, args, passive.get()) && hasEffect(*passive)) found = true;
+  });
+  return found;
 }
 
 void Character::GainPassive(const Skill& skill) {

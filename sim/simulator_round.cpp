@@ -284,14 +284,11 @@ bool Simulator::StepPlaySkill() {
           isFocus(caster->m_PassiveSkill.get())) {
         focus = true;
       } else {
-        for (const SkillPtr& passive : caster->GetAllPassiveSkills(m_SimBoard.get())) {
-          if (caster->CanTriggerPassive(PassiveTrigger::DURING_PLAY_SKILL, SkillPhase::UNDEFINED, nullptr, args,
-                                        passive.get()) &&
-              isFocus(passive.get())) {
-            focus = true;
-            break;
-          }
-        }
+        caster->ForEachPassiveSkill(m_SimBoard.get(), [&](const SkillPtr& passive) {
+          focus = focus || (caster->CanTriggerPassive(PassiveTrigger::DURING_PLAY_SKILL, SkillPhase::UNDEFINED,
+                                                      nullptr, args, passive.get()) &&
+                            isFocus(passive.get()));
+        });
       }
     }
     SkillResolver resolver(SkillCastArgs(skill, caster, m_SelectedTarget, &m_StageCharacters, m_SimBoard.get(),

@@ -157,13 +157,17 @@ void SkillResolver::Resolve() {
   // 4. TARGETED_BY_SKILL passives fire at most once per cast.
   for (const CharacterPtr& character : Board()) {
     if (!character || !character->m_IsAlive) continue;
-    const SkillList passives = character->GetAllPassiveSkills(m_SimBoard);
+    // The flags grow to one more than the passive list.
     std::vector<bool>& flags = character->m_TargetedBySkillFlags;
-    if (flags.size() < passives.size() + 1) flags.resize(passives.size() + 1, false);
+    if (flags.empty()) flags.push_back(false);
     if (character->m_PassiveSkill && character->m_PassiveSkill->m_PassiveData) {
       flags[0] = !IsTargetedBySkillPassive(*character->m_PassiveSkill);
     }
-    for (std::size_t j = 0; j < passives.size(); ++j) flags[j + 1] = !IsTargetedBySkillPassive(*passives[j]);
+    std::size_t flag = 0;
+    character->ForEachPassiveSkill(m_SimBoard, [&](const SkillPtr& entry) {
+      if (++flag == flags.size()) flags.push_back(false);
+      flags[flag] = !IsTargetedBySkillPassive(*entry);
+    });
   }
 
   // 5. Fast status effects.

@@ -77,18 +77,20 @@ Decimal SkillResolver::CalculateCasterSupportAmount(Decimal value, MultiplierTyp
 
 bool SkillResolver::HasCritChancePassive() const {
   if (HasPassiveEffect(m_Caster->m_PassiveSkill.get(), PassiveEffect::IMPROVE_CRIT_CHANCE)) return true;
-  const SkillList passives = m_Caster->GetAllPassiveSkills(m_SimBoard);
-  return std::any_of(passives.begin(), passives.end(), [](const SkillPtr& p) {
-    return HasPassiveEffect(p.get(), PassiveEffect::IMPROVE_CRIT_CHANCE);
+  bool found = false;
+  m_Caster->ForEachPassiveSkill(m_SimBoard, [&found](const SkillPtr& p) {
+    found = found || HasPassiveEffect(p.get(), PassiveEffect::IMPROVE_CRIT_CHANCE);
   });
+  return found;
 }
 
 bool SkillResolver::HasCritDamagePassive() const {
   if (HasPassiveEffect(m_Caster->m_PassiveSkill.get(), PassiveEffect::IMPROVE_CRIT_DAMAGE)) return true;
-  const SkillList passives = m_Caster->GetAllPassiveSkills(m_SimBoard);
-  return std::any_of(passives.begin(), passives.end(), [](const SkillPtr& p) {
-    return HasPassiveEffect(p.get(), PassiveEffect::IMPROVE_CRIT_DAMAGE);
+  bool found = false;
+  m_Caster->ForEachPassiveSkill(m_SimBoard, [&found](const SkillPtr& p) {
+    found = found || HasPassiveEffect(p.get(), PassiveEffect::IMPROVE_CRIT_DAMAGE);
   });
+  return found;
 }
 
 Decimal SkillResolver::ApplyPassiveModifier(const SkillPtr& passive, const CharacterPtr& target) {
@@ -136,11 +138,11 @@ Decimal SkillResolver::ApplyPassiveModifier(const SkillPtr& passive, const Chara
 Decimal SkillResolver::GetDuringPlayPassiveBonus(const CharacterPtr& target, SkillPhase phase) {
   SkillCastArgs args = CreateCastArgs(target);
   Decimal sum;
-  for (const SkillPtr& passive : m_Caster->GetAllPassiveSkills(m_SimBoard)) {
+  m_Caster->ForEachPassiveSkill(m_SimBoard, [&](const SkillPtr& passive) {
     if (m_Caster->CanTriggerPassive(PassiveTrigger::DURING_PLAY_SKILL, phase, nullptr, args, passive.get())) {
       sum += ApplyPassiveModifier(passive, target);
     }
-  }
+  });
   if (m_Caster->CanTriggerPassive(PassiveTrigger::DURING_PLAY_SKILL, phase, nullptr, args, nullptr)) {
     sum += ApplyPassiveModifier(m_Caster->m_PassiveSkill, target);
   }
