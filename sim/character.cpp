@@ -24,6 +24,30 @@ SkillList CloneSkills(const SkillList& skills) {
 }  // namespace
 
 CharacterPtr Character::Clone() const {
+  CharacterPtr copy = CopyState();
+  Character& c = *copy;
+  c.m_PassiveSkill = CloneSkill(m_PassiveSkill);
+  c.m_Ultimate = CloneSkill(m_Ultimate);
+  c.m_Skills = CloneSkills(m_Skills);
+  c.m_PassivePowers = CloneSkills(m_PassivePowers);
+  c.m_PassivesGained = CloneSkills(m_PassivesGained);
+  return copy;
+}
+
+CharacterPtr Character::CloneForLookAhead() const {
+  CharacterPtr copy = CopyState();
+  Character& c = *copy;
+  c.m_PassiveSkill = m_PassiveSkill;
+  // A played ultimate marks the caster's ultimate drawable again.
+  c.m_Ultimate = CloneSkill(m_Ultimate);
+  c.m_Skills = m_Skills;
+  c.m_PassivePowers = m_PassivePowers;
+  // Gaining a passive appends to the copy's own list.
+  c.m_PassivesGained = m_PassivesGained;
+  return copy;
+}
+
+CharacterPtr Character::CopyState() const {
   auto copy = std::make_shared<Character>();
   Character& c = *copy;
   c.m_VariantDefId = m_VariantDefId;
@@ -58,13 +82,8 @@ CharacterPtr Character::Clone() const {
   c.m_Name = m_Name;
   c.m_EquippedItems = m_EquippedItems;
   c.m_ItemFilters = m_ItemFilters;
-  c.m_PassiveSkill = CloneSkill(m_PassiveSkill);
-  c.m_Ultimate = CloneSkill(m_Ultimate);
-  c.m_Skills = CloneSkills(m_Skills);
   c.m_Perks = m_Perks;
   c.m_RaidShopPerks = m_RaidShopPerks;
-  c.m_PassivePowers = CloneSkills(m_PassivePowers);
-  c.m_PassivesGained = CloneSkills(m_PassivesGained);
   c.m_StatChanges = m_StatChanges;
   return copy;
 }

@@ -67,6 +67,13 @@ class Character : public std::enable_shared_from_this<Character> {
   // the deck, hand and discard pile, the forced draws and the per-round
   // play flags, which stay at their defaults.
   CharacterPtr Clone() const;
+  // The same copy for a look-ahead that resolves skills on it and is then
+  // dropped, made for each of the computer's plans: it shares the cards,
+  // the own passive and the passives' skill objects with this character
+  // instead of copying them. Resolution never changes those (it changes the
+  // cast skill, which is always a copy, and the caster's ultimate, which this
+  // copy owns), so the look-ahead sees the same values a full copy would.
+  CharacterPtr CloneForLookAhead() const;
 
   // Turn and round bookkeeping.
   // After the character played `skill`: its cooldown starts again, one use
@@ -267,6 +274,8 @@ class Character : public std::enable_shared_from_this<Character> {
   std::deque<std::string> m_ForcedDraws;
 
  private:
+  // Clone without the skills.
+  CharacterPtr CopyState() const;
   void VisitPassiveSkills(const SimBoard* simBoard, void (*visit)(void*, const SkillPtr&), void* visitor) const;
 };
 

@@ -213,6 +213,22 @@ TEST_F(PredictionTest, AnUntargetedSkillStillChangesWhatLaterSkillsSee) {
   EXPECT_EQ(predicted[0].m_Skill, enemyKnight_->m_Ultimate);
 }
 
+TEST_F(PredictionTest, APredictedUltimateLeavesTheLiveUltimateAsItWas) {
+  Simulator& simulator = Start({50});
+  const SkillPtr ultimate = enemyKnight_->m_Ultimate;
+  ASSERT_NE(ultimate, nullptr);
+  ultimate->m_Drawable = false;
+  enemyKnight_->m_UltimateCharges = 7;
+  const CharacterAction finale(false, ultimate, enemyKnight_, nullptr);
+  simulator.PredictActionTargets({finale, Strike(enemySage_)}, *random_);
+  // Casting it marks the caster's ultimate drawable and empties the charges:
+  // on the copy only.
+  EXPECT_EQ(enemyKnight_->m_Ultimate, ultimate);
+  EXPECT_FALSE(ultimate->m_Drawable);
+  EXPECT_EQ(enemyKnight_->m_UltimateCharges, 7);
+  EXPECT_FALSE(ultimate->m_HasDoneDamage);
+}
+
 TEST_F(PredictionTest, WithEveryEnemyDeadTheWeakestDeadOneIsAimedAt) {
   Simulator& simulator = Start({50});
   knight_->m_IsAlive = false;

@@ -37,7 +37,7 @@ std::vector<CharacterAction> Simulator::PredictActionTargets(const std::vector<C
   SkillResolutionContext context(board.m_Player1, board.m_CurrentRound, board.m_ManaPlayer1, board.m_ManaPlayer2);
   CharacterList copies;
   copies.reserve(m_StageCharacters.size());
-  for (const CharacterPtr& character : m_StageCharacters) copies.push_back(character->Clone());
+  for (const CharacterPtr& character : m_StageCharacters) copies.push_back(character->CloneForLookAhead());
 
   // Resolves the skill as its caster's copy would, without a simulator.
   const auto resolveOnCopies = [&](const CharacterAction& action, const CharacterPtr& casterCopy,

@@ -206,5 +206,15 @@ TEST(SimCommandTest, BenchPrintsItsSpeedAndTheSameSignatureEveryRun) {
   EXPECT_EQ(Call({"bench", "9"}).m_Out.find(marker + signature), std::string::npos);
 }
 
+// The outcomes of the default set (400 seeded matches of every mode), as
+// the simulator computed them when the set was made and as g++ and clang,
+// Debug and Release, all compute them. Speed work on the simulator must
+// leave every one of them as it was: the backend plays the same matches.
+TEST(SimCommandTest, TheDefaultBenchSetKeepsItsOutcomes) {
+  const Result result = Call({"bench"});
+  ASSERT_EQ(result.m_Exit, kExitOk) << result.m_Err;
+  EXPECT_EQ(LineAfter(result.m_Out, "signature: "), std::optional<std::string>("d7ac9a00f3b9b0b8")) << result.m_Out;
+}
+
 }  // namespace
 }  // namespace tools
