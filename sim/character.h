@@ -16,7 +16,6 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
@@ -271,7 +270,9 @@ class Character : public std::enable_shared_from_this<Character> {
   // Null marks an empty slot; occupied slots stay at the front.
   SkillList m_Hand;
   SkillList m_Discard;
-  std::deque<std::string> m_ForcedDraws;
+  // The tutorial's draws, taken from the front. A vector: a character is
+  // made for every snapshot and look-ahead, and an empty deque allocates.
+  std::vector<std::string> m_ForcedDraws;
 
  private:
   // Clone without the skills.

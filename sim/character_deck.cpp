@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "sim/character.h"
 #include "sim/deterministic_random.h"
@@ -82,8 +83,8 @@ std::string Character::DrawCard(Simulator& simulator) {
     return forced;
   }
   if (!m_ForcedDraws.empty()) {
-    std::string forced = m_ForcedDraws.front();
-    m_ForcedDraws.pop_front();
+    std::string forced = std::move(m_ForcedDraws.front());
+    m_ForcedDraws.erase(m_ForcedDraws.begin());
     DrawSkillById(forced);
     return forced;
   }

@@ -1,5 +1,6 @@
 #include "sim/skill.h"
 
+#include <array>
 #include <utility>
 
 #include "sim/int_math.h"
@@ -10,10 +11,23 @@ namespace Raid {
 
 namespace {
 
+// At most two of each of the six effect kinds count; asked for on every
+// target query, so kept off the heap.
+class TargetKinds {
+ public:
+  void push_back(TargetType target) { m_Kinds[m_Count++] = target; }
+  const TargetType* begin() const { return m_Kinds.data(); }
+  const TargetType* end() const { return m_Kinds.data() + m_Count; }
+
+ private:
+  std::array<TargetType, 12> m_Kinds{};
+  std::size_t m_Count = 0;
+};
+
 // The target kinds of the effects that count, in the fixed order that the
 // target queries walk them.
-std::vector<TargetType> ConsideredTargets(const Skill& skill) {
-  std::vector<TargetType> targets;
+TargetKinds ConsideredTargets(const Skill& skill) {
+  TargetKinds targets;
   if (skill.m_HasDamage) {
     targets.push_back(skill.m_TargetDamage1);
     if (skill.m_HasSecondDamage) targets.push_back(skill.m_TargetDamage2);
