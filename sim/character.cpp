@@ -24,8 +24,9 @@ SkillList CloneSkills(const SkillList& skills) {
 }  // namespace
 
 CharacterPtr Character::Clone() const {
-  CharacterPtr copy = CopyState();
+  auto copy = std::make_shared<Character>();
   Character& c = *copy;
+  CopyStateInto(c);
   c.m_PassiveSkill = CloneSkill(m_PassiveSkill);
   c.m_Ultimate = CloneSkill(m_Ultimate);
   c.m_Skills = CloneSkills(m_Skills);
@@ -34,22 +35,37 @@ CharacterPtr Character::Clone() const {
   return copy;
 }
 
-CharacterPtr Character::CloneForLookAhead() const {
-  CharacterPtr copy = CopyState();
-  Character& c = *copy;
+void Character::CopyForLookAheadInto(Character& c) const {
+  CopyStateInto(c);
   c.m_PassiveSkill = m_PassiveSkill;
-  // A played ultimate marks the caster's ultimate drawable again.
-  c.m_Ultimate = CloneSkill(m_Ultimate);
+  // A played ultimate marks the caster's ultimate drawable again: the copy
+  // gets its own.
+  if (m_Ultimate == nullptr) {
+    c.m_Ultimate = nullptr;
+  } else if (c.m_Ultimate != nullptr && c.m_Ultimate.use_count() == 1) {
+    c.m_Ultimate->AssignCopyOf(*m_Ultimate);
+  } else {
+    c.m_Ultimate = m_Ultimate->ClonePtr();
+  }
   c.m_Skills = m_Skills;
   c.m_PassivePowers = m_PassivePowers;
   // Gaining a passive appends to the copy's own list.
   c.m_PassivesGained = m_PassivesGained;
-  return copy;
 }
 
-CharacterPtr Character::CopyState() const {
-  auto copy = std::make_shared<Character>();
-  Character& c = *copy;
+void Character::CopyStateInto(Character& c) const {
+  // Left at their defaults by a copy.
+  c.m_Movesets.clear();
+  c.m_HasPlayedSkill = false;
+  c.m_HasPlayedSkillThatDealsDamage = false;
+  c.m_HasLostHpThisRound = false;
+  c.m_BuffsGainedThisRound = 0;
+  c.m_Tracking = nullptr;
+  c.m_Deck.clear();
+  c.m_Hand.clear();
+  c.m_Discard.clear();
+  c.m_ForcedDraws.clear();
+
   c.m_VariantDefId = m_VariantDefId;
   c.m_Level = m_Level;
   c.m_UltimateCharges = m_UltimateCharges;
@@ -85,7 +101,6 @@ CharacterPtr Character::CopyState() const {
   c.m_Perks = m_Perks;
   c.m_RaidShopPerks = m_RaidShopPerks;
   c.m_StatChanges = m_StatChanges;
-  return copy;
 }
 
 void Character::StartSkillCooldown(Skill& skill) {

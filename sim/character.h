@@ -61,18 +61,18 @@ class Character : public std::enable_shared_from_this<Character> {
   Character& operator=(Character&&) = default;
   ~Character() = default;
 
-  // An independent copy for snapshots, the enemy's look-ahead and the
-  // client's prediction board: everything but the movesets, the tracking,
+  // An independent copy for snapshots and the client's prediction board: everything but the movesets, the tracking,
   // the deck, hand and discard pile, the forced draws and the per-round
   // play flags, which stay at their defaults.
   CharacterPtr Clone() const;
-  // The same copy for a look-ahead that resolves skills on it and is then
-  // dropped, made for each of the computer's plans: it shares the cards,
-  // the own passive and the passives' skill objects with this character
-  // instead of copying them. Resolution never changes those (it changes the
-  // cast skill, which is always a copy, and the caster's ultimate, which this
-  // copy owns), so the look-ahead sees the same values a full copy would.
-  CharacterPtr CloneForLookAhead() const;
+  // Makes `copy` (another character) the same copy for a look-ahead that
+  // resolves skills on it and is then dropped, reusing its buffers: made for
+  // each of the computer's plans. It shares the cards, the own passive and
+  // the passives' skill objects with this character instead of copying
+  // them. Resolution never changes those (it changes the cast skill, which
+  // is always a copy, and the caster's ultimate, which the copy owns), so
+  // the look-ahead sees the same values a full copy would.
+  void CopyForLookAheadInto(Character& copy) const;
 
   // Turn and round bookkeeping.
   // After the character played `skill`: its cooldown starts again, one use
@@ -275,8 +275,10 @@ class Character : public std::enable_shared_from_this<Character> {
   std::vector<std::string> m_ForcedDraws;
 
  private:
-  // Clone without the skills.
-  CharacterPtr CopyState() const;
+  // Clone without the skills, into an existing character: what Clone copies
+  // is assigned, what it leaves at its default is reset. A field added to
+  // this class must be one or the other there.
+  void CopyStateInto(Character& c) const;
   void VisitPassiveSkills(const SimBoard* simBoard, void (*visit)(void*, const SkillPtr&), void* visitor) const;
 };
 

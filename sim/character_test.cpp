@@ -184,6 +184,59 @@ TEST(CharacterTest, ACloneIsIndependentAndLeavesTheMatchStateBehind) {
   EXPECT_EQ(source.m_StatChanges[1]->m_Attack, 2);
 }
 
+TEST(CharacterTest, ALookAheadCopyIsRefilledAsIfNew) {
+  Character source = Fresh(100);
+  source.m_Id = "hero";
+  source.m_Skills = {Card("a", 1)};
+  source.m_Ultimate = Card("ult", 0);
+  source.m_Ultimate->m_Drawable = true;
+  StatusEffectData poison;
+  poison.m_Amount = Decimal(3);
+  source.m_AttachedStatusEffects = {poison};
+
+  // A copy that a previous look-ahead played with.
+  Character copy = Fresh(5);
+  copy.m_Id = "old";
+  copy.m_Deck = {Card("x", 0)};
+  copy.m_Hand = {Card("y", 0)};
+  copy.m_Discard = {Card("z", 0)};
+  copy.m_ForcedDraws = {"x"};
+  copy.m_Movesets = {Moveset()};
+  copy.m_Tracking = std::make_shared<TrackingData>();
+  copy.m_HasPlayedSkill = copy.m_HasPlayedSkillThatDealsDamage = copy.m_HasLostHpThisRound = true;
+  copy.m_BuffsGainedThisRound = 4;
+  copy.m_AttachedStatusEffects = {poison, poison};
+  copy.m_PassivesGained = {Card("gained", 0)};
+  copy.m_Ultimate = Card("old_ult", 0);
+  const Skill* ownUltimate = copy.m_Ultimate.get();
+
+  source.CopyForLookAheadInto(copy);
+  EXPECT_EQ(copy.m_Id, "hero");
+  EXPECT_EQ(copy.m_CurHP, 100);
+  EXPECT_EQ(copy.m_AttachedStatusEffects.size(), 1u);
+  EXPECT_TRUE(copy.m_Deck.empty() && copy.m_Hand.empty() && copy.m_Discard.empty() && copy.m_ForcedDraws.empty());
+  EXPECT_TRUE(copy.m_Movesets.empty());
+  EXPECT_FALSE(copy.IsTracked());
+  EXPECT_FALSE(copy.m_HasPlayedSkill || copy.m_HasPlayedSkillThatDealsDamage || copy.m_HasLostHpThisRound);
+  EXPECT_EQ(copy.m_BuffsGainedThisRound, 0);
+  EXPECT_TRUE(copy.m_PassivesGained.empty());
+  // The cards are shared; the ultimate is the copy's own (its object
+  // reused), with a copy's flags.
+  EXPECT_EQ(copy.m_Skills, source.m_Skills);
+  ASSERT_NE(copy.m_Ultimate, nullptr);
+  EXPECT_EQ(copy.m_Ultimate.get(), ownUltimate);
+  EXPECT_EQ(copy.m_Ultimate->m_SkillDefId, "ult");
+  EXPECT_FALSE(copy.m_Ultimate->m_Drawable);
+  copy.m_Ultimate->m_Drawable = true;
+  source.m_Ultimate->m_Drawable = false;
+  EXPECT_TRUE(copy.m_Ultimate->m_Drawable);
+
+  // Without an ultimate, the copy has none either.
+  source.m_Ultimate = nullptr;
+  source.CopyForLookAheadInto(copy);
+  EXPECT_EQ(copy.m_Ultimate, nullptr);
+}
+
 TEST(CharacterTest, ItemLimitDependsOnTheMatchKind) {
   GameDatabase database;
   Simulator simulator(database);

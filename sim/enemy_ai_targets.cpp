@@ -35,9 +35,14 @@ std::vector<CharacterAction> Simulator::PredictActionTargets(const std::vector<C
                                                              DeterministicRandom& generator) {
   const SimBoard& board = *m_SimBoard;
   SkillResolutionContext context(board.m_Player1, board.m_CurrentRound, board.m_ManaPlayer1, board.m_ManaPlayer2);
-  CharacterList copies;
-  copies.reserve(m_StageCharacters.size());
-  for (const CharacterPtr& character : m_StageCharacters) copies.push_back(character->CloneForLookAhead());
+  // The copies of the last prediction are refilled; one still held
+  // elsewhere is replaced rather than changed under its holder.
+  CharacterList& copies = m_LookAheadCharacters;
+  copies.resize(m_StageCharacters.size());
+  for (std::size_t i = 0; i < copies.size(); ++i) {
+    if (copies[i] == nullptr || copies[i].use_count() != 1) copies[i] = std::make_shared<Character>();
+    m_StageCharacters[i]->CopyForLookAheadInto(*copies[i]);
+  }
 
   // Resolves the skill as its caster's copy would, without a simulator.
   const auto resolveOnCopies = [&](const CharacterAction& action, const CharacterPtr& casterCopy,

@@ -567,6 +567,9 @@ class Simulator {
   bool IsLiveTrackedKind() const;
 
   const GameDatabase* m_Database;
+  // The copies the computer's look-ahead resolves on, kept from one
+  // prediction to the next so that refilling them reuses their buffers.
+  CharacterList m_LookAheadCharacters;
 };
 
 }  // namespace Raid

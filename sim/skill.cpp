@@ -103,6 +103,12 @@ Skill Skill::Clone() const {
   return copy;
 }
 
+void Skill::AssignCopyOf(const Skill& source) {
+  if (this == &source) return;
+  *this = source;
+  MarkAsCopy();
+}
+
 SkillPtr Skill::ClonePtr() const {
   // Copied straight into its shared block, not through a temporary.
   auto copy = std::make_shared<Skill>(*this);
