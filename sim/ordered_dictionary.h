@@ -44,12 +44,17 @@ std::string KeyText(const Key& key) {
 
 }  // namespace ordered_dictionary_detail
 
+// Small tables (a character's tracked stats, its perk quests) are searched
+// in order and get a hash index only once they grow past kIndexedFrom
+// entries: most never do, and an index costs an allocation per entry.
 template <class Key, class Value, class Hash = std::hash<Key>, class Equal = std::equal_to<Key>>
 class OrderedDictionary {
  public:
   using value_type = std::pair<const Key, Value>;
   using iterator = typename std::list<value_type>::iterator;
   using const_iterator = typename std::list<value_type>::const_iterator;
+
+  static constexpr std::size_t kIndexedFrom = 8;
 
   OrderedDictionary() = default;
   OrderedDictionary(const OrderedDictionary& other) { CopyFrom(other); }
@@ -66,7 +71,7 @@ class OrderedDictionary {
 
   // Appends; throws DuplicateKeyError when the key is present.
   Value& Add(const Key& key, Value value) {
-    if (index_.find(key) != index_.end()) {
+    if (Locate(key) != entries_.end()) {
       throw DuplicateKeyError("an item with the same key has already been added: " +
                               ordered_dictionary_detail::KeyText(key));
     }
@@ -76,8 +81,8 @@ class OrderedDictionary {
   // The value of a key, inserted (default-constructed, at the end) when
   // missing: assigning through it replaces or adds, as the runtime's indexer.
   Value& operator[](const Key& key) {
-    const auto found = index_.find(key);
-    if (found != index_.end()) return found->second->second;
+    const iterator found = Locate(key);
+    if (found != entries_.end()) return found->second;
     return Append(key, Value())->second;
   }
 
@@ -86,29 +91,29 @@ class OrderedDictionary {
   const Value& At(const Key& key) const { return FindOrThrow(key)->second; }
 
   bool TryGetValue(const Key& key, Value& out) const {
-    const auto found = index_.find(key);
-    if (found == index_.end()) return false;
-    out = found->second->second;
+    const const_iterator found = Locate(key);
+    if (found == entries_.end()) return false;
+    out = found->second;
     return true;
   }
   // Null when missing.
   const Value* Find(const Key& key) const {
-    const auto found = index_.find(key);
-    return found == index_.end() ? nullptr : &found->second->second;
+    const const_iterator found = Locate(key);
+    return found == entries_.end() ? nullptr : &found->second;
   }
   Value* Find(const Key& key) {
-    const auto found = index_.find(key);
-    return found == index_.end() ? nullptr : &found->second->second;
+    const iterator found = Locate(key);
+    return found == entries_.end() ? nullptr : &found->second;
   }
 
-  bool ContainsKey(const Key& key) const { return index_.find(key) != index_.end(); }
+  bool ContainsKey(const Key& key) const { return Locate(key) != entries_.end(); }
 
   // False when the key is missing. The others keep their order.
   bool Remove(const Key& key) {
-    const auto found = index_.find(key);
-    if (found == index_.end()) return false;
-    entries_.erase(found->second);
-    index_.erase(found);
+    const iterator found = Locate(key);
+    if (found == entries_.end()) return false;
+    if (!index_.empty()) index_.erase(key);
+    entries_.erase(found);
     return true;
   }
 
@@ -126,28 +131,47 @@ class OrderedDictionary {
   const_iterator end() const { return entries_.end(); }
 
  private:
+  // The entry of a key, or end(). The index, once made, holds every entry.
+  iterator Locate(const Key& key) {
+    if (!index_.empty()) {
+      const auto found = index_.find(key);
+      return found == index_.end() ? entries_.end() : found->second;
+    }
+    const Equal equal;
+    for (iterator it = entries_.begin(); it != entries_.end(); ++it) {
+      if (equal(it->first, key)) return it;
+    }
+    return entries_.end();
+  }
+  const_iterator Locate(const Key& key) const { return const_cast<OrderedDictionary*>(this)->Locate(key); }
+
   iterator Append(const Key& key, Value value) {
     entries_.emplace_back(key, std::move(value));
     const iterator it = std::prev(entries_.end());
-    index_.emplace(key, it);
+    if (!index_.empty()) {
+      index_.emplace(key, it);
+    } else if (entries_.size() > kIndexedFrom) {
+      index_.reserve(entries_.size());
+      for (iterator entry = entries_.begin(); entry != entries_.end(); ++entry) index_.emplace(entry->first, entry);
+    }
     return it;
   }
 
   const_iterator FindOrThrow(const Key& key) const {
-    const auto found = index_.find(key);
-    if (found == index_.end()) {
+    const const_iterator found = Locate(key);
+    if (found == entries_.end()) {
       throw KeyNotFoundError("the given key was not present in the dictionary: " +
                              ordered_dictionary_detail::KeyText(key));
     }
-    return found->second;
+    return found;
   }
   iterator FindOrThrow(const Key& key) {
-    const auto found = index_.find(key);
-    if (found == index_.end()) {
+    const iterator found = Locate(key);
+    if (found == entries_.end()) {
       throw KeyNotFoundError("the given key was not present in the dictionary: " +
                              ordered_dictionary_detail::KeyText(key));
     }
-    return found->second;
+    return found;
   }
 
   void CopyFrom(const OrderedDictionary& other) {

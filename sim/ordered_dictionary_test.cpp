@@ -80,5 +80,41 @@ TEST(OrderedDictionaryTest, CopiesAreIndependent) {
   EXPECT_EQ(Keys(c), (std::vector<std::string>{"x", "y"}));
 }
 
+// Small tables are searched in order; past kIndexedFrom entries a hash
+// index takes over. Every operation must agree on either side of that line,
+// and across it.
+TEST(OrderedDictionaryTest, TablesBehaveAlikeSmallAndLarge) {
+  for (const std::size_t size : {Table::kIndexedFrom - 1, Table::kIndexedFrom, Table::kIndexedFrom + 1,
+                                 3 * Table::kIndexedFrom}) {
+    SCOPED_TRACE(size);
+    Table t;
+    std::vector<std::string> expected;
+    for (std::size_t i = 0; i < size; ++i) {
+      expected.push_back("key_" + std::to_string(size - i));
+      t.Add(expected.back(), static_cast<int>(i));
+    }
+    EXPECT_EQ(Keys(t), expected);
+    for (std::size_t i = 0; i < size; ++i) EXPECT_EQ(t.At(expected[i]), static_cast<int>(i));
+    EXPECT_THROW(t.Add(expected.front(), 0), DuplicateKeyError);
+    EXPECT_EQ(t.Find("missing"), nullptr);
+
+    // Remove the first and the middle entry, then re-add the first: it
+    // goes last, and a copy (which rebuilds its index) agrees.
+    EXPECT_TRUE(t.Remove(expected.front()));
+    EXPECT_TRUE(t.Remove(expected[size / 2]));
+    EXPECT_FALSE(t.ContainsKey(expected.front()));
+    t[expected.front()] = 99;
+    std::vector<std::string> after(expected.begin() + 1, expected.end());
+    after.erase(after.begin() + static_cast<std::ptrdiff_t>(size / 2 - 1));
+    after.push_back(expected.front());
+    EXPECT_EQ(Keys(t), after);
+    EXPECT_EQ(t.At(expected.front()), 99);
+    const Table copy = t;
+    EXPECT_EQ(Keys(copy), after);
+    for (const std::string& key : after) EXPECT_EQ(copy.At(key), t.At(key));
+    EXPECT_FALSE(copy.ContainsKey(expected[size / 2]));
+  }
+}
+
 }  // namespace
 }  // namespace Raid
