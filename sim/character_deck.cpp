@@ -3,7 +3,9 @@
 // hand, and the automatic choice of a card and of its target.
 
 #include <algorithm>
+#include <iterator>
 #include <stdexcept>
+#include <string_view>
 #include <utility>
 
 #include "sim/character.h"
@@ -53,8 +55,17 @@ DeterministicRandom& DrawGenerator(const Character& character, Simulator& simula
   return *generator;
 }
 
-bool IsSpecial(const Skill& skill, const std::vector<std::string>& excluded) {
-  return skill.m_SkillDefId && std::find(excluded.begin(), excluded.end(), *skill.m_SkillDefId) != excluded.end();
+// The cards the computer never plays when asked to leave the special ones
+// out.
+constexpr std::string_view kSpecialCards[] = {"skill_0063", "skill_0394"};
+
+// Whether the card is one of `excluded`, or with `excludeSpecialCards` one
+// of the special cards.
+bool IsExcluded(const Skill& skill, const std::vector<std::string>* excluded, bool excludeSpecialCards) {
+  if (!skill.m_SkillDefId) return false;
+  const std::string& id = *skill.m_SkillDefId;
+  if (excluded != nullptr && std::find(excluded->begin(), excluded->end(), id) != excluded->end()) return true;
+  return excludeSpecialCards && std::find(std::begin(kSpecialCards), std::end(kSpecialCards), id) != std::end(kSpecialCards);
 }
 
 }  // namespace
@@ -197,12 +208,8 @@ void Character::PutUltimateInHand(Simulator& simulator) {
 SkillPtr Character::ChooseSkillFromHand(Simulator* simulator, bool excludeSpecialCards, DeterministicRandom* generator,
                                         int32_t availableMana, bool dearest, bool noInstants,
                                         const std::vector<std::string>* excludedIds) {
-  std::vector<std::string> excluded = excludedIds != nullptr ? *excludedIds : std::vector<std::string>();
-  if (excludeSpecialCards) {
-    excluded.emplace_back("skill_0063");
-    excluded.emplace_back("skill_0394");
-  }
-  const CharacterList& board = simulator != nullptr ? simulator->m_StageCharacters : CharacterList();
+  static const CharacterList kNoBoard;
+  const CharacterList& board = simulator != nullptr ? simulator->m_StageCharacters : kNoBoard;
   const CharacterPtr self = shared_from_this();
   const auto playable = [&](const Skill& card) { return card.CanBePlayed(self, board, board, simulator); };
   int32_t lowest = 100;
@@ -211,7 +218,7 @@ SkillPtr Character::ChooseSkillFromHand(Simulator* simulator, bool excludeSpecia
     if (!card) continue;
     const int32_t cost = card->m_ManaCost;
     if (cost > availableMana || (cost >= lowest && cost <= highest) || (card->m_Instant && noInstants) ||
-        IsSpecial(*card, excluded)) {
+        IsExcluded(*card, excludedIds, excludeSpecialCards)) {
       continue;
     }
     if (playable(*card)) {
@@ -222,7 +229,7 @@ SkillPtr Character::ChooseSkillFromHand(Simulator* simulator, bool excludeSpecia
   const int32_t wanted = dearest ? highest : lowest;
   SkillList candidates;
   for (const SkillPtr& card : m_Hand) {
-    if (!card || card->m_ManaCost != wanted || IsSpecial(*card, excluded) || card->m_ManaCost > availableMana ||
+    if (!card || card->m_ManaCost != wanted || IsExcluded(*card, excludedIds, excludeSpecialCards) || card->m_ManaCost > availableMana ||
         (card->m_Instant && noInstants) || !playable(*card)) {
       continue;
     }
