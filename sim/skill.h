@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "sim/boxed.h"
 #include "sim/character_fwd.h"
 #include "sim/character_stats.h"
 #include "sim/decimal.h"
@@ -139,7 +140,7 @@ class Skill {
   std::optional<CharacterStats> m_MasteryPassiveStatChanges;
   bool m_Melee = false;
   std::optional<std::string> m_SkillDefId;
-  std::optional<SkillCondition> m_SkillCondition;
+  Boxed<SkillCondition> m_SkillCondition;
   bool m_IsPrimary = false;
   bool m_IsUltimate = false;
   int32_t m_TotalCooldownTurns = 0;
@@ -150,7 +151,7 @@ class Skill {
   bool m_IgnoreStats = false;
   bool m_LoseShieldAfterSkill = false;
   bool m_IsPassive = false;
-  std::optional<PassiveData> m_PassiveData;
+  Boxed<PassiveData> m_PassiveData;
   std::shared_ptr<const CollectibleData> m_CollectibleData;
   int32_t m_Level = 0;
   int32_t m_ExtraLevels = 0;
