@@ -129,13 +129,11 @@ bool Character::TakeDamage(int32_t amount, Element element, const std::vector<El
   if (!trueDamage && HasStatusEffect(StatusEffectType::PROTECTED)) damage = std::max(0, Protect(*this, damage));
 
   const CharacterPtr self = shared_from_this();
-  const std::vector<CharacterPtr> neighbours = SkillResolver::GetAdjacentAllies(*this, board);
-  const auto sacrifices = [&neighbours] {
-    return std::any_of(neighbours.begin(), neighbours.end(), [](const CharacterPtr& ally) {
-      return ally->m_IsAlive && ally->HasStatusEffect(StatusEffectType::SACRIFICE);
-    });
-  };
-  const bool shielded = !trueDamage && sacrifices();
+  const bool shielded =
+      !trueDamage && SkillResolver::HasLivingAdjacentAllyWith(*this, board, StatusEffectType::SACRIFICE);
+  // Who shares the hit, as the board stands now.
+  const std::vector<CharacterPtr> neighbours =
+      shielded ? SkillResolver::GetAdjacentAllies(*this, board) : std::vector<CharacterPtr>();
 
   int32_t reflected = 0;
   if (!trueDamage && !statusHit && HasStatusEffect(StatusEffectType::REFLECT_DAMAGE)) {

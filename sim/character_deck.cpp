@@ -15,6 +15,7 @@
 #include "sim/simulator.h"
 #include "sim/skill.h"
 #include "sim/skill_resolver.h"
+#include "sim/small_list.h"
 #include "sim/tracking_data.h"
 
 namespace Raid {
@@ -99,10 +100,10 @@ std::string Character::DrawCard(Simulator& simulator) {
     DrawSkillById(forced);
     return forced;
   }
-  SkillList drawable;
-  SkillList others;
+  SmallList<SkillPtr, 12> drawable;
+  SmallList<SkillPtr, 12> others;
   for (const SkillPtr& card : m_Deck) (card->m_Drawable ? drawable : others).push_back(card);
-  const SkillList& pool = drawable.empty() ? others : drawable;
+  const SmallList<SkillPtr, 12>& pool = drawable.empty() ? others : drawable;
   const int32_t pick = generator.Next(0, static_cast<int32_t>(pool.size()));
   SkillPtr drawn = pool[static_cast<std::size_t>(pick)];
   m_Hand[slot] = drawn;
@@ -227,7 +228,7 @@ SkillPtr Character::ChooseSkillFromHand(Simulator* simulator, bool excludeSpecia
     }
   }
   const int32_t wanted = dearest ? highest : lowest;
-  SkillList candidates;
+  SmallList<SkillPtr, 8> candidates;
   for (const SkillPtr& card : m_Hand) {
     if (!card || card->m_ManaCost != wanted || IsExcluded(*card, excludedIds, excludeSpecialCards) || card->m_ManaCost > availableMana ||
         (card->m_Instant && noInstants) || !playable(*card)) {

@@ -72,6 +72,10 @@ class SkillResolver {
   std::vector<CharacterPtr> GetTargetsRelativeTo(TargetType kind, const std::vector<CharacterPtr>& list);
   static CharacterPtr GetEnemyInFront(const Character& character, const CharacterList& characters);
   static std::vector<CharacterPtr> GetAdjacentAllies(const Character& character, const CharacterList& characters);
+  // Whether some living entry of GetAdjacentAllies has a status effect of
+  // that kind; without building the list, since every hit asks.
+  static bool HasLivingAdjacentAllyWith(const Character& character, const CharacterList& characters,
+                                        StatusEffectType kind);
 
   // --- Damage, healing and shields ---
   Decimal CalculateCasterAttackAmount(Decimal value, MultiplierType kind, Decimal extra, bool factorOne) const;

@@ -12,6 +12,7 @@
 #include "sim/skill.h"
 #include "sim/skill_resolution_context.h"
 #include "sim/skill_resolver.h"
+#include "sim/small_list.h"
 
 namespace Raid {
 
@@ -91,9 +92,10 @@ RetargetValidation SkillResolver::RedirectTarget(CharacterPtr& target, bool& tar
   }
   const CharacterPtr original = target;
   const bool originalIsEnemy = original->m_IsPlayer != m_Caster->m_IsPlayer;
-  std::vector<CharacterPtr> hidden;
-  std::vector<CharacterPtr> plain;
-  std::vector<CharacterPtr> taunters;
+  using Group = SmallList<CharacterPtr, 8>;
+  Group hidden;
+  Group plain;
+  Group taunters;
   for (const CharacterPtr& c : Board()) {
     if (!c || !c->m_IsAlive || c->m_IsPlayer != original->m_IsPlayer) continue;
     if (c == m_Caster && !targetsAlly) continue;
@@ -114,7 +116,7 @@ RetargetValidation SkillResolver::RedirectTarget(CharacterPtr& target, bool& tar
     } else {
       result = stealth ? RetargetValidation::STEALTH : RetargetValidation::DIZZY;
     }
-    const std::vector<CharacterPtr>& pool = !taunters.empty() ? taunters : (!plain.empty() ? plain : hidden);
+    const Group& pool = !taunters.empty() ? taunters : (!plain.empty() ? plain : hidden);
     if (pool.size() >= 2) {
       DeterministicRandom* generator = Generator();
       if (generator == nullptr) {
@@ -391,6 +393,19 @@ std::vector<CharacterPtr> SkillResolver::GetAdjacentAllies(const Character& char
     if (i + 1 < characters.size() && sameSide(characters[i + 1])) adjacent.push_back(characters[i + 1]);
   }
   return adjacent;
+}
+
+bool SkillResolver::HasLivingAdjacentAllyWith(const Character& character, const CharacterList& characters,
+                                              StatusEffectType kind) {
+  const auto matches = [&character, kind](const CharacterPtr& c) {
+    return c && c->m_IsPlayer == character.m_IsPlayer && c->m_IsAlive && c->HasStatusEffect(kind);
+  };
+  for (std::size_t i = 0; i < characters.size(); ++i) {
+    if (!characters[i] || characters[i]->m_Id != character.m_Id) continue;
+    if (i > 0 && matches(characters[i - 1])) return true;
+    if (i + 1 < characters.size() && matches(characters[i + 1])) return true;
+  }
+  return false;
 }
 
 }  // namespace Raid
