@@ -15,6 +15,14 @@ function(skarnhold_apply_flags target)
   endif()
 endfunction()
 
+# An executable's allocator: mimalloc when configured (see the root
+# CMakeLists), linked first so that it serves every malloc of the program.
+function(skarnhold_use_allocator target)
+  if(MIMALLOC_LIBRARY)
+    target_link_libraries(${target} PRIVATE ${MIMALLOC_LIBRARY})
+  endif()
+endfunction()
+
 # skarnhold_library(<name> [DEPS libs...] [TEST_DEPS libs...] [OPTIONS flags...])
 function(skarnhold_library name)
   cmake_parse_arguments(ARG "" "" "DEPS;TEST_DEPS;OPTIONS" ${ARGN})
