@@ -79,6 +79,7 @@ void Simulator::ChooseEnemyMovesetActions(CharacterList enemies) {
 void Simulator::ChooseHandActions(CharacterList characters, bool easy, bool forPlayer2) {
   const bool player1 = !forPlayer2;
   std::vector<CharacterAction> actions;
+  actions.reserve(std::max<std::size_t>(characters.size(), kMostSkillsPerRound));
   for (CharacterPtr& character : Shuffle(std::move(characters), *m_TolkRandom)) {
     actions.emplace_back(player1, nullptr, std::move(character), nullptr);
   }

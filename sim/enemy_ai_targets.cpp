@@ -54,7 +54,9 @@ std::vector<CharacterAction> Simulator::PredictActionTargets(const std::vector<C
   };
 
   std::vector<CharacterAction> result;
+  result.reserve(actions.size());
   std::vector<std::size_t> targetedAt;
+  targetedAt.reserve(actions.size());
   for (std::size_t i = 0; i < actions.size(); ++i) {
     const CharacterAction& action = actions[i];
     if (action.m_Skill->GetSelectableTargetType() == TargetType::UNDEFINED) {
