@@ -149,7 +149,9 @@ void Character::AttachStatusEffect(const StatusEffectData& statusEffect, bool sk
   Character* const caster = args.m_Caster.get();
 
   StatusEffectData effect = statusEffect;
-  const StatusEffectRecord record = RecordOf(effect);
+  // The record stays the same for the whole attachment: only the amount,
+  // caster, element and guarantee of `effect` change below.
+  const StatusEffectRecord& record = RecordOf(effect);
   effect.m_CasterId = (caster == nullptr || record.m_IsBuff) ? m_Id : caster->m_Id;
   effect.m_Element = caster != nullptr ? caster->m_Element : Element::NORMAL;
 
