@@ -18,8 +18,8 @@ endfunction()
 # An executable's allocator: mimalloc when configured (see the root
 # CMakeLists), linked first so that it serves every malloc of the program.
 function(skarnhold_use_allocator target)
-  if(MIMALLOC_LIBRARY)
-    target_link_libraries(${target} PRIVATE ${MIMALLOC_LIBRARY})
+  if(SKARNHOLD_ALLOCATOR_LIBRARY)
+    target_link_libraries(${target} PRIVATE ${SKARNHOLD_ALLOCATOR_LIBRARY})
   endif()
 endfunction()
 
