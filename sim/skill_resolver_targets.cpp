@@ -154,6 +154,8 @@ std::vector<CharacterPtr> SkillResolver::GetTargetSet(TargetType kind, const Cha
                                                       RandomPicks& picks, bool consistent) {
   const CharacterList& board = Board();
   std::vector<CharacterPtr> result;
+  // One allocation at most: a set never holds more than the board.
+  result.reserve(board.size());
   const auto living = [&](auto&& keep) {
     for (const CharacterPtr& c : board) {
       if (c && c->m_IsAlive && keep(*c)) result.push_back(c);
