@@ -54,7 +54,7 @@ void SkillResolutionContext::EnqueuePassive(SkillPtr passive, CharacterPtr caste
 PassiveSkillData SkillResolutionContext::DequeuePassive() {
   if (m_CharacterPassivesToProcess.empty()) throw std::out_of_range("no passive is waiting to be played");
   PassiveSkillData oldest = std::move(m_CharacterPassivesToProcess.front());
-  m_CharacterPassivesToProcess.pop_front();
+  m_CharacterPassivesToProcess.erase(m_CharacterPassivesToProcess.begin());
   return oldest;
 }
 

@@ -5,9 +5,9 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "sim/enums.h"
 #include "sim/passive_skill_data.h"
@@ -88,9 +88,10 @@ class SkillResolutionContext {
   bool m_SelectedTargetLocked = false;
   bool m_Player1 = false;
   int32_t m_CurrentRound = 0;
-  // A copy of the context holds the same entries: the same skills and
-  // characters.
-  std::deque<PassiveSkillData> m_CharacterPassivesToProcess;
+  // Oldest first. A copy of the context holds the same entries: the same
+  // skills and characters. A vector: the queue is short, and a context is
+  // made for every look-ahead, where an empty deque would allocate.
+  std::vector<PassiveSkillData> m_CharacterPassivesToProcess;
 
  private:
   bool IsPlayer1(bool side) const { return side == m_Player1; }
