@@ -19,19 +19,18 @@ void Catalogue::Report(const std::string& source, std::string message) {
 
 void Catalogue::Clear() {
   entries_.clear();
+  index_.clear();
   problems_.clear();
   skipped_.clear();
 }
 
 const CatalogueEntry* Catalogue::Find(std::string_view address) const {
-  for (const CatalogueEntry& e : entries_) {
-    if (e.address == address) return &e;
-  }
-  return nullptr;
+  const auto found = index_.find(address);
+  return found == index_.end() ? nullptr : &entries_[found->second];
 }
 
 bool Catalogue::Add(CatalogueEntry entry) {
-  if (Find(entry.address) != nullptr) {
+  if (!index_.emplace(entry.address, entries_.size()).second) {
     Report(entry.source, "the address '" + entry.address + "' is already in the catalogue; this one is left out");
     return false;
   }

@@ -25,9 +25,11 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
@@ -70,7 +72,16 @@ class Catalogue {
  private:
   void Report(const std::string& source, std::string message);
 
+  // Looks addresses up by string_view without making a string.
+  struct AddressHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view address) const { return std::hash<std::string_view>()(address); }
+  };
+
   std::vector<CatalogueEntry> entries_;
+  // Address -> index into entries_, so that adding and finding stay constant
+  // time however large the catalogue grows.
+  std::unordered_map<std::string, std::size_t, AddressHash, std::equal_to<>> index_;
   std::vector<CatalogueProblem> problems_;
   std::vector<std::string> skipped_;
 };

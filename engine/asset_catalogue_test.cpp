@@ -58,5 +58,20 @@ TEST(CatalogueTest, BrokenDocumentsAreReportedByFileAndKeepWhatWasRead) {
   }
 }
 
+TEST(CatalogueTest, AddressesAreFoundAfterManyAddsAndGoneAfterClear) {
+  Catalogue catalogue;
+  for (int i = 0; i < 2000; ++i) {
+    ASSERT_TRUE(catalogue.Add(CatalogueEntry{"asset_" + std::to_string(i), "prefab", {}, nullptr, "code", 0}));
+  }
+  EXPECT_FALSE(catalogue.Add(CatalogueEntry{"asset_7", "prefab", {}, nullptr, "again", 0}));
+  ASSERT_NE(catalogue.Find("asset_1999"), nullptr);
+  EXPECT_EQ(catalogue.Find("asset_7")->source, "code");
+  EXPECT_EQ(catalogue.Find("asset_2000"), nullptr);
+  catalogue.Clear();
+  EXPECT_EQ(catalogue.Find("asset_7"), nullptr);
+  EXPECT_TRUE(catalogue.Add(CatalogueEntry{"asset_7", "prefab", {}, nullptr, "after", 0}));
+  EXPECT_EQ(catalogue.Find("asset_7")->source, "after");
+}
+
 }  // namespace
 }  // namespace engine
