@@ -570,6 +570,8 @@ class Simulator {
   // The copies the computer's look-ahead resolves on, kept from one
   // prediction to the next so that refilling them reuses their buffers.
   CharacterList m_LookAheadCharacters;
+  // The copy of the skill a look-ahead casts, reused in the same way.
+  SkillPtr m_LookAheadSkill;
 };
 
 }  // namespace Raid
