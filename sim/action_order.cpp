@@ -100,12 +100,8 @@ void Simulator::InsertActionByOrder(std::vector<CharacterAction>& actions, Chara
 
 void Simulator::ReorderQueuedActions() {
   if (!m_CharacterActions) return;
-  std::vector<CharacterAction> list(std::make_move_iterator(m_CharacterActions->begin()),
-                                    std::make_move_iterator(m_CharacterActions->end()));
-  m_CharacterActions->clear();
-  IntroSort(std::span<CharacterAction>(list), CompareActionsByOrder);
-  DeferFrozenActions(list);
-  m_CharacterActions->assign(std::make_move_iterator(list.begin()), std::make_move_iterator(list.end()));
+  IntroSort(std::span<CharacterAction>(*m_CharacterActions), CompareActionsByOrder);
+  DeferFrozenActions(*m_CharacterActions);
 }
 
 }  // namespace Raid

@@ -12,7 +12,6 @@
 
 #include <array>
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -251,8 +250,9 @@ class Simulator {
   std::optional<std::vector<SkillPtr>> m_MulliganOptionsPlayer1;
   std::optional<std::vector<SkillPtr>> m_MulliganOptionsPlayer2;
   SkillPtr m_MulliganChoice;
-  // Absent until the first round begins.
-  std::optional<std::deque<CharacterAction>> m_CharacterActions;
+  // Absent until the first round begins. Taken from the front; a vector, so
+  // that reordering sorts it in place.
+  std::optional<std::vector<CharacterAction>> m_CharacterActions;
   std::vector<CharacterAction> m_PlayerAttemptedActions;
   std::vector<CharacterAction> m_AllActions;
   ServerRoundActionsPtr m_ServerActions;

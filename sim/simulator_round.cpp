@@ -245,7 +245,7 @@ bool Simulator::StepStartCharacterTurn() {
     return true;
   }
   CharacterAction action = std::move(m_CharacterActions->front());
-  m_CharacterActions->pop_front();
+  m_CharacterActions->erase(m_CharacterActions->begin());
   m_ActiveCharacter = action.m_Caster;
   m_ActiveCharacterNoPassive = action.m_Caster;
   m_SkillToPlay = action.m_Skill;
