@@ -1,5 +1,6 @@
 #include "sim/replay.h"
 
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
@@ -76,8 +77,11 @@ Replay Replay::CopyQueues() const {
 void Replay::AppendFrom(Replay& other, bool copyFirst) {
   // Moving a replay's queues behind themselves would never end.
   if (&other == this && !copyFirst) return;
-  Replay copy;
-  Replay& source = copyFirst ? (copy = other.CopyQueues()) : other;
+  // Only a copying append needs a replay of its own (a replay's queues
+  // allocate even when empty).
+  std::optional<Replay> copy;
+  if (copyFirst) copy = other.CopyQueues();
+  Replay& source = copyFirst ? *copy : other;
   while (source.GetRoundCount() > 0) EnqueueRound(source.DequeueRound());
   while (source.GetSeedCount() > 0) EnqueueSeeds({source.DequeueSeed()});
 }
