@@ -61,9 +61,10 @@ class Character : public std::enable_shared_from_this<Character> {
   Character& operator=(Character&&) = default;
   ~Character() = default;
 
-  // An independent copy for snapshots and the client's prediction board: everything but the movesets, the tracking,
-  // the deck, hand and discard pile, the forced draws and the per-round
-  // play flags, which stay at their defaults.
+  // An independent copy for snapshots and the client's prediction board:
+  // everything but the movesets, the tracking, the deck, hand and discard
+  // pile, the forced draws and the per-round play flags, which stay at
+  // their defaults.
   CharacterPtr Clone() const;
   // Makes `copy` (another character) the same copy for a look-ahead that
   // resolves skills on it and is then dropped, reusing its buffers: made for
@@ -179,10 +180,9 @@ class Character : public std::enable_shared_from_this<Character> {
   // status effects) or the board's power passives.
   template <class Visit>
   void ForEachPassiveSkill(const SimBoard* simBoard, Visit&& visit) const {
+    using Visitor = std::remove_reference_t<Visit>;
     VisitPassiveSkills(
-        simBoard,
-        [](void* visitor, const SkillPtr& passive) { (*static_cast<std::remove_reference_t<Visit>*>(visitor))(passive); },
-        &visit);
+        simBoard, [](void* visitor, const SkillPtr& passive) { (*static_cast<Visitor*>(visitor))(passive); }, &visit);
   }
   // A null passive means the own passive. May aim the arguments at the enemy
   // in front of the character.

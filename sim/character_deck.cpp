@@ -66,7 +66,8 @@ bool IsExcluded(const Skill& skill, const std::vector<std::string>* excluded, bo
   if (!skill.m_SkillDefId) return false;
   const std::string& id = *skill.m_SkillDefId;
   if (excluded != nullptr && std::find(excluded->begin(), excluded->end(), id) != excluded->end()) return true;
-  return excludeSpecialCards && std::find(std::begin(kSpecialCards), std::end(kSpecialCards), id) != std::end(kSpecialCards);
+  return excludeSpecialCards &&
+         std::find(std::begin(kSpecialCards), std::end(kSpecialCards), id) != std::end(kSpecialCards);
 }
 
 }  // namespace
@@ -230,8 +231,8 @@ SkillPtr Character::ChooseSkillFromHand(Simulator* simulator, bool excludeSpecia
   const int32_t wanted = dearest ? highest : lowest;
   SmallList<SkillPtr, 8> candidates;
   for (const SkillPtr& card : m_Hand) {
-    if (!card || card->m_ManaCost != wanted || IsExcluded(*card, excludedIds, excludeSpecialCards) || card->m_ManaCost > availableMana ||
-        (card->m_Instant && noInstants) || !playable(*card)) {
+    if (!card || card->m_ManaCost != wanted || IsExcluded(*card, excludedIds, excludeSpecialCards) ||
+        card->m_ManaCost > availableMana || (card->m_Instant && noInstants) || !playable(*card)) {
       continue;
     }
     candidates.push_back(card);
