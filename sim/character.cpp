@@ -21,6 +21,18 @@ SkillList CloneSkills(const SkillList& skills) {
   return copies;
 }
 
+// Applying a passive's modifier in a cast sets the latch of the passive's
+// own condition (its first application charges the ultimate), so a
+// look-ahead copy of a passive with a condition is its own.
+SkillPtr ShareUnlessConditional(const SkillPtr& passive) {
+  return passive != nullptr && passive->IsConditional() ? passive->ClonePtr() : passive;
+}
+
+void SharePassivesInto(SkillList& copies, const SkillList& passives) {
+  copies = passives;
+  for (SkillPtr& passive : copies) passive = ShareUnlessConditional(passive);
+}
+
 }  // namespace
 
 CharacterPtr Character::Clone() const {
@@ -37,7 +49,7 @@ CharacterPtr Character::Clone() const {
 
 void Character::CopyForLookAheadInto(Character& c) const {
   CopyStateInto(c);
-  c.m_PassiveSkill = m_PassiveSkill;
+  c.m_PassiveSkill = ShareUnlessConditional(m_PassiveSkill);
   // A played ultimate marks the caster's ultimate drawable again: the copy
   // gets its own.
   if (m_Ultimate == nullptr) {
@@ -48,9 +60,9 @@ void Character::CopyForLookAheadInto(Character& c) const {
     c.m_Ultimate = m_Ultimate->ClonePtr();
   }
   c.m_Skills = m_Skills;
-  c.m_PassivePowers = m_PassivePowers;
+  SharePassivesInto(c.m_PassivePowers, m_PassivePowers);
   // Gaining a passive appends to the copy's own list.
-  c.m_PassivesGained = m_PassivesGained;
+  SharePassivesInto(c.m_PassivesGained, m_PassivesGained);
 }
 
 void Character::CopyStateInto(Character& c) const {

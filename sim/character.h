@@ -71,8 +71,10 @@ class Character : public std::enable_shared_from_this<Character> {
   // each of the computer's plans. It shares the cards, the own passive and
   // the passives' skill objects with this character instead of copying
   // them. Resolution never changes those (it changes the cast skill, which
-  // is always a copy, and the caster's ultimate, which the copy owns), so
-  // the look-ahead sees the same values a full copy would.
+  // is always a copy, the caster's ultimate, which the copy owns, and the
+  // condition latch of a passive whose modifier it applies, which is why a
+  // passive with a condition is copied), so the look-ahead sees the same
+  // values a full copy would.
   void CopyForLookAheadInto(Character& copy) const;
 
   // Turn and round bookkeeping.

@@ -15,6 +15,9 @@
 #include "sim/simulator.h"
 #include "sim/skill.h"
 #include "sim/skill_factory.h"
+#include "sim/skill_resolution_context.h"
+#include "sim/skill_resolver.h"
+#include "sim/testing/combat_world.h"
 #include "sim/testing/fixture_database.h"
 #include "sim/testing/recording_random.h"
 #include "sim/testing/simulator_fixture.h"
@@ -227,6 +230,43 @@ TEST_F(PredictionTest, APredictedUltimateLeavesTheLiveUltimateAsItWas) {
   EXPECT_FALSE(ultimate->m_Drawable);
   EXPECT_EQ(enemyKnight_->m_UltimateCharges, 7);
   EXPECT_FALSE(ultimate->m_HasDoneDamage);
+}
+
+TEST_F(PredictionTest, APredictionLeavesTheLivePassivesConditionAsItWas) {
+  // The Knight's passive adds to every hit it deals; the first fulfilled
+  // condition it meets charges the ultimate, and its latch keeps later hits
+  // from charging again. A prediction before the round must not spend that
+  // first charge.
+  const auto chargesAfterALiveStrike = [this](bool predictFirst) {
+    Simulator& simulator = Start({50});
+    SkillPtr passive = Testing::PassiveSkill(PassiveTrigger::DURING_PLAY_SKILL, PassiveEffect::APPLY_STAT_CHANGES);
+    passive->m_PassiveData->m_StatChanges = SkillStatChanges(CharacterStats(0, 1, 0, 0, 0), Expiration::END_OF_ROUND,
+                                                             TargetType::SELF, MultiplierType::NONE, Decimal::Zero);
+    passive->m_SkillCondition = SkillCondition(ConditionType::HAS_STATUS_EFFECT, TypeOfSkill::ANY,
+                                               ConditionalFlag::TRUE, 0, ConditionCharacter::SELF,
+                                               StatusEffectFilter::ANY, StatusEffectType::UNDEFINED, Element::FIRE,
+                                               false, false);
+    enemyKnight_->m_PassiveSkill = passive;
+    enemyKnight_->m_AttachedStatusEffects.push_back(Testing::CombatStatus(StatusEffectType::TRIGGER_CONDITIONS));
+    // An ultimate far from full, so that no charge is capped.
+    if (enemyKnight_->m_Ultimate != nullptr) {
+      enemyKnight_->m_Ultimate->m_Drawable = true;
+      enemyKnight_->m_Ultimate->m_UltimateCost = 1000;
+    }
+    enemyKnight_->m_UltimateCharges = 0;
+    if (predictFirst) {
+      simulator.PredictActionTargets({Strike(enemyKnight_)}, *random_);
+      EXPECT_FALSE(passive->m_SkillCondition->m_ConditionData->m_ConditionHasTriggered);
+    }
+    // The live round starts from the same generator either way.
+    fixture_.UseRandom(std::make_unique<ScriptedRandom>(std::deque<int32_t>{}));
+    simulator.m_SkillResolutionContext = std::make_unique<SkillResolutionContext>(true, 1, 10, 10);
+    SkillResolver(SkillCastArgs(enemyKnight_->GetSkill(Ids::kStrike), enemyKnight_, knight_, &simulator.m_StageCharacters,
+                                simulator.m_SimBoard.get(), simulator.m_SkillResolutionContext.get(), &simulator))
+        .Resolve();
+    return enemyKnight_->m_UltimateCharges;
+  };
+  EXPECT_EQ(chargesAfterALiveStrike(true), chargesAfterALiveStrike(false));
 }
 
 TEST_F(PredictionTest, WithEveryEnemyDeadTheWeakestDeadOneIsAimedAt) {

@@ -138,11 +138,14 @@ Decimal SkillResolver::ApplyPassiveModifier(const SkillPtr& passive, const Chara
 Decimal SkillResolver::GetDuringPlayPassiveBonus(const CharacterPtr& target, SkillPhase phase) {
   SkillCastArgs args = CreateCastArgs(target);
   Decimal sum;
-  m_Caster->ForEachPassiveSkill(m_SimBoard, [&](const SkillPtr& passive) {
+  // Gathered first, not walked in place: a modifier may attach a status
+  // effect to the caster (a PASSIVE one adds a passive, which acts from the
+  // next hit on) or take one away.
+  for (const SkillPtr& passive : m_Caster->GetAllPassiveSkills(m_SimBoard)) {
     if (m_Caster->CanTriggerPassive(PassiveTrigger::DURING_PLAY_SKILL, phase, nullptr, args, passive.get())) {
       sum += ApplyPassiveModifier(passive, target);
     }
-  });
+  }
   if (m_Caster->CanTriggerPassive(PassiveTrigger::DURING_PLAY_SKILL, phase, nullptr, args, nullptr)) {
     sum += ApplyPassiveModifier(m_Caster->m_PassiveSkill, target);
   }

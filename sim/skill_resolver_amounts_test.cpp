@@ -4,7 +4,9 @@
 
 #include "sim/character.h"
 #include "sim/skill_resolver.h"
+#include "sim/game_database_record.h"
 #include "sim/testing/combat_world.h"
+#include "sim/testing/fixture_database.h"
 
 namespace Raid {
 namespace {
@@ -261,6 +263,47 @@ TEST(DuringPlayPassiveTest, ValueAndShieldPiercingPassives) {
   // (1 + 0.5) x 50, through the shield.
   EXPECT_EQ(Fight::Lost(*fight.enemy), 75);
   EXPECT_EQ(fight.enemy->m_CurShield, 500);
+}
+
+TEST(DuringPlayPassiveTest, APassiveGainedDuringAHitActsFromTheNextHit) {
+  // A power puts a PASSIVE status effect on its owner at every hit; the
+  // status effect's own passive poisons the enemy hit. A hit asks the
+  // passives the caster had when it began: the new one waits for the next.
+  Fight fight;
+  StructGameDatabase record = Testing::MakeFixtureDatabaseRecord();
+  SkillCreationData venom;
+  venom.m_SkillDefId = "skill_9001";
+  venom.m_Name = "Venom";
+  venom.m_UsesPerRaid = 1000;
+  venom.m_Rarity = RarityType::COMMON;
+  venom.m_IsPassive = true;
+  venom.m_LevelProgress.reset();
+  venom.m_PassiveData = PassiveData();
+  venom.m_PassiveData->m_Trigger = PassiveTrigger::DURING_PLAY_SKILL;
+  venom.m_PassiveData->m_Effect = PassiveEffect::APPLY_STATUS_EFFECT;
+  venom.m_PassiveData->m_ConditionData = ConditionData();
+  venom.m_PassiveData->m_StatusEffect = Testing::CombatStatus(S::POISON, 1);
+  record.skillsCreationData->push_back(venom);
+  for (int32_t number = 1; number <= static_cast<int32_t>(S::HYPOTHERMIA); ++number) {
+    if (number == 12 || number == 31) continue;
+    record.statusEffects->push_back(Testing::CombatStatusRecord(static_cast<S>(number)));
+  }
+  fight.world.m_Database.Reset();
+  fight.world.m_Database.Load(std::move(record));
+
+  SkillPtr power = Testing::PassiveSkill(PassiveTrigger::DURING_PLAY_SKILL, PassiveEffect::APPLY_STATUS_EFFECT);
+  StatusEffectData aura = Testing::CombatStatus(S::PASSIVE);
+  aura.m_StatusEffect->m_PassiveBehaviourId = "skill_9001";
+  aura.m_Target = TargetType::SELF;
+  power->m_PassiveData->m_StatusEffect = aura;
+  fight.caster->m_PassivePowers = {power};
+  fight.caster->m_TargetedBySkillFlags.push_back(false);
+
+  fight.world.Cast(DamageSkill("1", TargetType::ENEMY), fight.caster, fight.enemy);
+  EXPECT_TRUE(fight.caster->HasStatusEffect(S::PASSIVE));
+  EXPECT_FALSE(fight.enemy->HasStatusEffect(S::POISON));
+  fight.world.Cast(DamageSkill("1", TargetType::ENEMY), fight.caster, fight.enemy);
+  EXPECT_EQ(fight.enemy->GetStatusEffectAmount(S::POISON), Decimal(1));
 }
 
 }  // namespace
