@@ -261,8 +261,9 @@ TEST_F(PredictionTest, APredictionLeavesTheLivePassivesConditionAsItWas) {
     // The live round starts from the same generator either way.
     fixture_.UseRandom(std::make_unique<ScriptedRandom>(std::deque<int32_t>{}));
     simulator.m_SkillResolutionContext = std::make_unique<SkillResolutionContext>(true, 1, 10, 10);
-    SkillResolver(SkillCastArgs(enemyKnight_->GetSkill(Ids::kStrike), enemyKnight_, knight_, &simulator.m_StageCharacters,
-                                simulator.m_SimBoard.get(), simulator.m_SkillResolutionContext.get(), &simulator))
+    SkillResolver(SkillCastArgs(enemyKnight_->GetSkill(Ids::kStrike), enemyKnight_, knight_,
+                                &simulator.m_StageCharacters, simulator.m_SimBoard.get(),
+                                simulator.m_SkillResolutionContext.get(), &simulator))
         .Resolve();
     return enemyKnight_->m_UltimateCharges;
   };
