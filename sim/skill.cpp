@@ -1,6 +1,6 @@
 #include "sim/skill.h"
 
-#include <array>
+#include <optional>
 #include <utility>
 
 #include "sim/int_math.h"
@@ -11,52 +11,41 @@ namespace Raid {
 
 namespace {
 
-// At most two of each of the six effect kinds count; asked for on every
-// target query, so kept off the heap.
-class TargetKinds {
- public:
-  void push_back(TargetType target) { m_Kinds[m_Count++] = target; }
-  const TargetType* begin() const { return m_Kinds.data(); }
-  const TargetType* end() const { return m_Kinds.data() + m_Count; }
-
- private:
-  std::array<TargetType, 12> m_Kinds{};
-  std::size_t m_Count = 0;
-};
-
-// The target kinds of the effects that count, in the fixed order that the
-// target queries walk them.
-TargetKinds ConsideredTargets(const Skill& skill) {
-  TargetKinds targets;
+// The first target kind, among those of the effects that count and in the
+// fixed order that the target queries walk them, for which `found` holds;
+// nothing when none does. Asked on every target query, so it stops early
+// and gathers nothing.
+template <class Found>
+std::optional<TargetType> FirstConsideredTarget(const Skill& skill, Found&& found) {
   if (skill.m_HasDamage) {
-    targets.push_back(skill.m_TargetDamage1);
-    if (skill.m_HasSecondDamage) targets.push_back(skill.m_TargetDamage2);
+    if (found(skill.m_TargetDamage1)) return skill.m_TargetDamage1;
+    if (skill.m_HasSecondDamage && found(skill.m_TargetDamage2)) return skill.m_TargetDamage2;
   }
   if (skill.m_HasHeal) {
-    targets.push_back(skill.m_TargetHeal1);
-    if (skill.m_HasSecondHeal) targets.push_back(skill.m_TargetHeal2);
+    if (found(skill.m_TargetHeal1)) return skill.m_TargetHeal1;
+    if (skill.m_HasSecondHeal && found(skill.m_TargetHeal2)) return skill.m_TargetHeal2;
   }
   if (skill.m_HasShield) {
-    targets.push_back(skill.m_TargetShield1);
-    if (skill.m_HasSecondShield) targets.push_back(skill.m_TargetShield2);
+    if (found(skill.m_TargetShield1)) return skill.m_TargetShield1;
+    if (skill.m_HasSecondShield && found(skill.m_TargetShield2)) return skill.m_TargetShield2;
   }
   if (skill.m_RaidStatusEffects) {
     const StatusEffectSlots& effects = *skill.m_RaidStatusEffects;
     for (std::size_t i = 0; i < effects.size() && i < 2; ++i) {
-      if (effects[i]) targets.push_back(effects[i]->m_Target);
+      if (effects[i] && found(effects[i]->m_Target)) return effects[i]->m_Target;
     }
   }
   if (skill.m_StatChanges) {
     const StatChangeSlots& blocks = *skill.m_StatChanges;
     for (std::size_t i = 0; i < blocks.size() && i < 2; ++i) {
-      if (blocks[i]) targets.push_back(blocks[i]->m_Target);
+      if (blocks[i] && found(blocks[i]->m_Target)) return blocks[i]->m_Target;
     }
   }
   if (skill.m_HasSpecial) {
-    targets.push_back(skill.m_TargetSpecial);
-    if (skill.m_HasSecondSpecial) targets.push_back(skill.m_TargetSpecial2);
+    if (found(skill.m_TargetSpecial)) return skill.m_TargetSpecial;
+    if (skill.m_HasSecondSpecial && found(skill.m_TargetSpecial2)) return skill.m_TargetSpecial2;
   }
-  return targets;
+  return std::nullopt;
 }
 
 bool HasEntries(const std::optional<StatusEffectSlots>& slots) { return slots && !slots->empty(); }
@@ -214,17 +203,11 @@ TargetType Skill::GetCombatValueTarget(COMBAT_VALUE value) const {
 }
 
 bool Skill::HasTargetType(TargetType target) const {
-  for (TargetType considered : ConsideredTargets(*this)) {
-    if (considered == target) return true;
-  }
-  return false;
+  return FirstConsideredTarget(*this, [target](TargetType considered) { return considered == target; }).has_value();
 }
 
 TargetType Skill::GetSelectableTargetType() const {
-  for (TargetType considered : ConsideredTargets(*this)) {
-    if (IsSelectableTargetType(considered)) return considered;
-  }
-  return TargetType::UNDEFINED;
+  return FirstConsideredTarget(*this, IsSelectableTargetType).value_or(TargetType::UNDEFINED);
 }
 
 bool Skill::IsSelectableTargetType(TargetType target) {
