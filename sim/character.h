@@ -182,9 +182,20 @@ class Character : public std::enable_shared_from_this<Character> {
   // status effects) or the board's power passives.
   template <class Visit>
   void ForEachPassiveSkill(const SimBoard* simBoard, Visit&& visit) const {
-    using Visitor = std::remove_reference_t<Visit>;
-    VisitPassiveSkills(
-        simBoard, [](void* visitor, const SkillPtr& passive) { (*static_cast<Visitor*>(visitor))(passive); }, &visit);
+    AnyPassiveSkill(simBoard, [&visit](const SkillPtr& passive) {
+      visit(passive);
+      return false;
+    });
+  }
+  // Whether test(const SkillPtr&) holds for some entry of that list, asked
+  // in its order and no further than the first that passes; under the same
+  // terms as ForEachPassiveSkill.
+  template <class Test>
+  bool AnyPassiveSkill(const SimBoard* simBoard, Test&& test) const {
+    using Tester = std::remove_reference_t<Test>;
+    return VisitPassiveSkills(
+        simBoard, [](void* tester, const SkillPtr& passive) { return (*static_cast<Tester*>(tester))(passive); },
+        &test);
   }
   // A null passive means the own passive. May aim the arguments at the enemy
   // in front of the character.
@@ -281,7 +292,8 @@ class Character : public std::enable_shared_from_this<Character> {
   // is assigned, what it leaves at its default is reset. A field added to
   // this class must be one or the other there.
   void CopyStateInto(Character& c) const;
-  void VisitPassiveSkills(const SimBoard* simBoard, void (*visit)(void*, const SkillPtr&), void* visitor) const;
+  // Stops, answering true, at the first entry `test` passes.
+  bool VisitPassiveSkills(const SimBoard* simBoard, bool (*test)(void*, const SkillPtr&), void* tester) const;
 };
 
 }  // namespace Raid

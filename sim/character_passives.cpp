@@ -85,13 +85,19 @@ SkillList Character::GetAllPassiveSkills(const SimBoard* simBoard) const {
   return passives;
 }
 
-void Character::VisitPassiveSkills(const SimBoard* simBoard, void (*visit)(void*, const SkillPtr&),
-                                   void* visitor) const {
+bool Character::VisitPassiveSkills(const SimBoard* simBoard, bool (*test)(void*, const SkillPtr&),
+                                   void* tester) const {
   if (simBoard != nullptr) {
-    for (const SkillPtr& passive : simBoard->GetPowerPassives(m_IsPlayer)) visit(visitor, passive);
+    for (const SkillPtr& passive : simBoard->GetPowerPassives(m_IsPlayer)) {
+      if (test(tester, passive)) return true;
+    }
   }
-  for (const SkillPtr& passive : m_PassivePowers) visit(visitor, passive);
-  for (const SkillPtr& passive : m_PassivesGained) visit(visitor, passive);
+  for (const SkillPtr& passive : m_PassivePowers) {
+    if (test(tester, passive)) return true;
+  }
+  for (const SkillPtr& passive : m_PassivesGained) {
+    if (test(tester, passive)) return true;
+  }
   for (const StatusEffectData& entry : m_AttachedStatusEffects) {
     const StatusEffectRecord& record = Combat::RecordOf(entry);
     if (record.m_Effect != StatusEffectType::PASSIVE || !Combat::HasPassiveBehaviour(record)) continue;
@@ -99,8 +105,11 @@ void Character::VisitPassiveSkills(const SimBoard* simBoard, void (*visit)(void*
     // a board without one cannot occur in a match.
     if (simBoard == nullptr || simBoard->m_Database == nullptr) continue;
     const Decimal amount = record.m_HasAmount ? entry.m_Amount : Decimal::Zero;
-    visit(visitor, Simulator::CreatePassiveSkill(*simBoard->m_Database, amount, record.m_PassiveBehaviourId, m_Id));
+    if (test(tester, Simulator::CreatePassiveSkill(*simBoard->m_Database, amount, record.m_PassiveBehaviourId, m_Id))) {
+      return true;
+    }
   }
+  return false;
 }
 
 bool Character::CanTriggerPassive(PassiveTrigger trigger, SkillPhase phase, const StatusEffectData* statusEffect,
@@ -180,11 +189,9 @@ bool Character::HasTriggeringPassiveEffect(PassiveTrigger trigger, SkillPhase ph
     return passive.m_PassiveData && passive.m_PassiveData->m_Effect == effect;
   };
   if (CanTriggerPassive(trigger, phase, nullptr, args, nullptr) && hasEffect(*m_PassiveSkill)) return true;
-  bool found = false;
-  ForEachPassiveSkill(args.m_SimBoard, [&](const SkillPtr& passive) {
-    if (!found && CanTriggerPassive(trigger, phase, nullptr, args, passive.get()) && hasEffect(*passive)) found = true;
+  return AnyPassiveSkill(args.m_SimBoard, [&](const SkillPtr& passive) {
+    return CanTriggerPassive(trigger, phase, nullptr, args, passive.get()) && hasEffect(*passive);
   });
-  return found;
 }
 
 void Character::GainPassive(const Skill& skill) {

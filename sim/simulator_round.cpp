@@ -284,10 +284,10 @@ bool Simulator::StepPlaySkill() {
           isFocus(caster->m_PassiveSkill.get())) {
         focus = true;
       } else {
-        caster->ForEachPassiveSkill(m_SimBoard.get(), [&](const SkillPtr& passive) {
-          focus = focus || (caster->CanTriggerPassive(PassiveTrigger::DURING_PLAY_SKILL, SkillPhase::UNDEFINED,
-                                                      nullptr, args, passive.get()) &&
-                            isFocus(passive.get()));
+        focus = caster->AnyPassiveSkill(m_SimBoard.get(), [&](const SkillPtr& passive) {
+          return caster->CanTriggerPassive(PassiveTrigger::DURING_PLAY_SKILL, SkillPhase::UNDEFINED, nullptr, args,
+                                           passive.get()) &&
+                 isFocus(passive.get());
         });
       }
     }

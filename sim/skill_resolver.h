@@ -85,8 +85,9 @@ class SkillResolver {
   // call.
   Decimal GetDuringPlayPassiveBonus(const CharacterPtr& target, SkillPhase phase);
   Decimal ApplyPassiveModifier(const SkillPtr& passive, const CharacterPtr& target);
-  bool HasCritChancePassive() const;
-  bool HasCritDamagePassive() const;
+  // Whether the caster's own passive, or one of its passive list, has the
+  // effect (IMPROVE_CRIT_CHANCE, IMPROVE_CRIT_DAMAGE), triggered or not.
+  bool CasterHasPassiveWithEffect(PassiveEffect effect) const;
   // One hit of value on the target of the arguments.
   void DealDamage(Decimal value, const SkillCastArgs& args, CombatBlockSource source, SkillPhase phase);
   void ResolveDamagePhase(TargetType kind, std::vector<CharacterPtr> targets, CombatBlockSource source,

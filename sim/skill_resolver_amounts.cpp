@@ -75,22 +75,10 @@ Decimal SkillResolver::CalculateCasterSupportAmount(Decimal value, MultiplierTyp
   return CalculateSupportAmount(m_Caster->GetBaseStats(), m_Caster->GetTotalStatChanges(), value, kind, extra);
 }
 
-bool SkillResolver::HasCritChancePassive() const {
-  if (HasPassiveEffect(m_Caster->m_PassiveSkill.get(), PassiveEffect::IMPROVE_CRIT_CHANCE)) return true;
-  bool found = false;
-  m_Caster->ForEachPassiveSkill(m_SimBoard, [&found](const SkillPtr& p) {
-    found = found || HasPassiveEffect(p.get(), PassiveEffect::IMPROVE_CRIT_CHANCE);
-  });
-  return found;
-}
-
-bool SkillResolver::HasCritDamagePassive() const {
-  if (HasPassiveEffect(m_Caster->m_PassiveSkill.get(), PassiveEffect::IMPROVE_CRIT_DAMAGE)) return true;
-  bool found = false;
-  m_Caster->ForEachPassiveSkill(m_SimBoard, [&found](const SkillPtr& p) {
-    found = found || HasPassiveEffect(p.get(), PassiveEffect::IMPROVE_CRIT_DAMAGE);
-  });
-  return found;
+bool SkillResolver::CasterHasPassiveWithEffect(PassiveEffect effect) const {
+  if (HasPassiveEffect(m_Caster->m_PassiveSkill.get(), effect)) return true;
+  return m_Caster->AnyPassiveSkill(m_SimBoard,
+                                   [effect](const SkillPtr& passive) { return HasPassiveEffect(passive.get(), effect); });
 }
 
 Decimal SkillResolver::ApplyPassiveModifier(const SkillPtr& passive, const CharacterPtr& target) {
@@ -189,8 +177,8 @@ void SkillResolver::DealDamage(Decimal value, const SkillCastArgs& args, CombatB
     ApplyConditionModifier(m_Skill, m_Caster, target);
   }
 
-  Decimal critChanceBonus = HasCritChancePassive() ? bonus : Decimal::Zero;
-  Decimal critDamageBonus = HasCritDamagePassive() ? bonus : Decimal::Zero;
+  Decimal critChanceBonus = CasterHasPassiveWithEffect(PassiveEffect::IMPROVE_CRIT_CHANCE) ? bonus : Decimal::Zero;
+  Decimal critDamageBonus = CasterHasPassiveWithEffect(PassiveEffect::IMPROVE_CRIT_DAMAGE) ? bonus : Decimal::Zero;
   bool instakill = false;
   bool execute = false;
   if (improves && IsConditionMetAtPhase(phase, target, true, false, false, false)) {
