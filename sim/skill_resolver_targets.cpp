@@ -18,6 +18,19 @@ namespace Raid {
 
 namespace {
 
+// Asks `test` of the same-side neighbours of every board place holding the
+// character (by id), in board order, until one passes.
+template <class Test>
+bool AnyAdjacentAlly(const Character& character, const CharacterList& characters, Test&& test) {
+  const auto sameSide = [&character](const CharacterPtr& c) { return c && c->m_IsPlayer == character.m_IsPlayer; };
+  for (std::size_t i = 0; i < characters.size(); ++i) {
+    if (!characters[i] || characters[i]->m_Id != character.m_Id) continue;
+    if (i > 0 && sameSide(characters[i - 1]) && test(characters[i - 1])) return true;
+    if (i + 1 < characters.size() && sameSide(characters[i + 1]) && test(characters[i + 1])) return true;
+  }
+  return false;
+}
+
 bool Redirectable(TargetType kind) {
   switch (kind) {
     case TargetType::ENEMY:
@@ -388,26 +401,17 @@ CharacterPtr SkillResolver::GetEnemyInFront(const Character& character, const Ch
 std::vector<CharacterPtr> SkillResolver::GetAdjacentAllies(const Character& character,
                                                            const CharacterList& characters) {
   std::vector<CharacterPtr> adjacent;
-  const auto sameSide = [&character](const CharacterPtr& c) { return c && c->m_IsPlayer == character.m_IsPlayer; };
-  for (std::size_t i = 0; i < characters.size(); ++i) {
-    if (!characters[i] || characters[i]->m_Id != character.m_Id) continue;
-    if (i > 0 && sameSide(characters[i - 1])) adjacent.push_back(characters[i - 1]);
-    if (i + 1 < characters.size() && sameSide(characters[i + 1])) adjacent.push_back(characters[i + 1]);
-  }
+  AnyAdjacentAlly(character, characters, [&adjacent](const CharacterPtr& ally) {
+    adjacent.push_back(ally);
+    return false;
+  });
   return adjacent;
 }
 
 bool SkillResolver::HasLivingAdjacentAllyWith(const Character& character, const CharacterList& characters,
                                               StatusEffectType kind) {
-  const auto matches = [&character, kind](const CharacterPtr& c) {
-    return c && c->m_IsPlayer == character.m_IsPlayer && c->m_IsAlive && c->HasStatusEffect(kind);
-  };
-  for (std::size_t i = 0; i < characters.size(); ++i) {
-    if (!characters[i] || characters[i]->m_Id != character.m_Id) continue;
-    if (i > 0 && matches(characters[i - 1])) return true;
-    if (i + 1 < characters.size() && matches(characters[i + 1])) return true;
-  }
-  return false;
+  return AnyAdjacentAlly(character, characters,
+                         [kind](const CharacterPtr& ally) { return ally->m_IsAlive && ally->HasStatusEffect(kind); });
 }
 
 }  // namespace Raid
