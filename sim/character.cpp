@@ -54,10 +54,8 @@ void Character::CopyForLookAheadInto(Character& c) const {
   // gets its own.
   if (m_Ultimate == nullptr) {
     c.m_Ultimate = nullptr;
-  } else if (c.m_Ultimate != nullptr && c.m_Ultimate.use_count() == 1) {
-    c.m_Ultimate->AssignCopyOf(*m_Ultimate);
   } else {
-    c.m_Ultimate = m_Ultimate->ClonePtr();
+    m_Ultimate->CopyInto(c.m_Ultimate);
   }
   c.m_Skills = m_Skills;
   SharePassivesInto(c.m_PassivePowers, m_PassivePowers);

@@ -49,14 +49,10 @@ std::vector<CharacterAction> Simulator::PredictActionTargets(const std::vector<C
                                    const CharacterPtr& target) {
     if (casterCopy == nullptr || action.m_Skill == nullptr) return;
     // The cast changes its skill's counters, so it acts on a copy: the one of
-    // the last cast, refilled, unless something still holds it.
-    SkillPtr& cast = m_LookAheadSkill;
-    if (cast != nullptr && cast.use_count() == 1) {
-      cast->AssignCopyOf(*action.m_Skill);
-    } else {
-      cast = action.m_Skill->ClonePtr();
-    }
-    SkillResolver(SkillCastArgs(cast, casterCopy, target, &copies, m_SimBoard.get(), &context, nullptr)).Resolve();
+    // the last cast, refilled.
+    action.m_Skill->CopyInto(m_LookAheadSkill);
+    SkillResolver(SkillCastArgs(m_LookAheadSkill, casterCopy, target, &copies, m_SimBoard.get(), &context, nullptr))
+        .Resolve();
   };
 
   std::vector<CharacterAction> result;

@@ -92,10 +92,13 @@ Skill Skill::Clone() const {
   return copy;
 }
 
-void Skill::AssignCopyOf(const Skill& source) {
-  if (this == &source) return;
-  *this = source;
-  MarkAsCopy();
+void Skill::CopyInto(SkillPtr& copy) const {
+  if (copy == nullptr || copy.use_count() != 1) {
+    copy = ClonePtr();
+  } else if (copy.get() != this) {
+    *copy = *this;
+    copy->MarkAsCopy();
+  }
 }
 
 SkillPtr Skill::ClonePtr() const {

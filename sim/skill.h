@@ -51,8 +51,9 @@ class Skill {
   // is copied only for a passive skill.
   Skill Clone() const;
   SkillPtr ClonePtr() const;
-  // Makes this skill what source.Clone() would be, reusing its buffers.
-  void AssignCopyOf(const Skill& source);
+  // Makes `copy` what ClonePtr() would return, refilling the skill it holds
+  // (and its buffers) when nothing else holds that one.
+  void CopyInto(SkillPtr& copy) const;
 
   // Merges a stat-change block: added into the first block with the same
   // expiration and target (the new block's multiplier is dropped), else
