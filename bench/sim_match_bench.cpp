@@ -8,13 +8,13 @@
 #include <filesystem>
 #include <memory>
 
-#include "sim/character.h"
-#include "sim/deterministic_random.h"
-#include "sim/game_database.h"
-#include "sim/match_data.h"
-#include "sim/sim_board.h"
-#include "sim/simulator.h"
-#include "sim/skill.h"
+#include "sim/combat/character.h"
+#include "sim/values/deterministic_random.h"
+#include "sim/database/game_database.h"
+#include "sim/records/match_data.h"
+#include "sim/match/sim_board.h"
+#include "sim/match/simulator.h"
+#include "sim/combat/skill.h"
 #include "tools/match_runner/documents.h"
 #include "tools/match_runner/match_runner.h"
 

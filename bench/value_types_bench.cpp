@@ -7,8 +7,8 @@
 #include <array>
 #include <cstddef>
 
-#include "sim/decimal.h"
-#include "sim/deterministic_random.h"
+#include "sim/values/decimal.h"
+#include "sim/values/deterministic_random.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include <string>
 
 #include "fuzz/fuzz_check.h"
-#include "sim/game_database.h"
-#include "sim/match_data.h"
+#include "sim/database/game_database.h"
+#include "sim/records/match_data.h"
 #include "tools/match_runner/documents.h"
 #include "tools/match_runner/match_runner.h"
 

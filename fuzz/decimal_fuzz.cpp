@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "sim/decimal.h"
+#include "sim/values/decimal.h"
 
 using Raid::Decimal;
 

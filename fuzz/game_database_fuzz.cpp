@@ -11,15 +11,15 @@
 #include <string_view>
 
 #include "fuzz/fuzz_check.h"
-#include "sim/character_stats_json.h"
-#include "sim/economy_json.h"
-#include "sim/game_database.h"
-#include "sim/game_database_json.h"
+#include "sim/records/character_stats_json.h"
+#include "sim/records/economy_json.h"
+#include "sim/database/game_database.h"
+#include "sim/database/game_database_json.h"
 #include "sim/json/json.h"
-#include "sim/loot_json.h"
-#include "sim/power_json.h"
-#include "sim/skill_creation_data_json.h"
-#include "sim/skill_records_json.h"
+#include "sim/records/loot_json.h"
+#include "sim/records/power_json.h"
+#include "sim/records/skill_creation_data_json.h"
+#include "sim/records/skill_records_json.h"
 #include "sim/testing/fixture_database.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "sim/game_database.h"
-#include "sim/match_data.h"
+#include "sim/database/game_database.h"
+#include "sim/records/match_data.h"
 #include "sim/testing/match_fixture.h"
 
 namespace fuzz {

@@ -11,11 +11,11 @@
 
 #include "fuzz/fuzz_check.h"
 #include "sim/json/json.h"
-#include "sim/loot_json.h"
-#include "sim/match_data_json.h"
-#include "sim/owned_items_json.h"
-#include "sim/power_json.h"
-#include "sim/skill_creation_data_json.h"
+#include "sim/records/loot_json.h"
+#include "sim/records/match_data_json.h"
+#include "sim/records/owned_items_json.h"
+#include "sim/records/power_json.h"
+#include "sim/records/skill_creation_data_json.h"
 
 namespace {
 

@@ -16,9 +16,9 @@
 #include "fuzz/fuzz_check.h"
 #include "fuzz/match_fixtures.h"
 #include "sim/json/json.h"
-#include "sim/replay.h"
-#include "sim/replay_json.h"
-#include "sim/simulator.h"
+#include "sim/match/replay.h"
+#include "sim/match/replay_json.h"
+#include "sim/match/simulator.h"
 #include "tools/match_runner/documents.h"
 
 namespace {

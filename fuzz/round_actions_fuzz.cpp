@@ -12,9 +12,9 @@
 #include "fuzz/fuzz_check.h"
 #include "fuzz/match_fixtures.h"
 #include "sim/json/json.h"
-#include "sim/replay.h"
-#include "sim/replay_json.h"
-#include "sim/simulator.h"
+#include "sim/match/replay.h"
+#include "sim/match/replay_json.h"
+#include "sim/match/simulator.h"
 #include "sim/testing/match_driver.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -9,10 +9,10 @@
 #include <string>
 
 #include "fuzz/match_fixtures.h"
-#include "sim/game_database_json.h"
+#include "sim/database/game_database_json.h"
 #include "sim/json/json.h"
-#include "sim/replay.h"
-#include "sim/replay_json.h"
+#include "sim/match/replay.h"
+#include "sim/match/replay_json.h"
 #include "sim/testing/fixture_database.h"
 #include "sim/testing/match_driver.h"
 

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string_view>
+#include <utility>
 
 namespace Raid::Log {
 
@@ -12,13 +13,24 @@ enum class Level { Debug, Error };
 
 using Sink = std::function<void(Level, std::string_view)>;
 
+namespace detail {
+inline Sink& CurrentSink() {
+  static Sink sink;
+  return sink;
+}
+inline void Emit(Level level, std::string_view text) {
+  const Sink& sink = CurrentSink();
+  if (sink) sink(level, text);
+}
+}  // namespace detail
+
 // Replaces the sink; an empty sink discards again. Not thread-safe: set it
 // before any simulator runs.
-void SetSink(Sink sink);
+inline void SetSink(Sink sink) { detail::CurrentSink() = std::move(sink); }
 
-void Debug(std::string_view text);
+inline void Debug(std::string_view text) { detail::Emit(Level::Debug, text); }
 // Whether a sink listens: without one, a text need not be built at all.
-bool HasSink();
-void Error(std::string_view text);
+inline bool HasSink() { return static_cast<bool>(detail::CurrentSink()); }
+inline void Error(std::string_view text) { detail::Emit(Level::Error, text); }
 
 }  // namespace Raid::Log

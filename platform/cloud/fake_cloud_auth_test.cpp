@@ -7,7 +7,7 @@
 #include "engine/harness.h"
 #include "engine/worker_context.h"
 #include "platform/cloud/cloud_accounts.h"
-#include "platform/test_support/journal_checks.h"
+#include "platform/testing/journal_checks.h"
 
 namespace platform {
 namespace {

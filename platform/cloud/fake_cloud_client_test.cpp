@@ -9,7 +9,7 @@
 #include "platform/cloud/fake_cloud.h"
 #include "platform/cloud/fake_cloud_auth.h"
 #include "platform/cloud/fake_cloud_database.h"
-#include "platform/test_support/journal_checks.h"
+#include "platform/testing/journal_checks.h"
 
 namespace platform {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "platform/crypto/aes.h"
 #include "platform/crypto/base64.h"
-#include "platform/test_support/hex.h"
+#include "platform/testing/hex.h"
 
 namespace platform {
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/crypto/aes.h"
-#include "platform/test_support/hex.h"
+#include "platform/testing/hex.h"
 
 namespace platform {
 namespace {

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "platform/test_support/hex.h"
+#include "platform/testing/hex.h"
 
 namespace platform {
 namespace {

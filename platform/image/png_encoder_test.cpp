@@ -7,7 +7,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "platform/test_support/temp_dir.h"
+#include "platform/testing/temp_dir.h"
 
 namespace platform {
 namespace {

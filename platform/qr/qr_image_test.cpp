@@ -11,7 +11,7 @@
 #include <unistd.h>
 
 #include "platform/image/png_encoder.h"
-#include "platform/test_support/temp_dir.h"
+#include "platform/testing/temp_dir.h"
 
 namespace platform {
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/harness.h"
-#include "platform/test_support/journal_checks.h"
+#include "platform/testing/journal_checks.h"
 
 namespace platform {
 namespace {

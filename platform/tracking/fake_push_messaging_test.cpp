@@ -4,7 +4,7 @@
 
 #include "engine/harness.h"
 #include "engine/worker_context.h"
-#include "platform/test_support/journal_checks.h"
+#include "platform/testing/journal_checks.h"
 #include "platform/tracking/fake_attribution.h"
 
 namespace platform {

@@ -23,11 +23,11 @@
 #include <utility>
 #include <vector>
 
-#include "sim/decimal.h"
+#include "sim/values/decimal.h"
 #include "sim/json/json_error.h"
 #include "sim/json/json_value.h"
 #include "sim/json/json_writer.h"
-#include "sim/ordered_dictionary.h"
+#include "sim/values/ordered_dictionary.h"
 
 namespace Raid::Json {
 

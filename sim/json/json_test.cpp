@@ -6,12 +6,12 @@
 
 #include <string>
 
-#include "sim/character_stats_json.h"
-#include "sim/economy_json.h"
-#include "sim/loot_json.h"
-#include "sim/sim_config_json.h"
-#include "sim/skill_creation_data_json.h"
-#include "sim/skill_records_json.h"
+#include "sim/records/character_stats_json.h"
+#include "sim/records/economy_json.h"
+#include "sim/records/loot_json.h"
+#include "sim/records/sim_config_json.h"
+#include "sim/records/skill_creation_data_json.h"
+#include "sim/records/skill_records_json.h"
 
 namespace Raid {
 namespace {

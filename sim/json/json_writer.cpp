@@ -5,7 +5,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "sim/decimal.h"
+#include "sim/values/decimal.h"
 #include "sim/json/json_error.h"
 
 namespace Raid::Json {

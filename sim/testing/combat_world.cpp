@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <utility>
 
-#include "sim/skill_resolver.h"
+#include "sim/combat/skill_resolver.h"
 #include "sim/testing/fixture_database.h"
 
 namespace Raid::Testing {

@@ -11,14 +11,14 @@
 #include <string>
 #include <vector>
 
-#include "sim/character.h"
-#include "sim/character_fwd.h"
-#include "sim/game_database.h"
-#include "sim/sim_board.h"
-#include "sim/simulator.h"
-#include "sim/skill.h"
-#include "sim/skill_cast_args.h"
-#include "sim/skill_resolution_context.h"
+#include "sim/combat/character.h"
+#include "sim/combat/character_fwd.h"
+#include "sim/database/game_database.h"
+#include "sim/match/sim_board.h"
+#include "sim/match/simulator.h"
+#include "sim/combat/skill.h"
+#include "sim/combat/skill_cast_args.h"
+#include "sim/combat/skill_resolution_context.h"
 #include "sim/testing/recording_random.h"
 
 namespace Raid::Testing {

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "sim/game_database.h"
+#include "sim/database/game_database.h"
 
 namespace Raid::Testing {
 

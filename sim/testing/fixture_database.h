@@ -6,7 +6,7 @@
 // change the record before loading it.
 #pragma once
 
-#include "sim/game_database_record.h"
+#include "sim/database/game_database_record.h"
 
 namespace Raid {
 class GameDatabase;

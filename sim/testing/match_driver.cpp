@@ -7,11 +7,11 @@
 #include <string>
 #include <utility>
 
-#include "sim/character.h"
-#include "sim/game_database.h"
-#include "sim/sim_board.h"
-#include "sim/skill.h"
-#include "sim/skill_resolver.h"
+#include "sim/combat/character.h"
+#include "sim/database/game_database.h"
+#include "sim/match/sim_board.h"
+#include "sim/combat/skill.h"
+#include "sim/combat/skill_resolver.h"
 
 namespace Raid::Testing {
 

@@ -10,11 +10,11 @@
 #include <memory>
 #include <vector>
 
-#include "sim/deterministic_random.h"
-#include "sim/match_data.h"
-#include "sim/replay.h"
-#include "sim/simulator.h"
-#include "sim/simulator_state_snapshot.h"
+#include "sim/values/deterministic_random.h"
+#include "sim/records/match_data.h"
+#include "sim/match/replay.h"
+#include "sim/match/simulator.h"
+#include "sim/match/simulator_state_snapshot.h"
 
 namespace Raid {
 class GameDatabase;

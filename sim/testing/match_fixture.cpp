@@ -2,7 +2,7 @@
 
 #include "sim/testing/match_fixture.h"
 
-#include "sim/game_database.h"
+#include "sim/database/game_database.h"
 #include "sim/testing/fixture_database.h"
 
 namespace Raid::Testing {

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "sim/enums.h"
-#include "sim/match_data.h"
+#include "sim/records/enums.h"
+#include "sim/records/match_data.h"
 
 namespace Raid {
 class GameDatabase;

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "sim/deterministic_random.h"
+#include "sim/values/deterministic_random.h"
 
 namespace Raid::Testing {
 

@@ -2,9 +2,9 @@
 
 #include "sim/testing/simulator_fixture.h"
 
-#include "sim/character.h"
-#include "sim/deterministic_random.h"
-#include "sim/sim_board.h"
+#include "sim/combat/character.h"
+#include "sim/values/deterministic_random.h"
+#include "sim/match/sim_board.h"
 #include "sim/testing/fixture_database.h"
 #include "sim/testing/match_fixture.h"
 

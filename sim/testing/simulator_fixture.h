@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "sim/game_database.h"
-#include "sim/match_data.h"
-#include "sim/simulator.h"
+#include "sim/database/game_database.h"
+#include "sim/records/match_data.h"
+#include "sim/match/simulator.h"
 
 namespace Raid::Testing {
 

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <stdexcept>
 
-#include "sim/deterministic_random.h"
+#include "sim/values/deterministic_random.h"
 #include "tools/match_runner/match_runner.h"
 
 namespace tools {

@@ -3,12 +3,12 @@
 #include <fstream>
 #include <sstream>
 
-#include "sim/game_database.h"
+#include "sim/database/game_database.h"
 #include "sim/json/json.h"
-#include "sim/match_data.h"
-#include "sim/match_data_json.h"
-#include "sim/replay.h"
-#include "sim/replay_json.h"
+#include "sim/records/match_data.h"
+#include "sim/records/match_data_json.h"
+#include "sim/match/replay.h"
+#include "sim/match/replay_json.h"
 
 namespace tools {
 

@@ -5,9 +5,9 @@
 #include <filesystem>
 #include <string>
 
-#include "sim/game_database.h"
-#include "sim/match_data.h"
-#include "sim/replay.h"
+#include "sim/database/game_database.h"
+#include "sim/records/match_data.h"
+#include "sim/match/replay.h"
 
 namespace tools {
 namespace {

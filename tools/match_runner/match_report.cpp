@@ -2,10 +2,10 @@
 
 #include <cstdio>
 
-#include "sim/character.h"
+#include "sim/combat/character.h"
 #include "sim/json/json_writer.h"
-#include "sim/simulator_state_snapshot.h"
-#include "sim/skill.h"
+#include "sim/match/simulator_state_snapshot.h"
+#include "sim/combat/skill.h"
 #include "tools/match_runner/match_runner.h"
 
 namespace tools {

@@ -6,7 +6,7 @@
 #include <ostream>
 #include <string>
 
-#include "sim/enums.h"
+#include "sim/records/enums.h"
 
 namespace Raid {
 class Simulator;

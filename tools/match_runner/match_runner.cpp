@@ -3,15 +3,15 @@
 #include <sstream>
 #include <utility>
 
-#include "sim/character.h"
-#include "sim/deterministic_random.h"
-#include "sim/game_database.h"
-#include "sim/int_math.h"
-#include "sim/match_data.h"
-#include "sim/replay.h"
-#include "sim/sim_board.h"
-#include "sim/simulator.h"
-#include "sim/simulator_state_snapshot.h"
+#include "sim/combat/character.h"
+#include "sim/values/deterministic_random.h"
+#include "sim/database/game_database.h"
+#include "sim/values/int_math.h"
+#include "sim/records/match_data.h"
+#include "sim/match/replay.h"
+#include "sim/match/sim_board.h"
+#include "sim/match/simulator.h"
+#include "sim/match/simulator_state_snapshot.h"
 #include "tools/match_runner/raid_shop_choice.h"
 
 namespace tools {

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "sim/enums.h"
+#include "sim/records/enums.h"
 #include "tools/match_runner/documents.h"
 
 namespace Raid {

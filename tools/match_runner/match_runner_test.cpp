@@ -4,11 +4,11 @@
 
 #include <filesystem>
 
-#include "sim/game_database.h"
-#include "sim/match_data.h"
-#include "sim/replay.h"
-#include "sim/sim_board.h"
-#include "sim/simulator.h"
+#include "sim/database/game_database.h"
+#include "sim/records/match_data.h"
+#include "sim/match/replay.h"
+#include "sim/match/sim_board.h"
+#include "sim/match/simulator.h"
 #include "tools/match_runner/raid_shop_choice.h"
 
 namespace tools {

@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "sim/character.h"
-#include "sim/game_database.h"
-#include "sim/perk.h"
-#include "sim/sim_board.h"
-#include "sim/simulator.h"
-#include "sim/skill_creation_data.h"
+#include "sim/combat/character.h"
+#include "sim/database/game_database.h"
+#include "sim/records/perk.h"
+#include "sim/match/sim_board.h"
+#include "sim/match/simulator.h"
+#include "sim/records/skill_creation_data.h"
 
 namespace tools {
 

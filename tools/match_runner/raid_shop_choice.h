@@ -6,7 +6,7 @@
 
 #include <optional>
 
-#include "sim/round_inputs.h"
+#include "sim/match/round_inputs.h"
 
 namespace Raid {
 class Simulator;

@@ -5,10 +5,10 @@
 #include <optional>
 #include <sstream>
 
-#include "sim/deterministic_random.h"
-#include "sim/game_database.h"
-#include "sim/match_data.h"
-#include "sim/simulator_state_snapshot.h"
+#include "sim/values/deterministic_random.h"
+#include "sim/database/game_database.h"
+#include "sim/records/match_data.h"
+#include "sim/match/simulator_state_snapshot.h"
 #include "tools/match_runner/bench_suite.h"
 #include "tools/match_runner/documents.h"
 #include "tools/match_runner/match_report.h"

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# Regenerates the golden vectors in sim/testdata/ from the managed runtime the
+# Regenerates the golden vectors in sim/values/testdata/ from the managed runtime the
 # backend runs on. A development tool only: needs `mcs` and `mono`
 # (Debian: mono-mcs); the build and the tests never do.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
-out="$here/../../sim/testdata"
+out="$here/../../sim/values/testdata"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$out"

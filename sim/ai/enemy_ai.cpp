@@ -1,0 +1,203 @@
+// The computer's action choice: in the matches where the game drives the
+// enemy team, each enemy plays one of its scripted movesets; elsewhere (a
+// bot opponent, autoplay) each character plays out of its own hand by mana
+// cost. Both end with the target prediction (enemy_ai_targets.cpp).
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+#include "sim/combat/character.h"
+#include "sim/values/deterministic_random.h"
+#include "sim/records/match_data.h"
+#include "sim/records/moveset.h"
+#include "sim/match/sim_board.h"
+#include "sim/match/simulator.h"
+#include "sim/combat/skill.h"
+
+namespace Raid {
+
+namespace {
+
+// Most skills one side's choice holds in a round.
+constexpr int32_t kMostSkillsPerRound = 4;
+// Most actions of a side in easy mode.
+constexpr std::size_t kMostEasyActions = 2;
+
+// Moves the characters, one draw Next(0, count) each, into a new list in
+// the drawn order.
+CharacterList Shuffle(CharacterList characters, DeterministicRandom& random) {
+  CharacterList shuffled;
+  shuffled.reserve(characters.size());
+  while (!characters.empty()) {
+    const int32_t index = random.Next(0, static_cast<int32_t>(characters.size()));
+    shuffled.push_back(std::move(characters.at(static_cast<std::size_t>(index))));
+    characters.erase(characters.begin() + index);
+  }
+  return shuffled;
+}
+
+}  // namespace
+
+void Simulator::ChooseEnemyMovesetActions(CharacterList enemies) {
+  const CharacterList shuffled = Shuffle(std::move(enemies), *m_TolkRandom);
+  int32_t mana = m_SimBoard->m_ManaPlayer2;
+  int32_t skillsChosen = 0;
+  std::vector<CharacterAction> early;
+  std::vector<CharacterAction> last;
+  std::vector<CharacterAction> rest;
+  for (std::size_t i = 0; i < shuffled.size(); ++i) {
+    const CharacterPtr& enemy = shuffled[i];
+    const bool notLast = i + 1 < shuffled.size();
+    Moveset* moveset = ChooseMoveset(*enemy, mana, skillsChosen, notLast);
+    if (moveset == nullptr) continue;
+    AddMovesetSnapshot(*enemy, *moveset);
+    for (const std::string& skillId : moveset->m_SkillIds) {
+      SkillPtr skill = enemy->GetSkill(skillId);
+      if (skill == nullptr) {
+        throw std::invalid_argument("enemy " + enemy->m_Id + " has a moveset with skill " + skillId +
+                                    " that it does not have");
+      }
+      mana -= skill->m_ManaCost;
+      std::vector<CharacterAction>& list = (moveset->m_Filler && moveset->m_GoesFirst) ? early : notLast ? rest : last;
+      list.emplace_back(false, std::move(skill), enemy, nullptr);
+      moveset->m_HasBeenUsed = true;
+      moveset->m_CurrentCooldown = moveset->m_Cooldown + 1;
+    }
+    skillsChosen += static_cast<int32_t>(moveset->m_SkillIds.size());
+  }
+
+  std::vector<CharacterAction> round = std::move(early);
+  round.insert(round.end(), last.begin(), last.end());
+  round.insert(round.end(), rest.begin(), rest.end());
+  if (round.empty()) return;
+  MoveInstantsFirst(round);
+  for (CharacterAction& action : PredictActionTargets(round, *m_TolkRandom)) m_AllActions.push_back(std::move(action));
+}
+
+void Simulator::ChooseHandActions(CharacterList characters, bool easy, bool forPlayer2) {
+  const bool player1 = !forPlayer2;
+  std::vector<CharacterAction> actions;
+  actions.reserve(std::max<std::size_t>(characters.size(), kMostSkillsPerRound));
+  for (CharacterPtr& character : Shuffle(std::move(characters), *m_TolkRandom)) {
+    actions.emplace_back(player1, nullptr, std::move(character), nullptr);
+  }
+  int32_t mana = forPlayer2 ? m_SimBoard->m_ManaPlayer2 : m_SimBoard->m_ManaPlayer1;
+  bool instantsExcluded = false;
+  const auto take = [&](const SkillPtr& skill) {
+    mana -= skill->m_ManaCost;
+    instantsExcluded = instantsExcluded || skill->m_Instant;
+  };
+
+  for (std::size_t i = 0; i < actions.size();) {
+    const bool dearest = i + 1 == actions.size() && !easy;
+    SkillPtr skill = actions[i].m_Caster->ChooseSkillFromHand(this, easy, m_TolkRandom.get(), mana, dearest,
+                                                              instantsExcluded, nullptr);
+    if (skill == nullptr) {
+      actions.erase(actions.begin() + static_cast<std::ptrdiff_t>(i));
+      continue;
+    }
+    take(skill);
+    actions[i].m_Skill = std::move(skill);
+    ++i;
+  }
+  if (actions.empty()) return;
+
+  // The last one may play more of its hand.
+  const CharacterPtr caster = actions.back().m_Caster;
+  std::vector<std::string> exclusions = {actions.back().m_Skill->m_SkillDefId.value_or(std::string())};
+  if (easy) {
+    if (actions.size() > kMostEasyActions) actions.resize(kMostEasyActions);
+  } else {
+    while (mana >= 1 && static_cast<int32_t>(actions.size()) < kMostSkillsPerRound) {
+      SkillPtr skill =
+          caster->ChooseSkillFromHand(this, false, m_TolkRandom.get(), mana, true, instantsExcluded, &exclusions);
+      if (skill == nullptr) break;
+      exclusions.push_back(skill->m_SkillDefId.value_or(std::string()));
+      take(skill);
+      actions.emplace_back(player1, std::move(skill), caster, nullptr);
+    }
+  }
+  MoveInstantsFirst(actions);
+  for (CharacterAction& action : PredictActionTargets(actions, *m_TolkRandom)) m_AllActions.push_back(std::move(action));
+}
+
+int32_t Simulator::GetEndlessFloor() const {
+  const SimConfig& config = Config();
+  if (!config.IsEndlessPvE()) return -1;
+  if (!config.m_EndlessPVEConfig) throw std::invalid_argument("an endless match needs its endless configuration");
+  return config.m_EndlessPVEConfig->GetFloor(m_SimBoard->m_CurrentStage);
+}
+
+std::vector<Moveset*> Simulator::GetHighestCostMovesets(const std::vector<Moveset*>& movesets) {
+  int32_t highest = 0;
+  for (const Moveset* moveset : movesets) highest = std::max(highest, moveset->m_ManaCost);
+  std::vector<Moveset*> dearest;
+  for (Moveset* moveset : movesets) {
+    if (moveset->m_ManaCost == highest) dearest.push_back(moveset);
+  }
+  return dearest;
+}
+
+Moveset* Simulator::ChooseMoveset(Character& enemy, int32_t manaAvailable, int32_t skillsChosen, bool notLast) {
+  const MatchData& match = *m_MatchData;
+  const SimConfig& config = Config();
+  const bool raid = config.IsRaidPvE();
+  const bool endless = config.IsEndlessPvE();
+  const League league = match.m_Player1Info ? match.m_Player1Info->m_League : League::BRONZE;
+  const Division division = match.m_Player1Info ? match.m_Player1Info->m_Division : Division::NONE;
+  const int32_t floor = endless ? GetEndlessFloor() : -1;
+
+  std::vector<Moveset*> fillers;
+  std::vector<Moveset*> normal;
+  for (Moveset& moveset : enemy.m_Movesets) {
+    if (raid && (moveset.m_EndlessPVEExclusive || league < moveset.m_RequiredLeague ||
+                 (league == moveset.m_RequiredLeague && moveset.m_RequiredDivision != Division::NONE &&
+                  division > moveset.m_RequiredDivision))) {
+      continue;
+    }
+    if (endless && (moveset.m_RaidExclusive || floor < moveset.m_MinimumFloor - 1)) continue;
+    if (moveset.m_CurrentCooldown > 0 || (moveset.m_DisableAfterUse && moveset.m_HasBeenUsed) ||
+        moveset.m_ManaCost > manaAvailable ||
+        static_cast<int32_t>(moveset.m_SkillIds.size()) + skillsChosen > kMostSkillsPerRound) {
+      continue;
+    }
+    (moveset.m_Filler ? fillers : normal).push_back(&moveset);
+  }
+
+  const std::vector<Moveset*>& candidates = (notLast || normal.empty()) ? fillers : normal;
+  std::vector<Moveset*> priority;
+  std::vector<Moveset*> others;
+  for (Moveset* moveset : candidates) (moveset->m_Priority ? priority : others).push_back(moveset);
+
+  const auto drawFrom = [this](const std::vector<Moveset*>& movesets) {
+    return movesets.at(static_cast<std::size_t>(m_TolkRandom->Next(0, static_cast<int32_t>(movesets.size()))));
+  };
+  if (!priority.empty()) {
+    if (priority.size() == 1) return priority.front();
+    const std::vector<Moveset*> dearest = GetHighestCostMovesets(priority);
+    return dearest.size() == 1 ? dearest.front() : drawFrom(dearest);
+  }
+  if (others.empty()) return nullptr;
+  if (others.size() == 1) return others.front();
+  if (notLast) return drawFrom(others);
+  // The last enemy draws even when a single moveset has the highest cost.
+  return drawFrom(GetHighestCostMovesets(others));
+}
+
+void Simulator::AddMovesetSnapshot(const Character& enemy, const Moveset& moveset) {
+  if (!m_VisualizationRequestCallback) return;
+  MovesetSnapshot snapshot;
+  snapshot.m_EnemyDefId = enemy.m_DefId;
+  snapshot.m_MovesetIndex = moveset.m_Index;
+  m_MovesetSnapshots.push_back(std::move(snapshot));
+}
+
+std::vector<CharacterAction>& Simulator::MoveInstantsFirst(std::vector<CharacterAction>& actions) {
+  std::stable_partition(actions.begin(), actions.end(),
+                        [](const CharacterAction& action) { return action.m_Skill && action.m_Skill->m_Instant; });
+  return actions;
+}
+
+}  // namespace Raid

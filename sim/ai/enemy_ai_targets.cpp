@@ -1,0 +1,155 @@
+// The computer's target choice: the chosen skills are resolved in order on
+// copies of the stage characters, and each target is the weakest (or second
+// weakest) character of a side as those copies see it.
+
+#include <algorithm>
+
+#include "sim/combat/character.h"
+#include "sim/values/deterministic_random.h"
+#include "sim/values/intro_sort.h"
+#include "sim/match/sim_board.h"
+#include "sim/match/simulator.h"
+#include "sim/combat/skill.h"
+#include "sim/combat/skill_resolution_context.h"
+#include "sim/combat/skill_resolver.h"
+
+namespace Raid {
+
+namespace {
+
+// Whether a character is among those a search looks at.
+bool Matches(const Character& candidate, bool enemiesOfCaster, bool includeCaster, bool includeDead,
+             const Character& caster) {
+  if ((candidate.m_IsPlayer != caster.m_IsPlayer) != enemiesOfCaster) return false;
+  if (!includeCaster && candidate.m_Id == caster.m_Id) return false;
+  return includeDead || candidate.m_IsAlive;
+}
+
+// One draw Next(0, 100) per prediction; below this enemy-targeting skills
+// aim at the second weakest enemy.
+constexpr int32_t kSecondWeakestBelow = 30;
+
+}  // namespace
+
+std::vector<CharacterAction> Simulator::PredictActionTargets(const std::vector<CharacterAction>& actions,
+                                                             DeterministicRandom& generator) {
+  const SimBoard& board = *m_SimBoard;
+  SkillResolutionContext context(board.m_Player1, board.m_CurrentRound, board.m_ManaPlayer1, board.m_ManaPlayer2);
+  // The copies of the last prediction are refilled; one still held
+  // elsewhere is replaced rather than changed under its holder.
+  CharacterList& copies = m_LookAheadCharacters;
+  copies.resize(m_StageCharacters.size());
+  for (std::size_t i = 0; i < copies.size(); ++i) {
+    if (copies[i] == nullptr || copies[i].use_count() != 1) copies[i] = std::make_shared<Character>();
+    m_StageCharacters[i]->CopyForLookAheadInto(*copies[i]);
+  }
+
+  // Resolves the skill as its caster's copy would, without a simulator.
+  const auto resolveOnCopies = [&](const CharacterAction& action, const CharacterPtr& casterCopy,
+                                   const CharacterPtr& target) {
+    if (casterCopy == nullptr || action.m_Skill == nullptr) return;
+    // The cast changes its skill's counters, so it acts on a copy: the one of
+    // the last cast, refilled.
+    action.m_Skill->CopyInto(m_LookAheadSkill);
+    SkillResolver(SkillCastArgs(m_LookAheadSkill, casterCopy, target, &copies, m_SimBoard.get(), &context, nullptr))
+        .Resolve();
+  };
+
+  std::vector<CharacterAction> result;
+  result.reserve(actions.size());
+  std::vector<std::size_t> targetedAt;
+  targetedAt.reserve(actions.size());
+  for (std::size_t i = 0; i < actions.size(); ++i) {
+    const CharacterAction& action = actions[i];
+    if (action.m_Skill->GetSelectableTargetType() == TargetType::UNDEFINED) {
+      context.m_SelectedTargetLocked = true;
+      resolveOnCopies(action, FindCharacterById(action.m_Caster.get(), copies), nullptr);
+      result.push_back(action);
+    } else {
+      targetedAt.push_back(i);
+    }
+  }
+
+  const bool secondWeakest = generator.Next(0, 100) < kSecondWeakestBelow;
+  for (std::size_t index : targetedAt) {
+    const CharacterAction& action = actions[index];
+    const CharacterPtr casterCopy = FindCharacterById(action.m_Caster.get(), copies);
+    CharacterPtr target = casterCopy == nullptr ? nullptr
+                                                : ChooseAITarget(action.m_Skill->GetSelectableTargetType(),
+                                                                 casterCopy, copies, secondWeakest);
+    resolveOnCopies(action, casterCopy, target);
+    CharacterAction targeted = action;
+    targeted.m_Target = std::move(target);
+    result.insert(result.begin() + static_cast<std::ptrdiff_t>(std::min(index, result.size())), std::move(targeted));
+  }
+
+  // Back from the copies to the live characters.
+  std::vector<CharacterAction> live;
+  live.reserve(result.size());
+  for (const CharacterAction& action : result) {
+    live.emplace_back(action.m_Player1, action.m_Skill, action.m_Caster,
+                      FindCharacterById(action.m_Target.get(), m_StageCharacters));
+  }
+  return live;
+}
+
+CharacterPtr Simulator::ChooseAITarget(TargetType kind, const CharacterPtr& caster, const CharacterList& characters,
+                                       bool secondWeakest) {
+  switch (kind) {
+    case TargetType::ENEMY:
+    case TargetType::SELF_AND_ENEMY:
+    case TargetType::ADJACENT_ENEMIES: {
+      CharacterPtr target = secondWeakest ? FindSecondLowestHealthCharacter(true, false, false, *caster, characters)
+                                          : FindLowestHealthCharacter(true, false, false, *caster, characters);
+      return target ? target : FindLowestHealthCharacter(true, false, true, *caster, characters);
+    }
+    case TargetType::ALLY: {
+      CharacterPtr target = FindLowestHealthCharacter(false, true, false, *caster, characters);
+      return target ? target : FindLowestHealthCharacter(false, true, true, *caster, characters);
+    }
+    case TargetType::SELF_AND_ALLY:
+    case TargetType::OTHER_ALLY: {
+      CharacterPtr target = FindLowestHealthCharacter(false, false, false, *caster, characters);
+      return target ? target : FindLowestHealthCharacter(false, false, true, *caster, characters);
+    }
+    case TargetType::ENEMY_IN_FRONT:
+      return SkillResolver::GetEnemyInFront(*caster, characters);
+    default:
+      return nullptr;
+  }
+}
+
+CharacterPtr Simulator::FindLowestHealthCharacter(bool enemiesOfCaster, bool includeCaster, bool includeDead,
+                                                  const Character& caster, const CharacterList& characters) {
+  CharacterPtr lowest;
+  for (const CharacterPtr& candidate : characters) {
+    if (candidate == nullptr || !Matches(*candidate, enemiesOfCaster, includeCaster, includeDead, caster)) continue;
+    if (lowest == nullptr || candidate->m_CurHP < lowest->m_CurHP) lowest = candidate;
+  }
+  return lowest;
+}
+
+CharacterPtr Simulator::FindSecondLowestHealthCharacter(bool enemiesOfCaster, bool includeCaster, bool includeDead,
+                                                        const Character& caster, const CharacterList& characters) {
+  CharacterList matching;
+  for (const CharacterPtr& candidate : characters) {
+    if (candidate != nullptr && Matches(*candidate, enemiesOfCaster, includeCaster, includeDead, caster)) {
+      matching.push_back(candidate);
+    }
+  }
+  if (matching.empty()) return nullptr;
+  IntroSort(std::span<CharacterPtr>(matching), [](const CharacterPtr& a, const CharacterPtr& b) {
+    return a->m_CurHP < b->m_CurHP ? -1 : (a->m_CurHP > b->m_CurHP ? 1 : 0);
+  });
+  return matching.size() == 1 ? matching[0] : matching[1];
+}
+
+CharacterPtr Simulator::FindCharacterById(const Character* character, const CharacterList& characters) {
+  if (character == nullptr) return nullptr;
+  for (const CharacterPtr& candidate : characters) {
+    if (candidate != nullptr && candidate->m_Id == character->m_Id) return candidate;
+  }
+  return nullptr;
+}
+
+}  // namespace Raid

@@ -1,0 +1,239 @@
+#include "sim/combat/character.h"
+
+#include <algorithm>
+
+#include "sim/values/decimal.h"
+#include "sim/values/int_math.h"
+#include "sim/records/match_data.h"
+#include "sim/match/simulator.h"
+#include "sim/combat/skill.h"
+
+namespace Raid {
+
+namespace {
+
+SkillPtr CloneSkill(const SkillPtr& skill) { return skill ? skill->ClonePtr() : nullptr; }
+
+SkillList CloneSkills(const SkillList& skills) {
+  SkillList copies;
+  copies.reserve(skills.size());
+  for (const SkillPtr& skill : skills) copies.push_back(CloneSkill(skill));
+  return copies;
+}
+
+// Applying a passive's modifier in a cast sets the latch of the passive's
+// own condition (its first application charges the ultimate), so a
+// look-ahead copy of a passive with a condition is its own.
+SkillPtr ShareUnlessConditional(const SkillPtr& passive) {
+  return passive != nullptr && passive->IsConditional() ? passive->ClonePtr() : passive;
+}
+
+void SharePassivesInto(SkillList& copies, const SkillList& passives) {
+  copies = passives;
+  for (SkillPtr& passive : copies) passive = ShareUnlessConditional(passive);
+}
+
+}  // namespace
+
+CharacterPtr Character::Clone() const {
+  auto copy = std::make_shared<Character>();
+  Character& c = *copy;
+  CopyStateInto(c);
+  c.m_PassiveSkill = CloneSkill(m_PassiveSkill);
+  c.m_Ultimate = CloneSkill(m_Ultimate);
+  c.m_Skills = CloneSkills(m_Skills);
+  c.m_PassivePowers = CloneSkills(m_PassivePowers);
+  c.m_PassivesGained = CloneSkills(m_PassivesGained);
+  return copy;
+}
+
+void Character::CopyForLookAheadInto(Character& c) const {
+  CopyStateInto(c);
+  c.m_PassiveSkill = ShareUnlessConditional(m_PassiveSkill);
+  // A played ultimate marks the caster's ultimate drawable again: the copy
+  // gets its own.
+  if (m_Ultimate == nullptr) {
+    c.m_Ultimate = nullptr;
+  } else {
+    m_Ultimate->CopyInto(c.m_Ultimate);
+  }
+  c.m_Skills = m_Skills;
+  SharePassivesInto(c.m_PassivePowers, m_PassivePowers);
+  // Gaining a passive appends to the copy's own list.
+  SharePassivesInto(c.m_PassivesGained, m_PassivesGained);
+}
+
+void Character::CopyStateInto(Character& c) const {
+  // Left at their defaults by a copy.
+  c.m_Movesets.clear();
+  c.m_HasPlayedSkill = false;
+  c.m_HasPlayedSkillThatDealsDamage = false;
+  c.m_HasLostHpThisRound = false;
+  c.m_BuffsGainedThisRound = 0;
+  c.m_Tracking = nullptr;
+  c.m_Deck.clear();
+  c.m_Hand.clear();
+  c.m_Discard.clear();
+  c.m_ForcedDraws.clear();
+
+  c.m_VariantDefId = m_VariantDefId;
+  c.m_Level = m_Level;
+  c.m_UltimateCharges = m_UltimateCharges;
+  c.m_AttachedStatusEffects = m_AttachedStatusEffects;
+  c.m_StartingStatusEffects = m_StartingStatusEffects;
+  c.m_TargetedBySkillFlags = m_TargetedBySkillFlags;
+  c.m_ManaAlterationEnchantments = m_ManaAlterationEnchantments;
+  c.m_PerkQuests = m_PerkQuests;
+  c.m_BaseStats = m_BaseStats;
+  c.m_StatsAtBeginningOfTurn = m_StatsAtBeginningOfTurn;
+  c.m_CharacterAI = m_CharacterAI;
+  c.m_ConditionApplied = m_ConditionApplied;
+  c.m_CurHP = m_CurHP;
+  c.m_CurShield = m_CurShield;
+  c.m_DefId = m_DefId;
+  c.m_DropGold = m_DropGold;
+  c.m_DropChance = m_DropChance;
+  c.m_DropChest = m_DropChest;
+  c.m_CooldownsUpdated = m_CooldownsUpdated;
+  c.m_HasResurrected = m_HasResurrected;
+  c.m_Health = m_Health;
+  c.m_Element = m_Element;
+  c.m_Id = m_Id;
+  c.m_IsAlive = m_IsAlive;
+  c.m_BossIdName = m_BossIdName;
+  c.m_IsImmortal = m_IsImmortal;
+  c.m_IsHero = m_IsHero;
+  c.m_IsPlayer = m_IsPlayer;
+  c.m_LootDropped = m_LootDropped;
+  c.m_Name = m_Name;
+  c.m_EquippedItems = m_EquippedItems;
+  c.m_ItemFilters = m_ItemFilters;
+  c.m_Perks = m_Perks;
+  c.m_RaidShopPerks = m_RaidShopPerks;
+  c.m_StatChanges = m_StatChanges;
+}
+
+void Character::StartSkillCooldown(Skill& skill) {
+  skill.m_TurnsUnplayed = 0;
+  skill.m_CooldownTurns = skill.m_TotalCooldownTurns;
+  skill.m_UsesPerRaid = WrapSub(skill.m_UsesPerRaid, 1);
+  ReduceCooldowns(&skill);
+  m_CooldownsUpdated = true;
+}
+
+void Character::TickCooldowns(const Skill* skill) {
+  ReduceCooldowns(skill);
+  m_CooldownsUpdated = true;
+}
+
+void Character::ReduceCooldowns(const Skill* skill) {
+  for (const SkillPtr& own : m_Skills) {
+    if (!own) continue;
+    if (skill != nullptr && own->m_SkillDefId == skill->m_SkillDefId) continue;
+    own->m_CooldownTurns = WrapSub(own->m_CooldownTurns, 1);
+  }
+}
+
+void Character::TickMovesetCooldowns() {
+  for (Moveset& moveset : m_Movesets) {
+    if (moveset.m_CurrentCooldown > 0) --moveset.m_CurrentCooldown;
+  }
+}
+
+void Character::EndRound(Simulator* simulator) {
+  m_CooldownsUpdated = false;
+  m_HasPlayedSkill = false;
+  m_HasPlayedSkillThatDealsDamage = false;
+  m_HasLostHpThisRound = false;
+  m_BuffsGainedThisRound = 0;
+  for (const SkillPtr& card : m_Hand) {
+    if (card) card->m_TurnsUnplayed = WrapAdd(card->m_TurnsUnplayed, 1);
+  }
+  for (const SkillPtr& card : m_Deck) {
+    if (card) card->m_Drawable = true;
+  }
+  for (const SkillPtr& card : m_Discard) {
+    if (card) card->m_Drawable = true;
+  }
+  ExpireStatChanges(Expiration::END_OF_ROUND, simulator);
+}
+
+void Character::AddStatChange(const CharacterStats& stats, Expiration expiration, bool percentOfBase) {
+  const auto index = static_cast<std::size_t>(expiration);
+  if (m_StatChanges.size() <= index) m_StatChanges.resize(index + 1);
+  std::optional<CharacterStats>& slot = m_StatChanges[index];
+  if (slot) {
+    slot->Add(stats);
+  } else {
+    slot = stats;
+  }
+  if (stats.m_Health == 0) return;
+  int32_t change = stats.m_Health;
+  if (percentOfBase) {
+    change = Decimal::Truncate(Decimal(m_BaseStats.m_Health) * (Decimal(stats.m_Health) / Decimal(100))).ToInt32();
+  }
+  m_Health = std::max(1, WrapAdd(m_Health, change));
+  m_CurHP = std::max(1, std::min(m_Health, WrapAdd(m_CurHP, change)));
+}
+
+void Character::ExpireStatChanges(Expiration expiration, Simulator* simulator) {
+  const auto index = static_cast<std::size_t>(expiration);
+  if (m_StatChanges.size() <= index || !m_StatChanges[index]) return;
+  CharacterStats& slot = *m_StatChanges[index];
+  const CharacterStats undone = slot.Negate();
+  if (slot.m_Health != 0) {
+    m_Health = std::max(1, WrapSub(m_Health, slot.m_Health));
+    if (m_CurHP > m_Health) {
+      m_CurHP = m_Health;
+    } else if (m_CurHP <= 0) {
+      m_CurHP = 1;
+    }
+  }
+  slot.Reset();
+  if (simulator != nullptr) simulator->EmitStatChangesSnapshot(undone, *this, false, true);
+}
+
+CharacterStats Character::GetTotalStatChanges() const {
+  CharacterStats total;
+  for (const std::optional<CharacterStats>& slot : m_StatChanges) {
+    if (slot) total.Add(*slot);
+  }
+  return total;
+}
+
+SkillPtr Character::GetSkill(const std::string& defId) const {
+  for (const SkillPtr& skill : m_Skills) {
+    if (skill && skill->m_SkillDefId == defId) return skill;
+  }
+  return nullptr;
+}
+
+int32_t Character::CountInstantSkills() const {
+  return static_cast<int32_t>(
+      std::count_if(m_Skills.begin(), m_Skills.end(), [](const SkillPtr& skill) { return skill && skill->m_Instant; }));
+}
+
+int32_t Character::GetSkillManaCost(const Skill& skill) const {
+  int32_t cost = skill.m_ManaCost;
+  if (!m_ManaAlterationEnchantments) return cost;
+  for (const ManaAlterationEnchantment& enchantment : *m_ManaAlterationEnchantments) {
+    cost = enchantment.AlterManaCost(skill, cost);
+  }
+  return cost < 0 ? 0 : cost;
+}
+
+bool Character::HasStatusEffect(StatusEffectType kind) const {
+  return std::any_of(m_AttachedStatusEffects.begin(), m_AttachedStatusEffects.end(),
+                     [kind](const StatusEffectData& status) {
+                       return status.m_StatusEffect && status.m_StatusEffect->m_Effect == kind;
+                     });
+}
+
+bool Character::CanEquipItem(const Simulator& simulator) const {
+  const bool pve = simulator.m_MatchData && simulator.m_MatchData->m_SimConfig &&
+                   simulator.m_MatchData->m_SimConfig->IsPvE();
+  const std::size_t limit = pve ? 3 : 1;
+  return m_EquippedItems.size() < limit;
+}
+
+}  // namespace Raid

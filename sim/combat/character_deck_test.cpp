@@ -1,0 +1,202 @@
+#include <gtest/gtest.h>
+
+#include "sim/combat/character.h"
+#include "sim/values/deterministic_random.h"
+#include "sim/records/match_data.h"
+#include "sim/testing/combat_world.h"
+
+namespace Raid {
+namespace {
+
+using Testing::CombatWorld;
+using Testing::WorldOptions;
+
+SkillPtr Card(const char* id, int32_t cost = 1, bool drawable = true) {
+  auto card = std::make_shared<Skill>();
+  card->m_SkillDefId = id;
+  card->m_ManaCost = cost;
+  card->m_UsesPerRaid = 5;
+  card->m_Drawable = drawable;
+  return card;
+}
+
+struct Player {
+  explicit Player(WorldOptions options = {}) : world(options) {
+    hero = world.Add("hero", true, CharacterStats(100, 10, 0, 0, 0));
+    foe = world.Add("foe", false, CharacterStats(100, 10, 0, 0, 0));
+  }
+  CombatWorld world;
+  CharacterPtr hero;
+  CharacterPtr foe;
+};
+
+TEST(DrawCardTest, TheHandTakesThePoolEntryAndTheDeckLosesTheFirstCopy) {
+  // Deck [a (not drawable), b, a', c]: the pool is [b, a', c]. Find a seed
+  // whose draw picks a' (index 1).
+  int32_t seed = 0;
+  for (int32_t candidate = 1; candidate < 100 && seed == 0; ++candidate) {
+    DeterministicRandom reference(candidate + 1);
+    if (reference.Next(0, 3) == 1) seed = candidate;
+  }
+  ASSERT_NE(seed, 0);
+  WorldOptions options;
+  options.m_Seed = seed;
+  Player player(options);
+  const SkillPtr a = Card("a", 1, false);
+  const SkillPtr b = Card("b");
+  const SkillPtr aCopy = Card("a");
+  const SkillPtr c = Card("c");
+  player.hero->m_Skills = {a, b, aCopy, c};
+  player.hero->SetUpDeck(3);
+  EXPECT_EQ(player.hero->DrawCard(*player.world.Sim()), "a");
+  EXPECT_EQ(player.hero->m_Hand[0], aCopy);
+  EXPECT_FALSE(aCopy->m_Drawable);
+  // The first entry with that id went, the last one took its place.
+  EXPECT_EQ(player.hero->m_Deck, (SkillList{c, b, aCopy}));
+  ASSERT_EQ(player.world.DrawRandom(true).m_Draws.size(), 1u);
+  EXPECT_EQ(player.world.DrawRandom(true).m_Draws[0].m_Max, 3);
+}
+
+TEST(DrawCardTest, EmptyDeckFullHandAndHiddenDraws) {
+  Player player;
+  player.hero->m_Skills = {Card("a", 1, false), Card("b", 1, false)};
+  player.hero->SetUpDeck(1);
+  // Nothing drawable: the pick is among all.
+  const std::string first = player.hero->DrawCard(*player.world.Sim());
+  EXPECT_TRUE(first == "a" || first == "b");
+  EXPECT_EQ(player.hero->DrawCard(*player.world.Sim()), "hand_is_full");
+  EXPECT_EQ(player.world.DrawRandom(true).m_Draws.size(), 1u);
+  EXPECT_EQ(player.hero->m_Deck.size(), 1u);
+
+  // An empty deck takes the discard pile and draws from it.
+  player.hero->RemoveFromHand(first);
+  player.hero->m_Discard.push_back(player.hero->m_Deck.front());
+  player.hero->m_Deck.clear();
+  EXPECT_NE(player.hero->DrawCard(*player.world.Sim()), "empty_deck");
+  EXPECT_EQ(player.hero->m_Deck.size(), 1u);
+  EXPECT_TRUE(player.hero->m_Discard.empty());
+  player.hero->m_Hand = SkillList(1);
+  player.hero->m_Deck.clear();
+  EXPECT_EQ(player.hero->DrawCard(*player.world.Sim()), "empty_deck");
+
+  // The opponent of an online match draws nothing here.
+  auto match = std::make_shared<MatchData>();
+  match->m_AgainstPlayer = true;
+  player.world.Sim()->m_MatchData = match;
+  player.foe->m_Skills = {Card("x")};
+  player.foe->SetUpDeck(3);
+  EXPECT_EQ(player.foe->DrawCard(*player.world.Sim()), "hidden");
+  EXPECT_EQ(player.foe->m_Deck.size(), 1u);
+  EXPECT_TRUE(player.world.DrawRandom(false).m_Draws.empty());
+}
+
+TEST(DrawCardTest, ForcedCardsComeFirst) {
+  Player player;
+  player.hero->m_Skills = {Card("a"), Card("b"), Card("c")};
+  player.hero->SetUpDeck(3);
+  player.world.Sim()->m_CheatForcedSkillId = "c";
+  player.hero->m_ForcedDraws = {"b"};
+  EXPECT_EQ(player.hero->DrawCard(*player.world.Sim()), "c");
+  EXPECT_FALSE(player.world.Sim()->m_CheatForcedSkillId.has_value());
+  EXPECT_EQ(player.hero->DrawCard(*player.world.Sim()), "b");
+  EXPECT_TRUE(player.world.DrawRandom(true).m_Draws.empty());
+  EXPECT_EQ(player.hero->DrawCard(*player.world.Sim()), "a");
+}
+
+TEST(DrawStartingCardsTest, AScriptedOpeningGivesNamedHeroesTheirCard) {
+  struct Case {
+    const char* hero;
+    const char* card;
+  };
+  for (const Case c : {Case{"hero_0004", "skill_0013"}, Case{"hero_0005", "skill_0005"}, Case{"hero_0009", nullptr}}) {
+    SCOPED_TRACE(c.hero);
+    Player player;
+    auto match = std::make_shared<MatchData>();
+    match->m_SimConfig = SimConfig(SimulationType::RAID_PVE, std::string("raid_0008"), 10, std::nullopt);
+    player.world.Sim()->m_MatchData = match;
+    player.hero->m_DefId = c.hero;
+    player.hero->m_Skills = {Card("skill_0001"), Card("skill_0005"), Card("skill_0013")};
+    player.hero->SetUpDeck(3);
+    player.hero->DrawStartingCards(2, true, *player.world.Sim());
+    EXPECT_EQ(player.hero->CountHandSkills(false), c.card != nullptr ? 1 : 0);
+    if (c.card != nullptr) {
+      EXPECT_TRUE(player.hero->HandContains(c.card));
+    }
+    EXPECT_TRUE(player.world.DrawRandom(true).m_Draws.empty());
+  }
+}
+
+TEST(HandTest, RemovingShiftsTheLaterCardsAndAnUltimateGoesBackToCharging) {
+  Player player;
+  const SkillPtr ultimate = Card("ult");
+  ultimate->m_IsUltimate = true;
+  player.hero->m_Ultimate = ultimate;
+  const SkillPtr a = Card("a");
+  const SkillPtr b = Card("b");
+  player.hero->m_Hand = {a, ultimate, b};
+  ultimate->m_Drawable = false;
+  EXPECT_EQ(player.hero->RemoveFromHand("ult"), ultimate);
+  EXPECT_TRUE(ultimate->m_Drawable);
+  EXPECT_EQ(player.hero->m_Hand, (SkillList{a, b, nullptr}));
+  EXPECT_TRUE(player.hero->m_Discard.empty());
+  EXPECT_EQ(player.hero->RemoveFromHand("a"), a);
+  EXPECT_EQ(player.hero->m_Discard, (SkillList{a}));
+  EXPECT_EQ(player.hero->RemoveFromHand("zzz"), nullptr);
+}
+
+TEST(HandTest, TheUltimateIntoAFullHandDiscardsTheFirstCard) {
+  Player player;
+  const SkillPtr ultimate = Card("ult");
+  ultimate->m_IsUltimate = true;
+  player.hero->m_Ultimate = ultimate;
+  const SkillPtr a = Card("a");
+  const SkillPtr b = Card("b");
+  const SkillPtr c = Card("c");
+  player.hero->m_Hand = {a, b, c};
+  player.hero->PutUltimateInHand(*player.world.Sim());
+  EXPECT_EQ(player.hero->m_Hand, (SkillList{b, c, ultimate}));
+  EXPECT_FALSE(ultimate->m_Drawable);
+  EXPECT_EQ(player.hero->m_Discard, (SkillList{a}));
+  const auto& events = player.world.Events();
+  ASSERT_EQ(events.size(), 2u);
+  EXPECT_EQ(events[0].m_EffectType, CombatEffectType::DISCARD);
+  EXPECT_EQ(events[1].m_CardId, std::optional<std::string>("ult"));
+}
+
+TEST(ChooseSkillFromHandTest, TheCheapestOrDearestPlayableCard) {
+  Player player;
+  const SkillPtr two = Card("two", 2);
+  const SkillPtr four = Card("four", 4);
+  const SkillPtr fourToo = Card("four_too", 4);
+  player.hero->m_Hand = {two, four, fourToo};
+  DeterministicRandom& generator = player.world.MatchRandom();
+  const SkillPtr dearest = player.hero->ChooseSkillFromHand(player.world.Sim(), false, &generator, 5, true, false,
+                                                           nullptr);
+  EXPECT_TRUE(dearest == four || dearest == fourToo);
+  ASSERT_EQ(player.world.MatchRandom().m_Draws.size(), 1u);
+  EXPECT_EQ(player.world.MatchRandom().m_Draws[0].m_Max, 2);
+  EXPECT_EQ(player.hero->ChooseSkillFromHand(player.world.Sim(), false, &generator, 3, true, false, nullptr), two);
+  EXPECT_EQ(player.hero->ChooseSkillFromHand(player.world.Sim(), false, &generator, 1, true, false, nullptr),
+            nullptr);
+  const std::vector<std::string> excluded = {"two"};
+  EXPECT_EQ(player.hero->ChooseSkillFromHand(player.world.Sim(), false, &generator, 3, false, false, &excluded),
+            nullptr);
+}
+
+TEST(ChooseSkillTargetTest, TheWeakestValidTargetUnlessRandomOrFixed) {
+  Player player;
+  const CharacterPtr weak = player.world.Add("weak", false, CharacterStats(100, 0, 0, 0, 0));
+  weak->m_CurHP = 30;
+  Skill attack;
+  attack.m_HasDamage = true;
+  attack.m_TargetDamage1 = TargetType::ENEMY;
+  const CharacterList& board = player.world.m_Board;
+  EXPECT_EQ(player.hero->ChooseSkillTarget(attack, board, player.world.Sim(), false, nullptr, nullptr), weak);
+  EXPECT_EQ(player.hero->ChooseSkillTarget(attack, board, player.world.Sim(), false, nullptr, player.foe),
+            player.foe);
+  Skill none;
+  EXPECT_EQ(player.hero->ChooseSkillTarget(none, board, player.world.Sim(), false, nullptr, player.foe), nullptr);
+}
+
+}  // namespace
+}  // namespace Raid

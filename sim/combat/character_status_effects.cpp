@@ -1,0 +1,432 @@
+// Status effects on a character: the queries over its list, attaching
+// (scaling, blocking, immunities, mutual exclusion, stacking), detaching,
+// expiring, and the effects that act at the end of a round (regeneration,
+// poison, aftershock). The effects that act inside damage intake are in
+// character_damage.cpp.
+
+#include <algorithm>
+
+#include "sim/combat/character.h"
+#include "sim/combat/combat_lookups.h"
+#include "sim/database/game_database.h"
+#include "sim/values/rounding.h"
+#include "sim/match/sim_board.h"
+#include "sim/match/simulator.h"
+#include "sim/combat/skill.h"
+#include "sim/combat/skill_amounts.h"
+#include "sim/combat/skill_cast_args.h"
+#include "sim/combat/skill_resolution_context.h"
+
+namespace Raid {
+
+using Combat::IsBuff;
+using Combat::IsVisible;
+using Combat::KindOf;
+using Combat::RecordOf;
+
+namespace {
+
+// The amount of a kind on a character, 0 when it carries none.
+Decimal AmountOrZero(const Character& character, StatusEffectType kind) {
+  return character.HasStatusEffect(kind) ? character.GetStatusEffectAmount(kind) : Decimal::Zero;
+}
+
+// The status effects that exclude each other, in the order they are tried:
+// the new kind, the opposing kind, whether equal guarantees decide by the
+// flag that follows.
+struct StatusConflict {
+  StatusEffectType m_NewKind;
+  StatusEffectType m_Opposing;
+  bool m_EqualGuaranteeRuleApplies;
+  bool m_EqualGuaranteeBlocks;
+};
+
+constexpr StatusConflict kConflicts[] = {
+    {StatusEffectType::INVISIBILITY, StatusEffectType::TAUNT, false, false},
+    {StatusEffectType::TAUNT, StatusEffectType::INVISIBILITY, false, false},
+    {StatusEffectType::TAUNT, StatusEffectType::ICE_BLOCK, true, true},
+    {StatusEffectType::SACRIFICE, StatusEffectType::ICE_BLOCK, true, true},
+    {StatusEffectType::ICE_BLOCK, StatusEffectType::TAUNT, true, false},
+    {StatusEffectType::ICE_BLOCK, StatusEffectType::SACRIFICE, true, false},
+};
+
+// Whether an attached entry takes the new one into its stack.
+bool Stacks(const StatusEffectData& attached, const StatusEffectData& incoming) {
+  const StatusEffectRecord& a = RecordOf(attached);
+  const StatusEffectRecord& b = RecordOf(incoming);
+  if (a.m_Effect != b.m_Effect) return false;
+  if (b.m_Effect == StatusEffectType::PASSIVE && attached.m_Id != incoming.m_Id) return false;
+  if (a.m_Expiration != b.m_Expiration || a.m_IsInvisible != b.m_IsInvisible) return false;
+  return b.m_Expiration != Expiration::TWO_ROUNDS || attached.m_FirstRound == incoming.m_FirstRound;
+}
+
+}  // namespace
+
+void Character::StartTurn(Simulator& simulator) {
+  m_CooldownsUpdated = false;
+  ApplyExpiration(Expiration::START_OF_CHARACTER_TURN, SkillCastArgs(simulator));
+}
+
+// ---- queries ------------------------------------------------------------
+
+bool Character::HasGuaranteedStatusEffect(StatusEffectType kind) const {
+  return std::any_of(m_AttachedStatusEffects.begin(), m_AttachedStatusEffects.end(),
+                     [kind](const StatusEffectData& entry) { return KindOf(entry) == kind && entry.m_IsGuaranteed; });
+}
+
+Decimal Character::GetStatusEffectAmount(StatusEffectType kind) const {
+  bool found = false;
+  Decimal total;
+  for (const StatusEffectData& entry : m_AttachedStatusEffects) {
+    const StatusEffectRecord& record = RecordOf(entry);
+    if (record.m_Effect != kind || !record.m_HasAmount) continue;
+    total += entry.m_Amount;
+    found = true;
+  }
+  return found ? total : Decimal::MinusOne;
+}
+
+Element Character::GetStatusEffectElement(StatusEffectType kind) const {
+  for (const StatusEffectData& entry : m_AttachedStatusEffects) {
+    const StatusEffectRecord& record = RecordOf(entry);
+    if (record.m_Effect == kind && record.m_HasAmount) return entry.m_Element;
+  }
+  return Element::UNDEFINED;
+}
+
+std::optional<std::string> Character::GetStatusEffectId(StatusEffectType kind) const {
+  for (const StatusEffectData& entry : m_AttachedStatusEffects) {
+    if (KindOf(entry) == kind) return entry.m_Id;
+  }
+  return std::nullopt;
+}
+
+CharacterPtr Character::GetStatusEffectCaster(StatusEffectType kind, const CharacterList& board) const {
+  for (const StatusEffectData& entry : m_AttachedStatusEffects) {
+    if (KindOf(entry) == kind) return Combat::FindById(board, entry.m_CasterId);
+  }
+  return nullptr;
+}
+
+std::tuple<int32_t, CharacterPtr, std::optional<std::string>, Element> Character::GetStatusEffectInfo(
+    StatusEffectType kind, const CharacterList& board) const {
+  return {RoundDecimalToInt(GetStatusEffectAmount(kind)), GetStatusEffectCaster(kind, board), GetStatusEffectId(kind),
+          GetStatusEffectElement(kind)};
+}
+
+bool Character::HasStatusEffectMatching(StatusEffectFilter filter, StatusEffectType kind) const {
+  return std::any_of(m_AttachedStatusEffects.begin(), m_AttachedStatusEffects.end(),
+                     [filter, kind](const StatusEffectData& entry) {
+                       if (!IsVisible(entry)) return false;
+                       switch (filter) {
+                         case StatusEffectFilter::ANY:
+                           return true;
+                         case StatusEffectFilter::BUFF:
+                           return IsBuff(entry);
+                         case StatusEffectFilter::DEBUFF:
+                           return !IsBuff(entry);
+                         case StatusEffectFilter::SPECIFIC:
+                           return KindOf(entry) == kind;
+                       }
+                       return false;
+                     });
+}
+
+int32_t Character::CountVisibleStatusEffects(bool buffs) const {
+  return static_cast<int32_t>(std::count_if(
+      m_AttachedStatusEffects.begin(), m_AttachedStatusEffects.end(),
+      [buffs](const StatusEffectData& entry) { return IsVisible(entry) && IsBuff(entry) == buffs; }));
+}
+
+// ---- attaching ----------------------------------------------------------
+
+void Character::AttachStatusEffect(const StatusEffectData& statusEffect, bool skipCasterScaling,
+                                   CombatBlockSource source, Decimal extraAmount, const SkillCastArgs& args,
+                                   bool hideFloatingText, bool chainToPrevious, bool nextChained) {
+  const StatusEffectType kind = KindOf(statusEffect);
+  if (kind == StatusEffectType::EXHAUST) return;
+  Simulator* const simulator = args.m_Simulator;
+  Character* const caster = args.m_Caster.get();
+
+  StatusEffectData effect = statusEffect;
+  // The record stays the same for the whole attachment: only the amount,
+  // caster, element and guarantee of `effect` change below.
+  const StatusEffectRecord& record = RecordOf(effect);
+  effect.m_CasterId = (caster == nullptr || record.m_IsBuff) ? m_Id : caster->m_Id;
+  effect.m_Element = caster != nullptr ? caster->m_Element : Element::NORMAL;
+
+  if (record.m_HasAmount) {
+    Decimal extra = extraAmount;
+    if (caster != nullptr && !skipCasterScaling) {
+      const CharacterStats base = caster->GetBaseStats();
+      const CharacterStats changes = caster->GetTotalStatChanges();
+      if (record.m_ScalingStat == StatusEffectRecord::ScalingStat::SUPPORT) {
+        effect.m_Amount = CalculateSupportAmount(base, changes, effect.m_Amount, MultiplierType::NONE, Decimal::Zero);
+        extra = CalculateSupportAmount(base, changes, extra, MultiplierType::NONE, Decimal::Zero);
+        if (caster->HasStatusEffect(StatusEffectType::INFUSION)) {
+          effect.m_Amount += RoundDecimalToInt(
+              effect.m_Amount * caster->GetStatusEffectAmount(StatusEffectType::INFUSION) / Decimal(100));
+        }
+      } else if (record.m_ScalingStat == StatusEffectRecord::ScalingStat::ATTACK) {
+        const Decimal scaled =
+            CalculateAttackAmount(base, changes, effect.m_Amount, MultiplierType::NONE, Decimal::Zero, false);
+        extra = CalculateAttackAmount(base, changes, extra, MultiplierType::NONE, Decimal::Zero, false);
+        const Decimal strong = AmountOrZero(*caster, StatusEffectType::STRONG);
+        const Decimal weak = AmountOrZero(*caster, StatusEffectType::WEAK);
+        effect.m_Amount = (scaled + Decimal(RoundDecimalToInt(scaled * strong / Decimal(100)))) -
+                          Decimal(RoundDecimalToInt(scaled * weak / Decimal(100)));
+      }
+    }
+    effect.m_Amount += extra;
+    if (effect.m_Amount <= Decimal::Zero) return;
+  }
+
+  if (caster != nullptr && args.m_Skill && !Combat::IsIncreaseKind(kind) && !args.m_Skill->m_IsPassive) {
+    Decimal total = AmountOrZero(*caster, StatusEffectType::INCREASE_STATUS);
+    total += AmountOrZero(*caster, record.m_IsBuff ? StatusEffectType::INCREASE_BUFFS
+                                                   : StatusEffectType::INCREASE_DEBUFFS);
+    effect.m_Amount = effect.m_Amount + effect.m_Amount * total / Decimal(100);
+  }
+
+  bool blocked = false;
+  std::optional<std::string> blockerId;
+  if (!record.m_IsInvisible) {
+    if (HasGuaranteedStatusEffect(StatusEffectType::ICE_BLOCK)) {
+      blocked = true;
+      blockerId = GetStatusEffectId(StatusEffectType::ICE_BLOCK);
+    } else if (!effect.m_IsGuaranteed) {
+      if (HasStatusEffect(StatusEffectType::ICE_BLOCK)) {
+        blocked = true;
+        blockerId = GetStatusEffectId(StatusEffectType::ICE_BLOCK);
+      } else {
+        const StatusEffectType shield =
+            record.m_IsBuff ? StatusEffectType::BLOCK_BUFFS : StatusEffectType::BLOCK_DEBUFFS;
+        if (HasStatusEffect(shield)) {
+          blocked = true;
+          blockerId = GetStatusEffectId(shield);
+          if (simulator != nullptr) {
+            simulator->TrackForCharacter(blockerId, GetStatusEffectCaster(shield, args.BoardCharacters()).get());
+          }
+        }
+      }
+    }
+  }
+  for (const StatusConflict& conflict : kConflicts) {
+    if (conflict.m_NewKind != kind) continue;
+    ResolveStatusConflict(blocked, blockerId, effect, conflict.m_Opposing, source, args,
+                          conflict.m_EqualGuaranteeRuleApplies, conflict.m_EqualGuaranteeBlocks);
+  }
+
+  if (!record.m_IsInvisible) {
+    ApplyExpiration(record.m_IsBuff ? Expiration::TARGETED_BY_BUFF : Expiration::TARGETED_BY_DEBUFF, args);
+  }
+  if (blocked) {
+    if (simulator != nullptr) {
+      simulator->EmitBlockedStatusEffectSnapshot(effect, blockerId, *this, source, chainToPrevious, nextChained);
+    }
+    return;
+  }
+  if (m_BossIdName != BossIdName::NONE && kind == StatusEffectType::SILENCE &&
+      record.m_Expiration == Expiration::REST) {
+    if (simulator != nullptr) {
+      simulator->EmitTextSnapshot(CombatEffectType::STATUS_EFFECT, std::string("fearless"), *this, source,
+                                  chainToPrevious);
+    }
+    return;
+  }
+
+  effect.m_Amount = Decimal(RoundDecimalToInt(effect.m_Amount));
+  auto match = std::find_if(m_AttachedStatusEffects.begin(), m_AttachedStatusEffects.end(),
+                            [&effect](const StatusEffectData& attached) { return Stacks(attached, effect); });
+  if (match != m_AttachedStatusEffects.end()) {
+    if (record.m_HasAmount) {
+      match->m_Amount += effect.m_Amount;
+      match->m_CasterId = effect.m_CasterId;
+      match->m_Element = effect.m_Element;
+      if (match->m_IsGuaranteed != effect.m_IsGuaranteed) match->m_IsGuaranteed = effect.m_IsGuaranteed = true;
+    }
+  } else {
+    m_AttachedStatusEffects.push_back(effect);
+    if (Combat::HasPassiveBehaviour(record)) m_TargetedBySkillFlags.push_back(false);
+  }
+  if (simulator != nullptr) {
+    simulator->EmitStatusEffectSnapshot(effect, *this, source, StatusEffectContext::GAINED,
+                                        hideFloatingText || record.m_IsInvisible, chainToPrevious, nextChained);
+  }
+
+  TriggerPassives(PassiveTrigger::ON_RECEIVE_STATUS_EFFECT, SkillPhase::UNDEFINED, &effect,
+                  args.ForPassiveTrigger(PassiveTrigger::ON_RECEIVE_STATUS_EFFECT));
+
+  // A debuff fans a burn; a freeze deepens hypothermia.
+  const auto reactTo = [&](StatusEffectType reacting) {
+    const auto [amount, reactingCaster, id, element] = GetStatusEffectInfo(reacting, args.BoardCharacters());
+    const SkillCastArgs reaction(args.m_Skill, reactingCaster, shared_from_this(), args.m_Board, args.m_SimBoard,
+                                 args.m_SkillResolutionContext, simulator);
+    TakeDamage(amount, element, Combat::ResistanceTable(args.Database()), source, false, false, id, false, false,
+               reaction, true);
+    if (simulator != nullptr) simulator->TrackForCharacter(id, reactingCaster.get());
+  };
+  if (m_IsAlive && !record.m_IsBuff && kind != StatusEffectType::BURN && HasStatusEffect(StatusEffectType::BURN)) {
+    reactTo(StatusEffectType::BURN);
+  }
+  if (m_IsAlive && kind == StatusEffectType::FREEZE && HasStatusEffect(StatusEffectType::HYPOTHERMIA)) {
+    reactTo(StatusEffectType::HYPOTHERMIA);
+  }
+
+  if (simulator != nullptr && caster != nullptr) {
+    simulator->TrackStatusEffectApplied(record.m_Id, caster);
+    if (record.m_HasAmount) {
+      simulator->TrackStatusEffectAmount(record.m_Id, RoundDecimalToInt(statusEffect.m_Amount), caster);
+    }
+  }
+  if (!record.m_IsInvisible) {
+    if (record.m_IsBuff) {
+      ++m_BuffsGainedThisRound;
+      if (simulator != nullptr) simulator->AddBuffsReceived(m_IsPlayer, 1);
+    } else if (simulator != nullptr) {
+      simulator->AddDebuffsReceived(m_IsPlayer, 1);
+    }
+  }
+}
+
+void Character::ResolveStatusConflict(bool& blocked, std::optional<std::string>& blockerId,
+                                      const StatusEffectData& newEffect, StatusEffectType opposingKind,
+                                      CombatBlockSource source, const SkillCastArgs& args,
+                                      bool equalGuaranteeRuleApplies, bool equalGuaranteeBlocks) {
+  if (blocked || !HasStatusEffect(opposingKind)) return;
+  const bool newGuaranteed = newEffect.m_IsGuaranteed;
+  const bool oldGuaranteed = HasGuaranteedStatusEffect(opposingKind);
+  if (newGuaranteed == oldGuaranteed && equalGuaranteeRuleApplies) {
+    blocked = equalGuaranteeBlocks;
+  } else {
+    blocked = oldGuaranteed && !newGuaranteed;
+  }
+  if (blocked) {
+    blockerId = GetStatusEffectId(opposingKind);
+    return;
+  }
+  for (std::size_t i = 0; i < m_AttachedStatusEffects.size();) {
+    if (KindOf(m_AttachedStatusEffects[i]) == opposingKind) {
+      DetachStatusEffect(i, false, source, args, true);
+    } else {
+      ++i;
+    }
+  }
+}
+
+// ---- detaching and expiring ---------------------------------------------
+
+void Character::DetachStatusEffect(std::size_t index, bool dispelled, CombatBlockSource source,
+                                   const SkillCastArgs& args, bool chainToPrevious) {
+  if (index >= m_AttachedStatusEffects.size()) return;
+  Simulator* const simulator = args.m_Simulator;
+  const StatusEffectData entry = m_AttachedStatusEffects[index];
+  const StatusEffectRecord& record = RecordOf(entry);
+  const CharacterPtr entryCaster = Combat::FindById(args.BoardCharacters(), entry.m_CasterId);
+  if (simulator != nullptr) {
+    simulator->EmitStatusEffectSnapshot(entry, *this, source,
+                                        dispelled ? StatusEffectContext::DISPELLED : StatusEffectContext::LOST,
+                                        record.m_IsInvisible, chainToPrevious, false);
+    if (Simulator::IsDebugLogged()) {
+      Simulator::LogDebug("Detaching status effect " + record.m_KeywordIdentifier + " from " + m_Name);
+    }
+  }
+  m_AttachedStatusEffects.erase(m_AttachedStatusEffects.begin() + static_cast<std::ptrdiff_t>(index));
+
+  if (record.m_Effect == StatusEffectType::BOMB && !dispelled) {
+    const bool wasAlive = m_IsAlive;
+    const SkillCastArgs blast(nullptr, entryCaster, shared_from_this(), args.m_Board, args.m_SimBoard,
+                              args.m_SkillResolutionContext, simulator);
+    TakeDamage(RoundDecimalToInt(entry.m_Amount), entry.m_Element, Combat::ResistanceTable(args.Database()), source,
+               false, false, entry.m_Id, false, false, blast, true);
+    if (simulator != nullptr && wasAlive && !m_IsAlive && !m_IsPlayer && entryCaster && entryCaster->m_IsPlayer &&
+        args.m_SimBoard != nullptr && args.m_SimBoard->m_CurrentRound >= 7) {
+      simulator->SetBombOfHope(true);
+    }
+  }
+  if (m_IsAlive) {
+    TriggerPassives(PassiveTrigger::ON_LOSE_STATUS_EFFECT, SkillPhase::UNDEFINED, &entry,
+                    args.ForPassiveTrigger(PassiveTrigger::ON_LOSE_STATUS_EFFECT));
+  }
+  if (Combat::HasPassiveBehaviour(record) && !m_TargetedBySkillFlags.empty()) m_TargetedBySkillFlags.pop_back();
+}
+
+bool Character::DispelOneStatusEffect(bool buffs, CombatBlockSource source, const SkillCastArgs& args,
+                                      bool chainToPrevious) {
+  for (std::size_t i = 0; i < m_AttachedStatusEffects.size(); ++i) {
+    const StatusEffectData& entry = m_AttachedStatusEffects[i];
+    if (IsVisible(entry) && IsBuff(entry) == buffs && !entry.m_IsGuaranteed) {
+      DetachStatusEffect(i, true, source, args, chainToPrevious);
+      return true;
+    }
+  }
+  return false;
+}
+
+void Character::ApplyExpiration(Expiration expiration, const SkillCastArgs& args) {
+  ExpireStatChanges(expiration, args.m_Simulator);
+  ExpireDebuffs(expiration, args);
+  ExpireBuffs(expiration, args);
+}
+
+namespace {
+
+// Detaches the entries of one expiration and one polarity; a TWO_ROUNDS
+// entry in its first round only loses its first-round flag.
+void Expire(Character& character, Expiration expiration, bool buffs, const SkillCastArgs& args) {
+  std::vector<StatusEffectData>& list = character.m_AttachedStatusEffects;
+  for (std::size_t i = 0; i < list.size();) {
+    StatusEffectData& entry = list[i];
+    const StatusEffectRecord& record = RecordOf(entry);
+    if (record.m_Expiration != expiration || record.m_IsBuff != buffs) {
+      ++i;
+    } else if (expiration == Expiration::TWO_ROUNDS && entry.m_FirstRound) {
+      entry.m_FirstRound = false;
+      ++i;
+    } else {
+      character.DetachStatusEffect(i, false, CombatBlockSource::NONE, args, true);
+    }
+  }
+}
+
+}  // namespace
+
+void Character::ExpireDebuffs(Expiration expiration, const SkillCastArgs& args) {
+  Expire(*this, expiration, false, args);
+}
+
+void Character::ExpireBuffs(Expiration expiration, const SkillCastArgs& args) { Expire(*this, expiration, true, args); }
+
+// ---- end-of-round effects -------------------------------------------------
+
+void Character::ApplyRegeneration(const CharacterList& board, SimBoard* simBoard, SkillResolutionContext* context,
+                                  Simulator* simulator) {
+  const auto [amount, caster, id, element] = GetStatusEffectInfo(StatusEffectType::REGENERATION, board);
+  (void)element;
+  const SkillCastArgs args(nullptr, caster, shared_from_this(), &board, simBoard, context, simulator);
+  Heal(amount, CombatBlockSource::NONE, args, id, true);
+  if (simulator != nullptr) simulator->TrackForCharacter(id, caster.get());
+}
+
+void Character::ApplyPoison(const CharacterList& board, SimBoard* simBoard, SkillResolutionContext* context,
+                            Simulator* simulator) {
+  const auto [amount, caster, id, element] = GetStatusEffectInfo(StatusEffectType::POISON, board);
+  const SkillCastArgs args(nullptr, caster, shared_from_this(), &board, simBoard, context, simulator);
+  TakeDamage(amount, element, Combat::ResistanceTable(args.Database()), CombatBlockSource::NONE, false, false, id,
+             false, false, args, true);
+}
+
+void Character::ApplyAftershock(const CharacterList& board, SimBoard* simBoard, SkillResolutionContext* context,
+                                Simulator* simulator) {
+  const auto [amount, caster, id, element] = GetStatusEffectInfo(StatusEffectType::AFTERSHOCK, board);
+  const CharacterPtr self = shared_from_this();
+  for (const CharacterPtr& other : board) {
+    if (!other || !other->m_IsAlive || other->m_IsPlayer == m_IsPlayer) continue;
+    const SkillCastArgs args(nullptr, self, other, &board, simBoard, context, simulator);
+    other->TakeDamage(amount, element, Combat::ResistanceTable(args.Database()), CombatBlockSource::NONE, false, false,
+                      id, false, false, args, true);
+  }
+  if (simulator != nullptr) simulator->TrackForCharacter(id, caster.get());
+}
+
+}  // namespace Raid

@@ -1,0 +1,262 @@
+#include "sim/combat/character.h"
+
+#include <gtest/gtest.h>
+
+#include "sim/database/game_database.h"
+#include "sim/records/match_data.h"
+#include "sim/match/simulator.h"
+#include "sim/combat/skill.h"
+#include "sim/records/tracking_data.h"
+
+namespace Raid {
+namespace {
+
+// A character as the factory leaves it: 25 empty slots, full health.
+Character Fresh(int32_t health) {
+  Character character;
+  character.m_StatChanges.assign(Character::STAT_CHANGE_SLOTS, std::nullopt);
+  character.m_BaseStats = CharacterStats(health, 10, 10, 0, 0);
+  character.m_Health = health;
+  character.m_CurHP = health;
+  character.m_IsAlive = true;
+  return character;
+}
+
+SkillPtr Card(const char* id, int32_t cooldown) {
+  auto skill = std::make_shared<Skill>();
+  skill->m_SkillDefId = id;
+  skill->m_CooldownTurns = cooldown;
+  return skill;
+}
+
+TEST(CharacterTest, StatChangesMoveHealthButNeverBelowOne) {
+  struct Case {
+    const char* name;
+    int32_t health;
+    int32_t curHP;
+    CharacterStats change;
+    bool percent;
+    int32_t expectedHealth;
+    int32_t expectedCurHP;
+  };
+  const Case cases[] = {
+      {"plus health raises both", 100, 60, CharacterStats(20, 0, 0, 0, 0), false, 120, 80},
+      {"a big minus keeps 1", 100, 60, CharacterStats(-500, 0, 0, 0, 0), false, 1, 1},
+      {"percent of base, truncated", 100, 100, CharacterStats(15, 0, 0, 0, 0), true, 115, 115},
+      {"negative percent", 90, 90, CharacterStats(-15, 0, 0, 0, 0), true, 77, 77},
+      {"no health, no change", 100, 50, CharacterStats(0, 5, 0, 0, 0), false, 100, 50},
+  };
+  for (const Case& c : cases) {
+    Character character = Fresh(c.health);
+    character.m_CurHP = c.curHP;
+    character.AddStatChange(c.change, Expiration::END_OF_ROUND, c.percent);
+    EXPECT_EQ(character.m_Health, c.expectedHealth) << c.name;
+    EXPECT_EQ(character.m_CurHP, c.expectedCurHP) << c.name;
+    // The slot keeps the numbers as passed, a percentage as the percentage.
+    EXPECT_EQ(*character.m_StatChanges[static_cast<std::size_t>(Expiration::END_OF_ROUND)], c.change) << c.name;
+  }
+}
+
+TEST(CharacterTest, ExpiringASlotUndoesItsHealth) {
+  struct Case {
+    const char* name;
+    int32_t health;
+    int32_t curHP;
+    int32_t slotHealth;
+    int32_t expectedHealth;
+    int32_t expectedCurHP;
+  };
+  const Case cases[] = {
+      {"current health capped at the new maximum", 120, 115, 20, 100, 100},
+      {"a slot larger than the maximum leaves 1", 50, 50, 80, 1, 1},
+      {"a dead character's health becomes 1", 120, 0, 20, 100, 1},
+  };
+  for (const Case& c : cases) {
+    Character character = Fresh(c.health);
+    character.m_CurHP = c.curHP;
+    character.m_StatChanges[static_cast<std::size_t>(Expiration::UNTIL_HIT)] =
+        CharacterStats(c.slotHealth, 3, 0, 0, 0);
+    character.ExpireStatChanges(Expiration::UNTIL_HIT, nullptr);
+    EXPECT_EQ(character.m_Health, c.expectedHealth) << c.name;
+    EXPECT_EQ(character.m_CurHP, c.expectedCurHP) << c.name;
+    EXPECT_EQ(*character.m_StatChanges[static_cast<std::size_t>(Expiration::UNTIL_HIT)], CharacterStats()) << c.name;
+  }
+}
+
+TEST(CharacterTest, ExpiringWithASimulatorShowsTheUndoneChanges) {
+  GameDatabase database;
+  Simulator simulator(database);
+  int snapshots = 0;
+  simulator.m_VisualizationRequestCallback = [&snapshots](const SimulatorStateSnapshot&) { ++snapshots; };
+  Character character = Fresh(100);
+  character.m_Id = "hero";
+  character.AddStatChange(CharacterStats(0, 4, 0, 0, 0), Expiration::END_OF_ROUND, false);
+  character.m_Hand = {Card("a", 0), nullptr};
+  character.m_HasPlayedSkill = true;
+  character.m_BuffsGainedThisRound = 2;
+
+  character.EndRound(&simulator);
+  EXPECT_FALSE(character.m_HasPlayedSkill);
+  EXPECT_EQ(character.m_BuffsGainedThisRound, 0);
+  EXPECT_EQ(character.m_Hand[0]->m_TurnsUnplayed, 1);
+  ASSERT_EQ(simulator.m_CombatStateSnapshots.size(), 1u);
+  const CombatStateSnapshot& event = simulator.m_CombatStateSnapshots[0];
+  EXPECT_EQ(event.m_EffectType, CombatEffectType::STAT_CHANGES);
+  EXPECT_EQ(event.m_TargetId, "hero");
+  EXPECT_EQ(*event.m_StatChanges, CharacterStats(0, -4, 0, 0, 0));
+  EXPECT_TRUE(event.m_NextIsChained);
+  // Nothing to undo, nothing to show; no state snapshot is handed over here.
+  character.ExpireStatChanges(Expiration::UNTIL_HIT, &simulator);
+  EXPECT_EQ(simulator.m_CombatStateSnapshots.size(), 1u);
+  EXPECT_EQ(snapshots, 0);
+}
+
+TEST(CharacterTest, CooldownsRunDownWithoutALowerBound) {
+  Character character = Fresh(100);
+  SkillPtr played = Card("played", 0);
+  played->m_TotalCooldownTurns = 2;
+  played->m_UsesPerRaid = 3;
+  played->m_TurnsUnplayed = 4;
+  SkillPtr other = Card("other", 1);
+  character.m_Skills = {played, nullptr, other};
+
+  character.StartSkillCooldown(*played);
+  EXPECT_EQ(played->m_CooldownTurns, 2);
+  EXPECT_EQ(played->m_UsesPerRaid, 2);
+  EXPECT_EQ(played->m_TurnsUnplayed, 0);
+  EXPECT_EQ(other->m_CooldownTurns, 0);
+  EXPECT_TRUE(character.m_CooldownsUpdated);
+
+  character.TickCooldowns(nullptr);
+  character.ReduceCooldowns(nullptr);
+  EXPECT_EQ(played->m_CooldownTurns, 0);
+  EXPECT_EQ(other->m_CooldownTurns, -2);
+}
+
+TEST(CharacterTest, SkillManaCostThroughAlterations) {
+  Character character = Fresh(100);
+  Skill skill;
+  skill.m_ManaCost = -2;
+  EXPECT_EQ(character.GetSkillManaCost(skill), -2);
+  character.m_ManaAlterationEnchantments.emplace();
+  EXPECT_EQ(character.GetSkillManaCost(skill), 0);
+
+  skill.m_ManaCost = 4;
+  character.m_ManaAlterationEnchantments->emplace_back(ManaAlterationSkillType::ANY,
+                                                       ManaAlterationEffectType::DECREASE, 1);
+  character.m_ManaAlterationEnchantments->emplace_back(ManaAlterationSkillType::COST_4_PLUS,
+                                                       ManaAlterationEffectType::INCREASE, 3);
+  EXPECT_EQ(character.GetSkillManaCost(skill), 6);
+}
+
+TEST(CharacterTest, ACloneIsIndependentAndLeavesTheMatchStateBehind) {
+  Character source = Fresh(100);
+  source.m_Id = "hero";
+  source.m_Skills = {Card("a", 1), nullptr};
+  source.m_Deck = {Card("a", 1)};
+  source.m_Hand = {Card("b", 0)};
+  source.m_Tracking = std::make_shared<TrackingData>();
+  source.m_Movesets = {Moveset()};
+  source.m_HasPlayedSkill = true;
+  StatusEffectData poison;
+  poison.m_Amount = Decimal(3);
+  source.m_AttachedStatusEffects = {poison};
+  source.m_StatChanges[1] = CharacterStats(0, 2, 0, 0, 0);
+  source.m_PerkQuests.Add("perk", 2);
+
+  const CharacterPtr copy = source.Clone();
+  EXPECT_EQ(copy->m_Id, "hero");
+  EXPECT_TRUE(copy->m_Deck.empty());
+  EXPECT_TRUE(copy->m_Hand.empty());
+  EXPECT_FALSE(copy->IsTracked());
+  EXPECT_TRUE(copy->m_Movesets.empty());
+  EXPECT_FALSE(copy->m_HasPlayedSkill);
+  EXPECT_EQ(copy->m_PerkQuests.At("perk"), 2);
+  ASSERT_EQ(copy->m_Skills.size(), 2u);
+  EXPECT_EQ(copy->m_Skills[1], nullptr);
+  EXPECT_NE(copy->m_Skills[0], source.m_Skills[0]);
+
+  copy->m_Skills[0]->m_CooldownTurns = 9;
+  copy->m_AttachedStatusEffects[0].m_Amount = Decimal(7);
+  copy->m_StatChanges[1]->m_Attack = 5;
+  EXPECT_EQ(source.m_Skills[0]->m_CooldownTurns, 1);
+  EXPECT_EQ(source.m_AttachedStatusEffects[0].m_Amount, Decimal(3));
+  EXPECT_EQ(source.m_StatChanges[1]->m_Attack, 2);
+}
+
+TEST(CharacterTest, ALookAheadCopyIsRefilledAsIfNew) {
+  Character source = Fresh(100);
+  source.m_Id = "hero";
+  source.m_Skills = {Card("a", 1)};
+  source.m_Ultimate = Card("ult", 0);
+  source.m_Ultimate->m_Drawable = true;
+  StatusEffectData poison;
+  poison.m_Amount = Decimal(3);
+  source.m_AttachedStatusEffects = {poison};
+
+  // A copy that a previous look-ahead played with.
+  Character copy = Fresh(5);
+  copy.m_Id = "old";
+  copy.m_Deck = {Card("x", 0)};
+  copy.m_Hand = {Card("y", 0)};
+  copy.m_Discard = {Card("z", 0)};
+  copy.m_ForcedDraws = {"x"};
+  copy.m_Movesets = {Moveset()};
+  copy.m_Tracking = std::make_shared<TrackingData>();
+  copy.m_HasPlayedSkill = copy.m_HasPlayedSkillThatDealsDamage = copy.m_HasLostHpThisRound = true;
+  copy.m_BuffsGainedThisRound = 4;
+  copy.m_AttachedStatusEffects = {poison, poison};
+  copy.m_PassivesGained = {Card("gained", 0)};
+  copy.m_Ultimate = Card("old_ult", 0);
+  const Skill* ownUltimate = copy.m_Ultimate.get();
+
+  source.CopyForLookAheadInto(copy);
+  EXPECT_EQ(copy.m_Id, "hero");
+  EXPECT_EQ(copy.m_CurHP, 100);
+  EXPECT_EQ(copy.m_AttachedStatusEffects.size(), 1u);
+  EXPECT_TRUE(copy.m_Deck.empty() && copy.m_Hand.empty() && copy.m_Discard.empty() && copy.m_ForcedDraws.empty());
+  EXPECT_TRUE(copy.m_Movesets.empty());
+  EXPECT_FALSE(copy.IsTracked());
+  EXPECT_FALSE(copy.m_HasPlayedSkill || copy.m_HasPlayedSkillThatDealsDamage || copy.m_HasLostHpThisRound);
+  EXPECT_EQ(copy.m_BuffsGainedThisRound, 0);
+  EXPECT_TRUE(copy.m_PassivesGained.empty());
+  // The cards are shared; the ultimate is the copy's own (its object
+  // reused), with a copy's flags.
+  EXPECT_EQ(copy.m_Skills, source.m_Skills);
+  ASSERT_NE(copy.m_Ultimate, nullptr);
+  EXPECT_EQ(copy.m_Ultimate.get(), ownUltimate);
+  EXPECT_EQ(copy.m_Ultimate->m_SkillDefId, "ult");
+  EXPECT_FALSE(copy.m_Ultimate->m_Drawable);
+  copy.m_Ultimate->m_Drawable = true;
+  source.m_Ultimate->m_Drawable = false;
+  EXPECT_TRUE(copy.m_Ultimate->m_Drawable);
+
+  // Without an ultimate, the copy has none either.
+  source.m_Ultimate = nullptr;
+  source.CopyForLookAheadInto(copy);
+  EXPECT_EQ(copy.m_Ultimate, nullptr);
+}
+
+TEST(CharacterTest, ItemLimitDependsOnTheMatchKind) {
+  GameDatabase database;
+  Simulator simulator(database);
+  auto match = std::make_shared<MatchData>();
+  match->m_SimConfig = SimConfig(SimulationType::PVP, std::nullopt, 10, std::nullopt);
+  simulator.m_MatchData = match;
+  Character character = Fresh(100);
+  EXPECT_TRUE(character.CanEquipItem(simulator));
+  character.EquipItem("power_0001");
+  EXPECT_FALSE(character.CanEquipItem(simulator));
+
+  auto raid = std::make_shared<MatchData>();
+  raid->m_SimConfig = SimConfig(SimulationType::RAID_PVE, std::nullopt, 10, std::nullopt);
+  simulator.m_MatchData = raid;
+  character.EquipItem("power_0002");
+  EXPECT_TRUE(character.CanEquipItem(simulator));
+  character.EquipItem("power_0003");
+  EXPECT_FALSE(character.CanEquipItem(simulator));
+  EXPECT_EQ(character.m_EquippedItems, (std::vector<std::string>{"power_0001", "power_0002", "power_0003"}));
+}
+
+}  // namespace
+}  // namespace Raid

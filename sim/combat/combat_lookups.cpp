@@ -1,0 +1,35 @@
+#include "sim/combat/combat_lookups.h"
+
+#include "sim/combat/character.h"
+#include "sim/database/game_database.h"
+
+namespace Raid::Combat {
+
+const StatusEffectRecord& RecordOf(const StatusEffectData& statusEffect) {
+  static const StatusEffectRecord kNone = [] {
+    StatusEffectRecord record;
+    record.m_HasAmount = false;
+    return record;
+  }();
+  return statusEffect.m_StatusEffect ? *statusEffect.m_StatusEffect : kNone;
+}
+
+CharacterPtr FindById(const CharacterList& characters, const std::optional<std::string>& id) {
+  if (!id) return nullptr;
+  for (const CharacterPtr& character : characters) {
+    if (character && character->m_Id == *id) return character;
+  }
+  return nullptr;
+}
+
+const std::vector<ElementResistances>& ResistanceTable(const GameDatabase& database) {
+  static const std::vector<ElementResistances> kNone;
+  return database.ElementResistances() ? *database.ElementResistances() : kNone;
+}
+
+bool IsIncreaseKind(StatusEffectType kind) {
+  return kind == StatusEffectType::INCREASE_STATUS || kind == StatusEffectType::INCREASE_BUFFS ||
+         kind == StatusEffectType::INCREASE_DEBUFFS;
+}
+
+}  // namespace Raid::Combat

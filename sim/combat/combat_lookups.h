@@ -1,0 +1,42 @@
+// Small look-ups shared by the combat code of characters and the skill
+// resolver: the record of an attached status effect and what it says, a
+// character of the stage by id, and the element table of the database.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "sim/combat/character_fwd.h"
+#include "sim/records/element_resistances.h"
+#include "sim/records/enums.h"
+#include "sim/records/status_effect_data.h"
+
+namespace Raid {
+
+class GameDatabase;
+
+namespace Combat {
+
+// The record of an entry. Entries built from content always carry one; a
+// hand-made entry without one reads as a record of kind UNDEFINED.
+const StatusEffectRecord& RecordOf(const StatusEffectData& statusEffect);
+inline StatusEffectType KindOf(const StatusEffectData& statusEffect) { return RecordOf(statusEffect).m_Effect; }
+inline bool IsVisible(const StatusEffectData& statusEffect) { return !RecordOf(statusEffect).m_IsInvisible; }
+inline bool IsBuff(const StatusEffectData& statusEffect) { return RecordOf(statusEffect).m_IsBuff; }
+inline bool HasPassiveBehaviour(const StatusEffectRecord& record) {
+  return record.m_PassiveBehaviourId && !record.m_PassiveBehaviourId->empty();
+}
+
+// The first stage character with that id; null for a null id or none.
+CharacterPtr FindById(const CharacterList& characters, const std::optional<std::string>& id);
+
+// The element rows of the database, empty when the database has none.
+const std::vector<ElementResistances>& ResistanceTable(const GameDatabase& database);
+
+// INCREASE_STATUS, INCREASE_BUFFS and INCREASE_DEBUFFS raise other status
+// effects and do not count as an amount cast.
+bool IsIncreaseKind(StatusEffectType kind);
+
+}  // namespace Combat
+}  // namespace Raid

@@ -1,0 +1,122 @@
+// Whether a skill may be cast, and which characters are valid chosen
+// targets: the same rules decide the simulator's checks, the cards the
+// client lets the player drag onto characters, the prediction mode's and the
+// enemy's choices.
+
+#include <algorithm>
+
+#include "sim/combat/character.h"
+#include "sim/match/sim_board.h"
+#include "sim/match/simulator.h"
+#include "sim/combat/skill.h"
+#include "sim/combat/skill_cast_args.h"
+#include "sim/combat/skill_resolution_context.h"
+#include "sim/combat/skill_resolver.h"
+
+namespace Raid {
+
+namespace {
+
+bool TargetsAnEnemy(TargetType kind) {
+  return kind == TargetType::ENEMY || kind == TargetType::SELF_AND_ENEMY || kind == TargetType::ENEMY_IN_FRONT;
+}
+
+// Whether some living character of the other side than the caster carries
+// the kind (or, with `without`, lacks it).
+bool SomeOpponent(const CharacterList& board, const Character& caster, StatusEffectType kind, bool without) {
+  return std::any_of(board.begin(), board.end(), [&](const CharacterPtr& c) {
+    return c && c->m_IsAlive && c->m_IsPlayer != caster.m_IsPlayer && c->HasStatusEffect(kind) != without;
+  });
+}
+
+}  // namespace
+
+SkillToPlayValidation Skill::GetCastValidity(bool isPassive, bool skillHasFocus, const Character* caster,
+                                             const Character* target, const CharacterList& board,
+                                             Simulator* /*simulator*/) const {
+  if (!isPassive) {
+    if (caster == nullptr || !caster->m_IsAlive) return SkillToPlayValidation::CASTER_IS_DEAD;
+    if (caster->HasStatusEffect(StatusEffectType::STUN)) return SkillToPlayValidation::CASTER_IS_STUNNED;
+    if (caster->HasStatusEffect(StatusEffectType::EXHAUST)) return SkillToPlayValidation::CASTER_IS_EXHAUSTED;
+    if (caster->HasStatusEffect(StatusEffectType::ICE_BLOCK)) return SkillToPlayValidation::CASTER_IS_ICEBLOCK;
+  } else if (caster == nullptr || !caster->m_IsAlive) {
+    const bool afterDeath = m_PassiveData && m_PassiveData->m_Trigger == PassiveTrigger::ON_DEATH;
+    if (!afterDeath) return SkillToPlayValidation::CASTER_IS_DEAD;
+  }
+  // From here on a passive acting after its caster's death may have no
+  // caster object at all only in data no match produces; its side is then
+  // unknown and no enemy counts as visible.
+  const bool side = caster != nullptr && caster->m_IsPlayer;
+  const TargetType kind = GetSelectableTargetType();
+  if (kind != TargetType::UNDEFINED) {
+    if (target == nullptr) return SkillToPlayValidation::INVALID_TARGET;
+    if (!target->m_IsAlive) return SkillToPlayValidation::TARGET_IS_DEAD;
+    if (TargetsAnEnemy(kind) && Simulator::HasNoVisibleEnemy(board, side) && !skillHasFocus) {
+      return SkillToPlayValidation::INVALID_TARGET;
+    }
+  }
+  const bool randomEnemy = HasTargetType(TargetType::RANDOM_ENEMY) ||
+                           HasTargetType(TargetType::LOWEST_HEALTH_ENEMY) ||
+                           HasTargetType(TargetType::HIGHEST_HEALTH_ENEMY);
+  if (randomEnemy && Simulator::HasNoVisibleEnemy(board, side)) return SkillToPlayValidation::INVALID_TARGET;
+  return SkillToPlayValidation::VALID;
+}
+
+bool Skill::IsValidTarget(const CharacterPtr& caster, const CharacterPtr& candidate, const CharacterList& board,
+                          Simulator* simulator, bool focusKnown, bool allowDead) const {
+  if (!caster || !candidate) return false;
+  bool focus = focusKnown;
+  if (!focus) {
+    SkillCastArgs args(nullptr, caster, candidate, &board, simulator != nullptr ? simulator->m_SimBoard.get() : nullptr,
+                       simulator != nullptr ? simulator->m_SkillResolutionContext.get() : nullptr, simulator);
+    focus = caster->HasStatusEffect(StatusEffectType::FOCUS) ||
+            caster->HasTriggeringPassiveEffect(PassiveTrigger::DURING_PLAY_SKILL, SkillPhase::UNDEFINED, args,
+                                               PassiveEffect::FOCUS);
+  }
+  if (!candidate->m_IsAlive && !allowDead) return false;
+
+  const bool sameSide = candidate->m_IsPlayer == caster->m_IsPlayer;
+  const bool isSelf = candidate->m_Id == caster->m_Id;
+  switch (GetSelectableTargetType()) {
+    case TargetType::ENEMY:
+    case TargetType::SELF_AND_ENEMY:
+      if (sameSide) return false;
+      if (focus) return true;
+      break;
+    case TargetType::ALLY:
+      return sameSide;
+    case TargetType::SELF_AND_ALLY:
+    case TargetType::OTHER_ALLY:
+      return sameSide && !isSelf;
+    case TargetType::ENEMY_IN_FRONT: {
+      if (sameSide) return false;
+      const CharacterPtr inFront = SkillResolver::GetEnemyInFront(*caster, board);
+      if (!inFront || inFront->m_Id != candidate->m_Id) return false;
+      if (focus) return true;
+      break;
+    }
+    default:
+      return true;
+  }
+  if (SomeOpponent(board, *caster, StatusEffectType::TAUNT, false)) {
+    return candidate->HasStatusEffect(StatusEffectType::TAUNT);
+  }
+  if (!candidate->HasStatusEffect(StatusEffectType::INVISIBILITY)) return true;
+  return SomeOpponent(board, *caster, StatusEffectType::INVISIBILITY, true);
+}
+
+bool Skill::HasAnyValidTarget(const CharacterPtr& caster, const CharacterList& candidates, const CharacterList& board,
+                              Simulator* simulator) const {
+  if (GetSelectableTargetType() == TargetType::UNDEFINED) return true;
+  return std::any_of(candidates.begin(), candidates.end(), [&](const CharacterPtr& candidate) {
+    return IsValidTarget(caster, candidate, board, simulator, m_HasFocus, false);
+  });
+}
+
+bool Skill::CanBePlayed(const CharacterPtr& caster, const CharacterList& candidates, const CharacterList& board,
+                        Simulator* simulator) const {
+  if (!m_IsPrimary && !(m_CooldownTurns < 1 && m_UsesPerRaid > 0)) return false;
+  return HasAnyValidTarget(caster, candidates, board, simulator);
+}
+
+}  // namespace Raid

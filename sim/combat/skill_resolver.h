@@ -1,0 +1,166 @@
+// Raid::SkillResolver: plays one cast of one skill (a card, an ultimate or a
+// queued passive) by one caster on the board. Resolve runs the skill's
+// phases in their fixed order, each on its own targets: fast status effects,
+// shields, specials, damage, heals, stat changes, slow status effects; then
+// the damage of status effects that react to casting, the caster's
+// expirations, the effects that wait for them, the condition at the end of
+// the spell, the caster's passives, its ultimate charge and the round's
+// record of the cast.
+//
+// The same resolver runs in a match (with a simulator: events, statistics,
+// scores and random draws from the match generator) and on the client's
+// prediction board or the enemy's look-ahead (no simulator: the characters
+// change exactly as in a match, nothing is reported and nothing is drawn).
+//
+// Split by concern: the pipeline (skill_resolver.cpp), target choice
+// (skill_resolver_targets.cpp), damage, heal and shield phases
+// (skill_resolver_amounts.cpp), specials (skill_resolver_specials.cpp),
+// status effects and stat changes (skill_resolver_status.cpp) and conditions
+// (skill_resolver_conditions.cpp).
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "sim/combat/character_fwd.h"
+#include "sim/values/decimal.h"
+#include "sim/records/enums.h"
+#include "sim/combat/skill_cast_args.h"
+
+class DeterministicRandom;
+
+namespace Raid {
+
+class SimBoard;
+class Simulator;
+class SkillResolutionContext;
+class SkillStatChanges;
+class StatusEffectData;
+
+class SkillResolver {
+ public:
+  // The random ally and random enemy that a consistent random choice of the
+  // cast keeps for its later phases and hits.
+  struct RandomPicks {
+    CharacterPtr m_Ally;
+    CharacterPtr m_Enemy;
+  };
+
+  explicit SkillResolver(const SkillCastArgs& args);
+
+  // Resolves the cast. Expects a skill, a caster, a board and a context.
+  void Resolve();
+
+  // Cast arguments with the resolver's skill, caster, board, sim board,
+  // context and simulator, aimed at `target`, or at the resolver's target
+  // when null.
+  SkillCastArgs CreateCastArgs(const CharacterPtr& target) const;
+
+  // --- Targets ---
+  std::vector<CharacterPtr> GetPhaseTargets(TargetType kind, bool& targetLock, bool focus, RandomPicks& picks,
+                                            SkillPhase phase);
+  std::vector<CharacterPtr> GetTargetsWithRedirect(TargetType kind, CharacterPtr& target, bool& targetLock,
+                                                   bool focus, RandomPicks& picks, bool consistent);
+  // Redirection of a single chosen target by TAUNT, INVISIBILITY and DIZZY;
+  // the first attempt of a cast locks the target.
+  RetargetValidation RedirectTarget(CharacterPtr& target, bool& targetLock, bool focus, bool targetsAlly);
+  std::vector<CharacterPtr> GetTargetSet(TargetType kind, const CharacterPtr& target, RandomPicks& picks,
+                                         bool consistent);
+  // The target set of a kind seen from the first character of a list.
+  std::vector<CharacterPtr> GetTargetsRelativeTo(TargetType kind, const std::vector<CharacterPtr>& list);
+  static CharacterPtr GetEnemyInFront(const Character& character, const CharacterList& characters);
+  static std::vector<CharacterPtr> GetAdjacentAllies(const Character& character, const CharacterList& characters);
+  // Whether some living entry of GetAdjacentAllies has a status effect of
+  // that kind; without building the list, since every hit asks.
+  static bool HasLivingAdjacentAllyWith(const Character& character, const CharacterList& characters,
+                                        StatusEffectType kind);
+
+  // --- Damage, healing and shields ---
+  Decimal CalculateCasterAttackAmount(Decimal value, MultiplierType kind, Decimal extra, bool factorOne) const;
+  Decimal CalculateCasterSupportAmount(Decimal value, MultiplierType kind, Decimal extra) const;
+  // The sum that the caster's DURING_PLAY_SKILL passives add for a target;
+  // their actions (status effects, stat changes, specials) happen at every
+  // call.
+  Decimal GetDuringPlayPassiveBonus(const CharacterPtr& target, SkillPhase phase);
+  Decimal ApplyPassiveModifier(const SkillPtr& passive, const CharacterPtr& target);
+  // Whether the caster's own passive, or one of its passive list, has the
+  // effect (IMPROVE_CRIT_CHANCE, IMPROVE_CRIT_DAMAGE), triggered or not.
+  bool CasterHasPassiveWithEffect(PassiveEffect effect) const;
+  // One hit of value on the target of the arguments.
+  void DealDamage(Decimal value, const SkillCastArgs& args, CombatBlockSource source, SkillPhase phase);
+  void ResolveDamagePhase(TargetType kind, std::vector<CharacterPtr> targets, CombatBlockSource source,
+                          SkillPhase phase);
+  void ResolveShieldPhase(const std::vector<CharacterPtr>& targets, CombatBlockSource source, SkillPhase phase);
+  void ResolveHealPhase(const std::vector<CharacterPtr>& targets, CombatBlockSource source, SkillPhase phase);
+
+  // --- Specials ---
+  void ResolveSpecialPhase(std::vector<CharacterPtr> targets, bool ignoreStats, CombatBlockSource source,
+                           SkillPhase phase);
+  // One special on one target. Also used without a skill (a power's full
+  // dispel); every step that touches the skill is skipped then.
+  void ApplySpecialEffect(SpecialEffectType kind, int32_t amount, StatusEffectFilter filter,
+                          StatusEffectType statusKind, const std::vector<StatusEffectData>* pool, int32_t number,
+                          bool firstTarget, const CharacterPtr& target, bool ignoreStats, CombatBlockSource source,
+                          bool chained);
+
+  // --- Status effects and stat changes ---
+  void ApplyStatusEffects(const SkillPtr& skill, const std::vector<CharacterPtr>& targets, const StatusEffectData& entry,
+                          CombatBlockSource source, bool setBlockTargets, SkillPhase phase, bool chainToPrevious,
+                          bool nextChained);
+  void ApplyStatusEffectToTarget(const SkillPtr& skill, const StatusEffectData& entry, const CharacterPtr& target,
+                                 CombatBlockSource source, SkillPhase phase, bool chainToPrevious, bool nextChained);
+  void ApplyStatChanges(const SkillPtr& skill, const SkillStatChanges& block, const std::vector<CharacterPtr>& targets,
+                        bool appendBlockTargets, SkillPhase phase);
+
+  // --- Conditions ---
+  bool IsConditionMetAtPhase(SkillPhase phase, const CharacterPtr& target, bool fast, bool killed, bool afterPhase,
+                             bool critical);
+  void ApplyConditionModifier(const SkillPtr& skill, const CharacterPtr& caster, const CharacterPtr& target);
+
+  SkillPtr m_Skill;
+  CharacterPtr m_Caster;
+  CharacterPtr m_Target;
+  SkillCastArgs::Board m_Board;
+  SimBoard* m_SimBoard = nullptr;
+  SkillResolutionContext* m_SkillResolutionContext = nullptr;
+  Simulator* m_Simulator = nullptr;
+
+ private:
+  // What one Resolve keeps between its phases.
+  struct CastState {
+    bool m_Focus = false;
+    RandomPicks m_Picks;
+  };
+
+  const CharacterList& Board() const;
+  // The match generator; null without a simulator (predictions draw
+  // nothing). A simulator without its generators has not started a round:
+  // std::logic_error.
+  DeterministicRandom* Generator() const;
+  bool IsAlly(const Character& character) const;
+  // The improvement of an IMPROVES_SKILL condition, with its side effects.
+  Decimal ImprovementAmount();
+  bool ConditionModifierIs(ConditionModifier modifier) const;
+  // Slays a target outright (execute, instakill).
+  void Slay(const CharacterPtr& target, bool& killed, const SkillCastArgs& args, CombatBlockSource source);
+  bool CanBeSlain(const Character& target) const;
+  void ResolveSupportPhase(const std::vector<CharacterPtr>& targets, CombatBlockSource source, SkillPhase phase,
+                           bool heal);
+  void PostCheck(SkillPhase phase);
+  void ResolveAfterExpirations();
+  void ResolveEndOfSpell();
+  void DamageFromCastingStatus(StatusEffectType kind, const CharacterPtr& holder,
+                               const std::vector<CharacterPtr>& victims);
+  void DetonateBombs(const CharacterPtr& target, CombatBlockSource source);
+  void IncreaseStatusAmounts(const CharacterPtr& target, int32_t percent, StatusEffectFilter filter,
+                             StatusEffectType statusKind, CombatBlockSource source, bool chained);
+  void ApplyRandomStatusEffects(const CharacterPtr& target, const std::vector<StatusEffectData>* pool,
+                                int32_t number, int32_t amount, bool ignoreStats, CombatBlockSource source,
+                                bool chained);
+
+  CastState m_Cast;
+};
+
+}  // namespace Raid

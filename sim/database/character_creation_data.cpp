@@ -1,0 +1,87 @@
+#include "sim/database/character_creation_data.h"
+
+#include <algorithm>
+#include <memory>
+#include <stdexcept>
+#include <utility>
+
+#include "sim/combat/character.h"
+#include "sim/values/int_math.h"
+#include "sim/combat/skill.h"
+
+namespace Raid {
+
+namespace {
+
+void AddSteps(CharacterStats& stats, const std::optional<std::vector<CharacterStats>>& steps, int32_t level) {
+  if (!steps || level <= 0) return;
+  const std::size_t count = std::min(static_cast<std::size_t>(level), steps->size());
+  for (std::size_t i = 0; i < count; ++i) stats.Add((*steps)[i]);
+}
+
+std::string Describe(const CharacterCreationData& record) {
+  return record.m_HeroVariantDefId ? "\"" + *record.m_HeroVariantDefId + "\"" : std::string("without id");
+}
+
+}  // namespace
+
+CharacterStats CharacterCreationData::GetStatsAtLevel(int32_t level) const {
+  if (!m_BaseStats) throw std::invalid_argument("character record " + Describe(*this) + " has no base stats");
+  CharacterStats stats = m_BaseStats->Clone();
+  AddSteps(stats, m_StatsProgression, level);
+  AddSteps(stats, m_ExtraProgression, level);
+  return stats;
+}
+
+CharacterPtr CharacterCreationData::CreateCharacter(const std::string& id, int32_t level,
+                                                    const std::vector<std::optional<Perk>>& perks, SkillList skills,
+                                                    const Skill* passiveSkill, const Skill* ultimate,
+                                                    std::vector<StatusEffectData> startingStatusEffects,
+                                                    const std::optional<std::vector<std::string>>& questPerkIds,
+                                                    bool isPlayer) const {
+  auto character = std::make_shared<Character>();
+  Character& c = *character;
+  c.m_Skills = std::move(skills);
+  c.m_UltimateCharges = 0;
+  if (m_IsHero) {
+    if (!m_ItemFilters) throw std::invalid_argument("hero record " + Describe(*this) + " has no item filters");
+    c.m_ItemFilters = *m_ItemFilters;
+    c.m_Level = std::max(1, level);
+  } else {
+    if (!m_Movesets) throw std::invalid_argument("enemy record " + Describe(*this) + " has no movesets");
+    c.m_Movesets = *m_Movesets;
+    c.m_Level = 1;
+  }
+  c.m_PassiveSkill = passiveSkill != nullptr ? passiveSkill->ClonePtr() : nullptr;
+  c.m_Ultimate = ultimate != nullptr ? ultimate->ClonePtr() : nullptr;
+  c.m_StartingStatusEffects = std::move(startingStatusEffects);
+  c.m_TargetedBySkillFlags = {false};
+  c.m_StatChanges.assign(static_cast<std::size_t>(Character::STAT_CHANGE_SLOTS), std::nullopt);
+  c.m_Name = m_Name;
+  c.m_Id = id;
+  c.m_DefId = m_DefId;
+  c.m_VariantDefId = m_HeroVariantDefId;
+  c.m_CurShield = 0;
+  c.m_IsAlive = true;
+  c.m_IsPlayer = isPlayer;
+  c.m_IsHero = m_IsHero;
+  c.m_BossIdName = m_BossIdName;
+  c.m_IsImmortal = m_IsImmortal;
+  c.m_Element = m_Element;
+  c.m_CharacterAI = m_CharacterAI;
+  c.m_DropGold = m_DropGold;
+  c.m_CooldownsUpdated = false;
+  c.m_ConditionApplied = false;
+  c.m_DropChance = m_DropChance;
+  c.m_DropChest = m_DropChest;
+  c.m_LootDropped = m_IsHero;
+  c.m_BaseStats = GetStatsAtLevel(level);
+  c.m_Health = c.m_CurHP = WrapAdd(c.m_BaseStats.m_Health, c.GetTotalStatChanges().m_Health);
+  c.m_Perks = perks;
+  if (questPerkIds) {
+    for (const std::string& perkId : *questPerkIds) c.m_PerkQuests.Add(perkId, 0);
+  }
+  return character;
+}
+
+}  // namespace Raid

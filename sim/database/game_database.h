@@ -1,0 +1,110 @@
+// GameDatabase: the simulator's table of game data: every skill, status
+// effect, mastery, power, character, chest, cost, avatar, emote, quest, rune,
+// perk and hero variant summary by definition id, plus the element
+// resistance, power tier, tutorial, raid scaling, rarity and loot criteria
+// tables. Filled once by its loader, then only read.
+//
+// Every table enumerates in the order its records were added (the order of
+// the source array): the powers on offer and the raid shop's perks are built
+// by walking the tables, and a seeded choice over them depends on it. A
+// look-up of an id that a table lacks throws KeyNotFoundError.
+//
+// A load that fails leaves the database exactly as it was: the new tables
+// are built aside and take the place of the old ones only once all of them
+// are complete.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "sim/database/game_database_record.h"
+
+namespace Raid {
+
+template <class T>
+using DatabaseTable = OrderedDictionary<std::string, T>;
+using ElementResistanceTable = std::vector<ElementResistances>;
+
+class GameDatabase {
+ public:
+  GameDatabase() = default;
+  GameDatabase(const GameDatabase&) = delete;
+  GameDatabase& operator=(const GameDatabase&) = delete;
+
+  // Fills the database from the record, the maps in the order skills,
+  // status effects, masteries, powers, characters, chests, costs, avatars,
+  // emotes, quests, runes, perks, heroes. An absent member, a record
+  // without id or an id met twice in one member throws (std::invalid_argument,
+  // DuplicateKeyError) and changes nothing.
+  void Load(StructGameDatabase record);
+  // Reads the record from the game database document, then loads it. Text
+  // that is not such a document throws Json::JsonError; either way a failed
+  // load changes nothing.
+  void LoadFromJson(std::string_view document);
+  // Empties every table and clears IsLoaded.
+  void Reset();
+
+  bool IsLoaded() const { return m_IsLoaded; }
+
+  const DatabaseTable<SkillCreationData>& Skills() const { return m_Skills; }
+  const DatabaseTable<StatusEffectRecord>& StatusEffects() const { return m_StatusEffects; }
+  const DatabaseTable<Mastery>& Masteries() const { return m_Masteries; }
+  const DatabaseTable<Power>& Powers() const { return m_Powers; }
+  const DatabaseTable<CharacterCreationData>& Characters() const { return m_Characters; }
+  const DatabaseTable<Chest>& Chests() const { return m_Chests; }
+  const DatabaseTable<Cost>& Costs() const { return m_Costs; }
+  const DatabaseTable<Avatar>& Avatars() const { return m_Avatars; }
+  const DatabaseTable<Emote>& Emotes() const { return m_Emotes; }
+  const DatabaseTable<Quest>& Quests() const { return m_Quests; }
+  const DatabaseTable<Rune>& Runes() const { return m_Runes; }
+  const DatabaseTable<Perk>& Perks() const { return m_Perks; }
+  const DatabaseTable<HeroVariantData>& Heroes() const { return m_Heroes; }
+
+  // Absent until a load succeeds.
+  const std::optional<ElementResistanceTable>& ElementResistances() const { return m_ElementResistances; }
+  const std::optional<std::vector<PowerTiersByElo>>& PowerTiers() const { return m_PowerTiers; }
+  const std::optional<std::vector<PowerModificationChance>>& PowerModificationChances() const {
+    return m_PowerModificationChances;
+  }
+  const std::optional<TutorialConfigTable>& TutorialConfigs() const { return m_TutorialConfigs; }
+  const std::optional<std::vector<RaidScalingTier>>& RaidScaling() const { return m_RaidScaling; }
+  const std::optional<std::vector<Rarity>>& Rarities() const { return m_Rarities; }
+  const std::optional<std::vector<LootCriteriaItem>>& HeroAspectLootCriteria() const {
+    return m_HeroAspectLootCriteria;
+  }
+  const std::optional<std::vector<LootCriteriaItem>>& SkillLootCriteria() const { return m_SkillLootCriteria; }
+
+  // The rarity and element rows by enumeration number; a number outside
+  // the table throws std::out_of_range.
+  const Rarity& GetRarity(RarityType rarity) const;
+  const Raid::ElementResistances& GetElementResistances(Element element) const;
+
+ private:
+  bool m_IsLoaded = false;
+  DatabaseTable<SkillCreationData> m_Skills;
+  DatabaseTable<StatusEffectRecord> m_StatusEffects;
+  DatabaseTable<Mastery> m_Masteries;
+  DatabaseTable<Power> m_Powers;
+  DatabaseTable<CharacterCreationData> m_Characters;
+  DatabaseTable<Chest> m_Chests;
+  DatabaseTable<Cost> m_Costs;
+  DatabaseTable<Avatar> m_Avatars;
+  DatabaseTable<Emote> m_Emotes;
+  DatabaseTable<Quest> m_Quests;
+  DatabaseTable<Rune> m_Runes;
+  DatabaseTable<Perk> m_Perks;
+  DatabaseTable<HeroVariantData> m_Heroes;
+  std::optional<ElementResistanceTable> m_ElementResistances;
+  std::optional<std::vector<PowerTiersByElo>> m_PowerTiers;
+  std::optional<std::vector<PowerModificationChance>> m_PowerModificationChances;
+  std::optional<TutorialConfigTable> m_TutorialConfigs;
+  std::optional<std::vector<RaidScalingTier>> m_RaidScaling;
+  std::optional<std::vector<Rarity>> m_Rarities;
+  std::optional<std::vector<LootCriteriaItem>> m_HeroAspectLootCriteria;
+  std::optional<std::vector<LootCriteriaItem>> m_SkillLootCriteria;
+};
+
+}  // namespace Raid

@@ -1,0 +1,107 @@
+// The playing order of a round's actions: instants first, the two sides
+// taking turns, then the other skills, again taking turns and numbered by
+// their place; non-instant actions of frozen casters wait for the end of
+// the round.
+
+#include <span>
+#include <utility>
+
+#include "sim/combat/character.h"
+#include "sim/values/intro_sort.h"
+#include "sim/match/sim_board.h"
+#include "sim/match/simulator.h"
+#include "sim/combat/skill.h"
+
+namespace Raid {
+
+namespace {
+
+bool IsInstant(const CharacterAction& action) { return action.m_Skill && action.m_Skill->m_Instant; }
+
+bool IsFrozen(const CharacterAction& action) {
+  return action.m_Caster && action.m_Caster->HasStatusEffect(StatusEffectType::FREEZE);
+}
+
+bool OnSide(const CharacterAction& action, bool side) { return action.m_Caster && action.m_Caster->m_IsPlayer == side; }
+
+// Moves the sides' actions from `from` to `to` alternately, the side with
+// priority first; a pass that finds nothing for its side still hands over.
+void TakeTurns(std::vector<CharacterAction>& from, std::vector<CharacterAction>& to, bool side, bool number) {
+  int32_t order = 1;
+  while (!from.empty()) {
+    for (auto it = from.begin(); it != from.end(); ++it) {
+      if (!OnSide(*it, side)) continue;
+      CharacterAction action = std::move(*it);
+      from.erase(it);
+      if (number) action.m_Order = order++;
+      to.push_back(std::move(action));
+      break;
+    }
+    side = !side;
+  }
+}
+
+}  // namespace
+
+int32_t Simulator::CompareActionsByOrder(const CharacterAction& a, const CharacterAction& b) {
+  return static_cast<int32_t>(static_cast<uint32_t>(a.m_Order) - static_cast<uint32_t>(b.m_Order));
+}
+
+int32_t Simulator::CompareCharactersByHealth(const CharacterPtr& a, const CharacterPtr& b) {
+  return a->m_CurHP < b->m_CurHP ? -1 : (a->m_CurHP > b->m_CurHP ? 1 : 0);
+}
+
+bool Simulator::PlayerHasPriority() const {
+  const SimBoard& board = *m_SimBoard;
+  const bool oddRound = board.m_CurrentRound % 2 != 0;
+  return (oddRound ? board.m_Player1 : !board.m_Player1) != board.m_Player1GoesSecond;
+}
+
+std::vector<CharacterAction> Simulator::OrderRoundActions(std::vector<CharacterAction>& actions) const {
+  std::vector<CharacterAction> instants;
+  std::vector<CharacterAction> others;
+  for (CharacterAction& action : actions) (IsInstant(action) ? instants : others).push_back(std::move(action));
+  actions.clear();
+
+  std::vector<CharacterAction> result;
+  // A side whose caster is missing never matches either side; the alternate
+  // passes would not end, so such an action cannot be ordered.
+  std::erase_if(instants, [](const CharacterAction& action) { return !action.m_Caster; });
+  std::erase_if(others, [](const CharacterAction& action) { return !action.m_Caster; });
+  TakeTurns(instants, result, PlayerHasPriority(), false);
+  TakeTurns(others, result, PlayerHasPriority(), true);
+  DeferFrozenActions(result);
+  return result;
+}
+
+void Simulator::DeferFrozenActions(std::vector<CharacterAction>& actions) {
+  std::vector<CharacterAction> deferred;
+  std::size_t i = 0;
+  while (i < actions.size()) {
+    CharacterAction& action = actions[i];
+    if (IsInstant(action) && i + 1 < actions.size() && IsInstant(actions[i + 1])) {
+      if (IsFrozen(action) && !IsFrozen(actions[i + 1])) std::swap(actions[i], actions[i + 1]);
+      ++i;
+    } else if (IsInstant(action) || !IsFrozen(action)) {
+      ++i;
+    } else {
+      InsertActionByOrder(deferred, std::move(action));
+      actions.erase(actions.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+  }
+  for (CharacterAction& action : deferred) actions.push_back(std::move(action));
+}
+
+void Simulator::InsertActionByOrder(std::vector<CharacterAction>& actions, CharacterAction action) {
+  auto it = actions.begin();
+  while (it != actions.end() && it->m_Order <= action.m_Order) ++it;
+  actions.insert(it, std::move(action));
+}
+
+void Simulator::ReorderQueuedActions() {
+  if (!m_CharacterActions) return;
+  IntroSort(std::span<CharacterAction>(*m_CharacterActions), CompareActionsByOrder);
+  DeferFrozenActions(*m_CharacterActions);
+}
+
+}  // namespace Raid

@@ -1,0 +1,177 @@
+#include "sim/match/replay_json.h"
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "sim/json/json.h"
+#include "sim/records/match_data_json.h"
+#include "sim/values/url_encoding.h"
+
+namespace Raid {
+
+namespace {
+
+template <class V, class R>
+void SkillActionFields(V& visit, R& r) {
+  visit("caster", r.caster);
+  visit("skill", r.skill);
+  visit("target", r.target);
+}
+
+template <class V, class R>
+void PowerActionFields(V& visit, R& r) {
+  visit("power", r.power);
+  visit("target", r.target);
+}
+
+template <class V, class R>
+void PerkActionFields(V& visit, R& r) {
+  visit("perk", r.perk);
+  visit("target", r.target);
+}
+
+template <class V, class R>
+void ServerActionsFields(V& visit, R& r) {
+  visit("mulligan", r.mulligan);
+  visit("actions", r.actions);
+  visit("powers", r.powers);
+  visit("perks", r.perks);
+}
+
+template <class T>
+std::optional<std::vector<T>> ToVector(const std::optional<std::deque<T>>& queue) {
+  if (!queue) return std::nullopt;
+  return std::vector<T>(queue->begin(), queue->end());
+}
+
+template <class T>
+std::optional<std::deque<T>> ToQueue(const std::optional<std::vector<T>>& array) {
+  if (!array) return std::nullopt;
+  return std::deque<T>(array->begin(), array->end());
+}
+
+}  // namespace
+
+RAID_JSON_RECORD(SkillAction, SkillActionFields)
+RAID_JSON_RECORD(PowerAction, PowerActionFields)
+RAID_JSON_RECORD(PerkAction, PerkActionFields)
+RAID_JSON_RECORD(ServerActions, ServerActionsFields)
+
+void FromJson(const Json::Value& json, ServerRoundActions& out) {
+  Json::ReadObject(json, out, [](Json::FieldReader& visit, ServerRoundActions& round) {
+    visit("actions1", round.actions1);
+    visit("actions2", round.actions2);
+    visit("m_SkillInstances1", round.m_SkillInstances1);
+    visit("m_SkillInstances2", round.m_SkillInstances2);
+  });
+  if (json.IsNull()) return;
+  // Either form carries a side: the parsed record wins over the text.
+  const auto readSide = [&json](std::string_view name, std::optional<std::string>& text) {
+    if (json.Find(name) == nullptr) return;
+    std::optional<ServerActions> side;
+    Json::ReadMember(json, name, side);
+    text = side ? Json::Serialize(*side) : std::string("null");
+  };
+  readSide("m_Actions1", out.actions1);
+  readSide("m_Actions2", out.actions2);
+}
+
+void ToJson(Json::Writer& writer, const ServerRoundActions& in) {
+  writer.BeginObject();
+  Json::FieldWriter visit(writer);
+  visit("actions1", in.actions1);
+  visit("actions2", in.actions2);
+  visit("m_HasActions1", in.HasActions1());
+  visit("m_HasActions2", in.HasActions2());
+  // A side whose text is no record (a round from outside that the simulator
+  // refused, and recorded before refusing it) has no parsed form: it is
+  // written by its text alone, so that it reads back, and is refused, as it
+  // came.
+  const auto parsedSide = [&visit](std::string_view name, const ServerRoundActions& round, bool first) {
+    std::optional<ServerActions> side;
+    try {
+      side = first ? round.GetActions1() : round.GetActions2();
+    } catch (const Json::JsonError&) {
+      return;
+    }
+    visit(name, side);
+  };
+  parsedSide("m_Actions1", in, true);
+  parsedSide("m_Actions2", in, false);
+  visit("m_SkillInstances1", in.m_SkillInstances1);
+  visit("m_SkillInstances2", in.m_SkillInstances2);
+  writer.EndObject();
+}
+
+void FromJson(const Json::Value& json, Replay& out) {
+  std::optional<std::vector<ServerRoundActionsPtr>> queueInputs = ToVector(out.m_QueueInputs);
+  std::optional<std::vector<int32_t>> queueSeeds = ToVector(out.m_QueueSeeds);
+  Json::ReadObject(json, out, [&](Json::FieldReader& visit, Replay& replay) {
+    visit("m_QueueInputs", queueInputs);
+    visit("m_QueueSeeds", queueSeeds);
+    visit("m_Inputs", replay.m_Inputs);
+    visit("m_Seeds", replay.m_Seeds);
+    visit("m_SurrenderIndex", replay.m_SurrenderIndex);
+  });
+  out.m_QueueInputs = ToQueue(queueInputs);
+  out.m_QueueSeeds = ToQueue(queueSeeds);
+}
+
+void ToJson(Json::Writer& writer, const Replay& in) {
+  writer.BeginObject();
+  Json::FieldWriter visit(writer);
+  visit("m_QueueInputs", ToVector(in.m_QueueInputs));
+  visit("m_QueueSeeds", ToVector(in.m_QueueSeeds));
+  visit("m_Inputs", in.m_Inputs);
+  visit("m_Seeds", in.m_Seeds);
+  visit("m_SurrenderIndex", in.m_SurrenderIndex);
+  writer.EndObject();
+}
+
+std::optional<ServerActions> ServerRoundActions::ParseSide(const std::optional<std::string>& text) {
+  if (!text) return std::nullopt;
+  return Json::Parse<std::optional<ServerActions>>(*text);
+}
+
+std::string ServerRoundActions::SideText(const std::optional<ServerActions>& value) {
+  return value ? Json::Serialize(*value) : std::string("null");
+}
+
+std::string ServerRoundActions::Encode(const std::optional<ServerActions>& value,
+                                       std::optional<EncodedSide>& encoded) {
+  std::string text = SideText(value);
+  // A perk id may not read back as it was written (invalid UTF-8 is
+  // replaced on the way), so a record with perks is always read from its
+  // text. Every other field is a small integer and comes back unchanged.
+  if (value && value->perks) {
+    encoded.reset();
+  } else {
+    encoded = EncodedSide{text, value};
+  }
+  return text;
+}
+
+std::optional<ServerActions> ServerRoundActions::ReadSide(const std::optional<std::string>& text,
+                                                          const std::optional<EncodedSide>& encoded) {
+  if (text && encoded && *text == encoded->m_Text) return encoded->m_Record;
+  return ParseSide(text);
+}
+
+ServerRoundActions::ServerRoundActions(const std::optional<ServerActions>& player1,
+                                       const std::optional<ServerActions>& player2)
+ {
+  // In the body: the kept records are members declared after the texts.
+  actions1 = Encode(player1, m_Encoded1);
+  actions2 = Encode(player2, m_Encoded2);
+}
+
+std::string Replay::ToUrlEncodedJson() {
+  FillArraysFromQueues();
+  const std::string text = Json::Serialize(*this);
+  m_Inputs.reset();
+  m_Seeds.reset();
+  return UrlEncodeQueryValue(text);
+}
+
+}  // namespace Raid

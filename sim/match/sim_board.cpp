@@ -1,0 +1,318 @@
+#include "sim/match/sim_board.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <utility>
+
+#include "sim/combat/character.h"
+#include "sim/database/character_creation_data.h"
+#include "sim/values/decimal.h"
+#include "sim/values/deterministic_random.h"
+#include "sim/database/game_database.h"
+#include "sim/values/int_math.h"
+#include "sim/combat/skill.h"
+#include "sim/database/skill_factory.h"
+
+namespace Raid {
+
+namespace {
+
+// The runtime's "00" format: at least two digits, a sign before them.
+std::string TwoDigits(int32_t value) {
+  const bool negative = value < 0;
+  std::string digits = std::to_string(negative ? -static_cast<int64_t>(value) : static_cast<int64_t>(value));
+  if (digits.size() < 2) digits.insert(0, 2 - digits.size(), '0');
+  return negative ? "-" + digits : digits;
+}
+
+bool IsEmpty(const std::optional<std::string>& text) { return !text || text->empty(); }
+
+const SimConfig& ConfigOf(const MatchData& match) {
+  if (!match.m_SimConfig) throw std::invalid_argument("the match data has no simulation configuration");
+  return *match.m_SimConfig;
+}
+
+const PlayerInfo& Player1Of(const MatchData& match) {
+  if (!match.m_Player1Info) throw std::invalid_argument("the match data has no summary of player 1");
+  return *match.m_Player1Info;
+}
+
+// Scales a character's base stats (crit values unchanged) by a factor
+// computed in 32-bit float, converted to decimal keeping 7 significant
+// digits, and sets its health to the scaled maximum.
+void ScaleBaseStats(Character& character, float factor) {
+  character.m_BaseStats.Multiply(Decimal::FromFloat(factor), false);
+  character.m_Health = character.m_BaseStats.m_Health;
+  character.m_CurHP = character.m_BaseStats.m_Health;
+}
+
+}  // namespace
+
+SimBoard::SimBoard(const GameDatabase& database, std::shared_ptr<const MatchData> match, bool player1)
+    : m_Database(&database), m_MatchData(std::move(match)) {
+  if (!m_MatchData) throw std::invalid_argument("a board needs match data");
+  const MatchData& data = *m_MatchData;
+  const SimConfig& config = ConfigOf(data);
+  const PlayerInfo& player1Info = Player1Of(data);
+
+  m_Player1 = player1;
+  m_InitialStage = data.m_InitialStage;
+  m_StarterPowerIds.clear();
+  m_PlayerModifierPowerId = data.m_PlayerModifierPowerId;
+  m_EnemyModifierPowerId = data.m_EnemyModifierPowerId;
+  m_RaidPerksInventory = data.m_StarterPowerIds ? *data.m_StarterPowerIds : std::vector<std::string>();
+  m_RaidPerksPool.reset();
+  m_RandomPerkShop.reset();
+  m_Gold = data.m_Gold;
+  m_DeltaGold = 0;
+  // Before the enemies are built: they read it.
+  m_StatsPercentageIncrease = GetRaidScalingPercentage(database, data);
+  m_Player1GoesSecond = false;
+  if (config.IsOnlinePvP() && data.m_Player2Info) {
+    m_MatchLevel = std::min(player1Info.m_Level, data.m_Player2Info->m_Level);
+  } else {
+    m_MatchLevel = player1Info.m_Level;
+  }
+  m_CurrentRound = 0;
+  m_CurrentPowerTier = 0;
+  m_AllyScore = 0;
+  m_EnemyScore = 0;
+  m_CurrentStage = m_InitialStage;
+  m_ScoresPlayer1.Reset();
+  m_ScoresPlayer2.Reset();
+
+  if (!data.m_HeroLineUp) throw std::invalid_argument("the match data has no hero line-up");
+  const HeroLineUp& lineUp = *data.m_HeroLineUp;
+  const auto heroesOf = [&lineUp](bool ofPlayer1) -> const std::vector<HeroLineUp::HeroConfig>& {
+    const std::optional<std::vector<HeroLineUp::HeroConfig>>& heroes =
+        ofPlayer1 ? lineUp.m_HeroesPlayer1 : lineUp.m_HeroesPlayer2;
+    if (!heroes) {
+      throw std::invalid_argument(std::string("the hero line-up has no heroes for player ") + (ofPlayer1 ? "1" : "2"));
+    }
+    return *heroes;
+  };
+  m_AllyCharacters = BuildHeroCharacters(heroesOf(player1), false);
+
+  switch (config.m_SimulationType) {
+    case SimulationType::ENDLESS_PVE:
+      m_EnemyCharacters = BuildEndlessStageEnemies(config, m_InitialStage);
+      m_NextEnemyCharacters = BuildEndlessStageEnemies(config, WrapAdd(m_InitialStage, 1));
+      break;
+    case SimulationType::RAID_PVE:
+    case SimulationType::TRAINING:
+      m_EnemyCharacters = BuildRaidStageEnemies(config, m_InitialStage).value_or(CharacterList());
+      m_NextEnemyCharacters = BuildRaidStageEnemies(config, WrapAdd(m_InitialStage, 1));
+      break;
+    default:
+      m_EnemyCharacters = BuildHeroCharacters(heroesOf(!player1), true);
+      m_NextEnemyCharacters.reset();
+      break;
+  }
+
+  m_IdsPowersPlayer1.clear();
+  m_IdsPowersPlayer2.clear();
+  m_IdsPowerTargetsPlayer1.clear();
+  m_IdsPowerTargetsPlayer2.clear();
+  m_PowerPassives1.clear();
+  m_PowerPassives2.clear();
+  m_PowerModificationType = ModificationType::NONE;
+  m_LivesPlayer1 = START_LIVES;
+  m_LivesPlayer2 = START_LIVES;
+  m_KillCountPlayer1 = 0;
+  m_KillCountPlayer2 = 0;
+  m_ManaPlayer1 = 0;
+  m_ManaPlayer2 = 0;
+  m_ManaPerTurn = STARTING_MANA;
+  m_LastRoundPVP = KILL_COUNT_LAST_ROUND;
+  m_PowersPool.reset();
+  m_RandomPowerSelection.reset();
+  m_GameplayAlteration.reset();
+  m_ChecksumCount = 0;
+  m_Checksum.fill(0);
+  m_LootChests.reset();
+}
+
+int32_t SimBoard::GetRaidScalingPercentage(const GameDatabase& database, const MatchData& match) {
+  if (!match.m_SimConfig || match.m_SimConfig->m_SimulationType != SimulationType::RAID_PVE) return 0;
+  const PlayerInfo& player1 = Player1Of(match);
+  if (!database.RaidScaling()) return 0;
+  for (const RaidScalingTier& tier : *database.RaidScaling()) {
+    if (tier.m_League != player1.m_League) continue;
+    if (tier.m_League == League::QUILLMAR || tier.m_Division == player1.m_Division) return tier.m_Percentage;
+  }
+  return 0;
+}
+
+CharacterList SimBoard::BuildHeroCharacters(const std::vector<HeroLineUp::HeroConfig>& heroes, bool isEnemy) const {
+  const GameDatabase& database = *m_Database;
+  const auto findPerk = [&database](const std::string& id) { return database.Perks().Find(id); };
+  CharacterList characters;
+  characters.reserve(heroes.size());
+  for (std::size_t i = 0; i < heroes.size(); ++i) {
+    const HeroLineUp::HeroConfig& hero = heroes[i];
+    if (!hero.m_Skin || !hero.m_Skin->m_DefId) {
+      throw std::invalid_argument("hero slot " + std::to_string(i) + " has no hero variant");
+    }
+    const SkinInstanceData& skin = *hero.m_Skin;
+    const CharacterCreationData& record = database.Characters().At(*skin.m_DefId);
+    const std::string id =
+        record.m_Name + (isEnemy ? "_ENEMY_HERO_" : "_HERO_") + TwoDigits(static_cast<int32_t>(i));
+
+    SkillList skills;
+    if (hero.m_Skills) {
+      skills.reserve(hero.m_Skills->size());
+      for (const std::optional<SkillInstanceData>& owned : *hero.m_Skills) {
+        if (!owned) {
+          skills.push_back(nullptr);
+          continue;
+        }
+        if (!owned->m_DefId) throw KeyNotFoundError("an owned skill of hero slot " + std::to_string(i) + " has no id");
+        skills.push_back(CreateSkill(database.Skills().At(*owned->m_DefId), database, owned->m_Collectible, id,
+                                     owned->m_Level, owned->m_CosmeticLevel,
+                                     skin.GetRuneForSkill(owned->m_DefId, findPerk)));
+      }
+    }
+
+    SkillPtr ultimate;
+    if (!IsEmpty(record.m_UltimateSkillId)) {
+      ultimate = CreateSkill(database.Skills().At(*record.m_UltimateSkillId), database, nullptr, id, skin.m_Level, 0,
+                             skin.GetRuneForSkill(record.m_UltimateSkillId, findPerk));
+    }
+
+    std::vector<std::optional<Perk>> perks;
+    std::optional<std::vector<std::string>> progressIds;
+    if (skin.m_Perks) {
+      for (const std::string& perkId : skin.m_Perks->m_Equipment) {
+        if (perkId.empty()) {
+          perks.emplace_back(std::nullopt);
+        } else {
+          perks.emplace_back(database.Perks().At(perkId));
+        }
+      }
+      progressIds.emplace();
+      for (const auto& entry : skin.m_Perks->m_Progress) progressIds->push_back(entry.first);
+    }
+
+    characters.push_back(record.CreateCharacter(id, skin.m_Level, perks, std::move(skills), nullptr, ultimate.get(),
+                                                {}, progressIds, !isEnemy));
+  }
+  return characters;
+}
+
+CharacterList SimBoard::BuildStageEnemies(const std::vector<std::string>& enemyIds, int32_t stage,
+                                          bool applyRaidScaling) const {
+  const GameDatabase& database = *m_Database;
+  CharacterList characters;
+  characters.reserve(enemyIds.size());
+  for (std::size_t i = 0; i < enemyIds.size(); ++i) {
+    const std::string& enemyId = enemyIds[i];
+    const CharacterCreationData& record = database.Characters().At(enemyId);
+    const std::string id = enemyId + "_ENEMY_STAGE" + TwoDigits(stage) + "_" + TwoDigits(static_cast<int32_t>(i));
+
+    SkillPtr passive;
+    if (!IsEmpty(record.m_PassiveSkillId)) {
+      passive = CreateSkill(database.Skills().At(*record.m_PassiveSkillId), database, nullptr, id, 1, 0, std::nullopt);
+    }
+    SkillList skills;
+    skills.reserve(record.m_SkillDefaultIds.size());
+    for (const std::string& skillId : record.m_SkillDefaultIds) {
+      skills.push_back(CreateSkill(database.Skills().At(skillId), database, nullptr, id, 1, 0, std::nullopt));
+    }
+    characters.push_back(record.CreateCharacter(id, 1, {}, std::move(skills), passive.get(), nullptr,
+                                                record.m_StartingStatusEffects, std::nullopt, false));
+  }
+  if (applyRaidScaling) {
+    const float factor = static_cast<float>(m_StatsPercentageIncrease) / 100.0f + 1.0f;
+    for (const CharacterPtr& character : characters) ScaleBaseStats(*character, factor);
+  }
+  return characters;
+}
+
+std::optional<CharacterList> SimBoard::BuildRaidStageEnemies(const SimConfig& config, int32_t stage) const {
+  if (!config.m_RaidPVEConfig) throw std::invalid_argument("the simulation configuration has no raid stages");
+  const std::vector<SimConfig::RaidPVEConfig::RaidStage>& stages = config.m_RaidPVEConfig->m_Stages;
+  if (stage < 0) throw std::out_of_range("raid stage " + std::to_string(stage) + " does not exist");
+  if (static_cast<std::size_t>(stage) >= stages.size()) return std::nullopt;
+  return BuildStageEnemies(stages[static_cast<std::size_t>(stage)].m_EnemyIds, stage,
+                           config.m_SimulationType == SimulationType::RAID_PVE);
+}
+
+CharacterList SimBoard::BuildEndlessStageEnemies(const SimConfig& config, int32_t stage) const {
+  if (!config.m_EndlessPVEConfig) throw std::invalid_argument("the simulation configuration has no endless stages");
+  const SimConfig::EndlessPVEConfig& endless = *config.m_EndlessPVEConfig;
+  const int32_t floor = endless.GetFloor(stage);
+  const bool bossStage = endless.IsLastStageOfFloor(stage);
+  DeterministicRandom random(WrapAdd(stage, endless.m_Seed));
+
+  std::vector<const SimConfig::EndlessPVEConfig::EndlessStage*> candidates;
+  for (const auto& candidate : bossStage ? endless.m_PossibleBossStages : endless.m_PossibleStages) {
+    if (WrapSub(candidate.m_MinimumFloor, 1) <= floor) candidates.push_back(&candidate);
+  }
+  const int32_t pick = random.Next(0, static_cast<int32_t>(candidates.size()));
+  if (static_cast<std::size_t>(pick) >= candidates.size()) {
+    throw std::out_of_range("endless stage " + std::to_string(stage) + " has no candidate for floor " +
+                            std::to_string(floor));
+  }
+  CharacterList characters = BuildStageEnemies(candidates[static_cast<std::size_t>(pick)]->m_EnemyIds, stage,
+                                               config.m_SimulationType == SimulationType::RAID_PVE);
+  const auto floorFactor = [floor](float multiplier) {
+    return (multiplier - 1.0f) * static_cast<float>(floor) + 1.0f;
+  };
+  for (const CharacterPtr& character : characters) {
+    const bool boss = character->m_BossIdName != BossIdName::NONE;
+    ScaleBaseStats(*character, floorFactor(boss ? endless.m_BossStatsMultiplier : endless.m_EnemiesStatsMultiplier));
+  }
+  return characters;
+}
+
+bool SimBoard::AdvanceStageEnemies(const SimConfig& config) {
+  if (m_InitialStage >= m_CurrentStage) return false;
+  m_EnemyCharacters = m_NextEnemyCharacters.value_or(CharacterList());
+  const int32_t next = WrapAdd(m_CurrentStage, 1);
+  switch (config.m_SimulationType) {
+    case SimulationType::ENDLESS_PVE:
+      m_NextEnemyCharacters = BuildEndlessStageEnemies(config, next);
+      break;
+    case SimulationType::RAID_PVE:
+    case SimulationType::TRAINING:
+      m_NextEnemyCharacters = BuildRaidStageEnemies(config, next);
+      break;
+    default:
+      m_NextEnemyCharacters.reset();
+      break;
+  }
+  return true;
+}
+
+const SkillList& SimBoard::GetPowerPassives(bool isPlayer) const {
+  return UsesPlayer1(isPlayer) ? m_PowerPassives1 : m_PowerPassives2;
+}
+
+bool SimBoard::HasBoss(const CharacterList& characters) {
+  return std::any_of(characters.begin(), characters.end(), [](const CharacterPtr& character) {
+    return character && character->m_BossIdName != BossIdName::NONE;
+  });
+}
+
+LootChestDrop SimBoard::AddLootChest(const std::optional<std::string>& chestId,
+                                     const std::optional<std::string>& characterId) {
+  if (!m_LootChests) m_LootChests.emplace();
+  m_LootChests->push_back({chestId, characterId});
+  return m_LootChests->back();
+}
+
+void SimBoard::AppendChecksumByte(uint8_t value) {
+  m_Checksum[static_cast<std::size_t>(m_ChecksumCount)] = value;
+  ++m_ChecksumCount;
+  if (m_ChecksumCount >= static_cast<int32_t>(CHECKSUM_LENGTH)) m_ChecksumCount = 0;
+}
+
+int32_t SimBoard::GetChecksumValue() const {
+  uint8_t accumulator[4] = {0, 0, 0, 0};
+  for (std::size_t i = 0; i < CHECKSUM_LENGTH; ++i) accumulator[i % 4] ^= m_Checksum[i];
+  const uint32_t value = static_cast<uint32_t>(accumulator[0]) | (static_cast<uint32_t>(accumulator[1]) << 8) |
+                         (static_cast<uint32_t>(accumulator[2]) << 16) | (static_cast<uint32_t>(accumulator[3]) << 24);
+  return static_cast<int32_t>(value);
+}
+
+}  // namespace Raid

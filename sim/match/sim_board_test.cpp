@@ -1,0 +1,283 @@
+#include "sim/match/sim_board.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "sim/combat/character.h"
+#include "sim/database/game_database.h"
+#include "sim/combat/skill.h"
+#include "sim/testing/fixture_database.h"
+
+namespace Raid {
+namespace {
+
+namespace Ids = Testing::FixtureIds;
+
+HeroLineUp::HeroConfig Hero(const char* variantId, int32_t level, std::vector<std::string> perks = {}) {
+  HeroLineUp::HeroConfig hero;
+  hero.m_Skin = SkinInstanceData(std::string(variantId), level);
+  hero.m_Skin->m_Perks->m_Equipment = std::move(perks);
+  hero.m_Skills = std::vector<std::optional<SkillInstanceData>>{SkillInstanceData(2, 1, std::string(Ids::kStrike)),
+                                                                std::nullopt};
+  return hero;
+}
+
+PlayerInfo Player(int32_t level, League league = League::BRONZE, Division division = Division::I) {
+  PlayerInfo info;
+  info.m_Level = level;
+  info.m_League = league;
+  info.m_Division = division;
+  return info;
+}
+
+std::shared_ptr<MatchData> PvpMatch(SimulationType type = SimulationType::PVP) {
+  auto match = std::make_shared<MatchData>();
+  match->m_SimConfig = SimConfig(type, std::nullopt, 20, std::nullopt);
+  match->m_HeroLineUp = HeroLineUp(std::vector<HeroLineUp::HeroConfig>{Hero(Ids::kKnight, 3)},
+                                   std::vector<HeroLineUp::HeroConfig>{Hero(Ids::kSage, 5), Hero(Ids::kKnight, 1)});
+  match->m_Player1Info = Player(7);
+  match->m_Player2Info = Player(12);
+  return match;
+}
+
+std::shared_ptr<MatchData> RaidMatch(SimulationType type, League league, Division division) {
+  SimConfig::RaidPVEConfig raid;
+  raid.m_Stages = {{{Ids::kWolf}}, {{Ids::kWolf, Ids::kBoss}}};
+  auto match = std::make_shared<MatchData>();
+  match->m_SimConfig = SimConfig(type, std::string("raid_0001"), 20, std::nullopt, raid);
+  match->m_HeroLineUp = HeroLineUp(std::vector<HeroLineUp::HeroConfig>{Hero(Ids::kKnight, 3)}, std::nullopt);
+  match->m_Player1Info = Player(4, league, division);
+  match->m_StarterPowerIds = std::vector<std::string>{Ids::kAmulet};
+  match->m_Gold = 25;
+  return match;
+}
+
+class SimBoardTest : public ::testing::Test {
+ protected:
+  void SetUp() override { Testing::LoadFixtureDatabase(database_); }
+  GameDatabase database_;
+};
+
+TEST_F(SimBoardTest, APlayerAgainstPlayerBoardBuildsBothLineUps) {
+  const SimBoard board(database_, PvpMatch(), true);
+  ASSERT_EQ(board.m_AllyCharacters.size(), 1u);
+  ASSERT_EQ(board.m_EnemyCharacters.size(), 2u);
+  const Character& knight = *board.m_AllyCharacters[0];
+  EXPECT_EQ(knight.m_Id, "Knight_HERO_00");
+  EXPECT_TRUE(knight.m_IsPlayer);
+  EXPECT_EQ(knight.m_Level, 3);
+  ASSERT_EQ(knight.m_Skills.size(), 2u);
+  EXPECT_EQ(knight.m_Skills[0]->m_OwnerId, "Knight_HERO_00");
+  EXPECT_EQ(knight.m_Skills[0]->m_Level, 2);
+  EXPECT_EQ(knight.m_Skills[1], nullptr);
+  ASSERT_NE(knight.m_Ultimate, nullptr);
+  EXPECT_EQ(knight.m_Ultimate->m_Level, 3);
+  EXPECT_EQ(board.m_EnemyCharacters[1]->m_Id, "Knight_ENEMY_HERO_01");
+  EXPECT_FALSE(board.m_EnemyCharacters[1]->m_IsPlayer);
+  EXPECT_FALSE(board.m_NextEnemyCharacters.has_value());
+
+  EXPECT_EQ(board.m_MatchLevel, 7);
+  EXPECT_EQ(board.m_LivesPlayer1, 3);
+  EXPECT_EQ(board.m_ManaPerTurn, 6);
+  EXPECT_EQ(board.m_LastRoundPVP, 6);
+  EXPECT_EQ(board.m_ScoresPlayer2.m_HighestDamageSkillId, "");
+  EXPECT_EQ(board.GetChecksumValue(), 0);
+}
+
+TEST_F(SimBoardTest, PlayerTwosBoardSeesTheMatchFromTheOtherSide) {
+  SimBoard board(database_, PvpMatch(), false);
+  ASSERT_EQ(board.m_AllyCharacters.size(), 2u);
+  EXPECT_EQ(board.m_AllyCharacters[0]->m_Id, "Sage_HERO_00");
+  EXPECT_EQ(board.m_EnemyCharacters[0]->m_Id, "Knight_ENEMY_HERO_00");
+
+  board.m_PowerPassives2 = {std::make_shared<Skill>()};
+  EXPECT_EQ(board.GetPowerPassives(true).size(), 1u);
+  EXPECT_TRUE(board.GetPowerPassives(false).empty());
+}
+
+TEST_F(SimBoardTest, MatchLevelTakesTheLowerLevelOnlyOnline) {
+  EXPECT_EQ(SimBoard(database_, PvpMatch(SimulationType::FRIENDLY_PVP), true).m_MatchLevel, 7);
+  auto match = PvpMatch(SimulationType::PVP);
+  match->m_Player1Info = Player(12);
+  match->m_Player2Info = Player(7);
+  EXPECT_EQ(SimBoard(database_, match, true).m_MatchLevel, 7);
+  auto sandbox = PvpMatch(SimulationType::SANDBOX);
+  sandbox->m_Player1Info = Player(12);
+  sandbox->m_Player2Info = Player(7);
+  EXPECT_EQ(SimBoard(database_, sandbox, true).m_MatchLevel, 12);
+}
+
+TEST_F(SimBoardTest, HeroIdsCountTheSlotWithAtLeastTwoDigits) {
+  const SimBoard board(database_, PvpMatch(), true);
+  std::vector<HeroLineUp::HeroConfig> heroes(12, Hero(Ids::kSage, 1));
+  const CharacterList characters = board.BuildHeroCharacters(heroes, false);
+  EXPECT_EQ(characters.front()->m_Id, "Sage_HERO_00");
+  EXPECT_EQ(characters.back()->m_Id, "Sage_HERO_11");
+  heroes.resize(101, Hero(Ids::kSage, 1));
+  EXPECT_EQ(board.BuildHeroCharacters(heroes, true).back()->m_Id, "Sage_ENEMY_HERO_100");
+}
+
+TEST_F(SimBoardTest, EquippedPerksGiveRunesAndTheirSlots) {
+  const SimBoard board(database_, PvpMatch(), true);
+  const CharacterList heroes =
+      board.BuildHeroCharacters({Hero(Ids::kKnight, 3, {"", Ids::kStrikeRunePerk, Ids::kAmuletPerk})}, false);
+  const Character& knight = *heroes[0];
+  ASSERT_EQ(knight.m_Perks.size(), 3u);
+  EXPECT_FALSE(knight.m_Perks[0].has_value());
+  EXPECT_EQ(knight.m_Perks[1]->m_Id, Ids::kStrikeRunePerk);
+  EXPECT_EQ(knight.m_Skills[0]->m_RuneId, Ids::kSharpRune);
+  EXPECT_EQ(knight.m_Ultimate->m_RuneId, std::nullopt);
+
+  EXPECT_THROW(board.BuildHeroCharacters({Hero(Ids::kKnight, 3, {"perk_9999"})}, false), KeyNotFoundError);
+  EXPECT_THROW(board.BuildHeroCharacters({Hero("hero_9999_variant_01", 3)}, false), KeyNotFoundError);
+}
+
+TEST_F(SimBoardTest, StageEnemiesAreNamedByStageAndPosition) {
+  const SimBoard board(database_, PvpMatch(), true);
+  const CharacterList enemies = board.BuildStageEnemies({Ids::kWolf, Ids::kBoss}, 3, false);
+  EXPECT_EQ(enemies[0]->m_Id, "enemy_a_ENEMY_STAGE03_00");
+  EXPECT_EQ(enemies[1]->m_Id, "enemy_boss_ENEMY_STAGE03_01");
+  EXPECT_EQ(enemies[0]->m_PassiveSkill, nullptr);
+  ASSERT_NE(enemies[1]->m_PassiveSkill, nullptr);
+  EXPECT_EQ(enemies[1]->m_PassiveSkill->m_OwnerId, "enemy_boss_ENEMY_STAGE03_01");
+  EXPECT_EQ(enemies[0]->m_Skills[0]->m_Level, 1);
+  EXPECT_EQ(enemies[0]->m_Health, 10);
+  EXPECT_TRUE(SimBoard::HasBoss(enemies));
+  EXPECT_FALSE(SimBoard::HasBoss({enemies[0]}));
+}
+
+TEST_F(SimBoardTest, RaidScalingPicksTheFirstMatchingTier) {
+  struct Case {
+    const char* name;
+    SimulationType type;
+    League league;
+    Division division;
+    int32_t percentage;
+  };
+  const Case cases[] = {
+      {"silver II", SimulationType::RAID_PVE, League::SILVER, Division::II, 15},
+      {"silver I has no tier", SimulationType::RAID_PVE, League::SILVER, Division::I, 0},
+      {"quillmar ignores the division", SimulationType::RAID_PVE, League::QUILLMAR, Division::IV, 40},
+      {"training never scales", SimulationType::TRAINING, League::SILVER, Division::II, 0},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(SimBoard::GetRaidScalingPercentage(database_, *RaidMatch(c.type, c.league, c.division)), c.percentage)
+        << c.name;
+  }
+}
+
+TEST_F(SimBoardTest, RaidScalingGoesThroughTheShortDecimalOfTheFloatFactor) {
+  // 15% makes the factor 1.15f, whose short decimal 1.15 turns health 10
+  // into 11.5, and that rounds to the even 12 (the float's exact value,
+  // just below 1.15, would give 11).
+  const SimBoard board(database_, RaidMatch(SimulationType::RAID_PVE, League::SILVER, Division::II), true);
+  EXPECT_EQ(board.m_StatsPercentageIncrease, 15);
+  ASSERT_EQ(board.m_EnemyCharacters.size(), 1u);
+  const Character& wolf = *board.m_EnemyCharacters[0];
+  EXPECT_EQ(wolf.m_BaseStats.m_Health, 12);
+  EXPECT_EQ(wolf.m_Health, 12);
+  EXPECT_EQ(wolf.m_CurHP, 12);
+  EXPECT_EQ(wolf.m_BaseStats.m_Attack, 3);  // 3.45 rounds to 3
+  ASSERT_TRUE(board.m_NextEnemyCharacters.has_value());
+  EXPECT_EQ((*board.m_NextEnemyCharacters)[1]->m_BaseStats.m_CritChance, 10);  // crit values unchanged
+
+  EXPECT_EQ(board.m_Gold, 25);
+  EXPECT_EQ(board.m_RaidPerksInventory, std::vector<std::string>{Ids::kAmulet});
+  EXPECT_TRUE(board.m_StarterPowerIds.empty());
+
+  const SimBoard training(database_, RaidMatch(SimulationType::TRAINING, League::SILVER, Division::II), true);
+  EXPECT_EQ(training.m_EnemyCharacters[0]->m_Health, 10);
+}
+
+TEST_F(SimBoardTest, StagesAdvanceIntoThePreparedEnemies) {
+  SimBoard board(database_, RaidMatch(SimulationType::RAID_PVE, League::BRONZE, Division::I), true);
+  const SimConfig& config = *board.m_MatchData->m_SimConfig;
+  EXPECT_FALSE(board.AdvanceStageEnemies(config));
+  board.m_CurrentStage = 1;
+  EXPECT_TRUE(board.AdvanceStageEnemies(config));
+  ASSERT_EQ(board.m_EnemyCharacters.size(), 2u);
+  EXPECT_EQ(board.m_EnemyCharacters[1]->m_Id, "enemy_boss_ENEMY_STAGE01_01");
+  // Past the configured stages there are no enemies, not an error.
+  EXPECT_FALSE(board.m_NextEnemyCharacters.has_value());
+}
+
+TEST_F(SimBoardTest, EndlessStagesScaleByTheirFloor) {
+  SimConfig::EndlessPVEConfig endless;
+  endless.m_StagesPerFloor = 3;
+  endless.m_PossibleStages = {{1, {Ids::kWolf}}, {3, {Ids::kBoss}}};
+  endless.m_PossibleBossStages = {{1, {Ids::kBoss}}};
+  endless.m_EnemiesStatsMultiplier = 1.5f;
+  endless.m_BossStatsMultiplier = 2.0f;
+  endless.m_Seed = 7;
+  const SimConfig config(SimulationType::ENDLESS_PVE, std::nullopt, 20, std::nullopt, endless);
+  const SimBoard board(database_, PvpMatch(), true);
+
+  // Floor 0: the factor is 1 whatever the multipliers.
+  EXPECT_EQ(board.BuildEndlessStageEnemies(config, 0)[0]->m_Health, 10);
+  // Stage 2 ends floor 0: a boss stage.
+  EXPECT_EQ(board.BuildEndlessStageEnemies(config, 2)[0]->m_DefId, Ids::kBoss);
+  // Stage 5 ends floor 1: the boss grows by 2x.
+  EXPECT_EQ(board.BuildEndlessStageEnemies(config, 5)[0]->m_Health, 400);
+  // Stage 3 is on floor 1, where only the wolf is a candidate.
+  const CharacterList floorOne = board.BuildEndlessStageEnemies(config, 3);
+  EXPECT_EQ(floorOne[0]->m_Health, 15);
+  // The same stage always gives the same enemies.
+  EXPECT_EQ(board.BuildEndlessStageEnemies(config, 3)[0]->m_Id, floorOne[0]->m_Id);
+
+  SimConfig::EndlessPVEConfig empty = endless;
+  empty.m_PossibleStages.clear();
+  EXPECT_THROW(board.BuildEndlessStageEnemies(SimConfig(SimulationType::ENDLESS_PVE, std::nullopt, 20, std::nullopt,
+                                                        empty),
+                                              0),
+               std::out_of_range);
+}
+
+TEST_F(SimBoardTest, TheChecksumFoldsTheRingIntoFourBytes) {
+  struct Case {
+    const char* name;
+    std::vector<uint8_t> bytes;
+    int32_t expected;
+  };
+  const Case cases[] = {
+      {"no bytes", {}, 0},
+      {"1 2 3 4", {1, 2, 3, 4}, 0x04030201},
+      {"positions 0 and 4 cancel", {1, 0, 0, 0, 1}, 0},
+      {"a high byte makes it negative", {0, 0, 0, 0x80}, static_cast<int32_t>(0x80000000u)},
+  };
+  for (const Case& c : cases) {
+    SimBoard board;
+    for (uint8_t byte : c.bytes) board.AppendChecksumByte(byte);
+    EXPECT_EQ(board.GetChecksumValue(), c.expected) << c.name;
+  }
+
+  SimBoard ring;
+  for (int i = 0; i < 100; ++i) ring.AppendChecksumByte(0);
+  EXPECT_EQ(ring.m_ChecksumCount, 0);
+  ring.AppendChecksumByte(9);
+  EXPECT_EQ(ring.m_Checksum[0], 9);
+  EXPECT_EQ(ring.m_ChecksumCount, 1);
+}
+
+TEST_F(SimBoardTest, LootChestsAreAppendedInDropOrder) {
+  SimBoard board;
+  EXPECT_FALSE(board.m_LootChests.has_value());
+  const LootChestDrop first = board.AddLootChest(std::string("chest_0001"), std::string("enemy_a_ENEMY_STAGE00_00"));
+  board.AddLootChest(std::string("chest_0002"), std::string("enemy_a_ENEMY_STAGE00_01"));
+  EXPECT_EQ(first.m_ChestId, "chest_0001");
+  ASSERT_EQ(board.m_LootChests->size(), 2u);
+  EXPECT_EQ((*board.m_LootChests)[1].m_ChestId, "chest_0002");
+}
+
+TEST_F(SimBoardTest, IncompleteMatchDataIsRefused) {
+  auto noPlayer2Heroes = PvpMatch();
+  noPlayer2Heroes->m_HeroLineUp->m_HeroesPlayer2.reset();
+  EXPECT_THROW(SimBoard(database_, noPlayer2Heroes, true), std::invalid_argument);
+  auto noConfig = PvpMatch();
+  noConfig->m_SimConfig.reset();
+  EXPECT_THROW(SimBoard(database_, noConfig, true), std::invalid_argument);
+}
+
+}  // namespace
+}  // namespace Raid

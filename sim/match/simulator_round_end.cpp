@@ -1,0 +1,213 @@
+// The end of a round: end-of-round effects and passives, resting, the
+// expirations of status effects and shields, the round's bookkeeping and
+// the next cards; and the playing of queued passives between states.
+
+#include <algorithm>
+
+#include "sim/combat/character.h"
+#include "sim/match/sim_board.h"
+#include "sim/records/sim_config.h"
+#include "sim/match/simulator.h"
+#include "sim/combat/skill.h"
+#include "sim/combat/skill_cast_args.h"
+#include "sim/combat/skill_resolution_context.h"
+#include "sim/records/tracking_data.h"
+
+namespace Raid {
+
+bool Simulator::StepTriggerEndOfRoundPassives() {
+  SimBoard& board = *m_SimBoard;
+  SkillResolutionContext& context = *m_SkillResolutionContext;
+  context.ResetRoundState(false, board.m_ManaPlayer1, board.m_ManaPlayer2);
+
+  bool applied = false;
+  for (const CharacterPtr& character : m_StageCharacters) {
+    if (!character->m_IsAlive || !character->HasStatusEffect(StatusEffectType::REGENERATION)) continue;
+    character->ApplyRegeneration(m_StageCharacters, &board, &context, this);
+    applied = true;
+  }
+  for (const CharacterPtr& character : m_StageCharacters) {
+    if (!character->m_IsAlive || !character->HasStatusEffect(StatusEffectType::AFTERSHOCK)) continue;
+    character->ApplyAftershock(m_StageCharacters, &board, &context, this);
+    applied = true;
+  }
+  for (const CharacterPtr& character : m_StageCharacters) {
+    if (!character->m_IsAlive || !character->HasStatusEffect(StatusEffectType::POISON)) continue;
+    character->ApplyPoison(m_StageCharacters, &board, &context, this);
+    applied = true;
+  }
+  bool played = false;
+  for (const CharacterPtr& character : m_StageCharacters) {
+    if (character->m_IsAlive && TriggerPassivesAndResolve(PassiveTrigger::END_OF_ROUND, character)) played = true;
+  }
+
+  const bool handOver = applied || played;
+  if (HasPendingPassives()) {
+    m_NextState = SimulatorState::RESTING;
+    SetState(SimulatorState::PLAY_PASSIVE, handOver);
+  } else {
+    SetState(SimulatorState::RESTING, handOver);
+  }
+  return true;
+}
+
+bool Simulator::StepResting() {
+  CharacterList resting;
+  for (const CharacterPtr& character : m_StageCharacters) {
+    if (!character->m_HasPlayedSkill) resting.push_back(character);
+  }
+  for (const CharacterPtr& character : resting) character->ExpireDebuffs(Expiration::REST, SkillCastArgs(*this));
+  for (const CharacterPtr& character : resting) character->ExpireBuffs(Expiration::REST, SkillCastArgs(*this));
+  for (const CharacterPtr& character : resting) {
+    character->GainUltimateCharge(this, m_SimBoard.get(), UltimateChargeEvent::RESTING, 0);
+    TriggerPassivesAndResolve(PassiveTrigger::ON_REST, character);
+  }
+  return PendingPassivesThen(SimulatorState::EXPIRE_END_OF_ROUND_STATUS_EFFECTS);
+}
+
+bool Simulator::StepExpireEndOfRoundStatusEffects() {
+  for (const CharacterPtr& character : m_StageCharacters) {
+    if (!character->m_CooldownsUpdated) {
+      character->ExpireDebuffs(Expiration::START_OF_CHARACTER_TURN, SkillCastArgs(*this));
+    }
+    character->ExpireDebuffs(Expiration::END_OF_ROUND, SkillCastArgs(*this));
+    character->ExpireDebuffs(Expiration::TWO_ROUNDS, SkillCastArgs(*this));
+  }
+  for (const CharacterPtr& character : m_StageCharacters) {
+    if (!character->HasStatusEffect(StatusEffectType::STEELSKIN) || character->m_CurShield <= 0) continue;
+    // New, empty cast arguments, as the rules have it: the heal happens but
+    // reports nothing.
+    character->Heal(character->m_CurShield, CombatBlockSource::NONE, SkillCastArgs(),
+                    character->GetStatusEffectId(StatusEffectType::STEELSKIN), true);
+  }
+  for (const CharacterPtr& character : m_StageCharacters) {
+    if (!character->m_CooldownsUpdated) {
+      character->ExpireBuffs(Expiration::START_OF_CHARACTER_TURN, SkillCastArgs(*this));
+    }
+    character->ExpireBuffs(Expiration::END_OF_ROUND, SkillCastArgs(*this));
+    character->ExpireBuffs(Expiration::TWO_ROUNDS, SkillCastArgs(*this));
+  }
+  return PendingPassivesThen(SimulatorState::EXPIRE_SHIELDS);
+}
+
+bool Simulator::StepExpireShields() {
+  for (const CharacterPtr& character : m_StageCharacters) {
+    if (character->HasStatusEffect(StatusEffectType::BASTION)) {
+      character->m_CurShield = RoundDecimalToInt(Decimal(character->m_CurShield) * Decimal(50) / Decimal(100));
+    } else {
+      character->m_CurShield = 0;
+    }
+  }
+  return PendingPassivesThen(SimulatorState::END_OF_ROUND);
+}
+
+bool Simulator::StepEndOfRound() {
+  ClearRoundState();
+  if (!IsMatchOver(true)) {
+    if (Config().IsTraining()) {
+      DrawTrainingRoundCards();
+    } else {
+      DrawRoundCards();
+    }
+  }
+  for (const CharacterPtr& character : m_StageCharacters) {
+    if (character->m_IsAlive) {
+      if (!character->m_CooldownsUpdated) character->TickCooldowns(nullptr);
+      if (!character->m_IsHero) character->TickMovesetCooldowns();
+    }
+    character->EndRound(this);
+    if (character->IsTracked()) {
+      character->m_Tracking->AddHealthPercentage(Decimal(character->m_CurHP) / Decimal(character->m_Health) *
+                                                 Decimal(100));
+    }
+  }
+  if (CheckMatchEnd(SimulatorState::NEXT_STAGE, true, true)) return true;
+  if (m_SimBoard->m_CurrentRound < Config().GetMaxRounds()) {
+    SetState(SimulatorState::NEXT_ROUND, true);
+  } else {
+    SetState(SimulatorState::OUT_OF_ROUNDS, false);
+  }
+  return true;
+}
+
+void Simulator::ClearRoundState() {
+  m_ActiveCharacter = nullptr;
+  m_ActiveCharacterNoPassive = nullptr;
+  m_SkillToPlay = nullptr;
+  m_SkillToPlayNoPassive = nullptr;
+  m_SelectedTarget = nullptr;
+  m_PowerChosen.reset();
+  m_PowerTargetChosen = nullptr;
+  m_MulliganChoice = nullptr;
+  m_MulliganOptionsPlayer1.reset();
+  m_MulliganOptionsPlayer2.reset();
+  for (CharacterList* list : {&m_TargetsShield1, &m_TargetsShield2, &m_TargetsDamage1, &m_TargetsDamage2,
+                              &m_TargetsSpecial, &m_TargetsSpecial2, &m_TargetsHeal1, &m_TargetsHeal2,
+                              &m_TargetsStatChanges, &m_TargetsStatusFast, &m_TargetsStatusSlow}) {
+    list->clear();
+  }
+  m_SkillToPlayValidation = SkillToPlayValidation::UNDEFINED;
+  m_RetargetValidation = RetargetValidation::UNCHANGED;
+  m_SkillIsFrozen = false;
+  m_TurnIsSkipped = false;
+  if (m_CharacterActions) m_CharacterActions->clear();
+  m_PlayerAttemptedActions.clear();
+  m_AllActions.clear();
+  m_SkillResolutionContext->ResetRoundState(false, m_SimBoard->m_ManaPlayer1, m_SimBoard->m_ManaPlayer2);
+}
+
+void Simulator::DrawRoundCards() {
+  for (const CharacterPtr& hero : m_StageCharacters) {
+    if (!hero->m_IsHero) continue;
+    const SkillPtr& ultimate = hero->m_Ultimate;
+    const bool pending = ultimate && ultimate->m_Drawable && hero->m_UltimateCharges >= ultimate->m_UltimateCost;
+    const auto handLength = static_cast<int32_t>(hero->m_Hand.size());
+    if (pending && hero->CountHandSkills(false) + 1 >= handLength) {
+      hero->PutUltimateInHand(*this);
+      continue;
+    }
+    const auto draw = [this, &hero] {
+      const std::string drawn = hero->DrawCard(*this);
+      if (hero->m_IsPlayer) EmitDrawSnapshot(*hero, drawn, CombatBlockSource::NONE, false, true);
+    };
+    draw();
+    if (hero->HasStatusEffect(StatusEffectType::BLESSED) && (!pending || hero->CountHandSkills(false) + 1 < handLength)) {
+      draw();
+    }
+    if (pending) hero->PutUltimateInHand(*this);
+  }
+}
+
+// ---- passives between states --------------------------------------------------------
+
+bool Simulator::StepPlayPassive() {
+  m_RetargetValidation = RetargetValidation::UNCHANGED;
+  m_SkillIsFrozen = false;
+  bool played = false;
+  if (HasPendingPassives()) {
+    PassiveSkillData entry = m_SkillResolutionContext->DequeuePassive();
+    m_ActiveCharacter = entry.m_Caster;
+    m_SkillToPlay = entry.m_Passive;
+    m_SelectedTarget = entry.m_Target;
+    if (entry.m_Caster->m_IsAlive || entry.m_CanBeCastedWhileDead) {
+      entry.m_Caster->m_StatsAtBeginningOfTurn = entry.m_Caster->GetTotalStatChanges();
+      m_SkillToPlayValidation = entry.m_Passive->GetCastValidity(
+          true, entry.m_Passive->m_HasFocus, entry.m_Caster.get(), entry.m_Target.get(), m_StageCharacters, this);
+      if (m_SkillToPlayValidation == SkillToPlayValidation::VALID) {
+        ResolveSkill(entry.m_Passive, entry.m_Caster, entry.m_Target);
+      }
+      played = true;
+    }
+    if (HasPendingPassives()) {
+      // One passive per step, each with its own snapshot.
+      SetState(SimulatorState::PLAY_PASSIVE, played);
+      return true;
+    }
+    ReorderQueuedActions();
+  }
+  if (CheckMatchEnd(m_NextState, false, played)) return true;
+  SetState(m_NextState, played);
+  return true;
+}
+
+}  // namespace Raid

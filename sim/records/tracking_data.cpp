@@ -1,0 +1,114 @@
+#include "sim/records/tracking_data.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "sim/values/int_math.h"
+
+namespace Raid {
+namespace {
+
+bool IsNullOrEmpty(const std::optional<std::string>& id) { return !id || id->empty(); }
+
+void AddToTable(std::optional<OrderedDictionary<std::string, int32_t>>& table, const std::string& id,
+                int32_t amount) {
+  if (!table) table.emplace();
+  if (int32_t* value = table->Find(id)) {
+    *value = WrapAdd(*value, amount);
+  } else {
+    table->Add(id, amount);
+  }
+}
+
+// The total and the highest of one kind of amount for one skill.
+void AddAmount(int32_t& total, int32_t& highest, int32_t amount, bool created) {
+  if (created) {
+    total = amount;
+    highest = amount;
+    return;
+  }
+  total = WrapAdd(total, amount);
+  highest = std::max(highest, amount);
+}
+
+}  // namespace
+
+bool TrackingData::IsMaximum(TrackingStat stat) {
+  return stat == TrackingStat::HIGHEST_DAMAGE || stat == TrackingStat::HIGHEST_HEAL ||
+         stat == TrackingStat::HIGHEST_SHIELD;
+}
+
+void TrackingData::AddStat(TrackingStat stat, int32_t value) {
+  const bool maximum = IsMaximum(stat);
+  auto& table = maximum ? m_MaxStats : m_BaseStats;
+  int32_t* stored = table.Find(stat);
+  if (stored == nullptr) {
+    table.Add(stat, value);
+  } else {
+    *stored = maximum ? std::max(*stored, value) : WrapAdd(*stored, value);
+  }
+}
+
+int32_t TrackingData::GetStat(TrackingStat stat) const {
+  const int32_t* stored = (IsMaximum(stat) ? m_MaxStats : m_BaseStats).Find(stat);
+  return stored != nullptr ? *stored : 0;
+}
+
+TrackingData::BasicSpellData* TrackingData::SpellEntry(const std::string& skillId, bool& created) {
+  if (!m_BasicSpellData) m_BasicSpellData.emplace();
+  BasicSpellData* entry = m_BasicSpellData->Find(skillId);
+  created = entry == nullptr;
+  if (created) entry = &m_BasicSpellData->Add(skillId, BasicSpellData());
+  return entry;
+}
+
+void TrackingData::RecordHit(int32_t damage, bool isCrit, bool isVulnerable, bool isKill, int32_t round,
+                             const std::optional<std::string>& skillId, StatusEffectType statusEffectType,
+                             const std::optional<std::string>& statusEffectId) {
+  if (!m_Hits) m_Hits.emplace();
+  m_Hits->push_back(HitRecord{damage, isCrit, isVulnerable, isKill, round, skillId, statusEffectType, statusEffectId});
+  if (IsNullOrEmpty(skillId)) return;
+  bool created = false;
+  BasicSpellData* entry = SpellEntry(*skillId, created);
+  AddAmount(entry->m_TotalDamage, entry->m_HighestDamage, damage, created);
+}
+
+void TrackingData::AddSpellPlayed(const std::optional<std::string>& skillId) {
+  if (IsNullOrEmpty(skillId)) return;
+  bool created = false;
+  BasicSpellData* entry = SpellEntry(*skillId, created);
+  entry->m_TimesPlayed = created ? 1 : WrapAdd(entry->m_TimesPlayed, 1);
+}
+
+void TrackingData::AddSpellHeal(const std::optional<std::string>& skillId, int32_t amount) {
+  if (IsNullOrEmpty(skillId)) return;
+  bool created = false;
+  BasicSpellData* entry = SpellEntry(*skillId, created);
+  AddAmount(entry->m_TotalHeal, entry->m_HighestHeal, amount, created);
+}
+
+void TrackingData::AddSpellShield(const std::optional<std::string>& skillId, int32_t amount) {
+  if (IsNullOrEmpty(skillId)) return;
+  bool created = false;
+  BasicSpellData* entry = SpellEntry(*skillId, created);
+  AddAmount(entry->m_TotalShield, entry->m_HighestShield, amount, created);
+}
+
+void TrackingData::AddStatusApplied(const std::optional<std::string>& statusEffectId) {
+  if (!IsNullOrEmpty(statusEffectId)) AddToTable(m_StatusApplied, *statusEffectId, 1);
+}
+
+void TrackingData::AddStatusAmountApplied(const std::optional<std::string>& statusEffectId, int32_t amount) {
+  if (!IsNullOrEmpty(statusEffectId)) AddToTable(m_StatusAmountsApplied, *statusEffectId, amount);
+}
+
+void TrackingData::AddStatusTriggered(const std::optional<std::string>& statusEffectId) {
+  if (!IsNullOrEmpty(statusEffectId)) AddToTable(m_StatusTriggered, *statusEffectId, 1);
+}
+
+void TrackingData::AddHealthPercentage(Decimal value) {
+  if (!m_HealthPercentagePerRound) m_HealthPercentagePerRound.emplace();
+  m_HealthPercentagePerRound->push_back(value);
+}
+
+}  // namespace Raid

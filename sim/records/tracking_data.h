@@ -1,0 +1,75 @@
+// The statistics of one character over one match: totals and maxima per
+// statistic, every hit it dealt, per-skill totals, status effect counts and
+// its health round by round. It only accumulates.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "sim/values/decimal.h"
+#include "sim/records/enums.h"
+#include "sim/values/ordered_dictionary.h"
+
+namespace Raid {
+
+class TrackingData {
+ public:
+  struct BasicSpellData {
+    int32_t m_TimesPlayed = 0;
+    // Carried but never counted.
+    int32_t m_TotalCrits = 0;
+    int32_t m_TotalDamage = 0;
+    int32_t m_TotalHeal = 0;
+    int32_t m_TotalShield = 0;
+    int32_t m_HighestDamage = 0;
+    int32_t m_HighestHeal = 0;
+    int32_t m_HighestShield = 0;
+  };
+
+  struct HitRecord {
+    int32_t m_Damage = 0;
+    bool m_IsCrit = false;
+    bool m_IsVulnerable = false;
+    bool m_IsKill = false;
+    int32_t m_Round = 0;
+    std::optional<std::string> m_SkillId;
+    StatusEffectType m_StatusEffectType = StatusEffectType::UNDEFINED;
+    std::optional<std::string> m_StatusEffectId;
+  };
+
+  // HIGHEST_DAMAGE, HIGHEST_HEAL and HIGHEST_SHIELD keep maxima; every other
+  // statistic is a sum (wrapping at 32 bits).
+  static bool IsMaximum(TrackingStat stat);
+
+  void AddStat(TrackingStat stat, int32_t value);
+  // 0 for a statistic never added.
+  int32_t GetStat(TrackingStat stat) const;
+  void RecordHit(int32_t damage, bool isCrit, bool isVulnerable, bool isKill, int32_t round,
+                 const std::optional<std::string>& skillId, StatusEffectType statusEffectType,
+                 const std::optional<std::string>& statusEffectId);
+  // The per-id operations do nothing for a null or empty id.
+  void AddSpellPlayed(const std::optional<std::string>& skillId);
+  void AddSpellHeal(const std::optional<std::string>& skillId, int32_t amount);
+  void AddSpellShield(const std::optional<std::string>& skillId, int32_t amount);
+  void AddStatusApplied(const std::optional<std::string>& statusEffectId);
+  void AddStatusAmountApplied(const std::optional<std::string>& statusEffectId, int32_t amount);
+  void AddStatusTriggered(const std::optional<std::string>& statusEffectId);
+  void AddHealthPercentage(Decimal value);
+
+  OrderedDictionary<TrackingStat, int32_t> m_BaseStats;
+  OrderedDictionary<TrackingStat, int32_t> m_MaxStats;
+  // Each of these stays null until first needed.
+  std::optional<std::vector<HitRecord>> m_Hits;
+  std::optional<OrderedDictionary<std::string, BasicSpellData>> m_BasicSpellData;
+  std::optional<OrderedDictionary<std::string, int32_t>> m_StatusApplied;
+  std::optional<OrderedDictionary<std::string, int32_t>> m_StatusAmountsApplied;
+  std::optional<OrderedDictionary<std::string, int32_t>> m_StatusTriggered;
+  std::optional<std::vector<Decimal>> m_HealthPercentagePerRound;
+
+ private:
+  BasicSpellData* SpellEntry(const std::string& skillId, bool& created);
+};
+
+}  // namespace Raid

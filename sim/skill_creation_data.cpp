@@ -1,9 +1,0 @@
-#include "sim/skill_creation_data.h"
-
-namespace Raid {
-
-SkillCreationData::SkillCreationData()
-    : m_LevelProgress(std::vector<LevelProgressData>(
-          kDefaultLevelCount, LevelProgressData{0, std::vector<MasteryProgressData>()})) {}
-
-}  // namespace Raid

@@ -1,0 +1,926 @@
+// Raid::Decimal arithmetic. Every operation computes the exact result in
+// wide integers and then rounds it half to even to the largest scale (at most
+// 28) whose magnitude fits in 96 bits, the way the backend runtime does. The
+// places where the runtime's result is not simply "the exact value, rounded"
+// (the sign and scale of zero results, division dropping trailing zeros,
+// parse rounding of long inputs) are reproduced on purpose and marked.
+#include "sim/values/decimal.h"
+
+#include <bit>
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <stdexcept>
+
+namespace Raid {
+
+__extension__ typedef unsigned __int128 u128;
+
+namespace {
+
+constexpr u128 kMaxMantissa = (static_cast<u128>(1) << 96) - 1;
+constexpr int kMaxScale = 28;
+
+constexpr uint64_t kPow10U64[20] = {1ULL,
+                                    10ULL,
+                                    100ULL,
+                                    1000ULL,
+                                    10000ULL,
+                                    100000ULL,
+                                    1000000ULL,
+                                    10000000ULL,
+                                    100000000ULL,
+                                    1000000000ULL,
+                                    10000000000ULL,
+                                    100000000000ULL,
+                                    1000000000000ULL,
+                                    10000000000000ULL,
+                                    100000000000000ULL,
+                                    1000000000000000ULL,
+                                    10000000000000000ULL,
+                                    100000000000000000ULL,
+                                    1000000000000000000ULL,
+                                    10000000000000000000ULL};
+
+constexpr u128 Pow10(int n) {
+  return n <= 19 ? static_cast<u128>(kPow10U64[n])
+                 : static_cast<u128>(kPow10U64[n - 19]) * kPow10U64[19];
+}
+
+// The double powers of ten the runtime's float and double conversions scale
+// by (each the double nearest the power).
+constexpr double kDoublePow10[29] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,
+                                     1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19,
+                                     1e20, 1e21, 1e22, 1e23, 1e24, 1e25, 1e26, 1e27, 1e28};
+
+// kFitLimit[n]: the largest mantissa that can be multiplied by 10^n and stay
+// within 96 bits.
+struct FitLimits {
+  u128 value[29];
+  constexpr FitLimits() : value() {
+    for (int n = 0; n <= 28; ++n) value[n] = kMaxMantissa / Pow10(n);
+  }
+};
+constexpr FitLimits kFitLimit;
+
+inline int BitLength(u128 v) {
+  const uint64_t hi = static_cast<uint64_t>(v >> 64);
+  if (hi != 0) return 128 - std::countl_zero(hi);
+  return 64 - std::countl_zero(static_cast<uint64_t>(v));
+}
+
+// (hi:lo) / d for hi < d, the remainder in *rem.
+inline uint64_t Div128By64(uint64_t hi, uint64_t lo, uint64_t d, uint64_t* rem) {
+#if defined(__x86_64__)
+  uint64_t q;
+  uint64_t r;
+  __asm__("divq %4" : "=a"(q), "=d"(r) : "a"(lo), "d"(hi), "rm"(d) : "cc");
+  *rem = r;
+  return q;
+#else
+  const u128 n = (static_cast<u128>(hi) << 64) | lo;
+  *rem = static_cast<uint64_t>(n % d);
+  return static_cast<uint64_t>(n / d);
+#endif
+}
+
+// Any 128-bit value by a 64-bit divisor.
+inline u128 DivRem128(u128 n, uint64_t d, uint64_t* rem) {
+  const uint64_t hi = static_cast<uint64_t>(n >> 64);
+  const uint64_t lo = static_cast<uint64_t>(n);
+  if (hi == 0) {
+    *rem = lo % d;
+    return lo / d;
+  }
+  const uint64_t qhi = hi / d;
+  const uint64_t qlo = Div128By64(hi % d, lo, d, rem);
+  return (static_cast<u128>(qhi) << 64) | qlo;
+}
+
+// A 96-bit value by a small constant, in 64-bit steps the compiler turns into
+// multiplications.
+template <uint32_t D>
+inline u128 DivSmall(u128 v, uint32_t* rem) {
+  const uint64_t hi = static_cast<uint64_t>(v >> 64);
+  const uint64_t mid = static_cast<uint64_t>(v >> 32) & 0xFFFFFFFFu;
+  const uint64_t lo = static_cast<uint64_t>(v) & 0xFFFFFFFFu;
+  const uint64_t qhi = hi / D;
+  uint64_t r = hi % D;
+  const uint64_t xm = (r << 32) | mid;
+  const uint64_t qmid = xm / D;
+  r = xm % D;
+  const uint64_t xl = (r << 32) | lo;
+  const uint64_t qlo = xl / D;
+  *rem = static_cast<uint32_t>(xl % D);
+  return (static_cast<u128>(qhi) << 64) | (qmid << 32) | qlo;
+}
+
+// A 192-bit unsigned integer, least significant word first: exact products
+// and aligned sums before rounding.
+struct U192 {
+  uint64_t w[3] = {0, 0, 0};
+};
+
+inline U192 ToU192(u128 v) {
+  U192 r;
+  r.w[0] = static_cast<uint64_t>(v);
+  r.w[1] = static_cast<uint64_t>(v >> 64);
+  return r;
+}
+
+// a, b < 2^96.
+inline U192 Mul96(u128 a, u128 b) {
+  const uint64_t a0 = static_cast<uint64_t>(a);
+  const uint64_t a1 = static_cast<uint64_t>(a >> 64);
+  const uint64_t b0 = static_cast<uint64_t>(b);
+  const uint64_t b1 = static_cast<uint64_t>(b >> 64);
+  const u128 p00 = static_cast<u128>(a0) * b0;
+  const u128 p01 = static_cast<u128>(a0) * b1;
+  const u128 p10 = static_cast<u128>(a1) * b0;
+  const u128 p11 = static_cast<u128>(a1) * b1;
+  U192 r;
+  r.w[0] = static_cast<uint64_t>(p00);
+  const u128 mid = (p00 >> 64) + static_cast<uint64_t>(p01) + static_cast<uint64_t>(p10);
+  r.w[1] = static_cast<uint64_t>(mid);
+  const u128 high = (mid >> 64) + (p01 >> 64) + (p10 >> 64) + p11;
+  r.w[2] = static_cast<uint64_t>(high);
+  return r;
+}
+
+inline void AddTo(U192& a, u128 b) {
+  const u128 s0 = static_cast<u128>(a.w[0]) + static_cast<uint64_t>(b);
+  a.w[0] = static_cast<uint64_t>(s0);
+  const u128 s1 = static_cast<u128>(a.w[1]) + static_cast<uint64_t>(b >> 64) + (s0 >> 64);
+  a.w[1] = static_cast<uint64_t>(s1);
+  a.w[2] += static_cast<uint64_t>(s1 >> 64);
+}
+
+// a >= b.
+inline void SubFrom(U192& a, u128 b) {
+  const uint64_t b0 = static_cast<uint64_t>(b);
+  const uint64_t b1 = static_cast<uint64_t>(b >> 64);
+  const uint64_t borrow0 = a.w[0] < b0 ? 1 : 0;
+  a.w[0] -= b0;
+  const u128 sub1 = static_cast<u128>(b1) + borrow0;
+  const uint64_t borrow1 = static_cast<u128>(a.w[1]) < sub1 ? 1 : 0;
+  a.w[1] = static_cast<uint64_t>(static_cast<u128>(a.w[1]) - sub1);
+  a.w[2] -= borrow1;
+}
+
+inline bool FitsMantissa(const U192& v) { return v.w[2] == 0 && (v.w[1] >> 32) == 0; }
+
+inline u128 Low128(const U192& v) { return (static_cast<u128>(v.w[1]) << 64) | v.w[0]; }
+
+inline int BitLength(const U192& v) {
+  if (v.w[2] != 0) return 192 - std::countl_zero(v.w[2]);
+  return BitLength(Low128(v));
+}
+
+inline uint64_t DivRemInPlace(U192& v, uint64_t d) {
+  uint64_t r = 0;
+  for (int i = 2; i >= 0; --i) {
+    if (r == 0 && v.w[i] < d) {
+      r = v.w[i];
+      v.w[i] = 0;
+      continue;
+    }
+    v.w[i] = Div128By64(r, v.w[i], d, &r);
+  }
+  return r;
+}
+
+inline void Increment(U192& v) {
+  for (uint64_t& word : v.w) {
+    if (++word != 0) break;
+  }
+}
+
+// v / 10^k rounded half to even, over the exact remainder.
+U192 DivPow10RoundHalfEven(U192 v, int k) {
+  bool sticky = false;
+  while (k > 19) {
+    sticky |= DivRemInPlace(v, kPow10U64[19]) != 0;
+    k -= 19;
+  }
+  if (k == 0) return v;
+  const uint64_t divisor = kPow10U64[k];
+  const uint64_t rem = DivRemInPlace(v, divisor);
+  const uint64_t half = divisor / 2;
+  if (rem > half || (rem == half && (sticky || (v.w[0] & 1) != 0))) Increment(v);
+  return v;
+}
+
+// Rounds an exact value at `scale` (which may exceed 28) to the largest scale
+// at most 28 whose rounded magnitude fits in 96 bits. Throws when that
+// would need a negative scale.
+u128 RoundToFit(const U192& v, int scale, int* outScale) {
+  int k = scale > kMaxScale ? scale - kMaxScale : 0;
+  const int bits = BitLength(v);
+  if (bits > 96) {
+    // A lower bound on the digits to drop: log10(2) ~ 77/256 from below.
+    const int estimate = (((bits - 97) * 77) >> 8) + 1;
+    if (estimate > k) k = estimate;
+  }
+  for (;;) {
+    if (k > scale) throw std::overflow_error("decimal overflow");
+    const U192 q = DivPow10RoundHalfEven(v, k);
+    if (FitsMantissa(q)) {
+      *outScale = scale - k;
+      return Low128(q);
+    }
+    ++k;
+  }
+}
+
+// Drops one factor 10^Digits from m when m has it and the budget allows.
+// Every power of ten has as many factors 2 as digits, a quick first test.
+template <uint32_t Power, int Digits>
+inline bool StripPower(u128& m, int& budget) {
+  if ((m & ((1u << Digits) - 1)) != 0 || budget < Digits) return false;
+  uint32_t rem;
+  const u128 q = DivSmall<Power>(m, &rem);
+  if (rem != 0) return false;
+  m = q;
+  budget -= Digits;
+  return true;
+}
+
+// Drops up to maxDigits trailing zeros of m, the way the runtime does after
+// a quotient it had to extend and after a float conversion; returns how
+// many it dropped.
+inline int StripTrailingZeros(u128& m, int maxDigits) {
+  int budget = maxDigits;
+  while (StripPower<100000000, 8>(m, budget)) {
+  }
+  StripPower<10000, 4>(m, budget);
+  StripPower<100, 2>(m, budget);
+  StripPower<10, 1>(m, budget);
+  return maxDigits - budget;
+}
+
+// Quotient and remainder of a < 2^96 by b < 2^96, b != 0.
+inline void DivRem96(u128 a, u128 b, u128* q, u128* r) {
+  if ((b >> 64) == 0) {
+    uint64_t rem;
+    *q = DivRem128(a, static_cast<uint64_t>(b), &rem);
+    *r = rem;
+  } else {
+    *q = a / b;
+    *r = a - *q * b;
+  }
+}
+
+// The largest n <= maxN with m * 10^n still within 96 bits.
+inline int MaxPowerFitting(u128 m, int maxN) {
+  int n = maxN < 9 ? maxN : 9;
+  while (n > 0 && m > kFitLimit.value[n]) --n;
+  return n;
+}
+
+bool IsWhite(char c) { return c == 0x20 || (c >= 0x09 && c <= 0x0D); }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+}  // namespace
+
+// Raw access for the operations above.
+struct DecimalBits {
+  static u128 Mantissa(const Decimal& d) {
+    return (static_cast<u128>(d.hi_) << 64) | (static_cast<u128>(d.mid_) << 32) | d.lo_;
+  }
+  static Decimal Make(u128 m, bool negative, int scale) {
+    Decimal d;
+    d.lo_ = static_cast<uint32_t>(m);
+    d.mid_ = static_cast<uint32_t>(m >> 32);
+    d.hi_ = static_cast<uint32_t>(m >> 64);
+    d.flags_ = (negative ? Decimal::kSignMask : 0u) |
+               (static_cast<uint32_t>(scale) << Decimal::kScaleShift);
+    return d;
+  }
+  static Decimal AddSub(Decimal a, Decimal b, bool subtract);
+  static Decimal Multiply(Decimal a, Decimal b);
+  static Decimal Divide(Decimal a, Decimal b);
+  static Decimal Remainder(Decimal a, Decimal b);
+  static int CompareMagnitude(u128 ma, int sa, u128 mb, int sb);
+  // Drops `digits` decimal digits of the mantissa: mode 0 truncates, 1
+  // rounds half to even, 2 rounds the magnitude up on any remainder.
+  static Decimal DropDigits(Decimal d, int digits, int mode);
+};
+
+const Decimal Decimal::Zero{};
+const Decimal Decimal::One{1};
+const Decimal Decimal::MinusOne{-1};
+const Decimal Decimal::MaxValue{RawTag{}, 0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFFu, 0u};
+const Decimal Decimal::MinValue{RawTag{}, 0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFFu, kSignMask};
+
+Decimal Decimal::FromParts(uint32_t lo, uint32_t mid, uint32_t hi, bool negative, int scale) {
+  if (scale < 0 || scale > kMaxScale) {
+    throw std::invalid_argument("decimal scale must be between 0 and 28");
+  }
+  Decimal d;
+  d.lo_ = lo;
+  d.mid_ = mid;
+  d.hi_ = hi;
+  d.flags_ = (negative ? kSignMask : 0u) | (static_cast<uint32_t>(scale) << kScaleShift);
+  return d;
+}
+
+// ---- addition and subtraction ---------------------------------------------
+
+Decimal DecimalBits::AddSub(Decimal a, Decimal b, bool subtract) {
+  u128 mp = Mantissa(a);
+  u128 ms = Mantissa(b);
+  bool negP = a.IsNegative();
+  bool negS = b.IsNegative() != subtract;
+  int sp = a.Scale();
+  int ss = b.Scale();
+  // The operand of smaller scale (the first one on equal scales) is aligned
+  // to the other; a zero result takes its sign.
+  if (sp > ss) {
+    std::swap(mp, ms);
+    std::swap(negP, negS);
+    std::swap(sp, ss);
+  }
+  const int shift = ss - sp;
+  const int scale = ss;
+
+  // A zero of smaller scale gives the other operand as it is.
+  if (shift != 0 && mp == 0) return Make(ms, negS, ss);
+
+  if (BitLength(mp) + 4 * shift <= 126 && shift <= 19) {
+    // The aligned value and the sum fit in 128 bits.
+    const u128 aligned = mp * kPow10U64[shift];
+    u128 r;
+    bool neg = negP;
+    if (negP == negS) {
+      r = aligned + ms;
+    } else if (aligned >= ms) {
+      r = aligned - ms;
+    } else {
+      r = ms - aligned;
+      neg = negS;
+    }
+    if (r <= kMaxMantissa) return Make(r, neg, scale);
+    int outScale;
+    const u128 m = RoundToFit(ToU192(r), scale, &outScale);
+    return Make(m, neg, outScale);
+  }
+
+  U192 aligned = Mul96(mp, Pow10(shift));
+  bool neg = negP;
+  if (negP == negS) {
+    AddTo(aligned, ms);
+  } else {
+    // The aligned operand has the larger magnitude unless it still fits in
+    // 96 bits.
+    if (FitsMantissa(aligned) && Low128(aligned) < ms) {
+      const u128 r = ms - Low128(aligned);
+      return Make(r, negS, scale);
+    }
+    SubFrom(aligned, ms);
+  }
+  if (FitsMantissa(aligned)) return Make(Low128(aligned), neg, scale);
+  int outScale;
+  const u128 m = RoundToFit(aligned, scale, &outScale);
+  return Make(m, neg, outScale);
+}
+
+Decimal Decimal::AddSubSlow(Decimal a, Decimal b, bool subtract) {
+  return DecimalBits::AddSub(a, b, subtract);
+}
+
+// ---- multiplication -------------------------------------------------------
+
+Decimal DecimalBits::Multiply(Decimal a, Decimal b) {
+  const u128 ma = Mantissa(a);
+  const u128 mb = Mantissa(b);
+  const bool neg = a.IsNegative() != b.IsNegative();
+  const int scale = a.Scale() + b.Scale();
+
+  if ((ma >> 32) == 0 && (mb >> 32) == 0) {
+    const uint64_t p = static_cast<uint64_t>(ma) * static_cast<uint64_t>(mb);
+    if (scale <= kMaxScale) return Make(p, neg, scale);
+    // The runtime gives a plain zero (scale 0, no sign) once 20 or more
+    // digits would be dropped from a product of two 32-bit mantissas, and for
+    // any zero product of wider ones.
+    if (scale > kMaxScale + 19) return Decimal();
+    const uint64_t divisor = kPow10U64[scale - kMaxScale];
+    uint64_t q = p / divisor;
+    const uint64_t rem = p - q * divisor;
+    const uint64_t half = divisor / 2;
+    if (rem > half || (rem == half && (q & 1) != 0)) ++q;
+    return Make(q, neg, kMaxScale);
+  }
+
+  if ((ma >> 64) == 0 && (mb >> 64) == 0) {
+    const u128 p = ma * mb;
+    if (p == 0) return Decimal();
+    if (p <= kMaxMantissa && scale <= kMaxScale) return Make(p, neg, scale);
+    int outScale;
+    const u128 m = RoundToFit(ToU192(p), scale, &outScale);
+    return Make(m, neg, outScale);
+  }
+
+  const U192 p = Mul96(ma, mb);
+  if ((p.w[0] | p.w[1] | p.w[2]) == 0) return Decimal();
+  if (FitsMantissa(p) && scale <= kMaxScale) return Make(Low128(p), neg, scale);
+  int outScale;
+  const u128 m = RoundToFit(p, scale, &outScale);
+  return Make(m, neg, outScale);
+}
+
+Decimal Decimal::MultiplySlow(Decimal a, Decimal b) { return DecimalBits::Multiply(a, b); }
+
+// ---- division -------------------------------------------------------------
+
+Decimal DecimalBits::Divide(Decimal a, Decimal b) {
+  const u128 divisor = Mantissa(b);
+  if (divisor == 0) throw std::domain_error("decimal division by zero");
+  const bool neg = a.IsNegative() != b.IsNegative();
+  int scale = a.Scale() - b.Scale();
+
+  u128 q;
+  u128 r;
+  DivRem96(Mantissa(a), divisor, &q, &r);
+
+  if (r == 0) {
+    // Exact at the natural scale: no digits added, none dropped.
+    if (scale < 0) {
+      if (q > kFitLimit.value[-scale]) throw std::overflow_error("decimal overflow");
+      q *= Pow10(-scale);
+      scale = 0;
+    }
+    return Make(q, neg, scale);
+  }
+
+  const bool smallDivisor = (divisor >> 64) == 0;
+  bool rounded = false;
+  for (;;) {
+    const int n = MaxPowerFitting(q, kMaxScale - scale);
+    if (n == 0) break;
+    const uint64_t power = kPow10U64[n];
+    u128 digits;
+    if ((divisor >> 32) == 0) {
+      // r * 10^9 < 2^62: one 64-bit division.
+      const uint64_t num64 = static_cast<uint64_t>(r) * power;
+      const uint64_t d32 = static_cast<uint64_t>(divisor);
+      digits = num64 / d32;
+      r = num64 % d32;
+    } else if (smallDivisor) {
+      const u128 num = r * power;
+      uint64_t rem;
+      digits = Div128By64(static_cast<uint64_t>(num >> 64), static_cast<uint64_t>(num),
+                          static_cast<uint64_t>(divisor), &rem);
+      r = rem;
+    } else {
+      const u128 num = r * power;
+      digits = num / divisor;
+      r = num - digits * divisor;
+    }
+    q = q * power + digits;
+    scale += n;
+    if (q > kMaxMantissa) {
+      // One digit too many: drop it, the remainder being a sticky bit.
+      uint32_t digit;
+      q = DivSmall<10>(q, &digit);
+      --scale;
+      if (digit > 5 || (digit == 5 && (r != 0 || (q & 1) != 0))) ++q;
+      rounded = true;
+      break;
+    }
+    if (r == 0) {
+      // Exact after all; a negative scale still has to reach 0.
+      if (scale < 0) {
+        if (q > kFitLimit.value[-scale]) throw std::overflow_error("decimal overflow");
+        q *= Pow10(-scale);
+        scale = 0;
+      }
+      rounded = true;
+      break;
+    }
+  }
+  if (!rounded) {
+    const u128 twice = r << 1;
+    if (twice > divisor || (twice == divisor && (q & 1) != 0)) {
+      ++q;
+      if (q > kMaxMantissa) {
+        // 2^96 exactly: one digit fewer, its last digit (6) rounds up.
+        uint32_t digit;
+        q = DivSmall<10>(q, &digit) + 1;
+        --scale;
+      }
+    }
+  }
+  if (scale < 0) throw std::overflow_error("decimal overflow");
+  scale -= StripTrailingZeros(q, scale);
+  return Make(q, neg, scale);
+}
+
+Decimal operator/(Decimal a, Decimal b) { return DecimalBits::Divide(a, b); }
+
+// ---- remainder ------------------------------------------------------------
+
+int DecimalBits::CompareMagnitude(u128 ma, int sa, u128 mb, int sb) {
+  if (sa == sb) return ma < mb ? -1 : (ma > mb ? 1 : 0);
+  const bool swapped = sa > sb;
+  if (swapped) {
+    std::swap(ma, mb);
+    std::swap(sa, sb);
+  }
+  // ma has the smaller scale: align it.
+  const int shift = sb - sa;
+  int result;
+  if (shift <= 9) {
+    const u128 aligned = ma * kPow10U64[shift];
+    result = aligned < mb ? -1 : (aligned > mb ? 1 : 0);
+  } else {
+    const U192 aligned = Mul96(ma, Pow10(shift));
+    if (!FitsMantissa(aligned)) {
+      result = 1;
+    } else {
+      const u128 low = Low128(aligned);
+      result = low < mb ? -1 : (low > mb ? 1 : 0);
+    }
+  }
+  return swapped ? -result : result;
+}
+
+// The exact remainder at the larger scale, with the dividend's sign. (The
+// runtime was seen once in 320,000 random cases to be off: a divisor of more
+// than 64 bits, 10^24 + 1 at scale 28, and a dividend near the 96-bit limit
+// that cannot be raised to the divisor's scale; far from a match's amounts.)
+Decimal DecimalBits::Remainder(Decimal a, Decimal b) {
+  u128 mb = Mantissa(b);
+  if (mb == 0) throw std::domain_error("decimal division by zero");
+  u128 ma = Mantissa(a);
+  if (ma == 0) return a;
+  const int sa = a.Scale();
+  const int sb = b.Scale();
+  const int cmp = CompareMagnitude(ma, sa, mb, sb);
+  if (cmp < 0) return a;
+  const int scale = sa > sb ? sa : sb;
+  if (cmp == 0) return Make(0, a.IsNegative(), scale);
+
+  // |b| < |a|, so b aligned to a's larger scale still fits in 96 bits.
+  if (sb < sa) mb *= Pow10(sa - sb);
+  u128 r;
+  if (sa < sb) {
+    // a * 10^shift mod b, ten to the ninth at a time.
+    u128 q;
+    DivRem96(ma, mb, &q, &r);
+    int shift = sb - sa;
+    while (shift > 0 && r != 0) {
+      const int n = shift < 9 ? shift : 9;
+      const u128 num = r * kPow10U64[n];
+      if ((mb >> 64) == 0) {
+        uint64_t rem;
+        DivRem128(num, static_cast<uint64_t>(mb), &rem);
+        r = rem;
+      } else {
+        r = num % mb;
+      }
+      shift -= n;
+    }
+  } else {
+    u128 q;
+    DivRem96(ma, mb, &q, &r);
+  }
+  return Make(r, a.IsNegative(), scale);
+}
+
+Decimal operator%(Decimal a, Decimal b) { return DecimalBits::Remainder(a, b); }
+
+// ---- comparison -----------------------------------------------------------
+
+int Decimal::Compare(Decimal a, Decimal b) {
+  const bool za = a.IsZero();
+  const bool zb = b.IsZero();
+  if (za && zb) return 0;
+  const bool na = a.IsNegative() && !za;
+  const bool nb = b.IsNegative() && !zb;
+  if (na != nb) return na ? -1 : 1;
+  if (za) return nb ? 1 : -1;
+  if (zb) return na ? -1 : 1;
+  const int m = DecimalBits::CompareMagnitude(DecimalBits::Mantissa(a), a.Scale(),
+                                              DecimalBits::Mantissa(b), b.Scale());
+  return na ? -m : m;
+}
+
+// ---- rounding -------------------------------------------------------------
+
+Decimal DecimalBits::DropDigits(Decimal d, int digits, int mode) {
+  const u128 m = Mantissa(d);
+  const int scale = d.Scale() - digits;
+  if (digits == 0) return d;
+  const u128 divisor = Pow10(digits);
+  u128 q;
+  u128 rem;
+  if ((divisor >> 64) == 0) {
+    uint64_t r;
+    q = DivRem128(m, static_cast<uint64_t>(divisor), &r);
+    rem = r;
+  } else {
+    q = m / divisor;
+    rem = m - q * divisor;
+  }
+  if (mode == 1) {
+    const u128 half = divisor / 2;
+    if (rem > half || (rem == half && (q & 1) != 0)) ++q;
+  } else if (mode == 2) {
+    if (rem != 0) ++q;
+  }
+  return Make(q, d.IsNegative(), scale);
+}
+
+Decimal Decimal::Round(Decimal value) { return Round(value, 0); }
+
+Decimal Decimal::Round(Decimal value, int decimals) {
+  if (decimals < 0 || decimals > kMaxScale) {
+    throw std::out_of_range("decimals must be between 0 and 28");
+  }
+  const int scale = value.Scale();
+  if (scale <= decimals) return value;
+  return DecimalBits::DropDigits(value, scale - decimals, 1);
+}
+
+Decimal Decimal::Truncate(Decimal value) {
+  return DecimalBits::DropDigits(value, value.Scale(), 0);
+}
+
+Decimal Decimal::Floor(Decimal value) {
+  return DecimalBits::DropDigits(value, value.Scale(), value.IsNegative() ? 2 : 0);
+}
+
+Decimal Decimal::Ceiling(Decimal value) {
+  return DecimalBits::DropDigits(value, value.Scale(), value.IsNegative() ? 0 : 2);
+}
+
+Decimal Decimal::Negate(Decimal value) {
+  value.flags_ ^= kSignMask;
+  return value;
+}
+
+Decimal Decimal::Abs(Decimal value) {
+  value.flags_ &= ~kSignMask;
+  return value;
+}
+
+// ---- integer conversions --------------------------------------------------
+
+int32_t Decimal::ToInt32() const {
+  const Decimal t = Truncate(*this);
+  if (t.hi_ == 0 && t.mid_ == 0) {
+    if (!t.IsNegative()) {
+      if (t.lo_ <= 0x7FFFFFFFu) return static_cast<int32_t>(t.lo_);
+    } else if (t.lo_ <= 0x80000000u) {
+      // Two's complement of the magnitude, computed without signed overflow.
+      return static_cast<int32_t>(0u - t.lo_);
+    }
+  }
+  throw std::overflow_error("decimal value out of the int range");
+}
+
+int64_t Decimal::ToInt64() const {
+  const Decimal t = Truncate(*this);
+  if (t.hi_ == 0) {
+    const uint64_t m = (static_cast<uint64_t>(t.mid_) << 32) | t.lo_;
+    if (!t.IsNegative()) {
+      if (m <= 0x7FFFFFFFFFFFFFFFULL) return static_cast<int64_t>(m);
+    } else if (m <= 0x8000000000000000ULL) {
+      return static_cast<int64_t>(0ULL - m);
+    }
+  }
+  throw std::overflow_error("decimal value out of the long range");
+}
+
+// ---- floating-point conversions -------------------------------------------
+
+namespace {
+
+// The runtime's conversion of a binary float to decimal, for `digits`
+// significant digits (7 for float, 15 for double): the value is scaled by a
+// power of ten in double precision until it has that many integer digits,
+// rounded to an integer half to even, and its trailing zeros dropped (never
+// below scale 0). exp is the binary exponent with value in [2^(exp-1), 2^exp).
+Decimal BinaryToDecimal(double magnitude, int exp, bool negative, int digits) {
+  // Below 2^-94 even the largest scale leaves less than half a unit.
+  if (exp < -94) return Decimal();
+  if (exp > 96) throw std::overflow_error("value out of the decimal range");
+  const double upper = kDoublePow10[digits];
+  const double lower = kDoublePow10[digits - 1];
+  // The scale estimate uses log10(2) ~ 19728 / 65536.
+  int power = (digits - 1) - ((exp * 19728) >> 16);
+  double dbl = magnitude;
+  if (power >= 0) {
+    if (power > kMaxScale) power = kMaxScale;
+    dbl *= kDoublePow10[power];
+  } else if (power != -1 || dbl >= upper) {
+    dbl /= kDoublePow10[-power];
+  } else {
+    power = 0;
+  }
+  if (dbl < lower && power < kMaxScale) {
+    dbl *= 10;
+    ++power;
+  }
+  uint64_t mant = static_cast<uint64_t>(static_cast<int64_t>(dbl));
+  const double frac = dbl - static_cast<double>(static_cast<int64_t>(mant));
+  if (frac > 0.5 || (frac == 0.5 && (mant & 1) != 0)) ++mant;
+  if (mant == 0) return Decimal();
+
+  if (power < 0) return DecimalBits::Make(static_cast<u128>(mant) * Pow10(-power), negative, 0);
+  u128 m = mant;
+  power -= StripTrailingZeros(m, power < digits - 1 ? power : digits - 1);
+  return DecimalBits::Make(m, negative, power);
+}
+
+}  // namespace
+
+Decimal Decimal::FromFloat(float value) {
+  uint32_t bits;
+  std::memcpy(&bits, &value, sizeof bits);
+  const int exp = static_cast<int>((bits >> 23) & 0xFF) - 126;
+  return BinaryToDecimal(std::fabs(static_cast<double>(value)), exp, (bits >> 31) != 0, 7);
+}
+
+Decimal Decimal::FromDouble(double value) {
+  uint64_t bits;
+  std::memcpy(&bits, &value, sizeof bits);
+  const int exp = static_cast<int>((bits >> 52) & 0x7FF) - 1022;
+  return BinaryToDecimal(std::fabs(value), exp, (bits >> 63) != 0, 15);
+}
+
+double Decimal::ToDouble() const {
+  const uint64_t low64 = (static_cast<uint64_t>(mid_) << 32) | lo_;
+  double d = (static_cast<double>(low64) + static_cast<double>(hi_) * 1.8446744073709552e19) /
+             kDoublePow10[Scale()];
+  return IsNegative() ? -d : d;
+}
+
+float Decimal::ToFloat() const { return static_cast<float>(ToDouble()); }
+
+// ---- text -----------------------------------------------------------------
+
+std::string Decimal::ToString() const {
+  u128 m = DecimalBits::Mantissa(*this);
+  char digits[32];
+  int n = 0;
+  while (m != 0) {
+    uint32_t rem;
+    m = DivSmall<10>(m, &rem);
+    digits[n++] = static_cast<char>('0' + rem);
+  }
+  const int scale = Scale();
+  std::string out;
+  // The runtime never prints the sign of a zero.
+  if (IsNegative() && n != 0) out.push_back('-');
+  if (n <= scale) {
+    out.push_back('0');
+    if (scale > 0) {
+      out.push_back('.');
+      out.append(static_cast<size_t>(scale - n), '0');
+    }
+    for (int i = n - 1; i >= 0; --i) out.push_back(digits[i]);
+    return out;
+  }
+  for (int i = n - 1; i >= 0; --i) {
+    out.push_back(digits[i]);
+    if (i == scale && scale > 0) out.push_back('.');
+  }
+  return out;
+}
+
+Decimal Decimal::Parse(std::string_view text) {
+  // The runtime's number grammar for the invariant culture: white space,
+  // a leading or a trailing sign, digits with ',' group separators before
+  // the decimal point, '.', and an exponent. Text past the number must be
+  // NUL characters only.
+  const auto at = [&](size_t i) -> char { return i < text.size() ? text[i] : '\0'; };
+  const auto fail = [&]() -> Decimal {
+    throw std::invalid_argument("not a decimal number: \"" + std::string(text) + "\"");
+  };
+  constexpr int kMaxDigits = 50;
+  char digits[kMaxDigits + 1];
+  int digitCount = 0;
+  int exponent = 0;  // the decimal point's position relative to the digits
+  bool negative = false;
+  bool hasSign = false;
+  bool hasDigits = false;
+  bool nonZero = false;
+  bool hasPoint = false;
+
+  size_t p = 0;
+  // White space and one sign; before the number no white space may follow
+  // the sign ("- 1" is refused), after it any may.
+  const auto skipWhiteAndSign = [&](bool whiteAfterSign) {
+    for (;;) {
+      const char c = at(p);
+      if (IsWhite(c) && (whiteAfterSign || !hasSign)) {
+        ++p;
+      } else if (!hasSign && (c == '+' || c == '-')) {
+        hasSign = true;
+        negative = c == '-';
+        ++p;
+      } else {
+        break;
+      }
+    }
+  };
+  skipWhiteAndSign(false);
+  for (;;) {
+    const char c = at(p);
+    if (IsDigit(c)) {
+      hasDigits = true;
+      if (c != '0' || nonZero) {
+        if (digitCount < kMaxDigits) digits[digitCount++] = c;
+        if (!hasPoint) ++exponent;
+        nonZero = true;
+      } else if (hasPoint) {
+        --exponent;
+      }
+    } else if (c == '.' && !hasPoint) {
+      hasPoint = true;
+    } else if (c == ',' && hasDigits && !hasPoint) {
+      // group separator: ignored
+    } else {
+      break;
+    }
+    ++p;
+  }
+  digits[digitCount] = '\0';
+  if (!hasDigits) return fail();
+  if (at(p) == 'e' || at(p) == 'E') {
+    size_t q = p + 1;
+    bool negativeExponent = false;
+    if (at(q) == '+') {
+      ++q;
+    } else if (at(q) == '-') {
+      negativeExponent = true;
+      ++q;
+    }
+    if (IsDigit(at(q))) {
+      int e = 0;
+      while (IsDigit(at(q))) {
+        e = e * 10 + (at(q) - '0');
+        ++q;
+        if (e > 1000) {
+          e = 9999;
+          while (IsDigit(at(q))) ++q;
+        }
+      }
+      exponent += negativeExponent ? -e : e;
+      p = q;
+    }
+  }
+  skipWhiteAndSign(true);
+  for (size_t i = p; i < text.size(); ++i) {
+    if (text[i] != '\0') return fail();
+  }
+  // A zero written without a decimal point has no sign.
+  if (!nonZero && !hasPoint) negative = false;
+
+  if (digitCount == 0) {
+    int scale = -exponent;
+    if (scale < 0) scale = 0;
+    if (scale > kMaxScale) scale = kMaxScale;
+    return DecimalBits::Make(0, negative, scale);
+  }
+  int e = exponent;
+  if (e > 29) throw std::overflow_error("decimal overflow: " + std::string(text));
+  // Take digits while they fit in 96 bits, then round on the next one.
+  constexpr u128 kTenthOfMax = kMaxMantissa / 10;  // 0x1999...9
+  u128 m = 0;
+  const char* d = digits;
+  while ((e > 0 || (*d != '\0' && e > -28)) &&
+         (m < kTenthOfMax || (m == kTenthOfMax && *d <= '5'))) {
+    m *= 10;
+    if (*d != '\0') m += static_cast<unsigned>(*d++ - '0');
+    --e;
+  }
+  if (*d >= '5') {
+    bool roundUp = true;
+    // A 5 after an even digit with nothing but zeros behind it (the
+    // runtime looks at 20 of them at most) is a tie and stays.
+    const bool previousEven = d == digits || ((d[-1] - '0') % 2) == 0;
+    if (*d == '5' && previousEven) {
+      const char* z = d + 1;
+      int count = 20;
+      while (*z == '0' && count != 0) {
+        ++z;
+        --count;
+      }
+      if (*z == '\0' || count == 0) roundUp = false;
+    }
+    if (roundUp) {
+      ++m;
+      if (m > kMaxMantissa) {
+        m = kTenthOfMax + 1;
+        ++e;
+      }
+    }
+  }
+  if (e > 0) throw std::overflow_error("decimal overflow: " + std::string(text));
+  if (e <= -29) return DecimalBits::Make(0, negative, kMaxScale);
+  return DecimalBits::Make(m, negative, -e);
+}
+
+}  // namespace Raid
