@@ -4,9 +4,9 @@
 
 #include <memory>
 
-#include "engine/animator.h"
-#include "engine/harness.h"
-#include "engine/tween.h"
+#include "engine/anim/animator.h"
+#include "engine/core/harness.h"
+#include "engine/anim/tween.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <new>
 
-#include "engine/engine.h"
+#include "engine/core/engine.h"
 
 // Counts allocations, so the figures show that a steady frame allocates
 // nothing on the update and task paths.

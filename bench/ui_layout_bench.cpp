@@ -8,14 +8,14 @@
 
 #include <string>
 
-#include "engine/canvas.h"
-#include "engine/harness.h"
-#include "engine/image.h"
-#include "engine/label.h"
-#include "engine/layout_group.h"
-#include "engine/layout_hint.h"
-#include "engine/rect_node.h"
-#include "engine/ui_screen.h"
+#include "engine/ui/canvas.h"
+#include "engine/core/harness.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "engine/ui/layout_group.h"
+#include "engine/ui/layout_hint.h"
+#include "engine/ui/rect_node.h"
+#include "engine/ui/ui_screen.h"
 
 namespace {
 

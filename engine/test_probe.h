@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/component.h"
+#include "engine/core/component.h"
 
 namespace engine::testing {
 

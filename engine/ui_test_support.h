@@ -4,11 +4,11 @@
 
 #include <string>
 
-#include "engine/canvas.h"
-#include "engine/harness.h"
-#include "engine/object.h"
-#include "engine/rect_node.h"
-#include "engine/ui_screen.h"
+#include "engine/ui/canvas.h"
+#include "engine/core/harness.h"
+#include "engine/core/object.h"
+#include "engine/ui/rect_node.h"
+#include "engine/ui/ui_screen.h"
 
 namespace engine::testing {
 

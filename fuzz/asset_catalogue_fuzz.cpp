@@ -15,11 +15,11 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/asset_catalogue.h"
-#include "engine/asset_sprite.h"
-#include "engine/assets.h"
-#include "engine/harness.h"
-#include "engine/localization.h"
+#include "engine/assets/asset_catalogue.h"
+#include "engine/assets/asset_sprite.h"
+#include "engine/assets/assets.h"
+#include "engine/core/harness.h"
+#include "engine/text/localization.h"
 #include "fuzz/fuzz_check.h"
 
 namespace {

@@ -10,8 +10,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/localization.h"
-#include "engine/localization_rtl.h"
+#include "engine/text/localization.h"
+#include "engine/text/localization_rtl.h"
 #include "fuzz/fuzz_check.h"
 
 namespace {

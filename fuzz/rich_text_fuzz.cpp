@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <string_view>
 
-#include "engine/journal.h"
-#include "engine/rich_text.h"
-#include "engine/text_utf8.h"
+#include "engine/core/journal.h"
+#include "engine/text/rich_text.h"
+#include "engine/text/text_utf8.h"
 #include "fuzz/fuzz_check.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "platform/fake_services.h"
 
-#include "engine/engine.h"
+#include "engine/core/engine.h"
 
 namespace platform {
 

@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/harness.h"
+#include "engine/core/harness.h"
 #include "platform/cloud/cloud_auth.h"
 #include "platform/cloud/cloud_database.h"
 

@@ -8,8 +8,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/async_result.h"
-#include "engine/event.h"
+#include "engine/core/async_result.h"
+#include "engine/core/event.h"
 
 namespace platform {
 

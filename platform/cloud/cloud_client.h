@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "engine/async_result.h"
+#include "engine/core/async_result.h"
 
 namespace platform {
 

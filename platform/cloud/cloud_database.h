@@ -7,7 +7,7 @@
 #include <functional>
 #include <memory>
 
-#include "engine/async_result.h"
+#include "engine/core/async_result.h"
 #include "platform/cloud/document_path.h"
 #include "platform/cloud/document_snapshot.h"
 

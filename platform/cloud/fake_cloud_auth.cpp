@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <utility>
 
-#include "engine/engine.h"
+#include "engine/core/engine.h"
 #include "platform/cloud/cloud_accounts.h"
 #include "platform/script/later.h"
 #include "platform/script/redact.h"

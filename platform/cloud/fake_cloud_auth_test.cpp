@@ -4,8 +4,8 @@
 
 #include <optional>
 
-#include "engine/harness.h"
-#include "engine/worker_context.h"
+#include "engine/core/harness.h"
+#include "engine/core/worker_context.h"
 #include "platform/cloud/cloud_accounts.h"
 #include "platform/testing/journal_checks.h"
 

@@ -1,6 +1,6 @@
 #include "platform/cloud/fake_cloud_client.h"
 
-#include "engine/engine.h"
+#include "engine/core/engine.h"
 #include "platform/cloud/fake_cloud.h"
 #include "platform/cloud/fake_cloud_auth.h"
 #include "platform/cloud/fake_cloud_database.h"

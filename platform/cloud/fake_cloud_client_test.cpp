@@ -4,8 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/harness.h"
-#include "engine/worker_context.h"
+#include "engine/core/harness.h"
+#include "engine/core/worker_context.h"
 #include "platform/cloud/fake_cloud.h"
 #include "platform/cloud/fake_cloud_auth.h"
 #include "platform/cloud/fake_cloud_database.h"

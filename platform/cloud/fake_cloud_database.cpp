@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/engine.h"
+#include "engine/core/engine.h"
 #include "platform/cloud/cloud_document_store.h"
 #include "platform/script/later.h"
 

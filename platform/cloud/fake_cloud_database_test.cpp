@@ -5,8 +5,8 @@
 #include <nlohmann/json.hpp>
 #include <thread>
 
-#include "engine/harness.h"
-#include "engine/worker_context.h"
+#include "engine/core/harness.h"
+#include "engine/core/worker_context.h"
 #include "platform/cloud/cloud_document_store.h"
 #include "platform/testing/journal_checks.h"
 

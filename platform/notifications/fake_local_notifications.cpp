@@ -1,6 +1,6 @@
 #include "platform/notifications/fake_local_notifications.h"
 
-#include "engine/engine.h"
+#include "engine/core/engine.h"
 
 namespace platform {
 

@@ -11,9 +11,9 @@
 #include <optional>
 #include <utility>
 
-#include "engine/async_result.h"
-#include "engine/engine.h"
-#include "engine/worker_context.h"
+#include "engine/core/async_result.h"
+#include "engine/core/engine.h"
+#include "engine/core/worker_context.h"
 #include "platform/script/scripted_outcome.h"
 
 namespace platform {

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/async_result.h"
-#include "engine/harness.h"
-#include "engine/worker_context.h"
+#include "engine/core/async_result.h"
+#include "engine/core/harness.h"
+#include "engine/core/worker_context.h"
 #include "platform/script/later.h"
 
 namespace platform {

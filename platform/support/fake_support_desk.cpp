@@ -1,6 +1,6 @@
 #include "platform/support/fake_support_desk.h"
 
-#include "engine/journal.h"
+#include "engine/core/journal.h"
 #include "platform/script/redact.h"
 
 namespace platform {

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/journal.h"
+#include "engine/core/journal.h"
 
 namespace platform::test_support {
 

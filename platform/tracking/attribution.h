@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "engine/event.h"
+#include "engine/core/event.h"
 #include "platform/tracking/analytics.h"
 
 namespace platform {

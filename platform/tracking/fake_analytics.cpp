@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-#include "engine/journal.h"
+#include "engine/core/journal.h"
 
 namespace platform {
 

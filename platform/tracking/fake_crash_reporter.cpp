@@ -1,7 +1,7 @@
 #include "platform/tracking/fake_crash_reporter.h"
 
-#include "engine/async_result.h"
-#include "engine/journal.h"
+#include "engine/core/async_result.h"
+#include "engine/core/journal.h"
 
 namespace platform {
 

@@ -4,7 +4,7 @@
 
 #include <stdexcept>
 
-#include "engine/journal.h"
+#include "engine/core/journal.h"
 #include "platform/script/scripted_outcome.h"
 
 namespace platform {

@@ -1,6 +1,6 @@
 #include "platform/tracking/fake_notification_permission.h"
 
-#include "engine/engine.h"
+#include "engine/core/engine.h"
 #include "platform/script/later.h"
 
 namespace platform {

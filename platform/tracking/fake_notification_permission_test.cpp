@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/harness.h"
+#include "engine/core/harness.h"
 
 namespace platform {
 namespace {

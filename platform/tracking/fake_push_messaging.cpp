@@ -1,6 +1,6 @@
 #include "platform/tracking/fake_push_messaging.h"
 
-#include "engine/engine.h"
+#include "engine/core/engine.h"
 #include "platform/script/later.h"
 #include "platform/script/redact.h"
 

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/harness.h"
-#include "engine/worker_context.h"
+#include "engine/core/harness.h"
+#include "engine/core/worker_context.h"
 #include "platform/testing/journal_checks.h"
 #include "platform/tracking/fake_attribution.h"
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "engine/event.h"
+#include "engine/core/event.h"
 
 namespace platform {
 

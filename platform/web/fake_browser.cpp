@@ -1,6 +1,6 @@
 #include "platform/web/fake_browser.h"
 
-#include "engine/journal.h"
+#include "engine/core/journal.h"
 #include "platform/script/redact.h"
 
 namespace platform {

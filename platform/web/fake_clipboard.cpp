@@ -1,6 +1,6 @@
 #include "platform/web/fake_clipboard.h"
 
-#include "engine/journal.h"
+#include "engine/core/journal.h"
 
 namespace platform {
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/journal.h"
+#include "engine/core/journal.h"
 
 namespace platform {
 namespace {

@@ -1,0 +1,77 @@
+// Catalogue files are outside input: every broken document is a problem
+// naming the file, and what the catalogue already held stays as it was.
+#include "engine/assets/asset_catalogue.h"
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <string>
+
+namespace engine {
+namespace {
+
+TEST(CatalogueTest, BrokenDocumentsAreReportedByFileAndKeepWhatWasRead) {
+  const std::string deep = std::string(10000, '[') + std::string(10000, ']');
+  const struct {
+    const char* what;
+    std::string text;
+    const char* problem;  // null: no problem
+    std::size_t entries;  // after reading it over the two heroes
+  } cases[] = {
+      {"truncated", R"({"assets": [{"address": "x", "type": "HeroDef")", "is not valid JSON", 2},
+      {"empty", "", "is not valid JSON", 2},
+      {"a number beyond double", R"({"assets": [{"address": "x", "type": "T", "data": {"n": 1e400}}]})",
+       "is not valid JSON", 2},
+      {"a list of lists 10,000 deep", R"({"assets": )" + deep + "}", "entry 0 needs a string", 2},
+      {"data 10,000 deep", R"({"assets": [{"address": "x", "type": "T", "data": )" + deep + "}]}", nullptr, 3},
+      {"assets of the wrong type", R"({"assets": {"address": "x", "type": "T"}})", "member that is not a list", 2},
+      {"an address of the wrong type", R"({"assets": [{"address": 5, "type": "T"}]})", "entry 0 needs a string", 2},
+      {"labels of the wrong type", R"({"assets": [{"address": "x", "type": "T", "labels": [1]}]})",
+       "labels that are not a list of strings", 2},
+      // A repeated member counts by its last value, as the JSON reader
+      // takes it; a repeated address keeps the first.
+      {"a repeated member", R"({"assets": [], "assets": [{"address": "x", "type": "T"}]})", nullptr, 3},
+      {"a repeated address", R"({"assets": [{"address": "hero_0001", "type": "T", "data": {"name": "Other"}}]})",
+       "already in the catalogue", 2},
+  };
+  for (const auto& c : cases) {
+    Catalogue catalogue;
+    catalogue.ReadText(R"({"assets": [{"address": "hero_0001", "type": "HeroDef", "data": {"name": "Ilsa"}},
+                                      {"address": "hero_0002", "type": "HeroDef", "labels": ["heroes"]}]})",
+                       "a_heroes.json");
+    ASSERT_TRUE(catalogue.Problems().empty());
+    catalogue.ReadText(c.text, "hostile.json");
+    if (c.problem == nullptr) {
+      EXPECT_TRUE(catalogue.Problems().empty()) << c.what << ": " << catalogue.Problems().front().message;
+    } else {
+      ASSERT_EQ(catalogue.Problems().size(), 1u) << c.what;
+      EXPECT_EQ(catalogue.Problems()[0].source, "hostile.json") << c.what;
+      EXPECT_NE(catalogue.Problems()[0].message.find(c.problem), std::string::npos)
+          << c.what << ": " << catalogue.Problems()[0].message;
+    }
+    EXPECT_EQ(catalogue.Entries().size(), c.entries) << c.what;
+    ASSERT_NE(catalogue.Find("hero_0001"), nullptr) << c.what;
+    EXPECT_EQ((*catalogue.Find("hero_0001")->data)["name"], "Ilsa") << c.what;
+    EXPECT_EQ(catalogue.Find("hero_0001")->source, "a_heroes.json") << c.what;
+    EXPECT_TRUE(catalogue.Find("hero_0002")->HasLabel("heroes")) << c.what;
+  }
+}
+
+TEST(CatalogueTest, AddressesAreFoundAfterManyAddsAndGoneAfterClear) {
+  Catalogue catalogue;
+  for (int i = 0; i < 2000; ++i) {
+    ASSERT_TRUE(catalogue.Add(CatalogueEntry{"asset_" + std::to_string(i), "prefab", {}, nullptr, "code", 0}));
+  }
+  EXPECT_FALSE(catalogue.Add(CatalogueEntry{"asset_7", "prefab", {}, nullptr, "again", 0}));
+  ASSERT_NE(catalogue.Find("asset_1999"), nullptr);
+  EXPECT_EQ(catalogue.Find("asset_7")->source, "code");
+  EXPECT_EQ(catalogue.Find("asset_2000"), nullptr);
+  catalogue.Clear();
+  EXPECT_EQ(catalogue.Find("asset_7"), nullptr);
+  EXPECT_TRUE(catalogue.Add(CatalogueEntry{"asset_7", "prefab", {}, nullptr, "after", 0}));
+  EXPECT_EQ(catalogue.Find("asset_7")->source, "after");
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,79 @@
+// `UiScreen`: the engine's canvases and what they show. It walks the canvas
+// trees top-down (placing every rectangle, folding in groups and clips),
+// records the draw list at frame step 10, steps graphic fades at step 8, and
+// answers which graphics lie under a screen point, topmost first, for the
+// pointer events.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "engine/ui/draw_list.h"
+#include "engine/core/engine.h"
+#include "engine/core/quat.h"
+#include "engine/ui/ui_rect.h"
+#include "engine/core/tracked.h"
+
+namespace engine {
+
+class Canvas;
+class Graphic;
+class Object;
+class RectNode;
+
+// A graphic under a point.
+struct GraphicHit {
+  Object* object = nullptr;
+  Graphic* graphic = nullptr;
+  int sortingOrder = 0;
+  // Its place in the draw order (higher is drawn later, so on top).
+  std::size_t drawIndex = 0;
+};
+
+class UiScreen final {
+ public:
+  explicit UiScreen(Engine& engine);
+  ~UiScreen();
+
+  void AddCanvas(Canvas& canvas);
+  void RemoveCanvas(Canvas& canvas);
+  std::size_t CanvasCount() const { return canvases_.size(); }
+  void AddFade(Graphic& graphic);
+
+  // Hit-test graphics under the point, topmost first: higher canvas sorting,
+  // then later drawn. Graphics under a group that does not block hits, and
+  // points outside a clip, are left out.
+  std::vector<GraphicHit> HitTest(Vec2 screenPoint);
+
+  // Records the draw list now (the render step does it every frame).
+  const DrawList& Record();
+  const DrawList& LastDrawList() const { return last_; }
+  std::string Dump() const { return DumpDrawList(last_); }
+  // Writes the dump to the journal (channel "ui.draw") whenever it changes.
+  void SetJournalDrawLists(bool on) { journalDrawLists_ = on; }
+
+ private:
+  struct Item;
+  struct Batch;
+  struct State;
+
+  void Walk(bool withPaths, std::vector<Item>& out);
+  void Visit(Object& object, RectNode* node, const State& state, const Batch& batch, std::vector<Batch>& batches,
+      bool batchRoot, bool withPaths, std::vector<Item>& out);
+  void StepFades();
+
+  Engine& engine_;
+  std::vector<Canvas*> canvases_;
+  std::vector<Ref<Graphic>> fades_;
+  std::vector<Item> items_;
+  std::string path_;
+  std::string pathArena_;
+  DrawList last_;
+  std::string lastDump_;
+  bool journalDrawLists_ = false;
+  Engine::PassId fadePass_ = 0;
+  Engine::PassId recordPass_ = 0;
+};
+
+}  // namespace engine
