@@ -24,14 +24,29 @@ function(skarnhold_use_allocator target)
 endfunction()
 
 # skarnhold_library(<name> [DEPS libs...] [TEST_DEPS libs...] [OPTIONS flags...])
+#
+# The folder's testing/ room (fixtures and helpers of tests) is kept out of
+# the production library: it builds skarnhold_<name>_testing, which the
+# folder's tests link and the tests of the layers above may name in
+# TEST_DEPS. No executable links it.
 function(skarnhold_library name)
   cmake_parse_arguments(ARG "" "" "DEPS;TEST_DEPS;OPTIONS" ${ARGN})
   file(GLOB_RECURSE all_sources CONFIGURE_DEPENDS
        "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
-  set(sources ${all_sources})
-  set(tests ${all_sources})
-  list(FILTER sources EXCLUDE REGEX "_test\\.cpp$")
-  list(FILTER tests INCLUDE REGEX "_test\\.cpp$")
+  set(testing_dir "${CMAKE_CURRENT_SOURCE_DIR}/testing/")
+  set(sources)
+  set(tests)
+  set(testing_sources)
+  foreach(src ${all_sources})
+    string(FIND "${src}" "${testing_dir}" in_testing)
+    if(src MATCHES "_test\\.cpp$")
+      list(APPEND tests ${src})
+    elseif(in_testing EQUAL 0)
+      list(APPEND testing_sources ${src})
+    else()
+      list(APPEND sources ${src})
+    endif()
+  endforeach()
 
   set(target skarnhold_${name})
   if(sources)
@@ -47,9 +62,23 @@ function(skarnhold_library name)
     target_compile_options(${target} INTERFACE ${ARG_OPTIONS})
   endif()
 
+  set(testing_target)
+  if(EXISTS "${testing_dir}")
+    set(testing_target ${target}_testing)
+    if(testing_sources)
+      add_library(${testing_target} STATIC ${testing_sources})
+      target_link_libraries(${testing_target} PUBLIC ${target})
+      skarnhold_apply_flags(${testing_target})
+    else()
+      add_library(${testing_target} INTERFACE)
+      target_link_libraries(${testing_target} INTERFACE ${target})
+    endif()
+  endif()
+
   if(SKARNHOLD_TESTS AND tests)
     add_executable(${name}_tests ${tests})
-    target_link_libraries(${name}_tests PRIVATE ${target} ${ARG_TEST_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+    target_link_libraries(${name}_tests PRIVATE ${target} ${testing_target} ${ARG_TEST_DEPS}
+      GTest::gtest GTest::gmock GTest::gtest_main)
     target_compile_definitions(${name}_tests PRIVATE
       SKARNHOLD_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
     skarnhold_apply_flags(${name}_tests)

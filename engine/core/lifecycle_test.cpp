@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "engine/core/harness.h"
-#include "engine/test_probe.h"
+#include "engine/testing/test_probe.h"
 
 namespace engine {
 namespace {

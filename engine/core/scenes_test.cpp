@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/harness.h"
-#include "engine/test_probe.h"
+#include "engine/testing/test_probe.h"
 
 namespace engine {
 namespace {

@@ -7,7 +7,7 @@
 #include "engine/input/pointer_module.h"
 #include "engine/ui/ui_group.h"
 #include "engine/input/ui_input.h"
-#include "engine/ui_test_support.h"
+#include "engine/testing/ui_test_support.h"
 
 namespace engine {
 namespace {

@@ -8,7 +8,7 @@
 #include "engine/ui/image.h"
 #include "engine/input/input_actions.h"
 #include "engine/input/ui_input.h"
-#include "engine/ui_test_support.h"
+#include "engine/testing/ui_test_support.h"
 
 namespace engine {
 namespace {

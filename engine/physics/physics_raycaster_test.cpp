@@ -10,7 +10,7 @@
 #include "engine/physics/physics_raycaster.h"
 #include "engine/input/pointer_module.h"
 #include "engine/input/ui_input.h"
-#include "engine/ui_test_support.h"
+#include "engine/testing/ui_test_support.h"
 
 namespace engine {
 namespace {

@@ -7,7 +7,7 @@
 #include "engine/ui/layout_group.h"
 #include "engine/ui/layout_hint.h"
 #include "engine/ui/layout_rebuilder.h"
-#include "engine/ui_test_support.h"
+#include "engine/testing/ui_test_support.h"
 
 namespace engine {
 namespace {

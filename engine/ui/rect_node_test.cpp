@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/ui_test_support.h"
+#include "engine/testing/ui_test_support.h"
 
 namespace engine {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_view.h"
-#include "engine/ui_test_support.h"
+#include "engine/testing/ui_test_support.h"
 
 namespace engine {
 namespace {

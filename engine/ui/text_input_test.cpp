@@ -4,7 +4,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/text_input.h"
 #include "engine/input/ui_input.h"
-#include "engine/ui_test_support.h"
+#include "engine/testing/ui_test_support.h"
 
 namespace engine {
 namespace {

@@ -10,7 +10,7 @@
 #include "engine/anim/tween.h"
 #include "engine/ui/ui_group.h"
 #include "engine/input/ui_input.h"
-#include "engine/ui_test_support.h"
+#include "engine/testing/ui_test_support.h"
 
 namespace engine {
 namespace {
