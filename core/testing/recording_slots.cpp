@@ -1,0 +1,45 @@
+#include "core/testing/recording_slots.h"
+
+#include <utility>
+
+namespace core_testing {
+
+int RecordingPlayer::GetSkillCopies(std::string_view skillId) const {
+  const auto it = skillCopies.find(skillId);
+  return it != skillCopies.end() ? it->second : 0;
+}
+
+void RecordingPopups::ShowPopupGameplayServerError(const std::string& text, std::function<void()> retry) {
+  calls.push_back("ShowPopupGameplayServerError " + text + (retry ? " retry" : " no-retry"));
+  lastRetry = std::move(retry);
+}
+
+void RecordingPopups::ShowPopupConfirmation(ConfirmationPopup popup) {
+  calls.push_back("ShowPopupConfirmation " + popup.titleId + " " + popup.textId + " " + popup.acceptId + " " +
+                  popup.cancelId);
+  lastConfirmation = std::move(popup);
+}
+
+std::string RecordingServerData::GetURL(std::string_view key) const {
+  const auto it = urls.find(key);
+  return it != urls.end() ? it->second : std::string();
+}
+
+void RecordingSlots::FillAll(engine::Engine& engine, bool withServerClock) {
+  ManagerSlots& slots = SlotsOf(engine);
+  slots.player.Fill(player);
+  slots.tracking.Fill(tracking);
+  slots.popups.Fill(popups);
+  slots.input.Fill(input);
+  slots.audio.Fill(audio);
+  slots.fightPlayback.Fill(fightPlayback);
+  slots.orientation.Fill(orientation);
+  slots.backendTarget.Fill(backendTarget);
+  slots.serverData.Fill(serverData);
+  slots.menus.Fill(menus);
+  slots.storeCurrency.Fill(storeCurrency);
+  slots.authentication.Fill(authentication);
+  if (withServerClock) slots.serverClock.Fill(serverClock);
+}
+
+}  // namespace core_testing

@@ -1,0 +1,195 @@
+// Recording stand-ins for the manager slots: each remembers what core asked
+// of it, in order, and answers from fields a test sets. `FillAll` plugs a set
+// of them into an engine's slots.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "core/slots/manager_slots.h"
+
+namespace core_testing {
+
+class RecordingPlayer : public PlayerView {
+ public:
+  std::string id = "player-0001";
+  int accountLevel = 1;
+  int bestElo = 0;
+  std::map<std::string, int, std::less<>> skillCopies;
+  bool tutorialCompleted = true;
+  std::string eulaVersion;
+  std::string displayName = "Player";
+
+  std::string GetPlayerId() const override { return id; }
+  int GetAccountLevel() const override { return accountLevel; }
+  int GetBestElo() const override { return bestElo; }
+  int GetSkillCopies(std::string_view skillId) const override;
+  bool IsTutorialCompleted() const override { return tutorialCompleted; }
+  std::string GetEulaVersion() const override { return eulaVersion; }
+  std::string GetDisplayName() const override { return displayName; }
+};
+
+class RecordingTracking : public TrackingSink {
+ public:
+  struct Event {
+    std::string name;
+    GameUtils::TrackingEvents::Category category;
+    int count;
+  };
+  std::vector<Event> events;
+  std::vector<std::string> errors;
+
+  void TrackEvent(std::string_view name, GameUtils::TrackingEvents::Category category, int count) override {
+    events.push_back({std::string(name), category, count});
+  }
+  void ErrorEvent(std::string_view message) override { errors.emplace_back(message); }
+};
+
+// Every call as one line ("ShowPopupGameplayServerError text retry",
+// "CloseReconnecting", ...); the last retry and confirmation are kept so a
+// test can press their buttons.
+class RecordingPopups : public Popups {
+ public:
+  std::vector<std::string> calls;
+  std::function<void()> lastRetry;
+  ConfirmationPopup lastConfirmation;
+
+  void ShowPopupGameplayServerError(const std::string& text, std::function<void()> retry) override;
+  void ForceCloseGameplayServerError() override { calls.emplace_back("ForceCloseGameplayServerError"); }
+  void ShowPopupReconnecting(const std::string& titleId, const std::string& textId) override {
+    calls.push_back("ShowPopupReconnecting " + titleId + " " + textId);
+  }
+  void CloseReconnecting() override { calls.emplace_back("CloseReconnecting"); }
+  void ShowPopupConfirmation(ConfirmationPopup popup) override;
+  void ShowPopupInformation(const std::string& titleId, const std::string& textId,
+      const std::string& buttonId) override {
+    calls.push_back("ShowPopupInformation " + titleId + " " + textId + " " + buttonId);
+  }
+  void OpenAccountPopup() override { calls.emplace_back("OpenAccountPopup"); }
+  void CloseLastPopup() override { calls.emplace_back("CloseLastPopup"); }
+};
+
+class RecordingInput : public InputControl {
+ public:
+  bool canProcess = true;
+  bool dragging = false;
+  std::vector<bool> blocks;  // every BlockInput argument, in order
+
+  bool CanProcessInput() const override { return canProcess; }
+  void BlockInput(bool block) override { blocks.push_back(block); }
+  bool IsDraggingAnything() const override { return dragging; }
+  void SetDraggingAnything(bool value) override { dragging = value; }
+};
+
+class RecordingAudio : public AudioPlayback {
+ public:
+  std::vector<std::string> calls;
+
+  void PlaySound(SoundId id) override { calls.push_back("PlaySound " + std::to_string(static_cast<int>(id))); }
+  void PlaySound(const engine::AudioClipRef& clip) override { calls.push_back("PlaySound " + Name(clip)); }
+  void PlaySoundLoop(SoundId id) override {
+    calls.push_back("PlaySoundLoop " + std::to_string(static_cast<int>(id)));
+  }
+  void StopSoundLoop(SoundId id) override {
+    calls.push_back("StopSoundLoop " + std::to_string(static_cast<int>(id)));
+  }
+  void StopSounds() override { calls.emplace_back("StopSounds"); }
+  void PlayRaidMusic(bool boss) override { calls.push_back(std::string("PlayRaidMusic ") + (boss ? "boss" : "normal")); }
+  void PlayVoiceLine(const engine::AudioClipRef& clip, bool overlap) override {
+    calls.push_back("PlayVoiceLine " + Name(clip) + (overlap ? " overlap" : ""));
+  }
+  void PlayVoiceLineNoInterrupt(const engine::AudioClipRef& clip) override {
+    calls.push_back("PlayVoiceLineNoInterrupt " + Name(clip));
+  }
+
+ private:
+  static std::string Name(const engine::AudioClipRef& clip) { return clip ? clip->name : "null"; }
+};
+
+class RecordingFightPlayback : public FightPlayback {
+ public:
+  bool noVisuals = false;
+  bool IsNoVisuals() const override { return noVisuals; }
+};
+
+class RecordingOrientation : public Orientation {
+ public:
+  bool mobile = true;
+  bool IsMobile() const override { return mobile; }
+};
+
+class RecordingBackendTarget : public BackendTargetSource {
+ public:
+  BackendTarget target = BackendTarget::DEV;
+  BackendTarget GetBackendTarget() const override { return target; }
+};
+
+class RecordingServerData : public ServerDataView {
+ public:
+  bool loaded = true;
+  std::string eulaVersion;
+  std::string activeBattlepass;
+  std::map<std::string, std::string, std::less<>> urls;
+
+  bool IsLoaded() const override { return loaded; }
+  std::string GetCurrentEULAVersion() const override { return eulaVersion; }
+  std::string GetActiveBattlepass() const override { return activeBattlepass; }
+  std::string GetURL(std::string_view key) const override;
+};
+
+class RecordingMenus : public MenusNavigation {
+ public:
+  int section = 0;
+  std::vector<std::string> calls;
+
+  int GetCurrentSection() const override { return section; }
+  void LeaveBattlePassSection() override { calls.emplace_back("LeaveBattlePassSection"); }
+  void SetRuneStore() override { calls.emplace_back("SetRuneStore"); }
+  void SetECStore() override { calls.emplace_back("SetECStore"); }
+};
+
+class RecordingStoreCurrency : public StoreCurrency {
+ public:
+  std::string text = "$";
+  std::string GetStoreCurrencyText() const override { return text; }
+};
+
+// A server clock that stands still unless a test moves it.
+class RecordingServerClock : public ServerClock {
+ public:
+  std::int64_t nowMs = 0;
+  std::int64_t GetCurrentEpochTimeMilliSeconds() const override { return nowMs; }
+};
+
+class RecordingAuthentication : public Authentication {
+ public:
+  bool authenticated = true;
+  bool web3Build = false;
+  bool IsUserAuthenticated() const override { return authenticated; }
+  bool IsWeb3Build() const override { return web3Build; }
+};
+
+// One of each stand-in; FillAll puts them into an engine's slots (the server
+// clock only when asked, since most tests want the device clock).
+struct RecordingSlots {
+  RecordingPlayer player;
+  RecordingTracking tracking;
+  RecordingPopups popups;
+  RecordingInput input;
+  RecordingAudio audio;
+  RecordingFightPlayback fightPlayback;
+  RecordingOrientation orientation;
+  RecordingBackendTarget backendTarget;
+  RecordingServerData serverData;
+  RecordingMenus menus;
+  RecordingStoreCurrency storeCurrency;
+  RecordingServerClock serverClock;
+  RecordingAuthentication authentication;
+
+  void FillAll(engine::Engine& engine, bool withServerClock = false);
+};
+
+}  // namespace core_testing
