@@ -1,11 +1,11 @@
 // `ManagerSlots`: one set of slots per engine through which core reaches the
 // managers of the layers above (see slot.h). The session fills the player,
-// tracking, server data, authentication and backend target; the app shell the
-// input manager, audio, orientation, cameras and the server clock, and through
-// its placeholders the popups, persistent UI and store currency; the fight
-// client the fight playback; the menus their navigation; the content layer
-// the status effect kinds; the app shell also the settings manager and the
-// crash reporter of the platform services.
+// tracking, server data, authentication, private data and backend target;
+// the app shell the input manager, audio, orientation, cameras and the server
+// clock, and through its placeholders the popups, persistent UI and store
+// currency; the fight client the fight playback; the menus their navigation;
+// the content layer the status effect kinds; the app shell also the
+// settings manager and the crash reporter of the platform services.
 #pragma once
 
 #include <string_view>
@@ -22,6 +22,7 @@
 #include "core/slots/persistent_ui.h"
 #include "core/slots/player_view.h"
 #include "core/slots/popups.h"
+#include "core/slots/private_data_source.h"
 #include "core/slots/server_clock.h"
 #include "core/slots/server_data_view.h"
 #include "core/slots/slot.h"
@@ -54,6 +55,7 @@ class ManagerSlots {
   Slot<ServerClock> serverClock;
   Slot<Authentication> authentication;
   Slot<StatusEffectKinds> statusEffectKinds;
+  Slot<PrivateDataSource> privateData;
   Slot<Settings> settings;
   Slot<platform::CrashReporter> crashReporter;
 
