@@ -4,8 +4,8 @@
 
 #include "core/settings/settings.h"
 #include "core/slots/manager_slots.h"
+#include "core/utils/pointer_input.h"
 #include "engine/core/engine.h"
-#include "engine/input/ui_input.h"
 #include "engine/render/device_settings.h"
 #include "engine/render/render_pipeline.h"
 #include "engine/text/culture.h"
@@ -74,8 +74,7 @@ std::string PerformanceSettings::FrameTimeText(float smoothedFrameTime) {
 }
 
 void PerformanceSettings::OnUpdate() {
-  const engine::DeviceState& input = GetEngine().Facility<engine::UiInput>().State();
-  if (input.keyboard[engine::Key::F8].pressedThisFrame) m_ShowFPS = !m_ShowFPS;
+  if (GameUtils::WasKeyPressedThisFrame(engine::Key::F8)) m_ShowFPS = !m_ShowFPS;
 }
 
 std::string PerformanceSettings::ReadOutText() {
