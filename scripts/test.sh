@@ -8,8 +8,10 @@ bash scripts/setup.sh
 
 jobs=$(nproc)
 build=${SKARNHOLD_BUILD_DIR:-build/release}
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DSKARNHOLD_WERROR=ON
+# The tests are forced on: a build directory configured without them would
+# otherwise make a green run that tested nothing.
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DSKARNHOLD_WERROR=ON -DSKARNHOLD_TESTS=ON
 cmake --build "$build" -j "$jobs"
-ctest --test-dir "$build" -j "$jobs" --output-on-failure --timeout 300
+ctest --test-dir "$build" -j "$jobs" --output-on-failure --timeout 300 --no-tests=error
 
 bash scripts/sanitize.sh
