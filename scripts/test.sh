@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Full set-up, build and test run: what CI runs. The release suite first,
-# then the same suite under AddressSanitizer and UndefinedBehaviorSanitizer.
+# Full set-up, build and test run: what CI runs. The release suite first
+# (with the layering check of the includes, scripts/check_layers.py), then
+# the same suite under AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
