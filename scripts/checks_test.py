@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Tests of the source checks (check_layers.py), each run on a small tree of
-its own in a temporary folder.
+"""Tests of the source checks, check_layers.py and check_format.sh, each run
+on a small tree of its own in a temporary folder.
 
     scripts/checks_test.py
 """
@@ -124,6 +124,57 @@ class LayeringCheck(unittest.TestCase):
             with self.subTest(path=path, include=written):
                 delimiter, header = written[0], written[1:-1]
                 self.assertEqual(check_layers.check_include(path, delimiter, header, table), reason)
+
+
+FORMATTED = """\
+// A small file in the project's style.
+#pragma once
+
+namespace demo {
+
+int Twice(int value);
+
+}  // namespace demo
+"""
+
+
+class FormatCheck(unittest.TestCase):
+    """check_format.sh on copies of itself, of .clang-format and of a small
+    file, in a git repository of their own (it checks tracked files)."""
+
+    def setUp(self):
+        self.root = tempfile.mkdtemp()
+        self.addCleanup(shutil.rmtree, self.root)
+        source_root = os.path.dirname(SCRIPTS)
+        os.makedirs(os.path.join(self.root, "scripts"))
+        for name in ("scripts/check_format.sh", "scripts/cpp_files.sh", ".clang-format"):
+            shutil.copy(os.path.join(source_root, name), os.path.join(self.root, name))
+        write_tree(self.root, {"demo/twice.h": FORMATTED, "demo/twice.cpp": '#include "demo/twice.h"\n'})
+        run(["git", "init", "-q"], self.root)
+        run(["git", "add", "."], self.root)
+
+    def checkFormat(self, *files):
+        return run(["bash", "scripts/check_format.sh", *files], self.root)
+
+    def testPassesOnFormattedFiles(self):
+        result = self.checkFormat()
+        self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
+
+    def testFailsListingTheUnformattedFile(self):
+        write_tree(self.root, {"demo/twice.h": FORMATTED.replace("int Twice", "    int Twice")})
+        result = self.checkFormat()
+        self.assertEqual(result.returncode, 1)
+        self.assertEqual(result.stdout.splitlines(), ["demo/twice.h"])
+        self.assertIn("1 file(s) not formatted", result.stderr)
+
+    def testChecksOnlyTheFilesNamed(self):
+        write_tree(self.root, {"demo/twice.h": FORMATTED.replace("int Twice(int value)", "int  Twice( int value )")})
+        self.assertEqual(self.checkFormat("demo/twice.cpp").returncode, 0)
+        self.assertEqual(self.checkFormat("demo/twice.h").stdout.splitlines(), ["demo/twice.h"])
+
+    def testFailsWhenAFileIsMissing(self):
+        result = self.checkFormat("demo/missing.h")
+        self.assertEqual(result.returncode, 1)
 
 
 if __name__ == "__main__":

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# Full set-up, build and test run: what CI runs. The release suite first
-# (with the layering check of the includes, scripts/check_layers.py), then
-# the same suite under AddressSanitizer and UndefinedBehaviorSanitizer.
+# Full set-up, build and test run: what CI runs. The format check first
+# (scripts/check_format.sh), then the release suite (with the layering check
+# of the includes, scripts/check_layers.py), then the same suite under
+# AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/setup.sh
+bash scripts/check_format.sh
 
 jobs=$(nproc)
 build=${SKARNHOLD_BUILD_DIR:-build/release}
