@@ -2,7 +2,7 @@
 // database, and whatever else a target reads that is built in code rather
 // than kept as a file) into <folder>/<target>/, so the fuzz targets start
 // from documents of the current format. scripts/fuzz.sh runs it before each
-// fuzzing run; fuzz/corpus/ keeps a copy of its output.
+// fuzzing run, into build/fuzz/seeds/.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>

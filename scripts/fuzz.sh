@@ -3,8 +3,14 @@
 #   scripts/fuzz.sh [SECONDS] [TARGET...]      (default: 60 seconds, every target)
 #   FUZZ_PARALLEL=N  runs N targets at once (default 1, at most 6); each target
 #                    is one process.
-# Seeds come from fuzz/corpus/<name>/ and from fuzz_seed_writer (documents the
-# code builds, such as the test fixture database), the dictionary from fuzz/dict/<name>.dict
+#   FUZZ_BUILD_JOBS=N  compile jobs of the build (default: nproc).
+# Seeds come from fuzz/corpus/<name>/ (inputs found by fuzzing, and hand-made
+# ones), from the documents of the source tree that the target reads (the
+# engine's test data, the sample matches: tree_seeds below) and from
+# fuzz_seed_writer (documents the code builds, such as the test fixture
+# database); the last two are assembled afresh in build/fuzz/seeds/<name>/ on
+# each run, so that no kept copy of them drifts. The dictionary comes from
+# fuzz/dict/<name>.dict
 # (its "#include X" lines pull in fuzz/dict/X, and "#include sim-members" every
 # record member name of sim/). What a run finds new is kept in
 # build/fuzz/corpus/<name>/, findings (crash-*, leak-*, timeout-*, oom-*) in
@@ -18,14 +24,41 @@ bash scripts/setup.sh
 seconds=${1:-60}
 shift || true
 parallel=${FUZZ_PARALLEL:-1}
+is_positive() { [[ $1 =~ ^[0-9]+$ ]] && [ "$((10#$1))" -gt 0 ]; }
+if ! is_positive "$seconds"; then
+  echo "fuzz: SECONDS must be a positive whole number, not '$seconds'" >&2
+  exit 2
+fi
+if ! is_positive "$parallel"; then
+  echo "fuzz: FUZZ_PARALLEL must be a positive whole number, not '$parallel'" >&2
+  exit 2
+fi
+parallel=$((10#$parallel))
 if [ "$parallel" -gt 6 ]; then parallel=6; fi
-if [ "$parallel" -lt 1 ]; then parallel=1; fi
 
 build=build/fuzz
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_COMPILER=clang++ -DSKARNHOLD_FUZZ=ON -DSKARNHOLD_TESTS=OFF >/dev/null
-cmake --build "$build" -j "${FUZZ_BUILD_JOBS:-8}"
+cmake --build "$build" -j "${FUZZ_BUILD_JOBS:-$(nproc)}"
 
+# Documents of the source tree that a target reads, by target: files and
+# folders, copied fresh on each run.
+declare -A tree_seeds=(
+  [asset_catalogue]="engine/testdata/assets"
+  [autoplay_match]="assets/matches"
+  [input_actions]="engine/testdata/controls.json"
+  [localization]="engine/testdata/localization"
+)
+rm -rf "$build/seeds"
+for name in "${!tree_seeds[@]}"; do
+  mkdir -p "$build/seeds/$name/tree"
+  for path in ${tree_seeds[$name]}; do cp -R "$path" "$build/seeds/$name/tree/"; done
+done
+# The replay target reads a bare replay: the one of the sample match's
+# replay document.
+mkdir -p "$build/seeds/replay/tree"
+python3 -c 'import json, sys; print(json.dumps(json.load(open(sys.argv[1]))["replay"]), end="")' \
+  assets/matches/sample_match.replay.json > "$build/seeds/replay/tree/sample_match.json"
 # Seeds made by the project's own code, in the current format.
 "$build/fuzz/fuzz_seed_writer" "$build/seeds"
 

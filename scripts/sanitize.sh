@@ -12,8 +12,8 @@ jobs=${SKARNHOLD_JOBS:-$(nproc)}
 build=${SKARNHOLD_SANITIZE_BUILD_DIR:-build/sanitize}
 cmake -S . -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -gline-tables-only" \
-  -DSKARNHOLD_SANITIZE=ON -DSKARNHOLD_WERROR=ON
+  -DSKARNHOLD_SANITIZE=ON -DSKARNHOLD_WERROR=ON -DSKARNHOLD_TESTS=ON
 cmake --build "$build" -j "$jobs"
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1:check_initialization_order=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
-ctest --test-dir "$build" -j "$jobs" --output-on-failure --timeout 600
+ctest --test-dir "$build" -j "$jobs" --output-on-failure --timeout 600 --no-tests=error

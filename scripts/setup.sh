@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build ccache pkg-config
-  clang libclang-rt-dev
+  clang libclang-rt-dev clang-format python3
   nlohmann-json3-dev libicu-dev
   libssl-dev libcurl4-openssl-dev libcpp-httplib-dev libqrencode-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev

@@ -1,15 +1,20 @@
 #!/usr/bin/env bash
-# Full set-up, build and test run: what CI runs. The release suite first,
-# then the same suite under AddressSanitizer and UndefinedBehaviorSanitizer.
+# Full set-up, build and test run: what CI runs. The format check first
+# (scripts/check_format.sh), then the release suite (with the layering check
+# of the includes, scripts/check_layers.py), then the same suite under
+# AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/setup.sh
+bash scripts/check_format.sh
 
 jobs=$(nproc)
 build=${SKARNHOLD_BUILD_DIR:-build/release}
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DSKARNHOLD_WERROR=ON
+# The tests are forced on: a build directory configured without them would
+# otherwise make a green run that tested nothing.
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DSKARNHOLD_WERROR=ON -DSKARNHOLD_TESTS=ON
 cmake --build "$build" -j "$jobs"
-ctest --test-dir "$build" -j "$jobs" --output-on-failure --timeout 300
+ctest --test-dir "$build" -j "$jobs" --output-on-failure --timeout 300 --no-tests=error
 
 bash scripts/sanitize.sh

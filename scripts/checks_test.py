@@ -1,0 +1,181 @@
+#!/usr/bin/env python3
+"""Tests of the source checks, check_layers.py and check_format.sh, each run
+on a small tree of its own in a temporary folder.
+
+    scripts/checks_test.py
+"""
+
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import unittest
+
+SCRIPTS = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, SCRIPTS)
+
+import check_layers  # noqa: E402
+
+
+def write_tree(root, files):
+    for path, text in files.items():
+        full = os.path.join(root, path)
+        os.makedirs(os.path.dirname(full), exist_ok=True)
+        with open(full, "w", encoding="utf-8") as f:
+            f.write(text)
+
+
+def run(command, cwd):
+    return subprocess.run(command, cwd=cwd, capture_output=True, text=True)
+
+
+class LayeringCheck(unittest.TestCase):
+    def setUp(self):
+        self.root = tempfile.mkdtemp()
+        self.addCleanup(shutil.rmtree, self.root)
+
+    def check(self, files):
+        write_tree(self.root, files)
+        return run([sys.executable, os.path.join(SCRIPTS, "check_layers.py"), self.root], self.root)
+
+    def testFailsNamingFileLineAndInclude(self):
+        result = self.check({
+            "sim/x.h": '#pragma once\n#include <string>\n#include "engine/core/object.h"\n',
+            "sim/x.cpp": '#include "sim/x.h"\n\n#include "sim/testing/fixture.h"\n',
+        })
+        self.assertEqual(result.returncode, 1)
+        self.assertEqual(result.stdout.splitlines(), [
+            'sim/x.cpp:3: #include "sim/testing/fixture.h": sim/testing/ is test support, for tests only',
+            'sim/x.h:3: #include "engine/core/object.h": sim/ may not use engine/',
+        ])
+
+    def testPassesOnACleanTree(self):
+        result = self.check({
+            "sim/x.h": "#pragma once\n#include <string>\n#include <unicode/coll.h>\n",
+            "sim/x.cpp": '#include "sim/x.h"\n',
+            "sim/x_test.cpp": '#include <gtest/gtest.h>\n\n#include "sim/testing/fixture.h"\n#include "sim/x.h"\n',
+            "sim/testing/fixture.h": '#pragma once\n#include "sim/x.h"\n',
+            "engine/core/object.h": "#pragma once\n#include <unistd.h>\n#include <nlohmann/json.hpp>\n",
+            "app/main.cpp": '#include <iostream>\n#include "engine/core/object.h"\n#include "sim/x.h"\n',
+            "fuzz/x_fuzz.cpp": '#include "sim/testing/fixture.h"\n',
+        })
+        self.assertEqual((result.returncode, result.stdout), (0, ""))
+
+    def testFailsOnLayersItDoesNotKnow(self):
+        # A folder of sources outside the table, and a build whose layer list
+        # moved on without the check: both would go unchecked.
+        result = self.check({
+            "CMakeLists.txt": "set(SKARNHOLD_LAYERS sim engine extra)\n",
+            "extra/a.cpp": '#include "sim/x.h"\n',
+            "build/release/CMakeFiles/id.cpp": '#include "app/anything.h"\n',
+            "sim/x.h": "#pragma once\n",
+        })
+        self.assertEqual(result.returncode, 1)
+        self.assertEqual(result.stdout.splitlines(), [
+            "CMakeLists.txt: SKARNHOLD_LAYERS is sim engine extra, this check knows "
+            + " ".join(check_layers.LAYERS),
+            "extra/: C++ files in a folder that is neither a layer nor fuzz nor bench",
+        ])
+
+    def testIncludeRules(self):
+        # (including file, include as written, the reason it fails or None)
+        cases = [
+            ("sim/a.h", '"sim/b.h"', None),
+            ("sim/a.h", '"engine/core/object.h"', "sim/ may not use engine/"),
+            ("sim/a.h", '"b.h"', "not a path from the source root"),
+            ("sim/a.h", "<engine/core/object.h>", "sim/ may not use engine/"),
+            ("sim/a.h", "<cstdlib>", None),
+            ("sim/a.h", "<unicode/coll.h>", None),
+            ("sim/a.h", "<nlohmann/json.hpp>", None),
+            ("sim/a.h", "<stdlib.h>", "sim/ may not use posix"),
+            ("sim/a.h", "<unistd.h>", "sim/ may not use posix"),
+            ("sim/a.h", "<openssl/evp.h>", "sim/ may not use openssl"),
+            ("sim/a.h", "<boost/any.hpp>", "sim/ may not use this system header"),
+            ("engine/a.h", "<unistd.h>", None),
+            ("engine/a.h", "<sys/stat.h>", None),
+            ("engine/a.h", "<unicode/coll.h>", "engine/ may not use icu"),
+            ("engine/a.h", '"sim/values/decimal.h"', "engine/ may not use sim/"),
+            ("platform/a.cpp", '"engine/core/object.h"', None),
+            ("platform/a.cpp", "<openssl/evp.h>", None),
+            ("platform/a.cpp", "<png.h>", None),
+            ("platform/a.cpp", '"sim/values/decimal.h"', "platform/ may not use sim/"),
+            ("core/a.cpp", '"platform/crypto/hash.h"', None),
+            ("core/a.cpp", '"content/a.h"', "core/ may not use content/"),
+            ("core/a.cpp", "<openssl/evp.h>", "core/ may not use openssl"),
+            ("menus/a.cpp", '"fight/a.h"', None),
+            ("menus/a.cpp", '"render/a.h"', "menus/ may not use render/"),
+            ("render/a.cpp", '"engine/core/object.h"', None),
+            ("render/a.cpp", '"core/a.h"', "render/ may not use core/"),
+            ("tools/a.cpp", '"menus/a.h"', None),
+            ("app/main.cpp", "<httplib.h>", None),
+            ("engine/a.cpp", "<gtest/gtest.h>", "test framework outside the tests"),
+            ("engine/a_test.cpp", "<gmock/gmock.h>", None),
+            ("engine/testing/a.h", "<gtest/gtest.h>", None),
+            ("tools/a.cpp", '"sim/testing/fixture.h"', "sim/testing/ is test support, for tests only"),
+            ("tools/a_test.cpp", '"sim/testing/fixture.h"', None),
+            ("core/testing/a.h", '"engine/testing/harness.h"', None),
+            ("testing/backend/a.cpp", '"sim/testing/fixture.h"', None),
+            ("bench/a.cpp", '"sim/testing/fixture.h"', None),
+            ("fuzz/a.cpp", "<unistd.h>", None),
+        ]
+        table = check_layers.rules()
+        for path, written, reason in cases:
+            with self.subTest(path=path, include=written):
+                delimiter, header = written[0], written[1:-1]
+                self.assertEqual(check_layers.check_include(path, delimiter, header, table), reason)
+
+
+FORMATTED = """\
+// A small file in the project's style.
+#pragma once
+
+namespace demo {
+
+int Twice(int value);
+
+}  // namespace demo
+"""
+
+
+class FormatCheck(unittest.TestCase):
+    """check_format.sh on copies of itself, of .clang-format and of a small
+    file, in a git repository of their own (it checks tracked files)."""
+
+    def setUp(self):
+        self.root = tempfile.mkdtemp()
+        self.addCleanup(shutil.rmtree, self.root)
+        source_root = os.path.dirname(SCRIPTS)
+        os.makedirs(os.path.join(self.root, "scripts"))
+        for name in ("scripts/check_format.sh", "scripts/cpp_files.sh", ".clang-format"):
+            shutil.copy(os.path.join(source_root, name), os.path.join(self.root, name))
+        write_tree(self.root, {"demo/twice.h": FORMATTED, "demo/twice.cpp": '#include "demo/twice.h"\n'})
+        run(["git", "init", "-q"], self.root)
+        run(["git", "add", "."], self.root)
+
+    def checkFormat(self, *files):
+        return run(["bash", "scripts/check_format.sh", *files], self.root)
+
+    def testPassesOnFormattedFiles(self):
+        result = self.checkFormat()
+        self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
+
+    def testFailsListingTheUnformattedFile(self):
+        write_tree(self.root, {"demo/twice.h": FORMATTED.replace("int Twice", "    int Twice")})
+        result = self.checkFormat()
+        self.assertEqual(result.returncode, 1)
+        self.assertEqual(result.stdout.splitlines(), ["demo/twice.h"])
+        self.assertIn("1 file(s) not formatted", result.stderr)
+
+    def testChecksOnlyTheFilesNamed(self):
+        write_tree(self.root, {"demo/twice.h": FORMATTED.replace("int Twice(int value)", "int  Twice( int value )")})
+        self.assertEqual(self.checkFormat("demo/twice.cpp").returncode, 0)
+        self.assertEqual(self.checkFormat("demo/twice.h").stdout.splitlines(), ["demo/twice.h"])
+
+    def testFailsWhenAFileIsMissing(self):
+        result = self.checkFormat("demo/missing.h")
+        self.assertEqual(result.returncode, 1)
+
+
+if __name__ == "__main__":
+    unittest.main()
