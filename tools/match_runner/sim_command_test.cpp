@@ -180,9 +180,10 @@ TEST(SimCommandTest, AChangedByteOfTheRecordedActionsIsFound) {
 
   const Result result = Call({"replay", kSampleMatch, changed.string()});
   EXPECT_EQ(result.m_Exit, kExitDiffers) << result.m_Out << result.m_Err;
-  const bool roundNamed = result.m_Out.find("first round that differs: 1") != std::string::npos;
-  const bool refused = result.m_Out.find("ended with ERROR") != std::string::npos;
-  EXPECT_TRUE(roundNamed || refused) << result.m_Out;
+  // Every enemy is alive in the first round, so the other aim is a legal
+  // one: the round is played, not refused, and its blow lands elsewhere.
+  EXPECT_NE(result.m_Out.find("first round that differs: 1\n"), std::string::npos) << result.m_Out;
+  EXPECT_EQ(result.m_Out.find("ended with ERROR"), std::string::npos) << result.m_Out;
   std::filesystem::remove(changed);
 }
 
