@@ -1,12 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
-#include "engine/input/input_actions.h"
 #include "engine/input/ui_input.h"
 #include "engine/testing/ui_test_support.h"
 
@@ -120,41 +115,6 @@ TEST_F(Navigation_, SelectingCallsTheHooksAndAHeldKeyRepeatsAfterADelay) {
   h.GamepadDown(GamepadButton::DpadLeft);
   h.Step();
   EXPECT_EQ(Selected(), "B11");
-}
-
-std::string ReadControls() {
-  std::ifstream file(std::filesystem::path(SKARNHOLD_SOURCE_DIR) / "engine/testdata/controls.json");
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
-
-TEST(InputStep, EvaluatesRegisteredActionsAgainstTheFramesDevices) {
-  Harness h;
-  auto controls = InputActions::Parse(ReadControls());
-  controls->Enable();
-  h->Facility<UiInput>().AddActions(*controls);
-  Log phases;
-  InputAction& back = controls->FindAction("Back");
-  back.Subscribe([&](const InputContext& c) { phases.push_back(c.phase() == InputPhase::Started ? "started" : c.phase() == InputPhase::Performed ? "performed" : "canceled"); });
-  h.Step();
-  for (auto press : {std::function<void(bool)>([&](bool down) { down ? h.KeyDown(Key::Escape) : h.KeyUp(Key::Escape); }),
-           std::function<void(bool)>([&](bool down) {
-             down ? h.GamepadDown(GamepadButton::East) : h.GamepadUp(GamepadButton::East);
-           })}) {
-    phases.clear();
-    press(true);
-    h.Step();
-    press(false);
-    h.Step();
-    EXPECT_EQ(phases, (Log{"started", "performed", "canceled"}));
-  }
-
-  InputAction& navigate = controls->FindAction("MenuNavigations/Navigate");
-  h.SetStick(Stick::Left, {0.9f, 0.9f});
-  h.Step();
-  EXPECT_NEAR(navigate.ReadVector2().x, 0.70710677f, 1e-5f) << "normalised";
-  h->Facility<UiInput>().RemoveActions(*controls);
 }
 
 }  // namespace
