@@ -23,9 +23,9 @@ class SelectProbe : public Component {
 
 // A 3 x 3 grid of buttons 200 apart, named by row and column ("B11" is the
 // centre).
-class Navigation_ : public ::testing::Test, protected testing::UiFixture {
+class SelectionNavigation : public ::testing::Test, protected testing::UiFixture {
  protected:
-  Navigation_() {
+  SelectionNavigation() {
     for (int row = 0; row < 3; ++row) {
       for (int col = 0; col < 3; ++col) {
         const char name[] = {'B', static_cast<char>('0' + row), static_cast<char>('0' + col), '\0'};
@@ -51,7 +51,7 @@ class Navigation_ : public ::testing::Test, protected testing::UiFixture {
   Button* buttons[3][3] = {};
 };
 
-TEST_F(Navigation_, DirectionalSearchPicksTheBestScoredNeighbour) {
+TEST_F(SelectionNavigation, DirectionalSearchPicksTheBestScoredNeighbour) {
   buttons[1][1]->Select();
   struct Case {
     Key key;
@@ -67,7 +67,7 @@ TEST_F(Navigation_, DirectionalSearchPicksTheBestScoredNeighbour) {
   EXPECT_EQ(Selected(), "B10") << "the disabled one is skipped for the best one left, up the diagonal";
 }
 
-TEST_F(Navigation_, ExplicitNeighboursAndModesLimitTheSearch) {
+TEST_F(SelectionNavigation, ExplicitNeighboursAndModesLimitTheSearch) {
   Navigation explicitNav;
   explicitNav.mode = NavigationMode::Explicit;
   explicitNav.right = Ref<Focusable>(buttons[2][2]);
@@ -87,7 +87,7 @@ TEST_F(Navigation_, ExplicitNeighboursAndModesLimitTheSearch) {
   EXPECT_EQ(buttons[1][1]->FindOnRight(), buttons[0][2]) << "a focusable without navigation is never picked";
 }
 
-TEST_F(Navigation_, SelectingCallsTheHooksAndAHeldKeyRepeatsAfterADelay) {
+TEST_F(SelectionNavigation, SelectingCallsTheHooksAndAHeldKeyRepeatsAfterADelay) {
   auto log = std::make_shared<Log>();
   buttons[1][0]->GetObject().Add<SelectProbe>(log);
   buttons[1][1]->GetObject().Add<SelectProbe>(log);
