@@ -29,12 +29,16 @@ void AnimationClip::CollectCrossed(double from, double to, bool inclusive, std::
   }
   const double length = static_cast<double>(length_);
   const double first = std::max(0.0, std::floor(from / length));
-  const double last = std::min(std::floor(to / length), first + kMaxLoopsPerPass);
-  for (double loop = first; loop <= last; loop += 1.0) {
+  const double last = std::floor(to / length);
+  double loop = first;
+  for (int n = 0; n <= kMaxLoopsPerPass && loop <= last; ++n) {
     for (const ClipEvent& e : events_) {
       if (e.time > length_) continue;
       if (in(loop * length + static_cast<double>(e.time))) out.push_back(e);
     }
+    const double next = loop + 1.0;
+    if (next == loop) break;  // a time too far out to tell one loop from the next
+    loop = next;
   }
 }
 
