@@ -2,7 +2,8 @@
 # skarnhold_<name>; the *_test.cpp files build one test binary, <name>_tests.
 
 set(SKARNHOLD_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor
-    -Wold-style-cast -Woverloaded-virtual -Wnull-dereference -Wimplicit-fallthrough)
+    -Wold-style-cast -Woverloaded-virtual -Wnull-dereference -Wimplicit-fallthrough
+    -Wconversion -Wsign-conversion -Wdouble-promotion)
 
 function(skarnhold_apply_flags target)
   target_compile_options(${target} PRIVATE ${SKARNHOLD_WARNINGS})

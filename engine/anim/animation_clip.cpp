@@ -23,18 +23,22 @@ void AnimationClip::CollectCrossed(double from, double to, bool inclusive, std::
   auto in = [&](double x) { return x <= to && (x > from || (inclusive && x == from)); };
   if (!loop_ || length_ <= 0.0f) {
     for (const ClipEvent& e : events_) {
-      if (in(e.time)) out.push_back(e);
+      if (in(static_cast<double>(e.time))) out.push_back(e);
     }
     return;
   }
-  const double length = length_;
+  const double length = static_cast<double>(length_);
   const double first = std::max(0.0, std::floor(from / length));
-  const double last = std::min(std::floor(to / length), first + kMaxLoopsPerPass);
-  for (double loop = first; loop <= last; loop += 1.0) {
+  const double last = std::floor(to / length);
+  double loop = first;
+  for (int n = 0; n <= kMaxLoopsPerPass && loop <= last; ++n) {
     for (const ClipEvent& e : events_) {
       if (e.time > length_) continue;
-      if (in(loop * length + e.time)) out.push_back(e);
+      if (in(loop * length + static_cast<double>(e.time))) out.push_back(e);
     }
+    const double next = loop + 1.0;
+    if (next == loop) break;  // a time too far out to tell one loop from the next
+    loop = next;
   }
 }
 

@@ -201,7 +201,7 @@ AnimatorStateInfo Animator::Info(int state) const {
   const AnimationClip* clip = ClipOf(state).get();
   info.length = clip != nullptr ? clip->Length() : 0.0f;
   info.loop = clip != nullptr && clip->Loop();
-  info.normalizedTime = info.length > 0.0f ? static_cast<float>(time_ / info.length) : 0.0f;
+  info.normalizedTime = info.length > 0.0f ? static_cast<float>(time_ / static_cast<double>(info.length)) : 0.0f;
   return info;
 }
 
@@ -246,7 +246,7 @@ const Animator::Transition* Animator::FindTransition() const {
 void Animator::Enter(int state, float normalizedTime, float fade) {
   state_ = state;
   const AnimationClip* clip = ClipOf(state).get();
-  time_ = static_cast<double>(normalizedTime) * (clip != nullptr ? clip->Length() : 0.0f);
+  time_ = static_cast<double>(normalizedTime * (clip != nullptr ? clip->Length() : 0.0f));
   firstPass_ = true;
   fadeRemaining_ = fade;
   ++entries_;
@@ -280,9 +280,9 @@ void Animator::Advance(float delta) {
   }
   if (pending_.state >= 0 || !IsActiveAndEnabled()) return;  // a behaviour changed it again
 
-  const double step = static_cast<double>(delta) * speed_ * StateSpeed(state_);
+  const float step = delta * speed_ * StateSpeed(state_);
   const double before = time_;
-  if (step > 0.0) time_ += step;
+  if (step > 0.0f) time_ += static_cast<double>(step);
   if (fadeRemaining_ > 0.0f) fadeRemaining_ = std::max(0.0f, fadeRemaining_ - delta);
   const bool inclusive = firstPass_;
   firstPass_ = false;

@@ -113,7 +113,9 @@ class Animator : public Component {
   float speed_ = 1.0f;
 
   int state_ = -1;
-  double time_ = 0.0;  // seconds into the state
+  // Seconds into the state. Summed in double: a float sum of frame steps
+  // falls seconds behind the clock within an hour of a looping state.
+  double time_ = 0.0;
   bool firstPass_ = true;
   float fadeRemaining_ = 0.0f;
   Pending pending_;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -263,6 +265,19 @@ TEST_F(Animators, EventThatChangesTheStateStopsTheRestOfThatPlaysEvents) {
   EXPECT_EQ(log, Log{"Hero hit @5"});
   h.Step();
   EXPECT_TRUE(a.IsInState("idle"));
+}
+
+TEST_F(Animators, AStartTimeTooFarOutForWholeLoopsStillEndsThePass) {
+  idleClip->AddEvent(0.5f, "EventStep", 1.0f);
+  Animator& a = MakeAnimated("Hero");
+  for (const float start : {1e17f, std::numeric_limits<float>::infinity()}) {
+    a.Play("idle", start);
+    h.Step(2);
+  }
+  log.clear();
+  a.Play("idle");
+  h.Step(3);
+  EXPECT_EQ(log, Log{"Hero step 1 @6"}) << "the second pass of the new play reaches 0.5 s";
 }
 
 TEST(ClipPlayers, PlaysOneClipWithItsEventsAndStopsAtItsEnd) {

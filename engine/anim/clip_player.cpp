@@ -25,22 +25,22 @@ void ClipPlayer::Stop() { playing_ = false; }
 
 float ClipPlayer::Time() const {
   if (!clip || clip->Length() <= 0.0f) return 0.0f;
-  if (!clip->Loop()) return static_cast<float>(std::min<double>(time_, clip->Length()));
+  if (!clip->Loop()) return static_cast<float>(std::min(time_, static_cast<double>(clip->Length())));
   return static_cast<float>(std::fmod(time_, static_cast<double>(clip->Length())));
 }
 
 void ClipPlayer::Advance(float delta) {
   if (!playing_ || !clip) return;
   const double before = time_;
-  const double step = static_cast<double>(delta) * speed;
-  if (step > 0.0) time_ += step;
+  const float step = delta * speed;
+  if (step > 0.0f) time_ += static_cast<double>(step);
   const bool inclusive = firstPass_;
   firstPass_ = false;
   std::vector<ClipEvent> events;
   clip->CollectCrossed(before, time_, inclusive, events);
   const std::uint64_t play = plays_;
   SendClipEvents(GetObject(), events, [&] { return plays_ == play && playing_ && IsActiveAndEnabled(); });
-  if (plays_ == play && !clip->Loop() && time_ >= clip->Length()) playing_ = false;
+  if (plays_ == play && !clip->Loop() && time_ >= static_cast<double>(clip->Length())) playing_ = false;
 }
 
 void ClipPlayer::OnEnabled() {

@@ -35,7 +35,7 @@ class ClipPlayer : public Component {
  private:
   bool playing_ = false;
   bool firstPass_ = true;
-  double time_ = 0.0;
+  double time_ = 0.0;  // summed in double, as the animator's
   std::uint64_t plays_ = 0;
 };
 

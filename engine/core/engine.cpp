@@ -109,7 +109,7 @@ void Engine::Invoke(Component& component, std::string name, float seconds) {
     journal_.Error("engine", "Invoke of '" + name + "' refused: nothing registered under that name on '" + where + "'");
     return;
   }
-  const std::int64_t delay = SecondsToMicros(seconds);
+  const std::int64_t delay = SecondsToMicros(static_cast<double>(seconds));
   delayed_.Invoke(component, std::move(name), time_.ElapsedUs() + (delay > 0 ? delay : 0));
 }
 

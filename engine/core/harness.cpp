@@ -58,7 +58,7 @@ bool Harness::Step(int frames) {
 }
 
 bool Harness::StepFor(float seconds) {
-  const std::int64_t total = SecondsToMicros(seconds);
+  const std::int64_t total = SecondsToMicros(static_cast<double>(seconds));
   if (frameUs_ <= 0) return Step();
   const std::int64_t frames = (total + frameUs_ - 1) / frameUs_;
   return Step(static_cast<int>(frames));
@@ -72,7 +72,7 @@ bool Harness::StepUntil(const std::function<bool()>& done, int maxFrames) {
   return done();
 }
 
-void Harness::SetFrameTime(float seconds) { frameUs_ = SecondsToMicros(seconds > 0.0f ? seconds : 0.0f); }
+void Harness::SetFrameTime(float seconds) { frameUs_ = SecondsToMicros(seconds > 0.0f ? static_cast<double>(seconds) : 0.0); }
 
 void Harness::SetUtcNow(std::int64_t unixMs) { engine_->GetClock().SetUtcNowMs(unixMs); }
 

@@ -192,7 +192,7 @@ void Engine::Destroy(Object& object) {
 
 void Engine::Destroy(Object& object, float seconds) {
   if (!CheckMainThread("Destroy")) return;
-  const std::int64_t delay = SecondsToMicros(seconds);
+  const std::int64_t delay = SecondsToMicros(static_cast<double>(seconds));
   if (delay <= 0) {
     Destroy(object);
     return;

@@ -183,7 +183,7 @@ Mat4 Mat4::Inverse() const {
   double a[4][8];
   for (int r = 0; r < 4; ++r) {
     for (int c = 0; c < 4; ++c) {
-      a[r][c] = At(r, c);
+      a[r][c] = static_cast<double>(At(r, c));
       a[r][c + 4] = r == c ? 1.0 : 0.0;
     }
   }

@@ -272,7 +272,7 @@ std::string FormatNumber(std::int64_t value, std::string_view format, const Cult
   if (!format.empty() && (format.front() == 'D' || format.front() == 'd')) {
     const int digits = Precision(format, 1);
     if (digits >= 0) {
-      std::string s = std::to_string(value < 0 ? -(value + 1) + 1ull : static_cast<unsigned long long>(value));
+      std::string s = std::to_string(value < 0 ? static_cast<unsigned long long>(-(value + 1)) + 1ull : static_cast<unsigned long long>(value));
       if (s.size() < static_cast<std::size_t>(digits)) s.insert(0, static_cast<std::size_t>(digits) - s.size(), '0');
       return value < 0 ? Join({"-", s}) : s;
     }

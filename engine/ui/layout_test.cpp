@@ -155,7 +155,7 @@ TEST_F(Layout, RowSharesSpareWidthByFlexibilityOrAlignsWhenNothingFlexes) {
     RectNode& ignored = MakeNode(node.GetObject(), "Ignored", {33.0f, 33.0f});
     ignored.GetObject().Add<LayoutHint>().SetIgnoreLayout(true);
     h.Step();
-    for (int i = 0; i < 3; ++i) {
+    for (std::size_t i = 0; i < 3; ++i) {
       EXPECT_FLOAT_EQ(cells[i]->Size().x, c.widths[i]) << c.name << " cell " << i;
       EXPECT_FLOAT_EQ(cells[i]->AnchoredPosition().x - c.widths[i] * 0.5f, c.lefts[i]) << c.name << " cell " << i;
     }

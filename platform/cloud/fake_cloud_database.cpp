@@ -102,7 +102,7 @@ void FakeCloudDatabase::SetPersistenceEnabled(bool enabled) {
 
 std::size_t FakeCloudDatabase::ActiveListenerCount() const {
   std::size_t n = 0;
-  for (const auto& listener : listeners_) n += listener->IsActive() ? 1 : 0;
+  for (const auto& listener : listeners_) n += listener->IsActive() ? 1u : 0u;
   return n;
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <initializer_list>
 #include <limits>
 #include <set>
 #include <vector>
@@ -32,11 +33,11 @@ void ExpectExactlyUniform(UInt n) {
 }
 
 TEST(ReduceBelow, EveryValueOfTheRangeIsEquallyLikely) {
-  for (std::uint8_t n : {1, 2, 3, 36, 100, 128, 129, 255}) {
+  for (std::uint8_t n : std::initializer_list<std::uint8_t>{1, 2, 3, 36, 100, 128, 129, 255}) {
     SCOPED_TRACE(+n);
     ExpectExactlyUniform<std::uint8_t>(n);
   }
-  for (std::uint16_t n : {36, 1000, 32769, 65535}) {
+  for (std::uint16_t n : std::initializer_list<std::uint16_t>{36, 1000, 32769, 65535}) {
     SCOPED_TRACE(n);
     ExpectExactlyUniform<std::uint16_t>(n);
   }

@@ -81,7 +81,7 @@ TEST(RenderQr, FillsTheAskedSizeWithWholeModulesCentredInsideTheMargin) {
     const RgbaImage& img = image.Value();
     ASSERT_EQ(img.width, s.width);
     ASSERT_EQ(img.height, s.height);
-    ASSERT_EQ(img.pixels.size(), static_cast<std::size_t>(s.width) * s.height);
+    ASSERT_EQ(img.pixels.size(), static_cast<std::size_t>(s.width) * static_cast<std::size_t>(s.height));
 
     const Placement p = FindSymbol(img);
     const int expected_module = std::min(s.width, s.height) / (matrix.Size() + 2 * s.margin);

@@ -43,7 +43,7 @@ TEST(CultureCompareTest, SafeFromSeveralThreads) {
   for (int t = 0; t < 4; ++t) {
     threads.emplace_back([t, &wrong] {
       for (int i = 0; i < 2000; ++i) {
-        if (CultureCompare("perk_" + std::to_string(i), "perk_" + std::to_string(i) + "a") >= 0) ++wrong[t];
+        if (CultureCompare("perk_" + std::to_string(i), "perk_" + std::to_string(i) + "a") >= 0) ++wrong[static_cast<std::size_t>(t)];
       }
     });
   }

@@ -27,7 +27,8 @@ Decimal Dec(const std::string& s) {
     const int end = static_cast<int>(hex.size()) - 8 * w;
     if (end <= 0) break;
     const int begin = end - 8 > 0 ? end - 8 : 0;
-    words[w] = static_cast<uint32_t>(std::stoul(hex.substr(begin, end - begin), nullptr, 16));
+    const std::string word = hex.substr(static_cast<std::size_t>(begin), static_cast<std::size_t>(end - begin));
+    words[w] = static_cast<uint32_t>(std::stoul(word, nullptr, 16));
   }
   return Decimal::FromParts(words[0], words[1], words[2], s[0] == '-', scale);
 }

@@ -36,8 +36,8 @@ class Fold {
   void Add(int32_t value) { Add(static_cast<uint64_t>(static_cast<uint32_t>(value))); }
   void Add(bool value) { Add(static_cast<uint64_t>(value ? 1 : 0)); }
   void Add(const std::string& text) {
-    for (unsigned char c : text) {
-      hash_ ^= c;
+    for (const char c : text) {
+      hash_ ^= static_cast<unsigned char>(c);
       hash_ *= 0x100000001B3ull;
     }
     Add(static_cast<uint64_t>(text.size()));
