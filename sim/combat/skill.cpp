@@ -11,15 +11,16 @@ namespace Raid {
 
 namespace {
 
-// The damage, heal and shield blocks, in the order the target queries and
-// the scalings walk them.
-constexpr CombatBlockKind kTargetOrder[] = {CombatBlockKind::DAMAGE, CombatBlockKind::HEAL, CombatBlockKind::SHIELD};
+// The kinds of damage, heal and shield block, in the order that the target
+// queries walk them.
+constexpr CombatBlockKind kCountedBlockKinds[] = {CombatBlockKind::DAMAGE, CombatBlockKind::HEAL,
+                                                 CombatBlockKind::SHIELD};
 
 // Calls `visit` on every damage, heal and shield block that counts: a
 // second block only with its first.
 template <class Visit>
 void ForEachCountedBlock(Skill& skill, Visit&& visit) {
-  for (const CombatBlockKind kind : kTargetOrder) {
+  for (const CombatBlockKind kind : kCountedBlockKinds) {
     const auto first = CombatBlockAt(skill, kind, false);
     if (!first.m_Present) continue;
     visit(first);
@@ -34,7 +35,7 @@ void ForEachCountedBlock(Skill& skill, Visit&& visit) {
 // and gathers nothing.
 template <class Found>
 std::optional<TargetType> FirstConsideredTarget(const Skill& skill, Found&& found) {
-  for (const CombatBlockKind kind : kTargetOrder) {
+  for (const CombatBlockKind kind : kCountedBlockKinds) {
     const auto first = CombatBlockAt(skill, kind, false);
     if (!first.m_Present) continue;
     if (found(first.m_Target)) return first.m_Target;
@@ -288,7 +289,7 @@ void Skill::OverrideAmounts(Decimal value) {
   const int32_t count = RoundDecimalToInt(value);
   const Decimal rounded(count);
   // Every block's multiplier value, whether or not the block counts.
-  for (const CombatBlockKind kind : kTargetOrder) {
+  for (const CombatBlockKind kind : kCountedBlockKinds) {
     ReplaceWhenPositive(CombatBlockAt(*this, kind, false).m_MultiplierValue, value);
     ReplaceWhenPositive(CombatBlockAt(*this, kind, true).m_MultiplierValue, value);
   }

@@ -127,40 +127,38 @@ constexpr std::optional<CombatBlockSlot> CombatBlockSlotOf(SkillPhase phase) {
   }
 }
 
+// A field's type in a view of blocks: const when the blocks are.
+template <class Blocks, class T>
+using BlockField = std::conditional_t<std::is_const_v<Blocks>, const T, T>;
+
 // The fields of one shield, damage or heal block, by reference: read-only
 // when `Blocks` is const.
 template <class Blocks>
 struct CombatBlockFields {
-  template <class T>
-  using Field = std::conditional_t<std::is_const_v<Blocks>, const T, T>;
-
-  Field<bool>& m_Present;
-  Field<Decimal>& m_Value;
-  Field<int32_t>& m_HitsAmount;
-  Field<TargetType>& m_Target;
-  Field<MultiplierType>& m_Multiplier;
-  Field<Decimal>& m_MultiplierValue;
+  BlockField<Blocks, bool>& m_Present;
+  BlockField<Blocks, Decimal>& m_Value;
+  BlockField<Blocks, int32_t>& m_HitsAmount;
+  BlockField<Blocks, TargetType>& m_Target;
+  BlockField<Blocks, MultiplierType>& m_Multiplier;
+  BlockField<Blocks, Decimal>& m_MultiplierValue;
   // Only a damage block has the first, only a heal block the second.
-  Field<bool>* m_TrueDamage;
-  Field<bool>* m_FullHeal;
+  BlockField<Blocks, bool>* m_TrueDamage;
+  BlockField<Blocks, bool>* m_FullHeal;
 };
 
 // The fields of one special block, by reference.
 template <class Blocks>
 struct SpecialBlockFields {
-  template <class T>
-  using Field = std::conditional_t<std::is_const_v<Blocks>, const T, T>;
-
-  Field<bool>& m_Present;
-  Field<bool>& m_ResolveAfterExpirations;
-  Field<SpecialEffectType>& m_Kind;
-  Field<TargetType>& m_Target;
-  Field<std::vector<StatusEffectData>>& m_PoolOfRandomStatus;
-  Field<int32_t>& m_NumberOfRandomStatusApplied;
-  Field<float>& m_RandomStatusAmountMultiplier;
-  Field<StatusEffectFilter>& m_StatusEffectFilter;
-  Field<StatusEffectType>& m_StatusEffect;
-  Field<int32_t>& m_Amount;
+  BlockField<Blocks, bool>& m_Present;
+  BlockField<Blocks, bool>& m_ResolveAfterExpirations;
+  BlockField<Blocks, SpecialEffectType>& m_Kind;
+  BlockField<Blocks, TargetType>& m_Target;
+  BlockField<Blocks, std::vector<StatusEffectData>>& m_PoolOfRandomStatus;
+  BlockField<Blocks, int32_t>& m_NumberOfRandomStatusApplied;
+  BlockField<Blocks, float>& m_RandomStatusAmountMultiplier;
+  BlockField<Blocks, StatusEffectFilter>& m_StatusEffectFilter;
+  BlockField<Blocks, StatusEffectType>& m_StatusEffect;
+  BlockField<Blocks, int32_t>& m_Amount;
 };
 
 namespace EffectBlocksDetail {
