@@ -14,7 +14,7 @@ namespace {
 // The kinds of damage, heal and shield block, in the order that the target
 // queries walk them.
 constexpr CombatBlockKind kCountedBlockKinds[] = {CombatBlockKind::DAMAGE, CombatBlockKind::HEAL,
-                                                 CombatBlockKind::SHIELD};
+                                                  CombatBlockKind::SHIELD};
 
 // Calls `visit` on every damage, heal and shield block that counts: a
 // second block only with its first.

@@ -30,8 +30,12 @@ struct SpecialParameters {
 
 SpecialParameters ParametersOf(const Skill& s, SkillPhase phase) {
   const auto special = SpecialBlockAt(s, phase == SkillPhase::SPECIAL_2);
-  return {special.m_Kind, special.m_Amount, special.m_StatusEffectFilter, special.m_StatusEffect,
-          &special.m_PoolOfRandomStatus, special.m_NumberOfRandomStatusApplied};
+  return {special.m_Kind,
+          special.m_Amount,
+          special.m_StatusEffectFilter,
+          special.m_StatusEffect,
+          &special.m_PoolOfRandomStatus,
+          special.m_NumberOfRandomStatusApplied};
 }
 
 bool PassesFilter(const StatusEffectRecord& record, StatusEffectFilter filter, StatusEffectType kind) {

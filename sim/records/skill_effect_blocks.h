@@ -167,26 +167,62 @@ template <class Blocks>
 CombatBlockFields<Blocks> CombatBlockAt(Blocks& b, CombatBlockKind kind, bool second) {
   if (kind == CombatBlockKind::SHIELD) {
     if (second) {
-      return {b.m_HasSecondShield, b.m_Shield2, b.m_HitsAmountShield2, b.m_TargetShield2,
-              b.m_MultiplierShield2, b.m_MultiplierValueShield2, nullptr, nullptr};
+      return {.m_Present = b.m_HasSecondShield,
+              .m_Value = b.m_Shield2,
+              .m_HitsAmount = b.m_HitsAmountShield2,
+              .m_Target = b.m_TargetShield2,
+              .m_Multiplier = b.m_MultiplierShield2,
+              .m_MultiplierValue = b.m_MultiplierValueShield2,
+              .m_TrueDamage = nullptr,
+              .m_FullHeal = nullptr};
     }
-    return {b.m_HasShield, b.m_Shield1, b.m_HitsAmountShield1, b.m_TargetShield1,
-            b.m_MultiplierShield1, b.m_MultiplierValueShield1, nullptr, nullptr};
+    return {.m_Present = b.m_HasShield,
+            .m_Value = b.m_Shield1,
+            .m_HitsAmount = b.m_HitsAmountShield1,
+            .m_Target = b.m_TargetShield1,
+            .m_Multiplier = b.m_MultiplierShield1,
+            .m_MultiplierValue = b.m_MultiplierValueShield1,
+            .m_TrueDamage = nullptr,
+            .m_FullHeal = nullptr};
   }
   if (kind == CombatBlockKind::DAMAGE) {
     if (second) {
-      return {b.m_HasSecondDamage, b.m_Damage2, b.m_HitsAmountDamage2, b.m_TargetDamage2,
-              b.m_MultiplierDamage2, b.m_MultiplierValueDamage2, &b.m_IsTrueDamage2, nullptr};
+      return {.m_Present = b.m_HasSecondDamage,
+              .m_Value = b.m_Damage2,
+              .m_HitsAmount = b.m_HitsAmountDamage2,
+              .m_Target = b.m_TargetDamage2,
+              .m_Multiplier = b.m_MultiplierDamage2,
+              .m_MultiplierValue = b.m_MultiplierValueDamage2,
+              .m_TrueDamage = &b.m_IsTrueDamage2,
+              .m_FullHeal = nullptr};
     }
-    return {b.m_HasDamage, b.m_Damage1, b.m_HitsAmountDamage1, b.m_TargetDamage1,
-            b.m_MultiplierDamage1, b.m_MultiplierValueDamage1, &b.m_IsTrueDamage1, nullptr};
+    return {.m_Present = b.m_HasDamage,
+            .m_Value = b.m_Damage1,
+            .m_HitsAmount = b.m_HitsAmountDamage1,
+            .m_Target = b.m_TargetDamage1,
+            .m_Multiplier = b.m_MultiplierDamage1,
+            .m_MultiplierValue = b.m_MultiplierValueDamage1,
+            .m_TrueDamage = &b.m_IsTrueDamage1,
+            .m_FullHeal = nullptr};
   }
   if (second) {
-    return {b.m_HasSecondHeal, b.m_Heal2, b.m_HitsAmountHeal2, b.m_TargetHeal2,
-            b.m_MultiplierHeal2, b.m_MultiplierValueHeal2, nullptr, &b.m_FullHeal2};
+    return {.m_Present = b.m_HasSecondHeal,
+            .m_Value = b.m_Heal2,
+            .m_HitsAmount = b.m_HitsAmountHeal2,
+            .m_Target = b.m_TargetHeal2,
+            .m_Multiplier = b.m_MultiplierHeal2,
+            .m_MultiplierValue = b.m_MultiplierValueHeal2,
+            .m_TrueDamage = nullptr,
+            .m_FullHeal = &b.m_FullHeal2};
   }
-  return {b.m_HasHeal, b.m_Heal1, b.m_HitsAmountHeal1, b.m_TargetHeal1,
-          b.m_MultiplierHeal1, b.m_MultiplierValueHeal1, nullptr, &b.m_FullHeal1};
+  return {.m_Present = b.m_HasHeal,
+          .m_Value = b.m_Heal1,
+          .m_HitsAmount = b.m_HitsAmountHeal1,
+          .m_Target = b.m_TargetHeal1,
+          .m_Multiplier = b.m_MultiplierHeal1,
+          .m_MultiplierValue = b.m_MultiplierValueHeal1,
+          .m_TrueDamage = nullptr,
+          .m_FullHeal = &b.m_FullHeal1};
 }
 
 template <class Blocks>
@@ -199,27 +235,27 @@ std::optional<CombatBlockFields<Blocks>> CombatBlockAt(Blocks& b, SkillPhase pha
 template <class Blocks>
 SpecialBlockFields<Blocks> SpecialBlockAt(Blocks& b, bool second) {
   if (second) {
-    return {b.m_HasSecondSpecial,
-            b.m_SpecialResolveAfterExpirations2,
-            b.m_SpecialEffect2,
-            b.m_TargetSpecial2,
-            b.m_PoolOfRandomStatus2,
-            b.m_NumberOfRandomStatusApplied2,
-            b.m_RandomStatusAmountMultiplier2,
-            b.m_StatusEffectTypeSpecial2,
-            b.m_StatusEffectSpecial2,
-            b.m_AmountSpecial2};
+    return {.m_Present = b.m_HasSecondSpecial,
+            .m_ResolveAfterExpirations = b.m_SpecialResolveAfterExpirations2,
+            .m_Kind = b.m_SpecialEffect2,
+            .m_Target = b.m_TargetSpecial2,
+            .m_PoolOfRandomStatus = b.m_PoolOfRandomStatus2,
+            .m_NumberOfRandomStatusApplied = b.m_NumberOfRandomStatusApplied2,
+            .m_RandomStatusAmountMultiplier = b.m_RandomStatusAmountMultiplier2,
+            .m_StatusEffectFilter = b.m_StatusEffectTypeSpecial2,
+            .m_StatusEffect = b.m_StatusEffectSpecial2,
+            .m_Amount = b.m_AmountSpecial2};
   }
-  return {b.m_HasSpecial,
-          b.m_SpecialResolveAfterExpirations,
-          b.m_SpecialEffect,
-          b.m_TargetSpecial,
-          b.m_PoolOfRandomStatus,
-          b.m_NumberOfRandomStatusApplied,
-          b.m_RandomStatusAmountMultiplier,
-          b.m_StatusEffectTypeSpecial,
-          b.m_StatusEffectSpecial,
-          b.m_AmountSpecial};
+  return {.m_Present = b.m_HasSpecial,
+          .m_ResolveAfterExpirations = b.m_SpecialResolveAfterExpirations,
+          .m_Kind = b.m_SpecialEffect,
+          .m_Target = b.m_TargetSpecial,
+          .m_PoolOfRandomStatus = b.m_PoolOfRandomStatus,
+          .m_NumberOfRandomStatusApplied = b.m_NumberOfRandomStatusApplied,
+          .m_RandomStatusAmountMultiplier = b.m_RandomStatusAmountMultiplier,
+          .m_StatusEffectFilter = b.m_StatusEffectTypeSpecial,
+          .m_StatusEffect = b.m_StatusEffectSpecial,
+          .m_Amount = b.m_AmountSpecial};
 }
 
 }  // namespace EffectBlocksDetail

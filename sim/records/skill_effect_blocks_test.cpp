@@ -34,8 +34,8 @@ TEST(SkillEffectBlocksTest, EachPhaseReachesTheFieldsOfItsOwnBlock) {
        &b.m_MultiplierDamage2, &b.m_MultiplierValueDamage2, &b.m_IsTrueDamage2, nullptr},
       {SkillPhase::HEAL_1, &b.m_HasHeal, &b.m_Heal1, &b.m_HitsAmountHeal1, &b.m_TargetHeal1, &b.m_MultiplierHeal1,
        &b.m_MultiplierValueHeal1, nullptr, &b.m_FullHeal1},
-      {SkillPhase::HEAL_2, &b.m_HasSecondHeal, &b.m_Heal2, &b.m_HitsAmountHeal2, &b.m_TargetHeal2,
-       &b.m_MultiplierHeal2, &b.m_MultiplierValueHeal2, nullptr, &b.m_FullHeal2},
+      {SkillPhase::HEAL_2, &b.m_HasSecondHeal, &b.m_Heal2, &b.m_HitsAmountHeal2, &b.m_TargetHeal2, &b.m_MultiplierHeal2,
+       &b.m_MultiplierValueHeal2, nullptr, &b.m_FullHeal2},
   };
   for (const auto& c : cases) {
     const auto block = CombatBlockAt(b, c.phase);
