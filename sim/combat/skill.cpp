@@ -11,23 +11,36 @@ namespace Raid {
 
 namespace {
 
+// The kinds of damage, heal and shield block, in the order that the target
+// queries walk them.
+constexpr CombatBlockKind kCountedBlockKinds[] = {CombatBlockKind::DAMAGE, CombatBlockKind::HEAL,
+                                                  CombatBlockKind::SHIELD};
+
+// Calls `visit` on every damage, heal and shield block that counts: a
+// second block only with its first.
+template <class Visit>
+void ForEachCountedBlock(Skill& skill, Visit&& visit) {
+  for (const CombatBlockKind kind : kCountedBlockKinds) {
+    const auto first = CombatBlockAt(skill, kind, false);
+    if (!first.m_Present) continue;
+    visit(first);
+    const auto second = CombatBlockAt(skill, kind, true);
+    if (second.m_Present) visit(second);
+  }
+}
+
 // The first target kind, among those of the effects that count and in the
 // fixed order that the target queries walk them, for which `found` holds;
 // nothing when none does. Asked on every target query, so it stops early
 // and gathers nothing.
 template <class Found>
 std::optional<TargetType> FirstConsideredTarget(const Skill& skill, Found&& found) {
-  if (skill.m_HasDamage) {
-    if (found(skill.m_TargetDamage1)) return skill.m_TargetDamage1;
-    if (skill.m_HasSecondDamage && found(skill.m_TargetDamage2)) return skill.m_TargetDamage2;
-  }
-  if (skill.m_HasHeal) {
-    if (found(skill.m_TargetHeal1)) return skill.m_TargetHeal1;
-    if (skill.m_HasSecondHeal && found(skill.m_TargetHeal2)) return skill.m_TargetHeal2;
-  }
-  if (skill.m_HasShield) {
-    if (found(skill.m_TargetShield1)) return skill.m_TargetShield1;
-    if (skill.m_HasSecondShield && found(skill.m_TargetShield2)) return skill.m_TargetShield2;
+  for (const CombatBlockKind kind : kCountedBlockKinds) {
+    const auto first = CombatBlockAt(skill, kind, false);
+    if (!first.m_Present) continue;
+    if (found(first.m_Target)) return first.m_Target;
+    const auto second = CombatBlockAt(skill, kind, true);
+    if (second.m_Present && found(second.m_Target)) return second.m_Target;
   }
   if (skill.m_RaidStatusEffects) {
     const StatusEffectSlots& effects = *skill.m_RaidStatusEffects;
@@ -258,31 +271,11 @@ void Skill::MultiplyAmounts(Decimal factor) {
     }
     m_PassiveData->m_ValueChange *= factor;
   }
-  if (m_HasDamage) {
-    m_Damage1 *= factor;
-    m_MultiplierValueDamage1 *= factor;
-    if (m_HasSecondDamage) {
-      m_Damage2 *= factor;
-      m_MultiplierValueDamage2 *= factor;
-    }
-  }
+  ForEachCountedBlock(*this, [factor](const CombatBlockFields<SkillEffectBlocks>& block) {
+    block.m_Value *= factor;
+    block.m_MultiplierValue *= factor;
+  });
   if (m_HasSpecial && HasScalableSpecialAmount(m_SpecialEffect)) scaleCount(m_AmountSpecial);
-  if (m_HasHeal) {
-    m_Heal1 *= factor;
-    m_MultiplierValueHeal1 *= factor;
-    if (m_HasSecondHeal) {
-      m_Heal2 *= factor;
-      m_MultiplierValueHeal2 *= factor;
-    }
-  }
-  if (m_HasShield) {
-    m_Shield1 *= factor;
-    m_MultiplierValueShield1 *= factor;
-    if (m_HasSecondShield) {
-      m_Shield2 *= factor;
-      m_MultiplierValueShield2 *= factor;
-    }
-  }
   if (IsConditional()) {
     SkillCondition& condition = *m_SkillCondition;
     condition.m_ModifierAdditionalCombatValue *= factor;
@@ -295,9 +288,10 @@ void Skill::MultiplyAmounts(Decimal factor) {
 void Skill::OverrideAmounts(Decimal value) {
   const int32_t count = RoundDecimalToInt(value);
   const Decimal rounded(count);
-  for (Decimal* field : {&m_MultiplierValueDamage1, &m_MultiplierValueDamage2, &m_MultiplierValueShield1,
-                         &m_MultiplierValueShield2, &m_MultiplierValueHeal1, &m_MultiplierValueHeal2}) {
-    ReplaceWhenPositive(*field, value);
+  // Every block's multiplier value, whether or not the block counts.
+  for (const CombatBlockKind kind : kCountedBlockKinds) {
+    ReplaceWhenPositive(CombatBlockAt(*this, kind, false).m_MultiplierValue, value);
+    ReplaceWhenPositive(CombatBlockAt(*this, kind, true).m_MultiplierValue, value);
   }
   if (m_RaidStatusEffects) {
     for (std::optional<StatusEffectData>& effect : *m_RaidStatusEffects) {
@@ -317,31 +311,11 @@ void Skill::OverrideAmounts(Decimal value) {
     }
     m_PassiveData->m_ValueChange = value;
   }
-  if (m_HasDamage) {
-    ReplaceWhenPositive(m_Damage1, value);
-    ReplaceWhenPositive(m_MultiplierValueDamage1, value);
-    if (m_HasSecondDamage) {
-      ReplaceWhenPositive(m_Damage2, value);
-      ReplaceWhenPositive(m_MultiplierValueDamage2, value);
-    }
-  }
+  ForEachCountedBlock(*this, [value](const CombatBlockFields<SkillEffectBlocks>& block) {
+    ReplaceWhenPositive(block.m_Value, value);
+    ReplaceWhenPositive(block.m_MultiplierValue, value);
+  });
   if (m_HasSpecial && HasScalableSpecialAmount(m_SpecialEffect)) m_AmountSpecial = count;
-  if (m_HasHeal) {
-    ReplaceWhenPositive(m_Heal1, value);
-    ReplaceWhenPositive(m_MultiplierValueHeal1, value);
-    if (m_HasSecondHeal) {
-      ReplaceWhenPositive(m_Heal2, value);
-      ReplaceWhenPositive(m_MultiplierValueHeal2, value);
-    }
-  }
-  if (m_HasShield) {
-    ReplaceWhenPositive(m_Shield1, value);
-    ReplaceWhenPositive(m_MultiplierValueShield1, value);
-    if (m_HasSecondShield) {
-      ReplaceWhenPositive(m_Shield2, value);
-      ReplaceWhenPositive(m_MultiplierValueShield2, value);
-    }
-  }
   if (IsConditional()) {
     SkillCondition& condition = *m_SkillCondition;
     ReplaceWhenPositive(condition.m_ModifierAdditionalCombatValue, value);

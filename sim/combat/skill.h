@@ -6,9 +6,11 @@
 //
 // Everything a skill owns is held by value, so a copy is deep; only the
 // collectible data of a minted card is shared with the owned item it came
-// from. Built by the skill factory (skill_factory.h), changed by masteries
-// only while it is built (ApplyMastery), and during a match only through its
-// counters and the scalings below, which act on a copy made for the purpose.
+// from. The effect blocks and attributes are those of the creation record
+// (skill_effect_blocks.h). Built by the skill factory (skill_factory.h),
+// changed by masteries only while it is built (ApplyMastery), and during a
+// match only through its counters and the scalings below, which act on a
+// copy made for the purpose.
 #pragma once
 
 #include <cstdint>
@@ -25,6 +27,7 @@
 #include "sim/values/ordered_dictionary.h"
 #include "sim/records/passive_data.h"
 #include "sim/records/skill_condition.h"
+#include "sim/records/skill_effect_blocks.h"
 #include "sim/records/skill_stat_changes.h"
 #include "sim/records/status_effect_data.h"
 #include "sim/combat/value_scaling.h"
@@ -40,7 +43,7 @@ class SkillResolutionContext;
 using StatusEffectSlots = std::vector<std::optional<StatusEffectData>>;
 using StatChangeSlots = std::vector<std::optional<SkillStatChanges>>;
 
-class Skill {
+class Skill : public SkillEffectBlocks {
  public:
   // Every field at its default; the factory fills it.
   Skill() = default;
@@ -165,82 +168,7 @@ class Skill {
   int32_t m_CriticalHits = 0;
   int32_t m_Kills = 0;
 
-  // Shield effects.
-  bool m_HasShield = false;
-  bool m_HasSecondShield = false;
-  Decimal m_Shield1;
-  Decimal m_Shield2;
-  int32_t m_HitsAmountShield1 = 0;
-  int32_t m_HitsAmountShield2 = 0;
-  TargetType m_TargetShield1 = TargetType::UNDEFINED;
-  TargetType m_TargetShield2 = TargetType::UNDEFINED;
-  MultiplierType m_MultiplierShield1 = MultiplierType::NONE;
-  MultiplierType m_MultiplierShield2 = MultiplierType::NONE;
-  Decimal m_MultiplierValueShield1;
-  Decimal m_MultiplierValueShield2;
-
-  // Special effects.
-  bool m_HasSpecial = false;
-  bool m_HasSecondSpecial = false;
-  bool m_SpecialResolveAfterExpirations = false;
-  bool m_SpecialResolveAfterExpirations2 = false;
-  SpecialEffectType m_SpecialEffect = SpecialEffectType::UNDEFINED;
-  SpecialEffectType m_SpecialEffect2 = SpecialEffectType::UNDEFINED;
-  TargetType m_TargetSpecial = TargetType::UNDEFINED;
-  TargetType m_TargetSpecial2 = TargetType::UNDEFINED;
-  // Never null on a built skill; a default-constructed one has empty pools.
-  std::vector<StatusEffectData> m_PoolOfRandomStatus;
-  std::vector<StatusEffectData> m_PoolOfRandomStatus2;
-  int32_t m_NumberOfRandomStatusApplied = 0;
-  int32_t m_NumberOfRandomStatusApplied2 = 0;
-  float m_RandomStatusAmountMultiplier = 0;
-  float m_RandomStatusAmountMultiplier2 = 0;
-  StatusEffectFilter m_StatusEffectTypeSpecial = StatusEffectFilter::ANY;
-  StatusEffectFilter m_StatusEffectTypeSpecial2 = StatusEffectFilter::ANY;
-  StatusEffectType m_StatusEffectSpecial = StatusEffectType::UNDEFINED;
-  StatusEffectType m_StatusEffectSpecial2 = StatusEffectType::UNDEFINED;
-  int32_t m_AmountSpecial = 0;
-  int32_t m_AmountSpecial2 = 0;
-
-  // Damage effects.
-  bool m_HasDamage = false;
-  bool m_HasSecondDamage = false;
-  Decimal m_Damage1;
-  Decimal m_Damage2;
-  int32_t m_HitsAmountDamage1 = 0;
-  int32_t m_HitsAmountDamage2 = 0;
-  TargetType m_TargetDamage1 = TargetType::UNDEFINED;
-  TargetType m_TargetDamage2 = TargetType::UNDEFINED;
-  MultiplierType m_MultiplierDamage1 = MultiplierType::NONE;
-  MultiplierType m_MultiplierDamage2 = MultiplierType::NONE;
-  Decimal m_MultiplierValueDamage1;
-  Decimal m_MultiplierValueDamage2;
-  bool m_IsTrueDamage1 = false;
-  bool m_IsTrueDamage2 = false;
-
-  // Heal effects.
-  bool m_HasHeal = false;
-  bool m_HasSecondHeal = false;
-  Decimal m_Heal1;
-  Decimal m_Heal2;
-  bool m_FullHeal1 = false;
-  bool m_FullHeal2 = false;
-  int32_t m_HitsAmountHeal1 = 0;
-  int32_t m_HitsAmountHeal2 = 0;
-  TargetType m_TargetHeal1 = TargetType::UNDEFINED;
-  TargetType m_TargetHeal2 = TargetType::UNDEFINED;
-  MultiplierType m_MultiplierHeal1 = MultiplierType::NONE;
-  MultiplierType m_MultiplierHeal2 = MultiplierType::NONE;
-  Decimal m_MultiplierValueHeal1;
-  Decimal m_MultiplierValueHeal2;
-
-  // Attributes and match state.
-  bool m_HasFocus = false;
-  bool m_HasExecute = false;
-  bool m_KeepRandomConsistent = false;
-  bool m_IgnoresShield = false;
-  int32_t m_AdditionalCritChance = 0;
-  int32_t m_AdditionalCritDamage = 0;
+  // Match state.
   int32_t m_TurnsUnplayed = 0;
   bool m_Drawable = false;
   bool m_HasCastedStatusAmount = false;

@@ -32,25 +32,21 @@ struct PhaseValues {
   bool m_FullHeal = false;
 };
 
+// Copied when a phase starts: what its hits read stays as it was then.
 PhaseValues ValuesOf(const Skill& s, SkillPhase phase) {
-  switch (phase) {
-    case SkillPhase::SHIELD_1:
-      return {s.m_Shield1, s.m_HitsAmountShield1, s.m_MultiplierShield1, s.m_MultiplierValueShield1, false, false};
-    case SkillPhase::SHIELD_2:
-      return {s.m_Shield2, s.m_HitsAmountShield2, s.m_MultiplierShield2, s.m_MultiplierValueShield2, false, false};
-    case SkillPhase::DAMAGE_1:
-      return {s.m_Damage1, s.m_HitsAmountDamage1, s.m_MultiplierDamage1, s.m_MultiplierValueDamage1,
-              s.m_IsTrueDamage1, false};
-    case SkillPhase::DAMAGE_2:
-      return {s.m_Damage2, s.m_HitsAmountDamage2, s.m_MultiplierDamage2, s.m_MultiplierValueDamage2,
-              s.m_IsTrueDamage2, false};
-    case SkillPhase::HEAL_1:
-      return {s.m_Heal1, s.m_HitsAmountHeal1, s.m_MultiplierHeal1, s.m_MultiplierValueHeal1, false, s.m_FullHeal1};
-    case SkillPhase::HEAL_2:
-      return {s.m_Heal2, s.m_HitsAmountHeal2, s.m_MultiplierHeal2, s.m_MultiplierValueHeal2, false, s.m_FullHeal2};
-    default:
-      return {};
-  }
+  const auto block = CombatBlockAt(s, phase);
+  if (!block) return {};
+  return {block->m_Value,
+          block->m_HitsAmount,
+          block->m_Multiplier,
+          block->m_MultiplierValue,
+          block->m_TrueDamage != nullptr && *block->m_TrueDamage,
+          block->m_FullHeal != nullptr && *block->m_FullHeal};
+}
+
+bool IsTrueDamage(const Skill& s, SkillPhase phase) {
+  const auto block = CombatBlockAt(s, phase);
+  return block && block->m_TrueDamage != nullptr && *block->m_TrueDamage;
 }
 
 bool HasPassiveEffect(const Skill* passive, PassiveEffect effect) {
@@ -158,8 +154,7 @@ void SkillResolver::DealDamage(Decimal value, const SkillCastArgs& args, CombatB
   const CharacterPtr target = args.m_Target;
   if (!target || !target->m_IsAlive) return;
   Skill& skill = *m_Skill;
-  const bool trueDamage = (phase == SkillPhase::DAMAGE_1 && skill.m_IsTrueDamage1) ||
-                          (phase == SkillPhase::DAMAGE_2 && skill.m_IsTrueDamage2);
+  const bool trueDamage = IsTrueDamage(skill, phase);
   skill.m_HasDoneDamage = skill.m_HasDoneDamage || !trueDamage;
 
   const SkillPhase passivePhase = phase == SkillPhase::CONDITION ? SkillPhase::DAMAGE_1 : phase;

@@ -29,12 +29,13 @@ struct SpecialParameters {
 };
 
 SpecialParameters ParametersOf(const Skill& s, SkillPhase phase) {
-  if (phase == SkillPhase::SPECIAL_2) {
-    return {s.m_SpecialEffect2,          s.m_AmountSpecial2,       s.m_StatusEffectTypeSpecial2,
-            s.m_StatusEffectSpecial2,    &s.m_PoolOfRandomStatus2, s.m_NumberOfRandomStatusApplied2};
-  }
-  return {s.m_SpecialEffect,        s.m_AmountSpecial,       s.m_StatusEffectTypeSpecial,
-          s.m_StatusEffectSpecial,  &s.m_PoolOfRandomStatus, s.m_NumberOfRandomStatusApplied};
+  const auto special = SpecialBlockAt(s, phase == SkillPhase::SPECIAL_2);
+  return {special.m_Kind,
+          special.m_Amount,
+          special.m_StatusEffectFilter,
+          special.m_StatusEffect,
+          &special.m_PoolOfRandomStatus,
+          special.m_NumberOfRandomStatusApplied};
 }
 
 bool PassesFilter(const StatusEffectRecord& record, StatusEffectFilter filter, StatusEffectType kind) {

@@ -65,77 +65,8 @@ void CopyRecord(const SkillCreationData& r, Skill& s) {
   s.m_LoseShieldAfterSkill = r.m_LoseShieldAfterSkill;
   s.m_IsPassive = r.m_IsPassive;
   if (r.m_IsPassive) s.m_PassiveData = r.m_PassiveData;
-
-  s.m_HasDamage = r.m_HasDamage;
-  s.m_HasSecondDamage = r.m_HasSecondDamage;
-  s.m_Damage1 = r.m_Damage1;
-  s.m_Damage2 = r.m_Damage2;
-  s.m_HitsAmountDamage1 = r.m_HitsAmountDamage1;
-  s.m_HitsAmountDamage2 = r.m_HitsAmountDamage2;
-  s.m_TargetDamage1 = r.m_TargetDamage1;
-  s.m_TargetDamage2 = r.m_TargetDamage2;
-  s.m_MultiplierDamage1 = r.m_MultiplierDamage1;
-  s.m_MultiplierDamage2 = r.m_MultiplierDamage2;
-  s.m_MultiplierValueDamage1 = r.m_MultiplierValueDamage1;
-  s.m_MultiplierValueDamage2 = r.m_MultiplierValueDamage2;
-  s.m_IsTrueDamage1 = r.m_IsTrueDamage1;
-  s.m_IsTrueDamage2 = r.m_IsTrueDamage2;
-
-  s.m_HasSpecial = r.m_HasSpecial;
-  s.m_HasSecondSpecial = r.m_HasSecondSpecial;
-  s.m_SpecialResolveAfterExpirations = r.m_SpecialResolveAfterExpirations;
-  s.m_SpecialResolveAfterExpirations2 = r.m_SpecialResolveAfterExpirations2;
-  s.m_SpecialEffect = r.m_SpecialEffect;
-  s.m_SpecialEffect2 = r.m_SpecialEffect2;
-  s.m_TargetSpecial = r.m_TargetSpecial;
-  s.m_TargetSpecial2 = r.m_TargetSpecial2;
-  s.m_AmountSpecial = r.m_AmountSpecial;
-  s.m_AmountSpecial2 = r.m_AmountSpecial2;
-  s.m_StatusEffectTypeSpecial = r.m_StatusEffectTypeSpecial;
-  s.m_StatusEffectTypeSpecial2 = r.m_StatusEffectTypeSpecial2;
-  s.m_StatusEffectSpecial = r.m_StatusEffectSpecial;
-  s.m_StatusEffectSpecial2 = r.m_StatusEffectSpecial2;
-  s.m_RandomStatusAmountMultiplier = r.m_RandomStatusAmountMultiplier;
-  s.m_NumberOfRandomStatusApplied = r.m_NumberOfRandomStatusApplied;
-  s.m_PoolOfRandomStatus = r.m_PoolOfRandomStatus;
-  s.m_RandomStatusAmountMultiplier2 = r.m_RandomStatusAmountMultiplier2;
-  s.m_NumberOfRandomStatusApplied2 = r.m_NumberOfRandomStatusApplied2;
-  s.m_PoolOfRandomStatus2 = r.m_PoolOfRandomStatus2;
-
-  s.m_HasHeal = r.m_HasHeal;
-  s.m_HasSecondHeal = r.m_HasSecondHeal;
-  s.m_Heal1 = r.m_Heal1;
-  s.m_Heal2 = r.m_Heal2;
-  s.m_FullHeal1 = r.m_FullHeal1;
-  s.m_FullHeal2 = r.m_FullHeal2;
-  s.m_HitsAmountHeal1 = r.m_HitsAmountHeal1;
-  s.m_HitsAmountHeal2 = r.m_HitsAmountHeal2;
-  s.m_TargetHeal1 = r.m_TargetHeal1;
-  s.m_TargetHeal2 = r.m_TargetHeal2;
-  s.m_MultiplierHeal1 = r.m_MultiplierHeal1;
-  s.m_MultiplierHeal2 = r.m_MultiplierHeal2;
-  s.m_MultiplierValueHeal1 = r.m_MultiplierValueHeal1;
-  s.m_MultiplierValueHeal2 = r.m_MultiplierValueHeal2;
-
-  s.m_HasShield = r.m_HasShield;
-  s.m_HasSecondShield = r.m_HasSecondShield;
-  s.m_Shield1 = r.m_Shield1;
-  s.m_Shield2 = r.m_Shield2;
-  s.m_HitsAmountShield1 = r.m_HitsAmountShield1;
-  s.m_HitsAmountShield2 = r.m_HitsAmountShield2;
-  s.m_TargetShield1 = r.m_TargetShield1;
-  s.m_TargetShield2 = r.m_TargetShield2;
-  s.m_MultiplierShield1 = r.m_MultiplierShield1;
-  s.m_MultiplierShield2 = r.m_MultiplierShield2;
-  s.m_MultiplierValueShield1 = r.m_MultiplierValueShield1;
-  s.m_MultiplierValueShield2 = r.m_MultiplierValueShield2;
-
-  s.m_HasFocus = r.m_HasFocus;
-  s.m_HasExecute = r.m_HasExecute;
-  s.m_KeepRandomConsistent = r.m_KeepRandomConsistent;
-  s.m_IgnoresShield = r.m_IgnoresShield;
-  s.m_AdditionalCritChance = r.m_AdditionalCritChance;
-  s.m_AdditionalCritDamage = r.m_AdditionalCritDamage;
+  // The effect blocks are one type in both, copied whole.
+  static_cast<SkillEffectBlocks&>(s) = r;
 }
 
 }  // namespace

@@ -47,6 +47,120 @@ Mastery RetargetMastery(const char* id, TargetType target) {
   return mastery;
 }
 
+// A creation record whose every field holds a value unlike its default and
+// unlike the same field of the other block, so that a field the factory
+// drops, or takes from its sibling, shows. No level progress: nothing but
+// the copy touches the skill.
+SkillCreationData EveryFieldSet() {
+  SkillCreationData r;
+  StatusEffectData status;
+  status.m_Id = "status_every_field";
+  StatusEffectData pooled1;
+  pooled1.m_Id = "status_pool_1";
+  StatusEffectData pooled2;
+  pooled2.m_Id = "status_pool_2";
+  SkillCondition condition;
+  condition.m_ModifierCombatExtraValue = Decimal(91);
+  PassiveData passive;
+  passive.m_ValueChange = Decimal(92);
+
+  r.m_Name = "every field";
+  r.m_SkillDefId = "skill_every_field";
+  r.m_HeroDefId = "hero_every_field";
+  r.m_ManaCost = 1;
+  r.m_UltimateCost = 2;
+  r.m_RaidStatusEffects = std::vector<std::optional<StatusEffectData>>{status, std::nullopt};
+  r.m_StatChanges = std::vector<std::optional<SkillStatChanges>>{
+      SkillStatChanges(CharacterStats(), Expiration::NEVER, TargetType::ALL, MultiplierType::GROWING, Decimal(93))};
+  r.m_Melee = true;
+  r.m_SkillCondition = condition;
+  r.m_IsPrimary = true;
+  r.m_IsUltimate = true;
+  r.m_TotalCooldownTurns = 3;
+  r.m_CastTurns = 4;
+  r.m_UsesPerRaid = 5;
+  r.m_Instant = true;
+  r.m_IgnoreStats = true;
+  r.m_LoseShieldAfterSkill = true;
+  r.m_IsPassive = true;
+  r.m_PassiveData = passive;
+
+  r.m_HasShield = true;
+  r.m_HasSecondShield = true;
+  r.m_Shield1 = Decimal(11);
+  r.m_Shield2 = Decimal(12);
+  r.m_HitsAmountShield1 = 13;
+  r.m_HitsAmountShield2 = 14;
+  r.m_TargetShield1 = TargetType::SELF;
+  r.m_TargetShield2 = TargetType::ALLY;
+  r.m_MultiplierShield1 = MultiplierType::ATTACK;
+  r.m_MultiplierShield2 = MultiplierType::SUPPORT;
+  r.m_MultiplierValueShield1 = Decimal(15);
+  r.m_MultiplierValueShield2 = Decimal(16);
+
+  r.m_HasSpecial = true;
+  r.m_HasSecondSpecial = true;
+  r.m_SpecialResolveAfterExpirations = true;
+  r.m_SpecialResolveAfterExpirations2 = true;
+  r.m_SpecialEffect = SpecialEffectType::DISPEL;
+  r.m_SpecialEffect2 = SpecialEffectType::DRAW;
+  r.m_TargetSpecial = TargetType::ENEMY;
+  r.m_TargetSpecial2 = TargetType::ALL_ENEMIES;
+  r.m_PoolOfRandomStatus = {pooled1};
+  r.m_PoolOfRandomStatus2 = {pooled1, pooled2};
+  r.m_NumberOfRandomStatusApplied = 21;
+  r.m_NumberOfRandomStatusApplied2 = 22;
+  r.m_RandomStatusAmountMultiplier = 23.5F;
+  r.m_RandomStatusAmountMultiplier2 = 24.5F;
+  r.m_StatusEffectTypeSpecial = StatusEffectFilter::BUFF;
+  r.m_StatusEffectTypeSpecial2 = StatusEffectFilter::DEBUFF;
+  r.m_StatusEffectSpecial = StatusEffectType::STUN;
+  r.m_StatusEffectSpecial2 = StatusEffectType::TAUNT;
+  r.m_AmountSpecial = 25;
+  r.m_AmountSpecial2 = 26;
+
+  r.m_HasDamage = true;
+  r.m_HasSecondDamage = true;
+  r.m_Damage1 = Decimal(31);
+  r.m_Damage2 = Decimal(32);
+  r.m_HitsAmountDamage1 = 33;
+  r.m_HitsAmountDamage2 = 34;
+  r.m_TargetDamage1 = TargetType::RANDOM_ENEMY;
+  r.m_TargetDamage2 = TargetType::ADJACENT_ENEMIES;
+  r.m_MultiplierDamage1 = MultiplierType::CASTER_BUFFS;
+  r.m_MultiplierDamage2 = MultiplierType::TARGET_BUFFS;
+  r.m_MultiplierValueDamage1 = Decimal(35);
+  r.m_MultiplierValueDamage2 = Decimal(36);
+
+  r.m_HasHeal = true;
+  r.m_HasSecondHeal = true;
+  r.m_Heal1 = Decimal(41);
+  r.m_Heal2 = Decimal(42);
+  r.m_FullHeal1 = true;
+  r.m_FullHeal2 = true;
+  r.m_HitsAmountHeal1 = 43;
+  r.m_HitsAmountHeal2 = 44;
+  r.m_TargetHeal1 = TargetType::SELF_AND_ALLY;
+  r.m_TargetHeal2 = TargetType::ALL_ALLIES;
+  r.m_MultiplierHeal1 = MultiplierType::CASTER_DEBUFFS;
+  r.m_MultiplierHeal2 = MultiplierType::TARGET_DEBUFFS;
+  r.m_MultiplierValueHeal1 = Decimal(45);
+  r.m_MultiplierValueHeal2 = Decimal(46);
+
+  r.m_IsTrueDamage1 = true;
+  r.m_IsTrueDamage2 = true;
+  r.m_HasFocus = true;
+  r.m_HasExecute = true;
+  r.m_KeepRandomConsistent = true;
+  r.m_IgnoresShield = true;
+  r.m_AdditionalCritChance = 51;
+  r.m_AdditionalCritDamage = 52;
+  r.m_Rarity = RarityType::EPIC;
+  r.m_Element = Element::WATER;
+  r.m_LevelProgress = std::nullopt;
+  return r;
+}
+
 class SkillFactoryTest : public ::testing::Test {
  protected:
   void SetUp() override { Load(Testing::MakeFixtureDatabaseRecord()); }
@@ -242,6 +356,111 @@ TEST_F(SkillFactoryTest, AFixedQualityMasteryMetTwiceAppliesTwice) {
   // Each meeting at its own quality: 1, then 1 + 10.
   EXPECT_EQ(Create(Ids::kStrike, 1)->m_CastTurns, 1);
   EXPECT_EQ(Create(Ids::kStrike, 2)->m_CastTurns, 11);
+}
+
+TEST_F(SkillFactoryTest, EveryFieldOfTheRecordReachesTheSkill) {
+  const SkillCreationData r = EveryFieldSet();
+  const auto collectible = std::make_shared<const CollectibleData>();
+  const SkillPtr skill = CreateSkill(r, database_, collectible, std::string("owner"), 6, 7, std::string("rune_x"));
+  const Skill& s = *skill;
+
+  EXPECT_EQ(s.m_Name, r.m_Name);
+  EXPECT_EQ(s.m_SkillDefId, r.m_SkillDefId);
+  EXPECT_EQ(s.m_ManaCost, r.m_ManaCost);
+  EXPECT_EQ(s.m_UltimateCost, r.m_UltimateCost);
+  EXPECT_EQ(s.m_RaidStatusEffects, r.m_RaidStatusEffects);
+  EXPECT_EQ(s.m_StatChanges, r.m_StatChanges);
+  EXPECT_TRUE(s.m_Melee);
+  ASSERT_TRUE(s.m_SkillCondition.has_value());
+  EXPECT_EQ(*s.m_SkillCondition, *r.m_SkillCondition);
+  EXPECT_TRUE(s.m_IsPrimary);
+  EXPECT_TRUE(s.m_IsUltimate);
+  EXPECT_EQ(s.m_TotalCooldownTurns, 0) << "the designed total cooldown is not carried over";
+  EXPECT_EQ(s.m_CooldownTurns, r.m_CastTurns);
+  EXPECT_EQ(s.m_CastTurns, r.m_CastTurns);
+  EXPECT_EQ(s.m_UsesPerRaid, r.m_UsesPerRaid);
+  EXPECT_TRUE(s.m_Instant);
+  EXPECT_TRUE(s.m_IgnoreStats);
+  EXPECT_TRUE(s.m_LoseShieldAfterSkill);
+  EXPECT_TRUE(s.m_IsPassive);
+  ASSERT_TRUE(s.m_PassiveData.has_value());
+  EXPECT_EQ(*s.m_PassiveData, *r.m_PassiveData);
+  EXPECT_EQ(s.m_OwnerId, "owner");
+  EXPECT_EQ(s.m_RuneId, "rune_x");
+  EXPECT_EQ(s.m_Level, 6);
+  EXPECT_EQ(s.m_CosmeticLevel, 7);
+  EXPECT_EQ(s.m_CollectibleData, collectible);
+
+  EXPECT_TRUE(s.m_HasShield);
+  EXPECT_TRUE(s.m_HasSecondShield);
+  EXPECT_EQ(s.m_Shield1, r.m_Shield1);
+  EXPECT_EQ(s.m_Shield2, r.m_Shield2);
+  EXPECT_EQ(s.m_HitsAmountShield1, r.m_HitsAmountShield1);
+  EXPECT_EQ(s.m_HitsAmountShield2, r.m_HitsAmountShield2);
+  EXPECT_EQ(s.m_TargetShield1, r.m_TargetShield1);
+  EXPECT_EQ(s.m_TargetShield2, r.m_TargetShield2);
+  EXPECT_EQ(s.m_MultiplierShield1, r.m_MultiplierShield1);
+  EXPECT_EQ(s.m_MultiplierShield2, r.m_MultiplierShield2);
+  EXPECT_EQ(s.m_MultiplierValueShield1, r.m_MultiplierValueShield1);
+  EXPECT_EQ(s.m_MultiplierValueShield2, r.m_MultiplierValueShield2);
+
+  EXPECT_TRUE(s.m_HasSpecial);
+  EXPECT_TRUE(s.m_HasSecondSpecial);
+  EXPECT_TRUE(s.m_SpecialResolveAfterExpirations);
+  EXPECT_TRUE(s.m_SpecialResolveAfterExpirations2);
+  EXPECT_EQ(s.m_SpecialEffect, r.m_SpecialEffect);
+  EXPECT_EQ(s.m_SpecialEffect2, r.m_SpecialEffect2);
+  EXPECT_EQ(s.m_TargetSpecial, r.m_TargetSpecial);
+  EXPECT_EQ(s.m_TargetSpecial2, r.m_TargetSpecial2);
+  EXPECT_EQ(s.m_PoolOfRandomStatus, r.m_PoolOfRandomStatus);
+  EXPECT_EQ(s.m_PoolOfRandomStatus2, r.m_PoolOfRandomStatus2);
+  EXPECT_EQ(s.m_NumberOfRandomStatusApplied, r.m_NumberOfRandomStatusApplied);
+  EXPECT_EQ(s.m_NumberOfRandomStatusApplied2, r.m_NumberOfRandomStatusApplied2);
+  EXPECT_EQ(s.m_RandomStatusAmountMultiplier, r.m_RandomStatusAmountMultiplier);
+  EXPECT_EQ(s.m_RandomStatusAmountMultiplier2, r.m_RandomStatusAmountMultiplier2);
+  EXPECT_EQ(s.m_StatusEffectTypeSpecial, r.m_StatusEffectTypeSpecial);
+  EXPECT_EQ(s.m_StatusEffectTypeSpecial2, r.m_StatusEffectTypeSpecial2);
+  EXPECT_EQ(s.m_StatusEffectSpecial, r.m_StatusEffectSpecial);
+  EXPECT_EQ(s.m_StatusEffectSpecial2, r.m_StatusEffectSpecial2);
+  EXPECT_EQ(s.m_AmountSpecial, r.m_AmountSpecial);
+  EXPECT_EQ(s.m_AmountSpecial2, r.m_AmountSpecial2);
+
+  EXPECT_TRUE(s.m_HasDamage);
+  EXPECT_TRUE(s.m_HasSecondDamage);
+  EXPECT_EQ(s.m_Damage1, r.m_Damage1);
+  EXPECT_EQ(s.m_Damage2, r.m_Damage2);
+  EXPECT_EQ(s.m_HitsAmountDamage1, r.m_HitsAmountDamage1);
+  EXPECT_EQ(s.m_HitsAmountDamage2, r.m_HitsAmountDamage2);
+  EXPECT_EQ(s.m_TargetDamage1, r.m_TargetDamage1);
+  EXPECT_EQ(s.m_TargetDamage2, r.m_TargetDamage2);
+  EXPECT_EQ(s.m_MultiplierDamage1, r.m_MultiplierDamage1);
+  EXPECT_EQ(s.m_MultiplierDamage2, r.m_MultiplierDamage2);
+  EXPECT_EQ(s.m_MultiplierValueDamage1, r.m_MultiplierValueDamage1);
+  EXPECT_EQ(s.m_MultiplierValueDamage2, r.m_MultiplierValueDamage2);
+  EXPECT_TRUE(s.m_IsTrueDamage1);
+  EXPECT_TRUE(s.m_IsTrueDamage2);
+
+  EXPECT_TRUE(s.m_HasHeal);
+  EXPECT_TRUE(s.m_HasSecondHeal);
+  EXPECT_EQ(s.m_Heal1, r.m_Heal1);
+  EXPECT_EQ(s.m_Heal2, r.m_Heal2);
+  EXPECT_TRUE(s.m_FullHeal1);
+  EXPECT_TRUE(s.m_FullHeal2);
+  EXPECT_EQ(s.m_HitsAmountHeal1, r.m_HitsAmountHeal1);
+  EXPECT_EQ(s.m_HitsAmountHeal2, r.m_HitsAmountHeal2);
+  EXPECT_EQ(s.m_TargetHeal1, r.m_TargetHeal1);
+  EXPECT_EQ(s.m_TargetHeal2, r.m_TargetHeal2);
+  EXPECT_EQ(s.m_MultiplierHeal1, r.m_MultiplierHeal1);
+  EXPECT_EQ(s.m_MultiplierHeal2, r.m_MultiplierHeal2);
+  EXPECT_EQ(s.m_MultiplierValueHeal1, r.m_MultiplierValueHeal1);
+  EXPECT_EQ(s.m_MultiplierValueHeal2, r.m_MultiplierValueHeal2);
+
+  EXPECT_TRUE(s.m_HasFocus);
+  EXPECT_TRUE(s.m_HasExecute);
+  EXPECT_TRUE(s.m_KeepRandomConsistent);
+  EXPECT_TRUE(s.m_IgnoresShield);
+  EXPECT_EQ(s.m_AdditionalCritChance, r.m_AdditionalCritChance);
+  EXPECT_EQ(s.m_AdditionalCritDamage, r.m_AdditionalCritDamage);
 }
 
 }  // namespace

@@ -56,13 +56,13 @@ void IncreaseStat(Skill& skill, const MasteryEffect& effect, int32_t quality) {
   const std::size_t slot = second ? 1 : 0;
   switch (effect.m_StatModified) {
     case SkillValueType::DAMAGE:
-      AddFloored(second ? skill.m_Damage2 : skill.m_Damage1, q);
+      AddFloored(CombatBlockAt(skill, CombatBlockKind::DAMAGE, second).m_Value, q);
       break;
     case SkillValueType::HEAL:
-      AddFloored(second ? skill.m_Heal2 : skill.m_Heal1, q);
+      AddFloored(CombatBlockAt(skill, CombatBlockKind::HEAL, second).m_Value, q);
       break;
     case SkillValueType::SHIELD:
-      AddFloored(second ? skill.m_Shield2 : skill.m_Shield1, q);
+      AddFloored(CombatBlockAt(skill, CombatBlockKind::SHIELD, second).m_Value, q);
       break;
     case SkillValueType::LEVEL:
       // The factory adds the rune's level bonus to the level itself.
@@ -90,13 +90,13 @@ void IncreaseStat(Skill& skill, const MasteryEffect& effect, int32_t quality) {
       skill.m_CastTurns = WrapAdd(skill.m_CastTurns, RoundDecimalToInt(q));
       break;
     case SkillValueType::MULTIPLIER_DAMAGE:
-      (second ? skill.m_MultiplierValueDamage2 : skill.m_MultiplierValueDamage1) += q;
+      CombatBlockAt(skill, CombatBlockKind::DAMAGE, second).m_MultiplierValue += q;
       break;
     case SkillValueType::MULTIPLIER_HEAL:
-      (second ? skill.m_MultiplierValueHeal2 : skill.m_MultiplierValueHeal1) += q;
+      CombatBlockAt(skill, CombatBlockKind::HEAL, second).m_MultiplierValue += q;
       break;
     case SkillValueType::MULTIPLIER_SHIELD:
-      (second ? skill.m_MultiplierValueShield2 : skill.m_MultiplierValueShield1) += q;
+      CombatBlockAt(skill, CombatBlockKind::SHIELD, second).m_MultiplierValue += q;
       break;
     case SkillValueType::MULTIPLIER_STATS:
       if (SkillStatChanges* block = SlotAt(skill.m_StatChanges, slot)) block->m_MultiplierValue += q;
@@ -164,34 +164,16 @@ void ChangeTarget(Skill& skill, const MasteryEffect::MasteryRetarget& retarget) 
     case SkillPhase::SLOW_STATUS_EFFECTS:
       setStatusTarget(FirstStatusIsFast(skill) ? 1 : 0);
       break;
-    case SkillPhase::SHIELD_1:
-      skill.m_TargetShield1 = target;
-      break;
-    case SkillPhase::SHIELD_2:
-      skill.m_TargetShield2 = target;
-      break;
     case SkillPhase::SPECIAL:
-      skill.m_TargetSpecial = target;
-      break;
     case SkillPhase::SPECIAL_2:
-      skill.m_TargetSpecial2 = target;
-      break;
-    case SkillPhase::DAMAGE_1:
-      skill.m_TargetDamage1 = target;
-      break;
-    case SkillPhase::DAMAGE_2:
-      skill.m_TargetDamage2 = target;
-      break;
-    case SkillPhase::HEAL_1:
-      skill.m_TargetHeal1 = target;
-      break;
-    case SkillPhase::HEAL_2:
-      skill.m_TargetHeal2 = target;
+      SpecialBlockAt(skill, retarget.m_PhaseOfNewTarget == SkillPhase::SPECIAL_2).m_Target = target;
       break;
     case SkillPhase::STAT_CHANGES:
       if (SkillStatChanges* block = SlotAt(skill.m_StatChanges, 0)) block->m_Target = target;
       break;
     default:
+      // A shield, damage or heal phase; any other changes nothing.
+      if (const auto block = CombatBlockAt(skill, retarget.m_PhaseOfNewTarget)) block->m_Target = target;
       break;
   }
 }
@@ -259,26 +241,8 @@ void RemoveStatusEffects(Skill& skill, bool fast) {
 
 void RemoveCombatBlock(Skill& skill, SkillPhase phase) {
   switch (phase) {
-    case SkillPhase::SHIELD_1:
-      skill.m_HasShield = false;
-      break;
-    case SkillPhase::SHIELD_2:
-      skill.m_HasSecondShield = false;
-      break;
     case SkillPhase::SPECIAL:
       skill.m_HasSpecial = false;
-      break;
-    case SkillPhase::DAMAGE_1:
-      skill.m_HasDamage = false;
-      break;
-    case SkillPhase::DAMAGE_2:
-      skill.m_HasSecondDamage = false;
-      break;
-    case SkillPhase::HEAL_1:
-      skill.m_HasHeal = false;
-      break;
-    case SkillPhase::HEAL_2:
-      skill.m_HasSecondHeal = false;
       break;
     case SkillPhase::FAST_STATUS_EFFECTS:
       RemoveStatusEffects(skill, true);
@@ -293,59 +257,49 @@ void RemoveCombatBlock(Skill& skill, SkillPhase phase) {
       skill.m_SkillCondition.reset();
       break;
     default:
+      // A shield, damage or heal phase; any other (SPECIAL_2 among them)
+      // changes nothing.
+      if (const auto block = CombatBlockAt(skill, phase)) block->m_Present = false;
       break;
   }
 }
 
-// The fields of one special slot of a skill.
-struct SpecialSlot {
-  bool& present;
-  bool& resolveAfterExpirations;
-  SpecialEffectType& kind;
-  TargetType& target;
-  std::vector<StatusEffectData>& pool;
-  int32_t& numberApplied;
-  StatusEffectFilter& filter;
-  StatusEffectType& status;
-  int32_t& amount;
-};
-
-void FillSpecial(const SpecialSlot& slot, const SpecialEffect& special) {
-  slot.present = true;
-  slot.kind = special.m_SpecialEffect;
-  slot.target = special.m_TargetSpecial;
-  slot.resolveAfterExpirations = special.m_SpecialResolveAfterExpirations;
-  slot.pool.clear();
+void FillSpecial(const SpecialBlockFields<SkillEffectBlocks>& slot, const SpecialEffect& special) {
+  slot.m_Present = true;
+  slot.m_Kind = special.m_SpecialEffect;
+  slot.m_Target = special.m_TargetSpecial;
+  slot.m_ResolveAfterExpirations = special.m_SpecialResolveAfterExpirations;
+  slot.m_PoolOfRandomStatus.clear();
   switch (special.m_SpecialEffect) {
     case SpecialEffectType::GAIN_MANA_NEXT_TURN:
     case SpecialEffectType::NEXT_SKILL_COST_REDUCTION:
-      slot.target = TargetType::UNDEFINED;
-      slot.amount = special.m_AmountSpecial;
+      slot.m_Target = TargetType::UNDEFINED;
+      slot.m_Amount = special.m_AmountSpecial;
       break;
     case SpecialEffectType::DISPEL:
     case SpecialEffectType::PERMANENT_SKILL_COST_REDUCTION:
     case SpecialEffectType::DRAW:
     case SpecialEffectType::DISCARD:
     case SpecialEffectType::GAIN_GOLD:
-      slot.amount = special.m_AmountSpecial;
+      slot.m_Amount = special.m_AmountSpecial;
       break;
     case SpecialEffectType::DETONATE_BOMBS:
       break;
     case SpecialEffectType::INCREASE_STATUS_AMOUNT:
-      slot.amount = special.m_AmountSpecial;
-      slot.status = special.m_StatusEffectSpecial;
-      slot.filter = special.m_StatusEffectTypeSpecial;
+      slot.m_Amount = special.m_AmountSpecial;
+      slot.m_StatusEffect = special.m_StatusEffectSpecial;
+      slot.m_StatusEffectFilter = special.m_StatusEffectTypeSpecial;
       break;
     case SpecialEffectType::RANDOM_STATUS_EFFECTS:
-      slot.amount = special.m_AmountSpecial;
-      slot.numberApplied = special.m_NumberOfRandomStatusApplied;
+      slot.m_Amount = special.m_AmountSpecial;
+      slot.m_NumberOfRandomStatusApplied = special.m_NumberOfRandomStatusApplied;
       // A copy: the mastery record stays untouched by what later masteries
       // do to this skill's pool.
-      if (special.m_PoolOfRandomStatus) slot.pool = *special.m_PoolOfRandomStatus;
+      if (special.m_PoolOfRandomStatus) slot.m_PoolOfRandomStatus = *special.m_PoolOfRandomStatus;
       break;
     case SpecialEffectType::STEAL_BUFFS:
     case SpecialEffectType::UNDEFINED:
-      slot.target = TargetType::UNDEFINED;
+      slot.m_Target = TargetType::UNDEFINED;
       break;
     default:
       break;
@@ -354,68 +308,22 @@ void FillSpecial(const SpecialSlot& slot, const SpecialEffect& special) {
 
 void AddSpecial(Skill& skill, const SpecialEffect& special) {
   if (!skill.m_HasSpecial) {
-    FillSpecial({skill.m_HasSpecial, skill.m_SpecialResolveAfterExpirations, skill.m_SpecialEffect,
-                 skill.m_TargetSpecial, skill.m_PoolOfRandomStatus, skill.m_NumberOfRandomStatusApplied,
-                 skill.m_StatusEffectTypeSpecial, skill.m_StatusEffectSpecial, skill.m_AmountSpecial},
-                special);
+    FillSpecial(SpecialBlockAt(skill, false), special);
   } else if (!skill.m_HasSecondSpecial) {
-    FillSpecial({skill.m_HasSecondSpecial, skill.m_SpecialResolveAfterExpirations2, skill.m_SpecialEffect2,
-                 skill.m_TargetSpecial2, skill.m_PoolOfRandomStatus2, skill.m_NumberOfRandomStatusApplied2,
-                 skill.m_StatusEffectTypeSpecial2, skill.m_StatusEffectSpecial2, skill.m_AmountSpecial2},
-                special);
+    FillSpecial(SpecialBlockAt(skill, true), special);
   }
 }
 
-// The fields of one shield, damage or heal slot of a skill.
-struct BlockSlot {
-  bool& present;
-  Decimal& amount;
-  int32_t& hits;
-  TargetType& target;
-  MultiplierType& multiplier;
-  Decimal& multiplierValue;
-  bool* trueDamage;
-};
-
 void AddCombatBlock(Skill& skill, const CombatBlock& block) {
-  const auto fill = [&block](const BlockSlot& slot) {
-    slot.present = true;
-    slot.amount = Decimal::FromFloat(block.m_Value);
-    slot.hits = block.m_HitsAmount;
-    slot.target = block.m_Target;
-    slot.multiplier = block.m_Multiplier;
-    slot.multiplierValue = Decimal::FromFloat(block.m_MultiplierValue);
-    if (slot.trueDamage != nullptr) *slot.trueDamage = block.m_TrueDamage;
-  };
-  Skill& s = skill;
-  switch (block.m_Phase) {
-    case SkillPhase::SHIELD_1:
-      fill({s.m_HasShield, s.m_Shield1, s.m_HitsAmountShield1, s.m_TargetShield1, s.m_MultiplierShield1,
-            s.m_MultiplierValueShield1, nullptr});
-      break;
-    case SkillPhase::SHIELD_2:
-      fill({s.m_HasSecondShield, s.m_Shield2, s.m_HitsAmountShield2, s.m_TargetShield2, s.m_MultiplierShield2,
-            s.m_MultiplierValueShield2, nullptr});
-      break;
-    case SkillPhase::DAMAGE_1:
-      fill({s.m_HasDamage, s.m_Damage1, s.m_HitsAmountDamage1, s.m_TargetDamage1, s.m_MultiplierDamage1,
-            s.m_MultiplierValueDamage1, &s.m_IsTrueDamage1});
-      break;
-    case SkillPhase::DAMAGE_2:
-      fill({s.m_HasSecondDamage, s.m_Damage2, s.m_HitsAmountDamage2, s.m_TargetDamage2, s.m_MultiplierDamage2,
-            s.m_MultiplierValueDamage2, &s.m_IsTrueDamage2});
-      break;
-    case SkillPhase::HEAL_1:
-      fill({s.m_HasHeal, s.m_Heal1, s.m_HitsAmountHeal1, s.m_TargetHeal1, s.m_MultiplierHeal1,
-            s.m_MultiplierValueHeal1, nullptr});
-      break;
-    case SkillPhase::HEAL_2:
-      fill({s.m_HasSecondHeal, s.m_Heal2, s.m_HitsAmountHeal2, s.m_TargetHeal2, s.m_MultiplierHeal2,
-            s.m_MultiplierValueHeal2, nullptr});
-      break;
-    default:
-      break;
-  }
+  const auto slot = CombatBlockAt(skill, block.m_Phase);
+  if (!slot) return;
+  slot->m_Present = true;
+  slot->m_Value = Decimal::FromFloat(block.m_Value);
+  slot->m_HitsAmount = block.m_HitsAmount;
+  slot->m_Target = block.m_Target;
+  slot->m_Multiplier = block.m_Multiplier;
+  slot->m_MultiplierValue = Decimal::FromFloat(block.m_MultiplierValue);
+  if (slot->m_TrueDamage != nullptr) *slot->m_TrueDamage = block.m_TrueDamage;
 }
 
 void SetAttribute(Skill& skill, SpellAttribute attribute, bool value) {

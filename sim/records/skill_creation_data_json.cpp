@@ -21,27 +21,9 @@ void LevelProgressFields(V& visit, R& r) {
   visit("m_MasteryProgressDataList", r.m_MasteryProgressDataList);
 }
 
+// The effect blocks, in the order the record's form has them.
 template <class V, class R>
-void SkillCreationFields(V& visit, R& r) {
-  visit("m_Name", r.m_Name);
-  visit("m_SkillDefId", r.m_SkillDefId);
-  visit("m_HeroDefId", r.m_HeroDefId);
-  visit("m_ManaCost", r.m_ManaCost);
-  visit("m_UltimateCost", r.m_UltimateCost);
-  visit("m_RaidStatusEffects", r.m_RaidStatusEffects);
-  visit("m_StatChanges", r.m_StatChanges);
-  visit("m_Melee", r.m_Melee);
-  visit("m_SkillCondition", r.m_SkillCondition);
-  visit("m_IsPrimary", r.m_IsPrimary);
-  visit("m_IsUltimate", r.m_IsUltimate);
-  visit("m_TotalCooldownTurns", r.m_TotalCooldownTurns);
-  visit("m_CastTurns", r.m_CastTurns);
-  visit("m_UsesPerRaid", r.m_UsesPerRaid);
-  visit("m_Instant", r.m_Instant);
-  visit("m_IgnoreStats", r.m_IgnoreStats);
-  visit("m_LoseShieldAfterSkill", r.m_LoseShieldAfterSkill);
-  visit("m_IsPassive", r.m_IsPassive);
-  visit("m_PassiveData", r.m_PassiveData);
+void EffectBlockFields(V& visit, R& r) {
   visit("m_HasShield", r.m_HasShield);
   visit("m_HasSecondShield", r.m_HasSecondShield);
   visit("m_Shield1", r.m_Shield1);
@@ -108,6 +90,30 @@ void SkillCreationFields(V& visit, R& r) {
   visit("m_IgnoresShield", r.m_IgnoresShield);
   visit("m_AdditionalCritChance", r.m_AdditionalCritChance);
   visit("m_AdditionalCritDamage", r.m_AdditionalCritDamage);
+}
+
+template <class V, class R>
+void SkillCreationFields(V& visit, R& r) {
+  visit("m_Name", r.m_Name);
+  visit("m_SkillDefId", r.m_SkillDefId);
+  visit("m_HeroDefId", r.m_HeroDefId);
+  visit("m_ManaCost", r.m_ManaCost);
+  visit("m_UltimateCost", r.m_UltimateCost);
+  visit("m_RaidStatusEffects", r.m_RaidStatusEffects);
+  visit("m_StatChanges", r.m_StatChanges);
+  visit("m_Melee", r.m_Melee);
+  visit("m_SkillCondition", r.m_SkillCondition);
+  visit("m_IsPrimary", r.m_IsPrimary);
+  visit("m_IsUltimate", r.m_IsUltimate);
+  visit("m_TotalCooldownTurns", r.m_TotalCooldownTurns);
+  visit("m_CastTurns", r.m_CastTurns);
+  visit("m_UsesPerRaid", r.m_UsesPerRaid);
+  visit("m_Instant", r.m_Instant);
+  visit("m_IgnoreStats", r.m_IgnoreStats);
+  visit("m_LoseShieldAfterSkill", r.m_LoseShieldAfterSkill);
+  visit("m_IsPassive", r.m_IsPassive);
+  visit("m_PassiveData", r.m_PassiveData);
+  EffectBlockFields(visit, r);
   visit("m_Rarity", r.m_Rarity);
   visit("m_Element", r.m_Element);
   visit("m_LevelProgress", r.m_LevelProgress);
