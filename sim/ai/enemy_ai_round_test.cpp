@@ -5,6 +5,7 @@
 
 #include <deque>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "sim/records/moveset.h"
 #include "sim/match/sim_board.h"
 #include "sim/match/simulator.h"
+#include "sim/match/simulator_state_snapshot.h"
 #include "sim/combat/skill.h"
 #include "sim/database/skill_factory.h"
 #include "sim/combat/skill_resolution_context.h"
@@ -268,6 +270,86 @@ TEST_F(PredictionTest, APredictionLeavesTheLivePassivesConditionAsItWas) {
     return enemyKnight_->m_UltimateCharges;
   };
   EXPECT_EQ(chargesAfterALiveStrike(true), chargesAfterALiveStrike(false));
+}
+
+// The cast marks of a passive.
+std::string Marks(const Skill& passive) {
+  std::ostringstream text;
+  text << passive.m_SkillDefId.value_or("?") << " " << passive.m_HasDoneDamage << passive.m_HasDoneHealing
+       << passive.m_HasDoneShield << passive.m_HasCastedStatusAmount << " " << passive.m_CriticalHits << " "
+       << passive.m_Kills;
+  return text.str();
+}
+
+// What a snapshot shows of each character: health, shield, status effects,
+// ultimate charge and the cast marks of every passive it holds.
+std::string Describe(const SimulatorStateSnapshot& snapshot) {
+  std::ostringstream text;
+  const auto add = [&text](const SkillPtr& passive) {
+    if (passive != nullptr) text << " [" << Marks(*passive) << "]";
+  };
+  for (const CharacterPtr& character : snapshot.m_StageCharacters) {
+    text << character->m_Id << " " << character->m_CurHP << "/" << character->m_CurShield << " charge "
+         << character->m_UltimateCharges;
+    for (const StatusEffectData& status : character->m_AttachedStatusEffects) {
+      text << " " << status.m_Id.value_or("?") << ":" << status.m_Amount.ToString();
+    }
+    add(character->m_PassiveSkill);
+    for (const SkillPtr& passive : character->m_PassivePowers) add(passive);
+    for (const SkillPtr& passive : character->m_PassivesGained) add(passive);
+    text << "\n";
+  }
+  return text.str();
+}
+
+TEST_F(PredictionTest, APredictionLeavesNoMarkOnThePassivesItShares) {
+  // A passive without a condition that poisons whatever the hits of its
+  // holder reach: the look-ahead shares it with the live character (or, as
+  // a power, with the board). Applying its status effect marks the passive
+  // as having cast a status amount, and every snapshot shows the passive.
+  enum class Holder { OWN_PASSIVE, GAINED_PASSIVE, POWER_PASSIVE };
+  const auto liveSnapshots = [this](Holder holder, bool predictFirst) {
+    Simulator& simulator = Start({50});
+    SkillPtr passive = Testing::PassiveSkill(PassiveTrigger::DURING_PLAY_SKILL, PassiveEffect::APPLY_STATUS_EFFECT);
+    passive->m_PassiveData->m_StatusEffect = Testing::CombatStatus(StatusEffectType::POISON, 3);
+    switch (holder) {
+      case Holder::OWN_PASSIVE:
+        enemyKnight_->m_PassiveSkill = passive;
+        break;
+      case Holder::GAINED_PASSIVE:
+        enemyKnight_->GainPassive(*passive);
+        passive = enemyKnight_->m_PassivesGained.back();
+        break;
+      case Holder::POWER_PASSIVE: {
+        SimBoard& board = fixture_.board();
+        (board.UsesPlayer1(enemyKnight_->m_IsPlayer) ? board.m_PowerPassives1 : board.m_PowerPassives2)
+            .push_back(passive);
+        break;
+      }
+    }
+    if (predictFirst) simulator.PredictActionTargets({Strike(enemyKnight_)}, *random_);
+    // A power's passive is on the board, which no snapshot shows.
+    std::vector<std::string> shown = {Describe(simulator.BuildStateSnapshot()), Marks(*passive)};
+    // The live cast, from the same generator either way, aims elsewhere
+    // than the prediction did: at the Sage.
+    fixture_.UseRandom(std::make_unique<ScriptedRandom>(std::deque<int32_t>{}));
+    simulator.m_SkillResolutionContext = std::make_unique<SkillResolutionContext>(true, 1, 10, 10);
+    SkillResolver(SkillCastArgs(enemySage_->GetSkill(Ids::kStrike), enemySage_, sage_, &simulator.m_StageCharacters,
+                                simulator.m_SimBoard.get(), simulator.m_SkillResolutionContext.get(), &simulator))
+        .Resolve();
+    shown.push_back(Describe(simulator.BuildStateSnapshot()));
+    SkillResolver(SkillCastArgs(enemyKnight_->GetSkill(Ids::kStrike), enemyKnight_, knight_,
+                                &simulator.m_StageCharacters, simulator.m_SimBoard.get(),
+                                simulator.m_SkillResolutionContext.get(), &simulator))
+        .Resolve();
+    shown.push_back(Describe(simulator.BuildStateSnapshot()));
+    EXPECT_TRUE(passive->m_HasCastedStatusAmount) << "the live cast marks it";
+    return shown;
+  };
+  for (const Holder holder : {Holder::OWN_PASSIVE, Holder::GAINED_PASSIVE, Holder::POWER_PASSIVE}) {
+    SCOPED_TRACE(static_cast<int>(holder));
+    EXPECT_EQ(liveSnapshots(holder, true), liveSnapshots(holder, false));
+  }
 }
 
 TEST_F(PredictionTest, WithEveryEnemyDeadTheWeakestDeadOneIsAimedAt) {

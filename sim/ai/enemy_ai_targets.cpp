@@ -44,6 +44,14 @@ std::vector<CharacterAction> Simulator::PredictActionTargets(const std::vector<C
     m_StageCharacters[i]->CopyForLookAheadInto(*copies[i]);
   }
 
+  // The passives the copies share with the live characters and the board
+  // get back, however the look-ahead ends, the marks its casts set on them.
+  m_LookAheadPassiveMarks.Take(m_StageCharacters, m_SimBoard.get());
+  struct RestoreMarks {
+    const SharedPassiveMarks& m_Marks;
+    ~RestoreMarks() { m_Marks.Restore(); }
+  } restoreMarks{m_LookAheadPassiveMarks};
+
   // Resolves the skill as its caster's copy would, without a simulator.
   const auto resolveOnCopies = [&](const CharacterAction& action, const CharacterPtr& casterCopy,
                                    const CharacterPtr& target) {

@@ -23,7 +23,9 @@ SkillList CloneSkills(const SkillList& skills) {
 
 // Applying a passive's modifier in a cast sets the latch of the passive's
 // own condition (its first application charges the ultimate), so a
-// look-ahead copy of a passive with a condition is its own.
+// look-ahead copy of a passive with a condition is its own. The marks a
+// look-ahead's cast leaves on a shared passive are put back after it
+// (SharedPassiveMarks).
 SkillPtr ShareUnlessConditional(const SkillPtr& passive) {
   return passive != nullptr && passive->IsConditional() ? passive->ClonePtr() : passive;
 }

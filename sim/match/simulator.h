@@ -33,6 +33,7 @@
 #include "sim/records/perk.h"
 #include "sim/records/power.h"
 #include "sim/match/round_inputs.h"
+#include "sim/match/shared_passive_marks.h"
 #include "sim/records/raid_scaling_tier.h"
 #include "sim/values/rounding.h"
 #include "sim/records/tutorial_config.h"
@@ -575,6 +576,8 @@ class Simulator {
   CharacterList m_LookAheadCharacters;
   // The copy of the skill a look-ahead casts, reused in the same way.
   SkillPtr m_LookAheadSkill;
+  // The marks of the passives a look-ahead shares with the live match.
+  SharedPassiveMarks m_LookAheadPassiveMarks;
 };
 
 }  // namespace Raid

@@ -332,7 +332,9 @@ bool Simulator::StepPlaySkill() {
         const StatusEffectData& entry = caster->m_AttachedStatusEffects[i];
         if (!entry.m_StatusEffect || entry.m_StatusEffect->m_Effect != StatusEffectType::STUN) continue;
         TrackForCharacterId(entry.m_Id, entry.m_CasterId);
-        caster->DetachStatusEffect(i, false, CombatBlockSource::NONE, SkillCastArgs(), true);
+        // With the simulator's arguments: the loss is reported and the
+        // caster's ON_LOSE_STATUS_EFFECT passives are queued in the round.
+        caster->DetachStatusEffect(i, false, CombatBlockSource::NONE, SkillCastArgs(*this), true);
       }
       (IsPlayer1Character(*caster) ? context.m_StunnedElementPlayer1 : context.m_StunnedElementPlayer2) =
           caster->m_Element;

@@ -75,9 +75,10 @@ bool Simulator::StepExpireEndOfRoundStatusEffects() {
   }
   for (const CharacterPtr& character : m_StageCharacters) {
     if (!character->HasStatusEffect(StatusEffectType::STEELSKIN) || character->m_CurShield <= 0) continue;
-    // New, empty cast arguments, as the rules have it: the heal happens but
-    // reports nothing.
-    character->Heal(character->m_CurShield, CombatBlockSource::NONE, SkillCastArgs(),
+    // The simulator's own arguments: the heal is reported (the client plays
+    // the STEELSKIN heal from its snapshot), scored, and charges the
+    // ultimate at the match's level.
+    character->Heal(character->m_CurShield, CombatBlockSource::NONE, SkillCastArgs(*this),
                     character->GetStatusEffectId(StatusEffectType::STEELSKIN), true);
   }
   for (const CharacterPtr& character : m_StageCharacters) {

@@ -12,7 +12,9 @@
 #include "sim/match/simulator.h"
 #include "sim/match/simulator_state_snapshot.h"
 #include "sim/combat/skill.h"
+#include "sim/combat/skill_cast_args.h"
 #include "sim/combat/skill_resolution_context.h"
+#include "sim/testing/combat_world.h"
 #include "sim/testing/fixture_database.h"
 #include "sim/testing/match_driver.h"
 #include "sim/testing/match_fixture.h"
@@ -118,24 +120,107 @@ TEST_F(SimulatorRoundTest, BastionKeepsHalfTheShieldRoundedToEven) {
   }
 }
 
-TEST_F(SimulatorRoundTest, SteelskinHealsByTheShieldWithoutShowingIt) {
+// Whether the event at `index` is chained to the one before it (the first
+// event of a state marks itself).
+bool ChainedToPrevious(const std::vector<CombatStateSnapshot>& events, std::size_t index) {
+  return index == 0 ? events[0].m_NextIsChained : events[index - 1].m_NextIsChained;
+}
+
+TEST_F(SimulatorRoundTest, SteelskinHealsByTheShieldAsTheRoundsOwnHeal) {
+  // At match level 1: 30 x 2.35 x 0.7 x 0.5 = 24.675, so 25; without the
+  // board's level it would be 30 x 0.35 = 10.5, so 10.
+  for (const bool ultimateInHand : {false, true}) {
+    SCOPED_TRACE(ultimateInHand);
+    Testing::MatchDriver& driver = Sandbox();
+    ASSERT_TRUE(driver.AdvanceToWaiting());
+    Simulator& sim = driver.Sim();
+    sim.m_SimBoard->m_MatchLevel = 1;
+    const CharacterPtr knight = sim.m_StageCharacters[0];
+    const CharacterPtr sage = sim.m_StageCharacters[1];
+    ASSERT_TRUE(knight->m_Ultimate);
+    sage->m_Ultimate = knight->m_Ultimate->ClonePtr();
+    for (const CharacterPtr& hero : {knight, sage}) {
+      hero->m_Ultimate->m_Drawable = !ultimateInHand;
+      hero->m_Ultimate->m_UltimateCost = 1000;
+      hero->m_UltimateCharges = 0;
+    }
+    knight->m_CurHP = knight->m_Health - 40;
+    knight->m_CurShield = 30;
+    knight->m_AttachedStatusEffects.push_back(StatusOf(StatusEffectType::STEELSKIN, "steelskin"));
+    const SimBoard::PlayerScores before = sim.m_SimBoard->ScoresFor(knight->m_IsPlayer);
+    std::vector<CombatStateSnapshot> shown;
+    sim.m_VisualizationRequestCallback = [&shown](const SimulatorStateSnapshot& snapshot) {
+      if (snapshot.m_CombatStateSnapshots) shown = *snapshot.m_CombatStateSnapshots;
+    };
+    sim.m_State = SimulatorState::EXPIRE_END_OF_ROUND_STATUS_EFFECTS;
+    EXPECT_TRUE(sim.Step());
+    EXPECT_EQ(knight->m_CurHP, knight->m_Health - 10);
+
+    std::vector<std::size_t> heals;
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+      if (shown[i].m_EffectType == CombatEffectType::HEAL) heals.push_back(i);
+    }
+    ASSERT_EQ(heals.size(), 1u);
+    const CombatStateSnapshot& heal = shown[heals[0]];
+    EXPECT_EQ(heal.m_TargetId, knight->m_Id);
+    EXPECT_EQ(heal.m_Value, 30);
+    EXPECT_EQ(heal.m_SourceStatusEffectId, std::optional<std::string>("steelskin"));
+    EXPECT_EQ(heal.m_StatusEffectContext, StatusEffectContext::TRIGGERED);
+    EXPECT_TRUE(ChainedToPrevious(shown, heals[0]));
+
+    const SimBoard::PlayerScores& after = sim.m_SimBoard->ScoresFor(knight->m_IsPlayer);
+    EXPECT_EQ(after.m_TotalHealing - before.m_TotalHealing, 30);
+    EXPECT_EQ(after.m_HealingDone - before.m_HealingDone, 30);
+
+    // The same heal inside a skill's resolution, on the Sage.
+    sage->m_CurHP = sage->m_Health - 40;
+    sage->Heal(30, CombatBlockSource::MAIN_BLOCK,
+               SkillCastArgs(sage->m_Skills.front(), nullptr, sage, &sim.m_StageCharacters, sim.m_SimBoard.get(),
+                             sim.m_SkillResolutionContext.get(), &sim),
+               std::nullopt, false);
+    EXPECT_EQ(knight->m_UltimateCharges, sage->m_UltimateCharges);
+    EXPECT_EQ(knight->m_UltimateCharges, ultimateInHand ? 0 : 25);
+  }
+}
+
+TEST_F(SimulatorRoundTest, AStunnedCasterLosingItsStunFiresItsPassiveOnce) {
   Testing::MatchDriver& driver = Sandbox();
   ASSERT_TRUE(driver.AdvanceToWaiting());
   Simulator& sim = driver.Sim();
   const CharacterPtr knight = sim.m_StageCharacters[0];
-  knight->m_CurHP = knight->m_Health - 10;
-  knight->m_CurShield = 4;
-  knight->m_AttachedStatusEffects.push_back(StatusOf(StatusEffectType::STEELSKIN, "steelskin"));
-  std::vector<CombatStateSnapshot> shown;
-  sim.m_VisualizationRequestCallback = [&shown](const SimulatorStateSnapshot& snapshot) {
-    if (snapshot.m_CombatStateSnapshots) shown = *snapshot.m_CombatStateSnapshots;
+  SkillPtr passive = Testing::PassiveSkill(PassiveTrigger::ON_LOSE_STATUS_EFFECT);
+  passive->m_SkillDefId = "skill_on_lose_stun";
+  passive->m_PassiveData->m_ConditionData->m_ConditionalStatusEffectType = StatusEffectFilter::SPECIFIC;
+  passive->m_PassiveData->m_ConditionData->m_ConditionalStatusEffect = StatusEffectType::STUN;
+  knight->m_PassiveSkill = passive;
+  knight->m_AttachedStatusEffects.push_back(StatusOf(StatusEffectType::STUN, "stun"));
+  std::vector<CharacterAction> actions = driver.ChooseActions(true);
+  ASSERT_FALSE(actions.empty());
+  ASSERT_EQ(actions.front().m_Caster, knight);
+
+  int32_t played = 0;
+  std::vector<CombatStateSnapshot> skipped;
+  sim.m_VisualizationRequestCallback = [&](const SimulatorStateSnapshot& snapshot) {
+    if (!snapshot.m_ActiveCharacter || snapshot.m_ActiveCharacter->m_Id != knight->m_Id) return;
+    if (snapshot.m_State == SimulatorState::PLAY_SKILL && snapshot.m_TurnIsSkipped && snapshot.m_CombatStateSnapshots) {
+      skipped = *snapshot.m_CombatStateSnapshots;
+    }
+    if (snapshot.m_State == SimulatorState::PLAY_PASSIVE && snapshot.m_SkillToPlay &&
+        snapshot.m_SkillToPlay->m_SkillDefId == passive->m_SkillDefId) {
+      ++played;
+    }
   };
-  sim.m_State = SimulatorState::EXPIRE_END_OF_ROUND_STATUS_EFFECTS;
-  EXPECT_TRUE(sim.Step());
-  EXPECT_EQ(knight->m_CurHP, knight->m_Health - 6);
-  // The rules heal through new, empty cast arguments: nothing reports it.
-  EXPECT_TRUE(std::none_of(shown.begin(), shown.end(), [](const CombatStateSnapshot& event) {
-    return event.m_EffectType == CombatEffectType::HEAL;
+  ServerActions player1;
+  player1.EncodeSkillActions(sim.m_StageCharacters, {actions.front()});
+  sim.ApplyServerRoundActions(std::make_shared<const ServerRoundActions>(player1, ServerActions()),
+                              driver.NextSeeds());
+  ASSERT_NE(sim.m_SimResult.m_EndState, EndState::ERROR) << int(sim.m_SimResult.m_ErrorCode);
+  EXPECT_FALSE(knight->HasStatusEffect(StatusEffectType::STUN));
+  EXPECT_EQ(played, 1);
+  // The loss is shown with the skipped turn.
+  EXPECT_TRUE(std::any_of(skipped.begin(), skipped.end(), [&knight](const CombatStateSnapshot& event) {
+    return event.m_EffectType == CombatEffectType::STATUS_EFFECT && event.m_TargetId == knight->m_Id &&
+           event.m_StatusEffectContext == StatusEffectContext::LOST;
   }));
 }
 
