@@ -789,11 +789,15 @@ std::string Decimal::ToString() const {
   return out;
 }
 
-Decimal Decimal::Parse(std::string_view text) {
+Decimal Decimal::Parse(std::string_view text) { return ParseText(text, false); }
+
+Decimal Decimal::ParseWithExponent(std::string_view text) { return ParseText(text, true); }
+
+Decimal Decimal::ParseText(std::string_view text, bool allowExponent) {
   // The runtime's number grammar for the invariant culture: white space,
   // a leading or a trailing sign, digits with ',' group separators before
-  // the decimal point, '.', and an exponent. Text past the number must be
-  // NUL characters only.
+  // the decimal point, '.', and, when allowed, an exponent. Text past the
+  // number must be NUL characters only.
   const auto at = [&](size_t i) -> char { return i < text.size() ? text[i] : '\0'; };
   const auto fail = [&]() -> Decimal {
     throw std::invalid_argument("not a decimal number: \"" + std::string(text) + "\"");
@@ -848,7 +852,7 @@ Decimal Decimal::Parse(std::string_view text) {
   }
   digits[digitCount] = '\0';
   if (!hasDigits) return fail();
-  if (at(p) == 'e' || at(p) == 'E') {
+  if (allowExponent && (at(p) == 'e' || at(p) == 'E')) {
     size_t q = p + 1;
     bool negativeExponent = false;
     if (at(q) == '+') {

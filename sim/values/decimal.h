@@ -35,10 +35,15 @@ class Decimal {
   static const Decimal MaxValue;
   static const Decimal MinValue;
 
-  // Invariant-culture text: optional sign, digits, optional '.' and digits,
-  // optional exponent. Throws std::invalid_argument on bad text and
-  // std::overflow_error when the value is out of range.
+  // Invariant-culture text as the runtime's Parse takes it: white space, a
+  // leading or trailing sign, digits with ',' group separators, optional '.'
+  // and digits; an exponent ("1e5") is bad text. Throws
+  // std::invalid_argument on bad text and std::overflow_error when the
+  // value is out of range.
   static Decimal Parse(std::string_view text);
+  // The same with an optional exponent, the way JSON numbers are read into
+  // decimals: "2.5e-3" is 0.0025 (scale 4), exactly, from the digits.
+  static Decimal ParseWithExponent(std::string_view text);
   // Invariant-culture text; the scale's trailing zeros are kept ("1.50").
   std::string ToString() const;
 
@@ -106,6 +111,7 @@ class Decimal {
   __extension__ typedef unsigned __int128 Wide;
   static constexpr uint32_t kPow10U32[10] = {1,      10,      100,      1000,      10000,
                                              100000, 1000000, 10000000, 100000000, 1000000000};
+  static Decimal ParseText(std::string_view text, bool allowExponent);
   static Decimal AddSubSlow(Decimal a, Decimal b, bool subtract);
   static Decimal MultiplySlow(Decimal a, Decimal b);
   // negateB: kSignMask to subtract, 0 to add.

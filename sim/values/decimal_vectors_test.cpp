@@ -102,7 +102,8 @@ std::string Compute(const std::vector<std::string>& f) {
   }
   if (op == "r") return Enc(Decimal::Round(Dec(f[1]), std::stoi(f[2])));
   if (op == "s") return Dec(f[1]).ToString();
-  if (op == "p") return Outcome([&] { return Enc(Decimal::Parse(Unhex(f[1]))); });
+  if (op == "p") return Outcome([&] { return Enc(Decimal::ParseWithExponent(Unhex(f[1]))); });
+  if (op == "P") return Outcome([&] { return Enc(Decimal::Parse(Unhex(f[1]))); });
   if (op == "f") {
     const auto bits = static_cast<uint32_t>(std::stoul(f[1], nullptr, 16));
     return Outcome([&] { return Enc(Decimal::FromFloat(std::bit_cast<float>(bits))); });
@@ -163,7 +164,7 @@ TEST(DecimalVectorsTest, MatchTheRuntime) {
   }
   // Every kind of operation is present in the vectors.
   for (const char* op : {"+", "-", "*", "/", "%", "c", "R", "T", "F", "C", "N", "I", "L", "D", "G", "r", "s",
-                         "p", "f", "d"}) {
+                         "p", "P", "f", "d"}) {
     EXPECT_GT(cases[op], 0) << op;
     EXPECT_EQ(failures[op], 0) << op << ": " << failures[op] << " of " << cases[op] << " differ";
   }
@@ -174,6 +175,8 @@ TEST(DecimalVectorsTest, MatchTheRuntime) {
                             "d 7ff0000000000000", "d fff0000000000000", "d 1", "d 8000000000000001"}) {
     EXPECT_EQ(inputs.count(input), 1u) << input;
   }
+  // The plain parse's refusals of an exponent: "1e5", "1E5", "2.5e-3".
+  for (const char* input : {"P 316535", "P 314535", "P 322e35652d33"}) EXPECT_EQ(inputs.count(input), 1u) << input;
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 //                            (how JSON numbers are read)
 //   f <float bits> <result>  (decimal)float
 //   d <double bits> <result> (decimal)double
+//   P <hex of text> <result> Parse(text, invariant culture): no exponent
 // The first line, starting with '#', names the runtime and the seed.
 // Special floats and doubles are made from their bits: a parse may drop the
 // sign of a zero.
@@ -289,6 +290,12 @@ class DecimalVectors {
     for (int i = 0; i < n + fixedDoubles.Length; i++) {
       double d = i < fixedDoubles.Length ? BitConverter.Int64BitsToDouble(unchecked((long)fixedDoubles[i])) : RandomDouble();
       o.WriteLine("d " + BitConverter.DoubleToInt64Bits(d).ToString("x") + " " + Try(() => Enc((decimal)d)));
+    }
+    // The plain invariant-culture parse refuses an exponent.
+    string[] fixedTexts = { "1e5", "1E5", "2.5e-3", "1.50e1", "0e0", "12", "-1.50", " 7 ", "1,000.5", "1e" };
+    for (int i = 0; i < fixedTexts.Length + n; i++) {
+      string text = i < fixedTexts.Length ? fixedTexts[i] : (i % 3 == 0 ? EdgeNumberText() : RandomNumberText());
+      o.WriteLine("P " + Hex(text) + " " + Try(() => Enc(decimal.Parse(text, inv))));
     }
     o.Close();
   }
