@@ -282,15 +282,34 @@ u128 RoundToFit(const U192& v, int scale, int* outScale) {
 
 // Drops one factor 10^Digits from m when m has it and the budget allows.
 // Every power of ten has as many factors 2 as digits, a quick first test.
-template <uint32_t Power, int Digits>
-inline bool StripPower(u128& m, int& budget) {
+template <uint32_t Power, int Digits, class M>
+inline bool StripPower(M& m, int& budget) {
   if ((m & ((1u << Digits) - 1)) != 0 || budget < Digits) return false;
-  uint32_t rem;
-  const u128 q = DivSmall<Power>(m, &rem);
+  M q;
+  uint64_t rem;
+  if constexpr (sizeof(M) == 8) {
+    q = m / Power;
+    rem = m % Power;
+  } else {
+    uint32_t rem32;
+    q = DivSmall<Power>(m, &rem32);
+    rem = rem32;
+  }
   if (rem != 0) return false;
   m = q;
   budget -= Digits;
   return true;
+}
+
+template <class M>
+inline int StripZeros(M& m, int maxDigits) {
+  int budget = maxDigits;
+  while (StripPower<100000000, 8>(m, budget)) {
+  }
+  StripPower<10000, 4>(m, budget);
+  StripPower<100, 2>(m, budget);
+  StripPower<10, 1>(m, budget);
+  return maxDigits - budget;
 }
 
 // Drops up to maxDigits trailing zeros of m, the way the runtime does after
@@ -302,13 +321,12 @@ inline int StripTrailingZeros(u128& m, int maxDigits) {
   const uint64_t wordSum = (static_cast<uint64_t>(m) & 0xFFFFFFFFu) + (static_cast<uint64_t>(m) >> 32) +
                            (static_cast<uint64_t>(m >> 64) & 0xFFFFFFFFu) + static_cast<uint64_t>(m >> 96);
   if (maxDigits == 0 || (m & 1) != 0 || wordSum % 5 != 0) return 0;
-  int budget = maxDigits;
-  while (StripPower<100000000, 8>(m, budget)) {
-  }
-  StripPower<10000, 4>(m, budget);
-  StripPower<100, 2>(m, budget);
-  StripPower<10, 1>(m, budget);
-  return maxDigits - budget;
+  if ((m >> 64) != 0) return StripZeros(m, maxDigits);
+  // In 64 bits each step is one multiplication.
+  auto small = static_cast<uint64_t>(m);
+  const int dropped = StripZeros(small, maxDigits);
+  m = small;
+  return dropped;
 }
 
 // Whether d's only prime factors are 2 and 5, so that every quotient by it
@@ -460,6 +478,12 @@ Decimal DecimalBits::AddSub(Decimal a, Decimal b, bool subtract) {
 
 Decimal Decimal::AddSubSlow(Decimal a, Decimal b, bool subtract) {
   return DecimalBits::AddSub(a, b, subtract);
+}
+
+Decimal Decimal::RoundSum(Wide sum, uint32_t sign, uint32_t scale) {
+  int outScale;
+  const u128 m = RoundToFit(ToU192(sum), static_cast<int>(scale), &outScale);
+  return DecimalBits::Make(m, sign != 0, outScale);
 }
 
 // ---- multiplication -------------------------------------------------------

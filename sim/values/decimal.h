@@ -113,6 +113,8 @@ class Decimal {
                                              100000, 1000000, 10000000, 100000000, 1000000000};
   static Decimal ParseText(std::string_view text, bool allowExponent);
   static Decimal AddSubSlow(Decimal a, Decimal b, bool subtract);
+  // An exact sum of more than 96 bits at `scale`, rounded to fit.
+  static Decimal RoundSum(Wide sum, uint32_t sign, uint32_t scale);
   static Decimal MultiplySlow(Decimal a, Decimal b);
   // negateB: kSignMask to subtract, 0 to add.
   static Decimal AddSub(Decimal a, Decimal b, uint32_t negateB) {
@@ -142,8 +144,8 @@ class Decimal {
     return AddSubSlow(a, b, negateB != 0);
   }
   // Scales up to 9 apart: the smaller-scale operand (the first on equal
-  // scales) is aligned to the other in 128 bits. False when the result
-  // needs rounding or the shift is larger.
+  // scales) is aligned to the other in 128 bits. False when the shift is
+  // larger.
   template <class M>
   static bool AlignedAddSub(Decimal a, Decimal b, uint32_t negateB, Decimal& out) {
     const uint32_t sa = (a.flags_ & kScaleMask) >> kScaleShift;
@@ -172,9 +174,13 @@ class Decimal {
       r = ms - aligned;
       sign = signS;
     }
-    if ((r >> 96) != 0) return false;
+    const uint32_t scale = aFirst ? sb : sa;
+    if ((r >> 96) != 0) {
+      out = RoundSum(r, sign, scale);
+      return true;
+    }
     out = Decimal(RawTag{}, static_cast<uint32_t>(r), static_cast<uint32_t>(r >> 32),
-                  static_cast<uint32_t>(r >> 64), sign | ((aFirst ? sb : sa) << kScaleShift));
+                  static_cast<uint32_t>(r >> 64), sign | (scale << kScaleShift));
     return true;
   }
   template <class M>
