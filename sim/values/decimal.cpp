@@ -377,12 +377,11 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 // Raw access for the operations above.
 struct DecimalBits {
   static u128 Mantissa(const Decimal& d) {
-    return (static_cast<u128>(d.hi_) << 64) | (static_cast<u128>(d.mid_) << 32) | d.lo_;
+    return (static_cast<u128>(d.hi_) << 64) | d.low_;
   }
   static Decimal Make(u128 m, bool negative, int scale) {
     Decimal d;
-    d.lo_ = static_cast<uint32_t>(m);
-    d.mid_ = static_cast<uint32_t>(m >> 32);
+    d.low_ = static_cast<uint64_t>(m);
     d.hi_ = static_cast<uint32_t>(m >> 64);
     d.flags_ = (negative ? Decimal::kSignMask : 0u) |
                (static_cast<uint32_t>(scale) << Decimal::kScaleShift);
@@ -409,8 +408,7 @@ Decimal Decimal::FromParts(uint32_t lo, uint32_t mid, uint32_t hi, bool negative
     throw std::invalid_argument("decimal scale must be between 0 and 28");
   }
   Decimal d;
-  d.lo_ = lo;
-  d.mid_ = mid;
+  d.low_ = (static_cast<uint64_t>(mid) << 32) | lo;
   d.hi_ = hi;
   d.flags_ = (negative ? kSignMask : 0u) | (static_cast<uint32_t>(scale) << kScaleShift);
   return d;
@@ -801,12 +799,12 @@ Decimal Decimal::Abs(Decimal value) {
 
 int32_t Decimal::ToInt32() const {
   const Decimal t = Truncate(*this);
-  if (t.hi_ == 0 && t.mid_ == 0) {
+  if (t.hi_ == 0 && (t.low_ >> 32) == 0) {
     if (!t.IsNegative()) {
-      if (t.lo_ <= 0x7FFFFFFFu) return static_cast<int32_t>(t.lo_);
-    } else if (t.lo_ <= 0x80000000u) {
+      if (t.low_ <= 0x7FFFFFFFu) return static_cast<int32_t>(t.low_);
+    } else if (t.low_ <= 0x80000000u) {
       // Two's complement of the magnitude, computed without signed overflow.
-      return static_cast<int32_t>(0u - t.lo_);
+      return static_cast<int32_t>(0u - static_cast<uint32_t>(t.low_));
     }
   }
   throw std::overflow_error("decimal value out of the int range");
@@ -815,7 +813,7 @@ int32_t Decimal::ToInt32() const {
 int64_t Decimal::ToInt64() const {
   const Decimal t = Truncate(*this);
   if (t.hi_ == 0) {
-    const uint64_t m = (static_cast<uint64_t>(t.mid_) << 32) | t.lo_;
+    const uint64_t m = t.low_;
     if (!t.IsNegative()) {
       if (m <= 0x7FFFFFFFFFFFFFFFULL) return static_cast<int64_t>(m);
     } else if (m <= 0x8000000000000000ULL) {
@@ -883,7 +881,7 @@ Decimal Decimal::FromDouble(double value) {
 }
 
 double Decimal::ToDouble() const {
-  const uint64_t low64 = (static_cast<uint64_t>(mid_) << 32) | lo_;
+  const uint64_t low64 = low_;
   double d = (static_cast<double>(low64) + static_cast<double>(hi_) * 1.8446744073709552e19) /
              kDoublePow10[Scale()];
   return IsNegative() ? -d : d;

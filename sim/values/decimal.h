@@ -17,13 +17,11 @@ class Decimal {
   constexpr Decimal() = default;
   // NOLINTNEXTLINE(google-explicit-constructor): ints mix freely with decimals
   constexpr Decimal(int32_t value)
-      : lo_(value < 0 ? 0u - static_cast<uint32_t>(value) : static_cast<uint32_t>(value)),
+      : low_(value < 0 ? 0u - static_cast<uint32_t>(value) : static_cast<uint32_t>(value)),
         flags_(value < 0 ? kSignMask : 0u) {}
   // NOLINTNEXTLINE(google-explicit-constructor)
   constexpr Decimal(int64_t value)
-      : lo_(static_cast<uint32_t>(Magnitude(value))),
-        mid_(static_cast<uint32_t>(Magnitude(value) >> 32)),
-        flags_(value < 0 ? kSignMask : 0u) {}
+      : low_(Magnitude(value)), flags_(value < 0 ? kSignMask : 0u) {}
 
   // Raw parts, as the runtime's GetBits lays them out: scale 0..28.
   // Throws std::invalid_argument for a scale above 28.
@@ -73,10 +71,8 @@ class Decimal {
   friend Decimal operator-(Decimal a, Decimal b) { return AddSub(a, b, kSignMask); }
   friend Decimal operator*(Decimal a, Decimal b) {
     const uint32_t scale = ((a.flags_ & kScaleMask) + (b.flags_ & kScaleMask)) >> kScaleShift;
-    if ((a.mid_ | a.hi_ | b.mid_ | b.hi_) == 0 && scale <= 28) {
-      const uint64_t p = static_cast<uint64_t>(a.lo_) * b.lo_;
-      return Decimal(RawTag{}, static_cast<uint32_t>(p), static_cast<uint32_t>(p >> 32), 0,
-                     ((a.flags_ ^ b.flags_) & kSignMask) | (scale << kScaleShift));
+    if ((((a.low_ | b.low_) >> 32) | a.hi_ | b.hi_) == 0 && scale <= 28) {
+      return Decimal(RawTag{}, a.low_ * b.low_, 0, ((a.flags_ ^ b.flags_) & kSignMask) | (scale << kScaleShift));
     }
     return MultiplySlow(a, b);
   }
@@ -95,19 +91,20 @@ class Decimal {
   friend std::strong_ordering operator<=>(Decimal a, Decimal b) { return Compare(a, b) <=> 0; }
   static int Compare(Decimal a, Decimal b);
 
-  uint32_t Lo() const { return lo_; }
-  uint32_t Mid() const { return mid_; }
+  uint32_t Lo() const { return static_cast<uint32_t>(low_); }
+  uint32_t Mid() const { return static_cast<uint32_t>(low_ >> 32); }
   uint32_t Hi() const { return hi_; }
   bool IsNegative() const { return (flags_ & kSignMask) != 0; }
   int Scale() const { return static_cast<int>((flags_ & kScaleMask) >> kScaleShift); }
-  bool IsZero() const { return lo_ == 0 && mid_ == 0 && hi_ == 0; }
+  bool IsZero() const { return low_ == 0 && hi_ == 0; }
 
  private:
   friend struct DecimalBits;
 
   struct RawTag {};
   constexpr Decimal(RawTag, uint32_t lo, uint32_t mid, uint32_t hi, uint32_t flags)
-      : lo_(lo), mid_(mid), hi_(hi), flags_(flags) {}
+      : low_((static_cast<uint64_t>(mid) << 32) | lo), hi_(hi), flags_(flags) {}
+  constexpr Decimal(RawTag, uint64_t low, uint32_t hi, uint32_t flags) : low_(low), hi_(hi), flags_(flags) {}
   __extension__ typedef unsigned __int128 Wide;
   static constexpr uint32_t kPow10U32[10] = {1,      10,      100,      1000,      10000,
                                              100000, 1000000, 10000000, 100000000, 1000000000};
@@ -119,8 +116,8 @@ class Decimal {
   // negateB: kSignMask to subtract, 0 to add.
   static Decimal AddSub(Decimal a, Decimal b, uint32_t negateB) {
     if (((a.flags_ ^ b.flags_) & kScaleMask) == 0 && (a.hi_ | b.hi_) == 0) {
-      const uint64_t ma = (static_cast<uint64_t>(a.mid_) << 32) | a.lo_;
-      const uint64_t mb = (static_cast<uint64_t>(b.mid_) << 32) | b.lo_;
+      const uint64_t ma = a.low_;
+      const uint64_t mb = b.low_;
       const uint32_t signB = (b.flags_ ^ negateB) & kSignMask;
       uint64_t r;
       uint32_t hi = 0;
@@ -134,7 +131,7 @@ class Decimal {
         r = mb - ma;
         flags = (a.flags_ & kScaleMask) | signB;
       }
-      return Decimal(RawTag{}, static_cast<uint32_t>(r), static_cast<uint32_t>(r >> 32), hi, flags);
+      return Decimal(RawTag{}, r, hi, flags);
     }
     Decimal r;
     if ((a.hi_ | b.hi_) == 0 ? AlignedAddSub<uint64_t>(a, b, negateB, r)
@@ -179,16 +176,15 @@ class Decimal {
       out = RoundSum(r, sign, scale);
       return true;
     }
-    out = Decimal(RawTag{}, static_cast<uint32_t>(r), static_cast<uint32_t>(r >> 32),
-                  static_cast<uint32_t>(r >> 64), sign | (scale << kScaleShift));
+    out = Decimal(RawTag{}, static_cast<uint64_t>(r), static_cast<uint32_t>(r >> 64), sign | (scale << kScaleShift));
     return true;
   }
   template <class M>
   static M MantissaAs(Decimal d) {
     if constexpr (sizeof(M) == 8) {
-      return (static_cast<uint64_t>(d.mid_) << 32) | d.lo_;
+      return d.low_;
     } else {
-      return (static_cast<Wide>(d.hi_) << 64) | (static_cast<uint64_t>(d.mid_) << 32) | d.lo_;
+      return (static_cast<Wide>(d.hi_) << 64) | d.low_;
     }
   }
   static constexpr uint64_t Magnitude(int64_t v) {
@@ -199,8 +195,9 @@ class Decimal {
   static constexpr uint32_t kScaleMask = 0x00FF0000u;
   static constexpr int kScaleShift = 16;
 
-  uint32_t lo_ = 0;
-  uint32_t mid_ = 0;
+  // The magnitude's low 64 bits (the runtime's lo and mid words, in that
+  // order in memory) and its high word.
+  uint64_t low_ = 0;
   uint32_t hi_ = 0;
   uint32_t flags_ = 0;
 };
