@@ -615,31 +615,25 @@ Decimal DecimalBits::Divide(Decimal a, Decimal b) {
   const u128 divisor = Mantissa(b);
   if (divisor == 0) throw std::domain_error("decimal division by zero");
   const bool neg = a.IsNegative() != b.IsNegative();
-  int scale = a.Scale() - b.Scale();
+  const int scale = a.Scale() - b.Scale();
+  // Exact at the natural scale: no digits added, none dropped.
+  const auto exact = [&](u128 q) {
+    if (scale >= 0) return Make(q, neg, scale);
+    if (q > kFitLimit.value[-scale]) throw std::overflow_error("decimal overflow");
+    return Make(q * Pow10(-scale), neg, 0);
+  };
 
-  const bool smallDivisor = (divisor >> 64) == 0;
-  u128 q;
-  u128 r;
-  if (smallDivisor) {
-    uint64_t rem;
-    q = DivRem128(Mantissa(a), static_cast<uint64_t>(divisor), &rem);
-    r = rem;
-  } else {
-    q = WideDivisor(divisor).DivRem(ToU192(Mantissa(a)), &r);
+  if ((divisor >> 64) != 0) {
+    const WideDivisor wide(divisor);
+    u128 r;
+    const u128 q = wide.DivRem(ToU192(Mantissa(a)), &r);
+    if (r == 0) return exact(q);
+    return ExtendQuotient<18>(q, r, divisor, neg, scale, StepByWide{wide});
   }
-
-  if (r == 0) {
-    // Exact at the natural scale: no digits added, none dropped.
-    if (scale < 0) {
-      if (q > kFitLimit.value[-scale]) throw std::overflow_error("decimal overflow");
-      q *= Pow10(-scale);
-      scale = 0;
-    }
-    return Make(q, neg, scale);
-  }
-
-  if (!smallDivisor) return ExtendQuotient<18>(q, r, divisor, neg, scale, StepByWide{WideDivisor(divisor)});
   const auto d = static_cast<uint64_t>(divisor);
+  uint64_t r;
+  const u128 q = DivRem128(Mantissa(a), d, &r);
+  if (r == 0) return exact(q);
   // A divisor whose only factors are 2 and 5 gives quotients that end after
   // a few digits: small chunks leave fewer zeros to drop.
   if ((d >> 32) == 0 && OnlyFactorsTwoAndFive(d)) return ExtendQuotient<9>(q, r, divisor, neg, scale, StepBy32{d});
