@@ -1,5 +1,9 @@
 // Times the runtime's System.Decimal and System.Random on the operations of
 // bench/value_types_bench.cpp, with the same operands, in ns per operation.
+// To compare, run it (mcs -optimize+, then mono) and the bench built with
+// -DSKARNHOLD_BENCHMARKS=ON in alternation on one core (taskset -c N),
+// several times each; take the fastest figure of each side, the bench's net
+// of BM_Baseline and this program's net of its delegate call.
 using System;
 using System.Diagnostics;
 using System.Globalization;
