@@ -1,6 +1,7 @@
 // Speed of the runtime value types on the operations a match does most:
 // decimal add, multiply and divide on amounts and percentages and on
-// full-precision operands, and ranged random draws. Compare with
+// full-precision operands, quotients of small amounts that do not
+// terminate, products that must be rounded, and ranged random draws. Compare with
 // tools/oracle/decimal_timing.cs, the same operations on the runtime.
 #include <benchmark/benchmark.h>
 
@@ -36,6 +37,27 @@ Operands FullPrecision() {  // 28-29 significant digits, mixed scales
            Decimal(3) / Decimal(11), Decimal(11) / Decimal(13)}};
 }
 
+// Quotients of small amounts that do not terminate: a share of health, a
+// ratio of two five-digit amounts. Every one is extended to 28-29 digits and
+// rounded.
+Operands SmallQuotients() {
+  return {{Decimal(42446), Decimal::Parse("-5940.0"), Decimal(12500), Decimal(87), Decimal(3000),
+           Decimal::Parse("15.5"), Decimal::Parse("999.5"), Decimal(250)},
+          {Decimal(28978), Decimal::Parse("779.06"), Decimal(37), Decimal(7), Decimal::Parse("0.9"), Decimal(11),
+           Decimal(13), Decimal::Parse("0.3")}};
+}
+
+// 28-digit operands whose exact products (about 56 digits) must be rounded
+// back to 28-29.
+Operands RoundedProducts() {
+  return {{Decimal(1) / Decimal(3), Decimal(2) / Decimal(3), Decimal(1) / Decimal(7),
+           Decimal::Parse("3.141592653589793238462643383"), Decimal::Parse("1.414213562373095048801688724"),
+           Decimal(10) / Decimal(3), Decimal(5) / Decimal(9), Decimal::Parse("-2.718281828459045235360287471")},
+          {Decimal(2) / Decimal(7), Decimal(3) / Decimal(11), Decimal::Parse("2.718281828459045235360287471"),
+           Decimal(7) / Decimal(3), Decimal::Parse("0.5772156649015328606065120901"), Decimal(1) / Decimal(9),
+           Decimal(11) / Decimal(13), Decimal::Parse("1.618033988749894848204586834")}};
+}
+
 template <class Op>
 void Run(benchmark::State& state, const Operands& ops, Op op) {
   std::size_t i = 0;
@@ -54,6 +76,12 @@ void BM_DecimalMulAmounts(benchmark::State& s) { Run(s, Amounts(), [](Decimal a,
 void BM_DecimalMulFull(benchmark::State& s) { Run(s, FullPrecision(), [](Decimal a, Decimal b) { return a * b; }); }
 void BM_DecimalDivAmounts(benchmark::State& s) { Run(s, Amounts(), [](Decimal a, Decimal b) { return a / b; }); }
 void BM_DecimalDivFull(benchmark::State& s) { Run(s, FullPrecision(), [](Decimal a, Decimal b) { return a / b; }); }
+void BM_DecimalDivSmallQuotients(benchmark::State& s) {
+  Run(s, SmallQuotients(), [](Decimal a, Decimal b) { return a / b; });
+}
+void BM_DecimalMulRoundedProducts(benchmark::State& s) {
+  Run(s, RoundedProducts(), [](Decimal a, Decimal b) { return a * b; });
+}
 
 BENCHMARK(BM_Baseline);
 BENCHMARK(BM_DecimalAddAmounts);
@@ -62,6 +90,8 @@ BENCHMARK(BM_DecimalMulAmounts);
 BENCHMARK(BM_DecimalMulFull);
 BENCHMARK(BM_DecimalDivAmounts);
 BENCHMARK(BM_DecimalDivFull);
+BENCHMARK(BM_DecimalDivSmallQuotients);
+BENCHMARK(BM_DecimalMulRoundedProducts);
 
 void BM_RandomNextRange(benchmark::State& state) {
   DeterministicRandom random(12345);

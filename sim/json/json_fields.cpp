@@ -22,7 +22,7 @@ const std::string& NumberText(const Value& json, std::string_view expected) {
 Decimal IntegralDecimal(const Value& json) {
   Decimal value;
   try {
-    value = Decimal::Parse(json.Text());
+    value = Decimal::ParseWithExponent(json.Text());
   } catch (const std::overflow_error&) {
     ThrowOutOfRange(json);
   } catch (const std::invalid_argument&) {
@@ -89,7 +89,9 @@ float ReadFloat(const Value& json) {
 Decimal ReadDecimal(const Value& json) {
   const std::string& text = NumberText(json, "a number");
   try {
-    return Decimal::Parse(text);
+    // JSON writes large and small numbers with an exponent: read it from the
+    // digits, never through double.
+    return Decimal::ParseWithExponent(text);
   } catch (const std::overflow_error&) {
     ThrowOutOfRange(json);
   } catch (const std::invalid_argument&) {

@@ -37,6 +37,38 @@ TEST(JsonTest, DecimalsAreReadFromTheirText) {
   EXPECT_EQ(data.m_Amount, Decimal::One / Decimal(10)) << "exactly one tenth, not the double nearest it";
 }
 
+// A number in exponent form reads as its digits scaled by the exponent:
+// exactly, with the scale that gives, never through double.
+TEST(JsonTest, DecimalsInExponentFormAreReadExactly) {
+  struct Case {
+    const char* json;
+    const char* text;
+    int scale;
+  };
+  const Case cases[] = {
+      {R"({"m_Amount": 1e5})", "100000", 0},
+      {R"({"m_Amount": 1E5})", "100000", 0},
+      {R"({"m_Amount": 2.5e-3})", "0.0025", 4},
+      {R"({"m_Amount": 2.50e-3})", "0.00250", 5},
+      {R"({"m_Amount": -1.25E-1})", "-0.125", 3},
+      {R"({"m_Amount": 1.50e+1})", "15.0", 1},
+      {R"({"m_Amount": 1.1e-1})", "0.11", 2},
+      {R"({"m_Amount": 3.3333333333333333333333333333e-1})", "0.3333333333333333333333333333", 28},
+      {R"({"m_Amount": 12345678901234567890123456789e-28})", "1.2345678901234567890123456789", 28},
+      {R"({"m_Amount": 1e-28})", "0.0000000000000000000000000001", 28},
+      {R"({"m_Amount": 1e28})", "10000000000000000000000000000", 0},
+  };
+  for (const Case& c : cases) {
+    const auto data = Json::Parse<StatusEffectData>(c.json);
+    EXPECT_EQ(data.m_Amount.ToString(), c.text) << c.json;
+    EXPECT_EQ(data.m_Amount.Scale(), c.scale) << c.json;
+  }
+  EXPECT_EQ(Json::Parse<StatusEffectData>(R"({"m_Amount": 1.1e-1})").m_Amount, Decimal(11) / Decimal(100));
+  // A whole number in exponent form is an integer too.
+  EXPECT_EQ(Json::Parse<CharacterStats>(R"({"m_Health": 1e3})").m_Health, 1000);
+  EXPECT_FALSE(Json::TryParse<StatusEffectData>(R"({"m_Amount": 1e29})").Ok());
+}
+
 TEST(JsonTest, MalformedDocumentsGiveClearErrors) {
   struct Case {
     const char* json;

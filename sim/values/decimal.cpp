@@ -195,6 +195,54 @@ inline void Increment(U192& v) {
   }
 }
 
+// a < 2^64, b < 2^96.
+inline U192 Mul64By96(uint64_t a, u128 b) {
+  const u128 low = static_cast<u128>(a) * static_cast<uint64_t>(b);
+  const u128 high = static_cast<u128>(a) * static_cast<uint64_t>(b >> 64) + (low >> 64);
+  U192 r;
+  r.w[0] = static_cast<uint64_t>(low);
+  r.w[1] = static_cast<uint64_t>(high);
+  r.w[2] = static_cast<uint64_t>(high >> 64);
+  return r;
+}
+
+inline bool Less(const U192& a, const U192& b) {
+  if (a.w[2] != b.w[2]) return a.w[2] < b.w[2];
+  if (a.w[1] != b.w[1]) return a.w[1] < b.w[1];
+  return a.w[0] < b.w[0];
+}
+
+// A divisor of 65 to 96 bits. A quotient below 2^63 comes from one 128-by-64
+// division by the divisor's top 64 bits, which overestimates it by at most
+// one, and a correction: cheaper than a general 128-bit division.
+class WideDivisor {
+ public:
+  explicit WideDivisor(u128 d) : d_(d), shift_(BitLength(d) - 64), top_(static_cast<uint64_t>(d >> shift_)) {}
+
+  // n / d for n < d * 2^63, the remainder in *rem.
+  uint64_t DivRem(const U192& n, u128* rem) const {
+    // n >> shift fits in 128 bits and its high word is below top, so the
+    // estimate fits in 64 bits.
+    const uint64_t lo = (n.w[0] >> shift_) | (n.w[1] << (64 - shift_));
+    const uint64_t hi = (n.w[1] >> shift_) | (n.w[2] << (64 - shift_));
+    uint64_t unused;
+    uint64_t q = Div128By64(hi, lo, top_, &unused);
+    U192 product = Mul64By96(q, d_);
+    while (Less(n, product)) {
+      --q;
+      SubFrom(product, d_);
+    }
+    // The remainder is below d: the low 128 bits of the difference are it.
+    *rem = Low128(n) - Low128(product);
+    return q;
+  }
+
+ private:
+  u128 d_;
+  int shift_;
+  uint64_t top_;
+};
+
 // v / 10^k rounded half to even, over the exact remainder.
 U192 DivPow10RoundHalfEven(U192 v, int k) {
   bool sticky = false;
@@ -234,21 +282,27 @@ u128 RoundToFit(const U192& v, int scale, int* outScale) {
 
 // Drops one factor 10^Digits from m when m has it and the budget allows.
 // Every power of ten has as many factors 2 as digits, a quick first test.
-template <uint32_t Power, int Digits>
-inline bool StripPower(u128& m, int& budget) {
+template <uint32_t Power, int Digits, class M>
+inline bool StripPower(M& m, int& budget) {
   if ((m & ((1u << Digits) - 1)) != 0 || budget < Digits) return false;
-  uint32_t rem;
-  const u128 q = DivSmall<Power>(m, &rem);
+  M q;
+  uint64_t rem;
+  if constexpr (sizeof(M) == 8) {
+    q = m / Power;
+    rem = m % Power;
+  } else {
+    uint32_t rem32;
+    q = DivSmall<Power>(m, &rem32);
+    rem = rem32;
+  }
   if (rem != 0) return false;
   m = q;
   budget -= Digits;
   return true;
 }
 
-// Drops up to maxDigits trailing zeros of m, the way the runtime does after
-// a quotient it had to extend and after a float conversion; returns how
-// many it dropped.
-inline int StripTrailingZeros(u128& m, int maxDigits) {
+template <class M>
+inline int StripZeros(M& m, int maxDigits) {
   int budget = maxDigits;
   while (StripPower<100000000, 8>(m, budget)) {
   }
@@ -256,6 +310,42 @@ inline int StripTrailingZeros(u128& m, int maxDigits) {
   StripPower<100, 2>(m, budget);
   StripPower<10, 1>(m, budget);
   return maxDigits - budget;
+}
+
+// Drops up to maxDigits trailing zeros of m, the way the runtime does after
+// a quotient it had to extend and after a float conversion; returns how
+// many it dropped.
+inline int StripTrailingZeros(u128& m, int maxDigits) {
+  // Most mantissas end in another digit, which shows without a division:
+  // 2^32 is 1 modulo 5, so the sum of the 32-bit words is m modulo 5.
+  const uint64_t wordSum = (static_cast<uint64_t>(m) & 0xFFFFFFFFu) + (static_cast<uint64_t>(m) >> 32) +
+                           (static_cast<uint64_t>(m >> 64) & 0xFFFFFFFFu) + static_cast<uint64_t>(m >> 96);
+  if (maxDigits == 0 || (m & 1) != 0 || wordSum % 5 != 0) return 0;
+  if ((m >> 64) != 0) return StripZeros(m, maxDigits);
+  // In 64 bits each step is one multiplication.
+  auto small = static_cast<uint64_t>(m);
+  const int dropped = StripZeros(small, maxDigits);
+  m = small;
+  return dropped;
+}
+
+// Whether d's only prime factors are 2 and 5, so that every quotient by it
+// ends after a few digits. The odd part must be a power of five, and there
+// is at most one of those of each bit length.
+struct PowersOfFive {
+  uint64_t byBitLength[65];
+  constexpr PowersOfFive() : byBitLength() {
+    for (uint64_t p = 1;; p *= 5) {
+      byBitLength[64 - std::countl_zero(p)] = p;
+      if (p > ~0ULL / 5) break;
+    }
+  }
+};
+constexpr PowersOfFive kPowersOfFive;
+
+inline bool OnlyFactorsTwoAndFive(uint64_t d) {
+  const uint64_t odd = d >> std::countr_zero(d);
+  return odd == kPowersOfFive.byBitLength[64 - std::countl_zero(odd)];
 }
 
 // Quotient and remainder of a < 2^96 by b < 2^96, b != 0.
@@ -270,9 +360,11 @@ inline void DivRem96(u128 a, u128 b, u128* q, u128* r) {
   }
 }
 
-// The largest n <= maxN with m * 10^n still within 96 bits.
+// The largest n <= maxN (at most 28) with m * 10^n still within 96 bits.
+// A walk down rather than a computation: its branches are predicted, so the
+// next chunk's division need not wait for it.
 inline int MaxPowerFitting(u128 m, int maxN) {
-  int n = maxN < 9 ? maxN : 9;
+  int n = maxN;
   while (n > 0 && m > kFitLimit.value[n]) --n;
   return n;
 }
@@ -285,12 +377,11 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 // Raw access for the operations above.
 struct DecimalBits {
   static u128 Mantissa(const Decimal& d) {
-    return (static_cast<u128>(d.hi_) << 64) | (static_cast<u128>(d.mid_) << 32) | d.lo_;
+    return (static_cast<u128>(d.hi_) << 64) | d.low_;
   }
   static Decimal Make(u128 m, bool negative, int scale) {
     Decimal d;
-    d.lo_ = static_cast<uint32_t>(m);
-    d.mid_ = static_cast<uint32_t>(m >> 32);
+    d.low_ = static_cast<uint64_t>(m);
     d.hi_ = static_cast<uint32_t>(m >> 64);
     d.flags_ = (negative ? Decimal::kSignMask : 0u) |
                (static_cast<uint32_t>(scale) << Decimal::kScaleShift);
@@ -317,8 +408,7 @@ Decimal Decimal::FromParts(uint32_t lo, uint32_t mid, uint32_t hi, bool negative
     throw std::invalid_argument("decimal scale must be between 0 and 28");
   }
   Decimal d;
-  d.lo_ = lo;
-  d.mid_ = mid;
+  d.low_ = (static_cast<uint64_t>(mid) << 32) | lo;
   d.hi_ = hi;
   d.flags_ = (negative ? kSignMask : 0u) | (static_cast<uint32_t>(scale) << kScaleShift);
   return d;
@@ -388,6 +478,12 @@ Decimal Decimal::AddSubSlow(Decimal a, Decimal b, bool subtract) {
   return DecimalBits::AddSub(a, b, subtract);
 }
 
+Decimal Decimal::RoundSum(Wide sum, uint32_t sign, uint32_t scale) {
+  int outScale;
+  const u128 m = RoundToFit(ToU192(sum), static_cast<int>(scale), &outScale);
+  return DecimalBits::Make(m, sign != 0, outScale);
+}
+
 // ---- multiplication -------------------------------------------------------
 
 Decimal DecimalBits::Multiply(Decimal a, Decimal b) {
@@ -432,51 +528,49 @@ Decimal Decimal::MultiplySlow(Decimal a, Decimal b) { return DecimalBits::Multip
 
 // ---- division -------------------------------------------------------------
 
-Decimal DecimalBits::Divide(Decimal a, Decimal b) {
-  const u128 divisor = Mantissa(b);
-  if (divisor == 0) throw std::domain_error("decimal division by zero");
-  const bool neg = a.IsNegative() != b.IsNegative();
-  int scale = a.Scale() - b.Scale();
+namespace {
 
-  u128 q;
-  u128 r;
-  DivRem96(Mantissa(a), divisor, &q, &r);
-
-  if (r == 0) {
-    // Exact at the natural scale: no digits added, none dropped.
-    if (scale < 0) {
-      if (q > kFitLimit.value[-scale]) throw std::overflow_error("decimal overflow");
-      q *= Pow10(-scale);
-      scale = 0;
-    }
-    return Make(q, neg, scale);
+// The chunk steps of a division: floor(r * 10^n / d) for a remainder r < d,
+// r becoming the new remainder. Each kind of divisor has its own.
+struct StepBy32 {  // d < 2^32, n <= 9: r * 10^n < 2^62, one 64-bit division
+  uint64_t d;
+  u128 operator()(u128& r, int n) const {
+    const uint64_t num = static_cast<uint64_t>(r) * kPow10U64[n];
+    r = num % d;
+    return num / d;
   }
+};
 
-  const bool smallDivisor = (divisor >> 64) == 0;
+struct StepBy64 {  // d < 2^64, n <= 19: r * 10^n < 2^128, one 128-by-64 division
+  uint64_t d;
+  u128 operator()(u128& r, int n) const {
+    if (n <= 9 && (d >> 32) == 0) return StepBy32{d}(r, n);
+    const u128 num = r * kPow10U64[n];
+    uint64_t rem;
+    const uint64_t digits = Div128By64(static_cast<uint64_t>(num >> 64), static_cast<uint64_t>(num), d, &rem);
+    r = rem;
+    return digits;
+  }
+};
+
+struct StepByWide {  // d >= 2^64, n <= 18: the quotient stays below 2^63
+  WideDivisor d;
+  u128 operator()(u128& r, int n) const { return d.DivRem(Mul64By96(kPow10U64[n], r), &r); }
+};
+
+// Extends an inexact quotient q (remainder r != 0 by `divisor`) with as
+// many digits as fit in 96 bits and the scale allows, kChunk or fewer per
+// step (how many per step does not change the result), rounds it half to
+// even on the rest and drops its trailing zeros, as the runtime does.
+template <int kChunk, class Step>
+Decimal ExtendQuotient(u128 q, u128 r, u128 divisor, bool neg, int scale, const Step& step) {
   bool rounded = false;
   for (;;) {
-    const int n = MaxPowerFitting(q, kMaxScale - scale);
+    const int budget = kMaxScale - scale;
+    const int n = MaxPowerFitting(q, budget < kChunk ? budget : kChunk);
     if (n == 0) break;
-    const uint64_t power = kPow10U64[n];
-    u128 digits;
-    if ((divisor >> 32) == 0) {
-      // r * 10^9 < 2^62: one 64-bit division.
-      const uint64_t num64 = static_cast<uint64_t>(r) * power;
-      const uint64_t d32 = static_cast<uint64_t>(divisor);
-      digits = num64 / d32;
-      r = num64 % d32;
-    } else if (smallDivisor) {
-      const u128 num = r * power;
-      uint64_t rem;
-      digits = Div128By64(static_cast<uint64_t>(num >> 64), static_cast<uint64_t>(num),
-                          static_cast<uint64_t>(divisor), &rem);
-      r = rem;
-    } else {
-      const u128 num = r * power;
-      digits = num / divisor;
-      r = num - digits * divisor;
-    }
-    q = q * power + digits;
+    const u128 digits = step(r, n);
+    q = q * kPow10U64[n] + digits;
     scale += n;
     if (q > kMaxMantissa) {
       // One digit too many: drop it, the remainder being a sticky bit.
@@ -512,7 +606,38 @@ Decimal DecimalBits::Divide(Decimal a, Decimal b) {
   }
   if (scale < 0) throw std::overflow_error("decimal overflow");
   scale -= StripTrailingZeros(q, scale);
-  return Make(q, neg, scale);
+  return DecimalBits::Make(q, neg, scale);
+}
+
+}  // namespace
+
+Decimal DecimalBits::Divide(Decimal a, Decimal b) {
+  const u128 divisor = Mantissa(b);
+  if (divisor == 0) throw std::domain_error("decimal division by zero");
+  const bool neg = a.IsNegative() != b.IsNegative();
+  const int scale = a.Scale() - b.Scale();
+  // Exact at the natural scale: no digits added, none dropped.
+  const auto exact = [&](u128 q) {
+    if (scale >= 0) return Make(q, neg, scale);
+    if (q > kFitLimit.value[-scale]) throw std::overflow_error("decimal overflow");
+    return Make(q * Pow10(-scale), neg, 0);
+  };
+
+  if ((divisor >> 64) != 0) {
+    const WideDivisor wide(divisor);
+    u128 r;
+    const u128 q = wide.DivRem(ToU192(Mantissa(a)), &r);
+    if (r == 0) return exact(q);
+    return ExtendQuotient<18>(q, r, divisor, neg, scale, StepByWide{wide});
+  }
+  const auto d = static_cast<uint64_t>(divisor);
+  uint64_t r;
+  const u128 q = DivRem128(Mantissa(a), d, &r);
+  if (r == 0) return exact(q);
+  // A divisor whose only factors are 2 and 5 gives quotients that end after
+  // a few digits: small chunks leave fewer zeros to drop.
+  if ((d >> 32) == 0 && OnlyFactorsTwoAndFive(d)) return ExtendQuotient<9>(q, r, divisor, neg, scale, StepBy32{d});
+  return ExtendQuotient<19>(q, r, divisor, neg, scale, StepBy64{d});
 }
 
 Decimal operator/(Decimal a, Decimal b) { return DecimalBits::Divide(a, b); }
@@ -668,12 +793,12 @@ Decimal Decimal::Abs(Decimal value) {
 
 int32_t Decimal::ToInt32() const {
   const Decimal t = Truncate(*this);
-  if (t.hi_ == 0 && t.mid_ == 0) {
+  if (t.hi_ == 0 && (t.low_ >> 32) == 0) {
     if (!t.IsNegative()) {
-      if (t.lo_ <= 0x7FFFFFFFu) return static_cast<int32_t>(t.lo_);
-    } else if (t.lo_ <= 0x80000000u) {
+      if (t.low_ <= 0x7FFFFFFFu) return static_cast<int32_t>(t.low_);
+    } else if (t.low_ <= 0x80000000u) {
       // Two's complement of the magnitude, computed without signed overflow.
-      return static_cast<int32_t>(0u - t.lo_);
+      return static_cast<int32_t>(0u - static_cast<uint32_t>(t.low_));
     }
   }
   throw std::overflow_error("decimal value out of the int range");
@@ -682,7 +807,7 @@ int32_t Decimal::ToInt32() const {
 int64_t Decimal::ToInt64() const {
   const Decimal t = Truncate(*this);
   if (t.hi_ == 0) {
-    const uint64_t m = (static_cast<uint64_t>(t.mid_) << 32) | t.lo_;
+    const uint64_t m = t.low_;
     if (!t.IsNegative()) {
       if (m <= 0x7FFFFFFFFFFFFFFFULL) return static_cast<int64_t>(m);
     } else if (m <= 0x8000000000000000ULL) {
@@ -750,7 +875,7 @@ Decimal Decimal::FromDouble(double value) {
 }
 
 double Decimal::ToDouble() const {
-  const uint64_t low64 = (static_cast<uint64_t>(mid_) << 32) | lo_;
+  const uint64_t low64 = low_;
   double d = (static_cast<double>(low64) + static_cast<double>(hi_) * 1.8446744073709552e19) /
              kDoublePow10[Scale()];
   return IsNegative() ? -d : d;
@@ -789,11 +914,15 @@ std::string Decimal::ToString() const {
   return out;
 }
 
-Decimal Decimal::Parse(std::string_view text) {
+Decimal Decimal::Parse(std::string_view text) { return ParseText(text, false); }
+
+Decimal Decimal::ParseWithExponent(std::string_view text) { return ParseText(text, true); }
+
+Decimal Decimal::ParseText(std::string_view text, bool allowExponent) {
   // The runtime's number grammar for the invariant culture: white space,
   // a leading or a trailing sign, digits with ',' group separators before
-  // the decimal point, '.', and an exponent. Text past the number must be
-  // NUL characters only.
+  // the decimal point, '.', and, when allowed, an exponent. Text past the
+  // number must be NUL characters only.
   const auto at = [&](size_t i) -> char { return i < text.size() ? text[i] : '\0'; };
   const auto fail = [&]() -> Decimal {
     throw std::invalid_argument("not a decimal number: \"" + std::string(text) + "\"");
@@ -848,7 +977,7 @@ Decimal Decimal::Parse(std::string_view text) {
   }
   digits[digitCount] = '\0';
   if (!hasDigits) return fail();
-  if (at(p) == 'e' || at(p) == 'E') {
+  if (allowExponent && (at(p) == 'e' || at(p) == 'E')) {
     size_t q = p + 1;
     bool negativeExponent = false;
     if (at(q) == '+') {

@@ -17,13 +17,11 @@ class Decimal {
   constexpr Decimal() = default;
   // NOLINTNEXTLINE(google-explicit-constructor): ints mix freely with decimals
   constexpr Decimal(int32_t value)
-      : lo_(value < 0 ? 0u - static_cast<uint32_t>(value) : static_cast<uint32_t>(value)),
+      : low_(value < 0 ? 0u - static_cast<uint32_t>(value) : static_cast<uint32_t>(value)),
         flags_(value < 0 ? kSignMask : 0u) {}
   // NOLINTNEXTLINE(google-explicit-constructor)
   constexpr Decimal(int64_t value)
-      : lo_(static_cast<uint32_t>(Magnitude(value))),
-        mid_(static_cast<uint32_t>(Magnitude(value) >> 32)),
-        flags_(value < 0 ? kSignMask : 0u) {}
+      : low_(Magnitude(value)), flags_(value < 0 ? kSignMask : 0u) {}
 
   // Raw parts, as the runtime's GetBits lays them out: scale 0..28.
   // Throws std::invalid_argument for a scale above 28.
@@ -35,10 +33,15 @@ class Decimal {
   static const Decimal MaxValue;
   static const Decimal MinValue;
 
-  // Invariant-culture text: optional sign, digits, optional '.' and digits,
-  // optional exponent. Throws std::invalid_argument on bad text and
-  // std::overflow_error when the value is out of range.
+  // Invariant-culture text as the runtime's Parse takes it: white space, a
+  // leading or trailing sign, digits with ',' group separators, optional '.'
+  // and digits; an exponent ("1e5") is bad text. Throws
+  // std::invalid_argument on bad text and std::overflow_error when the
+  // value is out of range.
   static Decimal Parse(std::string_view text);
+  // The same with an optional exponent, the way JSON numbers are read into
+  // decimals: "2.5e-3" is 0.0025 (scale 4), exactly, from the digits.
+  static Decimal ParseWithExponent(std::string_view text);
   // Invariant-culture text; the scale's trailing zeros are kept ("1.50").
   std::string ToString() const;
 
@@ -68,10 +71,8 @@ class Decimal {
   friend Decimal operator-(Decimal a, Decimal b) { return AddSub(a, b, kSignMask); }
   friend Decimal operator*(Decimal a, Decimal b) {
     const uint32_t scale = ((a.flags_ & kScaleMask) + (b.flags_ & kScaleMask)) >> kScaleShift;
-    if ((a.mid_ | a.hi_ | b.mid_ | b.hi_) == 0 && scale <= 28) {
-      const uint64_t p = static_cast<uint64_t>(a.lo_) * b.lo_;
-      return Decimal(RawTag{}, static_cast<uint32_t>(p), static_cast<uint32_t>(p >> 32), 0,
-                     ((a.flags_ ^ b.flags_) & kSignMask) | (scale << kScaleShift));
+    if ((((a.low_ | b.low_) >> 32) | a.hi_ | b.hi_) == 0 && scale <= 28) {
+      return Decimal(RawTag{}, a.low_ * b.low_, 0, ((a.flags_ ^ b.flags_) & kSignMask) | (scale << kScaleShift));
     }
     return MultiplySlow(a, b);
   }
@@ -90,29 +91,33 @@ class Decimal {
   friend std::strong_ordering operator<=>(Decimal a, Decimal b) { return Compare(a, b) <=> 0; }
   static int Compare(Decimal a, Decimal b);
 
-  uint32_t Lo() const { return lo_; }
-  uint32_t Mid() const { return mid_; }
+  uint32_t Lo() const { return static_cast<uint32_t>(low_); }
+  uint32_t Mid() const { return static_cast<uint32_t>(low_ >> 32); }
   uint32_t Hi() const { return hi_; }
   bool IsNegative() const { return (flags_ & kSignMask) != 0; }
   int Scale() const { return static_cast<int>((flags_ & kScaleMask) >> kScaleShift); }
-  bool IsZero() const { return lo_ == 0 && mid_ == 0 && hi_ == 0; }
+  bool IsZero() const { return low_ == 0 && hi_ == 0; }
 
  private:
   friend struct DecimalBits;
 
   struct RawTag {};
   constexpr Decimal(RawTag, uint32_t lo, uint32_t mid, uint32_t hi, uint32_t flags)
-      : lo_(lo), mid_(mid), hi_(hi), flags_(flags) {}
+      : low_((static_cast<uint64_t>(mid) << 32) | lo), hi_(hi), flags_(flags) {}
+  constexpr Decimal(RawTag, uint64_t low, uint32_t hi, uint32_t flags) : low_(low), hi_(hi), flags_(flags) {}
   __extension__ typedef unsigned __int128 Wide;
   static constexpr uint32_t kPow10U32[10] = {1,      10,      100,      1000,      10000,
                                              100000, 1000000, 10000000, 100000000, 1000000000};
+  static Decimal ParseText(std::string_view text, bool allowExponent);
   static Decimal AddSubSlow(Decimal a, Decimal b, bool subtract);
+  // An exact sum of more than 96 bits at `scale`, rounded to fit.
+  static Decimal RoundSum(Wide sum, uint32_t sign, uint32_t scale);
   static Decimal MultiplySlow(Decimal a, Decimal b);
   // negateB: kSignMask to subtract, 0 to add.
   static Decimal AddSub(Decimal a, Decimal b, uint32_t negateB) {
     if (((a.flags_ ^ b.flags_) & kScaleMask) == 0 && (a.hi_ | b.hi_) == 0) {
-      const uint64_t ma = (static_cast<uint64_t>(a.mid_) << 32) | a.lo_;
-      const uint64_t mb = (static_cast<uint64_t>(b.mid_) << 32) | b.lo_;
+      const uint64_t ma = a.low_;
+      const uint64_t mb = b.low_;
       const uint32_t signB = (b.flags_ ^ negateB) & kSignMask;
       uint64_t r;
       uint32_t hi = 0;
@@ -126,7 +131,7 @@ class Decimal {
         r = mb - ma;
         flags = (a.flags_ & kScaleMask) | signB;
       }
-      return Decimal(RawTag{}, static_cast<uint32_t>(r), static_cast<uint32_t>(r >> 32), hi, flags);
+      return Decimal(RawTag{}, r, hi, flags);
     }
     Decimal r;
     if ((a.hi_ | b.hi_) == 0 ? AlignedAddSub<uint64_t>(a, b, negateB, r)
@@ -136,8 +141,8 @@ class Decimal {
     return AddSubSlow(a, b, negateB != 0);
   }
   // Scales up to 9 apart: the smaller-scale operand (the first on equal
-  // scales) is aligned to the other in 128 bits. False when the result
-  // needs rounding or the shift is larger.
+  // scales) is aligned to the other in 128 bits. False when the shift is
+  // larger.
   template <class M>
   static bool AlignedAddSub(Decimal a, Decimal b, uint32_t negateB, Decimal& out) {
     const uint32_t sa = (a.flags_ & kScaleMask) >> kScaleShift;
@@ -166,17 +171,20 @@ class Decimal {
       r = ms - aligned;
       sign = signS;
     }
-    if ((r >> 96) != 0) return false;
-    out = Decimal(RawTag{}, static_cast<uint32_t>(r), static_cast<uint32_t>(r >> 32),
-                  static_cast<uint32_t>(r >> 64), sign | ((aFirst ? sb : sa) << kScaleShift));
+    const uint32_t scale = aFirst ? sb : sa;
+    if ((r >> 96) != 0) {
+      out = RoundSum(r, sign, scale);
+      return true;
+    }
+    out = Decimal(RawTag{}, static_cast<uint64_t>(r), static_cast<uint32_t>(r >> 64), sign | (scale << kScaleShift));
     return true;
   }
   template <class M>
   static M MantissaAs(Decimal d) {
     if constexpr (sizeof(M) == 8) {
-      return (static_cast<uint64_t>(d.mid_) << 32) | d.lo_;
+      return d.low_;
     } else {
-      return (static_cast<Wide>(d.hi_) << 64) | (static_cast<uint64_t>(d.mid_) << 32) | d.lo_;
+      return (static_cast<Wide>(d.hi_) << 64) | d.low_;
     }
   }
   static constexpr uint64_t Magnitude(int64_t v) {
@@ -187,8 +195,9 @@ class Decimal {
   static constexpr uint32_t kScaleMask = 0x00FF0000u;
   static constexpr int kScaleShift = 16;
 
-  uint32_t lo_ = 0;
-  uint32_t mid_ = 0;
+  // The magnitude's low 64 bits (the runtime's lo and mid words, in that
+  // order in memory) and its high word.
+  uint64_t low_ = 0;
   uint32_t hi_ = 0;
   uint32_t flags_ = 0;
 };

@@ -89,7 +89,7 @@ TEST(DecimalTest, ZeroResultsKeepTheRuntimesSignAndScale) {
       {Decimal::Round(D("-0.4")), true, 0},
       {D("-0"), false, 0},            // no decimal point: no sign
       {D("-0.0"), true, 1},
-      {D("0e-40"), false, 28},
+      {Decimal::ParseWithExponent("0e-40"), false, 28},
   };
   for (const Case& c : cases) {
     EXPECT_TRUE(c.value.IsZero());
@@ -145,12 +145,11 @@ TEST(DecimalTest, ParseAndToString) {
   };
   const Case cases[] = {
       {"1.50", "1.50"},     {" 12- ", "-12"},   {"+3", "3"},          {"1,,2,", "12"},
-      {".5", "0.5"},        {"5.", "5"},        {"1e-3", "0.001"},    {"1.5E+2", "150"},
-      {"1.50e1", "15.0"},   {"-1.25e-1", "-0.125"}, {"0.000e2", "0.0"}, {"00012.3400", "12.3400"},
+      {".5", "0.5"},        {"5.", "5"},        {"00012.3400", "12.3400"},
       {"79228162514264337593543950334.5", "79228162514264337593543950334"},
       {"1.0000000000000000000000000000000", "1.0000000000000000000000000000"},
-      {"6e-29", "0.0000000000000000000000000001"},
-      {"5e-29", "0.0000000000000000000000000000"},
+      {"0.00000000000000000000000000006", "0.0000000000000000000000000001"},
+      {"0.00000000000000000000000000005", "0.0000000000000000000000000000"},
   };
   for (const Case& c : cases) EXPECT_EQ(D(c.text).ToString(), c.expected) << c.text;
   // NULs after the number are ignored, anything else is not.
@@ -158,12 +157,30 @@ TEST(DecimalTest, ParseAndToString) {
   EXPECT_THROW(Decimal::Parse(std::string_view("12\0x", 4)), std::invalid_argument);
 
   for (const char* bad : {"", " ", "-", "+-1", "- 1", "1-2", "1e", "1e+", "1.2.3", ",1", "1 2", "(1)",
-                          "0x10", "1$", "--1", "1-+", "abc", "1..", "."}) {
+                          "0x10", "1$", "--1", "1-+", "abc", "1..", ".", "1e5", "1E5", "2.5e-3", "1e400"}) {
     EXPECT_THROW(D(bad), std::invalid_argument) << bad;
   }
   EXPECT_THROW(D("79228162514264337593543950335.5"), std::overflow_error);
-  EXPECT_THROW(D("1e29"), std::overflow_error);
-  EXPECT_THROW(D("1e400"), std::overflow_error);
+}
+
+// The exponent form: the digits scaled by it, exactly, the scale kept.
+TEST(DecimalTest, ParseWithExponent) {
+  struct Case {
+    const char* text;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"1e5", "100000"},    {"1E5", "100000"},      {"2.5e-3", "0.0025"}, {"1e-3", "0.001"},
+      {"1.5E+2", "150"},    {"1.50e1", "15.0"},     {"-1.25e-1", "-0.125"}, {"0.000e2", "0.0"},
+      {"6e-29", "0.0000000000000000000000000001"}, {"5e-29", "0.0000000000000000000000000000"},
+      {"12", "12"},         {" 1,000.5 ", "1000.5"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Decimal::ParseWithExponent(c.text).ToString(), c.expected) << c.text;
+  for (const char* bad : {"1e", "1e+", "e5", "1e5.0", "1e 5"}) {
+    EXPECT_THROW(Decimal::ParseWithExponent(bad), std::invalid_argument) << bad;
+  }
+  EXPECT_THROW(Decimal::ParseWithExponent("1e29"), std::overflow_error);
+  EXPECT_THROW(Decimal::ParseWithExponent("1e400"), std::overflow_error);
 }
 
 TEST(DecimalTest, FloatConversionKeepsSevenDigits) {

@@ -7,12 +7,14 @@
 
 #include <bit>
 #include <cstring>
-#include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "sim/values/golden_vectors.h"
 
 namespace Raid {
 namespace {
@@ -23,12 +25,10 @@ Decimal Dec(const std::string& s) {
   const int scale = std::stoi(s.substr(1, colon - 1));
   const std::string hex = s.substr(colon + 1);
   uint32_t words[3] = {0, 0, 0};
-  for (int w = 0; w < 3; ++w) {
-    const int end = static_cast<int>(hex.size()) - 8 * w;
-    if (end <= 0) break;
-    const int begin = end - 8 > 0 ? end - 8 : 0;
-    const std::string word = hex.substr(static_cast<std::size_t>(begin), static_cast<std::size_t>(end - begin));
-    words[w] = static_cast<uint32_t>(std::stoul(word, nullptr, 16));
+  for (size_t w = 0; w < 3 && 8 * w < hex.size(); ++w) {
+    const size_t end = hex.size() - 8 * w;
+    const size_t begin = end > 8 ? end - 8 : 0;
+    words[w] = static_cast<uint32_t>(std::stoul(hex.substr(begin, end - begin), nullptr, 16));
   }
   return Decimal::FromParts(words[0], words[1], words[2], s[0] == '-', scale);
 }
@@ -102,7 +102,8 @@ std::string Compute(const std::vector<std::string>& f) {
   }
   if (op == "r") return Enc(Decimal::Round(Dec(f[1]), std::stoi(f[2])));
   if (op == "s") return Dec(f[1]).ToString();
-  if (op == "p") return Outcome([&] { return Enc(Decimal::Parse(Unhex(f[1]))); });
+  if (op == "p") return Outcome([&] { return Enc(Decimal::ParseWithExponent(Unhex(f[1]))); });
+  if (op == "P") return Outcome([&] { return Enc(Decimal::Parse(Unhex(f[1]))); });
   if (op == "f") {
     const auto bits = static_cast<uint32_t>(std::stoul(f[1], nullptr, 16));
     return Outcome([&] { return Enc(Decimal::FromFloat(std::bit_cast<float>(bits))); });
@@ -143,32 +144,39 @@ std::string Compute(const std::vector<std::string>& f) {
 }
 
 TEST(DecimalVectorsTest, MatchTheRuntime) {
-  std::ifstream in(std::string(SKARNHOLD_SOURCE_DIR) + "/sim/values/testdata/decimal_vectors.txt");
-  ASSERT_TRUE(in) << "missing sim/values/testdata/decimal_vectors.txt";
+  const GoldenVectors vectors = ReadGoldenVectors("decimal_vectors.txt");
+  ASSERT_TRUE(vectors.found) << "missing sim/values/testdata/decimal_vectors.txt";
+  EXPECT_NE(vectors.provenance, "") << "the file does not say which runtime wrote it";
   std::map<std::string, int> cases;
   std::map<std::string, int> failures;
-  std::string line;
-  int lineNumber = 0;
-  while (std::getline(in, line)) {
-    ++lineNumber;
+  std::set<std::string> inputs;
+  for (const std::string& line : vectors.lines) {
     std::vector<std::string> fields;
     std::istringstream words(line);
     // ToString results never contain spaces, so splitting on them is safe.
     for (std::string w; words >> w;) fields.push_back(w);
-    ASSERT_GE(fields.size(), 3u) << "line " << lineNumber;
+    ASSERT_GE(fields.size(), 3u) << line;
     const std::string expected = fields.back();
     const std::string actual = Compute(fields);
     ++cases[fields[0]];
-    if (actual != expected && ++failures[fields[0]] <= 5) {
-      ADD_FAILURE() << "line " << lineNumber << ": " << line << " -> got " << actual;
-    }
+    inputs.insert(fields[0] + " " + fields[1]);
+    if (actual != expected && ++failures[fields[0]] <= 5) ADD_FAILURE() << line << " -> got " << actual;
   }
   // Every kind of operation is present in the vectors.
   for (const char* op : {"+", "-", "*", "/", "%", "c", "R", "T", "F", "C", "N", "I", "L", "D", "G", "r", "s",
-                         "p", "f", "d"}) {
+                         "p", "P", "f", "d"}) {
     EXPECT_GT(cases[op], 0) << op;
     EXPECT_EQ(failures[op], 0) << op << ": " << failures[op] << " of " << cases[op] << " differ";
   }
+  // And so are the special floats and doubles, made from their bits: both
+  // zeros, NaNs of both signs, infinities, subnormals.
+  for (const char* input : {"f 0", "f 80000000", "f 7fc00000", "f ffc00000", "f 7f800000", "f ff800000", "f 1",
+                            "f 80000001", "d 0", "d 8000000000000000", "d 7ff8000000000000", "d fff8000000000000",
+                            "d 7ff0000000000000", "d fff0000000000000", "d 1", "d 8000000000000001"}) {
+    EXPECT_EQ(inputs.count(input), 1u) << input;
+  }
+  // The plain parse's refusals of an exponent: "1e5", "1E5", "2.5e-3".
+  for (const char* input : {"P 316535", "P 314535", "P 322e35652d33"}) EXPECT_EQ(inputs.count(input), 1u) << input;
 }
 
 }  // namespace

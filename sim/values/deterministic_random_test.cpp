@@ -4,11 +4,14 @@
 
 #include <bit>
 #include <cstdint>
-#include <fstream>
+#include <map>
+#include <set>
 #include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "sim/values/golden_vectors.h"
 
 namespace {
 
@@ -93,18 +96,27 @@ TEST(DeterministicRandomTest, RangedNextUsesSample) {
   EXPECT_EQ(fixed.Next(-10, 10), 0);
 }
 
+// What the arguments of a ranged call exercise.
+const char* RangeKind(int32_t min, int32_t max) {
+  const int64_t range = int64_t{max} - min;
+  if (range < 0) return "Next(min > max)";
+  if (range == 0) return "Next(min == max)";
+  return range > INT32_MAX ? "Next(range above 2^31 - 1)" : "Next(min, max)";
+}
+
 // Replays the runtime's own sequences: sim/values/testdata/random_vectors.txt.
 TEST(DeterministicRandomTest, MatchesTheRuntime) {
-  std::ifstream in(std::string(SKARNHOLD_SOURCE_DIR) + "/sim/values/testdata/random_vectors.txt");
-  ASSERT_TRUE(in);
-  std::string line;
-  int seeds = 0;
-  while (std::getline(in, line)) {
+  const Raid::GoldenVectors vectors = Raid::ReadGoldenVectors("random_vectors.txt");
+  ASSERT_TRUE(vectors.found);
+  EXPECT_NE(vectors.provenance, "") << "the file does not say which runtime wrote it";
+  std::set<int32_t> seeds;
+  std::map<std::string, int> kinds;
+  for (const std::string& line : vectors.lines) {
     std::istringstream tokens(line);
-    int32_t seed;
-    tokens >> seed;
+    int32_t seed = 0;
+    ASSERT_TRUE(tokens >> seed) << line;
     DeterministicRandom r(seed);
-    ++seeds;
+    seeds.insert(seed);
     int call = 0;
     for (std::string t; tokens >> t; ++call) {
       const size_t eq = t.find('=');
@@ -113,14 +125,17 @@ TEST(DeterministicRandomTest, MatchesTheRuntime) {
       std::string actual;
       if (head == "N") {
         actual = std::to_string(r.Next());
+        ++kinds["Next()"];
       } else if (head == "S") {
         std::ostringstream s;
         s << std::hex << std::bit_cast<uint64_t>(r.Sample());
         actual = s.str();
+        ++kinds["Sample"];
       } else if (head[0] == 'R') {
         const size_t colon = head.find(':', 2);
         const auto min = static_cast<int32_t>(std::stol(head.substr(2, colon - 2)));
         const auto max = static_cast<int32_t>(std::stol(head.substr(colon + 1)));
+        ++kinds[RangeKind(min, max)];
         try {
           actual = std::to_string(r.Next(min, max));
         } catch (const std::out_of_range&) {
@@ -134,11 +149,18 @@ TEST(DeterministicRandomTest, MatchesTheRuntime) {
         s << std::hex;
         for (uint8_t b : bytes) s << (b < 16 ? "0" : "") << static_cast<int>(b);
         actual = s.str();
+        ++kinds[n == 0 ? "NextBytes(0)" : "NextBytes"];
       }
       ASSERT_EQ(actual, expected) << "seed " << seed << ", call " << call << ": " << t;
     }
   }
-  EXPECT_GT(seeds, 50);
+  EXPECT_GT(seeds.size(), 50u);
+  // The seeds whose sign handling differs, and every kind of call.
+  for (const int32_t seed : {0, 1, -1, INT32_MIN, INT32_MAX}) EXPECT_EQ(seeds.count(seed), 1u) << seed;
+  for (const char* kind : {"Next()", "Sample", "Next(min > max)", "Next(min == max)", "Next(range above 2^31 - 1)",
+                           "Next(min, max)", "NextBytes(0)", "NextBytes"}) {
+    EXPECT_GT(kinds[kind], 0) << kind;
+  }
 }
 
 }  // namespace

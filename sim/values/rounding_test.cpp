@@ -4,11 +4,13 @@
 
 #include <bit>
 #include <cmath>
-#include <fstream>
 #include <limits>
+#include <set>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 
+#include "sim/values/golden_vectors.h"
 #include "sim/values/int_math.h"
 
 namespace Raid {
@@ -44,17 +46,27 @@ TEST(RoundingTest, FloatEdges) {
 
 // The runtime's own results: sim/values/testdata/rounding_vectors.txt.
 TEST(RoundingTest, FloatMatchesTheRuntime) {
-  std::ifstream in(std::string(SKARNHOLD_SOURCE_DIR) + "/sim/values/testdata/rounding_vectors.txt");
-  ASSERT_TRUE(in);
-  std::string bits;
-  int32_t expected;
-  int cases = 0;
-  while (in >> bits >> expected) {
-    const float value = std::bit_cast<float>(static_cast<uint32_t>(std::stoul(bits, nullptr, 16)));
-    ASSERT_EQ(RoundFloatToInt(value), expected) << "float bits " << bits;
-    ++cases;
+  const GoldenVectors vectors = ReadGoldenVectors("rounding_vectors.txt");
+  ASSERT_TRUE(vectors.found);
+  EXPECT_NE(vectors.provenance, "") << "the file does not say which runtime wrote it";
+  std::set<uint32_t> inputs;
+  for (const std::string& line : vectors.lines) {
+    std::istringstream fields(line);
+    std::string bits;
+    int32_t expected = 0;
+    ASSERT_TRUE(fields >> bits >> expected) << line;
+    const auto raw = static_cast<uint32_t>(std::stoul(bits, nullptr, 16));
+    ASSERT_EQ(RoundFloatToInt(std::bit_cast<float>(raw)), expected) << "float bits " << bits;
+    inputs.insert(raw);
   }
-  EXPECT_GT(cases, 1000);
+  EXPECT_GT(inputs.size(), 1000u);
+  // The edges are present: both zeros, ties, the ends of the int range,
+  // infinities, NaNs of both signs and subnormals.
+  for (const uint32_t bits : {0x00000000u, 0x80000000u, 0x3f000000u, 0xbf000000u, 0x3fc00000u, 0x40200000u,
+                              0x4effffffu, 0x4f000000u, 0xcf000000u, 0xcf000001u, 0x7f800000u, 0xff800000u,
+                              0x7fc00000u, 0xffc00000u, 0x00000001u, 0x80000001u}) {
+    EXPECT_EQ(inputs.count(bits), 1u) << std::hex << bits;
+  }
 }
 
 TEST(IntMathTest, WrapsAround) {

@@ -1,5 +1,9 @@
 // Times the runtime's System.Decimal and System.Random on the operations of
 // bench/value_types_bench.cpp, with the same operands, in ns per operation.
+// To compare, run it (mcs -optimize+, then mono) and the bench built with
+// -DSKARNHOLD_BENCHMARKS=ON in alternation on one core (taskset -c N),
+// several times each; take the fastest figure of each side, the bench's net
+// of BM_Baseline and this program's net of its delegate call.
 using System;
 using System.Diagnostics;
 using System.Globalization;
@@ -10,14 +14,29 @@ class DecimalTiming {
 
   delegate decimal Op(decimal a, decimal b);
 
-  static void Time(string name, decimal[] a, decimal[] b, Op op) {
-    const int n = 20000000;
-    decimal sink = 0;
+  // On a shared machine a run is only ever slowed down: the fastest of a few
+  // is the figure. The delegate call and loop cost is measured the same way
+  // and subtracted: "net" is the operation alone.
+  static double overhead = 0;
+
+  static double Fastest(decimal[] a, decimal[] b, Op op, out decimal sink) {
+    const int n = 4000000;
+    sink = 0;
     for (int i = 0; i < 1000000; i++) sink = op(a[i & 7], b[i & 7]);  // warm-up
-    var sw = Stopwatch.StartNew();
-    for (int i = 0; i < n; i++) sink = op(a[i & 7], b[i & 7]);
-    sw.Stop();
-    Console.WriteLine("{0,-22} {1,8:F2} ns  ({2})", name, sw.Elapsed.TotalMilliseconds * 1e6 / n, sink > 0 ? "+" : "-");
+    double best = double.MaxValue;
+    for (int round = 0; round < 5; round++) {
+      var sw = Stopwatch.StartNew();
+      for (int i = 0; i < n; i++) sink = op(a[i & 7], b[i & 7]);
+      sw.Stop();
+      best = Math.Min(best, sw.Elapsed.TotalMilliseconds * 1e6 / n);
+    }
+    return best;
+  }
+
+  static void Time(string name, decimal[] a, decimal[] b, Op op) {
+    decimal sink;
+    double ns = Fastest(a, b, op, out sink);
+    Console.WriteLine("{0,-26} {1,8:F2} ns  net {2,8:F2} ns  ({3})", name, ns, ns - overhead, sink > 0 ? "+" : "-");
   }
 
   static void Main() {
@@ -27,21 +46,36 @@ class DecimalTiming {
                         P("12345678901234567.890123456789"), I(5) / I(9), P("0.1234567890123456789012345678") };
     var fullB = new[] { I(2) / I(3), I(1) / I(7), P("2.718281828459045235360287471"), I(7) / I(3), I(1) / I(9),
                         P("9876543210.9876543210987654"), I(3) / I(11), I(11) / I(13) };
-    // The delegate call costs a few ns; it is measured and reported apart.
-    Time("delegate overhead", amountsA, amountsB, (x, y) => x);
+    var smallA = new[] { I(42446), P("-5940.0"), I(12500), I(87), I(3000), P("15.5"), P("999.5"), I(250) };
+    var smallB = new[] { I(28978), P("779.06"), I(37), I(7), P("0.9"), I(11), I(13), P("0.3") };
+    var roundA = new[] { I(1) / I(3), I(2) / I(3), I(1) / I(7), P("3.141592653589793238462643383"),
+                         P("1.414213562373095048801688724"), I(10) / I(3), I(5) / I(9),
+                         P("-2.718281828459045235360287471") };
+    var roundB = new[] { I(2) / I(7), I(3) / I(11), P("2.718281828459045235360287471"), I(7) / I(3),
+                         P("0.5772156649015328606065120901"), I(1) / I(9), I(11) / I(13),
+                         P("1.618033988749894848204586834") };
+    decimal unused;
+    overhead = Fastest(amountsA, amountsB, (x, y) => x, out unused);
+    Console.WriteLine("{0,-26} {1,8:F2} ns", "delegate overhead", overhead);
     Time("DecimalAddAmounts", amountsA, amountsB, (x, y) => x + y);
     Time("DecimalAddFull", fullA, fullB, (x, y) => x + y);
     Time("DecimalMulAmounts", amountsA, amountsB, (x, y) => x * y);
     Time("DecimalMulFull", fullA, fullB, (x, y) => x * y);
     Time("DecimalDivAmounts", amountsA, amountsB, (x, y) => x / y);
     Time("DecimalDivFull", fullA, fullB, (x, y) => x / y);
+    Time("DecimalDivSmallQuotients", smallA, smallB, (x, y) => x / y);
+    Time("DecimalMulRoundedProducts", roundA, roundB, (x, y) => x * y);
 
     var random = new Random(12345);
     int m = 1, acc = 0;
-    const int draws = 20000000;
-    var sw = Stopwatch.StartNew();
-    for (int i = 0; i < draws; i++) { acc += random.Next(0, m); m = m == 1000 ? 1 : m + 1; }
-    sw.Stop();
-    Console.WriteLine("{0,-22} {1,8:F2} ns  ({2})", "RandomNextRange", sw.Elapsed.TotalMilliseconds * 1e6 / draws, acc > 0 ? "+" : "-");
+    const int draws = 4000000;
+    double fastest = double.MaxValue;
+    for (int round = 0; round < 5; round++) {
+      var sw = Stopwatch.StartNew();
+      for (int i = 0; i < draws; i++) { acc += random.Next(0, m); m = m == 1000 ? 1 : m + 1; }
+      sw.Stop();
+      fastest = Math.Min(fastest, sw.Elapsed.TotalMilliseconds * 1e6 / draws);
+    }
+    Console.WriteLine("{0,-26} {1,8:F2} ns  ({2})", "RandomNextRange", fastest, acc > 0 ? "+" : "-");
   }
 }

@@ -1,4 +1,4 @@
-// Writes golden vectors of the runtime's System.Decimal for sim/decimal.cpp.
+// Writes golden vectors of the runtime's System.Decimal for sim/values/decimal.cpp.
 // Every input is made at run time from a seeded generator, never written as
 // a constant the compiler could fold.
 //
@@ -10,8 +10,13 @@
 //   r <a> <decimals> <result>   Round(a, decimals)
 //   s <a> <text>             ToString (invariant)
 //   p <hex of text> <result> Parse with NumberStyles.Number | AllowExponent
+//                            (how JSON numbers are read)
 //   f <float bits> <result>  (decimal)float
 //   d <double bits> <result> (decimal)double
+//   P <hex of text> <result> Parse(text, invariant culture): no exponent
+// The first line, starting with '#', names the runtime and the seed.
+// Special floats and doubles are made from their bits: a parse may drop the
+// sign of a zero.
 // A decimal is written <sign><scale>:<hex mantissa>, e.g. -2:96 for -1.50.
 // Results that throw are !O (overflow), !Z (divide by zero), !F (format).
 using System;
@@ -20,7 +25,8 @@ using System.IO;
 using System.Text;
 
 class DecimalVectors {
-  static ulong state = ulong.Parse(Environment.GetEnvironmentVariable("SEED") ?? "11400714819323198485");
+  static readonly string seed = Environment.GetEnvironmentVariable("SEED") ?? "11400714819323198485";
+  static ulong state = ulong.Parse(seed);
   static ulong NextU64() {
     state ^= state << 13; state ^= state >> 7; state ^= state << 17;
     return state;
@@ -202,6 +208,7 @@ class DecimalVectors {
     var inv = CultureInfo.InvariantCulture;
     var o = new StreamWriter(args[0]);
     o.NewLine = "\n";
+    o.WriteLine(OracleHeader.Line(seed));
     int n = int.Parse(args[1]);
     string[] ops = { "+", "-", "*", "/", "%", "c" };
     foreach (string op in ops) {
@@ -256,18 +263,39 @@ class DecimalVectors {
       string text = i % 3 == 0 ? EdgeNumberText() : RandomNumberText();
       o.WriteLine("p " + Hex(text) + " " + Try(() => Enc(decimal.Parse(text, style, inv))));
     }
-    string[] fixedFloats = { "0.1", "1.15", "0.3", "2.675", "1.005", "100", "1e-5", "3.4028235e38",
-                             "7.9228157e28", "7.922816e28", "1e-28", "5e-29", "1.17549435e-38", "1e-45",
-                             "0.5", "1234567.5", "1234568.5", "12345675", "12345665", "-0", "16777215",
-                             "0.000001", "9999999.5", "99999995", "1e28", "8e28", "NaN", "Infinity", "-Infinity" };
+    uint[] fixedFloats = {
+        0x3dcccccd /* 0.1 */, 0x3f933333 /* 1.15 */, 0x3e99999a /* 0.3 */, 0x402b3333 /* 2.675 */,
+        0x3f80a3d7 /* 1.005 */, 0x42c80000 /* 100 */, 0x3727c5ac /* 1e-5 */, 0x7f7fffff /* float max */,
+        0x6f7fffff /* 7.9228157e28 */, 0x6f7fffff /* 7.922816e28 */, 0x10fd87b6 /* 1e-28 */, 0x107d87b6 /* 5e-29 */,
+        0x00800000 /* smallest normal */, 0x00000001 /* smallest subnormal */, 0x3f000000 /* 0.5 */,
+        0x4996b43c /* 1234567.5 */, 0x4996b444 /* 1234568.5 */, 0x4b3c614b /* 12345675 */, 0x4b3c6141 /* 12345665 */,
+        0x80000000 /* -0 */, 0x4b7fffff /* 16777215 */, 0x358637bd /* 0.000001 */, 0x4b189680 /* 9999999.5 */,
+        0x4cbebc1f /* 99999995 */, 0x6e013f39 /* 1e28 */, 0x6f813f39 /* 8e28 */, 0xffc00000 /* NaN (negative) */,
+        0x7f800000 /* +infinity */, 0xff800000 /* -infinity */, 0x00000000 /* +0 */, 0x7fc00000 /* NaN */,
+        0x7f800001 /* signalling NaN */, 0x80000001 /* -smallest subnormal */, 0xff7fffff /* -float max */,
+        0x807fffff /* -largest subnormal */, 0xbdcccccd /* -0.1 */ };
     for (int i = 0; i < 2 * n + fixedFloats.Length; i++) {
-      float f = i < fixedFloats.Length ? float.Parse(fixedFloats[i], inv) : RandomFloat();
+      float f = i < fixedFloats.Length ? BitConverter.Int32BitsToSingle(unchecked((int)fixedFloats[i])) : RandomFloat();
       uint bits = BitConverter.ToUInt32(BitConverter.GetBytes(f), 0);
       o.WriteLine("f " + bits.ToString("x") + " " + Try(() => Enc((decimal)f)));
     }
-    for (int i = 0; i < n; i++) {
-      double d = RandomDouble();
+    ulong[] fixedDoubles = {
+        0x0000000000000000 /* +0 */, 0x8000000000000000 /* -0 */, 0x7ff8000000000000 /* NaN */,
+        0xfff8000000000000 /* NaN (negative) */, 0x7ff0000000000000 /* +infinity */, 0xfff0000000000000 /* -infinity */,
+        0x0000000000000001 /* smallest subnormal */, 0x8000000000000001 /* -smallest subnormal */,
+        0x7fefffffffffffff /* double max */, 0x3fb999999999999a /* 0.1 */, 0x3a1fb0f6be506019 /* 1e-28 */,
+        0x3a0fb0f6be506019 /* 5e-29 */, 0x45f0000000000000 /* 2^96 */, 0x45efffffffffffff /* below 2^96 */,
+        0x3fe0000000000000 /* 0.5 */, 0x430c6bf526340000 /* 1e15 */, 0x430c6bf52633fffc /* 999999999999999.5 */,
+        0x42dc12218377de60 /* 123456789012345.5 */, 0x3cd203af9ee75616 /* 1e-15 */ };
+    for (int i = 0; i < n + fixedDoubles.Length; i++) {
+      double d = i < fixedDoubles.Length ? BitConverter.Int64BitsToDouble(unchecked((long)fixedDoubles[i])) : RandomDouble();
       o.WriteLine("d " + BitConverter.DoubleToInt64Bits(d).ToString("x") + " " + Try(() => Enc((decimal)d)));
+    }
+    // The plain invariant-culture parse refuses an exponent.
+    string[] fixedTexts = { "1e5", "1E5", "2.5e-3", "1.50e1", "0e0", "12", "-1.50", " 7 ", "1,000.5", "1e" };
+    for (int i = 0; i < fixedTexts.Length + n; i++) {
+      string text = i < fixedTexts.Length ? fixedTexts[i] : (i % 3 == 0 ? EdgeNumberText() : RandomNumberText());
+      o.WriteLine("P " + Hex(text) + " " + Try(() => Enc(decimal.Parse(text, inv))));
     }
     o.Close();
   }

@@ -9,7 +9,8 @@ work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$out"
 
-build() { mcs -nologo -optimize+ -out:"$work/$1.exe" "$here/$1.cs"; }
+# Every program writes the provenance line of oracle_header.cs first.
+build() { mcs -nologo -optimize+ -out:"$work/$1.exe" "$here/$1.cs" "$here/oracle_header.cs"; }
 
 build decimal_vectors
 mono "$work/decimal_vectors.exe" "$out/decimal_vectors.txt" 800

@@ -1,11 +1,12 @@
 // Writes golden vectors of the runtime's seeded System.Random for
-// sim/deterministic_random.cpp: one line per seed, the seed and then one
+// sim/values/deterministic_random.cpp: one line per seed, the seed and then one
 // token per call in call order:
 //   N=<r>            Next()
 //   R:<min>:<max>=<r> Next(min, max); =! when it throws
 //   B:<n>=<hex>      NextBytes of n bytes
 //   S=<hex bits>     Sample()
-// Seeds and calls come from a seeded generator at run time.
+// Seeds and calls come from a seeded generator at run time. The first
+// line, starting with '#', names the runtime and the generator's seed.
 using System;
 using System.IO;
 using System.Text;
@@ -16,7 +17,8 @@ class RandomVectors {
     public double PublicSample() { return Sample(); }
   }
 
-  static ulong state = 0x2545F4914F6CDD1DUL;
+  const ulong Seed = 0x2545F4914F6CDD1DUL;
+  static ulong state = Seed;
   static ulong NextU64() {
     state ^= state << 13; state ^= state >> 7; state ^= state << 17;
     return state;
@@ -42,6 +44,7 @@ class RandomVectors {
   static void Main(string[] args) {
     var o = new StreamWriter(args[0]);
     o.NewLine = "\n";
+    o.WriteLine(OracleHeader.Line("0x" + Seed.ToString("X")));
     int[] fixedSeeds = { 0, 1, -1, int.MinValue, int.MaxValue, 2, -2, 42, 161803398, -161803398, 1559595546 };
     int seeds = fixedSeeds.Length + 60;
     for (int s = 0; s < seeds; s++) {

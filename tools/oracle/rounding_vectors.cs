@@ -1,11 +1,14 @@
 // Writes golden vectors of the backend's float rounding to int: the int
 // cast of Math.Round of the float widened to double (ties to even), for
-// sim/rounding.cpp. One line per float: <float bits hex> <int>.
+// sim/values/rounding.cpp. One line per float: <float bits hex> <int>. The
+// first line, starting with '#', names the runtime and the seed. The special
+// floats are made from their bits: a parse may drop the sign of a zero.
 using System;
 using System.IO;
 
 class RoundingVectors {
-  static ulong state = 0x853C49E6748FEA9BUL;
+  const ulong Seed = 0x853C49E6748FEA9BUL;
+  static ulong state = Seed;
   static ulong NextU64() {
     state ^= state << 13; state ^= state >> 7; state ^= state << 17;
     return state;
@@ -25,13 +28,18 @@ class RoundingVectors {
   static void Main(string[] args) {
     var o = new StreamWriter(args[0]);
     o.NewLine = "\n";
-    string[] fixedFloats = { "0.5", "1.5", "2.5", "-0.5", "-1.5", "-2.5", "0", "-0", "2147483520", "2147483648",
-                             "-2147483648", "-2147483904", "3e9", "-3e9", "Infinity", "-Infinity", "NaN", "1e-45",
-                             "0.49999997", "8388607.5", "16777216", "3.4028235e38", "-3.4028235e38" };
+    o.WriteLine(OracleHeader.Line("0x" + Seed.ToString("X")));
+    uint[] fixedFloats = {
+        0x3f000000 /* 0.5 */, 0x3fc00000 /* 1.5 */, 0x40200000 /* 2.5 */, 0xbf000000 /* -0.5 */,
+        0xbfc00000 /* -1.5 */, 0xc0200000 /* -2.5 */, 0x00000000 /* 0 */, 0x80000000 /* -0 */,
+        0x4effffff /* 2147483520 */, 0x4f000000 /* 2147483648 */, 0xcf000000 /* -2147483648 */,
+        0xcf000001 /* -2147483904 */, 0x4f32d05e /* 3e9 */, 0xcf32d05e /* -3e9 */, 0x7f800000 /* +infinity */,
+        0xff800000 /* -infinity */, 0xffc00000 /* NaN (negative) */, 0x00000001 /* smallest subnormal */,
+        0x3effffff /* 0.49999997 */, 0x4affffff /* 8388607.5 */, 0x4b800000 /* 16777216 */, 0x7f7fffff /* float max */,
+        0xff7fffff /* -float max */, 0x7fc00000 /* NaN */, 0x80000001 /* -smallest subnormal */,
+        0xbeffffff /* -0.49999997 */, 0x3f000001 /* just above 0.5 */ };
     for (int i = 0; i < fixedFloats.Length + 3000; i++) {
-      float f = i < fixedFloats.Length
-          ? float.Parse(fixedFloats[i], System.Globalization.CultureInfo.InvariantCulture)
-          : RandomFloat();
+      float f = i < fixedFloats.Length ? BitConverter.Int32BitsToSingle(unchecked((int)fixedFloats[i])) : RandomFloat();
       int r = (int)Math.Round((double)f);
       o.WriteLine(BitConverter.ToUInt32(BitConverter.GetBytes(f), 0).ToString("x") + " " + r);
     }

@@ -1,9 +1,10 @@
 // Writes golden vectors of the runtime's Array.Sort(T[], Comparison<T>) (the
 // introspective sort the backend's Array.Sort and List.Sort reach) for
-// sim/intro_sort.h. Elements carry a key and their starting index; the
+// sim/values/intro_sort.h. Elements carry a key and their starting index; the
 // comparison looks at keys only, so the output order of ties is the
 // runtime's. One line per case: <keys> <indices in sorted order>, both comma
-// separated. Inputs are made at run time from a seeded generator.
+// separated. Inputs are made at run time from a seeded generator. The first
+// line, starting with '#', names the runtime and the generator's seed.
 using System;
 using System.Collections.Generic;
 using System.IO;
@@ -12,7 +13,8 @@ using System.Linq;
 class SortVectors {
   struct Item { public int Key; public int Index; }
 
-  static ulong state = 0xDA942042E4DD58B5UL;
+  const ulong Seed = 0xDA942042E4DD58B5UL;
+  static ulong state = Seed;
   static ulong NextU64() {
     state ^= state << 13; state ^= state >> 7; state ^= state << 17;
     return state;
@@ -55,6 +57,7 @@ class SortVectors {
   static void Main(string[] args) {
     o = new StreamWriter(args[0]);
     o.NewLine = "\n";
+    o.WriteLine(OracleHeader.Line("0x" + Seed.ToString("X")));
     for (int n = 0; n <= 40; n++) Emit(new int[n]);
     Emit(new[] { 1, 1, 0 });
     for (int c = 0; c < 400; c++) {
