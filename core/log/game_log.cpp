@@ -3,28 +3,39 @@
 #include <iostream>
 #include <string>
 
+#include "core/slots/manager_slots.h"
 #include "engine/core/engine.h"
 
-namespace GameUtils::GameLog {
+namespace GameUtils {
 
 namespace {
 
 constexpr std::string_view kChannel = "game";
 constexpr std::string_view kStackTraceText = "Stack trace: not available (no stack trace support in this build)";
 
-void WriteError(std::string_view text) {
-  if (engine::Engine* engine = engine::Engine::Current()) {
-    engine->GetJournal().Error(std::string(kChannel), std::string(text));
-  } else {
+void Report(std::string_view text) {
+  engine::Engine* engine = engine::Engine::Current();
+  if (engine == nullptr) {
     std::cerr << "[game] " << text << '\n';
+    return;
   }
+  engine->GetJournal().Error(std::string(kChannel), std::string(text));
+  if (TrackingSink* tracking = SlotsOf(*engine).tracking.Get()) tracking->ErrorEvent(text);
 }
 
 }  // namespace
 
-void LogError(std::string_view message, bool withStackTrace) {
-  WriteError(message);
-  if (withStackTrace) WriteError(kStackTraceText);
+void GameLog::LogError(std::string_view message, bool withStackTrace) {
+  Report(message);
+  if (withStackTrace) Report(kStackTraceText);
 }
 
-}  // namespace GameUtils::GameLog
+void LogException(std::exception_ptr error) {
+  if (error == nullptr) return;
+  ManagerSlots* slots = CurrentSlots();
+  platform::CrashReporter* reporter =
+      slots != nullptr ? slots->Require(slots->crashReporter, "crash reporter", "LogException") : nullptr;
+  if (reporter != nullptr) reporter->LogException(std::move(error));
+}
+
+}  // namespace GameUtils

@@ -4,11 +4,13 @@
 // the app shell the input manager, audio, orientation, cameras and the server
 // clock, and through its placeholders the popups, persistent UI and store
 // currency; the fight client the fight playback; the menus their navigation;
-// the content layer the status effect kinds.
+// the content layer the status effect kinds; the app shell also the
+// settings manager and the crash reporter of the platform services.
 #pragma once
 
 #include <string_view>
 
+#include "core/settings/settings.h"
 #include "core/slots/audio_playback.h"
 #include "core/slots/authentication.h"
 #include "core/slots/backend_target.h"
@@ -27,6 +29,7 @@
 #include "core/slots/status_effect_kinds.h"
 #include "core/slots/store_currency.h"
 #include "core/slots/tracking_sink.h"
+#include "platform/tracking/crash_reporter.h"
 
 namespace engine {
 class Engine;
@@ -53,6 +56,8 @@ class ManagerSlots {
   Slot<Authentication> authentication;
   Slot<StatusEffectKinds> statusEffectKinds;
   Slot<PrivateDataSource> privateData;
+  Slot<Settings> settings;
+  Slot<platform::CrashReporter> crashReporter;
 
   // The slot's implementation; for an empty slot one journal warning on
   // channel "core" naming the manager and what wanted it, then null. For
