@@ -12,6 +12,8 @@
 #include "core/utils/small_helpers.h"
 #include "engine/audio/audio.h"
 #include "engine/core/harness.h"
+#include "engine/physics/collider.h"
+#include "engine/render/device_settings.h"
 #include "engine/ui/slider.h"
 
 namespace {
@@ -127,6 +129,29 @@ TEST(SceneHelpersTest, CopyDirectoryCopiesTheTree) {
   EXPECT_FALSE(GameUtils::CopyDirectory(root / "missing", root / "to2", error));
   EXPECT_FALSE(error.empty());
   std::filesystem::remove_all(root);
+}
+
+TEST(SceneHelpersTest, FloorDistanceIsToTheFirstColliderBelow) {
+  engine::Harness h;
+  engine::Object& hero = h->CreateObject("Hero");
+  hero.GetTransform().SetPosition({0, 5, 0});
+  EXPECT_EQ(GameUtils::GetFloorDistance(hero), 0.0f) << "nothing below";
+  engine::Object& floor = h->CreateObject("Floor");
+  floor.GetTransform().SetPosition({0, 1, 0});
+  floor.Add<engine::BoxCollider>().size = {10, 2, 10};
+  EXPECT_FLOAT_EQ(GameUtils::GetFloorDistance(hero), 3.0f);
+}
+
+TEST(SceneHelpersTest, ScreenshotsGoToTheirFolder) {
+  engine::Harness h;
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "coreb_screenshot_test";
+  std::filesystem::remove_all(folder);
+  std::string error;
+  ASSERT_TRUE(GameUtils::SaveScreenshot("card_0001", folder, error)) << error;
+  EXPECT_TRUE(std::filesystem::is_directory(folder));
+  EXPECT_EQ(h->Facility<engine::DeviceSettings>().Screenshots(),
+      std::vector<std::string>{(folder / "card_0001.png").string()});
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace
