@@ -159,6 +159,9 @@ def main():
     for term in terms:
         category_part, name_part = term.split("/", 1)
         category, name = pascal_case(category_part), pascal_case(name_part)
+        if category == "AllTerms":
+            errors.append(f"term {term}: the category name AllTerms is taken by TextIds::AllTerms()")
+            continue
         if not name or name[0].isdigit():
             errors.append(f"term {term} gives no valid accessor name ({name!r})")
             continue
