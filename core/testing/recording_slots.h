@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/slots/manager_slots.h"
@@ -22,6 +23,7 @@ class RecordingPlayer : public PlayerView {
   bool tutorialCompleted = true;
   std::string eulaVersion;
   std::string displayName = "Player";
+  bool tolkAccount = false;
 
   std::string GetPlayerId() const override { return id; }
   int GetAccountLevel() const override { return accountLevel; }
@@ -30,6 +32,13 @@ class RecordingPlayer : public PlayerView {
   bool IsTutorialCompleted() const override { return tutorialCompleted; }
   std::string GetEulaVersion() const override { return eulaVersion; }
   std::string GetDisplayName() const override { return displayName; }
+  bool HasTolkAccount() const override { return tolkAccount; }
+};
+
+class RecordingBrowser : public platform::Browser {
+ public:
+  std::vector<std::string> opened;
+  void OpenUrl(const std::string& url) override { opened.push_back(url); }
 };
 
 class RecordingTracking : public TrackingSink {
@@ -164,6 +173,17 @@ class RecordingServerClock : public ServerClock {
   std::int64_t GetCurrentEpochTimeMilliSeconds() const override { return nowMs; }
 };
 
+class RecordingCameras : public Cameras {
+ public:
+  engine::Camera* main = nullptr;
+  engine::Camera* ui = nullptr;
+  std::vector<std::pair<float, float>> shakes;  // strength, duration
+
+  engine::Camera* GetMainCamera() const override { return main; }
+  engine::Camera* GetUICamera() const override { return ui; }
+  void ShakeCamera(float strength, float duration) override { shakes.emplace_back(strength, duration); }
+};
+
 class RecordingAuthentication : public Authentication {
  public:
   bool authenticated = true;
@@ -188,6 +208,8 @@ struct RecordingSlots {
   RecordingStoreCurrency storeCurrency;
   RecordingServerClock serverClock;
   RecordingAuthentication authentication;
+  RecordingBrowser browser;
+  RecordingCameras cameras;
 
   void FillAll(engine::Engine& engine, bool withServerClock = false);
 };
