@@ -37,11 +37,8 @@ engine::Task AmbientSounds::SetUpAudio() {
     StartLoopWhenThereAreClips();
     co_return;
   }
-  engine::AudioPlayer& source = GetObject().Add<engine::AudioPlayer>();
-  source.loop = false;
-  source.spatialBlend = 1.0f;
-  m_AudioSource = source;
-  co_await engine::Until([] { return GameUtils::IsPersistentSceneLoaded(); });
+  m_AudioSource = SceneAudio::AddSpatialSource(GetObject(), false);
+  co_await SceneAudio::PersistentSceneLoaded();
   if (engine::AudioPlayer* player = m_AudioSource.Get()) {
     SceneAudio::RouteToSfx(*player, FindCurrent(&ManagerSlots::audio));
   }

@@ -2,7 +2,6 @@
 
 #include "core/slots/manager_slots.h"
 #include "core/sounds/audio_routing.h"
-#include "core/utils/scene_checks.h"
 #include "engine/core/engine.h"
 
 void SoundWhileOnScene::OnEnabled() { engine::StartTask(*this, SetUpAndPlay()); }
@@ -15,11 +14,8 @@ engine::Task SoundWhileOnScene::SetUpAndPlay() {
     }
     co_return;
   }
-  engine::AudioPlayer& source = GetObject().Add<engine::AudioPlayer>();
-  source.loop = true;
-  source.spatialBlend = 1.0f;
-  m_AudioSource = source;
-  co_await engine::Until([] { return GameUtils::IsPersistentSceneLoaded(); });
+  m_AudioSource = SceneAudio::AddSpatialSource(GetObject(), true);
+  co_await SceneAudio::PersistentSceneLoaded();
   engine::AudioPlayer* player = m_AudioSource.Get();
   AudioPlayback* audio = SceneAudio::RequireAudioManager("SoundWhileOnScene");
   if (player == nullptr || audio == nullptr) co_return;
