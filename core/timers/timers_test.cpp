@@ -4,6 +4,7 @@
 #include "core/timers/simple_timer.h"
 #include "core/timers/tolk_timer.h"
 #include "engine/testing/ui_test_support.h"
+#include "engine/ui/draw_list.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 
@@ -55,6 +56,23 @@ TEST_F(TolkTimerTest, FlashesAtAndBelowTheLimit) {
     timer->UpdateTimer(seconds);
     EXPECT_EQ(timer->flashRoutine.IsRunning(), flashes) << seconds;
   }
+}
+
+TEST_F(TolkTimerTest, TheDrawListShowsTheFillTheSecondsAndTheFadedClock) {
+  ScreenFader& fader = clock->GetObject().Add<ScreenFader>();
+  fader.m_ClearAlpha = 0.25f;
+  fader.m_TimeToFade = 0.0f;
+  timer->InitTimer(60);
+  timer->UpdateTimer(30);
+  timer->FadeOff();
+  ui.h.Step();
+  const engine::DrawItem* clockItem = ui.Draw().First("Timer/Clock");
+  const engine::DrawItem* secondsItem = ui.Draw().First("Timer/Seconds");
+  ASSERT_NE(clockItem, nullptr);
+  ASSERT_NE(secondsItem, nullptr);
+  EXPECT_EQ(clockItem->fill, "radial360 0.5");
+  EXPECT_FLOAT_EQ(clockItem->color.a, 0.25f);
+  EXPECT_EQ(secondsItem->text, "30");
 }
 
 TEST_F(TolkTimerTest, PausedChangesNothing) {
