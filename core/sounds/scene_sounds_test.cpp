@@ -11,7 +11,9 @@
 #include "core/utils/scene_checks.h"
 #include "engine/audio/mixer.h"
 #include "engine/core/harness.h"
+#include "engine/testing/ui_test_support.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/ui_group.h"
 
 namespace {
@@ -183,6 +185,23 @@ TEST_F(UISoundPlayerTest, WithoutLinesOfTheKindOrAHeroNothingIsSaid) {
   Click();
   EXPECT_TRUE(slots.audio.calls.empty());
   EXPECT_EQ(h.GetJournal().Count("core"), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(UISoundPlayerOnScreenTest, ATapOnTheControlPlaysItsClickSound) {
+  engine::testing::UiFixture ui;
+  core_testing::RecordingSlots slots;
+  slots.FillAll(ui.e);
+  engine::Object& control = engine::testing::MakeNode(*ui.canvasObject, "Play").GetObject();
+  control.Add<engine::Image>();
+  control.Add<engine::Button>();
+  control.Add<UISoundPlayer>().m_SoundWhenClicked = SoundId::BUTTON_2;
+  ui.h.Step();
+  ui.h.Tap(control);
+  EXPECT_EQ(slots.audio.calls, Calls{"PlaySound 2"});
 }
 
 }  // namespace
