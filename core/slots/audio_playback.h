@@ -1,8 +1,14 @@
 // `AudioPlayback`: the audio manager as core's sound wrappers reach it.
 #pragma once
 
+#include <vector>
+
 #include "core/audio/sound_id.h"
 #include "engine/audio/audio.h"
+
+namespace engine {
+class Mixer;
+}
 
 class AudioPlayback {
  public:
@@ -18,4 +24,16 @@ class AudioPlayback {
   virtual void PlayVoiceLine(const engine::AudioClipRef& clip, bool overlap) = 0;
   // Plays only when no voice line is playing.
   virtual void PlayVoiceLineNoInterrupt(const engine::AudioClipRef& clip) = 0;
+
+  // Plays `source` (nothing for null): without `oneShot` the source is reset
+  // and given `clip` when there is one; looping follows `loop`; then, while
+  // sound is on, `clip` plays as a one-shot or the source plays.
+  virtual void PlayAudioSource(engine::AudioPlayer* source, bool loop, const engine::AudioClipRef& clip,
+      bool oneShot) = 0;
+  // The clip registered for the id; null when there is none.
+  virtual engine::AudioClipRef GetSound(SoundId id) const = 0;
+  // The current map's ambient clips; null until the raid's songs are set up.
+  virtual const std::vector<engine::AudioClipRef>* GetAmbientSounds() const = 0;
+  // The main mixer, whose groups include "SFX"; null when there is none.
+  virtual engine::Mixer* GetMainAudioMixer() const = 0;
 };

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "core/settings/settings.h"
+#include "core/sounds/hero_voice_lines.h"
 #include "core/slots/audio_playback.h"
 #include "core/slots/authentication.h"
 #include "core/slots/backend_target.h"
@@ -60,6 +61,8 @@ class ManagerSlots {
   Slot<Settings> settings;
   Slot<platform::CrashReporter> crashReporter;
   Slot<platform::Browser> browser;
+  // Filled by the fight client while a fight is shown.
+  Slot<ActiveHeroVoiceLines> heroVoiceLines;
 
   // The slot's implementation; for an empty slot one journal warning on
   // channel "core" naming the manager and what wanted it, then null. For

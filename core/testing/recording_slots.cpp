@@ -20,6 +20,28 @@ void RecordingPopups::ShowPopupConfirmation(ConfirmationPopup popup) {
   lastConfirmation = std::move(popup);
 }
 
+void RecordingAudio::PlayAudioSource(engine::AudioPlayer* source, bool loop, const engine::AudioClipRef& clip,
+    bool oneShot) {
+  if (source == nullptr) return;
+  if (!oneShot) {
+    source->Stop();
+    if (clip) source->clip = clip;
+  }
+  source->loop = loop;
+  calls.push_back("PlayAudioSource " + Name(oneShot ? clip : source->clip) + (loop ? " loop" : " once") +
+                  (oneShot ? " shot" : " play"));
+  if (oneShot) {
+    source->PlayOneShot(clip);
+  } else {
+    source->Play();
+  }
+}
+
+engine::AudioClipRef RecordingAudio::GetSound(SoundId id) const {
+  const auto it = sounds.find(id);
+  return it != sounds.end() ? it->second : nullptr;
+}
+
 std::string RecordingServerData::GetURL(std::string_view key) const {
   const auto it = urls.find(key);
   return it != urls.end() ? it->second : std::string();

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -113,6 +114,22 @@ class RecordingAudio : public AudioPlayback {
   void PlayVoiceLineNoInterrupt(const engine::AudioClipRef& clip) override {
     calls.push_back("PlayVoiceLineNoInterrupt " + Name(clip));
   }
+
+  // Registered clips by sound id, the map's ambience (none until set) and
+  // the main mixer a test gives.
+  std::map<SoundId, engine::AudioClipRef> sounds;
+  std::optional<std::vector<engine::AudioClipRef>> ambientSounds;
+  engine::Mixer* mainMixer = nullptr;
+
+  // Recorded as "PlayAudioSource <clip> loop|once shot|play", and applied to
+  // the source as the audio manager would (sound always on).
+  void PlayAudioSource(engine::AudioPlayer* source, bool loop, const engine::AudioClipRef& clip,
+      bool oneShot) override;
+  engine::AudioClipRef GetSound(SoundId id) const override;
+  const std::vector<engine::AudioClipRef>* GetAmbientSounds() const override {
+    return ambientSounds.has_value() ? &*ambientSounds : nullptr;
+  }
+  engine::Mixer* GetMainAudioMixer() const override { return mainMixer; }
 
  private:
   static std::string Name(const engine::AudioClipRef& clip) { return clip ? clip->name : "null"; }

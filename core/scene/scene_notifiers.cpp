@@ -1,0 +1,3 @@
+#include "core/scene/scene_notifiers.h"
+
+void ParticleSystemStoppedNotifier::OnParticlesStopped() { m_Callback.Invoke(); }
