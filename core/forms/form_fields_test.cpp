@@ -10,6 +10,7 @@
 #include "engine/testing/ui_test_support.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/text_input.h"
+#include "engine/ui/ui_screen.h"
 
 namespace {
 
@@ -124,6 +125,17 @@ TEST_F(FormFieldsTest, TypingFiltersTheCountries) {
   Type("");
   EXPECT_EQ(Texts(country).size(), 253u);
   EXPECT_EQ(Texts(country)[0], "Choose a country");
+}
+
+TEST_F(FormFieldsTest, TheOpenListShowsItsOptionsInTheDrawList) {
+  Type("fr");
+  ui.h.Step();
+  const std::string dump = ui.e.Facility<engine::UiScreen>().Dump();
+  for (const char* option :
+       {"Choose a country", "France", "French Guiana", "French Polynesia", "French Southern Territories"}) {
+    EXPECT_NE(dump.find(option), std::string::npos) << option << "\n" << dump;
+  }
+  EXPECT_EQ(dump.find("Germany"), std::string::npos) << "a filtered-out country is not drawn";
 }
 
 TEST_F(FormFieldsTest, FocusAndChoiceShowAndHideTheList) {

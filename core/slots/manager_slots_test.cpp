@@ -48,7 +48,8 @@ TEST(ManagerSlotsTest, CurrentSlotsAreThoseOfTheNewestEngine) {
 TEST(ServerNowTest, FollowsTheServerClockOnceItsSlotIsFilled) {
   engine::Harness h;
   h.SetUtcNow(1'000'000);
-  EXPECT_EQ(ServerNowMs(), 1'000'000);
+  h.SetLocalOffset(2 * 3'600'000);
+  EXPECT_EQ(ServerNowMs(), 1'000'000) << "the device's UTC clock, never its local time";
 
   core_testing::RecordingServerClock clock;
   clock.nowMs = 5'000'000;

@@ -191,6 +191,34 @@ TEST(SceneHelpersTest, AnimationClipLengthOfTheFirstAnimatorBelow) {
   EXPECT_EQ(GameUtils::GetAnimationClipLength(h->CreateObject("Empty"), "idle"), 0.0f);
 }
 
+TEST(SceneHelpersTest, AnimationEventSpeedLinesForEachEventOfTheNameInTheFirstClip) {
+  engine::Harness h;
+  auto attack = std::make_shared<engine::AnimationClip>("attack_0", 1.0f);
+  attack->AddEvent(0.2f, "OnHit");
+  attack->AddEvent(0.5f, "OnSound");
+  attack->AddEvent(0.8f, "OnHit");
+  auto second = std::make_shared<engine::AnimationClip>("attack_0", 1.0f);
+  second->AddEvent(0.1f, "OnHit");
+  auto controller = std::make_shared<engine::AnimatorController>();
+  controller->states = {{"attack", attack, 1.0f, "", {}}, {"attack_again", second, 1.0f, "", {}}};
+  engine::Object& hero = h->CreateObject("Hero");
+  hero.Add<engine::Animator>().SetController(controller);
+  EXPECT_EQ(GameUtils::AnimationEventSpeedLines(hero, "attack_0", "OnHit", 1.5f),
+            (std::vector<std::string>{"Anim (attack_0/OnHit) speed changed to: 1.5",
+                                      "Anim (attack_0/OnHit) speed changed to: 1.5"}))
+      << "both events of the first clip, none of the second";
+  EXPECT_EQ(GameUtils::AnimationEventSpeedLines(hero, "attack_0", "OnSound", 2.0f),
+            std::vector<std::string>{"Anim (attack_0/OnSound) speed changed to: 2"});
+  EXPECT_TRUE(GameUtils::AnimationEventSpeedLines(hero, "attack_0", "OnDeath", 1.0f).empty());
+  EXPECT_TRUE(GameUtils::AnimationEventSpeedLines(hero, "idle", "OnHit", 1.0f).empty());
+
+  engine::Object& parent = h->CreateObject("Parent");
+  h->CreateObject("Body", &parent).Add<engine::Animator>().SetController(controller);
+  EXPECT_TRUE(GameUtils::AnimationEventSpeedLines(parent, "attack_0", "OnHit", 1.0f).empty())
+      << "only the object's own animator";
+  GameUtils::LogAnimationEventSpeed(hero, "attack_0", "OnHit", 1.5f);
+}
+
 TEST(SceneHelpersTest, FilePathsUnderTheDataOrAssetsFolder) {
   engine::Harness h;
   EXPECT_EQ(GameUtils::BuildFilePath("/tmp/cards/", "card_0001", ".png", true, true), "/tmp/cards/card_0001.png");

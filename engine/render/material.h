@@ -101,6 +101,10 @@ class Material {
   bool HasProperty(std::string_view name) const;
   // The stored value, of whatever kind; null when unset.
   const MaterialValue* Property(std::string_view name) const;
+  // The colour most shaders tint with (the "_Color" property).
+  Color GetMainColor() const { return GetColor(kMainColor); }
+  void SetMainColor(Color v) { SetColor(kMainColor, v); }
+  static constexpr std::string_view kMainColor = "_Color";
 
   void EnableKeyword(std::string_view keyword);
   void DisableKeyword(std::string_view keyword);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/engine.h"
+#include "engine/render/line_renderer.h"
 #include "engine/render/material.h"
 
 namespace engine {
@@ -213,11 +214,23 @@ void RenderPipeline::RenderCamera(Camera& camera, std::size_t index, FrameRecord
   record.cameras.push_back(std::move(cameraRecord));
 }
 
+void RenderPipeline::RecordLines(FrameRecord& record) const {
+  for (Renderer* r : renderers_.Snapshot()) {
+    const auto* line = dynamic_cast<const LineRenderer*>(r);
+    if (line == nullptr || !line->IsActiveAndEnabled()) continue;
+    const MaterialRef& material = line->DrawnMaterial();
+    record.lines.push_back(LineRecord{line->GetObject().Name(), line->positions, line->startWidth, line->endWidth,
+                                      line->startColor, line->endColor, line->castShadows,
+                                      material ? material->Name() : std::string(), line->sortingLayerName});
+  }
+}
+
 void RenderPipeline::Render() {
   FrameRecord record;
   record.frame = engine_.GetTime().FrameCount();
   const std::vector<Camera*> cameras = Camera::AllByDepth(engine_);
   for (std::size_t i = 0; i < cameras.size(); ++i) RenderCamera(*cameras[i], i, record);
+  RecordLines(record);
   last_ = std::move(record);
 }
 

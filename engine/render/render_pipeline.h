@@ -178,10 +178,25 @@ struct GuiLabel {
   std::string text;
 };
 
+// A line renderer as it was at the frame's render step.
+struct LineRecord {
+  std::string object;
+  std::vector<Vec3> positions;
+  float startWidth = 0.0f;
+  float endWidth = 0.0f;
+  Color startColor;
+  Color endColor;
+  bool castShadows = false;
+  std::string material;  // the drawn material's name
+  std::string sortingLayer;
+};
+
 struct FrameRecord {
   std::int64_t frame = 0;
   std::vector<CameraRecord> cameras;
   std::vector<GuiLabel> labels;
+  // The active and enabled line renderers, in the order they were enabled.
+  std::vector<LineRecord> lines;
 };
 
 class RenderContext {
@@ -231,6 +246,7 @@ class RenderPipeline {
   friend class RenderContext;
   void Render();
   void RenderCamera(Camera& camera, std::size_t index, FrameRecord& record);
+  void RecordLines(FrameRecord& record) const;
 
   Engine& engine_;
   std::uint64_t passId_;
