@@ -4,9 +4,9 @@
 #include <list>
 #include <mutex>
 #include <optional>
-#include <vector>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <curl/curl.h>
 

@@ -35,9 +35,9 @@ class LoopbackServer {
     server_.Get("/ok", [](const httplib::Request&, httplib::Response& res) { res.set_content("fine", "text/plain"); });
     server_.Get("/moved", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/ok"); });
     server_.Post("/echo", [](const httplib::Request& req, httplib::Response& res) {
-      res.set_content("POST " + req.get_header_value("Content-Type") + " " + req.get_header_value("X-Probe") + " " +
-                          req.body,
-                      "text/plain");
+      res.set_content(
+          "POST " + req.get_header_value("Content-Type") + " " + req.get_header_value("X-Probe") + " " + req.body,
+          "text/plain");
     });
     server_.Put("/echo", [](const httplib::Request& req, httplib::Response& res) {
       res.status = 201;

@@ -56,8 +56,8 @@ void FakeHttp::Poll() {
   for (auto it = pending_.begin(); it != pending_.end();) {
     const std::int64_t elapsedUs = nowUs - it->sentUs;
     const bool timedOut = it->request.timeoutMs > 0 && elapsedUs >= it->request.timeoutMs * 1000;
-    const bool due = it->answer.kind != FakeHttpAnswer::Kind::Silent &&
-                     frame - it->sentFrame >= std::max(1, it->answer.frames);
+    const bool due =
+        it->answer.kind != FakeHttpAnswer::Kind::Silent && frame - it->sentFrame >= std::max(1, it->answer.frames);
     if (frame <= it->sentFrame || (!due && !timedOut)) {
       ++it;
       continue;

@@ -121,10 +121,8 @@ TEST(HttpPaths, PathAndQueryOfAnAddress) {
     const char* expected;
   };
   const Case cases[] = {
-      {"https://h.test/api/x?y=1", "/api/x?y=1"},
-      {"http://127.0.0.1:8080", "/"},
-      {"http://127.0.0.1:8080?a=b", "/?a=b"},
-      {"http://h/api/#frag", "/api/"},
+      {"https://h.test/api/x?y=1", "/api/x?y=1"}, {"http://127.0.0.1:8080", "/"},
+      {"http://127.0.0.1:8080?a=b", "/?a=b"},     {"http://h/api/#frag", "/api/"},
       {"http://h/api/x?q=1#frag", "/api/x?q=1"},
   };
   for (const Case& c : cases) EXPECT_EQ(PathAndQuery(c.url), c.expected) << c.url;

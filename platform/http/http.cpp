@@ -64,7 +64,8 @@ void JournalExchange(engine::Journal& journal, const HttpRequest& request, const
                                            {"ms", std::to_string(milliseconds)}};
   if (!code.empty()) fields.push_back({"code", code});
   std::string text;
-  for (std::string_view part : {std::string_view(method), std::string_view(" "), std::string_view(path)}) text.append(part);
+  for (std::string_view part : {std::string_view(method), std::string_view(" "), std::string_view(path)})
+    text.append(part);
   text.append(" ").append(std::to_string(response.status));
   if (response.fault != HttpFault::None) text.append(" ").append(HttpFaultName(response.fault));
   if (!code.empty()) text.append(" code ").append(code);
