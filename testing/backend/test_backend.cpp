@@ -1,6 +1,7 @@
 #include "testing/backend/test_backend.h"
 
 #include <httplib.h>
+#include <sys/socket.h>
 
 #include <algorithm>
 #include <atomic>
@@ -95,6 +96,13 @@ void TestBackend::Open(Listener& listener, int port) {
   server->new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
   server->set_tcp_nodelay(true);
   server->set_keep_alive_timeout(kKeepAliveSeconds);
+  // Address reuse (a port freed a moment ago opens again) but not port
+  // sharing: a second backend on a port in use is refused, not handed half
+  // of the connections.
+  server->set_socket_options([](int socket) {
+    int yes = 1;
+    setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+  });
   const BackendService service = listener.service;
   auto handler = [this, service](const httplib::Request& request, httplib::Response& response) {
     Answer(service, request, response);
