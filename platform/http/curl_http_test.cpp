@@ -11,22 +11,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/harness.h"
+#include "platform/testing/http_request.h"
 #include "platform/testing/real_time_wait.h"
 
 namespace platform {
 namespace {
 
-// A request as tests write it.
-HttpRequest Request(HttpMethod method, std::string url, std::string body = {}, std::string contentType = {},
-                    std::vector<HttpHeader> headers = {}) {
-  HttpRequest request;
-  request.method = method;
-  request.url = std::move(url);
-  request.body = std::move(body);
-  request.contentType = std::move(contentType);
-  request.headers = std::move(headers);
-  return request;
-}
+using test_support::Request;
 
 // A loopback server on a free port with a few fixed routes.
 class LoopbackServer {

@@ -5,21 +5,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/harness.h"
+#include "platform/testing/http_request.h"
 
 namespace platform {
 namespace {
 
-// A request as tests write it.
-HttpRequest Request(HttpMethod method, std::string url, std::string body = {}, std::string contentType = {},
-                    std::vector<HttpHeader> headers = {}) {
-  HttpRequest request;
-  request.method = method;
-  request.url = std::move(url);
-  request.body = std::move(body);
-  request.contentType = std::move(contentType);
-  request.headers = std::move(headers);
-  return request;
-}
+using test_support::Request;
 
 // The answer of a completed result; an empty one (status -1) when there is
 // none, so a check on it fails rather than crashes.

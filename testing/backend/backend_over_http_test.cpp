@@ -7,6 +7,7 @@
 
 #include "engine/core/harness.h"
 #include "platform/http/curl_http.h"
+#include "platform/testing/http_request.h"
 #include "platform/testing/real_time_wait.h"
 #include "testing/backend/test_backend.h"
 
@@ -17,12 +18,7 @@ using platform::HttpMethod;
 using platform::HttpRequest;
 using platform::HttpResponse;
 
-HttpRequest Get(std::string url) {
-  HttpRequest request;
-  request.method = HttpMethod::Get;
-  request.url = std::move(url);
-  return request;
-}
+HttpRequest Get(std::string url) { return platform::test_support::Request(HttpMethod::Get, std::move(url)); }
 
 class BackendOverHttp : public ::testing::Test {
  protected:

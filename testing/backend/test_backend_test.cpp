@@ -219,5 +219,32 @@ TEST(TestBackend, RepliesWriteTheirCloudDocuments) {
   EXPECT_FALSE(withoutCloud.Write({"prod_notifications/u1", nlohmann::json::object(), false}));
 }
 
+TEST(TestBackend, OddRequestsAreAnsweredNeverFatal) {
+  TestBackend backend;
+  auto client = ClientOf(backend, BackendService::Validator);
+  struct Case {
+    const char* method;
+    const char* target;
+    int status;
+  };
+  const Case cases[] = {
+      {"GET", "/elsewhere", 404},
+      {"GET", "/api", 404},
+      {"GET", "/api/%ZZ%?%%=&&", 404},
+      {"DELETE", "/api/public/time", 404},
+      {"POST", "/api/public/environment", 404},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.target);
+    httplib::Request request;
+    request.method = c.method;
+    request.path = c.target;
+    const auto result = client.send(request);
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->status, c.status);
+  }
+  EXPECT_TRUE(client.Get("/api/public/time")) << "still serving";
+}
+
 }  // namespace
 }  // namespace local_backend
