@@ -3,6 +3,7 @@
 // later frame (frame step 4), never inside the call. A result always
 // succeeds with a response: a failed exchange is told by its fault and a
 // status of 0, so callers can tell an error status from no answer at all.
+// Requests are sent from the main thread.
 #pragma once
 
 #include <cstdint>
