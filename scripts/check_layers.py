@@ -62,9 +62,11 @@ LIBRARIES = {
     "curl": (set(), ("curl/",)),
 }
 
-# Test frameworks: tests and test support only.
+# Test frameworks and the loopback server of network tests: tests, test
+# support and the layers that may use anything only.
 TEST_LIBRARIES = {
     "gtest": (set(), ("gtest/", "gmock/")),
+    "httplib": ({"httplib.h"}, ()),
 }
 
 # What each layer may include: project folders (besides itself) and system
@@ -135,7 +137,9 @@ def check_include(relpath, delimiter, header, table):
             return f"{folder}/ may not use {target}/"
         return None
     if library_of(header, TEST_LIBRARIES):
-        return None if is_test_file(relpath) else "test framework outside the tests"
+        if is_test_file(relpath) or allowed_libraries is None:
+            return None
+        return "test framework outside the tests"
     if allowed_libraries is None:
         return None
     library = library_of(header, LIBRARIES)

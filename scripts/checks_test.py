@@ -109,6 +109,8 @@ class LayeringCheck(unittest.TestCase):
             ("render/a.cpp", '"core/a.h"', "render/ may not use core/"),
             ("tools/a.cpp", '"menus/a.h"', None),
             ("app/main.cpp", "<httplib.h>", None),
+            ("platform/http/a_test.cpp", "<httplib.h>", None),
+            ("platform/http/a.cpp", "<httplib.h>", "test framework outside the tests"),
             ("engine/a.cpp", "<gtest/gtest.h>", "test framework outside the tests"),
             ("engine/a_test.cpp", "<gmock/gmock.h>", None),
             ("engine/testing/a.h", "<gtest/gtest.h>", None),

@@ -1,0 +1,207 @@
+#include "platform/http/curl_http.h"
+
+#include <httplib.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/harness.h"
+#include "platform/testing/http_request.h"
+#include "platform/testing/real_time_wait.h"
+
+namespace platform {
+namespace {
+
+using test_support::Request;
+
+// A loopback server on a free port with a few fixed routes.
+class LoopbackServer {
+ public:
+  LoopbackServer() {
+    server_.Get("/ok", [](const httplib::Request&, httplib::Response& res) { res.set_content("fine", "text/plain"); });
+    server_.Get("/moved", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/ok"); });
+    server_.Post("/echo", [](const httplib::Request& req, httplib::Response& res) {
+      res.set_content(
+          "POST " + req.get_header_value("Content-Type") + " " + req.get_header_value("X-Probe") + " " + req.body,
+          "text/plain");
+    });
+    server_.Put("/echo", [](const httplib::Request& req, httplib::Response& res) {
+      res.status = 201;
+      res.set_content("PUT " + req.body, "text/plain");
+    });
+    server_.Get("/slow", [this](const httplib::Request&, httplib::Response& res) {
+      std::unique_lock lock(mutex_);
+      stopping_.wait_for(lock, std::chrono::seconds(5), [this] { return stopped_; });
+      res.set_content("late", "text/plain");
+    });
+    // More workers than the client keeps connections open.
+    server_.new_task_queue = [] { return new httplib::ThreadPool(32); };
+    server_.set_tcp_nodelay(true);
+    port_ = server_.bind_to_any_port("127.0.0.1");
+    thread_ = std::thread([this] { server_.listen_after_bind(); });
+    // Stop() only ends a loop that runs.
+    while (!server_.is_running()) std::this_thread::yield();
+  }
+  ~LoopbackServer() { Stop(); }
+
+  void Stop() {
+    {
+      std::lock_guard lock(mutex_);
+      stopped_ = true;
+    }
+    stopping_.notify_all();
+    server_.stop();
+    if (thread_.joinable()) thread_.join();
+  }
+
+  std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+
+ private:
+  httplib::Server server_;
+  int port_ = 0;
+  std::thread thread_;
+  std::mutex mutex_;
+  std::condition_variable stopping_;
+  bool stopped_ = false;
+};
+
+class CurlHttpTest : public ::testing::Test {
+ protected:
+  HttpResponse Exchange(HttpRequest request) {
+    auto result = http_.Send(std::move(request));
+    EXPECT_TRUE(test_support::StepUntilReal(harness_, [&] { return result.IsDone(); }));
+    if (result.Value() != nullptr) return *result.Value();
+    HttpResponse none;
+    none.status = -1;
+    return none;
+  }
+
+  LoopbackServer server_;
+  engine::Harness harness_;
+  CurlHttp http_{harness_.GetEngine()};
+};
+
+TEST_F(CurlHttpTest, AnswersAreTheServersStatusAndBodyOrTheFault) {
+  struct Case {
+    const char* name;
+    HttpMethod method;
+    std::string path;
+    int status;
+    std::string body;
+  };
+  const Case cases[] = {
+      {"plain get", HttpMethod::Get, "/ok", 200, "fine"},
+      {"redirect followed", HttpMethod::Get, "/moved", 200, "fine"},
+      {"unknown path", HttpMethod::Get, "/nowhere", 404, ""},
+      {"post body and headers", HttpMethod::Post, "/echo", 200, "POST application/json probe-1 {\"a\":1}"},
+      {"put body", HttpMethod::Put, "/echo", 201, "PUT {\"a\":1}"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const HttpRequest request =
+        Request(c.method, server_.Url(c.path), "{\"a\":1}", "application/json", {{"X-Probe", "probe-1"}});
+    const HttpResponse response = Exchange(request);
+    EXPECT_EQ(response.fault, HttpFault::None) << response.faultText;
+    EXPECT_EQ(response.status, c.status);
+    if (c.status != 404) {
+      EXPECT_EQ(response.body, c.body);
+    }
+  }
+}
+
+TEST_F(CurlHttpTest, AClosedPortIsRefusedWithStatusZero) {
+  LoopbackServer closed;
+  const std::string url = closed.Url("/ok");
+  closed.Stop();
+  const HttpResponse response = Exchange(Request(HttpMethod::Get, url));
+  EXPECT_EQ(response.fault, HttpFault::Refused);
+  EXPECT_EQ(response.status, 0);
+  EXPECT_FALSE(response.faultText.empty());
+}
+
+TEST_F(CurlHttpTest, ASlowAnswerEndsWithTheTimeOutFault) {
+  HttpRequest request = Request(HttpMethod::Get, server_.Url("/slow"));
+  request.timeoutMs = 200;
+  const HttpResponse response = Exchange(request);
+  EXPECT_EQ(response.fault, HttpFault::TimeOut);
+  EXPECT_EQ(response.status, 0);
+  EXPECT_TRUE(response.body.empty());
+}
+
+TEST_F(CurlHttpTest, AnAddressThatIsNotHttpFailsWithoutAnAnswer) {
+  const HttpResponse response = Exchange(Request(HttpMethod::Get, "file:///etc/hostname"));
+  EXPECT_EQ(response.fault, HttpFault::Other);
+  EXPECT_EQ(response.status, 0);
+  EXPECT_TRUE(response.body.empty());
+}
+
+TEST_F(CurlHttpTest, AnswersNeverCompleteInsideSendNorInItsFrame) {
+  auto result = http_.Send(Request(HttpMethod::Get, server_.Url("/ok")));
+  EXPECT_TRUE(result.IsPending());
+  const std::int64_t sentFrame = harness_->GetTime().FrameCount();
+  std::int64_t completedFrame = -1;
+  result.Then([&](const auto&) { completedFrame = harness_->GetTime().FrameCount(); });
+  ASSERT_TRUE(test_support::StepUntilReal(harness_, [&] { return result.IsDone(); }));
+  EXPECT_GT(completedFrame, sentFrame);
+  EXPECT_EQ(http_.InFlight(), 0u);
+}
+
+TEST_F(CurlHttpTest, EachExchangeIsJournalledWithoutHeadersOrBody) {
+  HttpRequest request = Request(HttpMethod::Post, server_.Url("/echo?page=2"), "body-secret", "text/plain",
+                                {{"X-Probe", "header-secret"}});
+  request.journalCode = [](const HttpResponse&) { return std::string("25"); };
+  (void)Exchange(request);
+  (void)Exchange(Request(HttpMethod::Get, server_.Url("/ok?token=query-secret")));
+  const auto lines = harness_.GetJournal().Find("http");
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0].Field("method"), "POST");
+  EXPECT_EQ(lines[0].Field("path"), "/echo?page=2");
+  EXPECT_EQ(lines[0].Field("status"), "200");
+  EXPECT_EQ(lines[0].Field("fault"), "none");
+  EXPECT_EQ(lines[0].Field("code"), "25");
+  EXPECT_FALSE(lines[0].Field("ms").empty());
+  EXPECT_EQ(lines[1].Field("path"), "/ok?token=<redacted>");
+  EXPECT_EQ(lines[1].Field("code"), "");
+  for (const auto& line : lines) {
+    const std::string text = engine::Journal::Format(line);
+    EXPECT_EQ(text.find("secret"), std::string::npos) << text;
+  }
+}
+
+TEST_F(CurlHttpTest, ManyRequestsInFlightEachCompleteOnceWithTheirOwnAnswer) {
+  constexpr int kCount = 200;
+  std::vector<engine::AsyncResult<HttpResponse>> results;
+  std::vector<int> calls(kCount, 0);
+  for (int i = 0; i < kCount; ++i) {
+    results.push_back(http_.Send(Request(HttpMethod::Post, server_.Url("/echo"), std::to_string(i), "text/plain")));
+    results.back().Then([&calls, i](const auto&) { ++calls[static_cast<std::size_t>(i)]; });
+  }
+  ASSERT_TRUE(test_support::StepUntilReal(
+      harness_, [&] { return http_.InFlight() == 0; }, std::chrono::seconds(30)));
+  for (int i = 0; i < kCount; ++i) {
+    const auto& result = results[static_cast<std::size_t>(i)];
+    const HttpResponse* answer = result.Value();
+    ASSERT_NE(answer, nullptr);
+    EXPECT_EQ(answer->body, "POST text/plain  " + std::to_string(i)) << answer->faultText << " " << answer->status;
+    EXPECT_EQ(calls[static_cast<std::size_t>(i)], 1);
+  }
+}
+
+TEST(CurlHttp, RequestsStillInFlightAreCancelledWhenItGoes) {
+  engine::Harness harness;
+  engine::AsyncResult<HttpResponse> result;
+  {
+    CurlHttp http(harness.GetEngine());
+    result = http.Send(Request(HttpMethod::Get, "http://127.0.0.1:9/never"));
+  }
+  EXPECT_TRUE(result.Cancelled());
+  EXPECT_TRUE(harness.Step());
+}
+
+}  // namespace
+}  // namespace platform

@@ -1,0 +1,141 @@
+#include "testing/backend/backend_command.h"
+
+#include <charconv>
+#include <memory>
+#include <mutex>
+#include <stdexcept>
+#include <string_view>
+
+#include "platform/script/redact.h"
+
+namespace local_backend {
+
+namespace {
+
+constexpr std::string_view kUsage =
+    "usage: skarnhold-backend [--ports A,B,C] [--target NAME]\n"
+    "Runs the local test backend on 127.0.0.1 until interrupted.\n"
+    "  --ports A,B,C  ports of the validator, matchmaker and identity listeners\n"
+    "                 (default 8080,8081,8082; 0 picks a free port)\n"
+    "  --target NAME  what \"public/environment\" answers: DEV, STAGE, DEMO or PROD\n"
+    "                 (default PROD)\n"
+    "  --help         this text\n";
+
+std::optional<int> ParsePort(std::string_view text) {
+  int port = -1;
+  const auto [end, fault] = std::from_chars(text.data(), text.data() + text.size(), port);
+  if (fault != std::errc() || end != text.data() + text.size() || port < 0 || port > 65535) return std::nullopt;
+  return port;
+}
+
+std::optional<std::array<int, 3>> ParsePorts(std::string_view text) {
+  std::array<int, 3> ports{};
+  std::size_t index = 0;
+  while (true) {
+    const std::size_t comma = text.find(',');
+    if (index == ports.size()) return std::nullopt;
+    const auto port = ParsePort(text.substr(0, comma));
+    if (!port) return std::nullopt;
+    ports[index++] = *port;
+    if (comma == std::string_view::npos) break;
+    text.remove_prefix(comma + 1);
+  }
+  if (index != ports.size()) return std::nullopt;
+  for (std::size_t i = 0; i < ports.size(); ++i) {
+    for (std::size_t j = i + 1; j < ports.size(); ++j) {
+      if (ports[i] != 0 && ports[i] == ports[j]) return std::nullopt;
+    }
+  }
+  return ports;
+}
+
+ParsedBackendArguments Refuse(std::string error) { return {std::nullopt, std::move(error)}; }
+
+}  // namespace
+
+ParsedBackendArguments ParseBackendArguments(const std::vector<std::string>& arguments) {
+  BackendArguments parsed;
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    std::string_view argument = arguments[i];
+    if (argument == "--help" || argument == "-h") {
+      parsed.help = true;
+      continue;
+    }
+    std::string_view option = argument;
+    std::optional<std::string_view> value;
+    if (const std::size_t equals = argument.find('='); argument.starts_with("--") && equals != std::string_view::npos) {
+      option = argument.substr(0, equals);
+      value = argument.substr(equals + 1);
+    }
+    if (option != "--ports" && option != "--target") return Refuse("unknown argument '" + std::string(argument) + "'");
+    if (!value) {
+      if (i + 1 == arguments.size()) return Refuse(std::string(option) + " needs a value");
+      value = arguments[++i];
+    }
+    if (option == "--ports") {
+      const auto ports = ParsePorts(*value);
+      if (!ports) {
+        return Refuse("--ports takes three different ports from 0 to 65535, such as 8080,8081,8082; got '" +
+                      std::string(*value) + "'");
+      }
+      parsed.ports = *ports;
+    } else {
+      const auto target = BackendTargetFromName(*value);
+      if (!target) return Refuse("--target takes DEV, STAGE, DEMO or PROD; got '" + std::string(*value) + "'");
+      parsed.target = *target;
+    }
+  }
+  return {parsed, {}};
+}
+
+std::string RequestLine(const LoggedRequest& request) {
+  std::string line = request.method;
+  line.append(" ").append(platform::RedactUrl(request.target)).append(" ").append(std::to_string(request.status));
+  if (request.code) {
+    line.append(" ").append(std::to_string(static_cast<std::int32_t>(*request.code)));
+    line.append(" ").append(BackendResponseCodeName(*request.code));
+  } else {
+    line.append(" -");
+  }
+  return line;
+}
+
+int RunBackendCommand(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err,
+                      const std::function<void(TestBackend&)>& serve) {
+  const ParsedBackendArguments parsed = ParseBackendArguments(arguments);
+  if (!parsed.arguments) {
+    err << "skarnhold-backend: " << parsed.error << "\n" << kUsage;
+    return kBackendExitBadArguments;
+  }
+  if (parsed.arguments->help) {
+    out << kUsage;
+    return kBackendExitOk;
+  }
+
+  std::mutex printing;
+  TestBackendOptions options;
+  options.ports = parsed.arguments->ports;
+  options.target = parsed.arguments->target;
+  options.onRequest = [&out, &printing](const LoggedRequest& request) {
+    const std::string line = RequestLine(request);
+    std::lock_guard lock(printing);
+    out << line << std::endl;
+  };
+  try {
+    TestBackend backend(options);
+    {
+      std::lock_guard lock(printing);
+      for (BackendService service : kBackendServices) {
+        out << BackendServiceName(service) << " " << backend.BaseAddress(service) << "\n";
+      }
+      out << "target " << BackendTargetName(parsed.arguments->target) << std::endl;
+    }
+    if (serve) serve(backend);
+  } catch (const std::runtime_error& e) {
+    err << "skarnhold-backend: " << e.what() << "\n";
+    return kBackendExitCannotListen;
+  }
+  return kBackendExitOk;
+}
+
+}  // namespace local_backend

@@ -1,0 +1,266 @@
+#include "testing/backend/test_backend.h"
+
+#include <httplib.h>
+#include <sys/socket.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cctype>
+#include <chrono>
+#include <stdexcept>
+#include <thread>
+#include <utility>
+
+#include "engine/core/wall_clock.h"
+#include "testing/backend/envelopes.h"
+
+namespace local_backend {
+
+namespace {
+
+constexpr const char* kHost = "127.0.0.1";
+// Workers per listener: more than a client keeps connections open to it.
+constexpr std::size_t kWorkers = 24;
+constexpr time_t kKeepAliveSeconds = 2;
+
+std::string Lower(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return text;
+}
+
+std::int64_t SystemNowMs() {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+      .count();
+}
+
+std::string IsoTime(std::int64_t epochMs) {
+  const engine::CivilTime t = engine::ToCivil(epochMs);
+  char text[32];
+  std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d.%03dZ", t.year, t.month, t.day, t.hour, t.minute,
+                t.second, t.millisecond);
+  return text;
+}
+
+bool IsMalformedJson(const LoggedRequest& request) {
+  if (request.method != "POST" && request.method != "PUT") return false;
+  if (request.body.empty()) return false;
+  const std::string type = Lower(request.Header("content-type").value_or(""));
+  if (type.find("json") == std::string::npos) return false;
+  return !nlohmann::json::accept(request.body);
+}
+
+}  // namespace
+
+struct TestBackend::Listener {
+  BackendService service = BackendService::Validator;
+  int port = 0;
+  std::unique_ptr<httplib::Server> server;
+  std::thread thread;
+
+  void Stop() {
+    if (server) server->stop();
+    if (thread.joinable()) thread.join();
+    server.reset();
+  }
+};
+
+TestBackend::TestBackend(TestBackendOptions options) : options_(std::move(options)), target_(options_.target) {
+  if (!options_.nowMs) options_.nowMs = &SystemNowMs;
+  try {
+    for (BackendService service : kBackendServices) {
+      auto& listener = listeners_[IndexOf(service)];
+      listener = std::make_unique<Listener>();
+      listener->service = service;
+      Open(*listener, options_.ports[IndexOf(service)]);
+    }
+  } catch (...) {
+    for (auto& listener : listeners_) {
+      if (listener) listener->Stop();
+    }
+    throw;
+  }
+}
+
+TestBackend::~TestBackend() {
+  {
+    std::lock_guard lock(mutex_);
+    stopping_ = true;
+  }
+  stopped_.notify_all();
+  for (auto& listener : listeners_) listener->Stop();
+}
+
+void TestBackend::Open(Listener& listener, int port) {
+  auto server = std::make_unique<httplib::Server>();
+  server->new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
+  server->set_tcp_nodelay(true);
+  server->set_keep_alive_timeout(kKeepAliveSeconds);
+  // Address reuse (a port freed a moment ago opens again) but not port
+  // sharing: a second backend on a port in use is refused, not handed half
+  // of the connections.
+  server->set_socket_options([](int socket) {
+    int yes = 1;
+    setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+  });
+  const BackendService service = listener.service;
+  auto handler = [this, service](const httplib::Request& request, httplib::Response& response) {
+    Answer(service, request, response);
+  };
+  server->Get(".*", handler);
+  server->Post(".*", handler);
+  server->Put(".*", handler);
+  server->Delete(".*", handler);
+
+  const int bound = port == 0 ? server->bind_to_any_port(kHost) : (server->bind_to_port(kHost, port) ? port : -1);
+  if (bound <= 0) {
+    throw std::runtime_error("cannot listen on " + std::string(kHost) + ":" + std::to_string(port) + " for the " +
+                             std::string(BackendServiceName(service)));
+  }
+  listener.port = bound;
+  auto finished = std::make_shared<std::atomic<bool>>(false);
+  httplib::Server* raw = server.get();
+  listener.server = std::move(server);
+  listener.thread = std::thread([raw, finished] {
+    raw->listen_after_bind();
+    finished->store(true);
+  });
+  // Stop() only ends a loop that runs: wait for it (or for its end).
+  while (!raw->is_running() && !finished->load()) std::this_thread::yield();
+}
+
+std::string TestBackend::BaseAddress(BackendService service) const {
+  return "http://" + std::string(kHost) + ":" + std::to_string(Port(service)) + "/api";
+}
+
+int TestBackend::Port(BackendService service) const { return listeners_[IndexOf(service)]->port; }
+
+void TestBackend::Once(std::string method, std::string path, ScriptedReply reply) {
+  script_.Once(std::move(method), std::move(path), std::move(reply));
+}
+
+void TestBackend::Always(std::string method, std::string path, ScriptedReply reply) {
+  script_.Always(std::move(method), std::move(path), std::move(reply));
+}
+
+void TestBackend::Forget(const std::string& method, const std::string& path) { script_.Forget(method, path); }
+
+std::vector<LoggedRequest> TestBackend::Requests() const {
+  std::lock_guard lock(mutex_);
+  return log_;
+}
+
+std::vector<LoggedRequest> TestBackend::RequestsTo(const std::string& route) const {
+  std::vector<LoggedRequest> found;
+  for (LoggedRequest& request : Requests()) {
+    if (request.Route() == route) found.push_back(std::move(request));
+  }
+  return found;
+}
+
+void TestBackend::ClearRequests() {
+  std::lock_guard lock(mutex_);
+  log_.clear();
+}
+
+void TestBackend::Close(BackendService service) { listeners_[IndexOf(service)]->Stop(); }
+
+bool TestBackend::Reopen(BackendService service) {
+  Listener& listener = *listeners_[IndexOf(service)];
+  if (listener.server) return true;
+  try {
+    Open(listener, listener.port);
+  } catch (const std::runtime_error&) {
+    return false;
+  }
+  return true;
+}
+
+BackendTarget TestBackend::Target() const {
+  std::lock_guard lock(mutex_);
+  return target_;
+}
+
+void TestBackend::SetTarget(BackendTarget target) {
+  std::lock_guard lock(mutex_);
+  target_ = target;
+}
+
+bool TestBackend::Write(const CloudWrite& write) {
+  if (options_.cloud == nullptr) return false;
+  auto& store = options_.cloud->documents;
+  const platform::Result<void> written =
+      write.merge ? store.Merge(write.path, write.data) : store.Set(write.path, write.data);
+  return written.Ok();
+}
+
+std::size_t TestBackend::Delayed() const {
+  std::lock_guard lock(mutex_);
+  return delayed_;
+}
+
+void TestBackend::Wait(std::int64_t milliseconds) {
+  if (milliseconds <= 0) return;
+  std::unique_lock lock(mutex_);
+  ++delayed_;
+  stopped_.wait_for(lock, std::chrono::milliseconds(milliseconds), [this] { return stopping_; });
+  --delayed_;
+}
+
+ScriptedReply TestBackend::Decide(const LoggedRequest& request) {
+  if (IsMalformedJson(request)) {
+    ScriptedReply reply = ScriptedReply::Code(BackendResponseCode::BAD_REQUEST, "malformed JSON body");
+    reply.status = 400;
+    return reply;
+  }
+  const std::string route = request.Route();
+  const std::size_t question = request.target.find('?');
+  const std::string query = question == std::string::npos ? std::string() : request.target.substr(question + 1);
+  if (auto scripted = script_.Next(request.method, route, query)) return std::move(*scripted);
+  if (request.method == "GET" && route == "public/environment") {
+    return ScriptedReply::Success(std::string(BackendTargetName(Target())));
+  }
+  if (request.method == "GET" && route == "public/time") {
+    const std::int64_t now = options_.nowMs();
+    return ScriptedReply::Success(
+        {{"strTime", IsoTime(now)}, {"epochTime", now / 1000}, {"millisecondsEpochTime", now}});
+  }
+  ScriptedReply reply = ScriptedReply::Code(BackendResponseCode::ENDPOINT_NOT_FOUND);
+  reply.status = 404;
+  return reply;
+}
+
+void TestBackend::Answer(BackendService service, const httplib::Request& request, httplib::Response& response) {
+  LoggedRequest logged;
+  ScriptedReply reply;
+  try {
+    logged.method = request.method;
+    logged.target = request.target;
+    for (const auto& [name, value] : request.headers) logged.headers.emplace(Lower(name), value);
+    logged.body = request.body;
+    logged.listener = service;
+    reply = Decide(logged);
+    Wait(reply.delayMs);
+    for (const CloudWrite& write : reply.cloudWrites) Write(write);
+  } catch (const std::exception& e) {
+    reply = ScriptedReply::Code(BackendResponseCode::INTERNAL_ERROR, e.what());
+    reply.status = 500;
+  }
+  response.status = reply.status;
+  if (!reply.body.empty()) response.set_content(reply.body, reply.contentType.c_str());
+  logged.status = reply.status;
+  logged.code = reply.code;
+  {
+    std::lock_guard lock(mutex_);
+    log_.push_back(logged);
+  }
+  if (options_.onRequest) {
+    try {
+      options_.onRequest(logged);
+    } catch (...) {
+      // A printer's fault never takes the answer down.
+    }
+  }
+}
+
+}  // namespace local_backend

@@ -1,0 +1,105 @@
+// `TestBackend`: the local test backend. It plays the game backend (the
+// validator), the matchmaker and the identity platform over plain HTTP on
+// 127.0.0.1, one listener per service, each on its own port (a free one by
+// default, so tests run side by side). Every listener answers the paths of
+// all three services and the request log says which one took a request.
+// It answers "public/environment" (its target) and "public/time" itself,
+// anything else from its script (404 with ENDPOINT_NOT_FOUND when none),
+// refuses a malformed JSON body with 400 and BAD_REQUEST, and writes the
+// cloud documents a reply carries into the FakeCloud it was given. Closing
+// a listener makes its port refuse connections. Destroying it closes every
+// listener and joins its threads; requests still waiting out a delay are
+// let go at once. Test infrastructure: no game rule lives here.
+#pragma once
+
+#include <array>
+#include <condition_variable>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "core/slots/backend_target.h"
+#include "platform/cloud/fake_cloud.h"
+#include "testing/backend/backend_service.h"
+#include "testing/backend/logged_request.h"
+#include "testing/backend/reply_script.h"
+
+namespace httplib {
+struct Request;
+struct Response;
+}  // namespace httplib
+
+namespace local_backend {
+
+struct TestBackendOptions {
+  // Validator, matchmaker, identity; 0 lets the system pick a free port.
+  std::array<int, 3> ports{0, 0, 0};
+  BackendTarget target = BackendTarget::PROD;
+  // Where replies write cloud documents; none writes nothing.
+  platform::FakeCloud* cloud = nullptr;
+  // Epoch milliseconds for "public/time"; the system clock when empty.
+  std::function<std::int64_t()> nowMs;
+  // Called after each answer, on the listener's thread (the executable
+  // prints a line from it).
+  std::function<void(const LoggedRequest&)> onRequest;
+};
+
+class TestBackend {
+ public:
+  // Throws std::runtime_error when a listener cannot be opened.
+  explicit TestBackend(TestBackendOptions options = {});
+  ~TestBackend();
+  TestBackend(const TestBackend&) = delete;
+  TestBackend& operator=(const TestBackend&) = delete;
+
+  // "http://127.0.0.1:<port>/api".
+  std::string BaseAddress(BackendService service) const;
+  int Port(BackendService service) const;
+
+  void Once(std::string method, std::string path, ScriptedReply reply);
+  void Always(std::string method, std::string path, ScriptedReply reply);
+  void Forget(const std::string& method, const std::string& path);
+
+  std::vector<LoggedRequest> Requests() const;
+  // The requests of one route ("quests/claim"), in order.
+  std::vector<LoggedRequest> RequestsTo(const std::string& route) const;
+  void ClearRequests();
+  // Requests waiting out a scripted delay now.
+  std::size_t Delayed() const;
+
+  // The listener stops taking connections: its port refuses them. Reopen
+  // listens on the same port again (false when the port was taken).
+  void Close(BackendService service);
+  bool Reopen(BackendService service);
+
+  BackendTarget Target() const;
+  void SetTarget(BackendTarget target);
+
+  // Writes a cloud document as the backend would; false without a cloud or
+  // for a path or data the store refuses.
+  bool Write(const CloudWrite& write);
+
+ private:
+  struct Listener;
+
+  void Open(Listener& listener, int port);
+  void Answer(BackendService service, const httplib::Request& request, httplib::Response& response);
+  ScriptedReply Decide(const LoggedRequest& request);
+  void Wait(std::int64_t milliseconds);
+
+  TestBackendOptions options_;
+  ReplyScript script_;
+  mutable std::mutex mutex_;
+  std::vector<LoggedRequest> log_;
+  BackendTarget target_;
+  bool stopping_ = false;
+  std::size_t delayed_ = 0;
+  std::condition_variable stopped_;
+  std::array<std::unique_ptr<Listener>, 3> listeners_;
+};
+
+}  // namespace local_backend

@@ -1,0 +1,250 @@
+#include "testing/backend/test_backend.h"
+
+#include <httplib.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "testing/backend/envelopes.h"
+
+namespace local_backend {
+namespace {
+
+// A blocking client on one listener, with short time-outs.
+httplib::Client ClientOf(const TestBackend& backend, BackendService service) {
+  httplib::Client client("127.0.0.1", backend.Port(service));
+  client.set_connection_timeout(2);
+  client.set_read_timeout(5);
+  return client;
+}
+
+nlohmann::json BodyOf(const httplib::Result& result) {
+  return result ? nlohmann::json::parse(result->body, nullptr, false) : nlohmann::json();
+}
+
+TEST(TestBackend, EveryListenerAnswersThePublicPathsAndIsNamedInTheLog) {
+  TestBackendOptions options;
+  options.target = BackendTarget::STAGE;
+  options.nowMs = [] { return std::int64_t{1767225600123}; };
+  TestBackend backend(options);
+  for (BackendService service : kBackendServices) {
+    SCOPED_TRACE(std::string(BackendServiceName(service)));
+    auto client = ClientOf(backend, service);
+    const auto environment = client.Get("/api/public/environment");
+    ASSERT_TRUE(environment);
+    EXPECT_EQ(environment->status, 200);
+    EXPECT_EQ(BodyOf(environment), Envelope(BackendResponseCode::SUCCESS, "STAGE"));
+    const auto time = client.Get("/api/public/time");
+    ASSERT_TRUE(time);
+    EXPECT_EQ(BodyOf(time)["payload"]["millisecondsEpochTime"], 1767225600123);
+    EXPECT_EQ(BodyOf(time)["payload"]["epochTime"], 1767225600);
+    EXPECT_EQ(BodyOf(time)["payload"]["strTime"], "2026-01-01T00:00:00.123Z");
+    const auto logged = backend.Requests().back();
+    EXPECT_EQ(logged.listener, service);
+    EXPECT_EQ(logged.code, BackendResponseCode::SUCCESS);
+  }
+  EXPECT_NE(backend.Port(BackendService::Validator), backend.Port(BackendService::Identity));
+  EXPECT_EQ(backend.BaseAddress(BackendService::Matchmaker),
+            "http://127.0.0.1:" + std::to_string(backend.Port(BackendService::Matchmaker)) + "/api");
+}
+
+TEST(TestBackend, ScriptedRepliesGiveTheirStatusBodyAndCode) {
+  struct Case {
+    const char* name;
+    ScriptedReply reply;
+    int status;
+    nlohmann::json body;  // discarded: not JSON; null: empty
+    std::optional<BackendResponseCode> code;
+  };
+  const nlohmann::json notJson = nlohmann::json(nlohmann::json::value_t::discarded);
+  const Case cases[] = {
+      {"not found", ScriptedReply::HttpStatus(404), 404, nullptr, std::nullopt},
+      {"server error", ScriptedReply::HttpStatus(500), 500, nullptr, std::nullopt},
+      {"not json", ScriptedReply::NotJson(), 200, notJson, std::nullopt},
+      {"empty", ScriptedReply::Empty(), 200, nullptr, std::nullopt},
+      {"not enough currency", ScriptedReply::Code(BackendResponseCode::NOT_ENOUGH_CURRENCY), 200,
+       Envelope(BackendResponseCode::NOT_ENOUGH_CURRENCY), BackendResponseCode::NOT_ENOUGH_CURRENCY},
+      {"invalid actions", ScriptedReply::Code(BackendResponseCode::INVALID_MATCH_ACTIONS), 200,
+       Envelope(BackendResponseCode::INVALID_MATCH_ACTIONS), BackendResponseCode::INVALID_MATCH_ACTIONS},
+      {"penalized", ScriptedReply::Penalized(1767229200000), 200,
+       Envelope(BackendResponseCode::PENALIZED, nullptr, {{"penaltyTime", 1767229200000}}),
+       BackendResponseCode::PENALIZED},
+      {"selection error", ScriptedReply::SelectionError(R"({"heroes":["hero_0001"],"m_Reason":2})"), 200,
+       Envelope(BackendResponseCode::SELECTION_ERROR, nullptr, {{"heroes", {"hero_0001"}}, {"m_Reason", 2}}),
+       BackendResponseCode::SELECTION_ERROR},
+      {"tournament closing", ScriptedReply::Code(BackendResponseCode::TOURNAMENT_CLOSING), 200,
+       Envelope(BackendResponseCode::TOURNAMENT_CLOSING), BackendResponseCode::TOURNAMENT_CLOSING},
+      {"banned", ScriptedReply::Banned(1767229200), 200,
+       Envelope(BackendResponseCode::USER_BANNED, nullptr, {{"m_Ban", 1767229200}}), BackendResponseCode::USER_BANNED},
+      {"identity refusal", ScriptedReply::Identity(401, nullptr, 401), 401, IdentityEnvelope(401), std::nullopt},
+  };
+  TestBackend backend;
+  auto client = ClientOf(backend, BackendService::Validator);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    backend.Once("GET", "users/self", c.reply);
+    const auto result = client.Get("/api/users/self");
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->status, c.status);
+    if (c.body.is_null()) {
+      EXPECT_TRUE(result->body.empty());
+    } else if (c.body.is_discarded()) {
+      EXPECT_FALSE(result->body.empty());
+      EXPECT_FALSE(nlohmann::json::accept(result->body));
+    } else {
+      EXPECT_EQ(BodyOf(result), c.body);
+    }
+    EXPECT_EQ(backend.Requests().back().code, c.code);
+    EXPECT_EQ(backend.Requests().back().status, c.status);
+  }
+}
+
+TEST(TestBackend, TheLogKeepsWhatCameInAndOnceRepliesGiveWayToTheStandingOne) {
+  TestBackend backend;
+  backend.Always("POST", "quests/claim", ScriptedReply::Success(nlohmann::json::array()));
+  backend.Once("POST", "quests/claim?questIds=", ScriptedReply::Code(BackendResponseCode::INTERNAL_ERROR));
+  auto client = ClientOf(backend, BackendService::Matchmaker);
+  const httplib::Headers headers{{"FBT", "token-1"}, {"Build", "GOOGLE_1.0"}};
+  const auto first = client.Post("/api/quests/claim?questIds=", headers, "{\"a\":[1]}", "application/json");
+  const auto second = client.Post("/api/quests/claim?questIds=", headers, "{}", "application/json");
+  const auto other = client.Put("/api/quests/claim", "", "application/json");
+  ASSERT_TRUE(first && second && other);
+  EXPECT_EQ(BodyOf(first)["code"], 1);
+  EXPECT_EQ(BodyOf(second)["code"], 0);
+  EXPECT_EQ(other->status, 404) << "scripts are per method";
+  EXPECT_EQ(BodyOf(other)["code"], static_cast<int>(BackendResponseCode::ENDPOINT_NOT_FOUND));
+
+  const auto logged = backend.RequestsTo("quests/claim");
+  ASSERT_EQ(logged.size(), 3u);
+  EXPECT_EQ(logged[0].method, "POST");
+  EXPECT_EQ(logged[0].target, "/api/quests/claim?questIds=");
+  EXPECT_EQ(logged[0].Header("fbt"), "token-1");
+  EXPECT_EQ(logged[0].Header("BUILD"), "GOOGLE_1.0");
+  EXPECT_EQ(logged[0].Header("Content-Type"), "application/json");
+  EXPECT_EQ(logged[0].body, "{\"a\":[1]}");
+  EXPECT_EQ(logged[0].listener, BackendService::Matchmaker);
+  EXPECT_EQ(logged[2].method, "PUT");
+  EXPECT_EQ(logged[2].Header("FBT"), std::nullopt);
+  backend.ClearRequests();
+  EXPECT_TRUE(backend.Requests().empty());
+}
+
+TEST(TestBackend, AMalformedJsonBodyIsABadRequestWhileOtherBodiesPass) {
+  struct Case {
+    const char* body;
+    const char* contentType;
+    int status;
+  };
+  const Case cases[] = {
+      {"{\"name\": ", "application/json", 400},
+      {"null", "application/json", 200},
+      {"", "application/json", 200},
+      {"give 100 soft", "text/plain", 200},
+  };
+  TestBackend backend;
+  backend.Always("PUT", "guild/role", ScriptedReply::Success());
+  auto client = ClientOf(backend, BackendService::Validator);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.body);
+    const auto result = client.Put("/api/guild/role", c.body, c.contentType);
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->status, c.status);
+    const auto expected = c.status == 400 ? BackendResponseCode::BAD_REQUEST : BackendResponseCode::SUCCESS;
+    EXPECT_EQ(BodyOf(result)["code"], static_cast<int>(expected));
+    EXPECT_EQ(backend.Requests().back().code, expected);
+  }
+}
+
+TEST(TestBackend, AClosedListenerRefusesUntilReopened) {
+  TestBackend backend;
+  backend.Close(BackendService::Identity);
+  auto identity = ClientOf(backend, BackendService::Identity);
+  const auto refused = identity.Get("/api/public/time");
+  ASSERT_FALSE(refused);
+  EXPECT_EQ(refused.error(), httplib::Error::Connection);
+  auto validator = ClientOf(backend, BackendService::Validator);
+  EXPECT_TRUE(validator.Get("/api/public/time")) << "the other listeners stay open";
+  ASSERT_TRUE(backend.Reopen(BackendService::Identity));
+  auto reopened = ClientOf(backend, BackendService::Identity);
+  EXPECT_TRUE(reopened.Get("/api/public/time"));
+}
+
+TEST(TestBackend, ADelayedReplyWaitsAndAStoppingBackendLetsItGo) {
+  using Clock = std::chrono::steady_clock;
+  auto backend = std::make_unique<TestBackend>();
+  backend->Once("GET", "slow", ScriptedReply::Success("late").After(100));
+  backend->Always("GET", "slower", ScriptedReply::Success("never").After(60000));
+  auto client = ClientOf(*backend, BackendService::Validator);
+  const auto start = Clock::now();
+  const auto slow = client.Get("/api/slow");
+  ASSERT_TRUE(slow);
+  EXPECT_GE(Clock::now() - start, std::chrono::milliseconds(100));
+  EXPECT_EQ(BodyOf(slow)["payload"], "late");
+
+  std::thread waiting([port = backend->Port(BackendService::Validator)] {
+    httplib::Client other("127.0.0.1", port);
+    other.set_read_timeout(30);
+    (void)other.Get("/api/slower");
+  });
+  while (backend->Delayed() == 0 && Clock::now() - start < std::chrono::seconds(5)) std::this_thread::yield();
+  ASSERT_EQ(backend->Delayed(), 1u);
+  const auto stopping = Clock::now();
+  backend.reset();
+  EXPECT_LT(Clock::now() - stopping, std::chrono::seconds(5));
+  waiting.join();
+}
+
+TEST(TestBackend, RepliesWriteTheirCloudDocuments) {
+  platform::FakeCloud cloud;
+  TestBackendOptions options;
+  options.cloud = &cloud;
+  TestBackend backend(options);
+  backend.Once("POST", "matches/queue/PVP",
+               ScriptedReply::Success()
+                   .Writing({"prod_notifications/u1", {{"m_QueueId", 7}, {"m_Ban", -1}}, false})
+                   .Writing({"prod_notifications/u1", {{"m_QueueId", 8}}, true}));
+  auto client = ClientOf(backend, BackendService::Validator);
+  ASSERT_TRUE(client.Post("/api/matches/queue/PVP", "", "application/json"));
+  const auto document = cloud.documents.Get("prod_notifications/u1");
+  ASSERT_TRUE(document.Exists());
+  EXPECT_EQ(document.Data(), (nlohmann::json{{"m_QueueId", 8}, {"m_Ban", -1}}));
+  EXPECT_FALSE(backend.Write({"not a document path", nlohmann::json::object(), false}));
+
+  TestBackend withoutCloud;
+  EXPECT_FALSE(withoutCloud.Write({"prod_notifications/u1", nlohmann::json::object(), false}));
+}
+
+TEST(TestBackend, OddRequestsAreAnsweredNeverFatal) {
+  TestBackend backend;
+  auto client = ClientOf(backend, BackendService::Validator);
+  struct Case {
+    const char* method;
+    const char* target;
+    int status;
+  };
+  const Case cases[] = {
+      {"GET", "/elsewhere", 404},
+      {"GET", "/api", 404},
+      {"GET", "/api/%ZZ%?%%=&&", 404},
+      {"DELETE", "/api/public/time", 404},
+      {"POST", "/api/public/environment", 404},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.target);
+    httplib::Request request;
+    request.method = c.method;
+    request.path = c.target;
+    const auto result = client.send(request);
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->status, c.status);
+  }
+  EXPECT_TRUE(client.Get("/api/public/time")) << "still serving";
+}
+
+}  // namespace
+}  // namespace local_backend
