@@ -1,0 +1,92 @@
+// The one list of enumeration tables that backend documents may name.
+#include <array>
+#include <mutex>
+
+#include "model/documents/news_instance_data.h"
+#include "model/json/enum_names.h"
+#include "model/json/sim_enum_names.h"
+#include "model/server/server_config_data.h"
+#include "model/shop/shop_item_instance_data.h"
+
+namespace Model::Json {
+namespace {
+
+using Raid::Json::EnumMemberName;
+
+void RegisterDocumentEnums() {
+  static constexpr std::array<EnumMemberName, 4> kNewsPlatform{{{"PC", 0}, {"ANDROID", 1}, {"IOS", 2}, {"PS5", 3}}};
+  RegisterEnum<NewsPlatform>(kNewsPlatform);
+  static constexpr std::array<EnumMemberName, 3> kNewsType{{{"STANDARD", 0}, {"SOLVED", 1}, {"ERROR", 2}}};
+  RegisterEnum<NewsType>(kNewsType);
+}
+
+void RegisterServerEnums() {
+  using Key = ServerConfigData::UrlKey;
+  static constexpr std::array<EnumMemberName, 36> kUrlKey{{
+      {"DEFAULT", 0},
+      {"DOWNLOAD", 1},
+      {"SUPPORT", 2},
+      {"PATCH_NOTES", 3},
+      {"TOU", 4},
+      {"POU", 5},
+      {"LEGAL", 29},
+      {"DISCORD", 6},
+      {"TWITTER", 7},
+      {"INSTAGRAM", 8},
+      {"TELEGRAM", 9},
+      {"YOUTUBE", 10},
+      {"TWITCH", 11},
+      {"TIKTOK", 12},
+      {"GALAXY_STORE", 13},
+      {"GOOGLE_PLAY", 14},
+      {"ITUNES", 15},
+      {"TOLK_TOU", 16},
+      {"TOLK_PP", 17},
+      {"MARKETPLACE", 18},
+      {"TOLKID", 19},
+      {"TOLKID_LOGIN", 20},
+      {"TOLKID_REGISTER", 21},
+      {"TOLKID_LINK", 22},
+      {"STEAM", 23},
+      {"ELIXIR", 24},
+      {"QX", 25},
+      {"ORACLE", 26},
+      {"TOLK_SHOP", 27},
+      {"TOLK_SHOP_PRODUCT", 28},
+      {"TOLK_COLLECTIBLE_PAGE", 30},
+      {"TOLK_MINT", 31},
+      {"TOLK_COLLECTIBLE_STOCK", 32},
+      {"DOWNLOAD_APK", 33},
+      {"TOLK_SPELL_PAGE", 34},
+      {"COUNT", 35},
+  }};
+  RegisterEnum<Key>(kUrlKey);
+}
+
+void RegisterShopEnums() {
+  using Item = ShopItemInstanceData;
+  static constexpr std::array<EnumMemberName, 5> kType{
+      {{"UNDEFINED", 0}, {"OFFERS", 1}, {"SKINS", 2}, {"CHESTS", 3}, {"CURRENCY", 4}}};
+  RegisterEnum<Item::ShopItemType>(kType);
+  static constexpr std::array<EnumMemberName, 4> kSize{{{"UNDEFINED", 0}, {"SMALL", 1}, {"MEDIUM", 2}, {"BIG", 3}}};
+  RegisterEnum<Item::ShopItemSize>(kSize);
+  static constexpr std::array<EnumMemberName, 3> kFlag{{{"NONE", 0}, {"POPULAR", 1}, {"BEST_VALUE", 2}}};
+  RegisterEnum<Item::ShopItemFlag>(kFlag);
+  static constexpr std::array<EnumMemberName, 6> kPeriod{
+      {{"UNDEFINED", 0}, {"DAILY", 1}, {"WEEKLY", 2}, {"BIWEEKLY", 3}, {"MONTHLY", 4}, {"ANNUALY", 5}}};
+  RegisterEnum<Item::SchedulePeriod>(kPeriod);
+}
+
+}  // namespace
+
+void RegisterModelEnumNames() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    RegisterSimEnumNames();
+    RegisterDocumentEnums();
+    RegisterServerEnums();
+    RegisterShopEnums();
+  });
+}
+
+}  // namespace Model::Json
