@@ -1,6 +1,11 @@
 // The one list of enumeration tables that backend documents may name.
 #include <array>
+#include <cstdint>
 #include <mutex>
+#include <string>
+#include <vector>
+
+#include "core/errors/backend_response_code.h"
 
 #include "model/documents/news_instance_data.h"
 #include "model/json/enum_names.h"
@@ -77,6 +82,22 @@ void RegisterShopEnums() {
   RegisterEnum<Item::SchedulePeriod>(kPeriod);
 }
 
+// The reply codes' names are core's; a value without a name stays a number.
+void RegisterResponseCodes() {
+  constexpr int32_t kLast = static_cast<int32_t>(BackendResponseCode::UNDEFINED);
+  static std::vector<std::string> names;
+  std::vector<int32_t> values;
+  for (int32_t value = 0; value <= kLast; ++value) {
+    std::string name = BackendResponseCodeName(static_cast<BackendResponseCode>(value));
+    if (name == std::to_string(value)) continue;
+    names.push_back(std::move(name));
+    values.push_back(value);
+  }
+  static std::vector<EnumMemberName> table;
+  for (std::size_t i = 0; i < names.size(); ++i) table.push_back({names[i], values[i]});
+  RegisterEnum<BackendResponseCode>(table);
+}
+
 }  // namespace
 
 void RegisterModelEnumNames() {
@@ -86,6 +107,7 @@ void RegisterModelEnumNames() {
     RegisterDocumentEnums();
     RegisterServerEnums();
     RegisterShopEnums();
+    RegisterResponseCodes();
   });
 }
 

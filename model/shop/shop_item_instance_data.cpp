@@ -1,19 +1,10 @@
 #include "model/shop/shop_item_instance_data.h"
 
-#include <chrono>
-
 #include "core/log/game_log.h"
+#include "model/json/device_clock.h"
 #include "model/json/enum_names.h"
 
 namespace Model {
-namespace {
-
-int64_t DeviceUtcNowMs() {
-  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
-      .count();
-}
-
-}  // namespace
 
 ShopItemInstanceData::ShopItemInstanceData() : m_ActivationDate(DateTimeOffset::FromUnixMs(DeviceUtcNowMs())) {}
 
