@@ -7,11 +7,17 @@
 
 #include "core/errors/backend_response_code.h"
 
+#include "model/battle_pass/battle_pass_template.h"
 #include "model/documents/news_instance_data.h"
+#include "model/guild/guild_data.h"
 #include "model/json/enum_names.h"
 #include "model/json/sim_enum_names.h"
+#include "model/match/match_instance_data.h"
+#include "model/notifications/player_notification_instance_data.h"
+#include "model/rewards/reward_models.h"
 #include "model/server/server_config_data.h"
 #include "model/shop/shop_item_instance_data.h"
+#include "model/tournament/tournament_models.h"
 
 namespace Model::Json {
 namespace {
@@ -23,6 +29,33 @@ void RegisterDocumentEnums() {
   RegisterEnum<NewsPlatform>(kNewsPlatform);
   static constexpr std::array<EnumMemberName, 3> kNewsType{{{"STANDARD", 0}, {"SOLVED", 1}, {"ERROR", 2}}};
   RegisterEnum<NewsType>(kNewsType);
+  static constexpr std::array<EnumMemberName, 4> kRole{{{"TRAINEE", 0}, {"MEMBER", 1}, {"OFFICER", 2}, {"LEADER", 3}}};
+  RegisterEnum<GuildMember::GuildRole>(kRole);
+  static constexpr std::array<EnumMemberName, 3> kJoin{{{"OPEN", 0}, {"CLOSE", 1}, {"INVITE_ONLY", 2}}};
+  RegisterEnum<GuildData::JoinMethod>(kJoin);
+  static constexpr std::array<EnumMemberName, 4> kMatchState{
+      {{"UNDEFINED", 0}, {"READY", 1}, {"CLAIMED", 2}, {"EXTRA_CHEST", 3}}};
+  RegisterEnum<MatchInstanceData::PlayerMatchState>(kMatchState);
+  static constexpr std::array<EnumMemberName, 1> kEvent{{{"BATTLEPASS", 0}}};
+  RegisterEnum<EventType>(kEvent);
+  static constexpr std::array<EnumMemberName, 2> kReward{{{"UNDEFINED", 0}, {"SEASON", 1}}};
+  RegisterEnum<RewardType>(kReward);
+  static constexpr std::array<EnumMemberName, 4> kLanguage{{{"ES", 0}, {"EN", 1}, {"PT", 2}, {"FR", 3}}};
+  RegisterEnum<LanguageCode>(kLanguage);
+  static constexpr std::array<EnumMemberName, 13> kNotification{{{"UNDEFINED", 0},
+                                                                 {"PURCHASE", 1},
+                                                                 {"GUILD_JOIN", 7},
+                                                                 {"GUILD_KICK", 8},
+                                                                 {"EMOTE_ADD", 9},
+                                                                 {"EMOTE_REMOVE", 10},
+                                                                 {"SKILL_ADD", 11},
+                                                                 {"SKILL_REMOVE", 12},
+                                                                 {"HERO_ADD", 13},
+                                                                 {"HERO_REMOVE", 14},
+                                                                 {"HERO_MINT", 15},
+                                                                 {"SKILL_MINT", 16},
+                                                                 {"CANCELLED_MINT", 17}}};
+  RegisterEnum<NotificationType>(kNotification);
 }
 
 void RegisterServerEnums() {
