@@ -10,6 +10,8 @@ SelectionRequest::EquipmentData* SelectionRequest::FindEntry(const HeroId& id) {
   return &(*m_HeroEquipments)[static_cast<std::size_t>(index)];
 }
 
+void SelectionRequest::SetHeroTeam(const std::vector<std::string>& team) { m_HeroTeam = team; }
+
 void SelectionRequest::SetHeroSelection(const std::string& heroDefId, const HeroId& id) {
   if (!m_HeroSelection) m_HeroSelection.emplace();
   (*m_HeroSelection)[heroDefId] = id;

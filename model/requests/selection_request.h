@@ -42,7 +42,7 @@ class SelectionRequest {
         m_HeroSelection(std::move(selection)),
         m_HeroEquipments(std::move(equipments)) {}
 
-  void SetHeroTeam(const std::vector<std::string>& team) { m_HeroTeam = team; }
+  void SetHeroTeam(const std::vector<std::string>& team);
   void SetHeroSelection(const std::string& heroDefId, const HeroId& id);
   void SetHeroSkills(const HeroId& id, const std::vector<Raid::AssetId>& skills);
   void SetHeroPerks(const HeroId& id, const std::vector<std::string>& perks);

@@ -8,14 +8,13 @@
 
 namespace Model {
 
-void TournamentPlayer::TournamentSelection::SetHeroEquipment(const std::string& heroDefId,
-                                                             const std::vector<Raid::AssetId>& skills) {
+void TournamentSelection::SetHeroEquipment(const std::string& heroDefId, const std::vector<Raid::AssetId>& skills) {
   if (!m_HeroEquipments) m_HeroEquipments.emplace();
   (*m_HeroEquipments)[heroDefId] = skills;
 }
 
-bool TournamentPlayer::TournamentSelection::DiffersFrom(const std::optional<std::vector<std::string>>& team,
-                                                        const Equipment* equipment) const {
+bool TournamentSelection::DiffersFrom(const std::optional<std::vector<std::string>>& team,
+                                      const Equipment* equipment) const {
   if (team && m_HeroTeam) {
     for (std::size_t i = 0; i < m_HeroTeam->size(); ++i) {
       if (i >= team->size() || (*team)[i] != (*m_HeroTeam)[i]) return true;
@@ -36,7 +35,7 @@ bool TournamentPlayer::TournamentSelection::DiffersFrom(const std::optional<std:
   return false;
 }
 
-TournamentPlayer::Equipment& TournamentPlayer::TournamentSelection::CopyEquipmentInto(Equipment& target) const {
+TournamentEquipment& TournamentSelection::CopyEquipmentInto(Equipment& target) const {
   if (!m_HeroEquipments) return target;
   for (const auto& [hero, skills] : *m_HeroEquipments) target[hero] = skills;
   return target;
@@ -93,7 +92,7 @@ void PlayerFields(V& visit, R& r) {
 
 }  // namespace
 
-RAID_JSON_RECORD(TournamentPlayer::TournamentSelection, SelectionFields)
+RAID_JSON_RECORD(TournamentSelection, SelectionFields)
 RAID_JSON_RECORD(TournamentPlayer, PlayerFields)
 
 }  // namespace Model

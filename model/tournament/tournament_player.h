@@ -16,22 +16,29 @@
 
 namespace Model {
 
+using TournamentEquipment = Raid::OrderedDictionary<std::string, std::optional<std::vector<Raid::AssetId>>>;
+
+// The pending edits of a tournament entry: the team and the skills per hero
+// definition id.
+class TournamentSelection {
+ public:
+  using Equipment = TournamentEquipment;
+
+  void SetHeroTeam(const std::vector<std::string>& team) { m_HeroTeam = team; }
+  void SetHeroEquipment(const std::string& heroDefId, const std::vector<Raid::AssetId>& skills);
+  // Whether the edits change the saved team or skills; heroes only saved,
+  // and a saved team longer than the edited one, are no change.
+  bool DiffersFrom(const std::optional<std::vector<std::string>>& team, const Equipment* equipment) const;
+  Equipment& CopyEquipmentInto(Equipment& target) const;
+
+  std::optional<std::vector<std::string>> m_HeroTeam;
+  std::optional<Equipment> m_HeroEquipments = Equipment();
+};
+
 class TournamentPlayer : public InstanceData {
  public:
-  using Equipment = Raid::OrderedDictionary<std::string, std::optional<std::vector<Raid::AssetId>>>;
-
-  class TournamentSelection {
-   public:
-    void SetHeroTeam(const std::vector<std::string>& team) { m_HeroTeam = team; }
-    void SetHeroEquipment(const std::string& heroDefId, const std::vector<Raid::AssetId>& skills);
-    // Whether the edits change the saved team or skills; heroes only saved,
-    // and a saved team longer than the edited one, are no change.
-    bool DiffersFrom(const std::optional<std::vector<std::string>>& team, const Equipment* equipment) const;
-    Equipment& CopyEquipmentInto(Equipment& target) const;
-
-    std::optional<std::vector<std::string>> m_HeroTeam;
-    std::optional<Equipment> m_HeroEquipments = Equipment();
-  };
+  using Equipment = TournamentEquipment;
+  using TournamentSelection = Model::TournamentSelection;
 
   // The edited team, else the saved one; without either an error line and
   // the saved (absent or empty) team.
@@ -51,7 +58,7 @@ class TournamentPlayer : public InstanceData {
   std::optional<TournamentSelection> m_SelectionRequest;
 };
 
-RAID_JSON_DECLARE(TournamentPlayer::TournamentSelection)
+RAID_JSON_DECLARE(TournamentSelection)
 RAID_JSON_DECLARE(TournamentPlayer)
 
 }  // namespace Model
