@@ -7,6 +7,7 @@
 #include "model/documents/ranking_documents.h"
 #include "model/json/backend_json.h"
 #include "model/json/date_time_offset.h"
+#include "model/profile/profile_models.h"
 #include "model/testing/model_families.h"
 
 namespace Model {
@@ -95,6 +96,22 @@ TEST(ModelJsonTest, AnUntypedErrorReadsAsTheTypedDetail) {
   EXPECT_EQ(*detail.value, *typed.value->error);
   ASSERT_TRUE(detail.value->notOwnedCollectibles);
   EXPECT_NE(detail.value->notOwnedCollectibles->Find(Raid::CollectibleKind::SKILLS), nullptr);
+}
+
+TEST(ModelJsonTest, TheCodeNamesTheDetailAnUntypedErrorReadsAs) {
+  const auto banned = Json::Read<VornResponse<>>(R"({"code": 4, "error": {"m_Ban": 1700000000}})");
+  ASSERT_TRUE(banned.value);
+  const auto ban = banned.value->error.ReadAs<GetPlayerDataResponse>();
+  ASSERT_TRUE(ban.value);
+  EXPECT_EQ(ban.value->m_Ban, 1700000000);
+  const auto penalized = Json::Read<VornResponse<QueueResponse>>(R"({"code": 77, "error": {"penaltyTime": 5}})");
+  ASSERT_TRUE(penalized.value);
+  const auto penalty = penalized.value->error.ReadAs<QueueErrorResponse>();
+  ASSERT_TRUE(penalty.value);
+  EXPECT_EQ(penalty.value->penaltyTime, 5);
+  const auto wrong = penalized.value->error.ReadAs<GetPlayerDataResponse>();
+  EXPECT_TRUE(wrong.value) << "unknown members are ignored";
+  EXPECT_TRUE(VornResponse<>().error.IsNull());
 }
 
 TEST(ModelJsonTest, DateTimesWriteFractionsOnlyWhenPresentThenTheOffset) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "model/replies/vorn_response.h"
 #include "sim/json/json_fields.h"
 
 namespace Model {
@@ -25,12 +26,7 @@ class PaginatedResponse {
     visit("page", r.page);
     visit("total", r.total);
   }
-  friend void FromJson(const Raid::Json::Value& json, PaginatedResponse& out) {
-    Raid::Json::ReadObject(json, out, [](auto& visit, auto& r) { Fields(visit, r); });
-  }
-  friend void ToJson(Raid::Json::Writer& writer, const PaginatedResponse& in) {
-    Raid::Json::WriteObject(writer, in, [](auto& visit, auto& r) { Fields(visit, r); });
-  }
+  MODEL_ENVELOPE_JSON(PaginatedResponse)
 };
 
 }  // namespace Model

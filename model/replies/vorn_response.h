@@ -13,6 +13,15 @@
 #include "model/json/untyped_json.h"
 #include "sim/json/json_fields.h"
 
+// The JSON of an envelope form from its static Fields visitor.
+#define MODEL_ENVELOPE_JSON(Self)                                                        \
+  friend void FromJson(const Raid::Json::Value& json, Self& out) {                       \
+    Raid::Json::ReadObject(json, out, [](auto& visit, auto& r) { Fields(visit, r); });   \
+  }                                                                                      \
+  friend void ToJson(Raid::Json::Writer& writer, const Self& in) {                       \
+    Raid::Json::WriteObject(writer, in, [](auto& visit, auto& r) { Fields(visit, r); }); \
+  }
+
 namespace Model {
 
 template <class... Ts>
@@ -34,12 +43,7 @@ class VornResponse<> {
     visit("strCode", r.strCode);
     visit("error", r.error);
   }
-  friend void FromJson(const Raid::Json::Value& json, VornResponse& out) {
-    Raid::Json::ReadObject(json, out, [](auto& visit, auto& r) { Fields(visit, r); });
-  }
-  friend void ToJson(Raid::Json::Writer& writer, const VornResponse& in) {
-    Raid::Json::WriteObject(writer, in, [](auto& visit, auto& r) { Fields(visit, r); });
-  }
+  MODEL_ENVELOPE_JSON(VornResponse)
 };
 
 template <class T>
@@ -60,12 +64,7 @@ class VornResponse<T> {
     visit("payload", r.payload);
     visit("error", r.error);
   }
-  friend void FromJson(const Raid::Json::Value& json, VornResponse& out) {
-    Raid::Json::ReadObject(json, out, [](auto& visit, auto& r) { Fields(visit, r); });
-  }
-  friend void ToJson(Raid::Json::Writer& writer, const VornResponse& in) {
-    Raid::Json::WriteObject(writer, in, [](auto& visit, auto& r) { Fields(visit, r); });
-  }
+  MODEL_ENVELOPE_JSON(VornResponse)
 };
 
 template <class T, class E>
@@ -85,12 +84,7 @@ class VornResponse<T, E> {
     visit("payload", r.payload);
     visit("error", r.error);
   }
-  friend void FromJson(const Raid::Json::Value& json, VornResponse& out) {
-    Raid::Json::ReadObject(json, out, [](auto& visit, auto& r) { Fields(visit, r); });
-  }
-  friend void ToJson(Raid::Json::Writer& writer, const VornResponse& in) {
-    Raid::Json::WriteObject(writer, in, [](auto& visit, auto& r) { Fields(visit, r); });
-  }
+  MODEL_ENVELOPE_JSON(VornResponse)
 };
 
 }  // namespace Model
