@@ -48,6 +48,7 @@ declare -A tree_seeds=(
   [autoplay_match]="assets/matches"
   [input_actions]="engine/testdata/controls.json"
   [localization]="engine/testdata/localization"
+  [model_json]="model/testdata"
 )
 rm -rf "$build/seeds"
 for name in "${!tree_seeds[@]}"; do

@@ -3,7 +3,9 @@
 // their defaults, unknown members are ignored, JSON null makes a nullable
 // field null (and leaves any other record field at its default), a value of
 // the wrong type or out of range throws JsonError naming the member's path.
-// Enumerations are their numbers; any int32 is kept, defined or not.
+// Enumerations are their numbers; any int32 is kept, defined or not. In the
+// backend's reading mode (json_read_mode.h) names match without regard to
+// case and an enumeration may also be its member's name.
 //
 // A record type takes part by declaring, beside it in namespace Raid,
 //   void FromJson(const Json::Value&, T&);
@@ -20,11 +22,14 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeindex>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
 #include "sim/values/decimal.h"
 #include "sim/json/json_error.h"
+#include "sim/json/json_read_mode.h"
 #include "sim/json/json_value.h"
 #include "sim/json/json_writer.h"
 #include "sim/values/ordered_dictionary.h"
@@ -69,6 +74,15 @@ template <class E>
   requires std::is_enum_v<E>
 void Read(const Value& json, E& out) {
   using Underlying = std::underlying_type_t<E>;
+  if (json.GetType() == Value::Type::String && CurrentReadMode() == ReadMode::Backend) {
+    const std::optional<int64_t> named = FindEnumValue(std::type_index(typeid(E)), json.Text());
+    if (!named) throw JsonError("\"" + json.Text() + "\" names no member of the enumeration");
+    if (*named < std::numeric_limits<Underlying>::min() || *named > std::numeric_limits<Underlying>::max()) {
+      throw JsonError("\"" + json.Text() + "\" is out of range");
+    }
+    out = static_cast<E>(*named);
+    return;
+  }
   Underlying number{};
   Read(json, number);
   out = static_cast<E>(number);
@@ -98,6 +112,8 @@ template <class T>
 void Read(const Value& json, std::vector<T>& out);
 template <class T>
 void Read(const Value& json, std::shared_ptr<const T>& out);
+template <class T>
+void Read(const Value& json, std::shared_ptr<T>& out);
 template <class T>
 void Read(const Value& json, OrderedDictionary<std::string, T>& out);
 
@@ -144,6 +160,18 @@ void Read(const Value& json, std::shared_ptr<const T>& out) {
   out = std::move(value);
 }
 
+// A shared record that its holders change; null reads as no record.
+template <class T>
+void Read(const Value& json, std::shared_ptr<T>& out) {
+  if (json.IsNull()) {
+    out.reset();
+    return;
+  }
+  auto value = std::make_shared<T>();
+  Read(json, *value);
+  out = std::move(value);
+}
+
 // A JSON object in document order; a repeated key keeps its first place and
 // its last value. Null reads as empty.
 template <class T>
@@ -166,7 +194,7 @@ void Read(const Value& json, OrderedDictionary<std::string, T>& out) {
 // Reads one member of an object when present; errors get the member's name.
 template <class T>
 void ReadMember(const Value& object, std::string_view name, T& field) {
-  const Value* member = object.Find(name);
+  const Value* member = FindMember(object, name);
   if (member == nullptr) return;
   try {
     Read(*member, field);
@@ -214,6 +242,8 @@ void Write(Writer& writer, const std::vector<T>& value);
 template <class T>
 void Write(Writer& writer, const std::shared_ptr<const T>& value);
 template <class T>
+void Write(Writer& writer, const std::shared_ptr<T>& value);
+template <class T>
 void Write(Writer& writer, const OrderedDictionary<std::string, T>& value);
 
 template <class T>
@@ -234,6 +264,15 @@ void Write(Writer& writer, const std::vector<T>& value) {
 
 template <class T>
 void Write(Writer& writer, const std::shared_ptr<const T>& value) {
+  if (value) {
+    Write(writer, *value);
+  } else {
+    writer.Null();
+  }
+}
+
+template <class T>
+void Write(Writer& writer, const std::shared_ptr<T>& value) {
   if (value) {
     Write(writer, *value);
   } else {

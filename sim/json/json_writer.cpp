@@ -7,6 +7,7 @@
 
 #include "sim/values/decimal.h"
 #include "sim/json/json_error.h"
+#include "sim/json/json_value.h"
 
 namespace Raid::Json {
 
@@ -109,6 +110,36 @@ void Writer::String(std::string_view text) {
     return;
   }
   Raw(nlohmann::json(std::string(text)).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+}
+
+void Writer::Document(const Value& value) {
+  switch (value.GetType()) {
+    case Value::Type::Null:
+      Null();
+      return;
+    case Value::Type::Boolean:
+      Boolean(value.AsBoolean());
+      return;
+    case Value::Type::Number:
+      Raw(value.Text());
+      return;
+    case Value::Type::String:
+      String(value.Text());
+      return;
+    case Value::Type::Array:
+      BeginArray();
+      for (const Value& item : value.Items()) Document(item);
+      EndArray();
+      return;
+    case Value::Type::Object:
+      BeginObject();
+      for (const Member& member : value.Members()) {
+        Key(member.key);
+        Document(member.value);
+      }
+      EndObject();
+      return;
+  }
 }
 
 }  // namespace Raid::Json

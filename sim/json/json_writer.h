@@ -13,6 +13,8 @@ class Decimal;
 
 namespace Raid::Json {
 
+class Value;
+
 class Writer {
  public:
   void BeginObject();
@@ -31,6 +33,8 @@ class Writer {
   void Number(const Decimal& value);
   // Invalid UTF-8 is replaced, never passed through.
   void String(std::string_view text);
+  // A parsed document as it was read: numbers keep their text.
+  void Document(const Value& value);
 
   const std::string& Text() const { return out_; }
   std::string Take() { return std::move(out_); }

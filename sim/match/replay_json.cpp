@@ -68,7 +68,7 @@ void FromJson(const Json::Value& json, ServerRoundActions& out) {
   if (json.IsNull()) return;
   // Either form carries a side: the parsed record wins over the text.
   const auto readSide = [&json](std::string_view name, std::optional<std::string>& text) {
-    if (json.Find(name) == nullptr) return;
+    if (Json::FindMember(json, name) == nullptr) return;
     std::optional<ServerActions> side;
     Json::ReadMember(json, name, side);
     text = side ? Json::Serialize(*side) : std::string("null");

@@ -821,6 +821,15 @@ enum class ChestType : int32_t {
   MIXED_STANDARD_CUSTOM = 3,
 };
 
+// Kinds of tradable collectibles; maps keyed by it are written by member name.
+enum class CollectibleKind : int32_t {
+  UNDEFINED = 0,
+  SKILLS = 1,
+  HEROES = 2,
+  EMOTES = 3,
+  COUNT = 4,
+};
+
 // Also known as BATTLEPASS_TIER.
 enum class BattlePassTier : int32_t {
   FREE = 0,

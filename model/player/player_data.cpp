@@ -1,0 +1,30 @@
+#include "model/player/player_data.h"
+
+#include <algorithm>
+
+#include "core/utils/player_names.h"
+
+namespace Model {
+
+bool PlayerData::HasPendingMenusTutorial() const {
+  return m_ShowMenusChestTutorial || m_ShowMenusDialogueBeforeFrenzy || m_ShowMenusDialogueBeforeBoss ||
+         m_ShowMenusArenaTutorial || m_ShowMenusUpgradeTutorial || m_ShowMenusSelectHeroTutorial ||
+         m_ShowMenusRememberChestsTutorial;
+}
+
+int32_t PlayerData::GetMaxWinStreak() const { return std::max(m_StatsSeason.m_MaxWinStreak, m_Stats.m_MaxWinStreak); }
+
+std::string PlayerData::GetDisplayName(bool lower) const {
+  return GameUtils::GetPlayerDisplayName(m_Id.value_or(""), m_Name.value_or(""), lower);
+}
+
+int PlayerData::GetSkillCopies(std::string_view skillId) const {
+  const SkillData* skill = m_SkillData.Find(std::string(skillId));
+  return skill != nullptr ? skill->m_Copies : 0;
+}
+
+bool PlayerData::IsTutorialCompleted() const {
+  return GetAccountFlag(AccountFlag::TUTO_05) || GetAccountFlag(AccountFlag::TUTOS_COMPLETED);
+}
+
+}  // namespace Model
