@@ -72,6 +72,7 @@ class PlayerData : public InstanceData, public PlayerView {
   bool IsTutorialCompleted() const override;
   std::string GetEulaVersion() const override { return m_EULAVersion.value_or(""); }
   std::string GetDisplayName() const override { return GetDisplayName(false); }
+  bool HasTolkAccount() const override { return IsTolk(); }
 
   // ---- the account document --------------------------------------------
 

@@ -66,6 +66,17 @@ TEST(PlayerDataTest, StreaksAddUpAndTheLongestIsTheLarger) {
   EXPECT_FALSE(player.IsTolk());
 }
 
+// Core reads the Tolk link through the player view: an empty id is no link.
+TEST(PlayerDataTest, ThePlayerViewSeesTheTolkLinkOnlyWithAnId) {
+  PlayerData player;
+  const PlayerView& view = player;
+  EXPECT_FALSE(view.HasTolkAccount());
+  player.m_TolkId = "";
+  EXPECT_FALSE(view.HasTolkAccount());
+  player.m_TolkId = "tolk-1";
+  EXPECT_TRUE(view.HasTolkAccount());
+}
+
 TEST(PendingMintsTest, RemovingByValueRemovesOnlyTheFirstAndLookupsCreateNothing) {
   PendingMints mints;
   EXPECT_TRUE(mints.AddMint(Raid::CollectibleKind::SKILLS, "skill_1", "n1"));
