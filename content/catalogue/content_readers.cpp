@@ -9,6 +9,9 @@
 #include "content/defs/edition_def.h"
 #include "content/defs/element_def.h"
 #include "content/defs/emote_def.h"
+#include "content/defs/enemy_def.h"
+#include "content/defs/map_def.h"
+#include "content/defs/mission_def.h"
 #include "content/defs/rarity_def.h"
 #include "content/defs/rune_def.h"
 
@@ -24,4 +27,8 @@ void RegisterContentReaders(engine::Assets& assets) {
   RegisterDefReader<BattlepassDef>(assets, "BattlepassDef");
   RegisterDefReader<AvatarDef>(assets, "AvatarDef");
   RegisterDefReader<EmoteDef>(assets, "EmoteDef");
+  RegisterDefReader<EnemyDef>(assets, "EnemyDef");
+  RegisterDefReader<MapDef>(assets, "MapDef");
+  RegisterDefReader<MissionDef>(assets, "MissionDef");
+  assets.RegisterReader<DefaultSkillsHeroDef>("DefaultSkillsHeroDef", &DefReading::ReadRecord<DefaultSkillsHeroDef>);
 }
