@@ -89,6 +89,22 @@ TEST_F(EconomyDefsTest, AHeroOrbAmountTakesTheLookOfTheLastRarityItReaches) {
   EXPECT_EQ(RarityForHeroOrbAmount({}, 50), nullptr);
 }
 
+TEST_F(EconomyDefsTest, AShopPriceIsPlacedBySoftOrHardThresholds) {
+  RarityDef low;
+  RarityDef high;
+  RarityDef twin;  // a second definition of the high rarity, loaded later
+  low.m_Rarity = Raid::RarityType::COMMON;
+  high.m_Rarity = twin.m_Rarity = Raid::RarityType::RARE;
+  low.m_MinSoftCurrencyShop = 100;
+  high.m_MinSoftCurrencyShop = twin.m_MinSoftCurrencyShop = 1000;
+  high.m_MinHardCurrencyShop = twin.m_MinHardCurrencyShop = 10;
+  const std::vector<const RarityDef*> loaded = {&high, &twin, &low};
+  EXPECT_EQ(RarityForShopPrice(loaded, 50, true), &low) << "below every threshold: the lowest";
+  EXPECT_EQ(RarityForShopPrice(loaded, 999, true), &low);
+  EXPECT_EQ(RarityForShopPrice(loaded, 5000, true), &twin) << "equal rarities keep their load order";
+  EXPECT_EQ(RarityForShopPrice(loaded, 10, false), &twin);
+}
+
 TEST_F(EconomyDefsTest, AnElementReadsItsTableAndVisuals) {
   const auto element = Load<ElementDef>("Fire");
   ASSERT_NE(element, nullptr);
