@@ -88,30 +88,3 @@ void ReadFields(Raid::Json::FieldReader& read, RarityDef& def) {
   read("m_ChestCostDef", def.m_ChestCostDef);
   read("m_BundleCostDef", def.m_BundleCostDef);
 }
-
-const RarityDef* RarityForAmount(std::span<const RarityDef* const> rarities, int32_t amount,
-    int32_t RarityDef::*threshold) {
-  std::vector<const RarityDef*> ordered;
-  for (const RarityDef* rarity : rarities) {
-    if (rarity != nullptr) ordered.push_back(rarity);
-  }
-  if (ordered.empty()) return nullptr;
-  // A strict order, so that equal rarities are never handed to the sort as
-  // "less" both ways; they keep their order.
-  std::stable_sort(ordered.begin(), ordered.end(),
-      [](const RarityDef* a, const RarityDef* b) { return a->m_Rarity < b->m_Rarity; });
-  const RarityDef* answer = ordered.front();
-  for (const RarityDef* rarity : ordered) {
-    if (rarity->*threshold > amount) return answer;
-    answer = rarity;
-  }
-  return answer;
-}
-
-const RarityDef* RarityForShopPrice(std::span<const RarityDef* const> rarities, int32_t amount, bool soft) {
-  return RarityForAmount(rarities, amount, soft ? &RarityDef::m_MinSoftCurrencyShop : &RarityDef::m_MinHardCurrencyShop);
-}
-
-const RarityDef* RarityForHeroOrbAmount(std::span<const RarityDef* const> rarities, int32_t amount) {
-  return RarityForAmount(rarities, amount, &RarityDef::m_MinHeroOrbCurrencyShop);
-}

@@ -6,7 +6,6 @@
 #pragma once
 
 #include <cstdint>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -102,14 +101,3 @@ class RarityDef : public Def {
 void ReadFields(Raid::Json::FieldReader& read, RarityDef& def);
 CONTENT_JSON_DECLARE(CostPerLevel)
 CONTENT_JSON_DECLARE(CosmeticColors)
-
-// The rarity an amount falls in by one of the rarities' thresholds: with
-// the rarities ordered by rarity (equal ones in the given order), the last
-// one whose threshold is not above the amount, or the first one when even
-// its threshold is; null for no rarities. Null entries are skipped.
-const RarityDef* RarityForAmount(std::span<const RarityDef* const> rarities, int32_t amount,
-    int32_t RarityDef::*threshold);
-// By m_MinSoftCurrencyShop for soft prices, else m_MinHardCurrencyShop.
-const RarityDef* RarityForShopPrice(std::span<const RarityDef* const> rarities, int32_t amount, bool soft);
-// By m_MinHeroOrbCurrencyShop: the look a pile of hero orbs takes.
-const RarityDef* RarityForHeroOrbAmount(std::span<const RarityDef* const> rarities, int32_t amount);
