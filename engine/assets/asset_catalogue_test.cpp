@@ -2,6 +2,8 @@
 // naming the file, and what the catalogue already held stays as it was.
 #include "engine/assets/asset_catalogue.h"
 
+#include "engine/assets/json_spans.h"
+
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -71,6 +73,58 @@ TEST(CatalogueTest, AddressesAreFoundAfterManyAddsAndGoneAfterClear) {
   EXPECT_EQ(catalogue.Find("asset_7"), nullptr);
   EXPECT_TRUE(catalogue.Add(CatalogueEntry{"asset_7", "prefab", {}, nullptr, "after", 0}));
   EXPECT_EQ(catalogue.Find("asset_7")->source, "after");
+}
+
+// Each entry keeps its data's text as written: the digits of a number that
+// a double cannot hold exactly, strings with brackets and escaped quotes,
+// nesting, repeated members (the last counts, as for the parsed data).
+TEST(CatalogueTest, EntriesKeepTheirDataTextAsWritten) {
+  Catalogue catalogue;
+  catalogue.ReadText("\xEF\xBB\xBF" R"( {"version": [1, {"x": "]"}],
+    "assets": [
+      {"address": "cost_0001", "type": "CostDef", "data": {"m_Money": 1.99, "m_Big": 79228162514264337593543950335}},
+      {"data": {"wrong": 1}, "address": "quote", "type": "T", "data" : {"s": "a \"}] b", "n": [[1], {"k": null}]}},
+      {"address": "bare", "type": "T"},
+      {"address": "number", "type": "T", "data": -0.10e2 }
+    ]})",
+                     "texts.json");
+  ASSERT_TRUE(catalogue.Problems().empty());
+  const struct {
+    const char* address;
+    const char* text;
+  } cases[] = {
+      {"cost_0001", R"({"m_Money": 1.99, "m_Big": 79228162514264337593543950335})"},
+      {"quote", R"({"s": "a \"}] b", "n": [[1], {"k": null}]})"},
+      {"bare", "null"},
+      {"number", "-0.10e2"},
+  };
+  for (const auto& c : cases) {
+    ASSERT_NE(catalogue.Find(c.address), nullptr) << c.address;
+    EXPECT_EQ(catalogue.Find(c.address)->sourceText, c.text) << c.address;
+    EXPECT_EQ(nlohmann::json::parse(catalogue.Find(c.address)->sourceText), *catalogue.Find(c.address)->data) << c.address;
+  }
+}
+
+// The walk is only ever given valid documents, but it must not run off
+// the end of any text: every prefix of a document is walked safely.
+TEST(CatalogueTest, DataTextsOfTruncatedTextStayInsideIt) {
+  const std::string doc = R"({"assets": [{"address": "a", "type": "T", "data": {"s": "x\"]}", "n": [1, {"k": 2}]}}, 7]})";
+  const auto whole = CatalogueDataTexts(doc);
+  ASSERT_EQ(whole.size(), 2u);
+  EXPECT_EQ(whole[0], std::optional<std::string_view>(R"({"s": "x\"]}", "n": [1, {"k": 2}]})"));
+  EXPECT_EQ(whole[1], std::nullopt);
+  for (std::size_t length = 0; length < doc.size(); ++length) {
+    const std::string prefix = doc.substr(0, length);
+    std::vector<std::optional<std::string_view>> texts;
+    ASSERT_NO_THROW(texts = CatalogueDataTexts(prefix)) << length;
+    for (const auto& text : texts) {
+      if (!text || text->empty()) continue;
+      EXPECT_GE(text->data(), prefix.data()) << length;
+      EXPECT_LE(text->data() + text->size(), prefix.data() + prefix.size()) << length;
+    }
+  }
+  EXPECT_TRUE(CatalogueDataTexts("\"").empty());
+  EXPECT_TRUE(CatalogueDataTexts("{\"").empty());
 }
 
 }  // namespace
