@@ -2,7 +2,11 @@
 
 #include "content/catalogue/placeholder_readers.h"
 #include "content/defs/def_reader.h"
+#include "content/defs/skill_vfx.h"
+#include "content/defs/status_effect_def.h"
 
 void RegisterContentReaders(engine::Assets& assets) {
   RegisterPlaceholderReaders(assets);
+  RegisterSkillVfxReader(assets);
+  DefReading::RegisterDefReader<StatusEffectDef>(assets, "StatusEffectDef");
 }

@@ -50,6 +50,9 @@ Def& Def::operator=(const Def& other) {
 // A definition that goes away gives back the loads it still holds, so
 // neither the catalogue's counts nor the load counter are left up.
 Def::~Def() {
+  // Without loads the engine is not asked: a definition the catalogue holds
+  // goes while the engine's assets are being torn down.
+  if (imageLoads_.empty()) return;
   engine::Assets* assets = CurrentAssets();
   for (const auto& load : imageLoads_) {
     if (assets != nullptr && load.IsValid() && load.Op()->engine == engine::Engine::Current()) assets->Release(load);
