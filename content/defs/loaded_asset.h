@@ -11,6 +11,7 @@
 // given back, never complete, and still count down once.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -41,24 +42,27 @@ class LoadedAsset {
   explicit operator bool() const { return asset_ != nullptr; }
 
   // Starts loading `address` unless it names no asset (then nothing is
-  // counted and false is returned). Whether an asset is loaded already is
-  // not tested: pairing loads with releases is the caller's.
-  bool Load(const std::string& address, std::string errorLine) {
+  // counted, `done` never runs and false is returned). Whether an asset is
+  // loaded already is not tested: pairing loads with releases is the
+  // caller's. `done` runs after the load is counted down, whatever its
+  // outcome.
+  bool Load(const std::string& address, std::string errorLine, std::function<void()> done = {}) {
     engine::Assets* assets = CurrentAssets();
     if (address.empty() || assets == nullptr || !assets->IsValidKey(address)) return false;
     std::shared_ptr<PendingLoad> pending = StartPendingLoad();
     engine::Handle<T> load = assets->template Load<T>(address);
     handles_.push_back(load);
     std::weak_ptr<char> alive = alive_;
-    load.OnCompleted([this, alive, pending, errorLine = std::move(errorLine)](const engine::Handle<T>& done) {
-      if (!alive.expired()) {
-        if (done.Succeeded()) {
-          asset_ = done.Shared();
-        } else {
-          GameUtils::GameLog::LogError(errorLine, true);
-        }
+    load.OnCompleted([this, alive, pending, errorLine = std::move(errorLine),
+                      done = std::move(done)](const engine::Handle<T>& completed) {
+      const bool holderAlive = !alive.expired();
+      if (holderAlive && completed.Succeeded()) {
+        asset_ = completed.Shared();
+      } else if (holderAlive) {
+        GameUtils::GameLog::LogError(errorLine, true);
       }
       if (pending != nullptr) pending->Finish();
+      if (holderAlive && done) done();
     });
     return true;
   }
