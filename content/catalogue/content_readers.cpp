@@ -3,6 +3,7 @@
 #include "content/catalogue/placeholder_readers.h"
 #include "content/defs/chest_def.h"
 #include "content/defs/def_reader.h"
+#include "content/defs/quest_def.h"
 #include "content/defs/skill_vfx.h"
 #include "content/defs/status_effect_def.h"
 
@@ -11,4 +12,5 @@ void RegisterContentReaders(engine::Assets& assets) {
   RegisterSkillVfxReader(assets);
   DefReading::RegisterDefReader<StatusEffectDef>(assets, "StatusEffectDef");
   DefReading::RegisterDefReader<ChestDef>(assets, "ChestDef");
+  DefReading::RegisterDefReader<QuestDef>(assets, "QuestDef");
 }
