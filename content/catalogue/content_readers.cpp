@@ -4,6 +4,7 @@
 #include "content/defs/chest_def.h"
 #include "content/defs/def_reader.h"
 #include "content/defs/quest_def.h"
+#include "content/defs/raid_def.h"
 #include "content/defs/skill_vfx.h"
 #include "content/defs/status_effect_def.h"
 
@@ -13,4 +14,5 @@ void RegisterContentReaders(engine::Assets& assets) {
   DefReading::RegisterDefReader<StatusEffectDef>(assets, "StatusEffectDef");
   DefReading::RegisterDefReader<ChestDef>(assets, "ChestDef");
   DefReading::RegisterDefReader<QuestDef>(assets, "QuestDef");
+  DefReading::RegisterDefReader<RaidDef>(assets, "RaidDef");
 }

@@ -90,10 +90,11 @@ CONTENT_JSON_DECLARE(QuestDef::RewardPerELO)
 
 void ReadFields(Raid::Json::FieldReader& read, QuestDef& def);
 
-// Calls `visit(field, reference)` for each definition the quest names.
+// Calls `visit(field, reference)` for each definition the quest names (the
+// database links them through it).
 template <class Visit>
 void VisitRefs(const QuestDef& def, Visit&& visit) {
-  visit("m_Skill", def.m_Skill);
-  visit("m_HeroFilter", def.m_HeroFilter);
-  visit("m_RequiredQuest", def.m_RequiredQuest);
+  visit(std::string("m_Skill"), def.m_Skill);
+  visit(std::string("m_HeroFilter"), def.m_HeroFilter);
+  visit(std::string("m_RequiredQuest"), def.m_RequiredQuest);
 }

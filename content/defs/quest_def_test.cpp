@@ -71,7 +71,7 @@ TEST(QuestDefTest, IsReadWithItsFiltersRewardsAndReferences) {
   EXPECT_EQ(rewards[0].m_Items.size(), 1u);
   EXPECT_EQ(rewards[1].m_Items.size(), 2u);
   std::vector<std::string> fields;
-  VisitRefs(*quest, [&](const char* field, const auto& ref) {
+  VisitRefs(*quest, [&](const std::string& field, const auto& ref) {
     if (ref.IsSet()) fields.push_back(field);
   });
   EXPECT_EQ(fields, (std::vector<std::string>{"m_Skill", "m_RequiredQuest"}));
