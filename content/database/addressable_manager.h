@@ -146,6 +146,7 @@ class AddressableManager : public Manager, public DefinitionDatabase {
 
   // --- All of a kind: a new list in delivery order ------------------------
   std::vector<const RaidDef*> GetAllRaids() const { return m_Raids.All(); }
+  std::vector<const RaidDef*> GetAllRaidsOrderedById() const { return m_Raids.AllOrderedById(); }
   std::vector<const MapDef*> GetAllMaps() const { return m_Maps.All(); }
   std::vector<const HeroDef*> GetAllHeroes() const { return m_Heroes.All(); }
   std::vector<const HeroVariantDef*> GetAllHeroVariants() const { return m_HeroVariants.All(); }
