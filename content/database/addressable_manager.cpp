@@ -32,16 +32,22 @@ class AddressableManager::Linker : public DefLinker {
   void SetCurrent(const Def& def) { current_ = &def; }
 
  protected:
-  const void* Find(const void* kind, const std::string& id) const override {
+  const void* Check(const void* kind, std::string_view field, const std::string& id) override {
+    if (id.empty()) return nullptr;
+    bool known = false;
     const void* found = nullptr;
     VisitLabels(database_, [&](std::string_view, const auto& table) {
       using Kind = typename std::remove_cvref_t<decltype(table)>::value_type;
-      if (found == nullptr && kind == DefKindTag<Kind>()) found = table.Find(id);
+      if (known || kind != DefKindTag<Kind>()) return;
+      known = true;
+      found = table.Find(id);
     });
+    if (known && found == nullptr) ReportUnknown(field, id);
     return found;
   }
 
-  void ReportUnknown(std::string_view field, const std::string& id) override {
+ private:
+  void ReportUnknown(std::string_view field, const std::string& id) const {
     const engine::CatalogueEntry* entry =
         database_.GetEngine().Facility<engine::Assets>().GetCatalogue().Find(current_->Name);
     const std::string file = entry != nullptr ? entry->source : std::string("(unknown file)");
@@ -49,7 +55,6 @@ class AddressableManager::Linker : public DefLinker {
                                  current_->m_Id + "), field " + std::string(field) + ", id " + id);
   }
 
- private:
   const AddressableManager& database_;
   const Def* current_ = nullptr;
 };
@@ -318,7 +323,7 @@ std::vector<AddressableManager::LabelSummary> AddressableManager::Summarise() co
   std::vector<LabelSummary> summary;
   VisitLabels(*this, [&](std::string_view label, const auto& table) {
     LabelSummary line{label, {}};
-    for (const auto& [id, entry] : table) line.ids.push_back(id);
+    for (const auto& item : table) line.defs.push_back(item.second.base);
     summary.push_back(std::move(line));
   });
   return summary;

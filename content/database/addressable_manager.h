@@ -190,11 +190,10 @@ class AddressableManager : public Manager, public DefinitionDatabase {
   const RarityDef* FindRarityDef(Raid::RarityType rarity) const override { return GetRarityById(rarity); }
   const ElementDef* FindElementDef(Raid::Element element) const override;
 
-  // Each label with how many definitions it holds and their ids, in load
-  // order (for the content check).
+  // Each label with its definitions (as their base), in load order.
   struct LabelSummary {
     std::string_view label;
-    std::vector<std::string> ids;
+    std::vector<const Def*> defs;
   };
   std::vector<LabelSummary> Summarise() const;
 
