@@ -5,7 +5,14 @@
 
 #include "content/database/def_link.h"
 #include "content/database/loading_screen.h"
+#include "content/database/reference_fields.h"
+#include "content/defs/cost_def.h"
+#include "content/defs/custom_image_def.h"
 #include "content/defs/def.h"
+#include "content/defs/edition_def.h"
+#include "content/defs/element_def.h"
+#include "content/defs/rarity_def.h"
+#include "content/defs/rune_def.h"
 #include "content/locator/content_locator.h"
 #include "core/log/game_log.h"
 #include "core/paths/tracking_events.h"
@@ -81,17 +88,17 @@ void AddressableManager::VisitLabels(Self& self, Visit&& visit) {
   visit(labels[6], self.m_Unbuilt);   // PowerDef
   visit(labels[7], self.m_Unbuilt);   // MasteryDef
   visit(labels[8], self.m_Unbuilt);   // StatusEffectDef
-  visit(labels[9], self.m_Unbuilt);   // RarityDef
-  visit(labels[10], self.m_Unbuilt);  // ElementDef
+  visit(labels[9], self.m_Rarities);
+  visit(labels[10], self.m_Elements);
   visit(labels[11], self.m_Unbuilt);  // ChestDef
-  visit(labels[12], self.m_Unbuilt);  // EditionDef
-  visit(labels[13], self.m_Unbuilt);  // CostDef
-  visit(labels[14], self.m_Unbuilt);  // CustomImageDef
+  visit(labels[12], self.m_Editions);
+  visit(labels[13], self.m_Costs);
+  visit(labels[14], self.m_CustomImages);
   visit(labels[15], self.m_Unbuilt);  // MissionDef
   visit(labels[16], self.m_Unbuilt);  // EmoteDef
   visit(labels[17], self.m_Unbuilt);  // AvatarDef
   visit(labels[18], self.m_Unbuilt);  // QuestDef
-  visit(labels[19], self.m_Unbuilt);  // RuneDef
+  visit(labels[19], self.m_Runes);
   visit(labels[20], self.m_Unbuilt);  // PerkDef
 }
 

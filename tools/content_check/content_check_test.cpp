@@ -48,6 +48,14 @@ TEST(ContentCheckTest, BadInputIsNamedOnceEachAndExitsTwo) {
   EXPECT_EQ(RunCheck({"check", Fixture("bad_input").string()}, out, err), 2);
 }
 
+TEST(ContentCheckTest, RepeatedIdsUnknownReferencesAndRarityGapsAreFaults) {
+  const tools::ContentCheckReport report = tools::CheckContent(Fixture("labels"));
+  EXPECT_TRUE(Names(report.faults, "name B and id rarity_0001")) << ::testing::PrintToString(report.faults);
+  EXPECT_TRUE(Names(report.faults, "field m_ChestCostDef, id cost_9999"));
+  EXPECT_TRUE(Names(report.faults, "Rarity 0 has no definition"));
+  EXPECT_TRUE(std::find(report.labels.begin(), report.labels.end(), "rarity: 2 (rarity_0001 …)") != report.labels.end());
+}
+
 TEST(ContentCheckTest, BadArgumentsAndAMissingFolderExitTwo) {
   std::string out;
   std::string err;
