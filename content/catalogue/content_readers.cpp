@@ -1,12 +1,14 @@
 #include "content/catalogue/content_readers.h"
 
 #include "content/catalogue/placeholder_readers.h"
+#include "content/defs/avatar_def.h"
 #include "content/defs/battlepass_def.h"
 #include "content/defs/cost_def.h"
 #include "content/defs/custom_image_def.h"
 #include "content/defs/def_reader.h"
 #include "content/defs/edition_def.h"
 #include "content/defs/element_def.h"
+#include "content/defs/emote_def.h"
 #include "content/defs/rarity_def.h"
 #include "content/defs/rune_def.h"
 
@@ -20,4 +22,6 @@ void RegisterContentReaders(engine::Assets& assets) {
   RegisterDefReader<RuneDef>(assets, "RuneDef");
   RegisterDefReader<CustomImageDef>(assets, "CustomImageDef");
   RegisterDefReader<BattlepassDef>(assets, "BattlepassDef");
+  RegisterDefReader<AvatarDef>(assets, "AvatarDef");
+  RegisterDefReader<EmoteDef>(assets, "EmoteDef");
 }
