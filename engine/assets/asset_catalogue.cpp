@@ -1,7 +1,10 @@
 #include "engine/assets/asset_catalogue.h"
 
+#include "engine/assets/json_spans.h"
+
 #include <algorithm>
 #include <fstream>
+#include <optional>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -78,6 +81,7 @@ void Catalogue::ReadText(std::string_view text, const std::string& source) {
     return;
   }
   const nlohmann::json& list = doc["assets"];
+  const std::vector<std::optional<std::string_view>> dataTexts = CatalogueDataTexts(text);
   for (std::size_t i = 0; i < list.size(); ++i) {
     const nlohmann::json& item = list[i];
     const std::string where = "entry " + std::to_string(i);
@@ -106,6 +110,7 @@ void Catalogue::ReadText(std::string_view text, const std::string& source) {
       for (const auto& label : labels) entry.labels.push_back(label.get<std::string>());
     }
     entry.data = std::make_shared<const nlohmann::json>(item.contains("data") ? item["data"] : nlohmann::json());
+    if (dataTexts.size() == list.size()) entry.sourceText = dataTexts[i] ? std::string(*dataTexts[i]) : "null";
     Add(std::move(entry));
   }
 }

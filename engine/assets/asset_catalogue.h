@@ -20,7 +20,9 @@
 // or an entry that is not such an object, is reported with its file (and
 // index) and left out; a repeated address keeps the first. The record types the engine reads
 // itself are "Sprite" (width, height, pixelsPerUnit, border [l, b, r, t],
-// texture) and "Localization" (a localisation table document).
+// texture) and "Localization" (a localisation table document). Each entry
+// also keeps its data's source text, so that a reader can parse decimals
+// from the digits written rather than from the double a JSON value holds.
 #pragma once
 
 #include <cstddef>
@@ -43,6 +45,10 @@ struct CatalogueEntry {
   std::shared_ptr<const nlohmann::json> data;  // null for templates and scenes
   std::string source;                          // the file, relative to the folder
   std::size_t index = 0;                       // the place in the file
+  // The data member's text exactly as the file writes it ("null" when the
+  // entry has none), for readers that take numbers from their digits; empty
+  // for entries made in code.
+  std::string sourceText = {};
 
   bool HasLabel(std::string_view label) const;
 };

@@ -73,5 +73,35 @@ TEST(CatalogueTest, AddressesAreFoundAfterManyAddsAndGoneAfterClear) {
   EXPECT_EQ(catalogue.Find("asset_7")->source, "after");
 }
 
+// Each entry keeps its data's text as written: the digits of a number that
+// a double cannot hold exactly, strings with brackets and escaped quotes,
+// nesting, repeated members (the last counts, as for the parsed data).
+TEST(CatalogueTest, EntriesKeepTheirDataTextAsWritten) {
+  Catalogue catalogue;
+  catalogue.ReadText("\xEF\xBB\xBF" R"( {"version": [1, {"x": "]"}],
+    "assets": [
+      {"address": "cost_0001", "type": "CostDef", "data": {"m_Money": 1.99, "m_Big": 79228162514264337593543950335}},
+      {"data": {"wrong": 1}, "address": "quote", "type": "T", "data" : {"s": "a \"}] b", "n": [[1], {"k": null}]}},
+      {"address": "bare", "type": "T"},
+      {"address": "number", "type": "T", "data": -0.10e2 }
+    ]})",
+                     "texts.json");
+  ASSERT_TRUE(catalogue.Problems().empty());
+  const struct {
+    const char* address;
+    const char* text;
+  } cases[] = {
+      {"cost_0001", R"({"m_Money": 1.99, "m_Big": 79228162514264337593543950335})"},
+      {"quote", R"({"s": "a \"}] b", "n": [[1], {"k": null}]})"},
+      {"bare", "null"},
+      {"number", "-0.10e2"},
+  };
+  for (const auto& c : cases) {
+    ASSERT_NE(catalogue.Find(c.address), nullptr) << c.address;
+    EXPECT_EQ(catalogue.Find(c.address)->sourceText, c.text) << c.address;
+    EXPECT_EQ(nlohmann::json::parse(catalogue.Find(c.address)->sourceText), *catalogue.Find(c.address)->data) << c.address;
+  }
+}
+
 }  // namespace
 }  // namespace engine
