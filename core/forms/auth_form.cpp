@@ -60,9 +60,7 @@ void Tint(engine::Graphic* graphic, const engine::Color& color) {
 }  // namespace
 
 engine::Task RequestPrivateData(std::function<void(BackendResponseCode)> callback) {
-  ManagerSlots* slots = CurrentSlots();
-  PrivateDataSource* source =
-      slots != nullptr ? slots->Require(slots->privateData, "backend manager", "RequestPrivateData") : nullptr;
+  PrivateDataSource* source = RequireCurrent(&ManagerSlots::privateData, "backend manager", "RequestPrivateData");
   if (source == nullptr) {
     if (callback) callback(BackendResponseCode::UNDEFINED);
     co_return;
@@ -79,9 +77,7 @@ engine::Task RequestPrivateData(std::function<void(BackendResponseCode)> callbac
 
 void SetFormBusy(const SignUpControls& form, const FieldColors& colors, const std::function<void()>& dateAction,
                  const std::function<void(int)>& countryAction, bool busy, bool lockOnly) {
-  if (ManagerSlots* slots = CurrentSlots()) {
-    if (InputControl* input = slots->Require(slots->input, "input manager", "SetFormBusy")) input->BlockInput(busy);
-  }
+  if (InputControl* input = RequireCurrent(&ManagerSlots::input, "input manager", "SetFormBusy")) input->BlockInput(busy);
   if (busy || lockOnly) {
     for (engine::Focusable* control : {static_cast<engine::Focusable*>(form.email),
              static_cast<engine::Focusable*>(form.userName), static_cast<engine::Focusable*>(form.year),
@@ -107,8 +103,7 @@ void SetFormBusy(const SignUpControls& form, const FieldColors& colors, const st
 
 void FillFromPrivateData(const SignUpControls& form, const std::function<void()>& dateAction,
                          const std::function<void(int)>& countryAction) {
-  ManagerSlots* slots = CurrentSlots();
-  const PrivateDataSource* source = slots != nullptr ? slots->privateData.Get() : nullptr;
+  const PrivateDataSource* source = FindCurrent(&ManagerSlots::privateData);
   const PrivateUserData data = source != nullptr ? source->GetPrivateData().value_or(PrivateUserData{}) : PrivateUserData{};
 
   FillField(form.email, data.email);

@@ -30,6 +30,7 @@
 #include "core/slots/store_currency.h"
 #include "core/slots/tracking_sink.h"
 #include "platform/tracking/crash_reporter.h"
+#include "platform/web/browser.h"
 
 namespace engine {
 class Engine;
@@ -58,6 +59,7 @@ class ManagerSlots {
   Slot<PrivateDataSource> privateData;
   Slot<Settings> settings;
   Slot<platform::CrashReporter> crashReporter;
+  Slot<platform::Browser> browser;
 
   // The slot's implementation; for an empty slot one journal warning on
   // channel "core" naming the manager and what wanted it, then null. For
@@ -82,3 +84,18 @@ ManagerSlots& SlotsOf(engine::Engine& engine);
 // The slots of the current engine (the newest one alive); null when no
 // engine runs.
 ManagerSlots* CurrentSlots();
+
+// The implementation in one slot of the current engine; null when the slot
+// is empty or no engine runs.
+template <class I>
+I* FindCurrent(Slot<I> ManagerSlots::*slot) {
+  ManagerSlots* slots = CurrentSlots();
+  return slots != nullptr ? (slots->*slot).Get() : nullptr;
+}
+
+// As FindCurrent, with ManagerSlots::Require's warning for an empty slot.
+template <class I>
+I* RequireCurrent(Slot<I> ManagerSlots::*slot, std::string_view manager, std::string_view caller) {
+  ManagerSlots* slots = CurrentSlots();
+  return slots != nullptr ? slots->Require(slots->*slot, manager, caller) : nullptr;
+}

@@ -20,4 +20,6 @@ class PlayerView {
   virtual std::string GetEulaVersion() const = 0;
   // The name shown to the player, as the profile writes it.
   virtual std::string GetDisplayName() const = 0;
+  // The player's account is linked to a Tolk id.
+  virtual bool HasTolkAccount() const = 0;
 };

@@ -39,6 +39,7 @@ void RecordingSlots::FillAll(engine::Engine& engine, bool withServerClock) {
   slots.menus.Fill(menus);
   slots.storeCurrency.Fill(storeCurrency);
   slots.authentication.Fill(authentication);
+  slots.browser.Fill(browser);
   if (withServerClock) slots.serverClock.Fill(serverClock);
 }
 

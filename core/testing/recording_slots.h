@@ -22,6 +22,7 @@ class RecordingPlayer : public PlayerView {
   bool tutorialCompleted = true;
   std::string eulaVersion;
   std::string displayName = "Player";
+  bool tolkAccount = false;
 
   std::string GetPlayerId() const override { return id; }
   int GetAccountLevel() const override { return accountLevel; }
@@ -30,6 +31,13 @@ class RecordingPlayer : public PlayerView {
   bool IsTutorialCompleted() const override { return tutorialCompleted; }
   std::string GetEulaVersion() const override { return eulaVersion; }
   std::string GetDisplayName() const override { return displayName; }
+  bool HasTolkAccount() const override { return tolkAccount; }
+};
+
+class RecordingBrowser : public platform::Browser {
+ public:
+  std::vector<std::string> opened;
+  void OpenUrl(const std::string& url) override { opened.push_back(url); }
 };
 
 class RecordingTracking : public TrackingSink {
@@ -188,6 +196,7 @@ struct RecordingSlots {
   RecordingStoreCurrency storeCurrency;
   RecordingServerClock serverClock;
   RecordingAuthentication authentication;
+  RecordingBrowser browser;
 
   void FillAll(engine::Engine& engine, bool withServerClock = false);
 };

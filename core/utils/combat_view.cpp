@@ -18,8 +18,7 @@ Raid::Character* FindCharacterById(std::span<const std::shared_ptr<Raid::Charact
 std::vector<Raid::StatusEffectView> GetStatusEffectInfos(const Raid::Character* character) {
   std::vector<Raid::StatusEffectView> views;
   if (character == nullptr) return views;
-  ManagerSlots* slots = CurrentSlots();
-  const StatusEffectKinds* kinds = slots != nullptr ? slots->statusEffectKinds.Get() : nullptr;
+  const StatusEffectKinds* kinds = FindCurrent(&ManagerSlots::statusEffectKinds);
   views.reserve(character->m_AttachedStatusEffects.size());
   for (const Raid::StatusEffectData& attached : character->m_AttachedStatusEffects) {
     Raid::StatusEffectView view;

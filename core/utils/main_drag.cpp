@@ -13,8 +13,8 @@ bool PointerMatches(const IMainDraggable& draggable, const engine::PointerEvent&
 }
 
 void LetGo(IMainDraggable& draggable, const char* caller) {
-  if (ManagerSlots* slots = CurrentSlots()) {
-    if (InputControl* input = slots->Require(slots->input, "input manager", caller)) input->SetDraggingAnything(false);
+  if (InputControl* input = RequireCurrent(&ManagerSlots::input, "input manager", caller)) {
+    input->SetDraggingAnything(false);
   }
   draggable.m_MainDrag = false;
 }
@@ -25,8 +25,7 @@ bool TryBeginMainDrag(IMainDraggable& draggable, const engine::PointerEvent& eve
   draggable.m_PointerId = event.pointerId;
   if (blocked || event.button != engine::PointerButton::Left) return false;
   if (IsPointerPressed(1) && !IsMobile()) return false;
-  ManagerSlots* slots = CurrentSlots();
-  InputControl* input = slots != nullptr ? slots->Require(slots->input, "input manager", "TryBeginMainDrag") : nullptr;
+  InputControl* input = RequireCurrent(&ManagerSlots::input, "input manager", "TryBeginMainDrag");
   if (input == nullptr || input->IsDraggingAnything()) return false;
   input->SetDraggingAnything(true);
   draggable.m_MainDrag = true;

@@ -4,64 +4,48 @@
 
 namespace GameUtils {
 
-namespace {
-
-template <class I>
-I* Required(Slot<I> ManagerSlots::*slot, const char* manager, const char* caller) {
-  ManagerSlots* slots = CurrentSlots();
-  return slots != nullptr ? slots->Require(slots->*slot, manager, caller) : nullptr;
-}
-
-template <class I>
-I* Optional(Slot<I> ManagerSlots::*slot) {
-  ManagerSlots* slots = CurrentSlots();
-  return slots != nullptr ? (slots->*slot).Get() : nullptr;
-}
-
-}  // namespace
-
-const PlayerView* GetPlayerView() { return Optional(&ManagerSlots::player); }
+const PlayerView* GetPlayerView() { return FindCurrent(&ManagerSlots::player); }
 
 bool IsUserAuthenticated() {
-  const Authentication* auth = Required(&ManagerSlots::authentication, "authentication manager", "IsUserAuthenticated");
+  const Authentication* auth = RequireCurrent(&ManagerSlots::authentication, "authentication manager", "IsUserAuthenticated");
   return auth != nullptr && auth->IsUserAuthenticated();
 }
 
 bool HasAcceptedCurrentEula() {
   if (!IsUserAuthenticated()) return false;
-  const ServerDataView* serverData = Required(&ManagerSlots::serverData, "server data manager", "HasAcceptedCurrentEula");
+  const ServerDataView* serverData = RequireCurrent(&ManagerSlots::serverData, "server data manager", "HasAcceptedCurrentEula");
   if (serverData == nullptr || !serverData->IsLoaded()) return false;
   const PlayerView* player = GetPlayerView();
   return player != nullptr && player->GetEulaVersion() == serverData->GetCurrentEULAVersion();
 }
 
 bool HasActiveBattlepass() {
-  const ServerDataView* serverData = Required(&ManagerSlots::serverData, "server data manager", "HasActiveBattlepass");
+  const ServerDataView* serverData = RequireCurrent(&ManagerSlots::serverData, "server data manager", "HasActiveBattlepass");
   return serverData != nullptr && !serverData->GetActiveBattlepass().empty();
 }
 
 std::shared_ptr<engine::Material> GetDesaturateMaterial() {
-  const PersistentUi* ui = Optional(&ManagerSlots::persistentUi);
+  const PersistentUi* ui = FindCurrent(&ManagerSlots::persistentUi);
   return ui != nullptr ? ui->GetDesaturateMaterial() : nullptr;
 }
 
 engine::Camera* GetMainCamera() {
-  const Cameras* cameras = Required(&ManagerSlots::cameras, "cameras", "GetMainCamera");
+  const Cameras* cameras = RequireCurrent(&ManagerSlots::cameras, "cameras", "GetMainCamera");
   return cameras != nullptr ? cameras->GetMainCamera() : nullptr;
 }
 
 engine::Camera* GetUICamera() {
-  const Cameras* cameras = Required(&ManagerSlots::cameras, "cameras", "GetUICamera");
+  const Cameras* cameras = RequireCurrent(&ManagerSlots::cameras, "cameras", "GetUICamera");
   return cameras != nullptr ? cameras->GetUICamera() : nullptr;
 }
 
 bool IsMobile() {
-  const Orientation* orientation = Required(&ManagerSlots::orientation, "orientation manager", "IsMobile");
+  const Orientation* orientation = RequireCurrent(&ManagerSlots::orientation, "orientation manager", "IsMobile");
   return orientation != nullptr && orientation->IsMobile();
 }
 
 bool CanProcessInput() {
-  const InputControl* input = Optional(&ManagerSlots::input);
+  const InputControl* input = FindCurrent(&ManagerSlots::input);
   return input != nullptr && input->CanProcessInput();
 }
 

@@ -36,9 +36,7 @@ std::string GetPlayerDisplayName(std::string_view playerId, std::string_view nam
 }
 
 std::string GetEnvironmentKey(std::string_view name) {
-  ManagerSlots* slots = CurrentSlots();
-  const BackendTargetSource* source =
-      slots != nullptr ? slots->Require(slots->backendTarget, "backend manager", "GetEnvironmentKey") : nullptr;
+  const BackendTargetSource* source = RequireCurrent(&ManagerSlots::backendTarget, "backend manager", "GetEnvironmentKey");
   if (source == nullptr) return std::string(name);
   switch (source->GetBackendTarget()) {
     case BackendTarget::DEV:

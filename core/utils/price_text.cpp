@@ -11,8 +11,7 @@ namespace GameUtils {
 namespace {
 
 std::string StoreCurrencyText(const char* caller) {
-  ManagerSlots* slots = CurrentSlots();
-  const StoreCurrency* store = slots != nullptr ? slots->Require(slots->storeCurrency, "purchase manager", caller) : nullptr;
+  const StoreCurrency* store = RequireCurrent(&ManagerSlots::storeCurrency, "purchase manager", caller);
   return store != nullptr ? store->GetStoreCurrencyText() : std::string();
 }
 

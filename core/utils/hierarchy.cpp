@@ -1,0 +1,60 @@
+#include "core/utils/hierarchy.h"
+
+#include "engine/audio/audio.h"
+#include "engine/core/engine.h"
+#include "engine/core/object.h"
+
+namespace GameUtils {
+
+bool IsDestroyed(const engine::RefBase& handle) { return handle.IsSet() && !handle.IsAlive(); }
+
+void DestroyAll(std::vector<engine::AudioPlayer*>* players) {
+  if (players == nullptr) return;
+  for (engine::AudioPlayer* player : *players) {
+    if (player != nullptr) engine::Destroy(player->GetObject());
+  }
+  players->clear();
+}
+
+void DestroyAll(std::vector<engine::Object*>* objects) {
+  if (objects == nullptr) return;
+  for (engine::Object* object : *objects) {
+    if (object != nullptr) engine::Destroy(*object);
+  }
+  objects->clear();
+}
+
+std::string GetHierarchyPath(const engine::Object& object) {
+  const std::string own = "/" + object.Name();
+  return object.Parent() != nullptr ? GetHierarchyPath(*object.Parent()) + own : own;
+}
+
+void ResetLocalTransform(engine::Object* object) {
+  if (object == nullptr) return;
+  engine::Transform& transform = object->GetTransform();
+  transform.SetLocalPosition({});
+  transform.SetLocalRotation(engine::Quat::Identity());
+}
+
+engine::Object* FindChildRecursive(const engine::Object& object, std::string_view name) {
+  for (std::size_t i = 0; i < object.ChildCount(); ++i) {
+    if (object.Child(i).Name() == name) return &object.Child(i);
+  }
+  for (std::size_t i = 0; i < object.ChildCount(); ++i) {
+    if (engine::Object* found = FindChildRecursive(object.Child(i), name)) return found;
+  }
+  return nullptr;
+}
+
+void DestroyChildrenFrom(engine::Object& object, int index) {
+  for (std::size_t i = index < 0 ? 0 : static_cast<std::size_t>(index); i < object.ChildCount(); ++i) {
+    engine::Destroy(object.Child(i));
+  }
+}
+
+void SetLayerRecursively(engine::Object& object, int layer) {
+  object.SetLayer(layer);
+  for (std::size_t i = 0; i < object.ChildCount(); ++i) SetLayerRecursively(object.Child(i), layer);
+}
+
+}  // namespace GameUtils

@@ -1,0 +1,132 @@
+// The small helpers over objects, the screen and the random source.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "core/utils/device_form.h"
+#include "core/utils/geometry.h"
+#include "core/utils/hierarchy.h"
+#include "core/utils/small_helpers.h"
+#include "engine/audio/audio.h"
+#include "engine/core/harness.h"
+#include "engine/ui/slider.h"
+
+namespace {
+
+class Animator : public engine::Component {};
+
+TEST(SceneHelpersTest, FindsAndPathsThroughTheTree) {
+  engine::Harness h;
+  engine::Object& root = h->CreateObject("Root");
+  engine::Object& a = h->CreateObject("A", &root);
+  engine::Object& deep = h->CreateObject("Target", &h->CreateObject("B", &a));
+  engine::Object& direct = h->CreateObject("Target", &root);
+  EXPECT_EQ(GameUtils::FindChildRecursive(root, "Target"), &direct) << "a direct child first";
+  EXPECT_EQ(GameUtils::FindChildRecursive(a, "Target"), &deep);
+  EXPECT_EQ(GameUtils::FindChildRecursive(root, "Missing"), nullptr);
+  EXPECT_EQ(GameUtils::GetHierarchyPath(deep), "/Root/A/B/Target");
+
+  GameUtils::SetLayerRecursively(root, 5);
+  EXPECT_EQ(deep.Layer(), 5);
+
+  const engine::Ref<engine::Object> aRef(a);
+  const engine::Ref<engine::Object> directRef(direct);
+  GameUtils::DestroyChildrenFrom(root, 1);
+  h.Step();
+  EXPECT_TRUE(aRef);
+  EXPECT_FALSE(directRef);
+  EXPECT_TRUE(GameUtils::IsDestroyed(directRef));
+  EXPECT_FALSE(GameUtils::IsDestroyed(engine::Ref<engine::Object>()));
+
+  std::vector<engine::AudioPlayer*> loops{&h->CreateObject("Loop").Add<engine::AudioPlayer>()};
+  const engine::Ref<engine::Object> loopObject(loops[0]->GetObject());
+  GameUtils::DestroyAll(&loops);
+  EXPECT_TRUE(loops.empty());
+  h.Step();
+  EXPECT_FALSE(loopObject);
+  GameUtils::DestroyAll(static_cast<std::vector<engine::AudioPlayer*>*>(nullptr));
+}
+
+TEST(SceneHelpersTest, SmallValues) {
+  EXPECT_EQ(GameUtils::SanitizeIdentifier("Step 3: drag-the_card!"), "Step3dragthe_card");
+  EXPECT_EQ(GameUtils::RoundUpToMultiple(7, 0), 7);
+  EXPECT_EQ(GameUtils::RoundUpToMultiple(10, 5), 10);
+  EXPECT_EQ(GameUtils::RoundUpToMultiple(11, 5), 15);
+  EXPECT_EQ(GameUtils::GetCentroid({}).x, 0.0f);
+  const engine::Vec3 centre = GameUtils::GetCentroid({{0, 0, 0}, {2, 4, 6}});
+  EXPECT_EQ(centre.x, 1.0f);
+  EXPECT_EQ(centre.z, 3.0f);
+  const engine::Gradient gradient = GameUtils::CreateTwoKeyGradient(engine::Color::White());
+  EXPECT_EQ(gradient.Evaluate(1.0f).r, 0.0f);
+  EXPECT_EQ(gradient.Evaluate(0.0f).r, 1.0f);
+}
+
+TEST(SceneHelpersTest, ShuffleKeepsTheElements) {
+  engine::Harness h;
+  std::vector<int> list{1, 2, 3, 4, 5, 6, 7, 8};
+  GameUtils::Shuffle(list);
+  std::vector<int> sorted = list;
+  std::sort(sorted.begin(), sorted.end());
+  EXPECT_EQ(sorted, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8}));
+}
+
+TEST(SceneHelpersTest, FormFactorFromTheScreen) {
+  engine::Harness h;
+  const struct {
+    int width;
+    int height;
+    float dpi;
+    GameUtils::DeviceFormFactor factor;
+  } cases[] = {
+      {2048, 1536, 264.0f, GameUtils::DeviceFormFactor::TABLET},  // 9.7 inches, 4:3
+      {2400, 1080, 400.0f, GameUtils::DeviceFormFactor::MOBILE},  // 6.6 inches, 20:9
+      {1920, 1080, 400.0f, GameUtils::DeviceFormFactor::MOBILE},  // 5.5 inches
+  };
+  for (const auto& c : cases) {
+    engine::ScreenInfo screen;
+    screen.width = c.width;
+    screen.height = c.height;
+    screen.dpi = c.dpi;
+    h.SetScreen(screen);
+    EXPECT_EQ(GameUtils::GetDeviceFormFactor(), c.factor) << c.width << "x" << c.height;
+  }
+  engine::ScreenInfo noDpi;
+  noDpi.dpi = 0.0f;
+  h.SetScreen(noDpi);
+  EXPECT_EQ(GameUtils::GetScreenDiagonalInches(), 0.0f);
+}
+
+TEST(SceneHelpersTest, AnimateSliderReachesItsEndAndStops) {
+  engine::Harness h;
+  h.SetFrameTime(0.25f);
+  engine::Object& object = h->CreateObject("Bar");
+  auto& slider = object.Add<engine::Slider>();
+  slider.SetMaxValue(100.0f);
+  auto& owner = object.Add<Animator>();
+  const engine::TaskHandle task = engine::StartTask(owner, GameUtils::AnimateSlider(slider, 1.0f, 0.0f, 100.0f));
+  h.Step(2);
+  EXPECT_GT(slider.Value(), 0.0f);
+  EXPECT_LT(slider.Value(), 100.0f);
+  h.Step(6);
+  EXPECT_EQ(slider.Value(), 100.0f);
+  EXPECT_TRUE(task.IsDone());
+}
+
+TEST(SceneHelpersTest, CopyDirectoryCopiesTheTree) {
+  const std::filesystem::path root = std::filesystem::temp_directory_path() / "coreb_copy_directory_test";
+  std::filesystem::remove_all(root);
+  std::filesystem::create_directories(root / "from/sub");
+  std::ofstream(root / "from/a.txt") << "a";
+  std::ofstream(root / "from/sub/b.txt") << "b";
+  std::string error;
+  ASSERT_TRUE(GameUtils::CopyDirectory(root / "from", root / "to", error)) << error;
+  EXPECT_TRUE(std::filesystem::exists(root / "to/sub/b.txt"));
+  EXPECT_FALSE(GameUtils::CopyDirectory(root / "missing", root / "to2", error));
+  EXPECT_FALSE(error.empty());
+  std::filesystem::remove_all(root);
+}
+
+}  // namespace
