@@ -1,8 +1,23 @@
 #include "content/catalogue/content_readers.h"
 
 #include "content/catalogue/placeholder_readers.h"
+#include "content/defs/battlepass_def.h"
+#include "content/defs/cost_def.h"
+#include "content/defs/custom_image_def.h"
 #include "content/defs/def_reader.h"
+#include "content/defs/edition_def.h"
+#include "content/defs/element_def.h"
+#include "content/defs/rarity_def.h"
+#include "content/defs/rune_def.h"
 
 void RegisterContentReaders(engine::Assets& assets) {
+  using DefReading::RegisterDefReader;
   RegisterPlaceholderReaders(assets);
+  RegisterDefReader<RarityDef>(assets, "RarityDef");
+  RegisterDefReader<ElementDef>(assets, "ElementDef");
+  RegisterDefReader<CostDef>(assets, "CostDef");
+  RegisterDefReader<EditionDef>(assets, "EditionDef");
+  RegisterDefReader<RuneDef>(assets, "RuneDef");
+  RegisterDefReader<CustomImageDef>(assets, "CustomImageDef");
+  RegisterDefReader<BattlepassDef>(assets, "BattlepassDef");
 }
