@@ -7,6 +7,7 @@
 #include "content/defs/def_reader.h"
 #include "content/defs/edition_def.h"
 #include "content/defs/element_def.h"
+#include "content/defs/hero_def.h"
 #include "content/defs/rarity_def.h"
 #include "content/defs/rune_def.h"
 
@@ -20,4 +21,5 @@ void RegisterContentReaders(engine::Assets& assets) {
   RegisterDefReader<RuneDef>(assets, "RuneDef");
   RegisterDefReader<CustomImageDef>(assets, "CustomImageDef");
   RegisterDefReader<BattlepassDef>(assets, "BattlepassDef");
+  RegisterDefReader<HeroDef>(assets, "HeroDef");
 }
