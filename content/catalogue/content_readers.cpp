@@ -8,6 +8,8 @@
 #include "content/defs/edition_def.h"
 #include "content/defs/element_def.h"
 #include "content/defs/hero_def.h"
+#include "content/defs/perk_def.h"
+#include "content/defs/power_def.h"
 #include "content/defs/rarity_def.h"
 #include "content/defs/rune_def.h"
 
@@ -22,4 +24,6 @@ void RegisterContentReaders(engine::Assets& assets) {
   RegisterDefReader<CustomImageDef>(assets, "CustomImageDef");
   RegisterDefReader<BattlepassDef>(assets, "BattlepassDef");
   RegisterDefReader<HeroDef>(assets, "HeroDef");
+  RegisterDefReader<PowerDef>(assets, "PowerDef");
+  RegisterDefReader<PerkDef>(assets, "PerkDef");
 }
