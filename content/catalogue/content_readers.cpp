@@ -9,6 +9,9 @@
 #include "content/defs/edition_def.h"
 #include "content/defs/element_def.h"
 #include "content/defs/emote_def.h"
+#include "content/defs/hero_def.h"
+#include "content/defs/perk_def.h"
+#include "content/defs/power_def.h"
 #include "content/defs/rarity_def.h"
 #include "content/defs/rune_def.h"
 
@@ -24,4 +27,7 @@ void RegisterContentReaders(engine::Assets& assets) {
   RegisterDefReader<BattlepassDef>(assets, "BattlepassDef");
   RegisterDefReader<AvatarDef>(assets, "AvatarDef");
   RegisterDefReader<EmoteDef>(assets, "EmoteDef");
+  RegisterDefReader<HeroDef>(assets, "HeroDef");
+  RegisterDefReader<PowerDef>(assets, "PowerDef");
+  RegisterDefReader<PerkDef>(assets, "PerkDef");
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 // No member has the value 17, 18 or 19; BUTTON_3 (5) stands before
 // BUTTON_HOVER_1 (3) as it always has.
@@ -139,6 +140,9 @@ enum class SoundId : std::int32_t {
 };
 
 inline constexpr int kSoundIdCount = 128;
+
+// The member's name ("BUTTON_1"); "" for a value without a member.
+std::string_view SoundIdName(SoundId id);
 
 // Keys of a hero's voice-line clips; no member has the value 5.
 enum class VoiceLineType : std::int32_t {

@@ -47,18 +47,23 @@ void OpenTolkIdPortal() {
   }
   Popups* popups = RequireCurrent(&ManagerSlots::popups, "popups manager", "OpenTolkIdPortal");
   if (popups == nullptr) return;
-  ConfirmationPopup popup;
-  popup.titleId = "POPUPS/TID_TEXT_ERROR";
-  popup.textId = "WEB3/TID_TOLK_ACCOUNT_REQUIRED";
-  popup.acceptId = "POPUPS/TID_BUTTON_ACCEPT";
-  popup.cancelId = "MISC/TID_BUTTON_CANCEL";
   // The buttons reach the popups manager when pressed, not through this
   // call's pointer: the popup may outlive a refilled slot.
-  popup.onAccept = [] {
-    if (Popups* current = RequireCurrent(&ManagerSlots::popups, "popups manager", "OpenTolkIdPortal")) current->OpenAccountPopup();
-  };
-  popup.onCancel = [] {
-    if (Popups* current = RequireCurrent(&ManagerSlots::popups, "popups manager", "OpenTolkIdPortal")) current->CloseLastPopup();
+  ConfirmationPopup popup{
+      .titleId = "POPUPS/TID_TEXT_ERROR",
+      .textId = "WEB3/TID_TOLK_ACCOUNT_REQUIRED",
+      .acceptId = "POPUPS/TID_BUTTON_ACCEPT",
+      .cancelId = "MISC/TID_BUTTON_CANCEL",
+      .onAccept = [] {
+        if (Popups* current = RequireCurrent(&ManagerSlots::popups, "popups manager", "OpenTolkIdPortal")) {
+          current->OpenAccountPopup();
+        }
+      },
+      .onCancel = [] {
+        if (Popups* current = RequireCurrent(&ManagerSlots::popups, "popups manager", "OpenTolkIdPortal")) {
+          current->CloseLastPopup();
+        }
+      },
   };
   popups->ShowPopupConfirmation(std::move(popup));
 }

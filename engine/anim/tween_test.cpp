@@ -8,6 +8,7 @@
 #include "engine/anim/sequencer.h"
 #include "engine/core/task.h"
 #include "engine/anim/tween.h"
+#include "engine/testing/vector_expectations.h"
 
 namespace engine {
 namespace {
@@ -38,11 +39,7 @@ class Tweens : public ::testing::Test {
   Log log;
 };
 
-void ExpectNear(Vec3 actual, Vec3 expected) {
-  EXPECT_NEAR(actual.x, expected.x, 1e-4f);
-  EXPECT_NEAR(actual.y, expected.y, 1e-4f);
-  EXPECT_NEAR(actual.z, expected.z, 1e-4f);
-}
+using testing::ExpectNear;
 
 TEST_F(Tweens, BlendableRelativeMovesAddUpWhilePlainOnesOverwriteEachOther) {
   BlendableMoveBy(a, {10, 0, 0}, 1.0f).SetEase(Ease::Linear);

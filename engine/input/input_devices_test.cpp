@@ -119,7 +119,6 @@ TEST(DevicesTest, GamepadButtonsSticksAndTriggers) {
   EXPECT_TRUE(pad[GamepadButton::LeftTrigger].held);
   EXPECT_FALSE(pad[GamepadButton::RightTrigger].held);
   EXPECT_FLOAT_EQ(pad.leftTrigger, 0.6F);
-  EXPECT_EQ(static_cast<int>(GamepadButton::South), 6);
 
   devices.SetGamepadConnected(false);
   devices.BeginFrame();

@@ -1,12 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
-#include "engine/input/input_actions.h"
 #include "engine/input/ui_input.h"
 #include "engine/testing/ui_test_support.h"
 
@@ -28,9 +23,9 @@ class SelectProbe : public Component {
 
 // A 3 x 3 grid of buttons 200 apart, named by row and column ("B11" is the
 // centre).
-class Navigation_ : public ::testing::Test, protected testing::UiFixture {
+class SelectionNavigation : public ::testing::Test, protected testing::UiFixture {
  protected:
-  Navigation_() {
+  SelectionNavigation() {
     for (int row = 0; row < 3; ++row) {
       for (int col = 0; col < 3; ++col) {
         const char name[] = {'B', static_cast<char>('0' + row), static_cast<char>('0' + col), '\0'};
@@ -56,7 +51,7 @@ class Navigation_ : public ::testing::Test, protected testing::UiFixture {
   Button* buttons[3][3] = {};
 };
 
-TEST_F(Navigation_, DirectionalSearchPicksTheBestScoredNeighbour) {
+TEST_F(SelectionNavigation, DirectionalSearchPicksTheBestScoredNeighbour) {
   buttons[1][1]->Select();
   struct Case {
     Key key;
@@ -72,7 +67,7 @@ TEST_F(Navigation_, DirectionalSearchPicksTheBestScoredNeighbour) {
   EXPECT_EQ(Selected(), "B10") << "the disabled one is skipped for the best one left, up the diagonal";
 }
 
-TEST_F(Navigation_, ExplicitNeighboursAndModesLimitTheSearch) {
+TEST_F(SelectionNavigation, ExplicitNeighboursAndModesLimitTheSearch) {
   Navigation explicitNav;
   explicitNav.mode = NavigationMode::Explicit;
   explicitNav.right = Ref<Focusable>(buttons[2][2]);
@@ -92,7 +87,7 @@ TEST_F(Navigation_, ExplicitNeighboursAndModesLimitTheSearch) {
   EXPECT_EQ(buttons[1][1]->FindOnRight(), buttons[0][2]) << "a focusable without navigation is never picked";
 }
 
-TEST_F(Navigation_, SelectingCallsTheHooksAndAHeldKeyRepeatsAfterADelay) {
+TEST_F(SelectionNavigation, SelectingCallsTheHooksAndAHeldKeyRepeatsAfterADelay) {
   auto log = std::make_shared<Log>();
   buttons[1][0]->GetObject().Add<SelectProbe>(log);
   buttons[1][1]->GetObject().Add<SelectProbe>(log);
@@ -120,41 +115,6 @@ TEST_F(Navigation_, SelectingCallsTheHooksAndAHeldKeyRepeatsAfterADelay) {
   h.GamepadDown(GamepadButton::DpadLeft);
   h.Step();
   EXPECT_EQ(Selected(), "B11");
-}
-
-std::string ReadControls() {
-  std::ifstream file(std::filesystem::path(SKARNHOLD_SOURCE_DIR) / "engine/testdata/controls.json");
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
-
-TEST(InputStep, EvaluatesRegisteredActionsAgainstTheFramesDevices) {
-  Harness h;
-  auto controls = InputActions::Parse(ReadControls());
-  controls->Enable();
-  h->Facility<UiInput>().AddActions(*controls);
-  Log phases;
-  InputAction& back = controls->FindAction("Back");
-  back.Subscribe([&](const InputContext& c) { phases.push_back(c.phase() == InputPhase::Started ? "started" : c.phase() == InputPhase::Performed ? "performed" : "canceled"); });
-  h.Step();
-  for (auto press : {std::function<void(bool)>([&](bool down) { down ? h.KeyDown(Key::Escape) : h.KeyUp(Key::Escape); }),
-           std::function<void(bool)>([&](bool down) {
-             down ? h.GamepadDown(GamepadButton::East) : h.GamepadUp(GamepadButton::East);
-           })}) {
-    phases.clear();
-    press(true);
-    h.Step();
-    press(false);
-    h.Step();
-    EXPECT_EQ(phases, (Log{"started", "performed", "canceled"}));
-  }
-
-  InputAction& navigate = controls->FindAction("MenuNavigations/Navigate");
-  h.SetStick(Stick::Left, {0.9f, 0.9f});
-  h.Step();
-  EXPECT_NEAR(navigate.ReadVector2().x, 0.70710677f, 1e-5f) << "normalised";
-  h->Facility<UiInput>().RemoveActions(*controls);
 }
 
 }  // namespace

@@ -3,15 +3,13 @@
 #include "engine/render/camera.h"
 #include "engine/core/harness.h"
 #include "engine/render/virtual_camera.h"
+#include "engine/testing/vector_expectations.h"
 
 namespace engine {
 namespace {
 
-void ExpectNear(Vec3 actual, Vec3 expected, float tolerance = 1e-3f) {
-  EXPECT_NEAR(actual.x, expected.x, tolerance);
-  EXPECT_NEAR(actual.y, expected.y, tolerance);
-  EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
+// Screen coordinates run to a thousand and more.
+constexpr float kTolerance = 1e-3f;
 
 class Cameras : public ::testing::Test {
  protected:
@@ -30,10 +28,10 @@ class Cameras : public ::testing::Test {
 TEST_F(Cameras, PerspectiveProjectionPutsPointsWhereTheFieldOfViewSays) {
   // A 90-degree field: at 10 units the view is 20 high and 20 × 16/9 wide.
   camera.fieldOfView = 90.0f;
-  ExpectNear(camera.WorldToScreenPoint({0, 0, 0}), {960, 540, 10});
-  ExpectNear(camera.WorldToScreenPoint({0, 10, 0}), {960, 1080, 10});
-  ExpectNear(camera.WorldToScreenPoint({10.0f * 16.0f / 9.0f, -10, 0}), {1920, 0, 10});
-  ExpectNear(camera.WorldToScreenPoint({0, 5, 10}), {960, 540 + 270 / 2.0f, 20});
+  testing::ExpectNear(camera.WorldToScreenPoint({0, 0, 0}), {960, 540, 10}, kTolerance);
+  testing::ExpectNear(camera.WorldToScreenPoint({0, 10, 0}), {960, 1080, 10}, kTolerance);
+  testing::ExpectNear(camera.WorldToScreenPoint({10.0f * 16.0f / 9.0f, -10, 0}), {1920, 0, 10}, kTolerance);
+  testing::ExpectNear(camera.WorldToScreenPoint({0, 5, 10}), {960, 540 + 270 / 2.0f, 20}, kTolerance);
   EXPECT_FLOAT_EQ(camera.Aspect(), 1.7777778f);
 }
 
@@ -43,26 +41,26 @@ TEST_F(Cameras, ScreenPointsRoundTripAndRaysLeaveFromTheNearPlane) {
     camera.orthographic = ortho;
     const Vec3 world{1.5f, -2, 4};
     const Vec3 screen = camera.WorldToScreenPoint(world);
-    ExpectNear(camera.ScreenToWorldPoint(screen), world);
+    testing::ExpectNear(camera.ScreenToWorldPoint(screen), world, kTolerance);
     const Ray ray = camera.ScreenPointToRay({screen.x, screen.y});
     EXPECT_NEAR(camera.WorldToScreenPoint(ray.origin).z, camera.nearClip, 1e-3f) << "ortho " << ortho;
     // The point lies on the ray.
     const float along = Vec3::Dot(world - ray.origin, ray.direction);
-    ExpectNear(ray.GetPoint(along), world);
+    testing::ExpectNear(ray.GetPoint(along), world, kTolerance);
   }
 }
 
 TEST_F(Cameras, OrthographicSizeIsHalfTheViewHeight) {
   camera.orthographic = true;
   camera.orthographicSize = 5.0f;
-  ExpectNear(camera.WorldToScreenPoint({0, 5, 3}), {960, 1080, 13});
-  ExpectNear(camera.WorldToViewportPoint({-5.0f * 16.0f / 9.0f, 0, 0}), {0, 0.5f, 10});
+  testing::ExpectNear(camera.WorldToScreenPoint({0, 5, 3}), {960, 1080, 13}, kTolerance);
+  testing::ExpectNear(camera.WorldToViewportPoint({-5.0f * 16.0f / 9.0f, 0, 0}), {0, 0.5f, 10}, kTolerance);
 }
 
 TEST_F(Cameras, ViewportMapsToItsPartOfTheScreen) {
   camera.viewport = {0.5f, 0.0f, 0.5f, 1.0f};
-  ExpectNear(camera.ViewportToScreenPoint({0, 0, 1}), {960, 0, 1});
-  ExpectNear(camera.ViewportToScreenPoint({1, 1, 1}), {1920, 1080, 1});
+  testing::ExpectNear(camera.ViewportToScreenPoint({0, 0, 1}), {960, 0, 1}, kTolerance);
+  testing::ExpectNear(camera.ViewportToScreenPoint({1, 1, 1}), {1920, 1080, 1}, kTolerance);
   EXPECT_FLOAT_EQ(camera.Aspect(), 960.0f / 1080.0f);
 }
 
@@ -114,8 +112,8 @@ TEST_F(Cameras, VirtualCameraFollowsAndLooksAtItsTargets) {
   NoiseStage& noise = v.AddNoise();
   noise.amplitudeGain = 1.5f;
   h.Step();
-  ExpectNear(cameraObject.GetTransform().Position(), {2, 0, -5});
-  ExpectNear(cameraObject.GetTransform().Forward(), {0, 0, 1});
+  testing::ExpectNear(cameraObject.GetTransform().Position(), {2, 0, -5}, kTolerance);
+  testing::ExpectNear(cameraObject.GetTransform().Forward(), {0, 0, 1}, kTolerance);
   ASSERT_NE(v.Noise(), nullptr);
   EXPECT_EQ(v.Noise()->amplitudeGain, 1.5f);
 }

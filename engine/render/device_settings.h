@@ -1,7 +1,7 @@
-// What the game asks of the device beyond its profile (device.h answers the
-// queries): settings it changes and actions it takes, kept and recorded in
-// the journal (channel "device"), never carried out. Changing the resolution
-// also changes the engine's screen.
+// What the game asks of the device beyond its profile (engine/core/device_profile.h
+// answers the queries): settings it changes and actions it takes, kept and
+// recorded in the journal (channel "device"), never carried out. Changing the
+// resolution also changes the engine's screen.
 #pragma once
 
 #include <string>

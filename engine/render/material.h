@@ -47,7 +47,7 @@ class ShaderLibrary {
 // default and the UI's text.
 inline constexpr const char* kDepthNormalsShader = "Hidden/Internal-DepthNormalsTexture";
 inline constexpr const char* kUiDefaultShader = "UI/Default";
-inline constexpr const char* kUiTextShader = "TextMeshPro/Distance Field";
+inline constexpr const char* kUiTextShader = "UI/Text";
 
 struct Texture {
   std::string name;

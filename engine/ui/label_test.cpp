@@ -83,6 +83,9 @@ TEST_F(Labels, LinksAreFoundUnderAScreenPoint) {
 TEST_F(Labels, FontKeywordsBelongToTheLabelsOwnMaterial) {
   label.SetText("x");
   label.FontMaterial().EnableKeyword("GLOW_ON");
+  ASSERT_NE(label.FontMaterial().GetShader(), nullptr) << "a label without a material takes the built-in text shader";
+  EXPECT_EQ(label.FontMaterial().GetShader()->name, kUiTextShader);
+  EXPECT_EQ(label.FontMaterial().RenderQueue(), 3000);
   Object& copy = e.Instantiate(label.GetObject(), canvasObject);
   auto& copied = *copy.Get<Label>();
   copied.FontMaterial().DisableKeyword("GLOW_ON");

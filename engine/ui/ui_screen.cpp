@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/ui/canvas.h"
+#include "engine/core/journal.h"
 #include "engine/core/object.h"
 #include "engine/ui/rect_node.h"
 #include "engine/core/scene.h"
@@ -186,8 +187,9 @@ void UiScreen::Visit(Object& object, RectNode* node, const State& state, const B
 
   State next = state;
   const Transform& t = object.GetTransform();
-  Graphic* graphics[4];
+  Graphic* graphics[kMaxGraphicsPerObject];
   std::size_t graphicCount = 0;
+  std::size_t droppedGraphics = 0;
   bool stopGroups = false;
   bool hasClipPart = false;
   static const std::vector<NodePart> kNoParts;
@@ -224,12 +226,19 @@ void UiScreen::Visit(Object& object, RectNode* node, const State& state, const B
         hasClipPart = hasClipPart || part->Enabled();
         break;
       case UiPart::Role::Graphic:
-        if (part->Enabled() && graphicCount < 4) graphics[graphicCount++] = static_cast<Graphic*>(part);
+        if (!part->Enabled()) break;
+        if (graphicCount < kMaxGraphicsPerObject) {
+          graphics[graphicCount++] = static_cast<Graphic*>(part);
+        } else {
+          ++droppedGraphics;
+        }
         break;
       default:
         break;
     }
   }
+
+  if (droppedGraphics > 0) WarnDroppedGraphics(object, graphicCount + droppedGraphics);
 
   Rect rect;
   if (node != nullptr) {
@@ -288,6 +297,19 @@ void UiScreen::Visit(Object& object, RectNode* node, const State& state, const B
     }
   }
   path_.resize(pathLength);
+}
+
+void UiScreen::WarnDroppedGraphics(Object& object, std::size_t enabledGraphics) {
+  // Once per object: the walk runs several times a frame.
+  std::erase_if(overfullObjects_, [](const Ref<Object>& warned) { return !warned; });
+  for (const Ref<Object>& warned : overfullObjects_) {
+    if (warned.Get() == &object) return;
+  }
+  overfullObjects_.emplace_back(object);
+  engine_.GetJournal().Warning("ui",
+      "Object '" + object.Name() + "' has " + std::to_string(enabledGraphics) + " enabled graphics; only the first " +
+          std::to_string(kMaxGraphicsPerObject) + " are drawn and hit",
+      {{"object", object.Name()}, {"graphics", std::to_string(enabledGraphics)}});
 }
 
 std::vector<GraphicHit> UiScreen::HitTest(Vec2 point) {

@@ -33,6 +33,10 @@ struct GraphicHit {
 
 class UiScreen final {
  public:
+  // The enabled graphics of one object that are drawn and hit; further ones
+  // are left out with a journal warning (channel "ui"), once per object.
+  static constexpr std::size_t kMaxGraphicsPerObject = 4;
+
   explicit UiScreen(Engine& engine);
   ~UiScreen();
 
@@ -62,10 +66,12 @@ class UiScreen final {
   void Visit(Object& object, RectNode* node, const State& state, const Batch& batch, std::vector<Batch>& batches,
       bool batchRoot, bool withPaths, std::vector<Item>& out);
   void StepFades();
+  void WarnDroppedGraphics(Object& object, std::size_t enabledGraphics);
 
   Engine& engine_;
   std::vector<Canvas*> canvases_;
   std::vector<Ref<Graphic>> fades_;
+  std::vector<Ref<Object>> overfullObjects_;
   std::vector<Item> items_;
   std::string path_;
   std::string pathArena_;

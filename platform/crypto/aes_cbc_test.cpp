@@ -24,7 +24,7 @@ const std::string kCipher =
     "f58c4c04d6e5f1ba779eabfb5f7bfbd69cfc4e967edb808d679f777bc6702c7d"
     "39f23369a9d9bacfa530e26304231461b2eb05e2c39be9fcda6c19078c6a9d1b";
 
-TEST(AesCbc, AgreesWithSp800_38aAndPadsAWholeBlock) {
+TEST(AesCbc, AgreesWithTheSp80038aVectorsAndPadsAWholeBlock) {
   const auto sealed = AesCbcEncrypt(FromHex(kKey), FromHex(kIv), FromHex(kPlain));
   ASSERT_TRUE(sealed.Ok()) << sealed.GetError().message;
   ASSERT_EQ(sealed.Value().size(), 80u);

@@ -46,7 +46,7 @@ void Simulator::GenerateAutoplayRoundActions() {
   // The only draws of a match that no seed reproduces, unless a seed source
   // is given.
   std::optional<DeterministicRandom> clock;
-  if (!m_AutoplaySeedSource) clock.emplace();
+  if (!m_AutoplaySeedSource) clock.emplace(DeterministicRandom::FromClock());
   DeterministicRandom& seeds = m_AutoplaySeedSource ? *m_AutoplaySeedSource : *clock;
   m_LastSeed = seeds.Next();
   m_LastPlayer1DrawSeed = seeds.Next();

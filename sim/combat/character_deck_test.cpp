@@ -61,9 +61,10 @@ TEST(DrawCardTest, EmptyDeckFullHandAndHiddenDraws) {
   Player player;
   player.hero->m_Skills = {Card("a", 1, false), Card("b", 1, false)};
   player.hero->SetUpDeck(1);
-  // Nothing drawable: the pick is among all.
+  // Nothing drawable: the pick is among all. The first draw of seed 8 (the
+  // world's seed 7, plus one for player 1) over two is 1.
   const std::string first = player.hero->DrawCard(*player.world.Sim());
-  EXPECT_TRUE(first == "a" || first == "b");
+  EXPECT_EQ(first, "b");
   EXPECT_EQ(player.hero->DrawCard(*player.world.Sim()), "hand_is_full");
   EXPECT_EQ(player.world.DrawRandom(true).m_Draws.size(), 1u);
   EXPECT_EQ(player.hero->m_Deck.size(), 1u);
@@ -172,7 +173,8 @@ TEST(ChooseSkillFromHandTest, TheCheapestOrDearestPlayableCard) {
   DeterministicRandom& generator = player.world.MatchRandom();
   const SkillPtr dearest = player.hero->ChooseSkillFromHand(player.world.Sim(), false, &generator, 5, true, false,
                                                            nullptr);
-  EXPECT_TRUE(dearest == four || dearest == fourToo);
+  // The dearest are [four, four_too]; the first draw of seed 7 over two is 0.
+  EXPECT_EQ(dearest, four);
   ASSERT_EQ(player.world.MatchRandom().m_Draws.size(), 1u);
   EXPECT_EQ(player.world.MatchRandom().m_Draws[0].m_Max, 2);
   EXPECT_EQ(player.hero->ChooseSkillFromHand(player.world.Sim(), false, &generator, 3, true, false, nullptr), two);

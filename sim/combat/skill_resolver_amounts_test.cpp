@@ -185,7 +185,10 @@ TEST(ResolveDamagePhaseTest, ConsistentRandomStrikesTheSameEnemy) {
   skill->m_KeepRandomConsistent = true;
   fight.world.Cast(skill, fight.caster, nullptr);
   EXPECT_EQ(fight.world.MatchRandom().m_Draws.size(), 1u);
-  EXPECT_TRUE(Fight::Lost(*fight.enemy) == 150 || Fight::Lost(*fight.other) == 150);
+  // The candidates in board order are [enemy, other]; the first draw of
+  // seed 7 over two is 0.
+  EXPECT_EQ(Fight::Lost(*fight.enemy), 150);
+  EXPECT_EQ(Fight::Lost(*fight.other), 0);
 }
 
 TEST(ResolveHealAndShieldTest, DeadTargetsGetShieldsButNoHealing) {

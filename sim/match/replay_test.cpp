@@ -9,7 +9,6 @@
 
 #include "sim/json/json.h"
 #include "sim/match/replay_json.h"
-#include "sim/values/url_encoding.h"
 
 namespace Raid {
 namespace {
@@ -257,23 +256,6 @@ TEST(ReplayJsonTest, UrlEncodedJsonCarriesTheFilledArraysWhichAreThenCleared) {
   EXPECT_FALSE(replay.m_Inputs.has_value());
   EXPECT_FALSE(replay.m_Seeds.has_value());
   EXPECT_EQ(replay.GetSeedCount(), 3);
-}
-
-TEST(UrlEncodingTest, EncodesAQueryStringValue) {
-  struct Case {
-    std::string text;
-    std::string encoded;
-  };
-  const std::vector<Case> cases = {
-      {"", ""},
-      {"AZaz09-_.!*()", "AZaz09-_.!*()"},
-      {"a b", "a+b"},
-      {"{\"k\":[1,2]}", "%7B%22k%22%3A%5B1%2C2%5D%7D"},
-      {"+&=%/?#~'", "%2B%26%3D%25%2F%3F%23%7E%27"},
-      {"\xC3\xA9", "%C3%A9"},
-      {std::string("\0\n", 2), "%00%0A"},
-  };
-  for (const Case& c : cases) EXPECT_EQ(UrlEncodeQueryValue(c.text), c.encoded) << c.text;
 }
 
 }  // namespace

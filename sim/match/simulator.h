@@ -6,8 +6,9 @@
 // mana and achievement flags (simulator_services.cpp).
 //
 // The state machine, the round loop, action validation, match and stage
-// set-up and the enemy's choices live in their own files and add their
-// members here.
+// set-up live in their own files of sim/match/, the computer's choices
+// (enemy, autoplay, power offers, raid shop, tutorial scripts) in sim/ai/;
+// each adds its members here.
 #pragma once
 
 #include <array>
@@ -78,9 +79,10 @@ class Simulator {
 
   // ==== The match: state machine, round loop, inputs and validation, match
   // ==== and stage set-up, state changes and match end, action order,
-  // ==== replays (simulator_state_machine.cpp, simulator_round.cpp,
+  // ==== replays (sim/match/: simulator_state_machine.cpp, replays included;
+  // ==== simulator_match.cpp, simulator_round.cpp, simulator_round_end.cpp,
   // ==== action_validation.cpp, action_order.cpp, match_setup.cpp,
-  // ==== match_end.cpp, simulator_replay.cpp)
+  // ==== match_end.cpp)
 
   using ActionResult = Raid::ActionResult;
   using Replay = Raid::Replay;
@@ -265,9 +267,10 @@ class Simulator {
   std::optional<std::string> m_CheatForcedItemId;
   std::optional<std::string> m_CheatForcedSkillId;
 
-  // ==== Tutorial scripting, enemy action choice, power offers and the raid
-  // ==== shop: the state machine calls these; they are built in their own
-  // ==== files (until then simulator_pending_placeholders.cpp stands in).
+  // ==== Tutorial scripting, enemy action choice, autoplay, power offers and
+  // ==== the raid shop: the state machine calls these (sim/ai/:
+  // ==== tutorial_scripting.cpp, enemy_ai.cpp, autoplay.cpp, power_offer.cpp,
+  // ==== raid_shop.cpp).
 
   // Training and tutorials.
   // A tutorial character's stats, element, draw order and opening cards.
@@ -295,8 +298,8 @@ class Simulator {
   void ChoosePowerAndTarget(std::optional<Power>& power, CharacterPtr& target, bool forPlayer1);
   void FillRaidPerkShop();
 
-  // -- what these build on (enemy_ai.cpp, enemy_ai_targets.cpp,
-  // -- power_offer.cpp, raid_shop.cpp, tutorial_scripting.cpp) --
+  // -- what these build on (sim/ai/: enemy_ai.cpp, enemy_ai_targets.cpp,
+  // -- autoplay.cpp, power_offer.cpp, raid_shop.cpp, tutorial_scripting.cpp) --
 
   // A power the computer could equip, with the character it would go to.
   struct PowerOffer {
@@ -356,7 +359,7 @@ class Simulator {
 
  private:
   // The work of each state (simulator_state_machine.cpp, simulator_round.cpp,
-  // match_end.cpp); each returns what Step returns.
+  // simulator_round_end.cpp, match_end.cpp); each returns what Step returns.
   bool StepStartRaid();
   bool StepNextStage();
   bool StepNextRound();

@@ -245,7 +245,7 @@ TEST_F(SimulatorRoundTest, AnUltimateThatIsNotCastIsDrawableAgainAndLosesItsChar
   EXPECT_FALSE(knight->HasStatusEffect(StatusEffectType::STUN));
 }
 
-TEST_F(SimulatorRoundTest, NextSkillDiscountsValidateLeniently_AndPayForTheNextActionOnly) {
+TEST_F(SimulatorRoundTest, NextSkillDiscountsValidateLenientlyAndPayForTheNextActionOnly) {
   Testing::MatchDriver& driver = Sandbox(1, {Ids::kOpener, Ids::kCut, Ids::kSlash});
   PassRound();
   ASSERT_TRUE(driver.AdvanceToWaiting());

@@ -937,4 +937,33 @@ constexpr int32_t ToNumber(E value) {
   return static_cast<int32_t>(value);
 }
 
+// The members after a gap, and the ones whose number is easily mistaken,
+// pinned: renumbering the list while editing it fails the build.
+static_assert(ToNumber(StatusEffectType::SILENCE) == 13);
+static_assert(ToNumber(StatusEffectType::BLESSED) == 32);
+static_assert(ToNumber(Expiration::SHIELD_RECEIVED) == 9);
+static_assert(ToNumber(Expiration::UNTIL_DAMAGED) == 23);
+static_assert(ToNumber(Expiration::TOTAL_COUNT) == 25);
+static_assert(ToNumber(SkillValueType::SHIELD) == 8);
+static_assert(ToNumber(BossIdName::BOSS_SPAWN_VULCANUS) == 6);
+static_assert(ToNumber(MultiplierType::SUPPORT) == 3);
+static_assert(ToNumber(StatusEffectScalingStat::SUPPORT) == 2);
+static_assert(ToNumber(CombatAttribute::SHIELD) == 4);
+static_assert(ToNumber(InstantEffectType::APPLY_STATUS_EFFECT) == 5);
+static_assert(ToNumber(CharacterStatType::CRIT_CHANCE) == 4);
+static_assert(ToNumber(PassiveStatType::CRIT_CHANCE) == 5);
+static_assert(ToNumber(TrackingStat::BUFFS_PURGED) == 22);
+static_assert(ToNumber(ItemType::CHEST) == 5);
+static_assert(ToNumber(CurrencyType::MONEY) == 4);
+static_assert(ToNumber(RarityType::UNIQUE) == 7);
+static_assert(ToNumber(QuestCategory::HERO) == 5);
+static_assert(ToNumber(QuestType::COUNT) == 24);
+static_assert(ToNumber(Element::UNDEFINED) == 4);
+static_assert(ToNumber(ConditionalFlag::TRUE) == 0);
+static_assert(ToNumber(ConditionalFlag::FALSE) == 1);
+static_assert(ToNumber(EndState::ERROR) == 5);
+static_assert(ToNumber(MatchResult::VICTORY) == 0);
+// A zero-initialised element (a record read without the member) is FIRE.
+static_assert(Element{} == Element::FIRE);
+
 }  // namespace Raid

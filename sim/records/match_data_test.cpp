@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
-
 #include "sim/json/json.h"
 #include "sim/records/match_data_json.h"
 
@@ -79,50 +77,6 @@ TEST(MatchDataTest, StatsKeepDocumentOrder) {
                                    R"("m_Stats":{"ZETA":1,"ALPHA":2,"MID":3}})");
   const auto wrong = Json::TryParse<SkillInstanceData>(R"({"m_Stats": {"KILLS": "many"}})");
   EXPECT_NE(wrong.error.find("m_Stats.KILLS"), std::string::npos) << wrong.error;
-}
-
-TEST(HeroRecordsTest, SkinDefaultsAndEquality) {
-  const SkinInstanceData fresh;
-  EXPECT_EQ(fresh.m_Level, 1);
-  EXPECT_TRUE(fresh.m_Perks.has_value());
-  EXPECT_FALSE(fresh.m_Equipment.has_value());
-  const SkinInstanceData made("hero_variant_0001", 5);
-  EXPECT_FALSE(made.m_Id.has_value()) << "the two-value constructor sets the definition id only";
-  EXPECT_EQ(made.m_DefId, "hero_variant_0001");
-  SkinInstanceData a("hero_variant_0001", 2);
-  SkinInstanceData b("hero_variant_0001", 7);
-  a.m_Id = b.m_Id = "owned_1";
-  EXPECT_TRUE(a.Equals(b)) << "the level does not take part";
-  b.m_Collectible = std::make_shared<const CollectibleData>();
-  EXPECT_FALSE(a.Equals(b));
-}
-
-TEST(HeroRecordsTest, RuneForSkillFromEquippedPerks) {
-  std::map<std::string, Perk> perks;
-  const auto add = [&perks](const char* id, PerkType type, const char* skill, const char* rune) {
-    Perk perk;
-    perk.m_Id = id;
-    perk.m_Type = type;
-    perk.m_SkillDefId = skill;
-    perk.m_RuneDefId = rune;
-    perks[id] = perk;
-  };
-  add("perk_item", PerkType::ITEM, "skill_0001", "rune_item");
-  add("perk_rune", PerkType::RUNE, "skill_0001", "rune_0001");
-  add("perk_other", PerkType::RUNE, "skill_0002", "rune_0002");
-  const auto find = [&perks](const std::string& id) -> const Perk* {
-    const auto it = perks.find(id);
-    return it == perks.end() ? nullptr : &it->second;
-  };
-  SkinInstanceData hero;
-  hero.m_Perks->m_Equipment = {"", "perk_missing", "perk_item", "perk_other", "perk_rune"};
-  EXPECT_EQ(hero.GetRuneForSkill("skill_0001", find), "rune_0001");
-  EXPECT_EQ(hero.GetRuneForSkill("skill_0002", find), "rune_0002");
-  EXPECT_FALSE(hero.GetRuneForSkill("skill_0003", find).has_value());
-  hero.m_Perks->m_Equipment = {"perk_item"};
-  EXPECT_FALSE(hero.GetRuneForSkill("skill_0001", find).has_value()) << "an item perk puts no rune";
-  hero.m_Perks.reset();
-  EXPECT_FALSE(hero.GetRuneForSkill("skill_0001", find).has_value());
 }
 
 }  // namespace

@@ -139,4 +139,13 @@ struct SharedConstants {
   };
 };
 
+// Numbers after gaps in the lists above, pinned: renumbering a list while
+// editing it fails the build.
+static_assert(ToNumber(SharedConstants::COUNTRY::XK) == 119);
+static_assert(ToNumber(SharedConstants::COUNTRY::AN) == 158);
+static_assert(ToNumber(SharedConstants::COUNTRY::CS) == 199);
+static_assert(ToNumber(SharedConstants::COUNTRY::ZW) == 251);
+static_assert(ToNumber(SharedConstants::EU_COUNTRY::ES) == 18);
+static_assert(ToNumber(SharedConstants::HTTP_STATUS::ExternalServerError) == 419);
+
 }  // namespace Raid

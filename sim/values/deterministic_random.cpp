@@ -32,7 +32,7 @@ int32_t TickCount() {
 
 }  // namespace
 
-DeterministicRandom::DeterministicRandom() : DeterministicRandom(TickCount()) {}
+DeterministicRandom DeterministicRandom::FromClock() { return DeterministicRandom(TickCount()); }
 
 DeterministicRandom::DeterministicRandom(int32_t seed) {
   const int32_t subtraction =

@@ -9,9 +9,10 @@
 
 class DeterministicRandom {
  public:
-  // Seeded with the tick count: milliseconds of the steady clock as an int.
-  DeterministicRandom();
   explicit DeterministicRandom(int32_t seed);
+  // Seeded with the tick count (milliseconds of the steady clock as an
+  // int): draws that no seed reproduces, so every use is named.
+  static DeterministicRandom FromClock();
   virtual ~DeterministicRandom() = default;
   DeterministicRandom(const DeterministicRandom&) = default;
   DeterministicRandom& operator=(const DeterministicRandom&) = default;

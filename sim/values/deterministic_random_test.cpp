@@ -86,6 +86,7 @@ TEST(DeterministicRandomTest, ErrorsNameTheArgument) {
 // The ranged Next goes through the virtual Sample.
 TEST(DeterministicRandomTest, RangedNextUsesSample) {
   struct Fixed : DeterministicRandom {
+    Fixed() : DeterministicRandom(0) {}
     double Sample() override { return 0.5; }
   } fixed;
   EXPECT_EQ(fixed.Next(0, 10), 5);

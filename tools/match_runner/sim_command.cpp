@@ -181,7 +181,7 @@ int Run(const std::vector<std::string>& arguments, const SimCommandEnvironment& 
   if (const std::optional<std::string> text = split.Value("--seeds")) {
     seeds = ParseSeeds(*text);
   } else {
-    DeterministicRandom clock;
+    DeterministicRandom clock = DeterministicRandom::FromClock();
     seeds = {clock.Next(), clock.Next(), clock.Next()};
   }
   const bool json = split.Has("--json");

@@ -180,9 +180,10 @@ TEST(SimCommandTest, AChangedByteOfTheRecordedActionsIsFound) {
 
   const Result result = Call({"replay", kSampleMatch, changed.string()});
   EXPECT_EQ(result.m_Exit, kExitDiffers) << result.m_Out << result.m_Err;
-  const bool roundNamed = result.m_Out.find("first round that differs: 1") != std::string::npos;
-  const bool refused = result.m_Out.find("ended with ERROR") != std::string::npos;
-  EXPECT_TRUE(roundNamed || refused) << result.m_Out;
+  // Every enemy is alive in the first round, so the other aim is a legal
+  // one: the round is played, not refused, and its blow lands elsewhere.
+  EXPECT_NE(result.m_Out.find("first round that differs: 1\n"), std::string::npos) << result.m_Out;
+  EXPECT_EQ(result.m_Out.find("ended with ERROR"), std::string::npos) << result.m_Out;
   std::filesystem::remove(changed);
 }
 
@@ -210,10 +211,17 @@ TEST(SimCommandTest, BenchPrintsItsSpeedAndTheSameSignatureEveryRun) {
 // the simulator computed them when the set was made and as g++ and clang,
 // Debug and Release, all compute them. Speed work on the simulator must
 // leave every one of them as it was: the backend plays the same matches.
+constexpr const char* kBenchSignature = "d7ac9a00f3b9b0b8";
+
 TEST(SimCommandTest, TheDefaultBenchSetKeepsItsOutcomes) {
   const Result result = Call({"bench"});
   ASSERT_EQ(result.m_Exit, kExitOk) << result.m_Err;
-  EXPECT_EQ(LineAfter(result.m_Out, "signature: "), std::optional<std::string>("d7ac9a00f3b9b0b8")) << result.m_Out;
+  EXPECT_EQ(LineAfter(result.m_Out, "signature: "), std::optional<std::string>(kBenchSignature))
+      << result.m_Out
+      << "\nA change of the simulator changed the outcome of a match; the backend plays the same matches, so "
+         "unless the change of outcome is intended, it is a fault. When it is intended (a rule change agreed with "
+         "the backend), print the new signature with `skarnhold-sim bench` (build/release/app/skarnhold-sim bench, "
+         "its last line) and write it into kBenchSignature in tools/match_runner/sim_command_test.cpp.";
 }
 
 }  // namespace
