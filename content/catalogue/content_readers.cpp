@@ -3,6 +3,7 @@
 #include "content/catalogue/placeholder_readers.h"
 #include "content/defs/avatar_def.h"
 #include "content/defs/battlepass_def.h"
+#include "content/defs/chest_def.h"
 #include "content/defs/cost_def.h"
 #include "content/defs/custom_image_def.h"
 #include "content/defs/def_reader.h"
@@ -14,6 +15,8 @@
 #include "content/defs/power_def.h"
 #include "content/defs/rarity_def.h"
 #include "content/defs/rune_def.h"
+#include "content/defs/skill_vfx.h"
+#include "content/defs/status_effect_def.h"
 
 void RegisterContentReaders(engine::Assets& assets) {
   using DefReading::RegisterDefReader;
@@ -30,4 +33,7 @@ void RegisterContentReaders(engine::Assets& assets) {
   RegisterDefReader<HeroDef>(assets, "HeroDef");
   RegisterDefReader<PowerDef>(assets, "PowerDef");
   RegisterDefReader<PerkDef>(assets, "PerkDef");
+  RegisterSkillVfxReader(assets);
+  RegisterDefReader<StatusEffectDef>(assets, "StatusEffectDef");
+  RegisterDefReader<ChestDef>(assets, "ChestDef");
 }
