@@ -1,18 +1,43 @@
 #include "content/catalogue/content_readers.h"
 
 #include "content/catalogue/placeholder_readers.h"
+#include "content/defs/avatar_def.h"
+#include "content/defs/battlepass_def.h"
 #include "content/defs/chest_def.h"
+#include "content/defs/cost_def.h"
+#include "content/defs/custom_image_def.h"
 #include "content/defs/def_reader.h"
+#include "content/defs/edition_def.h"
+#include "content/defs/element_def.h"
+#include "content/defs/emote_def.h"
+#include "content/defs/hero_def.h"
+#include "content/defs/perk_def.h"
+#include "content/defs/power_def.h"
 #include "content/defs/quest_def.h"
 #include "content/defs/raid_def.h"
+#include "content/defs/rarity_def.h"
+#include "content/defs/rune_def.h"
 #include "content/defs/skill_vfx.h"
 #include "content/defs/status_effect_def.h"
 
 void RegisterContentReaders(engine::Assets& assets) {
+  using DefReading::RegisterDefReader;
   RegisterPlaceholderReaders(assets);
+  RegisterDefReader<RarityDef>(assets, "RarityDef");
+  RegisterDefReader<ElementDef>(assets, "ElementDef");
+  RegisterDefReader<CostDef>(assets, "CostDef");
+  RegisterDefReader<EditionDef>(assets, "EditionDef");
+  RegisterDefReader<RuneDef>(assets, "RuneDef");
+  RegisterDefReader<CustomImageDef>(assets, "CustomImageDef");
+  RegisterDefReader<BattlepassDef>(assets, "BattlepassDef");
+  RegisterDefReader<AvatarDef>(assets, "AvatarDef");
+  RegisterDefReader<EmoteDef>(assets, "EmoteDef");
+  RegisterDefReader<HeroDef>(assets, "HeroDef");
+  RegisterDefReader<PowerDef>(assets, "PowerDef");
+  RegisterDefReader<PerkDef>(assets, "PerkDef");
   RegisterSkillVfxReader(assets);
-  DefReading::RegisterDefReader<StatusEffectDef>(assets, "StatusEffectDef");
-  DefReading::RegisterDefReader<ChestDef>(assets, "ChestDef");
-  DefReading::RegisterDefReader<QuestDef>(assets, "QuestDef");
-  DefReading::RegisterDefReader<RaidDef>(assets, "RaidDef");
+  RegisterDefReader<StatusEffectDef>(assets, "StatusEffectDef");
+  RegisterDefReader<ChestDef>(assets, "ChestDef");
+  RegisterDefReader<QuestDef>(assets, "QuestDef");
+  RegisterDefReader<RaidDef>(assets, "RaidDef");
 }

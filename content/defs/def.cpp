@@ -47,17 +47,10 @@ Def& Def::operator=(const Def& other) {
   return *this;
 }
 
-// A definition that goes away gives back the loads it still holds, so
-// neither the catalogue's counts nor the load counter are left up.
-Def::~Def() {
-  // Without loads the engine is not asked: a definition the catalogue holds
-  // goes while the engine's assets are being torn down.
-  if (imageLoads_.empty()) return;
-  engine::Assets* assets = CurrentAssets();
-  for (const auto& load : imageLoads_) {
-    if (assets != nullptr && load.IsValid() && load.Op()->engine == engine::Engine::Current()) assets->Release(load);
-  }
-}
+// A definition that goes away drops its loads without calling into the
+// engine (it may be the engine's own teardown freeing it); a pending load's
+// ticket goes with them and counts down.
+Def::~Def() = default;
 
 const RarityDef* Def::GetRarityDef() const {
   const DefinitionDatabase* database = CurrentDatabase();

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/ui/label.h"
+
 namespace DefReading {
 
 std::string DescribeEntry(const engine::CatalogueEntry& entry) {
@@ -79,8 +81,17 @@ auto kVec3Channels = [](auto& visit, auto& v) {
   visit("z", v.z);
 };
 
+auto kGradientCorners = [](auto& visit, auto& g) {
+  visit("topLeft", g.topLeft);
+  visit("topRight", g.topRight);
+  visit("bottomLeft", g.bottomLeft);
+  visit("bottomRight", g.bottomRight);
+};
+
 }  // namespace
 
+void Read(const Raid::Json::Value& json, VertexGradient& out) { ReadChannels(json, out, kGradientCorners); }
+void Write(Raid::Json::Writer& writer, const VertexGradient& in) { WriteChannels(writer, in, kGradientCorners); }
 void Read(const Raid::Json::Value& json, Color& out) { ReadChannels(json, out, kColorChannels); }
 void Write(Raid::Json::Writer& writer, const Color& in) { WriteChannels(writer, in, kColorChannels); }
 void Read(const Raid::Json::Value& json, Vec2& out) { ReadChannels(json, out, kVec2Channels); }

@@ -96,15 +96,19 @@ void Write(Raid::Json::Writer& writer, const AssetHandler<T>& in) {
   writer.String(in.m_AssetRef);
 }
 
-// Colours and vectors are objects of their float channels ("r", "g", "b",
+// Colours, gradients and vectors are objects of their float channels ("r", "g", "b",
 // "a"; "x", "y", "z"); a missing channel keeps its default.
 namespace engine {
+struct VertexGradient;
 void Read(const Raid::Json::Value& json, Color& out);
 void Write(Raid::Json::Writer& writer, const Color& in);
 void Read(const Raid::Json::Value& json, Vec2& out);
 void Write(Raid::Json::Writer& writer, const Vec2& in);
 void Read(const Raid::Json::Value& json, Vec3& out);
 void Write(Raid::Json::Writer& writer, const Vec3& in);
+// Four corner colours: "topLeft", "topRight", "bottomLeft", "bottomRight".
+void Read(const Raid::Json::Value& json, VertexGradient& out);
+void Write(Raid::Json::Writer& writer, const VertexGradient& in);
 }  // namespace engine
 
 // Declares the JSON form of a content record (any namespace).

@@ -38,7 +38,7 @@ class SpanWalker {
   // moves past the closing quote.
   std::string_view String() {
     const std::size_t start = ++pos_;
-    while (pos_ < text_.size() && text_[pos_] != '"') pos_ += text_[pos_] == '\\' ? 2 : 1;
+    while (pos_ < text_.size() && text_[pos_] != '"') pos_ += text_[pos_] == '\\' ? std::size_t{2} : std::size_t{1};
     const std::string_view inner = text_.substr(start, pos_ - start);
     ++pos_;
     return inner;

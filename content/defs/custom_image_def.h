@@ -1,0 +1,15 @@
+// `CustomImageDef`: a named pair of pictures that shop slots, battle pass
+// screens, purchase popups and wallet slots show for an item.
+#pragma once
+
+#include "content/defs/def.h"
+#include "content/defs/def_reader.h"
+#include "core/base/sprite_asset_handler.h"
+
+class CustomImageDef : public Def {
+ public:
+  SpriteAssetHandler m_Primary;
+  SpriteAssetHandler m_Secondary;
+};
+
+void ReadFields(Raid::Json::FieldReader& read, CustomImageDef& def);
