@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "content/defs/color_id.h"
+#include "content/defs/tolk_color_id.h"
 #include "content/defs/def.h"
 #include "content/defs/def_ref.h"
 #include "content/defs/def_reader.h"
@@ -47,7 +47,7 @@ class QuestDef : public Def {
   };
 
   // Tints the picture of a battle-pass quest.
-  ColorId m_IconColor = ColorId::NO_COLOR;
+  TolkColorId m_IconColor = TolkColorId::NO_COLOR;
   Raid::QuestCategory m_Category = Raid::QuestCategory::TASK;
   bool m_ProgressOnlySelf = false;
   bool m_AccountProgression = false;

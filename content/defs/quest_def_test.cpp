@@ -57,7 +57,7 @@ TEST(QuestDefTest, IsReadWithItsFiltersRewardsAndReferences) {
   h.Step();
   const auto quest = good.Shared();
   ASSERT_NE(quest, nullptr) << good.Error();
-  EXPECT_EQ(quest->m_IconColor, ColorId::GOLD);
+  EXPECT_EQ(quest->m_IconColor, TolkColorId::GOLD);
   EXPECT_EQ(quest->m_Category, Raid::QuestCategory::BATTLEPASS);
   EXPECT_EQ(quest->m_XpGranted, 300);
   EXPECT_EQ(quest->m_Gamemode, Raid::PowerModeFlag::PVP);
