@@ -20,6 +20,7 @@
 #include "content/defs/raid_def.h"
 #include "content/defs/rarity_def.h"
 #include "content/defs/rune_def.h"
+#include "content/defs/skill_def.h"
 #include "content/defs/status_effect_def.h"
 
 void RegisterContentReaders(engine::Assets& assets) {
@@ -41,6 +42,7 @@ void RegisterContentReaders(engine::Assets& assets) {
   RegisterDefReader<HeroDef>(assets, "HeroDef");
   RegisterDefReader<PowerDef>(assets, "PowerDef");
   RegisterDefReader<PerkDef>(assets, "PerkDef");
+  RegisterDefReader<SkillDef>(assets, "SkillDef");
   RegisterDefReader<StatusEffectDef>(assets, "StatusEffectDef");
   RegisterDefReader<ChestDef>(assets, "ChestDef");
   RegisterDefReader<QuestDef>(assets, "QuestDef");
