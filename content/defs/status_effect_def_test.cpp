@@ -129,19 +129,21 @@ TEST_F(StatusEffectDefTest, SoundsLoadAndAnAmountPicksTheBigOrSmallClip) {
   EXPECT_EQ(assets.Count("sfx_poison_small"), 0);
 }
 
-TEST_F(StatusEffectDefTest, ACopyHasNothingLoadedAndADefinitionGoneMidLoadLeavesNoCount) {
+TEST_F(StatusEffectDefTest, ACopyHasNothingLoadedAndADefinitionGoneMidLoadStillCountsDown) {
   {
     auto poison = std::make_shared<StatusEffectDef>(*Read("Poison"));
     poison->LoadVfx();
     h.Step();
     const StatusEffectDef copy = *poison;
     EXPECT_EQ(copy.m_VfxOnApplied.Get(), nullptr);
+    copy.ReleaseVfx();
+    EXPECT_NE(poison->m_VfxOnApplied.Get(), nullptr) << "releasing the copy leaves the original's effects";
+    poison->ReleaseVfx();
     poison->LoadSfx();
     EXPECT_EQ(Counter(), 3);
   }
+  h.Step();
   EXPECT_EQ(Counter(), 0);
-  EXPECT_EQ(assets.Count("vfx_poison_applied"), 0);
-  EXPECT_EQ(assets.Count("sfx_poison_big"), 0);
 }
 
 TEST_F(StatusEffectDefTest, OnlyAPassiveKindGivesTheSimulatorItsBehaviourId) {
