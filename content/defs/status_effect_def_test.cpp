@@ -8,8 +8,10 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "content/catalogue/content_readers.h"
+#include "content/defs/link_recorder.h"
 #include "content/locator/content_locator.h"
 #include "engine/core/harness.h"
 
@@ -152,6 +154,12 @@ TEST_F(StatusEffectDefTest, OnlyAPassiveKindGivesTheSimulatorItsBehaviourId) {
   StatusEffectDef passive;
   passive.m_Effect = Raid::StatusEffectType::PASSIVE;
   EXPECT_EQ(passive.GetSimPassiveBehaviourId(), std::nullopt) << "PASSIVE without an id: null, not empty";
+  LinkRecorder passiveLinks;
+  LinkFields(passiveLinks, *Read("Haunted"));
+  EXPECT_EQ(passiveLinks.named, std::vector<std::string>{"m_PassiveBehaviourId=skill_0042"});
+  LinkRecorder poisonLinks;
+  LinkFields(poisonLinks, *Read("Poison"));
+  EXPECT_TRUE(poisonLinks.named.empty()) << "a behaviour id that is never used is not checked";
 }
 
 }  // namespace
