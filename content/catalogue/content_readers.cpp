@@ -2,6 +2,7 @@
 
 #include "content/catalogue/placeholder_readers.h"
 #include "content/defs/battlepass_def.h"
+#include "content/defs/chest_def.h"
 #include "content/defs/cost_def.h"
 #include "content/defs/custom_image_def.h"
 #include "content/defs/def_reader.h"
@@ -12,10 +13,13 @@
 #include "content/defs/power_def.h"
 #include "content/defs/rarity_def.h"
 #include "content/defs/rune_def.h"
+#include "content/defs/skill_vfx.h"
+#include "content/defs/status_effect_def.h"
 
 void RegisterContentReaders(engine::Assets& assets) {
   using DefReading::RegisterDefReader;
   RegisterPlaceholderReaders(assets);
+  RegisterSkillVfxReader(assets);
   RegisterDefReader<RarityDef>(assets, "RarityDef");
   RegisterDefReader<ElementDef>(assets, "ElementDef");
   RegisterDefReader<CostDef>(assets, "CostDef");
@@ -23,6 +27,8 @@ void RegisterContentReaders(engine::Assets& assets) {
   RegisterDefReader<RuneDef>(assets, "RuneDef");
   RegisterDefReader<CustomImageDef>(assets, "CustomImageDef");
   RegisterDefReader<BattlepassDef>(assets, "BattlepassDef");
+  RegisterDefReader<StatusEffectDef>(assets, "StatusEffectDef");
+  RegisterDefReader<ChestDef>(assets, "ChestDef");
   RegisterDefReader<HeroDef>(assets, "HeroDef");
   RegisterDefReader<PowerDef>(assets, "PowerDef");
   RegisterDefReader<PerkDef>(assets, "PerkDef");
