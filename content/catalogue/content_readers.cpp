@@ -11,6 +11,7 @@
 #include "content/defs/hero_def.h"
 #include "content/defs/perk_def.h"
 #include "content/defs/power_def.h"
+#include "content/defs/quest_def.h"
 #include "content/defs/rarity_def.h"
 #include "content/defs/rune_def.h"
 #include "content/defs/skill_vfx.h"
@@ -29,6 +30,7 @@ void RegisterContentReaders(engine::Assets& assets) {
   RegisterDefReader<BattlepassDef>(assets, "BattlepassDef");
   RegisterDefReader<StatusEffectDef>(assets, "StatusEffectDef");
   RegisterDefReader<ChestDef>(assets, "ChestDef");
+  RegisterDefReader<QuestDef>(assets, "QuestDef");
   RegisterDefReader<HeroDef>(assets, "HeroDef");
   RegisterDefReader<PowerDef>(assets, "PowerDef");
   RegisterDefReader<PerkDef>(assets, "PerkDef");
