@@ -9,6 +9,7 @@
 #include "content/defs/edition_def.h"
 #include "content/defs/element_def.h"
 #include "content/defs/hero_def.h"
+#include "content/defs/hero_variant_def.h"
 #include "content/defs/perk_def.h"
 #include "content/defs/power_def.h"
 #include "content/defs/quest_def.h"
@@ -32,6 +33,7 @@ void RegisterContentReaders(engine::Assets& assets) {
   RegisterDefReader<ChestDef>(assets, "ChestDef");
   RegisterDefReader<QuestDef>(assets, "QuestDef");
   RegisterDefReader<HeroDef>(assets, "HeroDef");
+  RegisterDefReader<HeroVariantDef>(assets, "HeroVariantDef");
   RegisterDefReader<PowerDef>(assets, "PowerDef");
   RegisterDefReader<PerkDef>(assets, "PerkDef");
 }
