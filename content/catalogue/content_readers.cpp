@@ -12,6 +12,7 @@
 #include "content/defs/emote_def.h"
 #include "content/defs/enemy_def.h"
 #include "content/defs/hero_def.h"
+#include "content/defs/hero_variant_def.h"
 #include "content/defs/map_def.h"
 #include "content/defs/mission_def.h"
 #include "content/defs/perk_def.h"
@@ -40,6 +41,7 @@ void RegisterContentReaders(engine::Assets& assets) {
   RegisterDefReader<MissionDef>(assets, "MissionDef");
   assets.RegisterReader<DefaultSkillsHeroDef>("DefaultSkillsHeroDef", &DefReading::ReadRecord<DefaultSkillsHeroDef>);
   RegisterDefReader<HeroDef>(assets, "HeroDef");
+  RegisterDefReader<HeroVariantDef>(assets, "HeroVariantDef");
   RegisterDefReader<PowerDef>(assets, "PowerDef");
   RegisterDefReader<PerkDef>(assets, "PerkDef");
   RegisterDefReader<SkillDef>(assets, "SkillDef");

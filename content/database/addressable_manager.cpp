@@ -6,13 +6,26 @@
 #include "content/database/def_link.h"
 #include "content/database/loading_screen.h"
 #include "content/database/reference_fields.h"
+#include "content/defs/avatar_def.h"
+#include "content/defs/chest_def.h"
 #include "content/defs/cost_def.h"
 #include "content/defs/custom_image_def.h"
 #include "content/defs/def.h"
 #include "content/defs/edition_def.h"
 #include "content/defs/element_def.h"
+#include "content/defs/emote_def.h"
+#include "content/defs/enemy_def.h"
+#include "content/defs/hero_def.h"
+#include "content/defs/hero_variant_def.h"
+#include "content/defs/map_def.h"
+#include "content/defs/mission_def.h"
+#include "content/defs/perk_def.h"
+#include "content/defs/power_def.h"
+#include "content/defs/quest_def.h"
+#include "content/defs/raid_def.h"
 #include "content/defs/rarity_def.h"
 #include "content/defs/rune_def.h"
+#include "content/defs/status_effect_def.h"
 #include "content/locator/content_locator.h"
 #include "core/log/game_log.h"
 #include "core/paths/tracking_events.h"
@@ -39,15 +52,15 @@ class AddressableManager::Linker : public DefLinker {
   void SetCurrent(const Def& def) { current_ = &def; }
 
  protected:
-  const void* Check(const void* kind, std::string_view field, const std::string& id) override {
+  std::shared_ptr<const void> Check(const void* kind, std::string_view field, const std::string& id) override {
     if (id.empty()) return nullptr;
     bool known = false;
-    const void* found = nullptr;
+    std::shared_ptr<const void> found;
     VisitLabels(database_, [&](std::string_view, const auto& table) {
       using Kind = typename std::remove_cvref_t<decltype(table)>::value_type;
       if (known || kind != DefKindTag<Kind>()) return;
       known = true;
-      found = table.Find(id);
+      found = table.FindShared(id);
     });
     if (known && found == nullptr) ReportUnknown(field, id);
     return found;
@@ -79,27 +92,27 @@ const std::array<std::string_view, AddressableManager::kLabelCount>& Addressable
 template <class Self, class Visit>
 void AddressableManager::VisitLabels(Self& self, Visit&& visit) {
   const auto& labels = Labels();
-  visit(labels[0], self.m_Unbuilt);   // RaidDef
-  visit(labels[1], self.m_Unbuilt);   // MapDef
-  visit(labels[2], self.m_Unbuilt);   // HeroDef
-  visit(labels[3], self.m_Unbuilt);   // HeroVariantDef
-  visit(labels[4], self.m_Unbuilt);   // EnemyDef
+  visit(labels[0], self.m_Raids);
+  visit(labels[1], self.m_Maps);
+  visit(labels[2], self.m_Heroes);
+  visit(labels[3], self.m_HeroVariants);
+  visit(labels[4], self.m_Enemies);
   visit(labels[5], self.m_Unbuilt);   // SkillDef
-  visit(labels[6], self.m_Unbuilt);   // PowerDef
+  visit(labels[6], self.m_Powers);
   visit(labels[7], self.m_Unbuilt);   // MasteryDef
-  visit(labels[8], self.m_Unbuilt);   // StatusEffectDef
+  visit(labels[8], self.m_StatusEffects);
   visit(labels[9], self.m_Rarities);
   visit(labels[10], self.m_Elements);
-  visit(labels[11], self.m_Unbuilt);  // ChestDef
+  visit(labels[11], self.m_Chests);
   visit(labels[12], self.m_Editions);
   visit(labels[13], self.m_Costs);
   visit(labels[14], self.m_CustomImages);
-  visit(labels[15], self.m_Unbuilt);  // MissionDef
-  visit(labels[16], self.m_Unbuilt);  // EmoteDef
-  visit(labels[17], self.m_Unbuilt);  // AvatarDef
-  visit(labels[18], self.m_Unbuilt);  // QuestDef
+  visit(labels[15], self.m_Missions);
+  visit(labels[16], self.m_Emotes);
+  visit(labels[17], self.m_Avatars);
+  visit(labels[18], self.m_Quests);
   visit(labels[19], self.m_Runes);
-  visit(labels[20], self.m_Unbuilt);  // PerkDef
+  visit(labels[20], self.m_Perks);
 }
 
 AddressableManager::AddressableManager() = default;
@@ -166,6 +179,7 @@ engine::Task AddressableManager::SetupDefinitions() {
 
   LinkReferences();
   m_DefsLoaded = true;
+  SlotsOf(GetEngine()).statusEffectKinds.Fill(*this);
   LoadingScreenOf(GetEngine()).SetFakeLoading();
   Track(Events::AddressableManagerDefinitions, false);
 }
@@ -267,8 +281,11 @@ const MapDef& AddressableManager::GetMapById(const std::string& id) const { retu
 
 const HeroDef& AddressableManager::GetHeroById(const std::string& id) const {
   if (const HeroDef* hero = m_Heroes.Find(id)) return *hero;
-  GetHeroVariantById(id);
-  throw Raid::KeyNotFoundError("the hero variant has no parent hero: " + id);
+  const HeroVariantDef& variant = GetHeroVariantById(id);
+  if (const HeroDef* parent = variant.m_ParentHero.Get()) return *parent;
+  // A variant whose parent did not load (its reference was named when
+  // linking): no hero to answer.
+  throw Raid::KeyNotFoundError("the hero variant " + id + " has no loaded parent hero");
 }
 
 const HeroVariantDef& AddressableManager::GetHeroVariantById(const std::string& id) const {
@@ -320,10 +337,20 @@ const ElementDef* AddressableManager::FindElementDef(Raid::Element element) cons
   return nullptr;
 }
 
+std::optional<Raid::Expiration> AddressableManager::GetExpiration(std::string_view statusEffectId) const {
+  const StatusEffectDef* effect = m_StatusEffects.Find(std::string(statusEffectId));
+  if (effect == nullptr) return std::nullopt;
+  return effect->m_Expiration;
+}
+
 std::optional<std::vector<const HeroVariantDef*>> AddressableManager::GetVariantsByParentHero(
     const HeroDef* hero) const {
   if (hero == nullptr) return std::nullopt;
-  return std::vector<const HeroVariantDef*>();
+  std::vector<const HeroVariantDef*> variants;
+  for (const HeroVariantDef* variant : m_HeroVariants.All()) {
+    if (variant->m_ParentHero.Get() == hero) variants.push_back(variant);
+  }
+  return variants;
 }
 
 std::vector<AddressableManager::LabelSummary> AddressableManager::Summarise() const {

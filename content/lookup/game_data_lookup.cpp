@@ -1,5 +1,6 @@
 #include "content/lookup/game_data_lookup.h"
 
+#include "content/defs/status_effect_def.h"
 #include "content/locator/content_locator.h"
 #include "sim/values/ordered_dictionary.h"
 
@@ -131,6 +132,13 @@ const RaidScalingConfiguration* GameDataLookup::GetRaidScalingConfiguration() co
 const ElementDef* GameDataLookup::GetElementDef(Raid::Element element) const {
   const AddressableManager* database = CurrentDefinitionDatabase();
   return database != nullptr ? database->FindElementDef(element) : nullptr;
+}
+
+const StatusEffectDef* GameDataLookup::GetStatusEffectDef(Raid::StatusEffectType effect) const {
+  for (const StatusEffectDef* definition : GetAllStatusEffects()) {
+    if (definition->m_Effect == effect && !definition->m_IgnoreInConditionHeader) return definition;
+  }
+  return nullptr;
 }
 
 const KeywordConfigurationClass* GameDataLookup::GetSpecialEffectKeyword(Raid::SpecialEffectType type,

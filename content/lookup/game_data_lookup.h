@@ -85,6 +85,9 @@ class GameDataLookup {
   // --- Derived --------------------------------------------------------------
   // The first element definition of that element; absent when none.
   const ElementDef* GetElementDef(Raid::Element element) const;
+  // The first status effect definition of that kind that is not marked to
+  // be left out of condition headers; absent when none.
+  const StatusEffectDef* GetStatusEffectDef(Raid::StatusEffectType effect) const;
   // The keyword entry of a special effect; absent for the kinds without a
   // keyword and while the description tables are absent.
   const KeywordConfigurationClass* GetSpecialEffectKeyword(Raid::SpecialEffectType type, bool isBuff) const;

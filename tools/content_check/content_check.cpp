@@ -7,6 +7,9 @@
 #include "content/catalogue/content_readers.h"
 #include "content/database/addressable_manager.h"
 #include "content/defs/def.h"
+#include "content/defs/hero_def.h"
+#include "content/defs/hero_variant_def.h"
+#include "content/defs/raid_def.h"
 #include "engine/core/harness.h"
 
 namespace tools {
@@ -71,6 +74,39 @@ void CheckRun(const std::vector<const Def*>& defs, std::string_view kind, Value 
 Raid::RarityType RarityOf(const Def& def) { return def.m_Rarity; }
 Raid::Element ElementOf(const Def& def) { return def.m_Element; }
 
+// Every hero names its six default skills.
+void CheckHeroes(const AddressableManager& database, std::vector<std::string>& faults) {
+  for (const HeroDef* hero : database.GetAllHeroes()) {
+    const DefLink<SkillDef>* skills[] = {&hero->m_DefaultSkill1, &hero->m_DefaultSkill2, &hero->m_DefaultSkill3,
+                                         &hero->m_DefaultSkill4, &hero->m_DefaultSkill5, &hero->m_DefaultSkill6};
+    for (std::size_t slot = 0; slot < std::size(skills); ++slot) {
+      if (skills[slot]->m_Id.empty()) {
+        faults.push_back("Hero " + hero->Name + " (" + hero->m_Id + ") has no default skill " +
+                         std::to_string(slot + 1));
+      }
+    }
+  }
+}
+
+// Every variant names its parent hero (a parent that did not load is
+// named by the linking already).
+void CheckVariants(const AddressableManager& database, std::vector<std::string>& faults) {
+  for (const HeroVariantDef* variant : database.GetAllHeroVariants()) {
+    if (variant->m_ParentHero.m_Id.empty()) {
+      faults.push_back("Hero variant " + variant->Name + " (" + variant->m_Id + ") has no parent hero");
+    }
+  }
+}
+
+// The data rules each raid's mode relies on.
+void CheckRaids(const AddressableManager& database, std::vector<std::string>& faults) {
+  for (const RaidDef* raid : database.GetAllRaids()) {
+    for (const std::string& fault : raid->GetDataFaults()) {
+      faults.push_back("Raid " + raid->Name + " (" + raid->m_Id + "): " + fault);
+    }
+  }
+}
+
 std::string LabelLine(const AddressableManager::LabelSummary& summary) {
   std::string line = std::string(summary.label) + ": " + std::to_string(summary.defs.size());
   if (!summary.defs.empty()) {
@@ -101,6 +137,9 @@ ContentCheckReport CheckContent(const std::filesystem::path& folder) {
     if (summary.label == "rarity") CheckRun(summary.defs, "Rarity", &RarityOf, report.faults);
     if (summary.label == "element") CheckRun(summary.defs, "Element", &ElementOf, report.faults);
   }
+  CheckHeroes(manager, report.faults);
+  CheckVariants(manager, report.faults);
+  CheckRaids(manager, report.faults);
   return report;
 }
 
