@@ -1,6 +1,7 @@
 #include "content/catalogue/content_readers.h"
 
 #include "content/catalogue/placeholder_readers.h"
+#include "content/defs/avatar_def.h"
 #include "content/defs/battlepass_def.h"
 #include "content/defs/chest_def.h"
 #include "content/defs/cost_def.h"
@@ -8,6 +9,7 @@
 #include "content/defs/def_reader.h"
 #include "content/defs/edition_def.h"
 #include "content/defs/element_def.h"
+#include "content/defs/emote_def.h"
 #include "content/defs/hero_def.h"
 #include "content/defs/hero_variant_def.h"
 #include "content/defs/perk_def.h"
@@ -21,7 +23,6 @@
 void RegisterContentReaders(engine::Assets& assets) {
   using DefReading::RegisterDefReader;
   RegisterPlaceholderReaders(assets);
-  RegisterSkillVfxReader(assets);
   RegisterDefReader<RarityDef>(assets, "RarityDef");
   RegisterDefReader<ElementDef>(assets, "ElementDef");
   RegisterDefReader<CostDef>(assets, "CostDef");
@@ -29,11 +30,14 @@ void RegisterContentReaders(engine::Assets& assets) {
   RegisterDefReader<RuneDef>(assets, "RuneDef");
   RegisterDefReader<CustomImageDef>(assets, "CustomImageDef");
   RegisterDefReader<BattlepassDef>(assets, "BattlepassDef");
-  RegisterDefReader<StatusEffectDef>(assets, "StatusEffectDef");
-  RegisterDefReader<ChestDef>(assets, "ChestDef");
-  RegisterDefReader<QuestDef>(assets, "QuestDef");
+  RegisterDefReader<AvatarDef>(assets, "AvatarDef");
+  RegisterDefReader<EmoteDef>(assets, "EmoteDef");
   RegisterDefReader<HeroDef>(assets, "HeroDef");
   RegisterDefReader<HeroVariantDef>(assets, "HeroVariantDef");
   RegisterDefReader<PowerDef>(assets, "PowerDef");
   RegisterDefReader<PerkDef>(assets, "PerkDef");
+  RegisterSkillVfxReader(assets);
+  RegisterDefReader<StatusEffectDef>(assets, "StatusEffectDef");
+  RegisterDefReader<ChestDef>(assets, "ChestDef");
+  RegisterDefReader<QuestDef>(assets, "QuestDef");
 }

@@ -5,7 +5,21 @@
 
 #include "content/database/def_link.h"
 #include "content/database/loading_screen.h"
+#include "content/database/reference_fields.h"
+#include "content/defs/avatar_def.h"
+#include "content/defs/chest_def.h"
+#include "content/defs/cost_def.h"
+#include "content/defs/custom_image_def.h"
 #include "content/defs/def.h"
+#include "content/defs/edition_def.h"
+#include "content/defs/element_def.h"
+#include "content/defs/emote_def.h"
+#include "content/defs/hero_def.h"
+#include "content/defs/perk_def.h"
+#include "content/defs/power_def.h"
+#include "content/defs/rarity_def.h"
+#include "content/defs/rune_def.h"
+#include "content/defs/status_effect_def.h"
 #include "content/locator/content_locator.h"
 #include "core/log/game_log.h"
 #include "core/paths/tracking_events.h"
@@ -32,16 +46,22 @@ class AddressableManager::Linker : public DefLinker {
   void SetCurrent(const Def& def) { current_ = &def; }
 
  protected:
-  const void* Find(const void* kind, const std::string& id) const override {
-    const void* found = nullptr;
+  std::shared_ptr<const void> Check(const void* kind, std::string_view field, const std::string& id) override {
+    if (id.empty()) return nullptr;
+    bool known = false;
+    std::shared_ptr<const void> found;
     VisitLabels(database_, [&](std::string_view, const auto& table) {
       using Kind = typename std::remove_cvref_t<decltype(table)>::value_type;
-      if (found == nullptr && kind == DefKindTag<Kind>()) found = table.Find(id);
+      if (known || kind != DefKindTag<Kind>()) return;
+      known = true;
+      found = table.FindShared(id);
     });
+    if (known && found == nullptr) ReportUnknown(field, id);
     return found;
   }
 
-  void ReportUnknown(std::string_view field, const std::string& id) override {
+ private:
+  void ReportUnknown(std::string_view field, const std::string& id) const {
     const engine::CatalogueEntry* entry =
         database_.GetEngine().Facility<engine::Assets>().GetCatalogue().Find(current_->Name);
     const std::string file = entry != nullptr ? entry->source : std::string("(unknown file)");
@@ -49,7 +69,6 @@ class AddressableManager::Linker : public DefLinker {
                                  current_->m_Id + "), field " + std::string(field) + ", id " + id);
   }
 
- private:
   const AddressableManager& database_;
   const Def* current_ = nullptr;
 };
@@ -69,25 +88,25 @@ void AddressableManager::VisitLabels(Self& self, Visit&& visit) {
   const auto& labels = Labels();
   visit(labels[0], self.m_Unbuilt);   // RaidDef
   visit(labels[1], self.m_Unbuilt);   // MapDef
-  visit(labels[2], self.m_Unbuilt);   // HeroDef
+  visit(labels[2], self.m_Heroes);
   visit(labels[3], self.m_Unbuilt);   // HeroVariantDef
   visit(labels[4], self.m_Unbuilt);   // EnemyDef
   visit(labels[5], self.m_Unbuilt);   // SkillDef
-  visit(labels[6], self.m_Unbuilt);   // PowerDef
+  visit(labels[6], self.m_Powers);
   visit(labels[7], self.m_Unbuilt);   // MasteryDef
-  visit(labels[8], self.m_Unbuilt);   // StatusEffectDef
-  visit(labels[9], self.m_Unbuilt);   // RarityDef
-  visit(labels[10], self.m_Unbuilt);  // ElementDef
-  visit(labels[11], self.m_Unbuilt);  // ChestDef
-  visit(labels[12], self.m_Unbuilt);  // EditionDef
-  visit(labels[13], self.m_Unbuilt);  // CostDef
-  visit(labels[14], self.m_Unbuilt);  // CustomImageDef
+  visit(labels[8], self.m_StatusEffects);
+  visit(labels[9], self.m_Rarities);
+  visit(labels[10], self.m_Elements);
+  visit(labels[11], self.m_Chests);
+  visit(labels[12], self.m_Editions);
+  visit(labels[13], self.m_Costs);
+  visit(labels[14], self.m_CustomImages);
   visit(labels[15], self.m_Unbuilt);  // MissionDef
-  visit(labels[16], self.m_Unbuilt);  // EmoteDef
-  visit(labels[17], self.m_Unbuilt);  // AvatarDef
+  visit(labels[16], self.m_Emotes);
+  visit(labels[17], self.m_Avatars);
   visit(labels[18], self.m_Unbuilt);  // QuestDef
-  visit(labels[19], self.m_Unbuilt);  // RuneDef
-  visit(labels[20], self.m_Unbuilt);  // PerkDef
+  visit(labels[19], self.m_Runes);
+  visit(labels[20], self.m_Perks);
 }
 
 AddressableManager::AddressableManager() = default;
@@ -318,7 +337,7 @@ std::vector<AddressableManager::LabelSummary> AddressableManager::Summarise() co
   std::vector<LabelSummary> summary;
   VisitLabels(*this, [&](std::string_view label, const auto& table) {
     LabelSummary line{label, {}};
-    for (const auto& [id, entry] : table) line.ids.push_back(id);
+    for (const auto& item : table) line.defs.push_back(item.second.base);
     summary.push_back(std::move(line));
   });
   return summary;

@@ -146,6 +146,7 @@ class AddressableManager : public Manager, public DefinitionDatabase {
 
   // --- All of a kind: a new list in delivery order ------------------------
   std::vector<const RaidDef*> GetAllRaids() const { return m_Raids.All(); }
+  std::vector<const RaidDef*> GetAllRaidsOrderedById() const { return m_Raids.AllOrderedById(); }
   std::vector<const MapDef*> GetAllMaps() const { return m_Maps.All(); }
   std::vector<const HeroDef*> GetAllHeroes() const { return m_Heroes.All(); }
   std::vector<const HeroVariantDef*> GetAllHeroVariants() const { return m_HeroVariants.All(); }
@@ -189,11 +190,10 @@ class AddressableManager : public Manager, public DefinitionDatabase {
   const RarityDef* FindRarityDef(Raid::RarityType rarity) const override { return GetRarityById(rarity); }
   const ElementDef* FindElementDef(Raid::Element element) const override;
 
-  // Each label with how many definitions it holds and their ids, in load
-  // order (for the content check).
+  // Each label with its definitions (as their base), in load order.
   struct LabelSummary {
     std::string_view label;
-    std::vector<std::string> ids;
+    std::vector<const Def*> defs;
   };
   std::vector<LabelSummary> Summarise() const;
 

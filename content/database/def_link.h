@@ -1,18 +1,23 @@
-// `DefLink<T>`: a field of one definition that names another by its `m_Id`.
+// `DefLink<T>`: a field of one definition that names another by its `m_Id`
+// and links to it by plain pointer (`DefRef<T>`, def_ref.h, links weakly;
+// the database resolves both).
 // The catalogue stores the id; once every label has loaded, the definition
 // database resolves the link to the loaded definition of that id. A link to
 // an id that nothing loaded stays empty (and the database says so once).
 //
-// A kind with links declares, beside its class,
+// A kind with references has, beside its class or in the database's list
+// of reference fields (reference_fields.h),
 //   void LinkFields(DefLinker& link, const XDef& def);
-// which names each link (`link("m_ParentHero", def.m_ParentHero)`); lists
-// of links are named the same way.
+// which names each link (`link("m_ParentHero", def.m_ParentHero)`), or each
+// reference kept as a plain id (`link.Id<SkillDef>("m_Skill", def.m_Skill)`).
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "content/defs/def_ref.h"
 #include "sim/json/json.h"
 
 template <class T>
@@ -45,23 +50,34 @@ const void* DefKindTag() {
   return &tag;
 }
 
+// Resolves and checks the references of one definition at a time. A
+// reference to a kind whose definitions are not loaded by the database is
+// left alone: there is nothing to check it against.
 class DefLinker {
  public:
   virtual ~DefLinker() = default;
 
+  // A link: resolved to the definition of its id, or left empty.
   template <class T>
   void operator()(std::string_view field, const DefLink<T>& link) {
-    if (link.m_Id.empty()) {
-      link.Resolve(nullptr);
-      return;
-    }
-    const T* target = static_cast<const T*>(Find(DefKindTag<T>(), link.m_Id));
-    if (target == nullptr) ReportUnknown(field, link.m_Id);
-    link.Resolve(target);
+    link.Resolve(static_cast<const T*>(Check(DefKindTag<T>(), field, link.m_Id).get()));
   }
   template <class T>
-  void operator()(std::string_view field, const std::vector<DefLink<T>>& links) {
-    for (const DefLink<T>& link : links) (*this)(field, link);
+  void operator()(std::string_view field, const DefRef<T>& ref) {
+    ref.Link(std::static_pointer_cast<const T>(Check(DefKindTag<T>(), field, ref.m_Id)));
+  }
+  template <class Reference>
+  void operator()(std::string_view field, const std::vector<Reference>& references) {
+    for (const Reference& reference : references) (*this)(field, reference);
+  }
+  // A reference kept as a plain id (empty for none): only checked.
+  template <class T>
+  void Id(std::string_view field, const std::string& id) {
+    Check(DefKindTag<T>(), field, id);
+  }
+  template <class T>
+  void Ids(std::string_view field, const std::vector<std::string>& ids) {
+    for (const std::string& id : ids) Check(DefKindTag<T>(), field, id);
   }
 
  protected:
@@ -69,9 +85,9 @@ class DefLinker {
   DefLinker(const DefLinker&) = default;
   DefLinker& operator=(const DefLinker&) = default;
 
-  // The loaded definition of the kind with that id, or null.
-  virtual const void* Find(const void* kind, const std::string& id) const = 0;
-  virtual void ReportUnknown(std::string_view field, const std::string& id) = 0;
+  // The loaded definition of the kind with that id; null for an empty id,
+  // an unknown id (reported once) or a kind the database does not load.
+  virtual std::shared_ptr<const void> Check(const void* kind, std::string_view field, const std::string& id) = 0;
 };
 
 // A link is written as the id it names.

@@ -5,9 +5,11 @@
 // where the kind's own class is only declared.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "sim/values/ordered_dictionary.h"
@@ -39,11 +41,27 @@ class DefinitionTable {
     const Entry* entry = entries_.Find(id);
     return entry != nullptr ? entry->def.get() : nullptr;
   }
+  std::shared_ptr<const T> FindShared(const std::string& id) const {
+    const Entry* entry = entries_.Find(id);
+    return entry != nullptr ? entry->def : nullptr;
+  }
   // A new list of every definition, in delivery order.
   std::vector<const T*> All() const {
     std::vector<const T*> all;
     all.reserve(entries_.Count());
     for (const auto& [id, entry] : entries_) all.push_back(entry.def.get());
+    return all;
+  }
+
+  // A new list of every definition, ordered by id (ordinal).
+  std::vector<const T*> AllOrderedById() const {
+    std::vector<const std::pair<const std::string, Entry>*> items;
+    items.reserve(entries_.Count());
+    for (const auto& item : entries_) items.push_back(&item);
+    std::sort(items.begin(), items.end(), [](const auto* a, const auto* b) { return a->first < b->first; });
+    std::vector<const T*> all;
+    all.reserve(items.size());
+    for (const auto* item : items) all.push_back(item->second.def.get());
     return all;
   }
 

@@ -1,11 +1,14 @@
 #include "core/utils/geometry.h"
 
 #include <algorithm>
+#include <string>
 
+#include "core/log/game_log.h"
 #include "core/slots/manager_slots.h"
 #include "core/utils/manager_access.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
+#include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 
 namespace GameUtils {
@@ -49,6 +52,15 @@ std::vector<engine::Object*> SortByScreenX(const std::vector<engine::Object*>& o
            main->WorldToScreenPoint(b->GetTransform().Position()).x;
   });
   return sorted;
+}
+
+float GetFloorDistance(const engine::Object& object) {
+  const engine::Vec3 from = object.GetTransform().Position();
+  if (from.y <= 0.0f) return 0.0f;
+  const auto hit = engine::GetPhysics(object.GetEngine()).Raycast(engine::Ray(from, {0.0f, -1.0f, 0.0f}), from.y);
+  const float distance = hit ? hit->distance : 0.0f;
+  GameLog::Log("Floor distance: " + std::to_string(distance));
+  return distance;
 }
 
 void PlaceAboveRect(const engine::Object& object, engine::Object& placed, float offset) {

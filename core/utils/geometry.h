@@ -25,6 +25,9 @@ void ShakeCamera(float strength, float duration);
 // A new list ordered by the x of each object's main-camera screen position;
 // equal x keep their order. Unchanged without a main camera.
 std::vector<engine::Object*> SortByScreenX(const std::vector<engine::Object*>& objects);
+// The distance from the object straight down to the first collider above
+// height 0; 0 when nothing lies between.
+float GetFloorDistance(const engine::Object& object);
 // Local position (0, object's local y + offset, object's local z).
 void PlaceAboveRect(const engine::Object& object, engine::Object& placed, float offset);
 

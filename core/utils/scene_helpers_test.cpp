@@ -6,12 +6,18 @@
 #include <string>
 #include <vector>
 
+#include "core/utils/animation_helpers.h"
 #include "core/utils/device_form.h"
 #include "core/utils/geometry.h"
 #include "core/utils/hierarchy.h"
 #include "core/utils/small_helpers.h"
+#include "engine/anim/animation_clip.h"
+#include "engine/anim/animator.h"
+#include "engine/anim/animator_controller.h"
 #include "engine/audio/audio.h"
 #include "engine/core/harness.h"
+#include "engine/physics/collider.h"
+#include "engine/render/device_settings.h"
 #include "engine/ui/slider.h"
 
 namespace {
@@ -127,6 +133,43 @@ TEST(SceneHelpersTest, CopyDirectoryCopiesTheTree) {
   EXPECT_FALSE(GameUtils::CopyDirectory(root / "missing", root / "to2", error));
   EXPECT_FALSE(error.empty());
   std::filesystem::remove_all(root);
+}
+
+TEST(SceneHelpersTest, FloorDistanceIsToTheFirstColliderBelow) {
+  engine::Harness h;
+  engine::Object& hero = h->CreateObject("Hero");
+  hero.GetTransform().SetPosition({0, 5, 0});
+  EXPECT_EQ(GameUtils::GetFloorDistance(hero), 0.0f) << "nothing below";
+  engine::Object& floor = h->CreateObject("Floor");
+  floor.GetTransform().SetPosition({0, 1, 0});
+  floor.Add<engine::BoxCollider>().size = {10, 2, 10};
+  EXPECT_FLOAT_EQ(GameUtils::GetFloorDistance(hero), 3.0f);
+}
+
+TEST(SceneHelpersTest, ScreenshotsGoToTheirFolder) {
+  engine::Harness h;
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "coreb_screenshot_test";
+  std::filesystem::remove_all(folder);
+  std::string error;
+  ASSERT_TRUE(GameUtils::SaveScreenshot("card_0001", folder, error)) << error;
+  EXPECT_TRUE(std::filesystem::is_directory(folder));
+  EXPECT_EQ(h->Facility<engine::DeviceSettings>().Screenshots(),
+      std::vector<std::string>{(folder / "card_0001.png").string()});
+  std::filesystem::remove_all(folder);
+}
+
+TEST(SceneHelpersTest, AnimationClipLengthOfTheFirstAnimatorBelow) {
+  engine::Harness h;
+  auto controller = std::make_shared<engine::AnimatorController>();
+  controller->states = {{"idle", std::make_shared<engine::AnimationClip>("idle", 2.0f, true), 1.0f, "", {}},
+      {"attack", std::make_shared<engine::AnimationClip>("attack_0", 0.8f), 1.0f, "", {}},
+      {"attack_again", std::make_shared<engine::AnimationClip>("attack_0", 1.2f), 1.0f, "", {}}};
+  engine::Object& hero = h->CreateObject("Hero");
+  h->CreateObject("Body", &hero).Add<engine::Animator>().SetController(controller);
+  EXPECT_FLOAT_EQ(GameUtils::GetAnimationClipLength(hero, "attack_0"), 1.2f) << "the last clip of the name";
+  EXPECT_FLOAT_EQ(GameUtils::GetAnimationClipLength(hero, "idle"), 2.0f);
+  EXPECT_EQ(GameUtils::GetAnimationClipLength(hero, "death"), 0.0f);
+  EXPECT_EQ(GameUtils::GetAnimationClipLength(h->CreateObject("Empty"), "idle"), 0.0f);
 }
 
 }  // namespace

@@ -4,7 +4,9 @@
 #include <system_error>
 #include <utility>
 
+#include "core/log/game_log.h"
 #include "engine/core/engine.h"
+#include "engine/render/device_settings.h"
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
 
@@ -60,6 +62,27 @@ bool CopyDirectory(const std::filesystem::path& source, const std::filesystem::p
     error = "Cannot copy " + source.string() + " to " + target.string() + ": " + ec.message();
     return false;
   }
+  return true;
+}
+
+bool SaveScreenshot(const std::string& name, const std::filesystem::path& folder, std::string& error) {
+  engine::Engine* engine = engine::Engine::Current();
+  if (engine == nullptr) {
+    error = "No engine runs";
+    return false;
+  }
+  std::error_code ec;
+  if (!std::filesystem::exists(folder, ec)) {
+    GameLog::Log("Directory " + folder.string() + " did not exist, creating it...");
+    std::filesystem::create_directories(folder, ec);
+    if (ec) {
+      error = "Cannot create " + folder.string() + ": " + ec.message();
+      return false;
+    }
+  }
+  const std::string path = (folder / (name + ".png")).string();
+  GameLog::Log("Saving screenshot: " + path);
+  engine->Facility<engine::DeviceSettings>().CaptureScreenshot(path);
   return true;
 }
 

@@ -36,5 +36,8 @@ engine::Task AnimateSlider(engine::Slider& slider, float seconds, float from, fl
 // Creates `target`, copies every file of `source` into it (overwriting) and
 // recurses into every folder. False, with `error` set, when it cannot.
 bool CopyDirectory(const std::filesystem::path& source, const std::filesystem::path& target, std::string& error);
+// Captures the screen to folder/name.png, creating the folder when missing.
+// False, with `error` set, when the folder cannot be made.
+bool SaveScreenshot(const std::string& name, const std::filesystem::path& folder, std::string& error);
 
 }  // namespace GameUtils

@@ -1,0 +1,105 @@
+// The definition database once loaded: the order of the labels, repeated
+// ids, references to unknown ids and the look-ups of every sort.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "content/catalogue/content_readers.h"
+#include "content/database/addressable_manager.h"
+#include "content/defs/cost_def.h"
+#include "content/defs/custom_image_def.h"
+#include "content/defs/element_def.h"
+#include "content/defs/rarity_def.h"
+#include "content/lookup/game_data_lookup.h"
+#include "engine/core/harness.h"
+#include "sim/values/ordered_dictionary.h"
+
+namespace {
+
+class DefinitionLookupsTest : public ::testing::Test {
+ protected:
+  void Load(const std::string& fixture) {
+    assets.SetRoot(std::filesystem::path(SKARNHOLD_SOURCE_DIR) / "content/testdata/database" / fixture);
+    RegisterContentReaders(assets);
+    engine::StartTask(manager, manager.Setup());
+    ASSERT_TRUE(h.StepUntil([&] { return manager.m_IsLoaded; }, 400));
+  }
+  std::size_t GameLines(const std::string& part) { return h.GetJournal().Count("game", part); }
+
+  engine::Harness h;
+  engine::Assets& assets = h->Facility<engine::Assets>();
+  AddressableManager& manager = h->CreateObject("PersistentManagers").Add<AddressableManager>();
+};
+
+TEST_F(DefinitionLookupsTest, LabelsLoadInTheTablesOrderWhateverTheCatalogueOrder) {
+  Load("labels");
+  std::vector<std::string> duplicates;
+  for (const engine::JournalEntry& entry : h.GetJournal().Find("game", "Trying to add asset")) {
+    duplicates.push_back(entry.text);
+  }
+  EXPECT_EQ(duplicates,
+            (std::vector<std::string>{
+                "Trying to add asset with name B and id rarity_0001, but the asset with name A already has that id",
+                "Trying to add asset with name Element B and id element_0001, but the asset with name Element A "
+                "already has that id",
+                "Trying to add asset with name Cost B and id cost_0001, but the asset with name Cost A already has "
+                "that id",
+                "Trying to add asset with name Rune B and id rune_0001, but the asset with name Rune A already has "
+                "that id"}));
+  EXPECT_EQ(manager.GetRarityById("rarity_0001").Name, "A");
+  EXPECT_EQ(manager.GetAllRarities().size(), 2u);
+}
+
+TEST_F(DefinitionLookupsTest, AReferenceToAnUnknownIdIsNamedOnceAndTheDefinitionStillLoads) {
+  Load("labels");
+  const auto lines = h.GetJournal().Find("game", "Unknown reference");
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0].text, "Unknown reference in definitions.json: definition Epic (rarity_0004), field m_ChestCostDef, "
+                           "id cost_9999");
+  EXPECT_EQ(manager.GetRarityById("rarity_0004").m_ChestCostDef, "cost_9999");
+}
+
+TEST_F(DefinitionLookupsTest, ListsAreNewCopiesInDeliveryOrder) {
+  Load("clean");
+  std::vector<const RarityDef*> first = manager.GetAllRarities();
+  const std::vector<const RarityDef*> second = manager.GetAllRarities();
+  ASSERT_EQ(first.size(), 3u);
+  EXPECT_EQ(first, second);
+  EXPECT_NE(first.data(), second.data());
+  EXPECT_EQ(first[0]->m_Id, "rarity_0000");
+  EXPECT_EQ(first[2]->m_Id, "rarity_0002");
+  first.clear();
+  EXPECT_EQ(manager.GetAllRarities(), second);
+}
+
+TEST_F(DefinitionLookupsTest, UnknownIdsFailExceptForCustomImagesWhichLogAndAnswerAbsent) {
+  Load("clean");
+  EXPECT_EQ(manager.GetCostById("cost_0001").m_SoftCurrency, 10);
+  EXPECT_THROW(manager.GetCostById("cost_9999"), Raid::KeyNotFoundError);
+  EXPECT_THROW(manager.GetRarityById("Rarity_0001"), Raid::KeyNotFoundError) << "ids compare exactly";
+  EXPECT_EQ(h.GetJournal().CountAtLeast(engine::Level::Error), 0u);
+
+  ASSERT_NE(manager.GetCustomImageById("image_0001"), nullptr);
+  EXPECT_EQ(manager.GetCustomImageById("image_9999"), nullptr);
+  EXPECT_EQ(GameLines("Trying to get the CustomImageDef of id image_9999, which doesn't exist"), 1u);
+}
+
+TEST_F(DefinitionLookupsTest, ValuesFindTheirFirstDefinitionOrNone) {
+  Load("clean");
+  const GameDataLookup& data = GameUtils::GameData();
+  ASSERT_NE(data.GetRarityById(Raid::RarityType::COMMON), nullptr);
+  EXPECT_EQ(data.GetRarityById(Raid::RarityType::COMMON)->m_Id, "rarity_0001");
+  EXPECT_EQ(data.GetRarityById(Raid::RarityType::MYTHIC), nullptr);
+  ASSERT_NE(data.GetElementDef(Raid::Element::NATURE), nullptr);
+  EXPECT_EQ(data.GetElementDef(Raid::Element::NATURE)->m_Id, "element_0001");
+  EXPECT_EQ(data.GetElementDef(Raid::Element::WATER), nullptr) << "no element definition carries it";
+  EXPECT_TRUE(data.IsLoaded());
+
+  // Definitions find the definitions of their rarity through the same database.
+  const RarityDef& common = manager.GetRarityById("rarity_0001");
+  EXPECT_EQ(common.GetRarityDef(), &common);
+}
+
+}  // namespace
