@@ -10,14 +10,17 @@
 #include "content/defs/edition_def.h"
 #include "content/defs/element_def.h"
 #include "content/defs/emote_def.h"
+#include "content/defs/enemy_def.h"
 #include "content/defs/hero_def.h"
 #include "content/defs/hero_variant_def.h"
+#include "content/defs/map_def.h"
+#include "content/defs/mission_def.h"
 #include "content/defs/perk_def.h"
 #include "content/defs/power_def.h"
 #include "content/defs/quest_def.h"
+#include "content/defs/raid_def.h"
 #include "content/defs/rarity_def.h"
 #include "content/defs/rune_def.h"
-#include "content/defs/skill_vfx.h"
 #include "content/defs/status_effect_def.h"
 
 void RegisterContentReaders(engine::Assets& assets) {
@@ -32,12 +35,16 @@ void RegisterContentReaders(engine::Assets& assets) {
   RegisterDefReader<BattlepassDef>(assets, "BattlepassDef");
   RegisterDefReader<AvatarDef>(assets, "AvatarDef");
   RegisterDefReader<EmoteDef>(assets, "EmoteDef");
+  RegisterDefReader<EnemyDef>(assets, "EnemyDef");
+  RegisterDefReader<MapDef>(assets, "MapDef");
+  RegisterDefReader<MissionDef>(assets, "MissionDef");
+  assets.RegisterReader<DefaultSkillsHeroDef>("DefaultSkillsHeroDef", &DefReading::ReadRecord<DefaultSkillsHeroDef>);
   RegisterDefReader<HeroDef>(assets, "HeroDef");
   RegisterDefReader<HeroVariantDef>(assets, "HeroVariantDef");
   RegisterDefReader<PowerDef>(assets, "PowerDef");
   RegisterDefReader<PerkDef>(assets, "PerkDef");
-  RegisterSkillVfxReader(assets);
   RegisterDefReader<StatusEffectDef>(assets, "StatusEffectDef");
   RegisterDefReader<ChestDef>(assets, "ChestDef");
   RegisterDefReader<QuestDef>(assets, "QuestDef");
+  RegisterDefReader<RaidDef>(assets, "RaidDef");
 }

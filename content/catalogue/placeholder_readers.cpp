@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/defs/def_reader.h"
+#include "content/defs/skill_vfx.h"
 #include "engine/assets/assets.h"
 #include "engine/audio/audio.h"
 
@@ -34,4 +35,5 @@ std::shared_ptr<const engine::AudioClip> ReadAudioClip(const engine::CatalogueEn
 
 void RegisterPlaceholderReaders(engine::Assets& assets) {
   assets.RegisterReader<engine::AudioClip>("AudioClip", &ReadAudioClip);
+  assets.RegisterReader<SkillVFX>("SkillVFX", &DefReading::ReadRecord<SkillVFX>);
 }

@@ -173,6 +173,7 @@ engine::Task AddressableManager::SetupDefinitions() {
 
   LinkReferences();
   m_DefsLoaded = true;
+  SlotsOf(GetEngine()).statusEffectKinds.Fill(*this);
   LoadingScreenOf(GetEngine()).SetFakeLoading();
   Track(Events::AddressableManagerDefinitions, false);
 }
@@ -325,6 +326,12 @@ const ElementDef* AddressableManager::FindElementDef(Raid::Element element) cons
     if (entry.base->m_Element == element) return entry.def.get();
   }
   return nullptr;
+}
+
+std::optional<Raid::Expiration> AddressableManager::GetExpiration(std::string_view statusEffectId) const {
+  const StatusEffectDef* effect = m_StatusEffects.Find(std::string(statusEffectId));
+  if (effect == nullptr) return std::nullopt;
+  return effect->m_Expiration;
 }
 
 std::optional<std::vector<const HeroVariantDef*>> AddressableManager::GetVariantsByParentHero(

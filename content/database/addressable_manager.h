@@ -18,6 +18,7 @@
 #include "content/database/definition_table.h"
 #include "content/locator/definition_database.h"
 #include "core/base/manager.h"
+#include "core/slots/status_effect_kinds.h"
 #include "engine/assets/assets.h"
 #include "sim/records/enums.h"
 
@@ -60,7 +61,7 @@ class PowerTiersConfiguration;
 class TutorialData;
 class RaidScalingConfiguration;
 
-class AddressableManager : public Manager, public DefinitionDatabase {
+class AddressableManager : public Manager, public DefinitionDatabase, public StatusEffectKinds {
  public:
   // The data assets, in the order the set-up loads them (the descriptions
   // first, the tips last).
@@ -189,6 +190,9 @@ class AddressableManager : public Manager, public DefinitionDatabase {
   // --- What definitions ask of each other ----------------------------------
   const RarityDef* FindRarityDef(Raid::RarityType rarity) const override { return GetRarityById(rarity); }
   const ElementDef* FindElementDef(Raid::Element element) const override;
+  // The expiration a status effect definition declares (for the fight's
+  // status display, which reaches it through core's slot once loaded).
+  std::optional<Raid::Expiration> GetExpiration(std::string_view statusEffectId) const override;
 
   // Each label with its definitions (as their base), in load order.
   struct LabelSummary {

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/anim/curve.h"
 #include "engine/ui/label.h"
 
 namespace DefReading {
@@ -88,7 +89,40 @@ auto kGradientCorners = [](auto& visit, auto& g) {
   visit("bottomRight", g.bottomRight);
 };
 
+auto kCurveKeyFields = [](auto& visit, auto& k) {
+  visit("time", k.time);
+  visit("value", k.value);
+  visit("inTangent", k.inTangent);
+  visit("outTangent", k.outTangent);
+};
+
 }  // namespace
+
+void Read(const Raid::Json::Value& json, Curve& out) {
+  out = Curve();
+  if (json.IsNull()) return;
+  if (json.GetType() != Raid::Json::Value::Type::Array) Raid::Json::ThrowWrongType("an array", json);
+  std::vector<CurveKey> keys;
+  std::size_t index = 0;
+  for (const Raid::Json::Value& item : json.Items()) {
+    try {
+      CurveKey key;
+      ReadChannels(item, key, kCurveKeyFields);
+      keys.push_back(key);
+    } catch (Raid::Json::JsonError& error) {
+      error.PrependIndex(index);
+      throw;
+    }
+    ++index;
+  }
+  out = Curve(std::move(keys));
+}
+
+void Write(Raid::Json::Writer& writer, const Curve& in) {
+  writer.BeginArray();
+  for (const CurveKey& key : in.Keys()) WriteChannels(writer, key, kCurveKeyFields);
+  writer.EndArray();
+}
 
 void Read(const Raid::Json::Value& json, VertexGradient& out) { ReadChannels(json, out, kGradientCorners); }
 void Write(Raid::Json::Writer& writer, const VertexGradient& in) { WriteChannels(writer, in, kGradientCorners); }

@@ -100,6 +100,7 @@ void Write(Raid::Json::Writer& writer, const AssetHandler<T>& in) {
 // "a"; "x", "y", "z"); a missing channel keeps its default.
 namespace engine {
 struct VertexGradient;
+class Curve;
 void Read(const Raid::Json::Value& json, Color& out);
 void Write(Raid::Json::Writer& writer, const Color& in);
 void Read(const Raid::Json::Value& json, Vec2& out);
@@ -109,6 +110,10 @@ void Write(Raid::Json::Writer& writer, const Vec3& in);
 // Four corner colours: "topLeft", "topRight", "bottomLeft", "bottomRight".
 void Read(const Raid::Json::Value& json, VertexGradient& out);
 void Write(Raid::Json::Writer& writer, const VertexGradient& in);
+// A curve is the list of its keys ("time", "value", "inTangent",
+// "outTangent"); null is the empty curve.
+void Read(const Raid::Json::Value& json, Curve& out);
+void Write(Raid::Json::Writer& writer, const Curve& in);
 }  // namespace engine
 
 // Declares the JSON form of a content record (any namespace).

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "content/defs/color_id.h"
+#include "content/defs/tolk_color_id.h"
 #include "content/defs/def.h"
 #include "content/defs/def_ref.h"
 #include "content/defs/def_reader.h"
@@ -47,7 +47,7 @@ class QuestDef : public Def {
   };
 
   // Tints the picture of a battle-pass quest.
-  ColorId m_IconColor = ColorId::NO_COLOR;
+  TolkColorId m_IconColor = TolkColorId::NO_COLOR;
   Raid::QuestCategory m_Category = Raid::QuestCategory::TASK;
   bool m_ProgressOnlySelf = false;
   bool m_AccountProgression = false;
@@ -90,10 +90,11 @@ CONTENT_JSON_DECLARE(QuestDef::RewardPerELO)
 
 void ReadFields(Raid::Json::FieldReader& read, QuestDef& def);
 
-// Calls `visit(field, reference)` for each definition the quest names.
+// Calls `visit(field, reference)` for each definition the quest names (the
+// database links them through it).
 template <class Visit>
 void VisitRefs(const QuestDef& def, Visit&& visit) {
-  visit("m_Skill", def.m_Skill);
-  visit("m_HeroFilter", def.m_HeroFilter);
-  visit("m_RequiredQuest", def.m_RequiredQuest);
+  visit(std::string("m_Skill"), def.m_Skill);
+  visit(std::string("m_HeroFilter"), def.m_HeroFilter);
+  visit(std::string("m_RequiredQuest"), def.m_RequiredQuest);
 }

@@ -57,7 +57,7 @@ TEST(QuestDefTest, IsReadWithItsFiltersRewardsAndReferences) {
   h.Step();
   const auto quest = good.Shared();
   ASSERT_NE(quest, nullptr) << good.Error();
-  EXPECT_EQ(quest->m_IconColor, ColorId::GOLD);
+  EXPECT_EQ(quest->m_IconColor, TolkColorId::GOLD);
   EXPECT_EQ(quest->m_Category, Raid::QuestCategory::BATTLEPASS);
   EXPECT_EQ(quest->m_XpGranted, 300);
   EXPECT_EQ(quest->m_Gamemode, Raid::PowerModeFlag::PVP);
@@ -71,7 +71,7 @@ TEST(QuestDefTest, IsReadWithItsFiltersRewardsAndReferences) {
   EXPECT_EQ(rewards[0].m_Items.size(), 1u);
   EXPECT_EQ(rewards[1].m_Items.size(), 2u);
   std::vector<std::string> fields;
-  VisitRefs(*quest, [&](const char* field, const auto& ref) {
+  VisitRefs(*quest, [&](const std::string& field, const auto& ref) {
     if (ref.IsSet()) fields.push_back(field);
   });
   EXPECT_EQ(fields, (std::vector<std::string>{"m_Skill", "m_RequiredQuest"}));

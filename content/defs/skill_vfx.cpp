@@ -1,12 +1,9 @@
 #include "content/defs/skill_vfx.h"
 
-#include <memory>
-#include <string>
-
 namespace {
 
 template <class V, class R>
-void VisualEffectFields(V& visit, R& r) {
+void VisualEffectConfigFields(V& visit, R& r) {
   visit("m_Vfx", r.m_Vfx);
   visit("m_SpawnPoint", r.m_SpawnPoint);
   visit("m_AttachToBone", r.m_AttachToBone);
@@ -17,7 +14,7 @@ void VisualEffectFields(V& visit, R& r) {
 }
 
 template <class V, class R>
-void SkillVfxFields(V& visit, R& r) {
+void SkillVFXFields(V& visit, R& r) {
   visit("m_VfxType", r.m_VfxType);
   visit("m_VisualEffectsDuration", r.m_VisualEffectsDuration);
   visit("m_VisualEffectsCaster", r.m_VisualEffectsCaster);
@@ -45,46 +42,7 @@ void SkillVfxFields(V& visit, R& r) {
   visit("m_HasProjectiles", r.m_HasProjectiles);
 }
 
-template <class V, class R>
-void CurveKeyFields(V& visit, R& r) {
-  visit("time", r.time);
-  visit("value", r.value);
-  visit("inTangent", r.inTangent);
-  visit("outTangent", r.outTangent);
-}
-
-std::shared_ptr<const SkillVFX> ReadSkillVfx(const engine::CatalogueEntry& entry, std::string& error) {
-  const std::shared_ptr<const SkillVFX> read = DefReading::ReadRecord<SkillVFX>(entry, error);
-  if (read == nullptr) return nullptr;
-  auto vfx = std::make_shared<SkillVFX>(*read);
-  vfx->name = entry.address;
-  return vfx;
-}
-
 }  // namespace
 
-CONTENT_JSON_RECORD(VisualEffectConfig, VisualEffectFields)
-CONTENT_JSON_RECORD(SkillVFX, SkillVfxFields)
-
-namespace engine {
-// Keys are read only as parts of a curve.
-void FromJson(const Raid::Json::Value& json, CurveKey& out);
-void ToJson(Raid::Json::Writer& writer, const CurveKey& in);
-
-void FromJson(const Raid::Json::Value& json, CurveKey& out) {
-  Raid::Json::ReadObject(json, out, [](auto& visit, auto& key) { CurveKeyFields(visit, key); });
-}
-void ToJson(Raid::Json::Writer& writer, const CurveKey& in) {
-  Raid::Json::WriteObject(writer, in, [](auto& visit, auto& key) { CurveKeyFields(visit, key); });
-}
-
-void Read(const Raid::Json::Value& json, Curve& out) {
-  std::vector<CurveKey> keys;
-  Raid::Json::Read(json, keys);
-  out = Curve(std::move(keys));
-}
-
-void Write(Raid::Json::Writer& writer, const Curve& in) { Raid::Json::Write(writer, in.Keys()); }
-}  // namespace engine
-
-void RegisterSkillVfxReader(engine::Assets& assets) { assets.RegisterReader<SkillVFX>("SkillVFX", &ReadSkillVfx); }
+CONTENT_JSON_RECORD(VisualEffectConfig, VisualEffectConfigFields)
+CONTENT_JSON_RECORD(SkillVFX, SkillVFXFields)

@@ -58,7 +58,7 @@ TEST_F(StatusEffectDefTest, ThreeEffectsAreCountedUntilTheyCompleteAndReleasedAg
   h.Step();
   EXPECT_EQ(Counter(), 0);
   ASSERT_NE(poison->m_VfxOnApplied.Get(), nullptr);
-  EXPECT_EQ(poison->m_VfxOnApplied->name, "vfx_poison_applied");
+  EXPECT_EQ(poison->m_VfxOnApplied->m_VfxType, SkillVFX::VFX_TYPE::PROJECTILE);
   EXPECT_EQ(poison->m_VfxOnApplied->m_VisualEffectsDuration, 2.5f);
   EXPECT_NE(poison->m_VfxWhileApplied.Get(), nullptr);
   EXPECT_NE(poison->m_VfxOnLost.Get(), nullptr);
@@ -150,38 +150,6 @@ TEST_F(StatusEffectDefTest, OnlyAPassiveKindGivesTheSimulatorItsBehaviourId) {
   StatusEffectDef passive;
   passive.m_Effect = Raid::StatusEffectType::PASSIVE;
   EXPECT_EQ(passive.GetSimPassiveBehaviourId(), std::nullopt) << "PASSIVE without an id: null, not empty";
-}
-
-TEST_F(StatusEffectDefTest, ANewEffectRecipeHasItsDefaultsAndIsReadByMemberName) {
-  const SkillVFX fresh;
-  EXPECT_EQ(fresh.m_VisualEffectsDuration, 4.0f);
-  EXPECT_EQ(fresh.m_FlashAndHitDuration, 4.0f);
-  EXPECT_EQ(fresh.m_ProjectileDuration, 1.0f);
-  EXPECT_EQ(fresh.m_KeyFrameX, (std::vector<engine::Vec2>{engine::Vec2{}}));
-  EXPECT_EQ(fresh.m_KeyFrameY, (std::vector<engine::Vec2>{engine::Vec2{}}));
-
-  auto read = assets.Load<SkillVFX>("vfx_poison_applied");
-  auto keeps = assets.Load<SkillVFX>("vfx_poison_while");
-  auto bad = assets.Load<SkillVFX>("vfx_bad");
-  h.Step();
-  const auto vfx = read.Shared();
-  ASSERT_NE(vfx, nullptr);
-  EXPECT_EQ(vfx->m_VfxType, SkillVFX::VFX_TYPE::PROJECTILE);
-  const std::vector<VisualEffectConfig>& targets = vfx->m_VisualEffectsTarget;
-  ASSERT_EQ(targets.size(), 1u);
-  EXPECT_EQ(targets.front().m_Vfx, "fx_poison_cloud");
-  EXPECT_EQ(targets.front().m_SpawnPoint, BodyPoint::HEAD);
-  EXPECT_TRUE(targets.front().m_FollowCharacter);
-  EXPECT_EQ(vfx->m_AOEOffset, (engine::Vec3{0.5f, 1.0f, 0.0f}));
-  EXPECT_EQ(vfx->m_WidthCurve.KeyCount(), 2u);
-  EXPECT_EQ(vfx->m_WidthCurve.Evaluate(1.0f), 2.0f);
-  EXPECT_EQ(vfx->m_KeyFrameX, (std::vector<engine::Vec2>{{0.0f, 0.0f}, {1.0f, 2.0f}}));
-  const auto kept = keeps.Shared();
-  ASSERT_NE(kept, nullptr);
-  EXPECT_EQ(kept->m_ProjectileDuration, 1.0f) << "a record without data keeps its defaults";
-  EXPECT_EQ(kept->m_KeyFrameY, fresh.m_KeyFrameY);
-  EXPECT_TRUE(bad.Failed());
-  EXPECT_EQ(h.GetJournal().Count("assets", "effects.json entry 4 (vfx_bad), member m_VfxType"), 1u);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "content/defs/rarity_def.h"
 #include "content/defs/status_effect_def.h"
 #include "content/lookup/game_data_lookup.h"
+#include "core/slots/manager_slots.h"
 #include "core/testing/recording_slots.h"
 #include "engine/core/harness.h"
 
@@ -65,6 +66,13 @@ TEST_F(DefinitionUtilsTest, StatusEffectKindsSkipDefinitionsLeftOutOfConditionHe
   EXPECT_EQ(stun->m_Id, "status_effect_0002");
   EXPECT_EQ(data.GetStatusEffectDef(Raid::StatusEffectType::BLOCK_DEBUFFS), nullptr) << "its only one is left out";
   EXPECT_EQ(data.GetStatusEffectDef(Raid::StatusEffectType::UNDEFINED), nullptr);
+}
+
+TEST_F(DefinitionUtilsTest, TheFightReadsStatusEffectExpirationsThroughCoresSlot) {
+  const StatusEffectKinds* kinds = SlotsOf(h.GetEngine()).statusEffectKinds.Get();
+  ASSERT_NE(kinds, nullptr);
+  EXPECT_EQ(kinds->GetExpiration("status_effect_0002"), manager.GetStatusEffectById("status_effect_0002").m_Expiration);
+  EXPECT_EQ(kinds->GetExpiration("status_effect_9999"), std::nullopt);
 }
 
 TEST(CannotDoThatVoiceLineTest, PlaysALoadedLineWithoutInterruptingAndNothingWithoutOne) {

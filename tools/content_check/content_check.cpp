@@ -7,6 +7,7 @@
 #include "content/catalogue/content_readers.h"
 #include "content/database/addressable_manager.h"
 #include "content/defs/def.h"
+#include "content/defs/hero_def.h"
 #include "engine/core/harness.h"
 
 namespace tools {
@@ -71,6 +72,20 @@ void CheckRun(const std::vector<const Def*>& defs, std::string_view kind, Value 
 Raid::RarityType RarityOf(const Def& def) { return def.m_Rarity; }
 Raid::Element ElementOf(const Def& def) { return def.m_Element; }
 
+// Every hero names its six default skills.
+void CheckHeroes(const AddressableManager& database, std::vector<std::string>& faults) {
+  for (const HeroDef* hero : database.GetAllHeroes()) {
+    const DefLink<SkillDef>* skills[] = {&hero->m_DefaultSkill1, &hero->m_DefaultSkill2, &hero->m_DefaultSkill3,
+                                         &hero->m_DefaultSkill4, &hero->m_DefaultSkill5, &hero->m_DefaultSkill6};
+    for (std::size_t slot = 0; slot < std::size(skills); ++slot) {
+      if (skills[slot]->m_Id.empty()) {
+        faults.push_back("Hero " + hero->Name + " (" + hero->m_Id + ") has no default skill " +
+                         std::to_string(slot + 1));
+      }
+    }
+  }
+}
+
 std::string LabelLine(const AddressableManager::LabelSummary& summary) {
   std::string line = std::string(summary.label) + ": " + std::to_string(summary.defs.size());
   if (!summary.defs.empty()) {
@@ -101,6 +116,7 @@ ContentCheckReport CheckContent(const std::filesystem::path& folder) {
     if (summary.label == "rarity") CheckRun(summary.defs, "Rarity", &RarityOf, report.faults);
     if (summary.label == "element") CheckRun(summary.defs, "Element", &ElementOf, report.faults);
   }
+  CheckHeroes(manager, report.faults);
   return report;
 }
 

@@ -53,6 +53,7 @@ TEST(ContentCheckTest, RepeatedIdsUnknownReferencesAndRarityGapsAreFaults) {
   EXPECT_TRUE(Names(report.faults, "name B and id rarity_0001")) << ::testing::PrintToString(report.faults);
   EXPECT_TRUE(Names(report.faults, "field m_ChestCostDef, id cost_9999"));
   EXPECT_TRUE(Names(report.faults, "Rarity 0 has no definition"));
+  EXPECT_TRUE(Names(report.faults, "Hero Short Handed (hero_0002) has no default skill 6"));
   EXPECT_TRUE(std::find(report.labels.begin(), report.labels.end(), "rarity: 2 (rarity_0001 …)") != report.labels.end());
 }
 
