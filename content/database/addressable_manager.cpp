@@ -18,6 +18,7 @@
 #include "content/defs/hero_def.h"
 #include "content/defs/hero_variant_def.h"
 #include "content/defs/map_def.h"
+#include "content/defs/mastery_def.h"
 #include "content/defs/mission_def.h"
 #include "content/defs/perk_def.h"
 #include "content/defs/power_def.h"
@@ -25,6 +26,7 @@
 #include "content/defs/raid_def.h"
 #include "content/defs/rarity_def.h"
 #include "content/defs/rune_def.h"
+#include "content/defs/skill_def.h"
 #include "content/defs/status_effect_def.h"
 #include "content/locator/content_locator.h"
 #include "core/log/game_log.h"
@@ -52,15 +54,15 @@ class AddressableManager::Linker : public DefLinker {
   void SetCurrent(const Def& def) { current_ = &def; }
 
  protected:
-  std::shared_ptr<const void> Check(const void* kind, std::string_view field, const std::string& id) override {
+  const void* Check(const void* kind, std::string_view field, const std::string& id) override {
     if (id.empty()) return nullptr;
     bool known = false;
-    std::shared_ptr<const void> found;
+    const void* found = nullptr;
     VisitLabels(database_, [&](std::string_view, const auto& table) {
       using Kind = typename std::remove_cvref_t<decltype(table)>::value_type;
       if (known || kind != DefKindTag<Kind>()) return;
       known = true;
-      found = table.FindShared(id);
+      found = table.Find(id);
     });
     if (known && found == nullptr) ReportUnknown(field, id);
     return found;
@@ -87,8 +89,7 @@ const std::array<std::string_view, AddressableManager::kLabelCount>& Addressable
   return labels;
 }
 
-// One line per label, in load order. A kind whose class is not built yet
-// loads into the table that nothing fills.
+// One line per label, in load order: a new kind is one more line here.
 template <class Self, class Visit>
 void AddressableManager::VisitLabels(Self& self, Visit&& visit) {
   const auto& labels = Labels();
@@ -97,9 +98,9 @@ void AddressableManager::VisitLabels(Self& self, Visit&& visit) {
   visit(labels[2], self.m_Heroes);
   visit(labels[3], self.m_HeroVariants);
   visit(labels[4], self.m_Enemies);
-  visit(labels[5], self.m_Unbuilt);   // SkillDef
+  visit(labels[5], self.m_Skills);
   visit(labels[6], self.m_Powers);
-  visit(labels[7], self.m_Unbuilt);   // MasteryDef
+  visit(labels[7], self.m_Masteries);
   visit(labels[8], self.m_StatusEffects);
   visit(labels[9], self.m_Rarities);
   visit(labels[10], self.m_Elements);

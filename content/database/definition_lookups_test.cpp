@@ -57,7 +57,7 @@ TEST_F(DefinitionLookupsTest, LabelsLoadInTheTablesOrderWhateverTheCatalogueOrde
 
 TEST_F(DefinitionLookupsTest, AReferenceToAnUnknownIdIsNamedOnceAndTheDefinitionStillLoads) {
   Load("labels");
-  const auto lines = h.GetJournal().Find("game", "Unknown reference");
+  const auto lines = h.GetJournal().Find("game", "definition Epic");
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_EQ(lines[0].text, "Unknown reference in definitions.json: definition Epic (rarity_0004), field m_ChestCostDef, "
                            "id cost_9999");

@@ -1,6 +1,5 @@
 // The references of the kinds that do not name their own: for each kind,
-// which field names which kind (kept as plain ids, or as weak links that
-// the database links here). The database runs them once every label has
+// which field names which kind by a plain id. The database runs them once every label has
 // loaded; a kind that declares LinkFields beside its class is not listed.
 #pragma once
 
@@ -8,12 +7,8 @@
 
 class EnemyDef;
 class MissionDef;
-class QuestDef;
-class RaidDef;
 class RarityDef;
 
 void LinkFields(DefLinker& link, const EnemyDef& def);
 void LinkFields(DefLinker& link, const MissionDef& def);
-void LinkFields(DefLinker& link, const QuestDef& def);
-void LinkFields(DefLinker& link, const RaidDef& def);
 void LinkFields(DefLinker& link, const RarityDef& def);
