@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 
+#include "content/database/def_link.h"
 #include "content/defs/loaded_asset.h"
 #include "content/defs/def.h"
 #include "content/defs/skill_vfx.h"
@@ -103,3 +104,6 @@ class StatusEffectDef : public Def {
 };
 
 void ReadFields(Raid::Json::FieldReader& read, StatusEffectDef& def);
+// Names the skill a passive kind's behaviour is, for the database's checks;
+// other kinds name none (their behaviour id is never used).
+void LinkFields(DefLinker& link, const StatusEffectDef& def);
