@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <stack>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,14 @@ TEST(SceneHelpersTest, FindsAndPathsThroughTheTree) {
   h.Step();
   EXPECT_FALSE(loopObject);
   GameUtils::DestroyAll(static_cast<std::vector<engine::AudioPlayer*>*>(nullptr));
+
+  std::stack<engine::AudioPlayer*> idle;
+  idle.push(&h->CreateObject("Idle").Add<engine::AudioPlayer>());
+  const engine::Ref<engine::Object> idleObject(idle.top()->GetObject());
+  GameUtils::DestroyAll(&idle);
+  EXPECT_TRUE(idle.empty());
+  h.Step();
+  EXPECT_FALSE(idleObject);
 }
 
 TEST(SceneHelpersTest, SmallValues) {
