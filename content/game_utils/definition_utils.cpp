@@ -7,6 +7,7 @@
 #include "content/defs/element_def.h"
 #include "content/defs/hero_def.h"
 #include "content/defs/rarity_def.h"
+#include "content/defs/skill_def.h"
 #include "content/lookup/game_data_lookup.h"
 #include "core/log/game_log.h"
 #include "core/utils/sound.h"
@@ -67,6 +68,15 @@ UpgradeCost GetUpgradeCost(const RarityDef& rarity, int32_t from, int32_t to) {
   GameLog::Log("Upgrade cost of rarity " + rarity.Name + ": " + std::to_string(cost.copies) + " copies, " +
                std::to_string(cost.softCost) + " soft currency");
   return cost;
+}
+
+UpgradeCost GetUpgradeCost(const std::string& skillDefId, int32_t from, int32_t to) {
+  const RarityDef* rarity = GameData().GetSkillById(skillDefId).GetRarityDef();
+  if (rarity == nullptr) {
+    GameLog::LogError("GetUpgradeCost: the rarity of skill " + skillDefId + " is not loaded");
+    return {};
+  }
+  return GetUpgradeCost(*rarity, from, to);
 }
 
 engine::Color GetElementColor(Raid::Element element) {
