@@ -83,9 +83,9 @@ class AddressableManager::Linker : public DefLinker {
 
 const std::array<std::string_view, AddressableManager::kLabelCount>& AddressableManager::Labels() {
   static const std::array<std::string_view, kLabelCount> labels = {
-      "raid",    "map",  "hero",    "hero_aspect", "enemy",   "skill",   "power",
-      "mastery", "status_effect", "rarity", "element", "chest", "edition", "cost",
-      "customImage", "mission", "emote", "avatar", "quest", "rune", "perk"};
+      "raid",        "map",           "hero",   "hero_aspect", "enemy", "skill",   "power",
+      "mastery",     "status_effect", "rarity", "element",     "chest", "edition", "cost",
+      "customImage", "mission",       "emote",  "avatar",      "quest", "rune",    "perk"};
   return labels;
 }
 
@@ -190,18 +190,16 @@ void AddressableManager::LoadByLabel(const std::string& label, DefinitionTable<T
   ++m_PendingLoads;
   const std::weak_ptr<char> alive = alive_;
   engine::Assets& assets = GetEngine().Facility<engine::Assets>();
-  const auto handle = assets.LoadByLabels<T>({label}, engine::LabelMerge::Intersection,
-                                              [alive, &table](const std::shared_ptr<const T>& def) {
-                                                if (alive.expired() || def == nullptr) return;
-                                                const Def& base = *def;
-                                                const auto* kept = table.Add(def, base, base.m_Id);
-                                                if (kept == nullptr) return;
-                                                GameUtils::GameLog::LogError(
-                                                    "Trying to add asset with name " + base.Name + " and id " +
-                                                        base.m_Id + ", but the asset with name " + kept->base->Name +
-                                                        " already has that id",
-                                                    true);
-                                              });
+  const auto handle = assets.LoadByLabels<T>(
+      {label}, engine::LabelMerge::Intersection, [alive, &table](const std::shared_ptr<const T>& def) {
+        if (alive.expired() || def == nullptr) return;
+        const Def& base = *def;
+        const auto* kept = table.Add(def, base, base.m_Id);
+        if (kept == nullptr) return;
+        GameUtils::GameLog::LogError("Trying to add asset with name " + base.Name + " and id " + base.m_Id +
+                                         ", but the asset with name " + kept->base->Name + " already has that id",
+                                     true);
+      });
   handle.OnCompleted([this, alive](const auto&) {
     if (!alive.expired()) --m_PendingLoads;
   });
@@ -226,18 +224,30 @@ void AddressableManager::LoadDataAsset(DataAsset asset) {
 
 const std::string& AddressableManager::AddressOf(DataAsset asset) const {
   switch (asset) {
-    case DataAsset::Descriptions: return m_DescriptionsReference;
-    case DataAsset::LeagueAssets: return m_LeagueAssetsReference;
-    case DataAsset::PowerTiersConfiguration: return m_PowerTiersConfigurationReference;
-    case DataAsset::TutorialData: return m_TutorialDataReference;
-    case DataAsset::RaidScalingConfiguration: return m_RaidScalingConfigurationReference;
-    case DataAsset::ExpData: return m_ExpDataReference;
-    case DataAsset::RankingData: return m_RankingDataReference;
-    case DataAsset::RankingRewardsData: return m_RankingRewardsDataReference;
-    case DataAsset::TolkColors: return m_TolkColorsReference;
-    case DataAsset::TrackingDataConfiguration: return m_TrackingDataConfigurationReference;
-    case DataAsset::GuildIconsData: return m_GuildIconsDataReference;
-    case DataAsset::GameTips: break;
+    case DataAsset::Descriptions:
+      return m_DescriptionsReference;
+    case DataAsset::LeagueAssets:
+      return m_LeagueAssetsReference;
+    case DataAsset::PowerTiersConfiguration:
+      return m_PowerTiersConfigurationReference;
+    case DataAsset::TutorialData:
+      return m_TutorialDataReference;
+    case DataAsset::RaidScalingConfiguration:
+      return m_RaidScalingConfigurationReference;
+    case DataAsset::ExpData:
+      return m_ExpDataReference;
+    case DataAsset::RankingData:
+      return m_RankingDataReference;
+    case DataAsset::RankingRewardsData:
+      return m_RankingRewardsDataReference;
+    case DataAsset::TolkColors:
+      return m_TolkColorsReference;
+    case DataAsset::TrackingDataConfiguration:
+      return m_TrackingDataConfigurationReference;
+    case DataAsset::GuildIconsData:
+      return m_GuildIconsDataReference;
+    case DataAsset::GameTips:
+      break;
   }
   return m_GameTipsReference;
 }
@@ -257,7 +267,7 @@ void AddressableManager::LinkReferences() {
   Linker linker(*this);
   VisitLabels(std::as_const(*this), [&](std::string_view, const auto& table) {
     using Kind = typename std::remove_cvref_t<decltype(table)>::value_type;
-    if constexpr (requires(DefLinker& link, const Kind& def) { LinkFields(link, def); }) {
+    if constexpr (requires(DefLinker & link, const Kind& def) { LinkFields(link, def); }) {
       for (const auto& item : table) {
         linker.SetCurrent(*item.second.base);
         LinkFields(linker, *item.second.def);

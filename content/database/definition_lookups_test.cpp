@@ -15,8 +15,8 @@
 #include "content/defs/hero_variant_def.h"
 #include "content/defs/perk_def.h"
 #include "content/defs/raid_def.h"
-#include "content/defs/skill_def.h"
 #include "content/defs/rarity_def.h"
+#include "content/defs/skill_def.h"
 #include "content/lookup/game_data_lookup.h"
 #include "engine/core/harness.h"
 #include "sim/values/ordered_dictionary.h"
@@ -61,8 +61,9 @@ TEST_F(DefinitionLookupsTest, AReferenceToAnUnknownIdIsNamedOnceAndTheDefinition
   Load("labels");
   const auto lines = h.GetJournal().Find("game", "definition Epic");
   ASSERT_EQ(lines.size(), 1u);
-  EXPECT_EQ(lines[0].text, "Unknown reference in definitions.json: definition Epic (rarity_0004), field m_ChestCostDef, "
-                           "id cost_9999");
+  EXPECT_EQ(lines[0].text,
+            "Unknown reference in definitions.json: definition Epic (rarity_0004), field m_ChestCostDef, "
+            "id cost_9999");
   EXPECT_EQ(manager.GetRarityById("rarity_0004").m_ChestCostDef, "cost_9999");
 }
 
@@ -128,8 +129,8 @@ TEST_F(DefinitionLookupsTest, ValuesFindTheirFirstDefinitionOrNone) {
 TEST_F(DefinitionLookupsTest, TheFirstOfTwoHeroesWithOneIdAnswers) {
   Load("heroes");
   EXPECT_EQ(manager.GetHeroById("hero_0001").Name, "A");
-  EXPECT_EQ(GameLines("Trying to add asset with name B and id hero_0001, but the asset with name A already has that id"),
-            1u);
+  EXPECT_EQ(
+      GameLines("Trying to add asset with name B and id hero_0001, but the asset with name A already has that id"), 1u);
 }
 
 TEST_F(DefinitionLookupsTest, AVariantIdAnswersItsParentHeroAndAnUnknownIdLogsAndFails) {

@@ -86,7 +86,8 @@ engine::Color GetElementColor(Raid::Element element) {
 
 void PlayCannotDoThatVoiceLine(const HeroDef& hero) {
   if (!hero.m_LoadedVoicelinesDictionary) return;
-  const std::vector<engine::AudioClipRef>* lines = hero.m_LoadedVoicelinesDictionary->Find(VoiceLineType::CANNOT_DO_THAT);
+  const std::vector<engine::AudioClipRef>* lines =
+      hero.m_LoadedVoicelinesDictionary->Find(VoiceLineType::CANNOT_DO_THAT);
   if (lines != nullptr) PlayVoiceLine(*lines, false, false);
 }
 
