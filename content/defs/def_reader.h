@@ -20,6 +20,7 @@
 // an error naming the file, the entry's index and the member's path.
 #pragma once
 
+#include <exception>
 #include <memory>
 #include <string>
 #include <utility>
@@ -62,6 +63,9 @@ std::shared_ptr<const T> ReadDef(const engine::CatalogueEntry& entry, std::strin
   } catch (const Raid::Json::JsonError& failure) {
     error = Describe(entry, failure);
     return nullptr;
+  } catch (const std::exception& failure) {
+    error = DescribeEntry(entry) + ": " + failure.what();
+    return nullptr;
   }
 }
 
@@ -75,6 +79,9 @@ std::shared_ptr<const T> ReadRecord(const engine::CatalogueEntry& entry, std::st
     return record;
   } catch (const Raid::Json::JsonError& failure) {
     error = Describe(entry, failure);
+    return nullptr;
+  } catch (const std::exception& failure) {
+    error = DescribeEntry(entry) + ": " + failure.what();
     return nullptr;
   }
 }

@@ -105,6 +105,7 @@ TEST_F(DefTest, AFailedLoadLogsCountsDownAndCallsBack) {
   EXPECT_EQ(Counter(), 0);
   EXPECT_EQ(callbacks, 1);
   EXPECT_EQ(h.GetJournal().Count("game", "Error loading addressable image of def_0001"), 1u);
+  EXPECT_EQ(assets.Count("icon_ember"), 0) << "a failed load holds nothing";
 }
 
 TEST_F(DefTest, ARefusedLoadAlsoCountsDown) {
