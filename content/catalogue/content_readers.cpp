@@ -14,6 +14,7 @@
 #include "content/defs/hero_def.h"
 #include "content/defs/hero_variant_def.h"
 #include "content/defs/map_def.h"
+#include "content/defs/mastery_def.h"
 #include "content/defs/mission_def.h"
 #include "content/defs/perk_def.h"
 #include "content/defs/power_def.h"
@@ -43,6 +44,7 @@ void RegisterContentReaders(engine::Assets& assets) {
   RegisterDefReader<HeroDef>(assets, "HeroDef");
   RegisterDefReader<HeroVariantDef>(assets, "HeroVariantDef");
   RegisterDefReader<PowerDef>(assets, "PowerDef");
+  RegisterDefReader<MasteryDef>(assets, "MasteryDef");
   RegisterDefReader<PerkDef>(assets, "PerkDef");
   RegisterDefReader<SkillDef>(assets, "SkillDef");
   RegisterDefReader<StatusEffectDef>(assets, "StatusEffectDef");

@@ -1,15 +1,12 @@
 #include "content/database/reference_fields.h"
 
-#include <string>
-
 #include "content/defs/chest_def.h"
 #include "content/defs/cost_def.h"
 #include "content/defs/enemy_def.h"
 #include "content/defs/mission_def.h"
+#include "content/defs/raid_def.h"
 #include "content/defs/rarity_def.h"
-
-class RaidDef;
-class SkillDef;
+#include "content/defs/skill_def.h"
 
 void LinkFields(DefLinker& link, const EnemyDef& def) {
   link.Ids<SkillDef>("m_CombatData.m_Skills", def.m_CombatData.m_Skills);
