@@ -14,9 +14,15 @@
 #include "content/defs/edition_def.h"
 #include "content/defs/element_def.h"
 #include "content/defs/emote_def.h"
+#include "content/defs/enemy_def.h"
 #include "content/defs/hero_def.h"
+#include "content/defs/hero_variant_def.h"
+#include "content/defs/map_def.h"
+#include "content/defs/mission_def.h"
 #include "content/defs/perk_def.h"
 #include "content/defs/power_def.h"
+#include "content/defs/quest_def.h"
+#include "content/defs/raid_def.h"
 #include "content/defs/rarity_def.h"
 #include "content/defs/rune_def.h"
 #include "content/defs/status_effect_def.h"
@@ -86,11 +92,11 @@ const std::array<std::string_view, AddressableManager::kLabelCount>& Addressable
 template <class Self, class Visit>
 void AddressableManager::VisitLabels(Self& self, Visit&& visit) {
   const auto& labels = Labels();
-  visit(labels[0], self.m_Unbuilt);   // RaidDef
-  visit(labels[1], self.m_Unbuilt);   // MapDef
+  visit(labels[0], self.m_Raids);
+  visit(labels[1], self.m_Maps);
   visit(labels[2], self.m_Heroes);
-  visit(labels[3], self.m_Unbuilt);   // HeroVariantDef
-  visit(labels[4], self.m_Unbuilt);   // EnemyDef
+  visit(labels[3], self.m_HeroVariants);
+  visit(labels[4], self.m_Enemies);
   visit(labels[5], self.m_Unbuilt);   // SkillDef
   visit(labels[6], self.m_Powers);
   visit(labels[7], self.m_Unbuilt);   // MasteryDef
@@ -101,10 +107,10 @@ void AddressableManager::VisitLabels(Self& self, Visit&& visit) {
   visit(labels[12], self.m_Editions);
   visit(labels[13], self.m_Costs);
   visit(labels[14], self.m_CustomImages);
-  visit(labels[15], self.m_Unbuilt);  // MissionDef
+  visit(labels[15], self.m_Missions);
   visit(labels[16], self.m_Emotes);
   visit(labels[17], self.m_Avatars);
-  visit(labels[18], self.m_Unbuilt);  // QuestDef
+  visit(labels[18], self.m_Quests);
   visit(labels[19], self.m_Runes);
   visit(labels[20], self.m_Perks);
 }
@@ -275,8 +281,11 @@ const MapDef& AddressableManager::GetMapById(const std::string& id) const { retu
 
 const HeroDef& AddressableManager::GetHeroById(const std::string& id) const {
   if (const HeroDef* hero = m_Heroes.Find(id)) return *hero;
-  GetHeroVariantById(id);
-  throw Raid::KeyNotFoundError("the hero variant has no parent hero: " + id);
+  const HeroVariantDef& variant = GetHeroVariantById(id);
+  if (const HeroDef* parent = variant.m_ParentHero.Get()) return *parent;
+  // A variant whose parent did not load (its reference was named when
+  // linking): no hero to answer.
+  throw Raid::KeyNotFoundError("the hero variant " + id + " has no loaded parent hero");
 }
 
 const HeroVariantDef& AddressableManager::GetHeroVariantById(const std::string& id) const {
@@ -337,7 +346,11 @@ std::optional<Raid::Expiration> AddressableManager::GetExpiration(std::string_vi
 std::optional<std::vector<const HeroVariantDef*>> AddressableManager::GetVariantsByParentHero(
     const HeroDef* hero) const {
   if (hero == nullptr) return std::nullopt;
-  return std::vector<const HeroVariantDef*>();
+  std::vector<const HeroVariantDef*> variants;
+  for (const HeroVariantDef* variant : m_HeroVariants.All()) {
+    if (variant->m_ParentHero.Get() == hero) variants.push_back(variant);
+  }
+  return variants;
 }
 
 std::vector<AddressableManager::LabelSummary> AddressableManager::Summarise() const {

@@ -11,6 +11,9 @@
 #include "content/defs/cost_def.h"
 #include "content/defs/custom_image_def.h"
 #include "content/defs/element_def.h"
+#include "content/defs/hero_def.h"
+#include "content/defs/hero_variant_def.h"
+#include "content/defs/raid_def.h"
 #include "content/defs/rarity_def.h"
 #include "content/lookup/game_data_lookup.h"
 #include "engine/core/harness.h"
@@ -100,6 +103,53 @@ TEST_F(DefinitionLookupsTest, ValuesFindTheirFirstDefinitionOrNone) {
   // Definitions find the definitions of their rarity through the same database.
   const RarityDef& common = manager.GetRarityById("rarity_0001");
   EXPECT_EQ(common.GetRarityDef(), &common);
+}
+
+TEST_F(DefinitionLookupsTest, TheFirstOfTwoHeroesWithOneIdAnswers) {
+  Load("heroes");
+  EXPECT_EQ(manager.GetHeroById("hero_0001").Name, "A");
+  EXPECT_EQ(GameLines("Trying to add asset with name B and id hero_0001, but the asset with name A already has that id"),
+            1u);
+}
+
+TEST_F(DefinitionLookupsTest, AVariantIdAnswersItsParentHeroAndAnUnknownIdLogsAndFails) {
+  Load("heroes");
+  const std::size_t before = h.GetJournal().Entries().size();
+  const HeroDef& parent = GameUtils::GameData().GetHeroById("hero_0001_variant_01");
+  EXPECT_EQ(&parent, &manager.GetHeroById("hero_0001"));
+  EXPECT_EQ(h.GetJournal().Entries().size(), before) << "no line for a variant id";
+
+  EXPECT_THROW(manager.GetHeroById("hero_9999"), Raid::KeyNotFoundError);
+  EXPECT_EQ(GameLines("Trying to get a variant giving a base HeroDef id"), 1u);
+  EXPECT_THROW(manager.GetHeroById("hero_9999_variant_01"), Raid::KeyNotFoundError);
+  EXPECT_EQ(GameLines("Trying to get a variant giving a base HeroDef id"), 1u) << "a variant id logs nothing";
+}
+
+TEST_F(DefinitionLookupsTest, VariantsByParentHero) {
+  Load("heroes");
+  EXPECT_FALSE(manager.GetVariantsByParentHero(nullptr).has_value());
+  const auto variants = manager.GetVariantsByParentHero(&manager.GetHeroById("hero_0001"));
+  ASSERT_TRUE(variants.has_value());
+  ASSERT_EQ(variants->size(), 2u);
+  EXPECT_EQ((*variants)[0]->m_Id, "hero_0001_variant_01");
+  EXPECT_EQ((*variants)[1]->m_Id, "hero_0001_variant_02");
+  const auto none = manager.GetVariantsByParentHero(&manager.GetHeroById("hero_0002"));
+  ASSERT_TRUE(none.has_value());
+  EXPECT_TRUE(none->empty());
+}
+
+TEST_F(DefinitionLookupsTest, TheFacadeAnswersRaidsInIdOrderWhateverTheLoadOrder) {
+  Load("heroes");
+  std::vector<std::string> delivered;
+  for (const RaidDef* raid : manager.GetAllRaids()) delivered.push_back(raid->m_Id);
+  EXPECT_EQ(delivered, (std::vector<std::string>{"raid_0003", "raid_0001", "raid_0002"}));
+  const std::vector<const RaidDef*> first = GameUtils::GameData().GetAllRaids();
+  const std::vector<const RaidDef*> second = GameUtils::GameData().GetAllRaids();
+  std::vector<std::string> ordered;
+  for (const RaidDef* raid : first) ordered.push_back(raid->m_Id);
+  EXPECT_EQ(ordered, (std::vector<std::string>{"raid_0001", "raid_0002", "raid_0003"}));
+  EXPECT_EQ(first, second);
+  EXPECT_NE(first.data(), second.data());
 }
 
 }  // namespace

@@ -1,7 +1,43 @@
 #include "content/database/reference_fields.h"
 
+#include <string>
+
+#include "content/defs/chest_def.h"
 #include "content/defs/cost_def.h"
+#include "content/defs/enemy_def.h"
+#include "content/defs/mission_def.h"
+#include "content/defs/quest_def.h"
+#include "content/defs/raid_def.h"
 #include "content/defs/rarity_def.h"
+
+class SkillDef;
+
+namespace {
+
+// The kinds that list their own references through VisitRefs.
+template <class Kind>
+void LinkVisited(DefLinker& link, const Kind& def) {
+  VisitRefs(def, [&](const std::string& field, const auto& reference) { link(field, reference); });
+}
+
+}  // namespace
+
+void LinkFields(DefLinker& link, const EnemyDef& def) {
+  link.Ids<SkillDef>("m_CombatData.m_Skills", def.m_CombatData.m_Skills);
+  link.Id<SkillDef>("m_CombatData.m_Passive", def.m_CombatData.m_Passive);
+  if (def.m_ChestDrops) {
+    for (const ChestDrop& drop : *def.m_ChestDrops) link.Id<ChestDef>("m_ChestDrops.m_Chest", drop.m_Chest);
+  }
+}
+
+void LinkFields(DefLinker& link, const MissionDef& def) {
+  link.Id<RaidDef>("m_RaidDef", def.m_RaidDef);
+  link.Id<MissionDef>("m_RequiredMissionId", def.m_RequiredMissionId);
+}
+
+void LinkFields(DefLinker& link, const QuestDef& def) { LinkVisited(link, def); }
+
+void LinkFields(DefLinker& link, const RaidDef& def) { LinkVisited(link, def); }
 
 void LinkFields(DefLinker& link, const RarityDef& def) {
   link.Id<CostDef>("m_SkillCostDef", def.m_SkillCostDef);

@@ -1,11 +1,19 @@
-// The references between definitions that their kinds keep as plain ids:
-// for each kind, which field names which kind. The database checks them
-// once every label has loaded; a kind that holds `DefLink`s declares its
-// own LinkFields beside its class instead.
+// The references of the kinds that do not name their own: for each kind,
+// which field names which kind (kept as plain ids, or as weak links that
+// the database links here). The database runs them once every label has
+// loaded; a kind that declares LinkFields beside its class is not listed.
 #pragma once
 
 #include "content/database/def_link.h"
 
+class EnemyDef;
+class MissionDef;
+class QuestDef;
+class RaidDef;
 class RarityDef;
 
+void LinkFields(DefLinker& link, const EnemyDef& def);
+void LinkFields(DefLinker& link, const MissionDef& def);
+void LinkFields(DefLinker& link, const QuestDef& def);
+void LinkFields(DefLinker& link, const RaidDef& def);
 void LinkFields(DefLinker& link, const RarityDef& def);

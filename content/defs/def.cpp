@@ -3,17 +3,10 @@
 #include <utility>
 
 #include "content/locator/content_locator.h"
-#include "content/locator/load_counter.h"
+#include "content/locator/counted_load.h"
 #include "core/log/game_log.h"
-#include "engine/assets/assets.h"
-#include "engine/core/engine.h"
 
 namespace {
-
-engine::Assets* CurrentAssets() {
-  engine::Engine* engine = engine::Engine::Current();
-  return engine != nullptr ? &engine->Facility<engine::Assets>() : nullptr;
-}
 
 const DefinitionDatabase* CurrentDatabase() {
   ContentLocator* content = CurrentContent();
@@ -65,28 +58,24 @@ const ElementDef* Def::GetElementDef() const {
 void Def::UnloadAssets() const {
   if (m_Image == nullptr) return;
   m_Image = nullptr;
-  engine::Assets* assets = CurrentAssets();
-  for (const auto& load : imageLoads_) {
-    if (assets != nullptr && load.IsValid() && load.Op()->engine == engine::Engine::Current()) assets->Release(load);
-  }
+  for (const auto& load : imageLoads_) ReleaseLoad(load);
   imageLoads_.clear();
 }
 
 void Def::LoadAssets(std::function<void()> callback) const {
-  engine::Assets* assets = CurrentAssets();
-  if (m_ImageRef.empty() || assets == nullptr || !assets->IsValidKey(m_ImageRef) || m_Image != nullptr) return;
-  std::shared_ptr<PendingLoad> pending = StartPendingLoad();
-  engine::Handle<engine::Sprite> load = assets->Load<engine::Sprite>(m_ImageRef);
-  imageLoads_.push_back(load);
+  if (m_Image != nullptr) return;
   std::weak_ptr<char> alive = alive_;
-  load.OnCompleted([this, alive, pending, callback = std::move(callback)](const engine::Handle<engine::Sprite>& done) {
-    const bool defAlive = !alive.expired();
-    if (defAlive && done.Succeeded()) {
-      m_Image = done.Shared();
-    } else if (defAlive) {
-      GameUtils::GameLog::LogError("Error loading addressable image of " + m_Id, true);
-    }
-    if (pending != nullptr) pending->Finish();
-    if (defAlive && callback) callback();
-  });
+  // The picture is set (or the failure logged) after the count went down;
+  // nothing observes the order in between.
+  engine::Handle<engine::Sprite> load = StartCountedLoad<engine::Sprite>(
+      m_ImageRef, [this, alive, callback = std::move(callback)](const engine::SpritePtr& picture) {
+        if (alive.expired()) return;
+        if (picture != nullptr) {
+          m_Image = picture;
+        } else {
+          GameUtils::GameLog::LogError("Error loading addressable image of " + m_Id, true);
+        }
+        if (callback) callback();
+      });
+  if (load.IsValid()) imageLoads_.push_back(load);
 }

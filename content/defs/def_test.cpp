@@ -10,6 +10,9 @@
 
 #include "content/catalogue/content_readers.h"
 #include "content/defs/def_reader.h"
+#include "content/defs/element_def.h"
+#include "content/defs/emote_def.h"
+#include "content/defs/rarity_def.h"
 #include "content/locator/content_locator.h"
 #include "engine/audio/audio.h"
 #include "engine/core/harness.h"
@@ -156,6 +159,51 @@ TEST_F(DefTest, TheCounterSetByStartUpIsTheOneCounted) {
   h.Step();
   EXPECT_EQ(memory.m_Counter, 0);
   ContentOf(h.GetEngine()).SetCounter(nullptr);
+}
+
+// The database as definitions see it: the first of a rarity or element.
+class FakeDatabase : public DefinitionDatabase {
+ public:
+  const RarityDef* FindRarityDef(Raid::RarityType rarity) const override {
+    for (const RarityDef* def : rarities) {
+      if (def->m_Rarity == rarity) return def;
+    }
+    return nullptr;
+  }
+  const ElementDef* FindElementDef(Raid::Element element) const override {
+    for (const ElementDef* def : elements) {
+      if (def->m_Element == element) return def;
+    }
+    return nullptr;
+  }
+  std::vector<const RarityDef*> rarities;
+  std::vector<const ElementDef*> elements;
+};
+
+TEST_F(DefTest, RarityAndElementAreLookedUpInTheLocatorsDatabase) {
+  RarityDef common;
+  common.m_Rarity = Raid::RarityType::COMMON;
+  common.m_EmoteCost.m_HardCurrency = 25;
+  ElementDef water;
+  water.m_Element = Raid::Element::WATER;
+  FakeDatabase database;
+  database.rarities = {&common};
+  database.elements = {&water};
+  ContentOf(h.GetEngine()).database.Fill(database);
+
+  EmoteDef emote;
+  emote.m_Rarity = Raid::RarityType::COMMON;
+  emote.m_Element = Raid::Element::WATER;
+  emote.m_ValidCurrency = Raid::CurrencyType::HARD;
+  EXPECT_EQ(emote.GetRarityDef(), &common);
+  EXPECT_EQ(emote.GetElementDef(), &water);
+  EXPECT_EQ(emote.GetPrice(), 25);
+  emote.m_Rarity = Raid::RarityType::EPIC;
+  emote.m_Element = Raid::Element::FIRE;
+  EXPECT_EQ(emote.GetRarityDef(), nullptr) << "no EPIC rarity loaded";
+  EXPECT_EQ(emote.GetElementDef(), nullptr);
+  EXPECT_EQ(emote.GetPrice(), -1);
+  ContentOf(h.GetEngine()).database.Clear();
 }
 
 // ---- reading -------------------------------------------------------------

@@ -70,25 +70,6 @@ TEST_F(EconomyDefsTest, TheColourCodeRoundsEachChannelToEightBits) {
   EXPECT_EQ(rarity.GetTextColorCode(), "8001FF");
 }
 
-TEST_F(EconomyDefsTest, AHeroOrbAmountTakesTheLookOfTheLastRarityItReaches) {
-  RarityDef first;
-  RarityDef second;
-  RarityDef third;
-  first.m_Rarity = Raid::RarityType::STARTER;
-  second.m_Rarity = Raid::RarityType::COMMON;
-  third.m_Rarity = Raid::RarityType::UNCOMMON;
-  first.m_MinHeroOrbCurrencyShop = 0;
-  second.m_MinHeroOrbCurrencyShop = 100;
-  third.m_MinHeroOrbCurrencyShop = 500;
-  const std::vector<const RarityDef*> loaded = {&third, &first, &second};  // any load order
-  const struct {
-    int32_t amount;
-    const RarityDef* expected;
-  } cases[] = {{50, &first}, {100, &second}, {10000, &third}, {-5, &first}, {499, &second}};
-  for (const auto& c : cases) EXPECT_EQ(RarityForHeroOrbAmount(loaded, c.amount), c.expected) << c.amount;
-  EXPECT_EQ(RarityForHeroOrbAmount({}, 50), nullptr);
-}
-
 TEST_F(EconomyDefsTest, AnElementReadsItsTableAndVisuals) {
   const auto element = Load<ElementDef>("Fire");
   ASSERT_NE(element, nullptr);

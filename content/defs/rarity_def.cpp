@@ -88,20 +88,3 @@ void ReadFields(Raid::Json::FieldReader& read, RarityDef& def) {
   read("m_ChestCostDef", def.m_ChestCostDef);
   read("m_BundleCostDef", def.m_BundleCostDef);
 }
-
-const RarityDef* RarityForHeroOrbAmount(std::span<const RarityDef* const> rarities, int32_t amount) {
-  std::vector<const RarityDef*> ordered;
-  for (const RarityDef* rarity : rarities) {
-    if (rarity != nullptr) ordered.push_back(rarity);
-  }
-  if (ordered.empty()) return nullptr;
-  // A strict order; equal rarities keep their order.
-  std::stable_sort(ordered.begin(), ordered.end(),
-      [](const RarityDef* a, const RarityDef* b) { return a->m_Rarity < b->m_Rarity; });
-  const RarityDef* answer = ordered.front();
-  for (const RarityDef* rarity : ordered) {
-    if (rarity->m_MinHeroOrbCurrencyShop > amount) return answer;
-    answer = rarity;
-  }
-  return answer;
-}

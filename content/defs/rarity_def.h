@@ -6,7 +6,6 @@
 #pragma once
 
 #include <cstdint>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -102,9 +101,3 @@ class RarityDef : public Def {
 void ReadFields(Raid::Json::FieldReader& read, RarityDef& def);
 CONTENT_JSON_DECLARE(CostPerLevel)
 CONTENT_JSON_DECLARE(CosmeticColors)
-
-// The rarity whose look an amount of hero orbs takes: with the rarities
-// ordered by rarity (ties in the given order), the last one whose
-// m_MinHeroOrbCurrencyShop is not above the amount, the first one when even
-// that one's is; null for no rarities. Null entries are skipped.
-const RarityDef* RarityForHeroOrbAmount(std::span<const RarityDef* const> rarities, int32_t amount);

@@ -40,6 +40,7 @@ void RecordingSlots::FillAll(engine::Engine& engine, bool withServerClock) {
   slots.storeCurrency.Fill(storeCurrency);
   slots.authentication.Fill(authentication);
   slots.browser.Fill(browser);
+  slots.cameras.Fill(cameras);
   if (withServerClock) slots.serverClock.Fill(serverClock);
 }
 

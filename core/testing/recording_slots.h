@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/slots/manager_slots.h"
@@ -172,6 +173,17 @@ class RecordingServerClock : public ServerClock {
   std::int64_t GetCurrentEpochTimeMilliSeconds() const override { return nowMs; }
 };
 
+class RecordingCameras : public Cameras {
+ public:
+  engine::Camera* main = nullptr;
+  engine::Camera* ui = nullptr;
+  std::vector<std::pair<float, float>> shakes;  // strength, duration
+
+  engine::Camera* GetMainCamera() const override { return main; }
+  engine::Camera* GetUICamera() const override { return ui; }
+  void ShakeCamera(float strength, float duration) override { shakes.emplace_back(strength, duration); }
+};
+
 class RecordingAuthentication : public Authentication {
  public:
   bool authenticated = true;
@@ -197,6 +209,7 @@ struct RecordingSlots {
   RecordingServerClock serverClock;
   RecordingAuthentication authentication;
   RecordingBrowser browser;
+  RecordingCameras cameras;
 
   void FillAll(engine::Engine& engine, bool withServerClock = false);
 };

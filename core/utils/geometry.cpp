@@ -10,6 +10,7 @@
 #include "engine/core/object.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
+#include "engine/ui/rect_node.h"
 
 namespace GameUtils {
 
@@ -61,6 +62,27 @@ float GetFloorDistance(const engine::Object& object) {
   const float distance = hit ? hit->distance : 0.0f;
   GameLog::Log("Floor distance: " + std::to_string(distance));
   return distance;
+}
+
+void PlaceOverWorldObject(const engine::Object& object, engine::RectNode& rect, const engine::RectNode& parentRect,
+                          bool zeroX, float yOffset, bool copySize) {
+  const engine::Camera* main = GetMainCamera();
+  if (main == nullptr) return;
+  const engine::Vec3 screen = main->WorldToScreenPoint(object.GetTransform().Position());
+  const engine::Vec2 local = parentRect.ScreenToLocal({screen.x, screen.y});
+  rect.GetObject().GetTransform().SetLocalPosition({zeroX ? 0.0f : local.x, local.y + yOffset, 0.0f});
+  if (copySize) {
+    if (const auto* own = object.Get<engine::RectNode>()) rect.SetSizeDelta(own->SizeDelta());
+  }
+}
+
+engine::Vec3 WorldToCanvasWorldPoint(engine::Vec3 point, const engine::Camera& worldCamera,
+                                     const engine::Camera& canvasCamera) {
+  engine::Vec3 screen = worldCamera.WorldToScreenPoint(point);
+  const engine::Vec3 between = worldCamera.GetObject().GetTransform().Position() -
+                               canvasCamera.GetObject().GetTransform().Position();
+  screen.z = between.Length();
+  return canvasCamera.ScreenToWorldPoint(screen);
 }
 
 void PlaceAboveRect(const engine::Object& object, engine::Object& placed, float offset) {

@@ -6,7 +6,9 @@
 #include "engine/core/vector_math.h"
 
 namespace engine {
+class Camera;
 class Object;
+class RectNode;
 class Transform;
 }  // namespace engine
 
@@ -28,6 +30,16 @@ std::vector<engine::Object*> SortByScreenX(const std::vector<engine::Object*>& o
 // The distance from the object straight down to the first collider above
 // height 0; 0 when nothing lies between.
 float GetFloorDistance(const engine::Object& object);
+// Puts `rect` over a world object: at the point of `parentRect` where the
+// main camera sees the object, its x forced to 0 when asked, its y raised by
+// `yOffset`; with `copySize` the rectangle takes the object's own size (when
+// the object has a rectangle). Nothing without a main camera.
+void PlaceOverWorldObject(const engine::Object& object, engine::RectNode& rect, const engine::RectNode& parentRect,
+                          bool zeroX, float yOffset, bool copySize);
+// A world point as `worldCamera` sees it, back in the world through
+// `canvasCamera` at the distance between the two cameras.
+engine::Vec3 WorldToCanvasWorldPoint(engine::Vec3 point, const engine::Camera& worldCamera,
+                                     const engine::Camera& canvasCamera);
 // Local position (0, object's local y + offset, object's local z).
 void PlaceAboveRect(const engine::Object& object, engine::Object& placed, float offset);
 

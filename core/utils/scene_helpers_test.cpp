@@ -1,10 +1,13 @@
 // The small helpers over objects, the screen and the random source.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 #include "core/utils/animation_helpers.h"
 #include "core/utils/device_form.h"
@@ -23,6 +26,12 @@
 namespace {
 
 class Animator : public engine::Component {};
+
+// A folder of this test process's own under the system's temporary folder,
+// so that test runs side by side never share one.
+std::filesystem::path ScratchFolder(const std::string& name) {
+  return std::filesystem::temp_directory_path() / ("skarnhold_core_" + name + "_" + std::to_string(::getpid()));
+}
 
 TEST(SceneHelpersTest, FindsAndPathsThroughTheTree) {
   engine::Harness h;
@@ -122,7 +131,7 @@ TEST(SceneHelpersTest, AnimateSliderReachesItsEndAndStops) {
 }
 
 TEST(SceneHelpersTest, CopyDirectoryCopiesTheTree) {
-  const std::filesystem::path root = std::filesystem::temp_directory_path() / "coreb_copy_directory_test";
+  const std::filesystem::path root = ScratchFolder("copy_directory");
   std::filesystem::remove_all(root);
   std::filesystem::create_directories(root / "from/sub");
   std::ofstream(root / "from/a.txt") << "a";
@@ -148,7 +157,7 @@ TEST(SceneHelpersTest, FloorDistanceIsToTheFirstColliderBelow) {
 
 TEST(SceneHelpersTest, ScreenshotsGoToTheirFolder) {
   engine::Harness h;
-  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "coreb_screenshot_test";
+  const std::filesystem::path folder = ScratchFolder("screenshots");
   std::filesystem::remove_all(folder);
   std::string error;
   ASSERT_TRUE(GameUtils::SaveScreenshot("card_0001", folder, error)) << error;

@@ -8,6 +8,8 @@
 #include "content/database/addressable_manager.h"
 #include "content/defs/def.h"
 #include "content/defs/hero_def.h"
+#include "content/defs/hero_variant_def.h"
+#include "content/defs/raid_def.h"
 #include "engine/core/harness.h"
 
 namespace tools {
@@ -86,6 +88,25 @@ void CheckHeroes(const AddressableManager& database, std::vector<std::string>& f
   }
 }
 
+// Every variant names its parent hero (a parent that did not load is
+// named by the linking already).
+void CheckVariants(const AddressableManager& database, std::vector<std::string>& faults) {
+  for (const HeroVariantDef* variant : database.GetAllHeroVariants()) {
+    if (variant->m_ParentHero.m_Id.empty()) {
+      faults.push_back("Hero variant " + variant->Name + " (" + variant->m_Id + ") has no parent hero");
+    }
+  }
+}
+
+// The data rules each raid's mode relies on.
+void CheckRaids(const AddressableManager& database, std::vector<std::string>& faults) {
+  for (const RaidDef* raid : database.GetAllRaids()) {
+    for (const std::string& fault : raid->GetDataFaults()) {
+      faults.push_back("Raid " + raid->Name + " (" + raid->m_Id + "): " + fault);
+    }
+  }
+}
+
 std::string LabelLine(const AddressableManager::LabelSummary& summary) {
   std::string line = std::string(summary.label) + ": " + std::to_string(summary.defs.size());
   if (!summary.defs.empty()) {
@@ -117,6 +138,8 @@ ContentCheckReport CheckContent(const std::filesystem::path& folder) {
     if (summary.label == "element") CheckRun(summary.defs, "Element", &ElementOf, report.faults);
   }
   CheckHeroes(manager, report.faults);
+  CheckVariants(manager, report.faults);
+  CheckRaids(manager, report.faults);
   return report;
 }
 

@@ -54,6 +54,8 @@ TEST(ContentCheckTest, RepeatedIdsUnknownReferencesAndRarityGapsAreFaults) {
   EXPECT_TRUE(Names(report.faults, "field m_ChestCostDef, id cost_9999"));
   EXPECT_TRUE(Names(report.faults, "Rarity 0 has no definition"));
   EXPECT_TRUE(Names(report.faults, "Hero Short Handed (hero_0002) has no default skill 6"));
+  EXPECT_TRUE(Names(report.faults, "Hero variant Orphan (hero_0009_variant_01) has no parent hero"));
+  EXPECT_TRUE(Names(report.faults, "Raid Empty PvE (raid_0009): m_Map is not set"));
   EXPECT_TRUE(std::find(report.labels.begin(), report.labels.end(), "rarity: 2 (rarity_0001 …)") != report.labels.end());
 }
 
