@@ -1,7 +1,5 @@
 // Test support for the hero, variant, perk, power and mastery definitions:
-// a fixture over the catalogue folder content/testdata/heroes, and a
-// definition database that knows only the rarity definitions a test gives
-// it, put into the engine's content locator for the test's life.
+// a fixture over the catalogue folder content/testdata/heroes.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -9,12 +7,10 @@
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "content/catalogue/content_readers.h"
-#include "content/defs/rarity_def.h"
+#include "content/defs/hero_test_rarities.h"
 #include "content/locator/content_locator.h"
-#include "engine/core/engine.h"
 #include "engine/core/harness.h"
 
 class HeroCatalogueTest : public ::testing::Test {
@@ -48,32 +44,4 @@ class HeroCatalogueTest : public ::testing::Test {
 
   engine::Harness h;
   engine::Assets& assets = h->Facility<engine::Assets>();
-};
-
-class TestRarities : public DefinitionDatabase {
- public:
-  explicit TestRarities(engine::Engine& engine) : locator_(ContentOf(engine)) { locator_.database.Fill(*this); }
-  ~TestRarities() override { locator_.database.Clear(); }
-  TestRarities(const TestRarities&) = delete;
-  TestRarities& operator=(const TestRarities&) = delete;
-
-  // Adds a rarity definition and gives it to the test to fill in.
-  RarityDef& Add(Raid::RarityType rarity) {
-    auto def = std::make_shared<RarityDef>();
-    def->m_Rarity = rarity;
-    rarities_.push_back(def);
-    return *def;
-  }
-
-  const RarityDef* FindRarityDef(Raid::RarityType rarity) const override {
-    for (const auto& def : rarities_) {
-      if (def->m_Rarity == rarity) return def.get();
-    }
-    return nullptr;
-  }
-  const ElementDef* FindElementDef(Raid::Element /*element*/) const override { return nullptr; }
-
- private:
-  ContentLocator& locator_;
-  std::vector<std::shared_ptr<RarityDef>> rarities_;
 };
