@@ -22,6 +22,7 @@
 #include "content/defs/raid_def.h"
 #include "content/defs/rarity_def.h"
 #include "content/defs/rune_def.h"
+#include "content/defs/skill_def.h"
 #include "content/defs/status_effect_def.h"
 
 void RegisterContentReaders(engine::Assets& assets) {
@@ -45,6 +46,7 @@ void RegisterContentReaders(engine::Assets& assets) {
   RegisterDefReader<PowerDef>(assets, "PowerDef");
   RegisterDefReader<MasteryDef>(assets, "MasteryDef");
   RegisterDefReader<PerkDef>(assets, "PerkDef");
+  RegisterDefReader<SkillDef>(assets, "SkillDef");
   RegisterDefReader<StatusEffectDef>(assets, "StatusEffectDef");
   RegisterDefReader<ChestDef>(assets, "ChestDef");
   RegisterDefReader<QuestDef>(assets, "QuestDef");

@@ -1,6 +1,5 @@
 // `DefLink<T>`: a field of one definition that names another by its `m_Id`
-// and links to it by plain pointer (`DefRef<T>`, def_ref.h, links weakly;
-// the database resolves both).
+// and links to it by plain pointer.
 // The catalogue stores the id; once every label has loaded, the definition
 // database resolves the link to the loaded definition of that id. A link to
 // an id that nothing loaded stays empty (and the database says so once).
@@ -17,7 +16,6 @@
 #include <string_view>
 #include <vector>
 
-#include "content/defs/def_ref.h"
 #include "sim/json/json.h"
 
 template <class T>
@@ -61,10 +59,6 @@ class DefLinker {
   template <class T>
   void operator()(std::string_view field, const DefLink<T>& link) {
     link.Resolve(static_cast<const T*>(Check(DefKindTag<T>(), field, link.m_Id).get()));
-  }
-  template <class T>
-  void operator()(std::string_view field, const DefRef<T>& ref) {
-    ref.Link(std::static_pointer_cast<const T>(Check(DefKindTag<T>(), field, ref.m_Id)));
   }
   template <class Reference>
   void operator()(std::string_view field, const std::vector<Reference>& references) {

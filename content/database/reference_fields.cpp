@@ -6,21 +6,10 @@
 #include "content/defs/cost_def.h"
 #include "content/defs/enemy_def.h"
 #include "content/defs/mission_def.h"
-#include "content/defs/quest_def.h"
-#include "content/defs/raid_def.h"
 #include "content/defs/rarity_def.h"
 
+class RaidDef;
 class SkillDef;
-
-namespace {
-
-// The kinds that list their own references through VisitRefs.
-template <class Kind>
-void LinkVisited(DefLinker& link, const Kind& def) {
-  VisitRefs(def, [&](const std::string& field, const auto& reference) { link(field, reference); });
-}
-
-}  // namespace
 
 void LinkFields(DefLinker& link, const EnemyDef& def) {
   link.Ids<SkillDef>("m_CombatData.m_Skills", def.m_CombatData.m_Skills);
@@ -34,10 +23,6 @@ void LinkFields(DefLinker& link, const MissionDef& def) {
   link.Id<RaidDef>("m_RaidDef", def.m_RaidDef);
   link.Id<MissionDef>("m_RequiredMissionId", def.m_RequiredMissionId);
 }
-
-void LinkFields(DefLinker& link, const QuestDef& def) { LinkVisited(link, def); }
-
-void LinkFields(DefLinker& link, const RaidDef& def) { LinkVisited(link, def); }
 
 void LinkFields(DefLinker& link, const RarityDef& def) {
   link.Id<CostDef>("m_SkillCostDef", def.m_SkillCostDef);

@@ -8,12 +8,8 @@
 
 class EnemyDef;
 class MissionDef;
-class QuestDef;
-class RaidDef;
 class RarityDef;
 
 void LinkFields(DefLinker& link, const EnemyDef& def);
 void LinkFields(DefLinker& link, const MissionDef& def);
-void LinkFields(DefLinker& link, const QuestDef& def);
-void LinkFields(DefLinker& link, const RaidDef& def);
 void LinkFields(DefLinker& link, const RarityDef& def);

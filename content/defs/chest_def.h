@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "content/database/def_link.h"
 #include "content/defs/def.h"
-#include "content/defs/def_ref.h"
 #include "content/defs/def_reader.h"
 #include "content/defs/loaded_asset.h"
 #include "engine/assets/asset_sprite.h"
@@ -78,6 +78,6 @@ class RaidChestsDef {
   // The band of raid damage that earns the chest, both ends included.
   int32_t m_MinDamage = 0;
   int32_t m_MaxDamage = 0;
-  DefRef<ChestDef> m_ChestDef;
+  DefLink<ChestDef> m_ChestDef;
 };
 CONTENT_JSON_DECLARE(RaidChestsDef)

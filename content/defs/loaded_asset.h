@@ -7,8 +7,7 @@
 //
 // Definitions are shared read-only, so their loaded assets are `mutable`
 // members of this type. A copy is empty and holds no loads (a copied
-// definition has nothing loaded); loads still under way when it goes are
-// given back, never complete, and still count down once.
+// definition has nothing loaded).
 #pragma once
 
 #include <functional>
@@ -34,7 +33,10 @@ class LoadedAsset {
     }
     return *this;
   }
-  ~LoadedAsset() { GiveBack(); }
+  // Drops the loads without calling into the engine, which may be tearing
+  // down the catalogue that holds this definition; a load still under way
+  // counts down when it completes.
+  ~LoadedAsset() = default;
 
   const std::shared_ptr<const T>& Get() const { return asset_; }
   void Set(std::shared_ptr<const T> asset) { asset_ = std::move(asset); }

@@ -79,3 +79,9 @@ void ReadFields(Raid::Json::FieldReader& read, QuestDef& def) {
   read("m_RequiresQuest", def.m_RequiresQuest);
   read("m_RequiredQuest", def.m_RequiredQuest);
 }
+
+void LinkFields(DefLinker& link, const QuestDef& def) {
+  link("m_Skill", def.m_Skill);
+  link("m_HeroFilter", def.m_HeroFilter);
+  link("m_RequiredQuest", def.m_RequiredQuest);
+}

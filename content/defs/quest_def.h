@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "content/defs/tolk_color_id.h"
+#include "content/database/def_link.h"
 #include "content/defs/def.h"
-#include "content/defs/def_ref.h"
 #include "content/defs/def_reader.h"
+#include "content/defs/tolk_color_id.h"
 #include "sim/records/enums.h"
 #include "sim/records/loot.h"
 
@@ -73,13 +73,13 @@ class QuestDef : public Def {
   int32_t m_ManaAmount = 0;
   bool m_OverPercentage = false;
   int32_t m_HealthPercentage = 0;
-  DefRef<SkillDef> m_Skill;
+  DefLink<SkillDef> m_Skill;
   int32_t m_MinimumLevel = 0;
-  DefRef<HeroDef> m_HeroFilter;
+  DefLink<HeroDef> m_HeroFilter;
   Raid::Element m_ElementFilter = Raid::Element::FIRE;
   int32_t m_AmountFilter = 0;
   bool m_RequiresQuest = false;
-  DefRef<QuestDef> m_RequiredQuest;
+  DefLink<QuestDef> m_RequiredQuest;
 
   // The rewards for the simulator, one record per bracket in order; empty,
   // never absent, without brackets.
@@ -90,11 +90,5 @@ CONTENT_JSON_DECLARE(QuestDef::RewardPerELO)
 
 void ReadFields(Raid::Json::FieldReader& read, QuestDef& def);
 
-// Calls `visit(field, reference)` for each definition the quest names (the
-// database links them through it).
-template <class Visit>
-void VisitRefs(const QuestDef& def, Visit&& visit) {
-  visit(std::string("m_Skill"), def.m_Skill);
-  visit(std::string("m_HeroFilter"), def.m_HeroFilter);
-  visit(std::string("m_RequiredQuest"), def.m_RequiredQuest);
-}
+// Names the definitions the quest refers to, for the database's linking.
+void LinkFields(DefLinker& link, const QuestDef& def);

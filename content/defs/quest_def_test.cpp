@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "content/catalogue/content_readers.h"
+#include "content/defs/link_recorder.h"
 #include "engine/core/harness.h"
 
 namespace {
@@ -27,10 +28,10 @@ TEST(QuestDefTest, WithoutBracketsTheRewardsAreEmpty) {
 
 TEST(QuestDefTest, EachBracketBecomesOneRecordWithItsItemsInOrder) {
   QuestDef quest;
-  quest.m_RewardsPerElo = {{0, {Reward("chest_0001", 1, Raid::ItemType::CHEST)}},
-                           {1500, {Reward("skill_0003", 2, Raid::ItemType::SKILL_COPY),
-                                   Reward("", 250, Raid::ItemType::SOFT_CURRENCY)}},
-                           {3000, {}}};
+  quest.m_RewardsPerElo = {
+      {0, {Reward("chest_0001", 1, Raid::ItemType::CHEST)}},
+      {1500, {Reward("skill_0003", 2, Raid::ItemType::SKILL_COPY), Reward("", 250, Raid::ItemType::SOFT_CURRENCY)}},
+      {3000, {}}};
   const std::vector<Raid::RewardPerELO> rewards = quest.GetRewardsPerElo();
   ASSERT_EQ(rewards.size(), 3u);
   EXPECT_EQ(rewards[0].m_ELO, 0);
@@ -64,19 +65,18 @@ TEST(QuestDefTest, IsReadWithItsFiltersRewardsAndReferences) {
   EXPECT_EQ(quest->m_QuestType, Raid::QuestType::PLAY_GAMES);
   EXPECT_EQ(quest->m_Skill.m_Id, "skill_0007");
   EXPECT_FALSE(quest->m_Skill) << "not linked until the database links it";
-  EXPECT_FALSE(quest->m_HeroFilter.IsSet());
+  EXPECT_TRUE(quest->m_HeroFilter.m_Id.empty());
   EXPECT_EQ(quest->m_RequiredQuest.m_Id, "quest_0000");
   const std::vector<Raid::RewardPerELO> rewards = quest->GetRewardsPerElo();
   ASSERT_EQ(rewards.size(), 2u);
   EXPECT_EQ(rewards[0].m_Items.size(), 1u);
   EXPECT_EQ(rewards[1].m_Items.size(), 2u);
-  std::vector<std::string> fields;
-  VisitRefs(*quest, [&](const std::string& field, const auto& ref) {
-    if (ref.IsSet()) fields.push_back(field);
-  });
-  EXPECT_EQ(fields, (std::vector<std::string>{"m_Skill", "m_RequiredQuest"}));
+  LinkRecorder links;
+  LinkFields(links, *quest);
+  EXPECT_EQ(links.named, (std::vector<std::string>{"m_Skill=skill_0007", "m_RequiredQuest=quest_0000"}));
   EXPECT_TRUE(bad.Failed());
-  EXPECT_EQ(h.GetJournal().Count("assets", "quests.json entry 1 (Bad Quest), member m_RewardsPerElo[0].m_Items[0].m_ItemAmount"),
+  EXPECT_EQ(h.GetJournal().Count("assets",
+                                 "quests.json entry 1 (Bad Quest), member m_RewardsPerElo[0].m_Items[0].m_ItemAmount"),
             1u);
 }
 

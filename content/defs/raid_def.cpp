@@ -57,10 +57,10 @@ void EndlessFields(V& visit, R& r) {
 }
 
 template <class T>
-std::vector<std::string> IdsOf(const std::vector<DefRef<T>>& refs) {
+std::vector<std::string> IdsOf(const std::vector<DefLink<T>>& refs) {
   std::vector<std::string> ids;
   ids.reserve(refs.size());
-  for (const DefRef<T>& ref : refs) ids.push_back(ref.m_Id);
+  for (const DefLink<T>& ref : refs) ids.push_back(ref.m_Id);
   return ids;
 }
 
@@ -176,7 +176,7 @@ Raid::SimConfig::EndlessPVEConfig RaidDef::GetEndlessPVEConfig() const {
 
 std::vector<std::string> RaidDef::GetDataFaults() const {
   std::vector<std::string> faults;
-  if (!m_Map.IsSet()) faults.emplace_back("m_Map is not set");
+  if (m_Map.m_Id.empty()) faults.emplace_back("m_Map is not set");
   if (Raid::SimConfig::IsRaidPvEOrTrainingType(m_TypeOfRaid)) {
     if (m_Stages < 0) faults.push_back("m_Stages is " + std::to_string(m_Stages) + ", below 0");
     if (m_Stages > 0 && m_StageEnemyData.size() < static_cast<std::size_t>(m_Stages)) {
@@ -224,4 +224,35 @@ void ReadFields(Raid::Json::FieldReader& read, RaidDef& def) {
   read("m_EnemiesIds", def.m_EnemiesIds);
   read("m_DialogueConfig", def.m_DialogueConfig);
   read("m_BubbleTextsConfig", def.m_BubbleTextsConfig);
+}
+
+void LinkFields(DefLinker& link, const RaidDef& def) {
+  auto at = [](const char* list, std::size_t i, const char* field) {
+    return std::string(list) + "[" + std::to_string(i) + "]." + field;
+  };
+  link("m_Map", def.m_Map);
+  for (std::size_t i = 0; i < def.m_MapVariants.size(); ++i) {
+    link(at("m_MapVariants", i, "m_MapDef"), def.m_MapVariants[i].m_MapDef);
+  }
+  for (std::size_t i = 0; i < def.m_StageEnemyData.size(); ++i) {
+    link(at("m_StageEnemyData", i, "m_Enemies"), def.m_StageEnemyData[i].m_Enemies);
+  }
+  for (const auto& [list, modifiers] :
+       {std::pair{"m_PlayerModifiers", &def.m_PlayerModifiers}, std::pair{"m_EnemyModifiers", &def.m_EnemyModifiers}}) {
+    if (!*modifiers) continue;
+    for (std::size_t i = 0; i < (*modifiers)->size(); ++i) link(at(list, i, "m_Powers"), (**modifiers)[i].m_Powers);
+  }
+  if (def.m_ShopPerks) link("m_ShopPerks", *def.m_ShopPerks);
+  const RaidDef::EndlessConfig& endless = def.m_EndlessPVEConfig;
+  for (const auto& [list, stages] : {std::pair{"m_EndlessPVEConfig.m_PossibleStages", &endless.m_PossibleStages},
+                                     std::pair{"m_EndlessPVEConfig.m_PossibleBosses", &endless.m_PossibleBosses}}) {
+    if (!*stages) continue;
+    for (std::size_t i = 0; i < (*stages)->size(); ++i) link(at(list, i, "m_Enemies"), (**stages)[i].m_Enemies);
+  }
+  if (endless.m_RewardPerFloor) link("m_EndlessPVEConfig.m_RewardPerFloor", *endless.m_RewardPerFloor);
+  if (def.m_ProgressChests) {
+    for (std::size_t i = 0; i < def.m_ProgressChests->size(); ++i) {
+      link(at("m_ProgressChests", i, "m_ChestDef"), (*def.m_ProgressChests)[i].m_ChestDef);
+    }
+  }
 }

@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "content/database/def_link.h"
 #include "content/defs/chest_def.h"
 #include "content/defs/def.h"
-#include "content/defs/def_ref.h"
 #include "content/defs/def_reader.h"
 #include "sim/records/enums.h"
 #include "sim/records/sim_config.h"
@@ -57,7 +57,7 @@ class RaidDef : public Def {
  public:
   class RaidVariants {
    public:
-    DefRef<MapDef> m_MapDef;
+    DefLink<MapDef> m_MapDef;
     int32_t m_UnlockElo = 0;
   };
 
@@ -65,19 +65,19 @@ class RaidDef : public Def {
   class ModifierData {
    public:
     Raid::League m_League = Raid::League::BRONZE;
-    std::vector<DefRef<PowerDef>> m_Powers;
+    std::vector<DefLink<PowerDef>> m_Powers;
   };
 
   class Stage {
    public:
-    std::vector<DefRef<EnemyDef>> m_Enemies;
+    std::vector<DefLink<EnemyDef>> m_Enemies;
   };
 
   class EndlessPVEStage {
    public:
     // Floors counted from 1.
     int32_t m_MinimumFloor = 0;
-    std::vector<DefRef<EnemyDef>> m_Enemies;
+    std::vector<DefLink<EnemyDef>> m_Enemies;
   };
 
   class EndlessConfig {
@@ -87,14 +87,14 @@ class RaidDef : public Def {
     std::optional<std::vector<EndlessPVEStage>> m_PossibleBosses;
     float m_EnemiesStatsMultiplierPerFloor = 0.0f;
     float m_BossStatsMultiplierPerFloor = 0.0f;
-    std::optional<std::vector<DefRef<ChestDef>>> m_RewardPerFloor;
+    std::optional<std::vector<DefLink<ChestDef>>> m_RewardPerFloor;
   };
 
   // The number of leagues, and of entries of each side's modifiers.
   static constexpr int32_t kLeagues = 4;
 
   bool m_ServerReady = false;
-  DefRef<MapDef> m_Map;
+  DefLink<MapDef> m_Map;
   Raid::SimulationType m_TypeOfRaid = Raid::SimulationType::UNDEFINED;
   // These four travel with the asset; the client does not read them.
   std::vector<RaidVariants> m_MapVariants;
@@ -109,7 +109,7 @@ class RaidDef : public Def {
   std::vector<Stage> m_StageEnemyData;
   std::optional<std::vector<ModifierData>> m_PlayerModifiers;
   std::optional<std::vector<ModifierData>> m_EnemyModifiers;
-  std::optional<std::vector<DefRef<PerkDef>>> m_ShopPerks;
+  std::optional<std::vector<DefLink<PerkDef>>> m_ShopPerks;
   EndlessConfig m_EndlessPVEConfig;
   std::optional<std::vector<RaidChestsDef>> m_ProgressChests;
   bool m_UseCustomEnemies = false;
@@ -152,37 +152,6 @@ CONTENT_JSON_DECLARE(RaidDef::EndlessConfig)
 
 void ReadFields(Raid::Json::FieldReader& read, RaidDef& def);
 
-// Calls `visit(field, reference)` for each definition the raid names; the
-// field is its path ("m_StageEnemyData[0].m_Enemies[1]").
-template <class Visit>
-void VisitRefs(const RaidDef& def, Visit&& visit) {
-  auto at = [](const std::string& path, std::size_t i) { return path + "[" + std::to_string(i) + "]"; };
-  auto each = [&](const std::string& path, const auto& refs) {
-    for (std::size_t i = 0; i < refs.size(); ++i) visit(at(path, i), refs[i]);
-  };
-  visit(std::string("m_Map"), def.m_Map);
-  for (std::size_t i = 0; i < def.m_MapVariants.size(); ++i) {
-    visit(at("m_MapVariants", i) + ".m_MapDef", def.m_MapVariants[i].m_MapDef);
-  }
-  for (std::size_t i = 0; i < def.m_StageEnemyData.size(); ++i) {
-    each(at("m_StageEnemyData", i) + ".m_Enemies", def.m_StageEnemyData[i].m_Enemies);
-  }
-  for (const auto& [name, modifiers] : {std::pair{"m_PlayerModifiers", &def.m_PlayerModifiers},
-                                        std::pair{"m_EnemyModifiers", &def.m_EnemyModifiers}}) {
-    if (!*modifiers) continue;
-    for (std::size_t i = 0; i < (*modifiers)->size(); ++i) each(at(name, i) + ".m_Powers", (**modifiers)[i].m_Powers);
-  }
-  if (def.m_ShopPerks) each("m_ShopPerks", *def.m_ShopPerks);
-  const RaidDef::EndlessConfig& endless = def.m_EndlessPVEConfig;
-  for (const auto& [name, stages] : {std::pair{"m_EndlessPVEConfig.m_PossibleStages", &endless.m_PossibleStages},
-                                     std::pair{"m_EndlessPVEConfig.m_PossibleBosses", &endless.m_PossibleBosses}}) {
-    if (!*stages) continue;
-    for (std::size_t i = 0; i < (*stages)->size(); ++i) each(at(name, i) + ".m_Enemies", (**stages)[i].m_Enemies);
-  }
-  if (endless.m_RewardPerFloor) each("m_EndlessPVEConfig.m_RewardPerFloor", *endless.m_RewardPerFloor);
-  if (def.m_ProgressChests) {
-    for (std::size_t i = 0; i < def.m_ProgressChests->size(); ++i) {
-      visit(at("m_ProgressChests", i) + ".m_ChestDef", (*def.m_ProgressChests)[i].m_ChestDef);
-    }
-  }
-}
+// Names the definitions the raid refers to, for the database's linking;
+// a field inside a list is named by its path ("m_StageEnemyData[0].m_Enemies").
+void LinkFields(DefLinker& link, const RaidDef& def);

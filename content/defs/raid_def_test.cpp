@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "content/catalogue/content_readers.h"
+#include "content/defs/link_recorder.h"
 #include "engine/core/harness.h"
 
 namespace {
@@ -20,8 +21,8 @@ using Raid::SimulationType;
 using Ids = std::vector<std::string>;
 
 template <class T>
-std::vector<DefRef<T>> Refs(const Ids& ids) {
-  std::vector<DefRef<T>> refs;
+std::vector<DefLink<T>> Refs(const Ids& ids) {
+  std::vector<DefLink<T>> refs;
   for (const std::string& id : ids) refs.emplace_back(id);
   return refs;
 }
@@ -42,7 +43,7 @@ class RaidDefTest : public ::testing::Test {
  protected:
   RaidDefTest() {
     raid.m_Id = "raid_0001";
-    raid.m_Map = DefRef<MapDef>("map_0001");
+    raid.m_Map = DefLink<MapDef>("map_0001");
     raid.m_MaxRounds = 25;
     raid.m_TypeOfRaid = SimulationType::RAID_PVE;
     raid.m_Stages = 2;
@@ -54,7 +55,7 @@ class RaidDefTest : public ::testing::Test {
     chest.m_Level = 2;
     chest.m_MinDamage = 100;
     chest.m_MaxDamage = 199;
-    chest.m_ChestDef = DefRef<ChestDef>("chest_0004");
+    chest.m_ChestDef = DefLink<ChestDef>("chest_0004");
     raid.m_ProgressChests = std::vector{chest};
   }
 
@@ -67,8 +68,8 @@ class RaidDefTest : public ::testing::Test {
 };
 
 TEST_F(RaidDefTest, PlainModesCarryTheFourValuesOnly) {
-  for (SimulationType mode : {SimulationType::PVP, SimulationType::SANDBOX, SimulationType::FRIENDLY_PVP,
-                              SimulationType::TRAINING_ARENA}) {
+  for (SimulationType mode :
+       {SimulationType::PVP, SimulationType::SANDBOX, SimulationType::FRIENDLY_PVP, SimulationType::TRAINING_ARENA}) {
     raid.m_TypeOfRaid = mode;
     const auto config = raid.GetSimConfig();
     ASSERT_TRUE(config.has_value()) << Raid::ToNumber(mode);
@@ -202,7 +203,7 @@ TEST_F(RaidDefTest, DataThatBreaksItsModesRulesGivesNoConfiguration) {
        [](RaidDef& r) {
          r.m_TypeOfRaid = SimulationType::ENDLESS_PVE;
          r.m_EndlessPVEConfig.m_PossibleStages = std::vector<RaidDef::EndlessPVEStage>{};
-         r.m_EndlessPVEConfig.m_RewardPerFloor = std::vector<DefRef<ChestDef>>{};
+         r.m_EndlessPVEConfig.m_RewardPerFloor = std::vector<DefLink<ChestDef>>{};
        },
        "m_EndlessPVEConfig.m_PossibleBosses is missing"},
   };
@@ -213,7 +214,8 @@ TEST_F(RaidDefTest, DataThatBreaksItsModesRulesGivesNoConfiguration) {
     EXPECT_EQ(broken.GetDataFaults(), Ids{c.fault}) << c.what;
     EXPECT_EQ(broken.GetSimConfig(), std::nullopt) << c.what;
   }
-  EXPECT_EQ(h.GetJournal().Count("game", "SimConfig couldn't be build correctly for raid: raid_0001 (m_Map is not set)"), 1u);
+  EXPECT_EQ(
+      h.GetJournal().Count("game", "SimConfig couldn't be build correctly for raid: raid_0001 (m_Map is not set)"), 1u);
   EXPECT_EQ(ConfigErrors(), std::size(cases));
   raid.m_TypeOfRaid = SimulationType::PVP;
   raid.m_ShopPerks.reset();
@@ -249,16 +251,14 @@ TEST(RaidDefReadingTest, IsReadWithItsReferencesAsIds) {
   ASSERT_TRUE(config && config->m_RaidPVEConfig);
   EXPECT_EQ(config->m_RaidPVEConfig->m_PlayerModifiers[1].m_Powers, (Ids{"power_0002", "power_0004"}));
   EXPECT_EQ(config->m_RaidPVEConfig->m_ProgressChests->front().m_ChestId, "chest_0001");
-  std::vector<std::string> fields;
-  VisitRefs(*raid, [&](const std::string& field, const auto& ref) {
-    if (ref.IsSet()) fields.push_back(field + "=" + ref.m_Id);
-  });
-  EXPECT_EQ(fields, (Ids{"m_Map=map_0002", "m_StageEnemyData[0].m_Enemies[0]=enemy_0001",
-                         "m_StageEnemyData[0].m_Enemies[1]=enemy_0002", "m_StageEnemyData[1].m_Enemies[0]=enemy_0003",
-                         "m_PlayerModifiers[0].m_Powers[0]=power_0003", "m_PlayerModifiers[1].m_Powers[0]=power_0001",
-                         "m_PlayerModifiers[3].m_Powers[0]=power_0002", "m_PlayerModifiers[3].m_Powers[1]=power_0004",
-                         "m_ShopPerks[0]=perk_0001", "m_ShopPerks[1]=perk_0002",
-                         "m_ProgressChests[0].m_ChestDef=chest_0001"}));
+  LinkRecorder links;
+  LinkFields(links, *raid);
+  EXPECT_EQ(links.named,
+            (Ids{"m_Map=map_0002", "m_StageEnemyData[0].m_Enemies=enemy_0001",
+                 "m_StageEnemyData[0].m_Enemies=enemy_0002", "m_StageEnemyData[1].m_Enemies=enemy_0003",
+                 "m_PlayerModifiers[0].m_Powers=power_0003", "m_PlayerModifiers[1].m_Powers=power_0001",
+                 "m_PlayerModifiers[3].m_Powers=power_0002", "m_PlayerModifiers[3].m_Powers=power_0004",
+                 "m_ShopPerks=perk_0001", "m_ShopPerks=perk_0002", "m_ProgressChests[0].m_ChestDef=chest_0001"}));
   EXPECT_TRUE(bad.Failed());
   EXPECT_EQ(h.GetJournal().Count("assets", "member m_EndlessPVEConfig.m_PossibleStages[0].m_Enemies[0]"), 1u);
 }

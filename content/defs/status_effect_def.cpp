@@ -2,6 +2,8 @@
 
 #include "sim/json/json.h"
 
+class SkillDef;
+
 namespace {
 
 std::string SoundError(const char* slot, const std::string& id) {
@@ -82,4 +84,10 @@ void ReadFields(Raid::Json::FieldReader& read, StatusEffectDef& def) {
   read("m_SfxOnAppliedSmallRef", def.m_SfxOnAppliedSmallRef);
   read("m_SfxOnLostBigRef", def.m_SfxOnLostBigRef);
   read("m_SfxOnLostSmallRef", def.m_SfxOnLostSmallRef);
+}
+
+void LinkFields(DefLinker& link, const StatusEffectDef& def) {
+  if (const std::optional<std::string> behaviour = def.GetSimPassiveBehaviourId()) {
+    link.Id<SkillDef>("m_PassiveBehaviourId", *behaviour);
+  }
 }

@@ -13,12 +13,13 @@
 #include <optional>
 #include <string>
 
-#include "content/defs/loaded_asset.h"
+#include "content/database/def_link.h"
 #include "content/defs/def.h"
+#include "content/defs/loaded_asset.h"
 #include "content/defs/skill_vfx.h"
 #include "engine/audio/audio.h"
-#include "sim/values/decimal.h"
 #include "sim/records/enums.h"
+#include "sim/values/decimal.h"
 
 namespace Raid::Json {
 class FieldReader;
@@ -103,3 +104,6 @@ class StatusEffectDef : public Def {
 };
 
 void ReadFields(Raid::Json::FieldReader& read, StatusEffectDef& def);
+// Names the skill a passive kind's behaviour is, for the database's checks;
+// other kinds name none (their behaviour id is never used).
+void LinkFields(DefLinker& link, const StatusEffectDef& def);

@@ -8,8 +8,10 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "content/catalogue/content_readers.h"
+#include "content/defs/link_recorder.h"
 #include "content/locator/content_locator.h"
 #include "engine/core/harness.h"
 
@@ -129,19 +131,21 @@ TEST_F(StatusEffectDefTest, SoundsLoadAndAnAmountPicksTheBigOrSmallClip) {
   EXPECT_EQ(assets.Count("sfx_poison_small"), 0);
 }
 
-TEST_F(StatusEffectDefTest, ACopyHasNothingLoadedAndADefinitionGoneMidLoadLeavesNoCount) {
+TEST_F(StatusEffectDefTest, ACopyHasNothingLoadedAndADefinitionGoneMidLoadStillCountsDown) {
   {
     auto poison = std::make_shared<StatusEffectDef>(*Read("Poison"));
     poison->LoadVfx();
     h.Step();
     const StatusEffectDef copy = *poison;
     EXPECT_EQ(copy.m_VfxOnApplied.Get(), nullptr);
+    copy.ReleaseVfx();
+    EXPECT_NE(poison->m_VfxOnApplied.Get(), nullptr) << "releasing the copy leaves the original's effects";
+    poison->ReleaseVfx();
     poison->LoadSfx();
     EXPECT_EQ(Counter(), 3);
   }
+  h.Step();
   EXPECT_EQ(Counter(), 0);
-  EXPECT_EQ(assets.Count("vfx_poison_applied"), 0);
-  EXPECT_EQ(assets.Count("sfx_poison_big"), 0);
 }
 
 TEST_F(StatusEffectDefTest, OnlyAPassiveKindGivesTheSimulatorItsBehaviourId) {
@@ -150,6 +154,12 @@ TEST_F(StatusEffectDefTest, OnlyAPassiveKindGivesTheSimulatorItsBehaviourId) {
   StatusEffectDef passive;
   passive.m_Effect = Raid::StatusEffectType::PASSIVE;
   EXPECT_EQ(passive.GetSimPassiveBehaviourId(), std::nullopt) << "PASSIVE without an id: null, not empty";
+  LinkRecorder passiveLinks;
+  LinkFields(passiveLinks, *Read("Haunted"));
+  EXPECT_EQ(passiveLinks.named, std::vector<std::string>{"m_PassiveBehaviourId=skill_0042"});
+  LinkRecorder poisonLinks;
+  LinkFields(poisonLinks, *Read("Poison"));
+  EXPECT_TRUE(poisonLinks.named.empty()) << "a behaviour id that is never used is not checked";
 }
 
 }  // namespace

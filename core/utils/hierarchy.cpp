@@ -16,6 +16,14 @@ void DestroyAll(std::vector<engine::AudioPlayer*>* players) {
   players->clear();
 }
 
+void DestroyAll(std::stack<engine::AudioPlayer*>* players) {
+  if (players == nullptr) return;
+  while (!players->empty()) {
+    if (engine::AudioPlayer* player = players->top()) engine::Destroy(player->GetObject());
+    players->pop();
+  }
+}
+
 void DestroyAll(std::vector<engine::Object*>* objects) {
   if (objects == nullptr) return;
   for (engine::Object* object : *objects) {

@@ -1,6 +1,7 @@
 // Small operations on scene objects and their trees.
 #pragma once
 
+#include <stack>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +19,8 @@ namespace GameUtils {
 bool IsDestroyed(const engine::RefBase& handle);
 // Destroys every element's object and empties the list (nothing for null).
 void DestroyAll(std::vector<engine::AudioPlayer*>* players);
+// Pops the stack one by one, destroying each player's object.
+void DestroyAll(std::stack<engine::AudioPlayer*>* players);
 void DestroyAll(std::vector<engine::Object*>* objects);
 // The names from the root down to the object, each after a '/'.
 std::string GetHierarchyPath(const engine::Object& object);
