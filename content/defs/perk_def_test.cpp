@@ -8,6 +8,8 @@
 
 #include "content/defs/hero_test_support.h"
 #include "content/defs/power_def.h"
+#include "content/defs/rune_def.h"
+#include "content/defs/skill_def.h"
 #include "engine/core/harness.h"
 
 namespace {
@@ -74,6 +76,72 @@ TEST_F(PerkDefTest, PerksAndPowersAreReadWithTheirReferencesAsIds) {
 TEST_F(PerkDefTest, AWrongTypedEffectFieldIsRefusedWithItsPath) {
   ExpectRefused<PowerDef>("Cracked Power",
                          "perks.json entry 2 (Cracked Power), member m_Effects[0].m_StatChangesPerLevel[0]");
+}
+
+TEST(PerkSkillRulesTest, ARunePerksSkillIsAnUltimateAHeroOwnsAndNoCollectable) {
+  const struct {
+    bool owned;
+    bool collectable;
+    bool ultimate;
+    bool valid;
+  } cases[] = {{true, false, true, true}, {false, false, true, false}, {true, true, true, false},
+               {true, false, false, false}};
+  for (const auto& c : cases) {
+    SkillDef skill;
+    skill.m_OwnedByHero = c.owned;
+    skill.m_IsCollectable = c.collectable;
+    skill.m_IsUltimate = c.ultimate;
+    EXPECT_EQ(PerkDef::IsValidPerkSkill(skill), c.valid) << c.owned << c.collectable << c.ultimate;
+  }
+  SkillDef passive;
+  passive.m_IsPassive = true;
+  EXPECT_FALSE(PowerEffectData::IsValidPassiveSkill(passive));
+  passive.m_IsPower = true;
+  EXPECT_TRUE(PowerEffectData::IsValidPassiveSkill(passive));
+}
+
+TEST(PerkSkillRulesTest, ARuneBelongsToTheSkillByItsId) {
+  RuneDef listed;
+  listed.m_Id = "rune_0002";
+  RuneDef twin;  // another asset with the same id
+  twin.m_Id = "rune_0002";
+  RuneDef other;
+  other.m_Id = "rune_0003";
+  SkillDef skill;
+  skill.m_Runes.emplace_back("rune_0001");
+  skill.m_Runes.emplace_back("rune_0002");
+  PerkDef perk;
+  EXPECT_FALSE(perk.SkillHasRune(listed)) << "no skill";
+  perk.m_Skill = DefLink<SkillDef>("skill_0007");
+  perk.m_Skill.Resolve(&skill);
+  EXPECT_TRUE(perk.SkillHasRune(listed));
+  EXPECT_TRUE(perk.SkillHasRune(twin));
+  EXPECT_FALSE(perk.SkillHasRune(other));
+  skill.m_Runes.clear();
+  EXPECT_FALSE(perk.SkillHasRune(listed)) << "no runes";
+}
+
+TEST(PerkSkillRulesTest, TheIconIsTheSkillsRoundArtOrThePowersRoundIcon) {
+  SkillDef skill;
+  skill.m_RoundedImage = "skill_round";
+  PowerDef power;
+  power.m_RoundSprite = "power_round";
+  PerkDef rune;
+  rune.m_Type = Raid::PerkType::RUNE;
+  PerkDef item;
+  item.m_Type = Raid::PerkType::ITEM;
+  EXPECT_EQ(rune.GetIcon(), "");
+  EXPECT_EQ(item.GetIcon(), "");
+  rune.m_Skill.Resolve(&skill);
+  rune.m_Power.Resolve(&power);
+  item.m_Power.Resolve(&power);
+  item.m_Skill.Resolve(&skill);
+  EXPECT_EQ(rune.GetIcon(), "skill_round");
+  EXPECT_EQ(item.GetIcon(), "power_round");
+  PerkDef odd;
+  odd.m_Type = static_cast<Raid::PerkType>(7);
+  odd.m_Power.Resolve(&power);
+  EXPECT_EQ(odd.GetIcon(), "");
 }
 
 }  // namespace
