@@ -26,6 +26,7 @@
 class HeroVariantDef;
 class PerkDef;
 class SkillDef;
+class SkillInstance;
 
 class HeroDef : public CharacterDef {
  public:
@@ -119,6 +120,13 @@ class HeroDef : public CharacterDef {
   Raid::CharacterStats GetStatsAtLevel(int32_t level) const;
   // A copy of each progression step's stats, in order.
   std::vector<Raid::CharacterStats> GetProgressionStats() const;
+  // A new card at its rarity's initial level for each default skill, in
+  // slot order 1 to 6; a slot without a loaded skill is left out with an
+  // error line.
+  std::vector<SkillInstance> GetDefaultSkills() const;
+  // The loaded skills that belong to this hero (marked as owned by a hero
+  // and naming it as their parent), in the database's order.
+  std::vector<const SkillDef*> GetOwnedSkills() const;
 
   // The asset's lists of clip addresses by kind, built on the first call and
   // kept; the lists are the asset's own. A kind listed twice keeps its first

@@ -1,6 +1,11 @@
 #include "content/defs/perk_def.h"
 
+#include <algorithm>
+
+#include "content/defs/power_def.h"
 #include "content/defs/rarity_def.h"
+#include "content/defs/rune_def.h"
+#include "content/defs/skill_def.h"
 #include "core/log/game_log.h"
 
 void ReadFields(Raid::Json::FieldReader& read, PerkDef& def) {
@@ -27,3 +32,24 @@ int32_t PerkDef::GetRaidShopCost() const {
 }
 
 int32_t PerkDef::GetRaidShopSellValue() const { return GetRaidShopCost() / 2; }
+
+bool PerkDef::IsValidPerkSkill(const SkillDef& skill) {
+  return skill.m_OwnedByHero && !skill.m_IsCollectable && skill.m_IsUltimate;
+}
+
+bool PerkDef::SkillHasRune(const RuneDef& rune) const {
+  const SkillDef* skill = m_Skill.Get();
+  if (skill == nullptr) return false;
+  return std::any_of(skill->m_Runes.begin(), skill->m_Runes.end(),
+                     [&](const DefLink<RuneDef>& listed) { return listed.m_Id == rune.m_Id; });
+}
+
+std::string PerkDef::GetIcon() const {
+  switch (m_Type) {
+    case Raid::PerkType::RUNE:
+      return m_Skill ? m_Skill->m_RoundedImage : std::string();
+    case Raid::PerkType::ITEM:
+      return m_Power ? m_Power->m_RoundSprite : std::string();
+  }
+  return std::string();
+}

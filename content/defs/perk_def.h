@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "content/database/def_link.h"
 #include "content/defs/def.h"
@@ -28,6 +29,17 @@ class PerkDef : public Def {
   DefLink<RuneDef> m_Rune;
   // Whether a perk with a rune shows in raids (one without always does).
   bool m_ShowInRaids = false;
+
+  // Whether a skill may be a rune perk's: an ultimate a hero owns that is
+  // not a collectable card.
+  static bool IsValidPerkSkill(const SkillDef& skill);
+  // Whether the perk's skill lists a rune of that id.
+  bool SkillHasRune(const RuneDef& rune) const;
+
+  // Address of the perk's picture: its skill's round art for a rune perk,
+  // its power's round icon for an item perk; empty when that reference is
+  // empty.
+  std::string GetIcon() const;
 
   // The buy price in the raid's perk shop: the perk rarity's raid cost; 0,
   // with an error line, when no definition of the rarity is loaded.

@@ -3,35 +3,18 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 
-#include "content/catalogue/content_readers.h"
-#include "content/defs/hero_test_rarities.h"
+#include "content/defs/hero_test_support.h"
 #include "content/defs/power_def.h"
+#include "content/defs/rune_def.h"
+#include "content/defs/skill_def.h"
 #include "engine/core/harness.h"
 
 namespace {
 
-class PerkDefTest : public ::testing::Test {
- protected:
-  PerkDefTest() {
-    assets.SetRoot(std::filesystem::path(SKARNHOLD_SOURCE_DIR) / "content/testdata/heroes");
-    RegisterContentReaders(assets);
-  }
-
-  template <class T>
-  std::shared_ptr<const T> Load(const std::string& address) {
-    auto load = assets.Load<T>(address);
-    h.Step();
-    EXPECT_TRUE(load.Succeeded()) << address << ": " << load.Error();
-    return load.Shared();
-  }
-
-  engine::Harness h;
-  engine::Assets& assets = h->Facility<engine::Assets>();
-};
+using PerkDefTest = HeroCatalogueTest;
 
 TEST_F(PerkDefTest, ThePriceIsTheRaritysAndTheRefundItsTruncatedHalf) {
   TestRarities rarities(h.GetEngine());
@@ -91,11 +74,74 @@ TEST_F(PerkDefTest, PerksAndPowersAreReadWithTheirReferencesAsIds) {
 }
 
 TEST_F(PerkDefTest, AWrongTypedEffectFieldIsRefusedWithItsPath) {
-  auto load = assets.Load<PowerDef>("Cracked Power");
-  h.Step();
-  EXPECT_TRUE(load.Failed());
-  EXPECT_EQ(h.GetJournal().Count("assets", "perks.json entry 2 (Cracked Power), member m_Effects[0].m_StatChangesPerLevel[0]"),
-            1u);
+  ExpectRefused<PowerDef>("Cracked Power",
+                         "perks.json entry 2 (Cracked Power), member m_Effects[0].m_StatChangesPerLevel[0]");
+}
+
+TEST(PerkSkillRulesTest, ARunePerksSkillIsAnUltimateAHeroOwnsAndNoCollectable) {
+  const struct {
+    bool owned;
+    bool collectable;
+    bool ultimate;
+    bool valid;
+  } cases[] = {{true, false, true, true}, {false, false, true, false}, {true, true, true, false},
+               {true, false, false, false}};
+  for (const auto& c : cases) {
+    SkillDef skill;
+    skill.m_OwnedByHero = c.owned;
+    skill.m_IsCollectable = c.collectable;
+    skill.m_IsUltimate = c.ultimate;
+    EXPECT_EQ(PerkDef::IsValidPerkSkill(skill), c.valid) << c.owned << c.collectable << c.ultimate;
+  }
+  SkillDef passive;
+  passive.m_IsPassive = true;
+  EXPECT_FALSE(PowerEffectData::IsValidPassiveSkill(passive));
+  passive.m_IsPower = true;
+  EXPECT_TRUE(PowerEffectData::IsValidPassiveSkill(passive));
+}
+
+TEST(PerkSkillRulesTest, ARuneBelongsToTheSkillByItsId) {
+  RuneDef listed;
+  listed.m_Id = "rune_0002";
+  RuneDef twin;  // another asset with the same id
+  twin.m_Id = "rune_0002";
+  RuneDef other;
+  other.m_Id = "rune_0003";
+  SkillDef skill;
+  skill.m_Runes.emplace_back("rune_0001");
+  skill.m_Runes.emplace_back("rune_0002");
+  PerkDef perk;
+  EXPECT_FALSE(perk.SkillHasRune(listed)) << "no skill";
+  perk.m_Skill = DefLink<SkillDef>("skill_0007");
+  perk.m_Skill.Resolve(&skill);
+  EXPECT_TRUE(perk.SkillHasRune(listed));
+  EXPECT_TRUE(perk.SkillHasRune(twin));
+  EXPECT_FALSE(perk.SkillHasRune(other));
+  skill.m_Runes.clear();
+  EXPECT_FALSE(perk.SkillHasRune(listed)) << "no runes";
+}
+
+TEST(PerkSkillRulesTest, TheIconIsTheSkillsRoundArtOrThePowersRoundIcon) {
+  SkillDef skill;
+  skill.m_RoundedImage = "skill_round";
+  PowerDef power;
+  power.m_RoundSprite = "power_round";
+  PerkDef rune;
+  rune.m_Type = Raid::PerkType::RUNE;
+  PerkDef item;
+  item.m_Type = Raid::PerkType::ITEM;
+  EXPECT_EQ(rune.GetIcon(), "");
+  EXPECT_EQ(item.GetIcon(), "");
+  rune.m_Skill.Resolve(&skill);
+  rune.m_Power.Resolve(&power);
+  item.m_Power.Resolve(&power);
+  item.m_Skill.Resolve(&skill);
+  EXPECT_EQ(rune.GetIcon(), "skill_round");
+  EXPECT_EQ(item.GetIcon(), "power_round");
+  PerkDef odd;
+  odd.m_Type = static_cast<Raid::PerkType>(7);
+  odd.m_Power.Resolve(&power);
+  EXPECT_EQ(odd.GetIcon(), "");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "content/defs/power_def.h"
 
+#include "content/defs/skill_def.h"
 #include "sim/records/character_stats_json.h"
 
 namespace {
@@ -44,3 +45,5 @@ void ReadFields(Raid::Json::FieldReader& read, PowerDef& def) {
 void LinkFields(DefLinker& link, const PowerDef& def) {
   for (const PowerEffectData& effect : def.m_Effects) link("m_Effects.m_PassiveSkill", effect.m_PassiveSkill);
 }
+
+bool PowerEffectData::IsValidPassiveSkill(const SkillDef& skill) { return skill.m_IsPassive && skill.m_IsPower; }

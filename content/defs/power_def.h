@@ -49,6 +49,9 @@ class PowerEffectData {
   Raid::ManaAlterationEffectType m_ManaAlterationEffectType = Raid::ManaAlterationEffectType::NONE;
   // The effect's whole amount (the mana of a mana alteration).
   int32_t m_Amount = 0;
+
+  // Whether a skill may be a passive effect's: a passive power skill.
+  static bool IsValidPassiveSkill(const SkillDef& skill);
 };
 
 class PowerDef : public Def {
