@@ -8,6 +8,8 @@
 
 #include "content/database/def_link.h"
 
+namespace content_testing {
+
 class LinkRecorder : public DefLinker {
  public:
   std::vector<std::string> named;
@@ -18,3 +20,5 @@ class LinkRecorder : public DefLinker {
     return nullptr;
   }
 };
+
+}  // namespace content_testing
