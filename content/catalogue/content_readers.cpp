@@ -3,6 +3,7 @@
 #include "content/catalogue/placeholder_readers.h"
 #include "content/defs/avatar_def.h"
 #include "content/defs/battlepass_def.h"
+#include "content/defs/chest_def.h"
 #include "content/defs/cost_def.h"
 #include "content/defs/custom_image_def.h"
 #include "content/defs/def_reader.h"
@@ -10,10 +11,19 @@
 #include "content/defs/element_def.h"
 #include "content/defs/emote_def.h"
 #include "content/defs/enemy_def.h"
+#include "content/defs/hero_def.h"
+#include "content/defs/hero_variant_def.h"
 #include "content/defs/map_def.h"
+#include "content/defs/mastery_def.h"
 #include "content/defs/mission_def.h"
+#include "content/defs/perk_def.h"
+#include "content/defs/power_def.h"
+#include "content/defs/quest_def.h"
+#include "content/defs/raid_def.h"
 #include "content/defs/rarity_def.h"
 #include "content/defs/rune_def.h"
+#include "content/defs/skill_def.h"
+#include "content/defs/status_effect_def.h"
 
 void RegisterContentReaders(engine::Assets& assets) {
   using DefReading::RegisterDefReader;
@@ -31,4 +41,14 @@ void RegisterContentReaders(engine::Assets& assets) {
   RegisterDefReader<MapDef>(assets, "MapDef");
   RegisterDefReader<MissionDef>(assets, "MissionDef");
   assets.RegisterReader<DefaultSkillsHeroDef>("DefaultSkillsHeroDef", &DefReading::ReadRecord<DefaultSkillsHeroDef>);
+  RegisterDefReader<HeroDef>(assets, "HeroDef");
+  RegisterDefReader<HeroVariantDef>(assets, "HeroVariantDef");
+  RegisterDefReader<PowerDef>(assets, "PowerDef");
+  RegisterDefReader<MasteryDef>(assets, "MasteryDef");
+  RegisterDefReader<PerkDef>(assets, "PerkDef");
+  RegisterDefReader<SkillDef>(assets, "SkillDef");
+  RegisterDefReader<StatusEffectDef>(assets, "StatusEffectDef");
+  RegisterDefReader<ChestDef>(assets, "ChestDef");
+  RegisterDefReader<QuestDef>(assets, "QuestDef");
+  RegisterDefReader<RaidDef>(assets, "RaidDef");
 }

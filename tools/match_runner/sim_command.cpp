@@ -9,6 +9,7 @@
 #include "sim/database/game_database.h"
 #include "sim/records/match_data.h"
 #include "sim/match/simulator_state_snapshot.h"
+#include "tools/content_check/content_check.h"
 #include "tools/match_runner/bench_suite.h"
 #include "tools/match_runner/documents.h"
 #include "tools/match_runner/match_report.h"
@@ -28,6 +29,8 @@ constexpr const char* kUsage =
     "      play a recorded match back and check its end state and checksum\n"
     "  bench [N] [--assets DIR]\n"
     "      play a fixed set of seeded matches and print their speed and signature\n"
+    "  content check [ASSETS]\n"
+    "      load every definition of a content folder and name each fault\n"
     "\n"
     "\"skarnhold-sim <command> --help\" describes a command.\n";
 
@@ -292,6 +295,10 @@ int RunSimCommand(const std::vector<std::string>& arguments, const SimCommandEnv
         return kExitOk;
       }
       return Replay(arguments, environment);
+    }
+    if (command == "content") {
+      return RunContentCommand({arguments.begin() + 1, arguments.end()}, environment.m_DefaultAssets, environment.m_Out,
+                               environment.m_Err);
     }
     if (command == "bench") {
       if (wantsHelp) {

@@ -1,0 +1,175 @@
+#include "tools/content_check/content_check.h"
+
+#include <algorithm>
+#include <map>
+#include <string_view>
+
+#include "content/catalogue/content_readers.h"
+#include "content/database/addressable_manager.h"
+#include "content/defs/def.h"
+#include "content/defs/hero_def.h"
+#include "content/defs/hero_variant_def.h"
+#include "content/defs/raid_def.h"
+#include "engine/core/harness.h"
+
+namespace tools {
+
+namespace {
+
+constexpr int kExitClean = 0;
+constexpr int kExitFaults = 2;
+// The set-up takes a few frames per load; far more than a folder needs.
+constexpr int kMaxFrames = 20000;
+constexpr std::string_view kStackTracePrefix = "Stack trace:";
+
+constexpr const char* kUsage =
+    "usage: skarnhold-sim content check [ASSETS]\n"
+    "\n"
+    "Loads every definition of the content folder ASSETS (the bundled assets\n"
+    "when not given) as the client's start-up does and names each fault once:\n"
+    "files that do not parse, entries that cannot be read, data assets that\n"
+    "cannot be loaded, repeated ids, references to unknown ids and broken\n"
+    "content rules. Prints the faults, the loading progress and one line per\n"
+    "label. Exits 0 when the folder is clean, 2 otherwise.\n";
+
+// The faults the journal holds. The second line of an error with a stack
+// trace is not a fault of its own, nor is the engine's line about a load it
+// refused by address: the database names that load itself.
+std::vector<std::string> JournalFaults(const engine::Journal& journal) {
+  std::vector<std::string> faults;
+  for (const engine::JournalEntry& entry : journal.AtLeast(engine::Level::Error)) {
+    if (entry.text.rfind(kStackTracePrefix, 0) == 0) continue;
+    if (entry.channel == "assets" && !entry.Field("address").empty()) continue;
+    faults.push_back(entry.text);
+  }
+  return faults;
+}
+
+// Each kind of value that must have exactly one definition, from the first
+// value on without gaps.
+template <class Value>
+void CheckRun(const std::vector<const Def*>& defs, std::string_view kind, Value (*valueOf)(const Def&),
+              std::vector<std::string>& faults) {
+  if (defs.empty()) return;
+  std::map<int, std::vector<std::string>> byValue;
+  for (const Def* def : defs) byValue[static_cast<int>(valueOf(*def))].push_back(def->m_Id);
+  for (const auto& [value, ids] : byValue) {
+    if (ids.size() > 1) {
+      std::string line =
+          std::string(kind) + " " + std::to_string(value) + " has " + std::to_string(ids.size()) + " definitions:";
+      for (const std::string& id : ids) line += " " + id;
+      faults.push_back(line);
+    }
+  }
+  int expected = 0;
+  for (const auto& [value, ids] : byValue) {
+    if (value != expected) {
+      faults.push_back(std::string(kind) + " " + std::to_string(expected) + " has no definition");
+      break;
+    }
+    ++expected;
+  }
+}
+
+Raid::RarityType RarityOf(const Def& def) { return def.m_Rarity; }
+Raid::Element ElementOf(const Def& def) { return def.m_Element; }
+
+// Every hero names its six default skills.
+void CheckHeroes(const AddressableManager& database, std::vector<std::string>& faults) {
+  for (const HeroDef* hero : database.GetAllHeroes()) {
+    const DefLink<SkillDef>* skills[] = {&hero->m_DefaultSkill1, &hero->m_DefaultSkill2, &hero->m_DefaultSkill3,
+                                         &hero->m_DefaultSkill4, &hero->m_DefaultSkill5, &hero->m_DefaultSkill6};
+    for (std::size_t slot = 0; slot < std::size(skills); ++slot) {
+      if (skills[slot]->m_Id.empty()) {
+        faults.push_back("Hero " + hero->Name + " (" + hero->m_Id + ") has no default skill " +
+                         std::to_string(slot + 1));
+      }
+    }
+  }
+}
+
+// Every variant names its parent hero (a parent that did not load is
+// named by the linking already).
+void CheckVariants(const AddressableManager& database, std::vector<std::string>& faults) {
+  for (const HeroVariantDef* variant : database.GetAllHeroVariants()) {
+    if (variant->m_ParentHero.m_Id.empty()) {
+      faults.push_back("Hero variant " + variant->Name + " (" + variant->m_Id + ") has no parent hero");
+    }
+  }
+}
+
+// The data rules each raid's mode relies on.
+void CheckRaids(const AddressableManager& database, std::vector<std::string>& faults) {
+  for (const RaidDef* raid : database.GetAllRaids()) {
+    for (const std::string& fault : raid->GetDataFaults()) {
+      faults.push_back("Raid " + raid->Name + " (" + raid->m_Id + "): " + fault);
+    }
+  }
+}
+
+std::string LabelLine(const AddressableManager::LabelSummary& summary) {
+  std::string line = std::string(summary.label) + ": " + std::to_string(summary.defs.size());
+  if (!summary.defs.empty()) {
+    line += " (" + summary.defs.front()->m_Id + (summary.defs.size() > 1 ? " …)" : ")");
+  }
+  return line;
+}
+
+}  // namespace
+
+ContentCheckReport CheckContent(const std::filesystem::path& folder) {
+  ContentCheckReport report;
+  engine::Harness harness;
+  engine::Assets& assets = harness->Facility<engine::Assets>();
+  assets.SetRoot(folder);
+  RegisterContentReaders(assets);
+  AddressableManager& manager = harness->CreateObject("PersistentManagers").Add<AddressableManager>();
+  engine::StartTask(manager, manager.Setup());
+  report.finished = harness.StepUntil([&] { return manager.m_IsLoaded; }, kMaxFrames);
+
+  engine::Journal& journal = harness.GetJournal();
+  report.faults = JournalFaults(journal);
+  if (!report.finished) report.faults.push_back("The definitions did not finish loading");
+  for (const engine::JournalEntry& entry : journal.Find("loading", "/32")) report.progress.push_back(entry.text);
+
+  for (const AddressableManager::LabelSummary& summary : manager.Summarise()) {
+    report.labels.push_back(LabelLine(summary));
+    if (summary.label == "rarity") CheckRun(summary.defs, "Rarity", &RarityOf, report.faults);
+    if (summary.label == "element") CheckRun(summary.defs, "Element", &ElementOf, report.faults);
+  }
+  CheckHeroes(manager, report.faults);
+  CheckVariants(manager, report.faults);
+  CheckRaids(manager, report.faults);
+  return report;
+}
+
+void PrintContentCheck(const ContentCheckReport& report, std::ostream& out) {
+  for (const std::string& fault : report.faults) out << "fault: " << fault << '\n';
+  for (const std::string& line : report.progress) out << line << '\n';
+  for (const std::string& line : report.labels) out << line << '\n';
+  out << report.faults.size() << (report.faults.size() == 1 ? " fault" : " faults") << '\n';
+}
+
+int RunContentCommand(const std::vector<std::string>& arguments, const std::filesystem::path& defaultAssets,
+                      std::ostream& out, std::ostream& err) {
+  const bool help =
+      std::any_of(arguments.begin(), arguments.end(), [](const std::string& a) { return a == "--help" || a == "-h"; });
+  if (help) {
+    out << kUsage;
+    return kExitClean;
+  }
+  if (arguments.empty() || arguments[0] != "check" || arguments.size() > 2) {
+    err << kUsage;
+    return kExitFaults;
+  }
+  const std::filesystem::path folder = arguments.size() == 2 ? std::filesystem::path(arguments[1]) : defaultAssets;
+  if (!std::filesystem::is_directory(folder)) {
+    err << "skarnhold-sim content check: no content folder at " << folder.string() << '\n';
+    return kExitFaults;
+  }
+  const ContentCheckReport report = CheckContent(folder);
+  PrintContentCheck(report, out);
+  return report.faults.empty() ? kExitClean : kExitFaults;
+}
+
+}  // namespace tools

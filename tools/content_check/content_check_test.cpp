@@ -1,0 +1,81 @@
+// The content check over a clean folder and over one with bad input.
+#include "tools/content_check/content_check.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+
+namespace {
+
+std::filesystem::path Fixture(const std::string& name) {
+  return std::filesystem::path(SKARNHOLD_SOURCE_DIR) / "content/testdata/database" / name;
+}
+
+int RunCheck(const std::vector<std::string>& arguments, std::string& out, std::string& err) {
+  std::ostringstream o;
+  std::ostringstream e;
+  const int code = tools::RunContentCommand(arguments, Fixture("clean"), o, e);
+  out = o.str();
+  err = e.str();
+  return code;
+}
+
+bool Names(const std::vector<std::string>& faults, const std::string& part) {
+  return std::count_if(faults.begin(), faults.end(),
+                       [&](const std::string& fault) { return fault.find(part) != std::string::npos; }) == 1;
+}
+
+TEST(ContentCheckTest, ACleanFolderPrintsItsProgressAndLabelsAndExitsZero) {
+  std::string out;
+  std::string err;
+  EXPECT_EQ(RunCheck({"check", Fixture("clean").string()}, out, err), 0) << out << err;
+  EXPECT_NE(out.find("LOGIN/TID_DEFINITIONS: 1/32\n"), std::string::npos);
+  EXPECT_NE(out.find("LOGIN/TID_DEFINITIONS: 32/32\n"), std::string::npos);
+  EXPECT_NE(out.find("\nperk: "), std::string::npos);
+  EXPECT_NE(out.find("0 faults\n"), std::string::npos);
+  EXPECT_EQ(out.find("fault: "), std::string::npos);
+}
+
+TEST(ContentCheckTest, BadInputIsNamedOnceEachAndExitsTwo) {
+  const tools::ContentCheckReport report = tools::CheckContent(Fixture("bad_input"));
+  EXPECT_TRUE(report.finished);
+  EXPECT_EQ(report.faults.size(), 3u) << ::testing::PrintToString(report.faults);
+  EXPECT_TRUE(Names(report.faults, "broken.json"));
+  EXPECT_TRUE(Names(report.faults, "member m_Id"));
+  EXPECT_TRUE(Names(report.faults, "definition Lost Rune (perk_0001), field m_Skill, id skill_9999"));
+  EXPECT_EQ(report.progress.size(), 32u);
+  EXPECT_EQ(report.labels.size(), 21u);
+  // Everything else loads.
+  EXPECT_TRUE(std::find(report.labels.begin(), report.labels.end(), "skill: 2 (skill_0001 …)") != report.labels.end());
+  EXPECT_TRUE(std::find(report.labels.begin(), report.labels.end(), "perk: 2 (perk_0001 …)") != report.labels.end());
+  std::string out;
+  std::string err;
+  EXPECT_EQ(RunCheck({"check", Fixture("bad_input").string()}, out, err), 2);
+  EXPECT_NE(out.find("3 faults\n"), std::string::npos);
+}
+
+TEST(ContentCheckTest, RepeatedIdsUnknownReferencesAndRarityGapsAreFaults) {
+  const tools::ContentCheckReport report = tools::CheckContent(Fixture("labels"));
+  EXPECT_TRUE(Names(report.faults, "name B and id rarity_0001")) << ::testing::PrintToString(report.faults);
+  EXPECT_TRUE(Names(report.faults, "field m_ChestCostDef, id cost_9999"));
+  EXPECT_TRUE(Names(report.faults, "Rarity 0 has no definition"));
+  EXPECT_TRUE(Names(report.faults, "Hero Short Handed (hero_0002) has no default skill 6"));
+  EXPECT_TRUE(Names(report.faults, "Hero variant Orphan (hero_0009_variant_01) has no parent hero"));
+  EXPECT_TRUE(Names(report.faults, "Raid Empty PvE (raid_0009): m_Map is not set"));
+  EXPECT_TRUE(std::find(report.labels.begin(), report.labels.end(), "rarity: 2 (rarity_0001 …)") !=
+              report.labels.end());
+}
+
+TEST(ContentCheckTest, BadArgumentsAndAMissingFolderExitTwo) {
+  std::string out;
+  std::string err;
+  EXPECT_EQ(RunCheck({}, out, err), 2);
+  EXPECT_EQ(RunCheck({"verify"}, out, err), 2);
+  EXPECT_EQ(RunCheck({"check", Fixture("no_such_folder").string()}, out, err), 2);
+  EXPECT_NE(err.find("no content folder"), std::string::npos);
+  EXPECT_EQ(RunCheck({"check", "--help"}, out, err), 0);
+  EXPECT_NE(out.find("usage: skarnhold-sim content check"), std::string::npos);
+}
+
+}  // namespace
