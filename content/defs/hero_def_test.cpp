@@ -4,12 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "content/catalogue/content_readers.h"
+#include "content/defs/hero_test_support.h"
 #include "content/locator/content_locator.h"
 #include "engine/core/harness.h"
 
@@ -17,30 +16,15 @@ namespace {
 
 using Kind = HeroDef::VoiceLineType;
 
-class HeroDefTest : public ::testing::Test {
+class HeroDefTest : public HeroCatalogueTest {
  protected:
-  HeroDefTest() {
-    assets.SetRoot(std::filesystem::path(SKARNHOLD_SOURCE_DIR) / "content/testdata/heroes");
-    RegisterContentReaders(assets);
-  }
-
-  std::shared_ptr<const HeroDef> Hero(const std::string& address) {
-    auto load = assets.Load<HeroDef>(address);
-    h.Step();
-    EXPECT_TRUE(load.Succeeded()) << address << ": " << load.Error();
-    return load.Shared();
-  }
-
-  int Counter() { return ContentOf(h.GetEngine()).Counter().m_Counter; }
+  std::shared_ptr<const HeroDef> Hero(const std::string& address) { return Load<HeroDef>(address); }
 
   std::vector<std::string> Names(const std::vector<engine::AudioClipRef>& clips) {
     std::vector<std::string> names;
     for (const auto& clip : clips) names.push_back(clip->name);
     return names;
   }
-
-  engine::Harness h;
-  engine::Assets& assets = h->Facility<engine::Assets>();
 };
 
 TEST_F(HeroDefTest, EveryFieldIsReadFromItsEntry) {
@@ -67,11 +51,7 @@ TEST_F(HeroDefTest, EveryFieldIsReadFromItsEntry) {
 }
 
 TEST_F(HeroDefTest, AWrongTypedStepIsRefusedWithItsPath) {
-  auto load = assets.Load<HeroDef>("Bent Hero");
-  h.Step();
-  EXPECT_TRUE(load.Failed());
-  EXPECT_EQ(h.GetJournal().Count("assets", "heroes.json entry 3 (Bent Hero), member m_Progression[1].m_Stats.m_Health"),
-            1u);
+  ExpectRefused<HeroDef>("Bent Hero", "heroes.json entry 3 (Bent Hero), member m_Progression[1].m_Stats.m_Health");
 }
 
 TEST_F(HeroDefTest, StatsAtALevelAddTheFirstStepsUpToTheLevel) {

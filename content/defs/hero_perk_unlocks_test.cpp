@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "content/defs/hero_test_rarities.h"
+#include "content/defs/hero_test_support.h"
 #include "content/defs/hero_variant_def.h"
 #include "content/defs/perk_def.h"
 #include "content/defs/quest_def.h"

@@ -1,6 +1,6 @@
-// Test support for the hero and perk definitions: a definition database
-// that knows only the rarity definitions a test gives it, put into the
-// engine's content locator for the test's life.
+// Test support for definitions that read their rarity's definition: a
+// definition database that knows only the rarity definitions a test gives
+// it, put into the engine's content locator for the test's life.
 #pragma once
 
 #include <memory>

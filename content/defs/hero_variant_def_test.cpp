@@ -4,32 +4,17 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 
-#include "content/catalogue/content_readers.h"
-#include "content/defs/hero_test_rarities.h"
+#include "content/defs/hero_test_support.h"
 #include "core/text/text_table.h"
 #include "engine/core/harness.h"
 
 namespace {
 
-class HeroVariantDefTest : public ::testing::Test {
+class HeroVariantDefTest : public HeroCatalogueTest {
  protected:
-  HeroVariantDefTest() {
-    assets.SetRoot(std::filesystem::path(SKARNHOLD_SOURCE_DIR) / "content/testdata/heroes");
-    RegisterContentReaders(assets);
-  }
-
-  template <class T>
-  std::shared_ptr<const T> Load(const std::string& address) {
-    auto load = assets.Load<T>(address);
-    h.Step();
-    EXPECT_TRUE(load.Succeeded()) << address << ": " << load.Error();
-    return load.Shared();
-  }
-
   // The variant with its parent hero linked.
   std::shared_ptr<const HeroVariantDef> Variant(const std::string& address, const std::string& heroAddress) {
     auto variant = Load<HeroVariantDef>(address);
@@ -38,10 +23,6 @@ class HeroVariantDefTest : public ::testing::Test {
     return variant;
   }
 
-  int Counter() { return ContentOf(h.GetEngine()).Counter().m_Counter; }
-
-  engine::Harness h;
-  engine::Assets& assets = h->Facility<engine::Assets>();
   std::vector<std::shared_ptr<const HeroDef>> heroes;
 };
 

@@ -2,6 +2,7 @@
 // each reference named ("field=id", empty ids left out) and resolves none.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,7 +14,7 @@ class LinkRecorder : public DefLinker {
   std::vector<std::string> named;
 
  protected:
-  const void* Check(const void*, std::string_view field, const std::string& id) override {
+  std::shared_ptr<const void> Check(const void*, std::string_view field, const std::string& id) override {
     if (!id.empty()) named.push_back(std::string(field) + "=" + id);
     return nullptr;
   }

@@ -3,12 +3,11 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "content/catalogue/content_readers.h"
+#include "content/defs/hero_test_support.h"
 #include "engine/core/harness.h"
 
 namespace {
@@ -54,22 +53,11 @@ TEST(MasteryDefTest, TheTierCountIsTheLongestListOfTheKindsThatHaveOne) {
   }
 }
 
-class MasteryReadingTest : public ::testing::Test {
- protected:
-  MasteryReadingTest() {
-    assets.SetRoot(std::filesystem::path(SKARNHOLD_SOURCE_DIR) / "content/testdata/heroes");
-    RegisterContentReaders(assets);
-  }
-
-  engine::Harness h;
-  engine::Assets& assets = h->Facility<engine::Assets>();
-};
+using MasteryReadingTest = HeroCatalogueTest;
 
 TEST_F(MasteryReadingTest, EveryFieldIsReadFromItsEntry) {
-  auto load = assets.Load<MasteryDef>("Searing Edge");
-  h.Step();
-  const auto mastery = load.Shared();
-  ASSERT_NE(mastery, nullptr) << load.Error();
+  const auto mastery = Load<MasteryDef>("Searing Edge");
+  ASSERT_NE(mastery, nullptr);
   EXPECT_EQ(mastery->m_Id, "mastery_0001");
   EXPECT_TRUE(mastery->m_Major);
   EXPECT_TRUE(mastery->m_IgnoreIfUltimate);
@@ -87,19 +75,15 @@ TEST_F(MasteryReadingTest, EveryFieldIsReadFromItsEntry) {
   EXPECT_EQ((*mastery->m_MasteryEffects[3].m_QualityCombatBlockValues)[0].m_HitsAmount, 1) << "the default";
   EXPECT_EQ(mastery->GetQualityTierCount(), 5);
 
-  auto plain = assets.Load<MasteryDef>("Plain Habit");
-  h.Step();
-  ASSERT_NE(plain.Shared(), nullptr);
-  EXPECT_EQ(plain.Shared()->GetQualityTierCount(), 0);
+  const auto plain = Load<MasteryDef>("Plain Habit");
+  ASSERT_NE(plain, nullptr);
+  EXPECT_EQ(plain->GetQualityTierCount(), 0);
 }
 
 TEST_F(MasteryReadingTest, AWrongTypedRetargetIsRefusedWithItsPath) {
-  auto load = assets.Load<MasteryDef>("Warped Habit");
-  h.Step();
-  EXPECT_TRUE(load.Failed());
-  EXPECT_EQ(h.GetJournal().Count("assets",
-                "masteries.json entry 2 (Warped Habit), member m_MasteryEffects[0].m_QualityRetargeting[0].m_NewTargetOfSkill"),
-            1u);
+  ExpectRefused<MasteryDef>(
+      "Warped Habit",
+      "masteries.json entry 2 (Warped Habit), member m_MasteryEffects[0].m_QualityRetargeting[0].m_NewTargetOfSkill");
 }
 
 }  // namespace

@@ -3,35 +3,16 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 
-#include "content/catalogue/content_readers.h"
-#include "content/defs/hero_test_rarities.h"
+#include "content/defs/hero_test_support.h"
 #include "content/defs/power_def.h"
 #include "engine/core/harness.h"
 
 namespace {
 
-class PerkDefTest : public ::testing::Test {
- protected:
-  PerkDefTest() {
-    assets.SetRoot(std::filesystem::path(SKARNHOLD_SOURCE_DIR) / "content/testdata/heroes");
-    RegisterContentReaders(assets);
-  }
-
-  template <class T>
-  std::shared_ptr<const T> Load(const std::string& address) {
-    auto load = assets.Load<T>(address);
-    h.Step();
-    EXPECT_TRUE(load.Succeeded()) << address << ": " << load.Error();
-    return load.Shared();
-  }
-
-  engine::Harness h;
-  engine::Assets& assets = h->Facility<engine::Assets>();
-};
+using PerkDefTest = HeroCatalogueTest;
 
 TEST_F(PerkDefTest, ThePriceIsTheRaritysAndTheRefundItsTruncatedHalf) {
   TestRarities rarities(h.GetEngine());
@@ -91,11 +72,8 @@ TEST_F(PerkDefTest, PerksAndPowersAreReadWithTheirReferencesAsIds) {
 }
 
 TEST_F(PerkDefTest, AWrongTypedEffectFieldIsRefusedWithItsPath) {
-  auto load = assets.Load<PowerDef>("Cracked Power");
-  h.Step();
-  EXPECT_TRUE(load.Failed());
-  EXPECT_EQ(h.GetJournal().Count("assets", "perks.json entry 2 (Cracked Power), member m_Effects[0].m_StatChangesPerLevel[0]"),
-            1u);
+  ExpectRefused<PowerDef>("Cracked Power",
+                         "perks.json entry 2 (Cracked Power), member m_Effects[0].m_StatChangesPerLevel[0]");
 }
 
 }  // namespace

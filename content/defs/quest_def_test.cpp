@@ -28,10 +28,10 @@ TEST(QuestDefTest, WithoutBracketsTheRewardsAreEmpty) {
 
 TEST(QuestDefTest, EachBracketBecomesOneRecordWithItsItemsInOrder) {
   QuestDef quest;
-  quest.m_RewardsPerElo = {{0, {Reward("chest_0001", 1, Raid::ItemType::CHEST)}},
-                           {1500, {Reward("skill_0003", 2, Raid::ItemType::SKILL_COPY),
-                                   Reward("", 250, Raid::ItemType::SOFT_CURRENCY)}},
-                           {3000, {}}};
+  quest.m_RewardsPerElo = {
+      {0, {Reward("chest_0001", 1, Raid::ItemType::CHEST)}},
+      {1500, {Reward("skill_0003", 2, Raid::ItemType::SKILL_COPY), Reward("", 250, Raid::ItemType::SOFT_CURRENCY)}},
+      {3000, {}}};
   const std::vector<Raid::RewardPerELO> rewards = quest.GetRewardsPerElo();
   ASSERT_EQ(rewards.size(), 3u);
   EXPECT_EQ(rewards[0].m_ELO, 0);
@@ -75,7 +75,8 @@ TEST(QuestDefTest, IsReadWithItsFiltersRewardsAndReferences) {
   LinkFields(links, *quest);
   EXPECT_EQ(links.named, (std::vector<std::string>{"m_Skill=skill_0007", "m_RequiredQuest=quest_0000"}));
   EXPECT_TRUE(bad.Failed());
-  EXPECT_EQ(h.GetJournal().Count("assets", "quests.json entry 1 (Bad Quest), member m_RewardsPerElo[0].m_Items[0].m_ItemAmount"),
+  EXPECT_EQ(h.GetJournal().Count("assets",
+                                 "quests.json entry 1 (Bad Quest), member m_RewardsPerElo[0].m_Items[0].m_ItemAmount"),
             1u);
 }
 

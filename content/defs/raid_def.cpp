@@ -237,8 +237,8 @@ void LinkFields(DefLinker& link, const RaidDef& def) {
   for (std::size_t i = 0; i < def.m_StageEnemyData.size(); ++i) {
     link(at("m_StageEnemyData", i, "m_Enemies"), def.m_StageEnemyData[i].m_Enemies);
   }
-  for (const auto& [list, modifiers] : {std::pair{"m_PlayerModifiers", &def.m_PlayerModifiers},
-                                        std::pair{"m_EnemyModifiers", &def.m_EnemyModifiers}}) {
+  for (const auto& [list, modifiers] :
+       {std::pair{"m_PlayerModifiers", &def.m_PlayerModifiers}, std::pair{"m_EnemyModifiers", &def.m_EnemyModifiers}}) {
     if (!*modifiers) continue;
     for (std::size_t i = 0; i < (*modifiers)->size(); ++i) link(at(list, i, "m_Powers"), (**modifiers)[i].m_Powers);
   }

@@ -68,8 +68,8 @@ class RaidDefTest : public ::testing::Test {
 };
 
 TEST_F(RaidDefTest, PlainModesCarryTheFourValuesOnly) {
-  for (SimulationType mode : {SimulationType::PVP, SimulationType::SANDBOX, SimulationType::FRIENDLY_PVP,
-                              SimulationType::TRAINING_ARENA}) {
+  for (SimulationType mode :
+       {SimulationType::PVP, SimulationType::SANDBOX, SimulationType::FRIENDLY_PVP, SimulationType::TRAINING_ARENA}) {
     raid.m_TypeOfRaid = mode;
     const auto config = raid.GetSimConfig();
     ASSERT_TRUE(config.has_value()) << Raid::ToNumber(mode);
@@ -214,7 +214,8 @@ TEST_F(RaidDefTest, DataThatBreaksItsModesRulesGivesNoConfiguration) {
     EXPECT_EQ(broken.GetDataFaults(), Ids{c.fault}) << c.what;
     EXPECT_EQ(broken.GetSimConfig(), std::nullopt) << c.what;
   }
-  EXPECT_EQ(h.GetJournal().Count("game", "SimConfig couldn't be build correctly for raid: raid_0001 (m_Map is not set)"), 1u);
+  EXPECT_EQ(
+      h.GetJournal().Count("game", "SimConfig couldn't be build correctly for raid: raid_0001 (m_Map is not set)"), 1u);
   EXPECT_EQ(ConfigErrors(), std::size(cases));
   raid.m_TypeOfRaid = SimulationType::PVP;
   raid.m_ShopPerks.reset();
@@ -252,12 +253,12 @@ TEST(RaidDefReadingTest, IsReadWithItsReferencesAsIds) {
   EXPECT_EQ(config->m_RaidPVEConfig->m_ProgressChests->front().m_ChestId, "chest_0001");
   LinkRecorder links;
   LinkFields(links, *raid);
-  EXPECT_EQ(links.named, (Ids{"m_Map=map_0002", "m_StageEnemyData[0].m_Enemies=enemy_0001",
-                              "m_StageEnemyData[0].m_Enemies=enemy_0002", "m_StageEnemyData[1].m_Enemies=enemy_0003",
-                              "m_PlayerModifiers[0].m_Powers=power_0003", "m_PlayerModifiers[1].m_Powers=power_0001",
-                              "m_PlayerModifiers[3].m_Powers=power_0002", "m_PlayerModifiers[3].m_Powers=power_0004",
-                              "m_ShopPerks=perk_0001", "m_ShopPerks=perk_0002",
-                              "m_ProgressChests[0].m_ChestDef=chest_0001"}));
+  EXPECT_EQ(links.named,
+            (Ids{"m_Map=map_0002", "m_StageEnemyData[0].m_Enemies=enemy_0001",
+                 "m_StageEnemyData[0].m_Enemies=enemy_0002", "m_StageEnemyData[1].m_Enemies=enemy_0003",
+                 "m_PlayerModifiers[0].m_Powers=power_0003", "m_PlayerModifiers[1].m_Powers=power_0001",
+                 "m_PlayerModifiers[3].m_Powers=power_0002", "m_PlayerModifiers[3].m_Powers=power_0004",
+                 "m_ShopPerks=perk_0001", "m_ShopPerks=perk_0002", "m_ProgressChests[0].m_ChestDef=chest_0001"}));
   EXPECT_TRUE(bad.Failed());
   EXPECT_EQ(h.GetJournal().Count("assets", "member m_EndlessPVEConfig.m_PossibleStages[0].m_Enemies[0]"), 1u);
 }

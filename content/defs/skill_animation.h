@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "content/defs/loaded_asset.h"
 #include "content/defs/def_reader.h"
+#include "content/defs/loaded_asset.h"
 #include "content/defs/skill_vfx.h"
 #include "engine/audio/audio.h"
 

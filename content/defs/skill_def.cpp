@@ -41,7 +41,8 @@ SkillDef::SkillDef() {
 const CostPerLevel* SkillDef::GetLevelStep(int32_t level) const {
   const RarityDef* rarity = GetRarityDef();
   if (rarity == nullptr) {
-    GameUtils::GameLog::LogError("Skill " + Name + " / " + m_Id + " has no rarity definition for its level steps", true);
+    GameUtils::GameLog::LogError("Skill " + Name + " / " + m_Id + " has no rarity definition for its level steps",
+                                 true);
     return nullptr;
   }
   const int64_t index = static_cast<int64_t>(level) - rarity->m_InitialLevel;

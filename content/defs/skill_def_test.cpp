@@ -113,7 +113,8 @@ TEST(SkillTargetsTest, TheMainTargetIsTheChosenOneElseTheFirstKindReached) {
          s.m_TargetHeal1 = TargetType::SELF;
        },
        TargetType::SELF},
-      {"a random ally", [](Raid::Skill& s) {
+      {"a random ally",
+       [](Raid::Skill& s) {
          s.m_HasHeal = true;
          s.m_TargetHeal1 = TargetType::RANDOM_ALLY;
        },
@@ -161,8 +162,8 @@ TEST(SkillTargetsTest, OnlyEffectsThatCountCanNeedAChosenTarget) {
          s.m_TargetHeal2 = TargetType::ALLY;
        },
        true},
-      {"a status flag without its record",
-       [](SkillDef& s, const StatusEffectDataDef&) { s.m_HasStatusEffect = true; }, false},
+      {"a status flag without its record", [](SkillDef& s, const StatusEffectDataDef&) { s.m_HasStatusEffect = true; },
+       false},
       {"a status effect on an enemy",
        [](SkillDef& s, const StatusEffectDataDef& e) {
          s.m_HasStatusEffect = true;
@@ -174,8 +175,8 @@ TEST(SkillTargetsTest, OnlyEffectsThatCountCanNeedAChosenTarget) {
          s.m_HasStatChanges = true;
          s.m_FirstStatChanges = StatChangesData();
          s.m_HasSecondStatChanges = true;
-         s.m_SecondStatChanges = StatChangesData({}, Raid::Expiration::NEVER, TargetType::OTHER_ALLY,
-                                                 Raid::MultiplierType::NONE, 0.0f);
+         s.m_SecondStatChanges =
+             StatChangesData({}, Raid::Expiration::NEVER, TargetType::OTHER_ALLY, Raid::MultiplierType::NONE, 0.0f);
        },
        true},
   };

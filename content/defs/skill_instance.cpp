@@ -36,9 +36,8 @@ bool SkillInstance::CanLevelUp() const {
   if (m_SkillDef == nullptr) return false;
   const RarityDef* rarity = m_SkillDef->GetRarityDef();
   if (rarity == nullptr) {
-    GameUtils::GameLog::LogError("Skill " + m_SkillDef->Name + " / " + m_SkillDef->m_Id +
-                                     " has no rarity definition to level up by",
-                                 true);
+    GameUtils::GameLog::LogError(
+        "Skill " + m_SkillDef->Name + " / " + m_SkillDef->m_Id + " has no rarity definition to level up by", true);
     return false;
   }
   if (m_Level == rarity->m_MaxLevel) return false;

@@ -14,12 +14,12 @@
 #include <string>
 
 #include "content/database/def_link.h"
-#include "content/defs/loaded_asset.h"
 #include "content/defs/def.h"
+#include "content/defs/loaded_asset.h"
 #include "content/defs/skill_vfx.h"
 #include "engine/audio/audio.h"
-#include "sim/values/decimal.h"
 #include "sim/records/enums.h"
+#include "sim/values/decimal.h"
 
 namespace Raid::Json {
 class FieldReader;

@@ -20,6 +20,7 @@
 #include "engine/anim/animator_controller.h"
 #include "engine/audio/audio.h"
 #include "engine/core/harness.h"
+#include "engine/core/prefs.h"
 #include "engine/physics/collider.h"
 #include "engine/render/device_settings.h"
 #include "engine/ui/slider.h"
@@ -188,6 +189,14 @@ TEST(SceneHelpersTest, AnimationClipLengthOfTheFirstAnimatorBelow) {
   EXPECT_FLOAT_EQ(GameUtils::GetAnimationClipLength(hero, "idle"), 2.0f);
   EXPECT_EQ(GameUtils::GetAnimationClipLength(hero, "death"), 0.0f);
   EXPECT_EQ(GameUtils::GetAnimationClipLength(h->CreateObject("Empty"), "idle"), 0.0f);
+}
+
+TEST(SceneHelpersTest, FilePathsUnderTheDataOrAssetsFolder) {
+  engine::Harness h;
+  EXPECT_EQ(GameUtils::BuildFilePath("/tmp/cards/", "card_0001", ".png", true, true), "/tmp/cards/card_0001.png");
+  EXPECT_EQ(GameUtils::BuildFilePath("exports/", "card", ".json", false, false), "assets/exports/card.json");
+  EXPECT_EQ(GameUtils::BuildFilePath("exports/", "card", ".json", true, false),
+      engine::Prefs::DefaultFolder() + "/exports/card.json");
 }
 
 }  // namespace

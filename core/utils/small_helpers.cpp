@@ -5,7 +5,9 @@
 #include <utility>
 
 #include "core/log/game_log.h"
+#include "engine/assets/assets.h"
 #include "engine/core/engine.h"
+#include "engine/core/prefs.h"
 #include "engine/render/device_settings.h"
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
@@ -63,6 +65,19 @@ bool CopyDirectory(const std::filesystem::path& source, const std::filesystem::p
     return false;
   }
   return true;
+}
+
+std::string BuildFilePath(const std::string& folder, const std::string& name, const std::string& extension,
+                          bool persistent, bool absolute) {
+  std::string placed = folder;
+  if (!absolute) {
+    engine::Engine* engine = engine::Engine::Current();
+    std::filesystem::path base = persistent ? std::filesystem::path(engine::Prefs::DefaultFolder())
+                                 : engine != nullptr ? engine->Facility<engine::Assets>().Root()
+                                                     : std::filesystem::path("assets");
+    placed = (base / folder).string();
+  }
+  return placed + name + extension;
 }
 
 bool SaveScreenshot(const std::string& name, const std::filesystem::path& folder, std::string& error) {

@@ -36,6 +36,11 @@ engine::Task AnimateSlider(engine::Slider& slider, float seconds, float from, fl
 // Creates `target`, copies every file of `source` into it (overwriting) and
 // recurses into every folder. False, with `error` set, when it cannot.
 bool CopyDirectory(const std::filesystem::path& source, const std::filesystem::path& target, std::string& error);
+// folder + name + extension (no separator is added before the name). Unless
+// `absolute`, the folder is first put under the user's data folder
+// (`persistent`) or the folder the game's assets are read from.
+std::string BuildFilePath(const std::string& folder, const std::string& name, const std::string& extension,
+                          bool persistent, bool absolute);
 // Captures the screen to folder/name.png, creating the folder when missing.
 // False, with `error` set, when the folder cannot be made.
 bool SaveScreenshot(const std::string& name, const std::filesystem::path& folder, std::string& error);
