@@ -3,7 +3,9 @@
 // record and as a sprite, by address and by its labels, and every
 // localisation record taken into a table. Bad files and entries are
 // journal errors and failed loads; every load completes within the frames
-// it is scripted for.
+// it is scripted for. Then the definition database's set-up runs over the
+// same folder with every content reader registered: it always ends, with
+// nothing left loading, whatever the file holds.
 #include <unistd.h>
 
 #include <cstddef>
@@ -15,6 +17,8 @@
 #include <string_view>
 #include <vector>
 
+#include "content/catalogue/content_readers.h"
+#include "content/database/addressable_manager.h"
 #include "engine/assets/asset_catalogue.h"
 #include "engine/assets/asset_sprite.h"
 #include "engine/assets/assets.h"
@@ -54,6 +58,17 @@ void CheckCatalogue(const engine::Catalogue& catalogue, const std::string& sourc
     FUZZ_CHECK(catalogue.Find(entry.address) == &entry);
   }
   for (const engine::CatalogueProblem& problem : catalogue.Problems()) FUZZ_CHECK(problem.source == source);
+}
+
+void CheckDefinitionSetup() {
+  engine::Harness h;
+  engine::Assets& assets = h->Facility<engine::Assets>();
+  assets.SetRoot(Folder());
+  RegisterContentReaders(assets);
+  AddressableManager& manager = h->CreateObject("PersistentManagers").Add<AddressableManager>();
+  engine::StartTask(manager, manager.Setup());
+  FUZZ_CHECK(h.StepUntil([&] { return manager.m_IsLoaded; }, 200));
+  FUZZ_CHECK(manager.m_PendingLoads == 0);
 }
 
 }  // namespace
@@ -101,5 +116,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (const auto& list : labelled) assets.Release(list);
   FUZZ_CHECK(assets.TotalCount() == 0);
   (void)assets.SweepUnused();
+
+  CheckDefinitionSetup();
   return 0;
 }

@@ -18,6 +18,7 @@
 #include "content/defs/hero_def.h"
 #include "content/defs/hero_variant_def.h"
 #include "content/defs/map_def.h"
+#include "content/defs/mastery_def.h"
 #include "content/defs/mission_def.h"
 #include "content/defs/perk_def.h"
 #include "content/defs/power_def.h"
@@ -25,6 +26,7 @@
 #include "content/defs/raid_def.h"
 #include "content/defs/rarity_def.h"
 #include "content/defs/rune_def.h"
+#include "content/defs/skill_def.h"
 #include "content/defs/status_effect_def.h"
 #include "content/locator/content_locator.h"
 #include "core/log/game_log.h"
@@ -81,14 +83,13 @@ class AddressableManager::Linker : public DefLinker {
 
 const std::array<std::string_view, AddressableManager::kLabelCount>& AddressableManager::Labels() {
   static const std::array<std::string_view, kLabelCount> labels = {
-      "raid",    "map",  "hero",    "hero_aspect", "enemy",   "skill",   "power",
-      "mastery", "status_effect", "rarity", "element", "chest", "edition", "cost",
-      "customImage", "mission", "emote", "avatar", "quest", "rune", "perk"};
+      "raid",        "map",           "hero",   "hero_aspect", "enemy", "skill",   "power",
+      "mastery",     "status_effect", "rarity", "element",     "chest", "edition", "cost",
+      "customImage", "mission",       "emote",  "avatar",      "quest", "rune",    "perk"};
   return labels;
 }
 
-// One line per label, in load order. A kind whose class is not built yet
-// loads into the table that nothing fills.
+// One line per label, in load order: a new kind is one more line here.
 template <class Self, class Visit>
 void AddressableManager::VisitLabels(Self& self, Visit&& visit) {
   const auto& labels = Labels();
@@ -97,9 +98,9 @@ void AddressableManager::VisitLabels(Self& self, Visit&& visit) {
   visit(labels[2], self.m_Heroes);
   visit(labels[3], self.m_HeroVariants);
   visit(labels[4], self.m_Enemies);
-  visit(labels[5], self.m_Unbuilt);   // SkillDef
+  visit(labels[5], self.m_Skills);
   visit(labels[6], self.m_Powers);
-  visit(labels[7], self.m_Unbuilt);   // MasteryDef
+  visit(labels[7], self.m_Masteries);
   visit(labels[8], self.m_StatusEffects);
   visit(labels[9], self.m_Rarities);
   visit(labels[10], self.m_Elements);
@@ -189,18 +190,16 @@ void AddressableManager::LoadByLabel(const std::string& label, DefinitionTable<T
   ++m_PendingLoads;
   const std::weak_ptr<char> alive = alive_;
   engine::Assets& assets = GetEngine().Facility<engine::Assets>();
-  const auto handle = assets.LoadByLabels<T>({label}, engine::LabelMerge::Intersection,
-                                              [alive, &table](const std::shared_ptr<const T>& def) {
-                                                if (alive.expired() || def == nullptr) return;
-                                                const Def& base = *def;
-                                                const auto* kept = table.Add(def, base, base.m_Id);
-                                                if (kept == nullptr) return;
-                                                GameUtils::GameLog::LogError(
-                                                    "Trying to add asset with name " + base.Name + " and id " +
-                                                        base.m_Id + ", but the asset with name " + kept->base->Name +
-                                                        " already has that id",
-                                                    true);
-                                              });
+  const auto handle = assets.LoadByLabels<T>(
+      {label}, engine::LabelMerge::Intersection, [alive, &table](const std::shared_ptr<const T>& def) {
+        if (alive.expired() || def == nullptr) return;
+        const Def& base = *def;
+        const auto* kept = table.Add(def, base, base.m_Id);
+        if (kept == nullptr) return;
+        GameUtils::GameLog::LogError("Trying to add asset with name " + base.Name + " and id " + base.m_Id +
+                                         ", but the asset with name " + kept->base->Name + " already has that id",
+                                     true);
+      });
   handle.OnCompleted([this, alive](const auto&) {
     if (!alive.expired()) --m_PendingLoads;
   });
@@ -225,18 +224,30 @@ void AddressableManager::LoadDataAsset(DataAsset asset) {
 
 const std::string& AddressableManager::AddressOf(DataAsset asset) const {
   switch (asset) {
-    case DataAsset::Descriptions: return m_DescriptionsReference;
-    case DataAsset::LeagueAssets: return m_LeagueAssetsReference;
-    case DataAsset::PowerTiersConfiguration: return m_PowerTiersConfigurationReference;
-    case DataAsset::TutorialData: return m_TutorialDataReference;
-    case DataAsset::RaidScalingConfiguration: return m_RaidScalingConfigurationReference;
-    case DataAsset::ExpData: return m_ExpDataReference;
-    case DataAsset::RankingData: return m_RankingDataReference;
-    case DataAsset::RankingRewardsData: return m_RankingRewardsDataReference;
-    case DataAsset::TolkColors: return m_TolkColorsReference;
-    case DataAsset::TrackingDataConfiguration: return m_TrackingDataConfigurationReference;
-    case DataAsset::GuildIconsData: return m_GuildIconsDataReference;
-    case DataAsset::GameTips: break;
+    case DataAsset::Descriptions:
+      return m_DescriptionsReference;
+    case DataAsset::LeagueAssets:
+      return m_LeagueAssetsReference;
+    case DataAsset::PowerTiersConfiguration:
+      return m_PowerTiersConfigurationReference;
+    case DataAsset::TutorialData:
+      return m_TutorialDataReference;
+    case DataAsset::RaidScalingConfiguration:
+      return m_RaidScalingConfigurationReference;
+    case DataAsset::ExpData:
+      return m_ExpDataReference;
+    case DataAsset::RankingData:
+      return m_RankingDataReference;
+    case DataAsset::RankingRewardsData:
+      return m_RankingRewardsDataReference;
+    case DataAsset::TolkColors:
+      return m_TolkColorsReference;
+    case DataAsset::TrackingDataConfiguration:
+      return m_TrackingDataConfigurationReference;
+    case DataAsset::GuildIconsData:
+      return m_GuildIconsDataReference;
+    case DataAsset::GameTips:
+      break;
   }
   return m_GameTipsReference;
 }
@@ -256,7 +267,7 @@ void AddressableManager::LinkReferences() {
   Linker linker(*this);
   VisitLabels(std::as_const(*this), [&](std::string_view, const auto& table) {
     using Kind = typename std::remove_cvref_t<decltype(table)>::value_type;
-    if constexpr (requires(DefLinker& link, const Kind& def) { LinkFields(link, def); }) {
+    if constexpr (requires(DefLinker & link, const Kind& def) { LinkFields(link, def); }) {
       for (const auto& item : table) {
         linker.SetCurrent(*item.second.base);
         LinkFields(linker, *item.second.def);

@@ -205,8 +205,7 @@ class AddressableManager : public Manager, public DefinitionDatabase, public Sta
   class Linker;
 
   // Calls `visit(label, table)` for each label in load order (`Self` is
-  // the manager, const or not); a label whose kind is not built yet visits
-  // the table that nothing fills.
+  // the manager, const or not).
   template <class Self, class Visit>
   static void VisitLabels(Self& self, Visit&& visit);
 
@@ -241,8 +240,6 @@ class AddressableManager : public Manager, public DefinitionDatabase, public Sta
   DefinitionTable<QuestDef> m_Quests;
   DefinitionTable<RuneDef> m_Runes;
   DefinitionTable<PerkDef> m_Perks;
-  // Where the labels of kinds not built yet deliver (nothing reads as Def).
-  DefinitionTable<Def> m_Unbuilt;
 
   std::array<std::shared_ptr<const engine::JsonAsset>, kDataAssetCount> m_DataAssets;
   std::shared_ptr<char> alive_ = std::make_shared<char>('\0');

@@ -130,10 +130,9 @@ TEST_F(AddressableManagerTest, BothPhasesAreTrackedStartedThenEnded) {
   for (const engine::JournalEntry& entry : h.GetJournal().Find("tracking")) {
     events.push_back(entry.text + " " + std::string(entry.Field("state")));
   }
-  EXPECT_EQ(events, (std::vector<std::string>{"06_AddressableManager started",
-                                              "21_AddressableManagerDefinitions started",
-                                              "21_AddressableManagerDefinitions ended",
-                                              "06_AddressableManager ended"}));
+  EXPECT_EQ(events,
+            (std::vector<std::string>{"06_AddressableManager started", "21_AddressableManagerDefinitions started",
+                                      "21_AddressableManagerDefinitions ended", "06_AddressableManager ended"}));
 }
 
 }  // namespace

@@ -13,8 +13,10 @@
 #include "content/defs/element_def.h"
 #include "content/defs/hero_def.h"
 #include "content/defs/hero_variant_def.h"
+#include "content/defs/perk_def.h"
 #include "content/defs/raid_def.h"
 #include "content/defs/rarity_def.h"
+#include "content/defs/skill_def.h"
 #include "content/lookup/game_data_lookup.h"
 #include "engine/core/harness.h"
 #include "sim/values/ordered_dictionary.h"
@@ -57,15 +59,34 @@ TEST_F(DefinitionLookupsTest, LabelsLoadInTheTablesOrderWhateverTheCatalogueOrde
 
 TEST_F(DefinitionLookupsTest, AReferenceToAnUnknownIdIsNamedOnceAndTheDefinitionStillLoads) {
   Load("labels");
-  const auto lines = h.GetJournal().Find("game", "Unknown reference");
+  const auto lines = h.GetJournal().Find("game", "definition Epic");
   ASSERT_EQ(lines.size(), 1u);
-  EXPECT_EQ(lines[0].text, "Unknown reference in definitions.json: definition Epic (rarity_0004), field m_ChestCostDef, "
-                           "id cost_9999");
+  EXPECT_EQ(lines[0].text,
+            "Unknown reference in definitions.json: definition Epic (rarity_0004), field m_ChestCostDef, "
+            "id cost_9999");
   EXPECT_EQ(manager.GetRarityById("rarity_0004").m_ChestCostDef, "cost_9999");
+}
+
+TEST_F(DefinitionLookupsTest, BadInputLosesNothingElseAndAnUnknownLinkStaysEmpty) {
+  Load("bad_input");
+  EXPECT_EQ(manager.GetAllSkills().size(), 2u) << "the entry without m_Id is left out";
+  const PerkDef& lost = manager.GetPerkById("perk_0001");
+  EXPECT_EQ(lost.m_Skill.Get(), nullptr);
+  EXPECT_EQ(lost.m_Skill.m_Id, "skill_9999");
+  EXPECT_EQ(manager.GetPerkById("perk_0002").m_Skill.Get(), &manager.GetSkillById("skill_0003"));
+  EXPECT_EQ(GameLines("id skill_9999"), 1u);
 }
 
 TEST_F(DefinitionLookupsTest, ListsAreNewCopiesInDeliveryOrder) {
   Load("clean");
+  const std::vector<const SkillDef*> skills = GameUtils::GameData().GetAllSkills();
+  std::vector<const SkillDef*> again = GameUtils::GameData().GetAllSkills();
+  ASSERT_EQ(skills.size(), 3u);
+  EXPECT_EQ(skills, again);
+  EXPECT_EQ(skills[0]->m_Id, "skill_0002") << "delivery order, not id order";
+  again.pop_back();
+  EXPECT_EQ(manager.GetAllSkills().size(), 3u) << "a caller's list is its own";
+
   std::vector<const RarityDef*> first = manager.GetAllRarities();
   const std::vector<const RarityDef*> second = manager.GetAllRarities();
   ASSERT_EQ(first.size(), 3u);
@@ -108,8 +129,8 @@ TEST_F(DefinitionLookupsTest, ValuesFindTheirFirstDefinitionOrNone) {
 TEST_F(DefinitionLookupsTest, TheFirstOfTwoHeroesWithOneIdAnswers) {
   Load("heroes");
   EXPECT_EQ(manager.GetHeroById("hero_0001").Name, "A");
-  EXPECT_EQ(GameLines("Trying to add asset with name B and id hero_0001, but the asset with name A already has that id"),
-            1u);
+  EXPECT_EQ(
+      GameLines("Trying to add asset with name B and id hero_0001, but the asset with name A already has that id"), 1u);
 }
 
 TEST_F(DefinitionLookupsTest, AVariantIdAnswersItsParentHeroAndAnUnknownIdLogsAndFails) {

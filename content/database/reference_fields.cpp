@@ -1,7 +1,5 @@
 #include "content/database/reference_fields.h"
 
-#include <string>
-
 #include "content/defs/chest_def.h"
 #include "content/defs/cost_def.h"
 #include "content/defs/enemy_def.h"

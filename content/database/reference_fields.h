@@ -1,6 +1,5 @@
 // The references of the kinds that do not name their own: for each kind,
-// which field names which kind (kept as plain ids, or as weak links that
-// the database links here). The database runs them once every label has
+// which field names which kind by a plain id. The database runs them once every label has
 // loaded; a kind that declares LinkFields beside its class is not listed.
 #pragma once
 

@@ -3,32 +3,16 @@
 // always count back down, also when it is released mid-load.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 
-#include "content/catalogue/content_readers.h"
 #include "content/defs/avatar_def.h"
 #include "content/defs/emote_def.h"
 #include "content/locator/content_locator.h"
-#include "engine/core/harness.h"
+#include "content/testing/catalogue_fixture.h"
 
 namespace {
 
-class CollectionTest : public ::testing::Test {
+class CollectionTest : public content_testing::CatalogueFixture {
  protected:
-  CollectionTest() {
-    assets.SetRoot(std::filesystem::path(SKARNHOLD_SOURCE_DIR) / "content/testdata/basic");
-    RegisterContentReaders(assets);
-  }
-
-  template <class T>
-  std::shared_ptr<const T> Load(const char* address) {
-    auto handle = assets.Load<T>(address);
-    h.Step();
-    EXPECT_TRUE(handle.Succeeded()) << address << ": " << handle.Error();
-    return handle.Shared();
-  }
-
-  int Counter() { return ContentOf(h.GetEngine()).Counter().m_Counter; }
 
   AvatarDef Avatar(std::string date) {
     AvatarDef avatar;
@@ -38,8 +22,6 @@ class CollectionTest : public ::testing::Test {
     return avatar;
   }
 
-  engine::Harness h;
-  engine::Assets& assets = h->Facility<engine::Assets>();
 };
 
 TEST_F(CollectionTest, TheRegistrationDateIsThatDaysMidnightUtc) {

@@ -1,6 +1,7 @@
 #include "content/defs/def.h"
 
 #include <utility>
+#include <vector>
 
 #include "content/locator/content_locator.h"
 #include "content/locator/counted_load.h"
@@ -64,6 +65,7 @@ void Def::UnloadAssets() const {
 
 void Def::LoadAssets(std::function<void()> callback) const {
   if (m_Image != nullptr) return;
+  std::erase_if(imageLoads_, [](const engine::Handle<engine::Sprite>& load) { return !load.IsValid(); });
   std::weak_ptr<char> alive = alive_;
   // The picture is set (or the failure logged) after the count went down;
   // nothing observes the order in between.

@@ -51,86 +51,57 @@ namespace engine {
 
 namespace {
 
-template <class T, class Fields>
-void ReadChannels(const Raid::Json::Value& json, T& out, Fields fields) {
-  if (json.GetType() != Raid::Json::Value::Type::Object) Raid::Json::ThrowWrongType("an object", json);
-  Raid::Json::FieldReader read(json);
-  fields(read, out);
-}
-
-template <class T, class Fields>
-void WriteChannels(Raid::Json::Writer& writer, const T& in, Fields fields) {
-  writer.BeginObject();
-  Raid::Json::FieldWriter write(writer);
-  fields(write, in);
-  writer.EndObject();
-}
-
-auto kColorChannels = [](auto& visit, auto& c) {
+template <class V, class R>
+void ColorFields(V& visit, R& c) {
   visit("r", c.r);
   visit("g", c.g);
   visit("b", c.b);
   visit("a", c.a);
-};
-auto kVec2Channels = [](auto& visit, auto& v) {
-  visit("x", v.x);
-  visit("y", v.y);
-};
-auto kVec3Channels = [](auto& visit, auto& v) {
-  visit("x", v.x);
-  visit("y", v.y);
-  visit("z", v.z);
-};
+}
 
-auto kGradientCorners = [](auto& visit, auto& g) {
+template <class V, class R>
+void VertexGradientFields(V& visit, R& g) {
   visit("topLeft", g.topLeft);
   visit("topRight", g.topRight);
   visit("bottomLeft", g.bottomLeft);
   visit("bottomRight", g.bottomRight);
-};
+}
 
-auto kCurveKeyFields = [](auto& visit, auto& k) {
+template <class V, class R>
+void Vec2Fields(V& visit, R& v) {
+  visit("x", v.x);
+  visit("y", v.y);
+}
+
+template <class V, class R>
+void Vec3Fields(V& visit, R& v) {
+  visit("x", v.x);
+  visit("y", v.y);
+  visit("z", v.z);
+}
+
+template <class V, class R>
+void CurveKeyFields(V& visit, R& k) {
   visit("time", k.time);
   visit("value", k.value);
   visit("inTangent", k.inTangent);
   visit("outTangent", k.outTangent);
-};
+}
 
 }  // namespace
 
+CONTENT_JSON_RECORD(Color, ColorFields)
+CONTENT_JSON_RECORD(VertexGradient, VertexGradientFields)
+CONTENT_JSON_RECORD(Vec2, Vec2Fields)
+CONTENT_JSON_RECORD(Vec3, Vec3Fields)
+CONTENT_JSON_RECORD(CurveKey, CurveKeyFields)
+
 void Read(const Raid::Json::Value& json, Curve& out) {
-  out = Curve();
-  if (json.IsNull()) return;
-  if (json.GetType() != Raid::Json::Value::Type::Array) Raid::Json::ThrowWrongType("an array", json);
   std::vector<CurveKey> keys;
-  std::size_t index = 0;
-  for (const Raid::Json::Value& item : json.Items()) {
-    try {
-      CurveKey key;
-      ReadChannels(item, key, kCurveKeyFields);
-      keys.push_back(key);
-    } catch (Raid::Json::JsonError& error) {
-      error.PrependIndex(index);
-      throw;
-    }
-    ++index;
-  }
+  Raid::Json::Read(json, keys);
   out = Curve(std::move(keys));
 }
 
-void Write(Raid::Json::Writer& writer, const Curve& in) {
-  writer.BeginArray();
-  for (const CurveKey& key : in.Keys()) WriteChannels(writer, key, kCurveKeyFields);
-  writer.EndArray();
-}
-
-void Read(const Raid::Json::Value& json, VertexGradient& out) { ReadChannels(json, out, kGradientCorners); }
-void Write(Raid::Json::Writer& writer, const VertexGradient& in) { WriteChannels(writer, in, kGradientCorners); }
-void Read(const Raid::Json::Value& json, Color& out) { ReadChannels(json, out, kColorChannels); }
-void Write(Raid::Json::Writer& writer, const Color& in) { WriteChannels(writer, in, kColorChannels); }
-void Read(const Raid::Json::Value& json, Vec2& out) { ReadChannels(json, out, kVec2Channels); }
-void Write(Raid::Json::Writer& writer, const Vec2& in) { WriteChannels(writer, in, kVec2Channels); }
-void Read(const Raid::Json::Value& json, Vec3& out) { ReadChannels(json, out, kVec3Channels); }
-void Write(Raid::Json::Writer& writer, const Vec3& in) { WriteChannels(writer, in, kVec3Channels); }
+void Write(Raid::Json::Writer& writer, const Curve& in) { Raid::Json::Write(writer, in.Keys()); }
 
 }  // namespace engine

@@ -20,6 +20,7 @@
 // an error naming the file, the entry's index and the member's path.
 #pragma once
 
+#include <exception>
 #include <memory>
 #include <string>
 #include <utility>
@@ -62,6 +63,9 @@ std::shared_ptr<const T> ReadDef(const engine::CatalogueEntry& entry, std::strin
   } catch (const Raid::Json::JsonError& failure) {
     error = Describe(entry, failure);
     return nullptr;
+  } catch (const std::exception& failure) {
+    error = DescribeEntry(entry) + ": " + failure.what();
+    return nullptr;
   }
 }
 
@@ -75,6 +79,9 @@ std::shared_ptr<const T> ReadRecord(const engine::CatalogueEntry& entry, std::st
     return record;
   } catch (const Raid::Json::JsonError& failure) {
     error = Describe(entry, failure);
+    return nullptr;
+  } catch (const std::exception& failure) {
+    error = DescribeEntry(entry) + ": " + failure.what();
     return nullptr;
   }
 }
@@ -96,26 +103,6 @@ void Write(Raid::Json::Writer& writer, const AssetHandler<T>& in) {
   writer.String(in.m_AssetRef);
 }
 
-// Colours, gradients and vectors are objects of their float channels ("r", "g", "b",
-// "a"; "x", "y", "z"); a missing channel keeps its default.
-namespace engine {
-struct VertexGradient;
-class Curve;
-void Read(const Raid::Json::Value& json, Color& out);
-void Write(Raid::Json::Writer& writer, const Color& in);
-void Read(const Raid::Json::Value& json, Vec2& out);
-void Write(Raid::Json::Writer& writer, const Vec2& in);
-void Read(const Raid::Json::Value& json, Vec3& out);
-void Write(Raid::Json::Writer& writer, const Vec3& in);
-// Four corner colours: "topLeft", "topRight", "bottomLeft", "bottomRight".
-void Read(const Raid::Json::Value& json, VertexGradient& out);
-void Write(Raid::Json::Writer& writer, const VertexGradient& in);
-// A curve is the list of its keys ("time", "value", "inTangent",
-// "outTangent"); null is the empty curve.
-void Read(const Raid::Json::Value& json, Curve& out);
-void Write(Raid::Json::Writer& writer, const Curve& in);
-}  // namespace engine
-
 // Declares the JSON form of a content record (any namespace).
 #define CONTENT_JSON_DECLARE(Type)                           \
   void FromJson(const ::Raid::Json::Value& json, Type& out); \
@@ -123,3 +110,20 @@ void Write(Raid::Json::Writer& writer, const Curve& in);
 
 // Defines it from a field visitor template `Fields(visit, record)`.
 #define CONTENT_JSON_RECORD(Type, Fields) RAID_JSON_RECORD(Type, Fields)
+
+// Colours, gradients, vectors and curve keys are objects of their float
+// channels ("r", "g", "b", "a"; "topLeft" ... "bottomRight"; "x", "y",
+// "z"; "time", "value", "inTangent", "outTangent"); a missing channel keeps
+// its default. A curve is the list of its keys; null is the empty curve.
+namespace engine {
+struct VertexGradient;
+struct CurveKey;
+class Curve;
+CONTENT_JSON_DECLARE(Color)
+CONTENT_JSON_DECLARE(VertexGradient)
+CONTENT_JSON_DECLARE(Vec2)
+CONTENT_JSON_DECLARE(Vec3)
+CONTENT_JSON_DECLARE(CurveKey)
+void Read(const Raid::Json::Value& json, Curve& out);
+void Write(Raid::Json::Writer& writer, const Curve& in);
+}  // namespace engine

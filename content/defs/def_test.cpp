@@ -4,18 +4,16 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "content/catalogue/content_readers.h"
 #include "content/defs/def_reader.h"
 #include "content/defs/element_def.h"
 #include "content/defs/emote_def.h"
 #include "content/defs/rarity_def.h"
 #include "content/locator/content_locator.h"
 #include "engine/audio/audio.h"
-#include "engine/core/harness.h"
+#include "content/testing/catalogue_fixture.h"
 #include "sim/records/character_stats_json.h"
 
 namespace {
@@ -40,14 +38,8 @@ void ReadFields(Raid::Json::FieldReader& read, SampleDef& def) {
   read("m_Tint", def.m_Tint);
 }
 
-class DefTest : public ::testing::Test {
+class DefTest : public content_testing::CatalogueFixture {
  protected:
-  DefTest() {
-    assets.SetRoot(std::filesystem::path(SKARNHOLD_SOURCE_DIR) / "content/testdata/basic");
-    RegisterContentReaders(assets);
-  }
-
-  int Counter() { return ContentOf(h.GetEngine()).Counter().m_Counter; }
   std::size_t ImageErrors() { return h.GetJournal().Count("game", "Error loading addressable image of "); }
 
   Def Picture(std::string ref) {
@@ -57,8 +49,6 @@ class DefTest : public ::testing::Test {
     return def;
   }
 
-  engine::Harness h;
-  engine::Assets& assets = h->Facility<engine::Assets>();
   int callbacks = 0;
   std::function<void()> callback = [this] { ++callbacks; };
 };
@@ -115,6 +105,7 @@ TEST_F(DefTest, AFailedLoadLogsCountsDownAndCallsBack) {
   EXPECT_EQ(Counter(), 0);
   EXPECT_EQ(callbacks, 1);
   EXPECT_EQ(h.GetJournal().Count("game", "Error loading addressable image of def_0001"), 1u);
+  EXPECT_EQ(assets.Count("icon_ember"), 0) << "a failed load holds nothing";
 }
 
 TEST_F(DefTest, ARefusedLoadAlsoCountsDown) {

@@ -2,11 +2,9 @@
 // what they compute, and that their catalogue records read back whole.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <vector>
 
-#include "content/catalogue/content_readers.h"
 #include "content/defs/cost_def.h"
 #include "content/defs/custom_image_def.h"
 #include "content/defs/edition_def.h"
@@ -14,28 +12,11 @@
 #include "content/defs/level_progress_def.h"
 #include "content/defs/rarity_def.h"
 #include "content/defs/rune_def.h"
-#include "engine/core/harness.h"
+#include "content/testing/catalogue_fixture.h"
 
 namespace {
 
-class EconomyDefsTest : public ::testing::Test {
- protected:
-  EconomyDefsTest() {
-    assets.SetRoot(std::filesystem::path(SKARNHOLD_SOURCE_DIR) / "content/testdata/basic");
-    RegisterContentReaders(assets);
-  }
-
-  template <class T>
-  std::shared_ptr<const T> Load(const char* address) {
-    auto handle = assets.Load<T>(address);
-    h.Step();
-    EXPECT_TRUE(handle.Succeeded()) << address << ": " << handle.Error();
-    return handle.Shared();
-  }
-
-  engine::Harness h;
-  engine::Assets& assets = h->Facility<engine::Assets>();
-};
+class EconomyDefsTest : public content_testing::CatalogueFixture {};
 
 TEST_F(EconomyDefsTest, ANewRarityHasTenLevelsOfZeroedStepsAndWhiteColours) {
   const RarityDef rarity;

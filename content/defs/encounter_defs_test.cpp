@@ -2,34 +2,15 @@
 // defaults of a new enemy and what its switches leave out.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 
-#include "content/catalogue/content_readers.h"
 #include "content/defs/enemy_def.h"
 #include "content/defs/map_def.h"
 #include "content/defs/mission_def.h"
-#include "engine/core/harness.h"
+#include "content/testing/catalogue_fixture.h"
 
 namespace {
 
-class EncounterDefsTest : public ::testing::Test {
- protected:
-  EncounterDefsTest() {
-    assets.SetRoot(std::filesystem::path(SKARNHOLD_SOURCE_DIR) / "content/testdata/basic");
-    RegisterContentReaders(assets);
-  }
-
-  template <class T>
-  std::shared_ptr<const T> Load(const char* address) {
-    auto handle = assets.Load<T>(address);
-    h.Step();
-    EXPECT_TRUE(handle.Succeeded()) << address << ": " << handle.Error();
-    return handle.Shared();
-  }
-
-  engine::Harness h;
-  engine::Assets& assets = h->Facility<engine::Assets>();
-};
+class EncounterDefsTest : public content_testing::CatalogueFixture {};
 
 TEST_F(EncounterDefsTest, ANewEnemyHasItsDefaults) {
   const EnemyDef enemy;

@@ -2,13 +2,10 @@
 // simulator is given of them, decimals read exactly from their digits.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
-#include "content/catalogue/content_readers.h"
 #include "content/defs/skill_condition_data.h"
 #include "content/defs/skill_passive_data.h"
 #include "content/defs/skill_vfx.h"
-#include "engine/core/harness.h"
+#include "content/testing/catalogue_fixture.h"
 
 namespace {
 
@@ -112,11 +109,9 @@ TEST(SkillRecordsTest, ANewEffectLivesFourSecondsFliesOneAndHasOneZeroKeyFramePe
   EXPECT_EQ(vfx.m_VfxType, SkillVFX::VFX_TYPE::BASIC);
 }
 
-TEST(SkillRecordsTest, EffectRecordsLoadFromTheCatalogue) {
-  engine::Harness h;
-  engine::Assets& assets = h->Facility<engine::Assets>();
-  assets.SetRoot(std::filesystem::path(SKARNHOLD_SOURCE_DIR) / "content/testdata/basic");
-  RegisterContentReaders(assets);
+class EffectRecordsTest : public content_testing::CatalogueFixture {};
+
+TEST_F(EffectRecordsTest, EffectRecordsLoadFromTheCatalogue) {
   auto fireball = assets.Load<SkillVFX>("vfx_fireball");
   auto broken = assets.Load<SkillVFX>("vfx_broken");
   h.Step();

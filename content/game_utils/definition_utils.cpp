@@ -7,6 +7,7 @@
 #include "content/defs/element_def.h"
 #include "content/defs/hero_def.h"
 #include "content/defs/rarity_def.h"
+#include "content/defs/skill_def.h"
 #include "content/lookup/game_data_lookup.h"
 #include "core/log/game_log.h"
 #include "core/utils/sound.h"
@@ -69,6 +70,15 @@ UpgradeCost GetUpgradeCost(const RarityDef& rarity, int32_t from, int32_t to) {
   return cost;
 }
 
+UpgradeCost GetUpgradeCost(const std::string& skillDefId, int32_t from, int32_t to) {
+  const RarityDef* rarity = GameData().GetSkillById(skillDefId).GetRarityDef();
+  if (rarity == nullptr) {
+    GameLog::LogError("GetUpgradeCost: the rarity of skill " + skillDefId + " is not loaded");
+    return {};
+  }
+  return GetUpgradeCost(*rarity, from, to);
+}
+
 engine::Color GetElementColor(Raid::Element element) {
   const ElementDef* definition = GameData().GetElementDef(element);
   return definition != nullptr ? definition->m_ElementColor : engine::Color::White();
@@ -76,7 +86,8 @@ engine::Color GetElementColor(Raid::Element element) {
 
 void PlayCannotDoThatVoiceLine(const HeroDef& hero) {
   if (!hero.m_LoadedVoicelinesDictionary) return;
-  const std::vector<engine::AudioClipRef>* lines = hero.m_LoadedVoicelinesDictionary->Find(VoiceLineType::CANNOT_DO_THAT);
+  const std::vector<engine::AudioClipRef>* lines =
+      hero.m_LoadedVoicelinesDictionary->Find(VoiceLineType::CANNOT_DO_THAT);
   if (lines != nullptr) PlayVoiceLine(*lines, false, false);
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "engine/core/color.h"
 #include "sim/records/enums.h"
@@ -35,6 +36,10 @@ const RarityDef* GetRarityForHeroOrbPrice(int32_t amount);
 // from + 1 up to `to`. (-1, -1) when `to` is below that start; a step past
 // the rarity's list is a fault: one error line and (-1, -1).
 UpgradeCost GetUpgradeCost(const RarityDef& rarity, int32_t from, int32_t to);
+// The same with the rarity of a skill definition; an unknown skill throws
+// Raid::KeyNotFoundError, a skill whose rarity is not loaded gives one error
+// line and (-1, -1).
+UpgradeCost GetUpgradeCost(const std::string& skillDefId, int32_t from, int32_t to);
 
 // `m_ElementColor` of the first element definition of the element; white
 // when there is none.

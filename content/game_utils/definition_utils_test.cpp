@@ -52,6 +52,10 @@ TEST_F(DefinitionUtilsTest, UpgradeCostsSumTheStepsFromTheLaterOfTheFirstStepAnd
   EXPECT_EQ(h.GetJournal().Count("game", "GetUpgradeCost"), 0u);
   EXPECT_EQ(GameUtils::GetUpgradeCost(common, 1, 9), Cost{}) << "past the last step";
   EXPECT_EQ(h.GetJournal().Count("game", "has no level step for level 9"), 1u);
+
+  EXPECT_EQ(GameUtils::GetUpgradeCost("skill_0001", 2, 3), (Cost{8, 40})) << "by the skill's rarity";
+  EXPECT_EQ(GameUtils::GetUpgradeCost("skill_0002", 1, 2), Cost{});
+  EXPECT_EQ(h.GetJournal().Count("game", "the rarity of skill skill_0002 is not loaded"), 1u);
 }
 
 TEST_F(DefinitionUtilsTest, ElementColoursFallBackToWhite) {

@@ -2,7 +2,8 @@
 // (a picture, a clip, an effect) by address: counted on the content
 // locator's load counter from the start, counted down exactly once however
 // it ends (completion, failure, a refused type, a released handle), then
-// `done` is given the asset, or null on failure.
+// `done` is given the asset, or null on failure (the failed load's handle
+// is given back at once).
 #pragma once
 
 #include <functional>
@@ -21,6 +22,14 @@ inline engine::Assets* CurrentAssets() {
   return engine != nullptr ? &engine->Facility<engine::Assets>() : nullptr;
 }
 
+// Gives a handle back to the engine it came from; nothing for an invalid
+// handle or one of another engine.
+template <class T>
+void ReleaseLoad(const engine::Handle<T>& load) {
+  engine::Assets* assets = CurrentAssets();
+  if (assets != nullptr && load.IsValid() && load.Op()->engine == engine::Engine::Current()) assets->Release(load);
+}
+
 // An invalid handle, with nothing counted and `done` never called, when
 // the address is empty or names nothing in the catalogue.
 template <class T>
@@ -31,15 +40,10 @@ engine::Handle<T> StartCountedLoad(std::string_view address, std::function<void(
   engine::Handle<T> load = assets->template Load<T>(address);
   load.OnCompleted([pending, done = std::move(done)](const engine::Handle<T>& finished) {
     if (pending != nullptr) pending->Finish();
-    if (done) done(finished.Succeeded() ? finished.Shared() : nullptr);
+    const std::shared_ptr<const T> asset = finished.Succeeded() ? finished.Shared() : nullptr;
+    // A failed load holds nothing worth keeping: its count goes back now.
+    if (asset == nullptr) ReleaseLoad(finished);
+    if (done) done(asset);
   });
   return load;
-}
-
-// Gives a handle back to the engine it came from; nothing for an invalid
-// handle or one of another engine.
-template <class T>
-void ReleaseLoad(const engine::Handle<T>& load) {
-  engine::Assets* assets = CurrentAssets();
-  if (assets != nullptr && load.IsValid() && load.Op()->engine == engine::Engine::Current()) assets->Release(load);
 }

@@ -40,20 +40,34 @@ const HeroDef& GameDataLookup::GetHeroById(const std::string& id) const { return
 const HeroVariantDef& GameDataLookup::GetHeroVariantById(const std::string& id) const {
   return RequireDatabase(id).GetHeroVariantById(id);
 }
-const EnemyDef& GameDataLookup::GetEnemyById(const std::string& id) const { return RequireDatabase(id).GetEnemyById(id); }
-const SkillDef& GameDataLookup::GetSkillById(const std::string& id) const { return RequireDatabase(id).GetSkillById(id); }
-const PowerDef& GameDataLookup::GetPowerById(const std::string& id) const { return RequireDatabase(id).GetPowerById(id); }
+const EnemyDef& GameDataLookup::GetEnemyById(const std::string& id) const {
+  return RequireDatabase(id).GetEnemyById(id);
+}
+const SkillDef& GameDataLookup::GetSkillById(const std::string& id) const {
+  return RequireDatabase(id).GetSkillById(id);
+}
+const PowerDef& GameDataLookup::GetPowerById(const std::string& id) const {
+  return RequireDatabase(id).GetPowerById(id);
+}
 const StatusEffectDef& GameDataLookup::GetStatusEffectById(const std::string& id) const {
   return RequireDatabase(id).GetStatusEffectById(id);
 }
-const ChestDef& GameDataLookup::GetChestById(const std::string& id) const { return RequireDatabase(id).GetChestById(id); }
+const ChestDef& GameDataLookup::GetChestById(const std::string& id) const {
+  return RequireDatabase(id).GetChestById(id);
+}
 const CustomImageDef* GameDataLookup::GetCustomImageById(const std::string& id) const {
   const AddressableManager* database = CurrentDefinitionDatabase();
   return database != nullptr ? database->GetCustomImageById(id) : nullptr;
 }
-const EmoteDef& GameDataLookup::GetEmoteById(const std::string& id) const { return RequireDatabase(id).GetEmoteById(id); }
-const AvatarDef& GameDataLookup::GetAvatarById(const std::string& id) const { return RequireDatabase(id).GetAvatarById(id); }
-const QuestDef& GameDataLookup::GetQuestById(const std::string& id) const { return RequireDatabase(id).GetQuestById(id); }
+const EmoteDef& GameDataLookup::GetEmoteById(const std::string& id) const {
+  return RequireDatabase(id).GetEmoteById(id);
+}
+const AvatarDef& GameDataLookup::GetAvatarById(const std::string& id) const {
+  return RequireDatabase(id).GetAvatarById(id);
+}
+const QuestDef& GameDataLookup::GetQuestById(const std::string& id) const {
+  return RequireDatabase(id).GetQuestById(id);
+}
 const RuneDef& GameDataLookup::GetRuneById(const std::string& id) const { return RequireDatabase(id).GetRuneById(id); }
 const PerkDef& GameDataLookup::GetPerkById(const std::string& id) const { return RequireDatabase(id).GetPerkById(id); }
 
@@ -64,7 +78,8 @@ const RarityDef* GameDataLookup::GetRarityById(Raid::RarityType rarity) const {
 
 std::optional<std::vector<const HeroVariantDef*>> GameDataLookup::GetVariantsByParentHero(const HeroDef* hero) const {
   const AddressableManager* database = CurrentDefinitionDatabase();
-  if (database == nullptr) return hero == nullptr ? std::nullopt : std::make_optional(std::vector<const HeroVariantDef*>());
+  if (database == nullptr)
+    return hero == nullptr ? std::nullopt : std::make_optional(std::vector<const HeroVariantDef*>());
   return database->GetVariantsByParentHero(hero);
 }
 
@@ -86,17 +101,27 @@ std::vector<const MasteryDef*> GameDataLookup::GetAllMasteries() const {
 std::vector<const StatusEffectDef*> GameDataLookup::GetAllStatusEffects() const {
   return AllOf(&AddressableManager::GetAllStatusEffects);
 }
-std::vector<const RarityDef*> GameDataLookup::GetAllRarities() const { return AllOf(&AddressableManager::GetAllRarities); }
-std::vector<const ElementDef*> GameDataLookup::GetAllElements() const { return AllOf(&AddressableManager::GetAllElements); }
+std::vector<const RarityDef*> GameDataLookup::GetAllRarities() const {
+  return AllOf(&AddressableManager::GetAllRarities);
+}
+std::vector<const ElementDef*> GameDataLookup::GetAllElements() const {
+  return AllOf(&AddressableManager::GetAllElements);
+}
 std::vector<const ChestDef*> GameDataLookup::GetAllChests() const { return AllOf(&AddressableManager::GetAllChests); }
-std::vector<const EditionDef*> GameDataLookup::GetAllEditions() const { return AllOf(&AddressableManager::GetAllEditions); }
+std::vector<const EditionDef*> GameDataLookup::GetAllEditions() const {
+  return AllOf(&AddressableManager::GetAllEditions);
+}
 std::vector<const CostDef*> GameDataLookup::GetAllCosts() const { return AllOf(&AddressableManager::GetAllCosts); }
 std::vector<const CustomImageDef*> GameDataLookup::GetAllCustomImages() const {
   return AllOf(&AddressableManager::GetAllCustomImages);
 }
-std::vector<const MissionDef*> GameDataLookup::GetAllMissions() const { return AllOf(&AddressableManager::GetAllMissions); }
+std::vector<const MissionDef*> GameDataLookup::GetAllMissions() const {
+  return AllOf(&AddressableManager::GetAllMissions);
+}
 std::vector<const EmoteDef*> GameDataLookup::GetAllEmotes() const { return AllOf(&AddressableManager::GetAllEmotes); }
-std::vector<const AvatarDef*> GameDataLookup::GetAllAvatars() const { return AllOf(&AddressableManager::GetAllAvatars); }
+std::vector<const AvatarDef*> GameDataLookup::GetAllAvatars() const {
+  return AllOf(&AddressableManager::GetAllAvatars);
+}
 std::vector<const QuestDef*> GameDataLookup::GetAllQuests() const { return AllOf(&AddressableManager::GetAllQuests); }
 std::vector<const RuneDef*> GameDataLookup::GetAllRunes() const { return AllOf(&AddressableManager::GetAllRunes); }
 std::vector<const PerkDef*> GameDataLookup::GetAllPerks() const { return AllOf(&AddressableManager::GetAllPerks); }
@@ -120,7 +145,9 @@ const TolkColors* GameDataLookup::GetTolkColors() const { return DataOf(&Address
 const TrackingDataConfiguration* GameDataLookup::GetTrackingDataConfiguration() const {
   return DataOf(&AddressableManager::GetTrackingDataConfig);
 }
-const GuildIconsData* GameDataLookup::GetGuildIconsData() const { return DataOf(&AddressableManager::GetGuildIconsData); }
+const GuildIconsData* GameDataLookup::GetGuildIconsData() const {
+  return DataOf(&AddressableManager::GetGuildIconsData);
+}
 const PowerTiersConfiguration* GameDataLookup::GetPowerTiersConfiguration() const {
   return DataOf(&AddressableManager::GetPowerTiersConfiguration);
 }
@@ -152,18 +179,26 @@ const KeywordConfigurationClass* GameDataLookup::GetSpecialEffectKeyword(Raid::S
 std::optional<std::string_view> GameDataLookup::SpecialEffectKeywordId(Raid::SpecialEffectType type, bool isBuff) {
   using Type = Raid::SpecialEffectType;
   switch (type) {
-    case Type::DISPEL: return "dispel";
-    case Type::DETONATE_BOMBS: return "detonate";
-    case Type::NEXT_SKILL_COST_REDUCTION: return "surge";
-    case Type::DRAW: return "draw";
-    case Type::DISCARD: return "discard";
-    case Type::INCREASE_STATUS_AMOUNT: return "randomBuff";
-    case Type::RANDOM_STATUS_EFFECTS: return isBuff ? "randomBuff" : "randomDebuff";
+    case Type::DISPEL:
+      return "dispel";
+    case Type::DETONATE_BOMBS:
+      return "detonate";
+    case Type::NEXT_SKILL_COST_REDUCTION:
+      return "surge";
+    case Type::DRAW:
+      return "draw";
+    case Type::DISCARD:
+      return "discard";
+    case Type::INCREASE_STATUS_AMOUNT:
+      return "randomBuff";
+    case Type::RANDOM_STATUS_EFFECTS:
+      return isBuff ? "randomBuff" : "randomDebuff";
     case Type::UNDEFINED:
     case Type::GAIN_MANA_NEXT_TURN:
     case Type::PERMANENT_SKILL_COST_REDUCTION:
     case Type::STEAL_BUFFS:
-    case Type::GAIN_GOLD: break;
+    case Type::GAIN_GOLD:
+      break;
   }
   return std::nullopt;
 }

@@ -10,6 +10,13 @@ namespace {
 class Director : public Singleton<Director> {};
 class Extra : public engine::Component {};
 
+// Reads the instance from its own creation step, before the director's.
+class EarlyReader : public engine::Component {
+ public:
+  void OnCreate() override { seen = Director::Instance(); }
+  Director* seen = nullptr;
+};
+
 TEST(SingletonTest, TheFirstCreatedStaysAndADuplicateLosesItsWholeObject) {
   engine::Harness h;
   engine::Object& first = h->CreateObject("First");
@@ -54,6 +61,21 @@ TEST(SingletonTest, InstanceFindsOneCreatedBeforeAnyRegistration) {
   EXPECT_EQ(Director::Instance(), nullptr);
   holder.SetActive(true);
   EXPECT_EQ(Director::Instance(), &director);
+}
+
+TEST(SingletonTest, AnInstanceHandedOutBeforeItsCreationStepStays) {
+  engine::Harness h;
+  engine::Object& holder = h->CreateTemplate("Managers");
+  holder.Add<EarlyReader>();
+  holder.Add<Director>();
+  engine::Object& live = h->Instantiate(holder);
+  auto* reader = live.Get<EarlyReader>();
+  ASSERT_NE(reader, nullptr);
+  const engine::Ref<engine::Object> liveRef(live);
+  h.Step();
+  EXPECT_TRUE(liveRef) << "the director found early is not taken for a duplicate";
+  EXPECT_EQ(Director::Instance(), live.Get<Director>());
+  EXPECT_EQ(reader->seen, live.Get<Director>()) << "found before its own creation step";
 }
 
 }  // namespace

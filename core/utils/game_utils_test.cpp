@@ -358,6 +358,7 @@ TEST_F(GameUtilsTest, ManagerShortcuts) {
   EXPECT_EQ(GameUtils::GetDesaturateMaterial(), nullptr);
   EXPECT_EQ(CoreWarnings(), 0u);
 
+  Slots().cameras.Clear();
   EXPECT_EQ(GameUtils::GetMainCamera(), nullptr);
   EXPECT_EQ(CoreWarnings(), 1u) << "no cameras are set up";
 }

@@ -2,6 +2,8 @@
 // naming the file, and what the catalogue already held stays as it was.
 #include "engine/assets/asset_catalogue.h"
 
+#include "engine/assets/json_spans.h"
+
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -101,6 +103,28 @@ TEST(CatalogueTest, EntriesKeepTheirDataTextAsWritten) {
     EXPECT_EQ(catalogue.Find(c.address)->sourceText, c.text) << c.address;
     EXPECT_EQ(nlohmann::json::parse(catalogue.Find(c.address)->sourceText), *catalogue.Find(c.address)->data) << c.address;
   }
+}
+
+// The walk is only ever given valid documents, but it must not run off
+// the end of any text: every prefix of a document is walked safely.
+TEST(CatalogueTest, DataTextsOfTruncatedTextStayInsideIt) {
+  const std::string doc = R"({"assets": [{"address": "a", "type": "T", "data": {"s": "x\"]}", "n": [1, {"k": 2}]}}, 7]})";
+  const auto whole = CatalogueDataTexts(doc);
+  ASSERT_EQ(whole.size(), 2u);
+  EXPECT_EQ(whole[0], std::optional<std::string_view>(R"({"s": "x\"]}", "n": [1, {"k": 2}]})"));
+  EXPECT_EQ(whole[1], std::nullopt);
+  for (std::size_t length = 0; length < doc.size(); ++length) {
+    const std::string prefix = doc.substr(0, length);
+    std::vector<std::optional<std::string_view>> texts;
+    ASSERT_NO_THROW(texts = CatalogueDataTexts(prefix)) << length;
+    for (const auto& text : texts) {
+      if (!text || text->empty()) continue;
+      EXPECT_GE(text->data(), prefix.data()) << length;
+      EXPECT_LE(text->data() + text->size(), prefix.data() + prefix.size()) << length;
+    }
+  }
+  EXPECT_TRUE(CatalogueDataTexts("\"").empty());
+  EXPECT_TRUE(CatalogueDataTexts("{\"").empty());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "engine/assets/json_spans.h"
 
+#include <algorithm>
 #include <cstddef>
 
 namespace engine {
@@ -7,7 +8,8 @@ namespace engine {
 namespace {
 
 // Walks a valid JSON text. Nesting is skipped by counting brackets, never by
-// recursion, since documents may nest very deep.
+// recursion, since documents may nest very deep. Text that is not valid
+// gives spans of no use, but the walk stays inside the text and ends.
 class SpanWalker {
  public:
   explicit SpanWalker(std::string_view text) : text_(text) {}
@@ -37,8 +39,10 @@ class SpanWalker {
   // The string's characters as written (escapes not decoded); the position
   // moves past the closing quote.
   std::string_view String() {
+    if (pos_ >= text_.size()) return {};
     const std::size_t start = ++pos_;
     while (pos_ < text_.size() && text_[pos_] != '"') pos_ += text_[pos_] == '\\' ? std::size_t{2} : std::size_t{1};
+    pos_ = std::min(pos_, text_.size());
     const std::string_view inner = text_.substr(start, pos_ - start);
     ++pos_;
     return inner;

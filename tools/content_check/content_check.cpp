@@ -55,8 +55,8 @@ void CheckRun(const std::vector<const Def*>& defs, std::string_view kind, Value 
   for (const Def* def : defs) byValue[static_cast<int>(valueOf(*def))].push_back(def->m_Id);
   for (const auto& [value, ids] : byValue) {
     if (ids.size() > 1) {
-      std::string line = std::string(kind) + " " + std::to_string(value) + " has " + std::to_string(ids.size()) +
-                         " definitions:";
+      std::string line =
+          std::string(kind) + " " + std::to_string(value) + " has " + std::to_string(ids.size()) + " definitions:";
       for (const std::string& id : ids) line += " " + id;
       faults.push_back(line);
     }
@@ -152,8 +152,8 @@ void PrintContentCheck(const ContentCheckReport& report, std::ostream& out) {
 
 int RunContentCommand(const std::vector<std::string>& arguments, const std::filesystem::path& defaultAssets,
                       std::ostream& out, std::ostream& err) {
-  const bool help = std::any_of(arguments.begin(), arguments.end(),
-                                [](const std::string& a) { return a == "--help" || a == "-h"; });
+  const bool help =
+      std::any_of(arguments.begin(), arguments.end(), [](const std::string& a) { return a == "--help" || a == "-h"; });
   if (help) {
     out << kUsage;
     return kExitClean;

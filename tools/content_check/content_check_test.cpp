@@ -40,12 +40,19 @@ TEST(ContentCheckTest, ACleanFolderPrintsItsProgressAndLabelsAndExitsZero) {
 TEST(ContentCheckTest, BadInputIsNamedOnceEachAndExitsTwo) {
   const tools::ContentCheckReport report = tools::CheckContent(Fixture("bad_input"));
   EXPECT_TRUE(report.finished);
-  EXPECT_TRUE(Names(report.faults, "broken.json")) << ::testing::PrintToString(report.faults);
+  EXPECT_EQ(report.faults.size(), 3u) << ::testing::PrintToString(report.faults);
+  EXPECT_TRUE(Names(report.faults, "broken.json"));
+  EXPECT_TRUE(Names(report.faults, "member m_Id"));
+  EXPECT_TRUE(Names(report.faults, "definition Lost Rune (perk_0001), field m_Skill, id skill_9999"));
   EXPECT_EQ(report.progress.size(), 32u);
   EXPECT_EQ(report.labels.size(), 21u);
+  // Everything else loads.
+  EXPECT_TRUE(std::find(report.labels.begin(), report.labels.end(), "skill: 2 (skill_0001 …)") != report.labels.end());
+  EXPECT_TRUE(std::find(report.labels.begin(), report.labels.end(), "perk: 2 (perk_0001 …)") != report.labels.end());
   std::string out;
   std::string err;
   EXPECT_EQ(RunCheck({"check", Fixture("bad_input").string()}, out, err), 2);
+  EXPECT_NE(out.find("3 faults\n"), std::string::npos);
 }
 
 TEST(ContentCheckTest, RepeatedIdsUnknownReferencesAndRarityGapsAreFaults) {
@@ -56,7 +63,8 @@ TEST(ContentCheckTest, RepeatedIdsUnknownReferencesAndRarityGapsAreFaults) {
   EXPECT_TRUE(Names(report.faults, "Hero Short Handed (hero_0002) has no default skill 6"));
   EXPECT_TRUE(Names(report.faults, "Hero variant Orphan (hero_0009_variant_01) has no parent hero"));
   EXPECT_TRUE(Names(report.faults, "Raid Empty PvE (raid_0009): m_Map is not set"));
-  EXPECT_TRUE(std::find(report.labels.begin(), report.labels.end(), "rarity: 2 (rarity_0001 …)") != report.labels.end());
+  EXPECT_TRUE(std::find(report.labels.begin(), report.labels.end(), "rarity: 2 (rarity_0001 …)") !=
+              report.labels.end());
 }
 
 TEST(ContentCheckTest, BadArgumentsAndAMissingFolderExitTwo) {

@@ -297,8 +297,8 @@ int RunSimCommand(const std::vector<std::string>& arguments, const SimCommandEnv
       return Replay(arguments, environment);
     }
     if (command == "content") {
-      return RunContentCommand({arguments.begin() + 1, arguments.end()}, environment.m_DefaultAssets,
-                               environment.m_Out, environment.m_Err);
+      return RunContentCommand({arguments.begin() + 1, arguments.end()}, environment.m_DefaultAssets, environment.m_Out,
+                               environment.m_Err);
     }
     if (command == "bench") {
       if (wantsHelp) {
