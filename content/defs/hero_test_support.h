@@ -4,30 +4,14 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <memory>
 #include <string>
 
-#include "content/catalogue/content_readers.h"
 #include "content/defs/hero_test_rarities.h"
-#include "content/locator/content_locator.h"
-#include "engine/core/harness.h"
+#include "content/testing/catalogue_fixture.h"
 
-class HeroCatalogueTest : public ::testing::Test {
+class HeroCatalogueTest : public content_testing::CatalogueFixture {
  protected:
-  HeroCatalogueTest() {
-    assets.SetRoot(std::filesystem::path(SKARNHOLD_SOURCE_DIR) / "content/testdata/heroes");
-    RegisterContentReaders(assets);
-  }
-
-  // The definition at that address, read and loaded (the load is held).
-  template <class T>
-  std::shared_ptr<const T> Load(const std::string& address) {
-    auto load = assets.Load<T>(address);
-    h.Step();
-    EXPECT_TRUE(load.Succeeded()) << address << ": " << load.Error();
-    return load.Shared();
-  }
+  HeroCatalogueTest() : CatalogueFixture("heroes") {}
 
   // Expects the entry at that address to be refused with one error line
   // holding `line`.
@@ -38,10 +22,4 @@ class HeroCatalogueTest : public ::testing::Test {
     EXPECT_TRUE(load.Failed()) << address;
     EXPECT_EQ(h.GetJournal().Count("assets", line), 1u) << line;
   }
-
-  // The loads of definitions under way.
-  int Counter() { return ContentOf(h.GetEngine()).Counter().m_Counter; }
-
-  engine::Harness h;
-  engine::Assets& assets = h->Facility<engine::Assets>();
 };
