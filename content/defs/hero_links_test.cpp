@@ -51,8 +51,8 @@ TEST_F(HeroLinksTest, ReferencesResolveToTheLoadedDefinitionsAndUnknownIdsStayEm
 
 TEST_F(HeroLinksTest, AHeroOwnsTheSkillsMarkedOwnedThatNameIt) {
   const HeroDef& hero = manager.GetHeroById("hero_0101");
-  EXPECT_EQ(hero.GetOwnedSkills(), (std::vector<const SkillDef*>{&manager.GetSkillById("skill_0101"),
-                                                                 &manager.GetSkillById("skill_0104")}));
+  EXPECT_EQ(hero.GetOwnedSkills(),
+            (std::vector<const SkillDef*>{&manager.GetSkillById("skill_0101"), &manager.GetSkillById("skill_0104")}));
 }
 
 }  // namespace

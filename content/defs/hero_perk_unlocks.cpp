@@ -56,7 +56,7 @@ int32_t HeroVariantDef::InitialLevel() const {
 }
 
 HeroVariantDef::HeroPerkUnlockInfo HeroVariantDef::LevelPerkInfo(const PerkDef* perk, int32_t level,
-                                                                  int32_t initialLevel) const {
+                                                                 int32_t initialLevel) const {
   HeroPerkUnlockInfo info;
   info.m_PerkDef = perk;
   info.m_RequiredAmount = level;

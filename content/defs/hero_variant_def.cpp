@@ -73,9 +73,7 @@ std::string HeroVariantDef::GetHeroName() const {
   return m_ParentHero ? GameUtils::GetTranslation(m_ParentHero->m_NameTID) : std::string();
 }
 
-std::string HeroVariantDef::GetFullName() const {
-  return GetHeroName() + ", " + GameUtils::GetTranslation(m_NameTID);
-}
+std::string HeroVariantDef::GetFullName() const { return GetHeroName() + ", " + GameUtils::GetTranslation(m_NameTID); }
 
 std::string HeroVariantDef::GetColoredName() const {
   const RarityDef* rarity = GetRarityDef();

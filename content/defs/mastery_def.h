@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "content/defs/mastery_combat_block_data.h"
 #include "content/defs/def.h"
 #include "content/defs/def_reader.h"
+#include "content/defs/mastery_combat_block_data.h"
 #include "content/defs/skill_condition_data.h"
 #include "content/defs/special_effect_data.h"
 #include "content/defs/status_effect_data_def.h"

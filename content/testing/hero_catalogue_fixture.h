@@ -1,5 +1,6 @@
-// Test support for the hero, variant, perk, power and mastery definitions:
-// a fixture over the catalogue folder content/testdata/heroes.
+// `HeroCatalogueFixture`: the catalogue fixture of the hero, variant, perk,
+// power and mastery tests, over content/testdata/heroes, with a check that
+// an entry is refused with its error line.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -9,9 +10,11 @@
 #include "content/defs/hero_test_rarities.h"
 #include "content/testing/catalogue_fixture.h"
 
-class HeroCatalogueTest : public content_testing::CatalogueFixture {
+namespace content_testing {
+
+class HeroCatalogueFixture : public CatalogueFixture {
  protected:
-  HeroCatalogueTest() : CatalogueFixture("heroes") {}
+  HeroCatalogueFixture() : CatalogueFixture("heroes") {}
 
   // Expects the entry at that address to be refused with one error line
   // holding `line`.
@@ -23,3 +26,5 @@ class HeroCatalogueTest : public content_testing::CatalogueFixture {
     EXPECT_EQ(h.GetJournal().Count("assets", line), 1u) << line;
   }
 };
+
+}  // namespace content_testing
