@@ -49,6 +49,18 @@ TEST_F(HeroLinksTest, ReferencesResolveToTheLoadedDefinitionsAndUnknownIdsStayEm
   EXPECT_EQ(h.GetJournal().Count("game", "field m_QuestPerks.m_QuestDef, id quest_0999"), 1u);
 }
 
+TEST_F(HeroLinksTest, IdsKeptAsTextAreCheckedToo) {
+  for (const char* line :
+       {"definition Stray Power (power_0102), field m_RaidIDs, id raid_0999",
+        "field m_Effects.m_StatusEffect.m_StatusEffectDef, id status_effect_0998",
+        "definition Stray Mastery (mastery_0101), field m_MasteryEffects.m_QualityStatusEffectValues, "
+        "id status_effect_0997",
+        "field m_MasteryEffects.m_QualitySpecialValues.m_PoolOfRandomStatus, id status_effect_0996",
+        "field m_StartingStatusEffects.m_StatusEffectDef, id status_effect_0995"}) {
+    EXPECT_EQ(h.GetJournal().Count("game", line), 1u) << line;
+  }
+}
+
 TEST_F(HeroLinksTest, AHeroOwnsTheSkillsMarkedOwnedThatNameIt) {
   const HeroDef& hero = manager.GetHeroById("hero_0101");
   EXPECT_EQ(hero.GetOwnedSkills(),

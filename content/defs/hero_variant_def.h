@@ -28,6 +28,7 @@ class EditionDef;
 class PerkDef;
 class QuestDef;
 class SkillDef;
+class StatusEffectDef;
 
 class HeroVariantDef : public Def {
  public:

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "content/database/def_link.h"
 #include "content/defs/def.h"
 #include "content/defs/def_reader.h"
 #include "content/defs/mastery_combat_block_data.h"
@@ -21,6 +22,8 @@
 #include "sim/records/character_stats.h"
 #include "sim/records/economy.h"
 #include "sim/records/enums.h"
+
+class StatusEffectDef;
 
 class MasteryDef : public Def {
  public:
@@ -105,3 +108,5 @@ CONTENT_JSON_DECLARE(MasteryDef::MasteryIcon)
 CONTENT_JSON_DECLARE(MasteryDef::MasteryEffect)
 
 void ReadFields(Raid::Json::FieldReader& read, MasteryDef& def);
+// Checks the status effects the mastery's effects name.
+void LinkFields(DefLinker& link, const MasteryDef& def);
