@@ -54,15 +54,15 @@ class AddressableManager::Linker : public DefLinker {
   void SetCurrent(const Def& def) { current_ = &def; }
 
  protected:
-  std::shared_ptr<const void> Check(const void* kind, std::string_view field, const std::string& id) override {
+  const void* Check(const void* kind, std::string_view field, const std::string& id) override {
     if (id.empty()) return nullptr;
     bool known = false;
-    std::shared_ptr<const void> found;
+    const void* found = nullptr;
     VisitLabels(database_, [&](std::string_view, const auto& table) {
       using Kind = typename std::remove_cvref_t<decltype(table)>::value_type;
       if (known || kind != DefKindTag<Kind>()) return;
       known = true;
-      found = table.FindShared(id);
+      found = table.Find(id);
     });
     if (known && found == nullptr) ReportUnknown(field, id);
     return found;

@@ -1,5 +1,4 @@
-// `DefLink<T>`: a field of one definition that names another by its `m_Id`
-// and links to it by plain pointer.
+// `DefLink<T>`: a field of one definition that names another by its `m_Id`.
 // The catalogue stores the id; once every label has loaded, the definition
 // database resolves the link to the loaded definition of that id. A link to
 // an id that nothing loaded stays empty (and the database says so once).
@@ -11,7 +10,6 @@
 // reference kept as a plain id (`link.Id<SkillDef>("m_Skill", def.m_Skill)`).
 #pragma once
 
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -58,7 +56,7 @@ class DefLinker {
   // A link: resolved to the definition of its id, or left empty.
   template <class T>
   void operator()(std::string_view field, const DefLink<T>& link) {
-    link.Resolve(static_cast<const T*>(Check(DefKindTag<T>(), field, link.m_Id).get()));
+    link.Resolve(static_cast<const T*>(Check(DefKindTag<T>(), field, link.m_Id)));
   }
   template <class Reference>
   void operator()(std::string_view field, const std::vector<Reference>& references) {
@@ -81,7 +79,7 @@ class DefLinker {
 
   // The loaded definition of the kind with that id; null for an empty id,
   // an unknown id (reported once) or a kind the database does not load.
-  virtual std::shared_ptr<const void> Check(const void* kind, std::string_view field, const std::string& id) = 0;
+  virtual const void* Check(const void* kind, std::string_view field, const std::string& id) = 0;
 };
 
 // A link is written as the id it names.

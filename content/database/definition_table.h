@@ -41,10 +41,6 @@ class DefinitionTable {
     const Entry* entry = entries_.Find(id);
     return entry != nullptr ? entry->def.get() : nullptr;
   }
-  std::shared_ptr<const T> FindShared(const std::string& id) const {
-    const Entry* entry = entries_.Find(id);
-    return entry != nullptr ? entry->def : nullptr;
-  }
   // A new list of every definition, in delivery order.
   std::vector<const T*> All() const {
     std::vector<const T*> all;

@@ -4,13 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "content/catalogue/content_readers.h"
-#include "content/locator/content_locator.h"
+#include "content/testing/catalogue_fixture.h"
 #include "engine/core/harness.h"
 
 namespace {
@@ -121,22 +119,12 @@ TEST_F(ChestDefTest, TheSimulatorFilterHasTheEditionsOnly) {
   EXPECT_EQ(chest.m_LootCriteriaFilter.ToSimFilter().m_Editions, chest.m_LootCriteriaFilter.m_Editions);
 }
 
-class ChestAssetsTest : public ::testing::Test {
+class ChestAssetsTest : public content_testing::CatalogueFixture {
  protected:
-  ChestAssetsTest() {
-    assets.SetRoot(std::filesystem::path(SKARNHOLD_SOURCE_DIR) / "content/testdata/skills");
-    RegisterContentReaders(assets);
-  }
+  ChestAssetsTest() : CatalogueFixture("skills") {}
 
-  std::shared_ptr<const ChestDef> Read(const std::string& address) {
-    auto load = assets.Load<ChestDef>(address);
-    h.Step();
-    return load.Shared();
-  }
-  int Counter() { return ContentOf(h.GetEngine()).Counter().m_Counter; }
+  std::shared_ptr<const ChestDef> Read(const std::string& address) { return Load<ChestDef>(address); }
 
-  engine::Harness h;
-  engine::Assets& assets = h->Facility<engine::Assets>();
   int callbacks = 0;
   std::function<void()> callback = [this] { ++callbacks; };
 };
@@ -156,7 +144,9 @@ TEST_F(ChestAssetsTest, IsReadWithTheSimulatorsLootRecords) {
   ASSERT_NE(plain, nullptr);
   EXPECT_EQ(plain->m_CustomLoot, std::nullopt);
   EXPECT_EQ(plain->m_LootSlots, std::nullopt);
-  EXPECT_EQ(Read("Broken Chest"), nullptr);
+  auto broken = assets.Load<ChestDef>("Broken Chest");
+  h.Step();
+  EXPECT_TRUE(broken.Failed());
   EXPECT_EQ(h.GetJournal().Count("assets", "chests.json entry 4 (Broken Chest), member m_LootSlots[0].m_MinELO"), 1u);
 }
 

@@ -20,6 +20,8 @@ class PowerDef;
 class QuestDef;
 class RaidDef;
 class RuneDef;
+class SkillDef;
+class StatusEffectDef;
 
 template <class T>
 struct DefinitionOverview {
@@ -40,3 +42,5 @@ using PowersOverview = DefinitionOverview<PowerDef>;
 using QuestsOverview = DefinitionOverview<QuestDef>;
 using RaidsOverview = DefinitionOverview<RaidDef>;
 using RunesOverview = DefinitionOverview<RuneDef>;
+using SkillsOverview = DefinitionOverview<SkillDef>;
+using StatusEffectsOverview = DefinitionOverview<StatusEffectDef>;

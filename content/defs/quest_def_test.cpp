@@ -3,13 +3,11 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <vector>
 
-#include "content/catalogue/content_readers.h"
-#include "content/defs/link_recorder.h"
-#include "engine/core/harness.h"
+#include "content/testing/catalogue_fixture.h"
+#include "content/testing/link_recorder.h"
 
 namespace {
 
@@ -48,11 +46,12 @@ TEST(QuestDefTest, EachBracketBecomesOneRecordWithItsItemsInOrder) {
   EXPECT_EQ(Raid::RewardPerELO::GetBracketIndex(rewards, 1499), 0) << "the simulator picks among them";
 }
 
-TEST(QuestDefTest, IsReadWithItsFiltersRewardsAndReferences) {
-  engine::Harness h;
-  engine::Assets& assets = h->Facility<engine::Assets>();
-  assets.SetRoot(std::filesystem::path(SKARNHOLD_SOURCE_DIR) / "content/testdata/skills");
-  RegisterContentReaders(assets);
+class QuestReadingTest : public content_testing::CatalogueFixture {
+ protected:
+  QuestReadingTest() : CatalogueFixture("skills") {}
+};
+
+TEST_F(QuestReadingTest, IsReadWithItsFiltersRewardsAndReferences) {
   auto good = assets.Load<QuestDef>("Win Ten");
   auto bad = assets.Load<QuestDef>("Bad Quest");
   h.Step();
@@ -71,7 +70,7 @@ TEST(QuestDefTest, IsReadWithItsFiltersRewardsAndReferences) {
   ASSERT_EQ(rewards.size(), 2u);
   EXPECT_EQ(rewards[0].m_Items.size(), 1u);
   EXPECT_EQ(rewards[1].m_Items.size(), 2u);
-  LinkRecorder links;
+  content_testing::LinkRecorder links;
   LinkFields(links, *quest);
   EXPECT_EQ(links.named, (std::vector<std::string>{"m_Skill=skill_0007", "m_RequiredQuest=quest_0000"}));
   EXPECT_TRUE(bad.Failed());

@@ -5,13 +5,12 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "content/catalogue/content_readers.h"
-#include "content/defs/link_recorder.h"
+#include "content/testing/catalogue_fixture.h"
+#include "content/testing/link_recorder.h"
 #include "engine/core/harness.h"
 
 namespace {
@@ -232,11 +231,12 @@ TEST_F(RaidDefTest, ADialogueIsLookedForUntilTheEntriesPassTheStage) {
   EXPECT_EQ(raid.FindDialogue(1, 0), nullptr);
 }
 
-TEST(RaidDefReadingTest, IsReadWithItsReferencesAsIds) {
-  engine::Harness h;
-  engine::Assets& assets = h->Facility<engine::Assets>();
-  assets.SetRoot(std::filesystem::path(SKARNHOLD_SOURCE_DIR) / "content/testdata/skills");
-  RegisterContentReaders(assets);
+class RaidReadingTest : public content_testing::CatalogueFixture {
+ protected:
+  RaidReadingTest() : CatalogueFixture("skills") {}
+};
+
+TEST_F(RaidReadingTest, IsReadWithItsReferencesAsIds) {
   auto good = assets.Load<RaidDef>("Ember Tower");
   auto bad = assets.Load<RaidDef>("Bad Raid");
   h.Step();
@@ -251,7 +251,7 @@ TEST(RaidDefReadingTest, IsReadWithItsReferencesAsIds) {
   ASSERT_TRUE(config && config->m_RaidPVEConfig);
   EXPECT_EQ(config->m_RaidPVEConfig->m_PlayerModifiers[1].m_Powers, (Ids{"power_0002", "power_0004"}));
   EXPECT_EQ(config->m_RaidPVEConfig->m_ProgressChests->front().m_ChestId, "chest_0001");
-  LinkRecorder links;
+  content_testing::LinkRecorder links;
   LinkFields(links, *raid);
   EXPECT_EQ(links.named,
             (Ids{"m_Map=map_0002", "m_StageEnemyData[0].m_Enemies=enemy_0001",

@@ -46,6 +46,13 @@ enum class CameraEffectType : int32_t {
   BACK_TRACK = 1,
 };
 
+// A skill's shop and square pictures as a pair of addresses; nothing reads
+// it.
+struct SkillSprites {
+  std::string m_ShopSprite;
+  std::string m_SquaredSprite;
+};
+
 class SkillDef : public Def {
  public:
   enum class SkillType : int32_t {

@@ -4,15 +4,13 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "content/catalogue/content_readers.h"
 #include "content/defs/hero_test_rarities.h"
-#include "content/defs/link_recorder.h"
-#include "content/locator/content_locator.h"
+#include "content/testing/catalogue_fixture.h"
+#include "content/testing/link_recorder.h"
 #include "engine/core/harness.h"
 #include "sim/combat/skill.h"
 
@@ -203,23 +201,12 @@ TEST(StatChangesDataTest, ConvertsWithItsFloatAsADecimalAndIndependentStats) {
   EXPECT_EQ(StatChangesData(second), changes);
 }
 
-class SkillAssetsTest : public ::testing::Test {
+class SkillAssetsTest : public content_testing::CatalogueFixture {
  protected:
-  SkillAssetsTest() {
-    assets.SetRoot(std::filesystem::path(SKARNHOLD_SOURCE_DIR) / "content/testdata/skills");
-    RegisterContentReaders(assets);
-  }
+  SkillAssetsTest() : CatalogueFixture("skills") {}
 
-  std::shared_ptr<const SkillDef> Read(const std::string& address) {
-    auto load = assets.Load<SkillDef>(address);
-    h.Step();
-    return load.Shared();
-  }
-  int Counter() { return ContentOf(h.GetEngine()).Counter().m_Counter; }
+  std::shared_ptr<const SkillDef> Read(const std::string& address) { return Load<SkillDef>(address); }
   std::size_t Errors(const std::string& text) { return h.GetJournal().Count("game", text); }
-
-  engine::Harness h;
-  engine::Assets& assets = h->Facility<engine::Assets>();
 };
 
 TEST_F(SkillAssetsTest, IsReadWithItsRecordsAndNamesItsReferences) {
@@ -245,7 +232,7 @@ TEST_F(SkillAssetsTest, IsReadWithItsRecordsAndNamesItsReferences) {
   EXPECT_EQ(skill->m_LootCriteria.m_ELONeeded, LootCriteriaData::EloThreshold::ELO_600);
   EXPECT_TRUE(skill->NeedsChosenTarget());
 
-  LinkRecorder links;
+  content_testing::LinkRecorder links;
   LinkFields(links, *skill);
   EXPECT_EQ(links.named, (std::vector<std::string>{"m_ParentHero=hero_0001", "m_Runes=rune_0001",
                                                    "m_StatusEffect1=status_effect_0001"}));
@@ -254,7 +241,9 @@ TEST_F(SkillAssetsTest, IsReadWithItsRecordsAndNamesItsReferences) {
   ASSERT_NE(bare, nullptr);
   EXPECT_FALSE(bare->m_SkillAnimation.has_value());
   EXPECT_EQ(bare->m_LevelProgress.size(), 10u);
-  EXPECT_EQ(Read("Broken Skill"), nullptr);
+  auto broken = assets.Load<SkillDef>("Broken Skill");
+  h.Step();
+  EXPECT_TRUE(broken.Failed());
   EXPECT_EQ(h.GetJournal().Count("assets", "member m_SkillAnimation.m_EventsConfiguration[0].m_VFXRef"), 1u);
 }
 

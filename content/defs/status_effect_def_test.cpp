@@ -5,37 +5,21 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "content/catalogue/content_readers.h"
-#include "content/defs/link_recorder.h"
-#include "content/locator/content_locator.h"
-#include "engine/core/harness.h"
+#include "content/testing/catalogue_fixture.h"
+#include "content/testing/link_recorder.h"
 
 namespace {
 
-class StatusEffectDefTest : public ::testing::Test {
+class StatusEffectDefTest : public content_testing::CatalogueFixture {
  protected:
-  StatusEffectDefTest() {
-    assets.SetRoot(std::filesystem::path(SKARNHOLD_SOURCE_DIR) / "content/testdata/skills");
-    RegisterContentReaders(assets);
-  }
+  StatusEffectDefTest() : CatalogueFixture("skills") {}
 
-  std::shared_ptr<const StatusEffectDef> Read(const std::string& address) {
-    auto load = assets.Load<StatusEffectDef>(address);
-    h.Step();
-    EXPECT_TRUE(load.Succeeded()) << load.Error();
-    return load.Shared();
-  }
-
-  int Counter() { return ContentOf(h.GetEngine()).Counter().m_Counter; }
+  std::shared_ptr<const StatusEffectDef> Read(const std::string& address) { return Load<StatusEffectDef>(address); }
   std::size_t Errors(const std::string& text) { return h.GetJournal().Count("game", text); }
-
-  engine::Harness h;
-  engine::Assets& assets = h->Facility<engine::Assets>();
 };
 
 TEST_F(StatusEffectDefTest, IsReadWithItsKindFlagsAndReferences) {
@@ -154,10 +138,10 @@ TEST_F(StatusEffectDefTest, OnlyAPassiveKindGivesTheSimulatorItsBehaviourId) {
   StatusEffectDef passive;
   passive.m_Effect = Raid::StatusEffectType::PASSIVE;
   EXPECT_EQ(passive.GetSimPassiveBehaviourId(), std::nullopt) << "PASSIVE without an id: null, not empty";
-  LinkRecorder passiveLinks;
+  content_testing::LinkRecorder passiveLinks;
   LinkFields(passiveLinks, *Read("Haunted"));
   EXPECT_EQ(passiveLinks.named, std::vector<std::string>{"m_PassiveBehaviourId=skill_0042"});
-  LinkRecorder poisonLinks;
+  content_testing::LinkRecorder poisonLinks;
   LinkFields(poisonLinks, *Read("Poison"));
   EXPECT_TRUE(poisonLinks.named.empty()) << "a behaviour id that is never used is not checked";
 }

@@ -2,20 +2,23 @@
 // each reference named ("field=id", empty ids left out) and resolves none.
 #pragma once
 
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "content/database/def_link.h"
 
+namespace content_testing {
+
 class LinkRecorder : public DefLinker {
  public:
   std::vector<std::string> named;
 
  protected:
-  std::shared_ptr<const void> Check(const void*, std::string_view field, const std::string& id) override {
+  const void* Check(const void*, std::string_view field, const std::string& id) override {
     if (!id.empty()) named.push_back(std::string(field) + "=" + id);
     return nullptr;
   }
 };
+
+}  // namespace content_testing
