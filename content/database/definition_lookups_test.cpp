@@ -77,6 +77,18 @@ TEST_F(DefinitionLookupsTest, BadInputLosesNothingElseAndAnUnknownLinkStaysEmpty
   EXPECT_EQ(GameLines("id skill_9999"), 1u);
 }
 
+TEST_F(DefinitionLookupsTest, AFailedDefinitionLeavesTheRestOfItsLabelAndSetUpGoesOn) {
+  assets.Script("Guard", {.frames = 3, .fail = true});
+  Load("clean");
+  std::vector<std::string> skills;
+  for (const SkillDef* skill : manager.GetAllSkills()) skills.push_back(skill->m_Id);
+  EXPECT_EQ(skills, (std::vector<std::string>{"skill_0002", "skill_0003"}));
+  EXPECT_EQ(manager.m_PendingLoads, 0);
+  // The database keeps what it loaded for the whole run: one count each.
+  EXPECT_EQ(assets.Count("Slash"), 1);
+  EXPECT_EQ(assets.Count("Common"), 1);
+}
+
 TEST_F(DefinitionLookupsTest, ListsAreNewCopiesInDeliveryOrder) {
   Load("clean");
   const std::vector<const SkillDef*> skills = GameUtils::GameData().GetAllSkills();

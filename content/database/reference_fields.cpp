@@ -4,9 +4,10 @@
 #include "content/defs/cost_def.h"
 #include "content/defs/enemy_def.h"
 #include "content/defs/mission_def.h"
-#include "content/defs/raid_def.h"
 #include "content/defs/rarity_def.h"
-#include "content/defs/skill_def.h"
+
+class RaidDef;
+class SkillDef;
 
 void LinkFields(DefLinker& link, const EnemyDef& def) {
   link.Ids<SkillDef>("m_CombatData.m_Skills", def.m_CombatData.m_Skills);

@@ -8,15 +8,15 @@
 #include <string>
 #include <vector>
 
-#include "content/defs/hero_test_support.h"
 #include "content/locator/content_locator.h"
+#include "content/testing/hero_catalogue_fixture.h"
 #include "engine/core/harness.h"
 
 namespace {
 
 using Kind = HeroDef::VoiceLineType;
 
-class HeroDefTest : public HeroCatalogueTest {
+class HeroDefTest : public content_testing::HeroCatalogueFixture {
  protected:
   std::shared_ptr<const HeroDef> Hero(const std::string& address) { return Load<HeroDef>(address); }
 
@@ -36,7 +36,8 @@ TEST_F(HeroDefTest, EveryFieldIsReadFromItsEntry) {
   EXPECT_EQ(hero->m_DefaultVariant.m_Id, "hero_0001_variant_01");
   EXPECT_EQ(hero->m_UnlockELO, 250);
   EXPECT_EQ(hero->m_MaxLevel, 10) << "left out: the default";
-  EXPECT_EQ(hero->m_ItemFilters, (std::vector<Raid::ItemFilter>{Raid::ItemFilter::DAMAGE_DEALER, Raid::ItemFilter::TANK}));
+  EXPECT_EQ(hero->m_ItemFilters,
+            (std::vector<Raid::ItemFilter>{Raid::ItemFilter::DAMAGE_DEALER, Raid::ItemFilter::TANK}));
   EXPECT_EQ(hero->m_DefaultSkill1.m_Id, "skill_0001");
   EXPECT_EQ(hero->m_DefaultSkill6.m_Id, "skill_0006");
   ASSERT_EQ(hero->m_LevelPerks.size(), 2u);

@@ -30,7 +30,8 @@ int32_t QuestProgress(const Raid::SkinInstanceData& owned, const std::string& pe
   return progress != nullptr ? *progress : 0;
 }
 
-// The level perk lists of the variant, then of its hero.
+// Calls visit(perk, level) for each perk of the level perk lists of the
+// variant, then of its hero, until it answers true; whether it did.
 template <class Visit>
 bool VisitLevelPerks(const HeroVariantDef& variant, Visit&& visit) {
   const std::vector<HeroDef::HeroPerkLevelUnlocks>* lists[] = {
@@ -56,7 +57,9 @@ int32_t HeroVariantDef::InitialLevel() const {
 }
 
 HeroVariantDef::HeroPerkUnlockInfo HeroVariantDef::LevelPerkInfo(const PerkDef* perk, int32_t level,
-                                                                  int32_t initialLevel) const {
+                                                                 int32_t initialLevel,
+                                                                 const Raid::SkinInstanceData* owned,
+                                                                 bool unlockedWhenNotOwned) const {
   HeroPerkUnlockInfo info;
   info.m_PerkDef = perk;
   info.m_RequiredAmount = level;
@@ -69,16 +72,32 @@ HeroVariantDef::HeroPerkUnlockInfo HeroVariantDef::LevelPerkInfo(const PerkDef* 
     if (!text.ok()) GameUtils::GameLog::LogError("PERKS/TID_PERKDESC_LEVEL cannot be formatted: " + text.error);
     info.m_UnlockDescription = text.text;
   }
+  if (owned != nullptr) {
+    info.m_IsUnlocked = owned->m_Level >= level;
+    info.m_CurrentAmount = std::min(owned->m_Level, level);
+  } else {
+    info.m_IsUnlocked = unlockedWhenNotOwned;
+    info.m_CurrentAmount = unlockedWhenNotOwned ? level : 0;
+  }
   return info;
 }
 
-HeroVariantDef::HeroPerkUnlockInfo HeroVariantDef::QuestPerkInfo(const HeroPerkQuestUnlocks& unlock) const {
+HeroVariantDef::HeroPerkUnlockInfo HeroVariantDef::QuestPerkInfo(const HeroPerkQuestUnlocks& unlock,
+                                                                 const Raid::SkinInstanceData* owned,
+                                                                 bool unlockedWhenNotOwned) const {
   HeroPerkUnlockInfo info;
   info.m_PerkDef = unlock.m_PerkDef.Get();
   info.m_IsStarter = false;
   if (const QuestDef* quest = unlock.m_QuestDef.Get()) {
     info.m_RequiredAmount = quest->m_Amount;
     info.m_UnlockDescription = GameUtils::GetTranslationOrTerm(quest->m_DescriptionTID);
+  }
+  const std::string& perkId = unlock.m_PerkDef.m_Id;
+  info.m_IsUnlocked = owned != nullptr ? IsUnlockedByQuest(*owned, perkId) : unlockedWhenNotOwned;
+  if (info.m_IsUnlocked) {
+    info.m_CurrentAmount = info.m_RequiredAmount;
+  } else {
+    info.m_CurrentAmount = owned != nullptr ? QuestProgress(*owned, perkId) : 0;
   }
   return info;
 }
@@ -88,24 +107,11 @@ std::vector<HeroVariantDef::HeroPerkUnlockInfo> HeroVariantDef::GetPerkUnlockInf
   std::vector<HeroPerkUnlockInfo> infos;
   const int32_t initialLevel = InitialLevel();
   VisitLevelPerks(*this, [&](const DefLink<PerkDef>& perk, int32_t level) {
-    if (!perk) return false;
-    HeroPerkUnlockInfo info = LevelPerkInfo(perk.Get(), level, initialLevel);
-    if (owned != nullptr) {
-      info.m_IsUnlocked = owned->m_Level >= level;
-      info.m_CurrentAmount = info.m_IsUnlocked ? level : owned->m_Level;
-    }
-    infos.push_back(std::move(info));
+    if (perk) infos.push_back(LevelPerkInfo(perk.Get(), level, initialLevel, owned, false));
     return false;
   });
   for (const HeroPerkQuestUnlocks& unlock : m_QuestPerks) {
-    if (!unlock.m_PerkDef) continue;
-    HeroPerkUnlockInfo info = QuestPerkInfo(unlock);
-    if (owned != nullptr) {
-      const std::string& perkId = unlock.m_PerkDef.m_Id;
-      info.m_IsUnlocked = IsUnlockedByQuest(*owned, perkId);
-      info.m_CurrentAmount = info.m_IsUnlocked ? info.m_RequiredAmount : QuestProgress(*owned, perkId);
-    }
-    infos.push_back(std::move(info));
+    if (unlock.m_PerkDef) infos.push_back(QuestPerkInfo(unlock, owned, false));
   }
   return infos;
 }
@@ -116,24 +122,12 @@ std::optional<HeroVariantDef::HeroPerkUnlockInfo> HeroVariantDef::GetPerkUnlockI
   std::optional<HeroPerkUnlockInfo> found;
   VisitLevelPerks(*this, [&](const DefLink<PerkDef>& listed, int32_t level) {
     if (listed.m_Id != perk->m_Id) return false;
-    HeroPerkUnlockInfo info = LevelPerkInfo(listed.Get(), level, InitialLevel());
-    info.m_IsUnlocked = owned == nullptr || owned->m_Level >= level;
-    info.m_CurrentAmount = owned == nullptr ? level : std::min(owned->m_Level, level);
-    found = std::move(info);
+    found = LevelPerkInfo(listed ? listed.Get() : perk, level, InitialLevel(), owned, true);
     return true;
   });
   if (found) return found;
   for (const HeroPerkQuestUnlocks& unlock : m_QuestPerks) {
-    if (unlock.m_PerkDef.m_Id != perk->m_Id) continue;
-    HeroPerkUnlockInfo info = QuestPerkInfo(unlock);
-    if (owned == nullptr) {
-      info.m_IsUnlocked = true;
-      info.m_CurrentAmount = info.m_RequiredAmount;
-    } else {
-      info.m_IsUnlocked = IsUnlockedByQuest(*owned, perk->m_Id);
-      info.m_CurrentAmount = info.m_IsUnlocked ? info.m_RequiredAmount : QuestProgress(*owned, perk->m_Id);
-    }
-    return info;
+    if (unlock.m_PerkDef.m_Id == perk->m_Id) return QuestPerkInfo(unlock, owned, true);
   }
   return std::nullopt;
 }

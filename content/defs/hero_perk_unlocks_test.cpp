@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "content/defs/hero_test_support.h"
+#include "content/defs/hero_test_rarities.h"
 #include "content/defs/hero_variant_def.h"
 #include "content/defs/perk_def.h"
 #include "content/defs/quest_def.h"
@@ -109,7 +109,8 @@ TEST_F(HeroPerkUnlocksTest, TheListHasTheVariantsThenTheHerosThenTheQuestPerks) 
     const Raid::SkinInstanceData owned = Owned(c.level.value_or(1));
     const std::vector<Info> infos = variant.GetPerkUnlockInfos(c.level ? &owned : nullptr);
     ASSERT_EQ(infos.size(), 4u) << c.what;
-    for (std::size_t i = 0; i < 4; ++i) ExpectInfo(infos[i], order[i], c.unlocked[i], c.current[i], required[i], c.what);
+    for (std::size_t i = 0; i < 4; ++i)
+      ExpectInfo(infos[i], order[i], c.unlocked[i], c.current[i], required[i], c.what);
   }
 }
 

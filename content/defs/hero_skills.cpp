@@ -5,8 +5,8 @@
 #include "content/defs/hero_def.h"
 #include "content/defs/skill_def.h"
 #include "content/defs/skill_instance.h"
-#include "core/log/game_log.h"
 #include "content/lookup/game_data_lookup.h"
+#include "core/log/game_log.h"
 
 std::vector<const SkillDef*> HeroDef::GetOwnedSkills() const {
   std::vector<const SkillDef*> owned;

@@ -45,6 +45,9 @@ void LinkFields(DefLinker& link, const HeroVariantDef& def) {
   link("m_VisualEdition", def.m_VisualEdition);
   link("m_ParentHero", def.m_ParentHero);
   link("m_Ultimate", def.m_Ultimate);
+  for (const StatusEffectDataDef& effect : def.m_StartingStatusEffects) {
+    link.Id<StatusEffectDef>("m_StartingStatusEffects.m_StatusEffectDef", effect.m_StatusEffectDef);
+  }
   for (const HeroDef::HeroPerkLevelUnlocks& unlocks : def.m_LevelPerks) link("m_LevelPerks.m_Perks", unlocks.m_Perks);
   for (const HeroVariantDef::HeroPerkQuestUnlocks& unlock : def.m_QuestPerks) {
     link("m_QuestPerks.m_PerkDef", unlock.m_PerkDef);
@@ -73,9 +76,7 @@ std::string HeroVariantDef::GetHeroName() const {
   return m_ParentHero ? GameUtils::GetTranslation(m_ParentHero->m_NameTID) : std::string();
 }
 
-std::string HeroVariantDef::GetFullName() const {
-  return GetHeroName() + ", " + GameUtils::GetTranslation(m_NameTID);
-}
+std::string HeroVariantDef::GetFullName() const { return GetHeroName() + ", " + GameUtils::GetTranslation(m_NameTID); }
 
 std::string HeroVariantDef::GetColoredName() const {
   const RarityDef* rarity = GetRarityDef();

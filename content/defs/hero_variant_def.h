@@ -28,6 +28,7 @@ class EditionDef;
 class PerkDef;
 class QuestDef;
 class SkillDef;
+class StatusEffectDef;
 
 class HeroVariantDef : public Def {
  public:
@@ -135,8 +136,12 @@ class HeroVariantDef : public Def {
   // The initial level of the variant's rarity; 0, with an error line, when
   // no definition of the rarity is loaded.
   int32_t InitialLevel() const;
-  HeroPerkUnlockInfo LevelPerkInfo(const PerkDef* perk, int32_t level, int32_t initialLevel) const;
-  HeroPerkUnlockInfo QuestPerkInfo(const HeroPerkQuestUnlocks& unlock) const;
+  // The records of a level perk and of a quest perk with their unlock state
+  // for the owned variant; without one, locked at 0 or unlocked in full.
+  HeroPerkUnlockInfo LevelPerkInfo(const PerkDef* perk, int32_t level, int32_t initialLevel,
+                                   const Raid::SkinInstanceData* owned, bool unlockedWhenNotOwned) const;
+  HeroPerkUnlockInfo QuestPerkInfo(const HeroPerkQuestUnlocks& unlock, const Raid::SkinInstanceData* owned,
+                                   bool unlockedWhenNotOwned) const;
 
   // Stat steps of this variant, on top of the hero's, in level order.
   std::vector<HeroDef::HeroStatUpgrades> m_ExtraProgression;

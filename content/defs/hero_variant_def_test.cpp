@@ -7,13 +7,13 @@
 #include <memory>
 #include <string>
 
-#include "content/defs/hero_test_support.h"
+#include "content/testing/hero_catalogue_fixture.h"
 #include "core/text/text_table.h"
 #include "engine/core/harness.h"
 
 namespace {
 
-class HeroVariantDefTest : public HeroCatalogueTest {
+class HeroVariantDefTest : public content_testing::HeroCatalogueFixture {
  protected:
   // The variant with its parent hero linked.
   std::shared_ptr<const HeroVariantDef> Variant(const std::string& address, const std::string& heroAddress) {

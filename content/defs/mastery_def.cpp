@@ -94,3 +94,26 @@ int32_t MasteryDef::GetQualityTierCount() const {
   }
   return static_cast<int32_t>(count);
 }
+
+void LinkFields(DefLinker& link, const MasteryDef& def) {
+  const auto pool = [&](const char* field, const std::vector<RandomStatusEffectData>& entries) {
+    for (const RandomStatusEffectData& entry : entries) link.Id<StatusEffectDef>(field, entry.m_StatusEffectDef);
+  };
+  for (const MasteryDef::MasteryEffect& effect : def.m_MasteryEffects) {
+    for (const StatusEffectDataDef& status : effect.m_QualityStatusEffectValues) {
+      link.Id<StatusEffectDef>("m_MasteryEffects.m_QualityStatusEffectValues", status.m_StatusEffectDef);
+    }
+    for (const SkillConditionData& condition : effect.m_QualityConditionValues) {
+      if (condition.m_ModifierStatusEffect) {
+        link.Id<StatusEffectDef>("m_MasteryEffects.m_QualityConditionValues.m_ModifierStatusEffect",
+                                 condition.m_ModifierStatusEffect->m_StatusEffectDef);
+      }
+      pool("m_MasteryEffects.m_QualityConditionValues.m_PoolOfRandomStatus", condition.m_PoolOfRandomStatus);
+    }
+    if (effect.m_QualitySpecialValues) {
+      for (const SpecialEffectData& special : *effect.m_QualitySpecialValues) {
+        pool("m_MasteryEffects.m_QualitySpecialValues.m_PoolOfRandomStatus", special.m_PoolOfRandomStatus);
+      }
+    }
+  }
+}

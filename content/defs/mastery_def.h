@@ -12,15 +12,18 @@
 #include <string>
 #include <vector>
 
-#include "content/defs/mastery_combat_block_data.h"
+#include "content/database/def_link.h"
 #include "content/defs/def.h"
 #include "content/defs/def_reader.h"
+#include "content/defs/mastery_combat_block_data.h"
 #include "content/defs/skill_condition_data.h"
 #include "content/defs/special_effect_data.h"
 #include "content/defs/status_effect_data_def.h"
 #include "sim/records/character_stats.h"
 #include "sim/records/economy.h"
 #include "sim/records/enums.h"
+
+class StatusEffectDef;
 
 class MasteryDef : public Def {
  public:
@@ -105,3 +108,5 @@ CONTENT_JSON_DECLARE(MasteryDef::MasteryIcon)
 CONTENT_JSON_DECLARE(MasteryDef::MasteryEffect)
 
 void ReadFields(Raid::Json::FieldReader& read, MasteryDef& def);
+// Checks the status effects the mastery's effects name.
+void LinkFields(DefLinker& link, const MasteryDef& def);

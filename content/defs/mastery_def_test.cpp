@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "content/defs/hero_test_support.h"
+#include "content/testing/hero_catalogue_fixture.h"
 #include "engine/core/harness.h"
 
 namespace {
@@ -53,7 +53,7 @@ TEST(MasteryDefTest, TheTierCountIsTheLongestListOfTheKindsThatHaveOne) {
   }
 }
 
-using MasteryReadingTest = HeroCatalogueTest;
+using MasteryReadingTest = content_testing::HeroCatalogueFixture;
 
 TEST_F(MasteryReadingTest, EveryFieldIsReadFromItsEntry) {
   const auto mastery = Load<MasteryDef>("Searing Edge");

@@ -6,15 +6,15 @@
 #include <memory>
 #include <string>
 
-#include "content/defs/hero_test_support.h"
 #include "content/defs/power_def.h"
 #include "content/defs/rune_def.h"
 #include "content/defs/skill_def.h"
+#include "content/testing/hero_catalogue_fixture.h"
 #include "engine/core/harness.h"
 
 namespace {
 
-using PerkDefTest = HeroCatalogueTest;
+using PerkDefTest = content_testing::HeroCatalogueFixture;
 
 TEST_F(PerkDefTest, ThePriceIsTheRaritysAndTheRefundItsTruncatedHalf) {
   TestRarities rarities(h.GetEngine());
@@ -75,7 +75,7 @@ TEST_F(PerkDefTest, PerksAndPowersAreReadWithTheirReferencesAsIds) {
 
 TEST_F(PerkDefTest, AWrongTypedEffectFieldIsRefusedWithItsPath) {
   ExpectRefused<PowerDef>("Cracked Power",
-                         "perks.json entry 2 (Cracked Power), member m_Effects[0].m_StatChangesPerLevel[0]");
+                          "perks.json entry 2 (Cracked Power), member m_Effects[0].m_StatChangesPerLevel[0]");
 }
 
 TEST(PerkSkillRulesTest, ARunePerksSkillIsAnUltimateAHeroOwnsAndNoCollectable) {
@@ -84,8 +84,8 @@ TEST(PerkSkillRulesTest, ARunePerksSkillIsAnUltimateAHeroOwnsAndNoCollectable) {
     bool collectable;
     bool ultimate;
     bool valid;
-  } cases[] = {{true, false, true, true}, {false, false, true, false}, {true, true, true, false},
-               {true, false, false, false}};
+  } cases[] = {
+      {true, false, true, true}, {false, false, true, false}, {true, true, true, false}, {true, false, false, false}};
   for (const auto& c : cases) {
     SkillDef skill;
     skill.m_OwnedByHero = c.owned;

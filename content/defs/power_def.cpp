@@ -43,7 +43,13 @@ void ReadFields(Raid::Json::FieldReader& read, PowerDef& def) {
 }
 
 void LinkFields(DefLinker& link, const PowerDef& def) {
-  for (const PowerEffectData& effect : def.m_Effects) link("m_Effects.m_PassiveSkill", effect.m_PassiveSkill);
+  link.Ids<RaidDef>("m_RaidIDs", def.m_RaidIDs);
+  for (const PowerEffectData& effect : def.m_Effects) {
+    link("m_Effects.m_PassiveSkill", effect.m_PassiveSkill);
+    if (effect.m_StatusEffect) {
+      link.Id<StatusEffectDef>("m_Effects.m_StatusEffect.m_StatusEffectDef", effect.m_StatusEffect->m_StatusEffectDef);
+    }
+  }
 }
 
 bool PowerEffectData::IsValidPassiveSkill(const SkillDef& skill) { return skill.m_IsPassive && skill.m_IsPower; }

@@ -17,7 +17,9 @@
 #include "sim/records/character_stats.h"
 #include "sim/records/enums.h"
 
+class RaidDef;
 class SkillDef;
+class StatusEffectDef;
 
 // One effect of a power; each kind uses only its own fields.
 class PowerEffectData {
