@@ -1,5 +1,6 @@
 #include "content/database/addressable_manager.h"
 
+#include <functional>
 #include <string>
 #include <utility>
 
