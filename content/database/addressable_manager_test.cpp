@@ -78,6 +78,20 @@ TEST_F(AddressableManagerTest, TheFirstProgressShowsBeforeTheLeagueAssetsLoad) {
   EXPECT_NE(manager.GetDataAsset(DataAsset::LeagueAssets), nullptr);
 }
 
+TEST_F(AddressableManagerTest, TheLastProgressShowsBeforeThePerksLoad) {
+  assets.SetRoot(Fixture("bad_input"));
+  assets.Script("Good Rune", {.frames = 5});
+  engine::StartTask(manager, manager.Setup());
+  ASSERT_TRUE(h.StepUntil([&] { return ProgressLines().size() == 32u; }, 400));
+  EXPECT_EQ(ProgressLines().back(), "LOGIN/TID_DEFINITIONS: 32/32");
+  EXPECT_TRUE(manager.GetAllPerks().empty()) << "the perks are the last label and still loading";
+  EXPECT_EQ(manager.GetAllSkills().size(), 2u) << "the earlier labels are in";
+  EXPECT_FALSE(manager.m_DefsLoaded);
+  ASSERT_TRUE(h.StepUntil([&] { return manager.m_IsLoaded; }, 400));
+  EXPECT_EQ(manager.GetAllPerks().size(), 2u);
+  EXPECT_EQ(LoadingLines().back(), "SetFakeLoading");
+}
+
 TEST_F(AddressableManagerTest, DataAssetsAreKeptAsWrittenAndTheTypedGettersAnswerAbsent) {
   ASSERT_TRUE(RunSetup());
   for (std::size_t index = 0; index < AddressableManager::kDataAssetCount; ++index) {
