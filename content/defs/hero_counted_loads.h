@@ -5,7 +5,9 @@
 // ReleaseAll counts down then, and its completion never runs. A holder that
 // dies drops its loads without calling into the engine (it may be the
 // engine's own teardown freeing it): their completions do nothing but count
-// down. A copy holds none of the original's loads.
+// down. A copy holds none of the original's loads. Unlike `StartCountedLoad`
+// it counts an address the catalogue lacks (the failure is the owner's to
+// log) and keeps a failed load until ReleaseAll.
 #pragma once
 
 #include <cstddef>
@@ -15,10 +17,10 @@
 #include <utility>
 #include <vector>
 
+#include "content/locator/counted_load.h"
 #include "content/locator/load_counter.h"
 #include "engine/assets/asset_handle.h"
 #include "engine/assets/assets.h"
-#include "engine/core/engine.h"
 
 template <class T>
 class CountedLoads {
@@ -58,25 +60,15 @@ class CountedLoads {
   // Gives every load back to the asset system (loads under way count down
   // at once and never complete).
   void ReleaseAll() {
-    engine::Engine* engine = engine::Engine::Current();
     std::vector<engine::Handle<T>> loads = std::move(loads_);
     loads_.clear();
-    for (const auto& load : loads) {
-      if (engine != nullptr && load.IsValid() && load.Op()->engine == engine) {
-        engine->Facility<engine::Assets>().Release(load);
-      }
-    }
+    for (const auto& load : loads) ReleaseLoad(load);
   }
 
   // The loads held (under way or completed).
   std::size_t Count() const { return loads_.size(); }
 
  private:
-  static engine::Assets* CurrentAssets() {
-    engine::Engine* engine = engine::Engine::Current();
-    return engine != nullptr ? &engine->Facility<engine::Assets>() : nullptr;
-  }
-
   std::vector<engine::Handle<T>> loads_;
   // Watched by the completions: loads of a holder that died change nothing.
   std::shared_ptr<char> alive_ = std::make_shared<char>('\0');
