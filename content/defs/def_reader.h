@@ -49,17 +49,15 @@ void ReadBaseFields(const engine::CatalogueEntry& entry, const Raid::Json::Value
 // The error line of a refused entry: where it is, the member's path and why.
 std::string Describe(const engine::CatalogueEntry& entry, const Raid::Json::JsonError& error);
 
-// Reads a definition of kind T from its entry; null and `error` set when
-// the entry is refused.
-template <class T>
-std::shared_ptr<const T> ReadDef(const engine::CatalogueEntry& entry, std::string& error) {
+// Parses an entry's data and fills a new T from it with `fill`; a failure
+// is described in `error` by entry and member path, and gives null.
+template <class T, class Fill>
+std::shared_ptr<const T> ReadEntry(const engine::CatalogueEntry& entry, std::string& error, Fill&& fill) {
   try {
     const Raid::Json::Value data = ParseData(entry);
-    auto def = std::make_shared<T>();
-    ReadBaseFields(entry, data, *def);
-    Raid::Json::FieldReader read(data);
-    ReadFields(read, *def);
-    return def;
+    auto value = std::make_shared<T>();
+    fill(data, *value);
+    return value;
   } catch (const Raid::Json::JsonError& failure) {
     error = Describe(entry, failure);
     return nullptr;
@@ -69,21 +67,22 @@ std::shared_ptr<const T> ReadDef(const engine::CatalogueEntry& entry, std::strin
   }
 }
 
+// Reads a definition of kind T from its entry; null and `error` set when
+// the entry is refused.
+template <class T>
+std::shared_ptr<const T> ReadDef(const engine::CatalogueEntry& entry, std::string& error) {
+  return ReadEntry<T>(entry, error, [&entry](const Raid::Json::Value& data, T& def) {
+    ReadBaseFields(entry, data, def);
+    Raid::Json::FieldReader read(data);
+    ReadFields(read, def);
+  });
+}
+
 // Reads a record of type T from a whole entry's data (placeholder records,
 // data assets that are not definitions).
 template <class T>
 std::shared_ptr<const T> ReadRecord(const engine::CatalogueEntry& entry, std::string& error) {
-  try {
-    auto record = std::make_shared<T>();
-    Raid::Json::Read(ParseData(entry), *record);
-    return record;
-  } catch (const Raid::Json::JsonError& failure) {
-    error = Describe(entry, failure);
-    return nullptr;
-  } catch (const std::exception& failure) {
-    error = DescribeEntry(entry) + ": " + failure.what();
-    return nullptr;
-  }
+  return ReadEntry<T>(entry, error, [](const Raid::Json::Value& data, T& record) { Raid::Json::Read(data, record); });
 }
 
 template <class T>
