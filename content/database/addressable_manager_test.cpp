@@ -124,6 +124,9 @@ TEST_F(AddressableManagerTest, AFailedInitialisationLoadsNothingAndNeverReportsL
   EXPECT_EQ(h.GetJournal().Count("game", "---- The initialisation of the asset system failed ----"), 1u);
   EXPECT_EQ(h.GetJournal().Count("game", "scripted failure"), 1u);
   EXPECT_EQ(manager.GetDataAsset(DataAsset::Descriptions), nullptr);
+  EXPECT_TRUE(manager.GetAllSkills().empty());
+  EXPECT_TRUE(manager.GetAllRarities().empty());
+  EXPECT_FALSE(manager.m_IsLoaded);
   const std::vector<std::string> lines = LoadingLines();
   ASSERT_FALSE(lines.empty());
   EXPECT_EQ(lines.front(), "LOGIN/TID_ASSETS: 0%");
