@@ -19,6 +19,7 @@
 
 #include "content/locator/counted_load.h"
 #include "content/locator/load_counter.h"
+#include "core/log/game_log.h"
 #include "engine/assets/asset_handle.h"
 #include "engine/assets/assets.h"
 
@@ -54,6 +55,18 @@ class CountedLoads {
     load.OnCompleted([alive, pending, completed = std::move(completed)](const engine::Handle<T>& done) {
       if (!alive.expired() && completed) completed(done);
       if (pending != nullptr) pending->Finish();
+    });
+  }
+
+  // Starts a load whose asset goes into `target` (a member of the holder);
+  // a failure leaves `target` as it was and logs `errorLine` with the stack.
+  void StartInto(const std::string& address, std::shared_ptr<const T>& target, std::string errorLine) {
+    Start(address, [&target, errorLine = std::move(errorLine)](const engine::Handle<T>& done) {
+      if (done.Succeeded()) {
+        target = done.Shared();
+      } else {
+        GameUtils::GameLog::LogError(errorLine, true);
+      }
     });
   }
 

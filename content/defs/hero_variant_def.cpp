@@ -91,13 +91,8 @@ std::string HeroVariantDef::GetFullColoredName() const { return GetHeroName() + 
 
 void HeroVariantDef::LoadRewardTrackSprite() const {
   if (!CountedLoads<engine::Sprite>::IsValidKey(m_RewardTrackSpriteRef)) return;
-  rewardTrackLoads_.Start(m_RewardTrackSpriteRef, [this](const engine::Handle<engine::Sprite>& done) {
-    if (done.Succeeded()) {
-      m_RewardTrackSprite = done.Shared();
-    } else {
-      GameUtils::GameLog::LogError("Error loading addressable reward track sprite", true);
-    }
-  });
+  rewardTrackLoads_.StartInto(m_RewardTrackSpriteRef, m_RewardTrackSprite,
+                              "Error loading addressable reward track sprite");
 }
 
 void HeroVariantDef::UnloadRewardTrackSprite() const {

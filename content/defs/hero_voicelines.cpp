@@ -63,13 +63,8 @@ void HeroDef::UnloadVoicelines() const {
 
 void HeroDef::LoadVersusScreenImage() const {
   if (!CountedLoads<engine::Sprite>::IsValidKey(m_VersusScreenImageRef) || m_VersusScreenImage != nullptr) return;
-  versusImageLoads_.Start(m_VersusScreenImageRef, [this](const engine::Handle<engine::Sprite>& done) {
-    if (done.Succeeded()) {
-      m_VersusScreenImage = done.Shared();
-    } else {
-      GameUtils::GameLog::LogError("Error loading addressable image of " + m_Id, true);
-    }
-  });
+  versusImageLoads_.StartInto(m_VersusScreenImageRef, m_VersusScreenImage,
+                              "Error loading addressable image of " + m_Id);
 }
 
 void HeroDef::UnloadVersusScreenImage() const {
