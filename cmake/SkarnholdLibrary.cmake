@@ -13,6 +13,13 @@ function(skarnhold_apply_flags target)
   if(SKARNHOLD_SANITIZE)
     target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all)
     target_link_options(${target} PRIVATE -fsanitize=address,undefined)
+    if(SKARNHOLD_FUZZ)
+      # clang 14 fails to emit coroutine frames ("Cannot represent a
+      # difference across sections") when fuzzer coverage, the address
+      # sanitizer and the function-type check meet; the fuzzers keep every
+      # other check.
+      target_compile_options(${target} PRIVATE -fno-sanitize=function)
+    endif()
   endif()
 endfunction()
 
