@@ -27,6 +27,7 @@
 
 #ifdef SKARNHOLD_DEVELOPER_BUILD
 #include "model/player/player_data.h"
+#include "model/replies/vorn_response.h"
 #endif
 
 namespace net {
