@@ -31,14 +31,7 @@ engine::AsyncResult<RestOutcome<platform::HttpResponse>> Raw(RestExchange exchan
       [result, kept, failure = std::move(failure)](const RestEnding& ending) mutable {
         if (!ending.succeeded) {
           kept->reset();
-          if (failure) {
-            try {
-              failure(ending.code);
-            } catch (const std::exception& fault) {
-              GameUtils::GameLog::LogError(std::string("RestClientHelper: a failure callback failed: ") + fault.what(),
-                                           true);
-            }
-          }
+          if (failure) ReportFailure([&] { failure(ending.code); });
         }
         result.Succeed({ending.succeeded, std::move(*kept), ending.code, ending.status});
       });
@@ -97,14 +90,6 @@ engine::AsyncResult<RestOutcome<platform::HttpResponse>> RestClientHelper::Post(
 
 void RestClientHelper::TriggerPvpMatchmaking() { Poke("matchmaking/PVP"); }
 void RestClientHelper::TriggerTournamentMatchmaking() { Poke("matchmaking/TOURNAMENT"); }
-
-void RestClientHelper::ReportFailure(const std::function<void()>& call) {
-  try {
-    call();
-  } catch (const std::exception& fault) {
-    GameUtils::GameLog::LogError(std::string("RestClientHelper: a failure callback failed: ") + fault.what(), true);
-  }
-}
 
 void RestClientHelper::LogAwaitableFault(const std::string& path, const std::string& fault) {
   GameUtils::GameLog::LogError("[Error-Exception] RestClientHelper/Get (" + path + "): " + fault, true);

@@ -147,17 +147,13 @@ class RestClientHelper {
                                                          std::string contentType) {
     return Typed<T>(
         {RestFamily::IdentityPut, std::move(base), std::move(path), std::move(body), std::move(contentType)},
-        std::move(success), [failure = std::move(failure)](const RestEnding& ending) {
-          if (failure && ending.httpFailure) failure(ending.status);
-        });
+        std::move(success), StatusOnly(std::move(failure)));
   }
   template <class T>
   static engine::AsyncResult<RestOutcome<T>> IdentityPut(std::string path, TypedSuccess<T> success,
                                                          StatusFailure failure) {
     return Typed<T>({RestFamily::IdentityPut, GetIdentityUrl(), std::move(path), std::nullopt, std::string(kJson)},
-                    std::move(success), [failure = std::move(failure)](const RestEnding& ending) {
-                      if (failure && ending.httpFailure) failure(ending.status);
-                    });
+                    std::move(success), StatusOnly(std::move(failure)));
   }
 
   // The awaitable GET of the validator, on a client of its own that sends
@@ -229,8 +225,13 @@ class RestClientHelper {
     return result;
   }
 
-  // Runs a failure callback; what it throws is logged, never passed on.
-  static void ReportFailure(const std::function<void()>& call);
+  // An identity failure: the status of an HTTP failure, nothing for a
+  // fault of the success path.
+  static std::function<void(const RestEnding&)> StatusOnly(StatusFailure failure) {
+    return [failure = std::move(failure)](const RestEnding& ending) {
+      if (failure && ending.httpFailure) failure(ending.status);
+    };
+  }
 
   using AwaitableDone =
       std::function<void(std::optional<std::string> text, BackendResponseCode failure, const std::string& path)>;

@@ -66,6 +66,15 @@ platform::HttpRequest DescribeRequest(platform::HttpMethod method, const std::st
   return request;
 }
 
+void ReportFailure(const std::function<void()>& call) {
+  try {
+    call();
+  } catch (...) {
+    GameUtils::GameLog::LogError("RestClientHelper: a failure callback failed: " + FaultOf(std::current_exception()),
+                                 true);
+  }
+}
+
 std::string RestErrorLine(RestFamily family, const std::string& path, const std::string& fault) {
   const char* wording = family == RestFamily::Get ? "Get" : "Post";
   return std::string("[Error] RestClientHelper/") + wording + " (" + path + "): " + fault;

@@ -54,6 +54,9 @@ platform::HttpRequest DescribeRequest(platform::HttpMethod method, const std::st
 void SendExchange(RestExchange exchange, std::function<void(const platform::HttpResponse&)> success,
                   std::function<void(const RestEnding&)> done);
 
+// Runs a failure callback; what it throws is logged, never passed on.
+void ReportFailure(const std::function<void()>& call);
+
 // The error line of a family: "[Error] RestClientHelper/Get ({path}): {fault}",
 // the Post wording for POST, PUT and identity PUT.
 std::string RestErrorLine(RestFamily family, const std::string& path, const std::string& fault);
