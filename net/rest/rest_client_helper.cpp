@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "core/log/game_log.h"
+#include "core/paths/endpoints.h"
 #include "engine/core/engine.h"
 #include "model/replies/vorn_response.h"
 #include "net/rest/rest_transport.h"
@@ -149,7 +150,7 @@ engine::AsyncResult<RestOutcome<Model::VornResponse<Model::PlayerData>>> RestCli
     std::string text, std::function<void()> onApplied) {
   using Reply = Model::VornResponse<Model::PlayerData>;
   return Post<Reply>(
-      "cheats", std::string_view(text),
+      std::string(GameUtils::Endpoints::Cheats), std::string_view(text),
       [onApplied = std::move(onApplied)](const Reply* reply) {
         if (reply == nullptr || !reply->IsSuccess()) {
           GameUtils::GameLog::LogError(

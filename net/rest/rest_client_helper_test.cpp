@@ -10,6 +10,7 @@
 
 #include "engine/core/harness.h"
 #include "model/replies/vorn_response.h"
+#include "core/slots/manager_slots.h"
 #include "net/rest/rest_transport.h"
 #include "net/testing/rest_fixture.h"
 #include "platform/http/fake_http.h"
@@ -96,6 +97,16 @@ TEST_F(RestOverFake, BaseAddressesFollowTheFlagBeforeTheTarget) {
     EXPECT_EQ(RestClientHelper::GetIdentityUrl(), c.identity);
     EXPECT_TRUE(RestClientHelper::GetHumanityToken() == c.token) << "the token of the target differs";
   }
+}
+
+TEST_F(RestOverFake, WithNoBackendSessionTheSettingsGiveTheTargetAndFlags) {
+  SlotsOf(harness_.GetEngine()).backendTarget.Clear();
+  auto& settings = harness_->Facility<core::ClientSettings>();
+  settings.Override("backendTarget", "STAGE");
+  settings.Override("localHostTestMatchMaker", "true");
+  EXPECT_EQ(RestClientHelper::GetValidatorUrl(), "https://validator.stage.test/api");
+  EXPECT_EQ(RestClientHelper::GetMatchmakerUrl(), "http://127.0.0.1:8081/api");
+  EXPECT_EQ(RestClientHelper::GetIdentityUrl(), "https://identity.dev.test/api");
 }
 
 TEST_F(RestOverFake, AGetWithAnEmptyPathGoesToTheBaseAndASlash) {
@@ -203,7 +214,7 @@ TEST_F(RestOverFake, ADefaultHeaderTravelsOnlyWithTheRequestsCreatedWhileItIsSet
   RestClientHelper::RemoveDefaultHeader("Missing");
   RestClientHelper::Post<Envelope>("second", nullptr, nullptr);
   ASSERT_EQ(http_.Requests().size(), 2U);
-  EXPECT_EQ(HeaderOf(http_.Requests()[0], "Authorization"), "Bearer abc");
+  EXPECT_TRUE(HeaderOf(http_.Requests()[0], "Authorization") == std::optional<std::string>("Bearer abc"));
   EXPECT_FALSE(HeaderOf(http_.Requests()[1], "Authorization").has_value());
   EXPECT_FALSE(HeaderOf(http_.Requests()[0], "X-Humanity-Token").has_value());
   Finish();

@@ -149,8 +149,8 @@ TEST_F(RestOverBackend, NoSecretReachesTheJournalTheErrorLinesOrTheBackendLog) {
     return done;
   }));
   for (const LoggedRequest& request : backend_.Requests()) printed.push_back(local_backend::RequestLine(request));
-  EXPECT_EQ(backend_.RequestsTo("fails").at(1).Header("FBT"), std::optional<std::string>(fbt))
-      << "the secrets did travel";
+  EXPECT_TRUE(backend_.RequestsTo("fails").at(1).Header("FBT") == std::optional<std::string>(fbt))
+      << "the awaitable GET carries the session token";
 
   const std::vector<std::string> secrets = {net_testing::kBackendSecret, net_testing::kProductionToken,
                                             net_testing::kNonProductionToken, fbt, bearer};
