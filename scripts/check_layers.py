@@ -6,7 +6,8 @@ header-only file of a higher layer compiles; this check is what keeps a
 layer from reaching upward. For each layer folder it lists the project
 folders and the system libraries its files may include. On top of that, the
 test support of a layer (<layer>/testing/) and the test frameworks are for
-tests only: production files may not include them.
+tests only: production files may not include them. The tests of any layer
+may use the testing/ layer (the local test backend).
 
     scripts/check_layers.py [ROOT]
 
@@ -133,6 +134,10 @@ def check_include(relpath, delimiter, header, table):
         if (target in LAYERS and len(parts) > 2 and parts[1] == "testing"
                 and not is_test_file(relpath)):
             return f"{target}/testing/ is test support, for tests only"
+        # The local test backend is test infrastructure: the tests of any
+        # layer may talk to it.
+        if target == "testing" and is_test_file(relpath):
+            return None
         if allowed_folders is not None and target not in allowed_folders:
             return f"{folder}/ may not use {target}/"
         return None

@@ -118,6 +118,9 @@ class LayeringCheck(unittest.TestCase):
             ("tools/a_test.cpp", '"sim/testing/fixture.h"', None),
             ("core/testing/a.h", '"engine/testing/harness.h"', None),
             ("testing/backend/a.cpp", '"sim/testing/fixture.h"', None),
+            ("net/rest/a_test.cpp", '"testing/backend/test_backend.h"', None),
+            ("net/testing/a.h", '"testing/backend/test_backend.h"', None),
+            ("net/rest/a.cpp", '"testing/backend/test_backend.h"', "net/ may not use testing/"),
             ("bench/a.cpp", '"sim/testing/fixture.h"', None),
             ("fuzz/a.cpp", "<unistd.h>", None),
         ]

@@ -23,4 +23,9 @@ class BackendTargetSource {
   virtual ~BackendTargetSource() = default;
 
   virtual BackendTarget GetBackendTarget() const = 0;
+  // Each flag sends one service to a test server on this machine, whatever
+  // the target.
+  virtual bool IsLocalHostTestValidator() const { return false; }
+  virtual bool IsLocalHostTestMatchMaker() const { return false; }
+  virtual bool IsLocalHostTestTolkID() const { return false; }
 };

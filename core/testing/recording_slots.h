@@ -150,7 +150,13 @@ class RecordingOrientation : public Orientation {
 class RecordingBackendTarget : public BackendTargetSource {
  public:
   BackendTarget target = BackendTarget::DEV;
+  bool localValidator = false;
+  bool localMatchMaker = false;
+  bool localTolkId = false;
   BackendTarget GetBackendTarget() const override { return target; }
+  bool IsLocalHostTestValidator() const override { return localValidator; }
+  bool IsLocalHostTestMatchMaker() const override { return localMatchMaker; }
+  bool IsLocalHostTestTolkID() const override { return localTolkId; }
 };
 
 class RecordingServerData : public ServerDataView {

@@ -1,0 +1,105 @@
+#include "net/rest/backend_addresses.h"
+
+#include <charconv>
+
+#include "core/slots/manager_slots.h"
+
+namespace net {
+
+namespace {
+
+constexpr std::int64_t kDefaultTimeoutMs = 15000;
+
+std::string TargetSuffix(BackendTarget target) {
+  switch (target) {
+    case BackendTarget::DEV:
+      return "Dev";
+    case BackendTarget::STAGE:
+      return "Stage";
+    case BackendTarget::DEMO:
+      return "Demo";
+    case BackendTarget::PROD:
+      return "Prod";
+  }
+  return "Prod";
+}
+
+std::string Setting(const core::ClientSettings& settings, std::string_view key) {
+  const auto value = settings.Get(key);
+  return value ? std::string(value->Reveal()) : std::string();
+}
+
+bool SettingFlag(const core::ClientSettings& settings, std::string_view key) {
+  const std::string value = Setting(settings, key);
+  return value == "true" || value == "True" || value == "1";
+}
+
+}  // namespace
+
+std::string RemoteHostKey(WebService service, BackendTarget target) {
+  switch (service) {
+    case WebService::Validator:
+      return "validatorHost" + TargetSuffix(target);
+    case WebService::Matchmaker:
+      return "matchmakerHost" + TargetSuffix(target);
+    case WebService::Identity:
+      return std::string(target == BackendTarget::PROD ? setting_keys::kIdentityHostProd
+                                                       : setting_keys::kIdentityHostDev);
+  }
+  return {};
+}
+
+BackendRoute CurrentRoute() {
+  BackendRoute route;
+  if (const BackendTargetSource* source = FindCurrent(&ManagerSlots::backendTarget)) {
+    route.target = source->GetBackendTarget();
+    route.localValidator = source->IsLocalHostTestValidator();
+    route.localMatchMaker = source->IsLocalHostTestMatchMaker();
+    route.localTolkId = source->IsLocalHostTestTolkID();
+    return route;
+  }
+  if (const core::ClientSettings* settings = core::CurrentClientSettings()) {
+    if (auto target = BackendTargetFromName(Setting(*settings, setting_keys::kBackendTarget))) route.target = *target;
+    route.localValidator = SettingFlag(*settings, setting_keys::kLocalHostTestValidator);
+    route.localMatchMaker = SettingFlag(*settings, setting_keys::kLocalHostTestMatchMaker);
+    route.localTolkId = SettingFlag(*settings, setting_keys::kLocalHostTestTolkId);
+  }
+  return route;
+}
+
+std::string BaseAddress(const core::ClientSettings& settings, const BackendRoute& route, WebService service) {
+  bool local = false;
+  std::string_view localKey;
+  switch (service) {
+    case WebService::Validator:
+      local = route.localValidator;
+      localKey = setting_keys::kLocalValidatorHost;
+      break;
+    case WebService::Matchmaker:
+      local = route.localMatchMaker;
+      localKey = setting_keys::kLocalMatchmakerHost;
+      break;
+    case WebService::Identity:
+      local = route.localTolkId;
+      localKey = setting_keys::kLocalIdentityHost;
+      break;
+  }
+  const std::string host = local ? Setting(settings, localKey) : Setting(settings, RemoteHostKey(service, route.target));
+  if (host.empty()) return {};
+  return (local ? "http://" : "https://") + host + "/api";
+}
+
+std::string HumanityToken(const core::ClientSettings& settings, BackendTarget target) {
+  return Setting(settings, target == BackendTarget::PROD ? setting_keys::kHumanityTokenProduction
+                                                         : setting_keys::kHumanityTokenNonProduction);
+}
+
+std::int64_t RequestTimeoutMs(const core::ClientSettings& settings) {
+  const std::string text = Setting(settings, setting_keys::kRequestTimeoutMs);
+  std::int64_t value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size() || value <= 0) return kDefaultTimeoutMs;
+  return value;
+}
+
+}  // namespace net
