@@ -5,8 +5,8 @@
 #include <memory>
 
 #include "engine/anim/animator.h"
-#include "engine/core/harness.h"
 #include "engine/anim/tween.h"
+#include "engine/core/harness.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ void BM_AnimationFrame(benchmark::State& state) {
   clip->AddEvent(0.5f, "EventStep");
   auto controller = std::make_shared<engine::AnimatorController>();
   controller->parameters = {{"speedMultiplier", engine::ParameterType::Float, 1.0f},
-      {"Attack", engine::ParameterType::Trigger}};
+                            {"Attack", engine::ParameterType::Trigger}};
   controller->states = {{"idle", clip, 1.0f, "speedMultiplier", {}}, {"attack", clip, 1.0f, "speedMultiplier", {}}};
   controller->transitions = {{"idle", "attack", {{"Attack", engine::ConditionMode::If}}, false, 1.0f, 0.1f}};
   for (int i = 0; i < 100; ++i) {

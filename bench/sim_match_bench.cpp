@@ -9,12 +9,12 @@
 #include <memory>
 
 #include "sim/combat/character.h"
-#include "sim/values/deterministic_random.h"
+#include "sim/combat/skill.h"
 #include "sim/database/game_database.h"
-#include "sim/records/match_data.h"
 #include "sim/match/sim_board.h"
 #include "sim/match/simulator.h"
-#include "sim/combat/skill.h"
+#include "sim/records/match_data.h"
+#include "sim/values/deterministic_random.h"
 #include "tools/match_runner/documents.h"
 #include "tools/match_runner/match_runner.h"
 

@@ -8,8 +8,8 @@
 
 #include <string>
 
-#include "engine/ui/canvas.h"
 #include "engine/core/harness.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/layout_group.h"

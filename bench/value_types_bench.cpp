@@ -24,13 +24,14 @@ struct Operands {
 Operands Amounts() {  // amounts and percentages of a fight
   return {{Decimal(1250), Decimal::Parse("1234.50"), Decimal(87), Decimal::Parse("300.25"), Decimal(4000),
            Decimal::Parse("12.5"), Decimal(999), Decimal::Parse("0.75")},
-          {Decimal::Parse("0.15"), Decimal::Parse("99.25"), Decimal(100), Decimal::Parse("1.5"),
-           Decimal::Parse("0.35"), Decimal(3), Decimal::Parse("0.5"), Decimal(400)}};
+          {Decimal::Parse("0.15"), Decimal::Parse("99.25"), Decimal(100), Decimal::Parse("1.5"), Decimal::Parse("0.35"),
+           Decimal(3), Decimal::Parse("0.5"), Decimal(400)}};
 }
 
 Operands FullPrecision() {  // 28-29 significant digits, mixed scales
-  return {{Decimal(1) / Decimal(3), Decimal(2) / Decimal(3), Decimal(1) / Decimal(7), Decimal::Parse("3.141592653589793238462643383"),
-           Decimal(10) / Decimal(3), Decimal::Parse("12345678901234567.890123456789"), Decimal(5) / Decimal(9),
+  return {{Decimal(1) / Decimal(3), Decimal(2) / Decimal(3), Decimal(1) / Decimal(7),
+           Decimal::Parse("3.141592653589793238462643383"), Decimal(10) / Decimal(3),
+           Decimal::Parse("12345678901234567.890123456789"), Decimal(5) / Decimal(9),
            Decimal::Parse("0.1234567890123456789012345678")},
           {Decimal(2) / Decimal(3), Decimal(1) / Decimal(7), Decimal::Parse("2.718281828459045235360287471"),
            Decimal(7) / Decimal(3), Decimal(1) / Decimal(9), Decimal::Parse("9876543210.9876543210987654"),
@@ -69,13 +70,27 @@ void Run(benchmark::State& state, const Operands& ops, Op op) {
 }
 
 // The loop and operand loads alone.
-void BM_Baseline(benchmark::State& s) { Run(s, Amounts(), [](Decimal a, Decimal) { return a; }); }
-void BM_DecimalAddAmounts(benchmark::State& s) { Run(s, Amounts(), [](Decimal a, Decimal b) { return a + b; }); }
-void BM_DecimalAddFull(benchmark::State& s) { Run(s, FullPrecision(), [](Decimal a, Decimal b) { return a + b; }); }
-void BM_DecimalMulAmounts(benchmark::State& s) { Run(s, Amounts(), [](Decimal a, Decimal b) { return a * b; }); }
-void BM_DecimalMulFull(benchmark::State& s) { Run(s, FullPrecision(), [](Decimal a, Decimal b) { return a * b; }); }
-void BM_DecimalDivAmounts(benchmark::State& s) { Run(s, Amounts(), [](Decimal a, Decimal b) { return a / b; }); }
-void BM_DecimalDivFull(benchmark::State& s) { Run(s, FullPrecision(), [](Decimal a, Decimal b) { return a / b; }); }
+void BM_Baseline(benchmark::State& s) {
+  Run(s, Amounts(), [](Decimal a, Decimal) { return a; });
+}
+void BM_DecimalAddAmounts(benchmark::State& s) {
+  Run(s, Amounts(), [](Decimal a, Decimal b) { return a + b; });
+}
+void BM_DecimalAddFull(benchmark::State& s) {
+  Run(s, FullPrecision(), [](Decimal a, Decimal b) { return a + b; });
+}
+void BM_DecimalMulAmounts(benchmark::State& s) {
+  Run(s, Amounts(), [](Decimal a, Decimal b) { return a * b; });
+}
+void BM_DecimalMulFull(benchmark::State& s) {
+  Run(s, FullPrecision(), [](Decimal a, Decimal b) { return a * b; });
+}
+void BM_DecimalDivAmounts(benchmark::State& s) {
+  Run(s, Amounts(), [](Decimal a, Decimal b) { return a / b; });
+}
+void BM_DecimalDivFull(benchmark::State& s) {
+  Run(s, FullPrecision(), [](Decimal a, Decimal b) { return a / b; });
+}
 void BM_DecimalDivSmallQuotients(benchmark::State& s) {
   Run(s, SmallQuotients(), [](Decimal a, Decimal b) { return a / b; });
 }

@@ -30,7 +30,8 @@ namespace {
 
 // The assets folder of this process, removed when it exits.
 struct AssetsFolder {
-  AssetsFolder() : path(std::filesystem::temp_directory_path() / ("skarnhold-fuzz-assets-" + std::to_string(getpid()))) {
+  AssetsFolder()
+      : path(std::filesystem::temp_directory_path() / ("skarnhold-fuzz-assets-" + std::to_string(getpid()))) {
     std::filesystem::create_directories(path);
   }
   ~AssetsFolder() {
@@ -79,8 +80,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   catalogue.ReadText(text, "fuzz.json");
   CheckCatalogue(catalogue, "fuzz.json");
 
-  std::ofstream(Folder() / "fuzz.json", std::ios::binary | std::ios::trunc).write(text.data(),
-                                                                                 static_cast<std::streamsize>(size));
+  std::ofstream(Folder() / "fuzz.json", std::ios::binary | std::ios::trunc)
+      .write(text.data(), static_cast<std::streamsize>(size));
   engine::Harness h;
   engine::Assets& assets = h->Facility<engine::Assets>();
   assets.SetRoot(Folder());

@@ -52,8 +52,8 @@ void Typed(Rig& rig, bool successStatus) {
   FUZZ_CHECK(ended != nullptr);
   if (!failures.empty()) {
     FUZZ_CHECK(!ended->value.has_value());
-    FUZZ_CHECK(failures.front() == (successStatus ? BackendResponseCode::CONNECTION_ERROR
-                                                  : BackendResponseCode::INTERNAL_ERROR));
+    FUZZ_CHECK(failures.front() ==
+               (successStatus ? BackendResponseCode::CONNECTION_ERROR : BackendResponseCode::INTERNAL_ERROR));
   } else {
     FUZZ_CHECK(successStatus && ended->succeeded);
   }

@@ -11,11 +11,11 @@
 #include <string_view>
 
 #include "fuzz/fuzz_check.h"
-#include "sim/records/character_stats_json.h"
-#include "sim/records/economy_json.h"
 #include "sim/database/game_database.h"
 #include "sim/database/game_database_json.h"
 #include "sim/json/json.h"
+#include "sim/records/character_stats_json.h"
+#include "sim/records/economy_json.h"
 #include "sim/records/loot_json.h"
 #include "sim/records/power_json.h"
 #include "sim/records/skill_creation_data_json.h"

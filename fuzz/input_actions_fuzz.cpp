@@ -8,9 +8,9 @@
 #include <memory>
 #include <string_view>
 
-#include "engine/input/input_devices.h"
-#include "engine/input/input_actions.h"
 #include "engine/core/journal.h"
+#include "engine/input/input_actions.h"
+#include "engine/input/input_devices.h"
 #include "fuzz/fuzz_check.h"
 
 namespace {

@@ -13,7 +13,7 @@
 namespace fuzz {
 
 inline const Raid::GameDatabase& MatchDatabase() {
-  static const Raid::GameDatabase& database = [] () -> const Raid::GameDatabase& {
+  static const Raid::GameDatabase& database = []() -> const Raid::GameDatabase& {
     static Raid::GameDatabase loaded;
     Raid::Testing::LoadMatchDatabase(loaded);
     return loaded;

@@ -29,8 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   driver.PlayBothSides(roundsBefore);
   if (!driver.AdvanceToWaiting()) return 0;
   Raid::Simulator& simulator = driver.Sim();
-  simulator.ApplyServerRoundActions(std::make_shared<const Raid::ServerRoundActions>(*read.value),
-                                    driver.NextSeeds());
+  simulator.ApplyServerRoundActions(std::make_shared<const Raid::ServerRoundActions>(*read.value), driver.NextSeeds());
   if (simulator.m_SimResult.m_EndState == Raid::EndState::ERROR) {
     // A refused round stops the simulator; the client then surrenders,
     // which must end the match.

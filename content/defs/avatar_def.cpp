@@ -19,7 +19,7 @@ std::optional<int64_t> ParseDayMonthYear(std::string_view text) {
   const auto year = number(6, 4);
   if (!day || !month || !year) return std::nullopt;
   const std::chrono::year_month_day date{std::chrono::year{*year}, std::chrono::month{static_cast<unsigned>(*month)},
-      std::chrono::day{static_cast<unsigned>(*day)}};
+                                         std::chrono::day{static_cast<unsigned>(*day)}};
   if (!date.ok()) return std::nullopt;
   const auto midnight = std::chrono::sys_days{date};
   return std::chrono::duration_cast<std::chrono::milliseconds>(midnight.time_since_epoch()).count();

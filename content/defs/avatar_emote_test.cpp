@@ -3,7 +3,6 @@
 // always count back down, also when it is released mid-load.
 #include <gtest/gtest.h>
 
-
 #include "content/defs/avatar_def.h"
 #include "content/defs/emote_def.h"
 #include "content/locator/content_locator.h"
@@ -13,7 +12,6 @@ namespace {
 
 class CollectionTest : public content_testing::CatalogueFixture {
  protected:
-
   AvatarDef Avatar(std::string date) {
     AvatarDef avatar;
     avatar.m_Id = "avatar_0009";
@@ -21,7 +19,6 @@ class CollectionTest : public content_testing::CatalogueFixture {
     avatar.m_strRequiresRegistrationDate = std::move(date);
     return avatar;
   }
-
 };
 
 TEST_F(CollectionTest, TheRegistrationDateIsThatDaysMidnightUtc) {

@@ -12,8 +12,8 @@
 #include "content/defs/emote_def.h"
 #include "content/defs/rarity_def.h"
 #include "content/locator/content_locator.h"
-#include "engine/audio/audio.h"
 #include "content/testing/catalogue_fixture.h"
+#include "engine/audio/audio.h"
 #include "sim/records/character_stats_json.h"
 
 namespace {
@@ -204,7 +204,7 @@ engine::CatalogueEntry EntryOf(const std::string& data) {
   catalogue.ReadText(R"({"assets": [{"address": "x", "type": "T"}, {"address": "Ember Wolf", "type": "SampleDef",
                         "labels": ["sample"], "data": )" +
                          data + "}]}",
-      "samples.json");
+                     "samples.json");
   EXPECT_TRUE(catalogue.Problems().empty());
   return *catalogue.Find("Ember Wolf");
 }
@@ -238,11 +238,13 @@ TEST(DefReaderTest, BadEntriesAreRefusedByFileIndexAndMemberPath) {
     const char* data;
     const char* error;
   } cases[] = {
-      {"no m_Id", R"({"m_Gold": 3})", "samples.json entry 1 (Ember Wolf), member m_Id: a definition needs a non-empty m_Id"},
+      {"no m_Id", R"({"m_Gold": 3})",
+       "samples.json entry 1 (Ember Wolf), member m_Id: a definition needs a non-empty m_Id"},
       {"an empty m_Id", R"({"m_Id": ""})", "samples.json entry 1 (Ember Wolf), member m_Id:"},
       {"no data", "null", "samples.json entry 1 (Ember Wolf): expected an object"},
       {"m_Id of the wrong type", R"({"m_Id": 7})", "member m_Id: expected a string"},
-      {"a wrong-typed field", R"({"m_Id": "e", "m_Gold": "many"})", "samples.json entry 1 (Ember Wolf), member m_Gold:"},
+      {"a wrong-typed field", R"({"m_Id": "e", "m_Gold": "many"})",
+       "samples.json entry 1 (Ember Wolf), member m_Gold:"},
       {"a wrong-typed list entry", R"({"m_Id": "e", "m_Skills": ["a", 2]})", "member m_Skills[1]:"},
       {"a wrong-typed nested record", R"({"m_Id": "e", "m_Stats": {"m_Health": 1.5}})", "member m_Stats.m_Health:"},
       {"an integer out of range", R"({"m_Id": "e", "m_Gold": 3000000000})", "member m_Gold:"},

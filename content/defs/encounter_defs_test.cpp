@@ -2,7 +2,6 @@
 // defaults of a new enemy and what its switches leave out.
 #include <gtest/gtest.h>
 
-
 #include "content/defs/enemy_def.h"
 #include "content/defs/map_def.h"
 #include "content/defs/mission_def.h"
@@ -78,7 +77,8 @@ TEST_F(EncounterDefsTest, MapsMissionsAndTheEditorAssetRead) {
 
 TEST_F(EncounterDefsTest, ALabelLoadDeliversEveryEnemyInCatalogueOrder) {
   std::vector<std::string> names;
-  auto all = assets.LoadByLabels<EnemyDef>({"enemy"}, engine::LabelMerge::Intersection,
+  auto all = assets.LoadByLabels<EnemyDef>(
+      {"enemy"}, engine::LabelMerge::Intersection,
       [&](const std::shared_ptr<const EnemyDef>& enemy) { names.push_back(enemy->m_Id); });
   h.Step();
   EXPECT_TRUE(all.Succeeded());

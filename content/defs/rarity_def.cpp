@@ -33,7 +33,7 @@ RarityDef::RarityDef() : m_LevelProgression(10), m_HeroLevelProgression(10) {}
 std::string RarityDef::GetRarityNameTID() const {
   std::string upper = Name;
   std::transform(upper.begin(), upper.end(), upper.begin(),
-      [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
   return "SKILLS/TID_TEXT_RARITY_" + upper;
 }
 
@@ -41,7 +41,7 @@ std::string RarityDef::GetTextColorCode() const {
   const engine::Color32 c = engine::Color32::From(m_UICosmeticsData.m_TextsColor);
   char code[7];
   std::snprintf(code, sizeof code, "%02X%02X%02X", static_cast<unsigned>(c.r), static_cast<unsigned>(c.g),
-      static_cast<unsigned>(c.b));
+                static_cast<unsigned>(c.b));
   return code;
 }
 

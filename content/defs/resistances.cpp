@@ -59,8 +59,9 @@ void ResistancesList::Set(Raid::Element element, int32_t value) {
 std::vector<std::pair<std::string, ResistanceValue>> ResistancesList::GetDropdownValues() const {
   std::vector<std::pair<std::string, ResistanceValue>> values;
   for (const auto& [element, name] : kElementNames) {
-    const bool listed = std::any_of(resistances.begin(), resistances.end(),
-        [element = element](const ResistanceValue& entry) { return entry.Type == element; });
+    const bool listed =
+        std::any_of(resistances.begin(), resistances.end(),
+                    [element = element](const ResistanceValue& entry) { return entry.Type == element; });
     if (!listed) values.emplace_back(name, ResistanceValue(element));
   }
   for (const ResistanceValue& entry : resistances) values.emplace_back(ElementName(entry.Type), entry);

@@ -52,11 +52,8 @@ TEST(ResistancesTest, TheDropDownListsTheMissingElementsFirst) {
   table.SetWater(150);
   const auto values = table.m_Resistances.GetDropdownValues();
   const std::vector<std::pair<std::string, ResistanceValue>> expected = {
-      {"FIRE", {Element::FIRE, 100}},
-      {"NATURE", {Element::NATURE, 100}},
-      {"NORMAL", {Element::NORMAL, 100}},
-      {"UNDEFINED", {Element::UNDEFINED, 100}},
-      {"WATER", {Element::WATER, 150}},
+      {"FIRE", {Element::FIRE, 100}},           {"NATURE", {Element::NATURE, 100}}, {"NORMAL", {Element::NORMAL, 100}},
+      {"UNDEFINED", {Element::UNDEFINED, 100}}, {"WATER", {Element::WATER, 150}},
   };
   EXPECT_EQ(values, expected);
 }

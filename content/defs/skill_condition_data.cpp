@@ -36,10 +36,10 @@ CONTENT_JSON_RECORD(SkillConditionData, SkillConditionDataFields)
 
 Raid::StatusEffectFilter SkillConditionData::CarriedStatusEffectTypeSpecial() const {
   return m_SpecialEffect == Raid::SpecialEffectType::INCREASE_STATUS_AMOUNT ? m_StatusEffectTypeSpecial
-                                                                             : Raid::StatusEffectFilter::ANY;
+                                                                            : Raid::StatusEffectFilter::ANY;
 }
 
 Raid::StatusEffectType SkillConditionData::CarriedStatusEffectSpecial() const {
   return CarriedStatusEffectTypeSpecial() == Raid::StatusEffectFilter::SPECIFIC ? m_StatusEffectSpecial
-                                                                                 : Raid::StatusEffectType::UNDEFINED;
+                                                                                : Raid::StatusEffectType::UNDEFINED;
 }

@@ -53,10 +53,14 @@ TEST(SkillRecordsTest, OnlyTheTriggersThatCheckAConditionCarryIt) {
     PassiveTrigger trigger;
     bool reads;
   } cases[] = {
-      {PassiveTrigger::START_OF_ROUND, true}, {PassiveTrigger::END_OF_ROUND, true},
-      {PassiveTrigger::PLAY_SKILL, true}, {PassiveTrigger::TARGETED_BY_SKILL, true},
-      {PassiveTrigger::DURING_PLAY_SKILL, true}, {PassiveTrigger::ON_KILL, false},
-      {PassiveTrigger::NONE, false}, {PassiveTrigger::ON_RECEIVE_STATUS_EFFECT, false},
+      {PassiveTrigger::START_OF_ROUND, true},
+      {PassiveTrigger::END_OF_ROUND, true},
+      {PassiveTrigger::PLAY_SKILL, true},
+      {PassiveTrigger::TARGETED_BY_SKILL, true},
+      {PassiveTrigger::DURING_PLAY_SKILL, true},
+      {PassiveTrigger::ON_KILL, false},
+      {PassiveTrigger::NONE, false},
+      {PassiveTrigger::ON_RECEIVE_STATUS_EFFECT, false},
   };
   for (const auto& c : cases) {
     SkillPassiveData passive;

@@ -80,7 +80,8 @@ class AssetHandler {
     m_Callbacks.clear();
     if (m_AssetHandle.IsValid()) {
       engine::Engine* engine = engine::Engine::Current();
-      if (engine != nullptr && m_AssetHandle.Op()->engine == engine) engine->Facility<engine::Assets>().Release(m_AssetHandle);
+      if (engine != nullptr && m_AssetHandle.Op()->engine == engine)
+        engine->Facility<engine::Assets>().Release(m_AssetHandle);
     }
     m_AssetHandle = {};
   }

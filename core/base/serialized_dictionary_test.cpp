@@ -22,15 +22,15 @@ TEST(SerializedDictionaryTest, PairsUpToTheShorterListAndALaterKeyWins) {
   colors.keyData = {ColorId::RED, ColorId::GREEN, ColorId::BLUE};
   colors.valueData = {"ff0000", "00ff00"};
   colors.OnAfterLoad();
-  EXPECT_EQ(Entries(colors), (std::vector<std::pair<ColorId, std::string>>{{ColorId::RED, "ff0000"},
-                                 {ColorId::GREEN, "00ff00"}}));
+  EXPECT_EQ(Entries(colors),
+            (std::vector<std::pair<ColorId, std::string>>{{ColorId::RED, "ff0000"}, {ColorId::GREEN, "00ff00"}}));
   EXPECT_EQ(colors.keyData.size(), 3u) << "the lists are left as they are";
 
   colors.keyData = {ColorId::RED, ColorId::GREEN, ColorId::RED};
   colors.valueData = {"first", "green", "last"};
   colors.OnAfterLoad();
-  EXPECT_EQ(Entries(colors), (std::vector<std::pair<ColorId, std::string>>{{ColorId::RED, "last"},
-                                 {ColorId::GREEN, "green"}}));
+  EXPECT_EQ(Entries(colors),
+            (std::vector<std::pair<ColorId, std::string>>{{ColorId::RED, "last"}, {ColorId::GREEN, "green"}}));
 
   colors.OnBeforeSave();
   EXPECT_EQ(colors.keyData, (std::vector<ColorId>{ColorId::RED, ColorId::GREEN}));
@@ -41,8 +41,8 @@ TEST(SerializedDictionaryTest, ReadsAndWritesAnAssetRecordsLists) {
   ColorsDictionary colors;
   std::string error;
   ASSERT_TRUE(colors.ReadJson(nlohmann::json::parse(R"({"keyData": [3, 0], "valueData": ["blue", ""]})"), error));
-  EXPECT_EQ(Entries(colors), (std::vector<std::pair<ColorId, std::string>>{{ColorId::BLUE, "blue"},
-                                 {ColorId::WHITE, ""}}));
+  EXPECT_EQ(Entries(colors),
+            (std::vector<std::pair<ColorId, std::string>>{{ColorId::BLUE, "blue"}, {ColorId::WHITE, ""}}));
   colors[ColorId::RED] = "red";
   nlohmann::json written = nlohmann::json::object();
   colors.WriteJson(written);

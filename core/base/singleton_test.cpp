@@ -35,7 +35,8 @@ TEST(SingletonTest, TheFirstCreatedStaysAndADuplicateLosesItsWholeObject) {
 TEST(SingletonTest, AfterItsSceneUnloadsInstanceReadsNoneUntilTheNextLoad) {
   engine::Harness h;
   h->GetScenes().CreateEmpty("Login");
-  h->GetScenes().Register("menus", "Menus", [](engine::Scene& scene) { scene.CreateRoot("MenusManager").Add<Director>(); });
+  h->GetScenes().Register("menus", "Menus",
+                          [](engine::Scene& scene) { scene.CreateRoot("MenusManager").Add<Director>(); });
   auto load = h->GetScenes().LoadAdditive("menus");
   ASSERT_TRUE(h.StepUntil([&] { return load.IsDone(); }, 10));
   Director* loaded = Director::Instance();

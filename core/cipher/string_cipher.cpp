@@ -49,9 +49,8 @@ std::optional<std::string> Encrypt(std::string_view text) {
   }
   plain.append(text);
 
-  const platform::Result<platform::Bytes> sealed =
-      platform::AesCbcEncrypt(platform::AsBytes(keys->key.Reveal()), platform::AsBytes(keys->iv.Reveal()),
-                              platform::AsBytes(plain));
+  const platform::Result<platform::Bytes> sealed = platform::AesCbcEncrypt(
+      platform::AsBytes(keys->key.Reveal()), platform::AsBytes(keys->iv.Reveal()), platform::AsBytes(plain));
   platform::Wipe(std::span<std::uint8_t>(reinterpret_cast<std::uint8_t*>(plain.data()), plain.size()));
   if (!sealed) {
     LogFailure("encryption failed", sealed.GetError());

@@ -26,8 +26,9 @@ TEST_F(StringCipherTest, EmptyTextIsOneBlockHoldingOnlyThePrefix) {
 
   const auto bytes = platform::Base64Decode(*sealed);
   ASSERT_TRUE(bytes);
-  const auto plain = platform::AesCbcDecrypt(platform::AsBytes(Reveal(core::ClientSettings::kStringCipherKey)),
-      platform::AsBytes(Reveal(core::ClientSettings::kStringCipherIv)), bytes.Value());
+  const auto plain =
+      platform::AesCbcDecrypt(platform::AsBytes(Reveal(core::ClientSettings::kStringCipherKey)),
+                              platform::AsBytes(Reveal(core::ClientSettings::kStringCipherIv)), bytes.Value());
   ASSERT_TRUE(plain);
   const std::string prefix = platform::AsText(plain.Value());
   ASSERT_EQ(prefix.size(), 5u);
@@ -57,8 +58,6 @@ TEST_F(StringCipherTest, BadSettingsAndBadCipherTextsFailClearlyWithoutShowingSe
   EXPECT_TRUE(platform::test_support::JournalHides(harness_.GetJournal(), "too-short-key-value"));
 }
 
-TEST(StringCipherWithoutEngine, EncryptsNothing) {
-  EXPECT_EQ(GameUtils::StringCipher::Encrypt("text"), std::nullopt);
-}
+TEST(StringCipherWithoutEngine, EncryptsNothing) { EXPECT_EQ(GameUtils::StringCipher::Encrypt("text"), std::nullopt); }
 
 }  // namespace

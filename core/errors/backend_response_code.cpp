@@ -5,142 +5,278 @@ namespace {
 // Each value once: a switch over names that share a value would repeat it.
 const char* FirstName(BackendResponseCode code) {
   switch (code) {
-    case BackendResponseCode::SUCCESS: return "SUCCESS";
-    case BackendResponseCode::INTERNAL_ERROR: return "INTERNAL_ERROR";
-    case BackendResponseCode::MAINTENANCE: return "MAINTENANCE";
-    case BackendResponseCode::USER_NOT_ALLOWED: return "USER_NOT_ALLOWED";
-    case BackendResponseCode::USER_BANNED: return "USER_BANNED";
-    case BackendResponseCode::USER_ALREADY_EXISTS: return "USER_ALREADY_EXISTS";
-    case BackendResponseCode::USER_NOT_FOUND: return "USER_NOT_FOUND";
-    case BackendResponseCode::USER_ALREADY_LINKED_TOLK: return "USER_ALREADY_LINKED_TOLK";
-    case BackendResponseCode::USER_FOUND: return "USER_FOUND";
-    case BackendResponseCode::PVE_BATCH_NOT_FOUND: return "PVE_BATCH_NOT_FOUND";
-    case BackendResponseCode::PVE_BATCH_NOT_ASSIGN: return "PVE_BATCH_NOT_ASSIGN";
-    case BackendResponseCode::USERNAME_INVALID: return "USERNAME_INVALID";
-    case BackendResponseCode::USERNAME_EMPTY: return "USERNAME_EMPTY";
-    case BackendResponseCode::USERNAME_LENGTH: return "USERNAME_LENGTH";
-    case BackendResponseCode::USERNAME_HAS_SYMBOLS: return "USERNAME_HAS_SYMBOLS";
-    case BackendResponseCode::USERNAME_HAS_INVALID_WORDS: return "USERNAME_HAS_INVALID_WORDS";
-    case BackendResponseCode::USERNAME_USED: return "USERNAME_USED";
-    case BackendResponseCode::PASSWORD_LENGTH: return "PASSWORD_LENGTH";
-    case BackendResponseCode::PASSWORD_WHITESPACES: return "PASSWORD_WHITESPACES";
-    case BackendResponseCode::PASSWORD_DIGIT: return "PASSWORD_DIGIT";
-    case BackendResponseCode::PASSWORD_UPPER: return "PASSWORD_UPPER";
-    case BackendResponseCode::PASSWORD_LOWER: return "PASSWORD_LOWER";
-    case BackendResponseCode::PASSWORD_SYMBOL: return "PASSWORD_SYMBOL";
-    case BackendResponseCode::BIRTH_DATE_INVALID: return "BIRTH_DATE_INVALID";
-    case BackendResponseCode::BIRTH_DATE_UNDER_AGE: return "BIRTH_DATE_UNDER_AGE";
-    case BackendResponseCode::NOT_ENOUGH_CURRENCY: return "NOT_ENOUGH_CURRENCY";
-    case BackendResponseCode::ROOM_NOT_EXIST: return "ROOM_NOT_EXIST";
-    case BackendResponseCode::SAMSUNG_PURCHASE_ERROR: return "SAMSUNG_PURCHASE_ERROR";
-    case BackendResponseCode::PRODUCT_TIMEOUT: return "PRODUCT_TIMEOUT";
-    case BackendResponseCode::SHOP_ITEM_INVALID: return "SHOP_ITEM_INVALID";
-    case BackendResponseCode::SHOP_ITEM_NOT_FOUND: return "SHOP_ITEM_NOT_FOUND";
-    case BackendResponseCode::SHOP_ITEM_ALREADY_BOUGHT: return "SHOP_ITEM_ALREADY_BOUGHT";
-    case BackendResponseCode::SHOP_ITEM_ALREADY_CLAIMED: return "SHOP_ITEM_ALREADY_CLAIMED";
-    case BackendResponseCode::AVATAR_NOT_FOUND: return "AVATAR_NOT_FOUND";
-    case BackendResponseCode::AVATAR_ALREADY_UNLOCKED: return "AVATAR_ALREADY_UNLOCKED";
-    case BackendResponseCode::COMMUNITY_ALREADY_EXISTS: return "COMMUNITY_ALREADY_EXISTS";
-    case BackendResponseCode::COMMUNITY_NOT_FOUND: return "COMMUNITY_NOT_FOUND";
-    case BackendResponseCode::PLAYER_ALREADY_JOINED_COMMUNITY: return "PLAYER_ALREADY_JOINED_COMMUNITY";
-    case BackendResponseCode::MATCH_NOT_FOUND: return "MATCH_NOT_FOUND";
-    case BackendResponseCode::MATCH_NOT_COMPLETE: return "MATCH_NOT_COMPLETE";
-    case BackendResponseCode::MATCH_COMPLETE: return "MATCH_COMPLETE";
-    case BackendResponseCode::MATCH_ALREADY_SURRENDERED: return "MATCH_ALREADY_SURRENDERED";
-    case BackendResponseCode::MATCH_ROUND_NOT_MATCHING: return "MATCH_ROUND_NOT_MATCHING";
-    case BackendResponseCode::MATCH_OPPONENT_SENT_ACTIONS: return "MATCH_OPPONENT_SENT_ACTIONS";
-    case BackendResponseCode::MATCH_REWARD_CLAIMED: return "MATCH_REWARD_CLAIMED";
-    case BackendResponseCode::MATCH_CHECKSUM_NOT_MATCHES: return "MATCH_CHECKSUM_NOT_MATCHES";
-    case BackendResponseCode::MATCH_INVALID: return "MATCH_INVALID";
-    case BackendResponseCode::COUNTRY_INVALID: return "COUNTRY_INVALID";
-    case BackendResponseCode::USER_NOT_IN_MATCH: return "USER_NOT_IN_MATCH";
-    case BackendResponseCode::GUILD_EMPTY_NAME: return "GUILD_EMPTY_NAME";
-    case BackendResponseCode::GUILD_EMPTY_TAG: return "GUILD_EMPTY_TAG";
-    case BackendResponseCode::GUILD_EMPTY_DESC: return "GUILD_EMPTY_DESC";
-    case BackendResponseCode::GUILD_LONG_NAME: return "GUILD_LONG_NAME";
-    case BackendResponseCode::GUILD_LONG_TAG: return "GUILD_LONG_TAG";
-    case BackendResponseCode::GUILD_LONG_DESC: return "GUILD_LONG_DESC";
-    case BackendResponseCode::GUILD_SHORT_NAME: return "GUILD_SHORT_NAME";
-    case BackendResponseCode::GUILD_SHORT_TAG: return "GUILD_SHORT_TAG";
-    case BackendResponseCode::GUILD_SYMBOLS_NAME: return "GUILD_SYMBOLS_NAME";
-    case BackendResponseCode::GUILD_SYMBOLS_TAG: return "GUILD_SYMBOLS_TAG";
-    case BackendResponseCode::GUILD_INVALID_TROPHIES: return "GUILD_INVALID_TROPHIES";
-    case BackendResponseCode::GUILD_INVALID_LOCATION: return "GUILD_INVALID_LOCATION";
-    case BackendResponseCode::GUILD_INVALID_ACCESS: return "GUILD_INVALID_ACCESS";
-    case BackendResponseCode::GUILD_NAME_CONTAINS_INVALID_WORDS: return "GUILD_NAME_CONTAINS_INVALID_WORDS";
-    case BackendResponseCode::GUILD_DESC_CONTAINS_INVALID_WORDS: return "GUILD_DESC_CONTAINS_INVALID_WORDS";
-    case BackendResponseCode::USER_ALREADY_IN_GUILD: return "USER_ALREADY_IN_GUILD";
-    case BackendResponseCode::USER_NOT_IN_GUILD: return "USER_NOT_IN_GUILD";
-    case BackendResponseCode::GUILD_JOIN_COOLDOWN: return "GUILD_JOIN_COOLDOWN";
-    case BackendResponseCode::HERO_NOT_FOUND: return "HERO_NOT_FOUND";
-    case BackendResponseCode::HERO_NOT_UNLOCKED: return "HERO_NOT_UNLOCKED";
-    case BackendResponseCode::VARIANT_NOT_UNLOCKED: return "VARIANT_NOT_UNLOCKED";
-    case BackendResponseCode::VARIANT_ALREADY_UNLOCKED: return "VARIANT_ALREADY_UNLOCKED";
-    case BackendResponseCode::SKILL_NOT_UNLOCKED: return "SKILL_NOT_UNLOCKED";
-    case BackendResponseCode::NOT_ENOUGH_SKILL_COPIES: return "NOT_ENOUGH_SKILL_COPIES";
-    case BackendResponseCode::CHEST_NOT_FOUND: return "CHEST_NOT_FOUND";
-    case BackendResponseCode::COULD_NOT_CREATE_MATCH: return "COULD_NOT_CREATE_MATCH";
-    case BackendResponseCode::INVALID_MATCH_ACTIONS: return "INVALID_MATCH_ACTIONS";
-    case BackendResponseCode::INVALID_ACTION: return "INVALID_ACTION";
-    case BackendResponseCode::PENALIZED: return "PENALIZED";
-    case BackendResponseCode::PLAYER_ALREADY_CLAIM_REWARD: return "PLAYER_ALREADY_CLAIM_REWARD";
-    case BackendResponseCode::INVALID_USER: return "INVALID_USER";
-    case BackendResponseCode::UNVERIFIED_EMAIL: return "UNVERIFIED_EMAIL";
-    case BackendResponseCode::EMAIL_ALREADY_VERIFIED: return "EMAIL_ALREADY_VERIFIED";
-    case BackendResponseCode::EMAIL_ALREADY_SENT: return "EMAIL_ALREADY_SENT";
-    case BackendResponseCode::INVALID_CURRENCY: return "INVALID_CURRENCY";
-    case BackendResponseCode::INVALID_SHOPITEM: return "INVALID_SHOPITEM";
-    case BackendResponseCode::INVALID_HEADER: return "INVALID_HEADER";
-    case BackendResponseCode::UNAUTHENTICATED_USER: return "UNAUTHENTICATED_USER";
-    case BackendResponseCode::INVALID_AUTH_TOKEN: return "INVALID_AUTH_TOKEN";
-    case BackendResponseCode::USERNAME_ALREADY_SET: return "USERNAME_ALREADY_SET";
-    case BackendResponseCode::FLAG_ALREADY_SET: return "FLAG_ALREADY_SET";
-    case BackendResponseCode::PLAYERDATA_ALREADY_EXISTS: return "PLAYERDATA_ALREADY_EXISTS";
-    case BackendResponseCode::ENDPOINT_NOT_FOUND: return "ENDPOINT_NOT_FOUND";
-    case BackendResponseCode::DATE_ERROR: return "DATE_ERROR";
-    case BackendResponseCode::TOURNAMENT_NOT_FOUND: return "TOURNAMENT_NOT_FOUND";
-    case BackendResponseCode::TOURNAMENT_PLAYER_NOT_FOUND: return "TOURNAMENT_PLAYER_NOT_FOUND";
-    case BackendResponseCode::TOURNAMENT_OVERLAPS: return "TOURNAMENT_OVERLAPS";
-    case BackendResponseCode::TOURNAMENT_RANKING_RANGE_INVALID: return "TOURNAMENT_RANKING_RANGE_INVALID";
-    case BackendResponseCode::RAID_CONFIGURATION_NOT_FOUND: return "RAID_CONFIGURATION_NOT_FOUND";
-    case BackendResponseCode::ALREADY_MINTING: return "ALREADY_MINTING";
-    case BackendResponseCode::ALREADY_MINTED: return "ALREADY_MINTED";
-    case BackendResponseCode::ALREADY_BURNING: return "ALREADY_BURNING";
-    case BackendResponseCode::ALREADY_BURNT: return "ALREADY_BURNT";
-    case BackendResponseCode::REQUEST_DATA: return "REQUEST_DATA";
-    case BackendResponseCode::CONNECTION_ERROR: return "CONNECTION_ERROR";
-    case BackendResponseCode::SUCCESS_LINK: return "SUCCESS_LINK";
-    case BackendResponseCode::SELECTION_ERROR: return "SELECTION_ERROR";
-    case BackendResponseCode::BURN_NOT_APPROVED: return "BURN_NOT_APPROVED";
-    case BackendResponseCode::MINT_NOT_APPROVED: return "MINT_NOT_APPROVED";
-    case BackendResponseCode::EMOTE_LIMIT_REACHED: return "EMOTE_LIMIT_REACHED";
-    case BackendResponseCode::EMOTE_TOO_MANY_REQUESTS: return "EMOTE_TOO_MANY_REQUESTS";
-    case BackendResponseCode::BAD_REQUEST: return "BAD_REQUEST";
-    case BackendResponseCode::USER_ALREADY_LINKED_STEAM: return "USER_ALREADY_LINKED_STEAM";
-    case BackendResponseCode::USER_ALREADY_LINKED_ELIXIR: return "USER_ALREADY_LINKED_ELIXIR";
-    case BackendResponseCode::SEASON_NOT_FOUND: return "SEASON_NOT_FOUND";
-    case BackendResponseCode::PATCHNOTES_NOT_FOUND: return "PATCHNOTES_NOT_FOUND";
-    case BackendResponseCode::PURCHASE_ALREADY_PROCESSED: return "PURCHASE_ALREADY_PROCESSED";
-    case BackendResponseCode::COOLDOWN: return "COOLDOWN";
-    case BackendResponseCode::NEEDS_2FA: return "NEEDS_2FA";
-    case BackendResponseCode::FORBIDDEN: return "FORBIDDEN";
-    case BackendResponseCode::UNAUTHORIZED: return "UNAUTHORIZED";
-    case BackendResponseCode::NEEDS_EULA: return "NEEDS_EULA";
-    case BackendResponseCode::TOURNAMENT_CLOSING: return "TOURNAMENT_CLOSING";
-    case BackendResponseCode::MONEY_PURCHASES_DISABLE: return "MONEY_PURCHASES_DISABLE";
-    case BackendResponseCode::TOLK_PURCHASES_DISABLE: return "TOLK_PURCHASES_DISABLE";
-    case BackendResponseCode::GUILD_REQUEST_SENT: return "GUILD_REQUEST_SENT";
-    case BackendResponseCode::SHOP_ITEM_BLOCKED_BY_ELO: return "SHOP_ITEM_BLOCKED_BY_ELO";
-    case BackendResponseCode::MINT_LIMIT_REACHED: return "MINT_LIMIT_REACHED";
-    case BackendResponseCode::MINT_UNAVAILABLE: return "MINT_UNAVAILABLE";
-    case BackendResponseCode::USER_ALREADY_LINKED_EXTERNAL_AUTH: return "USER_ALREADY_LINKED_EXTERNAL_AUTH";
-    case BackendResponseCode::INVALID_EQUIPMENTS: return "INVALID_EQUIPMENTS";
-    case BackendResponseCode::PURCHASE_CANCELLED: return "PURCHASE_CANCELLED";
-    case BackendResponseCode::COUNT: return "COUNT";
-    case BackendResponseCode::EULA_ERROR: return "EULA_ERROR";
-    case BackendResponseCode::HANDLED_ERROR: return "HANDLED_ERROR";
-    case BackendResponseCode::DISPLAY_MESSAGE: return "DISPLAY_MESSAGE";
-    case BackendResponseCode::UNDEFINED: return "UNDEFINED";
+    case BackendResponseCode::SUCCESS:
+      return "SUCCESS";
+    case BackendResponseCode::INTERNAL_ERROR:
+      return "INTERNAL_ERROR";
+    case BackendResponseCode::MAINTENANCE:
+      return "MAINTENANCE";
+    case BackendResponseCode::USER_NOT_ALLOWED:
+      return "USER_NOT_ALLOWED";
+    case BackendResponseCode::USER_BANNED:
+      return "USER_BANNED";
+    case BackendResponseCode::USER_ALREADY_EXISTS:
+      return "USER_ALREADY_EXISTS";
+    case BackendResponseCode::USER_NOT_FOUND:
+      return "USER_NOT_FOUND";
+    case BackendResponseCode::USER_ALREADY_LINKED_TOLK:
+      return "USER_ALREADY_LINKED_TOLK";
+    case BackendResponseCode::USER_FOUND:
+      return "USER_FOUND";
+    case BackendResponseCode::PVE_BATCH_NOT_FOUND:
+      return "PVE_BATCH_NOT_FOUND";
+    case BackendResponseCode::PVE_BATCH_NOT_ASSIGN:
+      return "PVE_BATCH_NOT_ASSIGN";
+    case BackendResponseCode::USERNAME_INVALID:
+      return "USERNAME_INVALID";
+    case BackendResponseCode::USERNAME_EMPTY:
+      return "USERNAME_EMPTY";
+    case BackendResponseCode::USERNAME_LENGTH:
+      return "USERNAME_LENGTH";
+    case BackendResponseCode::USERNAME_HAS_SYMBOLS:
+      return "USERNAME_HAS_SYMBOLS";
+    case BackendResponseCode::USERNAME_HAS_INVALID_WORDS:
+      return "USERNAME_HAS_INVALID_WORDS";
+    case BackendResponseCode::USERNAME_USED:
+      return "USERNAME_USED";
+    case BackendResponseCode::PASSWORD_LENGTH:
+      return "PASSWORD_LENGTH";
+    case BackendResponseCode::PASSWORD_WHITESPACES:
+      return "PASSWORD_WHITESPACES";
+    case BackendResponseCode::PASSWORD_DIGIT:
+      return "PASSWORD_DIGIT";
+    case BackendResponseCode::PASSWORD_UPPER:
+      return "PASSWORD_UPPER";
+    case BackendResponseCode::PASSWORD_LOWER:
+      return "PASSWORD_LOWER";
+    case BackendResponseCode::PASSWORD_SYMBOL:
+      return "PASSWORD_SYMBOL";
+    case BackendResponseCode::BIRTH_DATE_INVALID:
+      return "BIRTH_DATE_INVALID";
+    case BackendResponseCode::BIRTH_DATE_UNDER_AGE:
+      return "BIRTH_DATE_UNDER_AGE";
+    case BackendResponseCode::NOT_ENOUGH_CURRENCY:
+      return "NOT_ENOUGH_CURRENCY";
+    case BackendResponseCode::ROOM_NOT_EXIST:
+      return "ROOM_NOT_EXIST";
+    case BackendResponseCode::SAMSUNG_PURCHASE_ERROR:
+      return "SAMSUNG_PURCHASE_ERROR";
+    case BackendResponseCode::PRODUCT_TIMEOUT:
+      return "PRODUCT_TIMEOUT";
+    case BackendResponseCode::SHOP_ITEM_INVALID:
+      return "SHOP_ITEM_INVALID";
+    case BackendResponseCode::SHOP_ITEM_NOT_FOUND:
+      return "SHOP_ITEM_NOT_FOUND";
+    case BackendResponseCode::SHOP_ITEM_ALREADY_BOUGHT:
+      return "SHOP_ITEM_ALREADY_BOUGHT";
+    case BackendResponseCode::SHOP_ITEM_ALREADY_CLAIMED:
+      return "SHOP_ITEM_ALREADY_CLAIMED";
+    case BackendResponseCode::AVATAR_NOT_FOUND:
+      return "AVATAR_NOT_FOUND";
+    case BackendResponseCode::AVATAR_ALREADY_UNLOCKED:
+      return "AVATAR_ALREADY_UNLOCKED";
+    case BackendResponseCode::COMMUNITY_ALREADY_EXISTS:
+      return "COMMUNITY_ALREADY_EXISTS";
+    case BackendResponseCode::COMMUNITY_NOT_FOUND:
+      return "COMMUNITY_NOT_FOUND";
+    case BackendResponseCode::PLAYER_ALREADY_JOINED_COMMUNITY:
+      return "PLAYER_ALREADY_JOINED_COMMUNITY";
+    case BackendResponseCode::MATCH_NOT_FOUND:
+      return "MATCH_NOT_FOUND";
+    case BackendResponseCode::MATCH_NOT_COMPLETE:
+      return "MATCH_NOT_COMPLETE";
+    case BackendResponseCode::MATCH_COMPLETE:
+      return "MATCH_COMPLETE";
+    case BackendResponseCode::MATCH_ALREADY_SURRENDERED:
+      return "MATCH_ALREADY_SURRENDERED";
+    case BackendResponseCode::MATCH_ROUND_NOT_MATCHING:
+      return "MATCH_ROUND_NOT_MATCHING";
+    case BackendResponseCode::MATCH_OPPONENT_SENT_ACTIONS:
+      return "MATCH_OPPONENT_SENT_ACTIONS";
+    case BackendResponseCode::MATCH_REWARD_CLAIMED:
+      return "MATCH_REWARD_CLAIMED";
+    case BackendResponseCode::MATCH_CHECKSUM_NOT_MATCHES:
+      return "MATCH_CHECKSUM_NOT_MATCHES";
+    case BackendResponseCode::MATCH_INVALID:
+      return "MATCH_INVALID";
+    case BackendResponseCode::COUNTRY_INVALID:
+      return "COUNTRY_INVALID";
+    case BackendResponseCode::USER_NOT_IN_MATCH:
+      return "USER_NOT_IN_MATCH";
+    case BackendResponseCode::GUILD_EMPTY_NAME:
+      return "GUILD_EMPTY_NAME";
+    case BackendResponseCode::GUILD_EMPTY_TAG:
+      return "GUILD_EMPTY_TAG";
+    case BackendResponseCode::GUILD_EMPTY_DESC:
+      return "GUILD_EMPTY_DESC";
+    case BackendResponseCode::GUILD_LONG_NAME:
+      return "GUILD_LONG_NAME";
+    case BackendResponseCode::GUILD_LONG_TAG:
+      return "GUILD_LONG_TAG";
+    case BackendResponseCode::GUILD_LONG_DESC:
+      return "GUILD_LONG_DESC";
+    case BackendResponseCode::GUILD_SHORT_NAME:
+      return "GUILD_SHORT_NAME";
+    case BackendResponseCode::GUILD_SHORT_TAG:
+      return "GUILD_SHORT_TAG";
+    case BackendResponseCode::GUILD_SYMBOLS_NAME:
+      return "GUILD_SYMBOLS_NAME";
+    case BackendResponseCode::GUILD_SYMBOLS_TAG:
+      return "GUILD_SYMBOLS_TAG";
+    case BackendResponseCode::GUILD_INVALID_TROPHIES:
+      return "GUILD_INVALID_TROPHIES";
+    case BackendResponseCode::GUILD_INVALID_LOCATION:
+      return "GUILD_INVALID_LOCATION";
+    case BackendResponseCode::GUILD_INVALID_ACCESS:
+      return "GUILD_INVALID_ACCESS";
+    case BackendResponseCode::GUILD_NAME_CONTAINS_INVALID_WORDS:
+      return "GUILD_NAME_CONTAINS_INVALID_WORDS";
+    case BackendResponseCode::GUILD_DESC_CONTAINS_INVALID_WORDS:
+      return "GUILD_DESC_CONTAINS_INVALID_WORDS";
+    case BackendResponseCode::USER_ALREADY_IN_GUILD:
+      return "USER_ALREADY_IN_GUILD";
+    case BackendResponseCode::USER_NOT_IN_GUILD:
+      return "USER_NOT_IN_GUILD";
+    case BackendResponseCode::GUILD_JOIN_COOLDOWN:
+      return "GUILD_JOIN_COOLDOWN";
+    case BackendResponseCode::HERO_NOT_FOUND:
+      return "HERO_NOT_FOUND";
+    case BackendResponseCode::HERO_NOT_UNLOCKED:
+      return "HERO_NOT_UNLOCKED";
+    case BackendResponseCode::VARIANT_NOT_UNLOCKED:
+      return "VARIANT_NOT_UNLOCKED";
+    case BackendResponseCode::VARIANT_ALREADY_UNLOCKED:
+      return "VARIANT_ALREADY_UNLOCKED";
+    case BackendResponseCode::SKILL_NOT_UNLOCKED:
+      return "SKILL_NOT_UNLOCKED";
+    case BackendResponseCode::NOT_ENOUGH_SKILL_COPIES:
+      return "NOT_ENOUGH_SKILL_COPIES";
+    case BackendResponseCode::CHEST_NOT_FOUND:
+      return "CHEST_NOT_FOUND";
+    case BackendResponseCode::COULD_NOT_CREATE_MATCH:
+      return "COULD_NOT_CREATE_MATCH";
+    case BackendResponseCode::INVALID_MATCH_ACTIONS:
+      return "INVALID_MATCH_ACTIONS";
+    case BackendResponseCode::INVALID_ACTION:
+      return "INVALID_ACTION";
+    case BackendResponseCode::PENALIZED:
+      return "PENALIZED";
+    case BackendResponseCode::PLAYER_ALREADY_CLAIM_REWARD:
+      return "PLAYER_ALREADY_CLAIM_REWARD";
+    case BackendResponseCode::INVALID_USER:
+      return "INVALID_USER";
+    case BackendResponseCode::UNVERIFIED_EMAIL:
+      return "UNVERIFIED_EMAIL";
+    case BackendResponseCode::EMAIL_ALREADY_VERIFIED:
+      return "EMAIL_ALREADY_VERIFIED";
+    case BackendResponseCode::EMAIL_ALREADY_SENT:
+      return "EMAIL_ALREADY_SENT";
+    case BackendResponseCode::INVALID_CURRENCY:
+      return "INVALID_CURRENCY";
+    case BackendResponseCode::INVALID_SHOPITEM:
+      return "INVALID_SHOPITEM";
+    case BackendResponseCode::INVALID_HEADER:
+      return "INVALID_HEADER";
+    case BackendResponseCode::UNAUTHENTICATED_USER:
+      return "UNAUTHENTICATED_USER";
+    case BackendResponseCode::INVALID_AUTH_TOKEN:
+      return "INVALID_AUTH_TOKEN";
+    case BackendResponseCode::USERNAME_ALREADY_SET:
+      return "USERNAME_ALREADY_SET";
+    case BackendResponseCode::FLAG_ALREADY_SET:
+      return "FLAG_ALREADY_SET";
+    case BackendResponseCode::PLAYERDATA_ALREADY_EXISTS:
+      return "PLAYERDATA_ALREADY_EXISTS";
+    case BackendResponseCode::ENDPOINT_NOT_FOUND:
+      return "ENDPOINT_NOT_FOUND";
+    case BackendResponseCode::DATE_ERROR:
+      return "DATE_ERROR";
+    case BackendResponseCode::TOURNAMENT_NOT_FOUND:
+      return "TOURNAMENT_NOT_FOUND";
+    case BackendResponseCode::TOURNAMENT_PLAYER_NOT_FOUND:
+      return "TOURNAMENT_PLAYER_NOT_FOUND";
+    case BackendResponseCode::TOURNAMENT_OVERLAPS:
+      return "TOURNAMENT_OVERLAPS";
+    case BackendResponseCode::TOURNAMENT_RANKING_RANGE_INVALID:
+      return "TOURNAMENT_RANKING_RANGE_INVALID";
+    case BackendResponseCode::RAID_CONFIGURATION_NOT_FOUND:
+      return "RAID_CONFIGURATION_NOT_FOUND";
+    case BackendResponseCode::ALREADY_MINTING:
+      return "ALREADY_MINTING";
+    case BackendResponseCode::ALREADY_MINTED:
+      return "ALREADY_MINTED";
+    case BackendResponseCode::ALREADY_BURNING:
+      return "ALREADY_BURNING";
+    case BackendResponseCode::ALREADY_BURNT:
+      return "ALREADY_BURNT";
+    case BackendResponseCode::REQUEST_DATA:
+      return "REQUEST_DATA";
+    case BackendResponseCode::CONNECTION_ERROR:
+      return "CONNECTION_ERROR";
+    case BackendResponseCode::SUCCESS_LINK:
+      return "SUCCESS_LINK";
+    case BackendResponseCode::SELECTION_ERROR:
+      return "SELECTION_ERROR";
+    case BackendResponseCode::BURN_NOT_APPROVED:
+      return "BURN_NOT_APPROVED";
+    case BackendResponseCode::MINT_NOT_APPROVED:
+      return "MINT_NOT_APPROVED";
+    case BackendResponseCode::EMOTE_LIMIT_REACHED:
+      return "EMOTE_LIMIT_REACHED";
+    case BackendResponseCode::EMOTE_TOO_MANY_REQUESTS:
+      return "EMOTE_TOO_MANY_REQUESTS";
+    case BackendResponseCode::BAD_REQUEST:
+      return "BAD_REQUEST";
+    case BackendResponseCode::USER_ALREADY_LINKED_STEAM:
+      return "USER_ALREADY_LINKED_STEAM";
+    case BackendResponseCode::USER_ALREADY_LINKED_ELIXIR:
+      return "USER_ALREADY_LINKED_ELIXIR";
+    case BackendResponseCode::SEASON_NOT_FOUND:
+      return "SEASON_NOT_FOUND";
+    case BackendResponseCode::PATCHNOTES_NOT_FOUND:
+      return "PATCHNOTES_NOT_FOUND";
+    case BackendResponseCode::PURCHASE_ALREADY_PROCESSED:
+      return "PURCHASE_ALREADY_PROCESSED";
+    case BackendResponseCode::COOLDOWN:
+      return "COOLDOWN";
+    case BackendResponseCode::NEEDS_2FA:
+      return "NEEDS_2FA";
+    case BackendResponseCode::FORBIDDEN:
+      return "FORBIDDEN";
+    case BackendResponseCode::UNAUTHORIZED:
+      return "UNAUTHORIZED";
+    case BackendResponseCode::NEEDS_EULA:
+      return "NEEDS_EULA";
+    case BackendResponseCode::TOURNAMENT_CLOSING:
+      return "TOURNAMENT_CLOSING";
+    case BackendResponseCode::MONEY_PURCHASES_DISABLE:
+      return "MONEY_PURCHASES_DISABLE";
+    case BackendResponseCode::TOLK_PURCHASES_DISABLE:
+      return "TOLK_PURCHASES_DISABLE";
+    case BackendResponseCode::GUILD_REQUEST_SENT:
+      return "GUILD_REQUEST_SENT";
+    case BackendResponseCode::SHOP_ITEM_BLOCKED_BY_ELO:
+      return "SHOP_ITEM_BLOCKED_BY_ELO";
+    case BackendResponseCode::MINT_LIMIT_REACHED:
+      return "MINT_LIMIT_REACHED";
+    case BackendResponseCode::MINT_UNAVAILABLE:
+      return "MINT_UNAVAILABLE";
+    case BackendResponseCode::USER_ALREADY_LINKED_EXTERNAL_AUTH:
+      return "USER_ALREADY_LINKED_EXTERNAL_AUTH";
+    case BackendResponseCode::INVALID_EQUIPMENTS:
+      return "INVALID_EQUIPMENTS";
+    case BackendResponseCode::PURCHASE_CANCELLED:
+      return "PURCHASE_CANCELLED";
+    case BackendResponseCode::COUNT:
+      return "COUNT";
+    case BackendResponseCode::EULA_ERROR:
+      return "EULA_ERROR";
+    case BackendResponseCode::HANDLED_ERROR:
+      return "HANDLED_ERROR";
+    case BackendResponseCode::DISPLAY_MESSAGE:
+      return "DISPLAY_MESSAGE";
+    case BackendResponseCode::UNDEFINED:
+      return "UNDEFINED";
   }
   return nullptr;
 }

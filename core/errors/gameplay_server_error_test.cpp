@@ -14,7 +14,8 @@ class GameplayServerErrorTest : public ::testing::Test {
 
   // One failure of the request with the retries left, as a caller counts.
   void Fail(int retriesLeft, BackendResponseCode code = BackendResponseCode::CONNECTION_ERROR) {
-    GameUtils::HandleGameplayServerError(code, [this] { ++retries_; }, retriesLeft);
+    GameUtils::HandleGameplayServerError(
+        code, [this] { ++retries_; }, retriesLeft);
   }
 
   engine::Harness harness_;

@@ -77,13 +77,15 @@ engine::Task RequestPrivateData(std::function<void(BackendResponseCode)> callbac
 
 void SetFormBusy(const SignUpControls& form, const FieldColors& colors, const std::function<void()>& dateAction,
                  const std::function<void(int)>& countryAction, bool busy, bool lockOnly) {
-  if (InputControl* input = RequireCurrent(&ManagerSlots::input, "input manager", "SetFormBusy")) input->BlockInput(busy);
+  if (InputControl* input = RequireCurrent(&ManagerSlots::input, "input manager", "SetFormBusy"))
+    input->BlockInput(busy);
   if (busy || lockOnly) {
-    for (engine::Focusable* control : {static_cast<engine::Focusable*>(form.email),
-             static_cast<engine::Focusable*>(form.userName), static_cast<engine::Focusable*>(form.year),
-             static_cast<engine::Focusable*>(form.month), static_cast<engine::Focusable*>(form.day),
-             static_cast<engine::Focusable*>(form.country), static_cast<engine::Focusable*>(form.firstButton),
-             static_cast<engine::Focusable*>(form.secondButton), static_cast<engine::Focusable*>(form.countryInput)}) {
+    for (engine::Focusable* control :
+         {static_cast<engine::Focusable*>(form.email), static_cast<engine::Focusable*>(form.userName),
+          static_cast<engine::Focusable*>(form.year), static_cast<engine::Focusable*>(form.month),
+          static_cast<engine::Focusable*>(form.day), static_cast<engine::Focusable*>(form.country),
+          static_cast<engine::Focusable*>(form.firstButton), static_cast<engine::Focusable*>(form.secondButton),
+          static_cast<engine::Focusable*>(form.countryInput)}) {
       SetInteractable(control, !busy);
     }
   } else {
@@ -104,7 +106,8 @@ void SetFormBusy(const SignUpControls& form, const FieldColors& colors, const st
 void FillFromPrivateData(const SignUpControls& form, const std::function<void()>& dateAction,
                          const std::function<void(int)>& countryAction) {
   const PrivateDataSource* source = FindCurrent(&ManagerSlots::privateData);
-  const PrivateUserData data = source != nullptr ? source->GetPrivateData().value_or(PrivateUserData{}) : PrivateUserData{};
+  const PrivateUserData data =
+      source != nullptr ? source->GetPrivateData().value_or(PrivateUserData{}) : PrivateUserData{};
 
   FillField(form.email, data.email);
   FillField(form.firstName, data.name);

@@ -88,8 +88,8 @@ class AuthFormTest : public ::testing::Test {
   std::vector<int> countryActions;
   std::function<void()> dateAction = [this] { ++dateActions; };
   std::function<void(int)> countryAction = [this](int v) { countryActions.push_back(v); };
-  const AuthForm::FieldColors colors{engine::Color::White(), {0.5f, 0.5f, 0.5f, 1.0f}, engine::Color::Black(),
-      {0.3f, 0.3f, 0.3f, 1.0f}};
+  const AuthForm::FieldColors colors{
+      engine::Color::White(), {0.5f, 0.5f, 0.5f, 1.0f}, engine::Color::Black(), {0.3f, 0.3f, 0.3f, 1.0f}};
 };
 
 TEST_F(AuthFormTest, KnownDataIsFilledAndLocked) {

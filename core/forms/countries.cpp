@@ -2,7 +2,8 @@
 
 namespace GameUtils {
 
-#define COUNTRY_ENTRY(code, name) CountryEntry{Raid::SharedConstants::COUNTRY::code, #code, name}
+#define COUNTRY_ENTRY(code, name) \
+  CountryEntry { Raid::SharedConstants::COUNTRY::code, #code, name }
 
 // In the order of the country codes' numbers, which is that of the English
 // names; the backend stores a country by this number.

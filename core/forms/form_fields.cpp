@@ -49,9 +49,8 @@ bool IsExactSingleMatch(const engine::Dropdown& country, const engine::TextInput
 
 // The caret counts characters, not bytes.
 int CharacterCount(const std::string& text) {
-  return static_cast<int>(std::count_if(text.begin(), text.end(), [](char c) {
-    return (static_cast<unsigned char>(c) & 0xC0u) != 0x80u;
-  }));
+  return static_cast<int>(
+      std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0u) != 0x80u; }));
 }
 
 }  // namespace

@@ -61,7 +61,8 @@ class FormFieldsTest : public ::testing::Test {
   engine::Dropdown& month = MakeDropdown("Month");
   engine::Dropdown& day = MakeDropdown("Day");
   engine::Dropdown& country = MakeDropdown("Country");
-  engine::TextInput& input = engine::testing::MakeNode(*ui.canvasObject, "CountryInput").GetObject().Add<engine::TextInput>();
+  engine::TextInput& input =
+      engine::testing::MakeNode(*ui.canvasObject, "CountryInput").GetObject().Add<engine::TextInput>();
   std::vector<std::string> names;
 };
 
@@ -107,8 +108,8 @@ TEST_F(FormFieldsTest, DaysFollowTheChosenMonthAndYear) {
 
 TEST_F(FormFieldsTest, TypingFiltersTheCountries) {
   Type("fr");
-  EXPECT_EQ(Texts(country), (std::vector<std::string>{"Choose a country", "France", "French Guiana",
-                                "French Polynesia", "French Southern Territories"}));
+  EXPECT_EQ(Texts(country), (std::vector<std::string>{"Choose a country", "France", "French Guiana", "French Polynesia",
+                                                      "French Southern Territories"}));
   EXPECT_TRUE(country.IsExpanded());
   EXPECT_TRUE(input.IsFocused());
   EXPECT_EQ(input.CaretPosition(), 2);

@@ -91,8 +91,8 @@ void PerformanceSettings::OnGui() {
   const float width = static_cast<float>(engine.GetScreen().width);
   const float height = static_cast<float>(engine.GetScreen().height);
   const float layoutWidth = m_ReductionFactor * width;
-  const engine::Vec2 scale = layoutWidth > 0.0f ? AutoResize(engine, width / layoutWidth, height / layoutWidth)
-                                                : engine::Vec2{1.0f, 1.0f};
+  const engine::Vec2 scale =
+      layoutWidth > 0.0f ? AutoResize(engine, width / layoutWidth, height / layoutWidth) : engine::Vec2{1.0f, 1.0f};
   if (engine::Label* label = m_DisplayFPSText.Get()) label->SetEnabled(m_ShowFPS);
   if (!m_ShowFPS) return;
   const std::string text = ReadOutText();
@@ -103,7 +103,8 @@ void PerformanceSettings::OnGui() {
       text);
 }
 
-engine::Vec2 PerformanceSettings::AutoResize(const engine::Engine& engine, float referenceWidth, float referenceHeight) {
+engine::Vec2 PerformanceSettings::AutoResize(const engine::Engine& engine, float referenceWidth,
+                                             float referenceHeight) {
   if (!(referenceWidth > 0.0f) || !(referenceHeight > 0.0f)) return {1.0f, 1.0f};
   return {static_cast<float>(engine.GetScreen().width) / referenceWidth,
           static_cast<float>(engine.GetScreen().height) / referenceHeight};

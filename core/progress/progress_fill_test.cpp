@@ -11,8 +11,13 @@ const std::vector<float> kThresholds{10.0f, 20.0f, 40.0f};
 
 TEST(ProgressFillTest, ReachesEachSlotsMiddleAtItsThreshold) {
   const std::pair<float, float> cases[] = {
-      {10.0f, 50.0f / 340.0f}, {15.0f, 110.0f / 340.0f}, {20.0f, 170.0f / 340.0f},
-      {30.0f, 230.0f / 340.0f}, {40.0f, 1.0f}, {500.0f, 1.0f}, {5.0f, 0.0f},
+      {10.0f, 50.0f / 340.0f},
+      {15.0f, 110.0f / 340.0f},
+      {20.0f, 170.0f / 340.0f},
+      {30.0f, 230.0f / 340.0f},
+      {40.0f, 1.0f},
+      {500.0f, 1.0f},
+      {5.0f, 0.0f},
   };
   for (const auto& [value, fill] : cases) {
     EXPECT_FLOAT_EQ(GameUtils::ProgressFillAmount(value, kThresholds, kTrack), fill) << value;

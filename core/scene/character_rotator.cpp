@@ -21,7 +21,7 @@ engine::Quat LerpRotation(engine::Quat from, engine::Quat to, float t) {
   t = std::clamp(t, 0.0f, 1.0f);
   const float sign = engine::Quat::Dot(from, to) < 0.0f ? -1.0f : 1.0f;
   const engine::Quat mixed{from.x + (sign * to.x - from.x) * t, from.y + (sign * to.y - from.y) * t,
-      from.z + (sign * to.z - from.z) * t, from.w + (sign * to.w - from.w) * t};
+                           from.z + (sign * to.z - from.z) * t, from.w + (sign * to.w - from.w) * t};
   return mixed.Normalized();
 }
 

@@ -6,8 +6,8 @@
 
 void HideDependingOnPlatform::OnStart() {
   const bool mobile = GameUtils::IsMobile();
-  const bool hide = (m_PlatformToHide == PlatformKind::MOBILE && mobile) ||
-                    (m_PlatformToHide == PlatformKind::DESKTOP && !mobile);
+  const bool hide =
+      (m_PlatformToHide == PlatformKind::MOBILE && mobile) || (m_PlatformToHide == PlatformKind::DESKTOP && !mobile);
   if (hide) GetObject().SetActive(false);
 }
 

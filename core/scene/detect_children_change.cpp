@@ -19,7 +19,7 @@ Link* LinkOf(const engine::Ref<engine::Component>& ref) {
 engine::Bounds Merge(const engine::Bounds& a, const engine::Bounds& b) {
   const engine::Vec3 lo = a.Min(), hi = a.Max(), otherLo = b.Min(), otherHi = b.Max();
   return engine::Bounds::MinMax({std::min(lo.x, otherLo.x), std::min(lo.y, otherLo.y), std::min(lo.z, otherLo.z)},
-      {std::max(hi.x, otherHi.x), std::max(hi.y, otherHi.y), std::max(hi.z, otherHi.z)});
+                                {std::max(hi.x, otherHi.x), std::max(hi.y, otherHi.y), std::max(hi.z, otherHi.z)});
 }
 
 }  // namespace
@@ -80,7 +80,7 @@ void DetectChildrenChange::OnChildrenChanged() {
 }
 
 void DetectChildrenChange::FitColliders(engine::Object& model, engine::BoxCollider& box,
-    engine::CapsuleCollider& capsule) {
+                                        engine::CapsuleCollider& capsule) {
   for (std::size_t i = 0; i < model.ChildCount(); ++i) {
     const engine::Object& part = model.Child(i);
     engine::Bounds bounds{};
@@ -96,6 +96,7 @@ void DetectChildrenChange::FitColliders(engine::Object& model, engine::BoxCollid
     box.size = bounds.Size();
     capsule.center = box.center;
     capsule.height = box.size.y;
-    GameUtils::GameLog::LogWarning("Colliders boundaries set by default, please take a minute and manually adjust them");
+    GameUtils::GameLog::LogWarning(
+        "Colliders boundaries set by default, please take a minute and manually adjust them");
   }
 }

@@ -155,7 +155,7 @@ TEST_F(DetectChildrenChangeTest, CollidersFitTheLastPartsRenderers) {
   AddPart(model, {0.0f, 0.0f, 0.0f}, {{{0.0f, 1.0f, 0.0f}, {1.0f, 1.0f, 1.0f}}});
   // Two renderers from y 0 to 4 and x -1 to 3, the part at (1, 0, 0).
   AddPart(model, {1.0f, 0.0f, 0.0f},
-      {{{0.0f, 1.0f, 0.0f}, {1.0f, 1.0f, 1.0f}}, {{2.0f, 3.0f, 0.0f}, {1.0f, 1.0f, 1.0f}}});
+          {{{0.0f, 1.0f, 0.0f}, {1.0f, 1.0f, 1.0f}}, {{2.0f, 3.0f, 0.0f}, {1.0f, 1.0f, 1.0f}}});
   engine::Object& placed = engine::Instantiate(model, view);
   const auto* box = placed.Get<engine::BoxCollider>();
   const auto* capsule = placed.Get<engine::CapsuleCollider>();

@@ -28,7 +28,8 @@ engine::Task GrowOnEnable::Grow() {
   while (t < m_Timer) {
     transform = NodeTransform(m_RectTransform);
     if (transform == nullptr) co_return;
-    transform->SetLocalScale(engine::Vec3::Lerp(engine::Vec3::Zero(), m_TargetScale, std::clamp(t / m_Timer, 0.0f, 1.0f)));
+    transform->SetLocalScale(
+        engine::Vec3::Lerp(engine::Vec3::Zero(), m_TargetScale, std::clamp(t / m_Timer, 0.0f, 1.0f)));
     co_await engine::NextFrame();
     t += GetEngine().GetTime().Delta();
   }

@@ -181,9 +181,9 @@ TEST(HideDependingOnPlatformTest, HidesOnlyOnTheNamedLayout) {
     bool mobile;
     bool shown;
   };
-  const Case cases[] = {{PlatformKind::NONE, true, true}, {PlatformKind::NONE, false, true},
-      {PlatformKind::MOBILE, true, false}, {PlatformKind::MOBILE, false, true},
-      {PlatformKind::DESKTOP, true, true}, {PlatformKind::DESKTOP, false, false}};
+  const Case cases[] = {{PlatformKind::NONE, true, true},    {PlatformKind::NONE, false, true},
+                        {PlatformKind::MOBILE, true, false}, {PlatformKind::MOBILE, false, true},
+                        {PlatformKind::DESKTOP, true, true}, {PlatformKind::DESKTOP, false, false}};
   for (const Case& c : cases) {
     engine::Harness h;
     core_testing::RecordingOrientation orientation;

@@ -34,7 +34,7 @@ TEST(ClientSettingsTest, ShippedFileCarriesTheDefaults) {
 
 TEST(ClientSettingsTest, EnvironmentVariableOverridesTheFile) {
   const core::ClientSettings settings(core::ClientSettings::kDefaultFile,
-      FakeEnvironment({{"SKARNHOLD_BACKEND_SECRET", "from-the-environment"}}));
+                                      FakeEnvironment({{"SKARNHOLD_BACKEND_SECRET", "from-the-environment"}}));
   EXPECT_EQ(Value(settings, core::ClientSettings::kBackendSecret), "from-the-environment");
   EXPECT_EQ(core::ClientSettings::VariableName("stringCipherIv"), "SKARNHOLD_STRING_CIPHER_IV");
 }

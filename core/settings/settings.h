@@ -41,8 +41,7 @@ class Settings {
   // Stores, applies and saves; false when the value is not of the
   // setting's kind (nothing stored or saved then). An invalid id is logged
   // and stored nowhere, but still announced.
-  virtual bool ApplySetting(SettingId id, const SettingValue& value, const engine::Component* handler,
-      bool silent) = 0;
+  virtual bool ApplySetting(SettingId id, const SettingValue& value, const engine::Component* handler, bool silent) = 0;
 
  private:
   engine::Event<SettingId, SettingValue> changed_;

@@ -26,9 +26,8 @@ TEST_F(SettingsTest, ChangeIsAnnouncedToEveryListenerInOrderAfterItIsStored) {
   int second = 0;
   Listen(&first, "first");
   Listen(&second, "second");
-  settings_.AddListener(&second, [this](SettingId id, const SettingValue& value) {
-    EXPECT_EQ(settings_.GetSettings(id), value);
-  });
+  settings_.AddListener(
+      &second, [this](SettingId id, const SettingValue& value) { EXPECT_EQ(settings_.GetSettings(id), value); });
 
   settings_.SetSettings(SettingId::QUALITY, std::int32_t{2}, nullptr, true);
   EXPECT_EQ(heard_, (std::vector<std::string>{"first QUALITY 2", "second QUALITY 2"}));

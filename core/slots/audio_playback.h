@@ -29,7 +29,7 @@ class AudioPlayback {
   // and given `clip` when there is one; looping follows `loop`; then, while
   // sound is on, `clip` plays as a one-shot or the source plays.
   virtual void PlayAudioSource(engine::AudioPlayer* source, bool loop, const engine::AudioClipRef& clip,
-      bool oneShot) = 0;
+                               bool oneShot) = 0;
   // The clip registered for the id; null when there is none.
   virtual engine::AudioClipRef GetSound(SoundId id) const = 0;
   // The current map's ambient clips; null until the raid's songs are set up.

@@ -6,7 +6,7 @@
 
 void ManagerSlots::WarnMissing(std::string_view manager, std::string_view caller) {
   engine_.GetJournal().Warning("core", "No " + std::string(manager) + " for " + std::string(caller),
-      {{"manager", std::string(manager)}, {"caller", std::string(caller)}});
+                               {{"manager", std::string(manager)}, {"caller", std::string(caller)}});
 }
 
 ManagerSlots& SlotsOf(engine::Engine& engine) { return engine.Facility<ManagerSlots>(); }

@@ -31,7 +31,7 @@ class Popups {
   virtual void ShowPopupConfirmation(ConfirmationPopup popup) = 0;
   // One button that only closes the popup.
   virtual void ShowPopupInformation(const std::string& titleId, const std::string& textId,
-      const std::string& buttonId) = 0;
+                                    const std::string& buttonId) = 0;
   virtual void OpenAccountPopup() = 0;
   virtual void CloseLastPopup() = 0;
 };

@@ -14,7 +14,9 @@
 
 namespace {
 
-engine::AudioClipRef Clip(std::string name) { return std::make_shared<engine::AudioClip>(engine::AudioClip{std::move(name), 30.0f}); }
+engine::AudioClipRef Clip(std::string name) {
+  return std::make_shared<engine::AudioClip>(engine::AudioClip{std::move(name), 30.0f});
+}
 
 class AmbientSoundsTest : public ::testing::Test {
  protected:
@@ -83,7 +85,7 @@ TEST_F(AmbientSoundsTest, EveryClipPlaysOncePerShuffledRound) {
   const std::set<std::string> all{"wind", "birds", "waves"};
   for (std::size_t round = 0; round < 3; ++round) {
     const std::set<std::string> played(clips.begin() + static_cast<long>(round * 3),
-        clips.begin() + static_cast<long>(round * 3 + 3));
+                                       clips.begin() + static_cast<long>(round * 3 + 3));
     EXPECT_EQ(played, all) << "round " << round;
   }
 }

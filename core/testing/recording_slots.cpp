@@ -21,7 +21,7 @@ void RecordingPopups::ShowPopupConfirmation(ConfirmationPopup popup) {
 }
 
 void RecordingAudio::PlayAudioSource(engine::AudioPlayer* source, bool loop, const engine::AudioClipRef& clip,
-    bool oneShot) {
+                                     bool oneShot) {
   if (source == nullptr) return;
   if (!oneShot) {
     source->Stop();

@@ -75,7 +75,7 @@ class RecordingPopups : public Popups {
   void CloseReconnecting() override { calls.emplace_back("CloseReconnecting"); }
   void ShowPopupConfirmation(ConfirmationPopup popup) override;
   void ShowPopupInformation(const std::string& titleId, const std::string& textId,
-      const std::string& buttonId) override {
+                            const std::string& buttonId) override {
     calls.push_back("ShowPopupInformation " + titleId + " " + textId + " " + buttonId);
   }
   void OpenAccountPopup() override { calls.emplace_back("OpenAccountPopup"); }
@@ -100,14 +100,12 @@ class RecordingAudio : public AudioPlayback {
 
   void PlaySound(SoundId id) override { calls.push_back("PlaySound " + std::to_string(static_cast<int>(id))); }
   void PlaySound(const engine::AudioClipRef& clip) override { calls.push_back("PlaySound " + Name(clip)); }
-  void PlaySoundLoop(SoundId id) override {
-    calls.push_back("PlaySoundLoop " + std::to_string(static_cast<int>(id)));
-  }
-  void StopSoundLoop(SoundId id) override {
-    calls.push_back("StopSoundLoop " + std::to_string(static_cast<int>(id)));
-  }
+  void PlaySoundLoop(SoundId id) override { calls.push_back("PlaySoundLoop " + std::to_string(static_cast<int>(id))); }
+  void StopSoundLoop(SoundId id) override { calls.push_back("StopSoundLoop " + std::to_string(static_cast<int>(id))); }
   void StopSounds() override { calls.emplace_back("StopSounds"); }
-  void PlayRaidMusic(bool boss) override { calls.push_back(std::string("PlayRaidMusic ") + (boss ? "boss" : "normal")); }
+  void PlayRaidMusic(bool boss) override {
+    calls.push_back(std::string("PlayRaidMusic ") + (boss ? "boss" : "normal"));
+  }
   void PlayVoiceLine(const engine::AudioClipRef& clip, bool overlap) override {
     calls.push_back("PlayVoiceLine " + Name(clip) + (overlap ? " overlap" : ""));
   }
@@ -123,8 +121,7 @@ class RecordingAudio : public AudioPlayback {
 
   // Recorded as "PlayAudioSource <clip> loop|once shot|play", and applied to
   // the source as the audio manager would (sound always on).
-  void PlayAudioSource(engine::AudioPlayer* source, bool loop, const engine::AudioClipRef& clip,
-      bool oneShot) override;
+  void PlayAudioSource(engine::AudioPlayer* source, bool loop, const engine::AudioClipRef& clip, bool oneShot) override;
   engine::AudioClipRef GetSound(SoundId id) const override;
   const std::vector<engine::AudioClipRef>* GetAmbientSounds() const override {
     return ambientSounds.has_value() ? &*ambientSounds : nullptr;

@@ -21,8 +21,8 @@ std::string FormatNumber(std::string_view format, double value);
 std::string FormatNumber(std::string_view format, std::int64_t value);
 
 template <std::integral T>
-  requires(!std::same_as<T, std::int64_t> && !std::same_as<T, bool>)
-std::string FormatNumber(std::string_view format, T value) {
+requires(!std::same_as<T, std::int64_t> && !std::same_as<T, bool>) std::string
+    FormatNumber(std::string_view format, T value) {
   return FormatNumber(format, static_cast<std::int64_t>(value));
 }
 

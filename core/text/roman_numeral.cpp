@@ -14,8 +14,19 @@ std::string ToRomanNumeral(int number) {
     return {};
   }
   static constexpr std::array<std::pair<int, std::string_view>, 13> kSteps{{
-      {1000, "M"}, {900, "CM"}, {500, "D"}, {400, "CD"}, {100, "C"}, {90, "XC"}, {50, "L"},
-      {40, "XL"}, {10, "X"}, {9, "IX"}, {5, "V"}, {4, "IV"}, {1, "I"},
+      {1000, "M"},
+      {900, "CM"},
+      {500, "D"},
+      {400, "CD"},
+      {100, "C"},
+      {90, "XC"},
+      {50, "L"},
+      {40, "XL"},
+      {10, "X"},
+      {9, "IX"},
+      {5, "V"},
+      {4, "IV"},
+      {1, "I"},
   }};
   std::string numeral;
   for (const auto& [value, letters] : kSteps) {

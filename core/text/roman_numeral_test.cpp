@@ -9,8 +9,8 @@ namespace {
 TEST(RomanNumeralTest, BuildsLargestStepsFirst) {
   engine::Harness harness;
   const std::pair<int, const char*> cases[] = {
-      {1, "I"}, {4, "IV"}, {9, "IX"}, {14, "XIV"}, {40, "XL"}, {90, "XC"},
-      {400, "CD"}, {1994, "MCMXCIV"}, {3999, "MMMCMXCIX"}, {0, ""},
+      {1, "I"},   {4, "IV"},   {9, "IX"},         {14, "XIV"},         {40, "XL"},
+      {90, "XC"}, {400, "CD"}, {1994, "MCMXCIV"}, {3999, "MMMCMXCIX"}, {0, ""},
   };
   for (const auto& [number, numeral] : cases) EXPECT_EQ(GameUtils::ToRomanNumeral(number), numeral) << number;
   EXPECT_EQ(harness.GetJournal().Count("game"), 0u);

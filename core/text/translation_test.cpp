@@ -39,9 +39,7 @@ TEST_F(TranslationTest, OrTermFallsBackToTheTermForMissingOrEmptyTexts) {
   EXPECT_EQ(GameUtils::GetTranslationOrTerm("TEST/TID_NOBREAK"), "A<nobr>B C</nobr>");
 }
 
-TEST_F(TranslationTest, ReadsTheShippedEnglishTable) {
-  EXPECT_EQ(GameUtils::GetTranslation("MISC/TID_FREE"), "Free");
-}
+TEST_F(TranslationTest, ReadsTheShippedEnglishTable) { EXPECT_EQ(GameUtils::GetTranslation("MISC/TID_FREE"), "Free"); }
 
 TEST(TranslationWithoutEngine, GivesEmptyText) {
   EXPECT_EQ(GameUtils::GetTranslation("MISC/TID_FREE"), "");

@@ -12,8 +12,8 @@ std::int64_t ServerNowMs(engine::Engine& engine) {
 
 std::int64_t ServerNowMs() {
   if (engine::Engine* engine = engine::Engine::Current()) return ServerNowMs(*engine);
-  return std::chrono::duration_cast<std::chrono::milliseconds>(
-      std::chrono::system_clock::now().time_since_epoch()).count();
+  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+      .count();
 }
 
 std::int64_t PreviousDayEpochMs(int days) { return ServerNowMs() - static_cast<std::int64_t>(days) * kMsPerDay; }

@@ -15,9 +15,8 @@ std::int64_t LocalOffsetMs() {
 }
 
 bool IsCalendarDate(const engine::CivilTime& civil) {
-  if (civil.year < 1 || civil.year > 9999 || civil.month < 1 || civil.month > 12 || civil.day < 1 ||
-      civil.hour < 0 || civil.hour > 23 || civil.minute < 0 || civil.minute > 59 || civil.second < 0 ||
-      civil.second > 59) {
+  if (civil.year < 1 || civil.year > 9999 || civil.month < 1 || civil.month > 12 || civil.day < 1 || civil.hour < 0 ||
+      civil.hour > 23 || civil.minute < 0 || civil.minute > 59 || civil.second < 0 || civil.second > 59) {
     return false;
   }
   // A day past the month's end comes back as another date.

@@ -28,9 +28,8 @@ TEST(TolkDateTest, RemainingTimeTexts) {
     double seconds;
     const char* text;
   } cases[] = {
-      {59.9, "59s"},      {60, "1m"},         {61, "1m 1s"},       {3599, "59m 59s"},
-      {3600, "1h"},       {3660, "1h 1m"},    {180000, "50h"},     {215999, "59h 59m"},
-      {216000, "2d 12h"}, {259200, "3d"},     {0, "0s"},           {-0.5, "-1s"},
+      {59.9, "59s"},   {60, "1m"},          {61, "1m 1s"},      {3599, "59m 59s"}, {3600, "1h"}, {3660, "1h 1m"},
+      {180000, "50h"}, {215999, "59h 59m"}, {216000, "2d 12h"}, {259200, "3d"},    {0, "0s"},    {-0.5, "-1s"},
   };
   for (const auto& c : cases) EXPECT_EQ(TolkDate::RemainingTimeText(c.seconds), c.text) << c.seconds;
 }
@@ -100,9 +99,9 @@ TEST(TolkDateTest, DayStartsFromTheServerClock) {
     std::int64_t nextMonday;
   } cases[] = {
       {kMonday2024_03_04 + 23 * kHour + 59 * kMinute, kMonday2024_03_04 + 7 * 86'400'000},
-      {kMonday2024_03_04 - 86'400'000, kMonday2024_03_04},                    // Sunday 00:00
+      {kMonday2024_03_04 - 86'400'000, kMonday2024_03_04},                           // Sunday 00:00
       {kMonday2024_03_04 + 86'400'000 + kHour, kMonday2024_03_04 + 7 * 86'400'000},  // Tuesday
-      {kMonday2024_03_04 - 1, kMonday2024_03_04},                             // Sunday 23:59:59.999
+      {kMonday2024_03_04 - 1, kMonday2024_03_04},                                    // Sunday 23:59:59.999
   };
   for (const auto& c : cases) {
     h.SetUtcNow(c.now);

@@ -21,10 +21,10 @@ void TolkTimer::UpdateTimer(std::int32_t secondsLeft) {
   if (paused) return;
   if (engine::Image* clock = clockImage.Get()) {
     // A countdown without a length has nothing to show as left.
-    const float fill =
-        totalTime > 0 ? static_cast<float>(secondsLeft) / static_cast<float>(totalTime) : 0.0f;
+    const float fill = totalTime > 0 ? static_cast<float>(secondsLeft) / static_cast<float>(totalTime) : 0.0f;
     clock->SetFillAmount(fill);
-    if (secondsLeft <= flashTimeLimit) flashRoutine = engine::StartTask(*this, Flash(clockImage, flashColor, flashInterval));
+    if (secondsLeft <= flashTimeLimit)
+      flashRoutine = engine::StartTask(*this, Flash(clockImage, flashColor, flashInterval));
   }
   if (engine::Label* label = timeLeftText.Get()) label->SetText(std::to_string(secondsLeft));
 }

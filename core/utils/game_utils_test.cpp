@@ -177,7 +177,7 @@ TEST_F(GameUtilsTest, VoiceLinesPickOneClip) {
   GameUtils::PlayVoiceLine({clip("only")}, true, true);
   GameUtils::PlayVoiceLine({clip("only")}, false, false);
   EXPECT_EQ(stand_ins.audio.calls,
-      (std::vector<std::string>{"PlayVoiceLine only overlap", "PlayVoiceLineNoInterrupt only"}));
+            (std::vector<std::string>{"PlayVoiceLine only overlap", "PlayVoiceLineNoInterrupt only"}));
 
   std::vector<std::string> heard;
   for (int i = 0; i < 40; ++i) {
@@ -285,7 +285,7 @@ TEST_F(GameUtilsTest, PendingNewTutorialDate) {
   EXPECT_EQ(GameUtils::GetPendingNewTutorialDate(), std::to_string(kNow - 2 * kDay)) << "exactly two days back";
 
   for (const std::string& stored : {std::to_string(kNow + 1000), std::to_string(kNow - 3 * kDay), std::string(),
-           std::string("soon 123"), std::string("12x 5"), std::string(" 123")}) {
+                                    std::string("soon 123"), std::string("12x 5"), std::string(" 123")}) {
     prefs.SetString(key, stored);
     EXPECT_EQ(GameUtils::GetPendingNewTutorialDate(), "") << '"' << stored << '"';
   }
@@ -329,10 +329,10 @@ TEST_F(GameUtilsTest, EnvironmentKeys) {
     BackendTarget target;
     const char* key;
   } cases[] = {{BackendTarget::DEV, "dev_players"},
-      {BackendTarget::STAGE, "stage_players"},
-      {BackendTarget::DEMO, "demo_players"},
-      {BackendTarget::PROD, "prod_players"},
-      {static_cast<BackendTarget>(9), "players"}};
+               {BackendTarget::STAGE, "stage_players"},
+               {BackendTarget::DEMO, "demo_players"},
+               {BackendTarget::PROD, "prod_players"},
+               {static_cast<BackendTarget>(9), "players"}};
   for (const auto& c : cases) {
     stand_ins.backendTarget.target = c.target;
     EXPECT_EQ(GameUtils::GetEnvironmentKey("players"), c.key);

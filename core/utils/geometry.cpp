@@ -79,8 +79,8 @@ void PlaceOverWorldObject(const engine::Object& object, engine::RectNode& rect, 
 engine::Vec3 WorldToCanvasWorldPoint(engine::Vec3 point, const engine::Camera& worldCamera,
                                      const engine::Camera& canvasCamera) {
   engine::Vec3 screen = worldCamera.WorldToScreenPoint(point);
-  const engine::Vec3 between = worldCamera.GetObject().GetTransform().Position() -
-                               canvasCamera.GetObject().GetTransform().Position();
+  const engine::Vec3 between =
+      worldCamera.GetObject().GetTransform().Position() - canvasCamera.GetObject().GetTransform().Position();
   screen.z = between.Length();
   return canvasCamera.ScreenToWorldPoint(screen);
 }

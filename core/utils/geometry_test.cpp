@@ -59,8 +59,7 @@ TEST_F(GeometryTest, SortsByScreenX) {
   engine::Object& left = ui.e.CreateObject("Left");
   left.GetTransform().SetPosition({-3, 0, 0});
   engine::Object& middle = ui.e.CreateObject("Middle");
-  EXPECT_EQ(GameUtils::SortByScreenX({&right, &left, &middle}),
-      (std::vector<engine::Object*>{&left, &middle, &right}));
+  EXPECT_EQ(GameUtils::SortByScreenX({&right, &left, &middle}), (std::vector<engine::Object*>{&left, &middle, &right}));
 }
 
 }  // namespace

@@ -7,20 +7,23 @@ namespace GameUtils {
 const PlayerView* GetPlayerView() { return FindCurrent(&ManagerSlots::player); }
 
 bool IsUserAuthenticated() {
-  const Authentication* auth = RequireCurrent(&ManagerSlots::authentication, "authentication manager", "IsUserAuthenticated");
+  const Authentication* auth =
+      RequireCurrent(&ManagerSlots::authentication, "authentication manager", "IsUserAuthenticated");
   return auth != nullptr && auth->IsUserAuthenticated();
 }
 
 bool HasAcceptedCurrentEula() {
   if (!IsUserAuthenticated()) return false;
-  const ServerDataView* serverData = RequireCurrent(&ManagerSlots::serverData, "server data manager", "HasAcceptedCurrentEula");
+  const ServerDataView* serverData =
+      RequireCurrent(&ManagerSlots::serverData, "server data manager", "HasAcceptedCurrentEula");
   if (serverData == nullptr || !serverData->IsLoaded()) return false;
   const PlayerView* player = GetPlayerView();
   return player != nullptr && player->GetEulaVersion() == serverData->GetCurrentEULAVersion();
 }
 
 bool HasActiveBattlepass() {
-  const ServerDataView* serverData = RequireCurrent(&ManagerSlots::serverData, "server data manager", "HasActiveBattlepass");
+  const ServerDataView* serverData =
+      RequireCurrent(&ManagerSlots::serverData, "server data manager", "HasActiveBattlepass");
   return serverData != nullptr && !serverData->GetActiveBattlepass().empty();
 }
 

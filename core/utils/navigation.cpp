@@ -15,7 +15,8 @@ bool TutorialCompleted() {
 void OpenInBrowserOrInform(const std::string& url, const char* textId, const char* caller) {
   const Authentication* auth = RequireCurrent(&ManagerSlots::authentication, "authentication manager", caller);
   if (auth != nullptr && auth->IsWeb3Build()) {
-    if (platform::Browser* browser = RequireCurrent(&ManagerSlots::browser, "system browser", caller)) browser->OpenUrl(url);
+    if (platform::Browser* browser = RequireCurrent(&ManagerSlots::browser, "system browser", caller))
+      browser->OpenUrl(url);
     return;
   }
   if (Popups* popups = RequireCurrent(&ManagerSlots::popups, "popups manager", caller)) {
@@ -27,7 +28,8 @@ void OpenInBrowserOrInform(const std::string& url, const char* textId, const cha
 
 void OpenRuneStore() {
   if (!TutorialCompleted()) return;
-  if (MenusNavigation* menus = RequireCurrent(&ManagerSlots::menus, "menus manager", "OpenRuneStore")) menus->SetRuneStore();
+  if (MenusNavigation* menus = RequireCurrent(&ManagerSlots::menus, "menus manager", "OpenRuneStore"))
+    menus->SetRuneStore();
 }
 
 void OpenECStore() {
@@ -40,7 +42,8 @@ void OpenECStore() {
 void OpenTolkIdPortal() {
   const PlayerView* player = GetPlayerView();
   if (player != nullptr && player->HasTolkAccount()) {
-    const ServerDataView* serverData = RequireCurrent(&ManagerSlots::serverData, "server data manager", "OpenTolkIdPortal");
+    const ServerDataView* serverData =
+        RequireCurrent(&ManagerSlots::serverData, "server data manager", "OpenTolkIdPortal");
     platform::Browser* browser = RequireCurrent(&ManagerSlots::browser, "system browser", "OpenTolkIdPortal");
     if (serverData != nullptr && browser != nullptr) browser->OpenUrl(serverData->GetURL(kTolkIdLoginUrlKey));
     return;
@@ -54,16 +57,18 @@ void OpenTolkIdPortal() {
       .textId = "WEB3/TID_TOLK_ACCOUNT_REQUIRED",
       .acceptId = "POPUPS/TID_BUTTON_ACCEPT",
       .cancelId = "MISC/TID_BUTTON_CANCEL",
-      .onAccept = [] {
-        if (Popups* current = RequireCurrent(&ManagerSlots::popups, "popups manager", "OpenTolkIdPortal")) {
-          current->OpenAccountPopup();
-        }
-      },
-      .onCancel = [] {
-        if (Popups* current = RequireCurrent(&ManagerSlots::popups, "popups manager", "OpenTolkIdPortal")) {
-          current->CloseLastPopup();
-        }
-      },
+      .onAccept =
+          [] {
+            if (Popups* current = RequireCurrent(&ManagerSlots::popups, "popups manager", "OpenTolkIdPortal")) {
+              current->OpenAccountPopup();
+            }
+          },
+      .onCancel =
+          [] {
+            if (Popups* current = RequireCurrent(&ManagerSlots::popups, "popups manager", "OpenTolkIdPortal")) {
+              current->CloseLastPopup();
+            }
+          },
   };
   popups->ShowPopupConfirmation(std::move(popup));
 }

@@ -41,8 +41,8 @@ TEST_F(NavigationTest, TolkIdPortalOpensThePageOrOffersTheAccount) {
   stand_ins.player.tolkAccount = false;
   GameUtils::OpenTolkIdPortal();
   ASSERT_EQ(stand_ins.popups.calls,
-      std::vector<std::string>{"ShowPopupConfirmation POPUPS/TID_TEXT_ERROR WEB3/TID_TOLK_ACCOUNT_REQUIRED "
-                               "POPUPS/TID_BUTTON_ACCEPT MISC/TID_BUTTON_CANCEL"});
+            std::vector<std::string>{"ShowPopupConfirmation POPUPS/TID_TEXT_ERROR WEB3/TID_TOLK_ACCOUNT_REQUIRED "
+                                     "POPUPS/TID_BUTTON_ACCEPT MISC/TID_BUTTON_CANCEL"});
   stand_ins.popups.lastConfirmation.onAccept();
   stand_ins.popups.lastConfirmation.onCancel();
   EXPECT_EQ(stand_ins.popups.calls.back(), "CloseLastPopup");
@@ -54,8 +54,9 @@ TEST_F(NavigationTest, MarketplaceLinksNeedAWeb3Build) {
   GameUtils::OpenMintUrl("https://market.example.org/mint");
   EXPECT_TRUE(stand_ins.browser.opened.empty());
   EXPECT_EQ(stand_ins.popups.calls,
-      (std::vector<std::string>{"ShowPopupInformation POPUPS/TID_INFORMATION WEB3/TID_GO_TO_MARKETPLACE MISC/TID_OK",
-          "ShowPopupInformation POPUPS/TID_INFORMATION WEB3/TID_VISIT_MARKET_TO_MINT MISC/TID_OK"}));
+            (std::vector<std::string>{
+                "ShowPopupInformation POPUPS/TID_INFORMATION WEB3/TID_GO_TO_MARKETPLACE MISC/TID_OK",
+                "ShowPopupInformation POPUPS/TID_INFORMATION WEB3/TID_VISIT_MARKET_TO_MINT MISC/TID_OK"}));
 
   stand_ins.authentication.web3Build = true;
   GameUtils::OpenMintUrl("https://market.example.org/mint");

@@ -14,14 +14,13 @@ constexpr std::size_t kGeneratedNameLength = 10;
 
 std::string Lowered(std::string text) {
   std::transform(text.begin(), text.end(), text.begin(),
-      [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
+                 [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
   return text;
 }
 
 std::size_t CharacterCount(std::string_view text) {
-  return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
-    return (static_cast<unsigned char>(c) & 0xC0u) != 0x80u;
-  }));
+  return static_cast<std::size_t>(
+      std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0u) != 0x80u; }));
 }
 
 }  // namespace
@@ -36,7 +35,8 @@ std::string GetPlayerDisplayName(std::string_view playerId, std::string_view nam
 }
 
 std::string GetEnvironmentKey(std::string_view name) {
-  const BackendTargetSource* source = RequireCurrent(&ManagerSlots::backendTarget, "backend manager", "GetEnvironmentKey");
+  const BackendTargetSource* source =
+      RequireCurrent(&ManagerSlots::backendTarget, "backend manager", "GetEnvironmentKey");
   if (source == nullptr) return std::string(name);
   switch (source->GetBackendTarget()) {
     case BackendTarget::DEV:

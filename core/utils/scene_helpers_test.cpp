@@ -173,7 +173,7 @@ TEST(SceneHelpersTest, ScreenshotsGoToTheirFolder) {
   ASSERT_TRUE(GameUtils::SaveScreenshot("card_0001", folder, error)) << error;
   EXPECT_TRUE(std::filesystem::is_directory(folder));
   EXPECT_EQ(h->Facility<engine::DeviceSettings>().Screenshots(),
-      std::vector<std::string>{(folder / "card_0001.png").string()});
+            std::vector<std::string>{(folder / "card_0001.png").string()});
   std::filesystem::remove_all(folder);
 }
 
@@ -181,8 +181,8 @@ TEST(SceneHelpersTest, AnimationClipLengthOfTheFirstAnimatorBelow) {
   engine::Harness h;
   auto controller = std::make_shared<engine::AnimatorController>();
   controller->states = {{"idle", std::make_shared<engine::AnimationClip>("idle", 2.0f, true), 1.0f, "", {}},
-      {"attack", std::make_shared<engine::AnimationClip>("attack_0", 0.8f), 1.0f, "", {}},
-      {"attack_again", std::make_shared<engine::AnimationClip>("attack_0", 1.2f), 1.0f, "", {}}};
+                        {"attack", std::make_shared<engine::AnimationClip>("attack_0", 0.8f), 1.0f, "", {}},
+                        {"attack_again", std::make_shared<engine::AnimationClip>("attack_0", 1.2f), 1.0f, "", {}}};
   engine::Object& hero = h->CreateObject("Hero");
   h->CreateObject("Body", &hero).Add<engine::Animator>().SetController(controller);
   EXPECT_FLOAT_EQ(GameUtils::GetAnimationClipLength(hero, "attack_0"), 1.2f) << "the last clip of the name";
@@ -224,7 +224,7 @@ TEST(SceneHelpersTest, FilePathsUnderTheDataOrAssetsFolder) {
   EXPECT_EQ(GameUtils::BuildFilePath("/tmp/cards/", "card_0001", ".png", true, true), "/tmp/cards/card_0001.png");
   EXPECT_EQ(GameUtils::BuildFilePath("exports/", "card", ".json", false, false), "assets/exports/card.json");
   EXPECT_EQ(GameUtils::BuildFilePath("exports/", "card", ".json", true, false),
-      engine::Prefs::DefaultFolder() + "/exports/card.json");
+            engine::Prefs::DefaultFolder() + "/exports/card.json");
 }
 
 }  // namespace

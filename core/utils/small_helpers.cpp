@@ -58,7 +58,8 @@ bool CopyDirectory(const std::filesystem::path& source, const std::filesystem::p
   std::filesystem::create_directories(target, ec);
   if (!ec) {
     std::filesystem::copy(source, target,
-        std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing, ec);
+                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing,
+                          ec);
   }
   if (ec) {
     error = "Cannot copy " + source.string() + " to " + target.string() + ": " + ec.message();
@@ -72,7 +73,7 @@ std::string BuildFilePath(const std::string& folder, const std::string& name, co
   std::string placed = folder;
   if (!absolute) {
     engine::Engine* engine = engine::Engine::Current();
-    std::filesystem::path base = persistent ? std::filesystem::path(engine::Prefs::DefaultFolder())
+    std::filesystem::path base = persistent          ? std::filesystem::path(engine::Prefs::DefaultFolder())
                                  : engine != nullptr ? engine->Facility<engine::Assets>().Root()
                                                      : std::filesystem::path("assets");
     placed = (base / folder).string();

@@ -14,7 +14,7 @@ constexpr int kMaxLoopsPerPass = 64;
 
 void AnimationClip::AddEvent(ClipEvent event) {
   auto at = std::upper_bound(events_.begin(), events_.end(), event.time,
-      [](float t, const ClipEvent& e) { return t < e.time; });
+                             [](float t, const ClipEvent& e) { return t < e.time; });
   events_.insert(at, std::move(event));
 }
 

@@ -93,8 +93,8 @@ int Animator::Parameter(std::string_view name, ParameterType type, const char* o
   }
   if (IsCreated()) {
     GetEngine().GetJournal().Warning("animator",
-        std::string(operation) + ": parameter '" + std::string(name) + "' does not exist",
-        {{"object", GetObject().Name()}});
+                                     std::string(operation) + ": parameter '" + std::string(name) + "' does not exist",
+                                     {{"object", GetObject().Name()}});
   }
   return -1;
 }
@@ -102,7 +102,7 @@ int Animator::Parameter(std::string_view name, ParameterType type, const char* o
 void Animator::Changed(std::string_view name, const std::string& value) {
   if (!IsCreated()) return;
   GetEngine().GetJournal().Info("animator", "Parameter set",
-      {{"object", GetObject().Name()}, {"parameter", std::string(name)}, {"value", value}});
+                                {{"object", GetObject().Name()}, {"parameter", std::string(name)}, {"value", value}});
 }
 
 void Animator::SetBool(std::string_view name, bool value) {
@@ -168,7 +168,7 @@ void Animator::Play(std::string_view state, float normalizedTime) {
   if (index < 0) {
     if (IsCreated()) {
       GetEngine().GetJournal().Warning("animator", "Play: state '" + std::string(state) + "' does not exist",
-          {{"object", GetObject().Name()}});
+                                       {{"object", GetObject().Name()}});
     }
     return;
   }
@@ -220,12 +220,24 @@ bool Animator::Holds(const Transition& t) const {
     const float number = isInt ? static_cast<float>(v.i) : v.f;
     bool holds = false;
     switch (c.mode) {
-      case ConditionMode::If: holds = v.b; break;
-      case ConditionMode::IfNot: holds = !v.b; break;
-      case ConditionMode::Greater: holds = number > c.threshold; break;
-      case ConditionMode::Less: holds = number < c.threshold; break;
-      case ConditionMode::Equals: holds = number == c.threshold; break;
-      case ConditionMode::NotEqual: holds = number != c.threshold; break;
+      case ConditionMode::If:
+        holds = v.b;
+        break;
+      case ConditionMode::IfNot:
+        holds = !v.b;
+        break;
+      case ConditionMode::Greater:
+        holds = number > c.threshold;
+        break;
+      case ConditionMode::Less:
+        holds = number < c.threshold;
+        break;
+      case ConditionMode::Equals:
+        holds = number == c.threshold;
+        break;
+      case ConditionMode::NotEqual:
+        holds = number != c.threshold;
+        break;
     }
     if (!holds) return false;
   }
@@ -252,7 +264,7 @@ void Animator::Enter(int state, float normalizedTime, float fade) {
   ++entries_;
   const AnimatorStateInfo info = Info(state);
   GetEngine().GetJournal().Info("animator", "State entered",
-      {{"object", GetObject().Name()}, {"state", std::string(info.name)}});
+                                {{"object", GetObject().Name()}, {"state", std::string(info.name)}});
   const std::uint64_t entry = entries_;
   auto& own = behaviours_[static_cast<std::size_t>(state)];
   for (std::size_t i = 0; i < own.size() && entries_ == entry; ++i) {
@@ -295,7 +307,7 @@ void Animator::Advance(float delta) {
       const std::vector<ClipEvent> events = std::move(crossed_);
       crossed_.clear();
       SendClipEvents(GetObject(), events,
-          [&] { return entries_ == entry && pending_.state < 0 && IsActiveAndEnabled(); });
+                     [&] { return entries_ == entry && pending_.state < 0 && IsActiveAndEnabled(); });
     }
   }
   if (entries_ != entry || pending_.state >= 0) return;

@@ -41,8 +41,8 @@ struct AnimatorTransition {
   std::string to;
   std::vector<AnimatorCondition> conditions;
   bool hasExitTime = false;
-  float exitTime = 1.0f;  // normalised time of the source state
-  float duration = 0.0f;  // cross-fade, seconds
+  float exitTime = 1.0f;             // normalised time of the source state
+  float duration = 0.0f;             // cross-fade, seconds
   bool canTransitionToSelf = false;  // any-state transitions only
 };
 

@@ -55,12 +55,13 @@ class Animators : public ::testing::Test {
     auto c = std::make_shared<AnimatorController>();
     c->name = "Character";
     c->parameters = {{"speedMultiplier", ParameterType::Float, 1.0f},
-        {"Attack", ParameterType::Trigger},
-        {"Idle", ParameterType::Bool},
-        {"updates", ParameterType::Int}};
-    c->states = {{"idle", idleClip, 1.0f, "speedMultiplier", {}}, {"attack_0", attackClip, 1.0f, "speedMultiplier", {}}};
+                     {"Attack", ParameterType::Trigger},
+                     {"Idle", ParameterType::Bool},
+                     {"updates", ParameterType::Int}};
+    c->states = {{"idle", idleClip, 1.0f, "speedMultiplier", {}},
+                 {"attack_0", attackClip, 1.0f, "speedMultiplier", {}}};
     c->transitions = {{"idle", "attack_0", {{"Attack", ConditionMode::If}}, false, 1.0f, 0.4f},
-        {"attack_0", "idle", {}, true, 1.0f, 0.0f}};
+                      {"attack_0", "idle", {}, true, 1.0f, 0.0f}};
     controller = c;
   }
 

@@ -45,25 +45,48 @@ struct Named {
 
 constexpr std::array<Named, 31> kNames{{
     {Ease::Linear, "Linear"},
-    {Ease::InSine, "InSine"}, {Ease::OutSine, "OutSine"}, {Ease::InOutSine, "InOutSine"},
-    {Ease::InQuad, "InQuad"}, {Ease::OutQuad, "OutQuad"}, {Ease::InOutQuad, "InOutQuad"},
-    {Ease::InCubic, "InCubic"}, {Ease::OutCubic, "OutCubic"}, {Ease::InOutCubic, "InOutCubic"},
-    {Ease::InQuart, "InQuart"}, {Ease::OutQuart, "OutQuart"}, {Ease::InOutQuart, "InOutQuart"},
-    {Ease::InQuint, "InQuint"}, {Ease::OutQuint, "OutQuint"}, {Ease::InOutQuint, "InOutQuint"},
-    {Ease::InExpo, "InExpo"}, {Ease::OutExpo, "OutExpo"}, {Ease::InOutExpo, "InOutExpo"},
-    {Ease::InCirc, "InCirc"}, {Ease::OutCirc, "OutCirc"}, {Ease::InOutCirc, "InOutCirc"},
-    {Ease::InElastic, "InElastic"}, {Ease::OutElastic, "OutElastic"}, {Ease::InOutElastic, "InOutElastic"},
-    {Ease::InBack, "InBack"}, {Ease::OutBack, "OutBack"}, {Ease::InOutBack, "InOutBack"},
-    {Ease::InBounce, "InBounce"}, {Ease::OutBounce, "OutBounce"}, {Ease::InOutBounce, "InOutBounce"},
+    {Ease::InSine, "InSine"},
+    {Ease::OutSine, "OutSine"},
+    {Ease::InOutSine, "InOutSine"},
+    {Ease::InQuad, "InQuad"},
+    {Ease::OutQuad, "OutQuad"},
+    {Ease::InOutQuad, "InOutQuad"},
+    {Ease::InCubic, "InCubic"},
+    {Ease::OutCubic, "OutCubic"},
+    {Ease::InOutCubic, "InOutCubic"},
+    {Ease::InQuart, "InQuart"},
+    {Ease::OutQuart, "OutQuart"},
+    {Ease::InOutQuart, "InOutQuart"},
+    {Ease::InQuint, "InQuint"},
+    {Ease::OutQuint, "OutQuint"},
+    {Ease::InOutQuint, "InOutQuint"},
+    {Ease::InExpo, "InExpo"},
+    {Ease::OutExpo, "OutExpo"},
+    {Ease::InOutExpo, "InOutExpo"},
+    {Ease::InCirc, "InCirc"},
+    {Ease::OutCirc, "OutCirc"},
+    {Ease::InOutCirc, "InOutCirc"},
+    {Ease::InElastic, "InElastic"},
+    {Ease::OutElastic, "OutElastic"},
+    {Ease::InOutElastic, "InOutElastic"},
+    {Ease::InBack, "InBack"},
+    {Ease::OutBack, "OutBack"},
+    {Ease::InOutBack, "InOutBack"},
+    {Ease::InBounce, "InBounce"},
+    {Ease::OutBounce, "OutBounce"},
+    {Ease::InOutBounce, "InOutBounce"},
 }};
 
 // In, out and in-out forms of a shape given by its "in" form.
 template <class In>
 float Shape(int form, float t, In in) {
   switch (form) {
-    case 0: return in(t);
-    case 1: return 1.0f - in(1.0f - t);
-    default: return t < 0.5f ? in(2.0f * t) * 0.5f : 1.0f - in(2.0f - 2.0f * t) * 0.5f;
+    case 0:
+      return in(t);
+    case 1:
+      return 1.0f - in(1.0f - t);
+    default:
+      return t < 0.5f ? in(2.0f * t) * 0.5f : 1.0f - in(2.0f - 2.0f * t) * 0.5f;
   }
 }
 
@@ -77,20 +100,29 @@ float EaseValue(Ease ease, float t, float overshoot) {
   const int family = index / 3;
   const int form = index % 3;
   switch (family) {
-    case 0: return Shape(form, t, [](float x) { return 1.0f - std::cos(x * kPi / 2.0f); });
-    case 1: return Shape(form, t, [](float x) { return x * x; });
-    case 2: return Shape(form, t, [](float x) { return x * x * x; });
-    case 3: return Shape(form, t, [](float x) { return x * x * x * x; });
-    case 4: return Shape(form, t, [](float x) { return x * x * x * x * x; });
-    case 5: return Shape(form, t, [](float x) { return x <= 0.0f ? 0.0f : std::pow(2.0f, 10.0f * (x - 1.0f)); });
-    case 6: return Shape(form, t, [](float x) { return 1.0f - std::sqrt(1.0f - x * x); });
-    case 7: return Shape(form, t, [overshoot](float x) { return InElastic(x, overshoot); });
+    case 0:
+      return Shape(form, t, [](float x) { return 1.0f - std::cos(x * kPi / 2.0f); });
+    case 1:
+      return Shape(form, t, [](float x) { return x * x; });
+    case 2:
+      return Shape(form, t, [](float x) { return x * x * x; });
+    case 3:
+      return Shape(form, t, [](float x) { return x * x * x * x; });
+    case 4:
+      return Shape(form, t, [](float x) { return x * x * x * x * x; });
+    case 5:
+      return Shape(form, t, [](float x) { return x <= 0.0f ? 0.0f : std::pow(2.0f, 10.0f * (x - 1.0f)); });
+    case 6:
+      return Shape(form, t, [](float x) { return 1.0f - std::sqrt(1.0f - x * x); });
+    case 7:
+      return Shape(form, t, [overshoot](float x) { return InElastic(x, overshoot); });
     case 8: {
       // The in-out form overshoots by the usual 1.525 share on each side.
       const float s = form == 2 ? overshoot * 1.525f : overshoot;
       return Shape(form, t, [s](float x) { return x * x * ((s + 1.0f) * x - s); });
     }
-    default: return Shape(form, t, [](float x) { return 1.0f - OutBounce(1.0f - x); });
+    default:
+      return Shape(form, t, [](float x) { return 1.0f - OutBounce(1.0f - x); });
   }
 }
 

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/core/engine.h"
 #include "engine/anim/tween_core.h"
 #include "engine/anim/tween_runner.h"
+#include "engine/core/engine.h"
 
 namespace engine {
 

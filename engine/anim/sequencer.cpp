@@ -36,17 +36,20 @@ Tween Sequencer::MakeStep(const SequencerStep& step) {
       if (object != nullptr) tween = PunchScale(*object, step.vector, step.duration, step.vibrato, step.elasticity);
       break;
     case Kind::Fade:
-      if (auto* alpha = dynamic_cast<AlphaTarget*>(component)) tween = Fade(*component, *alpha, step.value, step.duration);
+      if (auto* alpha = dynamic_cast<AlphaTarget*>(component))
+        tween = Fade(*component, *alpha, step.value, step.duration);
       break;
     case Kind::Color:
-      if (auto* color = dynamic_cast<ColorTarget*>(component)) tween = ColorTo(*component, *color, step.color, step.duration);
+      if (auto* color = dynamic_cast<ColorTarget*>(component))
+        tween = ColorTo(*component, *color, step.color, step.duration);
       break;
     case Kind::Interval:
-    case Kind::Callback: break;
+    case Kind::Callback:
+      break;
   }
   if (!tween.IsSet()) {
     GetEngine().GetJournal().Warning("tween", "Sequencer step without a fitting target skipped",
-        {{"object", GetObject().Name()}});
+                                     {{"object", GetObject().Name()}});
     return tween;
   }
   tween.SetDelay(step.delay).SetLoops(step.loops, step.loopType);
@@ -78,19 +81,21 @@ Sequence Sequencer::Build() {
     Tween tween = MakeStep(step);
     if (!tween.IsSet()) continue;
     switch (step.placement) {
-      case Placement::Append: sequence.Append(tween); break;
-      case Placement::Join: sequence.Join(tween); break;
-      case Placement::Insert: sequence.Insert(step.insertAt, tween); break;
+      case Placement::Append:
+        sequence.Append(tween);
+        break;
+      case Placement::Join:
+        sequence.Join(tween);
+        break;
+      case Placement::Insert:
+        sequence.Insert(step.insertAt, tween);
+        break;
     }
   }
   const Ref<Sequencer> self(this);
-  sequence.SetTarget(*this)
-      .SetLoops(loopCount_, loopType_)
-      .SetUnscaled(unscaled)
-      .SetAutoKill(false)
-      .OnComplete([self] {
-        if (Sequencer* s = self.Get()) s->completed.Invoke();
-      });
+  sequence.SetTarget(*this).SetLoops(loopCount_, loopType_).SetUnscaled(unscaled).SetAutoKill(false).OnComplete([self] {
+    if (Sequencer* s = self.Get()) s->completed.Invoke();
+  });
   sequence.Pause();
   current_ = sequence;
   return sequence;

@@ -9,12 +9,12 @@
 #include <optional>
 #include <vector>
 
-#include "engine/core/component.h"
 #include "engine/anim/curve.h"
 #include "engine/anim/ease.h"
+#include "engine/anim/sequence.h"
+#include "engine/core/component.h"
 #include "engine/core/event.h"
 #include "engine/core/object.h"
-#include "engine/anim/sequence.h"
 #include "engine/core/tracked.h"
 
 namespace engine {

@@ -4,9 +4,9 @@
 
 #include "engine/anim/animation_step.h"
 #include "engine/anim/animator.h"
-#include "engine/render/camera_system.h"
-#include "engine/core/engine.h"
 #include "engine/anim/timeline_runner.h"
+#include "engine/core/engine.h"
+#include "engine/render/camera_system.h"
 #include "engine/render/virtual_camera.h"
 
 namespace engine {
@@ -66,7 +66,7 @@ void TimelinePlayer::End() {
   ReleaseOutputs();
   if (IsCreated()) {
     GetEngine().GetJournal().Info("timeline", "Stopped",
-        {{"object", GetObject().Name()}, {"asset", asset_ ? asset_->name : std::string()}});
+                                  {{"object", GetObject().Name()}, {"asset", asset_ ? asset_->name : std::string()}});
   }
   stopped.Invoke(*this);
 }

@@ -16,9 +16,9 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/anim/timeline.h"
 #include "engine/core/component.h"
 #include "engine/core/event.h"
-#include "engine/anim/timeline.h"
 #include "engine/core/tracked.h"
 
 namespace engine {

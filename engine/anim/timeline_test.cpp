@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/camera.h"
-#include "engine/core/harness.h"
 #include "engine/anim/timeline_player.h"
+#include "engine/core/harness.h"
+#include "engine/render/camera.h"
 #include "engine/render/virtual_camera.h"
 
 namespace engine {
@@ -44,11 +44,11 @@ class Timelines : public ::testing::Test {
     a->duration = 2.0;
     TimelineTrack callbacks{"Callbacks", TrackKind::Marker, {}, {}};
     callbacks.markers = {std::make_shared<CallbackMarker>(1.1, TimelineMarker::kEmitOnce, 2),
-        std::make_shared<TimelineMarker>(0.3, TimelineMarker::kRetroactive, "title"),
-        std::make_shared<TimelineMarker>(0.0, 0, "start")};
+                         std::make_shared<TimelineMarker>(0.3, TimelineMarker::kRetroactive, "title"),
+                         std::make_shared<TimelineMarker>(0.0, 0, "start")};
     TimelineTrack more{"More", TrackKind::Marker, {}, {}};
     more.markers = {std::make_shared<TimelineMarker>(0.6, 0, "second track"),
-        std::make_shared<TimelineMarker>(2.0, 0, "at the end")};
+                    std::make_shared<TimelineMarker>(2.0, 0, "at the end")};
     a->tracks = {callbacks, more};
     asset = a;
     Object& o = e.CreateObject("Director");

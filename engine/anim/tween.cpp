@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "engine/anim/animation_step.h"
-#include "engine/core/engine.h"
 #include "engine/anim/tween_core.h"
 #include "engine/anim/tween_runner.h"
+#include "engine/core/engine.h"
 
 namespace engine {
 
@@ -116,7 +116,8 @@ class ValueTween final : public TweenCore {
         set_(start_ + value_ * (swing * (1.0f - fraction)));
         break;
       }
-      default: set_(start_ + (end_ - start_) * eased);
+      default:
+        set_(start_ + (end_ - start_) * eased);
     }
   }
 
@@ -134,7 +135,7 @@ class ValueTween final : public TweenCore {
 
 template <class V>
 std::shared_ptr<ValueTween<V>> Make(Engine& engine, const Tracked& target, Mode mode, std::function<V()> get,
-    std::function<void(const V&)> set, V value, float duration) {
+                                    std::function<void(const V&)> set, V value, float duration) {
   auto core = std::make_shared<ValueTween<V>>(engine, mode, std::move(get), std::move(set), value);
   core->duration = std::max(duration, 0.0f);
   core->targetKey = &target;
@@ -146,14 +147,16 @@ std::shared_ptr<ValueTween<V>> Make(Engine& engine, const Tracked& target, Mode 
 
 std::shared_ptr<ValueTween<Vec3>> MakeMove(Object& object, Mode mode, Vec3 value, float duration) {
   Transform* t = &object.GetTransform();
-  return Make<Vec3>(object.GetEngine(), object, mode, [t] { return t->Position(); },
-      [t](const Vec3& v) { t->SetPosition(v); }, value, duration);
+  return Make<Vec3>(
+      object.GetEngine(), object, mode, [t] { return t->Position(); }, [t](const Vec3& v) { t->SetPosition(v); }, value,
+      duration);
 }
 
 std::shared_ptr<ValueTween<Vec3>> MakeScale(Object& object, Mode mode, Vec3 value, float duration) {
   Transform* t = &object.GetTransform();
-  return Make<Vec3>(object.GetEngine(), object, mode, [t] { return t->LocalScale(); },
-      [t](const Vec3& v) { t->SetLocalScale(v); }, value, duration);
+  return Make<Vec3>(
+      object.GetEngine(), object, mode, [t] { return t->LocalScale(); }, [t](const Vec3& v) { t->SetLocalScale(v); },
+      value, duration);
 }
 
 }  // namespace
@@ -280,13 +283,15 @@ Tween PunchScale(Object& object, Vec3 punch, float duration, int vibrato, float 
 
 Tween Fade(Component& owner, AlphaTarget& target, float to, float duration) {
   AlphaTarget* t = &target;
-  return MakeTween(detail::Make<float>(owner.GetEngine(), owner, detail::Mode::To, [t] { return t->GetAlpha(); },
+  return MakeTween(detail::Make<float>(
+      owner.GetEngine(), owner, detail::Mode::To, [t] { return t->GetAlpha(); },
       [t](const float& v) { t->SetAlpha(v); }, to, duration));
 }
 
 Tween ColorTo(Component& owner, ColorTarget& target, Color to, float duration) {
   ColorTarget* t = &target;
-  return MakeTween(detail::Make<Color>(owner.GetEngine(), owner, detail::Mode::To, [t] { return t->GetColor(); },
+  return MakeTween(detail::Make<Color>(
+      owner.GetEngine(), owner, detail::Mode::To, [t] { return t->GetColor(); },
       [t](const Color& v) { t->SetColor(v); }, to, duration));
 }
 

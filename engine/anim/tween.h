@@ -110,13 +110,13 @@ Tween PunchScale(Object& object, Vec3 punch, float duration, int vibrato = 10, f
 Tween Fade(Component& owner, AlphaTarget& target, float to, float duration);
 Tween ColorTo(Component& owner, ColorTarget& target, Color to, float duration);
 template <class T>
-  requires std::derived_from<T, Component> && std::derived_from<T, AlphaTarget>
-Tween Fade(T& target, float to, float duration) {
+requires std::derived_from<T, Component> && std::derived_from<T, AlphaTarget> Tween Fade(T& target, float to,
+                                                                                         float duration) {
   return Fade(static_cast<Component&>(target), static_cast<AlphaTarget&>(target), to, duration);
 }
 template <class T>
-  requires std::derived_from<T, Component> && std::derived_from<T, ColorTarget>
-Tween ColorTo(T& target, Color to, float duration) {
+requires std::derived_from<T, Component> && std::derived_from<T, ColorTarget> Tween ColorTo(T& target, Color to,
+                                                                                            float duration) {
   return ColorTo(static_cast<Component&>(target), static_cast<ColorTarget&>(target), to, duration);
 }
 

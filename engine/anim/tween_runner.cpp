@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/anim/animation_step.h"
-#include "engine/core/engine.h"
 #include "engine/anim/tween_core.h"
+#include "engine/core/engine.h"
 
 namespace engine {
 
@@ -67,7 +67,8 @@ int TweenRunner::KillAllWithTarget(const void* key, bool complete) {
 }
 
 std::size_t TweenRunner::ActiveCount() const {
-  return static_cast<std::size_t>(std::count_if(tweens_.begin(), tweens_.end(), [](const auto& t) { return !t->killed; }));
+  return static_cast<std::size_t>(
+      std::count_if(tweens_.begin(), tweens_.end(), [](const auto& t) { return !t->killed; }));
 }
 
 }  // namespace engine

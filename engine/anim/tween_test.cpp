@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/harness.h"
 #include "engine/anim/sequence.h"
 #include "engine/anim/sequencer.h"
-#include "engine/core/task.h"
 #include "engine/anim/tween.h"
+#include "engine/core/harness.h"
+#include "engine/core/task.h"
 #include "engine/testing/vector_expectations.h"
 
 namespace engine {
@@ -82,12 +82,9 @@ TEST_F(Tweens, EasingByNameByOvershootAndByCurve) {
     float expected;
   };
   const Case cases[] = {
-      {"Linear", 0, 0.5f, 0.5f},
-      {"InQuad", 0, 0.5f, 0.25f},
-      {"OutQuad", 0, 0.5f, 0.75f},
-      {"InOutCubic", 0, 0.25f, 0.0625f},
-      {"OutBack", 0, 1.0f, 1.0f},
-      {"InBack", 0.0f, 0.5f, 0.125f},  // no overshoot: a cube
+      {"Linear", 0, 0.5f, 0.5f},   {"InQuad", 0, 0.5f, 0.25f},
+      {"OutQuad", 0, 0.5f, 0.75f}, {"InOutCubic", 0, 0.25f, 0.0625f},
+      {"OutBack", 0, 1.0f, 1.0f},  {"InBack", 0.0f, 0.5f, 0.125f},  // no overshoot: a cube
   };
   for (const Case& c : cases) {
     const auto ease = EaseFromName(c.ease);

@@ -80,14 +80,16 @@ TEST(CatalogueTest, AddressesAreFoundAfterManyAddsAndGoneAfterClear) {
 // nesting, repeated members (the last counts, as for the parsed data).
 TEST(CatalogueTest, EntriesKeepTheirDataTextAsWritten) {
   Catalogue catalogue;
-  catalogue.ReadText("\xEF\xBB\xBF" R"( {"version": [1, {"x": "]"}],
+  catalogue.ReadText(
+      "\xEF\xBB\xBF"
+      R"( {"version": [1, {"x": "]"}],
     "assets": [
       {"address": "cost_0001", "type": "CostDef", "data": {"m_Money": 1.99, "m_Big": 79228162514264337593543950335}},
       {"data": {"wrong": 1}, "address": "quote", "type": "T", "data" : {"s": "a \"}] b", "n": [[1], {"k": null}]}},
       {"address": "bare", "type": "T"},
       {"address": "number", "type": "T", "data": -0.10e2 }
     ]})",
-                     "texts.json");
+      "texts.json");
   ASSERT_TRUE(catalogue.Problems().empty());
   const struct {
     const char* address;
@@ -101,14 +103,16 @@ TEST(CatalogueTest, EntriesKeepTheirDataTextAsWritten) {
   for (const auto& c : cases) {
     ASSERT_NE(catalogue.Find(c.address), nullptr) << c.address;
     EXPECT_EQ(catalogue.Find(c.address)->sourceText, c.text) << c.address;
-    EXPECT_EQ(nlohmann::json::parse(catalogue.Find(c.address)->sourceText), *catalogue.Find(c.address)->data) << c.address;
+    EXPECT_EQ(nlohmann::json::parse(catalogue.Find(c.address)->sourceText), *catalogue.Find(c.address)->data)
+        << c.address;
   }
 }
 
 // The walk is only ever given valid documents, but it must not run off
 // the end of any text: every prefix of a document is walked safely.
 TEST(CatalogueTest, DataTextsOfTruncatedTextStayInsideIt) {
-  const std::string doc = R"({"assets": [{"address": "a", "type": "T", "data": {"s": "x\"]}", "n": [1, {"k": 2}]}}, 7]})";
+  const std::string doc =
+      R"({"assets": [{"address": "a", "type": "T", "data": {"s": "x\"]}", "n": [1, {"k": 2}]}}, 7]})";
   const auto whole = CatalogueDataTexts(doc);
   ASSERT_EQ(whole.size(), 2u);
   EXPECT_EQ(whole[0], std::optional<std::string_view>(R"({"s": "x\"]}", "n": [1, {"k": 2}]})"));

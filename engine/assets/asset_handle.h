@@ -28,7 +28,7 @@ struct AssetOp {
 
   Kind kind = Kind::Load;
   Engine* engine = nullptr;
-  std::string address;                // a load's or instantiation's
+  std::string address;                 // a load's or instantiation's
   std::vector<std::string> addresses;  // a label load's matches, in catalogue order
   bool valid = true;
   AsyncStatus status = AsyncStatus::Pending;
@@ -74,9 +74,7 @@ class Handle {
       return IsValid() && op_->status == AsyncStatus::Succeeded ? static_cast<const T*>(op_->result.get()) : nullptr;
     }
   }
-  std::shared_ptr<const T> Shared() const
-    requires(!std::is_same_v<T, Object>)
-  {
+  std::shared_ptr<const T> Shared() const requires(!std::is_same_v<T, Object>) {
     if (!IsValid() || op_->status != AsyncStatus::Succeeded) return nullptr;
     return std::static_pointer_cast<const T>(op_->result);
   }

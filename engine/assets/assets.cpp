@@ -5,10 +5,10 @@
 
 #include "engine/assets/asset_sprite.h"
 #include "engine/core/engine.h"
-#include "engine/text/localization.h"
 #include "engine/core/object.h"
 #include "engine/core/scenes.h"
 #include "engine/core/templates.h"
+#include "engine/text/localization.h"
 
 namespace engine {
 
@@ -41,7 +41,8 @@ std::shared_ptr<const Sprite> ReadSprite(const CatalogueEntry& entry, std::strin
   }
   if (d.contains("border")) {
     const nlohmann::json& b = d["border"];
-    if (!b.is_array() || b.size() != 4 || !std::all_of(b.begin(), b.end(), [](const auto& v) { return v.is_number(); })) {
+    if (!b.is_array() || b.size() != 4 ||
+        !std::all_of(b.begin(), b.end(), [](const auto& v) { return v.is_number(); })) {
       error = "a sprite's border must be four numbers (left, bottom, right, top)";
       return nullptr;
     }
@@ -69,9 +70,7 @@ void detail::AssetOp::Finish() {
   }
 }
 
-Assets::Assets(Engine& engine) : engine_(engine) {
-  RegisterReader<Sprite>("Sprite", &ReadSprite);
-}
+Assets::Assets(Engine& engine) : engine_(engine) { RegisterReader<Sprite>("Sprite", &ReadSprite); }
 
 Assets::~Assets() = default;
 
@@ -156,7 +155,8 @@ Handle<Unit> Assets::Initialize() {
   return Handle<Unit>(op);
 }
 
-void Assets::RegisterTemplate(std::string address, std::vector<std::string> labels, std::function<void(Object&)> builder) {
+void Assets::RegisterTemplate(std::string address, std::vector<std::string> labels,
+                              std::function<void(Object&)> builder) {
   engine_.GetTemplates().Register(address, std::move(builder));
   CatalogueEntry entry;
   entry.address = std::move(address);
@@ -217,8 +217,9 @@ std::shared_ptr<detail::AssetOp> Assets::StartLoad(std::string_view address, std
   const CatalogueEntry* entry = catalogue_.Find(address);
   std::string problem;
   if (entry == nullptr) {
-    problem = engine_.GetScenes().IsRegistered(address) ? "'" + std::string(address) + "' is a scene: load it as a scene"
-                                                        : "Unknown asset address '" + std::string(address) + "'";
+    problem = engine_.GetScenes().IsRegistered(address)
+                  ? "'" + std::string(address) + "' is a scene: load it as a scene"
+                  : "Unknown asset address '" + std::string(address) + "'";
   } else if (!CanRead(*entry, type)) {
     problem = "'" + entry->address + "' is a " + entry->type + " record and cannot be loaded as the asked type";
   }
@@ -240,7 +241,8 @@ std::shared_ptr<detail::AssetOp> Assets::StartLoad(std::string_view address, std
     std::string error;
     std::shared_ptr<const void> asset = e != nullptr ? Materialise(*e, type, error) : nullptr;
     if (asset == nullptr) {
-      engine_.GetJournal().Error(kChannel, "Cannot load '" + key + "'" + (e != nullptr ? " from " + e->source : "") + ": " + error,
+      engine_.GetJournal().Error(
+          kChannel, "Cannot load '" + key + "'" + (e != nullptr ? " from " + e->source : "") + ": " + error,
           {{"address", key}});
       Fail(*raw, error);
       return;
@@ -256,7 +258,9 @@ std::shared_ptr<detail::AssetOp> Assets::StartLoad(std::string_view address, std
 }
 
 std::shared_ptr<detail::AssetOp> Assets::StartLabels(const std::vector<std::string>& labels, LabelMerge merge,
-    std::type_index type, std::function<void(const std::shared_ptr<const void>&)> each, Pack pack) {
+                                                     std::type_index type,
+                                                     std::function<void(const std::shared_ptr<const void>&)> each,
+                                                     Pack pack) {
   EnsureCatalogue();
   auto op = NewOp(detail::AssetOp::Kind::Labels, {});
   detail::AssetOp* raw = op.get();
@@ -265,9 +269,10 @@ std::shared_ptr<detail::AssetOp> Assets::StartLabels(const std::vector<std::stri
   bool fail = false;
   for (const CatalogueEntry& entry : catalogue_.Entries()) {
     if (labels.empty() || !CanRead(entry, type)) continue;
-    const bool matches = merge == LabelMerge::Union
-        ? std::any_of(labels.begin(), labels.end(), [&](const std::string& l) { return entry.HasLabel(l); })
-        : std::all_of(labels.begin(), labels.end(), [&](const std::string& l) { return entry.HasLabel(l); });
+    const bool matches =
+        merge == LabelMerge::Union
+            ? std::any_of(labels.begin(), labels.end(), [&](const std::string& l) { return entry.HasLabel(l); })
+            : std::all_of(labels.begin(), labels.end(), [&](const std::string& l) { return entry.HasLabel(l); });
     if (!matches) continue;
     op->addresses.push_back(entry.address);
     ++slots_[entry.address].count;
@@ -309,8 +314,9 @@ Handle<Object> Assets::InstantiateAsync(std::string_view address, Object* parent
   detail::AssetOp* raw = op.get();
   const CatalogueEntry* entry = catalogue_.Find(address);
   if (entry == nullptr || entry->type != kTemplateType) {
-    const std::string problem = entry == nullptr ? "Unknown asset address '" + std::string(address) + "'"
-                                                 : "'" + entry->address + "' is a " + entry->type + " record, not a template";
+    const std::string problem = entry == nullptr
+                                    ? "Unknown asset address '" + std::string(address) + "'"
+                                    : "'" + entry->address + "' is a " + entry->type + " record, not a template";
     engine_.GetJournal().Error(kChannel, problem, {{"address", std::string(address)}});
     Schedule(op, 1, [this, raw, problem] { Fail(*raw, problem); });
     return Handle<Object>(op);
@@ -390,7 +396,7 @@ void Assets::ReleaseOp(const std::shared_ptr<detail::AssetOp>& op) {
 
 void Assets::ReleaseInstance(Object& instance) {
   auto it = std::find_if(instances_.begin(), instances_.end(),
-      [&](const Instance& i) { return i.object.Get() == &instance; });
+                         [&](const Instance& i) { return i.object.Get() == &instance; });
   if (it == instances_.end()) return;
   const std::string address = it->address;
   instances_.erase(it);

@@ -69,9 +69,10 @@ class Assets {
   // How records of a type become T (the entry's data is the record). The
   // reader returns null and sets the error for a record it cannot read.
   template <class T>
-  void RegisterReader(std::string type, std::function<std::shared_ptr<const T>(const CatalogueEntry&, std::string&)> reader) {
-    readers_[{std::move(type), std::type_index(typeid(T))}] = [reader = std::move(reader)](
-                                                                   const CatalogueEntry& entry, std::string& error) {
+  void RegisterReader(std::string type,
+                      std::function<std::shared_ptr<const T>(const CatalogueEntry&, std::string&)> reader) {
+    readers_[{std::move(type), std::type_index(typeid(T))}] = [reader = std::move(reader)](const CatalogueEntry& entry,
+                                                                                           std::string& error) {
       return std::shared_ptr<const void>(reader(entry, error));
     };
   }
@@ -87,16 +88,19 @@ class Assets {
   // `perAsset` runs for each in catalogue order, then the completion, also
   // when nothing matched. The result lists the assets in the same order.
   template <class T>
-  Handle<std::vector<std::shared_ptr<const T>>> LoadByLabels(const std::vector<std::string>& labels, LabelMerge merge,
+  Handle<std::vector<std::shared_ptr<const T>>> LoadByLabels(
+      const std::vector<std::string>& labels, LabelMerge merge,
       std::function<void(const std::shared_ptr<const T>&)> perAsset = {}) {
     std::function<void(const std::shared_ptr<const void>&)> each;
-    if (perAsset) each = [perAsset](const std::shared_ptr<const void>& a) { perAsset(std::static_pointer_cast<const T>(a)); };
+    if (perAsset)
+      each = [perAsset](const std::shared_ptr<const void>& a) { perAsset(std::static_pointer_cast<const T>(a)); };
     return Handle<std::vector<std::shared_ptr<const T>>>(
-        StartLabels(labels, merge, std::type_index(typeid(T)), std::move(each), [](const std::vector<std::shared_ptr<const void>>& assets) {
-          auto list = std::make_shared<std::vector<std::shared_ptr<const T>>>();
-          for (const auto& a : assets) list->push_back(std::static_pointer_cast<const T>(a));
-          return std::shared_ptr<const void>(list);
-        }));
+        StartLabels(labels, merge, std::type_index(typeid(T)), std::move(each),
+                    [](const std::vector<std::shared_ptr<const void>>& assets) {
+                      auto list = std::make_shared<std::vector<std::shared_ptr<const T>>>();
+                      for (const auto& a : assets) list->push_back(std::static_pointer_cast<const T>(a));
+                      return std::shared_ptr<const void>(list);
+                    }));
   }
   // A copy of the template under `parent` in the parent's space.
   Handle<Object> InstantiateAsync(std::string_view address, Object* parent = nullptr);
@@ -147,7 +151,8 @@ class Assets {
   void Schedule(const std::shared_ptr<detail::AssetOp>& op, int frames, std::function<void()> complete);
   std::shared_ptr<detail::AssetOp> StartLoad(std::string_view address, std::type_index type);
   std::shared_ptr<detail::AssetOp> StartLabels(const std::vector<std::string>& labels, LabelMerge merge,
-      std::type_index type, std::function<void(const std::shared_ptr<const void>&)> each, Pack pack);
+                                               std::type_index type,
+                                               std::function<void(const std::shared_ptr<const void>&)> each, Pack pack);
   // Reads (or reuses) the asset of an entry as `type`; null and an error
   // when it cannot.
   std::shared_ptr<const void> Materialise(const CatalogueEntry& entry, std::type_index type, std::string& error);

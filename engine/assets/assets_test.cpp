@@ -6,8 +6,8 @@
 #include "engine/assets/asset_sprite.h"
 #include "engine/assets/assets.h"
 #include "engine/core/harness.h"
-#include "engine/text/localization.h"
 #include "engine/core/task.h"
+#include "engine/text/localization.h"
 
 namespace engine {
 namespace {
@@ -88,7 +88,7 @@ TEST_F(AssetsTest, InitialisingReadsTheCatalogueAndReportsBadFilesByName) {
     bool valid;
   };
   for (const Case c : {Case{"hero_0003", true}, Case{"Menus", true}, Case{"lost", false}, Case{"hero_0004", false},
-           Case{"hero_0009", false}}) {
+                       Case{"hero_0009", false}}) {
     EXPECT_EQ(assets.IsValidKey(c.address), c.valid) << c.address;
   }
 }
@@ -195,8 +195,8 @@ TEST_F(AssetsTest, LabelLoadsDeliverInCatalogueOrderThenCompleteEvenWithNoMatch)
   };
   for (const Case& c : cases) {
     std::vector<std::string> events;
-    auto handle = assets.LoadByLabels<HeroDef>(c.labels, c.merge,
-        [&](const std::shared_ptr<const HeroDef>& hero) { events.push_back(hero->name); });
+    auto handle = assets.LoadByLabels<HeroDef>(
+        c.labels, c.merge, [&](const std::shared_ptr<const HeroDef>& hero) { events.push_back(hero->name); });
     handle.OnCompleted([&](const auto& done) { events.push_back("done " + std::to_string(ResultOf(done).size())); });
     EXPECT_TRUE(events.empty());
     EXPECT_EQ(assets.TotalCount(), static_cast<int>(c.names.size()));

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "engine/anim/animation_step.h"
-#include "engine/core/engine.h"
 #include "engine/audio/mixer.h"
+#include "engine/core/engine.h"
 #include "engine/core/registered_components.h"
 
 namespace engine {
@@ -36,7 +36,8 @@ AudioPlayer::AudioPlayer(const AudioPlayer& other)
 
 void AudioPlayer::Record(const char* what, const std::string& clipName) {
   if (!IsCreated()) return;
-  GetEngine().GetJournal().Info("audio", what,
+  GetEngine().GetJournal().Info(
+      "audio", what,
       {{"object", GetObject().Name()}, {"clip", clipName}, {"group", output ? output->Path() : std::string()}});
 }
 
@@ -69,7 +70,8 @@ void AudioPlayer::PlayOneShot(const AudioClipRef& shot, float volumeScale) {
   if (!shot) return;
   oneShots_.push_back(shot->length);
   if (!IsCreated()) return;
-  GetEngine().GetJournal().Info("audio", "PlayOneShot",
+  GetEngine().GetJournal().Info(
+      "audio", "PlayOneShot",
       {{"object", GetObject().Name()}, {"clip", shot->name}, {"volume", std::to_string(volume * volumeScale)}});
 }
 

@@ -24,7 +24,7 @@ bool Mixer::SetFloat(std::string_view name, float decibels) {
       p.decibels = decibels;
       if (journal_ != nullptr) {
         journal_->Info("audio", "Mixer parameter set",
-            {{"mixer", name_}, {"parameter", p.name}, {"decibels", std::to_string(decibels)}});
+                       {{"mixer", name_}, {"parameter", p.name}, {"decibels", std::to_string(decibels)}});
       }
       return true;
     }

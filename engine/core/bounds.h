@@ -50,7 +50,7 @@ struct Bounds {
   void Encapsulate(Vec3 p) {
     const Vec3 lo = Min(), hi = Max();
     *this = MinMax({std::min(lo.x, p.x), std::min(lo.y, p.y), std::min(lo.z, p.z)},
-        {std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z)});
+                   {std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z)});
   }
 };
 

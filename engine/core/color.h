@@ -42,17 +42,17 @@ struct Color32 {
 
   // Each channel clamped to 0..1, times 255, rounded to nearest.
   static Color32 From(Color c) {
-    auto byte = [](float v) {
-      return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
-    };
+    auto byte = [](float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
     return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
   }
   Color ToColor() const {
     return {static_cast<float>(r) / 255.0f, static_cast<float>(g) / 255.0f, static_cast<float>(b) / 255.0f,
-        static_cast<float>(a) / 255.0f};
+            static_cast<float>(a) / 255.0f};
   }
 
-  friend constexpr bool operator==(Color32 x, Color32 y) { return x.r == y.r && x.g == y.g && x.b == y.b && x.a == y.a; }
+  friend constexpr bool operator==(Color32 x, Color32 y) {
+    return x.r == y.r && x.g == y.g && x.b == y.b && x.a == y.a;
+  }
 };
 
 }  // namespace engine

@@ -12,7 +12,7 @@ CompletionQueue::Id CompletionQueue::Schedule(std::int64_t currentFrame, int fra
   const Id id = nextId_++;
   // Ids grow, so an entry goes after every entry due no later than it.
   auto at = std::upper_bound(entries_.begin(), entries_.end(), due,
-      [](std::int64_t d, const Entry& e) { return d < e.dueFrame; });
+                             [](std::int64_t d, const Entry& e) { return d < e.dueFrame; });
   entries_.insert(at, Entry{due, id, std::move(action)});
   return id;
 }

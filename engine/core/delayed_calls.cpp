@@ -9,7 +9,7 @@ namespace engine {
 void DelayedCalls::Insert(Entry entry) {
   entry.order = nextOrder_++;
   auto at = std::upper_bound(entries_.begin(), entries_.end(), entry.due,
-      [](std::int64_t due, const Entry& e) { return due < e.due; });
+                             [](std::int64_t due, const Entry& e) { return due < e.due; });
   entries_.insert(at, std::move(entry));
 }
 
@@ -40,7 +40,7 @@ void DelayedCalls::CancelTimedDestroy(const Object& object) {
 
 bool DelayedCalls::HasInvokes(const Component& component) const {
   return std::any_of(entries_.begin(), entries_.end(),
-      [&](const Entry& e) { return e.component.IsSet() && e.component.Untyped() == &component; });
+                     [&](const Entry& e) { return e.component.IsSet() && e.component.Untyped() == &component; });
 }
 
 void DelayedCalls::RunDue(Engine& engine, std::int64_t nowUs) {
@@ -59,7 +59,8 @@ void DelayedCalls::RunDue(Engine& engine, std::int64_t nowUs) {
     const std::string name = running_[i].name;
     engine.CallHook(*c, "Invoke", [&] {
       if (!c->CallByName(name)) {
-        engine.GetJournal().Error("engine", "Delayed call '" + name + "' has no receiver on '" + c->GetObject().Name() + "'");
+        engine.GetJournal().Error("engine",
+                                  "Delayed call '" + name + "' has no receiver on '" + c->GetObject().Name() + "'");
       }
     });
   }

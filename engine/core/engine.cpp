@@ -60,16 +60,15 @@ EngineConfig Engine::ClientConfig() {
   EngineConfig config;
   config.prefsFolder = Prefs::DefaultFolder();
   config.clock = WallClock::Source::System;
-  config.randomSeed = static_cast<std::uint32_t>(
-      std::chrono::steady_clock::now().time_since_epoch().count() ^
-      std::chrono::system_clock::now().time_since_epoch().count());
+  config.randomSeed = static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count() ^
+                                                 std::chrono::system_clock::now().time_since_epoch().count());
   return config;
 }
 
 bool Engine::CheckMainThread(const char* operation) {
   if (WorkerContext::Active()) {
-    journal_.Error("thread", std::string(operation) +
-                                 " called on a worker context: hand the result to the main thread first");
+    journal_.Error("thread",
+                   std::string(operation) + " called on a worker context: hand the result to the main thread first");
     return false;
   }
 #ifndef NDEBUG

@@ -7,8 +7,8 @@
 #pragma once
 
 #include <cstddef>
-#include <exception>
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <string>

@@ -18,7 +18,8 @@ int EngineRandom::Int(int min, int max) {
 
 float EngineRandom::Float(float min, float max) {
   const double unit = static_cast<double>(Next()) / 4294967295.0;
-  const float value = static_cast<float>(static_cast<double>(min) + (static_cast<double>(max) - static_cast<double>(min)) * unit);
+  const float value =
+      static_cast<float>(static_cast<double>(min) + (static_cast<double>(max) - static_cast<double>(min)) * unit);
   // Rounding to float must not step past either end.
   const float lo = min < max ? min : max;
   const float hi = min < max ? max : min;

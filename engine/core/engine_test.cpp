@@ -22,19 +22,22 @@ TEST(EngineTest, PassesRunAtTheirStepsInFrameOrder) {
     void OnGui() override { log->push_back("gui"); }
   };
   h->CreateObject("U").Add<Updater>(&log);
-  const std::pair<FrameStep, const char*> steps[] = {{FrameStep::EndOfFrame, "end"}, {FrameStep::Render, "render"},
-      {FrameStep::Animation, "animation"}, {FrameStep::Input, "input"}, {FrameStep::Completions, "completions"},
-      {FrameStep::Clock, "clock"}, {FrameStep::LateUpdate, "layout"}};
+  const std::pair<FrameStep, const char*> steps[] = {
+      {FrameStep::EndOfFrame, "end"},   {FrameStep::Render, "render"},           {FrameStep::Animation, "animation"},
+      {FrameStep::Input, "input"},      {FrameStep::Completions, "completions"}, {FrameStep::Clock, "clock"},
+      {FrameStep::LateUpdate, "layout"}};
   for (const auto& [step, name] : steps) h->AddPass(step, name, [&log, n = name] { log.push_back(n); });
   const auto removed = h->AddPass(FrameStep::Input, "gone", [&] { log.push_back("gone"); });
   h->RemovePass(removed);
   h.Step();
   EXPECT_EQ(log, (std::vector<std::string>{"clock", "input", "completions", "update", "animation", "late", "layout",
-                     "render", "gui", "end"}));
+                                           "render", "gui", "end"}));
 }
 
 struct Counter {
-  explicit Counter(Engine& e) { id = e.AddPass(FrameStep::Animation, "counter", [this] { ++frames; }); }
+  explicit Counter(Engine& e) {
+    id = e.AddPass(FrameStep::Animation, "counter", [this] { ++frames; });
+  }
   Engine::PassId id;
   int frames = 0;
 };

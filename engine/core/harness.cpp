@@ -72,7 +72,9 @@ bool Harness::StepUntil(const std::function<bool()>& done, int maxFrames) {
   return done();
 }
 
-void Harness::SetFrameTime(float seconds) { frameUs_ = SecondsToMicros(seconds > 0.0f ? static_cast<double>(seconds) : 0.0); }
+void Harness::SetFrameTime(float seconds) {
+  frameUs_ = SecondsToMicros(seconds > 0.0f ? static_cast<double>(seconds) : 0.0);
+}
 
 void Harness::SetUtcNow(std::int64_t unixMs) { engine_->GetClock().SetUtcNowMs(unixMs); }
 

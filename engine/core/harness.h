@@ -10,10 +10,10 @@
 #include <string>
 #include <string_view>
 
-#include "engine/input/input_devices.h"
 #include "engine/core/engine.h"
-#include "engine/input/pointer_button.h"
 #include "engine/core/vector_math.h"
+#include "engine/input/input_devices.h"
+#include "engine/input/pointer_button.h"
 
 namespace engine {
 

@@ -87,13 +87,13 @@ std::vector<JournalEntry> Journal::Find(std::string_view channel, std::string_vi
 std::size_t Journal::Count(std::string_view channel, std::string_view textPart) const {
   std::lock_guard lock(mutex_);
   return static_cast<std::size_t>(std::count_if(entries_.begin(), entries_.end(),
-      [&](const JournalEntry& e) { return Matches(e, channel, textPart); }));
+                                                [&](const JournalEntry& e) { return Matches(e, channel, textPart); }));
 }
 
 std::size_t Journal::CountAtLeast(Level level) const {
   std::lock_guard lock(mutex_);
-  return static_cast<std::size_t>(std::count_if(entries_.begin(), entries_.end(),
-      [&](const JournalEntry& e) { return e.level >= level; }));
+  return static_cast<std::size_t>(
+      std::count_if(entries_.begin(), entries_.end(), [&](const JournalEntry& e) { return e.level >= level; }));
 }
 
 std::vector<JournalEntry> Journal::AtLeast(Level level) const {

@@ -28,7 +28,8 @@ TEST(JournalTest, EntriesCarryFrameChannelTextAndFieldsAndPrintFiltered) {
   EXPECT_EQ(audio[0].Field("none"), "");
   std::ostringstream out;
   j.Print(out, JournalFilter{{"audio", "net"}, Level::Info});
-  EXPECT_EQ(out.str(), "[2] audio: PlayOneShot clip=click\n[2] net error: Timeout\n[2] audio: quiet\n[2] net error: again\n");
+  EXPECT_EQ(out.str(),
+            "[2] audio: PlayOneShot clip=click\n[2] net error: Timeout\n[2] audio: quiet\n[2] net error: again\n");
   EXPECT_EQ(live, (std::vector<std::string>{"[2] net error: again"}));
 
   j.SetCapacity(2);

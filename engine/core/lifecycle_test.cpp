@@ -112,8 +112,8 @@ TEST_F(LifeCycle, DestructionHappensAtFrameEndDisablingThenDestroyingTheSubtree)
 
   h.Step();
   // The inactive child was created (it was active once) so it is destroyed too.
-  EXPECT_EQ(*log, (Log{"update R", "update C", "late R", "late C", "disable R", "disable C", "destroy R",
-                      "destroy C", "destroy S"}));
+  EXPECT_EQ(*log, (Log{"update R", "update C", "late R", "late C", "disable R", "disable C", "destroy R", "destroy C",
+                       "destroy S"}));
   EXPECT_FALSE(handle);
   EXPECT_FALSE(probe);
   EXPECT_TRUE(handle.IsSet()) << "destroyed, not never set";
@@ -364,9 +364,7 @@ namespace {
 struct Keeper : Component {
   bool* ended;
   explicit Keeper(bool* flag) : ended(flag) {}
-  void OnEnabled() override {
-    StartTask(*this, Run(ended));
-  }
+  void OnEnabled() override { StartTask(*this, Run(ended)); }
   static Task Run(bool* flag) {
     struct Guard {
       bool* f;

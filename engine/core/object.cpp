@@ -162,7 +162,7 @@ Component* Object::FindInChildren(bool (*match)(const Component*), bool includeI
 }
 
 void Object::CollectInChildren(bool (*match)(const Component*), bool includeInactive,
-    std::vector<Component*>& out) const {
+                               std::vector<Component*>& out) const {
   if (!includeInactive && !activeInTree_) return;
   for (const auto& c : components_) {
     if (match(c.get())) out.push_back(c.get());

@@ -157,7 +157,7 @@ T& Object::Add(Args&&... args) {
   auto component = std::make_unique<T>(std::forward<Args>(args)...);
   T& added = *component;
   Traits traits{detail::Overrides<T, &T::OnUpdate>(), detail::Overrides<T, &T::OnLateUpdate>(),
-      detail::Overrides<T, &T::OnGui>(), nullptr};
+                detail::Overrides<T, &T::OnGui>(), nullptr};
   if constexpr (std::is_copy_constructible_v<T>) {
     traits.clone = [](const Component& original) -> std::unique_ptr<Component> {
       return std::make_unique<T>(static_cast<const T&>(original));

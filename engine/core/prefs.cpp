@@ -37,10 +37,14 @@ bool FloatFromJson(const nlohmann::json& j, float& out) {
   }
   if (!j.is_string()) return false;
   const auto& s = j.get_ref<const std::string&>();
-  if (s == "nan") out = std::numeric_limits<float>::quiet_NaN();
-  else if (s == "inf") out = std::numeric_limits<float>::infinity();
-  else if (s == "-inf") out = -std::numeric_limits<float>::infinity();
-  else return false;
+  if (s == "nan")
+    out = std::numeric_limits<float>::quiet_NaN();
+  else if (s == "inf")
+    out = std::numeric_limits<float>::infinity();
+  else if (s == "-inf")
+    out = -std::numeric_limits<float>::infinity();
+  else
+    return false;
   return true;
 }
 
@@ -81,7 +85,9 @@ std::string Prefs::DefaultFolder() {
   return (fs::path(base) / ".local" / "share" / "skarnhold").string();
 }
 
-std::string Prefs::FilePath() const { return folder_.empty() ? std::string() : (fs::path(folder_) / kFileName).string(); }
+std::string Prefs::FilePath() const {
+  return folder_.empty() ? std::string() : (fs::path(folder_) / kFileName).string();
+}
 
 int Prefs::GetInt(std::string_view key, int defaultValue) const {
   auto it = values_.find(key);
@@ -134,11 +140,15 @@ bool Prefs::Save() {
     return false;
   }
   nlohmann::ordered_json doc = {{"int", nlohmann::ordered_json::object()},
-      {"float", nlohmann::ordered_json::object()}, {"string", nlohmann::ordered_json::object()}};
+                                {"float", nlohmann::ordered_json::object()},
+                                {"string", nlohmann::ordered_json::object()}};
   for (const auto& [key, value] : values_) {
-    if (const int* i = std::get_if<int>(&value)) doc["int"][key] = *i;
-    else if (const float* f = std::get_if<float>(&value)) doc["float"][key] = FloatToJson(*f);
-    else doc["string"][key] = std::get<std::string>(value);
+    if (const int* i = std::get_if<int>(&value))
+      doc["int"][key] = *i;
+    else if (const float* f = std::get_if<float>(&value))
+      doc["float"][key] = FloatToJson(*f);
+    else
+      doc["string"][key] = std::get<std::string>(value);
   }
   const std::string text = doc.dump(2) + "\n";
 
@@ -148,7 +158,7 @@ bool Prefs::Save() {
   const std::string tempPath = finalPath + ".tmp";
   auto fail = [&](const char* what) {
     journal_.Error("prefs", std::string("Saving preferences failed (") + what + "): " + std::strerror(errno),
-        {{"path", finalPath}});
+                   {{"path", finalPath}});
     ::unlink(tempPath.c_str());
     return false;
   };
@@ -220,8 +230,9 @@ void Prefs::Load() {
   }
   const std::string badPath = path + ".bad";
   fs::rename(path, badPath, ec);
-  journal_.Error("prefs", "Preferences file is corrupt (" + problem + "); kept aside as prefs.json.bad, starting with defaults",
-      {{"path", path}});
+  journal_.Error("prefs",
+                 "Preferences file is corrupt (" + problem + "); kept aside as prefs.json.bad, starting with defaults",
+                 {{"path", path}});
 }
 
 }  // namespace engine

@@ -27,7 +27,7 @@ TEST(PrefsTest, AKeyHoldsOneKindAndReadingAnotherGivesTheDefault) {
     const char* asString;
   };
   for (const Case c : {Case{"Volume", 3, -1.0f, "none"}, Case{"Ratio", -1, 0.5f, "none"},
-           Case{"Name", -1, -1.0f, "Ana"}, Case{"Missing", -1, -1.0f, "none"}}) {
+                       Case{"Name", -1, -1.0f, "Ana"}, Case{"Missing", -1, -1.0f, "none"}}) {
     EXPECT_EQ(p.GetInt(c.key, -1), c.asInt) << c.key;
     EXPECT_EQ(p.GetFloat(c.key, -1.0f), c.asFloat) << c.key;
     EXPECT_EQ(p.GetString(c.key, "none"), c.asString) << c.key;
@@ -60,7 +60,8 @@ TEST(PrefsTest, AfterARestartOnlySavedValuesRemain) {
 TEST(PrefsTest, FloatsKeepEveryBitThroughASave) {
   Harness h;
   const float values[] = {0.1f, 1.0f / 3.0f, 16777217.0f, -0.0f, std::numeric_limits<float>::denorm_min()};
-  for (std::size_t i = 0; i < std::size(values); ++i) h->GetPrefs().SetFloat(std::string("f").append(std::to_string(i)), values[i]);
+  for (std::size_t i = 0; i < std::size(values); ++i)
+    h->GetPrefs().SetFloat(std::string("f").append(std::to_string(i)), values[i]);
   ASSERT_TRUE(h->GetPrefs().Save());
   h.Restart();
   for (std::size_t i = 0; i < std::size(values); ++i) {
@@ -70,7 +71,7 @@ TEST(PrefsTest, FloatsKeepEveryBitThroughASave) {
 
 TEST(PrefsTest, ACorruptFileIsReportedOnceKeptAsideAndDefaultsAreUsed) {
   const char* contents[] = {"{not json", "[1, 2]", R"({"int": {"a": "text"}})", R"({"int": {"a": 4294967296}})",
-      R"({"float": []})"};
+                            R"({"float": []})"};
   for (const char* text : contents) {
     Harness h;
     const std::string path = h->GetPrefs().FilePath();
@@ -122,12 +123,16 @@ class EnvOverride {
  public:
   EnvOverride(const char* name, const char* value) : name_(name) {
     if (const char* old = std::getenv(name)) old_ = old;
-    if (value != nullptr) ::setenv(name, value, 1);
-    else ::unsetenv(name);
+    if (value != nullptr)
+      ::setenv(name, value, 1);
+    else
+      ::unsetenv(name);
   }
   ~EnvOverride() {
-    if (old_) ::setenv(name_, old_->c_str(), 1);
-    else ::unsetenv(name_);
+    if (old_)
+      ::setenv(name_, old_->c_str(), 1);
+    else
+      ::unsetenv(name_);
   }
 
  private:

@@ -28,8 +28,8 @@ Basis ToBasis(Quat q) {
   const float xy = q.x * q.y, xz = q.x * q.z, yz = q.y * q.z;
   const float wx = q.w * q.x, wy = q.w * q.y, wz = q.w * q.z;
   return Basis{{{1 - 2 * (yy + zz), 2 * (xy - wz), 2 * (xz + wy)},
-      {2 * (xy + wz), 1 - 2 * (xx + zz), 2 * (yz - wx)},
-      {2 * (xz - wy), 2 * (yz + wx), 1 - 2 * (xx + yy)}}};
+                {2 * (xy + wz), 1 - 2 * (xx + zz), 2 * (yz - wx)},
+                {2 * (xz - wy), 2 * (yz + wx), 1 - 2 * (xx + yy)}}};
 }
 
 Quat FromBasis(const float r[3][3]) {
@@ -129,7 +129,7 @@ Quat Quat::Normalized() const {
 
 Quat operator*(Quat a, Quat b) {
   return {a.w * b.x + a.x * b.w + a.y * b.z - a.z * b.y, a.w * b.y + a.y * b.w + a.z * b.x - a.x * b.z,
-      a.w * b.z + a.z * b.w + a.x * b.y - a.y * b.x, a.w * b.w - a.x * b.x - a.y * b.y - a.z * b.z};
+          a.w * b.z + a.z * b.w + a.x * b.y - a.y * b.x, a.w * b.w - a.x * b.x - a.y * b.y - a.z * b.z};
 }
 
 Vec3 operator*(Quat q, Vec3 v) {
@@ -163,7 +163,7 @@ Vec3 Mat4::MultiplyPoint(Vec3 p) const {
 
 Vec3 Mat4::MultiplyVector(Vec3 v) const {
   return {At(0, 0) * v.x + At(0, 1) * v.y + At(0, 2) * v.z, At(1, 0) * v.x + At(1, 1) * v.y + At(1, 2) * v.z,
-      At(2, 0) * v.x + At(2, 1) * v.y + At(2, 2) * v.z};
+          At(2, 0) * v.x + At(2, 1) * v.y + At(2, 2) * v.z};
 }
 
 Mat4 operator*(const Mat4& a, const Mat4& b) {
@@ -238,8 +238,8 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
 
 Vec3 SmoothDamp(Vec3 current, Vec3 target, Vec3& velocity, float smoothTime, float deltaTime, float maxSpeed) {
   return {SmoothDamp(current.x, target.x, velocity.x, smoothTime, deltaTime, maxSpeed),
-      SmoothDamp(current.y, target.y, velocity.y, smoothTime, deltaTime, maxSpeed),
-      SmoothDamp(current.z, target.z, velocity.z, smoothTime, deltaTime, maxSpeed)};
+          SmoothDamp(current.y, target.y, velocity.y, smoothTime, deltaTime, maxSpeed),
+          SmoothDamp(current.z, target.z, velocity.z, smoothTime, deltaTime, maxSpeed)};
 }
 
 }  // namespace engine

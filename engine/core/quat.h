@@ -51,8 +51,8 @@ struct Mat4 {
 // Moves `current` towards `target` like a critically damped spring;
 // `velocity` carries over between calls.
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime,
-    float maxSpeed = 3.402823466e+38f);
+                 float maxSpeed = 3.402823466e+38f);
 Vec3 SmoothDamp(Vec3 current, Vec3 target, Vec3& velocity, float smoothTime, float deltaTime,
-    float maxSpeed = 3.402823466e+38f);
+                float maxSpeed = 3.402823466e+38f);
 
 }  // namespace engine

@@ -10,7 +10,7 @@ namespace engine {
 namespace {
 constexpr int kMaxTeardownRounds = 64;
 constexpr std::size_t kMaxTeardownObjects = std::size_t{1} << 20;
-}
+}  // namespace
 
 Scenes::Scenes(Engine& engine)
     : engine_(engine),
@@ -60,7 +60,8 @@ Scenes::Script Scenes::ScriptFor(std::string_view address) const {
 }
 
 Scene& Scenes::Make(std::string name, std::string address) {
-  owned_.push_back(std::unique_ptr<Scene>(new Scene(engine_, std::move(name), std::move(address), Scene::Kind::Normal)));
+  owned_.push_back(
+      std::unique_ptr<Scene>(new Scene(engine_, std::move(name), std::move(address), Scene::Kind::Normal)));
   return *owned_.back();
 }
 
@@ -78,16 +79,16 @@ SceneOp Scenes::LoadAdditive(std::string_view address, bool activateOnLoad, int 
   const Script script = ScriptFor(address);
   const bool fail = !allowed || script.fail || FindEntry(address) == nullptr;
   const int frames = std::max(script.frames, 1);
-  engine_.ScheduleCompletion(1, [this, op, a = std::string(address), frames, fail] { TickLoad(op, a, 1, frames, fail); });
+  engine_.ScheduleCompletion(1,
+                             [this, op, a = std::string(address), frames, fail] { TickLoad(op, a, 1, frames, fail); });
   return op;
 }
 
 void Scenes::TickLoad(SceneOp op, std::string address, int frame, int frames, bool fail) {
   if (frame < frames) {
     op.state_->progress = 0.9f * static_cast<float>(frame) / static_cast<float>(frames);
-    engine_.ScheduleCompletion(1, [this, op, a = std::move(address), frame, frames, fail] {
-      TickLoad(op, a, frame + 1, frames, fail);
-    });
+    engine_.ScheduleCompletion(
+        1, [this, op, a = std::move(address), frame, frames, fail] { TickLoad(op, a, frame + 1, frames, fail); });
     return;
   }
   if (fail) {
@@ -97,9 +98,8 @@ void Scenes::TickLoad(SceneOp op, std::string address, int frame, int frames, bo
   }
   if (!op.ActivationAllowed()) {
     op.state_->progress = 0.9f;
-    engine_.ScheduleCompletion(1, [this, op, a = std::move(address), frame, frames] {
-      TickLoad(op, a, frame, frames, false);
-    });
+    engine_.ScheduleCompletion(
+        1, [this, op, a = std::move(address), frame, frames] { TickLoad(op, a, frame, frames, false); });
     return;
   }
   CompleteLoad(op, address);

@@ -18,13 +18,13 @@ class ScenesTest : public ::testing::Test {
     return options;
   }
   void Register(Engine& engine) {
-          engine.GetScenes().Register("scenes/persistent", "PersistentScene", [](Scene& s) { s.CreateRoot("Root"); });
-          engine.GetScenes().Register("scenes/gameplay", "Gameplay-Logic_Mobile", [this](Scene& s) {
-            Object& setup = s.CreateRoot("MapSetup");
-            setup.SetTag("MapSetup");
-            setup.Add<Probe>(log, "map");
-            s.GetEngine().CreateObject("Spawn", &setup).Add<Probe>(log, "spawn");
-          });
+    engine.GetScenes().Register("scenes/persistent", "PersistentScene", [](Scene& s) { s.CreateRoot("Root"); });
+    engine.GetScenes().Register("scenes/gameplay", "Gameplay-Logic_Mobile", [this](Scene& s) {
+      Object& setup = s.CreateRoot("MapSetup");
+      setup.SetTag("MapSetup");
+      setup.Add<Probe>(log, "map");
+      s.GetEngine().CreateObject("Spawn", &setup).Add<Probe>(log, "spawn");
+    });
   }
 
   CallLog log = NewLog();
@@ -68,7 +68,7 @@ TEST_F(ScenesTest, UnloadDestroysTheObjectsAndCompletesLater) {
   h.Step();
   EXPECT_FALSE(map);
   EXPECT_EQ(*log, (std::vector<std::string>{"update map", "update spawn", "late map", "late spawn", "disable map",
-                      "disable spawn", "destroy map", "destroy spawn"}));
+                                            "disable spawn", "destroy map", "destroy spawn"}));
   EXPECT_FALSE(unload.IsDone());
   h.Step();
   EXPECT_TRUE(unload.Succeeded());

@@ -150,9 +150,15 @@ TEST_F(Tasks, UntilAndWhileAreTestedAtOnceThenEachTaskPass) {
   int value = 5;
   int polls = 0;
   Start([&]() -> Task {
-    co_await Until([&] { ++polls; return value >= 5; });
+    co_await Until([&] {
+      ++polls;
+      return value >= 5;
+    });
     log.push_back("until at once");
-    co_await While([&] { ++polls; return value < 7; });
+    co_await While([&] {
+      ++polls;
+      return value < 7;
+    });
     log.push_back("while done");
   });
   EXPECT_EQ(log, (Log{"until at once"}));
@@ -331,7 +337,8 @@ TEST_F(Tasks, DestroyingTheOwnerObjectEndsItsTasksAtFrameEnd) {
 // under the address sanitizer) and the live count comes back to zero.
 TEST_F(Tasks, AThousandTasksSomeStoppedByDeactivationLeakNothing) {
   std::vector<Owner*> owners;
-  for (int i = 0; i < 10; ++i) owners.push_back(&e.CreateObject(std::string("O").append(std::to_string(i))).Add<Owner>());
+  for (int i = 0; i < 10; ++i)
+    owners.push_back(&e.CreateObject(std::string("O").append(std::to_string(i))).Add<Owner>());
   int finished = 0;
   int destroyedLocals = 0;
   struct Counted {

@@ -9,9 +9,7 @@ std::int64_t SecondsToMicros(double seconds) {
   return std::llround(seconds * 1e6);
 }
 
-void Time::SetTimeScale(float scale) {
-  timeScale_ = (std::isfinite(scale) && scale > 0.0f) ? scale : 0.0f;
-}
+void Time::SetTimeScale(float scale) { timeScale_ = (std::isfinite(scale) && scale > 0.0f) ? scale : 0.0f; }
 
 void Time::BeginFrame(std::int64_t unscaledDeltaUs) {
   if (unscaledDeltaUs < 0) unscaledDeltaUs = 0;

@@ -31,8 +31,8 @@ TEST(TimeTest, FixedStepsRunAsScaledTimeAllows) {
     float scale;
     int expected;  // cumulative
   };
-  for (const Case c : {Case{0.05f, 1.0f, 2}, Case{0.05f, 1.0f, 5}, Case{0.01f, 1.0f, 5}, Case{0.1f, 0.0f, 5},
-           Case{0.01f, 1.0f, 6}}) {
+  for (const Case c :
+       {Case{0.05f, 1.0f, 2}, Case{0.05f, 1.0f, 5}, Case{0.01f, 1.0f, 5}, Case{0.1f, 0.0f, 5}, Case{0.01f, 1.0f, 6}}) {
     h.SetFrameTime(c.frame);
     h.SetTimeScale(c.scale);
     h.Step();

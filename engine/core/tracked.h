@@ -72,7 +72,7 @@ template <class T>
 class Ref : public RefBase {
  public:
   Ref() = default;
-  Ref(T* target) : RefBase(target) {}  // NOLINT: a handle is made from its target implicitly
+  Ref(T* target) : RefBase(target) {}   // NOLINT: a handle is made from its target implicitly
   Ref(T& target) : RefBase(&target) {}  // NOLINT
 
   template <class U, class = std::enable_if_t<std::is_base_of_v<T, U>>>

@@ -63,9 +63,7 @@ InputActionNotFound::InputActionNotFound(const std::string& name)
 
 // ---- context ----
 
-float InputContext::ReadValue() const {
-  return action_->vectorValued() ? value_.Length() : value_.x;
-}
+float InputContext::ReadValue() const { return action_->vectorValued() ? value_.Length() : value_.x; }
 
 bool InputContext::ReadButton() const { return ReadValue() >= action_->pressPoint(); }
 
@@ -258,8 +256,7 @@ void InputAction::Update(const DeviceState& state) {
       // Ties keep the binding that drives the action, so its release cancels
       // in its own name.
       const float m = value.Length();
-      if (strongestBinding < 0 || m > strongest.Length() ||
-          (m == strongest.Length() && binding == drivingBinding_)) {
+      if (strongestBinding < 0 || m > strongest.Length() || (m == strongest.Length() && binding == drivingBinding_)) {
         strongest = value;
         strongestBinding = binding;
       }

@@ -157,7 +157,7 @@ class InputAction {
   std::string interactions_;
   bool initialStateCheck_ = false;
   bool vectorValued_ = false;
-  bool normalize_ = false;  // the action's NormalizeVector2
+  bool normalize_ = false;           // the action's NormalizeVector2
   std::optional<float> pressPoint_;  // the action's Press interaction
   std::vector<std::size_t> bindingIndices_;
   std::vector<std::unique_ptr<Source>> sources_;
@@ -214,7 +214,8 @@ class InputActionMap {
  private:
   friend class InputActions;
 
-  InputActionMap(InputActions& asset, std::string name, std::string id) : asset_(&asset), name_(std::move(name)), id_(std::move(id)) {}
+  InputActionMap(InputActions& asset, std::string name, std::string id)
+      : asset_(&asset), name_(std::move(name)), id_(std::move(id)) {}
 
   struct Listening {
     const InputMapListener* listener;

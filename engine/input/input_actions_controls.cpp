@@ -16,7 +16,9 @@ struct Named {
 
 using GB = GamepadButton;
 
-Control Pad(GB button) { return Control{Device::Gamepad, Source::GamepadButton, static_cast<int>(GamepadState::ButtonIndex(button))}; }
+Control Pad(GB button) {
+  return Control{Device::Gamepad, Source::GamepadButton, static_cast<int>(GamepadState::ButtonIndex(button))};
+}
 
 const Named kMouseControls[] = {
     {"leftButton", {Device::Mouse, Source::MouseButton, static_cast<int>(MouseButton::Left)}},
@@ -29,13 +31,20 @@ const Named kMouseControls[] = {
 };
 
 const Named kGamepadControls[] = {
-    {"buttonSouth", Pad(GB::South)},       {"buttonEast", Pad(GB::East)},
-    {"buttonWest", Pad(GB::West)},         {"buttonNorth", Pad(GB::North)},
-    {"leftShoulder", Pad(GB::LeftShoulder)}, {"rightShoulder", Pad(GB::RightShoulder)},
-    {"start", Pad(GB::Start)},             {"select", Pad(GB::Select)},
-    {"leftStickPress", Pad(GB::LeftStick)}, {"rightStickPress", Pad(GB::RightStick)},
-    {"dpad/up", Pad(GB::DpadUp)},          {"dpad/down", Pad(GB::DpadDown)},
-    {"dpad/left", Pad(GB::DpadLeft)},      {"dpad/right", Pad(GB::DpadRight)},
+    {"buttonSouth", Pad(GB::South)},
+    {"buttonEast", Pad(GB::East)},
+    {"buttonWest", Pad(GB::West)},
+    {"buttonNorth", Pad(GB::North)},
+    {"leftShoulder", Pad(GB::LeftShoulder)},
+    {"rightShoulder", Pad(GB::RightShoulder)},
+    {"start", Pad(GB::Start)},
+    {"select", Pad(GB::Select)},
+    {"leftStickPress", Pad(GB::LeftStick)},
+    {"rightStickPress", Pad(GB::RightStick)},
+    {"dpad/up", Pad(GB::DpadUp)},
+    {"dpad/down", Pad(GB::DpadDown)},
+    {"dpad/left", Pad(GB::DpadLeft)},
+    {"dpad/right", Pad(GB::DpadRight)},
     {"leftTrigger", {Device::Gamepad, Source::LeftTrigger}},
     {"rightTrigger", {Device::Gamepad, Source::RightTrigger}},
     {"leftStick", {Device::Gamepad, Source::LeftStick}},
@@ -63,8 +72,9 @@ std::optional<Device> DeviceOf(std::string_view layout) {
 
 // "up", "x", ... after a 2D control.
 std::optional<Part> PartOf(std::string_view name) {
-  constexpr std::pair<std::string_view, Part> kParts[] = {
-      {"x", Part::X}, {"y", Part::Y}, {"up", Part::Up}, {"down", Part::Down}, {"left", Part::Left}, {"right", Part::Right}};
+  constexpr std::pair<std::string_view, Part> kParts[] = {{"x", Part::X},       {"y", Part::Y},
+                                                          {"up", Part::Up},     {"down", Part::Down},
+                                                          {"left", Part::Left}, {"right", Part::Right}};
   for (const auto& [known, part] : kParts) {
     if (SameName(known, name)) return part;
   }
@@ -120,7 +130,8 @@ std::vector<Control> TouchControls(std::string_view control) {
     for (int i = 0; i < static_cast<int>(kMaxTouches); ++i) add(TouchControl(control.substr(7), i));
   } else if (control.rfind("primaryTouch/", 0) == 0) {
     add(TouchControl(control.substr(13), -1));
-  } else if (control.rfind("touch", 0) == 0 && control.size() > 6 && std::isdigit(static_cast<unsigned char>(control[5]))) {
+  } else if (control.rfind("touch", 0) == 0 && control.size() > 6 &&
+             std::isdigit(static_cast<unsigned char>(control[5]))) {
     const std::size_t slash = control.find('/');
     if (slash == std::string_view::npos) return controls;
     int index = 0;

@@ -14,7 +14,7 @@ namespace engine::input {
 enum class Device { Keyboard, Mouse, Touchscreen, Gamepad };
 
 enum class Source {
-  Key,          // index: Key
+  Key,  // index: Key
   AnyKey,
   MouseButton,  // index: MouseButton
   MousePosition,

@@ -3,16 +3,16 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/journal.h"
 #include "engine/input/input_actions.h"
 #include "engine/input/input_actions_source.h"
-#include "engine/core/journal.h"
 
 namespace engine {
 
 namespace {
 
-using nlohmann::json;
 using input::SameName;
+using nlohmann::json;
 
 // One entry of a processor or interaction list: "Press(pressPoint=0.5)".
 struct Call {
@@ -53,7 +53,8 @@ std::optional<std::vector<Call>> ParseCalls(std::string_view text) {
         const std::string_view parameter = parameters.substr(0, comma);
         const std::size_t equals = parameter.find('=');
         if (equals == std::string_view::npos) return std::nullopt;
-        call.parameters[std::string(trim(parameter.substr(0, equals)))] = std::string(trim(parameter.substr(equals + 1)));
+        call.parameters[std::string(trim(parameter.substr(0, equals)))] =
+            std::string(trim(parameter.substr(equals + 1)));
         parameters = comma == std::string_view::npos ? std::string_view() : parameters.substr(comma + 1);
       }
     }
@@ -97,8 +98,9 @@ class InputActions::Reader {
     for (const json& map : *maps) ReadMap(map);
     if (const auto schemes = document.find("controlSchemes"); schemes != document.end() && schemes->is_array()) {
       for (const json& scheme : *schemes) {
-        asset_.controlSchemes_.push_back(scheme.is_object() ? Text(scheme, "name", "a control scheme")
-                                                            : scheme.is_string() ? scheme.get<std::string>() : "");
+        asset_.controlSchemes_.push_back(scheme.is_object()   ? Text(scheme, "name", "a control scheme")
+                                         : scheme.is_string() ? scheme.get<std::string>()
+                                                              : "");
       }
     }
   }
@@ -146,10 +148,12 @@ class InputActions::Reader {
   }
 
   void ReadAction(InputActionMap& map, const json& entry) {
-    if (!entry.is_object()) throw InputActionsError("input actions: an action of map " + Quoted(map.name()) + " is not an object");
+    if (!entry.is_object())
+      throw InputActionsError("input actions: an action of map " + Quoted(map.name()) + " is not an object");
     const std::string name = Text(entry, "name", "an action of " + Quoted(map.name()));
     if (name.empty()) throw InputActionsError("input actions: an action of map " + Quoted(map.name()) + " has no name");
-    if (map.TryFindAction(name)) throw InputActionsError("input actions: action " + Quoted(map.name() + "/" + name) + " twice");
+    if (map.TryFindAction(name))
+      throw InputActionsError("input actions: action " + Quoted(map.name() + "/" + name) + " twice");
     const std::string where = "action " + Quoted(map.name() + "/" + name);
 
     const std::string type = Text(entry, "type", where);

@@ -65,7 +65,8 @@ class InputActionsTest : public ::testing::Test {
   // Records every callback of an action.
   Calls& Record(const std::string& action) {
     Calls& calls = recorded[action];
-    controls->FindAction(action).Subscribe([&calls](const InputContext& context) { calls.push_back(Describe(context)); });
+    controls->FindAction(action).Subscribe(
+        [&calls](const InputContext& context) { calls.push_back(Describe(context)); });
     return calls;
   }
 
@@ -459,7 +460,8 @@ TEST(InputActionsParseTest, LesserFaultsAreListedAndInert) {
       {"action": "Fire", "path": "<Keyboard>/k", "name": "forward", "isPartOfComposite": true},
       {"action": "Fire", "path": "*/{Jump}"},
       {"action": "Fire", "path": "<Keyboard>/f", "isComposite": "yes"}
-    ]}]})json", &journal);
+    ]}]})json",
+                                         &journal);
   const char* expected[] = {
       "unknown processor \"Invert\"",
       "unknown interaction \"Hold\"",

@@ -9,13 +9,14 @@ namespace {
 
 // In Key order.
 constexpr std::string_view kKeyNames[] = {
-    "escape", "enter", "numpadEnter", "space", "tab", "backspace", "delete", "upArrow", "downArrow",
-    "leftArrow", "rightArrow", "home", "end", "pageUp", "pageDown", "leftShift", "rightShift", "leftCtrl",
-    "rightCtrl", "leftAlt", "rightAlt", "a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l", "m", "n",
-    "o", "p", "q", "r", "s", "t", "u", "v", "w", "x", "y", "z", "digit0", "digit1", "digit2", "digit3",
-    "digit4", "digit5", "digit6", "digit7", "digit8", "digit9", "f1", "f2", "f3", "f4", "f5", "f6", "f7", "f8",
-    "f9", "f10", "f11", "f12"
-};
+    "escape",    "enter",      "numpadEnter", "space",  "tab",    "backspace", "delete",    "upArrow",    "downArrow",
+    "leftArrow", "rightArrow", "home",        "end",    "pageUp", "pageDown",  "leftShift", "rightShift", "leftCtrl",
+    "rightCtrl", "leftAlt",    "rightAlt",    "a",      "b",      "c",         "d",         "e",          "f",
+    "g",         "h",          "i",           "j",      "k",      "l",         "m",         "n",          "o",
+    "p",         "q",          "r",           "s",      "t",      "u",         "v",         "w",          "x",
+    "y",         "z",          "digit0",      "digit1", "digit2", "digit3",    "digit4",    "digit5",     "digit6",
+    "digit7",    "digit8",     "digit9",      "f1",     "f2",     "f3",        "f4",        "f5",         "f6",
+    "f7",        "f8",         "f9",          "f10",    "f11",    "f12"};
 static_assert(std::size(kKeyNames) == kKeyCount, "one name per key");
 
 void Press(ButtonState& button) {
@@ -78,7 +79,7 @@ Vec2 GamepadState::Dpad() const {
     return ((*this)[positive].held ? 1.0F : 0.0F) - ((*this)[negative].held ? 1.0F : 0.0F);
   };
   return Vec2{axis(GamepadButton::DpadRight, GamepadButton::DpadLeft),
-                      axis(GamepadButton::DpadUp, GamepadButton::DpadDown)};
+              axis(GamepadButton::DpadUp, GamepadButton::DpadDown)};
 }
 
 void Devices::KeyDown(Key key) { Press(next_.keyboard.keys[static_cast<std::size_t>(key)]); }

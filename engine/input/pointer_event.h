@@ -12,9 +12,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/input/pointer_button.h"
 #include "engine/core/tracked.h"
 #include "engine/core/vector_math.h"
+#include "engine/input/pointer_button.h"
 
 namespace engine {
 
@@ -46,12 +46,12 @@ class PointerEvent {
   std::vector<PointerHit> hits;
   PointerHit pressHit;  // the first hit when the press began
 
-  Ref<Object> enter;    // the innermost hovered object
+  Ref<Object> enter;  // the innermost hovered object
   std::vector<Ref<Object>> hovered;
-  Ref<Object> press;    // the handler that took the press (or the click handler)
-  Ref<Object> rawPress; // what was under the pointer at the press
+  Ref<Object> press;     // the handler that took the press (or the click handler)
+  Ref<Object> rawPress;  // what was under the pointer at the press
   Ref<Object> lastPress;
-  Ref<Object> drag;     // the drag handler found at the press
+  Ref<Object> drag;  // the drag handler found at the press
   bool eligibleForClick = false;
   bool dragging = false;
   bool useDragThreshold = true;

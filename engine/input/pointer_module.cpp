@@ -54,7 +54,8 @@ std::vector<PointerHit> PointerModule::HitsAt(Vec2 point) {
   }
   std::vector<PointerHit> world;
   for (HitSource* source : sources_) source->CollectHits(point, world);
-  std::stable_sort(world.begin(), world.end(), [](const PointerHit& a, const PointerHit& b) { return a.distance < b.distance; });
+  std::stable_sort(world.begin(), world.end(),
+                   [](const PointerHit& a, const PointerHit& b) { return a.distance < b.distance; });
   for (PointerHit& hit : world) {
     hit.graphic = false;
     if (hit.object != nullptr) hits.push_back(hit);
@@ -159,7 +160,8 @@ void PointerModule::Press(PointerEvent& event) {
   event.pressHit = event.hits.empty() ? PointerHit{} : event.hits.front();
   DeselectIfElsewhere(current);
 
-  Object* pressed = events::ExecuteUp<PointerDownHandler>(current, [&](PointerDownHandler& h) { h.OnPointerDown(event); });
+  Object* pressed =
+      events::ExecuteUp<PointerDownHandler>(current, [&](PointerDownHandler& h) { h.OnPointerDown(event); });
   if (pressed == nullptr) pressed = events::HandlerOf<PointerClickHandler>(current);
   const double now = engine_.GetTime().RealSinceStartupDouble();
   if (pressed != nullptr && pressed == event.lastPress.Get() && now - event.clickTime < kDoubleClickSeconds) {
@@ -174,9 +176,8 @@ void PointerModule::Press(PointerEvent& event) {
   Object* drag = events::HandlerOf<DragHandler>(current);
   event.drag = Ref<Object>(drag);
   if (drag != nullptr) {
-    events::Execute<InitializePotentialDragHandler>(drag, [&](InitializePotentialDragHandler& h) {
-      h.OnInitializePotentialDrag(event);
-    });
+    events::Execute<InitializePotentialDragHandler>(
+        drag, [&](InitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(event); });
   }
 }
 
@@ -207,7 +208,7 @@ void PointerModule::Drag(PointerEvent& event) {
   if (drag == nullptr || !event.IsMoving()) return;
   if (!event.dragging) {
     const bool far = !event.useDragThreshold ||
-        (event.pressPosition - event.position).SqrLength() >= kDragThresholdPixels * kDragThresholdPixels;
+                     (event.pressPosition - event.position).SqrLength() >= kDragThresholdPixels * kDragThresholdPixels;
     if (!far) return;
     events::Execute<BeginDragHandler>(drag, [&](BeginDragHandler& h) { h.OnBeginDrag(event); });
     event.dragging = true;
@@ -238,7 +239,8 @@ void PointerModule::Hover(PointerEvent& event, Object* target) {
     std::vector<Ref<Object>> hovered = std::move(event.hovered);
     event.hovered.clear();
     for (Object* o : order) {
-      const bool wasHovered = std::any_of(hovered.begin(), hovered.end(), [o](const Ref<Object>& h) { return h.Get() == o; });
+      const bool wasHovered =
+          std::any_of(hovered.begin(), hovered.end(), [o](const Ref<Object>& h) { return h.Get() == o; });
       if (wasHovered) events::Execute<PointerExitHandler>(o, [&](PointerExitHandler& x) { x.OnPointerExit(event); });
     }
     if (target == nullptr) {

@@ -3,11 +3,11 @@
 #include <memory>
 
 #include "engine/input/hit_source.h"
-#include "engine/ui/image.h"
 #include "engine/input/pointer_module.h"
-#include "engine/ui/ui_group.h"
 #include "engine/input/ui_input.h"
 #include "engine/testing/ui_test_support.h"
+#include "engine/ui/image.h"
+#include "engine/ui/ui_group.h"
 
 namespace engine {
 namespace {
@@ -86,7 +86,8 @@ TEST_F(Pointers, PressAndReleaseGiveDownUpAndClickInsideEnterAndExit) {
   h.Step();
   h.PointerUp(0);
   h.Step();
-  EXPECT_EQ(*log, (Log{"enter Button", "down Button", "exit Button", "begin-drag Button", "up Button", "end-drag Button"}))
+  EXPECT_EQ(*log,
+            (Log{"enter Button", "down Button", "exit Button", "begin-drag Button", "up Button", "end-drag Button"}))
       << "no click when released elsewhere";
 }
 
@@ -99,9 +100,14 @@ TEST_F(Pointers, ADragStartsAtTenPixelsAndReleaseGoesUpClickOrDropThenEndDrag) {
   };
   const Case cases[] = {
       {"nine pixels", 9.0f, false, {"down Card", "up Card", "click Card"}},
-      {"ten pixels, one object", 10.0f, false, {"down Card", "begin-drag Card", "up Card", "click Card", "end-drag Card"}},
-      {"ten pixels, drag handler above", 10.0f, true,
-          {"down Card", "begin-drag Hand", "up Card", "drop Slot", "end-drag Hand"}},
+      {"ten pixels, one object",
+       10.0f,
+       false,
+       {"down Card", "begin-drag Card", "up Card", "click Card", "end-drag Card"}},
+      {"ten pixels, drag handler above",
+       10.0f,
+       true,
+       {"down Card", "begin-drag Hand", "up Card", "drop Slot", "end-drag Hand"}},
   };
   for (const Case& c : cases) {
     Object& hand = MakeNode(*canvasObject, "Hand", {400, 200}).GetObject();
@@ -212,7 +218,7 @@ TEST_F(Pointers, EachTouchHasItsOwnIdAndTargets) {
   h.PointerUp(1);
   h.Step();
   EXPECT_EQ(*log, (Log{"enter Left #0", "down Left #0", "enter Right #1", "down Right #1", "up Left #0",
-                      "click Left #0", "exit Left #0", "up Right #1", "click Right #1", "exit Right #1"}));
+                       "click Left #0", "exit Left #0", "up Right #1", "click Right #1", "exit Right #1"}));
   EXPECT_EQ(e.Facility<UiInput>().Pointers().Touch(0), nullptr) << "a lifted touch is gone";
 }
 

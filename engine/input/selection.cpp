@@ -6,9 +6,9 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
+#include "engine/input/ui_input.h"
 #include "engine/ui/rect_node.h"
 #include "engine/ui/ui_group.h"
-#include "engine/input/ui_input.h"
 
 namespace engine {
 
@@ -51,7 +51,8 @@ void Selection::SetSelected(Object* object) {
 }
 
 void Selection::Add(Focusable& focusable) {
-  if (std::find(focusables_.begin(), focusables_.end(), &focusable) == focusables_.end()) focusables_.push_back(&focusable);
+  if (std::find(focusables_.begin(), focusables_.end(), &focusable) == focusables_.end())
+    focusables_.push_back(&focusable);
 }
 
 void Selection::Remove(Focusable& focusable) { std::erase(focusables_, &focusable); }

@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "engine/core/component.h"
-#include "engine/input/pointer_event.h"
 #include "engine/core/tracked.h"
 #include "engine/core/vector_math.h"
+#include "engine/input/pointer_event.h"
 
 namespace engine {
 

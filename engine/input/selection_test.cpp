@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "engine/ui/button.h"
-#include "engine/ui/image.h"
 #include "engine/input/ui_input.h"
 #include "engine/testing/ui_test_support.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
 
 namespace engine {
 namespace {
@@ -58,7 +58,7 @@ TEST_F(SelectionNavigation, DirectionalSearchPicksTheBestScoredNeighbour) {
     const char* expected;
   };
   for (const Case c : {Case{Key::RightArrow, "B12"}, Case{Key::UpArrow, "B02"}, Case{Key::LeftArrow, "B01"},
-           Case{Key::DownArrow, "B11"}, Case{Key::S, "B21"}}) {
+                       Case{Key::DownArrow, "B11"}, Case{Key::S, "B21"}}) {
     Press(c.key);
     EXPECT_EQ(Selected(), c.expected);
   }

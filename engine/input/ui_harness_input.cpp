@@ -2,9 +2,9 @@
 // gestures that step frames themselves.
 #include "engine/core/harness.h"
 #include "engine/core/object.h"
+#include "engine/input/ui_input.h"
 #include "engine/ui/rect_node.h"
 #include "engine/ui/text_input.h"
-#include "engine/input/ui_input.h"
 
 namespace engine {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/input/input_actions.h"
 #include "engine/core/object.h"
+#include "engine/input/input_actions.h"
 #include "engine/ui/text_input.h"
 
 namespace engine {
@@ -106,9 +106,9 @@ void UiInput::Navigate(const DeviceState& state) {
   const KeyboardState& k = state.keyboard;
   const GamepadState& pad = state.gamepad;
   const bool submit = (k.present && (k[Key::Enter].pressedThisFrame || k[Key::NumpadEnter].pressedThisFrame)) ||
-      (pad.connected && pad[GamepadButton::South].pressedThisFrame);
-  const bool cancel = (k.present && k[Key::Escape].pressedThisFrame) ||
-      (pad.connected && pad[GamepadButton::East].pressedThisFrame);
+                      (pad.connected && pad[GamepadButton::South].pressedThisFrame);
+  const bool cancel =
+      (k.present && k[Key::Escape].pressedThisFrame) || (pad.connected && pad[GamepadButton::East].pressedThisFrame);
   selected = selection_.Current();
   if (submit) events::Execute<SubmitHandler>(selected, [](SubmitHandler& h) { h.OnSubmit(); });
   if (cancel) events::Execute<CancelHandler>(selection_.Current(), [](CancelHandler& h) { h.OnCancel(); });

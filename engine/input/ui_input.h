@@ -9,8 +9,8 @@
 
 #include <vector>
 
-#include "engine/input/input_devices.h"
 #include "engine/core/engine.h"
+#include "engine/input/input_devices.h"
 #include "engine/input/pointer_module.h"
 #include "engine/input/selection.h"
 

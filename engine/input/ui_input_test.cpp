@@ -31,12 +31,16 @@ TEST(InputStep, EvaluatesRegisteredActionsAgainstTheFramesDevices) {
   h->Facility<UiInput>().AddActions(*controls);
   Log phases;
   InputAction& back = controls->FindAction("Back");
-  back.Subscribe([&](const InputContext& c) { phases.push_back(c.phase() == InputPhase::Started ? "started" : c.phase() == InputPhase::Performed ? "performed" : "canceled"); });
+  back.Subscribe([&](const InputContext& c) {
+    phases.push_back(c.phase() == InputPhase::Started     ? "started"
+                     : c.phase() == InputPhase::Performed ? "performed"
+                                                          : "canceled");
+  });
   h.Step();
-  for (auto press : {std::function<void(bool)>([&](bool down) { down ? h.KeyDown(Key::Escape) : h.KeyUp(Key::Escape); }),
-           std::function<void(bool)>([&](bool down) {
-             down ? h.GamepadDown(GamepadButton::East) : h.GamepadUp(GamepadButton::East);
-           })}) {
+  for (auto press :
+       {std::function<void(bool)>([&](bool down) { down ? h.KeyDown(Key::Escape) : h.KeyUp(Key::Escape); }),
+        std::function<void(bool)>(
+            [&](bool down) { down ? h.GamepadDown(GamepadButton::East) : h.GamepadUp(GamepadButton::East); })}) {
     phases.clear();
     press(true);
     h.Step();

@@ -47,7 +47,8 @@ Bounds BoxCollider::WorldBounds() const {
   const Vec3 half = size * 0.5f;
   Bounds b{t.TransformPoint(center), {}};
   for (int i = 0; i < 8; ++i) {
-    const Vec3 corner{(i & 1) != 0 ? half.x : -half.x, (i & 2) != 0 ? half.y : -half.y, (i & 4) != 0 ? half.z : -half.z};
+    const Vec3 corner{(i & 1) != 0 ? half.x : -half.x, (i & 2) != 0 ? half.y : -half.y,
+                      (i & 4) != 0 ? half.z : -half.z};
     b.Encapsulate(t.TransformPoint(center + corner));
   }
   return b;
@@ -122,9 +123,12 @@ std::optional<RaycastHit> SphereCollider::Raycast(const Ray& ray, float maxDista
 float CapsuleCollider::WorldRadius() const {
   const Vec3 s = GetObject().GetTransform().LossyScale();
   switch (direction) {
-    case Axis::X: return radius * MaxAbs(s.y, s.z);
-    case Axis::Y: return radius * MaxAbs(s.x, s.z);
-    case Axis::Z: return radius * MaxAbs(s.x, s.y);
+    case Axis::X:
+      return radius * MaxAbs(s.y, s.z);
+    case Axis::Y:
+      return radius * MaxAbs(s.x, s.z);
+    case Axis::Z:
+      return radius * MaxAbs(s.x, s.y);
   }
   return radius;
 }
@@ -204,7 +208,8 @@ std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, i
     if (layer < 0 || layer > 31 || (static_cast<unsigned>(layerMask) & (1u << layer)) == 0) continue;
     if (auto hit = c->Raycast(ray, maxDistance)) hits.push_back(*hit);
   }
-  std::stable_sort(hits.begin(), hits.end(), [](const RaycastHit& x, const RaycastHit& y) { return x.distance < y.distance; });
+  std::stable_sort(hits.begin(), hits.end(),
+                   [](const RaycastHit& x, const RaycastHit& y) { return x.distance < y.distance; });
   return hits;
 }
 

@@ -7,8 +7,8 @@
 #include <optional>
 #include <vector>
 
-#include "engine/physics/raycast.h"
 #include "engine/core/registered_components.h"
+#include "engine/physics/raycast.h"
 
 namespace engine {
 
@@ -28,9 +28,9 @@ class Physics {
   // Trigger colliders are hit too. Equal distances keep the order the
   // colliders were enabled in.
   std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance = kInfiniteDistance,
-      int layerMask = kAllLayers) const;
+                                    int layerMask = kAllLayers) const;
   std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance = kInfiniteDistance,
-      int layerMask = kAllLayers) const;
+                                     int layerMask = kAllLayers) const;
 
  private:
   RegisteredComponents<Collider> colliders_;

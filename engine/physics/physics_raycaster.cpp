@@ -1,11 +1,11 @@
 #include "engine/physics/physics_raycaster.h"
 
-#include "engine/render/camera.h"
-#include "engine/physics/collider.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
 #include "engine/core/transform.h"
 #include "engine/input/ui_input.h"
+#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
 
 namespace engine {
 

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <string>
 
-#include "engine/render/camera.h"
-#include "engine/physics/collider.h"
 #include "engine/core/harness.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
+#include "engine/render/camera.h"
 
 namespace engine {
 namespace {
@@ -45,9 +45,9 @@ TEST_F(Raycasts, EachShapeIsHitAtItsSurfaceFromOutsideOnly) {
       {{0, 0, 0}, {0, 0, 1}, "Box", 9.0f},
       {{5, 0, 0}, {0, 0, 1}, "Sphere", 9.0f},
       {{-5, 1.2f, 0}, {0, 0, 1}, "Capsule", 10.0f - std::sqrt(0.25f - 0.04f)},  // through the upper cap
-      {{-5, 0, 0}, {0, 0, 1}, "Capsule", 9.5f},                           // the cylinder
-      {{-5, 10, 10}, {0, -1, 0}, "Capsule", 8.5f},                        // down the axis
-      {{0, 0, 10}, {0, 0, 1}, "none", 0.0f},                              // from inside the box
+      {{-5, 0, 0}, {0, 0, 1}, "Capsule", 9.5f},                                 // the cylinder
+      {{-5, 10, 10}, {0, -1, 0}, "Capsule", 8.5f},                              // down the axis
+      {{0, 0, 10}, {0, 0, 1}, "none", 0.0f},                                    // from inside the box
       {{0, 3, 0}, {0, 0, 1}, "none", 0.0f},
   };
   for (const Case& c : cases) {

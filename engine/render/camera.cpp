@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/render/camera_system.h"
 #include "engine/core/engine.h"
+#include "engine/render/camera_system.h"
 
 namespace engine {
 
@@ -92,8 +92,8 @@ Vec3 Camera::WorldToViewportPoint(Vec3 world) const {
 Vec3 Camera::ViewportToWorldPoint(Vec3 viewportPoint) const {
   const Vec2 half = HalfExtent();
   const float scale = orthographic ? 1.0f : viewportPoint.z;
-  const Vec3 inCamera{(viewportPoint.x * 2.0f - 1.0f) * half.x * scale, (viewportPoint.y * 2.0f - 1.0f) * half.y * scale,
-      -viewportPoint.z};
+  const Vec3 inCamera{(viewportPoint.x * 2.0f - 1.0f) * half.x * scale,
+                      (viewportPoint.y * 2.0f - 1.0f) * half.y * scale, -viewportPoint.z};
   return CameraToWorld().MultiplyPoint(inCamera);
 }
 
@@ -105,7 +105,7 @@ Vec3 Camera::ViewportToScreenPoint(Vec3 viewportPoint) const {
 Vec3 Camera::ScreenToViewportPoint(Vec3 screen) const {
   const Rect r = PixelRect();
   return {r.width != 0.0f ? (screen.x - r.x) / r.width : 0.0f, r.height != 0.0f ? (screen.y - r.y) / r.height : 0.0f,
-      screen.z};
+          screen.z};
 }
 
 Vec3 Camera::WorldToScreenPoint(Vec3 world) const { return ViewportToScreenPoint(WorldToViewportPoint(world)); }

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/render/camera.h"
 #include "engine/core/harness.h"
+#include "engine/render/camera.h"
 #include "engine/render/virtual_camera.h"
 #include "engine/testing/vector_expectations.h"
 

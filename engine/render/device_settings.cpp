@@ -11,7 +11,7 @@ void DeviceSettings::Record(const std::string& what, const std::string& value) {
 void DeviceSettings::SetResolution(int width, int height, bool fullScreen) {
   if (width <= 0 || height <= 0) {
     engine_.GetJournal().Warning("device", "Resolution refused",
-        {{"value", std::to_string(width) + "x" + std::to_string(height)}});
+                                 {{"value", std::to_string(width) + "x" + std::to_string(height)}});
     return;
   }
   ScreenInfo screen = engine_.GetScreen();
@@ -20,7 +20,8 @@ void DeviceSettings::SetResolution(int width, int height, bool fullScreen) {
   screen.safeArea = {};
   engine_.SetScreen(screen);
   fullScreen_ = fullScreen;
-  Record("Resolution", std::to_string(width) + "x" + std::to_string(height) + (fullScreen ? " full screen" : " window"));
+  Record("Resolution",
+         std::to_string(width) + "x" + std::to_string(height) + (fullScreen ? " full screen" : " window"));
 }
 
 void DeviceSettings::SetFullScreen(bool fullScreen) {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/render/device_settings.h"
 #include "engine/core/harness.h"
+#include "engine/render/device_settings.h"
 
 namespace engine {
 namespace {

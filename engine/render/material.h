@@ -57,7 +57,9 @@ struct Texture {
 
   Texture() = default;
   Texture(std::string textureName, int w, int h)
-      : name(std::move(textureName)), width(w), height(h),
+      : name(std::move(textureName)),
+        width(w),
+        height(h),
         pixels(static_cast<std::size_t>(w > 0 && h > 0 ? w * h : 0)) {}
   Color32 GetPixel(int x, int y) const;
   void SetPixel(int x, int y, Color32 c);

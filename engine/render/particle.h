@@ -7,9 +7,9 @@
 
 #include <string>
 
+#include "engine/anim/curve.h"
 #include "engine/core/color.h"
 #include "engine/core/component.h"
-#include "engine/anim/curve.h"
 
 namespace engine {
 

@@ -35,7 +35,7 @@ void CommandList::ReleaseTemporary(int nameId) {
 }
 
 void CommandList::Blit(const RenderTargetId& source, const RenderTargetId& destination, const Material* material,
-    int pass) {
+                       int pass) {
   RenderCommand c;
   c.kind = "Blit";
   c.source = source.name;
@@ -74,7 +74,7 @@ void RenderContext::ExecuteCommandList(const CommandList& commands) {
 }
 
 void RenderContext::DrawRenderers(const CameraData& camera, const DrawingSettings& drawing,
-    const FilteringSettings& filtering) {
+                                  const FilteringSettings& filtering) {
   if (pass_ == nullptr) return;
   int drawn = 0;
   for (Renderer* r : pipeline_.renderers_.Snapshot()) {
@@ -86,9 +86,10 @@ void RenderContext::DrawRenderers(const CameraData& camera, const DrawingSetting
     if (layer < 0 || layer > 31 || (static_cast<unsigned>(filtering.layerMask) & (1u << layer)) == 0) continue;
     if (!drawing.shaderTags.empty()) {
       const ShaderRef& shader = m.GetShader();
-      const bool tagged = shader && std::any_of(drawing.shaderTags.begin(), drawing.shaderTags.end(), [&](const auto& t) {
-        return std::find(shader->passTags.begin(), shader->passTags.end(), t) != shader->passTags.end();
-      });
+      const bool tagged =
+          shader && std::any_of(drawing.shaderTags.begin(), drawing.shaderTags.end(), [&](const auto& t) {
+            return std::find(shader->passTags.begin(), shader->passTags.end(), t) != shader->passTags.end();
+          });
       if (!tagged) continue;
     }
     ++drawn;
@@ -182,7 +183,9 @@ void RenderPipeline::RenderCamera(Camera& camera, std::size_t index, FrameRecord
   renderer.colorTarget_ = data.colorTarget;
   for (auto& f : features_) f->AddRenderPasses(renderer, data);
   std::stable_sort(renderer.passes_.begin(), renderer.passes_.end(),
-      [](const ScriptableRenderPass* a, const ScriptableRenderPass* b) { return a->renderPassEvent < b->renderPassEvent; });
+                   [](const ScriptableRenderPass* a, const ScriptableRenderPass* b) {
+                     return a->renderPassEvent < b->renderPassEvent;
+                   });
 
   CameraRecord cameraRecord{camera.GetObject().Name(), camera.type, {}};
   cameraRecord.passes.resize(renderer.passes_.size());

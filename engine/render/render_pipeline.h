@@ -13,11 +13,11 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/render/camera.h"
 #include "engine/core/color.h"
 #include "engine/core/device_profile.h"
 #include "engine/core/quat.h"
 #include "engine/core/registered_components.h"
+#include "engine/render/camera.h"
 
 namespace engine {
 
@@ -75,7 +75,7 @@ class CommandList {
   void ReleaseTemporary(int nameId);
   // A full-screen copy, through one pass of a material when given.
   void Blit(const RenderTargetId& source, const RenderTargetId& destination, const Material* material = nullptr,
-      int pass = -1);
+            int pass = -1);
   void SetRenderTarget(const RenderTargetId& target);
   void ClearRenderTarget(bool depth, bool color, Color background);
   void Clear() { commands_.clear(); }

@@ -150,7 +150,8 @@ TEST_F(RenderRecording, PassesRunByEventAndDrawOnlyOpaqueRenderersWithTheTag) {
   const CameraRecord& camera = pipeline.LastFrame().cameras.at(0);
   ASSERT_EQ(camera.passes.size(), 2u);
   EXPECT_EQ(camera.passes[0].name, "depth") << "event 200 before 500";
-  EXPECT_EQ(Kinds(camera.passes[0]), (std::vector<std::string>{"GetTemporary", "SetTarget", "Clear", "Draw", "Release"}));
+  EXPECT_EQ(Kinds(camera.passes[0]),
+            (std::vector<std::string>{"GetTemporary", "SetTarget", "Clear", "Draw", "Release"}));
   const RenderCommand& draw = camera.passes[0].commands[3];
   EXPECT_EQ(draw.detail, "2 renderers");
   EXPECT_EQ(draw.material, kDepthNormalsShader);

@@ -1,9 +1,9 @@
 #include "engine/render/virtual_camera.h"
 
 #include "engine/anim/animation_step.h"
+#include "engine/core/engine.h"
 #include "engine/render/camera.h"
 #include "engine/render/camera_system.h"
-#include "engine/core/engine.h"
 
 namespace engine {
 
@@ -66,7 +66,8 @@ void CameraBrain::Refresh() {
   }
   if (chosen != active_.Get()) {
     active_ = chosen;
-    GetEngine().GetJournal().Info("camera", "Virtual camera activated",
+    GetEngine().GetJournal().Info(
+        "camera", "Virtual camera activated",
         {{"brain", GetObject().Name()}, {"camera", chosen != nullptr ? chosen->GetObject().Name() : std::string()}});
   }
   if (chosen == nullptr) return;

@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "engine/ui/canvas.h"
 #include "engine/core/harness.h"
 #include "engine/core/object.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/rect_node.h"
 #include "engine/ui/ui_screen.h"
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <charconv>
-#include <initializer_list>
 #include <cmath>
 #include <cstdlib>
+#include <initializer_list>
 #include <string>
 #include <system_error>
 
@@ -21,10 +21,11 @@ std::string Join(std::initializer_list<std::string_view> parts) {
   return out;
 }
 
-const std::array<std::string, 12> kEnglishMonths = {"January", "February", "March", "April", "May", "June", "July",
-    "August", "September", "October", "November", "December"};
-const std::array<std::string, 12> kEnglishAbbreviations = {
-    "Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+const std::array<std::string, 12> kEnglishMonths = {"January",   "February", "March",    "April",
+                                                    "May",       "June",     "July",     "August",
+                                                    "September", "October",  "November", "December"};
+const std::array<std::string, 12> kEnglishAbbreviations = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                                           "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 
 // The exact decimal expansion of a finite value's magnitude, split in its
 // integer digits and fraction digits.
@@ -39,8 +40,8 @@ Digits Expand(double value) {
   d.negative = std::signbit(value);
   // 1100 fraction digits hold every double exactly.
   std::string buffer(1500, '\0');
-  auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(value),
-      std::chars_format::fixed, 1100);
+  auto [end, ec] =
+      std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(value), std::chars_format::fixed, 1100);
   buffer.resize(ec == std::errc() ? static_cast<std::size_t>(end - buffer.data()) : 0);
   const auto dot = buffer.find('.');
   d.integer = buffer.substr(0, dot);
@@ -239,16 +240,23 @@ const Culture& Culture::Invariant() {
 }
 
 const Culture& Culture::EnUs() {
-  static const Culture c{"en-US", ",", ".", kEnglishMonths, kEnglishAbbreviations, "M/d/yyyy", "h:mm:ss tt", "AM", "PM"};
+  static const Culture c{"en-US",      ",",  ".", kEnglishMonths, kEnglishAbbreviations, "M/d/yyyy",
+                         "h:mm:ss tt", "AM", "PM"};
   return c;
 }
 
 const Culture& Culture::DeDe() {
-  static const Culture c{"de-DE", ".", ",",
+  static const Culture c{
+      "de-DE",
+      ".",
+      ",",
       {"Januar", "Februar", "März", "April", "Mai", "Juni", "Juli", "August", "September", "Oktober", "November",
-          "Dezember"},
-      {"Jan.", "Feb.", "März", "Apr.", "Mai", "Juni", "Juli", "Aug.", "Sept.", "Okt.", "Nov.", "Dez."}, "dd.MM.yyyy",
-      "HH:mm:ss", "", ""};
+       "Dezember"},
+      {"Jan.", "Feb.", "März", "Apr.", "Mai", "Juni", "Juli", "Aug.", "Sept.", "Okt.", "Nov.", "Dez."},
+      "dd.MM.yyyy",
+      "HH:mm:ss",
+      "",
+      ""};
   return c;
 }
 
@@ -272,7 +280,8 @@ std::string FormatNumber(std::int64_t value, std::string_view format, const Cult
   if (!format.empty() && (format.front() == 'D' || format.front() == 'd')) {
     const int digits = Precision(format, 1);
     if (digits >= 0) {
-      std::string s = std::to_string(value < 0 ? static_cast<unsigned long long>(-(value + 1)) + 1ull : static_cast<unsigned long long>(value));
+      std::string s = std::to_string(value < 0 ? static_cast<unsigned long long>(-(value + 1)) + 1ull
+                                               : static_cast<unsigned long long>(value));
       if (s.size() < static_cast<std::size_t>(digits)) s.insert(0, static_cast<std::size_t>(digits) - s.size(), '0');
       return value < 0 ? Join({"-", s}) : s;
     }
@@ -293,9 +302,12 @@ std::string FormatDate(const CivilTime& t, std::string_view pattern, const Cultu
         out += run <= 2 ? Pad(t.year % 100, 2) : Pad(t.year, run);
         break;
       case 'M':
-        if (run >= 4) out += c.monthNames[static_cast<std::size_t>(t.month - 1)];
-        else if (run == 3) out += c.monthAbbreviations[static_cast<std::size_t>(t.month - 1)];
-        else out += Pad(t.month, run);
+        if (run >= 4)
+          out += c.monthNames[static_cast<std::size_t>(t.month - 1)];
+        else if (run == 3)
+          out += c.monthAbbreviations[static_cast<std::size_t>(t.month - 1)];
+        else
+          out += Pad(t.month, run);
         break;
       case 'd':
         out += Pad(t.day, std::min<std::size_t>(run, 2));

@@ -68,12 +68,8 @@ TEST(CultureTest, DateTexts) {
     const char* expected;
   };
   const Case cases[] = {
-      {"yyyy-MM-dd", "2026-03-05"},
-      {"MMM", "Mar"},
-      {"MMMM d, yy", "March 5, 26"},
-      {"HH:mm:ss.fff", "15:04:09.027"},
-      {"h:mm tt", "3:04 PM"},
-      {"'Day' d", "Day 5"},
+      {"yyyy-MM-dd", "2026-03-05"},     {"MMM", "Mar"},         {"MMMM d, yy", "March 5, 26"},
+      {"HH:mm:ss.fff", "15:04:09.027"}, {"h:mm tt", "3:04 PM"}, {"'Day' d", "Day 5"},
   };
   for (const Case& c : cases) EXPECT_EQ(FormatDate(t, c.pattern), c.expected) << c.pattern;
   EXPECT_EQ(FormatDate(t), "3/5/2026 3:04:09 PM");

@@ -48,9 +48,7 @@ class PatternReader {
   }
 
  private:
-  char Peek(std::size_t ahead) const {
-    return pos_ + ahead < pattern_.size() ? pattern_[pos_ + ahead] : '\0';
-  }
+  char Peek(std::size_t ahead) const { return pos_ + ahead < pattern_.size() ? pattern_[pos_ + ahead] : '\0'; }
 
   FormatResult Fail(const std::string& what) {
     error_ = what + " at position " + std::to_string(pos_) + " of format \"" + std::string(pattern_) + "\"";

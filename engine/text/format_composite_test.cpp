@@ -27,7 +27,7 @@ TEST(FormatCompositeTest, FillsPlaceholders) {
       {"[{0,-5}]", {"ab"}, "[ab   ]"},
       {"[{0,2}]", {"abcd"}, "[abcd]"},
       {"[{0,4}]", {"\xC3\xA9t\xC3\xA9"}, "[ \xC3\xA9t\xC3\xA9]"},  // padding counts code points
-      {"{0:F1}", {"12.5"}, "12.5"},                                 // a format part leaves a text as it is
+      {"{0:F1}", {"12.5"}, "12.5"},                                // a format part leaves a text as it is
       {"{0 , 3 :x}", {"a"}, "  a"},
       {"{0:{{}}}", {"a"}, "a"},
   };

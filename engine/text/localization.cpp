@@ -59,7 +59,8 @@ void Localization::AddLanguage(const Language& language, std::string_view source
   for (const Language& known : languages_) {
     if (known.name == language.name) {
       if (known.code != language.code || known.rightToLeft != language.rightToLeft) {
-        Report(source, "language \"" + language.name + "\" is declared again differently; the first declaration is kept");
+        Report(source,
+               "language \"" + language.name + "\" is declared again differently; the first declaration is kept");
       }
       return;
     }

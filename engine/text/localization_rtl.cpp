@@ -92,9 +92,8 @@ std::vector<Unit> SplitUnits(const std::u32string& line, bool keepDigitRuns) {
     }
     std::size_t end = i + 1;
     if (keepDigitRuns && IsDigit(line[i])) {
-      while (end < line.size() &&
-             (IsDigit(line[end]) ||
-              ((line[end] == U'.' || line[end] == U',') && end + 1 < line.size() && IsDigit(line[end + 1])))) {
+      while (end < line.size() && (IsDigit(line[end]) || ((line[end] == U'.' || line[end] == U',') &&
+                                                          end + 1 < line.size() && IsDigit(line[end + 1])))) {
         ++end;
       }
     }

@@ -22,7 +22,8 @@ TEST(RightToLeftFixTest, ReversesEachLineKeepingDigitRunsAndMarkup) {
       {"pay 12.50 now", 0, false, "won 05.21 yap"},
       {"1,000 and 25", 0, true, "25 dna 1,000"},
       {"end 5.", 0, true, ".5 dne"},
-      {"\xD8\xB3\xD9\x84\xD8\xA7\xD9\x85 42", 0, true, "42 \xD9\x85\xD8\xA7\xD9\x84\xD8\xB3"},  // code points, not bytes
+      {"\xD8\xB3\xD9\x84\xD8\xA7\xD9\x85 42", 0, true,
+       "42 \xD9\x85\xD8\xA7\xD9\x84\xD8\xB3"},              // code points, not bytes
       {"\xD9\xA1\xD9\xA2x", 0, true, "x\xD9\xA1\xD9\xA2"},  // Arabic-Indic digits are digits
       {"level {0}", 0, true, "{0} level"},
       {"<b>ab</b> cd", 0, true, "dc <b>ba</b>"},

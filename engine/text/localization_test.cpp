@@ -114,8 +114,7 @@ TEST_F(LocalizationTest, MissingTermsAndTranslationsAreAbsent) {
 
   // Near-twins are distinct terms.
   EXPECT_EQ(table.Translate("MISC/TID_SERVER_MAINTENANCE", {.overrideLanguage = "English"}), "Server maintenance");
-  EXPECT_EQ(table.Translate("INFO/TID_SERVER_MANTEINANCE", {.overrideLanguage = "English"}),
-            "Maintenance in progress");
+  EXPECT_EQ(table.Translate("INFO/TID_SERVER_MANTEINANCE", {.overrideLanguage = "English"}), "Maintenance in progress");
 }
 
 TEST_F(LocalizationTest, OverrideLanguageByNameOrCode) {
@@ -159,10 +158,9 @@ TEST_F(LocalizationTest, HostileDocumentsAreReportedAndLeaveTheTableAsItWas) {
     const std::size_t problems = table.Problems().size();
     EXPECT_EQ(table.LoadJson(c.json, "hostile.json"), c.accepted) << c.json.substr(0, 80);
     ASSERT_GT(table.Problems().size(), problems) << c.json.substr(0, 80);
-    const auto reported = std::find_if(table.Problems().begin() + static_cast<std::ptrdiff_t>(problems),
-                                       table.Problems().end(), [&](const LocalizationProblem& problem) {
-                                         return problem.message.find(c.problem) != std::string::npos;
-                                       });
+    const auto reported = std::find_if(
+        table.Problems().begin() + static_cast<std::ptrdiff_t>(problems), table.Problems().end(),
+        [&](const LocalizationProblem& problem) { return problem.message.find(c.problem) != std::string::npos; });
     ASSERT_NE(reported, table.Problems().end()) << c.json.substr(0, 80) << " -> " << table.Problems().back().message;
     EXPECT_EQ(reported->source, "hostile.json");
     EXPECT_EQ(table.Languages().size(), 5U);

@@ -120,9 +120,9 @@ std::optional<uint32_t> ParseHexColor(std::string_view hex) {
 std::optional<uint32_t> ParseColor(std::string_view value) {
   if (!value.empty() && value[0] == '#') return ParseHexColor(value.substr(1));
   static constexpr std::pair<std::string_view, uint32_t> kNamed[] = {
-      {"black", 0x000000FFU},  {"blue", 0x0000FFFFU},   {"green", 0x00FF00FFU},  {"grey", 0x808080FFU},
-      {"gray", 0x808080FFU},   {"orange", 0xFF8000FFU}, {"purple", 0xA020F0FFU}, {"red", 0xFF0000FFU},
-      {"white", 0xFFFFFFFFU},  {"yellow", 0xFFFF00FFU},
+      {"black", 0x000000FFU}, {"blue", 0x0000FFFFU},   {"green", 0x00FF00FFU},  {"grey", 0x808080FFU},
+      {"gray", 0x808080FFU},  {"orange", 0xFF8000FFU}, {"purple", 0xA020F0FFU}, {"red", 0xFF0000FFU},
+      {"white", 0xFFFFFFFFU}, {"yellow", 0xFFFF00FFU},
   };
   const std::string name = Lower(value);
   for (const auto& [known, rgba] : kNamed) {
@@ -219,8 +219,9 @@ class Parser {
       Close(tag->name, pos, tag->length);
       return tag->length;
     }
-    const bool applied = tag->name == "sprite" ? Sprite(*tag) : tag->name == "link" ? OpenLink(*tag, pos)
-                                                                                    : OpenStyle(*style, *tag, pos);
+    const bool applied = tag->name == "sprite" ? Sprite(*tag)
+                         : tag->name == "link" ? OpenLink(*tag, pos)
+                                               : OpenStyle(*style, *tag, pos);
     if (!applied) {
       Lint(LintKind::BadValue, pos, tag->length);
       return 0;
@@ -405,8 +406,10 @@ void ReportLint(Journal& journal, std::string_view where, std::string_view sourc
     message += source;
     message += '"';
     journal.Warning("rich-text", std::move(message),
-                    {{"where", std::string(where)}, {"kind", std::string(LintKindName(issue.kind))},
-                     {"tag", issue.tag}, {"offset", std::to_string(issue.offset)}});
+                    {{"where", std::string(where)},
+                     {"kind", std::string(LintKindName(issue.kind))},
+                     {"tag", issue.tag},
+                     {"offset", std::to_string(issue.offset)}});
   }
 }
 

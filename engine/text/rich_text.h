@@ -35,9 +35,9 @@ struct LinkSpan {
 
 struct SpriteRef {
   std::string name;
-  bool tint = false;                 // takes the text colour
-  std::optional<uint32_t> color;     // RGBA from color=#RRGGBB[AA]
-  std::size_t glyph = 0;             // the sprite's glyph index
+  bool tint = false;              // takes the text colour
+  std::optional<uint32_t> color;  // RGBA from color=#RRGGBB[AA]
+  std::size_t glyph = 0;          // the sprite's glyph index
 };
 
 enum class LintKind {

@@ -35,12 +35,14 @@ TEST(RichTextTest, VisibleTextAndLint) {
       {"<align=center><b>Notes 1.2</b></align>\n\n", "Notes 1.2\n\n", {}},
       {"<b>(3)</font>", "(3)", {{LintKind::StrayCloser, "</font>"}, {LintKind::UnclosedTag, "<b>"}}},
       {"<size=150%>ROUND 3<size=100%>/6 </size></size></size>", "ROUND 3/6 ", {{LintKind::StrayCloser, "</size>"}}},
-      {"Ana <size=75%>\n<color=#FFFFFF>Rogue", "Ana \nRogue",
+      {"Ana <size=75%>\n<color=#FFFFFF>Rogue",
+       "Ana \nRogue",
        {{LintKind::UnclosedTag, "<size=75%>"}, {LintKind::UnclosedTag, "<color=#FFFFFF>"}}},
       {"<u>x</u>", "<u>x</u>", {{LintKind::UnknownTag, "<u>"}, {LintKind::UnknownTag, "</u>"}}},
       {"<object, Response>", "<object, Response>", {{LintKind::UnknownTag, "<object, Response>"}}},
-      {"<color=blueish>x</color>", "<color=blueish>x", {{LintKind::BadValue, "<color=blueish>"},
-                                                        {LintKind::StrayCloser, "</color>"}}},
+      {"<color=blueish>x</color>",
+       "<color=blueish>x",
+       {{LintKind::BadValue, "<color=blueish>"}, {LintKind::StrayCloser, "</color>"}}},
       {"<size=big>x", "<size=big>x", {{LintKind::BadValue, "<size=big>"}}},
       {"<sprite=3>", "<sprite=3>", {{LintKind::BadValue, "<sprite=3>"}}},
       {"<sprite tint=1>", "<sprite tint=1>", {{LintKind::BadValue, "<sprite tint=1>"}}},
@@ -105,9 +107,9 @@ TEST(RichTextTest, ColourForms) {
     const char* value;
     uint32_t rgba;
   } cases[] = {
-      {"#63CCF3", 0x63CCF3FFU}, {"#cd7f3280", 0xCD7F3280U}, {"#F00", 0xFF0000FFU}, {"#F008", 0xFF000088U},
-      {"red", 0xFF0000FFU},     {"white", 0xFFFFFFFFU},     {"green", 0x00FF00FFU}, {"grey", 0x808080FFU},
-      {"\"#636363\"", 0x636363FFU},
+      {"#63CCF3", 0x63CCF3FFU}, {"#cd7f3280", 0xCD7F3280U}, {"#F00", 0xFF0000FFU},
+      {"#F008", 0xFF000088U},   {"red", 0xFF0000FFU},       {"white", 0xFFFFFFFFU},
+      {"green", 0x00FF00FFU},   {"grey", 0x808080FFU},      {"\"#636363\"", 0x636363FFU},
   };
   for (const auto& c : cases) {
     const RichText text = ParseRichText(std::string("<color=") + c.value + ">x</color>");
@@ -120,8 +122,9 @@ TEST(RichTextTest, ColourForms) {
 }
 
 TEST(RichTextTest, GlyphStylesFollowTheInnermostTags) {
-  const RichText text = ParseRichText("<b>a<color=red>b<color=#00FF00>c</color>d</color></b><size=75%>e</size>"
-                                      "<size=24><nobr><i>f</i></nobr></size><align=right>g");
+  const RichText text = ParseRichText(
+      "<b>a<color=red>b<color=#00FF00>c</color>d</color></b><size=75%>e</size>"
+      "<size=24><nobr><i>f</i></nobr></size><align=right>g");
   ASSERT_EQ(text.visible, "abcdefg");
   const auto& g = text.glyphs;
   EXPECT_TRUE(g[0].bold && g[3].bold);

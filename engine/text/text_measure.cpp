@@ -98,8 +98,8 @@ TextLayout LayOutText(const RichText& text, const MeasureOptions& options) {
     if (align == TextAlign::Center) line.x = (boxWidth - line.width) / 2.0F;
     if (align == TextAlign::Right) line.x = boxWidth - line.width;
     for (std::size_t i = line.begin; i < line.end; ++i) {
-      layout.glyphs[i] = GlyphBox{line.x + xs[i], line.y, Advance(text.glyphs[i], options.fontSize), line.height, l,
-                                  IsVisible(text.glyphs[i])};
+      layout.glyphs[i] = GlyphBox{line.x + xs[i], line.y, Advance(text.glyphs[i], options.fontSize),
+                                  line.height,    l,      IsVisible(text.glyphs[i])};
     }
   }
   return layout;

@@ -37,11 +37,11 @@ TEST(TextMeasureTest, SizesFollowTheFixedAdvance) {
   } cases[] = {
       {"abcd", 20.0F, 40.0F, 20.0F},
       {"<sprite name=currency_soft>12", 20.0F, 30.0F, 20.0F},  // a sprite is one glyph
-      {"\xC3\xA9t\xC3\xA9", 20.0F, 30.0F, 20.0F},            // glyphs are code points
+      {"\xC3\xA9t\xC3\xA9", 20.0F, 30.0F, 20.0F},              // glyphs are code points
       {"<size=50%>ab</size>cd", 20.0F, 30.0F, 20.0F},
       {"ab<size=150%>c", 20.0F, 35.0F, 30.0F},  // the line is as high as its largest glyph
       {"ab\ncde", 20.0F, 30.0F, 40.0F},
-      {"ab\n", 20.0F, 20.0F, 40.0F},  // a final line break opens an empty line
+      {"ab\n", 20.0F, 20.0F, 40.0F},   // a final line break opens an empty line
       {"ab   ", 20.0F, 20.0F, 20.0F},  // trailing spaces take no width
       {"<b>x</b>", 10.0F, 5.0F, 10.0F},
       {"", 20.0F, 0.0F, 0.0F},
@@ -62,13 +62,13 @@ TEST(TextMeasureTest, WrapsAtTheRectangleWidth) {
   } cases[] = {
       {"one two three", 40.0F, {"one two ", "three"}},
       {"one two three", 100.0F, {"one two three"}},
-      {"one two three", 0.0F, {"one two three"}},  // no rectangle width: no wrapping
+      {"one two three", 0.0F, {"one two three"}},     // no rectangle width: no wrapping
       {"abcdefghij", 20.0F, {"abcd", "efgh", "ij"}},  // a word longer than the line is broken
       {"a b c", 15.0F, {"a b ", "c"}},
       {"a <nobr>b c</nobr>", 15.0F, {"a ", "b c"}},  // no break inside a no-break stretch
       {"ab\ncd ef", 20.0F, {"ab\n", "cd ", "ef"}},
       {"cd ef", 25.0F, {"cd ef"}},  // exactly full
-      {"x", 1.0F, {"x"}},  // a line always takes at least one glyph
+      {"x", 1.0F, {"x"}},           // a line always takes at least one glyph
   };
   for (const auto& c : cases) {
     const RichText text = ParseRichText(c.source);
@@ -86,7 +86,7 @@ TEST(TextMeasureTest, CharacterPositions) {
     std::size_t line;
     bool visible;
   } expected[] = {
-      {0, 0.0F, 0.0F, 0, true}, {1, 5.0F, 0.0F, 0, true},  {2, 10.0F, 0.0F, 0, false}, {3, 15.0F, 0.0F, 0, true},
+      {0, 0.0F, 0.0F, 0, true},  {1, 5.0F, 0.0F, 0, true},   {2, 10.0F, 0.0F, 0, false}, {3, 15.0F, 0.0F, 0, true},
       {4, 20.0F, 0.0F, 0, true}, {5, 25.0F, 0.0F, 0, false}, {6, 0.0F, 10.0F, 1, true},
   };
   ASSERT_EQ(layout.glyphs.size(), std::size(expected));
@@ -143,14 +143,14 @@ TEST(TextMeasureTest, LinkUnderAPoint) {
     float y;
     std::optional<std::string> link;
   } cases[] = {
-      {15.0F, 5.0F, "shop"},          // first glyph of "here"
-      {34.9F, 0.0F, "shop"},          // last glyph's right edge is outside
-      {35.0F, 5.0F, std::nullopt},    // the space after the link
-      {12.0F, 5.0F, std::nullopt},    // the space before it
+      {15.0F, 5.0F, "shop"},            // first glyph of "here"
+      {34.9F, 0.0F, "shop"},            // last glyph's right edge is outside
+      {35.0F, 5.0F, std::nullopt},      // the space after the link
+      {12.0F, 5.0F, std::nullopt},      // the space before it
       {22.0F, 15.0F, "https://x.org"},  // on the wrapped line
-      {45.0F, 15.0F, std::nullopt},   // right of the last line's text
-      {15.0F, 20.0F, std::nullopt},   // below the text
-      {15.0F, -0.1F, std::nullopt},   // above it
+      {45.0F, 15.0F, std::nullopt},     // right of the last line's text
+      {15.0F, 20.0F, std::nullopt},     // below the text
+      {15.0F, -0.1F, std::nullopt},     // above it
   };
   for (const auto& c : cases) EXPECT_EQ(LinkAt(text, layout, c.x, c.y), c.link) << c.x << "," << c.y;
 }

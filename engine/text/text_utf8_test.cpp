@@ -20,10 +20,14 @@ TEST(Utf8Test, MalformedBytesReadAsReplacementOneByteAtATime) {
     std::u32string expected;
   };
   const Case cases[] = {
-      {"\xFF" "a", {utf8::kReplacement, U'a'}},
-      {"\xC3", {utf8::kReplacement}},                               // truncated at the end
-      {"\xE2\x82" "a", {utf8::kReplacement, utf8::kReplacement, U'a'}},  // truncated mid-text
-      {"\xC0\xAF", {utf8::kReplacement, utf8::kReplacement}},       // overlong '/'
+      {"\xFF"
+       "a",
+       {utf8::kReplacement, U'a'}},
+      {"\xC3", {utf8::kReplacement}},  // truncated at the end
+      {"\xE2\x82"
+       "a",
+       {utf8::kReplacement, utf8::kReplacement, U'a'}},                                // truncated mid-text
+      {"\xC0\xAF", {utf8::kReplacement, utf8::kReplacement}},                          // overlong '/'
       {"\xED\xA0\x80", {utf8::kReplacement, utf8::kReplacement, utf8::kReplacement}},  // surrogate
       {"\x80", {utf8::kReplacement}},
   };

@@ -2,15 +2,16 @@
 // primary button, or submitted while selected, and is interactable.
 #pragma once
 
-#include "engine/input/selection.h"
 #include "engine/core/signal.h"
+#include "engine/input/selection.h"
 
 namespace engine {
 
 class Button : public Focusable, public PointerClickHandler, public SubmitHandler {
  public:
   Button() = default;
-  Button(const Button& other) : Focusable(other), PointerClickHandler(other), SubmitHandler(other), clicked_(other.clicked_) {}
+  Button(const Button& other)
+      : Focusable(other), PointerClickHandler(other), SubmitHandler(other), clicked_(other.clicked_) {}
 
   Signal& OnClick() { return clicked_; }
 

@@ -9,8 +9,8 @@
 #include <cstdint>
 
 #include "engine/core/tracked.h"
-#include "engine/ui/ui_part.h"
 #include "engine/core/vector_math.h"
+#include "engine/ui/ui_part.h"
 
 namespace engine {
 

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "engine/core/color.h"
-#include "engine/ui/ui_rect.h"
 #include "engine/core/tracked.h"
+#include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_vertex.h"
 
 namespace engine {
@@ -25,12 +25,12 @@ struct DrawItem {
   Rect screen;       // bounds on the screen, pixels, origin bottom left
   Color color;       // effective: graphic colour, renderer tint and group alpha
   int sortingOrder = 0;
-  std::string sprite;  // the sprite's name, or empty
-  std::string fill;    // "radial360 0.25" for filled images, else empty
-  std::string text;    // the visible text of labels
-  std::string style;   // kind-specific extras ("bold outline=#000000FF", stencil values)
-  bool clipped = false;  // partly outside a clip rectangle
-  Rect clip;             // that rectangle, when clipped
+  std::string sprite;                  // the sprite's name, or empty
+  std::string fill;                    // "radial360 0.25" for filled images, else empty
+  std::string text;                    // the visible text of labels
+  std::string style;                   // kind-specific extras ("bold outline=#000000FF", stencil values)
+  bool clipped = false;                // partly outside a clip rectangle
+  Rect clip;                           // that rectangle, when clipped
   std::shared_ptr<const UiMesh> mesh;  // final vertices, in the object's own space
   std::shared_ptr<const Material> material;
   Ref<Object> object;

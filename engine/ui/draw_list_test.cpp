@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "engine/testing/ui_test_support.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui_group.h"
-#include "engine/testing/ui_test_support.h"
 
 namespace engine {
 namespace {
@@ -45,7 +45,7 @@ TEST_F(Drawing, CanvasesDrawCameraSpaceFirstThenBySortingOrderThenInHierarchyOrd
   h.Step();
 
   EXPECT_EQ(Paths(), (std::vector<std::string>{"World/W1", "Low/L1", "Canvas/A1", "Canvas/A2", "Canvas/Inline/I1",
-                         "Canvas/Popup/P1"}));
+                                               "Canvas/Popup/P1"}));
   EXPECT_EQ(Draw().First("P1")->sortingOrder, 10);
   EXPECT_EQ(Draw().First("I1")->sortingOrder, 0) << "a nested canvas without its own sorting inherits";
 }
@@ -101,8 +101,8 @@ TEST_F(Drawing, TheDumpShowsOneLinePerItemInDrawOrder) {
   h.Step();
 
   EXPECT_EQ(e.Facility<UiScreen>().Dump(),
-      "Canvas/Icon Image [910,490 100x100] #FF0000FF sprite=icon_gold fill=radial360 0.25\n"
-      "Canvas/Title Label [810,720 300x40] #FFFFFFFF \"Say \\\"hi\\\"\" size=20\n");
+            "Canvas/Icon Image [910,490 100x100] #FF0000FF sprite=icon_gold fill=radial360 0.25\n"
+            "Canvas/Title Label [810,720 300x40] #FFFFFFFF \"Say \\\"hi\\\"\" size=20\n");
 }
 
 TEST_F(Drawing, InactiveDisabledAndCulledGraphicsAreNotDrawn) {

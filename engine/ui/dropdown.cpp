@@ -1,11 +1,11 @@
 #include "engine/ui/dropdown.h"
 
+#include "engine/core/engine.h"
+#include "engine/core/object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
-#include "engine/core/engine.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
-#include "engine/core/object.h"
 #include "engine/ui/rect_node.h"
 
 namespace engine {

@@ -5,9 +5,9 @@
 #include <cstdio>
 #include <numbers>
 
+#include "engine/core/object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/draw_list.h"
-#include "engine/core/object.h"
 #include "engine/ui/rect_node.h"
 
 namespace engine {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "engine/ui/image.h"
 #include "engine/render/material.h"
-#include "engine/ui/ui_mesh.h"
 #include "engine/testing/ui_test_support.h"
+#include "engine/ui/image.h"
+#include "engine/ui/ui_mesh.h"
 
 namespace engine {
 namespace {
@@ -46,7 +46,8 @@ TEST_F(Images, RadialFillSweepsFromItsOriginInItsDirection) {
     image.SetFillAmount(c.amount);
     image.SetFillClockwise(c.clockwise);
     image.SetFillOrigin(c.origin);
-    EXPECT_EQ(Outline(), c.outline) << c.amount << (c.clockwise ? " clockwise" : " anticlockwise") << " from " << c.origin;
+    EXPECT_EQ(Outline(), c.outline) << c.amount << (c.clockwise ? " clockwise" : " anticlockwise") << " from "
+                                    << c.origin;
     const auto mesh = image.Geometry();
     EXPECT_EQ(mesh->vertices[0].position, (Vec3{0, 0, 0})) << "a fan from the centre";
     EXPECT_EQ(mesh->indices.size(), 3 * (mesh->vertices.size() - 2));

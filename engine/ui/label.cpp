@@ -4,12 +4,12 @@
 #include <cmath>
 #include <cstdio>
 
-#include "engine/ui/draw_list.h"
 #include "engine/core/engine.h"
-#include "engine/render/material.h"
 #include "engine/core/object.h"
-#include "engine/ui/rect_node.h"
+#include "engine/render/material.h"
 #include "engine/text/text_utf8.h"
+#include "engine/ui/draw_list.h"
+#include "engine/ui/rect_node.h"
 
 namespace engine {
 
@@ -120,8 +120,9 @@ void Label::SetGradient(bool on, VertexGradient gradient) {
 engine::Material& Label::FontMaterial() {
   if (!ownMaterial_ || Material() == nullptr) {
     SetMaterial(Material() != nullptr
-            ? std::make_shared<engine::Material>(*Material())
-            : std::make_shared<engine::Material>(GetEngine().Facility<ShaderLibrary>().Find(kUiTextShader), "Font Material"));
+                    ? std::make_shared<engine::Material>(*Material())
+                    : std::make_shared<engine::Material>(GetEngine().Facility<ShaderLibrary>().Find(kUiTextShader),
+                                                         "Font Material"));
     ownMaterial_ = true;
   }
   return *Material();

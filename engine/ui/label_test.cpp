@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "engine/ui/label.h"
-#include "engine/ui/layout_group.h"
 #include "engine/render/material.h"
 #include "engine/testing/ui_test_support.h"
+#include "engine/ui/label.h"
+#include "engine/ui/layout_group.h"
 
 namespace engine {
 namespace {

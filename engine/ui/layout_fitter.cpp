@@ -1,8 +1,8 @@
 #include "engine/ui/layout_fitter.h"
 
 #include "engine/core/engine.h"
-#include "engine/ui/layout_rebuilder.h"
 #include "engine/core/object.h"
+#include "engine/ui/layout_rebuilder.h"
 #include "engine/ui/rect_node.h"
 
 namespace engine {

@@ -6,8 +6,8 @@
 
 #include <cstdint>
 
-#include "engine/ui/ui_part.h"
 #include "engine/core/vector_math.h"
+#include "engine/ui/ui_part.h"
 
 namespace engine {
 

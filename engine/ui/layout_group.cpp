@@ -5,9 +5,9 @@
 #include <cmath>
 
 #include "engine/core/engine.h"
+#include "engine/core/object.h"
 #include "engine/ui/layout_hint.h"
 #include "engine/ui/layout_rebuilder.h"
-#include "engine/core/object.h"
 #include "engine/ui/rect_node.h"
 
 namespace engine {
@@ -231,7 +231,7 @@ void GridLayout::CalculateLayoutInputHorizontal() {
   const float padding = static_cast<float>(Padding().Horizontal());
   const float step = cellSize_.x + spacing_.x;
   SetInput(0, padding + step * static_cast<float>(minColumns) - spacing_.x,
-      padding + step * static_cast<float>(preferredColumns) - spacing_.x, -1.0f);
+           padding + step * static_cast<float>(preferredColumns) - spacing_.x, -1.0f);
 }
 
 void GridLayout::CalculateLayoutInputVertical() {
@@ -244,8 +244,9 @@ void GridLayout::CalculateLayoutInputVertical() {
     minRows = constraintCount_;
   } else {
     const float width = own.width;
-    const int columns = std::max(1, static_cast<int>(std::floor(
-        (width - static_cast<float>(Padding().Horizontal()) + spacing_.x + 0.001f) / (cellSize_.x + spacing_.x))));
+    const int columns = std::max(
+        1, static_cast<int>(std::floor((width - static_cast<float>(Padding().Horizontal()) + spacing_.x + 0.001f) /
+                                       (cellSize_.x + spacing_.x))));
     minRows = static_cast<int>(std::ceil(static_cast<float>(count) / static_cast<float>(columns)));
   }
   const float space =
@@ -267,8 +268,8 @@ void GridLayout::SetCells(int axis) {
   } else {
     auto fit = [](float size, int padding, float cell, float spacing) {
       if (cell + spacing <= 0.0f) return INT_MAX;
-      return std::max(1, static_cast<int>(std::floor((size - static_cast<float>(padding) + spacing + 0.001f) /
-                                                     (cell + spacing))));
+      return std::max(
+          1, static_cast<int>(std::floor((size - static_cast<float>(padding) + spacing + 0.001f) / (cell + spacing))));
     };
     columns = fit(own.width, Padding().Horizontal(), cellSize_.x, spacing_.x);
     rows = fit(own.height, Padding().Vertical(), cellSize_.y, spacing_.y);
@@ -281,14 +282,16 @@ void GridLayout::SetCells(int axis) {
   if (startAxis_ == Axis::Horizontal) {
     perMainAxis = columns;
     actualColumns = ClampLow(columns, 1, count);
-    actualRows = ClampLow(rows, 1, static_cast<int>(std::ceil(static_cast<float>(count) / static_cast<float>(perMainAxis))));
+    actualRows =
+        ClampLow(rows, 1, static_cast<int>(std::ceil(static_cast<float>(count) / static_cast<float>(perMainAxis))));
   } else {
     perMainAxis = rows;
     actualRows = ClampLow(rows, 1, count);
     actualColumns =
         ClampLow(columns, 1, static_cast<int>(std::ceil(static_cast<float>(count) / static_cast<float>(perMainAxis))));
   }
-  const Vec2 required{static_cast<float>(actualColumns) * cellSize_.x + static_cast<float>(actualColumns - 1) * spacing_.x,
+  const Vec2 required{
+      static_cast<float>(actualColumns) * cellSize_.x + static_cast<float>(actualColumns - 1) * spacing_.x,
       static_cast<float>(actualRows) * cellSize_.y + static_cast<float>(actualRows - 1) * spacing_.y};
   const float start = StartOffset(axis, Axis2(required, axis), own);
   for (int i = 0; i < count; ++i) {

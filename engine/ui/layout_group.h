@@ -11,9 +11,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/ui/ui_rect.h"
-#include "engine/ui/ui_part.h"
 #include "engine/core/vector_math.h"
+#include "engine/ui/ui_part.h"
+#include "engine/ui/ui_rect.h"
 
 namespace engine {
 
@@ -30,7 +30,15 @@ struct LayoutPadding {
 };
 
 enum class Alignment : std::uint8_t {
-  UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight
+  UpperLeft,
+  UpperCenter,
+  UpperRight,
+  MiddleLeft,
+  MiddleCenter,
+  MiddleRight,
+  LowerLeft,
+  LowerCenter,
+  LowerRight
 };
 
 class LayoutGroup : public UiPart {

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/core/object.h"
 #include "engine/ui/layout_fitter.h"
 #include "engine/ui/layout_group.h"
-#include "engine/core/object.h"
 #include "engine/ui/rect_node.h"
 
 namespace engine {

@@ -3,11 +3,11 @@
 #include <cmath>
 #include <map>
 
+#include "engine/testing/ui_test_support.h"
 #include "engine/ui/layout_fitter.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/layout_hint.h"
 #include "engine/ui/layout_rebuilder.h"
-#include "engine/testing/ui_test_support.h"
 
 namespace engine {
 namespace {
@@ -34,10 +34,28 @@ TEST_F(Layout, GridFillsCellsByConstraintAndStartCorner) {
     std::pair<int, int> lastCell;
   };
   const Case cases[] = {
-      {"three columns", GridConstraint::FixedColumnCount, 3, GridCorner::UpperLeft, {{0, 3}, {1, 3}, {2, 1}}, {0, 0}, {0, 2}},
+      {"three columns",
+       GridConstraint::FixedColumnCount,
+       3,
+       GridCorner::UpperLeft,
+       {{0, 3}, {1, 3}, {2, 1}},
+       {0, 0},
+       {0, 2}},
       {"two rows", GridConstraint::FixedRowCount, 2, GridCorner::UpperLeft, {{0, 4}, {1, 3}}, {0, 0}, {2, 1}},
-      {"flexible in 400 wide", GridConstraint::Flexible, 2, GridCorner::UpperLeft, {{0, 3}, {1, 3}, {2, 1}}, {0, 0}, {0, 2}},
-      {"from lower right", GridConstraint::FixedColumnCount, 3, GridCorner::LowerRight, {{0, 1}, {1, 3}, {2, 3}}, {2, 2}, {2, 0}},
+      {"flexible in 400 wide",
+       GridConstraint::Flexible,
+       2,
+       GridCorner::UpperLeft,
+       {{0, 3}, {1, 3}, {2, 1}},
+       {0, 0},
+       {0, 2}},
+      {"from lower right",
+       GridConstraint::FixedColumnCount,
+       3,
+       GridCorner::LowerRight,
+       {{0, 1}, {1, 3}, {2, 3}},
+       {2, 2},
+       {2, 0}},
   };
   for (const Case& c : cases) {
     RectNode& grid = MakeNode(*canvasObject, c.name, {400.0f, 300.0f});

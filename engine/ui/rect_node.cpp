@@ -1,9 +1,9 @@
 #include "engine/ui/rect_node.h"
 
-#include "engine/ui/canvas.h"
 #include "engine/core/engine.h"
-#include "engine/ui/layout_rebuilder.h"
 #include "engine/core/object.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/layout_rebuilder.h"
 
 namespace engine {
 
@@ -89,7 +89,7 @@ void RectNode::Apply(const engine::Rect& parentRect, const Object* parentObject)
   lastParent_ = parentObject;
   placed_ = true;
   size_ = {parentRect.width * (anchorMax_.x - anchorMin_.x) + sizeDelta_.x,
-      parentRect.height * (anchorMax_.y - anchorMin_.y) + sizeDelta_.y};
+           parentRect.height * (anchorMax_.y - anchorMin_.y) + sizeDelta_.y};
   WriteLocalPosition();
 }
 
@@ -215,12 +215,13 @@ std::array<Vec3, 4> RectNode::WorldCorners() const {
   const engine::Rect r = Rect();
   const Mat4 toWorld = GetObject().GetTransform().LocalToWorld();
   return {toWorld.MultiplyPoint({r.x, r.y, 0.0f}), toWorld.MultiplyPoint({r.x, YMax(r), 0.0f}),
-      toWorld.MultiplyPoint({XMax(r), YMax(r), 0.0f}), toWorld.MultiplyPoint({XMax(r), r.y, 0.0f})};
+          toWorld.MultiplyPoint({XMax(r), YMax(r), 0.0f}), toWorld.MultiplyPoint({XMax(r), r.y, 0.0f})};
 }
 
 engine::Rect TransformedBounds(const Mat4& toWorld, const engine::Rect& r) {
   const Vec3 corners[4] = {toWorld.MultiplyPoint({r.x, r.y, 0.0f}), toWorld.MultiplyPoint({r.x, YMax(r), 0.0f}),
-      toWorld.MultiplyPoint({XMax(r), YMax(r), 0.0f}), toWorld.MultiplyPoint({XMax(r), r.y, 0.0f})};
+                           toWorld.MultiplyPoint({XMax(r), YMax(r), 0.0f}),
+                           toWorld.MultiplyPoint({XMax(r), r.y, 0.0f})};
   float x0 = corners[0].x;
   float y0 = corners[0].y;
   float x1 = x0;

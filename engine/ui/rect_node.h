@@ -15,9 +15,9 @@
 #include <array>
 #include <vector>
 
-#include "engine/ui/ui_rect.h"
-#include "engine/ui/ui_part.h"
 #include "engine/core/vector_math.h"
+#include "engine/ui/ui_part.h"
+#include "engine/ui/ui_rect.h"
 
 namespace engine {
 

@@ -4,9 +4,9 @@
 #include <limits>
 
 #include "engine/core/engine.h"
-#include "engine/ui/layout_rebuilder.h"
 #include "engine/core/object.h"
 #include "engine/core/quat.h"
+#include "engine/ui/layout_rebuilder.h"
 #include "engine/ui/rect_node.h"
 
 namespace engine {
@@ -218,8 +218,8 @@ void ScrollView::OnLateUpdate() {
         if (movement_ == MovementType::Elastic && At(offset, axis) != 0.0f) {
           float speed = At(velocity_, axis);
           const float smooth = scrolling_ ? elasticity_ * 3.0f : elasticity_;
-          At(position, axis) = SmoothDamp(At(position, axis), At(position, axis) + At(offset, axis), speed, smooth,
-              dt, std::numeric_limits<float>::max());
+          At(position, axis) = SmoothDamp(At(position, axis), At(position, axis) + At(offset, axis), speed, smooth, dt,
+                                          std::numeric_limits<float>::max());
           if (std::fabs(speed) < 1.0f) speed = 0.0f;
           At(velocity_, axis) = speed;
         } else if (inertia_) {

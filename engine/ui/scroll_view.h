@@ -10,10 +10,10 @@
 #include <cstdint>
 
 #include "engine/core/component.h"
-#include "engine/input/pointer_event.h"
-#include "engine/ui/ui_rect.h"
 #include "engine/core/tracked.h"
+#include "engine/input/pointer_event.h"
 #include "engine/ui/ui_event.h"
+#include "engine/ui/ui_rect.h"
 
 namespace engine {
 

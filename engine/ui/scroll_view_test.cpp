@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/testing/ui_test_support.h"
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_view.h"
-#include "engine/testing/ui_test_support.h"
 
 namespace engine {
 namespace {

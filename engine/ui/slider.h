@@ -51,8 +51,12 @@ class Slider : public Focusable, public DragHandler, public InitializePotentialD
   void Set(float value, bool notify);
   void UpdateVisuals();
   void FollowPointer(const PointerEvent& event);
-  bool Horizontal() const { return direction_ == SliderDirection::LeftToRight || direction_ == SliderDirection::RightToLeft; }
-  bool Reversed() const { return direction_ == SliderDirection::RightToLeft || direction_ == SliderDirection::TopToBottom; }
+  bool Horizontal() const {
+    return direction_ == SliderDirection::LeftToRight || direction_ == SliderDirection::RightToLeft;
+  }
+  bool Reversed() const {
+    return direction_ == SliderDirection::RightToLeft || direction_ == SliderDirection::TopToBottom;
+  }
 
   float min_ = 0.0f;
   float max_ = 1.0f;

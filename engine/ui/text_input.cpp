@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "engine/input/input_devices.h"
-#include "engine/ui/label.h"
 #include "engine/core/object.h"
-#include "engine/ui/rect_node.h"
-#include "engine/text/text_utf8.h"
+#include "engine/input/input_devices.h"
 #include "engine/input/ui_input.h"
+#include "engine/text/text_utf8.h"
+#include "engine/ui/label.h"
+#include "engine/ui/rect_node.h"
 
 namespace engine {
 
@@ -61,8 +61,10 @@ bool TextInput::Filter(ContentType type, const std::u32string& text, std::size_t
     case ContentType::Name: {
       const char32_t before = pos > 0 ? text[pos - 1] : U' ';
       if (IsLetter(c)) {
-        if (IsLower(c) && before == U' ') c = c - U'a' + U'A';
-        else if (IsUpper(c) && pos > 0 && before != U' ' && before != U'\'') c = c - U'A' + U'a';
+        if (IsLower(c) && before == U' ')
+          c = c - U'a' + U'A';
+        else if (IsUpper(c) && pos > 0 && before != U' ' && before != U'\'')
+          c = c - U'A' + U'a';
         return true;
       }
       if (c == U'\'') return pos > 0 && before != U' ' && before != U'\'' && text.find(U'\'') == std::u32string::npos;
@@ -90,9 +92,7 @@ Label* TextInput::TextComponent() const { return label_.Get(); }
 
 Graphic* TextInput::Placeholder() const { return placeholder_.Get(); }
 
-int TextInput::Clamp(int position) const {
-  return std::clamp(position, 0, static_cast<int>(text_.size()));
-}
+int TextInput::Clamp(int position) const { return std::clamp(position, 0, static_cast<int>(text_.size())); }
 
 void TextInput::Replace(std::string_view text, bool notify) {
   const std::u32string before = text_;
@@ -147,7 +147,8 @@ void TextInput::SetSelection(int anchor, int focus) {
 
 std::string TextInput::SelectedText() const {
   const auto [from, to] = std::minmax(anchor_, caret_);
-  return utf8::Encode(std::u32string_view(text_).substr(static_cast<std::size_t>(from), static_cast<std::size_t>(to - from)));
+  return utf8::Encode(
+      std::u32string_view(text_).substr(static_cast<std::size_t>(from), static_cast<std::size_t>(to - from)));
 }
 
 void TextInput::Changed(bool notify) {
@@ -234,8 +235,10 @@ void TextInput::ProcessKeys(const KeyboardState& keyboard) {
       text_.erase(static_cast<std::size_t>(caret_), 1);
     }
   }
-  if (keyboard[Key::LeftArrow].pressedThisFrame) move(!shift && anchor_ != caret_ ? std::min(anchor_, caret_) : caret_ - 1);
-  if (keyboard[Key::RightArrow].pressedThisFrame) move(!shift && anchor_ != caret_ ? std::max(anchor_, caret_) : caret_ + 1);
+  if (keyboard[Key::LeftArrow].pressedThisFrame)
+    move(!shift && anchor_ != caret_ ? std::min(anchor_, caret_) : caret_ - 1);
+  if (keyboard[Key::RightArrow].pressedThisFrame)
+    move(!shift && anchor_ != caret_ ? std::max(anchor_, caret_) : caret_ + 1);
   if (keyboard[Key::Home].pressedThisFrame) move(0);
   if (keyboard[Key::End].pressedThisFrame) move(static_cast<int>(text_.size()));
   if (text_ != before) Changed(true);

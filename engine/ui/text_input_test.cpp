@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "engine/input/ui_input.h"
+#include "engine/testing/ui_test_support.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/text_input.h"
-#include "engine/input/ui_input.h"
-#include "engine/testing/ui_test_support.h"
 
 namespace engine {
 namespace {

@@ -7,7 +7,11 @@ namespace engine {
 Graphic* Toggle::CheckGraphic() const { return check_.Get(); }
 
 Toggle::Toggle(const Toggle& other)
-    : Focusable(other), PointerClickHandler(other), SubmitHandler(other), on_(other.on_), check_(other.check_),
+    : Focusable(other),
+      PointerClickHandler(other),
+      SubmitHandler(other),
+      on_(other.on_),
+      check_(other.check_),
       changed_(other.changed_) {}
 
 void Toggle::SetCheckGraphic(Graphic* graphic) {

@@ -4,10 +4,10 @@
 #include <string>
 #include <variant>
 
-#include "engine/ui/draw_list.h"
 #include "engine/core/engine.h"
-#include "engine/render/material.h"
 #include "engine/core/object.h"
+#include "engine/render/material.h"
+#include "engine/ui/draw_list.h"
 #include "engine/ui/rect_node.h"
 #include "engine/ui/ui_screen.h"
 
@@ -16,8 +16,8 @@ namespace engine {
 namespace {
 
 // The UI shader's stencil properties, in the order the draw list shows them.
-constexpr const char* kStencilProperties[] = {
-    "_Stencil", "_StencilComp", "_StencilOp", "_StencilReadMask", "_StencilWriteMask", "_ColorMask"};
+constexpr const char* kStencilProperties[] = {"_Stencil",         "_StencilComp",      "_StencilOp",
+                                              "_StencilReadMask", "_StencilWriteMask", "_ColorMask"};
 
 // "_Stencil=1 _StencilComp=8 ..." for the stencil properties the material
 // has; they are whole numbers, whether set as integers or floats.
@@ -111,7 +111,8 @@ const std::shared_ptr<const UiMesh>& Graphic::GeometryFor(const Rect& nodeRect) 
   PopulateMesh(builder, DrawnRectIn(nodeRect));
   if (const RectNode* node = PartNode()) {
     for (const NodePart& entry : node->Parts()) {
-      if (entry.role == Role::Modifier && entry.part->Enabled()) static_cast<GeometryModifier*>(entry.part)->ModifyMesh(builder);
+      if (entry.role == Role::Modifier && entry.part->Enabled())
+        static_cast<GeometryModifier*>(entry.part)->ModifyMesh(builder);
     }
   }
   mesh_ = std::make_shared<const UiMesh>(builder.Take());

@@ -8,10 +8,10 @@
 
 #include <memory>
 
-#include "engine/core/color.h"
 #include "engine/anim/tween_target.h"
-#include "engine/ui/ui_rect.h"
+#include "engine/core/color.h"
 #include "engine/ui/ui_part.h"
+#include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_vertex.h"
 
 namespace engine {

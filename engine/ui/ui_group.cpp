@@ -30,7 +30,7 @@ Rect RectClip::ScreenArea() const {
   const float sx = size.x != 0.0f ? r.width / size.x : 1.0f;
   const float sy = size.y != 0.0f ? r.height / size.y : 1.0f;
   return RectFromEdges(r.x + padding_.left * sx, r.y + padding_.bottom * sy, XMax(r) - padding_.right * sx,
-      YMax(r) - padding_.top * sy);
+                       YMax(r) - padding_.top * sy);
 }
 
 }  // namespace engine

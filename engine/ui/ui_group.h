@@ -6,8 +6,8 @@
 #pragma once
 
 #include "engine/anim/tween_target.h"
-#include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_part.h"
+#include "engine/ui/ui_rect.h"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
 #include "engine/ui/ui_mesh.h"
 
-#include "engine/ui/draw_list.h"
 #include "engine/render/material.h"
+#include "engine/ui/draw_list.h"
 
 namespace engine {
 

@@ -25,7 +25,18 @@ struct LayoutSizes {
 
 class UiPart : public Component {
  public:
-  enum class Role : std::uint8_t { Node, Canvas, Scaler, Group, Clip, Graphic, LayoutGroup, LayoutHint, Fitter, Modifier };
+  enum class Role : std::uint8_t {
+    Node,
+    Canvas,
+    Scaler,
+    Group,
+    Clip,
+    Graphic,
+    LayoutGroup,
+    LayoutHint,
+    Fitter,
+    Modifier
+  };
 
   virtual Role PartRole() const = 0;
 

@@ -34,7 +34,7 @@ inline constexpr Color32 kWhite32{255, 255, 255, 255};
 // From 0xRRGGBBAA.
 inline Color ColorFromRgba(std::uint32_t rgba) {
   return Color32{static_cast<std::uint8_t>(rgba >> 24), static_cast<std::uint8_t>(rgba >> 16),
-      static_cast<std::uint8_t>(rgba >> 8), static_cast<std::uint8_t>(rgba)}
+                 static_cast<std::uint8_t>(rgba >> 8), static_cast<std::uint8_t>(rgba)}
       .ToColor();
 }
 

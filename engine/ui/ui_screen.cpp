@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "engine/ui/canvas.h"
 #include "engine/core/journal.h"
 #include "engine/core/object.h"
-#include "engine/ui/rect_node.h"
 #include "engine/core/scene.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_node.h"
 #include "engine/ui/ui_graphic.h"
 #include "engine/ui/ui_group.h"
 
@@ -158,7 +158,7 @@ void UiScreen::Walk(bool withPaths, std::vector<Item>& out) {
     batches[i].sortingOrder = batches[i].canvas->SortingOrder();
     batches[i].index = i;
     if (i > 0 && (batches[i].rank < batches[i - 1].rank ||
-                     (batches[i].rank == batches[i - 1].rank && batches[i].sortingOrder < batches[i - 1].sortingOrder))) {
+                  (batches[i].rank == batches[i - 1].rank && batches[i].sortingOrder < batches[i - 1].sortingOrder))) {
       ordered = false;
     }
     path_ = batches[i].pathPrefix;
@@ -173,11 +173,12 @@ void UiScreen::Walk(bool withPaths, std::vector<Item>& out) {
     return a.sortingOrder < b.sortingOrder;
   });
   for (std::size_t i = 0; i < sorted.size(); ++i) place[sorted[i].index] = i;
-  std::stable_sort(out.begin(), out.end(), [&](const Item& a, const Item& b) { return place[a.batch] < place[b.batch]; });
+  std::stable_sort(out.begin(), out.end(),
+                   [&](const Item& a, const Item& b) { return place[a.batch] < place[b.batch]; });
 }
 
-void UiScreen::Visit(Object& object, RectNode* node, const State& state, const Batch& batch, std::vector<Batch>& batches,
-    bool batchRoot, bool withPaths, std::vector<Item>& out) {
+void UiScreen::Visit(Object& object, RectNode* node, const State& state, const Batch& batch,
+                     std::vector<Batch>& batches, bool batchRoot, bool withPaths, std::vector<Item>& out) {
   if (!object.ActiveSelf()) return;
   const std::size_t pathLength = path_.size();
   if (withPaths) {
@@ -252,8 +253,8 @@ void UiScreen::Visit(Object& object, RectNode* node, const State& state, const B
     if (entry.role != UiPart::Role::Clip || !entry.part->Enabled()) continue;
     const auto* clip = static_cast<const RectClip*>(entry.part);
     const ClipPadding p = clip->Padding();
-    const Rect area = ScreenBounds(next.toWorld, RectFromEdges(rect.x + p.left, rect.y + p.bottom,
-                                              XMax(rect) - p.right, YMax(rect) - p.top));
+    const Rect area = ScreenBounds(
+        next.toWorld, RectFromEdges(rect.x + p.left, rect.y + p.bottom, XMax(rect) - p.right, YMax(rect) - p.top));
     next.clip = next.hasClip ? Intersection(next.clip, area) : area;
     next.hasClip = true;
   }
@@ -307,9 +308,10 @@ void UiScreen::WarnDroppedGraphics(Object& object, std::size_t enabledGraphics) 
   }
   overfullObjects_.emplace_back(object);
   engine_.GetJournal().Warning("ui",
-      "Object '" + object.Name() + "' has " + std::to_string(enabledGraphics) + " enabled graphics; only the first " +
-          std::to_string(kMaxGraphicsPerObject) + " are drawn and hit",
-      {{"object", object.Name()}, {"graphics", std::to_string(enabledGraphics)}});
+                               "Object '" + object.Name() + "' has " + std::to_string(enabledGraphics) +
+                                   " enabled graphics; only the first " + std::to_string(kMaxGraphicsPerObject) +
+                                   " are drawn and hit",
+                               {{"object", object.Name()}, {"graphics", std::to_string(enabledGraphics)}});
 }
 
 std::vector<GraphicHit> UiScreen::HitTest(Vec2 point) {

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/ui/draw_list.h"
 #include "engine/core/engine.h"
 #include "engine/core/quat.h"
-#include "engine/ui/ui_rect.h"
 #include "engine/core/tracked.h"
+#include "engine/ui/draw_list.h"
+#include "engine/ui/ui_rect.h"
 
 namespace engine {
 
@@ -64,7 +64,7 @@ class UiScreen final {
 
   void Walk(bool withPaths, std::vector<Item>& out);
   void Visit(Object& object, RectNode* node, const State& state, const Batch& batch, std::vector<Batch>& batches,
-      bool batchRoot, bool withPaths, std::vector<Item>& out);
+             bool batchRoot, bool withPaths, std::vector<Item>& out);
   void StepFades();
   void WarnDroppedGraphics(Object& object, std::size_t enabledGraphics);
 

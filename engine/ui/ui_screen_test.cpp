@@ -5,8 +5,8 @@
 #include <cstddef>
 #include <string>
 
-#include "engine/ui/image.h"
 #include "engine/testing/ui_test_support.h"
+#include "engine/ui/image.h"
 
 namespace engine {
 namespace {

@@ -9,8 +9,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/ui/ui_rect.h"
 #include "engine/core/vector_math.h"
+#include "engine/ui/ui_rect.h"
 
 namespace engine {
 

@@ -1,16 +1,16 @@
 #include <gtest/gtest.h>
 
+#include "engine/anim/sequencer.h"
+#include "engine/anim/tween.h"
+#include "engine/input/ui_input.h"
+#include "engine/testing/ui_test_support.h"
 #include "engine/ui/button.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
-#include "engine/anim/sequencer.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/toggle.h"
-#include "engine/anim/tween.h"
 #include "engine/ui/ui_group.h"
-#include "engine/input/ui_input.h"
-#include "engine/testing/ui_test_support.h"
 
 namespace engine {
 namespace {

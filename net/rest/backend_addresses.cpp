@@ -84,7 +84,8 @@ std::string BaseAddress(const core::ClientSettings& settings, const BackendRoute
       localKey = setting_keys::kLocalIdentityHost;
       break;
   }
-  const std::string host = local ? Setting(settings, localKey) : Setting(settings, RemoteHostKey(service, route.target));
+  const std::string host =
+      local ? Setting(settings, localKey) : Setting(settings, RemoteHostKey(service, route.target));
   if (host.empty()) return {};
   return (local ? "http://" : "https://") + host + "/api";
 }

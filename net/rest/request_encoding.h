@@ -18,8 +18,6 @@ std::string EncodeQueryValue(std::string_view value);
 std::string_view QueryBool(bool value);
 
 template <class E>
-requires std::is_enum_v<E> std::string QueryEnum(E value) {
-  return EncodeQueryValue(Model::Json::EnumText(value));
-}
+requires std::is_enum_v<E> std::string QueryEnum(E value) { return EncodeQueryValue(Model::Json::EnumText(value)); }
 
 }  // namespace net

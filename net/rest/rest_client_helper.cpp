@@ -60,7 +60,9 @@ void RestClientHelper::SetDefaultHeader(const std::string& name, const std::stri
   CurrentRestTransport().DefaultHeaders().insert_or_assign(name, value);
 }
 
-void RestClientHelper::RemoveDefaultHeader(const std::string& name) { CurrentRestTransport().DefaultHeaders().erase(name); }
+void RestClientHelper::RemoveDefaultHeader(const std::string& name) {
+  CurrentRestTransport().DefaultHeaders().erase(name);
+}
 
 platform::HttpRequest RestClientHelper::CreateGetRequest(const std::string& base, const std::string& path) {
   return DescribeRequest(platform::HttpMethod::Get, base, path, std::nullopt, {});

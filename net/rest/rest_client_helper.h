@@ -134,8 +134,8 @@ class RestClientHelper {
   template <class T, class M>
   static engine::AsyncResult<RestOutcome<T>> Put(std::string path, const M& model, TypedSuccess<T> success,
                                                  std::string contentType, Failure failure) {
-    return Put<T>(GetValidatorUrl(), std::move(path), Model::Json::Write(model), std::move(success),
-                  std::move(failure), std::move(contentType));
+    return Put<T>(GetValidatorUrl(), std::move(path), Model::Json::Write(model), std::move(success), std::move(failure),
+                  std::move(contentType));
   }
 
   // PUT to the identity platform with "X-Humanity-Token" on this request

@@ -8,9 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include "core/slots/manager_slots.h"
 #include "engine/core/harness.h"
 #include "model/replies/vorn_response.h"
-#include "core/slots/manager_slots.h"
 #include "net/rest/rest_transport.h"
 #include "net/testing/rest_fixture.h"
 #include "platform/http/fake_http.h"
@@ -57,7 +57,9 @@ class RestOverFake : public ::testing::Test {
     }
     return std::nullopt;
   }
-  void Finish() { ASSERT_TRUE(harness_.StepUntil([&] { return http_.Pending() == 0; }, 100)); }
+  void Finish() {
+    ASSERT_TRUE(harness_.StepUntil([&] { return http_.Pending() == 0; }, 100));
+  }
 
   engine::Harness harness_;
   platform::FakeHttp http_{harness_.GetEngine()};
@@ -129,11 +131,19 @@ TEST_F(RestOverFake, OutcomesReachTheRightCallbackWithTheRightCode) {
       {"not found", FakeHttpAnswer::Reply(404, R"({"code":0})"), 0, BackendResponseCode::INTERNAL_ERROR, {}, true},
       {"server error", FakeHttpAnswer::Reply(500, ""), 0, BackendResponseCode::INTERNAL_ERROR, {}, true},
       {"refused", FakeHttpAnswer::Refused(), 0, BackendResponseCode::CONNECTION_ERROR, {}, true},
-      {"backend code", FakeHttpAnswer::Reply(200, R"({"code":25,"payload":3})"), 1, {},
-       BackendResponseCode::NOT_ENOUGH_CURRENCY, false},
+      {"backend code",
+       FakeHttpAnswer::Reply(200, R"({"code":25,"payload":3})"),
+       1,
+       {},
+       BackendResponseCode::NOT_ENOUGH_CURRENCY,
+       false},
       {"not json", FakeHttpAnswer::Reply(200, "<html>"), 0, BackendResponseCode::CONNECTION_ERROR, {}, true},
-      {"wrong type", FakeHttpAnswer::Reply(200, R"({"code":0,"payload":"three"})"), 0,
-       BackendResponseCode::CONNECTION_ERROR, {}, true},
+      {"wrong type",
+       FakeHttpAnswer::Reply(200, R"({"code":0,"payload":"three"})"),
+       0,
+       BackendResponseCode::CONNECTION_ERROR,
+       {},
+       true},
       {"empty", FakeHttpAnswer::Reply(200, ""), 1, {}, {}, false},
   };
   for (const Case& c : cases) {

@@ -88,9 +88,8 @@ std::string HttpFailureText(const platform::HttpResponse& response) {
 void SendExchange(RestExchange exchange, std::function<void(const platform::HttpResponse&)> success,
                   std::function<void(const RestEnding&)> done) {
   RestTransport& transport = CurrentRestTransport();
-  platform::HttpRequest request =
-      DescribeRequest(MethodOf(exchange.family), exchange.base, exchange.path, std::move(exchange.body),
-                      std::move(exchange.contentType));
+  platform::HttpRequest request = DescribeRequest(MethodOf(exchange.family), exchange.base, exchange.path,
+                                                  std::move(exchange.body), std::move(exchange.contentType));
   // The map as it is now: a header removed right after this call still
   // travels with this request.
   for (const auto& [name, value] : transport.DefaultHeaders()) request.headers.push_back({name, value});

@@ -31,8 +31,7 @@ std::string HostOf(const local_backend::TestBackend& backend, BackendService ser
 class RestOverBackend : public ::testing::Test {
  protected:
   RestOverBackend() {
-    net_testing::ConfigureHosts(harness_->Facility<core::ClientSettings>(),
-                                HostOf(backend_, BackendService::Validator),
+    net_testing::ConfigureHosts(harness_->Facility<core::ClientSettings>(), HostOf(backend_, BackendService::Validator),
                                 HostOf(backend_, BackendService::Matchmaker),
                                 HostOf(backend_, BackendService::Identity));
     target_.target = BackendTarget::PROD;

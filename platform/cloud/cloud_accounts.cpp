@@ -19,7 +19,8 @@ std::string CloudAccounts::IssueCustomToken(std::string_view userId) {
   std::lock_guard lock(mutex_);
   auto it = accounts_.find(userId);
   if (it == accounts_.end()) {
-    it = accounts_.emplace(std::string(userId), Entry{CloudAccount{std::string(userId), {}, false, false}, {}, 0}).first;
+    it =
+        accounts_.emplace(std::string(userId), Entry{CloudAccount{std::string(userId), {}, false, false}, {}, 0}).first;
   }
   std::string token = Numbered("custom-token-", nextCustomToken_++);
   customTokens_[token] = std::string(userId);

@@ -18,8 +18,7 @@ TEST(CloudDocumentStore, SetReplacesMergeAndUpdateMergeNestedFieldsDeleteRemoves
   EXPECT_FALSE(store.Get(kPath).Exists());
   ASSERT_TRUE(store.Set(kPath, json{{"m_QueueId", 1}, {"inner", {{"a", 1}, {"b", 2}}}}).Ok());
   ASSERT_TRUE(store.Merge(kPath, json{{"inner", {{"b", 3}}}, {"m_MatchId", "m1"}}).Ok());
-  EXPECT_EQ(store.Get(kPath).Data(),
-            (json{{"m_QueueId", 1}, {"inner", {{"a", 1}, {"b", 3}}}, {"m_MatchId", "m1"}}));
+  EXPECT_EQ(store.Get(kPath).Data(), (json{{"m_QueueId", 1}, {"inner", {{"a", 1}, {"b", 3}}}, {"m_MatchId", "m1"}}));
   ASSERT_TRUE(store.Update(kPath, json{{"m_QueueId", 0}}).Ok());
   EXPECT_EQ(store.Get(kPath).Data()["m_QueueId"], 0);
   ASSERT_TRUE(store.Set(kPath, json{{"only", true}}).Ok());
@@ -46,9 +45,8 @@ TEST(CloudDocumentStore, AWatcherSeesTheCurrentStateAtOnceThenEachAppliedWrite) 
   CloudDocumentStore store;
   ASSERT_TRUE(store.Set(kPath, json{{"n", 0}}).Ok());
   std::vector<json> seen;
-  auto id = store.Watch(DocumentRef::FromPath(kPath), [&](const DocumentSnapshot& s) {
-    seen.push_back(s.Exists() ? s.Data() : json(nullptr));
-  });
+  auto id = store.Watch(DocumentRef::FromPath(kPath),
+                        [&](const DocumentSnapshot& s) { seen.push_back(s.Exists() ? s.Data() : json(nullptr)); });
   ASSERT_NE(id, 0u);
   ASSERT_TRUE(store.Set("prod_notifications/other", json{{"n", 9}}).Ok());
   ASSERT_TRUE(store.Merge(kPath, json{{"n", 1}}).Ok());

@@ -46,7 +46,9 @@ class DocumentRef {
   std::string Id() const;
   CollectionRef Collection(std::string_view id) const;
 
-  friend bool operator==(const DocumentRef& a, const DocumentRef& b) { return a.valid_ == b.valid_ && a.path_ == b.path_; }
+  friend bool operator==(const DocumentRef& a, const DocumentRef& b) {
+    return a.valid_ == b.valid_ && a.path_ == b.path_;
+  }
 
  private:
   friend class CollectionRef;

@@ -34,8 +34,8 @@ TEST(DocumentPath, FromPathNeedsAnEvenNumberOfValidSegments) {
     const char* path;
     bool valid;
   };
-  const Case cases[] = {{"a/b", true}, {"a/b/c/d", true}, {"a", false},   {"a/b/c", false},
-                        {"a//b", false}, {"/a/b", false},  {"a/b/", false}, {"", false}, {"a/../b/c", false}};
+  const Case cases[] = {{"a/b", true},   {"a/b/c/d", true}, {"a", false}, {"a/b/c", false},   {"a//b", false},
+                        {"/a/b", false}, {"a/b/", false},   {"", false},  {"a/../b/c", false}};
   for (const Case& c : cases) EXPECT_EQ(DocumentRef::FromPath(c.path).IsValid(), c.valid) << c.path;
 }
 

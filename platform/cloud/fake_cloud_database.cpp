@@ -61,7 +61,8 @@ engine::AsyncResult<DocumentSnapshot> FakeCloudDatabase::Get(const DocumentRef& 
   CloudDocumentStore* store = &store_;
   return CompleteLater<DocumentSnapshot>(engine_, script_.Next(CloudDatabaseCall::Get), CompletesOn::Worker, alive_,
                                          [store, document] {
-                                           if (!document.IsValid()) throw std::invalid_argument("Invalid document path.");
+                                           if (!document.IsValid())
+                                             throw std::invalid_argument("Invalid document path.");
                                            return store->Get(document);
                                          });
 }
@@ -69,7 +70,8 @@ engine::AsyncResult<DocumentSnapshot> FakeCloudDatabase::Get(const DocumentRef& 
 ListenerRegistration FakeCloudDatabase::Listen(const DocumentRef& document, SnapshotCallback callback) {
   engine::Journal& journal = engine_.GetJournal();
   if (!document.IsValid() || !callback) {
-    journal.Error(kChannel, document.IsValid() ? "Listen without a callback refused" : "Listen on an invalid document path refused");
+    journal.Error(kChannel, document.IsValid() ? "Listen without a callback refused"
+                                               : "Listen on an invalid document path refused");
     return {};
   }
   journal.Info(kChannel, "Listen", {{"path", document.Path()}});

@@ -116,9 +116,8 @@ TEST_F(FakeCloudDatabaseTest, AWriteMadeInsideACallbackIsDeliveredNextFrameInLis
     order.push_back("first " + std::to_string(s.Data().value("n", -1)));
     if (s.Data().value("n", -1) == 0) (void)store.Set(kPath, json{{"n", 1}});
   });
-  db.Listen(DocumentRef::FromPath(kPath), [&](const DocumentSnapshot& s) {
-    order.push_back("second " + std::to_string(s.Data().value("n", -1)));
-  });
+  db.Listen(DocumentRef::FromPath(kPath),
+            [&](const DocumentSnapshot& s) { order.push_back("second " + std::to_string(s.Data().value("n", -1))); });
   h.Step();
   EXPECT_EQ(order, (std::vector<std::string>{"first 0", "second 0"}));
   h.Step();

@@ -27,8 +27,7 @@ Result<GcmSealed> AesGcmEncrypt(ByteView key, ByteView nonce, ByteView plaintext
 
 // A tag that does not match the key, nonce, cipher text and associated data
 // gives kRejected and no plain text at all: nothing decrypted leaves.
-Result<Bytes> AesGcmDecrypt(ByteView key, ByteView nonce, ByteView ciphertext, ByteView tag,
-                            ByteView aad = {});
+Result<Bytes> AesGcmDecrypt(ByteView key, ByteView nonce, ByteView ciphertext, ByteView tag, ByteView aad = {});
 
 // PKCS#7 pads to whole blocks, so the cipher text is always 1 to 16 bytes
 // longer than the plain text (an empty text gives one block).

@@ -98,8 +98,8 @@ TEST(AesCbc, RefusesWrongSizesOfKeyAndIv) {
     Bytes key, iv;
   };
   const Sizes kSizes[] = {
-      {"AES-128 key", Bytes(16), iv}, {"AES-192 key", Bytes(24), iv}, {"empty key", Bytes(), iv},
-      {"short IV", key, Bytes(15)},  {"GCM-sized IV", key, Bytes(12)},
+      {"AES-128 key", Bytes(16), iv}, {"AES-192 key", Bytes(24), iv},   {"empty key", Bytes(), iv},
+      {"short IV", key, Bytes(15)},   {"GCM-sized IV", key, Bytes(12)},
   };
   for (const auto& s : kSizes) {
     SCOPED_TRACE(s.what);

@@ -40,7 +40,8 @@ Result<GcmSealed> AesGcmEncrypt(ByteView key, ByteView nonce, ByteView plaintext
   // GCM is a stream mode: the final call writes nothing, but wants a buffer.
   std::array<std::uint8_t, kAesBlockSize> tail{};
   int final_written = 0;
-  if (!Start(ctx, true, key, nonce, aad) || !openssl::CipherUpdate(ctx, plaintext, sealed.ciphertext.data(), &written) ||
+  if (!Start(ctx, true, key, nonce, aad) ||
+      !openssl::CipherUpdate(ctx, plaintext, sealed.ciphertext.data(), &written) ||
       EVP_EncryptFinal_ex(ctx, tail.data(), &final_written) != 1 ||
       EVP_CIPHER_CTX_ctrl(ctx, EVP_CTRL_GCM_GET_TAG, static_cast<int>(kGcmTagSize), sealed.tag.data()) != 1) {
     return openssl::LibraryError("AES-256-GCM encryption");

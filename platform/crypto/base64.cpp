@@ -11,14 +11,11 @@ namespace {
 
 constexpr std::size_t kEncodeChunk = 3 * 1024 * 1024;
 constexpr std::size_t kDecodeChunk = 4 * 1024 * 1024;
-constexpr std::string_view kAlphabet =
-    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+constexpr std::string_view kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
 Error Malformed(std::string message) { return {ErrorKind::kMalformed, std::move(message)}; }
 
-std::size_t PaddingCount(std::string_view text) {
-  return text.ends_with("==") ? 2 : text.ends_with('=') ? 1 : 0;
-}
+std::size_t PaddingCount(std::string_view text) { return text.ends_with("==") ? 2 : text.ends_with('=') ? 1 : 0; }
 
 // OpenSSL's block decoder skips surrounding whitespace and does not check the
 // padding or the leftover bits, so the text is checked here first.
@@ -49,8 +46,8 @@ std::string Base64Encode(ByteView data) {
   std::size_t out = 0;
   for (std::size_t in = 0; in < data.size(); in += kEncodeChunk) {
     const ByteView chunk = data.subspan(in, std::min(kEncodeChunk, data.size() - in));
-    out += static_cast<std::size_t>(EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data() + out),
-                                                    chunk.data(), static_cast<int>(chunk.size())));
+    out += static_cast<std::size_t>(EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data() + out), chunk.data(),
+                                                    static_cast<int>(chunk.size())));
   }
   return text;
 }

@@ -14,8 +14,13 @@ struct Base64Case {
 
 // RFC 4648, section 10.
 const Base64Case kRfc4648Cases[] = {
-    {"", ""},         {"f", "Zg=="},         {"fo", "Zm8="},         {"foo", "Zm9v"},
-    {"foob", "Zm9vYg=="}, {"fooba", "Zm9vYmE="}, {"foobar", "Zm9vYmFy"},
+    {"", ""},
+    {"f", "Zg=="},
+    {"fo", "Zm8="},
+    {"foo", "Zm9v"},
+    {"foob", "Zm9vYg=="},
+    {"fooba", "Zm9vYmE="},
+    {"foobar", "Zm9vYmFy"},
 };
 
 TEST(Base64, EncodesAndDecodesTheRfc4648Vectors) {
@@ -30,18 +35,18 @@ TEST(Base64, EncodesAndDecodesTheRfc4648Vectors) {
 
 TEST(Base64, RefusesAnythingButCanonicalPaddedText) {
   const std::string kMalformed[] = {
-      "Zg",          // padding left out
-      "Zg=",         // length not a multiple of 4
-      "Z===",        // three padding characters
-      "====",        // nothing but padding
-      "Zg==Zm8=",    // padding in the middle
-      "Zm9v====",    // a whole block of padding
-      "Zh==",        // leftover bits set after one byte
-      "Zm9=",        // leftover bits set after two bytes
-      "Zm9v\n",      // line break
-      " Zm9",        // leading space
-      "Zm9 v",       // inner space
-      "Zm-_",        // URL-safe alphabet
+      "Zg",        // padding left out
+      "Zg=",       // length not a multiple of 4
+      "Z===",      // three padding characters
+      "====",      // nothing but padding
+      "Zg==Zm8=",  // padding in the middle
+      "Zm9v====",  // a whole block of padding
+      "Zh==",      // leftover bits set after one byte
+      "Zm9=",      // leftover bits set after two bytes
+      "Zm9v\n",    // line break
+      " Zm9",      // leading space
+      "Zm9 v",     // inner space
+      "Zm-_",      // URL-safe alphabet
       std::string("Zm\0v", 4),
   };
   for (const auto& text : kMalformed) {

@@ -25,9 +25,8 @@ Result<SecretBytes> Pbkdf2HmacSha256(ByteView password, ByteView salt, std::uint
   const std::uint8_t* password_data = password.empty() ? &kEmpty : password.data();
   const std::uint8_t* salt_data = salt.empty() ? &kEmpty : salt.data();
   if (PKCS5_PBKDF2_HMAC(reinterpret_cast<const char*>(password_data), static_cast<int>(password.size()), salt_data,
-                        static_cast<int>(salt.size()),
-                        static_cast<int>(iterations), EVP_sha256(), static_cast<int>(key_length),
-                        key.data()) != 1) {
+                        static_cast<int>(salt.size()), static_cast<int>(iterations), EVP_sha256(),
+                        static_cast<int>(key_length), key.data()) != 1) {
     return openssl::LibraryError("PBKDF2-HMAC-SHA256");
   }
   return key;

@@ -10,17 +10,22 @@ constexpr const char* kChannel = "notifications";
 
 const char* ToString(NotificationStatus status) {
   switch (status) {
-    case NotificationStatus::Unavailable: return "Unavailable";
-    case NotificationStatus::Unknown: return "Unknown";
-    case NotificationStatus::Scheduled: return "Scheduled";
-    case NotificationStatus::Delivered: return "Delivered";
+    case NotificationStatus::Unavailable:
+      return "Unavailable";
+    case NotificationStatus::Unknown:
+      return "Unknown";
+    case NotificationStatus::Scheduled:
+      return "Scheduled";
+    case NotificationStatus::Delivered:
+      return "Delivered";
   }
   return "Unknown";
 }
 
 void FakeLocalNotifications::RegisterChannel(const NotificationChannel& channel) {
-  engine_.GetJournal().Info(kChannel, "RegisterChannel",
-                            {{"id", channel.id}, {"name", channel.name}, {"importance", std::to_string(channel.importance)}});
+  engine_.GetJournal().Info(
+      kChannel, "RegisterChannel",
+      {{"id", channel.id}, {"name", channel.name}, {"importance", std::to_string(channel.importance)}});
   if (channel.id.empty()) {
     engine_.GetJournal().Error(kChannel, "RegisterChannel refused: a channel needs an id");
     return;

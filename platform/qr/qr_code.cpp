@@ -13,10 +13,14 @@ namespace {
 
 QRecLevel ToLibraryLevel(QrErrorCorrection level) {
   switch (level) {
-    case QrErrorCorrection::kLow: return QR_ECLEVEL_L;
-    case QrErrorCorrection::kMedium: return QR_ECLEVEL_M;
-    case QrErrorCorrection::kQuartile: return QR_ECLEVEL_Q;
-    case QrErrorCorrection::kHigh: return QR_ECLEVEL_H;
+    case QrErrorCorrection::kLow:
+      return QR_ECLEVEL_L;
+    case QrErrorCorrection::kMedium:
+      return QR_ECLEVEL_M;
+    case QrErrorCorrection::kQuartile:
+      return QR_ECLEVEL_Q;
+    case QrErrorCorrection::kHigh:
+      return QR_ECLEVEL_H;
   }
   return QR_ECLEVEL_L;
 }

@@ -21,8 +21,8 @@ Result<RgbaImage> RenderQr(const QrMatrix& matrix, int width, int height, int ma
   if (width < 1 || height < 1) return Error{ErrorKind::kInvalidArgument, "a QR image needs a size of at least 1"};
   if (margin < 0) return Error{ErrorKind::kInvalidArgument, "a QR image margin cannot be negative"};
   if (std::int64_t{width} * height > kMaxPixels) {
-    return Error{ErrorKind::kInvalidArgument, "a QR image of " + std::to_string(width) + " x " +
-                                                  std::to_string(height) + " pixels is too large"};
+    return Error{ErrorKind::kInvalidArgument,
+                 "a QR image of " + std::to_string(width) + " x " + std::to_string(height) + " pixels is too large"};
   }
   const std::int64_t modules_across = std::int64_t{matrix.Size()} + 2 * std::int64_t{margin};
   const std::int64_t scale = std::min(width, height) / modules_across;

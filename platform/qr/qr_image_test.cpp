@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 
 #include "platform/image/png_encoder.h"
 #include "platform/testing/temp_dir.h"

@@ -10,7 +10,7 @@ namespace {
 
 bool IsSecretName(std::string_view name) {
   static constexpr std::array<std::string_view, 14> kNames = {
-      "token",   "access_token", "id_token", "refresh_token", "auth_token", "authtoken", "key",
+      "token",   "access_token", "id_token", "refresh_token", "auth_token", "authtoken",     "key",
       "api_key", "apikey",       "password", "secret",        "code",       "client_secret", "signature"};
   std::string lower(name);
   std::transform(lower.begin(), lower.end(), lower.begin(),

@@ -64,9 +64,8 @@ TEST_F(CompleteLaterTest, CompletesAfterTheScriptedFramesNeverInsideTheCall) {
     engine::Harness local;
     int completedAt = 0;
     auto result = CompleteLater<int>(local.GetEngine(), c.outcome, CompletesOn::MainThread, alive, [] { return 7; });
-    result.Then([&](const engine::AsyncResult<int>&) {
-      completedAt = static_cast<int>(local->GetTime().FrameCount());
-    });
+    result.Then(
+        [&](const engine::AsyncResult<int>&) { completedAt = static_cast<int>(local->GetTime().FrameCount()); });
     EXPECT_TRUE(result.IsPending());
     local.Step(5);
     EXPECT_EQ(result.Status(), c.status);
@@ -76,9 +75,8 @@ TEST_F(CompleteLaterTest, CompletesAfterTheScriptedFramesNeverInsideTheCall) {
 
 TEST_F(CompleteLaterTest, FailureCarriesTheNestedMessagesAndAThrowingProducerFails) {
   auto scripted = Make(ScriptedOutcome::Failure({"outer", "inner"}), CompletesOn::MainThread, [] { return 1; });
-  auto throwing = Make(ScriptedOutcome::Success(), CompletesOn::MainThread, []() -> int {
-    throw std::runtime_error("no such thing");
-  });
+  auto throwing = Make(ScriptedOutcome::Success(), CompletesOn::MainThread,
+                       []() -> int { throw std::runtime_error("no such thing"); });
   h.Step();
   EXPECT_EQ(scripted.Errors(), (std::vector<std::string>{"outer", "inner"}));
   EXPECT_EQ(throwing.Error(), "no such thing");

@@ -28,9 +28,9 @@ TEST(FakeEngineAnalytics, RecordsTransactionsWhoseAmountIsAnInvariantDecimal) {
     const char* amount;
     bool accepted;
   };
-  const Case cases[] = {{"4.99", true}, {"10", true},   {"-1.5", true}, {"0.0", true}, {"4,99", false},
-                        {"", false},    {"1.", false},  {".5", false},  {"1e3", false}, {" 4.99", false},
-                        {"NaN", false}, {"1.2.3", false}};
+  const Case cases[] = {{"4.99", true},  {"10", true},     {"-1.5", true}, {"0.0", true},
+                        {"4,99", false}, {"", false},      {"1.", false},  {".5", false},
+                        {"1e3", false},  {" 4.99", false}, {"NaN", false}, {"1.2.3", false}};
   for (const Case& c : cases) {
     engine::Journal journal;
     FakeEngineAnalytics analytics(journal);

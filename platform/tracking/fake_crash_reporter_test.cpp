@@ -19,7 +19,8 @@ TEST(FakeCrashReporter, RecordsTheFatalSettingAndEachExceptionWithItsNestedMessa
   reporter.LogException(std::make_exception_ptr(std::logic_error("bad state")));
   reporter.LogException(NestedError({"Loading failed", "file missing"}));
   reporter.LogException(nullptr);
-  EXPECT_EQ(reporter.Reports(), (std::vector<std::vector<std::string>>{{"bad state"}, {"Loading failed", "file missing"}}));
+  EXPECT_EQ(reporter.Reports(),
+            (std::vector<std::vector<std::string>>{{"bad state"}, {"Loading failed", "file missing"}}));
   EXPECT_EQ(journal.Count("crash", "LogException"), 3u) << "two reports and the warning about the empty one";
   EXPECT_EQ(journal.CountAtLeast(engine::Level::Warning), 1u);
 }

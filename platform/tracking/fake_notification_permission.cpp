@@ -23,10 +23,14 @@ class Request final : public PermissionRequest {
 
 const char* ToString(PermissionStatus status) {
   switch (status) {
-    case PermissionStatus::Pending: return "Pending";
-    case PermissionStatus::Allowed: return "Allowed";
-    case PermissionStatus::Denied: return "Denied";
-    case PermissionStatus::DeniedForGood: return "DeniedForGood";
+    case PermissionStatus::Pending:
+      return "Pending";
+    case PermissionStatus::Allowed:
+      return "Allowed";
+    case PermissionStatus::Denied:
+      return "Denied";
+    case PermissionStatus::DeniedForGood:
+      return "DeniedForGood";
   }
   return "Unknown";
 }

@@ -14,8 +14,9 @@ TEST(FakeBrowser, RecordsOpenedAddressesAndIgnoresAnEmptyOne) {
   browser.OpenUrl("https://example.test/store/apps/details?id=com.skarnhold.client");
   browser.OpenUrl("");
   browser.OpenUrl("https://example.test/legal");
-  EXPECT_EQ(browser.Opened(), (std::vector<std::string>{"https://example.test/store/apps/details?id=com.skarnhold.client",
-                                                         "https://example.test/legal"}));
+  EXPECT_EQ(browser.Opened(),
+            (std::vector<std::string>{"https://example.test/store/apps/details?id=com.skarnhold.client",
+                                      "https://example.test/legal"}));
   EXPECT_EQ(journal.Count("browser", "OpenUrl"), 3u);
   EXPECT_EQ(journal.CountAtLeast(engine::Level::Warning), 1u);
 }

@@ -6,11 +6,11 @@
 #include <optional>
 
 #include "sim/combat/character.h"
-#include "sim/values/deterministic_random.h"
-#include "sim/records/match_data.h"
 #include "sim/match/replay.h"
 #include "sim/match/sim_board.h"
 #include "sim/match/simulator.h"
+#include "sim/records/match_data.h"
+#include "sim/values/deterministic_random.h"
 
 namespace Raid {
 

@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "sim/combat/character.h"
-#include "sim/values/deterministic_random.h"
+#include "sim/combat/skill.h"
 #include "sim/match/replay.h"
 #include "sim/match/sim_board.h"
 #include "sim/match/simulator.h"
-#include "sim/combat/skill.h"
 #include "sim/testing/fixture_database.h"
 #include "sim/testing/simulator_fixture.h"
+#include "sim/values/deterministic_random.h"
 
 namespace Raid {
 namespace {
@@ -81,7 +81,8 @@ TEST_F(AutoplayTest, TheRecordOfASideCarriesItsChoices) {
   const std::vector<CharacterAction> actions = {
       CharacterAction(true, knight->GetSkill(Ids::kStrike), knight, enemyKnight),
       CharacterAction(true, knight->m_Ultimate, knight, nullptr)};
-  simulator.m_MulliganOptionsPlayer1 = std::vector<SkillPtr>{knight->GetSkill(Ids::kMend), knight->GetSkill(Ids::kGuard)};
+  simulator.m_MulliganOptionsPlayer1 =
+      std::vector<SkillPtr>{knight->GetSkill(Ids::kMend), knight->GetSkill(Ids::kGuard)};
   simulator.m_MulliganChoice = knight->GetSkill(Ids::kGuard);
   Power offered;
   offered.m_PowerDefId = Ids::kBanner;

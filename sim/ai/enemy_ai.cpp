@@ -9,12 +9,12 @@
 #include <utility>
 
 #include "sim/combat/character.h"
-#include "sim/values/deterministic_random.h"
-#include "sim/records/match_data.h"
-#include "sim/records/moveset.h"
+#include "sim/combat/skill.h"
 #include "sim/match/sim_board.h"
 #include "sim/match/simulator.h"
-#include "sim/combat/skill.h"
+#include "sim/records/match_data.h"
+#include "sim/records/moveset.h"
+#include "sim/values/deterministic_random.h"
 
 namespace Raid {
 
@@ -120,7 +120,8 @@ void Simulator::ChooseHandActions(CharacterList characters, bool easy, bool forP
     }
   }
   MoveInstantsFirst(actions);
-  for (CharacterAction& action : PredictActionTargets(actions, *m_TolkRandom)) m_AllActions.push_back(std::move(action));
+  for (CharacterAction& action : PredictActionTargets(actions, *m_TolkRandom))
+    m_AllActions.push_back(std::move(action));
 }
 
 int32_t Simulator::GetEndlessFloor() const {

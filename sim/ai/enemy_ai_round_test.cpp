@@ -10,15 +10,15 @@
 #include <vector>
 
 #include "sim/combat/character.h"
+#include "sim/combat/skill.h"
+#include "sim/combat/skill_resolution_context.h"
+#include "sim/combat/skill_resolver.h"
 #include "sim/database/game_database.h"
-#include "sim/records/moveset.h"
+#include "sim/database/skill_factory.h"
 #include "sim/match/sim_board.h"
 #include "sim/match/simulator.h"
 #include "sim/match/simulator_state_snapshot.h"
-#include "sim/combat/skill.h"
-#include "sim/database/skill_factory.h"
-#include "sim/combat/skill_resolution_context.h"
-#include "sim/combat/skill_resolver.h"
+#include "sim/records/moveset.h"
 #include "sim/testing/combat_world.h"
 #include "sim/testing/fixture_database.h"
 #include "sim/testing/recording_random.h"
@@ -131,10 +131,9 @@ TEST_F(MovesetRoundTest, EnemiesPlayTheirMovesetsInTheRoundsOrder) {
 
   const std::string knight = fixture_.board().m_AllyCharacters[0]->m_Id;
   EXPECT_EQ(Describe(simulator.m_AllActions),
-            (std::vector<std::string>{wolves[2]->m_Id + " skill_0005 > " + knight,
-                                      wolves[1]->m_Id + " skill_0005 > " + knight,
-                                      wolves[0]->m_Id + " skill_0005 > " + knight,
-                                      wolves[0]->m_Id + " skill_0005 > " + knight}));
+            (std::vector<std::string>{
+                wolves[2]->m_Id + " skill_0005 > " + knight, wolves[1]->m_Id + " skill_0005 > " + knight,
+                wolves[0]->m_Id + " skill_0005 > " + knight, wolves[0]->m_Id + " skill_0005 > " + knight}));
   ASSERT_EQ(random_->m_Draws.size(), 5u);
   EXPECT_EQ(random_->m_Draws[3].m_Max, 1) << "the last wolf draws among its dearest movesets";
   EXPECT_EQ(random_->m_Draws[4].m_Max, 100) << "one prediction draw";
@@ -244,10 +243,9 @@ TEST_F(PredictionTest, APredictionLeavesTheLivePassivesConditionAsItWas) {
     SkillPtr passive = Testing::PassiveSkill(PassiveTrigger::DURING_PLAY_SKILL, PassiveEffect::APPLY_STAT_CHANGES);
     passive->m_PassiveData->m_StatChanges = SkillStatChanges(CharacterStats(0, 1, 0, 0, 0), Expiration::END_OF_ROUND,
                                                              TargetType::SELF, MultiplierType::NONE, Decimal::Zero);
-    passive->m_SkillCondition = SkillCondition(ConditionType::HAS_STATUS_EFFECT, TypeOfSkill::ANY,
-                                               ConditionalFlag::TRUE, 0, ConditionCharacter::SELF,
-                                               StatusEffectFilter::ANY, StatusEffectType::UNDEFINED, Element::FIRE,
-                                               false, false);
+    passive->m_SkillCondition = SkillCondition(
+        ConditionType::HAS_STATUS_EFFECT, TypeOfSkill::ANY, ConditionalFlag::TRUE, 0, ConditionCharacter::SELF,
+        StatusEffectFilter::ANY, StatusEffectType::UNDEFINED, Element::FIRE, false, false);
     enemyKnight_->m_PassiveSkill = passive;
     enemyKnight_->m_AttachedStatusEffects.push_back(Testing::CombatStatus(StatusEffectType::TRIGGER_CONDITIONS));
     // An ultimate far from full, so that no charge is capped.

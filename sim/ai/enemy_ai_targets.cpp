@@ -5,13 +5,13 @@
 #include <algorithm>
 
 #include "sim/combat/character.h"
-#include "sim/values/deterministic_random.h"
-#include "sim/values/intro_sort.h"
-#include "sim/match/sim_board.h"
-#include "sim/match/simulator.h"
 #include "sim/combat/skill.h"
 #include "sim/combat/skill_resolution_context.h"
 #include "sim/combat/skill_resolver.h"
+#include "sim/match/sim_board.h"
+#include "sim/match/simulator.h"
+#include "sim/values/deterministic_random.h"
+#include "sim/values/intro_sort.h"
 
 namespace Raid {
 
@@ -83,8 +83,8 @@ std::vector<CharacterAction> Simulator::PredictActionTargets(const std::vector<C
     const CharacterAction& action = actions[index];
     const CharacterPtr casterCopy = FindCharacterById(action.m_Caster.get(), copies);
     CharacterPtr target = casterCopy == nullptr ? nullptr
-                                                : ChooseAITarget(action.m_Skill->GetSelectableTargetType(),
-                                                                 casterCopy, copies, secondWeakest);
+                                                : ChooseAITarget(action.m_Skill->GetSelectableTargetType(), casterCopy,
+                                                                 copies, secondWeakest);
     resolveOnCopies(action, casterCopy, target);
     CharacterAction targeted = action;
     targeted.m_Target = std::move(target);

@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "sim/combat/character.h"
-#include "sim/records/moveset.h"
+#include "sim/combat/skill.h"
 #include "sim/match/sim_board.h"
 #include "sim/match/simulator.h"
 #include "sim/match/simulator_state_snapshot.h"
-#include "sim/combat/skill.h"
+#include "sim/records/moveset.h"
 #include "sim/testing/fixture_database.h"
 #include "sim/testing/recording_random.h"
 #include "sim/testing/simulator_fixture.h"
@@ -140,10 +140,9 @@ TEST_F(MovesetChoiceTest, WhichMovesetsAreUsable) {
       {"raid only, in a raid", SimulationType::RAID_PVE, [](Moveset& m) { m.m_RaidExclusive = true; }, 6, 0, true},
       {"leagues count only in raids", SimulationType::ENDLESS_PVE,
        [](Moveset& m) { m.m_RequiredLeague = League::GOLD; }, 6, 0, true},
-      {"raid only, in an endless run", SimulationType::ENDLESS_PVE, [](Moveset& m) { m.m_RaidExclusive = true; }, 6,
-       0, false},
-      {"floor 1 is the first floor", SimulationType::ENDLESS_PVE, [](Moveset& m) { m.m_MinimumFloor = 1; }, 6, 0,
-       true},
+      {"raid only, in an endless run", SimulationType::ENDLESS_PVE, [](Moveset& m) { m.m_RaidExclusive = true; }, 6, 0,
+       false},
+      {"floor 1 is the first floor", SimulationType::ENDLESS_PVE, [](Moveset& m) { m.m_MinimumFloor = 1; }, 6, 0, true},
       {"a floor not reached", SimulationType::ENDLESS_PVE, [](Moveset& m) { m.m_MinimumFloor = 2; }, 6, 0, false},
   };
   for (const Case& c : cases) {
@@ -198,11 +197,13 @@ TEST(EnemyActionOrderTest, InstantsMoveToTheFrontInOrder) {
     made->m_Instant = instant;
     return made;
   };
-  std::vector<CharacterAction> actions = {
-      {false, skill("a", false), nullptr, nullptr}, {false, skill("b", true), nullptr, nullptr},
-      {false, skill("c", false), nullptr, nullptr}, {false, skill("d", true), nullptr, nullptr}};
+  std::vector<CharacterAction> actions = {{false, skill("a", false), nullptr, nullptr},
+                                          {false, skill("b", true), nullptr, nullptr},
+                                          {false, skill("c", false), nullptr, nullptr},
+                                          {false, skill("d", true), nullptr, nullptr}};
   std::vector<std::string> order;
-  for (const CharacterAction& action : Simulator::MoveInstantsFirst(actions)) order.push_back(*action.m_Skill->m_SkillDefId);
+  for (const CharacterAction& action : Simulator::MoveInstantsFirst(actions))
+    order.push_back(*action.m_Skill->m_SkillDefId);
   EXPECT_EQ(order, (std::vector<std::string>{"b", "d", "a", "c"}));
 }
 

@@ -7,13 +7,13 @@
 #include <string>
 
 #include "sim/combat/character.h"
-#include "sim/values/deterministic_random.h"
 #include "sim/database/game_database.h"
-#include "sim/records/gameplay_alteration.h"
-#include "sim/records/match_data.h"
 #include "sim/match/sim_board.h"
 #include "sim/match/simulator.h"
+#include "sim/records/gameplay_alteration.h"
+#include "sim/records/match_data.h"
 #include "sim/records/tutorial_config.h"
+#include "sim/values/deterministic_random.h"
 
 namespace Raid {
 
@@ -32,8 +32,7 @@ bool AllowedByMode(const Power& power, const SimConfig& config) {
   switch (power.m_PowerModeFlag) {
     case PowerModeFlag::EXCLUSIVE:
       return power.m_RaidIDs != nullptr && config.m_RaidDefId &&
-             std::find(power.m_RaidIDs->begin(), power.m_RaidIDs->end(), *config.m_RaidDefId) !=
-                 power.m_RaidIDs->end();
+             std::find(power.m_RaidIDs->begin(), power.m_RaidIDs->end(), *config.m_RaidDefId) != power.m_RaidIDs->end();
     case PowerModeFlag::PVE:
       return config.IsPvE();
     case PowerModeFlag::PVP:
@@ -197,11 +196,10 @@ std::vector<Simulator::PowerOffer> Simulator::BuildPowerOffers(bool forPlayer1) 
   if (board.m_RandomPowerSelection) {
     for (const Power& power : *board.m_RandomPowerSelection) {
       for (const CharacterPtr& character : able) {
-        const bool fits = std::any_of(character->m_ItemFilters.begin(), character->m_ItemFilters.end(),
-                                      [&power](ItemFilter filter) {
-                                        return std::find(power.m_Filters.begin(), power.m_Filters.end(), filter) !=
-                                               power.m_Filters.end();
-                                      });
+        const bool fits =
+            std::any_of(character->m_ItemFilters.begin(), character->m_ItemFilters.end(), [&power](ItemFilter filter) {
+              return std::find(power.m_Filters.begin(), power.m_Filters.end(), filter) != power.m_Filters.end();
+            });
         if (fits) {
           suited.push_back({power.Clone(), character});
         } else if (!power.m_Filters.empty()) {
@@ -250,7 +248,8 @@ void Simulator::ChoosePowerAndTarget(std::optional<Power>& power, CharacterPtr& 
         } else {
           std::vector<PowerOffer> offers = BuildPowerOffers(forPlayer1);
           if (!offers.empty()) {
-            PowerOffer& offer = offers.at(static_cast<std::size_t>(m_TolkRandom->Next(0, static_cast<int32_t>(offers.size()))));
+            PowerOffer& offer =
+                offers.at(static_cast<std::size_t>(m_TolkRandom->Next(0, static_cast<int32_t>(offers.size()))));
             power = std::move(offer.m_Power);
             target = offer.m_Character;
           }

@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "sim/combat/character.h"
-#include "sim/records/gameplay_alteration.h"
 #include "sim/match/sim_board.h"
 #include "sim/match/simulator.h"
+#include "sim/records/gameplay_alteration.h"
+#include "sim/records/tutorial_config.h"
 #include "sim/testing/fixture_database.h"
 #include "sim/testing/recording_random.h"
 #include "sim/testing/simulator_fixture.h"
-#include "sim/records/tutorial_config.h"
 
 namespace Raid {
 namespace {
@@ -90,8 +90,8 @@ TEST_F(PowerOfferTest, TheTierWalkRaisesByChanceAndStopsAtTheLastTier) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.first) + " " + std::to_string(c.second));
     Testing::SimulatorFixture fixture;
-    fixture.record.m_PowersTierData = std::vector<PowerTiersByElo>{Tiers(
-        0, {{RarityType::COMMON, c.first}, {RarityType::RARE, c.second}, {RarityType::EPIC, 100.0f}})};
+    fixture.record.m_PowersTierData = std::vector<PowerTiersByElo>{
+        Tiers(0, {{RarityType::COMMON, c.first}, {RarityType::RARE, c.second}, {RarityType::EPIC, 100.0f}})};
     Simulator& simulator = fixture.Start();
     auto& random = fixture.UseRandom(std::make_unique<RecordingRandom>(11));
     fixture.board().m_CurrentRound = 2;
@@ -135,14 +135,14 @@ TEST_F(PowerOfferTest, TheTiersComeFromTheLastRecordAtOrBelowTheElo) {
     RarityType expected;
   };
   // Single-tier tables draw nothing; the first record counts whatever its Elo.
-  const Case cases[] = {{0, RarityType::COMMON}, {299, RarityType::COMMON}, {450, RarityType::EPIC},
-                        {900, RarityType::EPIC}};
+  const Case cases[] = {
+      {0, RarityType::COMMON}, {299, RarityType::COMMON}, {450, RarityType::EPIC}, {900, RarityType::EPIC}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.maxElo);
     Testing::SimulatorFixture fixture;
-    fixture.record.m_PowersTierData = std::vector<PowerTiersByElo>{
-        Tiers(1000, {{RarityType::COMMON, 50.0f}}), Tiers(500, {{RarityType::RARE, 50.0f}}),
-        Tiers(300, {{RarityType::EPIC, 50.0f}})};
+    fixture.record.m_PowersTierData =
+        std::vector<PowerTiersByElo>{Tiers(1000, {{RarityType::COMMON, 50.0f}}),
+                                     Tiers(500, {{RarityType::RARE, 50.0f}}), Tiers(300, {{RarityType::EPIC, 50.0f}})};
     fixture.match.m_Player1.m_MaxELO = c.maxElo;
     Simulator& simulator = fixture.Start();
     fixture.board().m_CurrentRound = 3;
@@ -169,9 +169,8 @@ TEST_F(PowerOfferTest, OfferRoundsDependOnTheKind) {
     std::vector<int32_t> offerRounds;
   };
   const Case cases[] = {
-      {SimulationType::PVP, {2, 3, 4}},     {SimulationType::SANDBOX, {2, 3, 4}},
-      {SimulationType::TOURNAMENT, {2, 3, 4}}, {SimulationType::RAID_PVE, {2}},
-      {SimulationType::TRAINING, {2}},      {SimulationType::ENDLESS_PVE, {}},
+      {SimulationType::PVP, {2, 3, 4}}, {SimulationType::SANDBOX, {2, 3, 4}}, {SimulationType::TOURNAMENT, {2, 3, 4}},
+      {SimulationType::RAID_PVE, {2}},  {SimulationType::TRAINING, {2}},      {SimulationType::ENDLESS_PVE, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.type));
@@ -242,8 +241,7 @@ TEST_F(PowerOfferTest, ThePoolTakesTheIncludedPowersTheMatchAllows) {
   fixture_.board().m_GameplayAlteration =
       std::make_shared<GameplayAlteration>(std::nullopt, std::nullopt, GameplayAlterationType::ADD_ITEMS, "mech");
   simulator.BuildPowersPool();
-  EXPECT_EQ(IdsOf(fixture_.board().m_PowersPool),
-            (std::vector<std::string>{"power_plain", "power_pvp", "power_here"}));
+  EXPECT_EQ(IdsOf(fixture_.board().m_PowersPool), (std::vector<std::string>{"power_plain", "power_pvp", "power_here"}));
 
   // A raid never builds a pool from the database.
   Testing::SimulatorFixture raid;
@@ -258,9 +256,9 @@ TEST_F(PowerOfferTest, AnOfferDrawsUpToThreePowersOfTheDrawnRarity) {
   // One tier only: the rarity is COMMON without a tier draw.
   fixture_.record.m_PowersTierData = std::vector<PowerTiersByElo>{Tiers(0, {{RarityType::COMMON, 50.0f}})};
   Simulator& simulator = StartPvp(2);
-  fixture_.board().m_PowersPool = std::vector<Power>{
-      MakePower("power_a", RarityType::COMMON), MakePower("power_b", RarityType::RARE),
-      MakePower("power_c", RarityType::COMMON)};
+  fixture_.board().m_PowersPool =
+      std::vector<Power>{MakePower("power_a", RarityType::COMMON), MakePower("power_b", RarityType::RARE),
+                         MakePower("power_c", RarityType::COMMON)};
   ASSERT_TRUE(simulator.OfferPowers());
   ASSERT_EQ(random_->m_Draws.size(), 2u);
   EXPECT_EQ(random_->m_Draws[0].m_Max, 2);
@@ -335,10 +333,9 @@ TEST_F(PowerOfferTest, ATutorialThatSkipsItemsOffersNothing) {
 TEST_F(PowerOfferTest, OffersPreferCharactersWhoseRoleSuitsThePower) {
   // Player 1: Knight (TANK), Sage (HEALER).
   Simulator& simulator = StartPvp(2);
-  fixture_.board().m_RandomPowerSelection =
-      std::vector<Power>{MakePower("power_tank", RarityType::COMMON, {ItemFilter::TANK, ItemFilter::SHIELDER}),
-                         MakePower("power_plain", RarityType::COMMON),
-                         MakePower("power_heal", RarityType::COMMON, {ItemFilter::HEALER})};
+  fixture_.board().m_RandomPowerSelection = std::vector<Power>{
+      MakePower("power_tank", RarityType::COMMON, {ItemFilter::TANK, ItemFilter::SHIELDER}),
+      MakePower("power_plain", RarityType::COMMON), MakePower("power_heal", RarityType::COMMON, {ItemFilter::HEALER})};
   const auto describe = [](const std::vector<Simulator::PowerOffer>& offers) {
     std::vector<std::string> pairs;
     for (const Simulator::PowerOffer& offer : offers) {
@@ -421,8 +418,8 @@ TEST_F(PowerOfferTest, AScriptedRoundChoosesTheTutorialsItemAndTarget) {
   tutorial.m_EnemyActions = {round2};
   fixture_.match.m_Stages = {{Ids::kWolf}};
   Simulator& simulator = StartTraining(tutorial, 2);
-  fixture_.board().m_RandomPowerSelection = std::vector<Power>{
-      MakePower("power_tank", RarityType::COMMON), MakePower("power_heal", RarityType::COMMON)};
+  fixture_.board().m_RandomPowerSelection =
+      std::vector<Power>{MakePower("power_tank", RarityType::COMMON), MakePower("power_heal", RarityType::COMMON)};
   std::optional<Power> power;
   CharacterPtr target;
   simulator.ChoosePowerAndTarget(power, target, true);
@@ -445,9 +442,9 @@ TEST_F(PowerOfferTest, RemovingAPowerMovesTheLastIntoItsPlace) {
   Simulator& simulator = StartPvp(2);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.removed);
-    fixture_.board().m_PowersPool = std::vector<Power>{MakePower("power_a", RarityType::COMMON),
-                                                       MakePower("power_b", RarityType::COMMON),
-                                                       MakePower("power_c", RarityType::COMMON)};
+    fixture_.board().m_PowersPool =
+        std::vector<Power>{MakePower("power_a", RarityType::COMMON), MakePower("power_b", RarityType::COMMON),
+                           MakePower("power_c", RarityType::COMMON)};
     simulator.RemovePowerFromPool(MakePower(c.removed, RarityType::COMMON));
     EXPECT_EQ(IdsOf(fixture_.board().m_PowersPool), c.expected);
   }

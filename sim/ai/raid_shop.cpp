@@ -7,14 +7,14 @@
 #include <string>
 
 #include "sim/combat/character.h"
-#include "sim/values/culture_compare.h"
-#include "sim/values/deterministic_random.h"
+#include "sim/combat/skill.h"
 #include "sim/database/game_database.h"
-#include "sim/values/intro_sort.h"
-#include "sim/records/match_data.h"
 #include "sim/match/sim_board.h"
 #include "sim/match/simulator.h"
-#include "sim/combat/skill.h"
+#include "sim/records/match_data.h"
+#include "sim/values/culture_compare.h"
+#include "sim/values/deterministic_random.h"
+#include "sim/values/intro_sort.h"
 
 namespace Raid {
 
@@ -22,7 +22,7 @@ namespace {
 
 // The rarities the shop is filled with, in the order of the table's columns.
 constexpr std::array<RarityType, 4> kShopRarities = {RarityType::UNCOMMON, RarityType::RARE, RarityType::EPIC,
-                                                      RarityType::LEGENDARY};
+                                                     RarityType::LEGENDARY};
 
 bool IsEmpty(const std::optional<std::string>& text) { return !text || text->empty(); }
 
@@ -75,7 +75,8 @@ Simulator::RaidPerkPools Simulator::BuildRaidPerkPool() {
   for (const auto& [id, perk] : database.Perks()) {
     if (Contains(ownedIds, id)) continue;
     const bool item = perk.m_Type == PerkType::ITEM && Contains(shopItemIds, id);
-    const bool rune = perk.m_Type == PerkType::RUNE && perk.m_ShowInRaids && Contains(eligibleSkills, perk.m_SkillDefId);
+    const bool rune =
+        perk.m_Type == PerkType::RUNE && perk.m_ShowInRaids && Contains(eligibleSkills, perk.m_SkillDefId);
     if (item || rune) taken.push_back(perk.Clone());
   }
   IntroSort(std::span<Perk>(taken), [](const Perk& a, const Perk& b) { return ComparePerks(a, b); });

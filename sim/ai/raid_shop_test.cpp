@@ -79,8 +79,8 @@ TEST_F(RaidShopTest, TheShopIsFilledByTheAreaOfTheStage) {
     fixture.match.m_Type = SimulationType::RAID_PVE;
     fixture.match.m_InitialStage = c.stage;
     fixture.record.perks->clear();
-    for (RarityType rarity : {RarityType::COMMON, RarityType::UNCOMMON, RarityType::RARE, RarityType::EPIC,
-                              RarityType::LEGENDARY}) {
+    for (RarityType rarity :
+         {RarityType::COMMON, RarityType::UNCOMMON, RarityType::RARE, RarityType::EPIC, RarityType::LEGENDARY}) {
       for (int i = 0; i < 5; ++i) {
         const std::string id = "perk_" + std::to_string(static_cast<int>(rarity)) + "_" + std::to_string(i);
         fixture.record.perks->push_back(ItemPerk(id, rarity));
@@ -106,8 +106,8 @@ TEST_F(RaidShopTest, APoolThatRunsDryShortensTheShop) {
   AddShopItems(RarityType::RARE, 1);
   AddShopItems(RarityType::EPIC, 3);
   fixture_.Start().FillRaidPerkShop();
-  EXPECT_EQ(ShopCounts(), (std::map<RarityType, int>{
-                              {RarityType::UNCOMMON, 1}, {RarityType::RARE, 1}, {RarityType::EPIC, 2}}));
+  EXPECT_EQ(ShopCounts(),
+            (std::map<RarityType, int>{{RarityType::UNCOMMON, 1}, {RarityType::RARE, 1}, {RarityType::EPIC, 2}}));
 }
 
 TEST_F(RaidShopTest, AShopNeverOffersTwoRunesForOneSkill) {
@@ -225,9 +225,13 @@ TEST_F(RaidShopTest, PurchasesAreCheckedAgainstShopInventoryAndGold) {
       {"rune for another hero's skill", {{"perk_shop_rune", "hero_0002"}}, 100, ActionResult::INVALID_PERK_TARGET},
       {"both held perks sold pay 30", {{"perk_shop_rune", "hero_0001"}}, 10, ActionResult::SUCCESS},
       {"one gold short", {{"perk_shop_rune", "hero_0001"}}, 9, ActionResult::NOT_ENOUGH_GOLD},
-      {"one held perk kept", {{"perk_held_1", "hero_0002"}, {"perk_shop_item", "hero_0002"}}, 15,
+      {"one held perk kept",
+       {{"perk_held_1", "hero_0002"}, {"perk_shop_item", "hero_0002"}},
+       15,
        ActionResult::SUCCESS},
-      {"one held perk kept, short", {{"perk_held_1", "hero_0002"}, {"perk_shop_item", "hero_0002"}}, 14,
+      {"one held perk kept, short",
+       {{"perk_held_1", "hero_0002"}, {"perk_shop_item", "hero_0002"}},
+       14,
        ActionResult::NOT_ENOUGH_GOLD},
   };
   for (const Case& c : cases) {

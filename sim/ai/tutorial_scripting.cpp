@@ -9,11 +9,11 @@
 #include <string>
 
 #include "sim/combat/character.h"
+#include "sim/combat/skill.h"
 #include "sim/database/game_database.h"
-#include "sim/records/match_data.h"
 #include "sim/match/sim_board.h"
 #include "sim/match/simulator.h"
-#include "sim/combat/skill.h"
+#include "sim/records/match_data.h"
 #include "sim/records/tutorial_config.h"
 
 namespace Raid {
@@ -47,7 +47,8 @@ void Simulator::SetUpTutorialCharacter(Character& character, const TutorialConfi
 void Simulator::ApplyTrainingStartChanges() {
   const SimConfig& config = Config();
   if (!config.IsTraining()) return;
-  for (std::size_t i = 0; i < m_StageCharacters.size() && i < 3; ++i) m_StageCharacters[i]->m_BaseStats.m_CritChance = 0;
+  for (std::size_t i = 0; i < m_StageCharacters.size() && i < 3; ++i)
+    m_StageCharacters[i]->m_BaseStats.m_CritChance = 0;
   const auto startDead = [this](std::size_t position) {
     if (position < m_StageCharacters.size()) m_StageCharacters[position]->m_IsAlive = false;
   };

@@ -5,16 +5,16 @@
 #include <vector>
 
 #include "sim/combat/character.h"
-#include "sim/values/deterministic_random.h"
+#include "sim/combat/skill.h"
+#include "sim/database/skill_factory.h"
 #include "sim/match/replay.h"
 #include "sim/match/sim_board.h"
 #include "sim/match/simulator.h"
 #include "sim/match/simulator_state_snapshot.h"
-#include "sim/combat/skill.h"
-#include "sim/database/skill_factory.h"
+#include "sim/records/tutorial_config.h"
 #include "sim/testing/fixture_database.h"
 #include "sim/testing/simulator_fixture.h"
-#include "sim/records/tutorial_config.h"
+#include "sim/values/deterministic_random.h"
 
 namespace Raid {
 namespace {
@@ -129,9 +129,8 @@ TEST(TrainingReviveTest, SomeHeroesOfTheFirstTrainingRaidStayDead) {
     bool comesBack;
   };
   const Case cases[] = {
-      {"raid_0008", "hero_0001", 1, false}, {"raid_0008", "hero_0004", 0, false},
-      {"raid_0008", "hero_0004", 1, true},  {"raid_0008", "hero_0005", 0, true},
-      {"raid_0013", "hero_0001", 0, true},
+      {"raid_0008", "hero_0001", 1, false}, {"raid_0008", "hero_0004", 0, false}, {"raid_0008", "hero_0004", 1, true},
+      {"raid_0008", "hero_0005", 0, true},  {"raid_0013", "hero_0001", 0, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.raid) + " " + c.hero + " stage " + std::to_string(c.stage));

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "sim/combat/skill.h"
+#include "sim/match/simulator.h"
+#include "sim/records/match_data.h"
 #include "sim/values/decimal.h"
 #include "sim/values/int_math.h"
-#include "sim/records/match_data.h"
-#include "sim/match/simulator.h"
-#include "sim/combat/skill.h"
 
 namespace Raid {
 
@@ -232,8 +232,8 @@ bool Character::HasStatusEffect(StatusEffectType kind) const {
 }
 
 bool Character::CanEquipItem(const Simulator& simulator) const {
-  const bool pve = simulator.m_MatchData && simulator.m_MatchData->m_SimConfig &&
-                   simulator.m_MatchData->m_SimConfig->IsPvE();
+  const bool pve =
+      simulator.m_MatchData && simulator.m_MatchData->m_SimConfig && simulator.m_MatchData->m_SimConfig->IsPvE();
   const std::size_t limit = pve ? 3 : 1;
   return m_EquippedItems.size() < limit;
 }

@@ -25,12 +25,12 @@
 
 #include "sim/combat/character_fwd.h"
 #include "sim/records/character_stats.h"
-#include "sim/values/decimal.h"
 #include "sim/records/enums.h"
 #include "sim/records/moveset.h"
-#include "sim/values/ordered_dictionary.h"
 #include "sim/records/perk.h"
 #include "sim/records/status_effect_data.h"
+#include "sim/values/decimal.h"
+#include "sim/values/ordered_dictionary.h"
 
 class DeterministicRandom;
 
@@ -205,8 +205,7 @@ class Character : public std::enable_shared_from_this<Character> {
                        SkillCastArgs args);
   // Whether the own passive, or else the first passive of the list, would
   // fire on the trigger and has the effect (FOCUS, IGNORE_SHIELD, ...).
-  bool HasTriggeringPassiveEffect(PassiveTrigger trigger, SkillPhase phase, SkillCastArgs& args,
-                                  PassiveEffect effect);
+  bool HasTriggeringPassiveEffect(PassiveTrigger trigger, SkillPhase phase, SkillCastArgs& args, PassiveEffect effect);
   void GainPassive(const Skill& skill);
   void GainUltimateCharge(Simulator* simulator, const SimBoard* simBoard, UltimateChargeEvent event, int32_t amount);
   static Decimal GetUltimateChargeLevelFactor(int32_t matchLevel);

@@ -7,14 +7,14 @@
 
 #include "sim/combat/character.h"
 #include "sim/combat/combat_lookups.h"
-#include "sim/database/game_database.h"
-#include "sim/values/int_math.h"
-#include "sim/values/rounding.h"
-#include "sim/match/sim_board.h"
-#include "sim/match/simulator.h"
 #include "sim/combat/skill.h"
 #include "sim/combat/skill_cast_args.h"
 #include "sim/combat/skill_resolver.h"
+#include "sim/database/game_database.h"
+#include "sim/match/sim_board.h"
+#include "sim/match/simulator.h"
+#include "sim/values/int_math.h"
+#include "sim/values/rounding.h"
 
 namespace Raid {
 
@@ -121,7 +121,8 @@ bool Character::TakeDamage(int32_t amount, Element element, const std::vector<El
   }
   if (!trueDamage && (HasStatusEffect(StatusEffectType::INVINCIBLE) || HasStatusEffect(StatusEffectType::ICE_BLOCK))) {
     factor = Decimal::Zero;
-    if (HasStatusEffect(StatusEffectType::ICE_BLOCK)) TrackStatusOf(simulator, *this, StatusEffectType::ICE_BLOCK, board);
+    if (HasStatusEffect(StatusEffectType::ICE_BLOCK))
+      TrackStatusOf(simulator, *this, StatusEffectType::ICE_BLOCK, board);
   }
   const bool effective = factor > Decimal::One;
 
@@ -137,9 +138,9 @@ bool Character::TakeDamage(int32_t amount, Element element, const std::vector<El
 
   int32_t reflected = 0;
   if (!trueDamage && !statusHit && HasStatusEffect(StatusEffectType::REFLECT_DAMAGE)) {
-    reflected = Decimal::Truncate(Decimal(damage) * (GetStatusEffectAmount(StatusEffectType::REFLECT_DAMAGE) /
-                                                     Decimal(100)))
-                    .ToInt32();
+    reflected =
+        Decimal::Truncate(Decimal(damage) * (GetStatusEffectAmount(StatusEffectType::REFLECT_DAMAGE) / Decimal(100)))
+            .ToInt32();
     damage = std::max(0, WrapSub(damage, reflected));
   }
 
@@ -186,12 +187,12 @@ bool Character::TakeDamage(int32_t amount, Element element, const std::vector<El
   }
 
   if (!trueDamage && !statusHit && caster && caster.get() != this) {
-    const SkillCastArgs retaliation(nullptr, self, caster, args.m_Board, args.m_SimBoard,
-                                    args.m_SkillResolutionContext, simulator);
+    const SkillCastArgs retaliation(nullptr, self, caster, args.m_Board, args.m_SimBoard, args.m_SkillResolutionContext,
+                                    simulator);
     if (caster->m_IsAlive && HasStatusEffect(StatusEffectType::REFLECT_DAMAGE)) {
-      const bool reflectKill = caster->TakeDamage(reflected, Element::NORMAL, resistances, source, false, false,
-                                                  GetStatusEffectId(StatusEffectType::REFLECT_DAMAGE), false, false,
-                                                  retaliation, true);
+      const bool reflectKill =
+          caster->TakeDamage(reflected, Element::NORMAL, resistances, source, false, false,
+                             GetStatusEffectId(StatusEffectType::REFLECT_DAMAGE), false, false, retaliation, true);
       if (simulator != nullptr && reflectKill && m_IsPlayer && !caster->m_IsPlayer) simulator->MarkReflectKill();
     }
     if (caster->m_IsAlive && HasStatusEffect(StatusEffectType::THORNS)) {
@@ -259,7 +260,8 @@ void Character::TakeSacrificedDamage(int32_t amount, bool effective, CombatBlock
   int32_t damage = amount;
   if (HasStatusEffect(StatusEffectType::INVINCIBLE) || HasStatusEffect(StatusEffectType::ICE_BLOCK)) {
     damage = 0;
-    if (HasStatusEffect(StatusEffectType::ICE_BLOCK)) TrackStatusOf(simulator, *this, StatusEffectType::ICE_BLOCK, board);
+    if (HasStatusEffect(StatusEffectType::ICE_BLOCK))
+      TrackStatusOf(simulator, *this, StatusEffectType::ICE_BLOCK, board);
   }
   if (HasStatusEffect(StatusEffectType::PROTECTED)) damage = std::max(0, Protect(*this, damage));
   if (damage >= 1) ApplyDamage(*this, damage, false);
@@ -305,7 +307,8 @@ void Character::Heal(int32_t amount, CombatBlockSource source, const SkillCastAr
     m_IsAlive = false;
   }
   GainUltimateCharge(simulator, args.m_SimBoard, UltimateChargeEvent::HEAL_RECEIVED, amount);
-  if (args.m_Caster) args.m_Caster->GainUltimateCharge(simulator, args.m_SimBoard, UltimateChargeEvent::HEAL_DONE, amount);
+  if (args.m_Caster)
+    args.m_Caster->GainUltimateCharge(simulator, args.m_SimBoard, UltimateChargeEvent::HEAL_DONE, amount);
   if (simulator != nullptr) {
     simulator->EmitHealSnapshot(amount, *this, source, sourceStatusId, chainToPrevious);
     if (args.m_Caster) simulator->TrackHeal(SkillIdOf(args.m_Skill.get()), amount, args.m_Caster.get());
@@ -372,9 +375,8 @@ void Character::Die(const SkillCastArgs& args) {
       other->ApplyExpiration(Expiration::HERO_DEATH, args);
     }
   }
-  std::erase_if(m_AttachedStatusEffects, [](const StatusEffectData& entry) {
-    return !Combat::RecordOf(entry).m_PersistsThroughDeath;
-  });
+  std::erase_if(m_AttachedStatusEffects,
+                [](const StatusEffectData& entry) { return !Combat::RecordOf(entry).m_PersistsThroughDeath; });
   for (std::size_t slot = 1; slot < m_StatChanges.size(); ++slot) {
     if (!m_StatChanges[slot]) continue;
     CharacterStats& stats = *m_StatChanges[slot];

@@ -7,11 +7,11 @@
 
 #include "sim/combat/character.h"
 #include "sim/combat/combat_lookups.h"
+#include "sim/combat/ultimate_charge.h"
 #include "sim/log.h"
 #include "sim/match/simulator.h"
-#include "sim/testing/combat_world.h"
 #include "sim/records/tracking_data.h"
-#include "sim/combat/ultimate_charge.h"
+#include "sim/testing/combat_world.h"
 
 namespace Raid {
 namespace {
@@ -235,8 +235,8 @@ TEST(TakeDamageTest, FortifiedHitsAreNotCountedAsCritical) {
   duel.Hit(10, Element::FIRE, false, true);
   EXPECT_EQ(duel.world.m_SimBoard->m_ScoresPlayer1.m_CritsDealt, 0);
   duel.left->m_Element = Element::NATURE;
-  duel.left->TakeDamage(10, Element::FIRE, Combat::ResistanceTable(duel.world.m_Database), CombatBlockSource::MAIN_BLOCK,
-                        false, true, std::nullopt, false, false,
+  duel.left->TakeDamage(10, Element::FIRE, Combat::ResistanceTable(duel.world.m_Database),
+                        CombatBlockSource::MAIN_BLOCK, false, true, std::nullopt, false, false,
                         duel.world.Args(nullptr, duel.attacker, duel.left), false);
   EXPECT_EQ(duel.world.m_SimBoard->m_ScoresPlayer1.m_CritsDealt, 1);
   EXPECT_EQ(duel.world.m_SimBoard->m_ScoresPlayer1.m_VulnerableHits, 1);
@@ -363,15 +363,19 @@ TEST(IntakeTest, SumsWrapAt32Bits) {
     bool alive;
   };
   const Case cases[] = {
-      {"shield", [](Duel& d, const SkillCastArgs& a) {
+      {"shield",
+       [](Duel& d, const SkillCastArgs& a) {
          d.target->m_CurShield = INT32_MAX - 5;
          d.target->GainShield(10, CombatBlockSource::MAIN_BLOCK, a, false);
-       }, 100, INT32_MIN + 4, true},
-      {"heal", [](Duel& d, const SkillCastArgs& a) {
+       },
+       100, INT32_MIN + 4, true},
+      {"heal",
+       [](Duel& d, const SkillCastArgs& a) {
          d.target->m_Health = INT32_MAX;
          d.target->m_CurHP = INT32_MAX - 5;
          d.target->Heal(10, CombatBlockSource::MAIN_BLOCK, a, std::nullopt, false);
-       }, INT32_MIN + 4, 0, false},
+       },
+       INT32_MIN + 4, 0, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -9,14 +9,14 @@
 #include <utility>
 
 #include "sim/combat/character.h"
-#include "sim/values/deterministic_random.h"
-#include "sim/records/match_data.h"
-#include "sim/match/sim_board.h"
-#include "sim/match/simulator.h"
 #include "sim/combat/skill.h"
 #include "sim/combat/skill_resolver.h"
-#include "sim/values/small_list.h"
+#include "sim/match/sim_board.h"
+#include "sim/match/simulator.h"
+#include "sim/records/match_data.h"
 #include "sim/records/tracking_data.h"
+#include "sim/values/deterministic_random.h"
+#include "sim/values/small_list.h"
 
 namespace Raid {
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "sim/combat/character.h"
-#include "sim/values/deterministic_random.h"
 #include "sim/records/match_data.h"
 #include "sim/testing/combat_world.h"
+#include "sim/values/deterministic_random.h"
 
 namespace Raid {
 namespace {
@@ -171,15 +171,14 @@ TEST(ChooseSkillFromHandTest, TheCheapestOrDearestPlayableCard) {
   const SkillPtr fourToo = Card("four_too", 4);
   player.hero->m_Hand = {two, four, fourToo};
   DeterministicRandom& generator = player.world.MatchRandom();
-  const SkillPtr dearest = player.hero->ChooseSkillFromHand(player.world.Sim(), false, &generator, 5, true, false,
-                                                           nullptr);
+  const SkillPtr dearest =
+      player.hero->ChooseSkillFromHand(player.world.Sim(), false, &generator, 5, true, false, nullptr);
   // The dearest are [four, four_too]; the first draw of seed 7 over two is 0.
   EXPECT_EQ(dearest, four);
   ASSERT_EQ(player.world.MatchRandom().m_Draws.size(), 1u);
   EXPECT_EQ(player.world.MatchRandom().m_Draws[0].m_Max, 2);
   EXPECT_EQ(player.hero->ChooseSkillFromHand(player.world.Sim(), false, &generator, 3, true, false, nullptr), two);
-  EXPECT_EQ(player.hero->ChooseSkillFromHand(player.world.Sim(), false, &generator, 1, true, false, nullptr),
-            nullptr);
+  EXPECT_EQ(player.hero->ChooseSkillFromHand(player.world.Sim(), false, &generator, 1, true, false, nullptr), nullptr);
   const std::vector<std::string> excluded = {"two"};
   EXPECT_EQ(player.hero->ChooseSkillFromHand(player.world.Sim(), false, &generator, 3, false, false, &excluded),
             nullptr);
@@ -194,8 +193,7 @@ TEST(ChooseSkillTargetTest, TheWeakestValidTargetUnlessRandomOrFixed) {
   attack.m_TargetDamage1 = TargetType::ENEMY;
   const CharacterList& board = player.world.m_Board;
   EXPECT_EQ(player.hero->ChooseSkillTarget(attack, board, player.world.Sim(), false, nullptr, nullptr), weak);
-  EXPECT_EQ(player.hero->ChooseSkillTarget(attack, board, player.world.Sim(), false, nullptr, player.foe),
-            player.foe);
+  EXPECT_EQ(player.hero->ChooseSkillTarget(attack, board, player.world.Sim(), false, nullptr, player.foe), player.foe);
   Skill none;
   EXPECT_EQ(player.hero->ChooseSkillTarget(none, board, player.world.Sim(), false, nullptr, player.foe), nullptr);
 }

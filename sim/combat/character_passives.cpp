@@ -7,14 +7,14 @@
 #include "sim/combat/character.h"
 #include "sim/combat/combat_lookups.h"
 #include "sim/combat/condition_evaluation.h"
-#include "sim/values/int_math.h"
-#include "sim/match/sim_board.h"
-#include "sim/match/simulator.h"
 #include "sim/combat/skill.h"
 #include "sim/combat/skill_cast_args.h"
 #include "sim/combat/skill_resolution_context.h"
 #include "sim/combat/skill_resolver.h"
 #include "sim/combat/ultimate_charge.h"
+#include "sim/match/sim_board.h"
+#include "sim/match/simulator.h"
+#include "sim/values/int_math.h"
 
 namespace Raid {
 
@@ -79,14 +79,13 @@ bool FlagSet(const std::vector<bool>& flags, std::size_t index) { return index <
 SkillList Character::GetAllPassiveSkills(const SimBoard* simBoard) const {
   SkillList passives;
   // Room for all but the status effects' passives, which are rare.
-  passives.reserve((simBoard != nullptr ? simBoard->GetPowerPassives(m_IsPlayer).size() : 0) +
-                   m_PassivePowers.size() + m_PassivesGained.size());
+  passives.reserve((simBoard != nullptr ? simBoard->GetPowerPassives(m_IsPlayer).size() : 0) + m_PassivePowers.size() +
+                   m_PassivesGained.size());
   ForEachPassiveSkill(simBoard, [&passives](const SkillPtr& passive) { passives.push_back(passive); });
   return passives;
 }
 
-bool Character::VisitPassiveSkills(const SimBoard* simBoard, bool (*test)(void*, const SkillPtr&),
-                                   void* tester) const {
+bool Character::VisitPassiveSkills(const SimBoard* simBoard, bool (*test)(void*, const SkillPtr&), void* tester) const {
   if (simBoard != nullptr) {
     for (const SkillPtr& passive : simBoard->GetPowerPassives(m_IsPlayer)) {
       if (test(tester, passive)) return true;

@@ -64,11 +64,11 @@ TEST(CanTriggerPassiveTest, TriggerFiltersAndTargets) {
   onPlay->m_PassiveData->m_ConditionData->m_TypeOfSkill = TypeOfSkill::DAMAGE;
   auto played = std::make_shared<Skill>();
   SkillCastArgs args = owner.world.Args(played, owner.hero, owner.foe);
-  EXPECT_FALSE(owner.hero->CanTriggerPassive(PassiveTrigger::PLAY_SKILL, SkillPhase::UNDEFINED, nullptr, args,
-                                             onPlay.get()));
+  EXPECT_FALSE(
+      owner.hero->CanTriggerPassive(PassiveTrigger::PLAY_SKILL, SkillPhase::UNDEFINED, nullptr, args, onPlay.get()));
   played->m_HasDoneDamage = true;
-  EXPECT_TRUE(owner.hero->CanTriggerPassive(PassiveTrigger::PLAY_SKILL, SkillPhase::UNDEFINED, nullptr, args,
-                                            onPlay.get()));
+  EXPECT_TRUE(
+      owner.hero->CanTriggerPassive(PassiveTrigger::PLAY_SKILL, SkillPhase::UNDEFINED, nullptr, args, onPlay.get()));
   EXPECT_FALSE(owner.hero->CanTriggerPassive(PassiveTrigger::START_OF_ROUND, SkillPhase::UNDEFINED, nullptr, args,
                                              onPlay.get()));
 
@@ -94,8 +94,8 @@ TEST(CanTriggerPassiveTest, TriggerFiltersAndTargets) {
   EXPECT_TRUE(owner.hero->CanTriggerPassive(PassiveTrigger::ON_RECEIVE_STATUS_EFFECT, SkillPhase::UNDEFINED, &strong,
                                             args, onBuff.get()));
   strong.m_StatusEffect->m_IsInvisible = true;
-  EXPECT_FALSE(owner.hero->CanTriggerPassive(PassiveTrigger::ON_RECEIVE_STATUS_EFFECT, SkillPhase::UNDEFINED,
-                                             &strong, args, onBuff.get()));
+  EXPECT_FALSE(owner.hero->CanTriggerPassive(PassiveTrigger::ON_RECEIVE_STATUS_EFFECT, SkillPhase::UNDEFINED, &strong,
+                                             args, onBuff.get()));
 }
 
 TEST(GainUltimateChargeTest, OnlyWhileCharging) {

@@ -8,14 +8,14 @@
 
 #include "sim/combat/character.h"
 #include "sim/combat/combat_lookups.h"
-#include "sim/database/game_database.h"
-#include "sim/values/rounding.h"
-#include "sim/match/sim_board.h"
-#include "sim/match/simulator.h"
 #include "sim/combat/skill.h"
 #include "sim/combat/skill_amounts.h"
 #include "sim/combat/skill_cast_args.h"
 #include "sim/combat/skill_resolution_context.h"
+#include "sim/database/game_database.h"
+#include "sim/match/sim_board.h"
+#include "sim/match/simulator.h"
+#include "sim/values/rounding.h"
 
 namespace Raid {
 
@@ -133,9 +133,9 @@ bool Character::HasStatusEffectMatching(StatusEffectFilter filter, StatusEffectT
 }
 
 int32_t Character::CountVisibleStatusEffects(bool buffs) const {
-  return static_cast<int32_t>(std::count_if(
-      m_AttachedStatusEffects.begin(), m_AttachedStatusEffects.end(),
-      [buffs](const StatusEffectData& entry) { return IsVisible(entry) && IsBuff(entry) == buffs; }));
+  return static_cast<int32_t>(
+      std::count_if(m_AttachedStatusEffects.begin(), m_AttachedStatusEffects.end(),
+                    [buffs](const StatusEffectData& entry) { return IsVisible(entry) && IsBuff(entry) == buffs; }));
 }
 
 // ---- attaching ----------------------------------------------------------
@@ -183,8 +183,8 @@ void Character::AttachStatusEffect(const StatusEffectData& statusEffect, bool sk
 
   if (caster != nullptr && args.m_Skill && !Combat::IsIncreaseKind(kind) && !args.m_Skill->m_IsPassive) {
     Decimal total = AmountOrZero(*caster, StatusEffectType::INCREASE_STATUS);
-    total += AmountOrZero(*caster, record.m_IsBuff ? StatusEffectType::INCREASE_BUFFS
-                                                   : StatusEffectType::INCREASE_DEBUFFS);
+    total +=
+        AmountOrZero(*caster, record.m_IsBuff ? StatusEffectType::INCREASE_BUFFS : StatusEffectType::INCREASE_DEBUFFS);
     effect.m_Amount = effect.m_Amount + effect.m_Amount * total / Decimal(100);
   }
 

@@ -91,12 +91,24 @@ TEST(AttachStatusEffectTest, BlockingAndMutualExclusion) {
       {"a guaranteed ICE_BLOCK stops everything", {{S::ICE_BLOCK, true}}, S::POISON, true, false, {}},
       {"a guaranteed INVISIBILITY stops a TAUNT", {{S::INVISIBILITY, true}}, S::TAUNT, false, false, {}},
       {"a TAUNT replaces an INVISIBILITY", {{S::INVISIBILITY, false}}, S::TAUNT, false, true, {S::INVISIBILITY}},
-      {"an INVISIBILITY replaces a TAUNT of equal guarantee", {{S::TAUNT, true}}, S::INVISIBILITY, true, true,
+      {"an INVISIBILITY replaces a TAUNT of equal guarantee",
+       {{S::TAUNT, true}},
+       S::INVISIBILITY,
+       true,
+       true,
        {S::TAUNT}},
-      {"an ICE_BLOCK replaces TAUNT and SACRIFICE", {{S::TAUNT, true}, {S::SACRIFICE, true}}, S::ICE_BLOCK, true, true,
+      {"an ICE_BLOCK replaces TAUNT and SACRIFICE",
+       {{S::TAUNT, true}, {S::SACRIFICE, true}},
+       S::ICE_BLOCK,
+       true,
+       true,
        {S::TAUNT, S::SACRIFICE}},
       {"a guaranteed TAUNT stops a plain ICE_BLOCK", {{S::TAUNT, true}}, S::ICE_BLOCK, false, false, {}},
-      {"a guaranteed SACRIFICE replaces a plain ICE_BLOCK", {{S::ICE_BLOCK, false}}, S::SACRIFICE, true, true,
+      {"a guaranteed SACRIFICE replaces a plain ICE_BLOCK",
+       {{S::ICE_BLOCK, false}},
+       S::SACRIFICE,
+       true,
+       true,
        {S::ICE_BLOCK}},
   };
   for (const Case& c : cases) {
@@ -107,8 +119,7 @@ TEST(AttachStatusEffectTest, BlockingAndMutualExclusion) {
     EXPECT_EQ(pair.target->HasStatusEffect(c.kind), c.attached);
     for (const S kind : c.removed) EXPECT_FALSE(pair.target->HasStatusEffect(kind));
     const CombatStateSnapshot& last = pair.world.Events().back();
-    EXPECT_EQ(last.m_StatusEffectContext,
-              c.attached ? StatusEffectContext::GAINED : StatusEffectContext::BLOCKED);
+    EXPECT_EQ(last.m_StatusEffectContext, c.attached ? StatusEffectContext::GAINED : StatusEffectContext::BLOCKED);
   }
 }
 
@@ -157,15 +168,23 @@ TEST(AttachStatusEffectTest, AmountsScaleWithTheCastersStats) {
   // Caster: attack 20, support 40, no stat changes.
   const Case cases[] = {
       {"ATTACK: amount x base attack", StatusEffectRecord::ScalingStat::ATTACK, {}, false, "40"},
-      {"ATTACK with STRONG 25 and WEAK 10", StatusEffectRecord::ScalingStat::ATTACK, {{S::STRONG, 25}, {S::WEAK, 10}},
-       false, "46"},
+      {"ATTACK with STRONG 25 and WEAK 10",
+       StatusEffectRecord::ScalingStat::ATTACK,
+       {{S::STRONG, 25}, {S::WEAK, 10}},
+       false,
+       "46"},
       {"SUPPORT: amount x base support", StatusEffectRecord::ScalingStat::SUPPORT, {}, false, "80"},
-      {"SUPPORT with INFUSION 15: 80 + 12", StatusEffectRecord::ScalingStat::SUPPORT, {{S::INFUSION, 15}}, false,
-       "92"},
-      {"INCREASE_STATUS and INCREASE_DEBUFFS need a cast skill", StatusEffectRecord::ScalingStat::NONE,
-       {{S::INCREASE_STATUS, 10}, {S::INCREASE_DEBUFFS, 40}}, false, "2"},
-      {"... with one: 2 + 2 x 50 / 100", StatusEffectRecord::ScalingStat::NONE,
-       {{S::INCREASE_STATUS, 10}, {S::INCREASE_DEBUFFS, 40}, {S::INCREASE_BUFFS, 100}}, true, "3"},
+      {"SUPPORT with INFUSION 15: 80 + 12", StatusEffectRecord::ScalingStat::SUPPORT, {{S::INFUSION, 15}}, false, "92"},
+      {"INCREASE_STATUS and INCREASE_DEBUFFS need a cast skill",
+       StatusEffectRecord::ScalingStat::NONE,
+       {{S::INCREASE_STATUS, 10}, {S::INCREASE_DEBUFFS, 40}},
+       false,
+       "2"},
+      {"... with one: 2 + 2 x 50 / 100",
+       StatusEffectRecord::ScalingStat::NONE,
+       {{S::INCREASE_STATUS, 10}, {S::INCREASE_DEBUFFS, 40}, {S::INCREASE_BUFFS, 100}},
+       true,
+       "3"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -173,10 +192,10 @@ TEST(AttachStatusEffectTest, AmountsScaleWithTheCastersStats) {
     for (const auto& [kind, amount] : c.casterEffects) pair.world.Put(*pair.caster, kind, amount);
     StatusEffectData poison = Status(S::POISON, 2, true);
     poison.m_StatusEffect->m_ScalingStat = c.scaling;
-    pair.target->AttachStatusEffect(poison, false, CombatBlockSource::MAIN_BLOCK, Decimal::Zero,
-                                    pair.world.Args(c.withSkill ? std::make_shared<Skill>() : nullptr, pair.caster,
-                                                    pair.target),
-                                    false, false, false);
+    pair.target->AttachStatusEffect(
+        poison, false, CombatBlockSource::MAIN_BLOCK, Decimal::Zero,
+        pair.world.Args(c.withSkill ? std::make_shared<Skill>() : nullptr, pair.caster, pair.target), false, false,
+        false);
     EXPECT_EQ(pair.target->GetStatusEffectAmount(S::POISON), Decimal::Parse(c.expected));
   }
 }
@@ -259,8 +278,7 @@ TEST(EndOfRoundEffectsTest, RegenerationPoisonAndAftershock) {
   pair.target->ApplyPoison(pair.world.m_Board, pair.world.m_SimBoard.get(), pair.world.m_Context, pair.world.Sim());
   EXPECT_EQ(pair.target->m_CurHP, 53);
   pair.world.Put(*pair.caster, S::AFTERSHOCK, 4);
-  pair.caster->ApplyAftershock(pair.world.m_Board, pair.world.m_SimBoard.get(), pair.world.m_Context,
-                               pair.world.Sim());
+  pair.caster->ApplyAftershock(pair.world.m_Board, pair.world.m_SimBoard.get(), pair.world.m_Context, pair.world.Sim());
   EXPECT_EQ(pair.target->m_CurHP, 49);
   EXPECT_EQ(second->m_CurHP, 96);
   EXPECT_EQ(pair.caster->m_CurHP, 100);

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "sim/database/game_database.h"
-#include "sim/records/match_data.h"
-#include "sim/match/simulator.h"
 #include "sim/combat/skill.h"
+#include "sim/database/game_database.h"
+#include "sim/match/simulator.h"
+#include "sim/records/match_data.h"
 #include "sim/records/tracking_data.h"
 
 namespace Raid {
@@ -74,8 +74,7 @@ TEST(CharacterTest, ExpiringASlotUndoesItsHealth) {
   for (const Case& c : cases) {
     Character character = Fresh(c.health);
     character.m_CurHP = c.curHP;
-    character.m_StatChanges[static_cast<std::size_t>(Expiration::UNTIL_HIT)] =
-        CharacterStats(c.slotHealth, 3, 0, 0, 0);
+    character.m_StatChanges[static_cast<std::size_t>(Expiration::UNTIL_HIT)] = CharacterStats(c.slotHealth, 3, 0, 0, 0);
     character.ExpireStatChanges(Expiration::UNTIL_HIT, nullptr);
     EXPECT_EQ(character.m_Health, c.expectedHealth) << c.name;
     EXPECT_EQ(character.m_CurHP, c.expectedCurHP) << c.name;
@@ -142,8 +141,8 @@ TEST(CharacterTest, SkillManaCostThroughAlterations) {
   EXPECT_EQ(character.GetSkillManaCost(skill), 0);
 
   skill.m_ManaCost = 4;
-  character.m_ManaAlterationEnchantments->emplace_back(ManaAlterationSkillType::ANY,
-                                                       ManaAlterationEffectType::DECREASE, 1);
+  character.m_ManaAlterationEnchantments->emplace_back(ManaAlterationSkillType::ANY, ManaAlterationEffectType::DECREASE,
+                                                       1);
   character.m_ManaAlterationEnchantments->emplace_back(ManaAlterationSkillType::COST_4_PLUS,
                                                        ManaAlterationEffectType::INCREASE, 3);
   EXPECT_EQ(character.GetSkillManaCost(skill), 6);

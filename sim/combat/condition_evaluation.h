@@ -16,11 +16,11 @@
 #include <optional>
 #include <string>
 
+#include "sim/combat/skill_resolution_context.h"
 #include "sim/records/condition_data.h"
-#include "sim/values/decimal.h"
 #include "sim/records/enums.h"
 #include "sim/records/skill_condition.h"
-#include "sim/combat/skill_resolution_context.h"
+#include "sim/values/decimal.h"
 
 namespace Raid {
 
@@ -42,7 +42,9 @@ concept ConditionCharacterType = requires(const C& c, StatusEffectFilter filter,
 
 // The simulator's achievement hook that a failed COMBO may call.
 template <class S>
-concept StunComboMarker = requires(S& simulator) { simulator.MarkStunComboEnabler(); };
+concept StunComboMarker = requires(S& simulator) {
+  simulator.MarkStunComboEnabler();
+};
 
 // For calls made without a simulator (the client's prediction board).
 struct NoSimulator {
@@ -56,9 +58,9 @@ inline bool IsNullOrEmpty(const std::optional<std::string>& text) { return !text
 // The state a kind tests, before the conditional flag; `direct` tells the
 // kinds whose state is returned as it is.
 template <ConditionCharacterType CharacterT, StunComboMarker SimulatorT>
-bool TestState(const ConditionData& data, const std::optional<std::string>& skillDefId,
-               SkillResolutionContext& context, SimulatorT* simulator, const CharacterT* caster,
-               const CharacterT* target, const CharacterT& subject, bool isKill, bool isCrit, bool& direct) {
+bool TestState(const ConditionData& data, const std::optional<std::string>& skillDefId, SkillResolutionContext& context,
+               SimulatorT* simulator, const CharacterT* caster, const CharacterT* target, const CharacterT& subject,
+               bool isKill, bool isCrit, bool& direct) {
   direct = true;
   // The kinds below read the caster's side; a caster is required for them
   // (the factories guarantee it, a hand-written record might not).
@@ -140,8 +142,8 @@ bool IsConditionMet(const ConditionData& data, const std::optional<std::string>&
   const CharacterT* subject = examineTarget ? target : caster;
   if (subject == nullptr) return false;
   bool direct = false;
-  const bool state = ConditionDetail::TestState(data, skillDefId, context, simulator, caster, target, *subject,
-                                                isKill, isCrit, direct);
+  const bool state = ConditionDetail::TestState(data, skillDefId, context, simulator, caster, target, *subject, isKill,
+                                                isCrit, direct);
   if (direct) return state;
   return data.m_Conditional == ConditionalFlag::TRUE ? state : !state;
 }
@@ -155,22 +157,21 @@ bool IsFulfilled(const SkillCondition& condition, const std::optional<std::strin
                  const CharacterT* target, bool isKill, bool isCrit) {
   if (caster != nullptr && caster->HasStatusEffect(StatusEffectType::TRIGGER_CONDITIONS)) return true;
   if (!condition.m_ConditionData) return false;
-  return IsConditionMet(*condition.m_ConditionData, skillDefId, context, simulator, caster, target, isKill,
-                        isCrit);
+  return IsConditionMet(*condition.m_ConditionData, skillDefId, context, simulator, caster, target, isKill, isCrit);
 }
 
 // The same two checks for calls without a simulator.
 template <ConditionCharacterType CharacterT>
 bool IsConditionMet(const ConditionData& data, const std::optional<std::string>& skillDefId,
-                    SkillResolutionContext& context, std::nullptr_t, const CharacterT* caster,
-                    const CharacterT* target, bool isKill, bool isCrit) {
+                    SkillResolutionContext& context, std::nullptr_t, const CharacterT* caster, const CharacterT* target,
+                    bool isKill, bool isCrit) {
   return IsConditionMet<CharacterT, NoSimulator>(data, skillDefId, context, nullptr, caster, target, isKill, isCrit);
 }
 
 template <ConditionCharacterType CharacterT>
 bool IsFulfilled(const SkillCondition& condition, const std::optional<std::string>& skillDefId,
-                 SkillResolutionContext& context, std::nullptr_t, const CharacterT* caster,
-                 const CharacterT* target, bool isKill, bool isCrit) {
+                 SkillResolutionContext& context, std::nullptr_t, const CharacterT* caster, const CharacterT* target,
+                 bool isKill, bool isCrit) {
   return IsFulfilled<CharacterT, NoSimulator>(condition, skillDefId, context, nullptr, caster, target, isKill, isCrit);
 }
 
@@ -183,10 +184,10 @@ std::optional<UltimateChargeEvent> ImprovementChargeEvent(ConditionType conditio
 // which is then spent (FULL_MANA_MELT). The first call of a cast sets the
 // latch and feeds the caster's ultimate charge once.
 template <class CharacterT, class SimulatorT, class BoardT>
-  requires requires(CharacterT& c, SimulatorT* simulator, BoardT* board, UltimateChargeEvent event) {
-    { c.m_IsPlayer } -> std::convertible_to<bool>;
-    c.GainUltimateCharge(simulator, board, event, 0);
-  }
+requires requires(CharacterT& c, SimulatorT* simulator, BoardT* board, UltimateChargeEvent event) {
+  { c.m_IsPlayer } -> std::convertible_to<bool>;
+  c.GainUltimateCharge(simulator, board, event, 0);
+}
 Decimal GetImprovementAmount(SkillCondition& condition, SkillResolutionContext& context, SimulatorT* simulator,
                              BoardT* board, CharacterT& caster) {
   Decimal factor = Decimal::One;

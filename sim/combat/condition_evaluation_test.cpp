@@ -41,8 +41,8 @@ struct FakeSimulator {
 
 ConditionData Condition(ConditionType kind, ConditionalFlag flag = ConditionalFlag::TRUE, int32_t amount = 0,
                         ConditionCharacter who = ConditionCharacter::SELF) {
-  return ConditionData(kind, TypeOfSkill::ANY, flag, amount, who, StatusEffectFilter::ANY,
-                       StatusEffectType::UNDEFINED, Element::FIRE, false, false);
+  return ConditionData(kind, TypeOfSkill::ANY, flag, amount, who, StatusEffectFilter::ANY, StatusEffectType::UNDEFINED,
+                       Element::FIRE, false, false);
 }
 
 bool Met(const ConditionData& data, SkillResolutionContext& context, const FakeCharacter* caster,
@@ -99,14 +99,22 @@ TEST(ConditionEvaluationTest, FalseNegatesOnlyTheComputedKinds) {
     bool metWithFalse;
   };
   const Case cases[] = {
-      {ConditionType::HAS_SHIELD, true},         {ConditionType::HAS_PLAYED_SKILL, true},
-      {ConditionType::HAS_ATTACKED, true},       {ConditionType::HAS_LOST_HP_THIS_ROUND, true},
-      {ConditionType::HAS_RESURRECTED, true},    {ConditionType::HAS_50_PERCENT_HP, true},
-      {ConditionType::HAS_STATUS_EFFECT, true},  {ConditionType::COMBO, true},
-      {ConditionType::ROUND_REACHED, true},      {ConditionType::ON_CRIT, true},
-      {static_cast<ConditionType>(20), true},    {ConditionType::ON_KILL, false},
-      {ConditionType::TRIFORCE, false},          {ConditionType::MANA_MELT, false},
-      {ConditionType::FULL_MANA_MELT, false},    {ConditionType::PREVIOUS_SKILL_COST, false},
+      {ConditionType::HAS_SHIELD, true},
+      {ConditionType::HAS_PLAYED_SKILL, true},
+      {ConditionType::HAS_ATTACKED, true},
+      {ConditionType::HAS_LOST_HP_THIS_ROUND, true},
+      {ConditionType::HAS_RESURRECTED, true},
+      {ConditionType::HAS_50_PERCENT_HP, true},
+      {ConditionType::HAS_STATUS_EFFECT, true},
+      {ConditionType::COMBO, true},
+      {ConditionType::ROUND_REACHED, true},
+      {ConditionType::ON_CRIT, true},
+      {static_cast<ConditionType>(20), true},
+      {ConditionType::ON_KILL, false},
+      {ConditionType::TRIFORCE, false},
+      {ConditionType::MANA_MELT, false},
+      {ConditionType::FULL_MANA_MELT, false},
+      {ConditionType::PREVIOUS_SKILL_COST, false},
       {ConditionType::FULL_PREVIOUS_SKILL_COST, false},
       {ConditionType::HAS_RECEIVED_BUFF_THIS_ROUND, false},
       {ConditionType::CLOSER, false},
@@ -126,17 +134,16 @@ TEST(ConditionEvaluationTest, FalseNegatesOnlyTheComputedKinds) {
 }
 
 TEST(ConditionEvaluationTest, CasterSideKindsAreForcedToExamineTheCaster) {
-  const ConditionData combo(ConditionType::COMBO, TypeOfSkill::ANY, ConditionalFlag::TRUE, 0,
-                            ConditionCharacter::OTHER, StatusEffectFilter::ANY, StatusEffectType::UNDEFINED,
-                            Element::NATURE, false, false);
+  const ConditionData combo(ConditionType::COMBO, TypeOfSkill::ANY, ConditionalFlag::TRUE, 0, ConditionCharacter::OTHER,
+                            StatusEffectFilter::ANY, StatusEffectType::UNDEFINED, Element::NATURE, false, false);
   EXPECT_EQ(combo.m_ConditionCharacter, ConditionCharacter::SELF);
   SkillResolutionContext context(true, 1, 0, 0);
   context.SetLastElement(true, Element::NATURE);
   FakeCharacter caster;
   EXPECT_TRUE(Met(combo, context, &caster, nullptr)) << "an absent target does not make it fail";
 
-  const ConditionData buffs = Condition(ConditionType::HAS_RECEIVED_BUFF_THIS_ROUND, ConditionalFlag::TRUE, 0,
-                                        ConditionCharacter::OTHER);
+  const ConditionData buffs =
+      Condition(ConditionType::HAS_RECEIVED_BUFF_THIS_ROUND, ConditionalFlag::TRUE, 0, ConditionCharacter::OTHER);
   EXPECT_EQ(buffs.m_ConditionCharacter, ConditionCharacter::OTHER);
   FakeCharacter target;
   target.m_BuffsGainedThisRound = 1;
@@ -150,8 +157,8 @@ TEST(ConditionEvaluationTest, AbsentExaminedCharacterGivesFalse) {
   caster.m_CurShield = 5;
   EXPECT_TRUE(Met(Condition(ConditionType::NONE), context, nullptr, nullptr)) << "NONE needs nobody";
   EXPECT_FALSE(Met(Condition(ConditionType::HAS_SHIELD), context, nullptr, nullptr));
-  EXPECT_FALSE(Met(Condition(ConditionType::HAS_SHIELD, ConditionalFlag::FALSE, 0, ConditionCharacter::OTHER),
-                   context, &caster, nullptr));
+  EXPECT_FALSE(Met(Condition(ConditionType::HAS_SHIELD, ConditionalFlag::FALSE, 0, ConditionCharacter::OTHER), context,
+                   &caster, nullptr));
   EXPECT_FALSE(Met(Condition(ConditionType::ON_KILL), context, &caster, nullptr, true));
   EXPECT_FALSE(Met(Condition(ConditionType::ON_CRIT, ConditionalFlag::FALSE), context, nullptr, &caster));
 }
@@ -218,8 +225,8 @@ TEST(SkillConditionTest, TriggerConditionsPassesAnythingWithoutSpending) {
   caster.statuses.clear();
   EXPECT_TRUE(IsFulfilled<FakeCharacter>(condition, std::nullopt, context, nullptr, &caster, nullptr, false, false));
   EXPECT_EQ(context.GetMana(true), 2);
-  EXPECT_FALSE(IsFulfilled<FakeCharacter>(SkillCondition(), std::nullopt, context, nullptr, &caster, nullptr,
-                                          false, false));
+  EXPECT_FALSE(
+      IsFulfilled<FakeCharacter>(SkillCondition(), std::nullopt, context, nullptr, &caster, nullptr, false, false));
 }
 
 TEST(SkillConditionTest, ImprovementScalesAndChargesOncePerCast) {

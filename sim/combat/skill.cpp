@@ -3,9 +3,9 @@
 #include <optional>
 #include <utility>
 
+#include "sim/combat/value_scaling.h"
 #include "sim/values/int_math.h"
 #include "sim/values/rounding.h"
-#include "sim/combat/value_scaling.h"
 
 namespace Raid {
 

@@ -19,18 +19,18 @@
 #include <string>
 #include <vector>
 
-#include "sim/values/boxed.h"
 #include "sim/combat/character_fwd.h"
+#include "sim/combat/value_scaling.h"
 #include "sim/records/character_stats.h"
-#include "sim/values/decimal.h"
 #include "sim/records/enums.h"
-#include "sim/values/ordered_dictionary.h"
 #include "sim/records/passive_data.h"
 #include "sim/records/skill_condition.h"
 #include "sim/records/skill_effect_blocks.h"
 #include "sim/records/skill_stat_changes.h"
 #include "sim/records/status_effect_data.h"
-#include "sim/combat/value_scaling.h"
+#include "sim/values/boxed.h"
+#include "sim/values/decimal.h"
+#include "sim/values/ordered_dictionary.h"
 
 namespace Raid {
 

@@ -10,8 +10,8 @@
 #pragma once
 
 #include "sim/records/character_stats.h"
-#include "sim/values/decimal.h"
 #include "sim/records/enums.h"
+#include "sim/values/decimal.h"
 
 namespace Raid {
 

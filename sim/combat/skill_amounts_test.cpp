@@ -32,8 +32,8 @@ TEST(SkillAmountsTest, AttackAmounts) {
       {"a lowered attack", 50, -50, "1", MultiplierType::NONE, "0", false, "25"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(CalculateAttackAmount(Base(c.baseAttack, 0), Changes(c.attackChange, 0), D(c.value), c.kind,
-                                    D(c.extra), c.factorOne),
+    EXPECT_EQ(CalculateAttackAmount(Base(c.baseAttack, 0), Changes(c.attackChange, 0), D(c.value), c.kind, D(c.extra),
+                                    c.factorOne),
               D(c.expected))
         << c.what;
   }

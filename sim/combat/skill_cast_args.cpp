@@ -8,8 +8,8 @@
 
 namespace Raid {
 
-SkillCastArgs::SkillCastArgs(SkillPtr skill, CharacterPtr caster, CharacterPtr target, Board board,
-                             SimBoard* simBoard, SkillResolutionContext* context, Simulator* simulator)
+SkillCastArgs::SkillCastArgs(SkillPtr skill, CharacterPtr caster, CharacterPtr target, Board board, SimBoard* simBoard,
+                             SkillResolutionContext* context, Simulator* simulator)
     : m_Skill(std::move(skill)),
       m_Caster(std::move(caster)),
       m_Target(std::move(target)),
@@ -46,8 +46,7 @@ SkillCastArgs SkillCastArgs::ForPassiveTrigger(PassiveTrigger trigger) const {
     default:
       break;
   }
-  return SkillCastArgs(m_Skill, nullptr, std::move(target), m_Board, m_SimBoard, m_SkillResolutionContext,
-                       m_Simulator);
+  return SkillCastArgs(m_Skill, nullptr, std::move(target), m_Board, m_SimBoard, m_SkillResolutionContext, m_Simulator);
 }
 
 const CharacterList& SkillCastArgs::BoardCharacters() const {

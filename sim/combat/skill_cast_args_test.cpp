@@ -5,11 +5,11 @@
 #include <stdexcept>
 
 #include "sim/combat/character.h"
+#include "sim/combat/skill.h"
+#include "sim/combat/skill_resolution_context.h"
 #include "sim/database/game_database.h"
 #include "sim/match/sim_board.h"
 #include "sim/match/simulator.h"
-#include "sim/combat/skill.h"
-#include "sim/combat/skill_resolution_context.h"
 
 namespace Raid {
 namespace {
@@ -28,10 +28,14 @@ TEST(SkillCastArgsTest, PassiveTriggersAimAtTheCauseTheTargetOrNobody) {
     CharacterPtr expected;
   };
   const Case cases[] = {
-      {PassiveTrigger::TARGETED_BY_SKILL, caster}, {PassiveTrigger::ON_DEATH, caster},
-      {PassiveTrigger::ANY_HERO_DIES, caster},     {PassiveTrigger::PLAY_SKILL, target},
-      {PassiveTrigger::ON_CRIT_DONE, target},      {PassiveTrigger::TRIGGER_CONDITION, target},
-      {PassiveTrigger::ON_KILL, nullptr},          {PassiveTrigger::START_OF_ROUND, nullptr},
+      {PassiveTrigger::TARGETED_BY_SKILL, caster},
+      {PassiveTrigger::ON_DEATH, caster},
+      {PassiveTrigger::ANY_HERO_DIES, caster},
+      {PassiveTrigger::PLAY_SKILL, target},
+      {PassiveTrigger::ON_CRIT_DONE, target},
+      {PassiveTrigger::TRIGGER_CONDITION, target},
+      {PassiveTrigger::ON_KILL, nullptr},
+      {PassiveTrigger::START_OF_ROUND, nullptr},
       {PassiveTrigger::NONE, nullptr},
   };
   for (const Case& c : cases) {

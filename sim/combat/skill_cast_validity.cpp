@@ -6,12 +6,12 @@
 #include <algorithm>
 
 #include "sim/combat/character.h"
-#include "sim/match/sim_board.h"
-#include "sim/match/simulator.h"
 #include "sim/combat/skill.h"
 #include "sim/combat/skill_cast_args.h"
 #include "sim/combat/skill_resolution_context.h"
 #include "sim/combat/skill_resolver.h"
+#include "sim/match/sim_board.h"
+#include "sim/match/simulator.h"
 
 namespace Raid {
 
@@ -55,8 +55,7 @@ SkillToPlayValidation Skill::GetCastValidity(bool isPassive, bool skillHasFocus,
       return SkillToPlayValidation::INVALID_TARGET;
     }
   }
-  const bool randomEnemy = HasTargetType(TargetType::RANDOM_ENEMY) ||
-                           HasTargetType(TargetType::LOWEST_HEALTH_ENEMY) ||
+  const bool randomEnemy = HasTargetType(TargetType::RANDOM_ENEMY) || HasTargetType(TargetType::LOWEST_HEALTH_ENEMY) ||
                            HasTargetType(TargetType::HIGHEST_HEALTH_ENEMY);
   if (randomEnemy && Simulator::HasNoVisibleEnemy(board, side)) return SkillToPlayValidation::INVALID_TARGET;
   return SkillToPlayValidation::VALID;

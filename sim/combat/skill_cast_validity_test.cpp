@@ -69,8 +69,8 @@ TEST(CastValidityTest, TheFirstRuleThatAppliesDecides) {
       {"another passive of a dead caster", [](Sides& s) { s.caster->m_IsAlive = false; }, TargetType::ENEMY, true,
        PassiveTrigger::START_OF_ROUND, false, 1, V::CASTER_IS_DEAD},
       {"no target", none, TargetType::ENEMY, false, PassiveTrigger::NONE, false, 0, V::INVALID_TARGET},
-      {"a dead target", [](Sides& s) { s.a->m_IsAlive = false; }, TargetType::ENEMY, false, PassiveTrigger::NONE,
-       false, 1, V::TARGET_IS_DEAD},
+      {"a dead target", [](Sides& s) { s.a->m_IsAlive = false; }, TargetType::ENEMY, false, PassiveTrigger::NONE, false,
+       1, V::TARGET_IS_DEAD},
       {"every enemy invisible",
        [](Sides& s) {
          s.world.Put(*s.a, S::INVISIBILITY);
@@ -104,9 +104,9 @@ TEST(CastValidityTest, TheFirstRuleThatAppliesDecides) {
       skill.m_PassiveData->m_Trigger = c.trigger;
     }
     const Character* target = c.target == 1 ? sides.a.get() : (c.target == 2 ? sides.mate.get() : nullptr);
-    EXPECT_EQ(skill.GetCastValidity(c.passive, c.focus, sides.caster.get(), target, sides.world.m_Board,
-                                    sides.world.Sim()),
-              c.expected);
+    EXPECT_EQ(
+        skill.GetCastValidity(c.passive, c.focus, sides.caster.get(), target, sides.world.m_Board, sides.world.Sim()),
+        c.expected);
   }
 }
 
@@ -173,8 +173,8 @@ TEST(CanBePlayedTest, CooldownUsesAndTargets) {
     bool playable;
   };
   const Case cases[] = {
-      {false, 0, 1, true, true},  {false, 1, 1, true, false}, {false, 0, 0, true, false},
-      {true, 3, 0, true, true},   {true, 3, 0, false, false},
+      {false, 0, 1, true, true}, {false, 1, 1, true, false}, {false, 0, 0, true, false},
+      {true, 3, 0, true, true},  {true, 3, 0, false, false},
   };
   for (const Case& c : cases) {
     Skill skill = Targeting(TargetType::ENEMY);

@@ -43,8 +43,7 @@ TEST(SkillMultiplierTest, KindsOnRealCharacters) {
       {MultiplierType::CASTER_MISSING_HEALTH, "1", "240"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(Skill::EvaluateMultiplier(D(c.value), c.kind, caster.get(), target.get(), world.m_Context),
-              D(c.expected))
+    EXPECT_EQ(Skill::EvaluateMultiplier(D(c.value), c.kind, caster.get(), target.get(), world.m_Context), D(c.expected))
         << static_cast<int>(c.kind);
   }
 }
@@ -72,9 +71,9 @@ TEST(SkillMultiplierTest, GrowingCountsTheTurnsUnplayedAndSpellsNeedAContext) {
   EXPECT_EQ(skill.ApplyMultiplier(D("2"), MultiplierType::SPELLS_PLAYED_THIS_ROUND, caster.get(), caster.get(),
                                   world.m_Context),
             D("4"));
-  EXPECT_EQ(skill.ApplyMultiplier(D("2"), MultiplierType::SPELLS_PLAYED_THIS_ROUND, caster.get(), caster.get(),
-                                  nullptr),
-            D("0"));
+  EXPECT_EQ(
+      skill.ApplyMultiplier(D("2"), MultiplierType::SPELLS_PLAYED_THIS_ROUND, caster.get(), caster.get(), nullptr),
+      D("0"));
 }
 
 }  // namespace

@@ -24,8 +24,12 @@ class SkillResolutionContext {
   int32_t GetMana(bool side) const { return IsPlayer1(side) ? m_ManaPlayer1 : m_ManaPlayer2; }
   // Never below 0.
   void SpendMana(bool side, int32_t amount);
-  void SetSkillDiscount(bool side, int32_t amount) { Pick(side, m_SkillDiscountPlayer1, m_SkillDiscountPlayer2) = amount; }
-  int32_t GetSkillDiscount(bool side) const { return IsPlayer1(side) ? m_SkillDiscountPlayer1 : m_SkillDiscountPlayer2; }
+  void SetSkillDiscount(bool side, int32_t amount) {
+    Pick(side, m_SkillDiscountPlayer1, m_SkillDiscountPlayer2) = amount;
+  }
+  int32_t GetSkillDiscount(bool side) const {
+    return IsPlayer1(side) ? m_SkillDiscountPlayer1 : m_SkillDiscountPlayer2;
+  }
   void SetLastSkillManaCost(bool side, int32_t cost) {
     Pick(side, m_LastSkillManaCostPlayer1, m_LastSkillManaCostPlayer2) = cost;
   }

@@ -8,12 +8,12 @@
 
 #include "sim/combat/character.h"
 #include "sim/combat/combat_lookups.h"
-#include "sim/values/deterministic_random.h"
-#include "sim/match/sim_board.h"
-#include "sim/match/simulator.h"
 #include "sim/combat/skill.h"
 #include "sim/combat/skill_resolution_context.h"
 #include "sim/combat/skill_resolver.h"
+#include "sim/match/sim_board.h"
+#include "sim/match/simulator.h"
+#include "sim/values/deterministic_random.h"
 
 namespace Raid {
 
@@ -70,8 +70,8 @@ void SkillResolver::DamageFromCastingStatus(StatusEffectType kind, const Charact
   const auto [amount, applier, id, element] = holder->GetStatusEffectInfo(kind, Board());
   for (const CharacterPtr& victim : victims) {
     const SkillCastArgs args(m_Skill, applier, victim, m_Board, m_SimBoard, m_SkillResolutionContext, m_Simulator);
-    victim->TakeDamage(amount, element, Combat::ResistanceTable(args.Database()), CombatBlockSource::NONE, false,
-                       false, id, false, false, args, true);
+    victim->TakeDamage(amount, element, Combat::ResistanceTable(args.Database()), CombatBlockSource::NONE, false, false,
+                       id, false, false, args, true);
     if (m_Simulator != nullptr) m_Simulator->TrackForCharacter(id, applier.get());
   }
 }
@@ -89,14 +89,14 @@ void SkillResolver::ResolveAfterExpirations() {
                        SkillPhase::SLOW_STATUS_EFFECTS, false, false);
   }
   if (skill.m_HasSpecial && skill.m_SpecialResolveAfterExpirations) {
-    ResolveSpecialPhase(GetPhaseTargets(skill.m_TargetSpecial, lock, m_Cast.m_Focus, m_Cast.m_Picks,
-                                        SkillPhase::SPECIAL),
-                        skill.m_IgnoreStats, CombatBlockSource::SPECIAL, SkillPhase::SPECIAL);
+    ResolveSpecialPhase(
+        GetPhaseTargets(skill.m_TargetSpecial, lock, m_Cast.m_Focus, m_Cast.m_Picks, SkillPhase::SPECIAL),
+        skill.m_IgnoreStats, CombatBlockSource::SPECIAL, SkillPhase::SPECIAL);
   }
   if (skill.m_HasSecondSpecial && skill.m_SpecialResolveAfterExpirations2) {
-    ResolveSpecialPhase(GetPhaseTargets(skill.m_TargetSpecial2, lock, m_Cast.m_Focus, m_Cast.m_Picks,
-                                        SkillPhase::SPECIAL_2),
-                        skill.m_IgnoreStats, CombatBlockSource::SPECIAL, SkillPhase::SPECIAL_2);
+    ResolveSpecialPhase(
+        GetPhaseTargets(skill.m_TargetSpecial2, lock, m_Cast.m_Focus, m_Cast.m_Picks, SkillPhase::SPECIAL_2),
+        skill.m_IgnoreStats, CombatBlockSource::SPECIAL, SkillPhase::SPECIAL_2);
   }
 }
 
@@ -184,44 +184,44 @@ void SkillResolver::Resolve() {
 
   // 6. Shields.
   if (skill.m_HasShield) {
-    ResolveShieldPhase(GetPhaseTargets(skill.m_TargetShield1, lock, m_Cast.m_Focus, m_Cast.m_Picks,
-                                       SkillPhase::SHIELD_1),
-                       CombatBlockSource::MAIN_BLOCK, SkillPhase::SHIELD_1);
+    ResolveShieldPhase(
+        GetPhaseTargets(skill.m_TargetShield1, lock, m_Cast.m_Focus, m_Cast.m_Picks, SkillPhase::SHIELD_1),
+        CombatBlockSource::MAIN_BLOCK, SkillPhase::SHIELD_1);
     PostCheck(SkillPhase::SHIELD_1);
     if (skill.m_HasSecondShield) {
-      ResolveShieldPhase(GetPhaseTargets(skill.m_TargetShield2, lock, m_Cast.m_Focus, m_Cast.m_Picks,
-                                         SkillPhase::SHIELD_2),
-                         CombatBlockSource::MAIN_BLOCK, SkillPhase::SHIELD_2);
+      ResolveShieldPhase(
+          GetPhaseTargets(skill.m_TargetShield2, lock, m_Cast.m_Focus, m_Cast.m_Picks, SkillPhase::SHIELD_2),
+          CombatBlockSource::MAIN_BLOCK, SkillPhase::SHIELD_2);
       PostCheck(SkillPhase::SHIELD_2);
     }
   }
 
   // 7. Specials before the expirations.
   if (skill.m_HasSpecial && !skill.m_SpecialResolveAfterExpirations) {
-    ResolveSpecialPhase(GetPhaseTargets(skill.m_TargetSpecial, lock, m_Cast.m_Focus, m_Cast.m_Picks,
-                                        SkillPhase::SPECIAL),
-                        skill.m_IgnoreStats, CombatBlockSource::SPECIAL, SkillPhase::SPECIAL);
+    ResolveSpecialPhase(
+        GetPhaseTargets(skill.m_TargetSpecial, lock, m_Cast.m_Focus, m_Cast.m_Picks, SkillPhase::SPECIAL),
+        skill.m_IgnoreStats, CombatBlockSource::SPECIAL, SkillPhase::SPECIAL);
     PostCheck(SkillPhase::SPECIAL);
     if (skill.m_HasSecondSpecial && !skill.m_SpecialResolveAfterExpirations2) {
-      ResolveSpecialPhase(GetPhaseTargets(skill.m_TargetSpecial2, lock, m_Cast.m_Focus, m_Cast.m_Picks,
-                                          SkillPhase::SPECIAL_2),
-                          skill.m_IgnoreStats, CombatBlockSource::SPECIAL, SkillPhase::SPECIAL_2);
+      ResolveSpecialPhase(
+          GetPhaseTargets(skill.m_TargetSpecial2, lock, m_Cast.m_Focus, m_Cast.m_Picks, SkillPhase::SPECIAL_2),
+          skill.m_IgnoreStats, CombatBlockSource::SPECIAL, SkillPhase::SPECIAL_2);
       PostCheck(SkillPhase::SPECIAL_2);
     }
   }
 
   // 8. Damage.
   if (skill.m_HasDamage) {
-    ResolveDamagePhase(skill.m_TargetDamage1,
-                       GetPhaseTargets(skill.m_TargetDamage1, lock, m_Cast.m_Focus, m_Cast.m_Picks,
-                                       SkillPhase::DAMAGE_1),
-                       CombatBlockSource::MAIN_BLOCK, SkillPhase::DAMAGE_1);
+    ResolveDamagePhase(
+        skill.m_TargetDamage1,
+        GetPhaseTargets(skill.m_TargetDamage1, lock, m_Cast.m_Focus, m_Cast.m_Picks, SkillPhase::DAMAGE_1),
+        CombatBlockSource::MAIN_BLOCK, SkillPhase::DAMAGE_1);
     PostCheck(SkillPhase::DAMAGE_1);
     if (skill.m_HasSecondDamage) {
-      ResolveDamagePhase(skill.m_TargetDamage2,
-                         GetPhaseTargets(skill.m_TargetDamage2, lock, m_Cast.m_Focus, m_Cast.m_Picks,
-                                         SkillPhase::DAMAGE_2),
-                         CombatBlockSource::MAIN_BLOCK, SkillPhase::DAMAGE_2);
+      ResolveDamagePhase(
+          skill.m_TargetDamage2,
+          GetPhaseTargets(skill.m_TargetDamage2, lock, m_Cast.m_Focus, m_Cast.m_Picks, SkillPhase::DAMAGE_2),
+          CombatBlockSource::MAIN_BLOCK, SkillPhase::DAMAGE_2);
       PostCheck(SkillPhase::DAMAGE_2);
     }
   }
@@ -232,8 +232,7 @@ void SkillResolver::Resolve() {
                      CombatBlockSource::MAIN_BLOCK, SkillPhase::HEAL_1);
     PostCheck(SkillPhase::HEAL_1);
     if (skill.m_HasSecondHeal) {
-      ResolveHealPhase(GetPhaseTargets(skill.m_TargetHeal2, lock, m_Cast.m_Focus, m_Cast.m_Picks,
-                                       SkillPhase::HEAL_2),
+      ResolveHealPhase(GetPhaseTargets(skill.m_TargetHeal2, lock, m_Cast.m_Focus, m_Cast.m_Picks, SkillPhase::HEAL_2),
                        CombatBlockSource::MAIN_BLOCK, SkillPhase::HEAL_2);
       PostCheck(SkillPhase::HEAL_2);
     }

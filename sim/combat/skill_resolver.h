@@ -25,9 +25,9 @@
 #include <vector>
 
 #include "sim/combat/character_fwd.h"
-#include "sim/values/decimal.h"
-#include "sim/records/enums.h"
 #include "sim/combat/skill_cast_args.h"
+#include "sim/records/enums.h"
+#include "sim/values/decimal.h"
 
 class DeterministicRandom;
 
@@ -61,8 +61,8 @@ class SkillResolver {
   // --- Targets ---
   std::vector<CharacterPtr> GetPhaseTargets(TargetType kind, bool& targetLock, bool focus, RandomPicks& picks,
                                             SkillPhase phase);
-  std::vector<CharacterPtr> GetTargetsWithRedirect(TargetType kind, CharacterPtr& target, bool& targetLock,
-                                                   bool focus, RandomPicks& picks, bool consistent);
+  std::vector<CharacterPtr> GetTargetsWithRedirect(TargetType kind, CharacterPtr& target, bool& targetLock, bool focus,
+                                                   RandomPicks& picks, bool consistent);
   // Redirection of a single chosen target by TAUNT, INVISIBILITY and DIZZY;
   // the first attempt of a cast locks the target.
   RetargetValidation RedirectTarget(CharacterPtr& target, bool& targetLock, bool focus, bool targetsAlly);
@@ -106,9 +106,9 @@ class SkillResolver {
                           bool chained);
 
   // --- Status effects and stat changes ---
-  void ApplyStatusEffects(const SkillPtr& skill, const std::vector<CharacterPtr>& targets, const StatusEffectData& entry,
-                          CombatBlockSource source, bool setBlockTargets, SkillPhase phase, bool chainToPrevious,
-                          bool nextChained);
+  void ApplyStatusEffects(const SkillPtr& skill, const std::vector<CharacterPtr>& targets,
+                          const StatusEffectData& entry, CombatBlockSource source, bool setBlockTargets,
+                          SkillPhase phase, bool chainToPrevious, bool nextChained);
   void ApplyStatusEffectToTarget(const SkillPtr& skill, const StatusEffectData& entry, const CharacterPtr& target,
                                  CombatBlockSource source, SkillPhase phase, bool chainToPrevious, bool nextChained);
   void ApplyStatChanges(const SkillPtr& skill, const SkillStatChanges& block, const std::vector<CharacterPtr>& targets,
@@ -156,9 +156,8 @@ class SkillResolver {
   void DetonateBombs(const CharacterPtr& target, CombatBlockSource source);
   void IncreaseStatusAmounts(const CharacterPtr& target, int32_t percent, StatusEffectFilter filter,
                              StatusEffectType statusKind, CombatBlockSource source, bool chained);
-  void ApplyRandomStatusEffects(const CharacterPtr& target, const std::vector<StatusEffectData>* pool,
-                                int32_t number, int32_t amount, bool ignoreStats, CombatBlockSource source,
-                                bool chained);
+  void ApplyRandomStatusEffects(const CharacterPtr& target, const std::vector<StatusEffectData>* pool, int32_t number,
+                                int32_t amount, bool ignoreStats, CombatBlockSource source, bool chained);
 
   CastState m_Cast;
 };

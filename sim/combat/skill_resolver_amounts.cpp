@@ -8,15 +8,15 @@
 #include "sim/combat/character.h"
 #include "sim/combat/combat_lookups.h"
 #include "sim/combat/condition_evaluation.h"
-#include "sim/values/deterministic_random.h"
-#include "sim/values/int_math.h"
-#include "sim/values/rounding.h"
-#include "sim/match/sim_board.h"
-#include "sim/match/simulator.h"
 #include "sim/combat/skill.h"
 #include "sim/combat/skill_amounts.h"
 #include "sim/combat/skill_resolution_context.h"
 #include "sim/combat/skill_resolver.h"
+#include "sim/match/sim_board.h"
+#include "sim/match/simulator.h"
+#include "sim/values/deterministic_random.h"
+#include "sim/values/int_math.h"
+#include "sim/values/rounding.h"
 
 namespace Raid {
 
@@ -73,8 +73,8 @@ Decimal SkillResolver::CalculateCasterSupportAmount(Decimal value, MultiplierTyp
 
 bool SkillResolver::CasterHasPassiveWithEffect(PassiveEffect effect) const {
   if (HasPassiveEffect(m_Caster->m_PassiveSkill.get(), effect)) return true;
-  return m_Caster->AnyPassiveSkill(m_SimBoard,
-                                   [effect](const SkillPtr& passive) { return HasPassiveEffect(passive.get(), effect); });
+  return m_Caster->AnyPassiveSkill(
+      m_SimBoard, [effect](const SkillPtr& passive) { return HasPassiveEffect(passive.get(), effect); });
 }
 
 Decimal SkillResolver::ApplyPassiveModifier(const SkillPtr& passive, const CharacterPtr& target) {
@@ -226,10 +226,11 @@ void SkillResolver::DealDamage(Decimal value, const SkillCastArgs& args, CombatB
   MultiplierType kind = MultiplierType::NONE;
   Decimal extra;
   if (source == CombatBlockSource::MAIN_BLOCK) {
-    const PhaseValues values = ValuesOf(skill, phase == SkillPhase::DAMAGE_1 ? SkillPhase::DAMAGE_1 : SkillPhase::DAMAGE_2);
+    const PhaseValues values =
+        ValuesOf(skill, phase == SkillPhase::DAMAGE_1 ? SkillPhase::DAMAGE_1 : SkillPhase::DAMAGE_2);
     kind = values.m_Multiplier;
-    extra = skill.ApplyMultiplier(values.m_MultiplierValue, kind, m_Caster.get(), target.get(),
-                                  m_SkillResolutionContext);
+    extra =
+        skill.ApplyMultiplier(values.m_MultiplierValue, kind, m_Caster.get(), target.get(), m_SkillResolutionContext);
   }
   Decimal scaled;
   if (skill.m_IgnoreStats) {
@@ -252,8 +253,7 @@ void SkillResolver::DealDamage(Decimal value, const SkillCastArgs& args, CombatB
 
   const bool critical = roll < cap;
   if (critical) {
-    const Decimal luckyAmount =
-        lucky ? m_Caster->GetStatusEffectAmount(StatusEffectType::LUCKY_STRIKE) : Decimal::Zero;
+    const Decimal luckyAmount = lucky ? m_Caster->GetStatusEffectAmount(StatusEffectType::LUCKY_STRIKE) : Decimal::Zero;
     const Decimal critDamage =
         Decimal(WrapAdd(WrapAdd(WrapAdd(base.m_CritDamage, changes.m_CritDamage), skill.m_AdditionalCritDamage),
                         RoundDecimalToInt(critDamageBonus))) +
@@ -315,8 +315,8 @@ void SkillResolver::ResolveDamagePhase(TargetType kind, std::vector<CharacterPtr
                        kind == TargetType::LOWEST_HEALTH_ALLY || kind == TargetType::LOWEST_HEALTH_ENEMY;
   for (int32_t hit = 0; hit < values.m_Hits; ++hit) {
     if (hit >= 1 && redraws) {
-      targets = GetPhaseTargets(kind, m_SkillResolutionContext->m_SelectedTargetLocked, m_Cast.m_Focus,
-                                m_Cast.m_Picks, phase);
+      targets = GetPhaseTargets(kind, m_SkillResolutionContext->m_SelectedTargetLocked, m_Cast.m_Focus, m_Cast.m_Picks,
+                                phase);
       if (m_Simulator != nullptr) m_Simulator->SetBlockTargets(targets, phase, true);
     }
     if (targets.empty() && m_Simulator == nullptr) {
@@ -366,9 +366,8 @@ void SkillResolver::ResolveSupportPhase(const std::vector<CharacterPtr>& targets
           ApplyConditionModifier(m_Skill, m_Caster, target);
         }
       }
-      const Decimal extra =
-          skill.ApplyMultiplier(values.m_MultiplierValue, values.m_Multiplier, m_Caster.get(), target.get(),
-                                m_SkillResolutionContext);
+      const Decimal extra = skill.ApplyMultiplier(values.m_MultiplierValue, values.m_Multiplier, m_Caster.get(),
+                                                  target.get(), m_SkillResolutionContext);
       Decimal amount =
           skill.m_IgnoreStats ? value + extra : CalculateCasterSupportAmount(value, values.m_Multiplier, extra);
       if (heal && values.m_FullHeal) amount = Decimal(WrapSub(target->m_Health, target->m_CurHP));

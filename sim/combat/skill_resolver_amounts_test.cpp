@@ -55,10 +55,22 @@ TEST(DealDamageTest, ScalingModifiersAndCriticalHits) {
       {"an attack change of 10: 62 x 1.1 = 68.2 -> 68", 50, 10, "1.25", {}, 0, 0, 68},
       {"STRONG 20 and WEAK 10 on 100", 100, 0, "1", {{S::STRONG, 20}, {S::WEAK, 10}}, 0, 0, 110},
       {"then a critical hit of 50 percent", 100, 0, "1", {{S::STRONG, 20}, {S::WEAK, 10}}, 100, 50, 165},
-      {"then an UNKILLABLE caster: 82.5 -> 82", 100, 0, "1", {{S::STRONG, 20}, {S::WEAK, 10}, {S::UNKILLABLE, 0}},
-       100, 50, 82},
+      {"then an UNKILLABLE caster: 82.5 -> 82",
+       100,
+       0,
+       "1",
+       {{S::STRONG, 20}, {S::WEAK, 10}, {S::UNKILLABLE, 0}},
+       100,
+       50,
+       82},
       {"LETHAL adds after the scaling", 50, 0, "1", {{S::LETHAL, 7}}, 0, 0, 57},
-      {"LUCKY_STRIKE crits at any chance above 0 and adds its amount", 100, 0, "1", {{S::LUCKY_STRIKE, 30}}, 1, 50,
+      {"LUCKY_STRIKE crits at any chance above 0 and adds its amount",
+       100,
+       0,
+       "1",
+       {{S::LUCKY_STRIKE, 30}},
+       1,
+       50,
        180},
       {"... but not at a chance of 0", 100, 0, "1", {{S::LUCKY_STRIKE, 30}}, 0, 50, 100},
   };
@@ -66,7 +78,8 @@ TEST(DealDamageTest, ScalingModifiersAndCriticalHits) {
     SCOPED_TRACE(c.what);
     Fight fight;
     fight.caster->m_BaseStats = CharacterStats(100, c.baseAttack, 0, c.critChance, c.critDamage);
-    if (c.attackChange != 0) fight.caster->AddStatChange(CharacterStats(0, c.attackChange, 0, 0, 0), Expiration::NEVER, false);
+    if (c.attackChange != 0)
+      fight.caster->AddStatChange(CharacterStats(0, c.attackChange, 0, 0, 0), Expiration::NEVER, false);
     for (const auto& [kind, amount] : c.casterEffects) fight.world.Put(*fight.caster, kind, amount);
     fight.world.Cast(DamageSkill(c.value, TargetType::ENEMY), fight.caster, fight.enemy);
     EXPECT_EQ(Fight::Lost(*fight.enemy), c.damage);

@@ -5,13 +5,13 @@
 
 #include "sim/combat/character.h"
 #include "sim/combat/condition_evaluation.h"
-#include "sim/values/int_math.h"
-#include "sim/values/rounding.h"
-#include "sim/match/simulator.h"
 #include "sim/combat/skill.h"
 #include "sim/combat/skill_resolution_context.h"
 #include "sim/combat/skill_resolver.h"
+#include "sim/match/simulator.h"
 #include "sim/records/skill_stat_changes.h"
+#include "sim/values/int_math.h"
+#include "sim/values/rounding.h"
 
 namespace Raid {
 

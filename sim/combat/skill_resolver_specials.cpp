@@ -6,13 +6,13 @@
 
 #include "sim/combat/character.h"
 #include "sim/combat/combat_lookups.h"
-#include "sim/values/deterministic_random.h"
-#include "sim/database/game_database.h"
-#include "sim/values/rounding.h"
-#include "sim/match/sim_board.h"
-#include "sim/match/simulator.h"
 #include "sim/combat/skill.h"
 #include "sim/combat/skill_resolver.h"
+#include "sim/database/game_database.h"
+#include "sim/match/sim_board.h"
+#include "sim/match/simulator.h"
+#include "sim/values/deterministic_random.h"
+#include "sim/values/rounding.h"
 
 namespace Raid {
 
@@ -116,7 +116,7 @@ void SkillResolver::ApplySpecialEffect(SpecialEffectType kind, int32_t amount, S
     case SpecialEffectType::PERMANENT_SKILL_COST_REDUCTION:
       if (!target->m_ManaAlterationEnchantments) target->m_ManaAlterationEnchantments.emplace();
       target->m_ManaAlterationEnchantments->emplace_back(ManaAlterationSkillType::ANY,
-                                                          ManaAlterationEffectType::DECREASE, amount);
+                                                         ManaAlterationEffectType::DECREASE, amount);
       break;
     case SpecialEffectType::DETONATE_BOMBS:
       DetonateBombs(target, source);
@@ -209,8 +209,8 @@ void SkillResolver::IncreaseStatusAmounts(const CharacterPtr& target, int32_t pe
 }
 
 void SkillResolver::ApplyRandomStatusEffects(const CharacterPtr& target, const std::vector<StatusEffectData>* pool,
-                                             int32_t number, int32_t amount, bool ignoreStats,
-                                             CombatBlockSource source, bool chained) {
+                                             int32_t number, int32_t amount, bool ignoreStats, CombatBlockSource source,
+                                             bool chained) {
   if (pool == nullptr || number < 1) return;
   std::vector<StatusEffectData> candidates;
   for (const StatusEffectData& entry : *pool) {

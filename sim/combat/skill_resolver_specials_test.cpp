@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "sim/combat/character.h"
-#include "sim/records/match_data.h"
 #include "sim/combat/skill_resolver.h"
+#include "sim/records/match_data.h"
 #include "sim/testing/combat_world.h"
 
 namespace Raid {
@@ -192,8 +192,7 @@ TEST(DiscardSpecialTest, DrawsFromTheTargetSidesCardGenerator) {
     };
     board.middle->m_Ultimate = card("skill_ult", true);
     board.middle->m_Hand = {card("skill_a", false), board.middle->m_Ultimate, card("skill_b", false)};
-    board.world.Cast(SpecialSkill(SpecialEffectType::DISCARD, c.amount, TargetType::ENEMY), board.caster,
-                     board.middle);
+    board.world.Cast(SpecialSkill(SpecialEffectType::DISCARD, c.amount, TargetType::ENEMY), board.caster, board.middle);
     std::vector<int32_t> bounds;
     for (const auto& draw : board.world.DrawRandom(false).m_Draws) {
       EXPECT_EQ(draw.m_Min, 0);

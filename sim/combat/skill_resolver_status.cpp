@@ -6,11 +6,11 @@
 #include "sim/combat/character.h"
 #include "sim/combat/combat_lookups.h"
 #include "sim/combat/condition_evaluation.h"
-#include "sim/values/deterministic_random.h"
-#include "sim/match/simulator.h"
 #include "sim/combat/skill.h"
 #include "sim/combat/skill_resolver.h"
+#include "sim/match/simulator.h"
 #include "sim/records/skill_stat_changes.h"
+#include "sim/values/deterministic_random.h"
 
 namespace Raid {
 
@@ -34,19 +34,19 @@ void SkillResolver::ApplyStatusEffects(const SkillPtr& skill, const std::vector<
   }
 }
 
-void SkillResolver::ApplyStatusEffectToTarget(const SkillPtr& skill, const StatusEffectData& entry, const CharacterPtr& target,
-                                              CombatBlockSource source, SkillPhase phase, bool chainToPrevious,
-                                              bool nextChained) {
+void SkillResolver::ApplyStatusEffectToTarget(const SkillPtr& skill, const StatusEffectData& entry,
+                                              const CharacterPtr& target, CombatBlockSource source, SkillPhase phase,
+                                              bool chainToPrevious, bool nextChained) {
   const SkillCastArgs args(skill, m_Caster, target, m_Board, m_SimBoard, m_SkillResolutionContext, m_Simulator);
   const bool conditional = skill != nullptr && skill->IsConditional() &&
                            !(skill->m_SkillCondition->m_Modifier == ConditionModifier::IMPROVES_SKILL);
   if (conditional && IsConditionMetAtPhase(phase, target, true, false, false, false)) {
     ApplyConditionModifier(skill, m_Caster, target);
   }
-  const Decimal extra = skill != nullptr ? skill->ApplyMultiplier(entry.m_MultiplierValue, entry.m_Multiplier,
-                                                                  m_Caster.get(), target.get(),
-                                                                  m_SkillResolutionContext)
-                                         : Decimal::Zero;
+  const Decimal extra = skill != nullptr
+                            ? skill->ApplyMultiplier(entry.m_MultiplierValue, entry.m_Multiplier, m_Caster.get(),
+                                                     target.get(), m_SkillResolutionContext)
+                            : Decimal::Zero;
   bool apply = entry.m_IsGuaranteed;
   if (!apply) {
     const Decimal chance = entry.m_ChancePerHit;
@@ -85,10 +85,10 @@ void SkillResolver::ApplyStatChanges(const SkillPtr& skill, const SkillStatChang
   }
   for (const CharacterPtr& receiver : receivers) {
     CharacterStats change = stats.Clone();
-    const Decimal m = skill != nullptr ? skill->ApplyMultiplier(block.m_MultiplierValue, block.m_Multiplier,
-                                                                m_Caster.get(), receiver.get(),
-                                                                m_SkillResolutionContext)
-                                       : Decimal::Zero;
+    const Decimal m = skill != nullptr
+                          ? skill->ApplyMultiplier(block.m_MultiplierValue, block.m_Multiplier, m_Caster.get(),
+                                                   receiver.get(), m_SkillResolutionContext)
+                          : Decimal::Zero;
     change.AddToNonZeroStats(m);
     receiver->AddStatChange(change, block.m_Expiration, false);
     if (change.m_Health > 0) {

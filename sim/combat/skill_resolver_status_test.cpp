@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "sim/combat/character.h"
-#include "sim/values/deterministic_random.h"
 #include "sim/combat/skill_resolver.h"
 #include "sim/testing/combat_world.h"
+#include "sim/values/deterministic_random.h"
 
 namespace Raid {
 namespace {

@@ -7,11 +7,11 @@
 #include <algorithm>
 
 #include "sim/combat/character.h"
-#include "sim/values/deterministic_random.h"
-#include "sim/match/simulator.h"
 #include "sim/combat/skill.h"
 #include "sim/combat/skill_resolution_context.h"
 #include "sim/combat/skill_resolver.h"
+#include "sim/match/simulator.h"
+#include "sim/values/deterministic_random.h"
 #include "sim/values/small_list.h"
 
 namespace Raid {
@@ -79,9 +79,8 @@ std::vector<CharacterPtr> SkillResolver::GetPhaseTargets(TargetType kind, bool& 
   return targets;
 }
 
-std::vector<CharacterPtr> SkillResolver::GetTargetsWithRedirect(TargetType kind, CharacterPtr& target,
-                                                                bool& targetLock, bool focus, RandomPicks& picks,
-                                                                bool consistent) {
+std::vector<CharacterPtr> SkillResolver::GetTargetsWithRedirect(TargetType kind, CharacterPtr& target, bool& targetLock,
+                                                                bool focus, RandomPicks& picks, bool consistent) {
   if (!targetLock && !focus) {
     SkillCastArgs args = CreateCastArgs(target);
     focus = m_Caster->HasTriggeringPassiveEffect(PassiveTrigger::DURING_PLAY_SKILL, SkillPhase::UNDEFINED, args,
@@ -96,8 +95,7 @@ std::vector<CharacterPtr> SkillResolver::GetTargetsWithRedirect(TargetType kind,
   return GetTargetSet(kind, target, picks, consistent);
 }
 
-RetargetValidation SkillResolver::RedirectTarget(CharacterPtr& target, bool& targetLock, bool focus,
-                                                 bool targetsAlly) {
+RetargetValidation SkillResolver::RedirectTarget(CharacterPtr& target, bool& targetLock, bool focus, bool targetsAlly) {
   if (targetLock) return RetargetValidation::UNCHANGED;
   if (m_Caster->HasStatusEffect(StatusEffectType::FOCUS) || focus) {
     targetLock = true;
@@ -163,8 +161,8 @@ RetargetValidation SkillResolver::RedirectTarget(CharacterPtr& target, bool& tar
   return result;
 }
 
-std::vector<CharacterPtr> SkillResolver::GetTargetSet(TargetType kind, const CharacterPtr& target,
-                                                      RandomPicks& picks, bool consistent) {
+std::vector<CharacterPtr> SkillResolver::GetTargetSet(TargetType kind, const CharacterPtr& target, RandomPicks& picks,
+                                                      bool consistent) {
   const CharacterList& board = Board();
   std::vector<CharacterPtr> result;
   // One allocation at most: a set never holds more than the board.
@@ -208,9 +206,9 @@ std::vector<CharacterPtr> SkillResolver::GetTargetSet(TargetType kind, const Cha
       DeterministicRandom* generator = Generator();
       CharacterPtr pick;
       if (generator != nullptr && !result.empty()) {
-        pick = result.size() >= 2 ? result[static_cast<std::size_t>(
-                                        generator->Next(0, static_cast<int32_t>(result.size())))]
-                                  : result.front();
+        pick = result.size() >= 2
+                   ? result[static_cast<std::size_t>(generator->Next(0, static_cast<int32_t>(result.size())))]
+                   : result.front();
       }
       result.clear();
       if (pick) result.push_back(pick);
@@ -284,10 +282,9 @@ std::vector<CharacterPtr> SkillResolver::GetTargetSet(TargetType kind, const Cha
             continue;
           }
         }
-        const bool better = lowest ? (c->m_CurHP < best->m_CurHP ||
-                                      (c->m_CurHP == best->m_CurHP && c->m_Health < best->m_Health))
-                                   : (c->m_CurHP > best->m_CurHP ||
-                                      (c->m_CurHP == best->m_CurHP && c->m_Health > best->m_Health));
+        const bool better =
+            lowest ? (c->m_CurHP < best->m_CurHP || (c->m_CurHP == best->m_CurHP && c->m_Health < best->m_Health))
+                   : (c->m_CurHP > best->m_CurHP || (c->m_CurHP == best->m_CurHP && c->m_Health > best->m_Health));
         if (better) best = c;
       }
       if (best) result.push_back(best);
@@ -302,8 +299,7 @@ std::vector<CharacterPtr> SkillResolver::GetTargetSet(TargetType kind, const Cha
   return result;
 }
 
-std::vector<CharacterPtr> SkillResolver::GetTargetsRelativeTo(TargetType kind,
-                                                              const std::vector<CharacterPtr>& list) {
+std::vector<CharacterPtr> SkillResolver::GetTargetsRelativeTo(TargetType kind, const std::vector<CharacterPtr>& list) {
   const CharacterPtr anchor = list.empty() ? nullptr : list.front();
   const bool anchorAlive = anchor && anchor->m_IsAlive;
   std::vector<CharacterPtr> result;

@@ -48,17 +48,36 @@ TEST(RedirectTargetTest, TauntDizzinessAndInvisibility) {
   const Case cases[] = {
       {"nothing to redirect", {}, "first", RetargetValidation::UNCHANGED, {"first"}, 0},
       {"a taunter draws the attack", {{"second", S::TAUNT}}, "first", RetargetValidation::TAUNT, {"second"}, 0},
-      {"a taunting target keeps it", {{"first", S::TAUNT}, {"second", S::TAUNT}}, "first",
-       RetargetValidation::UNCHANGED, {"first"}, 0},
-      {"dizzy with one taunter: TAUNT", {{"caster", S::DIZZY}, {"third", S::TAUNT}}, "first", RetargetValidation::TAUNT,
-       {"third"}, 0},
-      {"dizzy with two taunters: DIZZY and a draw", {{"caster", S::DIZZY}, {"second", S::TAUNT}, {"third", S::TAUNT}},
-       "first", RetargetValidation::DIZZY, {"second", "third"}, 1},
-      {"an invisible target: another visible enemy", {{"first", S::INVISIBILITY}}, "first",
-       RetargetValidation::STEALTH, {"second", "third"}, 1},
+      {"a taunting target keeps it",
+       {{"first", S::TAUNT}, {"second", S::TAUNT}},
+       "first",
+       RetargetValidation::UNCHANGED,
+       {"first"},
+       0},
+      {"dizzy with one taunter: TAUNT",
+       {{"caster", S::DIZZY}, {"third", S::TAUNT}},
+       "first",
+       RetargetValidation::TAUNT,
+       {"third"},
+       0},
+      {"dizzy with two taunters: DIZZY and a draw",
+       {{"caster", S::DIZZY}, {"second", S::TAUNT}, {"third", S::TAUNT}},
+       "first",
+       RetargetValidation::DIZZY,
+       {"second", "third"},
+       1},
+      {"an invisible target: another visible enemy",
+       {{"first", S::INVISIBILITY}},
+       "first",
+       RetargetValidation::STEALTH,
+       {"second", "third"},
+       1},
       {"all invisible: drawn among them",
-       {{"first", S::INVISIBILITY}, {"second", S::INVISIBILITY}, {"third", S::INVISIBILITY}}, "first",
-       RetargetValidation::STEALTH, {"first", "second", "third"}, 1},
+       {{"first", S::INVISIBILITY}, {"second", S::INVISIBILITY}, {"third", S::INVISIBILITY}},
+       "first",
+       RetargetValidation::STEALTH,
+       {"first", "second", "third"},
+       1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -137,8 +156,7 @@ TEST(TargetSetTest, HealthTieBreaks) {
   lineup.third->m_CurHP = 100;
   SkillResolver resolver(lineup.world.Args(DamageSkill("1", TargetType::ENEMY), lineup.caster, nullptr));
   SkillResolver::RandomPicks picks;
-  EXPECT_EQ(resolver.GetTargetSet(TargetType::LOWEST_HEALTH_ALLY, nullptr, picks, false),
-            (CharacterList{lineup.ally}));
+  EXPECT_EQ(resolver.GetTargetSet(TargetType::LOWEST_HEALTH_ALLY, nullptr, picks, false), (CharacterList{lineup.ally}));
   EXPECT_EQ(resolver.GetTargetSet(TargetType::LOWEST_HEALTH_ENEMY, nullptr, picks, false),
             (CharacterList{lineup.third}));  // 100 of 100 beats 100 of 300
   EXPECT_EQ(resolver.GetTargetSet(TargetType::HIGHEST_HEALTH_ENEMY, nullptr, picks, false),
@@ -181,7 +199,7 @@ TEST(EnemyInFrontTest, PositionsFaceTheOtherSide) {
     int32_t facing;  // -1: nobody
   };
   const Case cases[] = {
-      {2, 3, 0, 0}, {2, 3, 1, 2}, {1, 3, 0, 1}, {3, 3, 1, 1}, {3, 2, 0, 0},
+      {2, 3, 0, 0},  {2, 3, 1, 2}, {1, 3, 0, 1}, {3, 3, 1, 1},  {3, 2, 0, 0},
       {3, 2, 1, -1}, {3, 2, 2, 1}, {3, 1, 2, 0}, {2, 4, 0, -1},
   };
   for (const Case& c : cases) {
@@ -194,7 +212,8 @@ TEST(EnemyInFrontTest, PositionsFaceTheOtherSide) {
     CharacterList enemies;
     for (int32_t i = 0; i < c.allies; ++i) allies.push_back(world.Add(Name("a", i), true, {}));
     for (int32_t i = 0; i < c.enemies; ++i) enemies.push_back(world.Add(Name("e", i), false, {}));
-    const CharacterPtr facing = SkillResolver::GetEnemyInFront(*allies[static_cast<std::size_t>(c.ally)], world.m_Board);
+    const CharacterPtr facing =
+        SkillResolver::GetEnemyInFront(*allies[static_cast<std::size_t>(c.ally)], world.m_Board);
     EXPECT_EQ(facing, c.facing < 0 ? nullptr : enemies[static_cast<std::size_t>(c.facing)]);
   }
 }

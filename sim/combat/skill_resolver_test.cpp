@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "sim/combat/character.h"
-#include "sim/testing/combat_world.h"
 #include "sim/records/tracking_data.h"
+#include "sim/testing/combat_world.h"
 
 namespace Raid {
 namespace {
@@ -80,9 +80,9 @@ TEST(ResolveTest, AFullPreviousCostPassiveResolvesAsAScaledCopy) {
   Arena arena;
   SkillPtr passive = DamageSkill("1", TargetType::ENEMY);
   passive->m_IsPassive = true;
-  passive->m_PassiveData = PassiveData(ConditionType::FULL_PREVIOUS_SKILL_COST, TypeOfSkill::ANY, ConditionalFlag::TRUE,
-                                       0, ConditionCharacter::SELF, StatusEffectFilter::ANY, S::UNDEFINED,
-                                       Element::FIRE, false);
+  passive->m_PassiveData =
+      PassiveData(ConditionType::FULL_PREVIOUS_SKILL_COST, TypeOfSkill::ANY, ConditionalFlag::TRUE, 0,
+                  ConditionCharacter::SELF, StatusEffectFilter::ANY, S::UNDEFINED, Element::FIRE, false);
   arena.first->m_Health = arena.first->m_CurHP = 1000;
   arena.world.m_Context->SetLastSkillManaCost(true, 3);
   arena.world.Cast(passive, arena.caster, arena.first);

@@ -37,7 +37,8 @@ TEST(SkillTest, SkillDiscountComesFromTheFirstCostReducingSpecial) {
       {true, SpecialEffectType::DRAW, 1, true, SpecialEffectType::NEXT_SKILL_COST_REDUCTION, 2, 2},
       {true, SpecialEffectType::NEXT_SKILL_COST_REDUCTION, 3, true, SpecialEffectType::NEXT_SKILL_COST_REDUCTION, 2, 3},
       // An absent first special still leaves the second to count.
-      {false, SpecialEffectType::NEXT_SKILL_COST_REDUCTION, 3, true, SpecialEffectType::NEXT_SKILL_COST_REDUCTION, 2, 2},
+      {false, SpecialEffectType::NEXT_SKILL_COST_REDUCTION, 3, true, SpecialEffectType::NEXT_SKILL_COST_REDUCTION, 2,
+       2},
       {true, SpecialEffectType::NEXT_SKILL_COST_REDUCTION, 3, false, SpecialEffectType::UNDEFINED, 0, 3},
       {true, SpecialEffectType::DRAW, 1, false, SpecialEffectType::NEXT_SKILL_COST_REDUCTION, 2, 0},
   };
@@ -80,9 +81,9 @@ TEST(SkillTest, CombatValuesFollowTheCardLayoutRules) {
   }
   {
     Skill s;
-    s.m_SkillCondition = SkillCondition(ConditionType::COMBO, TypeOfSkill::ANY, ConditionalFlag::TRUE, 0,
-                                        ConditionCharacter::SELF, StatusEffectFilter::ANY,
-                                        StatusEffectType::UNDEFINED, Element::FIRE, false, false);
+    s.m_SkillCondition =
+        SkillCondition(ConditionType::COMBO, TypeOfSkill::ANY, ConditionalFlag::TRUE, 0, ConditionCharacter::SELF,
+                       StatusEffectFilter::ANY, StatusEffectType::UNDEFINED, Element::FIRE, false, false);
     cases.push_back({"condition only", s, COMBAT_VALUE::CONDITION, COMBAT_VALUE::NONE});
   }
   {
@@ -107,8 +108,8 @@ TEST(SkillTest, TargetQueriesLookAtCountedEffectsOnly) {
   Skill skill;
   skill.m_HasSecondDamage = true;
   skill.m_TargetDamage2 = TargetType::ENEMY;
-  skill.m_RaidStatusEffects = StatusEffectSlots{Status("a", TargetType::SELF), Status("b", TargetType::SELF),
-                                                Status("c", TargetType::ENEMY)};
+  skill.m_RaidStatusEffects =
+      StatusEffectSlots{Status("a", TargetType::SELF), Status("b", TargetType::SELF), Status("c", TargetType::ENEMY)};
   EXPECT_FALSE(skill.HasTargetType(TargetType::ENEMY));
   EXPECT_EQ(skill.GetSelectableTargetType(), TargetType::UNDEFINED);
   EXPECT_FALSE(skill.TargetsAlly());

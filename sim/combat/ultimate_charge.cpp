@@ -22,16 +22,26 @@ int32_t Weighted(int32_t amount, int32_t matchLevel, Decimal weight, bool receiv
 
 Decimal GetUltimateChargeLevelFactor(int32_t matchLevel) {
   switch (matchLevel) {
-    case 1: return Hundredths(235);
-    case 2: return Hundredths(215);
-    case 3: return Hundredths(195);
-    case 4: return Hundredths(175);
-    case 5: return Tenths(16);
-    case 6: return Hundredths(145);
-    case 7: return Tenths(13);
-    case 8: return Tenths(12);
-    case 9: return Tenths(11);
-    default: return Decimal::One;
+    case 1:
+      return Hundredths(235);
+    case 2:
+      return Hundredths(215);
+    case 3:
+      return Hundredths(195);
+    case 4:
+      return Hundredths(175);
+    case 5:
+      return Tenths(16);
+    case 6:
+      return Hundredths(145);
+    case 7:
+      return Tenths(13);
+    case 8:
+      return Tenths(12);
+    case 9:
+      return Tenths(11);
+    default:
+      return Decimal::One;
   }
 }
 
@@ -51,13 +61,19 @@ int32_t UltimateChargeGain(UltimateChargeEvent event, int32_t amount, int32_t ma
     case UltimateChargeEvent::HEAL_RECEIVED:
     case UltimateChargeEvent::MAX_HEALTH_RECEIVED:
       return Weighted(amount, matchLevel, Tenths(7), true);
-    case UltimateChargeEvent::ON_KILL: return 300;
-    case UltimateChargeEvent::ON_DEATH: return 150;
-    case UltimateChargeEvent::ELEMENTAL_COMBO: return 250;
-    case UltimateChargeEvent::TRIFORCE: return 400;
+    case UltimateChargeEvent::ON_KILL:
+      return 300;
+    case UltimateChargeEvent::ON_DEATH:
+      return 150;
+    case UltimateChargeEvent::ELEMENTAL_COMBO:
+      return 250;
+    case UltimateChargeEvent::TRIFORCE:
+      return 400;
     case UltimateChargeEvent::TARGET_WITH_X:
-    case UltimateChargeEvent::EMPOWER: return 100;
-    case UltimateChargeEvent::RESTING: return 0;
+    case UltimateChargeEvent::EMPOWER:
+      return 100;
+    case UltimateChargeEvent::RESTING:
+      return 0;
   }
   return 0;
 }

@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#include "sim/values/decimal.h"
 #include "sim/records/enums.h"
+#include "sim/values/decimal.h"
 
 namespace Raid {
 

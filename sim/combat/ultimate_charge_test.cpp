@@ -13,12 +13,12 @@ TEST(UltimateChargeTest, GainByEventAndLevel) {
     int32_t gain;
   };
   const Case cases[] = {
-      {UltimateChargeEvent::DAMAGE_RECEIVED, 7, 1, 7},   // 7 x 2.35 x 0.8 x 0.5 = 6.58
-      {UltimateChargeEvent::DAMAGE_RECEIVED, 7, 5, 4},   // 7 x 1.6 x 0.4 = 4.48
-      {UltimateChargeEvent::DAMAGE_DONE, 10, 9, 9},      // 8.8
-      {UltimateChargeEvent::DAMAGE_DONE, 25, 0, 20},     // level outside the table: factor 1
-      {UltimateChargeEvent::HEAL_DONE, 5, 0, 4},         // 3.5 -> 4 (ties to even)
-      {UltimateChargeEvent::SHIELD_RECEIVED, 5, 12, 2},  // 1.75 -> 2
+      {UltimateChargeEvent::DAMAGE_RECEIVED, 7, 1, 7},       // 7 x 2.35 x 0.8 x 0.5 = 6.58
+      {UltimateChargeEvent::DAMAGE_RECEIVED, 7, 5, 4},       // 7 x 1.6 x 0.4 = 4.48
+      {UltimateChargeEvent::DAMAGE_DONE, 10, 9, 9},          // 8.8
+      {UltimateChargeEvent::DAMAGE_DONE, 25, 0, 20},         // level outside the table: factor 1
+      {UltimateChargeEvent::HEAL_DONE, 5, 0, 4},             // 3.5 -> 4 (ties to even)
+      {UltimateChargeEvent::SHIELD_RECEIVED, 5, 12, 2},      // 1.75 -> 2
       {UltimateChargeEvent::MAX_HEALTH_RECEIVED, 10, 0, 4},  // 3.5 -> 4
       {UltimateChargeEvent::MAX_HEALTH_DONE, 25, 0, 18},     // 17.5 -> 18
       {UltimateChargeEvent::HEAL_RECEIVED, 25, 0, 9},        // 8.75 -> 9

@@ -11,10 +11,10 @@
 #include <concepts>
 #include <cstdint>
 
-#include "sim/records/character_stats.h"
-#include "sim/values/decimal.h"
-#include "sim/records/enums.h"
 #include "sim/combat/skill_resolution_context.h"
+#include "sim/records/character_stats.h"
+#include "sim/records/enums.h"
+#include "sim/values/decimal.h"
 
 namespace Raid {
 
@@ -72,14 +72,12 @@ Decimal EvaluateMultiplier(Decimal v, MultiplierType kind, const CharacterT* cas
                            const SkillResolutionContext* context) {
   using ScalingDetail::HealthPercentage;
   using ScalingDetail::StatusAmount;
-  const bool readsTarget = kind == MultiplierType::TARGET_BUFFS || kind == MultiplierType::TARGET_DEBUFFS ||
-                           kind == MultiplierType::TARGET_MISSING_HEALTH ||
-                           kind == MultiplierType::AMOUNT_OF_BOMBS_TARGET ||
-                           kind == MultiplierType::TARGET_MAX_HEALTH ||
-                           kind == MultiplierType::TARGET_MISSING_HEALTH_PERCENTAGE ||
-                           kind == MultiplierType::TARGET_CURRENT_HEALTH ||
-                           kind == MultiplierType::TARGET_CURRENT_HEALTH_PERCENTAGE ||
-                           kind == MultiplierType::AMOUNT_OF_POISON_TARGET;
+  const bool readsTarget =
+      kind == MultiplierType::TARGET_BUFFS || kind == MultiplierType::TARGET_DEBUFFS ||
+      kind == MultiplierType::TARGET_MISSING_HEALTH || kind == MultiplierType::AMOUNT_OF_BOMBS_TARGET ||
+      kind == MultiplierType::TARGET_MAX_HEALTH || kind == MultiplierType::TARGET_MISSING_HEALTH_PERCENTAGE ||
+      kind == MultiplierType::TARGET_CURRENT_HEALTH || kind == MultiplierType::TARGET_CURRENT_HEALTH_PERCENTAGE ||
+      kind == MultiplierType::AMOUNT_OF_POISON_TARGET;
   if (readsTarget ? target == nullptr : caster == nullptr) return Decimal::Zero;
   switch (kind) {
     case MultiplierType::ATTACK:

@@ -6,8 +6,8 @@
 #include <utility>
 
 #include "sim/combat/character.h"
-#include "sim/values/int_math.h"
 #include "sim/combat/skill.h"
+#include "sim/values/int_math.h"
 
 namespace Raid {
 

@@ -13,9 +13,9 @@
 #include "sim/records/character_stats.h"
 #include "sim/records/enums.h"
 #include "sim/records/moveset.h"
-#include "sim/values/ordered_dictionary.h"
 #include "sim/records/perk.h"
 #include "sim/records/status_effect_data.h"
+#include "sim/values/ordered_dictionary.h"
 
 namespace Raid {
 

@@ -49,10 +49,8 @@ TEST(CharacterCreationDataTest, StatsAtALevelAddEachListUpToItsOwnLength) {
     CharacterStats expected;
   };
   const Case cases[] = {
-      {-2, CharacterStats(100, 10, 5, 5, 50)},
-      {0, CharacterStats(100, 10, 5, 5, 50)},
-      {1, CharacterStats(111, 11, 6, 5, 50)},
-      {3, CharacterStats(132, 13, 7, 5, 50)},
+      {-2, CharacterStats(100, 10, 5, 5, 50)}, {0, CharacterStats(100, 10, 5, 5, 50)},
+      {1, CharacterStats(111, 11, 6, 5, 50)},  {3, CharacterStats(132, 13, 7, 5, 50)},
       {9, CharacterStats(142, 14, 7, 5, 50)},
   };
   for (const Case& c : cases) EXPECT_EQ(record.GetStatsAtLevel(c.level), c.expected) << "level " << c.level;
@@ -105,8 +103,8 @@ TEST(CharacterCreationDataTest, ANewCharacterIsReadyForTheBoard) {
   hero->m_Ultimate->m_UltimateCost = 3;
   EXPECT_EQ(ultimate.m_UltimateCost, 10);
 
-  const CharacterPtr quests = HeroRecord().CreateCharacter(
-      "id", 1, {}, {}, nullptr, nullptr, {}, std::vector<std::string>{"perk_b", "perk_a"}, false);
+  const CharacterPtr quests = HeroRecord().CreateCharacter("id", 1, {}, {}, nullptr, nullptr, {},
+                                                           std::vector<std::string>{"perk_b", "perk_a"}, false);
   std::vector<std::string> keys;
   for (const auto& [key, count] : quests->m_PerkQuests) {
     keys.push_back(key);

@@ -42,23 +42,34 @@ DatabaseTable<T> BuildTable(const std::optional<std::vector<T>>& member, const c
 void GameDatabase::Load(StructGameDatabase record) {
   // Built aside in the loader's order; nothing here touches the tables in
   // use until every one of them is complete.
-  auto skills = BuildTable(record.skillsCreationData, "skillsCreationData",
-                           [](const SkillCreationData& r) -> const auto& { return r.m_SkillDefId; });
-  auto statusEffects = BuildTable(record.statusEffects, "statusEffects",
-                                  [](const StatusEffectRecord& r) -> const auto& { return r.m_Id; });
-  auto masteries =
-      BuildTable(record.masteries, "masteries", [](const Mastery& r) -> const auto& { return r.m_MasteryDefId; });
-  auto powers = BuildTable(record.powers, "powers", [](const Power& r) -> const auto& { return r.m_PowerDefId; });
-  auto characters = BuildTable(record.charactersCreationData, "charactersCreationData",
-                               [](const CharacterCreationData& r) -> const auto& { return r.m_HeroVariantDefId; });
-  auto chests = BuildTable(record.chests, "chests", [](const Chest& r) -> const auto& { return r.m_Id; });
-  auto costs = BuildTable(record.costs, "costs", [](const Cost& r) -> const auto& { return r.m_Id; });
-  auto avatars = BuildTable(record.avatars, "avatars", [](const Avatar& r) -> const auto& { return r.m_Id; });
-  auto emotes = BuildTable(record.emotes, "emotes", [](const Emote& r) -> const auto& { return r.m_Id; });
-  auto quests = BuildTable(record.quests, "quests", [](const Quest& r) -> const auto& { return r.m_Id; });
-  auto runes = BuildTable(record.runes, "runes", [](const Rune& r) -> const auto& { return r.m_Id; });
-  auto perks = BuildTable(record.perks, "perks", [](const Perk& r) -> const auto& { return r.m_Id; });
-  auto heroes = BuildTable(record.heroes, "heroes", [](const HeroVariantData& r) -> const auto& { return r.m_Id; });
+  auto skills = BuildTable(
+      record.skillsCreationData, "skillsCreationData",
+      [](const SkillCreationData& r) -> const auto& { return r.m_SkillDefId; });
+  auto statusEffects = BuildTable(
+      record.statusEffects, "statusEffects", [](const StatusEffectRecord& r) -> const auto& { return r.m_Id; });
+  auto masteries = BuildTable(
+      record.masteries, "masteries", [](const Mastery& r) -> const auto& { return r.m_MasteryDefId; });
+  auto powers = BuildTable(
+      record.powers, "powers", [](const Power& r) -> const auto& { return r.m_PowerDefId; });
+  auto characters = BuildTable(
+      record.charactersCreationData, "charactersCreationData",
+      [](const CharacterCreationData& r) -> const auto& { return r.m_HeroVariantDefId; });
+  auto chests = BuildTable(
+      record.chests, "chests", [](const Chest& r) -> const auto& { return r.m_Id; });
+  auto costs = BuildTable(
+      record.costs, "costs", [](const Cost& r) -> const auto& { return r.m_Id; });
+  auto avatars = BuildTable(
+      record.avatars, "avatars", [](const Avatar& r) -> const auto& { return r.m_Id; });
+  auto emotes = BuildTable(
+      record.emotes, "emotes", [](const Emote& r) -> const auto& { return r.m_Id; });
+  auto quests = BuildTable(
+      record.quests, "quests", [](const Quest& r) -> const auto& { return r.m_Id; });
+  auto runes = BuildTable(
+      record.runes, "runes", [](const Rune& r) -> const auto& { return r.m_Id; });
+  auto perks = BuildTable(
+      record.perks, "perks", [](const Perk& r) -> const auto& { return r.m_Id; });
+  auto heroes = BuildTable(
+      record.heroes, "heroes", [](const HeroVariantData& r) -> const auto& { return r.m_Id; });
 
   // The tables keep their identity: readers that hold on to one see the new
   // contents.

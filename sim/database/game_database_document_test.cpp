@@ -53,7 +53,8 @@ TEST(GameDatabaseDocumentTest, BrokenDocumentsAreRefusedWithAClearMessageAndChan
       // reader does: here that leaves the quests out.
       {"a repeated member", fixture.substr(0, fixture.size() - 1) + R"(,"quests":null})",
        "the game database has no \"quests\""},
-      {"a repeated id", [] {
+      {"a repeated id",
+       [] {
          StructGameDatabase record = Testing::MakeFixtureDatabaseRecord();
          record.perks->push_back(record.perks->front());
          return Json::Serialize(record);

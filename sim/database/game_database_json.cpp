@@ -1,8 +1,8 @@
 #include "sim/database/game_database_json.h"
 
+#include "sim/json/json_fields.h"
 #include "sim/records/character_stats_json.h"
 #include "sim/records/economy_json.h"
-#include "sim/json/json_fields.h"
 #include "sim/records/loot_json.h"
 #include "sim/records/power_json.h"
 #include "sim/records/skill_creation_data_json.h"

@@ -13,7 +13,6 @@
 #include "sim/records/economy.h"
 #include "sim/records/element_resistances.h"
 #include "sim/records/loot.h"
-#include "sim/values/ordered_dictionary.h"
 #include "sim/records/perk.h"
 #include "sim/records/power.h"
 #include "sim/records/power_tiers.h"
@@ -21,6 +20,7 @@
 #include "sim/records/skill_creation_data.h"
 #include "sim/records/status_effect_data.h"
 #include "sim/records/tutorial_config.h"
+#include "sim/values/ordered_dictionary.h"
 
 namespace Raid {
 

@@ -2,11 +2,11 @@
 
 #include <stdexcept>
 
-#include "sim/records/economy.h"
+#include "sim/combat/skill.h"
 #include "sim/database/game_database.h"
+#include "sim/records/economy.h"
 #include "sim/values/int_math.h"
 #include "sim/values/rounding.h"
-#include "sim/combat/skill.h"
 
 namespace Raid {
 
@@ -106,13 +106,15 @@ SkillPtr CreateSkill(const SkillCreationData& record, const GameDatabase& databa
     const Rarity* rarity = FindRarity(database, record.m_Rarity);
     if (rune.m_HasProgression) {
       const int32_t initialLevel = rarity != nullptr ? rarity->m_InitialLevel : 1;
-      for (int32_t l = s.m_Level; l >= initialLevel; --l) CollectMasteries(ignoreIfUltimate, rune.m_Masteries, collected);
+      for (int32_t l = s.m_Level; l >= initialLevel; --l)
+        CollectMasteries(ignoreIfUltimate, rune.m_Masteries, collected);
     } else {
       CollectMasteries(ignoreIfUltimate, rune.m_Masteries, collected);
     }
     // Only the rune's masteries are collected at this point.
     const DatabaseTable<Mastery>& masteries = database.Masteries();
-    for (const auto& [id, count] : collected.m_TierCounts) s.m_Level = WrapAdd(s.m_Level, LevelBonus(masteries.At(id), count));
+    for (const auto& [id, count] : collected.m_TierCounts)
+      s.m_Level = WrapAdd(s.m_Level, LevelBonus(masteries.At(id), count));
     for (const auto& [id, quality] : collected.m_FixedQualities) {
       s.m_Level = WrapAdd(s.m_Level, LevelBonus(masteries.At(id), quality));
     }

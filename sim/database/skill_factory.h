@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "sim/combat/character_fwd.h"
-#include "sim/values/ordered_dictionary.h"
 #include "sim/records/skill_creation_data.h"
+#include "sim/values/ordered_dictionary.h"
 
 namespace Raid {
 

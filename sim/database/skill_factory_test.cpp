@@ -5,9 +5,9 @@
 #include <stdexcept>
 #include <string>
 
-#include "sim/records/asset_id.h"
-#include "sim/database/game_database.h"
 #include "sim/combat/skill.h"
+#include "sim/database/game_database.h"
+#include "sim/records/asset_id.h"
 #include "sim/testing/fixture_database.h"
 
 namespace Raid {
@@ -182,8 +182,8 @@ TEST_F(SkillFactoryTest, TheRecordIsCopiedWithAFreshCooldown) {
   Load(record);
 
   const auto collectible = std::make_shared<const CollectibleData>();
-  SkillPtr skill = CreateSkill(database_.Skills().At(Ids::kGuard), database_, collectible, std::string("owner"), 1, 4,
-                               std::nullopt);
+  SkillPtr skill =
+      CreateSkill(database_.Skills().At(Ids::kGuard), database_, collectible, std::string("owner"), 1, 4, std::nullopt);
   EXPECT_EQ(skill->m_TotalCooldownTurns, 0);
   EXPECT_EQ(skill->m_CooldownTurns, 2);
   EXPECT_EQ(skill->m_CastTurns, 2);

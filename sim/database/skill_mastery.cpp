@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "sim/combat/skill.h"
 #include "sim/records/economy.h"
 #include "sim/values/int_math.h"
 #include "sim/values/rounding.h"
-#include "sim/combat/skill.h"
 
 namespace Raid {
 
@@ -20,8 +20,8 @@ using MasteryEffect = Mastery::MasteryEffect;
 template <class T>
 const T& AtQuality(const std::vector<T>& values, int32_t quality, const char* list) {
   if (quality < 1 || static_cast<std::size_t>(quality) > values.size()) {
-    throw std::out_of_range(std::string("mastery quality ") + std::to_string(quality) + " is outside " + list +
-                            " (" + std::to_string(values.size()) + " entries)");
+    throw std::out_of_range(std::string("mastery quality ") + std::to_string(quality) + " is outside " + list + " (" +
+                            std::to_string(values.size()) + " entries)");
   }
   return values[static_cast<std::size_t>(quality) - 1];
 }
@@ -384,8 +384,7 @@ void ApplyEffect(Skill& skill, const MasteryEffect& effect, int32_t quality) {
       break;
     }
     case MasteryEffectType::ADD_STATUS_TO_SPECIAL_POOL:
-      AddStatusToSpecialPool(skill,
-                             AtQuality(effect.m_QualityStatusEffectEffectValues, quality, "the status effects"));
+      AddStatusToSpecialPool(skill, AtQuality(effect.m_QualityStatusEffectEffectValues, quality, "the status effects"));
       break;
     case MasteryEffectType::REMOVE_COMBAT_BLOCK:
       RemoveCombatBlock(skill, effect.m_PhaseToRemove);

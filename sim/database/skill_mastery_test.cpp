@@ -3,8 +3,8 @@
 #include <stdexcept>
 #include <vector>
 
-#include "sim/records/economy.h"
 #include "sim/combat/skill.h"
+#include "sim/records/economy.h"
 
 namespace Raid {
 namespace {
@@ -46,35 +46,93 @@ TEST(SkillMasteryTest, IncreaseStatUsesTheQualitysValueWithItsBounds) {
   };
   const auto damage = [](const Skill& s) { return Decimal::Truncate(s.m_Damage1).ToInt32(); };
   const std::vector<Case> cases = {
-      {"quality 3 takes the third value", SkillValueType::DAMAGE, {Dec("5"), Dec("10"), Dec("15")}, 3,
-       [](Skill& s) { s.m_Damage1 = Dec("20"); }, damage, 35},
-      {"quality 1 takes the first value", SkillValueType::DAMAGE, {Dec("5"), Dec("10"), Dec("15")}, 1,
-       [](Skill& s) { s.m_Damage1 = Dec("20"); }, damage, 25},
-      {"damage never goes below 0", SkillValueType::DAMAGE, {Dec("-30")}, 1, [](Skill& s) { s.m_Damage1 = Dec("20"); },
-       damage, 0},
-      {"cooldown 1.5 rounds to 2", SkillValueType::COOLDOWN, {Dec("1.5")}, 1,
-       [](Skill& s) { s.m_TotalCooldownTurns = 3; }, [](const Skill& s) { return s.m_TotalCooldownTurns; }, 1},
-      {"cooldown 2.5 rounds to 2", SkillValueType::COOLDOWN, {Dec("2.5")}, 1,
-       [](Skill& s) { s.m_TotalCooldownTurns = 3; }, [](const Skill& s) { return s.m_TotalCooldownTurns; }, 1},
-      {"cooldown never goes below 0", SkillValueType::COOLDOWN, {Dec("5")}, 1,
-       [](Skill& s) { s.m_TotalCooldownTurns = 3; }, [](const Skill& s) { return s.m_TotalCooldownTurns; }, 0},
-      {"ultimate charges 7.5 rounds to 8", SkillValueType::ULTIMATE_CHARGES, {Dec("-0.25")}, 1,
-       [](Skill& s) { s.m_IsUltimate = true; s.m_UltimateCost = 10; },
-       [](const Skill& s) { return s.m_UltimateCost; }, 8},
-      {"ultimate charges 4.5 rounds to 4", SkillValueType::ULTIMATE_CHARGES, {Dec("-0.25")}, 1,
-       [](Skill& s) { s.m_IsUltimate = true; s.m_UltimateCost = 6; },
-       [](const Skill& s) { return s.m_UltimateCost; }, 4},
-      {"ultimate charges need an ultimate", SkillValueType::ULTIMATE_CHARGES, {Dec("-0.25")}, 1,
-       [](Skill& s) { s.m_UltimateCost = 10; }, [](const Skill& s) { return s.m_UltimateCost; }, 10},
-      {"condition amount never goes below 0", SkillValueType::CONDITION_AMOUNT, {Dec("4")}, 1,
+      {"quality 3 takes the third value",
+       SkillValueType::DAMAGE,
+       {Dec("5"), Dec("10"), Dec("15")},
+       3,
+       [](Skill& s) { s.m_Damage1 = Dec("20"); },
+       damage,
+       35},
+      {"quality 1 takes the first value",
+       SkillValueType::DAMAGE,
+       {Dec("5"), Dec("10"), Dec("15")},
+       1,
+       [](Skill& s) { s.m_Damage1 = Dec("20"); },
+       damage,
+       25},
+      {"damage never goes below 0",
+       SkillValueType::DAMAGE,
+       {Dec("-30")},
+       1,
+       [](Skill& s) { s.m_Damage1 = Dec("20"); },
+       damage,
+       0},
+      {"cooldown 1.5 rounds to 2",
+       SkillValueType::COOLDOWN,
+       {Dec("1.5")},
+       1,
+       [](Skill& s) { s.m_TotalCooldownTurns = 3; },
+       [](const Skill& s) { return s.m_TotalCooldownTurns; },
+       1},
+      {"cooldown 2.5 rounds to 2",
+       SkillValueType::COOLDOWN,
+       {Dec("2.5")},
+       1,
+       [](Skill& s) { s.m_TotalCooldownTurns = 3; },
+       [](const Skill& s) { return s.m_TotalCooldownTurns; },
+       1},
+      {"cooldown never goes below 0",
+       SkillValueType::COOLDOWN,
+       {Dec("5")},
+       1,
+       [](Skill& s) { s.m_TotalCooldownTurns = 3; },
+       [](const Skill& s) { return s.m_TotalCooldownTurns; },
+       0},
+      {"ultimate charges 7.5 rounds to 8",
+       SkillValueType::ULTIMATE_CHARGES,
+       {Dec("-0.25")},
+       1,
+       [](Skill& s) {
+         s.m_IsUltimate = true;
+         s.m_UltimateCost = 10;
+       },
+       [](const Skill& s) { return s.m_UltimateCost; },
+       8},
+      {"ultimate charges 4.5 rounds to 4",
+       SkillValueType::ULTIMATE_CHARGES,
+       {Dec("-0.25")},
+       1,
+       [](Skill& s) {
+         s.m_IsUltimate = true;
+         s.m_UltimateCost = 6;
+       },
+       [](const Skill& s) { return s.m_UltimateCost; },
+       4},
+      {"ultimate charges need an ultimate",
+       SkillValueType::ULTIMATE_CHARGES,
+       {Dec("-0.25")},
+       1,
+       [](Skill& s) { s.m_UltimateCost = 10; },
+       [](const Skill& s) { return s.m_UltimateCost; },
+       10},
+      {"condition amount never goes below 0",
+       SkillValueType::CONDITION_AMOUNT,
+       {Dec("4")},
+       1,
        [](Skill& s) {
          s.m_SkillCondition = SkillCondition(ConditionType::MANA_MELT, TypeOfSkill::ANY, ConditionalFlag::TRUE, 3,
                                              ConditionCharacter::SELF, StatusEffectFilter::ANY,
                                              StatusEffectType::UNDEFINED, Element::FIRE, false, false);
        },
-       [](const Skill& s) { return s.m_SkillCondition->m_ConditionData->m_ConditionAmount; }, 0},
-      {"level changes nothing on the skill", SkillValueType::LEVEL, {Dec("2")}, 1, [](Skill& s) { s.m_Level = 4; },
-       [](const Skill& s) { return s.m_Level; }, 4},
+       [](const Skill& s) { return s.m_SkillCondition->m_ConditionData->m_ConditionAmount; },
+       0},
+      {"level changes nothing on the skill",
+       SkillValueType::LEVEL,
+       {Dec("2")},
+       1,
+       [](Skill& s) { s.m_Level = 4; },
+       [](const Skill& s) { return s.m_Level; },
+       4},
   };
   for (const Case& c : cases) {
     Skill skill;
@@ -139,17 +197,21 @@ TEST(SkillMasteryTest, RemovingStatusBlocksLooksAtTheFirstTwoEntries) {
     std::vector<const char*> after;
   };
   const std::vector<Case> cases = {
-      {"fast removed, first slow kept, third dropped", SkillPhase::FAST_STATUS_EFFECTS,
+      {"fast removed, first slow kept, third dropped",
+       SkillPhase::FAST_STATUS_EFFECTS,
        {Status("A", TargetType::ENEMY, true), Status("B", TargetType::ENEMY, false),
         Status("C", TargetType::ENEMY, false)},
        {"B"}},
-      {"nothing fast: unchanged", SkillPhase::FAST_STATUS_EFFECTS,
+      {"nothing fast: unchanged",
+       SkillPhase::FAST_STATUS_EFFECTS,
        {Status("A", TargetType::ENEMY, false), Status("B", TargetType::ENEMY, false)},
        {"A", "B"}},
-      {"slow second removed", SkillPhase::SLOW_STATUS_EFFECTS,
+      {"slow second removed",
+       SkillPhase::SLOW_STATUS_EFFECTS,
        {Status("A", TargetType::ENEMY, true), Status("B", TargetType::ENEMY, false)},
        {"A"}},
-      {"both slow removed", SkillPhase::SLOW_STATUS_EFFECTS,
+      {"both slow removed",
+       SkillPhase::SLOW_STATUS_EFFECTS,
        {Status("A", TargetType::ENEMY, false), Status("B", TargetType::ENEMY, false)},
        {}},
   };

@@ -8,6 +8,6 @@ class Value;
 class Writer;
 }  // namespace Raid::Json
 
-#define RAID_JSON_DECLARE(Type)                                   \
-  void FromJson(const ::Raid::Json::Value& json, Type& out);      \
+#define RAID_JSON_DECLARE(Type)                              \
+  void FromJson(const ::Raid::Json::Value& json, Type& out); \
   void ToJson(::Raid::Json::Writer& writer, const Type& in);

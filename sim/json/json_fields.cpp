@@ -13,9 +13,7 @@ const std::string& NumberText(const Value& json, std::string_view expected) {
   return json.Text();
 }
 
-[[noreturn]] void ThrowOutOfRange(const Value& json) {
-  throw JsonError("number " + json.Text() + " is out of range");
-}
+[[noreturn]] void ThrowOutOfRange(const Value& json) { throw JsonError("number " + json.Text() + " is out of range"); }
 
 // A number written with a fraction or an exponent that still names a whole
 // value ("3.0", "1e2") is accepted where an integer is expected.

@@ -27,11 +27,11 @@
 #include <utility>
 #include <vector>
 
-#include "sim/values/decimal.h"
 #include "sim/json/json_error.h"
 #include "sim/json/json_read_mode.h"
 #include "sim/json/json_value.h"
 #include "sim/json/json_writer.h"
+#include "sim/values/decimal.h"
 #include "sim/values/ordered_dictionary.h"
 
 namespace Raid::Json {
@@ -57,21 +57,21 @@ inline void Read(const Value& json, bool& out) {
 }
 
 template <class T>
-  requires(std::is_integral_v<T> && !std::is_same_v<T, bool> && std::is_signed_v<T>)
-void Read(const Value& json, T& out) {
+requires(std::is_integral_v<T> && !std::is_same_v<T, bool> && std::is_signed_v<T>) void Read(const Value& json,
+                                                                                             T& out) {
   out = static_cast<T>(ReadInteger(json, std::numeric_limits<T>::min(), std::numeric_limits<T>::max()));
 }
 
 template <class T>
-  requires(std::is_integral_v<T> && !std::is_same_v<T, bool> && std::is_unsigned_v<T>)
-void Read(const Value& json, T& out) {
+requires(std::is_integral_v<T> && !std::is_same_v<T, bool> && std::is_unsigned_v<T>) void Read(const Value& json,
+                                                                                               T& out) {
   const uint64_t value = ReadUnsigned(json);
   if (value > std::numeric_limits<T>::max()) throw JsonError("number " + json.Text() + " is out of range");
   out = static_cast<T>(value);
 }
 
 template <class E>
-  requires std::is_enum_v<E>
+requires std::is_enum_v<E>
 void Read(const Value& json, E& out) {
   using Underlying = std::underlying_type_t<E>;
   if (json.GetType() == Value::Type::String && CurrentReadMode() == ReadMode::Backend) {
@@ -209,22 +209,19 @@ void ReadMember(const Value& object, std::string_view name, T& field) {
 inline void Write(Writer& writer, bool value) { writer.Boolean(value); }
 
 template <class T>
-  requires(std::is_integral_v<T> && !std::is_same_v<T, bool> && std::is_signed_v<T>)
-void Write(Writer& writer, T value) {
+requires(std::is_integral_v<T> && !std::is_same_v<T, bool> && std::is_signed_v<T>) void Write(Writer& writer, T value) {
   writer.Integer(value);
 }
 
 template <class T>
-  requires(std::is_integral_v<T> && !std::is_same_v<T, bool> && std::is_unsigned_v<T>)
-void Write(Writer& writer, T value) {
+requires(std::is_integral_v<T> && !std::is_same_v<T, bool> && std::is_unsigned_v<T>) void Write(Writer& writer,
+                                                                                                T value) {
   writer.Unsigned(value);
 }
 
 template <class E>
-  requires std::is_enum_v<E>
-void Write(Writer& writer, E value) {
-  writer.Integer(static_cast<std::underlying_type_t<E>>(value));
-}
+requires std::is_enum_v<E>
+void Write(Writer& writer, E value) { writer.Integer(static_cast<std::underlying_type_t<E>>(value)); }
 
 inline void Write(Writer& writer, float value) { writer.Float(value); }
 inline void Write(Writer& writer, const Decimal& value) { writer.Number(value); }
@@ -341,10 +338,10 @@ void WriteObject(Writer& writer, const T& in, Fields fields) {
 
 // Defines FromJson and ToJson of `Type` from a field visitor template
 // `Fields(visit, record)`; use inside namespace Raid.
-#define RAID_JSON_RECORD(Type, Fields)                                                      \
-  void FromJson(const ::Raid::Json::Value& json, Type& out) {                               \
-    ::Raid::Json::ReadObject(json, out, [](auto& visit, auto& record) { Fields(visit, record); }); \
-  }                                                                                         \
-  void ToJson(::Raid::Json::Writer& writer, const Type& in) {                               \
+#define RAID_JSON_RECORD(Type, Fields)                                                               \
+  void FromJson(const ::Raid::Json::Value& json, Type& out) {                                        \
+    ::Raid::Json::ReadObject(json, out, [](auto& visit, auto& record) { Fields(visit, record); });   \
+  }                                                                                                  \
+  void ToJson(::Raid::Json::Writer& writer, const Type& in) {                                        \
     ::Raid::Json::WriteObject(writer, in, [](auto& visit, auto& record) { Fields(visit, record); }); \
   }

@@ -151,8 +151,8 @@ TEST(JsonTest, MissingMembersKeepDefaultsAndUnknownOnesAreIgnored) {
 }
 
 TEST(JsonTest, NullAndEmptyStayApart) {
-  const auto nulls = Json::Parse<SkillCreationData>(
-      R"({"m_LevelProgress": null, "m_HeroDefId": null, "m_SkillCondition": null})");
+  const auto nulls =
+      Json::Parse<SkillCreationData>(R"({"m_LevelProgress": null, "m_HeroDefId": null, "m_SkillCondition": null})");
   EXPECT_FALSE(nulls.m_LevelProgress.has_value());
   EXPECT_FALSE(nulls.m_HeroDefId.has_value());
   EXPECT_FALSE(nulls.m_SkillCondition.has_value());
@@ -208,13 +208,12 @@ TEST(JsonTest, StringsAreEscapedAndReadBack) {
 TEST(JsonTest, StringsAreWrittenAsTheLibraryEscapesThem) {
   // Plain text takes a shorter path; at its borders and beyond it the text
   // must come out as the escaping library writes it.
-  const std::string cases[] = {"",       "skill_0042", " ~",           "\x7F",         "quote \"",
-                               "back \\", "tab\t",     std::string(1, '\0'), "\xC3\xA9", "broken \xC3"};
+  const std::string cases[] = {"",      "skill_0042",         " ~",       "\x7F",       "quote \"", "back \\",
+                               "tab\t", std::string(1, '\0'), "\xC3\xA9", "broken \xC3"};
   for (const std::string& text : cases) {
     Json::Writer writer;
     writer.String(text);
-    EXPECT_EQ(writer.Take(),
-              nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace))
+    EXPECT_EQ(writer.Take(), nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace))
         << text;
   }
 }
@@ -229,18 +228,18 @@ TEST(JsonTest, CreationDataRoundTripsFieldByField) {
   data.m_RandomStatusAmountMultiplier = 0.3f;
   data.m_RaidStatusEffects = std::vector<std::optional<StatusEffectData>>{std::nullopt, StatusEffectData()};
   (*data.m_RaidStatusEffects)[1]->m_StatusEffect = StatusEffectRecord();
-  data.m_SkillCondition = SkillCondition(ConditionType::COMBO, TypeOfSkill::ANY, ConditionalFlag::FALSE, 2,
-                                         ConditionCharacter::SELF, StatusEffectFilter::SPECIFIC,
-                                         StatusEffectType::BURN, Element::WATER, true, false);
+  data.m_SkillCondition =
+      SkillCondition(ConditionType::COMBO, TypeOfSkill::ANY, ConditionalFlag::FALSE, 2, ConditionCharacter::SELF,
+                     StatusEffectFilter::SPECIFIC, StatusEffectType::BURN, Element::WATER, true, false);
   data.m_SkillCondition->m_ModifierStatChanges =
       SkillStatChanges(CharacterStats(1, -2, 3, 0, 0), Expiration::TWO_ROUNDS, TargetType::ALL_ALLIES,
                        MultiplierType::SUPPORT, Decimal::Parse("0.25"));
   data.m_IsPassive = true;
-  data.m_PassiveData = PassiveData(PassiveTrigger::ON_KILL, ConditionType::ON_KILL, ConditionalFlag::TRUE, 0,
-                                   ConditionCharacter::SELF, TypeOfSkill::DAMAGE, StatusEffectFilter::ANY,
-                                   StatusEffectType::UNDEFINED, Element::FIRE, false, PassiveEffect::SPECIAL,
-                                   std::nullopt, SkillStatChanges(), std::make_shared<const SpecialEffect>(),
-                                   Decimal::Parse("0.5"));
+  data.m_PassiveData =
+      PassiveData(PassiveTrigger::ON_KILL, ConditionType::ON_KILL, ConditionalFlag::TRUE, 0, ConditionCharacter::SELF,
+                  TypeOfSkill::DAMAGE, StatusEffectFilter::ANY, StatusEffectType::UNDEFINED, Element::FIRE, false,
+                  PassiveEffect::SPECIAL, std::nullopt, SkillStatChanges(), std::make_shared<const SpecialEffect>(),
+                  Decimal::Parse("0.5"));
   (*data.m_LevelProgress)[2].m_MasteryProgressDataList->push_back({"mastery_0003", 2, Decimal(100), true, false});
 
   SkillCreationData read = Json::Parse<SkillCreationData>(Json::Serialize(data));

@@ -46,9 +46,7 @@ const Value* Value::Find(std::string_view key) const {
 
 void Value::PushItem(Value item) { items_.push_back(std::move(item)); }
 
-void Value::AddMember(std::string key, Value value) {
-  members_.push_back(Member{std::move(key), std::move(value)});
-}
+void Value::AddMember(std::string key, Value value) { members_.push_back(Member{std::move(key), std::move(value)}); }
 
 std::string_view DescribeType(Value::Type type) {
   switch (type) {

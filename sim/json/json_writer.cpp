@@ -5,9 +5,9 @@
 #include <charconv>
 #include <cmath>
 
-#include "sim/values/decimal.h"
 #include "sim/json/json_error.h"
 #include "sim/json/json_value.h"
+#include "sim/values/decimal.h"
 
 namespace Raid::Json {
 

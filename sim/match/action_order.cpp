@@ -7,10 +7,10 @@
 #include <utility>
 
 #include "sim/combat/character.h"
-#include "sim/values/intro_sort.h"
+#include "sim/combat/skill.h"
 #include "sim/match/sim_board.h"
 #include "sim/match/simulator.h"
-#include "sim/combat/skill.h"
+#include "sim/values/intro_sort.h"
 
 namespace Raid {
 

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "sim/combat/character.h"
+#include "sim/combat/skill.h"
 #include "sim/database/game_database.h"
 #include "sim/match/sim_board.h"
 #include "sim/match/simulator.h"
-#include "sim/combat/skill.h"
 
 namespace Raid {
 namespace {
@@ -98,9 +98,8 @@ TEST_F(ActionOrderTest, TheSideWithPriorityAlternatesByRoundAndFlipsWhenPlayer1G
     bool localFirst;
   };
   const std::vector<Case> cases = {
-      {true, 1, false, true},  {true, 2, false, false},  {true, 3, false, true},
-      {true, 1, true, false},  {true, 2, true, true},    {false, 1, false, false},
-      {false, 2, false, true}, {false, 1, true, true},
+      {true, 1, false, true}, {true, 2, false, false},  {true, 3, false, true},  {true, 1, true, false},
+      {true, 2, true, true},  {false, 1, false, false}, {false, 2, false, true}, {false, 1, true, true},
   };
   for (const Case& c : cases) {
     SimBoard& board = *simulator_.m_SimBoard;

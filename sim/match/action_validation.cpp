@@ -11,19 +11,19 @@
 #include <utility>
 
 #include "sim/combat/character.h"
-#include "sim/values/deterministic_random.h"
-#include "sim/database/game_database.h"
-#include "sim/values/int_math.h"
-#include "sim/json/json_error.h"
-#include "sim/records/match_data.h"
-#include "sim/records/moveset.h"
-#include "sim/match/replay.h"
-#include "sim/match/sim_board.h"
-#include "sim/records/sim_config.h"
-#include "sim/match/simulator.h"
 #include "sim/combat/skill.h"
 #include "sim/combat/skill_resolver.h"
+#include "sim/database/game_database.h"
+#include "sim/json/json_error.h"
+#include "sim/match/replay.h"
+#include "sim/match/sim_board.h"
+#include "sim/match/simulator.h"
+#include "sim/records/match_data.h"
+#include "sim/records/moveset.h"
+#include "sim/records/sim_config.h"
 #include "sim/records/tutorial_config.h"
+#include "sim/values/deterministic_random.h"
+#include "sim/values/int_math.h"
 
 namespace Raid {
 
@@ -86,7 +86,8 @@ bool Simulator::SwapAttemptedActions(const Character& casterA, const Skill& skil
   const std::ptrdiff_t a = lastMatching(casterA, skillA, -1);
   const std::ptrdiff_t b = lastMatching(casterB, skillB, a);
   if (a < 0 || b < 0) return false;
-  std::swap(m_PlayerAttemptedActions[static_cast<std::size_t>(a)], m_PlayerAttemptedActions[static_cast<std::size_t>(b)]);
+  std::swap(m_PlayerAttemptedActions[static_cast<std::size_t>(a)],
+            m_PlayerAttemptedActions[static_cast<std::size_t>(b)]);
   return true;
 }
 
@@ -158,8 +159,8 @@ void Simulator::ApplyServerActions(DecodedChoices& player1, DecodedChoices& play
       }
     }
     const ActionResult decoded =
-        actions->DecodeActions(Database(), m_StageCharacters, selection, options, board.m_StarterPowerIds,
-                               *m_MatchData, instances, list, choices, m_RaidPowersAssignation, forPlayer1);
+        actions->DecodeActions(Database(), m_StageCharacters, selection, options, board.m_StarterPowerIds, *m_MatchData,
+                               instances, list, choices, m_RaidPowersAssignation, forPlayer1);
     if (decoded != ActionResult::SUCCESS) return decoded;
     // Nothing can play an action without a skill, whatever the kind.
     if (std::any_of(list.begin(), list.end(), [](const CharacterAction& action) { return !action.m_Skill; })) {

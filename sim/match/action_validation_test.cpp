@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "sim/combat/character.h"
+#include "sim/combat/skill.h"
 #include "sim/database/game_database.h"
 #include "sim/match/replay.h"
 #include "sim/match/sim_board.h"
 #include "sim/match/simulator.h"
-#include "sim/combat/skill.h"
 #include "sim/testing/fixture_database.h"
 #include "sim/testing/match_driver.h"
 #include "sim/testing/match_fixture.h"
@@ -23,7 +23,7 @@ namespace Ids = Testing::MatchIds;
 namespace Fixture = Testing::FixtureIds;
 
 const std::vector<std::string> kAllCards = {Fixture::kStrike, Fixture::kMend, Fixture::kGuard, Ids::kJab,
-                                            Ids::kCut,       Ids::kSlash,    Ids::kOpener,    Ids::kParry};
+                                            Ids::kCut,        Ids::kSlash,    Ids::kOpener,    Ids::kParry};
 
 // One action: the hero at a stage position plays a card (the owner's card
 // unless `owner` names another position) at a stage position, -1 for none.
@@ -66,8 +66,9 @@ class ActionValidationTest : public ::testing::Test {
         SkillList& hand = caster->m_Hand;
         *std::find(hand.begin(), hand.end(), nullptr) = card;
       }
-      actions.emplace_back(player1, card, caster,
-                           play.target < 0 ? nullptr : simulator_->m_StageCharacters[static_cast<std::size_t>(play.target)]);
+      actions.emplace_back(
+          player1, card, caster,
+          play.target < 0 ? nullptr : simulator_->m_StageCharacters[static_cast<std::size_t>(play.target)]);
     }
     return actions;
   }
@@ -97,7 +98,9 @@ TEST_F(ActionValidationTest, EachCheckHasItsResultCode) {
        {{0, Fixture::kGuard}, {1, Ids::kParry}, {0, Fixture::kStrike, 3}, {2, Fixture::kStrike, 3}},
        20,
        ActionResult::REPEATED_SKILL},
-      {"more than the mana", {{0, Ids::kSlash, 3}, {1, Ids::kJab, 3}, {2, Fixture::kStrike, 3}}, 7,
+      {"more than the mana",
+       {{0, Ids::kSlash, 3}, {1, Ids::kJab, 3}, {2, Fixture::kStrike, 3}},
+       7,
        ActionResult::NOT_ENOUGH_MANA},
       {"exactly the mana", {{0, Ids::kSlash, 3}, {2, Fixture::kStrike, 3}}, 7, ActionResult::SUCCESS},
       {"an ultimate costs no mana", {{0, Fixture::kFinale}}, 0, ActionResult::SUCCESS},
@@ -145,8 +148,7 @@ TEST_F(ActionValidationTest, MulliganAndPowerChoicesAreCheckedAgainstTheOffers) 
       {"a power not offered", &none, banner, ally, nullptr, ActionResult::POWER_NOT_OFFERED},
       {"a power on an enemy", &none, amulet, enemy, nullptr, ActionResult::INVALID_PERK_TARGET},
       {"a power without a target and no card", &none, amulet, nullptr, nullptr, ActionResult::SUCCESS},
-      {"a power without a target beside a card", &strike, amulet, nullptr, nullptr,
-       ActionResult::INVALID_PERK_TARGET},
+      {"a power without a target beside a card", &strike, amulet, nullptr, nullptr, ActionResult::INVALID_PERK_TARGET},
       {"an offered mulligan card", &none, std::nullopt, nullptr, options[2], ActionResult::SUCCESS},
       {"the mulligan card counts as in the hand", &unheld, std::nullopt, nullptr, options[2], ActionResult::SUCCESS},
       {"a mulligan card not offered", &none, std::nullopt, nullptr, Card(1, Fixture::kMend),
@@ -169,16 +171,31 @@ TEST_F(ActionValidationTest, WhatIsCheckedDependsOnWhatTheSimulatorKnows) {
     ActionResult expected;
   };
   const std::vector<Case> cases = {
-      {"the opponent's hand is unknown in a live match", SimulationType::PVP, true, false,
-       {{3, Fixture::kStrike, 0, -1, false}}, ActionResult::SUCCESS},
-      {"but its targets are checked", SimulationType::PVP, true, false, {{3, Fixture::kStrike, 4, -1, false}},
-       ActionResult::INVALID_TARGET},
-      {"a sandbox knows both hands", SimulationType::SANDBOX, false, false, {{3, Fixture::kStrike, 0, -1, false}},
-       ActionResult::CARD_NOT_IN_HAND},
-      {"and checks no target", SimulationType::SANDBOX, false, true, {{0, Fixture::kStrike, 1}},
+      {"the opponent's hand is unknown in a live match",
+       SimulationType::PVP,
+       true,
+       false,
+       {{3, Fixture::kStrike, 0, -1, false}},
        ActionResult::SUCCESS},
-      {"training takes anything", SimulationType::TRAINING_ARENA, false, true,
-       {{0, Fixture::kStrike, 1, 2, false}, {0, Fixture::kStrike, 1, 2, false}}, ActionResult::SUCCESS},
+      {"but its targets are checked",
+       SimulationType::PVP,
+       true,
+       false,
+       {{3, Fixture::kStrike, 4, -1, false}},
+       ActionResult::INVALID_TARGET},
+      {"a sandbox knows both hands",
+       SimulationType::SANDBOX,
+       false,
+       false,
+       {{3, Fixture::kStrike, 0, -1, false}},
+       ActionResult::CARD_NOT_IN_HAND},
+      {"and checks no target", SimulationType::SANDBOX, false, true, {{0, Fixture::kStrike, 1}}, ActionResult::SUCCESS},
+      {"training takes anything",
+       SimulationType::TRAINING_ARENA,
+       false,
+       true,
+       {{0, Fixture::kStrike, 1, 2, false}, {0, Fixture::kStrike, 1, 2, false}},
+       ActionResult::SUCCESS},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -201,7 +218,8 @@ TEST_F(ActionValidationTest, PlannedActionsKeepInstantsFirstAndCanBeRemovedAndSw
   simulator.AddAttemptedAction(Card(1, Ids::kParry), sage, nullptr);
   const auto order = [&simulator] {
     std::vector<std::string> ids;
-    for (const CharacterAction& action : simulator.m_PlayerAttemptedActions) ids.push_back(*action.m_Skill->m_SkillDefId);
+    for (const CharacterAction& action : simulator.m_PlayerAttemptedActions)
+      ids.push_back(*action.m_Skill->m_SkillDefId);
     return ids;
   };
   EXPECT_EQ(order(), (std::vector<std::string>{Ids::kParry, Fixture::kStrike, Ids::kJab}));
@@ -279,7 +297,10 @@ TEST_F(RefusedRoundTest, BadRoundActionsRefuseTheRoundWithTheirCode) {
     bool player1Error;
   };
   const std::vector<Case> cases = {
-      {"a missing target", [&](Simulator&) { return round(side({{0, kStrikeSlot, 255}}), std::nullopt); },
+      {"a missing target",
+       [&](Simulator&) {
+         return round(side({{0, kStrikeSlot, 255}}), std::nullopt);
+       },
        ActionResult::INVALID_TARGET, true},
       {"a missing power target",
        [&](Simulator& sim) {
@@ -289,13 +310,21 @@ TEST_F(RefusedRoundTest, BadRoundActionsRefuseTheRoundWithTheirCode) {
          return round(record, std::nullopt);
        },
        ActionResult::INVALID_PERK_TARGET, true},
-      {"a caster index of none", [&](Simulator&) { return round(side({{255, kStrikeSlot, 3}}), std::nullopt); },
+      {"a caster index of none",
+       [&](Simulator&) {
+         return round(side({{255, kStrikeSlot, 3}}), std::nullopt);
+       },
        ActionResult::WRONG_CASTER, true},
       {"a caster index past the stage",
-       [&](Simulator&) { return round(std::nullopt, side({{9, kStrikeSlot, 0}})); }, ActionResult::WRONG_CASTER,
-       false},
+       [&](Simulator&) {
+         return round(std::nullopt, side({{9, kStrikeSlot, 0}}));
+       },
+       ActionResult::WRONG_CASTER, false},
       {"a skill index past the caster's cards",
-       [&](Simulator&) { return round(side({{0, 40, 3}}), std::nullopt); }, ActionResult::CARD_NOT_IN_HAND, true},
+       [&](Simulator&) {
+         return round(side({{0, 40, 3}}), std::nullopt);
+       },
+       ActionResult::CARD_NOT_IN_HAND, true},
       {"an unknown skill instance",
        [&](Simulator& sim) {
          sim.m_StageCharacters[4]->m_Skills[kMendSlot] = nullptr;
@@ -390,9 +419,9 @@ TEST_F(RefusedRoundTest, AReplayThatReachesARefusedRoundEndsWithError) {
   ASSERT_EQ(sim.m_SimResult.m_EndState, EndState::ERROR);
   sim.RequestSurrender(1);
 
-  const std::unique_ptr<Simulator> back = Testing::PlayBack(
-      database_, Testing::MakeVersusMatch(SimulationType::PVP, 20, true, 3, kAllCards), true, *sim.m_ReplayFull,
-      nullptr);
+  const std::unique_ptr<Simulator> back =
+      Testing::PlayBack(database_, Testing::MakeVersusMatch(SimulationType::PVP, 20, true, 3, kAllCards), true,
+                        *sim.m_ReplayFull, nullptr);
   EXPECT_EQ(back->m_State, SimulatorState::SIMULATION_COMPLETE) << "playback does not stall";
   EXPECT_EQ(back->m_SimResult.m_EndState, EndState::ERROR);
   EXPECT_EQ(back->m_SimResult.m_ErrorCode, ActionResult::WRONG_CASTER);
@@ -406,9 +435,9 @@ TEST_F(RefusedRoundTest, ARecordedPurchaseOfAPerkTheGameLacksIsRefusedWhenPlayed
   sim.ApplyServerRoundActions(std::make_shared<ServerRoundActions>(purchases, std::nullopt), driver.NextSeeds());
   ASSERT_NE(sim.m_SimResult.m_EndState, EndState::ERROR) << "a live round does not buy them";
 
-  const std::unique_ptr<Simulator> back = Testing::PlayBack(
-      database_, Testing::MakeVersusMatch(SimulationType::PVP, 20, true, 3, kAllCards), true, *sim.m_ReplayFull,
-      nullptr);
+  const std::unique_ptr<Simulator> back =
+      Testing::PlayBack(database_, Testing::MakeVersusMatch(SimulationType::PVP, 20, true, 3, kAllCards), true,
+                        *sim.m_ReplayFull, nullptr);
   EXPECT_EQ(back->m_State, SimulatorState::SIMULATION_COMPLETE);
   EXPECT_EQ(back->m_SimResult.m_EndState, EndState::ERROR);
   EXPECT_EQ(back->m_SimResult.m_ErrorCode, ActionResult::PERK_NOT_IN_SHOP);
@@ -420,7 +449,8 @@ TEST_F(RefusedRoundTest, AReplayShortOfSeedsEndsWithError) {
     std::vector<int32_t> seeds;
     int rounds;
   };
-  for (const Case& c : std::vector<Case>{{"no start seeds", {1, 2}, 0}, {"a round short of seeds", {1, 2, 3, 4}, 1},
+  for (const Case& c : std::vector<Case>{{"no start seeds", {1, 2}, 0},
+                                         {"a round short of seeds", {1, 2, 3, 4}, 1},
                                          {"seeds without their round", {1, 2, 3, 4, 5, 6}, 0}}) {
     SCOPED_TRACE(c.name);
     Replay replay;

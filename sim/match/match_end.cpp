@@ -8,15 +8,15 @@
 #include <utility>
 
 #include "sim/combat/character.h"
-#include "sim/values/int_math.h"
-#include "sim/records/match_data.h"
-#include "sim/match/replay.h"
-#include "sim/match/sim_board.h"
-#include "sim/records/sim_config.h"
-#include "sim/match/simulator.h"
-#include "sim/match/simulator_state_snapshot.h"
 #include "sim/combat/skill.h"
 #include "sim/combat/skill_resolution_context.h"
+#include "sim/match/replay.h"
+#include "sim/match/sim_board.h"
+#include "sim/match/simulator.h"
+#include "sim/match/simulator_state_snapshot.h"
+#include "sim/records/match_data.h"
+#include "sim/records/sim_config.h"
+#include "sim/values/int_math.h"
 
 namespace Raid {
 
@@ -197,7 +197,7 @@ bool Simulator::CheckMatchEnd(SimulatorState continueState, bool roundOver, bool
     }
   } else if (won) {
     next = config.IsLastStageOfRun(board.m_InitialStage, board.m_CurrentStage) ? SimulatorState::PLAYER_WINS
-                                                                                : continueState;
+                                                                               : continueState;
   } else if (lost) {
     next = SimulatorState::PLAYER_LOSES;
   } else {
@@ -238,7 +238,9 @@ bool Simulator::StepEndState(SimulatorState state) {
   const SimConfig& config = Config();
   const bool raid = config.IsRaidPvE();
   // The first stage of the stage's area of RAID_AREA_SIZE stages.
-  const auto backToAreaStart = [&board] { board.m_CurrentStage = board.m_CurrentStage / RAID_AREA_SIZE * RAID_AREA_SIZE; };
+  const auto backToAreaStart = [&board] {
+    board.m_CurrentStage = board.m_CurrentStage / RAID_AREA_SIZE * RAID_AREA_SIZE;
+  };
   const auto trackAll = [this](auto won) {
     for (const CharacterPtr& character : m_StageCharacters) {
       if (character) TrackMatchPlayed(character.get(), won(*character));

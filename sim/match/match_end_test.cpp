@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "sim/combat/character.h"
+#include "sim/combat/skill.h"
 #include "sim/database/game_database.h"
 #include "sim/match/sim_board.h"
 #include "sim/match/simulator.h"
 #include "sim/match/simulator_state_snapshot.h"
-#include "sim/combat/skill.h"
 #include "sim/testing/fixture_database.h"
 #include "sim/testing/match_fixture.h"
 
@@ -21,8 +21,8 @@ class MatchEndTest : public ::testing::Test {
   MatchEndTest() { Testing::LoadFixtureDatabase(database_); }
 
   Simulator& Build(MatchData match, bool player1 = true) {
-    simulator_ = std::make_unique<Simulator>(database_, std::make_shared<const MatchData>(std::move(match)), player1,
-                                             true);
+    simulator_ =
+        std::make_unique<Simulator>(database_, std::make_shared<const MatchData>(std::move(match)), player1, true);
     simulator_->BuildStageCharacters();
     return *simulator_;
   }
@@ -232,24 +232,24 @@ TEST_F(MatchEndTest, EndStatesSetTheResultAndRaidsTheirRewardsAndNextStage) {
        (1 * 100 + 500) * 15, 15},
       {"raid stage 2 won", SimulationType::RAID_PVE, 2, SimulatorState::PLAYER_WINS, EndState::VICTORY, true, 3,
        500 * 15, 15},
-      {"the raid's last stage won", SimulationType::RAID_PVE, 11, SimulatorState::PLAYER_WINS, EndState::VICTORY,
-       true, 0, (2 * 100 + 500) * 15, 15},
+      {"the raid's last stage won", SimulationType::RAID_PVE, 11, SimulatorState::PLAYER_WINS, EndState::VICTORY, true,
+       0, (2 * 100 + 500) * 15, 15},
       {"raid stage 8 lost", SimulationType::RAID_PVE, 8, SimulatorState::PLAYER_LOSES, EndState::DEFEAT, false, 6, 0,
        0},
       {"raid out of rounds", SimulationType::RAID_PVE, 10, SimulatorState::OUT_OF_ROUNDS, EndState::OUT_OF_ROUNDS,
        false, 6, 0, 0},
-      {"player against player won", SimulationType::PVP, 0, SimulatorState::PLAYER_WINS, EndState::VICTORY, true, 0,
-       0, 0},
+      {"player against player won", SimulationType::PVP, 0, SimulatorState::PLAYER_WINS, EndState::VICTORY, true, 0, 0,
+       0},
       // The rules give a player-against-player defeat the end state
       // VICTORY, with the local side not winning.
-      {"player against player lost", SimulationType::PVP, 0, SimulatorState::PLAYER_LOSES, EndState::VICTORY, false,
-       0, 0, 0},
+      {"player against player lost", SimulationType::PVP, 0, SimulatorState::PLAYER_LOSES, EndState::VICTORY, false, 0,
+       0, 0},
       {"player against player drawn", SimulationType::PVP, 0, SimulatorState::DRAW, EndState::DRAW, false, 0, 0, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Simulator& simulator = c.kind == SimulationType::RAID_PVE ? Build(Testing::MakeRaidMatch(12, 0, 20))
-                                                               : BuildVersus();
+    Simulator& simulator =
+        c.kind == SimulationType::RAID_PVE ? Build(Testing::MakeRaidMatch(12, 0, 20)) : BuildVersus();
     Board().m_CurrentStage = c.stage;
     Board().m_CurrentRound = 5;
     Board().m_AllyScore = 40;

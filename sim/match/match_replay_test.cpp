@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "sim/combat/character.h"
+#include "sim/combat/skill.h"
 #include "sim/database/game_database.h"
 #include "sim/json/json.h"
 #include "sim/match/replay_json.h"
 #include "sim/match/sim_board.h"
 #include "sim/match/simulator.h"
 #include "sim/match/simulator_state_snapshot.h"
-#include "sim/combat/skill.h"
 #include "sim/testing/match_driver.h"
 #include "sim/testing/match_fixture.h"
 
@@ -27,8 +27,8 @@ void Describe(std::ostream& out, const CharacterPtr& character) {
     return;
   }
   out << character->m_Id << ' ' << character->m_CurHP << '/' << character->m_Health << " shield "
-      << character->m_CurShield << (character->m_IsAlive ? " alive" : " dead") << " ult " << character->m_UltimateCharges
-      << " status";
+      << character->m_CurShield << (character->m_IsAlive ? " alive" : " dead") << " ult "
+      << character->m_UltimateCharges << " status";
   for (const StatusEffectData& status : character->m_AttachedStatusEffects) {
     out << ' ' << Text(status.m_Id) << '=' << status.m_Amount.ToString();
   }

@@ -6,18 +6,18 @@
 #include <set>
 
 #include "sim/combat/character.h"
+#include "sim/combat/skill.h"
+#include "sim/combat/skill_cast_args.h"
+#include "sim/combat/skill_resolution_context.h"
+#include "sim/combat/skill_resolver.h"
 #include "sim/database/game_database.h"
+#include "sim/database/skill_factory.h"
+#include "sim/match/sim_board.h"
+#include "sim/match/simulator.h"
 #include "sim/records/gameplay_alteration.h"
 #include "sim/records/match_data.h"
 #include "sim/records/moveset.h"
-#include "sim/match/sim_board.h"
 #include "sim/records/sim_config.h"
-#include "sim/match/simulator.h"
-#include "sim/combat/skill.h"
-#include "sim/combat/skill_cast_args.h"
-#include "sim/database/skill_factory.h"
-#include "sim/combat/skill_resolution_context.h"
-#include "sim/combat/skill_resolver.h"
 
 namespace Raid {
 
@@ -50,9 +50,8 @@ void Simulator::ApplyPerk(const std::optional<Perk>& perk, const CharacterPtr& c
   }
   if (perk->m_Type != PerkType::RUNE || !fromRaidShop) return;
 
-  const auto old = std::find_if(character->m_Skills.begin(), character->m_Skills.end(), [&perk](const SkillPtr& s) {
-    return s && s->m_SkillDefId == perk->m_SkillDefId;
-  });
+  const auto old = std::find_if(character->m_Skills.begin(), character->m_Skills.end(),
+                                [&perk](const SkillPtr& s) { return s && s->m_SkillDefId == perk->m_SkillDefId; });
   if (old != character->m_Skills.end() && IsEmpty((*old)->m_RuneId)) {
     const SkillPtr runed = WithRune(Database(), **old, perk->m_RuneDefId, true, (*old)->m_CosmeticLevel);
     *old = runed;
@@ -109,8 +108,7 @@ void Simulator::ApplyInstantPowerEffect(const CharacterPtr& character, const Pow
       // Without the round's resolution context: a power granted in the
       // middle of a round (a new stage's modifier) counts no cards played.
       const Decimal extra = Skill::EvaluateMultiplier(statusEffect.m_MultiplierValue, statusEffect.m_Multiplier,
-                                                      character.get(), character.get(),
-                                                      nullptr);
+                                                      character.get(), character.get(), nullptr);
       character->AttachStatusEffect(statusEffect, true, CombatBlockSource::NONE, extra, SkillCastArgs(*this), false,
                                     true, false);
       break;

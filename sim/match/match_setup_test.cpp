@@ -7,14 +7,14 @@
 #include <vector>
 
 #include "sim/combat/character.h"
+#include "sim/combat/skill.h"
+#include "sim/combat/skill_resolution_context.h"
 #include "sim/database/game_database.h"
-#include "sim/records/gameplay_alteration.h"
-#include "sim/records/moveset.h"
 #include "sim/match/sim_board.h"
 #include "sim/match/simulator.h"
 #include "sim/match/simulator_state_snapshot.h"
-#include "sim/combat/skill.h"
-#include "sim/combat/skill_resolution_context.h"
+#include "sim/records/gameplay_alteration.h"
+#include "sim/records/moveset.h"
 #include "sim/testing/fixture_database.h"
 #include "sim/testing/match_fixture.h"
 
@@ -28,8 +28,8 @@ class MatchSetupTest : public ::testing::Test {
   MatchSetupTest() { Testing::LoadMatchDatabase(database_); }
 
   Simulator& Build(MatchData match, bool player1 = true) {
-    simulator_ = std::make_unique<Simulator>(database_, std::make_shared<const MatchData>(std::move(match)), player1,
-                                             true);
+    simulator_ =
+        std::make_unique<Simulator>(database_, std::make_shared<const MatchData>(std::move(match)), player1, true);
     simulator_->BuildStageCharacters();
     simulator_->m_VisualizationRequestCallback = [](const SimulatorStateSnapshot&) {};
     return *simulator_;
@@ -109,14 +109,23 @@ TEST_F(MatchSetupTest, StatChangeFactorsCountTheSidesCharacters) {
   };
   const std::vector<Case> cases = {
       {"no factor", {Element::FIRE, Element::FIRE, Element::WATER}, false, StatsMultiplierType::NONE, "1"},
-      {"elements of fire, fire, water", {Element::FIRE, Element::FIRE, Element::WATER}, false,
-       StatsMultiplierType::ELEMENT_AMOUNT, "2"},
-      {"elements of fire, nature, normal", {Element::FIRE, Element::NATURE, Element::NORMAL}, false,
-       StatsMultiplierType::ELEMENT_AMOUNT, "2"},
+      {"elements of fire, fire, water",
+       {Element::FIRE, Element::FIRE, Element::WATER},
+       false,
+       StatsMultiplierType::ELEMENT_AMOUNT,
+       "2"},
+      {"elements of fire, nature, normal",
+       {Element::FIRE, Element::NATURE, Element::NORMAL},
+       false,
+       StatsMultiplierType::ELEMENT_AMOUNT,
+       "2"},
       {"fire heroes", {Element::FIRE, Element::WATER, Element::FIRE}, false, StatsMultiplierType::FIRE_HEROES, "2"},
       {"water heroes", {Element::FIRE, Element::WATER, Element::FIRE}, false, StatsMultiplierType::WATER_HEROES, "1"},
-      {"the dead count", {Element::FIRE, Element::WATER, Element::FIRE}, true,
-       StatsMultiplierType::ALIVE_TOTAL_HEROES, "3"},
+      {"the dead count",
+       {Element::FIRE, Element::WATER, Element::FIRE},
+       true,
+       StatsMultiplierType::ALIVE_TOTAL_HEROES,
+       "3"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

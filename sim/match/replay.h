@@ -21,14 +21,14 @@
 #include <string>
 #include <vector>
 
-#include "sim/match/character_action.h"
 #include "sim/combat/character_fwd.h"
+#include "sim/match/character_action.h"
+#include "sim/match/round_inputs.h"
 #include "sim/records/enums.h"
 #include "sim/records/match_data.h"
-#include "sim/values/ordered_dictionary.h"
 #include "sim/records/owned_items.h"
 #include "sim/records/power.h"
-#include "sim/match/round_inputs.h"
+#include "sim/values/ordered_dictionary.h"
 
 namespace Raid {
 

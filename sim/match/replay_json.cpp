@@ -138,8 +138,7 @@ std::string ServerRoundActions::SideText(const std::optional<ServerActions>& val
   return value ? Json::Serialize(*value) : std::string("null");
 }
 
-std::string ServerRoundActions::Encode(const std::optional<ServerActions>& value,
-                                       std::optional<EncodedSide>& encoded) {
+std::string ServerRoundActions::Encode(const std::optional<ServerActions>& value, std::optional<EncodedSide>& encoded) {
   std::string text = SideText(value);
   // A perk id may not read back as it was written (invalid UTF-8 is
   // replaced on the way), so a record with perks is always read from its
@@ -159,8 +158,7 @@ std::optional<ServerActions> ServerRoundActions::ReadSide(const std::optional<st
 }
 
 ServerRoundActions::ServerRoundActions(const std::optional<ServerActions>& player1,
-                                       const std::optional<ServerActions>& player2)
- {
+                                       const std::optional<ServerActions>& player2) {
   // In the body: the kept records are members declared after the texts.
   actions1 = Encode(player1, m_Encoded1);
   actions2 = Encode(player2, m_Encoded2);

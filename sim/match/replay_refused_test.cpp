@@ -53,17 +53,22 @@ TEST(ReplayRefusedTest, ARefusedRoundEndsThePlaybackWithError) {
     std::function<void(Replay&)> spoil;
     int32_t lastRound;  // the round the playback must stop at
   } cases[] = {
-      {"side text that is not JSON", [](Replay& r) {
+      {"side text that is not JSON",
+       [](Replay& r) {
          auto changed = std::make_shared<ServerRoundActions>(*(*r.m_Inputs)[1]);
          changed->actions1 = R"({"mulligan":)";
          (*r.m_Inputs)[1] = changed;
-       }, 2},
-      {"side text of the wrong type", [](Replay& r) {
+       },
+       2},
+      {"side text of the wrong type",
+       [](Replay& r) {
          auto changed = std::make_shared<ServerRoundActions>(*(*r.m_Inputs)[1]);
          changed->actions1 = R"({"actions": [{"caster": "first"}]})";
          (*r.m_Inputs)[1] = changed;
-       }, 2},
-      {"a caster past the stage", [](Replay& r) { EditSide(r, 1, [](ServerActions& s) { (*s.actions)[0].caster = 200; }); }, 2},
+       },
+       2},
+      {"a caster past the stage",
+       [](Replay& r) { EditSide(r, 1, [](ServerActions& s) { (*s.actions)[0].caster = 200; }); }, 2},
       {"caster 255", [](Replay& r) { EditSide(r, 1, [](ServerActions& s) { (*s.actions)[0].caster = 255; }); }, 2},
       {"a skill past the caster's cards",
        [](Replay& r) { EditSide(r, 1, [](ServerActions& s) { (*s.actions)[0].skill = 50; }); }, 2},
@@ -73,10 +78,14 @@ TEST(ReplayRefusedTest, ARefusedRoundEndsThePlaybackWithError) {
        [](Replay& r) { EditSide(r, 1, [](ServerActions& s) { s.actions->push_back(s.actions->front()); }); }, 2},
       {"a mulligan past the options", [](Replay& r) { EditSide(r, 0, [](ServerActions& s) { s.mulligan = 9; }); }, 1},
       {"a power that was not offered",
-       [](Replay& r) { EditSide(r, 1, [](ServerActions& s) { s.powers = std::vector<PowerAction>{{9, 0}}; }); }, 2},
-      {"a perk for hero 200", [](Replay& r) {
+       [](Replay& r) { EditSide(r, 1, [](ServerActions& s) {
+                         s.powers = std::vector<PowerAction>{{9, 0}};
+                       }); }, 2},
+      {"a perk for hero 200",
+       [](Replay& r) {
          EditSide(r, 0, [](ServerActions& s) { s.perks = std::vector<PerkAction>{{std::string("perk_0001"), 200}}; });
-       }, 1},
+       },
+       1},
   };
   for (const auto& c : cases) {
     Replay spoiled = recorded;

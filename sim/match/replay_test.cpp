@@ -178,14 +178,15 @@ TEST(ReplayJsonTest, RecordsUseTheirFieldNamesInDeclarationOrder) {
   const std::string text = Json::Serialize(round);
   EXPECT_EQ(text, "{\"actions1\":" + Json::Serialize(Json::Serialize(side)) +
                       ",\"actions2\":\"null\",\"m_HasActions1\":true,\"m_HasActions2\":true,\"m_Actions1\":" +
-                      Json::Serialize(side) + ",\"m_Actions2\":null,\"m_SkillInstances1\":null,"
+                      Json::Serialize(side) +
+                      ",\"m_Actions2\":null,\"m_SkillInstances1\":null,"
                       "\"m_SkillInstances2\":null}");
   EXPECT_EQ(Json::Parse<ServerRoundActions>(text), round);
 }
 
 TEST(ReplayJsonTest, EitherFormCarriesASide) {
-  const auto fromObject = Json::Parse<ServerRoundActions>(
-      R"({"m_HasActions1": false, "m_Actions1": {"mulligan": 2}, "m_Actions2": null})");
+  const auto fromObject =
+      Json::Parse<ServerRoundActions>(R"({"m_HasActions1": false, "m_Actions1": {"mulligan": 2}, "m_Actions2": null})");
   ASSERT_TRUE(fromObject.GetActions1().has_value());
   EXPECT_EQ(fromObject.GetActions1()->mulligan, 2);
   EXPECT_TRUE(fromObject.HasActions2()) << "a null record is the text null";
@@ -195,8 +196,7 @@ TEST(ReplayJsonTest, EitherFormCarriesASide) {
   EXPECT_EQ(fromText.GetActions1()->mulligan, 0);
   EXPECT_FALSE(fromText.HasActions2());
 
-  EXPECT_THROW(Json::Parse<ServerRoundActions>(R"({"m_Actions1": {"actions": [{"caster": 256}]}})"),
-               Json::JsonError);
+  EXPECT_THROW(Json::Parse<ServerRoundActions>(R"({"m_Actions1": {"actions": [{"caster": 256}]}})"), Json::JsonError);
 }
 
 TEST(ReplayJsonTest, ASideTextThatIsNoRecordIsWrittenByItsTextAloneAndReadsBackAsItCame) {

@@ -7,10 +7,10 @@
 #include <string>
 
 #include "sim/combat/character.h"
-#include "sim/database/game_database.h"
-#include "sim/match/replay.h"
 #include "sim/combat/skill.h"
+#include "sim/database/game_database.h"
 #include "sim/database/skill_factory.h"
+#include "sim/match/replay.h"
 
 namespace Raid {
 
@@ -40,8 +40,8 @@ const HeroLineUp::HeroConfig* FirstHeroOf(const MatchData& match, bool player1,
 
 // A hidden card of the caster's list, created from the instance the round
 // names for it. False when the instance is missing or unknown.
-bool RevealCard(const GameDatabase& database, const MatchData& match, bool player1, Character& caster,
-                std::size_t slot, const SkillInstanceList& instances, std::size_t position) {
+bool RevealCard(const GameDatabase& database, const MatchData& match, bool player1, Character& caster, std::size_t slot,
+                const SkillInstanceList& instances, std::size_t position) {
   if (position >= instances.size() || !instances[position]) return false;
   const SkillInstanceData& instance = *instances[position];
   if (!instance.m_DefId) return false;

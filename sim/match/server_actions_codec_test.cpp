@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "sim/combat/character.h"
+#include "sim/combat/skill.h"
 #include "sim/database/game_database.h"
 #include "sim/match/replay.h"
 #include "sim/match/sim_board.h"
-#include "sim/combat/skill.h"
 #include "sim/testing/fixture_database.h"
 #include "sim/testing/match_fixture.h"
 
@@ -110,8 +110,7 @@ TEST_F(ServerActionsCodecTest, MulliganAndPowerChoicesDecodeByIndex) {
             ActionResult::SUCCESS);
   EXPECT_EQ(choices.m_Mulligan, stage_[0]->m_Skills[0]) << "255 leaves the choice untouched";
 
-  EXPECT_EQ(Decode(record, decoded, choices, std::nullopt, std::nullopt, std::nullopt, options),
-            ActionResult::SUCCESS);
+  EXPECT_EQ(Decode(record, decoded, choices, std::nullopt, std::nullopt, std::nullopt, options), ActionResult::SUCCESS);
   EXPECT_EQ(choices.m_Mulligan, options[2]);
   record.mulligan = 3;
   EXPECT_EQ(Decode(record, decoded, choices, std::nullopt, std::nullopt, std::nullopt, options),

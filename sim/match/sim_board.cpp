@@ -5,13 +5,13 @@
 #include <utility>
 
 #include "sim/combat/character.h"
+#include "sim/combat/skill.h"
 #include "sim/database/character_creation_data.h"
+#include "sim/database/game_database.h"
+#include "sim/database/skill_factory.h"
 #include "sim/values/decimal.h"
 #include "sim/values/deterministic_random.h"
-#include "sim/database/game_database.h"
 #include "sim/values/int_math.h"
-#include "sim/combat/skill.h"
-#include "sim/database/skill_factory.h"
 
 namespace Raid {
 
@@ -155,8 +155,7 @@ CharacterList SimBoard::BuildHeroCharacters(const std::vector<HeroLineUp::HeroCo
     }
     const SkinInstanceData& skin = *hero.m_Skin;
     const CharacterCreationData& record = database.Characters().At(*skin.m_DefId);
-    const std::string id =
-        record.m_Name + (isEnemy ? "_ENEMY_HERO_" : "_HERO_") + TwoDigits(static_cast<int32_t>(i));
+    const std::string id = record.m_Name + (isEnemy ? "_ENEMY_HERO_" : "_HERO_") + TwoDigits(static_cast<int32_t>(i));
 
     SkillList skills;
     if (hero.m_Skills) {
@@ -193,8 +192,8 @@ CharacterList SimBoard::BuildHeroCharacters(const std::vector<HeroLineUp::HeroCo
       for (const auto& entry : skin.m_Perks->m_Progress) progressIds->push_back(entry.first);
     }
 
-    characters.push_back(record.CreateCharacter(id, skin.m_Level, perks, std::move(skills), nullptr, ultimate.get(),
-                                                {}, progressIds, !isEnemy));
+    characters.push_back(record.CreateCharacter(id, skin.m_Level, perks, std::move(skills), nullptr, ultimate.get(), {},
+                                                progressIds, !isEnemy));
   }
   return characters;
 }
@@ -255,9 +254,7 @@ CharacterList SimBoard::BuildEndlessStageEnemies(const SimConfig& config, int32_
   }
   CharacterList characters = BuildStageEnemies(candidates[static_cast<std::size_t>(pick)]->m_EnemyIds, stage,
                                                config.m_SimulationType == SimulationType::RAID_PVE);
-  const auto floorFactor = [floor](float multiplier) {
-    return (multiplier - 1.0f) * static_cast<float>(floor) + 1.0f;
-  };
+  const auto floorFactor = [floor](float multiplier) { return (multiplier - 1.0f) * static_cast<float>(floor) + 1.0f; };
   for (const CharacterPtr& character : characters) {
     const bool boss = character->m_BossIdName != BossIdName::NONE;
     ScaleBaseStats(*character, floorFactor(boss ? endless.m_BossStatsMultiplier : endless.m_EnemiesStatsMultiplier));

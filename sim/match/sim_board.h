@@ -56,8 +56,7 @@ class SimBoard {
   CharacterList BuildHeroCharacters(const std::vector<HeroLineUp::HeroConfig>& heroes, bool isEnemy) const;
   // One character per enemy id, ids "<enemy>_ENEMY_STAGE03_00"; with
   // applyRaidScaling their base stats grow by m_StatsPercentageIncrease.
-  CharacterList BuildStageEnemies(const std::vector<std::string>& enemyIds, int32_t stage,
-                                  bool applyRaidScaling) const;
+  CharacterList BuildStageEnemies(const std::vector<std::string>& enemyIds, int32_t stage, bool applyRaidScaling) const;
   // Null past the configured stages.
   std::optional<CharacterList> BuildRaidStageEnemies(const SimConfig& config, int32_t stage) const;
   // A stage drawn from the floor's pool with a generator seeded from the

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "sim/combat/character.h"
-#include "sim/database/game_database.h"
 #include "sim/combat/skill.h"
+#include "sim/database/game_database.h"
 #include "sim/testing/fixture_database.h"
 
 namespace Raid {
@@ -19,8 +19,8 @@ HeroLineUp::HeroConfig Hero(const char* variantId, int32_t level, std::vector<st
   HeroLineUp::HeroConfig hero;
   hero.m_Skin = SkinInstanceData(std::string(variantId), level);
   hero.m_Skin->m_Perks->m_Equipment = std::move(perks);
-  hero.m_Skills = std::vector<std::optional<SkillInstanceData>>{SkillInstanceData(2, 1, std::string(Ids::kStrike)),
-                                                                std::nullopt};
+  hero.m_Skills =
+      std::vector<std::optional<SkillInstanceData>>{SkillInstanceData(2, 1, std::string(Ids::kStrike)), std::nullopt};
   return hero;
 }
 
@@ -228,10 +228,9 @@ TEST_F(SimBoardTest, EndlessStagesScaleByTheirFloor) {
 
   SimConfig::EndlessPVEConfig empty = endless;
   empty.m_PossibleStages.clear();
-  EXPECT_THROW(board.BuildEndlessStageEnemies(SimConfig(SimulationType::ENDLESS_PVE, std::nullopt, 20, std::nullopt,
-                                                        empty),
-                                              0),
-               std::out_of_range);
+  EXPECT_THROW(
+      board.BuildEndlessStageEnemies(SimConfig(SimulationType::ENDLESS_PVE, std::nullopt, 20, std::nullopt, empty), 0),
+      std::out_of_range);
 }
 
 TEST_F(SimBoardTest, TheChecksumFoldsTheRingIntoFourBytes) {

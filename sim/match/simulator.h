@@ -20,23 +20,23 @@
 #include <string>
 #include <vector>
 
-#include "sim/records/achievement_data.h"
-#include "sim/match/character_action.h"
 #include "sim/combat/character_fwd.h"
-#include "sim/records/character_stats.h"
+#include "sim/match/character_action.h"
 #include "sim/match/combat_state_snapshot.h"
-#include "sim/values/decimal.h"
+#include "sim/match/moveset_snapshot.h"
+#include "sim/match/round_inputs.h"
+#include "sim/match/shared_passive_marks.h"
+#include "sim/records/achievement_data.h"
+#include "sim/records/character_stats.h"
 #include "sim/records/enums.h"
 #include "sim/records/loot_chest_drop.h"
-#include "sim/match/moveset_snapshot.h"
 #include "sim/records/passive_skill_data.h"
 #include "sim/records/perk.h"
 #include "sim/records/power.h"
-#include "sim/match/round_inputs.h"
-#include "sim/match/shared_passive_marks.h"
 #include "sim/records/raid_scaling_tier.h"
-#include "sim/values/rounding.h"
 #include "sim/records/tutorial_config.h"
+#include "sim/values/decimal.h"
+#include "sim/values/rounding.h"
 
 class DeterministicRandom;
 
@@ -357,7 +357,6 @@ class Simulator {
   // clock-seeded generator, so that tools and tests replay a run exactly.
   std::shared_ptr<DeterministicRandom> m_AutoplaySeedSource;
 
-
  private:
   // The work of each state (simulator_state_machine.cpp, simulator_round.cpp,
   // simulator_round_end.cpp, match_end.cpp); each returns what Step returns.
@@ -434,9 +433,8 @@ class Simulator {
   void EmitHealSnapshot(int32_t amount, const Character& target, CombatBlockSource source,
                         const std::optional<std::string>& sourceStatusEffectId, bool chain);
   void EmitShieldSnapshot(int32_t amount, const Character& target, CombatBlockSource source, bool chain);
-  void EmitStatusEffectSnapshot(const StatusEffectData& statusEffect, const Character& target,
-                                CombatBlockSource source, StatusEffectContext context, bool noFloatingText, bool chain,
-                                bool nextIsChained);
+  void EmitStatusEffectSnapshot(const StatusEffectData& statusEffect, const Character& target, CombatBlockSource source,
+                                StatusEffectContext context, bool noFloatingText, bool chain, bool nextIsChained);
   void EmitBlockedStatusEffectSnapshot(const StatusEffectData& statusEffect,
                                        const std::optional<std::string>& blockerStatusId, const Character& target,
                                        CombatBlockSource source, bool chain, bool nextIsChained);
@@ -446,8 +444,8 @@ class Simulator {
   void EmitManaGainSnapshot(int32_t amount, const Character& target, CombatBlockSource source, bool chain);
   void EmitDrawSnapshot(const Character& target, const std::optional<std::string>& cardId, CombatBlockSource source,
                         bool chain, bool noFloatingText);
-  void EmitDiscardSnapshot(const Character& target, const std::optional<std::string>& cardId,
-                           CombatBlockSource source, bool chain);
+  void EmitDiscardSnapshot(const Character& target, const std::optional<std::string>& cardId, CombatBlockSource source,
+                           bool chain);
   void EmitItemEquippedSnapshot(const std::optional<std::string>& itemId, const Character& target, bool chain,
                                 bool nextIsChained);
   void EmitTextSnapshot(CombatEffectType kind, const std::optional<std::string>& customText, const Character& target,
@@ -468,8 +466,7 @@ class Simulator {
   void TrackHeal(const std::optional<std::string>& skillDefId, int32_t amount, Character* caster);
   void TrackSkillPlayed(const Skill& skill, int32_t manaSpent, Character* caster);
   void TrackStatusEffectApplied(const std::optional<std::string>& statusEffectId, Character* character);
-  void TrackStatusEffectAmount(const std::optional<std::string>& statusEffectId, int32_t amount,
-                               Character* character);
+  void TrackStatusEffectAmount(const std::optional<std::string>& statusEffectId, int32_t amount, Character* character);
   void TrackForCharacter(const std::optional<std::string>& statusEffectId, Character* character);
   void TrackForCharacterId(const std::optional<std::string>& statusEffectId,
                            const std::optional<std::string>& characterId);

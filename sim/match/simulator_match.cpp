@@ -5,14 +5,14 @@
 #include <utility>
 
 #include "sim/combat/character.h"
+#include "sim/combat/skill_resolution_context.h"
 #include "sim/database/game_database.h"
-#include "sim/records/match_data.h"
 #include "sim/match/replay.h"
 #include "sim/match/sim_board.h"
-#include "sim/records/sim_config.h"
 #include "sim/match/simulator.h"
 #include "sim/match/simulator_state_snapshot.h"
-#include "sim/combat/skill_resolution_context.h"
+#include "sim/records/match_data.h"
+#include "sim/records/sim_config.h"
 #include "sim/records/status_effect_data.h"
 #include "sim/records/tutorial_config.h"
 

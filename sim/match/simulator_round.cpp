@@ -8,19 +8,19 @@
 #include <utility>
 
 #include "sim/combat/character.h"
-#include "sim/values/deterministic_random.h"
-#include "sim/database/game_database.h"
-#include "sim/values/int_math.h"
-#include "sim/records/match_data.h"
-#include "sim/match/replay.h"
-#include "sim/match/sim_board.h"
-#include "sim/records/sim_config.h"
-#include "sim/match/simulator.h"
 #include "sim/combat/skill.h"
 #include "sim/combat/skill_cast_args.h"
 #include "sim/combat/skill_resolution_context.h"
 #include "sim/combat/skill_resolver.h"
+#include "sim/database/game_database.h"
+#include "sim/match/replay.h"
+#include "sim/match/sim_board.h"
+#include "sim/match/simulator.h"
+#include "sim/records/match_data.h"
+#include "sim/records/sim_config.h"
 #include "sim/records/tutorial_config.h"
+#include "sim/values/deterministic_random.h"
+#include "sim/values/int_math.h"
 
 namespace Raid {
 
@@ -218,8 +218,8 @@ bool Simulator::TriggerPassivesAndResolve(PassiveTrigger trigger, const Characte
 }
 
 void Simulator::ResolveSkill(const SkillPtr& skill, const CharacterPtr& caster, const CharacterPtr& target) {
-  SkillResolver resolver(SkillCastArgs(skill, caster, target, &m_StageCharacters, m_SimBoard.get(),
-                                       m_SkillResolutionContext.get(), this));
+  SkillResolver resolver(
+      SkillCastArgs(skill, caster, target, &m_StageCharacters, m_SimBoard.get(), m_SkillResolutionContext.get(), this));
   resolver.Resolve();
 }
 
@@ -264,9 +264,9 @@ bool Simulator::StepPlaySkill() {
   const CharacterPtr caster = m_ActiveCharacter;
   const SkillPtr skill = m_SkillToPlay;
   if (m_AchievementData) m_AchievementData->m_BombOfHope = false;
-  for (CharacterList* list : {&m_TargetsShield1, &m_TargetsShield2, &m_TargetsDamage1, &m_TargetsDamage2,
-                              &m_TargetsSpecial, &m_TargetsSpecial2, &m_TargetsHeal1, &m_TargetsHeal2,
-                              &m_TargetsStatusFast, &m_TargetsStatusSlow}) {
+  for (CharacterList* list :
+       {&m_TargetsShield1, &m_TargetsShield2, &m_TargetsDamage1, &m_TargetsDamage2, &m_TargetsSpecial,
+        &m_TargetsSpecial2, &m_TargetsHeal1, &m_TargetsHeal2, &m_TargetsStatusFast, &m_TargetsStatusSlow}) {
     if (!list->empty()) *list = CharacterList();
   }
   m_RetargetValidation = RetargetValidation::UNCHANGED;
@@ -291,8 +291,8 @@ bool Simulator::StepPlaySkill() {
         });
       }
     }
-    SkillResolver resolver(SkillCastArgs(skill, caster, m_SelectedTarget, &m_StageCharacters, m_SimBoard.get(),
-                                         &context, this));
+    SkillResolver resolver(
+        SkillCastArgs(skill, caster, m_SelectedTarget, &m_StageCharacters, m_SimBoard.get(), &context, this));
     if (!focus && skill->IsConditional()) {
       const SkillCondition& condition = *skill->m_SkillCondition;
       if (condition.m_Modifier == ConditionModifier::IMPROVES_SKILL &&
@@ -311,7 +311,8 @@ bool Simulator::StepPlaySkill() {
     }
   }
 
-  context.m_ManaPaid = std::max(WrapSub(caster->GetSkillManaCost(*skill), context.GetSkillDiscount(caster->m_IsPlayer)), 0);
+  context.m_ManaPaid =
+      std::max(WrapSub(caster->GetSkillManaCost(*skill), context.GetSkillDiscount(caster->m_IsPlayer)), 0);
   context.SetSkillDiscount(caster->m_IsPlayer, 0);
   m_SkillToPlayNoPassive = skill;
   caster->m_StatsAtBeginningOfTurn = caster->GetTotalStatChanges();

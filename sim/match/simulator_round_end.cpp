@@ -5,12 +5,12 @@
 #include <algorithm>
 
 #include "sim/combat/character.h"
-#include "sim/match/sim_board.h"
-#include "sim/records/sim_config.h"
-#include "sim/match/simulator.h"
 #include "sim/combat/skill.h"
 #include "sim/combat/skill_cast_args.h"
 #include "sim/combat/skill_resolution_context.h"
+#include "sim/match/sim_board.h"
+#include "sim/match/simulator.h"
+#include "sim/records/sim_config.h"
 #include "sim/records/tracking_data.h"
 
 namespace Raid {
@@ -172,7 +172,8 @@ void Simulator::DrawRoundCards() {
       if (hero->m_IsPlayer) EmitDrawSnapshot(*hero, drawn, CombatBlockSource::NONE, false, true);
     };
     draw();
-    if (hero->HasStatusEffect(StatusEffectType::BLESSED) && (!pending || hero->CountHandSkills(false) + 1 < handLength)) {
+    if (hero->HasStatusEffect(StatusEffectType::BLESSED) &&
+        (!pending || hero->CountHandSkills(false) + 1 < handLength)) {
       draw();
     }
     if (pending) hero->PutUltimateInHand(*this);

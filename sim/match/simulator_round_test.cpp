@@ -6,14 +6,14 @@
 #include <vector>
 
 #include "sim/combat/character.h"
+#include "sim/combat/skill.h"
+#include "sim/combat/skill_cast_args.h"
+#include "sim/combat/skill_resolution_context.h"
 #include "sim/database/game_database.h"
 #include "sim/match/replay.h"
 #include "sim/match/sim_board.h"
 #include "sim/match/simulator.h"
 #include "sim/match/simulator_state_snapshot.h"
-#include "sim/combat/skill.h"
-#include "sim/combat/skill_cast_args.h"
-#include "sim/combat/skill_resolution_context.h"
 #include "sim/testing/combat_world.h"
 #include "sim/testing/fixture_database.h"
 #include "sim/testing/match_driver.h"
@@ -212,8 +212,7 @@ TEST_F(SimulatorRoundTest, AStunnedCasterLosingItsStunFiresItsPassiveOnce) {
   };
   ServerActions player1;
   player1.EncodeSkillActions(sim.m_StageCharacters, {actions.front()});
-  sim.ApplyServerRoundActions(std::make_shared<const ServerRoundActions>(player1, ServerActions()),
-                              driver.NextSeeds());
+  sim.ApplyServerRoundActions(std::make_shared<const ServerRoundActions>(player1, ServerActions()), driver.NextSeeds());
   ASSERT_NE(sim.m_SimResult.m_EndState, EndState::ERROR) << int(sim.m_SimResult.m_ErrorCode);
   EXPECT_FALSE(knight->HasStatusEffect(StatusEffectType::STUN));
   EXPECT_EQ(played, 1);
@@ -259,8 +258,7 @@ TEST_F(SimulatorRoundTest, AStunnedCasterLosesItsTurnAndTheFirstOfTwoStuns) {
   };
   ServerActions player1;
   player1.EncodeSkillActions(sim.m_StageCharacters, {actions.front()});
-  sim.ApplyServerRoundActions(std::make_shared<const ServerRoundActions>(player1, ServerActions()),
-                              driver.NextSeeds());
+  sim.ApplyServerRoundActions(std::make_shared<const ServerRoundActions>(player1, ServerActions()), driver.NextSeeds());
   EXPECT_TRUE(sawSkip);
   EXPECT_EQ(stunnedElement, knight->m_Element);
   ASSERT_EQ(knight->m_AttachedStatusEffects.size(), 1u);
@@ -322,8 +320,7 @@ TEST_F(SimulatorRoundTest, AnUltimateThatIsNotCastIsDrawableAgainAndLosesItsChar
   };
   ServerActions player1;
   player1.EncodeSkillActions(sim.m_StageCharacters, {CharacterAction(true, knight->m_Ultimate, knight, nullptr)});
-  sim.ApplyServerRoundActions(std::make_shared<const ServerRoundActions>(player1, ServerActions()),
-                              driver.NextSeeds());
+  sim.ApplyServerRoundActions(std::make_shared<const ServerRoundActions>(player1, ServerActions()), driver.NextSeeds());
   ASSERT_NE(sim.m_SimResult.m_EndState, EndState::ERROR) << int(sim.m_SimResult.m_ErrorCode);
   EXPECT_EQ(charges, 0);
   EXPECT_TRUE(drawable);
@@ -343,8 +340,8 @@ TEST_F(SimulatorRoundTest, NextSkillDiscountsValidateLenientlyAndPayForTheNextAc
   for (const SkillPtr& card : hero->m_Skills) actions.emplace_back(true, card, hero, enemy);
 
   // 2 + (4 - 3) + (5 - 3): the discount stays for every later card here.
-  for (const auto& [mana, expected] : std::vector<std::pair<int32_t, ActionResult>>{
-           {5, ActionResult::SUCCESS}, {4, ActionResult::NOT_ENOUGH_MANA}}) {
+  for (const auto& [mana, expected] :
+       std::vector<std::pair<int32_t, ActionResult>>{{5, ActionResult::SUCCESS}, {4, ActionResult::NOT_ENOUGH_MANA}}) {
     sim.m_SimBoard->m_ManaPlayer1 = mana;
     EXPECT_EQ(sim.ValidateRoundActions(std::nullopt, std::nullopt, actions, std::nullopt, nullptr, nullptr, true),
               expected)
@@ -358,8 +355,7 @@ TEST_F(SimulatorRoundTest, NextSkillDiscountsValidateLenientlyAndPayForTheNextAc
   };
   ServerActions player1;
   player1.EncodeSkillActions(sim.m_StageCharacters, actions);
-  sim.ApplyServerRoundActions(std::make_shared<const ServerRoundActions>(player1, ServerActions()),
-                              driver.NextSeeds());
+  sim.ApplyServerRoundActions(std::make_shared<const ServerRoundActions>(player1, ServerActions()), driver.NextSeeds());
   EXPECT_NE(sim.m_SimResult.m_EndState, EndState::ERROR);
   EXPECT_EQ(paidMana, 7 - (2 + 1 + 5)) << "the mana may go below zero";
 }

@@ -5,17 +5,17 @@
 #include <string>
 
 #include "sim/combat/character.h"
+#include "sim/combat/skill.h"
+#include "sim/combat/skill_resolution_context.h"
 #include "sim/database/game_database.h"
+#include "sim/database/skill_factory.h"
 #include "sim/log.h"
-#include "sim/values/int_math.h"
-#include "sim/records/match_data.h"
 #include "sim/match/sim_board.h"
 #include "sim/match/simulator.h"
-#include "sim/combat/skill.h"
-#include "sim/database/skill_factory.h"
-#include "sim/combat/skill_resolution_context.h"
+#include "sim/records/match_data.h"
 #include "sim/records/status_effect_data.h"
 #include "sim/records/tracking_data.h"
+#include "sim/values/int_math.h"
 
 namespace Raid {
 
@@ -33,9 +33,7 @@ StatusEffectView ViewOf(const StatusEffectData& statusEffect) {
   return view;
 }
 
-TrackingData* TrackingOf(Character* character) {
-  return character != nullptr ? character->m_Tracking.get() : nullptr;
-}
+TrackingData* TrackingOf(Character* character) { return character != nullptr ? character->m_Tracking.get() : nullptr; }
 
 void AddTo(int32_t& field, int32_t amount) { field = WrapAdd(field, amount); }
 
@@ -105,9 +103,9 @@ void Simulator::AddCombatSnapshot(CombatStateSnapshot snapshot, bool chain) {
   m_CombatStateSnapshots.push_back(std::move(snapshot));
 }
 
-void Simulator::EmitDamageSnapshot(int32_t amount, const Character& target, CombatBlockSource source,
-                                   bool ignoreShield, bool effective, bool critical, bool targetUnkillable,
-                                   bool instakill, bool chain, const std::optional<std::string>& sourceStatusEffectId,
+void Simulator::EmitDamageSnapshot(int32_t amount, const Character& target, CombatBlockSource source, bool ignoreShield,
+                                   bool effective, bool critical, bool targetUnkillable, bool instakill, bool chain,
+                                   const std::optional<std::string>& sourceStatusEffectId,
                                    const Character* statusEffectOwner) {
   if (!HasCallback()) return;
   CombatStateSnapshot event = EventFor(CombatEffectType::DAMAGE, target);
@@ -176,8 +174,8 @@ void Simulator::EmitBlockedStatusEffectSnapshot(const StatusEffectData& statusEf
   AddCombatSnapshot(std::move(event), chain);
 }
 
-void Simulator::EmitStatChangesSnapshot(const CharacterStats& statChanges, const Character& target,
-                                        bool noFloatingText, bool chain) {
+void Simulator::EmitStatChangesSnapshot(const CharacterStats& statChanges, const Character& target, bool noFloatingText,
+                                        bool chain) {
   if (!HasCallback()) return;
   CombatStateSnapshot event = EventFor(CombatEffectType::STAT_CHANGES, target);
   event.m_StatChanges = statChanges;
@@ -217,8 +215,8 @@ void Simulator::EmitDiscardSnapshot(const Character& target, const std::optional
   AddCombatSnapshot(std::move(event), chain);
 }
 
-void Simulator::EmitItemEquippedSnapshot(const std::optional<std::string>& itemId, const Character& target,
-                                         bool chain, bool nextIsChained) {
+void Simulator::EmitItemEquippedSnapshot(const std::optional<std::string>& itemId, const Character& target, bool chain,
+                                         bool nextIsChained) {
   if (!HasCallback()) return;
   CombatStateSnapshot event = EventFor(CombatEffectType::ITEM_EQUIPPED, target);
   event.m_ItemEquipped = itemId;

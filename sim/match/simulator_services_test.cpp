@@ -4,15 +4,15 @@
 #include <vector>
 
 #include "sim/combat/character.h"
+#include "sim/combat/skill.h"
+#include "sim/combat/skill_resolution_context.h"
 #include "sim/database/game_database.h"
-#include "sim/records/match_data.h"
 #include "sim/match/sim_board.h"
 #include "sim/match/simulator.h"
 #include "sim/match/simulator_state_snapshot.h"
-#include "sim/combat/skill.h"
-#include "sim/combat/skill_resolution_context.h"
-#include "sim/testing/fixture_database.h"
+#include "sim/records/match_data.h"
 #include "sim/records/tracking_data.h"
+#include "sim/testing/fixture_database.h"
 
 namespace Raid {
 namespace {
@@ -115,8 +115,8 @@ TEST_F(SimulatorServicesTest, StatusEventsSummariseTheStatusEffect) {
   poison.m_Amount = Decimal(3);
   poison.m_StatusEffect = database_.StatusEffects().At(Ids::kPoison);
   poison.m_StatusEffect->m_Expiration = Expiration::TWO_ROUNDS;
-  simulator_.EmitStatusEffectSnapshot(poison, *enemy_, CombatBlockSource::MAIN_BLOCK, StatusEffectContext::GAINED,
-                                      true, false, true);
+  simulator_.EmitStatusEffectSnapshot(poison, *enemy_, CombatBlockSource::MAIN_BLOCK, StatusEffectContext::GAINED, true,
+                                      false, true);
   simulator_.EmitBlockedStatusEffectSnapshot(poison, std::string("status_effect_0002"), *enemy_,
                                              CombatBlockSource::MAIN_BLOCK, false, false);
   const CombatStateSnapshot& gained = simulator_.m_CombatStateSnapshots[0];
@@ -240,7 +240,8 @@ TEST_F(SimulatorServicesTest, FlagsNeedAchievementDataWhileGoldAlwaysCounts) {
 
 TEST_F(SimulatorServicesTest, PassiveSkillsComeFromTheDatabaseAtLevelOne) {
   EXPECT_EQ(Simulator::CreatePassiveSkill(database_, Decimal(5), std::string(), std::string("hero")), nullptr);
-  SkillPtr rally = Simulator::CreatePassiveSkill(database_, Decimal::Zero, std::string(Ids::kRally), std::string("hero"));
+  SkillPtr rally =
+      Simulator::CreatePassiveSkill(database_, Decimal::Zero, std::string(Ids::kRally), std::string("hero"));
   ASSERT_NE(rally, nullptr);
   EXPECT_EQ(rally->m_Level, 1);
   EXPECT_EQ(rally->m_OwnerId, "hero");

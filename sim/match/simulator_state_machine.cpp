@@ -9,20 +9,20 @@
 #include <utility>
 
 #include "sim/combat/character.h"
-#include "sim/values/deterministic_random.h"
-#include "sim/records/gameplay_alteration.h"
-#include "sim/database/game_database.h"
-#include "sim/records/match_data.h"
-#include "sim/match/replay.h"
-#include "sim/match/sim_board.h"
-#include "sim/records/sim_config.h"
-#include "sim/match/simulator.h"
-#include "sim/match/simulator_state_snapshot.h"
 #include "sim/combat/skill.h"
 #include "sim/combat/skill_cast_args.h"
 #include "sim/combat/skill_resolution_context.h"
+#include "sim/database/game_database.h"
+#include "sim/match/replay.h"
+#include "sim/match/sim_board.h"
+#include "sim/match/simulator.h"
+#include "sim/match/simulator_state_snapshot.h"
+#include "sim/records/gameplay_alteration.h"
+#include "sim/records/match_data.h"
+#include "sim/records/sim_config.h"
 #include "sim/records/tracking_data.h"
 #include "sim/records/tutorial_config.h"
+#include "sim/values/deterministic_random.h"
 
 namespace Raid {
 
@@ -500,8 +500,7 @@ void Simulator::AttachStartingStatusEffects(const CharacterPtr& character) {
   SkillCastArgs args(*this);
   args.m_Caster = character;
   for (const StatusEffectData& statusEffect : character->m_StartingStatusEffects) {
-    character->AttachStatusEffect(statusEffect, false, CombatBlockSource::NONE, Decimal::Zero, args, true, true,
-                                  false);
+    character->AttachStatusEffect(statusEffect, false, CombatBlockSource::NONE, Decimal::Zero, args, true, true, false);
   }
 }
 

@@ -13,12 +13,12 @@
 #include <string>
 #include <vector>
 
-#include "sim/match/character_action.h"
 #include "sim/combat/character_fwd.h"
+#include "sim/match/character_action.h"
 #include "sim/match/combat_state_snapshot.h"
+#include "sim/match/moveset_snapshot.h"
 #include "sim/records/enums.h"
 #include "sim/records/loot_chest_drop.h"
-#include "sim/match/moveset_snapshot.h"
 #include "sim/records/power.h"
 
 namespace Raid {

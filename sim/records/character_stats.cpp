@@ -19,8 +19,8 @@ void CharacterStats::Add(const CharacterStats& other) {
 }
 
 CharacterStats CharacterStats::Negate() const {
-  return CharacterStats(WrapNegate(m_Health), WrapNegate(m_Attack), WrapNegate(m_Support),
-                        WrapNegate(m_CritChance), WrapNegate(m_CritDamage));
+  return CharacterStats(WrapNegate(m_Health), WrapNegate(m_Attack), WrapNegate(m_Support), WrapNegate(m_CritChance),
+                        WrapNegate(m_CritDamage));
 }
 
 void CharacterStats::Multiply(Decimal factor, bool includeCrit) {

@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#include "sim/values/decimal.h"
 #include "sim/records/enums.h"
+#include "sim/values/decimal.h"
 
 namespace Raid {
 
@@ -15,13 +15,8 @@ class CharacterStats {
   using StatType = CharacterStatType;
 
   CharacterStats() = default;
-  CharacterStats(int32_t health, int32_t attack, int32_t support, int32_t critChance,
-                 int32_t critDamage)
-      : m_Health(health),
-        m_Attack(attack),
-        m_Support(support),
-        m_CritChance(critChance),
-        m_CritDamage(critDamage) {}
+  CharacterStats(int32_t health, int32_t attack, int32_t support, int32_t critChance, int32_t critDamage)
+      : m_Health(health), m_Attack(attack), m_Support(support), m_CritChance(critChance), m_CritDamage(critDamage) {}
   // The copy from a record that may be absent: all zero when it is.
   explicit CharacterStats(const CharacterStats* source) {
     if (source != nullptr) *this = *source;

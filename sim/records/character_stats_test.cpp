@@ -17,10 +17,10 @@ TEST(CharacterStatsTest, MultiplyRoundsEachValueTiesToEven) {
     CharacterStats expected;
   };
   const Case cases[] = {
-      {{3, 5, 0, 0, 0}, "1.5", true, {4, 8, 0, 0, 0}},      // 4.5 -> 4, 7.5 -> 8
-      {{10, 10, 10, 7, 9}, "1.5", false, {15, 15, 15, 7, 9}},  // crit untouched
+      {{3, 5, 0, 0, 0}, "1.5", true, {4, 8, 0, 0, 0}},          // 4.5 -> 4, 7.5 -> 8
+      {{10, 10, 10, 7, 9}, "1.5", false, {15, 15, 15, 7, 9}},   // crit untouched
       {{10, 10, 10, 7, 9}, "1.5", true, {15, 15, 15, 10, 14}},  // 10.5 -> 10, 13.5 -> 14
-      {{-3, 0, 5, 0, 0}, "0.5", true, {-2, 0, 2, 0, 0}},    // -1.5 -> -2, 2.5 -> 2
+      {{-3, 0, 5, 0, 0}, "0.5", true, {-2, 0, 2, 0, 0}},        // -1.5 -> -2, 2.5 -> 2
   };
   for (const Case& c : cases) {
     CharacterStats stats = c.start;

@@ -9,13 +9,13 @@
 #include <vector>
 
 #include "sim/records/character_stats.h"
-#include "sim/values/decimal.h"
 #include "sim/records/enums.h"
 #include "sim/records/loot.h"
 #include "sim/records/skill_condition.h"
 #include "sim/records/skill_creation_data.h"
 #include "sim/records/skill_effects.h"
 #include "sim/records/status_effect_data.h"
+#include "sim/values/decimal.h"
 
 namespace Raid {
 

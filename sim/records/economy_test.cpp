@@ -28,8 +28,8 @@ TEST(EconomyTest, CostPerUnitPricesOnlySoftAndHard) {
     Rarity::CostPerUnit price;
     price.m_SoftCurrency = c.soft;
     price.m_HardCurrency = c.hard;
-    EXPECT_EQ(price.GetCost(c.currency), c.expected) << ToNumber(c.currency) << " of (" << c.soft << ", " << c.hard
-                                                      << ")";
+    EXPECT_EQ(price.GetCost(c.currency), c.expected)
+        << ToNumber(c.currency) << " of (" << c.soft << ", " << c.hard << ")";
   }
 }
 

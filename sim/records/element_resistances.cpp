@@ -28,12 +28,8 @@ Decimal ElementResistances::GetResistance(Element element) const {
   return Decimal::One;
 }
 
-Decimal ElementResistances::GetHighestResistance() const {
-  return Percentage(std::max({m_Fire, m_Nature, m_Water}));
-}
+Decimal ElementResistances::GetHighestResistance() const { return Percentage(std::max({m_Fire, m_Nature, m_Water})); }
 
-Decimal ElementResistances::GetLowestResistance() const {
-  return Percentage(std::min({m_Fire, m_Nature, m_Water}));
-}
+Decimal ElementResistances::GetLowestResistance() const { return Percentage(std::min({m_Fire, m_Nature, m_Water})); }
 
 }  // namespace Raid

@@ -33,9 +33,8 @@ TEST(ElementResistancesTest, ResistanceByElement) {
     bool corrupted;
   };
   const Case cases[] = {
-      {Element::FIRE, "0.25", false},     {Element::NATURE, "-0.1", false},
-      {Element::WATER, "1.5", false},     {Element::NORMAL, "1", false},
-      {Element::UNDEFINED, "1", true},    {static_cast<Element>(17), "1", true},
+      {Element::FIRE, "0.25", false}, {Element::NATURE, "-0.1", false}, {Element::WATER, "1.5", false},
+      {Element::NORMAL, "1", false},  {Element::UNDEFINED, "1", true},  {static_cast<Element>(17), "1", true},
   };
   for (const Case& c : cases) {
     LogCapture log;

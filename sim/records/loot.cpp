@@ -3,8 +3,8 @@
 #include <array>
 #include <string>
 
-#include "sim/values/int_math.h"
 #include "sim/log.h"
+#include "sim/values/int_math.h"
 
 namespace Raid {
 namespace {
@@ -48,7 +48,8 @@ std::vector<Loot::LootGroup> Loot::GetLootGroups() const {
   }
   if (softCurrency >= 1) groups.emplace_back(ItemType::SOFT_CURRENCY, RarityType::STARTER, softCurrency);
   if (heroFragments >= 1) groups.emplace_back(ItemType::HERO_FRAGMENTS, RarityType::STARTER, heroFragments);
-  for (const auto& [type, tally] : {std::pair{ItemType::SKILL_COPY, &skillCopies}, std::pair{ItemType::ASPECT, &aspects}}) {
+  for (const auto& [type, tally] :
+       {std::pair{ItemType::SKILL_COPY, &skillCopies}, std::pair{ItemType::ASPECT, &aspects}}) {
     for (int32_t rarity = 0; rarity < kRarities; ++rarity) {
       const int32_t amount = (*tally)[static_cast<std::size_t>(rarity)];
       if (amount >= 1) groups.emplace_back(type, static_cast<RarityType>(rarity), amount);

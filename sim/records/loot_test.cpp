@@ -84,8 +84,12 @@ TEST(RewardPerEloTest, BracketIndex) {
     int32_t expected;
   };
   const Case cases[] = {
-      {{0, 1000, 2000}, 500, 0}, {{0, 1000, 2000}, 1000, 1}, {{0, 1000, 2000}, 5000, 2},
-      {{300, 900}, 100, 0},      {{300}, -50, 0},            {{}, 100, -1},
+      {{0, 1000, 2000}, 500, 0},
+      {{0, 1000, 2000}, 1000, 1},
+      {{0, 1000, 2000}, 5000, 2},
+      {{300, 900}, 100, 0},
+      {{300}, -50, 0},
+      {{}, 100, -1},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(RewardPerELO::GetBracketIndex(brackets(c.thresholds), c.elo), c.expected) << c.elo;

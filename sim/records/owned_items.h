@@ -12,9 +12,9 @@
 
 #include "sim/records/asset_id.h"
 #include "sim/records/enums.h"
+#include "sim/records/perk.h"
 #include "sim/values/ordered_dictionary.h"
 #include "sim/values/ordered_dictionary_equality.h"
-#include "sim/records/perk.h"
 
 namespace Raid {
 
@@ -25,9 +25,7 @@ class InstanceData {
   bool IsCollectible() const { return m_Collectible != nullptr; }
   // The collectible's id when minted, else the definition id.
   std::optional<std::string> GetId() const { return IsCollectible() ? m_Collectible->m_Id : m_DefId; }
-  std::optional<std::string> GetCollectibleId() const {
-    return IsCollectible() ? m_Collectible->m_Id : std::nullopt;
-  }
+  std::optional<std::string> GetCollectibleId() const { return IsCollectible() ? m_Collectible->m_Id : std::nullopt; }
   AssetId GetAssetId() const { return AssetId(m_DefId, GetCollectibleId()); }
   // Same definition, and both plain or both the same collectible.
   bool Matches(const InstanceData& other) const;

@@ -9,11 +9,11 @@
 #include <utility>
 
 #include "sim/records/condition_data.h"
-#include "sim/values/decimal.h"
 #include "sim/records/enums.h"
 #include "sim/records/skill_effects.h"
 #include "sim/records/skill_stat_changes.h"
 #include "sim/records/status_effect_data.h"
+#include "sim/values/decimal.h"
 
 namespace Raid {
 

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "sim/records/character_stats.h"
-#include "sim/values/decimal.h"
 #include "sim/records/enums.h"
 #include "sim/records/status_effect_data.h"
+#include "sim/values/decimal.h"
 
 namespace Raid {
 

@@ -1,7 +1,7 @@
 #include "sim/records/power_json.h"
 
-#include "sim/records/character_stats_json.h"
 #include "sim/json/json_fields.h"
+#include "sim/records/character_stats_json.h"
 #include "sim/records/skill_records_json.h"
 
 namespace Raid {

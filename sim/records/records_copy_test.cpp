@@ -86,8 +86,8 @@ TEST(RecordsCopyTest, PassiveDataCopySharesOnlyTheSpecialEffect) {
   auto special = std::make_shared<const SpecialEffect>();
   PassiveData source(PassiveTrigger::PLAY_SKILL, ConditionType::HAS_SHIELD, ConditionalFlag::TRUE, 0,
                      ConditionCharacter::SELF, TypeOfSkill::ANY, StatusEffectFilter::ANY, StatusEffectType::UNDEFINED,
-                     Element::FIRE, false, PassiveEffect::SPECIAL, WithRecord("status_effect_0002"),
-                     SkillStatChanges(), special, Decimal(1));
+                     Element::FIRE, false, PassiveEffect::SPECIAL, WithRecord("status_effect_0002"), SkillStatChanges(),
+                     special, Decimal(1));
   PassiveData copy(source);
   EXPECT_EQ(copy.m_SpecialEffect.get(), special.get());
   copy.m_ConditionData->m_ConditionHasTriggered = true;
@@ -153,14 +153,20 @@ TEST(ManaAlterationTest, AlterManaCost) {
       {Skill::ANY, Effect::SET, 0, 5, false, -1, 0},
       {Skill::ANY, Effect::INCREASE, 2, 5, false, 0, 2},   // a passed 0 is altered from 0
       {Skill::ANY, Effect::DECREASE, 5, 3, false, -1, 0},  // never below 0
-      {Skill::ODD, Effect::INCREASE, 1, 3, false, -1, 4},  {Skill::ODD, Effect::INCREASE, 1, 4, false, -1, 4},
-      {Skill::ODD, Effect::INCREASE, 1, -3, false, 2, 2},  {Skill::EVEN, Effect::INCREASE, 1, 0, false, -1, 1},
-      {Skill::EVEN, Effect::INCREASE, 1, -3, false, 2, 2}, {Skill::COST_4_PLUS, Effect::SET, 1, 3, false, -1, 3},
+      {Skill::ODD, Effect::INCREASE, 1, 3, false, -1, 4},
+      {Skill::ODD, Effect::INCREASE, 1, 4, false, -1, 4},
+      {Skill::ODD, Effect::INCREASE, 1, -3, false, 2, 2},
+      {Skill::EVEN, Effect::INCREASE, 1, 0, false, -1, 1},
+      {Skill::EVEN, Effect::INCREASE, 1, -3, false, 2, 2},
+      {Skill::COST_4_PLUS, Effect::SET, 1, 3, false, -1, 3},
       {Skill::COST_4_PLUS, Effect::SET, 1, 4, false, -1, 1},
       {Skill::COST_4_PLUS, Effect::DECREASE, 1, 5, false, 2, 1},  // decided on the base cost
-      {Skill::COST_3_LESS, Effect::SET, 1, 3, false, -1, 1}, {Skill::COST_3_LESS, Effect::SET, 1, 4, false, -1, 4},
-      {Skill::INSTANT, Effect::INCREASE, 1, 2, true, -1, 3}, {Skill::INSTANT, Effect::INCREASE, 1, 2, false, -1, 2},
-      {Skill::NON_INSTANT, Effect::INCREASE, 1, 2, false, -1, 3}, {Skill::NONE, Effect::SET, 9, 2, false, -1, 2},
+      {Skill::COST_3_LESS, Effect::SET, 1, 3, false, -1, 1},
+      {Skill::COST_3_LESS, Effect::SET, 1, 4, false, -1, 4},
+      {Skill::INSTANT, Effect::INCREASE, 1, 2, true, -1, 3},
+      {Skill::INSTANT, Effect::INCREASE, 1, 2, false, -1, 2},
+      {Skill::NON_INSTANT, Effect::INCREASE, 1, 2, false, -1, 3},
+      {Skill::NONE, Effect::SET, 9, 2, false, -1, 2},
       {Skill::ANY, Effect::NONE, 9, 2, false, -1, 2},
   };
   for (const Case& c : cases) {

@@ -27,12 +27,17 @@ TEST(SimConfigTest, IsLastStageOfRunByKind) {
     bool expected;
   };
   const Case cases[] = {
-      {Raid(12), 0, 5, true},   {Raid(12), 0, 4, false},  {Raid(12), 5, 5, false},
-      {Raid(12), 5, 11, true},  {Raid(12), 0, -1, false},
+      {Raid(12), 0, 5, true},
+      {Raid(12), 0, 4, false},
+      {Raid(12), 5, 5, false},
+      {Raid(12), 5, 11, true},
+      {Raid(12), 0, -1, false},
       {SimConfig(SimulationType::PVP, {}, 0, {}), 3, 3, true},
       {SimConfig(SimulationType::PVP, {}, 0, {}), 3, 2, false},
       {SimConfig(SimulationType::TOURNAMENT, {}, 0, {}), 0, 0, true},
-      {Endless(5), 0, 4, true}, {Endless(5), 4, 4, false}, {Endless(5), 0, 5, false},
+      {Endless(5), 0, 4, true},
+      {Endless(5), 4, 4, false},
+      {Endless(5), 0, 5, false},
       {Endless(5), 0, 9, true},
   };
   for (const Case& c : cases) {
@@ -55,8 +60,14 @@ TEST(SimConfigTest, FloorsOfAnEndlessRun) {
     bool last;
   };
   const Case cases[] = {
-      {5, 4, 0, true},   {5, 9, 1, true},  {5, 14, 2, true}, {5, 10, 2, false}, {5, -1, 0, true},
-      {0, 4, 0, false},  {0, -1, 0, false}, {-1, 7, -7, true},
+      {5, 4, 0, true},
+      {5, 9, 1, true},
+      {5, 14, 2, true},
+      {5, 10, 2, false},
+      {5, -1, 0, true},
+      {0, 4, 0, false},
+      {0, -1, 0, false},
+      {-1, 7, -7, true},
       {-1, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::min(), true},
   };
   for (const Case& c : cases) {

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "sim/records/condition_data.h"
-#include "sim/values/decimal.h"
 #include "sim/records/enums.h"
 #include "sim/records/skill_stat_changes.h"
 #include "sim/records/status_effect_data.h"
+#include "sim/values/decimal.h"
 
 namespace Raid {
 

@@ -3,7 +3,7 @@
 namespace Raid {
 
 SkillCreationData::SkillCreationData()
-    : m_LevelProgress(std::vector<LevelProgressData>(
-          kDefaultLevelCount, LevelProgressData{0, std::vector<MasteryProgressData>()})) {}
+    : m_LevelProgress(std::vector<LevelProgressData>(kDefaultLevelCount,
+                                                     LevelProgressData{0, std::vector<MasteryProgressData>()})) {}
 
 }  // namespace Raid

@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "sim/values/decimal.h"
 #include "sim/records/enums.h"
 #include "sim/records/passive_data.h"
 #include "sim/records/skill_condition.h"
 #include "sim/records/skill_effect_blocks.h"
 #include "sim/records/skill_stat_changes.h"
 #include "sim/records/status_effect_data.h"
+#include "sim/values/decimal.h"
 
 namespace Raid {
 

@@ -6,8 +6,8 @@
 #include <optional>
 
 #include "sim/records/character_stats.h"
-#include "sim/values/decimal.h"
 #include "sim/records/enums.h"
+#include "sim/values/decimal.h"
 
 namespace Raid {
 

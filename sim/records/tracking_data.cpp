@@ -10,8 +10,7 @@ namespace {
 
 bool IsNullOrEmpty(const std::optional<std::string>& id) { return !id || id->empty(); }
 
-void AddToTable(std::optional<OrderedDictionary<std::string, int32_t>>& table, const std::string& id,
-                int32_t amount) {
+void AddToTable(std::optional<OrderedDictionary<std::string, int32_t>>& table, const std::string& id, int32_t amount) {
   if (!table) table.emplace();
   if (int32_t* value = table->Find(id)) {
     *value = WrapAdd(*value, amount);

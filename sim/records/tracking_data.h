@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "sim/values/decimal.h"
 #include "sim/records/enums.h"
+#include "sim/values/decimal.h"
 #include "sim/values/ordered_dictionary.h"
 
 namespace Raid {

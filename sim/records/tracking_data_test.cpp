@@ -12,11 +12,9 @@ TEST(TrackingDataTest, SumsAndMaxima) {
     int32_t expected;
   };
   const Case cases[] = {
-      {TrackingStat::HIGHEST_DAMAGE, {40, 25}, 40},
-      {TrackingStat::DAMAGE, {40, 25}, 65},
+      {TrackingStat::HIGHEST_DAMAGE, {40, 25}, 40}, {TrackingStat::DAMAGE, {40, 25}, 65},
       {TrackingStat::HIGHEST_HEAL, {-5}, -5},  // the first maximum is stored even when negative
-      {TrackingStat::HIGHEST_SHIELD, {-5, -9}, -5},
-      {TrackingStat::KILLS, {}, 0},
+      {TrackingStat::HIGHEST_SHIELD, {-5, -9}, -5}, {TrackingStat::KILLS, {}, 0},
       {TrackingStat::HIGHEST_SHIELD, {}, 0},
   };
   for (const Case& c : cases) {
@@ -61,8 +59,7 @@ TEST(TrackingDataTest, NullOrEmptyIdsChangeNothing) {
     data.AddStatusAmountApplied(id, 3);
     data.AddStatusTriggered(id);
   }
-  EXPECT_FALSE(data.m_BasicSpellData || data.m_StatusApplied || data.m_StatusAmountsApplied ||
-               data.m_StatusTriggered);
+  EXPECT_FALSE(data.m_BasicSpellData || data.m_StatusApplied || data.m_StatusAmountsApplied || data.m_StatusTriggered);
 }
 
 TEST(TrackingDataTest, StatusCountsAndHealth) {

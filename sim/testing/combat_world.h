@@ -13,12 +13,12 @@
 
 #include "sim/combat/character.h"
 #include "sim/combat/character_fwd.h"
-#include "sim/database/game_database.h"
-#include "sim/match/sim_board.h"
-#include "sim/match/simulator.h"
 #include "sim/combat/skill.h"
 #include "sim/combat/skill_cast_args.h"
 #include "sim/combat/skill_resolution_context.h"
+#include "sim/database/game_database.h"
+#include "sim/match/sim_board.h"
+#include "sim/match/simulator.h"
 #include "sim/testing/recording_random.h"
 
 namespace Raid::Testing {

@@ -95,8 +95,8 @@ std::vector<SkillCreationData> Skills(const StatusEffectRecord& poison) {
   bite.m_Damage1 = Decimal(6);
   bite.m_HitsAmountDamage1 = 1;
   bite.m_TargetDamage1 = TargetType::ENEMY;
-  bite.m_RaidStatusEffects = std::vector<std::optional<StatusEffectData>>{
-      StatusApplication(poison, TargetType::ENEMY, "3")};
+  bite.m_RaidStatusEffects =
+      std::vector<std::optional<StatusEffectData>>{StatusApplication(poison, TargetType::ENEMY, "3")};
   skills.push_back(bite);
 
   SkillCreationData thorns = BaseSkill(kThornAura, "Thorn Aura", 0);

@@ -8,10 +8,10 @@
 #include <utility>
 
 #include "sim/combat/character.h"
-#include "sim/database/game_database.h"
-#include "sim/match/sim_board.h"
 #include "sim/combat/skill.h"
 #include "sim/combat/skill_resolver.h"
+#include "sim/database/game_database.h"
+#include "sim/match/sim_board.h"
 
 namespace Raid::Testing {
 

@@ -10,11 +10,11 @@
 #include <memory>
 #include <vector>
 
-#include "sim/values/deterministic_random.h"
-#include "sim/records/match_data.h"
 #include "sim/match/replay.h"
 #include "sim/match/simulator.h"
 #include "sim/match/simulator_state_snapshot.h"
+#include "sim/records/match_data.h"
+#include "sim/values/deterministic_random.h"
 
 namespace Raid {
 class GameDatabase;

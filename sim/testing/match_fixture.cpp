@@ -58,8 +58,8 @@ void LoadMatchDatabase(GameDatabase& database) {
   parry.m_Shield1 = Decimal(2);
   parry.m_HitsAmountShield1 = 1;
   parry.m_TargetShield1 = TargetType::SELF;
-  for (SkillCreationData skill : {Attack(MatchIds::kJab, 1), Attack(MatchIds::kCut, 4), Attack(MatchIds::kSlash, 5),
-                                  opener, parry}) {
+  for (SkillCreationData skill :
+       {Attack(MatchIds::kJab, 1), Attack(MatchIds::kCut, 4), Attack(MatchIds::kSlash, 5), opener, parry}) {
     record.skillsCreationData->push_back(std::move(skill));
   }
   database.Load(std::move(record));

@@ -3,10 +3,10 @@
 #include "sim/testing/simulator_fixture.h"
 
 #include "sim/combat/character.h"
-#include "sim/values/deterministic_random.h"
 #include "sim/match/sim_board.h"
 #include "sim/testing/fixture_database.h"
 #include "sim/testing/match_fixture.h"
+#include "sim/values/deterministic_random.h"
 
 namespace Raid::Testing {
 
@@ -14,8 +14,8 @@ std::shared_ptr<MatchData> FixtureMatch::Build() const {
   auto data = std::make_shared<MatchData>();
   std::vector<HeroLineUp::HeroConfig> heroes;
   for (const char* id : m_Heroes) heroes.push_back(FixtureHero(id));
-  const bool stages = m_Type == SimulationType::RAID_PVE || m_Type == SimulationType::TRAINING ||
-                      m_Type == SimulationType::ENDLESS_PVE;
+  const bool stages =
+      m_Type == SimulationType::RAID_PVE || m_Type == SimulationType::TRAINING || m_Type == SimulationType::ENDLESS_PVE;
   if (stages) {
     SimConfig::RaidPVEConfig raid;
     for (const std::vector<std::string>& enemies : m_Stages) raid.m_Stages.push_back({enemies});

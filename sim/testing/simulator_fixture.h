@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "sim/database/game_database.h"
-#include "sim/records/match_data.h"
 #include "sim/match/simulator.h"
+#include "sim/records/match_data.h"
 
 namespace Raid::Testing {
 

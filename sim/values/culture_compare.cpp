@@ -5,8 +5,8 @@
 #include <unicode/stringpiece.h>
 
 #include <memory>
-#include <string>
 #include <stdexcept>
+#include <string>
 
 namespace Raid {
 namespace {
@@ -29,9 +29,9 @@ const icu::Collator& RootCollator() {
 
 int CultureCompare(std::string_view a, std::string_view b) {
   UErrorCode status = U_ZERO_ERROR;
-  const UCollationResult r = RootCollator().compareUTF8(
-      icu::StringPiece(a.data(), static_cast<int32_t>(a.size())),
-      icu::StringPiece(b.data(), static_cast<int32_t>(b.size())), status);
+  const UCollationResult r =
+      RootCollator().compareUTF8(icu::StringPiece(a.data(), static_cast<int32_t>(a.size())),
+                                 icu::StringPiece(b.data(), static_cast<int32_t>(b.size())), status);
   if (U_FAILURE(status)) throw std::runtime_error(std::string("collation failed: ") + u_errorName(status));
   return r == UCOL_LESS ? -1 : (r == UCOL_GREATER ? 1 : 0);
 }

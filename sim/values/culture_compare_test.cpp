@@ -18,14 +18,14 @@ TEST(CultureCompareTest, OrdersAsTheRuntime) {
     int sign;
   };
   const Case cases[] = {
-      {"a", "B", -1},                  // ordinal: 'B' first
-      {"Perk", "perk", 1},             // lower case first on a tie of letters
+      {"a", "B", -1},       // ordinal: 'B' first
+      {"Perk", "perk", 1},  // lower case first on a tie of letters
       {"perk_a", "perk-b", -1},
       {"perk_b", "perk-a", -1},        // '_' before '-', unlike their codes
       {"perk_0002", "perk_0010", -1},  // digits compare one by one
       {"perk_10", "perk_9", -1},
       {"perk_0001a", "perk_0001", 1},
-      {"\xC3\xA9", "f", -1},           // e acute sorts with e
+      {"\xC3\xA9", "f", -1},  // e acute sorts with e
       {"item_rune", "item rune", 1},
       {"same", "same", 0},
       {"", "a", -1},
@@ -43,7 +43,8 @@ TEST(CultureCompareTest, SafeFromSeveralThreads) {
   for (int t = 0; t < 4; ++t) {
     threads.emplace_back([t, &wrong] {
       for (int i = 0; i < 2000; ++i) {
-        if (CultureCompare("perk_" + std::to_string(i), "perk_" + std::to_string(i) + "a") >= 0) ++wrong[static_cast<std::size_t>(t)];
+        if (CultureCompare("perk_" + std::to_string(i), "perk_" + std::to_string(i) + "a") >= 0)
+          ++wrong[static_cast<std::size_t>(t)];
       }
     });
   }

@@ -43,8 +43,7 @@ constexpr uint64_t kPow10U64[20] = {1ULL,
                                     10000000000000000000ULL};
 
 constexpr u128 Pow10(int n) {
-  return n <= 19 ? static_cast<u128>(kPow10U64[n])
-                 : static_cast<u128>(kPow10U64[n - 19]) * kPow10U64[19];
+  return n <= 19 ? static_cast<u128>(kPow10U64[n]) : static_cast<u128>(kPow10U64[n - 19]) * kPow10U64[19];
 }
 
 // The double powers of ten the runtime's float and double conversions scale
@@ -376,15 +375,12 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // Raw access for the operations above.
 struct DecimalBits {
-  static u128 Mantissa(const Decimal& d) {
-    return (static_cast<u128>(d.hi_) << 64) | d.low_;
-  }
+  static u128 Mantissa(const Decimal& d) { return (static_cast<u128>(d.hi_) << 64) | d.low_; }
   static Decimal Make(u128 m, bool negative, int scale) {
     Decimal d;
     d.low_ = static_cast<uint64_t>(m);
     d.hi_ = static_cast<uint32_t>(m >> 64);
-    d.flags_ = (negative ? Decimal::kSignMask : 0u) |
-               (static_cast<uint32_t>(scale) << Decimal::kScaleShift);
+    d.flags_ = (negative ? Decimal::kSignMask : 0u) | (static_cast<uint32_t>(scale) << Decimal::kScaleShift);
     return d;
   }
   static Decimal AddSub(Decimal a, Decimal b, bool subtract);
@@ -474,9 +470,7 @@ Decimal DecimalBits::AddSub(Decimal a, Decimal b, bool subtract) {
   return Make(m, neg, outScale);
 }
 
-Decimal Decimal::AddSubSlow(Decimal a, Decimal b, bool subtract) {
-  return DecimalBits::AddSub(a, b, subtract);
-}
+Decimal Decimal::AddSubSlow(Decimal a, Decimal b, bool subtract) { return DecimalBits::AddSub(a, b, subtract); }
 
 Decimal Decimal::RoundSum(Wide sum, uint32_t sign, uint32_t scale) {
   int outScale;
@@ -725,8 +719,7 @@ int Decimal::Compare(Decimal a, Decimal b) {
   if (na != nb) return na ? -1 : 1;
   if (za) return nb ? 1 : -1;
   if (zb) return na ? -1 : 1;
-  const int m = DecimalBits::CompareMagnitude(DecimalBits::Mantissa(a), a.Scale(),
-                                              DecimalBits::Mantissa(b), b.Scale());
+  const int m = DecimalBits::CompareMagnitude(DecimalBits::Mantissa(a), a.Scale(), DecimalBits::Mantissa(b), b.Scale());
   return na ? -m : m;
 }
 
@@ -767,9 +760,7 @@ Decimal Decimal::Round(Decimal value, int decimals) {
   return DecimalBits::DropDigits(value, scale - decimals, 1);
 }
 
-Decimal Decimal::Truncate(Decimal value) {
-  return DecimalBits::DropDigits(value, value.Scale(), 0);
-}
+Decimal Decimal::Truncate(Decimal value) { return DecimalBits::DropDigits(value, value.Scale(), 0); }
 
 Decimal Decimal::Floor(Decimal value) {
   return DecimalBits::DropDigits(value, value.Scale(), value.IsNegative() ? 2 : 0);
@@ -876,8 +867,7 @@ Decimal Decimal::FromDouble(double value) {
 
 double Decimal::ToDouble() const {
   const uint64_t low64 = low_;
-  double d = (static_cast<double>(low64) + static_cast<double>(hi_) * 1.8446744073709552e19) /
-             kDoublePow10[Scale()];
+  double d = (static_cast<double>(low64) + static_cast<double>(hi_) * 1.8446744073709552e19) / kDoublePow10[Scale()];
   return IsNegative() ? -d : d;
 }
 
@@ -1019,8 +1009,7 @@ Decimal Decimal::ParseText(std::string_view text, bool allowExponent) {
   constexpr u128 kTenthOfMax = kMaxMantissa / 10;  // 0x1999...9
   u128 m = 0;
   const char* d = digits;
-  while ((e > 0 || (*d != '\0' && e > -28)) &&
-         (m < kTenthOfMax || (m == kTenthOfMax && *d <= '5'))) {
+  while ((e > 0 || (*d != '\0' && e > -28)) && (m < kTenthOfMax || (m == kTenthOfMax && *d <= '5'))) {
     m *= 10;
     if (*d != '\0') m += static_cast<unsigned>(*d++ - '0');
     --e;

@@ -20,8 +20,7 @@ class Decimal {
       : low_(value < 0 ? 0u - static_cast<uint32_t>(value) : static_cast<uint32_t>(value)),
         flags_(value < 0 ? kSignMask : 0u) {}
   // NOLINTNEXTLINE(google-explicit-constructor)
-  constexpr Decimal(int64_t value)
-      : low_(Magnitude(value)), flags_(value < 0 ? kSignMask : 0u) {}
+  constexpr Decimal(int64_t value) : low_(Magnitude(value)), flags_(value < 0 ? kSignMask : 0u) {}
 
   // Raw parts, as the runtime's GetBits lays them out: scale 0..28.
   // Throws std::invalid_argument for a scale above 28.
@@ -106,8 +105,7 @@ class Decimal {
       : low_((static_cast<uint64_t>(mid) << 32) | lo), hi_(hi), flags_(flags) {}
   constexpr Decimal(RawTag, uint64_t low, uint32_t hi, uint32_t flags) : low_(low), hi_(hi), flags_(flags) {}
   __extension__ typedef unsigned __int128 Wide;
-  static constexpr uint32_t kPow10U32[10] = {1,      10,      100,      1000,      10000,
-                                             100000, 1000000, 10000000, 100000000, 1000000000};
+  static constexpr uint32_t kPow10U32[10] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000};
   static Decimal ParseText(std::string_view text, bool allowExponent);
   static Decimal AddSubSlow(Decimal a, Decimal b, bool subtract);
   // An exact sum of more than 96 bits at `scale`, rounded to fit.
@@ -134,8 +132,7 @@ class Decimal {
       return Decimal(RawTag{}, r, hi, flags);
     }
     Decimal r;
-    if ((a.hi_ | b.hi_) == 0 ? AlignedAddSub<uint64_t>(a, b, negateB, r)
-                             : AlignedAddSub<Wide>(a, b, negateB, r)) {
+    if ((a.hi_ | b.hi_) == 0 ? AlignedAddSub<uint64_t>(a, b, negateB, r) : AlignedAddSub<Wide>(a, b, negateB, r)) {
       return r;
     }
     return AddSubSlow(a, b, negateB != 0);

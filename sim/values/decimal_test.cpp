@@ -39,8 +39,8 @@ TEST(DecimalTest, ArithmeticKeepsTheRuntimesDigits) {
   const BinaryCase cases[] = {
       {"1", '/', "3", "0.3333333333333333333333333333"},
       {"2", '/', "3", "0.6666666666666666666666666667"},
-      {"1", '/', "4", "0.25"},          // extended quotient loses its zeros
-      {"1.000", '/', "4", "0.250"},     // exact quotient keeps the scale
+      {"1", '/', "4", "0.25"},       // extended quotient loses its zeros
+      {"1.000", '/', "4", "0.250"},  // exact quotient keeps the scale
       {"1", '/', "0.1", "10"},
       {"10", '/', "4", "2.5"},
       {"1.50", '+', "1", "2.50"},
@@ -48,7 +48,7 @@ TEST(DecimalTest, ArithmeticKeepsTheRuntimesDigits) {
       {"0.5", '*', "0.5", "0.25"},
       {"-7.5", '%', "2", "-1.5"},
       {"7.50", '%', "-2.0", "1.50"},
-      {"1", '%', "2.00", "1"},          // a smaller dividend comes back as it was
+      {"1", '%', "2.00", "1"},  // a smaller dividend comes back as it was
       {"79228162514264337593543950335", '-', "0.5", "79228162514264337593543950334"},  // tie to even
       {"79228162514264337593543950335", '-', "1.5", "79228162514264337593543950334"},
       {"0.3333333333333333333333333333", '*', "3", "0.9999999999999999999999999999"},
@@ -80,14 +80,14 @@ TEST(DecimalTest, ZeroResultsKeepTheRuntimesSignAndScale) {
   };
   const Case cases[] = {
       {D("1") - D("1.0"), false, 1},
-      {D("1.0") - D("1"), true, 1},   // the smaller-scale operand's sign
+      {D("1.0") - D("1"), true, 1},  // the smaller-scale operand's sign
       {D("-1") + D("1"), true, 0},
       {D("1") + D("-1"), false, 0},
       {D("0.0000000000000000000000000001") * D("0.0000000000000000000000000001"), false, 0},
       {D("-4") % D("2"), true, 0},
       {Decimal::Truncate(D("-0.5")), true, 0},
       {Decimal::Round(D("-0.4")), true, 0},
-      {D("-0"), false, 0},            // no decimal point: no sign
+      {D("-0"), false, 0},  // no decimal point: no sign
       {D("-0.0"), true, 1},
       {Decimal::ParseWithExponent("0e-40"), false, 28},
   };
@@ -108,12 +108,8 @@ TEST(DecimalTest, RoundingFamilies) {
     const char* ceiling;
   };
   const Case cases[] = {
-      {"2.5", "2", "2", "2", "3"},
-      {"3.5", "4", "3", "3", "4"},
-      {"-2.5", "-2", "-2", "-3", "-2"},
-      {"-3.7", "-4", "-3", "-4", "-3"},
-      {"0.5", "0", "0", "0", "1"},
-      {"7", "7", "7", "7", "7"},
+      {"2.5", "2", "2", "2", "3"},      {"3.5", "4", "3", "3", "4"}, {"-2.5", "-2", "-2", "-3", "-2"},
+      {"-3.7", "-4", "-3", "-4", "-3"}, {"0.5", "0", "0", "0", "1"}, {"7", "7", "7", "7", "7"},
   };
   for (const Case& c : cases) {
     const Decimal v = D(c.value);
@@ -144,8 +140,13 @@ TEST(DecimalTest, ParseAndToString) {
     const char* expected;
   };
   const Case cases[] = {
-      {"1.50", "1.50"},     {" 12- ", "-12"},   {"+3", "3"},          {"1,,2,", "12"},
-      {".5", "0.5"},        {"5.", "5"},        {"00012.3400", "12.3400"},
+      {"1.50", "1.50"},
+      {" 12- ", "-12"},
+      {"+3", "3"},
+      {"1,,2,", "12"},
+      {".5", "0.5"},
+      {"5.", "5"},
+      {"00012.3400", "12.3400"},
       {"79228162514264337593543950334.5", "79228162514264337593543950334"},
       {"1.0000000000000000000000000000000", "1.0000000000000000000000000000"},
       {"0.00000000000000000000000000006", "0.0000000000000000000000000001"},
@@ -156,8 +157,8 @@ TEST(DecimalTest, ParseAndToString) {
   EXPECT_EQ(Decimal::Parse(std::string_view("12\0\0", 4)).ToString(), "12");
   EXPECT_THROW(Decimal::Parse(std::string_view("12\0x", 4)), std::invalid_argument);
 
-  for (const char* bad : {"", " ", "-", "+-1", "- 1", "1-2", "1e", "1e+", "1.2.3", ",1", "1 2", "(1)",
-                          "0x10", "1$", "--1", "1-+", "abc", "1..", ".", "1e5", "1E5", "2.5e-3", "1e400"}) {
+  for (const char* bad : {"",     " ",  "-",   "+-1", "- 1", "1-2", "1e", "1e+", "1.2.3", ",1",     "1 2",  "(1)",
+                          "0x10", "1$", "--1", "1-+", "abc", "1..", ".",  "1e5", "1E5",   "2.5e-3", "1e400"}) {
     EXPECT_THROW(D(bad), std::invalid_argument) << bad;
   }
   EXPECT_THROW(D("79228162514264337593543950335.5"), std::overflow_error);
@@ -170,10 +171,18 @@ TEST(DecimalTest, ParseWithExponent) {
     const char* expected;
   };
   const Case cases[] = {
-      {"1e5", "100000"},    {"1E5", "100000"},      {"2.5e-3", "0.0025"}, {"1e-3", "0.001"},
-      {"1.5E+2", "150"},    {"1.50e1", "15.0"},     {"-1.25e-1", "-0.125"}, {"0.000e2", "0.0"},
-      {"6e-29", "0.0000000000000000000000000001"}, {"5e-29", "0.0000000000000000000000000000"},
-      {"12", "12"},         {" 1,000.5 ", "1000.5"},
+      {"1e5", "100000"},
+      {"1E5", "100000"},
+      {"2.5e-3", "0.0025"},
+      {"1e-3", "0.001"},
+      {"1.5E+2", "150"},
+      {"1.50e1", "15.0"},
+      {"-1.25e-1", "-0.125"},
+      {"0.000e2", "0.0"},
+      {"6e-29", "0.0000000000000000000000000001"},
+      {"5e-29", "0.0000000000000000000000000000"},
+      {"12", "12"},
+      {" 1,000.5 ", "1000.5"},
   };
   for (const Case& c : cases) EXPECT_EQ(Decimal::ParseWithExponent(c.text).ToString(), c.expected) << c.text;
   for (const char* bad : {"1e", "1e+", "e5", "1e5.0", "1e 5"}) {
@@ -189,9 +198,16 @@ TEST(DecimalTest, FloatConversionKeepsSevenDigits) {
     const char* expected;
   };
   const Case cases[] = {
-      {0.1f, "0.1"},     {1.15f, "1.15"},   {1.0f, "1"},          {-2.5f, "-2.5"},
-      {100.0f, "100"},   {0.3f, "0.3"},     {1e10f, "10000000000"}, {123456789.0f, "123456800"},
-      {0.0f, "0"},       {1e-30f, "0"},
+      {0.1f, "0.1"},
+      {1.15f, "1.15"},
+      {1.0f, "1"},
+      {-2.5f, "-2.5"},
+      {100.0f, "100"},
+      {0.3f, "0.3"},
+      {1e10f, "10000000000"},
+      {123456789.0f, "123456800"},
+      {0.0f, "0"},
+      {1e-30f, "0"},
   };
   for (const Case& c : cases) EXPECT_EQ(Decimal::FromFloat(c.value).ToString(), c.expected) << c.value;
   EXPECT_EQ(Decimal::FromDouble(0.1).ToString(), "0.1");

@@ -163,8 +163,8 @@ TEST(DecimalVectorsTest, MatchTheRuntime) {
     if (actual != expected && ++failures[fields[0]] <= 5) ADD_FAILURE() << line << " -> got " << actual;
   }
   // Every kind of operation is present in the vectors.
-  for (const char* op : {"+", "-", "*", "/", "%", "c", "R", "T", "F", "C", "N", "I", "L", "D", "G", "r", "s",
-                         "p", "P", "f", "d"}) {
+  for (const char* op :
+       {"+", "-", "*", "/", "%", "c", "R", "T", "F", "C", "N", "I", "L", "D", "G", "r", "s", "p", "P", "f", "d"}) {
     EXPECT_GT(cases[op], 0) << op;
     EXPECT_EQ(failures[op], 0) << op << ": " << failures[op] << " of " << cases[op] << " differ";
   }

@@ -24,9 +24,9 @@ int32_t LiftNegative(int32_t v) {
 }
 
 int32_t TickCount() {
-  const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
-                      std::chrono::steady_clock::now().time_since_epoch())
-                      .count();
+  const auto ms =
+      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+          .count();
   return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(ms)));
 }
 
@@ -35,8 +35,7 @@ int32_t TickCount() {
 DeterministicRandom DeterministicRandom::FromClock() { return DeterministicRandom(TickCount()); }
 
 DeterministicRandom::DeterministicRandom(int32_t seed) {
-  const int32_t subtraction =
-      seed == INT32_MIN ? kModulus : (seed < 0 ? -seed : seed);
+  const int32_t subtraction = seed == INT32_MIN ? kModulus : (seed < 0 ? -seed : seed);
   int32_t mj = kSeedBase - subtraction;
   m_SeedTable[55] = mj;
   int32_t mk = 1;
@@ -98,8 +97,7 @@ int32_t DeterministicRandom::Next(int32_t minValue, int32_t maxValue) {
     result = static_cast<int32_t>(minValue + static_cast<int64_t>(offset));
   } else {
     // In [minValue, maxValue] by construction, so the conversion is exact.
-    result = static_cast<int32_t>(
-        std::floor(LargeRangeSample() * static_cast<double>(range) + minValue));
+    result = static_cast<int32_t>(std::floor(LargeRangeSample() * static_cast<double>(range) + minValue));
   }
   return result == maxValue ? minValue : result;
 }

@@ -60,13 +60,8 @@ TEST(DeterministicRandomTest, SamplesDrawnPerCall) {
             }),
             4);
   EXPECT_EQ(SamplesDrawn([](DeterministicRandom& r) { r.NextBytes(nullptr, 0); }), 0);
-  EXPECT_EQ(SamplesDrawn([](DeterministicRandom& r) {
-              EXPECT_THROW(r.Next(3, 2), std::out_of_range);
-            }),
-            0);
-  EXPECT_EQ(SamplesDrawn([](DeterministicRandom& r) {
-              EXPECT_THROW(r.NextBytes(nullptr, 3), std::invalid_argument);
-            }),
+  EXPECT_EQ(SamplesDrawn([](DeterministicRandom& r) { EXPECT_THROW(r.Next(3, 2), std::out_of_range); }), 0);
+  EXPECT_EQ(SamplesDrawn([](DeterministicRandom& r) { EXPECT_THROW(r.NextBytes(nullptr, 3), std::invalid_argument); }),
             0);
 }
 

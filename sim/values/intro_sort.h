@@ -128,8 +128,7 @@ void IntroSort(std::span<T> items, Compare compare) {
   if (items.size() < 2) return;
   const int depthLimit = 2 * intro_sort_detail::BinaryDigits(items.size());
   intro_sort_detail::IntroSortRange(items.data(), intro_sort_detail::Index{0},
-                                    static_cast<intro_sort_detail::Index>(items.size()) - 1,
-                                    depthLimit, compare);
+                                    static_cast<intro_sort_detail::Index>(items.size()) - 1, depthLimit, compare);
 }
 
 }  // namespace Raid

@@ -20,8 +20,8 @@ std::vector<std::string> Keys(const Table& t) {
 TEST(OrderedDictionaryTest, EnumeratesInInsertionOrder) {
   Table t;
   for (const char* key : {"perk_9", "perk_1", "perk_5", "perk_3"}) t.Add(key, 0);
-  t["perk_1"] = 7;   // replacing keeps the position
-  t["perk_0"] = 2;   // a new key goes last
+  t["perk_1"] = 7;  // replacing keeps the position
+  t["perk_0"] = 2;  // a new key goes last
   EXPECT_EQ(Keys(t), (std::vector<std::string>{"perk_9", "perk_1", "perk_5", "perk_3", "perk_0"}));
   EXPECT_EQ(t.At("perk_1"), 7);
   EXPECT_TRUE(t.Remove("perk_5"));
@@ -84,8 +84,8 @@ TEST(OrderedDictionaryTest, CopiesAreIndependent) {
 // index takes over. Every operation must agree on either side of that line,
 // and across it.
 TEST(OrderedDictionaryTest, TablesBehaveAlikeSmallAndLarge) {
-  for (const std::size_t size : {Table::kIndexedFrom - 1, Table::kIndexedFrom, Table::kIndexedFrom + 1,
-                                 3 * Table::kIndexedFrom}) {
+  for (const std::size_t size :
+       {Table::kIndexedFrom - 1, Table::kIndexedFrom, Table::kIndexedFrom + 1, 3 * Table::kIndexedFrom}) {
     SCOPED_TRACE(size);
     Table t;
     std::vector<std::string> expected;

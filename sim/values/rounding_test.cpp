@@ -18,9 +18,16 @@ namespace {
 
 TEST(RoundingTest, DecimalTiesGoToEven) {
   const std::pair<const char*, int32_t> cases[] = {
-      {"2.5", 2},   {"3.5", 4},   {"-2.5", -2}, {"-3.5", -4},         {"0.5", 0},
-      {"1.5000", 2}, {"2.5000000000000000000000000001", 3},          {"-0.4", 0},
-      {"2147483647.4", 2147483647}, {"-2147483648.5", -2147483647 - 1},
+      {"2.5", 2},
+      {"3.5", 4},
+      {"-2.5", -2},
+      {"-3.5", -4},
+      {"0.5", 0},
+      {"1.5000", 2},
+      {"2.5000000000000000000000000001", 3},
+      {"-0.4", 0},
+      {"2147483647.4", 2147483647},
+      {"-2147483648.5", -2147483647 - 1},
   };
   for (const auto& [text, expected] : cases) EXPECT_EQ(RoundDecimalToInt(Decimal::Parse(text)), expected) << text;
   EXPECT_THROW(RoundDecimalToInt(Decimal::Parse("2147483647.5")), std::overflow_error);
@@ -62,9 +69,9 @@ TEST(RoundingTest, FloatMatchesTheRuntime) {
   EXPECT_GT(inputs.size(), 1000u);
   // The edges are present: both zeros, ties, the ends of the int range,
   // infinities, NaNs of both signs and subnormals.
-  for (const uint32_t bits : {0x00000000u, 0x80000000u, 0x3f000000u, 0xbf000000u, 0x3fc00000u, 0x40200000u,
-                              0x4effffffu, 0x4f000000u, 0xcf000000u, 0xcf000001u, 0x7f800000u, 0xff800000u,
-                              0x7fc00000u, 0xffc00000u, 0x00000001u, 0x80000001u}) {
+  for (const uint32_t bits :
+       {0x00000000u, 0x80000000u, 0x3f000000u, 0xbf000000u, 0x3fc00000u, 0x40200000u, 0x4effffffu, 0x4f000000u,
+        0xcf000000u, 0xcf000001u, 0x7f800000u, 0xff800000u, 0x7fc00000u, 0xffc00000u, 0x00000001u, 0x80000001u}) {
     EXPECT_EQ(inputs.count(bits), 1u) << std::hex << bits;
   }
 }
@@ -75,18 +82,10 @@ TEST(IntMathTest, WrapsAround) {
     int32_t expected;
   };
   const Case cases[] = {
-      {WrapAdd(INT32_MAX, 1), INT32_MIN},
-      {WrapAdd(INT32_MIN, -1), INT32_MAX},
-      {WrapAdd(-5, 3), -2},
-      {WrapSub(INT32_MIN, 1), INT32_MAX},
-      {WrapSub(0, INT32_MIN), INT32_MIN},
-      {WrapSub(7, 9), -2},
-      {WrapMul(65536, 65536), 0},
-      {WrapMul(INT32_MAX, 2), -2},
-      {WrapMul(-3, 7), -21},
-      {WrapMul(INT32_MIN, -1), INT32_MIN},
-      {WrapNegate(INT32_MIN), INT32_MIN},
-      {WrapNegate(5), -5},
+      {WrapAdd(INT32_MAX, 1), INT32_MIN},  {WrapAdd(INT32_MIN, -1), INT32_MAX}, {WrapAdd(-5, 3), -2},
+      {WrapSub(INT32_MIN, 1), INT32_MAX},  {WrapSub(0, INT32_MIN), INT32_MIN},  {WrapSub(7, 9), -2},
+      {WrapMul(65536, 65536), 0},          {WrapMul(INT32_MAX, 2), -2},         {WrapMul(-3, 7), -21},
+      {WrapMul(INT32_MIN, -1), INT32_MIN}, {WrapNegate(INT32_MIN), INT32_MIN},  {WrapNegate(5), -5},
   };
   for (const Case& c : cases) EXPECT_EQ(c.actual, c.expected);
   static_assert(WrapAdd(1, 2) == 3, "usable in constant expressions");

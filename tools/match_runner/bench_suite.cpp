@@ -39,9 +39,9 @@ BenchResult RunBench(const std::vector<BenchMatch>& set, int32_t count) {
     const BenchMatch& entry = set[static_cast<std::size_t>(i) % set.size()];
     const StartSeeds matchSeeds = {seeds.Next(), seeds.Next(), seeds.Next()};
     const MatchOutcome outcome = PlayMatch(*entry.m_Database, entry.m_Match, matchSeeds);
-    for (int32_t value : {static_cast<int32_t>(outcome.m_EndState), outcome.m_LocalSideWon ? 1 : 0,
-                          outcome.m_Checksum, outcome.m_AllyScore, outcome.m_EnemyScore, outcome.m_Rounds,
-                          outcome.m_Stage, outcome.m_Gold}) {
+    for (int32_t value :
+         {static_cast<int32_t>(outcome.m_EndState), outcome.m_LocalSideWon ? 1 : 0, outcome.m_Checksum,
+          outcome.m_AllyScore, outcome.m_EnemyScore, outcome.m_Rounds, outcome.m_Stage, outcome.m_Gold}) {
       signature = FoldInto(signature, static_cast<uint32_t>(value));
     }
   }

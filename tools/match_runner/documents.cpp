@@ -5,10 +5,10 @@
 
 #include "sim/database/game_database.h"
 #include "sim/json/json.h"
-#include "sim/records/match_data.h"
-#include "sim/records/match_data_json.h"
 #include "sim/match/replay.h"
 #include "sim/match/replay_json.h"
+#include "sim/records/match_data.h"
+#include "sim/records/match_data_json.h"
 
 namespace tools {
 

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "sim/database/game_database.h"
-#include "sim/records/match_data.h"
 #include "sim/match/replay.h"
+#include "sim/records/match_data.h"
 
 namespace tools {
 namespace {
@@ -78,8 +78,9 @@ TEST(MatchDocumentTest, TheDatabaseOverrideWinsAndAMissingNameIsAnError) {
 }
 
 TEST(MatchDocumentTest, FilesThatCannotBeReadOrUnderstoodAreNamed) {
-  EXPECT_NE(MessageOf([] { LoadMatchDocument("/nonexistent/match.json"); }).find("/nonexistent/match.json: no such file"),
-            std::string::npos);
+  EXPECT_NE(
+      MessageOf([] { LoadMatchDocument("/nonexistent/match.json"); }).find("/nonexistent/match.json: no such file"),
+      std::string::npos);
   // A match document is not a game database.
   const std::string message = MessageOf([] { LoadDatabase(kAssets / "matches" / "sample_match.json"); });
   EXPECT_NE(message.find("is not a valid game database"), std::string::npos) << message;

@@ -3,9 +3,9 @@
 #include <cstdio>
 
 #include "sim/combat/character.h"
+#include "sim/combat/skill.h"
 #include "sim/json/json_writer.h"
 #include "sim/match/simulator_state_snapshot.h"
-#include "sim/combat/skill.h"
 #include "tools/match_runner/match_runner.h"
 
 namespace tools {
@@ -108,8 +108,8 @@ void CombatLog::Add(const Raid::SimulatorStateSnapshot& snapshot) {
     stage_ = snapshot.m_CurrentStage;
     out_ << "round " << round_ << " (stage " << stage_ + 1 << ")\n";
   }
-  const bool played = snapshot.m_State == Raid::SimulatorState::PLAY_SKILL ||
-                      snapshot.m_State == Raid::SimulatorState::PLAY_PASSIVE;
+  const bool played =
+      snapshot.m_State == Raid::SimulatorState::PLAY_SKILL || snapshot.m_State == Raid::SimulatorState::PLAY_PASSIVE;
   if (played && snapshot.m_SkillToPlay) {
     out_ << "  " << IdOf(snapshot.m_ActiveCharacter) << (snapshot.m_TurnIsSkipped ? " cannot play " : " plays ")
          << snapshot.m_SkillToPlay->m_SkillDefId.value_or("?");
@@ -146,13 +146,13 @@ std::string SnapshotJsonLine(const Raid::SimulatorStateSnapshot& snapshot) {
   integer("livesPlayer2", snapshot.m_LivesPlayer2);
   integer("killsPlayer1", snapshot.m_KillCountPlayer1);
   integer("killsPlayer2", snapshot.m_KillCountPlayer2);
-  WriteOptionalText(writer, "active",
-                    snapshot.m_ActiveCharacter ? std::optional<std::string>(snapshot.m_ActiveCharacter->m_Id)
-                                               : std::nullopt);
+  WriteOptionalText(
+      writer, "active",
+      snapshot.m_ActiveCharacter ? std::optional<std::string>(snapshot.m_ActiveCharacter->m_Id) : std::nullopt);
   WriteOptionalText(writer, "skill", snapshot.m_SkillToPlay ? snapshot.m_SkillToPlay->m_SkillDefId : std::nullopt);
-  WriteOptionalText(writer, "target",
-                    snapshot.m_SelectedTarget ? std::optional<std::string>(snapshot.m_SelectedTarget->m_Id)
-                                              : std::nullopt);
+  WriteOptionalText(
+      writer, "target",
+      snapshot.m_SelectedTarget ? std::optional<std::string>(snapshot.m_SelectedTarget->m_Id) : std::nullopt);
   integer("validation", static_cast<int>(snapshot.m_SkillToPlayValidation));
   writer.Key("turnSkipped");
   writer.Boolean(snapshot.m_TurnIsSkipped);
@@ -229,11 +229,14 @@ std::string OutcomeJsonLine(const MatchOutcome& outcome) {
   writer.String(EndStateName(outcome.m_EndState));
   writer.Key("localSideWon");
   writer.Boolean(outcome.m_LocalSideWon);
-  for (const auto& [key, value] :
-       {std::pair<const char*, int32_t>{"rounds", outcome.m_Rounds}, {"stage", outcome.m_Stage},
-        {"allyScore", outcome.m_AllyScore}, {"enemyScore", outcome.m_EnemyScore}, {"gold", outcome.m_Gold},
-        {"killsPlayer1", outcome.m_KillsPlayer1}, {"killsPlayer2", outcome.m_KillsPlayer2},
-        {"checksum", outcome.m_Checksum}}) {
+  for (const auto& [key, value] : {std::pair<const char*, int32_t>{"rounds", outcome.m_Rounds},
+                                   {"stage", outcome.m_Stage},
+                                   {"allyScore", outcome.m_AllyScore},
+                                   {"enemyScore", outcome.m_EnemyScore},
+                                   {"gold", outcome.m_Gold},
+                                   {"killsPlayer1", outcome.m_KillsPlayer1},
+                                   {"killsPlayer2", outcome.m_KillsPlayer2},
+                                   {"checksum", outcome.m_Checksum}}) {
     writer.Key(key);
     writer.Integer(value);
   }
@@ -255,8 +258,8 @@ void WriteSummary(std::ostream& out, const MatchOutcome& outcome) {
   if (!outcome.m_Unfinished.empty()) out << "unfinished: " << outcome.m_Unfinished << "\n";
   out << "rounds: " << outcome.m_Rounds << ", stage " << outcome.m_Stage + 1 << "\n";
   out << "score: " << outcome.m_AllyScore << " against " << outcome.m_EnemyScore << "\n";
-  out << "kills: " << outcome.m_KillsPlayer1 << " and " << outcome.m_KillsPlayer2 << ", lives: "
-      << outcome.m_LivesPlayer1 << " and " << outcome.m_LivesPlayer2 << "\n";
+  out << "kills: " << outcome.m_KillsPlayer1 << " and " << outcome.m_KillsPlayer2
+      << ", lives: " << outcome.m_LivesPlayer1 << " and " << outcome.m_LivesPlayer2 << "\n";
   out << "gold: " << outcome.m_Gold << "\n";
   char hex[16];
   std::snprintf(hex, sizeof hex, "%08x", static_cast<unsigned>(static_cast<uint32_t>(outcome.m_Checksum)));

@@ -4,14 +4,14 @@
 #include <utility>
 
 #include "sim/combat/character.h"
-#include "sim/values/deterministic_random.h"
 #include "sim/database/game_database.h"
-#include "sim/values/int_math.h"
-#include "sim/records/match_data.h"
 #include "sim/match/replay.h"
 #include "sim/match/sim_board.h"
 #include "sim/match/simulator.h"
 #include "sim/match/simulator_state_snapshot.h"
+#include "sim/records/match_data.h"
+#include "sim/values/deterministic_random.h"
+#include "sim/values/int_math.h"
 #include "tools/match_runner/raid_shop_choice.h"
 
 namespace tools {
@@ -63,8 +63,8 @@ bool IsOver(const Raid::Simulator& simulator) {
 void InstallObserver(Raid::Simulator& simulator, const PlayOptions& options, MatchOutcome& outcome) {
   if (!options.m_TrackRounds && !options.m_Observer) return;
   Raid::Simulator* watched = &simulator;
-  simulator.m_VisualizationRequestCallback = [watched, &options, &outcome](
-                                                 const Raid::SimulatorStateSnapshot& snapshot) {
+  simulator.m_VisualizationRequestCallback = [watched, &options,
+                                              &outcome](const Raid::SimulatorStateSnapshot& snapshot) {
     if (options.m_TrackRounds && snapshot.m_State == SimulatorState::END_OF_ROUND) {
       outcome.m_RoundFingerprints.push_back({snapshot.m_CurrentRound, FingerprintOf(*watched)});
     }
@@ -110,8 +110,8 @@ uint64_t FingerprintOf(const Raid::Simulator& simulator) {
     if (character == nullptr) continue;
     fold.Add(character->m_Id);
     fold.Add(character->m_IsAlive);
-    for (int32_t value : {character->m_CurHP, character->m_Health, character->m_CurShield,
-                          character->m_UltimateCharges, static_cast<int32_t>(character->m_AttachedStatusEffects.size()),
+    for (int32_t value : {character->m_CurHP, character->m_Health, character->m_CurShield, character->m_UltimateCharges,
+                          static_cast<int32_t>(character->m_AttachedStatusEffects.size()),
                           static_cast<int32_t>(character->m_EquippedItems.size())}) {
       fold.Add(value);
     }

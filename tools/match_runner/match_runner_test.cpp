@@ -5,10 +5,10 @@
 #include <filesystem>
 
 #include "sim/database/game_database.h"
-#include "sim/records/match_data.h"
 #include "sim/match/replay.h"
 #include "sim/match/sim_board.h"
 #include "sim/match/simulator.h"
+#include "sim/records/match_data.h"
 #include "tools/match_runner/raid_shop_choice.h"
 
 namespace tools {

@@ -5,9 +5,9 @@
 
 #include "sim/combat/character.h"
 #include "sim/database/game_database.h"
-#include "sim/records/perk.h"
 #include "sim/match/sim_board.h"
 #include "sim/match/simulator.h"
+#include "sim/records/perk.h"
 #include "sim/records/skill_creation_data.h"
 
 namespace tools {

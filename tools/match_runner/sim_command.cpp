@@ -5,10 +5,10 @@
 #include <optional>
 #include <sstream>
 
-#include "sim/values/deterministic_random.h"
 #include "sim/database/game_database.h"
-#include "sim/records/match_data.h"
 #include "sim/match/simulator_state_snapshot.h"
+#include "sim/records/match_data.h"
+#include "sim/values/deterministic_random.h"
 #include "tools/content_check/content_check.h"
 #include "tools/match_runner/bench_suite.h"
 #include "tools/match_runner/documents.h"

@@ -128,7 +128,8 @@ TEST(SimCommandTest, TheSameSeedsPlayTheSameMatch) {
 }
 
 TEST(SimCommandTest, JsonOutputIsOneObjectPerLineEndingWithTheOutcome) {
-  const Result result = Call({"run", (kAssets / "matches" / "sample_raid.json").string(), "--seeds", "1,2,3", "--json"});
+  const Result result =
+      Call({"run", (kAssets / "matches" / "sample_raid.json").string(), "--seeds", "1,2,3", "--json"});
   ASSERT_EQ(result.m_Exit, kExitOk) << result.m_Err;
   std::istringstream lines(result.m_Out);
   std::string line;
