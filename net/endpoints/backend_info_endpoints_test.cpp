@@ -6,10 +6,10 @@
 
 #include <gtest/gtest.h>
 
-#include "net/testing/endpoint_fixture.h"
 #include "net/endpoints/environment_api.h"
 #include "net/endpoints/seasons_api.h"
 #include "net/endpoints/users_self_api.h"
+#include "net/testing/endpoint_fixture.h"
 
 namespace net {
 namespace {
@@ -21,8 +21,7 @@ class BackendInfoEndpoints : public net_testing::EndpointTest {};
 TEST_F(BackendInfoEndpoints, TheEnvironmentIsAGetWhosePayloadIsTheTargetName) {
   Answer(HttpMethod::Get, "public/environment", R"({"code":0,"strCode":null,"payload":"STAGE","error":null})");
   std::optional<std::string> payload;
-  EnvironmentApi::GetEnvironment([&](const Model::VornResponse<std::string>* r) { payload = r->payload; },
-                                 nullptr);
+  EnvironmentApi::GetEnvironment([&](const Model::VornResponse<std::string>* r) { payload = r->payload; }, nullptr);
   Finish();
   EXPECT_EQ(Last().method, HttpMethod::Get);
   EXPECT_EQ(LastPath(), "public/environment");
@@ -55,8 +54,9 @@ TEST_F(BackendInfoEndpoints, AnUnreadableSeasonGivesAConnectionError) {
 }
 
 TEST_F(BackendInfoEndpoints, UserRewardsArePostedAndReadAndTheirFailureIsDropped) {
-  Answer(HttpMethod::Post, "users/self/rewards",
-         R"({"code":0,"strCode":null,"payload":{"rewards":[{"type":1,"title":"T","items":[],"chests":[]}]},"error":null})");
+  Answer(
+      HttpMethod::Post, "users/self/rewards",
+      R"({"code":0,"strCode":null,"payload":{"rewards":[{"type":1,"title":"T","items":[],"chests":[]}]},"error":null})");
   std::optional<UsersSelfApi::RewardsReply> reply;
   UsersSelfApi::ClaimUserRewards([&](const UsersSelfApi::RewardsReply* r) { reply = *r; });
   Finish();

@@ -28,8 +28,7 @@ void BattlepassApi::GetCurrentBattlePass(TypedSuccess<Model::VornResponse<Model:
 }
 
 void BattlepassApi::GetLeaderboard(const std::string& battlePassId,
-                                   TypedSuccess<Model::VornResponse<Model::RankingResponse>> success,
-                                   Failure failure) {
+                                   TypedSuccess<Model::VornResponse<Model::RankingResponse>> success, Failure failure) {
   RestClientHelper::Get<Model::VornResponse<Model::RankingResponse>>(BattlePassPath(battlePassId, "leaderboard"),
                                                                      std::move(success), std::move(failure));
 }
@@ -65,8 +64,7 @@ void BattlepassApi::PurchaseQuests(TypedSuccess<UpdateReply> success, Failure fa
 }
 
 void BattlepassApi::PurchaseExperience(TypedSuccess<UpdateReply> success, Failure failure) {
-  RestClientHelper::Post<UpdateReply>("battlepass/current/purchase/experience", std::move(success),
-                                      std::move(failure));
+  RestClientHelper::Post<UpdateReply>("battlepass/current/purchase/experience", std::move(success), std::move(failure));
 }
 
 }  // namespace net

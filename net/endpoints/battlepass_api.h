@@ -19,8 +19,7 @@ class BattlepassApi {
   using UpdateReply = Model::VornResponse<Model::BattlepassUpdateResponse>;
 
   // GET "battlepass/current".
-  static void GetCurrentBattlePass(TypedSuccess<Model::VornResponse<Model::QXBattlePassData>> success,
-                                   Failure failure);
+  static void GetCurrentBattlePass(TypedSuccess<Model::VornResponse<Model::QXBattlePassData>> success, Failure failure);
   // GET "battlepass/{id}/leaderboard".
   static void GetLeaderboard(const std::string& battlePassId,
                              TypedSuccess<Model::VornResponse<Model::RankingResponse>> success, Failure failure);
@@ -33,8 +32,7 @@ class BattlepassApi {
   // POST "battlepass/current/quests/{questId}/claim".
   static void ClaimQuest(const std::string& questId, TypedSuccess<UpdateReply> success, Failure failure);
   // POST "battlepass/current/quests/claim?questIds=a&questIds=b".
-  static void ClaimQuests(const std::vector<std::string>& questIds, TypedSuccess<UpdateReply> success,
-                          Failure failure);
+  static void ClaimQuests(const std::vector<std::string>& questIds, TypedSuccess<UpdateReply> success, Failure failure);
   // POST "battlepass/current/quests/{questId}/reroll".
   static void RerollQuest(const std::string& questId, TypedSuccess<UpdateReply> success, Failure failure);
   // POST "battlepass/current/purchase/quests".

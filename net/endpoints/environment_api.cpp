@@ -7,8 +7,7 @@
 namespace net {
 
 void EnvironmentApi::GetEnvironment(TypedSuccess<Model::VornResponse<std::string>> success, Failure failure) {
-  RestClientHelper::Get<Model::VornResponse<std::string>>("public/environment", std::move(success),
-                                                          std::move(failure));
+  RestClientHelper::Get<Model::VornResponse<std::string>>("public/environment", std::move(success), std::move(failure));
 }
 
 }  // namespace net

@@ -8,8 +8,8 @@
 #include <gtest/gtest.h>
 
 #include "net/endpoints/battlepass_api.h"
-#include "net/testing/endpoint_fixture.h"
 #include "net/endpoints/quests_api.h"
+#include "net/testing/endpoint_fixture.h"
 
 namespace net {
 namespace {
@@ -34,8 +34,11 @@ TEST_F(QuestEndpoints, EachOperationSendsItsMethodPathAndBody) {
        "quests/q%201%2Fx/claim", ""},
       {"claim no quests", [] { QuestsApi::ClaimQuests({}, nullptr, nullptr); }, HttpMethod::Post,
        "quests/claim?questIds=", ""},
-      {"claim two quests", [] { QuestsApi::ClaimQuests({"a", "b"}, nullptr, nullptr); }, HttpMethod::Post,
-       "quests/claim?questIds=a&questIds=b", ""},
+      {"claim two quests",
+       [] {
+         QuestsApi::ClaimQuests({"a", "b"}, nullptr, nullptr);
+       },
+       HttpMethod::Post, "quests/claim?questIds=a&questIds=b", ""},
       {"claim a quest id with an ampersand", [] { QuestsApi::ClaimQuests({"a&b"}, nullptr, nullptr); },
        HttpMethod::Post, "quests/claim?questIds=a%26b", ""},
       {"reroll quest", [] { QuestsApi::RerollQuest("quest_01", nullptr, nullptr); }, HttpMethod::Post,
@@ -54,7 +57,10 @@ TEST_F(QuestEndpoints, EachOperationSendsItsMethodPathAndBody) {
        "battlepass/current/quests/q%3F1/claim", ""},
       {"battle pass no quests", [] { BattlepassApi::ClaimQuests({}, nullptr, nullptr); }, HttpMethod::Post,
        "battlepass/current/quests/claim?questIds=", ""},
-      {"battle pass two quests", [] { BattlepassApi::ClaimQuests({"a", "b"}, nullptr, nullptr); },
+      {"battle pass two quests",
+       [] {
+         BattlepassApi::ClaimQuests({"a", "b"}, nullptr, nullptr);
+       },
        HttpMethod::Post, "battlepass/current/quests/claim?questIds=a&questIds=b", ""},
       {"battle pass reroll", [] { BattlepassApi::RerollQuest("q1", nullptr, nullptr); }, HttpMethod::Post,
        "battlepass/current/quests/q1/reroll", ""},
@@ -88,15 +94,17 @@ TEST_F(QuestEndpoints, AnAchievementClaimReadsItsQuestsAndAFailureGivesTheCode) 
   EXPECT_EQ(reply->payload->quests->At("ach_7"), 4);
   EXPECT_TRUE(failures.empty());
 
-  QuestsApi::ClaimQuests({"a"}, [&](const QuestsApi::TaskReply*) { FAIL() << "a 404 is no success"; },
-                         [&](BackendResponseCode code) { failures.push_back(code); });
+  QuestsApi::ClaimQuests(
+      {"a"}, [&](const QuestsApi::TaskReply*) { FAIL() << "a 404 is no success"; },
+      [&](BackendResponseCode code) { failures.push_back(code); });
   Finish();
   EXPECT_EQ(failures, std::vector<BackendResponseCode>{BackendResponseCode::INTERNAL_ERROR});
 }
 
 TEST_F(QuestEndpoints, ABattlePassClaimWithANonZeroCodeStillReachesTheSuccessCallback) {
-  Answer(HttpMethod::Post, "battlepass/current/purchase/experience",
-         R"({"code":0,"strCode":null,"payload":{"battlepassState":null,"item":null,"experienceGranted":250},"error":null})");
+  Answer(
+      HttpMethod::Post, "battlepass/current/purchase/experience",
+      R"({"code":0,"strCode":null,"payload":{"battlepassState":null,"item":null,"experienceGranted":250},"error":null})");
   Answer(HttpMethod::Post, "battlepass/current/purchase/quests",
          R"({"code":25,"strCode":"NOT_ENOUGH","payload":null,"error":null})");
   std::vector<BattlepassApi::UpdateReply> replies;

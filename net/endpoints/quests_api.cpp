@@ -24,8 +24,7 @@ void QuestsApi::RerollQuest(const std::string& questId, TypedSuccess<TaskReply> 
                                     std::move(failure));
 }
 
-void QuestsApi::ClaimAchievement(const std::string& questId, TypedSuccess<AchievementReply> success,
-                                 Failure failure) {
+void QuestsApi::ClaimAchievement(const std::string& questId, TypedSuccess<AchievementReply> success, Failure failure) {
   RestClientHelper::Post<AchievementReply>("quests/achievement/" + EncodePathSegment(questId) + "/claim",
                                            std::move(success), std::move(failure));
 }

@@ -19,13 +19,11 @@ class QuestsApi {
   // POST "quests/{questId}/claim".
   static void ClaimQuest(const std::string& questId, TypedSuccess<TaskReply> success, Failure failure);
   // POST "quests/claim?questIds=a&questIds=b".
-  static void ClaimQuests(const std::vector<std::string>& questIds, TypedSuccess<TaskReply> success,
-                          Failure failure);
+  static void ClaimQuests(const std::vector<std::string>& questIds, TypedSuccess<TaskReply> success, Failure failure);
   // POST "quests/{questId}/reroll".
   static void RerollQuest(const std::string& questId, TypedSuccess<TaskReply> success, Failure failure);
   // POST "quests/achievement/{questId}/claim".
-  static void ClaimAchievement(const std::string& questId, TypedSuccess<AchievementReply> success,
-                               Failure failure);
+  static void ClaimAchievement(const std::string& questId, TypedSuccess<AchievementReply> success, Failure failure);
 };
 
 }  // namespace net

@@ -6,8 +6,7 @@
 
 namespace net {
 
-void SeasonsApi::GetCurrentSeason(TypedSuccess<Model::VornResponse<Model::SeasonResponse>> success,
-                                  Failure failure) {
+void SeasonsApi::GetCurrentSeason(TypedSuccess<Model::VornResponse<Model::SeasonResponse>> success, Failure failure) {
   RestClientHelper::Get<Model::VornResponse<Model::SeasonResponse>>("seasons/current", std::move(success),
                                                                     std::move(failure));
 }

@@ -12,8 +12,8 @@ void UsersSelfApi::ClaimUserRewards(TypedSuccess<RewardsReply> success) {
 }
 
 void UsersSelfApi::SetReferralCode(const std::string& referralCode) {
-  RestClientHelper::Put<Model::VornResponse<>>("users/self/referral-code?referralCode=" + EncodeQueryValue(referralCode),
-                                               nullptr, nullptr);
+  RestClientHelper::Put<Model::VornResponse<>>(
+      "users/self/referral-code?referralCode=" + EncodeQueryValue(referralCode), nullptr, nullptr);
 }
 
 }  // namespace net
