@@ -8,6 +8,10 @@ cd "$(dirname "$0")/.."
 
 bash scripts/setup.sh
 
+# Paths below the source folder reach ccache relative, so a clone in another
+# folder reuses what an earlier build compiled.
+export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$(pwd)}
+
 jobs=${SKARNHOLD_JOBS:-$(nproc)}
 build=${SKARNHOLD_SANITIZE_BUILD_DIR:-build/sanitize}
 cmake -S . -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \

@@ -7,6 +7,11 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/setup.sh
+
+# Paths below the source folder reach ccache relative, so a clone in another
+# folder reuses what an earlier build compiled.
+export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$(pwd)}
+
 bash scripts/check_format.sh
 
 jobs=$(nproc)
