@@ -55,8 +55,8 @@ TEST_F(BattlePassRewardDefTest, EachKindIsNamedByItsOwnDefinition) {
     const char* id;
   };
   const Case cases[] = {
-      {ItemType::ASPECT, "variant"},   {ItemType::CHEST, "chest"}, {ItemType::SKILL_COPY, "skill"},
-      {ItemType::AVATAR, "avatar"},    {ItemType::EMOTE, "emote"}, {ItemType::UNDEFINED, ""},
+      {ItemType::ASPECT, "variant"}, {ItemType::CHEST, "chest"}, {ItemType::SKILL_COPY, "skill"},
+      {ItemType::AVATAR, "avatar"},  {ItemType::EMOTE, "emote"}, {ItemType::UNDEFINED, ""},
       {ItemType::SOFT_CURRENCY, ""},
   };
   for (const Case& c : cases) {
