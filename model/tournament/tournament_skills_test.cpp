@@ -2,15 +2,12 @@
 // tournament's level, and the skills a hero may equip in the tournament.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "content/catalogue/content_readers.h"
-#include "content/database/addressable_manager.h"
 #include "content/defs/skill_def.h"
-#include "engine/core/harness.h"
 #include "model/player/player_data.h"
+#include "model/testing/catalogue_fixture.h"
 #include "model/tournament/tournament.h"
 #include "model/tournament/tournament_player.h"
 
@@ -18,13 +15,10 @@ namespace {
 
 using Model::TournamentPlayer;
 
-class TournamentSkillsTest : public ::testing::Test {
+class TournamentSkillsTest : public model_testing::CatalogueFixture {
  protected:
   void SetUp() override {
-    assets.SetRoot(std::filesystem::path(SKARNHOLD_MODEL_TESTDATA) / "tournament_catalogue");
-    RegisterContentReaders(assets);
-    engine::StartTask(manager, manager.Setup());
-    ASSERT_TRUE(h.StepUntil([&] { return manager.m_IsLoaded; }, 400));
+    CatalogueFixture::SetUp();
     tournament.m_Level = 7;
   }
 
@@ -40,9 +34,6 @@ class TournamentSkillsTest : public ::testing::Test {
     return skills;
   }
 
-  engine::Harness h;
-  engine::Assets& assets = h->Facility<engine::Assets>();
-  AddressableManager& manager = h->CreateObject("PersistentManagers").Add<AddressableManager>();
   Model::Tournament tournament;
   TournamentPlayer player;
 };
@@ -106,8 +97,7 @@ TEST_F(TournamentSkillsTest, AvailableSkillsAreTheHerosCollectableOnesOwnedWhenC
   Model::PlayerData owner;
   EXPECT_TRUE(player.GetAvailableSkills("hero_0201", &tournament, &owner).empty());
   owner.m_SkillData.Add("skill_0202", Model::SkillData());
-  EXPECT_EQ(Ids(player.GetAvailableSkills("hero_0201", &tournament, &owner)),
-            std::vector<std::string>{"skill_0202"});
+  EXPECT_EQ(Ids(player.GetAvailableSkills("hero_0201", &tournament, &owner)), std::vector<std::string>{"skill_0202"});
 }
 
 }  // namespace
