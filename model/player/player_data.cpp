@@ -2,9 +2,24 @@
 
 #include <algorithm>
 
+#include "content/lookup/game_data_lookup.h"
 #include "core/utils/player_names.h"
 
 namespace Model {
+
+std::vector<const EmoteDef*> PlayerData::GetSetupEmoteDefs() const {
+  std::vector<const EmoteDef*> defs;
+  if (!m_Emotes.m_Setup) return defs;
+  for (const Raid::AssetId& entry : *m_Emotes.m_Setup) {
+    if (!entry.m_DefId) continue;
+    try {
+      defs.push_back(&GameUtils::GameData().GetEmoteById(*entry.m_DefId));
+    } catch (const Raid::KeyNotFoundError&) {
+      // An emote the content does not hold has no assets to load.
+    }
+  }
+  return defs;
+}
 
 bool PlayerData::HasPendingMenusTutorial() const {
   return m_ShowMenusChestTutorial || m_ShowMenusDialogueBeforeFrenzy || m_ShowMenusDialogueBeforeBoss ||

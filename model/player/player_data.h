@@ -11,8 +11,10 @@
 #include <deque>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "content/defs/hero_variant_def.h"
 #include "core/slots/player_view.h"
 #include "model/battle_pass/qx_battle_pass.h"
 #include "model/documents/instance_data.h"
@@ -30,6 +32,8 @@
 #include "sim/records/enums.h"
 #include "sim/records/owned_items.h"
 #include "sim/values/ordered_dictionary.h"
+
+class EmoteDef;
 
 namespace Model {
 
@@ -53,6 +57,9 @@ class PlayerData : public InstanceData, public PlayerView {
   }
   TutorialStep GetCurrentTutorialStep() const { return CurrentTutorialStep(m_AccountFlags); }
   bool HasPendingMenusTutorial() const;
+  // The definitions of the emotes set up for fights, in setup order; an
+  // entry whose definition is not loaded is left out.
+  std::vector<const EmoteDef*> GetSetupEmoteDefs() const;
 
   // ---- derived values --------------------------------------------------
 
@@ -141,6 +148,9 @@ class PlayerData : public InstanceData, public PlayerView {
   std::string m_CurrentBattlePassId;
   int32_t m_AutoclaimQuestInProgress = 0;
   std::optional<Raid::OrderedDictionary<std::string, int32_t>> m_PreviousQuests;
+  // Perk unlock states of the hero team before the last fight, by hero
+  // variant id, for the results screen.
+  std::vector<std::pair<std::string, HeroVariantDef::HeroPerkUnlockInfo>> m_PreviousPerks;
   std::optional<Raid::OrderedDictionary<std::string, int32_t>> m_PreviousWeeklyQuests;
   std::optional<Raid::OrderedDictionary<std::string, int32_t>> m_PreviousBattlePassQuests;
   SelectionRequest m_SelectionRequest;

@@ -2,7 +2,12 @@
 
 #include <cstddef>
 
+#include "content/defs/hero_def.h"
+#include "content/defs/skill_def.h"
+#include "content/lookup/game_data_lookup.h"
 #include "core/log/game_log.h"
+#include "model/player/player_data.h"
+#include "model/tournament/tournament.h"
 #include "sim/json/json_fields.h"
 #include "sim/records/owned_items_json.h"
 
@@ -56,6 +61,91 @@ void TournamentPlayer::SetHeroTeam(const std::vector<std::string>& team) {
 void TournamentPlayer::SetHeroEquipment(const HeroId& hero, const std::vector<Raid::AssetId>& skills) {
   if (!m_SelectionRequest) m_SelectionRequest.emplace();
   m_SelectionRequest->SetHeroEquipment(hero.m_DefId.value_or(""), skills);
+}
+
+namespace {
+
+// The array held for the hero when it is present and not empty.
+const std::vector<Raid::AssetId>* UsableEntry(const std::optional<TournamentEquipment>& equipment,
+                                              const std::string& heroDefId) {
+  if (!equipment) return nullptr;
+  const auto* entry = equipment->Find(heroDefId);
+  if (entry == nullptr || !*entry || (*entry)->empty()) return nullptr;
+  return &**entry;
+}
+
+std::vector<Raid::AssetId> DefaultSkillIds(const std::string& heroDefId) {
+  const HeroDef& hero = GameUtils::GameData().GetHeroById(heroDefId);
+  std::vector<Raid::AssetId> ids;
+  for (const DefLink<SkillDef>* slot : {&hero.m_DefaultSkill1, &hero.m_DefaultSkill2, &hero.m_DefaultSkill3,
+                                        &hero.m_DefaultSkill4, &hero.m_DefaultSkill5, &hero.m_DefaultSkill6}) {
+    ids.emplace_back(slot->m_Id, std::nullopt);
+  }
+  return ids;
+}
+
+}  // namespace
+
+std::vector<SkillInstance> TournamentPlayer::GetHeroSkills(const std::string& heroDefId, const Tournament* current) {
+  if (current == nullptr) return {};
+  std::vector<Raid::AssetId> used;
+  const std::vector<Raid::AssetId>* pending =
+      m_SelectionRequest ? UsableEntry(m_SelectionRequest->m_HeroEquipments, heroDefId) : nullptr;
+  const std::vector<Raid::AssetId>* saved = UsableEntry(m_HeroEquipments, heroDefId);
+  if (pending != nullptr) {
+    used = *pending;
+  } else if (saved != nullptr) {
+    used = *saved;
+  } else {
+    try {
+      used = DefaultSkillIds(heroDefId);
+    } catch (const Raid::KeyNotFoundError&) {
+      return {};
+    }
+    if (m_SelectionRequest) {
+      m_SelectionRequest->SetHeroEquipment(heroDefId, used);
+    } else {
+      if (!m_HeroEquipments) m_HeroEquipments.emplace();
+      auto* entry = m_HeroEquipments->Find(heroDefId);
+      if (entry == nullptr || !*entry) {
+        (*m_HeroEquipments)[heroDefId] = used;
+      } else {
+        used.clear();  // a saved entry that is present but empty stays
+      }
+    }
+  }
+  std::vector<SkillInstance> skills;
+  skills.reserve(used.size());
+  for (const Raid::AssetId& id : used) {
+    try {
+      skills.emplace_back(Raid::SkillInstanceData(current->m_Level, 0, id.m_DefId), std::nullopt);
+    } catch (const Raid::KeyNotFoundError&) {
+      // An id naming no loaded skill gives no card.
+    }
+  }
+  return skills;
+}
+
+std::vector<SkillInstance> TournamentPlayer::CopyHeroSkills(const std::string& heroDefId, const Tournament* current) {
+  const std::vector<SkillInstance> skills = GetHeroSkills(heroDefId, current);
+  return std::vector<SkillInstance>(skills.begin(), skills.end());
+}
+
+std::vector<SkillInstance> TournamentPlayer::GetAvailableSkills(const std::string& heroDefId, const Tournament* current,
+                                                                const PlayerData* player) const {
+  std::vector<SkillInstance> skills;
+  if (current == nullptr) return skills;
+  for (const SkillDef* def : GameUtils::GameData().GetAllSkills()) {
+    if (def == nullptr || !def->m_OwnedByHero || !def->m_IsCollectable) continue;
+    if (def->m_ParentHero.m_Id != heroDefId) continue;
+    if (current->m_ValidateOwnership && (player == nullptr || player->m_SkillData.Find(def->m_Id) == nullptr)) {
+      continue;
+    }
+    SkillInstance skill(*def);
+    skill.m_Level = current->m_Level;
+    skills.push_back(skill);
+  }
+  return skills;
 }
 
 bool TournamentPlayer::HasSelectionChanges() {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "content/defs/skill_instance.h"
 #include "model/documents/instance_data.h"
 #include "model/player/hero_id.h"
 #include "sim/json/json_declare.h"
@@ -15,6 +16,9 @@
 #include "sim/values/ordered_dictionary.h"
 
 namespace Model {
+
+class PlayerData;
+class Tournament;
 
 using TournamentEquipment = Raid::OrderedDictionary<std::string, std::optional<std::vector<Raid::AssetId>>>;
 
@@ -43,6 +47,17 @@ class TournamentPlayer : public InstanceData {
   // The edited team, else the saved one; without either an error line and
   // the saved (absent or empty) team.
   std::optional<std::vector<std::string>> GetHeroTeam() const;
+  // The edited skills of the hero, else the saved ones, else its
+  // definition's six default skills (which then become the hero's edited,
+  // or else saved, entry), each at the tournament's level. Empty without a
+  // current tournament; entries naming no known skill are left out.
+  std::vector<SkillInstance> GetHeroSkills(const std::string& heroDefId, const Tournament* current);
+  std::vector<SkillInstance> CopyHeroSkills(const std::string& heroDefId, const Tournament* current);
+  // Every collectable skill of the hero at the tournament's level, in the
+  // game data's order; when the tournament checks ownership only those
+  // `player` holds (none without a player). Empty without a tournament.
+  std::vector<SkillInstance> GetAvailableSkills(const std::string& heroDefId, const Tournament* current,
+                                                const PlayerData* player) const;
   void SetHeroTeam(const std::vector<std::string>& team);
   void SetHeroEquipment(const HeroId& hero, const std::vector<Raid::AssetId>& skills);
   // Drops a selection that changes nothing.
