@@ -58,7 +58,8 @@ CONTENT_JSON_RECORD(ConditionDescriptions::ConditionDescriptionTemplateClass, Te
 CONTENT_JSON_RECORD(ConditionDescriptions, ConditionDescriptionsFields)
 
 Template ConditionDescriptions::CreateConditionTemplate(const std::string& skillName,
-                                                        const Raid::ConditionData& condition, ConditionSubject subject) {
+                                                        const Raid::ConditionData& condition,
+                                                        ConditionSubject subject) {
   Template key;
   key.m_Description = "[Condition template created for " + skillName + "]";
   key.m_Condition = condition.m_Condition;
