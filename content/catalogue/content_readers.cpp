@@ -1,5 +1,6 @@
 #include "content/catalogue/content_readers.h"
 
+#include "content/catalogue/description_readers.h"
 #include "content/catalogue/placeholder_readers.h"
 #include "content/defs/avatar_def.h"
 #include "content/defs/battlepass_def.h"
@@ -51,4 +52,5 @@ void RegisterContentReaders(engine::Assets& assets) {
   RegisterDefReader<ChestDef>(assets, "ChestDef");
   RegisterDefReader<QuestDef>(assets, "QuestDef");
   RegisterDefReader<RaidDef>(assets, "RaidDef");
+  RegisterDescriptionReaders(assets);
 }
