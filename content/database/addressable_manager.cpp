@@ -159,6 +159,8 @@ engine::Task AddressableManager::SetupDefinitions() {
   LoadDataAsset(DataAsset::Descriptions);
   step = 1;
   co_await engine::Until(idle);
+  LoadDescriptionTables();
+  co_await engine::Until(idle);
 
   for (std::size_t index = 1; index < kDataAssetCount; ++index) {
     ShowProgress(step);
@@ -180,6 +182,7 @@ engine::Task AddressableManager::SetupDefinitions() {
   }
 
   LinkReferences();
+  TranslateDescriptionTables();
   m_DefsLoaded = true;
   SlotsOf(GetEngine()).statusEffectKinds.Fill(*this);
   LoadingScreenOf(GetEngine()).SetFakeLoading();
