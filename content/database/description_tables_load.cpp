@@ -9,6 +9,7 @@
 #include "content/describe/condition_descriptions.h"
 #include "content/describe/descriptions_holder.h"
 #include "content/describe/keyword_descriptions.h"
+#include "content/describe/mastery_descriptions.h"
 #include "content/describe/miscellaneous_descriptions.h"
 #include "content/describe/skill_descriptions.h"
 #include "core/log/game_log.h"
@@ -33,6 +34,7 @@ void AddressableManager::LoadDescriptionTables() {
   LoadDescriptionTable(references.m_KeywordDescriptions, tables.m_KeywordDescriptions);
   LoadDescriptionTable(references.m_MiscellaneousDescriptions, tables.m_MiscellaneousDescriptions);
   LoadDescriptionTable(references.m_ConditionDescriptions, tables.m_ConditionDescriptions);
+  LoadDescriptionTable(references.m_MasteryDescriptions, tables.m_MasteryDescriptions);
 }
 
 // Each table is copied out of the asset store, so that translating it
@@ -60,6 +62,7 @@ void AddressableManager::TranslateDescriptionTables() {
   DescriptionsHolder& tables = *m_Descriptions;
   if (tables.m_ConditionDescriptions) tables.m_ConditionDescriptions->LoadTranslations();
   if (tables.m_KeywordDescriptions) tables.m_KeywordDescriptions->LoadTranslations();
+  if (tables.m_MasteryDescriptions) tables.m_MasteryDescriptions->LoadTranslations();
   if (tables.m_MiscellaneousDescriptions) tables.m_MiscellaneousDescriptions->LoadTranslations();
   if (tables.m_SkillDescriptions) tables.m_SkillDescriptions->LoadTranslations();
 }
