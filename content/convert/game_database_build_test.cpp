@@ -53,8 +53,8 @@ TEST_F(GameDatabaseBuildTest, TheSetUpLoadedTheConvertedDatabase) {
 TEST_F(GameDatabaseBuildTest, CharactersAreTheSoundVariantsThenTheEnemies) {
   std::vector<std::string> ids;
   for (const Raid::CharacterCreationData& c : *db.charactersCreationData) ids.push_back(c.m_HeroVariantDefId.value());
-  EXPECT_EQ(ids, (std::vector<std::string>{"hero_0001_variant_01", "hero_0001_variant_02", "enemy_0001",
-                                           "enemy_0002"}));
+  EXPECT_EQ(ids,
+            (std::vector<std::string>{"hero_0001_variant_01", "hero_0001_variant_02", "enemy_0001", "enemy_0002"}));
   ASSERT_EQ(db.heroes->size(), 2u);
   EXPECT_TRUE((*db.heroes)[0].m_IsDefaultVariant);
   EXPECT_FALSE((*db.heroes)[1].m_IsDefaultVariant);
@@ -85,8 +85,8 @@ TEST_F(GameDatabaseBuildTest, RecordsOfTheConversionTable) {
 
   std::vector<Raid::RarityType> rarities;
   for (const Raid::Rarity& r : *db.rarities) rarities.push_back(r.m_Rarity);
-  EXPECT_EQ(rarities, (std::vector<Raid::RarityType>{Raid::RarityType::COMMON, Raid::RarityType::RARE,
-                                                     Raid::RarityType::EPIC}));
+  EXPECT_EQ(rarities,
+            (std::vector<Raid::RarityType>{Raid::RarityType::COMMON, Raid::RarityType::RARE, Raid::RarityType::EPIC}));
   const Raid::Rarity& common = (*db.rarities)[0];
   ASSERT_EQ(common.m_LevelProgression.size(), 1u);
   EXPECT_EQ(common.m_LevelProgression[0].m_Amount, 2);
