@@ -112,9 +112,10 @@ TEST_F(SkillUpgradesTest, BothPathsAgreeOnLevelsAndDifferOnCooldownAndDrawing) {
     int32_t level;
     std::optional<std::string> rune;
   };
-  const std::vector<Case> cases = {
-      {"skill_0001", 2, "rune_0001"}, {"skill_0001", 1, std::nullopt}, {"skill_0014", 4, "rune_0001"},
-      {"skill_0018", 3, std::nullopt}};
+  const std::vector<Case> cases = {{"skill_0001", 2, "rune_0001"},
+                                   {"skill_0001", 1, std::nullopt},
+                                   {"skill_0014", 4, "rune_0001"},
+                                   {"skill_0018", 3, std::nullopt}};
   const Raid::GameDatabase& database = CurrentGameDatabase();
   ASSERT_TRUE(database.IsLoaded());
   for (const Case& c : cases) {
