@@ -17,8 +17,7 @@ namespace {
 class CharacterConversionTest : public content_testing::ConvertedCatalogueFixture {};
 
 TEST_F(CharacterConversionTest, AViewerHeroHasSixEmptySlotsAndItsRoles) {
-  const Raid::CharacterPtr hero =
-      SimDataConverter::CreateViewerCharacter(manager.GetHeroById("hero_0001"), "viewer_1");
+  const Raid::CharacterPtr hero = SimDataConverter::CreateViewerCharacter(manager.GetHeroById("hero_0001"), "viewer_1");
   EXPECT_EQ(hero->m_Id, "viewer_1");
   EXPECT_EQ(hero->m_DefId, std::optional<std::string>("hero_0001"));
   EXPECT_TRUE(hero->m_IsHero);
