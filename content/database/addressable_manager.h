@@ -242,6 +242,8 @@ class AddressableManager : public Manager, public DefinitionDatabase, public Sta
   template <class T>
   void LoadDescriptionTable(const std::string& address, std::shared_ptr<T>& table);
   void TranslateDescriptionTables();
+  // Converts the definitions into the client's simulator database.
+  void LoadGameDatabase();
   void Track(std::string_view event, bool started);
 
   DefinitionTable<RaidDef> m_Raids;
