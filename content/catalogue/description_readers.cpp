@@ -9,6 +9,5 @@ void RegisterDescriptionReaders(engine::Assets& assets) {
   using DefReading::ReadRecord;
   assets.RegisterReader<SkillDescriptions>("SkillDescriptions", &ReadRecord<SkillDescriptions>);
   assets.RegisterReader<KeywordDescriptions>("KeywordDescriptions", &ReadRecord<KeywordDescriptions>);
-  assets.RegisterReader<MiscellaneousDescriptions>("MiscellaneousDescriptions",
-                                                   &ReadRecord<MiscellaneousDescriptions>);
+  assets.RegisterReader<MiscellaneousDescriptions>("MiscellaneousDescriptions", &ReadRecord<MiscellaneousDescriptions>);
 }

@@ -23,9 +23,8 @@ void AddressableManager::LoadDescriptionTables() {
   try {
     Raid::Json::Read(Raid::Json::ParseDocument(holder->data->dump()), references);
   } catch (const Raid::Json::JsonError& failure) {
-    GameUtils::GameLog::LogError("The descriptions holder " + holder->address + " names no readable tables: " +
-                                     failure.what(),
-                                 true);
+    GameUtils::GameLog::LogError(
+        "The descriptions holder " + holder->address + " names no readable tables: " + failure.what(), true);
     return;
   }
   DescriptionsHolder& tables = *m_Descriptions;
