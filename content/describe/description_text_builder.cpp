@@ -59,7 +59,9 @@ std::string DescriptionTextBuilder::GetTagName(std::string_view tag) {
   return name;
 }
 
-bool DescriptionTextBuilder::IsKeywordTag(std::string_view tag) { return DescriptionText::LastTagCharacter(tag) == 'K'; }
+bool DescriptionTextBuilder::IsKeywordTag(std::string_view tag) {
+  return DescriptionText::LastTagCharacter(tag) == 'K';
+}
 
 KeywordList DescriptionTextBuilder::ParseKeywords(std::string_view text) {
   const KeywordDescriptions& keywords = DescriptionTables::Keywords();
@@ -95,7 +97,8 @@ std::string DescriptionTextBuilder::ReplaceNoBreakMarkers(std::string text) {
   return text;
 }
 
-std::string DescriptionTextBuilder::ApplyKeywordStyle(const KeywordConfigurationClass& configuration, std::string text) {
+std::string DescriptionTextBuilder::ApplyKeywordStyle(const KeywordConfigurationClass& configuration,
+                                                      std::string text) {
   if (configuration.m_AddPercentage) text += "%";
   if (configuration.m_Bold) text = std::string(m_BoldOpen) + text + std::string(m_BoldClose);
   if (configuration.m_ExtraBold) text = std::string(m_ExtraBoldOpen) + text + std::string(m_ExtraBoldClose);
@@ -190,8 +193,7 @@ std::string DescriptionTextBuilder::FormatSkillDescription(const KeywordedDescri
   return ReplaceNoBreakMarkers(std::move(text));
 }
 
-std::string DescriptionTextBuilder::FormatPowerDescription(const PowerDef& power, int32_t level,
-                                                           std::string_view raw) {
+std::string DescriptionTextBuilder::FormatPowerDescription(const PowerDef& power, int32_t level, std::string_view raw) {
   if (raw.empty()) return "ERROR: Null description";
   std::string text(raw);
   for (const KeywordPair& keyword : ParseKeywords(raw)) {

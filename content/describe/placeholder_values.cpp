@@ -65,7 +65,8 @@ CharacterStats UnitStats() {
 // Attack for damage, support for heal and shield.
 Decimal Calculate(CombatBlockKind kind, const CharacterStats& caster, const CharacterStats& target, Decimal value,
                   MultiplierType type, Decimal bonus, bool trueDamage) {
-  if (kind == CombatBlockKind::DAMAGE) return Raid::CalculateAttackAmount(caster, target, value, type, bonus, trueDamage);
+  if (kind == CombatBlockKind::DAMAGE)
+    return Raid::CalculateAttackAmount(caster, target, value, type, bonus, trueDamage);
   return Raid::CalculateSupportAmount(caster, target, value, type, bonus);
 }
 
@@ -108,8 +109,8 @@ std::string FormatCombatValue(std::string_view tag, CombatBlockKind kind, std::s
   if (condition == nullptr) return {};
   if (tag == TagOf(low, "3]")) {
     const StatCopies s = CopiesFor(skill, caster, target);
-    return Rounded(Calculate(kind, s.caster, s.target, condition->m_ModifierAdditionalCombatValue,
-                             MultiplierType::NONE, Decimal(), false));
+    return Rounded(Calculate(kind, s.caster, s.target, condition->m_ModifierAdditionalCombatValue, MultiplierType::NONE,
+                             Decimal(), false));
   }
   if (tag == TagOf("hits" + up, "3]")) {
     return condition->m_ModifierHitsAmount > 1 ? IntText(condition->m_ModifierHitsAmount) : std::string();
@@ -129,8 +130,7 @@ const Raid::StatusEffectData* StatusOf(const Skill& skill, char number) {
     }
     case '3': {
       const Raid::SkillCondition* condition = ConditionOf(skill);
-      return condition != nullptr && condition->m_ModifierStatusEffect ? &*condition->m_ModifierStatusEffect
-                                                                          : nullptr;
+      return condition != nullptr && condition->m_ModifierStatusEffect ? &*condition->m_ModifierStatusEffect : nullptr;
     }
     case '4': {
       const Raid::PassiveData* passive = PassiveOf(skill);
@@ -152,9 +152,8 @@ std::optional<CharacterStats> StatBlockOf(const Skill& skill, char number, const
       const auto& slot = (*skill.m_StatChanges)[index];
       if (!slot || !slot->m_BuffsAndDebuffs) return std::nullopt;
       CharacterStats block = *slot->m_BuffsAndDebuffs;
-      block.AddToNonZeroStats(
-          DescriptionTextBuilder::GetMultiplierBonus(slot->m_Multiplier, slot->m_MultiplierValue, &skill, caster,
-                                                     target));
+      block.AddToNonZeroStats(DescriptionTextBuilder::GetMultiplierBonus(slot->m_Multiplier, slot->m_MultiplierValue,
+                                                                         &skill, caster, target));
       return block;
     }
     case '3': {

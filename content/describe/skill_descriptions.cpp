@@ -64,7 +64,7 @@ std::string PoolList(const std::vector<Raid::StatusEffectData>& pool, PoolKind k
     const Raid::StatusEffectData& entry = pool[j];
     const std::string id = KeywordIdOf(entry);
     list += HasAmount(entry) ? Concat({"<nobr>[", id, "K] ", amountTag, std::to_string(j + 1), "]</nobr>"})
-                            : KeywordTag(id);
+                             : KeywordTag(id);
   }
   return list;
 }
@@ -149,9 +149,8 @@ std::string DuringPlaySentence(const SkillDescriptions& table, const Raid::Passi
       Skill statsOnly;
       if (p.m_StatChanges) statsOnly.m_StatChanges = Raid::StatChangeSlots{*p.m_StatChanges};
       std::string text = table.GetDescriptionTemplateText(statsOnly);
-      const Raid::CharacterStats stats(p.m_StatChanges && p.m_StatChanges->m_BuffsAndDebuffs
-                                           ? &*p.m_StatChanges->m_BuffsAndDebuffs
-                                           : nullptr);
+      const Raid::CharacterStats stats(
+          p.m_StatChanges && p.m_StatChanges->m_BuffsAndDebuffs ? &*p.m_StatChanges->m_BuffsAndDebuffs : nullptr);
       const struct {
         int32_t value;
         const char* family;
@@ -229,7 +228,9 @@ int SkillDescriptions::GetTemplateIndex(const Template& key) const {
   return -1;
 }
 
-int SkillDescriptions::GetTemplateIndex(const Skill& skill) const { return GetTemplateIndex(CreateSkillTemplate(skill)); }
+int SkillDescriptions::GetTemplateIndex(const Skill& skill) const {
+  return GetTemplateIndex(CreateSkillTemplate(skill));
+}
 
 std::string SkillDescriptions::GetDuplicateTemplateMessage(const Template& /*key*/, int first, int second) {
   return "Two templates match (ids " + std::to_string(first) + " and " + std::to_string(second) +
@@ -336,11 +337,11 @@ KeywordedDescription SkillDescriptions::GetKeywordedDescription(const Skill* ski
   const std::string& id = *s.m_SkillDefId;
   const SkillDef* definition = SkillDefOf(s);
   std::string text = definition != nullptr && definition->m_HasCustomDescription ? definition->m_SkillDescription
-                                                                                  : GetDescriptionTemplateText(s);
+                                                                                 : GetDescriptionTemplateText(s);
   if (!text.empty()) {
     const auto fail = [&](std::string_view placeholder, std::string_view what) {
-      GameUtils::GameLog::LogError("Trying to parse " + std::string(placeholder) + " for the skill " + id + ", but the " +
-                                       std::string(what) + " is null",
+      GameUtils::GameLog::LogError("Trying to parse " + std::string(placeholder) + " for the skill " + id +
+                                       ", but the " + std::string(what) + " is null",
                                    true);
       return NullSkill();
     };

@@ -66,14 +66,24 @@ struct SpecialKey {
 
 SpecialKey SpecialKeyOf(Template& t, bool second) {
   if (second) {
-    return {t.m_Special2Enabled,           t.m_Special2Type,         t.m_Special2All,
-            t.m_Special2Target,            t.m_Special2ResolveAfterExpirations,
-            t.m_StatusEffectTypeSpecial2,  t.m_StatusEffectSpecial2, t.m_RandomPoolIsSmall2,
+    return {t.m_Special2Enabled,
+            t.m_Special2Type,
+            t.m_Special2All,
+            t.m_Special2Target,
+            t.m_Special2ResolveAfterExpirations,
+            t.m_StatusEffectTypeSpecial2,
+            t.m_StatusEffectSpecial2,
+            t.m_RandomPoolIsSmall2,
             t.m_RandomAmountIsOne2};
   }
-  return {t.m_SpecialEnabled,          t.m_SpecialType,         t.m_SpecialAll,
-          t.m_SpecialTarget,           t.m_SpecialResolveAfterExpirations,
-          t.m_StatusEffectTypeSpecial, t.m_StatusEffectSpecial, t.m_RandomPoolIsSmall,
+  return {t.m_SpecialEnabled,
+          t.m_SpecialType,
+          t.m_SpecialAll,
+          t.m_SpecialTarget,
+          t.m_SpecialResolveAfterExpirations,
+          t.m_StatusEffectTypeSpecial,
+          t.m_StatusEffectSpecial,
+          t.m_RandomPoolIsSmall,
           t.m_RandomAmountIsOne};
 }
 
@@ -121,7 +131,9 @@ void FillCombat(CombatKey key, const Raid::CombatBlockFields<const Raid::SkillEf
   key.ignoresStat = block.m_Multiplier != Raid::MultiplierType::NONE && block.m_Value == Raid::Decimal();
 }
 
-bool HasAmount(const Raid::StatusEffectData& status) { return status.m_StatusEffect && status.m_StatusEffect->m_HasAmount; }
+bool HasAmount(const Raid::StatusEffectData& status) {
+  return status.m_StatusEffect && status.m_StatusEffect->m_HasAmount;
+}
 
 }  // namespace
 
@@ -156,9 +168,8 @@ Template SkillDescriptions::CreateSkillTemplate(const Skill& s) {
     }
   }
   if (s.m_HasHeal) {
-    FillCombat(
-        {t.m_Heal1Enabled, t.m_Heal1MultipleHits, t.m_Heal1Target, t.m_Heal1Multiplier, t.m_Heal1IgnoreHealing},
-        Raid::CombatBlockAt(s, Kind::HEAL, false));
+    FillCombat({t.m_Heal1Enabled, t.m_Heal1MultipleHits, t.m_Heal1Target, t.m_Heal1Multiplier, t.m_Heal1IgnoreHealing},
+               Raid::CombatBlockAt(s, Kind::HEAL, false));
     t.m_Heal1FullHeal = s.m_FullHeal1;
     if (s.m_HasSecondHeal) {
       FillCombat(
@@ -188,11 +199,10 @@ Template SkillDescriptions::CreateSkillTemplate(const Skill& s) {
       if (effects[1]) {
         fill(*effects[1], t.m_IsGuaranteed2, t.m_IsFast2, t.m_HasChance2, t.m_StatusEffectTarget2,
              t.m_MultipleHitsAmount2, t.m_Status2Multiplier);
-        t.m_StatusEffect2Matches = t.m_IsGuaranteed1 == t.m_IsGuaranteed2 && t.m_IsFast1 == t.m_IsFast2 &&
-                                   t.m_HasChance1 == t.m_HasChance2 &&
-                                   t.m_StatusEffectTarget1 == t.m_StatusEffectTarget2 &&
-                                   t.m_MultipleHitsAmount1 == t.m_MultipleHitsAmount2 &&
-                                   t.m_Status1Multiplier == t.m_Status2Multiplier;
+        t.m_StatusEffect2Matches =
+            t.m_IsGuaranteed1 == t.m_IsGuaranteed2 && t.m_IsFast1 == t.m_IsFast2 && t.m_HasChance1 == t.m_HasChance2 &&
+            t.m_StatusEffectTarget1 == t.m_StatusEffectTarget2 && t.m_MultipleHitsAmount1 == t.m_MultipleHitsAmount2 &&
+            t.m_Status1Multiplier == t.m_Status2Multiplier;
       }
     }
   }
@@ -255,8 +265,7 @@ Template SkillDescriptions::CreateConditionModifierTemplate(const Skill& s) {
       }
       break;
     case Raid::ConditionModifier::IMPROVES_SKILL: {
-      const Raid::ConditionType kind =
-          k.m_ConditionData ? k.m_ConditionData->m_Condition : Raid::ConditionType::NONE;
+      const Raid::ConditionType kind = k.m_ConditionData ? k.m_ConditionData->m_Condition : Raid::ConditionType::NONE;
       t.m_IsFullManaMelt =
           kind == Raid::ConditionType::FULL_MANA_MELT || kind == Raid::ConditionType::FULL_PREVIOUS_SKILL_COST;
       switch (k.m_ModifierCombatAttributes) {
