@@ -125,18 +125,48 @@ TEST_F(SkillDescriptionsTest, AStatusPlaceholderWithoutItsStatusIsOneErrorAndANu
 TEST_F(SkillDescriptionsTest, ModifierTextsUseTheThirdPlaceholders) {
   const SkillDescriptions& table = DescriptionTables::Skills();
   Raid::Skill skill = SkillOf("skill_0003");
-  Raid::SkillCondition condition(Raid::ConditionType::ON_KILL, Raid::TypeOfSkill::ANY, Raid::ConditionalFlag::TRUE,
-                                 0, Raid::ConditionCharacter::SELF, Raid::StatusEffectFilter::ANY,
+  Raid::SkillCondition condition(Raid::ConditionType::ON_KILL, Raid::TypeOfSkill::ANY, Raid::ConditionalFlag::TRUE, 0,
+                                 Raid::ConditionCharacter::SELF, Raid::StatusEffectFilter::ANY,
                                  Raid::StatusEffectType::UNDEFINED, Raid::Element::FIRE, false, false);
   condition.m_Modifier = Raid::ConditionModifier::ADDITIONAL_EFFECT;
   condition.m_ModifierAdditionalEffects = Raid::AdditionalEffect::DAMAGE;
   condition.m_ModifierTarget = Raid::TargetType::ENEMY;
   skill.m_SkillCondition = condition;
   EXPECT_EQ(table.GetConditionModifierText(skill), "Deal [damage3] damage to [characterK].");
-  EXPECT_EQ(table.AppendConditionModifierText(skill, "If it kills,"), "If it kills, deal [damage3] damage to [creatureK].");
+  EXPECT_EQ(table.AppendConditionModifierText(skill, "If it kills,"),
+            "If it kills, deal [damage3] damage to [creatureK].");
   EXPECT_EQ(table.AppendConditionModifierText(skill, "On a kill:"), "On a kill: Deal [damage3] damage to [creatureK].");
   skill.m_SkillCondition->m_Modifier = Raid::ConditionModifier::UNDEFINED;
   EXPECT_EQ(table.GetConditionModifierText(skill), "[#error MATCHING TEMPLATE CONDITION_MODIFIER NOT FOUND]");
+}
+
+TEST_F(SkillDescriptionsTest, AnActiveConditionAddsItsSentenceWithItsPlaceholdersFilled) {
+  const SkillDescriptions& table = DescriptionTables::Skills();
+  Raid::Skill skill = SkillOf("skill_0003");
+  skill.m_HasDamage = true;
+  skill.m_HitsAmountDamage1 = 1;
+  skill.m_TargetDamage1 = Raid::TargetType::ENEMY;
+  const auto conditioned = [&](Raid::ConditionType kind, Raid::ConditionalFlag flag, int amount) {
+    Raid::SkillCondition condition(kind, Raid::TypeOfSkill::ANY, flag, amount, Raid::ConditionCharacter::OTHER,
+                                   Raid::StatusEffectFilter::SPECIFIC, Raid::StatusEffectType::POISON,
+                                   Raid::Element::FIRE, false, false);
+    condition.m_Modifier = Raid::ConditionModifier::ADDITIONAL_EFFECT;
+    condition.m_ModifierAdditionalEffects = Raid::AdditionalEffect::DAMAGE;
+    condition.m_ModifierTarget = Raid::TargetType::ENEMY;
+    skill.m_SkillCondition = condition;
+    return table.GetKeywordedDescription(&skill, false).first;
+  };
+  const std::string base = "Deal [damage1] damage to [creatureK].\n";
+  EXPECT_EQ(conditioned(Raid::ConditionType::ON_KILL, Raid::ConditionalFlag::FALSE, 0),
+            base + "If this kills, deal [damage3] damage to [creatureK].")
+      << "a kill is always the TRUE sentence";
+  EXPECT_EQ(conditioned(Raid::ConditionType::HAS_STATUS_EFFECT, Raid::ConditionalFlag::TRUE, 0),
+            base + "If the target has [poisonK]: Deal [damage3] damage to [creatureK].");
+  EXPECT_EQ(conditioned(Raid::ConditionType::ROUND_REACHED, Raid::ConditionalFlag::TRUE, 3),
+            base + "From round <b>(3)</font>: Deal [damage3] damage to [creatureK].")
+      << "the amount's closer is kept as the texts expect it";
+  skill.m_IsPassive = true;
+  EXPECT_FALSE(table.GetConditionDescription(skill).has_value());
 }
 
 TEST(SkillTemplateKeyTest, KeysFollowTheShapeOfTheEffects) {
