@@ -4,6 +4,8 @@
 #include <string>
 #include <utility>
 
+#include "content/convert/client_game_database.h"
+#include "content/convert/sim_data_converter.h"
 #include "content/database/def_link.h"
 #include "content/database/loading_screen.h"
 #include "content/database/reference_fields.h"
@@ -180,9 +182,14 @@ engine::Task AddressableManager::SetupDefinitions() {
   }
 
   LinkReferences();
+
+  // The description tables take their translations here, before the
+  // simulator's database is built from the definitions.
+
   m_DefsLoaded = true;
   SlotsOf(GetEngine()).statusEffectKinds.Fill(*this);
   LoadingScreenOf(GetEngine()).SetFakeLoading();
+  LoadGameDatabase();
   Track(Events::AddressableManagerDefinitions, false);
 }
 
@@ -204,6 +211,15 @@ void AddressableManager::LoadByLabel(const std::string& label, DefinitionTable<T
   handle.OnCompleted([this, alive](const auto&) {
     if (!alive.expired()) --m_PendingLoads;
   });
+}
+
+void AddressableManager::LoadGameDatabase() {
+  // A database the simulator refuses leaves the one loaded before in place.
+  try {
+    GameDatabaseOf(GetEngine()).Load(SimDataConverter::CreateGameDatabase());
+  } catch (const std::exception& error) {
+    GameUtils::GameLog::LogError(std::string("The game database could not be loaded: ") + error.what(), true);
+  }
 }
 
 void AddressableManager::LoadDataAsset(DataAsset asset) {

@@ -216,6 +216,8 @@ class AddressableManager : public Manager, public DefinitionDatabase, public Sta
   const std::string& AddressOf(DataAsset asset) const;
   void ShowProgress(int step);
   void LinkReferences();
+  // Converts the definitions into the client's simulator database.
+  void LoadGameDatabase();
   void Track(std::string_view event, bool started);
 
   DefinitionTable<RaidDef> m_Raids;
