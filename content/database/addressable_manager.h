@@ -172,19 +172,28 @@ class AddressableManager : public Manager, public DefinitionDatabase, public Sta
   // The asset as the catalogue writes it; absent before it loaded (or when
   // its load failed).
   const engine::JsonAsset* GetDataAsset(DataAsset asset) const;
-  // The typed assets: absent until their classes exist.
+  // The typed assets: absent until their classes exist, and while the asset
+  // is absent or its record could not be read into its class.
   const DescriptionsHolder* GetDescriptions() const { return nullptr; }
   const TipsSystem* GetTipsSystem() const { return nullptr; }
-  const LeagueAssetsConfigurator* GetLeagueAssetsConfig() const { return nullptr; }
+  const LeagueAssetsConfigurator* GetLeagueAssetsConfig() const {
+    return Typed<LeagueAssetsConfigurator>(DataAsset::LeagueAssets);
+  }
   const ExpDataSDef* GetExperienceData() const { return nullptr; }
   const RankingDataSDef* GetRankingData() const { return nullptr; }
   const ProgressionRewardsDataSDef* GetProgressionRewardsData() const { return nullptr; }
-  const TolkColors* GetTolkColors() const { return nullptr; }
-  const TrackingDataConfiguration* GetTrackingDataConfig() const { return nullptr; }
+  const TolkColors* GetTolkColors() const { return Typed<TolkColors>(DataAsset::TolkColors); }
+  const TrackingDataConfiguration* GetTrackingDataConfig() const {
+    return Typed<TrackingDataConfiguration>(DataAsset::TrackingDataConfiguration);
+  }
   const GuildIconsData* GetGuildIconsData() const { return nullptr; }
-  const PowerTiersConfiguration* GetPowerTiersConfiguration() const { return nullptr; }
-  const TutorialData* GetTutorialData() const { return nullptr; }
-  const RaidScalingConfiguration* GetRaidScalingConfiguration() const { return nullptr; }
+  const PowerTiersConfiguration* GetPowerTiersConfiguration() const {
+    return Typed<PowerTiersConfiguration>(DataAsset::PowerTiersConfiguration);
+  }
+  const TutorialData* GetTutorialData() const { return Typed<TutorialData>(DataAsset::TutorialData); }
+  const RaidScalingConfiguration* GetRaidScalingConfiguration() const {
+    return Typed<RaidScalingConfiguration>(DataAsset::RaidScalingConfiguration);
+  }
 
   // --- What definitions ask of each other ----------------------------------
   const RarityDef* FindRarityDef(Raid::RarityType rarity) const override { return GetRarityById(rarity); }
@@ -214,6 +223,14 @@ class AddressableManager : public Manager, public DefinitionDatabase, public Sta
   // Starts loading one data asset into its place.
   void LoadDataAsset(DataAsset asset);
   const std::string& AddressOf(DataAsset asset) const;
+  // Reads a loaded data asset into its class, when the class exists; a
+  // record of another type, or one that cannot be read, is an error line
+  // and leaves the typed asset absent.
+  void ReadTyped(DataAsset asset, const std::string& address);
+  template <class T>
+  const T* Typed(DataAsset asset) const {
+    return static_cast<const T*>(m_TypedAssets[static_cast<std::size_t>(asset)].get());
+  }
   void ShowProgress(int step);
   void LinkReferences();
   // Converts the definitions into the client's simulator database.
@@ -243,5 +260,6 @@ class AddressableManager : public Manager, public DefinitionDatabase, public Sta
   DefinitionTable<PerkDef> m_Perks;
 
   std::array<std::shared_ptr<const engine::JsonAsset>, kDataAssetCount> m_DataAssets;
+  std::array<std::shared_ptr<const void>, kDataAssetCount> m_TypedAssets;
   std::shared_ptr<char> alive_ = std::make_shared<char>('\0');
 };
