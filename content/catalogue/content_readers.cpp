@@ -1,5 +1,6 @@
 #include "content/catalogue/content_readers.h"
 
+#include "content/catalogue/description_readers.h"
 #include "content/catalogue/placeholder_readers.h"
 #include "content/defs/avatar_def.h"
 #include "content/defs/battlepass_def.h"
@@ -59,6 +60,7 @@ void RegisterContentReaders(engine::Assets& assets) {
   RegisterDefReader<QuestDef>(assets, "QuestDef");
   RegisterDefReader<RaidDef>(assets, "RaidDef");
   RegisterPresentationReaders(assets);
+  RegisterDescriptionReaders(assets);
 }
 
 void RegisterPresentationReaders(engine::Assets& assets) {
