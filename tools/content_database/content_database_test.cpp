@@ -1,0 +1,95 @@
+#include "tools/content_database/content_database.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "sim/database/game_database.h"
+#include "tools/match_runner/documents.h"
+#include "tools/match_runner/sim_command.h"
+
+namespace tools {
+namespace {
+
+const std::filesystem::path kSource = SKARNHOLD_SOURCE_DIR;
+const std::filesystem::path kAssets = kSource / "assets";
+
+struct Result {
+  int m_Exit = -1;
+  std::string m_Out;
+  std::string m_Err;
+};
+
+Result Call(const std::vector<std::string>& arguments) {
+  std::ostringstream out;
+  std::ostringstream err;
+  Result result;
+  result.m_Exit = RunSimCommand(arguments, {kAssets, out, err});
+  result.m_Out = out.str();
+  result.m_Err = err.str();
+  return result;
+}
+
+std::filesystem::path TempFolder(const std::string& name) {
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("skarnhold_content_test_" + std::to_string(::getpid()) + "_" + name);
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  return folder;
+}
+
+TEST(ContentDatabaseTest, ASetThatDoesNotConvertIsRefusedNamingTheDefinition) {
+  struct Case {
+    const char* folder;
+    const char* names;
+  };
+  const Case cases[] = {
+      {"content/testdata/database/labels", "Hero variant hero_0009_variant_01 has no parent hero"},
+      {"content/testdata/database/bad_input", "definition Lost Rune (perk_0001), field m_Skill, id skill_9999"},
+  };
+  const std::string match = (kAssets / "matches" / "sample_match.json").string();
+  const std::string out = (TempFolder("refused") / "database.json").string();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.folder);
+    const std::string folder = (kSource / c.folder).string();
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{"run", match, "--seeds", "1,2,3", "--content", folder},
+          std::vector<std::string>{"bench", "1", "--content", folder},
+          std::vector<std::string>{"content", "export-database", folder, "--out", out}}) {
+      const Result result = Call(arguments);
+      EXPECT_EQ(result.m_Exit, kExitFailure) << arguments[0];
+      EXPECT_NE(result.m_Err.find("does not convert"), std::string::npos) << result.m_Err;
+      EXPECT_NE(result.m_Err.find(c.names), std::string::npos) << result.m_Err;
+    }
+    EXPECT_FALSE(std::filesystem::exists(out));
+  }
+}
+
+TEST(ContentDatabaseTest, BadArgumentsAreNamed) {
+  struct Case {
+    std::vector<std::string> arguments;
+    const char* message;
+  };
+  const std::string match = (kAssets / "matches" / "sample_match.json").string();
+  const Case cases[] = {
+      {{"content", "export-database", kAssets.string()}, "export-database needs --out FILE"},
+      {{"content", "export-database", "a", "b", "--out", "c"}, "at most one content folder"},
+      {{"content", "export-database", "--out"}, "--out needs a value"},
+      {{"run", match, "--database", "x.json", "--content", kAssets.string()}, "give one"},
+      {{"run", match, "--content"}, "--content needs a value"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    const Result result = Call(c.arguments);
+    EXPECT_EQ(result.m_Exit, kExitFailure);
+    EXPECT_NE(result.m_Err.find(c.message), std::string::npos) << result.m_Err;
+  }
+}
+
+}  // namespace
+}  // namespace tools
