@@ -151,6 +151,23 @@ TEST_F(GameDatabaseBuildTest, RecordsOfTheConversionTable) {
   EXPECT_EQ(custom->m_CustomLootSlots->size(), 1u);
 }
 
+TEST_F(GameDatabaseBuildTest, ConfigurationTablesComeFromTheLoadedAssets) {
+  ASSERT_EQ(db.m_PowersModificationChances->size(), 1u);
+  EXPECT_EQ((*db.m_PowersModificationChances)[0].Key, 250);
+  EXPECT_EQ((*db.m_PowersModificationChances)[0].Value, (std::vector<int32_t>{0, 35, 0})) << "only MECH named";
+  ASSERT_EQ(db.m_PowersTierData->size(), 1u);
+  EXPECT_EQ((*db.m_PowersTierData)[0].m_TiersByOffer.size(), 1u);
+  ASSERT_EQ(db.m_RaidScalingData->size(), 1u);
+  EXPECT_EQ((*db.m_RaidScalingData)[0].m_Percentage, 15);
+  ASSERT_EQ(db.m_TutorialConfigs->Count(), 2u);
+  const Raid::TutorialConfig& skipping = *db.m_TutorialConfigs->At("raid_0013");
+  EXPECT_EQ(skipping.m_TutorialIndex, 1);
+  EXPECT_TRUE(skipping.m_ForcedItems.empty()) << "items are skipped";
+  EXPECT_EQ(db.m_TutorialConfigs->At("raid_0008")->m_ForcedItems, std::vector<std::string>{"power_0001"});
+  ASSERT_NE(Database().TutorialConfigs(), std::nullopt);
+  EXPECT_EQ(Database().TutorialConfigs()->Count(), 2u);
+}
+
 TEST_F(GameDatabaseBuildTest, HeroRecordsTakeTheirHerosSkillsAndPerksByLevel) {
   // Initial level 3: levels 1 and 2 hold only the hero's perks, level 3 the
   // variant's first list; always ten entries.
