@@ -67,7 +67,8 @@ Raid::CharacterCreationData CreateHeroCharacterData(const HeroVariantDef& varian
   const HeroDef* hero = variant.m_ParentHero.Get();
   c.m_StatsProgression = variant.GetProgressionStats();
   c.m_ExtraProgression = variant.GetExtraProgressionStats();
-  c.m_StartingStatusEffects = StartingStatusEffectsOf(variant.m_HasStartingStatusEffects, variant.m_StartingStatusEffects);
+  c.m_StartingStatusEffects =
+      StartingStatusEffectsOf(variant.m_HasStartingStatusEffects, variant.m_StartingStatusEffects);
   c.m_Movesets = std::vector<Raid::Moveset>();
   c.m_PassiveSkillId = std::nullopt;
   if (variant.m_Ultimate.Get() != nullptr) c.m_UltimateSkillId = variant.m_Ultimate->m_Id;
@@ -141,7 +142,8 @@ Raid::CharacterCreationData CreateEnemyCharacterData(const EnemyDef& enemy) {
   c.m_Movesets = std::move(movesets);
   c.m_PassiveSkillId = combat.PassiveSkillId();
   c.m_UltimateSkillId = std::nullopt;
-  c.m_StartingStatusEffects = StartingStatusEffectsOf(combat.m_HasStartingStatusEffects, combat.m_StartingStatusEffects);
+  c.m_StartingStatusEffects =
+      StartingStatusEffectsOf(combat.m_HasStartingStatusEffects, combat.m_StartingStatusEffects);
   c.m_Name = enemy.Name;
   c.m_DefId = enemy.m_Id;
   c.m_HeroVariantDefId = enemy.m_Id;

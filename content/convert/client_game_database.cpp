@@ -2,9 +2,7 @@
 
 #include "engine/core/engine.h"
 
-Raid::GameDatabase& GameDatabaseOf(engine::Engine& engine) {
-  return engine.Facility<ClientGameDatabase>().m_Database;
-}
+Raid::GameDatabase& GameDatabaseOf(engine::Engine& engine) { return engine.Facility<ClientGameDatabase>().m_Database; }
 
 const Raid::GameDatabase& CurrentGameDatabase() {
   if (engine::Engine* engine = engine::Engine::Current()) return GameDatabaseOf(*engine);

@@ -1,18 +1,22 @@
 #include "content/convert/configuration_fill.h"
 
 #include "content/convert/configuration_tables.h"
+#include "content/lookup/game_data_lookup.h"
+#include "content/presentation/power_tiers_configuration.h"
+#include "content/presentation/raid_scaling_configuration.h"
+#include "content/tutorial/tutorial_data.h"
 
 namespace SimDataConverter {
 
-// The configuration assets are read as typed classes once their readers
-// are registered; until then the look-ups answer none and the tables are
-// empty (the simulator then offers no power tiers, no modification chances,
-// no raid scaling and no tutorial scripts).
+// An asset that is absent (not loaded, or not readable into its class)
+// gives an empty table.
 void FillConfigurationTables(Raid::StructGameDatabase& db) {
-  db.m_PowersTierData = std::vector<Raid::PowerTiersByElo>();
-  db.m_PowersModificationChances = std::vector<Raid::PowerModificationChance>();
-  db.m_TutorialConfigs = Raid::TutorialConfigTable();
-  db.m_RaidScalingData = std::vector<Raid::RaidScalingTier>();
+  const GameDataLookup& data = GameUtils::GameData();
+  const PowerTiersConfiguration* powerTiers = data.GetPowerTiersConfiguration();
+  db.m_PowersTierData = CreatePowerTiersData(powerTiers);
+  db.m_PowersModificationChances = CreatePowerModificationChances(powerTiers);
+  db.m_TutorialConfigs = CreateTutorialConfigs(data.GetTutorialData());
+  db.m_RaidScalingData = CreateRaidScalingData(data.GetRaidScalingConfiguration());
 }
 
 }  // namespace SimDataConverter

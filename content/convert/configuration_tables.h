@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "content/defs/hero_def.h"
 #include "content/lookup/game_data_lookup.h"
 #include "core/log/game_log.h"
 #include "sim/database/game_database_record.h"

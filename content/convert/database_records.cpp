@@ -137,7 +137,8 @@ Raid::Mastery CreateMastery(const MasteryDef& def) {
   m.m_Major = def.m_Major;
   m.m_GrowsThroughQualityTiers = def.m_GrowsThroughQualityTiers;
   m.m_IgnoreIfUltimate = def.m_IgnoreIfUltimate;
-  for (const MasteryDef::MasteryEffect& effect : def.m_MasteryEffects) m.m_MasteryEffects.push_back(CreateMasteryEffect(effect));
+  for (const MasteryDef::MasteryEffect& effect : def.m_MasteryEffects)
+    m.m_MasteryEffects.push_back(CreateMasteryEffect(effect));
   return m;
 }
 

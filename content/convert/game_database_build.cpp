@@ -67,8 +67,7 @@ std::optional<std::string> FindHeroVariantFault(const HeroVariantDef& variant) {
 }
 
 std::optional<std::string> FindChestFault(const ChestDef& chest) {
-  const bool custom =
-      chest.m_Type == Raid::ChestType::CUSTOM || chest.m_Type == Raid::ChestType::MIXED_STANDARD_CUSTOM;
+  const bool custom = chest.m_Type == Raid::ChestType::CUSTOM || chest.m_Type == Raid::ChestType::MIXED_STANDARD_CUSTOM;
   if (custom && !chest.m_CustomLoot) return "Chest " + chest.m_Id + " of a custom type has no custom loot";
   return std::nullopt;
 }
@@ -131,7 +130,8 @@ Raid::StructGameDatabase CreateGameDatabase() {
   db.heroAspectsLootCriteriaItems = std::move(aspectCriteria);
   std::vector<Raid::LootCriteriaItem> skillCriteria;
   for (const SkillDef* skill : skillDefs) {
-    if (skill->m_IsCollectable && skill->m_HasLootCriteria) skillCriteria.push_back(CreateSkillLootCriteriaItem(*skill));
+    if (skill->m_IsCollectable && skill->m_HasLootCriteria)
+      skillCriteria.push_back(CreateSkillLootCriteriaItem(*skill));
   }
   db.skillsLootCriteriaItems = std::move(skillCriteria);
 

@@ -27,22 +27,19 @@ const T* Find(const std::string& id, Get get) {
 }  // namespace
 
 const StatusEffectDef* FindStatusEffectDef(const std::string& id) {
-  return Find<StatusEffectDef>(
-      id, [](const AddressableManager& db, const std::string& key) -> const StatusEffectDef& {
-        return db.GetStatusEffectById(key);
-      });
+  return Find<StatusEffectDef>(id, [](const AddressableManager& db, const std::string& key) -> const StatusEffectDef& {
+    return db.GetStatusEffectById(key);
+  });
 }
 
 const SkillDef* FindSkillDef(const std::string& id) {
-  return Find<SkillDef>(id, [](const AddressableManager& db, const std::string& key) -> const SkillDef& {
-    return db.GetSkillById(key);
-  });
+  return Find<SkillDef>(
+      id, [](const AddressableManager& db, const std::string& key) -> const SkillDef& { return db.GetSkillById(key); });
 }
 
 const RuneDef* FindRuneDef(const std::string& id) {
-  return Find<RuneDef>(id, [](const AddressableManager& db, const std::string& key) -> const RuneDef& {
-    return db.GetRuneById(key);
-  });
+  return Find<RuneDef>(
+      id, [](const AddressableManager& db, const std::string& key) -> const RuneDef& { return db.GetRuneById(key); });
 }
 
 const MasteryDef* FindMasteryDef(const std::string& id) {

@@ -118,16 +118,34 @@ void FillSkillSpecial(Raid::Skill& skill, bool second, const SpecialSource& sour
 }
 
 SpecialSource FirstSpecialOf(const SkillDef& d) {
-  return {d.m_SpecialEffect,       d.m_TargetSpecial,    &d.m_PoolOfRandomStatus, d.m_NumberOfRandomStatusApplied,
-          d.m_RandomStatusAmountMultiplier, d.m_DispelAll, d.m_DispelAmount,        d.m_ManaAmount,
-          d.m_CardsAmount,         d.m_GoldAmount,       d.m_StatusEffectTypeSpecial, d.m_StatusEffectSpecial,
+  return {d.m_SpecialEffect,
+          d.m_TargetSpecial,
+          &d.m_PoolOfRandomStatus,
+          d.m_NumberOfRandomStatusApplied,
+          d.m_RandomStatusAmountMultiplier,
+          d.m_DispelAll,
+          d.m_DispelAmount,
+          d.m_ManaAmount,
+          d.m_CardsAmount,
+          d.m_GoldAmount,
+          d.m_StatusEffectTypeSpecial,
+          d.m_StatusEffectSpecial,
           d.m_StatusEffectAmountSpecial};
 }
 
 SpecialSource SecondSpecialOf(const SkillDef& d) {
-  return {d.m_SpecialEffect2,       d.m_TargetSpecial2,    &d.m_PoolOfRandomStatus2, d.m_NumberOfRandomStatusApplied2,
-          d.m_RandomStatusAmountMultiplier2, d.m_DispelAll2, d.m_DispelAmount2,       d.m_ManaAmount2,
-          d.m_CardsAmount2,         d.m_GoldAmount2,       d.m_StatusEffectTypeSpecial2, d.m_StatusEffectSpecial2,
+  return {d.m_SpecialEffect2,
+          d.m_TargetSpecial2,
+          &d.m_PoolOfRandomStatus2,
+          d.m_NumberOfRandomStatusApplied2,
+          d.m_RandomStatusAmountMultiplier2,
+          d.m_DispelAll2,
+          d.m_DispelAmount2,
+          d.m_ManaAmount2,
+          d.m_CardsAmount2,
+          d.m_GoldAmount2,
+          d.m_StatusEffectTypeSpecial2,
+          d.m_StatusEffectSpecial2,
           d.m_StatusEffectAmountSpecial2};
 }
 
@@ -394,11 +412,19 @@ Raid::SpecialEffect CreateSpecialEffect(const SpecialEffectData& data) {
   Raid::SpecialEffect e;
   e.m_SpecialResolveAfterExpirations = data.m_SpecialResolveAfterExpirations;
   e.m_SpecialEffect = data.m_SpecialEffect;
-  const SpecialSource source{data.m_SpecialEffect,      data.m_TargetSpecial,  &data.m_PoolOfRandomStatus,
-                             data.m_NumberOfRandomStatusApplied, data.m_RandomStatusAmountMultiplier,
-                             data.m_DispelAll,          data.m_DispelAmount,   data.m_ManaAmount,
-                             data.m_CardsAmount,        0,                     data.m_StatusEffectTypeSpecial,
-                             data.m_StatusEffectSpecial, data.m_StatusEffectAmountSpecial};
+  const SpecialSource source{data.m_SpecialEffect,
+                             data.m_TargetSpecial,
+                             &data.m_PoolOfRandomStatus,
+                             data.m_NumberOfRandomStatusApplied,
+                             data.m_RandomStatusAmountMultiplier,
+                             data.m_DispelAll,
+                             data.m_DispelAmount,
+                             data.m_ManaAmount,
+                             data.m_CardsAmount,
+                             0,
+                             data.m_StatusEffectTypeSpecial,
+                             data.m_StatusEffectSpecial,
+                             data.m_StatusEffectAmountSpecial};
   SpecialValues values = ResolveSpecial(source, false);
   e.m_TargetSpecial = values.target;
   e.m_AmountSpecial = values.amount;

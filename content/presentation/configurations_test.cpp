@@ -43,8 +43,8 @@ TEST_F(ConfigurationsTest, AnItemCountPicksItsTierAndMoreItemsThanTiersTakeTheLa
     int count;
     const char* vfx;  // null: no tier
   };
-  const Case cases[] = {{0, nullptr}, {-1, nullptr}, {1, "vfx_item_1"}, {2, "vfx_item_2"},
-                        {3, "vfx_item_3"}, {5, "vfx_item_3"}};
+  const Case cases[] = {{0, nullptr},      {-1, nullptr},     {1, "vfx_item_1"},
+                        {2, "vfx_item_2"}, {3, "vfx_item_3"}, {5, "vfx_item_3"}};
   for (const Case& c : cases) {
     const PowersVFXConfiguration::ItemTier* tier = effects->GetTierForItemCount(c.count);
     if (c.vfx == nullptr) {

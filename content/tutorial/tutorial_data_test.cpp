@@ -101,8 +101,9 @@ TEST_F(TutorialDataTest, AWholeScriptReadsIntoPlace) {
   EXPECT_EQ(swap.m_ActionType, TutorialData::RoundActions::ActionType::SWAP_SKILLS);
   EXPECT_EQ(swap.m_SwapSkillDefId, "skill_0005");
   EXPECT_TRUE(swap.m_ShowHelp);
-  EXPECT_EQ(swap.m_HelpData.At(HelpType::TARGETING),
-            (HelpData{2.5f, "TUTORIAL/TID_DRAG", HelpData::MessagePosition::RIGHT, true, HelpData::HighlightType::SKILL}));
+  EXPECT_EQ(
+      swap.m_HelpData.At(HelpType::TARGETING),
+      (HelpData{2.5f, "TUTORIAL/TID_DRAG", HelpData::MessagePosition::RIGHT, true, HelpData::HighlightType::SKILL}));
   EXPECT_EQ(swap.m_HelpData.At(HelpType::SKILL_DETAILS).m_MessagePosition, HelpData::MessagePosition::CENTER_SMALL);
   EXPECT_FALSE(swap.m_HelpData.ContainsKey(HelpType::TIMER));
   EXPECT_EQ(config.m_RoundActions[0].m_Dialogue[0].m_Duration, 3.0f);
