@@ -25,7 +25,6 @@
 #include "content/defs/rune_def.h"
 #include "content/defs/skill_def.h"
 #include "content/defs/status_effect_def.h"
-#include "content/describe/condition_descriptions.h"
 #include "content/presentation/league_assets_configurator.h"
 #include "content/presentation/power_tiers_configuration.h"
 #include "content/presentation/powers_vfx_configuration.h"
@@ -62,7 +61,6 @@ void RegisterContentReaders(engine::Assets& assets) {
   RegisterDefReader<RaidDef>(assets, "RaidDef");
   RegisterPresentationReaders(assets);
   RegisterDescriptionReaders(assets);
-  assets.RegisterReader<ConditionDescriptions>("ConditionDescriptions", &DefReading::ReadRecord<ConditionDescriptions>);
 }
 
 void RegisterPresentationReaders(engine::Assets& assets) {

@@ -6,8 +6,10 @@
 #include <nlohmann/json.hpp>
 
 #include "content/database/addressable_manager.h"
+#include "content/describe/condition_descriptions.h"
 #include "content/describe/descriptions_holder.h"
 #include "content/describe/keyword_descriptions.h"
+#include "content/describe/mastery_descriptions.h"
 #include "content/describe/miscellaneous_descriptions.h"
 #include "content/describe/skill_descriptions.h"
 #include "core/log/game_log.h"
@@ -23,16 +25,16 @@ void AddressableManager::LoadDescriptionTables() {
   try {
     Raid::Json::Read(Raid::Json::ParseDocument(holder->data->dump()), references);
   } catch (const Raid::Json::JsonError& failure) {
-    GameUtils::GameLog::LogError("The descriptions holder " + holder->address + " names no readable tables: " +
-                                     failure.what(),
-                                 true);
+    GameUtils::GameLog::LogError(
+        "The descriptions holder " + holder->address + " names no readable tables: " + failure.what(), true);
     return;
   }
   DescriptionsHolder& tables = *m_Descriptions;
   LoadDescriptionTable(references.m_SkillDescriptions, tables.m_SkillDescriptions);
   LoadDescriptionTable(references.m_KeywordDescriptions, tables.m_KeywordDescriptions);
   LoadDescriptionTable(references.m_MiscellaneousDescriptions, tables.m_MiscellaneousDescriptions);
-  // The condition and mastery tables load here too.
+  LoadDescriptionTable(references.m_ConditionDescriptions, tables.m_ConditionDescriptions);
+  LoadDescriptionTable(references.m_MasteryDescriptions, tables.m_MasteryDescriptions);
 }
 
 // Each table is copied out of the asset store, so that translating it
@@ -58,9 +60,9 @@ void AddressableManager::LoadDescriptionTable(const std::string& address, std::s
 void AddressableManager::TranslateDescriptionTables() {
   if (m_Descriptions == nullptr) return;
   DescriptionsHolder& tables = *m_Descriptions;
-  // Condition descriptions first.
+  if (tables.m_ConditionDescriptions) tables.m_ConditionDescriptions->LoadTranslations();
   if (tables.m_KeywordDescriptions) tables.m_KeywordDescriptions->LoadTranslations();
-  // Mastery descriptions next.
+  if (tables.m_MasteryDescriptions) tables.m_MasteryDescriptions->LoadTranslations();
   if (tables.m_MiscellaneousDescriptions) tables.m_MiscellaneousDescriptions->LoadTranslations();
   if (tables.m_SkillDescriptions) tables.m_SkillDescriptions->LoadTranslations();
 }
