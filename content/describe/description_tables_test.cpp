@@ -68,8 +68,7 @@ TEST_F(DescriptionTablesTest, KeywordLookUpsMatchExactlyAndAMissingOneIsABlankEn
   EXPECT_EQ(first->m_ParsedKeyword, "");
   EXPECT_FALSE(first->m_Bold || first->m_HasAtlasIcon || first->m_AddPercentage);
   EXPECT_EQ(first->m_Color, TolkColorId::NO_COLOR);
-  EXPECT_EQ(Errors("Trying to get the keyword configuration for Stun, which doesn't exist"), 2u)
-      << "each look-up logs";
+  EXPECT_EQ(Errors("Trying to get the keyword configuration for Stun, which doesn't exist"), 2u) << "each look-up logs";
 }
 
 TEST_F(DescriptionTablesTest, MiscellaneousSentencesComeFromTheirOwnTextIds) {

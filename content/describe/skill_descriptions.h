@@ -22,6 +22,7 @@
 #include "sim/records/enums.h"
 
 namespace Raid {
+class ConditionData;
 class Skill;
 class StatusEffectData;
 }  // namespace Raid
@@ -189,7 +190,7 @@ class SkillDescriptions {
   std::string GetConditionModifierText(const Raid::Skill& skill) const;
   std::string AppendConditionModifierText(const Raid::Skill& skill, const std::string& conditionText) const;
   // The condition placeholders of a condition sentence filled in.
-  static std::string ReplaceConditionPlaceholders(std::string text, const Raid::Skill& skill);
+  static std::string ReplaceConditionPlaceholders(std::string text, const Raid::ConditionData& condition);
 
   // Editor support.
   int GetTemplateIndex(const SkillDescriptionTemplateClass& key) const;

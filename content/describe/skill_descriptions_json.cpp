@@ -132,110 +132,62 @@ void SkillDescriptions::LoadTranslations() {
   }
 }
 
-bool SkillDescriptions::AreTemplatesEqual(const SkillDescriptionTemplateClass& a, const SkillDescriptionTemplateClass& b) {
-  return a.m_Shield1Enabled == b.m_Shield1Enabled &&
-         a.m_Shield1MultipleHits == b.m_Shield1MultipleHits &&
-         a.m_Shield1Target == b.m_Shield1Target &&
-         a.m_Shield1Multiplier == b.m_Shield1Multiplier &&
-         a.m_Shield1IgnoreDefense == b.m_Shield1IgnoreDefense &&
-         a.m_Shield2Enabled == b.m_Shield2Enabled &&
-         a.m_Shield2MultipleHits == b.m_Shield2MultipleHits &&
-         a.m_Shield2Target == b.m_Shield2Target &&
-         a.m_Shield2Multiplier == b.m_Shield2Multiplier &&
-         a.m_Shield2IgnoreDefense == b.m_Shield2IgnoreDefense &&
-         a.m_SpecialEnabled == b.m_SpecialEnabled &&
-         a.m_SpecialType == b.m_SpecialType &&
-         a.m_SpecialAll == b.m_SpecialAll &&
-         a.m_SpecialTarget == b.m_SpecialTarget &&
+bool SkillDescriptions::AreTemplatesEqual(const SkillDescriptionTemplateClass& a,
+                                          const SkillDescriptionTemplateClass& b) {
+  return a.m_Shield1Enabled == b.m_Shield1Enabled && a.m_Shield1MultipleHits == b.m_Shield1MultipleHits &&
+         a.m_Shield1Target == b.m_Shield1Target && a.m_Shield1Multiplier == b.m_Shield1Multiplier &&
+         a.m_Shield1IgnoreDefense == b.m_Shield1IgnoreDefense && a.m_Shield2Enabled == b.m_Shield2Enabled &&
+         a.m_Shield2MultipleHits == b.m_Shield2MultipleHits && a.m_Shield2Target == b.m_Shield2Target &&
+         a.m_Shield2Multiplier == b.m_Shield2Multiplier && a.m_Shield2IgnoreDefense == b.m_Shield2IgnoreDefense &&
+         a.m_SpecialEnabled == b.m_SpecialEnabled && a.m_SpecialType == b.m_SpecialType &&
+         a.m_SpecialAll == b.m_SpecialAll && a.m_SpecialTarget == b.m_SpecialTarget &&
          a.m_SpecialResolveAfterExpirations == b.m_SpecialResolveAfterExpirations &&
          a.m_StatusEffectTypeSpecial == b.m_StatusEffectTypeSpecial &&
-         a.m_StatusEffectSpecial == b.m_StatusEffectSpecial &&
-         a.m_RandomPoolIsSmall == b.m_RandomPoolIsSmall &&
-         a.m_RandomAmountIsOne == b.m_RandomAmountIsOne &&
-         a.m_Special2Enabled == b.m_Special2Enabled &&
-         a.m_Special2Type == b.m_Special2Type &&
-         a.m_Special2All == b.m_Special2All &&
+         a.m_StatusEffectSpecial == b.m_StatusEffectSpecial && a.m_RandomPoolIsSmall == b.m_RandomPoolIsSmall &&
+         a.m_RandomAmountIsOne == b.m_RandomAmountIsOne && a.m_Special2Enabled == b.m_Special2Enabled &&
+         a.m_Special2Type == b.m_Special2Type && a.m_Special2All == b.m_Special2All &&
          a.m_Special2Target == b.m_Special2Target &&
          a.m_Special2ResolveAfterExpirations == b.m_Special2ResolveAfterExpirations &&
          a.m_StatusEffectTypeSpecial2 == b.m_StatusEffectTypeSpecial2 &&
-         a.m_StatusEffectSpecial2 == b.m_StatusEffectSpecial2 &&
-         a.m_RandomPoolIsSmall2 == b.m_RandomPoolIsSmall2 &&
-         a.m_RandomAmountIsOne2 == b.m_RandomAmountIsOne2 &&
-         a.m_Damage1Enabled == b.m_Damage1Enabled &&
-         a.m_Damage1MultipleHits == b.m_Damage1MultipleHits &&
-         a.m_Damage1Target == b.m_Damage1Target &&
-         a.m_Damage1Multiplier == b.m_Damage1Multiplier &&
-         a.m_Damage1IsTrueDamage == b.m_Damage1IsTrueDamage &&
-         a.m_Damage1IgnoreAttack == b.m_Damage1IgnoreAttack &&
-         a.m_Damage2Enabled == b.m_Damage2Enabled &&
-         a.m_Damage2MultipleHits == b.m_Damage2MultipleHits &&
-         a.m_Damage2Target == b.m_Damage2Target &&
-         a.m_Damage2Multiplier == b.m_Damage2Multiplier &&
-         a.m_Damage2IsTrueDamage == b.m_Damage2IsTrueDamage &&
-         a.m_Damage2IgnoreAttack == b.m_Damage2IgnoreAttack &&
-         a.m_Heal1Enabled == b.m_Heal1Enabled &&
-         a.m_Heal1MultipleHits == b.m_Heal1MultipleHits &&
-         a.m_Heal1Target == b.m_Heal1Target &&
-         a.m_Heal1FullHeal == b.m_Heal1FullHeal &&
-         a.m_Heal1Multiplier == b.m_Heal1Multiplier &&
-         a.m_Heal1IgnoreHealing == b.m_Heal1IgnoreHealing &&
-         a.m_Heal2Enabled == b.m_Heal2Enabled &&
-         a.m_Heal2MultipleHits == b.m_Heal2MultipleHits &&
-         a.m_Heal2Target == b.m_Heal2Target &&
-         a.m_Heal2FullHeal == b.m_Heal2FullHeal &&
-         a.m_Heal2Multiplier == b.m_Heal2Multiplier &&
-         a.m_Heal2IgnoreHealing == b.m_Heal2IgnoreHealing &&
-         a.m_Stats1Enabled == b.m_Stats1Enabled &&
-         a.m_Stats1Expiration == b.m_Stats1Expiration &&
-         a.m_Stats1Target == b.m_Stats1Target &&
-         a.m_Stats1Multiplier == b.m_Stats1Multiplier &&
-         a.m_Stats1Health == b.m_Stats1Health &&
-         a.m_Stats1Damage == b.m_Stats1Damage &&
-         a.m_Stats1Support == b.m_Stats1Support &&
-         a.m_Stats1Speed == b.m_Stats1Speed &&
-         a.m_Stats1Defense == b.m_Stats1Defense &&
-         a.m_Stats1Crit == b.m_Stats1Crit &&
-         a.m_Stats1CritDamage == b.m_Stats1CritDamage &&
-         a.m_Stats2Enabled == b.m_Stats2Enabled &&
-         a.m_Stats2Expiration == b.m_Stats2Expiration &&
-         a.m_Stats2Target == b.m_Stats2Target &&
-         a.m_Stats2Multiplier == b.m_Stats2Multiplier &&
-         a.m_Stats2Health == b.m_Stats2Health &&
-         a.m_Stats2Damage == b.m_Stats2Damage &&
-         a.m_Stats2Support == b.m_Stats2Support &&
-         a.m_Stats2Speed == b.m_Stats2Speed &&
-         a.m_Stats2Defense == b.m_Stats2Defense &&
-         a.m_Stats2Crit == b.m_Stats2Crit &&
-         a.m_Stats2CritDamage == b.m_Stats2CritDamage &&
-         a.m_HasStatusEffect == b.m_HasStatusEffect &&
-         a.m_IsGuaranteed1 == b.m_IsGuaranteed1 &&
-         a.m_IsFast1 == b.m_IsFast1 &&
-         a.m_HasChance1 == b.m_HasChance1 &&
-         a.m_StatusEffectTarget1 == b.m_StatusEffectTarget1 &&
-         a.m_MultipleHitsAmount1 == b.m_MultipleHitsAmount1 &&
-         a.m_Status1Multiplier == b.m_Status1Multiplier &&
-         a.m_HasSecondStatusEffect == b.m_HasSecondStatusEffect &&
-         a.m_StatusEffect2Matches == b.m_StatusEffect2Matches &&
-         a.m_IsGuaranteed2 == b.m_IsGuaranteed2 &&
-         a.m_IsFast2 == b.m_IsFast2 &&
-         a.m_HasChance2 == b.m_HasChance2 &&
-         a.m_StatusEffectTarget2 == b.m_StatusEffectTarget2 &&
-         a.m_MultipleHitsAmount2 == b.m_MultipleHitsAmount2 &&
-         a.m_Status2Multiplier == b.m_Status2Multiplier &&
-         a.m_IsInstakill == b.m_IsInstakill &&
-         a.m_LosesShield == b.m_LosesShield &&
-         a.m_KeepRandomConsistent == b.m_KeepRandomConsistent &&
-         a.m_IsFullManaMelt == b.m_IsFullManaMelt &&
-         a.m_ImprovesDamage == b.m_ImprovesDamage &&
-         a.m_ImprovesHeal == b.m_ImprovesHeal &&
-         a.m_ImprovesShield == b.m_ImprovesShield &&
-         a.m_ImprovesCritChance == b.m_ImprovesCritChance &&
-         a.m_ImprovesCritDamage == b.m_ImprovesCritDamage &&
+         a.m_StatusEffectSpecial2 == b.m_StatusEffectSpecial2 && a.m_RandomPoolIsSmall2 == b.m_RandomPoolIsSmall2 &&
+         a.m_RandomAmountIsOne2 == b.m_RandomAmountIsOne2 && a.m_Damage1Enabled == b.m_Damage1Enabled &&
+         a.m_Damage1MultipleHits == b.m_Damage1MultipleHits && a.m_Damage1Target == b.m_Damage1Target &&
+         a.m_Damage1Multiplier == b.m_Damage1Multiplier && a.m_Damage1IsTrueDamage == b.m_Damage1IsTrueDamage &&
+         a.m_Damage1IgnoreAttack == b.m_Damage1IgnoreAttack && a.m_Damage2Enabled == b.m_Damage2Enabled &&
+         a.m_Damage2MultipleHits == b.m_Damage2MultipleHits && a.m_Damage2Target == b.m_Damage2Target &&
+         a.m_Damage2Multiplier == b.m_Damage2Multiplier && a.m_Damage2IsTrueDamage == b.m_Damage2IsTrueDamage &&
+         a.m_Damage2IgnoreAttack == b.m_Damage2IgnoreAttack && a.m_Heal1Enabled == b.m_Heal1Enabled &&
+         a.m_Heal1MultipleHits == b.m_Heal1MultipleHits && a.m_Heal1Target == b.m_Heal1Target &&
+         a.m_Heal1FullHeal == b.m_Heal1FullHeal && a.m_Heal1Multiplier == b.m_Heal1Multiplier &&
+         a.m_Heal1IgnoreHealing == b.m_Heal1IgnoreHealing && a.m_Heal2Enabled == b.m_Heal2Enabled &&
+         a.m_Heal2MultipleHits == b.m_Heal2MultipleHits && a.m_Heal2Target == b.m_Heal2Target &&
+         a.m_Heal2FullHeal == b.m_Heal2FullHeal && a.m_Heal2Multiplier == b.m_Heal2Multiplier &&
+         a.m_Heal2IgnoreHealing == b.m_Heal2IgnoreHealing && a.m_Stats1Enabled == b.m_Stats1Enabled &&
+         a.m_Stats1Expiration == b.m_Stats1Expiration && a.m_Stats1Target == b.m_Stats1Target &&
+         a.m_Stats1Multiplier == b.m_Stats1Multiplier && a.m_Stats1Health == b.m_Stats1Health &&
+         a.m_Stats1Damage == b.m_Stats1Damage && a.m_Stats1Support == b.m_Stats1Support &&
+         a.m_Stats1Speed == b.m_Stats1Speed && a.m_Stats1Defense == b.m_Stats1Defense &&
+         a.m_Stats1Crit == b.m_Stats1Crit && a.m_Stats1CritDamage == b.m_Stats1CritDamage &&
+         a.m_Stats2Enabled == b.m_Stats2Enabled && a.m_Stats2Expiration == b.m_Stats2Expiration &&
+         a.m_Stats2Target == b.m_Stats2Target && a.m_Stats2Multiplier == b.m_Stats2Multiplier &&
+         a.m_Stats2Health == b.m_Stats2Health && a.m_Stats2Damage == b.m_Stats2Damage &&
+         a.m_Stats2Support == b.m_Stats2Support && a.m_Stats2Speed == b.m_Stats2Speed &&
+         a.m_Stats2Defense == b.m_Stats2Defense && a.m_Stats2Crit == b.m_Stats2Crit &&
+         a.m_Stats2CritDamage == b.m_Stats2CritDamage && a.m_HasStatusEffect == b.m_HasStatusEffect &&
+         a.m_IsGuaranteed1 == b.m_IsGuaranteed1 && a.m_IsFast1 == b.m_IsFast1 && a.m_HasChance1 == b.m_HasChance1 &&
+         a.m_StatusEffectTarget1 == b.m_StatusEffectTarget1 && a.m_MultipleHitsAmount1 == b.m_MultipleHitsAmount1 &&
+         a.m_Status1Multiplier == b.m_Status1Multiplier && a.m_HasSecondStatusEffect == b.m_HasSecondStatusEffect &&
+         a.m_StatusEffect2Matches == b.m_StatusEffect2Matches && a.m_IsGuaranteed2 == b.m_IsGuaranteed2 &&
+         a.m_IsFast2 == b.m_IsFast2 && a.m_HasChance2 == b.m_HasChance2 &&
+         a.m_StatusEffectTarget2 == b.m_StatusEffectTarget2 && a.m_MultipleHitsAmount2 == b.m_MultipleHitsAmount2 &&
+         a.m_Status2Multiplier == b.m_Status2Multiplier && a.m_IsInstakill == b.m_IsInstakill &&
+         a.m_LosesShield == b.m_LosesShield && a.m_KeepRandomConsistent == b.m_KeepRandomConsistent &&
+         a.m_IsFullManaMelt == b.m_IsFullManaMelt && a.m_ImprovesDamage == b.m_ImprovesDamage &&
+         a.m_ImprovesHeal == b.m_ImprovesHeal && a.m_ImprovesShield == b.m_ImprovesShield &&
+         a.m_ImprovesCritChance == b.m_ImprovesCritChance && a.m_ImprovesCritDamage == b.m_ImprovesCritDamage &&
          a.m_ImprovesSpecialAmount == b.m_ImprovesSpecialAmount &&
          a.m_ImprovesNumberOfRandomStatus == b.m_ImprovesNumberOfRandomStatus &&
          a.m_NumberOfRandomStatusIsAll == b.m_NumberOfRandomStatusIsAll &&
-         a.m_NumberOfRandomStatusIsBoth == b.m_NumberOfRandomStatusIsBoth &&
-         a.m_GivesFocus == b.m_GivesFocus &&
+         a.m_NumberOfRandomStatusIsBoth == b.m_NumberOfRandomStatusIsBoth && a.m_GivesFocus == b.m_GivesFocus &&
          a.m_GivesPierce == b.m_GivesPierce;
 }
-
