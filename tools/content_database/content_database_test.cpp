@@ -35,12 +35,46 @@ Result Call(const std::vector<std::string>& arguments) {
   return result;
 }
 
+std::optional<std::string> LineAfter(const std::string& text, const std::string& prefix) {
+  std::istringstream lines(text);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.rfind(prefix, 0) == 0) return line.substr(prefix.size());
+  }
+  return std::nullopt;
+}
+
 std::filesystem::path TempFolder(const std::string& name) {
   const std::filesystem::path folder =
       std::filesystem::temp_directory_path() / ("skarnhold_content_test_" + std::to_string(::getpid()) + "_" + name);
   std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder);
   return folder;
+}
+
+// The outcomes of the default bench set on the bundled sample content, as
+// the simulator computes them. A change of the content set or of the
+// simulator changes it: the first is remade on purpose (export the
+// database, record the replay, pin the new signature), the second is a
+// fault unless agreed with the backend (see the fixture set's pinned test).
+constexpr const char* kSampleBenchSignature = "24ece742532b62d1";
+
+TEST(ContentDatabaseTest, TheSampleBenchSetKeepsItsOutcomes) {
+  const Result result = Call({"bench"});
+  ASSERT_EQ(result.m_Exit, kExitOk) << result.m_Err;
+  EXPECT_EQ(LineAfter(result.m_Out, "signature: "), std::optional<std::string>(kSampleBenchSignature))
+      << result.m_Out
+      << "\nWhen the sample content set changed on purpose, export its database again, then print the new "
+         "signature with `skarnhold-sim bench` and write it into kSampleBenchSignature in "
+         "tools/content_database/content_database_test.cpp.";
+}
+
+TEST(ContentDatabaseTest, TheRecordedSampleReplayAgrees) {
+  const Result result = Call({"replay", (kAssets / "matches" / "sample_match.json").string(),
+                              (kAssets / "matches" / "sample_match.replay.json").string()});
+  EXPECT_EQ(result.m_Exit, kExitOk)
+      << result.m_Out << result.m_Err
+      << "\nAfter a change of the content set, record the sample again: skarnhold-sim run "
+         "assets/matches/sample_match.json --seeds 1,2,3 --replay-out assets/matches/sample_match.replay.json";
 }
 
 TEST(ContentDatabaseTest, ASetThatDoesNotConvertIsRefusedNamingTheDefinition) {
