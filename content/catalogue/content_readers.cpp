@@ -1,5 +1,6 @@
 #include "content/catalogue/content_readers.h"
 
+#include "content/catalogue/description_readers.h"
 #include "content/catalogue/placeholder_readers.h"
 #include "content/defs/avatar_def.h"
 #include "content/defs/battlepass_def.h"
@@ -24,7 +25,6 @@
 #include "content/defs/rune_def.h"
 #include "content/defs/skill_def.h"
 #include "content/defs/status_effect_def.h"
-#include "content/describe/condition_descriptions.h"
 #include "content/presentation/league_assets_configurator.h"
 #include "content/presentation/power_tiers_configuration.h"
 #include "content/presentation/powers_vfx_configuration.h"
@@ -60,7 +60,7 @@ void RegisterContentReaders(engine::Assets& assets) {
   RegisterDefReader<QuestDef>(assets, "QuestDef");
   RegisterDefReader<RaidDef>(assets, "RaidDef");
   RegisterPresentationReaders(assets);
-  assets.RegisterReader<ConditionDescriptions>("ConditionDescriptions", &DefReading::ReadRecord<ConditionDescriptions>);
+  RegisterDescriptionReaders(assets);
 }
 
 void RegisterPresentationReaders(engine::Assets& assets) {

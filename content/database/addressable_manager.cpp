@@ -161,6 +161,8 @@ engine::Task AddressableManager::SetupDefinitions() {
   LoadDataAsset(DataAsset::Descriptions);
   step = 1;
   co_await engine::Until(idle);
+  LoadDescriptionTables();
+  co_await engine::Until(idle);
 
   for (std::size_t index = 1; index < kDataAssetCount; ++index) {
     ShowProgress(step);
@@ -182,10 +184,9 @@ engine::Task AddressableManager::SetupDefinitions() {
   }
 
   LinkReferences();
-
   // The description tables take their translations here, before the
   // simulator's database is built from the definitions.
-
+  TranslateDescriptionTables();
   m_DefsLoaded = true;
   SlotsOf(GetEngine()).statusEffectKinds.Fill(*this);
   LoadingScreenOf(GetEngine()).SetFakeLoading();

@@ -174,7 +174,9 @@ class AddressableManager : public Manager, public DefinitionDatabase, public Sta
   const engine::JsonAsset* GetDataAsset(DataAsset asset) const;
   // The typed assets: absent until their classes exist, and while the asset
   // is absent or its record could not be read into its class.
-  const DescriptionsHolder* GetDescriptions() const { return nullptr; }
+  // The holder with the description tables it names, as loaded (and, once
+  // the definitions are in, translated).
+  const DescriptionsHolder* GetDescriptions() const { return m_Descriptions.get(); }
   const TipsSystem* GetTipsSystem() const { return nullptr; }
   const LeagueAssetsConfigurator* GetLeagueAssetsConfig() const {
     return Typed<LeagueAssetsConfigurator>(DataAsset::LeagueAssets);
@@ -233,6 +235,13 @@ class AddressableManager : public Manager, public DefinitionDatabase, public Sta
   }
   void ShowProgress(int step);
   void LinkReferences();
+  // Loads the tables the holder names into the manager's own holder;
+  // translates them in the order condition, keyword, mastery,
+  // miscellaneous, skill.
+  void LoadDescriptionTables();
+  template <class T>
+  void LoadDescriptionTable(const std::string& address, std::shared_ptr<T>& table);
+  void TranslateDescriptionTables();
   // Converts the definitions into the client's simulator database.
   void LoadGameDatabase();
   void Track(std::string_view event, bool started);
@@ -261,5 +270,6 @@ class AddressableManager : public Manager, public DefinitionDatabase, public Sta
 
   std::array<std::shared_ptr<const engine::JsonAsset>, kDataAssetCount> m_DataAssets;
   std::array<std::shared_ptr<const void>, kDataAssetCount> m_TypedAssets;
+  std::shared_ptr<DescriptionsHolder> m_Descriptions;
   std::shared_ptr<char> alive_ = std::make_shared<char>('\0');
 };

@@ -64,28 +64,33 @@ TEST_F(ConditionDescriptionsTest, AnActiveSkillFindsTheFirstMatchingTemplate) {
   };
   const Case cases[] = {
       // The kill is always spoken of as TRUE, whatever is stored.
-      {"kill stored false", Condition(ConditionType::ON_KILL, ConditionCharacter::OTHER, Raid::ConditionalFlag::FALSE,
-                                      StatusEffectFilter::DEBUFF),
+      {"kill stored false",
+       Condition(ConditionType::ON_KILL, ConditionCharacter::OTHER, Raid::ConditionalFlag::FALSE,
+                 StatusEffectFilter::DEBUFF),
        "kill true"},
-      {"buffed target", Condition(ConditionType::HAS_STATUS_EFFECT, ConditionCharacter::OTHER,
-                                  Raid::ConditionalFlag::TRUE, StatusEffectFilter::BUFF),
+      {"buffed target",
+       Condition(ConditionType::HAS_STATUS_EFFECT, ConditionCharacter::OTHER, Raid::ConditionalFlag::TRUE,
+                 StatusEffectFilter::BUFF),
        "target buffed"},
-      {"debuffed target", Condition(ConditionType::HAS_STATUS_EFFECT, ConditionCharacter::OTHER,
-                                    Raid::ConditionalFlag::TRUE, StatusEffectFilter::DEBUFF),
+      {"debuffed target",
+       Condition(ConditionType::HAS_STATUS_EFFECT, ConditionCharacter::OTHER, Raid::ConditionalFlag::TRUE,
+                 StatusEffectFilter::DEBUFF),
        "target debuffed"},
-      {"buffed self", Condition(ConditionType::HAS_STATUS_EFFECT, ConditionCharacter::SELF,
-                                Raid::ConditionalFlag::TRUE, StatusEffectFilter::BUFF),
+      {"buffed self",
+       Condition(ConditionType::HAS_STATUS_EFFECT, ConditionCharacter::SELF, Raid::ConditionalFlag::TRUE,
+                 StatusEffectFilter::BUFF),
        ConditionDescriptions::kActiveNotFound},
       // The element of a non-combo key stays UNDEFINED: the fire template
       // is never found.
       {"shielded target", Condition(ConditionType::HAS_SHIELD, ConditionCharacter::OTHER), "target shielded"},
       {"shielded self", Condition(ConditionType::HAS_SHIELD), "you shielded"},
-      {"water combo, any subject", Condition(ConditionType::COMBO, ConditionCharacter::SELF,
-                                             Raid::ConditionalFlag::TRUE, StatusEffectFilter::ANY,
-                                             Raid::Element::WATER),
+      {"water combo, any subject",
+       Condition(ConditionType::COMBO, ConditionCharacter::SELF, Raid::ConditionalFlag::TRUE, StatusEffectFilter::ANY,
+                 Raid::Element::WATER),
        "water combo"},
-      {"fire combo", Condition(ConditionType::COMBO, ConditionCharacter::OTHER, Raid::ConditionalFlag::TRUE,
-                               StatusEffectFilter::ANY, Raid::Element::FIRE),
+      {"fire combo",
+       Condition(ConditionType::COMBO, ConditionCharacter::OTHER, Raid::ConditionalFlag::TRUE, StatusEffectFilter::ANY,
+                 Raid::Element::FIRE),
        ConditionDescriptions::kActiveNotFound},
       {"no condition kind", Condition(ConditionType::NONE), "none"},
       {"closer without template", Condition(ConditionType::CLOSER), ConditionDescriptions::kActiveNotFound},
@@ -126,7 +131,8 @@ TEST_F(ConditionDescriptionsTest, APassiveSpeaksOfWhomItsTriggerMeans) {
 TEST_F(ConditionDescriptionsTest, TheKeyNamesTheSkillAndTextsComeFromTheirPositions) {
   ASSERT_TRUE(templates);
   const auto key = ConditionDescriptions::CreateConditionTemplate(
-      "Fireball", Condition(ConditionType::COMBO, ConditionCharacter::OTHER), ConditionDescriptions::ConditionSubject::TARGET);
+      "Fireball", Condition(ConditionType::COMBO, ConditionCharacter::OTHER),
+      ConditionDescriptions::ConditionSubject::TARGET);
   EXPECT_EQ(key.m_Description, "[Condition template created for Fireball]");
   EXPECT_EQ(key.m_ComboElement, Raid::Element::FIRE);
   EXPECT_EQ(key.m_ConditionCharacter, ConditionDescriptions::ConditionSubject::TARGET);
