@@ -214,3 +214,20 @@ TEST_F(GameDatabaseBuildTest, EnemyRecordsSumTheirMovesetsAndDropEmptySkillSlots
 }
 
 }  // namespace
+
+namespace {
+
+// A variant and an enemy sharing an id: the simulator refuses the record.
+class RefusedDatabaseTest : public content_testing::ConvertedCatalogueFixture {
+ protected:
+  RefusedDatabaseTest() : ConvertedCatalogueFixture("refused") {}
+};
+
+TEST_F(RefusedDatabaseTest, ARefusedDatabaseIsAnErrorLineAndTheSetUpStillEnds) {
+  EXPECT_TRUE(manager.m_DefsLoaded);
+  EXPECT_EQ(GameLines("The game database could not be loaded"), 1u);
+  EXPECT_FALSE(Database().IsLoaded()) << "nothing was loaded before, and nothing half is now";
+  EXPECT_EQ(Database().Characters().Count(), 0u);
+}
+
+}  // namespace

@@ -184,6 +184,8 @@ engine::Task AddressableManager::SetupDefinitions() {
   }
 
   LinkReferences();
+  // The description tables take their translations here, before the
+  // simulator's database is built from the definitions.
   TranslateDescriptionTables();
   m_DefsLoaded = true;
   SlotsOf(GetEngine()).statusEffectKinds.Fill(*this);

@@ -235,8 +235,6 @@ class AddressableManager : public Manager, public DefinitionDatabase, public Sta
   }
   void ShowProgress(int step);
   void LinkReferences();
-  // Converts the definitions into the client's simulator database.
-  void LoadGameDatabase();
   // Loads the tables the holder names into the manager's own holder;
   // translates them in the order condition, keyword, mastery,
   // miscellaneous, skill.
@@ -244,6 +242,8 @@ class AddressableManager : public Manager, public DefinitionDatabase, public Sta
   template <class T>
   void LoadDescriptionTable(const std::string& address, std::shared_ptr<T>& table);
   void TranslateDescriptionTables();
+  // Converts the definitions into the client's simulator database.
+  void LoadGameDatabase();
   void Track(std::string_view event, bool started);
 
   DefinitionTable<RaidDef> m_Raids;
