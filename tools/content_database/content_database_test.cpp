@@ -104,6 +104,19 @@ TEST(ContentDatabaseTest, ASetThatDoesNotConvertIsRefusedNamingTheDefinition) {
   }
 }
 
+TEST(ContentDatabaseTest, DescribePrintsTheTextWhatALabelShowsAndItsLint) {
+  const Result result = Call({"content", "describe", "skill_0001", "perk_0001", "--level", "3"});
+  ASSERT_EQ(result.m_Exit, kExitOk) << result.m_Err;
+  EXPECT_NE(result.m_Out.find("skill_0001 (skill Cinder Cleave, level 3)\ntext: "), std::string::npos) << result.m_Out;
+  EXPECT_NE(result.m_Out.find("perk_0001 (perk "), std::string::npos) << result.m_Out;
+  for (const char* line : {"\nshown: ", "\nlint: "}) EXPECT_NE(result.m_Out.find(line), std::string::npos) << line;
+
+  const Result unknown = Call({"content", "describe", "skill_0001", "hero_0001"});
+  EXPECT_EQ(unknown.m_Exit, kExitFailure);
+  EXPECT_NE(unknown.m_Out.find("skill_0001 (skill "), std::string::npos);
+  EXPECT_NE(unknown.m_Err.find("hero_0001 is no skill, perk, power or mastery"), std::string::npos) << unknown.m_Err;
+}
+
 TEST(ContentDatabaseTest, BadArgumentsAreNamed) {
   struct Case {
     std::vector<std::string> arguments;
@@ -116,6 +129,9 @@ TEST(ContentDatabaseTest, BadArgumentsAreNamed) {
       {{"content", "export-database", "--out"}, "--out needs a value"},
       {{"run", match, "--database", "x.json", "--content", kAssets.string()}, "give one"},
       {{"run", match, "--content"}, "--content needs a value"},
+      {{"content", "describe"}, "describe takes one or more definition ids"},
+      {{"content", "describe", "skill_0001", "--level", "0"}, "--level takes a level of 1 or more"},
+      {{"content", "describe", "skill_0001", "--level", "x"}, "--level takes a level of 1 or more"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message);

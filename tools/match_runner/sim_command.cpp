@@ -11,6 +11,7 @@
 #include "sim/values/deterministic_random.h"
 #include "tools/content_check/content_check.h"
 #include "tools/content_database/content_database.h"
+#include "tools/content_database/content_description.h"
 #include "tools/match_runner/bench_suite.h"
 #include "tools/match_runner/documents.h"
 #include "tools/match_runner/match_report.h"
@@ -34,6 +35,8 @@ constexpr const char* kUsage =
     "      load every definition of a content folder and name each fault\n"
     "  content export-database [ASSETS] --out FILE\n"
     "      write the game database converted from a content folder\n"
+    "  content describe ID... [--level N] [--content DIR]\n"
+    "      print the texts of skills, perks, powers and masteries\n"
 
     "\n"
     "\"skarnhold-sim <command> --help\" describes a command.\n";
@@ -105,6 +108,15 @@ constexpr const char* kExportHelp =
     "database and writes that database document to FILE, as match documents\n"
     "name it. A set that does not load or convert is refused (exit 2), naming\n"
     "the definitions at fault.\n";
+
+constexpr const char* kDescribeHelp =
+    "usage: skarnhold-sim content describe ID... [--level N] [--content DIR]\n"
+    "\n"
+    "Prints, for each skill, perk, power or mastery id, its description text as\n"
+    "the cards show it (a skill at level N, its rarity's first level without\n"
+    "--level), then the text a label shows of it and every rich-text fault\n"
+    "found in it. The definitions come from the content set in DIR (the bundled\n"
+    "assets when not given). Exit 2 for an id that names none of these.\n";
 
 constexpr int32_t kDefaultBenchMatches = 400;
 
@@ -323,6 +335,20 @@ int ExportDatabase(const std::vector<std::string>& arguments, const SimCommandEn
   return kExitOk;
 }
 
+// content describe ID... [--level N] [--content DIR]
+int Describe(const std::vector<std::string>& arguments, const SimCommandEnvironment& environment) {
+  const Arguments split = SplitArguments(arguments, 2, {"--level", "--content"}, {});
+  if (split.m_Positional.empty()) throw UsageError("describe takes one or more definition ids");
+  std::optional<int32_t> level;
+  if (const std::optional<std::string> text = split.Value("--level")) {
+    level = ParseInt(*text);
+    if (!level || *level < 1) throw UsageError("--level takes a level of 1 or more, not \"" + *text + "\"");
+  }
+  const std::filesystem::path folder =
+      split.Value("--content") ? std::filesystem::path(*split.Value("--content")) : environment.m_DefaultAssets;
+  return DescribeContent(folder, split.m_Positional, level, environment.m_Out, environment.m_Err);
+}
+
 }  // namespace
 
 int RunSimCommand(const std::vector<std::string>& arguments, const SimCommandEnvironment& environment) {
@@ -355,6 +381,13 @@ int RunSimCommand(const std::vector<std::string>& arguments, const SimCommandEnv
           return kExitOk;
         }
         return ExportDatabase(arguments, environment);
+      }
+      if (subcommand == "describe") {
+        if (wantsHelp) {
+          environment.m_Out << kDescribeHelp;
+          return kExitOk;
+        }
+        return Describe(arguments, environment);
       }
       return RunContentCommand({arguments.begin() + 1, arguments.end()}, environment.m_DefaultAssets, environment.m_Out,
                                environment.m_Err);
