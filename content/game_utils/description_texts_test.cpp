@@ -45,8 +45,9 @@ TEST_F(DescriptionTextsTest, MasteryPlaceholdersTakeTheQualitysEntries) {
       // 1.5 x attack 3: truncated for the value, rounded to even for the amount.
       {0, &caster, "+4 damage, 4 health, 2 crit, [1_qualityAttack] attack; Poison 4"},
       {1, &caster, "+4 damage, 4 health, 2 crit, [1_qualityAttack] attack; Poison 4"},
-      {2, nullptr, "+2 damage, [1_qualityHealth] health, [1_qualityCrit] crit, [1_qualityAttack] attack; "
-                   "[2_qualityStatusEffect]"},
+      {2, nullptr,
+       "+2 damage, [1_qualityHealth] health, [1_qualityCrit] crit, [1_qualityAttack] attack; "
+       "[2_qualityStatusEffect]"},
       {1, nullptr, "+1 damage, 4 health, 2 crit, [1_qualityAttack] attack; Poison 2"},
   };
   for (const auto& c : cases) {
@@ -58,7 +59,8 @@ TEST_F(DescriptionTextsTest, StatusPlaceholdersShowTheKeywordAndTheAmountWhenThe
   const StatusEffectDef& poison = GameUtils::GameData().GetStatusEffectById("status_effect_0002");
   const StatusEffectDef& stun = GameUtils::GameData().GetStatusEffectById("status_effect_0001");
   const std::string text = "[statusEffect2] at [statusEffectChance2]%";
-  EXPECT_EQ(GameUtils::FormatStatusEffectPlaceholder(text, poison, 2.5f, 12.5f, 2, nullptr, false), "Poison 2 at 12.5%");
+  EXPECT_EQ(GameUtils::FormatStatusEffectPlaceholder(text, poison, 2.5f, 12.5f, 2, nullptr, false),
+            "Poison 2 at 12.5%");
   EXPECT_EQ(GameUtils::FormatStatusEffectPlaceholder(text, poison, 0.0f, 30.0f, 2, nullptr, false), "Poison at 30%")
       << "amount 0: the keyword alone";
   EXPECT_EQ(GameUtils::FormatStatusEffectPlaceholder(text, stun, 4.0f, 100.0f, 2, nullptr, true),
