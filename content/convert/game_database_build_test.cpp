@@ -151,6 +151,23 @@ TEST_F(GameDatabaseBuildTest, RecordsOfTheConversionTable) {
   EXPECT_EQ(custom->m_CustomLootSlots->size(), 1u);
 }
 
+TEST_F(GameDatabaseBuildTest, ConfigurationTablesComeFromTheLoadedAssets) {
+  ASSERT_EQ(db.m_PowersModificationChances->size(), 1u);
+  EXPECT_EQ((*db.m_PowersModificationChances)[0].Key, 250);
+  EXPECT_EQ((*db.m_PowersModificationChances)[0].Value, (std::vector<int32_t>{0, 35, 0})) << "only MECH named";
+  ASSERT_EQ(db.m_PowersTierData->size(), 1u);
+  EXPECT_EQ((*db.m_PowersTierData)[0].m_TiersByOffer.size(), 1u);
+  ASSERT_EQ(db.m_RaidScalingData->size(), 1u);
+  EXPECT_EQ((*db.m_RaidScalingData)[0].m_Percentage, 15);
+  ASSERT_EQ(db.m_TutorialConfigs->Count(), 2u);
+  const Raid::TutorialConfig& skipping = *db.m_TutorialConfigs->At("raid_0013");
+  EXPECT_EQ(skipping.m_TutorialIndex, 1);
+  EXPECT_TRUE(skipping.m_ForcedItems.empty()) << "items are skipped";
+  EXPECT_EQ(db.m_TutorialConfigs->At("raid_0008")->m_ForcedItems, std::vector<std::string>{"power_0001"});
+  ASSERT_NE(Database().TutorialConfigs(), std::nullopt);
+  EXPECT_EQ(Database().TutorialConfigs()->Count(), 2u);
+}
+
 TEST_F(GameDatabaseBuildTest, HeroRecordsTakeTheirHerosSkillsAndPerksByLevel) {
   // Initial level 3: levels 1 and 2 hold only the hero's perks, level 3 the
   // variant's first list; always ten entries.
@@ -194,6 +211,23 @@ TEST_F(GameDatabaseBuildTest, EnemyRecordsSumTheirMovesetsAndDropEmptySkillSlots
   EXPECT_EQ(wolf.m_DropChest, std::vector<std::string>{"chest_0001"});
   EXPECT_EQ(wolf.m_DropGold, 4);
   EXPECT_EQ(Character("enemy_0002").m_PassiveSkillId, std::optional<std::string>("skill_0009"));
+}
+
+}  // namespace
+
+namespace {
+
+// A variant and an enemy sharing an id: the simulator refuses the record.
+class RefusedDatabaseTest : public content_testing::ConvertedCatalogueFixture {
+ protected:
+  RefusedDatabaseTest() : ConvertedCatalogueFixture("refused") {}
+};
+
+TEST_F(RefusedDatabaseTest, ARefusedDatabaseIsAnErrorLineAndTheSetUpStillEnds) {
+  EXPECT_TRUE(manager.m_DefsLoaded);
+  EXPECT_EQ(GameLines("The game database could not be loaded"), 1u);
+  EXPECT_FALSE(Database().IsLoaded()) << "nothing was loaded before, and nothing half is now";
+  EXPECT_EQ(Database().Characters().Count(), 0u);
 }
 
 }  // namespace

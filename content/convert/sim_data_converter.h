@@ -79,6 +79,7 @@ Raid::CombatBlock CreateCombatBlock(const CombatBlockData& data);
 Raid::SkillPtr CreateSkillAtLevel(const SkillDef& def, int32_t level);
 // An owned card: its level raised by its rune's level masteries (clamped to
 // the rarity's maximum), then the rune's and the levels' masteries applied.
+// A card without definition throws std::invalid_argument.
 Raid::SkillPtr CreateSkillFromInstance(const SkillInstance& card);
 void AddRuneUpgrades(const Raid::Skill& skill, const SkillDef& def, const std::optional<std::string>& runeId,
                      std::vector<SkillUpgrade>& upgrades);

@@ -8,6 +8,7 @@
 // maximum, rounds the level bonus from the definition's floats and puts the
 // growing masteries at the front, the last one first met standing first.
 #include <algorithm>
+#include <stdexcept>
 
 #include "content/convert/client_game_database.h"
 #include "content/convert/loaded_definitions.h"
@@ -67,6 +68,7 @@ Raid::SkillPtr CreateSkillAtLevel(const SkillDef& def, int32_t level) {
 }
 
 Raid::SkillPtr CreateSkillFromInstance(const SkillInstance& card) {
+  if (card.m_SkillDef == nullptr) throw std::invalid_argument("an owned card without its skill definition");
   const SkillDef& def = *card.m_SkillDef;
   Raid::SkillPtr skill = CreateSkill(def);
   skill->m_CollectibleData = card.m_CollectibleData;

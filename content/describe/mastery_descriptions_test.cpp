@@ -10,8 +10,10 @@
 
 #include "content/database/addressable_manager.h"
 #include "content/describe/condition_descriptions.h"
+#include "content/describe/condition_sentences.h"
 #include "content/describe/description_tables.h"
 #include "content/testing/catalogue_fixture.h"
+#include "sim/combat/skill.h"
 
 namespace {
 
@@ -146,12 +148,21 @@ class HeldTablesTest : public MasteryDescriptionsTest {
 
 TEST_F(HeldTablesTest, TheHolderBringsBothTablesTranslated) {
   EXPECT_EQ(DescriptionTables::Masteries(), nullptr);
+  EXPECT_EQ(ConditionSentences::Active(Raid::Skill()), std::nullopt) << "no table yet";
   ASSERT_TRUE(RunSetup());
   const ConditionDescriptions* conditions = DescriptionTables::Conditions();
   const MasteryDescriptions* masteries = DescriptionTables::Masteries();
   ASSERT_NE(conditions, nullptr);
   ASSERT_NE(masteries, nullptr);
   EXPECT_EQ(conditions->m_Descriptions[0].m_Description, "If you kill,");
+  // The skill templates reach the held condition table.
+  Raid::Skill onKill;
+  Raid::SkillCondition kill;
+  kill.m_ConditionData = Raid::ConditionData();
+  kill.m_ConditionData->m_Condition = Raid::ConditionType::ON_KILL;
+  onKill.m_SkillCondition = kill;
+  EXPECT_EQ(ConditionSentences::Active(onKill), "If you kill,");
+  EXPECT_EQ(ConditionSentences::Passive(onKill), "") << "not a passive";
   EXPECT_EQ(masteries->m_Descriptions[0].m_Description, "{nb}Damage +[qualityValue]{/nb}");
   // The stored tables stay as written.
   EXPECT_EQ(templates->m_Descriptions[0].m_Description, "Damage +[qualityValue]");

@@ -79,7 +79,7 @@ std::string GetMasteryDescription(const MasteryDef& mastery, const Raid::Charact
       if (const StatusEffectDef* definition = StatusEffectById(entry.m_StatusEffectDef)) {
         const int number = static_cast<int>(n) + 1;
         ReplaceAll(text, Placeholder(n, "qualityStatusEffect"),
-                   FormatStatusEffectPlaceholder("[statusEffect" + std::to_string(number) + "]", *definition,
+                   FormatStatusEffectPlaceholder(mastery.GetQualityStatusEffectText(effect, quality), *definition,
                                                  entry.m_Amount, entry.m_ChancePerHit, number, stats, styled));
       }
     }
