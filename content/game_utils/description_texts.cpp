@@ -77,10 +77,12 @@ std::string GetMasteryDescription(const MasteryDef& mastery, const Raid::Charact
         effect.m_QualityStatusEffectValues.size() > q) {
       const StatusEffectDataDef& entry = effect.m_QualityStatusEffectValues[q];
       if (const StatusEffectDef* definition = StatusEffectById(entry.m_StatusEffectDef)) {
-        const int number = static_cast<int>(n) + 1;
+        // The template comes from a skill whose only status effect is this
+        // one, so its placeholders are those of a first status effect,
+        // whichever effect of the mastery it is.
         ReplaceAll(text, Placeholder(n, "qualityStatusEffect"),
                    FormatStatusEffectPlaceholder(mastery.GetQualityStatusEffectText(effect, quality), *definition,
-                                                 entry.m_Amount, entry.m_ChancePerHit, number, stats, styled));
+                                                 entry.m_Amount, entry.m_ChancePerHit, 1, stats, styled));
       }
     }
     if (effect.m_TypeOfEffect == Raid::MasteryEffectType::ADD_CONDITION && effect.m_QualityConditionValues.size() > q) {

@@ -31,6 +31,8 @@ TEST_F(DescriptionTextsTest, MasteryPlaceholdersTakeTheQualitysEntries) {
   entry.m_StatusEffectDef = "status_effect_0002";
   entry.m_Amount = 1.5f;
   entry.m_ChancePerHit = 40.0f;
+  entry.m_IsGuaranteed = true;
+  entry.m_Target = Raid::TargetType::ENEMY;
   poison.m_QualityStatusEffectValues = {entry};
   mastery.m_MasteryEffects = {damage, stats, poison};
   mastery.m_RawMasteryDescription =
@@ -43,12 +45,12 @@ TEST_F(DescriptionTextsTest, MasteryPlaceholdersTakeTheQualitysEntries) {
     const char* text;
   } cases[] = {
       // 1.5 x attack 3: truncated for the value, rounded to even for the amount.
-      {0, &caster, "+4 damage, 4 health, 2 crit, [1_qualityAttack] attack; Poison 4"},
-      {1, &caster, "+4 damage, 4 health, 2 crit, [1_qualityAttack] attack; Poison 4"},
+      {0, &caster, "+4 damage, 4 health, 2 crit, [1_qualityAttack] attack; Apply Poison 4."},
+      {1, &caster, "+4 damage, 4 health, 2 crit, [1_qualityAttack] attack; Apply Poison 4."},
       {2, nullptr,
        "+2 damage, [1_qualityHealth] health, [1_qualityCrit] crit, [1_qualityAttack] attack; "
        "[2_qualityStatusEffect]"},
-      {1, nullptr, "+1 damage, 4 health, 2 crit, [1_qualityAttack] attack; Poison 2"},
+      {1, nullptr, "+1 damage, 4 health, 2 crit, [1_qualityAttack] attack; Apply Poison 2."},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(GameUtils::GetMasteryDescription(mastery, c.stats, c.quality, false), c.text) << c.quality;
