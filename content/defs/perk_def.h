@@ -41,6 +41,14 @@ class PerkDef : public Def {
   // empty.
   std::string GetIcon() const;
 
+  // The translated name template with the skill's translated name for
+  // "{0}", keyword-formatted.
+  std::string GetDisplayName() const;
+  // The rune's description, or the power's at the player's account level
+  // (level 1 without a signed-in player), keyword-formatted; with the
+  // coloured, bold name first when asked.
+  std::string GetTooltipText(bool withTitle) const;
+
   // The buy price in the raid's perk shop: the perk rarity's raid cost; 0,
   // with an error line, when no definition of the rarity is loaded.
   int32_t GetRaidShopCost() const;

@@ -83,6 +83,24 @@ class PowerDef : public Def {
   std::vector<PowerEffectData> m_Effects;
   // The level of the designers' description preview.
   int32_t m_DescriptionLevel = 1;
+
+  // The description text at a level (1 = the first), before keyword
+  // formatting: the translated template with the values of scaled stat
+  // changes filled in, after a line of the summed fixed stat changes (which
+  // alone make the text when the power has no other effect). A level
+  // without stat changes listed counts as none.
+  std::string GetDescription(int32_t level) const;
+  // The summed stat line: the non-zero values, one blank between them.
+  static std::string BuildStatLine(int32_t health, int32_t damage, int32_t heal, int32_t critChance,
+                                   int32_t critDamage);
+  // "" for 0 (separator unchanged); else the separator and the value, and
+  // the separator becomes " ".
+  static std::string AppendStatValue(int32_t value, const std::string& keywordId, bool percent, std::string& separator);
+  // "{nb}", the keyword's icon, the signed value (a negative one in red),
+  // "%" when asked, "{/nb}".
+  static std::string FormatStatValue(int32_t value, const std::string& keywordId, bool percent);
+  // The keyword's icon sprite, tinted in its colour; "" without an icon.
+  static std::string GetKeywordIconTag(const std::string& keywordId);
 };
 
 CONTENT_JSON_DECLARE(PowerEffectData)

@@ -80,6 +80,17 @@ TEST_F(DescriptionTablesTest, MiscellaneousSentencesComeFromTheirOwnTextIds) {
   EXPECT_EQ(misc.GetDescription(MiscKeywordType::MELEE), "") << "a kind without entry";
 }
 
+TEST_F(DescriptionTablesTest, SpecialEffectsFindTheirKeywordEntries) {
+  const GameDataLookup& data = GameUtils::GameData();
+  const KeywordConfigurationClass* dispel = data.GetSpecialEffectKeyword(Raid::SpecialEffectType::DISPEL, false);
+  ASSERT_NE(dispel, nullptr);
+  EXPECT_EQ(dispel->m_ParsedKeyword, "Dispel");
+  EXPECT_EQ(data.GetSpecialEffectKeyword(Raid::SpecialEffectType::GAIN_GOLD, true), nullptr);
+  EXPECT_EQ(Errors(""), 0u) << "a kind without keyword is no error";
+  EXPECT_EQ(data.GetSpecialEffectKeyword(Raid::SpecialEffectType::DRAW, true), nullptr);
+  EXPECT_EQ(Errors("Trying to get the keyword configuration for draw, which doesn't exist"), 1u);
+}
+
 TEST(DescriptionTablesWithoutHolderTest, EveryTableReadsAsEmpty) {
   engine::Harness h;
   EXPECT_TRUE(DescriptionTables::Skills().m_Descriptions.empty());

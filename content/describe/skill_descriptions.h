@@ -27,6 +27,8 @@ class Skill;
 class StatusEffectData;
 }  // namespace Raid
 
+class SkillDef;
+
 class SkillDescriptions {
  public:
   using StatChangeDirection = ::StatChangeDirection;
@@ -172,6 +174,9 @@ class SkillDescriptions {
   // ("Doesn't do anything", []). skipPassiveTrigger leaves out a passive
   // skill's trigger sentence.
   KeywordedDescription GetKeywordedDescription(const Raid::Skill* skill, bool skipPassiveTrigger) const;
+  // A definition with a custom description gives (its text with ids, []);
+  // any other is described as its skill at the initial level.
+  KeywordedDescription GetKeywordedDescription(const SkillDef& skill, bool skipPassiveTrigger) const;
   // The matching template's text; "" for a skill without any effect.
   std::string GetDescriptionTemplateText(const Raid::Skill& skill) const;
   // The condition and modifier sentences of an active conditional skill,
@@ -184,6 +189,7 @@ class SkillDescriptions {
   // Building blocks.
   static SkillDescriptionTemplateClass CreateSkillTemplate(const Raid::Skill& skill);
   static SkillDescriptionTemplateClass CreateConditionModifierTemplate(const Raid::Skill& skill);
+  static SkillDescriptionTemplateClass CreateConditionModifierTemplate(const SkillDef& skill);
   static bool AreTemplatesEqual(const SkillDescriptionTemplateClass& a, const SkillDescriptionTemplateClass& b);
   std::string GetMatchingTemplateText(const SkillDescriptionTemplateClass& key) const;
   std::string GetConditionModifierTemplateText(const Raid::Skill& skill) const;

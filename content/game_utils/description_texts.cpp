@@ -26,7 +26,9 @@ namespace {
 using DescriptionText::Concat;
 using DescriptionText::ReplaceAll;
 
-std::string Placeholder(std::size_t n, std::string_view name) { return Concat({"[", std::to_string(n), "_", name, "]"}); }
+std::string Placeholder(std::size_t n, std::string_view name) {
+  return Concat({"[", std::to_string(n), "_", name, "]"});
+}
 
 const StatusEffectDef* StatusEffectById(const std::string& id) {
   try {
@@ -43,8 +45,8 @@ std::string ConditionText(const SkillConditionData& data, bool styled) {
   skill.m_SkillCondition = SimDataConverter::CreateSkillCondition(&data);
   if (!skill.m_SkillCondition.has_value() || !skill.m_SkillCondition->m_ConditionData) return {};
   std::string sentence = ConditionSentences::Active(skill).value_or(std::string());
-  sentence = SkillDescriptions::ReplaceConditionPlaceholders(std::move(sentence),
-                                                             *skill.m_SkillCondition->m_ConditionData);
+  sentence =
+      SkillDescriptions::ReplaceConditionPlaceholders(std::move(sentence), *skill.m_SkillCondition->m_ConditionData);
   const std::string text = sentence + " " + DescriptionTables::Skills().GetConditionModifierText(skill);
   const Raid::CharacterStats none;
   return DescriptionTextBuilder::FormatSkillDescription({text, SkillDescriptions::ParseKeywords(text)}, &skill, none,
@@ -75,10 +77,12 @@ std::string GetMasteryDescription(const MasteryDef& mastery, const Raid::Charact
         effect.m_QualityStatusEffectValues.size() > q) {
       const StatusEffectDataDef& entry = effect.m_QualityStatusEffectValues[q];
       if (const StatusEffectDef* definition = StatusEffectById(entry.m_StatusEffectDef)) {
-        const int number = static_cast<int>(n) + 1;
+        // The template comes from a skill whose only status effect is this
+        // one, so its placeholders are those of a first status effect,
+        // whichever effect of the mastery it is.
         ReplaceAll(text, Placeholder(n, "qualityStatusEffect"),
                    FormatStatusEffectPlaceholder(mastery.GetQualityStatusEffectText(effect, quality), *definition,
-                                                 entry.m_Amount, entry.m_ChancePerHit, number, stats, styled));
+                                                 entry.m_Amount, entry.m_ChancePerHit, 1, stats, styled));
       }
     }
     if (effect.m_TypeOfEffect == Raid::MasteryEffectType::ADD_CONDITION && effect.m_QualityConditionValues.size() > q) {
@@ -135,8 +139,8 @@ std::string GetSkillDescription(std::string_view rawDescription, const Raid::Ski
   }
   const Raid::CharacterStats caster = casterStats != nullptr ? *casterStats : Raid::CharacterStats();
   const Raid::CharacterStats target = targetStats != nullptr ? *targetStats : Raid::CharacterStats();
-  return DescriptionTextBuilder::FormatSkillDescription(DescriptionTables::Skills().GetKeywordedDescription(&skill, true),
-                                                        &skill, caster, target, styled, flag2);
+  return DescriptionTextBuilder::FormatSkillDescription(
+      DescriptionTables::Skills().GetKeywordedDescription(&skill, true), &skill, caster, target, styled, flag2);
 }
 
 std::string GetSkillDescription(const SkillDef& skill, bool styled, bool flag, bool flag2,

@@ -103,8 +103,8 @@ std::string GetChestLootText(const ChestDef& chest, bool indented) {
 RewardAccumulation CollectRewards(const std::vector<std::string>* chestIds, const std::vector<std::string>* heroIds,
                                   int64_t soft, int64_t hard, int64_t heroOrbs) {
   RewardAccumulation rewards;
-  rewards.currencies = {{ItemType::SOFT_CURRENCY, soft}, {ItemType::HARD_CURRENCY, hard},
-                        {ItemType::HERO_FRAGMENTS, heroOrbs}};
+  rewards.currencies = {
+      {ItemType::SOFT_CURRENCY, soft}, {ItemType::HARD_CURRENCY, hard}, {ItemType::HERO_FRAGMENTS, heroOrbs}};
   const auto addCurrency = [&](ItemType type, int64_t amount) {
     for (auto& [kind, sum] : rewards.currencies) {
       if (kind == type) sum += amount;

@@ -1,7 +1,10 @@
 #include "content/lookup/game_data_lookup.h"
 
 #include "content/defs/status_effect_def.h"
+#include "content/describe/description_tables.h"
+#include "content/describe/keyword_descriptions.h"
 #include "content/locator/content_locator.h"
+#include "core/log/game_log.h"
 #include "sim/values/ordered_dictionary.h"
 
 namespace {
@@ -170,10 +173,14 @@ const StatusEffectDef* GameDataLookup::GetStatusEffectDef(Raid::StatusEffectType
 
 const KeywordConfigurationClass* GameDataLookup::GetSpecialEffectKeyword(Raid::SpecialEffectType type,
                                                                          bool isBuff) const {
-  if (!SpecialEffectKeywordId(type, isBuff)) return nullptr;
-  // The keyword table comes with the description tables; until they are
-  // read there is no entry to answer.
-  return nullptr;
+  const std::optional<std::string_view> identifier = SpecialEffectKeywordId(type, isBuff);
+  if (!identifier) return nullptr;
+  const KeywordConfigurationClass* entry = DescriptionTables::Keywords().FindKeywordConfiguration(*identifier);
+  if (entry == nullptr) {
+    GameUtils::GameLog::LogError(
+        "Trying to get the keyword configuration for " + std::string(*identifier) + ", which doesn't exist", true);
+  }
+  return entry;
 }
 
 std::optional<std::string_view> GameDataLookup::SpecialEffectKeywordId(Raid::SpecialEffectType type, bool isBuff) {

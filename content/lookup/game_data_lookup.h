@@ -89,7 +89,7 @@ class GameDataLookup {
   // be left out of condition headers; absent when none.
   const StatusEffectDef* GetStatusEffectDef(Raid::StatusEffectType effect) const;
   // The keyword entry of a special effect; absent for the kinds without a
-  // keyword and while the description tables are absent.
+  // keyword, and (after an error line) when the keyword table lacks it.
   const KeywordConfigurationClass* GetSpecialEffectKeyword(Raid::SpecialEffectType type, bool isBuff) const;
   // The keyword identifier a special effect maps to; none for the kinds
   // without one.

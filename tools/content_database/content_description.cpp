@@ -51,8 +51,7 @@ std::string SkillText(const SkillDef& def, std::optional<int32_t> level) {
   // A hero's card shows its values for that hero.
   std::optional<Raid::CharacterStats> stats;
   if (def.m_OwnedByHero && def.m_ParentHero.Get() != nullptr) stats = def.m_ParentHero.Get()->GetStatsAtLevel(0);
-  const std::string raw =
-      def.m_HasCustomDescription ? "##" + def.m_SkillDescriptionWithIds : def.m_RawSkillDescription;
+  const std::string raw = def.m_HasCustomDescription ? "##" + def.m_SkillDescriptionWithIds : def.m_RawSkillDescription;
   return GameUtils::GetSkillDescription(raw, *skill, true, false, false, stats ? &*stats : nullptr);
 }
 
@@ -91,7 +90,8 @@ std::optional<Described> Describe(const AddressableManager& database, const std:
   if (const PowerDef* power = Find<PowerDef>([&]() -> const PowerDef& { return database.GetPowerById(id); })) {
     return Described{"power", power->Name, PowerText(*power, level.value_or(1))};
   }
-  if (const MasteryDef* mastery = Find<MasteryDef>([&]() -> const MasteryDef& { return database.GetMasteryById(id); })) {
+  if (const MasteryDef* mastery =
+          Find<MasteryDef>([&]() -> const MasteryDef& { return database.GetMasteryById(id); })) {
     return Described{"mastery", mastery->Name, MasteryText(*mastery, level.value_or(1))};
   }
   return std::nullopt;
@@ -124,8 +124,8 @@ int DescribeContent(const std::filesystem::path& folder, const std::vector<std::
   for (const std::string& id : ids) {
     const std::optional<Described> described = Describe(content.Definitions(), id, level);
     if (!described) {
-      err << "skarnhold-sim content describe: " << id << " is no skill, perk, power or mastery of "
-          << folder.string() << "\n";
+      err << "skarnhold-sim content describe: " << id << " is no skill, perk, power or mastery of " << folder.string()
+          << "\n";
       exit = kExitUnknown;
       continue;
     }
