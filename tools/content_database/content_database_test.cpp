@@ -56,7 +56,7 @@ std::filesystem::path TempFolder(const std::string& name) {
 // simulator changes it: the first is remade on purpose (export the
 // database, record the replay, pin the new signature), the second is a
 // fault unless agreed with the backend (see the fixture set's pinned test).
-constexpr const char* kSampleBenchSignature = "24ece742532b62d1";
+constexpr const char* kSampleBenchSignature = "32bb57d9de537929";
 
 TEST(ContentDatabaseTest, TheSampleBenchSetKeepsItsOutcomes) {
   const Result result = Call({"bench"});

@@ -3,7 +3,6 @@
 #include <exception>
 #include <functional>
 
-#include "content/convert/loaded_definitions.h"
 #include "content/convert/sim_data_converter.h"
 #include "content/database/addressable_manager.h"
 #include "content/defs/hero_def.h"
@@ -11,11 +10,9 @@
 #include "content/defs/perk_def.h"
 #include "content/defs/power_def.h"
 #include "content/defs/rarity_def.h"
-#include "content/defs/rune_def.h"
 #include "content/defs/skill_def.h"
 #include "content/describe/description_text_builder.h"
 #include "content/game_utils/description_texts.h"
-#include "core/text/translation.h"
 #include "engine/text/rich_text.h"
 #include "sim/combat/skill.h"
 #include "tools/content_check/content_folder.h"
@@ -56,27 +53,7 @@ std::string SkillText(const SkillDef& def, std::optional<int32_t> level) {
 }
 
 std::string PowerText(const PowerDef& def, int32_t level) {
-  return DescriptionTextBuilder::FormatPowerDescription(def, level, GameUtils::GetTranslation(def.m_DescriptionTID));
-}
-
-std::string MasteryText(const MasteryDef& def, int32_t quality) {
-  return GameUtils::GetMasteryDescription(def, nullptr, quality, true);
-}
-
-// An item perk says what its power does; a rune perk what the rune's
-// masteries do to its skill.
-std::string PerkText(const PerkDef& def, int32_t level) {
-  if (const PowerDef* power = def.m_Power.Get()) return PowerText(*power, level);
-  std::string text;
-  if (const RuneDef* rune = def.m_Rune.Get()) {
-    for (const MasteryData& entry : rune->m_Masteries) {
-      const MasteryDef* mastery = SimDataConverter::FindMasteryDef(entry.m_Mastery);
-      if (mastery == nullptr) continue;
-      if (!text.empty()) text += "\n";
-      text += MasteryText(*mastery, entry.m_Quality);
-    }
-  }
-  return text;
+  return DescriptionTextBuilder::FormatPowerDescription(def, level, def.GetDescription(level));
 }
 
 std::optional<Described> Describe(const AddressableManager& database, const std::string& id,
@@ -85,14 +62,14 @@ std::optional<Described> Describe(const AddressableManager& database, const std:
     return Described{"skill", skill->Name, SkillText(*skill, level)};
   }
   if (const PerkDef* perk = Find<PerkDef>([&]() -> const PerkDef& { return database.GetPerkById(id); })) {
-    return Described{"perk", perk->Name, PerkText(*perk, level.value_or(1))};
+    return Described{"perk", perk->Name, perk->GetTooltipText(false)};
   }
   if (const PowerDef* power = Find<PowerDef>([&]() -> const PowerDef& { return database.GetPowerById(id); })) {
     return Described{"power", power->Name, PowerText(*power, level.value_or(1))};
   }
   if (const MasteryDef* mastery =
           Find<MasteryDef>([&]() -> const MasteryDef& { return database.GetMasteryById(id); })) {
-    return Described{"mastery", mastery->Name, MasteryText(*mastery, level.value_or(1))};
+    return Described{"mastery", mastery->Name, mastery->GetDescription(nullptr, level.value_or(1))};
   }
   return std::nullopt;
 }

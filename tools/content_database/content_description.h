@@ -12,8 +12,11 @@
 
 namespace tools {
 
-// Prints each id's texts to `out`. A skill is described at `level`, or at
-// its rarity's first level. 0 when every id was described; 2, after a line
+// Prints each id's texts to `out`. A skill is described at `level` (its
+// rarity's first level without), a power at that level and a mastery at
+// that quality (the first without), a perk as its tooltip says it (an item
+// perk's power at the player's level). 0 when every id was described; 2,
+// after a line
 // on `err` for each, when an id names no skill, perk, power or mastery.
 // Throws ToolError when the set does not load.
 int DescribeContent(const std::filesystem::path& folder, const std::vector<std::string>& ids,

@@ -114,9 +114,11 @@ constexpr const char* kDescribeHelp =
     "\n"
     "Prints, for each skill, perk, power or mastery id, its description text as\n"
     "the cards show it (a skill at level N, its rarity's first level without\n"
-    "--level), then the text a label shows of it and every rich-text fault\n"
-    "found in it. The definitions come from the content set in DIR (the bundled\n"
-    "assets when not given). Exit 2 for an id that names none of these.\n";
+    "--level; a power at level N and a mastery at quality N, the first\n"
+    "without; a perk as its tooltip), then the text a label shows of it and\n"
+    "every rich-text fault found in it. The definitions come from the content\n"
+    "set in DIR (the bundled assets when not given). Exit 2 for an id that\n"
+    "names none of these.\n";
 
 constexpr int32_t kDefaultBenchMatches = 400;
 
