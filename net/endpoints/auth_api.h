@@ -20,8 +20,7 @@ class AuthApi {
 
   // Identity PUT "users/self/terms" with no body. Any success status is an
   // acceptance; the members of the answer are not read.
-  static void AcceptTerms(const std::string& accessToken, TypedSuccess<TolkResponse<>> success,
-                          TermsFailure failure);
+  static void AcceptTerms(const std::string& accessToken, TypedSuccess<TolkResponse<>> success, TermsFailure failure);
 };
 
 }  // namespace net

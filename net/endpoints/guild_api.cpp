@@ -37,9 +37,8 @@ void GuildApi::ListGuilds(std::optional<std::int32_t> trophies, std::optional<Jo
 
 void GuildApi::SearchGuilds(const std::string& name, std::int32_t page, TypedSuccess<GuildPageReply> success,
                             Failure failure) {
-  RestClientHelper::Get<GuildPageReply>(
-      "guild/search?name=" + EncodeQueryValue(name) + "&page=" + std::to_string(page), std::move(success),
-      std::move(failure));
+  RestClientHelper::Get<GuildPageReply>("guild/search?name=" + EncodeQueryValue(name) + "&page=" + std::to_string(page),
+                                        std::move(success), std::move(failure));
 }
 
 void GuildApi::CreateGuild(const Model::CreateGuildRequest& request, TypedSuccess<GuildReply> success,

@@ -42,11 +42,9 @@ class GuildApi {
   static void SearchGuilds(const std::string& name, std::int32_t page, TypedSuccess<GuildPageReply> success,
                            Failure failure);
   // POST "guild" with the request as JSON.
-  static void CreateGuild(const Model::CreateGuildRequest& request, TypedSuccess<GuildReply> success,
-                          Failure failure);
+  static void CreateGuild(const Model::CreateGuildRequest& request, TypedSuccess<GuildReply> success, Failure failure);
   // PUT "guild" with the request as JSON.
-  static void UpdateGuild(const Model::UpdateGuildRequest& request, TypedSuccess<GuildReply> success,
-                          Failure failure);
+  static void UpdateGuild(const Model::UpdateGuildRequest& request, TypedSuccess<GuildReply> success, Failure failure);
   // POST "guild/{guildId}/join" with a request without message, or the
   // given one.
   static void JoinGuild(const std::string& guildId, TypedSuccess<GuildReply> success, Failure failure);

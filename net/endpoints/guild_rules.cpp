@@ -34,9 +34,7 @@ constexpr std::size_t kMaxDescriptionLength = 280;
 constexpr std::size_t kMinNameLength = 3;
 constexpr std::size_t kMinTagLength = 3;
 
-bool IsAsciiLetterOrDigit(char c) {
-  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
-}
+bool IsAsciiLetterOrDigit(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); }
 
 bool AnyOf(std::string_view text, bool (*accept)(char)) { return std::any_of(text.begin(), text.end(), accept); }
 

@@ -13,8 +13,8 @@
 #include "sim/records/loot.h"
 #include "sim/records/loot_json.h"
 #include "sim/records/match_data_json.h"
-#include "sim/records/owned_items_json.h"
 #include "sim/records/owned_items.h"
+#include "sim/records/owned_items_json.h"
 
 namespace net {
 
@@ -30,8 +30,8 @@ class InventoryApi {
   static void ClaimChest(const Model::ClaimPlayerChestRequest& request, TypedSuccess<LootReply> success,
                          Failure failure);
   // POST "inventory/skills/{skillId}/craft".
-  static void CraftSkill(const std::string& skillId,
-                         TypedSuccess<Model::VornResponse<Raid::SkillInstanceData>> success, Failure failure);
+  static void CraftSkill(const std::string& skillId, TypedSuccess<Model::VornResponse<Raid::SkillInstanceData>> success,
+                         Failure failure);
   // POST "inventory/skills/{skillId}/levelup" with the request as JSON.
   static void LevelUpSkill(const std::string& skillId, const LevelUpSkillRequest& request,
                            TypedSuccess<Model::VornResponse<>> success, Failure failure);

@@ -37,8 +37,7 @@ void PlayerSelfApi::SetAvatar(const std::string& avatarId, TypedSuccess<Plain> s
   RestClientHelper::Put<Plain>("players/self/avatars", request, std::move(success), std::move(failure));
 }
 
-void PlayerSelfApi::SetEmotes(const Model::EmotesSetupRequest& request, TypedSuccess<Plain> success,
-                              Failure failure) {
+void PlayerSelfApi::SetEmotes(const Model::EmotesSetupRequest& request, TypedSuccess<Plain> success, Failure failure) {
   auto shared = std::make_shared<Failure>(std::move(failure));
   RestClientHelper::Put<Plain>(
       "players/self/emotes", request,
@@ -105,14 +104,14 @@ void PlayerSelfApi::DeleteAllNotifications(TypedSuccess<Plain> success, Failure 
 
 void PlayerSelfApi::GetDailyRewards(TypedSuccess<Model::VornResponse<std::vector<Model::ItemResponse>>> success,
                                     Failure failure) {
-  RestClientHelper::Get<Model::VornResponse<std::vector<Model::ItemResponse>>>(
-      "players/self/daily-rewards", std::move(success), std::move(failure));
+  RestClientHelper::Get<Model::VornResponse<std::vector<Model::ItemResponse>>>("players/self/daily-rewards",
+                                                                               std::move(success), std::move(failure));
 }
 
 void PlayerSelfApi::ClaimDailyRewards(TypedSuccess<Model::VornResponse<Model::ClaimDailyRewardsResponse>> success,
                                       Failure failure) {
-  RestClientHelper::Post<Model::VornResponse<Model::ClaimDailyRewardsResponse>>(
-      "players/self/daily-rewards", std::move(success), std::move(failure));
+  RestClientHelper::Post<Model::VornResponse<Model::ClaimDailyRewardsResponse>>("players/self/daily-rewards",
+                                                                                std::move(success), std::move(failure));
 }
 
 void PlayerSelfApi::GetHeroes(TypedSuccess<Model::VornResponse<std::vector<Raid::SkinInstanceData>>> success,

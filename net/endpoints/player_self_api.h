@@ -55,8 +55,7 @@ class PlayerSelfApi {
       Failure failure);
   // POST "players/self/tolkshopupdate/seen" with the date-time as the body.
   static void MarkTolkShopUpdateSeen(const Model::DateTimeOffset& seen,
-                                     TypedSuccess<Model::VornResponse<Model::DateTimeOffset>> success,
-                                     Failure failure);
+                                     TypedSuccess<Model::VornResponse<Model::DateTimeOffset>> success, Failure failure);
   // GET "players/self/notification/seen/{timestamp}".
   static void MarkNotificationsSeen(std::int64_t newestTimestamp,
                                     TypedSuccess<Model::VornResponse<std::int64_t>> success, Failure failure);
