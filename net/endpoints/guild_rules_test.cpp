@@ -41,8 +41,7 @@ TEST(GuildRules, ANewGuildFailsAtItsFirstBrokenCheck) {
        BackendResponseCode::GUILD_EMPTY_DESC},
       {"name of 16", [](Model::CreateGuildRequest& r) { r.name = std::string(16, 'a'); },
        BackendResponseCode::GUILD_LONG_NAME},
-      {"name of 15", [](Model::CreateGuildRequest& r) { r.name = std::string(15, 'a'); },
-       BackendResponseCode::SUCCESS},
+      {"name of 15", [](Model::CreateGuildRequest& r) { r.name = std::string(15, 'a'); }, BackendResponseCode::SUCCESS},
       {"tag of 5", [](Model::CreateGuildRequest& r) { r.tag = "ABCDE"; }, BackendResponseCode::SUCCESS},
       {"tag of 6", [](Model::CreateGuildRequest& r) { r.tag = "ABCDEF"; }, BackendResponseCode::GUILD_LONG_TAG},
       {"description of 280", [](Model::CreateGuildRequest& r) { r.description = std::string(280, 'd'); },
@@ -60,8 +59,7 @@ TEST(GuildRules, ANewGuildFailsAtItsFirstBrokenCheck) {
       {"symbols only tag", [](Model::CreateGuildRequest& r) { r.tag = "#$%"; }, BackendResponseCode::GUILD_SYMBOLS_TAG},
       {"trophies 1000", [](Model::CreateGuildRequest& r) { r.requiredTrophies = 1000; },
        BackendResponseCode::GUILD_INVALID_TROPHIES},
-      {"trophies 1200", [](Model::CreateGuildRequest& r) { r.requiredTrophies = 1200; },
-       BackendResponseCode::SUCCESS},
+      {"trophies 1200", [](Model::CreateGuildRequest& r) { r.requiredTrophies = 1200; }, BackendResponseCode::SUCCESS},
       // Lengths count text units, not bytes: "é" is one, a character
       // outside the basic plane two.
       {"fifteen units of accented letters", [](Model::CreateGuildRequest& r) { r.name = "a" + Repeat("é", 14); },
