@@ -79,8 +79,11 @@ TEST_F(MatchEndpoints, TheCheckReactsToTheAnswersCode) {
   };
   const std::vector<Case> cases = {
       {"agreed", ScriptedReply::Success(), {"CloseReconnecting"}, {false}, {}},
-      {"invalid actions", ScriptedReply::Code(BackendResponseCode::INVALID_MATCH_ACTIONS),
-       {"CloseReconnecting", "ForceCloseGameplayServerError"}, {false}, {}},
+      {"invalid actions",
+       ScriptedReply::Code(BackendResponseCode::INVALID_MATCH_ACTIONS),
+       {"CloseReconnecting", "ForceCloseGameplayServerError"},
+       {false},
+       {}},
       {"match invalid", ScriptedReply::Code(BackendResponseCode::MATCH_INVALID), {}, {}, {20}},
   };
   for (const Case& c : cases) {
@@ -119,8 +122,7 @@ TEST_F(MatchEndpoints, AFailedCheckRetriesAtOnceWithAnOddNumberLeft) {
 
 TEST_F(MatchEndpoints, RewardsReachTheCallbackWhateverTheCodeAndARetryKeepsTheCallback) {
   backend_.Once("GET", "matches/current/rewards", ScriptedReply::HttpStatus(404));
-  backend_.Once("GET", "matches/current/rewards",
-                ScriptedReply::Code(BackendResponseCode::MATCH_INVALID, nullptr));
+  backend_.Once("GET", "matches/current/rewards", ScriptedReply::Code(BackendResponseCode::MATCH_INVALID, nullptr));
   std::vector<BackendResponseCode> answers;
   Model::MatchInstanceData::MatchResult result;
   MatchesApi::GetRewards(
