@@ -4,6 +4,7 @@
 // disconnect notice carries the session header alone. No secret reaches a
 // log.
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -150,8 +151,12 @@ TEST_F(EndpointHeaders, NoSecretOfTheseRequestsReachesALog) {
 
   std::vector<std::string> printed;
   for (const LoggedRequest& request : backend_.Requests()) printed.push_back(local_backend::RequestLine(request));
-  EXPECT_TRUE(backend_.RequestsTo("users/self/terms").at(1).Header("X-Humanity-Token") ==
-              std::optional<std::string>(net_testing::kNonProductionToken));
+  std::multiset<std::string> tokens;
+  for (const LoggedRequest& terms : backend_.RequestsTo("users/self/terms")) {
+    tokens.insert(terms.Header("X-Humanity-Token").value_or(""));
+  }
+  EXPECT_TRUE((tokens == std::multiset<std::string>{net_testing::kProductionToken, net_testing::kNonProductionToken}))
+      << "both identity tokens were sent";
   const std::vector<std::string> secrets = {net_testing::kBackendSecret, net_testing::kProductionToken,
                                             net_testing::kNonProductionToken, fbt, access};
   const std::vector<std::string> errors = net_testing::ErrorLines(harness_);
