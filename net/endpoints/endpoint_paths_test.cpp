@@ -61,6 +61,10 @@ TEST_F(EndpointPaths, EachOperationSendsItsMethodPathAndBody) {
   Model::JoinGuildRequest join;
   join.msg = "hi";
   Model::EmoteRequest emote;
+  const Model::DateTimeOffset seen = Model::DateTimeOffset::FromUnixMs(1700000000000, 60);
+  PlayerSelfApi::Notification notification;
+  Model::LogEventRequest event;
+  event.type = "tutorial";
 
   const std::vector<Case> cases = {
       {"join community", [] { CommunitiesApi::JoinCommunity("ñ/x", nullptr, nullptr); }, HttpMethod::Post,
@@ -98,6 +102,12 @@ TEST_F(EndpointPaths, EachOperationSendsItsMethodPathAndBody) {
        "players/self/progression/1200", ""},
       {"notifications seen", [] { PlayerSelfApi::MarkNotificationsSeen(1700000000123, nullptr, nullptr); },
        HttpMethod::Get, "players/self/notification/seen/1700000000123", ""},
+      {"tolk shop update seen", [&] { PlayerSelfApi::MarkTolkShopUpdateSeen(seen, nullptr, nullptr); },
+       HttpMethod::Post, "players/self/tolkshopupdate/seen", Model::Json::Write(seen)},
+      {"delete notification", [&] { PlayerSelfApi::DeleteNotification(notification, nullptr, nullptr); },
+       HttpMethod::Post, "players/self/notification/delete", Model::Json::Write(notification)},
+      {"log event", [&] { PlayerSelfApi::LogEvent(event, nullptr, nullptr); }, HttpMethod::Post,
+       "players/self/log-event", Model::Json::Write(event)},
       {"delete all notifications", [] { PlayerSelfApi::DeleteAllNotifications(nullptr, nullptr); }, HttpMethod::Post,
        "players/self/notification/delete/all", ""},
       {"daily rewards", [] { PlayerSelfApi::GetDailyRewards(nullptr, nullptr); }, HttpMethod::Get,
