@@ -1,5 +1,6 @@
-// The hero level-up answer applied to the signed-in player over FakeHttp:
-// what is spent and added for each answer, and what a refusal leaves alone.
+// The hero level-up answer applied to the signed-in player, against the
+// local test backend over loopback: what is spent and added for each answer,
+// and what a refusal leaves alone.
 #include <optional>
 #include <string>
 #include <vector>
@@ -7,23 +8,14 @@
 #include <gtest/gtest.h>
 
 #include "net/endpoints/inventory_api.h"
-#include "net/testing/endpoint_fixture.h"
-#include "net/testing/recording_net_slots.h"
+#include "net/testing/backend_fixture.h"
 
 namespace net {
 namespace {
 
-using platform::HttpMethod;
+using local_backend::ScriptedReply;
 
-class HeroLevelUp : public net_testing::EndpointTest {
- protected:
-  HeroLevelUp() {
-    slots_.FillAll(harness_.GetEngine());
-    slots_.player.heroFragments = 20;
-    slots_.player.softCurrency = 500;
-  }
-  net_testing::RecordingNetSlots slots_;
-};
+class HeroLevelUp : public net_testing::BackendEndpointTest {};
 
 TEST_F(HeroLevelUp, TheAnswerReplacesTheHeroThenSpendsAndAddsWhatItNames) {
   struct Case {
@@ -64,34 +56,36 @@ TEST_F(HeroLevelUp, TheAnswerReplacesTheHeroThenSpendsAndAddsWhatItNames) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    slots_.player = net_testing::RecordingPlayer{};
-    slots_.player.heroFragments = 20;
-    slots_.player.softCurrency = 500;
-    Answer(HttpMethod::Post, "inventory/heroes/h-1/level-up", c.answer);
+    netSlots_.player = net_testing::RecordingPlayer{};
+    netSlots_.player.heroFragments = 20;
+    netSlots_.player.softCurrency = 500;
+    ScriptedReply reply;
+    reply.body = c.answer;
+    backend_.Once("POST", "inventory/heroes/h-1/level-up", reply);
     bool succeeded = false;
     std::optional<BackendResponseCode> failure;
     InventoryApi::LevelUpHero(
         "h-1", Model::LevelUpHeroRequest{}, [&](const InventoryApi::HeroReply*) { succeeded = true; },
         [&](BackendResponseCode code) { failure = code; });
-    Finish();
-    EXPECT_EQ(slots_.player.calls, c.calls);
-    EXPECT_EQ(slots_.player.heroFragments, c.fragments);
-    EXPECT_EQ(slots_.player.softCurrency, c.soft);
-    EXPECT_EQ(slots_.player.experience, c.experience);
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(netSlots_.player.calls, c.calls);
+    EXPECT_EQ(netSlots_.player.heroFragments, c.fragments);
+    EXPECT_EQ(netSlots_.player.softCurrency, c.soft);
+    EXPECT_EQ(netSlots_.player.experience, c.experience);
     EXPECT_EQ(failure, c.failure);
     EXPECT_EQ(succeeded, !c.failure.has_value());
   }
 }
 
 TEST_F(HeroLevelUp, ATransportFailureReachesTheFailureCallbackAndChangesNothing) {
-  http_.Once(HttpMethod::Post, "/api/inventory/heroes/h-1/level-up", platform::FakeHttpAnswer::Refused());
+  backend_.Close(local_backend::BackendService::Validator);
   std::vector<BackendResponseCode> failures;
   InventoryApi::LevelUpHero(
       "h-1", Model::LevelUpHeroRequest{}, [](const InventoryApi::HeroReply*) { FAIL(); },
       [&](BackendResponseCode code) { failures.push_back(code); });
-  Finish();
+  ASSERT_TRUE(Settle());
   EXPECT_EQ(failures, std::vector<BackendResponseCode>{BackendResponseCode::CONNECTION_ERROR});
-  EXPECT_TRUE(slots_.player.calls.empty());
+  EXPECT_TRUE(netSlots_.player.calls.empty());
 }
 
 }  // namespace
