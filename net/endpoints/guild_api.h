@@ -83,6 +83,8 @@ class GuildApi {
   // The drop-down lists: "International" then the country codes; the join
   // methods; the allowed trophies; the roles. An index outside a list
   // throws std::out_of_range; a value in none gives -1 and an empty label.
+  // The labels are read once per engine, at first use, and keep the
+  // language of that moment.
   static std::string GetLocationAt(int index);
   static int IndexOfLocation(std::string_view location);
   static JoinMethod GetJoinMethodAt(int index);

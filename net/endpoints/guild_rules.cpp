@@ -8,6 +8,7 @@
 #include "core/forms/countries.h"
 #include "core/text_ids/text_id_lookup.h"
 #include "core/time/server_now.h"
+#include "engine/core/engine.h"
 
 namespace net {
 
@@ -49,26 +50,37 @@ struct Label {
   std::string text;
 };
 
-// The label tables keep the language that was current when the group was
-// first used.
-const std::array<Label<JoinMethod>, 3>& JoinMethodLabels() {
-  static const std::array<Label<JoinMethod>, 3> labels = {{
-      {JoinMethod::OPEN, core::ReadTextId("GUILDS/TID_OPEN")},
-      {JoinMethod::CLOSE, core::ReadTextId("GUILDS/TID_GUILD_IS_FULL")},
-      {JoinMethod::INVITE_ONLY, core::ReadTextId("GUILDS/TID_INVITE_ONLY")},
-  }};
-  return labels;
+// The label tables of an engine, built the first time the group is used and
+// kept as long as the engine runs, in the language current at that moment.
+struct GuildLabels {
+  explicit GuildLabels(engine::Engine&) : GuildLabels() {}
+  GuildLabels()
+      : joinMethods{{
+            {JoinMethod::OPEN, core::ReadTextId("GUILDS/TID_OPEN")},
+            {JoinMethod::CLOSE, core::ReadTextId("GUILDS/TID_GUILD_IS_FULL")},
+            {JoinMethod::INVITE_ONLY, core::ReadTextId("GUILDS/TID_INVITE_ONLY")},
+        }},
+        roles{{
+            {GuildRole::TRAINEE, core::ReadTextId("GUILDS/TID_TRAINEE")},
+            {GuildRole::MEMBER, core::ReadTextId("GUILDS/TID_MEMBER")},
+            {GuildRole::OFFICER, core::ReadTextId("GUILDS/TID_OFFICER")},
+            {GuildRole::LEADER, core::ReadTextId("GUILDS/TID_LEADER")},
+        }} {}
+
+  std::array<Label<JoinMethod>, 3> joinMethods;
+  std::array<Label<GuildRole>, 4> roles;
+};
+
+// The current engine's tables; without an engine, the lists with no texts.
+const GuildLabels& Labels() {
+  engine::Engine* engine = engine::Engine::Current();
+  if (engine != nullptr) return engine->Facility<GuildLabels>();
+  static const GuildLabels textless;
+  return textless;
 }
 
-const std::array<Label<GuildRole>, 4>& RoleLabels() {
-  static const std::array<Label<GuildRole>, 4> labels = {{
-      {GuildRole::TRAINEE, core::ReadTextId("GUILDS/TID_TRAINEE")},
-      {GuildRole::MEMBER, core::ReadTextId("GUILDS/TID_MEMBER")},
-      {GuildRole::OFFICER, core::ReadTextId("GUILDS/TID_OFFICER")},
-      {GuildRole::LEADER, core::ReadTextId("GUILDS/TID_LEADER")},
-  }};
-  return labels;
-}
+const std::array<Label<JoinMethod>, 3>& JoinMethodLabels() { return Labels().joinMethods; }
+const std::array<Label<GuildRole>, 4>& RoleLabels() { return Labels().roles; }
 
 template <class Table, class Value>
 int IndexIn(const Table& table, Value value) {

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "core/testing/recording_slots.h"
+#include "core/text/text_table.h"
+#include "core/text_ids/text_id_lookup.h"
 #include "engine/core/harness.h"
 #include "net/endpoints/guild_api.h"
 
@@ -124,6 +126,21 @@ TEST(GuildRules, TheListsConvertBetweenIndexAndValue) {
   EXPECT_EQ(GuildApi::GetRoleAt(3), GuildApi::GuildRole::LEADER);
   EXPECT_EQ(GuildApi::IndexOfRole(GuildApi::GuildRole::OFFICER), 2);
   EXPECT_EQ(GuildApi::GetRoleLabel(static_cast<GuildApi::GuildRole>(7)), "");
+}
+
+TEST(GuildRules, TheLabelsKeepTheLanguageOfTheirFirstUse) {
+  engine::Harness harness;
+  ASSERT_FALSE(core::ReadTextId("GUILDS/TID_OPEN").empty());
+  const std::string open = GuildApi::GetJoinMethodLabel(GuildApi::JoinMethod::OPEN);
+  EXPECT_EQ(open, core::ReadTextId("GUILDS/TID_OPEN"));
+  EXPECT_EQ(GuildApi::GetJoinMethodLabel(GuildApi::JoinMethod::CLOSE), core::ReadTextId("GUILDS/TID_GUILD_IS_FULL"));
+  EXPECT_EQ(GuildApi::GetRoleLabel(GuildApi::GuildRole::LEADER), core::ReadTextId("GUILDS/TID_LEADER"));
+
+  ASSERT_TRUE(core::CurrentTextTable()->Table().LoadJson(
+      R"({"languages":[{"name":"Testish","code":"tt"}],"terms":{"GUILDS/TID_OPEN":{"tt":"Offen"}}})", "test table"));
+  ASSERT_TRUE(core::CurrentTextTable()->Table().SetCurrentLanguage("Testish"));
+  ASSERT_EQ(core::ReadTextId("GUILDS/TID_OPEN"), "Offen");
+  EXPECT_EQ(GuildApi::GetJoinMethodLabel(GuildApi::JoinMethod::OPEN), open);
 }
 
 TEST(GuildRules, AGuildIsActiveForLessThanFortyEightHoursByTheServerClock) {
