@@ -172,19 +172,30 @@ class AddressableManager : public Manager, public DefinitionDatabase, public Sta
   // The asset as the catalogue writes it; absent before it loaded (or when
   // its load failed).
   const engine::JsonAsset* GetDataAsset(DataAsset asset) const;
-  // The typed assets: absent until their classes exist.
-  const DescriptionsHolder* GetDescriptions() const { return nullptr; }
+  // The typed assets: absent until their classes exist, and while the asset
+  // is absent or its record could not be read into its class.
+  // The holder with the description tables it names, as loaded (and, once
+  // the definitions are in, translated).
+  const DescriptionsHolder* GetDescriptions() const { return m_Descriptions.get(); }
   const TipsSystem* GetTipsSystem() const { return nullptr; }
-  const LeagueAssetsConfigurator* GetLeagueAssetsConfig() const { return nullptr; }
+  const LeagueAssetsConfigurator* GetLeagueAssetsConfig() const {
+    return Typed<LeagueAssetsConfigurator>(DataAsset::LeagueAssets);
+  }
   const ExpDataSDef* GetExperienceData() const { return nullptr; }
   const RankingDataSDef* GetRankingData() const { return nullptr; }
   const ProgressionRewardsDataSDef* GetProgressionRewardsData() const { return nullptr; }
-  const TolkColors* GetTolkColors() const { return nullptr; }
-  const TrackingDataConfiguration* GetTrackingDataConfig() const { return nullptr; }
+  const TolkColors* GetTolkColors() const { return Typed<TolkColors>(DataAsset::TolkColors); }
+  const TrackingDataConfiguration* GetTrackingDataConfig() const {
+    return Typed<TrackingDataConfiguration>(DataAsset::TrackingDataConfiguration);
+  }
   const GuildIconsData* GetGuildIconsData() const { return nullptr; }
-  const PowerTiersConfiguration* GetPowerTiersConfiguration() const { return nullptr; }
-  const TutorialData* GetTutorialData() const { return nullptr; }
-  const RaidScalingConfiguration* GetRaidScalingConfiguration() const { return nullptr; }
+  const PowerTiersConfiguration* GetPowerTiersConfiguration() const {
+    return Typed<PowerTiersConfiguration>(DataAsset::PowerTiersConfiguration);
+  }
+  const TutorialData* GetTutorialData() const { return Typed<TutorialData>(DataAsset::TutorialData); }
+  const RaidScalingConfiguration* GetRaidScalingConfiguration() const {
+    return Typed<RaidScalingConfiguration>(DataAsset::RaidScalingConfiguration);
+  }
 
   // --- What definitions ask of each other ----------------------------------
   const RarityDef* FindRarityDef(Raid::RarityType rarity) const override { return GetRarityById(rarity); }
@@ -214,8 +225,25 @@ class AddressableManager : public Manager, public DefinitionDatabase, public Sta
   // Starts loading one data asset into its place.
   void LoadDataAsset(DataAsset asset);
   const std::string& AddressOf(DataAsset asset) const;
+  // Reads a loaded data asset into its class, when the class exists; a
+  // record of another type, or one that cannot be read, is an error line
+  // and leaves the typed asset absent.
+  void ReadTyped(DataAsset asset, const std::string& address);
+  template <class T>
+  const T* Typed(DataAsset asset) const {
+    return static_cast<const T*>(m_TypedAssets[static_cast<std::size_t>(asset)].get());
+  }
   void ShowProgress(int step);
   void LinkReferences();
+  // Loads the tables the holder names into the manager's own holder;
+  // translates them in the order condition, keyword, mastery,
+  // miscellaneous, skill.
+  void LoadDescriptionTables();
+  template <class T>
+  void LoadDescriptionTable(const std::string& address, std::shared_ptr<T>& table);
+  void TranslateDescriptionTables();
+  // Converts the definitions into the client's simulator database.
+  void LoadGameDatabase();
   void Track(std::string_view event, bool started);
 
   DefinitionTable<RaidDef> m_Raids;
@@ -241,5 +269,7 @@ class AddressableManager : public Manager, public DefinitionDatabase, public Sta
   DefinitionTable<PerkDef> m_Perks;
 
   std::array<std::shared_ptr<const engine::JsonAsset>, kDataAssetCount> m_DataAssets;
+  std::array<std::shared_ptr<const void>, kDataAssetCount> m_TypedAssets;
+  std::shared_ptr<DescriptionsHolder> m_Descriptions;
   std::shared_ptr<char> alive_ = std::make_shared<char>('\0');
 };

@@ -23,6 +23,7 @@
 #include "sim/records/economy.h"
 #include "sim/records/enums.h"
 
+class MasteryDescriptions;
 class StatusEffectDef;
 
 class MasteryDef : public Def {
@@ -102,6 +103,13 @@ class MasteryDef : public Def {
   // per-quality list of its effects; 0 when an effect's kind is outside the
   // enumeration.
   int32_t GetQualityTierCount() const;
+
+  // --- Texts ------------------------------------------------------------------
+  // Composes m_AutomaticMasteryDescription from the mastery description
+  // templates of the descriptions holder; empty without a holder.
+  void BuildAutomaticDescription();
+  // The same from the given templates (none: empty).
+  void BuildAutomaticDescription(const MasteryDescriptions* templates);
 };
 
 CONTENT_JSON_DECLARE(MasteryDef::MasteryIcon)
