@@ -29,11 +29,16 @@ TEST(DescriptionTagNameTest, SuffixesComeOffOneAtATime) {
     const char* tag;
     const char* name;
   } cases[] = {
-      {"[damage1P]", "damage"},       {"[healImprove3]", "healImprove"},
-      {"[skillCritChance4]", "skillCritChance"}, {"[specialAmount3]", "specialAmount"},
-      {"[damage5]", "damage5"},       {"[randomBuffK]", "randomBuff"},
-      {"[damageImprove]", "damageImprove"},      {"[randomStatusAmountCondition2]", "randomStatusAmountCondition"},
-      {"[KP]", ""},                   {"[]", ""},
+      {"[damage1P]", "damage"},
+      {"[healImprove3]", "healImprove"},
+      {"[skillCritChance4]", "skillCritChance"},
+      {"[specialAmount3]", "specialAmount"},
+      {"[damage5]", "damage5"},
+      {"[randomBuffK]", "randomBuff"},
+      {"[damageImprove]", "damageImprove"},
+      {"[randomStatusAmountCondition2]", "randomStatusAmountCondition"},
+      {"[KP]", ""},
+      {"[]", ""},
   };
   for (const auto& c : cases) EXPECT_EQ(Builder::GetTagName(c.tag), c.name) << c.tag;
 }
@@ -100,9 +105,9 @@ TEST_F(DescriptionTextBuilderTest, SkillDescriptionsReplaceEveryTagAndFailAsText
 
   EXPECT_EQ(Builder::FormatSkillDescription({"{nb}x", {}}, nullptr, caster, changes, true, false),
             "#error: Null description");
-  EXPECT_EQ(Builder::FormatSkillDescription({"[damage1]", {{"[damage1]", nullptr}}}, &skill, caster, changes, true,
-                                            false),
-            "#error: null keyword");
+  EXPECT_EQ(
+      Builder::FormatSkillDescription({"[damage1]", {{"[damage1]", nullptr}}}, &skill, caster, changes, true, false),
+      "#error: null keyword");
 }
 
 TEST_F(DescriptionTextBuilderTest, PowerAmountsComeFromTheLevelOfTheCountedEffect) {

@@ -48,21 +48,19 @@ TEST_F(PlaceholderValuesTest, DamageHealAndShieldUseTheirBlocksAndTheSimulatorsS
     const char* tag;
     const char* value;
   } cases[] = {
-      {"[damage1]", "15"},
-      {"[hitsDamage1]", ""},  // a single hit shows nothing
-      {"[hitsDamage2]", "4"},
-      {"[multiplierDamage2]", "25%"},
-      {"[damage3]", ""},  // no condition
+      {"[damage1]", "15"},         {"[hitsDamage1]", ""},  // a single hit shows nothing
+      {"[hitsDamage2]", "4"},      {"[multiplierDamage2]", "25%"},
+      {"[damage3]", ""},   // no condition
       {"[heal1]", "108"},  // 2 x support 4, plus the ATTACK bonus 10 x attack 10
-      {"[multiplierHeal1]", "10"},
-      {"[shield1]", "4"},
+      {"[multiplierHeal1]", "10"}, {"[shield1]", "4"},
       {"[shield7]", ""},
   };
   for (const auto& c : cases) {
     const std::string tag = c.tag;
-    const std::string value = tag.find("eal") != std::string::npos     ? Builder::FormatHealValue(tag, skill, kCaster, kNoChanges)
-                              : tag.find("hield") != std::string::npos ? Builder::FormatShieldValue(tag, skill, kCaster, kNoChanges)
-                                                                        : Builder::FormatDamageValue(tag, skill, kCaster, kNoChanges);
+    const std::string value =
+        tag.find("eal") != std::string::npos     ? Builder::FormatHealValue(tag, skill, kCaster, kNoChanges)
+        : tag.find("hield") != std::string::npos ? Builder::FormatShieldValue(tag, skill, kCaster, kNoChanges)
+                                                 : Builder::FormatDamageValue(tag, skill, kCaster, kNoChanges);
     EXPECT_EQ(value, c.value) << c.tag;
   }
   skill.m_IgnoreStats = true;
@@ -85,8 +83,8 @@ TEST_F(PlaceholderValuesTest, StatIncreasesAreSignedAndImprovementsFollowTheCond
   skill.m_Damage1 = Decimal(2);
   Raid::SkillCondition condition(Raid::ConditionType::FULL_MANA_MELT, Raid::TypeOfSkill::ANY,
                                  Raid::ConditionalFlag::TRUE, 0, Raid::ConditionCharacter::SELF,
-                                 Raid::StatusEffectFilter::ANY, Raid::StatusEffectType::UNDEFINED,
-                                 Raid::Element::FIRE, false, false);
+                                 Raid::StatusEffectFilter::ANY, Raid::StatusEffectType::UNDEFINED, Raid::Element::FIRE,
+                                 false, false);
   condition.m_ModifierCombatExtraValue = Decimal(3);
   skill.m_SkillCondition = condition;
   EXPECT_EQ(Builder::FormatImproveValue("[damageImprove3]", skill, kCaster, kNoChanges), "30")
