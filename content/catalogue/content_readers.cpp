@@ -24,6 +24,7 @@
 #include "content/defs/rune_def.h"
 #include "content/defs/skill_def.h"
 #include "content/defs/status_effect_def.h"
+#include "content/tables/table_readers.h"
 
 void RegisterContentReaders(engine::Assets& assets) {
   using DefReading::RegisterDefReader;
@@ -51,4 +52,5 @@ void RegisterContentReaders(engine::Assets& assets) {
   RegisterDefReader<ChestDef>(assets, "ChestDef");
   RegisterDefReader<QuestDef>(assets, "QuestDef");
   RegisterDefReader<RaidDef>(assets, "RaidDef");
+  RegisterTableReaders(assets);
 }

@@ -216,6 +216,7 @@ void AddressableManager::LoadDataAsset(DataAsset asset) {
     if (alive.expired()) return;
     if (done.Succeeded()) {
       m_DataAssets[static_cast<std::size_t>(asset)] = done.Shared();
+      ReadDataTable(asset, address);
     } else {
       GameUtils::GameLog::LogError("Error when loading asset " + address, true);
     }

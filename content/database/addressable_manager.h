@@ -174,11 +174,11 @@ class AddressableManager : public Manager, public DefinitionDatabase, public Sta
   const engine::JsonAsset* GetDataAsset(DataAsset asset) const;
   // The typed assets: absent until their classes exist.
   const DescriptionsHolder* GetDescriptions() const { return nullptr; }
-  const TipsSystem* GetTipsSystem() const { return nullptr; }
+  const TipsSystem* GetTipsSystem() const { return m_TipsSystem.get(); }
   const LeagueAssetsConfigurator* GetLeagueAssetsConfig() const { return nullptr; }
-  const ExpDataSDef* GetExperienceData() const { return nullptr; }
-  const RankingDataSDef* GetRankingData() const { return nullptr; }
-  const ProgressionRewardsDataSDef* GetProgressionRewardsData() const { return nullptr; }
+  const ExpDataSDef* GetExperienceData() const { return m_ExpData.get(); }
+  const RankingDataSDef* GetRankingData() const { return m_RankingData.get(); }
+  const ProgressionRewardsDataSDef* GetProgressionRewardsData() const { return m_ProgressionRewardsData.get(); }
   const TolkColors* GetTolkColors() const { return nullptr; }
   const TrackingDataConfiguration* GetTrackingDataConfig() const { return nullptr; }
   const GuildIconsData* GetGuildIconsData() const { return nullptr; }
@@ -241,5 +241,11 @@ class AddressableManager : public Manager, public DefinitionDatabase, public Sta
   DefinitionTable<PerkDef> m_Perks;
 
   std::array<std::shared_ptr<const engine::JsonAsset>, kDataAssetCount> m_DataAssets;
+  // The data assets read as their classes (data_asset_tables.cpp).
+  void ReadDataTable(DataAsset asset, const std::string& address);
+  std::shared_ptr<const ExpDataSDef> m_ExpData;
+  std::shared_ptr<const RankingDataSDef> m_RankingData;
+  std::shared_ptr<const ProgressionRewardsDataSDef> m_ProgressionRewardsData;
+  std::shared_ptr<const TipsSystem> m_TipsSystem;
   std::shared_ptr<char> alive_ = std::make_shared<char>('\0');
 };

@@ -1,0 +1,9 @@
+// Registers the readers of the data tables (ranking, experience, the arena
+// road, tips, dialogues) with an engine's assets.
+#pragma once
+
+namespace engine {
+class Assets;
+}
+
+void RegisterTableReaders(engine::Assets& assets);
