@@ -99,9 +99,9 @@ engine::Task MemoryManager::AfterLoading() {
       co_return;
     }
     const int arrived = total - m_Counter;
-    screen.SetRealLoading(GameUtils::GetTranslationOrTerm(kAssetsTerm) + ": " + std::to_string(arrived) + "/" +
-                              std::to_string(total),
-                          static_cast<float>(arrived), static_cast<float>(total));
+    screen.SetRealLoading(
+        GameUtils::GetTranslationOrTerm(kAssetsTerm) + ": " + std::to_string(arrived) + "/" + std::to_string(total),
+        static_cast<float>(arrived), static_cast<float>(total));
     co_await engine::NextFrame();
   }
 }

@@ -136,9 +136,8 @@ engine::Task MemoryManager::OnBattlepassLoad(BattlePassRewardIds rewards) {
   LoadingTurn turn(*this);
   const GameDataLookup& data = Data();
   for (const std::string& id : rewards.emoteIds) {
-    const EmoteDef* emote = FindOrLog<EmoteDef>([&](const std::string& key) -> const EmoteDef& {
-      return data.GetEmoteById(key);
-    }, id);
+    const EmoteDef* emote =
+        FindOrLog<EmoteDef>([&](const std::string& key) -> const EmoteDef& { return data.GetEmoteById(key); }, id);
     if (emote == nullptr || EmoteIsLoaded(*emote)) continue;
     emote->LoadAssets();
     m_LoadedEmotes.push_back(emote);
