@@ -97,8 +97,8 @@ TEST_F(AssetSetsTest, TheBattlePassKeepsItsSkillPicturesAndTheRoadReleasesEveryE
 }
 
 TEST_F(AssetSetsTest, AFightWithEveryArgumentAbsentLoadsEverythingAndNoMusic) {
-  ASSERT_TRUE(Run(memory->OnGameplayLoad(nullptr, std::nullopt, std::nullopt, std::nullopt, std::nullopt,
-                                         std::nullopt)));
+  ASSERT_TRUE(
+      Run(memory->OnGameplayLoad(nullptr, std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt)));
   ASSERT_TRUE(memory->m_GameplayHeroes.has_value());
   EXPECT_EQ(memory->m_GameplayHeroes->size(), 2u);
   EXPECT_EQ(Count("versus_1"), 1);

@@ -54,10 +54,10 @@ TEST_F(MemoryManagerTest, ProgressCountsTheArrivedLoadsThenShowsTheAnimatedBar) 
   assets.Script("pic_skill_2", {.frames = 2});
   assets.Script("pic_skill_3", {.frames = 3});
   const std::size_t mark = h.GetJournal().Entries().size();
-  ASSERT_TRUE(Run(memory->LoadSkillImages(std::vector<const SkillDef*>{&Skill("skill_0001"), &Skill("skill_0002"),
-                                                                        &Skill("skill_0003")})));
+  ASSERT_TRUE(Run(memory->LoadSkillImages(
+      std::vector<const SkillDef*>{&Skill("skill_0001"), &Skill("skill_0002"), &Skill("skill_0003")})));
   EXPECT_EQ(LoadingLinesSince(mark), (std::vector<std::string>{"LOGIN/TID_ASSETS: 0/3", "LOGIN/TID_ASSETS: 1/3",
-                                                                "LOGIN/TID_ASSETS: 2/3", "SetFakeLoading"}));
+                                                               "LOGIN/TID_ASSETS: 2/3", "SetFakeLoading"}));
   EXPECT_EQ(h.GetJournal().Count("memory", "LoadSkillImages"), 1u);
 }
 
