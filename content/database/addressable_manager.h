@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -193,6 +194,22 @@ class AddressableManager : public Manager, public DefinitionDatabase, public Sta
   // status display, which reaches it through core's slot once loaded).
   std::optional<Raid::Expiration> GetExpiration(std::string_view statusEffectId) const override;
 
+  // --- Scene objects made from asset references (asset_instantiation.cpp) --
+  // Makes the asset under `parent`; on success the instance gets a
+  // ReleaseOnDestroy (unless skipped), then `callback` runs. A failure is
+  // passed to the game log's information level only.
+  void InstantiateAsset(const std::string& reference, engine::Object* parent,
+                        std::function<void(engine::Object&)> callback, bool skipReleaseOnDestroy = false);
+  // The platform's handle, for callers that wait on it; nothing is added.
+  engine::Handle<engine::Object> InstantiateAsset(const std::string& reference, engine::Object* parent);
+  // As the callback form, but the instance stays inactive until the end of
+  // the frame it was made in; then it is activated and `callback` runs.
+  void InstantiateAssetWithDelay(const std::string& reference, engine::Object* parent,
+                                 std::function<void(engine::Object&)> callback = {});
+  // Destroys the instance and gives its asset back; an instance not made
+  // here (or given back already) is ignored.
+  void ReleaseInstance(engine::Object& instance);
+
   // Each label with its definitions (as their base), in load order.
   struct LabelSummary {
     std::string_view label;
@@ -217,6 +234,8 @@ class AddressableManager : public Manager, public DefinitionDatabase, public Sta
   void ShowProgress(int step);
   void LinkReferences();
   void Track(std::string_view event, bool started);
+  engine::Task ActivateAtEndOfFrame(engine::Ref<engine::Object> instance,
+                                    std::function<void(engine::Object&)> callback);
 
   DefinitionTable<RaidDef> m_Raids;
   DefinitionTable<MapDef> m_Maps;

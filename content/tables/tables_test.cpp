@@ -4,8 +4,8 @@
 
 #include <algorithm>
 #include <set>
-#include <tuple>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "content/defs/emote_def.h"
@@ -43,8 +43,8 @@ TEST(RankingDataTest, AnEloBelongsToTheBandThatStartsAtOrBelowIt) {
     League league;
     Division division;
   };
-  const RankingDataSDef three =
-      Ladder({{0, League::BRONZE, Division::I}, {100, League::BRONZE, Division::II}, {200, League::QUILLMAR, Division::I}});
+  const RankingDataSDef three = Ladder(
+      {{0, League::BRONZE, Division::I}, {100, League::BRONZE, Division::II}, {200, League::QUILLMAR, Division::I}});
   const RankingDataSDef goldLast = Ladder({{0, League::BRONZE, Division::I}, {300, League::GOLD, Division::IV}});
   const RankingDataSDef quillmarInside = Ladder(
       {{0, League::QUILLMAR, Division::III}, {100, League::BRONZE, Division::I}, {200, League::GOLD, Division::I}});
