@@ -1,5 +1,6 @@
 #include "content/catalogue/content_readers.h"
 
+#include "content/catalogue/description_readers.h"
 #include "content/catalogue/placeholder_readers.h"
 #include "content/defs/avatar_def.h"
 #include "content/defs/battlepass_def.h"
@@ -24,7 +25,14 @@
 #include "content/defs/rune_def.h"
 #include "content/defs/skill_def.h"
 #include "content/defs/status_effect_def.h"
+#include "content/presentation/league_assets_configurator.h"
+#include "content/presentation/power_tiers_configuration.h"
+#include "content/presentation/powers_vfx_configuration.h"
+#include "content/presentation/raid_scaling_configuration.h"
+#include "content/presentation/tolk_colors.h"
+#include "content/presentation/tracking_data_configuration.h"
 #include "content/tables/table_readers.h"
+#include "content/tutorial/tutorial_data.h"
 
 void RegisterContentReaders(engine::Assets& assets) {
   using DefReading::RegisterDefReader;
@@ -52,5 +60,18 @@ void RegisterContentReaders(engine::Assets& assets) {
   RegisterDefReader<ChestDef>(assets, "ChestDef");
   RegisterDefReader<QuestDef>(assets, "QuestDef");
   RegisterDefReader<RaidDef>(assets, "RaidDef");
+  RegisterPresentationReaders(assets);
+  RegisterDescriptionReaders(assets);
   RegisterTableReaders(assets);
+}
+
+void RegisterPresentationReaders(engine::Assets& assets) {
+  using DefReading::ReadRecord;
+  assets.RegisterReader<TolkColors>("TolkColors", &ReadRecord<TolkColors>);
+  assets.RegisterReader<LeagueAssetsConfigurator>("LeagueAssetsConfigurator", &ReadRecord<LeagueAssetsConfigurator>);
+  assets.RegisterReader<PowersVFXConfiguration>("PowersVFXConfiguration", &ReadRecord<PowersVFXConfiguration>);
+  assets.RegisterReader<PowerTiersConfiguration>("PowerTiersConfiguration", &ReadRecord<PowerTiersConfiguration>);
+  assets.RegisterReader<RaidScalingConfiguration>("RaidScalingConfiguration", &ReadRecord<RaidScalingConfiguration>);
+  assets.RegisterReader<TrackingDataConfiguration>("TrackingDataConfiguration", &ReadRecord<TrackingDataConfiguration>);
+  assets.RegisterReader<TutorialData>("TutorialData", &ReadRecord<TutorialData>);
 }

@@ -8,3 +8,6 @@ class Assets;
 }
 
 void RegisterContentReaders(engine::Assets& assets);
+// The colour table, the presentation configurations and the tutorial
+// script (part of the above).
+void RegisterPresentationReaders(engine::Assets& assets);

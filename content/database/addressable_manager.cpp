@@ -4,6 +4,8 @@
 #include <string>
 #include <utility>
 
+#include "content/convert/client_game_database.h"
+#include "content/convert/sim_data_converter.h"
 #include "content/database/def_link.h"
 #include "content/database/loading_screen.h"
 #include "content/database/reference_fields.h"
@@ -159,6 +161,8 @@ engine::Task AddressableManager::SetupDefinitions() {
   LoadDataAsset(DataAsset::Descriptions);
   step = 1;
   co_await engine::Until(idle);
+  LoadDescriptionTables();
+  co_await engine::Until(idle);
 
   for (std::size_t index = 1; index < kDataAssetCount; ++index) {
     ShowProgress(step);
@@ -180,9 +184,11 @@ engine::Task AddressableManager::SetupDefinitions() {
   }
 
   LinkReferences();
+  TranslateDescriptionTables();
   m_DefsLoaded = true;
   SlotsOf(GetEngine()).statusEffectKinds.Fill(*this);
   LoadingScreenOf(GetEngine()).SetFakeLoading();
+  LoadGameDatabase();
   Track(Events::AddressableManagerDefinitions, false);
 }
 
@@ -206,6 +212,15 @@ void AddressableManager::LoadByLabel(const std::string& label, DefinitionTable<T
   });
 }
 
+void AddressableManager::LoadGameDatabase() {
+  // A database the simulator refuses leaves the one loaded before in place.
+  try {
+    GameDatabaseOf(GetEngine()).Load(SimDataConverter::CreateGameDatabase());
+  } catch (const std::exception& error) {
+    GameUtils::GameLog::LogError(std::string("The game database could not be loaded: ") + error.what(), true);
+  }
+}
+
 void AddressableManager::LoadDataAsset(DataAsset asset) {
   const std::string address = AddressOf(asset);
   const std::weak_ptr<char> alive = alive_;
@@ -216,7 +231,7 @@ void AddressableManager::LoadDataAsset(DataAsset asset) {
     if (alive.expired()) return;
     if (done.Succeeded()) {
       m_DataAssets[static_cast<std::size_t>(asset)] = done.Shared();
-      ReadDataTable(asset, address);
+      ReadTyped(asset, address);
     } else {
       GameUtils::GameLog::LogError("Error when loading asset " + address, true);
     }

@@ -173,19 +173,30 @@ class AddressableManager : public Manager, public DefinitionDatabase, public Sta
   // The asset as the catalogue writes it; absent before it loaded (or when
   // its load failed).
   const engine::JsonAsset* GetDataAsset(DataAsset asset) const;
-  // The typed assets: absent until their classes exist.
-  const DescriptionsHolder* GetDescriptions() const { return nullptr; }
-  const TipsSystem* GetTipsSystem() const { return m_TipsSystem.get(); }
-  const LeagueAssetsConfigurator* GetLeagueAssetsConfig() const { return nullptr; }
-  const ExpDataSDef* GetExperienceData() const { return m_ExpData.get(); }
-  const RankingDataSDef* GetRankingData() const { return m_RankingData.get(); }
-  const ProgressionRewardsDataSDef* GetProgressionRewardsData() const { return m_ProgressionRewardsData.get(); }
-  const TolkColors* GetTolkColors() const { return nullptr; }
-  const TrackingDataConfiguration* GetTrackingDataConfig() const { return nullptr; }
+  // The holder with the description tables it names, as loaded (and, once
+  // the definitions are in, translated).
+  const DescriptionsHolder* GetDescriptions() const { return m_Descriptions.get(); }
+  const TipsSystem* GetTipsSystem() const { return Typed<TipsSystem>(DataAsset::GameTips); }
+  const LeagueAssetsConfigurator* GetLeagueAssetsConfig() const {
+    return Typed<LeagueAssetsConfigurator>(DataAsset::LeagueAssets);
+  }
+  const ExpDataSDef* GetExperienceData() const { return Typed<ExpDataSDef>(DataAsset::ExpData); }
+  const RankingDataSDef* GetRankingData() const { return Typed<RankingDataSDef>(DataAsset::RankingData); }
+  const ProgressionRewardsDataSDef* GetProgressionRewardsData() const {
+    return Typed<ProgressionRewardsDataSDef>(DataAsset::RankingRewardsData);
+  }
+  const TolkColors* GetTolkColors() const { return Typed<TolkColors>(DataAsset::TolkColors); }
+  const TrackingDataConfiguration* GetTrackingDataConfig() const {
+    return Typed<TrackingDataConfiguration>(DataAsset::TrackingDataConfiguration);
+  }
   const GuildIconsData* GetGuildIconsData() const { return nullptr; }
-  const PowerTiersConfiguration* GetPowerTiersConfiguration() const { return nullptr; }
-  const TutorialData* GetTutorialData() const { return nullptr; }
-  const RaidScalingConfiguration* GetRaidScalingConfiguration() const { return nullptr; }
+  const PowerTiersConfiguration* GetPowerTiersConfiguration() const {
+    return Typed<PowerTiersConfiguration>(DataAsset::PowerTiersConfiguration);
+  }
+  const TutorialData* GetTutorialData() const { return Typed<TutorialData>(DataAsset::TutorialData); }
+  const RaidScalingConfiguration* GetRaidScalingConfiguration() const {
+    return Typed<RaidScalingConfiguration>(DataAsset::RaidScalingConfiguration);
+  }
 
   // --- What definitions ask of each other ----------------------------------
   const RarityDef* FindRarityDef(Raid::RarityType rarity) const override { return GetRarityById(rarity); }
@@ -231,8 +242,25 @@ class AddressableManager : public Manager, public DefinitionDatabase, public Sta
   // Starts loading one data asset into its place.
   void LoadDataAsset(DataAsset asset);
   const std::string& AddressOf(DataAsset asset) const;
+  // Reads a loaded data asset into its class, when the class exists; a
+  // record of another type, or one that cannot be read, is an error line
+  // and leaves the typed asset absent.
+  void ReadTyped(DataAsset asset, const std::string& address);
+  template <class T>
+  const T* Typed(DataAsset asset) const {
+    return static_cast<const T*>(m_TypedAssets[static_cast<std::size_t>(asset)].get());
+  }
   void ShowProgress(int step);
   void LinkReferences();
+  // Converts the definitions into the client's simulator database.
+  void LoadGameDatabase();
+  // Loads the tables the holder names into the manager's own holder;
+  // translates them in the order condition, keyword, mastery,
+  // miscellaneous, skill.
+  void LoadDescriptionTables();
+  template <class T>
+  void LoadDescriptionTable(const std::string& address, std::shared_ptr<T>& table);
+  void TranslateDescriptionTables();
   void Track(std::string_view event, bool started);
   engine::Task ActivateAtEndOfFrame(engine::Ref<engine::Object> instance,
                                     std::function<void(engine::Object&)> callback);
@@ -260,11 +288,7 @@ class AddressableManager : public Manager, public DefinitionDatabase, public Sta
   DefinitionTable<PerkDef> m_Perks;
 
   std::array<std::shared_ptr<const engine::JsonAsset>, kDataAssetCount> m_DataAssets;
-  // The data assets read as their classes (data_asset_tables.cpp).
-  void ReadDataTable(DataAsset asset, const std::string& address);
-  std::shared_ptr<const ExpDataSDef> m_ExpData;
-  std::shared_ptr<const RankingDataSDef> m_RankingData;
-  std::shared_ptr<const ProgressionRewardsDataSDef> m_ProgressionRewardsData;
-  std::shared_ptr<const TipsSystem> m_TipsSystem;
+  std::array<std::shared_ptr<const void>, kDataAssetCount> m_TypedAssets;
+  std::shared_ptr<DescriptionsHolder> m_Descriptions;
   std::shared_ptr<char> alive_ = std::make_shared<char>('\0');
 };

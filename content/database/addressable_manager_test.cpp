@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "content/catalogue/content_readers.h"
+#include "content/describe/descriptions_holder.h"
 #include "engine/core/harness.h"
 
 namespace {
@@ -98,7 +99,8 @@ TEST_F(AddressableManagerTest, DataAssetsAreKeptAsWrittenAndTheTablesAreReadAsTh
     EXPECT_NE(manager.GetDataAsset(static_cast<DataAsset>(index)), nullptr) << index;
   }
   EXPECT_EQ(manager.GetDataAsset(DataAsset::ExpData)->type, "ExpDataSDef");
-  EXPECT_EQ(manager.GetDescriptions(), nullptr);
+  ASSERT_NE(manager.GetDescriptions(), nullptr);
+  EXPECT_EQ(manager.GetDescriptions()->m_KeywordDescriptions, nullptr) << "a holder naming no tables";
   EXPECT_EQ(manager.GetGuildIconsData(), nullptr);
   EXPECT_NE(manager.GetTipsSystem(), nullptr);
   EXPECT_NE(manager.GetRankingData(), nullptr);

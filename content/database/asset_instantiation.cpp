@@ -17,16 +17,16 @@ engine::Assets& AssetsOf(const AddressableManager& manager) { return manager.Get
 void AddressableManager::InstantiateAsset(const std::string& reference, engine::Object* parent,
                                           std::function<void(engine::Object&)> callback, bool skipReleaseOnDestroy) {
   const engine::Handle<engine::Object> handle = AssetsOf(*this).InstantiateAsync(reference, parent);
-  handle.OnCompleted([reference, callback = std::move(callback),
-                      skipReleaseOnDestroy](const engine::Handle<engine::Object>& done) {
-    engine::Object* instance = done.Result();
-    if (!done.Succeeded() || instance == nullptr) {
-      GameUtils::GameLog::Log("Error when instantiating " + reference);
-      return;
-    }
-    if (!skipReleaseOnDestroy) instance->Add<ReleaseOnDestroy>();
-    if (callback) callback(*instance);
-  });
+  handle.OnCompleted(
+      [reference, callback = std::move(callback), skipReleaseOnDestroy](const engine::Handle<engine::Object>& done) {
+        engine::Object* instance = done.Result();
+        if (!done.Succeeded() || instance == nullptr) {
+          GameUtils::GameLog::Log("Error when instantiating " + reference);
+          return;
+        }
+        if (!skipReleaseOnDestroy) instance->Add<ReleaseOnDestroy>();
+        if (callback) callback(*instance);
+      });
 }
 
 engine::Handle<engine::Object> AddressableManager::InstantiateAsset(const std::string& reference,
@@ -38,17 +38,18 @@ void AddressableManager::InstantiateAssetWithDelay(const std::string& reference,
                                                    std::function<void(engine::Object&)> callback) {
   const engine::Handle<engine::Object> handle = AssetsOf(*this).InstantiateAsync(reference, parent);
   const std::weak_ptr<char> alive = alive_;
-  handle.OnCompleted([this, alive, reference, callback = std::move(callback)](const engine::Handle<engine::Object>& done) {
-    engine::Object* instance = done.Result();
-    if (!done.Succeeded() || instance == nullptr) {
-      GameUtils::GameLog::Log("Error when instantiating " + reference);
-      return;
-    }
-    instance->SetActive(false);
-    instance->Add<ReleaseOnDestroy>();
-    if (alive.expired()) return;
-    engine::StartTask(*this, ActivateAtEndOfFrame(engine::Ref<engine::Object>(instance), callback));
-  });
+  handle.OnCompleted(
+      [this, alive, reference, callback = std::move(callback)](const engine::Handle<engine::Object>& done) {
+        engine::Object* instance = done.Result();
+        if (!done.Succeeded() || instance == nullptr) {
+          GameUtils::GameLog::Log("Error when instantiating " + reference);
+          return;
+        }
+        instance->SetActive(false);
+        instance->Add<ReleaseOnDestroy>();
+        if (alive.expired()) return;
+        engine::StartTask(*this, ActivateAtEndOfFrame(engine::Ref<engine::Object>(instance), callback));
+      });
 }
 
 engine::Task AddressableManager::ActivateAtEndOfFrame(engine::Ref<engine::Object> instance,

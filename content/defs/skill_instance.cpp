@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "content/convert/sim_data_converter.h"
 #include "content/defs/rarity_def.h"
 #include "content/defs/skill_def.h"
 #include "content/lookup/game_data_lookup.h"
@@ -57,3 +58,5 @@ bool SkillInstance::CanLevelUp() const {
   const CostPerLevel* step = m_SkillDef->GetLevelStep(m_Level);
   return step != nullptr && copies >= step->m_AmountCopies;
 }
+
+Raid::SkillPtr SkillInstance::ToSimSkill() const { return SimDataConverter::CreateSkillFromInstance(*this); }

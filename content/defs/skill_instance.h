@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "sim/combat/character_fwd.h"
 #include "sim/records/asset_id.h"
 #include "sim/records/owned_items.h"
 
@@ -49,6 +50,10 @@ class SkillInstance {
   // table, is answered false with an error line; so is a card without a
   // signed-in player to count copies of.
   bool CanLevelUp() const;
+
+  // The card as a simulator skill at its level, with its rune's and its
+  // levels' masteries (the card path of the converter).
+  Raid::SkillPtr ToSimSkill() const;
 };
 
 class SkillUpgrade {
