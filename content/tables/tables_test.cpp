@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <set>
 #include <string>
 #include <tuple>
 #include <vector>
 
+#include "content/catalogue/content_readers.h"
 #include "content/defs/emote_def.h"
 #include "content/defs/hero_variant_def.h"
 #include "content/game_utils/league_utils.h"
@@ -261,6 +263,43 @@ TEST_F(ArenaRoadTest, TipsAskOnlyTheirOwnTextIds) {
   for (int draw = 0; draw < 60; ++draw) asked.insert(tips.GetRandomTipId());
   EXPECT_EQ(asked, (std::set<std::string>{"TIPS/TIP_0", "TIPS/TIP_1", "TIPS/TIP_2"}));
   EXPECT_EQ(TipsSystem{}.GetRandomTipId(), "TIPS/TIP_0");
+}
+
+}  // namespace
+
+namespace {
+
+// What later screens rely on in the sample set.
+TEST(SampleTablesTest, TheRoadHasRewardedArenasAndTheLadderEndsInTheTopLeague) {
+  engine::Harness h;
+  engine::Assets& assets = h->Facility<engine::Assets>();
+  assets.SetRoot(std::filesystem::path(SKARNHOLD_SOURCE_DIR) / "assets");
+  RegisterContentReaders(assets);
+  const auto road = assets.Load<ProgressionRewardsDataSDef>("ProgressionRewardsData");
+  const auto ladder = assets.Load<RankingDataSDef>("RankingData");
+  const auto experience = assets.Load<ExpDataSDef>("ExpData");
+  const auto tips = assets.Load<TipsSystem>("GameTips");
+  h.Step();
+  const std::shared_ptr<const ProgressionRewardsDataSDef> roadTable = road.Shared();
+  const std::shared_ptr<const RankingDataSDef> ladderTable = ladder.Shared();
+  const std::shared_ptr<const ExpDataSDef> experienceTable = experience.Shared();
+  const std::shared_ptr<const TipsSystem> tipsTable = tips.Shared();
+  ASSERT_TRUE(roadTable && ladderTable && experienceTable && tipsTable);
+
+  const std::vector<Arena>& arenas = roadTable->m_Arenas;
+  ASSERT_GE(arenas.size(), 3u);
+  for (std::size_t i = 0; i < 3; ++i) EXPECT_FALSE(arenas[i].m_Rewards.empty()) << i;
+  EXPECT_TRUE(std::any_of(arenas[0].m_Rewards.begin(), arenas[0].m_Rewards.end(), [](const ProgressionReward& r) {
+    return r.m_ItemType == Raid::ItemType::ASPECT && r.m_Id.rfind("hero_0003", 0) == 0;
+  }));
+  for (std::size_t i = 1; i < arenas.size(); ++i) EXPECT_LT(arenas[i - 1].m_StartingELO, arenas[i].m_StartingELO);
+
+  const std::vector<RankingData>& rows = ladderTable->m_RankingData;
+  ASSERT_FALSE(rows.empty());
+  EXPECT_EQ(rows.back().m_League, League::QUILLMAR);
+  for (std::size_t i = 1; i < rows.size(); ++i) EXPECT_LT(rows[i - 1].m_ELO, rows[i].m_ELO);
+  EXPECT_GT(experienceTable->m_ExpData.GetMaxAccountLevel(), 1);
+  EXPECT_FALSE(tipsTable->m_Tips.empty());
 }
 
 }  // namespace
