@@ -1,6 +1,7 @@
 #include "content/tables/table_readers.h"
 
 #include "content/defs/def_reader.h"
+#include "content/defs/shop_item_def.h"
 #include "content/tables/exp_data.h"
 #include "content/tables/progression_rewards.h"
 #include "content/tables/ranking_data.h"
@@ -14,4 +15,5 @@ void RegisterTableReaders(engine::Assets& assets) {
                                                     &ReadRecord<ProgressionRewardsDataSDef>);
   assets.RegisterReader<TipsSystem>("TipsSystem", &ReadRecord<TipsSystem>);
   assets.RegisterReader<DialogueData>("DialogueData", &ReadRecord<DialogueData>);
+  DefReading::RegisterDefReader<ShopItemDef>(assets, "ShopItemDef");
 }

@@ -1,5 +1,6 @@
 // Registers the readers of the data tables (ranking, experience, the arena
-// road, tips, dialogues) with an engine's assets.
+// road, tips, dialogues) and of the shop item definitions with an engine's
+// assets.
 #pragma once
 
 namespace engine {
