@@ -129,8 +129,7 @@ ShopItemDef::InstanceResult ShopItemDef::ToInstanceData() const {
   auto entries = std::make_shared<std::vector<Record::ShopItem>>();
   for (std::size_t index = 0; index < m_Items.size(); ++index) {
     const ShopItem& item = m_Items[index];
-    const bool needsReference = item.m_ItemType == Raid::ItemType::ASPECT ||
-                                item.m_ItemType == Raid::ItemType::CHEST ||
+    const bool needsReference = item.m_ItemType == Raid::ItemType::ASPECT || item.m_ItemType == Raid::ItemType::CHEST ||
                                 item.m_ItemType == Raid::ItemType::SKILL_COPY;
     std::optional<std::string> id = GetItemId(item);
     if (!id) {

@@ -257,6 +257,14 @@ TEST_F(ArenaRoadTest, ArenaIndexAndLeagueStarts) {
   EXPECT_EQ(division, Division::II);
 }
 
+TEST_F(ArenaRoadTest, LeagueColoursComeFromTheColourTable) {
+  EXPECT_EQ(GameUtils::ColorByLeague("Top", League::QUILLMAR), "<color=#00FFEEFF>Top</color>");
+  EXPECT_EQ(GameUtils::ColorByLeague("Low", League::BRONZE), "<color=#CD7F32C8>Low</color>");
+  EXPECT_EQ(GameUtils::ColorByLeague("Mid", League::SILVER), "<color=#FFFFFFFF>Mid</color>")
+      << "an id without an entry is white";
+  EXPECT_EQ(GameUtils::ColorByLeague("Odd", static_cast<League>(9)), "Odd");
+}
+
 TEST_F(ArenaRoadTest, TipsAskOnlyTheirOwnTextIds) {
   const TipsSystem& tips = *database->GetTipsSystem();
   std::set<std::string> asked;
