@@ -77,6 +77,9 @@ class MemoryManager : public Manager, public LoadCounter {
   // animated bar and gives the flag back.
   engine::Task AfterLoading();
 
+  // The load counter under the name the definitions' loaders know it by.
+  int PendingLoads() const { return m_Counter; }
+
   bool SkillIsLoaded(const std::string& skillId) const;
   bool SkillIsLoaded(const SkillDef& skill) const;
   bool EmoteIsLoaded(const EmoteDef& emote) const;

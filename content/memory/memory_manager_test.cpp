@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -127,6 +128,23 @@ TEST_F(MemoryManagerTest, ATaskWhoseScreenGoesAwayGivesTheFlagBackAndItsLoadsSti
   runner = &h->CreateObject("Next Screen").Add<content_testing::TaskRunner>();
   ASSERT_TRUE(Run(memory->LoadSkillImages(std::vector<const SkillDef*>{&Skill("skill_0002")}), 20));
   EXPECT_EQ(memory->m_Counter, 0);
+}
+
+// A loading task of a screen that fails between its two steps.
+engine::Task FailingScreenLoad(MemoryManager& memory) {
+  co_await memory.BeforeLoading();
+  MemoryManager::LoadingTurn turn(memory);
+  memory.LoadSkill("skill_0003");
+  throw std::runtime_error("the screen's set-up failed");
+}
+
+TEST_F(MemoryManagerTest, ATaskThatThrowsGivesTheFlagBack) {
+  const engine::TaskHandle failing = Start(FailingScreenLoad(*memory));
+  ASSERT_TRUE(h.StepUntil([&] { return failing.IsDone(); }, 10));
+  EXPECT_FALSE(memory->m_LoadingMemory);
+  ASSERT_TRUE(Run(memory->LoadSkillImages(std::vector<const SkillDef*>{&Skill("skill_0001")}), 20));
+  EXPECT_EQ(memory->m_Counter, 0);
+  EXPECT_EQ(Count("pic_skill_3"), 1) << "the failed task's load still arrived";
 }
 
 TEST_F(MemoryManagerTest, AFailedLoadIsCountedDownAndTheScreenFinishes) {
