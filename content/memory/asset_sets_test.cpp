@@ -152,7 +152,9 @@ TEST_F(AssetSetsTest, TheEndOfMatchRewardLoadsItsChestsAndAnAbsentRewardStillEnd
   ASSERT_TRUE(Run(memory->LoadEndMatchReward(std::vector<std::string>{"chest_9999", "chest_0001"})));
   EXPECT_EQ(Count("pic_chest_1"), 1);
   EXPECT_EQ(h.GetJournal().Count("game", "The reward chest chest_9999 is not loaded"), 1u);
-  EXPECT_EQ(h.GetJournal().Count("memory", "LoadEndMatchReward"), 2u);
+  const std::vector<engine::JournalEntry> lines = h.GetJournal().Find("memory", "LoadEndMatchReward");
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines.back().Field("total"), std::to_string(assets.TotalCount()));
 }
 
 }  // namespace
