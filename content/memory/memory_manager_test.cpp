@@ -35,7 +35,13 @@ class MemoryManagerTest : public MemoryFixture {
   const SkillDef& Skill(const std::string& id) { return GameUtils::GameData().GetSkillById(id); }
 };
 
-TEST_F(MemoryManagerTest, TheLocatorCountsOnTheManager) {
+TEST_F(MemoryManagerTest, SetUpIsTrackedAndTheLocatorCountsOnTheManager) {
+  std::vector<std::string> tracked;
+  for (const engine::JournalEntry& entry : h.GetJournal().Find("tracking", "08_MemoryManager")) {
+    tracked.push_back(std::string(entry.Field("state")));
+  }
+  EXPECT_EQ(tracked, (std::vector<std::string>{"started", "ended"}));
+  EXPECT_TRUE(memory->m_IsLoaded);
   EXPECT_EQ(&ContentOf(h.GetEngine()).Counter(), memory);
   memory->LoadSkill("skill_0001");
   EXPECT_EQ(memory->m_Counter, 1);
