@@ -28,7 +28,7 @@ struct SampleMatch {
 const SampleMatch& Sample() {
   static const SampleMatch sample = [] {
     const std::filesystem::path path =
-        std::filesystem::path(SKARNHOLD_SOURCE_DIR) / "assets" / "matches" / "sample_match.json";
+        std::filesystem::path(SKARNHOLD_SOURCE_DIR) / "tools/match_runner/testdata" / "matches" / "sample_match.json";
     tools::MatchDocument document = tools::LoadMatchDocument(path);
     return SampleMatch{tools::LoadDatabase(tools::ResolveDatabasePath(document, path, std::nullopt)),
                        document.m_MatchData};

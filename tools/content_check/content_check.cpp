@@ -4,13 +4,13 @@
 #include <map>
 #include <string_view>
 
-#include "content/catalogue/content_readers.h"
 #include "content/database/addressable_manager.h"
 #include "content/defs/def.h"
 #include "content/defs/hero_def.h"
 #include "content/defs/hero_variant_def.h"
 #include "content/defs/raid_def.h"
-#include "engine/core/harness.h"
+#include "engine/core/journal.h"
+#include "tools/content_check/content_folder.h"
 
 namespace tools {
 
@@ -18,9 +18,6 @@ namespace {
 
 constexpr int kExitClean = 0;
 constexpr int kExitFaults = 2;
-// The set-up takes a few frames per load; far more than a folder needs.
-constexpr int kMaxFrames = 20000;
-constexpr std::string_view kStackTracePrefix = "Stack trace:";
 
 constexpr const char* kUsage =
     "usage: skarnhold-sim content check [ASSETS]\n"
@@ -31,19 +28,6 @@ constexpr const char* kUsage =
     "cannot be loaded, repeated ids, references to unknown ids and broken\n"
     "content rules. Prints the faults, the loading progress and one line per\n"
     "label. Exits 0 when the folder is clean, 2 otherwise.\n";
-
-// The faults the journal holds. The second line of an error with a stack
-// trace is not a fault of its own, nor is the engine's line about a load it
-// refused by address: the database names that load itself.
-std::vector<std::string> JournalFaults(const engine::Journal& journal) {
-  std::vector<std::string> faults;
-  for (const engine::JournalEntry& entry : journal.AtLeast(engine::Level::Error)) {
-    if (entry.text.rfind(kStackTracePrefix, 0) == 0) continue;
-    if (entry.channel == "assets" && !entry.Field("address").empty()) continue;
-    faults.push_back(entry.text);
-  }
-  return faults;
-}
 
 // Each kind of value that must have exactly one definition, from the first
 // value on without gaps.
@@ -119,16 +103,12 @@ std::string LabelLine(const AddressableManager::LabelSummary& summary) {
 
 ContentCheckReport CheckContent(const std::filesystem::path& folder) {
   ContentCheckReport report;
-  engine::Harness harness;
-  engine::Assets& assets = harness->Facility<engine::Assets>();
-  assets.SetRoot(folder);
-  RegisterContentReaders(assets);
-  AddressableManager& manager = harness->CreateObject("PersistentManagers").Add<AddressableManager>();
-  engine::StartTask(manager, manager.Setup());
-  report.finished = harness.StepUntil([&] { return manager.m_IsLoaded; }, kMaxFrames);
+  ContentFolder content(folder);
+  AddressableManager& manager = content.Definitions();
+  report.finished = content.Finished();
 
-  engine::Journal& journal = harness.GetJournal();
-  report.faults = JournalFaults(journal);
+  engine::Journal& journal = content.Journal();
+  report.faults = content.Faults();
   if (!report.finished) report.faults.push_back("The definitions did not finish loading");
   for (const engine::JournalEntry& entry : journal.Find("loading", "/32")) report.progress.push_back(entry.text);
 

@@ -12,7 +12,7 @@
 namespace tools {
 namespace {
 
-const std::filesystem::path kAssets = std::filesystem::path(SKARNHOLD_SOURCE_DIR) / "assets";
+const std::filesystem::path kAssets = std::filesystem::path(SKARNHOLD_SOURCE_DIR) / "tools/match_runner/testdata";
 
 std::string MessageOf(const std::function<void()>& action) {
   try {

@@ -14,7 +14,8 @@
 namespace tools {
 namespace {
 
-const std::filesystem::path kMatches = std::filesystem::path(SKARNHOLD_SOURCE_DIR) / "assets" / "matches";
+const std::filesystem::path kMatches =
+    std::filesystem::path(SKARNHOLD_SOURCE_DIR) / "tools/match_runner/testdata" / "matches";
 
 struct Loaded {
   std::unique_ptr<Raid::GameDatabase> m_Database;

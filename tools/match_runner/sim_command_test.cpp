@@ -14,7 +14,7 @@
 namespace tools {
 namespace {
 
-const std::filesystem::path kAssets = std::filesystem::path(SKARNHOLD_SOURCE_DIR) / "assets";
+const std::filesystem::path kAssets = std::filesystem::path(SKARNHOLD_SOURCE_DIR) / "tools/match_runner/testdata";
 const std::string kSampleMatch = (kAssets / "matches" / "sample_match.json").string();
 const std::string kSampleReplay = (kAssets / "matches" / "sample_match.replay.json").string();
 
@@ -162,7 +162,8 @@ TEST(SimCommandTest, TheRecordedSampleReplayAgrees) {
   EXPECT_EQ(result.m_Exit, kExitOk)
       << result.m_Out << result.m_Err
       << "\nWhen the simulator's rules changed on purpose, record the sample again: skarnhold-sim run "
-         "assets/matches/sample_match.json --seeds 1,2,3 --replay-out assets/matches/sample_match.replay.json";
+         "tools/match_runner/testdata/matches/sample_match.json --seeds 1,2,3 --replay-out "
+         "tools/match_runner/testdata/matches/sample_match.replay.json";
 }
 
 TEST(SimCommandTest, AChangedByteOfTheRecordedActionsIsFound) {
@@ -215,14 +216,14 @@ TEST(SimCommandTest, BenchPrintsItsSpeedAndTheSameSignatureEveryRun) {
 constexpr const char* kBenchSignature = "d7ac9a00f3b9b0b8";
 
 TEST(SimCommandTest, TheDefaultBenchSetKeepsItsOutcomes) {
-  const Result result = Call({"bench"});
+  const Result result = Call({"bench", "--assets", kAssets.string()});
   ASSERT_EQ(result.m_Exit, kExitOk) << result.m_Err;
   EXPECT_EQ(LineAfter(result.m_Out, "signature: "), std::optional<std::string>(kBenchSignature))
       << result.m_Out
       << "\nA change of the simulator changed the outcome of a match; the backend plays the same matches, so "
          "unless the change of outcome is intended, it is a fault. When it is intended (a rule change agreed with "
-         "the backend), print the new signature with `skarnhold-sim bench` (build/release/app/skarnhold-sim bench, "
-         "its last line) and write it into kBenchSignature in tools/match_runner/sim_command_test.cpp.";
+         "the backend), print the new signature with `skarnhold-sim bench --assets tools/match_runner/testdata` "
+         "(its last line) and write it into kBenchSignature in tools/match_runner/sim_command_test.cpp.";
 }
 
 }  // namespace
