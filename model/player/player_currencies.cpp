@@ -149,8 +149,8 @@ int32_t PlayerData::AddChest(const PlayerChest& chest, bool putFirst) {
 }
 
 void PlayerData::RemoveChest(const ClaimPlayerChestRequest& request) {
-  const auto found = request.m_PlayerChest ? std::find(m_Chests.begin(), m_Chests.end(), *request.m_PlayerChest)
-                                           : m_Chests.end();
+  const auto found =
+      request.m_PlayerChest ? std::find(m_Chests.begin(), m_Chests.end(), *request.m_PlayerChest) : m_Chests.end();
   if (found == m_Chests.end()) {
     GameUtils::GameLog::LogError("Error when removing the player chest", true);
     return;
@@ -187,8 +187,9 @@ bool PlayerData::UnlockAspect(const std::string& variantId) {
         if (InputControl* input = FindCurrent(&ManagerSlots::input)) input->BlockInput(false);
         if (alive.expired()) return;
         for (const Raid::SkinInstanceData& hero : heroes) {
-          const bool known = std::any_of(m_Heroes.begin(), m_Heroes.end(),
-                                         [&hero](const Raid::SkinInstanceData& owned) { return owned.m_Id == hero.m_Id; });
+          const bool known =
+              std::any_of(m_Heroes.begin(), m_Heroes.end(),
+                          [&hero](const Raid::SkinInstanceData& owned) { return owned.m_Id == hero.m_Id; });
           if (!known) m_Heroes.push_back(hero);
         }
       },

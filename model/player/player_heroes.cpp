@@ -122,8 +122,9 @@ const HeroVariantDef* PlayerData::GetSelectedHeroVariant(const std::string& hero
 const Raid::SkinInstanceData* PlayerData::GetSelectedVariantInstance(const std::string& heroDefId) const {
   const HeroVariantDef* variant = GetSelectedHeroVariant(heroDefId);
   if (variant == nullptr) return nullptr;
-  const auto found = std::find_if(m_Heroes.begin(), m_Heroes.end(),
-                                  [variant](const Raid::SkinInstanceData& hero) { return hero.m_DefId == variant->m_Id; });
+  const auto found = std::find_if(m_Heroes.begin(), m_Heroes.end(), [variant](const Raid::SkinInstanceData& hero) {
+    return hero.m_DefId == variant->m_Id;
+  });
   return found != m_Heroes.end() ? &*found : nullptr;
 }
 
@@ -151,7 +152,8 @@ std::vector<SkillInstance> PlayerData::GetHeroSkills(const HeroDef& hero) {
 std::optional<std::vector<SkillInstance>> PlayerData::GetChosenSkills(const std::optional<HeroId>& id) {
   if (!id) {
     GameUtils::GameLog::LogError(
-        "Trying to get the chosen skills for a null heroId. Use the function with HeroDef as an argument instead", true);
+        "Trying to get the chosen skills for a null heroId. Use the function with HeroDef as an argument instead",
+        true);
     return std::nullopt;
   }
   std::optional<std::vector<Raid::AssetId>> equipment;
@@ -172,7 +174,8 @@ std::optional<std::vector<SkillInstance>> PlayerData::GetChosenSkills(const std:
     const SkillData* held = m_SkillData.Find(*asset.m_DefId);
     if (held == nullptr) return DefaultSkillsOfVariant(id->m_DefId);
     if (const SkillData::Instance record = held->GetInstance(asset)) {
-      if (std::optional<SkillInstance> card = CardOf(*record, GetSkillRune(id, *asset.m_DefId))) skills.push_back(*card);
+      if (std::optional<SkillInstance> card = CardOf(*record, GetSkillRune(id, *asset.m_DefId)))
+        skills.push_back(*card);
     }
   }
   return skills;
@@ -194,7 +197,8 @@ std::vector<SkillInstance> PlayerData::GetEquippedSkillInstances(const std::opti
     const SkillData* held = asset.m_DefId ? m_SkillData.Find(*asset.m_DefId) : nullptr;
     const SkillData::Instance record = held != nullptr ? held->GetInstance(asset) : nullptr;
     if (!record) continue;
-    if (std::optional<SkillInstance> card = CardOf(*record, GetSkillRune(owner, *asset.m_DefId))) skills.push_back(*card);
+    if (std::optional<SkillInstance> card = CardOf(*record, GetSkillRune(owner, *asset.m_DefId)))
+      skills.push_back(*card);
   }
   return skills;
 }
@@ -214,9 +218,10 @@ bool PlayerData::IsSkillEquippedInSelection(const std::string& skillDefId) const
   if (!m_SelectionRequest.m_HeroEquipments) return false;
   return std::any_of(m_SelectionRequest.m_HeroEquipments->begin(), m_SelectionRequest.m_HeroEquipments->end(),
                      [&skillDefId](const SelectionRequest::EquipmentData& entry) {
-                       return entry.m_Equipments &&
-                              std::any_of(entry.m_Equipments->begin(), entry.m_Equipments->end(),
-                                          [&skillDefId](const Raid::AssetId& asset) { return asset.m_DefId == skillDefId; });
+                       return entry.m_Equipments && std::any_of(entry.m_Equipments->begin(), entry.m_Equipments->end(),
+                                                                [&skillDefId](const Raid::AssetId& asset) {
+                                                                  return asset.m_DefId == skillDefId;
+                                                                });
                      });
 }
 
@@ -281,7 +286,8 @@ std::vector<std::pair<std::string, HeroVariantDef::HeroPerkUnlockInfo>> PlayerDa
     // The selected skin's own variant, whatever the hero's default is.
     const HeroVariantDef* variant = FindHeroVariantDef(data.m_Selected->m_DefId);
     if (variant == nullptr) continue;
-    for (const HeroVariantDef::HeroPerkUnlockInfo& info : variant->GetPerkUnlockInfos(GetHeroInstance(data.m_Selected))) {
+    for (const HeroVariantDef::HeroPerkUnlockInfo& info :
+         variant->GetPerkUnlockInfos(GetHeroInstance(data.m_Selected))) {
       unlocks.emplace_back(variant->m_Id, info);
     }
   }

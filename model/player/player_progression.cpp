@@ -37,8 +37,7 @@ void SetPreferenceInt(std::string_view key, int value) {
 // The rate-us prompt may be armed: on a phone, once per run, while the
 // player has not declined it.
 bool RatePromptAllowed(const PlayerData& player) {
-  return GameUtils::IsMobile() && !player.m_RatePopupShownCurrentSession &&
-         PreferenceInt("Show_RateUs_Popup", 1) == 1;
+  return GameUtils::IsMobile() && !player.m_RatePopupShownCurrentSession && PreferenceInt("Show_RateUs_Popup", 1) == 1;
 }
 
 std::string ReplaceAll(std::string text, std::string_view from, const std::string& to) {
@@ -60,9 +59,11 @@ void AppendComplete(std::vector<std::string>& ids, const QuestData::Progress& qu
 // season's.
 std::vector<ProgressionRoadArena> RoadArenas() {
   const AccountTables* tables = CurrentAccountTables();
-  std::vector<ProgressionRoadArena> arenas = tables != nullptr ? tables->GetArenas() : std::vector<ProgressionRoadArena>();
+  std::vector<ProgressionRoadArena> arenas =
+      tables != nullptr ? tables->GetArenas() : std::vector<ProgressionRoadArena>();
   if (!arenas.empty()) {
-    arenas.back().m_Rewards = CurrentPlayerServices().GetSeasonRoadRewards().value_or(std::vector<ProgressionRoadReward>());
+    arenas.back().m_Rewards =
+        CurrentPlayerServices().GetSeasonRoadRewards().value_or(std::vector<ProgressionRoadReward>());
   }
   return arenas;
 }

@@ -85,8 +85,7 @@ class RecordingPlayerServices : public Model::PlayerServices {
     passQuestsSuccess = std::move(onSuccess);
     passQuestsFailure = std::move(onFailure);
   }
-  Model::QuestData::Progress AccountQuestProgress(const std::vector<std::string>& /*questIds*/,
-                                                  Model::QuestGoal goal,
+  Model::QuestData::Progress AccountQuestProgress(const std::vector<std::string>& /*questIds*/, Model::QuestGoal goal,
                                                   const Model::PlayerData& /*player*/) override {
     calls.push_back("AccountQuestProgress " + std::to_string(static_cast<int>(goal)));
     return accountProgress;
