@@ -263,7 +263,8 @@ TEST_F(PlayerProgressionTest, AutoClaimWaitsForBothAnswersAndAppliesThemToTheCur
   EXPECT_TRUE(task.IsRunning());
 
   Model::TaskQuestsResponse answer;
-  answer.rewards = std::vector<Model::ShopItemInstanceData::ShopItem>{{std::nullopt, 50, Raid::ItemType::HARD_CURRENCY}};
+  answer.rewards =
+      std::vector<Model::ShopItemInstanceData::ShopItem>{{std::nullopt, 50, Raid::ItemType::HARD_CURRENCY}};
   services.questsSuccess(answer);
   EXPECT_EQ(current.m_HardCurrency, 50);
   EXPECT_EQ(player.m_HardCurrency, 0);
@@ -298,7 +299,8 @@ TEST_F(PlayerProgressionTest, QuestAnswersReplaceTheQuestListsAndGrantTheRewards
   Model::AchievementQuestsResponse achievements;
   achievements.quests = Raid::OrderedDictionary<std::string, int32_t>();
   (*achievements.quests)["quest_0301"] = 2;
-  achievements.rewards = std::vector<Model::ShopItemInstanceData::ShopItem>{{std::nullopt, 5, Raid::ItemType::EXPERIENCE}};
+  achievements.rewards =
+      std::vector<Model::ShopItemInstanceData::ShopItem>{{std::nullopt, 5, Raid::ItemType::EXPERIENCE}};
   player.ApplyAchievementQuestsResponse(achievements);
   EXPECT_EQ(player.m_AchievementsQuestData.At("quest_0301"), 2);
   EXPECT_EQ(player.m_Experience, 5);
