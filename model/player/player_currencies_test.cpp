@@ -204,7 +204,7 @@ TEST_F(PlayerCurrenciesTest, AHeroListArrivingAfterTheAccountWasReplacedIsDroppe
 TEST_F(PlayerCurrenciesTest, TheBattlePassTierChangesOnlyWithACurrentState) {
   player.AddItem(ItemType::BATTLEPASS_PREMIUM, 1, std::nullopt);
   EXPECT_EQ(services.Count("OnBattlePassTierBought"), 0);
-  EXPECT_FALSE(Errors().empty());
+  EXPECT_THAT(Errors(), Contains("Trying to set the battle pass tier without a current battle pass state"));
 
   player.m_CurrentBattlePassId = "bp_1";
   player.SetCurrentBattlePassState(Model::QXBattlePassState());

@@ -68,9 +68,9 @@ TEST_F(PlayerHeroesTest, AHeroNotOwnedHasNoSelectionTheDefaultVariantAndTheDefau
   EXPECT_FALSE(player.GetSelectedHeroId("hero_0302").has_value());
   EXPECT_EQ(player.GetSelectedHeroInstance("hero_0302"), nullptr);
   EXPECT_EQ(player.GetSelectedHeroVariant("hero_0302")->m_Id, "hero_0302_variant_00");
-  EXPECT_EQ(Ids(player.GetHeroSkills(manager.GetHeroById("hero_0302"))),
-            (std::vector<std::string>{"skill_0311", "skill_0312", "skill_0313", "skill_0314", "skill_0315",
-                                      "skill_0316"}));
+  EXPECT_EQ(
+      Ids(player.GetHeroSkills(manager.GetHeroById("hero_0302"))),
+      (std::vector<std::string>{"skill_0311", "skill_0312", "skill_0313", "skill_0314", "skill_0315", "skill_0316"}));
   EXPECT_FALSE(player.GetDefaultVariantHeroId("hero_0302").has_value());
   EXPECT_FALSE(player.OwnsNonDefaultSkin());
   player.SetHeroSkin("hero_0302", HeroId("hero_0302_variant_00", "hero_0302_variant_00", false));
