@@ -181,6 +181,13 @@ class PlayerData : public InstanceData, public PlayerView {
   // Per team hero of the confirmed team: its selected variant's id and each
   // perk unlock state of the owned instance.
   std::vector<std::pair<std::string, HeroVariantDef::HeroPerkUnlockInfo>> GetTeamPerkUnlocks() const;
+  // A new account document taking over from the account it replaces what
+  // the client keeps itself: new avatars, heroes unlocked by ELO, the
+  // accepted licence, collectible emotes and skill instances, the hero list
+  // (with this document's new heroes appended), pending mints and the quest
+  // progress before the change; the current battle pass becomes the active
+  // one.
+  void CarryOverFrom(const PlayerData& previous, const std::string& activeBattlePassId);
   // The step of a fight's end: the new account keeps the perk unlock states
   // of the account it replaces, for the results screen.
   void KeepTeamPerkUnlocksOf(const PlayerData& previous) { m_PreviousPerks = previous.GetTeamPerkUnlocks(); }
@@ -224,7 +231,8 @@ class PlayerData : public InstanceData, public PlayerView {
   // Returns the instance id.
   std::string AddSkillInstance(const Raid::SkillInstanceData& record, bool markNew);
   void AddSkillCopies(const std::optional<std::string>& skillId, int32_t count);
-  int32_t GetSkillUpgradeSoftCost(const SkillInstance* card) const;
+  // From `level`, or the card's own level when it is -1.
+  int32_t GetSkillUpgradeSoftCost(const SkillInstance* card, int32_t level = -1) const;
   bool CanUpgradeSkill(const SkillInstance* card, int32_t level) const;
   // Applies an upgrade the backend confirmed; returns the experience given.
   int32_t UpgradeSkill(const std::string& instanceId, SkillInstance& card);

@@ -170,10 +170,11 @@ void PlayerData::AddSkillCopies(const std::optional<std::string>& skillId, int32
   if (added != nullptr && count >= 2) added->m_Copies = count - 1;
 }
 
-int32_t PlayerData::GetSkillUpgradeSoftCost(const SkillInstance* card) const {
+int32_t PlayerData::GetSkillUpgradeSoftCost(const SkillInstance* card, int32_t level) const {
   if (card == nullptr || card->m_SkillDef == nullptr) return 0;
+  const int32_t from = level == -1 ? card->m_Level : level;
   const RarityDef* rarity = card->m_SkillDef->GetRarityDef();
-  if (rarity == nullptr || card->m_Level >= rarity->m_MaxLevel) {
+  if (rarity == nullptr || from >= rarity->m_MaxLevel) {
     GameUtils::GameLog::LogError(
         "Trying to get the required soft currency to upgrade when there's no skill instance, or it's at max level " +
             card->m_SkillDef->Name,
@@ -184,7 +185,7 @@ int32_t PlayerData::GetSkillUpgradeSoftCost(const SkillInstance* card) const {
     GameUtils::GameLog::LogError("Trying to access the level progression of a skill, but it doesn't have one", true);
     return 0;
   }
-  const int64_t index = static_cast<int64_t>(card->m_Level) - rarity->m_InitialLevel;
+  const int64_t index = static_cast<int64_t>(from) - rarity->m_InitialLevel;
   if (index < 0 || index >= static_cast<int64_t>(rarity->m_LevelProgression.size())) {
     GameUtils::GameLog::LogError("Trying to access the level progression of a skill, but the level is out of bounds",
                                  true);

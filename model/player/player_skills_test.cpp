@@ -78,9 +78,9 @@ TEST_F(PlayerSkillsTest, HoldingsWithoutAPlainCard) {
     bool withoutBase;
     bool copiesOnly;
   };
-  for (const Case& c : {Case{"skill_0301", true, false}, Case{"skill_0302", true, true},
-                        Case{"skill_0303", false, false}, Case{"skill_0304", false, false},
-                        Case{"skill_0305", false, false}}) {
+  for (const Case& c :
+       {Case{"skill_0301", true, false}, Case{"skill_0302", true, true}, Case{"skill_0303", false, false},
+        Case{"skill_0304", false, false}, Case{"skill_0305", false, false}}) {
     EXPECT_EQ(player.HasSkillWithoutBase(c.skill), c.withoutBase) << c.skill;
     EXPECT_EQ(player.HasSkillCopiesOnly(c.skill), c.copiesOnly) << c.skill;
   }
@@ -105,6 +105,8 @@ TEST_F(PlayerSkillsTest, TheUpgradeCostIsTheStepOfTheCardsLevel) {
       EXPECT_THAT(Errors(), Contains(HasSubstr(c.error)));
     }
   }
+  const SkillInstance card = Card("skill_0301", 2);
+  EXPECT_EQ(player.GetSkillUpgradeSoftCost(&card, 5), 50) << "the cost from another level";
   EXPECT_EQ(player.GetSkillUpgradeSoftCost(nullptr), 0);
 }
 
@@ -139,7 +141,8 @@ TEST_F(PlayerSkillsTest, AConfirmedUpgradeTakesTheCostRaisesBothLevelsAndGivesEx
   // are needed and none are given back.
   for (const Case& c : {Case{2, 3, 80, 10}, Case{10, 5, 0, 50}}) {
     PlayerData fresh;
-    fresh.m_SkillData["skill_0301"] = Model::SkillData(std::make_shared<Raid::SkillInstanceData>(c.level, 0, "skill_0301"));
+    fresh.m_SkillData["skill_0301"] =
+        Model::SkillData(std::make_shared<Raid::SkillInstanceData>(c.level, 0, "skill_0301"));
     fresh.m_SkillData.At("skill_0301").m_Copies = 5;
     fresh.m_SoftCurrency = 100;
     SkillInstance card(*fresh.m_SkillData.At("skill_0301").m_Base, std::nullopt);
