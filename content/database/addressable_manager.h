@@ -173,6 +173,8 @@ class AddressableManager : public Manager, public DefinitionDatabase, public Sta
   // The asset as the catalogue writes it; absent before it loaded (or when
   // its load failed).
   const engine::JsonAsset* GetDataAsset(DataAsset asset) const;
+  // The typed assets: absent until their classes exist, and while the asset
+  // is absent or its record could not be read into its class.
   // The holder with the description tables it names, as loaded (and, once
   // the definitions are in, translated).
   const DescriptionsHolder* GetDescriptions() const { return m_Descriptions.get(); }

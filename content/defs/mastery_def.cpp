@@ -3,8 +3,12 @@
 #include <algorithm>
 #include <string_view>
 
+#include "content/convert/sim_data_converter.h"
 #include "content/describe/description_tables.h"
 #include "content/describe/mastery_descriptions.h"
+#include "content/describe/skill_descriptions.h"
+#include "content/game_utils/description_texts.h"
+#include "sim/combat/skill.h"
 #include "sim/records/character_stats_json.h"
 #include "sim/records/economy_json.h"
 
@@ -164,4 +168,31 @@ void MasteryDef::BuildAutomaticDescription(const MasteryDescriptions* templates)
     ReplaceAll(text, "[quality", numbered);
   }
   m_AutomaticMasteryDescription = text;
+}
+
+std::string MasteryDef::GetDescription(const Raid::CharacterStats* casterStats, int32_t quality) const {
+  return GameUtils::GetMasteryDescription(*this, casterStats, quality, true, false);
+}
+
+std::string MasteryDef::GetQualityStatusEffectText(const MasteryEffect& effect, int32_t quality) const {
+  if (effect.m_TypeOfEffect != Raid::MasteryEffectType::APPLY_STATUS_EFFECT) return {};
+  const std::size_t index = quality > 1 ? static_cast<std::size_t>(quality - 1) : 0;
+  if (index >= effect.m_QualityStatusEffectValues.size()) return {};
+  Raid::Skill blank;
+  blank.m_RaidStatusEffects.emplace();
+  blank.m_RaidStatusEffects->push_back(
+      SimDataConverter::CreateStatusEffectData(&effect.m_QualityStatusEffectValues[index]));
+  return DescriptionTables::Skills().GetDescriptionTemplateText(blank);
+}
+
+void MasteryDef::RefreshDescription() {
+  if (m_HasCustomDescription) {
+    m_RawMasteryDescription = m_MasteryDescription;
+    return;
+  }
+  BuildAutomaticDescription();
+  m_RawMasteryDescription = m_AutomaticMasteryDescription;
+  int32_t quality = m_DescriptionQualityPreview;
+  if (quality < 1 || quality > GetQualityTierCount()) quality = 1;
+  m_MasteryDescription = GameUtils::GetMasteryDescription(*this, nullptr, quality, false, false);
 }

@@ -105,6 +105,19 @@ class MasteryDef : public Def {
   int32_t GetQualityTierCount() const;
 
   // --- Texts ------------------------------------------------------------------
+  // The raw description filled for a quality and the caster's stats (none:
+  // unscaled), styled.
+  std::string GetDescription(const Raid::CharacterStats* casterStats, int32_t quality) const;
+  // The template of an APPLY_STATUS_EFFECT effect's status effect at a
+  // quality (entry max(quality - 1, 0)): the skill template text of a blank
+  // skill that carries only that status effect. Empty for other kinds and a
+  // missing entry.
+  std::string GetQualityStatusEffectText(const MasteryEffect& effect, int32_t quality) const;
+
+  // For the designers' tools: the raw description becomes the custom one
+  // or the automatic one; for the automatic one m_MasteryDescription becomes
+  // its unstyled preview at m_DescriptionQualityPreview (1 when out of range).
+  void RefreshDescription();
   // Composes m_AutomaticMasteryDescription from the mastery description
   // templates of the descriptions holder; empty without a holder.
   void BuildAutomaticDescription();

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "content/lookup/game_data_lookup.h"
+#include "content/presentation/tolk_colors.h"
 
 namespace DescriptionColors {
 
@@ -13,9 +14,10 @@ std::string HexOf(const engine::Color32& color) {
   return code;
 }
 
-engine::Color32 ColorOf(TolkColorId /*id*/) {
+engine::Color32 ColorOf(TolkColorId id) {
+  const TolkColors* table = GameUtils::GameData().GetTolkColors();
   // Without a colour table every id reads as opaque white.
-  return engine::Color32{255, 255, 255, 255};
+  return table != nullptr ? table->GetColor(id) : TolkColors::kWhite;
 }
 
 std::string HexOf(TolkColorId id) { return HexOf(ColorOf(id)); }

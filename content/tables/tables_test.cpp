@@ -278,7 +278,7 @@ TEST_F(ArenaRoadTest, TipsAskOnlyTheirOwnTextIds) {
 namespace {
 
 // What later screens rely on in the sample set.
-TEST(SampleTablesTest, TheRoadHasRewardedArenasAndTheLadderEndsInTheTopLeague) {
+TEST(SampleGameTablesTest, TheRoadHasRewardedArenasAndTheLadderEndsInTheTopLeague) {
   engine::Harness h;
   engine::Assets& assets = h->Facility<engine::Assets>();
   assets.SetRoot(std::filesystem::path(SKARNHOLD_SOURCE_DIR) / "assets");

@@ -16,7 +16,7 @@ constexpr std::string_view kStackTracePrefix = "Stack trace:";
 
 }  // namespace
 
-ContentFolder::ContentFolder(const std::filesystem::path& folder) {
+ContentFolder::ContentFolder(const std::filesystem::path& folder) : folder_(folder) {
   engine::Assets& assets = harness_->Facility<engine::Assets>();
   assets.SetRoot(folder);
   RegisterContentReaders(assets);

@@ -28,6 +28,7 @@ class ContentFolder {
 
   // Whether the set-up ran to its end.
   bool Finished() const { return finished_; }
+  const std::filesystem::path& Folder() const { return folder_; }
   AddressableManager& Definitions() { return *manager_; }
   const AddressableManager& Definitions() const { return *manager_; }
   engine::Harness& Harness() { return harness_; }
@@ -42,6 +43,7 @@ class ContentFolder {
   std::vector<std::string> Faults(std::size_t from = 0);
 
  private:
+  std::filesystem::path folder_;
   engine::Harness harness_;
   AddressableManager* manager_ = nullptr;
   bool finished_ = false;

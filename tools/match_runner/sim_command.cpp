@@ -10,6 +10,8 @@
 #include "sim/records/match_data.h"
 #include "sim/values/deterministic_random.h"
 #include "tools/content_check/content_check.h"
+#include "tools/content_database/content_database.h"
+#include "tools/content_database/content_description.h"
 #include "tools/match_runner/bench_suite.h"
 #include "tools/match_runner/documents.h"
 #include "tools/match_runner/match_report.h"
@@ -23,14 +25,19 @@ constexpr const char* kUsage =
     "usage: skarnhold-sim <command> [arguments]\n"
     "\n"
     "commands:\n"
-    "  run MATCH.json [--seeds A,B,C] [--database FILE] [--replay-out FILE] [--json]\n"
+    "  run MATCH.json [--seeds A,B,C] [--database FILE | --content DIR] [--replay-out FILE] [--json]\n"
     "      play a match with the computer choosing for both sides\n"
-    "  replay MATCH.json REPLAY.json [--database FILE]\n"
+    "  replay MATCH.json REPLAY.json [--database FILE | --content DIR]\n"
     "      play a recorded match back and check its end state and checksum\n"
-    "  bench [N] [--assets DIR]\n"
+    "  bench [N] [--assets DIR] [--content DIR]\n"
     "      play a fixed set of seeded matches and print their speed and signature\n"
     "  content check [ASSETS]\n"
     "      load every definition of a content folder and name each fault\n"
+    "  content export-database [ASSETS] --out FILE\n"
+    "      write the game database converted from a content folder\n"
+    "  content describe ID... [--level N] [--content DIR]\n"
+    "      print the texts of skills, perks, powers and masteries\n"
+
     "\n"
     "\"skarnhold-sim <command> --help\" describes a command.\n";
 
@@ -38,10 +45,14 @@ constexpr const char* kDatabaseHelp =
     "A match document is {\"database\": NAME, \"matchData\": {...}}: NAME is the file\n"
     "name of its game database in the \"database\" folder beside the document's\n"
     "folder (assets/matches/sample_match.json names a file of assets/database/).\n"
-    "--database FILE uses FILE instead.\n";
+    "--database FILE uses FILE instead. --content DIR converts the database from\n"
+    "the content set in DIR (its catalogue files, as the client loads them)\n"
+    "instead; a set that does not load or convert is refused, naming the\n"
+    "definitions at fault.\n";
 
 constexpr const char* kRunHelp =
-    "usage: skarnhold-sim run MATCH.json [--seeds A,B,C] [--database FILE] [--replay-out FILE] [--json]\n"
+    "usage: skarnhold-sim run MATCH.json [--seeds A,B,C] [--database FILE | --content DIR] [--replay-out FILE]\n"
+    "                         [--json]\n"
     "\n"
     "Plays the match of MATCH.json. The local side (player 1) is played by the\n"
     "simulator's autoplay and buys what it can afford in a raid's perk shop; the\n"
@@ -56,6 +67,7 @@ constexpr const char* kRunHelp =
     "                     them, so the same seeds play the same match. Without\n"
     "                     it the seeds are drawn from the clock and printed.\n"
     "  --database FILE    the game database document to use\n"
+    "  --content DIR      convert the game database from the content set in DIR\n"
     "  --replay-out FILE  write the recorded match (replay, end state, checksum\n"
     "                     and every round's fingerprint) for \"replay\"\n"
     "  --json             print each state snapshot as one JSON line instead of\n"
@@ -63,7 +75,7 @@ constexpr const char* kRunHelp =
     "\n";
 
 constexpr const char* kReplayHelp =
-    "usage: skarnhold-sim replay MATCH.json REPLAY.json [--database FILE]\n"
+    "usage: skarnhold-sim replay MATCH.json REPLAY.json [--database FILE | --content DIR]\n"
     "\n"
     "Plays the recorded match REPLAY.json (written by \"run --replay-out\") on the\n"
     "match of MATCH.json and compares every round's end, the end state and the\n"
@@ -71,10 +83,11 @@ constexpr const char* kReplayHelp =
     "(the first round that differs is printed), 2 for bad arguments or files.\n"
     "\n"
     "  --database FILE    the game database document to use\n"
+    "  --content DIR      convert the game database from the content set in DIR\n"
     "\n";
 
 constexpr const char* kBenchHelp =
-    "usage: skarnhold-sim bench [N] [--assets DIR]\n"
+    "usage: skarnhold-sim bench [N] [--assets DIR] [--content DIR]\n"
     "\n"
     "Plays N matches (default 400) going round a fixed set (player against\n"
     "player, raid stages with the perk shop, an endless run, a scripted\n"
@@ -83,7 +96,27 @@ constexpr const char* kBenchHelp =
     "fold every end state and checksum.\n"
     "\n"
     "  --assets DIR       the assets folder holding matches/ and database/\n"
+    "  --content DIR      play every match on the game database converted from\n"
+    "                     the content set in DIR instead of the documents' own\n"
     "\n";
+
+constexpr const char* kExportHelp =
+    "usage: skarnhold-sim content export-database [ASSETS] --out FILE\n"
+    "\n"
+    "Loads the content set of the folder ASSETS (the bundled assets when not\n"
+    "given) as the client's start-up does, converts it into the simulator's game\n"
+    "database and writes that database document to FILE, as match documents\n"
+    "name it. A set that does not load or convert is refused (exit 2), naming\n"
+    "the definitions at fault.\n";
+
+constexpr const char* kDescribeHelp =
+    "usage: skarnhold-sim content describe ID... [--level N] [--content DIR]\n"
+    "\n"
+    "Prints, for each skill, perk, power or mastery id, its description text as\n"
+    "the cards show it (a skill at level N, its rarity's first level without\n"
+    "--level), then the text a label shows of it and every rich-text fault\n"
+    "found in it. The definitions come from the content set in DIR (the bundled\n"
+    "assets when not given). Exit 2 for an id that names none of these.\n";
 
 constexpr int32_t kDefaultBenchMatches = 400;
 
@@ -164,9 +197,18 @@ struct LoadedMatch {
   std::unique_ptr<Raid::GameDatabase> m_Database;
 };
 
-LoadedMatch LoadMatch(const std::filesystem::path& documentPath, const std::optional<std::string>& databaseOverride) {
+// The database comes from the content set when one is named, else from the
+// document (or the override).
+LoadedMatch LoadMatch(const std::filesystem::path& documentPath, const std::optional<std::string>& databaseOverride,
+                      const std::optional<std::string>& content = std::nullopt) {
+  if (databaseOverride && content) throw UsageError("--database and --content name two databases; give one");
   MatchDocument document = LoadMatchDocument(documentPath);
   LoadedMatch loaded;
+  if (content) {
+    loaded.m_Database = LoadContentDatabase(*content);
+    loaded.m_Match = std::move(document.m_MatchData);
+    return loaded;
+  }
   const std::optional<std::filesystem::path> override =
       databaseOverride ? std::optional<std::filesystem::path>(*databaseOverride) : std::nullopt;
   loaded.m_Database = LoadDatabase(ResolveDatabasePath(document, documentPath, override));
@@ -175,7 +217,8 @@ LoadedMatch LoadMatch(const std::filesystem::path& documentPath, const std::opti
 }
 
 int Run(const std::vector<std::string>& arguments, const SimCommandEnvironment& environment) {
-  const Arguments split = SplitArguments(arguments, 1, {"--seeds", "--database", "--replay-out"}, {"--json"});
+  const Arguments split =
+      SplitArguments(arguments, 1, {"--seeds", "--database", "--content", "--replay-out"}, {"--json"});
   if (split.m_Positional.size() != 1) throw UsageError("run takes one match document");
   StartSeeds seeds{};
   if (const std::optional<std::string> text = split.Value("--seeds")) {
@@ -185,7 +228,7 @@ int Run(const std::vector<std::string>& arguments, const SimCommandEnvironment& 
     seeds = {clock.Next(), clock.Next(), clock.Next()};
   }
   const bool json = split.Has("--json");
-  const LoadedMatch loaded = LoadMatch(split.m_Positional[0], split.Value("--database"));
+  const LoadedMatch loaded = LoadMatch(split.m_Positional[0], split.Value("--database"), split.Value("--content"));
 
   std::ostream& out = environment.m_Out;
   const Raid::SimConfig& config = *loaded.m_Match->m_SimConfig;
@@ -221,9 +264,9 @@ int Run(const std::vector<std::string>& arguments, const SimCommandEnvironment& 
 }
 
 int Replay(const std::vector<std::string>& arguments, const SimCommandEnvironment& environment) {
-  const Arguments split = SplitArguments(arguments, 1, {"--database"}, {});
+  const Arguments split = SplitArguments(arguments, 1, {"--database", "--content"}, {});
   if (split.m_Positional.size() != 2) throw UsageError("replay takes a match document and a recorded match");
-  const LoadedMatch loaded = LoadMatch(split.m_Positional[0], split.Value("--database"));
+  const LoadedMatch loaded = LoadMatch(split.m_Positional[0], split.Value("--database"), split.Value("--content"));
   const RecordedMatch recorded = LoadRecordedMatch(split.m_Positional[1]);
   const MatchOutcome replayed = PlayReplay(*loaded.m_Database, loaded.m_Match, *recorded.m_Replay);
   const ReplayVerdict verdict = CompareWithRecord(recorded, replayed);
@@ -246,7 +289,7 @@ int Replay(const std::vector<std::string>& arguments, const SimCommandEnvironmen
 }
 
 int Bench(const std::vector<std::string>& arguments, const SimCommandEnvironment& environment) {
-  const Arguments split = SplitArguments(arguments, 1, {"--assets"}, {});
+  const Arguments split = SplitArguments(arguments, 1, {"--assets", "--content"}, {});
   if (split.m_Positional.size() > 1) throw UsageError("bench takes at most one number");
   int32_t count = kDefaultBenchMatches;
   if (!split.m_Positional.empty()) {
@@ -257,9 +300,16 @@ int Bench(const std::vector<std::string>& arguments, const SimCommandEnvironment
   const std::filesystem::path assets =
       split.Value("--assets") ? std::filesystem::path(*split.Value("--assets")) : environment.m_DefaultAssets;
 
+  // A content set is converted once and shared by every match.
+  std::shared_ptr<const Raid::GameDatabase> content;
+  if (const std::optional<std::string> folder = split.Value("--content")) content = LoadContentDatabase(*folder);
   std::vector<BenchMatch> set;
   for (const std::string& name : BenchDocumentNames()) {
     const std::filesystem::path path = assets / "matches" / name;
+    if (content) {
+      set.push_back({name, content, LoadMatchDocument(path).m_MatchData});
+      continue;
+    }
     LoadedMatch loaded = LoadMatch(path, std::nullopt);
     set.push_back({name, std::shared_ptr<const Raid::GameDatabase>(std::move(loaded.m_Database)), loaded.m_Match});
   }
@@ -270,6 +320,33 @@ int Bench(const std::vector<std::string>& arguments, const SimCommandEnvironment
   environment.m_Out << "matches per second: " << std::setprecision(1) << perSecond << "\n";
   environment.m_Out << "signature: " << SignatureText(result.m_Signature) << "\n";
   return kExitOk;
+}
+
+// content export-database [ASSETS] --out FILE
+int ExportDatabase(const std::vector<std::string>& arguments, const SimCommandEnvironment& environment) {
+  const Arguments split = SplitArguments(arguments, 2, {"--out"}, {});
+  if (split.m_Positional.size() > 1) throw UsageError("export-database takes at most one content folder");
+  const std::optional<std::string> out = split.Value("--out");
+  if (!out) throw UsageError("export-database needs --out FILE");
+  const std::filesystem::path folder =
+      split.m_Positional.empty() ? environment.m_DefaultAssets : std::filesystem::path(split.m_Positional[0]);
+  WriteTextFile(*out, ExportContentDatabase(folder));
+  environment.m_Out << "written: " << *out << "\n";
+  return kExitOk;
+}
+
+// content describe ID... [--level N] [--content DIR]
+int Describe(const std::vector<std::string>& arguments, const SimCommandEnvironment& environment) {
+  const Arguments split = SplitArguments(arguments, 2, {"--level", "--content"}, {});
+  if (split.m_Positional.empty()) throw UsageError("describe takes one or more definition ids");
+  std::optional<int32_t> level;
+  if (const std::optional<std::string> text = split.Value("--level")) {
+    level = ParseInt(*text);
+    if (!level || *level < 1) throw UsageError("--level takes a level of 1 or more, not \"" + *text + "\"");
+  }
+  const std::filesystem::path folder =
+      split.Value("--content") ? std::filesystem::path(*split.Value("--content")) : environment.m_DefaultAssets;
+  return DescribeContent(folder, split.m_Positional, level, environment.m_Out, environment.m_Err);
 }
 
 }  // namespace
@@ -297,6 +374,21 @@ int RunSimCommand(const std::vector<std::string>& arguments, const SimCommandEnv
       return Replay(arguments, environment);
     }
     if (command == "content") {
+      const std::string subcommand = arguments.size() > 1 ? arguments[1] : std::string();
+      if (subcommand == "export-database") {
+        if (wantsHelp) {
+          environment.m_Out << kExportHelp;
+          return kExitOk;
+        }
+        return ExportDatabase(arguments, environment);
+      }
+      if (subcommand == "describe") {
+        if (wantsHelp) {
+          environment.m_Out << kDescribeHelp;
+          return kExitOk;
+        }
+        return Describe(arguments, environment);
+      }
       return RunContentCommand({arguments.begin() + 1, arguments.end()}, environment.m_DefaultAssets, environment.m_Out,
                                environment.m_Err);
     }

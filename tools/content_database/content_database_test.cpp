@@ -1,0 +1,145 @@
+#include "tools/content_database/content_database.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "sim/database/game_database.h"
+#include "tools/match_runner/documents.h"
+#include "tools/match_runner/sim_command.h"
+
+namespace tools {
+namespace {
+
+const std::filesystem::path kSource = SKARNHOLD_SOURCE_DIR;
+const std::filesystem::path kAssets = kSource / "assets";
+
+struct Result {
+  int m_Exit = -1;
+  std::string m_Out;
+  std::string m_Err;
+};
+
+Result Call(const std::vector<std::string>& arguments) {
+  std::ostringstream out;
+  std::ostringstream err;
+  Result result;
+  result.m_Exit = RunSimCommand(arguments, {kAssets, out, err});
+  result.m_Out = out.str();
+  result.m_Err = err.str();
+  return result;
+}
+
+std::optional<std::string> LineAfter(const std::string& text, const std::string& prefix) {
+  std::istringstream lines(text);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.rfind(prefix, 0) == 0) return line.substr(prefix.size());
+  }
+  return std::nullopt;
+}
+
+std::filesystem::path TempFolder(const std::string& name) {
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("skarnhold_content_test_" + std::to_string(::getpid()) + "_" + name);
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  return folder;
+}
+
+// The outcomes of the default bench set on the bundled sample content, as
+// the simulator computes them. A change of the content set or of the
+// simulator changes it: the first is remade on purpose (export the
+// database, record the replay, pin the new signature), the second is a
+// fault unless agreed with the backend (see the fixture set's pinned test).
+constexpr const char* kSampleBenchSignature = "24ece742532b62d1";
+
+TEST(ContentDatabaseTest, TheSampleBenchSetKeepsItsOutcomes) {
+  const Result result = Call({"bench"});
+  ASSERT_EQ(result.m_Exit, kExitOk) << result.m_Err;
+  EXPECT_EQ(LineAfter(result.m_Out, "signature: "), std::optional<std::string>(kSampleBenchSignature))
+      << result.m_Out
+      << "\nWhen the sample content set changed on purpose, export its database again, then print the new "
+         "signature with `skarnhold-sim bench` and write it into kSampleBenchSignature in "
+         "tools/content_database/content_database_test.cpp.";
+}
+
+TEST(ContentDatabaseTest, TheRecordedSampleReplayAgrees) {
+  const Result result = Call({"replay", (kAssets / "matches" / "sample_match.json").string(),
+                              (kAssets / "matches" / "sample_match.replay.json").string()});
+  EXPECT_EQ(result.m_Exit, kExitOk)
+      << result.m_Out << result.m_Err
+      << "\nAfter a change of the content set, record the sample again: skarnhold-sim run "
+         "assets/matches/sample_match.json --seeds 1,2,3 --replay-out assets/matches/sample_match.replay.json";
+}
+
+TEST(ContentDatabaseTest, ASetThatDoesNotConvertIsRefusedNamingTheDefinition) {
+  struct Case {
+    const char* folder;
+    const char* names;
+  };
+  const Case cases[] = {
+      {"content/testdata/database/labels", "Hero variant hero_0009_variant_01 has no parent hero"},
+      {"content/testdata/database/bad_input", "definition Lost Rune (perk_0001), field m_Skill, id skill_9999"},
+  };
+  const std::string match = (kAssets / "matches" / "sample_match.json").string();
+  const std::string out = (TempFolder("refused") / "database.json").string();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.folder);
+    const std::string folder = (kSource / c.folder).string();
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{"run", match, "--seeds", "1,2,3", "--content", folder},
+          std::vector<std::string>{"bench", "1", "--content", folder},
+          std::vector<std::string>{"content", "export-database", folder, "--out", out}}) {
+      const Result result = Call(arguments);
+      EXPECT_EQ(result.m_Exit, kExitFailure) << arguments[0];
+      EXPECT_NE(result.m_Err.find("does not convert"), std::string::npos) << result.m_Err;
+      EXPECT_NE(result.m_Err.find(c.names), std::string::npos) << result.m_Err;
+    }
+    EXPECT_FALSE(std::filesystem::exists(out));
+  }
+}
+
+TEST(ContentDatabaseTest, DescribePrintsTheTextWhatALabelShowsAndItsLint) {
+  const Result result = Call({"content", "describe", "skill_0001", "perk_0001", "--level", "3"});
+  ASSERT_EQ(result.m_Exit, kExitOk) << result.m_Err;
+  EXPECT_NE(result.m_Out.find("skill_0001 (skill Cinder Cleave, level 3)\ntext: "), std::string::npos) << result.m_Out;
+  EXPECT_NE(result.m_Out.find("perk_0001 (perk "), std::string::npos) << result.m_Out;
+  for (const char* line : {"\nshown: ", "\nlint: "}) EXPECT_NE(result.m_Out.find(line), std::string::npos) << line;
+
+  const Result unknown = Call({"content", "describe", "skill_0001", "hero_0001"});
+  EXPECT_EQ(unknown.m_Exit, kExitFailure);
+  EXPECT_NE(unknown.m_Out.find("skill_0001 (skill "), std::string::npos);
+  EXPECT_NE(unknown.m_Err.find("hero_0001 is no skill, perk, power or mastery"), std::string::npos) << unknown.m_Err;
+}
+
+TEST(ContentDatabaseTest, BadArgumentsAreNamed) {
+  struct Case {
+    std::vector<std::string> arguments;
+    const char* message;
+  };
+  const std::string match = (kAssets / "matches" / "sample_match.json").string();
+  const Case cases[] = {
+      {{"content", "export-database", kAssets.string()}, "export-database needs --out FILE"},
+      {{"content", "export-database", "a", "b", "--out", "c"}, "at most one content folder"},
+      {{"content", "export-database", "--out"}, "--out needs a value"},
+      {{"run", match, "--database", "x.json", "--content", kAssets.string()}, "give one"},
+      {{"run", match, "--content"}, "--content needs a value"},
+      {{"content", "describe"}, "describe takes one or more definition ids"},
+      {{"content", "describe", "skill_0001", "--level", "0"}, "--level takes a level of 1 or more"},
+      {{"content", "describe", "skill_0001", "--level", "x"}, "--level takes a level of 1 or more"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    const Result result = Call(c.arguments);
+    EXPECT_EQ(result.m_Exit, kExitFailure);
+    EXPECT_NE(result.m_Err.find(c.message), std::string::npos) << result.m_Err;
+  }
+}
+
+}  // namespace
+}  // namespace tools
