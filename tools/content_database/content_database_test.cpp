@@ -51,6 +51,62 @@ std::filesystem::path TempFolder(const std::string& name) {
   return folder;
 }
 
+const char* const kSampleMatches[] = {"sample_match.json", "sample_raid.json", "sample_endless.json",
+                                      "sample_training.json"};
+
+TEST(ContentDatabaseTest, TheSampleSetHasNoFaults) {
+  const Result result = Call({"content", "check", kAssets.string()});
+  EXPECT_EQ(result.m_Exit, kExitOk) << result.m_Out << result.m_Err;
+  EXPECT_NE(result.m_Out.find("\nskill: 40 (skill_0001"), std::string::npos) << result.m_Out;
+}
+
+TEST(ContentDatabaseTest, TheSampleSetPlaysAMatchOfEveryModeToItsEnd) {
+  for (const char* name : kSampleMatches) {
+    SCOPED_TRACE(name);
+    const Result result =
+        Call({"run", (kAssets / "matches" / name).string(), "--seeds", "1,2,3", "--content", kAssets.string()});
+    ASSERT_EQ(result.m_Exit, kExitOk) << result.m_Err;
+    EXPECT_TRUE(LineAfter(result.m_Out, "end: ").has_value()) << result.m_Out;
+    EXPECT_NE(result.m_Out.find(" plays "), std::string::npos);
+    // Long enough to be a match, not a one-round sweep.
+    const std::optional<std::string> rounds = LineAfter(result.m_Out, "rounds: ");
+    ASSERT_TRUE(rounds.has_value());
+    EXPECT_GE(std::stoi(*rounds), 5) << *rounds;
+  }
+}
+
+TEST(ContentDatabaseTest, BenchOnTheContentSetEqualsBenchOnItsExport) {
+  const Result first = Call({"bench", "24", "--content", kAssets.string()});
+  const Result second = Call({"bench", "24", "--content", kAssets.string()});
+  ASSERT_EQ(first.m_Exit, kExitOk) << first.m_Err;
+  const std::optional<std::string> signature = LineAfter(first.m_Out, "signature: ");
+  ASSERT_TRUE(signature.has_value());
+  EXPECT_EQ(LineAfter(second.m_Out, "signature: "), signature);
+
+  // The same matches beside the exported document instead of the set.
+  const std::filesystem::path folder = TempFolder("export");
+  std::filesystem::copy(kAssets / "matches", folder / "matches");
+  std::filesystem::create_directories(folder / "database");
+  const Result exported = Call({"content", "export-database", kAssets.string(), "--out",
+                                (folder / "database" / "sample_database.json").string()});
+  ASSERT_EQ(exported.m_Exit, kExitOk) << exported.m_Err;
+  const Result onExport = Call({"bench", "24", "--assets", folder.string()});
+  ASSERT_EQ(onExport.m_Exit, kExitOk) << onExport.m_Err;
+  EXPECT_EQ(LineAfter(onExport.m_Out, "signature: "), signature);
+  std::filesystem::remove_all(folder);
+}
+
+TEST(ContentDatabaseTest, TheBundledDatabaseIsTheExportOfTheContentSet) {
+  const std::filesystem::path out = TempFolder("bundled") / "database.json";
+  const Result exported = Call({"content", "export-database", "--out", out.string()});
+  ASSERT_EQ(exported.m_Exit, kExitOk) << exported.m_Err;
+  EXPECT_TRUE(ReadTextFile(out) == ReadTextFile(kAssets / "database" / "sample_database.json"))
+      << "assets/database/sample_database.json is not the export of the content set in assets/. After a change of "
+         "the set, write it again: skarnhold-sim content export-database assets --out "
+         "assets/database/sample_database.json (and record the sample replay again, see the replay test).";
+  std::filesystem::remove_all(out.parent_path());
+}
+
 // The outcomes of the default bench set on the bundled sample content, as
 // the simulator computes them. A change of the content set or of the
 // simulator changes it: the first is remade on purpose (export the
