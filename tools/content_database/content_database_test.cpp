@@ -9,7 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "content/database/addressable_manager.h"
+#include "content/defs/mastery_def.h"
+#include "content/defs/perk_def.h"
+#include "content/defs/power_def.h"
+#include "content/defs/skill_def.h"
 #include "sim/database/game_database.h"
+#include "tools/content_check/content_folder.h"
+#include "tools/content_database/content_description.h"
 #include "tools/match_runner/documents.h"
 #include "tools/match_runner/sim_command.h"
 
@@ -171,6 +178,36 @@ TEST(ContentDatabaseTest, DescribePrintsTheTextWhatALabelShowsAndItsLint) {
   EXPECT_EQ(unknown.m_Exit, kExitFailure);
   EXPECT_NE(unknown.m_Out.find("skill_0001 (skill "), std::string::npos);
   EXPECT_NE(unknown.m_Err.find("hero_0001 is no skill, perk, power or mastery"), std::string::npos) << unknown.m_Err;
+}
+
+TEST(ContentDatabaseTest, EveryTextOfTheSampleSetIsWhole) {
+  std::vector<std::string> ids;
+  {
+    ContentFolder content(kAssets);
+    ASSERT_TRUE(content.Finished());
+    const AddressableManager& definitions = content.Definitions();
+    for (const SkillDef* def : definitions.GetAllSkills()) ids.push_back(def->m_Id);
+    for (const PerkDef* def : definitions.GetAllPerks()) ids.push_back(def->m_Id);
+    for (const PowerDef* def : definitions.GetAllPowers()) ids.push_back(def->m_Id);
+    for (const MasteryDef* def : definitions.GetAllMasteries()) ids.push_back(def->m_Id);
+  }
+  ASSERT_GT(ids.size(), 60u);
+  std::ostringstream out;
+  std::ostringstream err;
+  ASSERT_EQ(DescribeContent(kAssets, ids, std::nullopt, out, err), 0) << err.str();
+  std::istringstream lines(out.str());
+  std::string id;
+  for (std::string line; std::getline(lines, line);) {
+    if (line.find(" (") != std::string::npos && line.rfind("text: ", 0) != 0 && line.rfind("shown: ", 0) != 0) {
+      id = line;
+    }
+    EXPECT_EQ(line.find("#error"), std::string::npos) << id << ": " << line;
+    EXPECT_EQ(line.find("ERROR"), std::string::npos) << id << ": " << line;
+    // The one odd closer the texts keep as written.
+    if (line.rfind("lint: ", 0) == 0 && line != "lint: none") {
+      EXPECT_NE(line.find("</font>"), std::string::npos) << id << ": " << line;
+    }
+  }
 }
 
 TEST(ContentDatabaseTest, BadArgumentsAreNamed) {

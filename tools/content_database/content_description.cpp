@@ -6,6 +6,7 @@
 #include "content/convert/sim_data_converter.h"
 #include "content/database/addressable_manager.h"
 #include "content/defs/hero_def.h"
+#include "content/defs/hero_variant_def.h"
 #include "content/defs/mastery_def.h"
 #include "content/defs/perk_def.h"
 #include "content/defs/power_def.h"
@@ -41,13 +42,23 @@ const Def* Find(Get get) {
   }
 }
 
-std::string SkillText(const SkillDef& def, std::optional<int32_t> level) {
+const HeroDef* OwnerOf(const AddressableManager& database, const SkillDef& def) {
+  if (def.m_OwnedByHero && def.m_ParentHero.Get() != nullptr) return def.m_ParentHero.Get();
+  for (const HeroVariantDef* variant : database.GetAllHeroVariants()) {
+    if (variant->m_Ultimate.m_Id == def.m_Id && variant->m_ParentHero.Get() != nullptr)
+      return variant->m_ParentHero.Get();
+  }
+  return nullptr;
+}
+
+std::string SkillText(const AddressableManager& database, const SkillDef& def, std::optional<int32_t> level) {
   const RarityDef* rarity = def.GetRarityDef();
   const int32_t shown = level ? *level : (rarity != nullptr ? rarity->m_InitialLevel : 1);
   const Raid::SkillPtr skill = SimDataConverter::CreateSkillAtLevel(def, shown);
-  // A hero's card shows its values for that hero.
+  // A hero's card shows its values for that hero; an ultimate those of the
+  // first hero whose variant names it.
   std::optional<Raid::CharacterStats> stats;
-  if (def.m_OwnedByHero && def.m_ParentHero.Get() != nullptr) stats = def.m_ParentHero.Get()->GetStatsAtLevel(0);
+  if (const HeroDef* hero = OwnerOf(database, def)) stats = hero->GetStatsAtLevel(0);
   const std::string raw = def.m_HasCustomDescription ? "##" + def.m_SkillDescriptionWithIds : def.m_RawSkillDescription;
   return GameUtils::GetSkillDescription(raw, *skill, true, false, false, stats ? &*stats : nullptr);
 }
@@ -59,7 +70,7 @@ std::string PowerText(const PowerDef& def, int32_t level) {
 std::optional<Described> Describe(const AddressableManager& database, const std::string& id,
                                   std::optional<int32_t> level) {
   if (const SkillDef* skill = Find<SkillDef>([&]() -> const SkillDef& { return database.GetSkillById(id); })) {
-    return Described{"skill", skill->Name, SkillText(*skill, level)};
+    return Described{"skill", skill->Name, SkillText(database, *skill, level)};
   }
   if (const PerkDef* perk = Find<PerkDef>([&]() -> const PerkDef& { return database.GetPerkById(id); })) {
     return Described{"perk", perk->Name, perk->GetTooltipText(false)};
