@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -30,8 +31,13 @@ class Skill;
 class StatusEffectData;
 }  // namespace Raid
 
+class KeywordButton;
 class MasteryDef;
 class PowerDef;
+
+namespace engine {
+class Object;
+}
 
 class DescriptionTextBuilder {
  public:
@@ -149,6 +155,19 @@ class DescriptionTextBuilder {
   // "+ 3", "- 2", "- 0" (percent and bold kept); "" when either value is
   // not a whole number.
   static std::string FormatDifference(const std::string& oldValue, const std::string& newValue);
+
+  // --- Keyword buttons --------------------------------------------------------
+  // Fills the row of buttons from index 0 with the keywords of the skill's
+  // text that have an explanation and an icon (random buff and debuff lists
+  // for their tags, and the random keywords an explanation mentions after
+  // the skill's own); hides the rest. The container (may be null) is shown
+  // once a button is.
+  static void SetupSkillKeywordButtons(const Raid::Skill& skill, const Raid::CharacterStats& casterStats,
+                                       const Raid::CharacterStats& targetStats, std::span<KeywordButton* const> buttons,
+                                       float scale, engine::Object* container);
+  // The same for a power's description; a container of no button is hidden.
+  static void SetupPowerKeywordButtons(const PowerDef& power, std::string_view description,
+                                       std::span<KeywordButton* const> buttons, engine::Object* container);
 
   // --- Rank, rarity and currency texts ---------------------------------------
   static std::string GetLeagueName(Raid::League league);

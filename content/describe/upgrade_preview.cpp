@@ -89,8 +89,7 @@ const StatusEffectDef* StatusOfKeywordTag(const std::string& tag) {
   return nullptr;
 }
 
-std::optional<std::string> ConditionTextAhead(const Raid::Skill& skill, int32_t levelsAhead,
-                                              Raid::SkillPtr* ahead) {
+std::optional<std::string> ConditionTextAhead(const Raid::Skill& skill, int32_t levelsAhead, Raid::SkillPtr* ahead) {
   Raid::SkillPtr next = SkillAhead(skill, levelsAhead);
   if (next == nullptr) return std::nullopt;
   std::optional<std::string> text = DescriptionTables::Skills().GetConditionDescription(*next);
@@ -126,14 +125,14 @@ Builder::PlaceholderValues DescriptionTextBuilder::GetSkillPlaceholderValues(con
   return values;
 }
 
-std::optional<std::string> DescriptionTextBuilder::GetNewConditionText(const Raid::Skill& skill,
-                                                                       int32_t levelsAhead) {
+std::optional<std::string> DescriptionTextBuilder::GetNewConditionText(const Raid::Skill& skill, int32_t levelsAhead) {
   Raid::SkillPtr ahead;
   std::optional<std::string> text = ConditionTextAhead(skill, levelsAhead, &ahead);
   if (!text || ahead == nullptr || !ahead->m_SkillCondition.has_value() || skill.m_SkillCondition.has_value()) {
     return std::nullopt;
   }
-  for (const auto& [tag, value] : GetSkillPlaceholderValues(*ahead, true)) DescriptionText::ReplaceAll(*text, tag, value);
+  for (const auto& [tag, value] : GetSkillPlaceholderValues(*ahead, true))
+    DescriptionText::ReplaceAll(*text, tag, value);
   return text;
 }
 
@@ -186,7 +185,8 @@ std::vector<UpgradeInfoEntry> DescriptionTextBuilder::GetNewKeywordEntries(const
     } else if (id == "shield" || id == "hitsShield" || id == "multiplierShield") {
       text = FormatShieldValue(tag, *ahead, caster, target) + " " + name;
     } else if (id == "skillCritChance" || id == "skillCritDamage") {
-      const auto kind = id == "skillCritChance" ? MiscKeywordType::SKILL_CRIT_CHANCE : MiscKeywordType::SKILL_CRIT_DAMAGE;
+      const auto kind =
+          id == "skillCritChance" ? MiscKeywordType::SKILL_CRIT_CHANCE : MiscKeywordType::SKILL_CRIT_DAMAGE;
       text = FormatMiscValue(tag, kind, *ahead) + " " + name;
     } else if (IsStatusAmountId(id)) {
       // Named after the status keyword written just before the amount.
@@ -200,8 +200,8 @@ std::vector<UpgradeInfoEntry> DescriptionTextBuilder::GetNewKeywordEntries(const
                           ahead->m_PoolOfRandomStatus[0].m_StatusEffect->m_IsBuff;
       if (const KeywordConfigurationClass* special =
               GameUtils::GameData().GetSpecialEffectKeyword(ahead->m_SpecialEffect, isBuff)) {
-        const std::string line = "+ " + FormatSpecialValue(tag, *ahead) + " " +
-                                 GameUtils::GetTranslation(special->m_KeywordTID);
+        const std::string line =
+            "+ " + FormatSpecialValue(tag, *ahead) + " " + GameUtils::GetTranslation(special->m_KeywordTID);
         entries.push_back(EntryOf(ApplyKeywordStyle(configuration, line), *special, tag));
         previous = pair.second;
         continue;
