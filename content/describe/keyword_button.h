@@ -17,8 +17,8 @@ class KeywordButton {
 
   virtual void Setup(const KeywordConfigurationClass& configuration, float scale) = 0;
   virtual void SetupListOfRandomStatus(const KeywordConfigurationClass& configuration, const Raid::Skill& skill,
-                                       const Raid::CharacterStats& casterStats,
-                                       const Raid::CharacterStats& targetStats, float scale) = 0;
+                                       const Raid::CharacterStats& casterStats, const Raid::CharacterStats& targetStats,
+                                       float scale) = 0;
   virtual void SetActive(bool active) = 0;
 
  protected:

@@ -58,8 +58,7 @@ const SkillDef* RandomPoolSkill(const PowerDef& power, bool buff) {
 
 }  // namespace
 
-void DescriptionTextBuilder::SetupSkillKeywordButtons(const Raid::Skill& skill,
-                                                      const Raid::CharacterStats& casterStats,
+void DescriptionTextBuilder::SetupSkillKeywordButtons(const Raid::Skill& skill, const Raid::CharacterStats& casterStats,
                                                       const Raid::CharacterStats& targetStats,
                                                       std::span<KeywordButton* const> buttons, float scale,
                                                       engine::Object* container) {
