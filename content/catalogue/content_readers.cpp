@@ -31,6 +31,7 @@
 #include "content/presentation/raid_scaling_configuration.h"
 #include "content/presentation/tolk_colors.h"
 #include "content/presentation/tracking_data_configuration.h"
+#include "content/tables/table_readers.h"
 #include "content/tutorial/tutorial_data.h"
 
 void RegisterContentReaders(engine::Assets& assets) {
@@ -61,6 +62,7 @@ void RegisterContentReaders(engine::Assets& assets) {
   RegisterDefReader<RaidDef>(assets, "RaidDef");
   RegisterPresentationReaders(assets);
   RegisterDescriptionReaders(assets);
+  RegisterTableReaders(assets);
 }
 
 void RegisterPresentationReaders(engine::Assets& assets) {

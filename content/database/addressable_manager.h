@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -177,13 +178,15 @@ class AddressableManager : public Manager, public DefinitionDatabase, public Sta
   // The holder with the description tables it names, as loaded (and, once
   // the definitions are in, translated).
   const DescriptionsHolder* GetDescriptions() const { return m_Descriptions.get(); }
-  const TipsSystem* GetTipsSystem() const { return nullptr; }
+  const TipsSystem* GetTipsSystem() const { return Typed<TipsSystem>(DataAsset::GameTips); }
   const LeagueAssetsConfigurator* GetLeagueAssetsConfig() const {
     return Typed<LeagueAssetsConfigurator>(DataAsset::LeagueAssets);
   }
-  const ExpDataSDef* GetExperienceData() const { return nullptr; }
-  const RankingDataSDef* GetRankingData() const { return nullptr; }
-  const ProgressionRewardsDataSDef* GetProgressionRewardsData() const { return nullptr; }
+  const ExpDataSDef* GetExperienceData() const { return Typed<ExpDataSDef>(DataAsset::ExpData); }
+  const RankingDataSDef* GetRankingData() const { return Typed<RankingDataSDef>(DataAsset::RankingData); }
+  const ProgressionRewardsDataSDef* GetProgressionRewardsData() const {
+    return Typed<ProgressionRewardsDataSDef>(DataAsset::RankingRewardsData);
+  }
   const TolkColors* GetTolkColors() const { return Typed<TolkColors>(DataAsset::TolkColors); }
   const TrackingDataConfiguration* GetTrackingDataConfig() const {
     return Typed<TrackingDataConfiguration>(DataAsset::TrackingDataConfiguration);
@@ -203,6 +206,22 @@ class AddressableManager : public Manager, public DefinitionDatabase, public Sta
   // The expiration a status effect definition declares (for the fight's
   // status display, which reaches it through core's slot once loaded).
   std::optional<Raid::Expiration> GetExpiration(std::string_view statusEffectId) const override;
+
+  // --- Scene objects made from asset references (asset_instantiation.cpp) --
+  // Makes the asset under `parent`; on success the instance gets a
+  // ReleaseOnDestroy (unless skipped), then `callback` runs. A failure is
+  // passed to the game log's information level only.
+  void InstantiateAsset(const std::string& reference, engine::Object* parent,
+                        std::function<void(engine::Object&)> callback, bool skipReleaseOnDestroy = false);
+  // The platform's handle, for callers that wait on it; nothing is added.
+  engine::Handle<engine::Object> InstantiateAsset(const std::string& reference, engine::Object* parent);
+  // As the callback form, but the instance stays inactive until the end of
+  // the frame it was made in; then it is activated and `callback` runs.
+  void InstantiateAssetWithDelay(const std::string& reference, engine::Object* parent,
+                                 std::function<void(engine::Object&)> callback = {});
+  // Destroys the instance and gives its asset back; an instance not made
+  // here (or given back already) is ignored.
+  void ReleaseInstance(engine::Object& instance);
 
   // Each label with its definitions (as their base), in load order.
   struct LabelSummary {
@@ -235,6 +254,8 @@ class AddressableManager : public Manager, public DefinitionDatabase, public Sta
   }
   void ShowProgress(int step);
   void LinkReferences();
+  // Converts the definitions into the client's simulator database.
+  void LoadGameDatabase();
   // Loads the tables the holder names into the manager's own holder;
   // translates them in the order condition, keyword, mastery,
   // miscellaneous, skill.
@@ -242,9 +263,9 @@ class AddressableManager : public Manager, public DefinitionDatabase, public Sta
   template <class T>
   void LoadDescriptionTable(const std::string& address, std::shared_ptr<T>& table);
   void TranslateDescriptionTables();
-  // Converts the definitions into the client's simulator database.
-  void LoadGameDatabase();
   void Track(std::string_view event, bool started);
+  engine::Task ActivateAtEndOfFrame(engine::Ref<engine::Object> instance,
+                                    std::function<void(engine::Object&)> callback);
 
   DefinitionTable<RaidDef> m_Raids;
   DefinitionTable<MapDef> m_Maps;

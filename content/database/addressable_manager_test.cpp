@@ -93,7 +93,7 @@ TEST_F(AddressableManagerTest, TheLastProgressShowsBeforeThePerksLoad) {
   EXPECT_EQ(LoadingLines().back(), "SetFakeLoading");
 }
 
-TEST_F(AddressableManagerTest, DataAssetsAreKeptAsWrittenAndTheTypedGettersAnswerAbsent) {
+TEST_F(AddressableManagerTest, DataAssetsAreKeptAsWrittenAndTheTablesAreReadAsTheirClasses) {
   ASSERT_TRUE(RunSetup());
   for (std::size_t index = 0; index < AddressableManager::kDataAssetCount; ++index) {
     EXPECT_NE(manager.GetDataAsset(static_cast<DataAsset>(index)), nullptr) << index;
@@ -102,7 +102,10 @@ TEST_F(AddressableManagerTest, DataAssetsAreKeptAsWrittenAndTheTypedGettersAnswe
   ASSERT_NE(manager.GetDescriptions(), nullptr);
   EXPECT_EQ(manager.GetDescriptions()->m_KeywordDescriptions, nullptr) << "a holder naming no tables";
   EXPECT_EQ(manager.GetGuildIconsData(), nullptr);
-  EXPECT_EQ(manager.GetTipsSystem(), nullptr);
+  EXPECT_NE(manager.GetTipsSystem(), nullptr);
+  EXPECT_NE(manager.GetRankingData(), nullptr);
+  EXPECT_NE(manager.GetExperienceData(), nullptr);
+  EXPECT_NE(manager.GetProgressionRewardsData(), nullptr);
 }
 
 TEST_F(AddressableManagerTest, ADataAssetThatFailsOrIsMissingIsLoggedAndSetUpGoesOn) {

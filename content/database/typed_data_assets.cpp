@@ -10,6 +10,10 @@
 #include "content/presentation/raid_scaling_configuration.h"
 #include "content/presentation/tolk_colors.h"
 #include "content/presentation/tracking_data_configuration.h"
+#include "content/tables/exp_data.h"
+#include "content/tables/progression_rewards.h"
+#include "content/tables/ranking_data.h"
+#include "content/tables/tips_system.h"
 #include "content/tutorial/tutorial_data.h"
 #include "core/log/game_log.h"
 #include "engine/core/engine.h"
@@ -45,6 +49,14 @@ TypedForm FormOf(DataAsset asset) {
       return {"TolkColors", &ReadAs<TolkColors>};
     case DataAsset::TrackingDataConfiguration:
       return {"TrackingDataConfiguration", &ReadAs<TrackingDataConfiguration>};
+    case DataAsset::ExpData:
+      return {"ExpDataSDef", &ReadAs<ExpDataSDef>};
+    case DataAsset::RankingData:
+      return {"RankingDataSDef", &ReadAs<RankingDataSDef>};
+    case DataAsset::RankingRewardsData:
+      return {"ProgressionRewardsDataSDef", &ReadAs<ProgressionRewardsDataSDef>};
+    case DataAsset::GameTips:
+      return {"TipsSystem", &ReadAs<TipsSystem>};
     default:
       return {};
   }

@@ -8,8 +8,9 @@
 
 class CustomImageDef : public Def {
  public:
-  SpriteAssetHandler m_Primary;
-  SpriteAssetHandler m_Secondary;
+  // Loaded on demand by the screens that show them, hence mutable.
+  mutable SpriteAssetHandler m_Primary;
+  mutable SpriteAssetHandler m_Secondary;
 };
 
 void ReadFields(Raid::Json::FieldReader& read, CustomImageDef& def);

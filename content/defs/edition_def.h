@@ -10,7 +10,8 @@
 class EditionDef : public Def {
  public:
   engine::Color m_TextColor;
-  SpriteAssetHandler m_ImageHandler;
+  // Loaded on demand, released by the asset memory: hence mutable.
+  mutable SpriteAssetHandler m_ImageHandler;
 };
 
 void ReadFields(Raid::Json::FieldReader& read, EditionDef& def);

@@ -1,5 +1,8 @@
 #include "content/tutorial/tutorial_data.h"
 
+#include <algorithm>
+#include <cstddef>
+
 #include "sim/records/character_stats_json.h"
 
 namespace {
@@ -150,6 +153,12 @@ const TutorialData::TutorialConfig* TutorialData::GetTutorialConfig(std::string_
   return nullptr;
 }
 
+// The stored lists are searched, so that of a step written twice the first
+// entry answers (the dictionary itself keeps the last).
 const TutorialData::WaitingPoint* TutorialData::GetWaitingPoint(WaitingPointType step) const {
-  return m_WaitingPoints.Find(step);
+  const std::size_t count = std::min(m_WaitingPoints.keyData.size(), m_WaitingPoints.valueData.size());
+  for (std::size_t i = 0; i < count; ++i) {
+    if (m_WaitingPoints.keyData[i] == step) return &m_WaitingPoints.valueData[i];
+  }
+  return nullptr;
 }

@@ -290,7 +290,7 @@ class TutorialData {
   // The first script whose raid id equals `raidDefId` exactly (case
   // matters); absent when the raid is not a tutorial match.
   const TutorialConfig* GetTutorialConfig(std::string_view raidDefId) const;
-  // The indicator of a step; absent when the step has no entry.
+  // The indicator of a step: its first entry; absent when it has none.
   const WaitingPoint* GetWaitingPoint(WaitingPointType step) const;
 };
 

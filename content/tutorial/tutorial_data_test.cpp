@@ -58,7 +58,8 @@ TEST_F(TutorialDataTest, WaitingPointsAreFoundByStepAndANewOneHasItsDefaults) {
   ASSERT_TRUE(tutorial);
   const WaitingPoint* first = tutorial->GetWaitingPoint(WaitingPointType::OPEN_COLLECTION);
   ASSERT_NE(first, nullptr);
-  // Only the timer switch is written: the rest keeps the defaults.
+  // The step is written twice: the first entry answers. Only its timer
+  // switch is written; the rest keeps the defaults.
   EXPECT_TRUE(first->m_WaitForTimer);
   EXPECT_EQ(first->m_WaitingTime, 5.0f);
   EXPECT_EQ(first->m_Scale, 1.0f);

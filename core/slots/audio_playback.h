@@ -1,6 +1,8 @@
 // `AudioPlayback`: the audio manager as core's sound wrappers reach it.
 #pragma once
 
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "core/audio/sound_id.h"
@@ -36,4 +38,19 @@ class AudioPlayback {
   virtual const std::vector<engine::AudioClipRef>* GetAmbientSounds() const = 0;
   // The main mixer, whose groups include "SFX"; null when there is none.
   virtual engine::Mixer* GetMainAudioMixer() const = 0;
+
+  // --- Music the asset memory loads for it --------------------------------
+  enum class EndScreenSong { Victory, Draw, Defeat };
+  // The addresses of the menu songs (valid or not), by index.
+  virtual std::vector<std::string> GetMenuSongsRefs() const { return {}; }
+  // The list of loaded menu songs: one more, or emptied.
+  virtual void AddMenuSong(const engine::AudioClipRef& /*clip*/) {}
+  virtual void ClearMenuSongs() {}
+  // The address of an end-screen song; its loaded clip.
+  virtual std::string GetEndScreenSongRef(EndScreenSong /*song*/) const { return {}; }
+  virtual void SetEndScreenSong(EndScreenSong /*song*/, const engine::AudioClipRef& /*clip*/) {}
+  // The fight's music: kept, and the songs played when there are any.
+  virtual void SetupRaidSongs(std::vector<engine::AudioClipRef> /*songs*/,
+                              std::vector<engine::AudioClipRef> /*bossSongs*/,
+                              std::optional<std::vector<engine::AudioClipRef>> /*ambientSounds*/) {}
 };

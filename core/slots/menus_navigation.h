@@ -12,4 +12,6 @@ class MenusNavigation {
   virtual void LeaveBattlePassSection() = 0;
   virtual void SetRuneStore() = 0;
   virtual void SetECStore() = 0;
+  // The home screen's current arena (the player's last-arena index).
+  virtual int GetLastArena() const { return 0; }
 };

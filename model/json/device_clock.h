@@ -1,11 +1,5 @@
-// The device's UTC clock in Unix milliseconds, for the construction
-// defaults that the backend's records take from it.
+// Lives in the content layer, where shop item definitions build records of
+// the backend's documents too.
 #pragma once
 
-#include <cstdint>
-
-namespace Model {
-
-int64_t DeviceUtcNowMs();
-
-}  // namespace Model
+#include "content/shop/device_clock.h"

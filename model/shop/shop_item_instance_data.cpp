@@ -1,16 +1,11 @@
+// The price rules of the shop item record, which read currency names from
+// the backend's enumeration tables.
 #include "model/shop/shop_item_instance_data.h"
 
 #include "core/log/game_log.h"
-#include "model/json/device_clock.h"
 #include "model/json/enum_names.h"
 
 namespace Model {
-
-ShopItemInstanceData::ShopItemInstanceData() : m_ActivationDate(DateTimeOffset::FromUnixMs(DeviceUtcNowMs())) {}
-
-bool ShopItemInstanceData::HasCost(Raid::CurrencyType currency) const {
-  return m_Costs.Find(Json::EnumText(currency)) != nullptr;
-}
 
 float ShopItemInstanceData::GetCost(Raid::CurrencyType currency) const {
   const float* cost = m_Costs.Find(Json::EnumText(currency));

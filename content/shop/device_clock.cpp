@@ -1,4 +1,4 @@
-#include "model/json/device_clock.h"
+#include "content/shop/device_clock.h"
 
 #include <chrono>
 

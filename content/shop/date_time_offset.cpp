@@ -1,4 +1,4 @@
-#include "model/json/date_time_offset.h"
+#include "content/shop/date_time_offset.h"
 
 #include <array>
 #include <cstdio>
