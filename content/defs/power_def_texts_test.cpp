@@ -7,6 +7,8 @@
 #include "content/defs/power_def.h"
 #include "content/lookup/game_data_lookup.h"
 #include "content/testing/describe_fixture.h"
+#include "core/slots/manager_slots.h"
+#include "core/testing/recording_slots.h"
 
 namespace {
 
@@ -63,8 +65,15 @@ TEST_F(PowerTextsTest, PerkNamesAndTooltips) {
   EXPECT_EQ(rune.GetTooltipText(true).substr(0, 54), "<color=#FF00FF><nobr><b>{0} rune</b></nobr></color>\n<n")
       << "the title keeps the template's {0}";
   const PerkDef& item = GameUtils::GameData().GetPerkById("perk_0001");
-  EXPECT_EQ(item.GetTooltipText(false), "Draw a card.") << "the power's text at level 1 without a player";
   EXPECT_EQ(item.GetDisplayName(), "Tonic");
+  EXPECT_EQ(item.GetTooltipText(false), "<nobr><sprite name=icon_health>+10%</nobr>\nDraw a card.")
+      << "the power at level 1 without a signed-in player";
+  core_testing::RecordingPlayer player;
+  player.accountLevel = 2;
+  SlotsOf(h.GetEngine()).player.Fill(player);
+  EXPECT_EQ(item.GetTooltipText(false), "<nobr><sprite name=icon_health>+20%</nobr>\nDraw a card.")
+      << "the power at the player's account level";
+  SlotsOf(h.GetEngine()).player.Clear();
 }
 
 }  // namespace

@@ -143,6 +143,40 @@ std::string DescriptionTextBuilder::FormatKeywords(std::string_view raw) {
   return ReplaceNoBreakMarkers(std::move(text));
 }
 
+std::string DescriptionTextBuilder::GetTagValue(const std::string& tag, const KeywordConfigurationClass& configuration,
+                                                const Raid::Skill& skill, const Raid::CharacterStats& casterStats,
+                                                const Raid::CharacterStats& targetStats) {
+  const std::string& id = configuration.m_Identifier;
+  std::string value;
+  if (IsKeywordTag(tag)) {
+    value = configuration.m_ParsedKeyword;
+  } else if (id == "specialAmount" || id == "numberOfStatus") {
+    value = FormatSpecialValue(tag, skill);
+  } else if (id == "heal" || id == "hitsHeal" || id == "multiplierHeal") {
+    value = FormatHealValue(tag, skill, casterStats, targetStats);
+  } else if (id == "damage" || id == "hitsDamage" || id == "multiplierDamage") {
+    value = FormatDamageValue(tag, skill, casterStats, targetStats);
+  } else if (id == "shield" || id == "hitsShield" || id == "multiplierShield") {
+    value = FormatShieldValue(tag, skill, casterStats, targetStats);
+  } else if (id == "cast") {
+    value = FormatMiscValue(tag, MiscKeywordType::CAST, skill);
+  } else if (id == "ultimate") {
+    value = FormatMiscValue(tag, MiscKeywordType::ULTIMATE, skill);
+  } else if (id == "skillCritChance") {
+    value = FormatMiscValue(tag, MiscKeywordType::SKILL_CRIT_CHANCE, skill);
+  } else if (id == "skillCritDamage") {
+    value = FormatMiscValue(tag, MiscKeywordType::SKILL_CRIT_DAMAGE, skill);
+  } else if (Contains(id, "Increase") || id == "multiplierStats") {
+    value = FormatStatIncreaseValue(tag, skill, casterStats, targetStats);
+  } else if (Contains(id, "Improve")) {
+    value = FormatImproveValue(tag, skill, casterStats, targetStats);
+  } else if (Contains(id, "statusEffect") || Contains(id, "randomStatusAmount") ||
+             Contains(id, "multiplierStatusAmount")) {
+    value = FormatStatusEffectValue(tag, skill, casterStats, targetStats);
+  }
+  return value;
+}
+
 std::string DescriptionTextBuilder::FormatSkillDescription(const KeywordedDescription& description,
                                                            const Raid::Skill* skill,
                                                            const Raid::CharacterStats& casterStats,
@@ -160,34 +194,7 @@ std::string DescriptionTextBuilder::FormatSkillDescription(const KeywordedDescri
     if (keyword.first.empty() || keyword.second == nullptr) return "#error: null keyword";
     const std::string& tag = keyword.first;
     const KeywordConfigurationClass& configuration = *keyword.second;
-    const std::string& id = configuration.m_Identifier;
-    std::string value;
-    if (IsKeywordTag(tag)) {
-      value = configuration.m_ParsedKeyword;
-    } else if (id == "specialAmount" || id == "numberOfStatus") {
-      value = FormatSpecialValue(tag, *skill);
-    } else if (id == "heal" || id == "hitsHeal" || id == "multiplierHeal") {
-      value = FormatHealValue(tag, *skill, casterStats, targetStats);
-    } else if (id == "damage" || id == "hitsDamage" || id == "multiplierDamage") {
-      value = FormatDamageValue(tag, *skill, casterStats, targetStats);
-    } else if (id == "shield" || id == "hitsShield" || id == "multiplierShield") {
-      value = FormatShieldValue(tag, *skill, casterStats, targetStats);
-    } else if (id == "cast") {
-      value = FormatMiscValue(tag, MiscKeywordType::CAST, *skill);
-    } else if (id == "ultimate") {
-      value = FormatMiscValue(tag, MiscKeywordType::ULTIMATE, *skill);
-    } else if (id == "skillCritChance") {
-      value = FormatMiscValue(tag, MiscKeywordType::SKILL_CRIT_CHANCE, *skill);
-    } else if (id == "skillCritDamage") {
-      value = FormatMiscValue(tag, MiscKeywordType::SKILL_CRIT_DAMAGE, *skill);
-    } else if (Contains(id, "Increase") || id == "multiplierStats") {
-      value = FormatStatIncreaseValue(tag, *skill, casterStats, targetStats);
-    } else if (Contains(id, "Improve")) {
-      value = FormatImproveValue(tag, *skill, casterStats, targetStats);
-    } else if (Contains(id, "statusEffect") || Contains(id, "randomStatusAmount") ||
-               Contains(id, "multiplierStatusAmount")) {
-      value = FormatStatusEffectValue(tag, *skill, casterStats, targetStats);
-    }
+    std::string value = GetTagValue(tag, configuration, *skill, casterStats, targetStats);
     ReplaceAll(text, tag, Decorate(configuration, std::move(value), styleTags));
   }
   return ReplaceNoBreakMarkers(std::move(text));

@@ -13,11 +13,15 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "content/describe/keyword_list.h"
 #include "content/describe/miscellaneous_descriptions.h"
+#include "content/describe/upgrade_info_entry.h"
 #include "sim/records/character_stats.h"
 #include "sim/records/enums.h"
 #include "sim/values/decimal.h"
@@ -27,8 +31,13 @@ class Skill;
 class StatusEffectData;
 }  // namespace Raid
 
+class KeywordButton;
 class MasteryDef;
 class PowerDef;
+
+namespace engine {
+class Object;
+}
 
 class DescriptionTextBuilder {
  public:
@@ -65,6 +74,11 @@ class DescriptionTextBuilder {
   static std::string FormatSkillDescription(const KeywordedDescription& description, const Raid::Skill* skill,
                                             const Raid::CharacterStats& casterStats,
                                             const Raid::CharacterStats& targetStats, bool styleTags, bool debugInfo);
+  // The keyword name of a keyword tag, else the placeholder's value, chosen
+  // by the entry's identifier ("" for an identifier no value belongs to).
+  static std::string GetTagValue(const std::string& tag, const KeywordConfigurationClass& configuration,
+                                 const Raid::Skill& skill, const Raid::CharacterStats& casterStats,
+                                 const Raid::CharacterStats& targetStats);
   // A power's description at a level (1 = the first): keywords and the
   // status and passive amounts of that level.
   static std::string FormatPowerDescription(const PowerDef& power, int32_t level, std::string_view text);
@@ -119,6 +133,41 @@ class DescriptionTextBuilder {
   static bool IsPercentMultiplier(Raid::MultiplierType type, float baseAmount);
   // False for the kinds whose extra value replaces the base value.
   static bool IsAdditiveCondition(Raid::ConditionType condition);
+
+  // --- Upgrade preview ------------------------------------------------------
+  // What upgrading an owned skill by some levels changes, computed for the
+  // skill's hero at the player's level against zero stats. Past level 10
+  // the answers are empty.
+  static constexpr int32_t kMaxSkillLevel = 10;
+  using PlaceholderValues = std::vector<std::pair<std::string, std::string>>;
+  // One (tag, value) per pair of the skill's keyword list, in its order.
+  static PlaceholderValues GetSkillPlaceholderValues(const Raid::Skill& skill, bool styled);
+  // The condition sentence, values filled, that a skill without condition
+  // gains at the level ahead; none otherwise.
+  static std::optional<std::string> GetNewConditionText(const Raid::Skill& skill, int32_t levelsAhead);
+  // The first tag of the condition sentence of the level ahead, when the
+  // skill has a value for it now.
+  static std::optional<std::string> GetConditionHighlightTag(const Raid::Skill& skill, int32_t levelsAhead);
+  // A line per keyword and value the skill gains.
+  static std::vector<UpgradeInfoEntry> GetNewKeywordEntries(const Raid::Skill& skill, int32_t levelsAhead);
+  // A line per value that changes.
+  static std::vector<UpgradeInfoEntry> GetChangedValueEntries(const Raid::Skill& skill, int32_t levelsAhead);
+  // "+ 3", "- 2", "- 0" (percent and bold kept); "" when either value is
+  // not a whole number.
+  static std::string FormatDifference(const std::string& oldValue, const std::string& newValue);
+
+  // --- Keyword buttons --------------------------------------------------------
+  // Fills the row of buttons from index 0 with the keywords of the skill's
+  // text that have an explanation and an icon (random buff and debuff lists
+  // for their tags, and the random keywords an explanation mentions after
+  // the skill's own); hides the rest. The container (may be null) is shown
+  // once a button is.
+  static void SetupSkillKeywordButtons(const Raid::Skill& skill, const Raid::CharacterStats& casterStats,
+                                       const Raid::CharacterStats& targetStats, std::span<KeywordButton* const> buttons,
+                                       float scale, engine::Object* container);
+  // The same for a power's description; a container of no button is hidden.
+  static void SetupPowerKeywordButtons(const PowerDef& power, std::string_view description,
+                                       std::span<KeywordButton* const> buttons, engine::Object* container);
 
   // --- Rank, rarity and currency texts ---------------------------------------
   static std::string GetLeagueName(Raid::League league);

@@ -1,0 +1,52 @@
+// The upgrade preview: differences of shown values and the level cap.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "content/describe/description_text_builder.h"
+#include "content/testing/describe_fixture.h"
+#include "sim/combat/skill.h"
+
+namespace {
+
+using Builder = DescriptionTextBuilder;
+using UpgradePreviewTest = content_testing::DescribeFixture;
+
+TEST(UpgradeDifferenceTest, TheOldTextDecidesWhatIsStrippedAndKept) {
+  const struct {
+    const char* before;
+    const char* after;
+    const char* difference;
+  } cases[] = {
+      {"12", "15", "+ 3"},
+      {"15", "10", "- 5"},
+      {"7", "7", "- 0"},
+      {"<color=#FFD700>12%</color>", "<color=#FFD700>15%</color>", "+ 3%"},
+      {"<b>20</b>", "<b>26</b>", "<b>+ 6</b>"},
+      {"+5%", "+8%", "+ 3%"},
+      {"", "3", ""},           // a single hit shows nothing: no number to compare
+      {"+0.50", "+0.75", ""},  // decimal texts are left out
+  };
+  for (const auto& c : cases) EXPECT_EQ(Builder::FormatDifference(c.before, c.after), c.difference) << c.before;
+}
+
+TEST_F(UpgradePreviewTest, PastTheLastLevelThereIsNothingToPreview) {
+  Raid::Skill skill;
+  skill.m_SkillDefId = "skill_0001";
+  skill.m_Level = 9;
+  skill.m_HasDamage = true;
+  skill.m_Damage1 = Raid::Decimal(2);
+  skill.m_HitsAmountDamage1 = 1;
+  skill.m_TargetDamage1 = Raid::TargetType::ENEMY;
+  EXPECT_TRUE(Builder::GetChangedValueEntries(skill, 2).empty());
+  EXPECT_TRUE(Builder::GetNewKeywordEntries(skill, 2).empty());
+  EXPECT_FALSE(Builder::GetNewConditionText(skill, 2).has_value());
+  EXPECT_FALSE(Builder::GetConditionHighlightTag(skill, 2).has_value());
+
+  const Builder::PlaceholderValues values = Builder::GetSkillPlaceholderValues(skill, false);
+  ASSERT_EQ(values.size(), 2u);
+  EXPECT_EQ(values[0], (std::pair<std::string, std::string>{"[damage1]", "0"})) << "a skill without hero: no stats";
+  EXPECT_EQ(values[1], (std::pair<std::string, std::string>{"[heroK]", "hero"}));
+}
+
+}  // namespace
