@@ -131,13 +131,19 @@ TEST(ContentDatabaseTest, TheSampleBenchSetKeepsItsOutcomes) {
          "tools/content_database/content_database_test.cpp.";
 }
 
+// On the bundled database and on the set it is exported from.
 TEST(ContentDatabaseTest, TheRecordedSampleReplayAgrees) {
-  const Result result = Call({"replay", (kAssets / "matches" / "sample_match.json").string(),
-                              (kAssets / "matches" / "sample_match.replay.json").string()});
-  EXPECT_EQ(result.m_Exit, kExitOk)
-      << result.m_Out << result.m_Err
-      << "\nAfter a change of the content set, record the sample again: skarnhold-sim run "
-         "assets/matches/sample_match.json --seeds 1,2,3 --replay-out assets/matches/sample_match.replay.json";
+  const std::vector<std::string> replay = {"replay", (kAssets / "matches" / "sample_match.json").string(),
+                                           (kAssets / "matches" / "sample_match.replay.json").string()};
+  std::vector<std::string> onContent = replay;
+  onContent.insert(onContent.end(), {"--content", kAssets.string()});
+  for (const std::vector<std::string>& arguments : {replay, onContent}) {
+    const Result result = Call(arguments);
+    EXPECT_EQ(result.m_Exit, kExitOk)
+        << result.m_Out << result.m_Err
+        << "\nAfter a change of the content set, record the sample again: skarnhold-sim run "
+           "assets/matches/sample_match.json --seeds 1,2,3 --replay-out assets/matches/sample_match.replay.json";
+  }
 }
 
 TEST(ContentDatabaseTest, ASetThatDoesNotConvertIsRefusedNamingTheDefinition) {
