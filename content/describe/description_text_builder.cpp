@@ -1,6 +1,7 @@
 // The tag scan, the keyword styling and the three formatters of raw texts.
 #include "content/describe/description_text_builder.h"
 
+#include <stdexcept>
 #include <string>
 
 #include "content/defs/mastery_def.h"
@@ -146,35 +147,42 @@ std::string DescriptionTextBuilder::FormatKeywords(std::string_view raw) {
 std::string DescriptionTextBuilder::GetTagValue(const std::string& tag, const KeywordConfigurationClass& configuration,
                                                 const Raid::Skill& skill, const Raid::CharacterStats& casterStats,
                                                 const Raid::CharacterStats& targetStats) {
-  const std::string& id = configuration.m_Identifier;
-  std::string value;
-  if (IsKeywordTag(tag)) {
-    value = configuration.m_ParsedKeyword;
-  } else if (id == "specialAmount" || id == "numberOfStatus") {
-    value = FormatSpecialValue(tag, skill);
-  } else if (id == "heal" || id == "hitsHeal" || id == "multiplierHeal") {
-    value = FormatHealValue(tag, skill, casterStats, targetStats);
-  } else if (id == "damage" || id == "hitsDamage" || id == "multiplierDamage") {
-    value = FormatDamageValue(tag, skill, casterStats, targetStats);
-  } else if (id == "shield" || id == "hitsShield" || id == "multiplierShield") {
-    value = FormatShieldValue(tag, skill, casterStats, targetStats);
-  } else if (id == "cast") {
-    value = FormatMiscValue(tag, MiscKeywordType::CAST, skill);
-  } else if (id == "ultimate") {
-    value = FormatMiscValue(tag, MiscKeywordType::ULTIMATE, skill);
-  } else if (id == "skillCritChance") {
-    value = FormatMiscValue(tag, MiscKeywordType::SKILL_CRIT_CHANCE, skill);
-  } else if (id == "skillCritDamage") {
-    value = FormatMiscValue(tag, MiscKeywordType::SKILL_CRIT_DAMAGE, skill);
-  } else if (Contains(id, "Increase") || id == "multiplierStats") {
-    value = FormatStatIncreaseValue(tag, skill, casterStats, targetStats);
-  } else if (Contains(id, "Improve")) {
-    value = FormatImproveValue(tag, skill, casterStats, targetStats);
-  } else if (Contains(id, "statusEffect") || Contains(id, "randomStatusAmount") ||
-             Contains(id, "multiplierStatusAmount")) {
-    value = FormatStatusEffectValue(tag, skill, casterStats, targetStats);
+  // Content with amounts beyond what the simulator's numbers hold shows no
+  // value rather than failing the whole card.
+  try {
+    const std::string& id = configuration.m_Identifier;
+    std::string value;
+    if (IsKeywordTag(tag)) {
+      value = configuration.m_ParsedKeyword;
+    } else if (id == "specialAmount" || id == "numberOfStatus") {
+      value = FormatSpecialValue(tag, skill);
+    } else if (id == "heal" || id == "hitsHeal" || id == "multiplierHeal") {
+      value = FormatHealValue(tag, skill, casterStats, targetStats);
+    } else if (id == "damage" || id == "hitsDamage" || id == "multiplierDamage") {
+      value = FormatDamageValue(tag, skill, casterStats, targetStats);
+    } else if (id == "shield" || id == "hitsShield" || id == "multiplierShield") {
+      value = FormatShieldValue(tag, skill, casterStats, targetStats);
+    } else if (id == "cast") {
+      value = FormatMiscValue(tag, MiscKeywordType::CAST, skill);
+    } else if (id == "ultimate") {
+      value = FormatMiscValue(tag, MiscKeywordType::ULTIMATE, skill);
+    } else if (id == "skillCritChance") {
+      value = FormatMiscValue(tag, MiscKeywordType::SKILL_CRIT_CHANCE, skill);
+    } else if (id == "skillCritDamage") {
+      value = FormatMiscValue(tag, MiscKeywordType::SKILL_CRIT_DAMAGE, skill);
+    } else if (Contains(id, "Increase") || id == "multiplierStats") {
+      value = FormatStatIncreaseValue(tag, skill, casterStats, targetStats);
+    } else if (Contains(id, "Improve")) {
+      value = FormatImproveValue(tag, skill, casterStats, targetStats);
+    } else if (Contains(id, "statusEffect") || Contains(id, "randomStatusAmount") ||
+               Contains(id, "multiplierStatusAmount")) {
+      value = FormatStatusEffectValue(tag, skill, casterStats, targetStats);
+    }
+    return value;
+  } catch (const std::overflow_error& failure) {
+    GameUtils::GameLog::LogError("The value of " + tag + " cannot be shown: " + failure.what());
+    return {};
   }
-  return value;
 }
 
 std::string DescriptionTextBuilder::FormatSkillDescription(const KeywordedDescription& description,

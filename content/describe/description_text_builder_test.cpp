@@ -103,6 +103,13 @@ TEST_F(DescriptionTextBuilderTest, SkillDescriptionsReplaceEveryTagAndFailAsText
   EXPECT_EQ(Builder::FormatSkillDescription({"x", {}}, &skill, caster, changes, true, true),
             "Instant: False\nCooldown: 2\nx");
 
+  Raid::Skill huge = skill;
+  huge.m_Damage1 = Raid::Decimal::MaxValue;
+  const KeywordedDescription damage{"[damage1]!", Builder::ParseKeywords("[damage1]!")};
+  EXPECT_EQ(Builder::FormatSkillDescription(damage, &huge, caster, changes, false, false), "!")
+      << "an amount past the decimal range shows nothing";
+  EXPECT_EQ(Errors("The value of [damage1] cannot be shown"), 1u);
+
   EXPECT_EQ(Builder::FormatSkillDescription({"{nb}x", {}}, nullptr, caster, changes, true, false),
             "#error: Null description");
   EXPECT_EQ(

@@ -169,6 +169,23 @@ TEST_F(SkillDescriptionsTest, AnActiveConditionAddsItsSentenceWithItsPlaceholder
   EXPECT_FALSE(table.GetConditionDescription(skill).has_value());
 }
 
+TEST_F(SkillDescriptionsTest, APassiveSaysItsTriggerUnlessAskedNotTo) {
+  const SkillDescriptions& table = DescriptionTables::Skills();
+  Raid::Skill skill = SkillOf("skill_0003");
+  skill.m_IsPassive = true;
+  skill.m_HasHeal = true;
+  skill.m_HitsAmountHeal1 = 1;
+  skill.m_TargetHeal1 = Raid::TargetType::SELF;
+  Raid::PassiveData passive;
+  passive.m_Trigger = Raid::PassiveTrigger::START_OF_ROUND;
+  passive.m_ConditionData = Raid::ConditionData();
+  skill.m_PassiveData = passive;
+  EXPECT_EQ(table.GetKeywordedDescription(&skill, false).first,
+            "At the start of each round:\nHeal yourself for [heal1]{nb}!{/nb}");
+  EXPECT_EQ(table.GetKeywordedDescription(&skill, true).first, "Heal yourself for [heal1]{nb}!{/nb}")
+      << "no trigger sentence and no line break";
+}
+
 TEST(SkillTemplateKeyTest, KeysFollowTheShapeOfTheEffects) {
   Raid::Skill skill;
   skill.m_HasSpecial = true;

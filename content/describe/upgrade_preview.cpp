@@ -2,6 +2,7 @@
 // card some levels higher.
 #include <cctype>
 #include <charconv>
+#include <exception>
 #include <string>
 
 #include "content/defs/hero_def.h"
@@ -15,6 +16,7 @@
 #include "content/describe/skill_descriptions.h"
 #include "content/describe/text_replace.h"
 #include "content/lookup/game_data_lookup.h"
+#include "core/log/game_log.h"
 #include "core/slots/manager_slots.h"
 #include "core/slots/player_view.h"
 #include "core/text/translation.h"
@@ -51,7 +53,10 @@ Raid::SkillPtr SkillAhead(const Raid::Skill& skill, int32_t levelsAhead) {
   try {
     const Raid::SkillInstanceData data(skill.m_Level + levelsAhead, skill.m_CosmeticLevel, skill.m_SkillDefId);
     return SkillInstance(data, skill.m_RuneId).ToSimSkill();
-  } catch (const Raid::KeyNotFoundError&) {
+  } catch (const std::exception& failure) {
+    // An unknown definition, or masteries the card's levels cannot take.
+    GameUtils::GameLog::LogError("No upgrade preview of " + skill.m_SkillDefId.value_or(std::string()) + ": " +
+                                 failure.what());
     return nullptr;
   }
 }
