@@ -1,10 +1,12 @@
 #include "tools/content_database/content_description.h"
 
+#include <algorithm>
 #include <exception>
 #include <functional>
 
 #include "content/convert/sim_data_converter.h"
 #include "content/database/addressable_manager.h"
+#include "content/defs/enemy_def.h"
 #include "content/defs/hero_def.h"
 #include "content/defs/hero_variant_def.h"
 #include "content/defs/mastery_def.h"
@@ -42,23 +44,28 @@ const Def* Find(Get get) {
   }
 }
 
-const HeroDef* OwnerOf(const AddressableManager& database, const SkillDef& def) {
-  if (def.m_OwnedByHero && def.m_ParentHero.Get() != nullptr) return def.m_ParentHero.Get();
+// The stats a card shows its values for: its hero's, an ultimate's first
+// hero whose variant carries it, an enemy skill's first enemy that has it;
+// none for a card of nobody.
+std::optional<Raid::CharacterStats> CardStats(const AddressableManager& database, const SkillDef& def) {
+  if (def.m_OwnedByHero && def.m_ParentHero.Get() != nullptr) return def.m_ParentHero.Get()->GetStatsAtLevel(0);
   for (const HeroVariantDef* variant : database.GetAllHeroVariants()) {
-    if (variant->m_Ultimate.m_Id == def.m_Id && variant->m_ParentHero.Get() != nullptr)
-      return variant->m_ParentHero.Get();
+    if (variant->m_Ultimate.m_Id == def.m_Id && variant->m_ParentHero.Get() != nullptr) {
+      return variant->m_ParentHero.Get()->GetStatsAtLevel(0);
+    }
   }
-  return nullptr;
+  for (const EnemyDef* enemy : database.GetAllEnemies()) {
+    const std::vector<std::string>& skills = enemy->m_CombatData.m_Skills;
+    if (std::find(skills.begin(), skills.end(), def.m_Id) != skills.end()) return enemy->m_CombatData.m_Stats;
+  }
+  return std::nullopt;
 }
 
 std::string SkillText(const AddressableManager& database, const SkillDef& def, std::optional<int32_t> level) {
   const RarityDef* rarity = def.GetRarityDef();
   const int32_t shown = level ? *level : (rarity != nullptr ? rarity->m_InitialLevel : 1);
   const Raid::SkillPtr skill = SimDataConverter::CreateSkillAtLevel(def, shown);
-  // A hero's card shows its values for that hero; an ultimate those of the
-  // first hero whose variant names it.
-  std::optional<Raid::CharacterStats> stats;
-  if (const HeroDef* hero = OwnerOf(database, def)) stats = hero->GetStatsAtLevel(0);
+  const std::optional<Raid::CharacterStats> stats = CardStats(database, def);
   const std::string raw = def.m_HasCustomDescription ? "##" + def.m_SkillDescriptionWithIds : def.m_RawSkillDescription;
   return GameUtils::GetSkillDescription(raw, *skill, true, false, false, stats ? &*stats : nullptr);
 }
