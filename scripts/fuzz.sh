@@ -46,6 +46,7 @@ cmake --build "$build" -j "${FUZZ_BUILD_JOBS:-$(nproc)}"
 declare -A tree_seeds=(
   [asset_catalogue]="engine/testdata/assets"
   [autoplay_match]="assets/matches"
+  [game_database]="assets/database"
   [input_actions]="engine/testdata/controls.json"
   [localization]="engine/testdata/localization"
   [model_json]="model/testdata"
