@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <optional>
 
+#include "content/describe/description_text_builder.h"
 #include "content/lookup/game_data_lookup.h"
 #include "content/presentation/tolk_colors.h"
 #include "content/tables/progression_rewards.h"
@@ -65,6 +66,18 @@ std::string ColorByLeague(std::string_view text, Raid::League league) {
   std::snprintf(hex, sizeof hex, "%02X%02X%02X%02X", static_cast<unsigned>(color.r), static_cast<unsigned>(color.g),
                 static_cast<unsigned>(color.b), static_cast<unsigned>(color.a));
   return "<color=#" + std::string(hex) + ">" + std::string(text) + "</color>";
+}
+
+std::string GetLeagueName(int32_t elo, bool colored) {
+  Raid::League league = Raid::League::BRONZE;
+  Raid::Division division = Raid::Division::NONE;
+  GetLeagueAndDivision(elo, league, division);
+  std::string name = DescriptionTextBuilder::GetLeagueName(league);
+  if (division != Raid::Division::NONE) {
+    const std::string divisionText = DescriptionTextBuilder::GetDivisionText(division);
+    if (!divisionText.empty()) name += " " + divisionText;
+  }
+  return colored ? ColorByLeague(name, league) : name;
 }
 
 }  // namespace GameUtils

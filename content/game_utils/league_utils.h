@@ -27,5 +27,9 @@ void GetLeagueAndDivision(int32_t elo, Raid::League& league, Raid::Division& div
 // any other league value leaves the text as it is. Without a loaded colour
 // table the colour is opaque white.
 std::string ColorByLeague(std::string_view text, Raid::League league);
+// The translated name of the ELO's league, followed by a space and its
+// division's text when the ladder gives it a division; with `colored` in
+// the league's colour.
+std::string GetLeagueName(int32_t elo, bool colored);
 
 }  // namespace GameUtils

@@ -265,6 +265,13 @@ TEST_F(ArenaRoadTest, LeagueColoursComeFromTheColourTable) {
   EXPECT_EQ(GameUtils::ColorByLeague("Odd", static_cast<League>(9)), "Odd");
 }
 
+TEST_F(ArenaRoadTest, LeagueNamesCarryTheirDivisionOnlyWhenTheLadderGivesOne) {
+  EXPECT_EQ(GameUtils::GetLeagueName(50, false), "Bronze I");
+  EXPECT_EQ(GameUtils::GetLeagueName(150, false), "Bronze II");
+  EXPECT_EQ(GameUtils::GetLeagueName(250, false), "Quillmar") << "the top league has no division";
+  EXPECT_EQ(GameUtils::GetLeagueName(250, true), "<color=#00FFEEFF>Quillmar</color>");
+}
+
 TEST_F(ArenaRoadTest, TipsAskOnlyTheirOwnTextIds) {
   const TipsSystem& tips = *database->GetTipsSystem();
   std::set<std::string> asked;
