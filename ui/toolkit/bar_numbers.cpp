@@ -26,9 +26,7 @@ float Fraction(float value, float max) { return max == 0.0f ? 0.0f : FiniteOr0(v
 
 std::string Truncated(float value) { return std::to_string(ToWhole(std::trunc(static_cast<double>(value)))); }
 
-std::string RoundedHalfEven(float value) {
-  return std::to_string(ToWhole(std::nearbyint(static_cast<double>(value))));
-}
+std::string RoundedHalfEven(float value) { return std::to_string(ToWhole(std::nearbyint(static_cast<double>(value)))); }
 
 std::string General(float value) { return engine::FormatNumber(value, "G"); }
 

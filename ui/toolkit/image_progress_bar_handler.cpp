@@ -63,7 +63,8 @@ void ImageProgressBarHandler::UpdateVisuals(float value, float secondaryValue, f
   const float range = maxValue - minValue;
   // An empty range draws a full main fill; the secondary value has no
   // place in it and shows nothing.
-  m_MainProgressImage.Get()->SetFillAmount(maxValue == minValue ? 1.0f : ui::bars::FiniteOr0((value - minValue) / range));
+  m_MainProgressImage.Get()->SetFillAmount(maxValue == minValue ? 1.0f
+                                                                : ui::bars::FiniteOr0((value - minValue) / range));
   if (engine::Image* secondary = m_SecondaryProgressImage.Get()) {
     secondary->SetFillAmount(maxValue == minValue ? 0.0f : ui::bars::FiniteOr0((secondaryValue - minValue) / range));
   }
@@ -76,7 +77,7 @@ void ImageProgressBarHandler::UpdateVisuals(float value, float secondaryValue, f
       break;
     case ProgressTextType::PROGRESS_MIN_AND_MAX:
       m_Text.Get()->SetText(maxValue > 0.0f ? ui::bars::Truncated(value) + "/" + ui::bars::General(maxValue)
-                                      : ui::bars::Truncated(value));
+                                            : ui::bars::Truncated(value));
       break;
     default:
       break;
@@ -85,8 +86,8 @@ void ImageProgressBarHandler::UpdateVisuals(float value, float secondaryValue, f
 
 void ImageProgressBarHandler::SetAnimatedValue(float finalValue, float finalSecondaryValue, float finalMax,
                                                float finalMinValue, float duration) {
-  engine::StartTask(*this,
-                    SetAnimatedValueCoroutine(finalValue, finalSecondaryValue, finalMax, finalMinValue, duration, false));
+  engine::StartTask(
+      *this, SetAnimatedValueCoroutine(finalValue, finalSecondaryValue, finalMax, finalMinValue, duration, false));
 }
 
 engine::Task ImageProgressBarHandler::SetAnimatedValueCoroutine(float finalValue, float finalSecondaryValue,

@@ -31,8 +31,8 @@ class ImageProgressBarHandler : public engine::Component {
   // The secondary value is 0.
   void SetValue(float value, float maxValue, ProgressTextType textType = ProgressTextType::PROGRESS_AND_MAX,
                 const std::string& prefix = "", const std::string& suffix = "%", float minValue = 0.0f);
-  void SetValue(float value, float secondaryValue, float maxValue, ProgressTextType textType,
-                const std::string& prefix, const std::string& suffix, float minValue);
+  void SetValue(float value, float secondaryValue, float maxValue, ProgressTextType textType, const std::string& prefix,
+                const std::string& suffix, float minValue);
   // Stores the values without drawing; the next refresh or animation starts
   // from them.
   void SetValues(float value, float secondaryValue, float maxValue, float minValue);

@@ -5,14 +5,14 @@
 #include "engine/core/object.h"
 #include "ui/toolkit/bar_numbers.h"
 
-void ProgressBarHandler::UpdateValue(float value, float maxValue, ProgressTextType textType,
-                                     const std::string& prefix, const std::string& suffix, float minValue) {
+void ProgressBarHandler::UpdateValue(float value, float maxValue, ProgressTextType textType, const std::string& prefix,
+                                     const std::string& suffix, float minValue) {
   engine::Slider* slider = m_Slider.Get();
   engine::Label* text = m_SliderTextfield.Get();
   if (slider == nullptr || text == nullptr) {
     GetEngine().GetJournal().Error(
-        "ui", std::string("ProgressBarHandler: ") + (slider == nullptr ? "m_Slider" : "m_SliderTextfield") +
-                  " is not set",
+        "ui",
+        std::string("ProgressBarHandler: ") + (slider == nullptr ? "m_Slider" : "m_SliderTextfield") + " is not set",
         {{"path", GameUtils::GetHierarchyPath(GetObject())}});
     return;
   }

@@ -13,11 +13,10 @@ void RadialProgressBarHandler::Setup(float maxValue, float step) {
   engine::Object* separator = m_Separator.Get();
   const std::string path = GameUtils::GetHierarchyPath(GetObject());
   if (container == nullptr || separator == nullptr) {
-    GetEngine().GetJournal().Error(
-        "ui",
-        std::string("RadialProgressBarHandler: ") + (container == nullptr ? "m_ContainerSeparators" : "m_Separator") +
-            " is not set",
-        {{"path", path}});
+    GetEngine().GetJournal().Error("ui",
+                                   std::string("RadialProgressBarHandler: ") +
+                                       (container == nullptr ? "m_ContainerSeparators" : "m_Separator") + " is not set",
+                                   {{"path", path}});
     return;
   }
   for (std::size_t i = container->ChildCount(); i > 0; --i) GetEngine().Destroy(container->Child(i - 1));
