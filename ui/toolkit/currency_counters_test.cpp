@@ -64,8 +64,8 @@ TEST(ContainerCurrencyIncreaseHandler, DeltaAndBonusTakeTheirTimesAndAddUp) {
     float seconds;
     bool extraShown;
   };
-  for (const Case& k : {Case{500, 40, 1.5f + 0.9f + 1.5f, true}, Case{0, 40, 0.9f + 1.5f, true},
-                        Case{500, 0, 1.5f, false}}) {
+  for (const Case& k :
+       {Case{500, 40, 1.5f + 0.9f + 1.5f, true}, Case{0, 40, 0.9f + 1.5f, true}, Case{500, 0, 1.5f, false}}) {
     engine::Harness h;
     h.SetFrameTime(0.025f);
     Container c(h);
@@ -106,7 +106,8 @@ TEST(CurrencySpawnController, FloatingLabelShowsSignAndColourAndGoesAway) {
     const char* text;
     engine::Color color;
   };
-  for (const Case& k : {Case{0, "+0", {0, 1, 0, 1}}, Case{-2.5f, "-2.5", {1, 0, 0, 1}}, Case{12, "+12", {0, 1, 0, 1}}}) {
+  for (const Case& k :
+       {Case{0, "+0", {0, 1, 0, 1}}, Case{-2.5f, "-2.5", {1, 0, 0, 1}}, Case{12, "+12", {0, 1, 0, 1}}}) {
     engine::Harness h;
     engine::Object& parent = h.GetEngine().CreateObject("Spawn");
     engine::Object& o = h.GetEngine().CreateObject("Amount", &parent);
