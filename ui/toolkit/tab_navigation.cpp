@@ -13,7 +13,8 @@ void TabNavigation::OnUpdate() {
   if (engine::Object* current = selection.Current()) {
     const auto* focusable = current->Get<engine::Focusable>();
     if (focusable == nullptr) return;
-    const bool back = GameUtils::IsKeyPressed(engine::Key::LeftShift) || GameUtils::IsKeyPressed(engine::Key::RightShift);
+    const bool back =
+        GameUtils::IsKeyPressed(engine::Key::LeftShift) || GameUtils::IsKeyPressed(engine::Key::RightShift);
     engine::Focusable* candidate = back ? focusable->FindOnLeft() : focusable->FindOnRight();
     if (candidate == nullptr) {
       candidate = focusable->FindInDirection(back ? engine::Vec3{0.1f, 1.0f, 0.0f} : engine::Vec3{-0.1f, -1.0f, 0.0f});
