@@ -96,12 +96,12 @@ void AnimatedFlyingItemsManager::SpawnItems(FlyingItemType type, int amount) {
 
 void AnimatedFlyingItemsManager::SpawnFlyingItems(FlyingItemType type, int amount, int count,
                                                   FlyingItemSpawner* spawner, FlyingItemTracker* tracker) {
-  GetEngine().GetJournal().Info("ui.flying",
-                                std::string(ui::flying::NameOf(type)) + " amount=" + std::to_string(amount) +
-                                    " icons=" + std::to_string(count),
-                                {{"type", std::string(ui::flying::NameOf(type))},
-                                 {"amount", std::to_string(amount)},
-                                 {"icons", std::to_string(count)}});
+  GetEngine().GetJournal().Info(
+      "ui.flying",
+      std::string(ui::flying::NameOf(type)) + " amount=" + std::to_string(amount) + " icons=" + std::to_string(count),
+      {{"type", std::string(ui::flying::NameOf(type))},
+       {"amount", std::to_string(amount)},
+       {"icons", std::to_string(count)}});
   if (spawner == nullptr) {
     UnsetField("the spawner");
     return;
@@ -118,13 +118,10 @@ void AnimatedFlyingItemsManager::SpawnFlyingItems(FlyingItemType type, int amoun
                                         spawner->m_Overshoot, spawner->m_LateralOffsetAmplitude));
 }
 
-engine::Task AnimatedFlyingItemsManager::FlyItemsTask(int count, int amount, engine::Ref<engine::Object> prefab,
-                                                      engine::Ref<engine::Object> parent, engine::Ease ease,
-                                                      engine::Curve lateralCurve,
-                                                      engine::Ref<FlyingItemTracker> tracker, float spawnRate,
-                                                      engine::Vec3 spawnCentre, float originRadius,
-                                                      engine::Vec3 target, float gotoTime, float idleTime,
-                                                      float overshoot, float lateralAmplitude) {
+engine::Task AnimatedFlyingItemsManager::FlyItemsTask(
+    int count, int amount, engine::Ref<engine::Object> prefab, engine::Ref<engine::Object> parent, engine::Ease ease,
+    engine::Curve lateralCurve, engine::Ref<FlyingItemTracker> tracker, float spawnRate, engine::Vec3 spawnCentre,
+    float originRadius, engine::Vec3 target, float gotoTime, float idleTime, float overshoot, float lateralAmplitude) {
   const int perIcon = amount / count;
   FlyingItemTracker* receiver = tracker.Get();
   if (receiver == nullptr) co_return;
@@ -191,8 +188,8 @@ void AnimatedFlyingItemsManager::OnItemArrived(engine::Ref<engine::Object> icon,
 }
 
 void AnimatedFlyingItemsManager::Setup() {
-  for (FlyingItemTracker* tracker : {m_HardCurrencyTracker.Get(), m_SoftCurrencyTracker.Get(), m_ExperienceTracker.Get(),
-                                     m_HeroOrbCurrencyTracker.Get()}) {
+  for (FlyingItemTracker* tracker : {m_HardCurrencyTracker.Get(), m_SoftCurrencyTracker.Get(),
+                                     m_ExperienceTracker.Get(), m_HeroOrbCurrencyTracker.Get()}) {
     if (tracker != nullptr) tracker->Setup();
   }
 }
@@ -229,6 +226,4 @@ void AnimatedFlyingItemsManager::UpdateTrackerAmount(FlyingItemType type) {
   }
 }
 
-void AnimatedFlyingItemsManager::WinCoins(int amount) {
-  SpawnItems(FlyingItemType::RUNESTONES, amount);
-}
+void AnimatedFlyingItemsManager::WinCoins(int amount) { SpawnItems(FlyingItemType::RUNESTONES, amount); }

@@ -65,10 +65,11 @@ class AnimatedFlyingItemsManager : public engine::Component {
   void SpawnItems(FlyingItemType type, int amount);
   void SpawnFlyingItems(FlyingItemType type, int amount, int count, FlyingItemSpawner* spawner,
                         FlyingItemTracker* tracker);
-  engine::Task FlyItemsTask(int count, int amount, engine::Ref<engine::Object> prefab, engine::Ref<engine::Object> parent,
-                            engine::Ease ease, engine::Curve lateralCurve, engine::Ref<FlyingItemTracker> tracker,
-                            float spawnRate, engine::Vec3 spawnCentre, float originRadius, engine::Vec3 target,
-                            float gotoTime, float idleTime, float overshoot, float lateralAmplitude);
+  engine::Task FlyItemsTask(int count, int amount, engine::Ref<engine::Object> prefab,
+                            engine::Ref<engine::Object> parent, engine::Ease ease, engine::Curve lateralCurve,
+                            engine::Ref<FlyingItemTracker> tracker, float spawnRate, engine::Vec3 spawnCentre,
+                            float originRadius, engine::Vec3 target, float gotoTime, float idleTime, float overshoot,
+                            float lateralAmplitude);
   void OnItemArrived(engine::Ref<engine::Object> icon, engine::Ref<FlyingItemTracker> tracker, int amount);
   FlyingItemSpawner* SpawnerOf(FlyingItemType type) const;
   FlyingItemTracker* TrackerOf(FlyingItemType type) const;

@@ -7,7 +7,13 @@
 
 #include "core/audio/sound_id.h"
 
-enum class FlyingItemType : std::int32_t { RUNESTONES = 0, CRYSTALS = 1, EXPERIENCE = 2, HERO_ORBS = 3, BP_EXPERIENCE = 4 };
+enum class FlyingItemType : std::int32_t {
+  RUNESTONES = 0,
+  CRYSTALS = 1,
+  EXPERIENCE = 2,
+  HERO_ORBS = 3,
+  BP_EXPERIENCE = 4
+};
 
 namespace ui::flying {
 

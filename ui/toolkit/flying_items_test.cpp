@@ -14,8 +14,8 @@
 #include "engine/ui/rect_node.h"
 #include "model/player/player_data.h"
 #include "ui/testing/journal_audio.h"
-#include "ui/toolkit/animated_flying_item.h"
 #include "ui/toolkit/account_levels.h"
+#include "ui/toolkit/animated_flying_item.h"
 
 namespace {
 
@@ -137,13 +137,13 @@ TEST(FlyingItems, IconCountsFollowTheAmount) {
     int icons;
   };
   const Case cases[] = {
-      {FlyingItemType::EXPERIENCE, 50, 2},    {FlyingItemType::EXPERIENCE, 51, 3},
-      {FlyingItemType::EXPERIENCE, 200, 4},   {FlyingItemType::EXPERIENCE, 201, 5},
-      {FlyingItemType::BP_EXPERIENCE, 51, 3}, {FlyingItemType::RUNESTONES, 99, 4},
-      {FlyingItemType::RUNESTONES, 100, 6},   {FlyingItemType::RUNESTONES, 49999, 16},
-      {FlyingItemType::RUNESTONES, 50000, 20}, {FlyingItemType::HERO_ORBS, 9999, 12},
-      {FlyingItemType::CRYSTALS, 49, 4},      {FlyingItemType::CRYSTALS, 50, 6},
-      {FlyingItemType::CRYSTALS, 4999, 16},   {FlyingItemType::CRYSTALS, 5000, 20},
+      {FlyingItemType::EXPERIENCE, 50, 2},      {FlyingItemType::EXPERIENCE, 51, 3},
+      {FlyingItemType::EXPERIENCE, 200, 4},     {FlyingItemType::EXPERIENCE, 201, 5},
+      {FlyingItemType::BP_EXPERIENCE, 51, 3},   {FlyingItemType::RUNESTONES, 99, 4},
+      {FlyingItemType::RUNESTONES, 100, 6},     {FlyingItemType::RUNESTONES, 49999, 16},
+      {FlyingItemType::RUNESTONES, 50000, 20},  {FlyingItemType::HERO_ORBS, 9999, 12},
+      {FlyingItemType::CRYSTALS, 49, 4},        {FlyingItemType::CRYSTALS, 50, 6},
+      {FlyingItemType::CRYSTALS, 4999, 16},     {FlyingItemType::CRYSTALS, 5000, 20},
       {static_cast<FlyingItemType>(9), 100, 0},
   };
   for (const Case& c : cases) {
@@ -164,8 +164,8 @@ TEST(FlyingItems, CounterClimbsByTheIconsThenTakesTheTrueBalance) {
     r.player.m_SoftCurrency = 1000 + c.amount;
     r.manager->EnqueueItem(c.type, c.amount, {0, 0, 0});
     r.manager->ShowBalance();
-    EXPECT_EQ(r.h.GetJournal().Count("ui.flying", std::string(ui::flying::NameOf(c.type)) + " amount=" +
-                                                      std::to_string(c.amount) + " icons=4"),
+    EXPECT_EQ(r.h.GetJournal().Count("ui.flying", std::string(ui::flying::NameOf(c.type)) +
+                                                      " amount=" + std::to_string(c.amount) + " icons=4"),
               1u);
     int highestBeforeSync = 1000;
     for (int i = 0; i < 300 && r.Tracker(c.type).m_Amount != 1000 + c.amount; ++i) {
