@@ -20,8 +20,8 @@ bool UIAnimationController::RequireAnimator() {
 }
 
 void UIAnimationController::BlockInput(bool block) {
-  if (InputControl* input = SlotsOf(GetEngine()).Require(SlotsOf(GetEngine()).input, "input manager",
-                                                         "UIAnimationController")) {
+  if (InputControl* input =
+          SlotsOf(GetEngine()).Require(SlotsOf(GetEngine()).input, "input manager", "UIAnimationController")) {
     input->BlockInput(block);
   }
 }

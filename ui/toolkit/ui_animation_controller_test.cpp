@@ -57,7 +57,8 @@ struct Celebration {
 
 TEST(UIAnimationController, WithoutWaitingTheTaskEndsAfterTheStartTrigger) {
   Celebration c;
-  const engine::TaskHandle task = engine::StartTask(*c.celebration, c.celebration->StartAnimation(true, Raid::Element::FIRE, false));
+  const engine::TaskHandle task =
+      engine::StartTask(*c.celebration, c.celebration->StartAnimation(true, Raid::Element::FIRE, false));
   EXPECT_TRUE(task.IsDone());
   EXPECT_TRUE(c.slots.input.blocks.empty());
   EXPECT_TRUE(c.animator->GetBool("lastUpgrade"));
@@ -67,7 +68,8 @@ TEST(UIAnimationController, WithoutWaitingTheTaskEndsAfterTheStartTrigger) {
 TEST(UIAnimationController, ATapBeforeTheClipWaitsIsIgnored) {
   Celebration c;
   c.celebration->m_WaitForInput = true;
-  const engine::TaskHandle task = engine::StartTask(*c.celebration, c.celebration->StartAnimation(false, Raid::Element::FIRE, false));
+  const engine::TaskHandle task =
+      engine::StartTask(*c.celebration, c.celebration->StartAnimation(false, Raid::Element::FIRE, false));
   EXPECT_EQ(c.slots.input.blocks, std::vector<bool>{true});
   c.h.PointerDown(0, {10, 10});
   c.h.Step();
@@ -94,10 +96,8 @@ TEST(UIAnimationController, EffectIndexFollowsTheElement) {
     bool idle;
   };
   const Case cases[] = {
-      {Raid::Element::WATER, false, 0, 2, true},
-      {Raid::Element::NATURE, false, 0, 1, true},
-      {Raid::Element::WATER, true, 1, 0, false},
-      {Raid::Element::NORMAL, false, 1, 1, true},
+      {Raid::Element::WATER, false, 0, 2, true},     {Raid::Element::NATURE, false, 0, 1, true},
+      {Raid::Element::WATER, true, 1, 0, false},     {Raid::Element::NORMAL, false, 1, 1, true},
       {Raid::Element::UNDEFINED, false, 2, 2, true},
   };
   for (const Case& k : cases) {
