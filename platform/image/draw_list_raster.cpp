@@ -84,7 +84,9 @@ class Canvas {
                                   static_cast<int>(std::ceil(std::max({a.x, b.x, c.x}))) + 1,
                                   static_cast<int>(std::ceil(std::max({a.y, b.y, c.y}))) + 1},
                                  clip);
-    const auto edge = [](Point p, Point q, float x, float y) { return (q.x - p.x) * (y - p.y) - (q.y - p.y) * (x - p.x); };
+    const auto edge = [](Point p, Point q, float x, float y) {
+      return (q.x - p.x) * (y - p.y) - (q.y - p.y) * (x - p.x);
+    };
     for (int y = bounds.y0; y < bounds.y1; ++y) {
       for (int x = bounds.x0; x < bounds.x1; ++x) {
         const float px = static_cast<float>(x) + 0.5f;

@@ -35,14 +35,10 @@ TEST(DrawListRaster, FillsBlendsAndClipsInDrawOrder) {
     Rgba32 colour;
   };
   const Case cases[] = {
-      {"background", 0, 0, {0, 0, 0, 255}},
-      {"red", 6, 6, {255, 0, 0, 255}},
-      {"red's last column", 14, 6, {255, 0, 0, 255}},
-      {"past red", 15, 6, {0, 0, 0, 255}},
-      {"blue over red", 12, 12, {128, 0, 128, 255}},
-      {"blue over black", 18, 18, {0, 0, 128, 255}},
-      {"inside the clip", 27, 5, {0, 255, 0, 255}},
-      {"cut by the clip", 32, 5, {0, 0, 0, 255}},
+      {"background", 0, 0, {0, 0, 0, 255}},           {"red", 6, 6, {255, 0, 0, 255}},
+      {"red's last column", 14, 6, {255, 0, 0, 255}}, {"past red", 15, 6, {0, 0, 0, 255}},
+      {"blue over red", 12, 12, {128, 0, 128, 255}},  {"blue over black", 18, 18, {0, 0, 128, 255}},
+      {"inside the clip", 27, 5, {0, 255, 0, 255}},   {"cut by the clip", 32, 5, {0, 0, 0, 255}},
   };
   for (const Case& c : cases) EXPECT_EQ(PixelAt(image, c.x, c.y), c.colour) << c.where;
 }

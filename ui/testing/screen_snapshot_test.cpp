@@ -1,37 +1,18 @@
 #include "ui/testing/screen_snapshot.h"
 
 #include <gtest/gtest.h>
-#include <png.h>
 #include <stdlib.h>
 
-#include <cstring>
 #include <vector>
 
 #include "engine/testing/ui_test_support.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "platform/image/rgba_image.h"
+#include "platform/testing/png_reader.h"
 #include "platform/testing/temp_dir.h"
 
 namespace {
-
-platform::RgbaImage ReadPng(const std::filesystem::path& path) {
-  png_image image;
-  std::memset(&image, 0, sizeof image);
-  image.version = PNG_IMAGE_VERSION;
-  if (png_image_begin_read_from_file(&image, path.c_str()) == 0) {
-    ADD_FAILURE() << "libpng cannot read " << path << ": " << image.message;
-    return {};
-  }
-  image.format = PNG_FORMAT_RGBA;
-  platform::RgbaImage decoded{static_cast<int>(image.width), static_cast<int>(image.height),
-                              std::vector<platform::Rgba32>(static_cast<std::size_t>(image.width) * image.height)};
-  if (png_image_finish_read(&image, nullptr, decoded.pixels.data(), 0, nullptr) == 0) {
-    ADD_FAILURE() << "libpng cannot decode " << path << ": " << image.message;
-  }
-  png_image_free(&image);
-  return decoded;
-}
 
 // Sets the variable for one test and puts back what was there.
 class SnapshotFolder {
@@ -79,7 +60,7 @@ TEST(ScreenSnapshot, WritesTheScreenWhereTheDumpPlacesIt) {
   const auto path = ui_testing::WriteScreenSnapshot(s.f.e, ui_testing::CurrentTestName());
   ASSERT_TRUE(path.has_value());
   EXPECT_EQ(path->filename(), "ScreenSnapshot.WritesTheScreenWhereTheDumpPlacesIt.png");
-  const platform::RgbaImage image = ReadPng(*path);
+  const platform::RgbaImage image = platform::test_support::ReadPngFile(*path);
   ASSERT_EQ(image.width, 1920);
   ASSERT_EQ(image.height, 1080);
   const auto at = [&](engine::Vec2 screen) {
