@@ -276,6 +276,14 @@ TEST(ButtonVisuals, ClickedBeforeStartIsKeptAndLostOnReEnable) {
   }
 }
 
+TEST(ButtonVisuals, AnUnsetBackgroundIsReportedAndSkipped) {
+  engine::Harness h;
+  auto& visuals = h.GetEngine().CreateObject("Lonely").Add<ButtonVisuals>();
+  visuals.m_ChangeSprites = true;
+  h.Step();
+  EXPECT_EQ(h.GetJournal().Count("ui", "ButtonVisuals: m_ButtonBackground is not set"), 1u);
+}
+
 TEST(HeaderButtonHandler, DisabledKeepsItsSpriteAndReEnablingShowsOff) {
   engine::Harness h;
   engine::Object& o = h.GetEngine().CreateObject("HeaderTab");
