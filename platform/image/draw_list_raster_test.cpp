@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/engine.h"
+#include "engine/core/harness.h"
+#include "engine/core/object.h"
+
 namespace {
 
 using platform::Rgba32;
@@ -52,6 +56,23 @@ TEST(DrawListRaster, SpritesGetAOnePixelOutline) {
   EXPECT_EQ(PixelAt(image, 2, 2), (Rgba32{128, 128, 128, 255}));
   EXPECT_EQ(PixelAt(image, 7, 4), (Rgba32{128, 128, 128, 255}));
   EXPECT_EQ(PixelAt(image, 4, 4), (Rgba32{255, 255, 255, 255}));
+}
+
+TEST(DrawListRaster, ARootDrawsOnlyItsOwnItems) {
+  engine::Harness h;
+  engine::Object& shown = h.GetEngine().CreateObject("RenderTextureCanvas");
+  engine::Object& child = h.GetEngine().CreateObject("Panel", &shown);
+  engine::Object& other = h.GetEngine().CreateObject("Overlay");
+  engine::DrawList list;
+  engine::DrawItem mine = Box({0, 0, 4, 4}, {1, 0, 0, 1});
+  mine.object = &child;
+  engine::DrawItem theirs = Box({4, 0, 4, 4}, {0, 1, 0, 1});
+  theirs.object = &other;
+  list.items = {mine, theirs};
+  const platform::RgbaImage image =
+      platform::RasterizeDrawList(list, {.width = 8, .height = 4, .root = &shown, .background = {0, 0, 0, 0}});
+  EXPECT_EQ(PixelAt(image, 1, 1), (Rgba32{255, 0, 0, 255}));
+  EXPECT_EQ(PixelAt(image, 5, 1), (Rgba32{0, 0, 0, 0}));
 }
 
 TEST(DrawListRaster, AnEmptySizeGivesAnEmptyImage) {
