@@ -103,7 +103,10 @@ void AnimatedFlyingItemsManager::SpawnFlyingItems(FlyingItemType type, int amoun
        {"amount", std::to_string(amount)},
        {"icons", std::to_string(count)}});
   if (spawner == nullptr) {
-    UnsetField("the spawner");
+    static constexpr const char* kSpawnerFields[] = {"m_SoftCurrencySpawner", "m_HardCurrencySpawner",
+                                                     "m_ExperienceSpawner", "m_HeroOrbCurrencySpawner",
+                                                     "m_BattlePassExperienceSpawner"};
+    UnsetField(kSpawnerFields[static_cast<std::size_t>(type)]);
     return;
   }
   spawner->StartSpawning(amount);
@@ -135,7 +138,7 @@ engine::Task AnimatedFlyingItemsManager::FlyItemsTask(
   for (int i = 0; i < count; ++i) {
     const engine::Object* original = prefab.Get();
     if (original == nullptr) {
-      UnsetField("m_CurrencyToSpawn");
+      engine.GetJournal().Error("ui.flying", "FlyingItemSpawner: m_CurrencyToSpawn is not set");
       co_return;
     }
     engine::Object& icon = engine.Instantiate(*original, parent.Get());

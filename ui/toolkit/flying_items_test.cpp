@@ -279,6 +279,17 @@ TEST(FlyingItems, ExperienceCrossingALevelShowsTheNextLevel) {
   EXPECT_EQ(r.Label(FlyingItemType::EXPERIENCE), "3");
 }
 
+TEST(FlyingItems, AMissingSpawnerIsNamedAndTheRequestSkipped) {
+  Rewards r;
+  r.manager->m_HardCurrencySpawner = nullptr;
+  r.manager->EnqueueItem(FlyingItemType::CRYSTALS, 10, {});
+  r.manager->ShowBalance();
+  r.h.StepFor(3.0f);
+  EXPECT_EQ(r.h.GetJournal().Count("ui.flying", "m_HardCurrencySpawner is not set"), 1u);
+  EXPECT_TRUE(r.landed->empty());
+  EXPECT_FALSE(r.manager->m_IsBalanceShown);
+}
+
 TEST(FlyingItems, HighestLevelDrawsAFullBarWithLevelNinesThreshold) {
   Rewards r;
   r.player.m_Level = 10;  // nine thresholds: ten levels
