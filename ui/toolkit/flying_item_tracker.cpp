@@ -1,12 +1,13 @@
 #include "ui/toolkit/flying_item_tracker.h"
 
+#include <optional>
 #include <string>
 
 #include "core/text/number_text.h"
 #include "core/utils/hierarchy.h"
 #include "engine/core/engine.h"
 #include "model/player/player_data.h"
-#include "ui/toolkit/account_levels.h"
+#include "model/player/player_services.h"
 #include "ui/toolkit/player_data_access.h"
 
 void FlyingItemTracker::OnCreate() {
@@ -76,9 +77,11 @@ void FlyingItemTracker::ShowLevel() {
 void FlyingItemTracker::SetLevelProgress(int level, float experience) {
   if (m_ShownExperience == experience) return;
   m_Amount = level;
-  const ui::AccountLevels& levels = GetEngine().Facility<ui::AccountLevels>();
+  const Model::AccountTables* tables = Model::AccountTablesSlot(GetEngine()).Get();
+  const std::optional<Model::AccountLevelTable> table =
+      tables != nullptr ? tables->GetAccountLevels() : std::optional<Model::AccountLevelTable>();
   ImageProgressBarHandler* bar = m_ProgressBar.Get();
-  if (!levels.IsLoaded() || bar == nullptr) {
+  if (!table || table->m_Thresholds.empty() || bar == nullptr) {
     GetEngine().GetJournal().Error(
         "ui.flying",
         std::string("FlyingItemTracker: ") + (bar == nullptr ? "m_ProgressBar is not set" : "no experience table"),
@@ -86,6 +89,7 @@ void FlyingItemTracker::SetLevelProgress(int level, float experience) {
     ShowLevel();
     return;
   }
+  const Model::AccountLevelTable& levels = *table;
   if (level == levels.GetMaxAccountLevel()) {
     const auto top = static_cast<float>(levels.GetAccountLevelExperience(kTopBarLevel));
     bar->SetValue(top, top, ImageProgressBarHandler::ProgressTextType::NONE, "", "%", top);

@@ -13,8 +13,9 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_node.h"
 #include "model/player/player_data.h"
+#include "model/player/player_services.h"
+#include "model/testing/recording_player_services.h"
 #include "ui/testing/journal_audio.h"
-#include "ui/toolkit/account_levels.h"
 #include "ui/toolkit/animated_flying_item.h"
 
 namespace {
@@ -47,7 +48,8 @@ struct Rewards {
   Rewards() : audio(e) {
     SlotsOf(e).audio.Fill(audio);
     SlotsOf(e).player.Fill(player);
-    e.Facility<ui::AccountLevels>().SetThresholds({100, 250, 500, 1000, 2000, 3000, 4000, 5000, 6000});
+    levels.levels = Model::AccountLevelTable{{100, 250, 500, 1000, 2000, 3000, 4000, 5000, 6000}};
+    Model::AccountTablesSlot(e).Fill(levels);
     landed = std::make_shared<std::vector<engine::Vec3>>();
 
     engine::Object& root = e.CreateObject("Persistent");
@@ -113,6 +115,7 @@ struct Rewards {
   ~Rewards() {
     SlotsOf(e).audio.Clear();
     SlotsOf(e).player.Clear();
+    Model::AccountTablesSlot(e).Clear();
   }
 
   FlyingItemTracker& Tracker(FlyingItemType kind) { return *trackers[static_cast<std::size_t>(kind)]; }
@@ -121,6 +124,7 @@ struct Rewards {
   engine::Harness h;
   engine::Engine& e = h.GetEngine();
   ui_testing::JournalAudio audio;
+  model_testing::FixedAccountTables levels;
   Model::PlayerData player;
   std::shared_ptr<std::vector<engine::Vec3>> landed;
   AnimatedFlyingItemsManager* manager = nullptr;
