@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "content/describe/description_text_builder.h"
 #include "content/testing/describe_fixture.h"
@@ -47,6 +48,42 @@ TEST_F(UpgradePreviewTest, PastTheLastLevelThereIsNothingToPreview) {
   ASSERT_EQ(values.size(), 2u);
   EXPECT_EQ(values[0], (std::pair<std::string, std::string>{"[damage1]", "0"})) << "a skill without hero: no stats";
   EXPECT_EQ(values[1], (std::pair<std::string, std::string>{"[heroK]", "hero"}));
+}
+
+// The card of skill_0004 as held now, with its crit chance as the current
+// level gives it; its definition, at every level, gives 15.
+Raid::Skill HeldCard(int32_t level, int32_t critChance) {
+  Raid::Skill skill;
+  skill.m_SkillDefId = "skill_0004";
+  skill.m_Level = level;
+  skill.m_AdditionalCritChance = critChance;
+  return skill;
+}
+
+TEST_F(UpgradePreviewTest, LevelsAheadUpToTheLastLevelAreComputedAndOnlyChangedValuesShow) {
+  const struct {
+    const char* what;
+    int32_t level;
+    int32_t levelsAhead;
+    int32_t critChance;
+    std::size_t lines;
+  } cases[] = {
+      {"reaching exactly the last level", 9, 1, 12, 1},
+      {"one level past the last", 9, 2, 12, 0},
+      {"an unchanged value", 9, 1, 15, 0},
+      {"from the first level", 1, 3, 12, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::vector<UpgradeInfoEntry> lines =
+        Builder::GetChangedValueEntries(HeldCard(c.level, c.critChance), c.levelsAhead);
+    ASSERT_EQ(lines.size(), c.lines);
+    if (c.lines == 1) {
+      EXPECT_EQ(lines[0].m_Text.rfind("+ 3", 0), 0u) << lines[0].m_Text;
+      EXPECT_EQ(lines[0].m_KeywordKey, "[skillCritChance1]") << "the keyword tag beside it gives no line";
+    }
+  }
+  EXPECT_EQ(Errors(""), 0u);
 }
 
 }  // namespace
