@@ -1,10 +1,13 @@
 // The upgrade preview: differences of shown values and the level cap.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "content/convert/sim_data_converter.h"
 #include "content/describe/description_text_builder.h"
+#include "content/lookup/game_data_lookup.h"
 #include "content/testing/describe_fixture.h"
 #include "sim/combat/skill.h"
 
@@ -84,6 +87,19 @@ TEST_F(UpgradePreviewTest, LevelsAheadUpToTheLastLevelAreComputedAndOnlyChangedV
     }
   }
   EXPECT_EQ(Errors(""), 0u);
+}
+
+TEST_F(UpgradePreviewTest, TheConditionSentenceIsNewOnlyToACardWithoutOne) {
+  // skill_0005 carries its kill condition at every level.
+  const Raid::SkillPtr card = SimDataConverter::CreateSkill(GameUtils::GameData().GetSkillById("skill_0005"));
+  ASSERT_NE(card, nullptr);
+  ASSERT_TRUE(card->m_SkillCondition.has_value());
+  EXPECT_FALSE(Builder::GetNewConditionText(*card, 1).has_value()) << "the card has its condition already";
+  Raid::Skill without = *card;
+  without.m_SkillCondition.reset();
+  const std::optional<std::string> text = Builder::GetNewConditionText(without, 1);
+  ASSERT_TRUE(text.has_value());
+  EXPECT_EQ(*text, "If this kills, deal 0 damage to creature.") << "its values filled, without a hero's stats";
 }
 
 }  // namespace
