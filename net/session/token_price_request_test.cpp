@@ -29,7 +29,9 @@ class TokenPriceTest : public ::testing::Test {
     SlotsOf(harness_.GetEngine()).serverData.Fill(serverData_);
   }
 
-  void Finish() { ASSERT_TRUE(harness_.StepUntil([&] { return http_.Pending() == 0; }, 100)); }
+  void Finish() {
+    ASSERT_TRUE(harness_.StepUntil([&] { return http_.Pending() == 0; }, 100));
+  }
   void AnswerNext(std::string body) { http_.Once(HttpMethod::Get, kOraclePath, FakeHttpAnswer::Reply(200, body)); }
 
   engine::Harness harness_;
@@ -132,10 +134,9 @@ TEST(PriceText, ReadsOnlyPlainInvariantNumbers) {
     std::optional<double> price;
   };
   const Case cases[] = {
-      {" 1.5e-3 ", 0.0015}, {"2", 2.0},         {"-0.5", -0.5},       {"+3.", 3.0},     {".25", 0.25},
-      {"1E2", 100.0},       {"\t7\n", 7.0},     {"1e-400", 0.0},      {"1,000", {}},    {"$1", {}},
-      {"", {}},             {"   ", {}},        {"1e", {}},           {"inf", {}},      {"NaN", {}},
-      {"0x10", {}},         {"1.2.3", {}},      {"1e400", {}},        {".", {}},        {"1 2", {}},
+      {" 1.5e-3 ", 0.0015}, {"2", 2.0},    {"-0.5", -0.5}, {"+3.", 3.0},  {".25", 0.25}, {"1E2", 100.0}, {"\t7\n", 7.0},
+      {"1e-400", 0.0},      {"1,000", {}}, {"$1", {}},     {"", {}},      {"   ", {}},   {"1e", {}},     {"inf", {}},
+      {"NaN", {}},          {"0x10", {}},  {"1.2.3", {}},  {"1e400", {}}, {".", {}},     {"1 2", {}},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(net::ParsePriceText(c.text), c.price) << '"' << c.text << '"';
