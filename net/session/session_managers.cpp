@@ -1,9 +1,9 @@
 #include "net/session/session_managers.h"
 
+#include "core/slots/manager_slots.h"
 #include "engine/core/engine.h"
 #include "net/session/backend_manager.h"
 #include "net/session/session_access.h"
-#include "core/slots/manager_slots.h"
 #include "net/tracking/tracking_service.h"
 
 namespace net {

@@ -26,6 +26,8 @@ std::vector<platform::HttpRequest> SessionTest::RequestsTo(const std::string& pa
   return found;
 }
 
-void SessionTest::FinishRequests() { ASSERT_TRUE(harness_.StepUntil([&] { return http_.Pending() == 0; }, 200)); }
+void SessionTest::FinishRequests() {
+  ASSERT_TRUE(harness_.StepUntil([&] { return http_.Pending() == 0; }, 200));
+}
 
 }  // namespace net_testing

@@ -40,8 +40,7 @@ std::string BoolText(bool value) { return value ? "True" : "False"; }
 std::string Text(std::int64_t value) { return std::to_string(value); }
 
 // The attribution parameters every "af_" event ends with.
-std::map<std::string, std::string> WithPlayer(std::map<std::string, std::string> values,
-                                              const std::string& playerId) {
+std::map<std::string, std::string> WithPlayer(std::map<std::string, std::string> values, const std::string& playerId) {
   values["af_param_1"] = Build();
   values["af_customer_user_id"] = playerId;
   return values;
@@ -155,11 +154,11 @@ void AnalyticsEvents::SendBeginCheckout(const std::string& playerId, const std::
 
 void AnalyticsEvents::SendPurchase(const std::string& playerId, const std::string& shopItemId,
                                    const std::string& revenue, const std::string& currency) {
-  SendAttributionEvent("af_purchase", WithPlayer({{"af_revenue", revenue},
-                                                  {"af_currency", currency},
-                                                  {"af_quantity", "1"},
-                                                  {"af_content_id", shopItemId}},
-                                                 playerId));
+  SendAttributionEvent(
+      "af_purchase",
+      WithPlayer(
+          {{"af_revenue", revenue}, {"af_currency", currency}, {"af_quantity", "1"}, {"af_content_id", shopItemId}},
+          playerId));
   SendTransaction(shopItemId, revenue, currency);
 }
 

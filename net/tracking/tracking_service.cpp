@@ -109,7 +109,8 @@ TrackingService::TrackingEvent TrackingService::SceneEvent(GameScene scene, bool
 void TrackingService::SendSceneEvent(GameScene scene) {
   bool tracked = false;
   const TrackingEvent event = SceneEvent(scene, tracked);
-  if (!tracked) GameUtils::GameLog::LogError("[TrackingService] Scene " + GameSceneName(scene) + " is not tracked", true);
+  if (!tracked)
+    GameUtils::GameLog::LogError("[TrackingService] Scene " + GameSceneName(scene) + " is not tracked", true);
   SendTrackingEvent(event, GameSceneName(scene));
 }
 

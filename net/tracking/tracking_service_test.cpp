@@ -28,9 +28,8 @@ TEST_F(TrackingServiceTest, OnlyScenesWithoutASceneEventAreErrors) {
     bool tracked;
   };
   const Case cases[] = {
-      {GameScene::MENUS, true},          {GameScene::GAMEPLAY, true},
-      {GameScene::TREASURE_ROOM, true},  {GameScene::LOGIN_SCENE, true},
-      {GameScene::CHARACTER_VIEWER, false}, {GameScene::PERSISTENT_SCENE, false},
+      {GameScene::MENUS, true},       {GameScene::GAMEPLAY, true},          {GameScene::TREASURE_ROOM, true},
+      {GameScene::LOGIN_SCENE, true}, {GameScene::CHARACTER_VIEWER, false}, {GameScene::PERSISTENT_SCENE, false},
       {GameScene::UNDEFINED, false},
   };
   for (const Case& c : cases) {
@@ -55,12 +54,9 @@ TEST_F(TrackingServiceTest, ForwardedTutorialStepsReachTheEventLog) {
     std::optional<std::string> content;
   };
   const Case cases[] = {
-      {true, false, true, Kind::MENUS, "1M_step_2Post"},
-      {true, true, true, Kind::GAMEPLAY, "1G_step_1Pre"},
-      {false, false, true, Kind::READY, "1_step"},
-      {true, false, true, Kind::READY, "1_step_2Post"},
-      {true, false, false, Kind::MENUS, std::nullopt},
-      {false, true, false, Kind::GAMEPLAY, std::nullopt},
+      {true, false, true, Kind::MENUS, "1M_step_2Post"}, {true, true, true, Kind::GAMEPLAY, "1G_step_1Pre"},
+      {false, false, true, Kind::READY, "1_step"},       {true, false, true, Kind::READY, "1_step_2Post"},
+      {true, false, false, Kind::MENUS, std::nullopt},   {false, true, false, Kind::GAMEPLAY, std::nullopt},
   };
   slots_.serverClock.nowMs = 1767300000000;
   for (const Case& c : cases) {
