@@ -59,9 +59,9 @@ void CloudServices::SetUpApp() {
   }
   const BackendTargetSource* target = SlotsOf(state->engine_).backendTarget.Get();
   const BackendTarget current = target != nullptr ? target->GetBackendTarget() : BackendTarget::DEV;
-  state->app = current == BackendTarget::PROD ? &services.cloud->DefaultApp()
-                                              : &services.cloud->CreateApp(DevelopmentOptions(),
-                                                                           std::string(kDevAppName));
+  state->app = current == BackendTarget::PROD
+                   ? &services.cloud->DefaultApp()
+                   : &services.cloud->CreateApp(DevelopmentOptions(), std::string(kDevAppName));
 }
 
 void CloudServices::CreateServices() {

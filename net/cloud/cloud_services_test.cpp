@@ -47,9 +47,7 @@ class CloudServicesTest : public net_testing::SessionTest {
     return *user;
   }
 
-  platform::FakeCloudAuth& FakeAuth() {
-    return dynamic_cast<platform::FakeCloudAuth&>(CloudServices::App()->Auth());
-  }
+  platform::FakeCloudAuth& FakeAuth() { return dynamic_cast<platform::FakeCloudAuth&>(CloudServices::App()->Auth()); }
 };
 
 TEST_F(CloudServicesTest, ProductionUsesTheDefaultAppEveryOtherTargetTheDevelopmentApp) {
@@ -63,7 +61,8 @@ TEST_F(CloudServicesTest, ProductionUsesTheDefaultAppEveryOtherTargetTheDevelopm
     } else {
       EXPECT_FALSE(app->IsDefault()) << BackendTargetName(target);
       EXPECT_EQ(app->Name(), "DEV");
-      EXPECT_EQ(app->Options(), (platform::CloudAppOptions{"app-1", kApiKey, "4242", "project-dev1", "https://db.test"}));
+      EXPECT_EQ(app->Options(),
+                (platform::CloudAppOptions{"app-1", kApiKey, "4242", "project-dev1", "https://db.test"}));
     }
   }
   EXPECT_FALSE(net_testing::JournalHolds(harness_.GetJournal(), kApiKey));
@@ -150,12 +149,13 @@ TEST_F(CloudServicesTest, TokenChangesReachListenersOnTheMainThread) {
 TEST(CloudAuthRecords, UseTheWireNames) {
   const nlohmann::json refresh = net::RefreshIdTokenRequest{"refresh_token", "r1"};
   EXPECT_EQ(refresh, (nlohmann::json{{"grant_type", "refresh_token"}, {"refresh_token", "r1"}}));
-  const auto signIn = nlohmann::json::parse(R"({"idToken":"i","expiresIn":3600,"localId":"u"})").get<net::SignInResponse>();
+  const auto signIn =
+      nlohmann::json::parse(R"({"idToken":"i","expiresIn":3600,"localId":"u"})").get<net::SignInResponse>();
   EXPECT_EQ(signIn.idToken, "i");
   EXPECT_EQ(signIn.expiresIn, 3600);
   EXPECT_EQ(signIn.localId, "u");
-  const auto users = nlohmann::json::parse(R"({"users":[{"localId":"u","emailVerified":true}]})")
-                         .get<net::UserDataResponse>();
+  const auto users =
+      nlohmann::json::parse(R"({"users":[{"localId":"u","emailVerified":true}]})").get<net::UserDataResponse>();
   ASSERT_EQ(users.users.size(), 1u);
   EXPECT_TRUE(users.users[0].emailVerified);
 }

@@ -11,6 +11,7 @@
 #include "core/base/manager.h"
 #include "core/slots/backend_target.h"
 #include "model/account/user_models.h"
+#include "model/fight/match_models.h"
 #include "model/player/player_data.h"
 #include "model/tournament/tournament_player.h"
 
@@ -47,6 +48,12 @@ class BackendManager : public Manager, public BackendTargetSource {
   void ClearPrivateData() { m_PrivateData.reset(); }
   // Drops the tournament player, the private data and the player record.
   void OnPerformLogout();
+
+  // Round actions of an online fight: posts the local player's actions,
+  // and fetches the resolved round for the fight controller. Both retry by
+  // the gameplay server-error policy with one try less.
+  void PostPlayerInputs(const Model::AddRoundInputRequest& request, int triesLeft);
+  void GetRoundActions(int retriesLeft);
 
   // BackendTargetSource.
   BackendTarget GetBackendTarget() const override { return m_BackendPointingTo; }

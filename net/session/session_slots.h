@@ -1,17 +1,32 @@
 // `SessionSlots`: where the parts of later layers that the backend session
 // reaches are plugged in (see core/slots/slot.h): the persistent root's
-// flags and services. One set per engine; tests fill them with recording
+// flags and services, the persistent authentication, the match manager and
+// the fight controller; and, inside this layer, the receivers of the two
+// cloud documents. One set per engine; tests fill them with recording
 // stand-ins.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "core/slots/slot.h"
+#include "model/fight/match_models.h"
+#include "model/notifications/player_notification_instance_data.h"
+#include "sim/records/asset_id.h"
+#include "sim/records/enums.h"
+#include "sim/records/match_data.h"
 
 namespace engine {
 class Engine;
 }
+
+namespace platform {
+class DocumentSnapshot;
+}
+
+class MapDef;
 
 namespace net {
 
@@ -32,10 +47,84 @@ class PersistentRootLink {
   virtual void SendTrackingLogs(const std::string& path, std::function<void()> onSuccess,
                                 std::function<void()> onComplete) = 0;
   virtual void QuitApplication() = 0;
+  // The build tag every notification document is checked against
+  // (`PersistentManagers::BUILD`).
+  virtual std::string GetBuild() const = 0;
+  virtual void EarnAchievement(const std::string& achievementId) = 0;
+  // The audio manager's end of the menus' song.
+  virtual void StopMenuSong() = 0;
+};
+
+// The persistent authentication and the deep-link handler.
+class PersistentAuthLink {
+ public:
+  virtual ~PersistentAuthLink() = default;
+
+  virtual void Init() = 0;
+  virtual bool IsUserAuthenticated() const = 0;
+  // The forced log-out (another session, a ban).
+  virtual void OnLogout() = 0;
+  virtual void ResetSession() = 0;
+  virtual void HandleReferalCode(const std::string& code) = 0;
+};
+
+// The match manager.
+class MatchLink {
+ public:
+  virtual ~MatchLink() = default;
+
+  virtual Raid::SimulationType GetSimulationType() const = 0;
+  virtual void SetSimulationType(Raid::SimulationType type) = 0;
+  virtual bool IsCancelling() const = 0;
+  virtual void SetCancelling(bool cancelling) = 0;
+  virtual std::string GetMatchId() const = 0;
+  // Null before match data has arrived.
+  virtual const Raid::MatchData* GetMatchData() const = 0;
+  virtual void QueueCancelled() = 0;
+  virtual void GetMatch(const std::string& matchDate, const std::string& matchId, int tries) = 0;
+  // Keeps the map as the match's and loads the gameplay scene with it.
+  virtual void LoadGameplay(const MapDef& map) = 0;
+};
+
+// The fight controller (`GameManager`) while a fight runs, with the fight's
+// emote panel.
+class FightLink {
+ public:
+  virtual ~FightLink() = default;
+
+  virtual void SetSendingActions(bool sending) = 0;
+  virtual void SetAskingServerForRoundActions(bool asking) = 0;
+  virtual void OnServerMatchResponseReceived(const Model::RoundActionResponse& response) = 0;
+  virtual void SurrenderTookPlace(std::uint8_t surrenderIdx, bool local) = 0;
+  virtual void OnEnemyEmoteReceived(const Raid::AssetId& emote) = 0;
+};
+
+// The server data manager, which takes every server configuration snapshot.
+class ServerConfigReceiver {
+ public:
+  virtual ~ServerConfigReceiver() = default;
+  virtual void OnServerConfigValueChange(const platform::DocumentSnapshot& snapshot) = 0;
+};
+
+// The notification manager, which takes the notification list of every
+// player document.
+class PlayerNotificationsReceiver {
+ public:
+  using Notifications = std::vector<Model::PlayerNotificationInstanceData::Notification>;
+  virtual ~PlayerNotificationsReceiver() = default;
+  // The first document after a log-in.
+  virtual void Initialize(const Notifications& notifications) = 0;
+  virtual void AddNotification(const Notifications& notifications) = 0;
 };
 
 struct SessionSlots {
   Slot<PersistentRootLink> root;
+  Slot<PersistentAuthLink> auth;
+  Slot<MatchLink> match;
+  // Filled only while a fight runs.
+  Slot<FightLink> fight;
+  Slot<ServerConfigReceiver> serverConfig;
+  Slot<PlayerNotificationsReceiver> notifications;
 };
 
 SessionSlots& SessionSlotsOf(engine::Engine& engine);

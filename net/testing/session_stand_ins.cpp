@@ -1,9 +1,12 @@
 #include "net/testing/session_stand_ins.h"
 
+#include "content/defs/map_def.h"
 #include "net/session/platform_services.h"
 #include "net/testing/rest_fixture.h"
 
 namespace net_testing {
+
+void RecordingMatch::LoadGameplay(const MapDef& map) { calls.push_back("LoadGameplay " + map.m_Id); }
 
 SessionTest::SessionTest() {
   ConfigureHosts(harness_->Facility<core::ClientSettings>());

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,86 @@ class RecordingRoot : public net::PersistentRootLink {
     if (onComplete) onComplete();
   }
   void QuitApplication() override { calls.emplace_back("QuitApplication"); }
+  std::string build = "GOOGLE_1.4.2";
+  std::string GetBuild() const override { return build; }
+  void EarnAchievement(const std::string& achievementId) override {
+    calls.push_back("EarnAchievement " + achievementId);
+  }
+  void StopMenuSong() override { calls.emplace_back("StopMenuSong"); }
+};
+
+class RecordingAuth : public net::PersistentAuthLink {
+ public:
+  bool authenticated = true;
+  std::vector<std::string> calls;
+  // Run by OnLogout, as the real log-out resets the session.
+  std::function<void()> onLogout;
+
+  void Init() override { calls.emplace_back("Init"); }
+  bool IsUserAuthenticated() const override { return authenticated; }
+  void OnLogout() override {
+    calls.emplace_back("OnLogout");
+    if (onLogout) onLogout();
+  }
+  void ResetSession() override { calls.emplace_back("ResetSession"); }
+  void HandleReferalCode(const std::string& code) override { calls.push_back("HandleReferalCode " + code); }
+};
+
+class RecordingMatch : public net::MatchLink {
+ public:
+  Raid::SimulationType simulationType = Raid::SimulationType::UNDEFINED;
+  bool cancelling = false;
+  std::string matchId;
+  std::optional<Raid::MatchData> matchData;
+  std::vector<std::string> calls;
+
+  Raid::SimulationType GetSimulationType() const override { return simulationType; }
+  void SetSimulationType(Raid::SimulationType type) override { simulationType = type; }
+  bool IsCancelling() const override { return cancelling; }
+  void SetCancelling(bool value) override { cancelling = value; }
+  std::string GetMatchId() const override { return matchId; }
+  const Raid::MatchData* GetMatchData() const override { return matchData ? &*matchData : nullptr; }
+  void QueueCancelled() override { calls.emplace_back("QueueCancelled"); }
+  void GetMatch(const std::string& date, const std::string& id, int tries) override {
+    calls.push_back("GetMatch " + date + " " + id + " " + std::to_string(tries));
+  }
+  void LoadGameplay(const MapDef& map) override;
+};
+
+class RecordingFight : public net::FightLink {
+ public:
+  std::vector<std::string> calls;
+  std::vector<Model::RoundActionResponse> rounds;
+  bool sendingActions = false;
+  bool askingForRound = false;
+
+  void SetSendingActions(bool sending) override { sendingActions = sending; }
+  void SetAskingServerForRoundActions(bool asking) override { askingForRound = asking; }
+  void OnServerMatchResponseReceived(const Model::RoundActionResponse& response) override {
+    calls.push_back("OnServerMatchResponseReceived " + std::to_string(response.m_Round));
+    rounds.push_back(response);
+  }
+  void SurrenderTookPlace(std::uint8_t idx, bool local) override {
+    calls.push_back("SurrenderTookPlace " + std::to_string(idx) + (local ? " local" : " remote"));
+  }
+  void OnEnemyEmoteReceived(const Raid::AssetId& emote) override {
+    calls.push_back("OnEnemyEmoteReceived " + emote.m_DefId.value_or(""));
+  }
+};
+
+class RecordingNotifications : public net::PlayerNotificationsReceiver {
+ public:
+  std::vector<std::string> calls;  // "Initialize <count>", "AddNotification <count>"
+  void Initialize(const Notifications& list) override { calls.push_back("Initialize " + std::to_string(list.size())); }
+  void AddNotification(const Notifications& list) override {
+    calls.push_back("AddNotification " + std::to_string(list.size()));
+  }
+};
+
+class RecordingServerConfig : public net::ServerConfigReceiver {
+ public:
+  int snapshots = 0;
+  void OnServerConfigValueChange(const platform::DocumentSnapshot& /*snapshot*/) override { ++snapshots; }
 };
 
 // Members go in reverse order of need: the stand-ins before the engine.
