@@ -40,6 +40,12 @@ void BattlepassApi::StartBattlePass(const std::string& battlePassId,
                                                                         std::move(success), std::move(failure));
 }
 
+void BattlepassApi::EndBattlePass(const std::string& battlePassId,
+                                  TypedSuccess<Model::VornResponse<EndBattlepassResponse>> success, Failure failure) {
+  RestClientHelper::Post<Model::VornResponse<EndBattlepassResponse>>(BattlePassPath(battlePassId, "end"),
+                                                                     std::move(success), std::move(failure));
+}
+
 void BattlepassApi::ClaimReward(const Model::BattlepassClaimRequest& request, TypedSuccess<UpdateReply> success,
                                 Failure failure) {
   RestClientHelper::Post<UpdateReply>("battlepass/current/reward", request, std::move(success), std::move(failure));

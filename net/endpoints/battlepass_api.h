@@ -10,6 +10,7 @@
 #include "model/replies/vorn_response.h"
 #include "model/rewards/reward_models.h"
 #include "model/season/season_models.h"
+#include "net/endpoints/session_bodies.h"
 #include "net/rest/rest_outcome.h"
 
 namespace net {
@@ -26,6 +27,9 @@ class BattlepassApi {
   // POST "battlepass/{id}/start".
   static void StartBattlePass(const std::string& battlePassId,
                               TypedSuccess<Model::VornResponse<Model::QXBattlePassState>> success, Failure failure);
+  // POST "battlepass/{id}/end".
+  static void EndBattlePass(const std::string& battlePassId,
+                            TypedSuccess<Model::VornResponse<EndBattlepassResponse>> success, Failure failure);
   // POST "battlepass/current/reward" with the request as JSON.
   static void ClaimReward(const Model::BattlepassClaimRequest& request, TypedSuccess<UpdateReply> success,
                           Failure failure);

@@ -1,9 +1,14 @@
 #include "net/endpoints/users_self_api.h"
 
+#include <memory>
 #include <utility>
+
+#include "engine/core/engine.h"
 
 #include "net/rest/request_encoding.h"
 #include "net/rest/rest_client_helper.h"
+#include "net/rest/rest_exchange.h"
+#include "net/rest/rest_transport.h"
 
 namespace net {
 
@@ -14,6 +19,24 @@ void UsersSelfApi::ClaimUserRewards(TypedSuccess<RewardsReply> success) {
 void UsersSelfApi::SetReferralCode(const std::string& referralCode) {
   RestClientHelper::Put<Model::VornResponse<>>(
       "users/self/referral-code?referralCode=" + EncodeQueryValue(referralCode), nullptr, nullptr);
+}
+
+void UsersSelfApi::Disconnect() {
+  RestTransport& transport = CurrentRestTransport();
+  const auto& headers = transport.DefaultHeaders();
+  const auto fbt = headers.find("FBT");
+  if (fbt == headers.end()) return;
+  platform::HttpRequest request = DescribeRequest(platform::HttpMethod::Post, RestClientHelper::GetValidatorUrl(),
+                                                  "users/self/disconnect", std::nullopt, {});
+  request.headers.push_back({"FBT", fbt->second});
+  // The client is kept until its answer is in, and let go a frame later,
+  // outside its own completion pass.
+  std::shared_ptr<platform::Http> client = transport.MakeOwnClient();
+  engine::Engine& engine = transport.GetEngine();
+  client->Send(std::move(request)).Then([client, &engine](const engine::AsyncResult<platform::HttpResponse>&) mutable {
+    engine.ScheduleCompletion(1, [client] {});
+    client.reset();
+  });
 }
 
 }  // namespace net

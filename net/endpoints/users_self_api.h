@@ -1,5 +1,5 @@
-// `UsersSelfApi`: the signed-in user's pending reward messages and the
-// referral code the player entered.
+// `UsersSelfApi`: the signed-in user's pending reward messages, the
+// referral code the player entered and the notice that the session ends.
 #pragma once
 
 #include <string>
@@ -19,6 +19,11 @@ class UsersSelfApi {
   // PUT "users/self/referral-code?referralCode=" and the encoded code, so
   // the query keeps one parameter whatever the player typed; no callbacks.
   static void SetReferralCode(const std::string& referralCode);
+  // Tells the backend that the session ends: a POST with no body to the
+  // base address + "/users/self/disconnect" carrying only the "FBT" session
+  // header, on a client of its own; the answer is not read. Before log-in
+  // (no "FBT" default header) nothing is sent.
+  static void Disconnect();
 };
 
 }  // namespace net

@@ -22,6 +22,10 @@ constexpr const char* kHost = "127.0.0.1";
 // Workers per listener: more than a client keeps connections open to it.
 constexpr std::size_t kWorkers = 24;
 constexpr time_t kKeepAliveSeconds = 2;
+// Connections waiting to be accepted. A client opens its connections all at
+// once; with the library's queue of 5 the rest would be dropped and retried
+// by the client's system a second later.
+constexpr int kBacklog = 128;
 
 std::string Lower(std::string text) {
   std::transform(text.begin(), text.end(), text.begin(),
@@ -99,9 +103,11 @@ void TestBackend::Open(Listener& listener, int port) {
   // Address reuse (a port freed a moment ago opens again) but not port
   // sharing: a second backend on a port in use is refused, not handed half
   // of the connections.
-  server->set_socket_options([](int socket) {
+  auto listening = std::make_shared<int>(-1);
+  server->set_socket_options([listening](int socket) {
     int yes = 1;
     setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    *listening = socket;
   });
   const BackendService service = listener.service;
   auto handler = [this, service](const httplib::Request& request, httplib::Response& response) {
@@ -117,6 +123,8 @@ void TestBackend::Open(Listener& listener, int port) {
     throw std::runtime_error("cannot listen on " + std::string(kHost) + ":" + std::to_string(port) + " for the " +
                              std::string(BackendServiceName(service)));
   }
+  // Listening again on a listening socket only widens its queue.
+  if (*listening >= 0) ::listen(*listening, kBacklog);
   listener.port = bound;
   auto finished = std::make_shared<std::atomic<bool>>(false);
   httplib::Server* raw = server.get();

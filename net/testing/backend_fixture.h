@@ -1,0 +1,62 @@
+// Test support for the endpoint groups over real HTTP: a local test backend
+// on free loopback ports, the REST client on the real transport with all
+// three services pointed at its listeners (PROD target), the manager slots
+// and the net slots filled with recording stand-ins, and frames stepped
+// until a condition holds (a generous guard against a hang, no speed
+// figure).
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "core/settings/client_settings.h"
+#include "core/testing/recording_slots.h"
+#include "engine/core/harness.h"
+#include "net/testing/recording_net_slots.h"
+#include "net/testing/rest_fixture.h"
+#include "platform/http/curl_http.h"
+#include "platform/testing/real_time_wait.h"
+#include "testing/backend/test_backend.h"
+
+namespace net_testing {
+
+class BackendEndpointTest : public ::testing::Test {
+ protected:
+  BackendEndpointTest() {
+    ConfigureHosts(harness_->Facility<core::ClientSettings>(), Host(local_backend::BackendService::Validator),
+                   Host(local_backend::BackendService::Matchmaker), Host(local_backend::BackendService::Identity));
+    slots_.FillAll(harness_.GetEngine());
+    netSlots_.FillAll(harness_.GetEngine());
+    target_.target = BackendTarget::PROD;
+    target_.localValidator = true;
+    target_.localMatchMaker = true;
+    target_.localTolkId = true;
+    UseHttp(harness_.GetEngine(), http_, target_);
+  }
+
+  std::string Host(local_backend::BackendService service) const {
+    return "127.0.0.1:" + std::to_string(backend_.Port(service));
+  }
+
+  [[nodiscard]] bool Until(const std::function<bool()>& done) {
+    return platform::test_support::StepUntilReal(harness_, done, std::chrono::seconds(30));
+  }
+  // Every request sent has its answer, and the frame after it has run.
+  [[nodiscard]] bool Settle() {
+    const bool settled = Until([&] { return http_.InFlight() == 0; });
+    harness_.Step();
+    return settled && http_.InFlight() == 0;
+  }
+
+  local_backend::TestBackend backend_;
+  engine::Harness harness_;
+  platform::CurlHttp http_{harness_.GetEngine()};
+  core_testing::RecordingSlots slots_;
+  RecordingNetSlots netSlots_;
+  core_testing::RecordingBackendTarget target_;
+};
+
+}  // namespace net_testing
