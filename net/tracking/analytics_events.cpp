@@ -12,7 +12,7 @@
 #include "model/player/player_data.h"
 #include "model/profile/profile_models.h"
 #include "model/replies/vorn_response.h"
-#include "net/rest/rest_client_helper.h"
+#include "net/endpoints/player_self_api.h"
 #include "net/session/platform_services.h"
 #include "net/session/session_access.h"
 #include "net/session/session_slots.h"
@@ -22,7 +22,6 @@ namespace net {
 
 namespace {
 
-constexpr const char* kLogEventPath = "players/self/log-event";
 constexpr std::array<std::int32_t, 5> kMatchMilestones = {1, 10, 20, 30, 40};
 constexpr std::array<std::int32_t, 4> kWinMilestones = {6, 12, 18, 24};
 
@@ -231,7 +230,7 @@ void AnalyticsEvents::LogTutorialEvent(std::string_view stepName, TrackingServic
   parameters.Add("tutorialVersion", TutorialVersion());
   request.parameters = std::move(parameters);
   request.time = ServerNowMs();
-  RestClientHelper::Post<Model::VornResponse<>>(kLogEventPath, request, nullptr, nullptr);
+  PlayerSelfApi::LogEvent(request, nullptr, nullptr);
 }
 
 }  // namespace net
