@@ -35,7 +35,9 @@ constexpr const char* kFriendlyMatchAchievement = "PLAY_FRIENDLY_MATCH";
 
 std::string Text(const std::optional<std::string>& value) { return value.value_or(std::string()); }
 
-bool HasMatch(const Document& document) { return !Text(document.m_MatchDate).empty() && !Text(document.m_MatchId).empty(); }
+bool HasMatch(const Document& document) {
+  return !Text(document.m_MatchDate).empty() && !Text(document.m_MatchId).empty();
+}
 
 void LiftSoftBlock() {
   if (InputControl* input = FindCurrent(&ManagerSlots::input)) input->BlockInput(false);
@@ -102,8 +104,8 @@ void DatabaseManager::Init() {
 
 void DatabaseManager::BindListenerServer() {
   GameUtils::GameLog::Log("[BindListenerServer] First get");
-  const platform::DocumentRef document = platform::Collection(GameUtils::GetEnvironmentKey(kServerDataCollection))
-                                             .Document(kServerConfigDocument);
+  const platform::DocumentRef document =
+      platform::Collection(GameUtils::GetEnvironmentKey(kServerDataCollection)).Document(kServerConfigDocument);
   Track(Events::ListenerSetCalled, static_cast<int>(Category::Critical));
   if (m_Database == nullptr) {
     // Without a client no listener can be attached; the server-data wait
@@ -113,18 +115,19 @@ void DatabaseManager::BindListenerServer() {
   }
   engine::MainThread* dispatcher = &GetEngine().GetDispatcher();
   engine::Ref<DatabaseManager> self(this);
-  m_Database->Get(document).Then([dispatcher, self, document](const engine::AsyncResult<platform::DocumentSnapshot>& got) {
-    // The client's thread: only the hand-over happens here.
-    const bool succeeded = got.Succeeded();
-    std::string failure = succeeded ? std::string() : Messages(got.Errors());
-    if (!succeeded && failure.empty()) failure = "the read was cancelled";
-    dispatcher->Post([self, document, succeeded, failure] {
-      DatabaseManager* manager = self.Get();
-      if (manager == nullptr) return;
-      if (!succeeded) GameUtils::GameLog::LogError("[BindListenerServer] " + failure, true);
-      manager->AttachServerConfigListener(document);
-    });
-  });
+  m_Database->Get(document).Then(
+      [dispatcher, self, document](const engine::AsyncResult<platform::DocumentSnapshot>& got) {
+        // The client's thread: only the hand-over happens here.
+        const bool succeeded = got.Succeeded();
+        std::string failure = succeeded ? std::string() : Messages(got.Errors());
+        if (!succeeded && failure.empty()) failure = "the read was cancelled";
+        dispatcher->Post([self, document, succeeded, failure] {
+          DatabaseManager* manager = self.Get();
+          if (manager == nullptr) return;
+          if (!succeeded) GameUtils::GameLog::LogError("[BindListenerServer] " + failure, true);
+          manager->AttachServerConfigListener(document);
+        });
+      });
 }
 
 void DatabaseManager::AttachServerConfigListener(const platform::DocumentRef& document) {

@@ -58,8 +58,12 @@ class DatabaseManagerTest : public net_testing::SessionTest {
 
   // A document of this device and build, nobody queued, no match.
   static json Document(json changes = json::object()) {
-    json document = {{"m_DeviceId", "test-device-0001"}, {"m_Build", "GOOGLE_1.4.2"}, {"m_Ban", -1},
-                     {"m_QueueId", 0},                   {"m_LastRound", -1},          {"m_Notifications", json::array()}};
+    json document = {{"m_DeviceId", "test-device-0001"},
+                     {"m_Build", "GOOGLE_1.4.2"},
+                     {"m_Ban", -1},
+                     {"m_QueueId", 0},
+                     {"m_LastRound", -1},
+                     {"m_Notifications", json::array()}};
     document.update(changes);
     return document;
   }

@@ -72,7 +72,9 @@ void BackendManager::GetRoundActions(int retriesLeft) {
         CloseReconnecting();
         if (FightLink* fight = Fight()) fight->OnServerMatchResponseReceived(*answer->payload);
       },
-      [retry, retriesLeft](BackendResponseCode code) { GameUtils::HandleGameplayServerError(code, retry, retriesLeft); });
+      [retry, retriesLeft](BackendResponseCode code) {
+        GameUtils::HandleGameplayServerError(code, retry, retriesLeft);
+      });
 }
 
 }  // namespace net

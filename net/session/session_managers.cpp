@@ -2,7 +2,9 @@
 
 #include "core/slots/manager_slots.h"
 #include "engine/core/engine.h"
+#include "net/cloud/database_manager.h"
 #include "net/session/backend_manager.h"
+#include "net/session/server_data_manager.h"
 #include "net/session/session_access.h"
 #include "net/tracking/tracking_service.h"
 
@@ -18,6 +20,16 @@ SessionManagers* CurrentSessionManagers() {
 BackendManager* CurrentBackendManager() {
   SessionManagers* managers = CurrentSessionManagers();
   return managers != nullptr ? managers->backend.Get() : nullptr;
+}
+
+DatabaseManager* CurrentDatabaseManager() {
+  SessionManagers* managers = CurrentSessionManagers();
+  return managers != nullptr ? managers->database.Get() : nullptr;
+}
+
+ServerDataManager* CurrentServerDataManager() {
+  SessionManagers* managers = CurrentSessionManagers();
+  return managers != nullptr ? managers->serverData.Get() : nullptr;
 }
 
 }  // namespace net

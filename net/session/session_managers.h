@@ -14,12 +14,14 @@ namespace net {
 
 class BackendManager;
 class DatabaseManager;
+class ServerDataManager;
 
 struct SessionManagers {
   explicit SessionManagers(engine::Engine& /*engine*/) {}
 
   engine::Ref<BackendManager> backend;
   engine::Ref<DatabaseManager> database;
+  engine::Ref<ServerDataManager> serverData;
 };
 
 SessionManagers& SessionManagersOf(engine::Engine& engine);
@@ -28,5 +30,7 @@ SessionManagers* CurrentSessionManagers();
 
 // The registered manager of the current engine, or null.
 BackendManager* CurrentBackendManager();
+DatabaseManager* CurrentDatabaseManager();
+ServerDataManager* CurrentServerDataManager();
 
 }  // namespace net

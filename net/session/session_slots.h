@@ -117,6 +117,22 @@ class PlayerNotificationsReceiver {
   virtual void AddNotification(const Notifications& notifications) = 0;
 };
 
+// The screens and the input gate a server configuration reaches: the hard
+// input block, the persistent UI's maintenance countdown and the menus.
+class ServerDataScreens {
+ public:
+  virtual ~ServerDataScreens() = default;
+
+  virtual void SetHardInputBlock(bool block) = 0;
+  // `maintenanceMs`: the maintenance start, Unix milliseconds.
+  virtual void StartMaintenanceCountdown(std::int64_t maintenanceMs) = 0;
+  virtual void CloseMaintenanceCountdown() = 0;
+  // Only while the menus exist.
+  virtual void SetSeason(std::int32_t seasonNumber) = 0;
+  virtual bool IsShowingProgression() const = 0;
+  virtual void GoBack() = 0;
+};
+
 struct SessionSlots {
   Slot<PersistentRootLink> root;
   Slot<PersistentAuthLink> auth;
@@ -125,6 +141,7 @@ struct SessionSlots {
   Slot<FightLink> fight;
   Slot<ServerConfigReceiver> serverConfig;
   Slot<PlayerNotificationsReceiver> notifications;
+  Slot<ServerDataScreens> screens;
 };
 
 SessionSlots& SessionSlotsOf(engine::Engine& engine);

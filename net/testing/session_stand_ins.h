@@ -114,6 +114,21 @@ class RecordingNotifications : public net::PlayerNotificationsReceiver {
   }
 };
 
+class RecordingScreens : public net::ServerDataScreens {
+ public:
+  std::vector<std::string> calls;
+  bool showingProgression = false;
+
+  void SetHardInputBlock(bool block) override { calls.push_back(block ? "HardBlock on" : "HardBlock off"); }
+  void StartMaintenanceCountdown(std::int64_t ms) override {
+    calls.push_back("StartMaintenanceCountdown " + std::to_string(ms));
+  }
+  void CloseMaintenanceCountdown() override { calls.emplace_back("CloseMaintenanceCountdown"); }
+  void SetSeason(std::int32_t season) override { calls.push_back("SetSeason " + std::to_string(season)); }
+  bool IsShowingProgression() const override { return showingProgression; }
+  void GoBack() override { calls.emplace_back("GoBack"); }
+};
+
 class RecordingServerConfig : public net::ServerConfigReceiver {
  public:
   int snapshots = 0;
