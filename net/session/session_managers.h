@@ -15,6 +15,7 @@ namespace net {
 class BackendManager;
 class DatabaseManager;
 class ServerDataManager;
+class NotificationManager;
 
 struct SessionManagers {
   explicit SessionManagers(engine::Engine& /*engine*/) {}
@@ -22,6 +23,7 @@ struct SessionManagers {
   engine::Ref<BackendManager> backend;
   engine::Ref<DatabaseManager> database;
   engine::Ref<ServerDataManager> serverData;
+  engine::Ref<NotificationManager> notifications;
 };
 
 SessionManagers& SessionManagersOf(engine::Engine& engine);

@@ -133,6 +133,15 @@ class ServerDataScreens {
   virtual void GoBack() = 0;
 };
 
+// The menus' to-do badges.
+class ToDoBadges {
+ public:
+  static constexpr int kWallet = 3;
+  static constexpr int kOptionsMenu = 7;
+  virtual ~ToDoBadges() = default;
+  virtual void Refresh(int kind) = 0;
+};
+
 struct SessionSlots {
   Slot<PersistentRootLink> root;
   Slot<PersistentAuthLink> auth;
@@ -142,6 +151,7 @@ struct SessionSlots {
   Slot<ServerConfigReceiver> serverConfig;
   Slot<PlayerNotificationsReceiver> notifications;
   Slot<ServerDataScreens> screens;
+  Slot<ToDoBadges> badges;
 };
 
 SessionSlots& SessionSlotsOf(engine::Engine& engine);
