@@ -17,7 +17,8 @@ namespace net {
 void NotificationManager::OnCreate() {
   SessionManagersOf(GetEngine()).notifications = engine::Ref<NotificationManager>(this);
   SessionSlotsOf(GetEngine()).notifications.Fill(*this);
-  if (!reaction_) reaction_ = [](const Notification& notification) { NotificationReactions::ProcessNotification(notification); };
+  if (!reaction_)
+    reaction_ = [](const Notification& notification) { NotificationReactions::ProcessNotification(notification); };
 }
 
 engine::Task NotificationManager::Setup() { co_await engine::NextFrame(); }

@@ -14,10 +14,11 @@
 #include "model/fight/match_models.h"
 #include "model/player/player_data.h"
 #include "model/tournament/tournament_player.h"
+#include "net/slots/signed_in_player.h"
 
 namespace net {
 
-class BackendManager : public Manager, public BackendTargetSource {
+class BackendManager : public Manager, public BackendTargetSource, public SignedInPlayer {
  public:
   // Null when no record is loaded; shared with every reader.
   std::shared_ptr<Model::PlayerData> m_Player;
@@ -61,8 +62,10 @@ class BackendManager : public Manager, public BackendTargetSource {
   bool IsLocalHostTestMatchMaker() const override { return m_LocalHostTestMatchMaker; }
   bool IsLocalHostTestTolkID() const override { return m_LocalHostTestTolkID; }
 
- private:
-  static void CarryOverLocalState(const Model::PlayerData& current, Model::PlayerData& next);
+  // SignedInPlayer: applied to the loaded record; nothing without one.
+  void AddOrReplaceHeroInstance(const Raid::SkinInstanceData& hero) override;
+  bool TrySpendCurrency(Raid::CurrencyType currency, std::int32_t amount) override;
+  void AddExperience(std::int32_t amount) override;
 };
 
 }  // namespace net

@@ -19,11 +19,11 @@
 #include "core/base/manager.h"
 #include "core/slots/server_data_view.h"
 #include "engine/core/event.h"
+#include "model/battle_pass/qx_battle_pass.h"
 #include "model/season/season_models.h"
 #include "model/server/server_config_data.h"
 #include "model/shop/shop_models.h"
 #include "model/tournament/tournament.h"
-#include "model/battle_pass/qx_battle_pass.h"
 #include "net/session/session_slots.h"
 #include "sim/records/enums.h"
 

@@ -108,9 +108,10 @@ TEST_F(ServerDataManagerTest, SetupOffersARetryAfterTwentySecondsAndAgainFiveAft
   harness_.Step(39);
   EXPECT_TRUE(Confirmations().empty());
   harness_.Step();
-  ASSERT_EQ(Confirmations(),
-            (std::vector<std::string>{
-                "ShowPopupConfirmation POPUPS/TID_TEXT_WARNING ERROR/TID_SERVER_RESPONSE_TOO_LONG POPUPS/TID_TEXT_RETRY "}));
+  ASSERT_EQ(
+      Confirmations(),
+      (std::vector<std::string>{
+          "ShowPopupConfirmation POPUPS/TID_TEXT_WARNING ERROR/TID_SERVER_RESPONSE_TOO_LONG POPUPS/TID_TEXT_RETRY "}));
   EXPECT_EQ(screens_.calls.back(), "HardBlock off");
   harness_.Step(20);
   EXPECT_EQ(Confirmations().size(), 1u);
@@ -213,10 +214,10 @@ TEST_F(ServerDataManagerTest, TwoDeliveriesRefreshOneAfterTheOther) {
 }
 
 TEST_F(ServerDataManagerTest, DeliveredSnapshotsAreConverted) {
-  ASSERT_TRUE(cloud_.documents
-                  .Set("prod_server_data/--server_config--",
-                       nlohmann::json{{"m_SeasonNumber", 7}, {"m_EULAVersion", "2"}})
-                  .Ok());
+  ASSERT_TRUE(
+      cloud_.documents
+          .Set("prod_server_data/--server_config--", nlohmann::json{{"m_SeasonNumber", 7}, {"m_EULAVersion", "2"}})
+          .Ok());
   serverData_.OnServerConfigValueChange(cloud_.documents.Get("prod_server_data/--server_config--"));
   EXPECT_EQ(serverData_.GetCurrentSeason(), 7);
   EXPECT_EQ(serverData_.GetCurrentEULAVersion(), "2");

@@ -122,9 +122,10 @@ engine::Task ServerDataManager::SetUp(std::shared_ptr<const Model::ServerConfigD
           ServerDataManager* manager = self.Get();
           if (manager == nullptr || answer == nullptr || !answer->payload) return;
           manager->m_CurrentSeason = std::make_shared<Model::SeasonResponse>(*answer->payload);
-          manager->m_QuillmarChest = answer->payload->quillmarChest
-                                         ? std::make_shared<Model::QuillmarChestResponse>(*answer->payload->quillmarChest)
-                                         : nullptr;
+          manager->m_QuillmarChest =
+              answer->payload->quillmarChest
+                  ? std::make_shared<Model::QuillmarChestResponse>(*answer->payload->quillmarChest)
+                  : nullptr;
           manager->m_SeasonalRewards.clear();
           if (answer->payload->progressionRewards) {
             for (const auto& reward : *answer->payload->progressionRewards) {

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -142,6 +143,42 @@ class ToDoBadges {
   virtual void Refresh(int kind) = 0;
 };
 
+// What the notification reactions reach of the menus, the shop and the
+// marketplace notices. The screen members are called only while the menus
+// are loaded.
+class NotificationScreens {
+ public:
+  using Notification = Model::PlayerNotificationInstanceData::Notification;
+  virtual ~NotificationScreens() = default;
+
+  virtual bool IsMenusSceneLoaded() const = 0;
+  // The menus show the hero details section.
+  virtual bool IsHeroDetailsOpen() const = 0;
+  // `PopupMarketplaceNotifications::EnqueueNotification` (ignored outside
+  // the menus) and its show task.
+  virtual void EnqueueNotification(const Notification& notification) = 0;
+  virtual void ShowNotification() = 0;
+  // The purchase manager's claim, with the shop item when the server's shop
+  // list holds it.
+  virtual void ClaimShopItem(const Model::ShopItemInstanceData* shopItem,
+                             const std::vector<Model::ShopItemInstanceData::ShopItem>& items) = 0;
+  virtual bool IsBattlepassPurchaseScreenOpen() const = 0;
+  virtual void OnServerBattlepassPurchaseSuccessful() = 0;
+  // `ShopManager::OnItemBought`, when the menus hold a shop screen.
+  virtual bool HasShopScreen() const = 0;
+  virtual void OnItemBought(const Model::ShopItemInstanceData& shopItem) = 0;
+  virtual void RefreshEmotes(const Raid::EmoteInstanceData& emote) = 0;
+  // The hero details screen and its skill book.
+  virtual void ReloadHeroDetails() = 0;
+  virtual void CreateSkillbook() = 0;
+  // The skill details popup, when shown, with the collectible id of its
+  // skill; closes it.
+  virtual std::optional<std::string> ShownSkillDetailsCollectibleId() const = 0;
+  virtual void CloseSkillDetails() = 0;
+  virtual void SetupSkillDetailsCollectibleInfo() = 0;
+  virtual void SetupMintButton() = 0;
+};
+
 struct SessionSlots {
   Slot<PersistentRootLink> root;
   Slot<PersistentAuthLink> auth;
@@ -152,6 +189,7 @@ struct SessionSlots {
   Slot<PlayerNotificationsReceiver> notifications;
   Slot<ServerDataScreens> screens;
   Slot<ToDoBadges> badges;
+  Slot<NotificationScreens> notificationScreens;
 };
 
 SessionSlots& SessionSlotsOf(engine::Engine& engine);
