@@ -13,14 +13,14 @@
 #include "core/log/game_log.h"
 #include "engine/core/engine.h"
 #include "model/json/backend_json.h"
-#include "sim/records/match_data_json.h"
-#include "sim/records/owned_items_json.h"
 #include "model/player/hero_id.h"
 #include "model/player/player_data.h"
 #include "net/session/server_data_manager.h"
 #include "net/session/session_access.h"
 #include "net/session/session_managers.h"
 #include "net/session/session_slots.h"
+#include "sim/records/match_data_json.h"
+#include "sim/records/owned_items_json.h"
 
 namespace net {
 
@@ -158,8 +158,9 @@ void HeroMint(Model::PlayerData& player, const Notification& notification) {
     return;
   }
   const Model::HeroId& old = *payload->m_OldAsset;
-  const auto at = std::find_if(player.m_Heroes.begin(), player.m_Heroes.end(),
-                               [&](const Raid::SkinInstanceData& hero) { return Model::HeroId::FromSkinInstance(hero) == old; });
+  const auto at = std::find_if(player.m_Heroes.begin(), player.m_Heroes.end(), [&](const Raid::SkinInstanceData& hero) {
+    return Model::HeroId::FromSkinInstance(hero) == old;
+  });
   if (at != player.m_Heroes.end()) player.m_Heroes.erase(at);
   player.m_Heroes.push_back(*payload->m_Collectible);
   player.m_PendingMints.RemoveMint(Raid::CollectibleKind::HEROES, old.m_Id.value_or(std::string()));
@@ -209,8 +210,8 @@ void React(Model::PlayerData& player, const Notification& notification) {
   switch (notification.m_Type) {
     case NotificationType::PURCHASE:
       if (auto payload = Payload<Notification::PurchasePayload>(notification)) {
-        NotificationReactions::HandlePurchaseNotification(notification.m_Id.value_or(std::string()),
-                                                          payload->m_Items.value_or(NotificationReactions::ShopItems{}));
+        NotificationReactions::HandlePurchaseNotification(
+            notification.m_Id.value_or(std::string()), payload->m_Items.value_or(NotificationReactions::ShopItems{}));
       }
       break;
     case NotificationType::GUILD_JOIN:

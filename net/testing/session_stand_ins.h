@@ -129,6 +129,47 @@ class RecordingScreens : public net::ServerDataScreens {
   void GoBack() override { calls.emplace_back("GoBack"); }
 };
 
+class RecordingBadges : public net::ToDoBadges {
+ public:
+  std::vector<int> refreshed;
+  void Refresh(int kind) override { refreshed.push_back(kind); }
+};
+
+class RecordingNotificationScreens : public net::NotificationScreens {
+ public:
+  bool menusLoaded = true;
+  bool heroDetailsOpen = false;
+  bool battlepassPurchaseOpen = false;
+  bool shopScreen = true;
+  std::optional<std::string> shownSkillCollectible;
+  std::vector<std::string> calls;
+
+  bool IsMenusSceneLoaded() const override { return menusLoaded; }
+  bool IsHeroDetailsOpen() const override { return heroDetailsOpen; }
+  void EnqueueNotification(const Notification& n) override {
+    calls.push_back("EnqueueNotification " + std::to_string(static_cast<int>(n.m_Type)));
+  }
+  void ShowNotification() override { calls.emplace_back("ShowNotification"); }
+  void ClaimShopItem(const Model::ShopItemInstanceData* shopItem,
+                     const std::vector<Model::ShopItemInstanceData::ShopItem>& items) override {
+    calls.push_back(std::string("ClaimShopItem ") + (shopItem != nullptr ? shopItem->m_Id.value_or("") : "none") + " " +
+                    std::to_string(items.size()));
+  }
+  bool IsBattlepassPurchaseScreenOpen() const override { return battlepassPurchaseOpen; }
+  void OnServerBattlepassPurchaseSuccessful() override { calls.emplace_back("OnServerBattlepassPurchaseSuccessful"); }
+  bool HasShopScreen() const override { return shopScreen; }
+  void OnItemBought(const Model::ShopItemInstanceData& item) override {
+    calls.push_back("OnItemBought " + item.m_Id.value_or(""));
+  }
+  void RefreshEmotes(const Raid::EmoteInstanceData&) override { calls.emplace_back("RefreshEmotes"); }
+  void ReloadHeroDetails() override { calls.emplace_back("ReloadHeroDetails"); }
+  void CreateSkillbook() override { calls.emplace_back("CreateSkillbook"); }
+  std::optional<std::string> ShownSkillDetailsCollectibleId() const override { return shownSkillCollectible; }
+  void CloseSkillDetails() override { calls.emplace_back("CloseSkillDetails"); }
+  void SetupSkillDetailsCollectibleInfo() override { calls.emplace_back("SetupSkillDetailsCollectibleInfo"); }
+  void SetupMintButton() override { calls.emplace_back("SetupMintButton"); }
+};
+
 class RecordingServerConfig : public net::ServerConfigReceiver {
  public:
   int snapshots = 0;
