@@ -151,8 +151,9 @@ TEST_F(NotificationTest, ADeleteChangesTheListOnlyOnSuccess) {
   manager_.DeleteNotification(Make(2), [&](BackendResponseCode code) { codes.push_back(code); });
   FinishRequests();
   EXPECT_EQ(Timestamps(manager_.m_Notifications), (std::vector<std::int64_t>{1}));
-  EXPECT_EQ(codes, (std::vector<BackendResponseCode>{BackendResponseCode::INTERNAL_ERROR,
-                                                     BackendResponseCode::INTERNAL_ERROR, BackendResponseCode::SUCCESS}));
+  EXPECT_EQ(codes,
+            (std::vector<BackendResponseCode>{BackendResponseCode::INTERNAL_ERROR, BackendResponseCode::INTERNAL_ERROR,
+                                              BackendResponseCode::SUCCESS}));
 }
 
 TEST_F(NotificationTest, DeleteAllOnAnEmptyListSendsNothingAndNeverCallsBack) {
@@ -163,7 +164,8 @@ TEST_F(NotificationTest, DeleteAllOnAnEmptyListSendsNothingAndNeverCallsBack) {
   EXPECT_FALSE(called);
 
   manager_.Initialize({Make(1)});
-  http_.Once(HttpMethod::Post, "/api/players/self/notification/delete/all", FakeHttpAnswer::Reply(200, R"({"code":0})"));
+  http_.Once(HttpMethod::Post, "/api/players/self/notification/delete/all",
+             FakeHttpAnswer::Reply(200, R"({"code":0})"));
   manager_.DeleteAllNotification([&](BackendResponseCode) { called = true; });
   FinishRequests();
   EXPECT_TRUE(called);
@@ -219,8 +221,8 @@ TEST_F(NotificationTest, SkillAddOfAnUnheldSkillHoldsOnlyThatCollectible) {
   EXPECT_EQ(skill->m_Copies, 0);
   EXPECT_EQ(skill->m_Collectibles.Count(), 1u);
   EXPECT_NE(skill->m_Collectibles.Find("c-7"), nullptr);
-  EXPECT_EQ(screens_.calls,
-            (std::vector<std::string>{"EnqueueNotification 11", "ReloadHeroDetails", "CreateSkillbook", "ShowNotification"}));
+  EXPECT_EQ(screens_.calls, (std::vector<std::string>{"EnqueueNotification 11", "ReloadHeroDetails", "CreateSkillbook",
+                                                      "ShowNotification"}));
 }
 
 TEST_F(NotificationTest, BadPayloadsAreLoggedAndSkipped) {

@@ -7,6 +7,8 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include "core/base/manager.h"
 #include "core/slots/backend_target.h"
@@ -32,8 +34,13 @@ class BackendManager : public Manager, public BackendTargetSource, public Signed
   BackendTarget m_BackendPointingTo = BackendTarget::DEV;
   bool m_ServicesInitStarted = false;
 
+  static constexpr std::string_view kDependencyLogPathKey = "cloudDependencyLogPath";
+
   void OnCreate() override;
   void OnDestroyed() override;
+  // Starts the set-up of the outside services once the device is online
+  // and the environment is known; it runs once per run.
+  void OnUpdate() override;
 
   // Drops the record, waits a frame and ends.
   engine::Task Setup() override;
@@ -66,6 +73,12 @@ class BackendManager : public Manager, public BackendTargetSource, public Signed
   void AddOrReplaceHeroInstance(const Raid::SkinInstanceData& hero) override;
   bool TrySpendCurrency(Raid::CurrencyType currency, std::int32_t amount) override;
   void AddExperience(std::int32_t amount) override;
+
+ private:
+  void StartServices();
+  void OnDependencies(bool available, const std::string& status, const std::string& failure);
+  void CloudServicesReady();
+  engine::Task RequestNotificationPermission();
 };
 
 }  // namespace net
