@@ -6,11 +6,13 @@
 // record is loaded.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 
 #include "core/base/manager.h"
+#include "core/errors/backend_response_code.h"
 #include "core/slots/backend_target.h"
 #include "model/account/user_models.h"
 #include "model/fight/match_models.h"
@@ -56,6 +58,18 @@ class BackendManager : public Manager, public BackendTargetSource, public Signed
   void ClearPrivateData() { m_PrivateData.reset(); }
   // Drops the tournament player, the private data and the player record.
   void OnPerformLogout();
+
+  using CodeCallback = std::function<void(BackendResponseCode)>;
+  using CodeTextCallback = std::function<void(BackendResponseCode, const std::string&)>;
+
+  // GET "GetPlayerData" with this request's device, system and language
+  // headers; a success resets the session and stores the record.
+  void RequestPlayerData(CodeTextCallback callback);
+  // Each ends once its callback has been called.
+  engine::Task RequestPlayerPrivate(CodeCallback callback);
+  engine::Task UpdatePlayerPrivate(CodeCallback callback, Model::UpdateUserRequest request);
+  engine::Task RequestTournamentPlayer(CodeCallback callback);
+  engine::Task AcceptLegal(CodeTextCallback callback, bool licenceAccepted, bool privacyPolicyAccepted);
 
   // Round actions of an online fight: posts the local player's actions,
   // and fetches the resolved round for the fight controller. Both retry by

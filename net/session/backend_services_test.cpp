@@ -25,7 +25,6 @@ class BackendServicesTest : public net_testing::SessionTest {
         tracking_(object_.Add<net::TrackingService>()),
         database_(object_.Add<net::DatabaseManager>()) {
     backend_.m_BackendPointingTo = BackendTarget::PROD;
-    root_.internetReachable = false;
     root_.environmentReceived = false;
     net::SessionSlotsOf(harness_.GetEngine()).auth.Fill(auth_);
   }

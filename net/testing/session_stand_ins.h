@@ -21,7 +21,8 @@ namespace net_testing {
 
 class RecordingRoot : public net::PersistentRootLink {
  public:
-  bool internetReachable = true;
+  // Off, so the services set-up runs only where a test turns it on.
+  bool internetReachable = false;
   bool environmentReceived = true;
   std::string buildPrefix = "GOOGLE_1.4.2";
   bool userIsNew = false;
