@@ -1,9 +1,12 @@
 #include "net/session/backend_manager.h"
 
+#include "core/log/game_log.h"
 #include "core/slots/manager_slots.h"
 #include "engine/core/engine.h"
+#include "net/session/session_access.h"
 #include "net/session/session_managers.h"
 #include "net/slots/net_slots.h"
+#include "net/tracking/tracking_service.h"
 
 namespace net {
 
@@ -44,6 +47,15 @@ std::shared_ptr<Model::PlayerData> BackendManager::SetPlayerData(std::shared_ptr
 Model::GetUserResponse& BackendManager::InitializePrivateData() {
   if (m_PrivateData == nullptr) m_PrivateData = std::make_shared<Model::GetUserResponse>();
   return *m_PrivateData;
+}
+
+void BackendManager::OnApplicationQuit() {
+  GameUtils::GameLog::Log("[BackendManager] The application ran for " +
+                          std::to_string(GetEngine().GetTime().RealSinceStartupDouble()) + " s");
+  if (TrackingService* tracking = GameUtils::GetTrackingService()) {
+    tracking->SendTrackingEvent(TrackingService::TrackingEvent::QUIT);
+  }
+  SetPlayerData(nullptr, true);
 }
 
 void BackendManager::OnPerformLogout() {

@@ -58,6 +58,8 @@ class BackendManager : public Manager, public BackendTargetSource, public Signed
   void ClearPrivateData() { m_PrivateData.reset(); }
   // Drops the tournament player, the private data and the player record.
   void OnPerformLogout();
+  // The application quits: the QUIT event, then the record is dropped.
+  void OnApplicationQuit();
 
   using CodeCallback = std::function<void(BackendResponseCode)>;
   using CodeTextCallback = std::function<void(BackendResponseCode, const std::string&)>;

@@ -37,8 +37,8 @@ void Track(std::string_view name) {
 // "5/3/2026 at 9:7": the local date and time, no leading zeros.
 std::string SuspensionEnd(std::int64_t banSeconds) {
   const TolkDate date(banSeconds * 1000, true);
-  return std::to_string(date.m_Day) + "/" + std::to_string(date.m_Month) + "/" + std::to_string(date.m_Year) +
-         " at " + std::to_string(date.m_Hour) + ":" + std::to_string(date.m_Minute);
+  return std::to_string(date.m_Day) + "/" + std::to_string(date.m_Month) + "/" + std::to_string(date.m_Year) + " at " +
+         std::to_string(date.m_Hour) + ":" + std::to_string(date.m_Minute);
 }
 
 std::string BanText(const PlayerDataReply& answer) {
@@ -70,7 +70,8 @@ void BackendManager::RequestPlayerData(CodeTextCallback callback) {
         if (code == BackendResponseCode::SUCCESS && answer->payload && answer->payload->m_Playerdata) {
           if (PersistentAuthLink* auth = FindSessionSlot(&SessionSlots::auth)) auth->ResetSession();
           Track(GameUtils::TrackingEvents::UserDataGetSuccess);
-          auto player = manager->SetPlayerData(std::make_shared<Model::PlayerData>(*answer->payload->m_Playerdata), true);
+          auto player =
+              manager->SetPlayerData(std::make_shared<Model::PlayerData>(*answer->payload->m_Playerdata), true);
           AnalyticsEvents::SendGameEntered(player->GetPlayerId());
           if (callback) {
             callback(answer->payload->m_MissingData ? BackendResponseCode::REQUEST_DATA : BackendResponseCode::SUCCESS,
@@ -79,7 +80,8 @@ void BackendManager::RequestPlayerData(CodeTextCallback callback) {
           return;
         }
         GameUtils::GameLog::LogError("Failed receiving PlayerData", true);
-        const BackendResponseCode failed = code == BackendResponseCode::SUCCESS ? BackendResponseCode::INTERNAL_ERROR : code;
+        const BackendResponseCode failed =
+            code == BackendResponseCode::SUCCESS ? BackendResponseCode::INTERNAL_ERROR : code;
         const std::string text = failed == BackendResponseCode::USER_BANNED && answer != nullptr
                                      ? BanText(*answer)
                                      : GameUtils::GetErrorText(failed);

@@ -213,6 +213,73 @@ TEST_F(ServerDataManagerTest, TwoDeliveriesRefreshOneAfterTheOther) {
   EXPECT_TRUE(Refreshed());
 }
 
+TEST_F(ServerDataManagerTest, EndedBattlePassesAreClaimedAndTheirStateRemoved) {
+  struct Case {
+    int position;
+    const char* title;
+  };
+  for (const Case& c : {Case{10, "POPUPS/TID_CONGRATULATIONS"}, Case{11, "POPUPS/TID_INFORMATION"}}) {
+    SCOPED_TRACE(c.position);
+    auto player = std::make_shared<Model::PlayerData>();
+    player->m_BattlepassStates.emplace();
+    player->m_BattlepassStates->Add("bp_old", Model::QXBattlePassState());
+    player->m_BattlepassStates->Add("bp_new", Model::QXBattlePassState());
+    backend_.SetPlayerData(player, false);
+    http_.Once(platform::HttpMethod::Post, "/api/battlepass/bp_old/end",
+               platform::FakeHttpAnswer::Reply(
+                   200, R"({"code":0,"payload":{"leaderboardPosition":)" + std::to_string(c.position) +
+                            R"(,"rewards":[{"m_Type":3,"m_Amount":50}],"customImage":"img_7"}})"));
+    screens_.calls.clear();
+    auth_.authenticated = true;
+    Model::ServerConfigData config = Config();
+    config.m_BattlepassId = "bp_new";
+    serverData_.Apply(config);
+    ASSERT_TRUE(Refreshed());
+    EXPECT_EQ(player->m_BattlepassStates->Find("bp_old"), nullptr);
+    EXPECT_NE(player->m_BattlepassStates->Find("bp_new"), nullptr);
+    EXPECT_EQ(player->m_SoftCurrency, 50);
+    std::vector<std::string> queued;
+    for (const std::string& call : screens_.calls) {
+      if (call.rfind("EnqueueConfirmation", 0) == 0) queued.push_back(call);
+    }
+    ASSERT_EQ(queued.size(), 1u);
+    EXPECT_EQ(queued[0].rfind(std::string("EnqueueConfirmation ") + c.title, 0), 0u) << queued[0];
+  }
+}
+
+TEST_F(ServerDataManagerTest, TournamentRewardsWaitHalfAnHourAfterTheEnd) {
+  auto player = std::make_shared<Model::PlayerData>();
+  player->m_TournamentRewards = "t1";
+  backend_.SetPlayerData(player, false);
+  serverData_.m_CurrentTournament = std::make_shared<Model::Tournament>();
+  serverData_.m_CurrentTournament->m_Id = "t1";
+  serverData_.m_CurrentTournament->m_EndDate = 1767000000000;
+  auth_.authenticated = true;
+  Model::ServerConfigData config = Config();
+  config.m_TournamentId = "t1";
+  config.m_LastTournamentRanking = 1767000000000 + 1'799'999;
+  serverData_.Apply(config);
+  ASSERT_TRUE(Refreshed());
+  EXPECT_TRUE(RequestsTo("tournaments/rewards?locale=EN").empty());
+
+  struct Case {
+    const char* answer;
+    bool errorPopup;
+  };
+  for (const Case& c : {Case{R"({"code":125})", false}, Case{R"({"code":1})", true}}) {
+    screens_.calls.clear();
+    http_.Once(platform::HttpMethod::Post, "/api/tournaments/rewards", platform::FakeHttpAnswer::Reply(200, c.answer));
+    config.m_LastTournamentRanking = 1767000000000 + 1'800'000;
+    serverData_.Apply(config);
+    ASSERT_TRUE(Refreshed());
+    const bool shown = std::any_of(screens_.calls.begin(), screens_.calls.end(), [](const std::string& call) {
+      return call.rfind("EnqueueConfirmation POPUPS/TID_TEXT_ERROR", 0) == 0;
+    });
+    EXPECT_EQ(shown, c.errorPopup) << c.answer;
+  }
+  EXPECT_EQ(RequestsTo("tournaments/rewards?locale=EN").size(), 2u);
+}
+
 TEST_F(ServerDataManagerTest, DeliveredSnapshotsAreConverted) {
   ASSERT_TRUE(
       cloud_.documents

@@ -42,6 +42,21 @@ Model::PlayerData* GetPlayerData() {
   return backend != nullptr && backend->m_PlayerDataLoaded ? backend->m_Player.get() : nullptr;
 }
 
+const Model::Tournament* GetCurrentTournament() {
+  const net::ServerDataManager* serverData = net::CurrentServerDataManager();
+  return serverData != nullptr ? serverData->m_CurrentTournament.get() : nullptr;
+}
+
+const Model::TournamentPlayer* GetTournamentPlayer() {
+  const net::BackendManager* backend = net::CurrentBackendManager();
+  return backend != nullptr ? backend->m_TournamentPlayer.get() : nullptr;
+}
+
+const Model::QXBattlePassData* GetBattlePassData() {
+  const net::ServerDataManager* serverData = net::CurrentServerDataManager();
+  return serverData != nullptr ? serverData->m_BattlepassData.get() : nullptr;
+}
+
 net::TrackingService* GetTrackingService() {
   return dynamic_cast<net::TrackingService*>(FindCurrent(&ManagerSlots::tracking));
 }

@@ -132,6 +132,11 @@ class ServerDataScreens {
   virtual void SetSeason(std::int32_t seasonNumber) = 0;
   virtual bool IsShowingProgression() const = 0;
   virtual void GoBack() = 0;
+  // Queues a confirmation popup (`PopupsManager::EnqueuePopup`); the title
+  // and button are text ids, the text is already translated, the image may
+  // be empty.
+  virtual void EnqueueConfirmation(const std::string& titleId, const std::string& text, const std::string& image,
+                                   const std::string& buttonId) = 0;
 };
 
 // The menus' to-do badges.

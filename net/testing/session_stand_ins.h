@@ -128,6 +128,10 @@ class RecordingScreens : public net::ServerDataScreens {
   void SetSeason(std::int32_t season) override { calls.push_back("SetSeason " + std::to_string(season)); }
   bool IsShowingProgression() const override { return showingProgression; }
   void GoBack() override { calls.emplace_back("GoBack"); }
+  void EnqueueConfirmation(const std::string& titleId, const std::string& text, const std::string& image,
+                           const std::string& buttonId) override {
+    calls.push_back("EnqueueConfirmation " + titleId + " [" + text + "] " + image + " " + buttonId);
+  }
 };
 
 class RecordingBadges : public net::ToDoBadges {
