@@ -28,6 +28,7 @@
 #include "platform/fake_services.h"
 #include "platform/http/curl_http.h"
 #include "platform/testing/real_time_wait.h"
+#include "testing/backend/session_defaults.h"
 #include "testing/backend/test_backend.h"
 
 namespace {
@@ -75,7 +76,9 @@ class SessionFlowTest : public ::testing::Test {
     options.cloud = &cloud_;
     return options;
   }
-  std::string Host(BackendService service) const { return "127.0.0.1:" + std::to_string(backend_server_.Port(service)); }
+  std::string Host(BackendService service) const {
+    return "127.0.0.1:" + std::to_string(backend_server_.Port(service));
+  }
   [[nodiscard]] bool Until(const std::function<bool()>& done) {
     return platform::test_support::StepUntilReal(harness_, done, std::chrono::seconds(30));
   }
@@ -106,10 +109,10 @@ class SessionFlowTest : public ::testing::Test {
 
 TEST_F(SessionFlowTest, FromTheServicesToARoundOfAFight) {
   // The backend's default configuration accepts this client's version.
-  ASSERT_TRUE(backend_server_.Write(
-      {"prod_server_data/--server_config--",
-       {{"m_BaseSettings", {{"m_VersionLastValid", "1.0"}, {"m_VersionCurrent", "9.9"}}}, {"m_SeasonNumber", 2}},
-       false}));
+  local_backend::SessionDefaults defaults;
+  defaults.seasonNumber = 2;
+  ASSERT_TRUE(local_backend::WriteServerConfig(backend_server_, defaults));
+  local_backend::InstallSessionRoutes(backend_server_, defaults);
 
   root_.internetReachable = true;
   root_.environmentReceived = true;
@@ -125,9 +128,10 @@ TEST_F(SessionFlowTest, FromTheServicesToARoundOfAFight) {
   ASSERT_TRUE(Until([&] { return signIn.IsDone(); }));
   ASSERT_TRUE(signIn.Succeeded()) << signIn.Error();
 
-  backend_server_.Always("GET", "GetPlayerData",
-                         ScriptedReply::Success({{"m_Playerdata", {{"m_Id", "player-flow"}, {"m_Level", 3}}}})
-                             .Writing({std::string("prod_notifications/") + kUser, Notification(), false}));
+  backend_server_.Always(
+      "GET", "GetPlayerData",
+      ScriptedReply::Success({{"m_Playerdata", {{"m_Id", "player-flow"}, {"m_Level", 3}}}})
+          .Writing({local_backend::NotificationPath(BackendTarget::PROD, kUser), Notification(), false}));
   BackendResponseCode fetched = BackendResponseCode::UNDEFINED;
   backend_->RequestPlayerData([&](BackendResponseCode code, const std::string&) { fetched = code; });
   ASSERT_TRUE(Until([&] { return fetched != BackendResponseCode::UNDEFINED; }));
@@ -138,6 +142,19 @@ TEST_F(SessionFlowTest, FromTheServicesToARoundOfAFight) {
   ASSERT_EQ(fetches.size(), 1u);
   EXPECT_TRUE(fetches[0].Header("DeviceId").has_value());
 
+  // The post-log-in refresh with the held configuration.
+  engine::StartTask(*serverData_, serverData_->SetUp(serverData_->m_ServerConfigData));
+  ASSERT_TRUE(Until([&] { return serverData_->IsReady() && serverData_->m_PendingRequests == 0; }));
+  ASSERT_NE(serverData_->m_CurrentSeason, nullptr);
+  EXPECT_EQ(serverData_->m_CurrentSeason->endDate, defaults.seasonEndMs);
+  ASSERT_NE(serverData_->m_QuillmarChest, nullptr);
+  EXPECT_EQ(serverData_->m_QuillmarChest->startELO, 1000);
+  EXPECT_EQ(serverData_->m_SeasonalRewards.size(), 1u);
+  EXPECT_NE(serverData_->m_BattlepassData, nullptr);
+  ASSERT_NE(serverData_->m_ShopItemsResponse, nullptr);
+  EXPECT_TRUE(serverData_->m_ShopItemsResponse->m_DailyOffers.has_value());
+  EXPECT_FALSE(serverData_->m_ServerConfigData->IsFiatPurchasesEnabled());
+
   database_->BindListenerPlayerNotification();
   ASSERT_TRUE(Until([&] { return database_->m_PlayerNotificationReceived(); }));
 
@@ -145,10 +162,11 @@ TEST_F(SessionFlowTest, FromTheServicesToARoundOfAFight) {
   net::SessionSlotsOf(harness_.GetEngine()).fight.Fill(fight_);
   backend_server_.Always("GET", "matches/current/actions",
                          ScriptedReply::Success({{"m_Round", 1}, {"m_RandomSeeds", {11, 12}}}));
-  ASSERT_TRUE(backend_server_.Write({std::string("prod_notifications/") + kUser,
-                                     Notification({{"m_MatchId", "m1"}, {"m_MatchDate", "d"}, {"m_LastRound", 1},
-                                                   {"m_DisconnectionTime", 1767225600000}}),
-                                     false}));
+  ASSERT_TRUE(backend_server_.Write(
+      {std::string("prod_notifications/") + kUser,
+       Notification(
+           {{"m_MatchId", "m1"}, {"m_MatchDate", "d"}, {"m_LastRound", 1}, {"m_DisconnectionTime", 1767225600000}}),
+       false}));
   ASSERT_TRUE(Until([&] { return !fight_.rounds.empty(); }));
   EXPECT_EQ(fight_.rounds[0].m_Round, 1);
   EXPECT_EQ(backend_server_.RequestsTo("matches/current/actions").size(), 1u);

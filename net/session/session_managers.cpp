@@ -58,7 +58,8 @@ const Model::QXBattlePassData* GetBattlePassData() {
 }
 
 net::TrackingService* GetTrackingService() {
-  return dynamic_cast<net::TrackingService*>(FindCurrent(&ManagerSlots::tracking));
+  const net::DatabaseManager* database = net::CurrentDatabaseManager();
+  return database != nullptr ? database->m_TrackingService() : nullptr;
 }
 
 }  // namespace GameUtils
