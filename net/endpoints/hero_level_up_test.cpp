@@ -56,7 +56,7 @@ TEST_F(HeroLevelUp, TheAnswerReplacesTheHeroThenSpendsAndAddsWhatItNames) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    netSlots_.player = net_testing::RecordingPlayer{};
+    netSlots_.player = net_testing::RecordingSignedInPlayer{};
     netSlots_.player.heroFragments = 20;
     netSlots_.player.softCurrency = 500;
     ScriptedReply reply;

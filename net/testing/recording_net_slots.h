@@ -23,7 +23,7 @@ class RecordingFightClient : public FightClientState {
 
 // Holds balances as a player record would and refuses a spend it cannot
 // cover.
-class RecordingPlayer : public SignedInPlayer {
+class RecordingSignedInPlayer : public SignedInPlayer {
  public:
   std::int32_t heroFragments = 0;
   std::int32_t softCurrency = 0;
@@ -50,7 +50,7 @@ class RecordingPlayer : public SignedInPlayer {
 
 struct RecordingNetSlots {
   RecordingFightClient fightClient;
-  RecordingPlayer player;
+  RecordingSignedInPlayer player;
 
   void FillAll(engine::Engine& engine) {
     net::NetSlots& slots = engine.Facility<net::NetSlots>();
