@@ -18,7 +18,8 @@ namespace Model {
 namespace {
 
 // The balance a currency names; null for the others.
-int32_t* BalanceOf(PlayerData& player, Raid::CurrencyType currency) {
+template <class Player>
+auto BalanceOf(Player& player, Raid::CurrencyType currency) -> decltype(&player.m_SoftCurrency) {
   switch (currency) {
     case Raid::CurrencyType::SOFT:
       return &player.m_SoftCurrency;
@@ -49,7 +50,7 @@ void PlayerData::AddCurrency(float amount, Raid::CurrencyType currency) {
 }
 
 bool PlayerData::HasEnoughCurrency(float amount, Raid::CurrencyType currency) const {
-  const int32_t* balance = BalanceOf(const_cast<PlayerData&>(*this), currency);
+  const int32_t* balance = BalanceOf(*this, currency);
   return balance != nullptr && static_cast<double>(amount) <= static_cast<double>(*balance);
 }
 

@@ -4,7 +4,10 @@
 // and beside them the client-side state that is never part of the document:
 // the pending selection, snapshots for the results screens, tutorial
 // switches, the rate-us state and the queue of heroes unlocked by ELO. Only
-// the document's members are read and written as JSON.
+// the document's members are read and written as JSON. Its operations apply
+// what the backend confirmed in place, so that screens need not fetch the
+// account again; what they tell the screens and the backend goes through
+// the player's slots (player_services.h).
 #pragma once
 
 #include <cstdint>

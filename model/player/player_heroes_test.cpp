@@ -100,6 +100,19 @@ TEST_F(PlayerHeroesTest, ChosenSkillsCarryTheirRunesAndFallBackToTheDefaults) {
   EXPECT_TRUE(player.GetEquippedSkillInstances(HeroId("hero_0301_variant_00", "elsewhere", false)).empty());
 }
 
+TEST_F(PlayerHeroesTest, ATeamIsReadyWhenEveryHeroFillsItsSixSlots) {
+  OwnKnight();
+  struct Case {
+    std::vector<std::string> team;
+    bool complete;
+  };
+  for (const Case& c :
+       {Case{{"hero_0301", "hero_0302"}, true}, Case{{"hero_0303"}, false}, Case{{"hero_0301", "hero_0399"}, false}}) {
+    player.SetHeroTeam(c.team);
+    EXPECT_EQ(player.IsTeamSkillSetupComplete(), c.complete) << c.team.back();
+  }
+}
+
 TEST_F(PlayerHeroesTest, APendingPerkListDecidesTheRunesAlone) {
   const HeroId knight = OwnKnight();
   EXPECT_EQ(player.GetSkillRune(knight, "skill_0301"), "rune_0301");

@@ -205,6 +205,15 @@ TEST_F(PlayerSkillsTest, CardListsAndCountsWalkTheHoldingsInOrder) {
   EXPECT_EQ(player.GetSkillInstancesOf("skill_0302").size(), 2u);
   EXPECT_TRUE(player.GetSkillInstancesOf("skill_0399").empty());
   EXPECT_EQ(player.GetHeroSkillInstances("hero_0301", std::nullopt).size(), 3u);
+  Raid::SkinInstanceData runed("hero_0301_variant_00", 1);
+  runed.m_Id = "runed";
+  runed.m_Perks->m_Equipment = {"perk_0303"};
+  player.m_Heroes.push_back(runed);
+  const std::vector<SkillInstance> runedCards =
+      player.GetHeroSkillInstances("hero_0301", Model::HeroId::FromSkinInstance(runed));
+  EXPECT_EQ(runedCards[0].m_RuneId, "rune_0302") << "the rune of the instance asked for";
+  EXPECT_FALSE(player.GetHeroSkillInstances("hero_0301", std::nullopt)[0].m_RuneId.has_value())
+      << "no skin of the hero is chosen";
   EXPECT_EQ(player.CountHeroSkills("hero_0301"), 2);
   EXPECT_EQ(player.CountHeroSkills("hero_0302"), 1);
   EXPECT_EQ(player.CountSkillsOfRarity(Raid::RarityType::COMMON), 2);
