@@ -14,12 +14,15 @@ void BackendManager::OnCreate() {
   SessionManagersOf(GetEngine()).backend = engine::Ref<BackendManager>(this);
   SlotsOf(GetEngine()).backendTarget.Fill(*this);
   GetEngine().Facility<NetSlots>().player.Fill(*this);
+  Model::PlayerServicesSlot(GetEngine()).Fill(playerServices_);
 }
 
 void BackendManager::OnDestroyed() {
   // The record is not an engine object: its slot is ours to empty.
   ManagerSlots& slots = SlotsOf(GetEngine());
   if (slots.player.Get() == m_Player.get()) slots.player.Clear();
+  Slot<Model::PlayerServices>& services = Model::PlayerServicesSlot(GetEngine());
+  if (services.Get() == &playerServices_) services.Clear();
 }
 
 engine::Task BackendManager::Setup() {

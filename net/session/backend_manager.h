@@ -18,6 +18,7 @@
 #include "model/fight/match_models.h"
 #include "model/player/player_data.h"
 #include "model/tournament/tournament_player.h"
+#include "net/session/session_player_services.h"
 #include "net/slots/signed_in_player.h"
 
 namespace net {
@@ -95,6 +96,8 @@ class BackendManager : public Manager, public BackendTargetSource, public Signed
   void OnDependencies(bool available, const std::string& status, const std::string& failure);
   void CloudServicesReady();
   engine::Task RequestNotificationPermission();
+
+  SessionPlayerServices playerServices_;
 };
 
 }  // namespace net

@@ -8,8 +8,10 @@
 
 #include "core/slots/manager_slots.h"
 #include "engine/core/engine.h"
+#include "model/player/player_services.h"
 #include "net/session/session_access.h"
 #include "net/testing/session_stand_ins.h"
+#include "platform/http/fake_http.h"
 
 namespace {
 
@@ -102,6 +104,35 @@ TEST_F(BackendManagerTest, MergeCarriesLocalStateOver) {
   ASSERT_TRUE(next->m_PreviousQuests.has_value());
   EXPECT_EQ(next->m_PreviousQuests->At("quest_1"), 2);
   EXPECT_EQ(next->m_CurrentBattlePassId, "bp_1");
+}
+
+TEST_F(BackendManagerTest, TheAccountReachesTheSessionThroughItsServicesSlot) {
+  auto player = backend_.SetPlayerData(Player("p1"), false);
+  Model::PlayerServices& services = Model::CurrentPlayerServices();
+  EXPECT_EQ(services.GetCurrentPlayer(), player.get());
+  EXPECT_EQ(services.GetCurrentDay(), std::nullopt);
+
+  http_.Once(platform::HttpMethod::Get, "/api/players/self/heroes",
+             platform::FakeHttpAnswer::Reply(200, R"({"code":0,"payload":[{"m_DefId":"hero_0001_v1","m_Id":"h1"}]})"));
+  std::vector<std::string> heroes;
+  services.FetchHeroes(
+      [&](const std::vector<Raid::SkinInstanceData>& list) {
+        for (const auto& hero : list) heroes.push_back(hero.m_DefId.value_or(""));
+      },
+      nullptr);
+  FinishRequests();
+  EXPECT_EQ(heroes, (std::vector<std::string>{"hero_0001_v1"}));
+
+  std::optional<BackendResponseCode> failed;
+  http_.Once(platform::HttpMethod::Get, "/api/players/self/heroes",
+             platform::FakeHttpAnswer::Reply(200, R"({"code":1})"));
+  services.FetchHeroes(nullptr, [&](BackendResponseCode code) { failed = code; });
+  FinishRequests();
+  EXPECT_EQ(failed, BackendResponseCode::INTERNAL_ERROR);
+
+  harness_->Destroy(backend_.GetObject());
+  harness_.Step();
+  EXPECT_EQ(Model::CurrentPlayerServices().GetCurrentPlayer(), nullptr);
 }
 
 TEST_F(BackendManagerTest, LogoutDropsTheSessionData) {

@@ -20,6 +20,7 @@
 #include "core/slots/server_data_view.h"
 #include "engine/core/event.h"
 #include "model/battle_pass/qx_battle_pass.h"
+#include "model/player/account_tables.h"
 #include "model/season/season_models.h"
 #include "model/server/server_config_data.h"
 #include "model/shop/shop_models.h"
@@ -32,12 +33,7 @@ namespace net {
 enum class ServerDataState : std::int32_t { UNDEFINED = 0, LOADING = 1, READY = 2 };
 
 // One progression reward of the season.
-struct ProgressionReward {
-  std::int32_t m_ELO = 0;
-  Raid::ItemType m_ItemType = Raid::ItemType::UNDEFINED;
-  std::optional<std::string> m_Id;
-  std::int32_t m_Amount = 0;
-};
+using ProgressionReward = Model::ProgressionRoadReward;
 
 class ServerDataManager : public Manager, public ServerDataView, public ServerConfigReceiver {
  public:

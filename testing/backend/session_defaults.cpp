@@ -20,9 +20,7 @@ std::string Prefixed(BackendTarget target, const std::string& name) {
 
 }  // namespace
 
-std::string ServerConfigPath(BackendTarget target) {
-  return Prefixed(target, "server_data") + "/--server_config--";
-}
+std::string ServerConfigPath(BackendTarget target) { return Prefixed(target, "server_data") + "/--server_config--"; }
 
 std::string NotificationPath(BackendTarget target, const std::string& cloudUserId) {
   return Prefixed(target, "notifications") + "/" + cloudUserId;
@@ -45,8 +43,8 @@ nlohmann::json DefaultServerConfig(const SessionDefaults& defaults) {
 }
 
 nlohmann::json DefaultNotificationDocument(const std::string& deviceId, const std::string& build) {
-  return {{"m_DeviceId", deviceId}, {"m_Build", build},   {"m_Ban", -1},
-          {"m_QueueId", 0},         {"m_LastRound", -1},  {"m_Notifications", nlohmann::json::array()}};
+  return {{"m_DeviceId", deviceId}, {"m_Build", build},  {"m_Ban", -1},
+          {"m_QueueId", 0},         {"m_LastRound", -1}, {"m_Notifications", nlohmann::json::array()}};
 }
 
 bool WriteServerConfig(TestBackend& backend, const SessionDefaults& defaults) {
@@ -55,19 +53,20 @@ bool WriteServerConfig(TestBackend& backend, const SessionDefaults& defaults) {
 
 void InstallSessionRoutes(TestBackend& backend, const SessionDefaults& defaults) {
   backend.Always("GET", "seasons/current",
-                 ScriptedReply::Success({{"id", defaults.seasonId},
-                                         {"number", defaults.seasonNumber},
-                                         {"endDate", defaults.seasonEndMs},
-                                         {"quillmarChest",
-                                          {{"id", "quillmar_01"},
-                                           {"startELO", 1000},
-                                           {"intervalELO", 200},
-                                           {"chestUpgrades", {"chest_0001", "chest_0002"}}}},
-                                         {"progressionRewards",
-                                          {{{"elo", 1100}, {"itemType", 3}, {"amount", 100}, {"id", nullptr}}}}}));
+                 ScriptedReply::Success(
+                     {{"id", defaults.seasonId},
+                      {"number", defaults.seasonNumber},
+                      {"endDate", defaults.seasonEndMs},
+                      {"quillmarChest",
+                       {{"id", "quillmar_01"},
+                        {"startELO", 1000},
+                        {"intervalELO", 200},
+                        {"chestUpgrades", {"chest_0001", "chest_0002"}}}},
+                      {"progressionRewards", {{{"elo", 1100}, {"itemType", 3}, {"amount", 100}, {"id", nullptr}}}}}));
   backend.Always("GET", "battlepass/current",
                  ScriptedReply::Success({{"m_Id", defaults.battlePassId}, {"m_EndDate", defaults.battlePassEnd}}));
-  backend.Always("POST", "battlepass/" + defaults.battlePassId + "/start", ScriptedReply::Success(nlohmann::json::object()));
+  backend.Always("POST", "battlepass/" + defaults.battlePassId + "/start",
+                 ScriptedReply::Success(nlohmann::json::object()));
   backend.Always("GET", "shop/items",
                  ScriptedReply::Success({{"m_ShopToken", "shop-token-01"},
                                          {"m_ShopCurrency", "USD"},
