@@ -44,12 +44,12 @@ class DatabaseManagerTest : public net_testing::SessionTest {
     slots.fight.Clear();
   }
 
-  void SignInAndBind() {
+  void SignInAndBind(const std::string& user = kUser) {
     net::CloudServices::CreateServices();
     net::ICloudAuthService* auth = net::CloudServices::Auth();
     ASSERT_NE(auth, nullptr);
     auth->Initialize();
-    const net::CloudUserTask task = auth->SignInWithCustomToken(cloud_.accounts.IssueCustomToken(kUser));
+    const net::CloudUserTask task = auth->SignInWithCustomToken(cloud_.accounts.IssueCustomToken(user));
     ASSERT_TRUE(harness_.StepUntil([&] { return task.IsDone(); }, 20));
     database_.Init();
     database_.BindListenerPlayerNotification();
@@ -144,6 +144,16 @@ TEST_F(DatabaseManagerTest, FirstDocumentOnlyInitialisesTheList) {
   Write(Document({{"m_QueueId", 5}, {"m_MatchId", "m1"}, {"m_MatchDate", "2026-01-01"}, {"m_DisconnectionTime", 9}}));
   EXPECT_EQ(notifications_.calls.size(), 1u);
   EXPECT_TRUE(match_.calls.empty());
+}
+
+TEST_F(DatabaseManagerTest, AUserIdThatIsNoPathSegmentReachesNoDocument) {
+  ASSERT_TRUE(cloud_.documents.Set("prod_notifications/x", Document()).Ok());
+  SignInAndBind("../notifications/x");
+  EXPECT_FALSE(database_.m_PlayerNotificationListener);
+  EXPECT_FALSE(database_.m_PlayerNotificationReceived());
+  const auto errors = net_testing::ErrorLines(harness_);
+  ASSERT_FALSE(errors.empty());
+  EXPECT_EQ(errors.front(), "[DatabaseManager] The cloud user id is no valid document id");
 }
 
 TEST_F(DatabaseManagerTest, MissingDocumentIsAnErrorLine) {

@@ -45,11 +45,10 @@ void SessionPlayerServices::ClaimQuests(const std::vector<std::string>& questIds
   QuestsApi::ClaimQuests(questIds, Answer<QuestsApi::TaskReply>(std::move(onSuccess), onFailure), onFailure);
 }
 
-void SessionPlayerServices::ClaimBattlePassQuests(
-    const std::vector<std::string>& questIds, std::function<void(const Model::BattlepassUpdateResponse&)> onSuccess,
-    Failure onFailure) {
-  BattlepassApi::ClaimQuests(questIds, Answer<BattlepassApi::UpdateReply>(std::move(onSuccess), onFailure),
-                             onFailure);
+void SessionPlayerServices::ClaimBattlePassQuests(const std::vector<std::string>& questIds,
+                                                  std::function<void(const Model::BattlepassUpdateResponse&)> onSuccess,
+                                                  Failure onFailure) {
+  BattlepassApi::ClaimQuests(questIds, Answer<BattlepassApi::UpdateReply>(std::move(onSuccess), onFailure), onFailure);
 }
 
 std::optional<int64_t> SessionPlayerServices::GetCurrentDay() const {
