@@ -171,14 +171,21 @@ void HeroMint(Model::PlayerData& player, const Notification& notification) {
     if (rarity != nullptr) player.AddExperience(rarity->m_MintExperience);
   }
   if (MenusScreens() != nullptr) {
+    const Model::HeroId collectible = Model::HeroId::FromSkinInstance(*payload->m_Collectible);
     if (NotificationScreens* screens = HeroDetailsScreens()) {
-      screens->ReloadHeroDetails();
+      if (screens->ShownHeroInstanceId() == old.m_Id) {
+        screens->PlayHeroMintAnimation();
+        screens->SetupSkinSlots();
+        screens->ReloadOnMint(collectible);
+      } else {
+        screens->SetupSkinSlots();
+        screens->ShowSkinInstances();
+      }
+      if (screens->SelectedSkinInstanceId() == old.m_Id) screens->SetSelectedSkin(collectible);
       player.RemoveHeroFromSelection(old);
     }
     if (heroId && player.GetSelectedHeroInstance(*heroId) == nullptr) {
-      if (Model::HeroData* hero = player.m_HeroData.Find(*heroId)) {
-        hero->m_Selected = Model::HeroId::FromSkinInstance(*payload->m_Collectible);
-      }
+      if (Model::HeroData* hero = player.m_HeroData.Find(*heroId)) hero->m_Selected = collectible;
     }
   }
   QueueNotice(notification);
@@ -201,8 +208,14 @@ void SkillMint(Model::PlayerData& player, const Notification& notification) {
   }
   player.m_PendingMints.RemoveMint(Raid::CollectibleKind::SKILLS, defId);
   if (const RarityDef* rarity = def->GetRarityDef()) player.AddExperience(rarity->m_MintExperience);
-  if (MenusScreens() == nullptr) return;
-  QueueNotice(notification);
+  NotificationScreens* screens = MenusScreens();
+  if (screens == nullptr) return;
+  if (screens->ShownPlainSkillDefId() == def->m_Id) {
+    // The shown card plays the mint instead of a notice.
+    screens->PlaySkillMintAnimation(*instance);
+  } else {
+    QueueNotice(notification);
+  }
   if (HeroDetailsScreens() != nullptr) ReloadHeroDetailsAndSkillbook();
 }
 

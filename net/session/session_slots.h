@@ -15,6 +15,7 @@
 #include "core/slots/slot.h"
 #include "model/fight/match_models.h"
 #include "model/notifications/player_notification_instance_data.h"
+#include "model/player/hero_id.h"
 #include "sim/records/asset_id.h"
 #include "sim/records/enums.h"
 #include "sim/records/match_data.h"
@@ -182,6 +183,20 @@ class NotificationScreens {
   virtual void CloseSkillDetails() = 0;
   virtual void SetupSkillDetailsCollectibleInfo() = 0;
   virtual void SetupMintButton() = 0;
+  // The hero details screen: the instance id of the hero it shows and of its
+  // selected skin, the mint animation, the skin slots and the rebinding to
+  // a minted collectible.
+  virtual std::optional<std::string> ShownHeroInstanceId() const = 0;
+  virtual std::optional<std::string> SelectedSkinInstanceId() const = 0;
+  virtual void SetSelectedSkin(const Model::HeroId& skin) = 0;
+  virtual void PlayHeroMintAnimation() = 0;
+  virtual void SetupSkinSlots() = 0;
+  virtual void ShowSkinInstances() = 0;
+  virtual void ReloadOnMint(const Model::HeroId& collectible) = 0;
+  // The skill details popup, when shown with the plain (not collectible)
+  // card of a skill: that skill's definition id; its mint animation.
+  virtual std::optional<std::string> ShownPlainSkillDefId() const = 0;
+  virtual void PlaySkillMintAnimation(const Raid::SkillInstanceData& minted) = 0;
 };
 
 struct SessionSlots {

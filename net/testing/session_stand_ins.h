@@ -173,6 +173,25 @@ class RecordingNotificationScreens : public net::NotificationScreens {
   void CloseSkillDetails() override { calls.emplace_back("CloseSkillDetails"); }
   void SetupSkillDetailsCollectibleInfo() override { calls.emplace_back("SetupSkillDetailsCollectibleInfo"); }
   void SetupMintButton() override { calls.emplace_back("SetupMintButton"); }
+  std::optional<std::string> shownHero;
+  std::optional<std::string> selectedSkin;
+  std::optional<std::string> shownPlainSkill;
+  std::optional<std::string> ShownHeroInstanceId() const override { return shownHero; }
+  std::optional<std::string> SelectedSkinInstanceId() const override { return selectedSkin; }
+  void SetSelectedSkin(const Model::HeroId& skin) override {
+    selectedSkin = skin.m_Id;
+    calls.push_back("SetSelectedSkin " + skin.m_Id.value_or(""));
+  }
+  void PlayHeroMintAnimation() override { calls.emplace_back("PlayHeroMintAnimation"); }
+  void SetupSkinSlots() override { calls.emplace_back("SetupSkinSlots"); }
+  void ShowSkinInstances() override { calls.emplace_back("ShowSkinInstances"); }
+  void ReloadOnMint(const Model::HeroId& collectible) override {
+    calls.push_back("ReloadOnMint " + collectible.m_Id.value_or(""));
+  }
+  std::optional<std::string> ShownPlainSkillDefId() const override { return shownPlainSkill; }
+  void PlaySkillMintAnimation(const Raid::SkillInstanceData& minted) override {
+    calls.push_back("PlaySkillMintAnimation " + minted.m_DefId.value_or(""));
+  }
 };
 
 class RecordingServerConfig : public net::ServerConfigReceiver {
