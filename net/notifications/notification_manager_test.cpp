@@ -251,8 +251,7 @@ TEST_F(NotificationTest, OutsideTheMenusTheAccountChangesAndNoNoticeIsQueued) {
   const std::string payload = R"({"m_DefId":"skill_0042","m_Collectible":{"m_Id":"c-7"}})";
   net::NotificationReactions::ProcessNotification(Make(1, NotificationType::SKILL_ADD, std::nullopt, payload));
   EXPECT_NE(player_->m_SkillData.Find("skill_0042"), nullptr);
-  // The notice queue itself ignores notices outside the menus.
-  EXPECT_EQ(screens_.calls, (std::vector<std::string>{"EnqueueNotification 11", "ShowNotification"}));
+  EXPECT_EQ(screens_.calls, (std::vector<std::string>{"ShowNotification"}));
 }
 
 TEST_F(NotificationTest, CancelledMintQueuesNoNotice) {

@@ -80,13 +80,14 @@ TEST_F(NotificationMintTest, AMintedHeroShownInTheDetailsPlaysTheMint) {
   net::NotificationReactions::ProcessNotification(Make(NotificationType::HERO_MINT, payload));
   ASSERT_EQ(player_->m_Heroes.size(), 1u);
   EXPECT_TRUE(player_->m_Heroes[0].IsCollectible());
-  EXPECT_EQ(screens_.calls, (std::vector<std::string>{"PlayHeroMintAnimation", "SetupSkinSlots", "ReloadOnMint h-9",
-                                                      "SetSelectedSkin h-9", "EnqueueNotification 15",
-                                                      "ShowNotification"}));
+  EXPECT_EQ(screens_.calls,
+            (std::vector<std::string>{"PlayHeroMintAnimation", "SetupSkinSlots", "ReloadOnMint h-9",
+                                      "SetSelectedSkin h-9", "EnqueueNotification 15", "ShowNotification"}));
 }
 
 TEST_F(NotificationMintTest, AMintedSkillShownAsAPlainCardPlaysTheMintInsteadOfANotice) {
-  player_->m_SkillData.Add("skill_0301", Model::SkillData(std::make_shared<Raid::SkillInstanceData>(1, 0, "skill_0301")));
+  player_->m_SkillData.Add("skill_0301",
+                           Model::SkillData(std::make_shared<Raid::SkillInstanceData>(1, 0, "skill_0301")));
   const std::string payload = R"({"m_DefId":"skill_0301","m_Collectible":{"m_Id":"nft-s1"},"m_Level":1})";
   screens_.heroDetailsOpen = false;
   screens_.shownPlainSkill = "skill_0301";

@@ -37,14 +37,15 @@ NotificationScreens* MenusScreens() {
   return screens != nullptr && screens->IsMenusSceneLoaded() ? screens : nullptr;
 }
 
+// Notices are for the menus: outside them none is queued.
+void QueueNotice(const Notification& notification) {
+  if (NotificationScreens* screens = MenusScreens()) screens->EnqueueNotification(notification);
+}
+
 // The screens while the hero details section is open, else null.
 NotificationScreens* HeroDetailsScreens() {
   NotificationScreens* screens = MenusScreens();
   return screens != nullptr && screens->IsHeroDetailsOpen() ? screens : nullptr;
-}
-
-void QueueNotice(const Notification& notification) {
-  if (NotificationScreens* screens = Screens()) screens->EnqueueNotification(notification);
 }
 
 void Skip(const Notification& notification, const std::string& why) {
