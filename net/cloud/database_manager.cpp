@@ -72,7 +72,11 @@ void DatabaseManager::OnDestroyed() {
   m_ServerConfigListener = {};
 }
 
-TrackingService* DatabaseManager::m_TrackingService() const { return trackingService.Get(); }
+TrackingService* DatabaseManager::m_TrackingService() const {
+  if (TrackingService* assigned = trackingService.Get()) return assigned;
+  // One added to the manager's object after it.
+  return IsCreated() ? GetObject().Get<TrackingService>() : nullptr;
+}
 
 void DatabaseManager::Track(std::string_view name, int category) {
   if (TrackingService* tracking = m_TrackingService()) tracking->IncrementEvent(name, false, Category{category});

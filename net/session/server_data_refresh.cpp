@@ -145,6 +145,10 @@ engine::Task ServerDataManager::SetUp(std::shared_ptr<const Model::ServerConfigD
           if (manager == nullptr || answer == nullptr) return;
           if (answer->IsSuccess() && answer->payload) {
             manager->m_ShopItemsResponse = std::make_shared<Model::GetShopItemsResponse>(*answer->payload);
+            if (PurchaseLink* purchases = FindSessionSlot(&SessionSlots::purchases)) {
+              purchases->SetShopToken(answer->payload->m_ShopToken.value_or(std::string()));
+              purchases->SetCurrencyCode(answer->payload->m_ShopCurrency.value_or(std::string()));
+            }
           } else {
             GameUtils::GameLog::LogError(
                 "Error (ServerDataManager/GetShopItems): " + GameUtils::GetErrorText(answer->code), true);
@@ -282,6 +286,17 @@ engine::Task ServerDataManager::SetUp(std::shared_ptr<const Model::ServerConfigD
             OnTournamentRewards(weakPlayer, code, nullptr);
           });
     }
+  }
+
+  PurchaseLink* purchases = FindSessionSlot(&SessionSlots::purchases);
+  if (reloadShop && m_ShopItemsResponse != nullptr && purchases != nullptr) {
+    counted();
+    std::weak_ptr<Model::GetShopItemsResponse> response = m_ShopItemsResponse;
+    purchases->FetchItems(m_ShopItemsResponse->m_ShopItems.value_or(PurchaseLink::ShopItems{}),
+                          [done, response](const PurchaseLink::ShopItems& items) {
+                            if (const auto held = response.lock()) held->m_ShopItems = items;
+                            done();
+                          });
   }
 
   while (m_PendingRequests > 0) co_await engine::NextFrame();

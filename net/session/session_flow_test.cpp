@@ -50,6 +50,7 @@ class SessionFlowTest : public ::testing::Test {
     net::SessionSlots& session = net::SessionSlotsOf(engine);
     session.root.Fill(root_);
     session.auth.Fill(auth_);
+    session.purchases.Fill(purchases_);
     root_.build = "GOOGLE_1.0.0";
 
     engine::Object& managers = harness_->CreateObject("PersistentManagers");
@@ -68,6 +69,7 @@ class SessionFlowTest : public ::testing::Test {
     net::SessionSlots& session = net::SessionSlotsOf(harness_.GetEngine());
     session.root.Clear();
     session.auth.Clear();
+    session.purchases.Clear();
     session.fight.Clear();
   }
 
@@ -101,6 +103,7 @@ class SessionFlowTest : public ::testing::Test {
   net_testing::RecordingRoot root_;
   net_testing::RecordingAuth auth_;
   net_testing::RecordingFight fight_;
+  net_testing::RecordingPurchases purchases_;
   net::BackendManager* backend_ = nullptr;
   net::DatabaseManager* database_ = nullptr;
   net::ServerDataManager* serverData_ = nullptr;
@@ -153,6 +156,9 @@ TEST_F(SessionFlowTest, FromTheServicesToARoundOfAFight) {
   EXPECT_NE(serverData_->m_BattlepassData, nullptr);
   ASSERT_NE(serverData_->m_ShopItemsResponse, nullptr);
   EXPECT_TRUE(serverData_->m_ShopItemsResponse->m_DailyOffers.has_value());
+  EXPECT_EQ(purchases_.calls,
+            (std::vector<std::string>{"SetShopToken shop-token-01", "SetCurrencyCode USD", "FetchItems 2"}));
+  EXPECT_EQ(serverData_->m_ShopItemsResponse->m_ShopItems->size(), 1u);
   EXPECT_FALSE(serverData_->m_ServerConfigData->IsFiatPurchasesEnabled());
 
   database_->BindListenerPlayerNotification();

@@ -140,6 +140,17 @@ class ServerDataScreens {
                                    const std::string& buttonId) = 0;
 };
 
+// The purchase manager as the server data reaches it.
+class PurchaseLink {
+ public:
+  using ShopItems = std::vector<Model::ShopItemInstanceData>;
+  virtual ~PurchaseLink() = default;
+  virtual void SetShopToken(const std::string& token) = 0;
+  virtual void SetCurrencyCode(const std::string& currency) = 0;
+  // The store's view of the items; `done` gets the list to keep.
+  virtual void FetchItems(const ShopItems& items, std::function<void(const ShopItems&)> done) = 0;
+};
+
 // The menus' to-do badges.
 class ToDoBadges {
  public:
@@ -210,6 +221,7 @@ struct SessionSlots {
   Slot<ServerDataScreens> screens;
   Slot<ToDoBadges> badges;
   Slot<NotificationScreens> notificationScreens;
+  Slot<PurchaseLink> purchases;
 };
 
 SessionSlots& SessionSlotsOf(engine::Engine& engine);

@@ -194,6 +194,18 @@ class RecordingNotificationScreens : public net::NotificationScreens {
   }
 };
 
+class RecordingPurchases : public net::PurchaseLink {
+ public:
+  std::vector<std::string> calls;
+  void SetShopToken(const std::string& token) override { calls.push_back("SetShopToken " + token); }
+  void SetCurrencyCode(const std::string& currency) override { calls.push_back("SetCurrencyCode " + currency); }
+  // Keeps the first item only, as a store that sells just that one.
+  void FetchItems(const ShopItems& items, std::function<void(const ShopItems&)> done) override {
+    calls.push_back("FetchItems " + std::to_string(items.size()));
+    done(items.empty() ? items : ShopItems{items.front()});
+  }
+};
+
 class RecordingServerConfig : public net::ServerConfigReceiver {
  public:
   int snapshots = 0;

@@ -71,7 +71,7 @@ void InstallSessionRoutes(TestBackend& backend, const SessionDefaults& defaults)
                  ScriptedReply::Success({{"m_ShopToken", "shop-token-01"},
                                          {"m_ShopCurrency", "USD"},
                                          {"m_DailyOffers", {{"m_CreationTime", defaults.dailyDealsMs}}},
-                                         {"m_ShopItems", {{{"m_Id", "shop_0001"}}}}}));
+                                         {"m_ShopItems", {{{"m_Id", "shop_0001"}}, {{"m_Id", "shop_0002"}}}}}));
   backend.Always("GET", "users/self", ScriptedReply::Success(nlohmann::json::object()));
   backend.Always("PUT", "users/self", ScriptedReply::Success(nlohmann::json::object()));
   backend.Always("PUT", "users/self/legal", ScriptedReply::Success());
