@@ -86,10 +86,12 @@ class RecordingInput : public InputControl {
  public:
   bool canProcess = true;
   bool dragging = false;
-  std::vector<bool> blocks;  // every BlockInput argument, in order
+  std::vector<bool> blocks;      // every BlockInput argument, in order
+  std::vector<bool> hardBlocks;  // every HardBlockInput argument, in order
 
   bool CanProcessInput() const override { return canProcess; }
   void BlockInput(bool block) override { blocks.push_back(block); }
+  void HardBlockInput(bool block) override { hardBlocks.push_back(block); }
   bool IsDraggingAnything() const override { return dragging; }
   void SetDraggingAnything(bool value) override { dragging = value; }
 };
