@@ -164,8 +164,10 @@ class RecordingServerData : public ServerDataView {
   std::string eulaVersion;
   std::string activeBattlepass;
   std::map<std::string, std::string, std::less<>> urls;
+  std::int64_t maintenanceTimeMs = 0;
 
   bool IsLoaded() const override { return loaded; }
+  std::int64_t GetMaintenanceTime() const override { return maintenanceTimeMs; }
   std::string GetCurrentEULAVersion() const override { return eulaVersion; }
   std::string GetActiveBattlepass() const override { return activeBattlepass; }
   std::string GetURL(std::string_view key) const override;
