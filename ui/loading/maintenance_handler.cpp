@@ -53,6 +53,6 @@ void MaintenanceHandler::OnUpdate() {
     }
     return;
   }
-  SetText(m_Text, GameUtils::GetTranslation("MISC/TID_SERVER_MAINTENANCE") + " " +
-                      FormatRemaining(m_MaintenanceTimeMs - now));
+  SetText(m_Text,
+          GameUtils::GetTranslation("MISC/TID_SERVER_MAINTENANCE") + " " + FormatRemaining(m_MaintenanceTimeMs - now));
 }

@@ -65,7 +65,8 @@ void ButtonVisuals::ClickBehaviour() {
   if (!CheckIfInteractable() || m_IsSelected) return;
   if (engine::Object* parent = GetObject().Parent()) {
     for (std::size_t i = 0; i < parent->ChildCount(); ++i) {
-      if (auto* sibling = parent->Child(i).Get<ButtonVisuals>()) sibling->ChangeSelectedState(ButtonVisualState::DEFAULT);
+      if (auto* sibling = parent->Child(i).Get<ButtonVisuals>())
+        sibling->ChangeSelectedState(ButtonVisualState::DEFAULT);
     }
   }
   ChangeSelectedState(ButtonVisualState::CLICKED);

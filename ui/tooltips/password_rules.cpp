@@ -5,8 +5,8 @@
 namespace ui {
 
 bool IsPasswordSymbol(char32_t c) {
-  const bool punctuation = (c >= U'!' && c <= U'/') || (c >= U':' && c <= U'@') || (c >= U'[' && c <= U'`') ||
-                           (c >= U'{' && c <= U'~');
+  const bool punctuation =
+      (c >= U'!' && c <= U'/') || (c >= U':' && c <= U'@') || (c >= U'[' && c <= U'`') || (c >= U'{' && c <= U'~');
   return punctuation && c != U'\\';
 }
 

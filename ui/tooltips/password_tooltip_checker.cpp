@@ -39,7 +39,9 @@ void PasswordTooltipChecker::OnStart() {
   SetShown(m_ArrowLeft, !m_UsesRightArrow);
 }
 
-void PasswordTooltipChecker::Watch(engine::TextInput& field) { field.OnValueChanged().AddCall(*this, "OnPasswordChanged"); }
+void PasswordTooltipChecker::Watch(engine::TextInput& field) {
+  field.OnValueChanged().AddCall(*this, "OnPasswordChanged");
+}
 
 void PasswordTooltipChecker::OnPasswordChanged(const std::string& password) {
   if (engine::Label* label = m_TextContent.Get()) label->SetFontSizeRange(label->FontSizeMin(), m_TextSize);

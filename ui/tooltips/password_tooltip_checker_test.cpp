@@ -48,8 +48,8 @@ TEST(PasswordRules, EachTypedPasswordTicksItsRules) {
       {"Abcdefg1'", "yyyyy"},
       {"Abcdefg1`", "yyyyy"},
       {"\xC3\xA9\xC3\xA0\xC3\xBC \xC3\x89\xC3\x80", "nnnnn"},  // accented letters and a space
-      {"abcdef\xC3\xA9", "nnynn"},                              // seven characters, eight bytes
-      {"abcdef\xF0\x9F\x98\x80", "ynynn"},                      // seven code points, eight 16-bit units
+      {"abcdef\xC3\xA9", "nnynn"},                             // seven characters, eight bytes
+      {"abcdef\xF0\x9F\x98\x80", "ynynn"},                     // seven code points, eight 16-bit units
       {"", "nnnnn"},
   };
   for (const auto& c : cases) EXPECT_EQ(Marks(ui::CheckPasswordRules(c.typed)), c.marks) << c.typed;
