@@ -14,11 +14,13 @@ class StandInGameManager : public ui::GameManagerView {
   bool draggingSkill = false;
   bool training = false;
   bool tutorialHoldsTaps = false;
+  int matchLevel = 1;
 
   bool IsSelectingTarget() const override { return selectingTarget; }
   bool IsDraggingSkill() const override { return draggingSkill; }
   bool IsAnyTraining() const override { return training; }
   bool IsTutorialHoldingTaps() const override { return tutorialHoldsTaps; }
+  int GetMatchLevel() const override { return matchLevel; }
 };
 
 class StandInStatusEffectIcon : public engine::Component, public ui::StatusEffectHandlerView {

@@ -27,6 +27,8 @@ class GameManagerView {
   // The scripted tutorial waits for an action that is not optional, or is
   // showing its queued help messages.
   virtual bool IsTutorialHoldingTaps() const = 0;
+  // The level the match is played at.
+  virtual int GetMatchLevel() const = 0;
 };
 
 Slot<GameManagerView>& GameManagerSlot(engine::Engine& engine);

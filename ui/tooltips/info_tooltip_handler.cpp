@@ -11,10 +11,10 @@
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
 #include "model/player/player_data.h"
+#include "ui/toolkit/player_data_access.h"
 #include "ui/tooltips/info_tooltip_provider.h"
 #include "ui/tooltips/info_tooltip_texts.h"
 #include "ui/tooltips/table_text.h"
-#include "ui/toolkit/player_data_access.h"
 
 namespace {
 
@@ -43,8 +43,7 @@ bool InfoTooltipHandler::IsShown() const {
   return box != nullptr && box->GetObject().ActiveSelf();
 }
 
-void InfoTooltipHandler::SetUp(const std::string& text, InfoTooltipProvider* provider, bool isText,
-                               bool cameraSpace) {
+void InfoTooltipHandler::SetUp(const std::string& text, InfoTooltipProvider* provider, bool isText, bool cameraSpace) {
   if (engine::RectNode* box = m_TextBox.Get()) box->GetObject().SetActive(true);
   Move(provider, cameraSpace);
   if (isText) {
@@ -96,8 +95,7 @@ void InfoTooltipHandler::MoveCameraSpace(InfoTooltipProvider* provider) {
   engine::RectNode* box = m_TextBox.Get();
   if (provider == nullptr || box == nullptr) return;
   PlaceBox(provider->m_ToRight, provider->m_ToTop);
-  box->GetObject().GetTransform().SetPosition(
-      UiCameraScreenPoint(provider->GetObject().GetTransform().Position()));
+  box->GetObject().GetTransform().SetPosition(UiCameraScreenPoint(provider->GetObject().GetTransform().Position()));
   ShowArrow(provider->m_ToRight, provider->m_ToTop);
 }
 

@@ -56,8 +56,8 @@ engine::Task InfoTooltipManager::Setup() {
   co_await engine::NextFrame();
 }
 
-void InfoTooltipManager::RequestTooltip(const std::string& text, InfoTooltipProvider* provider, bool black,
-                                        bool isText, bool cameraSpace) {
+void InfoTooltipManager::RequestTooltip(const std::string& text, InfoTooltipProvider* provider, bool black, bool isText,
+                                        bool cameraSpace) {
   if (m_ShowTask.IsSet()) engine::StopTask(*this, m_ShowTask);
   m_CurrentProvider = provider;
   m_ShowTask = engine::StartTask(*this, ShowInfoTooltip(text, provider, black, isText, cameraSpace));

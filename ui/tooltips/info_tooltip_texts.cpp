@@ -18,8 +18,7 @@ std::string AccountLevelText(const std::string& heading, std::int32_t level, std
   if (level == table->GetMaxAccountLevel()) return text + TextIds::Misc::TidMaxExp();
   const std::int32_t from = table->GetAccountLevelExperience(level - 1);
   const std::int32_t to = table->GetAccountLevelExperience(level);
-  return text + std::to_string(experience - from) + " / " + std::to_string(to - from) + " " +
-         TextIds::Misc::TidExp();
+  return text + std::to_string(experience - from) + " / " + std::to_string(to - from) + " " + TextIds::Misc::TidExp();
 }
 
 std::string StatusEffectText(const StatusEffectDef& effect, bool firstRound) {

@@ -181,10 +181,8 @@ TEST(InfoTooltipHandler, TheBoxTakesTheSideOfTheScreenHalfTheProviderIsIn) {
     float boxY;
     const char* arrow;
   } cases[] = {
-      {{400, 300, 0}, {0.1875f, 0}, 310, "BL"},
-      {{1500, 800, 0}, {0.8125f, 1}, 780, "TR"},
-      {{959, 300, 0}, {0.1875f, 0}, 310, "BL"},
-      {{960, 300, 0}, {0.8125f, 0}, 310, "BR"},
+      {{400, 300, 0}, {0.1875f, 0}, 310, "BL"}, {{1500, 800, 0}, {0.8125f, 1}, 780, "TR"},
+      {{959, 300, 0}, {0.1875f, 0}, 310, "BL"}, {{960, 300, 0}, {0.8125f, 0}, 310, "BR"},
       {{400, 540, 0}, {0.1875f, 1}, 520, "TL"},
   };
   for (const auto& c : cases) {
