@@ -36,8 +36,8 @@ class CardHandlerView {
   virtual ~CardHandlerView() = default;
 
   virtual void SetAndPrompt(const Raid::Skill& skill, const SkillDescription& description,
-                            const Raid::CharacterStats& baseStats, const Raid::CharacterStats& skillStats,
-                            int manaCost, bool tooltip, bool blockCard, bool playableHighlight, bool last) = 0;
+                            const Raid::CharacterStats& baseStats, const Raid::CharacterStats& skillStats, int manaCost,
+                            bool tooltip, bool blockCard, bool playableHighlight, bool last) = 0;
   virtual void ResetTool() = 0;
   // The column of keyword effect cards; they are children of its first child.
   virtual engine::RectNode* GetControlPivot() const = 0;

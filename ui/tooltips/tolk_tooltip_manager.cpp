@@ -65,9 +65,9 @@ engine::Task TolkTooltipManager::Setup() {
   if (m_IsLoaded) co_return;
   engine::Engine& e = GetEngine();
   const ui::CardTooltipTemplates& named = ui::CardTooltipTemplatesOf(e);
-  const engine::Ref<engine::Object>& cardTemplate = GameUtils::IsMobile()
-                                                        ? (m_CardTemplateMobile ? m_CardTemplateMobile : named.cardMobile)
-                                                        : (m_CardTemplate ? m_CardTemplate : named.card);
+  const engine::Ref<engine::Object>& cardTemplate =
+      GameUtils::IsMobile() ? (m_CardTemplateMobile ? m_CardTemplateMobile : named.cardMobile)
+                            : (m_CardTemplate ? m_CardTemplate : named.card);
   const engine::Ref<engine::Object>& powerTemplate = m_PowerCardTemplate ? m_PowerCardTemplate : named.powerCard;
   if (const engine::Object* original = cardTemplate.Get()) {
     engine::Object& card = e.Instantiate(*original, m_TooltipContainer.Get());
@@ -111,8 +111,7 @@ bool TolkTooltipManager::IsFightHandCard() const { return m_IsGameplayCard && Ga
 
 void TolkTooltipManager::CastSkillTooltip(TooltipHandler* source, Raid::SkillPtr skill,
                                           const ui::SkillDescription& description,
-                                          const Raid::CharacterStats& baseStats,
-                                          const Raid::CharacterStats& skillStats,
+                                          const Raid::CharacterStats& baseStats, const Raid::CharacterStats& skillStats,
                                           const std::vector<Raid::StatusEffectData>& effects, bool isGameplayCard,
                                           bool moveToSide, bool blockCard, bool showPlayableHighlight,
                                           bool cameraSpace) {

@@ -17,9 +17,7 @@
 
 class TolkTooltipManager;
 
-class TooltipHandler : public engine::Component,
-                       public engine::PointerEnterHandler,
-                       public engine::PointerExitHandler {
+class TooltipHandler : public engine::Component, public engine::PointerEnterHandler, public engine::PointerExitHandler {
  public:
   ui::SkillDescription m_Description;
   Raid::CharacterStats m_SkillStats;
@@ -37,8 +35,8 @@ class TooltipHandler : public engine::Component,
   bool m_IsCameraSpace = false;
 
   void SetUpSkill(Raid::SkillPtr skill, ui::SkillDescription description, const Raid::CharacterStats& baseStats,
-                  const Raid::CharacterStats& skillStats, std::vector<Raid::StatusEffectData> effects,
-                  int manaCost, bool isGameplayCard, bool canShow, bool blockCard, bool showPlayableHighlight);
+                  const Raid::CharacterStats& skillStats, std::vector<Raid::StatusEffectData> effects, int manaCost,
+                  bool isGameplayCard, bool canShow, bool blockCard, bool showPlayableHighlight);
   void SetUpPower(const PowerDef* power);
   void ShowCard();
   void HideCard();
