@@ -38,8 +38,7 @@ engine::PointerEvent& AnyEvent() {
 // The card tooltip manager on a 1920 × 1080 screen (spacing 20, margin 10,
 // delay 0.5 s), with stand-in cards of 300 × 400 and sources of 100 × 150.
 struct Cards {
-  explicit Cards(engine::Harness& harness, bool mobile = false, int screenHeight = 1080, int effects = 2)
-      : h(harness) {
+  explicit Cards(engine::Harness& harness, bool mobile = false, int screenHeight = 1080, int effects = 2) : h(harness) {
     h.SetScreen(screenHeight * 16 / 9, screenHeight);
     h.SetFrameTime(0.05f);
     slots.orientation.mobile = mobile;
@@ -96,11 +95,8 @@ TEST(TolkTooltipManager, TheCardGoesAboveBelowOrBesideItsSourceInsideTheMargin) 
     bool toSide;
     engine::Vec2 card;
   } cases[] = {
-      {{500, 300, 0}, false, {500, 595}},
-      {{500, 300, 0}, true, {745, 300}},
-      {{60, 300, 0}, false, {160, 595}},
-      {{1500, 900, 0}, false, {1500, 605}},
-      {{1500, 300, 0}, true, {1255, 300}},
+      {{500, 300, 0}, false, {500, 595}},   {{500, 300, 0}, true, {745, 300}},   {{60, 300, 0}, false, {160, 595}},
+      {{1500, 900, 0}, false, {1500, 605}}, {{1500, 300, 0}, true, {1255, 300}},
   };
   for (const auto& row : cases) {
     engine::Harness h;
