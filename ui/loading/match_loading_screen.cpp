@@ -6,9 +6,9 @@
 #include "content/defs/avatar_def.h"
 #include "content/defs/hero_def.h"
 #include "content/lookup/game_data_lookup.h"
+#include "core/slots/player_view.h"
 #include "core/utils/manager_access.h"
 #include "core/utils/player_names.h"
-#include "core/slots/player_view.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
 #include "engine/ui/image.h"
@@ -54,8 +54,7 @@ void MatchLoadingScreen::Refresh() {
     GetEngine().GetJournal().Warning(kChannel, "No signed-in player: the first player is shown as local");
   }
   const bool firstIsLocal = me == nullptr || m_Player1Info.m_Id.value_or(std::string()) == me->GetPlayerId();
-  const std::string trophyIcon =
-      m_IsEventMatch ? "<sprite name=trophy_event_icon>" : "<sprite name=trophy_icon>";
+  const std::string trophyIcon = m_IsEventMatch ? "<sprite name=trophy_event_icon>" : "<sprite name=trophy_icon>";
   const Side local{m_PlayerName, m_PlayerAvatar, m_PlayerTrophies, m_PlayerHeroes, m_PlayerFrames};
   const Side enemy{m_EnemyName, m_EnemyAvatar, m_EnemyTrophies, m_EnemyHeroes, m_EnemyFrames};
   FillSide(local, firstIsLocal ? m_Player1Info : m_Player2Info,

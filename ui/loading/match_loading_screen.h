@@ -49,8 +49,7 @@ class MatchLoadingScreen : public engine::Component {
     const std::vector<engine::Ref<engine::Image>>& frames;
   };
   void FillSide(const Side& side, const Raid::PlayerInfo& info,
-                const std::optional<std::vector<Raid::HeroLineUp::HeroConfig>>& heroes,
-                const std::string& trophyIcon);
+                const std::optional<std::vector<Raid::HeroLineUp::HeroConfig>>& heroes, const std::string& trophyIcon);
 
   Raid::PlayerInfo m_Player1Info;
   Raid::PlayerInfo m_Player2Info;

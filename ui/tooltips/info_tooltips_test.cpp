@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/defs/power_def.h"
+#include "content/defs/status_effect_def.h"
 #include "content/tables/exp_data.h"
 #include "core/testing/recording_slots.h"
 #include "core/text/text_table.h"
@@ -327,6 +328,31 @@ TEST(InfoTooltipProvider, IconsWithoutWhatTheyShowShowNothing) {
   }
   EXPECT_EQ(notFound, 1u);
   EXPECT_EQ(powerless, 1u);
+}
+
+TEST(InfoTooltipTexts, ATwoRoundEffectTellsTheRoundsLeft) {
+  engine::Harness h;
+  StatusEffectDef effect;
+  effect.m_KeywordIdentifier = "burn";
+  const struct {
+    Raid::Expiration expiration;
+    bool firstRound;
+    const char* ending;
+  } cases[] = {
+      {Raid::Expiration::TWO_ROUNDS, true, "\n<size=75%><color=#636363>2 turns left</color></size>"},
+      {Raid::Expiration::TWO_ROUNDS, false, "\n<size=75%><color=#636363>1 turns left</color></size>"},
+      {Raid::Expiration::NEVER, true, ""},
+  };
+  for (const auto& c : cases) {
+    effect.m_Expiration = c.expiration;
+    const std::string text = ui::StatusEffectText(effect, c.firstRound);
+    EXPECT_EQ(text.rfind("<b>", 0), 0u) << text;
+    const std::string ending = c.ending;
+    EXPECT_EQ(text.find("\n<size"), ending.empty() ? std::string::npos : text.size() - ending.size()) << text;
+    if (!ending.empty()) {
+      EXPECT_EQ(text.substr(text.size() - ending.size()), ending);
+    }
+  }
 }
 
 TEST(InfoTooltipTexts, TheAccountLevelShowsTheExperienceOfTheLevelOrTheMaxLine) {
