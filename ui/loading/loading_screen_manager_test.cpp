@@ -11,15 +11,20 @@
 #include "engine/core/harness.h"
 #include "engine/render/camera.h"
 #include "engine/render/device_settings.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/draw_list.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rect_node.h"
+#include "engine/ui/ui_screen.h"
 
 namespace {
 
 // The persistent interface's loading screen with both faces, both bars and
 // three tips, the recording input manager and the two cameras.
 struct Screen {
-  explicit Screen(engine::Harness& harness) : h(harness) {
+  // Under `canvas` every part is a drawn node.
+  explicit Screen(engine::Harness& harness, engine::Object* canvas = nullptr) : h(harness) {
     engine::Engine& e = h.GetEngine();
     slots.FillAll(e);
     mainCamera = &e.CreateObject("MainCamera").Add<engine::Camera>();
@@ -30,16 +35,23 @@ struct Screen {
         R"({"languages":[{"name":"English","code":"en"}],"terms":{
           "TIPS/TID_A":{"en":"Tip A"},"TIPS/TID_B":{"en":"Tip B"},"TIPS/TID_C":{"en":"Tip C"}}})",
         "tips");
-    root = &e.CreateObject("LoadingScreen");
+    auto part = [&](const char* name, engine::Object* parent) -> engine::Object& {
+      engine::Object& o = e.CreateObject(name, parent);
+      if (canvas != nullptr) o.Add<engine::RectNode>().SetSizeDelta({400, 40});
+      return o;
+    };
+    root = &part("LoadingScreen", canvas);
     root->SetActive(false);
     manager = &root->Add<LoadingScreenManager>();
-    defaultScreen = &e.CreateObject("Default", root);
-    splash = &e.CreateObject("Splash", root);
-    fakeBar = &e.CreateObject("FakeBar", root);
-    realBar = &e.CreateObject("RealBar", root);
-    fill = &e.CreateObject("Fill", realBar).Add<engine::Image>();
-    realText = &e.CreateObject("RealText", root).Add<engine::Label>();
-    tip = &e.CreateObject("Tip", defaultScreen).Add<engine::Label>();
+    defaultScreen = &part("Default", root);
+    splash = &part("Splash", root);
+    fakeBar = &part("FakeBar", root);
+    realBar = &part("RealBar", defaultScreen);
+    fill = &part("Fill", realBar).Add<engine::Image>();
+    fill->SetType(engine::ImageType::Filled);
+    fill->SetFillMethod(engine::FillMethod::Horizontal);
+    realText = &part("RealText", defaultScreen).Add<engine::Label>();
+    tip = &part("Tip", defaultScreen).Add<engine::Label>();
     manager->m_DefaultLoadingScreen = defaultScreen;
     manager->m_SplashLoadingScreen = splash;
     manager->m_ContainerFakeProgressBar = fakeBar;
@@ -215,6 +227,27 @@ TEST(LoadingScreenManager, ServesTheContentLoadingSlot) {
   EXPECT_FLOAT_EQ(s.fill->FillAmount(), 0.5f);
   LoadingScreenOf(h.GetEngine()).CancelUpdateGPUMsg();  // nothing shows it, so nothing to stop
   EXPECT_EQ(h.GetJournal().CountAtLeast(engine::Level::Warning), 0u);
+}
+
+TEST(LoadingScreenManager, TheDrawListShowsTheScreenItsBarAndItsTip) {
+  engine::Harness h;
+  h.SetScreen(1920, 1080);
+  engine::Object& canvas = h->CreateObject("Canvas");
+  canvas.Add<engine::Canvas>();
+  Screen s(h, &canvas);
+  s.manager->TurnOnScreen(false);
+  s.manager->SetRealLoading("Assets: 3/4", 3, 4);
+  h.Step();
+  const engine::DrawList& list = h->Facility<engine::UiScreen>().LastDrawList();
+  const engine::DrawItem* bar = list.First("Fill");
+  ASSERT_NE(bar, nullptr);
+  EXPECT_NE(engine::DumpDrawItem(*bar).find("fill=horizontal 0.75"), std::string::npos) << engine::DumpDrawItem(*bar);
+  const engine::DrawItem* realText = list.First("RealText");
+  const engine::DrawItem* tip = list.First("Tip");
+  ASSERT_TRUE(realText != nullptr && tip != nullptr) << engine::DumpDrawList(list);
+  EXPECT_EQ(realText->text, "Assets: 3/4");
+  EXPECT_EQ(tip->text, s.tip->Text());
+  EXPECT_FALSE(tip->text.empty());
 }
 
 }  // namespace
