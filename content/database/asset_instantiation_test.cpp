@@ -52,6 +52,29 @@ TEST_F(AssetInstantiationTest, TheDelayedFormActivatesAtTheEndOfItsFrameAlsoWith
   EXPECT_TRUE(HasRelease(second));
 }
 
+TEST_F(AssetInstantiationTest, TheDelayedInstanceTakesNoPartInItsCompletionFrame) {
+  // Counts the frames the instance takes part in; the callback form shows the
+  // same template does update in the frame its instantiation completes.
+  struct FrameCounter : engine::Component {
+    int* updates;
+    explicit FrameCounter(int* u) : updates(u) {}
+    void OnUpdate() override { ++*updates; }
+  };
+  int delayedUpdates = 0;
+  int immediateUpdates = 0;
+  assets.RegisterTemplate("Delayed", {}, [&](engine::Object& o) { o.Add<FrameCounter>(&delayedUpdates); });
+  assets.RegisterTemplate("Immediate", {}, [&](engine::Object& o) { o.Add<FrameCounter>(&immediateUpdates); });
+  int updatesAtCallback = -1;
+  manager.InstantiateAssetWithDelay("Delayed", &parent, [&](engine::Object&) { updatesAtCallback = delayedUpdates; });
+  manager.InstantiateAsset("Immediate", &parent, {});
+  h.Step();
+  EXPECT_EQ(immediateUpdates, 1) << "the callback form takes part in its completion frame";
+  EXPECT_EQ(delayedUpdates, 0);
+  EXPECT_EQ(updatesAtCallback, 0) << "the callback runs at the frame's end, before any update";
+  h.Step();
+  EXPECT_EQ(delayedUpdates, 1);
+}
+
 TEST_F(AssetInstantiationTest, AnInstanceIsGivenBackOnceHoweverItGoes) {
   engine::Object* made = nullptr;
   manager.InstantiateAsset("Popup", &parent, [&](engine::Object& instance) { made = &instance; });

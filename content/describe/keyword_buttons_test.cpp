@@ -77,4 +77,16 @@ TEST_F(KeywordButtonsTest, APowerRowHidesItsContainerWhenNoKeywordQualifies) {
   EXPECT_TRUE(container.ActiveSelf());
 }
 
+TEST_F(KeywordButtonsTest, AnExplainedKeywordWithoutAnAtlasIconGetsNoButton) {
+  PowerDef power;
+  std::array<RecordingButton, 2> row;
+  const std::array<KeywordButton*, 2> buttons = {&row[0], &row[1]};
+  engine::Object& container = h->CreateObject("PowerKeywords");
+  Builder::SetupPowerKeywordButtons(power, "[wardK] then [stunK]", buttons, &container);
+  EXPECT_EQ(row[0].calls, (std::vector<std::string>{"shown", "setup stun 1.25"}));
+  EXPECT_EQ(row[1].calls, std::vector<std::string>{"hidden"});
+  Builder::SetupPowerKeywordButtons(power, "[wardK] alone", buttons, &container);
+  EXPECT_FALSE(container.ActiveSelf()) << "an explanation without an icon is no button";
+}
+
 }  // namespace

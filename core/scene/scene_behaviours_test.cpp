@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "core/scene/activate_scene_objects.h"
@@ -14,6 +15,7 @@
 #include "core/testing/recording_settings.h"
 #include "core/testing/recording_slots.h"
 #include "engine/core/harness.h"
+#include "engine/core/journal.h"
 #include "engine/render/camera.h"
 #include "engine/render/particle.h"
 #include "engine/testing/ui_test_support.h"
@@ -70,6 +72,22 @@ TEST_F(CameraRectTest, NarrowScreensGetBarsMeasuredAgainstTheLetterboxAspect) {
   EXPECT_FLOAT_EQ(camera->viewport.height, 1.0f - 2.0f * bar);
   EXPECT_FLOAT_EQ(camera->viewport.x, 0.0f);
   EXPECT_FLOAT_EQ(camera->viewport.width, 1.0f);
+}
+
+TEST_F(CameraRectTest, TheHeadlessJournalShowsTheLetterboxOncePerChange) {
+  h.SetScreen(1024, 768);
+  h.Step(3);
+  h.SetScreen(1280, 1024);
+  h.Step(2);
+  const std::vector<engine::JournalEntry> lines = h.GetJournal().Find("camera", "Viewport letterboxed");
+  ASSERT_EQ(lines.size(), 2u) << "a viewport already letterboxed is not journalled again";
+  std::vector<std::string> shown;
+  for (const engine::JournalEntry& line : lines) {
+    for (const engine::JournalField& field : line.fields) {
+      if (field.key == "viewport") shown.push_back(field.value);
+    }
+  }
+  EXPECT_EQ(shown, (std::vector<std::string>{"0.0000,0.1400 1.0000x0.7200", "0.0000,0.1625 1.0000x0.6750"}));
 }
 
 TEST_F(CameraRectTest, AtOrAbove16To9TheViewportIsLeftAsItIs) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/testing/ui_test_support.h"
+#include "engine/ui/draw_list.h"
 #include "engine/ui/image.h"
 
 namespace {
@@ -42,6 +43,9 @@ TEST_F(ScreenFaderTest, FadeOffThenFadeOnEndsSolid) {
   fader->FadeOn();
   ui.h.StepFor(1.5f);
   EXPECT_FLOAT_EQ(Alpha(), 0.8f);
+  const engine::DrawItem* drawn = ui.Draw().First("Cover");
+  ASSERT_NE(drawn, nullptr);
+  EXPECT_FLOAT_EQ(drawn->color.a, 0.8f) << "the draw list shows the fader's alpha";
 }
 
 TEST_F(ScreenFaderTest, WaitsItsDelayInGameTimeBeforeFading) {

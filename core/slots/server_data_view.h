@@ -17,6 +17,8 @@ class ServerDataView {
   virtual std::string GetActiveBattlepass() const = 0;
   // A server-configured address by its key ("" when unknown).
   virtual std::string GetURL(std::string_view key) const = 0;
+  // The announced maintenance start in Unix ms; 0 when none is announced.
+  virtual std::int64_t GetMaintenanceTime() const { return 0; }
   // The server configuration's weekly raid ("" when unknown).
   virtual std::string GetWeeklyRaidId() const { return {}; }
   // The skill ids of today's daily offers that sell one skill copy alone,

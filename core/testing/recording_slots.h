@@ -74,6 +74,7 @@ class RecordingPopups : public Popups {
   }
   void CloseReconnecting() override { calls.emplace_back("CloseReconnecting"); }
   void ShowPopupConfirmation(ConfirmationPopup popup) override;
+  void ClosePopupConfirmation() override { calls.emplace_back("ClosePopupConfirmation"); }
   void ShowPopupInformation(const std::string& titleId, const std::string& textId,
                             const std::string& buttonId) override {
     calls.push_back("ShowPopupInformation " + titleId + " " + textId + " " + buttonId);
@@ -86,10 +87,12 @@ class RecordingInput : public InputControl {
  public:
   bool canProcess = true;
   bool dragging = false;
-  std::vector<bool> blocks;  // every BlockInput argument, in order
+  std::vector<bool> blocks;      // every BlockInput argument, in order
+  std::vector<bool> hardBlocks;  // every HardBlockInput argument, in order
 
   bool CanProcessInput() const override { return canProcess; }
   void BlockInput(bool block) override { blocks.push_back(block); }
+  void HardBlockInput(bool block) override { hardBlocks.push_back(block); }
   bool IsDraggingAnything() const override { return dragging; }
   void SetDraggingAnything(bool value) override { dragging = value; }
 };
@@ -162,8 +165,10 @@ class RecordingServerData : public ServerDataView {
   std::string eulaVersion;
   std::string activeBattlepass;
   std::map<std::string, std::string, std::less<>> urls;
+  std::int64_t maintenanceTimeMs = 0;
 
   bool IsLoaded() const override { return loaded; }
+  std::int64_t GetMaintenanceTime() const override { return maintenanceTimeMs; }
   std::string GetCurrentEULAVersion() const override { return eulaVersion; }
   std::string GetActiveBattlepass() const override { return activeBattlepass; }
   std::string GetURL(std::string_view key) const override;

@@ -54,6 +54,11 @@ void DeviceSettings::SetCollectorMode(std::string mode) {
   Record("Collector mode", collectorMode_);
 }
 
+void DeviceSettings::CollectGarbage() {
+  ++collections_;
+  Record("Collect garbage", std::to_string(collections_));
+}
+
 void DeviceSettings::SetLoadingPriority(std::string priority) {
   loadingPriority_ = std::move(priority);
   Record("Loading priority", loadingPriority_);

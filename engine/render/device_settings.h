@@ -24,6 +24,8 @@ class DeviceSettings {
   void SetSleepTimeout(int seconds);
   void SetCollectorMode(std::string mode);
   void SetLoadingPriority(std::string priority);
+  // A full collection, taken at once; only counted and recorded here.
+  void CollectGarbage();
   void CaptureScreenshot(std::string path);
   void CopyFile(std::string from, std::string to);
   void StartProcess(std::string command);
@@ -36,6 +38,7 @@ class DeviceSettings {
   const std::string& CollectorMode() const { return collectorMode_; }
   const std::string& LoadingPriority() const { return loadingPriority_; }
   const std::vector<std::string>& Screenshots() const { return screenshots_; }
+  int Collections() const { return collections_; }
 
  private:
   void Record(const std::string& what, const std::string& value);
@@ -49,6 +52,7 @@ class DeviceSettings {
   std::string collectorMode_ = "Enabled";
   std::string loadingPriority_ = "Normal";
   std::vector<std::string> screenshots_;
+  int collections_ = 0;
 };
 
 }  // namespace engine

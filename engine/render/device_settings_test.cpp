@@ -27,5 +27,16 @@ TEST(DeviceSettings, SettingsAreKeptAndRecordedAndTheResolutionSetsTheScreen) {
   EXPECT_EQ(entries[4].Field("value"), "shots/card.png");
 }
 
+TEST(DeviceSettings, EachFullCollectionIsCountedAndRecorded) {
+  Harness h;
+  DeviceSettings& device = h->Facility<DeviceSettings>();
+  device.CollectGarbage();
+  device.CollectGarbage();
+  EXPECT_EQ(device.Collections(), 2);
+  const auto entries = h.GetJournal().Find("device", "Collect garbage");
+  ASSERT_EQ(entries.size(), 2u);
+  EXPECT_EQ(entries[1].Field("value"), "2");
+}
+
 }  // namespace
 }  // namespace engine

@@ -1,0 +1,189 @@
+// The session's own calls to the game backend: the player data, the private
+// account data, the legal acceptance and the tournament player.
+#include <memory>
+#include <string>
+
+#include "core/errors/error_texts.h"
+#include "core/log/game_log.h"
+#include "core/paths/tracking_events.h"
+#include "core/slots/manager_slots.h"
+#include "core/text/text_table.h"
+#include "core/text/translation.h"
+#include "core/time/tolk_date.h"
+#include "engine/core/engine.h"
+#include "model/profile/profile_models.h"
+#include "model/replies/vorn_response.h"
+#include "net/endpoints/session_bodies.h"
+#include "net/rest/rest_client_helper.h"
+#include "net/session/backend_manager.h"
+#include "net/session/session_access.h"
+#include "net/session/session_slots.h"
+#include "net/tracking/analytics_events.h"
+#include "net/tracking/tracking_service.h"
+
+namespace net {
+
+namespace {
+
+using PlayerDataReply = Model::VornResponse<Model::GetPlayerDataResponse, Model::GetPlayerDataResponse>;
+constexpr const char* kFetchHeaders[] = {"DeviceId", "OS", "Language"};
+
+void Track(std::string_view name) {
+  if (TrackingService* tracking = GameUtils::GetTrackingService()) {
+    tracking->IncrementEvent(name, false, GameUtils::TrackingEvents::Category::General);
+  }
+}
+
+// "5/3/2026 at 9:7": the local date and time, no leading zeros.
+std::string SuspensionEnd(std::int64_t banSeconds) {
+  const TolkDate date(banSeconds * 1000, true);
+  return std::to_string(date.m_Day) + "/" + std::to_string(date.m_Month) + "/" + std::to_string(date.m_Year) + " at " +
+         std::to_string(date.m_Hour) + ":" + std::to_string(date.m_Minute);
+}
+
+std::string BanText(const PlayerDataReply& answer) {
+  const std::int64_t ban = answer.error ? answer.error->m_Ban : 0;
+  if (ban == 0) return GameUtils::GetTranslation("POPUPS/TID_ACCOUNT_LOCKED");
+  return GameUtils::GetTranslation("POPUPS/TID_ACCOUNT_SUSPENDED") + " " + SuspensionEnd(ban) + ".";
+}
+
+// Waits while the call record is processing.
+struct CallRecord {
+  bool processing = true;
+};
+
+}  // namespace
+
+void BackendManager::RequestPlayerData(CodeTextCallback callback) {
+  engine::Engine& engine = GetEngine();
+  RestClientHelper::SetDefaultHeader("DeviceId", engine.GetDevice().deviceId);
+  RestClientHelper::SetDefaultHeader("OS", engine.GetDevice().operatingSystem);
+  RestClientHelper::SetDefaultHeader("Language", engine.Facility<core::TextTable>().Table().CurrentLanguageCode());
+  Track(GameUtils::TrackingEvents::UserDataGetTry);
+  engine::Ref<BackendManager> self(this);
+  RestClientHelper::Get<PlayerDataReply>(
+      "GetPlayerData",
+      [self, callback](const PlayerDataReply* answer) {
+        BackendManager* manager = self.Get();
+        if (manager == nullptr) return;
+        const BackendResponseCode code = answer != nullptr ? answer->code : BackendResponseCode::INTERNAL_ERROR;
+        if (code == BackendResponseCode::SUCCESS && answer->payload && answer->payload->m_Playerdata) {
+          if (PersistentAuthLink* auth = FindSessionSlot(&SessionSlots::auth)) auth->ResetSession();
+          Track(GameUtils::TrackingEvents::UserDataGetSuccess);
+          auto player =
+              manager->SetPlayerData(std::make_shared<Model::PlayerData>(*answer->payload->m_Playerdata), true);
+          AnalyticsEvents::SendGameEntered(player->GetPlayerId());
+          if (callback) {
+            callback(answer->payload->m_MissingData ? BackendResponseCode::REQUEST_DATA : BackendResponseCode::SUCCESS,
+                     std::string());
+          }
+          return;
+        }
+        GameUtils::GameLog::LogError("Failed receiving PlayerData", true);
+        const BackendResponseCode failed =
+            code == BackendResponseCode::SUCCESS ? BackendResponseCode::INTERNAL_ERROR : code;
+        const std::string text = failed == BackendResponseCode::USER_BANNED && answer != nullptr
+                                     ? BanText(*answer)
+                                     : GameUtils::GetErrorText(failed);
+        if (callback) callback(failed, text);
+      },
+      [callback](BackendResponseCode code) {
+        if (callback) callback(code, GameUtils::GetTranslation("LOGIN/TID_TEXT_RETRIEVE_USER_ERROR"));
+      });
+  // They travel with this request only.
+  for (const char* header : kFetchHeaders) RestClientHelper::RemoveDefaultHeader(header);
+}
+
+engine::Task BackendManager::RequestPlayerPrivate(CodeCallback callback) {
+  auto record = std::make_shared<CallRecord>();
+  engine::Ref<BackendManager> self(this);
+  RestClientHelper::Get<Model::VornResponse<Model::GetUserResponse>>(
+      "users/self",
+      [self, record, callback](const Model::VornResponse<Model::GetUserResponse>* answer) {
+        const BackendResponseCode code = answer != nullptr ? answer->code : BackendResponseCode::INTERNAL_ERROR;
+        BackendManager* manager = self.Get();
+        if (manager != nullptr && code == BackendResponseCode::SUCCESS && answer->payload) {
+          manager->m_PrivateData = std::make_shared<Model::GetUserResponse>(*answer->payload);
+        }
+        if (callback) callback(code);
+        record->processing = false;
+      },
+      [record, callback](BackendResponseCode code) {
+        if (callback) callback(code);
+        record->processing = false;
+      });
+  while (record->processing) co_await engine::NextFrame();
+}
+
+engine::Task BackendManager::UpdatePlayerPrivate(CodeCallback callback, Model::UpdateUserRequest request) {
+  auto record = std::make_shared<CallRecord>();
+  engine::Ref<BackendManager> self(this);
+  RestClientHelper::Put<Model::VornResponse<Model::GetUserResponse>>(
+      "users/self", request,
+      [self, record, callback](const Model::VornResponse<Model::GetUserResponse>* answer) {
+        const BackendResponseCode code = answer != nullptr ? answer->code : BackendResponseCode::INTERNAL_ERROR;
+        BackendManager* manager = self.Get();
+        if (manager != nullptr && code == BackendResponseCode::SUCCESS && answer->payload) {
+          manager->m_PrivateData = std::make_shared<Model::GetUserResponse>(*answer->payload);
+        }
+        if (callback) callback(code);
+        record->processing = false;
+      },
+      [record, callback](BackendResponseCode code) {
+        if (callback) callback(code);
+        record->processing = false;
+      });
+  while (record->processing) co_await engine::NextFrame();
+}
+
+engine::Task BackendManager::RequestTournamentPlayer(CodeCallback callback) {
+  auto record = std::make_shared<CallRecord>();
+  engine::Ref<BackendManager> self(this);
+  RestClientHelper::Get<Model::VornResponse<Model::TournamentPlayer>>(
+      "tournaments/current/players/self",
+      [self, record, callback](const Model::VornResponse<Model::TournamentPlayer>* answer) {
+        const BackendResponseCode code = answer != nullptr ? answer->code : BackendResponseCode::INTERNAL_ERROR;
+        BackendManager* manager = self.Get();
+        if (manager != nullptr && code == BackendResponseCode::SUCCESS && answer->payload) {
+          manager->m_TournamentPlayer = std::make_shared<Model::TournamentPlayer>(*answer->payload);
+        }
+        if (callback) callback(code);
+        record->processing = false;
+      },
+      [record, callback](BackendResponseCode code) {
+        if (callback) callback(code);
+        record->processing = false;
+      });
+  while (record->processing) co_await engine::NextFrame();
+}
+
+engine::Task BackendManager::AcceptLegal(CodeTextCallback callback, bool licenceAccepted, bool privacyPolicyAccepted) {
+  auto record = std::make_shared<CallRecord>();
+  AcceptLegalRequest request;
+  request.eulaAccepted = licenceAccepted;
+  request.privacyPolicyAccepted = privacyPolicyAccepted;
+  engine::Ref<BackendManager> self(this);
+  RestClientHelper::Put<Model::VornResponse<>>(
+      "users/self/legal", request,
+      [self, record, callback, licenceAccepted](const Model::VornResponse<>* answer) {
+        const BackendResponseCode code = answer != nullptr ? answer->code : BackendResponseCode::INTERNAL_ERROR;
+        if (code == BackendResponseCode::SUCCESS) {
+          BackendManager* manager = self.Get();
+          const ServerDataView* serverData = FindCurrent(&ManagerSlots::serverData);
+          if (licenceAccepted && manager != nullptr && manager->m_Player != nullptr && serverData != nullptr) {
+            manager->m_Player->m_EULAVersion = serverData->GetCurrentEULAVersion();
+          }
+          if (callback) callback(BackendResponseCode::SUCCESS, std::string());
+        } else if (callback) {
+          callback(code, GameUtils::GetTranslation("INFO/TID_INFO_EULA_ERROR_ACCEPT"));
+        }
+        record->processing = false;
+      },
+      [record, callback](BackendResponseCode code) {
+        if (callback) callback(code, GameUtils::GetTranslation("INFO/TID_INFO_EULA_ERROR_ACCEPT"));
+        record->processing = false;
+      });
+  while (record->processing) co_await engine::NextFrame();
+}
+
+}  // namespace net

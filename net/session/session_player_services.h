@@ -1,0 +1,29 @@
+// `SessionPlayerServices`: the session's answers to what the player's
+// account asks above the model: the hero list, skill seen marks and quest
+// claims through the endpoint groups, the level-up analytics event, the
+// server's current day and season road rewards, and the session's current
+// account. The backend manager owns one and keeps it in the account's
+// services slot while it lives.
+#pragma once
+
+#include "model/player/player_services.h"
+
+namespace net {
+
+class SessionPlayerServices : public Model::PlayerServices {
+ public:
+  void SendLevelAchieved(const std::string& playerId, int32_t level, int32_t experience) override;
+  void FetchHeroes(std::function<void(const std::vector<Raid::SkinInstanceData>&)> onSuccess,
+                   Failure onFailure) override;
+  void MarkSkillSeen(const std::string& instanceId) override;
+  void ClaimQuests(const std::vector<std::string>& questIds,
+                   std::function<void(const Model::TaskQuestsResponse&)> onSuccess, Failure onFailure) override;
+  void ClaimBattlePassQuests(const std::vector<std::string>& questIds,
+                             std::function<void(const Model::BattlepassUpdateResponse&)> onSuccess,
+                             Failure onFailure) override;
+  std::optional<int64_t> GetCurrentDay() const override;
+  std::optional<std::vector<Model::ProgressionRoadReward>> GetSeasonRoadRewards() const override;
+  Model::PlayerData* GetCurrentPlayer() override;
+};
+
+}  // namespace net

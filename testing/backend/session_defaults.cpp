@@ -1,0 +1,83 @@
+#include "testing/backend/session_defaults.h"
+
+namespace local_backend {
+
+namespace {
+
+std::string Prefixed(BackendTarget target, const std::string& name) {
+  switch (target) {
+    case BackendTarget::DEV:
+      return "dev_" + name;
+    case BackendTarget::STAGE:
+      return "stage_" + name;
+    case BackendTarget::DEMO:
+      return "demo_" + name;
+    case BackendTarget::PROD:
+      return "prod_" + name;
+  }
+  return name;
+}
+
+}  // namespace
+
+std::string ServerConfigPath(BackendTarget target) { return Prefixed(target, "server_data") + "/--server_config--"; }
+
+std::string NotificationPath(BackendTarget target, const std::string& cloudUserId) {
+  return Prefixed(target, "notifications") + "/" + cloudUserId;
+}
+
+nlohmann::json DefaultServerConfig(const SessionDefaults& defaults) {
+  return {{"m_SeasonId", defaults.seasonId},
+          {"m_SeasonNumber", defaults.seasonNumber},
+          {"m_SeasonEnd", defaults.seasonEndMs},
+          {"m_LastDailyDeals", defaults.dailyDealsMs},
+          {"m_BattlepassId", defaults.battlePassId},
+          {"m_EULAVersion", "1"},
+          {"m_PrivacyPolicyVersion", "1"},
+          {"m_BaseSettings",
+           {{"m_VersionLastValid", defaults.lastValidVersion},
+            {"m_VersionCurrent", defaults.currentVersion},
+            {"m_MaintenanceTime", 0},
+            {"m_Flags", {{"m_FiatPurchases", false}, {"m_Shop", true}, {"m_PVP", true}, {"m_PVE", true}}}}},
+          {"m_Urls", {{"DEFAULT", "https://skarnhold.invalid/"}, {"GOOGLE_PLAY", "https://store.invalid/skarnhold"}}}};
+}
+
+nlohmann::json DefaultNotificationDocument(const std::string& deviceId, const std::string& build) {
+  return {{"m_DeviceId", deviceId}, {"m_Build", build},  {"m_Ban", -1},
+          {"m_QueueId", 0},         {"m_LastRound", -1}, {"m_Notifications", nlohmann::json::array()}};
+}
+
+bool WriteServerConfig(TestBackend& backend, const SessionDefaults& defaults) {
+  return backend.Write({ServerConfigPath(backend.Target()), DefaultServerConfig(defaults), false});
+}
+
+void InstallSessionRoutes(TestBackend& backend, const SessionDefaults& defaults) {
+  backend.Always("GET", "seasons/current",
+                 ScriptedReply::Success(
+                     {{"id", defaults.seasonId},
+                      {"number", defaults.seasonNumber},
+                      {"endDate", defaults.seasonEndMs},
+                      {"quillmarChest",
+                       {{"id", "quillmar_01"},
+                        {"startELO", 1000},
+                        {"intervalELO", 200},
+                        {"chestUpgrades", {"chest_0001", "chest_0002"}}}},
+                      {"progressionRewards", {{{"elo", 1100}, {"itemType", 3}, {"amount", 100}, {"id", nullptr}}}}}));
+  backend.Always("GET", "battlepass/current",
+                 ScriptedReply::Success({{"m_Id", defaults.battlePassId}, {"m_EndDate", defaults.battlePassEnd}}));
+  backend.Always("POST", "battlepass/" + defaults.battlePassId + "/start",
+                 ScriptedReply::Success(nlohmann::json::object()));
+  backend.Always("GET", "shop/items",
+                 ScriptedReply::Success({{"m_ShopToken", "shop-token-01"},
+                                         {"m_ShopCurrency", "USD"},
+                                         {"m_DailyOffers", {{"m_CreationTime", defaults.dailyDealsMs}}},
+                                         {"m_ShopItems", {{{"m_Id", "shop_0001"}}, {{"m_Id", "shop_0002"}}}}}));
+  backend.Always("GET", "users/self", ScriptedReply::Success(nlohmann::json::object()));
+  backend.Always("PUT", "users/self", ScriptedReply::Success(nlohmann::json::object()));
+  backend.Always("PUT", "users/self/legal", ScriptedReply::Success());
+  backend.Always("GET", "tournaments/current/players/self", ScriptedReply::Success(nlohmann::json::object()));
+  backend.Always("POST", "players/self/notification/delete/all", ScriptedReply::Success());
+  backend.Always("POST", "players/self/log-event", ScriptedReply::Success());
+}
+
+}  // namespace local_backend

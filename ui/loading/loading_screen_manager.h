@@ -1,0 +1,66 @@
+// `LoadingScreenManager`: the full-screen loading screen that covers the game
+// at start-up and during scene changes. While it is on, input is hard
+// blocked, both persistent cameras are off, background loading runs at high
+// priority and the garbage collector only runs when asked. It shows a splash
+// for the first two seconds of start-up, a real or an animated progress bar,
+// and rotates localised tips under the bar. It also serves the content
+// layer's loading-screen slot. Turning on and off and every bar change are
+// journalled on "loading".
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "content/database/loading_screen.h"
+#include "engine/core/component.h"
+#include "engine/core/task.h"
+#include "engine/core/tracked.h"
+
+namespace engine {
+class Image;
+class Label;
+class Object;
+}  // namespace engine
+
+class LoadingScreenManager : public engine::Component, public LoadingScreen {
+ public:
+  static constexpr float kSplashSeconds = 2.0f;
+  static constexpr float kTipWindowStep = 5.0f;
+
+  engine::Ref<engine::Object> m_DefaultLoadingScreen;
+  engine::Ref<engine::Object> m_SplashLoadingScreen;
+  engine::Ref<engine::Object> m_ContainerFakeProgressBar;
+  engine::Ref<engine::Object> m_ContainerRealProgressBar;
+  engine::Ref<engine::Image> m_ImageRealLoadingBar;
+  engine::Ref<engine::Label> m_RealLoadingText;
+  engine::Ref<engine::Label> m_LoadingText_Base;
+  std::string m_UpdateGPUMsgTid;
+  std::vector<std::string> m_FlavorTids;
+
+  void TurnOnScreen(bool splash);
+  void TurnOffScreen();
+  void SetRealLoading(std::string_view text, float current, float total) override;
+  void SetFakeLoading() override;
+  // Both arguments are ignored: what the screen shows is the tip rotation,
+  // started here unless one runs.
+  void SetLoadingText(const std::string& text, bool flag);
+  bool IsLoadingScreenActive() const;
+  void CancelUpdateGPUMsg() override;
+
+  bool IsTipsRotationRunning() const { return m_TipsRoutine.IsRunning(); }
+
+  // Puts this screen into the content layer's loading-screen slot.
+  void OnCreate() override;
+
+ private:
+  engine::Task ShowTipsRoutine();
+  engine::Task ShowSplashRoutine();
+  // Both cameras' objects on or off; the UI camera's only with `uiToo`.
+  void SwitchCameras(bool on, bool uiToo);
+  void Journal(std::string text) const;
+
+  engine::TaskHandle m_TipsRoutine;
+  engine::TaskHandle m_UpdateGPUMsgRoutine;
+  bool m_UpdateGPUMsgShown = false;
+};

@@ -1,0 +1,45 @@
+// `InfoTooltipHandler`: one info tooltip instance on the root of a tooltip
+// template: the box, its rich text and the four corner arrows. It places the
+// box next to a provider, on the side the provider chooses, and fills in the
+// text.
+#pragma once
+
+#include <string>
+
+#include "engine/core/component.h"
+#include "engine/core/tracked.h"
+
+namespace engine {
+class Label;
+class Object;
+class RectNode;
+}  // namespace engine
+
+class InfoTooltipProvider;
+
+class InfoTooltipHandler : public engine::Component {
+ public:
+  static constexpr const char* kAccountLevelTid = "MAIN_MENU/TID_ACCOUNT_LEVEL_TOOLTIP";
+  // Vertical gap between the anchor and the box, above and below it.
+  static constexpr float kOffsetAbove = 10.0f;
+  static constexpr float kOffsetBelow = -20.0f;
+
+  engine::Ref<engine::RectNode> m_TextBox;
+  engine::Ref<engine::Label> m_TooltipText;
+  engine::Ref<engine::Object> TLArrow;
+  engine::Ref<engine::Object> TRArrow;
+  engine::Ref<engine::Object> BLArrow;
+  engine::Ref<engine::Object> BRArrow;
+
+  void SetUp(const std::string& text, InfoTooltipProvider* provider, bool isText, bool cameraSpace);
+  void Move(InfoTooltipProvider* provider, bool cameraSpace);
+  void MoveCameraSpace(InfoTooltipProvider* provider);
+  void DisableTooltip();
+
+  bool IsShown() const;
+
+ private:
+  void PlaceBox(bool right, bool top);
+  void ShowArrow(bool right, bool top);
+  void WriteText(const std::string& text);
+};

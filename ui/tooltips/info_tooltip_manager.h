@@ -1,0 +1,57 @@
+// `InfoTooltipManager`: the persistent owner of the shared info tooltip
+// instances (default, black and one for camera-rendered canvases). It lets
+// one show request run at a time: a tooltip shows one frame after its
+// request, a newer request replaces a pending one, and nothing shows while
+// the player drags a skill or picks a target in a fight. A shown tooltip
+// goes away on the frame after its provider's object is switched off.
+// Shows and hides are journalled on "ui.tooltips".
+#pragma once
+
+#include <string>
+
+#include "core/base/manager.h"
+#include "core/slots/slot.h"
+#include "engine/core/task.h"
+#include "engine/core/tracked.h"
+
+namespace engine {
+class Object;
+}
+
+class InfoTooltipHandler;
+class InfoTooltipProvider;
+
+class InfoTooltipManager : public Manager {
+ public:
+  static constexpr const char* kTrackingName = "13_InfoTooltipManager";
+
+  engine::Ref<engine::Object> m_TooltipContainer;
+  engine::Ref<engine::Object> m_TooltipCameraSpaceContainer;
+  engine::Ref<engine::Object> m_InfoTooltipPrefab;
+  engine::Ref<engine::Object> m_InfoTooltipPrefab_Mobile;
+  engine::Ref<engine::Object> m_InfoTooltipPrefab_Black;
+  engine::Ref<engine::Object> m_InfoTooltipPrefab_Black_Mobile;
+  engine::Ref<InfoTooltipHandler> m_InfoTooltip;
+  engine::Ref<InfoTooltipHandler> m_InfoTooltip_Black;
+  engine::Ref<InfoTooltipHandler> m_InfoTooltip_CameraSpace;
+  engine::Ref<InfoTooltipProvider> m_CurrentProvider;
+
+  engine::Task Setup() override;
+  void RequestTooltip(const std::string& text, InfoTooltipProvider* provider, bool black, bool isText,
+                      bool cameraSpace);
+  engine::Task ShowInfoTooltip(std::string text, engine::Ref<InfoTooltipProvider> provider, bool black, bool isText,
+                               bool cameraSpace);
+  void DisableInfoTooltip();
+
+  // Fills the slot through which providers find the manager.
+  void OnCreate() override;
+  void OnUpdate() override;
+
+ private:
+  InfoTooltipHandler* MakeInstance(const engine::Ref<engine::Object>& original,
+                                   const engine::Ref<engine::Object>& parent);
+
+  engine::TaskHandle m_ShowTask;
+};
+
+Slot<InfoTooltipManager>& InfoTooltipManagerSlot(engine::Engine& engine);

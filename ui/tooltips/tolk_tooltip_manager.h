@@ -1,0 +1,100 @@
+// `TolkTooltipManager`: the persistent manager of the enlarged card
+// tooltips: one skill card and one power card, made once at set-up and
+// reused. A cast waits the manager's real-time delay (none for a card of the
+// fight hand, which the enlarged card covers), fills the card, places it
+// beside, above or below its source inside the screen margin and fades it
+// in. A source that goes away loses its tooltip on the next frame. Shows and
+// hides are journalled on "ui.tooltips".
+#pragma once
+
+#include <vector>
+
+#include "core/base/manager.h"
+#include "core/slots/slot.h"
+#include "engine/core/task.h"
+#include "engine/core/tracked.h"
+#include "engine/core/vector_math.h"
+#include "engine/ui/rect_node.h"
+#include "sim/combat/character_fwd.h"
+#include "sim/records/character_stats.h"
+#include "sim/records/status_effect_data.h"
+#include "ui/tooltips/card_views.h"
+
+namespace engine {
+class Object;
+}  // namespace engine
+
+class TooltipHandler;
+
+class TolkTooltipManager : public Manager {
+ public:
+  static constexpr const char* kTrackingName = "15_TooltipManager";
+
+  float m_ScreenMargin = 10.0f;
+  float m_Spacing = 20.0f;
+  float m_Delay = 0.5f;
+  bool m_MouseHovering = false;
+  engine::Ref<TooltipHandler> m_CurrentContentProvider;
+  engine::Ref<engine::Object> m_TooltipContainer;
+  engine::Ref<engine::Object> m_CardTemplate;
+  engine::Ref<engine::Object> m_CardTemplateMobile;
+  engine::Ref<engine::Object> m_PowerCardTemplate;
+
+  engine::Task Setup() override;
+  void CastSkillTooltip(TooltipHandler* source, Raid::SkillPtr skill, const ui::SkillDescription& description,
+                        const Raid::CharacterStats& baseStats, const Raid::CharacterStats& skillStats,
+                        const std::vector<Raid::StatusEffectData>& effects, bool isGameplayCard, bool moveToSide,
+                        bool blockCard, bool showPlayableHighlight, bool cameraSpace);
+  void CastPowerTooltip(TooltipHandler* source, const PowerDef* power, bool cameraSpace);
+  void DisableSkillTooltip();
+
+  const Raid::SkillPtr& RaidSkill() const { return m_RaidSkill; }
+  const PowerDef* GetPowerDef() const { return m_PowerDef; }
+  engine::RectNode* CardTransform() const { return m_CardTransform.Get(); }
+  engine::RectNode* PowerCardTransform() const { return m_PowerCardTransform.Get(); }
+  engine::RectNode* EffectColumn() const { return m_EffectColumn.Get(); }
+  ui::CardHandlerView* Card() const { return m_CardHandler; }
+  ui::PowerCardHandlerView* PowerCard() const { return m_PowerHandler; }
+
+  void OnCreate() override;
+  void OnUpdate() override;
+
+ private:
+  engine::Task ShowSkillTooltip();
+  engine::Task ShowPowerTooltip();
+  engine::Task MoveCardUpwards();
+  void HidePowerTooltip();
+  void PositionSkillCard();
+  void SetEffectPositions(bool cardOnLeft);
+  void KeepInsideScreen(engine::RectNode& rect, float margin, engine::Vec2 size) const;
+  void ApplyMobileScale(bool enlarge, float cardScale, float effectScale);
+  bool IsFightHandCard() const;
+  void StopShowTask();
+  void Journal(std::string text) const;
+
+  engine::Ref<TooltipHandler> m_PendingProvider;
+  float m_ProviderAlpha = 1.0f;
+  engine::TaskHandle m_ShowTask;
+  bool m_IsCameraSpace = false;
+  engine::Ref<engine::RectNode> m_CardTransform;
+  engine::Ref<engine::RectNode> m_EffectColumn;
+  ui::CardHandlerView* m_CardHandler = nullptr;
+  engine::Ref<engine::Object> m_Card;
+  Raid::SkillPtr m_RaidSkill;
+  ui::SkillDescription m_Description;
+  Raid::CharacterStats m_SkillStats;
+  Raid::CharacterStats m_BaseStats;
+  std::vector<Raid::StatusEffectData> m_AttachedStatusEffects;
+  bool m_BlockCard = false;
+  bool m_ShowPlayableHighlight = false;
+  engine::TaskHandle m_MoveUpTask;
+  bool m_IsGameplayCard = false;
+  bool m_MoveToSide = false;
+  int m_ManaCost = 0;
+  ui::PowerCardHandlerView* m_PowerHandler = nullptr;
+  engine::Ref<engine::Object> m_PowerCard;
+  engine::Ref<engine::RectNode> m_PowerCardTransform;
+  const PowerDef* m_PowerDef = nullptr;
+};
+
+Slot<TolkTooltipManager>& TolkTooltipManagerSlot(engine::Engine& engine);
