@@ -66,9 +66,8 @@ void PersistentUIManager::OnUpdate() {
   if (size.x == resolution_.x && size.y == resolution_.y) return;
   resolution_ = size;
   OnScreenSizeChangeEvent.Invoke(size);
-  GetEngine().GetJournal().Info("game",
-                                 "Resolution changed: (" + std::to_string(static_cast<int>(size.x)) + ", " +
-                                     std::to_string(static_cast<int>(size.y)) + ")");
+  GetEngine().GetJournal().Info("game", "Resolution changed: (" + std::to_string(static_cast<int>(size.x)) + ", " +
+                                            std::to_string(static_cast<int>(size.y)) + ")");
 }
 
 engine::Task PersistentUIManager::Setup() {
@@ -156,7 +155,8 @@ void PersistentUIManager::AskToQuit() {
         else
           engine.Quit(0);
       },
-      GameUtils::GetTranslationOrTerm("MISC/TID_BUTTON_CANCEL"), [self] {
+      GameUtils::GetTranslationOrTerm("MISC/TID_BUTTON_CANCEL"),
+      [self] {
         if (PersistentUIManager* ui = self.Get()) ui->OnQuitGameCancelled();
       });
 }
@@ -303,8 +303,8 @@ void PersistentUIManager::ShowHighlightArrow(bool show, const engine::RectNode* 
   }
   object.SetActive(true);
   if (target == nullptr) return;
-  const HighlightArrowPlacement place = PlaceHighlightArrow(ScreenSize(GetEngine()), target->Pivot(),
-                                                            target->SizeDelta(), target->GetObject().GetTransform().Position());
+  const HighlightArrowPlacement place = PlaceHighlightArrow(
+      ScreenSize(GetEngine()), target->Pivot(), target->SizeDelta(), target->GetObject().GetTransform().Position());
   object.GetTransform().SetPosition(place.position);
   object.GetTransform().SetEulerAngles({0.0f, 0.0f, place.rotationDegrees});
 }

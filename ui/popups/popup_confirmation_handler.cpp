@@ -14,7 +14,9 @@
 #include "engine/core/engine.h"
 #include "ui/popups/popups_manager.h"
 
-PopupConfirmationHandler::PopupConfirmationHandler() { RegisterCall("TickCountdown", &PopupConfirmationHandler::TickCountdown); }
+PopupConfirmationHandler::PopupConfirmationHandler() {
+  RegisterCall("TickCountdown", &PopupConfirmationHandler::TickCountdown);
+}
 
 PopupConfirmationHandler::PopupConfirmationHandler(const PopupConfirmationHandler& other)
     : PopupHandler(other),
@@ -110,8 +112,8 @@ engine::Task PopupConfirmationHandler::AnimateWaitingDots() {
 void PopupConfirmationHandler::TickCountdown() {
   if (m_HasCountdown && !m_IsClosing) {
     m_RemainingTime -= 1.0f;
-    const std::string wording = GameUtils::GetTranslationOrTerm(m_CountdownSaysClosing ? "POPUPS/TID_CLOSING_IN"
-                                                                                       : "LOGIN/TID_TEXT_CANCELLING_IN");
+    const std::string wording = GameUtils::GetTranslationOrTerm(
+        m_CountdownSaysClosing ? "POPUPS/TID_CLOSING_IN" : "LOGIN/TID_TEXT_CANCELLING_IN");
     const int number = static_cast<int>(std::ceil(m_RemainingTime));
     const bool singular = m_RemainingTime > 0.0f && m_RemainingTime <= 1.0f;
     const std::string unit =

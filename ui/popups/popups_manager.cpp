@@ -8,8 +8,8 @@
 #include "content/database/release_on_destroy.h"
 #include "core/log/game_log.h"
 #include "core/paths/tracking_events.h"
-#include "core/text/translation.h"
 #include "core/slots/manager_slots.h"
+#include "core/text/translation.h"
 #include "core/utils/manager_access.h"
 #include "engine/assets/assets.h"
 #include "engine/core/engine.h"
@@ -34,9 +34,7 @@ engine::Object* CanvasObject(const engine::Ref<engine::Canvas>& canvas) {
   return c != nullptr ? &c->GetObject() : nullptr;
 }
 
-PopupHandler* HandlerOf(const engine::Object* popup) {
-  return popup != nullptr ? popup->Get<PopupHandler>() : nullptr;
-}
+PopupHandler* HandlerOf(const engine::Object* popup) { return popup != nullptr ? popup->Get<PopupHandler>() : nullptr; }
 
 void TrackManagerEvent(engine::Engine& engine) {
   if (TrackingSink* tracking = SlotsOf(engine).tracking.Get())
@@ -164,9 +162,8 @@ void PopupsManager::CheckLoadedPopupKind(POPUP kind, engine::Object& popup) {
   } else if (handler->m_PopupType == POPUP::UNDEFINED) {
     GameUtils::GameLog::LogError("Popup " + PopupKindName(kind) + " has a PopupHandler of kind UNDEFINED", true);
   } else if (handler->m_PopupType != kind) {
-    GameUtils::GameLog::LogError("Popup " + PopupKindName(kind) + " has a PopupHandler of kind " +
-                                     PopupKindName(handler->m_PopupType),
-                                 true);
+    GameUtils::GameLog::LogError(
+        "Popup " + PopupKindName(kind) + " has a PopupHandler of kind " + PopupKindName(handler->m_PopupType), true);
   }
 }
 
