@@ -118,7 +118,13 @@ void PopupConfirmationHandler::TickCountdown() {
     const bool singular = m_RemainingTime > 0.0f && m_RemainingTime <= 1.0f;
     const std::string unit =
         GameUtils::GetTranslationOrTerm(singular ? "OPTIONS/TID_TEXT_SECOND" : "OPTIONS/TID_TEXT_SECONDS");
-    SetLabel(m_Text, m_BaseText + "\n" + wording + " " + std::to_string(number) + " " + unit + "...");
+    // The wordings carry the number's place ("Closing in {0}"); one without
+    // it gets the number after it.
+    const std::size_t place = wording.find("{0}");
+    const std::string line = place != std::string::npos
+                                 ? wording.substr(0, place) + std::to_string(number) + wording.substr(place + 3)
+                                 : wording + " " + std::to_string(number);
+    SetLabel(m_Text, m_BaseText + "\n" + line + " " + unit + "...");
     if (m_RemainingTime <= 0.0f) ClosePopup(false, true);
   }
   if (!m_IsClosing && GetObject().ActiveInTree()) engine::Invoke(*this, "TickCountdown", 1.0f);

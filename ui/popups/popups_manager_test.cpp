@@ -110,7 +110,8 @@ TEST_F(PopupsManagerTest, CloseAllWaitsWhileTheBlockerIsShown) {
 
 TEST_F(PopupsManagerTest, LayoutFaultsAreLoggedAndSetUpStillFinishes) {
   f.Configure({PopupKind::INFO}, [](engine::Object&) {});
-  f.Configure({PopupKind::NEWS}, [](engine::Object& root) { root.Add<PopupHandler>().m_PopupType = PopupKind::RATE_US; });
+  f.Configure({PopupKind::NEWS},
+              [](engine::Object& root) { root.Add<PopupHandler>().m_PopupType = PopupKind::RATE_US; });
   PopupsManager::PopupConfig missing;
   missing.m_Scene = PopupScene::PERSISTENT_SCENE;
   f.manager->m_EditorPopupConfig.push_back({PopupKind::PROFILE, missing});
@@ -163,9 +164,11 @@ TEST_F(PopupsManagerTest, TheErrorPopupConfirmedQuits) {
 TEST_F(PopupsManagerTest, TheJournalTellsShowsAndCloses) {
   f.ConfigureConfirmation();
   f.SetUp();
-  f.manager->ShowPopupConfirmation("Quit?", "Leave the game", "Yes", [] {}, "No", [] {});
+  f.manager->ShowPopupConfirmation(
+      "Quit?", "Leave the game", "Yes", [] {}, "No", [] {});
   f.Confirmation().ClickCancel();
-  f.manager->ShowPopupConfirmation("Quit?", "Leave the game", "Yes", [] {}, "No", [] {});
+  f.manager->ShowPopupConfirmation(
+      "Quit?", "Leave the game", "Yes", [] {}, "No", [] {});
   f.Confirmation().IgnoreManagerClose();
   EXPECT_FALSE(f.manager->CloseLastShownPopup());
   EXPECT_EQ(f.Lines(), (std::vector<std::string>{
