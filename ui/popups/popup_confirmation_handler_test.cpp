@@ -37,7 +37,9 @@ TEST(PopupConfirmationHandlerTest, EachWayOfClosingGivesItsAnswer) {
   const auto backgroundClick = [](PopupsFixture&, PopupConfirmationHandler& p) { p.OnBackgroundClicked(); };
   const auto ownClose = [](PopupsFixture&, PopupConfirmationHandler& p) { p.Close(); };
   const auto backKey = [](PopupsFixture& f, PopupConfirmationHandler&) { f.manager->CloseLastShownPopup(); };
-  const auto byKind = [](PopupsFixture& f, PopupConfirmationHandler&) { f.manager->ClosePopup(PopupKind::CONFIRMATION); };
+  const auto byKind = [](PopupsFixture& f, PopupConfirmationHandler&) {
+    f.manager->ClosePopup(PopupKind::CONFIRMATION);
+  };
   const auto countdown = [](PopupsFixture& f, PopupConfirmationHandler&) { f.h.StepFor(3.1f); };
   const std::vector<CloseCase> cases = {
       {"confirm button", true, false, false, confirmButton, {"confirm"}, true},
@@ -52,12 +54,17 @@ TEST(PopupConfirmationHandlerTest, EachWayOfClosingGivesItsAnswer) {
       {"background ignored", true, false, true, backgroundClick, {}, false},
       {"submit with the mark", true, true, false, confirmButton, {"confirm"}, true},
       {"countdown reaching 0", true, false, false, countdown, {"cancel"}, true, 3.0f},
-      {"countdown going on after a refused back key", true, true, false,
+      {"countdown going on after a refused back key",
+       true,
+       true,
+       false,
        [](PopupsFixture& f, PopupConfirmationHandler&) {
          f.manager->CloseLastShownPopup();
          f.h.StepFor(3.1f);
        },
-       {"cancel"}, true, 3.0f},
+       {"cancel"},
+       true,
+       3.0f},
   };
   for (const CloseCase& c : cases) {
     SCOPED_TRACE(c.way);
@@ -67,8 +74,9 @@ TEST(PopupConfirmationHandlerTest, EachWayOfClosingGivesItsAnswer) {
     std::vector<std::string> ran;
     std::function<void()> cancel;
     if (c.withCancel) cancel = [&ran] { ran.emplace_back("cancel"); };
-    f.manager->ShowPopupConfirmation("Title", "Body", "Yes", [&ran] { ran.emplace_back("confirm"); }, "No", cancel,
-                                     c.countdown, false, "", c.ignoreBackground);
+    f.manager->ShowPopupConfirmation(
+        "Title", "Body", "Yes", [&ran] { ran.emplace_back("confirm"); }, "No", cancel, c.countdown, false, "",
+        c.ignoreBackground);
     PopupConfirmationHandler& popup = f.Confirmation();
     if (c.ignoreManager) popup.IgnoreManagerClose();
     c.close(f, popup);
@@ -94,7 +102,8 @@ TEST(PopupConfirmationHandlerTest, CountdownsShowTheNumbersAndAnswerByDefault) {
     f.ConfigureConfirmation();
     f.SetUp();
     int answers = 0;
-    f.manager->ShowPopupConfirmation("T", "Body", "Yes", [&answers] { ++answers; }, "", nullptr, c.seconds, true);
+    f.manager->ShowPopupConfirmation(
+        "T", "Body", "Yes", [&answers] { ++answers; }, "", nullptr, c.seconds, true);
     PopupConfirmationHandler& popup = f.Confirmation();
     std::vector<std::string> seen;
     for (int i = 0; i < 5 * 60; ++i) {

@@ -48,6 +48,13 @@ inline void BuildConfirmation(engine::Object& root, PopupKind kind) {
   h.m_MainImage = &e.CreateObject("Image", &root).Add<engine::Image>();
 }
 
+// A label's text; throws for a label that is not there.
+inline std::string TextOf(const engine::Ref<engine::Label>& label) {
+  const engine::Label* l = label.Get();
+  if (l == nullptr) throw std::logic_error("no label");
+  return l->Text();
+}
+
 template <class Handler>
 void BuildBare(engine::Object& root, PopupKind kind) {
   root.Add<Handler>().m_PopupType = kind;
