@@ -93,8 +93,8 @@ TEST_F(PopupsQueueTest, PatchNotesAreQueuedAfterAnUpdate) {
     bool queued;
   };
   const Case cases[] = {
-      {nullptr, "1.0.0", true},  {"1.0.0", "1.0.0", false}, {"1.2.3", "1.3.0", true},   {"1.3.0", "1.2.9", false},
-      {"1.2", "1.2.1", false},   {"1.2.x", "1.3", true},    {"1.2.x", "1.2.5", false},
+      {nullptr, "1.0.0", true}, {"1.0.0", "1.0.0", false}, {"1.2.3", "1.3.0", true},  {"1.3.0", "1.2.9", false},
+      {"1.2", "1.2.1", false},  {"1.2.x", "1.3", true},    {"1.2.x", "1.2.5", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.stored != nullptr ? c.stored : "none") + " -> " + c.running);
