@@ -60,8 +60,7 @@ T* PopupOf(PopupsFixture& f, PopupKind kind) {
 
 std::vector<bool> Panels(const PopupInfoHandler& h) {
   std::vector<bool> shown;
-  for (const auto* panel : {&h.m_Mastery, &h.m_Stats, &h.m_Skills, &h.m_ArenaTickets})
-  {
+  for (const auto* panel : {&h.m_Mastery, &h.m_Stats, &h.m_Skills, &h.m_ArenaTickets}) {
     const engine::Object* o = panel->Get();
     shown.push_back(o != nullptr && o->ActiveSelf());
   }
@@ -84,8 +83,9 @@ TEST(PopupSmallPopupsTest, TheInfoPopupShowsOnePanel) {
 TEST(PopupSmallPopupsTest, TheTolkIdJoinButtonLeadsToTheAccountRegisterPanel) {
   PopupsFixture f;
   FakeAccount account;
-  f.Configure({PopupKind::TOLKID_REWARD},
-              [](engine::Object& root) { root.Add<PopupTolkIDRewardHandler>().m_PopupType = PopupKind::TOLKID_REWARD; });
+  f.Configure({PopupKind::TOLKID_REWARD}, [](engine::Object& root) {
+    root.Add<PopupTolkIDRewardHandler>().m_PopupType = PopupKind::TOLKID_REWARD;
+  });
   f.ConfigureBare({PopupKind::ACCOUNT});
   f.SetUp();
   engine::Object* reward = f.manager->ShowTolkIdRewardPopup();
