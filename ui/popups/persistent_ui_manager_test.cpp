@@ -159,11 +159,15 @@ TEST(PersistentUIManagerTest, TheBackKeyDecidesInOrder) {
        },
        {},
        {}},
-      {"account shown", [](LayerFixture& l) { l.f.manager->ShowPopup(PopupKind::ACCOUNT); }, {"account escape"},
+      {"account shown",
+       [](LayerFixture& l) { l.f.manager->ShowPopup(PopupKind::ACCOUNT); },
+       {"account escape"},
        {PopupKind::ACCOUNT}},
       {"menus with a popup", [](LayerFixture& l) { l.f.manager->ShowPopup(PopupKind::INFO); }, {}, {}},
       {"menus off home", [](LayerFixture& l) { l.menus.home = false; }, {"go back"}, {}},
-      {"fight without a drag", [](LayerFixture& l) { l.scenes.scene = PopupScene::GAMEPLAY; }, {},
+      {"fight without a drag",
+       [](LayerFixture& l) { l.scenes.scene = PopupScene::GAMEPLAY; },
+       {},
        {PopupKind::SETTINGS_BASE}},
       {"fight with the settings shown",
        [](LayerFixture& l) {
@@ -223,8 +227,8 @@ TEST(PersistentUIManagerTest, SubmitGoesToTheConfirmationThenTheLogInThenTheAcco
   LayerFixture l;
   int confirmed = 0;
   l.f.manager->ShowPopup(PopupKind::ACCOUNT);
-  l.f.manager->ShowPopupConfirmation("T", "B", "OK", [&confirmed] { ++confirmed; }, "", nullptr, 0.0f, false, "",
-                                     false, false, false, true);
+  l.f.manager->ShowPopupConfirmation(
+      "T", "B", "OK", [&confirmed] { ++confirmed; }, "", nullptr, 0.0f, false, "", false, false, false, true);
   l.ui->OnSubmit();
   EXPECT_EQ(confirmed, 1) << "even with the confirm button hidden";
   l.ui->OnSubmit();

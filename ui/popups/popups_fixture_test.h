@@ -31,6 +31,7 @@ inline engine::Label& AddLabel(engine::Object& parent, const std::string& name) 
 // invalid mark and picture.
 inline void BuildConfirmation(engine::Object& root, PopupKind kind) {
   engine::Engine& e = root.GetEngine();
+  root.SetActive(false);
   auto& h = root.Add<PopupConfirmationHandler>();
   h.m_PopupType = kind;
   h.m_Title = &AddLabel(root, "Title");
@@ -57,6 +58,7 @@ inline std::string TextOf(const engine::Ref<engine::Label>& label) {
 
 template <class Handler>
 void BuildBare(engine::Object& root, PopupKind kind) {
+  root.SetActive(false);
   root.Add<Handler>().m_PopupType = kind;
 }
 
