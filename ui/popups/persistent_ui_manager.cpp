@@ -8,10 +8,14 @@
 #include "core/utils/sound.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
+#include "engine/core/templates.h"
 #include "engine/input/input_actions.h"
+#include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
+#include "ui/popups/maintenance_countdown_stand_in.h"
 #include "ui/popups/popup_confirmation_handler.h"
 #include "ui/popups/popups_manager.h"
 
@@ -57,7 +61,9 @@ PersistentUIManager::PersistentUIManager(const PersistentUIManager& other)
       m_HighlightArrow(other.m_HighlightArrow),
       m_InvalidActionMessage(other.m_InvalidActionMessage),
       m_DesaturateMaterial(other.m_DesaturateMaterial),
-      m_PopupsManager(other.m_PopupsManager) {}
+      m_PopupsManager(other.m_PopupsManager),
+      m_ContainerDebugMessages(other.m_ContainerDebugMessages),
+      m_TextFlowOrder(other.m_TextFlowOrder) {}
 
 void PersistentUIManager::OnCreate() { resolution_ = ScreenSize(GetEngine()); }
 
@@ -313,4 +319,35 @@ int PersistentUIManager::GetLastStoreTab() {
   const int tab = m_LastStoreTab;
   m_LastStoreTab = static_cast<int>(StoreTab::FEATURED);
   return tab;
+}
+
+void PersistentUIManager::DebugUIClear() {
+  if (engine::Object* container = m_ContainerDebugMessages.Get()) container->SetActive(false);
+  m_DebugText.clear();
+  if (engine::Label* label = m_TextFlowOrder.Get()) label->SetText("");
+}
+
+void PersistentUIManager::SetupMenus() {
+  if (engine::Canvas* canvas = m_CameraCanvas.Get()) canvas->SetEnabled(false);
+  if (engine::Camera* camera = GameUtils::GetUICamera()) camera->GetObject().SetActive(false);
+}
+
+void PersistentUIManager::SetupGameplay() {
+  if (engine::Canvas* canvas = m_CameraCanvas.Get()) canvas->SetEnabled(true);
+  if (engine::Camera* camera = GameUtils::GetUICamera()) camera->GetObject().SetActive(true);
+}
+
+void PersistentUIManager::StartMaintenanceCountdown() {
+  if (engine::Object* countdown = m_MaintenanceCountdown.Get()) {
+    if (auto* standIn = countdown->Get<MaintenanceCountdownStandIn>()) standIn->UpdateManteinanceTime();
+    return;
+  }
+  engine::Object* templateRoot = GetEngine().GetTemplates().Get(m_MaintenanceTemplate);
+  if (templateRoot == nullptr) return;
+  m_MaintenanceCountdown = &GetEngine().Instantiate(*templateRoot, m_CanvasCommon.Get());
+}
+
+void PersistentUIManager::CloseMaintenanceCountdown() {
+  if (engine::Object* countdown = m_MaintenanceCountdown.Get()) GetEngine().Destroy(*countdown);
+  m_MaintenanceCountdown = nullptr;
 }

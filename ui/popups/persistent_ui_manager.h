@@ -26,6 +26,7 @@ namespace engine {
 class Canvas;
 class Image;
 class InputContext;
+class Label;
 class Material;
 class Object;
 class RectNode;
@@ -55,8 +56,8 @@ class PersistentUIManager : public Manager, public PersistentUi {
   engine::Ref<engine::Canvas> m_MainCanvas;
   engine::Ref<engine::Canvas> m_CameraCanvas;
   engine::Ref<engine::Object> m_CanvasCommon;
-  // The maintenance countdown's template address.
-  std::string m_MaintenanceTemplate;
+  // The maintenance countdown's template name.
+  std::string m_MaintenanceTemplate = "MaintenanceCountdown";
   engine::Ref<engine::Object> m_MaintenanceCountdown;
   engine::Ref<engine::Object> m_CanvasCameraBackground;
   engine::Ref<engine::Image> m_CameraBackgroundImage;
@@ -111,6 +112,15 @@ class PersistentUIManager : public Manager, public PersistentUi {
   int GetLastStoreTab();
   void SetLastStoreTab(int tab) { m_LastStoreTab = tab; }
   void DebugUIMessage(const std::string& /*text*/) {}
+  void DebugUIClear();
+  void SetupMenus();
+  void SetupGameplay();
+  void StartMaintenanceCountdown();
+  void CloseMaintenanceCountdown();
+
+  engine::Ref<engine::Object> m_ContainerDebugMessages;
+  engine::Ref<engine::Label> m_TextFlowOrder;
+  std::string m_DebugText;
 
   std::shared_ptr<engine::Material> GetDesaturateMaterial() const override { return m_DesaturateMaterial; }
 

@@ -7,6 +7,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/ui/rect_node.h"
+#include "ui/popups/maintenance_countdown_stand_in.h"
 #include "ui/popups/popups_fixture_test.h"
 
 namespace {
@@ -269,6 +270,29 @@ TEST(PersistentUIManagerTest, ScreenSizeTabAndCloseErrors) {
 
   l.ui->CloseLastShownPopup();
   EXPECT_EQ(l.f.Errors("Error trying to close last shown popup."), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PersistentUIManagerTest, TheMaintenanceCountdownIsMadeOnceAndAskedToReRead) {
+  LayerFixture l;
+  RegisterMaintenanceStandIn(l.f.e.GetTemplates());
+  engine::Object& common = l.f.e.CreateObject("CanvasCommon");
+  l.ui->m_CanvasCommon = &common;
+  l.ui->StartMaintenanceCountdown();
+  engine::Object* countdown = l.ui->m_MaintenanceCountdown.Get();
+  ASSERT_NE(countdown, nullptr);
+  l.ui->StartMaintenanceCountdown();
+  EXPECT_EQ(l.ui->m_MaintenanceCountdown.Get(), countdown);
+  auto* standIn = countdown->Get<MaintenanceCountdownStandIn>();
+  ASSERT_NE(standIn, nullptr);
+  EXPECT_EQ(standIn->m_TimeReads, 1);
+  l.ui->CloseMaintenanceCountdown();
+  l.f.h.Step();
+  EXPECT_EQ(l.ui->m_MaintenanceCountdown.Get(), nullptr);
+  EXPECT_EQ(common.ChildCount(), 0u);
 }
 
 }  // namespace

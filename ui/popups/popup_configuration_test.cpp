@@ -60,7 +60,8 @@ TEST(PopupConfigurationTest, BadEntriesAreNamed) {
   };
   const Case cases[] = {
       {R"({})", "no \"popups\" list"},
-      {R"({"popups": [{"kind": "POPUP_CONFIRMATION", "scene": "MENUS"}]})", "unknown popup kind \"POPUP_CONFIRMATION\""},
+      {R"({"popups": [{"kind": "POPUP_CONFIRMATION", "scene": "MENUS"}]})",
+       "unknown popup kind \"POPUP_CONFIRMATION\""},
       {R"({"popups": [{"kind": "CONFIRMATION", "scene": "Lobby"}]})", "unknown scene \"Lobby\""},
   };
   for (const Case& c : cases) {

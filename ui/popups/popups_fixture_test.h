@@ -131,7 +131,12 @@ struct PopupsFixture {
   }
   std::vector<std::string> Lines() {
     std::vector<std::string> lines;
-    for (const auto& entry : h.GetJournal().Find("ui.popups")) lines.push_back(entry.text);
+    // As the journal view prints them: the text, then each field.
+    for (const auto& entry : h.GetJournal().Find("ui.popups")) {
+      std::string line = entry.text;
+      for (const auto& field : entry.fields) line += " " + field.key + "=" + field.value;
+      lines.push_back(line);
+    }
     return lines;
   }
   std::vector<PopupKind> Shown() {

@@ -493,26 +493,20 @@ void PopupsManager::SetLoadingScreenVisibility(bool visible) {
 void PopupsManager::JournalShow(POPUP kind, engine::Object* popup) {
   const PopupHandler* handler = HandlerOf(popup);
   const PopupTexts texts = handler != nullptr ? handler->ShownTexts() : PopupTexts{};
-  std::string line = "show " + PopupKindName(kind);
-  std::vector<engine::JournalField> fields{{"kind", PopupKindName(kind)}};
-  const bool any = !texts.title.empty() || !texts.text.empty() || !texts.buttons.empty();
-  if (any) {
+  std::vector<engine::JournalField> fields;
+  if (!texts.title.empty() || !texts.text.empty() || !texts.buttons.empty()) {
     std::string buttons;
-    for (const std::string& b : texts.buttons) buttons += (buttons.empty() ? "" : "|") + b;
-    line += " title=" + texts.title + " text=" + texts.text;
-    if (!texts.subtext.empty()) line += " subtext=" + texts.subtext;
-    line += " buttons=" + buttons;
+    for (const std::string& b : texts.buttons) buttons += (buttons.empty() ? "" : ",") + b;
     fields.push_back({"title", texts.title});
     fields.push_back({"text", texts.text});
     if (!texts.subtext.empty()) fields.push_back({"subtext", texts.subtext});
     fields.push_back({"buttons", buttons});
   }
-  GetEngine().GetJournal().Info(kChannel, line, std::move(fields));
+  GetEngine().GetJournal().Info(kChannel, "show " + PopupKindName(kind), std::move(fields));
 }
 
 void PopupsManager::JournalClose(const PopupHandler& handler) {
   const PopupAnswer answer = handler.CloseAnswer();
   const char* word = answer == PopupAnswer::Confirm ? "confirm" : answer == PopupAnswer::Cancel ? "cancel" : "none";
-  GetEngine().GetJournal().Info(kChannel, "close " + PopupKindName(handler.m_PopupType) + " answer=" + word,
-                                {{"kind", PopupKindName(handler.m_PopupType)}, {"answer", word}});
+  GetEngine().GetJournal().Info(kChannel, "close " + PopupKindName(handler.m_PopupType), {{"answer", word}});
 }

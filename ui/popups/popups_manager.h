@@ -30,6 +30,19 @@
 
 class AddressableManager;
 class PopupConfirmationHandler;
+class PowerDef;
+class PerkDef;
+class EmoteDef;
+class HeroDef;
+class SkillInstance;
+class BattlepassInstanceData;
+
+namespace Raid {
+class Skill;
+class CharacterStats;
+class EmoteInstanceData;
+enum class RarityType : std::int32_t;
+}  // namespace Raid
 
 namespace engine {
 class Canvas;
@@ -75,6 +88,17 @@ class PopupsManager : public Manager, public Popups {
     std::function<void(engine::Object&)> quillmarRoad;
     std::function<void(engine::Object&)> battlepass;
     std::function<void(engine::Object&, const std::string& text, std::function<void()> retry)> gameplayServerError;
+    std::function<void(engine::Object&, const Raid::Skill&, const Raid::CharacterStats& caster,
+                       const Raid::CharacterStats& target, const SkillInstance*, bool, bool, bool)>
+        skillDetails;
+    std::function<void(engine::Object&, const PowerDef*, bool showRequiredElo)> itemDetails;
+    std::function<void(engine::Object&, const PerkDef&, const void* perkUnlock, Raid::RarityType)> perkDetails;
+    std::function<void(engine::Object&, const Raid::EmoteInstanceData*, const EmoteDef*)> emoteDetails;
+    std::function<void(engine::Object&, bool showHeaderButtons)> ranking;
+    std::function<void(engine::Object&, const BattlepassInstanceData*, bool hidePurchaseButtons)> upgradeBattlePass;
+    // The menus' hero details object set up as the skill book; null while
+    // the menus are not there.
+    std::function<engine::Object*(const std::string& heroId, const HeroDef*, bool)> skillbook;
     // The arenas of the progression rewards table (0 while unknown).
     std::function<int()> arenaCount;
     // Whether the player can claim a daily reward now.
@@ -167,6 +191,16 @@ class PopupsManager : public Manager, public Popups {
   void ShowPopupArenaUnlocked(int arenaIndex);
   engine::Object* ShowQuillmarRoadPopup();
   void ShowPopupBattlepass();
+  engine::Object* ShowPopupSkillDetails(const Raid::Skill* skill, const Raid::CharacterStats* caster,
+                                        const Raid::CharacterStats* target, const SkillInstance* instance,
+                                        bool first = false, bool second = false, bool third = false);
+  engine::Object* ShowPopupItemDetails(const PowerDef* power, bool showRequiredElo);
+  // `perkUnlock`: the hero variant's perk unlock record, handed on as it is.
+  engine::Object* ShowPopupPerkDetails(const PerkDef* perk, const void* perkUnlock, Raid::RarityType rarity);
+  engine::Object* ShowPopupEmoteDetails(const Raid::EmoteInstanceData* owned, const EmoteDef* emote);
+  engine::Object* ShowPopupSkillbook(const std::string& heroId, const HeroDef* hero, bool flag);
+  engine::Object* ShowPopupRanking(bool showHeaderButtons);
+  engine::Object* ShowUpgradeBattlePass(const BattlepassInstanceData* battlePass, bool hidePurchaseButtons);
 
   // --- The queue -------------------------------------------------------------
   void EnqueuePopup(POPUP kind);
@@ -183,6 +217,8 @@ class PopupsManager : public Manager, public Popups {
   // Titles and texts are text ids, or texts shown as they are.
   void ShowPopupReconnecting(const std::string& titleId, const std::string& textId) override;
   void CloseReconnecting() override;
+  // Closes the confirmation popup when it is shown.
+  void ClosePopupConfirmation();
   void ShowPopupConfirmation(ConfirmationPopup popup) override;
   void ShowPopupInformation(const std::string& titleId, const std::string& textId,
                             const std::string& buttonId) override;

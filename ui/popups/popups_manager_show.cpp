@@ -10,6 +10,7 @@
 #include "core/utils/sound.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
+#include "sim/records/enums.h"
 #include "ui/popups/popup_blocker_handler.h"
 #include "ui/popups/popup_confirmation_handler.h"
 #include "ui/popups/popup_info_handlers.h"
@@ -165,6 +166,70 @@ engine::Task PopupsManager::AttemptToShowQuillmarRoadInfo() {
   ShowQuillmarRoadPopup();
 }
 
+// Form C: the popup's activation callbacks run once more after the set-up.
+engine::Object* PopupsManager::ShowPopupSkillDetails(const Raid::Skill* skill, const Raid::CharacterStats* caster,
+                                                     const Raid::CharacterStats* target, const SkillInstance* instance,
+                                                     bool first, bool second, bool third) {
+  if (skill == nullptr || caster == nullptr || target == nullptr) return nullptr;
+  engine::Object* popup = ShowStep(POPUP::SKILL_DETAILS);
+  if (popup == nullptr) return nullptr;
+  popup->SetActive(false);
+  if (m_LaterSetups.skillDetails)
+    m_LaterSetups.skillDetails(*popup, *skill, *caster, *target, instance, first, second, third);
+  popup->SetActive(true);
+  JournalShow(POPUP::SKILL_DETAILS, popup);
+  return popup;
+}
+
+engine::Object* PopupsManager::ShowPopupItemDetails(const PowerDef* power, bool showRequiredElo) {
+  engine::Object* popup = ShowStep(POPUP::ITEM_DETAILS);
+  if (popup == nullptr) return nullptr;
+  if (m_LaterSetups.itemDetails) m_LaterSetups.itemDetails(*popup, power, showRequiredElo);
+  JournalShow(POPUP::ITEM_DETAILS, popup);
+  return popup;
+}
+
+engine::Object* PopupsManager::ShowPopupPerkDetails(const PerkDef* perk, const void* perkUnlock,
+                                                    Raid::RarityType rarity) {
+  if (perk == nullptr) return nullptr;
+  engine::Object* popup = ShowStep(POPUP::PERK_DETAILS);
+  if (popup == nullptr) return nullptr;
+  popup->SetActive(false);
+  if (m_LaterSetups.perkDetails) m_LaterSetups.perkDetails(*popup, *perk, perkUnlock, rarity);
+  popup->SetActive(true);
+  JournalShow(POPUP::PERK_DETAILS, popup);
+  return popup;
+}
+
+engine::Object* PopupsManager::ShowPopupEmoteDetails(const Raid::EmoteInstanceData* owned, const EmoteDef* emote) {
+  engine::Object* popup = ShowStep(POPUP::EMOTE_DETAILS);
+  if (popup == nullptr) return nullptr;
+  if (m_LaterSetups.emoteDetails) m_LaterSetups.emoteDetails(*popup, owned, emote);
+  JournalShow(POPUP::EMOTE_DETAILS, popup);
+  return popup;
+}
+
+engine::Object* PopupsManager::ShowPopupSkillbook(const std::string& heroId, const HeroDef* hero, bool flag) {
+  return m_LaterSetups.skillbook ? m_LaterSetups.skillbook(heroId, hero, flag) : nullptr;
+}
+
+engine::Object* PopupsManager::ShowPopupRanking(bool showHeaderButtons) {
+  engine::Object* popup = ShowWithoutStep(POPUP::RANKING);
+  if (popup == nullptr) return nullptr;
+  if (m_LaterSetups.ranking) m_LaterSetups.ranking(*popup, showHeaderButtons);
+  JournalShow(POPUP::RANKING, popup);
+  return popup;
+}
+
+engine::Object* PopupsManager::ShowUpgradeBattlePass(const BattlepassInstanceData* battlePass,
+                                                     bool hidePurchaseButtons) {
+  engine::Object* popup = ShowStep(POPUP::PURCHASE_BATTLEPASS);
+  if (popup == nullptr) return nullptr;
+  if (m_LaterSetups.upgradeBattlePass) m_LaterSetups.upgradeBattlePass(*popup, battlePass, hidePurchaseButtons);
+  JournalShow(POPUP::PURCHASE_BATTLEPASS, popup);
+  return popup;
+}
+
 // --- Core's popup slot -------------------------------------------------------
 
 void PopupsManager::ShowPopupGameplayServerError(const std::string& text, std::function<void()> retry) {
@@ -176,12 +241,16 @@ void PopupsManager::ShowPopupGameplayServerError(const std::string& text, std::f
     return;
   }
   // Until the server-error popup exists, the line tells what it would show.
-  GetEngine().GetJournal().Info("ui.popups",
-                                "show GAMEPLAY_SERVER_ERROR title= text=" + text + " buttons=" + (retry ? "retry" : ""),
-                                {{"kind", "GAMEPLAY_SERVER_ERROR"}, {"text", text}});
+  GetEngine().GetJournal().Info(
+      "ui.popups", "show GAMEPLAY_SERVER_ERROR",
+      {{"title", ""},
+       {"text", text},
+       {"buttons", GameUtils::GetTranslationOrTerm(retry ? "POPUPS/TID_TEXT_RETRY" : "MISC/TID_OK")}});
 }
 
 void PopupsManager::ForceCloseGameplayServerError() { ClosePopup(POPUP::GAMEPLAY_SERVER_ERROR); }
+
+void PopupsManager::ClosePopupConfirmation() { ClosePopup(POPUP::CONFIRMATION); }
 
 void PopupsManager::CloseReconnecting() { ClosePopup(POPUP::RECONNECTING); }
 

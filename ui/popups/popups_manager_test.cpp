@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/engine.h"
+#include "sim/records/character_stats.h"
 #include "ui/popups/popups_fixture_test.h"
 
 namespace {
@@ -172,11 +173,25 @@ TEST_F(PopupsManagerTest, TheJournalTellsShowsAndCloses) {
   f.Confirmation().IgnoreManagerClose();
   EXPECT_FALSE(f.manager->CloseLastShownPopup());
   EXPECT_EQ(f.Lines(), (std::vector<std::string>{
-                           "show CONFIRMATION title=QUIT? text=Leave the game buttons=Yes|No",
+                           "show CONFIRMATION title=QUIT? text=Leave the game buttons=Yes,No",
                            "close CONFIRMATION answer=cancel",
-                           "show CONFIRMATION title=QUIT? text=Leave the game buttons=Yes|No",
+                           "show CONFIRMATION title=QUIT? text=Leave the game buttons=Yes,No",
                            "close refused CONFIRMATION",
                        }));
+}
+
+TEST_F(PopupsManagerTest, LaterPopupsShowThroughTheirSetUpSlots) {
+  f.ConfigureBare({PopupKind::SKILL_DETAILS});
+  f.ConfigureBare({PopupKind::GAMEPLAY_SERVER_ERROR});
+  f.SetUp();
+  const Raid::CharacterStats stats;
+  EXPECT_EQ(f.manager->ShowPopupSkillDetails(nullptr, &stats, &stats, nullptr), nullptr);
+  EXPECT_FALSE(f.manager->IsAnyPopupShown()) << "no skill, nothing shown";
+
+  f.manager->ShowPopupGameplayServerError("Server lost", [] {});
+  EXPECT_EQ(f.Lines(), (std::vector<std::string>{"show GAMEPLAY_SERVER_ERROR title= text=Server lost buttons=Retry"}));
+  f.manager->ForceCloseGameplayServerError();
+  EXPECT_FALSE(f.manager->IsAnyPopupShown());
 }
 
 }  // namespace
