@@ -8,7 +8,7 @@
 #include "engine/core/engine.h"
 #include "engine/ui/rect_node.h"
 #include "ui/popups/maintenance_countdown_stand_in.h"
-#include "ui/popups/popups_fixture_test.h"
+#include "ui/testing/popups_fixture.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "core/errors/error_texts.h"
 #include "engine/core/engine.h"
-#include "ui/popups/popups_fixture_test.h"
+#include "ui/testing/popups_fixture.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "engine/core/engine.h"
 #include "engine/ui/ui_screen.h"
 #include "ui/popups/popup_layouts.h"
-#include "ui/popups/popups_fixture_test.h"
+#include "ui/testing/popups_fixture.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/core/engine.h"
-#include "ui/popups/popups_fixture_test.h"
+#include "ui/testing/popups_fixture.h"
 
 namespace {
 

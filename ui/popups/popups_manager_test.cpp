@@ -4,7 +4,7 @@
 
 #include "engine/core/engine.h"
 #include "sim/records/character_stats.h"
-#include "ui/popups/popups_fixture_test.h"
+#include "ui/testing/popups_fixture.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/prefs.h"
-#include "ui/popups/popups_fixture_test.h"
 #include "ui/popups/popups_manager.h"
+#include "ui/testing/popups_fixture.h"
 
 namespace {
 
