@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "content/catalogue/content_readers.h"
+#include "content/database/addressable_manager.h"
+#include "engine/assets/assets.h"
 #include "engine/core/engine.h"
 #include "engine/core/prefs.h"
+#include "engine/ui/image.h"
 #include "ui/popups/popups_manager.h"
 #include "ui/testing/popups_fixture.h"
 
@@ -129,6 +134,30 @@ TEST_F(PopupsQueueTest, AnArenaIndexOfMinusOneLoadsNothing) {
   ASSERT_TRUE(g.h.StepUntil([&index] { return index == -1; }, 10));
   g.manager->ShowPopupArenaUnlocked(2);
   EXPECT_EQ(setups, (std::vector<std::string>{"4 road", "2 arena"}));
+}
+
+TEST(PopupsQueueImageTest, AnImageIdShowsThePictureAndNoneShowsNoImage) {
+  PopupsFixture f;
+  engine::Assets& assets = f.e.Facility<engine::Assets>();
+  assets.SetRoot(std::filesystem::path(SKARNHOLD_SOURCE_DIR) / "content/testdata/database/clean");
+  RegisterContentReaders(assets);
+  AddressableManager& database = f.managerObject->Add<AddressableManager>();
+  engine::StartTask(database, database.Setup());
+  ASSERT_TRUE(f.h.StepUntil([&database] { return database.m_IsLoaded; }, 400));
+  f.manager->m_AddressableManager = &database;
+  f.ConfigureConfirmation();
+  f.SetUp();
+  for (const char* image : {"image_0001", ""}) {
+    SCOPED_TRACE(image);
+    auto entry = Entry("Reward");
+    entry->m_ImageId = image;
+    f.manager->EnqueuePopup(entry);
+    f.manager->OpenQueuedPopup(true);
+    const engine::Image* picture = f.Confirmation().m_MainImage.Get();
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->GetObject().ActiveSelf(), std::string(image) != "");
+    f.manager->CloseLastShownPopup();
+  }
 }
 
 }  // namespace
