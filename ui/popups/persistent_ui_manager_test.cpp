@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "engine/core/engine.h"
+#include "engine/testing/ui_test_support.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_node.h"
 #include "ui/popups/maintenance_countdown_stand_in.h"
 #include "ui/testing/popups_fixture.h"
@@ -293,6 +295,49 @@ TEST(PersistentUIManagerTest, TheMaintenanceCountdownIsMadeOnceAndAskedToReRead)
   l.f.h.Step();
   EXPECT_EQ(l.ui->m_MaintenanceCountdown.Get(), nullptr);
   EXPECT_EQ(common.ChildCount(), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+engine::SpritePtr NamedSprite(const std::string& name) {
+  auto sprite = std::make_shared<engine::Sprite>();
+  sprite->name = name;
+  return sprite;
+}
+
+TEST(PersistentUIManagerTest, TheCameraBackgroundFallsBackToTheDefaultPicture) {
+  LayerFixture l;
+  engine::Image& picture = l.f.e.CreateObject("CameraBackground").Add<engine::Image>();
+  l.ui->m_CameraBackgroundImage = &picture;
+  l.ui->SetCameraBackgroundImage(NamedSprite("arena"));
+  EXPECT_EQ(picture.GetSprite(), nullptr) << "nothing without a default picture";
+  l.ui->m_DefaultBackgroundSprite = NamedSprite("default");
+  l.ui->m_ShopBackgroundSprite = NamedSprite("shop");
+  std::vector<std::string> shown;
+  const auto name = [&picture] { return picture.GetSprite() != nullptr ? picture.GetSprite()->name : "none"; };
+  l.ui->SetCameraBackgroundImage(NamedSprite("arena"));
+  shown.push_back(name());
+  l.ui->SetCameraBackgroundImage(nullptr);
+  shown.push_back(name());
+  l.ui->SetShopCameraBackgroundImage();
+  shown.push_back(name());
+  EXPECT_EQ(shown, (std::vector<std::string>{"arena", "default", "shop"}));
+}
+
+TEST(PersistentUIManagerTest, TheHighlightArrowIsPlacedAndHidden) {
+  LayerFixture l;
+  engine::RectNode& arrow = engine::testing::MakeNode(l.f.persistent->GetObject(), "Arrow", {40, 40});
+  engine::RectNode& target = engine::testing::MakeNode(l.f.persistent->GetObject(), "Target", {100, 50});
+  target.GetObject().GetTransform().SetPosition({960, 800, 0});
+  l.ui->m_HighlightArrow = &arrow;
+  l.ui->ShowHighlightArrow(true, &target);
+  EXPECT_TRUE(arrow.GetObject().ActiveSelf());
+  EXPECT_FLOAT_EQ(arrow.GetObject().GetTransform().Position().y, 755.0f);
+  EXPECT_NEAR(arrow.GetObject().GetTransform().EulerAngles().z, 180.0f, 0.01f);
+  l.ui->ShowHighlightArrow(false, nullptr);
+  EXPECT_FALSE(arrow.GetObject().ActiveSelf());
 }
 
 }  // namespace
