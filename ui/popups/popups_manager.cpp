@@ -370,7 +370,14 @@ bool PopupsManager::ClosePopup(POPUP kind) {
   return ClosePopup(popup);
 }
 
+void PopupsManager::ForgetDestroyedPopups() {
+  std::erase_if(m_PopupsShown, [](const engine::Ref<engine::Object>& shown) { return shown.Get() == nullptr; });
+}
+
 bool PopupsManager::CloseLastShownPopup() {
+  // A released on-demand popup can still be listed; closing it would find
+  // nothing to take off the list, and closing all would never end.
+  ForgetDestroyedPopups();
   if (m_PopupsShown.empty()) return true;
   return ClosePopup(GetShownPopup());
 }
@@ -378,6 +385,7 @@ bool PopupsManager::CloseLastShownPopup() {
 void PopupsManager::CloseAllPopups() { engine::StartTask(*this, CloseAllTask()); }
 
 engine::Task PopupsManager::CloseAllTask() {
+  ForgetDestroyedPopups();
   while (!m_PopupsShown.empty()) {
     if (IsPopupShown(POPUP::BLOCKER)) {
       co_await engine::NextFrame();

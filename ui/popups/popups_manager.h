@@ -248,6 +248,7 @@ class PopupsManager : public Manager, public Popups {
   bool IsMenusLoaded() const;
   void Refresh3DHero();
   engine::Task CloseAllTask();
+  void ForgetDestroyedPopups();
   engine::Task ClearClosedFlag();
   engine::Task BattlepassTask();
 

@@ -80,6 +80,21 @@ TEST_F(PopupsManagerTest, OnDemandKindsAreNotReportedShown) {
   EXPECT_FALSE(f.manager->IsPopupShown(PopupKind::BATTLEPASS));
 }
 
+TEST_F(PopupsManagerTest, AReleasedOnDemandPopupStillShownDoesNotStopCloseAll) {
+  f.ConfigureBare({PopupKind::BATTLEPASS, PopupScene::PERSISTENT_SCENE, false, false, false, true});
+  f.ConfigureBare({PopupKind::INFO});
+  f.SetUp();
+  engine::StartTask(*f.manager, f.manager->LoadOnDemandPopup(PopupKind::BATTLEPASS));
+  ASSERT_TRUE(f.h.StepUntil([&] { return f.manager->GetPopupByType(PopupKind::BATTLEPASS) != nullptr; }, 10));
+  f.manager->ShowPopup(PopupKind::INFO);
+  f.manager->ShowPopup(PopupKind::BATTLEPASS);
+  f.manager->DestroyBattlepassPopup();
+  f.h.Step();
+  f.manager->CloseAllPopups();
+  f.h.Step();
+  EXPECT_TRUE(f.Shown().empty());
+}
+
 TEST_F(PopupsManagerTest, ScenePopupsAreReleasedAtTheNextSceneLoad) {
   f.ConfigureBare({PopupKind::NEWS, PopupScene::MENUS});
   f.SetUp();
