@@ -1,0 +1,22 @@
+// `TolkProgressBar`: an indeterminate stripe that slides from a start point
+// to an end point and starts over, for waits of unknown length.
+#pragma once
+
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+#include "engine/core/tracked.h"
+
+class TolkProgressBar : public engine::Component {
+ public:
+  engine::Ref<engine::Object> m_BarTransform;
+  engine::Ref<engine::Object> m_StartPoint;
+  engine::Ref<engine::Object> m_EndPoint;
+  int m_SizeX = 0;
+  int m_MoveSpeed = 0;
+
+  void OnEnabled() override;
+  void OnUpdate() override;
+
+ private:
+  void Restart();
+};
