@@ -47,5 +47,6 @@ void GridAutoSizer::ResizeCells() {
 
   const float scale = sampleWidth != 0.0f ? cell / sampleWidth : 0.0f;
   engine::Object& owner = grid->GetObject();
-  for (std::size_t i = 0; i < owner.ChildCount(); ++i) owner.Child(i).GetTransform().SetLocalScale({scale, scale, 0.0f});
+  for (std::size_t i = 0; i < owner.ChildCount(); ++i)
+    owner.Child(i).GetTransform().SetLocalScale({scale, scale, 0.0f});
 }

@@ -43,8 +43,8 @@ TEST(GridAutoSizer, CellsAndScalesFollowTheChildCount) {
     int rows;
   };
   const Case cases[] = {
-      {4, 200.0f, 1.0f, 1},   {5, 180.0f, 0.9f, 1},  {6, 200.0f, 1.0f, 2},
-      {7, 200.0f, 1.0f, 2},   {11, 140.0f, 0.7f, 2}, {12, 117.93104f, 0.58965516f, 2},
+      {4, 200.0f, 1.0f, 1}, {5, 180.0f, 0.9f, 1},  {6, 200.0f, 1.0f, 2},
+      {7, 200.0f, 1.0f, 2}, {11, 140.0f, 0.7f, 2}, {12, 117.93104f, 0.58965516f, 2},
   };
   for (const Case& c : cases) {
     GridFixture f;

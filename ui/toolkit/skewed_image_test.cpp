@@ -67,7 +67,8 @@ TEST(SkewedImage, ShearsTheChosenHalves) {
       {"right edge lifted", {0, 10, 0, 0, false, false}, {{-50, -25}, {-50, 25}, {50, -5}, {50, 45}}},
       {"all amounts zero", {0, 0, 0, 0, true, false}, base},
       {"double-sided ignores the side flag", {10, 0, 10, 0, true, true}, {{-55, -25}, {-45, 25}, {45, -25}, {55, 25}}},
-      {"single-sided right never reads the left pair", {0, 10, 99, -99, false, false},
+      {"single-sided right never reads the left pair",
+       {0, 10, 99, -99, false, false},
        {{-50, -25}, {-50, 25}, {50, -5}, {50, 45}}},
       {"single-sided left", {99, 99, 0, 10, true, false}, {{-50, -45}, {-50, 5}, {50, -25}, {50, 25}}},
       // y' is computed from the incoming x, so the horizontal amount does not
