@@ -20,9 +20,8 @@ engine::Task RollingTextFader::RollingFade() {
   int current = 0;
   int rangeStart = 0;
   bool done = false;
-  const int step = m_RolloverCharacterSpread > 0 && 255 / m_RolloverCharacterSpread > 1
-                       ? 255 / m_RolloverCharacterSpread
-                       : 1;
+  const int step =
+      m_RolloverCharacterSpread > 0 && 255 / m_RolloverCharacterSpread > 1 ? 255 / m_RolloverCharacterSpread : 1;
   for (;;) {
     label = label_.Get();
     if (label == nullptr) co_return;
@@ -50,7 +49,8 @@ engine::Task RollingTextFader::RollingFade() {
     // character has vanished, so the fade is complete.
     if (!done) {
       bool visibleLeft = false;
-      for (int i = rangeStart; i < count; ++i) visibleLeft = visibleLeft || info.characters[static_cast<std::size_t>(i)].isVisible;
+      for (int i = rangeStart; i < count; ++i)
+        visibleLeft = visibleLeft || info.characters[static_cast<std::size_t>(i)].isVisible;
       if (!visibleLeft) finish();
     }
     label->PushVertexColours();
