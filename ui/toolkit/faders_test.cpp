@@ -96,7 +96,8 @@ struct RollingFixture : engine::testing::UiFixture {
   engine::TaskHandle Start() { return e.StartTask(*fader, fader->FadeOff()); }
   int Partly() {
     int n = 0;
-    for (const engine::CharacterInfo& c : label->GetTextInfo().characters) n += c.colors[0].a > 0 && c.colors[0].a < 255;
+    for (const engine::CharacterInfo& c : label->GetTextInfo().characters)
+      n += c.colors[0].a > 0 && c.colors[0].a < 255;
     return n;
   }
   std::uint8_t AlphaOf(std::size_t i) { return label->GetTextInfo().characters.at(i).colors[0].a; }
