@@ -65,7 +65,7 @@ TEST(BatteryVisualHandler, LevelGivesFillAndColour) {
   };
   const engine::Color untouched{0.1f, 0.2f, 0.3f, 1.0f};
   const Case cases[] = {
-      {1.0f, 1.0f, BatteryVisualHandler::kGreen}, {0.51f, 0.51f, BatteryVisualHandler::kGreen},
+      {1.0f, 1.0f, BatteryVisualHandler::kGreen},  {0.51f, 0.51f, BatteryVisualHandler::kGreen},
       {0.5f, 0.5f, BatteryVisualHandler::kYellow}, {0.25f, 0.25f, BatteryVisualHandler::kRed},
       {0.0f, 0.0f, BatteryVisualHandler::kRed},    {-1.0f, 0.7f, untouched},
   };
