@@ -37,8 +37,8 @@ bool UIMeshRenderer::FindParts() {
   if (cachedRenderer_.Get() != nullptr && cachedRect_.Get() != nullptr) return true;
   if (!reportedMissingParts_) {
     reportedMissingParts_ = true;
-    GetEngine().GetJournal().Error("ui", "UIMeshRenderer on \"" + GetObject().Name() +
-                                             "\" needs a canvas mesh and a rectangle on its object");
+    GetEngine().GetJournal().Error(
+        "ui", "UIMeshRenderer on \"" + GetObject().Name() + "\" needs a canvas mesh and a rectangle on its object");
   }
   return false;
 }
