@@ -231,8 +231,7 @@ TEST(TextSetAccountId, WritesOnceForASignedInPlayer) {
   for (const Case& c : cases) {
     engine::testing::UiFixture f;
     ASSERT_TRUE(core::CurrentTextTable()->Table().LoadJson(
-        R"({"languages": [{"name": "English", "code": "en"}], "terms": {"MISC/TID_ID": {"en": "ID"}}})",
-        "test table"));
+        R"({"languages": [{"name": "English", "code": "en"}], "terms": {"MISC/TID_ID": {"en": "ID"}}})", "test table"));
     core_testing::RecordingSlots stand_ins;
     stand_ins.authentication.authenticated = c.authenticated;
     SlotsOf(f.e).authentication.Fill(stand_ins.authentication);

@@ -12,7 +12,7 @@
 namespace engine {
 class Engine;
 class Image;
-class Transform;
+class Object;
 }  // namespace engine
 class UIAnimationManager;
 
@@ -53,11 +53,13 @@ class SkullBar {
 class HomeScreen {
  public:
   virtual ~HomeScreen() = default;
+  // Its own scene object is active.
+  virtual bool IsShown() const = 0;
   // The default origin of trophy and skull icons.
   virtual engine::Image* DioramaImage() const = 0;
   // The default destinations.
-  virtual engine::Transform* TrophiesIcon() const = 0;
-  virtual engine::Transform* SkullIcon() const = 0;
+  virtual engine::Object* TrophiesIcon() const = 0;
+  virtual engine::Object* SkullIcon() const = 0;
   virtual SkullBar* SkullBarHandler() const = 0;
   virtual void StartELOProgressionAnimation() = 0;
 };
