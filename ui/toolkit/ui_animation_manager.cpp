@@ -42,8 +42,7 @@ std::deque<UIAnimationManager::Command>* UIAnimationManager::Commands() {
   return engine != nullptr ? &engine->Facility<Queue>().commands : nullptr;
 }
 
-void UIAnimationManager::AddCommand(CommandType type, int amount, engine::Object* origin,
-                                    engine::Object* destination) {
+void UIAnimationManager::AddCommand(CommandType type, int amount, engine::Object* origin, engine::Object* destination) {
   std::deque<Command>* commands = Commands();
   if (commands == nullptr) return;
   commands->push_back(Command{type, amount, origin, destination});
@@ -212,8 +211,8 @@ void UIAnimationManager::OnUpdate() {
         const float travel = width * SPAWN_TRAVEL;
         const engine::Vec2 end{icon.m_Origin.x + icon.m_SpawnDirection.x * travel,
                                icon.m_Origin.y + icon.m_SpawnDirection.y * travel};
-        object->GetTransform().SetPosition({icon.m_Origin.x + (end.x - icon.m_Origin.x) * a,
-                                            icon.m_Origin.y + (end.y - icon.m_Origin.y) * a, 0.0f});
+        object->GetTransform().SetPosition(
+            {icon.m_Origin.x + (end.x - icon.m_Origin.x) * a, icon.m_Origin.y + (end.y - icon.m_Origin.y) * a, 0.0f});
       }
       ++i;
       continue;

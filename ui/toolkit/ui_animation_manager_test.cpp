@@ -201,3 +201,18 @@ TEST(UIAnimationManager, ACommandAddedWhileProcessingIsAppliedAtOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(UIAnimationManager, TheQueueOutlivesScenesButNotTheEngine) {
+  engine::Harness h;
+  UIAnimationManager::AddCommand(Type::TROPHIES, 5, nullptr, nullptr);
+  h->GetScenes().Register("Shop", "Shop", [](engine::Scene& scene) { scene.CreateRoot("ShopRoot"); });
+  auto op = h->GetScenes().LoadAdditive("Shop");
+  ASSERT_TRUE(h.StepUntil([&] { return op.IsDone(); }, 10));
+  EXPECT_TRUE(UIAnimationManager::HasCommand(Type::TROPHIES));
+  h.Restart();
+  EXPECT_FALSE(UIAnimationManager::HasCommand(Type::TROPHIES));
+}
+
+}  // namespace
