@@ -1,32 +1,34 @@
-// Frame cost of the toolkit's per-frame components on a canvas: safe-area
-// extenders, grid sizers and looping tweens, and the allocations of a
-// steady frame of them.
+// The toolkit's share of a menu frame: a header of 20 counters, 1,000
+// buttons with their looks and 100 bars animating, stepped with the
+// components on and, as the baseline, the same screen with them disabled.
+// A third case counts the allocations of the idle buttons' per-frame check
+// (it should make none).
 #include <benchmark/benchmark.h>
 
 #include <atomic>
 #include <cstdlib>
 #include <new>
+#include <string>
+#include <vector>
 
-#include "engine/core/engine.h"
-#include "engine/core/object.h"
+#include "engine/core/harness.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/layout_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
-#include "engine/ui/ui_group.h"
-#include "ui/toolkit/extend_to_unsafe_area.h"
-#include "ui/toolkit/grid_auto_sizer.h"
-#include "ui/tweens/tween_alpha.h"
-#include "ui/tweens/tween_rotation.h"
-#include "ui/tweens/tween_scale_yo_yo.h"
+#include "ui/toolkit/button_visuals.h"
+#include "ui/toolkit/flying_item_tracker.h"
+#include "ui/toolkit/image_progress_bar_handler.h"
 
 namespace {
-std::atomic<long> allocations{0};
-}
 
-// Kept out of line: inlined into a caller, g++ would pair malloc() or free()
-// with the caller's operator delete or new and report a mismatch.
+std::atomic<long> g_allocations{0};
+
+}  // namespace
+
 [[gnu::noinline]] void* operator new(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
+  g_allocations.fetch_add(1, std::memory_order_relaxed);
   if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
   throw std::bad_alloc();
 }
@@ -35,53 +37,100 @@ std::atomic<long> allocations{0};
 
 namespace {
 
-engine::RectNode& Node(engine::Engine& e, engine::Object& parent, const char* name) {
-  engine::RectNode& node = e.CreateObject(name, &parent).Add<engine::RectNode>();
-  node.SetSizeDelta({100.0f, 100.0f});
-  return node;
-}
+using namespace engine;
 
-void BM_ToolkitFrame(benchmark::State& state) {
-  engine::Engine e;
-  engine::ScreenInfo screen;
-  screen.width = 2400;
-  screen.height = 1080;
-  screen.safeArea = {100.0f, 0.0f, 2300.0f, 1080.0f};
-  e.SetScreen(screen);
-  engine::Object& canvas = e.CreateObject("Canvas");
-  canvas.Add<engine::Canvas>();
-  for (int i = 0; i < 500; ++i) {
-    auto& extend = Node(e, canvas, "Edge").GetObject().Add<ExtendToUnsafeArea>();
-    extend.m_ExtendLeft = extend.m_ExtendRight = extend.m_ExtendTop = extend.m_ExtendBottom = true;
+struct Screen {
+  Screen() {
+    h.SetScreen(1920, 1080);
+    Engine& e = h.GetEngine();
+    Object& canvasObject = e.CreateObject("Canvas");
+    canvasObject.Add<Canvas>();
+    Object& header = e.CreateObject("Header", &canvasObject);
+    RectNode::Of(header);
+    for (int i = 0; i < 20; ++i) {
+      Object& t = e.CreateObject("Tracker" + std::to_string(i), &header);
+      RectNode::Of(t);
+      auto& tracker = t.Add<FlyingItemTracker>();
+      Object& label = e.CreateObject("Label", &t);
+      RectNode::Of(label);
+      tracker.m_Label = &label.Add<Label>();
+      tracker.SetAmount(1000 + i);
+      toolkit.push_back(&tracker);
+    }
+    Object& buttonsRoot = e.CreateObject("Buttons", &canvasObject);
+    RectNode::Of(buttonsRoot);
+    for (int i = 0; i < 1000; ++i) {
+      Object& b = e.CreateObject("Button" + std::to_string(i), &buttonsRoot);
+      RectNode::Of(b).SetSizeDelta({40, 20});
+      auto& image = b.Add<Image>();
+      b.Add<Button>();
+      auto& visuals = b.Add<ButtonVisuals>();
+      visuals.m_ButtonBackground = &image;
+      visuals.m_ChangeBaseColor = true;
+      toolkit.push_back(&visuals);
+      buttons.push_back(&visuals);
+    }
+    Object& barsRoot = e.CreateObject("Bars", &canvasObject);
+    RectNode::Of(barsRoot);
+    for (int i = 0; i < 100; ++i) {
+      Object& b = e.CreateObject("Bar" + std::to_string(i), &barsRoot);
+      RectNode::Of(b);
+      auto& bar = b.Add<ImageProgressBarHandler>();
+      Object& fill = e.CreateObject("Fill", &b);
+      RectNode::Of(fill);
+      bar.m_MainProgressImage = &fill.Add<Image>();
+      Object& text = e.CreateObject("Text", &b);
+      RectNode::Of(text);
+      bar.m_Text = &text.Add<Label>();
+      bar.SetValue(0, 100);
+      toolkit.push_back(&bar);
+      bars.push_back(&bar);
+    }
+    h.Step();
   }
-  engine::RectNode& sample = Node(e, canvas, "Sample");
-  for (int i = 0; i < 200; ++i) {
-    engine::Object& grid = Node(e, canvas, "Grid").GetObject();
-    grid.Add<engine::GridLayout>();
-    for (int c = 0; c < 3; ++c) Node(e, grid, "Cell");
-    grid.Add<GridAutoSizer>().m_LayoutElementSample = &sample.GetObject();
-  }
-  for (int i = 0; i < 500; ++i) {
-    engine::Object& o = e.CreateObject("Tween", &canvas);
-    switch (i % 3) {
-      case 0:
-        o.Add<engine::UiGroup>();
-        o.Add<TweenAlpha>();
-        break;
-      case 1:
-        o.Add<TweenRotation>();
-        break;
-      default:
-        o.Add<TweenScaleYoYo>().Scale(1.0f, 1.2f);
-        break;
+
+  void Animate() {
+    for (ImageProgressBarHandler* bar : bars) {
+      if (bar->Enabled()) bar->SetAnimatedValue(bar->GetValue() < 50 ? 100.0f : 0.0f, 0, 100, 0, 1.0f);
     }
   }
-  for (int i = 0; i < 3; ++i) e.Frame(16667);  // starts them and settles the layout
-  const long before = allocations.load();
-  for (auto _ : state) e.Frame(16667);
-  state.counters["allocs_per_frame"] =
-      static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations());
+
+  void SetToolkitEnabled(bool on) {
+    for (Component* c : toolkit) c->SetEnabled(on);
+  }
+
+  Harness h;
+  std::vector<Component*> toolkit;
+  std::vector<ButtonVisuals*> buttons;
+  std::vector<ImageProgressBarHandler*> bars;
+};
+
+void Frames(benchmark::State& state, bool toolkitOn) {
+  Screen s;
+  s.SetToolkitEnabled(toolkitOn);
+  int frame = 0;
+  for (auto _ : state) {
+    if (frame++ % 60 == 0) s.Animate();  // a new animation each second
+    s.h.Step();
+  }
 }
-BENCHMARK(BM_ToolkitFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_MenuFrameWithToolkit(benchmark::State& state) { Frames(state, true); }
+void BM_MenuFrameToolkitDisabled(benchmark::State& state) { Frames(state, false); }
+
+void BM_IdleButtonCheck(benchmark::State& state) {
+  Screen s;
+  long allocations = 0;
+  for (auto _ : state) {
+    const long before = g_allocations.load(std::memory_order_relaxed);
+    for (ButtonVisuals* b : s.buttons) b->OnUpdate();
+    allocations += g_allocations.load(std::memory_order_relaxed) - before;
+  }
+  state.counters["allocations"] = static_cast<double>(allocations);
+}
+
+BENCHMARK(BM_MenuFrameWithToolkit)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MenuFrameToolkitDisabled)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_IdleButtonCheck)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

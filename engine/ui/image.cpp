@@ -73,6 +73,8 @@ void Image::SetFillClockwise(bool clockwise) {
 }
 
 void Image::SetFillAmount(float amount) {
+  // NaN passes both comparisons of the clamp; it must not reach the geometry.
+  if (std::isnan(amount)) amount = 0.0f;
   amount = amount < 0.0f ? 0.0f : (amount > 1.0f ? 1.0f : amount);
   if (amount == fillAmount_) return;
   fillAmount_ = amount;

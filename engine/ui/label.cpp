@@ -343,6 +343,16 @@ void Label::Describe(DrawItem& item, const Rect& nodeRect) const {
   if (Material() != nullptr) {
     for (const std::string& keyword : Material()->Keywords()) add(keyword);
   }
+  // The stand-in draws no pictures: name the sprites the text shows.
+  const RichText& parsed = Parsed();
+  if (!parsed.sprites.empty()) {
+    std::string names = "sprites=";
+    for (std::size_t i = 0; i < parsed.sprites.size(); ++i) {
+      if (i > 0) names += ',';
+      names += parsed.sprites[i].name;
+    }
+    add(names);
+  }
 }
 
 std::optional<std::string> Label::LinkAt(Vec2 screenPoint, const Component* /*camera*/) const {

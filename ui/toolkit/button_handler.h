@@ -9,8 +9,8 @@
 
 class ButtonHandler : public engine::Component {
  public:
-  engine::Ref<engine::Image> m_GlowImage;      // optional
-  engine::Ref<engine::Object> m_Highlight;     // optional
+  engine::Ref<engine::Image> m_GlowImage;   // optional
+  engine::Ref<engine::Object> m_Highlight;  // optional
 
   void EnableGlowEffect(bool enable) {
     if (engine::Image* glow = m_GlowImage.Get()) glow->GetObject().SetActive(enable);

@@ -1,7 +1,9 @@
 #include "ui/toolkit/button_visuals.h"
 
 #include <algorithm>
+#include <string>
 
+#include "core/utils/hierarchy.h"
 #include "core/utils/manager_access.h"
 #include "engine/core/engine.h"
 
@@ -15,15 +17,30 @@ bool ButtonVisuals::CheckIfInteractable() const {
   return buttonAllows && groupAllows;
 }
 
+void ButtonVisuals::ReportUnset(const char* field) const {
+  GetEngine().GetJournal().Error("ui", std::string("ButtonVisuals: ") + field + " is not set",
+                                 {{"path", GameUtils::GetHierarchyPath(GetObject())}});
+}
+
 void ButtonVisuals::ApplyLook(const engine::SpritePtr& sprite, const engine::Color& background,
                               const engine::Color& text) {
-  if (m_ChangeSprites) {
-    if (engine::Image* image = m_ButtonBackground.Get()) image->SetSprite(sprite);
-  } else if (m_ChangeBaseColor) {
-    if (engine::Image* image = m_ButtonBackground.Get()) image->SetColor(background);
+  if (m_ChangeSprites || m_ChangeBaseColor) {
+    if (engine::Image* image = m_ButtonBackground.Get()) {
+      if (m_ChangeSprites) {
+        image->SetSprite(sprite);
+      } else {
+        image->SetColor(background);
+      }
+    } else {
+      ReportUnset("m_ButtonBackground");
+    }
   }
   if (m_ChangeTextColor) {
-    if (engine::Label* label = m_ButtonText.Get()) label->SetColor(text);
+    if (engine::Label* label = m_ButtonText.Get()) {
+      label->SetColor(text);
+    } else {
+      ReportUnset("m_ButtonText");
+    }
   }
 }
 
@@ -65,7 +82,8 @@ void ButtonVisuals::ClickBehaviour() {
   if (!CheckIfInteractable() || m_IsSelected) return;
   if (engine::Object* parent = GetObject().Parent()) {
     for (std::size_t i = 0; i < parent->ChildCount(); ++i) {
-      if (auto* sibling = parent->Child(i).Get<ButtonVisuals>()) sibling->ChangeSelectedState(ButtonVisualState::DEFAULT);
+      if (auto* sibling = parent->Child(i).Get<ButtonVisuals>())
+        sibling->ChangeSelectedState(ButtonVisualState::DEFAULT);
     }
   }
   ChangeSelectedState(ButtonVisualState::CLICKED);

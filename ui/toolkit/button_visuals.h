@@ -86,6 +86,7 @@ class ButtonVisuals : public engine::Component,
 
  private:
   void StartUp();
+  void ReportUnset(const char* field) const;
   void ApplyStartSelection();
   void ApplyLook(const engine::SpritePtr& sprite, const engine::Color& background, const engine::Color& text);
   void SetScale(engine::Vec3 scale) { GetObject().GetTransform().SetLocalScale(scale); }

@@ -276,6 +276,35 @@ TEST(ButtonVisuals, ClickedBeforeStartIsKeptAndLostOnReEnable) {
   }
 }
 
+TEST(ButtonVisuals, MouseClicksSelectOnlyWithTheLeftButton) {
+  Tabs t;
+  engine::DeviceProfile desktop;
+  desktop.platform = "WindowsPlayer";
+  desktop.touch = false;
+  t.f.h.SetDevice(desktop);
+  ButtonVisuals& a = *t.buttons[0];
+  engine::RectNode& node = Deref(a.GetObject().Get<engine::RectNode>());
+  node.SetAnchoredPosition({-500, 0});  // apart from the other tabs
+  t.Start();
+  const engine::Vec2 centre = node.ScreenRect().Center();
+  for (const engine::PointerButton button : {engine::PointerButton::Right, engine::PointerButton::Left}) {
+    t.f.h.PointerDown(0, centre, button);
+    t.f.h.Step();
+    t.f.h.PointerUp(0, button);
+    t.f.h.Step();
+    EXPECT_EQ(a.m_IsSelected, button == engine::PointerButton::Left);
+  }
+  EXPECT_EQ(Tabs::Look(a), "clicked");
+}
+
+TEST(ButtonVisuals, AnUnsetBackgroundIsReportedAndSkipped) {
+  engine::Harness h;
+  auto& visuals = h.GetEngine().CreateObject("Lonely").Add<ButtonVisuals>();
+  visuals.m_ChangeSprites = true;
+  h.Step();
+  EXPECT_EQ(h.GetJournal().Count("ui", "ButtonVisuals: m_ButtonBackground is not set"), 1u);
+}
+
 TEST(HeaderButtonHandler, DisabledKeepsItsSpriteAndReEnablingShowsOff) {
   engine::Harness h;
   engine::Object& o = h.GetEngine().CreateObject("HeaderTab");
