@@ -1,6 +1,7 @@
 // Frame cost of the toolkit's per-frame components on a canvas: safe-area
 // extenders, grid sizers and looping tweens, and the allocations of a
-// steady frame of them.
+// steady frame of them; with argument 0 the same screen with the components
+// disabled, as the engine's own baseline.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -77,11 +78,19 @@ void BM_ToolkitFrame(benchmark::State& state) {
     }
   }
   for (int i = 0; i < 3; ++i) e.Frame(16667);  // starts them and settles the layout
+  if (state.range(0) == 0) {
+    for (ExtendToUnsafeArea* c : e.FindAll<ExtendToUnsafeArea>()) c->SetEnabled(false);
+    for (GridAutoSizer* c : e.FindAll<GridAutoSizer>()) c->SetEnabled(false);
+    for (TweenAlpha* c : e.FindAll<TweenAlpha>()) c->SetEnabled(false);
+    for (TweenRotation* c : e.FindAll<TweenRotation>()) c->SetEnabled(false);
+    for (TweenScaleYoYo* c : e.FindAll<TweenScaleYoYo>()) c->SetEnabled(false);
+    e.Frame(16667);
+  }
   const long before = allocations.load();
   for (auto _ : state) e.Frame(16667);
   state.counters["allocs_per_frame"] =
       static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations());
 }
-BENCHMARK(BM_ToolkitFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ToolkitFrame)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
