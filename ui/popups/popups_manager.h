@@ -218,7 +218,7 @@ class PopupsManager : public Manager, public Popups {
   void ShowPopupReconnecting(const std::string& titleId, const std::string& textId) override;
   void CloseReconnecting() override;
   // Closes the confirmation popup when it is shown.
-  void ClosePopupConfirmation();
+  void ClosePopupConfirmation() override;
   void ShowPopupConfirmation(ConfirmationPopup popup) override;
   void ShowPopupInformation(const std::string& titleId, const std::string& textId,
                             const std::string& buttonId) override;
