@@ -13,22 +13,18 @@
 #include "engine/testing/ui_test_support.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "ui/testing/fight_stand_ins.h"
 #include "ui/toolkit/close_popup_when_clicked.h"
 #include "ui/toolkit/on_hover_behaviour.h"
 #include "ui/toolkit/rarity_tag_handler.h"
 #include "ui/toolkit/render_texture_preview_focus_handler.h"
 #include "ui/toolkit/text_set_account_id.h"
 #include "ui/toolkit/toolkit_slots.h"
+#include "ui/tooltips/fight_views.h"
 
 namespace {
 
 using engine::testing::MakeNode;
-
-class DraggingFight : public FightController {
- public:
-  bool dragging = false;
-  bool IsDraggingSkill() const override { return dragging; }
-};
 
 // A popup stack and the timed input block over the recording input, the
 // block lifting after its seconds of frame time.
@@ -80,9 +76,9 @@ TEST(OnHoverBehaviour, RunsOutsideFightsAndInFightsWithoutADrag) {
   for (const Case& c : cases) {
     engine::Harness h;
     if (c.gameplay) LoadScene(h, "Gameplay-Logic_Desktop");
-    DraggingFight fight;
-    fight.dragging = c.dragging;
-    if (c.fight) h->Facility<ToolkitSlots>().fight.Fill(fight);
+    ui_testing::StandInGameManager fight;
+    fight.draggingSkill = c.dragging;
+    if (c.fight) ui::GameManagerSlot(h.GetEngine()).Fill(fight);
     OnHoverBehaviour& hover = h->CreateObject("Card").Add<OnHoverBehaviour>();
     int runs = 0;
     hover.m_EnterCallback.AddListener([&] { ++runs; });
@@ -97,15 +93,15 @@ TEST(OnHoverBehaviour, RunsOutsideFightsAndInFightsWithoutADrag) {
 TEST(OnHoverBehaviour, AnExitDuringADragIsLost) {
   engine::Harness h;
   LoadScene(h, "Gameplay-Logic_Mobile");
-  DraggingFight fight;
-  h->Facility<ToolkitSlots>().fight.Fill(fight);
+  ui_testing::StandInGameManager fight;
+  ui::GameManagerSlot(h.GetEngine()).Fill(fight);
   OnHoverBehaviour& hover = h->CreateObject("Card").Add<OnHoverBehaviour>();
   int exits = 0;
   hover.m_ExitCallback.AddListener([&] { ++exits; });
   engine::PointerEvent event;
-  fight.dragging = true;
+  fight.draggingSkill = true;
   hover.OnPointerExit(event);
-  fight.dragging = false;
+  fight.draggingSkill = false;
   h.Step(3);
   EXPECT_EQ(exits, 0);
 }

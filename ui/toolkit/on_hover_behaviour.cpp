@@ -1,12 +1,13 @@
 #include "ui/toolkit/on_hover_behaviour.h"
 
 #include "core/utils/scene_checks.h"
-#include "ui/toolkit/toolkit_slots.h"
+#include "engine/core/engine.h"
+#include "ui/tooltips/fight_views.h"
 
 bool OnHoverBehaviour::HoverAllowed() {
   if (!GameUtils::IsGameplaySceneLoaded()) return true;
-  ToolkitSlots* slots = CurrentToolkitSlots();
-  const FightController* fight = slots != nullptr ? slots->fight.Get() : nullptr;
+  engine::Engine* current = engine::Engine::Current();
+  const ui::GameManagerView* fight = current != nullptr ? ui::GameManagerSlot(*current).Get() : nullptr;
   return fight != nullptr && !fight->IsDraggingSkill();
 }
 

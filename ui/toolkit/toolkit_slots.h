@@ -1,7 +1,6 @@
 // `ToolkitSlots`: the managers of later layers the toolkit's components ask
-// for, one set per engine: the fight controller (a skill card being dragged),
-// the popup stack, the input manager's timed block and the menus controller
-// with its home screen. Each stays empty until its owner fills it; an empty
+// for, one set per engine: the popup stack, the input manager's timed block
+// and the menus controller with its home screen. Each stays empty until its owner fills it; an empty
 // slot answers "none".
 #pragma once
 
@@ -15,13 +14,6 @@ class Image;
 class Object;
 }  // namespace engine
 class UIAnimationManager;
-
-// The fight controller while a fight is shown.
-class FightController {
- public:
-  virtual ~FightController() = default;
-  virtual bool IsDraggingSkill() const = 0;
-};
 
 // The popups manager's stack of shown popups.
 class PopupStack {
@@ -76,7 +68,6 @@ class ToolkitSlots {
  public:
   explicit ToolkitSlots(engine::Engine& /*engine*/) {}
 
-  Slot<FightController> fight;
   Slot<PopupStack> popups;
   Slot<TimedInputBlock> inputBlock;
   Slot<MenusController> menus;
