@@ -1,0 +1,42 @@
+#include "ui/popups/popup_configuration.h"
+
+#include <nlohmann/json.hpp>
+
+std::vector<PopupsManager::EditorPopupConfig> ReadPopupConfiguration(const nlohmann::json& data, std::string& error) {
+  std::vector<PopupsManager::EditorPopupConfig> entries;
+  const auto list = data.find("popups");
+  if (list == data.end() || !list->is_array()) {
+    error = "the popup configuration has no \"popups\" list";
+    return {};
+  }
+  for (const nlohmann::json& item : *list) {
+    if (!item.is_object()) {
+      error = "a popup entry is not an object";
+      return {};
+    }
+    const std::string kindName = item.value("kind", std::string());
+    const std::string sceneName = item.value("scene", std::string());
+    const auto kind = PopupKindFromName(kindName);
+    const auto scene = PopupSceneFromName(sceneName);
+    if (!kind) {
+      error = "unknown popup kind \"" + kindName + "\"";
+      return {};
+    }
+    if (!scene) {
+      error = "popup " + kindName + " has an unknown scene \"" + sceneName + "\"";
+      return {};
+    }
+    PopupsManager::EditorPopupConfig entry;
+    entry.m_PopupType = *kind;
+    entry.m_Config.m_Scene = *scene;
+    entry.m_Config.m_DesktopAssetReference = item.value("desktop", std::string());
+    entry.m_Config.m_MobileAssetReference = item.value("mobile", std::string());
+    entry.m_Config.m_ConsoleAssetReference = item.value("console", std::string());
+    entry.m_Config.m_IgnoreBackground = item.value("ignoreBackground", false);
+    entry.m_Config.m_CameraSpace = item.value("cameraSpace", false);
+    entry.m_Config.m_IsPriorityPopup = item.value("priority", false);
+    entry.m_Config.m_LoadOnDemand = item.value("onDemand", false);
+    entries.push_back(std::move(entry));
+  }
+  return entries;
+}

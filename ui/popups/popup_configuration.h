@@ -1,0 +1,17 @@
+// The popup configuration as the "PopupsConfiguration" asset writes it:
+// one entry per kind in stacking order, with its scene, its layout address
+// per platform and its four flags.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "ui/popups/popups_manager.h"
+
+inline constexpr const char* kPopupsConfigurationAddress = "PopupsConfiguration";
+
+// The entries of the asset's data; an entry with an unknown kind or scene
+// stops the reading with `error` naming it (and an empty list).
+std::vector<PopupsManager::EditorPopupConfig> ReadPopupConfiguration(const nlohmann::json& data, std::string& error);

@@ -1,0 +1,214 @@
+#include "ui/popups/popup_confirmation_handler.h"
+
+#include <cmath>
+#include <utility>
+
+#include "content/database/addressable_manager.h"
+#include "content/defs/custom_image_def.h"
+#include "core/audio/sound_id.h"
+#include "core/base/sprite_asset_handler.h"
+#include "core/slots/manager_slots.h"
+#include "core/text/translation.h"
+#include "core/utils/manager_access.h"
+#include "core/utils/sound.h"
+#include "engine/core/engine.h"
+#include "ui/popups/popups_manager.h"
+
+PopupConfirmationHandler::PopupConfirmationHandler() {
+  RegisterCall("TickCountdown", &PopupConfirmationHandler::TickCountdown);
+}
+
+PopupConfirmationHandler::PopupConfirmationHandler(const PopupConfirmationHandler& other)
+    : PopupHandler(other),
+      m_Title(other.m_Title),
+      m_Text(other.m_Text),
+      m_ButtonConfirm(other.m_ButtonConfirm),
+      m_ButtonCancel(other.m_ButtonCancel),
+      m_ButtonConfirmText(other.m_ButtonConfirmText),
+      m_ButtonCancelText(other.m_ButtonCancelText),
+      m_MainImage(other.m_MainImage),
+      m_ContainerSubtext(other.m_ContainerSubtext),
+      m_TextSubtext(other.m_TextSubtext),
+      m_InvalidImage(other.m_InvalidImage) {
+  RegisterCall("TickCountdown", &PopupConfirmationHandler::TickCountdown);
+}
+
+void PopupConfirmationHandler::SetShown(const engine::Ref<engine::Object>& object, bool shown) {
+  if (engine::Object* o = object.Get()) o->SetActive(shown);
+}
+
+void PopupConfirmationHandler::SetLabel(const engine::Ref<engine::Label>& label, const std::string& text) {
+  if (engine::Label* l = label.Get()) l->SetText(text);
+}
+
+void PopupConfirmationHandler::Setup(const std::string& title, const std::string& text, const std::string& confirmText,
+                                     std::function<void()> confirm, const std::string& cancelText,
+                                     std::function<void()> cancel, float countdown, bool countdownSaysClosing,
+                                     const std::string& subtext, bool ignoreBackgroundClick, bool showInvalid,
+                                     bool hideConfirm) {
+  answer_ = PopupAnswer::None;
+  m_BaseText = text;
+  SetLabel(m_Title, title);
+  SetLabel(m_Text, text);
+  m_CountdownSaysClosing = countdownSaysClosing;
+  m_IgnoreManagerClose = false;
+  if (engine::Image* image = m_MainImage.Get()) {
+    image->SetSprite(nullptr);
+    image->GetObject().SetActive(false);
+  }
+  m_ClickButtonConfirm = std::move(confirm);
+  SetLabel(m_ButtonConfirmText, confirmText);
+  SetShown(m_ButtonConfirm, true);
+  if (!cancelText.empty()) SetLabel(m_ButtonCancelText, cancelText);
+  SetShown(m_ButtonCancel, !cancelText.empty());
+  m_ClickButtonCancel = std::move(cancel);
+  m_CloseRunsConfirm = !m_ClickButtonCancel;
+  SetShown(m_ButtonConfirm, !hideConfirm);
+  SetShown(m_ContainerSubtext, !subtext.empty());
+  SetLabel(m_TextSubtext, subtext);
+  m_IsClosing = false;
+  m_RemainingTime = countdown + 1.0f;
+  m_HasCountdown = countdown > 0.0f;
+  m_IgnoreBackgroundClick = ignoreBackgroundClick;
+  m_MainTextUrlHandlerEnabled = false;
+  SetShown(m_InvalidImage, showInvalid);
+  GetObject().SetActive(true);
+  if (m_HasCountdown) TickCountdown();
+}
+
+void PopupConfirmationHandler::SetupOnlyText(const std::string& title, const std::string& text, bool animateDots) {
+  answer_ = PopupAnswer::None;
+  SetLabel(m_Title, title);
+  m_BaseText = text;
+  SetLabel(m_Text, text);
+  SetShown(m_ButtonConfirm, false);
+  SetShown(m_ButtonCancel, false);
+  SetShown(m_ContainerSubtext, false);
+  m_CloseRunsConfirm = true;
+  m_ClickButtonConfirm = nullptr;
+  m_ClickButtonCancel = nullptr;
+  m_IsClosing = false;
+  m_HasCountdown = false;
+  m_IgnoreBackgroundClick = true;
+  if (animateDots && GetObject().ActiveInTree()) engine::StartTask(*this, AnimateWaitingDots());
+}
+
+engine::Task PopupConfirmationHandler::AnimateWaitingDots() {
+  float timer = 0.0f;
+  bool first = true;
+  while (GetObject().ActiveInTree()) {
+    if (!first) timer += GetEngine().GetTime().Delta();
+    first = false;
+    if (timer > 4.0f) {
+      timer -= 4.0f;
+    } else {
+      const char* dots = timer > 3.0f ? "..." : timer > 2.0f ? ".." : timer > 1.0f ? "." : "";
+      SetLabel(m_Text, m_BaseText + dots);
+    }
+    co_await engine::NextFrame();
+  }
+}
+
+void PopupConfirmationHandler::TickCountdown() {
+  if (m_HasCountdown && !m_IsClosing) {
+    m_RemainingTime -= 1.0f;
+    const std::string wording = GameUtils::GetTranslationOrTerm(
+        m_CountdownSaysClosing ? "POPUPS/TID_CLOSING_IN" : "LOGIN/TID_TEXT_CANCELLING_IN");
+    const int number = static_cast<int>(std::ceil(m_RemainingTime));
+    const bool singular = m_RemainingTime > 0.0f && m_RemainingTime <= 1.0f;
+    const std::string unit =
+        GameUtils::GetTranslationOrTerm(singular ? "OPTIONS/TID_TEXT_SECOND" : "OPTIONS/TID_TEXT_SECONDS");
+    // The wordings carry the number's place ("Closing in {0}"); one without
+    // it gets the number after it.
+    const std::size_t place = wording.find("{0}");
+    const std::string line = place != std::string::npos
+                                 ? wording.substr(0, place) + std::to_string(number) + wording.substr(place + 3)
+                                 : wording + " " + std::to_string(number);
+    SetLabel(m_Text, m_BaseText + "\n" + line + " " + unit + "...");
+    if (m_RemainingTime <= 0.0f) ClosePopup(false, true);
+  }
+  if (!m_IsClosing && GetObject().ActiveInTree()) engine::Invoke(*this, "TickCountdown", 1.0f);
+}
+
+void PopupConfirmationHandler::ShowImage(const std::string& customImageId) {
+  PopupsManager* manager = PopupsManager::Find(GetEngine());
+  AddressableManager* database = manager != nullptr ? manager->m_AddressableManager.Get() : nullptr;
+  const CustomImageDef* def = database != nullptr ? database->GetCustomImageById(customImageId) : nullptr;
+  engine::Image* image = m_MainImage.Get();
+  if (def == nullptr || image == nullptr) return;
+  m_ImageAsset = &def->m_Primary;
+  m_ImageAsset->AssignSprite(*image);
+  m_LoadedImage = image;
+  image->GetObject().SetActive(true);
+}
+
+void PopupConfirmationHandler::SetupUrl(std::vector<std::string> urlKeys) {
+  m_MainTextUrlHandlerEnabled = true;
+  m_URLs = std::move(urlKeys);
+}
+
+void PopupConfirmationHandler::OnTextClicked() {
+  if (!m_MainTextUrlHandlerEnabled || !GameUtils::CanProcessInput()) return;
+  ManagerSlots& slots = SlotsOf(GetEngine());
+  const ServerDataView* server = slots.serverData.Get();
+  platform::Browser* browser = slots.browser.Get();
+  if (server == nullptr || browser == nullptr) return;
+  for (const std::string& key : m_URLs) {
+    const std::string url = server->GetURL(key);
+    if (!url.empty()) browser->OpenUrl(url);
+  }
+}
+
+void PopupConfirmationHandler::ClickConfirm() {
+  if (GameUtils::CanProcessInput()) GameUtils::PlaySound(SoundId::BUTTON_1);
+  if (m_ButtonHandled) return;
+  m_ButtonHandled = true;
+  answer_ = PopupAnswer::Confirm;
+  if (m_ClickButtonConfirm) m_ClickButtonConfirm();
+  ClosePopup(false, true);
+}
+
+void PopupConfirmationHandler::ClickCancel() {
+  if (m_ButtonHandled) return;
+  m_ButtonHandled = true;
+  answer_ = PopupAnswer::Cancel;
+  if (m_ClickButtonCancel) m_ClickButtonCancel();
+  ClosePopup(false, true);
+}
+
+void PopupConfirmationHandler::OnBackgroundClicked() {
+  if (!m_IgnoreBackgroundClick) ClosePopup(false, true);
+}
+
+bool PopupConfirmationHandler::ClosePopup(bool byManager, bool runDefault) {
+  if (m_IsClosing || (m_IgnoreManagerClose && byManager)) return false;
+  m_IsClosing = true;
+  m_HasCountdown = false;
+  engine::CancelInvokes(*this);
+  if (runDefault) {
+    if (m_CloseRunsConfirm)
+      ClickConfirm();
+    else
+      ClickCancel();
+  }
+  if (m_LoadedImage.Get() != nullptr && m_ImageAsset != nullptr) m_ImageAsset->RemoveImage(*m_LoadedImage.Get());
+  m_LoadedImage = nullptr;
+  m_ButtonHandled = false;
+  return PopupHandler::ClosePopup(byManager, true);
+}
+
+PopupTexts PopupConfirmationHandler::ShownTexts() const {
+  PopupTexts texts;
+  if (const engine::Label* l = m_Title.Get()) texts.title = l->Text();
+  if (const engine::Label* l = m_Text.Get()) texts.text = l->Text();
+  const engine::Object* subtext = m_ContainerSubtext.Get();
+  if (subtext != nullptr && subtext->ActiveSelf())
+    if (const engine::Label* l = m_TextSubtext.Get()) texts.subtext = l->Text();
+  const engine::Object* confirm = m_ButtonConfirm.Get();
+  if (confirm != nullptr && confirm->ActiveSelf())
+    if (const engine::Label* l = m_ButtonConfirmText.Get()) texts.buttons.push_back(l->Text());
+  const engine::Object* cancel = m_ButtonCancel.Get();
+  if (cancel != nullptr && cancel->ActiveSelf())
+    if (const engine::Label* l = m_ButtonCancelText.Get()) texts.buttons.push_back(l->Text());
+  return texts;
+}

@@ -1,0 +1,81 @@
+// `PopupConfirmationHandler`: the general message box (kinds CONFIRMATION
+// and RECONNECTING): a title, a body, up to two answer buttons with an
+// action each, an optional countdown that gives the default answer, a
+// subtext line, a picture, links behind the body text and an invalid mark.
+// Every set-up resets what it shows, since the popup object is reused.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/object.h"
+#include "engine/core/task.h"
+#include "engine/core/tracked.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "ui/popups/popup_handler.h"
+
+class SpriteAssetHandler;
+
+class PopupConfirmationHandler : public PopupHandler {
+ public:
+  PopupConfirmationHandler();
+  PopupConfirmationHandler(const PopupConfirmationHandler& other);
+
+  std::function<void()> m_ClickButtonConfirm;
+  std::function<void()> m_ClickButtonCancel;
+  std::string m_BaseText;
+  engine::Ref<engine::Label> m_Title;
+  engine::Ref<engine::Label> m_Text;
+  engine::Ref<engine::Object> m_ButtonConfirm;
+  engine::Ref<engine::Object> m_ButtonCancel;
+  engine::Ref<engine::Label> m_ButtonConfirmText;
+  engine::Ref<engine::Label> m_ButtonCancelText;
+  // The body text's links: on while `m_URLs` is in use.
+  bool m_MainTextUrlHandlerEnabled = false;
+  std::vector<std::string> m_URLs;
+  engine::Ref<engine::Image> m_MainImage;
+  bool m_CloseRunsConfirm = true;
+  bool m_IsClosing = false;
+  bool m_ButtonHandled = false;
+  bool m_HasCountdown = false;
+  float m_RemainingTime = 0.0f;
+  bool m_IgnoreManagerClose = false;
+  bool m_CountdownSaysClosing = false;
+  bool m_IgnoreBackgroundClick = false;
+  engine::Ref<engine::Object> m_ContainerSubtext;
+  engine::Ref<engine::Label> m_TextSubtext;
+  engine::Ref<engine::Object> m_InvalidImage;
+  SpriteAssetHandler* m_ImageAsset = nullptr;
+  engine::Ref<engine::Image> m_LoadedImage;
+
+  void Setup(const std::string& title, const std::string& text, const std::string& confirmText,
+             std::function<void()> confirm, const std::string& cancelText, std::function<void()> cancel,
+             float countdown, bool countdownSaysClosing, const std::string& subtext, bool ignoreBackgroundClick,
+             bool showInvalid, bool hideConfirm);
+  void SetupOnlyText(const std::string& title, const std::string& text, bool animateDots);
+  void ShowImage(const std::string& customImageId);
+  // Server-configuration address keys opened, in order, by a click on the
+  // body text.
+  void SetupUrl(std::vector<std::string> urlKeys);
+  void IgnoreManagerClose() { m_IgnoreManagerClose = true; }
+
+  void ClickConfirm();
+  void ClickCancel();
+  void OnBackgroundClicked();
+  // A click on the body text.
+  void OnTextClicked();
+  void TickCountdown();
+
+  bool ClosePopup(bool byManager, bool runDefault) override;
+  PopupTexts ShownTexts() const override;
+  PopupAnswer CloseAnswer() const override { return answer_; }
+
+ private:
+  engine::Task AnimateWaitingDots();
+  void SetShown(const engine::Ref<engine::Object>& object, bool shown);
+  static void SetLabel(const engine::Ref<engine::Label>& label, const std::string& text);
+
+  PopupAnswer answer_ = PopupAnswer::None;
+};

@@ -1,0 +1,189 @@
+#include "ui/popups/popup_confirmation_handler.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/core/engine.h"
+#include "ui/testing/popups_fixture.h"
+
+namespace {
+
+using popups_testing::PopupsFixture;
+
+std::string BodyText(const PopupConfirmationHandler& popup) {
+  const engine::Label* label = popup.m_Text.Get();
+  if (label == nullptr) throw std::logic_error("no body label");
+  return label->Text();
+}
+
+struct CloseCase {
+  const char* way;
+  bool withCancel;
+  bool ignoreManager;
+  bool ignoreBackground;
+  std::function<void(PopupsFixture&, PopupConfirmationHandler&)> close;
+  std::vector<std::string> ran;
+  bool closed;
+  float countdown = 0.0f;
+};
+
+TEST(PopupConfirmationHandlerTest, EachWayOfClosingGivesItsAnswer) {
+  const auto confirmButton = [](PopupsFixture&, PopupConfirmationHandler& p) { p.ClickConfirm(); };
+  const auto cancelButton = [](PopupsFixture&, PopupConfirmationHandler& p) { p.ClickCancel(); };
+  const auto backgroundClick = [](PopupsFixture&, PopupConfirmationHandler& p) { p.OnBackgroundClicked(); };
+  const auto ownClose = [](PopupsFixture&, PopupConfirmationHandler& p) { p.Close(); };
+  const auto backKey = [](PopupsFixture& f, PopupConfirmationHandler&) { f.manager->CloseLastShownPopup(); };
+  const auto byKind = [](PopupsFixture& f, PopupConfirmationHandler&) {
+    f.manager->ClosePopup(PopupKind::CONFIRMATION);
+  };
+  const auto countdown = [](PopupsFixture& f, PopupConfirmationHandler&) { f.h.StepFor(3.1f); };
+  const std::vector<CloseCase> cases = {
+      {"confirm button", true, false, false, confirmButton, {"confirm"}, true},
+      {"cancel button", true, false, false, cancelButton, {"cancel"}, true},
+      {"background with a cancel", true, false, false, backgroundClick, {"cancel"}, true},
+      {"background without a cancel", false, false, false, backgroundClick, {"confirm"}, true},
+      {"own close", true, false, false, ownClose, {"cancel"}, true},
+      {"back key", false, false, false, backKey, {"confirm"}, true},
+      {"close by kind", true, false, false, byKind, {"cancel"}, true},
+      {"back key refused", true, true, false, backKey, {}, false},
+      {"own close despite the mark", true, true, false, ownClose, {"cancel"}, true},
+      {"background ignored", true, false, true, backgroundClick, {}, false},
+      {"submit with the mark", true, true, false, confirmButton, {"confirm"}, true},
+      {"countdown reaching 0", true, false, false, countdown, {"cancel"}, true, 3.0f},
+      {"countdown going on after a refused back key",
+       true,
+       true,
+       false,
+       [](PopupsFixture& f, PopupConfirmationHandler&) {
+         f.manager->CloseLastShownPopup();
+         f.h.StepFor(3.1f);
+       },
+       {"cancel"},
+       true,
+       3.0f},
+  };
+  for (const CloseCase& c : cases) {
+    SCOPED_TRACE(c.way);
+    PopupsFixture f;
+    f.ConfigureConfirmation();
+    f.SetUp();
+    std::vector<std::string> ran;
+    std::function<void()> cancel;
+    if (c.withCancel) cancel = [&ran] { ran.emplace_back("cancel"); };
+    f.manager->ShowPopupConfirmation(
+        "Title", "Body", "Yes", [&ran] { ran.emplace_back("confirm"); }, "No", cancel, c.countdown, false, "",
+        c.ignoreBackground);
+    PopupConfirmationHandler& popup = f.Confirmation();
+    if (c.ignoreManager) popup.IgnoreManagerClose();
+    c.close(f, popup);
+    EXPECT_EQ(ran, c.ran);
+    EXPECT_EQ(f.manager->IsPopupShown(PopupKind::CONFIRMATION), !c.closed);
+  }
+}
+
+TEST(PopupConfirmationHandlerTest, CountdownsShowTheNumbersAndAnswerByDefault) {
+  struct Case {
+    float seconds;
+    std::vector<std::string> texts;
+    float answersAfter;
+  };
+  const std::vector<Case> cases = {
+      {3.0f, {"3 seconds", "2 seconds", "1 second"}, 3.0f},
+      {2.5f, {"3 seconds", "2 seconds", "1 second"}, 3.0f},
+      {0.0f, {}, -1.0f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.seconds);
+    PopupsFixture f;
+    f.ConfigureConfirmation();
+    f.SetUp();
+    int answers = 0;
+    f.manager->ShowPopupConfirmation(
+        "T", "Body", "Yes", [&answers] { ++answers; }, "", nullptr, c.seconds, true);
+    PopupConfirmationHandler& popup = f.Confirmation();
+    std::vector<std::string> seen;
+    for (int i = 0; i < 5 * 60; ++i) {
+      const std::string text = BodyText(popup);
+      const std::string prefix = "Body\nClosing in ";
+      if (f.manager->IsAnyPopupShown() && text.rfind(prefix, 0) == 0) {
+        const std::string shown = text.substr(prefix.size(), text.size() - prefix.size() - 3);
+        if (seen.empty() || seen.back() != shown) seen.push_back(shown);
+      }
+      if (c.answersAfter > 0.0f && static_cast<float>(i) / 60.0f < c.answersAfter - 0.05f) {
+        EXPECT_EQ(answers, 0) << "frame " << i;
+      }
+      f.h.Step();
+    }
+    EXPECT_EQ(seen, c.texts);
+    EXPECT_EQ(answers, c.answersAfter > 0.0f ? 1 : 0);
+  }
+}
+
+TEST(PopupConfirmationHandlerTest, ASecondClickWhileTheFirstIsHandledRunsNothing) {
+  PopupsFixture f;
+  f.ConfigureConfirmation();
+  f.SetUp();
+  std::vector<std::string> ran;
+  PopupConfirmationHandler* popup = nullptr;
+  f.manager->ShowPopupConfirmation(
+      "T", "Body", "Yes",
+      [&] {
+        ran.emplace_back("confirm");
+        popup->ClickConfirm();
+        popup->ClickCancel();
+      },
+      "No", [&] { ran.emplace_back("cancel"); });
+  popup = &f.Confirmation();
+  popup->ClickConfirm();
+  EXPECT_EQ(ran, (std::vector<std::string>{"confirm"}));
+  EXPECT_FALSE(f.manager->IsAnyPopupShown());
+
+  f.manager->ShowPopupConfirmation("T", "Body", "Yes", nullptr);
+  f.Confirmation().ClickConfirm();
+  EXPECT_FALSE(f.manager->IsAnyPopupShown()) << "confirm without an action simply closes";
+}
+
+TEST(PopupConfirmationHandlerTest, AnOnlyTextPopupClosedByTheManagerRunsNothing) {
+  PopupsFixture f;
+  f.ConfigureConfirmation();
+  f.SetUp();
+  int ran = 0;
+  f.manager->ShowPopupConfirmation("T", "Body", "Yes", [&ran] { ++ran; });
+  f.Confirmation().ClickConfirm();
+  f.manager->ShowPopupConfirmationOnlyText("Wait", "Working", false);
+  EXPECT_TRUE(f.manager->CloseLastShownPopup());
+  EXPECT_EQ(ran, 1);
+}
+
+TEST(PopupConfirmationHandlerTest, TheWaitingDotsCycle) {
+  PopupsFixture f;
+  f.ConfigureConfirmation(PopupKind::RECONNECTING);
+  f.SetUp();
+  f.manager->ShowPopupReconnecting("Lost", "Reconnecting");
+  PopupConfirmationHandler& popup = f.Confirmation(PopupKind::RECONNECTING);
+  std::vector<std::string> texts;
+  for (float at : {0.5f, 1.0f, 1.0f, 1.0f, 1.0f}) {
+    f.h.StepFor(at);
+    texts.push_back(BodyText(popup));
+  }
+  EXPECT_EQ(texts, (std::vector<std::string>{"Reconnecting", "Reconnecting.", "Reconnecting..", "Reconnecting...",
+                                             "Reconnecting"}));
+}
+
+TEST(PopupConfirmationHandlerTest, LinksOpenInListOrder) {
+  PopupsFixture f;
+  f.ConfigureConfirmation();
+  f.SetUp();
+  f.slots.serverData.urls = {{"LEGAL", "https://example.test/legal"}, {"TERMS", "https://example.test/terms"}};
+  f.manager->ShowPopupConfirmation("Legal", "Read", "OK", nullptr);
+  f.Confirmation().SetupUrl({"TERMS", "LEGAL"});
+  f.Confirmation().OnTextClicked();
+  EXPECT_EQ(f.slots.browser.opened,
+            (std::vector<std::string>{"https://example.test/terms", "https://example.test/legal"}));
+}
+
+}  // namespace

@@ -1,0 +1,24 @@
+#include "ui/popups/popup_handler.h"
+
+#include "engine/core/object.h"
+#include "ui/popups/popups_manager.h"
+
+bool PopupHandler::ClosePopup(bool /*byManager*/, bool /*runDefault*/) {
+  GetObject().SetActive(false);
+  if (PopupsManager* manager = PopupsManager::Find(GetEngine())) {
+    manager->JournalClose(*this);
+    manager->AfterClosingPopup(&GetObject(), true);
+  }
+  OnPopUpClose.Invoke();
+  return true;
+}
+
+void PopupHandler::SetupHeader(const std::string& label, const std::string& subLabel) {
+  if (PopupHeader* header = m_HeaderManager.Get()) header->Setup(label, subLabel);
+}
+
+void PopupHandler::Close() { ClosePopup(false, true); }
+
+void PopupHandler::RefreshHeader() {
+  if (PopupHeader* header = m_HeaderManager.Get()) header->Refresh();
+}

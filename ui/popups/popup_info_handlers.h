@@ -1,0 +1,49 @@
+// Three small popups: `PopupInfoHandler` (INFO, one of four prepared
+// explanation panels), `PopupGenericInfoHandler` (GENERIC_INFO, a title and
+// a description from the caller) and `PopupTolkIDRewardHandler`
+// (TOLKID_REWARD, invites a player without a Tolk account to make one and
+// leads to the account popup).
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "core/slots/slot.h"
+#include "engine/core/object.h"
+#include "engine/core/tracked.h"
+#include "engine/ui/label.h"
+#include "ui/popups/popup_handler.h"
+#include "ui/popups/popup_slots.h"
+
+class PopupInfoHandler : public PopupHandler {
+ public:
+  enum class INFO_KIND : std::int32_t { MASTERY = 0, STATS = 1, SKILLS = 2, ARENA_TICKETS = 3 };
+
+  engine::Ref<engine::Object> m_Mastery;
+  engine::Ref<engine::Object> m_Stats;
+  engine::Ref<engine::Object> m_Skills;
+  engine::Ref<engine::Object> m_ArenaTickets;
+
+  // Shows the panel of the kind alone; a value outside the kinds hides all.
+  void SetUp(int kind);
+  void SetUp(INFO_KIND kind) { SetUp(static_cast<int>(kind)); }
+  void DisablePopUp();
+};
+
+class PopupGenericInfoHandler : public PopupHandler {
+ public:
+  engine::Ref<engine::Label> m_Title;
+  engine::Ref<engine::Label> m_Description;
+
+  void Setup(const std::string& title, const std::string& description);
+  PopupTexts ShownTexts() const override;
+};
+
+class PopupTolkIDRewardHandler : public PopupHandler {
+ public:
+  // The account popup, filled by the account screen's layer.
+  Slot<AccountPopupSlot> m_AccountPopup;
+
+  void Close() override;
+  void OnJoinTolkButtonClicked();
+};

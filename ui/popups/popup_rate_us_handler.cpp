@@ -1,0 +1,44 @@
+#include "ui/popups/popup_rate_us_handler.h"
+
+#include "core/slots/manager_slots.h"
+#include "engine/core/engine.h"
+#include "engine/core/prefs.h"
+
+namespace {
+constexpr const char* kShowRateUs = "Show_RateUs_Popup";
+}
+
+void PopupRateUsHandler::Setup(const std::string& description) {
+  if (engine::Toggle* box = m_CheckBox.Get()) {
+    box->SetIsOnWithoutNotify(false);
+    box->SetInteractable(true);
+  }
+  if (engine::Label* l = m_Description.Get()) l->SetText(description);
+}
+
+void PopupRateUsHandler::OnRateButtonClicked() {
+  engine::Prefs& prefs = GetEngine().GetPrefs();
+  prefs.SetInt(kShowRateUs, 0);
+  ManagerSlots& slots = SlotsOf(GetEngine());
+  const ServerDataView* server = slots.serverData.Get();
+  const std::string url = server != nullptr ? server->GetURL("GOOGLE_PLAY") : std::string();
+  if (!url.empty())
+    if (platform::Browser* browser = slots.browser.Get()) browser->OpenUrl(url);
+  prefs.Save();
+}
+
+void PopupRateUsHandler::OnClose() { ClosePopup(false, true); }
+
+bool PopupRateUsHandler::ClosePopup(bool byManager, bool /*runDefault*/) {
+  const engine::Toggle* box = m_CheckBox.Get();
+  engine::Prefs& prefs = GetEngine().GetPrefs();
+  prefs.SetInt(kShowRateUs, box != nullptr && box->IsOn() ? 0 : 1);
+  prefs.Save();
+  return PopupHandler::ClosePopup(byManager, true);
+}
+
+PopupTexts PopupRateUsHandler::ShownTexts() const {
+  PopupTexts texts;
+  if (const engine::Label* l = m_Description.Get()) texts.text = l->Text();
+  return texts;
+}

@@ -1,0 +1,23 @@
+// `PopupRateUsHandler` (kind RATE_US): asks the player to rate the game in
+// the app store, with a box that asks not to show the prompt again. Every
+// close stores the box's answer in "Show_RateUs_Popup" and saves.
+#pragma once
+
+#include <string>
+
+#include "engine/core/tracked.h"
+#include "engine/ui/label.h"
+#include "engine/ui/toggle.h"
+#include "ui/popups/popup_handler.h"
+
+class PopupRateUsHandler : public PopupHandler {
+ public:
+  engine::Ref<engine::Label> m_Description;
+  engine::Ref<engine::Toggle> m_CheckBox;
+
+  void Setup(const std::string& description);
+  void OnRateButtonClicked();
+  void OnClose();
+  bool ClosePopup(bool byManager, bool runDefault) override;
+  PopupTexts ShownTexts() const override;
+};

@@ -1,0 +1,189 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/engine.h"
+#include "engine/core/prefs.h"
+#include "engine/ui/toggle.h"
+#include "ui/popups/popup_info_handlers.h"
+#include "ui/popups/popup_rate_us_handler.h"
+#include "ui/testing/popups_fixture.h"
+
+namespace {
+
+using popups_testing::PopupsFixture;
+
+void BuildInfo(engine::Object& root) {
+  auto& h = root.Add<PopupInfoHandler>();
+  h.m_PopupType = PopupKind::INFO;
+  engine::Engine& e = root.GetEngine();
+  h.m_Mastery = &e.CreateObject("Mastery", &root);
+  h.m_Stats = &e.CreateObject("Stats", &root);
+  h.m_Skills = &e.CreateObject("Skills", &root);
+  h.m_ArenaTickets = &e.CreateObject("ArenaTickets", &root);
+}
+
+void BuildRateUs(engine::Object& root) {
+  auto& h = root.Add<PopupRateUsHandler>();
+  h.m_PopupType = PopupKind::RATE_US;
+  h.m_Description = &popups_testing::AddLabel(root, "Description");
+  h.m_CheckBox = &root.GetEngine().CreateObject("CheckBox", &root).Add<engine::Toggle>();
+}
+
+class FakeAccount : public AccountPopupSlot {
+ public:
+  std::vector<std::string> calls;
+  void OnEnter() override { calls.emplace_back("enter"); }
+  void OnEscape() override { calls.emplace_back("escape"); }
+  void SetPanelRegister() override { calls.emplace_back("register"); }
+};
+
+class FakeHeader : public PopupHeader {
+ public:
+  std::string label = "OLD";
+  std::string subLabel = "OLD SUB";
+  int refreshes = 0;
+  void Setup(const std::string& l, const std::string& s) override {
+    if (!l.empty()) label = l;
+    subLabel = s;
+    ++refreshes;
+  }
+  void Refresh() override { ++refreshes; }
+};
+
+template <class T>
+T* PopupOf(PopupsFixture& f, PopupKind kind) {
+  engine::Object* popup = f.manager->GetPopupByType(kind);
+  return popup != nullptr ? popup->Get<T>() : nullptr;
+}
+
+std::vector<bool> Panels(const PopupInfoHandler& h) {
+  std::vector<bool> shown;
+  for (const auto* panel : {&h.m_Mastery, &h.m_Stats, &h.m_Skills, &h.m_ArenaTickets}) {
+    const engine::Object* o = panel->Get();
+    shown.push_back(o != nullptr && o->ActiveSelf());
+  }
+  return shown;
+}
+
+TEST(PopupSmallPopupsTest, TheInfoPopupShowsOnePanel) {
+  PopupsFixture f;
+  f.Configure({PopupKind::INFO}, BuildInfo);
+  f.SetUp();
+  auto* info = PopupOf<PopupInfoHandler>(f, PopupKind::INFO);
+  ASSERT_NE(info, nullptr);
+  f.manager->ShowInfoPopup(static_cast<int>(PopupInfoHandler::INFO_KIND::STATS));
+  f.manager->ShowInfoPopup(static_cast<int>(PopupInfoHandler::INFO_KIND::SKILLS));
+  EXPECT_EQ(Panels(*info), (std::vector<bool>{false, false, true, false}));
+  info->SetUp(7);
+  EXPECT_EQ(Panels(*info), (std::vector<bool>{false, false, false, false}));
+}
+
+TEST(PopupSmallPopupsTest, TheTolkIdJoinButtonLeadsToTheAccountRegisterPanel) {
+  PopupsFixture f;
+  FakeAccount account;
+  f.Configure({PopupKind::TOLKID_REWARD}, [](engine::Object& root) {
+    root.Add<PopupTolkIDRewardHandler>().m_PopupType = PopupKind::TOLKID_REWARD;
+  });
+  f.ConfigureBare({PopupKind::ACCOUNT});
+  f.SetUp();
+  engine::Object* reward = f.manager->ShowTolkIdRewardPopup();
+  ASSERT_NE(reward, nullptr);
+  auto* handler = reward->Get<PopupTolkIDRewardHandler>();
+  ASSERT_NE(handler, nullptr);
+  handler->m_AccountPopup.Fill(account);
+  handler->OnJoinTolkButtonClicked();
+  EXPECT_FALSE(f.manager->IsPopupShown(PopupKind::TOLKID_REWARD));
+  EXPECT_TRUE(f.manager->IsPopupShown(PopupKind::ACCOUNT));
+  EXPECT_EQ(account.calls, (std::vector<std::string>{"register"}));
+
+  f.manager->CloseAllPopups();
+  f.h.Step();
+  f.slots.player.tolkAccount = true;
+  EXPECT_EQ(f.manager->ShowTolkIdRewardPopup(), nullptr);
+  EXPECT_FALSE(f.manager->IsAnyPopupShown());
+}
+
+TEST(PopupSmallPopupsTest, RateUsStoresTheBoxOnEveryClose) {
+  struct Case {
+    const char* name;
+    bool ticked;
+    bool rate;
+    int stored;
+  };
+  const Case cases[] = {
+      {"ticked", true, false, 0},
+      {"unticked", false, false, 1},
+      {"unticked after rating", false, true, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PopupsFixture f;
+    f.Configure({PopupKind::RATE_US}, BuildRateUs);
+    f.SetUp();
+    f.slots.serverData.urls = {{"GOOGLE_PLAY", "https://store.test/game"}};
+    f.manager->ShowPopupRateUs("Rate us!");
+    auto* rate = PopupOf<PopupRateUsHandler>(f, PopupKind::RATE_US);
+    ASSERT_NE(rate, nullptr);
+    engine::Toggle* box = rate->m_CheckBox.Get();
+    ASSERT_NE(box, nullptr);
+    if (c.ticked) box->SetIsOn(true);
+    if (c.rate) {
+      rate->OnRateButtonClicked();
+      EXPECT_EQ(f.e.GetPrefs().GetInt("Show_RateUs_Popup", 1), 0);
+    }
+    rate->OnClose();
+    EXPECT_EQ(f.e.GetPrefs().GetInt("Show_RateUs_Popup", -1), c.stored);
+    EXPECT_EQ(f.slots.browser.opened.size(), c.rate ? 1u : 0u);
+  }
+}
+
+TEST(PopupSmallPopupsTest, RatingWithoutAStoreAddressOpensNothing) {
+  PopupsFixture f;
+  f.Configure({PopupKind::RATE_US}, BuildRateUs);
+  f.SetUp();
+  f.manager->ShowPopupRateUs("Rate us!");
+  auto* rate = PopupOf<PopupRateUsHandler>(f, PopupKind::RATE_US);
+  ASSERT_NE(rate, nullptr);
+  rate->OnRateButtonClicked();
+  EXPECT_TRUE(f.slots.browser.opened.empty());
+  EXPECT_EQ(f.e.GetPrefs().GetInt("Show_RateUs_Popup", 1), 0);
+  EXPECT_TRUE(f.manager->IsPopupShown(PopupKind::RATE_US)) << "the popup stays open";
+}
+
+TEST(PopupBaseTest, CloseListenersRunOncePerCloseAndAClosedPopupClosesAgain) {
+  PopupsFixture f;
+  f.ConfigureBare({PopupKind::NEWS});
+  f.SetUp();
+  engine::Object* news = f.manager->ShowPopup(PopupKind::NEWS);
+  ASSERT_NE(news, nullptr);
+  auto* handler = news->Get<PopupHandler>();
+  ASSERT_NE(handler, nullptr);
+  std::vector<std::string> heard;
+  handler->OnPopUpClose.Add(&heard, [&heard] { heard.emplace_back("a"); });
+  handler->OnPopUpClose.Add(&f, [&heard] { heard.emplace_back("b"); });
+  f.manager->CloseLastShownPopup();
+  EXPECT_EQ(heard, (std::vector<std::string>{"a", "b"}));
+  EXPECT_TRUE(handler->ClosePopup(false, true));
+  EXPECT_EQ(heard, (std::vector<std::string>{"a", "b", "a", "b"}));
+}
+
+TEST(PopupBaseTest, SetupHeaderKeepsAnEmptyLabelAndClearsAnEmptySubLabel) {
+  PopupsFixture f;
+  f.ConfigureBare({PopupKind::NEWS});
+  f.SetUp();
+  FakeHeader header;
+  auto* handler = PopupOf<PopupHandler>(f, PopupKind::NEWS);
+  ASSERT_NE(handler, nullptr);
+  handler->SetupHeader("Title", "Sub");
+  EXPECT_EQ(header.refreshes, 0) << "no header, nothing happens";
+  handler->m_HeaderManager.Fill(header);
+  handler->SetupHeader("", "");
+  EXPECT_EQ(header.label, "OLD");
+  EXPECT_EQ(header.subLabel, "");
+  handler->RefreshHeader();
+  EXPECT_EQ(header.refreshes, 2);
+}
+
+}  // namespace

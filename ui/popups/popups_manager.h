@@ -1,0 +1,260 @@
+// `PopupsManager`: the one owner of every popup window. It knows each kind's
+// configuration, loads each layout once (persistent kinds at start-up, a
+// scene's kinds after that scene loaded, on-demand kinds when asked), keeps
+// the shown popups in the order they were shown, keeps one dimming
+// background just under the top popup, sets the main camera's depth for
+// camera-space popups and works off the popup queue. The show family (one
+// show step, then the kind's component set-up) lives in
+// popups_manager_show.cpp, the queue in popups_manager_queue.cpp. Each show,
+// close, refused close and queue step is journalled on "ui.popups".
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/base/manager.h"
+#include "core/errors/backend_response_code.h"
+#include "core/slots/popups.h"
+#include "core/slots/slot.h"
+#include "engine/assets/asset_handle.h"
+#include "engine/core/task.h"
+#include "engine/core/tracked.h"
+#include "ui/popups/popup_handler.h"
+#include "ui/popups/popup_kind.h"
+#include "ui/popups/popup_slots.h"
+
+class AddressableManager;
+class PopupConfirmationHandler;
+class PowerDef;
+class PerkDef;
+class EmoteDef;
+class HeroDef;
+class SkillInstance;
+class BattlepassInstanceData;
+
+namespace Raid {
+class Skill;
+class CharacterStats;
+class EmoteInstanceData;
+enum class RarityType : std::int32_t;
+}  // namespace Raid
+
+namespace engine {
+class Canvas;
+class Image;
+class Object;
+}  // namespace engine
+
+class PopupsManager : public Manager, public Popups {
+ public:
+  using POPUP = PopupKind;
+
+  struct PopupConfig {
+    std::string m_DesktopAssetReference;
+    std::string m_MobileAssetReference;
+    std::string m_ConsoleAssetReference;
+    PopupScene m_Scene = PopupScene::UNDEFINED;
+    bool m_IgnoreBackground = false;
+    bool m_CameraSpace = false;
+    bool m_IsPriorityPopup = false;
+    bool m_LoadOnDemand = false;
+  };
+
+  struct EditorPopupConfig {
+    POPUP m_PopupType = POPUP::UNDEFINED;
+    PopupConfig m_Config;
+  };
+
+  struct QueuedPopup {
+    explicit QueuedPopup(POPUP kind);
+    POPUP m_PopupType;
+    std::string m_Title;
+    std::string m_Text;
+    std::string m_ButtonText;
+    std::string m_ImageId;
+  };
+
+  // Set-ups of the popups whose components belong to later screens; an
+  // empty one leaves the shown popup as its layout made it.
+  struct LaterSetups {
+    std::function<void(engine::Object&)> dailyRewards;
+    std::function<void(engine::Object&, const std::string& trophies)> endOfSeason;
+    std::function<void(engine::Object&, int arenaIndex, bool quillmarRoad)> arenaUnlocked;
+    std::function<void(engine::Object&)> quillmarRoad;
+    std::function<void(engine::Object&)> battlepass;
+    std::function<void(engine::Object&, const std::string& text, std::function<void()> retry)> gameplayServerError;
+    std::function<void(engine::Object&, const Raid::Skill&, const Raid::CharacterStats& caster,
+                       const Raid::CharacterStats& target, const SkillInstance*, bool, bool, bool)>
+        skillDetails;
+    std::function<void(engine::Object&, const PowerDef*, bool showRequiredElo)> itemDetails;
+    std::function<void(engine::Object&, const PerkDef&, const void* perkUnlock, Raid::RarityType)> perkDetails;
+    std::function<void(engine::Object&, const Raid::EmoteInstanceData*, const EmoteDef*)> emoteDetails;
+    std::function<void(engine::Object&, bool showHeaderButtons)> ranking;
+    std::function<void(engine::Object&, const BattlepassInstanceData*, bool hidePurchaseButtons)> upgradeBattlePass;
+    // The menus' hero details object set up as the skill book; null while
+    // the menus are not there.
+    std::function<engine::Object*(const std::string& heroId, const HeroDef*, bool)> skillbook;
+    // The arenas of the progression rewards table (0 while unknown).
+    std::function<int()> arenaCount;
+    // Whether the player can claim a daily reward now.
+    std::function<bool()> dailyRewardClaimable;
+  };
+
+  PopupsManager();
+  PopupsManager(const PopupsManager& other);
+  ~PopupsManager() override;
+
+  // The manager of an engine, null when none is live.
+  static PopupsManager* Find(engine::Engine& engine);
+
+  std::vector<EditorPopupConfig> m_EditorPopupConfig;
+  std::map<POPUP, PopupConfig> m_PopupsConfiguration;
+  std::map<POPUP, engine::Ref<engine::Object>> m_PopupReferencesList;
+  std::map<POPUP, engine::Ref<engine::Object>> m_PersistentPopupReferencesList;
+  std::map<POPUP, engine::Ref<engine::Object>> m_OnDemandPopupReferencesList;
+  std::vector<engine::Ref<engine::Object>> m_PopupsShown;
+  engine::Ref<engine::Image> m_PersistentBackgroundReference;
+  engine::Ref<engine::Image> m_SettingsBackgroundRef;
+  engine::Ref<engine::Canvas> m_PersistentCanvas;
+  engine::Ref<engine::Canvas> m_PersistentCanvasCameraSpace;
+  engine::Ref<engine::Canvas> m_CanvasSettings;
+  bool m_IsQueueOpen = false;
+  std::deque<std::shared_ptr<QueuedPopup>> m_PopupsQueue;
+  std::int32_t m_PendingPopupLoads = 0;
+  bool m_PopupClosedThisFrame = false;
+
+  // Where persistent and scene layouts are instantiated and released.
+  engine::Ref<AddressableManager> m_AddressableManager;
+  Slot<SceneStateSlot> m_SceneState;
+  Slot<MenusUiSlot> m_Menus;
+  Slot<FightUiSlot> m_Fight;
+  LaterSetups m_LaterSetups;
+
+  void OnCreate() override;
+  void OnDestroyed() override;
+
+  // --- Start-up and loading ------------------------------------------------
+  engine::Task Setup() override;
+  engine::Task LoadScenePopups(PopupScene scene, bool clearPopups);
+  engine::Task LoadOnDemandPopup(POPUP kind);
+  void DestroyOnDemandPopup(POPUP kind);
+  void DestroyBattlepassPopup() { DestroyOnDemandPopup(POPUP::BATTLEPASS); }
+  void DestroyProgressionPopup() { DestroyOnDemandPopup(POPUP::ARENA_UNLOCKED); }
+  void DestroyQuillmarRoadPopup() { DestroyOnDemandPopup(POPUP::QUILLMAR_ROAD); }
+
+  // --- Queries -------------------------------------------------------------
+  engine::Object* GetPopupByType(POPUP kind) const;
+  bool IsPopupShown(POPUP kind) const;
+  bool IsAnyPopupShown() const { return !m_PopupsShown.empty(); }
+  bool IsAnyPopupShownLastFrame() const { return IsAnyPopupShown() || m_PopupClosedThisFrame; }
+  engine::Object* GetShownPopup() const;
+  int GetShownPopupsAmount() const { return static_cast<int>(m_PopupsShown.size()); }
+  bool IsAnyPopupRequiringBackgroundShown() const;
+  const PopupConfig* FindConfig(POPUP kind) const;
+
+  // --- Showing and closing -------------------------------------------------
+  // Shows the kind and journals it; null (an error line) when the kind is
+  // not loaded. The flag is accepted and not used.
+  engine::Object* ShowPopup(POPUP kind, bool flag = false);
+  bool ClosePopup(engine::Object* popup);
+  bool ClosePopup(POPUP kind);
+  bool CloseLastShownPopup();
+  void CloseAllPopups();
+  void AfterClosingPopup(engine::Object* popup, bool closed);
+  void SetPopupBackgroundVisibility(bool visible, bool useSettingsBackground);
+  void UpdateCameraDepth();
+  void SetLoadingScreenVisibility(bool visible);
+
+  // --- The show family -----------------------------------------------------
+  engine::Object* ShowPopupConfirmation(const std::string& title, const std::string& text,
+                                        const std::string& confirmText, std::function<void()> confirm,
+                                        const std::string& cancelText = {}, std::function<void()> cancel = {},
+                                        float countdown = 0.0f, bool countdownSaysClosing = false,
+                                        const std::string& subtext = {}, bool ignoreBackgroundClick = false,
+                                        bool showInvalid = false, bool unused = false, bool hideConfirm = false);
+  engine::Object* ShowPopupConfirmationOnlyText(const std::string& title, const std::string& text, bool dots);
+  void ShowErrorPopupAndClose(const std::string& text);
+  engine::Object* ShowPopupBlocker(const std::string& message,
+                                   std::function<void(std::function<void(BackendResponseCode)>)> action,
+                                   std::function<void()> secondaryAction = {}, PopupHandler* parentPopup = nullptr);
+  engine::Object* ShowPopupRateUs(const std::string& description);
+  void ShowInfoPopup(int infoKind);
+  engine::Object* ShowPopupGenericInfo(const std::string& title, const std::string& text);
+  engine::Object* ShowTolkIdRewardPopup();
+  engine::Object* ShowPopupDailyRewards();
+  engine::Object* ShowEndOfSeasonPopup(const std::string& trophies);
+  void ShowPopupArenaUnlocked(int arenaIndex);
+  engine::Object* ShowQuillmarRoadPopup();
+  void ShowPopupBattlepass();
+  engine::Object* ShowPopupSkillDetails(const Raid::Skill* skill, const Raid::CharacterStats* caster,
+                                        const Raid::CharacterStats* target, const SkillInstance* instance,
+                                        bool first = false, bool second = false, bool third = false);
+  engine::Object* ShowPopupItemDetails(const PowerDef* power, bool showRequiredElo);
+  // `perkUnlock`: the hero variant's perk unlock record, handed on as it is.
+  engine::Object* ShowPopupPerkDetails(const PerkDef* perk, const void* perkUnlock, Raid::RarityType rarity);
+  engine::Object* ShowPopupEmoteDetails(const Raid::EmoteInstanceData* owned, const EmoteDef* emote);
+  engine::Object* ShowPopupSkillbook(const std::string& heroId, const HeroDef* hero, bool flag);
+  engine::Object* ShowPopupRanking(bool showHeaderButtons);
+  engine::Object* ShowUpgradeBattlePass(const BattlepassInstanceData* battlePass, bool hidePurchaseButtons);
+
+  // --- The queue -------------------------------------------------------------
+  void EnqueuePopup(POPUP kind);
+  void EnqueuePopup(std::shared_ptr<QueuedPopup> entry);
+  bool OpenQueuedPopup(bool skipIfOpen);
+  void EnqueueDailyRewardsPopup();
+  void EnqueuePatchNotesPopup();
+  engine::Task AttemptShowNewArenaPopup(int& arenaUnlockedIndex);
+  engine::Task AttemptToShowQuillmarRoadInfo();
+
+  // --- Core's popup slot -----------------------------------------------------
+  void ShowPopupGameplayServerError(const std::string& text, std::function<void()> retry) override;
+  void ForceCloseGameplayServerError() override;
+  // Titles and texts are text ids, or texts shown as they are.
+  void ShowPopupReconnecting(const std::string& titleId, const std::string& textId) override;
+  void CloseReconnecting() override;
+  // Closes the confirmation popup when it is shown.
+  void ClosePopupConfirmation() override;
+  void ShowPopupConfirmation(ConfirmationPopup popup) override;
+  void ShowPopupInformation(const std::string& titleId, const std::string& textId,
+                            const std::string& buttonId) override;
+  void OpenAccountPopup() override;
+  void CloseLastPopup() override;
+
+  // The journal line of an accepted close (the base close writes it).
+  void JournalClose(const PopupHandler& handler);
+
+ private:
+  engine::Object* ShowStep(POPUP kind);
+  engine::Object* RequirePopup(POPUP kind, const char* caller) const;
+  template <class T>
+  T* ComponentOf(engine::Object* popup) const;
+  void JournalShow(POPUP kind, engine::Object* popup);
+  engine::Object* ShowWithoutStep(POPUP kind);
+  void LoadPopup(POPUP kind, const PopupConfig& config, bool persistent);
+  void CheckLoadedPopupKind(POPUP kind, engine::Object& popup);
+  void ReleaseScenePopups();
+  void StackPopups(PopupScene scene);
+  engine::Object* GetPopupParent(const PopupConfig& config) const;
+  std::string GetPlatformAssetReference(const PopupConfig& config) const;
+  bool IsPopupObjectShown(const engine::Object* popup) const;
+  bool IsAnyPriorityPopupShown() const;
+  int GetTopSettingsCanvasIndex() const;
+  int GetTopPersistentCanvasIndex() const;
+  bool IsMenusLoaded() const;
+  void Refresh3DHero();
+  engine::Task CloseAllTask();
+  void ForgetDestroyedPopups();
+  engine::Task ClearClosedFlag();
+  engine::Task BattlepassTask();
+
+  // Accepted closes booked so far: a close through the base books itself,
+  // so the close by object books only the ones that did not.
+  std::uint64_t bookedCloses_ = 0;
+  bool clearFlagPending_ = false;
+  std::map<POPUP, engine::Handle<engine::Object>> onDemandLoads_;
+};

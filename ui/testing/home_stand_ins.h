@@ -1,0 +1,49 @@
+// Test stand-ins for the menus controller, the home screen and its skull bar
+// as the toolkit sees them: the real ones live in the menus layer above. The
+// stand-in home screen's ELO animation does nothing (as the real one) and is
+// only counted; the skull bar records each SetupBase.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/object.h"
+#include "engine/ui/image.h"
+#include "ui/toolkit/toolkit_slots.h"
+
+namespace ui_testing {
+
+class StandInSkullBar : public SkullBar {
+ public:
+  std::vector<bool> setupBaseCalls;
+  void SetupBase(bool reload) override { setupBaseCalls.push_back(reload); }
+};
+
+class StandInHomeScreen : public HomeScreen {
+ public:
+  engine::Ref<engine::Object> homeObject;
+  engine::Ref<engine::Image> diorama;
+  engine::Ref<engine::Object> trophiesIcon;
+  engine::Ref<engine::Object> skullIcon;
+  mutable StandInSkullBar skullBar;
+  int eloAnimations = 0;
+
+  bool IsShown() const override {
+    const engine::Object* o = homeObject.Get();
+    return o != nullptr && o->ActiveInTree();
+  }
+  engine::Image* DioramaImage() const override { return diorama.Get(); }
+  engine::Object* TrophiesIcon() const override { return trophiesIcon.Get(); }
+  engine::Object* SkullIcon() const override { return skullIcon.Get(); }
+  SkullBar* SkullBarHandler() const override { return &skullBar; }
+  void StartELOProgressionAnimation() override { ++eloAnimations; }
+};
+
+class StandInMenus : public MenusController {
+ public:
+  StandInHomeScreen* home = nullptr;
+  UIAnimationManager* animations = nullptr;
+  HomeScreen* HomeManager() const override { return home; }
+  UIAnimationManager* AnimationManager() const override { return animations; }
+};
+
+}  // namespace ui_testing

@@ -1,0 +1,166 @@
+// A small popup set-up for the popup tests: the persistent canvases with
+// the shared background, a main camera, a popup configuration with layouts
+// of the tests' own, and the manager set up on the harness.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "core/testing/recording_slots.h"
+#include "engine/assets/assets.h"
+#include "engine/core/harness.h"
+#include "engine/core/object.h"
+#include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "ui/popups/popup_confirmation_handler.h"
+#include "ui/popups/popups_manager.h"
+
+namespace popups_testing {
+
+inline engine::Label& AddLabel(engine::Object& parent, const std::string& name) {
+  return parent.GetEngine().CreateObject(name, &parent).Add<engine::Label>();
+}
+
+// A confirmation layout: title, body, two buttons with captions, subtext,
+// invalid mark and picture.
+inline void BuildConfirmation(engine::Object& root, PopupKind kind) {
+  engine::Engine& e = root.GetEngine();
+  root.SetActive(false);
+  auto& h = root.Add<PopupConfirmationHandler>();
+  h.m_PopupType = kind;
+  h.m_Title = &AddLabel(root, "Title");
+  h.m_Text = &AddLabel(root, "Body");
+  engine::Object& confirm = e.CreateObject("Confirm", &root);
+  h.m_ButtonConfirm = &confirm;
+  h.m_ButtonConfirmText = &AddLabel(confirm, "Caption");
+  engine::Object& cancel = e.CreateObject("Cancel", &root);
+  h.m_ButtonCancel = &cancel;
+  h.m_ButtonCancelText = &AddLabel(cancel, "Caption");
+  engine::Object& subtext = e.CreateObject("Subtext", &root);
+  h.m_ContainerSubtext = &subtext;
+  h.m_TextSubtext = &AddLabel(subtext, "Text");
+  h.m_InvalidImage = &e.CreateObject("Invalid", &root);
+  h.m_MainImage = &e.CreateObject("Image", &root).Add<engine::Image>();
+}
+
+// A label's text; throws for a label that is not there.
+inline std::string TextOf(const engine::Ref<engine::Label>& label) {
+  const engine::Label* l = label.Get();
+  if (l == nullptr) throw std::logic_error("no label");
+  return l->Text();
+}
+
+template <class Handler>
+void BuildBare(engine::Object& root, PopupKind kind) {
+  root.SetActive(false);
+  root.Add<Handler>().m_PopupType = kind;
+}
+
+struct PopupsFixture {
+  struct Kind {
+    PopupKind kind;
+    PopupScene scene = PopupScene::PERSISTENT_SCENE;
+    bool ignoreBackground = false;
+    bool cameraSpace = false;
+    bool priority = false;
+    bool onDemand = false;
+  };
+
+  PopupsFixture() {
+    h.SetScreen(1920, 1080);
+    slots.FillAll(e);
+    engine::Object& cameraObject = e.CreateObject("Main Camera");
+    cameraObject.SetTag(engine::Camera::kMainTag);
+    camera = &cameraObject.Add<engine::Camera>();
+    persistent = &e.CreateObject("PersistentCanvas").Add<engine::Canvas>();
+    cameraSpace = &e.CreateObject("CameraCanvas").Add<engine::Canvas>();
+    settings = &e.CreateObject("SettingsCanvas").Add<engine::Canvas>();
+    engine::Object& bg = e.CreateObject("Background", &persistent->GetObject());
+    bg.SetTag("PopupBackground");
+    background = &bg.Add<engine::Image>();
+    bg.SetActive(false);
+    engine::Object& sbg = e.CreateObject("SettingsBackground", &settings->GetObject());
+    settingsBackground = &sbg.Add<engine::Image>();
+    sbg.SetActive(false);
+    managerObject = &e.CreateObject("PersistentManagers");
+    manager = &managerObject->Add<PopupsManager>();
+    manager->m_PersistentBackgroundReference = background;
+    manager->m_SettingsBackgroundRef = settingsBackground;
+    manager->m_PersistentCanvas = persistent;
+    manager->m_PersistentCanvasCameraSpace = cameraSpace;
+    manager->m_CanvasSettings = settings;
+  }
+
+  // Registers the layout under "Popup_<KIND>" and configures the kind.
+  void Configure(const Kind& k, std::function<void(engine::Object&)> builder) {
+    const std::string address = "Popup_" + PopupKindName(k.kind);
+    e.Facility<engine::Assets>().RegisterTemplate(address, {"popups"}, std::move(builder));
+    PopupsManager::PopupConfig config;
+    config.m_DesktopAssetReference = address;
+    config.m_MobileAssetReference = address;
+    config.m_Scene = k.scene;
+    config.m_IgnoreBackground = k.ignoreBackground;
+    config.m_CameraSpace = k.cameraSpace;
+    config.m_IsPriorityPopup = k.priority;
+    config.m_LoadOnDemand = k.onDemand;
+    manager->m_EditorPopupConfig.push_back({k.kind, config});
+  }
+  void ConfigureConfirmation(PopupKind kind = PopupKind::CONFIRMATION) {
+    Configure({kind}, [kind](engine::Object& root) { BuildConfirmation(root, kind); });
+  }
+  void ConfigureBare(const Kind& k) {
+    Configure(k, [kind = k.kind](engine::Object& root) { BuildBare<PopupHandler>(root, kind); });
+  }
+
+  void SetUp() {
+    engine::StartTask(*manager, manager->Setup());
+    ASSERT_TRUE(h.StepUntil([this] { return manager->m_IsLoaded; }, 30));
+  }
+
+  PopupConfirmationHandler& Confirmation(PopupKind kind = PopupKind::CONFIRMATION) {
+    engine::Object* popup = manager->GetPopupByType(kind);
+    if (popup == nullptr || popup->Get<PopupConfirmationHandler>() == nullptr)
+      throw std::logic_error("no confirmation popup");
+    return *popup->Get<PopupConfirmationHandler>();
+  }
+  std::vector<std::string> Lines() {
+    std::vector<std::string> lines;
+    // As the journal view prints them: the text, then each field.
+    for (const auto& entry : h.GetJournal().Find("ui.popups")) {
+      std::string line = entry.text;
+      for (const auto& field : entry.fields) line += " " + field.key + "=" + field.value;
+      lines.push_back(line);
+    }
+    return lines;
+  }
+  std::vector<PopupKind> Shown() {
+    std::vector<PopupKind> kinds;
+    for (const auto& ref : manager->m_PopupsShown) {
+      const engine::Object* o = ref.Get();
+      const PopupHandler* handler = o != nullptr ? o->Get<PopupHandler>() : nullptr;
+      kinds.push_back(handler != nullptr ? handler->m_PopupType : PopupKind::UNDEFINED);
+    }
+    return kinds;
+  }
+  std::size_t Errors(const std::string& part) { return h.GetJournal().Count("game", part); }
+
+  engine::Harness h;
+  engine::Engine& e = h.GetEngine();
+  core_testing::RecordingSlots slots;
+  engine::Camera* camera = nullptr;
+  engine::Canvas* persistent = nullptr;
+  engine::Canvas* cameraSpace = nullptr;
+  engine::Canvas* settings = nullptr;
+  engine::Image* background = nullptr;
+  engine::Image* settingsBackground = nullptr;
+  engine::Object* managerObject = nullptr;
+  PopupsManager* manager = nullptr;
+};
+
+}  // namespace popups_testing

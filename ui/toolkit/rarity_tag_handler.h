@@ -1,0 +1,24 @@
+// `RarityTagHandler`: a small tag showing a rarity's name in upper case,
+// coloured with that rarity's text and banner colours.
+#pragma once
+
+#include <memory>
+
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+
+namespace engine {
+class Image;
+class Label;
+}  // namespace engine
+class RarityDef;
+
+class RarityTagHandler : public engine::Component {
+ public:
+  engine::Ref<engine::Image> m_RarityBackground;
+  engine::Ref<engine::Image> m_RarityInnerBackground;
+  engine::Ref<engine::Label> m_RarityText;
+  std::shared_ptr<const RarityDef> m_RarityDef;
+
+  void SetRarity(std::shared_ptr<const RarityDef> rarity);
+};

@@ -1,0 +1,8 @@
+#include "ui/toolkit/toolkit_slots.h"
+
+#include "engine/core/engine.h"
+
+ToolkitSlots* CurrentToolkitSlots() {
+  engine::Engine* engine = engine::Engine::Current();
+  return engine != nullptr ? &engine->Facility<ToolkitSlots>() : nullptr;
+}

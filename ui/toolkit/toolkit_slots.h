@@ -1,0 +1,77 @@
+// `ToolkitSlots`: the managers of later layers the toolkit's components ask
+// for, one set per engine: the popup stack, the input manager's timed block
+// and the menus controller with its home screen. Each stays empty until its owner fills it; an empty
+// slot answers "none".
+#pragma once
+
+#include <functional>
+
+#include "core/slots/slot.h"
+
+namespace engine {
+class Engine;
+class Image;
+class Object;
+}  // namespace engine
+class UIAnimationManager;
+
+// The popups manager's stack of shown popups.
+class PopupStack {
+ public:
+  virtual ~PopupStack() = default;
+  virtual bool IsAnyPopupShown() const = 0;
+  // Closes the popup shown last; true with none shown.
+  virtual bool CloseLastShownPopup() = 0;
+};
+
+// The input manager's timed block: on at once, lifted once `seconds` of
+// frame time have passed (at the earliest on the next frame).
+class TimedInputBlock {
+ public:
+  virtual ~TimedInputBlock() = default;
+  virtual void BlockInputDuringSeconds(float seconds) = 0;
+};
+
+// The skull bar of the home screen.
+class SkullBar {
+ public:
+  virtual ~SkullBar() = default;
+  // Reloads the cached skull count when `reload` (or when none is cached),
+  // then redraws the bar.
+  virtual void SetupBase(bool reload) = 0;
+};
+
+// The home screen as the animation queue sees it.
+class HomeScreen {
+ public:
+  virtual ~HomeScreen() = default;
+  // Its own scene object is active.
+  virtual bool IsShown() const = 0;
+  // The default origin of trophy and skull icons.
+  virtual engine::Image* DioramaImage() const = 0;
+  // The default destinations.
+  virtual engine::Object* TrophiesIcon() const = 0;
+  virtual engine::Object* SkullIcon() const = 0;
+  virtual SkullBar* SkullBarHandler() const = 0;
+  virtual void StartELOProgressionAnimation() = 0;
+};
+
+// The menus controller while the menus scene is loaded.
+class MenusController {
+ public:
+  virtual ~MenusController() = default;
+  virtual HomeScreen* HomeManager() const = 0;
+  virtual UIAnimationManager* AnimationManager() const = 0;
+};
+
+class ToolkitSlots {
+ public:
+  explicit ToolkitSlots(engine::Engine& /*engine*/) {}
+
+  Slot<PopupStack> popups;
+  Slot<TimedInputBlock> inputBlock;
+  Slot<MenusController> menus;
+};
+
+// The toolkit slots of the current engine; null when no engine runs.
+ToolkitSlots* CurrentToolkitSlots();

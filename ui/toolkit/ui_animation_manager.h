@@ -1,0 +1,95 @@
+// `UIAnimationManager`: plays queued reward animations on the home screen:
+// trophy or skull icons spring out of the diorama picture, drift apart, then
+// fly to their counter, and the first icon of a command to land updates the
+// matching display. The queue belongs to the engine, not to a scene, so
+// commands queued elsewhere wait for the menus to process them; it ends with
+// the engine (a restart or a test's harness).
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <optional>
+#include <vector>
+
+#include "engine/assets/asset_sprite.h"
+#include "engine/audio/audio.h"
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+#include "engine/core/task.h"
+#include "engine/core/vector_math.h"
+
+class UIAnimationManager : public engine::Component {
+ public:
+  enum class CommandType { UNDEFINED = 0, TROPHIES = 1, SKULLS = 2 };
+
+  struct Command {
+    CommandType m_Type = CommandType::UNDEFINED;
+    int32_t m_Amount = 0;
+    // Empty ends take the home screen's defaults when processed.
+    engine::Ref<engine::Object> m_Origin;
+    engine::Ref<engine::Object> m_Destination;
+  };
+
+  struct FlyingIcon {
+    enum class State { SPAWN = 0, TRAVEL = 1, DEATH = 2 };
+    State m_State = State::SPAWN;
+    float m_Timer = 0.0f;
+    engine::Ref<engine::Object> m_Icon;
+    engine::Vec2 m_Origin{};
+    engine::Vec2 m_Destination{};
+    // On the first icon of a command only.
+    std::optional<Command> m_Command;
+    engine::Vec2 m_SpawnDirection{};
+  };
+
+  // The engine's queue; see the header comment.
+  class Queue {
+   public:
+    explicit Queue(engine::Engine& /*engine*/) {}
+    std::deque<Command> commands;
+  };
+
+  float SPAWN_MAX_DELAY = 0.2f;
+  float SPAWN_DURATION = 0.25f;
+  // A fraction of the screen width.
+  float SPAWN_TRAVEL = 0.02f;
+  float MOVEMENT_DURATION = 0.5f;
+  float COMMAND_START_DELAY = 1.0f;
+  float COMMAND_DELAY = 0.5f;
+  engine::Ref<engine::Object> m_FlyingItemPrefab;
+  engine::SpritePtr m_TrophySprite;
+  engine::SpritePtr m_SkullSprite;
+  engine::AudioClipRef m_SpawnAudioClip;
+  engine::AudioClipRef m_DestroyAudioClip;
+  engine::Ref<engine::Object> m_ItemsContainer;
+
+  // Queues a command; in the menus scene the menus controller's manager
+  // processes at once.
+  static void AddCommand(CommandType type, int amount, engine::Object* origin, engine::Object* destination);
+  static bool HasCommand(CommandType type);
+  // Empties the queue; icons in flight go on.
+  static void ClearCommands();
+  // Trophies fly one icon per five (rounded), at least one; skulls one each.
+  static int IconCount(CommandType type, int amount);
+
+  void ProcessCommands();
+
+  const std::vector<FlyingIcon>& ActiveIcons() const { return m_ActiveIcons; }
+  bool IsProcessing() const { return m_IsProcessing; }
+
+  void OnUpdate() override;
+
+ private:
+  static std::deque<Command>* Commands();
+  bool IsHomeFree() const;
+  void ApplyQueuedCommands();
+  void ApplyCommand(const std::optional<Command>& command);
+  void FillDefaults(Command& command) const;
+  engine::Vec2 GetScreenPosition(engine::Object* object) const;
+  void PlayClip(const engine::AudioClipRef& clip) const;
+  engine::Task ProcessCommandsTask();
+  engine::Task SpawnCommandItemsTask(int count, Command command, engine::SpritePtr sprite);
+
+  std::vector<FlyingIcon> m_ActiveIcons;
+  bool m_IsProcessing = false;
+};

@@ -1,0 +1,7 @@
+// `WebViewInputHandler`: marks the input object of the embedded web view; it
+// has no settings and no behaviour of its own.
+#pragma once
+
+#include "engine/core/component.h"
+
+class WebViewInputHandler : public engine::Component {};
