@@ -65,7 +65,6 @@ class ServerTimeKeeper : public engine::Component, public ServerClock {
   // allowed.
   static bool IsIpv4Address(std::string_view text);
 
-
  private:
   bool NeedsRetry() const;
   void StartAddressLookup();

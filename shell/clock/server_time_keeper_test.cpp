@@ -25,14 +25,13 @@ class ServerTimeKeeperTest : public net_testing::EndpointTest {
 
   void AnswerTime(std::int64_t serverMs, int frames) {
     http_.Once(HttpMethod::Get, "/api/public/time",
-               FakeHttpAnswer::Reply(200,
-                                     R"({"code":0,"payload":{"millisecondsEpochTime":)" + std::to_string(serverMs) +
-                                         "}}",
-                                     frames));
+               FakeHttpAnswer::Reply(
+                   200, R"({"code":0,"payload":{"millisecondsEpochTime":)" + std::to_string(serverMs) + "}}", frames));
   }
   std::size_t RequestsTo(std::string_view part) const {
     std::size_t count = 0;
-    for (const auto& request : http_.Requests()) if (request.url.find(part) != std::string::npos) ++count;
+    for (const auto& request : http_.Requests())
+      if (request.url.find(part) != std::string::npos) ++count;
     return count;
   }
 
@@ -80,10 +79,11 @@ TEST_F(ServerTimeKeeperTest, AnAddressLookUpKeepsOnlyADottedQuad) {
     const char* kept;
   };
   const Case cases[] = {
-      {"1.2.3.4\n", "1.2.3.4\n"},          {"255.0.10.200", "255.0.10.200"}, {"1.2.3.256", "Not avaliable"},
-      {"", "Not avaliable"},               {"1.2.3", "Not avaliable"},       {"1.2.3.4.5", "Not avaliable"},
-      {"1.2.3.4\n\n", "Not avaliable"},    {"a.b.c.d", "Not avaliable"},     {"1..2.3", "Not avaliable"},
-      {"0001.2.3.4", "Not avaliable"},
+      {"1.2.3.4\n", "1.2.3.4\n"},       {"255.0.10.200", "255.0.10.200"},
+      {"1.2.3.256", "Not avaliable"},   {"", "Not avaliable"},
+      {"1.2.3", "Not avaliable"},       {"1.2.3.4.5", "Not avaliable"},
+      {"1.2.3.4\n\n", "Not avaliable"}, {"a.b.c.d", "Not avaliable"},
+      {"1..2.3", "Not avaliable"},      {"0001.2.3.4", "Not avaliable"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(ServerTimeKeeper::IsIpv4Address(c.text), std::string(c.kept) != "Not avaliable") << c.text;
