@@ -22,8 +22,7 @@ TEST(SupportDesk, InstallsAndShowsWithTheSameConfiguration) {
   platform::FakeSupportDesk desk(harness.GetJournal());
   auto& manager = harness->CreateObject("support").Add<SupportDeskManager>();
   manager.Install(desk);
-  const platform::SupportConfiguration expected = {{"screenOrientation", 11},
-                                                   {"enableLogging", std::string("true")}};
+  const platform::SupportConfiguration expected = {{"screenOrientation", 11}, {"enableLogging", std::string("true")}};
   ASSERT_TRUE(desk.Installed());
   EXPECT_EQ(desk.Domain(), "help.skarnhold.test");
   EXPECT_EQ(desk.InstallConfiguration(), expected);
