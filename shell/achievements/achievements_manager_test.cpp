@@ -92,9 +92,9 @@ TEST_F(Achievements, RarityTotalsCountDistinctDefinitions) {
                    {"b", "hero_0002", Raid::RarityType::EPIC, 1},
                    {"c", "hero_0002", Raid::RarityType::LEGENDARY, 10}};
   manager_->CheckSkillCollectionAchievements(player);
-  EXPECT_EQ(Reports(), (std::vector<std::string>{"ProgressStat EPIC_SKILLS 2 true",
-                                                 "ProgressStat LEGENDARY_SKILLS 1 true",
-                                                 "EarnAchievement LEVEL_LEGENDARY_SKILL_10"}));
+  EXPECT_EQ(Reports(),
+            (std::vector<std::string>{"ProgressStat EPIC_SKILLS 2 true", "ProgressStat LEGENDARY_SKILLS 1 true",
+                                      "EarnAchievement LEVEL_LEGENDARY_SKILL_10"}));
 }
 
 TEST_F(Achievements, TheLogInCheckRunsEveryCheck) {
