@@ -54,7 +54,7 @@ class AudioManager : public Manager, public AudioPlayback {
   std::vector<engine::AudioClipRef> m_RaidBossSongs;
   std::vector<engine::AudioClipRef> m_AmbientSounds;
   int m_LastSongIndex = -1;
-  std::vector<engine::Ref<engine::AudioPlayer>> m_FreeLoopSources;    // a stack: the back is the top
+  std::vector<engine::Ref<engine::AudioPlayer>> m_FreeLoopSources;  // a stack: the back is the top
   std::vector<engine::Ref<engine::AudioPlayer>> m_ActiveLoopSources;
 
   std::vector<engine::AudioClipRef>& MenuSongs() { return m_MenuSongs; }
@@ -78,8 +78,7 @@ class AudioManager : public Manager, public AudioPlayback {
   void StopSoundLoop(SoundId id) override;
   void StopSoundLoop(const engine::AudioClipRef& clip);
   void ClearLoopingAudioSources();
-  void PlayAudioSource(engine::AudioPlayer* source, bool loop, const engine::AudioClipRef& clip,
-                       bool oneShot) override;
+  void PlayAudioSource(engine::AudioPlayer* source, bool loop, const engine::AudioClipRef& clip, bool oneShot) override;
   void PlayMusic(const engine::AudioClipRef& clip, bool loop);
   void StopMenuSong();
   void SetupRaidSongs(std::vector<engine::AudioClipRef> songs, std::vector<engine::AudioClipRef> bossSongs,

@@ -67,9 +67,7 @@ class AudioTest : public ::testing::Test {
     EXPECT_TRUE(mixer_.GetFloat(parameter, value));
     return value;
   }
-  std::string Playing() const {
-    return music_->IsPlaying() && music_->clip != nullptr ? music_->clip->name : "";
-  }
+  std::string Playing() const { return music_->IsPlaying() && music_->clip != nullptr ? music_->clip->name : ""; }
 
   platform::test_support::TempDir folder_;
   engine::Harness harness_;
