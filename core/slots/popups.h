@@ -29,6 +29,8 @@ class Popups {
   virtual void CloseReconnecting() = 0;
 
   virtual void ShowPopupConfirmation(ConfirmationPopup popup) = 0;
+  // Closes the confirmation popup when it is shown.
+  virtual void ClosePopupConfirmation() = 0;
   // One button that only closes the popup.
   virtual void ShowPopupInformation(const std::string& titleId, const std::string& textId,
                                     const std::string& buttonId) = 0;

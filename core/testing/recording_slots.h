@@ -74,6 +74,7 @@ class RecordingPopups : public Popups {
   }
   void CloseReconnecting() override { calls.emplace_back("CloseReconnecting"); }
   void ShowPopupConfirmation(ConfirmationPopup popup) override;
+  void ClosePopupConfirmation() override { calls.emplace_back("ClosePopupConfirmation"); }
   void ShowPopupInformation(const std::string& titleId, const std::string& textId,
                             const std::string& buttonId) override {
     calls.push_back("ShowPopupInformation " + titleId + " " + textId + " " + buttonId);

@@ -38,6 +38,33 @@ int PlayerData::GetSkillCopies(std::string_view skillId) const {
   return skill != nullptr ? skill->m_Copies : 0;
 }
 
+void PlayerData::CarryOverFrom(const PlayerData& previous, const std::string& activeBattlePassId) {
+  m_NewUnlockedAvatars = previous.m_NewUnlockedAvatars;
+  m_UnlockedHeroIds = previous.m_UnlockedHeroIds;
+  m_EULAVersion = previous.m_EULAVersion;
+  if (previous.m_Emotes.m_Collection) {
+    for (const Raid::EmoteInstanceData& emote : *previous.m_Emotes.m_Collection) {
+      if (emote.IsCollectible()) m_Emotes.AddEmote(emote);
+    }
+  }
+  for (const auto& [skillId, held] : previous.m_SkillData) {
+    SkillData* mine = m_SkillData.Find(skillId);
+    if (mine != nullptr && held.m_Collectibles.Count() > 0) mine->m_Collectibles = held.m_Collectibles;
+  }
+  std::vector<Raid::SkinInstanceData> heroes = previous.m_Heroes;
+  heroes.insert(heroes.end(), m_NewHeroes.begin(), m_NewHeroes.end());
+  m_Heroes = std::move(heroes);
+  m_PendingMints = previous.m_PendingMints;
+  m_PreviousQuests = previous.m_QuestData.m_Quests;
+  m_PreviousWeeklyQuests = previous.m_WeeklyQuestData.m_Quests;
+  m_CurrentBattlePassId = activeBattlePassId;
+  if (!m_CurrentBattlePassId.empty()) {
+    if (const QXBattlePassState* state = previous.GetCurrentBattlePassState()) {
+      m_PreviousBattlePassQuests = state->m_QuestData.m_Quests;
+    }
+  }
+}
+
 bool PlayerData::IsTutorialCompleted() const {
   return GetAccountFlag(AccountFlag::TUTO_05) || GetAccountFlag(AccountFlag::TUTOS_COMPLETED);
 }

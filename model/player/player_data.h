@@ -9,13 +9,16 @@
 
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "content/defs/hero_variant_def.h"
+#include "content/defs/skill_instance.h"
 #include "core/slots/player_view.h"
+#include "engine/core/task.h"
 #include "model/battle_pass/qx_battle_pass.h"
 #include "model/documents/instance_data.h"
 #include "model/json/date_time_offset.h"
@@ -24,18 +27,27 @@
 #include "model/player/pending_mints.h"
 #include "model/player/player_emotes.h"
 #include "model/player/player_records.h"
+#include "model/player/player_services.h"
 #include "model/player/quest_data.h"
 #include "model/player/raid_progress.h"
 #include "model/player/skill_data.h"
 #include "model/requests/selection_request.h"
 #include "sim/json/json_declare.h"
+#include "sim/records/character_stats.h"
 #include "sim/records/enums.h"
+#include "sim/records/match_data.h"
 #include "sim/records/owned_items.h"
+#include "sim/records/player_info.h"
 #include "sim/values/ordered_dictionary.h"
 
 class EmoteDef;
+class HeroDef;
 
 namespace Model {
+
+class AchievementQuestsResponse;
+class ClaimPlayerChestRequest;
+class TaskQuestsResponse;
 
 class PlayerData : public InstanceData, public PlayerView {
  public:
@@ -80,6 +92,150 @@ class PlayerData : public InstanceData, public PlayerView {
   std::string GetEulaVersion() const override { return m_EULAVersion.value_or(""); }
   std::string GetDisplayName() const override { return GetDisplayName(false); }
   bool HasTolkAccount() const override { return IsTolk(); }
+
+  // ---- currencies, items and chests ------------------------------------
+  // Only SOFT, HARD and HERO_FRAGMENT are balances. Adding floors the
+  // amount; the spend test compares the amount as given.
+  void AddCurrency(float amount, Raid::CurrencyType currency);
+  bool HasEnoughCurrency(float amount, Raid::CurrencyType currency) const;
+  bool TrySpendCurrency(float amount, Raid::CurrencyType currency);
+  // A reward of any kind; a chest takes the given ELO (the short form the
+  // best ELO).
+  void AddItem(Raid::ItemType type, int32_t amount, const std::optional<std::string>& itemId, int32_t elo);
+  void AddItem(Raid::ItemType type, int32_t amount, const std::optional<std::string>& itemId);
+  // `count` chests, each its own record; 0 with put-first, else the index of
+  // the last entry (-1 when there is none).
+  int32_t AddChest(const std::string& chestId, int32_t elo, Raid::League league, Raid::Division division, bool useElo,
+                   int32_t count, bool putFirst);
+  int32_t AddChest(const PlayerChest& chest, bool putFirst);
+  void RemoveChest(const ClaimPlayerChestRequest& request);
+  int32_t GetChestCount() const { return static_cast<int32_t>(m_Chests.size()); }
+  int32_t CountTutorialChests() const;
+  void UnlockAvatar(const std::optional<std::string>& avatarId);
+  bool OwnsHeroVariant(const std::string& variantId) const;
+  // Fetches the hero list unless the variant is owned; true when it did.
+  bool UnlockAspect(const std::string& variantId);
+  // PREMIUM with the flag, else VIP; nothing without a current state.
+  void SetBattlePassTier(bool premium);
+  bool CanBuyDailyOfferSlot(int64_t day, int32_t slot) const;
+  void MarkDailyOfferSlotBought(int64_t day, int32_t slot);
+  bool CanClaimDailyReward() const;
+  void SetSkulls(int32_t skulls) { m_SkullData.m_Skulls = skulls; }
+
+  // ---- experience, quests and progression --------------------------------
+  void AddExperience(int32_t experience);
+  void SetELO(int32_t elo);
+  void ApplyEloChange(int32_t oldElo, int32_t newElo);
+  void NotifyQuestGoal(QuestGoal goal);
+  std::vector<std::string> GetAllOpenQuestIds() const;
+  QuestData::Progress GetOpenQuests(bool weekly) const;
+  int32_t GetCompletedQuestCount() const;
+  engine::Task AutoClaimCompletedQuests();
+  void ApplyTaskQuestsResponse(const TaskQuestsResponse& response);
+  void ApplyAchievementQuestsResponse(const AchievementQuestsResponse& response);
+  QXBattlePassState* GetCurrentBattlePassState();
+  const QXBattlePassState* GetCurrentBattlePassState() const;
+  void SetCurrentBattlePassState(const QXBattlePassState& state);
+  bool IsBattlePassPremium() const;
+  bool IsBattlePassFree() const;
+  // -1 when no road reward is claimable.
+  int32_t GetNextProgressionRewardElo() const;
+  int32_t CountClaimableProgressionRewards() const;
+  void ClaimProgressionReward(const ProgressionRoadReward& reward);
+  void QueueHeroUnlocksByElo(int32_t oldElo, int32_t newElo);
+  void EnqueueUnlockedHero(const std::string& heroDefId);
+  bool HasPendingHeroUnlock() const { return m_UnlockedHeroIds && !m_UnlockedHeroIds->empty(); }
+  std::optional<std::string> PeekPendingHeroUnlock() const;
+  std::optional<std::string> DequeuePendingHeroUnlock();
+
+  // ---- heroes, skins and the pending selection ----------------------------
+  // Every answer about a hero looks at the pending selection first, then
+  // the confirmed account data, then the definition's defaults. A null
+  // HeroId stands for no instance.
+  const Raid::SkinInstanceData* GetHeroInstance(const std::optional<HeroId>& id) const;
+  int32_t GetHeroLevel(const std::optional<HeroId>& id) const;
+  bool HasHero(const std::string& heroDefId) const;
+  bool IsSelectableHeroId(const std::optional<HeroId>& id) const;
+  std::vector<std::string> GetOwnedHeroDefIds() const;
+  std::vector<Raid::SkinInstanceData> GetHeroInstancesOfVariant(const std::string& variantId) const;
+  bool OwnsNonDefaultSkin() const;
+  void AddOrReplaceHeroInstance(const Raid::SkinInstanceData& instance);
+  void RemoveHeroInstance(const Raid::AssetId& assetId);
+  std::optional<HeroId> GetSelectedHeroId(const std::string& heroDefId) const;
+  // The confirmed skin's instance; the pending skin is not looked at.
+  const Raid::SkinInstanceData* GetSelectedHeroInstance(const std::string& heroDefId) const;
+  const HeroVariantDef* GetSelectedHeroVariant(const std::string& heroDefId) const;
+  const Raid::SkinInstanceData* GetSelectedVariantInstance(const std::string& heroDefId) const;
+  std::optional<HeroId> GetDefaultVariantHeroId(const std::string& heroDefId) const;
+  std::optional<std::vector<std::string>> GetHeroTeam() const;
+  std::vector<SkillInstance> GetHeroSkills(const HeroDef& hero);
+  // Null, with an error line, for a null id.
+  std::optional<std::vector<SkillInstance>> GetChosenSkills(const std::optional<HeroId>& id);
+  std::vector<SkillInstance> GetEquippedSkillInstances(const std::optional<HeroId>& id) const;
+  bool IsTeamSkillSetupComplete();
+  bool IsSkillEquippedInSelection(const std::string& skillDefId) const;
+  std::optional<std::vector<std::string>> GetEquippedPerks(const std::optional<HeroId>& id) const;
+  Raid::CharacterStats GetPerkStats(const std::optional<HeroId>& id) const;
+  std::optional<std::string> GetSkillRune(const std::optional<HeroId>& id, const std::string& skillId) const;
+  std::optional<std::string> GetSelectedHeroSkillRune(const std::string& skillId) const;
+  // Per team hero of the confirmed team: its selected variant's id and each
+  // perk unlock state of the owned instance.
+  std::vector<std::pair<std::string, HeroVariantDef::HeroPerkUnlockInfo>> GetTeamPerkUnlocks() const;
+  // A new account document taking over from the account it replaces what
+  // the client keeps itself: new avatars, heroes unlocked by ELO, the
+  // accepted licence, collectible emotes and skill instances, the hero list
+  // (with this document's new heroes appended), pending mints and the quest
+  // progress before the change; the current battle pass becomes the active
+  // one.
+  void CarryOverFrom(const PlayerData& previous, const std::string& activeBattlePassId);
+  // The step of a fight's end: the new account keeps the perk unlock states
+  // of the account it replaces, for the results screen.
+  void KeepTeamPerkUnlocksOf(const PlayerData& previous) { m_PreviousPerks = previous.GetTeamPerkUnlocks(); }
+  void SetHeroTeam(const std::vector<std::string>& team) { m_SelectionRequest.SetHeroTeam(team); }
+  void SetHeroSkin(const std::string& heroDefId, const HeroId& id);
+  void SetHeroSkills(const HeroId& id, const std::vector<Raid::AssetId>& skills);
+  void SetHeroPerks(const HeroId& id, const std::vector<std::string>& perks);
+  // Drops what equals the confirmed state; without a change left, the
+  // pending selection starts over.
+  bool HasPendingSelectionChanges();
+  void ResetSelectionRequest() { m_SelectionRequest = SelectionRequest(); }
+  void CommitSelection();
+  void RemoveHeroFromSelection(const HeroId& id);
+  void ApplySelectionError(const SelectionErrorResponse& error);
+  // The team given, else the pending one, else the confirmed one.
+  std::vector<Raid::HeroLineUp::HeroConfig> BuildHeroConfigs(const std::optional<std::vector<std::string>>& team) const;
+  Raid::PlayerInfo GetPlayerInfo(bool bot, int32_t level, int32_t victoryElo, int32_t defeatElo, float mmTime) const;
+
+  // ---- skills, runes and skill upgrades -----------------------------------
+  bool HasSkill(const std::string& skillId) const { return m_SkillData.Find(skillId) != nullptr; }
+  // Held with copies not negative and without a plain instance.
+  bool HasSkillWithoutBase(const std::string& skillId) const;
+  // As above and without collectible instances either.
+  bool HasSkillCopiesOnly(const std::string& skillId) const;
+  bool IsSkillNew(const std::string& instanceId);
+  // Tells the backend the instance was seen when it was flagged.
+  void UnflagNewSkill(const std::string& instanceId);
+  // The card of a skill of an owned hero; none when not held.
+  std::optional<SkillInstance> GetSkillInstance(const std::string& skillId);
+  SkillData::Instance GetSkillInstanceData(const std::string& instanceId, const SkillInstance& card) const;
+  SkillData::Instance GetSkillInstanceDataOf(const SkillInstance& card) const {
+    return GetSkillInstanceData(card.GetId(), card);
+  }
+  std::vector<SkillInstance> GetHeroSkillInstances(const std::string& heroDefId, const std::optional<HeroId>& id) const;
+  std::vector<SkillInstance> GetAllSkillInstances() const;
+  std::vector<SkillInstance> GetSkillInstancesOf(const std::string& skillId) const;
+  std::vector<SkillInstance> GetSkillsOfRarity(Raid::RarityType rarity) const;
+  int32_t CountHeroSkills(const std::string& heroDefId) const;
+  int32_t CountSkillsOfRarity(Raid::RarityType rarity) const;
+  int32_t GetMaxSkillLevelOfRarity(Raid::RarityType rarity) const;
+  // Returns the instance id.
+  std::string AddSkillInstance(const Raid::SkillInstanceData& record, bool markNew);
+  void AddSkillCopies(const std::optional<std::string>& skillId, int32_t count);
+  // From `level`, or the card's own level when it is -1.
+  int32_t GetSkillUpgradeSoftCost(const SkillInstance* card, int32_t level = -1) const;
+  bool CanUpgradeSkill(const SkillInstance* card, int32_t level) const;
+  // Applies an upgrade the backend confirmed; returns the experience given.
+  int32_t UpgradeSkill(const std::string& instanceId, SkillInstance& card);
 
   // ---- the account document --------------------------------------------
 
@@ -165,6 +321,22 @@ class PlayerData : public InstanceData, public PlayerView {
   bool m_RatePopupShownCurrentSession = false;
   std::optional<std::string> m_RateUsPopupDescription;
   int32_t m_ArenaUnlockedIndex = -1;
+
+ private:
+  // Tells answers that arrive later whether this account still exists; a
+  // copy is another account with a token of its own.
+  class LifeToken {
+   public:
+    LifeToken() : alive_(std::make_shared<char>()) {}
+    LifeToken(const LifeToken&) : LifeToken() {}
+    LifeToken& operator=(const LifeToken&) { return *this; }
+    std::weak_ptr<char> Watch() const { return alive_; }
+
+   private:
+    std::shared_ptr<char> alive_;
+  };
+
+  LifeToken lifeToken_;
 };
 
 RAID_JSON_DECLARE(PlayerData)

@@ -138,7 +138,7 @@ std::vector<SkillInstance> TournamentPlayer::GetAvailableSkills(const std::strin
   for (const SkillDef* def : GameUtils::GameData().GetAllSkills()) {
     if (def == nullptr || !def->m_OwnedByHero || !def->m_IsCollectable) continue;
     if (def->m_ParentHero.m_Id != heroDefId) continue;
-    if (current->m_ValidateOwnership && (player == nullptr || player->m_SkillData.Find(def->m_Id) == nullptr)) {
+    if (current->m_ValidateOwnership && (player == nullptr || !player->HasSkill(def->m_Id))) {
       continue;
     }
     SkillInstance skill(*def);

@@ -1,0 +1,71 @@
+// `BackendManager`: the persistent manager of the signed-in player's
+// session: the player record and its merge rule, the private account data,
+// the player's record in the current tournament, and the backend target
+// the REST client addresses with its three local-test flags. It fills the
+// backend target slot of core while it lives, and the player slot while a
+// record is loaded.
+#pragma once
+
+#include <memory>
+
+#include "core/base/manager.h"
+#include "core/slots/backend_target.h"
+#include "model/account/user_models.h"
+#include "model/fight/match_models.h"
+#include "model/player/player_data.h"
+#include "model/tournament/tournament_player.h"
+#include "net/slots/signed_in_player.h"
+
+namespace net {
+
+class BackendManager : public Manager, public BackendTargetSource, public SignedInPlayer {
+ public:
+  // Null when no record is loaded; shared with every reader.
+  std::shared_ptr<Model::PlayerData> m_Player;
+  std::shared_ptr<Model::TournamentPlayer> m_TournamentPlayer;
+  std::shared_ptr<Model::GetUserResponse> m_PrivateData;
+  // The last stored record was not null.
+  bool m_PlayerDataLoaded = false;
+  bool m_LocalHostTestValidator = false;
+  bool m_LocalHostTestMatchMaker = false;
+  bool m_LocalHostTestTolkID = false;
+  BackendTarget m_BackendPointingTo = BackendTarget::DEV;
+  bool m_ServicesInitStarted = false;
+
+  void OnCreate() override;
+  void OnDestroyed() override;
+
+  // Drops the record, waits a frame and ends.
+  engine::Task Setup() override;
+
+  // Stores `player` (null allowed) and returns it; with `keepLocalState`
+  // and both records set, the client-side state of the current record is
+  // carried over into the new one first.
+  std::shared_ptr<Model::PlayerData> SetPlayerData(std::shared_ptr<Model::PlayerData> player, bool keepLocalState);
+
+  Model::GetUserResponse* GetUserPrivate() const { return m_PrivateData.get(); }
+  // The private data, made empty first when there is none.
+  Model::GetUserResponse& InitializePrivateData();
+  void ClearPrivateData() { m_PrivateData.reset(); }
+  // Drops the tournament player, the private data and the player record.
+  void OnPerformLogout();
+
+  // Round actions of an online fight: posts the local player's actions,
+  // and fetches the resolved round for the fight controller. Both retry by
+  // the gameplay server-error policy with one try less.
+  void PostPlayerInputs(const Model::AddRoundInputRequest& request, int triesLeft);
+  void GetRoundActions(int retriesLeft);
+
+  // BackendTargetSource.
+  BackendTarget GetBackendTarget() const override { return m_BackendPointingTo; }
+  bool IsLocalHostTestValidator() const override { return m_LocalHostTestValidator; }
+  bool IsLocalHostTestMatchMaker() const override { return m_LocalHostTestMatchMaker; }
+  bool IsLocalHostTestTolkID() const override { return m_LocalHostTestTolkID; }
+
+  // SignedInPlayer: applied to the loaded record; nothing without one.
+  void AddOrReplaceHeroInstance(const Raid::SkinInstanceData& hero) override;
+  bool TrySpendCurrency(Raid::CurrencyType currency, std::int32_t amount) override;
+  void AddExperience(std::int32_t amount) override;
+};
+
+}  // namespace net
