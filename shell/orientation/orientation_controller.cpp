@@ -61,7 +61,8 @@ void OrientationController::ApplyOrientation(const OrientationManager& manager) 
   for (const auto& ref : m_LandscapeCanvases) {
     if (engine::Object* object = ref.Get()) object->SetActive(landscape);
   }
-  if (m_CanvasScaler.Get() == nullptr) m_CanvasScaler = engine::Ref<engine::UiScaler>(GetObject().Get<engine::UiScaler>());
+  if (m_CanvasScaler.Get() == nullptr)
+    m_CanvasScaler = engine::Ref<engine::UiScaler>(GetObject().Get<engine::UiScaler>());
   if (engine::UiScaler* scaler = m_CanvasScaler.Get()) {
     scaler->SetReferenceResolution(portrait ? manager.m_PortraitRefReso : manager.m_LandscapeRefReso);
     scaler->SetMatchWidthOrHeight(1.0f);

@@ -25,8 +25,7 @@ bool OrientationManager::ComputeIsMobile() const {
   if (m_DebugForcePlatform == ForcedPlatform::MOBILE) return true;
   if (m_DebugForcePlatform == ForcedPlatform::DESKTOP) return false;
   const std::string& platform = GetEngine().GetDevice().platform;
-  return platform == "Android" || platform == "IPhonePlayer" || platform == "OSXEditor" ||
-         platform == "WindowsEditor";
+  return platform == "Android" || platform == "IPhonePlayer" || platform == "OSXEditor" || platform == "WindowsEditor";
 }
 
 void OrientationManager::Initialize() {

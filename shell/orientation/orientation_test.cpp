@@ -82,10 +82,10 @@ TEST(Orientation, TheMobileFlagFollowsThePlatformUnlessForced) {
     bool mobile;
   };
   using Forced = OrientationManager::ForcedPlatform;
-  const Case cases[] = {{"Android", Forced::NONE, true},        {"IPhonePlayer", Forced::NONE, true},
-                        {"WindowsEditor", Forced::NONE, true},  {"OSXEditor", Forced::NONE, true},
-                        {"LinuxPlayer", Forced::NONE, false},   {"WindowsPlayer", Forced::NONE, false},
-                        {"Android", Forced::DESKTOP, false},     {"LinuxPlayer", Forced::MOBILE, true}};
+  const Case cases[] = {{"Android", Forced::NONE, true},       {"IPhonePlayer", Forced::NONE, true},
+                        {"WindowsEditor", Forced::NONE, true}, {"OSXEditor", Forced::NONE, true},
+                        {"LinuxPlayer", Forced::NONE, false},  {"WindowsPlayer", Forced::NONE, false},
+                        {"Android", Forced::DESKTOP, false},   {"LinuxPlayer", Forced::MOBILE, true}};
   for (const Case& c : cases) {
     engine::Harness harness;
     engine::DeviceProfile device;
