@@ -12,7 +12,8 @@ void RegisterPlaceholderScenes(engine::Engine& engine) {
                     [](engine::Scene& scene) { scene.CreateRoot("LoginManager").Add<LoginManager>(); });
   }
   for (const char* name : {"Menus", "TreasureRoom"}) {
-    if (!scenes.IsRegistered(name)) scenes.Register(name, name, [name](engine::Scene& scene) { scene.CreateRoot(name); });
+    if (!scenes.IsRegistered(name))
+      scenes.Register(name, name, [name](engine::Scene& scene) { scene.CreateRoot(name); });
   }
 }
 

@@ -35,10 +35,9 @@ void PopupsManager::Show(Shown popup) {
     queue_.push_back(std::move(popup));
     return;
   }
-  GetEngine().GetJournal().Info("ui.popups", "show " + popup.kind,
-                                {{"title", popup.popup.titleId},
-                                 {"text", popup.popup.textId},
-                                 {"buttons", Buttons(popup.popup)}});
+  GetEngine().GetJournal().Info(
+      "ui.popups", "show " + popup.kind,
+      {{"title", popup.popup.titleId}, {"text", popup.popup.textId}, {"buttons", Buttons(popup.popup)}});
   shown_ = std::move(popup);
 }
 
@@ -72,7 +71,8 @@ void PopupsManager::ShowPopupInformation(const std::string& titleId, const std::
 
 void PopupsManager::ShowPopupGameplayServerError(const std::string& text, std::function<void()> retry) {
   const bool canRetry = static_cast<bool>(retry);
-  Show({"GAMEPLAY_SERVER_ERROR", {"", text, canRetry ? "POPUPS/TID_TEXT_RETRY" : "MISC/TID_OK", "", std::move(retry), nullptr},
+  Show({"GAMEPLAY_SERVER_ERROR",
+        {"", text, canRetry ? "POPUPS/TID_TEXT_RETRY" : "MISC/TID_OK", "", std::move(retry), nullptr},
         false});
 }
 

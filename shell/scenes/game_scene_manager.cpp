@@ -18,6 +18,15 @@
 
 namespace shell {
 
+namespace {
+
+// Waits for a scene operation held in this task's own frame.
+engine::Task WaitFor(engine::SceneOp op) {
+  co_await engine::Until([&op] { return op.IsDone(); });
+}
+
+}  // namespace
+
 const char* GameSceneManager::SceneName(SCENE scene) {
   switch (scene) {
     case SCENE::UNDEFINED:
@@ -58,13 +67,11 @@ const std::string& GameSceneManager::GetGameplayLogic() const {
   return orientation != nullptr && orientation->IsMobile() ? m_GameplayLogicMobile : m_GameplayLogicDesktop;
 }
 
-void GameSceneManager::LoadScene(const std::string& address, SCENE scene, bool unloadSkills,
-                                 bool handleLoadingScreen) {
+void GameSceneManager::LoadScene(const std::string& address, SCENE scene, bool unloadSkills, bool handleLoadingScreen) {
   m_HandleLoadingScreen = handleLoadingScreen;
   BlockInput(true);
   if (!m_IsSceneFullyLoaded) {
-    GameUtils::GameLog::LogError(std::string("Trying to load ") + SceneName(scene) +
-                                     " while there is a scene loading.",
+    GameUtils::GameLog::LogError(std::string("Trying to load ") + SceneName(scene) + " while there is a scene loading.",
                                  true);
     return;
   }
@@ -88,6 +95,7 @@ void GameSceneManager::LoadScene(const std::string& address, SCENE scene, bool u
 
 engine::Task GameSceneManager::Chain(bool /*unloadSkills*/) {
   engine::Scenes& scenes = GetEngine().GetScenes();
+  engine::SceneOp unloading;
   if (m_CurrentScene != SCENE::UNDEFINED) {
     // Everything loaded goes, last first.
     while (!m_LoadedScenes.empty()) {
@@ -96,11 +104,10 @@ engine::Task GameSceneManager::Chain(bool /*unloadSkills*/) {
         m_LoadedScenes.pop_back();
         continue;
       }
-      engine::SceneOp op = scenes.Unload(*last);
-      co_await engine::Until([op] { return op.IsDone(); });
-      if (!op.Succeeded()) {
-        GameUtils::GameLog::LogError(std::string("Error when unloading the scene ") + SceneName(m_CurrentScene),
-                                     true);
+      unloading = scenes.Unload(*last);
+      co_await WaitFor(unloading);
+      if (!unloading.Succeeded()) {
+        GameUtils::GameLog::LogError(std::string("Error when unloading the scene ") + SceneName(m_CurrentScene), true);
         Recover();
         co_return;
       }
@@ -119,12 +126,13 @@ engine::Task GameSceneManager::Chain(bool /*unloadSkills*/) {
 
 engine::Task GameSceneManager::LoadQueued(bool& ok) {
   engine::Scenes& scenes = GetEngine().GetScenes();
+  engine::SceneOp op;
   // A scene without a builder cannot be loaded: that is a failed load.
   if (m_SceneQueue.empty()) ok = false;
   while (ok && !m_SceneQueue.empty()) {
     const std::string address = m_SceneQueue.front();
     m_SceneQueue.pop_front();
-    engine::SceneOp op = scenes.LoadAdditive(address, true, 100);
+    op = scenes.LoadAdditive(address, true, 100);
     LoadingScreenManager* screen = GetEngine().FindFirst<LoadingScreenManager>();
     while (!op.IsDone()) {
       if (screen != nullptr && op.Progress() < 1.0f) {
@@ -199,8 +207,8 @@ void GameSceneManager::Recover() {
     next();
     return;
   }
-  popups->ShowPopupConfirmation({"POPUPS/TID_TEXT_WARNING", "ERROR/TID_INTERNAL_ERROR", "MISC/TID_OK", "", next, nullptr},
-                                true);
+  popups->ShowPopupConfirmation(
+      {"POPUPS/TID_TEXT_WARNING", "ERROR/TID_INTERNAL_ERROR", "MISC/TID_OK", "", next, nullptr}, true);
 }
 
 engine::Task GameSceneManager::LoadLoginScene(bool unloadSkills) {
@@ -264,21 +272,22 @@ void GameSceneManager::QuitApplication(bool force) {
 
 engine::Task GameSceneManager::QuitRoutine() {
   engine::Scenes& scenes = GetEngine().GetScenes();
+  engine::SceneOp unloading;
   while (!m_LoadedScenes.empty()) {
     engine::Scene* last = m_LoadedScenes.back().Get();
     m_LoadedScenes.pop_back();
     if (last == nullptr) continue;
-    engine::SceneOp op = scenes.Unload(*last);
-    co_await engine::Until([op] { return op.IsDone(); });
-    if (!op.Succeeded()) break;  // a failed unload quits at once
+    unloading = scenes.Unload(*last);
+    co_await WaitFor(unloading);
+    if (!unloading.Succeeded()) break;  // a failed unload quits at once
   }
   engine::Scene* previous = scenes.Active();
   engine::Scene& quit = scenes.CreateEmpty("quit");
   scenes.SetActive(quit);
   if (previous != nullptr && previous != &quit && previous->GetKind() == engine::Scene::Kind::Normal &&
       previous->IsLoaded()) {
-    engine::SceneOp op = scenes.Unload(*previous);
-    co_await engine::Until([op] { return op.IsDone(); });
+    unloading = scenes.Unload(*previous);
+    co_await WaitFor(unloading);
   }
   try {
     GetEngine().GetPrefs().Save();

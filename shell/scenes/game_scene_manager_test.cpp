@@ -137,6 +137,7 @@ TEST_F(SceneLoading, EveryLoadFirstClearsTheLoopingSounds) {
   ASSERT_EQ(audio_->m_ActiveLoopSources.size(), 1u);
   scenes_->LoadScene("Menus", SCENE::MENUS, false, true);
   EXPECT_TRUE(audio_->m_ActiveLoopSources.empty());
+  ASSERT_TRUE(harness_.Step());
 }
 
 TEST_F(SceneLoading, QuittingUnloadsEverySceneAndSavesThePreferences) {
