@@ -28,4 +28,8 @@ void LoadingScreenManager::ShowFakeBar() {
   GetEngine().GetJournal().Info("ui.loading", "fake bar");
 }
 
+void LoadingScreenManager::SetRealLoading(std::string_view text, float value, float maximum) {
+  ShowProgress(std::string(text), maximum > 0.0f ? value / maximum : value);
+}
+
 }  // namespace shell

@@ -7,13 +7,14 @@
 
 #include <string>
 
+#include "content/database/loading_screen.h"
 #include "engine/core/component.h"
 
 namespace shell {
 
 class InputManager;
 
-class LoadingScreenManager : public engine::Component {
+class LoadingScreenManager : public engine::Component, public LoadingScreen {
  public:
   bool m_IsShown = false;
   std::string m_Text;
@@ -26,6 +27,11 @@ class LoadingScreenManager : public engine::Component {
   void ShowProgress(const std::string& text, float fill);
   // The fake bar that runs to its end by itself.
   void ShowFakeBar();
+
+  // The content layer's loading screen.
+  void SetRealLoading(std::string_view text, float value, float maximum) override;
+  void SetFakeLoading() override { ShowFakeBar(); }
+  void CancelUpdateGPUMsg() override {}
 
  private:
   InputManager* Input() const;

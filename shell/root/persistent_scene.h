@@ -1,0 +1,19 @@
+// The persistent scene's root object: every persistent manager of the shell,
+// the content and the session on one object marked persistent, the main
+// camera with its shake, and `PersistentManagers` last, whose creation then
+// starts the start-up. The log-in, menus and treasure room scenes get their
+// placeholder builders where none is registered.
+#pragma once
+
+namespace engine {
+class Engine;
+class Object;
+}  // namespace engine
+
+namespace shell {
+
+class PersistentManagers;
+
+PersistentManagers& CreatePersistentScene(engine::Engine& engine);
+
+}  // namespace shell
