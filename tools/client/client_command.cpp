@@ -7,10 +7,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "content/catalogue/content_readers.h"
 #include "core/settings/client_settings.h"
 #include "engine/assets/assets.h"
 #include "engine/core/engine.h"
-#include "content/catalogue/content_readers.h"
 #include "net/session/backend_manager.h"
 #include "net/session/platform_services.h"
 #include "platform/cloud/fake_cloud.h"
@@ -111,7 +111,8 @@ std::optional<std::string> Parse(const std::vector<std::string>& arguments, Clie
       parsed.matchGiven = true;
     } else if (option == "--seeds") {
       problem = value(parsed.seeds);
-      if (!problem && !ValidSeeds(parsed.seeds)) problem = "--seeds wants numbers such as 1,2,3, not '" + parsed.seeds + "'";
+      if (!problem && !ValidSeeds(parsed.seeds))
+        problem = "--seeds wants numbers such as 1,2,3, not '" + parsed.seeds + "'";
     } else if (option == "--no-match") {
       parsed.playMatch = false;
     } else if (option == "--journal") {
@@ -183,7 +184,12 @@ int RunClientCommand(const std::vector<std::string>& arguments, const ClientComm
 
   // The settings are read once up front, so a bad file stops the run
   // before anything starts.
-  core::ClientSettings fileSettings(core::ClientSettings::kDefaultFile, core::ClientSettings::ProcessEnvironment());
+  const core::ClientSettings::Environment processEnvironment = core::ClientSettings::ProcessEnvironment();
+  std::filesystem::path settingsFile(core::ClientSettings::kDefaultFile);
+  if (auto named = processEnvironment(std::string(core::ClientSettings::kFileVariable)); named && !named->empty()) {
+    settingsFile = *named;
+  }
+  core::ClientSettings fileSettings(settingsFile, processEnvironment);
   if (!fileSettings.Problems().empty()) {
     for (const std::string& problem : fileSettings.Problems()) environment.m_Err << "skarnhold: " << problem << "\n";
     return kClientExitUsage;
@@ -289,11 +295,11 @@ int RunClientCommand(const std::vector<std::string>& arguments, const ClientComm
       }
       last = now;
     }
-    const auto elapsedMs =
-        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started).count();
+    // On the engine's clock, so that fixed frames print the same figure.
+    const std::int64_t elapsedMs = engine.GetTime().RealUs() / 1000;
     if (root.CurrentStep() <= shell::PersistentManagers::kLastStep) {
-      environment.m_Out << "client: timed out waiting for step=" << root.CurrentStep() << " "
-                        << root.CurrentStepName() << "\n";
+      environment.m_Out << "client: timed out waiting for step=" << root.CurrentStep() << " " << root.CurrentStepName()
+                        << "\n";
       if (const shell::PopupsManager* popups = root.m_PopupsManager.Get()) {
         if (const shell::PopupsManager::Shown* shown = popups->Current()) {
           environment.m_Out << "client: popup still shown " << shown->kind << " title=" << shown->popup.titleId
