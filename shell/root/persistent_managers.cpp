@@ -140,14 +140,15 @@ engine::Task PersistentManagers::Creation() {
   if (prefs.GetInt("FirstLaunchEvent", 0) == 1) {
     m_UserIsNew = true;
     engine::Ref<PersistentManagers> self(this);
-    engine::StartTask(*this, SendTrackingLogs(nullptr,
-                                              [self] {
-                                                if (PersistentManagers* root = self.Get()) {
-                                                  root->GetEngine().GetPrefs().SetInt("FirstLaunchEvent", 2);
-                                                  root->GetEngine().GetPrefs().Save();
-                                                }
-                                              },
-                                              kFirstLaunchPath));
+    engine::StartTask(*this, SendTrackingLogs(
+                                 nullptr,
+                                 [self] {
+                                   if (PersistentManagers* root = self.Get()) {
+                                     root->GetEngine().GetPrefs().SetInt("FirstLaunchEvent", 2);
+                                     root->GetEngine().GetPrefs().Save();
+                                   }
+                                 },
+                                 kFirstLaunchPath));
   }
   engine::StartTask(*this, CloudStart());
   engine::StartTask(*this, ManagersSetup());
@@ -235,9 +236,8 @@ engine::Task PersistentManagers::ManagersSetup() {
     co_await engine::Until([&self] {
       return Loaded(self.m_InputManager) && Loaded(self.m_AddressableManager) &&
              Loaded(self.m_PerformanceSettingsManager) && Loaded(self.m_PurchaseManager) &&
-             Loaded(self.m_PopupsManager) && Loaded(self.m_PersistentAuthManager) &&
-             Loaded(self.m_ServerDataManager) && Loaded(self.m_SettingsManager) &&
-             Loaded(self.m_InfoTooltipManager) && Loaded(self.m_DatabaseManager);
+             Loaded(self.m_PopupsManager) && Loaded(self.m_PersistentAuthManager) && Loaded(self.m_ServerDataManager) &&
+             Loaded(self.m_SettingsManager) && Loaded(self.m_InfoTooltipManager) && Loaded(self.m_DatabaseManager);
     });
   }(*this));
   co_await Step(14, "AllManagersInitializedPre LOGIN_SCENE", [](PersistentManagers& self) -> engine::Task {
@@ -312,9 +312,8 @@ engine::Task PersistentManagers::ConnectivityCheck() {
     if (InputManager* input = m_InputManager.Get()) input->HardBlockInput(false);
     int choice = 0;  // 1 retry, 2 close
     if (PopupsManager* popups = m_PopupsManager.Get()) {
-      popups->ShowPopupConfirmation({"ERROR/TID_CONNECTION_LOST", "ERROR/TID_CHECK_CONNECTION",
-                                     "POPUPS/TID_TEXT_RETRY", "MISC/TID_BUTTON_CLOSE", [&choice] { choice = 1; },
-                                     [&choice] { choice = 2; }},
+      popups->ShowPopupConfirmation({"ERROR/TID_CONNECTION_LOST", "ERROR/TID_CHECK_CONNECTION", "POPUPS/TID_TEXT_RETRY",
+                                     "MISC/TID_BUTTON_CLOSE", [&choice] { choice = 1; }, [&choice] { choice = 2; }},
                                     false);
     }
     co_await engine::Until([&choice] { return choice != 0; });

@@ -56,12 +56,22 @@ TEST_F(Startup, TheStepsRunInOrderToTheLogInScene) {
   ASSERT_TRUE(reached) << root_->CurrentStep() << " " << root_->CurrentStepName();
   const std::vector<std::string> lines = StepLines();
   ASSERT_EQ(lines.size(), 16u);
-  const char* names[] = {"step=0 ",  "step=1 13_InfoTooltipManager", "step=2 12_SettingsManager",
-                         "step=3 07_PerformanceSettingsManager", "step=4 06_AddressableManager",
-                         "step=5 08_MemoryManager", "step=6 09_PopupsManager", "step=7 environment",
-                         "step=8 17_PurchaseManager", "step=9 01_BackendManager", "step=10 10_PersistentAuthManager",
-                         "step=11 02_DatabaseManager", "step=12 11_ServerDataManager", "step=13 all managers loaded",
-                         "step=14 AllManagersInitializedPre LOGIN_SCENE", "step=15 input unblocked"};
+  const char* names[] = {"step=0 ",
+                         "step=1 13_InfoTooltipManager",
+                         "step=2 12_SettingsManager",
+                         "step=3 07_PerformanceSettingsManager",
+                         "step=4 06_AddressableManager",
+                         "step=5 08_MemoryManager",
+                         "step=6 09_PopupsManager",
+                         "step=7 environment",
+                         "step=8 17_PurchaseManager",
+                         "step=9 01_BackendManager",
+                         "step=10 10_PersistentAuthManager",
+                         "step=11 02_DatabaseManager",
+                         "step=12 11_ServerDataManager",
+                         "step=13 all managers loaded",
+                         "step=14 AllManagersInitializedPre LOGIN_SCENE",
+                         "step=15 input unblocked"};
   for (std::size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(lines[i].rfind(names[i], 0), 0u) << lines[i];
   EXPECT_EQ(harness_.GetJournal().Count("scene", "loaded LOGIN_SCENE"), 1u);
   EXPECT_TRUE(Input().CanProcessInput());

@@ -123,8 +123,10 @@ PersistentManagers& CreatePersistentScene(engine::Engine& engine) {
   root.m_Clock = Keep(clock);
   root.m_MainCamera = Keep(camera);
   root.m_UICamera = Keep(uiCamera);
-  clock.SetAddressLookupUrl(std::string(
-      engine.Facility<core::ClientSettings>().Get(PersistentManagers::kIpLookupUrlSetting).value_or(core::SecretSetting("")).Reveal()));
+  clock.SetAddressLookupUrl(std::string(engine.Facility<core::ClientSettings>()
+                                            .Get(PersistentManagers::kIpLookupUrlSetting)
+                                            .value_or(core::SecretSetting(""))
+                                            .Reveal()));
   object.SetActive(true);
   return root;
 }

@@ -50,8 +50,9 @@ void StartupTest::Prepare() {
   RegisterContentReaders(assets);
   http_->Always(platform::HttpMethod::Get, "/api/public/environment",
                 platform::FakeHttpAnswer::Reply(200, R"({"code":0,"payload":"PROD"})"));
-  http_->Always(platform::HttpMethod::Get, "/api/public/time",
-                platform::FakeHttpAnswer::Reply(200, R"({"code":0,"payload":{"millisecondsEpochTime":1767225600000}})"));
+  http_->Always(
+      platform::HttpMethod::Get, "/api/public/time",
+      platform::FakeHttpAnswer::Reply(200, R"({"code":0,"payload":{"millisecondsEpochTime":1767225600000}})"));
   http_->Always(platform::HttpMethod::Post, "/api/logs/first-launch",
                 platform::FakeHttpAnswer::Reply(200, R"({"code":0})"));
 }
@@ -64,9 +65,7 @@ shell::PersistentManagers& StartupTest::Start() {
 }
 
 void StartupTest::WriteServerConfig() {
-  ASSERT_TRUE(cloud_.documents
-                  .Set("prod_server_data/--server_config--", nlohmann::json::parse(kServerConfig))
-                  .Ok());
+  ASSERT_TRUE(cloud_.documents.Set("prod_server_data/--server_config--", nlohmann::json::parse(kServerConfig)).Ok());
 }
 
 bool StartupTest::StepUntil(const std::function<bool()>& done, int limit) {
