@@ -49,6 +49,7 @@ class SupportDeskManager;
 class TolkTooltipManager;
 class TreasureRoomHelperManager;
 class UINotificationManager;
+class Web3Manager;
 
 class PersistentManagers : public Singleton<PersistentManagers>, public net::PersistentRootLink, public Cameras {
  public:
@@ -82,6 +83,7 @@ class PersistentManagers : public Singleton<PersistentManagers>, public net::Per
   engine::Ref<net::ServerDataManager> m_ServerDataManager;
   engine::Ref<PurchaseManager> m_PurchaseManager;
   engine::Ref<TreasureRoomHelperManager> m_TreasureRoomHelperManager;
+  engine::Ref<Web3Manager> m_Web3Manager;
   engine::Ref<ServerTimeKeeper> m_Clock;
   engine::Ref<engine::Camera> m_MainCamera;
   engine::Ref<engine::Camera> m_UICamera;

@@ -11,8 +11,12 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include "core/settings/client_settings.h"
 #include "engine/core/harness.h"
+
+#include "net/cloud/cloud_services.h"
+#include "net/cloud/database_manager.h"
 #include "net/session/backend_manager.h"
 #include "net/testing/rest_fixture.h"
 #include "shell/input/input_manager.h"
@@ -209,6 +213,42 @@ TEST_F(Startup, AnIdleAuthenticatedUserIsWarnedOnceAndQuits) {
   Popups().ClickBackground();
   EXPECT_FALSE(StepUntil([] { return false; }, 200));
   EXPECT_TRUE(harness_->QuitRequested());
+}
+
+TEST_F(Startup, ThePostLogInSequenceSetsUpInOrderThenWaitsForTheNotifications) {
+  WriteServerConfig();
+  Start();
+  ASSERT_TRUE(ReachLogin());
+  harness_.GetJournal().Clear();
+  engine::TaskHandle post = engine::StartTask(*root_, root_->SetupPostLogin());
+  ASSERT_TRUE(StepUntil([&] { return harness_.GetJournal().Count("startup", "AllManagersInitializedPost") == 1; }));
+  std::vector<std::string> starts;
+  for (const auto& entry : harness_.GetJournal().Find("startup")) {
+    const std::size_t at = entry.text.rfind(" start");
+    if (at != std::string::npos && at + 6 == entry.text.size()) starts.push_back(entry.text.substr(0, at));
+  }
+  EXPECT_EQ(starts, (std::vector<std::string>{"14_GameScenesManager", "15_TolkTooltipManager",
+                                              "16_UINotificationManager", "18_TreasureRoomHelperManager",
+                                              "19_AchievementsManager", "20_PersistentUIManager"}));
+  ASSERT_TRUE(harness_.Step(20));
+  EXPECT_TRUE(post.IsRunning());
+
+  // The first notification document of the signed-in player ends it.
+  net::ICloudAuthService* auth = net::CloudServices::Auth();
+  ASSERT_NE(auth, nullptr);
+  auth->Initialize();
+  const net::CloudUserTask signIn = auth->SignInWithCustomToken(cloud_.accounts.IssueCustomToken("uid-1"));
+  ASSERT_TRUE(StepUntil([&] { return signIn.IsDone(); }));
+  Must(root_->m_DatabaseManager.Get()).BindListenerPlayerNotification();
+  ASSERT_TRUE(cloud_.documents
+                  .Set("prod_notifications/uid-1", nlohmann::json{{"m_DeviceId", harness_->GetDevice().deviceId},
+                                                                  {"m_Build", PersistentManagers::BUILD},
+                                                                  {"m_Ban", -1},
+                                                                  {"m_QueueId", 0},
+                                                                  {"m_LastRound", -1},
+                                                                  {"m_Notifications", nlohmann::json::array()}})
+                  .Ok());
+  EXPECT_TRUE(StepUntil([&] { return post.IsDone(); }));
 }
 
 }  // namespace

@@ -27,6 +27,7 @@
 #include "shell/root/persistent_managers.h"
 #include "shell/scenes/game_scene_manager.h"
 #include "shell/services/support_desk_manager.h"
+#include "shell/services/web3_manager.h"
 
 namespace shell {
 
@@ -39,7 +40,7 @@ engine::Ref<T> Keep(T& component) {
 
 }  // namespace
 
-PersistentManagers& CreatePersistentScene(engine::Engine& engine) {
+PersistentManagers& CreatePersistentScene(engine::Engine& engine, platform::SupportDesk* supportDesk) {
   RegisterPlaceholderScenes(engine);
   engine::Object& object = engine.CreateObject("PersistentManagers");
   engine.MarkPersistent(object);
@@ -94,6 +95,7 @@ PersistentManagers& CreatePersistentScene(engine::Engine& engine) {
   auto& auth = object.Add<PersistentAuthManager>();
   auto& purchase = object.Add<PurchaseManager>();
   auto& treasure = object.Add<TreasureRoomHelperManager>();
+  auto& web3 = object.Add<Web3Manager>();
   object.Add<MatchManager>();
   object.Add<DialogueManager>();
   object.Add<AnimatedFlyingItemsManager>();
@@ -120,6 +122,7 @@ PersistentManagers& CreatePersistentScene(engine::Engine& engine) {
   root.m_ServerDataManager = Keep(serverData);
   root.m_PurchaseManager = Keep(purchase);
   root.m_TreasureRoomHelperManager = Keep(treasure);
+  root.m_Web3Manager = Keep(web3);
   root.m_Clock = Keep(clock);
   root.m_MainCamera = Keep(camera);
   root.m_UICamera = Keep(uiCamera);
@@ -128,6 +131,7 @@ PersistentManagers& CreatePersistentScene(engine::Engine& engine) {
                                             .value_or(core::SecretSetting(""))
                                             .Reveal()));
   object.SetActive(true);
+  if (supportDesk != nullptr) support.Install(*supportDesk);
   return root;
 }
 

@@ -10,10 +10,15 @@ class Engine;
 class Object;
 }  // namespace engine
 
+namespace platform {
+class SupportDesk;
+}
+
 namespace shell {
 
 class PersistentManagers;
 
-PersistentManagers& CreatePersistentScene(engine::Engine& engine);
+// `supportDesk`: the customer-support client the support desk installs, if any.
+PersistentManagers& CreatePersistentScene(engine::Engine& engine, platform::SupportDesk* supportDesk = nullptr);
 
 }  // namespace shell

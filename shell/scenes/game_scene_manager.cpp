@@ -15,6 +15,7 @@
 #include "shell/placeholders/loading_screen_manager.h"
 #include "shell/placeholders/login_manager.h"
 #include "shell/placeholders/popups_manager.h"
+#include "shell/startup/setup_journal.h"
 
 namespace shell {
 
@@ -48,8 +49,10 @@ const char* GameSceneManager::SceneName(SCENE scene) {
 }
 
 engine::Task GameSceneManager::Setup() {
-  if (!m_IsLoaded) m_IsLoaded = true;
+  JournalSetupStart(GetEngine(), kTrackingName);
+  m_IsLoaded = true;
   co_await engine::NextFrame();
+  JournalSetupEnd(GetEngine(), kTrackingName);
 }
 
 void GameSceneManager::BlockInput(bool block) const {

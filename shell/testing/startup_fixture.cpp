@@ -60,7 +60,7 @@ void StartupTest::Prepare() {
 shell::PersistentManagers& StartupTest::Start() {
   engine::Engine& engine = harness_.GetEngine();
   engine.Facility<core::ClientSettings>().Override(shell::PersistentManagers::kProbeHostSetting, probeHost_);
-  root_ = &shell::CreatePersistentScene(engine);
+  root_ = &shell::CreatePersistentScene(engine, &services_->supportDesk);
   return *root_;
 }
 

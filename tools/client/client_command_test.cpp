@@ -65,12 +65,12 @@ class ClientCommand : public ::testing::Test {
   ClientRun Client(const std::vector<std::string>& arguments) {
     std::ostringstream out, err;
     ClientRun run;
-    run.code = RunClientCommand(arguments, {kSource / "assets", out, err,
-                                            [this](platform::FakeCloud& cloud, const std::string& config) {
-                                              auto backend = std::make_unique<Embedded>(cloud, config);
-                                              embedded_ = backend.get();
-                                              return backend;
-                                            }});
+    run.code = RunClientCommand(
+        arguments, {kSource / "assets", out, err, [this](platform::FakeCloud& cloud, const std::string& config) {
+                      auto backend = std::make_unique<Embedded>(cloud, config);
+                      embedded_ = backend.get();
+                      return backend;
+                    }});
     run.out = out.str();
     run.err = err.str();
     return run;
@@ -126,9 +126,11 @@ TEST_F(ClientCommand, EveryEmbeddedRunPostsTheFirstLaunchAgain) {
 
 TEST_F(ClientCommand, AgainstABackendOfItsOwnTheLogShowsTheStartUpRequests) {
   platform::FakeCloud otherCloud;
-  local_backend::TestBackend backend(local_backend::TestBackendOptions{{0, 0, 0}, BackendTarget::PROD, &otherCloud, {}, {}});
+  local_backend::TestBackend backend(
+      local_backend::TestBackendOptions{{0, 0, 0}, BackendTarget::PROD, &otherCloud, {}, {}});
   const std::string validator = backend.BaseAddress(local_backend::BackendService::Validator);
-  const std::filesystem::path prefs = std::filesystem::temp_directory_path() / ("skarnhold-client-" + std::to_string(getpid()));
+  const std::filesystem::path prefs =
+      std::filesystem::temp_directory_path() / ("skarnhold-client-" + std::to_string(getpid()));
   const ClientRun run = Client({"--no-match", "--backend", validator, "--prefs", prefs.string()});
   std::filesystem::remove_all(prefs);
   ASSERT_EQ(run.code, 0) << run.out << run.err;
