@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/base/manager.h"
+#include "engine/input/input_actions.h"
 
 namespace shell {
 
@@ -34,8 +35,18 @@ class UINotificationManager : public PlaceholderManager {
   const char* TrackingName() const override { return "16_UINotificationManager"; }
 };
 
-// PLACEHOLDER: the persistent UI.
+// PLACEHOLDER: the persistent UI. Its input handlers record each call on
+// channel "ui.input" ("OnScroll phase=canceled x=0 y=0"); the guards of
+// the real ones (blocked input, a loading scene) come with it.
 class PersistentUIManager : public PlaceholderManager {
+ public:
+  void OnBackClicked(const engine::InputContext& context, bool userAuthenticated);
+  void OnEnterClicked(const engine::InputContext& context);
+  void OnNavigate(const engine::InputContext& context);
+  void OnScroll(const engine::InputContext& context);
+
+ private:
+  void Record(const char* handler, const engine::InputContext& context, const char* authenticated);
   const char* TrackingName() const override { return "20_PersistentUIManager"; }
 };
 

@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include <nlohmann/json.hpp>
 #include "content/database/addressable_manager.h"
 #include "content/database/loading_screen.h"
 #include "core/log/game_log.h"
@@ -9,6 +10,8 @@
 #include "core/settings/client_settings.h"
 #include "core/slots/manager_slots.h"
 #include "core/utils/pointer_input.h"
+
+#include "engine/assets/assets.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
 #include "engine/render/camera.h"
@@ -28,6 +31,8 @@
 #include "shell/audio/audio_manager.h"
 #include "shell/camera/camera_shake_manager.h"
 #include "shell/clock/server_time_keeper.h"
+#include "shell/input/controls.h"
+#include "shell/input/controls_routing.h"
 #include "shell/input/input_manager.h"
 #include "shell/orientation/orientation_manager.h"
 #include "shell/placeholders/loading_screen_manager.h"
@@ -115,6 +120,7 @@ void PersistentManagers::OnEnabled() {
 }
 
 void PersistentManagers::OnDestroyed() {
+  routing_.reset();
   SendDisconnect();
   ClearSlots();
 }
@@ -159,6 +165,7 @@ void PersistentManagers::OnStart() { engine::StartTask(*this, AudioSetup()); }
 
 engine::Task PersistentManagers::AudioSetup() {
   co_await engine::Until([this] { return Loaded(m_AddressableManager); });
+  co_await LoadControls();
   if (AudioManager* audio = m_AudioManager.Get()) co_await audio->Setup();
   GetEngine().GetJournal().Info("startup", "audio done");
 }
@@ -199,6 +206,24 @@ engine::Task Run(Manager* manager) {
 }
 
 }  // namespace
+
+engine::Task PersistentManagers::LoadControls() {
+  engine::Assets& assets = GetEngine().Facility<engine::Assets>();
+  engine::Handle<engine::JsonAsset> load = assets.Load<engine::JsonAsset>(Controls::kAddress);
+  co_await engine::Until([&load] { return !load.IsValid() || load.IsDone(); });
+  const engine::JsonAsset* record = load.Result();
+  if (record == nullptr || record->data == nullptr) {
+    GameUtils::GameLog::LogError("The input actions \"Controls\" could not be loaded", true);
+    co_return;
+  }
+  try {
+    controls_ = std::make_unique<Controls>(record->data->dump(), &GetEngine().GetJournal());
+    routing_ = std::make_unique<ControlsRouting>(GetEngine(), *controls_, *this);
+  } catch (const std::exception& error) {
+    GameUtils::GameLog::LogError(std::string("The input actions \"Controls\" are unusable: ") + error.what(), true);
+  }
+  assets.Release(load);
+}
 
 engine::Task PersistentManagers::ManagersSetup() {
   engine::Engine& engine = GetEngine();
@@ -379,9 +404,21 @@ void PersistentManagers::OnUpdate() {
                                 true);
 }
 
-void PersistentManagers::OnBackClicked() {
-  // Routed to the persistent UI once it exists; the flag keeps it from there.
+void PersistentManagers::OnBackClicked(const engine::InputContext& context) {
   if (m_BlockBackButton) return;
+  if (PersistentUIManager* ui = m_PersistentUIManager.Get()) ui->OnBackClicked(context, PlayerLoggedIn());
+}
+
+void PersistentManagers::OnEnterClicked(const engine::InputContext& context) {
+  if (PersistentUIManager* ui = m_PersistentUIManager.Get()) ui->OnEnterClicked(context);
+}
+
+void PersistentManagers::OnNavigate(const engine::InputContext& context) {
+  if (PersistentUIManager* ui = m_PersistentUIManager.Get()) ui->OnNavigate(context);
+}
+
+void PersistentManagers::OnScroll(const engine::InputContext& context) {
+  if (PersistentUIManager* ui = m_PersistentUIManager.Get()) ui->OnScroll(context);
 }
 
 void PersistentManagers::QuitApplication() {

@@ -16,6 +16,7 @@
 #include "core/base/singleton.h"
 #include "core/slots/cameras.h"
 #include "engine/core/tracked.h"
+#include "engine/input/input_actions.h"
 #include "engine/render/camera.h"
 #include "net/session/session_slots.h"
 
@@ -33,6 +34,8 @@ class PerformanceSettings;
 namespace shell {
 
 class AchievementsManager;
+class Controls;
+class ControlsRouting;
 class AudioManager;
 class GameSceneManager;
 class InfoTooltipManager;
@@ -118,8 +121,12 @@ class PersistentManagers : public Singleton<PersistentManagers>, public net::Per
   int CurrentStep() const { return currentStep_; }
   const std::string& CurrentStepName() const { return currentStepName_; }
 
-  // Global input events, as the input actions deliver them.
-  void OnBackClicked();
+  // Global input events, as the input actions deliver them, passed to the
+  // persistent UI; back input reaches nothing while `m_BlockBackButton`.
+  void OnBackClicked(const engine::InputContext& context);
+  void OnEnterClicked(const engine::InputContext& context);
+  void OnNavigate(const engine::InputContext& context);
+  void OnScroll(const engine::InputContext& context);
 
   // PersistentRootLink.
   bool IsInternetReachable() const override { return m_HasConnection; }
@@ -143,6 +150,7 @@ class PersistentManagers : public Singleton<PersistentManagers>, public net::Per
   void ClearSlots();
   engine::Task Creation();
   engine::Task AudioSetup();
+  engine::Task LoadControls();
   engine::Task EnvironmentRequest();
   engine::Task ConnectivityCheck();
   engine::Task CloudStart();
@@ -151,6 +159,8 @@ class PersistentManagers : public Singleton<PersistentManagers>, public net::Per
   void SendDisconnect();
 
   std::unique_ptr<platform::ConnectivityProbe> probe_;
+  std::unique_ptr<Controls> controls_;
+  std::unique_ptr<ControlsRouting> routing_;
   bool creationStarted_ = false;
   int currentStep_ = -1;
   std::string currentStepName_;
