@@ -2,7 +2,8 @@
 
 namespace shell {
 
-Controls::Controls(std::string_view json, engine::Journal* journal) : asset_(engine::InputActions::Parse(json, journal)) {
+Controls::Controls(std::string_view json, engine::Journal* journal)
+    : asset_(engine::InputActions::Parse(json, journal)) {
   engine::InputActionMap& menu = asset_->FindMap("MenuNavigations");
   menu_ = {&menu, &menu.FindAction("Back"), &menu.FindAction("Enter"), &menu.FindAction("Navigate"),
            &menu.FindAction("Scroll")};
