@@ -42,9 +42,7 @@ void InputFieldButton::OnStart() {
   });
 }
 
-void SelectOnEnable::OnCreate() {
-  m_Selectable = engine::Ref<engine::Focusable>(GetObject().Get<engine::Focusable>());
-}
+void SelectOnEnable::OnCreate() { m_Selectable = engine::Ref<engine::Focusable>(GetObject().Get<engine::Focusable>()); }
 
 void SelectOnEnable::OnEnabled() {
   if (engine::Focusable* selectable = m_Selectable.Get()) Select(GetEngine(), &selectable->GetObject());

@@ -35,9 +35,7 @@ void GridNavigation::SetGridNavigation(const engine::GridLayout& grid, const std
     const auto found = cells.find(position);
     return found != cells.end() ? found->second : nullptr;
   };
-  const auto edge = [](const Edge& fn, Position position) -> engine::Focusable* {
-    return fn ? fn(position) : nullptr;
-  };
+  const auto edge = [](const Edge& fn, Position position) -> engine::Focusable* { return fn ? fn(position) : nullptr; };
   for (int column = 0; column < size.first; ++column) {
     for (int row = 0; row < size.second; ++row) {
       const Position position{column, row};

@@ -41,6 +41,27 @@ std::string Number(float value) {
 
 }  // namespace
 
+void UINotificationManager::ShowNotification(const std::string& text, int position, int size, float duration,
+                                             int flags) {
+  GetEngine().GetJournal().Info("notifications", "show",
+                                {{"text", text},
+                                 {"position", std::to_string(position)},
+                                 {"size", std::to_string(size)},
+                                 {"duration", Number(duration)},
+                                 {"flags", std::to_string(flags)}});
+}
+
+void UINotificationManager::ScheduleSingleNotification(const std::string& title, const std::string& text,
+                                                       std::int64_t fireDateMs, int id) {
+  GetEngine().GetJournal().Info(
+      "notifications", "schedule",
+      {{"id", std::to_string(id)}, {"title", title}, {"text", text}, {"fireDate", std::to_string(fireDateMs)}});
+}
+
+void UINotificationManager::CancelNotification(int id) {
+  GetEngine().GetJournal().Info("notifications", "cancel", {{"id", std::to_string(id)}});
+}
+
 void PersistentUIManager::Record(const char* handler, const engine::InputContext& context, const char* authenticated) {
   const engine::Vec2 value = context.ReadVector2();
   std::vector<engine::JournalField> fields = {

@@ -5,6 +5,7 @@
 // placeholder here, so no class is defined twice.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "core/base/manager.h"
@@ -30,8 +31,15 @@ class TolkTooltipManager : public PlaceholderManager {
   const char* TrackingName() const override { return "15_TolkTooltipManager"; }
 };
 
-// PLACEHOLDER: local and push notifications.
+// PLACEHOLDER: local and push notifications, recorded on channel
+// "notifications".
 class UINotificationManager : public PlaceholderManager {
+ public:
+  void ShowNotification(const std::string& text, int position = 0, int size = 0, float duration = 0.0f, int flags = 0);
+  void ScheduleSingleNotification(const std::string& title, const std::string& text, std::int64_t fireDateMs, int id);
+  void CancelNotification(int id);
+
+ private:
   const char* TrackingName() const override { return "16_UINotificationManager"; }
 };
 
