@@ -27,7 +27,8 @@ TEST(SettingsPlaceholder, AnswersTheTableDefaultsAndKeepsWhatIsSet) {
                         {SettingId::EFFECTS, 75.0f},       {SettingId::VOICES, 75.0f},
                         {SettingId::CAMERA_SHAKE, true},   {SettingId::SHOW_CINEMATICS, false},
                         {SettingId::LANGUAGE, 0}};
-  for (const Case& c : cases) EXPECT_EQ(settings.GetSettings(c.id), std::optional<SettingValue>(c.value)) << SettingIdName(c.id);
+  for (const Case& c : cases)
+    EXPECT_EQ(settings.GetSettings(c.id), std::optional<SettingValue>(c.value)) << SettingIdName(c.id);
   EXPECT_EQ(settings.GetSettings(SettingId::NONE), std::nullopt);
   settings.SetSettings(SettingId::CAMERA_SHAKE, false, nullptr, true);
   settings.SetSettings(SettingId::MUSIC, std::int32_t{3}, nullptr, true);  // the wrong kind: kept out
@@ -39,8 +40,8 @@ TEST(PopupsPlaceholder, ShowsOneAtATimeAndRunsItsButtons) {
   engine::Harness harness;
   auto& popups = harness->CreateObject("popups").Add<PopupsManager>();
   std::vector<std::string> pressed;
-  popups.ShowPopupConfirmation({"T1", "X1", "OK", "NO", [&] { pressed.push_back("ok1"); }, [&] { pressed.push_back("no1"); }},
-                               false);
+  popups.ShowPopupConfirmation(
+      {"T1", "X1", "OK", "NO", [&] { pressed.push_back("ok1"); }, [&] { pressed.push_back("no1"); }}, false);
   popups.ShowPopupInformation("T2", "X2", "OK");
   ASSERT_NE(popups.GetPopupByType("CONFIRMATION"), nullptr);
   popups.ClickBackground();  // this one ignores the background

@@ -300,10 +300,12 @@ engine::Task PersistentManagers::SetupPostLogin() {
 
 engine::Task PersistentManagers::EnvironmentRequest() {
   co_await engine::Until([this] { return m_HasConnection; });
-  bool answered = false;
+  // Shared with the callbacks, which may outlive this task.
+  auto answered = std::make_shared<bool>(false);
   engine::Ref<PersistentManagers> self(this);
   net::EnvironmentApi::GetEnvironment(
-      [self, &answered](const Model::VornResponse<std::string>* response) {
+      [self, answered](const Model::VornResponse<std::string>* response) {
+        *answered = true;
         PersistentManagers* root = self.Get();
         if (root == nullptr) return;
         if (response != nullptr && response->payload.has_value()) {
@@ -312,16 +314,19 @@ engine::Task PersistentManagers::EnvironmentRequest() {
           if (target.has_value() && backend != nullptr) backend->m_BackendPointingTo = *target;
         }
         root->m_EnvironmentSet = true;
-        answered = true;
       },
-      [self, &answered](BackendResponseCode) {
+      [self, answered](BackendResponseCode) {
+        *answered = true;
         if (PersistentManagers* root = self.Get()) root->m_EnvironmentSet = true;
-        answered = true;
       });
-  co_await engine::Until([&answered] { return answered; });
+  co_await engine::Until([&answered] { return *answered; });
 }
 
 engine::Task PersistentManagers::ConnectivityCheck() {
+  // Shared with the popup, which may outlive this task. Awaited conditions
+  // capture only references: a by-value capture of a non-trivial local in
+  // an awaited temporary is destroyed twice by this compiler.
+  std::shared_ptr<int> choice;
   for (;;) {
     engine::AsyncResult<bool> probe = probe_->Probe(Setting(GetEngine(), kProbeHostSetting));
     co_await engine::Until([&probe] { return probe.IsDone(); });
@@ -335,14 +340,14 @@ engine::Task PersistentManagers::ConnectivityCheck() {
     }
     co_await engine::Until([this] { return Loaded(m_PopupsManager); });
     if (InputManager* input = m_InputManager.Get()) input->HardBlockInput(false);
-    int choice = 0;  // 1 retry, 2 close
+    choice = std::make_shared<int>(0);  // 1 retry, 2 close
     if (PopupsManager* popups = m_PopupsManager.Get()) {
       popups->ShowPopupConfirmation({"ERROR/TID_CONNECTION_LOST", "ERROR/TID_CHECK_CONNECTION", "POPUPS/TID_TEXT_RETRY",
-                                     "MISC/TID_BUTTON_CLOSE", [&choice] { choice = 1; }, [&choice] { choice = 2; }},
+                                     "MISC/TID_BUTTON_CLOSE", [choice] { *choice = 1; }, [choice] { *choice = 2; }},
                                     false);
     }
-    co_await engine::Until([&choice] { return choice != 0; });
-    if (choice == 2) {
+    co_await engine::Until([&choice] { return *choice != 0; });
+    if (*choice == 2) {
       QuitApplication();
       co_return;
     }
@@ -355,16 +360,16 @@ engine::Task PersistentManagers::SendTrackingLogs(std::function<void()> onComple
   co_await engine::Until([this] { return m_HasConnection; });
   net::RestClientHelper::SetDefaultHeader("DeviceId", GetEngine().GetDevice().deviceId);
   net::RestClientHelper::SetDefaultHeader("X-Vorn-Secret", Setting(GetEngine(), core::ClientSettings::kBackendSecret));
-  bool succeeded = false;
+  auto succeeded = std::make_shared<bool>(false);
   engine::AsyncResult<net::RestOutcome<platform::HttpResponse>> request = net::RestClientHelper::Post(
       net::RestClientHelper::GetValidatorUrl(), requestName, std::string(),
-      [&succeeded](const platform::HttpResponse&) { succeeded = true; },
+      [succeeded](const platform::HttpResponse&) { *succeeded = true; },
       [requestName](BackendResponseCode) {
         GameUtils::GameLog::LogError("Error calling the server log endpoint " + requestName, true);
       },
       std::string(net::RestClientHelper::kJson));
   co_await engine::Until([&request] { return request.IsDone(); });
-  if (succeeded) {
+  if (*succeeded) {
     GameUtils::GameLog::Log("Sent log event to server " + requestName);
     if (onSuccess) onSuccess();
   }
