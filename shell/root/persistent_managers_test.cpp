@@ -17,7 +17,9 @@
 
 #include "net/cloud/cloud_services.h"
 #include "net/cloud/database_manager.h"
+#include "net/rest/rest_client_helper.h"
 #include "net/session/backend_manager.h"
+#include "net/session/session_slots.h"
 #include "net/testing/rest_fixture.h"
 #include "shell/input/input_manager.h"
 #include "shell/placeholders/placeholder_managers.h"
@@ -213,6 +215,33 @@ TEST_F(Startup, AnIdleAuthenticatedUserIsWarnedOnceAndQuits) {
   Popups().ClickBackground();
   EXPECT_FALSE(StepUntil([] { return false; }, 200));
   EXPECT_TRUE(harness_->QuitRequested());
+  EXPECT_EQ(Posts("users/self/disconnect"), 0u);  // no fight ran
+}
+
+class StandingFight : public net::FightLink {
+ public:
+  void SetSendingActions(bool) override {}
+  void SetAskingServerForRoundActions(bool) override {}
+  void OnServerMatchResponseReceived(const Model::RoundActionResponse&) override {}
+  void SurrenderTookPlace(std::uint8_t, bool) override {}
+  void OnEnemyEmoteReceived(const Raid::AssetId&) override {}
+};
+
+TEST_F(Startup, AnIdleUserInAFightIsDisconnected) {
+  harness_.SetFrameTime(0.5f);
+  WriteServerConfig();
+  Start();
+  ASSERT_TRUE(ReachLogin());
+  StandingFight fight;
+  net::SessionSlotsOf(harness_.GetEngine()).fight.Fill(fight);
+  net::RestClientHelper::SetDefaultHeader("FBT", "signed-in");
+  Must(root_->m_PersistentAuthManager.Get()).m_UserAuthenticated = true;
+  harness_.SetFrameTime(901.0f);
+  ASSERT_TRUE(harness_.Step());
+  EXPECT_TRUE(Popups().IsPopupShown());
+  harness_.SetFrameTime(0.5f);
+  EXPECT_TRUE(StepUntil([&] { return Posts("users/self/disconnect") == 1; }, 20));
+  net::SessionSlotsOf(harness_.GetEngine()).fight.Clear();
 }
 
 TEST_F(Startup, ThePostLogInSequenceSetsUpInOrderThenWaitsForTheNotifications) {

@@ -27,6 +27,7 @@ constexpr const char* kServerConfig =
 StartupTest::StartupTest() { Prepare(); }
 
 StartupTest::~StartupTest() {
+  DropRoot();
   http_.reset();
   services_.reset();
 }
@@ -93,7 +94,15 @@ std::size_t StartupTest::Posts(const std::string& path) {
   return count;
 }
 
+void StartupTest::DropRoot() {
+  // The root says goodbye to the backend as it goes: while the HTTP
+  // stand-in is still there.
+  if (root_ != nullptr) harness_->DestroyNow(root_->GetObject());
+  root_ = nullptr;
+}
+
 void StartupTest::Restart() {
+  DropRoot();
   http_.reset();
   services_.reset();
   root_ = nullptr;

@@ -48,6 +48,7 @@ class StartupTest : public ::testing::Test {
 
  private:
   void Prepare();
+  void DropRoot();
 };
 
 }  // namespace shell_testing
