@@ -52,6 +52,7 @@ class SupportDeskManager;
 class TolkTooltipManager;
 class TreasureRoomHelperManager;
 class UINotificationManager;
+class VideoManager;
 class Web3Manager;
 
 class PersistentManagers : public Singleton<PersistentManagers>, public net::PersistentRootLink, public Cameras {
@@ -71,6 +72,7 @@ class PersistentManagers : public Singleton<PersistentManagers>, public net::Per
   engine::Ref<AudioManager> m_AudioManager;
   engine::Ref<InputManager> m_InputManager;
   engine::Ref<SettingsManager> m_SettingsManager;
+  engine::Ref<VideoManager> m_VideoManager;
   engine::Ref<AchievementsManager> m_AchievementsManager;
   engine::Ref<SupportDeskManager> m_SupportDeskManager;
   engine::Ref<PopupsManager> m_PopupsManager;

@@ -6,6 +6,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
 #include "engine/render/camera.h"
+#include "engine/render/video_player.h"
 #include "engine/render/virtual_camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -28,6 +29,7 @@
 #include "shell/scenes/game_scene_manager.h"
 #include "shell/services/support_desk_manager.h"
 #include "shell/services/web3_manager.h"
+#include "shell/video/video_manager.h"
 
 namespace shell {
 
@@ -96,6 +98,12 @@ PersistentManagers& CreatePersistentScene(engine::Engine& engine, platform::Supp
   auto& purchase = object.Add<PurchaseManager>();
   auto& treasure = object.Add<TreasureRoomHelperManager>();
   auto& web3 = object.Add<Web3Manager>();
+  engine::Object& videoContainer = engine.CreateObject("VideoContainer", &canvas);
+  auto& videoPlayer = videoContainer.Add<engine::VideoPlayer>();
+  auto& video = object.Add<VideoManager>();
+  video.m_ContainerVideo = Keep(videoContainer);
+  video.m_VideoPlayer = Keep(videoPlayer);
+  video.m_CanvasVideo = engine::Ref<engine::Canvas>(canvas.Get<engine::Canvas>());
   object.Add<MatchManager>();
   object.Add<DialogueManager>();
   object.Add<AnimatedFlyingItemsManager>();
@@ -123,6 +131,7 @@ PersistentManagers& CreatePersistentScene(engine::Engine& engine, platform::Supp
   root.m_PurchaseManager = Keep(purchase);
   root.m_TreasureRoomHelperManager = Keep(treasure);
   root.m_Web3Manager = Keep(web3);
+  root.m_VideoManager = Keep(video);
   root.m_Clock = Keep(clock);
   root.m_MainCamera = Keep(camera);
   root.m_UICamera = Keep(uiCamera);
