@@ -258,11 +258,11 @@ engine::Task AudioManager::FadeOutMusic(std::vector<engine::AudioClipRef> songs)
 }
 
 void AudioManager::SetupRaidSongs(std::vector<engine::AudioClipRef> songs, std::vector<engine::AudioClipRef> bossSongs,
-                                  std::vector<engine::AudioClipRef> ambientSounds) {
+                                  std::optional<std::vector<engine::AudioClipRef>> ambientSounds) {
   m_RaidSongs = std::move(songs);
   m_RaidBossSongs = std::move(bossSongs);
-  m_AmbientSounds = std::move(ambientSounds);
-  ambientSet_ = true;
+  ambientSet_ = ambientSounds.has_value();
+  m_AmbientSounds = ambientSounds ? std::move(*ambientSounds) : std::vector<engine::AudioClipRef>();
   if (!m_RaidSongs.empty()) SwitchPlaylist(m_RaidSongs);
 }
 

@@ -9,6 +9,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -81,8 +82,9 @@ class AudioManager : public Manager, public AudioPlayback {
   void PlayAudioSource(engine::AudioPlayer* source, bool loop, const engine::AudioClipRef& clip, bool oneShot) override;
   void PlayMusic(const engine::AudioClipRef& clip, bool loop);
   void StopMenuSong();
+  // Without an ambient list (the fight's assets released) the map has none.
   void SetupRaidSongs(std::vector<engine::AudioClipRef> songs, std::vector<engine::AudioClipRef> bossSongs,
-                      std::vector<engine::AudioClipRef> ambientSounds);
+                      std::optional<std::vector<engine::AudioClipRef>> ambientSounds) override;
   void PlayRaidMusic(bool boss) override;
   void StopPlayingRaidSong();
   void StopEndMatchSong();

@@ -199,12 +199,14 @@ TEST_F(AudioTest, RaidSongsWithoutSongsLeaveTheMusicAlone) {
   const AudioClipRef b = Clip("song_b");
   audio_->SetupRaidSongs({a}, {}, {});
   ASSERT_TRUE(harness_.Step());
-  audio_->SetupRaidSongs({}, {b}, {b});
+  audio_->SetupRaidSongs({}, {b}, std::vector<AudioClipRef>{b});
   ASSERT_TRUE(harness_.Step(5));
   EXPECT_EQ(Playing(), "song_a");
   EXPECT_EQ(audio_->m_CurrentSongs.size(), 1u);
   ASSERT_NE(audio_->GetAmbientSounds(), nullptr);
   EXPECT_EQ(audio_->GetAmbientSounds()->size(), 1u);
+  audio_->SetupRaidSongs({}, {}, std::nullopt);
+  EXPECT_EQ(audio_->GetAmbientSounds(), nullptr) << "released fight assets leave no ambient list";
 }
 
 }  // namespace
