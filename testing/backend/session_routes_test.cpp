@@ -34,16 +34,14 @@ class SessionRoutesTest : public ::testing::Test {
     client.set_connection_timeout(2);
     client.set_read_timeout(5);
     const std::string path = "/api/" + route;
-    httplib::Result result = method == "GET"    ? client.Get(path)
-                             : method == "PUT"  ? client.Put(path, body, "application/json")
-                                                : client.Post(path, body, "application/json");
+    httplib::Result result = method == "GET"   ? client.Get(path)
+                             : method == "PUT" ? client.Put(path, body, "application/json")
+                                               : client.Post(path, body, "application/json");
     return result ? json::parse(result->body, nullptr, false) : json();
   }
   static int Code(BackendResponseCode code) { return static_cast<int>(code); }
 
-  json Notification() const {
-    return cloud_.documents.Get(NotificationPath(BackendTarget::PROD, kUser)).Data();
-  }
+  json Notification() const { return cloud_.documents.Get(NotificationPath(BackendTarget::PROD, kUser)).Data(); }
 
   platform::FakeCloud cloud_;
   TestBackend backend_{Options(cloud_)};
@@ -61,16 +59,31 @@ TEST_F(SessionRoutesTest, ThePlayerFetchServesTheStoredDocumentWithItsMarks) {
   const json player = {{"m_Id", "p1"}, {"m_Level", 4}};
   const Case cases[] = {
       {"nothing stored", [](SessionRoutes&) {}, BackendResponseCode::USER_NOT_FOUND, nullptr, nullptr},
-      {"stored", [&](SessionRoutes& r) { r.SetPlayer(kUser, player); }, BackendResponseCode::SUCCESS,
-       {{"m_Playerdata", player}, {"m_MissingData", false}}, nullptr},
-      {"missing data", [](SessionRoutes& r) { r.SetMissingData(kUser, true); }, BackendResponseCode::SUCCESS,
-       {{"m_Playerdata", player}, {"m_MissingData", true}}, nullptr},
-      {"banned for good", [](SessionRoutes& r) { r.SetBan(kUser, 0); }, BackendResponseCode::USER_BANNED, nullptr,
+      {"stored",
+       [&](SessionRoutes& r) { r.SetPlayer(kUser, player); },
+       BackendResponseCode::SUCCESS,
+       {{"m_Playerdata", player}, {"m_MissingData", false}},
+       nullptr},
+      {"missing data",
+       [](SessionRoutes& r) { r.SetMissingData(kUser, true); },
+       BackendResponseCode::SUCCESS,
+       {{"m_Playerdata", player}, {"m_MissingData", true}},
+       nullptr},
+      {"banned for good",
+       [](SessionRoutes& r) { r.SetBan(kUser, 0); },
+       BackendResponseCode::USER_BANNED,
+       nullptr,
        {{"m_Ban", 0}}},
-      {"suspended", [](SessionRoutes& r) { r.SetBan(kUser, 1767225600); }, BackendResponseCode::USER_BANNED, nullptr,
+      {"suspended",
+       [](SessionRoutes& r) { r.SetBan(kUser, 1767225600); },
+       BackendResponseCode::USER_BANNED,
+       nullptr,
        {{"m_Ban", 1767225600}}},
-      {"ban lifted", [](SessionRoutes& r) { r.SetBan(kUser, std::nullopt); }, BackendResponseCode::SUCCESS,
-       {{"m_Playerdata", player}, {"m_MissingData", true}}, nullptr},
+      {"ban lifted",
+       [](SessionRoutes& r) { r.SetBan(kUser, std::nullopt); },
+       BackendResponseCode::SUCCESS,
+       {{"m_Playerdata", player}, {"m_MissingData", true}},
+       nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
