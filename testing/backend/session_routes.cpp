@@ -68,7 +68,13 @@ void SessionRoutes::ScriptOpponentRound(std::int32_t round, nlohmann::json round
   if (!roundActions.is_object()) roundActions = nlohmann::json::object();
   roundActions["m_Round"] = round;
   std::lock_guard lock(mutex_);
-  opponentRounds_[round] = std::move(roundActions);
+  opponentRounds_[round] = roundActions;
+  // A player whose side is in already has the round resolved now.
+  for (auto& [uid, account] : accounts_) {
+    if (account.rounds.count(round) == 0) continue;
+    account.resolvedRound = roundActions;
+    MergeNotification(uid, {{"m_LastRound", round}});
+  }
 }
 
 bool SessionRoutes::SetServerConfigField(const std::string& field, const nlohmann::json& value) {

@@ -45,7 +45,8 @@ class SessionRoutes {
   void SetTournament(nlohmann::json tournament);
   // The opponent's side of a round is in; the answer the backend serves
   // once the player's side is in too ({"m_Round", "m_RandomSeeds",
-  // "m_RoundActions"}; "m_Round" is set to `round`).
+  // "m_RoundActions"}; "m_Round" is set to `round`). When the player's
+  // side is in already the round is resolved at once.
   void ScriptOpponentRound(std::int32_t round, nlohmann::json roundActions);
   // Writes one field of the server configuration or of the user's
   // notification document (merged into what is there); false without a

@@ -135,6 +135,12 @@ TEST_F(SessionRoutesTest, ARoundIsServedAndRaisedOnceBothSidesAreIn) {
   const auto posted = routes_.PostedRounds(kUser);
   ASSERT_EQ(posted.size(), 2u);
   EXPECT_EQ(posted.at(2)["m_Score1"], 3);
+  // The opponent's side arriving last resolves the round as well.
+  EXPECT_EQ(Send("POST", "matches/current/actions", R"({"m_Round":3,"m_Score1":4,"m_Score2":1})")["code"], 0);
+  EXPECT_EQ(Notification()["m_LastRound"], 2);
+  routes_.ScriptOpponentRound(3, {{"m_RandomSeeds", {9}}});
+  EXPECT_EQ(Notification()["m_LastRound"], 3);
+  EXPECT_EQ(Send("GET", "matches/current/actions")["payload"], json({{"m_Round", 3}, {"m_RandomSeeds", {9}}}));
   EXPECT_EQ(Send("POST", "matches/current/actions", R"({"m_Score1":3})")["code"],
             Code(BackendResponseCode::BAD_REQUEST));
 }
