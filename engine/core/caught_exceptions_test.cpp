@@ -35,7 +35,8 @@ TEST(CaughtExceptionsTest, WhatTheEngineCatchesInGameCodeReachesTheSink) {
   };
   const Case cases[] = {
       {"a hook", [](Harness& h) { h->CreateObject("F").Add<Failing>(); }, "update failed", "engine"},
-      {"a pass", [](Harness& h) { h->AddPass(FrameStep::Animation, "p", [] { throw std::runtime_error("pass failed"); }); },
+      {"a pass",
+       [](Harness& h) { h->AddPass(FrameStep::Animation, "p", [] { throw std::runtime_error("pass failed"); }); },
        "pass failed", "engine"},
       {"a task",
        [](Harness& h) {
