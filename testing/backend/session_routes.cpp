@@ -214,7 +214,9 @@ std::optional<ScriptedReply> SessionRoutes::AnswerNotifications(const std::strin
                                                                 const std::string& uid) {
   if (method == "GET" && route.rfind(kSeenPrefix, 0) == 0) {
     const std::string text = route.substr(std::string(kSeenPrefix).size());
-    if (text.empty() || !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+    // Digits only, and few enough to fit the timestamp.
+    if (text.empty() || text.size() > 18 ||
+        !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
       return ScriptedReply::Code(BackendResponseCode::BAD_REQUEST, "a timestamp is expected");
     }
     account.lastSeen = std::stoll(text);

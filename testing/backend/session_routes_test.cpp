@@ -154,7 +154,12 @@ TEST_F(SessionRoutesTest, NotificationMarksDeletesAndEventsReachTheStore) {
   EXPECT_EQ(Send("GET", "players/self/notification/seen/1700000000123")["code"], 0);
   EXPECT_EQ(routes_.LastSeen(kUser), 1700000000123);
   EXPECT_EQ(routes_.Player(kUser).value()["m_LastNotificationSeen"], 1700000000123);
-  EXPECT_EQ(Send("GET", "players/self/notification/seen/12x")["code"], Code(BackendResponseCode::BAD_REQUEST));
+  for (const char* bad : {"12x", "1234567890123456789012"}) {
+    EXPECT_EQ(Send("GET", std::string("players/self/notification/seen/") + bad)["code"],
+              Code(BackendResponseCode::BAD_REQUEST))
+        << bad;
+  }
+  EXPECT_EQ(routes_.LastSeen(kUser), 1700000000123);
 
   EXPECT_EQ(Send("POST", "players/self/notification/delete", first.dump())["code"], 0);
   EXPECT_EQ(Notification()["m_Notifications"], json::array({second}));
