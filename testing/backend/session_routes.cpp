@@ -138,7 +138,8 @@ std::optional<ScriptedReply> SessionRoutes::Answer(const LoggedRequest& request)
 
 std::optional<ScriptedReply> SessionRoutes::AnswerPlayer(const std::string& method, const std::string& route,
                                                          const nlohmann::json& body, Account& account) {
-  if (method == "GET" && route == "GetPlayerData") {
+  // A new day answers with the same stored document as the first fetch.
+  if (method == "GET" && (route == "GetPlayerData" || route == "NewDay")) {
     if (account.ban) return ScriptedReply::Banned(*account.ban);
     if (!account.player) return ScriptedReply::Code(BackendResponseCode::USER_NOT_FOUND);
     return ScriptedReply::Success({{"m_Playerdata", *account.player}, {"m_MissingData", account.missingData}});

@@ -93,9 +93,24 @@ TEST_F(SessionRoutesTest, ThePlayerFetchServesTheStoredDocumentWithItsMarks) {
     EXPECT_EQ(answer["payload"], c.payload);
     EXPECT_EQ(answer["error"], c.error);
   }
+  EXPECT_EQ(Send("GET", "NewDay")["payload"], Send("GET", "GetPlayerData")["payload"]) << "a new day serves the same";
   // Another cloud user has no document of this one.
   routes_.SignIn("uid-2");
   EXPECT_EQ(Send("GET", "GetPlayerData")["code"], Code(BackendResponseCode::USER_NOT_FOUND));
+}
+
+TEST_F(SessionRoutesTest, TheDefaultClaimsAndEndsSucceedGrantingNothing) {
+  InstallSessionRoutes(backend_);
+  const SessionDefaults defaults;
+  for (const std::string& route :
+       {"battlepass/" + defaults.battlePassId + "/end", std::string("quests/claim?questIds=a"),
+        std::string("battlepass/current/quests/claim?questIds="), std::string("tournaments/rewards?locale=EN")}) {
+    SCOPED_TRACE(route);
+    const json answer = Send("POST", route, "null");
+    EXPECT_EQ(answer["code"], Code(BackendResponseCode::SUCCESS));
+    EXPECT_TRUE(answer["payload"].is_object());
+  }
+  EXPECT_EQ(Send("POST", "battlepass/" + defaults.battlePassId + "/end", "null")["payload"]["rewards"], json::array());
 }
 
 TEST_F(SessionRoutesTest, PlayerWritesChangeWhatTheNextReadsServe) {
