@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# Full set-up, build, then the main job: a sample match played by the
-# simulator with autoplay on both sides.
+# Full set-up, build, then the main job: the client, headless, against a
+# local test backend of its own: the whole start-up to the log-in scene,
+# then the sample match played by the simulator with autoplay on both
+# sides.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/setup.sh
 build=${SKARNHOLD_BUILD_DIR:-build/release}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release
-cmake --build "$build" -j "$(nproc)" --target skarnhold-sim
-exec "$build/app/skarnhold-sim" run assets/matches/sample_raid.json --seeds 1,2,3 "$@"
+cmake --build "$build" -j "$(nproc)" --target skarnhold
+exec "$build/app/skarnhold" "$@"

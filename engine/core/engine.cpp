@@ -4,6 +4,7 @@
 #include <chrono>
 #include <mutex>
 
+#include "engine/core/caught_exceptions.h"
 #include "engine/core/worker_context.h"
 
 namespace engine {
@@ -83,6 +84,8 @@ bool Engine::CheckMainThread(const char* operation) {
 void Engine::ReportHookFailure(Component& c, const char* hook, const char* what) {
   const std::string where = c.object_ != nullptr ? c.object_->Name() : std::string("?");
   journal_.Error("engine", std::string(hook) + " failed on '" + where + "': " + what);
+  // Called inside the handler: the exception being handled is the hook's.
+  Facility<CaughtExceptions>().Pass(std::current_exception());
 }
 
 // --- Tasks and delayed calls -------------------------------------------------
@@ -148,6 +151,7 @@ void Engine::RunPasses(FrameStep step) {
       fn();
     } catch (const std::exception& e) {
       journal_.Error("engine", "Pass '" + list[i].name + "' failed: " + e.what());
+      Facility<CaughtExceptions>().Pass(std::current_exception());
     }
     --hookDepth_;
   }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/core/caught_exceptions.h"
 #include "engine/core/engine.h"
 
 namespace engine {
@@ -101,6 +102,7 @@ void TaskScheduler::Retire(TaskRecord& r) {
       for (const auto& m : ExceptionMessages(r.top.promise().error)) message += (message.empty() ? "" : ": ") + m;
       const std::string where = r.owner != nullptr ? r.owner->GetObject().Name() : std::string("?");
       engine_.GetJournal().Error("tasks", "Task on '" + where + "' failed: " + message);
+      engine_.Facility<CaughtExceptions>().Pass(r.top.promise().error);
     }
     // Only the destructors of the coroutines' locals run here.
     Task::Handle top = std::exchange(r.top, {});

@@ -6,6 +6,7 @@
 #include "core/log/game_log.h"
 #include "core/paths/tracking_events.h"
 #include "core/settings/client_settings.h"
+#include "engine/core/caught_exceptions.h"
 #include "engine/core/engine.h"
 #include "net/cloud/cloud_services.h"
 #include "net/cloud/database_manager.h"
@@ -96,7 +97,14 @@ void BackendManager::OnDependencies(bool available, const std::string& status, c
 void BackendManager::CloudServicesReady() {
   CloudServices::CreateServices();
   PlatformServices& services = ServicesOf(GetEngine());
-  if (services.crashes != nullptr) services.crashes->SetReportUncaughtExceptionsAsFatal(true);
+  if (services.crashes != nullptr) {
+    services.crashes->SetReportUncaughtExceptionsAsFatal(true);
+    // From now on what the engine catches in game code is reported too.
+    engine::Engine& engine = GetEngine();
+    engine.Facility<engine::CaughtExceptions>().SetSink([&engine](std::exception_ptr error) {
+      if (platform::CrashReporter* crashes = ServicesOf(engine).crashes) crashes->LogException(std::move(error));
+    });
+  }
   if (PersistentAuthLink* auth = FindSessionSlot(&SessionSlots::auth)) auth->Init();
   if (DatabaseManager* database = CurrentDatabaseManager()) database->Init();
   AnalyticsEvents::SendGameOpened();

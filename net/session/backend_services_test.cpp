@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,25 @@ TEST_F(BackendServicesTest, NothingStartsBeforeTheDeviceIsOnlineAndTheEnvironmen
   EXPECT_FALSE(backend_.m_IsLoaded);
   EXPECT_EQ(IndexOf("attribution", "Start"), -1);
   EXPECT_EQ(net::CloudServices::Auth(), nullptr);
+}
+
+TEST_F(BackendServicesTest, OnceCrashReportsAreFatalExceptionsCaughtInHooksAreReported) {
+  struct Throwing : engine::Component {
+    void OnUpdate() override { throw std::runtime_error("hook failed"); }
+  };
+  engine::Object& failing = harness_->CreateObject("Failing");
+  failing.Add<Throwing>();
+  harness_.Step();
+  EXPECT_TRUE(services_.crashes.Reports().empty()) << "not before the services are set up";
+  root_.internetReachable = true;
+  root_.environmentReceived = true;
+  ASSERT_TRUE(harness_.StepUntil([&] { return backend_.m_IsLoaded; }, 20));
+  ASSERT_TRUE(services_.crashes.UncaughtAreFatal());
+  const std::size_t before = services_.crashes.Reports().size();
+  harness_.Step();
+  const auto reports = services_.crashes.Reports();
+  ASSERT_EQ(reports.size(), before + 1);
+  EXPECT_EQ(reports.back(), std::vector<std::string>{"hook failed"});
 }
 
 TEST_F(BackendServicesTest, ServicesAreSetUpOnceInOrder) {

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -14,6 +15,7 @@
 #include "core/testing/recording_slots.h"
 #include "engine/core/engine.h"
 #include "engine/core/harness.h"
+#include "model/fight/match_models.h"
 #include "net/cloud/cloud_services.h"
 #include "net/cloud/database_manager.h"
 #include "net/notifications/notification_manager.h"
@@ -29,6 +31,7 @@
 #include "platform/http/curl_http.h"
 #include "platform/testing/real_time_wait.h"
 #include "testing/backend/session_defaults.h"
+#include "testing/backend/session_routes.h"
 #include "testing/backend/test_backend.h"
 
 namespace {
@@ -96,6 +99,7 @@ class SessionFlowTest : public ::testing::Test {
 
   platform::FakeCloud cloud_;
   local_backend::TestBackend backend_server_{Options()};
+  local_backend::SessionRoutes routes_{backend_server_};
   engine::Harness harness_;
   platform::FakeServices services_{harness_.GetEngine(), cloud_};
   platform::CurlHttp http_{harness_.GetEngine()};
@@ -177,6 +181,50 @@ TEST_F(SessionFlowTest, FromTheServicesToARoundOfAFight) {
   EXPECT_EQ(fight_.rounds[0].m_Round, 1);
   EXPECT_EQ(backend_server_.RequestsTo("matches/current/actions").size(), 1u);
   EXPECT_GE(harness_.GetJournal().Count("cloud.db", "Snapshot"), 2u);
+}
+
+TEST_F(SessionFlowTest, TheStoredPlayerAndARoundBothSidesPostedReachTheFight) {
+  ASSERT_TRUE(local_backend::WriteServerConfig(backend_server_));
+  local_backend::InstallSessionRoutes(backend_server_);
+  root_.internetReachable = true;
+  root_.environmentReceived = true;
+  ASSERT_TRUE(Until([&] { return backend_->m_IsLoaded; }));
+  net::ICloudAuthService* auth = net::CloudServices::Auth();
+  ASSERT_NE(auth, nullptr);
+  auth->Initialize();
+  const net::CloudUserTask signIn = auth->SignInWithCustomToken(cloud_.accounts.IssueCustomToken(kUser));
+  ASSERT_TRUE(Until([&] { return signIn.IsDone(); }));
+  ASSERT_TRUE(signIn.Succeeded()) << signIn.Error();
+
+  routes_.SignIn(kUser);
+  routes_.SetPlayer(kUser, {{"m_Id", "player-routes"}, {"m_Level", 5}});
+  routes_.SetMissingData(kUser, true);
+  ASSERT_TRUE(
+      backend_server_.Write({local_backend::NotificationPath(BackendTarget::PROD, kUser), Notification(), false}));
+  BackendResponseCode fetched = BackendResponseCode::UNDEFINED;
+  backend_->RequestPlayerData([&](BackendResponseCode code, const std::string&) { fetched = code; });
+  ASSERT_TRUE(Until([&] { return fetched != BackendResponseCode::UNDEFINED; }));
+  EXPECT_EQ(fetched, BackendResponseCode::REQUEST_DATA);
+  ASSERT_NE(GameUtils::GetPlayerData(), nullptr);
+  EXPECT_EQ(GameUtils::GetPlayerData()->m_Level, 5);
+
+  database_->BindListenerPlayerNotification();
+  ASSERT_TRUE(Until([&] { return database_->m_PlayerNotificationReceived(); }));
+
+  // A fight runs; the opponent's side of round 1 is already in, so the
+  // player's post resolves the round and the backend raises its counter.
+  net::SessionSlotsOf(harness_.GetEngine()).fight.Fill(fight_);
+  ASSERT_TRUE(routes_.SetNotificationField(kUser, "m_MatchId", "m1"));
+  routes_.ScriptOpponentRound(1, {{"m_RandomSeeds", {21, 22}}});
+  Model::AddRoundInputRequest input;
+  input.m_Round = 1;
+  input.m_Score1 = 2;
+  backend_->PostPlayerInputs(input, 20);
+  ASSERT_TRUE(Until([&] { return !fight_.rounds.empty(); }));
+  EXPECT_EQ(fight_.rounds[0].m_Round, 1);
+  EXPECT_EQ(fight_.rounds[0].m_RandomSeeds, (std::vector<std::int32_t>{21, 22}));
+  EXPECT_EQ(routes_.PostedRounds(kUser).at(1)["m_Score1"], 2);
+  EXPECT_EQ(cloud_.documents.Get(local_backend::NotificationPath(BackendTarget::PROD, kUser)).Data()["m_LastRound"], 1);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "content/defs/rarity_def.h"
 #include "content/defs/skill_def.h"
 #include "content/lookup/game_data_lookup.h"
+#include "content/tutorial/tutorial_data.h"
 #include "core/slots/manager_slots.h"
 #include "core/time/server_now.h"
 #include "model/player/player_data.h"
@@ -78,9 +79,11 @@ std::int64_t SkillUpgrades(const Model::PlayerData& player) {
   return sum;
 }
 
-// The tutorial data asset carries the version; this build's asset set loads
-// none, so the version is empty until it does.
-std::string TutorialVersion() { return std::string(); }
+// The version of the loaded tutorial data; empty while none is loaded.
+std::string TutorialVersion() {
+  const TutorialData* tutorial = GameDataLookup().GetTutorialData();
+  return tutorial != nullptr ? tutorial->m_TutorialVersion : std::string();
+}
 
 }  // namespace
 

@@ -1,11 +1,15 @@
 #include "net/tracking/tracking_service.h"
 
+#include <filesystem>
 #include <optional>
 #include <string>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "content/catalogue/content_readers.h"
+#include "content/database/addressable_manager.h"
+#include "engine/assets/assets.h"
 #include "engine/core/engine.h"
 #include "net/testing/rest_fixture.h"
 #include "net/testing/session_stand_ins.h"
@@ -75,6 +79,20 @@ TEST_F(TrackingServiceTest, ForwardedTutorialStepsReachTheEventLog) {
     EXPECT_TRUE(body["parameters"].contains("tutorialVersion"));
     EXPECT_EQ(body["time"], 1767300000000);
   }
+}
+
+TEST_F(TrackingServiceTest, TheTutorialEventCarriesTheLoadedTutorialVersion) {
+  auto& assets = harness_->Facility<engine::Assets>();
+  assets.SetRoot(std::filesystem::path(SKARNHOLD_SOURCE_DIR) / "net/testdata/tutorial");
+  RegisterContentReaders(assets);
+  AddressableManager& definitions = harness_->CreateObject("PersistentManagers").Add<AddressableManager>();
+  engine::StartTask(definitions, definitions.Setup());
+  ASSERT_TRUE(harness_.StepUntil([&] { return definitions.m_IsLoaded; }, 400));
+
+  service_.IncrementTutorialEvent("1_step", 1, true, true, false, true, true, Kind::MENUS);
+  const auto posts = RequestsTo("players/self/log-event");
+  ASSERT_EQ(posts.size(), 1u);
+  EXPECT_EQ(nlohmann::json::parse(posts.back().body)["parameters"]["tutorialVersion"], "MENUS.5.2");
 }
 
 TEST_F(TrackingServiceTest, FillsTheTrackingSlotWhileItLives) {

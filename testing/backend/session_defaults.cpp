@@ -67,6 +67,13 @@ void InstallSessionRoutes(TestBackend& backend, const SessionDefaults& defaults)
                  ScriptedReply::Success({{"m_Id", defaults.battlePassId}, {"m_EndDate", defaults.battlePassEnd}}));
   backend.Always("POST", "battlepass/" + defaults.battlePassId + "/start",
                  ScriptedReply::Success(nlohmann::json::object()));
+  // Ending a pass the player holds no rewards of, claiming quests and the
+  // held tournament's rewards: success with nothing granted.
+  backend.Always("POST", "battlepass/" + defaults.battlePassId + "/end",
+                 ScriptedReply::Success({{"rewards", nlohmann::json::array()}}));
+  backend.Always("POST", "quests/claim", ScriptedReply::Success(nlohmann::json::object()));
+  backend.Always("POST", "battlepass/current/quests/claim", ScriptedReply::Success(nlohmann::json::object()));
+  backend.Always("POST", "tournaments/rewards", ScriptedReply::Success(nlohmann::json::object()));
   backend.Always("GET", "shop/items",
                  ScriptedReply::Success({{"m_ShopToken", "shop-token-01"},
                                          {"m_ShopCurrency", "USD"},

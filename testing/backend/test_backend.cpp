@@ -153,6 +153,11 @@ void TestBackend::Always(std::string method, std::string path, ScriptedReply rep
 
 void TestBackend::Forget(const std::string& method, const std::string& path) { script_.Forget(method, path); }
 
+void TestBackend::Handle(Handler handler) {
+  std::lock_guard lock(mutex_);
+  handlers_.push_back(std::move(handler));
+}
+
 std::vector<LoggedRequest> TestBackend::Requests() const {
   std::lock_guard lock(mutex_);
   return log_;
@@ -225,6 +230,14 @@ ScriptedReply TestBackend::Decide(const LoggedRequest& request) {
   const std::size_t question = request.target.find('?');
   const std::string query = question == std::string::npos ? std::string() : request.target.substr(question + 1);
   if (auto scripted = script_.Next(request.method, route, query)) return std::move(*scripted);
+  std::vector<Handler> handlers;
+  {
+    std::lock_guard lock(mutex_);
+    handlers = handlers_;
+  }
+  for (const Handler& handler : handlers) {
+    if (auto handled = handler(request)) return std::move(*handled);
+  }
   if (request.method == "GET" && route == "public/environment") {
     return ScriptedReply::Success(std::string(BackendTargetName(Target())));
   }

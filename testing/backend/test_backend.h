@@ -19,6 +19,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,11 @@ class TestBackend {
   void Once(std::string method, std::string path, ScriptedReply reply);
   void Always(std::string method, std::string path, ScriptedReply reply);
   void Forget(const std::string& method, const std::string& path);
+  // Answers requests no script answers; a handler returning none passes
+  // the request on to the next one (or to the built-in answers). Handlers
+  // are called on the listeners' threads; add them before requests come.
+  using Handler = std::function<std::optional<ScriptedReply>(const LoggedRequest&)>;
+  void Handle(Handler handler);
 
   std::vector<LoggedRequest> Requests() const;
   // The requests of one route ("quests/claim"), in order.
@@ -82,6 +88,8 @@ class TestBackend {
   // Writes a cloud document as the backend would; false without a cloud or
   // for a path or data the store refuses.
   bool Write(const CloudWrite& write);
+  // The cloud the replies write into; null without one.
+  platform::FakeCloud* Cloud() const { return options_.cloud; }
 
  private:
   struct Listener;
@@ -93,6 +101,7 @@ class TestBackend {
 
   TestBackendOptions options_;
   ReplyScript script_;
+  std::vector<Handler> handlers_;
   mutable std::mutex mutex_;
   std::vector<LoggedRequest> log_;
   BackendTarget target_;

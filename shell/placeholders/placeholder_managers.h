@@ -1,0 +1,98 @@
+// PLACEHOLDERS until the layers above bring the real managers: each is the
+// least the start-up and post-log-in sequences ask of it. Its set-up
+// journals its start and end under its tracking name and reports loaded
+// after one frame. The layer that builds the real manager deletes the
+// placeholder here, so no class is defined twice.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "core/base/manager.h"
+#include "engine/input/input_actions.h"
+
+namespace shell {
+
+class PlaceholderManager : public Manager {
+ public:
+  engine::Task Setup() override;
+
+ protected:
+  virtual const char* TrackingName() const = 0;
+};
+
+// PLACEHOLDER: info tooltips.
+class InfoTooltipManager : public PlaceholderManager {
+  const char* TrackingName() const override { return "13_InfoTooltipManager"; }
+};
+
+// PLACEHOLDER: skill and power tooltips of fights.
+class TolkTooltipManager : public PlaceholderManager {
+  const char* TrackingName() const override { return "15_TolkTooltipManager"; }
+};
+
+// PLACEHOLDER: local and push notifications, recorded on channel
+// "notifications".
+class UINotificationManager : public PlaceholderManager {
+ public:
+  void ShowNotification(const std::string& text, int position = 0, int size = 0, float duration = 0.0f, int flags = 0);
+  void ScheduleSingleNotification(const std::string& title, const std::string& text, std::int64_t fireDateMs, int id);
+  void CancelNotification(int id);
+
+ private:
+  const char* TrackingName() const override { return "16_UINotificationManager"; }
+};
+
+// PLACEHOLDER: the persistent UI. Its input handlers record each call on
+// channel "ui.input" ("OnScroll phase=canceled x=0 y=0"); the guards of
+// the real ones (blocked input, a loading scene) come with it.
+class PersistentUIManager : public PlaceholderManager {
+ public:
+  void OnBackClicked(const engine::InputContext& context, bool userAuthenticated);
+  void OnEnterClicked(const engine::InputContext& context);
+  void OnNavigate(const engine::InputContext& context);
+  void OnScroll(const engine::InputContext& context);
+
+ private:
+  void Record(const char* handler, const engine::InputContext& context, const char* authenticated);
+  const char* TrackingName() const override { return "20_PersistentUIManager"; }
+};
+
+// PLACEHOLDER: the in-game shop purchases.
+class PurchaseManager : public PlaceholderManager {
+ public:
+  std::string m_UserShopId;
+  std::string m_CurrencyCode;
+
+ private:
+  const char* TrackingName() const override { return "17_PurchaseManager"; }
+};
+
+// PLACEHOLDER: the treasure room's chest queue.
+class TreasureRoomHelperManager : public PlaceholderManager {
+ public:
+  int m_Status = 0;
+  bool m_FirstTutorial = false;
+
+ private:
+  const char* TrackingName() const override { return "18_TreasureRoomHelperManager"; }
+};
+
+// PLACEHOLDER: the log-in state; nobody is authenticated.
+class PersistentAuthManager : public PlaceholderManager {
+ public:
+  bool m_UserAuthenticated = false;
+  void Init() {}
+
+ private:
+  const char* TrackingName() const override { return "10_PersistentAuthManager"; }
+};
+
+// PLACEHOLDER: the match manager; no match runs.
+class MatchManager : public engine::Component {};
+// PLACEHOLDER: tutorial dialogues.
+class DialogueManager : public engine::Component {};
+// PLACEHOLDER: flying reward items.
+class AnimatedFlyingItemsManager : public engine::Component {};
+
+}  // namespace shell

@@ -1,0 +1,74 @@
+// The placeholders' own promises: the settings defaults and kinds, the
+// popups queue and its buttons, and the recorded notifications.
+#include <string>
+#include <variant>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "core/slots/manager_slots.h"
+#include "engine/core/harness.h"
+#include "shell/placeholders/placeholder_managers.h"
+#include "shell/placeholders/popups_manager.h"
+#include "shell/placeholders/settings_manager.h"
+
+namespace shell {
+namespace {
+
+TEST(SettingsPlaceholder, AnswersTheTableDefaultsAndKeepsWhatIsSet) {
+  engine::Harness harness;
+  auto& settings = harness->CreateObject("settings").Add<SettingsManager>();
+  EXPECT_EQ(SlotsOf(harness.GetEngine()).settings.Get(), &settings);
+  struct Case {
+    SettingId id;
+    SettingValue value;
+  };
+  const Case cases[] = {{SettingId::MASTER_VOLUME, 50.0f}, {SettingId::MUSIC, 50.0f},
+                        {SettingId::EFFECTS, 75.0f},       {SettingId::VOICES, 75.0f},
+                        {SettingId::CAMERA_SHAKE, true},   {SettingId::SHOW_CINEMATICS, false},
+                        {SettingId::LANGUAGE, 0}};
+  for (const Case& c : cases)
+    EXPECT_EQ(settings.GetSettings(c.id), std::optional<SettingValue>(c.value)) << SettingIdName(c.id);
+  EXPECT_EQ(settings.GetSettings(SettingId::NONE), std::nullopt);
+  settings.SetSettings(SettingId::CAMERA_SHAKE, false, nullptr, true);
+  settings.SetSettings(SettingId::MUSIC, std::int32_t{3}, nullptr, true);  // the wrong kind: kept out
+  EXPECT_EQ(settings.GetSettings(SettingId::CAMERA_SHAKE), std::optional<SettingValue>(false));
+  EXPECT_EQ(settings.GetSettings(SettingId::MUSIC), std::optional<SettingValue>(50.0f));
+}
+
+TEST(PopupsPlaceholder, ShowsOneAtATimeAndRunsItsButtons) {
+  engine::Harness harness;
+  auto& popups = harness->CreateObject("popups").Add<PopupsManager>();
+  std::vector<std::string> pressed;
+  popups.ShowPopupConfirmation(
+      {"T1", "X1", "OK", "NO", [&] { pressed.push_back("ok1"); }, [&] { pressed.push_back("no1"); }}, false);
+  popups.ShowPopupInformation("T2", "X2", "OK");
+  ASSERT_NE(popups.GetPopupByType("CONFIRMATION"), nullptr);
+  popups.ClickBackground();  // this one ignores the background
+  EXPECT_NE(popups.GetPopupByType("CONFIRMATION"), nullptr);
+  popups.PressCancel();
+  EXPECT_EQ(pressed, std::vector<std::string>{"no1"});
+  ASSERT_NE(popups.GetPopupByType("INFORMATION"), nullptr);
+  popups.ClickBackground();
+  EXPECT_FALSE(popups.IsPopupShown());
+  EXPECT_EQ(harness.GetJournal().Count("ui.popups", "show CONFIRMATION"), 1u);
+  EXPECT_EQ(harness.GetJournal().Count("ui.popups", "close INFORMATION"), 1u);
+  EXPECT_EQ(harness.GetJournal().Find("ui.popups", "show CONFIRMATION").front().Field("buttons"), "OK,NO");
+}
+
+TEST(NotificationsPlaceholder, RecordsEachCall) {
+  engine::Harness harness;
+  auto& notifications = harness->CreateObject("notifications").Add<UINotificationManager>();
+  notifications.ShowNotification("hello");
+  notifications.ScheduleSingleNotification("title", "text", 1767225600000, 4);
+  notifications.CancelNotification(4);
+  const auto entries = harness.GetJournal().Find("notifications");
+  ASSERT_EQ(entries.size(), 3u);
+  EXPECT_EQ(entries[0].Field("text"), "hello");
+  EXPECT_EQ(entries[1].Field("fireDate"), "1767225600000");
+  EXPECT_EQ(entries[2].text, "cancel");
+  EXPECT_EQ(entries[2].Field("id"), "4");
+}
+
+}  // namespace
+}  // namespace shell

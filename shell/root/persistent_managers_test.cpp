@@ -1,0 +1,284 @@
+// The start-up of the persistent root over the platform stand-ins and
+// FakeHttp: the steps in order to the log-in scene, the first launch and
+// its log, the environment answers, a failed probe and its popup, and the
+// idle check.
+#include "shell/root/persistent_managers.h"
+
+#include <iostream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include "core/settings/client_settings.h"
+#include "engine/core/harness.h"
+
+#include "net/cloud/cloud_services.h"
+#include "net/cloud/database_manager.h"
+#include "net/rest/rest_client_helper.h"
+#include "net/session/backend_manager.h"
+#include "net/session/session_slots.h"
+#include "net/testing/rest_fixture.h"
+#include "shell/input/input_manager.h"
+#include "shell/placeholders/placeholder_managers.h"
+#include "shell/placeholders/popups_manager.h"
+#include "shell/testing/startup_fixture.h"
+
+namespace shell {
+namespace {
+
+using platform::FakeHttpAnswer;
+using platform::HttpMethod;
+
+class Startup : public shell_testing::StartupTest {
+ protected:
+  bool ReachLogin() {
+    return StepUntil([&] { return root_->CurrentStep() > PersistentManagers::kLastStep; });
+  }
+  template <class T>
+  static T& Must(T* pointer) {
+    if (pointer == nullptr) throw std::logic_error("missing manager");
+    return *pointer;
+  }
+  PopupsManager& Popups() { return Must(root_->m_PopupsManager.Get()); }
+  InputManager& Input() { return Must(root_->m_InputManager.Get()); }
+  net::BackendManager& Backend() { return Must(root_->m_BackendManager.Get()); }
+  const PopupsManager::Shown& Shown() { return Must(Popups().Current()); }
+  const std::string* HeaderOf(const platform::HttpRequest& request, const std::string& name) {
+    for (const auto& header : request.headers) {
+      if (header.name == name) return &header.value;
+    }
+    return nullptr;
+  }
+};
+
+TEST_F(Startup, TheStepsRunInOrderToTheLogInScene) {
+  WriteServerConfig();
+  Start();
+  const bool reached = ReachLogin();
+  if (!reached) harness_.GetJournal().Print(std::cerr);
+  ASSERT_TRUE(reached) << root_->CurrentStep() << " " << root_->CurrentStepName();
+  const std::vector<std::string> lines = StepLines();
+  ASSERT_EQ(lines.size(), 16u);
+  const char* names[] = {"step=0 ",
+                         "step=1 13_InfoTooltipManager",
+                         "step=2 12_SettingsManager",
+                         "step=3 07_PerformanceSettingsManager",
+                         "step=4 06_AddressableManager",
+                         "step=5 08_MemoryManager",
+                         "step=6 09_PopupsManager",
+                         "step=7 environment",
+                         "step=8 17_PurchaseManager",
+                         "step=9 01_BackendManager",
+                         "step=10 10_PersistentAuthManager",
+                         "step=11 02_DatabaseManager",
+                         "step=12 11_ServerDataManager",
+                         "step=13 all managers loaded",
+                         "step=14 AllManagersInitializedPre LOGIN_SCENE",
+                         "step=15 input unblocked"};
+  for (std::size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(lines[i].rfind(names[i], 0), 0u) << lines[i];
+  EXPECT_EQ(harness_.GetJournal().Count("scene", "loaded LOGIN_SCENE"), 1u);
+  EXPECT_TRUE(Input().CanProcessInput());
+  EXPECT_TRUE(StepUntil([&] { return harness_.GetJournal().Count("startup", "audio done") == 1; }));
+}
+
+TEST_F(Startup, WithoutAServerConfigurationTheSequenceWaitsAtStepTwelve) {
+  Start();
+  EXPECT_FALSE(ReachLogin());
+  EXPECT_EQ(root_->CurrentStep(), 12);
+  EXPECT_EQ(root_->CurrentStepName(), "11_ServerDataManager");
+}
+
+TEST_F(Startup, AFirstLaunchIsMarkedAndReportedUntilItsLogSucceeds) {
+  WriteServerConfig();
+  http_->Once(HttpMethod::Post, "/api/logs/first-launch", FakeHttpAnswer::Reply(500, ""));
+  Start();
+  EXPECT_EQ(harness_->GetPrefs().GetInt("FirstLogin", 0), 1);
+  EXPECT_TRUE(root_->m_UserIsNew);
+  ASSERT_TRUE(ReachLogin());
+  ASSERT_TRUE(StepUntil([&] { return Posts("logs/first-launch") == 1 && http_->Pending() == 0; }));
+  EXPECT_EQ(harness_->GetPrefs().GetInt("FirstLaunchEvent", 0), 1);
+  const platform::HttpRequest& post = http_->Requests().back();
+  EXPECT_NE(HeaderOf(post, "DeviceId"), nullptr);
+  EXPECT_EQ(Must(HeaderOf(post, "X-Vorn-Secret")), net_testing::kBackendSecret);
+  EXPECT_EQ(PersistentManagers::BUILD, "GOOGLE_" + harness_->GetDevice().appVersion);
+  for (const auto& request : http_->Requests()) {
+    // The address look-up goes to a public service, not the backend.
+    if (request.url.find("/api/") == std::string::npos) continue;
+    const std::string* build = HeaderOf(request, "Build");
+    EXPECT_EQ(build != nullptr ? *build : std::string(), PersistentManagers::BUILD) << request.url;
+  }
+
+  // The next launch is still a first launch and posts again; its success
+  // marks it reported.
+  harness_->GetPrefs().Save();
+  Restart();
+  WriteServerConfig();
+  Start();
+  ASSERT_TRUE(ReachLogin());
+  ASSERT_TRUE(StepUntil([&] { return harness_->GetPrefs().GetInt("FirstLaunchEvent", 0) == 2; }));
+  EXPECT_EQ(Posts("logs/first-launch"), 1u);
+  EXPECT_FALSE(net_testing::JournalHolds(harness_.GetJournal(), net_testing::kBackendSecret));
+}
+
+TEST_F(Startup, AStoredResolutionIsNoFirstLaunch) {
+  WriteServerConfig();
+  harness_->GetPrefs().SetInt("Resolution", 3);
+  Start();
+  ASSERT_TRUE(ReachLogin());
+  EXPECT_FALSE(root_->m_UserIsNew);
+  EXPECT_FALSE(harness_->GetPrefs().HasKey("FirstLogin"));
+  EXPECT_EQ(Posts("logs/first-launch"), 0u);
+}
+
+TEST_F(Startup, TheEnvironmentAnswerSwitchesTheTargetOnlyByItsExactName) {
+  struct Case {
+    int status;
+    const char* payload;
+    BackendTarget target;
+  };
+  const Case cases[] = {{200, "\"STAGE\"", BackendTarget::STAGE},
+                        {200, "\"stage\"", BackendTarget::PROD},
+                        {200, "\"\"", BackendTarget::PROD},
+                        {500, "null", BackendTarget::PROD}};
+  for (const Case& c : cases) {
+    Restart();
+    http_->Once(HttpMethod::Get, "/api/public/environment",
+                FakeHttpAnswer::Reply(c.status, std::string(R"({"code":0,"payload":)") + c.payload + "}"));
+    Start();
+    ASSERT_TRUE(StepUntil([&] { return root_->CurrentStep() >= 8; })) << c.payload;
+    EXPECT_TRUE(root_->m_EnvironmentSet);
+    EXPECT_EQ(Backend().m_BackendPointingTo, c.target) << c.payload;
+  }
+}
+
+TEST_F(Startup, AFailedProbeAsksToRetryOrClose) {
+  probeHost_ = "";
+  Start();
+  ASSERT_TRUE(StepUntil([&] { return Popups().IsPopupShown(); }));
+  const PopupsManager::Shown& shown = Shown();
+  const ConfirmationPopup* popup = &shown.popup;
+  EXPECT_EQ(popup->titleId, "ERROR/TID_CONNECTION_LOST");
+  EXPECT_EQ(popup->textId, "ERROR/TID_CHECK_CONNECTION");
+  EXPECT_EQ(popup->acceptId, "POPUPS/TID_TEXT_RETRY");
+  EXPECT_EQ(popup->cancelId, "MISC/TID_BUTTON_CLOSE");
+  EXPECT_FALSE(Input().IsHardBlocked());
+  Popups().ClickBackground();
+  EXPECT_TRUE(Popups().IsPopupShown());
+  // The environment request waits for a probe that succeeds.
+  ASSERT_TRUE(harness_.Step(10));
+  EXPECT_FALSE(root_->m_EnvironmentSet);
+  EXPECT_TRUE(http_->Requests().empty());
+  // Retry blocks again and probes again; this time the network is there.
+  harness_->Facility<core::ClientSettings>().Override(PersistentManagers::kProbeHostSetting, "localhost");
+  Popups().PressAccept();
+  ASSERT_TRUE(harness_.Step());
+  EXPECT_TRUE(Input().IsHardBlocked());
+  ASSERT_TRUE(StepUntil([&] { return root_->m_EnvironmentSet; }));
+  EXPECT_TRUE(root_->m_HasConnection);
+}
+
+TEST_F(Startup, CloseOnTheNoConnectionPopupQuits) {
+  probeHost_ = "";
+  Start();
+  ASSERT_TRUE(StepUntil([&] { return Popups().IsPopupShown(); }));
+  Popups().PressCancel();
+  EXPECT_FALSE(StepUntil([] { return false; }, 200));
+  EXPECT_TRUE(harness_->QuitRequested());
+  EXPECT_EQ(harness_->ExitCode(), 0);
+}
+
+TEST_F(Startup, AnIdleAuthenticatedUserIsWarnedOnceAndQuits) {
+  // Half-second frames keep every time exact.
+  harness_.SetFrameTime(0.5f);
+  WriteServerConfig();
+  Start();
+  ASSERT_TRUE(ReachLogin());
+  ASSERT_TRUE(harness_.StepFor(901.0f));  // no one is authenticated: nothing
+  EXPECT_FALSE(Popups().IsPopupShown());
+  Must(root_->m_PersistentAuthManager.Get()).m_UserAuthenticated = true;
+  harness_.Tap(engine::Vec2{20.0f, 20.0f});  // pressed, then a frame later released
+  // Exactly 900 s after the press shows nothing; the frame after does.
+  harness_.SetFrameTime(899.5f);
+  ASSERT_TRUE(harness_.Step());
+  EXPECT_FALSE(Popups().IsPopupShown());
+  harness_.SetFrameTime(0.5f);
+  ASSERT_TRUE(harness_.Step());
+  ASSERT_TRUE(Popups().IsPopupShown());
+  EXPECT_EQ(Shown().popup.titleId, "POPUPS/TID_TEXT_WARNING");
+  EXPECT_EQ(Shown().popup.textId, "ERROR/TID_FORCED_LOGOUT");
+  EXPECT_EQ(Shown().popup.acceptId, "MISC/TID_OK");
+  ASSERT_TRUE(harness_.Step(3));
+  EXPECT_EQ(harness_.GetJournal().Count("ui.popups", "show CONFIRMATION"), 1u);
+  Popups().ClickBackground();
+  EXPECT_FALSE(StepUntil([] { return false; }, 200));
+  EXPECT_TRUE(harness_->QuitRequested());
+  EXPECT_EQ(Posts("users/self/disconnect"), 0u);  // no fight ran
+}
+
+class StandingFight : public net::FightLink {
+ public:
+  void SetSendingActions(bool) override {}
+  void SetAskingServerForRoundActions(bool) override {}
+  void OnServerMatchResponseReceived(const Model::RoundActionResponse&) override {}
+  void SurrenderTookPlace(std::uint8_t, bool) override {}
+  void OnEnemyEmoteReceived(const Raid::AssetId&) override {}
+};
+
+TEST_F(Startup, AnIdleUserInAFightIsDisconnected) {
+  harness_.SetFrameTime(0.5f);
+  WriteServerConfig();
+  Start();
+  ASSERT_TRUE(ReachLogin());
+  StandingFight fight;
+  net::SessionSlotsOf(harness_.GetEngine()).fight.Fill(fight);
+  net::RestClientHelper::SetDefaultHeader("FBT", "signed-in");
+  Must(root_->m_PersistentAuthManager.Get()).m_UserAuthenticated = true;
+  harness_.SetFrameTime(901.0f);
+  ASSERT_TRUE(harness_.Step());
+  EXPECT_TRUE(Popups().IsPopupShown());
+  harness_.SetFrameTime(0.5f);
+  EXPECT_TRUE(StepUntil([&] { return Posts("users/self/disconnect") == 1; }, 20));
+  net::SessionSlotsOf(harness_.GetEngine()).fight.Clear();
+}
+
+TEST_F(Startup, ThePostLogInSequenceSetsUpInOrderThenWaitsForTheNotifications) {
+  WriteServerConfig();
+  Start();
+  ASSERT_TRUE(ReachLogin());
+  harness_.GetJournal().Clear();
+  engine::TaskHandle post = engine::StartTask(*root_, root_->SetupPostLogin());
+  ASSERT_TRUE(StepUntil([&] { return harness_.GetJournal().Count("startup", "AllManagersInitializedPost") == 1; }));
+  std::vector<std::string> starts;
+  for (const auto& entry : harness_.GetJournal().Find("startup")) {
+    const std::size_t at = entry.text.rfind(" start");
+    if (at != std::string::npos && at + 6 == entry.text.size()) starts.push_back(entry.text.substr(0, at));
+  }
+  EXPECT_EQ(starts, (std::vector<std::string>{"14_GameScenesManager", "15_TolkTooltipManager",
+                                              "16_UINotificationManager", "18_TreasureRoomHelperManager",
+                                              "19_AchievementsManager", "20_PersistentUIManager"}));
+  ASSERT_TRUE(harness_.Step(20));
+  EXPECT_TRUE(post.IsRunning());
+
+  // The first notification document of the signed-in player ends it.
+  net::ICloudAuthService* auth = net::CloudServices::Auth();
+  ASSERT_NE(auth, nullptr);
+  auth->Initialize();
+  const net::CloudUserTask signIn = auth->SignInWithCustomToken(cloud_.accounts.IssueCustomToken("uid-1"));
+  ASSERT_TRUE(StepUntil([&] { return signIn.IsDone(); }));
+  Must(root_->m_DatabaseManager.Get()).BindListenerPlayerNotification();
+  ASSERT_TRUE(cloud_.documents
+                  .Set("prod_notifications/uid-1", nlohmann::json{{"m_DeviceId", harness_->GetDevice().deviceId},
+                                                                  {"m_Build", PersistentManagers::BUILD},
+                                                                  {"m_Ban", -1},
+                                                                  {"m_QueueId", 0},
+                                                                  {"m_LastRound", -1},
+                                                                  {"m_Notifications", nlohmann::json::array()}})
+                  .Ok());
+  EXPECT_TRUE(StepUntil([&] { return post.IsDone(); }));
+}
+
+}  // namespace
+}  // namespace shell

@@ -1,0 +1,24 @@
+// The persistent scene's root object: every persistent manager of the shell,
+// the content and the session on one object marked persistent, the main
+// camera with its shake, and `PersistentManagers` last, whose creation then
+// starts the start-up. The log-in, menus and treasure room scenes get their
+// placeholder builders where none is registered.
+#pragma once
+
+namespace engine {
+class Engine;
+class Object;
+}  // namespace engine
+
+namespace platform {
+class SupportDesk;
+}
+
+namespace shell {
+
+class PersistentManagers;
+
+// `supportDesk`: the customer-support client the support desk installs, if any.
+PersistentManagers& CreatePersistentScene(engine::Engine& engine, platform::SupportDesk* supportDesk = nullptr);
+
+}  // namespace shell

@@ -1,0 +1,304 @@
+#include "shell/scenes/game_scene_manager.h"
+
+#include <cmath>
+
+#include "core/log/game_log.h"
+#include "core/slots/manager_slots.h"
+#include "core/text/translation.h"
+#include "engine/core/engine.h"
+#include "engine/core/scene.h"
+#include "net/session/server_data_manager.h"
+#include "net/session/session_managers.h"
+#include "shell/audio/audio_manager.h"
+#include "shell/input/input_manager.h"
+#include "shell/orientation/orientation_manager.h"
+#include "shell/placeholders/loading_screen_manager.h"
+#include "shell/placeholders/login_manager.h"
+#include "shell/placeholders/popups_manager.h"
+#include "shell/startup/setup_journal.h"
+
+namespace shell {
+
+namespace {
+
+// Waits for a scene operation held in this task's own frame.
+engine::Task WaitFor(engine::SceneOp op) {
+  co_await engine::Until([&op] { return op.IsDone(); });
+}
+
+}  // namespace
+
+const char* GameSceneManager::SceneName(SCENE scene) {
+  switch (scene) {
+    case SCENE::UNDEFINED:
+      return "UNDEFINED";
+    case SCENE::MENUS:
+      return "MENUS";
+    case SCENE::GAMEPLAY:
+      return "GAMEPLAY";
+    case SCENE::TREASURE_ROOM:
+      return "TREASURE_ROOM";
+    case SCENE::PERSISTENT_SCENE:
+      return "PERSISTENT_SCENE";
+    case SCENE::CHARACTER_VIEWER:
+      return "CHARACTER_VIEWER";
+    case SCENE::LOGIN_SCENE:
+      return "LOGIN_SCENE";
+  }
+  return "UNDEFINED";
+}
+
+engine::Task GameSceneManager::Setup() {
+  JournalSetupStart(GetEngine(), kTrackingName);
+  m_IsLoaded = true;
+  co_await engine::NextFrame();
+  JournalSetupEnd(GetEngine(), kTrackingName);
+}
+
+void GameSceneManager::BlockInput(bool block) const {
+  if (InputManager* input = GetEngine().FindFirst<InputManager>()) input->BlockInput(block);
+}
+
+void GameSceneManager::LoadingScreen(bool on) const {
+  if (LoadingScreenManager* screen = GetEngine().FindFirst<LoadingScreenManager>()) screen->TurnOnScreen(on);
+}
+
+std::size_t GameSceneManager::NumberScenes() const { return GetEngine().GetScenes().LoadedCount(); }
+
+const std::string& GameSceneManager::GetGameplayLogic() const {
+  const Orientation* orientation = FindCurrent(&ManagerSlots::orientation);
+  return orientation != nullptr && orientation->IsMobile() ? m_GameplayLogicMobile : m_GameplayLogicDesktop;
+}
+
+void GameSceneManager::LoadScene(const std::string& address, SCENE scene, bool unloadSkills, bool handleLoadingScreen) {
+  m_HandleLoadingScreen = handleLoadingScreen;
+  BlockInput(true);
+  if (!m_IsSceneFullyLoaded) {
+    GameUtils::GameLog::LogError(std::string("Trying to load ") + SceneName(scene) + " while there is a scene loading.",
+                                 true);
+    return;
+  }
+  GameUtils::GameLog::Log(std::string("Starting to load ") + SceneName(scene));
+  if (scene == SCENE::UNDEFINED && m_LoadedScenes.empty()) return;
+  if (GetEngine().GetScenes().IsRegistered(address)) {
+    m_SceneQueue.push_back(address);
+    if (scene == SCENE::GAMEPLAY) m_SceneQueue.push_back(GetGameplayLogic());
+  }
+  m_IsSceneFullyLoaded = false;
+  m_SetLoadedSceneActive = false;
+  m_NextScene = scene;
+  if (AudioManager* audio = GetEngine().FindFirst<AudioManager>()) audio->ClearLoopingAudioSources();
+  if (m_HandleLoadingScreen) LoadingScreen(true);
+  if (LoadingScreenManager* screen = GetEngine().FindFirst<LoadingScreenManager>()) {
+    screen->SetText("LOGIN/TID_TEXT_LOADING");
+  }
+  GetEngine().GetJournal().Info("scene", std::string("load ") + SceneName(scene));
+  engine::StartTask(*this, Chain(unloadSkills));
+}
+
+engine::Task GameSceneManager::Chain(bool /*unloadSkills*/) {
+  engine::Scenes& scenes = GetEngine().GetScenes();
+  engine::SceneOp unloading;
+  if (m_CurrentScene != SCENE::UNDEFINED) {
+    // Everything loaded goes, last first.
+    while (!m_LoadedScenes.empty()) {
+      engine::Scene* last = m_LoadedScenes.back().Get();
+      if (last == nullptr) {
+        m_LoadedScenes.pop_back();
+        continue;
+      }
+      unloading = scenes.Unload(*last);
+      co_await WaitFor(unloading);
+      if (!unloading.Succeeded()) {
+        GameUtils::GameLog::LogError(std::string("Error when unloading the scene ") + SceneName(m_CurrentScene), true);
+        Recover();
+        co_return;
+      }
+      m_LoadedScenes.pop_back();
+    }
+    co_await engine::NextFrame();
+  }
+  bool ok = true;
+  co_await LoadQueued(ok);
+  if (!ok) {
+    Recover();
+    co_return;
+  }
+  co_await AfterLoading();
+}
+
+engine::Task GameSceneManager::LoadQueued(bool& ok) {
+  engine::Scenes& scenes = GetEngine().GetScenes();
+  engine::SceneOp op;
+  // A scene without a builder cannot be loaded: that is a failed load.
+  if (m_SceneQueue.empty()) ok = false;
+  while (ok && !m_SceneQueue.empty()) {
+    const std::string address = m_SceneQueue.front();
+    m_SceneQueue.pop_front();
+    op = scenes.LoadAdditive(address, true, 100);
+    LoadingScreenManager* screen = GetEngine().FindFirst<LoadingScreenManager>();
+    while (!op.IsDone()) {
+      if (screen != nullptr && op.Progress() < 1.0f) {
+        const int percent = static_cast<int>(std::floor(op.Progress() * 100.0f));
+        screen->ShowProgress(GameUtils::GetTranslation("LOGIN/TID_SCENE") + ": " + std::to_string(percent) + "%",
+                             op.Progress());
+      }
+      co_await engine::NextFrame();
+    }
+    if (screen != nullptr) screen->ShowFakeBar();
+    if (!op.Succeeded() || op.GetScene() == nullptr) {
+      ok = false;
+      break;
+    }
+    m_LoadedScenes.emplace_back(op.GetScene());
+    if (engine::Scene* first = m_LoadedScenes.front().Get()) scenes.SetActive(*first);
+  }
+  if (!ok) {
+    GameUtils::GameLog::LogError(std::string("Error when loading the scene ") + SceneName(m_NextScene), true);
+  }
+}
+
+engine::Task GameSceneManager::AfterLoading() {
+  if (OrientationManager* orientation = GetEngine().FindFirst<OrientationManager>()) {
+    orientation->SetCanvasScalersIfRequired();
+  }
+  if (m_NextScene == SCENE::MENUS) {
+    if (AudioManager* audio = GetEngine().FindFirst<AudioManager>()) audio->StopEndMatchSong();
+  }
+  if (PopupsManager* popups = GetEngine().FindFirst<PopupsManager>()) {
+    co_await popups->LoadScenePopups(static_cast<int>(m_NextScene), true);
+  }
+  m_CurrentScene = m_NextScene;
+  m_IsSceneFullyLoaded = true;
+  GetEngine().GetJournal().Info("scene", std::string("loaded ") + SceneName(m_CurrentScene));
+  co_await SetupScene(m_CurrentScene);
+  co_await engine::NextFrame();
+  if (m_HandleLoadingScreen) LoadingScreen(false);
+  BlockInput(false);
+}
+
+engine::Task GameSceneManager::SetupScene(SCENE scene) {
+  co_await engine::Until([] {
+    const net::ServerDataManager* serverData = net::CurrentServerDataManager();
+    return serverData == nullptr || serverData->IsReady();
+  });
+  if (scene != SCENE::LOGIN_SCENE) {
+    GetEngine().GetScenes().RebuildLightProbes();
+    co_return;
+  }
+  if (LoginManager* login = GetEngine().FindFirst<LoginManager>()) co_await login->Setup();
+}
+
+void GameSceneManager::Recover() {
+  m_SceneQueue.clear();
+  m_IsSceneFullyLoaded = true;
+  LoadingScreen(false);
+  if (InputManager* input = GetEngine().FindFirst<InputManager>()) input->HardBlockInput(false);
+  const bool fromLogin = m_NextScene == SCENE::LOGIN_SCENE;
+  PopupsManager* popups = GetEngine().FindFirst<PopupsManager>();
+  engine::Ref<GameSceneManager> self(this);
+  std::function<void()> next = [self, fromLogin] {
+    GameSceneManager* manager = self.Get();
+    if (manager == nullptr) return;
+    if (fromLogin) {
+      manager->QuitApplication(false);
+    } else {
+      manager->LoadScene(manager->m_LoginScene, SCENE::LOGIN_SCENE, false, true);
+    }
+  };
+  if (popups == nullptr) {
+    next();
+    return;
+  }
+  popups->ShowPopupConfirmation(
+      {"POPUPS/TID_TEXT_WARNING", "ERROR/TID_INTERNAL_ERROR", "MISC/TID_OK", "", next, nullptr}, true);
+}
+
+engine::Task GameSceneManager::LoadLoginScene(bool unloadSkills) {
+  LoadScene(m_LoginScene, SCENE::LOGIN_SCENE, unloadSkills, true);
+  co_await engine::Until([this] { return m_IsSceneFullyLoaded; });
+}
+
+void GameSceneManager::LoadMenusScene(bool unloadSkills, int treasureRoomStatus) {
+  engine::StartTask(*this, MenusRoutine(unloadSkills, treasureRoomStatus));
+}
+
+engine::Task GameSceneManager::MenusRoutine(bool unloadSkills, int /*treasureRoomStatus*/) {
+  co_await engine::Until([this] { return m_IsSceneFullyLoaded; });
+  LoadScene(m_Menus, SCENE::MENUS, unloadSkills, true);
+  co_await engine::Until([this] { return m_IsSceneFullyLoaded; });
+}
+
+engine::Task GameSceneManager::LoadTreasureRoomScene(bool /*waitForAssets*/) {
+  LoadScene(m_TreasureRoom, SCENE::TREASURE_ROOM, false, true);
+  co_return;
+}
+
+engine::Task GameSceneManager::LoadCharacterViewerScene(bool /*waitForAssets*/) {
+  LoadScene(m_CharacterViewer, SCENE::CHARACTER_VIEWER, false, true);
+  co_return;
+}
+
+void GameSceneManager::UnloadLastScene() {
+  if (!m_IsSceneFullyLoaded || m_LoadedScenes.size() < 2) return;
+  m_IsSceneFullyLoaded = false;
+  engine::Scene* last = m_LoadedScenes.back().Get();
+  if (last == nullptr) {
+    m_LoadedScenes.pop_back();
+    m_IsSceneFullyLoaded = true;
+    return;
+  }
+  engine::SceneOp op = GetEngine().GetScenes().Unload(*last);
+  engine::Ref<GameSceneManager> self(this);
+  op.Then([self](const engine::SceneOp& done) {
+    GameSceneManager* manager = self.Get();
+    if (manager == nullptr) return;
+    if (!done.Succeeded()) {
+      GameUtils::GameLog::LogError("Error when loading the gameplay scene", true);
+    } else {
+      manager->m_LoadedScenes.pop_back();
+      if (!manager->m_LoadedScenes.empty()) {
+        if (engine::Scene* first = manager->m_LoadedScenes.front().Get()) {
+          manager->GetEngine().GetScenes().SetActive(*first);
+        }
+      }
+    }
+    manager->m_IsSceneFullyLoaded = true;
+  });
+}
+
+void GameSceneManager::QuitApplication(bool force) {
+  if (m_IsQuitting && !force) return;
+  m_IsQuitting = true;
+  engine::StartTask(*this, QuitRoutine());
+}
+
+engine::Task GameSceneManager::QuitRoutine() {
+  engine::Scenes& scenes = GetEngine().GetScenes();
+  engine::SceneOp unloading;
+  while (!m_LoadedScenes.empty()) {
+    engine::Scene* last = m_LoadedScenes.back().Get();
+    m_LoadedScenes.pop_back();
+    if (last == nullptr) continue;
+    unloading = scenes.Unload(*last);
+    co_await WaitFor(unloading);
+    if (!unloading.Succeeded()) break;  // a failed unload quits at once
+  }
+  engine::Scene* previous = scenes.Active();
+  engine::Scene& quit = scenes.CreateEmpty("quit");
+  scenes.SetActive(quit);
+  if (previous != nullptr && previous != &quit && previous->GetKind() == engine::Scene::Kind::Normal &&
+      previous->IsLoaded()) {
+    unloading = scenes.Unload(*previous);
+    co_await WaitFor(unloading);
+  }
+  try {
+    GetEngine().GetPrefs().Save();
+    GetEngine().Quit(0);
+  } catch (const std::exception& error) {
+    GameUtils::GameLog::LogError(std::string("Quit Application behaviour had an exception: ") + error.what(), true);
+    GetEngine().Quit(0);
+  }
+}
+
+}  // namespace shell

@@ -1,0 +1,92 @@
+// `GameSceneManager`: moves the game between its scenes (log-in, menus,
+// gameplay with its mobile or desktop logic scene, treasure room, character
+// viewer) while the persistent scene stays loaded. One load or unload chain
+// runs at a time; a request during one is refused. Every load first stops
+// the looping sounds, shows the loading screen when asked, unloads what is
+// loaded, loads the queued scenes with the progress on the loading screen,
+// then sets the scene up. A load or unload that fails ends the chain with
+// an error popup and goes back to the log-in scene (from the log-in scene
+// itself the popup's button quits), so later loads are still accepted.
+#pragma once
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "core/base/manager.h"
+#include "engine/core/tracked.h"
+
+namespace engine {
+class Scene;
+}
+
+namespace shell {
+
+class GameSceneManager : public Manager {
+ public:
+  enum class SCENE : int {
+    UNDEFINED = 0,
+    MENUS = 1,
+    GAMEPLAY = 2,
+    TREASURE_ROOM = 3,
+    PERSISTENT_SCENE = 4,
+    CHARACTER_VIEWER = 5,
+    LOGIN_SCENE = 6,
+  };
+  static const char* SceneName(SCENE scene);
+
+  static constexpr const char* kTrackingName = "14_GameScenesManager";
+
+  // Scene addresses, as registered with the engine's scenes.
+  std::string m_Menus = "Menus";
+  std::string m_GameplayLogicDesktop = "GameplayLogicDesktop";
+  std::string m_GameplayLogicMobile = "GameplayLogicMobile";
+  std::string m_Gameplay = "Gameplay";
+  std::string m_TreasureRoom = "TreasureRoom";
+  std::string m_CharacterViewer = "CharacterViewer";
+  std::string m_LoginScene = "LoginScene";
+
+  // Per engine rather than per process, so that engines side by side (tests)
+  // each keep their own.
+  SCENE m_CurrentScene = SCENE::UNDEFINED;
+  SCENE m_NextScene = SCENE::UNDEFINED;
+  bool m_IsSceneFullyLoaded = true;
+  std::vector<engine::Ref<engine::Scene>> m_LoadedScenes;
+  std::deque<std::string> m_SceneQueue;
+  bool m_SetLoadedSceneActive = false;
+  bool m_HandleLoadingScreen = true;
+  bool m_IsQuitting = false;
+
+  engine::Task Setup() override;
+
+  void LoadScene(const std::string& address, SCENE scene, bool unloadSkills, bool handleLoadingScreen);
+  engine::Task LoadLoginScene(bool unloadSkills);
+  // `treasureRoomStatus`: NORMAL 0 loads the menus and stops there.
+  void LoadMenusScene(bool unloadSkills, int treasureRoomStatus);
+  engine::Task LoadTreasureRoomScene(bool waitForAssets);
+  engine::Task LoadCharacterViewerScene(bool waitForAssets);
+  void UnloadLastScene();
+  void QuitApplication(bool force);
+
+  bool IsCurrentSceneFullyLoaded() const { return m_IsSceneFullyLoaded; }
+  bool IsMenusLoaded() const { return m_IsSceneFullyLoaded && m_CurrentScene == SCENE::MENUS; }
+  SCENE GetCurrentSceneName() const { return m_CurrentScene; }
+  SCENE GetNextSceneName() const { return m_NextScene; }
+  std::size_t NumberScenes() const;
+  const std::string& GetGameplayLogic() const;
+
+ private:
+  engine::Task Chain(bool unloadSkills);
+  engine::Task LoadQueued(bool& ok);
+  engine::Task AfterLoading();
+  engine::Task SetupScene(SCENE scene);
+  engine::Task MenusRoutine(bool unloadSkills, int treasureRoomStatus);
+  engine::Task QuitRoutine();
+  // The mend of a failed chain: nothing is left half loaded, and the user
+  // is told and taken back to the log-in scene.
+  void Recover();
+  void BlockInput(bool block) const;
+  void LoadingScreen(bool on) const;
+};
+
+}  // namespace shell

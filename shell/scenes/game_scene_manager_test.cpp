@@ -1,0 +1,157 @@
+// Scene loading on the engine's scenes: one chain at a time, the gameplay
+// pair, the progress on the loading screen, a failed load that returns to
+// the log-in scene, the looping sounds stopped first, and quitting.
+#include "shell/scenes/game_scene_manager.h"
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "core/text/translation.h"
+#include "engine/core/harness.h"
+#include "engine/core/scene.h"
+#include "shell/audio/audio_manager.h"
+#include "shell/input/input_manager.h"
+#include "shell/placeholders/loading_screen_manager.h"
+#include "shell/placeholders/login_manager.h"
+#include "shell/placeholders/popups_manager.h"
+
+namespace shell {
+namespace {
+
+using SCENE = GameSceneManager::SCENE;
+
+class SceneLoading : public ::testing::Test {
+ protected:
+  SceneLoading() {
+    engine::Engine& e = harness_.GetEngine();
+    RegisterPlaceholderScenes(e);
+    for (const char* name : {"Gameplay", "GameplayLogicDesktop", "GameplayLogicMobile"}) {
+      e.GetScenes().Register(name, name, [name](engine::Scene& scene) { scene.CreateRoot(name); });
+    }
+    engine::Object& root = e.CreateObject("PersistentManagers");
+    e.MarkPersistent(root);
+    input_ = &root.Add<InputManager>();
+    screen_ = &root.Add<LoadingScreenManager>();
+    popups_ = &root.Add<PopupsManager>();
+    audio_ = &root.Add<AudioManager>();
+    scenes_ = &root.Add<GameSceneManager>();
+  }
+
+  bool LoadAndWait(const std::string& address, SCENE scene) {
+    scenes_->LoadScene(address, scene, false, true);
+    return harness_.StepUntil([&] { return scenes_->IsCurrentSceneFullyLoaded(); }, 50);
+  }
+  bool Loaded(const char* name) const { return harness_->GetScenes().IsLoaded(name); }
+
+  mutable engine::Harness harness_;
+  InputManager* input_ = nullptr;
+  LoadingScreenManager* screen_ = nullptr;
+  PopupsManager* popups_ = nullptr;
+  AudioManager* audio_ = nullptr;
+  GameSceneManager* scenes_ = nullptr;
+};
+
+TEST_F(SceneLoading, ASecondLoadDuringALoadIsRefusedAndInputStaysBlocked) {
+  harness_->GetScenes().ScriptLoad("LoginScene", {5, false});
+  scenes_->LoadScene("LoginScene", SCENE::LOGIN_SCENE, false, false);
+  scenes_->LoadScene("Menus", SCENE::MENUS, false, false);
+  EXPECT_EQ(harness_.GetJournal().Count("game", "Trying to load MENUS while there is a scene loading."), 1u);
+  ASSERT_TRUE(harness_.Step(2));
+  EXPECT_FALSE(input_->CanProcessInput());
+  ASSERT_TRUE(harness_.StepUntil([&] { return scenes_->IsCurrentSceneFullyLoaded(); }, 20));
+  ASSERT_TRUE(harness_.Step(2));
+  EXPECT_TRUE(input_->CanProcessInput());
+  EXPECT_EQ(scenes_->GetCurrentSceneName(), SCENE::LOGIN_SCENE);
+  EXPECT_FALSE(Loaded("Menus"));
+}
+
+TEST_F(SceneLoading, GameplayLoadsItsSceneAndTheLogicScene) {
+  ASSERT_TRUE(LoadAndWait("LoginScene", SCENE::LOGIN_SCENE));
+  ASSERT_TRUE(LoadAndWait("Gameplay", SCENE::GAMEPLAY));
+  EXPECT_TRUE(Loaded("Gameplay"));
+  EXPECT_TRUE(Loaded("GameplayLogicDesktop"));
+  EXPECT_FALSE(Loaded("LoginScene"));
+  EXPECT_EQ(scenes_->m_LoadedScenes.size(), 2u);
+  EXPECT_EQ(harness_->GetScenes().Active()->Name(), "Gameplay");
+}
+
+TEST_F(SceneLoading, TheLoginSceneShowsTheLoadingScreenAndTheProgress) {
+  harness_->GetScenes().ScriptLoad("LoginScene", {2, false});
+  engine::TaskHandle login = engine::StartTask(*scenes_, scenes_->LoadLoginScene(false));
+  EXPECT_TRUE(screen_->m_IsShown);
+  EXPECT_TRUE(input_->IsHardBlocked());
+  ASSERT_TRUE(harness_.Step());
+  const float progress = screen_->m_Fill;
+  EXPECT_GT(progress, 0.0f);
+  EXPECT_LT(progress, 1.0f);
+  EXPECT_EQ(screen_->m_Text, GameUtils::GetTranslation("LOGIN/TID_SCENE") + ": " +
+                                 std::to_string(static_cast<int>(progress * 100.0f)) + "%");
+  ASSERT_TRUE(harness_.StepUntil([&] { return login.IsDone(); }, 20));
+  EXPECT_TRUE(screen_->m_FakeBar);
+  ASSERT_TRUE(harness_.Step(2));
+  EXPECT_FALSE(screen_->m_IsShown);
+  EXPECT_TRUE(input_->CanProcessInput());
+  EXPECT_EQ(harness_.GetJournal().Count("scene", "loaded LOGIN_SCENE"), 1u);
+}
+
+TEST_F(SceneLoading, AFailedLoadShowsAnErrorAndReturnsToTheLogInScene) {
+  ASSERT_TRUE(LoadAndWait("LoginScene", SCENE::LOGIN_SCENE));
+  harness_->GetScenes().ScriptLoad("Menus", {1, true});
+  scenes_->LoadScene("Menus", SCENE::MENUS, false, true);
+  ASSERT_TRUE(harness_.StepUntil([&] { return popups_->IsPopupShown(); }, 20));
+  EXPECT_TRUE(scenes_->IsCurrentSceneFullyLoaded());
+  EXPECT_FALSE(screen_->m_IsShown);
+  EXPECT_EQ(harness_.GetJournal().Count("game", "Error when loading the scene MENUS"), 1u);
+  popups_->ClickBackground();
+  ASSERT_TRUE(harness_.StepUntil([&] { return Loaded("LoginScene") && scenes_->IsCurrentSceneFullyLoaded(); }, 20));
+  EXPECT_EQ(scenes_->GetCurrentSceneName(), SCENE::LOGIN_SCENE);
+  // The next load is accepted.
+  harness_->GetScenes().ScriptLoad("Menus", {1, false});
+  ASSERT_TRUE(LoadAndWait("Menus", SCENE::MENUS));
+  EXPECT_EQ(scenes_->GetCurrentSceneName(), SCENE::MENUS);
+  EXPECT_TRUE(Loaded("Menus"));
+}
+
+TEST_F(SceneLoading, ASceneWithoutABuilderFailsIntoTheLogInScene) {
+  ASSERT_TRUE(LoadAndWait("LoginScene", SCENE::LOGIN_SCENE));
+  scenes_->LoadScene("CharacterViewer", SCENE::CHARACTER_VIEWER, false, true);
+  ASSERT_TRUE(harness_.StepUntil([&] { return popups_->IsPopupShown(); }, 20));
+  popups_->PressAccept();
+  ASSERT_TRUE(harness_.StepUntil([&] { return Loaded("LoginScene") && scenes_->IsCurrentSceneFullyLoaded(); }, 20));
+}
+
+TEST_F(SceneLoading, AFailedLogInSceneQuitsFromItsPopup) {
+  harness_->GetScenes().ScriptLoad("LoginScene", {1, true});
+  scenes_->LoadScene("LoginScene", SCENE::LOGIN_SCENE, false, true);
+  ASSERT_TRUE(harness_.StepUntil([&] { return popups_->IsPopupShown(); }, 20));
+  popups_->PressAccept();
+  EXPECT_FALSE(harness_.StepUntil([] { return false; }, 20));
+  EXPECT_TRUE(harness_->QuitRequested());
+  EXPECT_EQ(harness_->ExitCode(), 0);
+}
+
+TEST_F(SceneLoading, EveryLoadFirstClearsTheLoopingSounds) {
+  ASSERT_TRUE(LoadAndWait("LoginScene", SCENE::LOGIN_SCENE));
+  audio_->PlaySoundLoop(std::make_shared<const engine::AudioClip>(engine::AudioClip{"loop", 2.0f}));
+  ASSERT_EQ(audio_->m_ActiveLoopSources.size(), 1u);
+  scenes_->LoadScene("Menus", SCENE::MENUS, false, true);
+  EXPECT_TRUE(audio_->m_ActiveLoopSources.empty());
+  ASSERT_TRUE(harness_.Step());
+}
+
+TEST_F(SceneLoading, QuittingUnloadsEverySceneAndSavesThePreferences) {
+  ASSERT_TRUE(LoadAndWait("Gameplay", SCENE::GAMEPLAY));
+  harness_->GetPrefs().SetInt("Marker", 7);
+  scenes_->QuitApplication(false);
+  scenes_->QuitApplication(false);
+  EXPECT_FALSE(harness_.StepUntil([] { return false; }, 30));
+  EXPECT_EQ(harness_->ExitCode(), 0);
+  EXPECT_FALSE(Loaded("Gameplay"));
+  EXPECT_FALSE(Loaded("GameplayLogicDesktop"));
+  harness_.Restart();
+  EXPECT_EQ(harness_->GetPrefs().GetInt("Marker", 0), 7);
+}
+
+}  // namespace
+}  // namespace shell

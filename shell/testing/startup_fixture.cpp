@@ -1,0 +1,113 @@
+#include "shell/testing/startup_fixture.h"
+
+#include <filesystem>
+#include <thread>
+
+#include <nlohmann/json.hpp>
+
+#include "content/catalogue/content_readers.h"
+#include "core/settings/client_settings.h"
+#include "engine/assets/assets.h"
+#include "net/rest/rest_transport.h"
+#include "net/session/platform_services.h"
+#include "net/testing/rest_fixture.h"
+#include "shell/root/persistent_managers.h"
+#include "shell/root/persistent_scene.h"
+
+namespace shell_testing {
+
+namespace {
+
+constexpr const char* kServerConfig =
+    R"({"m_Settings": {"GOOGLE": {"m_VersionLastValid": "1.0.0", "m_VersionCurrent": "1.0.0"}},)"
+    R"( "m_SeasonNumber": 7, "m_EULAVersion": "2"})";
+
+}  // namespace
+
+StartupTest::StartupTest() { Prepare(); }
+
+StartupTest::~StartupTest() {
+  DropRoot();
+  http_.reset();
+  services_.reset();
+}
+
+void StartupTest::Prepare() {
+  engine::Engine& engine = harness_.GetEngine();
+  core::ClientSettings& settings = engine.Facility<core::ClientSettings>();
+  net_testing::ConfigureHosts(settings);
+  settings.Override(shell::PersistentManagers::kProbeHostSetting, probeHost_);
+  settings.Override(shell::PersistentManagers::kIpLookupUrlSetting, "https://ip.lookup.test/");
+  settings.Override("supportDeskPlatformId", "skarnholdgame_supportdesk_12345678901234567-0123456789abcde");
+  settings.Override("supportDeskDomain", "help.skarnhold.test");
+  services_ = std::make_unique<platform::FakeServices>(engine, cloud_);
+  net::ServicesOf(engine).Use(*services_);
+  http_ = std::make_unique<platform::FakeHttp>(engine);
+  engine.Facility<net::RestTransport>().UseClient(*http_);
+  engine.Facility<net::RestTransport>().UseClientMaker(
+      [this] { return std::shared_ptr<platform::Http>(http_.get(), [](platform::Http*) {}); });
+  engine::Assets& assets = engine.Facility<engine::Assets>();
+  assets.SetRoot(std::filesystem::path(SKARNHOLD_SOURCE_DIR) / "assets");
+  RegisterContentReaders(assets);
+  http_->Always(platform::HttpMethod::Get, "/api/public/environment",
+                platform::FakeHttpAnswer::Reply(200, R"({"code":0,"payload":"PROD"})"));
+  http_->Always(
+      platform::HttpMethod::Get, "/api/public/time",
+      platform::FakeHttpAnswer::Reply(200, R"({"code":0,"payload":{"millisecondsEpochTime":1767225600000}})"));
+  http_->Always(platform::HttpMethod::Post, "/api/logs/first-launch",
+                platform::FakeHttpAnswer::Reply(200, R"({"code":0})"));
+}
+
+shell::PersistentManagers& StartupTest::Start() {
+  engine::Engine& engine = harness_.GetEngine();
+  engine.Facility<core::ClientSettings>().Override(shell::PersistentManagers::kProbeHostSetting, probeHost_);
+  root_ = &shell::CreatePersistentScene(engine, &services_->supportDesk);
+  return *root_;
+}
+
+void StartupTest::WriteServerConfig() {
+  ASSERT_TRUE(cloud_.documents.Set("prod_server_data/--server_config--", nlohmann::json::parse(kServerConfig)).Ok());
+}
+
+bool StartupTest::StepUntil(const std::function<bool()>& done, int limit) {
+  for (int frame = 0; frame < limit; ++frame) {
+    if (done()) return true;
+    if (!harness_.Step()) return done();
+    std::this_thread::yield();
+  }
+  return done();
+}
+
+std::vector<std::string> StartupTest::StepLines() {
+  std::vector<std::string> lines;
+  for (const auto& entry : harness_.GetEngine().GetJournal().Find("startup")) {
+    if (entry.text.rfind("step=", 0) == 0) lines.push_back(entry.text);
+  }
+  return lines;
+}
+
+std::size_t StartupTest::Posts(const std::string& path) {
+  std::size_t count = 0;
+  for (const auto& request : http_->Requests()) {
+    if (request.method == platform::HttpMethod::Post && request.url.find("/api/" + path) != std::string::npos) ++count;
+  }
+  return count;
+}
+
+void StartupTest::DropRoot() {
+  // The root says goodbye to the backend as it goes: while the HTTP
+  // stand-in is still there.
+  if (root_ != nullptr) harness_->DestroyNow(root_->GetObject());
+  root_ = nullptr;
+}
+
+void StartupTest::Restart() {
+  DropRoot();
+  http_.reset();
+  services_.reset();
+  root_ = nullptr;
+  harness_.Restart();
+  Prepare();
+}
+
+}  // namespace shell_testing

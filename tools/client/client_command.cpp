@@ -1,0 +1,334 @@
+#include "tools/client/client_command.h"
+
+#include <charconv>
+#include <chrono>
+#include <optional>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "content/catalogue/content_readers.h"
+#include "core/settings/client_settings.h"
+#include "engine/assets/assets.h"
+#include "engine/core/engine.h"
+#include "net/session/backend_manager.h"
+#include "net/session/platform_services.h"
+#include "platform/cloud/fake_cloud.h"
+#include "platform/fake_services.h"
+#include "shell/placeholders/popups_manager.h"
+#include "shell/root/persistent_managers.h"
+#include "shell/root/persistent_scene.h"
+#include "tools/client/client_view.h"
+#include "tools/match_runner/sim_command.h"
+
+namespace tools {
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: skarnhold [options]\n"
+    "Runs the client headless: the start-up to the log-in scene, then a match played by the simulator.\n"
+    "  --backend local|URL   the backend: local starts one in this process (the default when none is\n"
+    "                        configured); a URL such as http://127.0.0.1:8080 sends the traffic there\n"
+    "  --matchmaker URL      the matchmaker (default: the backend's URL)\n"
+    "  --identity URL        the identity platform (default: the backend's URL)\n"
+    "  --prefs DIR           where the preferences live with a backend URL\n"
+    "  --match FILE          the match to play (default assets/matches/sample_raid.json)\n"
+    "  --seeds A,B,C         its random seeds (default 1,2,3)\n"
+    "  --no-match            stop at the log-in scene\n"
+    "  --journal CHANNELS    more journal channels to print, comma-separated, or all\n"
+    "  --quiet               print the match and errors only\n"
+    "  --timeout S           seconds of real time to reach the goal (default 30)\n"
+    "  --frame-time MS       fixed frames of MS milliseconds on a fake clock\n"
+    "  --random-seed N       the engine's random seed\n"
+    "  --help                this text\n";
+
+struct ClientArguments {
+  std::string backend;  // empty: as configured
+  std::string matchmaker;
+  std::string identity;
+  std::string prefs;
+  std::string match = "matches/sample_raid.json";
+  bool matchGiven = false;
+  std::string seeds = "1,2,3";
+  bool playMatch = true;
+  ClientViewOptions view;
+  double timeoutSeconds = 30.0;
+  std::optional<std::int64_t> frameUs;
+  std::optional<std::uint32_t> randomSeed;
+  bool help = false;
+};
+
+std::vector<std::string> SplitCommas(const std::string& text) {
+  std::vector<std::string> parts;
+  std::stringstream stream(text);
+  std::string part;
+  while (std::getline(stream, part, ',')) parts.push_back(part);
+  if (!text.empty() && text.back() == ',') parts.emplace_back();
+  return parts;
+}
+
+template <class T>
+bool ParseNumber(const std::string& text, T& value) {
+  const char* end = text.data() + text.size();
+  auto [at, error] = std::from_chars(text.data(), end, value);
+  return !text.empty() && error == std::errc() && at == end;
+}
+
+bool ValidSeeds(const std::string& text) {
+  const std::vector<std::string> parts = SplitCommas(text);
+  if (parts.empty()) return false;
+  for (const std::string& part : parts) {
+    std::uint32_t seed = 0;
+    if (!ParseNumber(part, seed)) return false;
+  }
+  return true;
+}
+
+// The message of a bad command line, or none.
+std::optional<std::string> Parse(const std::vector<std::string>& arguments, ClientArguments& parsed) {
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const std::string& option = arguments[i];
+    const auto value = [&](std::string& out) -> std::optional<std::string> {
+      if (i + 1 >= arguments.size()) return option + " needs a value";
+      out = arguments[++i];
+      return std::nullopt;
+    };
+    std::string text;
+    std::optional<std::string> problem;
+    if (option == "--help" || option == "-h") {
+      parsed.help = true;
+    } else if (option == "--backend") {
+      problem = value(parsed.backend);
+    } else if (option == "--matchmaker") {
+      problem = value(parsed.matchmaker);
+    } else if (option == "--identity") {
+      problem = value(parsed.identity);
+    } else if (option == "--prefs") {
+      problem = value(parsed.prefs);
+    } else if (option == "--match") {
+      problem = value(parsed.match);
+      parsed.matchGiven = true;
+    } else if (option == "--seeds") {
+      problem = value(parsed.seeds);
+      if (!problem && !ValidSeeds(parsed.seeds))
+        problem = "--seeds wants numbers such as 1,2,3, not '" + parsed.seeds + "'";
+    } else if (option == "--no-match") {
+      parsed.playMatch = false;
+    } else if (option == "--journal") {
+      problem = value(text);
+      if (!problem) parsed.view.extraChannels = SplitCommas(text);
+    } else if (option == "--quiet") {
+      parsed.view.quiet = true;
+    } else if (option == "--timeout") {
+      problem = value(text);
+      if (!problem && (!ParseNumber(text, parsed.timeoutSeconds) || !(parsed.timeoutSeconds > 0.0))) {
+        problem = "--timeout wants a number of seconds above 0, not '" + text + "'";
+      }
+    } else if (option == "--frame-time") {
+      problem = value(text);
+      double ms = 0.0;
+      if (!problem && (!ParseNumber(text, ms) || !(ms > 0.0) || ms > 60000.0)) {
+        problem = "--frame-time wants milliseconds above 0, not '" + text + "'";
+      } else if (!problem) {
+        parsed.frameUs = static_cast<std::int64_t>(ms * 1000.0);
+      }
+    } else if (option == "--random-seed") {
+      problem = value(text);
+      std::uint32_t seed = 0;
+      if (!problem && !ParseNumber(text, seed)) problem = "--random-seed wants a number, not '" + text + "'";
+      if (!problem) parsed.randomSeed = seed;
+    } else {
+      problem = "unknown argument '" + option + "'";
+    }
+    if (problem) return problem;
+  }
+  return std::nullopt;
+}
+
+// "http://127.0.0.1:8080/api" -> "127.0.0.1:8080"; none for anything but
+// a plain http or https address.
+std::optional<std::string> HostOf(const std::string& url) {
+  std::string rest;
+  if (url.rfind("http://", 0) == 0) {
+    rest = url.substr(7);
+  } else if (url.rfind("https://", 0) == 0) {
+    rest = url.substr(8);
+  } else {
+    return std::nullopt;
+  }
+  rest = rest.substr(0, rest.find('/'));
+  if (rest.empty() || rest.find_first_of(" \t\r\n?#@") != std::string::npos) return std::nullopt;
+  return rest;
+}
+
+std::string HostName(const std::string& host) { return host.substr(0, host.rfind(':')); }
+
+std::string SettingText(core::ClientSettings& settings, std::string_view key) {
+  const std::optional<core::SecretSetting> value = settings.Get(key);
+  return value.has_value() ? std::string(value->Reveal()) : std::string();
+}
+
+}  // namespace
+
+int RunClientCommand(const std::vector<std::string>& arguments, const ClientCommandEnvironment& environment) {
+  ClientArguments parsed;
+  if (std::optional<std::string> problem = Parse(arguments, parsed)) {
+    environment.m_Err << "skarnhold: " << *problem << "\n" << kUsage;
+    return kClientExitUsage;
+  }
+  if (parsed.help) {
+    environment.m_Out << kUsage;
+    return kExitOk;
+  }
+
+  // The settings are read once up front, so a bad file stops the run
+  // before anything starts.
+  const core::ClientSettings::Environment processEnvironment = core::ClientSettings::ProcessEnvironment();
+  std::filesystem::path settingsFile(core::ClientSettings::kDefaultFile);
+  if (auto named = processEnvironment(std::string(core::ClientSettings::kFileVariable)); named && !named->empty()) {
+    settingsFile = *named;
+  }
+  core::ClientSettings fileSettings(settingsFile, processEnvironment);
+  if (!fileSettings.Problems().empty()) {
+    for (const std::string& problem : fileSettings.Problems()) environment.m_Err << "skarnhold: " << problem << "\n";
+    return kClientExitUsage;
+  }
+  std::string backendChoice = parsed.backend;
+  if (backendChoice.empty()) backendChoice = SettingText(fileSettings, "backend");
+  const bool embedded = backendChoice.empty() || backendChoice == "local";
+  std::string validatorHost, matchmakerHost, identityHost;
+  if (!embedded) {
+    const std::optional<std::string> validator = HostOf(backendChoice);
+    const std::optional<std::string> matchmaker = HostOf(parsed.matchmaker.empty() ? backendChoice : parsed.matchmaker);
+    const std::optional<std::string> identity = HostOf(parsed.identity.empty() ? backendChoice : parsed.identity);
+    if (!validator || !matchmaker || !identity) {
+      environment.m_Err << "skarnhold: a backend is 'local' or an http address such as http://127.0.0.1:8080\n";
+      return kClientExitUsage;
+    }
+    validatorHost = *validator;
+    matchmakerHost = *matchmaker;
+    identityHost = *identity;
+  }
+  const std::string serverConfig = SettingText(fileSettings, "serverConfig");
+
+  engine::EngineConfig config = engine::Engine::ClientConfig();
+  if (parsed.frameUs) config.clock = engine::WallClock::Source::Fake;
+  if (parsed.randomSeed) config.randomSeed = *parsed.randomSeed;
+  if (embedded) {
+    config.prefsFolder.clear();
+  } else if (!parsed.prefs.empty()) {
+    config.prefsFolder = parsed.prefs;
+  }
+
+  platform::FakeCloud cloud;
+  std::unique_ptr<EmbeddedBackend> backend;
+  if (embedded) {
+    if (!environment.m_StartBackend) {
+      environment.m_Err << "skarnhold: this build has no local backend\n";
+      return kClientExitUsage;
+    }
+    try {
+      backend = environment.m_StartBackend(cloud, serverConfig);
+    } catch (const std::exception& error) {
+      environment.m_Err << "skarnhold: the local backend did not start: " << error.what() << "\n";
+      return kClientExitTimedOut;
+    }
+    validatorHost = backend->ValidatorHost();
+    matchmakerHost = backend->MatchmakerHost();
+    identityHost = backend->IdentityHost();
+  } else if (!serverConfig.empty()) {
+    // The cloud database stays in this process: seeded as the backend
+    // would, so the start-up still gets its configuration.
+    const nlohmann::json document = nlohmann::json::parse(serverConfig, nullptr, false);
+    if (document.is_discarded() || !cloud.documents.Set("prod_server_data/--server_config--", document).Ok()) {
+      environment.m_Err << "skarnhold: the setting serverConfig is not a JSON document\n";
+      return kClientExitUsage;
+    }
+  }
+
+  int exitCode = kExitOk;
+  {
+    engine::Engine engine(config);
+    platform::FakeServices services(engine, cloud);
+    net::ServicesOf(engine).Use(services);
+    core::ClientSettings& settings = engine.Facility<core::ClientSettings>();
+    settings.Override("localValidatorHost", validatorHost);
+    settings.Override("localMatchmakerHost", matchmakerHost);
+    settings.Override("localIdentityHost", identityHost);
+    settings.Override(shell::PersistentManagers::kProbeHostSetting, HostName(validatorHost));
+    settings.Override(shell::PersistentManagers::kIpLookupUrlSetting, "http://" + validatorHost + "/api/public/ip");
+    engine::Assets& assets = engine.Facility<engine::Assets>();
+    assets.SetRoot(environment.m_DefaultAssets);
+    RegisterContentReaders(assets);
+    AttachClientView(engine.GetJournal(), environment.m_Out, parsed.view);
+    engine.GetJournal().SetCapacity(2000);
+
+    const auto started = std::chrono::steady_clock::now();
+    shell::PersistentManagers& root = shell::CreatePersistentScene(engine, &services.supportDesk);
+    if (net::BackendManager* session = root.m_BackendManager.Get()) {
+      session->m_LocalHostTestValidator = true;
+      session->m_LocalHostTestMatchMaker = true;
+      session->m_LocalHostTestTolkID = true;
+    }
+    engine.GetJournal().Info("client", "start",
+                             {{"version", engine.GetDevice().appVersion},
+                              {"build", shell::PersistentManagers::BUILD},
+                              {"target", "PROD"},
+                              {"backend", embedded ? "embedded" : "remote"},
+                              {"validator", validatorHost},
+                              {"matchmaker", matchmakerHost},
+                              {"identity", identityHost}});
+
+    const auto timeout = std::chrono::duration<double>(parsed.timeoutSeconds);
+    std::int64_t frameUs = parsed.frameUs.value_or(1000);
+    std::int64_t frames = 0;
+    auto last = std::chrono::steady_clock::now();
+    bool running = true;
+    while (running && root.CurrentStep() <= shell::PersistentManagers::kLastStep) {
+      if (std::chrono::steady_clock::now() - started > timeout) break;
+      running = engine.Frame(frameUs);
+      ++frames;
+      const auto now = std::chrono::steady_clock::now();
+      if (!parsed.frameUs) {
+        frameUs = std::max<std::int64_t>(1, std::chrono::duration_cast<std::chrono::microseconds>(now - last).count());
+      }
+      last = now;
+    }
+    // On the engine's clock, so that fixed frames print the same figure.
+    const std::int64_t elapsedMs = engine.GetTime().RealUs() / 1000;
+    if (root.CurrentStep() <= shell::PersistentManagers::kLastStep) {
+      environment.m_Out << "client: timed out waiting for step=" << root.CurrentStep() << " " << root.CurrentStepName()
+                        << "\n";
+      if (const shell::PopupsManager* popups = root.m_PopupsManager.Get()) {
+        if (const shell::PopupsManager::Shown* shown = popups->Current()) {
+          environment.m_Out << "client: popup still shown " << shown->kind << " title=" << shown->popup.titleId
+                            << " text=" << shown->popup.textId << "\n";
+        }
+      }
+      environment.m_Out << std::flush;
+      return kClientExitTimedOut;
+    }
+    engine.GetJournal().Info("startup", "log-in scene reached",
+                             {{"frames", std::to_string(frames)}, {"ms", std::to_string(elapsedMs)}});
+
+    if (parsed.playMatch) {
+      const std::filesystem::path match =
+          parsed.matchGiven ? std::filesystem::path(parsed.match) : environment.m_DefaultAssets / parsed.match;
+      engine.GetJournal().Info("match", "play", {{"file", match.string()}, {"seeds", parsed.seeds}});
+      exitCode = RunSimCommand({"run", match.string(), "--seeds", parsed.seeds},
+                               {environment.m_DefaultAssets, environment.m_Out, environment.m_Err});
+    }
+    root.QuitApplication();
+    const auto quitStarted = std::chrono::steady_clock::now();
+    while (engine.Frame(frameUs)) {
+      if (std::chrono::steady_clock::now() - quitStarted > timeout) break;
+    }
+    if (exitCode == kExitOk) exitCode = engine.ExitCode();
+    engine.GetJournal().Info("client", "quit", {{"code", std::to_string(exitCode)}});
+    engine.GetJournal().SetSink(nullptr);
+  }
+  return exitCode;
+}
+
+}  // namespace tools

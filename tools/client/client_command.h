@@ -1,0 +1,54 @@
+// The command line of skarnhold, the headless client: it runs the whole
+// start-up to the log-in scene against the configured backend, or against
+// a local test backend of its own, then (unless told not to) plays and
+// prints a match with the simulator, and quits. Every failure is a message
+// and a non-zero exit code: 2 for bad arguments or settings, 1 for a run
+// that did not reach its goal in time; a failed match ends with the match
+// command's code.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace platform {
+class FakeCloud;
+}
+
+namespace tools {
+
+inline constexpr int kClientExitTimedOut = 1;
+inline constexpr int kClientExitUsage = 2;
+
+// A backend the client runs in its own process.
+class EmbeddedBackend {
+ public:
+  virtual ~EmbeddedBackend() = default;
+  // "127.0.0.1:<port>" of the validator, the matchmaker and the identity
+  // platform.
+  virtual std::string ValidatorHost() const = 0;
+  virtual std::string MatchmakerHost() const = 0;
+  virtual std::string IdentityHost() const = 0;
+};
+
+// Starts the embedded backend over the process's cloud, writing the server
+// configuration document `serverConfig` (JSON text); throws
+// std::runtime_error when it cannot.
+using EmbeddedBackendStarter =
+    std::function<std::unique_ptr<EmbeddedBackend>(platform::FakeCloud& cloud, const std::string& serverConfig)>;
+
+struct ClientCommandEnvironment {
+  std::filesystem::path m_DefaultAssets;
+  std::ostream& m_Out;
+  std::ostream& m_Err;
+  // Filled by the program; empty: no embedded backend can be started.
+  EmbeddedBackendStarter m_StartBackend;
+};
+
+// `arguments` without the program name.
+int RunClientCommand(const std::vector<std::string>& arguments, const ClientCommandEnvironment& environment);
+
+}  // namespace tools

@@ -1,0 +1,165 @@
+// The headless client end to end, in this process: against its embedded
+// backend (the steps in order, the match printed as skarnhold-sim prints
+// it, no secret in the output, a first launch every run) and against a
+// local test backend started apart; the time-out names the step it waited
+// at; bad arguments end with 2.
+#include "tools/client/client_command.h"
+
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "testing/backend/test_backend.h"
+#include "tools/match_runner/sim_command.h"
+
+namespace tools {
+namespace {
+
+const std::filesystem::path kSource(SKARNHOLD_SOURCE_DIR);
+
+class Embedded : public EmbeddedBackend {
+ public:
+  Embedded(platform::FakeCloud& cloud, const std::string& serverConfig)
+      : backend(local_backend::TestBackendOptions{{0, 0, 0}, BackendTarget::PROD, &cloud, {}, {}}) {
+    backend.Always("POST", "logs/first-launch", local_backend::ScriptedReply::Success());
+    if (!serverConfig.empty()) {
+      backend.Write({"prod_server_data/--server_config--", nlohmann::json::parse(serverConfig), false});
+    }
+  }
+  std::string ValidatorHost() const override { return Host(local_backend::BackendService::Validator); }
+  std::string MatchmakerHost() const override { return Host(local_backend::BackendService::Matchmaker); }
+  std::string IdentityHost() const override { return Host(local_backend::BackendService::Identity); }
+  std::string Host(local_backend::BackendService service) const {
+    return "127.0.0.1:" + std::to_string(backend.Port(service));
+  }
+  local_backend::TestBackend backend;
+};
+
+struct ClientRun {
+  int code = 0;
+  std::string out;
+  std::string err;
+  std::vector<std::string> Lines() const {
+    std::vector<std::string> lines;
+    std::stringstream stream(out);
+    for (std::string line; std::getline(stream, line);) lines.push_back(line);
+    return lines;
+  }
+};
+
+class ClientCommand : public ::testing::Test {
+ protected:
+  ClientCommand() { setenv("SKARNHOLD_CLIENT_CONFIG", (kSource / "config/client.json").c_str(), 1); }
+  ~ClientCommand() override {
+    unsetenv("SKARNHOLD_CLIENT_CONFIG");
+    unsetenv("SKARNHOLD_SERVER_CONFIG");
+  }
+
+  ClientRun Client(const std::vector<std::string>& arguments) {
+    std::ostringstream out, err;
+    ClientRun run;
+    run.code = RunClientCommand(
+        arguments, {kSource / "assets", out, err, [this](platform::FakeCloud& cloud, const std::string& config) {
+                      auto backend = std::make_unique<Embedded>(cloud, config);
+                      embedded_ = backend.get();
+                      return backend;
+                    }});
+    run.out = out.str();
+    run.err = err.str();
+    return run;
+  }
+
+  Embedded* embedded_ = nullptr;
+};
+
+TEST_F(ClientCommand, TheMainCommandStartsUpAndPrintsTheMatchAsTheSimulatorDoes) {
+  const ClientRun run = Client({});
+  ASSERT_EQ(run.code, 0) << run.out << run.err;
+  const std::vector<std::string> lines = run.Lines();
+  ASSERT_FALSE(lines.empty());
+  EXPECT_NE(lines.front().find("client: start version="), std::string::npos);
+  EXPECT_NE(lines.front().find("backend=embedded"), std::string::npos);
+  int nextStep = 0;
+  std::size_t matchAt = lines.size();
+  bool reached = false;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const std::string marker = "startup: step=" + std::to_string(nextStep) + " ";
+    if (lines[i].find(marker) != std::string::npos) ++nextStep;
+    if (lines[i].find("startup: log-in scene reached") != std::string::npos) reached = true;
+    if (lines[i].find("match: play file=") != std::string::npos) matchAt = i;
+  }
+  EXPECT_EQ(nextStep, 16);
+  EXPECT_TRUE(reached);
+  ASSERT_LT(matchAt, lines.size());
+  EXPECT_NE(lines.back().find("client: quit code=0"), std::string::npos);
+
+  std::ostringstream simOut, simErr;
+  ASSERT_EQ(RunSimCommand({"run", (kSource / "assets/matches/sample_raid.json").string(), "--seeds", "1,2,3"},
+                          {kSource / "assets", simOut, simErr}),
+            0);
+  std::string printed;
+  for (std::size_t i = matchAt + 1; i + 1 < lines.size(); ++i) printed += lines[i] + "\n";
+  EXPECT_EQ(printed, simOut.str());
+
+  // Every run is a first launch: its preferences stay in memory.
+  ASSERT_NE(embedded_, nullptr);
+  EXPECT_EQ(run.out.find("X-Vorn-Secret"), std::string::npos);
+  for (const char* secret : {"Qw#4nTbv8&kDh2Jm9Xr@", "skarnholdgame_supportdesk_20260101000000001-5c0a9e3b7d214f6"}) {
+    EXPECT_EQ(run.out.find(secret), std::string::npos) << secret;
+  }
+}
+
+TEST_F(ClientCommand, EveryEmbeddedRunPostsTheFirstLaunchAgain) {
+  for (int i = 0; i < 2; ++i) {
+    const ClientRun run = Client({"--no-match"});
+    ASSERT_EQ(run.code, 0) << run.out << run.err;
+    EXPECT_NE(run.out.find("POST /api/logs/first-launch 200"), std::string::npos) << i;
+  }
+}
+
+TEST_F(ClientCommand, AgainstABackendOfItsOwnTheLogShowsTheStartUpRequests) {
+  platform::FakeCloud otherCloud;
+  local_backend::TestBackend backend(
+      local_backend::TestBackendOptions{{0, 0, 0}, BackendTarget::PROD, &otherCloud, {}, {}});
+  const std::string validator = backend.BaseAddress(local_backend::BackendService::Validator);
+  const std::filesystem::path prefs =
+      std::filesystem::temp_directory_path() / ("skarnhold-client-" + std::to_string(getpid()));
+  const ClientRun run = Client({"--no-match", "--backend", validator, "--prefs", prefs.string()});
+  std::filesystem::remove_all(prefs);
+  ASSERT_EQ(run.code, 0) << run.out << run.err;
+  EXPECT_NE(run.out.find("startup: log-in scene reached"), std::string::npos);
+  for (const char* route : {"logs/first-launch", "public/environment", "public/time"}) {
+    EXPECT_FALSE(backend.RequestsTo(route).empty()) << route;
+  }
+
+  // Without a configuration document the start-up waits at the server data.
+  setenv("SKARNHOLD_SERVER_CONFIG", "", 1);
+  const ClientRun waiting = Client({"--no-match", "--backend", validator, "--prefs", prefs.string(), "--timeout", "1"});
+  std::filesystem::remove_all(prefs);
+  EXPECT_EQ(waiting.code, 1);
+  EXPECT_NE(waiting.out.find("client: timed out waiting for step=12 11_ServerDataManager"), std::string::npos)
+      << waiting.out;
+}
+
+TEST_F(ClientCommand, BadArgumentsEndWithAMessageAndTwo) {
+  const std::vector<std::vector<std::string>> cases = {
+      {"--seeds", "x"}, {"--seeds"}, {"--timeout", "-1"}, {"--backend", "ftp://host"}, {"--what"}};
+  for (const auto& arguments : cases) {
+    const ClientRun run = Client(arguments);
+    EXPECT_EQ(run.code, 2) << arguments.front();
+    EXPECT_NE(run.err.find("skarnhold: "), std::string::npos) << arguments.front();
+  }
+  const ClientRun help = Client({"--help"});
+  EXPECT_EQ(help.code, 0);
+  EXPECT_NE(help.out.find("usage: skarnhold"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace tools
