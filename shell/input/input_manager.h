@@ -27,7 +27,7 @@ class InputManager : public Manager, public InputControl {
   bool m_IsDraggingAnything = false;
 
   void BlockInput(bool block) override;
-  void HardBlockInput(bool block);
+  void HardBlockInput(bool block) override;
   bool CanProcessInput() const override { return !m_IsInputBlocked; }
   bool IsInputBlocked() const { return m_IsInputBlocked; }
   bool IsHardBlocked() const { return m_IsHardBlocked; }
