@@ -15,7 +15,7 @@
 #include <vector>
 
 namespace platform {
-class FakeCloud;
+struct FakeCloud;
 }
 
 namespace tools {
