@@ -31,6 +31,9 @@ struct FitterFixture : engine::testing::UiFixture {
     fitter->SetAspectRatio(1.5f);
     bars = &o.Add<BlackBarAspectRatioFitter>();
   }
+  // The manager goes before the engine that destroys the fitter: the slot
+  // must not hand it out then.
+  ~FitterFixture() { SlotsOf(e).persistentUi.Clear(); }
   engine::AspectFitter* fitter = nullptr;
   BlackBarAspectRatioFitter* bars = nullptr;
   ScreenFollower manager;
