@@ -1,14 +1,21 @@
 #include "tools/content_check/content_check.h"
 
 #include <algorithm>
+#include <exception>
 #include <map>
+#include <optional>
 #include <string_view>
 
+#include "content/convert/sim_data_converter.h"
 #include "content/database/addressable_manager.h"
 #include "content/defs/def.h"
 #include "content/defs/hero_def.h"
 #include "content/defs/hero_variant_def.h"
 #include "content/defs/raid_def.h"
+#include "content/defs/rarity_def.h"
+#include "content/defs/rune_def.h"
+#include "content/defs/skill_def.h"
+#include "content/defs/skill_instance.h"
 #include "engine/core/journal.h"
 #include "tools/content_check/content_folder.h"
 
@@ -91,6 +98,34 @@ void CheckRaids(const AddressableManager& database, std::vector<std::string>& fa
   }
 }
 
+// Every card converts at each level of its rarity, bare and under each rune:
+// the conversion relies on the qualities a card's masteries reach staying
+// inside their value lists, which only the data can keep.
+void CheckCardLevels(const AddressableManager& database, std::vector<std::string>& faults) {
+  std::vector<std::optional<std::string>> runeIds = {std::nullopt};
+  for (const RuneDef* rune : database.GetAllRunes()) runeIds.emplace_back(rune->m_Id);
+  for (const SkillDef* skill : database.GetAllSkills()) {
+    const RarityDef* rarity = skill->GetRarityDef();
+    if (rarity == nullptr || !skill->m_HasLevelProgression) continue;
+    std::optional<std::string> fault;
+    for (int32_t level = rarity->m_InitialLevel; level <= rarity->m_MaxLevel && !fault; ++level) {
+      for (const std::optional<std::string>& runeId : runeIds) {
+        SkillInstance card(*skill);
+        card.m_Level = level;
+        card.m_RuneId = runeId;
+        try {
+          (void)SimDataConverter::CreateSkillFromInstance(card);
+        } catch (const std::exception& error) {
+          fault = "Skill " + skill->Name + " (" + skill->m_Id + ") at level " + std::to_string(level) +
+                  (runeId ? " with rune " + *runeId : std::string()) + " does not convert: " + error.what();
+          break;
+        }
+      }
+    }
+    if (fault) faults.push_back(*fault);
+  }
+}
+
 std::string LabelLine(const AddressableManager::LabelSummary& summary) {
   std::string line = std::string(summary.label) + ": " + std::to_string(summary.defs.size());
   if (!summary.defs.empty()) {
@@ -120,6 +155,7 @@ ContentCheckReport CheckContent(const std::filesystem::path& folder) {
   CheckHeroes(manager, report.faults);
   CheckVariants(manager, report.faults);
   CheckRaids(manager, report.faults);
+  CheckCardLevels(manager, report.faults);
   return report;
 }
 

@@ -67,6 +67,12 @@ TEST(ContentCheckTest, RepeatedIdsUnknownReferencesAndRarityGapsAreFaults) {
               report.labels.end());
 }
 
+TEST(ContentCheckTest, ACardWhoseGrowingMasteryOutgrowsItsValuesIsAFault) {
+  const tools::ContentCheckReport report = tools::CheckContent(Fixture("card_levels"));
+  EXPECT_TRUE(Names(report.faults, "Skill Overgrown (skill_0001) at level 3 does not convert"))
+      << ::testing::PrintToString(report.faults);
+}
+
 TEST(ContentCheckTest, BadArgumentsAndAMissingFolderExitTwo) {
   std::string out;
   std::string err;
