@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include "content/database/addressable_manager.h"
 #include "content/database/loading_screen.h"
+#include "content/memory/memory_manager.h"
 #include "core/log/game_log.h"
 #include "core/performance/performance_settings.h"
 #include "core/settings/client_settings.h"
@@ -16,6 +17,8 @@
 #include "engine/core/object.h"
 #include "engine/render/camera.h"
 #include "engine/render/device_settings.h"
+#include "model/player/loaded_account_tables.h"
+#include "model/player/player_services.h"
 #include "model/replies/vorn_response.h"
 #include "net/cloud/cloud_services.h"
 #include "net/cloud/database_manager.h"
@@ -103,6 +106,8 @@ void PersistentManagers::ClearSlots() {
   if (slots.cameras.Get() == this) slots.cameras.Clear();
   net::SessionSlots& session = net::SessionSlotsOf(engine);
   if (session.root.Get() == this) session.root.Clear();
+  Slot<Model::AccountTables>& tables = Model::AccountTablesSlot(engine);
+  if (accountTables_ != nullptr && tables.Get() == accountTables_.get()) tables.Clear();
 }
 
 void PersistentManagers::OnCreate() {
@@ -242,9 +247,10 @@ engine::Task PersistentManagers::ManagersSetup() {
   co_await Step(2, SettingsManager::kTrackingName, Run(m_SettingsManager.Get()));
   co_await Step(3, "07_PerformanceSettingsManager", Run(m_PerformanceSettingsManager.Get()));
   co_await Step(4, "06_AddressableManager", Run(m_AddressableManager.Get()));
-  // The asset memory manager comes with the content layer's memory work;
-  // until then this step has nothing to set up.
-  co_await Step(5, "08_MemoryManager", [](PersistentManagers&) -> engine::Task { co_return; }(*this));
+  // The definitions are in: the account's progression tables answer from them.
+  accountTables_ = std::make_unique<Model::LoadedAccountTables>();
+  Model::AccountTablesSlot(engine).Fill(*accountTables_);
+  co_await Step(5, "08_MemoryManager", Run(m_MemoryManager.Get()));
   co_await Step(6, PopupsManager::kTrackingName, Run(m_PopupsManager.Get()));
   co_await Step(7, "environment", [](PersistentManagers& self) -> engine::Task {
     co_await engine::Until([&self] { return self.m_EnvironmentSet; });

@@ -29,6 +29,10 @@ class DatabaseManager;
 class ServerDataManager;
 }  // namespace net
 class AddressableManager;
+class MemoryManager;
+namespace Model {
+class LoadedAccountTables;
+}
 class PerformanceSettings;
 
 namespace shell {
@@ -67,6 +71,7 @@ class PersistentManagers : public Singleton<PersistentManagers>, public net::Per
   static std::string BUILD;
 
   engine::Ref<AddressableManager> m_AddressableManager;
+  engine::Ref<MemoryManager> m_MemoryManager;
   engine::Ref<PerformanceSettings> m_PerformanceSettingsManager;
   engine::Ref<GameSceneManager> m_GameScenesManager;
   engine::Ref<AudioManager> m_AudioManager;
@@ -163,6 +168,8 @@ class PersistentManagers : public Singleton<PersistentManagers>, public net::Per
   std::unique_ptr<platform::ConnectivityProbe> probe_;
   std::unique_ptr<Controls> controls_;
   std::unique_ptr<ControlsRouting> routing_;
+  // The account's progression tables, answered from the loaded definitions.
+  std::unique_ptr<Model::LoadedAccountTables> accountTables_;
   bool creationStarted_ = false;
   int currentStep_ = -1;
   std::string currentStepName_;

@@ -12,8 +12,12 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include "content/locator/content_locator.h"
+#include "content/memory/memory_manager.h"
 #include "core/settings/client_settings.h"
 #include "engine/core/harness.h"
+#include "model/player/loaded_account_tables.h"
+#include "model/player/player_services.h"
 
 #include "net/cloud/cloud_services.h"
 #include "net/cloud/database_manager.h"
@@ -82,6 +86,17 @@ TEST_F(Startup, TheStepsRunInOrderToTheLogInScene) {
   EXPECT_EQ(harness_.GetJournal().Count("scene", "loaded LOGIN_SCENE"), 1u);
   EXPECT_TRUE(Input().CanProcessInput());
   EXPECT_TRUE(StepUntil([&] { return harness_.GetJournal().Count("startup", "audio done") == 1; }));
+}
+
+TEST_F(Startup, TheMemoryManagerCountsTheLoadsAndTheAccountTablesAnswerFromTheDefinitions) {
+  WriteServerConfig();
+  Start();
+  EXPECT_EQ(Model::CurrentAccountTables(), nullptr);
+  ASSERT_TRUE(ReachLogin());
+  MemoryManager& memory = Must(root_->m_MemoryManager.Get());
+  EXPECT_TRUE(memory.m_IsLoaded);
+  EXPECT_EQ(&ContentOf(harness_.GetEngine()).Counter(), &memory);
+  EXPECT_NE(dynamic_cast<const Model::LoadedAccountTables*>(Model::CurrentAccountTables()), nullptr);
 }
 
 TEST_F(Startup, WithoutAServerConfigurationTheSequenceWaitsAtStepTwelve) {

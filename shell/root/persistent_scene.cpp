@@ -1,6 +1,7 @@
 #include "shell/root/persistent_scene.h"
 
 #include "content/database/addressable_manager.h"
+#include "content/memory/memory_manager.h"
 #include "core/performance/performance_settings.h"
 #include "core/settings/client_settings.h"
 #include "engine/core/engine.h"
@@ -86,6 +87,7 @@ PersistentManagers& CreatePersistentScene(engine::Engine& engine, platform::Supp
   audio.m_VoicesSource = Keep(players.Add<engine::AudioPlayer>());
   auto& clock = object.Add<ServerTimeKeeper>();
   auto& addressables = object.Add<AddressableManager>();
+  auto& memory = object.Add<MemoryManager>();
   auto& performance = object.Add<PerformanceSettings>();
   auto& scenes = object.Add<GameSceneManager>();
   auto& achievements = object.Add<AchievementsManager>();
@@ -110,6 +112,7 @@ PersistentManagers& CreatePersistentScene(engine::Engine& engine, platform::Supp
 
   auto& root = object.Add<PersistentManagers>();
   root.m_AddressableManager = Keep(addressables);
+  root.m_MemoryManager = Keep(memory);
   root.m_PerformanceSettingsManager = Keep(performance);
   root.m_GameScenesManager = Keep(scenes);
   root.m_AudioManager = Keep(audio);
