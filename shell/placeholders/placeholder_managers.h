@@ -21,14 +21,15 @@ class PlaceholderManager : public Manager {
   virtual const char* TrackingName() const = 0;
 };
 
-// PLACEHOLDER: info tooltips.
-class InfoTooltipManager : public PlaceholderManager {
-  const char* TrackingName() const override { return "13_InfoTooltipManager"; }
-};
+// PLACEHOLDER for a manager the root reaches only as a manager (its set-up
+// and its loaded flag), named by its tracking name, until the layer above
+// puts the real one in the root's slot (the info and card tooltips).
+class NamedPlaceholderManager : public PlaceholderManager {
+ public:
+  std::string m_TrackingName;
 
-// PLACEHOLDER: skill and power tooltips of fights.
-class TolkTooltipManager : public PlaceholderManager {
-  const char* TrackingName() const override { return "15_TolkTooltipManager"; }
+ private:
+  const char* TrackingName() const override { return m_TrackingName.c_str(); }
 };
 
 // PLACEHOLDER: local and push notifications, recorded on channel
@@ -92,7 +93,5 @@ class PersistentAuthManager : public PlaceholderManager {
 class MatchManager : public engine::Component {};
 // PLACEHOLDER: tutorial dialogues.
 class DialogueManager : public engine::Component {};
-// PLACEHOLDER: flying reward items.
-class AnimatedFlyingItemsManager : public engine::Component {};
 
 }  // namespace shell

@@ -42,7 +42,6 @@ class Controls;
 class ControlsRouting;
 class AudioManager;
 class GameSceneManager;
-class InfoTooltipManager;
 class InputManager;
 class LoadingScreenManager;
 class OrientationManager;
@@ -53,7 +52,6 @@ class PurchaseManager;
 class ServerTimeKeeper;
 class SettingsManager;
 class SupportDeskManager;
-class TolkTooltipManager;
 class TreasureRoomHelperManager;
 class UINotificationManager;
 class VideoManager;
@@ -81,8 +79,9 @@ class PersistentManagers : public Singleton<PersistentManagers>, public net::Per
   engine::Ref<AchievementsManager> m_AchievementsManager;
   engine::Ref<SupportDeskManager> m_SupportDeskManager;
   engine::Ref<PopupsManager> m_PopupsManager;
-  engine::Ref<InfoTooltipManager> m_InfoTooltipManager;
-  engine::Ref<TolkTooltipManager> m_TooltipManager;
+  // Filled by the UI layer's registration; reached as managers only.
+  engine::Ref<Manager> m_InfoTooltipManager;
+  engine::Ref<Manager> m_TooltipManager;
   engine::Ref<PersistentUIManager> m_PersistentUIManager;
   engine::Ref<LoadingScreenManager> m_LoadingScreenManager;
   engine::Ref<UINotificationManager> m_UINotificationManager;

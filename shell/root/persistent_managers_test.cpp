@@ -271,9 +271,9 @@ TEST_F(Startup, ThePostLogInSequenceSetsUpInOrderThenWaitsForTheNotifications) {
     const std::size_t at = entry.text.rfind(" start");
     if (at != std::string::npos && at + 6 == entry.text.size()) starts.push_back(entry.text.substr(0, at));
   }
-  EXPECT_EQ(starts, (std::vector<std::string>{"14_GameScenesManager", "15_TolkTooltipManager",
-                                              "16_UINotificationManager", "18_TreasureRoomHelperManager",
-                                              "19_AchievementsManager", "20_PersistentUIManager"}));
+  EXPECT_EQ(starts, (std::vector<std::string>{"14_GameScenesManager", "15_TooltipManager", "16_UINotificationManager",
+                                              "18_TreasureRoomHelperManager", "19_AchievementsManager",
+                                              "20_PersistentUIManager"}));
   ASSERT_TRUE(harness_.Step(20));
   EXPECT_TRUE(post.IsRunning());
 

@@ -92,8 +92,10 @@ PersistentManagers& CreatePersistentScene(engine::Engine& engine, platform::Supp
   auto& scenes = object.Add<GameSceneManager>();
   auto& achievements = object.Add<AchievementsManager>();
   auto& support = object.Add<SupportDeskManager>();
-  auto& info = object.Add<InfoTooltipManager>();
-  auto& tolk = object.Add<TolkTooltipManager>();
+  auto& info = object.Add<NamedPlaceholderManager>();
+  info.m_TrackingName = "13_InfoTooltipManager";
+  auto& tolk = object.Add<NamedPlaceholderManager>();
+  tolk.m_TrackingName = "15_TooltipManager";
   auto& persistentUi = object.Add<PersistentUIManager>();
   auto& notifications = object.Add<UINotificationManager>();
   auto& auth = object.Add<PersistentAuthManager>();
@@ -108,7 +110,6 @@ PersistentManagers& CreatePersistentScene(engine::Engine& engine, platform::Supp
   video.m_CanvasVideo = engine::Ref<engine::Canvas>(canvas.Get<engine::Canvas>());
   object.Add<MatchManager>();
   object.Add<DialogueManager>();
-  object.Add<AnimatedFlyingItemsManager>();
 
   auto& root = object.Add<PersistentManagers>();
   root.m_AddressableManager = Keep(addressables);
@@ -121,8 +122,8 @@ PersistentManagers& CreatePersistentScene(engine::Engine& engine, platform::Supp
   root.m_AchievementsManager = Keep(achievements);
   root.m_SupportDeskManager = Keep(support);
   root.m_PopupsManager = Keep(popups);
-  root.m_InfoTooltipManager = Keep(info);
-  root.m_TooltipManager = Keep(tolk);
+  root.m_InfoTooltipManager = engine::Ref<Manager>(&info);
+  root.m_TooltipManager = engine::Ref<Manager>(&tolk);
   root.m_PersistentUIManager = Keep(persistentUi);
   root.m_LoadingScreenManager = Keep(loading);
   root.m_UINotificationManager = Keep(notifications);

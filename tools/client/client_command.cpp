@@ -266,6 +266,7 @@ int RunClientCommand(const std::vector<std::string>& arguments, const ClientComm
 
     const auto started = std::chrono::steady_clock::now();
     shell::PersistentManagers& root = shell::CreatePersistentScene(engine, &services.supportDesk);
+    if (environment.m_RegisterManagers) environment.m_RegisterManagers(root);
     if (net::BackendManager* session = root.m_BackendManager.Get()) {
       session->m_LocalHostTestValidator = true;
       session->m_LocalHostTestMatchMaker = true;
