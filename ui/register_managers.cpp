@@ -3,6 +3,7 @@
 #include "core/base/manager.h"
 #include "engine/core/object.h"
 #include "shell/root/persistent_managers.h"
+#include "ui/popups/persistent_ui_manager.h"
 #include "ui/toolkit/animated_flying_items_manager.h"
 #include "ui/tooltips/info_tooltip_manager.h"
 #include "ui/tooltips/info_tooltip_templates.h"
@@ -31,6 +32,7 @@ void RegisterManagers(shell::PersistentManagers& root) {
   Replace(root.m_InfoTooltipManager, info);
 
   Replace(root.m_TooltipManager, object.Add<TolkTooltipManager>());
+  Replace(root.m_PersistentUIManager, object.Add<PersistentUIManager>());
 
   if (object.Get<AnimatedFlyingItemsManager>() == nullptr) object.Add<AnimatedFlyingItemsManager>();
 }

@@ -12,6 +12,7 @@
 #include "shell/placeholders/placeholder_managers.h"
 #include "shell/root/persistent_managers.h"
 #include "shell/testing/startup_fixture.h"
+#include "ui/popups/persistent_ui_manager.h"
 #include "ui/toolkit/animated_flying_items_manager.h"
 #include "ui/tooltips/info_tooltip_handler.h"
 #include "ui/tooltips/info_tooltip_manager.h"
@@ -39,9 +40,11 @@ TEST_F(RegisteredStartup, TheRealManagersAreSetUpOnTheWayToTheLogInScene) {
   EXPECT_EQ(harness_.GetJournal().Count("ui.tooltips", "template missing"), 0u);
 
   EXPECT_NE(dynamic_cast<const TolkTooltipManager*>(root.m_TooltipManager.Get()), nullptr);
+  EXPECT_NE(dynamic_cast<const PersistentUIManager*>(root.m_PersistentUIManager.Get()), nullptr);
   const engine::Object& object = root.GetObject();
   EXPECT_NE(object.Get<AnimatedFlyingItemsManager>(), nullptr);
   EXPECT_EQ(object.Get<shell::NamedPlaceholderManager>(), nullptr);
+  EXPECT_EQ(object.Get<shell::RecordingPersistentUi>(), nullptr);
   EXPECT_EQ(harness_.GetJournal().Count("startup", "13_InfoTooltipManager start"), 0u);
 }
 

@@ -10,6 +10,7 @@
 
 #include "core/base/manager.h"
 #include "engine/input/input_actions.h"
+#include "shell/root/persistent_ui_input.h"
 
 namespace shell {
 
@@ -44,15 +45,16 @@ class UINotificationManager : public PlaceholderManager {
   const char* TrackingName() const override { return "16_UINotificationManager"; }
 };
 
-// PLACEHOLDER: the persistent UI. Its input handlers record each call on
-// channel "ui.input" ("OnScroll phase=canceled x=0 y=0"); the guards of
-// the real ones (blocked input, a loading scene) come with it.
-class PersistentUIManager : public PlaceholderManager {
+// PLACEHOLDER for the persistent UI until the UI layer's registration puts
+// the real one on the root. Its input handlers record each call on channel
+// "ui.input" ("OnScroll phase=canceled x=0 y=0"); the guards of the real
+// ones (blocked input, a loading scene) come with it.
+class RecordingPersistentUi : public PlaceholderManager, public PersistentUiInput {
  public:
-  void OnBackClicked(const engine::InputContext& context, bool userAuthenticated);
-  void OnEnterClicked(const engine::InputContext& context);
-  void OnNavigate(const engine::InputContext& context);
-  void OnScroll(const engine::InputContext& context);
+  void OnBackClicked(const engine::InputContext& context, bool userAuthenticated) override;
+  void OnEnterClicked(const engine::InputContext& context) override;
+  void OnNavigate(const engine::InputContext& context) override;
+  void OnScroll(const engine::InputContext& context) override;
 
  private:
   void Record(const char* handler, const engine::InputContext& context, const char* authenticated);

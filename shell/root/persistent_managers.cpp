@@ -42,6 +42,7 @@
 #include "shell/placeholders/placeholder_managers.h"
 #include "shell/placeholders/popups_manager.h"
 #include "shell/placeholders/settings_manager.h"
+#include "shell/root/persistent_ui_input.h"
 #include "shell/scenes/game_scene_manager.h"
 
 namespace shell {
@@ -417,19 +418,23 @@ void PersistentManagers::OnUpdate() {
 
 void PersistentManagers::OnBackClicked(const engine::InputContext& context) {
   if (m_BlockBackButton) return;
-  if (PersistentUIManager* ui = m_PersistentUIManager.Get()) ui->OnBackClicked(context, PlayerLoggedIn());
+  if (PersistentUiInput* ui = PersistentUi()) ui->OnBackClicked(context, PlayerLoggedIn());
 }
 
 void PersistentManagers::OnEnterClicked(const engine::InputContext& context) {
-  if (PersistentUIManager* ui = m_PersistentUIManager.Get()) ui->OnEnterClicked(context);
+  if (PersistentUiInput* ui = PersistentUi()) ui->OnEnterClicked(context);
 }
 
 void PersistentManagers::OnNavigate(const engine::InputContext& context) {
-  if (PersistentUIManager* ui = m_PersistentUIManager.Get()) ui->OnNavigate(context);
+  if (PersistentUiInput* ui = PersistentUi()) ui->OnNavigate(context);
 }
 
 void PersistentManagers::OnScroll(const engine::InputContext& context) {
-  if (PersistentUIManager* ui = m_PersistentUIManager.Get()) ui->OnScroll(context);
+  if (PersistentUiInput* ui = PersistentUi()) ui->OnScroll(context);
+}
+
+PersistentUiInput* PersistentManagers::PersistentUi() const {
+  return dynamic_cast<PersistentUiInput*>(m_PersistentUIManager.Get());
 }
 
 void PersistentManagers::QuitApplication() {

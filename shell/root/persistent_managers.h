@@ -46,8 +46,8 @@ class InputManager;
 class LoadingScreenManager;
 class OrientationManager;
 class PersistentAuthManager;
-class PersistentUIManager;
 class PopupsManager;
+class PersistentUiInput;
 class PurchaseManager;
 class ServerTimeKeeper;
 class SettingsManager;
@@ -82,7 +82,8 @@ class PersistentManagers : public Singleton<PersistentManagers>, public net::Per
   // Filled by the UI layer's registration; reached as managers only.
   engine::Ref<Manager> m_InfoTooltipManager;
   engine::Ref<Manager> m_TooltipManager;
-  engine::Ref<PersistentUIManager> m_PersistentUIManager;
+  // Implements PersistentUiInput, which receives the global input events.
+  engine::Ref<Manager> m_PersistentUIManager;
   engine::Ref<LoadingScreenManager> m_LoadingScreenManager;
   engine::Ref<UINotificationManager> m_UINotificationManager;
   engine::Ref<OrientationManager> m_OrientationManager;
@@ -163,6 +164,7 @@ class PersistentManagers : public Singleton<PersistentManagers>, public net::Per
   engine::Task Step(int step, std::string name, engine::Task work);
   engine::Task WaitForLoaded(const Manager* manager);
   void SendDisconnect();
+  PersistentUiInput* PersistentUi() const;
 
   std::unique_ptr<platform::ConnectivityProbe> probe_;
   std::unique_ptr<Controls> controls_;

@@ -96,7 +96,7 @@ PersistentManagers& CreatePersistentScene(engine::Engine& engine, platform::Supp
   info.m_TrackingName = "13_InfoTooltipManager";
   auto& tolk = object.Add<NamedPlaceholderManager>();
   tolk.m_TrackingName = "15_TooltipManager";
-  auto& persistentUi = object.Add<PersistentUIManager>();
+  auto& persistentUi = object.Add<RecordingPersistentUi>();
   auto& notifications = object.Add<UINotificationManager>();
   auto& auth = object.Add<PersistentAuthManager>();
   auto& purchase = object.Add<PurchaseManager>();
@@ -124,7 +124,7 @@ PersistentManagers& CreatePersistentScene(engine::Engine& engine, platform::Supp
   root.m_PopupsManager = Keep(popups);
   root.m_InfoTooltipManager = engine::Ref<Manager>(&info);
   root.m_TooltipManager = engine::Ref<Manager>(&tolk);
-  root.m_PersistentUIManager = Keep(persistentUi);
+  root.m_PersistentUIManager = engine::Ref<Manager>(&persistentUi);
   root.m_LoadingScreenManager = Keep(loading);
   root.m_UINotificationManager = Keep(notifications);
   root.m_OrientationManager = Keep(orientation);
