@@ -3,6 +3,7 @@
 #include "core/base/manager.h"
 #include "engine/core/object.h"
 #include "shell/root/persistent_managers.h"
+#include "ui/loading/register_loading_screen.h"
 #include "ui/popups/persistent_ui_manager.h"
 #include "ui/toolkit/animated_flying_items_manager.h"
 #include "ui/tooltips/info_tooltip_manager.h"
@@ -26,6 +27,8 @@ void Replace(engine::Ref<Manager>& slot, Manager& manager) {
 
 void RegisterManagers(shell::PersistentManagers& root) {
   engine::Object& object = root.GetObject();
+
+  RegisterLoadingScreen(object);
 
   auto& info = object.Add<InfoTooltipManager>();
   BuildInfoTooltipTemplates(info, object);

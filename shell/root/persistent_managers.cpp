@@ -38,10 +38,10 @@
 #include "shell/input/controls_routing.h"
 #include "shell/input/input_manager.h"
 #include "shell/orientation/orientation_manager.h"
-#include "shell/placeholders/loading_screen_manager.h"
 #include "shell/placeholders/placeholder_managers.h"
 #include "shell/placeholders/popups_manager.h"
 #include "shell/placeholders/settings_manager.h"
+#include "shell/root/loading_screen_control.h"
 #include "shell/root/persistent_ui_input.h"
 #include "shell/scenes/game_scene_manager.h"
 
@@ -96,7 +96,6 @@ void PersistentManagers::FillSlots() {
   if (AudioManager* audio = m_AudioManager.Get()) slots.audio.Fill(*audio);
   if (OrientationManager* orientation = m_OrientationManager.Get()) slots.orientation.Fill(*orientation);
   if (ServerTimeKeeper* clock = m_Clock.Get()) slots.serverClock.Fill(*clock);
-  if (LoadingScreenManager* screen = m_LoadingScreenManager.Get()) LoadingScreenSlot(engine).Fill(*screen);
   slots.cameras.Fill(*this);
   net::SessionSlotsOf(engine).root.Fill(*this);
 }
@@ -239,7 +238,7 @@ engine::Task PersistentManagers::ManagersSetup() {
   co_await Step(0, "environment,loading screen,connectivity,03_OrientationManager,dispatcher,05_InputManager",
                 [](PersistentManagers& self) -> engine::Task {
                   engine::StartTask(self, self.EnvironmentRequest());
-                  if (LoadingScreenManager* screen = self.m_LoadingScreenManager.Get()) screen->TurnOnScreen(true);
+                  if (LoadingScreenControl* screen = CurrentLoadingScreen(self.GetEngine())) screen->ShowScreen(true);
                   engine::StartTask(self, self.ConnectivityCheck());
                   co_await Run(self.m_OrientationManager.Get());
                   co_await Run(self.m_InputManager.Get());

@@ -43,7 +43,6 @@ class ControlsRouting;
 class AudioManager;
 class GameSceneManager;
 class InputManager;
-class LoadingScreenManager;
 class OrientationManager;
 class PersistentAuthManager;
 class PopupsManager;
@@ -84,7 +83,6 @@ class PersistentManagers : public Singleton<PersistentManagers>, public net::Per
   engine::Ref<Manager> m_TooltipManager;
   // Implements PersistentUiInput, which receives the global input events.
   engine::Ref<Manager> m_PersistentUIManager;
-  engine::Ref<LoadingScreenManager> m_LoadingScreenManager;
   engine::Ref<UINotificationManager> m_UINotificationManager;
   engine::Ref<OrientationManager> m_OrientationManager;
   engine::Ref<PersistentAuthManager> m_PersistentAuthManager;

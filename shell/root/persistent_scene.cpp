@@ -43,7 +43,8 @@ engine::Ref<T> Keep(T& component) {
 
 }  // namespace
 
-PersistentManagers& CreatePersistentScene(engine::Engine& engine, platform::SupportDesk* supportDesk) {
+PersistentManagers& CreatePersistentScene(engine::Engine& engine, platform::SupportDesk* supportDesk,
+                                          const std::function<void(PersistentManagers&)>& registerManagers) {
   RegisterPlaceholderScenes(engine);
   engine::Object& object = engine.CreateObject("PersistentManagers");
   engine.MarkPersistent(object);
@@ -77,7 +78,7 @@ PersistentManagers& CreatePersistentScene(engine::Engine& engine, platform::Supp
   input.m_BlockingImage = Keep(blocker);
   auto& orientation = object.Add<OrientationManager>();
   orientation.m_ReferenceCanvas = engine::Ref<engine::Canvas>(canvas.Get<engine::Canvas>());
-  auto& loading = object.Add<LoadingScreenManager>();
+  object.Add<RecordingLoadingScreen>();
   auto& settings = object.Add<SettingsManager>();
   auto& popups = object.Add<PopupsManager>();
   auto& audio = object.Add<AudioManager>();
@@ -125,7 +126,6 @@ PersistentManagers& CreatePersistentScene(engine::Engine& engine, platform::Supp
   root.m_InfoTooltipManager = engine::Ref<Manager>(&info);
   root.m_TooltipManager = engine::Ref<Manager>(&tolk);
   root.m_PersistentUIManager = engine::Ref<Manager>(&persistentUi);
-  root.m_LoadingScreenManager = Keep(loading);
   root.m_UINotificationManager = Keep(notifications);
   root.m_OrientationManager = Keep(orientation);
   root.m_PersistentAuthManager = Keep(auth);
@@ -143,6 +143,7 @@ PersistentManagers& CreatePersistentScene(engine::Engine& engine, platform::Supp
                                             .Get(PersistentManagers::kIpLookupUrlSetting)
                                             .value_or(core::SecretSetting(""))
                                             .Reveal()));
+  if (registerManagers) registerManagers(root);
   object.SetActive(true);
   if (supportDesk != nullptr) support.Install(*supportDesk);
   return root;

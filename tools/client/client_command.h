@@ -51,7 +51,7 @@ struct ClientCommandEnvironment {
   // Filled by the program; empty: no embedded backend can be started.
   EmbeddedBackendStarter m_StartBackend;
   // The managers of the layers above the shell, put on the persistent root
-  // before the first frame; empty: the shell's placeholders stay.
+  // before it goes live; empty: the shell's placeholders stay.
   std::function<void(shell::PersistentManagers&)> m_RegisterManagers;
 };
 
