@@ -12,6 +12,7 @@
 
 #include "testing/backend/test_backend.h"
 #include "tools/client/client_command.h"
+#include "ui/register_managers.h"
 
 namespace {
 
@@ -53,8 +54,9 @@ int main(int argc, char** argv) {
   const std::filesystem::path bundledAssets(SKARNHOLD_ASSETS_DIR);
   // The assets of the working folder first, then those of the source tree.
   const std::filesystem::path assets = std::filesystem::is_directory("assets") ? "assets" : bundledAssets;
-  return tools::RunClientCommand(
-      arguments, {assets, std::cout, std::cerr, [](platform::FakeCloud& cloud, const std::string& serverConfig) {
-                    return std::make_unique<LocalBackend>(cloud, serverConfig);
-                  }});
+  return tools::RunClientCommand(arguments, {assets, std::cout, std::cerr,
+                                             [](platform::FakeCloud& cloud, const std::string& serverConfig) {
+                                               return std::make_unique<LocalBackend>(cloud, serverConfig);
+                                             },
+                                             ui::RegisterManagers});
 }

@@ -5,30 +5,36 @@
 
 namespace shell {
 
-InputManager* LoadingScreenManager::Input() const { return GetEngine().FindFirst<InputManager>(); }
+InputManager* RecordingLoadingScreen::Input() const { return GetEngine().FindFirst<InputManager>(); }
 
-void LoadingScreenManager::TurnOnScreen(bool on) {
+void RecordingLoadingScreen::OnCreate() {
+  // A real screen registered before the root went live keeps the slot.
+  Slot<LoadingScreen>& slot = LoadingScreenSlot(GetEngine());
+  if (!slot.IsFilled()) slot.Fill(*this);
+}
+
+void RecordingLoadingScreen::TurnOnScreen(bool on) {
   m_IsShown = on;
   if (on) m_FakeBar = false;
   GetEngine().GetJournal().Info("ui.loading", on ? "on" : "off");
   if (InputManager* input = Input()) input->HardBlockInput(on);
 }
 
-void LoadingScreenManager::SetText(std::string text) { m_Text = std::move(text); }
+void RecordingLoadingScreen::SetText(std::string text) { m_Text = std::move(text); }
 
-void LoadingScreenManager::ShowProgress(const std::string& text, float fill) {
+void RecordingLoadingScreen::ShowProgress(const std::string& text, float fill) {
   m_Text = text;
   m_Fill = fill;
   m_FakeBar = false;
   GetEngine().GetJournal().Info("ui.loading", "progress", {{"text", text}, {"fill", std::to_string(fill)}});
 }
 
-void LoadingScreenManager::ShowFakeBar() {
+void RecordingLoadingScreen::ShowFakeBar() {
   m_FakeBar = true;
   GetEngine().GetJournal().Info("ui.loading", "fake bar");
 }
 
-void LoadingScreenManager::SetRealLoading(std::string_view text, float value, float maximum) {
+void RecordingLoadingScreen::SetRealLoading(std::string_view text, float value, float maximum) {
   ShowProgress(std::string(text), maximum > 0.0f ? value / maximum : value);
 }
 

@@ -1,5 +1,6 @@
-// PLACEHOLDER until the persistent UI layer brings the real loading screen:
-// `LoadingScreenManager` with the least the shell needs of it. Turning it on
+// PLACEHOLDER until the UI layer's registration brings the real loading
+// screen: the least the shell needs of it. It takes the loading-screen slot
+// when created, unless a real screen holds it already. Turning it on
 // hard-blocks input and turning it off releases the block; its text and the
 // real and fake progress bars are recorded (channel "ui.loading") so that a
 // headless run and tests can see them.
@@ -9,12 +10,13 @@
 
 #include "content/database/loading_screen.h"
 #include "engine/core/component.h"
+#include "shell/root/loading_screen_control.h"
 
 namespace shell {
 
 class InputManager;
 
-class LoadingScreenManager : public engine::Component, public LoadingScreen {
+class RecordingLoadingScreen : public engine::Component, public LoadingScreenControl {
  public:
   bool m_IsShown = false;
   std::string m_Text;
@@ -28,7 +30,12 @@ class LoadingScreenManager : public engine::Component, public LoadingScreen {
   // The fake bar that runs to its end by itself.
   void ShowFakeBar();
 
-  // The content layer's loading screen.
+  void OnCreate() override;
+
+  // The shell's and the content layer's loading screen.
+  void ShowScreen(bool /*splash*/) override { TurnOnScreen(true); }
+  void HideScreen() override { TurnOnScreen(false); }
+  void SetScreenText(const std::string& text) override { SetText(text); }
   void SetRealLoading(std::string_view text, float value, float maximum) override;
   void SetFakeLoading() override { ShowFakeBar(); }
   void CancelUpdateGPUMsg() override {}

@@ -62,7 +62,8 @@ void UINotificationManager::CancelNotification(int id) {
   GetEngine().GetJournal().Info("notifications", "cancel", {{"id", std::to_string(id)}});
 }
 
-void PersistentUIManager::Record(const char* handler, const engine::InputContext& context, const char* authenticated) {
+void RecordingPersistentUi::Record(const char* handler, const engine::InputContext& context,
+                                   const char* authenticated) {
   const engine::Vec2 value = context.ReadVector2();
   std::vector<engine::JournalField> fields = {
       {"phase", PhaseName(context.phase())}, {"x", Number(value.x)}, {"y", Number(value.y)}};
@@ -70,16 +71,16 @@ void PersistentUIManager::Record(const char* handler, const engine::InputContext
   GetEngine().GetJournal().Info("ui.input", handler, std::move(fields));
 }
 
-void PersistentUIManager::OnBackClicked(const engine::InputContext& context, bool userAuthenticated) {
+void RecordingPersistentUi::OnBackClicked(const engine::InputContext& context, bool userAuthenticated) {
   Record("OnBackClicked", context, userAuthenticated ? "true" : "false");
 }
 
-void PersistentUIManager::OnEnterClicked(const engine::InputContext& context) {
+void RecordingPersistentUi::OnEnterClicked(const engine::InputContext& context) {
   Record("OnEnterClicked", context, nullptr);
 }
 
-void PersistentUIManager::OnNavigate(const engine::InputContext& context) { Record("OnNavigate", context, nullptr); }
+void RecordingPersistentUi::OnNavigate(const engine::InputContext& context) { Record("OnNavigate", context, nullptr); }
 
-void PersistentUIManager::OnScroll(const engine::InputContext& context) { Record("OnScroll", context, nullptr); }
+void RecordingPersistentUi::OnScroll(const engine::InputContext& context) { Record("OnScroll", context, nullptr); }
 
 }  // namespace shell

@@ -10,6 +10,7 @@
 
 #include "core/base/manager.h"
 #include "engine/input/input_actions.h"
+#include "shell/root/persistent_ui_input.h"
 
 namespace shell {
 
@@ -21,14 +22,15 @@ class PlaceholderManager : public Manager {
   virtual const char* TrackingName() const = 0;
 };
 
-// PLACEHOLDER: info tooltips.
-class InfoTooltipManager : public PlaceholderManager {
-  const char* TrackingName() const override { return "13_InfoTooltipManager"; }
-};
+// PLACEHOLDER for a manager the root reaches only as a manager (its set-up
+// and its loaded flag), named by its tracking name, until the layer above
+// puts the real one in the root's slot (the info and card tooltips).
+class NamedPlaceholderManager : public PlaceholderManager {
+ public:
+  std::string m_TrackingName;
 
-// PLACEHOLDER: skill and power tooltips of fights.
-class TolkTooltipManager : public PlaceholderManager {
-  const char* TrackingName() const override { return "15_TolkTooltipManager"; }
+ private:
+  const char* TrackingName() const override { return m_TrackingName.c_str(); }
 };
 
 // PLACEHOLDER: local and push notifications, recorded on channel
@@ -43,15 +45,16 @@ class UINotificationManager : public PlaceholderManager {
   const char* TrackingName() const override { return "16_UINotificationManager"; }
 };
 
-// PLACEHOLDER: the persistent UI. Its input handlers record each call on
-// channel "ui.input" ("OnScroll phase=canceled x=0 y=0"); the guards of
-// the real ones (blocked input, a loading scene) come with it.
-class PersistentUIManager : public PlaceholderManager {
+// PLACEHOLDER for the persistent UI until the UI layer's registration puts
+// the real one on the root. Its input handlers record each call on channel
+// "ui.input" ("OnScroll phase=canceled x=0 y=0"); the guards of the real
+// ones (blocked input, a loading scene) come with it.
+class RecordingPersistentUi : public PlaceholderManager, public PersistentUiInput {
  public:
-  void OnBackClicked(const engine::InputContext& context, bool userAuthenticated);
-  void OnEnterClicked(const engine::InputContext& context);
-  void OnNavigate(const engine::InputContext& context);
-  void OnScroll(const engine::InputContext& context);
+  void OnBackClicked(const engine::InputContext& context, bool userAuthenticated) override;
+  void OnEnterClicked(const engine::InputContext& context) override;
+  void OnNavigate(const engine::InputContext& context) override;
+  void OnScroll(const engine::InputContext& context) override;
 
  private:
   void Record(const char* handler, const engine::InputContext& context, const char* authenticated);
@@ -92,7 +95,5 @@ class PersistentAuthManager : public PlaceholderManager {
 class MatchManager : public engine::Component {};
 // PLACEHOLDER: tutorial dialogues.
 class DialogueManager : public engine::Component {};
-// PLACEHOLDER: flying reward items.
-class AnimatedFlyingItemsManager : public engine::Component {};
 
 }  // namespace shell

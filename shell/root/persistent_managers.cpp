@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include "content/database/addressable_manager.h"
 #include "content/database/loading_screen.h"
+#include "content/memory/memory_manager.h"
 #include "core/log/game_log.h"
 #include "core/performance/performance_settings.h"
 #include "core/settings/client_settings.h"
@@ -16,6 +17,8 @@
 #include "engine/core/object.h"
 #include "engine/render/camera.h"
 #include "engine/render/device_settings.h"
+#include "model/player/loaded_account_tables.h"
+#include "model/player/player_services.h"
 #include "model/replies/vorn_response.h"
 #include "net/cloud/cloud_services.h"
 #include "net/cloud/database_manager.h"
@@ -35,10 +38,11 @@
 #include "shell/input/controls_routing.h"
 #include "shell/input/input_manager.h"
 #include "shell/orientation/orientation_manager.h"
-#include "shell/placeholders/loading_screen_manager.h"
 #include "shell/placeholders/placeholder_managers.h"
 #include "shell/placeholders/popups_manager.h"
 #include "shell/placeholders/settings_manager.h"
+#include "shell/root/loading_screen_control.h"
+#include "shell/root/persistent_ui_input.h"
 #include "shell/scenes/game_scene_manager.h"
 
 namespace shell {
@@ -92,7 +96,6 @@ void PersistentManagers::FillSlots() {
   if (AudioManager* audio = m_AudioManager.Get()) slots.audio.Fill(*audio);
   if (OrientationManager* orientation = m_OrientationManager.Get()) slots.orientation.Fill(*orientation);
   if (ServerTimeKeeper* clock = m_Clock.Get()) slots.serverClock.Fill(*clock);
-  if (LoadingScreenManager* screen = m_LoadingScreenManager.Get()) LoadingScreenSlot(engine).Fill(*screen);
   slots.cameras.Fill(*this);
   net::SessionSlotsOf(engine).root.Fill(*this);
 }
@@ -103,6 +106,8 @@ void PersistentManagers::ClearSlots() {
   if (slots.cameras.Get() == this) slots.cameras.Clear();
   net::SessionSlots& session = net::SessionSlotsOf(engine);
   if (session.root.Get() == this) session.root.Clear();
+  Slot<Model::AccountTables>& tables = Model::AccountTablesSlot(engine);
+  if (accountTables_ != nullptr && tables.Get() == accountTables_.get()) tables.Clear();
 }
 
 void PersistentManagers::OnCreate() {
@@ -233,7 +238,7 @@ engine::Task PersistentManagers::ManagersSetup() {
   co_await Step(0, "environment,loading screen,connectivity,03_OrientationManager,dispatcher,05_InputManager",
                 [](PersistentManagers& self) -> engine::Task {
                   engine::StartTask(self, self.EnvironmentRequest());
-                  if (LoadingScreenManager* screen = self.m_LoadingScreenManager.Get()) screen->TurnOnScreen(true);
+                  if (LoadingScreenControl* screen = CurrentLoadingScreen(self.GetEngine())) screen->ShowScreen(true);
                   engine::StartTask(self, self.ConnectivityCheck());
                   co_await Run(self.m_OrientationManager.Get());
                   co_await Run(self.m_InputManager.Get());
@@ -242,9 +247,10 @@ engine::Task PersistentManagers::ManagersSetup() {
   co_await Step(2, SettingsManager::kTrackingName, Run(m_SettingsManager.Get()));
   co_await Step(3, "07_PerformanceSettingsManager", Run(m_PerformanceSettingsManager.Get()));
   co_await Step(4, "06_AddressableManager", Run(m_AddressableManager.Get()));
-  // The asset memory manager comes with the content layer's memory work;
-  // until then this step has nothing to set up.
-  co_await Step(5, "08_MemoryManager", [](PersistentManagers&) -> engine::Task { co_return; }(*this));
+  // The definitions are in: the account's progression tables answer from them.
+  accountTables_ = std::make_unique<Model::LoadedAccountTables>();
+  Model::AccountTablesSlot(engine).Fill(*accountTables_);
+  co_await Step(5, "08_MemoryManager", Run(m_MemoryManager.Get()));
   co_await Step(6, PopupsManager::kTrackingName, Run(m_PopupsManager.Get()));
   co_await Step(7, "environment", [](PersistentManagers& self) -> engine::Task {
     co_await engine::Until([&self] { return self.m_EnvironmentSet; });
@@ -411,19 +417,23 @@ void PersistentManagers::OnUpdate() {
 
 void PersistentManagers::OnBackClicked(const engine::InputContext& context) {
   if (m_BlockBackButton) return;
-  if (PersistentUIManager* ui = m_PersistentUIManager.Get()) ui->OnBackClicked(context, PlayerLoggedIn());
+  if (PersistentUiInput* ui = PersistentUi()) ui->OnBackClicked(context, PlayerLoggedIn());
 }
 
 void PersistentManagers::OnEnterClicked(const engine::InputContext& context) {
-  if (PersistentUIManager* ui = m_PersistentUIManager.Get()) ui->OnEnterClicked(context);
+  if (PersistentUiInput* ui = PersistentUi()) ui->OnEnterClicked(context);
 }
 
 void PersistentManagers::OnNavigate(const engine::InputContext& context) {
-  if (PersistentUIManager* ui = m_PersistentUIManager.Get()) ui->OnNavigate(context);
+  if (PersistentUiInput* ui = PersistentUi()) ui->OnNavigate(context);
 }
 
 void PersistentManagers::OnScroll(const engine::InputContext& context) {
-  if (PersistentUIManager* ui = m_PersistentUIManager.Get()) ui->OnScroll(context);
+  if (PersistentUiInput* ui = PersistentUi()) ui->OnScroll(context);
+}
+
+PersistentUiInput* PersistentManagers::PersistentUi() const {
+  return dynamic_cast<PersistentUiInput*>(m_PersistentUIManager.Get());
 }
 
 void PersistentManagers::QuitApplication() {

@@ -29,6 +29,10 @@ class DatabaseManager;
 class ServerDataManager;
 }  // namespace net
 class AddressableManager;
+class MemoryManager;
+namespace Model {
+class LoadedAccountTables;
+}
 class PerformanceSettings;
 
 namespace shell {
@@ -38,18 +42,15 @@ class Controls;
 class ControlsRouting;
 class AudioManager;
 class GameSceneManager;
-class InfoTooltipManager;
 class InputManager;
-class LoadingScreenManager;
 class OrientationManager;
 class PersistentAuthManager;
-class PersistentUIManager;
 class PopupsManager;
+class PersistentUiInput;
 class PurchaseManager;
 class ServerTimeKeeper;
 class SettingsManager;
 class SupportDeskManager;
-class TolkTooltipManager;
 class TreasureRoomHelperManager;
 class UINotificationManager;
 class VideoManager;
@@ -67,6 +68,7 @@ class PersistentManagers : public Singleton<PersistentManagers>, public net::Per
   static std::string BUILD;
 
   engine::Ref<AddressableManager> m_AddressableManager;
+  engine::Ref<MemoryManager> m_MemoryManager;
   engine::Ref<PerformanceSettings> m_PerformanceSettingsManager;
   engine::Ref<GameSceneManager> m_GameScenesManager;
   engine::Ref<AudioManager> m_AudioManager;
@@ -76,10 +78,11 @@ class PersistentManagers : public Singleton<PersistentManagers>, public net::Per
   engine::Ref<AchievementsManager> m_AchievementsManager;
   engine::Ref<SupportDeskManager> m_SupportDeskManager;
   engine::Ref<PopupsManager> m_PopupsManager;
-  engine::Ref<InfoTooltipManager> m_InfoTooltipManager;
-  engine::Ref<TolkTooltipManager> m_TooltipManager;
-  engine::Ref<PersistentUIManager> m_PersistentUIManager;
-  engine::Ref<LoadingScreenManager> m_LoadingScreenManager;
+  // Filled by the UI layer's registration; reached as managers only.
+  engine::Ref<Manager> m_InfoTooltipManager;
+  engine::Ref<Manager> m_TooltipManager;
+  // Implements PersistentUiInput, which receives the global input events.
+  engine::Ref<Manager> m_PersistentUIManager;
   engine::Ref<UINotificationManager> m_UINotificationManager;
   engine::Ref<OrientationManager> m_OrientationManager;
   engine::Ref<PersistentAuthManager> m_PersistentAuthManager;
@@ -159,10 +162,13 @@ class PersistentManagers : public Singleton<PersistentManagers>, public net::Per
   engine::Task Step(int step, std::string name, engine::Task work);
   engine::Task WaitForLoaded(const Manager* manager);
   void SendDisconnect();
+  PersistentUiInput* PersistentUi() const;
 
   std::unique_ptr<platform::ConnectivityProbe> probe_;
   std::unique_ptr<Controls> controls_;
   std::unique_ptr<ControlsRouting> routing_;
+  // The account's progression tables, answered from the loaded definitions.
+  std::unique_ptr<Model::LoadedAccountTables> accountTables_;
   bool creationStarted_ = false;
   int currentStep_ = -1;
   std::string currentStepName_;

@@ -12,8 +12,12 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include "content/locator/content_locator.h"
+#include "content/memory/memory_manager.h"
 #include "core/settings/client_settings.h"
 #include "engine/core/harness.h"
+#include "model/player/loaded_account_tables.h"
+#include "model/player/player_services.h"
 
 #include "net/cloud/cloud_services.h"
 #include "net/cloud/database_manager.h"
@@ -82,6 +86,17 @@ TEST_F(Startup, TheStepsRunInOrderToTheLogInScene) {
   EXPECT_EQ(harness_.GetJournal().Count("scene", "loaded LOGIN_SCENE"), 1u);
   EXPECT_TRUE(Input().CanProcessInput());
   EXPECT_TRUE(StepUntil([&] { return harness_.GetJournal().Count("startup", "audio done") == 1; }));
+}
+
+TEST_F(Startup, TheMemoryManagerCountsTheLoadsAndTheAccountTablesAnswerFromTheDefinitions) {
+  WriteServerConfig();
+  Start();
+  EXPECT_EQ(Model::CurrentAccountTables(), nullptr);
+  ASSERT_TRUE(ReachLogin());
+  MemoryManager& memory = Must(root_->m_MemoryManager.Get());
+  EXPECT_TRUE(memory.m_IsLoaded);
+  EXPECT_EQ(&ContentOf(harness_.GetEngine()).Counter(), &memory);
+  EXPECT_NE(dynamic_cast<const Model::LoadedAccountTables*>(Model::CurrentAccountTables()), nullptr);
 }
 
 TEST_F(Startup, WithoutAServerConfigurationTheSequenceWaitsAtStepTwelve) {
@@ -256,9 +271,9 @@ TEST_F(Startup, ThePostLogInSequenceSetsUpInOrderThenWaitsForTheNotifications) {
     const std::size_t at = entry.text.rfind(" start");
     if (at != std::string::npos && at + 6 == entry.text.size()) starts.push_back(entry.text.substr(0, at));
   }
-  EXPECT_EQ(starts, (std::vector<std::string>{"14_GameScenesManager", "15_TolkTooltipManager",
-                                              "16_UINotificationManager", "18_TreasureRoomHelperManager",
-                                              "19_AchievementsManager", "20_PersistentUIManager"}));
+  EXPECT_EQ(starts, (std::vector<std::string>{"14_GameScenesManager", "15_TooltipManager", "16_UINotificationManager",
+                                              "18_TreasureRoomHelperManager", "19_AchievementsManager",
+                                              "20_PersistentUIManager"}));
   ASSERT_TRUE(harness_.Step(20));
   EXPECT_TRUE(post.IsRunning());
 

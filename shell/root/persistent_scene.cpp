@@ -1,6 +1,7 @@
 #include "shell/root/persistent_scene.h"
 
 #include "content/database/addressable_manager.h"
+#include "content/memory/memory_manager.h"
 #include "core/performance/performance_settings.h"
 #include "core/settings/client_settings.h"
 #include "engine/core/engine.h"
@@ -42,7 +43,8 @@ engine::Ref<T> Keep(T& component) {
 
 }  // namespace
 
-PersistentManagers& CreatePersistentScene(engine::Engine& engine, platform::SupportDesk* supportDesk) {
+PersistentManagers& CreatePersistentScene(engine::Engine& engine, platform::SupportDesk* supportDesk,
+                                          const std::function<void(PersistentManagers&)>& registerManagers) {
   RegisterPlaceholderScenes(engine);
   engine::Object& object = engine.CreateObject("PersistentManagers");
   engine.MarkPersistent(object);
@@ -76,7 +78,7 @@ PersistentManagers& CreatePersistentScene(engine::Engine& engine, platform::Supp
   input.m_BlockingImage = Keep(blocker);
   auto& orientation = object.Add<OrientationManager>();
   orientation.m_ReferenceCanvas = engine::Ref<engine::Canvas>(canvas.Get<engine::Canvas>());
-  auto& loading = object.Add<LoadingScreenManager>();
+  object.Add<RecordingLoadingScreen>();
   auto& settings = object.Add<SettingsManager>();
   auto& popups = object.Add<PopupsManager>();
   auto& audio = object.Add<AudioManager>();
@@ -86,13 +88,16 @@ PersistentManagers& CreatePersistentScene(engine::Engine& engine, platform::Supp
   audio.m_VoicesSource = Keep(players.Add<engine::AudioPlayer>());
   auto& clock = object.Add<ServerTimeKeeper>();
   auto& addressables = object.Add<AddressableManager>();
+  auto& memory = object.Add<MemoryManager>();
   auto& performance = object.Add<PerformanceSettings>();
   auto& scenes = object.Add<GameSceneManager>();
   auto& achievements = object.Add<AchievementsManager>();
   auto& support = object.Add<SupportDeskManager>();
-  auto& info = object.Add<InfoTooltipManager>();
-  auto& tolk = object.Add<TolkTooltipManager>();
-  auto& persistentUi = object.Add<PersistentUIManager>();
+  auto& info = object.Add<NamedPlaceholderManager>();
+  info.m_TrackingName = "13_InfoTooltipManager";
+  auto& tolk = object.Add<NamedPlaceholderManager>();
+  tolk.m_TrackingName = "15_TooltipManager";
+  auto& persistentUi = object.Add<RecordingPersistentUi>();
   auto& notifications = object.Add<UINotificationManager>();
   auto& auth = object.Add<PersistentAuthManager>();
   auto& purchase = object.Add<PurchaseManager>();
@@ -106,10 +111,10 @@ PersistentManagers& CreatePersistentScene(engine::Engine& engine, platform::Supp
   video.m_CanvasVideo = engine::Ref<engine::Canvas>(canvas.Get<engine::Canvas>());
   object.Add<MatchManager>();
   object.Add<DialogueManager>();
-  object.Add<AnimatedFlyingItemsManager>();
 
   auto& root = object.Add<PersistentManagers>();
   root.m_AddressableManager = Keep(addressables);
+  root.m_MemoryManager = Keep(memory);
   root.m_PerformanceSettingsManager = Keep(performance);
   root.m_GameScenesManager = Keep(scenes);
   root.m_AudioManager = Keep(audio);
@@ -118,10 +123,9 @@ PersistentManagers& CreatePersistentScene(engine::Engine& engine, platform::Supp
   root.m_AchievementsManager = Keep(achievements);
   root.m_SupportDeskManager = Keep(support);
   root.m_PopupsManager = Keep(popups);
-  root.m_InfoTooltipManager = Keep(info);
-  root.m_TooltipManager = Keep(tolk);
-  root.m_PersistentUIManager = Keep(persistentUi);
-  root.m_LoadingScreenManager = Keep(loading);
+  root.m_InfoTooltipManager = engine::Ref<Manager>(&info);
+  root.m_TooltipManager = engine::Ref<Manager>(&tolk);
+  root.m_PersistentUIManager = engine::Ref<Manager>(&persistentUi);
   root.m_UINotificationManager = Keep(notifications);
   root.m_OrientationManager = Keep(orientation);
   root.m_PersistentAuthManager = Keep(auth);
@@ -139,6 +143,7 @@ PersistentManagers& CreatePersistentScene(engine::Engine& engine, platform::Supp
                                             .Get(PersistentManagers::kIpLookupUrlSetting)
                                             .value_or(core::SecretSetting(""))
                                             .Reveal()));
+  if (registerManagers) registerManagers(root);
   object.SetActive(true);
   if (supportDesk != nullptr) support.Install(*supportDesk);
   return root;

@@ -5,6 +5,8 @@
 // placeholder builders where none is registered.
 #pragma once
 
+#include <functional>
+
 namespace engine {
 class Engine;
 class Object;
@@ -18,7 +20,11 @@ namespace shell {
 
 class PersistentManagers;
 
-// `supportDesk`: the customer-support client the support desk installs, if any.
-PersistentManagers& CreatePersistentScene(engine::Engine& engine, platform::SupportDesk* supportDesk = nullptr);
+// `supportDesk`: the customer-support client the support desk installs, if
+// any. `registerManagers` (the layers above putting their managers in the
+// root's places) runs once every component is in place, before the root
+// object goes live and the start-up begins.
+PersistentManagers& CreatePersistentScene(engine::Engine& engine, platform::SupportDesk* supportDesk = nullptr,
+                                          const std::function<void(PersistentManagers&)>& registerManagers = {});
 
 }  // namespace shell

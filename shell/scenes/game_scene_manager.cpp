@@ -12,9 +12,9 @@
 #include "shell/audio/audio_manager.h"
 #include "shell/input/input_manager.h"
 #include "shell/orientation/orientation_manager.h"
-#include "shell/placeholders/loading_screen_manager.h"
 #include "shell/placeholders/login_manager.h"
 #include "shell/placeholders/popups_manager.h"
+#include "shell/root/loading_screen_control.h"
 #include "shell/startup/setup_journal.h"
 
 namespace shell {
@@ -60,7 +60,13 @@ void GameSceneManager::BlockInput(bool block) const {
 }
 
 void GameSceneManager::LoadingScreen(bool on) const {
-  if (LoadingScreenManager* screen = GetEngine().FindFirst<LoadingScreenManager>()) screen->TurnOnScreen(on);
+  LoadingScreenControl* screen = CurrentLoadingScreen(GetEngine());
+  if (screen == nullptr) return;
+  if (on) {
+    screen->ShowScreen(false);
+  } else {
+    screen->HideScreen();
+  }
 }
 
 std::size_t GameSceneManager::NumberScenes() const { return GetEngine().GetScenes().LoadedCount(); }
@@ -89,9 +95,7 @@ void GameSceneManager::LoadScene(const std::string& address, SCENE scene, bool u
   m_NextScene = scene;
   if (AudioManager* audio = GetEngine().FindFirst<AudioManager>()) audio->ClearLoopingAudioSources();
   if (m_HandleLoadingScreen) LoadingScreen(true);
-  if (LoadingScreenManager* screen = GetEngine().FindFirst<LoadingScreenManager>()) {
-    screen->SetText("LOGIN/TID_TEXT_LOADING");
-  }
+  if (LoadingScreenControl* screen = CurrentLoadingScreen(GetEngine())) screen->SetScreenText("LOGIN/TID_TEXT_LOADING");
   GetEngine().GetJournal().Info("scene", std::string("load ") + SceneName(scene));
   engine::StartTask(*this, Chain(unloadSkills));
 }
@@ -136,16 +140,16 @@ engine::Task GameSceneManager::LoadQueued(bool& ok) {
     const std::string address = m_SceneQueue.front();
     m_SceneQueue.pop_front();
     op = scenes.LoadAdditive(address, true, 100);
-    LoadingScreenManager* screen = GetEngine().FindFirst<LoadingScreenManager>();
+    LoadingScreenControl* screen = CurrentLoadingScreen(GetEngine());
     while (!op.IsDone()) {
       if (screen != nullptr && op.Progress() < 1.0f) {
         const int percent = static_cast<int>(std::floor(op.Progress() * 100.0f));
-        screen->ShowProgress(GameUtils::GetTranslation("LOGIN/TID_SCENE") + ": " + std::to_string(percent) + "%",
-                             op.Progress());
+        screen->SetRealLoading(GameUtils::GetTranslation("LOGIN/TID_SCENE") + ": " + std::to_string(percent) + "%",
+                               op.Progress(), 1.0f);
       }
       co_await engine::NextFrame();
     }
-    if (screen != nullptr) screen->ShowFakeBar();
+    if (screen != nullptr) screen->SetFakeLoading();
     if (!op.Succeeded() || op.GetScene() == nullptr) {
       ok = false;
       break;

@@ -32,7 +32,7 @@ class SceneLoading : public ::testing::Test {
     engine::Object& root = e.CreateObject("PersistentManagers");
     e.MarkPersistent(root);
     input_ = &root.Add<InputManager>();
-    screen_ = &root.Add<LoadingScreenManager>();
+    screen_ = &root.Add<RecordingLoadingScreen>();
     popups_ = &root.Add<PopupsManager>();
     audio_ = &root.Add<AudioManager>();
     scenes_ = &root.Add<GameSceneManager>();
@@ -46,7 +46,7 @@ class SceneLoading : public ::testing::Test {
 
   mutable engine::Harness harness_;
   InputManager* input_ = nullptr;
-  LoadingScreenManager* screen_ = nullptr;
+  RecordingLoadingScreen* screen_ = nullptr;
   PopupsManager* popups_ = nullptr;
   AudioManager* audio_ = nullptr;
   GameSceneManager* scenes_ = nullptr;

@@ -58,10 +58,10 @@ void StartupTest::Prepare() {
                 platform::FakeHttpAnswer::Reply(200, R"({"code":0})"));
 }
 
-shell::PersistentManagers& StartupTest::Start() {
+shell::PersistentManagers& StartupTest::Start(const std::function<void(shell::PersistentManagers&)>& registerManagers) {
   engine::Engine& engine = harness_.GetEngine();
   engine.Facility<core::ClientSettings>().Override(shell::PersistentManagers::kProbeHostSetting, probeHost_);
-  root_ = &shell::CreatePersistentScene(engine, &services_->supportDesk);
+  root_ = &shell::CreatePersistentScene(engine, &services_->supportDesk, registerManagers);
   return *root_;
 }
 

@@ -27,8 +27,9 @@ class StartupTest : public ::testing::Test {
   StartupTest();
   ~StartupTest() override;
 
-  // Builds the persistent scene; the start-up begins.
-  shell::PersistentManagers& Start();
+  // Builds the persistent scene, with the managers `registerManagers` puts
+  // on the root; the start-up begins.
+  shell::PersistentManagers& Start(const std::function<void(shell::PersistentManagers&)>& registerManagers = {});
   // Frames (back to back, the probe's worker thread given time) until
   // `done` holds; false after `limit` frames.
   bool StepUntil(const std::function<bool()>& done, int limit = 3000);

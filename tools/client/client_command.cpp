@@ -265,7 +265,8 @@ int RunClientCommand(const std::vector<std::string>& arguments, const ClientComm
     engine.GetJournal().SetCapacity(2000);
 
     const auto started = std::chrono::steady_clock::now();
-    shell::PersistentManagers& root = shell::CreatePersistentScene(engine, &services.supportDesk);
+    shell::PersistentManagers& root =
+        shell::CreatePersistentScene(engine, &services.supportDesk, environment.m_RegisterManagers);
     if (net::BackendManager* session = root.m_BackendManager.Get()) {
       session->m_LocalHostTestValidator = true;
       session->m_LocalHostTestMatchMaker = true;

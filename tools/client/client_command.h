@@ -18,6 +18,10 @@ namespace platform {
 struct FakeCloud;
 }
 
+namespace shell {
+class PersistentManagers;
+}
+
 namespace tools {
 
 inline constexpr int kClientExitTimedOut = 1;
@@ -46,6 +50,9 @@ struct ClientCommandEnvironment {
   std::ostream& m_Err;
   // Filled by the program; empty: no embedded backend can be started.
   EmbeddedBackendStarter m_StartBackend;
+  // The managers of the layers above the shell, put on the persistent root
+  // before it goes live; empty: the shell's placeholders stay.
+  std::function<void(shell::PersistentManagers&)> m_RegisterManagers;
 };
 
 // `arguments` without the program name.

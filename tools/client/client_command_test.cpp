@@ -18,6 +18,7 @@
 
 #include "testing/backend/test_backend.h"
 #include "tools/match_runner/sim_command.h"
+#include "ui/register_managers.h"
 
 namespace tools {
 namespace {
@@ -65,12 +66,13 @@ class ClientCommand : public ::testing::Test {
   ClientRun Client(const std::vector<std::string>& arguments) {
     std::ostringstream out, err;
     ClientRun run;
-    run.code = RunClientCommand(
-        arguments, {kSource / "assets", out, err, [this](platform::FakeCloud& cloud, const std::string& config) {
-                      auto backend = std::make_unique<Embedded>(cloud, config);
-                      embedded_ = backend.get();
-                      return backend;
-                    }});
+    run.code = RunClientCommand(arguments, {kSource / "assets", out, err,
+                                            [this](platform::FakeCloud& cloud, const std::string& config) {
+                                              auto backend = std::make_unique<Embedded>(cloud, config);
+                                              embedded_ = backend.get();
+                                              return backend;
+                                            },
+                                            ui::RegisterManagers});
     run.out = out.str();
     run.err = err.str();
     return run;

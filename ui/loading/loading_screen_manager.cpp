@@ -35,6 +35,26 @@ void ShowLabel(const engine::Ref<engine::Label>& label, bool shown) {
 
 void LoadingScreenManager::OnCreate() { LoadingScreenSlot(GetEngine()).Fill(*this); }
 
+void LoadingScreenManager::OnEnabled() {
+  if (!pendingShow_.has_value()) return;
+  const bool splash = *pendingShow_;
+  pendingShow_.reset();
+  TurnOnScreen(splash);
+}
+
+void LoadingScreenManager::ShowScreen(bool splash) {
+  if (!IsActiveAndEnabled()) {
+    pendingShow_ = splash;
+    return;
+  }
+  TurnOnScreen(splash);
+}
+
+void LoadingScreenManager::HideScreen() {
+  pendingShow_.reset();
+  TurnOffScreen();
+}
+
 void LoadingScreenManager::Journal(std::string text) const { GetEngine().GetJournal().Info(kChannel, std::move(text)); }
 
 void LoadingScreenManager::TurnOnScreen(bool splash) {

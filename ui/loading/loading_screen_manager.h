@@ -8,6 +8,7 @@
 // journalled on "loading".
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "engine/core/component.h"
 #include "engine/core/task.h"
 #include "engine/core/tracked.h"
+#include "shell/root/loading_screen_control.h"
 
 namespace engine {
 class Image;
@@ -23,7 +25,7 @@ class Label;
 class Object;
 }  // namespace engine
 
-class LoadingScreenManager : public engine::Component, public LoadingScreen {
+class LoadingScreenManager : public engine::Component, public shell::LoadingScreenControl {
  public:
   static constexpr float kSplashSeconds = 2.0f;
   static constexpr float kTipWindowStep = 5.0f;
@@ -48,10 +50,18 @@ class LoadingScreenManager : public engine::Component, public LoadingScreen {
   bool IsLoadingScreenActive() const;
   void CancelUpdateGPUMsg() override;
 
+  // The shell's loading screen. Shown before this component runs (the
+  // start-up's first step comes while the root object goes live), it turns
+  // on once it runs, since its routines can start only then.
+  void ShowScreen(bool splash) override;
+  void HideScreen() override;
+  void SetScreenText(const std::string& text) override { SetLoadingText(text, false); }
+
   bool IsTipsRotationRunning() const { return m_TipsRoutine.IsRunning(); }
 
   // Puts this screen into the content layer's loading-screen slot.
   void OnCreate() override;
+  void OnEnabled() override;
 
  private:
   engine::Task ShowTipsRoutine();
@@ -63,4 +73,5 @@ class LoadingScreenManager : public engine::Component, public LoadingScreen {
   engine::TaskHandle m_TipsRoutine;
   engine::TaskHandle m_UpdateGPUMsgRoutine;
   bool m_UpdateGPUMsgShown = false;
+  std::optional<bool> pendingShow_;
 };

@@ -18,6 +18,7 @@
 #include "engine/core/task.h"
 #include "engine/core/tracked.h"
 #include "engine/core/vector_math.h"
+#include "shell/root/persistent_ui_input.h"
 #include "ui/popups/popup_slots.h"
 
 class PopupsManager;
@@ -44,7 +45,7 @@ class RecordedBanner : public InvalidActionBannerSlot {
   void ShowMessage(const std::string& text, float seconds) override { shown.push_back({text, seconds}); }
 };
 
-class PersistentUIManager : public Manager, public PersistentUi {
+class PersistentUIManager : public Manager, public PersistentUi, public shell::PersistentUiInput {
  public:
   // The shop tabs, by their numbers; FEATURED is the default.
   enum class StoreTab : int { FEATURED = 0 };
@@ -90,12 +91,12 @@ class PersistentUIManager : public Manager, public PersistentUi {
   void OnUpdate() override;
 
   engine::Task Setup() override;
-  void OnBackClicked(const engine::InputContext& context, bool flag = false);
+  void OnBackClicked(const engine::InputContext& context, bool flag = false) override;
   void OnBack(bool flag = false);
-  void OnEnterClicked(const engine::InputContext& context);
+  void OnEnterClicked(const engine::InputContext& context) override;
   void OnSubmit();
-  void OnNavigate(const engine::InputContext& context);
-  void OnScroll(const engine::InputContext& context);
+  void OnNavigate(const engine::InputContext& context) override;
+  void OnScroll(const engine::InputContext& context) override;
   void OnScroll(engine::Vec2 value);
   void CloseLastShownPopup();
   void ToggleSettings();

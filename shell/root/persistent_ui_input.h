@@ -1,0 +1,21 @@
+// What the root asks of the persistent UI: the global input events as the
+// input actions deliver them (back, enter, navigate, scroll). The UI layer's
+// persistent UI implements it and takes its place on the root.
+#pragma once
+
+namespace engine {
+class InputContext;
+}
+
+namespace shell {
+
+class PersistentUiInput {
+ public:
+  virtual ~PersistentUiInput() = default;
+  virtual void OnBackClicked(const engine::InputContext& context, bool userAuthenticated) = 0;
+  virtual void OnEnterClicked(const engine::InputContext& context) = 0;
+  virtual void OnNavigate(const engine::InputContext& context) = 0;
+  virtual void OnScroll(const engine::InputContext& context) = 0;
+};
+
+}  // namespace shell

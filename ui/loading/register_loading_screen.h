@@ -1,0 +1,14 @@
+// Puts the UI layer's loading screen on the persistent root object in place
+// of the one in the loading-screen slot (part of the UI layer's manager
+// registration).
+#pragma once
+
+namespace engine {
+class Object;
+}
+
+namespace ui {
+
+void RegisterLoadingScreen(engine::Object& persistentRoot);
+
+}  // namespace ui

@@ -1,0 +1,43 @@
+#include "ui/register_managers.h"
+
+#include "core/base/manager.h"
+#include "engine/core/object.h"
+#include "shell/root/persistent_managers.h"
+#include "ui/loading/register_loading_screen.h"
+#include "ui/popups/persistent_ui_manager.h"
+#include "ui/toolkit/animated_flying_items_manager.h"
+#include "ui/tooltips/info_tooltip_manager.h"
+#include "ui/tooltips/info_tooltip_templates.h"
+#include "ui/tooltips/tolk_tooltip_manager.h"
+
+namespace ui {
+
+namespace {
+
+// Puts `manager` into `slot` and drops what stood there before (removed at
+// the frame's end, before anything set it up).
+void Replace(engine::Ref<Manager>& slot, Manager& manager) {
+  if (Manager* previous = slot.Get(); previous != nullptr && previous != &manager) {
+    previous->GetObject().Remove(*previous);
+  }
+  slot = engine::Ref<Manager>(&manager);
+}
+
+}  // namespace
+
+void RegisterManagers(shell::PersistentManagers& root) {
+  engine::Object& object = root.GetObject();
+
+  RegisterLoadingScreen(object);
+
+  auto& info = object.Add<InfoTooltipManager>();
+  BuildInfoTooltipTemplates(info, object);
+  Replace(root.m_InfoTooltipManager, info);
+
+  Replace(root.m_TooltipManager, object.Add<TolkTooltipManager>());
+  Replace(root.m_PersistentUIManager, object.Add<PersistentUIManager>());
+
+  if (object.Get<AnimatedFlyingItemsManager>() == nullptr) object.Add<AnimatedFlyingItemsManager>();
+}
+
+}  // namespace ui

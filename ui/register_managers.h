@@ -1,0 +1,16 @@
+// The UI layer's managers on the persistent root: the loading screen, the
+// info and card tooltips, the persistent UI (the global input events) and the flying
+// reward items take the places the shell keeps for them. The program has
+// the persistent scene call it before the root goes live (and so before the
+// engine's first frame), as do tests that run the start-up with them.
+#pragma once
+
+namespace shell {
+class PersistentManagers;
+}
+
+namespace ui {
+
+void RegisterManagers(shell::PersistentManagers& root);
+
+}  // namespace ui

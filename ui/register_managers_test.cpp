@@ -1,0 +1,61 @@
+// The start-up with the UI layer's managers in place of the shell's: they
+// are set up at their steps, the placeholders they replace are gone, and the
+// tooltips are instantiated without a missing template.
+#include "ui/register_managers.h"
+
+#include <iostream>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/harness.h"
+#include "engine/core/object.h"
+#include "shell/placeholders/loading_screen_manager.h"
+#include "shell/placeholders/placeholder_managers.h"
+#include "shell/root/loading_screen_control.h"
+#include "shell/root/persistent_managers.h"
+#include "shell/root/persistent_ui_input.h"
+#include "shell/testing/startup_fixture.h"
+#include "ui/loading/loading_screen_manager.h"
+#include "ui/toolkit/animated_flying_items_manager.h"
+#include "ui/tooltips/info_tooltip_handler.h"
+#include "ui/tooltips/info_tooltip_manager.h"
+#include "ui/tooltips/tolk_tooltip_manager.h"
+
+namespace {
+
+class RegisteredStartup : public shell_testing::StartupTest {};
+
+TEST_F(RegisteredStartup, TheRealManagersAreSetUpOnTheWayToTheLogInScene) {
+  WriteServerConfig();
+  shell::PersistentManagers& root = Start(ui::RegisterManagers);
+  const bool reached = StepUntil([&] { return root.CurrentStep() > shell::PersistentManagers::kLastStep; });
+  if (!reached) harness_.GetJournal().Print(std::cerr);
+  ASSERT_TRUE(reached) << root.CurrentStep() << " " << root.CurrentStepName();
+
+  const auto* info = dynamic_cast<const InfoTooltipManager*>(root.m_InfoTooltipManager.Get());
+  ASSERT_NE(info, nullptr);
+  EXPECT_TRUE(info->m_IsLoaded);
+  EXPECT_EQ(InfoTooltipManagerSlot(harness_.GetEngine()).Get(), info);
+  EXPECT_NE(info->m_InfoTooltip.Get(), nullptr);
+  EXPECT_NE(info->m_InfoTooltip_Black.Get(), nullptr);
+  EXPECT_NE(info->m_InfoTooltip_CameraSpace.Get(), nullptr);
+  EXPECT_EQ(harness_.GetJournal().Count("ui.tooltips", "template missing"), 0u);
+
+  EXPECT_NE(dynamic_cast<const TolkTooltipManager*>(root.m_TooltipManager.Get()), nullptr);
+  EXPECT_NE(dynamic_cast<const shell::PersistentUiInput*>(root.m_PersistentUIManager.Get()), nullptr);
+  EXPECT_EQ(dynamic_cast<const shell::RecordingPersistentUi*>(root.m_PersistentUIManager.Get()), nullptr);
+  const engine::Object& object = root.GetObject();
+  EXPECT_NE(object.Get<AnimatedFlyingItemsManager>(), nullptr);
+  EXPECT_EQ(object.Get<shell::NamedPlaceholderManager>(), nullptr);
+  EXPECT_EQ(object.Get<shell::RecordingPersistentUi>(), nullptr);
+  EXPECT_EQ(object.Get<shell::RecordingLoadingScreen>(), nullptr);
+  // The splash at start-up, the plain screen around the log-in scene's load.
+  EXPECT_NE(dynamic_cast<const LoadingScreenManager*>(shell::CurrentLoadingScreen(harness_.GetEngine())), nullptr);
+  EXPECT_EQ(harness_.GetJournal().Count("loading", "TurnOnScreen splash"), 1u);
+  EXPECT_GE(harness_.GetJournal().Count("loading", "TurnOffScreen"), 1u);
+  EXPECT_EQ(harness_.GetJournal().Count("startup", "13_InfoTooltipManager start"), 0u);
+  // Every routine of the real managers could start.
+  EXPECT_EQ(harness_.GetJournal().Count("tasks", "StartTask refused"), 0u);
+}
+
+}  // namespace
