@@ -2,8 +2,10 @@
 
 #include <charconv>
 #include <chrono>
+#include <filesystem>
 #include <optional>
 #include <sstream>
+#include <system_error>
 
 #include <nlohmann/json.hpp>
 
@@ -15,6 +17,7 @@
 #include "net/session/platform_services.h"
 #include "platform/cloud/fake_cloud.h"
 #include "platform/fake_services.h"
+#include "platform/image/screen_picture.h"
 #include "shell/placeholders/popups_manager.h"
 #include "shell/root/persistent_managers.h"
 #include "shell/root/persistent_scene.h"
@@ -41,6 +44,7 @@ constexpr const char* kUsage =
     "  --timeout S           seconds of real time to reach the goal (default 30)\n"
     "  --frame-time MS       fixed frames of MS milliseconds on a fake clock\n"
     "  --random-seed N       the engine's random seed\n"
+    "  --snapshots DIR       a picture of the screen after each frame, DIR/<frame>.png\n"
     "  --help                this text\n";
 
 struct ClientArguments {
@@ -56,6 +60,7 @@ struct ClientArguments {
   double timeoutSeconds = 30.0;
   std::optional<std::int64_t> frameUs;
   std::optional<std::uint32_t> randomSeed;
+  std::string snapshots;  // empty: no pictures
   bool help = false;
 };
 
@@ -133,6 +138,9 @@ std::optional<std::string> Parse(const std::vector<std::string>& arguments, Clie
       } else if (!problem) {
         parsed.frameUs = static_cast<std::int64_t>(ms * 1000.0);
       }
+    } else if (option == "--snapshots") {
+      problem = value(parsed.snapshots);
+      if (!problem && parsed.snapshots.empty()) problem = "--snapshots wants a folder";
     } else if (option == "--random-seed") {
       problem = value(text);
       std::uint32_t seed = 0;
@@ -180,6 +188,14 @@ int RunClientCommand(const std::vector<std::string>& arguments, const ClientComm
   if (parsed.help) {
     environment.m_Out << kUsage;
     return kExitOk;
+  }
+  if (!parsed.snapshots.empty()) {
+    std::error_code failed;
+    std::filesystem::create_directories(parsed.snapshots, failed);
+    if (failed || !std::filesystem::is_directory(parsed.snapshots)) {
+      environment.m_Err << "skarnhold: --snapshots: " << parsed.snapshots << " is not a folder we can write to\n";
+      return kClientExitUsage;
+    }
   }
 
   // The settings are read once up front, so a bad file stops the run
@@ -281,6 +297,19 @@ int RunClientCommand(const std::vector<std::string>& arguments, const ClientComm
                               {"matchmaker", matchmakerHost},
                               {"identity", identityHost}});
 
+    // After each frame, with --snapshots: the screen as drawn, named by the
+    // frame's number; a picture that cannot be written stops the pictures.
+    bool picturing = !parsed.snapshots.empty();
+    const auto takePicture = [&] {
+      if (!picturing) return;
+      const std::filesystem::path path =
+          std::filesystem::path(parsed.snapshots) / (std::to_string(engine.GetTime().FrameCount()) + ".png");
+      if (!platform::WriteScreenPicture(engine, path).Ok()) {
+        environment.m_Err << "skarnhold: could not write the picture " << path.string() << "\n";
+        picturing = false;
+      }
+    };
+
     const auto timeout = std::chrono::duration<double>(parsed.timeoutSeconds);
     std::int64_t frameUs = parsed.frameUs.value_or(1000);
     std::int64_t frames = 0;
@@ -290,6 +319,7 @@ int RunClientCommand(const std::vector<std::string>& arguments, const ClientComm
       if (std::chrono::steady_clock::now() - started > timeout) break;
       running = engine.Frame(frameUs);
       ++frames;
+      takePicture();
       const auto now = std::chrono::steady_clock::now();
       if (!parsed.frameUs) {
         frameUs = std::max<std::int64_t>(1, std::chrono::duration_cast<std::chrono::microseconds>(now - last).count());
@@ -323,6 +353,7 @@ int RunClientCommand(const std::vector<std::string>& arguments, const ClientComm
     root.QuitApplication();
     const auto quitStarted = std::chrono::steady_clock::now();
     while (engine.Frame(frameUs)) {
+      takePicture();
       if (std::chrono::steady_clock::now() - quitStarted > timeout) break;
     }
     if (exitCode == kExitOk) exitCode = engine.ExitCode();

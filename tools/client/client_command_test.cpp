@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -16,6 +17,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/device_profile.h"
+#include "platform/testing/png_reader.h"
 #include "testing/backend/test_backend.h"
 #include "tools/match_runner/sim_command.h"
 #include "ui/register_managers.h"
@@ -124,6 +127,31 @@ TEST_F(ClientCommand, EveryEmbeddedRunPostsTheFirstLaunchAgain) {
     ASSERT_EQ(run.code, 0) << run.out << run.err;
     EXPECT_NE(run.out.find("POST /api/logs/first-launch 200"), std::string::npos) << i;
   }
+}
+
+TEST_F(ClientCommand, SnapshotsLeaveAPictureOfTheScreenPerFrame) {
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("skarnhold-pictures-" + std::to_string(getpid()));
+  std::filesystem::remove_all(folder);
+  const ClientRun run = Client({"--no-match", "--snapshots", folder.string()});
+  ASSERT_EQ(run.code, 0) << run.out << run.err;
+  std::vector<std::filesystem::path> pictures;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) pictures.push_back(entry.path());
+  ASSERT_FALSE(pictures.empty());
+  EXPECT_TRUE(std::filesystem::exists(folder / "1.png")) << "named by the frame's number";
+  const platform::RgbaImage first = platform::test_support::ReadPngFile(folder / "1.png");
+  const engine::ScreenInfo screen;
+  EXPECT_EQ(first.width, screen.width);
+  EXPECT_EQ(first.height, screen.height);
+  std::filesystem::remove_all(folder);
+
+  const std::filesystem::path blocked =
+      std::filesystem::temp_directory_path() / ("skarnhold-file-" + std::to_string(getpid()));
+  { std::ofstream(blocked) << "x"; }
+  const ClientRun refused = Client({"--no-match", "--snapshots", blocked.string()});
+  EXPECT_EQ(refused.code, 2);
+  EXPECT_NE(refused.err.find("--snapshots"), std::string::npos);
+  std::filesystem::remove(blocked);
 }
 
 TEST_F(ClientCommand, AgainstABackendOfItsOwnTheLogShowsTheStartUpRequests) {

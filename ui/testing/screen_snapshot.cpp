@@ -4,9 +4,8 @@
 
 #include <cstdlib>
 
-#include "engine/ui/ui_screen.h"
-#include "platform/image/draw_list_raster.h"
-#include "platform/image/png_encoder.h"
+#include "engine/core/engine.h"
+#include "platform/image/screen_picture.h"
 
 namespace ui_testing {
 
@@ -19,12 +18,9 @@ std::optional<std::filesystem::path> WriteScreenSnapshot(engine::Engine& engine,
     if (c == '/' || c == '\\') c = '_';
   }
   const std::filesystem::path path = std::filesystem::path(folder) / (file + ".png");
-  const engine::ScreenInfo& screen = engine.GetScreen();
-  const platform::RgbaImage image = platform::RasterizeDrawList(engine.Facility<engine::UiScreen>().LastDrawList(),
-                                                                {.width = screen.width, .height = screen.height});
   std::error_code ignored;
   std::filesystem::create_directories(folder, ignored);
-  if (!platform::WritePngFile(path, image).Ok()) {
+  if (!platform::WriteScreenPicture(engine, path).Ok()) {
     engine.GetJournal().Error("ui.snapshot", "could not write " + path.string());
     return std::nullopt;
   }
