@@ -42,7 +42,6 @@ namespace {
 
 namespace Events = GameUtils::TrackingEvents;
 
-constexpr std::string_view kTrackingChannel = "tracking";
 constexpr std::string_view kAssetsStageTerm = "LOGIN/TID_ASSETS";
 constexpr std::string_view kDefinitionsTerm = "LOGIN/TID_DEFINITIONS";
 
@@ -124,7 +123,7 @@ AddressableManager::~AddressableManager() = default;
 
 engine::Task AddressableManager::Setup() {
   m_DefsLoaded = false;
-  Track(Events::AddressableManager, true);
+  TrackSetup(Events::AddressableManager, true);
   engine::Engine& engine = GetEngine();
   ContentOf(engine).database.Fill(*this);
   engine::Assets& assets = engine.Facility<engine::Assets>();
@@ -147,13 +146,13 @@ engine::Task AddressableManager::Setup() {
   LoadingScreenOf(engine).CancelUpdateGPUMsg();
   co_await SetupDefinitions();
   m_IsLoaded = true;
-  Track(Events::AddressableManager, false);
+  TrackSetup(Events::AddressableManager, false);
 }
 
 engine::Task AddressableManager::SetupDefinitions() {
   if (m_DefsLoaded) co_return;
   int step = 0;
-  Track(Events::AddressableManagerDefinitions, true);
+  TrackSetup(Events::AddressableManagerDefinitions, true);
   const auto idle = [this] { return m_PendingLoads <= 0; };
 
   // The descriptions show no progress of their own.
@@ -191,7 +190,7 @@ engine::Task AddressableManager::SetupDefinitions() {
   SlotsOf(GetEngine()).statusEffectKinds.Fill(*this);
   LoadingScreenOf(GetEngine()).SetFakeLoading();
   LoadGameDatabase();
-  Track(Events::AddressableManagerDefinitions, false);
+  TrackSetup(Events::AddressableManagerDefinitions, false);
 }
 
 template <class T>
@@ -293,15 +292,6 @@ void AddressableManager::LinkReferences() {
       }
     }
   });
-}
-
-void AddressableManager::Track(std::string_view event, bool started) {
-  engine::Engine& engine = GetEngine();
-  engine.GetJournal().Info(std::string(kTrackingChannel), std::string(event),
-                           {{"state", started ? "started" : "ended"}, {"category", "Managers"}});
-  if (TrackingSink* tracking = SlotsOf(engine).tracking.Get()) {
-    tracking->TrackEvent(event, Events::Category::Managers, 1);
-  }
 }
 
 // --- Look-ups --------------------------------------------------------------

@@ -263,7 +263,6 @@ class AddressableManager : public Manager, public DefinitionDatabase, public Sta
   template <class T>
   void LoadDescriptionTable(const std::string& address, std::shared_ptr<T>& table);
   void TranslateDescriptionTables();
-  void Track(std::string_view event, bool started);
   engine::Task ActivateAtEndOfFrame(engine::Ref<engine::Object> instance,
                                     std::function<void(engine::Object&)> callback);
 

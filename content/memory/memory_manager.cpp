@@ -67,7 +67,7 @@ MemoryManager::LoadingTurn::~LoadingTurn() {
 }
 
 engine::Task MemoryManager::Setup() {
-  Track(true);
+  TrackSetup(GameUtils::TrackingEvents::MemoryManager, true);
   ContentOf(GetEngine()).SetCounter(this);
   m_MenusIsLoaded = false;
   m_Counter = 0;
@@ -80,7 +80,7 @@ engine::Task MemoryManager::Setup() {
   m_RaidMusicRefs.clear();
   m_AvatarsLoaded = false;
   co_await engine::NextFrame();
-  Track(false);
+  TrackSetup(GameUtils::TrackingEvents::MemoryManager, false);
 }
 
 engine::Task MemoryManager::BeforeLoading() {
@@ -356,16 +356,6 @@ void MemoryManager::Report(std::string_view entryPoint) {
   engine::Engine& engine = GetEngine();
   engine.GetJournal().Info("memory", std::string(entryPoint),
                            {{"total", std::to_string(engine.Facility<engine::Assets>().TotalCount())}});
-}
-
-void MemoryManager::Track(bool started) {
-  engine::Engine& engine = GetEngine();
-  const std::string_view event = GameUtils::TrackingEvents::MemoryManager;
-  engine.GetJournal().Info("tracking", std::string(event),
-                           {{"state", started ? "started" : "ended"}, {"category", "Managers"}});
-  if (TrackingSink* tracking = SlotsOf(engine).tracking.Get()) {
-    tracking->TrackEvent(event, GameUtils::TrackingEvents::Category::Managers, 1);
-  }
 }
 
 void MemoryManager::SweepUnused() { GetEngine().Facility<engine::Assets>().SweepUnused(); }

@@ -165,7 +165,6 @@ class MemoryManager : public Manager, public LoadCounter {
   void LoadMusic(const std::string& address, std::function<void(engine::AudioClipRef)> done);
   // The "memory" journal line of an entry point.
   void Report(std::string_view entryPoint);
-  void Track(bool started);
   void SweepUnused();
 
   std::uint64_t turn_ = 0;

@@ -3,6 +3,8 @@
 // manager sets itself once it is ready.
 #pragma once
 
+#include <string_view>
+
 #include "engine/core/component.h"
 #include "engine/core/task.h"
 
@@ -15,4 +17,9 @@ class Manager : public engine::Component {
  protected:
   Manager() = default;
   Manager(const Manager&) = default;
+
+  // The set-up starting or ending under the manager's tracking name: a
+  // "tracking" journal line and, once tracking is there, its event in the
+  // managers category.
+  void TrackSetup(std::string_view event, bool started);
 };

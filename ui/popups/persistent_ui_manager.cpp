@@ -23,11 +23,6 @@ namespace {
 
 constexpr const char* kManagerEvent = "20_PersistentUIManager";
 
-void TrackManagerEvent(engine::Engine& engine) {
-  if (TrackingSink* tracking = SlotsOf(engine).tracking.Get())
-    tracking->TrackEvent(kManagerEvent, GameUtils::TrackingEvents::Category::Managers, 1);
-}
-
 engine::Vec2 ScreenSize(const engine::Engine& engine) {
   return {static_cast<float>(engine.GetScreen().width), static_cast<float>(engine.GetScreen().height)};
 }
@@ -78,10 +73,10 @@ void PersistentUIManager::OnUpdate() {
 
 engine::Task PersistentUIManager::Setup() {
   if (m_IsLoaded) co_return;
-  TrackManagerEvent(GetEngine());
+  TrackSetup(kManagerEvent, true);
   m_IsLoaded = true;
   co_await engine::NextFrame();
-  TrackManagerEvent(GetEngine());
+  TrackSetup(kManagerEvent, false);
 }
 
 bool PersistentUIManager::InScene(PopupScene scene) const {

@@ -36,11 +36,6 @@ engine::Object* CanvasObject(const engine::Ref<engine::Canvas>& canvas) {
 
 PopupHandler* HandlerOf(const engine::Object* popup) { return popup != nullptr ? popup->Get<PopupHandler>() : nullptr; }
 
-void TrackManagerEvent(engine::Engine& engine) {
-  if (TrackingSink* tracking = SlotsOf(engine).tracking.Get())
-    tracking->TrackEvent(kManagerEvent, GameUtils::TrackingEvents::Category::Managers, 1);
-}
-
 }  // namespace
 
 PopupsManager::QueuedPopup::QueuedPopup(POPUP kind)
@@ -77,7 +72,7 @@ void PopupsManager::OnDestroyed() {
 // --- Start-up and loading ---------------------------------------------------
 
 engine::Task PopupsManager::Setup() {
-  TrackManagerEvent(GetEngine());
+  TrackSetup(kManagerEvent, true);
   m_PopupReferencesList.clear();
   m_PersistentPopupReferencesList.clear();
   m_OnDemandPopupReferencesList.clear();
@@ -100,7 +95,7 @@ engine::Task PopupsManager::Setup() {
   StackPopups(PopupScene::PERSISTENT_SCENE);
   if (engine::Image* background = m_PersistentBackgroundReference.Get()) background->GetObject().SetSiblingIndex(0);
   m_IsLoaded = true;
-  TrackManagerEvent(GetEngine());
+  TrackSetup(kManagerEvent, false);
 }
 
 engine::Task PopupsManager::LoadScenePopups(PopupScene scene, bool clearPopups) {

@@ -46,6 +46,7 @@ InfoTooltipHandler* InfoTooltipManager::MakeInstance(const engine::Ref<engine::O
 }
 
 engine::Task InfoTooltipManager::Setup() {
+  TrackSetup(kTrackingName, true);
   const bool mobile = GameUtils::IsMobile();
   m_InfoTooltip = MakeInstance(mobile ? m_InfoTooltipPrefab_Mobile : m_InfoTooltipPrefab, m_TooltipContainer);
   m_InfoTooltip_Black =
@@ -54,6 +55,7 @@ engine::Task InfoTooltipManager::Setup() {
       MakeInstance(mobile ? m_InfoTooltipPrefab_Mobile : m_InfoTooltipPrefab, m_TooltipCameraSpaceContainer);
   m_IsLoaded = true;
   co_await engine::NextFrame();
+  TrackSetup(kTrackingName, false);
 }
 
 void InfoTooltipManager::RequestTooltip(const std::string& text, InfoTooltipProvider* provider, bool black, bool isText,

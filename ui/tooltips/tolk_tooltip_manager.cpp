@@ -63,6 +63,7 @@ void TolkTooltipManager::Journal(std::string text) const {
 
 engine::Task TolkTooltipManager::Setup() {
   if (m_IsLoaded) co_return;
+  TrackSetup(kTrackingName, true);
   engine::Engine& e = GetEngine();
   const ui::CardTooltipTemplates& named = ui::CardTooltipTemplatesOf(e);
   const engine::Ref<engine::Object>& cardTemplate =
@@ -93,6 +94,7 @@ engine::Task TolkTooltipManager::Setup() {
   }
   m_IsLoaded = true;
   co_await engine::NextFrame();
+  TrackSetup(kTrackingName, false);
 }
 
 void TolkTooltipManager::OnUpdate() {
