@@ -17,6 +17,8 @@ void MaintenanceCountdown::StartMaintenanceCountdown(engine::Engine& engine) {
   banner_ = &engine.Instantiate(*original, m_CanvasCommon.Get());
 }
 
+engine::Object* MaintenanceCountdown::Banner() const { return banner_.Get(); }
+
 void MaintenanceCountdown::CloseMaintenanceCountdown(engine::Engine& engine) {
   if (engine::Object* banner = banner_.Get()) engine.Destroy(*banner);
   banner_.Reset();

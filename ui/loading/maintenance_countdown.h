@@ -24,7 +24,7 @@ class MaintenanceCountdown {
   // countdown; none, or one already past, closes the banner.
   void OnAnnouncedTime(engine::Engine& engine, std::int64_t maintenanceTimeMs);
 
-  engine::Object* Banner() const { return banner_.Get(); }
+  engine::Object* Banner() const;
 
  private:
   engine::Ref<engine::Object> banner_;

@@ -15,7 +15,6 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
-#include "ui/popups/maintenance_countdown_stand_in.h"
 #include "ui/popups/popup_confirmation_handler.h"
 #include "ui/popups/popups_manager.h"
 
@@ -333,16 +332,15 @@ void PersistentUIManager::SetupGameplay() {
 }
 
 void PersistentUIManager::StartMaintenanceCountdown() {
-  if (engine::Object* countdown = m_MaintenanceCountdown.Get()) {
-    if (auto* standIn = countdown->Get<MaintenanceCountdownStandIn>()) standIn->UpdateManteinanceTime();
-    return;
+  if (!maintenance_.m_MaintenanceTemplate) {
+    maintenance_.m_MaintenanceTemplate = GetEngine().GetTemplates().Get(m_MaintenanceTemplate);
   }
-  engine::Object* templateRoot = GetEngine().GetTemplates().Get(m_MaintenanceTemplate);
-  if (templateRoot == nullptr) return;
-  m_MaintenanceCountdown = &GetEngine().Instantiate(*templateRoot, m_CanvasCommon.Get());
+  maintenance_.m_CanvasCommon = m_CanvasCommon;
+  maintenance_.StartMaintenanceCountdown(GetEngine());
+  m_MaintenanceCountdown = maintenance_.Banner();
 }
 
 void PersistentUIManager::CloseMaintenanceCountdown() {
-  if (engine::Object* countdown = m_MaintenanceCountdown.Get()) GetEngine().Destroy(*countdown);
+  maintenance_.CloseMaintenanceCountdown(GetEngine());
   m_MaintenanceCountdown = nullptr;
 }

@@ -19,6 +19,7 @@
 #include "engine/core/tracked.h"
 #include "engine/core/vector_math.h"
 #include "shell/root/persistent_ui_input.h"
+#include "ui/loading/maintenance_countdown.h"
 #include "ui/popups/popup_slots.h"
 
 class PopupsManager;
@@ -126,6 +127,8 @@ class PersistentUIManager : public Manager, public PersistentUi, public shell::P
   std::shared_ptr<engine::Material> GetDesaturateMaterial() const override { return m_DesaturateMaterial; }
 
  private:
+  // The maintenance banner this layer holds: made, re-read and withdrawn there.
+  MaintenanceCountdown maintenance_;
   bool InScene(PopupScene scene) const;
   bool CanProcessInput() const;
   void AskToQuit();

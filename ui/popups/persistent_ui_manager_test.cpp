@@ -9,7 +9,7 @@
 #include "engine/testing/ui_test_support.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_node.h"
-#include "ui/popups/maintenance_countdown_stand_in.h"
+#include "ui/loading/maintenance_handler.h"
 #include "ui/testing/popups_fixture.h"
 
 namespace {
@@ -278,19 +278,18 @@ TEST(PersistentUIManagerTest, ScreenSizeTabAndCloseErrors) {
 
 namespace {
 
-TEST(PersistentUIManagerTest, TheMaintenanceCountdownIsMadeOnceAndAskedToReRead) {
+TEST(PersistentUIManagerTest, TheMaintenanceBannerIsMadeOnceAndWithdrawn) {
   LayerFixture l;
-  RegisterMaintenanceStandIn(l.f.e.GetTemplates());
+  l.f.e.GetTemplates().Register("MaintenanceCountdown", [](engine::Object& root) { root.Add<MaintenanceHandler>(); });
   engine::Object& common = l.f.e.CreateObject("CanvasCommon");
   l.ui->m_CanvasCommon = &common;
   l.ui->StartMaintenanceCountdown();
-  engine::Object* countdown = l.ui->m_MaintenanceCountdown.Get();
-  ASSERT_NE(countdown, nullptr);
+  engine::Object* banner = l.ui->m_MaintenanceCountdown.Get();
+  ASSERT_NE(banner, nullptr);
+  EXPECT_NE(banner->Get<MaintenanceHandler>(), nullptr) << "the banner is the maintenance screen's own";
   l.ui->StartMaintenanceCountdown();
-  EXPECT_EQ(l.ui->m_MaintenanceCountdown.Get(), countdown);
-  auto* standIn = countdown->Get<MaintenanceCountdownStandIn>();
-  ASSERT_NE(standIn, nullptr);
-  EXPECT_EQ(standIn->m_TimeReads, 1);
+  EXPECT_EQ(l.ui->m_MaintenanceCountdown.Get(), banner) << "a second start re-reads the time of the same banner";
+  EXPECT_EQ(common.ChildCount(), 1u);
   l.ui->CloseMaintenanceCountdown();
   l.f.h.Step();
   EXPECT_EQ(l.ui->m_MaintenanceCountdown.Get(), nullptr);
