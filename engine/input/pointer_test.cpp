@@ -7,6 +7,7 @@
 #include "engine/input/ui_input.h"
 #include "engine/testing/ui_test_support.h"
 #include "engine/ui/image.h"
+#include "engine/ui/layout_group.h"
 #include "engine/ui/ui_group.h"
 
 namespace engine {
@@ -89,6 +90,19 @@ TEST_F(Pointers, PressAndReleaseGiveDownUpAndClickInsideEnterAndExit) {
   EXPECT_EQ(*log,
             (Log{"enter Button", "down Button", "exit Button", "begin-drag Button", "up Button", "end-drag Button"}))
       << "no click when released elsewhere";
+}
+
+TEST_F(Pointers, ATapOnAFreshlyBuiltLayoutLandsOnTheControlItAimsAt) {
+  RectNode& row = MakeNode(*canvasObject, "Row", {440, 100});
+  HorizontalLayout& layout = row.GetObject().Add<HorizontalLayout>();
+  layout.SetSpacing(40.0f);
+  Image& left = Box(row.GetObject(), "Left", {200, 100});
+  Image& right = Box(row.GetObject(), "Right", {200, 100});
+  left.GetObject().Add<Presser>(log);
+  right.GetObject().Add<Presser>(log);
+  // No frame has laid the row out yet: both children still stand at its centre.
+  h.Tap(left.GetObject());
+  EXPECT_EQ(*log, (Log{"down Left", "up Left", "click Left"}));
 }
 
 TEST_F(Pointers, ADragStartsAtTenPixelsAndReleaseGoesUpClickOrDropThenEndDrag) {

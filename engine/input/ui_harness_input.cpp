@@ -3,6 +3,7 @@
 #include "engine/core/harness.h"
 #include "engine/core/object.h"
 #include "engine/input/ui_input.h"
+#include "engine/ui/layout_rebuilder.h"
 #include "engine/ui/rect_node.h"
 #include "engine/ui/text_input.h"
 
@@ -66,6 +67,9 @@ void Harness::Tap(Vec2 position) {
 }
 
 void Harness::Tap(const Object& widget) {
+  // Layouts changed since the last frame are placed first, so that a control
+  // of a layout built just now is aimed at where it will stand.
+  GetEngine().Facility<LayoutRebuilder>().RebuildQueued();
   const RectNode* node = widget.Get<RectNode>();
   if (node == nullptr) {
     const Vec3 p = widget.GetTransform().Position();
