@@ -28,12 +28,6 @@ namespace {
 using PlayerDataReply = Model::VornResponse<Model::GetPlayerDataResponse, Model::GetPlayerDataResponse>;
 constexpr const char* kFetchHeaders[] = {"DeviceId", "OS", "Language"};
 
-void Track(std::string_view name) {
-  if (TrackingService* tracking = GameUtils::GetTrackingService()) {
-    tracking->IncrementEvent(name, false, GameUtils::TrackingEvents::Category::General);
-  }
-}
-
 // "5/3/2026 at 9:7": the local date and time, no leading zeros.
 std::string SuspensionEnd(std::int64_t banSeconds) {
   const TolkDate date(banSeconds * 1000, true);
@@ -59,7 +53,8 @@ void BackendManager::RequestPlayerData(CodeTextCallback callback) {
   RestClientHelper::SetDefaultHeader("DeviceId", engine.GetDevice().deviceId);
   RestClientHelper::SetDefaultHeader("OS", engine.GetDevice().operatingSystem);
   RestClientHelper::SetDefaultHeader("Language", engine.Facility<core::TextTable>().Table().CurrentLanguageCode());
-  Track(GameUtils::TrackingEvents::UserDataGetTry);
+  GameUtils::IncrementTrackingEvent(GameUtils::TrackingEvents::UserDataGetTry,
+                                    GameUtils::TrackingEvents::Category::General);
   engine::Ref<BackendManager> self(this);
   RestClientHelper::Get<PlayerDataReply>(
       "GetPlayerData",
@@ -69,7 +64,8 @@ void BackendManager::RequestPlayerData(CodeTextCallback callback) {
         const BackendResponseCode code = answer != nullptr ? answer->code : BackendResponseCode::INTERNAL_ERROR;
         if (code == BackendResponseCode::SUCCESS && answer->payload && answer->payload->m_Playerdata) {
           if (PersistentAuthLink* auth = FindSessionSlot(&SessionSlots::auth)) auth->ResetSession();
-          Track(GameUtils::TrackingEvents::UserDataGetSuccess);
+          GameUtils::IncrementTrackingEvent(GameUtils::TrackingEvents::UserDataGetSuccess,
+                                            GameUtils::TrackingEvents::Category::General);
           auto player =
               manager->SetPlayerData(std::make_shared<Model::PlayerData>(*answer->payload->m_Playerdata), true);
           AnalyticsEvents::SendGameEntered(player->GetPlayerId());

@@ -50,10 +50,8 @@ void BackendManager::OnUpdate() {
 }
 
 void BackendManager::StartServices() {
-  if (TrackingService* tracking = GameUtils::GetTrackingService()) {
-    tracking->IncrementEvent(GameUtils::TrackingEvents::BackendManager, false,
-                             GameUtils::TrackingEvents::Category::Managers);
-  }
+  GameUtils::IncrementTrackingEvent(GameUtils::TrackingEvents::BackendManager,
+                                    GameUtils::TrackingEvents::Category::Managers);
   PlatformServices& services = ServicesOf(GetEngine());
   if (services.attribution != nullptr) {
     services.attribution->ReferralDetected().Add(this, [](const std::string& code) {

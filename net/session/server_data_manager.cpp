@@ -10,6 +10,7 @@
 #include "engine/core/engine.h"
 #include "model/json/backend_json.h"
 #include "net/cloud/database_manager.h"
+#include "net/session/session_access.h"
 #include "net/session/session_managers.h"
 #include "net/tracking/tracking_service.h"
 #include "platform/cloud/document_snapshot.h"
@@ -42,18 +43,10 @@ void ServerDataManager::OnCreate() {
   SessionSlotsOf(GetEngine()).serverConfig.Fill(*this);
 }
 
-void ServerDataManager::Track(std::string_view name, int category) {
-  if (DatabaseManager* database = CurrentDatabaseManager()) {
-    if (TrackingService* tracking = database->m_TrackingService()) {
-      tracking->IncrementEvent(name, false, static_cast<Category>(category));
-    }
-  }
-}
-
 std::string ServerDataManager::ApplicationVersion() const { return GetEngine().GetDevice().appVersion; }
 
 engine::Task ServerDataManager::Setup() {
-  Track(Events::ServerDataManager, static_cast<int>(Category::Managers));
+  GameUtils::IncrementTrackingEvent(Events::ServerDataManager, Category::Managers);
   waitSeconds_ = 0.0f;
   waitPopupShown_ = false;
   for (;;) {
@@ -65,7 +58,7 @@ engine::Task ServerDataManager::Setup() {
       }
       m_CurrentState = ServerDataState::READY;
       m_IsLoaded = true;
-      Track(Events::ServerDataManager, static_cast<int>(Category::Managers));
+      GameUtils::IncrementTrackingEvent(Events::ServerDataManager, Category::Managers);
       co_return;
     }
     waitSeconds_ += GetEngine().GetTime().UnscaledDelta();
@@ -109,7 +102,7 @@ void ServerDataManager::OnServerConfigValueChange(const platform::DocumentSnapsh
 
 void ServerDataManager::Apply(const Model::ServerConfigData& received) {
   auto config = std::make_shared<const Model::ServerConfigData>(received);
-  if (m_ServerConfigData == nullptr) Track(Events::ListenerSetSuccess, static_cast<int>(Category::Critical));
+  if (m_ServerConfigData == nullptr) GameUtils::IncrementTrackingEvent(Events::ListenerSetSuccess, Category::Critical);
 
   const bool inMaintenance = config->IsInMaintenance(ServerNowMs(GetEngine()));
   const std::int64_t maintenanceTime = config->GetMaintenanceTime();

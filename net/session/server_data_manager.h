@@ -91,7 +91,6 @@ class ServerDataManager : public Manager, public ServerDataView, public ServerCo
  private:
   engine::Task VersionAndMaintenance(std::shared_ptr<const Model::ServerConfigData> config);
   void ShowUpdatePopup(const Model::ServerConfigData& config);
-  void Track(std::string_view name, int category);
   std::string ApplicationVersion() const;
 
   float waitSeconds_ = 0.0f;

@@ -3,6 +3,10 @@
 // battle pass.
 #pragma once
 
+#include <string_view>
+
+#include "core/paths/tracking_events.h"
+
 namespace Model {
 class PlayerData;
 class QXBattlePassData;
@@ -20,6 +24,9 @@ namespace GameUtils {
 Model::PlayerData* GetPlayerData();
 // Null when there is no database manager (callers then skip the call).
 net::TrackingService* GetTrackingService();
+// The tracking service's IncrementEvent(name, false, category); nothing
+// while there is no tracking service.
+void IncrementTrackingEvent(std::string_view name, TrackingEvents::Category category);
 // The server data's current tournament and battle pass, the session's
 // tournament player; null when unknown.
 const Model::Tournament* GetCurrentTournament();

@@ -62,4 +62,8 @@ net::TrackingService* GetTrackingService() {
   return database != nullptr ? database->m_TrackingService() : nullptr;
 }
 
+void IncrementTrackingEvent(std::string_view name, TrackingEvents::Category category) {
+  if (net::TrackingService* tracking = GetTrackingService()) tracking->IncrementEvent(name, false, category);
+}
+
 }  // namespace GameUtils
