@@ -46,6 +46,32 @@ struct CallRecord {
   bool processing = true;
 };
 
+// One exchange whose successful payload the manager keeps in `field`: the
+// callback gets the answer's code (INTERNAL_ERROR without an answer) and the
+// task ends once it has run. `send` starts the request with the two
+// callbacks.
+template <class Payload, class Send>
+engine::Task StoreAnswer(BackendManager* owner, std::shared_ptr<Payload> BackendManager::*field,
+                         BackendManager::CodeCallback callback, Send send) {
+  auto record = std::make_shared<CallRecord>();
+  engine::Ref<BackendManager> self(owner);
+  send(
+      [self, record, callback, field](const Model::VornResponse<Payload>* answer) {
+        const BackendResponseCode code = answer != nullptr ? answer->code : BackendResponseCode::INTERNAL_ERROR;
+        BackendManager* manager = self.Get();
+        if (manager != nullptr && code == BackendResponseCode::SUCCESS && answer->payload) {
+          manager->*field = std::make_shared<Payload>(*answer->payload);
+        }
+        if (callback) callback(code);
+        record->processing = false;
+      },
+      [record, callback](BackendResponseCode code) {
+        if (callback) callback(code);
+        record->processing = false;
+      });
+  while (record->processing) co_await engine::NextFrame();
+}
+
 }  // namespace
 
 void BackendManager::RequestPlayerData(CodeTextCallback callback) {
@@ -91,66 +117,27 @@ void BackendManager::RequestPlayerData(CodeTextCallback callback) {
 }
 
 engine::Task BackendManager::RequestPlayerPrivate(CodeCallback callback) {
-  auto record = std::make_shared<CallRecord>();
-  engine::Ref<BackendManager> self(this);
-  RestClientHelper::Get<Model::VornResponse<Model::GetUserResponse>>(
-      "users/self",
-      [self, record, callback](const Model::VornResponse<Model::GetUserResponse>* answer) {
-        const BackendResponseCode code = answer != nullptr ? answer->code : BackendResponseCode::INTERNAL_ERROR;
-        BackendManager* manager = self.Get();
-        if (manager != nullptr && code == BackendResponseCode::SUCCESS && answer->payload) {
-          manager->m_PrivateData = std::make_shared<Model::GetUserResponse>(*answer->payload);
-        }
-        if (callback) callback(code);
-        record->processing = false;
-      },
-      [record, callback](BackendResponseCode code) {
-        if (callback) callback(code);
-        record->processing = false;
-      });
-  while (record->processing) co_await engine::NextFrame();
+  return StoreAnswer<Model::GetUserResponse>(this, &BackendManager::m_PrivateData, std::move(callback),
+                                             [](auto success, auto failure) {
+                                               RestClientHelper::Get<Model::VornResponse<Model::GetUserResponse>>(
+                                                   "users/self", std::move(success), std::move(failure));
+                                             });
 }
 
 engine::Task BackendManager::UpdatePlayerPrivate(CodeCallback callback, Model::UpdateUserRequest request) {
-  auto record = std::make_shared<CallRecord>();
-  engine::Ref<BackendManager> self(this);
-  RestClientHelper::Put<Model::VornResponse<Model::GetUserResponse>>(
-      "users/self", request,
-      [self, record, callback](const Model::VornResponse<Model::GetUserResponse>* answer) {
-        const BackendResponseCode code = answer != nullptr ? answer->code : BackendResponseCode::INTERNAL_ERROR;
-        BackendManager* manager = self.Get();
-        if (manager != nullptr && code == BackendResponseCode::SUCCESS && answer->payload) {
-          manager->m_PrivateData = std::make_shared<Model::GetUserResponse>(*answer->payload);
-        }
-        if (callback) callback(code);
-        record->processing = false;
-      },
-      [record, callback](BackendResponseCode code) {
-        if (callback) callback(code);
-        record->processing = false;
-      });
-  while (record->processing) co_await engine::NextFrame();
+  return StoreAnswer<Model::GetUserResponse>(this, &BackendManager::m_PrivateData, std::move(callback),
+                                             [request = std::move(request)](auto success, auto failure) {
+                                               RestClientHelper::Put<Model::VornResponse<Model::GetUserResponse>>(
+                                                   "users/self", request, std::move(success), std::move(failure));
+                                             });
 }
 
 engine::Task BackendManager::RequestTournamentPlayer(CodeCallback callback) {
-  auto record = std::make_shared<CallRecord>();
-  engine::Ref<BackendManager> self(this);
-  RestClientHelper::Get<Model::VornResponse<Model::TournamentPlayer>>(
-      "tournaments/current/players/self",
-      [self, record, callback](const Model::VornResponse<Model::TournamentPlayer>* answer) {
-        const BackendResponseCode code = answer != nullptr ? answer->code : BackendResponseCode::INTERNAL_ERROR;
-        BackendManager* manager = self.Get();
-        if (manager != nullptr && code == BackendResponseCode::SUCCESS && answer->payload) {
-          manager->m_TournamentPlayer = std::make_shared<Model::TournamentPlayer>(*answer->payload);
-        }
-        if (callback) callback(code);
-        record->processing = false;
-      },
-      [record, callback](BackendResponseCode code) {
-        if (callback) callback(code);
-        record->processing = false;
+  return StoreAnswer<Model::TournamentPlayer>(
+      this, &BackendManager::m_TournamentPlayer, std::move(callback), [](auto success, auto failure) {
+        RestClientHelper::Get<Model::VornResponse<Model::TournamentPlayer>>("tournaments/current/players/self",
+                                                                            std::move(success), std::move(failure));
       });
-  while (record->processing) co_await engine::NextFrame();
 }
 
 engine::Task BackendManager::AcceptLegal(CodeTextCallback callback, bool licenceAccepted, bool privacyPolicyAccepted) {
