@@ -1,0 +1,1 @@
+#include "account/login/login_manager.h"
