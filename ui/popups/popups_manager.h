@@ -24,6 +24,7 @@
 #include "engine/assets/asset_handle.h"
 #include "engine/core/task.h"
 #include "engine/core/tracked.h"
+#include "ui/popups/input_asker_types.h"
 #include "ui/popups/popup_handler.h"
 #include "ui/popups/popup_kind.h"
 #include "ui/popups/popup_slots.h"
@@ -103,6 +104,14 @@ class PopupsManager : public Manager, public Popups {
     std::function<int()> arenaCount;
     // Whether the player can claim a daily reward now.
     std::function<bool()> dailyRewardClaimable;
+    // The account screens' popups: the text-input popup's set-up with the
+    // eight arguments of ShowPopupInputUser, the nickname popup's set-up.
+    std::function<void(engine::Object&, const std::string& message, const std::string& title,
+                       const std::vector<std::string>& placeholders, InputTextsCallback onSuccess,
+                       const InputContentTypes& types, InputExitCondition exitCondition,
+                       const InputLengthRestrictions& lengthRestrictions, const InputFontStyles& fontStyles)>
+        inputUser;
+    std::function<void(engine::Object&)> changeNickname;
   };
 
   PopupsManager();
@@ -201,6 +210,12 @@ class PopupsManager : public Manager, public Popups {
   engine::Object* ShowPopupSkillbook(const std::string& heroId, const HeroDef* hero, bool flag);
   engine::Object* ShowPopupRanking(bool showHeaderButtons);
   engine::Object* ShowUpgradeBattlePass(const BattlepassInstanceData* battlePass, bool hidePurchaseButtons);
+  engine::Object* ShowPopupInputUser(const std::string& message, const std::string& title,
+                                     const std::vector<std::string>& placeholders, InputTextsCallback onSuccess,
+                                     const InputContentTypes& types = {}, InputExitCondition exitCondition = {},
+                                     const InputLengthRestrictions& lengthRestrictions = {},
+                                     const InputFontStyles& fontStyles = {});
+  engine::Object* ShowPopupChangeNickname();
 
   // --- The queue -------------------------------------------------------------
   void EnqueuePopup(POPUP kind);
