@@ -179,7 +179,8 @@ bool PopupAskInputTextHandler::ClosePopup(bool byManager, bool runDefault) {
 PopupTexts PopupAskInputTextHandler::ShownTexts() const {
   PopupTexts texts;
   const engine::Object* titleArea = m_Title.Get();
-  if (const engine::Label* label = m_TitleText.Get(); label != nullptr && titleArea != nullptr && titleArea->ActiveSelf())
+  if (const engine::Label* label = m_TitleText.Get();
+      label != nullptr && titleArea != nullptr && titleArea->ActiveSelf())
     texts.title = label->Text();
   if (const engine::Label* label = m_Message.Get()) texts.text = label->Text();
   if (const engine::Label* label = m_ErrorText.Get()) texts.subtext = label->Text();

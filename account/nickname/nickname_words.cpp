@@ -9,33 +9,30 @@ namespace account {
 
 namespace {
 
-bool IsAsciiAlphanumeric(char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
-}
+bool IsAsciiAlphanumeric(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); }
 
 // The entries of one list; none when it is not a non-empty list of words
 // of ASCII letters and digits (a nickname must pass the username rules).
 std::optional<std::vector<std::string>> ReadList(const nlohmann::json& data, const char* name, std::string& error) {
-  auto it = data.find(name);
-  if (it == data.end() || !it->is_array() || it->empty()) {
-    error = std::string("\"") + name + "\" is not a non-empty list";
+  const auto list = data.find(name);
+  if (list == data.end() || !list->is_array()) {
+    error = std::string("\"") + name + "\" is not a list";
     return std::nullopt;
   }
   std::vector<std::string> words;
-  words.reserve(it->size());
-  for (const nlohmann::json& entry : *it) {
-    if (!entry.is_string() || entry.get_ref<const std::string&>().empty()) {
-      error = std::string("\"") + name + "\" holds an entry that is not a word";
+  for (const nlohmann::json& item : *list) {
+    const std::string word = item.is_string() ? item.get<std::string>() : std::string();
+    bool letters = !word.empty();
+    for (char c : word) letters = letters && IsAsciiAlphanumeric(c);
+    if (!letters) {
+      error = std::string("\"") + name + "\" holds " + item.dump() + ", which is not a word of letters and digits";
       return std::nullopt;
     }
-    const std::string& word = entry.get_ref<const std::string&>();
-    for (char c : word) {
-      if (!IsAsciiAlphanumeric(c)) {
-        error = std::string("\"") + name + "\" holds \"" + word + "\", which is not letters and digits";
-        return std::nullopt;
-      }
-    }
     words.push_back(word);
+  }
+  if (words.empty()) {
+    error = std::string("\"") + name + "\" is empty";
+    return std::nullopt;
   }
   return words;
 }

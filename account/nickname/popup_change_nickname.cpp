@@ -80,8 +80,8 @@ void PopupChangeNickname::OnChangeNameClicked() {
     if (popups == nullptr) return;
     engine::Engine& engine = GetEngine();
     popups->ShowPopupConfirmation(
-        GameUtils::GetTranslation("ERROR/TID_NOT_ENOUGH_CURRENCY"), GameUtils::GetTranslation("POPUPS/TID_GO_VISIT_SHOP"),
-        GameUtils::GetTranslation("GAMEPLAY/TID_BUTTON_SHOP"),
+        GameUtils::GetTranslation("ERROR/TID_NOT_ENOUGH_CURRENCY"),
+        GameUtils::GetTranslation("POPUPS/TID_GO_VISIT_SHOP"), GameUtils::GetTranslation("GAMEPLAY/TID_BUTTON_SHOP"),
         [&engine] {
           if (MenusNavigation* menus = SlotsOf(engine).menus.Get()) menus->SetRuneStore();
         },

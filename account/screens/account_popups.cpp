@@ -58,8 +58,8 @@ engine::TextInput& Field(engine::Object& parent, const std::string& name, engine
   return input;
 }
 
-engine::Object& ButtonAt(engine::Object& parent, const std::string& name, const std::string& caption,
-                         engine::Vec2 at, engine::Component& target, const std::string& call) {
+engine::Object& ButtonAt(engine::Object& parent, const std::string& name, const std::string& caption, engine::Vec2 at,
+                         engine::Component& target, const std::string& call) {
   engine::Object& button = Node(parent, name, {300, 90}, at);
   button.Add<engine::Image>();
   button.Add<engine::Button>().OnClick().AddCall(target, call);
@@ -125,15 +125,15 @@ void RegisterAccountPopupLayouts() {
 
 void AccountPopups::Connect(PopupsManager* popups, PersistentUIManager* persistentUi) {
   if (popups != nullptr) {
-    popups->m_LaterSetups.inputUser =
-        [](engine::Object& popup, const std::string& message, const std::string& title,
-           const std::vector<std::string>& placeholders, InputTextsCallback onSuccess, const InputContentTypes& types,
-           InputExitCondition exitCondition, const InputLengthRestrictions& lengthRestrictions,
-           const InputFontStyles& fontStyles) {
-          if (PopupAskInputTextHandler* handler = InputAskerOf(popup))
-            handler->Setup(message, title, placeholders, std::move(onSuccess), types, std::move(exitCondition),
-                           lengthRestrictions, fontStyles);
-        };
+    popups->m_LaterSetups.inputUser = [](engine::Object& popup, const std::string& message, const std::string& title,
+                                         const std::vector<std::string>& placeholders, InputTextsCallback onSuccess,
+                                         const InputContentTypes& types, InputExitCondition exitCondition,
+                                         const InputLengthRestrictions& lengthRestrictions,
+                                         const InputFontStyles& fontStyles) {
+      if (PopupAskInputTextHandler* handler = InputAskerOf(popup))
+        handler->Setup(message, title, placeholders, std::move(onSuccess), types, std::move(exitCondition),
+                       lengthRestrictions, fontStyles);
+    };
     popups->m_LaterSetups.changeNickname = [](engine::Object& popup) {
       if (auto* handler = popup.Get<PopupChangeNickname>()) handler->Setup();
     };
