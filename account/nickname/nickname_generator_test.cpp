@@ -1,13 +1,13 @@
 #include "account/nickname/nickname_generator.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdint>
 #include <deque>
 #include <fstream>
-#include <algorithm>
 #include <map>
-#include <set>
 #include <random>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
