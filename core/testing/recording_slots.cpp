@@ -67,23 +67,3 @@ void RecordingSlots::FillAll(engine::Engine& engine, bool withServerClock) {
 }
 
 }  // namespace core_testing
-
-namespace core_testing {
-
-void RecordingMenus::UpdateCurrencies(const PlayerView& player) {
-  calls.push_back("UpdateCurrencies " + player.GetDisplayName());
-}
-void RecordingMenus::UpdateUsername(const PlayerView& player) {
-  calls.push_back("UpdateUsername " + player.GetDisplayName());
-}
-void RecordingMenus::UpdateAvatar(const PlayerView& player) {
-  calls.push_back("UpdateAvatar " + player.GetDisplayName());
-}
-void RecordingMenus::Setup(const PlayerView& player) {
-  calls.push_back("ProfileOverview.Setup " + player.GetDisplayName());
-}
-void RecordingMenus::UpdateNewAvatarsValue(int count) {
-  calls.push_back("ProfileOverview.UpdateNewAvatarsValue " + std::to_string(count));
-}
-
-}  // namespace core_testing

@@ -174,29 +174,15 @@ class RecordingServerData : public ServerDataView {
   std::string GetURL(std::string_view key) const override;
 };
 
-// The menus manager with its header and the profile section's overview:
-// every call lands in `calls` ("UpdateUsername <display name>",
-// "ProfileOverview.Setup <display name>", ...). The header is there unless
-// `hasHeader` is off; the overview only while `profileLoaded`.
-class RecordingMenus : public MenusNavigation, public MenusHeader, public ProfileOverview {
+class RecordingMenus : public MenusNavigation {
  public:
   int section = 0;
-  bool hasHeader = true;
-  bool profileLoaded = false;
   std::vector<std::string> calls;
 
   int GetCurrentSection() const override { return section; }
   void LeaveBattlePassSection() override { calls.emplace_back("LeaveBattlePassSection"); }
   void SetRuneStore() override { calls.emplace_back("SetRuneStore"); }
   void SetECStore() override { calls.emplace_back("SetECStore"); }
-  void UpdateCurrencies(const PlayerView& player) override;
-  MenusHeader* HeaderManager() override { return hasHeader ? this : nullptr; }
-  ProfileOverview* ProfileSectionOverview() override { return profileLoaded ? this : nullptr; }
-
-  void UpdateUsername(const PlayerView& player) override;
-  void UpdateAvatar(const PlayerView& player) override;
-  void Setup(const PlayerView& player) override;
-  void UpdateNewAvatarsValue(int count) override;
 };
 
 class RecordingStoreCurrency : public StoreCurrency {
