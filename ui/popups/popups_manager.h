@@ -96,6 +96,7 @@ class PopupsManager : public Manager, public Popups {
     std::function<void(engine::Object&, const Raid::EmoteInstanceData*, const EmoteDef*)> emoteDetails;
     std::function<void(engine::Object&, bool showHeaderButtons)> ranking;
     std::function<void(engine::Object&, const BattlepassInstanceData*, bool hidePurchaseButtons)> upgradeBattlePass;
+    std::function<void(engine::Object&, bool achievements)> quests;
     // The menus' hero details object set up as the skill book; null while
     // the menus are not there.
     std::function<engine::Object*(const std::string& heroId, const HeroDef*, bool)> skillbook;
@@ -201,6 +202,7 @@ class PopupsManager : public Manager, public Popups {
   engine::Object* ShowPopupSkillbook(const std::string& heroId, const HeroDef* hero, bool flag);
   engine::Object* ShowPopupRanking(bool showHeaderButtons);
   engine::Object* ShowUpgradeBattlePass(const BattlepassInstanceData* battlePass, bool hidePurchaseButtons);
+  void ShowPopupQuests(bool achievements);
 
   // --- The queue -------------------------------------------------------------
   void EnqueuePopup(POPUP kind);
