@@ -97,6 +97,7 @@ class PopupsManager : public Manager, public Popups {
     std::function<void(engine::Object&, const Raid::EmoteInstanceData*, const EmoteDef*)> emoteDetails;
     std::function<void(engine::Object&, bool showHeaderButtons)> ranking;
     std::function<void(engine::Object&, const BattlepassInstanceData*, bool hidePurchaseButtons)> upgradeBattlePass;
+    std::function<void(engine::Object&, bool achievements)> quests;
     // The menus' hero details object set up as the skill book; null while
     // the menus are not there.
     std::function<engine::Object*(const std::string& heroId, const HeroDef*, bool)> skillbook;
@@ -216,6 +217,7 @@ class PopupsManager : public Manager, public Popups {
                                      const InputLengthRestrictions& lengthRestrictions = {},
                                      const InputFontStyles& fontStyles = {});
   engine::Object* ShowPopupChangeNickname();
+  void ShowPopupQuests(bool achievements);
 
   // --- The queue -------------------------------------------------------------
   void EnqueuePopup(POPUP kind);

@@ -253,6 +253,15 @@ engine::Object* PopupsManager::ShowPopupChangeNickname() {
   return popup;
 }
 
+// The quests popup's object is activated once more before its set-up.
+void PopupsManager::ShowPopupQuests(bool achievements) {
+  engine::Object* popup = ShowStep(POPUP::QUESTS);
+  if (popup == nullptr) return;
+  popup->SetActive(true);
+  if (m_LaterSetups.quests) m_LaterSetups.quests(*popup, achievements);
+  JournalShow(POPUP::QUESTS, popup);
+}
+
 // --- Core's popup slot -------------------------------------------------------
 
 void PopupsManager::ShowPopupGameplayServerError(const std::string& text, std::function<void()> retry) {
