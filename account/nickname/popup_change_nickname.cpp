@@ -137,9 +137,10 @@ void PopupChangeNickname::OnChangeNameResponse(const Model::VornResponse<>& resp
       player->m_NameLower = Lower(name);
       if (alreadyChanged) player->m_SoftCurrency -= price;
       if (MenusNavigation* menus = SlotsOf(GetEngine()).menus.Get()) {
-        if (MenusHeader* header = menus->HeaderManager()) header->UpdateUsername(*player);
-        if (ProfileOverview* overview = menus->ProfileSectionOverview()) overview->Setup(*player);
-        if (alreadyChanged) menus->UpdateCurrencies(*player);
+        if (MenusHeader* header = menus->HeaderManager()) header->UpdateUsername();
+        if (const ProfileSection* profile = menus->ProfileManager())
+          if (ProfileOverview* overview = profile->GetProfileOverview()) overview->Setup();
+        if (alreadyChanged) menus->UpdateCurrencies();
       }
     }
     ClosePopup(false, true);

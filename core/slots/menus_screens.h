@@ -40,4 +40,6 @@ class ProfileSection {
   virtual void Setup() = 0;
   // The back action: true when the menus may leave the section.
   virtual bool CloseProfile() = 0;
+  // Its `m_ProfileOverview`; null while none.
+  virtual ProfileOverview* GetProfileOverview() const { return nullptr; }
 };
