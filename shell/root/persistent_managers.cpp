@@ -20,15 +20,12 @@
 #include "model/player/loaded_account_tables.h"
 #include "model/player/player_services.h"
 #include "model/replies/vorn_response.h"
-#include "net/cloud/cloud_services.h"
 #include "net/cloud/database_manager.h"
 #include "net/endpoints/environment_api.h"
 #include "net/endpoints/users_self_api.h"
 #include "net/rest/rest_client_helper.h"
 #include "net/session/backend_manager.h"
-#include "net/session/platform_services.h"
 #include "net/session/server_data_manager.h"
-#include "platform/cloud/cloud_client.h"
 #include "platform/http/connectivity_probe.h"
 #include "shell/achievements/achievements_manager.h"
 #include "shell/audio/audio_manager.h"
@@ -39,10 +36,11 @@
 #include "shell/input/input_manager.h"
 #include "shell/orientation/orientation_manager.h"
 #include "shell/placeholders/placeholder_managers.h"
-#include "shell/placeholders/popups_manager.h"
 #include "shell/placeholders/settings_manager.h"
 #include "shell/root/loading_screen_control.h"
+#include "shell/root/persistent_auth.h"
 #include "shell/root/persistent_ui_input.h"
+#include "shell/root/popups_control.h"
 #include "shell/scenes/game_scene_manager.h"
 
 namespace shell {
@@ -161,7 +159,6 @@ engine::Task PersistentManagers::Creation() {
                                  },
                                  kFirstLaunchPath));
   }
-  engine::StartTask(*this, CloudStart());
   engine::StartTask(*this, ManagersSetup());
   co_return;
 }
@@ -173,20 +170,6 @@ engine::Task PersistentManagers::AudioSetup() {
   co_await LoadControls();
   if (AudioManager* audio = m_AudioManager.Get()) co_await audio->Setup();
   GetEngine().GetJournal().Info("startup", "audio done");
-}
-
-// Stands in for the session's start of the cloud services until the
-// session brings it: once the client reports its dependencies, the
-// services are made on the main thread, the backend session reports
-// loaded and the database manager binds its listeners.
-engine::Task PersistentManagers::CloudStart() {
-  platform::CloudServicesClient* cloud = net::ServicesOf(GetEngine()).cloud;
-  if (cloud == nullptr) co_return;
-  engine::AsyncResult<platform::DependencyStatus> check = cloud->CheckAndFixDependencies();
-  co_await engine::Until([&check] { return check.IsDone(); });
-  net::CloudServices::CreateServices();
-  if (net::BackendManager* backend = m_BackendManager.Get()) backend->m_IsLoaded = true;
-  if (net::DatabaseManager* database = m_DatabaseManager.Get()) database->Init();
 }
 
 engine::Task PersistentManagers::Step(int step, std::string name, engine::Task work) {
@@ -251,7 +234,7 @@ engine::Task PersistentManagers::ManagersSetup() {
   accountTables_ = std::make_unique<Model::LoadedAccountTables>();
   Model::AccountTablesSlot(engine).Fill(*accountTables_);
   co_await Step(5, "08_MemoryManager", Run(m_MemoryManager.Get()));
-  co_await Step(6, PopupsManager::kTrackingName, Run(m_PopupsManager.Get()));
+  co_await Step(6, "09_PopupsManager", Run(m_PopupsManager.Get()));
   co_await Step(7, "environment", [](PersistentManagers& self) -> engine::Task {
     co_await engine::Until([&self] { return self.m_EnvironmentSet; });
   }(*this));
@@ -347,10 +330,10 @@ engine::Task PersistentManagers::ConnectivityCheck() {
     co_await engine::Until([this] { return Loaded(m_PopupsManager); });
     if (InputManager* input = m_InputManager.Get()) input->HardBlockInput(false);
     choice = std::make_shared<int>(0);  // 1 retry, 2 close
-    if (PopupsManager* popups = m_PopupsManager.Get()) {
-      popups->ShowPopupConfirmation({"ERROR/TID_CONNECTION_LOST", "ERROR/TID_CHECK_CONNECTION", "POPUPS/TID_TEXT_RETRY",
-                                     "MISC/TID_BUTTON_CLOSE", [choice] { *choice = 1; }, [choice] { *choice = 2; }},
-                                    false);
+    if (PopupsControl* popups = CurrentPopups(GetEngine())) {
+      popups->ShowConfirmation({"ERROR/TID_CONNECTION_LOST", "ERROR/TID_CHECK_CONNECTION", "POPUPS/TID_TEXT_RETRY",
+                                "MISC/TID_BUTTON_CLOSE", [choice] { *choice = 1; }, [choice] { *choice = 2; }},
+                               true);
     }
     co_await engine::Until([&choice] { return *choice != 0; });
     if (*choice == 2) {
@@ -388,8 +371,8 @@ void PersistentManagers::SendTrackingLogs(const std::string& path, std::function
 }
 
 bool PersistentManagers::PlayerLoggedIn() const {
-  const PersistentAuthManager* auth = m_PersistentAuthManager.Get();
-  return auth != nullptr && auth->m_UserAuthenticated;
+  const auto* auth = dynamic_cast<const PersistentAuth*>(m_PersistentAuthManager.Get());
+  return auth != nullptr && auth->IsUserAuthenticated();
 }
 
 bool PersistentManagers::CheckIfAfk() const {
@@ -401,18 +384,18 @@ void PersistentManagers::OnUpdate() {
   if (!CheckIfAfk() || m_AfkPopupShown || !PlayerLoggedIn()) return;
   if (net::SessionSlotsOf(GetEngine()).fight.Get() != nullptr) net::UsersSelfApi::Disconnect();
   m_AfkPopupShown = true;
-  PopupsManager* popups = m_PopupsManager.Get();
+  PopupsControl* popups = CurrentPopups(GetEngine());
   if (popups == nullptr) return;
   engine::Ref<PersistentManagers> self(this);
-  popups->ShowPopupConfirmation({"POPUPS/TID_TEXT_WARNING", "ERROR/TID_FORCED_LOGOUT", "MISC/TID_OK", "",
-                                 [self] {
-                                   if (PersistentManagers* root = self.Get()) {
-                                     root->m_AfkPopupShown = false;
-                                     root->QuitApplication();
-                                   }
-                                 },
-                                 nullptr},
-                                true);
+  popups->ShowConfirmation({"POPUPS/TID_TEXT_WARNING", "ERROR/TID_FORCED_LOGOUT", "MISC/TID_OK", "",
+                            [self] {
+                              if (PersistentManagers* root = self.Get()) {
+                                root->m_AfkPopupShown = false;
+                                root->QuitApplication();
+                              }
+                            },
+                            nullptr},
+                           false);
 }
 
 void PersistentManagers::OnBackClicked(const engine::InputContext& context) {

@@ -44,8 +44,6 @@ class AudioManager;
 class GameSceneManager;
 class InputManager;
 class OrientationManager;
-class PersistentAuthManager;
-class PopupsManager;
 class PersistentUiInput;
 class PurchaseManager;
 class ServerTimeKeeper;
@@ -77,7 +75,8 @@ class PersistentManagers : public Singleton<PersistentManagers>, public net::Per
   engine::Ref<VideoManager> m_VideoManager;
   engine::Ref<AchievementsManager> m_AchievementsManager;
   engine::Ref<SupportDeskManager> m_SupportDeskManager;
-  engine::Ref<PopupsManager> m_PopupsManager;
+  // Implements PopupsControl; filled by the UI layer's registration.
+  engine::Ref<Manager> m_PopupsManager;
   // Filled by the UI layer's registration; reached as managers only.
   engine::Ref<Manager> m_InfoTooltipManager;
   engine::Ref<Manager> m_TooltipManager;
@@ -85,7 +84,8 @@ class PersistentManagers : public Singleton<PersistentManagers>, public net::Per
   engine::Ref<Manager> m_PersistentUIManager;
   engine::Ref<UINotificationManager> m_UINotificationManager;
   engine::Ref<OrientationManager> m_OrientationManager;
-  engine::Ref<PersistentAuthManager> m_PersistentAuthManager;
+  // Implements PersistentAuth once the accounts layer has put its session here.
+  engine::Ref<Manager> m_PersistentAuthManager;
   engine::Ref<net::BackendManager> m_BackendManager;
   engine::Ref<net::DatabaseManager> m_DatabaseManager;
   engine::Ref<net::ServerDataManager> m_ServerDataManager;
@@ -158,7 +158,6 @@ class PersistentManagers : public Singleton<PersistentManagers>, public net::Per
   engine::Task LoadControls();
   engine::Task EnvironmentRequest();
   engine::Task ConnectivityCheck();
-  engine::Task CloudStart();
   engine::Task Step(int step, std::string name, engine::Task work);
   engine::Task WaitForLoaded(const Manager* manager);
   void SendDisconnect();
