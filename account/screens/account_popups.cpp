@@ -7,6 +7,7 @@
 #include "account/nickname/popup_change_nickname.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
+#include "engine/core/templates.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -118,9 +119,17 @@ void BuildChangeNicknameLayout(engine::Object& root) {
   h.m_CurrencyController = &controller;
 }
 
-void RegisterAccountPopupLayouts() {
-  LaterPopupLayouts()[PopupKind::INPUT_ASKER] = BuildInputAskerLayout;
-  LaterPopupLayouts()[PopupKind::CHANGE_NICKNAME] = BuildChangeNicknameLayout;
+void RegisterAccountPopupLayouts(engine::Engine& engine) {
+  const std::pair<PopupKind, void (*)(engine::Object&)> layouts[] = {
+      {PopupKind::INPUT_ASKER, BuildInputAskerLayout},
+      {PopupKind::CHANGE_NICKNAME, BuildChangeNicknameLayout},
+  };
+  for (const auto& [kind, builder] : layouts) {
+    LaterPopupLayouts()[kind] = builder;
+    // Registered already (bare) when the popups manager came first.
+    const std::string address = "Popups/" + PopupKindName(kind);
+    if (engine.GetTemplates().IsRegistered(address)) engine.GetTemplates().Register(address, builder);
+  }
 }
 
 void AccountPopups::Connect(PopupsManager* popups, PersistentUIManager* persistentUi) {
