@@ -1,8 +1,8 @@
 #include "account/input_text/popup_ask_input_text_handler.h"
 
 #include <cctype>
-#include <stdexcept>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -82,19 +82,17 @@ struct CodeButtons {
   bool createAndJoinInteractable = true;
 
   void OpenCommunityCode(PopupsManager& popups) {
-    popups.ShowPopupInputUser(
-        T("SETTINGS/TID_ENTER_COMMUNITY_CODE"), "", {T("MISC/TID_CODE")},
-        [this](const Texts& texts) { joinedCommunities.push_back(texts.at(0)); },
-        {{0, engine::ContentType::Alphanumeric}}, CodeCheck(10), {{0, 10}});
+    popups.ShowPopupInputUser(T("SETTINGS/TID_ENTER_COMMUNITY_CODE"), "", {T("MISC/TID_CODE")},
+                              [this](const Texts& texts) { joinedCommunities.push_back(texts.at(0)); },
+                              {{0, engine::ContentType::Alphanumeric}}, CodeCheck(10), {{0, 10}});
   }
   void OpenFriendCode(PopupsManager& popups) {
-    popups.ShowPopupInputUser(
-        T("POPUPS/TID_ENTER_FRIEND_CODE"), "", {T("MISC/TID_CODE")},
-        [this](const Texts& texts) {
-          createAndJoinInteractable = false;
-          friendlyMatches.push_back(texts.at(0));
-        },
-        {{0, engine::ContentType::IntegerNumber}}, CodeCheck(4), {{0, 4}});
+    popups.ShowPopupInputUser(T("POPUPS/TID_ENTER_FRIEND_CODE"), "", {T("MISC/TID_CODE")},
+                              [this](const Texts& texts) {
+                                createAndJoinInteractable = false;
+                                friendlyMatches.push_back(texts.at(0));
+                              },
+                              {{0, engine::ContentType::IntegerNumber}}, CodeCheck(4), {{0, 4}});
   }
 };
 
@@ -364,9 +362,12 @@ TEST_F(InputAskerTest, TheCodeChecksAnswerInTheirOrder) {
     const char* answer;
   };
   const std::vector<Case> cases = {
-      {10, "", "INFO/TID_INVALID_CODE"},          {10, "abcdefghijk", "INFO/TID_CODE_TOO_LONG"},
-      {10, "ab!", "INFO/TID_CODE_NOT_MATCHING"},  {10, "abcdefghij", ""},
-      {4, "12345", "INFO/TID_CODE_TOO_LONG"},     {4, "12!", "INFO/TID_CODE_NOT_MATCHING"},
+      {10, "", "INFO/TID_INVALID_CODE"},
+      {10, "abcdefghijk", "INFO/TID_CODE_TOO_LONG"},
+      {10, "ab!", "INFO/TID_CODE_NOT_MATCHING"},
+      {10, "abcdefghij", ""},
+      {4, "12345", "INFO/TID_CODE_TOO_LONG"},
+      {4, "12!", "INFO/TID_CODE_NOT_MATCHING"},
       {4, "1234", ""},
   };
   for (const Case& c : cases) {

@@ -15,8 +15,7 @@ class WinDefeatWings {
   // Sets the wings from the league's pictures, the trophy to its cup
   // (`cup`) or its ring, and shows the division picture only when one is
   // given.
-  virtual void SetUp(const LeagueAssetsConfigurator::LeagueSprites& league, const std::string* division,
-                     bool cup) = 0;
+  virtual void SetUp(const LeagueAssetsConfigurator::LeagueSprites& league, const std::string* division, bool cup) = 0;
 };
 
 class WinStreak {
