@@ -1,5 +1,6 @@
 #include "account/register_managers.h"
 
+#include "account/arena/arena_popup_connection.h"
 #include "account/screens/account_popups.h"
 #include "account/session/persistent_auth_manager.h"
 #include "core/base/manager.h"
@@ -31,6 +32,10 @@ void RegisterManagers(shell::PersistentManagers& root) {
   AccountPopups* popups = object.Get<AccountPopups>();
   if (popups == nullptr) popups = &object.Add<AccountPopups>();
   popups->ConnectFound();
+  RegisterArenaUnlockedLayout();
+  ArenaPopupConnection* arena = object.Get<ArenaPopupConnection>();
+  if (arena == nullptr) arena = &object.Add<ArenaPopupConnection>();
+  arena->ConnectFound();
 }
 
 }  // namespace account
