@@ -243,7 +243,7 @@ TEST_F(ChangeNicknameTest, AFailedChangeShowsTheCodesTextAndChangesNothing) {
        },
        BackendResponseCode::USERNAME_USED},
       {"error status",
-       [](ChangeNicknameTest& t) { t.routes.ScriptNext(local_backend::ScriptedReply::HttpStatus(500).After(200)); },
+       [](ChangeNicknameTest& t) { t.routes.ScriptNext(local_backend::ScriptedReply::HttpStatus(500).After(500)); },
        BackendResponseCode::INTERNAL_ERROR},
       {"no answer", [](ChangeNicknameTest& t) { t.backend.Close(local_backend::BackendService::Validator); },
        BackendResponseCode::CONNECTION_ERROR},
@@ -256,6 +256,12 @@ TEST_F(ChangeNicknameTest, AFailedChangeShowsTheCodesTextAndChangesNothing) {
     c.script(*this);
     TypeName("Taken");
     PressChange();
+    if (c.code == BackendResponseCode::INTERNAL_ERROR) {
+      // The answer is held back: until it comes input stays blocked.
+      f.h.Step(2);
+      EXPECT_EQ(f.slots.input.blocks, (std::vector<bool>{true})) << c.what;
+      EXPECT_FALSE(ConfirmationShown()) << c.what;
+    }
     ASSERT_TRUE(Settle()) << c.what;
     ASSERT_TRUE(ConfirmationShown()) << c.what;
     EXPECT_EQ(TextOf(f.Confirmation().m_Text), GameUtils::GetErrorText(c.code)) << c.what;
@@ -289,6 +295,22 @@ TEST_F(ChangeNicknameTest, TheDrawButtonReplacesWhatWasTyped) {
   if (const auto refusal = LoginManager::CheckUsername(drawn)) {
     EXPECT_EQ(*refusal, T("ERROR/TID_USERNAME_HAS_INVALID_WORDS")) << drawn;
   }
+}
+
+TEST_F(ChangeNicknameTest, TheRunesButtonOpensTheRuneStoreOnceTheTutorialIsDone) {
+  Model::PlayerData& player = SignIn(false, 0);
+  Open();
+  auto pressRunes = [this] {
+    engine::Object* runes = Popup().GetObject().FindChild("Runes");
+    if (runes == nullptr || runes->Get<engine::Button>() == nullptr) throw std::logic_error("no runes button");
+    runes->Get<engine::Button>()->Press();
+  };
+  pressRunes();
+  EXPECT_TRUE(f.slots.menus.calls.empty());
+  player.SetAccountFlag(Model::AccountFlag::TUTOS_COMPLETED, true);
+  pressRunes();
+  EXPECT_EQ(f.slots.menus.calls, (std::vector<std::string>{"SetRuneStore"}));
+  EXPECT_TRUE(NicknameShown());
 }
 
 TEST_F(ChangeNicknameTest, ThePlayersTextIsNeverMarkup) {
