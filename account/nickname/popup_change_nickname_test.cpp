@@ -122,6 +122,12 @@ class ChangeNicknameTest : public ::testing::Test {
     f.h.Step();
     return settled && http.InFlight() == 0;
   }
+  std::string CaptionOf(const std::string& button) {
+    const engine::Object* caption = Popup().GetObject().FindChild(button + "/Caption");
+    const engine::Label* label = caption != nullptr ? caption->Get<engine::Label>() : nullptr;
+    if (label == nullptr) throw std::logic_error("no caption on " + button);
+    return label->Text();
+  }
   bool NicknameShown() { return f.manager->IsPopupShown(PopupKind::CHANGE_NICKNAME); }
   bool ConfirmationShown() { return f.manager->IsPopupShown(PopupKind::CONFIRMATION); }
   std::vector<local_backend::LoggedRequest> Sent() { return backend.RequestsTo(PopupChangeNickname::kUsernamePath); }
@@ -143,6 +149,7 @@ TEST_F(ChangeNicknameTest, TheFirstChangeIsFreeAndKeepsTheBalance) {
   EXPECT_TRUE(Must(Popup().m_ContainerFreeInfo).ActiveSelf());
   EXPECT_FALSE(Must(Popup().m_ChangeNameButton).m_ForceNonInteractable);
   EXPECT_EQ(f.e.GetPrefs().GetInt(PopupChangeNickname::kHighlightSeenKey), 1);
+  EXPECT_EQ(CaptionOf("ChangeName"), "Confirm");
 
   TypeName("Brand.New");
   PressChange();
