@@ -43,8 +43,8 @@ T& Must(const engine::Ref<T>& ref) {
 
 std::string T(const char* term) { return GameUtils::GetTranslation(term); }
 
-// The profile section as the nickname popup reaches it (the profile
-// screen's own is not needed here): it holds an overview panel.
+// Stand-in for the loaded profile section as the nickname popup reaches
+// it: only its overview panel (the real screen needs its whole layout).
 class OverviewOnlyProfile : public ProfileSection {
  public:
   core_testing::RecordingProfileOverview overview;
