@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "account/ask_code/ask_code_popup.h"
 #include "account/input_text/popup_ask_input_text_handler.h"
 #include "account/nickname/popup_change_nickname.h"
 #include "engine/core/engine.h"
@@ -132,13 +133,9 @@ void RegisterAccountPopupLayouts(engine::Engine& engine) {
   const std::pair<PopupKind, void (*)(engine::Object&)> layouts[] = {
       {PopupKind::INPUT_ASKER, BuildInputAskerLayout},
       {PopupKind::CHANGE_NICKNAME, BuildChangeNicknameLayout},
+      {PopupKind::ASK_CODE, BuildAskCodeLayout},
   };
-  for (const auto& [kind, builder] : layouts) {
-    LaterPopupLayouts()[kind] = builder;
-    // Registered already (bare) when the popups manager came first.
-    const std::string address = "Popups/" + PopupKindName(kind);
-    if (engine.GetTemplates().IsRegistered(address)) engine.GetTemplates().Register(address, builder);
-  }
+  for (const auto& [kind, builder] : layouts) UseLaterPopupLayout(engine, kind, builder);
 }
 
 void AccountPopups::Connect(PopupsManager* popups, PersistentUIManager* persistentUi) {
@@ -155,6 +152,7 @@ void AccountPopups::Connect(PopupsManager* popups, PersistentUIManager* persiste
     popups->m_LaterSetups.changeNickname = [](engine::Object& popup) {
       if (auto* handler = popup.Get<PopupChangeNickname>()) handler->Setup();
     };
+    ConnectAskCodePopup(*popups);
   }
   if (persistentUi != nullptr) persistentUi->m_InputAsker.Fill(*this);
 }

@@ -4,15 +4,23 @@
 // popup whose screen comes later.
 #pragma once
 
-namespace engine {
-class Assets;
-class Object;
-}  // namespace engine
-
 #include <functional>
 #include <map>
 
 #include "ui/popups/popup_kind.h"
+
+namespace engine {
+class Assets;
+class Engine;
+class Object;
+}  // namespace engine
+
+// A popup window's root: hidden (showing it is its activation), a
+// 900 x 600 panel with its image.
+engine::Object& BuildPopupWindow(engine::Object& root);
+// A later layer's layout for its popup's kind, in place of the bare one
+// whether the popup layouts are registered yet or not.
+void UseLaterPopupLayout(engine::Engine& engine, PopupKind kind, std::function<void(engine::Object&)> builder);
 
 void BuildConfirmationLayout(engine::Object& root, PopupKind kind);
 void BuildBlockerLayout(engine::Object& root);
