@@ -166,9 +166,9 @@ engine::Task TolkOAuthManager::PollAttempt() {
 engine::Task TolkOAuthManager::RequestAttemptStatus() {
   const std::string url =
       GetIdentityApiBaseUrl() + "/" + authenticationsPath_ + "/" + net::EncodePathSegment(currentAuthId_);
-  co_await SendRequest<AuthAttemptResponse>(
-      url, platform::HttpMethod::Get,
-      [this](const AuthAttemptResponse& payload) { HandleAttemptStatus(payload.status, payload.authToken); });
+  co_await SendRequest<AuthAttemptResponse>(url, platform::HttpMethod::Get, [this](const AuthAttemptResponse& payload) {
+    HandleAttemptStatus(payload.status, payload.authToken);
+  });
 }
 
 void TolkOAuthManager::HandleAttemptStatus(const std::string& status, const std::string& encryptedToken) {

@@ -98,8 +98,7 @@ class TolkOAuthManager : public engine::Component {
   // attempt with "Error sending web request: " and the reason, else the
   // payload goes to `onPayload`.
   template <class Payload>
-  engine::Task SendRequest(std::string url, platform::HttpMethod method,
-                           std::function<void(const Payload&)> onPayload);
+  engine::Task SendRequest(std::string url, platform::HttpMethod method, std::function<void(const Payload&)> onPayload);
   void SetAttemptKey(std::string key);
 
   std::string currentAuthToken_;

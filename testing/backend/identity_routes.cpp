@@ -148,8 +148,7 @@ std::string IdentityRoutes::TokenLocked(const std::string& tolkUser) {
 }
 
 bool IdentityRoutes::KeyIsRight(const LoggedRequest& request) const {
-  const std::string& expected =
-      backend_.Target() == BackendTarget::PROD ? keys_.projectId : keys_.sandboxProjectId;
+  const std::string& expected = backend_.Target() == BackendTarget::PROD ? keys_.projectId : keys_.sandboxProjectId;
   const std::optional<std::string> sent = request.Header("X-API-KEY");
   return !expected.empty() && sent && *sent == expected;
 }
