@@ -16,8 +16,8 @@ constexpr const char* kSalt = "S4ltS4ltS4ltS4lt";
 
 void BM_DecryptTolkToken(benchmark::State& state) {
   engine::Harness harness;
-  const std::string token = local_backend::IdentityRoutes::EncryptToken(
-      "tolk.0123456789abcdefghijklmnopqrstuvwxyzABCD", kKey, kSalt, std::vector<unsigned char>(12, 7));
+  const std::string token = local_backend::IdentityRoutes::EncryptToken("tolk.0123456789abcdefghijklmnopqrstuvwxyzABCD",
+                                                                        kKey, kSalt, std::vector<unsigned char>(12, 7));
   for (auto _ : state) {
     auto opened = account::TokenDecryptor::Decrypt(token, kKey);
     if (!opened.Ok()) state.SkipWithError("the token did not open");

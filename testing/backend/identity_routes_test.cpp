@@ -75,9 +75,9 @@ TEST_F(IdentityRoutesTest, OnlyTheKeyOfTheBackendsTargetOpensTheLogInRoutes) {
   EXPECT_EQ(routes_.StatusRequests(id), 0U);
   EXPECT_EQ(Status(id).status, 200);
   EXPECT_EQ(Status("no-such-attempt").status, 404);
-  EXPECT_EQ(Send("POST", IdentityRoutes::kAuthenticationsRoute, {{"X-API-KEY", kProdKey}}, BackendService::Validator)
-                .status,
-            404)
+  EXPECT_EQ(
+      Send("POST", IdentityRoutes::kAuthenticationsRoute, {{"X-API-KEY", kProdKey}}, BackendService::Validator).status,
+      404)
       << "the platform plays on its own listener only";
 }
 
@@ -106,8 +106,8 @@ TEST_F(IdentityRoutesTest, AttemptsAnswerPendingExpiredOrTheUsersSealedToken) {
   ASSERT_GE(bytes.size(), 44U);
   const platform::ByteView all(bytes);
   const auto derived = platform::Pbkdf2HmacSha256(platform::AsBytes(key), all.subspan(0, 16), 100000, 32);
-  const auto plain = platform::AesGcmDecrypt(derived.Value(), all.subspan(16, 12),
-                                             all.subspan(28, bytes.size() - 44), all.subspan(bytes.size() - 16));
+  const auto plain = platform::AesGcmDecrypt(derived.Value(), all.subspan(16, 12), all.subspan(28, bytes.size() - 44),
+                                             all.subspan(bytes.size() - 16));
   ASSERT_TRUE(plain.Ok());
   const std::string token = platform::AsText(plain.Value());
   EXPECT_EQ(token, routes_.TolkTokenOf("alice"));
