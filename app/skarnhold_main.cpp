@@ -10,7 +10,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "testing/backend/identity_routes.h"
 #include "testing/backend/test_backend.h"
 #include "tools/client/client_command.h"
 #include "ui/register_managers.h"
@@ -46,7 +45,6 @@ class LocalBackend : public tools::EmbeddedBackend {
   }
 
   local_backend::TestBackend backend_;
-  local_backend::IdentityRoutes identity_{backend_, local_backend::IdentityKeys::FromProcessSettings()};
 };
 
 }  // namespace
