@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "core/settings/client_settings.h"
 #include "platform/script/redact.h"
 #include "testing/backend/identity_routes.h"
 
