@@ -1,6 +1,7 @@
 #include "account/register_managers.h"
 
 #include "account/arena/arena_popup_connection.h"
+#include "account/oauth/tolk_oauth_manager.h"
 #include "account/screens/account_popups.h"
 #include "account/session/persistent_auth_manager.h"
 #include "core/base/manager.h"
@@ -25,6 +26,7 @@ void Replace(engine::Ref<Manager>& slot, Manager& manager) {
 // Each part of the layer adds its registration here.
 void RegisterManagers(shell::PersistentManagers& root) {
   engine::Object& object = root.GetObject();
+  AddTolkOAuth(object);
   if (object.Get<PersistentAuthManager>() == nullptr) {
     Replace(root.m_PersistentAuthManager, object.Add<PersistentAuthManager>());
   }

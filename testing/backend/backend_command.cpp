@@ -6,7 +6,9 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "core/settings/client_settings.h"
 #include "platform/script/redact.h"
+#include "testing/backend/identity_routes.h"
 
 namespace local_backend {
 
@@ -123,6 +125,7 @@ int RunBackendCommand(const std::vector<std::string>& arguments, std::ostream& o
   };
   try {
     TestBackend backend(options);
+    IdentityRoutes identity(backend, IdentityKeys::FromProcessSettings());
     {
       std::lock_guard lock(printing);
       for (BackendService service : kBackendServices) {
