@@ -28,7 +28,8 @@ void RegisterManagers(shell::PersistentManagers& root) {
   if (object.Get<PersistentAuthManager>() == nullptr) {
     Replace(root.m_PersistentAuthManager, object.Add<PersistentAuthManager>());
   }
-  if (auto* session = object.Get<PersistentAuthManager>()) session->oAuthManager = engine::Ref<TolkOAuthManager>(&oauth);
+  if (auto* session = object.Get<PersistentAuthManager>())
+    session->oAuthManager = engine::Ref<TolkOAuthManager>(&oauth);
 }
 
 }  // namespace account
