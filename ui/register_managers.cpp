@@ -5,6 +5,9 @@
 #include "shell/root/persistent_managers.h"
 #include "ui/loading/register_loading_screen.h"
 #include "ui/popups/persistent_ui_manager.h"
+#include "ui/popups/popups_manager.h"
+#include "ui/popups/register_popups.h"
+#include "ui/popups/shell_scene_state.h"
 #include "ui/toolkit/animated_flying_items_manager.h"
 #include "ui/tooltips/info_tooltip_manager.h"
 #include "ui/tooltips/info_tooltip_templates.h"
@@ -35,7 +38,17 @@ void RegisterManagers(shell::PersistentManagers& root) {
   Replace(root.m_InfoTooltipManager, info);
 
   Replace(root.m_TooltipManager, object.Add<TolkTooltipManager>());
-  Replace(root.m_PersistentUIManager, object.Add<PersistentUIManager>());
+  auto& persistentUi = object.Add<PersistentUIManager>();
+  Replace(root.m_PersistentUIManager, persistentUi);
+
+  PopupsManager& popups = AddPopupsManager(object);
+  popups.m_AddressableManager = root.m_AddressableManager;
+  Replace(root.m_PopupsManager, popups);
+  auto& sceneState = object.Add<ShellSceneState>();
+  sceneState.m_Root = &root;
+  popups.m_SceneState.Fill(sceneState);
+  persistentUi.m_SceneState.Fill(sceneState);
+  FillPopupSlots(root.GetEngine(), popups, persistentUi);
 
   if (object.Get<AnimatedFlyingItemsManager>() == nullptr) object.Add<AnimatedFlyingItemsManager>();
 }

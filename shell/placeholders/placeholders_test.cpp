@@ -1,5 +1,5 @@
-// The placeholders' own promises: the settings defaults and kinds, the
-// popups queue and its buttons, and the recorded notifications.
+// The placeholders' own promises: the settings defaults and kinds, and the
+// recorded notifications.
 #include <string>
 #include <variant>
 #include <vector>
@@ -9,7 +9,6 @@
 #include "core/slots/manager_slots.h"
 #include "engine/core/harness.h"
 #include "shell/placeholders/placeholder_managers.h"
-#include "shell/placeholders/popups_manager.h"
 #include "shell/placeholders/settings_manager.h"
 
 namespace shell {
@@ -34,26 +33,6 @@ TEST(SettingsPlaceholder, AnswersTheTableDefaultsAndKeepsWhatIsSet) {
   settings.SetSettings(SettingId::MUSIC, std::int32_t{3}, nullptr, true);  // the wrong kind: kept out
   EXPECT_EQ(settings.GetSettings(SettingId::CAMERA_SHAKE), std::optional<SettingValue>(false));
   EXPECT_EQ(settings.GetSettings(SettingId::MUSIC), std::optional<SettingValue>(50.0f));
-}
-
-TEST(PopupsPlaceholder, ShowsOneAtATimeAndRunsItsButtons) {
-  engine::Harness harness;
-  auto& popups = harness->CreateObject("popups").Add<PopupsManager>();
-  std::vector<std::string> pressed;
-  popups.ShowPopupConfirmation(
-      {"T1", "X1", "OK", "NO", [&] { pressed.push_back("ok1"); }, [&] { pressed.push_back("no1"); }}, false);
-  popups.ShowPopupInformation("T2", "X2", "OK");
-  ASSERT_NE(popups.GetPopupByType("CONFIRMATION"), nullptr);
-  popups.ClickBackground();  // this one ignores the background
-  EXPECT_NE(popups.GetPopupByType("CONFIRMATION"), nullptr);
-  popups.PressCancel();
-  EXPECT_EQ(pressed, std::vector<std::string>{"no1"});
-  ASSERT_NE(popups.GetPopupByType("INFORMATION"), nullptr);
-  popups.ClickBackground();
-  EXPECT_FALSE(popups.IsPopupShown());
-  EXPECT_EQ(harness.GetJournal().Count("ui.popups", "show CONFIRMATION"), 1u);
-  EXPECT_EQ(harness.GetJournal().Count("ui.popups", "close INFORMATION"), 1u);
-  EXPECT_EQ(harness.GetJournal().Find("ui.popups", "show CONFIRMATION").front().Field("buttons"), "OK,NO");
 }
 
 TEST(NotificationsPlaceholder, RecordsEachCall) {

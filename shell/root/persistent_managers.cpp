@@ -39,10 +39,10 @@
 #include "shell/input/input_manager.h"
 #include "shell/orientation/orientation_manager.h"
 #include "shell/placeholders/placeholder_managers.h"
-#include "shell/placeholders/popups_manager.h"
 #include "shell/placeholders/settings_manager.h"
 #include "shell/root/loading_screen_control.h"
 #include "shell/root/persistent_ui_input.h"
+#include "shell/root/popups_control.h"
 #include "shell/scenes/game_scene_manager.h"
 
 namespace shell {
@@ -251,7 +251,7 @@ engine::Task PersistentManagers::ManagersSetup() {
   accountTables_ = std::make_unique<Model::LoadedAccountTables>();
   Model::AccountTablesSlot(engine).Fill(*accountTables_);
   co_await Step(5, "08_MemoryManager", Run(m_MemoryManager.Get()));
-  co_await Step(6, PopupsManager::kTrackingName, Run(m_PopupsManager.Get()));
+  co_await Step(6, "09_PopupsManager", Run(m_PopupsManager.Get()));
   co_await Step(7, "environment", [](PersistentManagers& self) -> engine::Task {
     co_await engine::Until([&self] { return self.m_EnvironmentSet; });
   }(*this));
@@ -347,10 +347,10 @@ engine::Task PersistentManagers::ConnectivityCheck() {
     co_await engine::Until([this] { return Loaded(m_PopupsManager); });
     if (InputManager* input = m_InputManager.Get()) input->HardBlockInput(false);
     choice = std::make_shared<int>(0);  // 1 retry, 2 close
-    if (PopupsManager* popups = m_PopupsManager.Get()) {
-      popups->ShowPopupConfirmation({"ERROR/TID_CONNECTION_LOST", "ERROR/TID_CHECK_CONNECTION", "POPUPS/TID_TEXT_RETRY",
-                                     "MISC/TID_BUTTON_CLOSE", [choice] { *choice = 1; }, [choice] { *choice = 2; }},
-                                    false);
+    if (PopupsControl* popups = CurrentPopups(GetEngine())) {
+      popups->ShowConfirmation({"ERROR/TID_CONNECTION_LOST", "ERROR/TID_CHECK_CONNECTION", "POPUPS/TID_TEXT_RETRY",
+                                "MISC/TID_BUTTON_CLOSE", [choice] { *choice = 1; }, [choice] { *choice = 2; }},
+                               true);
     }
     co_await engine::Until([&choice] { return *choice != 0; });
     if (*choice == 2) {
@@ -401,18 +401,18 @@ void PersistentManagers::OnUpdate() {
   if (!CheckIfAfk() || m_AfkPopupShown || !PlayerLoggedIn()) return;
   if (net::SessionSlotsOf(GetEngine()).fight.Get() != nullptr) net::UsersSelfApi::Disconnect();
   m_AfkPopupShown = true;
-  PopupsManager* popups = m_PopupsManager.Get();
+  PopupsControl* popups = CurrentPopups(GetEngine());
   if (popups == nullptr) return;
   engine::Ref<PersistentManagers> self(this);
-  popups->ShowPopupConfirmation({"POPUPS/TID_TEXT_WARNING", "ERROR/TID_FORCED_LOGOUT", "MISC/TID_OK", "",
-                                 [self] {
-                                   if (PersistentManagers* root = self.Get()) {
-                                     root->m_AfkPopupShown = false;
-                                     root->QuitApplication();
-                                   }
-                                 },
-                                 nullptr},
-                                true);
+  popups->ShowConfirmation({"POPUPS/TID_TEXT_WARNING", "ERROR/TID_FORCED_LOGOUT", "MISC/TID_OK", "",
+                            [self] {
+                              if (PersistentManagers* root = self.Get()) {
+                                root->m_AfkPopupShown = false;
+                                root->QuitApplication();
+                              }
+                            },
+                            nullptr},
+                           false);
 }
 
 void PersistentManagers::OnBackClicked(const engine::InputContext& context) {

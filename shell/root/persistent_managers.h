@@ -45,7 +45,6 @@ class GameSceneManager;
 class InputManager;
 class OrientationManager;
 class PersistentAuthManager;
-class PopupsManager;
 class PersistentUiInput;
 class PurchaseManager;
 class ServerTimeKeeper;
@@ -77,7 +76,8 @@ class PersistentManagers : public Singleton<PersistentManagers>, public net::Per
   engine::Ref<VideoManager> m_VideoManager;
   engine::Ref<AchievementsManager> m_AchievementsManager;
   engine::Ref<SupportDeskManager> m_SupportDeskManager;
-  engine::Ref<PopupsManager> m_PopupsManager;
+  // Implements PopupsControl; filled by the UI layer's registration.
+  engine::Ref<Manager> m_PopupsManager;
   // Filled by the UI layer's registration; reached as managers only.
   engine::Ref<Manager> m_InfoTooltipManager;
   engine::Ref<Manager> m_TooltipManager;

@@ -27,7 +27,7 @@
 #include "net/testing/rest_fixture.h"
 #include "shell/input/input_manager.h"
 #include "shell/placeholders/placeholder_managers.h"
-#include "shell/placeholders/popups_manager.h"
+#include "shell/testing/stand_in_popups.h"
 #include "shell/testing/startup_fixture.h"
 
 namespace shell {
@@ -46,10 +46,12 @@ class Startup : public shell_testing::StartupTest {
     if (pointer == nullptr) throw std::logic_error("missing manager");
     return *pointer;
   }
-  PopupsManager& Popups() { return Must(root_->m_PopupsManager.Get()); }
+  shell_testing::StandInPopups& Popups() {
+    return Must(dynamic_cast<shell_testing::StandInPopups*>(root_->m_PopupsManager.Get()));
+  }
   InputManager& Input() { return Must(root_->m_InputManager.Get()); }
   net::BackendManager& Backend() { return Must(root_->m_BackendManager.Get()); }
-  const PopupsManager::Shown& Shown() { return Must(Popups().Current()); }
+  const shell_testing::StandInPopups::Shown& Shown() { return Must(Popups().Current()); }
   const std::string* HeaderOf(const platform::HttpRequest& request, const std::string& name) {
     for (const auto& header : request.headers) {
       if (header.name == name) return &header.value;
@@ -173,7 +175,7 @@ TEST_F(Startup, AFailedProbeAsksToRetryOrClose) {
   probeHost_ = "";
   Start();
   ASSERT_TRUE(StepUntil([&] { return Popups().IsPopupShown(); }));
-  const PopupsManager::Shown& shown = Shown();
+  const shell_testing::StandInPopups::Shown& shown = Shown();
   const ConfirmationPopup* popup = &shown.popup;
   EXPECT_EQ(popup->titleId, "ERROR/TID_CONNECTION_LOST");
   EXPECT_EQ(popup->textId, "ERROR/TID_CHECK_CONNECTION");

@@ -24,7 +24,6 @@
 #include "shell/placeholders/loading_screen_manager.h"
 #include "shell/placeholders/login_manager.h"
 #include "shell/placeholders/placeholder_managers.h"
-#include "shell/placeholders/popups_manager.h"
 #include "shell/placeholders/settings_manager.h"
 #include "shell/root/persistent_managers.h"
 #include "shell/scenes/game_scene_manager.h"
@@ -80,7 +79,6 @@ PersistentManagers& CreatePersistentScene(engine::Engine& engine, platform::Supp
   orientation.m_ReferenceCanvas = engine::Ref<engine::Canvas>(canvas.Get<engine::Canvas>());
   object.Add<RecordingLoadingScreen>();
   auto& settings = object.Add<SettingsManager>();
-  auto& popups = object.Add<PopupsManager>();
   auto& audio = object.Add<AudioManager>();
   engine::Object& players = engine.CreateObject("Audio", &object);
   audio.m_MusicSource = Keep(players.Add<engine::AudioPlayer>());
@@ -122,7 +120,6 @@ PersistentManagers& CreatePersistentScene(engine::Engine& engine, platform::Supp
   root.m_SettingsManager = Keep(settings);
   root.m_AchievementsManager = Keep(achievements);
   root.m_SupportDeskManager = Keep(support);
-  root.m_PopupsManager = Keep(popups);
   root.m_InfoTooltipManager = engine::Ref<Manager>(&info);
   root.m_TooltipManager = engine::Ref<Manager>(&tolk);
   root.m_PersistentUIManager = engine::Ref<Manager>(&persistentUi);

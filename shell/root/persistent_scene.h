@@ -2,7 +2,9 @@
 // the content and the session on one object marked persistent, the main
 // camera with its shake, and `PersistentManagers` last, whose creation then
 // starts the start-up. The log-in, menus and treasure room scenes get their
-// placeholder builders where none is registered.
+// placeholder builders where none is registered. The popups manager is the
+// UI layer's: until a registration puts one in the root's place, the
+// start-up waits for it at the step that checks every manager is loaded.
 #pragma once
 
 #include <functional>

@@ -1,6 +1,7 @@
 // What the root asks of the persistent UI: the global input events as the
-// input actions deliver them (back, enter, navigate, scroll). The UI layer's
-// persistent UI implements it and takes its place on the root.
+// input actions deliver them (back, enter, navigate, scroll), and closing
+// the settings popup at once after a scene load. The UI layer's persistent
+// UI implements it and takes its place on the root.
 #pragma once
 
 namespace engine {
@@ -16,6 +17,8 @@ class PersistentUiInput {
   virtual void OnEnterClicked(const engine::InputContext& context) = 0;
   virtual void OnNavigate(const engine::InputContext& context) = 0;
   virtual void OnScroll(const engine::InputContext& context) = 0;
+  // Closes the settings popup at once when there is one (nothing without).
+  virtual void ForceCompleteCloseSettings() {}
 };
 
 }  // namespace shell

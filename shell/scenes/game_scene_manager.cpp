@@ -13,8 +13,10 @@
 #include "shell/input/input_manager.h"
 #include "shell/orientation/orientation_manager.h"
 #include "shell/placeholders/login_manager.h"
-#include "shell/placeholders/popups_manager.h"
 #include "shell/root/loading_screen_control.h"
+#include "shell/root/persistent_managers.h"
+#include "shell/root/persistent_ui_input.h"
+#include "shell/root/popups_control.h"
 #include "shell/startup/setup_journal.h"
 
 namespace shell {
@@ -169,8 +171,13 @@ engine::Task GameSceneManager::AfterLoading() {
   if (m_NextScene == SCENE::MENUS) {
     if (AudioManager* audio = GetEngine().FindFirst<AudioManager>()) audio->StopEndMatchSong();
   }
-  if (PopupsManager* popups = GetEngine().FindFirst<PopupsManager>()) {
+  if (PopupsControl* popups = CurrentPopups(GetEngine())) {
     co_await popups->LoadScenePopups(static_cast<int>(m_NextScene), true);
+  }
+  // A settings popup left open from the previous scene goes at once.
+  if (const PersistentManagers* root = GetEngine().FindFirst<PersistentManagers>()) {
+    if (auto* ui = dynamic_cast<PersistentUiInput*>(root->m_PersistentUIManager.Get()))
+      ui->ForceCompleteCloseSettings();
   }
   m_CurrentScene = m_NextScene;
   m_IsSceneFullyLoaded = true;
@@ -199,7 +206,7 @@ void GameSceneManager::Recover() {
   LoadingScreen(false);
   if (InputManager* input = GetEngine().FindFirst<InputManager>()) input->HardBlockInput(false);
   const bool fromLogin = m_NextScene == SCENE::LOGIN_SCENE;
-  PopupsManager* popups = GetEngine().FindFirst<PopupsManager>();
+  PopupsControl* popups = CurrentPopups(GetEngine());
   engine::Ref<GameSceneManager> self(this);
   std::function<void()> next = [self, fromLogin] {
     GameSceneManager* manager = self.Get();
@@ -214,8 +221,8 @@ void GameSceneManager::Recover() {
     next();
     return;
   }
-  popups->ShowPopupConfirmation(
-      {"POPUPS/TID_TEXT_WARNING", "ERROR/TID_INTERNAL_ERROR", "MISC/TID_OK", "", next, nullptr}, true);
+  popups->ShowConfirmation({"POPUPS/TID_TEXT_WARNING", "ERROR/TID_INTERNAL_ERROR", "MISC/TID_OK", "", next, nullptr},
+                           false);
 }
 
 engine::Task GameSceneManager::LoadLoginScene(bool unloadSkills) {

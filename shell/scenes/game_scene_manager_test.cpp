@@ -14,7 +14,7 @@
 #include "shell/input/input_manager.h"
 #include "shell/placeholders/loading_screen_manager.h"
 #include "shell/placeholders/login_manager.h"
-#include "shell/placeholders/popups_manager.h"
+#include "shell/testing/stand_in_popups.h"
 
 namespace shell {
 namespace {
@@ -33,7 +33,7 @@ class SceneLoading : public ::testing::Test {
     e.MarkPersistent(root);
     input_ = &root.Add<InputManager>();
     screen_ = &root.Add<RecordingLoadingScreen>();
-    popups_ = &root.Add<PopupsManager>();
+    popups_ = &root.Add<shell_testing::StandInPopups>();
     audio_ = &root.Add<AudioManager>();
     scenes_ = &root.Add<GameSceneManager>();
   }
@@ -47,7 +47,7 @@ class SceneLoading : public ::testing::Test {
   mutable engine::Harness harness_;
   InputManager* input_ = nullptr;
   RecordingLoadingScreen* screen_ = nullptr;
-  PopupsManager* popups_ = nullptr;
+  shell_testing::StandInPopups* popups_ = nullptr;
   AudioManager* audio_ = nullptr;
   GameSceneManager* scenes_ = nullptr;
 };

@@ -13,6 +13,7 @@
 #include "net/testing/rest_fixture.h"
 #include "shell/root/persistent_managers.h"
 #include "shell/root/persistent_scene.h"
+#include "shell/testing/stand_in_popups.h"
 
 namespace shell_testing {
 
@@ -61,7 +62,12 @@ void StartupTest::Prepare() {
 shell::PersistentManagers& StartupTest::Start(const std::function<void(shell::PersistentManagers&)>& registerManagers) {
   engine::Engine& engine = harness_.GetEngine();
   engine.Facility<core::ClientSettings>().Override(shell::PersistentManagers::kProbeHostSetting, probeHost_);
-  root_ = &shell::CreatePersistentScene(engine, &services_->supportDesk, registerManagers);
+  // The stand-in takes the popups manager's place; a registration may put
+  // the real one there instead.
+  root_ = &shell::CreatePersistentScene(engine, &services_->supportDesk, [&](shell::PersistentManagers& root) {
+    InstallStandInPopups(root);
+    if (registerManagers) registerManagers(root);
+  });
   return *root_;
 }
 

@@ -27,8 +27,8 @@ class StartupTest : public ::testing::Test {
   StartupTest();
   ~StartupTest() override;
 
-  // Builds the persistent scene, with the managers `registerManagers` puts
-  // on the root; the start-up begins.
+  // Builds the persistent scene with the stand-in popups manager and the
+  // managers `registerManagers` puts on the root; the start-up begins.
   shell::PersistentManagers& Start(const std::function<void(shell::PersistentManagers&)>& registerManagers = {});
   // Frames (back to back, the probe's worker thread given time) until
   // `done` holds; false after `limit` frames.

@@ -19,9 +19,9 @@
 #include "platform/cloud/fake_cloud.h"
 #include "platform/fake_services.h"
 #include "platform/image/screen_picture.h"
-#include "shell/placeholders/popups_manager.h"
 #include "shell/root/persistent_managers.h"
 #include "shell/root/persistent_scene.h"
+#include "shell/root/popups_control.h"
 #include "tools/client/client_view.h"
 #include "tools/client/input_script.h"
 #include "tools/match_runner/sim_command.h"
@@ -388,10 +388,10 @@ int RunClientCommand(const std::vector<std::string>& arguments, const ClientComm
     if (root.CurrentStep() <= shell::PersistentManagers::kLastStep) {
       environment.m_Out << "client: timed out waiting for step=" << root.CurrentStep() << " " << root.CurrentStepName()
                         << "\n";
-      if (const shell::PopupsManager* popups = root.m_PopupsManager.Get()) {
-        if (const shell::PopupsManager::Shown* shown = popups->Current()) {
-          environment.m_Out << "client: popup still shown " << shown->kind << " title=" << shown->popup.titleId
-                            << " text=" << shown->popup.textId << "\n";
+      if (const shell::PopupsControl* popups = shell::CurrentPopups(engine)) {
+        for (const shell::PopupsControl::ShownPopup& shown : popups->ShownPopups()) {
+          environment.m_Out << "client: popup still shown " << shown.kind << " title=" << shown.title
+                            << " text=" << shown.text << "\n";
         }
       }
       environment.m_Out << std::flush;

@@ -78,6 +78,10 @@ engine::Task PersistentUIManager::Setup() {
   TrackSetup(kManagerEvent, false);
 }
 
+void PersistentUIManager::ForceCompleteCloseSettings() {
+  if (SettingsBaseSlot* settings = m_SettingsBase.Get()) settings->ForceCompleteClose();
+}
+
 bool PersistentUIManager::InScene(PopupScene scene) const {
   const SceneStateSlot* scenes = m_SceneState.Get();
   return scenes != nullptr && scenes->CurrentScene() == scene;

@@ -99,6 +99,8 @@ class PersistentUIManager : public Manager, public PersistentUi, public shell::P
   void OnNavigate(const engine::InputContext& context) override;
   void OnScroll(const engine::InputContext& context) override;
   void OnScroll(engine::Vec2 value);
+  // Through the settings popup's slot; an empty slot does nothing.
+  void ForceCompleteCloseSettings() override;
   void CloseLastShownPopup();
   void ToggleSettings();
   void SettingsBaseOnBack();

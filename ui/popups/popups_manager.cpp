@@ -51,6 +51,7 @@ PopupsManager::PopupsManager(const PopupsManager& other)
       m_PersistentCanvas(other.m_PersistentCanvas),
       m_PersistentCanvasCameraSpace(other.m_PersistentCanvasCameraSpace),
       m_CanvasSettings(other.m_CanvasSettings),
+      m_ConfigurationAddress(other.m_ConfigurationAddress),
       m_AddressableManager(other.m_AddressableManager),
       m_SceneState(other.m_SceneState),
       m_Menus(other.m_Menus),
@@ -73,6 +74,12 @@ void PopupsManager::OnDestroyed() {
 
 engine::Task PopupsManager::Setup() {
   TrackSetup(kManagerEvent, true);
+  if (m_EditorPopupConfig.empty() && !m_ConfigurationAddress.empty()) {
+    bool ok = true;
+    co_await LoadConfiguration(ok);
+    // As for a configuration with a duplicate kind: the start-up stops here.
+    if (!ok) co_return;
+  }
   m_PopupReferencesList.clear();
   m_PersistentPopupReferencesList.clear();
   m_OnDemandPopupReferencesList.clear();

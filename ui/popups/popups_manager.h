@@ -24,6 +24,7 @@
 #include "engine/assets/asset_handle.h"
 #include "engine/core/task.h"
 #include "engine/core/tracked.h"
+#include "shell/root/popups_control.h"
 #include "ui/popups/popup_handler.h"
 #include "ui/popups/popup_kind.h"
 #include "ui/popups/popup_slots.h"
@@ -50,7 +51,7 @@ class Image;
 class Object;
 }  // namespace engine
 
-class PopupsManager : public Manager, public Popups {
+class PopupsManager : public Manager, public Popups, public shell::PopupsControl {
  public:
   using POPUP = PopupKind;
 
@@ -128,6 +129,9 @@ class PopupsManager : public Manager, public Popups {
   std::int32_t m_PendingPopupLoads = 0;
   bool m_PopupClosedThisFrame = false;
 
+  // The configuration asset's address; when set and no configuration is
+  // given, `Setup` reads the configuration from it first.
+  std::string m_ConfigurationAddress;
   // Where persistent and scene layouts are instantiated and released.
   engine::Ref<AddressableManager> m_AddressableManager;
   Slot<SceneStateSlot> m_SceneState;
@@ -225,6 +229,11 @@ class PopupsManager : public Manager, public Popups {
   void OpenAccountPopup() override;
   void CloseLastPopup() override;
 
+  // --- The shell's popups control (popups_manager_shell.cpp) ----------------
+  void ShowConfirmation(ConfirmationPopup popup, bool ignoreBackgroundClick) override;
+  engine::Task LoadScenePopups(int scene, bool clearPopups) override;
+  std::vector<ShownPopup> ShownPopups() const override;
+
   // The journal line of an accepted close (the base close writes it).
   void JournalClose(const PopupHandler& handler);
 
@@ -251,6 +260,9 @@ class PopupsManager : public Manager, public Popups {
   void ForgetDestroyedPopups();
   engine::Task ClearClosedFlag();
   engine::Task BattlepassTask();
+  // Reads the configuration asset into `m_EditorPopupConfig`; `ok` false
+  // (with an error line) when it cannot be loaded or read.
+  engine::Task LoadConfiguration(bool& ok);
 
   // Accepted closes booked so far: a close through the base books itself,
   // so the close by object books only the ones that did not.

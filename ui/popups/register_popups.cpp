@@ -1,8 +1,58 @@
 #include "ui/popups/register_popups.h"
 
+#include <string>
+
 #include "core/slots/manager_slots.h"
+#include "engine/assets/assets.h"
+#include "engine/core/engine.h"
+#include "engine/core/object.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "ui/popups/persistent_ui_manager.h"
+#include "ui/popups/popup_configuration.h"
+#include "ui/popups/popup_layouts.h"
 #include "ui/popups/popups_manager.h"
+
+namespace {
+
+// Above the persistent canvas; the settings canvas above them all.
+constexpr int kPopupsSortingOrder = 10;
+constexpr int kSettingsSortingOrder = 20;
+
+engine::Canvas& AddCanvas(engine::Object& root, const std::string& name, int sortingOrder) {
+  engine::Object& object = root.GetEngine().CreateObject(name, &root);
+  auto& canvas = object.Add<engine::Canvas>();
+  canvas.SetSortingOrder(sortingOrder);
+  object.Add<engine::UiScaler>().SetReferenceResolution({1920.0f, 1080.0f});
+  return canvas;
+}
+
+// The dimming background, hidden until a popup needs it.
+engine::Image& AddBackground(engine::Canvas& canvas, const std::string& name) {
+  engine::Object& object = canvas.GetEngine().CreateObject(name, &canvas.GetObject());
+  object.SetTag("PopupBackground");
+  auto& image = object.Add<engine::Image>();
+  object.SetActive(false);
+  return image;
+}
+
+}  // namespace
+
+PopupsManager& AddPopupsManager(engine::Object& root) {
+  engine::Canvas& overlay = AddCanvas(root, "PopupsCanvas", kPopupsSortingOrder);
+  engine::Canvas& cameraSpace = AddCanvas(root, "PopupsCanvasCameraSpace", kPopupsSortingOrder);
+  cameraSpace.SetMode(engine::CanvasMode::Camera);
+  engine::Canvas& settings = AddCanvas(root, "CanvasSettings", kSettingsSortingOrder);
+  auto& popups = root.Add<PopupsManager>();
+  popups.m_PersistentCanvas = &overlay;
+  popups.m_PersistentCanvasCameraSpace = &cameraSpace;
+  popups.m_CanvasSettings = &settings;
+  popups.m_PersistentBackgroundReference = &AddBackground(overlay, "PopupBackground");
+  popups.m_SettingsBackgroundRef = &AddBackground(settings, "SettingsBackground");
+  popups.m_ConfigurationAddress = kPopupsConfigurationAddress;
+  RegisterPopupLayouts(root.GetEngine().Facility<engine::Assets>());
+  return popups;
+}
 
 void FillPopupSlots(engine::Engine& engine, PopupsManager& popups, PersistentUIManager& persistentUi) {
   ManagerSlots& slots = SlotsOf(engine);

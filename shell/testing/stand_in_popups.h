@@ -1,21 +1,28 @@
-// PLACEHOLDER until the popups layer brings the real `PopupsManager`: one
-// confirmation popup at a time (a newer one waits in a queue), recorded on
-// channel "ui.popups" as "show KIND title=… text=… buttons=…" and
-// "close KIND", with its buttons and background pressed by tests and by the
-// headless client. It fills core's popups slot while it lives.
+// Test support: a stand-in for the popups manager that the shell's tests
+// drive by hand. One popup at a time (a newer one waits in a queue),
+// recorded on channel "ui.popups" as "show KIND title=… text=… buttons=…"
+// and "close KIND" with the text ids as given, its buttons and background
+// pressed by the test. It fills core's popups slot while it lives, so the
+// shell reaches it as it reaches the real manager.
 #pragma once
 
 #include <deque>
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/base/manager.h"
 #include "core/slots/popups.h"
+#include "shell/root/popups_control.h"
 
 namespace shell {
+class PersistentManagers;
+}
 
-class PopupsManager : public Manager, public Popups {
+namespace shell_testing {
+
+class StandInPopups : public Manager, public Popups, public shell::PopupsControl {
  public:
   static constexpr const char* kTrackingName = "09_PopupsManager";
 
@@ -31,8 +38,8 @@ class PopupsManager : public Manager, public Popups {
   void OnCreate() override;
   void OnDestroyed() override;
 
+  // Core's popups slot.
   void ShowPopupConfirmation(ConfirmationPopup popup) override;
-  void ShowPopupConfirmation(ConfirmationPopup popup, bool backgroundCloses);
   void ClosePopupConfirmation() override;
   void ShowPopupInformation(const std::string& titleId, const std::string& textId,
                             const std::string& buttonId) override;
@@ -42,14 +49,19 @@ class PopupsManager : public Manager, public Popups {
   void CloseReconnecting() override;
   void OpenAccountPopup() override {}
   void CloseLastPopup() override;
-  void EnqueuePopup(Shown popup);
-  // Nothing to load for the placeholder; ends at once.
-  engine::Task LoadScenePopups(int scene, bool fromSceneLoad);
+
+  // The shell's popups control.
+  void ShowConfirmation(ConfirmationPopup popup, bool ignoreBackgroundClick) override;
+  // Nothing to load; counts the calls and ends at once.
+  engine::Task LoadScenePopups(int scene, bool clearPopups) override;
+  std::vector<ShownPopup> ShownPopups() const override;
 
   bool IsPopupShown() const { return shown_.has_value(); }
   // The shown popup of that kind, or null.
   const Shown* GetPopupByType(const std::string& kind) const;
   const Shown* Current() const { return shown_ ? &*shown_ : nullptr; }
+  // The scenes whose popups were asked for, in order.
+  const std::vector<int>& LoadedScenes() const { return loadedScenes_; }
 
   // What a user does with the shown popup.
   void PressAccept();
@@ -62,6 +74,10 @@ class PopupsManager : public Manager, public Popups {
 
   std::optional<Shown> shown_;
   std::deque<Shown> queue_;
+  std::vector<int> loadedScenes_;
 };
 
-}  // namespace shell
+// Puts a stand-in on the root in the popups manager's place.
+StandInPopups& InstallStandInPopups(shell::PersistentManagers& root);
+
+}  // namespace shell_testing

@@ -1,10 +1,12 @@
-#include "shell/placeholders/popups_manager.h"
+#include "shell/testing/stand_in_popups.h"
 
 #include "core/slots/manager_slots.h"
 #include "engine/core/engine.h"
+#include "engine/core/object.h"
+#include "shell/root/persistent_managers.h"
 #include "shell/startup/setup_journal.h"
 
-namespace shell {
+namespace shell_testing {
 
 namespace {
 
@@ -16,21 +18,21 @@ std::string Buttons(const ConfirmationPopup& popup) {
 
 }  // namespace
 
-void PopupsManager::OnCreate() { SlotsOf(GetEngine()).popups.Fill(*this); }
+void StandInPopups::OnCreate() { SlotsOf(GetEngine()).popups.Fill(*this); }
 
-void PopupsManager::OnDestroyed() {
+void StandInPopups::OnDestroyed() {
   ManagerSlots& slots = SlotsOf(GetEngine());
   if (slots.popups.Get() == this) slots.popups.Clear();
 }
 
-engine::Task PopupsManager::Setup() {
-  JournalSetupStart(GetEngine(), kTrackingName);
+engine::Task StandInPopups::Setup() {
+  shell::JournalSetupStart(GetEngine(), kTrackingName);
   m_IsLoaded = true;
-  JournalSetupEnd(GetEngine(), kTrackingName);
+  shell::JournalSetupEnd(GetEngine(), kTrackingName);
   co_return;
 }
 
-void PopupsManager::Show(Shown popup) {
+void StandInPopups::Show(Shown popup) {
   if (shown_.has_value()) {
     queue_.push_back(std::move(popup));
     return;
@@ -41,7 +43,7 @@ void PopupsManager::Show(Shown popup) {
   shown_ = std::move(popup);
 }
 
-void PopupsManager::Close() {
+void StandInPopups::Close() {
   if (!shown_.has_value()) return;
   GetEngine().GetJournal().Info("ui.popups", "close " + shown_->kind);
   shown_.reset();
@@ -52,65 +54,71 @@ void PopupsManager::Close() {
   }
 }
 
-void PopupsManager::EnqueuePopup(Shown popup) { Show(std::move(popup)); }
+void StandInPopups::ShowPopupConfirmation(ConfirmationPopup popup) { ShowConfirmation(std::move(popup), false); }
 
-void PopupsManager::ShowPopupConfirmation(ConfirmationPopup popup) { ShowPopupConfirmation(std::move(popup), true); }
-
-void PopupsManager::ShowPopupConfirmation(ConfirmationPopup popup, bool backgroundCloses) {
-  Show({"CONFIRMATION", std::move(popup), backgroundCloses});
+void StandInPopups::ShowConfirmation(ConfirmationPopup popup, bool ignoreBackgroundClick) {
+  Show({"CONFIRMATION", std::move(popup), !ignoreBackgroundClick});
 }
 
-void PopupsManager::ClosePopupConfirmation() {
+void StandInPopups::ClosePopupConfirmation() {
   if (GetPopupByType("CONFIRMATION") != nullptr) Close();
 }
 
-void PopupsManager::ShowPopupInformation(const std::string& titleId, const std::string& textId,
+void StandInPopups::ShowPopupInformation(const std::string& titleId, const std::string& textId,
                                          const std::string& buttonId) {
   Show({"INFORMATION", {titleId, textId, buttonId, "", nullptr, nullptr}, true});
 }
 
-void PopupsManager::ShowPopupGameplayServerError(const std::string& text, std::function<void()> retry) {
+void StandInPopups::ShowPopupGameplayServerError(const std::string& text, std::function<void()> retry) {
   const bool canRetry = static_cast<bool>(retry);
   Show({"GAMEPLAY_SERVER_ERROR",
         {"", text, canRetry ? "POPUPS/TID_TEXT_RETRY" : "MISC/TID_OK", "", std::move(retry), nullptr},
         false});
 }
 
-void PopupsManager::ForceCloseGameplayServerError() {
+void StandInPopups::ForceCloseGameplayServerError() {
   if (GetPopupByType("GAMEPLAY_SERVER_ERROR") != nullptr) Close();
 }
 
-void PopupsManager::ShowPopupReconnecting(const std::string& titleId, const std::string& textId) {
+void StandInPopups::ShowPopupReconnecting(const std::string& titleId, const std::string& textId) {
   Show({"RECONNECTING", {titleId, textId, "", "", nullptr, nullptr}, false});
 }
 
-void PopupsManager::CloseReconnecting() {
+void StandInPopups::CloseReconnecting() {
   if (GetPopupByType("RECONNECTING") != nullptr) Close();
 }
 
-void PopupsManager::CloseLastPopup() { Close(); }
+void StandInPopups::CloseLastPopup() { Close(); }
 
-engine::Task PopupsManager::LoadScenePopups(int /*scene*/, bool /*fromSceneLoad*/) { co_return; }
+engine::Task StandInPopups::LoadScenePopups(int scene, bool /*clearPopups*/) {
+  loadedScenes_.push_back(scene);
+  co_return;
+}
 
-const PopupsManager::Shown* PopupsManager::GetPopupByType(const std::string& kind) const {
+std::vector<shell::PopupsControl::ShownPopup> StandInPopups::ShownPopups() const {
+  if (!shown_.has_value()) return {};
+  return {{shown_->kind, shown_->popup.titleId, shown_->popup.textId}};
+}
+
+const StandInPopups::Shown* StandInPopups::GetPopupByType(const std::string& kind) const {
   return shown_.has_value() && shown_->kind == kind ? &*shown_ : nullptr;
 }
 
-void PopupsManager::PressAccept() {
+void StandInPopups::PressAccept() {
   if (!shown_.has_value()) return;
   std::function<void()> action = shown_->popup.onAccept;
   Close();
   if (action) action();
 }
 
-void PopupsManager::PressCancel() {
+void StandInPopups::PressCancel() {
   if (!shown_.has_value()) return;
   std::function<void()> action = shown_->popup.onCancel;
   Close();
   if (action) action();
 }
 
-void PopupsManager::ClickBackground() {
+void StandInPopups::ClickBackground() {
   if (!shown_.has_value() || !shown_->backgroundCloses) return;
   if (shown_->popup.cancelId.empty()) {
     PressAccept();
@@ -119,4 +127,10 @@ void PopupsManager::ClickBackground() {
   }
 }
 
-}  // namespace shell
+StandInPopups& InstallStandInPopups(shell::PersistentManagers& root) {
+  auto& popups = root.GetObject().Add<StandInPopups>();
+  root.m_PopupsManager = engine::Ref<Manager>(&popups);
+  return popups;
+}
+
+}  // namespace shell_testing

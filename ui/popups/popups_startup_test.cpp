@@ -1,0 +1,96 @@
+// The popups manager on the way to the log-in scene: the UI layer's
+// registration puts it in the root's place and core's slots, the shell
+// shows its popups through it, and every scene load brings that scene's
+// popups and closes the settings popup.
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "core/slots/manager_slots.h"
+#include "core/text/translation.h"
+#include "engine/core/harness.h"
+#include "engine/core/object.h"
+#include "shell/root/persistent_managers.h"
+#include "shell/root/popups_control.h"
+#include "shell/scenes/game_scene_manager.h"
+#include "shell/testing/stand_in_popups.h"
+#include "shell/testing/startup_fixture.h"
+#include "ui/popups/persistent_ui_manager.h"
+#include "ui/popups/popup_confirmation_handler.h"
+#include "ui/popups/popups_manager.h"
+#include "ui/register_managers.h"
+
+namespace {
+
+class PopupsStartup : public shell_testing::StartupTest {
+ protected:
+  bool ReachLogin(shell::PersistentManagers& root) {
+    const bool reached = StepUntil([&] { return root.CurrentStep() > shell::PersistentManagers::kLastStep; });
+    if (!reached) harness_.GetJournal().Print(std::cerr);
+    return reached;
+  }
+};
+
+// Stands in for the settings popup's handler: counts the forced closes.
+struct CountingSettings : SettingsBaseSlot {
+  int closes = 0;
+  void ForceCompleteClose() override { ++closes; }
+  bool IsShown() const override { return false; }
+};
+
+TEST_F(PopupsStartup, TheRealManagerTakesThePopupsPlaceAndShowsTheShellsPopups) {
+  WriteServerConfig();
+  shell::PersistentManagers& root = Start(ui::RegisterManagers);
+  ASSERT_TRUE(ReachLogin(root));
+  engine::Engine& engine = harness_.GetEngine();
+  auto* popups = dynamic_cast<PopupsManager*>(root.m_PopupsManager.Get());
+  ASSERT_NE(popups, nullptr);
+  EXPECT_TRUE(popups->m_IsLoaded);
+  EXPECT_EQ(root.GetObject().Get<shell_testing::StandInPopups>(), nullptr);
+  EXPECT_EQ(SlotsOf(engine).popups.Get(), popups);
+  EXPECT_EQ(shell::CurrentPopups(engine), popups);
+  EXPECT_NE(dynamic_cast<PersistentUIManager*>(SlotsOf(engine).persistentUi.Get()), nullptr);
+  // The shipped configuration: the confirmation is loaded with the
+  // persistent scene, before any scene needs it.
+  EXPECT_NE(popups->GetPopupByType(PopupKind::CONFIRMATION), nullptr);
+  EXPECT_EQ(harness_.GetJournal().Count("game", "Trying to load popup"), 0u);
+
+  // The shell's confirmation: texts translated, a background click ignored
+  // when asked, the button's action run.
+  int retries = 0;
+  shell::CurrentPopups(engine)->ShowConfirmation(
+      {"ERROR/TID_CONNECTION_LOST", "ERROR/TID_CHECK_CONNECTION", "POPUPS/TID_TEXT_RETRY", "MISC/TID_BUTTON_CLOSE",
+       [&] { ++retries; }, nullptr},
+      true);
+  const std::vector<shell::PopupsControl::ShownPopup> shown = shell::CurrentPopups(engine)->ShownPopups();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].kind, "CONFIRMATION");
+  EXPECT_EQ(shown[0].text, GameUtils::GetTranslationOrTerm("ERROR/TID_CHECK_CONNECTION"));
+  EXPECT_NE(shown[0].title, "");
+  EXPECT_EQ(harness_.GetJournal().Find("ui.popups", "show CONFIRMATION").back().Field("title"), shown[0].title);
+  auto* confirmation = popups->GetPopupByType(PopupKind::CONFIRMATION)->Get<PopupConfirmationHandler>();
+  ASSERT_NE(confirmation, nullptr);
+  confirmation->OnBackgroundClicked();
+  EXPECT_TRUE(popups->IsPopupShown(PopupKind::CONFIRMATION));
+  confirmation->ClickConfirm();
+  EXPECT_EQ(retries, 1);
+  EXPECT_TRUE(shell::CurrentPopups(engine)->ShownPopups().empty());
+
+  // After the next scene's load its popups are loaded and the settings
+  // popup is closed at once.
+  auto* persistentUi = dynamic_cast<PersistentUIManager*>(root.m_PersistentUIManager.Get());
+  ASSERT_NE(persistentUi, nullptr);
+  CountingSettings settings;
+  persistentUi->m_SettingsBase.Fill(settings);
+  shell::GameSceneManager* scenes = root.m_GameScenesManager.Get();
+  ASSERT_NE(scenes, nullptr);
+  scenes->LoadMenusScene(false, 0);
+  ASSERT_TRUE(StepUntil([&] { return scenes->IsMenusLoaded(); }));
+  EXPECT_EQ(settings.closes, 1);
+  EXPECT_NE(popups->GetPopupByType(PopupKind::RAID_ATTACK), nullptr) << "a popup of the menus";
+  persistentUi->m_SettingsBase.Clear();
+}
+
+}  // namespace
