@@ -7,6 +7,11 @@
 // state in records created per call, so several may run at once.
 #pragma once
 
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
 #include "account/login/login_flow.h"
 #include "account/login/login_result.h"
 #include "core/base/singleton.h"
@@ -14,6 +19,7 @@
 #include "engine/assets/asset_sprite.h"
 #include "engine/core/task.h"
 #include "engine/core/tracked.h"
+#include "model/player/player_records.h"
 #include "shell/scenes/login_scene_controller.h"
 #include "ui/popups/popup_slots.h"
 
@@ -21,6 +27,10 @@ namespace engine {
 class Image;
 class Object;
 }  // namespace engine
+namespace Model {
+class ChestResponse;
+class PlayerData;
+}  // namespace Model
 
 namespace account {
 
@@ -62,8 +72,63 @@ class LoginManager : public Singleton<LoginManager>, public LoginControllerSlot,
   // Log-in sequences.
 
   // Account creation, sign-up checks and account links.
+  //
+  // The sequences report through their callback as each states; texts of
+  // the checks are translated, and a check that passes gives none. The
+  // parameters are taken by value: the tasks keep them while they wait.
+
+  // A guest account for this device, signed in and loaded.
+  engine::Task SignUpGuest(LoginResultCallback callback);
+  // Reports once: SUCCESS with the backend's custom token, or the failure.
+  engine::Task RegisterGuestAccount(LoginResultCallback callback);
+  // The form data checked first (HANDLED_ERROR with the reason); the
+  // country is a name of the country list.
+  engine::Task SignUpQXFromTolkAndValidate(std::string year, std::string month, std::string day, std::string country,
+                                           std::string username, bool eulaAccepted, LoginResultCallback callback);
+  // A game account for the Tolk account of the session's Tolk token; the
+  // personal data may be unset (null in the request).
+  engine::Task SignUpQXFromTolk(std::optional<std::string> year, std::optional<std::string> month,
+                                std::optional<std::string> day, std::optional<std::string> country,
+                                std::optional<std::string> username, bool eulaAccepted, LoginResultCallback callback);
+  // Reports once: SUCCESS with the backend's custom token, or the failure.
+  engine::Task RegisterTolkAccount(std::optional<std::string> tolkToken, std::optional<std::string> day,
+                                   std::optional<std::string> month, std::optional<std::string> year,
+                                   std::optional<std::string> username, std::optional<std::string> country,
+                                   bool eulaAccepted, LoginResultCallback callback);
+  engine::Task ValidateUserDataAndUpdate(LoginResultCallback callback, std::string day, std::string month,
+                                         std::string year, std::string username, std::string country);
+  // The local private data takes the new values only once the backend has
+  // accepted them.
+  engine::Task UpdateUserData(std::string day, std::string month, std::string year, std::string username,
+                              std::string country, LoginCodeCallback callback);
+
+  static std::optional<std::string> ValidateSignUpForm(bool emailValid, bool passwordsMatch, bool nameFilled,
+                                                       bool surnameFilled, bool yearFilled, bool monthFilled,
+                                                       bool dayFilled, bool countryValid, std::string_view year,
+                                                       std::string_view month, std::string_view day,
+                                                       std::string_view password, std::string_view username,
+                                                       bool termsAccepted);
+  static std::optional<std::string> CheckUsername(std::string_view username);
+  static std::optional<std::string> ValidatePassword(std::string_view password);
+  // The birth date as typed; of age by the server clock.
+  static std::optional<std::string> ValidDate(std::string_view year, std::string_view month, std::string_view day);
+  static bool VerifyPasswordsMatch(std::string_view password, std::string_view repeated);
+
+  // Links another account to the signed-in game account; each reports its
+  // code once.
+  engine::Task LinkTolk(LoginCodeCallback callback, std::string token);
+  engine::Task LinkSteam(LoginCodeCallback callback, std::string token);
+  engine::Task LinkElixir(LoginCodeCallback callback, std::string token);
+  engine::Task LinkPlaystation(LoginCodeCallback callback, std::string token);
+  // The identity platform's terms, accepted with the player's access token.
+  engine::Task AcceptEula(LoginResultCallback callback, std::string userToken);
 
   // Pending rewards after a log-in.
+
+  // Claims the pending rewards; returns at once. The answer adds their
+  // items and chests to `player` and queues one popup per reward.
+  static void LoadRewards(std::shared_ptr<Model::PlayerData> player);
+  static Model::PlayerChest CreatePlayerChest(const Model::ChestResponse& chest);
 };
 
 }  // namespace account
