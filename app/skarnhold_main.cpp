@@ -59,9 +59,11 @@ int main(int argc, char** argv) {
   const std::filesystem::path bundledAssets(SKARNHOLD_ASSETS_DIR);
   // The assets of the working folder first, then those of the source tree.
   const std::filesystem::path assets = std::filesystem::is_directory("assets") ? "assets" : bundledAssets;
-  return tools::RunClientCommand(arguments, {assets, std::cout, std::cerr,
-                                             [](platform::FakeCloud& cloud, const std::string& serverConfig) {
-                                               return std::make_unique<LocalBackend>(cloud, serverConfig);
-                                             },
-                                             ui::RegisterManagers});
+  return tools::RunClientCommand(
+      arguments, {assets, std::cout, std::cerr,
+                  [](platform::FakeCloud& cloud, const std::string& serverConfig, const std::string& playerDocument) {
+                    static_cast<void>(playerDocument);
+                    return std::make_unique<LocalBackend>(cloud, serverConfig);
+                  },
+                  ui::RegisterManagers});
 }

@@ -225,8 +225,8 @@ engine::Task PersistentAuthManager::AskQXEulaAndPP(LoginResultCallback callback,
       popups != nullptr
           ? popups->ShowPopupConfirmation(
                 GameUtils::GetTranslation("POPUPS/TID_INFORMATION"), GameUtils::GetTranslation(message),
-                GameUtils::GetTranslation("POPUPS/TID_BUTTON_ACCEPT"), [accepted] { *accepted = true; },
-                std::string(), nullptr, 0.0f, false, GameUtils::GetTranslation("LOGIN/TID_REQUIRED_TO_PLAY"),
+                GameUtils::GetTranslation("POPUPS/TID_BUTTON_ACCEPT"), [accepted] { *accepted = true; }, std::string(),
+                nullptr, 0.0f, false, GameUtils::GetTranslation("LOGIN/TID_REQUIRED_TO_PLAY"),
                 /*ignoreBackgroundClick=*/true)
           : nullptr;
   PopupConfirmationHandler* handler = popup != nullptr ? popup->Get<PopupConfirmationHandler>() : nullptr;
@@ -274,7 +274,7 @@ engine::Task PersistentAuthManager::OnLogin() {
   SendReferralCode();
   if (player != nullptr) {
     CheckOnLoginAchievements(*player);
-    LoadLoginRewards(*player);
+    LoadLoginRewards();
   }
 }
 

@@ -69,13 +69,14 @@ class ClientCommand : public ::testing::Test {
   ClientRun Client(const std::vector<std::string>& arguments) {
     std::ostringstream out, err;
     ClientRun run;
-    run.code = RunClientCommand(arguments, {kSource / "assets", out, err,
-                                            [this](platform::FakeCloud& cloud, const std::string& config) {
-                                              auto backend = std::make_unique<Embedded>(cloud, config);
-                                              embedded_ = backend.get();
-                                              return backend;
-                                            },
-                                            ui::RegisterManagers});
+    run.code = RunClientCommand(
+        arguments, {kSource / "assets", out, err,
+                    [this](platform::FakeCloud& cloud, const std::string& config, const std::string& /*player*/) {
+                      auto backend = std::make_unique<Embedded>(cloud, config);
+                      embedded_ = backend.get();
+                      return backend;
+                    },
+                    ui::RegisterManagers});
     run.out = out.str();
     run.err = err.str();
     return run;
