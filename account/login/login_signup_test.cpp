@@ -9,10 +9,12 @@
 #include "account/login/login_manager.h"
 #include "account/testing/sequences_fixture.h"
 #include "core/text/text_table.h"
+#include "core/text_ids/text_id_lookup.h"
 #include "model/account/user_models.h"
 #include "model/player/player_data.h"
 #include "net/rest/rest_client_helper.h"
 #include "net/session/backend_manager.h"
+#include "testing/backend/identity_routes.h"
 
 namespace {
 
@@ -265,6 +267,16 @@ TEST_F(SignUpTest, TheCheckedUpdateSendsNothingForBadDataAndTheCodeOtherwise) {
   const auto sent = backend_.RequestsTo("users/self");
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(json::parse(sent[0].body)["country"], "FR");
+}
+
+TEST_F(SignUpTest, TheTermsAreAcceptedWithTheTolkUsersOwnToken) {
+  local_backend::IdentityRoutes identity(backend_, {"project-key", "sandbox-key"});
+  ASSERT_TRUE(Run(login_->AcceptEula(Recorder(), identity.TolkTokenOf("fay"))));
+  EXPECT_EQ(reports_, (std::vector<Reported>{{Code::SUCCESS, ""}}));
+  EXPECT_TRUE(identity.AcceptedTerms("fay"));
+
+  ASSERT_TRUE(Run(login_->AcceptEula(Recorder(), "forged-token")));
+  EXPECT_EQ(reports_.back(), (Reported{Code::INTERNAL_ERROR, core::ReadTextId("INFO/TID_INFO_EULA_ERROR_ACCEPT")}));
 }
 
 }  // namespace
