@@ -1,5 +1,6 @@
 #include "account/register_managers.h"
 
+#include "account/oauth/tolk_oauth_manager.h"
 #include "account/session/persistent_auth_manager.h"
 #include "core/base/manager.h"
 #include "engine/core/object.h"
@@ -23,9 +24,13 @@ void Replace(engine::Ref<Manager>& slot, Manager& manager) {
 // Each part of the layer adds its registration here.
 void RegisterManagers(shell::PersistentManagers& root) {
   engine::Object& object = root.GetObject();
-  if (object.Get<PersistentAuthManager>() == nullptr) {
-    Replace(root.m_PersistentAuthManager, object.Add<PersistentAuthManager>());
+  TolkOAuthManager& oauth = AddTolkOAuth(object);
+  auto* session = object.Get<PersistentAuthManager>();
+  if (session == nullptr) {
+    session = &object.Add<PersistentAuthManager>();
+    Replace(root.m_PersistentAuthManager, *session);
   }
+  session->oAuthManager = &oauth;
 }
 
 }  // namespace account
