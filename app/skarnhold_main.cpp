@@ -10,6 +10,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "testing/backend/auth_routes.h"
+#include "testing/backend/session_routes.h"
 #include "testing/backend/test_backend.h"
 #include "tools/client/client_command.h"
 #include "ui/register_managers.h"
@@ -45,6 +47,9 @@ class LocalBackend : public tools::EmbeddedBackend {
   }
 
   local_backend::TestBackend backend_;
+  // The player store and the account routes, over the process's cloud.
+  local_backend::SessionRoutes players_{backend_};
+  local_backend::AuthRoutes accounts_{backend_, players_};
 };
 
 }  // namespace

@@ -21,6 +21,7 @@ class PersistentAuthSessionView final : public LoginSession {
   bool IsQXTokenReceived() const override { return Manager().m_QXTokenReceived; }
   void SetQXTokenReceived(bool received) override { Manager().m_QXTokenReceived = received; }
   void SetTolkToken(const std::string& token) override { Manager().m_TolkToken = token; }
+  std::string GetTolkToken() const override { return Manager().m_TolkToken; }
   TolkOAuthManager* GetOAuthManager() const override { return Manager().oAuthManager.Get(); }
   void SetToken(const std::string& idToken) override { Manager().SetToken(idToken); }
   engine::Task LoadPlayerDataAndLogin(LoginResultCallback callback) override {
