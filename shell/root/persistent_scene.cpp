@@ -22,7 +22,7 @@
 #include "shell/input/input_manager.h"
 #include "shell/orientation/orientation_manager.h"
 #include "shell/placeholders/loading_screen_manager.h"
-#include "shell/placeholders/login_manager.h"
+#include "shell/placeholders/placeholder_scenes.h"
 #include "shell/placeholders/placeholder_managers.h"
 #include "shell/placeholders/settings_manager.h"
 #include "shell/root/persistent_managers.h"

@@ -32,7 +32,7 @@ namespace tools {
 struct InputAction {
   enum class Kind { Tap, Type, Key, Wait, Until };
   Kind kind = Kind::Wait;
-  int line = 0;  // its line number in the file
+  int line = 0;        // its line number in the file
   std::string source;  // the line as written, without its comment
   std::string target;  // tap and type: the control; key: its name; until: the text
   std::string text;    // type: what is typed

@@ -93,9 +93,8 @@ class InputScriptRun : public ::testing::Test {
   // Runs the script, the printed lines fed in as the journal gets them;
   // false when it did not end within `frames`.
   bool Run(InputScript& script, int frames = 600) {
-    h.GetJournal().SetSink([&script](const engine::JournalEntry& entry) {
-      script.OnPrintedLine(engine::Journal::Format(entry));
-    });
+    h.GetJournal().SetSink(
+        [&script](const engine::JournalEntry& entry) { script.OnPrintedLine(engine::Journal::Format(entry)); });
     for (int i = 0; i < frames && !script.Done() && !script.Failed(); ++i) {
       script.BeforeFrame(h.GetEngine());
       if (script.Failed()) break;

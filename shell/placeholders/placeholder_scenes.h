@@ -1,0 +1,15 @@
+// PLACEHOLDER until the menus layer brings its scenes: the builders of the
+// menus and treasure room scenes (an empty root each), so that a return
+// from a fight reaches a scene.
+#pragma once
+
+namespace engine {
+class Engine;
+}
+
+namespace shell {
+
+// Registers "Menus" and "TreasureRoom" where no builder is registered yet.
+void RegisterPlaceholderScenes(engine::Engine& engine);
+
+}  // namespace shell
