@@ -1,8 +1,31 @@
 #include "account/register_managers.h"
 
+#include "account/session/persistent_auth_manager.h"
+#include "core/base/manager.h"
+#include "engine/core/object.h"
+#include "shell/root/persistent_managers.h"
+
 namespace account {
 
+namespace {
+
+// Puts `manager` into `slot` and drops what stood there before (removed at
+// the frame's end, before anything set it up).
+void Replace(engine::Ref<Manager>& slot, Manager& manager) {
+  if (Manager* previous = slot.Get(); previous != nullptr && previous != &manager) {
+    previous->GetObject().Remove(*previous);
+  }
+  slot = engine::Ref<Manager>(&manager);
+}
+
+}  // namespace
+
 // Each part of the layer adds its registration here.
-void RegisterManagers(shell::PersistentManagers& root) { static_cast<void>(root); }
+void RegisterManagers(shell::PersistentManagers& root) {
+  engine::Object& object = root.GetObject();
+  if (object.Get<PersistentAuthManager>() == nullptr) {
+    Replace(root.m_PersistentAuthManager, object.Add<PersistentAuthManager>());
+  }
+}
 
 }  // namespace account
