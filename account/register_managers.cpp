@@ -1,5 +1,6 @@
 #include "account/register_managers.h"
 
+#include "account/oauth/tolk_oauth_manager.h"
 #include "account/session/persistent_auth_manager.h"
 #include "core/base/manager.h"
 #include "engine/core/object.h"
@@ -23,9 +24,12 @@ void Replace(engine::Ref<Manager>& slot, Manager& manager) {
 // Each part of the layer adds its registration here.
 void RegisterManagers(shell::PersistentManagers& root) {
   engine::Object& object = root.GetObject();
+  TolkOAuthManager& oauth = AddTolkOAuth(object);
   if (object.Get<PersistentAuthManager>() == nullptr) {
     Replace(root.m_PersistentAuthManager, object.Add<PersistentAuthManager>());
   }
+  if (auto* session = object.Get<PersistentAuthManager>())
+    session->oAuthManager = engine::Ref<TolkOAuthManager>(&oauth);
 }
 
 }  // namespace account

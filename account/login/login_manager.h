@@ -14,6 +14,8 @@
 
 #include "account/login/login_flow.h"
 #include "account/login/login_result.h"
+#include "account/login/login_session.h"
+#include "account/oauth/tolk_oauth_manager.h"
 #include "core/base/singleton.h"
 #include "core/slots/slot.h"
 #include "engine/assets/asset_sprite.h"
@@ -69,7 +71,37 @@ class LoginManager : public Singleton<LoginManager>, public LoginControllerSlot,
   // LoginControllerSlot: the persistent UI's submit action.
   void OnEnter() override { EnterClicked(); }
 
-  // Log-in sequences.
+  // Log-in sequences. Each is a task its caller runs (or awaits) and
+  // reports through the caller's callback; cloud task outcomes reach it on
+  // the main thread, owned by this component, and an answer that comes
+  // after its sequence has stopped changes nothing.
+
+  // Which input block the Tolk browser step lifted and gives back.
+  enum class BlockAction { NONE = 0, BLOCK = 1, HARD_BLOCK = 2 };
+  // Failed id-token attempts in a row after which a remembered account's
+  // log-in gives up.
+  static constexpr int kMaxTokenAttempts = 10;
+
+  // Where the sequences reach the persistent session; empty: the
+  // engine's `PersistentAuthManager`.
+  Slot<LoginSession> m_Session;
+  LoginSession* Session() const;
+
+  engine::Task CompleteLoginGuest(LoginResultCallback callback);
+  engine::Task CompleteLoginWithTolk(bool forceCredentials, LoginResultCallback callback,
+                                     TolkOAuthManager::UrlType urlType);
+  // Reports nothing, except CONNECTION_ERROR with the connection error's
+  // text to `onTokenFailure` when a remembered account's id token did not
+  // come after kMaxTokenAttempts tries (the log-in type stays remembered).
+  engine::Task CheckIfUserAlreadyLogged(bool forceNormal, LoginResultCallback onTokenFailure = {});
+  engine::Task GetGuestTokenRequest(LoginResultCallback callback);
+  engine::Task GetQXTokenWithTolkToken(LoginResultCallback callback, std::string tolkToken);
+  engine::Task LoginSessionWithCustomToken(std::string token, LoginResultCallback callback);
+  engine::Task LoginAnonimous(LoginResultCallback callback);
+  engine::Task LoginWithTolkOAuth(LoginResultCallback callback, TolkOAuthManager::UrlType urlType);
+  engine::Task LoginOnTolk(LoginResultCallback callback, TolkOAuthManager::UrlType urlType);
+  engine::Task SignUpTolk(LoginResultCallback callback);
+  engine::Task HandleAskVerification(LoginResultCallback callback);
 
   // Account creation, sign-up checks and account links.
   //
