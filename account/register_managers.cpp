@@ -1,5 +1,6 @@
 #include "account/register_managers.h"
 
+#include "account/login/login_scene.h"
 #include "account/oauth/tolk_oauth_manager.h"
 #include "account/session/persistent_auth_manager.h"
 #include "core/base/manager.h"
@@ -30,6 +31,8 @@ void RegisterManagers(shell::PersistentManagers& root) {
   }
   if (auto* session = object.Get<PersistentAuthManager>())
     session->oAuthManager = engine::Ref<TolkOAuthManager>(&oauth);
+  // The log-in scene the shell loads once its managers are set up.
+  RegisterLoginScene(root.GetEngine());
 }
 
 }  // namespace account
