@@ -1,5 +1,6 @@
 #include "account/register_managers.h"
 
+#include "account/login/login_scene.h"
 #include "account/oauth/tolk_oauth_manager.h"
 #include "account/session/persistent_auth_manager.h"
 #include "core/base/manager.h"
@@ -31,6 +32,8 @@ void RegisterManagers(shell::PersistentManagers& root) {
     Replace(root.m_PersistentAuthManager, *session);
   }
   session->oAuthManager = &oauth;
+  // The log-in scene the shell loads once its managers are set up.
+  RegisterLoginScene(root.GetEngine());
 }
 
 }  // namespace account

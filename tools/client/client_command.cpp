@@ -300,7 +300,7 @@ int RunClientCommand(const std::vector<std::string>& arguments, const ClientComm
       return kClientExitUsage;
     }
     try {
-      backend = environment.m_StartBackend(cloud, serverConfig, playerDocument);
+      backend = environment.m_StartBackend(cloud, {serverConfig, playerDocument, config.device.deviceId});
     } catch (const std::exception& error) {
       environment.m_Err << "skarnhold: the local backend did not start: " << error.what() << "\n";
       return kClientExitTimedOut;
