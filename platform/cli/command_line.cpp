@@ -67,7 +67,8 @@ CommandLine::CommandLine(const std::vector<std::string>& arguments, const Comman
     if (times > 1 && !spec.repeats) throw CommandLineProblem(CommandLineProblem::Kind::GivenTwice, name);
     const std::vector<std::string>& results = option->results();
     const bool takesValue = std::find(spec.options.begin(), spec.options.end(), name) != spec.options.end();
-    given_.push_back({name, takesValue && !results.empty() ? std::optional<std::string>(results.back()) : std::nullopt});
+    given_.push_back(
+        {name, takesValue && !results.empty() ? std::optional<std::string>(results.back()) : std::nullopt});
   }
 }
 
