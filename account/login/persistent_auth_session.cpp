@@ -33,6 +33,10 @@ class PersistentAuthSessionView final : public LoginSession {
   void SetTolkToken(const std::string& token) override {
     if (PersistentAuthManager* m = PersistentAuthManager::Current()) m->m_TolkToken = token;
   }
+  std::string GetTolkToken() const override {
+    const PersistentAuthManager* m = PersistentAuthManager::Current();
+    return m != nullptr ? m->m_TolkToken : std::string();
+  }
   TolkOAuthManager* GetOAuthManager() const override {
     const PersistentAuthManager* m = PersistentAuthManager::Current();
     return m != nullptr ? m->oAuthManager.Get() : nullptr;

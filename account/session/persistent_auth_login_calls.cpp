@@ -3,6 +3,8 @@
 #include "account/login/login_manager.h"
 #include "account/session/persistent_auth_manager.h"
 #include "model/player/player_data.h"
+#include "net/session/backend_manager.h"
+#include "net/session/session_managers.h"
 #include "shell/achievements/achievements_manager.h"
 #include "shell/root/persistent_managers.h"
 
@@ -24,8 +26,10 @@ void PersistentAuthManager::LockLoginUi(bool /*lock*/) {}
 // TODO(integrator): `Logout` of the log-in controller when one exists.
 void PersistentAuthManager::LoginControllerLogout() {}
 
-// TODO(integrator): `LoadRewards` of the log-in controller with the player.
-void PersistentAuthManager::LoadLoginRewards(const Model::PlayerData& /*player*/) {}
+void PersistentAuthManager::LoadLoginRewards() {
+  net::BackendManager* backend = net::CurrentBackendManager();
+  if (backend != nullptr && backend->m_Player != nullptr) LoginManager::LoadRewards(backend->m_Player);
+}
 
 // TODO(integrator): the OAuth client forgets its last decrypted token.
 void PersistentAuthManager::ForgetOAuthToken() {}

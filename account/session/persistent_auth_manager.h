@@ -118,7 +118,7 @@ class PersistentAuthManager : public Manager, public shell::PersistentAuth, publ
   // The log-in controller's and the OAuth client's parts, when they exist.
   void LockLoginUi(bool lock);
   void LoginControllerLogout();
-  void LoadLoginRewards(const Model::PlayerData& player);
+  void LoadLoginRewards();
   void ForgetOAuthToken();
 
   std::unique_ptr<CoreView> coreView_;

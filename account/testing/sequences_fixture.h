@@ -80,6 +80,7 @@ class SessionStandIn : public engine::Component, public account::LoginSession {
   bool IsQXTokenReceived() const override { return tokenReceived; }
   void SetQXTokenReceived(bool received) override { tokenReceived = received; }
   void SetTolkToken(const std::string& token) override { tolkToken = token; }
+  std::string GetTolkToken() const override { return tolkToken; }
   account::TolkOAuthManager* GetOAuthManager() const override { return oauth.Get(); }
   void SetToken(const std::string& idToken) override {
     tokens.push_back(idToken);

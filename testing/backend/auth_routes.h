@@ -92,9 +92,9 @@ class AuthRoutes {
   SessionRoutes& players_;
   mutable std::mutex mutex_;
   TolkTokenCheck tolkCheck_;
-  std::map<std::string, std::string> guests_;      // device id -> cloud user id
-  std::map<std::string, std::string> tolkUsers_;   // Tolk user id -> cloud user id
-  std::map<std::string, Account> accounts_;        // cloud user id -> account
+  std::map<std::string, std::string> guests_;     // device id -> cloud user id
+  std::map<std::string, std::string> tolkUsers_;  // Tolk user id -> cloud user id
+  std::map<std::string, Account> accounts_;       // cloud user id -> account
   std::uint64_t nextUser_ = 1;
 };
 

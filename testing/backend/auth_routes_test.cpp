@@ -99,8 +99,8 @@ TEST_F(AuthRoutesTest, ATolkAccountRegistersOnceAndThenLogsIn) {
   EXPECT_EQ(Send("POST", "auth/tolk/login", {{"token", "forged"}})["code"], Code(BackendResponseCode::UNAUTHORIZED));
   EXPECT_EQ(Send("POST", "auth/tolk/login", token)["code"], Code(BackendResponseCode::USER_NOT_FOUND));
 
-  const json registration = {{"username", nullptr}, {"token", "tolk-token-ana"}, {"birthYear", nullptr},
-                             {"birthMonth", nullptr}, {"birthDay", nullptr},    {"country", nullptr},
+  const json registration = {{"username", nullptr},   {"token", "tolk-token-ana"}, {"birthYear", nullptr},
+                             {"birthMonth", nullptr}, {"birthDay", nullptr},       {"country", nullptr},
                              {"eulaAccepted", false}};
   const json registered = Send("POST", "auth/tolk/register", registration);
   ASSERT_EQ(registered["code"], 0);
@@ -112,8 +112,7 @@ TEST_F(AuthRoutesTest, ATolkAccountRegistersOnceAndThenLogsIn) {
   EXPECT_FALSE(stored->contains("token"));
   EXPECT_EQ((*stored)["eulaAccepted"], false);
 
-  EXPECT_EQ(Send("POST", "auth/tolk/register", registration)["code"],
-            Code(BackendResponseCode::USER_ALREADY_EXISTS));
+  EXPECT_EQ(Send("POST", "auth/tolk/register", registration)["code"], Code(BackendResponseCode::USER_ALREADY_EXISTS));
   EXPECT_EQ(Send("POST", "auth/tolk/login", token)["payload"]["userId"], uid);
 }
 
