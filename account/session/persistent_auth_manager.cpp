@@ -181,7 +181,7 @@ engine::Task PersistentAuthManager::GetPlayerDataAndValidate(LoginResultCallback
   }
   auto result = std::make_shared<StepResult>();
   backend->RequestPlayerData(Into(result));
-  co_await engine::Until([result] { return result->code != BackendResponseCode::UNDEFINED; });
+  co_await engine::Until([&result] { return result->code != BackendResponseCode::UNDEFINED; });
   // Missing account data is the sign-up's to ask for; the load goes on.
   if (result->code != BackendResponseCode::SUCCESS && result->code != BackendResponseCode::REQUEST_DATA) {
     Report(callback, result->code, result->text);
@@ -239,7 +239,7 @@ engine::Task PersistentAuthManager::AskQXEulaAndPP(LoginResultCallback callback,
   // are refused, a background click is ignored, and there is no cancel.
   handler->IgnoreManagerClose();
   handler->SetupUrl({"LEGAL"});
-  co_await engine::Until([accepted] { return *accepted; });
+  co_await engine::Until([&accepted] { return *accepted; });
 
   BlockInput(true);
   net::BackendManager* backend = net::CurrentBackendManager();

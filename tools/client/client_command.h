@@ -39,12 +39,20 @@ class EmbeddedBackend {
   virtual std::string IdentityHost() const = 0;
 };
 
-// Starts the embedded backend over the process's cloud, writing the server
-// configuration document `serverConfig` (JSON text); a non-empty
-// `playerDocument` (JSON text) is the player every guest account made on
-// it starts as. Throws std::runtime_error when it cannot.
-using EmbeddedBackendStarter = std::function<std::unique_ptr<EmbeddedBackend>(
-    platform::FakeCloud& cloud, const std::string& serverConfig, const std::string& playerDocument)>;
+// What the embedded backend starts with: the server configuration document
+// (JSON text, empty: none), the player document every run's guest account
+// of this device is (JSON text, empty: a new player each run) and the
+// client's device id.
+struct EmbeddedBackendSetup {
+  std::string serverConfig;
+  std::string playerDocument;
+  std::string deviceId;
+};
+
+// Starts the embedded backend over the process's cloud; throws
+// std::runtime_error when it cannot.
+using EmbeddedBackendStarter =
+    std::function<std::unique_ptr<EmbeddedBackend>(platform::FakeCloud& cloud, const EmbeddedBackendSetup& setup)>;
 
 struct ClientCommandEnvironment {
   std::filesystem::path m_DefaultAssets;
