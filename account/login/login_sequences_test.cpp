@@ -156,11 +156,15 @@ TEST_F(SequencesTest, CustomTokenSignInOutcomes) {
   };
   const std::string failed = "An error ocurred: Check your credentials and connection ";
   const std::vector<Case> cases = {
-      {"cancelled", platform::ScriptedOutcome::Cancelled(),
-       {Code::INTERNAL_ERROR, Translated("LOGIN/TID_TEXT_LOGIN_CANCELED")}, 0},
+      {"cancelled",
+       platform::ScriptedOutcome::Cancelled(),
+       {Code::INTERNAL_ERROR, Translated("LOGIN/TID_TEXT_LOGIN_CANCELED")},
+       0},
       {"faulted", platform::ScriptedOutcome::Failure({"sign-in refused"}), {Code::INTERNAL_ERROR, failed}, 0},
-      {"faulted, nested", platform::ScriptedOutcome::Failure({"outer", "middle", "innermost reason"}),
-       {Code::INTERNAL_ERROR, failed + "\ninnermost reason"}, 0},
+      {"faulted, nested",
+       platform::ScriptedOutcome::Failure({"outer", "middle", "innermost reason"}),
+       {Code::INTERNAL_ERROR, failed + "\ninnermost reason"},
+       0},
       {"completed", platform::ScriptedOutcome::Success(), {Code::SUCCESS, ""}, 1},
   };
   accounts_.SetGuestPlayer(kDevice, local_backend::AuthRoutes::NewPlayer("guest"));
@@ -183,8 +187,7 @@ TEST_F(SequencesTest, CustomTokenSignInReportsOnceAndWaitsForTheToken) {
   // The id token relay is held back: the step must not end before it.
   FakeAuth().Script().Once(platform::CloudAuthCall::GetIdToken, platform::ScriptedOutcome::Success(30));
   session_->tokenReceived = true;
-  const engine::TaskHandle handle =
-      engine::StartTask(*login_, login_->LoginSessionWithCustomToken(token, Recorder()));
+  const engine::TaskHandle handle = engine::StartTask(*login_, login_->LoginSessionWithCustomToken(token, Recorder()));
   EXPECT_FALSE(session_->tokenReceived);
   ASSERT_TRUE(Until([&] { return !reports_.empty(); }));
   EXPECT_EQ(reports_, (std::vector<Reported>{{Code::SUCCESS, Translated("LOGIN/TID_TEXT_LOGIN_SUCCESSFULL")}}));

@@ -27,8 +27,8 @@ class TolkSequencesTest : public account_testing::SequencesTest {
     auto& settings = engine_.Facility<core::ClientSettings>();
     settings.Override(account::OAuthConfig::kProjectIdKey, kProjectId);
     settings.Override(account::OAuthConfig::kSandboxProjectIdKey, "sandboxKEY-identity-0123456789");
-    identity_ = std::make_unique<local_backend::IdentityRoutes>(backend_,
-                                                                local_backend::IdentityKeys::FromSettings(settings));
+    identity_ =
+        std::make_unique<local_backend::IdentityRoutes>(backend_, local_backend::IdentityKeys::FromSettings(settings));
     accounts_.SetTolkTokenCheck([this](std::string_view token) { return identity_->UserOfToken(std::string(token)); });
     session_->oauth = &account::AddTolkOAuth(engine_.CreateObject("PersistentRoot"));
   }
@@ -85,7 +85,8 @@ TEST_F(TolkSequencesTest, CancelOnTheWaitingPopup) {
     bool soft;
     bool hard;
   };
-  for (const Case& c : {Case{"no block", false, false}, Case{"soft block", true, false}, Case{"hard block", false, true}}) {
+  for (const Case& c :
+       {Case{"no block", false, false}, Case{"soft block", true, false}, Case{"hard block", false, true}}) {
     SCOPED_TRACE(c.name);
     identity_->KeepPending();
     reports_.clear();
@@ -149,8 +150,8 @@ TEST_F(TolkSequencesTest, SignUpReportsTheCreationTextFirst) {
 
     ASSERT_TRUE(Run(login_->SignUpTolk(Recorder())));
 
-    EXPECT_EQ(reports_, (std::vector<Reported>{{Code::DISPLAY_MESSAGE, Translated("LOGIN/TID_TEXT_CREATING_ACCOUNT")},
-                                               c.last}));
+    EXPECT_EQ(reports_,
+              (std::vector<Reported>{{Code::DISPLAY_MESSAGE, Translated("LOGIN/TID_TEXT_CREATING_ACCOUNT")}, c.last}));
     // The Tolk token stays with the session, not in the report.
     EXPECT_EQ(session_->tolkToken, c.expire ? "" : identity_->TolkTokenOf("tolk-signup"));
   }

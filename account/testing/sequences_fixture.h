@@ -96,8 +96,9 @@ class SessionStandIn : public engine::Component, public account::LoginSession {
 class SequencesTest : public ::testing::Test {
  protected:
   SequencesTest() {
-    net_testing::ConfigureHosts(engine_.Facility<core::ClientSettings>(), Host(local_backend::BackendService::Validator),
-                   Host(local_backend::BackendService::Matchmaker), Host(local_backend::BackendService::Identity));
+    net_testing::ConfigureHosts(
+        engine_.Facility<core::ClientSettings>(), Host(local_backend::BackendService::Validator),
+        Host(local_backend::BackendService::Matchmaker), Host(local_backend::BackendService::Identity));
     target_.target = BackendTarget::PROD;
     target_.localValidator = true;
     target_.localMatchMaker = true;
@@ -142,8 +143,8 @@ class SequencesTest : public ::testing::Test {
   // Signs the cloud stand-in in as that user, as a log-in earlier in the
   // run (or a remembered one) would have.
   void SignInAs(const std::string& userId) {
-    const net::CloudUserTask task = net::CloudServices::Auth()->SignInWithCustomToken(
-        cloud_.accounts.IssueCustomToken(userId));
+    const net::CloudUserTask task =
+        net::CloudServices::Auth()->SignInWithCustomToken(cloud_.accounts.IssueCustomToken(userId));
     ASSERT_TRUE(Until([&task] { return task.IsDone(); }));
     ASSERT_TRUE(task.Succeeded());
     harness_.Step(3);
