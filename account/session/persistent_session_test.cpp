@@ -343,8 +343,8 @@ TEST_F(SessionTest, TheTutorialSessionCounterCountsOnlyARecentOfferBeforeTheTuto
   engine::Prefs& prefs = harness_->GetPrefs();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    player->m_AccountFlags = Model::WithFlag(Model::Mask(Model::AccountFlag::TUTO_01),
-                                             Model::AccountFlag::TUTOS_COMPLETED, c.tutorialsDone);
+    player->m_AccountFlags =
+        Model::WithFlag(Model::Mask(Model::AccountFlag::TUTO_01), Model::AccountFlag::TUTOS_COMPLETED, c.tutorialsDone);
     const std::string stored = std::to_string(c.offeredMs) + " 3";
     prefs.SetString(key, stored);
     const std::size_t events = harness_.GetJournal().Count("tracking", "IncrementSessionEvent 4_SessionsStarted");
@@ -392,7 +392,8 @@ TEST_F(SessionTest, LogOutDropsTheSessionAndThePlayersState) {
   EXPECT_EQ(backend->m_Player, nullptr);
   EXPECT_EQ(backend->m_TournamentPlayer, nullptr);
   EXPECT_TRUE(Must(root_->m_PurchaseManager.Get()).m_UserShopId.empty());
-  const bool loginLoaded = Until([&] { return harness_.GetJournal().Count("scene", "loaded LOGIN_SCENE") > sceneLoads; });
+  const bool loginLoaded =
+      Until([&] { return harness_.GetJournal().Count("scene", "loaded LOGIN_SCENE") > sceneLoads; });
   if (!loginLoaded) harness_.GetJournal().Print(std::cerr);
   ASSERT_TRUE(loginLoaded);
   EXPECT_FALSE(GameUtils::IsUserAuthenticated());
