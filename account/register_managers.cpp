@@ -1,6 +1,7 @@
 #include "account/register_managers.h"
 
 #include "account/arena/arena_popup_connection.h"
+#include "account/login/login_scene.h"
 #include "account/oauth/tolk_oauth_manager.h"
 #include "account/screens/account_popups.h"
 #include "account/session/persistent_auth_manager.h"
@@ -26,10 +27,15 @@ void Replace(engine::Ref<Manager>& slot, Manager& manager) {
 // Each part of the layer adds its registration here.
 void RegisterManagers(shell::PersistentManagers& root) {
   engine::Object& object = root.GetObject();
-  AddTolkOAuth(object);
-  if (object.Get<PersistentAuthManager>() == nullptr) {
-    Replace(root.m_PersistentAuthManager, object.Add<PersistentAuthManager>());
+  TolkOAuthManager& oauth = AddTolkOAuth(object);
+  auto* session = object.Get<PersistentAuthManager>();
+  if (session == nullptr) {
+    session = &object.Add<PersistentAuthManager>();
+    Replace(root.m_PersistentAuthManager, *session);
   }
+  session->oAuthManager = &oauth;
+  // The log-in scene the shell loads once its managers are set up.
+  RegisterLoginScene(root.GetEngine());
   RegisterAccountPopupLayouts(root.GetEngine());
   AccountPopups* popups = object.Get<AccountPopups>();
   if (popups == nullptr) popups = &object.Add<AccountPopups>();

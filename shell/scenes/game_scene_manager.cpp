@@ -12,11 +12,11 @@
 #include "shell/audio/audio_manager.h"
 #include "shell/input/input_manager.h"
 #include "shell/orientation/orientation_manager.h"
-#include "shell/placeholders/login_manager.h"
 #include "shell/root/loading_screen_control.h"
 #include "shell/root/persistent_managers.h"
 #include "shell/root/persistent_ui_input.h"
 #include "shell/root/popups_control.h"
+#include "shell/scenes/login_scene_controller.h"
 #include "shell/startup/setup_journal.h"
 
 namespace shell {
@@ -197,7 +197,7 @@ engine::Task GameSceneManager::SetupScene(SCENE scene) {
     GetEngine().GetScenes().RebuildLightProbes();
     co_return;
   }
-  if (LoginManager* login = GetEngine().FindFirst<LoginManager>()) co_await login->Setup();
+  if (auto* login = GetEngine().FindFirst<LoginSceneController>()) co_await login->Setup();
 }
 
 void GameSceneManager::Recover() {

@@ -17,8 +17,10 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "account/register_managers.h"
 #include "engine/core/device_profile.h"
 #include "platform/testing/png_reader.h"
+#include "testing/backend/client_backend.h"
 #include "testing/backend/test_backend.h"
 #include "tools/match_runner/sim_command.h"
 #include "ui/register_managers.h"
@@ -30,20 +32,12 @@ const std::filesystem::path kSource(SKARNHOLD_SOURCE_DIR);
 
 class Embedded : public EmbeddedBackend {
  public:
-  Embedded(platform::FakeCloud& cloud, const std::string& serverConfig)
-      : backend(local_backend::TestBackendOptions{{0, 0, 0}, BackendTarget::PROD, &cloud, {}, {}}) {
-    backend.Always("POST", "logs/first-launch", local_backend::ScriptedReply::Success());
-    if (!serverConfig.empty()) {
-      backend.Write({"prod_server_data/--server_config--", nlohmann::json::parse(serverConfig), false});
-    }
-  }
-  std::string ValidatorHost() const override { return Host(local_backend::BackendService::Validator); }
-  std::string MatchmakerHost() const override { return Host(local_backend::BackendService::Matchmaker); }
-  std::string IdentityHost() const override { return Host(local_backend::BackendService::Identity); }
-  std::string Host(local_backend::BackendService service) const {
-    return "127.0.0.1:" + std::to_string(backend.Port(service));
-  }
-  local_backend::TestBackend backend;
+  Embedded(platform::FakeCloud& cloud, const EmbeddedBackendSetup& setup)
+      : backend(cloud, {setup.serverConfig, setup.playerDocument, setup.deviceId}) {}
+  std::string ValidatorHost() const override { return backend.Host(local_backend::BackendService::Validator); }
+  std::string MatchmakerHost() const override { return backend.Host(local_backend::BackendService::Matchmaker); }
+  std::string IdentityHost() const override { return backend.Host(local_backend::BackendService::Identity); }
+  local_backend::ClientBackend backend;
 };
 
 struct ClientRun {
@@ -70,12 +64,15 @@ class ClientCommand : public ::testing::Test {
     std::ostringstream out, err;
     ClientRun run;
     run.code = RunClientCommand(arguments, {kSource / "assets", out, err,
-                                            [this](platform::FakeCloud& cloud, const std::string& config) {
-                                              auto backend = std::make_unique<Embedded>(cloud, config);
+                                            [this](platform::FakeCloud& cloud, const EmbeddedBackendSetup& setup) {
+                                              auto backend = std::make_unique<Embedded>(cloud, setup);
                                               embedded_ = backend.get();
                                               return backend;
                                             },
-                                            ui::RegisterManagers});
+                                            [](shell::PersistentManagers& root) {
+                                              ui::RegisterManagers(root);
+                                              account::RegisterManagers(root);
+                                            }});
     run.out = out.str();
     run.err = err.str();
     return run;
@@ -189,6 +186,27 @@ TEST_F(ClientCommand, BadArgumentsEndWithAMessageAndTwo) {
   const ClientRun help = Client({"--help"});
   EXPECT_EQ(help.code, 0);
   EXPECT_NE(help.out.find("usage: skarnhold"), std::string::npos);
+}
+
+TEST_F(ClientCommand, FixedFramesAndASeedPrintTheSameLinesTwice) {
+  // The embedded backend's ports are free ones, so they differ run by run.
+  const auto run = [this] {
+    const ClientRun result = Client({"--frame-time", "10", "--random-seed", "7"});
+    EXPECT_EQ(result.code, 0) << result.out << result.err;
+    std::vector<std::string> lines = result.Lines();
+    for (std::string& line : lines) {
+      for (std::size_t at = line.find("127.0.0.1:"); at != std::string::npos; at = line.find("127.0.0.1:", at + 1)) {
+        const std::size_t digits = at + 10;
+        line.replace(digits, line.find_first_not_of("0123456789", digits) - digits, "PORT");
+      }
+    }
+    return lines;
+  };
+  const std::vector<std::string> first = run();
+  const std::vector<std::string> second = run();
+  ASSERT_GT(first.size(), 30u);
+  EXPECT_NE(first.front().find("validator=127.0.0.1:PORT"), std::string::npos) << first.front();
+  EXPECT_EQ(first, second);
 }
 
 }  // namespace
