@@ -194,8 +194,7 @@ TEST_F(InputAskerTest, FieldsAreMadeAndDestroyedAtTheFrameEnd) {
 }
 
 TEST_F(InputAskerTest, AFieldTheTypesDoNotNameIsStandardAndKeepsItsLimitAndStyle) {
-  engine::FontStyles bold;
-  bold.bold = true;
+  const engine::FontStyles bold = engine::FontStyles::Bold;
   Show({"A", "B"}, {}, {{0, engine::ContentType::IntegerNumber}, {1, engine::ContentType::Pin}}, {{1, 4}}, {{1, bold}});
   f.h.Step();
   EXPECT_EQ(Field(1).GetContentType(), engine::ContentType::Pin);
@@ -207,8 +206,8 @@ TEST_F(InputAskerTest, AFieldTheTypesDoNotNameIsStandardAndKeepsItsLimitAndStyle
   EXPECT_EQ(Field(0).CharacterLimit(), 6);
   EXPECT_EQ(Field(1).GetContentType(), engine::ContentType::Standard);
   EXPECT_EQ(Field(1).CharacterLimit(), 4);
-  EXPECT_TRUE(StylesOf(Field(1)).bold);
-  EXPECT_FALSE(StylesOf(Field(0)).bold);
+  EXPECT_TRUE(engine::HasStyle(StylesOf(Field(1)), engine::FontStyles::Bold));
+  EXPECT_FALSE(engine::HasStyle(StylesOf(Field(0)), engine::FontStyles::Bold));
   // The player's text is never markup.
   EXPECT_FALSE(TypedLabel(Field(0)).RichTextEnabled());
 }
