@@ -16,6 +16,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "account/oauth/oauth_config.h"
+#include "account/oauth/tolk_oauth_manager.h"
 #include "account/register_managers.h"
 #include "account/session/persistent_auth_manager.h"
 #include "core/settings/client_settings.h"
@@ -38,6 +40,7 @@
 #include "shell/root/persistent_managers.h"
 #include "shell/testing/startup_fixture.h"
 #include "testing/backend/auth_routes.h"
+#include "testing/backend/identity_routes.h"
 #include "testing/backend/session_defaults.h"
 #include "testing/backend/session_routes.h"
 #include "testing/backend/test_backend.h"
@@ -56,6 +59,8 @@ using Session = PersistentAuthManager;
 // 2026-01-01 00:00 UTC, the backend's clock.
 constexpr std::int64_t kNowMs = 1767225600000;
 constexpr const char* kUser = "uid-session";
+constexpr const char* kProjectKey = "project-key-of-the-test";
+constexpr const char* kSandboxKey = "sandbox-key-of-the-test";
 
 bool InstallDefaults(local_backend::TestBackend& backend) {
   local_backend::InstallSessionRoutes(backend);
@@ -87,6 +92,7 @@ class SessionTest : public shell_testing::StartupTest {
  protected:
   SessionTest() {
     routes_.RequireIdTokens();
+    accounts_.SetTolkTokenCheck([this](std::string_view token) { return identity_.UserOfToken(std::string(token)); });
     UseBackend();
   }
   ~SessionTest() override {
@@ -106,8 +112,16 @@ class SessionTest : public shell_testing::StartupTest {
   void UseBackend() {
     engine::Engine& engine = harness_.GetEngine();
     auto host = [this](BackendService service) { return "127.0.0.1:" + std::to_string(backend_.Port(service)); };
-    net_testing::ConfigureHosts(engine.Facility<core::ClientSettings>(), host(BackendService::Validator),
-                                host(BackendService::Matchmaker), host(BackendService::Identity));
+    core::ClientSettings& settings = engine.Facility<core::ClientSettings>();
+    net_testing::ConfigureHosts(settings, host(BackendService::Validator), host(BackendService::Matchmaker),
+                                host(BackendService::Identity));
+    const std::string identity = "http://" + host(BackendService::Identity);
+    settings.Override(OAuthConfig::kApiProductionKey, identity);
+    settings.Override(OAuthConfig::kApiMainKey, identity);
+    settings.Override(OAuthConfig::kPageProductionKey, identity + "/page");
+    settings.Override(OAuthConfig::kPageMainKey, identity + "/page");
+    settings.Override(OAuthConfig::kProjectIdKey, kProjectKey);
+    settings.Override(OAuthConfig::kSandboxProjectIdKey, kSandboxKey);
     curl_ = std::make_unique<platform::CurlHttp>(engine);
     net::RestTransport& transport = engine.Facility<net::RestTransport>();
     transport.UseClient(*curl_);
@@ -148,17 +162,20 @@ class SessionTest : public shell_testing::StartupTest {
   void SignIn(json player, const std::string& uid = kUser) {
     player["m_Id"] = uid;
     routes_.SetPlayer(uid, std::move(player));
+    WriteNotifications(uid);
+    net::ICloudAuthService* auth = net::CloudServices::Auth();
+    ASSERT_NE(auth, nullptr);
+    const net::CloudUserTask signIn = auth->SignInWithCustomToken(cloud_.accounts.IssueCustomToken(uid));
+    ASSERT_TRUE(Until([&] { return signIn.IsDone(); }));
+    ASSERT_TRUE(signIn.Succeeded()) << signIn.Error();
+  }
+  void WriteNotifications(const std::string& uid) {
     engine::Engine& engine = harness_.GetEngine();
     ASSERT_TRUE(cloud_.documents
                     .Set(local_backend::NotificationPath(BackendTarget::PROD, uid),
                          local_backend::DefaultNotificationDocument(engine.GetDevice().deviceId,
                                                                     shell::PersistentManagers::BUILD))
                     .Ok());
-    net::ICloudAuthService* auth = net::CloudServices::Auth();
-    ASSERT_NE(auth, nullptr);
-    const net::CloudUserTask signIn = auth->SignInWithCustomToken(cloud_.accounts.IssueCustomToken(uid));
-    ASSERT_TRUE(Until([&] { return signIn.IsDone(); }));
-    ASSERT_TRUE(signIn.Succeeded()) << signIn.Error();
   }
   // A player past the first tutorial whose licence is the server's.
   static json Returning() {
@@ -188,6 +205,7 @@ class SessionTest : public shell_testing::StartupTest {
   bool installed_ = InstallDefaults(backend_);
   local_backend::SessionRoutes routes_{backend_};
   local_backend::AuthRoutes accounts_{backend_, routes_};
+  local_backend::IdentityRoutes identity_{backend_, {kProjectKey, kSandboxKey}};
   std::unique_ptr<platform::CurlHttp> curl_;
 };
 
@@ -402,6 +420,81 @@ TEST_F(SessionTest, LogOutDropsTheSessionAndThePlayersState) {
   session.OnLogout();
   EXPECT_FALSE(HasDefaultHeader("FBT"));
   EXPECT_TRUE(session.m_HasLoggedOut);
+}
+
+// A player in the account popup: loaded and authenticated, the log-in
+// controller there for its Tolk steps.
+class TolkLinkTest : public SessionTest {
+ protected:
+  Session& LoadedGuest(const std::string& acceptedLicence) {
+    Session& session = StartToLogin();
+    SignIn(Returning());
+    Reports loaded = Run(session, &Session::GetPlayerDataAndValidate);
+    EXPECT_EQ(loaded.Last(), BackendResponseCode::SUCCESS);
+    Must(root_->m_BackendManager.Get()).m_Player->m_EULAVersion = acceptedLicence;
+    session.m_UserAuthenticated = true;
+    return session;
+  }
+  void LinkWithoutProgress(const std::string& acceptedLicence, const std::string& tolkUser, bool asked);
+  std::string CurrentCloudUser() {
+    const std::shared_ptr<net::ICloudUser> user = net::CloudServices::Auth()->GetCurrentUser();
+    return user != nullptr ? user->GetUserId() : std::string();
+  }
+};
+
+TEST_F(TolkLinkTest, ATolkAccountWithProgressIsLoggedInAndNeverLinkedAndLogOutForgetsItsToken) {
+  ASSERT_TRUE(installed_);
+  Session& session = LoadedGuest("1");
+  const std::string alice = accounts_.SetTolkPlayer("alice", Returning());
+  WriteNotifications(alice);
+  identity_.CompleteAttemptAs("alice");
+
+  Reports reports;
+  engine::StartTask(session, session.CompleteLoginOrLinkTolk(reports.Callback()));
+  ASSERT_TRUE(Until([&] { return reports.Any(); }));
+  EXPECT_EQ(reports.Last(), BackendResponseCode::SUCCESS) << reports.all.back().second;
+  EXPECT_EQ(CurrentCloudUser(), alice);
+  EXPECT_EQ(Count("auth/tolk/link"), 0u);
+  EXPECT_TRUE(accounts_.Links(kUser).empty());
+  EXPECT_EQ(session.m_TolkToken, identity_.TolkTokenOf("alice"));
+  EXPECT_TRUE(Must(session.oAuthManager.Get()).HasAuthToken());
+
+  session.OnLogout();
+  EXPECT_TRUE(session.m_TolkToken.empty());
+  EXPECT_FALSE(Must(session.oAuthManager.Get()).HasAuthToken());
+}
+
+// The current account linked to a Tolk account without a game account;
+// the licence asked first when the player's is not the server's ("1").
+void TolkLinkTest::LinkWithoutProgress(const std::string& acceptedLicence, const std::string& tolkUser, bool asked) {
+  Session& session = LoadedGuest(acceptedLicence);
+  identity_.CompleteAttemptAs(tolkUser);
+  const std::size_t legalBefore = Count("users/self/legal");
+  Reports reports;
+  engine::StartTask(session, session.CompleteLoginOrLinkTolk(reports.Callback()));
+  if (asked) {
+    ASSERT_TRUE(Until([&] {
+      return ConfirmationShown() &&
+             Confirmation()->ShownTexts().text == GameUtils::GetTranslation("LOGIN/TID_LINK_PROGRESS_TO_TOLKID");
+    }));
+    EXPECT_FALSE(reports.Any());
+    Confirmation()->ClickConfirm();
+  }
+  ASSERT_TRUE(Until([&] { return reports.Any(); }));
+  EXPECT_EQ(reports.Last(), BackendResponseCode::SUCCESS_LINK);
+  EXPECT_EQ(Count("users/self/legal"), legalBefore + (asked ? 1u : 0u));
+  EXPECT_EQ(accounts_.Links(kUser).count("tolk"), 1u);
+  EXPECT_EQ(CurrentCloudUser(), kUser);
+}
+
+TEST_F(TolkLinkTest, WithoutProgressAnOlderLicenceIsAcceptedFirstThenTheAccountIsLinked) {
+  ASSERT_TRUE(installed_);
+  LinkWithoutProgress("0", "bob", true);
+}
+
+TEST_F(TolkLinkTest, WithoutProgressAndTheCurrentLicenceTheAccountIsLinkedAtOnce) {
+  ASSERT_TRUE(installed_);
+  LinkWithoutProgress("1", "carol", false);
 }
 
 }  // namespace
