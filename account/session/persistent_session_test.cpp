@@ -34,6 +34,7 @@
 #include "net/session/backend_manager.h"
 #include "net/session/server_data_manager.h"
 #include "net/testing/rest_fixture.h"
+#include "platform/cloud/fake_cloud_client.h"
 #include "platform/http/curl_http.h"
 #include "platform/testing/journal_checks.h"
 #include "shell/placeholders/placeholder_managers.h"
@@ -420,6 +421,52 @@ TEST_F(SessionTest, LogOutDropsTheSessionAndThePlayersState) {
   session.OnLogout();
   EXPECT_FALSE(HasDefaultHeader("FBT"));
   EXPECT_TRUE(session.m_HasLoggedOut);
+}
+
+TEST_F(SessionTest, AReferralCodeIsKeptOnceAndSentAfterEveryLogIn) {
+  ASSERT_TRUE(installed_);
+  Session& session = StartToLogin();
+  // The attribution client's referrals reach the deep-link handler through
+  // the session; the first code wins.
+  services_->attribution.RaiseReferral("a&b=c");
+  services_->attribution.RaiseReferral("second");
+  ASSERT_TRUE(Until([&] { return !harness_->GetPrefs().GetString(Session::kReferralKey).empty(); }));
+  ASSERT_TRUE(harness_.Step(5));
+  EXPECT_EQ(harness_->GetPrefs().GetString(Session::kReferralKey), "a&b=c");
+
+  SignIn(Returning());
+  for (int login = 1; login <= 2; ++login) {
+    SCOPED_TRACE(login);
+    Reports reports = Run(session, &Session::LoadPlayerDataAndLogin);
+    ASSERT_EQ(reports.Last(), BackendResponseCode::SUCCESS);
+    ASSERT_TRUE(Until([&] { return Count("users/self/referral-code") == static_cast<std::size_t>(login); }));
+    const local_backend::LoggedRequest sent = backend_.RequestsTo("users/self/referral-code").back();
+    EXPECT_EQ(sent.method, "PUT");
+    EXPECT_NE(sent.target.find("referralCode=a%26b%3Dc"), std::string::npos) << sent.target;
+    ASSERT_TRUE(
+        Until([&] { return harness_.GetJournal().Count("scene", "loaded MENUS") == static_cast<std::size_t>(login); }));
+  }
+}
+
+TEST_F(SessionTest, TheBuildSwitchesAndAGuestsCloudSessionEndWithTheRun) {
+  static_assert(!Session::IsWeb3Build);
+  static_assert(Session::IsVisibleWeb3Build);
+  ASSERT_TRUE(installed_);
+  StartToLogin();
+  const Authentication* core = SlotsOf(harness_.GetEngine()).authentication.Get();
+  ASSERT_NE(core, nullptr);
+  EXPECT_FALSE(core->IsWeb3Build());
+  EXPECT_FALSE(core->IsUserAuthenticated());
+
+  const net::CloudUserTask anonymous = net::CloudServices::Auth()->SignInAnonymously();
+  ASSERT_TRUE(Until([&] { return anonymous.IsDone(); }));
+  ASSERT_TRUE(anonymous.Succeeded());
+  const char* app = platform::FakeCloudClient::kDefaultAppName;
+  ASSERT_TRUE(cloud_.accounts.RememberedSignIn(app).has_value());
+  harness_->DestroyNow(root_->GetObject());
+  root_ = nullptr;
+  EXPECT_FALSE(cloud_.accounts.RememberedSignIn(app).has_value());
+  EXPECT_EQ(SlotsOf(harness_.GetEngine()).authentication.Get(), nullptr);
 }
 
 // A player in the account popup: loaded and authenticated, the log-in
