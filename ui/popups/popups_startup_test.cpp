@@ -86,7 +86,7 @@ TEST_F(PopupsStartup, TheRealManagerTakesThePopupsPlaceAndShowsTheShellsPopups) 
   persistentUi->m_SettingsBase.Fill(settings);
   shell::GameSceneManager* scenes = root.m_GameScenesManager.Get();
   ASSERT_NE(scenes, nullptr);
-  scenes->LoadMenusScene(false, 0);
+  scenes->LoadMenusScene(false, shell::TreasureRoomMode::NORMAL);
   ASSERT_TRUE(StepUntil([&] { return scenes->IsMenusLoaded(); }));
   EXPECT_EQ(settings.closes, 1);
   EXPECT_NE(popups->GetPopupByType(PopupKind::RAID_ATTACK), nullptr) << "a popup of the menus";
