@@ -21,6 +21,7 @@
 #include "ui/popups/popup_confirmation_handler.h"
 #include "ui/popups/popups_manager.h"
 #include "ui/register_managers.h"
+#include "ui/testing/screen_snapshot.h"
 
 namespace {
 
@@ -70,6 +71,15 @@ TEST_F(PopupsStartup, TheRealManagerTakesThePopupsPlaceAndShowsTheShellsPopups) 
   EXPECT_EQ(shown[0].text, GameUtils::GetTranslationOrTerm("ERROR/TID_CHECK_CONNECTION"));
   EXPECT_NE(shown[0].title, "");
   EXPECT_EQ(harness_.GetJournal().Find("ui.popups", "show CONFIRMATION").back().Field("title"), shown[0].title);
+  // The stack as a picture, when SKARNHOLD_UI_SNAPSHOTS names a folder.
+  popups->ShowPopupGenericInfo("News", "Patch notes");
+  shell::CurrentPopups(engine)->ShowConfirmation(
+      {"ERROR/TID_CONNECTION_LOST", "ERROR/TID_CHECK_CONNECTION", "POPUPS/TID_TEXT_RETRY", "MISC/TID_BUTTON_CLOSE",
+       [&] { ++retries; }, nullptr},
+      true);
+  ASSERT_TRUE(harness_.Step());
+  ui_testing::WriteScreenSnapshot(engine, ui_testing::CurrentTestName());
+  popups->ClosePopup(PopupKind::GENERIC_INFO);
   auto* confirmation = popups->GetPopupByType(PopupKind::CONFIRMATION)->Get<PopupConfirmationHandler>();
   ASSERT_NE(confirmation, nullptr);
   confirmation->OnBackgroundClicked();
