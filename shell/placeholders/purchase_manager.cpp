@@ -48,15 +48,15 @@ void PurchaseManager::SetCurrencyCode(const std::string& currency) {
 
 void PurchaseManager::FetchItems(const ShopItems& items, std::function<void(const ShopItems&)> done) {
   ShopItems kept;
-  std::copy_if(items.begin(), items.end(), std::back_inserter(kept), [](const Model::ShopItemInstanceData& item) {
-    return !item.HasCost(Raid::CurrencyType::MONEY);
-  });
+  std::copy_if(items.begin(), items.end(), std::back_inserter(kept),
+               [](const Model::ShopItemInstanceData& item) { return !item.HasCost(Raid::CurrencyType::MONEY); });
   if (done) done(kept);
 }
 
 void PurchaseManager::ClaimShopItem(const Model::ShopItemInstanceData& item, const std::vector<ShopItem>* items) {
   Model::PlayerData* player = GameUtils::GetPlayerData();
-  if (player != nullptr && item.IsDailyDeal()) player->MarkDailyOfferSlotBought(item.m_CreationTime, item.m_DailyDealSlot);
+  if (player != nullptr && item.IsDailyDeal())
+    player->MarkDailyOfferSlotBought(item.m_CreationTime, item.m_DailyDealSlot);
   if (items != nullptr) {
     ClaimShopItem(*items);
   } else if (item.m_Items != nullptr) {
@@ -67,13 +67,16 @@ void PurchaseManager::ClaimShopItem(const Model::ShopItemInstanceData& item, con
   if (serverData == nullptr || serverData->m_ShopItemsResponse == nullptr) return;
   std::optional<ShopItems>& list = serverData->m_ShopItemsResponse->m_ShopItems;
   if (!list.has_value()) return;
-  std::erase_if(*list, [&item](const Model::ShopItemInstanceData& shown) { return item.m_Id.has_value() && shown.m_Id == item.m_Id; });
+  std::erase_if(*list, [&item](const Model::ShopItemInstanceData& shown) {
+    return item.m_Id.has_value() && shown.m_Id == item.m_Id;
+  });
 }
 
 void PurchaseManager::ClaimShopItem(const std::vector<ShopItem>& items) {
   Model::PlayerData* player = GameUtils::GetPlayerData();
   if (player == nullptr) return;
-  for (const ShopItem& entry : items) player->AddItem(entry.m_ItemType, entry.m_ItemAmount, entry.m_ItemId, player->m_MaxELO);
+  for (const ShopItem& entry : items)
+    player->AddItem(entry.m_ItemType, entry.m_ItemAmount, entry.m_ItemId, player->m_MaxELO);
 }
 
 void PurchaseManager::BuyShopItem(const std::string& shopItemId, std::function<void()> onStart,
