@@ -1,8 +1,38 @@
 #include "account/register_managers.h"
 
+#include "account/login/login_scene.h"
+#include "account/oauth/tolk_oauth_manager.h"
+#include "account/session/persistent_auth_manager.h"
+#include "core/base/manager.h"
+#include "engine/core/object.h"
+#include "shell/root/persistent_managers.h"
+
 namespace account {
 
+namespace {
+
+// Puts `manager` into `slot` and drops what stood there before (removed at
+// the frame's end, before anything set it up).
+void Replace(engine::Ref<Manager>& slot, Manager& manager) {
+  if (Manager* previous = slot.Get(); previous != nullptr && previous != &manager) {
+    previous->GetObject().Remove(*previous);
+  }
+  slot = engine::Ref<Manager>(&manager);
+}
+
+}  // namespace
+
 // Each part of the layer adds its registration here.
-void RegisterManagers(shell::PersistentManagers& root) { static_cast<void>(root); }
+void RegisterManagers(shell::PersistentManagers& root) {
+  engine::Object& object = root.GetObject();
+  TolkOAuthManager& oauth = AddTolkOAuth(object);
+  if (object.Get<PersistentAuthManager>() == nullptr) {
+    Replace(root.m_PersistentAuthManager, object.Add<PersistentAuthManager>());
+  }
+  if (auto* session = object.Get<PersistentAuthManager>())
+    session->oAuthManager = engine::Ref<TolkOAuthManager>(&oauth);
+  // The log-in scene the shell loads once its managers are set up.
+  RegisterLoginScene(root.GetEngine());
+}
 
 }  // namespace account

@@ -8,9 +8,8 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
-#include "testing/backend/test_backend.h"
+#include "account/register_managers.h"
+#include "testing/backend/client_backend.h"
 #include "tools/client/client_command.h"
 #include "ui/register_managers.h"
 
@@ -18,33 +17,15 @@ namespace {
 
 class LocalBackend : public tools::EmbeddedBackend {
  public:
-  LocalBackend(platform::FakeCloud& cloud, const std::string& serverConfig)
-      : backend_(local_backend::TestBackendOptions{{0, 0, 0}, BackendTarget::PROD, &cloud, {}, {}}) {
-    using local_backend::ScriptedReply;
-    backend_.Always("POST", "logs/first-launch", ScriptedReply::Success());
-    backend_.Always("POST", "users/self/disconnect", ScriptedReply::Success());
-    ScriptedReply address = ScriptedReply::Empty();
-    address.body = "127.0.0.1";
-    address.contentType = "text/plain";
-    backend_.Always("GET", "public/ip", address);
-    if (!serverConfig.empty()) {
-      const nlohmann::json document = nlohmann::json::parse(serverConfig, nullptr, false);
-      if (document.is_discarded() || !backend_.Write({"prod_server_data/--server_config--", document, false})) {
-        throw std::runtime_error("the setting serverConfig is not a JSON document");
-      }
-    }
-  }
+  LocalBackend(platform::FakeCloud& cloud, const tools::EmbeddedBackendSetup& setup)
+      : backend_(cloud, {setup.serverConfig, setup.playerDocument, setup.deviceId}) {}
 
-  std::string ValidatorHost() const override { return Host(local_backend::BackendService::Validator); }
-  std::string MatchmakerHost() const override { return Host(local_backend::BackendService::Matchmaker); }
-  std::string IdentityHost() const override { return Host(local_backend::BackendService::Identity); }
+  std::string ValidatorHost() const override { return backend_.Host(local_backend::BackendService::Validator); }
+  std::string MatchmakerHost() const override { return backend_.Host(local_backend::BackendService::Matchmaker); }
+  std::string IdentityHost() const override { return backend_.Host(local_backend::BackendService::Identity); }
 
  private:
-  std::string Host(local_backend::BackendService service) const {
-    return "127.0.0.1:" + std::to_string(backend_.Port(service));
-  }
-
-  local_backend::TestBackend backend_;
+  local_backend::ClientBackend backend_;
 };
 
 }  // namespace
@@ -55,8 +36,11 @@ int main(int argc, char** argv) {
   // The assets of the working folder first, then those of the source tree.
   const std::filesystem::path assets = std::filesystem::is_directory("assets") ? "assets" : bundledAssets;
   return tools::RunClientCommand(arguments, {assets, std::cout, std::cerr,
-                                             [](platform::FakeCloud& cloud, const std::string& serverConfig) {
-                                               return std::make_unique<LocalBackend>(cloud, serverConfig);
+                                             [](platform::FakeCloud& cloud, const tools::EmbeddedBackendSetup& setup) {
+                                               return std::make_unique<LocalBackend>(cloud, setup);
                                              },
-                                             ui::RegisterManagers});
+                                             [](shell::PersistentManagers& root) {
+                                               ui::RegisterManagers(root);
+                                               account::RegisterManagers(root);
+                                             }});
 }

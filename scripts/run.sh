@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Full set-up, build, then the main job: the client, headless, against a
 # local test backend of its own: the whole start-up to the log-in scene,
+# a first start as a guest played by the committed input script (the
+# guest button, the legal texts accepted, the first tutorial requested),
 # then the sample match played by the simulator with autoplay on both
 # sides.
 set -euo pipefail
@@ -10,4 +12,4 @@ bash scripts/setup.sh
 build=${SKARNHOLD_BUILD_DIR:-build/release}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release
 cmake --build "$build" -j "$(nproc)" --target skarnhold
-exec "$build/app/skarnhold" "$@"
+exec "$build/app/skarnhold" --input assets/input/guest_first_start.txt "$@"

@@ -46,7 +46,9 @@ TEST_F(RegisteredStartup, TheRealManagersAreSetUpOnTheWayToTheLogInScene) {
   EXPECT_EQ(dynamic_cast<const shell::RecordingPersistentUi*>(root.m_PersistentUIManager.Get()), nullptr);
   const engine::Object& object = root.GetObject();
   EXPECT_NE(object.Get<AnimatedFlyingItemsManager>(), nullptr);
-  EXPECT_EQ(object.Get<shell::NamedPlaceholderManager>(), nullptr);
+  // The one left stands for the persistent authentication, the accounts layer's.
+  const auto* left = object.Get<shell::NamedPlaceholderManager>();
+  EXPECT_TRUE(left == nullptr || left == root.m_PersistentAuthManager.Get());
   EXPECT_EQ(object.Get<shell::RecordingPersistentUi>(), nullptr);
   EXPECT_EQ(object.Get<shell::RecordingLoadingScreen>(), nullptr);
   // The splash at start-up, the plain screen around the log-in scene's load.

@@ -1,1 +1,116 @@
 #include "account/login/login_manager.h"
+
+#include "account/session/persistent_auth_manager.h"
+#include "engine/core/engine.h"
+#include "engine/core/object.h"
+#include "engine/ui/image.h"
+#include "net/cloud/cloud_services.h"
+#include "net/session/server_data_manager.h"
+#include "net/session/session_managers.h"
+#include "shell/orientation/orientation_manager.h"
+#include "ui/popups/persistent_ui_manager.h"
+
+namespace account {
+
+namespace {
+
+using AuthMode = PersistentAuthManager::AuthMode;
+
+PersistentAuthManager* AuthSession() { return PersistentAuthManager::Current(); }
+
+// The phone app's mode when no session is there to say otherwise.
+AuthMode CurrentAuthMode() {
+  const PersistentAuthManager* session = AuthSession();
+  return session != nullptr ? session->m_AuthMode : AuthMode::MOBILE;
+}
+
+void Show(const engine::Ref<engine::Object>& canvas, bool shown) {
+  if (engine::Object* object = canvas.Get()) object->SetActive(shown);
+}
+
+// The flow of an auth mode; null for a mode outside the four or a flow the
+// layout does not have.
+LoginFlow* FlowOf(const LoginManager& login, AuthMode mode) {
+  switch (mode) {
+    case AuthMode::DEFAULT:
+      return login.m_DesktopAuthManager.Get();
+    case AuthMode::MOBILE:
+      return login.m_MobileAuthManager.Get();
+    case AuthMode::LAUNCHER:
+      return login.m_LauncherAuthManager.Get();
+    case AuthMode::CONSOLE:
+      return login.m_ConsoleAuthManager.Get();
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void LoginManager::OnCreate() {
+  Singleton<LoginManager>::OnCreate();
+  if (Instance() != this) return;
+  if (auto* persistentUi = GetEngine().FindFirst<PersistentUIManager>()) {
+    persistentUi->m_LoginController.Fill(*this);
+  }
+}
+
+engine::Task LoginManager::Setup() {
+  if (net::ServerDataManager* serverData = net::CurrentServerDataManager()) {
+    // The update and maintenance popups are the server data's own.
+    if (!serverData->HandleLogin()) co_return;
+  }
+  const auto* orientation = GetEngine().FindFirst<shell::OrientationManager>();
+  if (orientation != nullptr &&
+      orientation->m_DebugForcePlatform == shell::OrientationManager::ForcedPlatform::MOBILE) {
+    if (PersistentAuthManager* session = AuthSession()) session->m_AuthMode = AuthMode::MOBILE;
+  }
+  const AuthMode mode = CurrentAuthMode();
+  const bool known =
+      mode == AuthMode::DEFAULT || mode == AuthMode::MOBILE || mode == AuthMode::LAUNCHER || mode == AuthMode::CONSOLE;
+  if (known) {
+    Show(m_MobileCanvas, mode == AuthMode::MOBILE);
+    Show(m_LauncherCanvas, mode == AuthMode::LAUNCHER);
+    Show(m_DesktopCavas, mode == AuthMode::DEFAULT);
+    Show(m_ConsoleCanvas, mode == AuthMode::CONSOLE);
+    if (mode == AuthMode::LAUNCHER) SetSignInBackground();
+    if (LoginFlow* flow = FlowOf(*this, mode)) co_await flow->Setup();
+  }
+  LockUI(false);
+}
+
+void LoginManager::EnterClicked() {
+  const AuthMode mode = CurrentAuthMode();
+  if (mode != AuthMode::DEFAULT && mode != AuthMode::LAUNCHER) return;
+  if (LoginFlow* flow = FlowOf(*this, mode)) flow->EnterClicked();
+}
+
+void LoginManager::OnBack() {
+  if (LoginFlow* flow = FlowOf(*this, CurrentAuthMode())) flow->OnBack();
+}
+
+void LoginManager::LockUI(bool lock) {
+  const AuthMode mode = CurrentAuthMode();
+  if (mode == AuthMode::CONSOLE) return;
+  if (LoginFlow* flow = FlowOf(*this, mode)) flow->LockUI(lock);
+}
+
+void LoginManager::Logout() {
+  if (PersistentAuthManager* session = AuthSession()) {
+    session->m_UserLoginType = PersistentAuthManager::LoginMode::NORMAL_LOGIN;
+  }
+  if (net::ICloudAuthService* auth = net::CloudServices::Auth()) auth->SignOut();
+  LockUI(false);
+  const AuthMode mode = CurrentAuthMode();
+  if (mode != AuthMode::DEFAULT && mode != AuthMode::LAUNCHER) return;
+  if (LoginFlow* flow = FlowOf(*this, mode)) flow->Logout();
+}
+
+void LoginManager::SetDefaultBackground() {
+  if (engine::Image* image = m_BackgroundImage.Get()) image->SetSprite(m_BackgroundDefault);
+}
+
+void LoginManager::SetSignInBackground() {
+  if (engine::Image* image = m_BackgroundImage.Get()) image->SetSprite(m_BackgroundSignIn);
+}
+
+}  // namespace account

@@ -13,6 +13,8 @@ void PlatformServices::Use(platform::FakeServices& fakes) {
   push = &fakes.push;
   permission = &fakes.permission;
   crashes = &fakes.crashes;
+  browser = &fakes.browser;
+  customTabs = &fakes.customTabs;
 }
 
 PlatformServices& ServicesOf(engine::Engine& engine) { return engine.Facility<PlatformServices>(); }

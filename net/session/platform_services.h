@@ -1,6 +1,7 @@
 // `PlatformServices`: the outside services the session works with (the
 // cloud services client, analytics, attribution, push messages, the
-// notification permission, crash reports), one set per engine. The client
+// notification permission, crash reports, the browser and its in-app
+// tabs), one set per engine. The client
 // and the tests put in the stand-ins of `platform::FakeServices`; a service
 // that was not put in reads null and its callers skip it.
 #pragma once
@@ -11,9 +12,11 @@ class Engine;
 
 namespace platform {
 class Attribution;
+class Browser;
 class CloudAnalytics;
 class CloudServicesClient;
 class CrashReporter;
+class CustomTabs;
 class EngineAnalytics;
 class NotificationPermission;
 class PushMessaging;
@@ -35,6 +38,9 @@ struct PlatformServices {
   platform::PushMessaging* push = nullptr;
   platform::NotificationPermission* permission = nullptr;
   platform::CrashReporter* crashes = nullptr;
+  // The system browser and the in-app browser tabs of the log-in page.
+  platform::Browser* browser = nullptr;
+  platform::CustomTabs* customTabs = nullptr;
 };
 
 PlatformServices& ServicesOf(engine::Engine& engine);

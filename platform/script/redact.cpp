@@ -9,9 +9,10 @@ namespace platform {
 namespace {
 
 bool IsSecretName(std::string_view name) {
-  static constexpr std::array<std::string_view, 14> kNames = {
-      "token",   "access_token", "id_token", "refresh_token", "auth_token", "authtoken",     "key",
-      "api_key", "apikey",       "password", "secret",        "code",       "client_secret", "signature"};
+  // The device id is a guest account's only credential.
+  static constexpr std::array<std::string_view, 16> kNames = {
+      "token",  "access_token", "id_token", "refresh_token", "auth_token",    "authtoken", "key",      "api_key",
+      "apikey", "password",     "secret",   "code",          "client_secret", "signature", "deviceid", "device_id"};
   std::string lower(name);
   std::transform(lower.begin(), lower.end(), lower.begin(),
                  [](unsigned char c) { return static_cast<char>(std::tolower(c)); });

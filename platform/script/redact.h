@@ -11,7 +11,8 @@ namespace platform {
 std::string Redacted(std::string_view secret);
 
 // The address with the values of secret-looking query and fragment
-// parameters ("token", "id_token", "key", "password", "code", ...) redacted;
+// parameters ("token", "id_token", "key", "password", "code", "deviceId",
+// ...) redacted;
 // the rest is kept, so an opened address can still be recognised.
 std::string RedactUrl(std::string_view url);
 

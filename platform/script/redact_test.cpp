@@ -17,7 +17,10 @@ TEST(RedactUrl, HidesSecretParametersAndKeepsTheRest) {
     const char* shown;
   };
   const Case cases[] = {
-      {"https://example.test/login?authId=abc&deviceId=d1", "https://example.test/login?authId=abc&deviceId=d1"},
+      {"https://example.test/login?authId=abc&deviceId=d1",
+       "https://example.test/login?authId=abc&deviceId=<redacted>"},
+      {"https://example.test/p?device_id=d1&DEVICEID=d2&deviceIdx=3",
+       "https://example.test/p?device_id=<redacted>&DEVICEID=<redacted>&deviceIdx=3"},
       {"https://example.test/cb?token=s3cr3t&x=1", "https://example.test/cb?token=<redacted>&x=1"},
       {"https://example.test/cb?X=1&ID_TOKEN=s3cr3t", "https://example.test/cb?X=1&ID_TOKEN=<redacted>"},
       {"https://example.test/cb#access_token=s3cr3t&state=9",

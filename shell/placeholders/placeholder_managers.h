@@ -37,7 +37,8 @@ class PlaceholderManager : public Manager {
 
 // PLACEHOLDER for a manager the root reaches only as a manager (its set-up
 // and its loaded flag), named by its tracking name, until the layer above
-// puts the real one in the root's slot (the info and card tooltips).
+// puts the real one in the root's slot (the info and card tooltips, the
+// persistent authentication).
 class NamedPlaceholderManager : public PlaceholderManager {
  public:
   std::string m_TrackingName;
@@ -148,16 +149,6 @@ class TreasureRoomHelperManager : public PlaceholderManager {
 
  private:
   const char* TrackingName() const override { return "18_TreasureRoomHelperManager"; }
-};
-
-// PLACEHOLDER: the log-in state; nobody is authenticated.
-class PersistentAuthManager : public PlaceholderManager {
- public:
-  bool m_UserAuthenticated = false;
-  void Init() {}
-
- private:
-  const char* TrackingName() const override { return "10_PersistentAuthManager"; }
 };
 
 // PLACEHOLDER: the match manager; no match runs.

@@ -20,15 +20,12 @@
 #include "model/player/loaded_account_tables.h"
 #include "model/player/player_services.h"
 #include "model/replies/vorn_response.h"
-#include "net/cloud/cloud_services.h"
 #include "net/cloud/database_manager.h"
 #include "net/endpoints/environment_api.h"
 #include "net/endpoints/users_self_api.h"
 #include "net/rest/rest_client_helper.h"
 #include "net/session/backend_manager.h"
-#include "net/session/platform_services.h"
 #include "net/session/server_data_manager.h"
-#include "platform/cloud/cloud_client.h"
 #include "platform/http/connectivity_probe.h"
 #include "shell/achievements/achievements_manager.h"
 #include "shell/audio/audio_manager.h"
@@ -41,6 +38,7 @@
 #include "shell/placeholders/placeholder_managers.h"
 #include "shell/placeholders/settings_manager.h"
 #include "shell/root/loading_screen_control.h"
+#include "shell/root/persistent_auth.h"
 #include "shell/root/persistent_ui_input.h"
 #include "shell/root/popups_control.h"
 #include "shell/scenes/game_scene_manager.h"
@@ -161,7 +159,6 @@ engine::Task PersistentManagers::Creation() {
                                  },
                                  kFirstLaunchPath));
   }
-  engine::StartTask(*this, CloudStart());
   engine::StartTask(*this, ManagersSetup());
   co_return;
 }
@@ -173,20 +170,6 @@ engine::Task PersistentManagers::AudioSetup() {
   co_await LoadControls();
   if (AudioManager* audio = m_AudioManager.Get()) co_await audio->Setup();
   GetEngine().GetJournal().Info("startup", "audio done");
-}
-
-// Stands in for the session's start of the cloud services until the
-// session brings it: once the client reports its dependencies, the
-// services are made on the main thread, the backend session reports
-// loaded and the database manager binds its listeners.
-engine::Task PersistentManagers::CloudStart() {
-  platform::CloudServicesClient* cloud = net::ServicesOf(GetEngine()).cloud;
-  if (cloud == nullptr) co_return;
-  engine::AsyncResult<platform::DependencyStatus> check = cloud->CheckAndFixDependencies();
-  co_await engine::Until([&check] { return check.IsDone(); });
-  net::CloudServices::CreateServices();
-  if (net::BackendManager* backend = m_BackendManager.Get()) backend->m_IsLoaded = true;
-  if (net::DatabaseManager* database = m_DatabaseManager.Get()) database->Init();
 }
 
 engine::Task PersistentManagers::Step(int step, std::string name, engine::Task work) {
@@ -388,8 +371,8 @@ void PersistentManagers::SendTrackingLogs(const std::string& path, std::function
 }
 
 bool PersistentManagers::PlayerLoggedIn() const {
-  const PersistentAuthManager* auth = m_PersistentAuthManager.Get();
-  return auth != nullptr && auth->m_UserAuthenticated;
+  const auto* auth = dynamic_cast<const PersistentAuth*>(m_PersistentAuthManager.Get());
+  return auth != nullptr && auth->IsUserAuthenticated();
 }
 
 bool PersistentManagers::CheckIfAfk() const {

@@ -45,7 +45,6 @@ class GameSceneManager;
 class InputManager;
 class MatchManager;
 class OrientationManager;
-class PersistentAuthManager;
 class PersistentUiInput;
 class PurchaseManager;
 class ServerTimeKeeper;
@@ -86,7 +85,8 @@ class PersistentManagers : public Singleton<PersistentManagers>, public net::Per
   engine::Ref<Manager> m_PersistentUIManager;
   engine::Ref<UINotificationManager> m_UINotificationManager;
   engine::Ref<OrientationManager> m_OrientationManager;
-  engine::Ref<PersistentAuthManager> m_PersistentAuthManager;
+  // Implements PersistentAuth once the accounts layer has put its session here.
+  engine::Ref<Manager> m_PersistentAuthManager;
   engine::Ref<net::BackendManager> m_BackendManager;
   engine::Ref<net::DatabaseManager> m_DatabaseManager;
   engine::Ref<net::ServerDataManager> m_ServerDataManager;
@@ -160,7 +160,6 @@ class PersistentManagers : public Singleton<PersistentManagers>, public net::Per
   engine::Task LoadControls();
   engine::Task EnvironmentRequest();
   engine::Task ConnectivityCheck();
-  engine::Task CloudStart();
   engine::Task Step(int step, std::string name, engine::Task work);
   engine::Task WaitForLoaded(const Manager* manager);
   void SendDisconnect();

@@ -27,6 +27,7 @@
 #include "net/testing/rest_fixture.h"
 #include "shell/input/input_manager.h"
 #include "shell/placeholders/placeholder_managers.h"
+#include "shell/root/persistent_auth.h"
 #include "shell/testing/stand_in_popups.h"
 #include "shell/testing/startup_fixture.h"
 
@@ -35,6 +36,11 @@ namespace {
 
 using platform::FakeHttpAnswer;
 using platform::HttpMethod;
+
+class SignedInAuth : public NamedPlaceholderManager, public PersistentAuth {
+ public:
+  bool IsUserAuthenticated() const override { return true; }
+};
 
 class Startup : public shell_testing::StartupTest {
  protected:
@@ -52,6 +58,12 @@ class Startup : public shell_testing::StartupTest {
   InputManager& Input() { return Must(root_->m_InputManager.Get()); }
   net::BackendManager& Backend() { return Must(root_->m_BackendManager.Get()); }
   const shell_testing::StandInPopups::Shown& Shown() { return Must(Popups().Current()); }
+  // A signed-in player's session takes the persistent authentication's place.
+  void SignIn() {
+    auto& auth = root_->GetObject().Add<SignedInAuth>();
+    auth.m_TrackingName = "10_PersistentAuthManager";
+    root_->m_PersistentAuthManager = engine::Ref<Manager>(&auth);
+  }
   const std::string* HeaderOf(const platform::HttpRequest& request, const std::string& name) {
     for (const auto& header : request.headers) {
       if (header.name == name) return &header.value;
@@ -215,7 +227,7 @@ TEST_F(Startup, AnIdleAuthenticatedUserIsWarnedOnceAndQuits) {
   ASSERT_TRUE(ReachLogin());
   ASSERT_TRUE(harness_.StepFor(901.0f));  // no one is authenticated: nothing
   EXPECT_FALSE(Popups().IsPopupShown());
-  Must(root_->m_PersistentAuthManager.Get()).m_UserAuthenticated = true;
+  SignIn();
   harness_.Tap(engine::Vec2{20.0f, 20.0f});  // pressed, then a frame later released
   // Exactly 900 s after the press shows nothing; the frame after does.
   harness_.SetFrameTime(899.5f);
@@ -252,7 +264,7 @@ TEST_F(Startup, AnIdleUserInAFightIsDisconnected) {
   StandingFight fight;
   net::SessionSlotsOf(harness_.GetEngine()).fight.Fill(fight);
   net::RestClientHelper::SetDefaultHeader("FBT", "signed-in");
-  Must(root_->m_PersistentAuthManager.Get()).m_UserAuthenticated = true;
+  SignIn();
   harness_.SetFrameTime(901.0f);
   ASSERT_TRUE(harness_.Step());
   EXPECT_TRUE(Popups().IsPopupShown());

@@ -22,8 +22,8 @@
 #include "shell/input/input_manager.h"
 #include "shell/orientation/orientation_manager.h"
 #include "shell/placeholders/loading_screen_manager.h"
-#include "shell/placeholders/login_manager.h"
 #include "shell/placeholders/placeholder_managers.h"
+#include "shell/placeholders/placeholder_scenes.h"
 #include "shell/placeholders/settings_manager.h"
 #include "shell/root/persistent_managers.h"
 #include "shell/scenes/game_scene_manager.h"
@@ -97,7 +97,8 @@ PersistentManagers& CreatePersistentScene(engine::Engine& engine, platform::Supp
   tolk.m_TrackingName = "15_TooltipManager";
   auto& persistentUi = object.Add<RecordingPersistentUi>();
   auto& notifications = object.Add<UINotificationManager>();
-  auto& auth = object.Add<PersistentAuthManager>();
+  auto& auth = object.Add<NamedPlaceholderManager>();
+  auth.m_TrackingName = "10_PersistentAuthManager";
   auto& purchase = object.Add<PurchaseManager>();
   auto& treasure = object.Add<TreasureRoomHelperManager>();
   auto& web3 = object.Add<Web3Manager>();
@@ -125,7 +126,7 @@ PersistentManagers& CreatePersistentScene(engine::Engine& engine, platform::Supp
   root.m_PersistentUIManager = engine::Ref<Manager>(&persistentUi);
   root.m_UINotificationManager = Keep(notifications);
   root.m_OrientationManager = Keep(orientation);
-  root.m_PersistentAuthManager = Keep(auth);
+  root.m_PersistentAuthManager = engine::Ref<Manager>(&auth);
   root.m_BackendManager = Keep(backend);
   root.m_DatabaseManager = Keep(database);
   root.m_ServerDataManager = Keep(serverData);

@@ -17,12 +17,12 @@
 #include "shell/audio/audio_manager.h"
 #include "shell/input/input_manager.h"
 #include "shell/orientation/orientation_manager.h"
-#include "shell/placeholders/login_manager.h"
 #include "shell/placeholders/placeholder_managers.h"
 #include "shell/root/loading_screen_control.h"
 #include "shell/root/persistent_managers.h"
 #include "shell/root/persistent_ui_input.h"
 #include "shell/root/popups_control.h"
+#include "shell/scenes/login_scene_controller.h"
 #include "shell/scenes/menus_scene.h"
 #include "shell/startup/setup_journal.h"
 
@@ -221,7 +221,7 @@ engine::Task GameSceneManager::SetupScene(SCENE scene) {
     }
     co_return;
   }
-  if (LoginManager* login = GetEngine().FindFirst<LoginManager>()) co_await login->Setup();
+  if (auto* login = GetEngine().FindFirst<LoginSceneController>()) co_await login->Setup();
 }
 
 void GameSceneManager::Recover() {

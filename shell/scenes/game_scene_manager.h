@@ -71,6 +71,10 @@ class GameSceneManager : public Manager {
   // NORMAL loads the menus and stops there; the other modes then open the
   // menus screen the treasure room's chests came from.
   void LoadMenusScene(bool unloadSkills, TreasureRoomMode treasureRoomStatus);
+  // The mode by its number (NORMAL 0).
+  void LoadMenusScene(bool unloadSkills, int treasureRoomStatus) {
+    LoadMenusScene(unloadSkills, static_cast<TreasureRoomMode>(treasureRoomStatus));
+  }
   // With the flag they first wait until the asset manager is loaded.
   engine::Task LoadTreasureRoomScene(bool waitForAssets);
   engine::Task LoadCharacterViewerScene(bool waitForAssets);

@@ -13,8 +13,8 @@
 #include "shell/audio/audio_manager.h"
 #include "shell/input/input_manager.h"
 #include "shell/placeholders/loading_screen_manager.h"
-#include "shell/placeholders/login_manager.h"
 #include "shell/placeholders/placeholder_managers.h"
+#include "shell/placeholders/placeholder_scenes.h"
 #include "shell/scenes/menus_scene.h"
 #include "shell/testing/stand_in_popups.h"
 
@@ -28,7 +28,7 @@ class SceneLoading : public ::testing::Test {
   SceneLoading() {
     engine::Engine& e = harness_.GetEngine();
     RegisterPlaceholderScenes(e);
-    for (const char* name : {"Gameplay", "GameplayLogicDesktop", "GameplayLogicMobile"}) {
+    for (const char* name : {"LoginScene", "Gameplay", "GameplayLogicDesktop", "GameplayLogicMobile"}) {
       e.GetScenes().Register(name, name, [name](engine::Scene& scene) { scene.CreateRoot(name); });
     }
     engine::Object& root = e.CreateObject("PersistentManagers");

@@ -8,6 +8,7 @@
 #include "content/catalogue/content_readers.h"
 #include "core/settings/client_settings.h"
 #include "engine/assets/assets.h"
+#include "engine/core/scene.h"
 #include "net/rest/rest_transport.h"
 #include "net/session/platform_services.h"
 #include "net/testing/rest_fixture.h"
@@ -62,6 +63,12 @@ void StartupTest::Prepare() {
 shell::PersistentManagers& StartupTest::Start(const std::function<void(shell::PersistentManagers&)>& registerManagers) {
   engine::Engine& engine = harness_.GetEngine();
   engine.Facility<core::ClientSettings>().Override(shell::PersistentManagers::kProbeHostSetting, probeHost_);
+  // An empty log-in scene, for start-ups without the accounts layer (whose
+  // registration puts the real one in its place).
+  if (!engine.GetScenes().IsRegistered("LoginScene")) {
+    engine.GetScenes().Register("LoginScene", "LoginScene",
+                                [](engine::Scene& scene) { scene.CreateRoot("LoginScene"); });
+  }
   // The stand-in takes the popups manager's place; a registration may put
   // the real one there instead.
   root_ = &shell::CreatePersistentScene(engine, &services_->supportDesk, [&](shell::PersistentManagers& root) {

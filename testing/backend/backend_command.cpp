@@ -1,13 +1,16 @@
 #include "testing/backend/backend_command.h"
 
 #include <charconv>
+#include <cstdlib>
 #include <memory>
 #include <mutex>
 #include <stdexcept>
 #include <string_view>
 
+#include "core/settings/client_settings.h"
 #include "platform/cli/command_line.h"
 #include "platform/script/redact.h"
+#include "testing/backend/identity_routes.h"
 
 namespace local_backend {
 
@@ -120,6 +123,11 @@ int RunBackendCommand(const std::vector<std::string>& arguments, std::ostream& o
   };
   try {
     TestBackend backend(options);
+    const char* configFile = std::getenv(core::ClientSettings::kFileVariable.data());
+    const core::ClientSettings settings(
+        configFile != nullptr ? configFile : std::string(core::ClientSettings::kDefaultFile),
+        core::ClientSettings::ProcessEnvironment());
+    IdentityRoutes identity(backend, IdentityKeys::FromSettings(settings));
     {
       std::lock_guard lock(printing);
       for (BackendService service : kBackendServices) {

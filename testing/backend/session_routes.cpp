@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/cloud/fake_cloud.h"
+#include "testing/backend/fbt_check.h"
 #include "testing/backend/session_defaults.h"
 
 namespace local_backend {
@@ -125,11 +126,19 @@ std::vector<nlohmann::json> SessionRoutes::LoggedEvents() const {
   return events_;
 }
 
+void SessionRoutes::RequireIdTokens() {
+  std::lock_guard lock(mutex_);
+  requireIdTokens_ = true;
+}
+
 std::optional<ScriptedReply> SessionRoutes::Answer(const LoggedRequest& request) {
   const std::string route = request.Route();
   const nlohmann::json body = BodyOf(request);
+  const std::optional<std::string> caller = IdTokenUser(backend_.Cloud(), request);
   std::lock_guard lock(mutex_);
-  const std::string uid = signedIn_;
+  if (requireIdTokens_ && !caller && IsPlayerRoute(route))
+    return ScriptedReply::Code(BackendResponseCode::UNAUTHORIZED);
+  const std::string uid = requireIdTokens_ && caller ? *caller : signedIn_;
   Account& account = accounts_[uid];
   if (auto answered = AnswerPlayer(request.method, route, body, account)) return answered;
   if (auto answered = AnswerMatch(request.method, route, body, account, uid)) return answered;

@@ -37,6 +37,11 @@ class SessionRoutes {
   // --- Test hooks -----------------------------------------------------------
   // The cloud user the following requests come from.
   void SignIn(std::string cloudUserId);
+  // From now on a request names its user by its "FBT" header, as the game
+  // backend has it: a player request whose header is not its user's
+  // current id token gets UNAUTHORIZED; other requests without a current
+  // token come from the user of SignIn.
+  void RequireIdTokens();
   void SetPlayer(const std::string& cloudUserId, nlohmann::json player);
   void SetMissingData(const std::string& cloudUserId, bool missing);
   // A ban ends the fetch with USER_BANNED and its time in epoch seconds
@@ -88,6 +93,7 @@ class SessionRoutes {
   TestBackend& backend_;
   mutable std::mutex mutex_;
   std::string signedIn_;
+  bool requireIdTokens_ = false;
   std::map<std::string, Account> accounts_;
   nlohmann::json tournament_ = nlohmann::json::object();
   std::map<std::int32_t, nlohmann::json> opponentRounds_;

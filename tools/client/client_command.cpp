@@ -3,6 +3,7 @@
 #include <charconv>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <sstream>
 #include <system_error>
@@ -23,6 +24,7 @@
 #include "shell/root/persistent_scene.h"
 #include "shell/root/popups_control.h"
 #include "tools/client/client_view.h"
+#include "tools/client/input_script.h"
 #include "tools/match_runner/sim_command.h"
 
 namespace tools {
@@ -40,6 +42,9 @@ constexpr const char* kUsage =
     "  --match FILE          the match to play (default assets/matches/sample_raid.json)\n"
     "  --seeds A,B,C         its random seeds (default 1,2,3)\n"
     "  --no-match            stop at the log-in scene\n"
+    "  --input FILE          actions done once the log-in scene is reached, one a line: tap TARGET,\n"
+    "                        type TARGET TEXT, key NAME, wait SECONDS, until TEXT SECONDS (# comments)\n"
+    "  --player FILE         the local backend's guest account is this player document (JSON)\n"
     "  --journal CHANNELS    more journal channels to print, comma-separated, or all\n"
     "  --quiet               print the match and errors only\n"
     "  --timeout S           seconds of real time to reach the goal (default 30)\n"
@@ -62,6 +67,8 @@ struct ClientArguments {
   std::optional<std::int64_t> frameUs;
   std::optional<std::uint32_t> randomSeed;
   std::string snapshots;  // empty: no pictures
+  std::string input;      // empty: no script
+  std::string player;     // empty: a new player
   bool help = false;
 };
 
@@ -119,6 +126,12 @@ std::optional<std::string> Parse(const std::vector<std::string>& arguments, Clie
       problem = value(parsed.seeds);
       if (!problem && !ValidSeeds(parsed.seeds))
         problem = "--seeds wants numbers such as 1,2,3, not '" + parsed.seeds + "'";
+    } else if (option == "--input") {
+      problem = value(parsed.input);
+      if (!problem && parsed.input.empty()) problem = "--input wants a file";
+    } else if (option == "--player") {
+      problem = value(parsed.player);
+      if (!problem && parsed.player.empty()) problem = "--player wants a file";
     } else if (option == "--no-match") {
       parsed.playMatch = false;
     } else if (option == "--journal") {
@@ -171,6 +184,16 @@ std::optional<std::string> HostOf(const std::string& url) {
   return rest;
 }
 
+// The whole text of a file, or none when it cannot be read.
+std::optional<std::string> ReadFile(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) return std::nullopt;
+  std::ostringstream text;
+  text << file.rdbuf();
+  if (file.bad()) return std::nullopt;
+  return text.str();
+}
+
 std::string HostName(const std::string& host) { return host.substr(0, host.rfind(':')); }
 
 std::string SettingText(core::ClientSettings& settings, std::string_view key) {
@@ -199,6 +222,34 @@ int RunClientCommand(const std::vector<std::string>& arguments, const ClientComm
     }
   }
 
+  std::optional<InputScript> script;
+  if (!parsed.input.empty()) {
+    const std::optional<std::string> text = ReadFile(parsed.input);
+    if (!text) {
+      environment.m_Err << "skarnhold: --input: cannot read " << parsed.input << "\n";
+      return kClientExitUsage;
+    }
+    ParsedInputScript actions = ParseInputScript(*text);
+    if (actions.problem) {
+      environment.m_Err << "skarnhold: --input " << parsed.input << ": " << *actions.problem << "\n";
+      return kClientExitUsage;
+    }
+    script.emplace(std::move(actions.actions));
+  }
+  std::string playerDocument;
+  if (!parsed.player.empty()) {
+    const std::optional<std::string> text = ReadFile(parsed.player);
+    if (!text) {
+      environment.m_Err << "skarnhold: --player: cannot read " << parsed.player << "\n";
+      return kClientExitUsage;
+    }
+    if (!nlohmann::json::accept(*text)) {
+      environment.m_Err << "skarnhold: --player: " << parsed.player << " is not a JSON document\n";
+      return kClientExitUsage;
+    }
+    playerDocument = *text;
+  }
+
   // The settings are read once up front, so a bad file stops the run
   // before anything starts.
   const core::ClientSettings::Environment processEnvironment = core::ClientSettings::ProcessEnvironment();
@@ -214,6 +265,10 @@ int RunClientCommand(const std::vector<std::string>& arguments, const ClientComm
   std::string backendChoice = parsed.backend;
   if (backendChoice.empty()) backendChoice = SettingText(fileSettings, "backend");
   const bool embedded = backendChoice.empty() || backendChoice == "local";
+  if (!playerDocument.empty() && !embedded) {
+    environment.m_Err << "skarnhold: --player needs the local backend\n";
+    return kClientExitUsage;
+  }
   std::string validatorHost, matchmakerHost, identityHost;
   if (!embedded) {
     const std::optional<std::string> validator = HostOf(backendChoice);
@@ -246,7 +301,7 @@ int RunClientCommand(const std::vector<std::string>& arguments, const ClientComm
       return kClientExitUsage;
     }
     try {
-      backend = environment.m_StartBackend(cloud, serverConfig);
+      backend = environment.m_StartBackend(cloud, {serverConfig, playerDocument, config.device.deviceId});
     } catch (const std::exception& error) {
       environment.m_Err << "skarnhold: the local backend did not start: " << error.what() << "\n";
       return kClientExitTimedOut;
@@ -280,7 +335,9 @@ int RunClientCommand(const std::vector<std::string>& arguments, const ClientComm
     engine::Assets& assets = engine.Facility<engine::Assets>();
     assets.SetRoot(environment.m_DefaultAssets);
     RegisterContentReaders(assets);
-    AttachClientView(engine.GetJournal(), environment.m_Out, parsed.view);
+    std::function<void(const std::string&)> onLine;
+    if (script) onLine = [&script](const std::string& line) { script->OnPrintedLine(line); };
+    AttachClientView(engine.GetJournal(), environment.m_Out, parsed.view, std::move(onLine));
     engine.GetJournal().SetCapacity(2000);
 
     const auto started = std::chrono::steady_clock::now();
@@ -346,7 +403,35 @@ int RunClientCommand(const std::vector<std::string>& arguments, const ClientComm
     engine.GetJournal().Info("startup", "log-in scene reached",
                              {{"frames", std::to_string(frames)}, {"ms", std::to_string(elapsedMs)}});
 
-    if (parsed.playMatch) {
+    // The script is part of the goal: the same time-out covers it.
+    bool scriptFailed = false;
+    if (script) {
+      while (running && !script->Done() && !script->Failed()) {
+        if (std::chrono::steady_clock::now() - started > timeout) break;
+        script->BeforeFrame(engine);
+        if (script->Failed()) break;
+        running = engine.Frame(frameUs);
+        ++frames;
+        takePicture();
+        script->AfterFrame(engine);
+        const auto now = std::chrono::steady_clock::now();
+        if (!parsed.frameUs) {
+          frameUs =
+              std::max<std::int64_t>(1, std::chrono::duration_cast<std::chrono::microseconds>(now - last).count());
+        }
+        last = now;
+      }
+      if (script->Failed()) {
+        engine.GetJournal().Error("client", *script->Failure());
+      } else if (!script->Done()) {
+        engine.GetJournal().Error(
+            "client", running ? "timed out running the input script" : "the client quit before the input script ended");
+      }
+      scriptFailed = !script->Done();
+      if (scriptFailed) exitCode = kClientExitTimedOut;
+    }
+
+    if (parsed.playMatch && !scriptFailed) {
       const std::filesystem::path match =
           parsed.matchGiven ? std::filesystem::path(parsed.match) : environment.m_DefaultAssets / parsed.match;
       engine.GetJournal().Info("match", "play", {{"file", match.string()}, {"seeds", parsed.seeds}});

@@ -1,7 +1,8 @@
 // The command line of skarnhold, the headless client: it runs the whole
 // start-up to the log-in scene against the configured backend, or against
 // a local test backend of its own, then (unless told not to) plays and
-// prints a match with the simulator, and quits. Every failure is a message
+// prints a match with the simulator, and quits. An input script, when
+// given, is played on the log-in scene first and is part of the goal. Every failure is a message
 // and a non-zero exit code: 2 for bad arguments or settings, 1 for a run
 // that did not reach its goal in time; a failed match ends with the match
 // command's code.
@@ -38,11 +39,20 @@ class EmbeddedBackend {
   virtual std::string IdentityHost() const = 0;
 };
 
-// Starts the embedded backend over the process's cloud, writing the server
-// configuration document `serverConfig` (JSON text); throws
+// What the embedded backend starts with: the server configuration document
+// (JSON text, empty: none), the player document every run's guest account
+// of this device is (JSON text, empty: a new player each run) and the
+// client's device id.
+struct EmbeddedBackendSetup {
+  std::string serverConfig;
+  std::string playerDocument;
+  std::string deviceId;
+};
+
+// Starts the embedded backend over the process's cloud; throws
 // std::runtime_error when it cannot.
 using EmbeddedBackendStarter =
-    std::function<std::unique_ptr<EmbeddedBackend>(platform::FakeCloud& cloud, const std::string& serverConfig)>;
+    std::function<std::unique_ptr<EmbeddedBackend>(platform::FakeCloud& cloud, const EmbeddedBackendSetup& setup)>;
 
 struct ClientCommandEnvironment {
   std::filesystem::path m_DefaultAssets;

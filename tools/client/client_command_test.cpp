@@ -17,8 +17,10 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "account/register_managers.h"
 #include "engine/core/device_profile.h"
 #include "platform/testing/png_reader.h"
+#include "testing/backend/client_backend.h"
 #include "testing/backend/test_backend.h"
 #include "tools/match_runner/sim_command.h"
 #include "ui/register_managers.h"
@@ -30,20 +32,12 @@ const std::filesystem::path kSource(SKARNHOLD_SOURCE_DIR);
 
 class Embedded : public EmbeddedBackend {
  public:
-  Embedded(platform::FakeCloud& cloud, const std::string& serverConfig)
-      : backend(local_backend::TestBackendOptions{{0, 0, 0}, BackendTarget::PROD, &cloud, {}, {}}) {
-    backend.Always("POST", "logs/first-launch", local_backend::ScriptedReply::Success());
-    if (!serverConfig.empty()) {
-      backend.Write({"prod_server_data/--server_config--", nlohmann::json::parse(serverConfig), false});
-    }
-  }
-  std::string ValidatorHost() const override { return Host(local_backend::BackendService::Validator); }
-  std::string MatchmakerHost() const override { return Host(local_backend::BackendService::Matchmaker); }
-  std::string IdentityHost() const override { return Host(local_backend::BackendService::Identity); }
-  std::string Host(local_backend::BackendService service) const {
-    return "127.0.0.1:" + std::to_string(backend.Port(service));
-  }
-  local_backend::TestBackend backend;
+  Embedded(platform::FakeCloud& cloud, const EmbeddedBackendSetup& setup)
+      : backend(cloud, {setup.serverConfig, setup.playerDocument, setup.deviceId}) {}
+  std::string ValidatorHost() const override { return backend.Host(local_backend::BackendService::Validator); }
+  std::string MatchmakerHost() const override { return backend.Host(local_backend::BackendService::Matchmaker); }
+  std::string IdentityHost() const override { return backend.Host(local_backend::BackendService::Identity); }
+  local_backend::ClientBackend backend;
 };
 
 struct ClientRun {
@@ -70,12 +64,15 @@ class ClientCommand : public ::testing::Test {
     std::ostringstream out, err;
     ClientRun run;
     run.code = RunClientCommand(arguments, {kSource / "assets", out, err,
-                                            [this](platform::FakeCloud& cloud, const std::string& config) {
-                                              auto backend = std::make_unique<Embedded>(cloud, config);
+                                            [this](platform::FakeCloud& cloud, const EmbeddedBackendSetup& setup) {
+                                              auto backend = std::make_unique<Embedded>(cloud, setup);
                                               embedded_ = backend.get();
                                               return backend;
                                             },
-                                            ui::RegisterManagers});
+                                            [](shell::PersistentManagers& root) {
+                                              ui::RegisterManagers(root);
+                                              account::RegisterManagers(root);
+                                            }});
     run.out = out.str();
     run.err = err.str();
     return run;

@@ -23,7 +23,7 @@ std::optional<std::string> ClientViewLine(const engine::JournalEntry& entry, con
   const std::string& channel = entry.channel;
   if (channel == "match") return engine::Journal::Format(entry);
   if (options.quiet) return std::nullopt;
-  if (channel == "client" || channel == "http" || channel == "scene" || channel == "ui.popups") {
+  if (channel == "client" || channel == "http" || channel == "scene" || channel == "ui.popups" || channel == "login") {
     return engine::Journal::Format(entry);
   }
   if (channel == "startup" && (StartsWith(entry.text, "step=") || entry.text == "audio done" ||
@@ -39,9 +39,14 @@ std::optional<std::string> ClientViewLine(const engine::JournalEntry& entry, con
   return std::nullopt;
 }
 
-void AttachClientView(engine::Journal& journal, std::ostream& out, ClientViewOptions options) {
-  journal.SetSink([&out, options](const engine::JournalEntry& entry) {
+void AttachClientView(engine::Journal& journal, std::ostream& out, ClientViewOptions options,
+                      std::function<void(const std::string&)> onLine) {
+  ClientViewOptions full = options;
+  full.quiet = false;
+  journal.SetSink([&out, options, full, onLine = std::move(onLine)](const engine::JournalEntry& entry) {
     if (std::optional<std::string> line = ClientViewLine(entry, options)) out << *line << '\n' << std::flush;
+    if (!onLine) return;
+    if (std::optional<std::string> line = ClientViewLine(entry, full)) onLine(*line);
   });
 }
 

@@ -2,10 +2,11 @@
 // and how, one line each in the journal's "[frame] channel: text key=value"
 // form. By default the client's own lines, the start-up steps, the HTTP
 // exchanges, the configuration document's listener and snapshots, scene
-// loads, popups and the match, plus every error of any channel; extra
+// loads, popups, the log-in screens and the match, plus every error of any channel; extra
 // channels add to it; quiet keeps the match and the errors.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,7 +24,10 @@ struct ClientViewOptions {
 // The line for an entry, or none when the view does not show it.
 std::optional<std::string> ClientViewLine(const engine::JournalEntry& entry, const ClientViewOptions& options);
 
-// Prints the view of every later entry of `journal` to `out`.
-void AttachClientView(engine::Journal& journal, std::ostream& out, ClientViewOptions options);
+// Prints the view of every later entry of `journal` to `out`. `onLine`,
+// when set, gets every line of the full view, also those --quiet keeps
+// from printing.
+void AttachClientView(engine::Journal& journal, std::ostream& out, ClientViewOptions options,
+                      std::function<void(const std::string&)> onLine = {});
 
 }  // namespace tools

@@ -16,6 +16,8 @@
 
 PopupConfirmationHandler::PopupConfirmationHandler() {
   RegisterCall("TickCountdown", &PopupConfirmationHandler::TickCountdown);
+  RegisterCall("ClickConfirm", &PopupConfirmationHandler::ClickConfirm);
+  RegisterCall("ClickCancel", &PopupConfirmationHandler::ClickCancel);
 }
 
 PopupConfirmationHandler::PopupConfirmationHandler(const PopupConfirmationHandler& other)
@@ -31,6 +33,8 @@ PopupConfirmationHandler::PopupConfirmationHandler(const PopupConfirmationHandle
       m_TextSubtext(other.m_TextSubtext),
       m_InvalidImage(other.m_InvalidImage) {
   RegisterCall("TickCountdown", &PopupConfirmationHandler::TickCountdown);
+  RegisterCall("ClickConfirm", &PopupConfirmationHandler::ClickConfirm);
+  RegisterCall("ClickCancel", &PopupConfirmationHandler::ClickCancel);
 }
 
 void PopupConfirmationHandler::SetShown(const engine::Ref<engine::Object>& object, bool shown) {

@@ -5,6 +5,7 @@
 #include "engine/assets/assets.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
@@ -58,10 +59,13 @@ void BuildConfirmationLayout(engine::Object& root, PopupKind kind) {
   h.m_TextSubtext = &LabelAt(subtext, "Text", {800, 60}, {0, 0});
   engine::Object& confirm = Node(root, "Confirm", {300, 90}, {180, -240});
   confirm.Add<engine::Image>().SetColor(kConfirmColour);
+  // The buttons answer a press of the pointer as their handler's clicks.
+  confirm.Add<engine::Button>().OnClick().AddCall(h, "ClickConfirm");
   h.m_ButtonConfirm = &confirm;
   h.m_ButtonConfirmText = &LabelAt(confirm, "Caption", {300, 90}, {0, 0});
   engine::Object& cancel = Node(root, "Cancel", {300, 90}, {-180, -240});
   cancel.Add<engine::Image>().SetColor(kOtherButtonColour);
+  cancel.Add<engine::Button>().OnClick().AddCall(h, "ClickCancel");
   h.m_ButtonCancel = &cancel;
   h.m_ButtonCancelText = &LabelAt(cancel, "Caption", {300, 90}, {0, 0});
   engine::Object& invalid = Node(root, "Invalid", {80, 80}, {0, 240});

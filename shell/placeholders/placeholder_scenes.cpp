@@ -1,4 +1,4 @@
-#include "shell/placeholders/login_manager.h"
+#include "shell/placeholders/placeholder_scenes.h"
 
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"
@@ -7,11 +7,7 @@ namespace shell {
 
 void RegisterPlaceholderScenes(engine::Engine& engine) {
   engine::Scenes& scenes = engine.GetScenes();
-  if (!scenes.IsRegistered("LoginScene")) {
-    scenes.Register("LoginScene", "LoginScene",
-                    [](engine::Scene& scene) { scene.CreateRoot("LoginManager").Add<LoginManager>(); });
-  }
-  for (const char* name : {"Menus", "TreasureRoom"}) {
+  for (const char* name : {"LoginScene", "Menus", "TreasureRoom"}) {
     if (!scenes.IsRegistered(name))
       scenes.Register(name, name, [name](engine::Scene& scene) { scene.CreateRoot(name); });
   }

@@ -1,0 +1,386 @@
+#include "account/mobile/mobile_auth_manager.h"
+
+#include <memory>
+#include <utility>
+
+#include "account/login/login_manager.h"
+#include "account/session/persistent_auth_manager.h"
+#include "core/errors/error_texts.h"
+#include "core/slots/manager_slots.h"
+#include "core/text/translation.h"
+#include "core/utils/manager_access.h"
+#include "engine/core/engine.h"
+#include "engine/core/object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
+#include "net/cloud/cloud_services.h"
+#include "net/session/server_data_manager.h"
+#include "net/session/session_access.h"
+#include "net/session/session_managers.h"
+#include "net/tracking/tracking_service.h"
+#include "shell/root/persistent_managers.h"
+#include "ui/popups/popups_manager.h"
+
+namespace account {
+
+namespace {
+
+std::string T(std::string_view term) { return GameUtils::GetTranslation(term); }
+
+PopupsManager* Popups(engine::Engine& engine) { return PopupsManager::Find(engine); }
+
+std::string ButtonText(const engine::Ref<engine::Button>& button) {
+  const engine::Button* b = button.Get();
+  const engine::Label* label = b != nullptr ? b->GetObject().GetInChildren<engine::Label>(true) : nullptr;
+  return label != nullptr ? label->Text() : std::string();
+}
+
+}  // namespace
+
+// What a guest log-in task keeps of its reports: the last code and text.
+struct MobileAuthManager::GuestRecord {
+  BackendResponseCode code = BackendResponseCode::UNDEFINED;
+  std::string text;
+};
+
+const char* MobileAuthManager::SectionName(Section section) {
+  switch (section) {
+    case Section::LOGIN_PASSW:
+      return "LOGIN_PASSW";
+    case Section::NONE:
+      return "NONE";
+    case Section::LOGIN_BUTTONS:
+      return "LOGIN_BUTTONS";
+  }
+  return "NONE";
+}
+
+void MobileAuthManager::OnCreate() {
+  engine::Ref<MobileAuthManager> self(this);
+  if (engine::Button* tolk = m_LoginSectionButton.Get()) {
+    tolk->OnClick().AddListener([self] {
+      if (MobileAuthManager* flow = self.Get()) flow->ShowLoginPasswordUISection();
+    });
+  }
+  if (engine::Button* guest = m_LoginGuestButton.Get()) {
+    guest->OnClick().AddListener([self] {
+      if (MobileAuthManager* flow = self.Get()) flow->OnKeepPlayingGuestClicked();
+    });
+  }
+}
+
+MobileLoginSequences* MobileAuthManager::Sequences() { return m_Sequences.Get(); }
+
+void MobileAuthManager::Track(const char* event) {
+  if (net::TrackingService* tracking = GameUtils::GetTrackingService()) {
+    tracking->IncrementEvent(event, true, net::TrackingService::TrackingCategory::None, false, true);
+  }
+}
+
+void MobileAuthManager::TrackError(const char* event, BackendResponseCode code, const std::string& text) {
+  Track(event);
+  net::TrackingService* tracking = GameUtils::GetTrackingService();
+  if (tracking == nullptr) return;
+  const std::string error = text.empty() ? GameUtils::GetErrorText(code) + ":" + BackendResponseCodeName(code) : text;
+  tracking->UserActionError(event, error);
+}
+
+engine::Task MobileAuthManager::Setup() {
+  StopReconnecting();
+  LockUI(true);
+  PersistentAuthManager* session = PersistentAuthManager::Current();
+  if (session != nullptr && session->m_HasLoggedOut) {
+    SetSection(Section::LOGIN_BUTTONS);
+    if (engine::Object* fields = m_ContainerLoginFields.Get()) fields->SetActive(true);
+    co_return;
+  }
+  net::ICloudAuthService* auth = net::CloudServices::Auth();
+  const std::shared_ptr<net::ICloudUser> user = auth != nullptr ? auth->GetCurrentUser() : nullptr;
+  if (user == nullptr || user->IsAnonymous() || session == nullptr) {
+    SetSection(Section::LOGIN_BUTTONS);
+    co_return;
+  }
+  session->m_UserLoginType = PersistentAuthManager::LoginMode::REMEMBER_CREDENTIALS_LOGIN;
+  co_await LoginGuestAction();
+  // A failed log-in leaves the connection-lost popup as the way on; the
+  // screen is unlocked only once a cloud token has come.
+  co_await engine::Until([] {
+    const PersistentAuthManager* current = PersistentAuthManager::Current();
+    return current == nullptr || current->m_QXTokenReceived;
+  });
+}
+
+void MobileAuthManager::LockUI(bool lock) {
+  if (m_CurrentSection == Section::LOGIN_BUTTONS) {
+    if (engine::Button* tolk = m_LoginSectionButton.Get()) tolk->SetInteractable(!lock);
+    if (engine::Button* guest = m_LoginGuestButton.Get()) guest->SetInteractable(!lock);
+  }
+  if (InputControl* input = FindCurrent(&ManagerSlots::input)) input->BlockInput(lock);
+}
+
+void MobileAuthManager::OnBack() {
+  if (PopupsManager* popups = Popups(GetEngine())) popups->ShowPopup(PopupKind::SETTINGS_BASE);
+}
+
+void MobileAuthManager::OnSettingsButtonClicked() { OnBack(); }
+
+void MobileAuthManager::OnKeepPlayingGuestClicked() { engine::StartTask(*this, LoginGuestAction()); }
+
+void MobileAuthManager::ShowLoginButtonsUISection() {
+  SetAlert("");
+  SetSection(Section::LOGIN_BUTTONS);
+}
+
+void MobileAuthManager::OnAuthenticationError(const std::string& text) {
+  SetAlert(text);
+  LockUI(false);
+}
+
+void MobileAuthManager::SetAlert(const std::string& text) {
+  engine::Label* alert = m_AlertTextfield.Get();
+  if (alert == nullptr || alert->Text() == text) return;
+  alert->SetText(text);
+  GetEngine().GetJournal().Info("login", "alert", {{"text", text}});
+}
+
+void MobileAuthManager::HandleResult(BackendResponseCode code, std::string text) {
+  if (code == BackendResponseCode::DISPLAY_MESSAGE) {
+    SetAlert(text);
+    return;
+  }
+  if (code != BackendResponseCode::SUCCESS) {
+    if (text.empty()) text = GameUtils::GetErrorText(code);
+    OnAuthenticationError(text);
+    return;
+  }
+  if (!text.empty()) SetAlert(text);
+  LockUI(false);
+}
+
+void MobileAuthManager::SetSection(Section section) {
+  engine::Engine& engine = GetEngine();
+  LoginManager* login = LoginManager::Instance();
+  if ((m_CurrentSection == Section::LOGIN_BUTTONS || m_CurrentSection == Section::LOGIN_PASSW) && login != nullptr) {
+    login->SetDefaultBackground();
+  }
+  if (login != nullptr) {
+    if (section == Section::LOGIN_PASSW) {
+      login->SetSignInBackground();
+    } else {
+      login->SetDefaultBackground();
+    }
+  }
+  if (engine::Object* buttons = m_LoginButtonsSection.Get()) buttons->SetActive(section != Section::LOGIN_PASSW);
+  m_CurrentSection = section;
+  engine.GetJournal().Info("login", std::string("section ") + SectionName(section));
+  if (section != Section::LOGIN_PASSW) {
+    if (const engine::Button* tolk = m_LoginSectionButton.Get()) {
+      engine.GetJournal().Info("login", "button " + tolk->GetObject().Name(),
+                               {{"text", ButtonText(m_LoginSectionButton)}});
+    }
+    if (const engine::Button* guest = m_LoginGuestButton.Get()) {
+      engine.GetJournal().Info("login", "button " + guest->GetObject().Name(),
+                               {{"text", ButtonText(m_LoginGuestButton)}});
+    }
+  }
+  if (const engine::Label* alert = m_AlertTextfield.Get()) {
+    engine.GetJournal().Info("login", "alert", {{"text", alert->Text()}});
+  }
+  LockUI(false);
+}
+
+engine::Task MobileAuthManager::LoginGuestAction() {
+  auto record = std::make_shared<GuestRecord>();
+  LockUI(true);
+  Track("01_TrySilent");
+  MobileLoginSequences* sequences = Sequences();
+  if (sequences != nullptr) {
+    co_await sequences->CompleteLoginGuest([record](BackendResponseCode code, const std::string& text) {
+      record->code = code;
+      record->text = text;
+    });
+  }
+  const BackendResponseCode code = record->code;
+  if (code == BackendResponseCode::MAINTENANCE) {
+    Track("01c_TrySilentMaintenance");
+    if (PopupsManager* popups = Popups(GetEngine())) {
+      popups->ShowErrorPopupAndClose(GameUtils::GetErrorText(BackendResponseCode::MAINTENANCE));
+    }
+    HandleResult(code, record->text);
+    co_return;
+  }
+  if (code == BackendResponseCode::USER_NOT_FOUND && sequences != nullptr) {
+    // No account for this device yet: one is made, without an error shown.
+    Track("01aa_TrySilentRegister");
+    engine::Ref<MobileAuthManager> self(this);
+    co_await sequences->SignUpGuest([self](BackendResponseCode reported, const std::string& text) {
+      if (MobileAuthManager* flow = self.Get()) flow->OnGuestSignUpReport(reported, text);
+    });
+    co_return;
+  }
+  Track("01ba_TrySilentLogin");
+  if (code == BackendResponseCode::SUCCESS) {
+    Track("01bb_TrySilentLoginSuccess");
+  } else {
+    TrackError("01bb_TrySilentLoginError", code, record->text);
+    ShowConnectionLostPopup(
+        T(code == BackendResponseCode::EULA_ERROR ? "INFO/TID_INFO_EULA_ERROR_ACCEPT" : "ERROR/TID_CHECK_CONNECTION"));
+  }
+  HandleResult(code, record->text);
+}
+
+void MobileAuthManager::OnGuestSignUpReport(BackendResponseCode code, const std::string& text) {
+  if (code == BackendResponseCode::SUCCESS) {
+    HandleResult(code, text);
+    Track("01ab_TrySilentRegisterSucess");
+    return;
+  }
+  if (code == BackendResponseCode::MAINTENANCE) {
+    Track("01c_TrySilentMaintenance");
+    if (PopupsManager* popups = Popups(GetEngine())) {
+      popups->ShowErrorPopupAndClose(GameUtils::GetErrorText(BackendResponseCode::MAINTENANCE));
+    }
+    HandleResult(code, text);
+    return;
+  }
+  if (code != BackendResponseCode::DISPLAY_MESSAGE) TrackError("01ab_TrySilentRegisterError", code, text);
+  HandleResult(code, text);
+  ShowConnectionLostPopup(
+      T(code == BackendResponseCode::EULA_ERROR ? "INFO/TID_INFO_EULA_ERROR_ACCEPT" : "ERROR/TID_CHECK_CONNECTION"));
+}
+
+void MobileAuthManager::ShowLoginPasswordUISection() {
+  SetAlert("");
+  if (!GameUtils::CanProcessInput()) return;
+  const net::ServerDataManager* serverData = net::CurrentServerDataManager();
+  if (serverData != nullptr && !serverData->IsVersionValid(GetEngine().GetDevice().appVersion)) {
+    HandleResult(BackendResponseCode::HANDLED_ERROR, T("INFO/TID_NEW_VERSION_AVAILABLE"));
+    return;
+  }
+  LockUI(true);
+  engine::StartTask(*this, LoginTolkAction());
+}
+
+engine::Task MobileAuthManager::LoginTolkAction() {
+  LockUI(true);
+  Track("03a_LoginAccountTryTolk");
+  MobileLoginSequences* sequences = Sequences();
+  if (sequences == nullptr) co_return;
+  engine::Ref<MobileAuthManager> self(this);
+  co_await sequences->CompleteLoginWithTolk([self](BackendResponseCode code, const std::string& text) {
+    if (MobileAuthManager* flow = self.Get()) flow->OnTolkReport(code, text);
+  });
+}
+
+void MobileAuthManager::OnTolkReport(BackendResponseCode code, const std::string& text) {
+  switch (code) {
+    case BackendResponseCode::DISPLAY_MESSAGE:
+      HandleResult(code, text);
+      return;
+    case BackendResponseCode::USER_NOT_FOUND:
+      // The Tolk account has no game account yet: one is made at once.
+      Track("03ba_LoginAccountNeedAccountQX");
+      CreateAccountWithTolk();
+      return;
+    case BackendResponseCode::SUCCESS:
+      // The screen stays locked while the session enters the game.
+      Track("03b_LoginAccountSuccessTolk");
+      return;
+    default:
+      TrackError("03b_LoginAccountErrorTolk", code, text);
+      HandleResult(code, text);
+      return;
+  }
+}
+
+void MobileAuthManager::CreateAccountWithTolk() {
+  LockUI(true);
+  Track("03bb_CreateQXAccountTryWithTolk");
+  MobileLoginSequences* sequences = Sequences();
+  if (sequences == nullptr) return;
+  engine::Ref<MobileAuthManager> self(this);
+  engine::StartTask(
+      *this, sequences->SignUpQXFromTolk(TolkSignUpData{}, [self](BackendResponseCode code, const std::string& text) {
+        MobileAuthManager* flow = self.Get();
+        if (flow == nullptr) return;
+        if (code == BackendResponseCode::DISPLAY_MESSAGE) {
+          flow->HandleResult(code, text);
+          return;
+        }
+        if (code == BackendResponseCode::SUCCESS) {
+          flow->Track("03bc_CreateQXAccountSuccessWithTolk");
+        } else {
+          flow->TrackError("03bc_CreateQXAccountErrorWithTolk", code, text);
+        }
+        flow->HandleResult(code, text);
+      }));
+}
+
+void MobileAuthManager::ShowConnectionLostPopup(std::string text) {
+  if (text.empty()) text = T("ERROR/TID_CHECK_CONNECTION");
+  StopReconnecting();
+  LockUI(false);
+  PopupsManager* popups = Popups(GetEngine());
+  if (popups == nullptr) return;
+  engine::Ref<MobileAuthManager> self(this);
+  popups->ShowPopupConfirmation(
+      T("ERROR/TID_CONNECTION_LOST"), text, T("POPUPS/TID_TEXT_RETRY"),
+      [self] {
+        if (MobileAuthManager* flow = self.Get()) flow->OnRetryClicked();
+      },
+      T("OPTIONS/TID_BUTTON_LOGOUT"),
+      [self] {
+        if (MobileAuthManager* flow = self.Get()) flow->LogoutAndQuit();
+      },
+      0.0f, false, "", true, false, false, false);
+}
+
+void MobileAuthManager::OnRetryClicked() {
+  StartReconnecting();
+  engine::StartTask(*this, LoginGuestAction());
+  Track("RetryEmailPasswordClicked");
+}
+
+void MobileAuthManager::LogoutAndQuit() {
+  if (LoginManager* login = LoginManager::Instance()) login->Logout();
+  if (shell::PersistentManagers* root = shell::PersistentManagers::Instance()) {
+    root->QuitApplication();
+  } else {
+    GetEngine().Quit(0);
+  }
+}
+
+void MobileAuthManager::StartReconnecting() {
+  if (engine::Label* label = m_TextReconnecting.Get()) label->GetObject().SetActive(true);
+  if (m_ReconnectingRoutine.IsSet()) engine::StopTask(*this, m_ReconnectingRoutine);
+  m_ReconnectingRoutine = engine::StartTask(*this, AnimateReconnecting());
+}
+
+void MobileAuthManager::StopReconnecting() {
+  if (engine::Label* label = m_TextReconnecting.Get()) label->GetObject().SetActive(false);
+  if (m_ReconnectingRoutine.IsSet()) engine::StopTask(*this, m_ReconnectingRoutine);
+  m_ReconnectingRoutine = {};
+}
+
+engine::Task MobileAuthManager::AnimateReconnecting() {
+  const std::string base = T("POPUPS/TID_RECONNECTING");
+  float timer = 0.0f;
+  if (engine::Label* label = m_TextReconnecting.Get()) label->SetText(base);
+  while (true) {
+    co_await engine::NextFrame();
+    timer += GetEngine().GetTime().Delta();
+    std::string text = base;
+    if (timer >= 4.0f) {
+      timer -= 4.0f;
+    } else if (timer >= 3.0f) {
+      text += "...";
+    } else if (timer >= 2.0f) {
+      text += "..";
+    } else if (timer >= 1.0f) {
+      text += ".";
+    }
+    if (engine::Label* label = m_TextReconnecting.Get()) label->SetText(text);
+  }
+}
+
+}  // namespace account

@@ -1,0 +1,20 @@
+// What the persistent session asks of the game's other managers that the
+// root does not offer as it does the session's own: the first tutorial
+// match, the tutorial dialogue and the shop purchases' log-out. Each does
+// nothing while its manager is not there.
+#pragma once
+
+namespace engine {
+class Engine;
+}
+
+namespace account {
+
+// The match manager's next tutorial match, for a new player the first.
+void RequestFirstTutorialMatch(engine::Engine& engine);
+// The tutorial dialogue shows no step.
+void ClearTutorialDialogue(engine::Engine& engine);
+// The purchase manager drops the player's shop id and country code.
+void PurchaseHandleLogOut(engine::Engine& engine);
+
+}  // namespace account

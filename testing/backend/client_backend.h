@@ -1,0 +1,52 @@
+// `ClientBackend`: the local test backend as the headless client runs it in
+// its own process: the validator, matchmaker and identity listeners on free
+// loopback ports over the process's cloud, the standing answers of the
+// start-up (first-launch log, disconnect, the public address), the
+// session's routes with their player store and the account routes, so a
+// guest can log in from the log-in scene. With a player document, the
+// device's guest account is that player; without one every run is a first
+// start.
+#pragma once
+
+#include <string>
+
+#include "testing/backend/auth_routes.h"
+#include "testing/backend/session_routes.h"
+#include "testing/backend/test_backend.h"
+
+namespace platform {
+struct FakeCloud;
+}
+
+namespace local_backend {
+
+struct ClientBackendSetup {
+  // The server configuration document (JSON text); empty: none written.
+  std::string serverConfig;
+  // The guest account's player document (JSON text); empty: a new player.
+  std::string playerDocument;
+  // The device whose guest account holds the player document.
+  std::string deviceId;
+};
+
+class ClientBackend {
+ public:
+  // Throws std::runtime_error for a document that is not JSON.
+  ClientBackend(platform::FakeCloud& cloud, const ClientBackendSetup& setup);
+  ClientBackend(const ClientBackend&) = delete;
+  ClientBackend& operator=(const ClientBackend&) = delete;
+
+  // "127.0.0.1:<port>".
+  std::string Host(BackendService service) const;
+
+  TestBackend& Backend() { return backend_; }
+  SessionRoutes& Players() { return players_; }
+  AuthRoutes& Accounts() { return accounts_; }
+
+ private:
+  TestBackend backend_;
+  SessionRoutes players_;
+  AuthRoutes accounts_;
+};
+
+}  // namespace local_backend

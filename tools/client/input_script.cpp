@@ -1,0 +1,266 @@
+#include "tools/client/input_script.h"
+
+#include <charconv>
+#include <cmath>
+#include <sstream>
+#include <system_error>
+
+#include "engine/core/engine.h"
+#include "engine/core/object.h"
+#include "engine/input/input_devices.h"
+#include "engine/input/selection.h"
+#include "engine/input/ui_input.h"
+#include "engine/ui/label.h"
+#include "engine/ui/layout_rebuilder.h"
+#include "engine/ui/rect_node.h"
+#include "engine/ui/text_input.h"
+
+namespace tools {
+
+namespace {
+
+std::string Trim(const std::string& text) {
+  const std::size_t first = text.find_first_not_of(" \t\r");
+  if (first == std::string::npos) return {};
+  const std::size_t last = text.find_last_not_of(" \t\r");
+  return text.substr(first, last - first + 1);
+}
+
+// The first word of `text` and what follows it, trimmed.
+std::pair<std::string, std::string> SplitWord(const std::string& text) {
+  const std::size_t space = text.find_first_of(" \t");
+  if (space == std::string::npos) return {text, {}};
+  return {text.substr(0, space), Trim(text.substr(space + 1))};
+}
+
+bool ParseSeconds(const std::string& text, double& seconds) {
+  const char* end = text.data() + text.size();
+  auto [at, error] = std::from_chars(text.data(), end, seconds);
+  return !text.empty() && error == std::errc() && at == end && std::isfinite(seconds) && seconds >= 0.0;
+}
+
+// "Canvas/Panel/Button" of an object.
+std::string PathOf(const engine::Object& object) {
+  std::string path = object.Name();
+  for (const engine::Object* parent = object.Parent(); parent != nullptr; parent = parent->Parent()) {
+    path = parent->Name() + "/" + path;
+  }
+  return path;
+}
+
+bool PathEndsWith(const engine::Object& object, const std::string& target) {
+  const std::string path = PathOf(object);
+  if (path.size() < target.size() || path.compare(path.size() - target.size(), target.size(), target) != 0) {
+    return false;
+  }
+  // Whole names only: "Button" does not match "GuestButton".
+  return path.size() == target.size() || path[path.size() - target.size() - 1] == '/';
+}
+
+bool ShowsText(const engine::Object& object, const std::string& target) {
+  const engine::Label* label = object.GetInChildren<engine::Label>(false);
+  return label != nullptr && label->VisibleText() == target;
+}
+
+engine::Vec2 PressPoint(engine::Engine& engine, const engine::Object& object) {
+  // Layouts changed since the last frame are placed first, so that a control
+  // built just now is aimed at where it will stand.
+  engine.Facility<engine::LayoutRebuilder>().RebuildQueued();
+  if (const engine::RectNode* node = object.Get<engine::RectNode>()) return node->ScreenRect().Center();
+  const engine::Vec3 p = object.GetTransform().Position();
+  return {p.x, p.y};
+}
+
+engine::Devices& DevicesOf(engine::Engine& engine) { return engine.Facility<engine::UiInput>().GetDevices(); }
+
+void PointerDown(engine::Engine& engine, engine::Vec2 point) {
+  engine::Devices& devices = DevicesOf(engine);
+  if (engine.GetDevice().touch) {
+    devices.TouchDown(0, point);
+    return;
+  }
+  devices.MouseMoveTo(point);
+  devices.MouseButtonDown(engine::MouseButton::Left);
+}
+
+void PointerUp(engine::Engine& engine) {
+  engine::Devices& devices = DevicesOf(engine);
+  if (engine.GetDevice().touch) {
+    devices.TouchUp(0);
+    return;
+  }
+  devices.MouseButtonUp(engine::MouseButton::Left);
+}
+
+}  // namespace
+
+ParsedInputScript ParseInputScript(const std::string& text) {
+  ParsedInputScript parsed;
+  std::stringstream stream(text);
+  std::string raw;
+  int number = 0;
+  while (std::getline(stream, raw)) {
+    ++number;
+    const std::string line = Trim(raw.substr(0, raw.find('#')));
+    if (line.empty()) continue;
+    const auto bad = [&](const std::string& why) {
+      parsed.problem = "line " + std::to_string(number) + ": " + why;
+      parsed.actions.clear();
+      return parsed;
+    };
+    InputAction action;
+    action.line = number;
+    action.source = line;
+    auto [verb, rest] = SplitWord(line);
+    if (verb == "tap") {
+      if (rest.empty()) return bad("tap wants a control");
+      action.kind = InputAction::Kind::Tap;
+      action.target = rest;
+    } else if (verb == "type") {
+      auto [target, typed] = SplitWord(rest);
+      if (target.empty() || typed.empty()) return bad("type wants a field and a text");
+      action.kind = InputAction::Kind::Type;
+      action.target = target;
+      action.text = typed;
+    } else if (verb == "key") {
+      if (rest.empty() || !engine::KeyFromName(rest)) return bad("no key is called '" + rest + "'");
+      action.kind = InputAction::Kind::Key;
+      action.target = rest;
+    } else if (verb == "wait") {
+      if (!ParseSeconds(rest, action.seconds)) return bad("wait wants seconds, not '" + rest + "'");
+      action.kind = InputAction::Kind::Wait;
+    } else if (verb == "until") {
+      // The seconds are the last word; the text is everything before it.
+      const std::size_t space = rest.find_last_of(" \t");
+      if (space == std::string::npos) return bad("until wants a text and seconds");
+      action.target = Trim(rest.substr(0, space));
+      if (action.target.empty() || !ParseSeconds(rest.substr(space + 1), action.seconds)) {
+        return bad("until wants a text and seconds");
+      }
+      action.kind = InputAction::Kind::Until;
+    } else {
+      return bad("unknown action '" + verb + "'");
+    }
+    parsed.actions.push_back(std::move(action));
+  }
+  return parsed;
+}
+
+std::optional<engine::Vec2> FindTapPoint(engine::Engine& engine, const std::string& target) {
+  for (engine::Focusable* control : engine.FindAll<engine::Focusable>()) {
+    if (!control->IsActiveAndEnabled()) continue;
+    const engine::Object& object = control->GetObject();
+    if (PathEndsWith(object, target) || ShowsText(object, target)) return PressPoint(engine, object);
+  }
+  return std::nullopt;
+}
+
+double InputScript::GameSeconds(const engine::Engine& engine) const {
+  return static_cast<double>(engine.GetTime().ElapsedUs()) * 1e-6;
+}
+
+void InputScript::Fail(const InputAction& action, const std::string& why) {
+  failure_ = "input " + std::to_string(action.line) + " failed: " + why;
+}
+
+void InputScript::Finish() {
+  ++next_;
+  begun_ = false;
+  phase_ = 0;
+}
+
+void InputScript::Begin(engine::Engine& engine, const InputAction& action) {
+  begun_ = true;
+  phase_ = 0;
+  startedAt_ = GameSeconds(engine);
+  engine.GetJournal().Info("client", "input " + std::to_string(action.line) + " " + action.source);
+}
+
+void InputScript::BeforeFrame(engine::Engine& engine) {
+  while (!failure_ && next_ < actions_.size()) {
+    const InputAction& action = actions_[next_];
+    if (!begun_) Begin(engine, action);
+    switch (action.kind) {
+      case InputAction::Kind::Tap:
+        if (phase_ == 0) {
+          const std::optional<engine::Vec2> point = FindTapPoint(engine, action.target);
+          if (!point) {
+            Fail(action, "nothing to tap is called or shows '" + action.target + "'");
+            return;
+          }
+          PointerDown(engine, *point);
+        } else if (phase_ == 1) {
+          PointerUp(engine);
+        }
+        return;
+      case InputAction::Kind::Key:
+        if (phase_ == 0) {
+          DevicesOf(engine).KeyDown(*engine::KeyFromName(action.target));
+        } else if (phase_ == 1) {
+          DevicesOf(engine).KeyUp(*engine::KeyFromName(action.target));
+        }
+        return;
+      case InputAction::Kind::Type: {
+        engine::TextInput* field = nullptr;
+        for (engine::TextInput* candidate : engine.FindAll<engine::TextInput>()) {
+          if (candidate->IsActiveAndEnabled() && PathEndsWith(candidate->GetObject(), action.target)) {
+            field = candidate;
+            break;
+          }
+        }
+        if (field == nullptr) {
+          Fail(action, "no text field is called '" + action.target + "'");
+          return;
+        }
+        if (!field->IsFocused()) field->Activate();
+        if (!field->IsFocused()) {
+          Fail(action, "the field '" + action.target + "' takes no focus");
+          return;
+        }
+        field->Type(action.text);
+        // Typing needs no frame; the next action may begin at once.
+        Finish();
+        continue;
+      }
+      case InputAction::Kind::Wait:
+      case InputAction::Kind::Until:
+        return;
+    }
+  }
+}
+
+void InputScript::AfterFrame(engine::Engine& engine) {
+  if (failure_ || next_ >= actions_.size() || !begun_) return;
+  const InputAction& action = actions_[next_];
+  const double elapsed = GameSeconds(engine) - startedAt_;
+  switch (action.kind) {
+    case InputAction::Kind::Tap:
+    case InputAction::Kind::Key:
+      // Pressed in one frame, released in the next.
+      if (++phase_ >= 2) Finish();
+      return;
+    case InputAction::Kind::Type:
+      return;
+    case InputAction::Kind::Wait:
+      if (elapsed >= action.seconds) Finish();
+      return;
+    case InputAction::Kind::Until:
+      for (std::size_t i = printedCursor_; i < printed_.size(); ++i) {
+        // The script's own lines name the text they wait for.
+        if (printed_[i].find("client: input ") != std::string::npos) continue;
+        if (printed_[i].find(action.target) != std::string::npos) {
+          printedCursor_ = i + 1;
+          Finish();
+          return;
+        }
+      }
+      if (elapsed >= action.seconds) {
+        std::ostringstream seconds;
+        seconds << action.seconds;
+        Fail(action, "no line held '" + action.target + "' within " + seconds.str() + " s");
+      }
+      return;
+  }
+}
+
+}  // namespace tools

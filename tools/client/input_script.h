@@ -1,0 +1,89 @@
+// `InputScript`: the actions of a `--input` file, done one after another
+// through the engine's input devices, as a player's hands would. One action
+// a line:
+//   tap TARGET         press and release at the centre of the first active
+//                      control whose path ends with TARGET or whose visible
+//                      text is TARGET
+//   type TARGET TEXT   types TEXT into the first active text field whose
+//                      path ends with TARGET
+//   key NAME           presses and releases a key ("escape", "enter", ...)
+//   wait SECONDS       lets SECONDS of game time pass
+//   until TEXT SECONDS steps until a printed line holds TEXT; fails after
+//                      SECONDS of game time
+// Blank lines and text after "#" are ignored. The runner is stepped around
+// the client's frames: `BeforeFrame` feeds the devices for the coming frame,
+// `AfterFrame` checks what the frame brought.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/vector_math.h"
+
+namespace engine {
+class Engine;
+}
+
+namespace tools {
+
+struct InputAction {
+  enum class Kind { Tap, Type, Key, Wait, Until };
+  Kind kind = Kind::Wait;
+  int line = 0;        // its line number in the file
+  std::string source;  // the line as written, without its comment
+  std::string target;  // tap and type: the control; key: its name; until: the text
+  std::string text;    // type: what is typed
+  double seconds = 0.0;
+};
+
+// The actions of a script's text, or the message of its first bad line
+// ("line 3: ...").
+struct ParsedInputScript {
+  std::vector<InputAction> actions;
+  std::optional<std::string> problem;
+};
+ParsedInputScript ParseInputScript(const std::string& text);
+
+class InputScript {
+ public:
+  explicit InputScript(std::vector<InputAction> actions) : actions_(std::move(actions)) {}
+
+  // Every printed line of the run, in order, for `until`.
+  void OnPrintedLine(const std::string& line) { printed_.push_back(line); }
+
+  void BeforeFrame(engine::Engine& engine);
+  void AfterFrame(engine::Engine& engine);
+
+  bool Done() const { return next_ >= actions_.size() && !failure_; }
+  bool Failed() const { return failure_.has_value(); }
+  // "input 3 failed: nothing to tap is called 'Accept'".
+  const std::optional<std::string>& Failure() const { return failure_; }
+
+ private:
+  void Begin(engine::Engine& engine, const InputAction& action);
+  void Finish();
+  void Fail(const InputAction& action, const std::string& why);
+  double GameSeconds(const engine::Engine& engine) const;
+
+  std::vector<InputAction> actions_;
+  std::size_t next_ = 0;
+  bool begun_ = false;
+  // Frames of the current action already stepped (tap and key: press, then
+  // release).
+  int phase_ = 0;
+  double startedAt_ = 0.0;
+  std::vector<std::string> printed_;
+  // Where `until` looks from: past the line the last `until` matched.
+  std::size_t printedCursor_ = 0;
+  std::optional<std::string> failure_;
+};
+
+// The first active control (button, toggle, ...) whose path ends with
+// `target` or whose visible text is `target`, and the point it is pressed
+// at; none when there is no such control.
+std::optional<engine::Vec2> FindTapPoint(engine::Engine& engine, const std::string& target);
+
+}  // namespace tools

@@ -1,0 +1,176 @@
+// The input script: its lines as parsed (a table of good and bad lines),
+// and a run on a small screen: a tap by path and by visible text presses
+// the button through the input devices, a field takes typed text, `until`
+// sees printed lines (but not its own) and fails past its limit, and a tap
+// on nothing fails with the line's number.
+#include "tools/client/input_script.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/harness.h"
+#include "engine/core/object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "engine/ui/rect_node.h"
+#include "engine/ui/text_input.h"
+
+namespace tools {
+namespace {
+
+TEST(InputScriptParse, ReadsEachActionAndNamesTheFirstBadLine) {
+  const ParsedInputScript good = ParseInputScript(
+      "# a comment\n"
+      "tap GuestButton   # trailing comment\n"
+      "\n"
+      "type Name/Field Some text\n"
+      "key escape\n"
+      "wait 1.5\n"
+      "until first tutorial requested 30\n");
+  ASSERT_FALSE(good.problem) << *good.problem;
+  ASSERT_EQ(good.actions.size(), 5u);
+  EXPECT_EQ(good.actions[0].kind, InputAction::Kind::Tap);
+  EXPECT_EQ(good.actions[0].target, "GuestButton");
+  EXPECT_EQ(good.actions[0].line, 2);
+  EXPECT_EQ(good.actions[1].target, "Name/Field");
+  EXPECT_EQ(good.actions[1].text, "Some text");
+  EXPECT_EQ(good.actions[2].kind, InputAction::Kind::Key);
+  EXPECT_DOUBLE_EQ(good.actions[3].seconds, 1.5);
+  EXPECT_EQ(good.actions[4].target, "first tutorial requested");
+  EXPECT_DOUBLE_EQ(good.actions[4].seconds, 30.0);
+
+  struct Bad {
+    const char* text;
+    const char* problem;
+  };
+  const std::vector<Bad> bad = {
+      {"tap\n", "line 1: tap wants a control"},
+      {"wait 1\njump high\n", "line 2: unknown action 'jump'"},
+      {"wait soon\n", "line 1: wait wants seconds, not 'soon'"},
+      {"wait -1\n", "line 1: wait wants seconds, not '-1'"},
+      {"until text\n", "line 1: until wants a text and seconds"},
+      {"key nokey\n", "line 1: no key is called 'nokey'"},
+      {"type Field\n", "line 1: type wants a field and a text"},
+  };
+  for (const Bad& b : bad) {
+    const ParsedInputScript parsed = ParseInputScript(b.text);
+    ASSERT_TRUE(parsed.problem) << b.text;
+    EXPECT_EQ(*parsed.problem, b.problem);
+    EXPECT_TRUE(parsed.actions.empty());
+  }
+}
+
+class InputScriptRun : public ::testing::Test {
+ protected:
+  InputScriptRun() {
+    h.SetScreen(1920, 1080);
+    engine::Object& canvas = h->CreateObject("Canvas");
+    canvas.Add<engine::Canvas>();
+    canvas.Add<engine::RectNode>();
+    button = &Widget(canvas, "Panel", {0, 200}).Add<engine::Button>();
+    engine::Object& caption = h->CreateObject("Caption", &button->GetObject());
+    caption.Add<engine::RectNode>().SetSizeDelta({300, 100});
+    caption.Add<engine::Label>().SetText("Play now");
+    button->OnClick().AddListener([this] { ++clicks; });
+    other = &Widget(canvas, "OtherButton", {0, -200}).Add<engine::Button>();
+    other->OnClick().AddListener([this] { ++otherClicks; });
+    field = &Widget(canvas, "NameField", {500, 0}).Add<engine::TextInput>();
+  }
+
+  engine::Object& Widget(engine::Object& parent, const std::string& name, engine::Vec2 at) {
+    engine::Object& o = h->CreateObject(name, &parent);
+    engine::RectNode& node = o.Add<engine::RectNode>();
+    node.SetSizeDelta({300, 100});
+    node.SetAnchoredPosition(at);
+    o.Add<engine::Image>();
+    return o;
+  }
+
+  // Runs the script, the printed lines fed in as the journal gets them;
+  // false when it did not end within `frames`.
+  bool Run(InputScript& script, int frames = 600) {
+    h.GetJournal().SetSink(
+        [&script](const engine::JournalEntry& entry) { script.OnPrintedLine(engine::Journal::Format(entry)); });
+    for (int i = 0; i < frames && !script.Done() && !script.Failed(); ++i) {
+      script.BeforeFrame(h.GetEngine());
+      if (script.Failed()) break;
+      h.Step();
+      script.AfterFrame(h.GetEngine());
+    }
+    h.GetJournal().SetSink(nullptr);
+    return script.Done() || script.Failed();
+  }
+
+  InputScript Script(const std::string& text) {
+    ParsedInputScript parsed = ParseInputScript(text);
+    EXPECT_FALSE(parsed.problem);
+    return InputScript(std::move(parsed.actions));
+  }
+
+  engine::Harness h;
+  engine::Button* button = nullptr;
+  engine::Button* other = nullptr;
+  engine::TextInput* field = nullptr;
+  int clicks = 0;
+  int otherClicks = 0;
+};
+
+TEST_F(InputScriptRun, TapsByPathOrTextTypesAndWaits) {
+  InputScript script = Script("tap Canvas/Panel\ntap Play now\ntap OtherButton\ntype NameField Ada\nwait 0.5\n");
+  ASSERT_TRUE(Run(script));
+  ASSERT_FALSE(script.Failed()) << *script.Failure();
+  EXPECT_EQ(clicks, 2);
+  EXPECT_EQ(otherClicks, 1);
+  EXPECT_EQ(field->Text(), "Ada");
+  EXPECT_GE(h->GetTime().ElapsedUs(), 500000);
+  EXPECT_EQ(h.GetJournal().Count("client", "input 1 tap Canvas/Panel"), 1u);
+  EXPECT_EQ(h.GetJournal().Count("client", "input 5 wait 0.5"), 1u);
+}
+
+TEST_F(InputScriptRun, AScriptLineThatCannotBeDoneFailsWithItsNumber) {
+  struct Case {
+    const char* text;
+    const char* failure;
+  };
+  const std::vector<Case> cases = {
+      {"wait 0\ntap Button\n", "input 2 failed: nothing to tap is called or shows 'Button'"},
+      {"type Missing text\n", "input 1 failed: no text field is called 'Missing'"},
+      {"until never printed 0.5\n", "input 1 failed: no line held 'never printed' within 0.5 s"},
+  };
+  for (const Case& c : cases) {
+    InputScript script = Script(c.text);
+    ASSERT_TRUE(Run(script)) << c.text;
+    ASSERT_TRUE(script.Failed()) << c.text;
+    EXPECT_EQ(*script.Failure(), c.failure);
+  }
+  EXPECT_EQ(clicks, 0);
+}
+
+TEST_F(InputScriptRun, UntilWaitsForALinePrintedLater) {
+  InputScript script = Script("until the door opened 5\ntap OtherButton\n");
+  bool opened = false;
+  h.GetJournal().SetSink(nullptr);
+  for (int i = 0; i < 600 && !script.Done() && !script.Failed(); ++i) {
+    if (i == 30 && !opened) {
+      script.OnPrintedLine("[30] game: the door opened");
+      opened = true;
+    }
+    script.BeforeFrame(h.GetEngine());
+    h.Step();
+    script.AfterFrame(h.GetEngine());
+    // Its own line names the text, and does not count.
+    if (i < 30) {
+      EXPECT_FALSE(script.Done());
+      script.OnPrintedLine("[1] client: input 1 until the door opened 5");
+    }
+  }
+  ASSERT_TRUE(script.Done()) << (script.Failure() ? *script.Failure() : "");
+  EXPECT_EQ(otherClicks, 1);
+}
+
+}  // namespace
+}  // namespace tools
