@@ -10,8 +10,10 @@
 
 #include "core/slots/manager_slots.h"
 #include "core/text/translation.h"
+#include "core/utils/manager_access.h"
 #include "engine/core/harness.h"
 #include "engine/core/object.h"
+#include "net/session/session_slots.h"
 #include "shell/root/persistent_managers.h"
 #include "shell/root/popups_control.h"
 #include "shell/scenes/game_scene_manager.h"
@@ -87,6 +89,21 @@ TEST_F(PopupsStartup, TheRealManagerTakesThePopupsPlaceAndShowsTheShellsPopups) 
   confirmation->ClickConfirm();
   EXPECT_EQ(retries, 1);
   EXPECT_TRUE(shell::CurrentPopups(engine)->ShownPopups().empty());
+
+  // The session's screens: the hard block and a queued confirmation.
+  net::ServerDataScreens* screens = net::SessionSlotsOf(engine).screens.Get();
+  ASSERT_NE(screens, nullptr);
+  screens->SetHardInputBlock(true);
+  EXPECT_FALSE(GameUtils::CanProcessInput());
+  screens->SetHardInputBlock(false);
+  screens->EnqueueConfirmation("POPUPS/TID_INFORMATION", "Last season's rewards", "", "MISC/TID_BUTTON_CONTINUE");
+  EXPECT_TRUE(popups->OpenQueuedPopup(false));
+  const std::vector<shell::PopupsControl::ShownPopup> queued = popups->ShownPopups();
+  ASSERT_EQ(queued.size(), 1u);
+  EXPECT_EQ(queued[0].text, "Last season's rewards");
+  EXPECT_FALSE(queued[0].title.empty());
+  popups->CloseAllPopups();
+  ASSERT_TRUE(harness_.Step(2));
 
   // After the next scene's load its popups are loaded and the settings
   // popup is closed at once.
