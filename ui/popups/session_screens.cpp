@@ -32,8 +32,8 @@ void SessionScreens::GoBack() {
   if (MenusUiSlot* menus = popups != nullptr ? popups->m_Menus.Get() : nullptr) menus->GoBack();
 }
 
-void SessionScreens::EnqueueConfirmation(const std::string& titleId, const std::string& text,
-                                         const std::string& image, const std::string& buttonId) {
+void SessionScreens::EnqueueConfirmation(const std::string& titleId, const std::string& text, const std::string& image,
+                                         const std::string& buttonId) {
   PopupsManager* popups = m_PopupsManager.Get();
   if (popups == nullptr) return;
   auto entry = std::make_shared<PopupsManager::QueuedPopup>(PopupKind::CONFIRMATION);
