@@ -252,11 +252,12 @@ TEST_F(SessionTest, ANewPlayerAcceptsTheLegalTextsOnlyByItsButtonAndGetsTheFirst
   EXPECT_EQ(json::parse(legal[0].body), json({{"eulaAccepted", true}, {"privacyPolicyAccepted", true}}));
   // The device headers went with the player fetch only.
   for (const char* header : {"DeviceId", "OS", "Language"}) EXPECT_FALSE(legal[0].Header(header)) << header;
-  EXPECT_EQ(session.m_UserCountryCode.size(), 2u);
+  EXPECT_EQ(Must(root_->m_PurchaseManager.Get()).m_UserCountryCode.size(), 2u);
 
   ASSERT_TRUE(Until([&] { return session.m_UserAuthenticated; }));
   ASSERT_TRUE(Until([&] { return Count("users/self/rewards") == 1; }));
   EXPECT_EQ(harness_.GetJournal().Count("login", "first tutorial requested"), 1u);
+  EXPECT_EQ(harness_.GetJournal().Count("matchmaking", "next tutorial match"), 1u);
   EXPECT_EQ(harness_.GetJournal().Count("login", "menus requested"), 0u);
   EXPECT_FALSE(session.m_HasLoggedOut);
   EXPECT_TRUE(GameUtils::IsUserAuthenticated());
@@ -411,6 +412,7 @@ TEST_F(SessionTest, LogOutDropsTheSessionAndThePlayersState) {
   EXPECT_EQ(backend->m_Player, nullptr);
   EXPECT_EQ(backend->m_TournamentPlayer, nullptr);
   EXPECT_TRUE(Must(root_->m_PurchaseManager.Get()).m_UserShopId.empty());
+  EXPECT_TRUE(Must(root_->m_PurchaseManager.Get()).m_UserCountryCode.empty());
   const bool loginLoaded =
       Until([&] { return harness_.GetJournal().Count("scene", "loaded LOGIN_SCENE") > sceneLoads; });
   if (!loginLoaded) harness_.GetJournal().Print(std::cerr);
