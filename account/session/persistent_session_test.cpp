@@ -320,6 +320,39 @@ TEST_F(SessionTest, NoPlayerIsFetchedBeforeTheFirstIdTokenAndMissingDataGoesOnAs
   EXPECT_EQ(harness_.GetJournal().Count("login", "first tutorial requested"), 0u);
 }
 
+TEST_F(SessionTest, AFailedLoadLogsOutOfTheLogInSceneOnlyForAnswersThatAreNotRetried) {
+  ASSERT_TRUE(installed_);
+  Session& session = StartToLogin();
+  SignIn(Returning());
+  struct Case {
+    const char* name;
+    std::function<void()> setUp;
+    BackendResponseCode reported;
+    bool loggedOut;
+  };
+  const Case cases[] = {
+      {"no connection", [&] { backend_.Close(BackendService::Validator); }, BackendResponseCode::CONNECTION_ERROR,
+       false},
+      {"banned",
+       [&] {
+         ASSERT_TRUE(backend_.Reopen(BackendService::Validator));
+         routes_.SetBan(kUser, 0);
+       },
+       BackendResponseCode::USER_BANNED, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.setUp();
+    session.m_UserLoginType = Session::LoginMode::REMEMBER_CREDENTIALS_LOGIN;
+    Reports reports = Run(session, &Session::LoadPlayerDataAndLogin);
+    ASSERT_TRUE(harness_.Step(3));
+    EXPECT_EQ(reports.Last(), c.reported);
+    EXPECT_FALSE(session.m_UserAuthenticated);
+    EXPECT_EQ(session.m_UserLoginType == Session::LoginMode::NORMAL_LOGIN, c.loggedOut);
+    EXPECT_EQ(net::CloudServices::Auth()->IsSignedInWithAccount(), !c.loggedOut);
+  }
+}
+
 TEST_F(SessionTest, WithoutATournamentNoneIsRequestedAndTheNotificationListenerIsBoundBeforeSuccess) {
   ASSERT_TRUE(installed_);
   Session& session = StartToLogin();
