@@ -579,5 +579,56 @@ TEST_F(TolkLinkTest, WithoutProgressAndTheCurrentLicenceTheAccountIsLinkedAtOnce
   LinkWithoutProgress("1", "carol", false);
 }
 
+TEST_F(TolkLinkTest, TheLauncherStepsSignInWithoutLoadingAndOfferNoLink) {
+  ASSERT_TRUE(installed_);
+  Session& session = LoadedGuest("1");
+  struct Case {
+    const char* tolkUser;
+    bool hasProgress;
+    BackendResponseCode reported;
+  };
+  const Case cases[] = {{"dave", false, BackendResponseCode::USER_NOT_FOUND},
+                        {"erin", true, BackendResponseCode::UNDEFINED}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.tolkUser);
+    const std::string uid = c.hasProgress ? accounts_.SetTolkPlayer(c.tolkUser, Returning()) : std::string();
+    identity_.CompleteAttemptAs(c.tolkUser);
+    const std::size_t fetches = Count("GetPlayerData");
+    Reports reports;
+    engine::StartTask(session, session.CompleteLoginTolkAndLinkLauncher("launcher-token", reports.Callback()));
+    ASSERT_TRUE(Until([&] { return reports.Any(); }));
+    ASSERT_TRUE(harness_.Step(3));
+    EXPECT_EQ(reports.Last(), c.reported);
+    EXPECT_EQ(reports.all.back().second,
+              c.hasProgress ? std::string() : GameUtils::GetTranslation("ERROR/TID_TOLK_ID_HAS_NO_PROGRESS"));
+    EXPECT_EQ(Count("GetPlayerData"), fetches);
+    EXPECT_EQ(Count("auth/tolk/link"), 0u);
+    EXPECT_EQ(CurrentCloudUser(), c.hasProgress ? uid : std::string(kUser));
+  }
+}
+
+TEST_F(SessionTest, TheEmailCountsAsVerifiedWhenThereIsNone) {
+  ASSERT_TRUE(installed_);
+  Session& session = StartToLogin();
+  SignIn(Returning());
+  struct Case {
+    const char* email;
+    bool verified;
+    bool expected;
+  };
+  const Case cases[] = {{"", false, true}, {"a@b.test", false, false}, {"a@b.test", true, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.email);
+    ASSERT_TRUE(cloud_.accounts.SetProfile(kUser, c.email, c.verified));
+    bool refreshed = false;
+    engine::StartTask(session, [](Session& s, bool& done) -> engine::Task {
+      co_await s.RefreshUser();
+      done = true;
+    }(session, refreshed));
+    ASSERT_TRUE(Until([&] { return refreshed; }));
+    EXPECT_EQ(session.IsEmailVerified(), c.expected);
+  }
+}
+
 }  // namespace
 }  // namespace account
