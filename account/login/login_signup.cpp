@@ -10,8 +10,8 @@
 #include <utility>
 
 #include "account/login/login_manager.h"
-#include "account/login/signup_checks.h"
 #include "account/login/login_session.h"
+#include "account/login/signup_checks.h"
 #include "engine/core/engine.h"
 #include "model/account/login_models.h"
 #include "model/account/user_models.h"
@@ -126,7 +126,7 @@ engine::Task LinkAccount(AccountLink kind, LoginCodeCallback callback, std::stri
   net::ExchangeTolkTokenRequest request;
   request.token = std::move(token);
   auto sent = net::RestClientHelper::Post<Model::VornResponse<>>(kLinkRoutes[static_cast<std::size_t>(kind)].path,
-                                                                  request, nullptr, nullptr);
+                                                                 request, nullptr, nullptr);
   co_await engine::Await(sent);
   const BackendResponseCode code = CodeOf(sent);
   if (kind == AccountLink::Tolk && code == BackendResponseCode::SUCCESS) {

@@ -69,9 +69,7 @@ void MobileAuthManager::OnCreate() {
   }
 }
 
-MobileLoginSequences* MobileAuthManager::Sequences() {
-  return m_Sequences.Get();
-}
+MobileLoginSequences* MobileAuthManager::Sequences() { return m_Sequences.Get(); }
 
 void MobileAuthManager::Track(const char* event) {
   if (net::TrackingService* tracking = GameUtils::GetTrackingService()) {
@@ -83,8 +81,7 @@ void MobileAuthManager::TrackError(const char* event, BackendResponseCode code, 
   Track(event);
   net::TrackingService* tracking = GameUtils::GetTrackingService();
   if (tracking == nullptr) return;
-  const std::string error =
-      text.empty() ? GameUtils::GetErrorText(code) + ":" + BackendResponseCodeName(code) : text;
+  const std::string error = text.empty() ? GameUtils::GetErrorText(code) + ":" + BackendResponseCodeName(code) : text;
   tracking->UserActionError(event, error);
 }
 
@@ -178,10 +175,12 @@ void MobileAuthManager::SetSection(Section section) {
   engine.GetJournal().Info("login", std::string("section ") + SectionName(section));
   if (section != Section::LOGIN_PASSW) {
     if (const engine::Button* tolk = m_LoginSectionButton.Get()) {
-      engine.GetJournal().Info("login", "button " + tolk->GetObject().Name(), {{"text", ButtonText(m_LoginSectionButton)}});
+      engine.GetJournal().Info("login", "button " + tolk->GetObject().Name(),
+                               {{"text", ButtonText(m_LoginSectionButton)}});
     }
     if (const engine::Button* guest = m_LoginGuestButton.Get()) {
-      engine.GetJournal().Info("login", "button " + guest->GetObject().Name(), {{"text", ButtonText(m_LoginGuestButton)}});
+      engine.GetJournal().Info("login", "button " + guest->GetObject().Name(),
+                               {{"text", ButtonText(m_LoginGuestButton)}});
     }
   }
   if (const engine::Label* alert = m_AlertTextfield.Get()) {
@@ -224,8 +223,8 @@ engine::Task MobileAuthManager::LoginGuestAction() {
     Track("01bb_TrySilentLoginSuccess");
   } else {
     TrackError("01bb_TrySilentLoginError", code, record->text);
-    ShowConnectionLostPopup(T(code == BackendResponseCode::EULA_ERROR ? "INFO/TID_INFO_EULA_ERROR_ACCEPT"
-                                                                      : "ERROR/TID_CHECK_CONNECTION"));
+    ShowConnectionLostPopup(
+        T(code == BackendResponseCode::EULA_ERROR ? "INFO/TID_INFO_EULA_ERROR_ACCEPT" : "ERROR/TID_CHECK_CONNECTION"));
   }
   HandleResult(code, record->text);
 }
@@ -246,8 +245,8 @@ void MobileAuthManager::OnGuestSignUpReport(BackendResponseCode code, const std:
   }
   if (code != BackendResponseCode::DISPLAY_MESSAGE) TrackError("01ab_TrySilentRegisterError", code, text);
   HandleResult(code, text);
-  ShowConnectionLostPopup(T(code == BackendResponseCode::EULA_ERROR ? "INFO/TID_INFO_EULA_ERROR_ACCEPT"
-                                                                    : "ERROR/TID_CHECK_CONNECTION"));
+  ShowConnectionLostPopup(
+      T(code == BackendResponseCode::EULA_ERROR ? "INFO/TID_INFO_EULA_ERROR_ACCEPT" : "ERROR/TID_CHECK_CONNECTION"));
 }
 
 void MobileAuthManager::ShowLoginPasswordUISection() {
@@ -300,21 +299,21 @@ void MobileAuthManager::CreateAccountWithTolk() {
   MobileLoginSequences* sequences = Sequences();
   if (sequences == nullptr) return;
   engine::Ref<MobileAuthManager> self(this);
-  engine::StartTask(*this, sequences->SignUpQXFromTolk(
-                               TolkSignUpData{}, [self](BackendResponseCode code, const std::string& text) {
-                                 MobileAuthManager* flow = self.Get();
-                                 if (flow == nullptr) return;
-                                 if (code == BackendResponseCode::DISPLAY_MESSAGE) {
-                                   flow->HandleResult(code, text);
-                                   return;
-                                 }
-                                 if (code == BackendResponseCode::SUCCESS) {
-                                   flow->Track("03bc_CreateQXAccountSuccessWithTolk");
-                                 } else {
-                                   flow->TrackError("03bc_CreateQXAccountErrorWithTolk", code, text);
-                                 }
-                                 flow->HandleResult(code, text);
-                               }));
+  engine::StartTask(
+      *this, sequences->SignUpQXFromTolk(TolkSignUpData{}, [self](BackendResponseCode code, const std::string& text) {
+        MobileAuthManager* flow = self.Get();
+        if (flow == nullptr) return;
+        if (code == BackendResponseCode::DISPLAY_MESSAGE) {
+          flow->HandleResult(code, text);
+          return;
+        }
+        if (code == BackendResponseCode::SUCCESS) {
+          flow->Track("03bc_CreateQXAccountSuccessWithTolk");
+        } else {
+          flow->TrackError("03bc_CreateQXAccountErrorWithTolk", code, text);
+        }
+        flow->HandleResult(code, text);
+      }));
 }
 
 void MobileAuthManager::ShowConnectionLostPopup(std::string text) {

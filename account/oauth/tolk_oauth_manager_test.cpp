@@ -152,8 +152,8 @@ TEST_F(OAuthOverHttp, ACompletedAttemptGivesTheDecryptedTokenAndLeaksNoSecret) {
 
   const engine::Journal& journal = harness_.GetJournal();
   const std::string attemptKey = routes_.AttemptKey(routes_.AttemptIds()[0]).value_or("missing");
-  for (const std::string& secret : {token, attemptKey, std::string(kProjectKey), std::string(kSandboxKey),
-                                    harness_->GetDevice().deviceId}) {
+  for (const std::string& secret :
+       {token, attemptKey, std::string(kProjectKey), std::string(kSandboxKey), harness_->GetDevice().deviceId}) {
     EXPECT_TRUE(platform::test_support::JournalHides(journal, secret));
   }
   EXPECT_EQ(platform::test_support::ThreadErrors(journal), 0U);
@@ -264,7 +264,8 @@ TEST_F(OAuthOverHttp, EachFailureEndsTheAttemptWithItsText) {
       {"a 43-byte token",
        [&] {
          ScriptAttempt();
-         ScriptStatus(ScriptedReply::Identity(200, {{"id", kScriptedId}, {"status", "SUCCESS"}, {"authToken", tooShort}}));
+         ScriptStatus(
+             ScriptedReply::Identity(200, {{"id", kScriptedId}, {"status", "SUCCESS"}, {"authToken", tooShort}}));
        },
        "Error decrypting auth token: An error occurred during decryption."},
       {"a token that is not Base64",
@@ -422,8 +423,8 @@ TEST_F(OAuthOverHttp, TheLogInPageAddressEncodesEveryValue) {
 
 TEST_F(OAuthOverHttp, AQrLogInShowsThePageForBothAsTheEncodersPixels) {
   std::vector<engine::TextureRef> shown;
-  oauth_->AuthenticateWithQR(Record(), [&](const engine::TextureRef& texture) { shown.push_back(texture); },
-                             UrlType::LOGIN);
+  oauth_->AuthenticateWithQR(
+      Record(), [&](const engine::TextureRef& texture) { shown.push_back(texture); }, UrlType::LOGIN);
   ASSERT_TRUE(Until([&] { return !shown.empty(); }));
   EXPECT_TRUE(services_.customTabs.Opened().empty());
   EXPECT_EQ(oauth_->PresentationMode(), "QR");
@@ -445,8 +446,8 @@ TEST_F(OAuthOverHttp, AQrLogInShowsThePageForBothAsTheEncodersPixels) {
   }
   EXPECT_EQ(differing, 0);
   // Asked again while pending: the same attempt, shown again.
-  oauth_->AuthenticateWithQR(Record(), [&](const engine::TextureRef& again) { shown.push_back(again); },
-                             UrlType::REGISTER);
+  oauth_->AuthenticateWithQR(
+      Record(), [&](const engine::TextureRef& again) { shown.push_back(again); }, UrlType::REGISTER);
   ASSERT_EQ(shown.size(), 2U);
   EXPECT_EQ(routes_.AttemptIds().size(), 1U);
 }

@@ -16,6 +16,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "account/oauth/oauth_config.h"
+#include "account/oauth/tolk_oauth_manager.h"
 #include "account/register_managers.h"
 #include "account/session/persistent_auth_manager.h"
 #include "core/settings/client_settings.h"
@@ -32,12 +34,14 @@
 #include "net/session/backend_manager.h"
 #include "net/session/server_data_manager.h"
 #include "net/testing/rest_fixture.h"
+#include "platform/cloud/fake_cloud_client.h"
 #include "platform/http/curl_http.h"
 #include "platform/testing/journal_checks.h"
 #include "shell/placeholders/placeholder_managers.h"
 #include "shell/root/persistent_managers.h"
 #include "shell/testing/startup_fixture.h"
 #include "testing/backend/auth_routes.h"
+#include "testing/backend/identity_routes.h"
 #include "testing/backend/session_defaults.h"
 #include "testing/backend/session_routes.h"
 #include "testing/backend/test_backend.h"
@@ -56,6 +60,8 @@ using Session = PersistentAuthManager;
 // 2026-01-01 00:00 UTC, the backend's clock.
 constexpr std::int64_t kNowMs = 1767225600000;
 constexpr const char* kUser = "uid-session";
+constexpr const char* kProjectKey = "project-key-of-the-test";
+constexpr const char* kSandboxKey = "sandbox-key-of-the-test";
 
 bool InstallDefaults(local_backend::TestBackend& backend) {
   local_backend::InstallSessionRoutes(backend);
@@ -87,6 +93,7 @@ class SessionTest : public shell_testing::StartupTest {
  protected:
   SessionTest() {
     routes_.RequireIdTokens();
+    accounts_.SetTolkTokenCheck([this](std::string_view token) { return identity_.UserOfToken(std::string(token)); });
     UseBackend();
   }
   ~SessionTest() override {
@@ -106,8 +113,16 @@ class SessionTest : public shell_testing::StartupTest {
   void UseBackend() {
     engine::Engine& engine = harness_.GetEngine();
     auto host = [this](BackendService service) { return "127.0.0.1:" + std::to_string(backend_.Port(service)); };
-    net_testing::ConfigureHosts(engine.Facility<core::ClientSettings>(), host(BackendService::Validator),
-                                host(BackendService::Matchmaker), host(BackendService::Identity));
+    core::ClientSettings& settings = engine.Facility<core::ClientSettings>();
+    net_testing::ConfigureHosts(settings, host(BackendService::Validator), host(BackendService::Matchmaker),
+                                host(BackendService::Identity));
+    const std::string identity = "http://" + host(BackendService::Identity);
+    settings.Override(OAuthConfig::kApiProductionKey, identity);
+    settings.Override(OAuthConfig::kApiMainKey, identity);
+    settings.Override(OAuthConfig::kPageProductionKey, identity + "/page");
+    settings.Override(OAuthConfig::kPageMainKey, identity + "/page");
+    settings.Override(OAuthConfig::kProjectIdKey, kProjectKey);
+    settings.Override(OAuthConfig::kSandboxProjectIdKey, kSandboxKey);
     curl_ = std::make_unique<platform::CurlHttp>(engine);
     net::RestTransport& transport = engine.Facility<net::RestTransport>();
     transport.UseClient(*curl_);
@@ -148,17 +163,20 @@ class SessionTest : public shell_testing::StartupTest {
   void SignIn(json player, const std::string& uid = kUser) {
     player["m_Id"] = uid;
     routes_.SetPlayer(uid, std::move(player));
+    WriteNotifications(uid);
+    net::ICloudAuthService* auth = net::CloudServices::Auth();
+    ASSERT_NE(auth, nullptr);
+    const net::CloudUserTask signIn = auth->SignInWithCustomToken(cloud_.accounts.IssueCustomToken(uid));
+    ASSERT_TRUE(Until([&] { return signIn.IsDone(); }));
+    ASSERT_TRUE(signIn.Succeeded()) << signIn.Error();
+  }
+  void WriteNotifications(const std::string& uid) {
     engine::Engine& engine = harness_.GetEngine();
     ASSERT_TRUE(cloud_.documents
                     .Set(local_backend::NotificationPath(BackendTarget::PROD, uid),
                          local_backend::DefaultNotificationDocument(engine.GetDevice().deviceId,
                                                                     shell::PersistentManagers::BUILD))
                     .Ok());
-    net::ICloudAuthService* auth = net::CloudServices::Auth();
-    ASSERT_NE(auth, nullptr);
-    const net::CloudUserTask signIn = auth->SignInWithCustomToken(cloud_.accounts.IssueCustomToken(uid));
-    ASSERT_TRUE(Until([&] { return signIn.IsDone(); }));
-    ASSERT_TRUE(signIn.Succeeded()) << signIn.Error();
   }
   // A player past the first tutorial whose licence is the server's.
   static json Returning() {
@@ -188,6 +206,7 @@ class SessionTest : public shell_testing::StartupTest {
   bool installed_ = InstallDefaults(backend_);
   local_backend::SessionRoutes routes_{backend_};
   local_backend::AuthRoutes accounts_{backend_, routes_};
+  local_backend::IdentityRoutes identity_{backend_, {kProjectKey, kSandboxKey}};
   std::unique_ptr<platform::CurlHttp> curl_;
 };
 
@@ -343,8 +362,8 @@ TEST_F(SessionTest, TheTutorialSessionCounterCountsOnlyARecentOfferBeforeTheTuto
   engine::Prefs& prefs = harness_->GetPrefs();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    player->m_AccountFlags = Model::WithFlag(Model::Mask(Model::AccountFlag::TUTO_01),
-                                             Model::AccountFlag::TUTOS_COMPLETED, c.tutorialsDone);
+    player->m_AccountFlags =
+        Model::WithFlag(Model::Mask(Model::AccountFlag::TUTO_01), Model::AccountFlag::TUTOS_COMPLETED, c.tutorialsDone);
     const std::string stored = std::to_string(c.offeredMs) + " 3";
     prefs.SetString(key, stored);
     const std::size_t events = harness_.GetJournal().Count("tracking", "IncrementSessionEvent 4_SessionsStarted");
@@ -392,7 +411,8 @@ TEST_F(SessionTest, LogOutDropsTheSessionAndThePlayersState) {
   EXPECT_EQ(backend->m_Player, nullptr);
   EXPECT_EQ(backend->m_TournamentPlayer, nullptr);
   EXPECT_TRUE(Must(root_->m_PurchaseManager.Get()).m_UserShopId.empty());
-  const bool loginLoaded = Until([&] { return harness_.GetJournal().Count("scene", "loaded LOGIN_SCENE") > sceneLoads; });
+  const bool loginLoaded =
+      Until([&] { return harness_.GetJournal().Count("scene", "loaded LOGIN_SCENE") > sceneLoads; });
   if (!loginLoaded) harness_.GetJournal().Print(std::cerr);
   ASSERT_TRUE(loginLoaded);
   EXPECT_FALSE(GameUtils::IsUserAuthenticated());
@@ -401,6 +421,127 @@ TEST_F(SessionTest, LogOutDropsTheSessionAndThePlayersState) {
   session.OnLogout();
   EXPECT_FALSE(HasDefaultHeader("FBT"));
   EXPECT_TRUE(session.m_HasLoggedOut);
+}
+
+TEST_F(SessionTest, AReferralCodeIsKeptOnceAndSentAfterEveryLogIn) {
+  ASSERT_TRUE(installed_);
+  Session& session = StartToLogin();
+  // The attribution client's referrals reach the deep-link handler through
+  // the session; the first code wins.
+  services_->attribution.RaiseReferral("a&b=c");
+  services_->attribution.RaiseReferral("second");
+  ASSERT_TRUE(Until([&] { return !harness_->GetPrefs().GetString(Session::kReferralKey).empty(); }));
+  ASSERT_TRUE(harness_.Step(5));
+  EXPECT_EQ(harness_->GetPrefs().GetString(Session::kReferralKey), "a&b=c");
+
+  SignIn(Returning());
+  for (int login = 1; login <= 2; ++login) {
+    SCOPED_TRACE(login);
+    Reports reports = Run(session, &Session::LoadPlayerDataAndLogin);
+    ASSERT_EQ(reports.Last(), BackendResponseCode::SUCCESS);
+    ASSERT_TRUE(Until([&] { return Count("users/self/referral-code") == static_cast<std::size_t>(login); }));
+    const local_backend::LoggedRequest sent = backend_.RequestsTo("users/self/referral-code").back();
+    EXPECT_EQ(sent.method, "PUT");
+    EXPECT_NE(sent.target.find("referralCode=a%26b%3Dc"), std::string::npos) << sent.target;
+    ASSERT_TRUE(
+        Until([&] { return harness_.GetJournal().Count("scene", "loaded MENUS") == static_cast<std::size_t>(login); }));
+  }
+}
+
+TEST_F(SessionTest, TheBuildSwitchesAndAGuestsCloudSessionEndWithTheRun) {
+  static_assert(!Session::IsWeb3Build);
+  static_assert(Session::IsVisibleWeb3Build);
+  ASSERT_TRUE(installed_);
+  StartToLogin();
+  const Authentication* core = SlotsOf(harness_.GetEngine()).authentication.Get();
+  ASSERT_NE(core, nullptr);
+  EXPECT_FALSE(core->IsWeb3Build());
+  EXPECT_FALSE(core->IsUserAuthenticated());
+
+  const net::CloudUserTask anonymous = net::CloudServices::Auth()->SignInAnonymously();
+  ASSERT_TRUE(Until([&] { return anonymous.IsDone(); }));
+  ASSERT_TRUE(anonymous.Succeeded());
+  const char* app = platform::FakeCloudClient::kDefaultAppName;
+  ASSERT_TRUE(cloud_.accounts.RememberedSignIn(app).has_value());
+  harness_->DestroyNow(root_->GetObject());
+  root_ = nullptr;
+  EXPECT_FALSE(cloud_.accounts.RememberedSignIn(app).has_value());
+  EXPECT_EQ(SlotsOf(harness_.GetEngine()).authentication.Get(), nullptr);
+}
+
+// A player in the account popup: loaded and authenticated, the log-in
+// controller there for its Tolk steps.
+class TolkLinkTest : public SessionTest {
+ protected:
+  Session& LoadedGuest(const std::string& acceptedLicence) {
+    Session& session = StartToLogin();
+    SignIn(Returning());
+    Reports loaded = Run(session, &Session::GetPlayerDataAndValidate);
+    EXPECT_EQ(loaded.Last(), BackendResponseCode::SUCCESS);
+    Must(root_->m_BackendManager.Get()).m_Player->m_EULAVersion = acceptedLicence;
+    session.m_UserAuthenticated = true;
+    return session;
+  }
+  void LinkWithoutProgress(const std::string& acceptedLicence, const std::string& tolkUser, bool asked);
+  std::string CurrentCloudUser() {
+    const std::shared_ptr<net::ICloudUser> user = net::CloudServices::Auth()->GetCurrentUser();
+    return user != nullptr ? user->GetUserId() : std::string();
+  }
+};
+
+TEST_F(TolkLinkTest, ATolkAccountWithProgressIsLoggedInAndNeverLinkedAndLogOutForgetsItsToken) {
+  ASSERT_TRUE(installed_);
+  Session& session = LoadedGuest("1");
+  const std::string alice = accounts_.SetTolkPlayer("alice", Returning());
+  WriteNotifications(alice);
+  identity_.CompleteAttemptAs("alice");
+
+  Reports reports;
+  engine::StartTask(session, session.CompleteLoginOrLinkTolk(reports.Callback()));
+  ASSERT_TRUE(Until([&] { return reports.Any(); }));
+  EXPECT_EQ(reports.Last(), BackendResponseCode::SUCCESS) << reports.all.back().second;
+  EXPECT_EQ(CurrentCloudUser(), alice);
+  EXPECT_EQ(Count("auth/tolk/link"), 0u);
+  EXPECT_TRUE(accounts_.Links(kUser).empty());
+  EXPECT_EQ(session.m_TolkToken, identity_.TolkTokenOf("alice"));
+  EXPECT_TRUE(Must(session.oAuthManager.Get()).HasAuthToken());
+
+  session.OnLogout();
+  EXPECT_TRUE(session.m_TolkToken.empty());
+  EXPECT_FALSE(Must(session.oAuthManager.Get()).HasAuthToken());
+}
+
+// The current account linked to a Tolk account without a game account;
+// the licence asked first when the player's is not the server's ("1").
+void TolkLinkTest::LinkWithoutProgress(const std::string& acceptedLicence, const std::string& tolkUser, bool asked) {
+  Session& session = LoadedGuest(acceptedLicence);
+  identity_.CompleteAttemptAs(tolkUser);
+  const std::size_t legalBefore = Count("users/self/legal");
+  Reports reports;
+  engine::StartTask(session, session.CompleteLoginOrLinkTolk(reports.Callback()));
+  if (asked) {
+    ASSERT_TRUE(Until([&] {
+      return ConfirmationShown() &&
+             Confirmation()->ShownTexts().text == GameUtils::GetTranslation("LOGIN/TID_LINK_PROGRESS_TO_TOLKID");
+    }));
+    EXPECT_FALSE(reports.Any());
+    Confirmation()->ClickConfirm();
+  }
+  ASSERT_TRUE(Until([&] { return reports.Any(); }));
+  EXPECT_EQ(reports.Last(), BackendResponseCode::SUCCESS_LINK);
+  EXPECT_EQ(Count("users/self/legal"), legalBefore + (asked ? 1u : 0u));
+  EXPECT_EQ(accounts_.Links(kUser).count("tolk"), 1u);
+  EXPECT_EQ(CurrentCloudUser(), kUser);
+}
+
+TEST_F(TolkLinkTest, WithoutProgressAnOlderLicenceIsAcceptedFirstThenTheAccountIsLinked) {
+  ASSERT_TRUE(installed_);
+  LinkWithoutProgress("0", "bob", true);
+}
+
+TEST_F(TolkLinkTest, WithoutProgressAndTheCurrentLicenceTheAccountIsLinkedAtOnce) {
+  ASSERT_TRUE(installed_);
+  LinkWithoutProgress("1", "carol", false);
 }
 
 }  // namespace

@@ -43,6 +43,7 @@ class ControlsRouting;
 class AudioManager;
 class GameSceneManager;
 class InputManager;
+class MatchManager;
 class OrientationManager;
 class PersistentUiInput;
 class PurchaseManager;
@@ -91,6 +92,7 @@ class PersistentManagers : public Singleton<PersistentManagers>, public net::Per
   engine::Ref<net::ServerDataManager> m_ServerDataManager;
   engine::Ref<PurchaseManager> m_PurchaseManager;
   engine::Ref<TreasureRoomHelperManager> m_TreasureRoomHelperManager;
+  engine::Ref<MatchManager> m_MatchManager;
   engine::Ref<Web3Manager> m_Web3Manager;
   engine::Ref<ServerTimeKeeper> m_Clock;
   engine::Ref<engine::Camera> m_MainCamera;

@@ -108,7 +108,7 @@ PersistentManagers& CreatePersistentScene(engine::Engine& engine, platform::Supp
   video.m_ContainerVideo = Keep(videoContainer);
   video.m_VideoPlayer = Keep(videoPlayer);
   video.m_CanvasVideo = engine::Ref<engine::Canvas>(canvas.Get<engine::Canvas>());
-  object.Add<MatchManager>();
+  auto& match = object.Add<MatchManager>();
   object.Add<DialogueManager>();
 
   auto& root = object.Add<PersistentManagers>();
@@ -132,6 +132,7 @@ PersistentManagers& CreatePersistentScene(engine::Engine& engine, platform::Supp
   root.m_ServerDataManager = Keep(serverData);
   root.m_PurchaseManager = Keep(purchase);
   root.m_TreasureRoomHelperManager = Keep(treasure);
+  root.m_MatchManager = Keep(match);
   root.m_Web3Manager = Keep(web3);
   root.m_VideoManager = Keep(video);
   root.m_Clock = Keep(clock);
