@@ -158,4 +158,62 @@ TEST_F(TolkSequencesTest, SignUpReportsTheCreationTextFirst) {
   EXPECT_EQ(ThreadErrors(), 0u);
 }
 
+TEST_F(TolkSequencesTest, SecretsStayOutOfTheJournal) {
+  // A guest log-in, step by step, to learn its custom token.
+  accounts_.SetGuestPlayer("test-device-0001", local_backend::AuthRoutes::NewPlayer("guest"));
+  ASSERT_TRUE(Run(login_->GetGuestTokenRequest(Recorder())));
+  ASSERT_EQ(reports_.size(), 1u);
+  const std::string customToken = reports_[0].text;
+  ASSERT_FALSE(customToken.empty());
+  ASSERT_TRUE(Run(login_->LoginSessionWithCustomToken(customToken, Recorder())));
+  // Then a whole Tolk log-in.
+  accounts_.SetTolkPlayer("tolk-secret", local_backend::AuthRoutes::NewPlayer("tolk"));
+  identity_->CompleteAttemptAs("tolk-secret");
+  ASSERT_TRUE(Run(login_->CompleteLoginWithTolk(false, Recorder(), UrlType::LOGIN)));
+  ASSERT_EQ(reports_.back(), (Reported{Code::SUCCESS, ""}));
+
+  std::vector<std::string> secrets = {customToken, identity_->TolkTokenOf("tolk-secret"), kProjectId,
+                                      "test-device-0001"};
+  for (const std::string& id : identity_->AttemptIds()) secrets.push_back(identity_->AttemptKey(id).value_or(""));
+  secrets.insert(secrets.end(), session_->tokens.begin(), session_->tokens.end());
+  ASSERT_GE(session_->tokens.size(), 2u);
+  for (const std::string& secret : secrets) {
+    ASSERT_FALSE(secret.empty());
+    EXPECT_TRUE(platform::test_support::JournalHides(harness_.GetJournal(), secret));
+  }
+  EXPECT_EQ(ThreadErrors(), 0u);
+}
+
+TEST_F(TolkSequencesTest, ALateBrowserResultAfterTheCancelIsIgnored) {
+  identity_->KeepPending();
+  const engine::TaskHandle handle = engine::StartTask(*login_, login_->LoginWithTolkOAuth(Recorder(), UrlType::LOGIN));
+  ASSERT_TRUE(Until([&] { return !services_.customTabs.Opened().empty(); }));
+  const std::string id = identity_->AttemptIds().back();
+  // The next status answer is a success, held back long enough to be
+  // under way when the player cancels.
+  const nlohmann::json payload = {{"id", id},
+                                  {"status", "SUCCESS"},
+                                  {"authToken", local_backend::IdentityRoutes::EncryptToken(
+                                                    "late-tolk-token", identity_->AttemptKey(id).value(),
+                                                    "0123456789abcdef", std::vector<unsigned char>(12, 7))}};
+  local_backend::ScriptedReply late;
+  late.body =
+      nlohmann::json{{"statusCode", 200}, {"strStatusCode", "OK"}, {"payload", payload}, {"message", ""}}.dump();
+  late.delayMs = 300;
+  backend_.Once("GET", "oauth/authentications/" + id, late);
+  ASSERT_TRUE(Until([&] { return backend_.Delayed() == 1; }));
+
+  popups_.Confirmation().ClickCancel();
+  ASSERT_TRUE(Until([&] { return handle.IsDone() && backend_.Delayed() == 0 && http_.InFlight() == 0; }));
+  harness_.Step(10);
+
+  EXPECT_EQ(reports_, (std::vector<Reported>{{Code::INTERNAL_ERROR, Translated("ERROR/TID_LOGIN_ERROR")}}));
+  EXPECT_TRUE(session_->tolkToken.empty());
+  // The client did take the late answer: only the sequence ignored it.
+  const account::TolkOAuthManager* client = session_->oauth.Get();
+  ASSERT_NE(client, nullptr);
+  EXPECT_TRUE(client->HasAuthToken());
+  EXPECT_EQ(ThreadErrors(), 0u);
+}
+
 }  // namespace
