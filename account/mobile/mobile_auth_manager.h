@@ -14,6 +14,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "account/login/login_flow.h"
@@ -72,7 +73,16 @@ class MobileAuthManager : public engine::Component, public LoginFlow {
   void HandleResult(BackendResponseCode code, std::string text);
   void SetSection(Section section);
   void SetAlert(const std::string& text);
+  void ShowLoginFields();
+  // False (the buttons shown) unless a cloud account signed in on an
+  // earlier run logs in by itself; then the log-in type is remembered.
+  bool BeginRememberedLogIn();
+  void SetReconnectingText(const std::string& text);
   engine::Task LoginGuestAction();
+  LoginResultCallback GuestRecorder(std::shared_ptr<GuestRecord> record);
+  LoginResultCallback GuestSignUpHandler();
+  LoginResultCallback TolkHandler();
+  void OnGuestLoginEnded(BackendResponseCode code, const std::string& text);
   engine::Task LoginTolkAction();
   void OnGuestSignUpReport(BackendResponseCode code, const std::string& text);
   void OnTolkReport(BackendResponseCode code, const std::string& text);
