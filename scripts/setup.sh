@@ -9,7 +9,7 @@ packages=(
   nlohmann-json3-dev libicu-dev
   libssl-dev libcurl4-openssl-dev libcpp-httplib-dev libqrencode-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  libpng-dev zlib1g-dev zbar-tools libmimalloc-dev
+  libpng-dev zlib1g-dev zbar-tools libmimalloc-dev libcli11-dev
   python3
 )
 

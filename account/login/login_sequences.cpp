@@ -35,8 +35,8 @@ const std::string* AuthTokenOf(const LoginReply* answer) {
 // carries no token cannot be used.
 BackendResponseCode LoginAnswerCode(const LoginReply* answer) {
   if (answer == nullptr) return BackendResponseCode::CONNECTION_ERROR;
-  if (answer->IsSuccess()) return AuthTokenOf(answer) != nullptr ? BackendResponseCode::SUCCESS
-                                                                 : BackendResponseCode::CONNECTION_ERROR;
+  if (answer->IsSuccess())
+    return AuthTokenOf(answer) != nullptr ? BackendResponseCode::SUCCESS : BackendResponseCode::CONNECTION_ERROR;
   return AnswerCode(answer->code);
 }
 

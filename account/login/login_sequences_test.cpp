@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "account/login/login_manager.h"
+#include "account/session/persistent_auth_manager.h"
 #include "account/testing/sequences_fixture.h"
 #include "platform/cloud/fake_cloud_auth.h"
 #include "platform/script/scripted_outcome.h"
@@ -156,11 +157,15 @@ TEST_F(SequencesTest, CustomTokenSignInOutcomes) {
   };
   const std::string failed = "An error ocurred: Check your credentials and connection ";
   const std::vector<Case> cases = {
-      {"cancelled", platform::ScriptedOutcome::Cancelled(),
-       {Code::INTERNAL_ERROR, Translated("LOGIN/TID_TEXT_LOGIN_CANCELED")}, 0},
+      {"cancelled",
+       platform::ScriptedOutcome::Cancelled(),
+       {Code::INTERNAL_ERROR, Translated("LOGIN/TID_TEXT_LOGIN_CANCELED")},
+       0},
       {"faulted", platform::ScriptedOutcome::Failure({"sign-in refused"}), {Code::INTERNAL_ERROR, failed}, 0},
-      {"faulted, nested", platform::ScriptedOutcome::Failure({"outer", "middle", "innermost reason"}),
-       {Code::INTERNAL_ERROR, failed + "\ninnermost reason"}, 0},
+      {"faulted, nested",
+       platform::ScriptedOutcome::Failure({"outer", "middle", "innermost reason"}),
+       {Code::INTERNAL_ERROR, failed + "\ninnermost reason"},
+       0},
       {"completed", platform::ScriptedOutcome::Success(), {Code::SUCCESS, ""}, 1},
   };
   accounts_.SetGuestPlayer(kDevice, local_backend::AuthRoutes::NewPlayer("guest"));
@@ -183,8 +188,7 @@ TEST_F(SequencesTest, CustomTokenSignInReportsOnceAndWaitsForTheToken) {
   // The id token relay is held back: the step must not end before it.
   FakeAuth().Script().Once(platform::CloudAuthCall::GetIdToken, platform::ScriptedOutcome::Success(30));
   session_->tokenReceived = true;
-  const engine::TaskHandle handle =
-      engine::StartTask(*login_, login_->LoginSessionWithCustomToken(token, Recorder()));
+  const engine::TaskHandle handle = engine::StartTask(*login_, login_->LoginSessionWithCustomToken(token, Recorder()));
   EXPECT_FALSE(session_->tokenReceived);
   ASSERT_TRUE(Until([&] { return !reports_.empty(); }));
   EXPECT_EQ(reports_, (std::vector<Reported>{{Code::SUCCESS, Translated("LOGIN/TID_TEXT_LOGIN_SUCCESSFULL")}}));
@@ -301,6 +305,28 @@ TEST_F(SequencesTest, EmailVerificationPrompt) {
     ASSERT_TRUE(Until([&] { return handle.IsDone(); }));
     EXPECT_EQ(reports_, c.expected);
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SequencesTest, ThePersistentSessionServesWithoutAStandIn) {
+  using Mode = account::PersistentAuthManager::LoginMode;
+  login_->m_Session.Clear();
+  auto& real = engine_.CreateObject("PersistentAuth").Add<account::PersistentAuthManager>();
+  SignInAs("remembered-user");
+  real.m_UserLoginType = Mode::REMEMBER_CREDENTIALS_LOGIN;
+  real.m_QXTokenReceived = false;
+
+  ASSERT_TRUE(Run(login_->CheckIfUserAlreadyLogged(false)));
+  EXPECT_TRUE(real.m_QXTokenReceived);
+  EXPECT_EQ(real.m_UserLoginType, Mode::REMEMBER_CREDENTIALS_LOGIN);
+
+  ASSERT_TRUE(Run(login_->CheckIfUserAlreadyLogged(true)));
+  EXPECT_EQ(real.m_UserLoginType, Mode::NORMAL_LOGIN);
+  EXPECT_FALSE(real.m_QXTokenReceived);
+  EXPECT_EQ(ThreadErrors(), 0u);
 }
 
 }  // namespace

@@ -27,8 +27,8 @@ class TolkSequencesTest : public account_testing::SequencesTest {
     auto& settings = engine_.Facility<core::ClientSettings>();
     settings.Override(account::OAuthConfig::kProjectIdKey, kProjectId);
     settings.Override(account::OAuthConfig::kSandboxProjectIdKey, "sandboxKEY-identity-0123456789");
-    identity_ = std::make_unique<local_backend::IdentityRoutes>(backend_,
-                                                                local_backend::IdentityKeys::FromSettings(settings));
+    identity_ =
+        std::make_unique<local_backend::IdentityRoutes>(backend_, local_backend::IdentityKeys::FromSettings(settings));
     accounts_.SetTolkTokenCheck([this](std::string_view token) { return identity_->UserOfToken(std::string(token)); });
     session_->oauth = &account::AddTolkOAuth(engine_.CreateObject("PersistentRoot"));
   }
@@ -85,7 +85,8 @@ TEST_F(TolkSequencesTest, CancelOnTheWaitingPopup) {
     bool soft;
     bool hard;
   };
-  for (const Case& c : {Case{"no block", false, false}, Case{"soft block", true, false}, Case{"hard block", false, true}}) {
+  for (const Case& c :
+       {Case{"no block", false, false}, Case{"soft block", true, false}, Case{"hard block", false, true}}) {
     SCOPED_TRACE(c.name);
     identity_->KeepPending();
     reports_.clear();
@@ -149,10 +150,36 @@ TEST_F(TolkSequencesTest, SignUpReportsTheCreationTextFirst) {
 
     ASSERT_TRUE(Run(login_->SignUpTolk(Recorder())));
 
-    EXPECT_EQ(reports_, (std::vector<Reported>{{Code::DISPLAY_MESSAGE, Translated("LOGIN/TID_TEXT_CREATING_ACCOUNT")},
-                                               c.last}));
+    EXPECT_EQ(reports_,
+              (std::vector<Reported>{{Code::DISPLAY_MESSAGE, Translated("LOGIN/TID_TEXT_CREATING_ACCOUNT")}, c.last}));
     // The Tolk token stays with the session, not in the report.
     EXPECT_EQ(session_->tolkToken, c.expire ? "" : identity_->TolkTokenOf("tolk-signup"));
+  }
+  EXPECT_EQ(ThreadErrors(), 0u);
+}
+
+TEST_F(TolkSequencesTest, SecretsStayOutOfTheJournal) {
+  // A guest log-in, step by step, to learn its custom token.
+  accounts_.SetGuestPlayer("test-device-0001", local_backend::AuthRoutes::NewPlayer("guest"));
+  ASSERT_TRUE(Run(login_->GetGuestTokenRequest(Recorder())));
+  ASSERT_EQ(reports_.size(), 1u);
+  const std::string customToken = reports_[0].text;
+  ASSERT_FALSE(customToken.empty());
+  ASSERT_TRUE(Run(login_->LoginSessionWithCustomToken(customToken, Recorder())));
+  // Then a whole Tolk log-in.
+  accounts_.SetTolkPlayer("tolk-secret", local_backend::AuthRoutes::NewPlayer("tolk"));
+  identity_->CompleteAttemptAs("tolk-secret");
+  ASSERT_TRUE(Run(login_->CompleteLoginWithTolk(false, Recorder(), UrlType::LOGIN)));
+  ASSERT_EQ(reports_.back(), (Reported{Code::SUCCESS, ""}));
+
+  std::vector<std::string> secrets = {customToken, identity_->TolkTokenOf("tolk-secret"), kProjectId,
+                                      "test-device-0001"};
+  for (const std::string& id : identity_->AttemptIds()) secrets.push_back(identity_->AttemptKey(id).value_or(""));
+  secrets.insert(secrets.end(), session_->tokens.begin(), session_->tokens.end());
+  ASSERT_GE(session_->tokens.size(), 2u);
+  for (const std::string& secret : secrets) {
+    ASSERT_FALSE(secret.empty());
+    EXPECT_TRUE(platform::test_support::JournalHides(harness_.GetJournal(), secret));
   }
   EXPECT_EQ(ThreadErrors(), 0u);
 }

@@ -85,8 +85,7 @@ TEST(TokenDecryptor, OpensTheLayoutAndReportsEachFailure) {
       {"not Base64", "not*base64!", std::nullopt, "Invalid input format. Expected Base64 string.",
        "FormatException during decryption: "},
       {"a salt with 0xFF, key over its U+FFFD text", Token(Seal("ok", WithFF(), WithFFText())), "ok", "", ""},
-      {"a salt with 0xFF, key over its raw bytes",
-       Token(Seal("ok", WithFF(), RawText(WithFF()))), std::nullopt,
+      {"a salt with 0xFF, key over its raw bytes", Token(Seal("ok", WithFF(), RawText(WithFF()))), std::nullopt,
        "Decryption failed due to cryptographic error.", "CryptoException during decryption: "},
   };
   for (const Case& c : cases) {

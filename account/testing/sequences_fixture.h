@@ -80,6 +80,7 @@ class SessionStandIn : public engine::Component, public account::LoginSession {
   bool IsQXTokenReceived() const override { return tokenReceived; }
   void SetQXTokenReceived(bool received) override { tokenReceived = received; }
   void SetTolkToken(const std::string& token) override { tolkToken = token; }
+  std::string GetTolkToken() const override { return tolkToken; }
   account::TolkOAuthManager* GetOAuthManager() const override { return oauth.Get(); }
   void SetToken(const std::string& idToken) override {
     tokens.push_back(idToken);
@@ -95,8 +96,9 @@ class SessionStandIn : public engine::Component, public account::LoginSession {
 class SequencesTest : public ::testing::Test {
  protected:
   SequencesTest() {
-    net_testing::ConfigureHosts(engine_.Facility<core::ClientSettings>(), Host(local_backend::BackendService::Validator),
-                   Host(local_backend::BackendService::Matchmaker), Host(local_backend::BackendService::Identity));
+    net_testing::ConfigureHosts(
+        engine_.Facility<core::ClientSettings>(), Host(local_backend::BackendService::Validator),
+        Host(local_backend::BackendService::Matchmaker), Host(local_backend::BackendService::Identity));
     target_.target = BackendTarget::PROD;
     target_.localValidator = true;
     target_.localMatchMaker = true;
@@ -115,6 +117,10 @@ class SequencesTest : public ::testing::Test {
     login_ = &scene.Add<account::LoginManager>();
     login_->m_Session.Fill(*session_);
   }
+
+  // No answer was dropped for want of its owner, and no posted action
+  // failed.
+  void TearDown() override { EXPECT_EQ(harness_.GetJournal().Count("dispatcher"), 0u); }
 
   std::string Host(local_backend::BackendService service) const {
     return "127.0.0.1:" + std::to_string(backend_.Port(service));
@@ -141,8 +147,8 @@ class SequencesTest : public ::testing::Test {
   // Signs the cloud stand-in in as that user, as a log-in earlier in the
   // run (or a remembered one) would have.
   void SignInAs(const std::string& userId) {
-    const net::CloudUserTask task = net::CloudServices::Auth()->SignInWithCustomToken(
-        cloud_.accounts.IssueCustomToken(userId));
+    const net::CloudUserTask task =
+        net::CloudServices::Auth()->SignInWithCustomToken(cloud_.accounts.IssueCustomToken(userId));
     ASSERT_TRUE(Until([&task] { return task.IsDone(); }));
     ASSERT_TRUE(task.Succeeded());
     harness_.Step(3);

@@ -4,6 +4,7 @@
 #include <sys/socket.h>
 
 #include "engine/core/engine.h"
+#include "platform/http/http_pacing.h"
 
 namespace platform {
 
@@ -25,6 +26,8 @@ engine::AsyncResult<bool> ConnectivityProbe::Probe(const std::string& host) {
     const bool resolved = Resolves(host);
     dispatcher.Post([result, resolved]() mutable { result.Succeed(resolved); });
   });
+  // The answer is posted before the next frame drains the dispatcher.
+  if (engine_.Facility<HttpPacing>().lockStep) workers_.back().join();
   return result;
 }
 

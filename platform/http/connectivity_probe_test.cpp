@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/harness.h"
+#include "platform/http/http_pacing.h"
 #include "platform/testing/real_time_wait.h"
 
 namespace platform {
@@ -26,6 +27,18 @@ TEST(ConnectivityProbe, AnswersOnTheMainThread) {
     ASSERT_NE(resolved, nullptr);
     EXPECT_EQ(*resolved, c.resolves) << c.host;
   }
+}
+
+TEST(ConnectivityProbe, InLockStepAnswersInTheNextFrame) {
+  engine::Harness harness;
+  harness->Facility<HttpPacing>().lockStep = true;
+  ConnectivityProbe probe(harness.GetEngine());
+  engine::AsyncResult<bool> result = probe.Probe("localhost");
+  EXPECT_TRUE(result.IsPending());
+  ASSERT_TRUE(harness.Step());
+  const bool* resolved = result.Value();
+  ASSERT_NE(resolved, nullptr);
+  EXPECT_TRUE(*resolved);
 }
 
 }  // namespace

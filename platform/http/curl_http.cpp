@@ -10,6 +10,8 @@
 
 #include <curl/curl.h>
 
+#include "platform/http/http_pacing.h"
+
 namespace platform {
 
 namespace {
@@ -52,6 +54,8 @@ struct CurlHttp::Transfer {
   engine::AsyncResult<HttpResponse> result;
   std::int64_t sentFrame = 0;
   SteadyClock::time_point sentAt;
+  // The engine's clock at the send, for the lock-step timing.
+  std::int64_t sentUs = 0;
   CURL* easy = nullptr;
   curl_slist* headers = nullptr;
   std::string body;
@@ -122,6 +126,7 @@ engine::AsyncResult<HttpResponse> CurlHttp::Send(HttpRequest request) {
   transfer.request = std::move(request);
   transfer.sentFrame = engine_.GetTime().FrameCount();
   transfer.sentAt = SteadyClock::now();
+  transfer.sentUs = engine_.GetTime().RealUs();
   return transfer.result;
 }
 
@@ -197,6 +202,13 @@ void CurlHttp::Poll() {
 
   int running = 0;
   curl_multi_perform(multi_->handle, &running);
+  const bool lockStep = engine_.Facility<HttpPacing>().lockStep;
+  // In lock step the started transfers end here; each ends by its own
+  // time-out at the latest.
+  while (lockStep && running > 0) {
+    curl_multi_poll(multi_->handle, nullptr, 0, 100, nullptr);
+    curl_multi_perform(multi_->handle, &running);
+  }
 
   std::vector<std::pair<Transfer*, CURLcode>> finished;
   int queued = 0;
@@ -219,7 +231,9 @@ void CurlHttp::Poll() {
       ++it;
       continue;
     }
-    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(SteadyClock::now() - it->sentAt).count();
+    const auto ms =
+        lockStep ? (engine_.GetTime().RealUs() - it->sentUs) / 1000
+                 : std::chrono::duration_cast<std::chrono::milliseconds>(SteadyClock::now() - it->sentAt).count();
     JournalExchange(engine_.GetJournal(), it->request, *it->response, static_cast<std::int64_t>(ms));
     completed.push_back({it->result, std::move(*it->response)});
     it = multi_->transfers.erase(it);

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/harness.h"
+#include "platform/http/http_pacing.h"
 #include "platform/testing/http_request.h"
 #include "platform/testing/real_time_wait.h"
 
@@ -149,6 +150,25 @@ TEST_F(CurlHttpTest, AnswersNeverCompleteInsideSendNorInItsFrame) {
   ASSERT_TRUE(test_support::StepUntilReal(harness_, [&] { return result.IsDone(); }));
   EXPECT_GT(completedFrame, sentFrame);
   EXPECT_EQ(http_.InFlight(), 0u);
+}
+
+TEST_F(CurlHttpTest, InLockStepEachAnswerComesInTheFrameAfterItsSendTimedOnTheEnginesClock) {
+  harness_->Facility<HttpPacing>().lockStep = true;
+  for (const char* path : {"/ok", "/nowhere", "/moved"}) {
+    auto result = http_.Send(Request(HttpMethod::Get, server_.Url(path)));
+    ASSERT_TRUE(harness_.Step());
+    EXPECT_TRUE(result.IsDone()) << path;
+  }
+  HttpRequest slow = Request(HttpMethod::Get, server_.Url("/slow"));
+  slow.timeoutMs = 200;
+  auto late = http_.Send(slow);
+  ASSERT_TRUE(harness_.Step());
+  const HttpResponse* answer = late.Value();
+  ASSERT_NE(answer, nullptr);
+  EXPECT_EQ(answer->fault, HttpFault::TimeOut);
+  // One frame of the harness's fixed clock, however long the exchange took.
+  const std::string frameMs = std::to_string(harness_->GetTime().UnscaledDeltaUs() / 1000);
+  for (const auto& line : harness_.GetJournal().Find("http")) EXPECT_EQ(line.Field("ms"), frameMs);
 }
 
 TEST_F(CurlHttpTest, EachExchangeIsJournalledWithoutHeadersOrBody) {

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "core/settings/client_settings.h"
+#include "platform/cli/command_line.h"
 #include "platform/script/redact.h"
 #include "testing/backend/identity_routes.h"
 
@@ -58,35 +59,31 @@ ParsedBackendArguments Refuse(std::string error) { return {std::nullopt, std::mo
 
 ParsedBackendArguments ParseBackendArguments(const std::vector<std::string>& arguments) {
   BackendArguments parsed;
-  for (std::size_t i = 0; i < arguments.size(); ++i) {
-    std::string_view argument = arguments[i];
-    if (argument == "--help" || argument == "-h") {
-      parsed.help = true;
-      continue;
+  std::optional<std::string> ports;
+  std::optional<std::string> target;
+  try {
+    // A repeated option counts with its last value.
+    const platform::CommandLine line(arguments, {{"--ports", "--target"}, {"--help", "-h"}, true});
+    if (!line.Positional().empty()) return Refuse("unknown argument '" + line.Positional().front() + "'");
+    parsed.help = line.Has("--help") || line.Has("-h");
+    ports = line.Value("--ports");
+    target = line.Value("--target");
+  } catch (const platform::CommandLineProblem& problem) {
+    if (problem.kind() == platform::CommandLineProblem::Kind::MissingValue) return Refuse(problem.what());
+    return Refuse("unknown argument '" + problem.argument() + "'");
+  }
+  if (ports) {
+    const auto parsedPorts = ParsePorts(*ports);
+    if (!parsedPorts) {
+      return Refuse("--ports takes three different ports from 0 to 65535, such as 8080,8081,8082; got '" + *ports +
+                    "'");
     }
-    std::string_view option = argument;
-    std::optional<std::string_view> value;
-    if (const std::size_t equals = argument.find('='); argument.starts_with("--") && equals != std::string_view::npos) {
-      option = argument.substr(0, equals);
-      value = argument.substr(equals + 1);
-    }
-    if (option != "--ports" && option != "--target") return Refuse("unknown argument '" + std::string(argument) + "'");
-    if (!value) {
-      if (i + 1 == arguments.size()) return Refuse(std::string(option) + " needs a value");
-      value = arguments[++i];
-    }
-    if (option == "--ports") {
-      const auto ports = ParsePorts(*value);
-      if (!ports) {
-        return Refuse("--ports takes three different ports from 0 to 65535, such as 8080,8081,8082; got '" +
-                      std::string(*value) + "'");
-      }
-      parsed.ports = *ports;
-    } else {
-      const auto target = BackendTargetFromName(*value);
-      if (!target) return Refuse("--target takes DEV, STAGE, DEMO or PROD; got '" + std::string(*value) + "'");
-      parsed.target = *target;
-    }
+    parsed.ports = *parsedPorts;
+  }
+  if (target) {
+    const auto named = BackendTargetFromName(*target);
+    if (!named) return Refuse("--target takes DEV, STAGE, DEMO or PROD; got '" + *target + "'");
+    parsed.target = *named;
   }
   return {parsed, {}};
 }

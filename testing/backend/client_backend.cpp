@@ -23,6 +23,8 @@ ClientBackend::ClientBackend(platform::FakeCloud& cloud, const ClientBackendSetu
     : backend_(TestBackendOptions{{0, 0, 0}, BackendTarget::PROD, &cloud, {}, {}}),
       players_(WithSessionRoutes(backend_)),
       accounts_(backend_, players_) {
+  // Player requests are the signed-in user's, by its current id token.
+  players_.RequireIdTokens();
   backend_.Always("POST", "logs/first-launch", ScriptedReply::Success());
   backend_.Always("POST", "users/self/disconnect", ScriptedReply::Success());
   ScriptedReply address = ScriptedReply::Empty();

@@ -18,6 +18,7 @@
 #include "net/session/platform_services.h"
 #include "platform/cloud/fake_cloud.h"
 #include "platform/fake_services.h"
+#include "platform/http/http_pacing.h"
 #include "platform/image/screen_picture.h"
 #include "shell/root/persistent_managers.h"
 #include "shell/root/persistent_scene.h"
@@ -321,6 +322,8 @@ int RunClientCommand(const std::vector<std::string>& arguments, const ClientComm
   int exitCode = kExitOk;
   {
     engine::Engine engine(config);
+    // Fixed frames repeat exactly: each answer comes in a frame the run fixes.
+    if (parsed.frameUs) engine.Facility<platform::HttpPacing>().lockStep = true;
     platform::FakeServices services(engine, cloud);
     net::ServicesOf(engine).Use(services);
     core::ClientSettings& settings = engine.Facility<core::ClientSettings>();

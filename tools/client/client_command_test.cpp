@@ -188,5 +188,26 @@ TEST_F(ClientCommand, BadArgumentsEndWithAMessageAndTwo) {
   EXPECT_NE(help.out.find("usage: skarnhold"), std::string::npos);
 }
 
+TEST_F(ClientCommand, FixedFramesAndASeedPrintTheSameLinesTwice) {
+  // The embedded backend's ports are free ones, so they differ run by run.
+  const auto run = [this] {
+    const ClientRun result = Client({"--frame-time", "10", "--random-seed", "7"});
+    EXPECT_EQ(result.code, 0) << result.out << result.err;
+    std::vector<std::string> lines = result.Lines();
+    for (std::string& line : lines) {
+      for (std::size_t at = line.find("127.0.0.1:"); at != std::string::npos; at = line.find("127.0.0.1:", at + 1)) {
+        const std::size_t digits = at + 10;
+        line.replace(digits, line.find_first_not_of("0123456789", digits) - digits, "PORT");
+      }
+    }
+    return lines;
+  };
+  const std::vector<std::string> first = run();
+  const std::vector<std::string> second = run();
+  ASSERT_GT(first.size(), 30u);
+  EXPECT_NE(first.front().find("validator=127.0.0.1:PORT"), std::string::npos) << first.front();
+  EXPECT_EQ(first, second);
+}
+
 }  // namespace
 }  // namespace tools

@@ -17,6 +17,7 @@
 #include "content/defs/skill_def.h"
 #include "content/defs/skill_instance.h"
 #include "engine/core/journal.h"
+#include "platform/cli/command_line.h"
 #include "tools/content_check/content_folder.h"
 
 namespace tools {
@@ -168,17 +169,23 @@ void PrintContentCheck(const ContentCheckReport& report, std::ostream& out) {
 
 int RunContentCommand(const std::vector<std::string>& arguments, const std::filesystem::path& defaultAssets,
                       std::ostream& out, std::ostream& err) {
-  const bool help =
-      std::any_of(arguments.begin(), arguments.end(), [](const std::string& a) { return a == "--help" || a == "-h"; });
-  if (help) {
-    out << kUsage;
-    return kExitClean;
+  std::vector<std::string> positional;
+  try {
+    const platform::CommandLine line(arguments, {{}, {"--help", "-h"}, true});
+    if (line.Has("--help") || line.Has("-h")) {
+      out << kUsage;
+      return kExitClean;
+    }
+    positional = line.Positional();
+  } catch (const platform::CommandLineProblem& problem) {
+    err << "skarnhold-sim content: " << problem.what() << '\n' << kUsage;
+    return kExitFaults;
   }
-  if (arguments.empty() || arguments[0] != "check" || arguments.size() > 2) {
+  if (positional.empty() || positional[0] != "check" || positional.size() > 2) {
     err << kUsage;
     return kExitFaults;
   }
-  const std::filesystem::path folder = arguments.size() == 2 ? std::filesystem::path(arguments[1]) : defaultAssets;
+  const std::filesystem::path folder = positional.size() == 2 ? std::filesystem::path(positional[1]) : defaultAssets;
   if (!std::filesystem::is_directory(folder)) {
     err << "skarnhold-sim content check: no content folder at " << folder.string() << '\n';
     return kExitFaults;

@@ -5,6 +5,7 @@
 #include <optional>
 #include <sstream>
 
+#include "platform/cli/command_line.h"
 #include "sim/database/game_database.h"
 #include "sim/match/simulator_state_snapshot.h"
 #include "sim/records/match_data.h"
@@ -174,24 +175,21 @@ struct Arguments {
 
 Arguments SplitArguments(const std::vector<std::string>& arguments, std::size_t first,
                          const std::vector<std::string>& withValue, const std::vector<std::string>& flags) {
-  Arguments split;
-  for (std::size_t i = first; i < arguments.size(); ++i) {
-    const std::string& argument = arguments[i];
-    if (argument.rfind("--", 0) != 0) {
-      split.m_Positional.push_back(argument);
-      continue;
+  try {
+    const platform::CommandLine line({arguments.begin() + static_cast<std::ptrdiff_t>(first), arguments.end()},
+                                     {withValue, flags, false});
+    Arguments split;
+    split.m_Positional = line.Positional();
+    for (const std::string& name : flags) {
+      if (line.Has(name)) split.m_Options.emplace_back(name, std::nullopt);
     }
-    if (split.Has(argument)) throw UsageError(argument + " is given twice");
-    if (std::find(flags.begin(), flags.end(), argument) != flags.end()) {
-      split.m_Options.emplace_back(argument, std::nullopt);
-    } else if (std::find(withValue.begin(), withValue.end(), argument) != withValue.end()) {
-      if (i + 1 >= arguments.size()) throw UsageError(argument + " needs a value");
-      split.m_Options.emplace_back(argument, arguments[++i]);
-    } else {
-      throw UsageError("unknown option " + argument);
+    for (const std::string& name : withValue) {
+      if (line.Has(name)) split.m_Options.emplace_back(name, line.Value(name));
     }
+    return split;
+  } catch (const platform::CommandLineProblem& problem) {
+    throw UsageError(problem.what());
   }
-  return split;
 }
 
 struct LoadedMatch {
