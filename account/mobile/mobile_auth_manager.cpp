@@ -75,7 +75,10 @@ void MobileAuthManager::OnCreate() {
   }
 }
 
-MobileLoginSequences* MobileAuthManager::Sequences() { return m_Sequences.Get(); }
+MobileLoginSequences* MobileAuthManager::Sequences() {
+  if (MobileLoginSequences* sequences = m_Sequences.Get()) return sequences;
+  return &controllerSequences_;
+}
 
 void MobileAuthManager::Track(const char* event) {
   if (net::TrackingService* tracking = GameUtils::GetTrackingService()) {

@@ -19,6 +19,7 @@
 
 #include "account/login/login_flow.h"
 #include "account/login/login_result.h"
+#include "account/mobile/controller_sequences.h"
 #include "account/mobile/mobile_login_sequences.h"
 #include "core/errors/backend_response_code.h"
 #include "core/slots/slot.h"
@@ -94,6 +95,8 @@ class MobileAuthManager : public engine::Component, public LoginFlow {
   MobileLoginSequences* Sequences();
   void Track(const char* event);
   void TrackError(const char* event, BackendResponseCode code, const std::string& text);
+
+  ControllerSequences controllerSequences_;
 };
 
 }  // namespace account

@@ -136,11 +136,10 @@ class MobileScreen : public ::testing::Test {
   ~MobileScreen() override { engine_.DestroyNow(*sessionObject_); }
 
   void SetVersions(const std::string& lastValid) {
-    serverData_->m_ServerConfigData =
-        std::make_shared<const Model::ServerConfigData>(*Model::Json::Read<Model::ServerConfigData>(
-                                                            R"({"m_Settings": {"GOOGLE": {"m_VersionLastValid": ")" +
-                                                            lastValid + R"(", "m_VersionCurrent": "9.9.9"}}})")
-                                                             .value);
+    serverData_->m_ServerConfigData = std::make_shared<const Model::ServerConfigData>(
+        *Model::Json::Read<Model::ServerConfigData>(R"({"m_Settings": {"GOOGLE": {"m_VersionLastValid": ")" +
+                                                    lastValid + R"(", "m_VersionCurrent": "9.9.9"}}})")
+             .value);
   }
 
   // The log-in scene as the shell loads it, the screen's sequences the
@@ -244,27 +243,60 @@ TEST_P(GuestLogIn, ShowsTheOutcome) {
   EXPECT_TRUE(input_->CanProcessInput());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Outcomes, GuestLogIn,
-    ::testing::Values(
-        GuestCase{"Maintenance", {{Code::MAINTENANCE, ""}}, {}, {"CompleteLoginGuest"},
-                  GuestCase::Popup::MaintenanceError, "", "", Code::MAINTENANCE},
-        GuestCase{"RefusedConnection", {{Code::CONNECTION_ERROR, ""}}, {}, {"CompleteLoginGuest"},
-                  GuestCase::Popup::ConnectionLost, "ERROR/TID_CHECK_CONNECTION", "", Code::CONNECTION_ERROR},
-        GuestCase{"LicenceError", {{Code::EULA_ERROR, "licence refused"}}, {}, {"CompleteLoginGuest"},
-                  GuestCase::Popup::ConnectionLost, "INFO/TID_INFO_EULA_ERROR_ACCEPT", "licence refused",
-                  Code::EULA_ERROR},
-        // No account for the device: one is made, and the missing account
-        // is no error.
-        GuestCase{"NewDevice", {{Code::USER_NOT_FOUND, ""}}, {{Code::SUCCESS, "Logged in."}},
-                  {"CompleteLoginGuest", "SignUpGuest"}, GuestCase::Popup::None, "", "Logged in.", Code::SUCCESS},
-        GuestCase{"FailedSignUp", {{Code::USER_NOT_FOUND, ""}}, {{Code::INTERNAL_ERROR, "no account made"}},
-                  {"CompleteLoginGuest", "SignUpGuest"}, GuestCase::Popup::ConnectionLost,
-                  "ERROR/TID_CHECK_CONNECTION", "no account made", Code::INTERNAL_ERROR},
-        GuestCase{"SignUpMaintenance", {{Code::USER_NOT_FOUND, ""}}, {{Code::MAINTENANCE, ""}},
-                  {"CompleteLoginGuest", "SignUpGuest"}, GuestCase::Popup::MaintenanceError, "", "",
-                  Code::MAINTENANCE}),
-    [](const ::testing::TestParamInfo<GuestCase>& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Outcomes, GuestLogIn,
+                         ::testing::Values(GuestCase{"Maintenance",
+                                                     {{Code::MAINTENANCE, ""}},
+                                                     {},
+                                                     {"CompleteLoginGuest"},
+                                                     GuestCase::Popup::MaintenanceError,
+                                                     "",
+                                                     "",
+                                                     Code::MAINTENANCE},
+                                           GuestCase{"RefusedConnection",
+                                                     {{Code::CONNECTION_ERROR, ""}},
+                                                     {},
+                                                     {"CompleteLoginGuest"},
+                                                     GuestCase::Popup::ConnectionLost,
+                                                     "ERROR/TID_CHECK_CONNECTION",
+                                                     "",
+                                                     Code::CONNECTION_ERROR},
+                                           GuestCase{"LicenceError",
+                                                     {{Code::EULA_ERROR, "licence refused"}},
+                                                     {},
+                                                     {"CompleteLoginGuest"},
+                                                     GuestCase::Popup::ConnectionLost,
+                                                     "INFO/TID_INFO_EULA_ERROR_ACCEPT",
+                                                     "licence refused",
+                                                     Code::EULA_ERROR},
+                                           // No account for the device: one is made, and the missing account
+                                           // is no error.
+                                           GuestCase{"NewDevice",
+                                                     {{Code::USER_NOT_FOUND, ""}},
+                                                     {{Code::SUCCESS, "Logged in."}},
+                                                     {"CompleteLoginGuest", "SignUpGuest"},
+                                                     GuestCase::Popup::None,
+                                                     "",
+                                                     "Logged in.",
+                                                     Code::SUCCESS},
+                                           GuestCase{"FailedSignUp",
+                                                     {{Code::USER_NOT_FOUND, ""}},
+                                                     {{Code::INTERNAL_ERROR, "no account made"}},
+                                                     {"CompleteLoginGuest", "SignUpGuest"},
+                                                     GuestCase::Popup::ConnectionLost,
+                                                     "ERROR/TID_CHECK_CONNECTION",
+                                                     "no account made",
+                                                     Code::INTERNAL_ERROR},
+                                           GuestCase{"SignUpMaintenance",
+                                                     {{Code::USER_NOT_FOUND, ""}},
+                                                     {{Code::MAINTENANCE, ""}},
+                                                     {"CompleteLoginGuest", "SignUpGuest"},
+                                                     GuestCase::Popup::MaintenanceError,
+                                                     "",
+                                                     "",
+                                                     Code::MAINTENANCE}),
+                         [](const ::testing::TestParamInfo<GuestCase>& param) {
+                           return std::string(param.param.name);
+                         });
 
 TEST_F(MobileScreen, TheMaintenancePopupsButtonQuits) {
   sequences_.guest.push_back({{{Code::MAINTENANCE, ""}}, false});
@@ -293,7 +325,7 @@ TEST_F(MobileScreen, RetryShowsTheReconnectingLineAndLogsInAgain) {
     float seconds;
     std::string text;
   };
-  const std::vector<At> expected = {{0.5f, base},          {1.5f, base + "."}, {2.5f, base + ".."},
+  const std::vector<At> expected = {{0.5f, base},         {1.5f, base + "."}, {2.5f, base + ".."},
                                     {3.5f, base + "..."}, {4.5f, base},       {5.5f, base + "."}};
   float elapsed = 0.0f;
   for (const At& at : expected) {
