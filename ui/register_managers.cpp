@@ -54,7 +54,9 @@ void RegisterManagers(shell::PersistentManagers& root) {
   screens.m_PopupsManager = &popups;
   screens.m_PersistentUIManager = &persistentUi;
 
-  if (object.Get<AnimatedFlyingItemsManager>() == nullptr) object.Add<AnimatedFlyingItemsManager>();
+  auto* flying = object.Get<AnimatedFlyingItemsManager>();
+  if (flying == nullptr) flying = &object.Add<AnimatedFlyingItemsManager>();
+  root.m_AnimatedFlyingItemsManager = engine::Ref<engine::Component>(flying);
 }
 
 }  // namespace ui

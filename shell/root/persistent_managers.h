@@ -26,6 +26,7 @@ class ConnectivityProbe;
 namespace net {
 class BackendManager;
 class DatabaseManager;
+class NotificationManager;
 class ServerDataManager;
 }  // namespace net
 class AddressableManager;
@@ -40,6 +41,7 @@ namespace shell {
 class AchievementsManager;
 class Controls;
 class ControlsRouting;
+class DialogueManager;
 class AudioManager;
 class GameSceneManager;
 class InputManager;
@@ -93,6 +95,10 @@ class PersistentManagers : public Singleton<PersistentManagers>, public net::Per
   engine::Ref<PurchaseManager> m_PurchaseManager;
   engine::Ref<TreasureRoomHelperManager> m_TreasureRoomHelperManager;
   engine::Ref<MatchManager> m_MatchManager;
+  engine::Ref<net::NotificationManager> m_NotificationManager;
+  engine::Ref<DialogueManager> m_DialogueManager;
+  // Filled by the UI layer's registration.
+  engine::Ref<engine::Component> m_AnimatedFlyingItemsManager;
   engine::Ref<Web3Manager> m_Web3Manager;
   engine::Ref<ServerTimeKeeper> m_Clock;
   engine::Ref<engine::Camera> m_MainCamera;

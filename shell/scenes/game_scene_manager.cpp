@@ -64,6 +64,11 @@ engine::Task GameSceneManager::Setup() {
   JournalSetupEnd(GetEngine(), kTrackingName);
 }
 
+PersistentUiInput* GameSceneManager::PersistentUi() const {
+  const PersistentManagers* root = GetEngine().FindFirst<PersistentManagers>();
+  return root != nullptr ? dynamic_cast<PersistentUiInput*>(root->m_PersistentUIManager.Get()) : nullptr;
+}
+
 void GameSceneManager::BlockInput(bool block) const {
   if (InputManager* input = GetEngine().FindFirst<InputManager>()) input->BlockInput(block);
 }
@@ -93,6 +98,7 @@ void GameSceneManager::LoadScene(const std::string& address, SCENE scene, bool u
                                  bool handleLoadingScreen) {
   m_HandleLoadingScreen = handleLoadingScreen;
   BlockInput(true);
+  if (PersistentUiInput* ui = PersistentUi()) ui->EnableCameraBackground(scene == SCENE::MENUS);
   if (!m_IsSceneFullyLoaded) {
     GameUtils::GameLog::LogError(std::string("Trying to load ") + SceneName(scene) + " while there is a scene loading.",
                                  true);
@@ -190,6 +196,11 @@ engine::Task GameSceneManager::AfterLoading() {
   }
   if (m_NextScene == SCENE::MENUS) {
     if (AudioManager* audio = GetEngine().FindFirst<AudioManager>()) audio->StopEndMatchSong();
+    if (PersistentUiInput* ui = PersistentUi()) ui->SetupMenus();
+  } else if (m_NextScene == SCENE::GAMEPLAY) {
+    // Until the fight client reports its logic ready, the fight's set-up
+    // follows the load at once.
+    if (PersistentUiInput* ui = PersistentUi()) ui->SetupGameplay();
   }
   co_await HandleMemory(m_NextScene);
   if (PopupsControl* popups = CurrentPopups(GetEngine())) {

@@ -25,6 +25,8 @@ class Scene;
 
 namespace shell {
 
+class PersistentUiInput;
+
 class GameSceneManager : public Manager {
  public:
   enum class SCENE : int {
@@ -105,6 +107,7 @@ class GameSceneManager : public Manager {
   // is told and taken back to the log-in scene.
   void Recover();
   void BlockInput(bool block) const;
+  PersistentUiInput* PersistentUi() const;
   void LoadingScreen(bool on) const;
 };
 

@@ -13,6 +13,7 @@
 #include "core/utils/manager_access.h"
 #include "engine/core/harness.h"
 #include "engine/core/object.h"
+#include "engine/render/camera.h"
 #include "net/session/session_slots.h"
 #include "shell/root/persistent_managers.h"
 #include "shell/root/popups_control.h"
@@ -116,6 +117,10 @@ TEST_F(PopupsStartup, TheRealManagerTakesThePopupsPlaceAndShowsTheShellsPopups) 
   scenes->LoadMenusScene(false, shell::TreasureRoomMode::NORMAL);
   ASSERT_TRUE(StepUntil([&] { return scenes->IsMenusLoaded(); }));
   EXPECT_EQ(settings.closes, 1);
+  // The persistent UI is set up for the menus: the UI camera goes off.
+  const engine::Camera* uiCamera = root.m_UICamera.Get();
+  ASSERT_NE(uiCamera, nullptr);
+  EXPECT_FALSE(uiCamera->GetObject().ActiveSelf());
   EXPECT_NE(popups->GetPopupByType(PopupKind::RAID_ATTACK), nullptr) << "a popup of the menus";
   persistentUi->m_SettingsBase.Clear();
 }
