@@ -14,6 +14,7 @@
 #include "engine/ui/ui_screen.h"
 #include "ui/popups/popup_layouts.h"
 #include "ui/testing/popups_fixture.h"
+#include "ui/testing/screen_snapshot.h"
 
 namespace {
 
@@ -95,6 +96,8 @@ TEST(PopupConfigurationTest, TheShippedSetStartsAndDrawsTheTopPopupOverTheBackgr
   ASSERT_LT(background, items.size());
   ASSERT_LT(window, items.size());
   EXPECT_EQ(background + 1, window) << "the background is drawn just before the top popup";
+  // The stack as a picture, when SKARNHOLD_UI_SNAPSHOTS names a folder.
+  ui_testing::WriteScreenSnapshot(f.e, ui_testing::CurrentTestName());
 }
 
 }  // namespace
