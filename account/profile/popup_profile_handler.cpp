@@ -92,8 +92,7 @@ const char* DivisionName(Raid::Division division) {
 // A league banner with its rank text: the top league, or a league without
 // a division, shows the cup (or ring) without a division picture and the
 // league's name alone.
-void SetupLeague(WinDefeatWings* banner, engine::Label* rank, Raid::League league, Raid::Division division,
-                 bool cup) {
+void SetupLeague(WinDefeatWings* banner, engine::Label* rank, Raid::League league, Raid::Division division, bool cup) {
   const LeagueAssetsConfigurator* pictures = GameUtils::GameData().GetLeagueAssetsConfigurator();
   const std::string name = UpperCased(DescriptionTextBuilder::GetLeagueName(league));
   const bool plain = league == Raid::League::QUILLMAR || division == Raid::Division::NONE;
@@ -102,9 +101,8 @@ void SetupLeague(WinDefeatWings* banner, engine::Label* rank, Raid::League leagu
   const LeagueAssetsConfigurator::LeagueSprites* sprites =
       pictures != nullptr ? pictures->m_LeagueSprites.Find(league) : nullptr;
   if (sprites == nullptr) {
-    GameUtils::GameLog::LogError("PopupProfileHandler: no league pictures for league " +
-                                     std::to_string(static_cast<int>(league)),
-                                 false);
+    GameUtils::GameLog::LogError(
+        "PopupProfileHandler: no league pictures for league " + std::to_string(static_cast<int>(league)), false);
     return;
   }
   const std::string* divisionPicture = plain ? nullptr : pictures->m_DivisionSprites.Find(division);
@@ -309,8 +307,8 @@ void PopupProfileHandler::OnArtClicked(const std::string& avatarId, int index) {
     SetText(m_AvatarDescription, GameUtils::GetTranslation(avatar->m_DescriptionTID));
   }
   if (engine::Button* claim = m_ClaimButton.Get()) {
-    const bool claimable = avatar != nullptr && avatar->m_RequiresUnlock && player != nullptr &&
-                           !IsUnlocked(*player, avatar->m_Id);
+    const bool claimable =
+        avatar != nullptr && avatar->m_RequiresUnlock && player != nullptr && !IsUnlocked(*player, avatar->m_Id);
     claim->GetObject().SetActive(claimable);
   }
   if (ProfileOverview* overview = m_ProfileOverview.Get()) {
@@ -324,8 +322,8 @@ void PopupProfileHandler::ShowAvatarPanel(bool show) {
   const std::string id = slot != nullptr ? slot->m_DefId() : std::string();
   const Model::PlayerData* player = GameUtils::GetPlayerData();
   const AvatarDef* avatar = slot != nullptr ? FindAvatar(id) : nullptr;
-  const bool changed = player != nullptr && avatar != nullptr && player->m_AvatarId.value_or("") != id &&
-                       IsUsable(*player, *avatar);
+  const bool changed =
+      player != nullptr && avatar != nullptr && player->m_AvatarId.value_or("") != id && IsUsable(*player, *avatar);
   if (changed) {
     if (PopupsManager* popups = FindPopups(GetEngine())) {
       engine::Ref<PopupProfileHandler> self(this);
@@ -357,8 +355,7 @@ void PopupProfileHandler::SaveAvatar(const std::string& avatarId, std::function<
       avatarId,
       [self, avatarId, shared](const Model::VornResponse<>* response) {
         // An empty answer says nothing about the save: it counts as failed.
-        const BackendResponseCode code =
-            response != nullptr ? response->code : BackendResponseCode::CONNECTION_ERROR;
+        const BackendResponseCode code = response != nullptr ? response->code : BackendResponseCode::CONNECTION_ERROR;
         Model::PlayerData* player = GameUtils::GetPlayerData();
         PopupProfileHandler* profile = self.Get();
         if (code == BackendResponseCode::SUCCESS && player != nullptr) {
