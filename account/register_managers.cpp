@@ -28,7 +28,7 @@ void RegisterManagers(shell::PersistentManagers& root) {
   if (object.Get<PersistentAuthManager>() == nullptr) {
     Replace(root.m_PersistentAuthManager, object.Add<PersistentAuthManager>());
   }
-  RegisterAccountPopupLayouts();
+  RegisterAccountPopupLayouts(root.GetEngine());
   AccountPopups* popups = object.Get<AccountPopups>();
   if (popups == nullptr) popups = &object.Add<AccountPopups>();
   popups->ConnectFound();

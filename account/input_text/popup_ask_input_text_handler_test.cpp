@@ -106,7 +106,7 @@ class InputAskerTest : public ::testing::Test {
     persistentUi = &f.managerObject->Add<PersistentUIManager>();
     persistentUi->m_PopupsManager = f.manager;
     links = &f.managerObject->Add<AccountPopups>();
-    links->Connect(f.manager, persistentUi);
+    links->ConnectFound();
   }
 
   PopupAskInputTextHandler& Popup() {

@@ -3,9 +3,9 @@
 #include <cctype>
 #include <utility>
 
+#include "account/login/login_manager.h"
 #include "account/nickname/nickname_generator.h"
 #include "core/errors/error_texts.h"
-#include "core/log/game_log.h"
 #include "core/slots/manager_slots.h"
 #include "core/text/translation.h"
 #include "core/utils/navigation.h"
@@ -91,14 +91,8 @@ void PopupChangeNickname::OnChangeNameClicked() {
 
   const engine::TextInput* input = m_InputField.Get();
   const std::string name = input != nullptr ? input->Text() : std::string();
-  std::optional<std::string> refusal;
-  if (m_UsernameCheck) {
-    refusal = m_UsernameCheck(name);
-  } else {
-    // Without the sign-up rules nothing may be sent.
-    GameUtils::GameLog::LogError("[PopupChangeNickname] No username check is set");
-    refusal = GameUtils::GetTranslation("ERROR/TID_INTERNAL_ERROR");
-  }
+  // The sign-up rules: the same name is refused here as at sign-up.
+  const std::optional<std::string> refusal = LoginManager::CheckUsername(name);
   if (refusal) {
     ShowError(*refusal);
     return;

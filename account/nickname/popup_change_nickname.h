@@ -6,8 +6,6 @@
 // the menus header and the balance at once, a failure keeps the popup open.
 #pragma once
 
-#include <functional>
-#include <optional>
 #include <string>
 
 #include "core/errors/backend_response_code.h"
@@ -31,18 +29,12 @@ class PopupChangeNickname : public PopupHandler {
   static constexpr const char* kHighlightSeenKey = "ChangeNicknameHighlightSeen";
   static constexpr const char* kUsernamePath = "users/self/username";
 
-  // The device check of a username: the translated reason it is refused,
-  // none when it passes.
-  using UsernameCheck = std::function<std::optional<std::string>(const std::string& username)>;
-
   engine::Ref<engine::Label> m_TextCost;
   engine::Ref<engine::TextInput> m_InputField;
   engine::Ref<ButtonVisuals> m_ChangeNameButton;
   engine::Ref<engine::Object> m_ContainerFreeInfo;
   engine::Ref<CurrencyController> m_CurrencyController;
   bool m_CanChange = false;
-  // The sign-up rules' check (the log-in manager's); set at registration.
-  UsernameCheck m_UsernameCheck;
 
   PopupChangeNickname();
 

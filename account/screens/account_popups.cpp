@@ -7,6 +7,7 @@
 #include "account/nickname/popup_change_nickname.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
+#include "engine/core/templates.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -18,6 +19,7 @@
 #include "ui/toolkit/button_visuals.h"
 #include "ui/toolkit/currency_controller.h"
 #include "ui/toolkit/currency_text_handler.h"
+#include "ui/toolkit/device_tid_handler.h"
 
 namespace account {
 
@@ -58,12 +60,19 @@ engine::TextInput& Field(engine::Object& parent, const std::string& name, engine
   return input;
 }
 
-engine::Object& ButtonAt(engine::Object& parent, const std::string& name, const std::string& caption, engine::Vec2 at,
-                         engine::Component& target, const std::string& call) {
+// A button calling `call` on `target`; its caption, when it has one, is the
+// translation of `captionTid` each time it shows.
+engine::Object& ButtonAt(engine::Object& parent, const std::string& name, const std::string& captionTid,
+                         engine::Vec2 at, engine::Component& target, const std::string& call) {
   engine::Object& button = Node(parent, name, {300, 90}, at);
   button.Add<engine::Image>();
   button.Add<engine::Button>().OnClick().AddCall(target, call);
-  LabelAt(button, "Caption", {300, 90}, {0, 0}).SetText(caption);
+  if (!captionTid.empty()) {
+    engine::Label& caption = LabelAt(button, "Caption", {300, 90}, {0, 0});
+    auto& tid = caption.GetObject().Add<DeviceTidHandler>();
+    tid.m_DesktopTid = captionTid;
+    tid.m_MobileTid = captionTid;
+  }
   return button;
 }
 
@@ -87,8 +96,9 @@ void BuildInputAskerLayout(engine::Object& root) {
   field.GetObject().SetActive(false);
   h.m_InputFieldTemplate = &field.GetObject();
   h.m_ErrorText = &LabelAt(root, "Error", {800, 60}, {0, -170});
-  h.m_ConfirmButton = ButtonAt(root, "Confirm", "OK", {180, -250}, h, "OnConfirmButtonClicked").Get<engine::Button>();
-  h.m_CancelButton = ButtonAt(root, "Cancel", "X", {-180, -250}, h, "Close").Get<engine::Button>();
+  h.m_ConfirmButton = ButtonAt(root, "Confirm", "MISC/TID_BUTTON_CONFIRM", {180, -250}, h, "OnConfirmButtonClicked")
+                          .Get<engine::Button>();
+  h.m_CancelButton = ButtonAt(root, "Cancel", "MISC/TID_BUTTON_CANCEL", {-180, -250}, h, "Close").Get<engine::Button>();
 }
 
 void BuildChangeNicknameLayout(engine::Object& root) {
@@ -97,16 +107,16 @@ void BuildChangeNicknameLayout(engine::Object& root) {
   h.m_PopupType = PopupKind::CHANGE_NICKNAME;
   h.m_TextCost = &LabelAt(root, "Cost", {400, 60}, {0, -120});
   h.m_InputField = &Field(root, "Nickname", {0, 40});
-  engine::Object& change = ButtonAt(root, "ChangeName", "", {0, -220}, h, "OnChangeNameClicked");
+  engine::Object& change = ButtonAt(root, "ChangeName", "MISC/TID_BUTTON_CONFIRM", {0, -220}, h, "OnChangeNameClicked");
   auto& visuals = change.Add<ButtonVisuals>();
   visuals.m_Button = change.Get<engine::Button>();
   visuals.m_ButtonBackground = change.Get<engine::Image>();
   h.m_ChangeNameButton = &visuals;
   ButtonAt(root, "Reroll", "", {380, 40}, h, "OnRerollClicked");
   ButtonAt(root, "Runes", "", {300, 250}, h, "OnRunesButtonClicked");
-  ButtonAt(root, "Close", "X", {420, 270}, h, "Close");
+  ButtonAt(root, "Close", "MISC/TID_BUTTON_CLOSE", {420, 270}, h, "Close");
   engine::Object& freeInfo = Node(root, "FreeInfo", {600, 60}, {0, 150});
-  LabelAt(freeInfo, "Text", {600, 60}, {0, 0});
+  freeInfo.Add<engine::Image>();
   h.m_ContainerFreeInfo = &freeInfo;
   engine::Object& counter = Node(root, "SoftCurrency", {200, 60}, {-300, 250});
   auto& controller = counter.Add<CurrencyController>();
@@ -118,9 +128,17 @@ void BuildChangeNicknameLayout(engine::Object& root) {
   h.m_CurrencyController = &controller;
 }
 
-void RegisterAccountPopupLayouts() {
-  LaterPopupLayouts()[PopupKind::INPUT_ASKER] = BuildInputAskerLayout;
-  LaterPopupLayouts()[PopupKind::CHANGE_NICKNAME] = BuildChangeNicknameLayout;
+void RegisterAccountPopupLayouts(engine::Engine& engine) {
+  const std::pair<PopupKind, void (*)(engine::Object&)> layouts[] = {
+      {PopupKind::INPUT_ASKER, BuildInputAskerLayout},
+      {PopupKind::CHANGE_NICKNAME, BuildChangeNicknameLayout},
+  };
+  for (const auto& [kind, builder] : layouts) {
+    LaterPopupLayouts()[kind] = builder;
+    // Registered already (bare) when the popups manager came first.
+    const std::string address = "Popups/" + PopupKindName(kind);
+    if (engine.GetTemplates().IsRegistered(address)) engine.GetTemplates().Register(address, builder);
+  }
 }
 
 void AccountPopups::Connect(PopupsManager* popups, PersistentUIManager* persistentUi) {

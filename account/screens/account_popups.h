@@ -14,8 +14,9 @@ class PopupsManager;
 class PersistentUIManager;
 
 namespace engine {
+class Engine;
 class Object;
-}
+}  // namespace engine
 
 namespace account {
 
@@ -37,8 +38,8 @@ class AccountPopups : public engine::Component, public InputAskerSlot {
   void OnStart() override { ConnectFound(); }
 };
 
-// Gives the popups layer the layouts of the account popups' kinds, before
-// the popup layouts are registered.
-void RegisterAccountPopupLayouts();
+// Gives the popups layer the layouts of the account popups' kinds, in place
+// of the bare ones whether the popup layouts are registered yet or not.
+void RegisterAccountPopupLayouts(engine::Engine& engine);
 
 }  // namespace account
