@@ -50,8 +50,7 @@ class ArenaPopup : public account_testing::ProfileScreensTest {
     engine::StartTask(*pf.manager, pf.manager->AttemptShowNewArenaPopup(unlocked));
     EXPECT_TRUE(pf.h.StepUntil([&] { return unlocked == -1; }, 30));
     engine::Object* popup = pf.manager->GetPopupByType(PopupKind::ARENA_UNLOCKED);
-    if (popup == nullptr || !popup->ActiveSelf() || pf.Shown() != std::vector<PopupKind>{PopupKind::ARENA_UNLOCKED})
-      {
+    if (popup == nullptr || !popup->ActiveSelf() || pf.Shown() != std::vector<PopupKind>{PopupKind::ARENA_UNLOCKED}) {
       std::string lines;
       for (const std::string& line : pf.Lines()) lines += "\n" + line;
       for (const auto& entry : pf.h.GetJournal().Find("game")) lines += "\n" + entry.text;
@@ -143,10 +142,9 @@ TEST_F(ArenaPopup, WithoutATopLeagueRowTheRoadAlwaysShowsTheQuillmarPicture) {
   // A ranking table without the top league answers -1 for its ELO.
   auto& ranking = const_cast<RankingDataSDef&>(*GameUtils::GameData().GetRankingData());
   const auto rows = ranking.m_RankingData;
-  ranking.m_RankingData.erase(
-      std::remove_if(ranking.m_RankingData.begin(), ranking.m_RankingData.end(),
-                     [](const auto& row) { return row.m_League == Raid::League::QUILLMAR; }),
-      ranking.m_RankingData.end());
+  ranking.m_RankingData.erase(std::remove_if(ranking.m_RankingData.begin(), ranking.m_RankingData.end(),
+                                             [](const auto& row) { return row.m_League == Raid::League::QUILLMAR; }),
+                              ranking.m_RankingData.end());
   player->m_StatsSeason.m_PVPMaxTrophies = 0;
   PopupArenaUnlockedHandler& popup = Show(Arenas() - 1);
   EXPECT_TRUE(Shown(popup.m_QuillmarImage));

@@ -126,8 +126,7 @@ TEST_F(ProfileScreen, LeagueBannersAndRankTexts) {
       {1250, Raid::League::QUILLMAR, Raid::Division::NONE, "QUILLMAR", Raid::League::QUILLMAR, Raid::Division::NONE,
        "QUILLMAR"},
       {950, Raid::League::GOLD, Raid::Division::II, "GOLD II", Raid::League::GOLD, Raid::Division::II, "GOLD II"},
-      {450, Raid::League::SILVER, Raid::Division::NONE, "SILVER I", Raid::League::SILVER, Raid::Division::I,
-       "SILVER"},
+      {450, Raid::League::SILVER, Raid::Division::NONE, "SILVER I", Raid::League::SILVER, Raid::Division::I, "SILVER"},
   };
   const LeagueAssetsConfigurator& pictures = *GameUtils::GameData().GetLeagueAssetsConfigurator();
   for (const Case& c : cases) {
@@ -286,9 +285,12 @@ TEST_F(ProfileScreen, CheckConfirmationComparesTheDateWithTheCreationTime) {
   };
   const std::int64_t march = *ParseDayMonthYear("01/03/2026");
   const Case cases[] = {
-      {true, "01/03/2026", march, true},      {true, "01/03/2026", march + 1, false},
-      {true, "01/03/2026", march - 1, true},  {true, "", 1, false},
-      {true, "", 0, true},                    {false, "01/03/2026", 0, false},
+      {true, "01/03/2026", march, true},
+      {true, "01/03/2026", march + 1, false},
+      {true, "01/03/2026", march - 1, true},
+      {true, "", 1, false},
+      {true, "", 0, true},
+      {false, "01/03/2026", 0, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.date) + " " + std::to_string(c.creation));
@@ -341,8 +343,7 @@ TEST_F(ProfileScreen, ClosingOnTheCurrentAvatarSavesNothingAndFocusesEdit) {
   profile->ShowAvatarPanel(false);
   EXPECT_FALSE(Shown(profile->m_PanelAvatar));
   EXPECT_FALSE(pf.manager->IsPopupShown(PopupKind::BLOCKER));
-  EXPECT_EQ(pf.e.Facility<engine::UiInput>().GetSelection().Current(),
-            &Must(profile->m_EditAvatarButton).GetObject());
+  EXPECT_EQ(pf.e.Facility<engine::UiInput>().GetSelection().Current(), &Must(profile->m_EditAvatarButton).GetObject());
   ASSERT_TRUE(Settle());
   EXPECT_TRUE(backend.RequestsTo("players/self/avatars").empty());
 }
@@ -367,8 +368,8 @@ TEST_F(ProfileScreen, BackClosesThePanelFirstThenLeavesTheSection) {
   EXPECT_EQ(menus().section, MenusNavigation::kProfileSection);
   menus().OnGoBack();
   EXPECT_EQ(menus().section, core_testing::RecordingMenus::kHomeSection);
-  EXPECT_EQ(menus().calls,
-            (std::vector<std::string>{"OnGoBack", "OnGoBack", "DestroyOnDemandSection 7", "UpdateNumberAvatarsToClaim"}));
+  EXPECT_EQ(menus().calls, (std::vector<std::string>{"OnGoBack", "OnGoBack", "DestroyOnDemandSection 7",
+                                                     "UpdateNumberAvatarsToClaim"}));
 }
 
 TEST_F(ProfileScreen, BackBeforeAnyGridLeavesWithoutReleasingAnything) {

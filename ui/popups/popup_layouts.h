@@ -6,6 +6,7 @@
 
 namespace engine {
 class Assets;
+class Engine;
 class Object;
 }  // namespace engine
 
@@ -22,5 +23,9 @@ void BuildRateUsLayout(engine::Object& root);
 // Layouts that later layers give for their popups' kinds, used by
 // RegisterPopupLayouts in place of the bare one (set before it runs).
 std::map<PopupKind, std::function<void(engine::Object&)>>& LaterPopupLayouts();
+// Gives a kind's layout to LaterPopupLayouts and, when the kinds' layouts
+// are registered already (the popups manager came first), puts it in place
+// of the bare one.
+void RegisterLaterPopupLayout(engine::Engine& engine, PopupKind kind, std::function<void(engine::Object&)> builder);
 // Every kind's layout.
 void RegisterPopupLayouts(engine::Assets& assets);
