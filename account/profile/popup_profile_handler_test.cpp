@@ -435,10 +435,24 @@ TEST_F(ProfileScreen, AFailedClaimShowsTheErrorAndChangesNothing) {
 }
 
 TEST_F(ProfileScreen, AFailedSaveLeavesTheAvatarAndItsButtonsDecideTheHighlight) {
+  struct Case {
+    const char* name;
+    local_backend::ScriptedReply reply;
+    BackendResponseCode code;
+    bool closeAnyway;
+  };
+  const Case cases[] = {
+      {"code, close anyway", local_backend::ScriptedReply::Code(BackendResponseCode::BAD_REQUEST),
+       BackendResponseCode::BAD_REQUEST, true},
+      {"code, ok", local_backend::ScriptedReply::Code(BackendResponseCode::BAD_REQUEST),
+       BackendResponseCode::BAD_REQUEST, false},
+      {"not json", local_backend::ScriptedReply::NotJson(), BackendResponseCode::CONNECTION_ERROR, true},
+      {"error status", local_backend::ScriptedReply::HttpStatus(500), BackendResponseCode::INTERNAL_ERROR, false},
+  };
   player->m_AvatarId = "avatar_0001";
-  for (bool closeAnyway : {true, false}) {
-    SCOPED_TRACE(closeAnyway);
-    avatars.ScriptNext("PUT", local_backend::ScriptedReply::Code(BackendResponseCode::BAD_REQUEST));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    avatars.ScriptNext("PUT", c.reply);
     profile->ShowAvatarPanel(true);
     profile->OnArtClicked("avatar_0002", 1);
     profile->ShowAvatarPanel(false);
@@ -448,9 +462,9 @@ TEST_F(ProfileScreen, AFailedSaveLeavesTheAvatarAndItsButtonsDecideTheHighlight)
     }));
     PopupBlockerHandler& blocker = *Blocker();
     EXPECT_EQ(player->m_AvatarId, "avatar_0001");
-    EXPECT_EQ(popups_testing::TextOf(blocker.m_Text), GameUtils::GetErrorText(BackendResponseCode::BAD_REQUEST));
+    EXPECT_EQ(popups_testing::TextOf(blocker.m_Text), GameUtils::GetErrorText(c.code));
     EXPECT_EQ(popups_testing::TextOf(blocker.m_TextSecondaryButton), "Close anyway");
-    if (closeAnyway) {
+    if (c.closeAnyway) {
       blocker.SecondaryButtonClick();
       EXPECT_TRUE(Highlighted("avatar_0001"));
       EXPECT_FALSE(Highlighted("avatar_0002"));
@@ -462,6 +476,7 @@ TEST_F(ProfileScreen, AFailedSaveLeavesTheAvatarAndItsButtonsDecideTheHighlight)
     EXPECT_EQ(overview.setups, 0);
     pf.h.Step();
   }
+  EXPECT_TRUE(avatars.Saved().empty());
 }
 
 }  // namespace

@@ -25,8 +25,8 @@ class AvatarRoutesTest : public ::testing::Test {
     client.set_connection_timeout(2);
     client.set_read_timeout(5);
     const std::string path = "/api/players/self/avatars";
-    httplib::Result result = method == "PUT" ? client.Put(path, body, "application/json")
-                                             : client.Post(path, body, "application/json");
+    httplib::Result result =
+        method == "PUT" ? client.Put(path, body, "application/json") : client.Post(path, body, "application/json");
     if (!result) return {};
     return {result->status, json::parse(result->body, nullptr, false)};
   }
