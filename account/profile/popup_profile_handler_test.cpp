@@ -16,6 +16,9 @@
 #include "core/errors/error_texts.h"
 #include "engine/input/selection.h"
 #include "engine/input/ui_input.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/draw_list.h"
+#include "engine/ui/ui_screen.h"
 #include "testing/backend/scripted_reply.h"
 #include "ui/popups/popup_blocker_handler.h"
 #include "ui/popups/popup_info_handlers.h"
@@ -36,7 +39,9 @@ class ProfileScreen : public account_testing::ProfileScreensTest {
  protected:
   void SetUp() override {
     ProfileScreensTest::SetUp();
-    engine::Object& section = pf.e.CreateObject("ProfileSection");
+    engine::Object& canvas = pf.e.CreateObject("MenusCanvas");
+    canvas.Add<engine::Canvas>();
+    engine::Object& section = pf.e.CreateObject("ProfileSection", &canvas);
     account::BuildProfileSectionLayout(section);
     PopupProfileHandler* found = section.Get<PopupProfileHandler>();
     if (found == nullptr) throw std::logic_error("no profile screen");
@@ -208,6 +213,28 @@ TEST_F(ProfileScreen, TheTolkTextFollowsTheTolkId) {
   player->m_TolkId.reset();
   profile->Setup();
   EXPECT_FALSE(Shown(profile->m_TextLinkedWithTolk));
+}
+
+TEST_F(ProfileScreen, TheDrawListShowsTheTextsAndTheGreyedGrid) {
+  player->m_ELO = 1250;
+  player->m_AvatarId = "avatar_0001";
+  profile->Setup();
+  profile->ShowAvatarPanel(true);
+  pf.h.Step();
+  const engine::DrawList& list = pf.e.Facility<engine::UiScreen>().LastDrawList();
+  const std::string dump = engine::DumpDrawList(list);
+  const engine::DrawItem* trophies = list.First("ArenaLeague/Trophies");
+  ASSERT_NE(trophies, nullptr) << dump;
+  EXPECT_NE(engine::DumpDrawItem(*trophies).find("sprites=trophy_icon"), std::string::npos) << dump;
+  // The grid's icons in order, each in its own cell: two usable, one greyed.
+  std::vector<const engine::DrawItem*> icons;
+  for (const engine::DrawItem& item : list.items)
+    if (item.path.ends_with("Content/AvatarSlotTemplate(Clone)")) icons.push_back(&item);
+  ASSERT_EQ(icons.size(), 3u) << dump;
+  EXPECT_EQ(icons[0]->color, engine::Color::White());
+  EXPECT_EQ(icons[1]->color, engine::Color::White());
+  EXPECT_EQ(icons[2]->color, (engine::Color{0.5f, 0.5f, 0.5f, 1.0f}));
+  EXPECT_LT(icons[0]->screen.x, icons[1]->screen.x) << dump;
 }
 
 // --- The buttons -------------------------------------------------------------
