@@ -40,7 +40,7 @@ void RegisterManagers(shell::PersistentManagers& root) {
   AccountPopups* popups = object.Get<AccountPopups>();
   if (popups == nullptr) popups = &object.Add<AccountPopups>();
   popups->ConnectFound();
-  RegisterArenaUnlockedLayout();
+  RegisterArenaUnlockedLayout(object.GetEngine());
   ArenaPopupConnection* arena = object.Get<ArenaPopupConnection>();
   if (arena == nullptr) arena = &object.Add<ArenaPopupConnection>();
   arena->ConnectFound();

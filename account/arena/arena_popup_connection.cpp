@@ -59,7 +59,9 @@ void BuildArenaUnlockedLayout(engine::Object& root) {
   LabelAt(close, "Caption", {300, 90}, {0, 0}).SetText("OK");
 }
 
-void RegisterArenaUnlockedLayout() { LaterPopupLayouts()[PopupKind::ARENA_UNLOCKED] = BuildArenaUnlockedLayout; }
+void RegisterArenaUnlockedLayout(engine::Engine& engine) {
+  RegisterLaterPopupLayout(engine, PopupKind::ARENA_UNLOCKED, BuildArenaUnlockedLayout);
+}
 
 void ConnectArenaUnlockedPopup(PopupsManager& popups) {
   popups.m_LaterSetups.arenaCount = [] {

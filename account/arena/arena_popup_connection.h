@@ -11,16 +11,17 @@
 class PopupsManager;
 
 namespace engine {
+class Engine;
 class Object;
-}
+}  // namespace engine
 
 namespace account {
 
 // The popup's layout (also used by tests).
 void BuildArenaUnlockedLayout(engine::Object& root);
-// Gives the popups layer the layout, before the popup layouts are
-// registered.
-void RegisterArenaUnlockedLayout();
+// Gives the popups layer the layout (in place of the bare one when the
+// layouts are registered already).
+void RegisterArenaUnlockedLayout(engine::Engine& engine);
 // Fills the popups manager's arena-unlocked set-ups.
 void ConnectArenaUnlockedPopup(PopupsManager& popups);
 

@@ -284,7 +284,6 @@ void PopupProfileHandler::OnArtClicked(const std::string& avatarId, int index) {
   std::string id = avatarId;
   if (index == -1) {
     if (id.empty()) id = kDefaultAvatarId;
-    index = -1;
     for (std::size_t i = 0; i < m_AvatarSlots->size(); ++i) {
       const AvatarIconSelectorSlot* slot = (*m_AvatarSlots)[i].Get();
       if (slot != nullptr && slot->m_DefId() == id) {

@@ -9,6 +9,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/layout_group.h"
 #include "engine/ui/rect_node.h"
 #include "engine/ui/scroll_view.h"
 #include "ui/toolkit/image_progress_bar_handler.h"
@@ -117,6 +118,9 @@ void BuildProfileSectionLayout(engine::Object& root) {
   scroll.SetHorizontal(false);
   scroll.SetVertical(true);
   engine::Object& content = Node(scrollObject, "Content", {800, 700}, {0, 0});
+  auto& grid = content.Add<engine::GridLayout>();
+  grid.SetCellSize({120.0f, 120.0f});
+  grid.SetSpacing({20.0f, 20.0f});
   scroll.SetContent(content.Get<engine::RectNode>());
   h.m_AvatarsScrollRect = &scroll;
   h.m_ImageSlotsContainer = &content;

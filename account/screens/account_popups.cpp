@@ -135,7 +135,7 @@ void RegisterAccountPopupLayouts(engine::Engine& engine) {
       {PopupKind::CHANGE_NICKNAME, BuildChangeNicknameLayout},
       {PopupKind::ASK_CODE, BuildAskCodeLayout},
   };
-  for (const auto& [kind, builder] : layouts) UseLaterPopupLayout(engine, kind, builder);
+  for (const auto& [kind, builder] : layouts) RegisterLaterPopupLayout(engine, kind, builder);
 }
 
 void AccountPopups::Connect(PopupsManager* popups, PersistentUIManager* persistentUi) {

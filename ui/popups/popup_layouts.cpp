@@ -1,6 +1,7 @@
 #include "ui/popups/popup_layouts.h"
 
 #include <string>
+#include <utility>
 
 #include "engine/assets/assets.h"
 #include "engine/core/engine.h"
@@ -44,13 +45,6 @@ engine::Object& BuildPopupWindow(engine::Object& root) {
   root.Add<engine::RectNode>().SetSizeDelta({900.0f, 600.0f});
   root.Add<engine::Image>().SetColor(kWindowColour);
   return root;
-}
-
-void UseLaterPopupLayout(engine::Engine& engine, PopupKind kind, std::function<void(engine::Object&)> builder) {
-  LaterPopupLayouts()[kind] = builder;
-  // Registered already (bare) when the popups manager came first.
-  const std::string address = "Popups/" + PopupKindName(kind);
-  if (engine.GetTemplates().IsRegistered(address)) engine.GetTemplates().Register(address, std::move(builder));
 }
 
 void BuildConfirmationLayout(engine::Object& root, PopupKind kind) {
@@ -123,6 +117,12 @@ void BuildRateUsLayout(engine::Object& root) {
 std::map<PopupKind, std::function<void(engine::Object&)>>& LaterPopupLayouts() {
   static std::map<PopupKind, std::function<void(engine::Object&)>> layouts;
   return layouts;
+}
+
+void RegisterLaterPopupLayout(engine::Engine& engine, PopupKind kind, std::function<void(engine::Object&)> builder) {
+  LaterPopupLayouts()[kind] = builder;
+  const std::string address = "Popups/" + PopupKindName(kind);
+  if (engine.GetTemplates().IsRegistered(address)) engine.GetTemplates().Register(address, std::move(builder));
 }
 
 void RegisterPopupLayouts(engine::Assets& assets) {

@@ -18,9 +18,6 @@ class Object;
 // A popup window's root: hidden (showing it is its activation), a
 // 900 x 600 panel with its image.
 engine::Object& BuildPopupWindow(engine::Object& root);
-// A later layer's layout for its popup's kind, in place of the bare one
-// whether the popup layouts are registered yet or not.
-void UseLaterPopupLayout(engine::Engine& engine, PopupKind kind, std::function<void(engine::Object&)> builder);
 
 void BuildConfirmationLayout(engine::Object& root, PopupKind kind);
 void BuildBlockerLayout(engine::Object& root);
@@ -30,5 +27,9 @@ void BuildRateUsLayout(engine::Object& root);
 // Layouts that later layers give for their popups' kinds, used by
 // RegisterPopupLayouts in place of the bare one (set before it runs).
 std::map<PopupKind, std::function<void(engine::Object&)>>& LaterPopupLayouts();
+// Gives a kind's layout to LaterPopupLayouts and, when the kinds' layouts
+// are registered already (the popups manager came first), puts it in place
+// of the bare one.
+void RegisterLaterPopupLayout(engine::Engine& engine, PopupKind kind, std::function<void(engine::Object&)> builder);
 // Every kind's layout.
 void RegisterPopupLayouts(engine::Assets& assets);
