@@ -26,11 +26,12 @@ void Replace(engine::Ref<Manager>& slot, Manager& manager) {
 void RegisterManagers(shell::PersistentManagers& root) {
   engine::Object& object = root.GetObject();
   TolkOAuthManager& oauth = AddTolkOAuth(object);
-  if (object.Get<PersistentAuthManager>() == nullptr) {
-    Replace(root.m_PersistentAuthManager, object.Add<PersistentAuthManager>());
+  auto* session = object.Get<PersistentAuthManager>();
+  if (session == nullptr) {
+    session = &object.Add<PersistentAuthManager>();
+    Replace(root.m_PersistentAuthManager, *session);
   }
-  if (auto* session = object.Get<PersistentAuthManager>())
-    session->oAuthManager = engine::Ref<TolkOAuthManager>(&oauth);
+  session->oAuthManager = &oauth;
   // The log-in scene the shell loads once its managers are set up.
   RegisterLoginScene(root.GetEngine());
 }

@@ -29,6 +29,8 @@ class LoginSession {
   virtual bool IsQXTokenReceived() const = 0;
   virtual void SetQXTokenReceived(bool received) = 0;
   virtual void SetTolkToken(const std::string& token) = 0;
+  // `m_TolkToken`: the Tolk token of the last browser log-in.
+  virtual std::string GetTolkToken() const = 0;
   // Null when the session has no OAuth client.
   virtual TolkOAuth::TolkOAuthManager* GetOAuthManager() const = 0;
   // Makes a cloud id token the backend's authentication and sets the flag.

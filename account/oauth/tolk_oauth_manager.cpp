@@ -138,6 +138,7 @@ engine::Task TolkOAuthManager::CreateAttempt(UrlType urlType) {
 void TolkOAuthManager::OnAttemptCreated(const std::string& id, const std::string& key, const std::string& status,
                                         UrlType urlType) {
   SetAttemptKey(key);
+  ++attemptNumber_;
   currentStatus_ = status;
   currentAuthId_ = id;
   const std::string url = BuildLoginUrl(urlType);
@@ -150,12 +151,13 @@ void TolkOAuthManager::OnAttemptCreated(const std::string& id, const std::string
 }
 
 engine::Task TolkOAuthManager::PollAttempt() {
-  // The attempt this task polls: a new attempt gets its own task.
-  const std::string attemptId = currentAuthId_;
+  // The attempt this task polls: a new attempt (even with the same id) gets
+  // its own task.
+  const std::uint64_t attempt = attemptNumber_;
   const engine::Time& time = GetEngine().GetTime();
   const std::int64_t start = time.ElapsedUs();
   const std::int64_t limit = engine::SecondsToMicros(kMaxPollingSeconds);
-  auto polling = [&] { return currentAuthId_ == attemptId && currentStatus_ == kPending; };
+  auto polling = [&] { return attemptNumber_ == attempt && currentStatus_ == kPending; };
   while (time.ElapsedUs() - start < limit && polling()) {
     co_await RequestAttemptStatus();
     co_await engine::Seconds(kPollingDelaySeconds);

@@ -8,6 +8,7 @@
 // the persistent session's log-out makes it forget the last one.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -109,6 +110,8 @@ class TolkOAuthManager : public engine::Component {
   ResultCallback onResult_;
   QrCodeCallback onQrCode_;
   std::string presentationMode_ = kBrowser;
+  // Counts the attempts created, so each polling task knows its own.
+  std::uint64_t attemptNumber_ = 0;
 };
 
 }  // namespace TolkOAuth

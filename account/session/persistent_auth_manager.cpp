@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "account/session/session_game_calls.h"
+#include "account/session/session_steps.h"
 #include "content/memory/memory_manager.h"
 #include "core/slots/manager_slots.h"
 #include "core/text/text_table.h"
@@ -42,37 +43,27 @@ class PersistentAuthManager::CoreView : public Authentication {
   const PersistentAuthManager& owner_;
 };
 
+namespace session_steps {
+
+void SetLoadingScreen(bool active) {
+  shell::PersistentManagers* root = shell::PersistentManagers::Instance();
+  auto* persistentUi =
+      root != nullptr ? dynamic_cast<PersistentUIManager*>(root->m_PersistentUIManager.Get()) : nullptr;
+  if (persistentUi != nullptr) persistentUi->SetLoadingScreenActive(active);
+}
+
+}  // namespace session_steps
+
 namespace {
+
+using session_steps::Into;
+using session_steps::Report;
+using session_steps::SetLoadingScreen;
+using session_steps::StepResult;
 
 constexpr const char* kFbtHeader = "FBT";
 
-// What a step answered; UNDEFINED while it has not.
-struct StepResult {
-  BackendResponseCode code = BackendResponseCode::UNDEFINED;
-  std::string text;
-};
-
-LoginResultCallback Into(const std::shared_ptr<StepResult>& result) {
-  return [result](BackendResponseCode code, const std::string& text) {
-    result->code = code;
-    result->text = text;
-  };
-}
-
-void Report(const LoginResultCallback& callback, BackendResponseCode code, const std::string& text) {
-  if (callback) callback(code, text);
-}
-
 shell::PersistentManagers* Root() { return shell::PersistentManagers::Instance(); }
-
-PersistentUIManager* FindPersistentUi() {
-  shell::PersistentManagers* root = Root();
-  return root != nullptr ? dynamic_cast<PersistentUIManager*>(root->m_PersistentUIManager.Get()) : nullptr;
-}
-
-void SetLoadingScreen(bool active) {
-  if (PersistentUIManager* persistentUi = FindPersistentUi()) persistentUi->SetLoadingScreenActive(active);
-}
 
 void BlockInput(bool block) {
   if (InputControl* input = FindCurrent(&ManagerSlots::input)) input->BlockInput(block);
@@ -155,7 +146,8 @@ void PersistentAuthManager::SetToken(const std::string& token) {
 
 engine::Task PersistentAuthManager::LoadPlayerDataAndLogin(LoginResultCallback callback) {
   auto result = std::make_shared<StepResult>();
-  co_await GetPlayerDataAndValidate(Into(result));
+  const LoginResultCallback onLoaded = Into(result);
+  co_await GetPlayerDataAndValidate(onLoaded);
   Report(callback, result->code, result->text);
   switch (result->code) {
     case BackendResponseCode::SUCCESS:
@@ -181,7 +173,7 @@ engine::Task PersistentAuthManager::GetPlayerDataAndValidate(LoginResultCallback
   }
   auto result = std::make_shared<StepResult>();
   backend->RequestPlayerData(Into(result));
-  co_await engine::Until([result] { return result->code != BackendResponseCode::UNDEFINED; });
+  co_await engine::Until([&result] { return result->code != BackendResponseCode::UNDEFINED; });
   // Missing account data is the sign-up's to ask for; the load goes on.
   if (result->code != BackendResponseCode::SUCCESS && result->code != BackendResponseCode::REQUEST_DATA) {
     Report(callback, result->code, result->text);
@@ -197,8 +189,8 @@ engine::Task PersistentAuthManager::GetPlayerDataAndValidate(LoginResultCallback
     if (hideLoading) SetLoadingScreen(false);
     LockLoginUi(false);
     auto answer = std::make_shared<StepResult>();
-    co_await AskQXEulaAndPP(Into(answer),
-                            accepted.empty() ? "LOGIN/TID_ACCEPT_EULA_TOS" : "LOGIN/TID_EULA_CHANGED_ACCEPT");
+    const LoginResultCallback onAnswer = Into(answer);
+    co_await AskQXEulaAndPP(onAnswer, accepted.empty() ? "LOGIN/TID_ACCEPT_EULA_TOS" : "LOGIN/TID_EULA_CHANGED_ACCEPT");
     if (answer->code != BackendResponseCode::SUCCESS) {
       Report(callback, BackendResponseCode::EULA_ERROR, GameUtils::GetTranslation("INFO/TID_INFO_EULA_ERROR_ACCEPT"));
       co_return;
@@ -239,7 +231,7 @@ engine::Task PersistentAuthManager::AskQXEulaAndPP(LoginResultCallback callback,
   // are refused, a background click is ignored, and there is no cancel.
   handler->IgnoreManagerClose();
   handler->SetupUrl({"LEGAL"});
-  co_await engine::Until([accepted] { return *accepted; });
+  co_await engine::Until([&accepted] { return *accepted; });
 
   BlockInput(true);
   net::BackendManager* backend = net::CurrentBackendManager();

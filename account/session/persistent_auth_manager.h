@@ -14,6 +14,7 @@
 #include <string>
 
 #include "account/login/login_result.h"
+#include "account/oauth/tolk_oauth_manager.h"
 #include "core/base/manager.h"
 #include "core/errors/backend_response_code.h"
 #include "core/slots/authentication.h"
@@ -27,8 +28,6 @@ class PlayerData;
 }
 
 namespace account {
-
-class TolkOAuthManager;
 
 class PersistentAuthManager : public Manager, public shell::PersistentAuth, public net::PersistentAuthLink {
  public:

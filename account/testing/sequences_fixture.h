@@ -80,6 +80,7 @@ class SessionStandIn : public engine::Component, public account::LoginSession {
   bool IsQXTokenReceived() const override { return tokenReceived; }
   void SetQXTokenReceived(bool received) override { tokenReceived = received; }
   void SetTolkToken(const std::string& token) override { tolkToken = token; }
+  std::string GetTolkToken() const override { return tolkToken; }
   account::TolkOAuthManager* GetOAuthManager() const override { return oauth.Get(); }
   void SetToken(const std::string& idToken) override {
     tokens.push_back(idToken);
@@ -116,6 +117,10 @@ class SequencesTest : public ::testing::Test {
     login_ = &scene.Add<account::LoginManager>();
     login_->m_Session.Fill(*session_);
   }
+
+  // No answer was dropped for want of its owner, and no posted action
+  // failed.
+  void TearDown() override { EXPECT_EQ(harness_.GetJournal().Count("dispatcher"), 0u); }
 
   std::string Host(local_backend::BackendService service) const {
     return "127.0.0.1:" + std::to_string(backend_.Port(service));

@@ -289,7 +289,9 @@ int RunClientCommand(const std::vector<std::string>& arguments, const ClientComm
       return kClientExitUsage;
     }
     try {
-      backend = environment.m_StartBackend(cloud, {serverConfig, playerDocument, config.device.deviceId});
+      // The build as the root names it once it is created.
+      backend = environment.m_StartBackend(
+          cloud, {serverConfig, playerDocument, config.device.deviceId, "GOOGLE_" + config.device.appVersion});
     } catch (const std::exception& error) {
       environment.m_Err << "skarnhold: the local backend did not start: " << error.what() << "\n";
       return kClientExitTimedOut;

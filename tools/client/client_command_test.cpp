@@ -33,7 +33,7 @@ const std::filesystem::path kSource(SKARNHOLD_SOURCE_DIR);
 class Embedded : public EmbeddedBackend {
  public:
   Embedded(platform::FakeCloud& cloud, const EmbeddedBackendSetup& setup)
-      : backend(cloud, {setup.serverConfig, setup.playerDocument, setup.deviceId}) {}
+      : backend(cloud, {setup.serverConfig, setup.playerDocument, setup.deviceId, setup.build}) {}
   std::string ValidatorHost() const override { return backend.Host(local_backend::BackendService::Validator); }
   std::string MatchmakerHost() const override { return backend.Host(local_backend::BackendService::Matchmaker); }
   std::string IdentityHost() const override { return backend.Host(local_backend::BackendService::Identity); }
