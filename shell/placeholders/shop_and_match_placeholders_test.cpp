@@ -9,6 +9,10 @@
 #include "core/slots/manager_slots.h"
 #include "engine/core/harness.h"
 #include "engine/core/object.h"
+#include "model/player/player_data.h"
+#include "model/shop/shop_models.h"
+#include "net/session/backend_manager.h"
+#include "net/session/server_data_manager.h"
 #include "net/session/session_slots.h"
 #include "shell/input/input_manager.h"
 #include "shell/placeholders/placeholder_managers.h"
@@ -67,6 +71,49 @@ TEST(PurchasePlaceholder, KeepsNoRealMoneyOfferAndAnswersTheStoreCurrency) {
 
   harness->DestroyNow(purchases.GetObject());
   EXPECT_EQ(net::SessionSlotsOf(harness.GetEngine()).purchases.Get(), nullptr);
+}
+
+TEST(PurchasePlaceholder, AClaimAddsTheItemsMarksTheDailyDealAndTakesTheOfferOffTheList) {
+  engine::Harness harness;
+  engine::Object& root = harness->CreateObject("root");
+  auto& backend = root.Add<net::BackendManager>();
+  auto& serverData = root.Add<net::ServerDataManager>();
+  auto& purchases = root.Add<PurchaseManager>();
+  backend.m_Player = std::make_shared<Model::PlayerData>();
+  backend.m_PlayerDataLoaded = true;
+  Model::PlayerData& player = *backend.m_Player;
+  using Item = PurchaseManager::ShopItem;
+  const auto soft = [](int amount) { return Item{std::nullopt, amount, Raid::ItemType::SOFT_CURRENCY}; };
+  const auto hard = [](int amount) { return Item{std::nullopt, amount, Raid::ItemType::HARD_CURRENCY}; };
+
+  Model::ShopItemInstanceData deal = Offer("deal", "SOFT");
+  deal.m_CreationTime = 100;
+  deal.m_DailyDealSlot = 2;
+  deal.m_DisappearOnPurchase = false;
+  deal.m_Items = std::make_shared<std::vector<Item>>(std::vector<Item>{soft(50)});
+  Model::ShopItemInstanceData bundle = Offer("bundle", "HARD");
+  bundle.m_Items = std::make_shared<std::vector<Item>>(std::vector<Item>{hard(5)});
+  serverData.m_ShopItemsResponse = std::make_shared<Model::GetShopItemsResponse>();
+  serverData.m_ShopItemsResponse->m_ShopItems = std::vector<Model::ShopItemInstanceData>{deal, bundle, bundle};
+
+  // Its own items, a daily deal's slot, kept on the list.
+  purchases.ClaimShopItem(deal, nullptr);
+  EXPECT_EQ(player.m_SoftCurrency, 50);
+  EXPECT_EQ(player.m_SlotsBought, 4);
+  deal.m_DailyDealSlot = 0;
+  purchases.ClaimShopItem(deal, nullptr);
+  EXPECT_EQ(player.m_SlotsBought, 5);
+  deal.m_CreationTime = 200;
+  purchases.ClaimShopItem(deal, nullptr);
+  EXPECT_EQ(player.m_SlotsBought, 1) << "a new day's offers start with no slot bought";
+  // The items granted instead of its own; gone from the list, duplicates too.
+  const std::vector<Item> granted = {soft(7), hard(1)};
+  purchases.ClaimShopItem(bundle, &granted);
+  EXPECT_EQ(player.m_SoftCurrency, 157);
+  EXPECT_EQ(player.m_HardCurrency, 1);
+  const std::vector<Model::ShopItemInstanceData>& left = *serverData.m_ShopItemsResponse->m_ShopItems;
+  ASSERT_EQ(left.size(), 1u);
+  EXPECT_EQ(left.front().m_Id, std::optional<std::string>("deal"));
 }
 
 TEST(MatchPlaceholder, FillsTheSessionsSlotAndEndsACancelledSearch) {

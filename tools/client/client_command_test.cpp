@@ -175,6 +175,24 @@ TEST_F(ClientCommand, AgainstABackendOfItsOwnTheLogShowsTheStartUpRequests) {
       << waiting.out;
 }
 
+TEST_F(ClientCommand, ATimeOutNamesThePopupsStillShown) {
+  // A backend whose host does not resolve: the connectivity check fails
+  // and asks to retry or close until the time-out.
+  const std::filesystem::path prefs =
+      std::filesystem::temp_directory_path() / ("skarnhold-popups-" + std::to_string(getpid()));
+  const ClientRun run =
+      Client({"--no-match", "--backend", "http://nohost.invalid:1", "--prefs", prefs.string(), "--timeout", "1"});
+  std::filesystem::remove_all(prefs);
+  EXPECT_EQ(run.code, 1);
+  EXPECT_NE(run.out.find("client: timed out waiting for step=7 environment"), std::string::npos) << run.out;
+  // As the player sees it: translated, the title upper-cased.
+  const std::size_t shown = run.out.find("client: popup still shown CONFIRMATION title=");
+  ASSERT_NE(shown, std::string::npos) << run.out;
+  const std::string line = run.out.substr(shown, run.out.find('\n', shown) - shown);
+  EXPECT_EQ(line.find("TID_"), std::string::npos) << line;
+  EXPECT_NE(line.find(" text="), std::string::npos) << line;
+}
+
 TEST_F(ClientCommand, BadArgumentsEndWithAMessageAndTwo) {
   struct Case {
     std::vector<std::string> arguments;

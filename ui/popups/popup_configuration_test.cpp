@@ -72,6 +72,27 @@ TEST(PopupConfigurationTest, BadEntriesAreNamed) {
   }
 }
 
+TEST(PopupConfigurationTest, TheSetUpReadsTheConfigurationAssetAndStopsOnOneItCannotRead) {
+  struct Case {
+    const char* address;
+    bool loaded;
+  };
+  for (const Case& c : {Case{kPopupsConfigurationAddress, true}, Case{"NoSuchConfiguration", false}}) {
+    PopupsFixture f;
+    engine::Assets& assets = f.e.Facility<engine::Assets>();
+    assets.SetRoot(std::filesystem::path(SKARNHOLD_SOURCE_DIR) / "assets");
+    auto init = assets.Initialize();
+    for (int i = 0; i < 5 && !init.IsDone(); ++i) f.h.Step();
+    RegisterPopupLayouts(assets);
+    f.manager->m_ConfigurationAddress = c.address;
+    engine::StartTask(*f.manager, f.manager->Setup());
+    EXPECT_EQ(f.h.StepUntil([&] { return f.manager->m_IsLoaded; }, 30), c.loaded);
+    EXPECT_EQ(f.manager->m_IsLoaded, c.loaded) << c.address;
+    EXPECT_EQ(f.Errors("The popup configuration"), c.loaded ? 0u : 1u) << c.address;
+    EXPECT_EQ(f.manager->GetPopupByType(PopupKind::CONFIRMATION) != nullptr, c.loaded) << c.address;
+  }
+}
+
 TEST(PopupConfigurationTest, TheShippedSetStartsAndDrawsTheTopPopupOverTheBackground) {
   PopupsFixture f;
   f.manager->m_EditorPopupConfig = ReadShippedConfiguration(f);
