@@ -78,16 +78,15 @@ void BM_FirstStartFromTheLogInSceneToTheTutorial(benchmark::State& state) {
     std::ostream out(&clock);
     std::ostringstream err;
     const auto started = MarkerClock::Clock::now();
-    const int code = tools::RunClientCommand(
-        {"--no-match", "--input", script},
-        {kSource / "assets", out, err,
-         [](platform::FakeCloud& cloud, const tools::EmbeddedBackendSetup& setup) {
-           return std::make_unique<Embedded>(cloud, setup);
-         },
-         [](shell::PersistentManagers& root) {
-           ui::RegisterManagers(root);
-           account::RegisterManagers(root);
-         }});
+    const int code = tools::RunClientCommand({"--no-match", "--input", script},
+                                             {kSource / "assets", out, err,
+                                              [](platform::FakeCloud& cloud, const tools::EmbeddedBackendSetup& setup) {
+                                                return std::make_unique<Embedded>(cloud, setup);
+                                              },
+                                              [](shell::PersistentManagers& root) {
+                                                ui::RegisterManagers(root);
+                                                account::RegisterManagers(root);
+                                              }});
     wholeMs += std::chrono::duration<double, std::milli>(MarkerClock::Clock::now() - started).count();
     if (code != 0 || !clock.AllSeen()) {
       state.SkipWithError(("the first start did not reach the tutorial: " + err.str()).c_str());
