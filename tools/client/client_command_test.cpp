@@ -201,6 +201,14 @@ TEST_F(ClientCommand, TheMainCommandLogsANewGuestInBeforeTheMatch) {
   }
 }
 
+TEST_F(ClientCommand, UnderQuietTheScriptStillSeesTheLinesItWaitsFor) {
+  const ClientRun run =
+      Client({"--quiet", "--no-match", "--input", (kSource / "assets/input/guest_first_start.txt").string()});
+  EXPECT_EQ(run.code, 0) << run.out << run.err;
+  EXPECT_EQ(run.out.find("client: input"), std::string::npos);
+  EXPECT_EQ(run.out.find("first tutorial requested"), std::string::npos);
+}
+
 TEST_F(ClientCommand, AGivenPlayerPastTheTutorialsGoesToTheMenus) {
   const std::filesystem::path folder =
       std::filesystem::temp_directory_path() / ("skarnhold-player-" + std::to_string(getpid()));
