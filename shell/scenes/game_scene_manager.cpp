@@ -207,10 +207,7 @@ engine::Task GameSceneManager::AfterLoading() {
     co_await popups->LoadScenePopups(static_cast<int>(m_NextScene), true);
   }
   // A settings popup left open from the previous scene goes at once.
-  if (const PersistentManagers* root = GetEngine().FindFirst<PersistentManagers>()) {
-    if (auto* ui = dynamic_cast<PersistentUiInput*>(root->m_PersistentUIManager.Get()))
-      ui->ForceCompleteCloseSettings();
-  }
+  if (PersistentUiInput* ui = PersistentUi()) ui->ForceCompleteCloseSettings();
   m_CurrentScene = m_NextScene;
   m_IsSceneFullyLoaded = true;
   GetEngine().GetJournal().Info("scene", std::string("loaded ") + SceneName(m_CurrentScene));

@@ -108,7 +108,7 @@ std::optional<std::string> Parse(const std::vector<std::string>& arguments, Clie
   static const std::vector<std::string> kFlags = {"--help", "-h", "--no-match", "--quiet"};
   std::optional<platform::CommandLine> read;
   try {
-    read.emplace(arguments, platform::CommandLineSpec{kOptions, kFlags, true});
+    read.emplace(arguments, platform::CommandLineOptions{kOptions, kFlags, true});
   } catch (const platform::CommandLineProblem& problem) {
     if (problem.kind() == platform::CommandLineProblem::Kind::MissingValue) return std::string(problem.what());
     return "unknown argument '" + problem.argument() + "'";
