@@ -385,6 +385,9 @@ void GameSceneManager::QuitApplication(bool force) {
 }
 
 engine::Task GameSceneManager::QuitRoutine() {
+  // A load chain still running owns the loaded scenes: unloading them
+  // under it would unload a scene twice.
+  co_await engine::Until([this] { return m_IsSceneFullyLoaded; });
   engine::Scenes& scenes = GetEngine().GetScenes();
   engine::SceneOp unloading;
   while (!m_LoadedScenes.empty()) {
