@@ -93,8 +93,8 @@ void ConnectAskCodePopup(PopupsManager& popups) {
                                       engine::ContentType contentType, engine::FontStyles fontStyle,
                                       EnterCodeExitCondition exitCondition, EnterCodeResend resendFunction) {
     if (auto* handler = popup.Get<PopupAskCodeHandler>()) {
-      handler->Setup(codeLength, message, title, std::move(onSuccess), contentType, fontStyle,
-                     std::move(exitCondition), std::move(resendFunction));
+      handler->Setup(codeLength, message, title, std::move(onSuccess), contentType, fontStyle, std::move(exitCondition),
+                     std::move(resendFunction));
     }
   };
 }

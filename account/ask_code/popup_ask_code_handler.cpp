@@ -167,7 +167,7 @@ void PopupAskCodeHandler::RefreshCells() {
     const bool holdsCharacter = index < length;
     const bool isCaret = index == caret;
     const bool placeholder = isCaret && (!holdsCharacter || code[i] == U' ');
-    const std::string text = placeholder        ? std::string(kCaret)
+    const std::string text = placeholder      ? std::string(kCaret)
                              : holdsCharacter ? engine::utf8::Encode(std::u32string_view(code).substr(i, 1))
                                               : std::string();
     const engine::FontStyles style =

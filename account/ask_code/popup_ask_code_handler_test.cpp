@@ -68,8 +68,8 @@ class AskCodePopup : public ::testing::Test, protected popups_testing::PopupsFix
 };
 
 TEST_F(AskCodePopup, CellsAppearOneFrameAfterSetupAndFollowTheLength) {
-  engine::Object* popup = manager->ShowPopupEnterCode(6, "m", "", {}, ContentType::Alphanumeric, FontStyles::Normal,
-                                                      {}, {});
+  engine::Object* popup =
+      manager->ShowPopupEnterCode(6, "m", "", {}, ContentType::Alphanumeric, FontStyles::Normal, {}, {});
   ASSERT_NE(popup, nullptr);
   PopupAskCodeHandler* found = popup->Get<PopupAskCodeHandler>();
   ASSERT_NE(found, nullptr);
@@ -204,7 +204,8 @@ TEST_F(AskCodePopup, ResendPausesAfterSuccessAndReportsFailures) {
     bool resendAtOnce;
   };
   const std::vector<Row> rows = {
-      {BackendResponseCode::BAD_REQUEST, "", GameUtils::GetTranslationOrTerm("LOGIN/TID_2FA_RESENT"), false, true, false},
+      {BackendResponseCode::BAD_REQUEST, "", GameUtils::GetTranslationOrTerm("LOGIN/TID_2FA_RESENT"), false, true,
+       false},
       {BackendResponseCode::INTERNAL_ERROR, "Try later", "Try later", true, false, true},
   };
   for (const Row& row : rows) {

@@ -73,7 +73,7 @@ ScriptedReply BadRequest(const char* what) { return ScriptedReply::Code(BackendR
 }  // namespace
 
 AuthRoutes::AuthRoutes(TestBackend& backend, SessionRoutes& players) : backend_(backend), players_(players) {
-  backend_.Handle([this](const LoggedRequest& request) { return Answer(request); });
+  handler_ = backend_.Handle([this](const LoggedRequest& request) { return Answer(request); });
 }
 
 void AuthRoutes::SetTolkTokenCheck(TolkTokenCheck check) {

@@ -38,6 +38,7 @@ class AuthRoutes {
   // `players`; both must outlive the requests the backend answers. Scripts
   // given to the backend still win over these answers.
   AuthRoutes(TestBackend& backend, SessionRoutes& players);
+  ~AuthRoutes() { backend_.RemoveHandler(handler_); }
   AuthRoutes(const AuthRoutes&) = delete;
   AuthRoutes& operator=(const AuthRoutes&) = delete;
 
@@ -89,6 +90,7 @@ class AuthRoutes {
   std::optional<std::string> CallerOf(const LoggedRequest& request) const;
 
   TestBackend& backend_;
+  TestBackend::HandlerId handler_ = 0;
   SessionRoutes& players_;
   mutable std::mutex mutex_;
   TolkTokenCheck tolkCheck_;

@@ -7,7 +7,7 @@
 namespace local_backend {
 
 AvatarRoutes::AvatarRoutes(TestBackend& backend) : backend_(backend) {
-  backend_.Handle([this](const LoggedRequest& request) { return Answer(request); });
+  handler_ = backend_.Handle([this](const LoggedRequest& request) { return Answer(request); });
 }
 
 void AvatarRoutes::ScriptNext(const std::string& method, ScriptedReply reply) {

@@ -24,6 +24,7 @@ class AvatarRoutes {
 
   // Answers through `backend`, which must outlive the requests it answers.
   explicit AvatarRoutes(TestBackend& backend);
+  ~AvatarRoutes() { backend_.RemoveHandler(handler_); }
   AvatarRoutes(const AvatarRoutes&) = delete;
   AvatarRoutes& operator=(const AvatarRoutes&) = delete;
 
@@ -41,6 +42,7 @@ class AvatarRoutes {
   std::optional<ScriptedReply> Answer(const LoggedRequest& request);
 
   TestBackend& backend_;
+  TestBackend::HandlerId handler_ = 0;
   mutable std::mutex mutex_;
   std::map<std::string, std::string> instead_;
   std::vector<std::string> saved_;

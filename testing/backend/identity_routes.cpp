@@ -75,7 +75,7 @@ IdentityKeys IdentityKeys::FromProcessSettings() {
 }
 
 IdentityRoutes::IdentityRoutes(TestBackend& backend, IdentityKeys keys) : backend_(backend), keys_(std::move(keys)) {
-  backend_.Handle([this](const LoggedRequest& request) { return Answer(request); });
+  handler_ = backend_.Handle([this](const LoggedRequest& request) { return Answer(request); });
 }
 
 void IdentityRoutes::KeepPending() {

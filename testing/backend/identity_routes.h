@@ -51,6 +51,7 @@ class IdentityRoutes {
   // Answers through `backend`, which must outlive this object's use; it
   // must outlive the requests the backend answers.
   IdentityRoutes(TestBackend& backend, IdentityKeys keys);
+  ~IdentityRoutes() { backend_.RemoveHandler(handler_); }
   IdentityRoutes(const IdentityRoutes&) = delete;
   IdentityRoutes& operator=(const IdentityRoutes&) = delete;
 
@@ -93,6 +94,7 @@ class IdentityRoutes {
   bool KeyIsRight(const LoggedRequest& request) const;
 
   TestBackend& backend_;
+  TestBackend::HandlerId handler_ = 0;
   IdentityKeys keys_;
   mutable std::mutex mutex_;
   Outcome outcome_ = Outcome::Pending;

@@ -37,7 +37,7 @@ SessionRoutes::SessionRoutes(TestBackend& backend) : backend_(backend) {
       {"POST", "players/self/log-event"},
   };
   for (const auto& [method, path] : taken) backend_.Forget(method, path);
-  backend_.Handle([this](const LoggedRequest& request) { return Answer(request); });
+  handler_ = backend_.Handle([this](const LoggedRequest& request) { return Answer(request); });
 }
 
 void SessionRoutes::SignIn(std::string cloudUserId) {

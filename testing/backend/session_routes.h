@@ -31,6 +31,7 @@ class SessionRoutes {
   // keeps state for; a script given later still wins. It must outlive the
   // requests the backend answers.
   explicit SessionRoutes(TestBackend& backend);
+  ~SessionRoutes() { backend_.RemoveHandler(handler_); }
   SessionRoutes(const SessionRoutes&) = delete;
   SessionRoutes& operator=(const SessionRoutes&) = delete;
 
@@ -91,6 +92,7 @@ class SessionRoutes {
   bool MergeNotification(const std::string& uid, const nlohmann::json& fields);
 
   TestBackend& backend_;
+  TestBackend::HandlerId handler_ = 0;
   mutable std::mutex mutex_;
   std::string signedIn_;
   bool requireIdTokens_ = false;

@@ -153,9 +153,15 @@ void TestBackend::Always(std::string method, std::string path, ScriptedReply rep
 
 void TestBackend::Forget(const std::string& method, const std::string& path) { script_.Forget(method, path); }
 
-void TestBackend::Handle(Handler handler) {
-  std::lock_guard lock(mutex_);
-  handlers_.push_back(std::move(handler));
+TestBackend::HandlerId TestBackend::Handle(Handler handler) {
+  std::unique_lock lock(handlersMutex_);
+  handlers_.emplace_back(nextHandler_, std::move(handler));
+  return nextHandler_++;
+}
+
+void TestBackend::RemoveHandler(HandlerId id) {
+  std::unique_lock lock(handlersMutex_);
+  std::erase_if(handlers_, [id](const auto& entry) { return entry.first == id; });
 }
 
 std::vector<LoggedRequest> TestBackend::Requests() const {
@@ -230,13 +236,11 @@ ScriptedReply TestBackend::Decide(const LoggedRequest& request) {
   const std::size_t question = request.target.find('?');
   const std::string query = question == std::string::npos ? std::string() : request.target.substr(question + 1);
   if (auto scripted = script_.Next(request.method, route, query)) return std::move(*scripted);
-  std::vector<Handler> handlers;
   {
-    std::lock_guard lock(mutex_);
-    handlers = handlers_;
-  }
-  for (const Handler& handler : handlers) {
-    if (auto handled = handler(request)) return std::move(*handled);
+    std::shared_lock lock(handlersMutex_);
+    for (const auto& [id, handler] : handlers_) {
+      if (auto handled = handler(request)) return std::move(*handled);
+    }
   }
   if (request.method == "GET" && route == "public/environment") {
     return ScriptedReply::Success(std::string(BackendTargetName(Target())));

@@ -20,7 +20,9 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <shared_mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/slots/backend_target.h"
@@ -67,8 +69,12 @@ class TestBackend {
   // Answers requests no script answers; a handler returning none passes
   // the request on to the next one (or to the built-in answers). Handlers
   // are called on the listeners' threads; add them before requests come.
+  // An owner that goes before the backend removes its handler; the removal
+  // waits for a call of it that a listener thread is making.
   using Handler = std::function<std::optional<ScriptedReply>(const LoggedRequest&)>;
-  void Handle(Handler handler);
+  using HandlerId = std::size_t;
+  HandlerId Handle(Handler handler);
+  void RemoveHandler(HandlerId id);
 
   std::vector<LoggedRequest> Requests() const;
   // The requests of one route ("quests/claim"), in order.
@@ -101,7 +107,10 @@ class TestBackend {
 
   TestBackendOptions options_;
   ReplyScript script_;
-  std::vector<Handler> handlers_;
+  std::vector<std::pair<HandlerId, Handler>> handlers_;
+  HandlerId nextHandler_ = 0;
+  // Held shared while handlers run, exclusively to change them.
+  mutable std::shared_mutex handlersMutex_;
   mutable std::mutex mutex_;
   std::vector<LoggedRequest> log_;
   BackendTarget target_;

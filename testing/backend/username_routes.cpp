@@ -5,7 +5,7 @@
 namespace local_backend {
 
 UsernameRoutes::UsernameRoutes(TestBackend& backend) : backend_(backend) {
-  backend_.Handle([this](const LoggedRequest& request) { return Answer(request); });
+  handler_ = backend_.Handle([this](const LoggedRequest& request) { return Answer(request); });
 }
 
 void UsernameRoutes::ScriptNext(ScriptedReply reply) { backend_.Once("PUT", kRoute, std::move(reply)); }

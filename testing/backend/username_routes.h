@@ -21,6 +21,7 @@ class UsernameRoutes {
 
   // Answers through `backend`, which must outlive the requests it answers.
   explicit UsernameRoutes(TestBackend& backend);
+  ~UsernameRoutes() { backend_.RemoveHandler(handler_); }
   UsernameRoutes(const UsernameRoutes&) = delete;
   UsernameRoutes& operator=(const UsernameRoutes&) = delete;
 
@@ -33,6 +34,7 @@ class UsernameRoutes {
   std::optional<ScriptedReply> Answer(const LoggedRequest& request);
 
   TestBackend& backend_;
+  TestBackend::HandlerId handler_ = 0;
   mutable std::mutex mutex_;
   std::vector<std::string> taken_;
 };
