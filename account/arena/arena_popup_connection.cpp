@@ -12,25 +12,14 @@
 #include "engine/ui/rect_node.h"
 #include "ui/popups/popup_layouts.h"
 #include "ui/popups/popups_manager.h"
+#include "ui/toolkit/layout_nodes.h"
 
 namespace account {
 
 namespace {
 
-engine::Object& Node(engine::Object& parent, const std::string& name, engine::Vec2 size, engine::Vec2 at) {
-  engine::Object& o = parent.GetEngine().CreateObject(name, &parent);
-  engine::RectNode& node = o.Add<engine::RectNode>();
-  node.SetSizeDelta(size);
-  node.SetAnchoredPosition(at);
-  return o;
-}
-
 engine::Image& ImageAt(engine::Object& parent, const std::string& name, engine::Vec2 size, engine::Vec2 at) {
-  return Node(parent, name, size, at).Add<engine::Image>();
-}
-
-engine::Label& LabelAt(engine::Object& parent, const std::string& name, engine::Vec2 size, engine::Vec2 at) {
-  return Node(parent, name, size, at).Add<engine::Label>();
+  return AddLayoutNode(parent, name, size, at).Add<engine::Image>();
 }
 
 }  // namespace
@@ -41,22 +30,22 @@ void BuildArenaUnlockedLayout(engine::Object& root) {
   auto& h = root.Add<PopupArenaUnlockedHandler>();
   h.m_PopupType = PopupKind::ARENA_UNLOCKED;
 
-  engine::Object& arena = Node(root, "ArenaSection", {1920, 1080}, {0, 0});
+  engine::Object& arena = AddLayoutNode(root, "ArenaSection", {1920, 1080}, {0, 0});
   h.m_ArenaSection = &arena;
   h.m_BackgroundImage = &ImageAt(arena, "Background", {1920, 1080}, {0, 0});
   h.m_DioramaImage = &ImageAt(arena, "Diorama", {900, 600}, {0, 40});
-  h.m_TitleText = &LabelAt(arena, "Title", {1200, 100}, {0, 400});
+  h.m_TitleText = &AddLayoutLabel(arena, "Title", {1200, 100}, {0, 400});
 
-  engine::Object& road = Node(root, "QuillmarRoadSection", {1200, 800}, {0, 0});
+  engine::Object& road = AddLayoutNode(root, "QuillmarRoadSection", {1200, 800}, {0, 0});
   h.m_QuillmarRoadSection = &road;
   h.m_SeasonalImage = &ImageAt(road, "SeasonalImage", {700, 500}, {0, 80});
   h.m_QuillmarImage = &ImageAt(road, "QuillmarImage", {700, 500}, {0, 80});
-  h.m_EndlessRoadDescriptionText = &LabelAt(road, "Description", {1100, 120}, {0, -280});
+  h.m_EndlessRoadDescriptionText = &AddLayoutLabel(road, "Description", {1100, 120}, {0, -280});
 
-  engine::Object& close = Node(root, "Close", {300, 90}, {0, -470});
+  engine::Object& close = AddLayoutNode(root, "Close", {300, 90}, {0, -470});
   close.Add<engine::Image>();
   close.Add<engine::Button>().OnClick().AddCall(h, "Close");
-  LabelAt(close, "Caption", {300, 90}, {0, 0}).SetText("OK");
+  AddLayoutLabel(close, "Caption", {300, 90}, {0, 0}).SetText("OK");
 }
 
 void RegisterArenaUnlockedLayout(engine::Engine& engine) {

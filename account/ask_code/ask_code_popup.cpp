@@ -14,44 +14,33 @@
 #include "engine/ui/text_input.h"
 #include "ui/popups/popup_layouts.h"
 #include "ui/popups/popups_manager.h"
+#include "ui/toolkit/layout_nodes.h"
 
 namespace account {
 
 namespace {
 
-engine::Object& Node(engine::Object& parent, const std::string& name, engine::Vec2 size, engine::Vec2 at) {
-  engine::Object& o = parent.GetEngine().CreateObject(name, &parent);
-  engine::RectNode& node = o.Add<engine::RectNode>();
-  node.SetSizeDelta(size);
-  node.SetAnchoredPosition(at);
-  return o;
-}
-
-engine::Label& LabelAt(engine::Object& parent, const std::string& name, engine::Vec2 size, engine::Vec2 at) {
-  return Node(parent, name, size, at).Add<engine::Label>();
-}
-
 engine::Button& ButtonAt(engine::Object& parent, const std::string& name, engine::Vec2 at, const std::string& caption,
                          PopupAskCodeHandler& handler, const std::string& call) {
-  engine::Object& o = Node(parent, name, {260, 90}, at);
+  engine::Object& o = AddLayoutNode(parent, name, {260, 90}, at);
   o.Add<engine::Image>();
   auto& button = o.Add<engine::Button>();
   button.OnClick().AddCall(handler, call);
-  LabelAt(o, "Caption", {260, 90}, {0, 0}).SetText(caption);
+  AddLayoutLabel(o, "Caption", {260, 90}, {0, 0}).SetText(caption);
   return button;
 }
 
 // A cell: an input field whose first child holds its background, its
 // placeholder and (third) the label of its character.
 engine::Object& BuildCellTemplate(engine::Object& parent) {
-  engine::Object& cell = Node(parent, "CellTemplate", {90, 110}, {0, 0});
+  engine::Object& cell = AddLayoutNode(parent, "CellTemplate", {90, 110}, {0, 0});
   cell.Add<engine::Image>();
   auto& input = cell.Add<engine::TextInput>();
   input.SetCharacterLimit(1);
-  engine::Object& area = Node(cell, "Area", {90, 110}, {0, 0});
-  Node(area, "Background", {90, 110}, {0, 0}).Add<engine::Image>();
-  input.SetPlaceholder(&LabelAt(area, "Placeholder", {90, 110}, {0, 0}));
-  input.SetTextComponent(&LabelAt(area, "Text", {90, 110}, {0, 0}));
+  engine::Object& area = AddLayoutNode(cell, "Area", {90, 110}, {0, 0});
+  AddLayoutNode(area, "Background", {90, 110}, {0, 0}).Add<engine::Image>();
+  input.SetPlaceholder(&AddLayoutLabel(area, "Placeholder", {90, 110}, {0, 0}));
+  input.SetTextComponent(&AddLayoutLabel(area, "Text", {90, 110}, {0, 0}));
   cell.SetActive(false);
   return cell;
 }
@@ -62,11 +51,11 @@ void BuildAskCodeLayout(engine::Object& root) {
   BuildPopupWindow(root);
   auto& h = root.Add<PopupAskCodeHandler>();
   h.m_PopupType = PopupKind::ASK_CODE;
-  engine::Object& title = Node(root, "Title", {800, 80}, {0, 240});
+  engine::Object& title = AddLayoutNode(root, "Title", {800, 80}, {0, 240});
   h.m_Title = &title;
-  h.m_TitleText = &LabelAt(title, "Text", {800, 80}, {0, 0});
-  h.m_Message = &LabelAt(root, "Message", {800, 120}, {0, 140});
-  engine::Object& container = Node(root, "Cells", {700, 110}, {0, 10});
+  h.m_TitleText = &AddLayoutLabel(title, "Text", {800, 80}, {0, 0});
+  h.m_Message = &AddLayoutLabel(root, "Message", {800, 120}, {0, 140});
+  engine::Object& container = AddLayoutNode(root, "Cells", {700, 110}, {0, 10});
   auto& row = container.Add<engine::HorizontalLayout>();
   row.SetSpacing(12.0f);
   row.SetChildForceExpandWidth(false);
@@ -75,11 +64,11 @@ void BuildAskCodeLayout(engine::Object& root) {
   h.m_InputContainer = &container;
   h.m_CellTemplate = &BuildCellTemplate(root);
   // The field that takes the keyboard: active and focusable, drawn nowhere.
-  engine::Object& ghost = Node(root, "GhostInput", {1, 1}, {0, -400});
+  engine::Object& ghost = AddLayoutNode(root, "GhostInput", {1, 1}, {0, -400});
   auto& ghostInput = ghost.Add<engine::TextInput>();
   ghostInput.SetFocusSelectsAll(false);
   h.m_GhostInput = &ghostInput;
-  h.m_ErrorText = &LabelAt(root, "Status", {800, 60}, {0, -90});
+  h.m_ErrorText = &AddLayoutLabel(root, "Status", {800, 60}, {0, -90});
   h.m_AcceptButton = &ButtonAt(root, "Accept", {180, -240}, "OK", h, "OnConfirmButtonClicked");
   h.m_CancelButton = &ButtonAt(root, "Cancel", {-180, -240}, "Cancel", h, "Close");
   engine::Button& resend = ButtonAt(root, "Resend", {0, 10}, "Resend", h, "OnResendClicked");

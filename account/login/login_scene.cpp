@@ -15,18 +15,11 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
+#include "ui/toolkit/layout_nodes.h"
 
 namespace account {
 
 namespace {
-
-engine::Object& Node(engine::Object& parent, const std::string& name, engine::Vec2 size, engine::Vec2 at) {
-  engine::Object& o = parent.GetEngine().CreateObject(name, &parent);
-  engine::RectNode& node = o.Add<engine::RectNode>();
-  node.SetSizeDelta(size);
-  node.SetAnchoredPosition(at);
-  return o;
-}
 
 // A full-screen canvas, hidden until the controller picks its flow.
 engine::Object& FlowCanvas(engine::Object& parent, const std::string& name) {
@@ -39,23 +32,26 @@ engine::Object& FlowCanvas(engine::Object& parent, const std::string& name) {
 
 engine::Button& LabelledButton(engine::Object& parent, const std::string& name, const std::string& term,
                                engine::Vec2 at) {
-  engine::Object& object = Node(parent, name, {600.0f, 110.0f}, at);
+  engine::Object& object = AddLayoutNode(parent, name, {600.0f, 110.0f}, at);
   object.Add<engine::Image>();
   engine::Button& button = object.Add<engine::Button>();
-  Node(object, "Caption", {600.0f, 110.0f}, {0.0f, 0.0f}).Add<engine::Label>().SetText(GameUtils::GetTranslation(term));
+  AddLayoutNode(object, "Caption", {600.0f, 110.0f}, {0.0f, 0.0f})
+      .Add<engine::Label>()
+      .SetText(GameUtils::GetTranslation(term));
   return button;
 }
 
 void BuildMobileScreen(engine::Object& canvas, LoginManager& login) {
-  engine::Object& screen = Node(canvas, "MobileAuth", {1920.0f, 1080.0f}, {0.0f, 0.0f});
+  engine::Object& screen = AddLayoutNode(canvas, "MobileAuth", {1920.0f, 1080.0f}, {0.0f, 0.0f});
   auto& flow = screen.Add<MobileAuthManager>();
-  engine::Object& buttons = Node(screen, "LoginButtons", {700.0f, 400.0f}, {0.0f, -120.0f});
+  engine::Object& buttons = AddLayoutNode(screen, "LoginButtons", {700.0f, 400.0f}, {0.0f, -120.0f});
   flow.m_LoginButtonsSection = &buttons;
   flow.m_LoginSectionButton = &LabelledButton(buttons, "TolkButton", "LOGIN/TID_BUTTON_TOLK_LOGIN", {0.0f, 80.0f});
   flow.m_LoginGuestButton = &LabelledButton(buttons, "GuestButton", "LOGIN/TID_BUTTON_PLAY_AS_GUEST", {0.0f, -80.0f});
-  flow.m_AlertTextfield = &Node(screen, "AlertText", {1400.0f, 80.0f}, {0.0f, -380.0f}).Add<engine::Label>();
-  flow.m_ContainerLoginFields = &Node(screen, "LoginFields", {700.0f, 400.0f}, {0.0f, -120.0f});
-  engine::Label& reconnecting = Node(screen, "ReconnectingText", {600.0f, 80.0f}, {0.0f, -460.0f}).Add<engine::Label>();
+  flow.m_AlertTextfield = &AddLayoutNode(screen, "AlertText", {1400.0f, 80.0f}, {0.0f, -380.0f}).Add<engine::Label>();
+  flow.m_ContainerLoginFields = &AddLayoutNode(screen, "LoginFields", {700.0f, 400.0f}, {0.0f, -120.0f});
+  engine::Label& reconnecting =
+      AddLayoutNode(screen, "ReconnectingText", {600.0f, 80.0f}, {0.0f, -460.0f}).Add<engine::Label>();
   reconnecting.GetObject().SetActive(false);
   flow.m_TextReconnecting = &reconnecting;
   login.m_MobileAuthManager.Fill(flow);
@@ -72,7 +68,7 @@ void BuildLoginScene(engine::Scene& scene) {
   engine::Object& background = FlowCanvas(root, "BackgroundCanvas");
   background.SetActive(true);
   background.Get<engine::Canvas>()->SetSortingOrder(-1);
-  engine::Image& image = Node(background, "Background", {1920.0f, 1080.0f}, {0.0f, 0.0f}).Add<engine::Image>();
+  engine::Image& image = AddLayoutNode(background, "Background", {1920.0f, 1080.0f}, {0.0f, 0.0f}).Add<engine::Image>();
   login.m_BackgroundImage = &image;
   login.m_BackgroundDefault = engine::Sprite::Make("LoginBackgroundDefault", 1920.0f, 1080.0f);
   login.m_BackgroundSignIn = engine::Sprite::Make("LoginBackgroundSignIn", 1920.0f, 1080.0f);

@@ -21,22 +21,11 @@
 #include "ui/toolkit/currency_controller.h"
 #include "ui/toolkit/currency_text_handler.h"
 #include "ui/toolkit/device_tid_handler.h"
+#include "ui/toolkit/layout_nodes.h"
 
 namespace account {
 
 namespace {
-
-engine::Object& Node(engine::Object& parent, const std::string& name, engine::Vec2 size, engine::Vec2 at) {
-  engine::Object& o = parent.GetEngine().CreateObject(name, &parent);
-  engine::RectNode& node = o.Add<engine::RectNode>();
-  node.SetSizeDelta(size);
-  node.SetAnchoredPosition(at);
-  return o;
-}
-
-engine::Label& LabelAt(engine::Object& parent, const std::string& name, engine::Vec2 size, engine::Vec2 at) {
-  return Node(parent, name, size, at).Add<engine::Label>();
-}
 
 // A popup's root starts hidden: showing it is its activation.
 void Window(engine::Object& root) {
@@ -48,12 +37,12 @@ void Window(engine::Object& root) {
 // A text field: the typed text is the second child of its first child,
 // after the placeholder; the typed text is the player's, never markup.
 engine::TextInput& Field(engine::Object& parent, const std::string& name, engine::Vec2 at) {
-  engine::Object& field = Node(parent, name, {700, 90}, at);
+  engine::Object& field = AddLayoutNode(parent, name, {700, 90}, at);
   field.Add<engine::Image>();
-  engine::Object& area = Node(field, "TextArea", {680, 80}, {0, 0});
-  engine::Label& placeholder = LabelAt(area, "Placeholder", {680, 80}, {0, 0});
+  engine::Object& area = AddLayoutNode(field, "TextArea", {680, 80}, {0, 0});
+  engine::Label& placeholder = AddLayoutLabel(area, "Placeholder", {680, 80}, {0, 0});
   placeholder.SetColor({0.6f, 0.6f, 0.6f, 1.0f});
-  engine::Label& typed = LabelAt(area, "Text", {680, 80}, {0, 0});
+  engine::Label& typed = AddLayoutLabel(area, "Text", {680, 80}, {0, 0});
   typed.SetRichText(false);
   auto& input = field.Add<engine::TextInput>();
   input.SetPlaceholder(&placeholder);
@@ -65,11 +54,11 @@ engine::TextInput& Field(engine::Object& parent, const std::string& name, engine
 // translation of `captionTid` each time it shows.
 engine::Object& ButtonAt(engine::Object& parent, const std::string& name, const std::string& captionTid,
                          engine::Vec2 at, engine::Component& target, const std::string& call) {
-  engine::Object& button = Node(parent, name, {300, 90}, at);
+  engine::Object& button = AddLayoutNode(parent, name, {300, 90}, at);
   button.Add<engine::Image>();
   button.Add<engine::Button>().OnClick().AddCall(target, call);
   if (!captionTid.empty()) {
-    engine::Label& caption = LabelAt(button, "Caption", {300, 90}, {0, 0});
+    engine::Label& caption = AddLayoutLabel(button, "Caption", {300, 90}, {0, 0});
     auto& tid = caption.GetObject().Add<DeviceTidHandler>();
     tid.m_DesktopTid = captionTid;
     tid.m_MobileTid = captionTid;
@@ -85,18 +74,18 @@ void BuildInputAskerLayout(engine::Object& root) {
   Window(root);
   auto& h = root.Add<PopupAskInputTextHandler>();
   h.m_PopupType = PopupKind::INPUT_ASKER;
-  engine::Object& title = Node(root, "Title", {800, 80}, {0, 250});
+  engine::Object& title = AddLayoutNode(root, "Title", {800, 80}, {0, 250});
   h.m_Title = &title;
-  h.m_TitleText = &LabelAt(title, "Text", {800, 80}, {0, 0});
-  engine::Object& container = Node(root, "Inputs", {800, 360}, {0, 40});
+  h.m_TitleText = &AddLayoutLabel(title, "Text", {800, 80}, {0, 0});
+  engine::Object& container = AddLayoutNode(root, "Inputs", {800, 360}, {0, 40});
   // The two children ahead of the fields: the message and a gap.
-  h.m_Message = &LabelAt(container, "Message", {800, 100}, {0, 130});
-  Node(container, "Gap", {800, 20}, {0, 70});
+  h.m_Message = &AddLayoutLabel(container, "Message", {800, 100}, {0, 130});
+  AddLayoutNode(container, "Gap", {800, 20}, {0, 70});
   h.m_InputContainer = &container;
   engine::TextInput& field = Field(root, "FieldTemplate", {0, 0});
   field.GetObject().SetActive(false);
   h.m_InputFieldTemplate = &field.GetObject();
-  h.m_ErrorText = &LabelAt(root, "Error", {800, 60}, {0, -170});
+  h.m_ErrorText = &AddLayoutLabel(root, "Error", {800, 60}, {0, -170});
   h.m_ConfirmButton = ButtonAt(root, "Confirm", "MISC/TID_BUTTON_CONFIRM", {180, -250}, h, "OnConfirmButtonClicked")
                           .Get<engine::Button>();
   h.m_CancelButton = ButtonAt(root, "Cancel", "MISC/TID_BUTTON_CANCEL", {-180, -250}, h, "Close").Get<engine::Button>();
@@ -106,7 +95,7 @@ void BuildChangeNicknameLayout(engine::Object& root) {
   Window(root);
   auto& h = root.Add<PopupChangeNickname>();
   h.m_PopupType = PopupKind::CHANGE_NICKNAME;
-  h.m_TextCost = &LabelAt(root, "Cost", {400, 60}, {0, -120});
+  h.m_TextCost = &AddLayoutLabel(root, "Cost", {400, 60}, {0, -120});
   h.m_InputField = &Field(root, "Nickname", {0, 40});
   engine::Object& change = ButtonAt(root, "ChangeName", "MISC/TID_BUTTON_CONFIRM", {0, -220}, h, "OnChangeNameClicked");
   auto& visuals = change.Add<ButtonVisuals>();
@@ -116,13 +105,13 @@ void BuildChangeNicknameLayout(engine::Object& root) {
   ButtonAt(root, "Reroll", "", {380, 40}, h, "OnRerollClicked");
   ButtonAt(root, "Runes", "", {300, 250}, h, "OnRunesButtonClicked");
   ButtonAt(root, "Close", "MISC/TID_BUTTON_CLOSE", {420, 270}, h, "Close");
-  engine::Object& freeInfo = Node(root, "FreeInfo", {600, 60}, {0, 150});
+  engine::Object& freeInfo = AddLayoutNode(root, "FreeInfo", {600, 60}, {0, 150});
   freeInfo.Add<engine::Image>();
   h.m_ContainerFreeInfo = &freeInfo;
-  engine::Object& counter = Node(root, "SoftCurrency", {200, 60}, {-300, 250});
+  engine::Object& counter = AddLayoutNode(root, "SoftCurrency", {200, 60}, {-300, 250});
   auto& controller = counter.Add<CurrencyController>();
   controller.m_Currency = Currency::SOFT;
-  engine::Label& amount = LabelAt(counter, "Amount", {200, 60}, {0, 0});
+  engine::Label& amount = AddLayoutLabel(counter, "Amount", {200, 60}, {0, 0});
   auto& text = amount.GetObject().Add<CurrencyTextHandler>();
   text.m_Textfield = &amount;
   controller.m_TextHandler = &text;

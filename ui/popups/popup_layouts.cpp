@@ -15,20 +15,9 @@
 #include "ui/popups/popup_confirmation_handler.h"
 #include "ui/popups/popup_info_handlers.h"
 #include "ui/popups/popup_rate_us_handler.h"
+#include "ui/toolkit/layout_nodes.h"
 
 namespace {
-
-engine::Object& Node(engine::Object& parent, const std::string& name, engine::Vec2 size, engine::Vec2 at) {
-  engine::Object& o = parent.GetEngine().CreateObject(name, &parent);
-  engine::RectNode& node = o.Add<engine::RectNode>();
-  node.SetSizeDelta(size);
-  node.SetAnchoredPosition(at);
-  return o;
-}
-
-engine::Label& LabelAt(engine::Object& parent, const std::string& name, engine::Vec2 size, engine::Vec2 at) {
-  return Node(parent, name, size, at).Add<engine::Label>();
-}
 
 // A dark window with light texts; buttons in the accent colour (confirm)
 // or grey.
@@ -51,26 +40,26 @@ void BuildConfirmationLayout(engine::Object& root, PopupKind kind) {
   Window(root);
   auto& h = root.Add<PopupConfirmationHandler>();
   h.m_PopupType = kind;
-  h.m_Title = &LabelAt(root, "Title", {800, 80}, {0, 240});
-  h.m_Text = &LabelAt(root, "Body", {800, 300}, {0, 40});
-  engine::Object& image = Node(root, "Image", {200, 200}, {0, 40});
+  h.m_Title = &AddLayoutLabel(root, "Title", {800, 80}, {0, 240});
+  h.m_Text = &AddLayoutLabel(root, "Body", {800, 300}, {0, 40});
+  engine::Object& image = AddLayoutNode(root, "Image", {200, 200}, {0, 40});
   h.m_MainImage = &image.Add<engine::Image>();
   image.SetActive(false);
-  engine::Object& subtext = Node(root, "Subtext", {800, 60}, {0, -150});
+  engine::Object& subtext = AddLayoutNode(root, "Subtext", {800, 60}, {0, -150});
   h.m_ContainerSubtext = &subtext;
-  h.m_TextSubtext = &LabelAt(subtext, "Text", {800, 60}, {0, 0});
-  engine::Object& confirm = Node(root, "Confirm", {300, 90}, {180, -240});
+  h.m_TextSubtext = &AddLayoutLabel(subtext, "Text", {800, 60}, {0, 0});
+  engine::Object& confirm = AddLayoutNode(root, "Confirm", {300, 90}, {180, -240});
   confirm.Add<engine::Image>().SetColor(kConfirmColour);
   // The buttons answer a press of the pointer as their handler's clicks.
   confirm.Add<engine::Button>().OnClick().AddCall(h, "ClickConfirm");
   h.m_ButtonConfirm = &confirm;
-  h.m_ButtonConfirmText = &LabelAt(confirm, "Caption", {300, 90}, {0, 0});
-  engine::Object& cancel = Node(root, "Cancel", {300, 90}, {-180, -240});
+  h.m_ButtonConfirmText = &AddLayoutLabel(confirm, "Caption", {300, 90}, {0, 0});
+  engine::Object& cancel = AddLayoutNode(root, "Cancel", {300, 90}, {-180, -240});
   cancel.Add<engine::Image>().SetColor(kOtherButtonColour);
   cancel.Add<engine::Button>().OnClick().AddCall(h, "ClickCancel");
   h.m_ButtonCancel = &cancel;
-  h.m_ButtonCancelText = &LabelAt(cancel, "Caption", {300, 90}, {0, 0});
-  engine::Object& invalid = Node(root, "Invalid", {80, 80}, {0, 240});
+  h.m_ButtonCancelText = &AddLayoutLabel(cancel, "Caption", {300, 90}, {0, 0});
+  engine::Object& invalid = AddLayoutNode(root, "Invalid", {80, 80}, {0, 240});
   invalid.Add<engine::Image>();
   h.m_InvalidImage = &invalid;
 }
@@ -79,39 +68,39 @@ void BuildBlockerLayout(engine::Object& root) {
   Window(root);
   auto& h = root.Add<PopupBlockerHandler>();
   h.m_PopupType = PopupKind::BLOCKER;
-  h.m_Text = &LabelAt(root, "Text", {800, 300}, {0, 40});
-  engine::Object& primary = Node(root, "Primary", {300, 90}, {180, -240});
+  h.m_Text = &AddLayoutLabel(root, "Text", {800, 300}, {0, 40});
+  engine::Object& primary = AddLayoutNode(root, "Primary", {300, 90}, {180, -240});
   h.m_PrimaryButton = &primary;
-  h.m_TextPrimaryButton = &LabelAt(primary, "Caption", {300, 90}, {0, 0});
-  engine::Object& secondary = Node(root, "Secondary", {300, 90}, {-180, -240});
+  h.m_TextPrimaryButton = &AddLayoutLabel(primary, "Caption", {300, 90}, {0, 0});
+  engine::Object& secondary = AddLayoutNode(root, "Secondary", {300, 90}, {-180, -240});
   h.m_SecondaryButton = &secondary;
-  h.m_TextSecondaryButton = &LabelAt(secondary, "Caption", {300, 90}, {0, 0});
+  h.m_TextSecondaryButton = &AddLayoutLabel(secondary, "Caption", {300, 90}, {0, 0});
 }
 
 void BuildInfoLayout(engine::Object& root) {
   Window(root);
   auto& h = root.Add<PopupInfoHandler>();
   h.m_PopupType = PopupKind::INFO;
-  h.m_Mastery = &Node(root, "Mastery", {800, 500}, {0, 0});
-  h.m_Stats = &Node(root, "Stats", {800, 500}, {0, 0});
-  h.m_Skills = &Node(root, "Skills", {800, 500}, {0, 0});
-  h.m_ArenaTickets = &Node(root, "ArenaTickets", {800, 500}, {0, 0});
+  h.m_Mastery = &AddLayoutNode(root, "Mastery", {800, 500}, {0, 0});
+  h.m_Stats = &AddLayoutNode(root, "Stats", {800, 500}, {0, 0});
+  h.m_Skills = &AddLayoutNode(root, "Skills", {800, 500}, {0, 0});
+  h.m_ArenaTickets = &AddLayoutNode(root, "ArenaTickets", {800, 500}, {0, 0});
 }
 
 void BuildGenericInfoLayout(engine::Object& root) {
   Window(root);
   auto& h = root.Add<PopupGenericInfoHandler>();
   h.m_PopupType = PopupKind::GENERIC_INFO;
-  h.m_Title = &LabelAt(root, "Title", {800, 80}, {0, 240});
-  h.m_Description = &LabelAt(root, "Description", {800, 400}, {0, 0});
+  h.m_Title = &AddLayoutLabel(root, "Title", {800, 80}, {0, 240});
+  h.m_Description = &AddLayoutLabel(root, "Description", {800, 400}, {0, 0});
 }
 
 void BuildRateUsLayout(engine::Object& root) {
   Window(root);
   auto& h = root.Add<PopupRateUsHandler>();
   h.m_PopupType = PopupKind::RATE_US;
-  h.m_Description = &LabelAt(root, "Description", {800, 300}, {0, 60});
-  h.m_CheckBox = &Node(root, "DontShowAgain", {60, 60}, {-300, -200}).Add<engine::Toggle>();
+  h.m_Description = &AddLayoutLabel(root, "Description", {800, 300}, {0, 60});
+  h.m_CheckBox = &AddLayoutNode(root, "DontShowAgain", {60, 60}, {-300, -200}).Add<engine::Toggle>();
 }
 
 std::map<PopupKind, std::function<void(engine::Object&)>>& LaterPopupLayouts() {
