@@ -430,6 +430,8 @@ TEST_F(SessionTest, LogOutDropsTheSessionAndThePlayersState) {
   session.m_TolkToken = "tolk-token-of-the-player";
   Must(root_->m_PurchaseManager.Get()).m_UserShopId = "shop-id";
   Popups().ShowPopupGenericInfo("title", "text");
+  const DialogueData::DialogueStep step;
+  Must(root_->m_DialogueManager.Get()).SetupDialogueStep(&step);
   const std::size_t sceneLoads = harness_.GetJournal().Count("scene", "loaded LOGIN_SCENE");
 
   session.OnLogout();
@@ -439,6 +441,7 @@ TEST_F(SessionTest, LogOutDropsTheSessionAndThePlayersState) {
   EXPECT_TRUE(session.m_HasLoggedOut);
   EXPECT_FALSE(HasDefaultHeader("FBT"));
   EXPECT_FALSE(Popups().IsAnyPopupShown());
+  EXPECT_EQ(Must(root_->m_DialogueManager.Get()).CurrentStep(), nullptr) << "the tutorial dialogue is cleared";
   EXPECT_FALSE(session.m_UserAuthenticated);
   EXPECT_TRUE(session.m_TolkToken.empty());
   EXPECT_FALSE(static_cast<bool>(database->m_PlayerNotificationListener));

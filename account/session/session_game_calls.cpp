@@ -24,9 +24,12 @@ void RequestFirstTutorialMatch(engine::Engine& /*engine*/) {
   }
 }
 
-// TODO(integrator): `SetupDialogueStep` with no step on the root's dialogue
-// manager once the shell's dialogue manager has it (it has no calls yet).
-void ClearTutorialDialogue(engine::Engine& /*engine*/) {}
+void ClearTutorialDialogue(engine::Engine& /*engine*/) {
+  shell::PersistentManagers* root = Root();
+  if (shell::DialogueManager* dialogue = root != nullptr ? root->m_DialogueManager.Get() : nullptr) {
+    dialogue->SetupDialogueStep(nullptr);
+  }
+}
 
 void SetPurchaseCountryCode(engine::Engine& /*engine*/, const std::string& countryCode) {
   if (shell::PurchaseManager* purchases = Purchases()) purchases->m_UserCountryCode = countryCode;

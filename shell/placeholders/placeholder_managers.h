@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "content/shop/shop_item_instance_data.h"
+#include "content/tables/tips_system.h"
 #include "core/base/manager.h"
 #include "core/slots/store_currency.h"
 #include "engine/core/task.h"
@@ -181,7 +182,16 @@ class MatchManager : public engine::Component, public net::MatchLink {
   // Recorded; ends at once without joining.
   engine::Task FriendlyPVP(std::string code);
 };
-// PLACEHOLDER: tutorial dialogues.
-class DialogueManager : public engine::Component {};
+// PLACEHOLDER: tutorial dialogues, until the fight client shows them. It
+// keeps the step it was given, so that a log-out clears the dialogue.
+class DialogueManager : public engine::Component {
+ public:
+  // Null clears the dialogue.
+  void SetupDialogueStep(const DialogueData::DialogueStep* step) { step_ = step; }
+  const DialogueData::DialogueStep* CurrentStep() const { return step_; }
+
+ private:
+  const DialogueData::DialogueStep* step_ = nullptr;
+};
 
 }  // namespace shell
