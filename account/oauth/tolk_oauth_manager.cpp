@@ -61,6 +61,11 @@ std::string FailureReason(const platform::HttpResponse& response) {
 
 }  // namespace
 
+TolkOAuthManager::~TolkOAuthManager() {
+  WipeText(currentAuthToken_);
+  WipeText(attemptKey_);
+}
+
 void TolkOAuthManager::OnCreate() {
   oAuthConfig = OAuthConfig::FromSettings(GetEngine().Facility<core::ClientSettings>());
 }

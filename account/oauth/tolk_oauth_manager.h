@@ -55,6 +55,11 @@ class TolkOAuthManager : public engine::Component {
   // Read from the client settings when the component is created.
   OAuthConfig oAuthConfig;
 
+  TolkOAuthManager() = default;
+  TolkOAuthManager(const TolkOAuthManager&) = default;
+  // Wipes the token and the attempt key.
+  ~TolkOAuthManager() override;
+
   void OnCreate() override;
 
   // A browser log-in: reopens the page of a pending attempt (built for

@@ -1,7 +1,6 @@
 #include "testing/backend/backend_command.h"
 
 #include <charconv>
-#include <cstdlib>
 #include <memory>
 #include <mutex>
 #include <stdexcept>
@@ -123,11 +122,7 @@ int RunBackendCommand(const std::vector<std::string>& arguments, std::ostream& o
   };
   try {
     TestBackend backend(options);
-    const char* configFile = std::getenv(core::ClientSettings::kFileVariable.data());
-    const core::ClientSettings settings(
-        configFile != nullptr ? configFile : std::string(core::ClientSettings::kDefaultFile),
-        core::ClientSettings::ProcessEnvironment());
-    IdentityRoutes identity(backend, IdentityKeys::FromSettings(settings));
+    IdentityRoutes identity(backend, IdentityKeys::FromProcessSettings());
     {
       std::lock_guard lock(printing);
       for (BackendService service : kBackendServices) {

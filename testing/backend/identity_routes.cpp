@@ -67,6 +67,13 @@ IdentityKeys IdentityKeys::FromSettings(const core::ClientSettings& settings) {
   return {Setting(settings, "tolkOAuthProjectId"), Setting(settings, "tolkOAuthSandboxProjectId")};
 }
 
+IdentityKeys IdentityKeys::FromProcessSettings() {
+  const char* file = std::getenv(core::ClientSettings::kFileVariable.data());
+  const core::ClientSettings settings(file != nullptr ? file : std::string(core::ClientSettings::kDefaultFile),
+                                      core::ClientSettings::ProcessEnvironment());
+  return FromSettings(settings);
+}
+
 IdentityRoutes::IdentityRoutes(TestBackend& backend, IdentityKeys keys) : backend_(backend), keys_(std::move(keys)) {
   backend_.Handle([this](const LoggedRequest& request) { return Answer(request); });
 }

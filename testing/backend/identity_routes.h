@@ -37,6 +37,10 @@ struct IdentityKeys {
   // The keys the client is configured with ("tolkOAuthProjectId",
   // "tolkOAuthSandboxProjectId"); empty when missing.
   static IdentityKeys FromSettings(const core::ClientSettings& settings);
+  // The same from the process's client settings (the file that
+  // SKARNHOLD_CLIENT_CONFIG names, else config/client.json, and the
+  // environment), for the programs that run the backend.
+  static IdentityKeys FromProcessSettings();
 };
 
 class IdentityRoutes {
