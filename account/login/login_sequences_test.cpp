@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "account/login/login_manager.h"
+#include "account/session/persistent_auth_manager.h"
 #include "account/testing/sequences_fixture.h"
 #include "platform/cloud/fake_cloud_auth.h"
 #include "platform/script/scripted_outcome.h"
@@ -304,6 +305,28 @@ TEST_F(SequencesTest, EmailVerificationPrompt) {
     ASSERT_TRUE(Until([&] { return handle.IsDone(); }));
     EXPECT_EQ(reports_, c.expected);
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SequencesTest, ThePersistentSessionServesWithoutAStandIn) {
+  using Mode = account::PersistentAuthManager::LoginMode;
+  login_->m_Session.Clear();
+  auto& real = engine_.CreateObject("PersistentAuth").Add<account::PersistentAuthManager>();
+  SignInAs("remembered-user");
+  real.m_UserLoginType = Mode::REMEMBER_CREDENTIALS_LOGIN;
+  real.m_QXTokenReceived = false;
+
+  ASSERT_TRUE(Run(login_->CheckIfUserAlreadyLogged(false)));
+  EXPECT_TRUE(real.m_QXTokenReceived);
+  EXPECT_EQ(real.m_UserLoginType, Mode::REMEMBER_CREDENTIALS_LOGIN);
+
+  ASSERT_TRUE(Run(login_->CheckIfUserAlreadyLogged(true)));
+  EXPECT_EQ(real.m_UserLoginType, Mode::NORMAL_LOGIN);
+  EXPECT_FALSE(real.m_QXTokenReceived);
+  EXPECT_EQ(ThreadErrors(), 0u);
 }
 
 }  // namespace

@@ -158,4 +158,30 @@ TEST_F(TolkSequencesTest, SignUpReportsTheCreationTextFirst) {
   EXPECT_EQ(ThreadErrors(), 0u);
 }
 
+TEST_F(TolkSequencesTest, SecretsStayOutOfTheJournal) {
+  // A guest log-in, step by step, to learn its custom token.
+  accounts_.SetGuestPlayer("test-device-0001", local_backend::AuthRoutes::NewPlayer("guest"));
+  ASSERT_TRUE(Run(login_->GetGuestTokenRequest(Recorder())));
+  ASSERT_EQ(reports_.size(), 1u);
+  const std::string customToken = reports_[0].text;
+  ASSERT_FALSE(customToken.empty());
+  ASSERT_TRUE(Run(login_->LoginSessionWithCustomToken(customToken, Recorder())));
+  // Then a whole Tolk log-in.
+  accounts_.SetTolkPlayer("tolk-secret", local_backend::AuthRoutes::NewPlayer("tolk"));
+  identity_->CompleteAttemptAs("tolk-secret");
+  ASSERT_TRUE(Run(login_->CompleteLoginWithTolk(false, Recorder(), UrlType::LOGIN)));
+  ASSERT_EQ(reports_.back(), (Reported{Code::SUCCESS, ""}));
+
+  std::vector<std::string> secrets = {customToken, identity_->TolkTokenOf("tolk-secret"), kProjectId,
+                                      "test-device-0001"};
+  for (const std::string& id : identity_->AttemptIds()) secrets.push_back(identity_->AttemptKey(id).value_or(""));
+  secrets.insert(secrets.end(), session_->tokens.begin(), session_->tokens.end());
+  ASSERT_GE(session_->tokens.size(), 2u);
+  for (const std::string& secret : secrets) {
+    ASSERT_FALSE(secret.empty());
+    EXPECT_TRUE(platform::test_support::JournalHides(harness_.GetJournal(), secret));
+  }
+  EXPECT_EQ(ThreadErrors(), 0u);
+}
+
 }  // namespace

@@ -10,26 +10,44 @@ namespace account {
 
 namespace {
 
-// Holds nothing: every call goes to the session of the current engine,
-// which the caller has checked exists.
+// Holds nothing: every call goes to the session of the current engine. A
+// call made once it has gone (the end of the run) reads as a normal log-in
+// without a token and does nothing.
 class PersistentAuthSessionView final : public LoginSession {
  public:
   bool IsRememberCredentialsLogin() const override {
-    return Manager().m_UserLoginType == PersistentAuthManager::LoginMode::REMEMBER_CREDENTIALS_LOGIN;
+    const PersistentAuthManager* m = PersistentAuthManager::Current();
+    return m != nullptr && m->m_UserLoginType == PersistentAuthManager::LoginMode::REMEMBER_CREDENTIALS_LOGIN;
   }
-  void SetNormalLogin() override { Manager().m_UserLoginType = PersistentAuthManager::LoginMode::NORMAL_LOGIN; }
-  bool IsQXTokenReceived() const override { return Manager().m_QXTokenReceived; }
-  void SetQXTokenReceived(bool received) override { Manager().m_QXTokenReceived = received; }
-  void SetTolkToken(const std::string& token) override { Manager().m_TolkToken = token; }
-  std::string GetTolkToken() const override { return Manager().m_TolkToken; }
-  TolkOAuthManager* GetOAuthManager() const override { return Manager().oAuthManager.Get(); }
-  void SetToken(const std::string& idToken) override { Manager().SetToken(idToken); }
+  void SetNormalLogin() override {
+    if (PersistentAuthManager* m = PersistentAuthManager::Current())
+      m->m_UserLoginType = PersistentAuthManager::LoginMode::NORMAL_LOGIN;
+  }
+  bool IsQXTokenReceived() const override {
+    const PersistentAuthManager* m = PersistentAuthManager::Current();
+    return m != nullptr && m->m_QXTokenReceived;
+  }
+  void SetQXTokenReceived(bool received) override {
+    if (PersistentAuthManager* m = PersistentAuthManager::Current()) m->m_QXTokenReceived = received;
+  }
+  void SetTolkToken(const std::string& token) override {
+    if (PersistentAuthManager* m = PersistentAuthManager::Current()) m->m_TolkToken = token;
+  }
+  std::string GetTolkToken() const override {
+    const PersistentAuthManager* m = PersistentAuthManager::Current();
+    return m != nullptr ? m->m_TolkToken : std::string();
+  }
+  TolkOAuthManager* GetOAuthManager() const override {
+    const PersistentAuthManager* m = PersistentAuthManager::Current();
+    return m != nullptr ? m->oAuthManager.Get() : nullptr;
+  }
+  void SetToken(const std::string& idToken) override {
+    if (PersistentAuthManager* m = PersistentAuthManager::Current()) m->SetToken(idToken);
+  }
   engine::Task LoadPlayerDataAndLogin(LoginResultCallback callback) override {
-    return Manager().LoadPlayerDataAndLogin(std::move(callback));
+    PersistentAuthManager* m = PersistentAuthManager::Current();
+    return m != nullptr ? m->LoadPlayerDataAndLogin(std::move(callback)) : engine::Task();
   }
-
- private:
-  static PersistentAuthManager& Manager() { return *PersistentAuthManager::Current(); }
 };
 
 }  // namespace

@@ -118,6 +118,10 @@ class SequencesTest : public ::testing::Test {
     login_->m_Session.Fill(*session_);
   }
 
+  // No answer was dropped for want of its owner, and no posted action
+  // failed.
+  void TearDown() override { EXPECT_EQ(harness_.GetJournal().Count("dispatcher"), 0u); }
+
   std::string Host(local_backend::BackendService service) const {
     return "127.0.0.1:" + std::to_string(backend_.Port(service));
   }
