@@ -1,4 +1,4 @@
-// The pieces the sign-up checks share with the sequences that run them:
+// What the sign-up checks share with the sequences that run them:
 // reading a typed date part as a number, turning a typed country name into
 // its code, and the calendar arithmetic of the age check.
 #pragma once

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/cloud/fake_cloud.h"
+#include "testing/backend/fbt_check.h"
 
 namespace local_backend {
 
@@ -165,13 +166,7 @@ std::optional<std::string> AuthRoutes::TolkAccountOf(std::string_view token) con
 }
 
 std::optional<std::string> AuthRoutes::CallerOf(const LoggedRequest& request) const {
-  platform::FakeCloud* cloud = backend_.Cloud();
-  const std::optional<std::string> fbt = request.Header("FBT");
-  if (cloud == nullptr || !fbt || fbt->empty()) return std::nullopt;
-  std::optional<std::string> uid = cloud->accounts.VerifyIdToken(*fbt);
-  // An older token of the user no longer signs its requests.
-  if (!uid || cloud->accounts.CurrentIdToken(*uid) != *fbt) return std::nullopt;
-  return uid;
+  return IdTokenUser(backend_.Cloud(), request);
 }
 
 ScriptedReply AuthRoutes::LoggedIn(const std::string& cloudUserId, nlohmann::json user) {
