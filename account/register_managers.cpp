@@ -1,7 +1,10 @@
 #include "account/register_managers.h"
 
+#include "account/account_popup/account_popup_connection.h"
+#include "account/arena/arena_popup_connection.h"
 #include "account/login/login_scene.h"
 #include "account/oauth/tolk_oauth_manager.h"
+#include "account/screens/account_popups.h"
 #include "account/session/persistent_auth_manager.h"
 #include "core/base/manager.h"
 #include "engine/core/object.h"
@@ -34,6 +37,18 @@ void RegisterManagers(shell::PersistentManagers& root) {
   session->oAuthManager = &oauth;
   // The log-in scene the shell loads once its managers are set up.
   RegisterLoginScene(root.GetEngine());
+  RegisterAccountPopupLayouts();
+  AccountPopups* popups = object.Get<AccountPopups>();
+  if (popups == nullptr) popups = &object.Add<AccountPopups>();
+  popups->ConnectFound();
+  RegisterArenaUnlockedLayout();
+  ArenaPopupConnection* arena = object.Get<ArenaPopupConnection>();
+  if (arena == nullptr) arena = &object.Add<ArenaPopupConnection>();
+  arena->ConnectFound();
+  RegisterAccountPopupLayout();
+  AccountPopupConnection* account = object.Get<AccountPopupConnection>();
+  if (account == nullptr) account = &object.Add<AccountPopupConnection>();
+  account->ConnectFound();
 }
 
 }  // namespace account

@@ -42,6 +42,18 @@ engine::AudioClipRef RecordingAudio::GetSound(SoundId id) const {
   return it != sounds.end() ? it->second : nullptr;
 }
 
+void RecordingMenus::SetProfileSection() {
+  calls.emplace_back("SetProfileSection");
+  section = kProfileSection;
+  if (profile != nullptr) profile->Setup();
+}
+
+void RecordingMenus::OnGoBack() {
+  calls.emplace_back("OnGoBack");
+  if (section != kProfileSection) return;
+  if (profile == nullptr || profile->CloseProfile()) section = kHomeSection;
+}
+
 std::string RecordingServerData::GetURL(std::string_view key) const {
   const auto it = urls.find(key);
   return it != urls.end() ? it->second : std::string();

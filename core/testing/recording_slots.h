@@ -174,15 +174,69 @@ class RecordingServerData : public ServerDataView {
   std::string GetURL(std::string_view key) const override;
 };
 
+// Stand-in for the menus' profile overview panels (the header's and the
+// profile section's own).
+class RecordingProfileOverview : public ProfileOverview {
+ public:
+  std::vector<std::string> calls;
+  int setups = 0;
+  int newAvatars = -1;  // the last count shown; -1 before any
+
+  void Setup() override {
+    ++setups;
+    calls.emplace_back("Setup");
+  }
+  void UpdateNewAvatarsValue(int count) override {
+    newAvatars = count;
+    calls.push_back("UpdateNewAvatarsValue " + std::to_string(count));
+  }
+};
+
+// Stand-in for the menus' main header bar and its profile overview.
+class RecordingMenusHeader : public MainMenuHeader {
+ public:
+  std::vector<std::string> calls;
+  RecordingProfileOverview overview;
+
+  void UpdateUsername() override { calls.emplace_back("UpdateUsername"); }
+  void UpdateAvatar() override { calls.emplace_back("UpdateAvatar"); }
+  ProfileOverview* GetProfileOverview() const override { return const_cast<RecordingProfileOverview*>(&overview); }
+  void ReturnToMainMenu() override { calls.emplace_back("ReturnToMainMenu"); }
+};
+
+// Stand-in for the menus manager. Its profile section is whatever a test
+// puts into `profile`: SetProfileSection makes it current and sets it up,
+// OnGoBack there asks its CloseProfile and goes home when it agrees.
 class RecordingMenus : public MenusNavigation {
  public:
+  static constexpr int kHomeSection = 1;
+
   int section = 0;
+  int lastArena = 0;
   std::vector<std::string> calls;
+  engine::Object* canvas = nullptr;
+  engine::Object* progressionButton = nullptr;
+  RecordingMenusHeader header;
+  ProfileSection* profile = nullptr;
 
   int GetCurrentSection() const override { return section; }
   void LeaveBattlePassSection() override { calls.emplace_back("LeaveBattlePassSection"); }
   void SetRuneStore() override { calls.emplace_back("SetRuneStore"); }
   void SetECStore() override { calls.emplace_back("SetECStore"); }
+  int GetLastArena() const override { return lastArena; }
+
+  void SetProfileSection() override;
+  void OnGoBack() override;
+  void DestroyOnDemandSection(int destroyed) override {
+    calls.push_back("DestroyOnDemandSection " + std::to_string(destroyed));
+  }
+  void UpdateNumberAvatarsToClaim() override { calls.emplace_back("UpdateNumberAvatarsToClaim"); }
+  void UpdateCurrencies() override { calls.emplace_back("UpdateCurrencies"); }
+
+  engine::Object* Canvas() const override { return canvas; }
+  engine::Object* ProgressionButton() const override { return progressionButton; }
+  MainMenuHeader* HeaderManager() const override { return const_cast<RecordingMenusHeader*>(&header); }
+  ProfileSection* ProfileManager() const override { return profile; }
 };
 
 class RecordingStoreCurrency : public StoreCurrency {

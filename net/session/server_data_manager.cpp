@@ -204,6 +204,10 @@ std::int32_t ServerDataManager::GetGuildImageSoftCost() const {
   return m_ServerConfigData != nullptr ? m_ServerConfigData->m_Costs.m_GuildImageSoft : 0;
 }
 
+std::int32_t ServerDataManager::GetChangeUsernameCost() const {
+  return m_ServerConfigData != nullptr ? m_ServerConfigData->m_Costs.m_UsernameSoft : 0;
+}
+
 std::optional<std::string> ServerDataManager::GetCurrentPPVersion() const {
   return m_ServerConfigData != nullptr ? m_ServerConfigData->m_PrivacyPolicyVersion : std::nullopt;
 }

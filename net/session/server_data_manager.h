@@ -78,6 +78,8 @@ class ServerDataManager : public Manager, public ServerDataView, public ServerCo
   std::int64_t GetEndOfSeason() const;
   std::int32_t GetGuildCreationSoftCost() const;
   std::int32_t GetGuildImageSoftCost() const;
+  // The soft-currency price of a nickname change after the free one.
+  std::int32_t GetChangeUsernameCost() const;
   std::optional<std::string> GetCurrentPPVersion() const;
   bool IsVersionValid(std::string_view version) const;
   bool IsSetupWaitPopupShown() const { return waitPopupShown_; }

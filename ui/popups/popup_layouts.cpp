@@ -106,6 +106,11 @@ void BuildRateUsLayout(engine::Object& root) {
   h.m_CheckBox = &Node(root, "DontShowAgain", {60, 60}, {-300, -200}).Add<engine::Toggle>();
 }
 
+std::map<PopupKind, std::function<void(engine::Object&)>>& LaterPopupLayouts() {
+  static std::map<PopupKind, std::function<void(engine::Object&)>> layouts;
+  return layouts;
+}
+
 void RegisterPopupLayouts(engine::Assets& assets) {
   for (int value = 1; value <= static_cast<int>(PopupKind::PURCHASE_BATTLEPASS); ++value) {
     const auto kind = static_cast<PopupKind>(value);
@@ -136,6 +141,10 @@ void RegisterPopupLayouts(engine::Assets& assets) {
         };
         break;
       default:
+        if (auto later = LaterPopupLayouts().find(kind); later != LaterPopupLayouts().end()) {
+          builder = later->second;
+          break;
+        }
         builder = [kind](engine::Object& root) {
           Window(root);
           root.Add<PopupHandler>().m_PopupType = kind;

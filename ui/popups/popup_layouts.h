@@ -9,6 +9,9 @@ class Assets;
 class Object;
 }  // namespace engine
 
+#include <functional>
+#include <map>
+
 #include "ui/popups/popup_kind.h"
 
 void BuildConfirmationLayout(engine::Object& root, PopupKind kind);
@@ -16,5 +19,8 @@ void BuildBlockerLayout(engine::Object& root);
 void BuildInfoLayout(engine::Object& root);
 void BuildGenericInfoLayout(engine::Object& root);
 void BuildRateUsLayout(engine::Object& root);
+// Layouts that later layers give for their popups' kinds, used by
+// RegisterPopupLayouts in place of the bare one (set before it runs).
+std::map<PopupKind, std::function<void(engine::Object&)>>& LaterPopupLayouts();
 // Every kind's layout.
 void RegisterPopupLayouts(engine::Assets& assets);

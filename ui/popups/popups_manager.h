@@ -25,6 +25,7 @@
 #include "engine/core/task.h"
 #include "engine/core/tracked.h"
 #include "shell/root/popups_control.h"
+#include "ui/popups/input_asker_types.h"
 #include "ui/popups/popup_handler.h"
 #include "ui/popups/popup_kind.h"
 #include "ui/popups/popup_slots.h"
@@ -97,6 +98,7 @@ class PopupsManager : public Manager, public Popups, public shell::PopupsControl
     std::function<void(engine::Object&, const Raid::EmoteInstanceData*, const EmoteDef*)> emoteDetails;
     std::function<void(engine::Object&, bool showHeaderButtons)> ranking;
     std::function<void(engine::Object&, const BattlepassInstanceData*, bool hidePurchaseButtons)> upgradeBattlePass;
+    std::function<void(engine::Object&, bool achievements)> quests;
     // The menus' hero details object set up as the skill book; null while
     // the menus are not there.
     std::function<engine::Object*(const std::string& heroId, const HeroDef*, bool)> skillbook;
@@ -104,6 +106,14 @@ class PopupsManager : public Manager, public Popups, public shell::PopupsControl
     std::function<int()> arenaCount;
     // Whether the player can claim a daily reward now.
     std::function<bool()> dailyRewardClaimable;
+    // The account screens' popups: the text-input popup's set-up with the
+    // eight arguments of ShowPopupInputUser, the nickname popup's set-up.
+    std::function<void(engine::Object&, const std::string& message, const std::string& title,
+                       const std::vector<std::string>& placeholders, InputTextsCallback onSuccess,
+                       const InputContentTypes& types, InputExitCondition exitCondition,
+                       const InputLengthRestrictions& lengthRestrictions, const InputFontStyles& fontStyles)>
+        inputUser;
+    std::function<void(engine::Object&)> changeNickname;
   };
 
   PopupsManager();
@@ -205,6 +215,13 @@ class PopupsManager : public Manager, public Popups, public shell::PopupsControl
   engine::Object* ShowPopupSkillbook(const std::string& heroId, const HeroDef* hero, bool flag);
   engine::Object* ShowPopupRanking(bool showHeaderButtons);
   engine::Object* ShowUpgradeBattlePass(const BattlepassInstanceData* battlePass, bool hidePurchaseButtons);
+  engine::Object* ShowPopupInputUser(const std::string& message, const std::string& title,
+                                     const std::vector<std::string>& placeholders, InputTextsCallback onSuccess,
+                                     const InputContentTypes& types = {}, InputExitCondition exitCondition = {},
+                                     const InputLengthRestrictions& lengthRestrictions = {},
+                                     const InputFontStyles& fontStyles = {});
+  engine::Object* ShowPopupChangeNickname();
+  void ShowPopupQuests(bool achievements);
 
   // --- The queue -------------------------------------------------------------
   void EnqueuePopup(POPUP kind);

@@ -230,6 +230,38 @@ engine::Object* PopupsManager::ShowUpgradeBattlePass(const BattlepassInstanceDat
   return popup;
 }
 
+engine::Object* PopupsManager::ShowPopupInputUser(const std::string& message, const std::string& title,
+                                                  const std::vector<std::string>& placeholders,
+                                                  InputTextsCallback onSuccess, const InputContentTypes& types,
+                                                  InputExitCondition exitCondition,
+                                                  const InputLengthRestrictions& lengthRestrictions,
+                                                  const InputFontStyles& fontStyles) {
+  engine::Object* popup = ShowStep(POPUP::INPUT_ASKER);
+  if (popup == nullptr) return nullptr;
+  if (m_LaterSetups.inputUser)
+    m_LaterSetups.inputUser(*popup, message, title, placeholders, std::move(onSuccess), types, std::move(exitCondition),
+                            lengthRestrictions, fontStyles);
+  JournalShow(POPUP::INPUT_ASKER, popup);
+  return popup;
+}
+
+engine::Object* PopupsManager::ShowPopupChangeNickname() {
+  engine::Object* popup = ShowStep(POPUP::CHANGE_NICKNAME);
+  if (popup == nullptr) return nullptr;
+  if (m_LaterSetups.changeNickname) m_LaterSetups.changeNickname(*popup);
+  JournalShow(POPUP::CHANGE_NICKNAME, popup);
+  return popup;
+}
+
+// The quests popup's object is activated once more before its set-up.
+void PopupsManager::ShowPopupQuests(bool achievements) {
+  engine::Object* popup = ShowStep(POPUP::QUESTS);
+  if (popup == nullptr) return;
+  popup->SetActive(true);
+  if (m_LaterSetups.quests) m_LaterSetups.quests(*popup, achievements);
+  JournalShow(POPUP::QUESTS, popup);
+}
+
 // --- Core's popup slot -------------------------------------------------------
 
 void PopupsManager::ShowPopupGameplayServerError(const std::string& text, std::function<void()> retry) {

@@ -1,0 +1,84 @@
+#include "account/arena/arena_popup_connection.h"
+
+#include <string>
+
+#include "account/arena/popup_arena_unlocked_handler.h"
+#include "content/lookup/game_data_lookup.h"
+#include "engine/core/engine.h"
+#include "engine/core/object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "engine/ui/rect_node.h"
+#include "ui/popups/popup_layouts.h"
+#include "ui/popups/popups_manager.h"
+
+namespace account {
+
+namespace {
+
+engine::Object& Node(engine::Object& parent, const std::string& name, engine::Vec2 size, engine::Vec2 at) {
+  engine::Object& o = parent.GetEngine().CreateObject(name, &parent);
+  engine::RectNode& node = o.Add<engine::RectNode>();
+  node.SetSizeDelta(size);
+  node.SetAnchoredPosition(at);
+  return o;
+}
+
+engine::Image& ImageAt(engine::Object& parent, const std::string& name, engine::Vec2 size, engine::Vec2 at) {
+  return Node(parent, name, size, at).Add<engine::Image>();
+}
+
+engine::Label& LabelAt(engine::Object& parent, const std::string& name, engine::Vec2 size, engine::Vec2 at) {
+  return Node(parent, name, size, at).Add<engine::Label>();
+}
+
+}  // namespace
+
+void BuildArenaUnlockedLayout(engine::Object& root) {
+  root.SetActive(false);
+  root.Add<engine::RectNode>().SetSizeDelta({1920.0f, 1080.0f});
+  auto& h = root.Add<PopupArenaUnlockedHandler>();
+  h.m_PopupType = PopupKind::ARENA_UNLOCKED;
+
+  engine::Object& arena = Node(root, "ArenaSection", {1920, 1080}, {0, 0});
+  h.m_ArenaSection = &arena;
+  h.m_BackgroundImage = &ImageAt(arena, "Background", {1920, 1080}, {0, 0});
+  h.m_DioramaImage = &ImageAt(arena, "Diorama", {900, 600}, {0, 40});
+  h.m_TitleText = &LabelAt(arena, "Title", {1200, 100}, {0, 400});
+
+  engine::Object& road = Node(root, "QuillmarRoadSection", {1200, 800}, {0, 0});
+  h.m_QuillmarRoadSection = &road;
+  h.m_SeasonalImage = &ImageAt(road, "SeasonalImage", {700, 500}, {0, 80});
+  h.m_QuillmarImage = &ImageAt(road, "QuillmarImage", {700, 500}, {0, 80});
+  h.m_EndlessRoadDescriptionText = &LabelAt(road, "Description", {1100, 120}, {0, -280});
+
+  engine::Object& close = Node(root, "Close", {300, 90}, {0, -470});
+  close.Add<engine::Image>();
+  close.Add<engine::Button>().OnClick().AddCall(h, "Close");
+  LabelAt(close, "Caption", {300, 90}, {0, 0}).SetText("OK");
+}
+
+void RegisterArenaUnlockedLayout() { LaterPopupLayouts()[PopupKind::ARENA_UNLOCKED] = BuildArenaUnlockedLayout; }
+
+void ConnectArenaUnlockedPopup(PopupsManager& popups) {
+  popups.m_LaterSetups.arenaCount = [] {
+    const ProgressionRewardsDataSDef* road = GameUtils::GameData().GetProgressionRewardsData();
+    return road != nullptr ? static_cast<int>(road->m_Arenas.size()) : 0;
+  };
+  popups.m_LaterSetups.arenaUnlocked = [](engine::Object& popup, int arenaIndex, bool quillmarRoad) {
+    auto* handler = popup.Get<PopupArenaUnlockedHandler>();
+    if (handler == nullptr) return;
+    if (quillmarRoad) {
+      handler->SetupQuillmarRoad(arenaIndex);
+    } else {
+      handler->SetupArena(arenaIndex);
+    }
+  };
+}
+
+void ArenaPopupConnection::ConnectFound() {
+  if (PopupsManager* popups = PopupsManager::Find(GetEngine())) ConnectArenaUnlockedPopup(*popups);
+}
+
+}  // namespace account

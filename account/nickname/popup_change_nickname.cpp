@@ -1,0 +1,190 @@
+#include "account/nickname/popup_change_nickname.h"
+
+#include <cctype>
+#include <utility>
+
+#include "account/nickname/nickname_generator.h"
+#include "core/errors/error_texts.h"
+#include "core/log/game_log.h"
+#include "core/slots/manager_slots.h"
+#include "core/text/translation.h"
+#include "core/utils/navigation.h"
+#include "core/utils/rich_text_constants.h"
+#include "engine/core/engine.h"
+#include "engine/core/prefs.h"
+#include "engine/text/culture.h"
+#include "model/account/user_models.h"
+#include "model/player/player_data.h"
+#include "model/replies/vorn_response.h"
+#include "net/rest/rest_client_helper.h"
+#include "net/session/server_data_manager.h"
+#include "net/session/session_access.h"
+#include "net/session/session_managers.h"
+#include "ui/popups/popups_manager.h"
+
+namespace account {
+
+namespace {
+
+std::string UpperCased(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return text;
+}
+
+std::string Lower(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return text;
+}
+
+int ChangePrice() {
+  const net::ServerDataManager* serverData = net::CurrentServerDataManager();
+  return serverData != nullptr ? serverData->GetChangeUsernameCost() : 0;
+}
+
+bool AlreadyChanged(const Model::PlayerData& player) {
+  return player.GetAccountFlag(Model::AccountFlag::USERNAME_CHANGED);
+}
+
+}  // namespace
+
+PopupChangeNickname::PopupChangeNickname() {
+  RegisterCall("OnChangeNameClicked", &PopupChangeNickname::OnChangeNameClicked);
+  RegisterCall("OnRerollClicked", &PopupChangeNickname::OnRerollClicked);
+  RegisterCall("OnRunesButtonClicked", &PopupChangeNickname::OnRunesButtonClicked);
+  RegisterCall("Close", &PopupChangeNickname::Close);
+}
+
+std::string PopupChangeNickname::PriceText(int price) {
+  return engine::FormatNumber(static_cast<std::int64_t>(price), "n0") + std::string(GameUtils::kSoftCurrencyIcon);
+}
+
+void PopupChangeNickname::Setup() {
+  const Model::PlayerData* player = GameUtils::GetPlayerData();
+  const bool alreadyChanged = player != nullptr && AlreadyChanged(*player);
+  const int soft = player != nullptr ? player->m_SoftCurrency : 0;
+  const int price = ChangePrice();
+
+  if (CurrencyController* counter = m_CurrencyController.Get()) counter->UpdateAmount(static_cast<float>(soft));
+  m_CanChange = !alreadyChanged || soft >= price;
+  if (ButtonVisuals* button = m_ChangeNameButton.Get()) button->ForceNonInteractableVisuals(!m_CanChange);
+  if (engine::Label* cost = m_TextCost.Get())
+    cost->SetText(alreadyChanged ? PriceText(price) : UpperCased(GameUtils::GetTranslation("MISC/TID_FREE")));
+  if (engine::Object* freeInfo = m_ContainerFreeInfo.Get()) freeInfo->SetActive(!alreadyChanged);
+  if (engine::TextInput* input = m_InputField.Get()) input->SetText("");
+  GetEngine().GetPrefs().SetInt(kHighlightSeenKey, 1);
+}
+
+void PopupChangeNickname::OnChangeNameClicked() {
+  PopupsManager* popups = PopupsManager::Find(GetEngine());
+  if (!m_CanChange) {
+    if (popups == nullptr) return;
+    engine::Engine& engine = GetEngine();
+    popups->ShowPopupConfirmation(
+        GameUtils::GetTranslation("ERROR/TID_NOT_ENOUGH_CURRENCY"),
+        GameUtils::GetTranslation("POPUPS/TID_GO_VISIT_SHOP"), GameUtils::GetTranslation("GAMEPLAY/TID_BUTTON_SHOP"),
+        [&engine] {
+          if (MenusNavigation* menus = SlotsOf(engine).menus.Get()) menus->SetRuneStore();
+        },
+        GameUtils::GetTranslation("MISC/TID_BUTTON_CANCEL"));
+    return;
+  }
+
+  const engine::TextInput* input = m_InputField.Get();
+  const std::string name = input != nullptr ? input->Text() : std::string();
+  std::optional<std::string> refusal;
+  if (m_UsernameCheck) {
+    refusal = m_UsernameCheck(name);
+  } else {
+    // Without the sign-up rules nothing may be sent.
+    GameUtils::GameLog::LogError("[PopupChangeNickname] No username check is set");
+    refusal = GameUtils::GetTranslation("ERROR/TID_INTERNAL_ERROR");
+  }
+  if (refusal) {
+    ShowError(*refusal);
+    return;
+  }
+
+  if (InputControl* control = SlotsOf(GetEngine()).input.Get()) control->BlockInput(true);
+  Model::UsernameRequest request;
+  request.username = name;
+  engine::Ref<PopupChangeNickname> self(this);
+  net::RestClientHelper::Put<Model::VornResponse<>>(
+      kUsernamePath, request,
+      [self](const Model::VornResponse<>* response) {
+        PopupChangeNickname* popup = self.Get();
+        if (popup == nullptr) return;
+        if (response == nullptr) {
+          popup->OnChangeNameFailed(BackendResponseCode::INTERNAL_ERROR);
+          return;
+        }
+        popup->OnChangeNameResponse(*response);
+      },
+      [self](BackendResponseCode code) {
+        if (PopupChangeNickname* popup = self.Get()) popup->OnChangeNameFailed(code);
+      });
+}
+
+void PopupChangeNickname::OnChangeNameResponse(const Model::VornResponse<>& response) {
+  if (response.IsSuccess()) {
+    Model::PlayerData* player = GameUtils::GetPlayerData();
+    if (player != nullptr) {
+      const bool alreadyChanged = AlreadyChanged(*player);
+      const int price = ChangePrice();
+      const engine::TextInput* input = m_InputField.Get();
+      const std::string name = input != nullptr ? input->Text() : std::string();
+      player->SetAccountFlag(Model::AccountFlag::USERNAME_CHANGED, true);
+      player->m_Name = name;
+      player->m_NameLower = Lower(name);
+      if (alreadyChanged) player->m_SoftCurrency -= price;
+      if (MenusNavigation* menus = SlotsOf(GetEngine()).menus.Get()) {
+        if (MenusHeader* header = menus->HeaderManager()) header->UpdateUsername();
+        if (const ProfileSection* profile = menus->ProfileManager())
+          if (ProfileOverview* overview = profile->GetProfileOverview()) overview->Setup();
+        if (alreadyChanged) menus->UpdateCurrencies();
+      }
+    }
+    ClosePopup(false, true);
+    if (PopupsManager* popups = PopupsManager::Find(GetEngine()))
+      popups->ShowPopupConfirmation(GameUtils::GetTranslation("POPUPS/TID_USERNAME_CHANGED"),
+                                    GameUtils::GetTranslation("POPUPS/TID_USERNAME_CHANGE_SUCCESS") + "\n" +
+                                        (player != nullptr ? player->GetDisplayName(false) : std::string()),
+                                    GameUtils::GetTranslation("MISC/TID_OK"), {});
+  } else {
+    ShowError(GameUtils::GetErrorText(response.code));
+  }
+  if (InputControl* control = SlotsOf(GetEngine()).input.Get()) control->BlockInput(false);
+}
+
+void PopupChangeNickname::OnChangeNameFailed(BackendResponseCode code) {
+  ShowError(GameUtils::GetErrorText(code));
+  if (InputControl* control = SlotsOf(GetEngine()).input.Get()) control->BlockInput(false);
+}
+
+void PopupChangeNickname::OnRerollClicked() {
+  const std::string nickname = NicknameGenerator::GenerateNickname();
+  // A failed draw (its error is logged) keeps what the player typed.
+  if (nickname.empty()) return;
+  if (engine::TextInput* input = m_InputField.Get()) input->SetText(nickname);
+}
+
+void PopupChangeNickname::OnRunesButtonClicked() { GameUtils::OpenRuneStore(); }
+
+bool PopupChangeNickname::ClosePopup(bool byManager, bool runDefault) {
+  if (engine::TextInput* input = m_InputField.Get()) input->SetText("");
+  return PopupHandler::ClosePopup(byManager, runDefault);
+}
+
+PopupTexts PopupChangeNickname::ShownTexts() const {
+  PopupTexts texts;
+  if (const engine::Label* cost = m_TextCost.Get()) texts.text = cost->Text();
+  if (const engine::TextInput* input = m_InputField.Get()) texts.subtext = input->Text();
+  return texts;
+}
+
+void PopupChangeNickname::ShowError(const std::string& text) {
+  if (PopupsManager* popups = PopupsManager::Find(GetEngine()))
+    popups->ShowPopupConfirmation(GameUtils::GetTranslation("POPUPS/TID_TEXT_ERROR"), text,
+                                  GameUtils::GetTranslation("MISC/TID_OK"), {});
+}
+
+}  // namespace account

@@ -1,0 +1,66 @@
+// `PopupChangeNickname` (kind CHANGE_NICKNAME): the popup in which the
+// signed-in player replaces the account's nickname. The first change is
+// free, later ones cost the server's soft-currency price. The typed or
+// drawn name passes the sign-up username check on the device, then goes to
+// the backend (PUT "users/self/username"); a success updates the player,
+// the menus header and the balance at once, a failure keeps the popup open.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "core/errors/backend_response_code.h"
+#include "engine/core/object.h"
+#include "engine/core/tracked.h"
+#include "engine/ui/label.h"
+#include "engine/ui/text_input.h"
+#include "ui/popups/popup_handler.h"
+#include "ui/toolkit/button_visuals.h"
+#include "ui/toolkit/currency_controller.h"
+
+namespace Model {
+template <class... Ts>
+class VornResponse;
+}  // namespace Model
+
+namespace account {
+
+class PopupChangeNickname : public PopupHandler {
+ public:
+  static constexpr const char* kHighlightSeenKey = "ChangeNicknameHighlightSeen";
+  static constexpr const char* kUsernamePath = "users/self/username";
+
+  // The device check of a username: the translated reason it is refused,
+  // none when it passes.
+  using UsernameCheck = std::function<std::optional<std::string>(const std::string& username)>;
+
+  engine::Ref<engine::Label> m_TextCost;
+  engine::Ref<engine::TextInput> m_InputField;
+  engine::Ref<ButtonVisuals> m_ChangeNameButton;
+  engine::Ref<engine::Object> m_ContainerFreeInfo;
+  engine::Ref<CurrencyController> m_CurrencyController;
+  bool m_CanChange = false;
+  // The sign-up rules' check (the log-in manager's); set at registration.
+  UsernameCheck m_UsernameCheck;
+
+  PopupChangeNickname();
+
+  void Setup();
+  void OnChangeNameClicked();
+  void OnRerollClicked();
+  void OnRunesButtonClicked();
+  bool ClosePopup(bool byManager, bool runDefault) override;
+  PopupTexts ShownTexts() const override;
+
+  void OnChangeNameResponse(const Model::VornResponse<>& response);
+  void OnChangeNameFailed(BackendResponseCode code);
+
+  // The price text: "1,234<sprite name=currency_soft>".
+  static std::string PriceText(int price);
+
+ private:
+  void ShowError(const std::string& text);
+};
+
+}  // namespace account

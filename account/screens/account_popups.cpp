@@ -1,0 +1,156 @@
+#include "account/screens/account_popups.h"
+
+#include <string>
+#include <utility>
+
+#include "account/input_text/popup_ask_input_text_handler.h"
+#include "account/nickname/popup_change_nickname.h"
+#include "engine/core/engine.h"
+#include "engine/core/object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "engine/ui/rect_node.h"
+#include "engine/ui/text_input.h"
+#include "ui/popups/persistent_ui_manager.h"
+#include "ui/popups/popup_layouts.h"
+#include "ui/popups/popups_manager.h"
+#include "ui/toolkit/button_visuals.h"
+#include "ui/toolkit/currency_controller.h"
+#include "ui/toolkit/currency_text_handler.h"
+
+namespace account {
+
+namespace {
+
+engine::Object& Node(engine::Object& parent, const std::string& name, engine::Vec2 size, engine::Vec2 at) {
+  engine::Object& o = parent.GetEngine().CreateObject(name, &parent);
+  engine::RectNode& node = o.Add<engine::RectNode>();
+  node.SetSizeDelta(size);
+  node.SetAnchoredPosition(at);
+  return o;
+}
+
+engine::Label& LabelAt(engine::Object& parent, const std::string& name, engine::Vec2 size, engine::Vec2 at) {
+  return Node(parent, name, size, at).Add<engine::Label>();
+}
+
+// A popup's root starts hidden: showing it is its activation.
+void Window(engine::Object& root) {
+  root.SetActive(false);
+  root.Add<engine::RectNode>().SetSizeDelta({900.0f, 600.0f});
+  root.Add<engine::Image>();
+}
+
+// A text field: the typed text is the second child of its first child,
+// after the placeholder; the typed text is the player's, never markup.
+engine::TextInput& Field(engine::Object& parent, const std::string& name, engine::Vec2 at) {
+  engine::Object& field = Node(parent, name, {700, 90}, at);
+  field.Add<engine::Image>();
+  engine::Object& area = Node(field, "TextArea", {680, 80}, {0, 0});
+  engine::Label& placeholder = LabelAt(area, "Placeholder", {680, 80}, {0, 0});
+  placeholder.SetColor({0.6f, 0.6f, 0.6f, 1.0f});
+  engine::Label& typed = LabelAt(area, "Text", {680, 80}, {0, 0});
+  typed.SetRichText(false);
+  auto& input = field.Add<engine::TextInput>();
+  input.SetPlaceholder(&placeholder);
+  input.SetTextComponent(&typed);
+  return input;
+}
+
+engine::Object& ButtonAt(engine::Object& parent, const std::string& name, const std::string& caption, engine::Vec2 at,
+                         engine::Component& target, const std::string& call) {
+  engine::Object& button = Node(parent, name, {300, 90}, at);
+  button.Add<engine::Image>();
+  button.Add<engine::Button>().OnClick().AddCall(target, call);
+  LabelAt(button, "Caption", {300, 90}, {0, 0}).SetText(caption);
+  return button;
+}
+
+PopupAskInputTextHandler* InputAskerOf(engine::Object& popup) { return popup.Get<PopupAskInputTextHandler>(); }
+
+}  // namespace
+
+void BuildInputAskerLayout(engine::Object& root) {
+  Window(root);
+  auto& h = root.Add<PopupAskInputTextHandler>();
+  h.m_PopupType = PopupKind::INPUT_ASKER;
+  engine::Object& title = Node(root, "Title", {800, 80}, {0, 250});
+  h.m_Title = &title;
+  h.m_TitleText = &LabelAt(title, "Text", {800, 80}, {0, 0});
+  engine::Object& container = Node(root, "Inputs", {800, 360}, {0, 40});
+  // The two children ahead of the fields: the message and a gap.
+  h.m_Message = &LabelAt(container, "Message", {800, 100}, {0, 130});
+  Node(container, "Gap", {800, 20}, {0, 70});
+  h.m_InputContainer = &container;
+  engine::TextInput& field = Field(root, "FieldTemplate", {0, 0});
+  field.GetObject().SetActive(false);
+  h.m_InputFieldTemplate = &field.GetObject();
+  h.m_ErrorText = &LabelAt(root, "Error", {800, 60}, {0, -170});
+  h.m_ConfirmButton = ButtonAt(root, "Confirm", "OK", {180, -250}, h, "OnConfirmButtonClicked").Get<engine::Button>();
+  h.m_CancelButton = ButtonAt(root, "Cancel", "X", {-180, -250}, h, "Close").Get<engine::Button>();
+}
+
+void BuildChangeNicknameLayout(engine::Object& root) {
+  Window(root);
+  auto& h = root.Add<PopupChangeNickname>();
+  h.m_PopupType = PopupKind::CHANGE_NICKNAME;
+  h.m_TextCost = &LabelAt(root, "Cost", {400, 60}, {0, -120});
+  h.m_InputField = &Field(root, "Nickname", {0, 40});
+  engine::Object& change = ButtonAt(root, "ChangeName", "", {0, -220}, h, "OnChangeNameClicked");
+  auto& visuals = change.Add<ButtonVisuals>();
+  visuals.m_Button = change.Get<engine::Button>();
+  visuals.m_ButtonBackground = change.Get<engine::Image>();
+  h.m_ChangeNameButton = &visuals;
+  ButtonAt(root, "Reroll", "", {380, 40}, h, "OnRerollClicked");
+  ButtonAt(root, "Runes", "", {300, 250}, h, "OnRunesButtonClicked");
+  ButtonAt(root, "Close", "X", {420, 270}, h, "Close");
+  engine::Object& freeInfo = Node(root, "FreeInfo", {600, 60}, {0, 150});
+  LabelAt(freeInfo, "Text", {600, 60}, {0, 0});
+  h.m_ContainerFreeInfo = &freeInfo;
+  engine::Object& counter = Node(root, "SoftCurrency", {200, 60}, {-300, 250});
+  auto& controller = counter.Add<CurrencyController>();
+  controller.m_Currency = Currency::SOFT;
+  engine::Label& amount = LabelAt(counter, "Amount", {200, 60}, {0, 0});
+  auto& text = amount.GetObject().Add<CurrencyTextHandler>();
+  text.m_Textfield = &amount;
+  controller.m_TextHandler = &text;
+  h.m_CurrencyController = &controller;
+}
+
+void RegisterAccountPopupLayouts() {
+  LaterPopupLayouts()[PopupKind::INPUT_ASKER] = BuildInputAskerLayout;
+  LaterPopupLayouts()[PopupKind::CHANGE_NICKNAME] = BuildChangeNicknameLayout;
+}
+
+void AccountPopups::Connect(PopupsManager* popups, PersistentUIManager* persistentUi) {
+  if (popups != nullptr) {
+    popups->m_LaterSetups.inputUser = [](engine::Object& popup, const std::string& message, const std::string& title,
+                                         const std::vector<std::string>& placeholders, InputTextsCallback onSuccess,
+                                         const InputContentTypes& types, InputExitCondition exitCondition,
+                                         const InputLengthRestrictions& lengthRestrictions,
+                                         const InputFontStyles& fontStyles) {
+      if (PopupAskInputTextHandler* handler = InputAskerOf(popup))
+        handler->Setup(message, title, placeholders, std::move(onSuccess), types, std::move(exitCondition),
+                       lengthRestrictions, fontStyles);
+    };
+    popups->m_LaterSetups.changeNickname = [](engine::Object& popup) {
+      if (auto* handler = popup.Get<PopupChangeNickname>()) handler->Setup();
+    };
+  }
+  if (persistentUi != nullptr) persistentUi->m_InputAsker.Fill(*this);
+}
+
+void AccountPopups::ConnectFound() {
+  // The persistent UI layer lives on the persistent root beside this.
+  Connect(PopupsManager::Find(GetEngine()), GetObject().Get<PersistentUIManager>());
+}
+
+void AccountPopups::ClickConfirm() {
+  PopupsManager* popups = PopupsManager::Find(GetEngine());
+  engine::Object* popup = popups != nullptr ? popups->GetPopupByType(PopupKind::INPUT_ASKER) : nullptr;
+  if (PopupAskInputTextHandler* handler = popup != nullptr ? InputAskerOf(*popup) : nullptr)
+    handler->OnConfirmButtonClicked();
+}
+
+}  // namespace account

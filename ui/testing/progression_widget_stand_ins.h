@@ -1,0 +1,34 @@
+// Test stand-ins for the progression screens' widgets that other screens
+// place (the league banner and the maximum win streak): each call is kept.
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "ui/toolkit/progression_widgets.h"
+
+namespace ui_testing {
+
+class StandInWinDefeatWings : public WinDefeatWings {
+ public:
+  struct Call {
+    LeagueAssetsConfigurator::LeagueSprites league;
+    bool hasDivision = false;
+    std::string division;
+    bool cup = false;
+  };
+  std::vector<Call> calls;
+
+  void SetUp(const LeagueAssetsConfigurator::LeagueSprites& league, const std::string* division, bool cup) override {
+    calls.push_back({league, division != nullptr, division != nullptr ? *division : std::string(), cup});
+  }
+};
+
+class StandInWinStreak : public WinStreak {
+ public:
+  std::vector<std::pair<Raid::SimulationType, bool>> calls;
+  void SetupMaxWinStreak(Raid::SimulationType mode, bool flag) override { calls.emplace_back(mode, flag); }
+};
+
+}  // namespace ui_testing
