@@ -45,7 +45,7 @@ void RegisterManagers(shell::PersistentManagers& root) {
   ArenaPopupConnection* arena = object.Get<ArenaPopupConnection>();
   if (arena == nullptr) arena = &object.Add<ArenaPopupConnection>();
   arena->ConnectFound();
-  RegisterAccountPopupLayout();
+  RegisterAccountPopupLayout(root.GetEngine());
   AccountPopupConnection* account = object.Get<AccountPopupConnection>();
   if (account == nullptr) account = &object.Add<AccountPopupConnection>();
   account->ConnectFound();

@@ -87,7 +87,12 @@ void BuildAccountPopupLayout(engine::Object& root) {
   h.m_TextErrorRegister = &LabelAt(reg, "Message", {800, 120}, {0, 60});
 }
 
-void RegisterAccountPopupLayout() { LaterPopupLayouts()[PopupKind::ACCOUNT] = BuildAccountPopupLayout; }
+void RegisterAccountPopupLayout(engine::Engine& engine) {
+  LaterPopupLayouts()[PopupKind::ACCOUNT] = BuildAccountPopupLayout;
+  // Registered already (bare) when the popups manager came first.
+  const std::string address = "Popups/" + PopupKindName(PopupKind::ACCOUNT);
+  if (engine.GetTemplates().IsRegistered(address)) engine.GetTemplates().Register(address, BuildAccountPopupLayout);
+}
 
 void AccountPopupConnection::Connect(PopupsManager* popups, PersistentUIManager* persistentUi) {
   if (persistentUi != nullptr) persistentUi->m_AccountPopup.Fill(*this);

@@ -24,9 +24,9 @@ class PopupAccountHandler;
 
 // The popup's layout (also used by tests).
 void BuildAccountPopupLayout(engine::Object& root);
-// Gives the popups layer the layout, before the popup layouts are
-// registered.
-void RegisterAccountPopupLayout();
+// Gives the popups layer the layout; it replaces the bare one when the
+// popup layouts are registered already.
+void RegisterAccountPopupLayout(engine::Engine& engine);
 
 class AccountPopupConnection : public engine::Component, public AccountPopupSlot {
  public:

@@ -58,7 +58,8 @@ const AvatarDef* FindAvatar(const std::string& id) {
 
 // The counted events of this popup all take the same flags.
 void Count(net::TrackingService* tracking, std::string_view event) {
-  if (tracking != nullptr) tracking->IncrementEvent(event, true, net::TrackingService::TrackingCategory::None, false, true);
+  if (tracking != nullptr)
+    tracking->IncrementEvent(event, true, net::TrackingService::TrackingCategory::None, false, true);
 }
 
 // A failure counted and reported as the player's action error: the text
@@ -67,8 +68,8 @@ void CountFailure(net::TrackingService* tracking, std::string_view event, Backen
                   const std::string& text) {
   if (tracking == nullptr) return;
   Count(tracking, event);
-  tracking->UserActionError(event, !text.empty() ? text
-                                                 : GameUtils::GetErrorText(code) + ":" + BackendResponseCodeName(code));
+  tracking->UserActionError(event,
+                            !text.empty() ? text : GameUtils::GetErrorText(code) + ":" + BackendResponseCodeName(code));
 }
 
 // The menus' assets go with the account that loaded them.
@@ -103,7 +104,8 @@ void PopupAccountHandler::Setup() {
   m_IsTolkAccount = player != nullptr && player->IsTolk();
   if (player != nullptr) {
     const AvatarDef* avatar = player->m_AvatarId ? FindAvatar(*player->m_AvatarId) : nullptr;
-    if (engine::Image* image = m_ImagePlayerAvatar.Get()) image->SetSprite(avatar != nullptr ? avatar->m_Image : nullptr);
+    if (engine::Image* image = m_ImagePlayerAvatar.Get())
+      image->SetSprite(avatar != nullptr ? avatar->m_Image : nullptr);
     SetText(m_TextPlayerName, player->GetDisplayName(false));
     SetText(m_TextPlayerLevel, LevelText(player->m_Level));
   }
@@ -201,14 +203,14 @@ engine::Task PopupAccountHandler::OnLoginClicked() {
   // load, after this task has ended: it reaches the popup only while it
   // lives.
   engine::Ref<PopupAccountHandler> self(this);
-  LoginResultCallback onResult = [self](BackendResponseCode code, const std::string& text) {
+  const LoginResultCallback onResult = [self](BackendResponseCode code, const std::string& text) {
     if (PopupAccountHandler* popup = self.Get()) popup->OnTolkLoginResult(code, text);
   };
   if (session == nullptr) {
     onResult(BackendResponseCode::INTERNAL_ERROR, std::string());
     co_return;
   }
-  co_await session->CompleteLoginOrLinkTolk(std::move(onResult));
+  co_await session->CompleteLoginOrLinkTolk(onResult);
 }
 
 void PopupAccountHandler::OnTolkLoginResult(BackendResponseCode code, const std::string& text) {
@@ -247,8 +249,8 @@ void PopupAccountHandler::OnTolkLoginResult(BackendResponseCode code, const std:
       if (PopupsManager* popups = Popups(engine))
         popups->ShowPopupConfirmation(GameUtils::GetTranslationOrTerm("POPUPS/TID_SUCCESS"),
                                       GameUtils::GetTranslationOrTerm("POPUPS/TID_TOLK_ID_SUCCESSFUL_LINK"),
-                                      GameUtils::GetTranslationOrTerm("MISC/TID_BUTTON_CONFIRM"), nullptr, std::string(),
-                                      nullptr, 0.0f, false, std::string(), false, false, false, false);
+                                      GameUtils::GetTranslationOrTerm("MISC/TID_BUTTON_CONFIRM"), nullptr,
+                                      std::string(), nullptr, 0.0f, false, std::string(), false, false, false, false);
       return;
     }
     case BackendResponseCode::DISPLAY_MESSAGE:
@@ -271,12 +273,12 @@ engine::Task PopupAccountHandler::RegisterRoutine() {
     std::string text;
   };
   auto held = std::make_shared<Held>();
-  if (LoginManager* login = LoginManager::Instance()) {
-    co_await login->SignUpTolk([held](BackendResponseCode code, const std::string& text) {
-      held->code = code;
-      held->text = text;
-    });
-  }
+  // Named, not a temporary of the awaited call: it must outlive the wait.
+  const LoginResultCallback onReport = [held](BackendResponseCode code, const std::string& text) {
+    held->code = code;
+    held->text = text;
+  };
+  if (LoginManager* login = LoginManager::Instance()) co_await login->SignUpTolk(onReport);
   tracking = GameUtils::GetTrackingService();
   switch (held->code) {
     case BackendResponseCode::DISPLAY_MESSAGE:
