@@ -175,8 +175,8 @@ class AccountPopupTest : public shell_testing::StartupTest {
     ASSERT_TRUE(signIn.Succeeded()) << signIn.Error();
     PersistentAuthManager& session = Must(PersistentAuthManager::Current());
     auto code = std::make_shared<Code>(Code::UNDEFINED);
-    engine::StartTask(session, session.GetPlayerDataAndValidate(
-                                   [code](Code reported, const std::string&) { *code = reported; }));
+    engine::StartTask(
+        session, session.GetPlayerDataAndValidate([code](Code reported, const std::string&) { *code = reported; }));
     ASSERT_TRUE(Until([&] { return *code != Code::UNDEFINED; }));
     ASSERT_EQ(*code, Code::SUCCESS);
     ASSERT_NE(GameUtils::GetPlayerData(), nullptr);
@@ -287,7 +287,8 @@ TEST_F(AccountPopupTest, KeysActOnlyOnTheLoggedPanels) {
   PopupAccountHandler& popup = Show();
   const std::size_t pages = services_->customTabs.Opened().size();
   // On the log/link and register panels neither key does anything.
-  for (void (PopupAccountHandler::*open)() : {&PopupAccountHandler::SetPanelLogin, &PopupAccountHandler::SetPanelRegister}) {
+  for (void (PopupAccountHandler::*open)() :
+       {&PopupAccountHandler::SetPanelLogin, &PopupAccountHandler::SetPanelRegister}) {
     (popup.*open)();
     Enter();
     Back();
