@@ -26,6 +26,7 @@
 #include "core/settings/client_settings.h"
 #include "core/text/translation.h"
 #include "engine/core/engine.h"
+#include "engine/core/journal.h"
 #include "model/player/account_flags.h"
 #include "model/player/player_data.h"
 #include "net/cloud/cloud_services.h"
@@ -223,6 +224,18 @@ class AccountPopupTest : public shell_testing::StartupTest {
     EXPECT_TRUE(Must(popup.m_CloseButton.Get()).Enabled());
   }
   std::size_t PopupLines(const std::string& part) { return harness_.GetJournal().Count("ui.popups", part); }
+  // How often the tracking event was counted.
+  std::size_t Counted(const std::string& event) {
+    return harness_.GetJournal().Count("tracking", "IncrementEvent " + event);
+  }
+  // The detail of the last user-action error reported under the event.
+  std::string ActionError(const std::string& event) {
+    std::string detail;
+    for (const engine::JournalEntry& entry : harness_.GetJournal().Entries())
+      if (entry.channel == "tracking" && entry.text == "UserActionError " + event)
+        detail = std::string(entry.Field("detail"));
+    return detail;
+  }
 
   local_backend::TestBackend backend_{Options(cloud_)};
   bool installed_ = InstallDefaults(backend_);
@@ -353,6 +366,8 @@ TEST_F(AccountPopupTest, LogInToAnAccountWithProgressForgetsTheMenusAndCloses) {
   EXPECT_FALSE(InputBlocked());
   EXPECT_EQ(backend_.RequestsTo("auth/tolk/login").size(), 1u);
   EXPECT_TRUE(backend_.RequestsTo("auth/tolk/link").empty());
+  EXPECT_EQ(Counted("03a_LoginAccountTryTolk"), 1u);
+  EXPECT_EQ(Counted("03b_LoginAccountSuccessTolk"), 1u);
   // The session now plays the Tolk account's game account.
   ASSERT_TRUE(Until([&] {
     const Model::PlayerData* player = GameUtils::GetPlayerData();
@@ -396,6 +411,7 @@ TEST_F(AccountPopupTest, ALinkClosesThePopupBeforeItsConfirmation) {
   }
   EXPECT_LT(closeAt, showAt);
   EXPECT_EQ(accounts_.Links(kGuest).count("tolk"), 1u);
+  EXPECT_EQ(Counted("03b_LoginAccountSuccessLinkTolk"), 1u);
   EXPECT_FALSE(InputBlocked());
 }
 
@@ -414,6 +430,9 @@ TEST_F(AccountPopupTest, FailedLogInsShowTheirErrorInRedAndUnblock) {
   ExpectMessage(popup, GameUtils::GetErrorText(Code::INTERNAL_ERROR), PopupAccountHandler::kErrorColor);
   ExpectUnblocked(popup);
   EXPECT_TRUE(AccountShown());
+  EXPECT_EQ(Counted("03b_LoginAccountErrorTolk"), 1u);
+  EXPECT_EQ(ActionError("03b_LoginAccountErrorTolk"),
+            GameUtils::GetErrorText(Code::INTERNAL_ERROR) + ":INTERNAL_ERROR");
 
   // An unverified e-mail hands over to the verification prompt; its first
   // report shows that code's text in red, a refusal its own text.
@@ -423,6 +442,9 @@ TEST_F(AccountPopupTest, FailedLogInsShowTheirErrorInRedAndUnblock) {
   harness_.Step(2);
   ExpectMessage(popup, GameUtils::GetErrorText(Code::UNVERIFIED_EMAIL), PopupAccountHandler::kErrorColor);
   ExpectUnblocked(popup);
+  EXPECT_EQ(Counted("03b_LoginAccountErrorTolk"), 2u);
+  EXPECT_EQ(ActionError("03b_LoginAccountErrorTolk"),
+            GameUtils::GetErrorText(Code::UNVERIFIED_EMAIL) + ":UNVERIFIED_EMAIL");
   Confirmation().ClickCancel();
   ASSERT_TRUE(Until([&] { return Message(popup) == Tr("LOGIN/TID_VERIFY_FOR_TOLK_ID"); }));
   ExpectMessage(popup, Tr("LOGIN/TID_VERIFY_FOR_TOLK_ID"), PopupAccountHandler::kErrorColor);
@@ -444,6 +466,7 @@ TEST_F(AccountPopupTest, ASignUpConfirmedOpensTheLogInPanelWithEmptyMessages) {
   ASSERT_TRUE(Until([&] { return !Message(popup).empty(); }));
   ExpectMessage(popup, Tr("ERROR/TID_INTERNAL_ERROR"), PopupAccountHandler::kErrorColor);
   ExpectUnblocked(popup);
+  EXPECT_EQ(ActionError("02b_CreateAccountTolkErrorEmPass"), Tr("ERROR/TID_INTERNAL_ERROR"));
 
   identity_->CompleteAttemptAs("tolk-fresh");
   popup.OnRegisterButtonClicked();
@@ -453,6 +476,8 @@ TEST_F(AccountPopupTest, ASignUpConfirmedOpensTheLogInPanelWithEmptyMessages) {
   Confirmation().ClickConfirm();
   harness_.Step(2);
 
+  EXPECT_EQ(Counted("02a_CreateAccountTolkTryEmPass"), 2u);
+  EXPECT_EQ(Counted("02b_CreateAccountTolkSuccessEmPass"), 1u);
   EXPECT_EQ(popup.m_CurrentPanel, Panel::LOG_LINK);
   EXPECT_TRUE(Active(popup.m_PanelLogLink));
   EXPECT_FALSE(Active(popup.m_PanelRegister));
