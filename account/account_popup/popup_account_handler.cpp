@@ -1,5 +1,6 @@
 #include "account/account_popup/popup_account_handler.h"
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 
@@ -18,6 +19,7 @@
 #include "net/session/session_access.h"
 #include "net/tracking/tracking_service.h"
 #include "shell/root/persistent_managers.h"
+#include "ui/popups/persistent_ui_manager.h"
 #include "ui/popups/popups_manager.h"
 #include "ui/toolkit/ui_animation_manager.h"
 
@@ -98,6 +100,39 @@ void PopupAccountHandler::OnCreate() {
 }
 
 void PopupAccountHandler::OnEnabled() { Setup(); }
+
+void PopupAccountHandler::OnUpdate() {
+  if (sequencesHost_.Get() != nullptr &&
+      std::none_of(tasks_.begin(), tasks_.end(), [](const engine::TaskHandle& t) { return t.IsRunning(); }))
+    ReleaseSequences();
+}
+
+// The popup's tasks stop with it.
+void PopupAccountHandler::OnDisabled() { ReleaseSequences(); }
+
+void PopupAccountHandler::Run(engine::Task task) {
+  std::erase_if(tasks_, [](const engine::TaskHandle& t) { return t.IsDone(); });
+  tasks_.push_back(engine::StartTask(*this, std::move(task)));
+}
+
+LoginManager* PopupAccountHandler::Sequences() {
+  if (LoginManager* login = LoginManager::Instance()) return login;
+  engine::Object& host = GetEngine().CreateObject("LoginSequences", &GetObject());
+  LoginManager& login = host.Add<LoginManager>();
+  // It is no log-in controller for the keys: they stay this popup's.
+  auto* persistentUi = GetEngine().FindFirst<PersistentUIManager>();
+  if (persistentUi != nullptr && persistentUi->m_LoginController.Get() == &login)
+    persistentUi->m_LoginController.Clear();
+  sequencesHost_ = &host;
+  return &login;
+}
+
+void PopupAccountHandler::ReleaseSequences() {
+  // Gone before a log-in scene loads its own controller.
+  if (engine::Object* host = sequencesHost_.Get()) engine::Destroy(*host);
+  sequencesHost_ = nullptr;
+  tasks_.clear();
+}
 
 void PopupAccountHandler::Setup() {
   const Model::PlayerData* player = GameUtils::GetPlayerData();
@@ -190,10 +225,10 @@ void PopupAccountHandler::ShowResult(BackendResponseCode code, const std::string
 
 void PopupAccountHandler::OnLinkButtonClicked() {
   SetErrorText(std::string(), false);
-  engine::StartTask(*this, OnLoginClicked());
+  Run(OnLoginClicked());
 }
 
-void PopupAccountHandler::OnRegisterButtonClicked() { engine::StartTask(*this, RegisterRoutine()); }
+void PopupAccountHandler::OnRegisterButtonClicked() { Run(RegisterRoutine()); }
 
 engine::Task PopupAccountHandler::OnLoginClicked() {
   Count(GameUtils::GetTrackingService(), "03a_LoginAccountTryTolk");
@@ -210,6 +245,8 @@ engine::Task PopupAccountHandler::OnLoginClicked() {
     onResult(BackendResponseCode::INTERNAL_ERROR, std::string());
     co_return;
   }
+  // The session's log-in runs the controller's sequences.
+  Sequences();
   co_await session->CompleteLoginOrLinkTolk(onResult);
 }
 
@@ -228,7 +265,7 @@ void PopupAccountHandler::OnTolkLoginResult(BackendResponseCode code, const std:
     case BackendResponseCode::UNVERIFIED_EMAIL: {
       CountFailure(tracking, "03b_LoginAccountErrorTolk", code, text);
       SetBusy(false);
-      LoginManager* login = LoginManager::Instance();
+      LoginManager* login = Sequences();
       engine::Ref<PopupAccountHandler> self(this);
       LoginResultCallback onReport = [self](BackendResponseCode reported, const std::string& reportText) {
         if (PopupAccountHandler* popup = self.Get()) popup->ShowResult(reported, reportText);
@@ -237,7 +274,7 @@ void PopupAccountHandler::OnTolkLoginResult(BackendResponseCode code, const std:
         onReport(BackendResponseCode::INTERNAL_ERROR, std::string());
         return;
       }
-      engine::StartTask(*this, login->HandleAskVerification(std::move(onReport)));
+      Run(login->HandleAskVerification(std::move(onReport)));
       return;
     }
     case BackendResponseCode::SUCCESS_LINK: {
@@ -278,7 +315,7 @@ engine::Task PopupAccountHandler::RegisterRoutine() {
     held->code = code;
     held->text = text;
   };
-  if (LoginManager* login = LoginManager::Instance()) co_await login->SignUpTolk(onReport);
+  if (LoginManager* login = Sequences()) co_await login->SignUpTolk(onReport);
   tracking = GameUtils::GetTrackingService();
   switch (held->code) {
     case BackendResponseCode::DISPLAY_MESSAGE:

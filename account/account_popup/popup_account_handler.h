@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/errors/backend_response_code.h"
 #include "engine/core/object.h"
@@ -21,6 +22,8 @@
 #include "ui/popups/popup_slots.h"
 
 namespace account {
+
+class LoginManager;
 
 class PopupAccountHandler : public PopupHandler, public AccountPopupSlot {
  public:
@@ -55,6 +58,8 @@ class PopupAccountHandler : public PopupHandler, public AccountPopupSlot {
   void OnCreate() override;
   // Each activation resets the popup from the current player data.
   void OnEnabled() override;
+  void OnUpdate() override;
+  void OnDisabled() override;
   void Setup();
 
   void SetPanelLoggedGuest() { SetPanel(AccountPanel::LOGGED_GUEST); }
@@ -88,6 +93,15 @@ class PopupAccountHandler : public PopupHandler, public AccountPopupSlot {
   void SetBusy(bool busy);
   engine::Task OnLoginClicked();
   engine::Task RegisterRoutine();
+  void Run(engine::Task task);
+  // The log-in sequences' controller: the log-in scene's while that scene
+  // is loaded; elsewhere (the menus) one without flows on a child of this
+  // popup, kept while this popup's tasks run.
+  LoginManager* Sequences();
+  void ReleaseSequences();
+
+  engine::Ref<engine::Object> sequencesHost_;
+  std::vector<engine::TaskHandle> tasks_;
 };
 
 }  // namespace account

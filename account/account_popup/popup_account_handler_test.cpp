@@ -518,3 +518,56 @@ TEST_F(AccountPopupTest, LogOutResetsTheHomeProgressAndEndsInTheLogInScene) {
 
 }  // namespace
 }  // namespace account
+
+namespace account {
+namespace {
+
+// In the menus no log-in scene is loaded: the popup brings the sequences'
+// controller itself, for its tasks only, and it never takes the keys or the
+// next log-in scene's place.
+TEST_F(AccountPopupTest, InTheMenusTheLinkRunsAndTheNextLogInSceneKeepsItsController) {
+  ASSERT_TRUE(installed_);
+  PersistentAuthManager& session = StartToLogin();
+  LoadPlayer(Returning());
+  auto loaded = std::make_shared<Code>(Code::UNDEFINED);
+  engine::StartTask(session,
+                    session.LoadPlayerDataAndLogin([loaded](Code code, const std::string&) { *loaded = code; }));
+  ASSERT_TRUE(Until([&] { return harness_.GetJournal().Count("scene", "loaded MENUS") == 1; }));
+  harness_.Step(5);
+  ASSERT_EQ(LoginManager::Instance(), nullptr);
+  identity_->CompleteAttemptAs("tolk-new");
+  Show();
+
+  Enter();
+  const auto asking = [&] {
+    return ConfirmationShown() &&
+           Confirmation().ShownTexts().buttons == std::vector<std::string>{Tr("POPUPS/TID_BUTTON_ACCEPT")};
+  };
+  const auto linked = [&] { return ConfirmationSays(Tr("POPUPS/TID_TOLK_ID_SUCCESSFUL_LINK")); };
+  // The licence was accepted by the load; asked again, it is accepted.
+  ASSERT_TRUE(Until([&] { return asking() || linked(); }));
+  if (asking()) Confirmation().ClickConfirm();
+  ASSERT_TRUE(Until(linked));
+  EXPECT_FALSE(AccountShown());
+  EXPECT_EQ(accounts_.Links(kGuest).count("tolk"), 1u);
+  harness_.Step(3);
+  EXPECT_EQ(LoginManager::Instance(), nullptr);
+  EXPECT_EQ(PersistentUi().m_LoginController.Get(), nullptr);
+  Confirmation().ClickConfirm();
+
+  // The player data now has the Tolk id: the popup opens on the Tolk panel
+  // and enter logs out into a log-in scene with its own controller.
+  Must(GameUtils::GetPlayerData()).m_TolkId = "tolk-new";
+  Show();
+  const std::size_t sceneLoads = harness_.GetJournal().Count("scene", "loaded LOGIN_SCENE");
+  Enter();
+  ASSERT_TRUE(Until([&] { return harness_.GetJournal().Count("scene", "loaded LOGIN_SCENE") > sceneLoads; }));
+  harness_.Step(3);
+  LoginManager* controller = LoginManager::Instance();
+  ASSERT_NE(controller, nullptr);
+  EXPECT_EQ(controller->GetObject().Name(), "LoginManager");
+  EXPECT_EQ(harness_.GetJournal().Count("game", "[Singleton] >> Destroying"), 0u);
+}
+
+}  // namespace
+}  // namespace account
