@@ -1,5 +1,6 @@
 #include "account/register_managers.h"
 
+#include "account/account_popup/account_popup_connection.h"
 #include "account/arena/arena_popup_connection.h"
 #include "account/login/login_scene.h"
 #include "account/oauth/tolk_oauth_manager.h"
@@ -44,6 +45,10 @@ void RegisterManagers(shell::PersistentManagers& root) {
   ArenaPopupConnection* arena = object.Get<ArenaPopupConnection>();
   if (arena == nullptr) arena = &object.Add<ArenaPopupConnection>();
   arena->ConnectFound();
+  RegisterAccountPopupLayout(root.GetEngine());
+  AccountPopupConnection* account = object.Get<AccountPopupConnection>();
+  if (account == nullptr) account = &object.Add<AccountPopupConnection>();
+  account->ConnectFound();
 }
 
 }  // namespace account

@@ -15,7 +15,9 @@ namespace ui_testing {
 class StandInSkullBar : public SkullBar {
  public:
   std::vector<bool> setupBaseCalls;
+  int playerSkulls = 0;
   void SetupBase(bool reload) override { setupBaseCalls.push_back(reload); }
+  void SetPlayerSkulls(int skulls) override { playerSkulls = skulls; }
 };
 
 class StandInHomeScreen : public HomeScreen {
@@ -26,6 +28,8 @@ class StandInHomeScreen : public HomeScreen {
   engine::Ref<engine::Object> skullIcon;
   mutable StandInSkullBar skullBar;
   int eloAnimations = 0;
+  // The ELO snapshot is taken.
+  bool hasPlayerELO = false;
 
   bool IsShown() const override {
     const engine::Object* o = homeObject.Get();
@@ -36,6 +40,7 @@ class StandInHomeScreen : public HomeScreen {
   engine::Object* SkullIcon() const override { return skullIcon.Get(); }
   SkullBar* SkullBarHandler() const override { return &skullBar; }
   void StartELOProgressionAnimation() override { ++eloAnimations; }
+  void SetPlayerELO(bool take) override { hasPlayerELO = take; }
 };
 
 class StandInMenus : public MenusController {

@@ -39,6 +39,8 @@ class SkullBar {
   // Reloads the cached skull count when `reload` (or when none is cached),
   // then redraws the bar.
   virtual void SetupBase(bool reload) = 0;
+  // The class-wide `SkullBarHandler::m_PlayerSkulls` (-1: not known).
+  virtual void SetPlayerSkulls(int skulls) = 0;
 };
 
 // The home screen as the animation queue sees it.
@@ -54,6 +56,9 @@ class HomeScreen {
   virtual engine::Object* SkullIcon() const = 0;
   virtual SkullBar* SkullBarHandler() const = 0;
   virtual void StartELOProgressionAnimation() = 0;
+  // The class-wide `HomeHandler::SetPlayerELO`: takes the ELO snapshot, or
+  // forgets it when `take` is false.
+  virtual void SetPlayerELO(bool take) = 0;
 };
 
 // The menus controller while the menus scene is loaded.

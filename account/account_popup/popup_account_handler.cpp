@@ -1,0 +1,393 @@
+#include "account/account_popup/popup_account_handler.h"
+
+#include <algorithm>
+#include <memory>
+#include <utility>
+
+#include "account/account_popup/account_popup_connection.h"
+#include "account/account_popup/home_reset.h"
+#include "account/login/login_manager.h"
+#include "account/session/persistent_auth_manager.h"
+#include "content/defs/avatar_def.h"
+#include "content/lookup/game_data_lookup.h"
+#include "content/memory/memory_manager.h"
+#include "core/errors/error_texts.h"
+#include "core/slots/manager_slots.h"
+#include "core/text/translation.h"
+#include "engine/core/engine.h"
+#include "model/player/player_data.h"
+#include "net/session/session_access.h"
+#include "net/tracking/tracking_service.h"
+#include "shell/root/persistent_managers.h"
+#include "ui/popups/persistent_ui_manager.h"
+#include "ui/popups/popups_manager.h"
+#include "ui/toolkit/ui_animation_manager.h"
+
+namespace account {
+
+namespace {
+
+using Panel = PopupAccountHandler::AccountPanel;
+
+bool IsPanel(Panel panel) {
+  const auto value = static_cast<std::int32_t>(panel);
+  return value >= 0 && value <= 3;
+}
+
+void SetText(const engine::Ref<engine::Label>& label, const std::string& text) {
+  if (engine::Label* l = label.Get()) l->SetText(text);
+}
+
+void SetInteractable(const engine::Ref<engine::Button>& button, bool interactable) {
+  if (engine::Button* b = button.Get()) b->SetInteractable(interactable);
+}
+
+// The level wording carries the number's place ("Level {0}").
+std::string LevelText(int level) {
+  std::string wording = GameUtils::GetTranslationOrTerm("WEB3/TID_LEVEL_X");
+  const std::size_t place = wording.find("{0}");
+  if (place == std::string::npos) return wording + " " + std::to_string(level);
+  return wording.replace(place, 3, std::to_string(level));
+}
+
+const AvatarDef* FindAvatar(const std::string& id) {
+  try {
+    return &GameUtils::GameData().GetAvatarById(id);
+  } catch (const Raid::KeyNotFoundError&) {
+    return nullptr;
+  }
+}
+
+// The counted events of this popup all take the same flags.
+void Count(net::TrackingService* tracking, std::string_view event) {
+  if (tracking != nullptr)
+    tracking->IncrementEvent(event, true, net::TrackingService::TrackingCategory::None, false, true);
+}
+
+// A failure counted and reported as the player's action error: the text
+// when there is one, else the code's error text and name.
+void CountFailure(net::TrackingService* tracking, std::string_view event, BackendResponseCode code,
+                  const std::string& text) {
+  if (tracking == nullptr) return;
+  Count(tracking, event);
+  tracking->UserActionError(event,
+                            !text.empty() ? text : GameUtils::GetErrorText(code) + ":" + BackendResponseCodeName(code));
+}
+
+// The menus' assets go with the account that loaded them.
+void UnloadMenusAssets() {
+  shell::PersistentManagers* root = shell::PersistentManagers::Instance();
+  if (MemoryManager* memory = root != nullptr ? root->m_MemoryManager.Get() : nullptr) memory->OnMenusUnload();
+}
+
+PopupsManager* Popups(engine::Engine& engine) { return PopupsManager::Find(engine); }
+
+}  // namespace
+
+PopupAccountHandler::PopupAccountHandler() {
+  RegisterCall("SetPanelLoggedGuest", &PopupAccountHandler::SetPanelLoggedGuest);
+  RegisterCall("SetPanelLoggedTolk", &PopupAccountHandler::SetPanelLoggedTolk);
+  RegisterCall("SetPanelLogin", &PopupAccountHandler::SetPanelLogin);
+  RegisterCall("SetPanelRegister", &PopupAccountHandler::SetPanelRegister);
+  RegisterCall("OnLinkButtonClicked", &PopupAccountHandler::OnLinkButtonClicked);
+  RegisterCall("OnRegisterButtonClicked", &PopupAccountHandler::OnRegisterButtonClicked);
+  RegisterCall("Logout", &PopupAccountHandler::Logout);
+  RegisterCall("Close", &PopupAccountHandler::Close);
+}
+
+void PopupAccountHandler::OnCreate() {
+  if (AccountPopupConnection* connection = AccountPopupConnection::Find(GetEngine())) connection->ConnectFound();
+}
+
+void PopupAccountHandler::OnEnabled() { Setup(); }
+
+void PopupAccountHandler::OnUpdate() {
+  if (sequencesHost_.Get() != nullptr &&
+      std::none_of(tasks_.begin(), tasks_.end(), [](const engine::TaskHandle& t) { return t.IsRunning(); }))
+    ReleaseSequences();
+}
+
+// The popup's tasks stop with it.
+void PopupAccountHandler::OnDisabled() { ReleaseSequences(); }
+
+void PopupAccountHandler::Run(engine::Task task) {
+  std::erase_if(tasks_, [](const engine::TaskHandle& t) { return t.IsDone(); });
+  tasks_.push_back(engine::StartTask(*this, std::move(task)));
+}
+
+LoginManager* PopupAccountHandler::Sequences() {
+  if (LoginManager* login = LoginManager::Instance()) return login;
+  engine::Object& host = GetEngine().CreateObject("LoginSequences", &GetObject());
+  LoginManager& login = host.Add<LoginManager>();
+  // It is no log-in controller for the keys: they stay this popup's.
+  auto* persistentUi = GetEngine().FindFirst<PersistentUIManager>();
+  if (persistentUi != nullptr && persistentUi->m_LoginController.Get() == &login)
+    persistentUi->m_LoginController.Clear();
+  sequencesHost_ = &host;
+  return &login;
+}
+
+void PopupAccountHandler::ReleaseSequences() {
+  // Gone before a log-in scene loads its own controller.
+  if (engine::Object* host = sequencesHost_.Get()) engine::Destroy(*host);
+  sequencesHost_ = nullptr;
+  tasks_.clear();
+}
+
+void PopupAccountHandler::Setup() {
+  const Model::PlayerData* player = GameUtils::GetPlayerData();
+  m_IsTolkAccount = player != nullptr && player->IsTolk();
+  if (player != nullptr) {
+    const AvatarDef* avatar = player->m_AvatarId ? FindAvatar(*player->m_AvatarId) : nullptr;
+    if (engine::Image* image = m_ImagePlayerAvatar.Get())
+      image->SetSprite(avatar != nullptr ? avatar->m_Image : nullptr);
+    SetText(m_TextPlayerName, player->GetDisplayName(false));
+    SetText(m_TextPlayerLevel, LevelText(player->m_Level));
+  }
+  const Panel shown = m_IsTolkAccount ? Panel::LOGGED_TOLK : Panel::LOGGED_GUEST;
+  for (const Panel panel : {Panel::LOGGED_GUEST, Panel::LOGGED_TOLK, Panel::LOG_LINK, Panel::REGISTER})
+    SetPanelActive(panel, panel == shown);
+  m_CurrentPanel = shown;
+  if (m_IsTolkAccount)
+    if (engine::Object* swap = m_SwapAccountSection.Get()) swap->SetActive(true);
+}
+
+void PopupAccountHandler::SetPanel(AccountPanel panel) {
+  SetPanelActive(m_CurrentPanel, false);
+  SetPanelActive(panel, true);
+  m_CurrentPanel = panel;
+  SetErrorText(std::string(), false);
+}
+
+void PopupAccountHandler::SetPanelActive(AccountPanel panel, bool active) {
+  const engine::Ref<engine::Object>* object = nullptr;
+  switch (panel) {
+    case Panel::LOGGED_GUEST:
+      object = &m_PanelLoggedGuest;
+      break;
+    case Panel::LOGGED_TOLK:
+      object = &m_PanelLoggedTolk;
+      break;
+    case Panel::LOG_LINK:
+      object = &m_PanelLogLink;
+      break;
+    case Panel::REGISTER:
+      object = &m_PanelRegister;
+      break;
+  }
+  if (engine::Object* o = object != nullptr ? object->Get() : nullptr) o->SetActive(active);
+}
+
+void PopupAccountHandler::SetErrorText(const std::string& text, bool isError) {
+  // The Tolk panel never shows a message.
+  if (m_CurrentPanel == Panel::LOGGED_TOLK || !IsPanel(m_CurrentPanel)) return;
+  for (const engine::Ref<engine::Label>* ref : {&m_TextErrorLink, &m_TextErrorRegister}) {
+    if (engine::Label* label = ref->Get()) {
+      label->SetColor(isError ? kErrorColor : kMessageColor);
+      label->SetText(text);
+    }
+  }
+}
+
+void PopupAccountHandler::SetBusy(bool busy) {
+  if (engine::Button* close = m_CloseButton.Get()) close->SetEnabled(!busy);
+  switch (m_CurrentPanel) {
+    case Panel::LOGGED_GUEST:
+    case Panel::LOGGED_TOLK:
+      SetInteractable(m_CloseButton, !busy);
+      SetInteractable(m_LoginButton, !busy);
+      break;
+    case Panel::LOG_LINK:
+      SetInteractable(m_LoginButton, !busy);
+      SetInteractable(m_CloseButton, !busy);
+      break;
+    case Panel::REGISTER:
+      break;
+  }
+  if (InputControl* input = SlotsOf(GetEngine()).input.Get()) input->BlockInput(busy);
+}
+
+void PopupAccountHandler::ShowResult(BackendResponseCode code, const std::string& text) {
+  switch (code) {
+    case BackendResponseCode::DISPLAY_MESSAGE:
+      if (!text.empty()) SetErrorText(text, false);
+      return;
+    case BackendResponseCode::SUCCESS:
+      if (!text.empty()) SetErrorText(text, false);
+      SetBusy(false);
+      return;
+    default:
+      SetErrorText(!text.empty() ? text : GameUtils::GetErrorText(code), true);
+      SetBusy(false);
+      return;
+  }
+}
+
+void PopupAccountHandler::OnLinkButtonClicked() {
+  SetErrorText(std::string(), false);
+  Run(OnLoginClicked());
+}
+
+void PopupAccountHandler::OnRegisterButtonClicked() { Run(RegisterRoutine()); }
+
+engine::Task PopupAccountHandler::OnLoginClicked() {
+  Count(GameUtils::GetTrackingService(), "03a_LoginAccountTryTolk");
+  SetBusy(true);
+  PersistentAuthManager* session = PersistentAuthManager::Current();
+  // The report of a log-in to an existing account comes from the player
+  // load, after this task has ended: it reaches the popup only while it
+  // lives.
+  engine::Ref<PopupAccountHandler> self(this);
+  const LoginResultCallback onResult = [self](BackendResponseCode code, const std::string& text) {
+    if (PopupAccountHandler* popup = self.Get()) popup->OnTolkLoginResult(code, text);
+  };
+  if (session == nullptr) {
+    onResult(BackendResponseCode::INTERNAL_ERROR, std::string());
+    co_return;
+  }
+  // The session's log-in runs the controller's sequences.
+  Sequences();
+  co_await session->CompleteLoginOrLinkTolk(onResult);
+}
+
+void PopupAccountHandler::OnTolkLoginResult(BackendResponseCode code, const std::string& text) {
+  net::TrackingService* tracking = GameUtils::GetTrackingService();
+  switch (code) {
+    case BackendResponseCode::SUCCESS:
+      // The session now plays the Tolk account's game account.
+      Count(tracking, "03b_LoginAccountSuccessTolk");
+      SetBusy(false);
+      UnloadMenusAssets();
+      UIAnimationManager::ClearCommands();
+      ForgetHomeProgress();
+      ClosePopup(false, true);
+      return;
+    case BackendResponseCode::UNVERIFIED_EMAIL: {
+      CountFailure(tracking, "03b_LoginAccountErrorTolk", code, text);
+      SetBusy(false);
+      LoginManager* login = Sequences();
+      engine::Ref<PopupAccountHandler> self(this);
+      LoginResultCallback onReport = [self](BackendResponseCode reported, const std::string& reportText) {
+        if (PopupAccountHandler* popup = self.Get()) popup->ShowResult(reported, reportText);
+      };
+      if (login == nullptr) {
+        onReport(BackendResponseCode::INTERNAL_ERROR, std::string());
+        return;
+      }
+      Run(login->HandleAskVerification(std::move(onReport)));
+      return;
+    }
+    case BackendResponseCode::SUCCESS_LINK: {
+      // The guest account is now tied to the Tolk account.
+      Count(tracking, "03b_LoginAccountSuccessLinkTolk");
+      SetBusy(false);
+      engine::Engine& engine = GetEngine();
+      ClosePopup(false, true);
+      if (PopupsManager* popups = Popups(engine))
+        popups->ShowPopupConfirmation(GameUtils::GetTranslationOrTerm("POPUPS/TID_SUCCESS"),
+                                      GameUtils::GetTranslationOrTerm("POPUPS/TID_TOLK_ID_SUCCESSFUL_LINK"),
+                                      GameUtils::GetTranslationOrTerm("MISC/TID_BUTTON_CONFIRM"), nullptr,
+                                      std::string(), nullptr, 0.0f, false, std::string(), false, false, false, false);
+      return;
+    }
+    case BackendResponseCode::DISPLAY_MESSAGE:
+      ShowResult(code, text);
+      return;
+    default:
+      CountFailure(tracking, "03b_LoginAccountErrorTolk", code, text);
+      ShowResult(code, text);
+      return;
+  }
+}
+
+engine::Task PopupAccountHandler::RegisterRoutine() {
+  net::TrackingService* tracking = GameUtils::GetTrackingService();
+  Count(tracking, "02a_CreateAccountTolkTryEmPass");
+  SetBusy(true);
+  // Only the last report is acted on.
+  struct Held {
+    BackendResponseCode code = BackendResponseCode::UNDEFINED;
+    std::string text;
+  };
+  auto held = std::make_shared<Held>();
+  // Named, not a temporary of the awaited call: it must outlive the wait.
+  const LoginResultCallback onReport = [held](BackendResponseCode code, const std::string& text) {
+    held->code = code;
+    held->text = text;
+  };
+  if (LoginManager* login = Sequences()) co_await login->SignUpTolk(onReport);
+  tracking = GameUtils::GetTrackingService();
+  switch (held->code) {
+    case BackendResponseCode::DISPLAY_MESSAGE:
+      ShowResult(held->code, held->text);
+      SetBusy(false);
+      break;
+    case BackendResponseCode::SUCCESS: {
+      Count(tracking, "02b_CreateAccountTolkSuccessEmPass");
+      engine::Ref<PopupAccountHandler> self(this);
+      if (PopupsManager* popups = Popups(GetEngine()))
+        popups->ShowPopupConfirmation(
+            GameUtils::GetTranslationOrTerm("POPUPS/TID_SUCCESS"),
+            GameUtils::GetTranslationOrTerm("LOGIN/TID_TOLK_ID_CREATED"),
+            GameUtils::GetTranslationOrTerm("MISC/TID_BUTTON_CONFIRM"),
+            [self] {
+              // The player logs in with the new Tolk account from there.
+              if (PopupAccountHandler* popup = self.Get()) popup->SetPanel(Panel::LOG_LINK);
+            },
+            std::string(), nullptr, 0.0f, false, std::string(), false, false, false, false);
+      SetBusy(false);
+      break;
+    }
+    default: {
+      // No sequence ran (no log-in controller) or none reported: a failure
+      // rather than a popup left blocked.
+      const BackendResponseCode code =
+          held->code == BackendResponseCode::UNDEFINED ? BackendResponseCode::INTERNAL_ERROR : held->code;
+      CountFailure(tracking, "02b_CreateAccountTolkErrorEmPass", code, held->text);
+      ShowResult(code, held->text);
+      SetBusy(false);
+      break;
+    }
+  }
+}
+
+void PopupAccountHandler::Logout() {
+  UIAnimationManager::ClearCommands();
+  ForgetHomeProgress();
+  if (PersistentAuthManager* session = PersistentAuthManager::Current()) session->OnLogout();
+}
+
+void PopupAccountHandler::OnEnterClicked() {
+  switch (m_CurrentPanel) {
+    case Panel::LOGGED_TOLK:
+      if (m_IsTolkAccount)
+        Logout();
+      else
+        OnLinkButtonClicked();
+      return;
+    case Panel::LOGGED_GUEST:
+      OnLinkButtonClicked();
+      return;
+    default:
+      return;
+  }
+}
+
+void PopupAccountHandler::OnEscClicked() {
+  if (m_CurrentPanel != Panel::LOGGED_GUEST && m_CurrentPanel != Panel::LOGGED_TOLK) return;
+  const engine::Button* close = m_CloseButton.Get();
+  if (close != nullptr && close->IsInteractable()) ClosePopup(false, true);
+}
+
+bool PopupAccountHandler::ClosePopup(bool byManager, bool runDefault) {
+  return PopupHandler::ClosePopup(byManager, runDefault);
+}
+
+PopupTexts PopupAccountHandler::ShownTexts() const {
+  PopupTexts texts;
+  if (const engine::Label* name = m_TextPlayerName.Get()) texts.title = name->Text();
+  if (const engine::Label* message = m_TextErrorLink.Get()) texts.text = message->Text();
+  return texts;
+}
+
+}  // namespace account

@@ -1,0 +1,107 @@
+// `PopupAccountHandler` (kind ACCOUNT): the in-game place where a player
+// sees the account being played (avatar, name, level) and changes it. A
+// guest can log in to or link a Tolk account, or create one; a Tolk account
+// can log out. The log-in, link and sign-up work belongs to the persistent
+// session and the log-in sequences; this popup starts them, shows their
+// outcome on its message labels and keeps the player from touching the
+// screen (soft input block, close button off) while they run.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/errors/backend_response_code.h"
+#include "engine/core/object.h"
+#include "engine/core/task.h"
+#include "engine/core/tracked.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "ui/popups/popup_handler.h"
+#include "ui/popups/popup_slots.h"
+
+namespace account {
+
+class LoginManager;
+
+class PopupAccountHandler : public PopupHandler, public AccountPopupSlot {
+ public:
+  enum class AccountPanel : std::int32_t { LOGGED_GUEST = 0, LOGGED_TOLK = 1, LOG_LINK = 2, REGISTER = 3 };
+
+  // The message colours: errors in red, every other message in white.
+  static constexpr engine::Color kErrorColor{235.0f / 255.0f, 49.0f / 255.0f, 50.0f / 255.0f, 1.0f};
+  static constexpr engine::Color kMessageColor{1.0f, 1.0f, 1.0f, 1.0f};
+
+  // Set in the layout.
+  engine::Ref<engine::Object> m_PanelLoggedGuest;
+  engine::Ref<engine::Object> m_PanelLoggedTolk;
+  engine::Ref<engine::Object> m_PanelRegister;
+  engine::Ref<engine::Object> m_PanelLogLink;
+  engine::Ref<engine::Button> m_CloseButton;
+  engine::Ref<engine::Button> m_LoginButton;
+  // Every message goes to both labels.
+  engine::Ref<engine::Label> m_TextErrorLink;
+  engine::Ref<engine::Label> m_TextErrorRegister;
+  engine::Ref<engine::Image> m_ImagePlayerAvatar;
+  engine::Ref<engine::Label> m_TextPlayerName;
+  engine::Ref<engine::Label> m_TextPlayerLevel;
+  engine::Ref<engine::Object> m_SwapAccountSection;
+
+  // Set by code.
+  bool m_IsTolkAccount = false;
+  AccountPanel m_CurrentPanel = AccountPanel::LOGGED_GUEST;
+
+  PopupAccountHandler();
+
+  // Connects the persistent UI's keys and the reward popup to this popup.
+  void OnCreate() override;
+  // Each activation resets the popup from the current player data.
+  void OnEnabled() override;
+  void OnUpdate() override;
+  void OnDisabled() override;
+  void Setup();
+
+  void SetPanelLoggedGuest() { SetPanel(AccountPanel::LOGGED_GUEST); }
+  void SetPanelLoggedTolk() { SetPanel(AccountPanel::LOGGED_TOLK); }
+  void SetPanelLogin() { SetPanel(AccountPanel::LOG_LINK); }
+  void SetPanelRegister() override { SetPanel(AccountPanel::REGISTER); }
+  // Clears the messages and starts the log-in or link task.
+  void OnLinkButtonClicked();
+  // Starts the Tolk sign-up task.
+  void OnRegisterButtonClicked();
+  void Logout();
+  // The submit and back keys, as the persistent UI layer routes them.
+  void OnEnterClicked();
+  void OnEscClicked();
+  bool ClosePopup(bool byManager, bool runDefault) override;
+
+  // AccountPopupSlot.
+  void OnEnter() override { OnEnterClicked(); }
+  void OnEscape() override { OnEscClicked(); }
+
+  // The log-in or link outcome (also the late report of the player load).
+  void OnTolkLoginResult(BackendResponseCode code, const std::string& text);
+  void ShowResult(BackendResponseCode code, const std::string& text);
+
+  PopupTexts ShownTexts() const override;
+
+ private:
+  void SetPanel(AccountPanel panel);
+  void SetPanelActive(AccountPanel panel, bool active);
+  void SetErrorText(const std::string& text, bool isError);
+  void SetBusy(bool busy);
+  engine::Task OnLoginClicked();
+  engine::Task RegisterRoutine();
+  void Run(engine::Task task);
+  // The log-in sequences' controller: the log-in scene's while that scene
+  // is loaded; elsewhere (the menus) one without flows on a child of this
+  // popup, kept while this popup's tasks run.
+  LoginManager* Sequences();
+  void ReleaseSequences();
+
+  engine::Ref<engine::Object> sequencesHost_;
+  std::vector<engine::TaskHandle> tasks_;
+};
+
+}  // namespace account

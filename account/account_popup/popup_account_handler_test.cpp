@@ -1,0 +1,573 @@
+// The account popup over real HTTP against the local test backend (game
+// backend and identity platform, its hook completing the browser attempt as
+// a given Tolk user), the cloud stand-in in the same process: the whole
+// start-up with the UI's and the accounts layer's managers runs to the
+// log-in scene, a player is loaded, and the popup is driven frame by frame.
+#include <chrono>
+#include <functional>
+#include <iostream>
+#include <memory>
+#include <source_location>
+#include <stdexcept>
+#include <string>
+#include <thread>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "account/account_popup/account_popup_connection.h"
+#include "account/account_popup/popup_account_handler.h"
+#include "account/login/login_manager.h"
+#include "account/oauth/oauth_config.h"
+#include "account/register_managers.h"
+#include "account/session/persistent_auth_manager.h"
+#include "content/memory/memory_manager.h"
+#include "core/errors/error_texts.h"
+#include "core/settings/client_settings.h"
+#include "core/text/translation.h"
+#include "engine/core/engine.h"
+#include "engine/core/journal.h"
+#include "model/player/account_flags.h"
+#include "model/player/player_data.h"
+#include "net/cloud/cloud_services.h"
+#include "net/rest/rest_transport.h"
+#include "net/session/backend_manager.h"
+#include "net/session/session_access.h"
+#include "net/testing/rest_fixture.h"
+#include "platform/http/curl_http.h"
+#include "platform/testing/journal_checks.h"
+#include "shell/input/input_manager.h"
+#include "shell/root/persistent_managers.h"
+#include "shell/testing/startup_fixture.h"
+#include "testing/backend/auth_routes.h"
+#include "testing/backend/identity_routes.h"
+#include "testing/backend/session_defaults.h"
+#include "testing/backend/session_routes.h"
+#include "testing/backend/test_backend.h"
+#include "ui/popups/persistent_ui_manager.h"
+#include "ui/popups/popup_confirmation_handler.h"
+#include "ui/popups/popup_info_handlers.h"
+#include "ui/popups/popups_manager.h"
+#include "ui/register_managers.h"
+#include "ui/testing/home_stand_ins.h"
+#include "ui/toolkit/toolkit_slots.h"
+#include "ui/toolkit/ui_animation_manager.h"
+
+namespace account {
+namespace {
+
+using local_backend::BackendService;
+using nlohmann::json;
+using Code = BackendResponseCode;
+using Panel = PopupAccountHandler::AccountPanel;
+
+// 2026-01-01 00:00 UTC, the backend's clock.
+constexpr std::int64_t kNowMs = 1767225600000;
+constexpr const char* kGuest = "uid-guest";
+constexpr const char* kProjectId = "prodKEY-identity-0123456789";
+
+bool InstallDefaults(local_backend::TestBackend& backend) {
+  local_backend::InstallSessionRoutes(backend);
+  return local_backend::WriteServerConfig(backend);
+}
+
+template <class T>
+T& Must(T* pointer, std::source_location where = std::source_location::current()) {
+  if (pointer == nullptr) throw std::logic_error("missing object at line " + std::to_string(where.line()));
+  return *pointer;
+}
+
+std::string Tr(const char* term) { return GameUtils::GetTranslationOrTerm(term); }
+
+bool SameColor(const engine::Color& a, const engine::Color& b) {
+  return std::abs(a.r - b.r) < 1e-4f && std::abs(a.g - b.g) < 1e-4f && std::abs(a.b - b.b) < 1e-4f &&
+         std::abs(a.a - b.a) < 1e-4f;
+}
+
+class AccountPopupTest : public shell_testing::StartupTest {
+ protected:
+  AccountPopupTest() {
+    routes_.RequireIdTokens();
+    engine::Engine& engine = harness_.GetEngine();
+    auto& settings = engine.Facility<core::ClientSettings>();
+    auto host = [this](BackendService service) { return "127.0.0.1:" + std::to_string(backend_.Port(service)); };
+    net_testing::ConfigureHosts(settings, host(BackendService::Validator), host(BackendService::Matchmaker),
+                                host(BackendService::Identity));
+    settings.Override(OAuthConfig::kProjectIdKey, kProjectId);
+    settings.Override(OAuthConfig::kSandboxProjectIdKey, "sandboxKEY-identity-0123456789");
+    identity_ =
+        std::make_unique<local_backend::IdentityRoutes>(backend_, local_backend::IdentityKeys::FromSettings(settings));
+    accounts_.SetTolkTokenCheck([this](std::string_view token) { return identity_->UserOfToken(std::string(token)); });
+    curl_ = std::make_unique<platform::CurlHttp>(engine);
+    net::RestTransport& transport = engine.Facility<net::RestTransport>();
+    transport.UseClient(*curl_);
+    platform::CurlHttp* curl = curl_.get();
+    transport.UseClientMaker([curl] { return std::shared_ptr<platform::Http>(curl, [](platform::Http*) {}); });
+  }
+  ~AccountPopupTest() override {
+    EXPECT_EQ(platform::test_support::ThreadErrors(harness_.GetJournal()), 0u);
+    if (ToolkitSlots* slots = CurrentToolkitSlots()) slots->menus.Clear();
+    if (root_ != nullptr) harness_->DestroyNow(root_->GetObject());
+    root_ = nullptr;
+  }
+
+  static local_backend::TestBackendOptions Options(platform::FakeCloud& cloud) {
+    local_backend::TestBackendOptions options;
+    options.cloud = &cloud;
+    options.nowMs = [] { return kNowMs; };
+    return options;
+  }
+
+  // The start-up with the real managers, to the log-in scene; the home
+  // screen is the stand-in.
+  PersistentAuthManager& StartToLogin() {
+    shell::PersistentManagers& root = Start([](shell::PersistentManagers& r) {
+      ui::RegisterManagers(r);
+      RegisterManagers(r);
+      net::BackendManager& backend = Must(r.m_BackendManager.Get());
+      backend.m_LocalHostTestValidator = true;
+      backend.m_LocalHostTestMatchMaker = true;
+      backend.m_LocalHostTestTolkID = true;
+    });
+    const bool reached = Until([&] { return root.CurrentStep() > shell::PersistentManagers::kLastStep; });
+    if (!reached) harness_.GetJournal().Print(std::cerr);
+    EXPECT_TRUE(reached);
+    home_.skullBar.playerSkulls = 12;
+    home_.hasPlayerELO = true;
+    menus_.home = &home_;
+    Must(CurrentToolkitSlots()).menus.Fill(menus_);
+    return Must(PersistentAuthManager::Current());
+  }
+
+  bool Until(const std::function<bool()>& done) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!done()) {
+      if (std::chrono::steady_clock::now() > end || !harness_.Step()) return done();
+      std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    return true;
+  }
+
+  // A player past the first tutorial whose licence is the server's; a Tolk
+  // id makes it a Tolk account.
+  static json Returning(const std::string& tolkId = {}) {
+    json player = {{"m_EULAVersion", "1"},
+                   {"m_AccountFlags", Model::Mask(Model::AccountFlag::TUTO_01)},
+                   {"m_Username", "Brannoc"},
+                   {"m_Level", 7}};
+    if (!tolkId.empty()) player["m_TolkId"] = tolkId;
+    return player;
+  }
+
+  // The user signed in to the cloud and loaded, staying on the log-in
+  // scene (whose controller runs the Tolk sequences).
+  void LoadPlayer(json player, const std::string& uid = kGuest) {
+    player["m_Id"] = uid;
+    routes_.SetPlayer(uid, std::move(player));
+    engine::Engine& engine = harness_.GetEngine();
+    ASSERT_TRUE(cloud_.documents
+                    .Set(local_backend::NotificationPath(BackendTarget::PROD, uid),
+                         local_backend::DefaultNotificationDocument(engine.GetDevice().deviceId,
+                                                                    shell::PersistentManagers::BUILD))
+                    .Ok());
+    const net::CloudUserTask signIn =
+        net::CloudServices::Auth()->SignInWithCustomToken(cloud_.accounts.IssueCustomToken(uid));
+    ASSERT_TRUE(Until([&] { return signIn.IsDone(); }));
+    ASSERT_TRUE(signIn.Succeeded()) << signIn.Error();
+    PersistentAuthManager& session = Must(PersistentAuthManager::Current());
+    auto code = std::make_shared<Code>(Code::UNDEFINED);
+    engine::StartTask(
+        session, session.GetPlayerDataAndValidate([code](Code reported, const std::string&) { *code = reported; }));
+    ASSERT_TRUE(Until([&] { return *code != Code::UNDEFINED; }));
+    ASSERT_EQ(*code, Code::SUCCESS);
+    ASSERT_NE(GameUtils::GetPlayerData(), nullptr);
+  }
+
+  PopupsManager& Popups() { return Must(PopupsManager::Find(harness_.GetEngine())); }
+  PopupAccountHandler& Show() {
+    Must(Popups().ShowPopup(PopupKind::ACCOUNT));
+    harness_.Step();
+    return Account();
+  }
+  PopupAccountHandler& Account() {
+    return Must(Must(Popups().GetPopupByType(PopupKind::ACCOUNT)).Get<PopupAccountHandler>());
+  }
+  bool AccountShown() { return Popups().IsPopupShown(PopupKind::ACCOUNT); }
+  PopupConfirmationHandler& Confirmation() {
+    return Must(Must(Popups().GetPopupByType(PopupKind::CONFIRMATION)).Get<PopupConfirmationHandler>());
+  }
+  bool ConfirmationShown() { return Popups().IsPopupShown(PopupKind::CONFIRMATION); }
+  // The confirmation popup is shown with that text (not the waiting one of
+  // the browser log-in).
+  bool ConfirmationSays(const std::string& text) {
+    return ConfirmationShown() && Confirmation().ShownTexts().text == text;
+  }
+  PersistentUIManager& PersistentUi() { return Must(root_->GetObject().Get<PersistentUIManager>()); }
+  // The keys as the persistent UI layer routes them to the popup.
+  void Enter() { Must(PersistentUi().m_AccountPopup.Get()).OnEnter(); }
+  void Back() { Must(PersistentUi().m_AccountPopup.Get()).OnEscape(); }
+  bool InputBlocked() { return Must(root_->GetObject().Get<shell::InputManager>()).IsInputBlocked(); }
+
+  static bool Active(const engine::Ref<engine::Object>& object) { return Must(object.Get()).ActiveSelf(); }
+  static std::string Message(const PopupAccountHandler& popup) { return Must(popup.m_TextErrorLink.Get()).Text(); }
+  // Both message labels hold the same text in the same colour.
+  static void ExpectMessage(const PopupAccountHandler& popup, const std::string& text, const engine::Color& color) {
+    for (const engine::Ref<engine::Label>* label : {&popup.m_TextErrorLink, &popup.m_TextErrorRegister}) {
+      EXPECT_EQ(Must(label->Get()).Text(), text);
+      EXPECT_TRUE(SameColor(Must(label->Get()).GetColor(), color));
+    }
+  }
+  // Neither blocked nor closable-refusing: the player may act again.
+  void ExpectUnblocked(const PopupAccountHandler& popup) {
+    EXPECT_FALSE(InputBlocked());
+    EXPECT_TRUE(Must(popup.m_CloseButton.Get()).IsInteractable());
+    EXPECT_TRUE(Must(popup.m_CloseButton.Get()).Enabled());
+  }
+  std::size_t PopupLines(const std::string& part) { return harness_.GetJournal().Count("ui.popups", part); }
+  // How often the tracking event was counted.
+  std::size_t Counted(const std::string& event) {
+    return harness_.GetJournal().Count("tracking", "IncrementEvent " + event);
+  }
+  // The detail of the last user-action error reported under the event.
+  std::string ActionError(const std::string& event) {
+    std::string detail;
+    for (const engine::JournalEntry& entry : harness_.GetJournal().Entries())
+      if (entry.channel == "tracking" && entry.text == "UserActionError " + event)
+        detail = std::string(entry.Field("detail"));
+    return detail;
+  }
+
+  local_backend::TestBackend backend_{Options(cloud_)};
+  bool installed_ = InstallDefaults(backend_);
+  local_backend::SessionRoutes routes_{backend_};
+  local_backend::AuthRoutes accounts_{backend_, routes_};
+  std::unique_ptr<local_backend::IdentityRoutes> identity_;
+  std::unique_ptr<platform::CurlHttp> curl_;
+  ui_testing::StandInHomeScreen home_;
+  ui_testing::StandInMenus menus_;
+};
+
+TEST_F(AccountPopupTest, OpensOnThePanelOfTheAccountKind) {
+  struct Case {
+    const char* name;
+    std::string tolkId;
+    bool swapBefore;
+    Panel panel;
+    bool swapAfter;
+  };
+  const std::vector<Case> cases = {
+      {"Tolk account", "tolk-7", false, Panel::LOGGED_TOLK, true},
+      {"guest, swap section hidden", "", false, Panel::LOGGED_GUEST, false},
+      {"guest, swap section shown", "", true, Panel::LOGGED_GUEST, true},
+  };
+  ASSERT_TRUE(installed_);
+  StartToLogin();
+  LoadPlayer(Returning());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Model::PlayerData& player = Must(GameUtils::GetPlayerData());
+    if (c.tolkId.empty())
+      player.m_TolkId.reset();
+    else
+      player.m_TolkId = c.tolkId;
+    PopupAccountHandler& popup = Show();
+    Must(popup.m_SwapAccountSection.Get()).SetActive(c.swapBefore);
+    // A panel left open earlier is reset.
+    popup.SetPanelRegister();
+    popup.Close();
+
+    Show();
+
+    EXPECT_EQ(popup.m_CurrentPanel, c.panel);
+    EXPECT_EQ(popup.m_IsTolkAccount, !c.tolkId.empty());
+    EXPECT_EQ(Active(popup.m_PanelLoggedTolk), c.panel == Panel::LOGGED_TOLK);
+    EXPECT_EQ(Active(popup.m_PanelLoggedGuest), c.panel == Panel::LOGGED_GUEST);
+    EXPECT_FALSE(Active(popup.m_PanelLogLink));
+    EXPECT_FALSE(Active(popup.m_PanelRegister));
+    EXPECT_EQ(Active(popup.m_SwapAccountSection), c.swapAfter);
+    EXPECT_EQ(Must(popup.m_TextPlayerName.Get()).Text(), GameUtils::GetPlayerData()->GetDisplayName(false));
+    EXPECT_EQ(Must(popup.m_TextPlayerLevel.Get()).Text(), "Level 7");
+    popup.Close();
+    EXPECT_FALSE(AccountShown());
+  }
+}
+
+TEST_F(AccountPopupTest, KeysActOnlyOnTheLoggedPanels) {
+  ASSERT_TRUE(installed_);
+  StartToLogin();
+  LoadPlayer(Returning());
+  identity_->KeepPending();
+  PopupAccountHandler& popup = Show();
+  const std::size_t pages = services_->customTabs.Opened().size();
+  // On the log/link and register panels neither key does anything.
+  for (void (PopupAccountHandler::*open)() :
+       {&PopupAccountHandler::SetPanelLogin, &PopupAccountHandler::SetPanelRegister}) {
+    (popup.*open)();
+    Enter();
+    Back();
+    harness_.Step(3);
+    EXPECT_TRUE(AccountShown());
+    EXPECT_FALSE(InputBlocked());
+    EXPECT_EQ(services_->customTabs.Opened().size(), pages);
+  }
+  // Back on the guest panel closes.
+  popup.SetPanelLoggedGuest();
+  Back();
+  EXPECT_FALSE(AccountShown());
+}
+
+TEST_F(AccountPopupTest, BackWhileALogInRunsDoesNothingAndACancelShowsTheErrorInRed) {
+  ASSERT_TRUE(installed_);
+  StartToLogin();
+  LoadPlayer(Returning());
+  identity_->KeepPending();
+  PopupAccountHandler& popup = Show();
+  const std::size_t pages = services_->customTabs.Opened().size();
+
+  // Enter on the guest panel starts the log-in/link.
+  Enter();
+  ASSERT_TRUE(Until([&] { return services_->customTabs.Opened().size() > pages; }));
+  harness_.Step(3);
+  EXPECT_FALSE(Must(popup.m_CloseButton.Get()).IsInteractable());
+  EXPECT_FALSE(Must(popup.m_CloseButton.Get()).Enabled());
+  EXPECT_FALSE(Must(popup.m_LoginButton.Get()).IsInteractable());
+  Back();
+  harness_.Step(2);
+  EXPECT_TRUE(AccountShown());
+
+  // The player gives up on the waiting popup.
+  ASSERT_TRUE(ConfirmationShown());
+  Confirmation().ClickCancel();
+  ASSERT_TRUE(Until([&] { return !Message(popup).empty(); }));
+  ExpectMessage(popup, Tr("ERROR/TID_LOGIN_ERROR"), PopupAccountHandler::kErrorColor);
+  ExpectUnblocked(popup);
+  EXPECT_TRUE(AccountShown());
+}
+
+TEST_F(AccountPopupTest, LogInToAnAccountWithProgressForgetsTheMenusAndCloses) {
+  ASSERT_TRUE(installed_);
+  StartToLogin();
+  accounts_.SetTolkPlayer("tolk-known", Returning("tolk-known"));
+  LoadPlayer(Returning());
+  identity_->CompleteAttemptAs("tolk-known");
+  MemoryManager& memory = Must(root_->m_MemoryManager.Get());
+  memory.m_MenusIsLoaded = true;
+  UIAnimationManager::AddCommand(UIAnimationManager::CommandType::SKULLS, 3, nullptr, nullptr);
+  ASSERT_TRUE(UIAnimationManager::HasCommand(UIAnimationManager::CommandType::SKULLS));
+  PopupAccountHandler& popup = Show();
+
+  popup.OnLinkButtonClicked();
+  ASSERT_TRUE(Until([&] { return !AccountShown(); }));
+
+  EXPECT_FALSE(memory.m_MenusIsLoaded);
+  EXPECT_FALSE(UIAnimationManager::HasCommand(UIAnimationManager::CommandType::SKULLS));
+  EXPECT_EQ(home_.skullBar.playerSkulls, -1);
+  EXPECT_FALSE(home_.hasPlayerELO);
+  EXPECT_FALSE(InputBlocked());
+  EXPECT_EQ(backend_.RequestsTo("auth/tolk/login").size(), 1u);
+  EXPECT_TRUE(backend_.RequestsTo("auth/tolk/link").empty());
+  EXPECT_EQ(Counted("03a_LoginAccountTryTolk"), 1u);
+  EXPECT_EQ(Counted("03b_LoginAccountSuccessTolk"), 1u);
+  // The session now plays the Tolk account's game account.
+  ASSERT_TRUE(Until([&] {
+    const Model::PlayerData* player = GameUtils::GetPlayerData();
+    return player != nullptr && player->IsTolk();
+  }));
+}
+
+TEST_F(AccountPopupTest, ALinkClosesThePopupBeforeItsConfirmation) {
+  ASSERT_TRUE(installed_);
+  StartToLogin();
+  LoadPlayer(Returning());
+  identity_->CompleteAttemptAs("tolk-new");
+  PopupAccountHandler& popup = Show();
+  const std::size_t closes = PopupLines("close ACCOUNT");
+
+  popup.OnLinkButtonClicked();
+  // The licence is accepted for the link first.
+  const auto asking = [&] {
+    return ConfirmationShown() &&
+           Confirmation().ShownTexts().buttons == std::vector<std::string>{Tr("POPUPS/TID_BUTTON_ACCEPT")};
+  };
+  ASSERT_TRUE(Until(asking));
+  EXPECT_TRUE(AccountShown());
+  Confirmation().ClickConfirm();
+  const bool linked = Until([&] { return ConfirmationSays(Tr("POPUPS/TID_TOLK_ID_SUCCESSFUL_LINK")); });
+  if (!linked) harness_.GetJournal().Print(std::cerr);
+  ASSERT_TRUE(linked);
+
+  EXPECT_EQ(PopupLines("close ACCOUNT"), closes + 1);
+  const PopupTexts texts = Confirmation().ShownTexts();
+  EXPECT_EQ(texts.text, Tr("POPUPS/TID_TOLK_ID_SUCCESSFUL_LINK"));
+  EXPECT_EQ(texts.buttons, (std::vector<std::string>{Tr("MISC/TID_BUTTON_CONFIRM")}));
+  // The close came first: the account popup's close line precedes the
+  // confirmation's show line.
+  const auto& entries = harness_.GetJournal().Entries();
+  std::size_t closeAt = entries.size(), showAt = entries.size();
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    if (entries[i].channel != "ui.popups") continue;
+    if (entries[i].text == "close ACCOUNT") closeAt = i;
+    if (entries[i].text.rfind("show CONFIRMATION", 0) == 0) showAt = i;
+  }
+  EXPECT_LT(closeAt, showAt);
+  EXPECT_EQ(accounts_.Links(kGuest).count("tolk"), 1u);
+  EXPECT_EQ(Counted("03b_LoginAccountSuccessLinkTolk"), 1u);
+  EXPECT_FALSE(InputBlocked());
+}
+
+TEST_F(AccountPopupTest, FailedLogInsShowTheirErrorInRedAndUnblock) {
+  ASSERT_TRUE(installed_);
+  StartToLogin();
+  LoadPlayer(Returning());
+  identity_->CompleteAttemptAs("tolk-known");
+
+  // No text: the code's own error text.
+  PopupAccountHandler& popup = Show();
+  popup.SetPanelLogin();
+  backend_.Once("POST", "auth/tolk/login", local_backend::ScriptedReply::Code(Code::INTERNAL_ERROR));
+  popup.OnLinkButtonClicked();
+  ASSERT_TRUE(Until([&] { return !Message(popup).empty(); }));
+  ExpectMessage(popup, GameUtils::GetErrorText(Code::INTERNAL_ERROR), PopupAccountHandler::kErrorColor);
+  ExpectUnblocked(popup);
+  EXPECT_TRUE(AccountShown());
+  EXPECT_EQ(Counted("03b_LoginAccountErrorTolk"), 1u);
+  EXPECT_EQ(ActionError("03b_LoginAccountErrorTolk"),
+            GameUtils::GetErrorText(Code::INTERNAL_ERROR) + ":INTERNAL_ERROR");
+
+  // An unverified e-mail hands over to the verification prompt; its first
+  // report shows that code's text in red, a refusal its own text.
+  backend_.Once("POST", "auth/tolk/login", local_backend::ScriptedReply::Code(Code::UNVERIFIED_EMAIL));
+  popup.OnLinkButtonClicked();
+  ASSERT_TRUE(Until([&] { return ConfirmationSays(Tr("LOGIN/TID_EMAIL_NOT_VERIFIED")); }));
+  harness_.Step(2);
+  ExpectMessage(popup, GameUtils::GetErrorText(Code::UNVERIFIED_EMAIL), PopupAccountHandler::kErrorColor);
+  ExpectUnblocked(popup);
+  EXPECT_EQ(Counted("03b_LoginAccountErrorTolk"), 2u);
+  EXPECT_EQ(ActionError("03b_LoginAccountErrorTolk"),
+            GameUtils::GetErrorText(Code::UNVERIFIED_EMAIL) + ":UNVERIFIED_EMAIL");
+  Confirmation().ClickCancel();
+  ASSERT_TRUE(Until([&] { return Message(popup) == Tr("LOGIN/TID_VERIFY_FOR_TOLK_ID"); }));
+  ExpectMessage(popup, Tr("LOGIN/TID_VERIFY_FOR_TOLK_ID"), PopupAccountHandler::kErrorColor);
+}
+
+TEST_F(AccountPopupTest, ASignUpConfirmedOpensTheLogInPanelWithEmptyMessages) {
+  ASSERT_TRUE(installed_);
+  StartToLogin();
+  LoadPlayer(Returning());
+  PopupAccountHandler& popup = Show();
+  // Reached from the Tolk-id reward popup's join button.
+  Must(Must(Popups().ShowTolkIdRewardPopup()).Get<PopupTolkIDRewardHandler>()).OnJoinTolkButtonClicked();
+  ASSERT_EQ(popup.m_CurrentPanel, Panel::REGISTER);
+  EXPECT_TRUE(AccountShown());
+
+  // A failed attempt first leaves its error on the labels.
+  identity_->ExpireAttempts();
+  popup.OnRegisterButtonClicked();
+  ASSERT_TRUE(Until([&] { return !Message(popup).empty(); }));
+  ExpectMessage(popup, Tr("ERROR/TID_INTERNAL_ERROR"), PopupAccountHandler::kErrorColor);
+  ExpectUnblocked(popup);
+  EXPECT_EQ(ActionError("02b_CreateAccountTolkErrorEmPass"), Tr("ERROR/TID_INTERNAL_ERROR"));
+
+  identity_->CompleteAttemptAs("tolk-fresh");
+  popup.OnRegisterButtonClicked();
+  ASSERT_TRUE(Until([&] { return ConfirmationSays(Tr("LOGIN/TID_TOLK_ID_CREATED")); }));
+  harness_.Step(2);
+  EXPECT_FALSE(InputBlocked());
+  Confirmation().ClickConfirm();
+  harness_.Step(2);
+
+  EXPECT_EQ(Counted("02a_CreateAccountTolkTryEmPass"), 2u);
+  EXPECT_EQ(Counted("02b_CreateAccountTolkSuccessEmPass"), 1u);
+  EXPECT_EQ(popup.m_CurrentPanel, Panel::LOG_LINK);
+  EXPECT_TRUE(Active(popup.m_PanelLogLink));
+  EXPECT_FALSE(Active(popup.m_PanelRegister));
+  ExpectMessage(popup, "", PopupAccountHandler::kMessageColor);
+}
+
+TEST_F(AccountPopupTest, NothingIsWrittenOnTheTolkPanel) {
+  ASSERT_TRUE(installed_);
+  StartToLogin();
+  LoadPlayer(Returning("tolk-7"));
+  PopupAccountHandler& popup = Show();
+  popup.SetPanelLogin();
+  popup.ShowResult(Code::DISPLAY_MESSAGE, "kept");
+  popup.SetPanelLoggedTolk();
+  for (const Code code : {Code::SUCCESS, Code::DISPLAY_MESSAGE, Code::INTERNAL_ERROR})
+    popup.ShowResult(code, "written");
+  ExpectMessage(popup, "kept", PopupAccountHandler::kMessageColor);
+}
+
+TEST_F(AccountPopupTest, LogOutResetsTheHomeProgressAndEndsInTheLogInScene) {
+  ASSERT_TRUE(installed_);
+  PersistentAuthManager& session = StartToLogin();
+  LoadPlayer(Returning("tolk-7"));
+  UIAnimationManager::AddCommand(UIAnimationManager::CommandType::TROPHIES, 10, nullptr, nullptr);
+  Show();
+  const std::size_t sceneLoads = harness_.GetJournal().Count("scene", "loaded LOGIN_SCENE");
+
+  // Enter on the Tolk panel of a Tolk account logs out.
+  Enter();
+
+  EXPECT_EQ(home_.skullBar.playerSkulls, -1);
+  EXPECT_FALSE(home_.hasPlayerELO);
+  EXPECT_FALSE(UIAnimationManager::HasCommand(UIAnimationManager::CommandType::TROPHIES));
+  EXPECT_TRUE(session.m_HasLoggedOut);
+  EXPECT_FALSE(Popups().IsAnyPopupShown());
+  ASSERT_TRUE(Until([&] { return harness_.GetJournal().Count("scene", "loaded LOGIN_SCENE") > sceneLoads; }));
+}
+
+}  // namespace
+}  // namespace account
+
+namespace account {
+namespace {
+
+// In the menus no log-in scene is loaded: the popup brings the sequences'
+// controller itself, for its tasks only, and it never takes the keys or the
+// next log-in scene's place.
+TEST_F(AccountPopupTest, InTheMenusTheLinkRunsAndTheNextLogInSceneKeepsItsController) {
+  ASSERT_TRUE(installed_);
+  PersistentAuthManager& session = StartToLogin();
+  LoadPlayer(Returning());
+  auto loaded = std::make_shared<Code>(Code::UNDEFINED);
+  engine::StartTask(session,
+                    session.LoadPlayerDataAndLogin([loaded](Code code, const std::string&) { *loaded = code; }));
+  ASSERT_TRUE(Until([&] { return harness_.GetJournal().Count("scene", "loaded MENUS") == 1; }));
+  harness_.Step(5);
+  ASSERT_EQ(LoginManager::Instance(), nullptr);
+  identity_->CompleteAttemptAs("tolk-new");
+  Show();
+
+  Enter();
+  const auto asking = [&] {
+    return ConfirmationShown() &&
+           Confirmation().ShownTexts().buttons == std::vector<std::string>{Tr("POPUPS/TID_BUTTON_ACCEPT")};
+  };
+  const auto linked = [&] { return ConfirmationSays(Tr("POPUPS/TID_TOLK_ID_SUCCESSFUL_LINK")); };
+  // The licence was accepted by the load; asked again, it is accepted.
+  ASSERT_TRUE(Until([&] { return asking() || linked(); }));
+  if (asking()) Confirmation().ClickConfirm();
+  ASSERT_TRUE(Until(linked));
+  EXPECT_FALSE(AccountShown());
+  EXPECT_EQ(accounts_.Links(kGuest).count("tolk"), 1u);
+  harness_.Step(3);
+  EXPECT_EQ(LoginManager::Instance(), nullptr);
+  EXPECT_EQ(PersistentUi().m_LoginController.Get(), nullptr);
+  Confirmation().ClickConfirm();
+
+  // The player data now has the Tolk id: the popup opens on the Tolk panel
+  // and enter logs out into a log-in scene with its own controller.
+  Must(GameUtils::GetPlayerData()).m_TolkId = "tolk-new";
+  Show();
+  const std::size_t sceneLoads = harness_.GetJournal().Count("scene", "loaded LOGIN_SCENE");
+  Enter();
+  ASSERT_TRUE(Until([&] { return harness_.GetJournal().Count("scene", "loaded LOGIN_SCENE") > sceneLoads; }));
+  harness_.Step(3);
+  LoginManager* controller = LoginManager::Instance();
+  ASSERT_NE(controller, nullptr);
+  EXPECT_EQ(controller->GetObject().Name(), "LoginManager");
+  EXPECT_EQ(harness_.GetJournal().Count("game", "[Singleton] >> Destroying"), 0u);
+}
+
+}  // namespace
+}  // namespace account
