@@ -1,11 +1,13 @@
 #include "account/register_managers.h"
 
+#include "account/ask_code/ask_code_popup.h"
 #include "account/login/login_scene.h"
 #include "account/oauth/tolk_oauth_manager.h"
 #include "account/session/persistent_auth_manager.h"
 #include "core/base/manager.h"
 #include "engine/core/object.h"
 #include "shell/root/persistent_managers.h"
+#include "ui/popups/popups_manager.h"
 
 namespace account {
 
@@ -34,6 +36,7 @@ void RegisterManagers(shell::PersistentManagers& root) {
   session->oAuthManager = &oauth;
   // The log-in scene the shell loads once its managers are set up.
   RegisterLoginScene(root.GetEngine());
+  if (auto* popups = object.Get<PopupsManager>()) RegisterAskCodePopup(object.GetEngine(), *popups);
 }
 
 }  // namespace account

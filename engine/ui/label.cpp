@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
@@ -331,10 +332,16 @@ void Label::Describe(DrawItem& item, const Rect& nodeRect) const {
     sizeTextFor_ = layoutSize_;
   }
   add(sizeText_);
-  if (styles_.bold) add("bold");
-  if (styles_.italic) add("italic");
-  if (styles_.underline) add("underline");
-  if (styles_.strikethrough) add("strikethrough");
+  static constexpr std::pair<FontStyles, const char*> kStyleWords[] = {{FontStyles::Bold, "bold"},
+                                                                       {FontStyles::Italic, "italic"},
+                                                                       {FontStyles::Underline, "underline"},
+                                                                       {FontStyles::LowerCase, "lowercase"},
+                                                                       {FontStyles::UpperCase, "uppercase"},
+                                                                       {FontStyles::SmallCaps, "smallcaps"},
+                                                                       {FontStyles::Strikethrough, "strikethrough"}};
+  for (const auto& [flag, word] : kStyleWords) {
+    if (HasStyle(styles_, flag)) add(word);
+  }
   if (outlineWidth_ > 0.0f) add("outline=" + ColorHex(outlineColor_));
   if (gradientOn_) {
     add("gradient=" + ColorHex(gradient_.topLeft) + "," + ColorHex(gradient_.topRight) + "," +

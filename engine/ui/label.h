@@ -22,12 +22,26 @@ namespace engine {
 
 enum class VerticalAlign : std::uint8_t { Top, Middle, Bottom };
 
-struct FontStyles {
-  bool bold = false;
-  bool italic = false;
-  bool underline = false;
-  bool strikethrough = false;
+// The font style flags, combined into one number as layouts and code pass
+// them (Underline is 4). The draw-list dump names each flag set.
+enum class FontStyles : std::uint16_t {
+  Normal = 0,
+  Bold = 1,
+  Italic = 2,
+  Underline = 4,
+  LowerCase = 8,
+  UpperCase = 16,
+  SmallCaps = 32,
+  Strikethrough = 64,
 };
+
+constexpr FontStyles operator|(FontStyles a, FontStyles b) {
+  return static_cast<FontStyles>(static_cast<std::uint16_t>(a) | static_cast<std::uint16_t>(b));
+}
+constexpr FontStyles operator&(FontStyles a, FontStyles b) {
+  return static_cast<FontStyles>(static_cast<std::uint16_t>(a) & static_cast<std::uint16_t>(b));
+}
+constexpr bool HasStyle(FontStyles styles, FontStyles flag) { return (styles & flag) == flag; }
 
 struct VertexGradient {
   Color topLeft = Color::White();
@@ -137,7 +151,7 @@ class Label : public Graphic {
 
   std::string text_;
   bool richText_ = true;
-  FontStyles styles_;
+  FontStyles styles_ = FontStyles::Normal;
   float fontSize_ = 36.0f;
   bool autoSize_ = false;
   float fontSizeMin_ = 18.0f;

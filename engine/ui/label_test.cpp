@@ -80,6 +80,22 @@ TEST_F(Labels, LinksAreFoundUnderAScreenPoint) {
   EXPECT_EQ(label.LinkAt({910.0f, 530.0f}), std::nullopt) << "below the only line";
 }
 
+TEST_F(Labels, FontStylesAreOneFlagNumberNamedInTheDump) {
+  label.SetText("a");
+  label.SetStyles(static_cast<FontStyles>(4));
+  EXPECT_EQ(label.Styles(), FontStyles::Underline);
+  h.Step();
+  EXPECT_NE(Draw().items[0].style.find("underline"), std::string::npos);
+  label.SetStyles(FontStyles::Bold | FontStyles::UpperCase | FontStyles::SmallCaps);
+  h.Step();
+  const std::string style = Draw().items[0].style;
+  EXPECT_NE(style.find("bold uppercase smallcaps"), std::string::npos) << style;
+  EXPECT_EQ(style.find("underline"), std::string::npos);
+  label.SetStyles(FontStyles::Normal);
+  h.Step();
+  EXPECT_EQ(Draw().items[0].style.find("bold"), std::string::npos);
+}
+
 TEST_F(Labels, FontKeywordsBelongToTheLabelsOwnMaterial) {
   label.SetText("x");
   label.FontMaterial().EnableKeyword("GLOW_ON");

@@ -38,7 +38,8 @@ TextInput::TextInput(const TextInput& other)
       selectAllOnFocus_(other.selectAllOnFocus_),
       changed_(other.changed_),
       selected_(other.selected_),
-      endEdit_(other.endEdit_) {}
+      endEdit_(other.endEdit_),
+      deselected_(other.deselected_) {}
 
 bool TextInput::Filter(ContentType type, const std::u32string& text, std::size_t pos, char32_t& c) {
   if (c == U'\n' || c == U'\r' || c == U'\t' || c < 0x20) return false;
@@ -293,7 +294,10 @@ void TextInput::OnSelected() {
   Activate();
 }
 
-void TextInput::OnDeselected() { Deactivate(); }
+void TextInput::OnDeselected() {
+  Deactivate();
+  deselected_.Invoke(Text());
+}
 
 void TextInput::OnEnabled() {
   Focusable::OnEnabled();

@@ -82,6 +82,9 @@ class TextInput : public Focusable, public PointerClickHandler, public SubmitHan
   ValueEvent<std::string>& OnValueChanged() { return changed_; }
   ValueEvent<std::string>& OnSelect() { return selected_; }
   ValueEvent<std::string>& OnEndEdit() { return endEdit_; }
+  // Raised with the text when the field loses the selection (after the
+  // end of its edit), not when enter or escape end the edit in place.
+  ValueEvent<std::string>& OnDeselect() { return deselected_; }
 
   // Whether the content type lets `c` in at `position` of `text` (and what
   // it becomes: names capitalise their words).
@@ -118,6 +121,7 @@ class TextInput : public Focusable, public PointerClickHandler, public SubmitHan
   ValueEvent<std::string> changed_;
   ValueEvent<std::string> selected_;
   ValueEvent<std::string> endEdit_;
+  ValueEvent<std::string> deselected_;
 };
 
 }  // namespace engine

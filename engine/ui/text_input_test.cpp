@@ -109,6 +109,26 @@ TEST_F(TextInputs, FocusSelectsAllAndEnterOrEscapeEndEditing) {
   EXPECT_EQ(h.GetJournal().Count("harness", "cannot take the focus"), 1u);
 }
 
+TEST_F(TextInputs, LosingTheSelectionRaisesDeselectButEnterDoesNot) {
+  std::vector<std::string> ends;
+  std::vector<std::string> deselects;
+  field->OnEndEdit().AddListener([&](const std::string& t) { ends.push_back(t); });
+  field->OnDeselect().AddListener([&](const std::string& t) { deselects.push_back(t); });
+  h.Tap(field->GetObject());
+  h.Type(*field, "fr");
+  Press(Key::Enter);
+  EXPECT_EQ(ends, (std::vector<std::string>{"fr"}));
+  EXPECT_TRUE(deselects.empty()) << "enter ends the edit but keeps the field selected";
+
+  RectNode& other = MakeNode(*canvasObject, "Other", {100, 40});
+  other.GetObject().Add<Image>();
+  auto& second = other.GetObject().Add<TextInput>();
+  h.Step();
+  h.Tap(second.GetObject());
+  EXPECT_EQ(deselects, (std::vector<std::string>{"fr"}));
+  EXPECT_EQ(ends.size(), 1u) << "the edit had already ended";
+}
+
 TEST_F(TextInputs, ArrowKeysEditInsteadOfNavigatingWhileFocused) {
   h.Type(*field, "abc");
   field->SetCaretPosition(3);

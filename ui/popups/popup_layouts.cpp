@@ -29,15 +29,20 @@ engine::Label& LabelAt(engine::Object& parent, const std::string& name, engine::
   return Node(parent, name, size, at).Add<engine::Label>();
 }
 
-// A popup's root starts hidden: showing it is its activation.
-engine::Object& Window(engine::Object& root) {
+engine::Object& Window(engine::Object& root) { return BuildPopupWindow(root); }
+
+}  // namespace
+
+engine::Object& BuildPopupWindow(engine::Object& root) {
   root.SetActive(false);
   root.Add<engine::RectNode>().SetSizeDelta({900.0f, 600.0f});
   root.Add<engine::Image>();
   return root;
 }
 
-}  // namespace
+void ReplacePopupLayout(engine::Engine& engine, PopupKind kind, std::function<void(engine::Object&)> builder) {
+  engine.GetTemplates().Register("Popups/" + PopupKindName(kind), std::move(builder));
+}
 
 void BuildConfirmationLayout(engine::Object& root, PopupKind kind) {
   Window(root);

@@ -25,6 +25,7 @@
 #include "engine/core/task.h"
 #include "engine/core/tracked.h"
 #include "shell/root/popups_control.h"
+#include "ui/popups/enter_code_popup.h"
 #include "ui/popups/popup_handler.h"
 #include "ui/popups/popup_kind.h"
 #include "ui/popups/popup_slots.h"
@@ -97,6 +98,10 @@ class PopupsManager : public Manager, public Popups, public shell::PopupsControl
     std::function<void(engine::Object&, const Raid::EmoteInstanceData*, const EmoteDef*)> emoteDetails;
     std::function<void(engine::Object&, bool showHeaderButtons)> ranking;
     std::function<void(engine::Object&, const BattlepassInstanceData*, bool hidePurchaseButtons)> upgradeBattlePass;
+    std::function<void(engine::Object&, int codeLength, const std::string& message, const std::string& title,
+                       EnterCodeSuccess, engine::ContentType, engine::FontStyles, EnterCodeExitCondition,
+                       EnterCodeResend)>
+        enterCode;
     // The menus' hero details object set up as the skill book; null while
     // the menus are not there.
     std::function<engine::Object*(const std::string& heroId, const HeroDef*, bool)> skillbook;
@@ -187,6 +192,12 @@ class PopupsManager : public Manager, public Popups, public shell::PopupsControl
                                    std::function<void(std::function<void(BackendResponseCode)>)> action,
                                    std::function<void()> secondaryAction = {}, PopupHandler* parentPopup = nullptr);
   engine::Object* ShowPopupRateUs(const std::string& description);
+  // The code-entry popup; its eight arguments reach the popup's set-up as
+  // they are.
+  engine::Object* ShowPopupEnterCode(int codeLength, const std::string& message, const std::string& title,
+                                     EnterCodeSuccess onSuccess, engine::ContentType contentType,
+                                     engine::FontStyles fontStyle, EnterCodeExitCondition exitCondition,
+                                     EnterCodeResend resendFunction);
   void ShowInfoPopup(int infoKind);
   engine::Object* ShowPopupGenericInfo(const std::string& title, const std::string& text);
   engine::Object* ShowTolkIdRewardPopup();

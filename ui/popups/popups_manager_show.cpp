@@ -92,6 +92,19 @@ engine::Object* PopupsManager::ShowPopupRateUs(const std::string& description) {
   return popup;
 }
 
+engine::Object* PopupsManager::ShowPopupEnterCode(int codeLength, const std::string& message, const std::string& title,
+                                                  EnterCodeSuccess onSuccess, engine::ContentType contentType,
+                                                  engine::FontStyles fontStyle, EnterCodeExitCondition exitCondition,
+                                                  EnterCodeResend resendFunction) {
+  engine::Object* popup = ShowStep(POPUP::ASK_CODE);
+  if (popup == nullptr) return nullptr;
+  if (m_LaterSetups.enterCode)
+    m_LaterSetups.enterCode(*popup, codeLength, message, title, std::move(onSuccess), contentType, fontStyle,
+                            std::move(exitCondition), std::move(resendFunction));
+  JournalShow(POPUP::ASK_CODE, popup);
+  return popup;
+}
+
 void PopupsManager::ShowInfoPopup(int infoKind) {
   engine::Object* popup = ShowStep(POPUP::INFO);
   if (auto* handler = ComponentOf<PopupInfoHandler>(popup)) handler->SetUp(infoKind);
