@@ -18,7 +18,7 @@ namespace {
 class LocalBackend : public tools::EmbeddedBackend {
  public:
   LocalBackend(platform::FakeCloud& cloud, const tools::EmbeddedBackendSetup& setup)
-      : backend_(cloud, {setup.serverConfig, setup.playerDocument, setup.deviceId}) {}
+      : backend_(cloud, {setup.serverConfig, setup.playerDocument, setup.deviceId, setup.build}) {}
 
   std::string ValidatorHost() const override { return backend_.Host(local_backend::BackendService::Validator); }
   std::string MatchmakerHost() const override { return backend_.Host(local_backend::BackendService::Matchmaker); }

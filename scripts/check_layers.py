@@ -61,6 +61,7 @@ LIBRARIES = {
     "png": ({"png.h", "pngconf.h"}, ()),
     "zlib": ({"zlib.h"}, ()),
     "curl": (set(), ("curl/",)),
+    "cli11": (set(), ("CLI/",)),
 }
 
 # Test frameworks and the loopback server of network tests: tests, test
@@ -78,7 +79,7 @@ RESTRICTED = {
     "sim": ([], ["std", "icu", "json"]),
     "engine": ([], ["std", "json", "posix"]),
     "platform": (["engine"], ["std", "json", "posix",
-                              "openssl", "qrencode", "png", "zlib", "curl"]),
+                              "openssl", "qrencode", "png", "zlib", "curl", "cli11"]),
     "core": (["sim", "engine", "platform"], ["std", "icu", "json", "posix"]),
     "render": (["engine"], ["std", "json", "posix"]),
 }

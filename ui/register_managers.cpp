@@ -7,6 +7,7 @@
 #include "ui/popups/persistent_ui_manager.h"
 #include "ui/popups/popups_manager.h"
 #include "ui/popups/register_popups.h"
+#include "ui/popups/session_screens.h"
 #include "ui/popups/shell_scene_state.h"
 #include "ui/toolkit/animated_flying_items_manager.h"
 #include "ui/tooltips/info_tooltip_manager.h"
@@ -49,8 +50,13 @@ void RegisterManagers(shell::PersistentManagers& root) {
   popups.m_SceneState.Fill(sceneState);
   persistentUi.m_SceneState.Fill(sceneState);
   FillPopupSlots(root.GetEngine(), popups, persistentUi);
+  auto& screens = object.Add<SessionScreens>();
+  screens.m_PopupsManager = &popups;
+  screens.m_PersistentUIManager = &persistentUi;
 
-  if (object.Get<AnimatedFlyingItemsManager>() == nullptr) object.Add<AnimatedFlyingItemsManager>();
+  auto* flying = object.Get<AnimatedFlyingItemsManager>();
+  if (flying == nullptr) flying = &object.Add<AnimatedFlyingItemsManager>();
+  root.m_AnimatedFlyingItemsManager = engine::Ref<engine::Component>(flying);
 }
 
 }  // namespace ui

@@ -55,15 +55,12 @@ void LoginManager::OnCreate() {
 }
 
 engine::Task LoginManager::Setup() {
-  if (net::ServerDataManager* serverData = net::CurrentServerDataManager()) {
-    // The update and maintenance popups are the server data's own.
-    if (!serverData->HandleLogin()) co_return;
-  }
-  const auto* orientation = GetEngine().FindFirst<shell::OrientationManager>();
-  if (orientation != nullptr &&
-      orientation->m_DebugForcePlatform == shell::OrientationManager::ForcedPlatform::MOBILE) {
-    if (PersistentAuthManager* session = AuthSession()) session->m_AuthMode = AuthMode::MOBILE;
-  }
+  // The update and maintenance popups are the server data's own. (No
+  // declarations in conditions here: the compiler mishandles them in
+  // coroutines.)
+  net::ServerDataManager* serverData = net::CurrentServerDataManager();
+  if (serverData != nullptr && !serverData->HandleLogin()) co_return;
+  ApplyForcedPlatform();
   const AuthMode mode = CurrentAuthMode();
   const bool known =
       mode == AuthMode::DEFAULT || mode == AuthMode::MOBILE || mode == AuthMode::LAUNCHER || mode == AuthMode::CONSOLE;
@@ -73,9 +70,19 @@ engine::Task LoginManager::Setup() {
     Show(m_DesktopCavas, mode == AuthMode::DEFAULT);
     Show(m_ConsoleCanvas, mode == AuthMode::CONSOLE);
     if (mode == AuthMode::LAUNCHER) SetSignInBackground();
-    if (LoginFlow* flow = FlowOf(*this, mode)) co_await flow->Setup();
+    LoginFlow* flow = FlowOf(*this, mode);
+    if (flow != nullptr) co_await flow->Setup();
   }
   LockUI(false);
+}
+
+void LoginManager::ApplyForcedPlatform() {
+  const auto* orientation = GetEngine().FindFirst<shell::OrientationManager>();
+  if (orientation == nullptr ||
+      orientation->m_DebugForcePlatform != shell::OrientationManager::ForcedPlatform::MOBILE) {
+    return;
+  }
+  if (PersistentAuthManager* session = AuthSession()) session->m_AuthMode = AuthMode::MOBILE;
 }
 
 void LoginManager::EnterClicked() {

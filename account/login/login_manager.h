@@ -67,6 +67,8 @@ class LoginManager : public Singleton<LoginManager>, public LoginControllerSlot,
   void Logout();
   void SetDefaultBackground();
   void SetSignInBackground();
+  // A platform forced to mobile makes the session's auth mode MOBILE.
+  void ApplyForcedPlatform();
 
   // LoginControllerSlot: the persistent UI's submit action.
   void OnEnter() override { EnterClicked(); }

@@ -29,6 +29,12 @@ std::string T(std::string_view term) { return GameUtils::GetTranslation(term); }
 
 PopupsManager* Popups(engine::Engine& engine) { return PopupsManager::Find(engine); }
 
+// The maintenance error popup, whose one button quits.
+void ShowMaintenanceError(engine::Engine& engine) {
+  PopupsManager* popups = Popups(engine);
+  if (popups != nullptr) popups->ShowErrorPopupAndClose(GameUtils::GetErrorText(BackendResponseCode::MAINTENANCE));
+}
+
 std::string ButtonText(const engine::Ref<engine::Button>& button) {
   const engine::Button* b = button.Get();
   const engine::Label* label = b != nullptr ? b->GetObject().GetInChildren<engine::Label>(true) : nullptr;
@@ -69,7 +75,10 @@ void MobileAuthManager::OnCreate() {
   }
 }
 
-MobileLoginSequences* MobileAuthManager::Sequences() { return m_Sequences.Get(); }
+MobileLoginSequences* MobileAuthManager::Sequences() {
+  if (MobileLoginSequences* sequences = m_Sequences.Get()) return sequences;
+  return &controllerSequences_;
+}
 
 void MobileAuthManager::Track(const char* event) {
   if (net::TrackingService* tracking = GameUtils::GetTrackingService()) {
@@ -88,19 +97,7 @@ void MobileAuthManager::TrackError(const char* event, BackendResponseCode code, 
 engine::Task MobileAuthManager::Setup() {
   StopReconnecting();
   LockUI(true);
-  PersistentAuthManager* session = PersistentAuthManager::Current();
-  if (session != nullptr && session->m_HasLoggedOut) {
-    SetSection(Section::LOGIN_BUTTONS);
-    if (engine::Object* fields = m_ContainerLoginFields.Get()) fields->SetActive(true);
-    co_return;
-  }
-  net::ICloudAuthService* auth = net::CloudServices::Auth();
-  const std::shared_ptr<net::ICloudUser> user = auth != nullptr ? auth->GetCurrentUser() : nullptr;
-  if (user == nullptr || user->IsAnonymous() || session == nullptr) {
-    SetSection(Section::LOGIN_BUTTONS);
-    co_return;
-  }
-  session->m_UserLoginType = PersistentAuthManager::LoginMode::REMEMBER_CREDENTIALS_LOGIN;
+  if (!BeginRememberedLogIn()) co_return;
   co_await LoginGuestAction();
   // A failed log-in leaves the connection-lost popup as the way on; the
   // screen is unlocked only once a cloud token has come.
@@ -108,6 +105,28 @@ engine::Task MobileAuthManager::Setup() {
     const PersistentAuthManager* current = PersistentAuthManager::Current();
     return current == nullptr || current->m_QXTokenReceived;
   });
+}
+
+bool MobileAuthManager::BeginRememberedLogIn() {
+  PersistentAuthManager* session = PersistentAuthManager::Current();
+  if (session != nullptr && session->m_HasLoggedOut) {
+    // Logged out during this run: no automatic log-in.
+    SetSection(Section::LOGIN_BUTTONS);
+    ShowLoginFields();
+    return false;
+  }
+  net::ICloudAuthService* auth = net::CloudServices::Auth();
+  const std::shared_ptr<net::ICloudUser> user = auth != nullptr ? auth->GetCurrentUser() : nullptr;
+  if (user == nullptr || user->IsAnonymous() || session == nullptr) {
+    SetSection(Section::LOGIN_BUTTONS);
+    return false;
+  }
+  session->m_UserLoginType = PersistentAuthManager::LoginMode::REMEMBER_CREDENTIALS_LOGIN;
+  return true;
+}
+
+void MobileAuthManager::ShowLoginFields() {
+  if (engine::Object* fields = m_ContainerLoginFields.Get()) fields->SetActive(true);
 }
 
 void MobileAuthManager::LockUI(bool lock) {
@@ -189,44 +208,53 @@ void MobileAuthManager::SetSection(Section section) {
   LockUI(false);
 }
 
+// The tasks keep their bodies small and their work in plain members: the
+// compiler has mishandled locals of nested blocks in coroutines here.
 engine::Task MobileAuthManager::LoginGuestAction() {
-  auto record = std::make_shared<GuestRecord>();
+  const std::shared_ptr<GuestRecord> record = std::make_shared<GuestRecord>();
   LockUI(true);
   Track("01_TrySilent");
   MobileLoginSequences* sequences = Sequences();
-  if (sequences != nullptr) {
-    co_await sequences->CompleteLoginGuest([record](BackendResponseCode code, const std::string& text) {
-      record->code = code;
-      record->text = text;
-    });
-  }
-  const BackendResponseCode code = record->code;
-  if (code == BackendResponseCode::MAINTENANCE) {
-    Track("01c_TrySilentMaintenance");
-    if (PopupsManager* popups = Popups(GetEngine())) {
-      popups->ShowErrorPopupAndClose(GameUtils::GetErrorText(BackendResponseCode::MAINTENANCE));
-    }
-    HandleResult(code, record->text);
-    co_return;
-  }
-  if (code == BackendResponseCode::USER_NOT_FOUND && sequences != nullptr) {
+  if (sequences != nullptr) co_await sequences->CompleteLoginGuest(GuestRecorder(record));
+  if (sequences != nullptr && record->code == BackendResponseCode::USER_NOT_FOUND) {
     // No account for this device yet: one is made, without an error shown.
     Track("01aa_TrySilentRegister");
-    engine::Ref<MobileAuthManager> self(this);
-    co_await sequences->SignUpGuest([self](BackendResponseCode reported, const std::string& text) {
-      if (MobileAuthManager* flow = self.Get()) flow->OnGuestSignUpReport(reported, text);
-    });
-    co_return;
+    co_await sequences->SignUpGuest(GuestSignUpHandler());
+  } else {
+    OnGuestLoginEnded(record->code, record->text);
+  }
+}
+
+LoginResultCallback MobileAuthManager::GuestRecorder(std::shared_ptr<GuestRecord> record) {
+  return [record](BackendResponseCode code, const std::string& text) {
+    record->code = code;
+    record->text = text;
+  };
+}
+
+LoginResultCallback MobileAuthManager::GuestSignUpHandler() {
+  engine::Ref<MobileAuthManager> self(this);
+  return [self](BackendResponseCode code, const std::string& text) {
+    if (MobileAuthManager* flow = self.Get()) flow->OnGuestSignUpReport(code, text);
+  };
+}
+
+void MobileAuthManager::OnGuestLoginEnded(BackendResponseCode code, const std::string& text) {
+  if (code == BackendResponseCode::MAINTENANCE) {
+    Track("01c_TrySilentMaintenance");
+    ShowMaintenanceError(GetEngine());
+    HandleResult(code, text);
+    return;
   }
   Track("01ba_TrySilentLogin");
   if (code == BackendResponseCode::SUCCESS) {
     Track("01bb_TrySilentLoginSuccess");
   } else {
-    TrackError("01bb_TrySilentLoginError", code, record->text);
+    TrackError("01bb_TrySilentLoginError", code, text);
     ShowConnectionLostPopup(
         T(code == BackendResponseCode::EULA_ERROR ? "INFO/TID_INFO_EULA_ERROR_ACCEPT" : "ERROR/TID_CHECK_CONNECTION"));
   }
-  HandleResult(code, record->text);
+  HandleResult(code, text);
 }
 
 void MobileAuthManager::OnGuestSignUpReport(BackendResponseCode code, const std::string& text) {
@@ -237,9 +265,7 @@ void MobileAuthManager::OnGuestSignUpReport(BackendResponseCode code, const std:
   }
   if (code == BackendResponseCode::MAINTENANCE) {
     Track("01c_TrySilentMaintenance");
-    if (PopupsManager* popups = Popups(GetEngine())) {
-      popups->ShowErrorPopupAndClose(GameUtils::GetErrorText(BackendResponseCode::MAINTENANCE));
-    }
+    ShowMaintenanceError(GetEngine());
     HandleResult(code, text);
     return;
   }
@@ -265,11 +291,14 @@ engine::Task MobileAuthManager::LoginTolkAction() {
   LockUI(true);
   Track("03a_LoginAccountTryTolk");
   MobileLoginSequences* sequences = Sequences();
-  if (sequences == nullptr) co_return;
+  if (sequences != nullptr) co_await sequences->CompleteLoginWithTolk(TolkHandler());
+}
+
+LoginResultCallback MobileAuthManager::TolkHandler() {
   engine::Ref<MobileAuthManager> self(this);
-  co_await sequences->CompleteLoginWithTolk([self](BackendResponseCode code, const std::string& text) {
+  return [self](BackendResponseCode code, const std::string& text) {
     if (MobileAuthManager* flow = self.Get()) flow->OnTolkReport(code, text);
-  });
+  };
 }
 
 void MobileAuthManager::OnTolkReport(BackendResponseCode code, const std::string& text) {
@@ -362,10 +391,14 @@ void MobileAuthManager::StopReconnecting() {
   m_ReconnectingRoutine = {};
 }
 
+void MobileAuthManager::SetReconnectingText(const std::string& text) {
+  if (engine::Label* label = m_TextReconnecting.Get()) label->SetText(text);
+}
+
 engine::Task MobileAuthManager::AnimateReconnecting() {
   const std::string base = T("POPUPS/TID_RECONNECTING");
   float timer = 0.0f;
-  if (engine::Label* label = m_TextReconnecting.Get()) label->SetText(base);
+  SetReconnectingText(base);
   while (true) {
     co_await engine::NextFrame();
     timer += GetEngine().GetTime().Delta();
@@ -379,7 +412,7 @@ engine::Task MobileAuthManager::AnimateReconnecting() {
     } else if (timer >= 1.0f) {
       text += ".";
     }
-    if (engine::Label* label = m_TextReconnecting.Get()) label->SetText(text);
+    SetReconnectingText(text);
   }
 }
 

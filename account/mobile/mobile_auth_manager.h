@@ -14,10 +14,12 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "account/login/login_flow.h"
 #include "account/login/login_result.h"
+#include "account/mobile/controller_sequences.h"
 #include "account/mobile/mobile_login_sequences.h"
 #include "core/errors/backend_response_code.h"
 #include "core/slots/slot.h"
@@ -72,7 +74,16 @@ class MobileAuthManager : public engine::Component, public LoginFlow {
   void HandleResult(BackendResponseCode code, std::string text);
   void SetSection(Section section);
   void SetAlert(const std::string& text);
+  void ShowLoginFields();
+  // False (the buttons shown) unless a cloud account signed in on an
+  // earlier run logs in by itself; then the log-in type is remembered.
+  bool BeginRememberedLogIn();
+  void SetReconnectingText(const std::string& text);
   engine::Task LoginGuestAction();
+  LoginResultCallback GuestRecorder(std::shared_ptr<GuestRecord> record);
+  LoginResultCallback GuestSignUpHandler();
+  LoginResultCallback TolkHandler();
+  void OnGuestLoginEnded(BackendResponseCode code, const std::string& text);
   engine::Task LoginTolkAction();
   void OnGuestSignUpReport(BackendResponseCode code, const std::string& text);
   void OnTolkReport(BackendResponseCode code, const std::string& text);
@@ -84,6 +95,8 @@ class MobileAuthManager : public engine::Component, public LoginFlow {
   MobileLoginSequences* Sequences();
   void Track(const char* event);
   void TrackError(const char* event, BackendResponseCode code, const std::string& text);
+
+  ControllerSequences controllerSequences_;
 };
 
 }  // namespace account

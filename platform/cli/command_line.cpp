@@ -30,7 +30,7 @@ std::string Message(CommandLineProblem::Kind kind, const std::string& argument) 
 CommandLineProblem::CommandLineProblem(Kind kind, std::string argument)
     : std::runtime_error(Message(kind, argument)), kind_(kind), argument_(std::move(argument)) {}
 
-CommandLine::CommandLine(const std::vector<std::string>& arguments, const CommandLineSpec& spec) {
+CommandLine::CommandLine(const std::vector<std::string>& arguments, const CommandLineOptions& accepted) {
   CLI::App app;
   // Help is each program's own text.
   app.set_help_flag();
@@ -38,12 +38,12 @@ CommandLine::CommandLine(const std::vector<std::string>& arguments, const Comman
   std::vector<std::string> positional;
   app.add_option("positional", positional);
   std::vector<std::pair<std::string, CLI::Option*>> named;
-  for (const std::string& name : spec.options) {
+  for (const std::string& name : accepted.options) {
     CLI::Option* option = app.add_option(name);
     option->type_size(1)->expected(1)->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
     named.emplace_back(name, option);
   }
-  for (const std::string& name : spec.flags) named.emplace_back(name, app.add_flag(name));
+  for (const std::string& name : accepted.flags) named.emplace_back(name, app.add_flag(name));
 
   // CLI11 reads the arguments from the back.
   std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
@@ -64,9 +64,9 @@ CommandLine::CommandLine(const std::vector<std::string>& arguments, const Comman
   for (const auto& [name, option] : named) {
     const std::size_t times = option->count();
     if (times == 0) continue;
-    if (times > 1 && !spec.repeats) throw CommandLineProblem(CommandLineProblem::Kind::GivenTwice, name);
+    if (times > 1 && !accepted.repeats) throw CommandLineProblem(CommandLineProblem::Kind::GivenTwice, name);
     const std::vector<std::string>& results = option->results();
-    const bool takesValue = std::find(spec.options.begin(), spec.options.end(), name) != spec.options.end();
+    const bool takesValue = std::find(accepted.options.begin(), accepted.options.end(), name) != accepted.options.end();
     given_.push_back(
         {name, takesValue && !results.empty() ? std::optional<std::string>(results.back()) : std::nullopt});
   }

@@ -11,7 +11,7 @@
 
 namespace platform {
 
-struct CommandLineSpec {
+struct CommandLineOptions {
   std::vector<std::string> options;  // each takes one value
   std::vector<std::string> flags;    // such as "--help" or "-h"
   // Whether an option or flag may be given more than once (the last value
@@ -35,7 +35,7 @@ class CommandLineProblem : public std::runtime_error {
 class CommandLine {
  public:
   // Throws CommandLineProblem.
-  CommandLine(const std::vector<std::string>& arguments, const CommandLineSpec& spec);
+  CommandLine(const std::vector<std::string>& arguments, const CommandLineOptions& accepted);
 
   const std::vector<std::string>& Positional() const { return positional_; }
   // The option's value (the last one given), or none.

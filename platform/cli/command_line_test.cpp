@@ -5,19 +5,19 @@
 namespace platform {
 namespace {
 
-const CommandLineSpec kSpec{{"--seeds", "--out"}, {"--json", "--help", "-h"}, false};
+const CommandLineOptions kAccepted{{"--seeds", "--out"}, {"--json", "--help", "-h"}, false};
 
 TEST(CommandLine, SplitsPositionalArgumentsOptionsAndFlags) {
-  const CommandLine line({"run", "match.json", "--seeds", "-1,2,3", "--json", "--out=x.json"}, kSpec);
+  const CommandLine line({"run", "match.json", "--seeds", "-1,2,3", "--json", "--out=x.json"}, kAccepted);
   EXPECT_EQ(line.Positional(), (std::vector<std::string>{"run", "match.json"}));
   EXPECT_EQ(line.Value("--seeds"), std::optional<std::string>("-1,2,3"));
   EXPECT_EQ(line.Value("--out"), std::optional<std::string>("x.json"));
   EXPECT_TRUE(line.Has("--json"));
   EXPECT_FALSE(line.Has("--help"));
   EXPECT_EQ(line.Value("--json"), std::nullopt);
-  EXPECT_TRUE(CommandLine({"-h"}, kSpec).Has("-h"));
+  EXPECT_TRUE(CommandLine({"-h"}, kAccepted).Has("-h"));
   // A value that looks like an option is still the value.
-  EXPECT_EQ(CommandLine({"--out", "--json"}, kSpec).Value("--out"), std::optional<std::string>("--json"));
+  EXPECT_EQ(CommandLine({"--out", "--json"}, kAccepted).Value("--out"), std::optional<std::string>("--json"));
 }
 
 TEST(CommandLine, NamesTheArgumentThatDoesNotFit) {
@@ -37,7 +37,7 @@ TEST(CommandLine, NamesTheArgumentThatDoesNotFit) {
   };
   for (const Case& c : cases) {
     try {
-      CommandLine line(c.arguments, kSpec);
+      CommandLine line(c.arguments, kAccepted);
       ADD_FAILURE() << c.message;
     } catch (const CommandLineProblem& problem) {
       EXPECT_EQ(problem.kind(), c.kind) << c.message;
@@ -45,7 +45,7 @@ TEST(CommandLine, NamesTheArgumentThatDoesNotFit) {
       EXPECT_STREQ(problem.what(), c.message);
     }
   }
-  CommandLineSpec repeats = kSpec;
+  CommandLineOptions repeats = kAccepted;
   repeats.repeats = true;
   EXPECT_EQ(CommandLine({"--seeds", "1", "--seeds", "2"}, repeats).Value("--seeds"), std::optional<std::string>("2"));
 }

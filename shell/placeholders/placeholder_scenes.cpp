@@ -7,7 +7,7 @@ namespace shell {
 
 void RegisterPlaceholderScenes(engine::Engine& engine) {
   engine::Scenes& scenes = engine.GetScenes();
-  for (const char* name : {"LoginScene", "Menus", "TreasureRoom"}) {
+  for (const char* name : {"Menus", "TreasureRoom"}) {
     if (!scenes.IsRegistered(name))
       scenes.Register(name, name, [name](engine::Scene& scene) { scene.CreateRoot(name); });
   }

@@ -1,7 +1,6 @@
-// PLACEHOLDER until the layers above bring their scenes: the builders of
-// the log-in, menus and treasure room scenes (an empty root each), so that
-// a start-up and a return from a fight reach a scene. The accounts layer's
-// registration puts the real log-in scene in place of its placeholder.
+// PLACEHOLDER until the menus layer brings its scenes: the builders of the
+// menus and treasure room scenes (an empty root each), so that a return
+// from a fight reaches a scene. The log-in scene is the accounts layer's.
 #pragma once
 
 namespace engine {
@@ -10,8 +9,7 @@ class Engine;
 
 namespace shell {
 
-// Registers "LoginScene", "Menus" and "TreasureRoom" where no builder is
-// registered yet.
+// Registers "Menus" and "TreasureRoom" where no builder is registered yet.
 void RegisterPlaceholderScenes(engine::Engine& engine);
 
 }  // namespace shell

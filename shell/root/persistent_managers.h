@@ -26,6 +26,7 @@ class ConnectivityProbe;
 namespace net {
 class BackendManager;
 class DatabaseManager;
+class NotificationManager;
 class ServerDataManager;
 }  // namespace net
 class AddressableManager;
@@ -40,9 +41,11 @@ namespace shell {
 class AchievementsManager;
 class Controls;
 class ControlsRouting;
+class DialogueManager;
 class AudioManager;
 class GameSceneManager;
 class InputManager;
+class MatchManager;
 class OrientationManager;
 class PersistentUiInput;
 class PurchaseManager;
@@ -91,6 +94,11 @@ class PersistentManagers : public Singleton<PersistentManagers>, public net::Per
   engine::Ref<net::ServerDataManager> m_ServerDataManager;
   engine::Ref<PurchaseManager> m_PurchaseManager;
   engine::Ref<TreasureRoomHelperManager> m_TreasureRoomHelperManager;
+  engine::Ref<MatchManager> m_MatchManager;
+  engine::Ref<net::NotificationManager> m_NotificationManager;
+  engine::Ref<DialogueManager> m_DialogueManager;
+  // Filled by the UI layer's registration.
+  engine::Ref<engine::Component> m_AnimatedFlyingItemsManager;
   engine::Ref<Web3Manager> m_Web3Manager;
   engine::Ref<ServerTimeKeeper> m_Clock;
   engine::Ref<engine::Camera> m_MainCamera;

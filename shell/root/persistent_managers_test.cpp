@@ -21,6 +21,7 @@
 
 #include "net/cloud/cloud_services.h"
 #include "net/cloud/database_manager.h"
+#include "net/notifications/notification_manager.h"
 #include "net/rest/rest_client_helper.h"
 #include "net/session/backend_manager.h"
 #include "net/session/session_slots.h"
@@ -111,6 +112,18 @@ TEST_F(Startup, TheMemoryManagerCountsTheLoadsAndTheAccountTablesAnswerFromTheDe
   EXPECT_TRUE(memory.m_IsLoaded);
   EXPECT_EQ(&ContentOf(harness_.GetEngine()).Counter(), &memory);
   EXPECT_NE(dynamic_cast<const Model::LoadedAccountTables*>(Model::CurrentAccountTables()), nullptr);
+}
+
+TEST_F(Startup, TheSessionReachesTheRootsManagersThroughItsSlots) {
+  WriteServerConfig();
+  Start();
+  ASSERT_TRUE(ReachLogin());
+  net::SessionSlots& session = net::SessionSlotsOf(harness_.GetEngine());
+  ASSERT_NE(root_->m_NotificationManager.Get(), nullptr);
+  EXPECT_EQ(session.notifications.Get(), root_->m_NotificationManager.Get());
+  EXPECT_EQ(session.match.Get(), root_->m_MatchManager.Get());
+  EXPECT_EQ(session.purchases.Get(), root_->m_PurchaseManager.Get());
+  EXPECT_NE(root_->m_DialogueManager.Get(), nullptr);
 }
 
 TEST_F(Startup, WithoutAServerConfigurationTheSequenceWaitsAtStepTwelve) {

@@ -12,6 +12,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "net/cloud/database_manager.h"
+#include "net/notifications/notification_manager.h"
 #include "net/session/backend_manager.h"
 #include "net/session/server_data_manager.h"
 #include "net/tracking/tracking_service.h"
@@ -72,6 +73,7 @@ PersistentManagers& CreatePersistentScene(engine::Engine& engine, platform::Supp
   object.Add<net::TrackingService>();
   auto& database = object.Add<net::DatabaseManager>();
   auto& serverData = object.Add<net::ServerDataManager>();
+  auto& playerNotifications = object.Add<net::NotificationManager>();
 
   auto& input = object.Add<InputManager>();
   input.m_BlockingImage = Keep(blocker);
@@ -108,8 +110,8 @@ PersistentManagers& CreatePersistentScene(engine::Engine& engine, platform::Supp
   video.m_ContainerVideo = Keep(videoContainer);
   video.m_VideoPlayer = Keep(videoPlayer);
   video.m_CanvasVideo = engine::Ref<engine::Canvas>(canvas.Get<engine::Canvas>());
-  object.Add<MatchManager>();
-  object.Add<DialogueManager>();
+  auto& match = object.Add<MatchManager>();
+  auto& dialogue = object.Add<DialogueManager>();
 
   auto& root = object.Add<PersistentManagers>();
   root.m_AddressableManager = Keep(addressables);
@@ -132,6 +134,9 @@ PersistentManagers& CreatePersistentScene(engine::Engine& engine, platform::Supp
   root.m_ServerDataManager = Keep(serverData);
   root.m_PurchaseManager = Keep(purchase);
   root.m_TreasureRoomHelperManager = Keep(treasure);
+  root.m_MatchManager = Keep(match);
+  root.m_NotificationManager = Keep(playerNotifications);
+  root.m_DialogueManager = Keep(dialogue);
   root.m_Web3Manager = Keep(web3);
   root.m_VideoManager = Keep(video);
   root.m_Clock = Keep(clock);

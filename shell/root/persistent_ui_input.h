@@ -1,7 +1,8 @@
-// What the root asks of the persistent UI: the global input events as the
-// input actions deliver them (back, enter, navigate, scroll), and closing
-// the settings popup at once after a scene load. The UI layer's persistent
-// UI implements it and takes its place on the root.
+// What the root and the scene manager ask of the persistent UI: the global
+// input events as the input actions deliver them (back, enter, navigate,
+// scroll), and around a scene load the camera background, the set-up for
+// the menus or a fight and closing the settings popup at once. The UI
+// layer's persistent UI implements it and takes its place on the root.
 #pragma once
 
 namespace engine {
@@ -19,6 +20,9 @@ class PersistentUiInput {
   virtual void OnScroll(const engine::InputContext& context) = 0;
   // Closes the settings popup at once when there is one (nothing without).
   virtual void ForceCompleteCloseSettings() {}
+  virtual void EnableCameraBackground(bool /*enabled*/) {}
+  virtual void SetupMenus() {}
+  virtual void SetupGameplay() {}
 };
 
 }  // namespace shell

@@ -1,7 +1,8 @@
 // What the shell asks of the popups manager beyond core's popups slot: a
 // confirmation whose background click can be ignored, the popups of a
-// scene loaded after that scene, and the popups still shown (the headless
-// client names them when a start-up does not reach its goal). The UI
+// scene loaded after that scene, the popups still shown (the headless
+// client names them when a start-up does not reach its goal) and the daily
+// rewards popup. The UI
 // layer's popups manager implements it and fills core's popups slot, where
 // the shell finds it.
 #pragma once
@@ -38,6 +39,8 @@ class PopupsControl {
   virtual engine::Task LoadScenePopups(int scene, bool clearPopups) = 0;
   // Bottom to top.
   virtual std::vector<ShownPopup> ShownPopups() const = 0;
+  // The daily rewards popup (back from the treasure room with its chests).
+  virtual void ShowDailyRewards() = 0;
 };
 
 // The popups manager in core's popups slot when the shell can drive it,

@@ -2,21 +2,28 @@
 
 #include <cmath>
 
+#include "content/database/addressable_manager.h"
+#include "content/memory/memory_manager.h"
 #include "core/log/game_log.h"
 #include "core/slots/manager_slots.h"
 #include "core/text/translation.h"
+#include "engine/assets/assets.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"
+#include "model/player/player_data.h"
 #include "net/session/server_data_manager.h"
+#include "net/session/session_access.h"
 #include "net/session/session_managers.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/input/input_manager.h"
 #include "shell/orientation/orientation_manager.h"
+#include "shell/placeholders/placeholder_managers.h"
 #include "shell/root/loading_screen_control.h"
 #include "shell/root/persistent_managers.h"
 #include "shell/root/persistent_ui_input.h"
 #include "shell/root/popups_control.h"
 #include "shell/scenes/login_scene_controller.h"
+#include "shell/scenes/menus_scene.h"
 #include "shell/startup/setup_journal.h"
 
 namespace shell {
@@ -57,6 +64,11 @@ engine::Task GameSceneManager::Setup() {
   JournalSetupEnd(GetEngine(), kTrackingName);
 }
 
+PersistentUiInput* GameSceneManager::PersistentUi() const {
+  const PersistentManagers* root = GetEngine().FindFirst<PersistentManagers>();
+  return root != nullptr ? dynamic_cast<PersistentUiInput*>(root->m_PersistentUIManager.Get()) : nullptr;
+}
+
 void GameSceneManager::BlockInput(bool block) const {
   if (InputManager* input = GetEngine().FindFirst<InputManager>()) input->BlockInput(block);
 }
@@ -79,8 +91,14 @@ const std::string& GameSceneManager::GetGameplayLogic() const {
 }
 
 void GameSceneManager::LoadScene(const std::string& address, SCENE scene, bool unloadSkills, bool handleLoadingScreen) {
+  LoadScene(address, scene, unloadSkills, nullptr, handleLoadingScreen);
+}
+
+void GameSceneManager::LoadScene(const std::string& address, SCENE scene, bool unloadSkills, const MapDef* map,
+                                 bool handleLoadingScreen) {
   m_HandleLoadingScreen = handleLoadingScreen;
   BlockInput(true);
+  if (PersistentUiInput* ui = PersistentUi()) ui->EnableCameraBackground(scene == SCENE::MENUS);
   if (!m_IsSceneFullyLoaded) {
     GameUtils::GameLog::LogError(std::string("Trying to load ") + SceneName(scene) + " while there is a scene loading.",
                                  true);
@@ -98,14 +116,18 @@ void GameSceneManager::LoadScene(const std::string& address, SCENE scene, bool u
   if (AudioManager* audio = GetEngine().FindFirst<AudioManager>()) audio->ClearLoopingAudioSources();
   if (m_HandleLoadingScreen) LoadingScreen(true);
   if (LoadingScreenControl* screen = CurrentLoadingScreen(GetEngine())) screen->SetScreenText("LOGIN/TID_TEXT_LOADING");
+  m_Map = map;
   GetEngine().GetJournal().Info("scene", std::string("load ") + SceneName(scene));
   engine::StartTask(*this, Chain(unloadSkills));
 }
 
-engine::Task GameSceneManager::Chain(bool /*unloadSkills*/) {
+engine::Task GameSceneManager::Chain(bool unloadSkills) {
   engine::Scenes& scenes = GetEngine().GetScenes();
   engine::SceneOp unloading;
   if (m_CurrentScene != SCENE::UNDEFINED) {
+    if (m_CurrentScene == SCENE::MENUS) {
+      if (MenusScene* menus = MenusSceneSlot(GetEngine()).Get()) menus->UnloadMenusAssets();
+    }
     // Everything loaded goes, last first.
     while (!m_LoadedScenes.empty()) {
       engine::Scene* last = m_LoadedScenes.back().Get();
@@ -121,6 +143,10 @@ engine::Task GameSceneManager::Chain(bool /*unloadSkills*/) {
         co_return;
       }
       m_LoadedScenes.pop_back();
+    }
+    if (unloadSkills) {
+      if (MemoryManager* memory = GetEngine().FindFirst<MemoryManager>()) memory->OnGameplayUnload();
+      GetEngine().Facility<engine::Assets>().SweepUnused();
     }
     co_await engine::NextFrame();
   }
@@ -170,7 +196,13 @@ engine::Task GameSceneManager::AfterLoading() {
   }
   if (m_NextScene == SCENE::MENUS) {
     if (AudioManager* audio = GetEngine().FindFirst<AudioManager>()) audio->StopEndMatchSong();
+    if (PersistentUiInput* ui = PersistentUi()) ui->SetupMenus();
+  } else if (m_NextScene == SCENE::GAMEPLAY) {
+    // Until the fight client reports its logic ready, the fight's set-up
+    // follows the load at once.
+    if (PersistentUiInput* ui = PersistentUi()) ui->SetupGameplay();
   }
+  co_await HandleMemory(m_NextScene);
   if (PopupsControl* popups = CurrentPopups(GetEngine())) {
     co_await popups->LoadScenePopups(static_cast<int>(m_NextScene), true);
   }
@@ -195,6 +227,9 @@ engine::Task GameSceneManager::SetupScene(SCENE scene) {
   });
   if (scene != SCENE::LOGIN_SCENE) {
     GetEngine().GetScenes().RebuildLightProbes();
+    if (scene == SCENE::MENUS) {
+      if (MenusScene* menus = MenusSceneSlot(GetEngine()).Get()) co_await menus->Setup();
+    }
     co_return;
   }
   if (auto* login = GetEngine().FindFirst<LoginSceneController>()) co_await login->Setup();
@@ -230,24 +265,92 @@ engine::Task GameSceneManager::LoadLoginScene(bool unloadSkills) {
   co_await engine::Until([this] { return m_IsSceneFullyLoaded; });
 }
 
-void GameSceneManager::LoadMenusScene(bool unloadSkills, int treasureRoomStatus) {
+void GameSceneManager::LoadMenusScene(bool unloadSkills, TreasureRoomMode treasureRoomStatus) {
   engine::StartTask(*this, MenusRoutine(unloadSkills, treasureRoomStatus));
 }
 
-engine::Task GameSceneManager::MenusRoutine(bool unloadSkills, int /*treasureRoomStatus*/) {
+engine::Task GameSceneManager::MenusRoutine(bool unloadSkills, TreasureRoomMode mode) {
   co_await engine::Until([this] { return m_IsSceneFullyLoaded; });
-  LoadScene(m_Menus, SCENE::MENUS, unloadSkills, true);
+  TreasureRoomHelperManager* treasure = GetEngine().FindFirst<TreasureRoomHelperManager>();
+  const bool firstTutorial = treasure != nullptr && treasure->m_FirstTutorial;
+  bool handleLoadingScreen = true;
+  if (mode == TreasureRoomMode::PROGRESSION && !firstTutorial) {
+    // The progression section opens behind the loading screen.
+    LoadingScreen(true);
+    handleLoadingScreen = false;
+  } else if (firstTutorial) {
+    if (Model::PlayerData* player = GameUtils::GetPlayerData()) player->m_ShowMenusUpgradeTutorial = true;
+  }
+  LoadScene(m_Menus, SCENE::MENUS, unloadSkills, nullptr, handleLoadingScreen);
   co_await engine::Until([this] { return m_IsSceneFullyLoaded; });
+  if (mode == TreasureRoomMode::NORMAL || mode == TreasureRoomMode::TUTORIAL) co_return;
+  // Without the menus' own manager there is no section to open.
+  if (MenusSceneSlot(GetEngine()).Get() == nullptr) co_return;
+  co_await engine::Until([this] {
+    const MenusScene* menus = MenusSceneSlot(GetEngine()).Get();
+    return menus == nullptr || menus->IsLoaded();
+  });
+  MenusScene* menus = MenusSceneSlot(GetEngine()).Get();
+  if (menus == nullptr) co_return;
+  switch (mode) {
+    case TreasureRoomMode::SHOP:
+      menus->SetStoreSection(0);
+      break;
+    case TreasureRoomMode::PROGRESSION:
+      if (treasure != nullptr && treasure->m_FirstTutorial) {
+        treasure->m_FirstTutorial = false;
+        menus->SetHomeSection(true);
+      } else {
+        LoadingScreen(true);
+        menus->SetProgressionSection();
+      }
+      break;
+    case TreasureRoomMode::BATTLEPASS:
+      menus->SetBattlepassSection();
+      break;
+    case TreasureRoomMode::DAILY_REWARDS:
+      if (PopupsControl* popups = CurrentPopups(GetEngine())) popups->ShowDailyRewards();
+      break;
+    case TreasureRoomMode::NORMAL:
+    case TreasureRoomMode::TUTORIAL:
+      break;
+  }
 }
 
-engine::Task GameSceneManager::LoadTreasureRoomScene(bool /*waitForAssets*/) {
-  LoadScene(m_TreasureRoom, SCENE::TREASURE_ROOM, false, true);
-  co_return;
+engine::Task GameSceneManager::LoadTreasureRoomScene(bool waitForAssets) {
+  if (waitForAssets) co_await WaitForAssets();
+  LoadScene(m_TreasureRoom, SCENE::TREASURE_ROOM, false, nullptr, true);
 }
 
-engine::Task GameSceneManager::LoadCharacterViewerScene(bool /*waitForAssets*/) {
-  LoadScene(m_CharacterViewer, SCENE::CHARACTER_VIEWER, false, true);
-  co_return;
+engine::Task GameSceneManager::LoadCharacterViewerScene(bool waitForAssets) {
+  if (waitForAssets) co_await WaitForAssets();
+  LoadScene(m_CharacterViewer, SCENE::CHARACTER_VIEWER, false, nullptr, true);
+}
+
+engine::Task GameSceneManager::WaitForAssets() {
+  co_await engine::Until([this] {
+    const AddressableManager* assets = GetEngine().FindFirst<AddressableManager>();
+    return assets == nullptr || assets->m_IsLoaded;
+  });
+}
+
+engine::Task GameSceneManager::HandleMemory(SCENE scene) {
+  MemoryManager* memory = GetEngine().FindFirst<MemoryManager>();
+  if (memory == nullptr) co_return;
+  switch (scene) {
+    case SCENE::GAMEPLAY:
+      co_await memory->OnGameplayLoad(m_Map, std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt);
+      break;
+    case SCENE::CHARACTER_VIEWER:
+      co_await memory->OnGameplayLoad(nullptr, std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt);
+      break;
+    case SCENE::TREASURE_ROOM:
+    case SCENE::LOGIN_SCENE:
+      memory->OnMenusUnload();
+      break;
+    default:
+      break;
+  }
 }
 
 void GameSceneManager::UnloadLastScene() {

@@ -15,12 +15,17 @@
 
 #include "core/base/manager.h"
 #include "engine/core/tracked.h"
+#include "shell/scenes/treasure_room_mode.h"
+
+class MapDef;
 
 namespace engine {
 class Scene;
 }
 
 namespace shell {
+
+class PersistentUiInput;
 
 class GameSceneManager : public Manager {
  public:
@@ -56,15 +61,30 @@ class GameSceneManager : public Manager {
   bool m_SetLoadedSceneActive = false;
   bool m_HandleLoadingScreen = true;
   bool m_IsQuitting = false;
+  // The fight's map, kept from the load that named it.
+  const MapDef* m_Map = nullptr;
 
   engine::Task Setup() override;
 
   void LoadScene(const std::string& address, SCENE scene, bool unloadSkills, bool handleLoadingScreen);
+  void LoadScene(const std::string& address, SCENE scene, bool unloadSkills, const MapDef* map,
+                 bool handleLoadingScreen);
   engine::Task LoadLoginScene(bool unloadSkills);
-  // `treasureRoomStatus`: NORMAL 0 loads the menus and stops there.
-  void LoadMenusScene(bool unloadSkills, int treasureRoomStatus);
+  // NORMAL loads the menus and stops there; the other modes then open the
+  // menus screen the treasure room's chests came from.
+  void LoadMenusScene(bool unloadSkills, TreasureRoomMode treasureRoomStatus);
+  // The mode by its number (NORMAL 0).
+  void LoadMenusScene(bool unloadSkills, int treasureRoomStatus) {
+    LoadMenusScene(unloadSkills, static_cast<TreasureRoomMode>(treasureRoomStatus));
+  }
+  // With the flag they first wait until the asset manager is loaded.
   engine::Task LoadTreasureRoomScene(bool waitForAssets);
   engine::Task LoadCharacterViewerScene(bool waitForAssets);
+  // The assets a scene just loaded needs: the fight's for GAMEPLAY (the
+  // map's music and, until the fight client picks the match's own, every
+  // hero, skill and emote), the same without a map for CHARACTER_VIEWER;
+  // the menus' are released for TREASURE_ROOM and LOGIN_SCENE.
+  engine::Task HandleMemory(SCENE scene);
   void UnloadLastScene();
   void QuitApplication(bool force);
 
@@ -80,12 +100,14 @@ class GameSceneManager : public Manager {
   engine::Task LoadQueued(bool& ok);
   engine::Task AfterLoading();
   engine::Task SetupScene(SCENE scene);
-  engine::Task MenusRoutine(bool unloadSkills, int treasureRoomStatus);
+  engine::Task MenusRoutine(bool unloadSkills, TreasureRoomMode treasureRoomStatus);
   engine::Task QuitRoutine();
+  engine::Task WaitForAssets();
   // The mend of a failed chain: nothing is left half loaded, and the user
   // is told and taken back to the log-in scene.
   void Recover();
   void BlockInput(bool block) const;
+  PersistentUiInput* PersistentUi() const;
   void LoadingScreen(bool on) const;
 };
 

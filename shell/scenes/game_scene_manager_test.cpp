@@ -13,7 +13,9 @@
 #include "shell/audio/audio_manager.h"
 #include "shell/input/input_manager.h"
 #include "shell/placeholders/loading_screen_manager.h"
+#include "shell/placeholders/placeholder_managers.h"
 #include "shell/placeholders/placeholder_scenes.h"
+#include "shell/scenes/menus_scene.h"
 #include "shell/testing/stand_in_popups.h"
 
 namespace shell {
@@ -35,6 +37,7 @@ class SceneLoading : public ::testing::Test {
     screen_ = &root.Add<RecordingLoadingScreen>();
     popups_ = &root.Add<shell_testing::StandInPopups>();
     audio_ = &root.Add<AudioManager>();
+    treasure_ = &root.Add<TreasureRoomHelperManager>();
     scenes_ = &root.Add<GameSceneManager>();
   }
 
@@ -49,7 +52,26 @@ class SceneLoading : public ::testing::Test {
   RecordingLoadingScreen* screen_ = nullptr;
   shell_testing::StandInPopups* popups_ = nullptr;
   AudioManager* audio_ = nullptr;
+  TreasureRoomHelperManager* treasure_ = nullptr;
   GameSceneManager* scenes_ = nullptr;
+};
+
+// Stands in for the menus scene's manager: records what the scene manager
+// asks of it.
+struct RecordingMenus : MenusScene {
+  std::vector<std::string> calls;
+  bool loaded = false;
+  engine::Task Setup() override {
+    calls.emplace_back("Setup");
+    loaded = true;
+    co_return;
+  }
+  bool IsLoaded() const override { return loaded; }
+  void UnloadMenusAssets() override { calls.emplace_back("UnloadMenusAssets"); }
+  void SetStoreSection(int tab) override { calls.push_back("SetStoreSection " + std::to_string(tab)); }
+  void SetHomeSection(bool flag) override { calls.push_back(std::string("SetHomeSection ") + (flag ? "1" : "0")); }
+  void SetProgressionSection() override { calls.emplace_back("SetProgressionSection"); }
+  void SetBattlepassSection() override { calls.emplace_back("SetBattlepassSection"); }
 };
 
 TEST_F(SceneLoading, ASecondLoadDuringALoadIsRefusedAndInputStaysBlocked) {
@@ -151,6 +173,84 @@ TEST_F(SceneLoading, QuittingUnloadsEverySceneAndSavesThePreferences) {
   EXPECT_FALSE(Loaded("GameplayLogicDesktop"));
   harness_.Restart();
   EXPECT_EQ(harness_->GetPrefs().GetInt("Marker", 0), 7);
+}
+
+TEST_F(SceneLoading, TheReturnFromTheTreasureRoomOpensTheScreenItsChestsCameFrom) {
+  struct Case {
+    TreasureRoomMode mode;
+    bool firstTutorial;
+    std::vector<std::string> calls;
+    bool screenShown;
+  };
+  const Case cases[] = {
+      {TreasureRoomMode::NORMAL, false, {"Setup"}, false},
+      {TreasureRoomMode::TUTORIAL, false, {"Setup"}, false},
+      {TreasureRoomMode::SHOP, false, {"Setup", "SetStoreSection 0"}, false},
+      {TreasureRoomMode::BATTLEPASS, false, {"Setup", "SetBattlepassSection"}, false},
+      {TreasureRoomMode::DAILY_REWARDS, false, {"Setup"}, false},
+      // The progression section opens behind the loading screen, which the
+      // load then leaves on; the first tutorial goes home instead.
+      {TreasureRoomMode::PROGRESSION, false, {"Setup", "SetProgressionSection"}, true},
+      {TreasureRoomMode::PROGRESSION, true, {"Setup", "SetHomeSection 1"}, false},
+  };
+  ASSERT_TRUE(LoadAndWait("TreasureRoom", SCENE::TREASURE_ROOM));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.mode));
+    RecordingMenus menus;
+    MenusSceneSlot(harness_.GetEngine()).Fill(menus);
+    treasure_->m_FirstTutorial = c.firstTutorial;
+    scenes_->LoadMenusScene(false, c.mode);
+    ASSERT_TRUE(
+        harness_.StepUntil([&] { return scenes_->IsMenusLoaded() && menus.calls.size() >= c.calls.size(); }, 40));
+    ASSERT_TRUE(harness_.Step(3));
+    EXPECT_EQ(menus.calls, c.calls);
+    EXPECT_FALSE(treasure_->m_FirstTutorial);
+    EXPECT_EQ(screen_->m_IsShown, c.screenShown);
+    EXPECT_EQ(popups_->GetPopupByType("DAILY_REWARDS") != nullptr, c.mode == TreasureRoomMode::DAILY_REWARDS);
+    popups_->ClickBackground();
+    // Leaving the menus releases their assets first.
+    ASSERT_TRUE(LoadAndWait("TreasureRoom", SCENE::TREASURE_ROOM));
+    EXPECT_EQ(menus.calls.back(), "UnloadMenusAssets");
+    MenusSceneSlot(harness_.GetEngine()).Clear();
+  }
+}
+
+TEST_F(SceneLoading, EachChestSourceReplacesWhatWasPendingAndLoadsTheRoom) {
+  ASSERT_TRUE(LoadAndWait("LoginScene", SCENE::LOGIN_SCENE));
+  Model::PlayerChest first;
+  first.m_ChestId = "chest_0029";
+  Model::PlayerChest second;
+  second.m_ChestId = "chest_0036";
+  treasure_->m_FirstTutorial = true;
+
+  treasure_->SetTutorialChest(first);
+  EXPECT_EQ(treasure_->m_Status, TreasureRoomMode::TUTORIAL);
+  EXPECT_EQ(treasure_->m_VisualChestDefId, std::optional<std::string>("chest_0029"));
+  ASSERT_TRUE(harness_.Step(3));
+  EXPECT_EQ(scenes_->GetCurrentSceneName(), SCENE::LOGIN_SCENE) << "the tutorial's chest waits for the fight's end";
+
+  auto loot = std::make_shared<const Raid::Loot>();
+  treasure_->SetBoughtChest("chest_0036", loot);
+  EXPECT_EQ(treasure_->m_Status, TreasureRoomMode::SHOP);
+  EXPECT_EQ(treasure_->m_PrecalculatedLoot, loot);
+  EXPECT_TRUE(treasure_->m_PlayerChests.empty());
+  ASSERT_TRUE(harness_.StepUntil([&] { return Loaded("TreasureRoom") && scenes_->IsCurrentSceneFullyLoaded(); }, 30));
+
+  treasure_->SetBattlepassChests({second, second, first});
+  EXPECT_EQ(treasure_->m_Status, TreasureRoomMode::BATTLEPASS);
+  EXPECT_EQ(treasure_->m_PrecalculatedLoot, nullptr);
+  EXPECT_EQ(treasure_->m_VisualChestDefId, std::optional<std::string>("chest_0036"));
+  ASSERT_EQ(treasure_->m_PlayerChests.size(), 3u);
+  EXPECT_EQ(treasure_->m_PlayerChests.back().m_ChestId, std::optional<std::string>("chest_0029"));
+  treasure_->SetBoughtChest(first);
+  EXPECT_EQ(treasure_->m_Status, TreasureRoomMode::SHOP);
+  ASSERT_EQ(treasure_->m_PlayerChests.size(), 1u);
+
+  treasure_->Clear();
+  EXPECT_EQ(treasure_->m_Status, TreasureRoomMode::NORMAL);
+  EXPECT_EQ(treasure_->m_VisualChestDefId, std::nullopt);
+  EXPECT_TRUE(treasure_->m_PlayerChests.empty());
+  EXPECT_TRUE(treasure_->m_FirstTutorial);
 }
 
 }  // namespace

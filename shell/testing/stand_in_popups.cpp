@@ -100,6 +100,10 @@ std::vector<shell::PopupsControl::ShownPopup> StandInPopups::ShownPopups() const
   return {{shown_->kind, shown_->popup.titleId, shown_->popup.textId}};
 }
 
+void StandInPopups::ShowDailyRewards() {
+  Show({"DAILY_REWARDS", {"", "", "MISC/TID_BUTTON_CLOSE", "", nullptr, nullptr}, true});
+}
+
 const StandInPopups::Shown* StandInPopups::GetPopupByType(const std::string& kind) const {
   return shown_.has_value() && shown_->kind == kind ? &*shown_ : nullptr;
 }

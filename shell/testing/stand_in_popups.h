@@ -55,6 +55,8 @@ class StandInPopups : public Manager, public Popups, public shell::PopupsControl
   // Nothing to load; counts the calls and ends at once.
   engine::Task LoadScenePopups(int scene, bool clearPopups) override;
   std::vector<ShownPopup> ShownPopups() const override;
+  // Shows an information popup of kind "DAILY_REWARDS".
+  void ShowDailyRewards() override;
 
   bool IsPopupShown() const { return shown_.has_value(); }
   // The shown popup of that kind, or null.

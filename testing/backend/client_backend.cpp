@@ -20,7 +20,9 @@ TestBackend& WithSessionRoutes(TestBackend& backend) {
 }  // namespace
 
 ClientBackend::ClientBackend(platform::FakeCloud& cloud, const ClientBackendSetup& setup)
-    : backend_(TestBackendOptions{{0, 0, 0}, BackendTarget::PROD, &cloud, {}, {}}),
+    : setup_(setup),
+      backend_(TestBackendOptions{
+          {0, 0, 0}, BackendTarget::PROD, &cloud, {}, [this](const LoggedRequest& request) { OnAnswered(request); }}),
       players_(WithSessionRoutes(backend_)),
       accounts_(backend_, players_) {
   // Player requests are the signed-in user's, by its current id token.
@@ -40,8 +42,29 @@ ClientBackend::ClientBackend(platform::FakeCloud& cloud, const ClientBackendSetu
   if (!setup.playerDocument.empty()) {
     nlohmann::json player = nlohmann::json::parse(setup.playerDocument, nullptr, false);
     if (player.is_discarded() || !player.is_object()) throw std::runtime_error("the player is not a JSON object");
-    accounts_.SetGuestPlayer(setup.deviceId, std::move(player));
+    WriteNotificationDocument(accounts_.SetGuestPlayer(setup.deviceId, std::move(player)));
   }
+}
+
+void ClientBackend::OnAnswered(const LoggedRequest& request) {
+  if (request.code != BackendResponseCode::SUCCESS) return;
+  const std::string path = request.target.substr(0, request.target.find('?'));
+  const bool guest = path == "/api/auth/guest/register";
+  if (!guest && path != "/api/auth/tolk/register") return;
+  const nlohmann::json body = nlohmann::json::parse(request.body, nullptr, false);
+  if (!body.is_object()) return;
+  const char* key = guest ? "deviceId" : "token";
+  if (!body.contains(key) || !body[key].is_string()) return;
+  const std::string identity = body[key].get<std::string>();
+  // A Tolk token proves the Tolk account of its own name unless a test
+  // says otherwise.
+  const std::optional<std::string> user = guest ? accounts_.GuestUser(identity) : accounts_.TolkUser(identity);
+  if (user) WriteNotificationDocument(*user);
+}
+
+void ClientBackend::WriteNotificationDocument(const std::string& cloudUserId) {
+  backend_.Write({NotificationPath(BackendTarget::PROD, cloudUserId),
+                  DefaultNotificationDocument(setup_.deviceId, setup_.build), false});
 }
 
 std::string ClientBackend::Host(BackendService service) const {

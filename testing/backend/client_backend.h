@@ -3,9 +3,10 @@
 // loopback ports over the process's cloud, the standing answers of the
 // start-up (first-launch log, disconnect, the public address), the
 // session's routes with their player store and the account routes, so a
-// guest can log in from the log-in scene. With a player document, the
-// device's guest account is that player; without one every run is a first
-// start.
+// guest can log in from the log-in scene. Each account made gets its
+// notification document, as the game backend writes it. With a player
+// document, the device's guest account is that player; without one every
+// run is a first start.
 #pragma once
 
 #include <string>
@@ -25,8 +26,10 @@ struct ClientBackendSetup {
   std::string serverConfig;
   // The guest account's player document (JSON text); empty: a new player.
   std::string playerDocument;
-  // The device whose guest account holds the player document.
+  // The device whose guest account holds the player document, and the
+  // client's build, as a new account's notification document names them.
   std::string deviceId;
+  std::string build;
 };
 
 class ClientBackend {
@@ -44,6 +47,12 @@ class ClientBackend {
   AuthRoutes& Accounts() { return accounts_; }
 
  private:
+  // After each answer: a registration's new account gets its notification
+  // document.
+  void OnAnswered(const LoggedRequest& request);
+  void WriteNotificationDocument(const std::string& cloudUserId);
+
+  ClientBackendSetup setup_;
   TestBackend backend_;
   SessionRoutes players_;
   AuthRoutes accounts_;

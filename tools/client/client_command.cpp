@@ -16,6 +16,7 @@
 #include "engine/core/engine.h"
 #include "net/session/backend_manager.h"
 #include "net/session/platform_services.h"
+#include "platform/cli/command_line.h"
 #include "platform/cloud/fake_cloud.h"
 #include "platform/fake_services.h"
 #include "platform/http/http_pacing.h"
@@ -98,72 +99,59 @@ bool ValidSeeds(const std::string& text) {
   return true;
 }
 
-// The message of a bad command line, or none.
+// The message of a bad command line, or none. An option given twice counts
+// with its last value.
 std::optional<std::string> Parse(const std::vector<std::string>& arguments, ClientArguments& parsed) {
-  for (std::size_t i = 0; i < arguments.size(); ++i) {
-    const std::string& option = arguments[i];
-    const auto value = [&](std::string& out) -> std::optional<std::string> {
-      if (i + 1 >= arguments.size()) return option + " needs a value";
-      out = arguments[++i];
-      return std::nullopt;
-    };
-    std::string text;
-    std::optional<std::string> problem;
-    if (option == "--help" || option == "-h") {
-      parsed.help = true;
-    } else if (option == "--backend") {
-      problem = value(parsed.backend);
-    } else if (option == "--matchmaker") {
-      problem = value(parsed.matchmaker);
-    } else if (option == "--identity") {
-      problem = value(parsed.identity);
-    } else if (option == "--prefs") {
-      problem = value(parsed.prefs);
-    } else if (option == "--match") {
-      problem = value(parsed.match);
-      parsed.matchGiven = true;
-    } else if (option == "--seeds") {
-      problem = value(parsed.seeds);
-      if (!problem && !ValidSeeds(parsed.seeds))
-        problem = "--seeds wants numbers such as 1,2,3, not '" + parsed.seeds + "'";
-    } else if (option == "--input") {
-      problem = value(parsed.input);
-      if (!problem && parsed.input.empty()) problem = "--input wants a file";
-    } else if (option == "--player") {
-      problem = value(parsed.player);
-      if (!problem && parsed.player.empty()) problem = "--player wants a file";
-    } else if (option == "--no-match") {
-      parsed.playMatch = false;
-    } else if (option == "--journal") {
-      problem = value(text);
-      if (!problem) parsed.view.extraChannels = SplitCommas(text);
-    } else if (option == "--quiet") {
-      parsed.view.quiet = true;
-    } else if (option == "--timeout") {
-      problem = value(text);
-      if (!problem && (!ParseNumber(text, parsed.timeoutSeconds) || !(parsed.timeoutSeconds > 0.0))) {
-        problem = "--timeout wants a number of seconds above 0, not '" + text + "'";
-      }
-    } else if (option == "--frame-time") {
-      problem = value(text);
-      double ms = 0.0;
-      if (!problem && (!ParseNumber(text, ms) || !(ms > 0.0) || ms > 60000.0)) {
-        problem = "--frame-time wants milliseconds above 0, not '" + text + "'";
-      } else if (!problem) {
-        parsed.frameUs = static_cast<std::int64_t>(ms * 1000.0);
-      }
-    } else if (option == "--snapshots") {
-      problem = value(parsed.snapshots);
-      if (!problem && parsed.snapshots.empty()) problem = "--snapshots wants a folder";
-    } else if (option == "--random-seed") {
-      problem = value(text);
-      std::uint32_t seed = 0;
-      if (!problem && !ParseNumber(text, seed)) problem = "--random-seed wants a number, not '" + text + "'";
-      if (!problem) parsed.randomSeed = seed;
-    } else {
-      problem = "unknown argument '" + option + "'";
+  static const std::vector<std::string> kOptions = {
+      "--backend", "--matchmaker", "--identity", "--prefs",      "--match",     "--seeds",      "--input",
+      "--player",  "--journal",    "--timeout",  "--frame-time", "--snapshots", "--random-seed"};
+  static const std::vector<std::string> kFlags = {"--help", "-h", "--no-match", "--quiet"};
+  std::optional<platform::CommandLine> read;
+  try {
+    read.emplace(arguments, platform::CommandLineOptions{kOptions, kFlags, true});
+  } catch (const platform::CommandLineProblem& problem) {
+    if (problem.kind() == platform::CommandLineProblem::Kind::MissingValue) return std::string(problem.what());
+    return "unknown argument '" + problem.argument() + "'";
+  }
+  const platform::CommandLine& line = *read;
+  if (!line.Positional().empty()) return "unknown argument '" + line.Positional().front() + "'";
+  const auto value = [&line](const char* option, std::string& out) {
+    const std::optional<std::string> given = line.Value(option);
+    if (given) out = *given;
+    return given.has_value();
+  };
+  parsed.help = line.Has("--help") || line.Has("-h");
+  parsed.playMatch = !line.Has("--no-match");
+  parsed.view.quiet = line.Has("--quiet");
+  value("--backend", parsed.backend);
+  value("--matchmaker", parsed.matchmaker);
+  value("--identity", parsed.identity);
+  value("--prefs", parsed.prefs);
+  parsed.matchGiven = value("--match", parsed.match);
+  if (value("--seeds", parsed.seeds) && !ValidSeeds(parsed.seeds)) {
+    return "--seeds wants numbers such as 1,2,3, not '" + parsed.seeds + "'";
+  }
+  if (value("--input", parsed.input) && parsed.input.empty()) return std::string("--input wants a file");
+  if (value("--player", parsed.player) && parsed.player.empty()) return std::string("--player wants a file");
+  std::string text;
+  if (value("--journal", text)) parsed.view.extraChannels = SplitCommas(text);
+  if (value("--timeout", text) && (!ParseNumber(text, parsed.timeoutSeconds) || !(parsed.timeoutSeconds > 0.0))) {
+    return "--timeout wants a number of seconds above 0, not '" + text + "'";
+  }
+  if (value("--frame-time", text)) {
+    double ms = 0.0;
+    if (!ParseNumber(text, ms) || !(ms > 0.0) || ms > 60000.0) {
+      return "--frame-time wants milliseconds above 0, not '" + text + "'";
     }
-    if (problem) return problem;
+    parsed.frameUs = static_cast<std::int64_t>(ms * 1000.0);
+  }
+  if (value("--snapshots", parsed.snapshots) && parsed.snapshots.empty()) {
+    return std::string("--snapshots wants a folder");
+  }
+  if (value("--random-seed", text)) {
+    std::uint32_t seed = 0;
+    if (!ParseNumber(text, seed)) return "--random-seed wants a number, not '" + text + "'";
+    parsed.randomSeed = seed;
   }
   return std::nullopt;
 }
@@ -301,7 +289,9 @@ int RunClientCommand(const std::vector<std::string>& arguments, const ClientComm
       return kClientExitUsage;
     }
     try {
-      backend = environment.m_StartBackend(cloud, {serverConfig, playerDocument, config.device.deviceId});
+      // The build as the root names it once it is created.
+      backend = environment.m_StartBackend(
+          cloud, {serverConfig, playerDocument, config.device.deviceId, "GOOGLE_" + config.device.appVersion});
     } catch (const std::exception& error) {
       environment.m_Err << "skarnhold: the local backend did not start: " << error.what() << "\n";
       return kClientExitTimedOut;

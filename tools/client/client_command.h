@@ -41,12 +41,13 @@ class EmbeddedBackend {
 
 // What the embedded backend starts with: the server configuration document
 // (JSON text, empty: none), the player document every run's guest account
-// of this device is (JSON text, empty: a new player each run) and the
-// client's device id.
+// of this device is (JSON text, empty: a new player each run), the
+// client's device id and its build ("GOOGLE_<version>").
 struct EmbeddedBackendSetup {
   std::string serverConfig;
   std::string playerDocument;
   std::string deviceId;
+  std::string build;
 };
 
 // Starts the embedded backend over the process's cloud; throws

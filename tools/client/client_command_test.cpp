@@ -33,7 +33,7 @@ const std::filesystem::path kSource(SKARNHOLD_SOURCE_DIR);
 class Embedded : public EmbeddedBackend {
  public:
   Embedded(platform::FakeCloud& cloud, const EmbeddedBackendSetup& setup)
-      : backend(cloud, {setup.serverConfig, setup.playerDocument, setup.deviceId}) {}
+      : backend(cloud, {setup.serverConfig, setup.playerDocument, setup.deviceId, setup.build}) {}
   std::string ValidatorHost() const override { return backend.Host(local_backend::BackendService::Validator); }
   std::string MatchmakerHost() const override { return backend.Host(local_backend::BackendService::Matchmaker); }
   std::string IdentityHost() const override { return backend.Host(local_backend::BackendService::Identity); }
@@ -175,17 +175,53 @@ TEST_F(ClientCommand, AgainstABackendOfItsOwnTheLogShowsTheStartUpRequests) {
       << waiting.out;
 }
 
+TEST_F(ClientCommand, ATimeOutNamesThePopupsStillShown) {
+  // A backend whose host does not resolve: the connectivity check fails
+  // and asks to retry or close until the time-out.
+  const std::filesystem::path prefs =
+      std::filesystem::temp_directory_path() / ("skarnhold-popups-" + std::to_string(getpid()));
+  const ClientRun run =
+      Client({"--no-match", "--backend", "http://nohost.invalid:1", "--prefs", prefs.string(), "--timeout", "1"});
+  std::filesystem::remove_all(prefs);
+  EXPECT_EQ(run.code, 1);
+  EXPECT_NE(run.out.find("client: timed out waiting for step=7 environment"), std::string::npos) << run.out;
+  // As the player sees it: translated, the title upper-cased.
+  const std::size_t shown = run.out.find("client: popup still shown CONFIRMATION title=");
+  ASSERT_NE(shown, std::string::npos) << run.out;
+  const std::string line = run.out.substr(shown, run.out.find('\n', shown) - shown);
+  EXPECT_EQ(line.find("TID_"), std::string::npos) << line;
+  EXPECT_NE(line.find(" text="), std::string::npos) << line;
+}
+
 TEST_F(ClientCommand, BadArgumentsEndWithAMessageAndTwo) {
-  const std::vector<std::vector<std::string>> cases = {
-      {"--seeds", "x"}, {"--seeds"}, {"--timeout", "-1"}, {"--backend", "ftp://host"}, {"--what"}};
-  for (const auto& arguments : cases) {
-    const ClientRun run = Client(arguments);
-    EXPECT_EQ(run.code, 2) << arguments.front();
-    EXPECT_NE(run.err.find("skarnhold: "), std::string::npos) << arguments.front();
+  struct Case {
+    std::vector<std::string> arguments;
+    const char* message;
+  };
+  const Case cases[] = {
+      {{"--seeds", "x"}, "--seeds wants numbers such as 1,2,3, not 'x'"},
+      {{"--seeds"}, "--seeds needs a value"},
+      {{"--timeout", "-1"}, "--timeout wants a number of seconds above 0, not '-1'"},
+      {{"--timeout=0"}, "--timeout wants a number of seconds above 0, not '0'"},
+      {{"--backend", "ftp://host"}, "a backend is 'local' or an http address"},
+      {{"--what"}, "unknown argument '--what'"},
+      {{"-x"}, "unknown argument '-x'"},
+      {{"extra"}, "unknown argument 'extra'"},
+      {{"--frame-time", "0"}, "--frame-time wants milliseconds above 0, not '0'"},
+      {{"--random-seed", "-3"}, "--random-seed wants a number, not '-3'"},
+      {{"--input", ""}, "--input wants a file"},
+  };
+  for (const Case& c : cases) {
+    const ClientRun run = Client(c.arguments);
+    EXPECT_EQ(run.code, 2) << c.message;
+    EXPECT_NE(run.err.find(std::string("skarnhold: ") + c.message), std::string::npos) << run.err;
   }
   const ClientRun help = Client({"--help"});
   EXPECT_EQ(help.code, 0);
   EXPECT_NE(help.out.find("usage: skarnhold"), std::string::npos);
+  // An option given twice counts with its last value.
+  const ClientRun twice = Client({"--seeds", "x", "--seeds", "4,5,6", "--help"});
+  EXPECT_EQ(twice.code, 0) << twice.err;
 }
 
 TEST_F(ClientCommand, FixedFramesAndASeedPrintTheSameLinesTwice) {

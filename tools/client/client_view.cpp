@@ -26,8 +26,9 @@ std::optional<std::string> ClientViewLine(const engine::JournalEntry& entry, con
   if (channel == "client" || channel == "http" || channel == "scene" || channel == "ui.popups" || channel == "login") {
     return engine::Journal::Format(entry);
   }
-  if (channel == "startup" && (StartsWith(entry.text, "step=") || entry.text == "audio done" ||
-                               StartsWith(entry.text, "log-in scene reached"))) {
+  if (channel == "startup" &&
+      (StartsWith(entry.text, "step=") || entry.text == "audio done" ||
+       StartsWith(entry.text, "log-in scene reached") || entry.text == "AllManagersInitializedPost")) {
     return engine::Journal::Format(entry);
   }
   if (channel == "cloud.db" && (entry.text == "Listen" || entry.text == "Snapshot")) {

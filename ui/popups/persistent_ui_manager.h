@@ -110,15 +110,15 @@ class PersistentUIManager : public Manager, public PersistentUi, public shell::P
   void SetText(const std::string& text, bool flag);
   void SetCameraBackgroundImage(engine::SpritePtr sprite);
   void SetShopCameraBackgroundImage();
-  void EnableCameraBackground(bool enabled);
+  void EnableCameraBackground(bool enabled) override;
   void ShowCanvas(bool shown);
   void ShowHighlightArrow(bool show, const engine::RectNode* target);
   int GetLastStoreTab();
   void SetLastStoreTab(int tab) { m_LastStoreTab = tab; }
   void DebugUIMessage(const std::string& /*text*/) {}
   void DebugUIClear();
-  void SetupMenus();
-  void SetupGameplay();
+  void SetupMenus() override;
+  void SetupGameplay() override;
   void StartMaintenanceCountdown();
   void CloseMaintenanceCountdown();
 

@@ -14,6 +14,7 @@
 #include "engine/ui/ui_screen.h"
 #include "ui/popups/popup_layouts.h"
 #include "ui/testing/popups_fixture.h"
+#include "ui/testing/screen_snapshot.h"
 
 namespace {
 
@@ -71,6 +72,27 @@ TEST(PopupConfigurationTest, BadEntriesAreNamed) {
   }
 }
 
+TEST(PopupConfigurationTest, TheSetUpReadsTheConfigurationAssetAndStopsOnOneItCannotRead) {
+  struct Case {
+    const char* address;
+    bool loaded;
+  };
+  for (const Case& c : {Case{kPopupsConfigurationAddress, true}, Case{"NoSuchConfiguration", false}}) {
+    PopupsFixture f;
+    engine::Assets& assets = f.e.Facility<engine::Assets>();
+    assets.SetRoot(std::filesystem::path(SKARNHOLD_SOURCE_DIR) / "assets");
+    auto init = assets.Initialize();
+    for (int i = 0; i < 5 && !init.IsDone(); ++i) f.h.Step();
+    RegisterPopupLayouts(assets);
+    f.manager->m_ConfigurationAddress = c.address;
+    engine::StartTask(*f.manager, f.manager->Setup());
+    EXPECT_EQ(f.h.StepUntil([&] { return f.manager->m_IsLoaded; }, 30), c.loaded);
+    EXPECT_EQ(f.manager->m_IsLoaded, c.loaded) << c.address;
+    EXPECT_EQ(f.Errors("The popup configuration"), c.loaded ? 0u : 1u) << c.address;
+    EXPECT_EQ(f.manager->GetPopupByType(PopupKind::CONFIRMATION) != nullptr, c.loaded) << c.address;
+  }
+}
+
 TEST(PopupConfigurationTest, TheShippedSetStartsAndDrawsTheTopPopupOverTheBackground) {
   PopupsFixture f;
   f.manager->m_EditorPopupConfig = ReadShippedConfiguration(f);
@@ -95,6 +117,8 @@ TEST(PopupConfigurationTest, TheShippedSetStartsAndDrawsTheTopPopupOverTheBackgr
   ASSERT_LT(background, items.size());
   ASSERT_LT(window, items.size());
   EXPECT_EQ(background + 1, window) << "the background is drawn just before the top popup";
+  // The stack as a picture, when SKARNHOLD_UI_SNAPSHOTS names a folder.
+  ui_testing::WriteScreenSnapshot(f.e, ui_testing::CurrentTestName());
 }
 
 }  // namespace

@@ -29,14 +29,21 @@ engine::Label& LabelAt(engine::Object& parent, const std::string& name, engine::
   return Node(parent, name, size, at).Add<engine::Label>();
 }
 
+// A dark window with light texts; buttons in the accent colour (confirm)
+// or grey.
+constexpr engine::Color kWindowColour{0.13f, 0.15f, 0.22f, 1.0f};
+constexpr engine::Color kConfirmColour{0.22f, 0.45f, 0.80f, 1.0f};
+constexpr engine::Color kOtherButtonColour{0.36f, 0.37f, 0.42f, 1.0f};
+
 engine::Object& Window(engine::Object& root) { return BuildPopupWindow(root); }
 
 }  // namespace
 
+// A popup's root starts hidden: showing it is its activation.
 engine::Object& BuildPopupWindow(engine::Object& root) {
   root.SetActive(false);
   root.Add<engine::RectNode>().SetSizeDelta({900.0f, 600.0f});
-  root.Add<engine::Image>();
+  root.Add<engine::Image>().SetColor(kWindowColour);
   return root;
 }
 
@@ -57,13 +64,13 @@ void BuildConfirmationLayout(engine::Object& root, PopupKind kind) {
   h.m_ContainerSubtext = &subtext;
   h.m_TextSubtext = &LabelAt(subtext, "Text", {800, 60}, {0, 0});
   engine::Object& confirm = Node(root, "Confirm", {300, 90}, {180, -240});
-  confirm.Add<engine::Image>();
+  confirm.Add<engine::Image>().SetColor(kConfirmColour);
   // The buttons answer a press of the pointer as their handler's clicks.
   confirm.Add<engine::Button>().OnClick().AddCall(h, "ClickConfirm");
   h.m_ButtonConfirm = &confirm;
   h.m_ButtonConfirmText = &LabelAt(confirm, "Caption", {300, 90}, {0, 0});
   engine::Object& cancel = Node(root, "Cancel", {300, 90}, {-180, -240});
-  cancel.Add<engine::Image>();
+  cancel.Add<engine::Image>().SetColor(kOtherButtonColour);
   cancel.Add<engine::Button>().OnClick().AddCall(h, "ClickCancel");
   h.m_ButtonCancel = &cancel;
   h.m_ButtonCancelText = &LabelAt(cancel, "Caption", {300, 90}, {0, 0});

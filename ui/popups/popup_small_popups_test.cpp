@@ -6,6 +6,8 @@
 #include "engine/core/engine.h"
 #include "engine/core/prefs.h"
 #include "engine/ui/toggle.h"
+#include "model/player/player_data.h"
+#include "model/testing/recording_player_services.h"
 #include "ui/popups/popup_info_handlers.h"
 #include "ui/popups/popup_rate_us_handler.h"
 #include "ui/testing/popups_fixture.h"
@@ -136,6 +138,59 @@ TEST(PopupSmallPopupsTest, RateUsStoresTheBoxOnEveryClose) {
     rate->OnClose();
     EXPECT_EQ(f.e.GetPrefs().GetInt("Show_RateUs_Popup", -1), c.stored);
     EXPECT_EQ(f.slots.browser.opened.size(), c.rate ? 1u : 0u);
+  }
+}
+
+TEST(PopupSmallPopupsTest, ThePlayersArmedRatePromptShowsItsTextOncePerRun) {
+  PopupsFixture f;
+  f.Configure({PopupKind::RATE_US}, BuildRateUs);
+  f.SetUp();
+  model_testing::RecordingPlayerServices services;
+  model_testing::FixedAccountTables tables;
+  tables.levels = Model::AccountLevelTable{{10, 50, 100, 250, 450}};
+  Model::PlayerServicesSlot(f.e).Fill(services);
+  Model::AccountTablesSlot(f.e).Fill(tables);
+  f.slots.orientation.mobile = true;
+  f.e.GetPrefs().SetInt("Show_RateUs_Popup", 1);
+
+  struct Case {
+    const char* name;
+    int32_t level;
+    int32_t experience;
+    int32_t eloFrom;
+    int32_t eloTo;
+    bool armed;
+  };
+  const Case cases[] = {
+      {"a level-up to 4", 3, 100, 0, 0, true},
+      {"a level-up to 5", 4, 250, 0, 0, false},
+      {"a level-up to 6", 5, 450, 0, 0, true},
+      {"the ELO crossing 900", 1, 0, 880, 905, true},
+      {"the ELO staying below 900", 1, 0, 880, 899, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Model::PlayerData player;
+    player.m_Level = c.level;
+    if (c.experience > 0) player.AddExperience(c.experience);
+    if (c.eloFrom > 0) {
+      player.SetELO(c.eloFrom);
+      player.SetELO(c.eloTo);
+    }
+    ASSERT_EQ(player.m_RateUsPopupDescription.has_value(), c.armed);
+    if (!c.armed) continue;
+    f.manager->ShowPopupRateUs(*player.m_RateUsPopupDescription);
+    auto* rate = PopupOf<PopupRateUsHandler>(f, PopupKind::RATE_US);
+    ASSERT_NE(rate, nullptr);
+    EXPECT_EQ(popups_testing::TextOf(rate->m_Description), *player.m_RateUsPopupDescription);
+    EXPECT_EQ(f.h.GetJournal().Find("ui.popups", "show RATE_US").back().Field("text"),
+              *player.m_RateUsPopupDescription);
+    f.manager->ClosePopup(PopupKind::RATE_US);
+    // Armed once: a second trigger in the same run changes nothing.
+    player.m_RateUsPopupDescription.reset();
+    player.SetELO(1750);
+    player.SetELO(1850);
+    EXPECT_FALSE(player.m_RateUsPopupDescription.has_value());
   }
 }
 

@@ -244,6 +244,7 @@ class PopupsManager : public Manager, public Popups, public shell::PopupsControl
   void ShowConfirmation(ConfirmationPopup popup, bool ignoreBackgroundClick) override;
   engine::Task LoadScenePopups(int scene, bool clearPopups) override;
   std::vector<ShownPopup> ShownPopups() const override;
+  void ShowDailyRewards() override { ShowPopupDailyRewards(); }
 
   // The journal line of an accepted close (the base close writes it).
   void JournalClose(const PopupHandler& handler);

@@ -10,8 +10,11 @@
 
 #include "core/slots/manager_slots.h"
 #include "core/text/translation.h"
+#include "core/utils/manager_access.h"
 #include "engine/core/harness.h"
 #include "engine/core/object.h"
+#include "engine/render/camera.h"
+#include "net/session/session_slots.h"
 #include "shell/root/persistent_managers.h"
 #include "shell/root/popups_control.h"
 #include "shell/scenes/game_scene_manager.h"
@@ -21,6 +24,7 @@
 #include "ui/popups/popup_confirmation_handler.h"
 #include "ui/popups/popups_manager.h"
 #include "ui/register_managers.h"
+#include "ui/testing/screen_snapshot.h"
 
 namespace {
 
@@ -70,6 +74,15 @@ TEST_F(PopupsStartup, TheRealManagerTakesThePopupsPlaceAndShowsTheShellsPopups) 
   EXPECT_EQ(shown[0].text, GameUtils::GetTranslationOrTerm("ERROR/TID_CHECK_CONNECTION"));
   EXPECT_NE(shown[0].title, "");
   EXPECT_EQ(harness_.GetJournal().Find("ui.popups", "show CONFIRMATION").back().Field("title"), shown[0].title);
+  // The stack as a picture, when SKARNHOLD_UI_SNAPSHOTS names a folder.
+  popups->ShowPopupGenericInfo("News", "Patch notes");
+  shell::CurrentPopups(engine)->ShowConfirmation(
+      {"ERROR/TID_CONNECTION_LOST", "ERROR/TID_CHECK_CONNECTION", "POPUPS/TID_TEXT_RETRY", "MISC/TID_BUTTON_CLOSE",
+       [&] { ++retries; }, nullptr},
+      true);
+  ASSERT_TRUE(harness_.Step());
+  ui_testing::WriteScreenSnapshot(engine, ui_testing::CurrentTestName());
+  popups->ClosePopup(PopupKind::GENERIC_INFO);
   auto* confirmation = popups->GetPopupByType(PopupKind::CONFIRMATION)->Get<PopupConfirmationHandler>();
   ASSERT_NE(confirmation, nullptr);
   confirmation->OnBackgroundClicked();
@@ -77,6 +90,21 @@ TEST_F(PopupsStartup, TheRealManagerTakesThePopupsPlaceAndShowsTheShellsPopups) 
   confirmation->ClickConfirm();
   EXPECT_EQ(retries, 1);
   EXPECT_TRUE(shell::CurrentPopups(engine)->ShownPopups().empty());
+
+  // The session's screens: the hard block and a queued confirmation.
+  net::ServerDataScreens* screens = net::SessionSlotsOf(engine).screens.Get();
+  ASSERT_NE(screens, nullptr);
+  screens->SetHardInputBlock(true);
+  EXPECT_FALSE(GameUtils::CanProcessInput());
+  screens->SetHardInputBlock(false);
+  screens->EnqueueConfirmation("POPUPS/TID_INFORMATION", "Last season's rewards", "", "MISC/TID_BUTTON_CONTINUE");
+  EXPECT_TRUE(popups->OpenQueuedPopup(false));
+  const std::vector<shell::PopupsControl::ShownPopup> queued = popups->ShownPopups();
+  ASSERT_EQ(queued.size(), 1u);
+  EXPECT_EQ(queued[0].text, "Last season's rewards");
+  EXPECT_FALSE(queued[0].title.empty());
+  popups->CloseAllPopups();
+  ASSERT_TRUE(harness_.Step(2));
 
   // After the next scene's load its popups are loaded and the settings
   // popup is closed at once.
@@ -86,9 +114,13 @@ TEST_F(PopupsStartup, TheRealManagerTakesThePopupsPlaceAndShowsTheShellsPopups) 
   persistentUi->m_SettingsBase.Fill(settings);
   shell::GameSceneManager* scenes = root.m_GameScenesManager.Get();
   ASSERT_NE(scenes, nullptr);
-  scenes->LoadMenusScene(false, 0);
+  scenes->LoadMenusScene(false, shell::TreasureRoomMode::NORMAL);
   ASSERT_TRUE(StepUntil([&] { return scenes->IsMenusLoaded(); }));
   EXPECT_EQ(settings.closes, 1);
+  // The persistent UI is set up for the menus: the UI camera goes off.
+  const engine::Camera* uiCamera = root.m_UICamera.Get();
+  ASSERT_NE(uiCamera, nullptr);
+  EXPECT_FALSE(uiCamera->GetObject().ActiveSelf());
   EXPECT_NE(popups->GetPopupByType(PopupKind::RAID_ATTACK), nullptr) << "a popup of the menus";
   persistentUi->m_SettingsBase.Clear();
 }

@@ -8,6 +8,7 @@
 #include "engine/core/object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_node.h"
 #include "ui/popups/persistent_ui_manager.h"
 #include "ui/popups/popup_configuration.h"
 #include "ui/popups/popup_layouts.h"
@@ -27,11 +28,16 @@ engine::Canvas& AddCanvas(engine::Object& root, const std::string& name, int sor
   return canvas;
 }
 
-// The dimming background, hidden until a popup needs it.
+// The dimming background over the whole screen, hidden until a popup
+// needs it.
 engine::Image& AddBackground(engine::Canvas& canvas, const std::string& name) {
   engine::Object& object = canvas.GetEngine().CreateObject(name, &canvas.GetObject());
   object.SetTag("PopupBackground");
+  auto& node = object.Add<engine::RectNode>();
+  node.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+  node.SetSizeDelta({0.0f, 0.0f});
   auto& image = object.Add<engine::Image>();
+  image.SetColor({0.0f, 0.0f, 0.0f, 0.6f});
   object.SetActive(false);
   return image;
 }

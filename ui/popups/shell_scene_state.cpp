@@ -39,5 +39,5 @@ void ShellSceneState::QuitApplication() {
 }
 
 void ShellSceneState::LoadMenusScene() {
-  if (shell::GameSceneManager* scenes = ScenesOf(m_Root)) scenes->LoadMenusScene(true, 0);
+  if (shell::GameSceneManager* scenes = ScenesOf(m_Root)) scenes->LoadMenusScene(true, shell::TreasureRoomMode::NORMAL);
 }

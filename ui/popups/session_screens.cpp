@@ -1,0 +1,45 @@
+#include "ui/popups/session_screens.h"
+
+#include <memory>
+
+#include "core/slots/manager_slots.h"
+#include "core/text/translation.h"
+#include "engine/core/engine.h"
+#include "ui/popups/persistent_ui_manager.h"
+#include "ui/popups/popups_manager.h"
+
+void SessionScreens::OnCreate() { net::SessionSlotsOf(GetEngine()).screens.Fill(*this); }
+
+void SessionScreens::OnDestroyed() {
+  net::SessionSlots& session = net::SessionSlotsOf(GetEngine());
+  if (session.screens.Get() == this) session.screens.Clear();
+}
+
+void SessionScreens::SetHardInputBlock(bool block) {
+  if (InputControl* input = SlotsOf(GetEngine()).input.Get()) input->HardBlockInput(block);
+}
+
+void SessionScreens::StartMaintenanceCountdown(std::int64_t /*maintenanceMs*/) {
+  if (PersistentUIManager* ui = m_PersistentUIManager.Get()) ui->StartMaintenanceCountdown();
+}
+
+void SessionScreens::CloseMaintenanceCountdown() {
+  if (PersistentUIManager* ui = m_PersistentUIManager.Get()) ui->CloseMaintenanceCountdown();
+}
+
+void SessionScreens::GoBack() {
+  PopupsManager* popups = m_PopupsManager.Get();
+  if (MenusUiSlot* menus = popups != nullptr ? popups->m_Menus.Get() : nullptr) menus->GoBack();
+}
+
+void SessionScreens::EnqueueConfirmation(const std::string& titleId, const std::string& text, const std::string& image,
+                                         const std::string& buttonId) {
+  PopupsManager* popups = m_PopupsManager.Get();
+  if (popups == nullptr) return;
+  auto entry = std::make_shared<PopupsManager::QueuedPopup>(PopupKind::CONFIRMATION);
+  entry->m_Title = GameUtils::GetTranslationOrTerm(titleId);
+  entry->m_Text = text;
+  entry->m_ButtonText = GameUtils::GetTranslationOrTerm(buttonId);
+  entry->m_ImageId = image;
+  popups->EnqueuePopup(entry);
+}
