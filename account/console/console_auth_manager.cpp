@@ -52,7 +52,8 @@ void ConsoleAuthManager::OnCreate() {
   if (engine::Button* toTolk = m_GoToLoginTolkPlaystation.Get()) {
     toTolk->OnClick().AddListener(with(&ConsoleAuthManager::ShowSectionTolkPressed));
   }
-  if (engine::Button* login = m_LoginButton.Get()) login->OnClick().AddListener(with(&ConsoleAuthManager::EnterClicked));
+  if (engine::Button* login = m_LoginButton.Get())
+    login->OnClick().AddListener(with(&ConsoleAuthManager::EnterClicked));
   if (engine::Button* settings = m_SettingsButton.Get()) {
     settings->OnClick().AddListener(with(&ConsoleAuthManager::OnSettingsButtonClicked));
   }

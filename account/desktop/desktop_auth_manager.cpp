@@ -110,7 +110,8 @@ void DesktopAuthManager::OnCreate() {
     country->OnValueChanged().AddListener(with([](DesktopAuthManager& f, int index) { f.OnCountrySelected(index); }));
   }
   for (engine::Dropdown* date : {m_YearDropdown.Get(), m_MonthDropdown.Get()}) {
-    if (date != nullptr) date->OnValueChanged().AddListener(with([](DesktopAuthManager& f, int) { f.OnDateChanged(); }));
+    if (date != nullptr)
+      date->OnValueChanged().AddListener(with([](DesktopAuthManager& f, int) { f.OnDateChanged(); }));
   }
 }
 
@@ -455,6 +456,8 @@ void DesktopAuthManager::OnDateChanged() {
   }
 }
 
-void DesktopAuthManager::SetAlert(const std::string& text) { flow::ShowAlert(GetEngine(), m_AlertTextfield.Get(), text); }
+void DesktopAuthManager::SetAlert(const std::string& text) {
+  flow::ShowAlert(GetEngine(), m_AlertTextfield.Get(), text);
+}
 
 }  // namespace account

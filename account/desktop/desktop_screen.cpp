@@ -43,10 +43,10 @@ void BuildDesktopScreen(engine::Object& canvas, LoginManager& login) {
   flow.m_DayDropdown = &Choice(askData, "DayDropdown", {200.0f, 80.0f});
   flow.m_RegisterFilterText = &Field(askData, "CountryFilter", "LOGIN/TID_COUNTRY", {0.0f, -20.0f});
   flow.m_CountryDropdown = &Choice(askData, "CountryDropdown", {0.0f, -120.0f}, {600.0f, 80.0f});
-  flow.m_RegisterButton = &LabelledButton(askData, "ConfirmButton", "MISC/TID_BUTTON_CONFIRM", {160.0f, -260.0f},
-                                          {280.0f, 100.0f});
-  flow.m_RegisterBackButton = &LabelledButton(askData, "BackButton", "MISC/TID_BUTTON_CANCEL", {-160.0f, -260.0f},
-                                              {280.0f, 100.0f});
+  flow.m_RegisterButton =
+      &LabelledButton(askData, "ConfirmButton", "MISC/TID_BUTTON_CONFIRM", {160.0f, -260.0f}, {280.0f, 100.0f});
+  flow.m_RegisterBackButton =
+      &LabelledButton(askData, "BackButton", "MISC/TID_BUTTON_CANCEL", {-160.0f, -260.0f}, {280.0f, 100.0f});
 
   flow.m_AlertTextfield = &layout::Text(screen, "AlertText", {0.0f, -460.0f});
   login.m_DesktopAuthManager.Fill(flow);

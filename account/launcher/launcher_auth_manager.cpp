@@ -57,14 +57,15 @@ void LauncherAuthManager::OnCreate() {
     };
   };
   for (engine::Button* create : {m_RegisterButtonSteam.Get(), m_RegisterButtonElixir.Get()}) {
-    if (create != nullptr) create->OnClick().AddListener(with([](LauncherAuthManager& f) { f.OnCreateButtonPressed(); }));
+    if (create != nullptr)
+      create->OnClick().AddListener(with([](LauncherAuthManager& f) { f.OnCreateButtonPressed(); }));
   }
   if (engine::Button* add = m_RegisterButtonElixirAdd.Get()) {
-    add->OnClick().AddListener(
-        with([](LauncherAuthManager& f) { engine::StartTask(f, f.AddDataAction()); }));
+    add->OnClick().AddListener(with([](LauncherAuthManager& f) { engine::StartTask(f, f.AddDataAction()); }));
   }
   for (engine::Button* toTolk : {m_GoToLoginTolkSteam.Get(), m_GoToLoginTolkElixir.Get()}) {
-    if (toTolk != nullptr) toTolk->OnClick().AddListener(with([](LauncherAuthManager& f) { f.ShowSectionTolkPressed(); }));
+    if (toTolk != nullptr)
+      toTolk->OnClick().AddListener(with([](LauncherAuthManager& f) { f.ShowSectionTolkPressed(); }));
   }
   if (engine::Button* login = m_LoginButton.Get()) {
     login->OnClick().AddListener(with([](LauncherAuthManager& f) { f.OnLoginButtonPressed(); }));
@@ -86,7 +87,8 @@ void LauncherAuthManager::OnCreate() {
   }
   for (engine::Dropdown* date : {m_BirthYearDropdown.Get(), m_BirthMonthDropdown.Get(), m_BirthYearDropdownAdd.Get(),
                                  m_BirthMonthDropdownAdd.Get()}) {
-    if (date != nullptr) date->OnValueChanged().AddListener(with([](LauncherAuthManager& f, int) { f.OnDateChanged(); }));
+    if (date != nullptr)
+      date->OnValueChanged().AddListener(with([](LauncherAuthManager& f, int) { f.OnDateChanged(); }));
   }
 }
 
@@ -271,13 +273,13 @@ void LauncherAuthManager::HandleResult(Code code, std::string text, bool unlockO
 
 LauncherAuthManager::Form LauncherAuthManager::CurrentForm() {
   if (m_CurrentSection == Section::ADD_DATA_ELIXIR) {
-    return {m_UsernameElixirAdd.Get(),  m_BirthYearDropdownAdd.Get(), m_BirthMonthDropdownAdd.Get(),
-            m_BirthDayDropdownAdd.Get(), m_CountryDropdownAdd.Get(),   m_CountryFilterAdd.Get(),
+    return {m_UsernameElixirAdd.Get(),       m_BirthYearDropdownAdd.Get(),
+            m_BirthMonthDropdownAdd.Get(),   m_BirthDayDropdownAdd.Get(),
+            m_CountryDropdownAdd.Get(),      m_CountryFilterAdd.Get(),
             m_RegisterButtonElixirAdd.Get(), &m_CountryNamesAdd};
   }
-  return {m_UsernameElixir.Get(),  m_BirthYearDropdown.Get(), m_BirthMonthDropdown.Get(),
-          m_BirthDayDropdown.Get(), m_CountryDropdown.Get(),   m_CountryFilter.Get(),
-          m_RegisterButtonElixir.Get(), &m_CountryNames};
+  return {m_UsernameElixir.Get(),  m_BirthYearDropdown.Get(), m_BirthMonthDropdown.Get(),   m_BirthDayDropdown.Get(),
+          m_CountryDropdown.Get(), m_CountryFilter.Get(),     m_RegisterButtonElixir.Get(), &m_CountryNames};
 }
 
 void LauncherAuthManager::LockForm() {
@@ -346,7 +348,8 @@ void LauncherAuthManager::SetSectionVisible(Section section, bool visible) {
   switch (section) {
     case Section::UNDEFINED:
       if (!visible) return;
-      for (engine::Object* o : {m_LoginTolk.Get(), m_AddDataElixir.Get(), m_RegisterElixir.Get(), m_RegisterSteam.Get()}) {
+      for (engine::Object* o :
+           {m_LoginTolk.Get(), m_AddDataElixir.Get(), m_RegisterElixir.Get(), m_RegisterSteam.Get()}) {
         if (o != nullptr) o->SetActive(false);
       }
       return;
@@ -368,7 +371,8 @@ void LauncherAuthManager::SetSectionVisible(Section section, bool visible) {
 void LauncherAuthManager::OnFilterSelected(const std::string& text) {
   static_cast<void>(text);
   const Form form = CurrentForm();
-  if (form.country != nullptr && form.filter != nullptr) GameUtils::FormFields::ShowCountryList(*form.country, *form.filter);
+  if (form.country != nullptr && form.filter != nullptr)
+    GameUtils::FormFields::ShowCountryList(*form.country, *form.filter);
 }
 
 void LauncherAuthManager::OnFilterDeselect() {
