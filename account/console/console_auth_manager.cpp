@@ -109,7 +109,7 @@ engine::Task ConsoleAuthManager::LoginTolkAction() {
     co_return;
   }
   engine::Ref<ConsoleAuthManager> self(this);
-  co_await login->CompleteLoginWithTolk(
+  engine::Task task = login->CompleteLoginWithTolk(
       true,
       [self](Code code, const std::string& text) {
         ConsoleAuthManager* flow = self.Get();
@@ -129,6 +129,7 @@ engine::Task ConsoleAuthManager::LoginTolkAction() {
         flow->LockUI(false);
       },
       TolkOAuthManager::UrlType::LOGIN);
+  co_await std::move(task);
 }
 
 void ConsoleAuthManager::ShowSectionTolkPressed() { SetSection(Section::TOLK_LOGIN); }

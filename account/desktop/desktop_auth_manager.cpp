@@ -124,8 +124,11 @@ engine::Task DesktopAuthManager::Setup() {
     // credentials, without the browser page.
     auto record = std::make_shared<CodeRecord>();
     if (session != nullptr) session->m_UserLoginType = PersistentAuthManager::LoginMode::REMEMBER_CREDENTIALS_LOGIN;
-    co_await LoginTolkAction([record](Code code, const std::string&) { record->code = code; },
-                             TolkOAuthManager::UrlType::BOTH);
+    // Each call's task is made apart from its co_await, which holds no
+    // temporaries of its own.
+    engine::Task remembered = LoginTolkAction([record](Code code, const std::string&) { record->code = code; },
+                                              TolkOAuthManager::UrlType::BOTH);
+    co_await std::move(remembered);
     co_await engine::Until([record] {
       const LoginManager* login = LoginManager::Instance();
       const LoginSession* s = login != nullptr ? login->Session() : nullptr;
@@ -149,12 +152,11 @@ engine::Task DesktopAuthManager::LoginTolkAction(LoginResultCallback result, Tol
     co_return;
   }
   engine::Ref<DesktopAuthManager> self(this);
-  co_await login->CompleteLoginWithTolk(
-      m_ForceNormalLogin,
-      [self, result = std::move(result)](Code code, const std::string& text) {
-        if (DesktopAuthManager* flow = self.Get()) flow->OnTolkReport(result, code, text);
-      },
-      urlType);
+  const LoginResultCallback onReport = [self, result](Code code, const std::string& text) {
+    if (DesktopAuthManager* flow = self.Get()) flow->OnTolkReport(result, code, text);
+  };
+  engine::Task task = login->CompleteLoginWithTolk(m_ForceNormalLogin, onReport, urlType);
+  co_await std::move(task);
 }
 
 void DesktopAuthManager::OnTolkReport(const LoginResultCallback& result, Code code, const std::string& text) {
@@ -254,7 +256,7 @@ engine::Task DesktopAuthManager::AddDataAction() {
   LoginManager* login = LoginManager::Instance();
   if (login == nullptr) co_return;
   engine::Ref<DesktopAuthManager> self(this);
-  co_await login->ValidateUserDataAndUpdate(
+  engine::Task update = login->ValidateUserDataAndUpdate(
       [self, record](Code code, const std::string& text) {
         DesktopAuthManager* flow = self.Get();
         if (flow != nullptr && record->code != Code::SUCCESS) flow->HandleResult(code, text, false);
@@ -263,6 +265,7 @@ engine::Task DesktopAuthManager::AddDataAction() {
       },
       flow::ChosenText(m_DayDropdown.Get()), flow::ChosenText(m_MonthDropdown.Get()),
       flow::ChosenText(m_YearDropdown.Get()), TextOf(m_RegisterNickname), flow::ChosenText(m_CountryDropdown.Get()));
+  co_await std::move(update);
   if (record->code == Code::DISPLAY_MESSAGE) {
     HandleResult(record->code, record->text, true);
     co_return;

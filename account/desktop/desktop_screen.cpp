@@ -21,6 +21,8 @@ void BuildDesktopScreen(engine::Object& canvas, LoginManager& login) {
   auto& flow = screen.Add<DesktopAuthManager>();
 
   engine::Object& loginSection = Node(screen, "LoginSection", {700.0f, 400.0f}, {0.0f, -120.0f});
+  // Shown by the set-up unless a remembered account logs in by itself.
+  loginSection.SetActive(false);
   flow.m_LoginSection = &loginSection;
   flow.m_LoginButton = &LabelledButton(loginSection, "LoginButton", "LOGIN/TID_BUTTON_TOLK_LOGIN", {0.0f, 80.0f});
   flow.m_RegisterTolkButton = &LabelledButton(loginSection, "RegisterButton", "LOGIN/TID_REGISTER", {0.0f, -80.0f});

@@ -149,7 +149,7 @@ engine::Task LauncherAuthManager::AddDataAction() {
     co_return;
   }
   engine::Ref<LauncherAuthManager> self(this);
-  co_await login->ValidateUserDataAndUpdate(
+  engine::Task update = login->ValidateUserDataAndUpdate(
       [self, record](Code code, const std::string& text) {
         if (code != Code::DISPLAY_MESSAGE) {
           if (code == Code::SUCCESS) {
@@ -165,6 +165,7 @@ engine::Task LauncherAuthManager::AddDataAction() {
       flow::ChosenText(m_BirthDayDropdownAdd.Get()), flow::ChosenText(m_BirthMonthDropdownAdd.Get()),
       flow::ChosenText(m_BirthYearDropdownAdd.Get()), TextOf(m_UsernameElixirAdd.Get()),
       flow::ChosenText(m_CountryDropdownAdd.Get()));
+  co_await std::move(update);
   Track("01ba_TrySilentLogin");
   if (record->code != Code::SUCCESS) {
     HandleResult(record->code, record->text, true);
@@ -199,7 +200,7 @@ engine::Task LauncherAuthManager::LoginTolkAction() {
     co_return;
   }
   engine::Ref<LauncherAuthManager> self(this);
-  co_await login->CompleteLoginWithTolk(
+  engine::Task task = login->CompleteLoginWithTolk(
       true,
       [self](Code code, const std::string& text) {
         LauncherAuthManager* flow = self.Get();
@@ -213,6 +214,7 @@ engine::Task LauncherAuthManager::LoginTolkAction() {
         flow->HandleResult(code, text, false);
       },
       TolkOAuthManager::UrlType::LOGIN);
+  co_await std::move(task);
 }
 
 void LauncherAuthManager::OnBack() {
