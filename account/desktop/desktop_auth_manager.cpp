@@ -301,6 +301,9 @@ void DesktopAuthManager::SetSection(Section section) {
   SetSectionVisible(m_SectionShown, false);
   m_SectionShown = section;
   SetSectionVisible(section, true);
+  // Preparing the form may already have moved on (a private-data load
+  // that failed at once): the later section stands.
+  if (m_SectionShown != section) return;
   flow::JournalSection(GetEngine(), "desktop", SectionName(section));
   if (section == Section::ASK_DATA_QX) {
     GetEngine().GetJournal().Info("login", "form", {{"mode", RegisterModeName(m_RegisterMode)}});

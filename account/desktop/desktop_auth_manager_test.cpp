@@ -205,7 +205,7 @@ TEST_F(DesktopFlow, RequestedPersonalDataAreStoredAndThePlayerLoaded) {
   const int loads = flowSession_->loads;
   flowSession_->loadCode = Code::SUCCESS;
   flow_->EnterClicked();
-  ASSERT_TRUE(Until([this, loads] { return flowSession_->loads == loads + 1; }));
+  ASSERT_TRUE(Until([this, loads] { return flowSession_->loads == loads + 1; })) << Alert();
   const std::vector<local_backend::LoggedRequest> puts = backend_.RequestsTo("users/self");
   ASSERT_EQ(puts.size(), 1u);
   EXPECT_EQ(puts.front().method, "PUT");

@@ -21,6 +21,7 @@
 #include "core/slots/private_data_source.h"
 #include "engine/core/device_profile.h"
 #include "engine/ui/canvas.h"
+#include "net/session/backend_manager.h"
 #include "testing/backend/identity_routes.h"
 
 namespace account_testing {
@@ -73,6 +74,13 @@ class FlowsTest : public SequencesTest {
     flowSession_ = &engine_.CreateObject("FlowSession").Add<FlowSessionStandIn>();
     flowSession_->oauth = &account::AddTolkOAuth(root);
     login_->m_Session.Fill(*flowSession_);
+    // The backend session of the personal-data update; its private data is
+    // the test's.
+    backendManager_ = &engine_.CreateObject("Backend").Add<net::BackendManager>();
+    backendManager_->m_BackendPointingTo = BackendTarget::PROD;
+    backendManager_->m_LocalHostTestValidator = true;
+    backendManager_->m_LocalHostTestMatchMaker = true;
+    backendManager_->m_LocalHostTestTolkID = true;
     SlotsOf(engine_).privateData.Fill(privateData_);
   }
 
@@ -102,7 +110,7 @@ class FlowsTest : public SequencesTest {
     return Until([&handle] { return handle.IsDone(); });
   }
 
-  bool HasCloudUser() const { return net::CloudServices::Auth()->GetCurrentUser() != nullptr; }
+  bool HasCloudUser() { return FakeAuth().CurrentUser() != nullptr; }
   std::size_t PagesOpened() const { return services_.customTabs.Opened().size() + services_.browser.Opened().size(); }
   bool SoftBlocked() const { return input_->m_IsInputBlocked; }
   std::size_t LoginLines(const std::string& part) const { return harness_.GetJournal().Count("login", part); }
@@ -110,6 +118,7 @@ class FlowsTest : public SequencesTest {
 
   std::unique_ptr<local_backend::IdentityRoutes> identity_;
   account::PersistentAuthManager* persistent_ = nullptr;
+  net::BackendManager* backendManager_ = nullptr;
   TestPrivateData privateData_;
   FlowSessionStandIn* flowSession_ = nullptr;
 };
