@@ -10,9 +10,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include <stdexcept>
-
 #include "account/desktop/desktop_screen.h"
+#include "account/testing/flow_controls.h"
 #include "account/testing/flows_fixture.h"
 #include "core/errors/error_texts.h"
 #include "engine/ui/button.h"
@@ -30,29 +29,10 @@ using Code = BackendResponseCode;
 using Section = DesktopAuthManager::Section;
 using Mode = DesktopAuthManager::RegisterMode;
 
-// A control of the layout; every one the tests use is there.
-template <class T>
-T& The(const engine::Ref<T>& ref) {
-  T* control = ref.Get();
-  if (control == nullptr) throw std::logic_error("the layout lacks a control");
-  return *control;
-}
-
-// The colour of a control's background image; clear without one.
-engine::Color Background(const engine::Component& control) {
-  const auto* image = control.GetObject().Get<engine::Image>();
-  return image != nullptr ? image->GetColor() : engine::Color::Clear();
-}
-
-std::string TextOf(const engine::Label* label) { return label != nullptr ? label->Text() : std::string(); }
-
-int OptionOf(const engine::Dropdown& dropdown, const std::string& text) {
-  const auto& options = dropdown.Options();
-  for (std::size_t i = 0; i < options.size(); ++i) {
-    if (options[i].text == text) return static_cast<int>(i);
-  }
-  return -1;
-}
+using account_testing::Background;
+using account_testing::OptionOf;
+using account_testing::TextOf;
+using account_testing::The;
 
 class DesktopFlow : public account_testing::FlowsTest {
  protected:

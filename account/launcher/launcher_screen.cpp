@@ -1,10 +1,12 @@
 #include "account/launcher/launcher_screen.h"
 
 #include <string>
+#include <vector>
 
 #include "account/launcher/launcher_auth_manager.h"
 #include "account/login/flow_layout.h"
 #include "account/login/login_manager.h"
+#include "core/forms/form_fields.h"
 #include "engine/core/object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/dropdown.h"
@@ -72,6 +74,16 @@ void BuildLauncherScreen(engine::Object& canvas, LoginManager& login) {
   flow.m_CountryFilterAdd = &Field(add, "CountryFilterAdd", "LOGIN/TID_COUNTRY", {0.0f, 80.0f});
   flow.m_CountryDropdownAdd = &Choice(add, "CountryDropdownAdd", {0.0f, -20.0f}, {600.0f, 80.0f});
   flow.m_RegisterButtonElixirAdd = &LabelledButton(add, "ConfirmAdd", "MISC/TID_BUTTON_CONFIRM", {0.0f, -150.0f});
+
+  // The layout's own options of both forms' dropdowns (the screen never
+  // fills its country-name lists for the filter).
+  std::vector<std::string> layoutCountries;
+  GameUtils::FormFields::InitDateAndCountryOptions(*flow.m_BirthYearDropdown.Get(), *flow.m_BirthMonthDropdown.Get(),
+                                                   *flow.m_BirthDayDropdown.Get(), layoutCountries,
+                                                   *flow.m_CountryDropdown.Get());
+  GameUtils::FormFields::InitDateAndCountryOptions(
+      *flow.m_BirthYearDropdownAdd.Get(), *flow.m_BirthMonthDropdownAdd.Get(), *flow.m_BirthDayDropdownAdd.Get(),
+      layoutCountries, *flow.m_CountryDropdownAdd.Get());
 
   engine::Label& reconnecting = layout::Text(screen, "ReconnectingText", {0.0f, -460.0f}, {600.0f, 80.0f});
   reconnecting.GetObject().SetActive(false);

@@ -82,6 +82,7 @@ class FlowsTest : public SequencesTest {
     backendManager_->m_LocalHostTestMatchMaker = true;
     backendManager_->m_LocalHostTestTolkID = true;
     SlotsOf(engine_).privateData.Fill(privateData_);
+    SlotsOf(engine_).input.Fill(*input_);
   }
 
   // A desktop machine: a mouse, no touch.
@@ -115,6 +116,15 @@ class FlowsTest : public SequencesTest {
   bool SoftBlocked() const { return input_->m_IsInputBlocked; }
   std::size_t LoginLines(const std::string& part) const { return harness_.GetJournal().Count("login", part); }
   bool PopupShown() const { return popups_.manager->IsAnyPopupShown(); }
+  // The settings popup was asked for (the fixture loads no layout for it:
+  // the ask names its kind).
+  std::size_t SettingsPopupAsks() const {
+    std::size_t asks = 0;
+    for (const engine::JournalEntry& entry : harness_.GetJournal().Entries()) {
+      if (engine::Journal::Format(entry).find("SETTINGS_BASE") != std::string::npos) ++asks;
+    }
+    return asks;
+  }
 
   std::unique_ptr<local_backend::IdentityRoutes> identity_;
   account::PersistentAuthManager* persistent_ = nullptr;
