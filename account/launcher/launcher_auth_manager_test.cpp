@@ -48,8 +48,8 @@ TEST_F(LauncherFlow, SetUpSignsOutHidesTheSectionsAndShowsTheScreen) {
   ASSERT_TRUE(SetUpScreen());
   EXPECT_FALSE(HasCloudUser());
   EXPECT_TRUE(The(flow_->m_Screen).ActiveSelf());
-  for (const auto* section : {&flow_->m_LoginTolk, &flow_->m_RegisterSteam, &flow_->m_RegisterElixir,
-                              &flow_->m_AddDataElixir}) {
+  for (const auto* section :
+       {&flow_->m_LoginTolk, &flow_->m_RegisterSteam, &flow_->m_RegisterElixir, &flow_->m_AddDataElixir}) {
     EXPECT_FALSE(The(*section).ActiveSelf());
   }
   EXPECT_EQ(flow_->m_CurrentSection, Section::UNDEFINED);
@@ -105,9 +105,12 @@ TEST_F(LauncherFlow, ErrorsShowInTheSectionsLineOrTheInformationPopup) {
     bool popup;  // shown in the information popup
   };
   const Case cases[] = {
-      {Section::TOLK_LOGIN, "failed", true, false},     {Section::REGISTER_STEAM, "failed", true, false},
-      {Section::REGISTER_ELIXIR, "failed", false, true}, {Section::ADD_DATA_ELIXIR, "failed", false, true},
-      {Section::UNDEFINED, "failed", false, true},       {Section::REGISTER_ELIXIR, "", false, false},
+      {Section::TOLK_LOGIN, "failed", true, false},
+      {Section::REGISTER_STEAM, "failed", true, false},
+      {Section::REGISTER_ELIXIR, "failed", false, true},
+      {Section::ADD_DATA_ELIXIR, "failed", false, true},
+      {Section::UNDEFINED, "failed", false, true},
+      {Section::REGISTER_ELIXIR, "", false, false},
       {Section::UNDEFINED, "", false, false},
   };
   ASSERT_TRUE(SetUpScreen());
@@ -117,7 +120,7 @@ TEST_F(LauncherFlow, ErrorsShowInTheSectionsLineOrTheInformationPopup) {
     flow_->OnAuthenticationError(c.text);
     harness_.Step(2);
     const std::string line = c.section == Section::TOLK_LOGIN ? TextOf(flow_->m_LoginTextError.Get())
-                                                               : TextOf(flow_->m_RegisterTextErrorSteam.Get());
+                                                              : TextOf(flow_->m_RegisterTextErrorSteam.Get());
     EXPECT_EQ(line == c.text && c.line, c.line);
     EXPECT_EQ(popups_.manager->IsPopupShown(PopupKind::CONFIRMATION), c.popup);
     popups_.manager->CloseAllPopups();
@@ -179,8 +182,9 @@ TEST_F(LauncherFlow, TheTolkSectionLogsInThroughTheBrowserPage) {
   const std::size_t pages = PagesOpened();
   The(flow_->m_LoginButton).Press();
   EXPECT_FALSE(The(flow_->m_Email).IsInteractable());
-  ASSERT_TRUE(Until([this] { return !SoftBlocked() && !TextOf(flow_->m_LoginTextError.Get()).empty() &&
-                                    RequestsTo("auth/tolk/login") == 1; }));
+  ASSERT_TRUE(Until([this] {
+    return !SoftBlocked() && !TextOf(flow_->m_LoginTextError.Get()).empty() && RequestsTo("auth/tolk/login") == 1;
+  }));
   harness_.Step(2);
   EXPECT_EQ(PagesOpened(), pages + 1);
   EXPECT_EQ(TextOf(flow_->m_LoginTextError.Get()), Translated("ERROR/TID_TOLK_ID_HAS_NO_PROGRESS"));
