@@ -59,9 +59,12 @@ TEST_F(ConsoleFlow, ErrorsWithoutAnErrorLineShowTheInformationPopup) {
     const char* text;
     bool popup;
   };
-  const Case cases[] = {{Section::UNDEFINED, "failed", true},     {Section::REGISTER_XBOX, "failed", true},
-                        {Section::REGISTER_SWITCH, "failed", true}, {Section::UNDEFINED, "", false},
-                        {Section::REGISTER_XBOX, "", false},        {Section::TOLK_LOGIN, "failed", false},
+  const Case cases[] = {{Section::UNDEFINED, "failed", true},
+                        {Section::REGISTER_XBOX, "failed", true},
+                        {Section::REGISTER_SWITCH, "failed", true},
+                        {Section::UNDEFINED, "", false},
+                        {Section::REGISTER_XBOX, "", false},
+                        {Section::TOLK_LOGIN, "failed", false},
                         {Section::REGISTER_PLAYSTATION, "failed", false}};
   ASSERT_TRUE(SetUpScreen());
   for (const Case& c : cases) {
