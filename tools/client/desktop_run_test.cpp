@@ -65,15 +65,15 @@ class DesktopRun : public ::testing::Test {
   DesktopRunResult Client(const std::vector<std::string>& arguments) {
     std::ostringstream out, err;
     DesktopRunResult run;
-    run.code = RunClientCommand(arguments, {kSource / "assets", out, err,
-                                            [this](platform::FakeCloud& cloud, const EmbeddedBackendSetup& setup) {
-                                              return std::make_unique<EmbeddedWithIdentity>(cloud, setup,
-                                                                                            registrations_);
-                                            },
-                                            [](shell::PersistentManagers& root) {
-                                              ui::RegisterManagers(root);
-                                              account::RegisterManagers(root);
-                                            }});
+    run.code =
+        RunClientCommand(arguments, {kSource / "assets", out, err,
+                                     [this](platform::FakeCloud& cloud, const EmbeddedBackendSetup& setup) {
+                                       return std::make_unique<EmbeddedWithIdentity>(cloud, setup, registrations_);
+                                     },
+                                     [](shell::PersistentManagers& root) {
+                                       ui::RegisterManagers(root);
+                                       account::RegisterManagers(root);
+                                     }});
     run.out = out.str();
     run.err = err.str();
     return run;
@@ -137,8 +137,9 @@ TEST_F(DesktopRun, TheAuthModeIsOneOfFourAndTolkPageNeedsTheEmbeddedBackend) {
   const std::string base = std::filesystem::temp_directory_path() / ("skarnhold-tolk-page-" + std::to_string(getpid()));
   const std::string file = base + ".txt";
   std::ofstream(file) << "tolk-page someone\n";
-  const DesktopRunResult remote = Client({"--no-match", "--backend", apart.BaseAddress(local_backend::BackendService::Validator),
-                             "--prefs", base, "--input", file});
+  const DesktopRunResult remote =
+      Client({"--no-match", "--backend", apart.BaseAddress(local_backend::BackendService::Validator), "--prefs", base,
+              "--input", file});
   std::filesystem::remove(file);
   std::filesystem::remove_all(base);
   EXPECT_EQ(remote.code, kClientExitTimedOut);
