@@ -20,6 +20,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/text_input.h"
 #include "testing/backend/auth_routes.h"
+#include "testing/backend/scripted_reply.h"
 
 namespace {
 
@@ -245,6 +246,28 @@ TEST_F(DesktopFlow, AnotherTolkFailureShowsItsTextAndLogsOut) {
   EXPECT_FALSE(HasCloudUser());
   EXPECT_TRUE(flow_->m_ForceNormalLogin);
   EXPECT_EQ(flow_->m_SectionShown, Section::LOGIN);
+}
+
+TEST_F(DesktopFlow, AnAnswerThatIsNotJsonIsAnErrorInTheAlertLine) {
+  struct Case {
+    const char* name;
+    const char* method;
+    const char* route;
+  };
+  const Case cases[] = {{"the game backend's log-in", "POST", "auth/tolk/login"},
+                        {"the identity platform's attempt", "POST", "oauth/authentications"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    identity_->CompleteAttemptAs("tolk-new");
+    backend_.Once(c.method, c.route, local_backend::ScriptedReply::NotJson());
+    ASSERT_TRUE(SetUpScreen());
+    flow_->EnterClicked();
+    ASSERT_TRUE(Until([this] { return !SoftBlocked() && !Alert().empty() && !PopupShown(); }));
+    harness_.Step(2);
+    EXPECT_EQ(flow_->m_SectionShown, Section::LOGIN);
+    EXPECT_FALSE(SoftBlocked());
+    EXPECT_EQ(RequestsTo("auth/tolk/register"), 0u);
+  }
 }
 
 }  // namespace
