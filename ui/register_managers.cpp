@@ -40,6 +40,7 @@ void RegisterManagers(shell::PersistentManagers& root) {
 
   Replace(root.m_TooltipManager, object.Add<TolkTooltipManager>());
   auto& persistentUi = object.Add<PersistentUIManager>();
+  PlacePersistentUi(object, persistentUi);
   Replace(root.m_PersistentUIManager, persistentUi);
 
   PopupsManager& popups = AddPopupsManager(object);

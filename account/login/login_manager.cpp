@@ -44,6 +44,21 @@ LoginFlow* FlowOf(const LoginManager& login, AuthMode mode) {
   return nullptr;
 }
 
+// Shows the canvas of a mode (the others hidden, in the order mobile,
+// launcher, desktop, console) and the launcher's sign-in background; the
+// mode's flow, or null for a mode outside the four, which changes nothing.
+LoginFlow* ShowFlow(LoginManager& login, AuthMode mode) {
+  const bool known =
+      mode == AuthMode::DEFAULT || mode == AuthMode::MOBILE || mode == AuthMode::LAUNCHER || mode == AuthMode::CONSOLE;
+  if (!known) return nullptr;
+  Show(login.m_MobileCanvas, mode == AuthMode::MOBILE);
+  Show(login.m_LauncherCanvas, mode == AuthMode::LAUNCHER);
+  Show(login.m_DesktopCavas, mode == AuthMode::DEFAULT);
+  Show(login.m_ConsoleCanvas, mode == AuthMode::CONSOLE);
+  if (mode == AuthMode::LAUNCHER) login.SetSignInBackground();
+  return FlowOf(login, mode);
+}
+
 }  // namespace
 
 void LoginManager::OnCreate() {
@@ -55,24 +70,14 @@ void LoginManager::OnCreate() {
 }
 
 engine::Task LoginManager::Setup() {
-  // The update and maintenance popups are the server data's own. (No
-  // declarations in conditions here: the compiler mishandles them in
-  // coroutines.)
+  // The update and maintenance popups are the server data's own. (The work
+  // is done in plain functions: the compiler has mishandled locals of
+  // nested blocks in coroutines.)
   net::ServerDataManager* serverData = net::CurrentServerDataManager();
   if (serverData != nullptr && !serverData->HandleLogin()) co_return;
   ApplyForcedPlatform();
-  const AuthMode mode = CurrentAuthMode();
-  const bool known =
-      mode == AuthMode::DEFAULT || mode == AuthMode::MOBILE || mode == AuthMode::LAUNCHER || mode == AuthMode::CONSOLE;
-  if (known) {
-    Show(m_MobileCanvas, mode == AuthMode::MOBILE);
-    Show(m_LauncherCanvas, mode == AuthMode::LAUNCHER);
-    Show(m_DesktopCavas, mode == AuthMode::DEFAULT);
-    Show(m_ConsoleCanvas, mode == AuthMode::CONSOLE);
-    if (mode == AuthMode::LAUNCHER) SetSignInBackground();
-    LoginFlow* flow = FlowOf(*this, mode);
-    if (flow != nullptr) co_await flow->Setup();
-  }
+  LoginFlow* flow = ShowFlow(*this, CurrentAuthMode());
+  if (flow != nullptr) co_await flow->Setup();
   LockUI(false);
 }
 

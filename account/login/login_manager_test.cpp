@@ -23,6 +23,7 @@
 #include "platform/cloud/fake_cloud.h"
 #include "platform/fake_services.h"
 #include "shell/orientation/orientation_manager.h"
+#include "ui/popups/persistent_ui_manager.h"
 
 namespace {
 
@@ -69,6 +70,7 @@ class LoginController : public ::testing::Test {
              .value);
     session_ = &root.Add<PersistentAuthManager>();
     orientation_ = &root.Add<shell::OrientationManager>();
+    persistentUi_ = &root.Add<PersistentUIManager>();
 
     engine::Object& scene = engine_.CreateObject("LoginManager");
     login_ = &scene.Add<LoginManager>();
@@ -136,6 +138,7 @@ class LoginController : public ::testing::Test {
   net::ServerDataManager* serverData_ = nullptr;
   PersistentAuthManager* session_ = nullptr;
   shell::OrientationManager* orientation_ = nullptr;
+  PersistentUIManager* persistentUi_ = nullptr;
   LoginManager* login_ = nullptr;
   engine::Image* background_ = nullptr;
   std::vector<std::string> log_;
@@ -189,6 +192,19 @@ TEST_F(LoginController, AForcedMobilePlatformTakesTheMobileFlow) {
   EXPECT_EQ(Shown(), std::vector<std::string>{"MobileCanvas"});
   EXPECT_EQ(session_->m_AuthMode, AuthMode::MOBILE);
   EXPECT_EQ(log_.front(), "mobile Setup background=LoginDefault");
+}
+
+TEST_F(LoginController, ThePersistentUIsBackAndSubmitReachTheController) {
+  LoginControllerSlot* controller = persistentUi_->m_LoginController.Get();
+  if (controller == nullptr) FAIL() << "the controller did not register";
+  EXPECT_EQ(controller, login_);
+  session_->m_AuthMode = AuthMode::DEFAULT;
+  controller->OnBack();
+  controller->OnEnter();
+  EXPECT_EQ(log_, (std::vector<std::string>{"desktop OnBack", "desktop EnterClicked"}));
+  // The slot empties with the scene.
+  engine_.DestroyNow(login_->GetObject());
+  EXPECT_EQ(persistentUi_->m_LoginController.Get(), nullptr);
 }
 
 TEST_F(LoginController, KeysLockAndLogOutReachTheFlowOfTheMode) {

@@ -9,8 +9,8 @@
 #include "account/login/login_manager.h"
 #include "account/login/persistent_auth_session.h"
 #include "account/login/sequence_steps.h"
+#include "core/log/game_log.h"
 #include "core/paths/endpoints.h"
-#include "core/text/translation.h"
 #include "engine/core/engine.h"
 #include "model/account/login_models.h"
 #include "model/replies/vorn_response.h"
@@ -31,29 +31,17 @@ const std::string* AuthTokenOf(const LoginReply* answer) {
   return &*answer->payload->authToken;
 }
 
-// A backend log-in answer as the step's code: an answer whose success
+// A backend log-in answer as the step's code and text: SUCCESS with the
+// auth token, else the answer's code with no text. An answer whose success
 // carries no token cannot be used.
-BackendResponseCode LoginAnswerCode(const LoginReply* answer) {
-  if (answer == nullptr) return BackendResponseCode::CONNECTION_ERROR;
-  if (answer->IsSuccess())
-    return AuthTokenOf(answer) != nullptr ? BackendResponseCode::SUCCESS : BackendResponseCode::CONNECTION_ERROR;
-  return AnswerCode(answer->code);
+std::pair<BackendResponseCode, std::string> LoginAnswer(const LoginReply* answer) {
+  if (answer == nullptr) return {BackendResponseCode::CONNECTION_ERROR, std::string()};
+  if (!answer->IsSuccess()) return {AnswerCode(answer->code), std::string()};
+  if (const std::string* token = AuthTokenOf(answer)) return {BackendResponseCode::SUCCESS, *token};
+  return {BackendResponseCode::CONNECTION_ERROR, std::string()};
 }
 
 }  // namespace
-
-LoginResultCallback StoreInto(std::shared_ptr<CodeRecord> record) {
-  return [record = std::move(record)](BackendResponseCode code, const std::string& text) {
-    record->code = code;
-    record->text = text;
-  };
-}
-
-std::string Tr(std::string_view term) { return GameUtils::GetTranslationOrTerm(term); }
-
-BackendResponseCode AnswerCode(BackendResponseCode code) {
-  return code == BackendResponseCode::UNDEFINED ? BackendResponseCode::INTERNAL_ERROR : code;
-}
 
 LoginSession* LoginManager::Session() const {
   if (LoginSession* session = m_Session.Get()) return session;
@@ -173,8 +161,8 @@ engine::Task LoginManager::GetGuestTokenRequest(LoginResultCallback callback) {
       [weak, callback](const LoginReply* answer) {
         const auto r = weak.lock();
         if (r == nullptr) return;
-        const BackendResponseCode code = LoginAnswerCode(answer);
-        Report(callback, code, code == BackendResponseCode::SUCCESS ? *AuthTokenOf(answer) : std::string());
+        const auto [code, token] = LoginAnswer(answer);
+        Report(callback, code, token);
         r->code = code;
       },
       [weak, callback](BackendResponseCode failure) {
@@ -200,8 +188,8 @@ engine::Task LoginManager::GetQXTokenWithTolkToken(LoginResultCallback callback,
       [weak, callback](const LoginReply* answer) {
         const auto r = weak.lock();
         if (r == nullptr) return;
-        const BackendResponseCode code = LoginAnswerCode(answer);
-        Report(callback, code, code == BackendResponseCode::SUCCESS ? *AuthTokenOf(answer) : std::string());
+        const auto [code, token] = LoginAnswer(answer);
+        Report(callback, code, token);
         r->processing = false;
       },
       [weak, callback](BackendResponseCode failure) {

@@ -184,4 +184,36 @@ TEST_F(TolkSequencesTest, SecretsStayOutOfTheJournal) {
   EXPECT_EQ(ThreadErrors(), 0u);
 }
 
+TEST_F(TolkSequencesTest, ALateBrowserResultAfterTheCancelIsIgnored) {
+  identity_->KeepPending();
+  const engine::TaskHandle handle = engine::StartTask(*login_, login_->LoginWithTolkOAuth(Recorder(), UrlType::LOGIN));
+  ASSERT_TRUE(Until([&] { return !services_.customTabs.Opened().empty(); }));
+  const std::string id = identity_->AttemptIds().back();
+  // The next status answer is a success, held back long enough to be
+  // under way when the player cancels.
+  const nlohmann::json payload = {{"id", id},
+                                  {"status", "SUCCESS"},
+                                  {"authToken", local_backend::IdentityRoutes::EncryptToken(
+                                                    "late-tolk-token", identity_->AttemptKey(id).value(),
+                                                    "0123456789abcdef", std::vector<unsigned char>(12, 7))}};
+  local_backend::ScriptedReply late;
+  late.body =
+      nlohmann::json{{"statusCode", 200}, {"strStatusCode", "OK"}, {"payload", payload}, {"message", ""}}.dump();
+  late.delayMs = 300;
+  backend_.Once("GET", "oauth/authentications/" + id, late);
+  ASSERT_TRUE(Until([&] { return backend_.Delayed() == 1; }));
+
+  popups_.Confirmation().ClickCancel();
+  ASSERT_TRUE(Until([&] { return handle.IsDone() && backend_.Delayed() == 0 && http_.InFlight() == 0; }));
+  harness_.Step(10);
+
+  EXPECT_EQ(reports_, (std::vector<Reported>{{Code::INTERNAL_ERROR, Translated("ERROR/TID_LOGIN_ERROR")}}));
+  EXPECT_TRUE(session_->tolkToken.empty());
+  // The client did take the late answer: only the sequence ignored it.
+  const account::TolkOAuthManager* client = session_->oauth.Get();
+  ASSERT_NE(client, nullptr);
+  EXPECT_TRUE(client->HasAuthToken());
+  EXPECT_EQ(ThreadErrors(), 0u);
+}
+
 }  // namespace

@@ -31,8 +31,10 @@
 #include "model/json/backend_json.h"
 #include "model/server/server_config_data.h"
 #include "net/cloud/cloud_services.h"
+#include "net/cloud/database_manager.h"
 #include "net/session/platform_services.h"
 #include "net/session/server_data_manager.h"
+#include "net/tracking/tracking_service.h"
 #include "platform/cloud/fake_cloud.h"
 #include "platform/fake_services.h"
 #include "shell/input/input_manager.h"
@@ -129,6 +131,9 @@ class MobileScreen : public ::testing::Test {
     // The screen's lock is the input manager's soft block.
     SlotsOf(engine_).input.Fill(*input_);
     serverData_ = &root.Add<net::ServerDataManager>();
+    // The screen's funnel events go to the session's tracking service.
+    root.Add<net::TrackingService>();
+    root.Add<net::DatabaseManager>();
     SetVersions("1.0.0");
     session_ = &root.Add<PersistentAuthManager>();
     sessionObject_ = &root;
@@ -217,6 +222,8 @@ struct GuestCase {
   // The alert line: this text, or the error text of `alertCode` when empty.
   std::string alert;
   Code alertCode;
+  // The funnel events in order; " *" marks a user-action error.
+  std::vector<std::string> events;
 };
 
 class GuestLogIn : public MobileScreen, public ::testing::WithParamInterface<GuestCase> {};
@@ -238,65 +245,78 @@ TEST_P(GuestLogIn, ShowsTheOutcome) {
   }
   EXPECT_EQ(PopupShows(), shows);
   EXPECT_EQ(Alert(), c.alert.empty() ? GameUtils::GetErrorText(c.alertCode) : c.alert);
+  std::vector<std::string> events;
+  for (const auto& entry : h_.GetJournal().Find("tracking")) {
+    if (entry.text.rfind("IncrementEvent ", 0) == 0) events.push_back(entry.text.substr(15));
+    if (entry.text.rfind("UserActionError ", 0) == 0) events.push_back(entry.text.substr(16) + " *");
+  }
+  EXPECT_EQ(events, c.events);
   // Every outcome gives the screen back.
   EXPECT_TRUE(ButtonsInteractable());
   EXPECT_TRUE(input_->CanProcessInput());
 }
 
-INSTANTIATE_TEST_SUITE_P(Outcomes, GuestLogIn,
-                         ::testing::Values(GuestCase{"Maintenance",
-                                                     {{Code::MAINTENANCE, ""}},
-                                                     {},
-                                                     {"CompleteLoginGuest"},
-                                                     GuestCase::Popup::MaintenanceError,
-                                                     "",
-                                                     "",
-                                                     Code::MAINTENANCE},
-                                           GuestCase{"RefusedConnection",
-                                                     {{Code::CONNECTION_ERROR, ""}},
-                                                     {},
-                                                     {"CompleteLoginGuest"},
-                                                     GuestCase::Popup::ConnectionLost,
-                                                     "ERROR/TID_CHECK_CONNECTION",
-                                                     "",
-                                                     Code::CONNECTION_ERROR},
-                                           GuestCase{"LicenceError",
-                                                     {{Code::EULA_ERROR, "licence refused"}},
-                                                     {},
-                                                     {"CompleteLoginGuest"},
-                                                     GuestCase::Popup::ConnectionLost,
-                                                     "INFO/TID_INFO_EULA_ERROR_ACCEPT",
-                                                     "licence refused",
-                                                     Code::EULA_ERROR},
-                                           // No account for the device: one is made, and the missing account
-                                           // is no error.
-                                           GuestCase{"NewDevice",
-                                                     {{Code::USER_NOT_FOUND, ""}},
-                                                     {{Code::SUCCESS, "Logged in."}},
-                                                     {"CompleteLoginGuest", "SignUpGuest"},
-                                                     GuestCase::Popup::None,
-                                                     "",
-                                                     "Logged in.",
-                                                     Code::SUCCESS},
-                                           GuestCase{"FailedSignUp",
-                                                     {{Code::USER_NOT_FOUND, ""}},
-                                                     {{Code::INTERNAL_ERROR, "no account made"}},
-                                                     {"CompleteLoginGuest", "SignUpGuest"},
-                                                     GuestCase::Popup::ConnectionLost,
-                                                     "ERROR/TID_CHECK_CONNECTION",
-                                                     "no account made",
-                                                     Code::INTERNAL_ERROR},
-                                           GuestCase{"SignUpMaintenance",
-                                                     {{Code::USER_NOT_FOUND, ""}},
-                                                     {{Code::MAINTENANCE, ""}},
-                                                     {"CompleteLoginGuest", "SignUpGuest"},
-                                                     GuestCase::Popup::MaintenanceError,
-                                                     "",
-                                                     "",
-                                                     Code::MAINTENANCE}),
-                         [](const ::testing::TestParamInfo<GuestCase>& param) {
-                           return std::string(param.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Outcomes, GuestLogIn,
+    ::testing::Values(
+        GuestCase{"Maintenance",
+                  {{Code::MAINTENANCE, ""}},
+                  {},
+                  {"CompleteLoginGuest"},
+                  GuestCase::Popup::MaintenanceError,
+                  "",
+                  "",
+                  Code::MAINTENANCE,
+                  {"01_TrySilent", "01c_TrySilentMaintenance"}},
+        GuestCase{"RefusedConnection",
+                  {{Code::CONNECTION_ERROR, ""}},
+                  {},
+                  {"CompleteLoginGuest"},
+                  GuestCase::Popup::ConnectionLost,
+                  "ERROR/TID_CHECK_CONNECTION",
+                  "",
+                  Code::CONNECTION_ERROR,
+                  {"01_TrySilent", "01ba_TrySilentLogin", "01bb_TrySilentLoginError", "01bb_TrySilentLoginError *"}},
+        GuestCase{"LicenceError",
+                  {{Code::EULA_ERROR, "licence refused"}},
+                  {},
+                  {"CompleteLoginGuest"},
+                  GuestCase::Popup::ConnectionLost,
+                  "INFO/TID_INFO_EULA_ERROR_ACCEPT",
+                  "licence refused",
+                  Code::EULA_ERROR,
+                  {"01_TrySilent", "01ba_TrySilentLogin", "01bb_TrySilentLoginError", "01bb_TrySilentLoginError *"}},
+        // No account for the device: one is made, and the missing account
+        // is no error.
+        GuestCase{"NewDevice",
+                  {{Code::USER_NOT_FOUND, ""}},
+                  {{Code::SUCCESS, "Logged in."}},
+                  {"CompleteLoginGuest", "SignUpGuest"},
+                  GuestCase::Popup::None,
+                  "",
+                  "Logged in.",
+                  Code::SUCCESS,
+                  {"01_TrySilent", "01aa_TrySilentRegister", "01ab_TrySilentRegisterSucess"}},
+        GuestCase{
+            "FailedSignUp",
+            {{Code::USER_NOT_FOUND, ""}},
+            {{Code::INTERNAL_ERROR, "no account made"}},
+            {"CompleteLoginGuest", "SignUpGuest"},
+            GuestCase::Popup::ConnectionLost,
+            "ERROR/TID_CHECK_CONNECTION",
+            "no account made",
+            Code::INTERNAL_ERROR,
+            {"01_TrySilent", "01aa_TrySilentRegister", "01ab_TrySilentRegisterError", "01ab_TrySilentRegisterError *"}},
+        GuestCase{"SignUpMaintenance",
+                  {{Code::USER_NOT_FOUND, ""}},
+                  {{Code::MAINTENANCE, ""}},
+                  {"CompleteLoginGuest", "SignUpGuest"},
+                  GuestCase::Popup::MaintenanceError,
+                  "",
+                  "",
+                  Code::MAINTENANCE,
+                  {"01_TrySilent", "01aa_TrySilentRegister", "01c_TrySilentMaintenance"}}),
+    [](const ::testing::TestParamInfo<GuestCase>& param) { return std::string(param.param.name); });
 
 TEST_F(MobileScreen, TheMaintenancePopupsButtonQuits) {
   sequences_.guest.push_back({{{Code::MAINTENANCE, ""}}, false});

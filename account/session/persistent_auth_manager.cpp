@@ -199,7 +199,8 @@ engine::Task PersistentAuthManager::GetPlayerDataAndValidate(LoginResultCallback
     if (hideLoading) SetLoadingScreen(true);
   }
 
-  m_UserCountryCode = InterfaceLanguage(GetEngine());
+  // The shop's country code, before the server data's set-up reads it.
+  SetPurchaseCountryCode(GetEngine(), InterfaceLanguage(GetEngine()));
   serverData = net::CurrentServerDataManager();
   if (serverData != nullptr) co_await serverData->SetUp(serverData->m_ServerConfigData);
   if (GameUtils::GetCurrentTournament() != nullptr) {

@@ -54,9 +54,6 @@ class PersistentAuthManager : public Manager, public shell::PersistentAuth, publ
   bool m_QXTokenReceived = false;
   bool m_HasLoggedOut = false;
   AuthMode m_AuthMode = AuthMode::MOBILE;
-  // The two-letter language of the interface, stored at each player load
-  // before the server data's set-up; the shop prices by it.
-  std::string m_UserCountryCode;
 
   PersistentAuthManager();
   ~PersistentAuthManager() override;

@@ -16,6 +16,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "account/oauth/oauth_config.h"
+#include "account/oauth/tolk_oauth_manager.h"
 #include "account/register_managers.h"
 #include "account/session/persistent_auth_manager.h"
 #include "core/settings/client_settings.h"
@@ -32,12 +34,14 @@
 #include "net/session/backend_manager.h"
 #include "net/session/server_data_manager.h"
 #include "net/testing/rest_fixture.h"
+#include "platform/cloud/fake_cloud_client.h"
 #include "platform/http/curl_http.h"
 #include "platform/testing/journal_checks.h"
 #include "shell/placeholders/placeholder_managers.h"
 #include "shell/root/persistent_managers.h"
 #include "shell/testing/startup_fixture.h"
 #include "testing/backend/auth_routes.h"
+#include "testing/backend/identity_routes.h"
 #include "testing/backend/session_defaults.h"
 #include "testing/backend/session_routes.h"
 #include "testing/backend/test_backend.h"
@@ -56,6 +60,8 @@ using Session = PersistentAuthManager;
 // 2026-01-01 00:00 UTC, the backend's clock.
 constexpr std::int64_t kNowMs = 1767225600000;
 constexpr const char* kUser = "uid-session";
+constexpr const char* kProjectKey = "project-key-of-the-test";
+constexpr const char* kSandboxKey = "sandbox-key-of-the-test";
 
 bool InstallDefaults(local_backend::TestBackend& backend) {
   local_backend::InstallSessionRoutes(backend);
@@ -87,6 +93,7 @@ class SessionTest : public shell_testing::StartupTest {
  protected:
   SessionTest() {
     routes_.RequireIdTokens();
+    accounts_.SetTolkTokenCheck([this](std::string_view token) { return identity_.UserOfToken(std::string(token)); });
     UseBackend();
   }
   ~SessionTest() override {
@@ -106,8 +113,16 @@ class SessionTest : public shell_testing::StartupTest {
   void UseBackend() {
     engine::Engine& engine = harness_.GetEngine();
     auto host = [this](BackendService service) { return "127.0.0.1:" + std::to_string(backend_.Port(service)); };
-    net_testing::ConfigureHosts(engine.Facility<core::ClientSettings>(), host(BackendService::Validator),
-                                host(BackendService::Matchmaker), host(BackendService::Identity));
+    core::ClientSettings& settings = engine.Facility<core::ClientSettings>();
+    net_testing::ConfigureHosts(settings, host(BackendService::Validator), host(BackendService::Matchmaker),
+                                host(BackendService::Identity));
+    const std::string identity = "http://" + host(BackendService::Identity);
+    settings.Override(OAuthConfig::kApiProductionKey, identity);
+    settings.Override(OAuthConfig::kApiMainKey, identity);
+    settings.Override(OAuthConfig::kPageProductionKey, identity + "/page");
+    settings.Override(OAuthConfig::kPageMainKey, identity + "/page");
+    settings.Override(OAuthConfig::kProjectIdKey, kProjectKey);
+    settings.Override(OAuthConfig::kSandboxProjectIdKey, kSandboxKey);
     curl_ = std::make_unique<platform::CurlHttp>(engine);
     net::RestTransport& transport = engine.Facility<net::RestTransport>();
     transport.UseClient(*curl_);
@@ -148,17 +163,20 @@ class SessionTest : public shell_testing::StartupTest {
   void SignIn(json player, const std::string& uid = kUser) {
     player["m_Id"] = uid;
     routes_.SetPlayer(uid, std::move(player));
+    WriteNotifications(uid);
+    net::ICloudAuthService* auth = net::CloudServices::Auth();
+    ASSERT_NE(auth, nullptr);
+    const net::CloudUserTask signIn = auth->SignInWithCustomToken(cloud_.accounts.IssueCustomToken(uid));
+    ASSERT_TRUE(Until([&] { return signIn.IsDone(); }));
+    ASSERT_TRUE(signIn.Succeeded()) << signIn.Error();
+  }
+  void WriteNotifications(const std::string& uid) {
     engine::Engine& engine = harness_.GetEngine();
     ASSERT_TRUE(cloud_.documents
                     .Set(local_backend::NotificationPath(BackendTarget::PROD, uid),
                          local_backend::DefaultNotificationDocument(engine.GetDevice().deviceId,
                                                                     shell::PersistentManagers::BUILD))
                     .Ok());
-    net::ICloudAuthService* auth = net::CloudServices::Auth();
-    ASSERT_NE(auth, nullptr);
-    const net::CloudUserTask signIn = auth->SignInWithCustomToken(cloud_.accounts.IssueCustomToken(uid));
-    ASSERT_TRUE(Until([&] { return signIn.IsDone(); }));
-    ASSERT_TRUE(signIn.Succeeded()) << signIn.Error();
   }
   // A player past the first tutorial whose licence is the server's.
   static json Returning() {
@@ -188,6 +206,7 @@ class SessionTest : public shell_testing::StartupTest {
   bool installed_ = InstallDefaults(backend_);
   local_backend::SessionRoutes routes_{backend_};
   local_backend::AuthRoutes accounts_{backend_, routes_};
+  local_backend::IdentityRoutes identity_{backend_, {kProjectKey, kSandboxKey}};
   std::unique_ptr<platform::CurlHttp> curl_;
 };
 
@@ -233,11 +252,12 @@ TEST_F(SessionTest, ANewPlayerAcceptsTheLegalTextsOnlyByItsButtonAndGetsTheFirst
   EXPECT_EQ(json::parse(legal[0].body), json({{"eulaAccepted", true}, {"privacyPolicyAccepted", true}}));
   // The device headers went with the player fetch only.
   for (const char* header : {"DeviceId", "OS", "Language"}) EXPECT_FALSE(legal[0].Header(header)) << header;
-  EXPECT_EQ(session.m_UserCountryCode.size(), 2u);
+  EXPECT_EQ(Must(root_->m_PurchaseManager.Get()).m_UserCountryCode.size(), 2u);
 
   ASSERT_TRUE(Until([&] { return session.m_UserAuthenticated; }));
   ASSERT_TRUE(Until([&] { return Count("users/self/rewards") == 1; }));
   EXPECT_EQ(harness_.GetJournal().Count("login", "first tutorial requested"), 1u);
+  EXPECT_EQ(harness_.GetJournal().Count("matchmaking", "next tutorial match"), 1u);
   EXPECT_EQ(harness_.GetJournal().Count("login", "menus requested"), 0u);
   EXPECT_FALSE(session.m_HasLoggedOut);
   EXPECT_TRUE(GameUtils::IsUserAuthenticated());
@@ -298,6 +318,39 @@ TEST_F(SessionTest, NoPlayerIsFetchedBeforeTheFirstIdTokenAndMissingDataGoesOnAs
   ASSERT_TRUE(Until([&] { return session.m_UserAuthenticated; }));
   EXPECT_EQ(harness_.GetJournal().Count("login", "menus requested"), 1u);
   EXPECT_EQ(harness_.GetJournal().Count("login", "first tutorial requested"), 0u);
+}
+
+TEST_F(SessionTest, AFailedLoadLogsOutOfTheLogInSceneOnlyForAnswersThatAreNotRetried) {
+  ASSERT_TRUE(installed_);
+  Session& session = StartToLogin();
+  SignIn(Returning());
+  struct Case {
+    const char* name;
+    std::function<void()> setUp;
+    BackendResponseCode reported;
+    bool loggedOut;
+  };
+  const Case cases[] = {
+      {"no connection", [&] { backend_.Close(BackendService::Validator); }, BackendResponseCode::CONNECTION_ERROR,
+       false},
+      {"banned",
+       [&] {
+         ASSERT_TRUE(backend_.Reopen(BackendService::Validator));
+         routes_.SetBan(kUser, 0);
+       },
+       BackendResponseCode::USER_BANNED, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.setUp();
+    session.m_UserLoginType = Session::LoginMode::REMEMBER_CREDENTIALS_LOGIN;
+    Reports reports = Run(session, &Session::LoadPlayerDataAndLogin);
+    ASSERT_TRUE(harness_.Step(3));
+    EXPECT_EQ(reports.Last(), c.reported);
+    EXPECT_FALSE(session.m_UserAuthenticated);
+    EXPECT_EQ(session.m_UserLoginType == Session::LoginMode::NORMAL_LOGIN, c.loggedOut);
+    EXPECT_EQ(net::CloudServices::Auth()->IsSignedInWithAccount(), !c.loggedOut);
+  }
 }
 
 TEST_F(SessionTest, WithoutATournamentNoneIsRequestedAndTheNotificationListenerIsBoundBeforeSuccess) {
@@ -392,6 +445,7 @@ TEST_F(SessionTest, LogOutDropsTheSessionAndThePlayersState) {
   EXPECT_EQ(backend->m_Player, nullptr);
   EXPECT_EQ(backend->m_TournamentPlayer, nullptr);
   EXPECT_TRUE(Must(root_->m_PurchaseManager.Get()).m_UserShopId.empty());
+  EXPECT_TRUE(Must(root_->m_PurchaseManager.Get()).m_UserCountryCode.empty());
   const bool loginLoaded =
       Until([&] { return harness_.GetJournal().Count("scene", "loaded LOGIN_SCENE") > sceneLoads; });
   if (!loginLoaded) harness_.GetJournal().Print(std::cerr);
@@ -402,6 +456,178 @@ TEST_F(SessionTest, LogOutDropsTheSessionAndThePlayersState) {
   session.OnLogout();
   EXPECT_FALSE(HasDefaultHeader("FBT"));
   EXPECT_TRUE(session.m_HasLoggedOut);
+}
+
+TEST_F(SessionTest, AReferralCodeIsKeptOnceAndSentAfterEveryLogIn) {
+  ASSERT_TRUE(installed_);
+  Session& session = StartToLogin();
+  // The attribution client's referrals reach the deep-link handler through
+  // the session; the first code wins.
+  services_->attribution.RaiseReferral("a&b=c");
+  services_->attribution.RaiseReferral("second");
+  ASSERT_TRUE(Until([&] { return !harness_->GetPrefs().GetString(Session::kReferralKey).empty(); }));
+  ASSERT_TRUE(harness_.Step(5));
+  EXPECT_EQ(harness_->GetPrefs().GetString(Session::kReferralKey), "a&b=c");
+
+  SignIn(Returning());
+  for (int login = 1; login <= 2; ++login) {
+    SCOPED_TRACE(login);
+    Reports reports = Run(session, &Session::LoadPlayerDataAndLogin);
+    ASSERT_EQ(reports.Last(), BackendResponseCode::SUCCESS);
+    ASSERT_TRUE(Until([&] { return Count("users/self/referral-code") == static_cast<std::size_t>(login); }));
+    const local_backend::LoggedRequest sent = backend_.RequestsTo("users/self/referral-code").back();
+    EXPECT_EQ(sent.method, "PUT");
+    EXPECT_NE(sent.target.find("referralCode=a%26b%3Dc"), std::string::npos) << sent.target;
+    ASSERT_TRUE(
+        Until([&] { return harness_.GetJournal().Count("scene", "loaded MENUS") == static_cast<std::size_t>(login); }));
+  }
+}
+
+TEST_F(SessionTest, TheBuildSwitchesAndAGuestsCloudSessionEndWithTheRun) {
+  static_assert(!Session::IsWeb3Build);
+  static_assert(Session::IsVisibleWeb3Build);
+  ASSERT_TRUE(installed_);
+  StartToLogin();
+  const Authentication* core = SlotsOf(harness_.GetEngine()).authentication.Get();
+  ASSERT_NE(core, nullptr);
+  EXPECT_FALSE(core->IsWeb3Build());
+  EXPECT_FALSE(core->IsUserAuthenticated());
+
+  const net::CloudUserTask anonymous = net::CloudServices::Auth()->SignInAnonymously();
+  ASSERT_TRUE(Until([&] { return anonymous.IsDone(); }));
+  ASSERT_TRUE(anonymous.Succeeded());
+  const char* app = platform::FakeCloudClient::kDefaultAppName;
+  ASSERT_TRUE(cloud_.accounts.RememberedSignIn(app).has_value());
+  harness_->DestroyNow(root_->GetObject());
+  root_ = nullptr;
+  EXPECT_FALSE(cloud_.accounts.RememberedSignIn(app).has_value());
+  EXPECT_EQ(SlotsOf(harness_.GetEngine()).authentication.Get(), nullptr);
+}
+
+// A player in the account popup: loaded and authenticated, the log-in
+// controller there for its Tolk steps.
+class TolkLinkTest : public SessionTest {
+ protected:
+  Session& LoadedGuest(const std::string& acceptedLicence) {
+    Session& session = StartToLogin();
+    SignIn(Returning());
+    Reports loaded = Run(session, &Session::GetPlayerDataAndValidate);
+    EXPECT_EQ(loaded.Last(), BackendResponseCode::SUCCESS);
+    Must(root_->m_BackendManager.Get()).m_Player->m_EULAVersion = acceptedLicence;
+    session.m_UserAuthenticated = true;
+    return session;
+  }
+  void LinkWithoutProgress(const std::string& acceptedLicence, const std::string& tolkUser, bool asked);
+  std::string CurrentCloudUser() {
+    const std::shared_ptr<net::ICloudUser> user = net::CloudServices::Auth()->GetCurrentUser();
+    return user != nullptr ? user->GetUserId() : std::string();
+  }
+};
+
+TEST_F(TolkLinkTest, ATolkAccountWithProgressIsLoggedInAndNeverLinkedAndLogOutForgetsItsToken) {
+  ASSERT_TRUE(installed_);
+  Session& session = LoadedGuest("1");
+  const std::string alice = accounts_.SetTolkPlayer("alice", Returning());
+  WriteNotifications(alice);
+  identity_.CompleteAttemptAs("alice");
+
+  Reports reports;
+  engine::StartTask(session, session.CompleteLoginOrLinkTolk(reports.Callback()));
+  ASSERT_TRUE(Until([&] { return reports.Any(); }));
+  EXPECT_EQ(reports.Last(), BackendResponseCode::SUCCESS) << reports.all.back().second;
+  EXPECT_EQ(CurrentCloudUser(), alice);
+  EXPECT_EQ(Count("auth/tolk/link"), 0u);
+  EXPECT_TRUE(accounts_.Links(kUser).empty());
+  EXPECT_EQ(session.m_TolkToken, identity_.TolkTokenOf("alice"));
+  EXPECT_TRUE(Must(session.oAuthManager.Get()).HasAuthToken());
+
+  session.OnLogout();
+  EXPECT_TRUE(session.m_TolkToken.empty());
+  EXPECT_FALSE(Must(session.oAuthManager.Get()).HasAuthToken());
+}
+
+// The current account linked to a Tolk account without a game account;
+// the licence asked first when the player's is not the server's ("1").
+void TolkLinkTest::LinkWithoutProgress(const std::string& acceptedLicence, const std::string& tolkUser, bool asked) {
+  Session& session = LoadedGuest(acceptedLicence);
+  identity_.CompleteAttemptAs(tolkUser);
+  const std::size_t legalBefore = Count("users/self/legal");
+  Reports reports;
+  engine::StartTask(session, session.CompleteLoginOrLinkTolk(reports.Callback()));
+  if (asked) {
+    ASSERT_TRUE(Until([&] {
+      return ConfirmationShown() &&
+             Confirmation()->ShownTexts().text == GameUtils::GetTranslation("LOGIN/TID_LINK_PROGRESS_TO_TOLKID");
+    }));
+    EXPECT_FALSE(reports.Any());
+    Confirmation()->ClickConfirm();
+  }
+  ASSERT_TRUE(Until([&] { return reports.Any(); }));
+  EXPECT_EQ(reports.Last(), BackendResponseCode::SUCCESS_LINK);
+  EXPECT_EQ(Count("users/self/legal"), legalBefore + (asked ? 1u : 0u));
+  EXPECT_EQ(accounts_.Links(kUser).count("tolk"), 1u);
+  EXPECT_EQ(CurrentCloudUser(), kUser);
+}
+
+TEST_F(TolkLinkTest, WithoutProgressAnOlderLicenceIsAcceptedFirstThenTheAccountIsLinked) {
+  ASSERT_TRUE(installed_);
+  LinkWithoutProgress("0", "bob", true);
+}
+
+TEST_F(TolkLinkTest, WithoutProgressAndTheCurrentLicenceTheAccountIsLinkedAtOnce) {
+  ASSERT_TRUE(installed_);
+  LinkWithoutProgress("1", "carol", false);
+}
+
+TEST_F(TolkLinkTest, TheLauncherStepsSignInWithoutLoadingAndOfferNoLink) {
+  ASSERT_TRUE(installed_);
+  Session& session = LoadedGuest("1");
+  struct Case {
+    const char* tolkUser;
+    bool hasProgress;
+    BackendResponseCode reported;
+  };
+  const Case cases[] = {{"dave", false, BackendResponseCode::USER_NOT_FOUND},
+                        {"erin", true, BackendResponseCode::UNDEFINED}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.tolkUser);
+    const std::string uid = c.hasProgress ? accounts_.SetTolkPlayer(c.tolkUser, Returning()) : std::string();
+    identity_.CompleteAttemptAs(c.tolkUser);
+    const std::size_t fetches = Count("GetPlayerData");
+    Reports reports;
+    engine::StartTask(session, session.CompleteLoginTolkAndLinkLauncher("launcher-token", reports.Callback()));
+    ASSERT_TRUE(Until([&] { return reports.Any(); }));
+    ASSERT_TRUE(harness_.Step(3));
+    EXPECT_EQ(reports.Last(), c.reported);
+    EXPECT_EQ(reports.all.back().second,
+              c.hasProgress ? std::string() : GameUtils::GetTranslation("ERROR/TID_TOLK_ID_HAS_NO_PROGRESS"));
+    EXPECT_EQ(Count("GetPlayerData"), fetches);
+    EXPECT_EQ(Count("auth/tolk/link"), 0u);
+    EXPECT_EQ(CurrentCloudUser(), c.hasProgress ? uid : std::string(kUser));
+  }
+}
+
+TEST_F(SessionTest, TheEmailCountsAsVerifiedWhenThereIsNone) {
+  ASSERT_TRUE(installed_);
+  Session& session = StartToLogin();
+  SignIn(Returning());
+  struct Case {
+    const char* email;
+    bool verified;
+    bool expected;
+  };
+  const Case cases[] = {{"", false, true}, {"a@b.test", false, false}, {"a@b.test", true, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.email);
+    ASSERT_TRUE(cloud_.accounts.SetProfile(kUser, c.email, c.verified));
+    bool refreshed = false;
+    engine::StartTask(session, [](Session& s, bool& done) -> engine::Task {
+      co_await s.RefreshUser();
+      done = true;
+    }(session, refreshed));
+    ASSERT_TRUE(Until([&] { return refreshed; }));
+    EXPECT_EQ(session.IsEmailVerified(), c.expected);
+  }
 }
 
 }  // namespace

@@ -6,21 +6,34 @@
 
 namespace account {
 
-// TODO(integrator): call `StartNextTutorialMatch` of the root's match
-// manager slot once the shell's match interface is merged; the shell's
-// match manager has no calls yet, so the request is only journalled.
-void RequestFirstTutorialMatch(engine::Engine& /*engine*/) {}
+namespace {
+
+shell::PersistentManagers* Root() { return shell::PersistentManagers::Instance(); }
+
+shell::PurchaseManager* Purchases() {
+  shell::PersistentManagers* root = Root();
+  return root != nullptr ? root->m_PurchaseManager.Get() : nullptr;
+}
+
+}  // namespace
+
+void RequestFirstTutorialMatch(engine::Engine& /*engine*/) {
+  shell::PersistentManagers* root = Root();
+  if (shell::MatchManager* match = root != nullptr ? root->m_MatchManager.Get() : nullptr) {
+    match->StartNextTutorialMatch();
+  }
+}
 
 // TODO(integrator): `SetupDialogueStep` with no step on the root's dialogue
-// manager once the shell's interface for it is merged.
+// manager once the shell's dialogue manager has it (it has no calls yet).
 void ClearTutorialDialogue(engine::Engine& /*engine*/) {}
 
+void SetPurchaseCountryCode(engine::Engine& /*engine*/, const std::string& countryCode) {
+  if (shell::PurchaseManager* purchases = Purchases()) purchases->m_UserCountryCode = countryCode;
+}
+
 void PurchaseHandleLogOut(engine::Engine& /*engine*/) {
-  shell::PersistentManagers* root = shell::PersistentManagers::Instance();
-  shell::PurchaseManager* purchases = root != nullptr ? root->m_PurchaseManager.Get() : nullptr;
-  // TODO(integrator): `HandleLogOut` of the purchase manager once the
-  // shell's purchase interface is merged (it clears the country code too).
-  if (purchases != nullptr) purchases->m_UserShopId.clear();
+  if (shell::PurchaseManager* purchases = Purchases()) purchases->HandleLogOut();
 }
 
 }  // namespace account

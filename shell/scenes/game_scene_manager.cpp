@@ -207,10 +207,7 @@ engine::Task GameSceneManager::AfterLoading() {
     co_await popups->LoadScenePopups(static_cast<int>(m_NextScene), true);
   }
   // A settings popup left open from the previous scene goes at once.
-  if (const PersistentManagers* root = GetEngine().FindFirst<PersistentManagers>()) {
-    if (auto* ui = dynamic_cast<PersistentUiInput*>(root->m_PersistentUIManager.Get()))
-      ui->ForceCompleteCloseSettings();
-  }
+  if (PersistentUiInput* ui = PersistentUi()) ui->ForceCompleteCloseSettings();
   m_CurrentScene = m_NextScene;
   m_IsSceneFullyLoaded = true;
   GetEngine().GetJournal().Info("scene", std::string("loaded ") + SceneName(m_CurrentScene));
@@ -388,6 +385,9 @@ void GameSceneManager::QuitApplication(bool force) {
 }
 
 engine::Task GameSceneManager::QuitRoutine() {
+  // A load chain still running owns the loaded scenes: unloading them
+  // under it would unload a scene twice.
+  co_await engine::Until([this] { return m_IsSceneFullyLoaded; });
   engine::Scenes& scenes = GetEngine().GetScenes();
   engine::SceneOp unloading;
   while (!m_LoadedScenes.empty()) {

@@ -8,6 +8,8 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -30,14 +32,19 @@ namespace {
 
 const std::filesystem::path kSource(SKARNHOLD_SOURCE_DIR);
 
+// The client's embedded backend, kept by the test past the run so that its
+// request log can be read.
 class Embedded : public EmbeddedBackend {
  public:
   Embedded(platform::FakeCloud& cloud, const EmbeddedBackendSetup& setup)
-      : backend(cloud, {setup.serverConfig, setup.playerDocument, setup.deviceId, setup.build}) {}
-  std::string ValidatorHost() const override { return backend.Host(local_backend::BackendService::Validator); }
-  std::string MatchmakerHost() const override { return backend.Host(local_backend::BackendService::Matchmaker); }
-  std::string IdentityHost() const override { return backend.Host(local_backend::BackendService::Identity); }
-  local_backend::ClientBackend backend;
+      : backend(std::make_shared<local_backend::ClientBackend>(
+            cloud,
+            local_backend::ClientBackendSetup{setup.serverConfig, setup.playerDocument, setup.deviceId, setup.build})) {
+  }
+  std::string ValidatorHost() const override { return backend->Host(local_backend::BackendService::Validator); }
+  std::string MatchmakerHost() const override { return backend->Host(local_backend::BackendService::Matchmaker); }
+  std::string IdentityHost() const override { return backend->Host(local_backend::BackendService::Identity); }
+  std::shared_ptr<local_backend::ClientBackend> backend;
 };
 
 struct ClientRun {
@@ -67,6 +74,7 @@ class ClientCommand : public ::testing::Test {
                                             [this](platform::FakeCloud& cloud, const EmbeddedBackendSetup& setup) {
                                               auto backend = std::make_unique<Embedded>(cloud, setup);
                                               embedded_ = backend.get();
+                                              kept_ = backend->backend;
                                               return backend;
                                             },
                                             [](shell::PersistentManagers& root) {
@@ -79,7 +87,20 @@ class ClientCommand : public ::testing::Test {
   }
 
   Embedded* embedded_ = nullptr;
+  std::shared_ptr<local_backend::ClientBackend> kept_;
 };
+
+// A term of the English table as the client shows it.
+std::string English(const std::string& term) {
+  std::ifstream file(kSource / "assets/localization/english.json");
+  const nlohmann::json table = nlohmann::json::parse(file);
+  return table["assets"][0]["data"]["terms"][term]["en"].get<std::string>();
+}
+
+std::string Upper(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return text;
+}
 
 TEST_F(ClientCommand, TheMainCommandStartsUpAndPrintsTheMatchAsTheSimulatorDoes) {
   const ClientRun run = Client({});
@@ -116,6 +137,115 @@ TEST_F(ClientCommand, TheMainCommandStartsUpAndPrintsTheMatchAsTheSimulatorDoes)
   for (const char* secret : {"Qw#4nTbv8&kDh2Jm9Xr@", "skarnholdgame_supportdesk_20260101000000001-5c0a9e3b7d214f6"}) {
     EXPECT_EQ(run.out.find(secret), std::string::npos) << secret;
   }
+}
+
+TEST_F(ClientCommand, TheMainCommandLogsANewGuestInBeforeTheMatch) {
+  const ClientRun run = Client({"--input", (kSource / "assets/input/guest_first_start.txt").string()});
+  ASSERT_EQ(run.code, 0) << run.out << run.err;
+  const std::vector<std::string> lines = run.Lines();
+  // Each in this order, other lines between them allowed.
+  const std::vector<std::string> ordered = {
+      "client: start ",
+      "scene: loaded LOGIN_SCENE",
+      "login: button TolkButton text=" + English("LOGIN/TID_BUTTON_TOLK_LOGIN"),
+      "login: button GuestButton text=" + English("LOGIN/TID_BUTTON_PLAY_AS_GUEST"),
+      "login: alert text=",
+      "startup: log-in scene reached",
+      "client: input 4 tap GuestButton",
+      "http: POST /api/auth/guest/login 200 code 6 ",
+      "http: POST /api/auth/guest/register 200 code 0 ",
+      "http: GET /api/GetPlayerData 200 code 0 ",
+      "ui.popups: show CONFIRMATION title=" + Upper(English("POPUPS/TID_INFORMATION")) +
+          " text=" + English("LOGIN/TID_ACCEPT_EULA_TOS") + " subtext=" + English("LOGIN/TID_REQUIRED_TO_PLAY") +
+          " buttons=" + English("POPUPS/TID_BUTTON_ACCEPT"),
+      "client: input 6 tap Accept",
+      "http: PUT /api/users/self/legal 200 code 0 ",
+      "startup: AllManagersInitializedPost",
+      "login: first tutorial requested",
+      "http: POST /api/users/self/rewards 200 code 0 ",
+      "match: play file=",
+      "client: quit code=0",
+  };
+  std::size_t at = 0;
+  std::size_t acceptAt = 0;
+  for (const std::string& wanted : ordered) {
+    while (at < lines.size() && lines[at].find(wanted) == std::string::npos) ++at;
+    ASSERT_LT(at, lines.size()) << "missing in order: " << wanted << "\n" << run.out;
+    if (wanted == "client: input 6 tap Accept") acceptAt = at;
+    ++at;
+  }
+  // The alert line is empty at first; the popup closes on the accept.
+  EXPECT_NE(
+      std::find_if(lines.begin(), lines.end(),
+                   [](const std::string& line) { return line.size() > 17 && line.ends_with("login: alert text="); }),
+      lines.end());
+  EXPECT_NE(std::find_if(lines.begin() + static_cast<std::ptrdiff_t>(acceptAt), lines.end(),
+                         [](const std::string& line) {
+                           return line.find("ui.popups: close CONFIRMATION answer=confirm") != std::string::npos;
+                         }),
+            lines.end());
+
+  // No credential of the run is printed: the device id (a guest's only
+  // one), the cloud's custom and id tokens, the backend's secret.
+  ASSERT_NE(kept_, nullptr);
+  std::vector<std::string> secrets = {engine::DeviceProfile().deviceId, "custom-token-", "id-token-"};
+  for (const local_backend::LoggedRequest& request : kept_->Backend().Requests()) {
+    for (const auto& [name, value] : request.headers) {
+      if (name == "fbt" || name == "deviceid" || name == "x-vorn-secret") secrets.push_back(value);
+    }
+  }
+  ASSERT_GT(secrets.size(), 3u);
+  for (const std::string& secret : secrets) {
+    EXPECT_EQ(run.out.find(secret), std::string::npos) << secret;
+    EXPECT_EQ(run.err.find(secret), std::string::npos) << secret;
+  }
+}
+
+TEST_F(ClientCommand, UnderQuietTheScriptStillSeesTheLinesItWaitsFor) {
+  const ClientRun run =
+      Client({"--quiet", "--no-match", "--input", (kSource / "assets/input/guest_first_start.txt").string()});
+  EXPECT_EQ(run.code, 0) << run.out << run.err;
+  EXPECT_EQ(run.out.find("client: input"), std::string::npos);
+  EXPECT_EQ(run.out.find("first tutorial requested"), std::string::npos);
+}
+
+TEST_F(ClientCommand, AGivenPlayerPastTheTutorialsGoesToTheMenus) {
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("skarnhold-player-" + std::to_string(getpid()));
+  std::filesystem::create_directories(folder);
+  // The server's licence accepted, the first tutorial done.
+  { std::ofstream(folder / "player.json") << R"({"m_EULAVersion": "1", "m_AccountFlags": 128})"; }
+  { std::ofstream(folder / "script.txt") << "tap GuestButton\nuntil menus requested 30\n"; }
+  const ClientRun run = Client(
+      {"--no-match", "--player", (folder / "player.json").string(), "--input", (folder / "script.txt").string()});
+  EXPECT_EQ(run.code, 0) << run.out << run.err;
+  EXPECT_NE(run.out.find("POST /api/auth/guest/login 200 code 0 "), std::string::npos) << run.out;
+  EXPECT_EQ(run.out.find("auth/guest/register"), std::string::npos);
+  EXPECT_EQ(run.out.find("first tutorial requested"), std::string::npos);
+
+  { std::ofstream(folder / "bad.json") << "not json"; }
+  const ClientRun bad = Client({"--no-match", "--player", (folder / "bad.json").string()});
+  EXPECT_EQ(bad.code, 2);
+  EXPECT_NE(bad.err.find("is not a JSON document"), std::string::npos) << bad.err;
+  std::filesystem::remove_all(folder);
+}
+
+TEST_F(ClientCommand, AScriptLineThatCannotBeDoneEndsTheRunBeforeTheMatch) {
+  const std::filesystem::path script =
+      std::filesystem::temp_directory_path() / ("skarnhold-script-" + std::to_string(getpid()) + ".txt");
+  { std::ofstream(script) << "# nothing to tap\ntap NoSuchButton\n"; }
+  const ClientRun run = Client({"--input", script.string()});
+  EXPECT_EQ(run.code, 1);
+  EXPECT_NE(run.out.find("client error: input 2 failed: nothing to tap is called or shows 'NoSuchButton'"),
+            std::string::npos)
+      << run.out;
+  EXPECT_EQ(run.out.find("match: play"), std::string::npos);
+
+  { std::ofstream(script) << "wait 1\njump\n"; }
+  const ClientRun bad = Client({"--input", script.string()});
+  EXPECT_EQ(bad.code, 2);
+  EXPECT_NE(bad.err.find("line 2: unknown action 'jump'"), std::string::npos) << bad.err;
+  std::filesystem::remove(script);
 }
 
 TEST_F(ClientCommand, EveryEmbeddedRunPostsTheFirstLaunchAgain) {

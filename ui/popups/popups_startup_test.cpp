@@ -14,6 +14,7 @@
 #include "engine/core/harness.h"
 #include "engine/core/object.h"
 #include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
 #include "net/session/session_slots.h"
 #include "shell/root/persistent_managers.h"
 #include "shell/root/popups_control.h"
@@ -121,6 +122,13 @@ TEST_F(PopupsStartup, TheRealManagerTakesThePopupsPlaceAndShowsTheShellsPopups) 
   const engine::Camera* uiCamera = root.m_UICamera.Get();
   ASSERT_NE(uiCamera, nullptr);
   EXPECT_FALSE(uiCamera->GetObject().ActiveSelf());
+  // Its canvases: the root's own one and a camera-space one of its own,
+  // switched off in the menus.
+  EXPECT_EQ(persistentUi->m_CanvasCommon.Get(), root.GetObject().FindChild("PersistentCanvas"));
+  EXPECT_NE(persistentUi->m_MainCanvas.Get(), nullptr);
+  const engine::Canvas* cameraCanvas = persistentUi->m_CameraCanvas.Get();
+  ASSERT_NE(cameraCanvas, nullptr);
+  EXPECT_FALSE(cameraCanvas->Enabled());
   EXPECT_NE(popups->GetPopupByType(PopupKind::RAID_ATTACK), nullptr) << "a popup of the menus";
   persistentUi->m_SettingsBase.Clear();
 }

@@ -60,6 +60,16 @@ PopupsManager& AddPopupsManager(engine::Object& root) {
   return popups;
 }
 
+void PlacePersistentUi(engine::Object& root, PersistentUIManager& persistentUi) {
+  if (engine::Object* common = root.FindChild("PersistentCanvas")) {
+    persistentUi.m_CanvasCommon = common;
+    persistentUi.m_MainCanvas = common->Get<engine::Canvas>();
+  }
+  engine::Canvas& camera = AddCanvas(root, "PersistentCanvasCamera", 0);
+  camera.SetMode(engine::CanvasMode::Camera);
+  persistentUi.m_CameraCanvas = &camera;
+}
+
 void FillPopupSlots(engine::Engine& engine, PopupsManager& popups, PersistentUIManager& persistentUi) {
   ManagerSlots& slots = SlotsOf(engine);
   slots.popups.Fill(popups);

@@ -17,4 +17,9 @@ class PersistentUIManager;
 // popup layouts and names the configuration asset it reads at set-up.
 PopupsManager& AddPopupsManager(engine::Object& root);
 
+// Gives the persistent UI layer its canvases: the persistent root's own
+// canvas (the common one, where the maintenance banner goes) and a
+// camera-space canvas of its own.
+void PlacePersistentUi(engine::Object& root, PersistentUIManager& persistentUi);
+
 void FillPopupSlots(engine::Engine& engine, PopupsManager& popups, PersistentUIManager& persistentUi);
