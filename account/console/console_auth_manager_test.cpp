@@ -90,7 +90,7 @@ TEST_F(ConsoleFlow, TheCreateButtonEndsUnlockedWithThePlatformText) {
 }
 
 TEST_F(ConsoleFlow, EnterInTheTolkSectionLocksAndLogsInThroughTheBrowserPage) {
-  accounts_.SetTolkPlayer("tolk-console", local_backend::AuthRoutes::NewPlayer("tolk"));
+  accounts_->SetTolkPlayer("tolk-console", local_backend::AuthRoutes::NewPlayer("tolk"));
   identity_->CompleteAttemptAs("tolk-console");
   ASSERT_TRUE(SetUpScreen());
   flow_->ShowSectionTolkPressed();

@@ -113,7 +113,7 @@ TEST_F(DesktopFlow, AFirstStartLogsInThroughThePageAndMakesTheGameAccountFromThe
 }
 
 TEST_F(DesktopFlow, ARememberedAccountLogsInWithoutThePageUnlessThePlayerLoggedOut) {
-  accounts_.SetTolkPlayer("tolk-known", local_backend::AuthRoutes::NewPlayer("tolk"));
+  accounts_->SetTolkPlayer("tolk-known", local_backend::AuthRoutes::NewPlayer("tolk"));
   identity_->CompleteAttemptAs("tolk-known");
   SignInAs("remembered-user");
   const std::size_t pages = PagesOpened();
@@ -154,7 +154,7 @@ TEST_F(DesktopFlow, EnterDoesNothingUnderAPopupOrWithoutASection) {
 }
 
 TEST_F(DesktopFlow, RequestedPersonalDataAreStoredAndThePlayerLoaded) {
-  accounts_.SetTolkPlayer("tolk-known", local_backend::AuthRoutes::NewPlayer("tolk"));
+  accounts_->SetTolkPlayer("tolk-known", local_backend::AuthRoutes::NewPlayer("tolk"));
   identity_->CompleteAttemptAs("tolk-known");
   flowSession_->loadCode = Code::REQUEST_DATA;
   // The account already holds its birth year: that control is read-only.
@@ -200,7 +200,7 @@ TEST_F(DesktopFlow, APrivateDataLoadThatFailsReturnsToTheLogInSection) {
   for (const Case c : {Case{Code::SUCCESS, true}, Case{Code::USER_NOT_FOUND, true}, Case{Code::UNAUTHORIZED, true},
                        Case{Code::INTERNAL_ERROR, false}}) {
     SCOPED_TRACE(static_cast<int>(c.code));
-    accounts_.SetTolkPlayer("tolk-known", local_backend::AuthRoutes::NewPlayer("tolk"));
+    accounts_->SetTolkPlayer("tolk-known", local_backend::AuthRoutes::NewPlayer("tolk"));
     identity_->CompleteAttemptAs("tolk-known");
     flowSession_->loadCode = Code::REQUEST_DATA;
     privateData_.cached.reset();
@@ -235,7 +235,7 @@ TEST_F(DesktopFlow, PasswordFieldsShowMasksAreTrimmedAndForceTheLogInPage) {
 }
 
 TEST_F(DesktopFlow, AnotherTolkFailureShowsItsTextAndLogsOut) {
-  accounts_.SetTolkPlayer("tolk-known", local_backend::AuthRoutes::NewPlayer("tolk"));
+  accounts_->SetTolkPlayer("tolk-known", local_backend::AuthRoutes::NewPlayer("tolk"));
   identity_->CompleteAttemptAs("tolk-known");
   flowSession_->loadCode = Code::USER_BANNED;
   ASSERT_TRUE(SetUpScreen());

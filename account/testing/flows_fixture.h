@@ -68,7 +68,7 @@ class FlowsTest : public SequencesTest {
     settings.Override(account::OAuthConfig::kSandboxProjectIdKey, "sandboxKEY-identity-flows-0123456789");
     identity_ =
         std::make_unique<local_backend::IdentityRoutes>(backend_, local_backend::IdentityKeys::FromSettings(settings));
-    accounts_.SetTolkTokenCheck([this](std::string_view token) { return identity_->UserOfToken(std::string(token)); });
+    accounts_->SetTolkTokenCheck([this](std::string_view token) { return identity_->UserOfToken(std::string(token)); });
     engine::Object& root = engine_.CreateObject("PersistentRoot");
     persistent_ = &root.Add<account::PersistentAuthManager>();
     flowSession_ = &engine_.CreateObject("FlowSession").Add<FlowSessionStandIn>();
@@ -126,7 +126,6 @@ class FlowsTest : public SequencesTest {
     return asks;
   }
 
-  std::unique_ptr<local_backend::IdentityRoutes> identity_;
   account::PersistentAuthManager* persistent_ = nullptr;
   net::BackendManager* backendManager_ = nullptr;
   TestPrivateData privateData_;
