@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,11 +19,16 @@ namespace {
 class LocalBackend : public tools::EmbeddedBackend {
  public:
   LocalBackend(platform::FakeCloud& cloud, const tools::EmbeddedBackendSetup& setup)
-      : backend_(cloud, {setup.serverConfig, setup.playerDocument, setup.deviceId, setup.build}) {}
+      : backend_(cloud, {setup.serverConfig, setup.playerDocument, setup.deviceId, setup.build,
+                         local_backend::IdentityKeys::FromProcessSettings()}) {}
 
   std::string ValidatorHost() const override { return backend_.Host(local_backend::BackendService::Validator); }
   std::string MatchmakerHost() const override { return backend_.Host(local_backend::BackendService::Matchmaker); }
   std::string IdentityHost() const override { return backend_.Host(local_backend::BackendService::Identity); }
+  std::optional<std::string> CompleteTolkAttemptAs(const std::string& tolkUser) override {
+    backend_.Identity().CompleteAttemptAs(tolkUser);
+    return std::nullopt;
+  }
 
  private:
   local_backend::ClientBackend backend_;

@@ -7,7 +7,6 @@
 #include <functional>
 #include <iostream>
 #include <memory>
-#include <source_location>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -72,8 +71,8 @@ bool InstallDefaults(local_backend::TestBackend& backend) {
 }
 
 template <class T>
-T& Must(T* pointer, std::source_location where = std::source_location::current()) {
-  if (pointer == nullptr) throw std::logic_error("missing object at line " + std::to_string(where.line()));
+T& Must(T* pointer) {
+  if (pointer == nullptr) throw std::logic_error("a missing object");
   return *pointer;
 }
 

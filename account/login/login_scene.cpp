@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "account/console/console_screen.h"
+#include "account/desktop/desktop_screen.h"
+#include "account/launcher/launcher_screen.h"
 #include "account/login/login_manager.h"
 #include "account/mobile/mobile_auth_manager.h"
 #include "core/text/translation.h"
@@ -78,8 +81,11 @@ void BuildLoginScene(engine::Scene& scene) {
   login.m_MobileCanvas = &mobile;
   BuildMobileScreen(mobile, login);
   login.m_LauncherCanvas = &FlowCanvas(root, "LauncherCanvas");
+  BuildLauncherScreen(*login.m_LauncherCanvas.Get(), login);
   login.m_DesktopCavas = &FlowCanvas(root, "DesktopCanvas");
+  BuildDesktopScreen(*login.m_DesktopCavas.Get(), login);
   login.m_ConsoleCanvas = &FlowCanvas(root, "ConsoleCanvas");
+  BuildConsoleScreen(*login.m_ConsoleCanvas.Get(), login);
   root.SetActive(true);
 }
 

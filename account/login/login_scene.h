@@ -1,7 +1,7 @@
 // The log-in scene's layout, registered as the scene the shell loads for
 // the log-in ("LoginScene"): the controller with its four flow canvases
-// (mobile, launcher, desktop, console; only the mobile one has a screen
-// yet), the background image with its default and sign-in pictures, and
+// (mobile, launcher, desktop, console), each with its screen, the
+// background image with its default and sign-in pictures, and
 // the mobile screen: the panel with the Tolk and guest buttons, the alert
 // line, the log-in fields' container and the reconnecting line.
 #pragma once

@@ -107,7 +107,7 @@ TEST_F(SequencesTest, FailingTokenAttemptsGiveUpAfterTheTenth) {
 }
 
 TEST_F(SequencesTest, GuestLogInSignsInWithTheBackendsCustomToken) {
-  const std::string user = accounts_.SetGuestPlayer(kDevice, local_backend::AuthRoutes::NewPlayer("guest"));
+  const std::string user = accounts_->SetGuestPlayer(kDevice, local_backend::AuthRoutes::NewPlayer("guest"));
 
   ASSERT_TRUE(Run(login_->CompleteLoginGuest(Recorder())));
 
@@ -168,7 +168,7 @@ TEST_F(SequencesTest, CustomTokenSignInOutcomes) {
        0},
       {"completed", platform::ScriptedOutcome::Success(), {Code::SUCCESS, ""}, 1},
   };
-  accounts_.SetGuestPlayer(kDevice, local_backend::AuthRoutes::NewPlayer("guest"));
+  accounts_->SetGuestPlayer(kDevice, local_backend::AuthRoutes::NewPlayer("guest"));
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     reports_.clear();
@@ -257,7 +257,7 @@ TEST_F(SequencesTest, TolkTokenExchange) {
     bool hasGameAccount;
     Code expected;
   };
-  accounts_.SetTolkPlayer("tolk-1", local_backend::AuthRoutes::NewPlayer("tolk"));
+  accounts_->SetTolkPlayer("tolk-1", local_backend::AuthRoutes::NewPlayer("tolk"));
   for (const Case& c : {Case{"known", true, Code::SUCCESS}, Case{"no game account", false, Code::USER_NOT_FOUND}}) {
     SCOPED_TRACE(c.name);
     reports_.clear();

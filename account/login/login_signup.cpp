@@ -282,8 +282,12 @@ engine::Task LoginManager::ValidateUserDataAndUpdate(LoginResultCallback callbac
     Report(callback, BackendResponseCode::HANDLED_ERROR, *error);
     co_return;
   }
-  co_await UpdateUserData(std::move(day), std::move(month), std::move(year), std::move(username), form.country,
-                          [callback](BackendResponseCode code) { Report(callback, code, ""); });
+  // The task is made apart from its co_await: a handler made inside the
+  // co_await expression was destroyed twice.
+  engine::Task update =
+      UpdateUserData(std::move(day), std::move(month), std::move(year), std::move(username), form.country,
+                     [callback](BackendResponseCode code) { Report(callback, code, ""); });
+  co_await std::move(update);
 }
 
 engine::Task LoginManager::UpdateUserData(std::string day, std::string month, std::string year, std::string username,

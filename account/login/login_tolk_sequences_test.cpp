@@ -29,13 +29,11 @@ class TolkSequencesTest : public account_testing::SequencesTest {
     settings.Override(account::OAuthConfig::kSandboxProjectIdKey, "sandboxKEY-identity-0123456789");
     identity_ =
         std::make_unique<local_backend::IdentityRoutes>(backend_, local_backend::IdentityKeys::FromSettings(settings));
-    accounts_.SetTolkTokenCheck([this](std::string_view token) { return identity_->UserOfToken(std::string(token)); });
+    accounts_->SetTolkTokenCheck([this](std::string_view token) { return identity_->UserOfToken(std::string(token)); });
     session_->oauth = &account::AddTolkOAuth(engine_.CreateObject("PersistentRoot"));
   }
 
   std::size_t PopupLines(const std::string& part) const { return harness_.GetJournal().Count("ui.popups", part); }
-
-  std::unique_ptr<local_backend::IdentityRoutes> identity_;
 };
 
 TEST_F(TolkSequencesTest, TolkLogInOverTheBrowserPage) {
@@ -55,7 +53,7 @@ TEST_F(TolkSequencesTest, TolkLogInOverTheBrowserPage) {
        false,
        {waiting, {Code::USER_NOT_FOUND, Translated("ERROR/TID_TOLK_ID_HAS_NO_PROGRESS")}}},
   };
-  accounts_.SetTolkPlayer("tolk-known", local_backend::AuthRoutes::NewPlayer("tolk"));
+  accounts_->SetTolkPlayer("tolk-known", local_backend::AuthRoutes::NewPlayer("tolk"));
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const std::string tolkUser = c.hasGameAccount ? "tolk-known" : "tolk-new";
@@ -160,14 +158,14 @@ TEST_F(TolkSequencesTest, SignUpReportsTheCreationTextFirst) {
 
 TEST_F(TolkSequencesTest, SecretsStayOutOfTheJournal) {
   // A guest log-in, step by step, to learn its custom token.
-  accounts_.SetGuestPlayer("test-device-0001", local_backend::AuthRoutes::NewPlayer("guest"));
+  accounts_->SetGuestPlayer("test-device-0001", local_backend::AuthRoutes::NewPlayer("guest"));
   ASSERT_TRUE(Run(login_->GetGuestTokenRequest(Recorder())));
   ASSERT_EQ(reports_.size(), 1u);
   const std::string customToken = reports_[0].text;
   ASSERT_FALSE(customToken.empty());
   ASSERT_TRUE(Run(login_->LoginSessionWithCustomToken(customToken, Recorder())));
   // Then a whole Tolk log-in.
-  accounts_.SetTolkPlayer("tolk-secret", local_backend::AuthRoutes::NewPlayer("tolk"));
+  accounts_->SetTolkPlayer("tolk-secret", local_backend::AuthRoutes::NewPlayer("tolk"));
   identity_->CompleteAttemptAs("tolk-secret");
   ASSERT_TRUE(Run(login_->CompleteLoginWithTolk(false, Recorder(), UrlType::LOGIN)));
   ASSERT_EQ(reports_.back(), (Reported{Code::SUCCESS, ""}));

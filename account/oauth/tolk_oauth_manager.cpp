@@ -161,7 +161,7 @@ engine::Task TolkOAuthManager::PollAttempt() {
   const std::uint64_t attempt = attemptNumber_;
   const engine::Time& time = GetEngine().GetTime();
   const std::int64_t start = time.ElapsedUs();
-  const std::int64_t limit = engine::SecondsToMicros(kMaxPollingSeconds);
+  const std::int64_t limit = engine::SecondsToMicros(static_cast<double>(kMaxPollingSeconds));
   auto polling = [&] { return attemptNumber_ == attempt && currentStatus_ == kPending; };
   while (time.ElapsedUs() - start < limit && polling()) {
     co_await RequestAttemptStatus();

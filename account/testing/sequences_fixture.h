@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -35,6 +36,7 @@
 #include "platform/testing/real_time_wait.h"
 #include "shell/input/input_manager.h"
 #include "testing/backend/auth_routes.h"
+#include "testing/backend/identity_routes.h"
 #include "testing/backend/session_routes.h"
 #include "testing/backend/test_backend.h"
 #include "ui/testing/popups_fixture.h"
@@ -96,6 +98,8 @@ class SessionStandIn : public engine::Component, public account::LoginSession {
 class SequencesTest : public ::testing::Test {
  protected:
   SequencesTest() {
+    players_ = std::make_unique<local_backend::SessionRoutes>(backend_);
+    accounts_ = std::make_unique<local_backend::AuthRoutes>(backend_, *players_);
     net_testing::ConfigureHosts(
         engine_.Facility<core::ClientSettings>(), Host(local_backend::BackendService::Validator),
         Host(local_backend::BackendService::Matchmaker), Host(local_backend::BackendService::Identity));
@@ -164,13 +168,17 @@ class SequencesTest : public ::testing::Test {
   std::size_t ThreadErrors() const { return platform::test_support::ThreadErrors(harness_.GetJournal()); }
 
   platform::FakeCloud cloud_;
+  // The routes go after the backend, which answers on its own threads until
+  // it has stopped; the engine (with its HTTP client) goes before it.
+  std::unique_ptr<local_backend::SessionRoutes> players_;
+  std::unique_ptr<local_backend::AuthRoutes> accounts_;
+  // Made by the tests that use the identity platform's log-in.
+  std::unique_ptr<local_backend::IdentityRoutes> identity_;
   local_backend::TestBackend backend_{[this] {
     local_backend::TestBackendOptions options;
     options.cloud = &cloud_;
     return options;
   }()};
-  local_backend::SessionRoutes players_{backend_};
-  local_backend::AuthRoutes accounts_{backend_, players_};
   popups_testing::PopupsFixture popups_;
   engine::Harness& harness_ = popups_.h;
   engine::Engine& engine_ = popups_.e;

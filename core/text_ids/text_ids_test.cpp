@@ -28,7 +28,7 @@ TEST_F(TextIdsTest, NearTwinTermsStayDistinct) {
 }
 
 TEST_F(TextIdsTest, EveryCatalogueTermHasAnEnglishText) {
-  EXPECT_EQ(TextIds::AllTerms().size(), 522u);
+  EXPECT_EQ(TextIds::AllTerms().size(), 523u);
   for (std::string_view term : TextIds::AllTerms()) {
     EXPECT_FALSE(core::ReadTextId(term).empty()) << term;
   }

@@ -24,7 +24,9 @@ ClientBackend::ClientBackend(platform::FakeCloud& cloud, const ClientBackendSetu
       backend_(TestBackendOptions{
           {0, 0, 0}, BackendTarget::PROD, &cloud, {}, [this](const LoggedRequest& request) { OnAnswered(request); }}),
       players_(WithSessionRoutes(backend_)),
-      accounts_(backend_, players_) {
+      accounts_(backend_, players_),
+      identity_(backend_, setup.identityKeys) {
+  accounts_.SetTolkTokenCheck([this](std::string_view token) { return identity_.UserOfToken(std::string(token)); });
   // Player requests are the signed-in user's, by its current id token.
   players_.RequireIdTokens();
   backend_.Always("POST", "logs/first-launch", ScriptedReply::Success());
@@ -56,9 +58,13 @@ void ClientBackend::OnAnswered(const LoggedRequest& request) {
   const char* key = guest ? "deviceId" : "token";
   if (!body.contains(key) || !body[key].is_string()) return;
   const std::string identity = body[key].get<std::string>();
-  // A Tolk token proves the Tolk account of its own name unless a test
-  // says otherwise.
-  const std::optional<std::string> user = guest ? accounts_.GuestUser(identity) : accounts_.TolkUser(identity);
+  // A Tolk token names its Tolk user through the identity platform.
+  std::optional<std::string> user;
+  if (guest) {
+    user = accounts_.GuestUser(identity);
+  } else if (const std::optional<std::string> tolkUser = identity_.UserOfToken(identity)) {
+    user = accounts_.TolkUser(*tolkUser);
+  }
   if (user) WriteNotificationDocument(*user);
 }
 

@@ -2,16 +2,18 @@
 // its own process: the validator, matchmaker and identity listeners on free
 // loopback ports over the process's cloud, the standing answers of the
 // start-up (first-launch log, disconnect, the public address), the
-// session's routes with their player store and the account routes, so a
-// guest can log in from the log-in scene. Each account made gets its
-// notification document, as the game backend writes it. With a player
-// document, the device's guest account is that player; without one every
-// run is a first start.
+// session's routes with their player store, the account routes and the
+// identity platform (its Tolk tokens the ones the account routes accept), so
+// a guest or a Tolk user can log in from the log-in scene. Each account made
+// gets its notification document, as the game backend writes it. With a
+// player document, the device's guest account is that player; without one
+// every run is a first start.
 #pragma once
 
 #include <string>
 
 #include "testing/backend/auth_routes.h"
+#include "testing/backend/identity_routes.h"
 #include "testing/backend/session_routes.h"
 #include "testing/backend/test_backend.h"
 
@@ -30,6 +32,9 @@ struct ClientBackendSetup {
   // client's build, as a new account's notification document names them.
   std::string deviceId;
   std::string build;
+  // The log-in keys the identity platform accepts (the client's); none:
+  // every log-in attempt is refused.
+  IdentityKeys identityKeys = {};
 };
 
 class ClientBackend {
@@ -45,6 +50,7 @@ class ClientBackend {
   TestBackend& Backend() { return backend_; }
   SessionRoutes& Players() { return players_; }
   AuthRoutes& Accounts() { return accounts_; }
+  IdentityRoutes& Identity() { return identity_; }
 
  private:
   // After each answer: a registration's new account gets its notification
@@ -56,6 +62,7 @@ class ClientBackend {
   TestBackend backend_;
   SessionRoutes players_;
   AuthRoutes accounts_;
+  IdentityRoutes identity_;
 };
 
 }  // namespace local_backend

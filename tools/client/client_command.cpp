@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "account/session/persistent_auth_manager.h"
 #include "content/catalogue/content_readers.h"
 #include "core/settings/client_settings.h"
 #include "engine/assets/assets.h"
@@ -44,7 +45,9 @@ constexpr const char* kUsage =
     "  --seeds A,B,C         its random seeds (default 1,2,3)\n"
     "  --no-match            stop at the log-in scene\n"
     "  --input FILE          actions done once the log-in scene is reached, one a line: tap TARGET,\n"
-    "                        type TARGET TEXT, key NAME, wait SECONDS, until TEXT SECONDS (# comments)\n"
+    "                        type TARGET TEXT, choose DROPDOWN TEXT, key NAME, wait SECONDS,\n"
+    "                        until TEXT SECONDS, tolk-page USER (# comments)\n"
+    "  --auth-mode MODE      the log-in screen: mobile (the default), desktop, launcher or console\n"
     "  --player FILE         the local backend's guest account is this player document (JSON)\n"
     "  --journal CHANNELS    more journal channels to print, comma-separated, or all\n"
     "  --quiet               print the match and errors only\n"
@@ -70,6 +73,7 @@ struct ClientArguments {
   std::string snapshots;  // empty: no pictures
   std::string input;      // empty: no script
   std::string player;     // empty: a new player
+  std::string authMode = "mobile";
   bool help = false;
 };
 
@@ -99,12 +103,23 @@ bool ValidSeeds(const std::string& text) {
   return true;
 }
 
+using AuthMode = account::PersistentAuthManager::AuthMode;
+
+// The session's mode of an --auth-mode value; none for another value.
+std::optional<AuthMode> AuthModeOf(const std::string& name) {
+  if (name == "mobile") return AuthMode::MOBILE;
+  if (name == "desktop") return AuthMode::DEFAULT;
+  if (name == "launcher") return AuthMode::LAUNCHER;
+  if (name == "console") return AuthMode::CONSOLE;
+  return std::nullopt;
+}
+
 // The message of a bad command line, or none. An option given twice counts
 // with its last value.
 std::optional<std::string> Parse(const std::vector<std::string>& arguments, ClientArguments& parsed) {
   static const std::vector<std::string> kOptions = {
-      "--backend", "--matchmaker", "--identity", "--prefs",      "--match",     "--seeds",      "--input",
-      "--player",  "--journal",    "--timeout",  "--frame-time", "--snapshots", "--random-seed"};
+      "--backend", "--matchmaker", "--identity", "--prefs",      "--match",     "--seeds",       "--input",
+      "--player",  "--journal",    "--timeout",  "--frame-time", "--snapshots", "--random-seed", "--auth-mode"};
   static const std::vector<std::string> kFlags = {"--help", "-h", "--no-match", "--quiet"};
   std::optional<platform::CommandLine> read;
   try {
@@ -133,6 +148,9 @@ std::optional<std::string> Parse(const std::vector<std::string>& arguments, Clie
   }
   if (value("--input", parsed.input) && parsed.input.empty()) return std::string("--input wants a file");
   if (value("--player", parsed.player) && parsed.player.empty()) return std::string("--player wants a file");
+  if (value("--auth-mode", parsed.authMode) && !AuthModeOf(parsed.authMode)) {
+    return "--auth-mode wants mobile, desktop, launcher or console, not '" + parsed.authMode + "'";
+  }
   std::string text;
   if (value("--journal", text)) parsed.view.extraChannels = SplitCommas(text);
   if (value("--timeout", text) && (!ParseNumber(text, parsed.timeoutSeconds) || !(parsed.timeoutSeconds > 0.0))) {
@@ -275,6 +293,9 @@ int RunClientCommand(const std::vector<std::string>& arguments, const ClientComm
   engine::EngineConfig config = engine::Engine::ClientConfig();
   if (parsed.frameUs) config.clock = engine::WallClock::Source::Fake;
   if (parsed.randomSeed) config.randomSeed = *parsed.randomSeed;
+  const AuthMode authMode = *AuthModeOf(parsed.authMode);
+  // The desktop and launcher screens run on a machine with a mouse.
+  if (authMode == AuthMode::DEFAULT || authMode == AuthMode::LAUNCHER) config.device.touch = false;
   if (embedded) {
     config.prefsFolder.clear();
   } else if (!parsed.prefs.empty()) {
@@ -333,6 +354,15 @@ int RunClientCommand(const std::vector<std::string>& arguments, const ClientComm
     const auto started = std::chrono::steady_clock::now();
     shell::PersistentManagers& root =
         shell::CreatePersistentScene(engine, &services.supportDesk, environment.m_RegisterManagers);
+    // Before the log-in scene loads, which picks its screen by the mode.
+    if (auto* auth = engine.FindFirst<account::PersistentAuthManager>()) auth->SetMode(authMode);
+    if (script) {
+      EmbeddedBackend* embeddedBackend = backend.get();
+      script->SetTolkPage([embeddedBackend](const std::string& tolkUser) -> std::optional<std::string> {
+        if (embeddedBackend == nullptr) return "tolk-page needs the embedded backend (--backend local)";
+        return embeddedBackend->CompleteTolkAttemptAs(tolkUser);
+      });
+    }
     if (net::BackendManager* session = root.m_BackendManager.Get()) {
       session->m_LocalHostTestValidator = true;
       session->m_LocalHostTestMatchMaker = true;

@@ -1,6 +1,7 @@
 // The command line of skarnhold, the headless client: it runs the whole
 // start-up to the log-in scene against the configured backend, or against
-// a local test backend of its own, then (unless told not to) plays and
+// a local test backend of its own, on the log-in screen of the chosen auth
+// mode (the mobile one by default), then (unless told not to) plays and
 // prints a match with the simulator, and quits. An input script, when
 // given, is played on the log-in scene first and is part of the goal. Every failure is a message
 // and a non-zero exit code: 2 for bad arguments or settings, 1 for a run
@@ -11,6 +12,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -37,6 +39,13 @@ class EmbeddedBackend {
   virtual std::string ValidatorHost() const = 0;
   virtual std::string MatchmakerHost() const = 0;
   virtual std::string IdentityHost() const = 0;
+  // The identity platform's page done as that Tolk user: the pending
+  // browser log-in attempt (and every later one) completes as the user.
+  // The message of why it cannot, or none.
+  virtual std::optional<std::string> CompleteTolkAttemptAs(const std::string& tolkUser) {
+    static_cast<void>(tolkUser);
+    return "this backend does not play the identity platform's page";
+  }
 };
 
 // What the embedded backend starts with: the server configuration document

@@ -23,7 +23,8 @@ std::optional<std::string> ClientViewLine(const engine::JournalEntry& entry, con
   const std::string& channel = entry.channel;
   if (channel == "match") return engine::Journal::Format(entry);
   if (options.quiet) return std::nullopt;
-  if (channel == "client" || channel == "http" || channel == "scene" || channel == "ui.popups" || channel == "login") {
+  if (channel == "client" || channel == "http" || channel == "scene" || channel == "ui.popups" || channel == "login" ||
+      channel == "browser" || channel == "customtab") {
     return engine::Journal::Format(entry);
   }
   if (channel == "startup" &&

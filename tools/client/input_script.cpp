@@ -10,6 +10,7 @@
 #include "engine/input/input_devices.h"
 #include "engine/input/selection.h"
 #include "engine/input/ui_input.h"
+#include "engine/ui/dropdown.h"
 #include "engine/ui/label.h"
 #include "engine/ui/layout_rebuilder.h"
 #include "engine/ui/rect_node.h"
@@ -94,6 +95,28 @@ void PointerUp(engine::Engine& engine) {
 
 }  // namespace
 
+std::optional<std::string> Choose(engine::Engine& engine, const std::string& target, const std::string& option) {
+  engine::Dropdown* dropdown = nullptr;
+  for (engine::Dropdown* candidate : engine.FindAll<engine::Dropdown>()) {
+    if (candidate->IsActiveAndEnabled() && PathEndsWith(candidate->GetObject(), target)) {
+      dropdown = candidate;
+      break;
+    }
+  }
+  if (dropdown == nullptr) return "no dropdown is called '" + target + "'";
+  if (!dropdown->IsInteractable()) return "the dropdown '" + target + "' is not interactable";
+  const auto& options = dropdown->Options();
+  for (std::size_t i = 0; i < options.size(); ++i) {
+    if (options[i].text != option) continue;
+    // Opened, picked, closed: the change event fires as for a player's pick.
+    dropdown->Show();
+    dropdown->SetValue(static_cast<int>(i));
+    dropdown->Hide();
+    return std::nullopt;
+  }
+  return "the dropdown '" + target + "' has no option '" + option + "'";
+}
+
 ParsedInputScript ParseInputScript(const std::string& text) {
   ParsedInputScript parsed;
   std::stringstream stream(text);
@@ -122,6 +145,16 @@ ParsedInputScript ParseInputScript(const std::string& text) {
       action.kind = InputAction::Kind::Type;
       action.target = target;
       action.text = typed;
+    } else if (verb == "choose") {
+      auto [target, option] = SplitWord(rest);
+      if (target.empty() || option.empty()) return bad("choose wants a dropdown and an option's text");
+      action.kind = InputAction::Kind::Choose;
+      action.target = target;
+      action.text = option;
+    } else if (verb == "tolk-page") {
+      if (rest.empty() || rest.find_first_of(" \t") != std::string::npos) return bad("tolk-page wants one user name");
+      action.kind = InputAction::Kind::TolkPage;
+      action.target = rest;
     } else if (verb == "key") {
       if (rest.empty() || !engine::KeyFromName(rest)) return bad("no key is called '" + rest + "'");
       action.kind = InputAction::Kind::Key;
@@ -222,6 +255,25 @@ void InputScript::BeforeFrame(engine::Engine& engine) {
         Finish();
         continue;
       }
+      case InputAction::Kind::Choose: {
+        if (std::optional<std::string> problem = Choose(engine, action.target, action.text)) {
+          Fail(action, *problem);
+          return;
+        }
+        // The pick needs no frame of its own.
+        Finish();
+        continue;
+      }
+      case InputAction::Kind::TolkPage: {
+        const std::optional<std::string> problem =
+            tolkPage_ ? tolkPage_(action.target) : std::optional<std::string>("no identity platform page here");
+        if (problem) {
+          Fail(action, "tolk-page: " + *problem);
+          return;
+        }
+        Finish();
+        continue;
+      }
       case InputAction::Kind::Wait:
       case InputAction::Kind::Until:
         return;
@@ -240,6 +292,8 @@ void InputScript::AfterFrame(engine::Engine& engine) {
       if (++phase_ >= 2) Finish();
       return;
     case InputAction::Kind::Type:
+    case InputAction::Kind::Choose:
+    case InputAction::Kind::TolkPage:
       return;
     case InputAction::Kind::Wait:
       if (elapsed >= action.seconds) Finish();

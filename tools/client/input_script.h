@@ -6,10 +6,15 @@
 //                      text is TARGET
 //   type TARGET TEXT   types TEXT into the first active text field whose
 //                      path ends with TARGET
+//   choose DROPDOWN TEXT picks the option showing TEXT of the first active
+//                      dropdown whose path ends with DROPDOWN, as a player
+//                      picking it from the open list
 //   key NAME           presses and releases a key ("escape", "enter", ...)
 //   wait SECONDS       lets SECONDS of game time pass
 //   until TEXT SECONDS steps until a printed line holds TEXT; fails after
 //                      SECONDS of game time
+//   tolk-page USER     the identity platform's page done as the Tolk user
+//                      USER (the embedded backend only)
 // Blank lines and text after "#" are ignored. The runner is stepped around
 // the client's frames: `BeforeFrame` feeds the devices for the coming frame,
 // `AfterFrame` checks what the frame brought.
@@ -17,6 +22,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -30,12 +36,14 @@ class Engine;
 namespace tools {
 
 struct InputAction {
-  enum class Kind { Tap, Type, Key, Wait, Until };
+  enum class Kind { Tap, Type, Choose, Key, Wait, Until, TolkPage };
   Kind kind = Kind::Wait;
   int line = 0;        // its line number in the file
   std::string source;  // the line as written, without its comment
-  std::string target;  // tap and type: the control; key: its name; until: the text
-  std::string text;    // type: what is typed
+  // tap, type and choose: the control; key: its name; until: the text;
+  // tolk-page: the user.
+  std::string target;
+  std::string text;  // type: what is typed; choose: the option's text
   double seconds = 0.0;
 };
 
@@ -50,6 +58,12 @@ ParsedInputScript ParseInputScript(const std::string& text);
 class InputScript {
  public:
   explicit InputScript(std::vector<InputAction> actions) : actions_(std::move(actions)) {}
+
+  // What `tolk-page` does: completes the identity platform's pending
+  // attempt as the user; the message of why it cannot, or none. Unset:
+  // every `tolk-page` fails.
+  using TolkPage = std::function<std::optional<std::string>(const std::string& tolkUser)>;
+  void SetTolkPage(TolkPage page) { tolkPage_ = std::move(page); }
 
   // Every printed line of the run, in order, for `until`.
   void OnPrintedLine(const std::string& line) { printed_.push_back(line); }
@@ -79,11 +93,16 @@ class InputScript {
   // Where `until` looks from: past the line the last `until` matched.
   std::size_t printedCursor_ = 0;
   std::optional<std::string> failure_;
+  TolkPage tolkPage_;
 };
 
 // The first active control (button, toggle, ...) whose path ends with
 // `target` or whose visible text is `target`, and the point it is pressed
 // at; none when there is no such control.
 std::optional<engine::Vec2> FindTapPoint(engine::Engine& engine, const std::string& target);
+
+// Picks the option showing `option` of the first active dropdown whose path
+// ends with `target`; the message of why it cannot, or none.
+std::optional<std::string> Choose(engine::Engine& engine, const std::string& target, const std::string& option);
 
 }  // namespace tools

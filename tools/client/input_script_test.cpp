@@ -2,11 +2,13 @@
 // and a run on a small screen: a tap by path and by visible text presses
 // the button through the input devices, a field takes typed text, `until`
 // sees printed lines (but not its own) and fails past its limit, and a tap
-// on nothing fails with the line's number.
+// on nothing fails with the line's number; `choose` picks a dropdown's
+// option and `tolk-page` hands its user to the identity page.
 #include "tools/client/input_script.h"
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,7 @@
 #include "engine/core/object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/dropdown.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
@@ -170,6 +173,53 @@ TEST_F(InputScriptRun, UntilWaitsForALinePrintedLater) {
   }
   ASSERT_TRUE(script.Done()) << (script.Failure() ? *script.Failure() : "");
   EXPECT_EQ(otherClicks, 1);
+}
+
+TEST_F(InputScriptRun, ChoosesADropdownsOptionAndPlaysTheIdentityPage) {
+  engine::Dropdown& year =
+      Widget(button->GetObject().Parent() != nullptr ? *button->GetObject().Parent() : button->GetObject(),
+             "YearDropdown", {-500, 0})
+          .Add<engine::Dropdown>();
+  year.AddOptions(std::vector<std::string>{"Year", "1991", "1990"});
+  std::vector<int> picks;
+  year.OnValueChanged().AddListener([&picks](int value) { picks.push_back(value); });
+  std::vector<std::string> pages;
+  InputScript script = Script("choose YearDropdown 1990\ntolk-page desktop-player\n");
+  script.SetTolkPage([&pages](const std::string& user) -> std::optional<std::string> {
+    pages.push_back(user);
+    return std::nullopt;
+  });
+  ASSERT_TRUE(Run(script));
+  ASSERT_FALSE(script.Failed()) << *script.Failure();
+  EXPECT_EQ(picks, std::vector<int>{2});
+  EXPECT_FALSE(year.IsExpanded());
+  EXPECT_EQ(pages, std::vector<std::string>{"desktop-player"});
+
+  struct Case {
+    const char* text;
+    const char* failure;
+  };
+  year.SetInteractable(false);
+  const std::vector<Case> cases = {
+      {"choose MonthDropdown 5\n", "input 1 failed: no dropdown is called 'MonthDropdown'"},
+      {"choose YearDropdown 1991\n", "input 1 failed: the dropdown 'YearDropdown' is not interactable"},
+      {"tolk-page someone\n", "input 1 failed: tolk-page: no identity platform page here"},
+  };
+  for (const Case& c : cases) {
+    InputScript failing = Script(c.text);
+    ASSERT_TRUE(Run(failing)) << c.text;
+    ASSERT_TRUE(failing.Failed()) << c.text;
+    EXPECT_EQ(*failing.Failure(), c.failure);
+  }
+  year.SetInteractable(true);
+  InputScript missing = Script("choose YearDropdown 1880\n");
+  ASSERT_TRUE(Run(missing));
+  EXPECT_EQ(*missing.Failure(), "input 1 failed: the dropdown 'YearDropdown' has no option '1880'");
+  EXPECT_EQ(picks, std::vector<int>{2});
+
+  for (const char* bad : {"choose YearDropdown\n", "tolk-page\n", "tolk-page two users\n"}) {
+    EXPECT_TRUE(ParseInputScript(bad).problem) << bad;
+  }
 }
 
 }  // namespace

@@ -1,0 +1,428 @@
+#include "account/launcher/launcher_auth_manager.h"
+
+#include <memory>
+#include <utility>
+
+#include "account/login/flow_support.h"
+#include "account/login/login_manager.h"
+#include "account/oauth/tolk_oauth_manager.h"
+#include "core/errors/error_texts.h"
+#include "core/forms/form_fields.h"
+#include "engine/core/engine.h"
+#include "engine/core/object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/dropdown.h"
+#include "engine/ui/label.h"
+#include "engine/ui/text_input.h"
+
+namespace account {
+
+namespace {
+
+using flow::T;
+using flow::Track;
+using flow::TrackError;
+using Code = BackendResponseCode;
+
+struct CodeRecord {
+  Code code = Code::UNDEFINED;
+  std::string text;
+};
+
+std::string TextOf(const engine::TextInput* field) { return field != nullptr ? field->Text() : std::string(); }
+
+}  // namespace
+
+const char* LauncherAuthManager::SectionName(Section section) {
+  switch (section) {
+    case Section::UNDEFINED:
+      return "UNDEFINED";
+    case Section::REGISTER_STEAM:
+      return "REGISTER_STEAM";
+    case Section::REGISTER_ELIXIR:
+      return "REGISTER_ELIXIR";
+    case Section::TOLK_LOGIN:
+      return "TOLK_LOGIN";
+    case Section::ADD_DATA_ELIXIR:
+      return "ADD_DATA_ELIXIR";
+  }
+  return "UNDEFINED";
+}
+
+void LauncherAuthManager::OnCreate() {
+  engine::Ref<LauncherAuthManager> self(this);
+  const auto with = [self](auto action) {
+    return [self, action](auto&&... args) {
+      if (LauncherAuthManager* flow = self.Get()) action(*flow, std::forward<decltype(args)>(args)...);
+    };
+  };
+  for (engine::Button* create : {m_RegisterButtonSteam.Get(), m_RegisterButtonElixir.Get()}) {
+    if (create != nullptr)
+      create->OnClick().AddListener(with([](LauncherAuthManager& f) { f.OnCreateButtonPressed(); }));
+  }
+  if (engine::Button* add = m_RegisterButtonElixirAdd.Get()) {
+    add->OnClick().AddListener(with([](LauncherAuthManager& f) { engine::StartTask(f, f.AddDataAction()); }));
+  }
+  for (engine::Button* toTolk : {m_GoToLoginTolkSteam.Get(), m_GoToLoginTolkElixir.Get()}) {
+    if (toTolk != nullptr)
+      toTolk->OnClick().AddListener(with([](LauncherAuthManager& f) { f.ShowSectionTolkPressed(); }));
+  }
+  if (engine::Button* login = m_LoginButton.Get()) {
+    login->OnClick().AddListener(with([](LauncherAuthManager& f) { f.OnLoginButtonPressed(); }));
+  }
+  if (engine::TextInput* password = m_Password.Get()) password->SetContentType(engine::ContentType::Password);
+  for (engine::TextInput* filter : {m_CountryFilter.Get(), m_CountryFilterAdd.Get()}) {
+    if (filter == nullptr) continue;
+    filter->OnSelect().AddListener(
+        with([](LauncherAuthManager& f, const std::string& text) { f.OnFilterSelected(text); }));
+    filter->OnDeselect().AddListener(with([](LauncherAuthManager& f, const std::string&) { f.OnFilterDeselect(); }));
+    filter->OnValueChanged().AddListener(
+        with([](LauncherAuthManager& f, const std::string& text) { f.OnFilterUpdate(text); }));
+  }
+  for (engine::Dropdown* country : {m_CountryDropdown.Get(), m_CountryDropdownAdd.Get()}) {
+    if (country != nullptr) {
+      country->OnValueChanged().AddListener(
+          with([](LauncherAuthManager& f, int index) { f.OnCountrySelected(index); }));
+    }
+  }
+  for (engine::Dropdown* date : {m_BirthYearDropdown.Get(), m_BirthMonthDropdown.Get(), m_BirthYearDropdownAdd.Get(),
+                                 m_BirthMonthDropdownAdd.Get()}) {
+    if (date != nullptr)
+      date->OnValueChanged().AddListener(with([](LauncherAuthManager& f, int) { f.OnDateChanged(); }));
+  }
+}
+
+engine::Task LauncherAuthManager::Setup() {
+  if (const engine::TextInput* email = m_Email.Get()) {
+    if (const engine::Label* text = email->TextComponent()) m_NormalTextColor = text->GetColor();
+  }
+  StopReconnecting();
+  SetSection(Section::UNDEFINED);
+  if (engine::Object* screen = m_Screen.Get()) screen->SetActive(true);
+  // The launcher never reuses a cloud session of an earlier run.
+  Logout();
+  co_await TrySilentLogin();
+}
+
+engine::Task LauncherAuthManager::TrySilentLogin() {
+  Track("01_TrySilent");
+  co_await engine::NextFrame();
+}
+
+void LauncherAuthManager::EnterClicked() {
+  if (flow::IsAnyPopupShown(GetEngine()) || !flow::CanProcessInput()) return;
+  switch (m_CurrentSection) {
+    case Section::REGISTER_STEAM:
+    case Section::REGISTER_ELIXIR:
+      OnCreateButtonPressed();
+      return;
+    case Section::ADD_DATA_ELIXIR:
+      engine::StartTask(*this, AddDataAction());
+      return;
+    case Section::UNDEFINED:
+    case Section::TOLK_LOGIN:
+      return;
+  }
+}
+
+void LauncherAuthManager::OnCreateButtonPressed() {
+  Track("04a_CreateAccountLauncherTry");
+  LockUI(true);
+  OnAuthenticationError("");
+  const std::string year = flow::ChosenText(m_BirthYearDropdown.Get());
+  const std::string month = flow::ChosenText(m_BirthMonthDropdown.Get());
+  const std::string day = flow::ChosenText(m_BirthDayDropdown.Get());
+  static_cast<void>(year);
+  static_cast<void>(month);
+  static_cast<void>(day);
+  // No launcher or store client exists to give an identity to link.
+  HandleResult(Code::HANDLED_ERROR, T("LOGIN/TID_PLATFORM_NOT_AVAILABLE"), true);
+}
+
+engine::Task LauncherAuthManager::AddDataAction() {
+  auto record = std::make_shared<CodeRecord>();
+  Track("03bb_AddDataQXTry");
+  LockUI(true);
+  LoginManager* login = LoginManager::Instance();
+  if (login == nullptr) {
+    HandleResult(Code::INTERNAL_ERROR, {}, true);
+    co_return;
+  }
+  engine::Ref<LauncherAuthManager> self(this);
+  engine::Task update = login->ValidateUserDataAndUpdate(
+      [self, record](Code code, const std::string& text) {
+        if (code != Code::DISPLAY_MESSAGE) {
+          if (code == Code::SUCCESS) {
+            Track("03bc_AddDataQXSuccess");
+          } else {
+            TrackError("03bc_AddDataQXError", code, text);
+          }
+        }
+        if (LauncherAuthManager* flow = self.Get()) flow->HandleResult(code, text, false);
+        record->code = code;
+        record->text = text;
+      },
+      flow::ChosenText(m_BirthDayDropdownAdd.Get()), flow::ChosenText(m_BirthMonthDropdownAdd.Get()),
+      flow::ChosenText(m_BirthYearDropdownAdd.Get()), TextOf(m_UsernameElixirAdd.Get()),
+      flow::ChosenText(m_CountryDropdownAdd.Get()));
+  co_await std::move(update);
+  Track("01ba_TrySilentLogin");
+  if (record->code != Code::SUCCESS) {
+    HandleResult(record->code, record->text, true);
+    co_return;
+  }
+  LoginSession* session = login->Session();
+  if (session == nullptr) co_return;
+  engine::StartTask(*this, session->LoadPlayerDataAndLogin([self](Code code, const std::string& text) {
+    if (LauncherAuthManager* flow = self.Get()) flow->HandleResult(code, text, false);
+  }));
+}
+
+void LauncherAuthManager::ShowSectionRegisterPressed() { SetSection(Section::REGISTER_ELIXIR); }
+
+void LauncherAuthManager::ShowSectionTolkPressed() {
+  LockUI(true);
+  SetSection(Section::TOLK_LOGIN);
+}
+
+void LauncherAuthManager::OnLoginButtonPressed() {
+  if (m_CurrentSection != Section::TOLK_LOGIN) return;
+  LockUI(true);
+  OnAuthenticationError("");
+  engine::StartTask(*this, LoginTolkAction());
+}
+
+engine::Task LauncherAuthManager::LoginTolkAction() {
+  Track("03a_LoginAccountTryTolk");
+  LoginManager* login = LoginManager::Instance();
+  if (login == nullptr) {
+    HandleResult(Code::INTERNAL_ERROR, {}, true);
+    co_return;
+  }
+  engine::Ref<LauncherAuthManager> self(this);
+  engine::Task task = login->CompleteLoginWithTolk(
+      true,
+      [self](Code code, const std::string& text) {
+        LauncherAuthManager* flow = self.Get();
+        if (flow == nullptr) return;
+        if (code == Code::SUCCESS) {
+          Track("03b_LoginAccountSuccessTolk");
+        } else if (code != Code::DISPLAY_MESSAGE) {
+          TrackError("03b_LoginAccountErrorTolk", code, text);
+        }
+        // Success goes on in the persistent session, with the screen locked.
+        flow->HandleResult(code, text, false);
+      },
+      TolkOAuthManager::UrlType::LOGIN);
+  co_await std::move(task);
+}
+
+void LauncherAuthManager::OnBack() {
+  if (!flow::CanProcessInput()) return;
+  switch (m_CurrentSection) {
+    case Section::REGISTER_STEAM:
+    case Section::REGISTER_ELIXIR:
+      flow::ShowSettingsPopup(GetEngine());
+      return;
+    case Section::TOLK_LOGIN:
+      SetSection(Section::REGISTER_ELIXIR);
+      return;
+    case Section::UNDEFINED:
+    case Section::ADD_DATA_ELIXIR:
+      return;
+  }
+}
+
+void LauncherAuthManager::Logout() { flow::CloudSignOut(); }
+
+engine::Label* LauncherAuthManager::ErrorLine() {
+  if (m_CurrentSection == Section::TOLK_LOGIN) return m_LoginTextError.Get();
+  if (m_CurrentSection == Section::REGISTER_STEAM) return m_RegisterTextErrorSteam.Get();
+  return nullptr;
+}
+
+void LauncherAuthManager::OnAuthenticationError(const std::string& text) {
+  if (m_CurrentSection == Section::TOLK_LOGIN || m_CurrentSection == Section::REGISTER_STEAM) {
+    flow::ShowAlert(GetEngine(), ErrorLine(), text);
+    return;
+  }
+  if (!text.empty()) GetEngine().GetJournal().Info("login", "alert", {{"text", text}});
+  flow::ShowInformationPopup(GetEngine(), text);
+}
+
+void LauncherAuthManager::ShowMessage(const std::string& text) {
+  engine::Label* label = m_CurrentSection == Section::REGISTER_STEAM || m_CurrentSection == Section::REGISTER_ELIXIR
+                             ? m_RegisterTextErrorSteam.Get()
+                             : m_LoginTextError.Get();
+  if (label == nullptr) return;
+  label->SetColor(engine::Color::White());
+  flow::ShowAlert(GetEngine(), label, text);
+}
+
+void LauncherAuthManager::HandleResult(Code code, std::string text, bool unlockOnSuccess) {
+  if (code == Code::DISPLAY_MESSAGE) {
+    OnAuthenticationError(text);
+    return;
+  }
+  if (code != Code::SUCCESS) {
+    OnAuthenticationError(text.empty() ? GameUtils::GetErrorText(code) : text);
+    LockUI(false);
+    return;
+  }
+  if (!text.empty()) OnAuthenticationError(text);
+  if (unlockOnSuccess) LockUI(false);
+}
+
+LauncherAuthManager::Form LauncherAuthManager::CurrentForm() {
+  if (m_CurrentSection == Section::ADD_DATA_ELIXIR) {
+    return {m_UsernameElixirAdd.Get(),       m_BirthYearDropdownAdd.Get(),
+            m_BirthMonthDropdownAdd.Get(),   m_BirthDayDropdownAdd.Get(),
+            m_CountryDropdownAdd.Get(),      m_CountryFilterAdd.Get(),
+            m_RegisterButtonElixirAdd.Get(), &m_CountryNamesAdd};
+  }
+  return {m_UsernameElixir.Get(),  m_BirthYearDropdown.Get(), m_BirthMonthDropdown.Get(),   m_BirthDayDropdown.Get(),
+          m_CountryDropdown.Get(), m_CountryFilter.Get(),     m_RegisterButtonElixir.Get(), &m_CountryNames};
+}
+
+void LauncherAuthManager::LockForm() {
+  const Form current = CurrentForm();
+  GameUtils::AuthForm::SignUpControls form;
+  form.userName = current.username;
+  form.year = current.year;
+  form.month = current.month;
+  form.day = current.day;
+  form.country = current.country;
+  form.countryInput = current.filter;
+  form.firstButton = current.confirm;
+  engine::Ref<LauncherAuthManager> self(this);
+  // Always filled again from the private data: pre-filled controls
+  // read-only, empty ones editable.
+  GameUtils::AuthForm::SetFormBusy(
+      form, flow::FormColors(flow::BackgroundOf(m_Email.Get()), m_NormalTextColor),
+      [self] {
+        if (LauncherAuthManager* flow = self.Get()) flow->OnDateChanged();
+      },
+      [self](int index) {
+        if (LauncherAuthManager* flow = self.Get()) flow->OnCountrySelected(index);
+      },
+      false, false);
+}
+
+void LauncherAuthManager::LockUI(bool lock) {
+  switch (m_CurrentSection) {
+    case Section::UNDEFINED:
+      break;
+    case Section::REGISTER_STEAM:
+      flow::SetInteractable(m_RegisterButtonSteam.Get(), !lock);
+      flow::SetInteractable(m_GoToLoginTolkSteam.Get(), !lock);
+      break;
+    case Section::REGISTER_ELIXIR:
+      LockForm();
+      flow::SetInteractable(m_RegisterButtonElixir.Get(), !lock);
+      flow::SetInteractable(m_GoToLoginTolkElixir.Get(), !lock);
+      break;
+    case Section::TOLK_LOGIN:
+      flow::SetInteractable(m_Email.Get(), !lock);
+      flow::SetInteractable(m_Password.Get(), !lock);
+      flow::SetInteractable(m_LoginButton.Get(), !lock);
+      flow::SetInteractable(m_ForgotPassword.Get(), !lock);
+      break;
+    case Section::ADD_DATA_ELIXIR:
+      LockForm();
+      flow::SetInteractable(m_RegisterButtonElixirAdd.Get(), !lock);
+      break;
+  }
+  flow::BlockInput(lock);
+}
+
+void LauncherAuthManager::SetSection(Section section) {
+  SetSectionVisible(m_CurrentSection, false);
+  SetSectionVisible(section, true);
+  m_CurrentSection = section;
+  flow::JournalSection(GetEngine(), "launcher", SectionName(section));
+  LockUI(false);
+}
+
+void LauncherAuthManager::SetSectionVisible(Section section, bool visible) {
+  const auto show = [visible](engine::Object* o) {
+    if (o != nullptr) o->SetActive(visible);
+  };
+  switch (section) {
+    case Section::UNDEFINED:
+      if (!visible) return;
+      for (engine::Object* o :
+           {m_LoginTolk.Get(), m_AddDataElixir.Get(), m_RegisterElixir.Get(), m_RegisterSteam.Get()}) {
+        if (o != nullptr) o->SetActive(false);
+      }
+      return;
+    case Section::REGISTER_STEAM:
+      show(m_RegisterSteam.Get());
+      return;
+    case Section::REGISTER_ELIXIR:
+      show(m_RegisterElixir.Get());
+      return;
+    case Section::TOLK_LOGIN:
+      show(m_LoginTolk.Get());
+      return;
+    case Section::ADD_DATA_ELIXIR:
+      show(m_AddDataElixir.Get());
+      return;
+  }
+}
+
+void LauncherAuthManager::OnFilterSelected(const std::string& text) {
+  static_cast<void>(text);
+  const Form form = CurrentForm();
+  if (form.country != nullptr && form.filter != nullptr)
+    GameUtils::FormFields::ShowCountryList(*form.country, *form.filter);
+}
+
+void LauncherAuthManager::OnFilterDeselect() {
+  const Form form = CurrentForm();
+  if (form.country != nullptr && form.filter != nullptr) {
+    GameUtils::FormFields::HideCountryListOnExactMatch(*form.country, *form.filter);
+  }
+}
+
+void LauncherAuthManager::OnFilterUpdate(const std::string& text) {
+  static_cast<void>(text);
+  const Form form = CurrentForm();
+  if (form.country != nullptr && form.filter != nullptr) {
+    GameUtils::FormFields::FilterCountries(*form.country, *form.filter, *form.names);
+  }
+}
+
+void LauncherAuthManager::OnCountrySelected(int index) {
+  static_cast<void>(index);
+  const Form form = CurrentForm();
+  if (form.country != nullptr && form.filter != nullptr) {
+    GameUtils::FormFields::ApplyCountrySelection(*form.country, *form.filter);
+  }
+}
+
+void LauncherAuthManager::OnDateChanged() {
+  const Form form = CurrentForm();
+  if (form.year != nullptr && form.month != nullptr && form.day != nullptr) {
+    GameUtils::FormFields::RefreshDayOptions(*form.year, *form.month, *form.day);
+  }
+}
+
+void LauncherAuthManager::StartReconnecting() {
+  if (m_ReconnectingRoutine.IsSet()) {
+    if (engine::Label* label = m_TextReconnecting.Get()) label->GetObject().SetActive(true);
+    engine::StopTask(*this, m_ReconnectingRoutine);
+  }
+  m_ReconnectingRoutine = engine::StartTask(*this, AnimateReconnecting());
+}
+
+void LauncherAuthManager::StopReconnecting() {
+  if (engine::Label* label = m_TextReconnecting.Get()) label->GetObject().SetActive(false);
+  if (m_ReconnectingRoutine.IsSet()) engine::StopTask(*this, m_ReconnectingRoutine);
+  m_ReconnectingRoutine = {};
+}
+
+engine::Task LauncherAuthManager::AnimateReconnecting() {
+  return flow::AnimateReconnecting(GetEngine(), m_TextReconnecting);
+}
+
+}  // namespace account
