@@ -40,7 +40,7 @@ class SignUpTest : public account_testing::SequencesTest {
   // A guest account of its own with a loaded player, signed in, its id
   // token on every request as the session would put it.
   std::string SignedInGuest(const std::string& deviceId) {
-    const std::string uid = accounts_.SetGuestPlayer(deviceId, local_backend::AuthRoutes::NewPlayer("p"));
+    const std::string uid = accounts_->SetGuestPlayer(deviceId, local_backend::AuthRoutes::NewPlayer("p"));
     SignInAs(uid);
     net::RestClientHelper::SetDefaultHeader("FBT", cloud_.accounts.CurrentIdToken(uid));
     player_ = std::make_shared<Model::PlayerData>();
@@ -78,7 +78,7 @@ TEST_F(SignUpTest, AFirstGuestSignsInAnonymouslyRegistersAndLoadsAsTheNewAccount
   ASSERT_TRUE(Run(login_->SignUpGuest(Recorder())));
 
   EXPECT_EQ(reports_, (std::vector<Reported>{{Code::SUCCESS, ""}}));
-  const std::optional<std::string> uid = accounts_.GuestUser(kDevice);
+  const std::optional<std::string> uid = accounts_->GuestUser(kDevice);
   ASSERT_TRUE(uid.has_value());
   const auto posted = backend_.RequestsTo("auth/guest/register");
   ASSERT_EQ(posted.size(), 1u);
@@ -109,12 +109,12 @@ TEST_F(SignUpTest, AGuestAlreadySignedInAnonymouslyIsRegisteredAtOnce) {
   const auto requests = backend_.Requests();
   ASSERT_FALSE(requests.empty());
   EXPECT_EQ(requests.front().Route(), "auth/guest/register");
-  EXPECT_EQ(CurrentCloudUser(), accounts_.GuestUser(kDevice).value_or("none"));
+  EXPECT_EQ(CurrentCloudUser(), accounts_->GuestUser(kDevice).value_or("none"));
   EXPECT_EQ(session_->loads, 1);
 }
 
 TEST_F(SignUpTest, AFailedGuestRegistrationReportsItsCodeAndKeepsTheAnonymousAccount) {
-  accounts_.SetGuestPlayer(kDevice, local_backend::AuthRoutes::NewPlayer("p"));
+  accounts_->SetGuestPlayer(kDevice, local_backend::AuthRoutes::NewPlayer("p"));
   ASSERT_TRUE(Run(login_->SignUpGuest(Recorder())));
   EXPECT_EQ(reports_, (std::vector<Reported>{{Code::USER_ALREADY_EXISTS, ""}}));
   const std::optional<std::string> signedIn = cloud_.accounts.RememberedSignIn(FakeAuth().AppName());
@@ -140,7 +140,7 @@ TEST_F(SignUpTest, ATolkAccountGetsAGameAccountWithWhatTheFlowGave) {
                                                {"birthDay", nullptr},
                                                {"country", nullptr},
                                                {"eulaAccepted", false}}));
-  const std::optional<std::string> uid = accounts_.TolkUser("tolk-token-ana");
+  const std::optional<std::string> uid = accounts_->TolkUser("tolk-token-ana");
   ASSERT_TRUE(uid.has_value());
   EXPECT_EQ(CurrentCloudUser(), *uid);
   EXPECT_EQ(session_->loads, 1);
@@ -149,7 +149,7 @@ TEST_F(SignUpTest, ATolkAccountGetsAGameAccountWithWhatTheFlowGave) {
 }
 
 TEST_F(SignUpTest, AFailedTolkRegistrationStillSignsTheAnonymousAccountOut) {
-  accounts_.SetTolkPlayer("tolk-token-bea", local_backend::AuthRoutes::NewPlayer("p"));
+  accounts_->SetTolkPlayer("tolk-token-bea", local_backend::AuthRoutes::NewPlayer("p"));
   session_->tolkToken = "tolk-token-bea";
   ASSERT_TRUE(Run(login_->SignUpQXFromTolk("1990", "7", "4", "FR", "Bea", true, Recorder())));
   EXPECT_EQ(reports_, (std::vector<Reported>{{Code::USER_ALREADY_EXISTS, ""}}));
@@ -184,16 +184,16 @@ TEST_F(SignUpTest, ATolkLinkMarksThePlayerAndClaimsRewardsWhateverItsOutcome) {
   const auto record = [&codes](Code code) { codes.push_back(code); };
 
   ASSERT_TRUE(Run(login_->LinkTolk(record, "dana")));
-  ASSERT_TRUE(Until([&] { return accounts_.RewardClaims(uid) == 1 && http_.InFlight() == 0; }));
+  ASSERT_TRUE(Until([&] { return accounts_->RewardClaims(uid) == 1 && http_.InFlight() == 0; }));
   EXPECT_EQ(codes, std::vector<Code>{Code::SUCCESS});
   EXPECT_EQ(player_->m_TolkId, "linked");
-  EXPECT_EQ(accounts_.TolkUser("dana"), uid);
+  EXPECT_EQ(accounts_->TolkUser("dana"), uid);
 
   // A Tolk account another game account holds cannot be linked.
-  accounts_.SetTolkPlayer("erin", local_backend::AuthRoutes::NewPlayer("other"));
+  accounts_->SetTolkPlayer("erin", local_backend::AuthRoutes::NewPlayer("other"));
   player_->m_TolkId.reset();
   ASSERT_TRUE(Run(login_->LinkTolk(record, "erin")));
-  ASSERT_TRUE(Until([&] { return accounts_.RewardClaims(uid) == 2 && http_.InFlight() == 0; }));
+  ASSERT_TRUE(Until([&] { return accounts_->RewardClaims(uid) == 2 && http_.InFlight() == 0; }));
   EXPECT_EQ(codes, (std::vector<Code>{Code::SUCCESS, Code::USER_ALREADY_LINKED_TOLK}));
   EXPECT_FALSE(player_->m_TolkId.has_value());
 }
@@ -206,11 +206,11 @@ TEST_F(SignUpTest, EveryOtherLinkPostsItsTokenToItsOwnPath) {
   ASSERT_TRUE(Run(login_->LinkElixir(record, "elixir-ticket")));
   ASSERT_TRUE(Run(login_->LinkPlaystation(record, "psn-ticket")));
   EXPECT_EQ(codes, (std::vector<Code>{Code::SUCCESS, Code::SUCCESS, Code::SUCCESS}));
-  EXPECT_EQ(accounts_.Links(uid),
+  EXPECT_EQ(accounts_->Links(uid),
             (std::map<std::string, std::string>{
                 {"elixir", "elixir-ticket"}, {"playstation", "psn-ticket"}, {"steam", "steam-ticket"}}));
   // None of them claims rewards or touches the Tolk id.
-  EXPECT_EQ(accounts_.RewardClaims(uid), 0u);
+  EXPECT_EQ(accounts_->RewardClaims(uid), 0u);
   EXPECT_FALSE(player_->m_TolkId.has_value());
 
   // Without the signed-in user's token the backend refuses the link.
