@@ -9,15 +9,12 @@
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
 #include "engine/ui/text_input.h"
+#include "ui/toolkit/layout_nodes.h"
 
 namespace account::layout {
 
 engine::Object& Node(engine::Object& parent, const std::string& name, engine::Vec2 size, engine::Vec2 at) {
-  engine::Object& o = parent.GetEngine().CreateObject(name, &parent);
-  engine::RectNode& node = o.Add<engine::RectNode>();
-  node.SetSizeDelta(size);
-  node.SetAnchoredPosition(at);
-  return o;
+  return AddLayoutNode(parent, name, size, at);
 }
 
 engine::Button& LabelledButton(engine::Object& parent, const std::string& name, const std::string& term,
