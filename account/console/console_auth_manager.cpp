@@ -193,21 +193,11 @@ void ConsoleAuthManager::SetSectionVisible(Section section, bool visible) {
 }
 
 void ConsoleAuthManager::StartReconnecting() {
-  if (m_ReconnectingRoutine.IsSet()) {
-    if (engine::Label* label = m_TextReconnecting.Get()) label->GetObject().SetActive(true);
-    engine::StopTask(*this, m_ReconnectingRoutine);
-  }
-  m_ReconnectingRoutine = engine::StartTask(*this, AnimateReconnecting());
+  flow::StartReconnecting(*this, m_ReconnectingRoutine, m_TextReconnecting);
 }
 
 void ConsoleAuthManager::StopReconnecting() {
-  if (engine::Label* label = m_TextReconnecting.Get()) label->GetObject().SetActive(false);
-  if (m_ReconnectingRoutine.IsSet()) engine::StopTask(*this, m_ReconnectingRoutine);
-  m_ReconnectingRoutine = {};
-}
-
-engine::Task ConsoleAuthManager::AnimateReconnecting() {
-  return flow::AnimateReconnecting(GetEngine(), m_TextReconnecting);
+  flow::StopReconnecting(*this, m_ReconnectingRoutine, m_TextReconnecting);
 }
 
 }  // namespace account

@@ -78,7 +78,6 @@ class ConsoleAuthManager : public engine::Component, public LoginFlow {
  private:
   void SetSectionVisible(Section section, bool visible);
   engine::Task TrySilentLogin();
-  engine::Task AnimateReconnecting();
   engine::Task LoginTolkAction();
 };
 

@@ -127,7 +127,6 @@ class LauncherAuthManager : public engine::Component, public LoginFlow {
   void HandleResult(BackendResponseCode code, std::string text, bool unlockOnSuccess);
   void LockForm();
   engine::Task TrySilentLogin();
-  engine::Task AnimateReconnecting();
   engine::Task LoginTolkAction();
   engine::Label* ErrorLine();
 };

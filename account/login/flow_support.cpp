@@ -116,6 +116,20 @@ void ShowAlert(engine::Engine& engine, engine::Label* label, const std::string& 
   engine.GetJournal().Info("login", "alert", {{"text", text}});
 }
 
+void StartReconnecting(engine::Component& owner, engine::TaskHandle& routine, const engine::Ref<engine::Label>& label) {
+  if (routine.IsSet()) {
+    if (engine::Label* shown = label.Get()) shown->GetObject().SetActive(true);
+    engine::StopTask(owner, routine);
+  }
+  routine = engine::StartTask(owner, AnimateReconnecting(owner.GetEngine(), label));
+}
+
+void StopReconnecting(engine::Component& owner, engine::TaskHandle& routine, const engine::Ref<engine::Label>& label) {
+  if (engine::Label* shown = label.Get()) shown->GetObject().SetActive(false);
+  if (routine.IsSet()) engine::StopTask(owner, routine);
+  routine = {};
+}
+
 engine::Task AnimateReconnecting(engine::Engine& engine, engine::Ref<engine::Label> label) {
   const std::string base = T("POPUPS/TID_RECONNECTING");
   float timer = 0.0f;

@@ -71,6 +71,10 @@ void ShowAlert(engine::Engine& engine, engine::Label* label, const std::string& 
 // three dots a second apart, over again every four seconds; runs until
 // stopped.
 engine::Task AnimateReconnecting(engine::Engine& engine, engine::Ref<engine::Label> label);
+// The launcher's and console's reconnecting line: a start while the dots
+// run shows the line and starts them over; a stop hides it.
+void StartReconnecting(engine::Component& owner, engine::TaskHandle& routine, const engine::Ref<engine::Label>& label);
+void StopReconnecting(engine::Component& owner, engine::TaskHandle& routine, const engine::Ref<engine::Label>& label);
 
 // The line "section NAME" on the "login" channel.
 void JournalSection(engine::Engine& engine, const std::string& flow, const char* section);
