@@ -38,7 +38,6 @@ class AuthRoutes {
   // `players`; both must outlive the requests the backend answers. Scripts
   // given to the backend still win over these answers.
   AuthRoutes(TestBackend& backend, SessionRoutes& players);
-  ~AuthRoutes() { backend_.RemoveHandler(handler_); }
   AuthRoutes(const AuthRoutes&) = delete;
   AuthRoutes& operator=(const AuthRoutes&) = delete;
 
@@ -90,7 +89,6 @@ class AuthRoutes {
   std::optional<std::string> CallerOf(const LoggedRequest& request) const;
 
   TestBackend& backend_;
-  TestBackend::HandlerId handler_ = 0;
   SessionRoutes& players_;
   mutable std::mutex mutex_;
   TolkTokenCheck tolkCheck_;
@@ -98,6 +96,8 @@ class AuthRoutes {
   std::map<std::string, std::string> tolkUsers_;  // Tolk user id -> cloud user id
   std::map<std::string, Account> accounts_;       // cloud user id -> account
   std::uint64_t nextUser_ = 1;
+  // Last, so the handler leaves before the members it reads.
+  TestBackend::Registration handler_;
 };
 
 }  // namespace local_backend

@@ -24,7 +24,6 @@ class AvatarRoutes {
 
   // Answers through `backend`, which must outlive the requests it answers.
   explicit AvatarRoutes(TestBackend& backend);
-  ~AvatarRoutes() { backend_.RemoveHandler(handler_); }
   AvatarRoutes(const AvatarRoutes&) = delete;
   AvatarRoutes& operator=(const AvatarRoutes&) = delete;
 
@@ -42,11 +41,12 @@ class AvatarRoutes {
   std::optional<ScriptedReply> Answer(const LoggedRequest& request);
 
   TestBackend& backend_;
-  TestBackend::HandlerId handler_ = 0;
   mutable std::mutex mutex_;
   std::map<std::string, std::string> instead_;
   std::vector<std::string> saved_;
   std::vector<std::string> granted_;
+  // Last, so the handler leaves before the members it reads.
+  TestBackend::Registration handler_;
 };
 
 }  // namespace local_backend

@@ -51,7 +51,6 @@ class IdentityRoutes {
   // Answers through `backend`, which must outlive this object's use; it
   // must outlive the requests the backend answers.
   IdentityRoutes(TestBackend& backend, IdentityKeys keys);
-  ~IdentityRoutes() { backend_.RemoveHandler(handler_); }
   IdentityRoutes(const IdentityRoutes&) = delete;
   IdentityRoutes& operator=(const IdentityRoutes&) = delete;
 
@@ -94,7 +93,6 @@ class IdentityRoutes {
   bool KeyIsRight(const LoggedRequest& request) const;
 
   TestBackend& backend_;
-  TestBackend::HandlerId handler_ = 0;
   IdentityKeys keys_;
   mutable std::mutex mutex_;
   Outcome outcome_ = Outcome::Pending;
@@ -103,6 +101,8 @@ class IdentityRoutes {
   std::map<std::string, Attempt> attempts_;
   std::map<std::string, std::string> tokens_;  // user -> token
   std::set<std::string> acceptedTerms_;
+  // Last, so the handler leaves before the members it reads.
+  TestBackend::Registration handler_;
 };
 
 }  // namespace local_backend

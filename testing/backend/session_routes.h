@@ -31,7 +31,6 @@ class SessionRoutes {
   // keeps state for; a script given later still wins. It must outlive the
   // requests the backend answers.
   explicit SessionRoutes(TestBackend& backend);
-  ~SessionRoutes() { backend_.RemoveHandler(handler_); }
   SessionRoutes(const SessionRoutes&) = delete;
   SessionRoutes& operator=(const SessionRoutes&) = delete;
 
@@ -92,7 +91,6 @@ class SessionRoutes {
   bool MergeNotification(const std::string& uid, const nlohmann::json& fields);
 
   TestBackend& backend_;
-  TestBackend::HandlerId handler_ = 0;
   mutable std::mutex mutex_;
   std::string signedIn_;
   bool requireIdTokens_ = false;
@@ -100,6 +98,8 @@ class SessionRoutes {
   nlohmann::json tournament_ = nlohmann::json::object();
   std::map<std::int32_t, nlohmann::json> opponentRounds_;
   std::vector<nlohmann::json> events_;
+  // Last, so the handler leaves before the members it reads.
+  TestBackend::Registration handler_;
 };
 
 }  // namespace local_backend

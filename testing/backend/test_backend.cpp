@@ -69,7 +69,8 @@ struct TestBackend::Listener {
   }
 };
 
-TestBackend::TestBackend(TestBackendOptions options) : options_(std::move(options)), target_(options_.target) {
+TestBackend::TestBackend(TestBackendOptions options)
+    : options_(std::move(options)), handlers_(std::make_shared<HandlerList>()), target_(options_.target) {
   if (!options_.nowMs) options_.nowMs = &SystemNowMs;
   try {
     for (BackendService service : kBackendServices) {
@@ -153,15 +154,44 @@ void TestBackend::Always(std::string method, std::string path, ScriptedReply rep
 
 void TestBackend::Forget(const std::string& method, const std::string& path) { script_.Forget(method, path); }
 
-TestBackend::HandlerId TestBackend::Handle(Handler handler) {
-  std::unique_lock lock(handlersMutex_);
-  handlers_.emplace_back(nextHandler_, std::move(handler));
-  return nextHandler_++;
+struct TestBackend::HandlerList {
+  // Held shared while handlers run, exclusively to change them.
+  std::shared_mutex mutex;
+  std::vector<std::pair<std::size_t, Handler>> entries;
+  std::size_t next = 0;
+};
+
+TestBackend::Registration TestBackend::Handle(Handler handler) {
+  std::unique_lock lock(handlers_->mutex);
+  Registration registration;
+  registration.list_ = handlers_;
+  registration.id_ = handlers_->next++;
+  handlers_->entries.emplace_back(registration.id_, std::move(handler));
+  return registration;
 }
 
-void TestBackend::RemoveHandler(HandlerId id) {
-  std::unique_lock lock(handlersMutex_);
-  std::erase_if(handlers_, [id](const auto& entry) { return entry.first == id; });
+TestBackend::Registration::Registration(Registration&& other) noexcept : list_(std::move(other.list_)), id_(other.id_) {
+  other.list_.reset();
+}
+
+TestBackend::Registration& TestBackend::Registration::operator=(Registration&& other) noexcept {
+  if (this != &other) {
+    Drop();
+    list_ = std::move(other.list_);
+    id_ = other.id_;
+    other.list_.reset();
+  }
+  return *this;
+}
+
+TestBackend::Registration::~Registration() { Drop(); }
+
+void TestBackend::Registration::Drop() {
+  if (std::shared_ptr<HandlerList> list = list_.lock()) {
+    std::unique_lock lock(list->mutex);
+    std::erase_if(list->entries, [this](const auto& entry) { return entry.first == id_; });
+  }
+  list_.reset();
 }
 
 std::vector<LoggedRequest> TestBackend::Requests() const {
@@ -237,8 +267,8 @@ ScriptedReply TestBackend::Decide(const LoggedRequest& request) {
   const std::string query = question == std::string::npos ? std::string() : request.target.substr(question + 1);
   if (auto scripted = script_.Next(request.method, route, query)) return std::move(*scripted);
   {
-    std::shared_lock lock(handlersMutex_);
-    for (const auto& [id, handler] : handlers_) {
+    std::shared_lock lock(handlers_->mutex);
+    for (const auto& [id, handler] : handlers_->entries) {
       if (auto handled = handler(request)) return std::move(*handled);
     }
   }

@@ -69,12 +69,27 @@ class TestBackend {
   // Answers requests no script answers; a handler returning none passes
   // the request on to the next one (or to the built-in answers). Handlers
   // are called on the listeners' threads; add them before requests come.
-  // An owner that goes before the backend removes its handler; the removal
-  // waits for a call of it that a listener thread is making.
+  // A handler stays while its registration lives (its owner keeps it as
+  // its last member): dropping it waits for a call of the handler that a
+  // listener thread is making, and is harmless once the backend is gone.
   using Handler = std::function<std::optional<ScriptedReply>(const LoggedRequest&)>;
-  using HandlerId = std::size_t;
-  HandlerId Handle(Handler handler);
-  void RemoveHandler(HandlerId id);
+  struct HandlerList;
+  class Registration {
+   public:
+    Registration() = default;
+    Registration(Registration&& other) noexcept;
+    Registration& operator=(Registration&& other) noexcept;
+    Registration(const Registration&) = delete;
+    Registration& operator=(const Registration&) = delete;
+    ~Registration();
+
+   private:
+    friend class TestBackend;
+    void Drop();
+    std::weak_ptr<HandlerList> list_;
+    std::size_t id_ = 0;
+  };
+  [[nodiscard]] Registration Handle(Handler handler);
 
   std::vector<LoggedRequest> Requests() const;
   // The requests of one route ("quests/claim"), in order.
@@ -107,10 +122,7 @@ class TestBackend {
 
   TestBackendOptions options_;
   ReplyScript script_;
-  std::vector<std::pair<HandlerId, Handler>> handlers_;
-  HandlerId nextHandler_ = 0;
-  // Held shared while handlers run, exclusively to change them.
-  mutable std::shared_mutex handlersMutex_;
+  std::shared_ptr<HandlerList> handlers_;
   mutable std::mutex mutex_;
   std::vector<LoggedRequest> log_;
   BackendTarget target_;

@@ -21,7 +21,6 @@ class UsernameRoutes {
 
   // Answers through `backend`, which must outlive the requests it answers.
   explicit UsernameRoutes(TestBackend& backend);
-  ~UsernameRoutes() { backend_.RemoveHandler(handler_); }
   UsernameRoutes(const UsernameRoutes&) = delete;
   UsernameRoutes& operator=(const UsernameRoutes&) = delete;
 
@@ -34,9 +33,10 @@ class UsernameRoutes {
   std::optional<ScriptedReply> Answer(const LoggedRequest& request);
 
   TestBackend& backend_;
-  TestBackend::HandlerId handler_ = 0;
   mutable std::mutex mutex_;
   std::vector<std::string> taken_;
+  // Last, so the handler leaves before the members it reads.
+  TestBackend::Registration handler_;
 };
 
 }  // namespace local_backend
