@@ -58,7 +58,11 @@ class TimedHttp : public platform::Http {
     const std::size_t index = exchanges.size();
     exchanges.push_back({request, engine_.GetTime().ElapsedUs(), std::nullopt});
     auto result = inner_.Send(std::move(request));
-    result.Then([this, index](const auto&) { exchanges[index].doneUs = engine_.GetTime().ElapsedUs(); });
+    // The transport may answer (cancelled) after this wrapper is gone.
+    result.Then([alive = std::weak_ptr<int>(alive_), this, index](const auto&) {
+      if (alive.expired() || index >= exchanges.size()) return;
+      exchanges[index].doneUs = engine_.GetTime().ElapsedUs();
+    });
     return result;
   }
 
@@ -67,6 +71,7 @@ class TimedHttp : public platform::Http {
  private:
   platform::Http& inner_;
   engine::Engine& engine_;
+  std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 
 class OAuthOverHttp : public ::testing::Test {

@@ -29,14 +29,7 @@ void UsersSelfApi::Disconnect() {
   platform::HttpRequest request = DescribeRequest(platform::HttpMethod::Post, RestClientHelper::GetValidatorUrl(),
                                                   "users/self/disconnect", std::nullopt, {});
   request.headers.push_back({"FBT", fbt->second});
-  // The client is kept until its answer is in, and let go a frame later,
-  // outside its own completion pass.
-  std::shared_ptr<platform::Http> client = transport.MakeOwnClient();
-  engine::Engine& engine = transport.GetEngine();
-  client->Send(std::move(request)).Then([client, &engine](const engine::AsyncResult<platform::HttpResponse>&) mutable {
-    engine.ScheduleCompletion(1, [client] {});
-    client.reset();
-  });
+  transport.SendOnOwnClient(std::move(request));
 }
 
 }  // namespace net

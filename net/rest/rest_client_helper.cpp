@@ -120,14 +120,10 @@ void RestClientHelper::GetAsyncText(std::string path, AwaitableDone done) {
     return read.value ? std::to_string(static_cast<std::int32_t>(read.value->code)) : std::string();
   };
 
-  // A client of this call alone; let go a frame after the answer, outside
-  // the client's own completion pass.
-  std::shared_ptr<platform::Http> client = transport.MakeOwnClient();
-  auto answer = client->Send(std::move(request));
-  answer.Then([client, &engine, path = std::move(path),
+  // A client of this call alone.
+  auto answer = transport.SendOnOwnClient(std::move(request));
+  answer.Then([path = std::move(path),
                done = std::move(done)](const engine::AsyncResult<platform::HttpResponse>& result) mutable {
-    engine.ScheduleCompletion(1, [client] {});
-    client.reset();
     const platform::HttpResponse* response = result.Value();
     if (response == nullptr) return;
     if (response->IsSuccessStatus()) {

@@ -1,6 +1,7 @@
 #include "net/rest/rest_transport.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "engine/core/engine.h"
 #include "platform/http/curl_http.h"
@@ -15,6 +16,26 @@ platform::Http& RestTransport::Client() {
     client_ = owned_.get();
   }
   return *client_;
+}
+
+RestTransport::~RestTransport() {
+  alive_.reset();
+  ownClients_.clear();
+}
+
+engine::AsyncResult<platform::HttpResponse> RestTransport::SendOnOwnClient(platform::HttpRequest request) {
+  std::shared_ptr<platform::Http> client = MakeOwnClient();
+  ownClients_.push_back(client);
+  engine::AsyncResult<platform::HttpResponse> answer = client->Send(std::move(request));
+  const platform::Http* raw = client.get();
+  answer.Then([this, raw, alive = std::weak_ptr<int>(alive_)](const engine::AsyncResult<platform::HttpResponse>&) {
+    if (alive.expired()) return;
+    engine_.ScheduleCompletion(1, [this, raw, alive] {
+      if (alive.expired()) return;
+      std::erase_if(ownClients_, [raw](const std::shared_ptr<platform::Http>& kept) { return kept.get() == raw; });
+    });
+  });
+  return answer;
 }
 
 std::shared_ptr<platform::Http> RestTransport::MakeOwnClient() {

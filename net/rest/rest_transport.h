@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/http/http.h"
 
@@ -26,6 +27,9 @@ class RestTransport {
   using ClientMaker = std::function<std::shared_ptr<platform::Http>()>;
 
   explicit RestTransport(engine::Engine& engine);
+  ~RestTransport();
+  RestTransport(const RestTransport&) = delete;
+  RestTransport& operator=(const RestTransport&) = delete;
 
   // The client of every request but the awaitable GET's (a CurlHttp of the
   // engine unless a test puts another in).
@@ -34,6 +38,10 @@ class RestTransport {
   // A new client per awaitable GET; CurlHttp of the engine by default.
   std::shared_ptr<platform::Http> MakeOwnClient();
   void UseClientMaker(ClientMaker maker) { maker_ = std::move(maker); }
+  // Sends on a client of this request alone. The transport keeps the client
+  // until a frame after the answer (outside the client's own completion
+  // pass) and lets it go with itself, which cancels what is still in flight.
+  engine::AsyncResult<platform::HttpResponse> SendOnOwnClient(platform::HttpRequest request);
 
   std::map<std::string, std::string>& DefaultHeaders() { return headers_; }
 
@@ -51,6 +59,9 @@ class RestTransport {
   platform::Http* client_ = nullptr;
   ClientMaker maker_;
   std::map<std::string, std::string> headers_;
+  std::vector<std::shared_ptr<platform::Http>> ownClients_;
+  // Gone first when the transport goes, so late answers leave it alone.
+  std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 
 // The transport of the current engine; throws std::logic_error with no
