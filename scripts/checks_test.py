@@ -143,6 +143,39 @@ int Twice(int value);
 """
 
 
+class CoroutineCheck(unittest.TestCase):
+    def setUp(self):
+        self.root = tempfile.mkdtemp()
+        self.addCleanup(shutil.rmtree, self.root)
+
+    def check(self, text):
+        write_tree(self.root, {"account/a.cpp": text})
+        return run([sys.executable, os.path.join(SCRIPTS, "check_coroutines.py"), self.root], self.root)
+
+    def testByValueCapturesInsideACoAwaitFail(self):
+        cases = [
+            "  co_await engine::Until([record] { return record->done; });\n",
+            "  co_await Send(url,\n      [this, copy = name](int) { Use(copy); });\n",
+            "  co_await engine::While([=] { return busy; });\n",
+        ]
+        for text in cases:
+            with self.subTest(text=text):
+                result = self.check("engine::Task F() {\n" + text + "}\n")
+                self.assertEqual(result.returncode, 1, result.stdout)
+                self.assertIn("account/a.cpp:2:", result.stdout)
+
+    def testReferencesThisNamedCallbacksAndCommentsPass(self):
+        result = self.check(
+            "engine::Task F() {\n"
+            "  co_await engine::Until([&record] { return record->done; });\n"
+            "  co_await engine::Until([this] { return done_; });\n"
+            "  const auto onDone = [record](int code) { record->code = code; };\n"
+            "  co_await Send(url, onDone);\n"
+            "  // a co_await written [copy] in a comment; \"co_await [x]\" in a string\n"
+            "}\n")
+        self.assertEqual(result.returncode, 0, result.stdout)
+
+
 class FormatCheck(unittest.TestCase):
     """check_format.sh on copies of itself, of .clang-format and of a small
     file, in a git repository of their own (it checks tracked files)."""

@@ -271,7 +271,7 @@ engine::Task PopupAskCodeHandler::ResendRoutine(EnterCodeResend resendFunction) 
       held->message = message;
     });
   }
-  co_await engine::While([held] { return held->code == BackendResponseCode::UNDEFINED; });
+  co_await engine::While([&held] { return held->code == BackendResponseCode::UNDEFINED; });
   if (held->code == BackendResponseCode::BAD_REQUEST) {
     SetButtonsInteractable(true, true, false);
     ShowStatus(GameUtils::GetTranslationOrTerm("LOGIN/TID_2FA_RESENT"), false);

@@ -129,7 +129,7 @@ engine::Task DesktopAuthManager::Setup() {
     engine::Task remembered = LoginTolkAction([record](Code code, const std::string&) { record->code = code; },
                                               TolkOAuthManager::UrlType::BOTH);
     co_await std::move(remembered);
-    co_await engine::Until([record] {
+    co_await engine::Until([&record] {
       const LoginManager* login = LoginManager::Instance();
       const LoginSession* s = login != nullptr ? login->Session() : nullptr;
       return (s != nullptr && s->IsQXTokenReceived()) || record->code != Code::SUCCESS;

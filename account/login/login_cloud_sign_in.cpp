@@ -83,7 +83,7 @@ engine::Task LoginManager::LoginSessionWithCustomToken(std::string token, LoginR
   ReportSignIn(*this, auth->SignInWithCustomToken(token), SignInKind::CustomToken, record, std::move(callback));
   co_await engine::Until([&record] { return record->Answered(); });
   if (record->code == BackendResponseCode::SUCCESS && session != nullptr)
-    co_await engine::Until([session] { return session->IsQXTokenReceived(); });
+    co_await engine::Until([&session] { return session->IsQXTokenReceived(); });
 }
 
 engine::Task LoginManager::LoginAnonimous(LoginResultCallback callback) {
@@ -103,7 +103,7 @@ engine::Task LoginManager::LoginAnonimous(LoginResultCallback callback) {
   ReportSignIn(*this, auth->SignInAnonymously(), SignInKind::Anonymous, record, std::move(callback));
   co_await engine::Until([&record] { return record->Answered(); });
   if (record->code == BackendResponseCode::SUCCESS && session != nullptr)
-    co_await engine::Until([session] { return session->IsQXTokenReceived(); });
+    co_await engine::Until([&session] { return session->IsQXTokenReceived(); });
 }
 
 }  // namespace account

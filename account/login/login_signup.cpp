@@ -304,8 +304,9 @@ engine::Task LoginManager::UpdateUserData(std::string day, std::string month, st
   request.country = country;
   request.username = username;
   auto update = std::make_shared<StepRecord>();
-  co_await backend->UpdatePlayerPrivate([update](BackendResponseCode code) { update->code = code; },
-                                        std::move(request));
+  const auto onUpdate = [update](BackendResponseCode code) { update->code = code; };
+  engine::Task updating = backend->UpdatePlayerPrivate(onUpdate, std::move(request));
+  co_await std::move(updating);
   const BackendResponseCode code = Answered(*update);
   // Only a change the backend took is kept locally, so a refused one never
   // shows as made.
@@ -353,7 +354,7 @@ engine::Task LoginManager::AcceptEula(LoginResultCallback callback, std::string 
         accepted->text = text;
         *done = true;
       });
-  co_await engine::Until([done] { return *done; });
+  co_await engine::Until([&done] { return *done; });
   Report(callback, accepted->code, accepted->text);
 }
 

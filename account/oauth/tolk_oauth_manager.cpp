@@ -129,15 +129,15 @@ std::string TolkOAuthManager::GetAuthPageBaseUrl() const {
 std::string TolkOAuthManager::GetApiKey() const { return oAuthConfig.ApiKey(net::CurrentRoute().target); }
 
 engine::Task TolkOAuthManager::CreateAttempt(UrlType urlType) {
-  co_await SendRequest<AuthAttemptCreationResponse>(
-      GetIdentityApiBaseUrl() + "/" + authenticationsPath_, platform::HttpMethod::Post,
-      [this, urlType](const AuthAttemptCreationResponse& payload) {
-        if (payload.id.empty() || payload.key.empty()) {
-          ReportError(std::string(kSendError) + "the new attempt has no id or no key");
-          return;
-        }
-        OnAttemptCreated(payload.id, payload.key, payload.status, urlType);
-      });
+  const auto onCreated = [this, urlType](const AuthAttemptCreationResponse& payload) {
+    if (payload.id.empty() || payload.key.empty()) {
+      ReportError(std::string(kSendError) + "the new attempt has no id or no key");
+      return;
+    }
+    OnAttemptCreated(payload.id, payload.key, payload.status, urlType);
+  };
+  co_await SendRequest<AuthAttemptCreationResponse>(GetIdentityApiBaseUrl() + "/" + authenticationsPath_,
+                                                    platform::HttpMethod::Post, onCreated);
 }
 
 void TolkOAuthManager::OnAttemptCreated(const std::string& id, const std::string& key, const std::string& status,

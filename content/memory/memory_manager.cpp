@@ -333,7 +333,7 @@ engine::Task MemoryManager::LoadMapMusic(const MapDef& map) {
       });
     }
   }
-  co_await engine::Until([pending] { return *pending <= 0; });
+  co_await engine::Until([&pending] { return *pending <= 0; });
   if (AudioPlayback* audio = Audio("LoadMapMusic")) audio->SetupRaidSongs(*songs, *bosses, *ambient);
 }
 

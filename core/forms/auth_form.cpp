@@ -71,7 +71,7 @@ engine::Task RequestPrivateData(std::function<void(BackendResponseCode)> callbac
   }
   auto result = std::make_shared<std::optional<BackendResponseCode>>();
   source->RequestPlayerPrivate([result](BackendResponseCode code) { *result = code; });
-  co_await engine::Until([result] { return result->has_value(); });
+  co_await engine::Until([&result] { return result->has_value(); });
   if (callback) callback(**result);
 }
 

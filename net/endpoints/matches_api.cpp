@@ -111,7 +111,7 @@ engine::Task MatchesApi::JoinTournament(std::function<void(BackendResponseCode)>
         if (*report) (*report)(code);
       },
       std::string(RestClientHelper::kJson));
-  co_await engine::While([inFlight] { return *inFlight; });
+  co_await engine::While([&inFlight] { return *inFlight; });
 }
 
 }  // namespace net

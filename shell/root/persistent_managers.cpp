@@ -184,7 +184,7 @@ engine::Task PersistentManagers::Step(int step, std::string name, engine::Task w
 
 engine::Task PersistentManagers::WaitForLoaded(const Manager* manager) {
   if (manager == nullptr) co_return;
-  co_await engine::Until([manager] { return manager->m_IsLoaded; });
+  co_await engine::Until([&manager] { return manager->m_IsLoaded; });
 }
 
 namespace {

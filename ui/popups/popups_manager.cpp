@@ -207,7 +207,7 @@ engine::Task PopupsManager::LoadOnDemandPopup(POPUP kind) {
     pending = onDemandLoads_.emplace(kind, handle).first;
   }
   engine::Handle<engine::Object> handle = pending->second;
-  co_await engine::Until([handle] { return !handle.IsValid() || handle.IsDone(); });
+  co_await engine::Until([&handle] { return !handle.IsValid() || handle.IsDone(); });
   onDemandLoads_.erase(kind);
   engine::Object* instance = handle.Result();
   if (instance == nullptr) {

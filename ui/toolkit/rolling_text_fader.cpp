@@ -9,7 +9,7 @@ void RollingTextFader::OnStart() { label_ = GetObject().Get<engine::Label>(); }
 
 engine::Task RollingTextFader::FadeOff() {
   const engine::TaskHandle fade = GetEngine().StartTask(*this, RollingFade());
-  co_await engine::Until([fade] { return fade.IsDone(); });
+  co_await engine::Until([&fade] { return fade.IsDone(); });
 }
 
 engine::Task RollingTextFader::RollingFade() {
