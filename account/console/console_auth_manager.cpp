@@ -40,12 +40,7 @@ const char* ConsoleAuthManager::SectionName(Section section) {
 }
 
 void ConsoleAuthManager::OnCreate() {
-  engine::Ref<ConsoleAuthManager> self(this);
-  const auto with = [self](void (ConsoleAuthManager::*action)()) {
-    return [self, action] {
-      if (ConsoleAuthManager* flow = self.Get()) (flow->*action)();
-    };
-  };
+  const auto with = [this](void (ConsoleAuthManager::*action)()) { return flow::WhileAlive(*this, action); };
   if (engine::Button* create = m_RegisterButtonPlaystation.Get()) {
     create->OnClick().AddListener(with(&ConsoleAuthManager::OnCreateButtonPressed));
   }

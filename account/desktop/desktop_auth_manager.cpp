@@ -70,12 +70,7 @@ const char* DesktopAuthManager::RegisterModeName(RegisterMode mode) {
 }
 
 void DesktopAuthManager::OnCreate() {
-  engine::Ref<DesktopAuthManager> self(this);
-  const auto with = [self](auto action) {
-    return [self, action](auto&&... args) {
-      if (DesktopAuthManager* flow = self.Get()) action(*flow, std::forward<decltype(args)>(args)...);
-    };
-  };
+  const auto with = [this](auto action) { return flow::WhileAlive(*this, action); };
   if (engine::Button* login = m_LoginButton.Get()) {
     login->OnClick().AddListener(with([](DesktopAuthManager& f) { f.EnterClicked(); }));
   }

@@ -50,12 +50,7 @@ const char* LauncherAuthManager::SectionName(Section section) {
 }
 
 void LauncherAuthManager::OnCreate() {
-  engine::Ref<LauncherAuthManager> self(this);
-  const auto with = [self](auto action) {
-    return [self, action](auto&&... args) {
-      if (LauncherAuthManager* flow = self.Get()) action(*flow, std::forward<decltype(args)>(args)...);
-    };
-  };
+  const auto with = [this](auto action) { return flow::WhileAlive(*this, action); };
   for (engine::Button* create : {m_RegisterButtonSteam.Get(), m_RegisterButtonElixir.Get()}) {
     if (create != nullptr)
       create->OnClick().AddListener(with([](LauncherAuthManager& f) { f.OnCreateButtonPressed(); }));

@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "core/errors/backend_response_code.h"
 #include "core/forms/auth_form.h"
@@ -75,6 +76,15 @@ engine::Task AnimateReconnecting(engine::Engine& engine, engine::Ref<engine::Lab
 // run shows the line and starts them over; a stop hides it.
 void StartReconnecting(engine::Component& owner, engine::TaskHandle& routine, const engine::Ref<engine::Label>& label);
 void StopReconnecting(engine::Component& owner, engine::TaskHandle& routine, const engine::Ref<engine::Label>& label);
+
+// A listener that calls `action` (a member function, or a callable taking
+// the flow first) with the event's arguments while `flow` lives.
+template <class Flow, class Action>
+auto WhileAlive(Flow& flow, Action action) {
+  return [self = engine::Ref<Flow>(&flow), action](auto&&... args) {
+    if (Flow* alive = self.Get()) std::invoke(action, *alive, std::forward<decltype(args)>(args)...);
+  };
+}
 
 // The line "section NAME" on the "login" channel.
 void JournalSection(engine::Engine& engine, const std::string& flow, const char* section);
