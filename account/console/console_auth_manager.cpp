@@ -6,6 +6,7 @@
 #include "account/login/login_manager.h"
 #include "account/oauth/tolk_oauth_manager.h"
 #include "core/errors/error_texts.h"
+#include "core/utils/manager_access.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
 #include "engine/ui/button.h"
@@ -69,7 +70,7 @@ engine::Task ConsoleAuthManager::TrySilentLogin() {
 }
 
 void ConsoleAuthManager::EnterClicked() {
-  if (flow::IsAnyPopupShown(GetEngine()) || !flow::CanProcessInput()) return;
+  if (flow::IsAnyPopupShown(GetEngine()) || !GameUtils::CanProcessInput()) return;
   switch (m_CurrentSection) {
     case Section::REGISTER_PLAYSTATION:
     case Section::REGISTER_XBOX:
@@ -141,7 +142,7 @@ void ConsoleAuthManager::LockUI(bool lock) {
     flow::SetInteractable(m_RegisterButtonPlaystation.Get(), !lock);
     flow::SetInteractable(m_GoToLoginTolkPlaystation.Get(), !lock);
   }
-  flow::BlockInput(lock);
+  GameUtils::BlockInput(lock);
 }
 
 void ConsoleAuthManager::Logout() { flow::CloudSignOut(); }

@@ -9,6 +9,7 @@
 #include "core/errors/error_texts.h"
 #include "core/forms/auth_form.h"
 #include "core/forms/form_fields.h"
+#include "core/utils/manager_access.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
 #include "engine/ui/button.h"
@@ -384,7 +385,7 @@ void DesktopAuthManager::LockForm(bool busy, bool force) {
 
 void DesktopAuthManager::LockUI(bool lock) {
   if (m_SectionShown == Section::ASK_DATA_QX) LockForm(lock, lock);
-  flow::BlockInput(lock);
+  GameUtils::BlockInput(lock);
 }
 
 void DesktopAuthManager::Logout() {

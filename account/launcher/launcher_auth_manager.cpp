@@ -8,6 +8,7 @@
 #include "account/oauth/tolk_oauth_manager.h"
 #include "core/errors/error_texts.h"
 #include "core/forms/form_fields.h"
+#include "core/utils/manager_access.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
 #include "engine/ui/button.h"
@@ -105,7 +106,7 @@ engine::Task LauncherAuthManager::TrySilentLogin() {
 }
 
 void LauncherAuthManager::EnterClicked() {
-  if (flow::IsAnyPopupShown(GetEngine()) || !flow::CanProcessInput()) return;
+  if (flow::IsAnyPopupShown(GetEngine()) || !GameUtils::CanProcessInput()) return;
   switch (m_CurrentSection) {
     case Section::REGISTER_STEAM:
     case Section::REGISTER_ELIXIR:
@@ -213,7 +214,7 @@ engine::Task LauncherAuthManager::LoginTolkAction() {
 }
 
 void LauncherAuthManager::OnBack() {
-  if (!flow::CanProcessInput()) return;
+  if (!GameUtils::CanProcessInput()) return;
   switch (m_CurrentSection) {
     case Section::REGISTER_STEAM:
     case Section::REGISTER_ELIXIR:
@@ -327,7 +328,7 @@ void LauncherAuthManager::LockUI(bool lock) {
       flow::SetInteractable(m_RegisterButtonElixirAdd.Get(), !lock);
       break;
   }
-  flow::BlockInput(lock);
+  GameUtils::BlockInput(lock);
 }
 
 void LauncherAuthManager::SetSection(Section section) {

@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "core/errors/error_texts.h"
-#include "core/slots/manager_slots.h"
 #include "core/text/translation.h"
 #include "core/utils/manager_access.h"
 #include "engine/core/engine.h"
@@ -37,12 +36,6 @@ void TrackError(const char* event, BackendResponseCode code, const std::string& 
   const std::string error = text.empty() ? GameUtils::GetErrorText(code) + ":" + BackendResponseCodeName(code) : text;
   tracking->UserActionError(event, error);
 }
-
-void BlockInput(bool block) {
-  if (InputControl* input = FindCurrent(&ManagerSlots::input)) input->BlockInput(block);
-}
-
-bool CanProcessInput() { return GameUtils::CanProcessInput(); }
 
 bool IsAnyPopupShown(engine::Engine& engine) {
   const PopupsManager* popups = PopupsManager::Find(engine);

@@ -34,10 +34,6 @@ std::string T(std::string_view term);
 void Track(const char* event);
 void TrackError(const char* event, BackendResponseCode code, const std::string& text);
 
-// The input manager's soft block; nothing without one.
-void BlockInput(bool block);
-// Whether the input manager takes input (false without one).
-bool CanProcessInput();
 bool IsAnyPopupShown(engine::Engine& engine);
 // The settings popup (kind SETTINGS_BASE).
 void ShowSettingsPopup(engine::Engine& engine);

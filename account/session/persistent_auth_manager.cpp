@@ -11,6 +11,7 @@
 #include "core/slots/manager_slots.h"
 #include "core/text/text_table.h"
 #include "core/text/translation.h"
+#include "core/utils/manager_access.h"
 #include "core/utils/pending_tutorial_date.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
@@ -64,10 +65,6 @@ using session_steps::StepResult;
 constexpr const char* kFbtHeader = "FBT";
 
 shell::PersistentManagers* Root() { return shell::PersistentManagers::Instance(); }
-
-void BlockInput(bool block) {
-  if (InputControl* input = FindCurrent(&ManagerSlots::input)) input->BlockInput(block);
-}
 
 bool HidesLoadingScreenForLegalTexts(PersistentAuthManager::AuthMode mode) {
   return mode == PersistentAuthManager::AuthMode::MOBILE || mode == PersistentAuthManager::AuthMode::LAUNCHER;
@@ -211,7 +208,7 @@ engine::Task PersistentAuthManager::GetPlayerDataAndValidate(LoginResultCallback
 }
 
 engine::Task PersistentAuthManager::AskQXEulaAndPP(LoginResultCallback callback, std::string message) {
-  BlockInput(false);
+  GameUtils::BlockInput(false);
   auto accepted = std::make_shared<bool>(false);
   PopupsManager* popups = PopupsManager::Find(GetEngine());
   engine::Object* popup =
@@ -234,14 +231,14 @@ engine::Task PersistentAuthManager::AskQXEulaAndPP(LoginResultCallback callback,
   handler->SetupUrl({"LEGAL"});
   co_await engine::Until([&accepted] { return *accepted; });
 
-  BlockInput(true);
+  GameUtils::BlockInput(true);
   net::BackendManager* backend = net::CurrentBackendManager();
   if (backend == nullptr) {
     Report(callback, BackendResponseCode::INTERNAL_ERROR, GameUtils::GetTranslation("INFO/TID_INFO_EULA_ERROR_ACCEPT"));
   } else {
     co_await backend->AcceptLegal(callback, true, true);
   }
-  BlockInput(false);
+  GameUtils::BlockInput(false);
 }
 
 engine::Task PersistentAuthManager::OnLogin() {

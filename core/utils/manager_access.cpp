@@ -52,4 +52,8 @@ bool CanProcessInput() {
   return input != nullptr && input->CanProcessInput();
 }
 
+void BlockInput(bool block) {
+  if (InputControl* input = FindCurrent(&ManagerSlots::input)) input->BlockInput(block);
+}
+
 }  // namespace GameUtils

@@ -31,5 +31,7 @@ engine::Camera* GetUICamera();
 bool IsMobile();
 // False without an input manager.
 bool CanProcessInput();
+// The input manager's soft block on (true) or off; nothing without one.
+void BlockInput(bool block);
 
 }  // namespace GameUtils
