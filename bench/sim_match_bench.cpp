@@ -35,8 +35,8 @@ std::vector<tools::BenchMatch> LoadMix(const char* assetsFolder) {
   for (const std::string& name : tools::BenchDocumentNames()) {
     const std::filesystem::path path = assets / "matches" / name;
     tools::MatchDocument document = tools::LoadMatchDocument(path);
-    set.push_back({name, tools::LoadDatabase(tools::ResolveDatabasePath(document, path, std::nullopt)),
-                   document.m_MatchData});
+    set.push_back(
+        {name, tools::LoadDatabase(tools::ResolveDatabasePath(document, path, std::nullopt)), document.m_MatchData});
   }
   return set;
 }
@@ -52,8 +52,7 @@ const std::vector<tools::BenchMatch>& ContentMix() {
 }
 
 void SetAllocationCounter(benchmark::State& state, uint64_t allocations) {
-  state.counters["allocs"] =
-      benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+  state.counters["allocs"] = benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
 }
 
 // One match per iteration, going round the set as the bench command does.

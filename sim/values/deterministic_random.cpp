@@ -71,14 +71,11 @@ double DeterministicRandom::LargeRangeSample() {
   return d;
 }
 
-void DeterministicRandom::ThrowMinAboveMax() {
-  throw std::out_of_range("minValue: must not be greater than maxValue");
-}
+void DeterministicRandom::ThrowMinAboveMax() { throw std::out_of_range("minValue: must not be greater than maxValue"); }
 
 int32_t DeterministicRandom::NextLargeRange(int32_t minValue, int32_t maxValue, int64_t range) {
   // In [minValue, maxValue] by construction, so the conversion is exact.
-  const auto result =
-      static_cast<int32_t>(std::floor(LargeRangeSample() * static_cast<double>(range) + minValue));
+  const auto result = static_cast<int32_t>(std::floor(LargeRangeSample() * static_cast<double>(range) + minValue));
   return result == maxValue ? minValue : result;
 }
 
