@@ -13,7 +13,7 @@
 #include "ui/popups/popup_info_handlers.h"
 #include "ui/popups/popup_layouts.h"
 #include "ui/popups/popups_manager.h"
-#include "ui/toolkit/layout_nodes.h"
+#include "ui/toolkit/layout/layout_nodes.h"
 
 namespace account {
 

@@ -21,7 +21,7 @@
 #include "shell/root/persistent_managers.h"
 #include "ui/popups/persistent_ui_manager.h"
 #include "ui/popups/popups_manager.h"
-#include "ui/toolkit/ui_animation_manager.h"
+#include "ui/toolkit/animation/ui_animation_manager.h"
 
 namespace account {
 

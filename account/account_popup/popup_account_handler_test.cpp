@@ -49,8 +49,8 @@
 #include "ui/popups/popups_manager.h"
 #include "ui/register_managers.h"
 #include "ui/testing/home_stand_ins.h"
+#include "ui/toolkit/animation/ui_animation_manager.h"
 #include "ui/toolkit/toolkit_slots.h"
-#include "ui/toolkit/ui_animation_manager.h"
 
 namespace account {
 namespace {

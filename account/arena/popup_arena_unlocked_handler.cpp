@@ -13,7 +13,7 @@
 #include "net/session/server_data_manager.h"
 #include "net/session/session_access.h"
 #include "net/session/session_managers.h"
-#include "ui/toolkit/button_visuals.h"
+#include "ui/toolkit/buttons/button_visuals.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "content/tables/progression_rewards.h"
 #include "content/tables/ranking_data.h"
 #include "model/season/season_models.h"
-#include "ui/toolkit/button_visuals.h"
+#include "ui/toolkit/buttons/button_visuals.h"
 
 namespace {
 

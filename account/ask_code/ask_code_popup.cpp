@@ -14,7 +14,7 @@
 #include "engine/ui/text_input.h"
 #include "ui/popups/popup_layouts.h"
 #include "ui/popups/popups_manager.h"
-#include "ui/toolkit/layout_nodes.h"
+#include "ui/toolkit/layout/layout_nodes.h"
 
 namespace account {
 

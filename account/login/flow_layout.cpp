@@ -9,7 +9,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
 #include "engine/ui/text_input.h"
-#include "ui/toolkit/layout_nodes.h"
+#include "ui/toolkit/layout/layout_nodes.h"
 
 namespace account::layout {
 

@@ -18,7 +18,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
-#include "ui/toolkit/layout_nodes.h"
+#include "ui/toolkit/layout/layout_nodes.h"
 
 namespace account {
 

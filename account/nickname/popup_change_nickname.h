@@ -14,8 +14,8 @@
 #include "engine/ui/label.h"
 #include "engine/ui/text_input.h"
 #include "ui/popups/popup_handler.h"
-#include "ui/toolkit/button_visuals.h"
-#include "ui/toolkit/currency_controller.h"
+#include "ui/toolkit/buttons/button_visuals.h"
+#include "ui/toolkit/currency/currency_controller.h"
 
 namespace Model {
 template <class... Ts>

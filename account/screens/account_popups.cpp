@@ -17,11 +17,11 @@
 #include "ui/popups/persistent_ui_manager.h"
 #include "ui/popups/popup_layouts.h"
 #include "ui/popups/popups_manager.h"
-#include "ui/toolkit/button_visuals.h"
-#include "ui/toolkit/currency_controller.h"
-#include "ui/toolkit/currency_text_handler.h"
-#include "ui/toolkit/device_tid_handler.h"
-#include "ui/toolkit/layout_nodes.h"
+#include "ui/toolkit/buttons/button_visuals.h"
+#include "ui/toolkit/currency/currency_controller.h"
+#include "ui/toolkit/currency/currency_text_handler.h"
+#include "ui/toolkit/device/device_tid_handler.h"
+#include "ui/toolkit/layout/layout_nodes.h"
 
 namespace account {
 

@@ -15,7 +15,7 @@
 #include "ui/popups/popup_confirmation_handler.h"
 #include "ui/popups/popup_info_handlers.h"
 #include "ui/popups/popup_rate_us_handler.h"
-#include "ui/toolkit/layout_nodes.h"
+#include "ui/toolkit/layout/layout_nodes.h"
 
 namespace {
 
