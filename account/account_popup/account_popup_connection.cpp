@@ -9,11 +9,11 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
+#include "ui/kit/layout_nodes.h"
 #include "ui/popups/persistent_ui_manager.h"
 #include "ui/popups/popup_info_handlers.h"
 #include "ui/popups/popup_layouts.h"
 #include "ui/popups/popups_manager.h"
-#include "ui/toolkit/layout/layout_nodes.h"
 
 namespace account {
 

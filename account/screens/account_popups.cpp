@@ -14,6 +14,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
 #include "engine/ui/text_input.h"
+#include "ui/kit/layout_nodes.h"
 #include "ui/popups/persistent_ui_manager.h"
 #include "ui/popups/popup_layouts.h"
 #include "ui/popups/popups_manager.h"
@@ -21,7 +22,6 @@
 #include "ui/toolkit/currency/currency_controller.h"
 #include "ui/toolkit/currency/currency_text_handler.h"
 #include "ui/toolkit/device/device_tid_handler.h"
-#include "ui/toolkit/layout/layout_nodes.h"
 
 namespace account {
 
