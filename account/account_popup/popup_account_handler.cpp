@@ -4,7 +4,6 @@
 #include <memory>
 #include <utility>
 
-#include "account/account_popup/account_popup_connection.h"
 #include "account/account_popup/home_reset.h"
 #include "account/login/login_manager.h"
 #include "account/session/persistent_auth_manager.h"
@@ -83,10 +82,6 @@ PopupAccountHandler::PopupAccountHandler() {
   RegisterCall("OnRegisterButtonClicked", &PopupAccountHandler::OnRegisterButtonClicked);
   RegisterCall("Logout", &PopupAccountHandler::Logout);
   RegisterCall("Close", &PopupAccountHandler::Close);
-}
-
-void PopupAccountHandler::OnCreate() {
-  if (AccountPopupConnection* connection = AccountPopupConnection::Find(GetEngine())) connection->ConnectFound();
 }
 
 void PopupAccountHandler::OnEnabled() { Setup(); }
@@ -267,10 +262,9 @@ void PopupAccountHandler::OnTolkLoginResult(BackendResponseCode code, const std:
       engine::Engine& engine = GetEngine();
       ClosePopup(false, true);
       if (PopupsManager* popups = Popups(engine))
-        popups->ShowPopupConfirmation(GameUtils::GetTranslationOrTerm("POPUPS/TID_SUCCESS"),
-                                      GameUtils::GetTranslationOrTerm("POPUPS/TID_TOLK_ID_SUCCESSFUL_LINK"),
-                                      GameUtils::GetTranslationOrTerm("MISC/TID_BUTTON_CONFIRM"), nullptr,
-                                      std::string(), nullptr, 0.0f, false, std::string(), false, false, false, false);
+        popups->ShowPopupConfirmation({.title = GameUtils::GetTranslationOrTerm("POPUPS/TID_SUCCESS"),
+                                       .text = GameUtils::GetTranslationOrTerm("POPUPS/TID_TOLK_ID_SUCCESSFUL_LINK"),
+                                       .confirmText = GameUtils::GetTranslationOrTerm("MISC/TID_BUTTON_CONFIRM")});
       return;
     }
     case BackendResponseCode::DISPLAY_MESSAGE:
@@ -299,13 +293,13 @@ engine::Task PopupAccountHandler::RegisterRoutine() {
     case BackendResponseCode::SUCCESS: {
       TrackStep("02b_CreateAccountTolkSuccessEmPass");
       if (PopupsManager* popups = Popups(GetEngine()))
-        popups->ShowPopupConfirmation(
-            GameUtils::GetTranslationOrTerm("POPUPS/TID_SUCCESS"),
-            GameUtils::GetTranslationOrTerm("LOGIN/TID_TOLK_ID_CREATED"),
-            GameUtils::GetTranslationOrTerm("MISC/TID_BUTTON_CONFIRM"),
-            // The player logs in with the new Tolk account from there.
-            engine::WhileAlive(*this, [](PopupAccountHandler& popup) { popup.SetPanel(Panel::LOG_LINK); }),
-            std::string(), nullptr, 0.0f, false, std::string(), false, false, false, false);
+        popups->ShowPopupConfirmation({.title = GameUtils::GetTranslationOrTerm("POPUPS/TID_SUCCESS"),
+                                       .text = GameUtils::GetTranslationOrTerm("LOGIN/TID_TOLK_ID_CREATED"),
+                                       .confirmText = GameUtils::GetTranslationOrTerm("MISC/TID_BUTTON_CONFIRM"),
+                                       // The player logs in with the new Tolk account from there.
+                                       .onConfirm = engine::WhileAlive(*this, [](PopupAccountHandler& popup) {
+                                         popup.SetPanel(Panel::LOG_LINK);
+                                       })});
       SetBusy(false);
       break;
     }

@@ -309,10 +309,13 @@ void MobileAuthManager::ShowConnectionLostPopup(std::string text) {
   LockUI(false);
   PopupsManager* popups = Popups(GetEngine());
   if (popups == nullptr) return;
-  popups->ShowPopupConfirmation(
-      T("ERROR/TID_CONNECTION_LOST"), text, T("POPUPS/TID_TEXT_RETRY"),
-      engine::WhileAlive(*this, &MobileAuthManager::OnRetryClicked), T("OPTIONS/TID_BUTTON_LOGOUT"),
-      engine::WhileAlive(*this, &MobileAuthManager::LogoutAndQuit), 0.0f, false, "", true, false, false, false);
+  popups->ShowPopupConfirmation({.title = T("ERROR/TID_CONNECTION_LOST"),
+                                 .text = text,
+                                 .confirmText = T("POPUPS/TID_TEXT_RETRY"),
+                                 .onConfirm = engine::WhileAlive(*this, &MobileAuthManager::OnRetryClicked),
+                                 .cancelText = T("OPTIONS/TID_BUTTON_LOGOUT"),
+                                 .onCancel = engine::WhileAlive(*this, &MobileAuthManager::LogoutAndQuit),
+                                 .ignoreBackgroundClick = true});
 }
 
 void MobileAuthManager::OnRetryClicked() {

@@ -17,6 +17,7 @@
 #include "engine/input/selection.h"
 #include "engine/input/ui_input.h"
 #include "engine/testing/the.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/draw_list.h"
 #include "engine/ui/ui_screen.h"
@@ -28,6 +29,13 @@
 namespace {
 
 using engine::testing::The;
+
+// Presses the button on `object`, as a tap does.
+void PressButton(const engine::Ref<engine::Object>& object) {
+  engine::Button* button = The(object).Get<engine::Button>();
+  if (button == nullptr) throw std::logic_error("no button");
+  button->Press();
+}
 
 using Slots = std::vector<engine::Ref<AvatarIconSelectorSlot>>;
 
@@ -236,12 +244,6 @@ TEST_F(ProfileScreen, TheDrawListShowsTheTextsAndTheGreyedGrid) {
 // --- The buttons -------------------------------------------------------------
 
 TEST_F(ProfileScreen, ArenaPassesTolkAndQuestsButtonsOpenTheirPopups) {
-  bool achievements = false;
-  int questSetups = 0;
-  pf.manager->m_LaterSetups.quests = [&](engine::Object&, bool flag) {
-    ++questSetups;
-    achievements = flag;
-  };
   profile->ArenaPassesInfoPopup();
   engine::Object* info = pf.manager->GetPopupByType(PopupKind::INFO);
   ASSERT_TRUE(pf.manager->IsPopupShown(PopupKind::INFO));
@@ -251,8 +253,7 @@ TEST_F(ProfileScreen, ArenaPassesTolkAndQuestsButtonsOpenTheirPopups) {
   EXPECT_TRUE(pf.manager->IsPopupShown(PopupKind::ACCOUNT));
   profile->OnQuestsButtonClicked();
   EXPECT_TRUE(pf.manager->IsPopupShown(PopupKind::QUESTS));
-  EXPECT_EQ(questSetups, 1);
-  EXPECT_TRUE(achievements);
+  EXPECT_EQ(questSetups, std::vector<bool>{true});
 }
 
 TEST_F(ProfileScreen, TheHomeButtonClosesTheLastPopupAndReturnsHome) {
@@ -487,12 +488,13 @@ TEST_F(ProfileScreen, AFailedSaveLeavesTheAvatarAndItsButtonsDecideTheHighlight)
     EXPECT_EQ(player->m_AvatarId, "avatar_0001");
     EXPECT_EQ(popups_testing::TextOf(blocker.m_Text), GameUtils::GetErrorText(c.code));
     EXPECT_EQ(popups_testing::TextOf(blocker.m_TextSecondaryButton), "Close anyway");
+    // The shipped blocker's buttons, pressed.
     if (c.closeAnyway) {
-      blocker.SecondaryButtonClick();
+      PressButton(blocker.m_SecondaryButton);
       EXPECT_TRUE(Highlighted("avatar_0001"));
       EXPECT_FALSE(Highlighted("avatar_0002"));
     } else {
-      blocker.PrimaryButtonClick();
+      PressButton(blocker.m_PrimaryButton);
       EXPECT_TRUE(Highlighted("avatar_0002"));
     }
     EXPECT_FALSE(pf.manager->IsPopupShown(PopupKind::BLOCKER));

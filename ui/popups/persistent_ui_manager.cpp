@@ -149,18 +149,18 @@ void PersistentUIManager::AskToQuit() {
   if (popups == nullptr) return;
   engine::Engine& engine = GetEngine();
   Slot<SceneStateSlot> scenes = m_SceneState;
-  popups->ShowPopupConfirmation(
-      GameUtils::GetTranslationOrTerm("POPUPS/TID_TEXT_WARNING"),
-      GameUtils::GetTranslationOrTerm("POPUPS/TID_TEXT_CLOSE_GAME"),
-      GameUtils::GetTranslationOrTerm("MISC/TID_BUTTON_CONFIRM"),
-      [&engine, scenes] {
-        if (SceneStateSlot* s = scenes.Get())
-          s->QuitApplication();
-        else
-          engine.Quit(0);
-      },
-      GameUtils::GetTranslationOrTerm("MISC/TID_BUTTON_CANCEL"),
-      engine::WhileAlive(*this, &PersistentUIManager::OnQuitGameCancelled));
+  popups->ShowPopupConfirmation({.title = GameUtils::GetTranslationOrTerm("POPUPS/TID_TEXT_WARNING"),
+                                 .text = GameUtils::GetTranslationOrTerm("POPUPS/TID_TEXT_CLOSE_GAME"),
+                                 .confirmText = GameUtils::GetTranslationOrTerm("MISC/TID_BUTTON_CONFIRM"),
+                                 .onConfirm =
+                                     [&engine, scenes] {
+                                       if (SceneStateSlot* s = scenes.Get())
+                                         s->QuitApplication();
+                                       else
+                                         engine.Quit(0);
+                                     },
+                                 .cancelText = GameUtils::GetTranslationOrTerm("MISC/TID_BUTTON_CANCEL"),
+                                 .onCancel = engine::WhileAlive(*this, &PersistentUIManager::OnQuitGameCancelled)});
 }
 
 void PersistentUIManager::OnQuitGameCancelled() { CloseLastShownPopup(); }
