@@ -9,7 +9,7 @@
 #include "ui/popups/register_popups.h"
 #include "ui/popups/session_screens.h"
 #include "ui/popups/shell_scene_state.h"
-#include "ui/toolkit/animated_flying_items_manager.h"
+#include "ui/toolkit/flying/animated_flying_items_manager.h"
 #include "ui/tooltips/info_tooltip_manager.h"
 #include "ui/tooltips/info_tooltip_templates.h"
 #include "ui/tooltips/tolk_tooltip_manager.h"

@@ -16,7 +16,7 @@
 #include "shell/root/persistent_ui_input.h"
 #include "shell/testing/startup_fixture.h"
 #include "ui/loading/loading_screen_manager.h"
-#include "ui/toolkit/animated_flying_items_manager.h"
+#include "ui/toolkit/flying/animated_flying_items_manager.h"
 #include "ui/tooltips/info_tooltip_handler.h"
 #include "ui/tooltips/info_tooltip_manager.h"
 #include "ui/tooltips/tolk_tooltip_manager.h"
