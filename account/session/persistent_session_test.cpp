@@ -37,7 +37,8 @@
 #include "platform/cloud/fake_cloud_client.h"
 #include "platform/http/curl_http.h"
 #include "platform/testing/journal_checks.h"
-#include "shell/placeholders/placeholder_managers.h"
+#include "shell/placeholders/dialogue_manager.h"
+#include "shell/placeholders/purchase_manager.h"
 #include "shell/root/persistent_managers.h"
 #include "shell/testing/startup_fixture.h"
 #include "testing/backend/auth_routes.h"
@@ -252,7 +253,7 @@ TEST_F(SessionTest, ANewPlayerAcceptsTheLegalTextsOnlyByItsButtonAndGetsTheFirst
   EXPECT_EQ(json::parse(legal[0].body), json({{"eulaAccepted", true}, {"privacyPolicyAccepted", true}}));
   // The device headers went with the player fetch only.
   for (const char* header : {"DeviceId", "OS", "Language"}) EXPECT_FALSE(legal[0].Header(header)) << header;
-  EXPECT_EQ(Must(root_->m_PurchaseManager.Get()).m_UserCountryCode.size(), 2u);
+  EXPECT_EQ(Must(dynamic_cast<shell::PurchaseManager*>(root_->m_PurchaseManager.Get())).m_UserCountryCode.size(), 2u);
 
   ASSERT_TRUE(Until([&] { return session.m_UserAuthenticated; }));
   ASSERT_TRUE(Until([&] { return Count("users/self/rewards") == 1; }));
@@ -428,10 +429,10 @@ TEST_F(SessionTest, LogOutDropsTheSessionAndThePlayersState) {
   ASSERT_TRUE(HasDefaultHeader("FBT"));
   session.m_UserLoginType = Session::LoginMode::REMEMBER_CREDENTIALS_LOGIN;
   session.m_TolkToken = "tolk-token-of-the-player";
-  Must(root_->m_PurchaseManager.Get()).m_UserShopId = "shop-id";
+  Must(dynamic_cast<shell::PurchaseManager*>(root_->m_PurchaseManager.Get())).m_UserShopId = "shop-id";
   Popups().ShowPopupGenericInfo("title", "text");
   const DialogueData::DialogueStep step;
-  Must(root_->m_DialogueManager.Get()).SetupDialogueStep(&step);
+  Must(root_->Dialogue()).SetupDialogueStep(&step);
   const std::size_t sceneLoads = harness_.GetJournal().Count("scene", "loaded LOGIN_SCENE");
 
   session.OnLogout();
@@ -441,14 +442,14 @@ TEST_F(SessionTest, LogOutDropsTheSessionAndThePlayersState) {
   EXPECT_TRUE(session.m_HasLoggedOut);
   EXPECT_FALSE(HasDefaultHeader("FBT"));
   EXPECT_FALSE(Popups().IsAnyPopupShown());
-  EXPECT_EQ(Must(root_->m_DialogueManager.Get()).CurrentStep(), nullptr) << "the tutorial dialogue is cleared";
+  EXPECT_EQ(Must(root_->Dialogue()).CurrentStep(), nullptr) << "the tutorial dialogue is cleared";
   EXPECT_FALSE(session.m_UserAuthenticated);
   EXPECT_TRUE(session.m_TolkToken.empty());
   EXPECT_FALSE(static_cast<bool>(database->m_PlayerNotificationListener));
   EXPECT_EQ(backend->m_Player, nullptr);
   EXPECT_EQ(backend->m_TournamentPlayer, nullptr);
-  EXPECT_TRUE(Must(root_->m_PurchaseManager.Get()).m_UserShopId.empty());
-  EXPECT_TRUE(Must(root_->m_PurchaseManager.Get()).m_UserCountryCode.empty());
+  EXPECT_TRUE(Must(dynamic_cast<shell::PurchaseManager*>(root_->m_PurchaseManager.Get())).m_UserShopId.empty());
+  EXPECT_TRUE(Must(dynamic_cast<shell::PurchaseManager*>(root_->m_PurchaseManager.Get())).m_UserCountryCode.empty());
   const bool loginLoaded =
       Until([&] { return harness_.GetJournal().Count("scene", "loaded LOGIN_SCENE") > sceneLoads; });
   if (!loginLoaded) harness_.GetJournal().Print(std::cerr);
