@@ -1,7 +1,8 @@
 #include "account/register_managers.h"
 
-#include "account/account_popup/account_popup_connection.h"
-#include "account/arena/arena_popup_connection.h"
+#include "account/account_popup/account_popup_layout.h"
+#include "account/arena/arena_unlocked_layout.h"
+#include "account/ask_code/ask_code_popup.h"
 #include "account/login/login_scene.h"
 #include "account/oauth/tolk_oauth_manager.h"
 #include "account/screens/account_popups.h"
@@ -10,6 +11,8 @@
 #include "engine/core/object.h"
 #include "shell/root/persistent_managers.h"
 #include "shell/root/replace_manager.h"
+#include "ui/popups/persistent_ui_manager.h"
+#include "ui/popups/popup_registry.h"
 
 namespace account {
 
@@ -25,18 +28,14 @@ void RegisterManagers(shell::PersistentManagers& root) {
   session->oAuthManager = &oauth;
   // The log-in scene the shell loads once its managers are set up.
   RegisterLoginScene(root.GetEngine());
-  RegisterAccountPopupLayouts(root.GetEngine());
-  AccountPopups* popups = object.Get<AccountPopups>();
-  if (popups == nullptr) popups = &object.Add<AccountPopups>();
-  popups->ConnectFound();
-  RegisterArenaUnlockedLayout(object.GetEngine());
-  ArenaPopupConnection* arena = object.Get<ArenaPopupConnection>();
-  if (arena == nullptr) arena = &object.Add<ArenaPopupConnection>();
-  arena->ConnectFound();
-  RegisterAccountPopupLayout(root.GetEngine());
-  AccountPopupConnection* account = object.Get<AccountPopupConnection>();
-  if (account == nullptr) account = &object.Add<AccountPopupConnection>();
-  account->ConnectFound();
+  // The account screens' popups.
+  ui::RegisterPopup(object, PopupKind::INPUT_ASKER, BuildInputAskerLayout,
+                    ui::FillPersistentUiSlot(&PersistentUIManager::m_InputAsker));
+  ui::RegisterPopup(object, PopupKind::CHANGE_NICKNAME, BuildChangeNicknameLayout);
+  ui::RegisterPopup(object, PopupKind::ASK_CODE, BuildAskCodeLayout);
+  ui::RegisterPopup(object, PopupKind::ARENA_UNLOCKED, BuildArenaUnlockedLayout);
+  ui::RegisterPopup(object, PopupKind::ACCOUNT, BuildAccountPopupLayout,
+                    ui::FillPersistentUiSlot(&PersistentUIManager::m_AccountPopup));
 }
 
 }  // namespace account

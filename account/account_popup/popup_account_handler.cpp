@@ -4,7 +4,6 @@
 #include <memory>
 #include <utility>
 
-#include "account/account_popup/account_popup_connection.h"
 #include "account/account_popup/home_reset.h"
 #include "account/login/login_manager.h"
 #include "account/session/persistent_auth_manager.h"
@@ -93,10 +92,6 @@ PopupAccountHandler::PopupAccountHandler() {
   RegisterCall("OnRegisterButtonClicked", &PopupAccountHandler::OnRegisterButtonClicked);
   RegisterCall("Logout", &PopupAccountHandler::Logout);
   RegisterCall("Close", &PopupAccountHandler::Close);
-}
-
-void PopupAccountHandler::OnCreate() {
-  if (AccountPopupConnection* connection = AccountPopupConnection::Find(GetEngine())) connection->ConnectFound();
 }
 
 void PopupAccountHandler::OnEnabled() { Setup(); }
@@ -284,10 +279,9 @@ void PopupAccountHandler::OnTolkLoginResult(BackendResponseCode code, const std:
       engine::Engine& engine = GetEngine();
       ClosePopup(false, true);
       if (PopupsManager* popups = Popups(engine))
-        popups->ShowPopupConfirmation(GameUtils::GetTranslationOrTerm("POPUPS/TID_SUCCESS"),
-                                      GameUtils::GetTranslationOrTerm("POPUPS/TID_TOLK_ID_SUCCESSFUL_LINK"),
-                                      GameUtils::GetTranslationOrTerm("MISC/TID_BUTTON_CONFIRM"), nullptr,
-                                      std::string(), nullptr, 0.0f, false, std::string(), false, false, false, false);
+        popups->ShowPopupConfirmation({.title = GameUtils::GetTranslationOrTerm("POPUPS/TID_SUCCESS"),
+                                       .text = GameUtils::GetTranslationOrTerm("POPUPS/TID_TOLK_ID_SUCCESSFUL_LINK"),
+                                       .confirmText = GameUtils::GetTranslationOrTerm("MISC/TID_BUTTON_CONFIRM")});
       return;
     }
     case BackendResponseCode::DISPLAY_MESSAGE:
@@ -326,15 +320,13 @@ engine::Task PopupAccountHandler::RegisterRoutine() {
       Count(tracking, "02b_CreateAccountTolkSuccessEmPass");
       engine::Ref<PopupAccountHandler> self(this);
       if (PopupsManager* popups = Popups(GetEngine()))
-        popups->ShowPopupConfirmation(
-            GameUtils::GetTranslationOrTerm("POPUPS/TID_SUCCESS"),
-            GameUtils::GetTranslationOrTerm("LOGIN/TID_TOLK_ID_CREATED"),
-            GameUtils::GetTranslationOrTerm("MISC/TID_BUTTON_CONFIRM"),
-            [self] {
-              // The player logs in with the new Tolk account from there.
-              if (PopupAccountHandler* popup = self.Get()) popup->SetPanel(Panel::LOG_LINK);
-            },
-            std::string(), nullptr, 0.0f, false, std::string(), false, false, false, false);
+        popups->ShowPopupConfirmation({.title = GameUtils::GetTranslationOrTerm("POPUPS/TID_SUCCESS"),
+                                       .text = GameUtils::GetTranslationOrTerm("LOGIN/TID_TOLK_ID_CREATED"),
+                                       .confirmText = GameUtils::GetTranslationOrTerm("MISC/TID_BUTTON_CONFIRM"),
+                                       .onConfirm = [self] {
+                                         // The player logs in with the new Tolk account from there.
+                                         if (PopupAccountHandler* popup = self.Get()) popup->SetPanel(Panel::LOG_LINK);
+                                       }});
       SetBusy(false);
       break;
     }

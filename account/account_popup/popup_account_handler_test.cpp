@@ -14,7 +14,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "account/account_popup/account_popup_connection.h"
+#include "account/account_popup/account_popup_layout.h"
 #include "account/account_popup/popup_account_handler.h"
 #include "account/login/login_manager.h"
 #include "account/oauth/oauth_config.h"

@@ -79,6 +79,14 @@ void PopupArenaUnlockedHandler::SetupBase(int index) {
   GameUtils::PlaySoundLoop(SoundId::ARENA_UNLOCKED_BG);
 }
 
+void PopupArenaUnlockedHandler::Setup(int arenaIndex, bool quillmarRoad) {
+  if (quillmarRoad) {
+    SetupQuillmarRoad(arenaIndex);
+  } else {
+    SetupArena(arenaIndex);
+  }
+}
+
 void PopupArenaUnlockedHandler::SetupArena(int index) {
   SetMenusCanvasShown(false);
   SetShown(m_ArenaSection, true);

@@ -14,6 +14,7 @@
 #include "engine/core/harness.h"
 #include "engine/text/localization.h"
 #include "ui/popups/persistent_ui_manager.h"
+#include "ui/popups/popup_registry.h"
 #include "ui/testing/popups_fixture.h"
 
 namespace account {
@@ -99,14 +100,16 @@ struct CodeButtons {
 class InputAskerTest : public ::testing::Test {
  public:
   InputAskerTest() {
-    f.ConfigureConfirmation();
-    f.Configure({PopupKind::INPUT_ASKER}, BuildInputAskerLayout);
-    f.SetUp();
-    LoadTexts(f.e);
+    // Registered as the accounts layer registers it: the loaded popup
+    // takes the persistent UI layer's submit key.
     persistentUi = &f.managerObject->Add<PersistentUIManager>();
     persistentUi->m_PopupsManager = f.manager;
-    links = &f.managerObject->Add<AccountPopups>();
-    links->ConnectFound();
+    ui::RegisterPopup(*f.managerObject, PopupKind::INPUT_ASKER, BuildInputAskerLayout,
+                      ui::FillPersistentUiSlot(&PersistentUIManager::m_InputAsker));
+    f.ConfigureConfirmation();
+    f.ConfigureShipped({PopupKind::INPUT_ASKER});
+    f.SetUp();
+    LoadTexts(f.e);
   }
 
   PopupAskInputTextHandler& Popup() {
@@ -139,7 +142,6 @@ class InputAskerTest : public ::testing::Test {
 
   popups_testing::PopupsFixture f;
   PersistentUIManager* persistentUi = nullptr;
-  AccountPopups* links = nullptr;
   std::vector<Texts> handed;
   std::vector<bool> blocksAtSuccess;
   bool shownAtSuccess = false;

@@ -50,8 +50,8 @@ void ShowInformationPopup(engine::Engine& engine, const std::string& text) {
   if (text.empty()) return;
   PopupsManager* popups = PopupsManager::Find(engine);
   if (popups == nullptr) return;
-  popups->ShowPopupConfirmation(T("POPUPS/TID_INFORMATION"), text, T("MISC/TID_BUTTON_CONFIRM"), {}, {}, {}, 0.0f,
-                                false, {}, false, false, false, false);
+  popups->ShowPopupConfirmation(
+      {.title = T("POPUPS/TID_INFORMATION"), .text = text, .confirmText = T("MISC/TID_BUTTON_CONFIRM")});
 }
 
 void CloudSignOut() {

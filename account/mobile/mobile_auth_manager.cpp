@@ -352,16 +352,19 @@ void MobileAuthManager::ShowConnectionLostPopup(std::string text) {
   PopupsManager* popups = Popups(GetEngine());
   if (popups == nullptr) return;
   engine::Ref<MobileAuthManager> self(this);
-  popups->ShowPopupConfirmation(
-      T("ERROR/TID_CONNECTION_LOST"), text, T("POPUPS/TID_TEXT_RETRY"),
-      [self] {
-        if (MobileAuthManager* flow = self.Get()) flow->OnRetryClicked();
-      },
-      T("OPTIONS/TID_BUTTON_LOGOUT"),
-      [self] {
-        if (MobileAuthManager* flow = self.Get()) flow->LogoutAndQuit();
-      },
-      0.0f, false, "", true, false, false, false);
+  popups->ShowPopupConfirmation({.title = T("ERROR/TID_CONNECTION_LOST"),
+                                 .text = text,
+                                 .confirmText = T("POPUPS/TID_TEXT_RETRY"),
+                                 .onConfirm =
+                                     [self] {
+                                       if (MobileAuthManager* flow = self.Get()) flow->OnRetryClicked();
+                                     },
+                                 .cancelText = T("OPTIONS/TID_BUTTON_LOGOUT"),
+                                 .onCancel =
+                                     [self] {
+                                       if (MobileAuthManager* flow = self.Get()) flow->LogoutAndQuit();
+                                     },
+                                 .ignoreBackgroundClick = true});
 }
 
 void MobileAuthManager::OnRetryClicked() {

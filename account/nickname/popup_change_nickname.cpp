@@ -79,13 +79,15 @@ void PopupChangeNickname::OnChangeNameClicked() {
   if (!m_CanChange) {
     if (popups == nullptr) return;
     engine::Engine& engine = GetEngine();
-    popups->ShowPopupConfirmation(
-        GameUtils::GetTranslation("ERROR/TID_NOT_ENOUGH_CURRENCY"),
-        GameUtils::GetTranslation("POPUPS/TID_GO_VISIT_SHOP"), GameUtils::GetTranslation("GAMEPLAY/TID_BUTTON_SHOP"),
-        [&engine] {
-          if (MenusNavigation* menus = SlotsOf(engine).menus.Get()) menus->SetRuneStore();
-        },
-        GameUtils::GetTranslation("MISC/TID_BUTTON_CANCEL"));
+    popups->ShowPopupConfirmation({.title = GameUtils::GetTranslation("ERROR/TID_NOT_ENOUGH_CURRENCY"),
+                                   .text = GameUtils::GetTranslation("POPUPS/TID_GO_VISIT_SHOP"),
+                                   .confirmText = GameUtils::GetTranslation("GAMEPLAY/TID_BUTTON_SHOP"),
+                                   .onConfirm =
+                                       [&engine] {
+                                         if (MenusNavigation* menus = SlotsOf(engine).menus.Get())
+                                           menus->SetRuneStore();
+                                       },
+                                   .cancelText = GameUtils::GetTranslation("MISC/TID_BUTTON_CANCEL")});
     return;
   }
 
@@ -139,10 +141,10 @@ void PopupChangeNickname::OnChangeNameResponse(const Model::VornResponse<>& resp
     }
     ClosePopup(false, true);
     if (PopupsManager* popups = PopupsManager::Find(GetEngine()))
-      popups->ShowPopupConfirmation(GameUtils::GetTranslation("POPUPS/TID_USERNAME_CHANGED"),
-                                    GameUtils::GetTranslation("POPUPS/TID_USERNAME_CHANGE_SUCCESS") + "\n" +
-                                        (player != nullptr ? player->GetDisplayName(false) : std::string()),
-                                    GameUtils::GetTranslation("MISC/TID_OK"), {});
+      popups->ShowPopupConfirmation({.title = GameUtils::GetTranslation("POPUPS/TID_USERNAME_CHANGED"),
+                                     .text = GameUtils::GetTranslation("POPUPS/TID_USERNAME_CHANGE_SUCCESS") + "\n" +
+                                             (player != nullptr ? player->GetDisplayName(false) : std::string()),
+                                     .confirmText = GameUtils::GetTranslation("MISC/TID_OK")});
   } else {
     ShowError(GameUtils::GetErrorText(response.code));
   }
@@ -177,8 +179,9 @@ PopupTexts PopupChangeNickname::ShownTexts() const {
 
 void PopupChangeNickname::ShowError(const std::string& text) {
   if (PopupsManager* popups = PopupsManager::Find(GetEngine()))
-    popups->ShowPopupConfirmation(GameUtils::GetTranslation("POPUPS/TID_TEXT_ERROR"), text,
-                                  GameUtils::GetTranslation("MISC/TID_OK"), {});
+    popups->ShowPopupConfirmation({.title = GameUtils::GetTranslation("POPUPS/TID_TEXT_ERROR"),
+                                   .text = text,
+                                   .confirmText = GameUtils::GetTranslation("MISC/TID_OK")});
 }
 
 }  // namespace account

@@ -69,8 +69,6 @@ class ChangeNicknameTest : public ::testing::Test {
     f.ConfigureConfirmation();
     f.Configure({PopupKind::CHANGE_NICKNAME}, BuildChangeNicknameLayout);
     f.SetUp();
-    links = &f.managerObject->Add<AccountPopups>();
-    links->Connect(f.manager, nullptr);
 
     session = &f.e.CreateObject("Session").Add<net::BackendManager>();
     f.slots.backendTarget.target = BackendTarget::PROD;
@@ -136,7 +134,6 @@ class ChangeNicknameTest : public ::testing::Test {
   local_backend::UsernameRoutes routes{backend};
   popups_testing::PopupsFixture f;
   platform::CurlHttp http{f.e};
-  AccountPopups* links = nullptr;
   net::BackendManager* session = nullptr;
   net::ServerDataManager* serverData = nullptr;
 };

@@ -406,14 +406,14 @@ engine::Task PopupProfileHandler::OnUnlockAvatar() {
   PopupsManager* popups = FindPopups(GetEngine());
   if (claim->result != BackendResponseCode::SUCCESS) {
     if (popups != nullptr)
-      popups->ShowPopupConfirmation(GameUtils::GetTranslation("POPUPS/TID_TEXT_ERROR"),
-                                    GameUtils::GetErrorText(claim->result),
-                                    GameUtils::GetTranslation("MISC/TID_BUTTON_CLOSE"), nullptr);
+      popups->ShowPopupConfirmation({.title = GameUtils::GetTranslation("POPUPS/TID_TEXT_ERROR"),
+                                     .text = GameUtils::GetErrorText(claim->result),
+                                     .confirmText = GameUtils::GetTranslation("MISC/TID_BUTTON_CLOSE")});
   } else {
     if (popups != nullptr)
-      popups->ShowPopupConfirmation(GameUtils::GetTranslation("POPUPS/TID_CONGRATULATIONS"),
-                                    GameUtils::GetTranslation("POPUPS/TID_ITEM_CLAIMED"),
-                                    GameUtils::GetTranslation("MISC/TID_BUTTON_CLOSE"), nullptr);
+      popups->ShowPopupConfirmation({.title = GameUtils::GetTranslation("POPUPS/TID_CONGRATULATIONS"),
+                                     .text = GameUtils::GetTranslation("POPUPS/TID_ITEM_CLAIMED"),
+                                     .confirmText = GameUtils::GetTranslation("MISC/TID_BUTTON_CLOSE")});
     if (Model::PlayerData* player = GameUtils::GetPlayerData())
       player->UnlockAvatar(claim->payload ? claim->payload->avatarId : std::nullopt);
     if (AvatarIconSelectorSlot* claimed = slotRef.Get()) {

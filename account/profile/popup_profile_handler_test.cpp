@@ -16,6 +16,7 @@
 #include "core/errors/error_texts.h"
 #include "engine/input/selection.h"
 #include "engine/input/ui_input.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/draw_list.h"
 #include "engine/ui/ui_screen.h"
@@ -31,6 +32,13 @@ T& Must(const engine::Ref<T>& ref) {
   T* target = ref.Get();
   if (target == nullptr) throw std::logic_error("unset reference");
   return *target;
+}
+
+// Presses the button on `object`, as a tap does.
+void PressButton(const engine::Ref<engine::Object>& object) {
+  engine::Button* button = Must(object).Get<engine::Button>();
+  if (button == nullptr) throw std::logic_error("no button");
+  button->Press();
 }
 
 using Slots = std::vector<engine::Ref<AvatarIconSelectorSlot>>;
@@ -240,12 +248,6 @@ TEST_F(ProfileScreen, TheDrawListShowsTheTextsAndTheGreyedGrid) {
 // --- The buttons -------------------------------------------------------------
 
 TEST_F(ProfileScreen, ArenaPassesTolkAndQuestsButtonsOpenTheirPopups) {
-  bool achievements = false;
-  int questSetups = 0;
-  pf.manager->m_LaterSetups.quests = [&](engine::Object&, bool flag) {
-    ++questSetups;
-    achievements = flag;
-  };
   profile->ArenaPassesInfoPopup();
   engine::Object* info = pf.manager->GetPopupByType(PopupKind::INFO);
   ASSERT_TRUE(pf.manager->IsPopupShown(PopupKind::INFO));
@@ -255,8 +257,7 @@ TEST_F(ProfileScreen, ArenaPassesTolkAndQuestsButtonsOpenTheirPopups) {
   EXPECT_TRUE(pf.manager->IsPopupShown(PopupKind::ACCOUNT));
   profile->OnQuestsButtonClicked();
   EXPECT_TRUE(pf.manager->IsPopupShown(PopupKind::QUESTS));
-  EXPECT_EQ(questSetups, 1);
-  EXPECT_TRUE(achievements);
+  EXPECT_EQ(questSetups, std::vector<bool>{true});
 }
 
 TEST_F(ProfileScreen, TheHomeButtonClosesTheLastPopupAndReturnsHome) {
@@ -491,12 +492,13 @@ TEST_F(ProfileScreen, AFailedSaveLeavesTheAvatarAndItsButtonsDecideTheHighlight)
     EXPECT_EQ(player->m_AvatarId, "avatar_0001");
     EXPECT_EQ(popups_testing::TextOf(blocker.m_Text), GameUtils::GetErrorText(c.code));
     EXPECT_EQ(popups_testing::TextOf(blocker.m_TextSecondaryButton), "Close anyway");
+    // The shipped blocker's buttons, pressed.
     if (c.closeAnyway) {
-      blocker.SecondaryButtonClick();
+      PressButton(blocker.m_SecondaryButton);
       EXPECT_TRUE(Highlighted("avatar_0001"));
       EXPECT_FALSE(Highlighted("avatar_0002"));
     } else {
-      blocker.PrimaryButtonClick();
+      PressButton(blocker.m_PrimaryButton);
       EXPECT_TRUE(Highlighted("avatar_0002"));
     }
     EXPECT_FALSE(pf.manager->IsPopupShown(PopupKind::BLOCKER));

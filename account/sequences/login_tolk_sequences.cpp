@@ -61,13 +61,16 @@ engine::Task LoginManager::LoginWithTolkOAuth(LoginResultCallback callback, Tolk
 
   engine::Ref<TolkOAuthManager> oauthRef(oauth);
   if (PopupsManager* popups = PopupsManager::Find(GetEngine())) {
-    record->popup = popups->ShowPopupConfirmation(
-        Tr("POPUPS/TID_INFORMATION"), Tr("LOGIN/TID_TEXT_LOGGING"), std::string(), nullptr,
-        Tr("MISC/TID_BUTTON_CANCEL"),
-        [oauthRef] {
-          if (TolkOAuthManager* client = oauthRef.Get()) client->EndRequest();
-        },
-        0.0f, false, std::string(), true, false, false, true);
+    record->popup = popups->ShowPopupConfirmation({.title = Tr("POPUPS/TID_INFORMATION"),
+                                                   .text = Tr("LOGIN/TID_TEXT_LOGGING"),
+                                                   .cancelText = Tr("MISC/TID_BUTTON_CANCEL"),
+                                                   .onCancel =
+                                                       [oauthRef] {
+                                                         if (TolkOAuthManager* client = oauthRef.Get())
+                                                           client->EndRequest();
+                                                       },
+                                                   .ignoreBackgroundClick = true,
+                                                   .hideConfirm = true});
   }
 
   std::weak_ptr<TolkBrowserRecord> weak = record;
@@ -121,16 +124,20 @@ engine::Task LoginManager::HandleAskVerification(LoginResultCallback callback) {
   std::weak_ptr<CodeRecord> weak = record;
   engine::Ref<engine::Object> popup;
   if (PopupsManager* popups = PopupsManager::Find(GetEngine())) {
-    popup = popups->ShowPopupConfirmation(
-        Tr("POPUPS/TID_TEXT_WARNING"), Tr("LOGIN/TID_EMAIL_NOT_VERIFIED"), Tr("POPUPS/TID_TEXT_ACCEPT"),
-        [weak] {
-          if (const auto r = weak.lock()) r->code = BackendResponseCode::SUCCESS;
-        },
-        Tr("MISC/TID_BUTTON_CANCEL"),
-        [weak] {
-          if (const auto r = weak.lock()) r->code = BackendResponseCode::INTERNAL_ERROR;
-        },
-        0.0f, false, std::string(), true, false, false, false);
+    popup = popups->ShowPopupConfirmation({.title = Tr("POPUPS/TID_TEXT_WARNING"),
+                                           .text = Tr("LOGIN/TID_EMAIL_NOT_VERIFIED"),
+                                           .confirmText = Tr("POPUPS/TID_TEXT_ACCEPT"),
+                                           .onConfirm =
+                                               [weak] {
+                                                 if (const auto r = weak.lock()) r->code = BackendResponseCode::SUCCESS;
+                                               },
+                                           .cancelText = Tr("MISC/TID_BUTTON_CANCEL"),
+                                           .onCancel =
+                                               [weak] {
+                                                 if (const auto r = weak.lock())
+                                                   r->code = BackendResponseCode::INTERNAL_ERROR;
+                                               },
+                                           .ignoreBackgroundClick = true});
   }
   // A prompt that could not be shown, or that went away without an answer
   // (closed with the others), counts as refused rather than waiting for ever.

@@ -213,11 +213,12 @@ engine::Task PersistentAuthManager::AskQXEulaAndPP(LoginResultCallback callback,
   PopupsManager* popups = PopupsManager::Find(GetEngine());
   engine::Object* popup =
       popups != nullptr
-          ? popups->ShowPopupConfirmation(
-                GameUtils::GetTranslation("POPUPS/TID_INFORMATION"), GameUtils::GetTranslation(message),
-                GameUtils::GetTranslation("POPUPS/TID_BUTTON_ACCEPT"), [accepted] { *accepted = true; }, std::string(),
-                nullptr, 0.0f, false, GameUtils::GetTranslation("LOGIN/TID_REQUIRED_TO_PLAY"),
-                /*ignoreBackgroundClick=*/true)
+          ? popups->ShowPopupConfirmation({.title = GameUtils::GetTranslation("POPUPS/TID_INFORMATION"),
+                                           .text = GameUtils::GetTranslation(message),
+                                           .confirmText = GameUtils::GetTranslation("POPUPS/TID_BUTTON_ACCEPT"),
+                                           .onConfirm = [accepted] { *accepted = true; },
+                                           .subtext = GameUtils::GetTranslation("LOGIN/TID_REQUIRED_TO_PLAY"),
+                                           .ignoreBackgroundClick = true})
           : nullptr;
   PopupConfirmationHandler* handler = popup != nullptr ? popup->Get<PopupConfirmationHandler>() : nullptr;
   if (handler == nullptr) {

@@ -149,20 +149,21 @@ void PersistentUIManager::AskToQuit() {
   engine::Engine& engine = GetEngine();
   Slot<SceneStateSlot> scenes = m_SceneState;
   engine::Ref<PersistentUIManager> self(this);
-  popups->ShowPopupConfirmation(
-      GameUtils::GetTranslationOrTerm("POPUPS/TID_TEXT_WARNING"),
-      GameUtils::GetTranslationOrTerm("POPUPS/TID_TEXT_CLOSE_GAME"),
-      GameUtils::GetTranslationOrTerm("MISC/TID_BUTTON_CONFIRM"),
-      [&engine, scenes] {
-        if (SceneStateSlot* s = scenes.Get())
-          s->QuitApplication();
-        else
-          engine.Quit(0);
-      },
-      GameUtils::GetTranslationOrTerm("MISC/TID_BUTTON_CANCEL"),
-      [self] {
-        if (PersistentUIManager* ui = self.Get()) ui->OnQuitGameCancelled();
-      });
+  popups->ShowPopupConfirmation({.title = GameUtils::GetTranslationOrTerm("POPUPS/TID_TEXT_WARNING"),
+                                 .text = GameUtils::GetTranslationOrTerm("POPUPS/TID_TEXT_CLOSE_GAME"),
+                                 .confirmText = GameUtils::GetTranslationOrTerm("MISC/TID_BUTTON_CONFIRM"),
+                                 .onConfirm =
+                                     [&engine, scenes] {
+                                       if (SceneStateSlot* s = scenes.Get())
+                                         s->QuitApplication();
+                                       else
+                                         engine.Quit(0);
+                                     },
+                                 .cancelText = GameUtils::GetTranslationOrTerm("MISC/TID_BUTTON_CANCEL"),
+                                 .onCancel =
+                                     [self] {
+                                       if (PersistentUIManager* ui = self.Get()) ui->OnQuitGameCancelled();
+                                     }});
 }
 
 void PersistentUIManager::OnQuitGameCancelled() { CloseLastShownPopup(); }

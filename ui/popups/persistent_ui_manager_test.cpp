@@ -231,8 +231,11 @@ TEST(PersistentUIManagerTest, SubmitGoesToTheConfirmationThenTheLogInThenTheAcco
   LayerFixture l;
   int confirmed = 0;
   l.f.manager->ShowPopup(PopupKind::ACCOUNT);
-  l.f.manager->ShowPopupConfirmation(
-      "T", "B", "OK", [&confirmed] { ++confirmed; }, "", nullptr, 0.0f, false, "", false, false, false, true);
+  l.f.manager->ShowPopupConfirmation({.title = "T",
+                                      .text = "B",
+                                      .confirmText = "OK",
+                                      .onConfirm = [&confirmed] { ++confirmed; },
+                                      .hideConfirm = true});
   l.ui->OnSubmit();
   EXPECT_EQ(confirmed, 1) << "even with the confirm button hidden";
   l.ui->OnSubmit();

@@ -19,6 +19,11 @@ void SetShown(const engine::Ref<engine::Object>& object, bool shown) {
 
 }  // namespace
 
+PopupBlockerHandler::PopupBlockerHandler() {
+  RegisterCall("PrimaryButtonClick", &PopupBlockerHandler::PrimaryButtonClick);
+  RegisterCall("SecondaryButtonClick", &PopupBlockerHandler::SecondaryButtonClick);
+}
+
 void PopupBlockerHandler::ShowMessage(const std::string& message) {
   if (engine::Label* text = m_Text.Get()) text->SetText(message);
 }

@@ -15,6 +15,8 @@
 #include "ui/popups/popup_confirmation_handler.h"
 #include "ui/popups/popup_info_handlers.h"
 #include "ui/popups/popup_rate_us_handler.h"
+#include "ui/popups/popup_registry.h"
+#include "ui/toolkit/device/device_tid_handler.h"
 #include "ui/toolkit/layout/layout_nodes.h"
 
 namespace {
@@ -34,6 +36,14 @@ engine::Object& BuildPopupWindow(engine::Object& root) {
   root.Add<engine::RectNode>().SetSizeDelta({900.0f, 600.0f});
   root.Add<engine::Image>().SetColor(kWindowColour);
   return root;
+}
+
+engine::Label& AddPopupCaption(engine::Object& button, const std::string& textId, engine::Vec2 size) {
+  engine::Label& caption = AddLayoutLabel(button, "Caption", size, {0, 0});
+  auto& tid = caption.GetObject().Add<DeviceTidHandler>();
+  tid.m_DesktopTid = textId;
+  tid.m_MobileTid = textId;
+  return caption;
 }
 
 void BuildConfirmationLayout(engine::Object& root, PopupKind kind) {
@@ -69,10 +79,15 @@ void BuildBlockerLayout(engine::Object& root) {
   auto& h = root.Add<PopupBlockerHandler>();
   h.m_PopupType = PopupKind::BLOCKER;
   h.m_Text = &AddLayoutLabel(root, "Text", {800, 300}, {0, 40});
+  // The captions are the handler's: it fills them when the action fails.
   engine::Object& primary = AddLayoutNode(root, "Primary", {300, 90}, {180, -240});
+  primary.Add<engine::Image>().SetColor(kConfirmColour);
+  primary.Add<engine::Button>().OnClick().AddCall(h, "PrimaryButtonClick");
   h.m_PrimaryButton = &primary;
   h.m_TextPrimaryButton = &AddLayoutLabel(primary, "Caption", {300, 90}, {0, 0});
   engine::Object& secondary = AddLayoutNode(root, "Secondary", {300, 90}, {-180, -240});
+  secondary.Add<engine::Image>().SetColor(kOtherButtonColour);
+  secondary.Add<engine::Button>().OnClick().AddCall(h, "SecondaryButtonClick");
   h.m_SecondaryButton = &secondary;
   h.m_TextSecondaryButton = &AddLayoutLabel(secondary, "Caption", {300, 90}, {0, 0});
 }
@@ -95,6 +110,20 @@ void BuildGenericInfoLayout(engine::Object& root) {
   h.m_Description = &AddLayoutLabel(root, "Description", {800, 400}, {0, 0});
 }
 
+void BuildTolkIdRewardLayout(engine::Object& root) {
+  Window(root);
+  auto& h = root.Add<PopupTolkIDRewardHandler>();
+  h.m_PopupType = PopupKind::TOLKID_REWARD;
+  engine::Object& join = AddLayoutNode(root, "Join", {300, 90}, {180, -240});
+  join.Add<engine::Image>().SetColor(kConfirmColour);
+  join.Add<engine::Button>().OnClick().AddCall(h, "OnJoinTolkButtonClicked");
+  AddPopupCaption(join, "MISC/TID_BUTTON_JOIN", {300, 90});
+  engine::Object& close = AddLayoutNode(root, "Close", {300, 90}, {-180, -240});
+  close.Add<engine::Image>().SetColor(kOtherButtonColour);
+  close.Add<engine::Button>().OnClick().AddCall(h, "Close");
+  AddPopupCaption(close, "MISC/TID_BUTTON_CLOSE", {300, 90});
+}
+
 void BuildRateUsLayout(engine::Object& root) {
   Window(root);
   auto& h = root.Add<PopupRateUsHandler>();
@@ -103,57 +132,32 @@ void BuildRateUsLayout(engine::Object& root) {
   h.m_CheckBox = &AddLayoutNode(root, "DontShowAgain", {60, 60}, {-300, -200}).Add<engine::Toggle>();
 }
 
-std::map<PopupKind, std::function<void(engine::Object&)>>& LaterPopupLayouts() {
-  static std::map<PopupKind, std::function<void(engine::Object&)>> layouts;
-  return layouts;
-}
-
-void RegisterLaterPopupLayout(engine::Engine& engine, PopupKind kind, std::function<void(engine::Object&)> builder) {
-  LaterPopupLayouts()[kind] = builder;
-  const std::string address = "Popups/" + PopupKindName(kind);
-  if (engine.GetTemplates().IsRegistered(address)) engine.GetTemplates().Register(address, std::move(builder));
-}
-
-void RegisterPopupLayouts(engine::Assets& assets) {
+void RegisterPopupLayouts(engine::Object& root) {
+  const std::pair<PopupKind, ui::PopupLayout> ours[] = {
+      {PopupKind::CONFIRMATION, [](engine::Object& r) { BuildConfirmationLayout(r, PopupKind::CONFIRMATION); }},
+      {PopupKind::RECONNECTING, [](engine::Object& r) { BuildConfirmationLayout(r, PopupKind::RECONNECTING); }},
+      {PopupKind::BLOCKER, BuildBlockerLayout},
+      {PopupKind::INFO, BuildInfoLayout},
+      {PopupKind::GENERIC_INFO, BuildGenericInfoLayout},
+      {PopupKind::RATE_US, BuildRateUsLayout},
+      {PopupKind::TOLKID_REWARD, BuildTolkIdRewardLayout},
+  };
+  for (const auto& [kind, layout] : ours) ui::RegisterPopup(root, kind, layout);
+  engine::Engine& engine = root.GetEngine();
+  const auto& registered = ui::RegisteredPopups(engine);
+  engine::Assets& assets = engine.Facility<engine::Assets>();
   for (int value = 1; value <= static_cast<int>(PopupKind::PURCHASE_BATTLEPASS); ++value) {
     const auto kind = static_cast<PopupKind>(value);
-    const std::string name = PopupKindName(kind);
-    if (!PopupKindFromName(name)) continue;  // a gap in the numbers
-    std::function<void(engine::Object&)> builder;
-    switch (kind) {
-      case PopupKind::CONFIRMATION:
-      case PopupKind::RECONNECTING:
-        builder = [kind](engine::Object& root) { BuildConfirmationLayout(root, kind); };
-        break;
-      case PopupKind::BLOCKER:
-        builder = BuildBlockerLayout;
-        break;
-      case PopupKind::INFO:
-        builder = BuildInfoLayout;
-        break;
-      case PopupKind::GENERIC_INFO:
-        builder = BuildGenericInfoLayout;
-        break;
-      case PopupKind::RATE_US:
-        builder = BuildRateUsLayout;
-        break;
-      case PopupKind::TOLKID_REWARD:
-        builder = [](engine::Object& root) {
-          Window(root);
-          root.Add<PopupTolkIDRewardHandler>().m_PopupType = PopupKind::TOLKID_REWARD;
-        };
-        break;
-      default:
-        if (auto later = LaterPopupLayouts().find(kind); later != LaterPopupLayouts().end()) {
-          builder = later->second;
-          break;
-        }
-        builder = [kind](engine::Object& root) {
-          Window(root);
-          root.Add<PopupHandler>().m_PopupType = kind;
-        };
-        break;
+    if (!PopupKindFromName(PopupKindName(kind))) continue;  // a gap in the numbers
+    ui::PopupLayout layout;
+    if (auto it = registered.find(kind); it != registered.end()) {
+      layout = it->second.layout;
+    } else {
+      layout = [kind](engine::Object& r) {
+        Window(r);
+        r.Add<PopupHandler>().m_PopupType = kind;
+      };
     }
-    assets.RegisterTemplate("Popups/" + name, {"popups"}, std::move(builder));
+    assets.RegisterTemplate(ui::PopupAddress(kind), {"popups"}, std::move(layout));
   }
 }

@@ -9,6 +9,12 @@
 #include "core/slots/slot.h"
 #include "ui/popups/popup_kind.h"
 
+class HeroDef;
+
+namespace engine {
+class Object;
+}  // namespace engine
+
 // The menus header shown inside some popups.
 class PopupHeader {
  public:
@@ -69,6 +75,14 @@ class MenusUiSlot {
   virtual void Refresh3DHero(bool first, bool second) = 0;
   virtual void RefreshHeader() = 0;
   virtual void AfterBattlepassShown() = 0;
+};
+
+// The menus' hero details object set up as the skill book (not a popup
+// kind of its own); null while the menus are not there.
+class SkillbookSlot {
+ public:
+  virtual ~SkillbookSlot() = default;
+  virtual engine::Object* ShowSkillbook(const std::string& heroId, const HeroDef* hero, bool flag) = 0;
 };
 
 // The settings popup's handler.

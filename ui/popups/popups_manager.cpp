@@ -17,6 +17,8 @@
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "ui/popups/persistent_ui_manager.h"
+#include "ui/popups/popup_registry.h"
 
 namespace {
 
@@ -56,7 +58,7 @@ PopupsManager::PopupsManager(const PopupsManager& other)
       m_SceneState(other.m_SceneState),
       m_Menus(other.m_Menus),
       m_Fight(other.m_Fight),
-      m_LaterSetups(other.m_LaterSetups) {}
+      m_Skillbook(other.m_Skillbook) {}
 PopupsManager::~PopupsManager() = default;
 
 PopupsManager* PopupsManager::Find(engine::Engine& engine) {
@@ -154,7 +156,13 @@ void PopupsManager::LoadPopup(POPUP kind, const PopupConfig& config, bool persis
     auto& table = persistent ? manager->m_PersistentPopupReferencesList : manager->m_PopupReferencesList;
     table[kind] = instance;
     manager->CheckLoadedPopupKind(kind, *instance);
+    manager->Connect(kind, *instance);
   });
+}
+
+void PopupsManager::Connect(POPUP kind, engine::Object& popup) {
+  // The persistent UI layer lives on the persistent root beside this.
+  ui::ConnectPopup(kind, {popup, *this, GetObject().Get<PersistentUIManager>()});
 }
 
 void PopupsManager::CheckLoadedPopupKind(POPUP kind, engine::Object& popup) {
@@ -217,6 +225,7 @@ engine::Task PopupsManager::LoadOnDemandPopup(POPUP kind) {
   if (m_OnDemandPopupReferencesList.count(kind) != 0) co_return;
   instance->SetSiblingIndex(1);
   m_OnDemandPopupReferencesList[kind] = instance;
+  Connect(kind, *instance);
 }
 
 void PopupsManager::DestroyOnDemandPopup(POPUP kind) {

@@ -1,7 +1,6 @@
 // The start-up with the accounts layer registered: the popup queue's
-// arena-unlocked set-ups reach the arena popup's own screen.
-#include "account/arena/arena_popup_connection.h"
-
+// arena-unlocked show reaches the arena popup's own screen, in arena mode
+// below the road's last arena and in road mode at it.
 #include <iostream>
 
 #include <gtest/gtest.h>
@@ -30,10 +29,7 @@ TEST_F(ArenaStartup, TheQueuesArenaSetUpsReachTheArenaPopup) {
 
   PopupsManager* popups = PopupsManager::Find(harness_.GetEngine());
   ASSERT_NE(popups, nullptr);
-  ASSERT_TRUE(popups->m_LaterSetups.arenaCount);
-  ASSERT_TRUE(popups->m_LaterSetups.arenaUnlocked);
   // The sample road has four arenas; the second is shown in arena mode.
-  EXPECT_EQ(popups->m_LaterSetups.arenaCount(), 4);
   int unlocked = 1;
   engine::StartTask(*popups, popups->AttemptShowNewArenaPopup(unlocked));
   ASSERT_TRUE(StepUntil([&] { return unlocked == -1; }));
@@ -46,6 +42,13 @@ TEST_F(ArenaStartup, TheQueuesArenaSetUpsReachTheArenaPopup) {
   const engine::Object* arenaSection = handler->m_ArenaSection.Get();
   ASSERT_NE(arenaSection, nullptr);
   EXPECT_TRUE(arenaSection->ActiveSelf());
+
+  popups->ShowPopupArenaUnlocked(3);
+  EXPECT_EQ(handler->m_ArenaIndex, 3);
+  EXPECT_FALSE(arenaSection->ActiveSelf()) << "the last arena opens the road";
+  const engine::Object* roadSection = handler->m_QuillmarRoadSection.Get();
+  ASSERT_NE(roadSection, nullptr);
+  EXPECT_TRUE(roadSection->ActiveSelf());
 }
 
 }  // namespace

@@ -1,9 +1,8 @@
-#include "account/arena/arena_popup_connection.h"
+#include "account/arena/arena_unlocked_layout.h"
 
 #include <string>
 
 #include "account/arena/popup_arena_unlocked_handler.h"
-#include "content/lookup/game_data_lookup.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
 #include "engine/ui/button.h"
@@ -11,7 +10,6 @@
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
 #include "ui/popups/popup_layouts.h"
-#include "ui/popups/popups_manager.h"
 #include "ui/toolkit/layout/layout_nodes.h"
 
 namespace account {
@@ -45,31 +43,7 @@ void BuildArenaUnlockedLayout(engine::Object& root) {
   engine::Object& close = AddLayoutNode(root, "Close", {300, 90}, {0, -470});
   close.Add<engine::Image>();
   close.Add<engine::Button>().OnClick().AddCall(h, "Close");
-  AddLayoutLabel(close, "Caption", {300, 90}, {0, 0}).SetText("OK");
-}
-
-void RegisterArenaUnlockedLayout(engine::Engine& engine) {
-  RegisterLaterPopupLayout(engine, PopupKind::ARENA_UNLOCKED, BuildArenaUnlockedLayout);
-}
-
-void ConnectArenaUnlockedPopup(PopupsManager& popups) {
-  popups.m_LaterSetups.arenaCount = [] {
-    const ProgressionRewardsDataSDef* road = GameUtils::GameData().GetProgressionRewardsData();
-    return road != nullptr ? static_cast<int>(road->m_Arenas.size()) : 0;
-  };
-  popups.m_LaterSetups.arenaUnlocked = [](engine::Object& popup, int arenaIndex, bool quillmarRoad) {
-    auto* handler = popup.Get<PopupArenaUnlockedHandler>();
-    if (handler == nullptr) return;
-    if (quillmarRoad) {
-      handler->SetupQuillmarRoad(arenaIndex);
-    } else {
-      handler->SetupArena(arenaIndex);
-    }
-  };
-}
-
-void ArenaPopupConnection::ConnectFound() {
-  if (PopupsManager* popups = PopupsManager::Find(GetEngine())) ConnectArenaUnlockedPopup(*popups);
+  AddPopupCaption(close, "MISC/TID_OK", {300, 90});
 }
 
 }  // namespace account
