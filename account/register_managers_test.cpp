@@ -6,7 +6,6 @@
 
 #include <iostream>
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -20,6 +19,7 @@
 #include "core/slots/manager_slots.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
+#include "engine/testing/the.h"
 #include "engine/ui/label.h"
 #include "model/player/player_achievements.h"
 #include "model/player/player_data.h"
@@ -45,11 +45,7 @@ namespace {
 constexpr std::int64_t kNowMs = 1767225600000;
 constexpr std::int64_t kMaintenanceMs = kNowMs + 3600000;
 
-template <class T>
-T& Must(T* pointer) {
-  if (pointer == nullptr) throw std::runtime_error("missing");
-  return *pointer;
-}
+using engine::testing::The;
 
 // The program's registration, in its order.
 void RegisterAsMain(shell::PersistentManagers& root) {
@@ -126,17 +122,17 @@ TEST_F(ClientWiring, TheWeeklyRaidAndTheDailyOfferSkillsLoad) {
   auto shop = std::make_shared<Model::GetShopItemsResponse>();
   shop->m_DailyOffers.emplace().m_DailySlots = std::vector<Slot>{slotOf(Raid::ItemType::SKILL_COPY, "skill_0001", 1),
                                                                  slotOf(Raid::ItemType::SOFT_CURRENCY, "soft", 50)};
-  Must(root.m_ServerDataManager.Get()).m_ShopItemsResponse = shop;
+  The(root.m_ServerDataManager.Get()).m_ShopItemsResponse = shop;
   EXPECT_EQ(server->GetSingleSkillOfferIds(0), (std::vector<std::string>{"skill_0001"}));
-  MemoryManager& memory = Must(root.m_MemoryManager.Get());
+  MemoryManager& memory = The(root.m_MemoryManager.Get());
   memory.LoadShopSkills();
   EXPECT_TRUE(memory.m_MenuSkills.contains("skill_0001"));
 }
 
 TEST_F(ClientWiring, TheMenuAndEndScreenSongsLoad) {
   shell::PersistentManagers& root = StartClient();
-  shell::AudioManager& audio = Must(root.m_AudioManager.Get());
-  MemoryManager& memory = Must(root.m_MemoryManager.Get());
+  shell::AudioManager& audio = The(root.m_AudioManager.Get());
+  MemoryManager& memory = The(root.m_MemoryManager.Get());
   memory.LoadMenusMusic();
   ASSERT_TRUE(StepUntil([&] { return audio.MenuSongs().size() == 2; }, 200));
   EXPECT_EQ(audio.MenuSongs()[0]->name, "music_menu_0001");
@@ -178,13 +174,13 @@ TEST_F(ClientWiring, TheToolkitReachesThePopupStackAndTheInputBlock) {
   ASSERT_TRUE(StepUntil([&] { return stack->IsAnyPopupShown(); }, 60));
   EXPECT_TRUE(stack->CloseLastShownPopup());
   ASSERT_TRUE(StepUntil([&] { return !stack->IsAnyPopupShown(); }, 120));
-  Must(toolkit->inputBlock.Get()).BlockInputDuringSeconds(1.0f);
-  EXPECT_FALSE(Must(Slots().input.Get()).CanProcessInput());
+  The(toolkit->inputBlock.Get()).BlockInputDuringSeconds(1.0f);
+  EXPECT_FALSE(The(Slots().input.Get()).CanProcessInput());
 }
 
 TEST_F(ClientWiring, TheAccountsAchievementProgressReachesTheAchievementsManager) {
   shell::PersistentManagers& root = StartClient();
-  shell::AchievementsManager& achievements = Must(root.m_AchievementsManager.Get());
+  shell::AchievementsManager& achievements = The(root.m_AchievementsManager.Get());
   EXPECT_EQ(Model::CurrentPlayerAchievements(), &achievements);
   engine::StartTask(achievements, achievements.Setup());
   ASSERT_TRUE(StepUntil([&] { return achievements.m_IsLoaded; }, 60));
@@ -196,7 +192,7 @@ TEST_F(ClientWiring, TheAccountsAchievementProgressReachesTheAchievementsManager
   EXPECT_EQ(stats[0].Field("stat"), "RS_OBTAINED");
   EXPECT_EQ(stats[0].Field("amount"), "40");
   // The session's report of a friendly match, by the achievement's name.
-  Must(net::SessionSlotsOf(harness_.GetEngine()).root.Get()).EarnAchievement("PLAY_FRIENDLY_MATCH");
+  The(net::SessionSlotsOf(harness_.GetEngine()).root.Get()).EarnAchievement("PLAY_FRIENDLY_MATCH");
   const auto earned = harness_.GetJournal().Find("achievements", "EarnAchievement");
   ASSERT_EQ(earned.size(), 1u);
   EXPECT_EQ(earned[0].Field("id"), "PLAY_FRIENDLY_MATCH");
@@ -241,7 +237,7 @@ TEST_F(ClientWiring, SettingsReadTheirTableDefaultsAndAreSavedUnderTheirKeys) {
   Restart();
   shell::PersistentManagers& again = StartClient();
   static_cast<void>(again);
-  EXPECT_EQ(Must(Slots().settings.Get()).GetSettings(SettingId::MUSIC), std::optional<SettingValue>(20.0f));
+  EXPECT_EQ(The(Slots().settings.Get()).GetSettings(SettingId::MUSIC), std::optional<SettingValue>(20.0f));
 }
 
 // A fight layer's match manager, as its registration would bring it.

@@ -9,8 +9,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
+#include "ui/kit/layout_nodes.h"
 #include "ui/popups/popup_layouts.h"
-#include "ui/toolkit/layout/layout_nodes.h"
 
 namespace account {
 

@@ -26,6 +26,7 @@
 #include "core/text/translation.h"
 #include "engine/core/engine.h"
 #include "engine/core/journal.h"
+#include "engine/testing/the.h"
 #include "model/player/account_flags.h"
 #include "model/player/player_data.h"
 #include "net/cloud/cloud_services.h"
@@ -55,6 +56,8 @@
 namespace account {
 namespace {
 
+using engine::testing::The;
+
 using local_backend::BackendService;
 using nlohmann::json;
 using Code = BackendResponseCode;
@@ -68,12 +71,6 @@ constexpr const char* kProjectId = "prodKEY-identity-0123456789";
 bool InstallDefaults(local_backend::TestBackend& backend) {
   local_backend::InstallSessionRoutes(backend);
   return local_backend::WriteServerConfig(backend);
-}
-
-template <class T>
-T& Must(T* pointer) {
-  if (pointer == nullptr) throw std::logic_error("a missing object");
-  return *pointer;
 }
 
 std::string Tr(const char* term) { return GameUtils::GetTranslationOrTerm(term); }
@@ -123,7 +120,7 @@ class AccountPopupTest : public shell_testing::StartupTest {
     shell::PersistentManagers& root = Start([](shell::PersistentManagers& r) {
       ui::RegisterManagers(r);
       RegisterManagers(r);
-      net::BackendManager& backend = Must(r.m_BackendManager.Get());
+      net::BackendManager& backend = The(r.m_BackendManager.Get());
       backend.m_LocalHostTestValidator = true;
       backend.m_LocalHostTestMatchMaker = true;
       backend.m_LocalHostTestTolkID = true;
@@ -134,8 +131,8 @@ class AccountPopupTest : public shell_testing::StartupTest {
     home_.skullBar.playerSkulls = 12;
     home_.hasPlayerELO = true;
     menus_.home = &home_;
-    Must(CurrentToolkitSlots()).menus.Fill(menus_);
-    return Must(PersistentAuthManager::Current());
+    The(CurrentToolkitSlots()).menus.Fill(menus_);
+    return The(PersistentAuthManager::Current());
   }
 
   bool Until(const std::function<bool()>& done) {
@@ -173,7 +170,7 @@ class AccountPopupTest : public shell_testing::StartupTest {
         net::CloudServices::Auth()->SignInWithCustomToken(cloud_.accounts.IssueCustomToken(uid));
     ASSERT_TRUE(Until([&] { return signIn.IsDone(); }));
     ASSERT_TRUE(signIn.Succeeded()) << signIn.Error();
-    PersistentAuthManager& session = Must(PersistentAuthManager::Current());
+    PersistentAuthManager& session = The(PersistentAuthManager::Current());
     auto code = std::make_shared<Code>(Code::UNDEFINED);
     engine::StartTask(
         session, session.GetPlayerDataAndValidate([code](Code reported, const std::string&) { *code = reported; }));
@@ -182,18 +179,18 @@ class AccountPopupTest : public shell_testing::StartupTest {
     ASSERT_NE(GameUtils::GetPlayerData(), nullptr);
   }
 
-  PopupsManager& Popups() { return Must(PopupsManager::Find(harness_.GetEngine())); }
+  PopupsManager& Popups() { return The(PopupsManager::Find(harness_.GetEngine())); }
   PopupAccountHandler& Show() {
-    Must(Popups().ShowPopup(PopupKind::ACCOUNT));
+    The(Popups().ShowPopup(PopupKind::ACCOUNT));
     harness_.Step();
     return Account();
   }
   PopupAccountHandler& Account() {
-    return Must(Must(Popups().GetPopupByType(PopupKind::ACCOUNT)).Get<PopupAccountHandler>());
+    return The(The(Popups().GetPopupByType(PopupKind::ACCOUNT)).Get<PopupAccountHandler>());
   }
   bool AccountShown() { return Popups().IsPopupShown(PopupKind::ACCOUNT); }
   PopupConfirmationHandler& Confirmation() {
-    return Must(Must(Popups().GetPopupByType(PopupKind::CONFIRMATION)).Get<PopupConfirmationHandler>());
+    return The(The(Popups().GetPopupByType(PopupKind::CONFIRMATION)).Get<PopupConfirmationHandler>());
   }
   bool ConfirmationShown() { return Popups().IsPopupShown(PopupKind::CONFIRMATION); }
   // The confirmation popup is shown with that text (not the waiting one of
@@ -201,26 +198,26 @@ class AccountPopupTest : public shell_testing::StartupTest {
   bool ConfirmationSays(const std::string& text) {
     return ConfirmationShown() && Confirmation().ShownTexts().text == text;
   }
-  PersistentUIManager& PersistentUi() { return Must(root_->GetObject().Get<PersistentUIManager>()); }
+  PersistentUIManager& PersistentUi() { return The(root_->GetObject().Get<PersistentUIManager>()); }
   // The keys as the persistent UI layer routes them to the popup.
-  void Enter() { Must(PersistentUi().m_AccountPopup.Get()).OnEnter(); }
-  void Back() { Must(PersistentUi().m_AccountPopup.Get()).OnEscape(); }
-  bool InputBlocked() { return Must(root_->GetObject().Get<shell::InputManager>()).IsInputBlocked(); }
+  void Enter() { The(PersistentUi().m_AccountPopup.Get()).OnEnter(); }
+  void Back() { The(PersistentUi().m_AccountPopup.Get()).OnEscape(); }
+  bool InputBlocked() { return The(root_->GetObject().Get<shell::InputManager>()).IsInputBlocked(); }
 
-  static bool Active(const engine::Ref<engine::Object>& object) { return Must(object.Get()).ActiveSelf(); }
-  static std::string Message(const PopupAccountHandler& popup) { return Must(popup.m_TextErrorLink.Get()).Text(); }
+  static bool Active(const engine::Ref<engine::Object>& object) { return The(object.Get()).ActiveSelf(); }
+  static std::string Message(const PopupAccountHandler& popup) { return The(popup.m_TextErrorLink.Get()).Text(); }
   // Both message labels hold the same text in the same colour.
   static void ExpectMessage(const PopupAccountHandler& popup, const std::string& text, const engine::Color& color) {
     for (const engine::Ref<engine::Label>* label : {&popup.m_TextErrorLink, &popup.m_TextErrorRegister}) {
-      EXPECT_EQ(Must(label->Get()).Text(), text);
-      EXPECT_TRUE(SameColor(Must(label->Get()).GetColor(), color));
+      EXPECT_EQ(The(label->Get()).Text(), text);
+      EXPECT_TRUE(SameColor(The(label->Get()).GetColor(), color));
     }
   }
   // Neither blocked nor closable-refusing: the player may act again.
   void ExpectUnblocked(const PopupAccountHandler& popup) {
     EXPECT_FALSE(InputBlocked());
-    EXPECT_TRUE(Must(popup.m_CloseButton.Get()).IsInteractable());
-    EXPECT_TRUE(Must(popup.m_CloseButton.Get()).Enabled());
+    EXPECT_TRUE(The(popup.m_CloseButton.Get()).IsInteractable());
+    EXPECT_TRUE(The(popup.m_CloseButton.Get()).Enabled());
   }
   std::size_t PopupLines(const std::string& part) { return harness_.GetJournal().Count("ui.popups", part); }
   // How often the tracking event was counted.
@@ -264,13 +261,13 @@ TEST_F(AccountPopupTest, OpensOnThePanelOfTheAccountKind) {
   LoadPlayer(Returning());
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Model::PlayerData& player = Must(GameUtils::GetPlayerData());
+    Model::PlayerData& player = The(GameUtils::GetPlayerData());
     if (c.tolkId.empty())
       player.m_TolkId.reset();
     else
       player.m_TolkId = c.tolkId;
     PopupAccountHandler& popup = Show();
-    Must(popup.m_SwapAccountSection.Get()).SetActive(c.swapBefore);
+    The(popup.m_SwapAccountSection.Get()).SetActive(c.swapBefore);
     // A panel left open earlier is reset.
     popup.SetPanelRegister();
     popup.Close();
@@ -284,8 +281,8 @@ TEST_F(AccountPopupTest, OpensOnThePanelOfTheAccountKind) {
     EXPECT_FALSE(Active(popup.m_PanelLogLink));
     EXPECT_FALSE(Active(popup.m_PanelRegister));
     EXPECT_EQ(Active(popup.m_SwapAccountSection), c.swapAfter);
-    EXPECT_EQ(Must(popup.m_TextPlayerName.Get()).Text(), GameUtils::GetPlayerData()->GetDisplayName(false));
-    EXPECT_EQ(Must(popup.m_TextPlayerLevel.Get()).Text(), "Level 7");
+    EXPECT_EQ(The(popup.m_TextPlayerName.Get()).Text(), GameUtils::GetPlayerData()->GetDisplayName(false));
+    EXPECT_EQ(The(popup.m_TextPlayerLevel.Get()).Text(), "Level 7");
     popup.Close();
     EXPECT_FALSE(AccountShown());
   }
@@ -327,9 +324,9 @@ TEST_F(AccountPopupTest, BackWhileALogInRunsDoesNothingAndACancelShowsTheErrorIn
   Enter();
   ASSERT_TRUE(Until([&] { return services_->customTabs.Opened().size() > pages; }));
   harness_.Step(3);
-  EXPECT_FALSE(Must(popup.m_CloseButton.Get()).IsInteractable());
-  EXPECT_FALSE(Must(popup.m_CloseButton.Get()).Enabled());
-  EXPECT_FALSE(Must(popup.m_LoginButton.Get()).IsInteractable());
+  EXPECT_FALSE(The(popup.m_CloseButton.Get()).IsInteractable());
+  EXPECT_FALSE(The(popup.m_CloseButton.Get()).Enabled());
+  EXPECT_FALSE(The(popup.m_LoginButton.Get()).IsInteractable());
   Back();
   harness_.Step(2);
   EXPECT_TRUE(AccountShown());
@@ -349,7 +346,7 @@ TEST_F(AccountPopupTest, LogInToAnAccountWithProgressForgetsTheMenusAndCloses) {
   accounts_.SetTolkPlayer("tolk-known", Returning("tolk-known"));
   LoadPlayer(Returning());
   identity_->CompleteAttemptAs("tolk-known");
-  MemoryManager& memory = Must(root_->m_MemoryManager.Get());
+  MemoryManager& memory = The(root_->m_MemoryManager.Get());
   memory.m_MenusIsLoaded = true;
   UIAnimationManager::AddCommand(UIAnimationManager::CommandType::SKULLS, 3, nullptr, nullptr);
   ASSERT_TRUE(UIAnimationManager::HasCommand(UIAnimationManager::CommandType::SKULLS));
@@ -455,7 +452,7 @@ TEST_F(AccountPopupTest, ASignUpConfirmedOpensTheLogInPanelWithEmptyMessages) {
   LoadPlayer(Returning());
   PopupAccountHandler& popup = Show();
   // Reached from the Tolk-id reward popup's join button.
-  Must(Must(Popups().ShowTolkIdRewardPopup()).Get<PopupTolkIDRewardHandler>()).OnJoinTolkButtonClicked();
+  The(The(Popups().ShowTolkIdRewardPopup()).Get<PopupTolkIDRewardHandler>()).OnJoinTolkButtonClicked();
   ASSERT_EQ(popup.m_CurrentPanel, Panel::REGISTER);
   EXPECT_TRUE(AccountShown());
 
@@ -556,7 +553,7 @@ TEST_F(AccountPopupTest, InTheMenusTheLinkRunsAndTheNextLogInSceneKeepsItsContro
 
   // The player data now has the Tolk id: the popup opens on the Tolk panel
   // and enter logs out into a log-in scene with its own controller.
-  Must(GameUtils::GetPlayerData()).m_TolkId = "tolk-new";
+  The(GameUtils::GetPlayerData()).m_TolkId = "tolk-new";
   Show();
   const std::size_t sceneLoads = harness_.GetJournal().Count("scene", "loaded LOGIN_SCENE");
   Enter();

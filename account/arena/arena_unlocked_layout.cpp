@@ -9,8 +9,9 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
+#include "ui/kit/layout_nodes.h"
 #include "ui/popups/popup_layouts.h"
-#include "ui/toolkit/layout/layout_nodes.h"
+#include "ui/popups/popups_manager.h"
 
 namespace account {
 

@@ -11,8 +11,9 @@
 #include "engine/ui/layout_group.h"
 #include "engine/ui/rect_node.h"
 #include "engine/ui/text_input.h"
+#include "ui/kit/layout_nodes.h"
 #include "ui/popups/popup_layouts.h"
-#include "ui/toolkit/layout/layout_nodes.h"
+#include "ui/popups/popups_manager.h"
 
 namespace account {
 

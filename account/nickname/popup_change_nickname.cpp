@@ -12,6 +12,7 @@
 #include "core/utils/rich_text_constants.h"
 #include "engine/core/engine.h"
 #include "engine/core/prefs.h"
+#include "engine/core/while_alive.h"
 #include "engine/text/culture.h"
 #include "model/account/user_models.h"
 #include "model/player/player_data.h"
@@ -103,21 +104,17 @@ void PopupChangeNickname::OnChangeNameClicked() {
   if (InputControl* control = SlotsOf(GetEngine()).input.Get()) control->BlockInput(true);
   Model::UsernameRequest request;
   request.username = name;
-  engine::Ref<PopupChangeNickname> self(this);
   net::RestClientHelper::Put<Model::VornResponse<>>(
       kUsernamePath, request,
-      [self](const Model::VornResponse<>* response) {
-        PopupChangeNickname* popup = self.Get();
-        if (popup == nullptr) return;
-        if (response == nullptr) {
-          popup->OnChangeNameFailed(BackendResponseCode::INTERNAL_ERROR);
-          return;
-        }
-        popup->OnChangeNameResponse(*response);
-      },
-      [self](BackendResponseCode code) {
-        if (PopupChangeNickname* popup = self.Get()) popup->OnChangeNameFailed(code);
-      });
+      engine::WhileAlive(*this,
+                         [](PopupChangeNickname& popup, const Model::VornResponse<>* response) {
+                           if (response == nullptr) {
+                             popup.OnChangeNameFailed(BackendResponseCode::INTERNAL_ERROR);
+                             return;
+                           }
+                           popup.OnChangeNameResponse(*response);
+                         }),
+      engine::WhileAlive(*this, &PopupChangeNickname::OnChangeNameFailed));
 }
 
 void PopupChangeNickname::OnChangeNameResponse(const Model::VornResponse<>& response) {

@@ -19,6 +19,7 @@
 #include "core/text/translation.h"
 #include "core/utils/rich_text_constants.h"
 #include "engine/core/engine.h"
+#include "engine/core/while_alive.h"
 #include "engine/input/selection.h"
 #include "engine/input/ui_input.h"
 #include "model/player/player_data.h"
@@ -325,16 +326,13 @@ void PopupProfileHandler::ShowAvatarPanel(bool show) {
       player != nullptr && avatar != nullptr && player->m_AvatarId.value_or("") != id && IsUsable(*player, *avatar);
   if (changed) {
     if (PopupsManager* popups = FindPopups(GetEngine())) {
-      engine::Ref<PopupProfileHandler> self(this);
       popups->ShowPopupBlocker(
           GameUtils::GetTranslation("MISC/TID_SAVING_CHANGES"),
-          [self, id](std::function<void(BackendResponseCode)> done) {
-            if (PopupProfileHandler* profile = self.Get()) profile->SaveAvatar(id, std::move(done));
-          },
-          [self] {
-            if (PopupProfileHandler* profile = self.Get()) profile->ShowCurrentAvatar();
-          },
-          nullptr);
+          engine::WhileAlive(*this,
+                             [id](PopupProfileHandler& profile, std::function<void(BackendResponseCode)> done) {
+                               profile.SaveAvatar(id, std::move(done));
+                             }),
+          engine::WhileAlive(*this, &PopupProfileHandler::ShowCurrentAvatar), nullptr);
     }
   } else if (!show) {
     Focus(GetEngine(), m_EditAvatarButton);

@@ -16,6 +16,7 @@
 #include "core/errors/error_texts.h"
 #include "engine/input/selection.h"
 #include "engine/input/ui_input.h"
+#include "engine/testing/the.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/draw_list.h"
@@ -27,16 +28,11 @@
 
 namespace {
 
-template <class T>
-T& Must(const engine::Ref<T>& ref) {
-  T* target = ref.Get();
-  if (target == nullptr) throw std::logic_error("unset reference");
-  return *target;
-}
+using engine::testing::The;
 
 // Presses the button on `object`, as a tap does.
 void PressButton(const engine::Ref<engine::Object>& object) {
-  engine::Button* button = Must(object).Get<engine::Button>();
+  engine::Button* button = The(object).Get<engine::Button>();
   if (button == nullptr) throw std::logic_error("no button");
   button->Press();
 }
@@ -65,22 +61,22 @@ class ProfileScreen : public account_testing::ProfileScreensTest {
 
   core_testing::RecordingMenus& menus() { return pf.slots.menus; }
   std::string Text(const engine::Ref<engine::Label>& label) { return popups_testing::TextOf(label); }
-  bool Shown(const engine::Ref<engine::Object>& object) { return Must(object).ActiveSelf(); }
+  bool Shown(const engine::Ref<engine::Object>& object) { return The(object).ActiveSelf(); }
 
   std::vector<std::string> GridIds() {
     std::vector<std::string> ids;
-    for (const auto& slot : *profile->m_AvatarSlots) ids.push_back(Must(slot).m_DefId());
+    for (const auto& slot : *profile->m_AvatarSlots) ids.push_back(The(slot).m_DefId());
     return ids;
   }
   AvatarIconSelectorSlot& SlotOf(const std::string& id) {
     for (const auto& slot : *profile->m_AvatarSlots)
-      if (Must(slot).m_DefId() == id) return Must(slot);
+      if (The(slot).m_DefId() == id) return The(slot);
     throw std::logic_error("no slot " + id);
   }
-  bool Highlighted(const std::string& id) { return Must(SlotOf(id).m_SelectedImage).Enabled(); }
-  bool MarkedNew(const std::string& id) { return Must(SlotOf(id).m_NewAvatar).ActiveSelf(); }
-  engine::Color Tint(const std::string& id) { return Must(SlotOf(id).m_Image).GetColor(); }
-  bool ClaimShown() { return Must(profile->m_ClaimButton).GetObject().ActiveSelf(); }
+  bool Highlighted(const std::string& id) { return The(SlotOf(id).m_SelectedImage).Enabled(); }
+  bool MarkedNew(const std::string& id) { return The(SlotOf(id).m_NewAvatar).ActiveSelf(); }
+  engine::Color Tint(const std::string& id) { return The(SlotOf(id).m_Image).GetColor(); }
+  bool ClaimShown() { return The(profile->m_ClaimButton).GetObject().ActiveSelf(); }
   PopupBlockerHandler* Blocker() {
     engine::Object* popup = pf.manager->GetPopupByType(PopupKind::BLOCKER);
     return popup != nullptr ? popup->Get<PopupBlockerHandler>() : nullptr;
@@ -98,13 +94,13 @@ class ProfileScreen : public account_testing::ProfileScreensTest {
 
 TEST_F(ProfileScreen, AtTheMaximumLevelTheBarIsFinishedAndTheRewardEmpty) {
   player->m_Level = 21;
-  Must(profile->m_Reward).SetSprite(engine::Sprite::Make("reward", 10, 10));
+  The(profile->m_Reward).SetSprite(engine::Sprite::Make("reward", 10, 10));
   menus().SetProfileSection();
   EXPECT_EQ(menus().section, MenusNavigation::kProfileSection);
   EXPECT_EQ(Text(profile->m_Level), "21");
-  EXPECT_EQ(Text(Must(profile->m_ProgressBar).m_Text), "MAX XP");
-  EXPECT_FLOAT_EQ(Must(Must(profile->m_ProgressBar).m_MainProgressImage).FillAmount(), 1.0f);
-  EXPECT_EQ(Must(profile->m_Reward).GetSprite(), nullptr);
+  EXPECT_EQ(Text(The(profile->m_ProgressBar).m_Text), "MAX XP");
+  EXPECT_FLOAT_EQ(The(The(profile->m_ProgressBar).m_MainProgressImage).FillAmount(), 1.0f);
+  EXPECT_EQ(The(profile->m_Reward).GetSprite(), nullptr);
   EXPECT_FALSE(Shown(profile->m_RewardBox));
 }
 
@@ -112,13 +108,13 @@ TEST_F(ProfileScreen, BelowTheMaximumTheBarShowsTheLevelsShare) {
   player->m_Level = 3;
   player->m_Experience = 300;  // levels 2 and 3 start at 225 and 375
   const engine::SpritePtr reward = engine::Sprite::Make("reward", 10, 10);
-  Must(profile->m_Reward).SetSprite(reward);
+  The(profile->m_Reward).SetSprite(reward);
   profile->Setup();
-  const ImageProgressBarHandler& bar = Must(profile->m_ProgressBar);
+  const ImageProgressBarHandler& bar = The(profile->m_ProgressBar);
   EXPECT_FLOAT_EQ(bar.m_Value, 75.0f);
   EXPECT_FLOAT_EQ(bar.m_MaxValue, 150.0f);
   EXPECT_FLOAT_EQ(bar.m_MinValue, 0.0f);
-  EXPECT_EQ(Must(profile->m_Reward).GetSprite(), reward);
+  EXPECT_EQ(The(profile->m_Reward).GetSprite(), reward);
   EXPECT_EQ(overview.setups, 1);
   ASSERT_EQ(winStreak.calls.size(), 1u);
   EXPECT_EQ(winStreak.calls[0].first, Raid::SimulationType::PVP);
@@ -186,7 +182,7 @@ TEST_F(ProfileScreen, StatisticsTextsWithTheirSpriteTags) {
   EXPECT_EQ(Text(profile->m_SeasonStatsTitle), "Season 4 stats (4)");
   EXPECT_EQ(Text(profile->m_ArenaTitle), "Second arena");
   const ProgressionRewardsDataSDef& road = *GameUtils::GameData().GetProgressionRewardsData();
-  EXPECT_EQ(Must(profile->m_DioramaImage).GetSprite(), road.m_Arenas[1].m_Diorama);
+  EXPECT_EQ(The(profile->m_DioramaImage).GetSprite(), road.m_Arenas[1].m_Diorama);
 }
 
 TEST_F(ProfileScreen, WithoutAServerConfigurationTheSeasonIsMinusOne) {
@@ -204,7 +200,7 @@ TEST_F(ProfileScreen, AnArenaIndexOffTheRoadLeavesTheArenaEmpty) {
     const std::size_t errors = pf.Errors("not on the road");
     profile->Setup();
     EXPECT_EQ(Text(profile->m_ArenaTitle), "");
-    EXPECT_EQ(Must(profile->m_DioramaImage).GetSprite(), nullptr);
+    EXPECT_EQ(The(profile->m_DioramaImage).GetSprite(), nullptr);
     EXPECT_EQ(pf.Errors("not on the road"), errors + 1);
   }
 }
@@ -251,8 +247,8 @@ TEST_F(ProfileScreen, ArenaPassesTolkAndQuestsButtonsOpenTheirPopups) {
   profile->ArenaPassesInfoPopup();
   engine::Object* info = pf.manager->GetPopupByType(PopupKind::INFO);
   ASSERT_TRUE(pf.manager->IsPopupShown(PopupKind::INFO));
-  EXPECT_TRUE(Must(info->Get<PopupInfoHandler>()->m_ArenaTickets).ActiveSelf());
-  EXPECT_FALSE(Must(info->Get<PopupInfoHandler>()->m_Stats).ActiveSelf());
+  EXPECT_TRUE(The(info->Get<PopupInfoHandler>()->m_ArenaTickets).ActiveSelf());
+  EXPECT_FALSE(The(info->Get<PopupInfoHandler>()->m_Stats).ActiveSelf());
   profile->OnTolkButtonClicked();
   EXPECT_TRUE(pf.manager->IsPopupShown(PopupKind::ACCOUNT));
   profile->OnQuestsButtonClicked();
@@ -371,7 +367,7 @@ TEST_F(ProfileScreen, ClosingOnTheCurrentAvatarSavesNothingAndFocusesEdit) {
   profile->ShowAvatarPanel(false);
   EXPECT_FALSE(Shown(profile->m_PanelAvatar));
   EXPECT_FALSE(pf.manager->IsPopupShown(PopupKind::BLOCKER));
-  EXPECT_EQ(pf.e.Facility<engine::UiInput>().GetSelection().Current(), &Must(profile->m_EditAvatarButton).GetObject());
+  EXPECT_EQ(pf.e.Facility<engine::UiInput>().GetSelection().Current(), &The(profile->m_EditAvatarButton).GetObject());
   ASSERT_TRUE(Settle());
   EXPECT_TRUE(backend.RequestsTo("players/self/avatars").empty());
 }
@@ -413,8 +409,8 @@ TEST_F(ProfileScreen, AClaimUnlocksTheAnsweredAvatar) {
   profile->ShowAvatarPanel(true);
   profile->OnArtClicked("avatar_0015", -1);
   ASSERT_TRUE(ClaimShown());
-  Must(profile->m_ClaimButton).Press();
-  EXPECT_FALSE(Must(profile->m_ClaimButton).Interactable());
+  The(profile->m_ClaimButton).Press();
+  EXPECT_FALSE(The(profile->m_ClaimButton).Interactable());
   ASSERT_TRUE(Until([&] { return pf.manager->IsPopupShown(PopupKind::CONFIRMATION); }));
   const auto posts = backend.RequestsTo("players/self/avatars");
   ASSERT_EQ(posts.size(), 1u);
@@ -427,7 +423,7 @@ TEST_F(ProfileScreen, AClaimUnlocksTheAnsweredAvatar) {
   EXPECT_EQ(Tint("avatar_0015"), engine::Color::White());
   EXPECT_FALSE(MarkedNew("avatar_0015"));
   EXPECT_FALSE(ClaimShown());
-  EXPECT_TRUE(Must(profile->m_ClaimButton).Interactable());
+  EXPECT_TRUE(The(profile->m_ClaimButton).Interactable());
 }
 
 TEST_F(ProfileScreen, AFailedClaimShowsTheErrorAndChangesNothing) {
@@ -456,7 +452,7 @@ TEST_F(ProfileScreen, AFailedClaimShowsTheErrorAndChangesNothing) {
     EXPECT_FALSE(player->m_UnlockedAvatars.has_value());
     EXPECT_EQ(Tint("avatar_0015"), (engine::Color{0.5f, 0.5f, 0.5f, 1.0f}));
     EXPECT_TRUE(ClaimShown());
-    EXPECT_TRUE(Must(profile->m_ClaimButton).Interactable());
+    EXPECT_TRUE(The(profile->m_ClaimButton).Interactable());
     pf.manager->ClosePopup(PopupKind::CONFIRMATION);
     pf.h.Step();
   }

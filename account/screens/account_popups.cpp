@@ -11,11 +11,11 @@
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
 #include "engine/ui/text_input.h"
+#include "ui/kit/layout_nodes.h"
 #include "ui/toolkit/buttons/button_visuals.h"
 #include "ui/toolkit/currency/currency_controller.h"
 #include "ui/toolkit/currency/currency_text_handler.h"
 #include "ui/toolkit/device/device_tid_handler.h"
-#include "ui/toolkit/layout/layout_nodes.h"
 
 namespace account {
 

@@ -57,8 +57,8 @@ SignInOutcome Classify(const net::CloudUserTask& task, SignInKind kind) {
 // Starts the sign-in and reports its outcome once, on the main thread; the
 // record takes the step's own code.
 void ReportSignIn(engine::Component& owner, const net::CloudUserTask& signIn, SignInKind kind,
-                  const std::shared_ptr<CodeRecord>& record, LoginResultCallback callback) {
-  std::weak_ptr<CodeRecord> weak = record;
+                  const std::shared_ptr<ui::kit::ResultRecord>& record, LoginResultCallback callback) {
+  std::weak_ptr<ui::kit::ResultRecord> weak = record;
   HandOverToMainThread<std::shared_ptr<net::ICloudUser>>(
       owner, signIn, [weak, kind, callback = std::move(callback)](const net::CloudUserTask& done) {
         const auto r = weak.lock();
@@ -79,7 +79,7 @@ engine::Task LoginManager::LoginSessionWithCustomToken(std::string token, LoginR
     Report(callback, BackendResponseCode::CONNECTION_ERROR, Tr("ERROR/TID_CONNECTION_ERROR"));
     co_return;
   }
-  const auto record = std::make_shared<CodeRecord>();
+  const auto record = std::make_shared<ui::kit::ResultRecord>();
   ReportSignIn(*this, auth->SignInWithCustomToken(token), SignInKind::CustomToken, record, std::move(callback));
   co_await engine::Until([&record] { return record->Answered(); });
   if (record->code == BackendResponseCode::SUCCESS && session != nullptr)
@@ -99,7 +99,7 @@ engine::Task LoginManager::LoginAnonimous(LoginResultCallback callback) {
     Report(callback, BackendResponseCode::CONNECTION_ERROR, Tr("ERROR/TID_CONNECTION_ERROR"));
     co_return;
   }
-  const auto record = std::make_shared<CodeRecord>();
+  const auto record = std::make_shared<ui::kit::ResultRecord>();
   ReportSignIn(*this, auth->SignInAnonymously(), SignInKind::Anonymous, record, std::move(callback));
   co_await engine::Until([&record] { return record->Answered(); });
   if (record->code == BackendResponseCode::SUCCESS && session != nullptr)

@@ -83,7 +83,7 @@ engine::Task LoginManager::CheckIfUserAlreadyLogged(bool forceNormal, LoginResul
 }
 
 engine::Task LoginManager::CompleteLoginGuest(LoginResultCallback callback) {
-  const auto tokenFailure = std::make_shared<CodeRecord>();
+  const auto tokenFailure = std::make_shared<ui::kit::ResultRecord>();
   co_await CheckIfUserAlreadyLogged(false, StoreInto(tokenFailure));
   if (tokenFailure->Answered()) {
     Report(callback, tokenFailure->code, tokenFailure->text);
@@ -95,13 +95,13 @@ engine::Task LoginManager::CompleteLoginGuest(LoginResultCallback callback) {
     co_return;
   }
   if (!session->IsRememberCredentialsLogin()) {
-    const auto guest = std::make_shared<CodeRecord>();
+    const auto guest = std::make_shared<ui::kit::ResultRecord>();
     co_await GetGuestTokenRequest(StoreInto(guest));
     if (guest->code != BackendResponseCode::SUCCESS) {
       Report(callback, guest->code, std::string());
       co_return;
     }
-    const auto signIn = std::make_shared<CodeRecord>();
+    const auto signIn = std::make_shared<ui::kit::ResultRecord>();
     co_await LoginSessionWithCustomToken(guest->text, StoreInto(signIn));
     if (signIn->code != BackendResponseCode::SUCCESS) {
       Report(callback, signIn->code, signIn->text);
@@ -114,7 +114,7 @@ engine::Task LoginManager::CompleteLoginGuest(LoginResultCallback callback) {
 engine::Task LoginManager::CompleteLoginWithTolk(bool forceCredentials, LoginResultCallback callback,
                                                  TolkOAuthManager::UrlType urlType) {
   Report(callback, BackendResponseCode::DISPLAY_MESSAGE, Tr("MISC/TID_TEXT_WAIT_LOGGING"));
-  const auto tokenFailure = std::make_shared<CodeRecord>();
+  const auto tokenFailure = std::make_shared<ui::kit::ResultRecord>();
   co_await CheckIfUserAlreadyLogged(forceCredentials, StoreInto(tokenFailure));
   if (tokenFailure->Answered()) {
     Report(callback, tokenFailure->code, tokenFailure->text);
@@ -126,13 +126,13 @@ engine::Task LoginManager::CompleteLoginWithTolk(bool forceCredentials, LoginRes
     co_return;
   }
   if (!session->IsRememberCredentialsLogin()) {
-    const auto tolk = std::make_shared<CodeRecord>();
+    const auto tolk = std::make_shared<ui::kit::ResultRecord>();
     co_await LoginOnTolk(StoreInto(tolk), urlType);
     if (tolk->code != BackendResponseCode::SUCCESS) {
       Report(callback, tolk->code, tolk->text);
       co_return;
     }
-    const auto exchange = std::make_shared<CodeRecord>();
+    const auto exchange = std::make_shared<ui::kit::ResultRecord>();
     co_await GetQXTokenWithTolkToken(StoreInto(exchange), tolk->text);
     if (exchange->code != BackendResponseCode::SUCCESS) {
       // The Tolk account has no game account yet: the flows create one.
@@ -141,7 +141,7 @@ engine::Task LoginManager::CompleteLoginWithTolk(bool forceCredentials, LoginRes
       Report(callback, exchange->code, text);
       co_return;
     }
-    const auto signIn = std::make_shared<CodeRecord>();
+    const auto signIn = std::make_shared<ui::kit::ResultRecord>();
     co_await LoginSessionWithCustomToken(exchange->text, StoreInto(signIn));
     if (signIn->code != BackendResponseCode::SUCCESS) {
       Report(callback, signIn->code, signIn->text);
@@ -152,8 +152,8 @@ engine::Task LoginManager::CompleteLoginWithTolk(bool forceCredentials, LoginRes
 }
 
 engine::Task LoginManager::GetGuestTokenRequest(LoginResultCallback callback) {
-  const auto record = std::make_shared<CodeRecord>();
-  std::weak_ptr<CodeRecord> weak = record;
+  const auto record = std::make_shared<ui::kit::ResultRecord>();
+  std::weak_ptr<ui::kit::ResultRecord> weak = record;
   net::GuestLoginRequest request;
   request.deviceId = GetEngine().GetDevice().deviceId;
   net::RestClientHelper::Post<LoginReply>(

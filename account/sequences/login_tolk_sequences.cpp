@@ -102,14 +102,14 @@ engine::Task LoginManager::LoginWithTolkOAuth(LoginResultCallback callback, Tolk
 }
 
 engine::Task LoginManager::LoginOnTolk(LoginResultCallback callback, TolkOAuthManager::UrlType urlType) {
-  const auto record = std::make_shared<CodeRecord>();
+  const auto record = std::make_shared<ui::kit::ResultRecord>();
   co_await LoginWithTolkOAuth(StoreInto(record), urlType);
   Report(callback, record->code, record->text);
 }
 
 engine::Task LoginManager::SignUpTolk(LoginResultCallback callback) {
   Report(callback, BackendResponseCode::DISPLAY_MESSAGE, Tr("LOGIN/TID_TEXT_CREATING_ACCOUNT"));
-  const auto record = std::make_shared<CodeRecord>();
+  const auto record = std::make_shared<ui::kit::ResultRecord>();
   co_await LoginOnTolk(StoreInto(record), TolkOAuthManager::UrlType::BOTH);
   // The Tolk token stays with the persistent session.
   if (record->code != BackendResponseCode::SUCCESS)
@@ -120,8 +120,8 @@ engine::Task LoginManager::SignUpTolk(LoginResultCallback callback) {
 
 engine::Task LoginManager::HandleAskVerification(LoginResultCallback callback) {
   Report(callback, BackendResponseCode::UNVERIFIED_EMAIL, std::string());
-  const auto record = std::make_shared<CodeRecord>();
-  std::weak_ptr<CodeRecord> weak = record;
+  const auto record = std::make_shared<ui::kit::ResultRecord>();
+  std::weak_ptr<ui::kit::ResultRecord> weak = record;
   engine::Ref<engine::Object> popup;
   if (PopupsManager* popups = PopupsManager::Find(GetEngine())) {
     popup = popups->ShowPopupConfirmation({.title = Tr("POPUPS/TID_TEXT_WARNING"),

@@ -1,7 +1,8 @@
-// The per-call records of the log-in sequences and the hand-over of cloud
-// task outcomes to the main thread. A sequence holds its record while it
-// runs; the answer handlers hold it weakly, so an answer for a sequence
-// that has stopped finds no record and does nothing.
+// The per-call records of the log-in sequences (a step's answer is a
+// `ui::kit::ResultRecord`) and the hand-over of cloud task outcomes to the
+// main thread. A sequence holds its record while it runs; the answer
+// handlers hold it weakly, so an answer for a sequence that has stopped
+// finds no record and does nothing.
 #pragma once
 
 #include <functional>
@@ -15,16 +16,9 @@
 #include "engine/core/engine.h"
 #include "engine/core/main_thread.h"
 #include "engine/core/tracked.h"
+#include "ui/kit/result_record.h"
 
 namespace account {
-
-// A step's answer: UNDEFINED until it has come.
-struct CodeRecord {
-  BackendResponseCode code = BackendResponseCode::UNDEFINED;
-  std::string text;
-
-  bool Answered() const { return code != BackendResponseCode::UNDEFINED; }
-};
 
 // A cloud task (sign-in, reload, id token) that has completed, as seen on
 // the main thread.

@@ -6,7 +6,7 @@
 
 namespace account {
 
-LoginResultCallback StoreInto(std::shared_ptr<CodeRecord> record) {
+LoginResultCallback StoreInto(std::shared_ptr<ui::kit::ResultRecord> record) {
   return [record = std::move(record)](BackendResponseCode code, const std::string& text) {
     record->code = code;
     record->text = text;

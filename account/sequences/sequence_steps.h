@@ -22,7 +22,7 @@ inline void Report(const LoginResultCallback& callback, BackendResponseCode code
 
 // Every answer of the step overwrites the record, so a nested sequence's
 // last report is what its caller reads.
-LoginResultCallback StoreInto(std::shared_ptr<CodeRecord> record);
+LoginResultCallback StoreInto(std::shared_ptr<ui::kit::ResultRecord> record);
 
 // The translation of `term`, or the term when the table has none.
 std::string Tr(std::string_view term);

@@ -15,6 +15,7 @@
 #include "core/utils/pending_tutorial_date.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
+#include "engine/core/while_alive.h"
 #include "model/player/player_data.h"
 #include "net/cloud/cloud_services.h"
 #include "net/cloud/database_manager.h"
@@ -125,10 +126,7 @@ engine::Task PersistentAuthManager::Setup() {
   if (net::ICloudAuthService* auth = net::CloudServices::Auth(); auth != nullptr && !listening_) {
     // The service calls its listeners on the main thread; the session may
     // be gone by then.
-    engine::Ref<PersistentAuthManager> self(this);
-    auth->AddTokenListener(this, [self](const std::string& token) {
-      if (PersistentAuthManager* session = self.Get()) session->SetToken(token);
-    });
+    auth->AddTokenListener(this, engine::WhileAlive(*this, &PersistentAuthManager::SetToken));
     listening_ = true;
   }
   m_IsLoaded = true;

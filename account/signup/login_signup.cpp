@@ -25,6 +25,7 @@
 #include "net/session/session_access.h"
 #include "net/session/session_managers.h"
 #include "net/tracking/analytics_events.h"
+#include "ui/kit/result_record.h"
 
 namespace account {
 
@@ -36,21 +37,8 @@ using LoginReply = Model::VornResponse<Model::LoginResponse>;
 // password field.
 constexpr const char* kSamplePassword = "Sample#Pass1";
 
-// The outcome of one step: UNDEFINED until it has answered.
-struct StepRecord {
-  BackendResponseCode code = BackendResponseCode::UNDEFINED;
-  std::string text;
-};
-
-LoginResultCallback Into(const std::shared_ptr<StepRecord>& record) {
-  return [record](BackendResponseCode code, const std::string& text) {
-    record->code = code;
-    record->text = text;
-  };
-}
-
 // A step that ended without answering failed.
-BackendResponseCode Answered(const StepRecord& record) {
+BackendResponseCode Answered(const ui::kit::ResultRecord& record) {
   return record.code == BackendResponseCode::UNDEFINED ? BackendResponseCode::INTERNAL_ERROR : record.code;
 }
 
@@ -148,29 +136,29 @@ engine::Task LoginManager::SignUpGuest(LoginResultCallback callback) {
   }
   session->SetQXTokenReceived(false);
 
-  auto anonymous = std::make_shared<StepRecord>();
+  auto anonymous = std::make_shared<ui::kit::ResultRecord>();
   net::ICloudAuthService* auth = CloudAuth();
   const std::shared_ptr<net::ICloudUser> user = auth != nullptr ? auth->GetCurrentUser() : nullptr;
   if (user != nullptr && user->IsAnonymous()) {
     anonymous->code = BackendResponseCode::SUCCESS;
   } else {
-    co_await LoginAnonimous(Into(anonymous));
+    co_await LoginAnonimous(ui::kit::RecordInto(anonymous));
   }
   if (Answered(*anonymous) != BackendResponseCode::SUCCESS) {
     Report(callback, Answered(*anonymous), anonymous->text);
     co_return;
   }
 
-  auto registration = std::make_shared<StepRecord>();
-  co_await RegisterGuestAccount(Into(registration));
+  auto registration = std::make_shared<ui::kit::ResultRecord>();
+  co_await RegisterGuestAccount(ui::kit::RecordInto(registration));
   if (Answered(*registration) != BackendResponseCode::SUCCESS) {
     Report(callback, Answered(*registration), "");
     co_return;
   }
 
   SignOutCloud();
-  auto signIn = std::make_shared<StepRecord>();
-  co_await LoginSessionWithCustomToken(registration->text, Into(signIn));
+  auto signIn = std::make_shared<ui::kit::ResultRecord>();
+  co_await LoginSessionWithCustomToken(registration->text, ui::kit::RecordInto(signIn));
   if (Answered(*signIn) != BackendResponseCode::SUCCESS) {
     Report(callback, Answered(*signIn), signIn->text);
     co_return;
@@ -219,16 +207,17 @@ engine::Task LoginManager::SignUpQXFromTolk(std::optional<std::string> year, std
     Report(callback, BackendResponseCode::INTERNAL_ERROR, "");
     co_return;
   }
-  auto anonymous = std::make_shared<StepRecord>();
-  co_await LoginAnonimous(Into(anonymous));
+  auto anonymous = std::make_shared<ui::kit::ResultRecord>();
+  co_await LoginAnonimous(ui::kit::RecordInto(anonymous));
   if (Answered(*anonymous) != BackendResponseCode::SUCCESS) {
     Report(callback, Answered(*anonymous), anonymous->text);
     co_return;
   }
 
-  auto registration = std::make_shared<StepRecord>();
+  auto registration = std::make_shared<ui::kit::ResultRecord>();
   co_await RegisterTolkAccount(session->GetTolkToken(), std::move(day), std::move(month), std::move(year),
-                               std::move(username), std::move(country), eulaAccepted, Into(registration));
+                               std::move(username), std::move(country), eulaAccepted,
+                               ui::kit::RecordInto(registration));
   // The anonymous account only served the registration.
   SignOutCloud();
   if (Answered(*registration) != BackendResponseCode::SUCCESS) {
@@ -236,8 +225,8 @@ engine::Task LoginManager::SignUpQXFromTolk(std::optional<std::string> year, std
     co_return;
   }
 
-  auto signIn = std::make_shared<StepRecord>();
-  co_await LoginSessionWithCustomToken(registration->text, Into(signIn));
+  auto signIn = std::make_shared<ui::kit::ResultRecord>();
+  co_await LoginSessionWithCustomToken(registration->text, ui::kit::RecordInto(signIn));
   if (Answered(*signIn) != BackendResponseCode::SUCCESS) {
     Report(callback, Answered(*signIn), "");
     co_return;
@@ -303,7 +292,7 @@ engine::Task LoginManager::UpdateUserData(std::string day, std::string month, st
   request.birthYear = year;
   request.country = country;
   request.username = username;
-  auto update = std::make_shared<StepRecord>();
+  auto update = std::make_shared<ui::kit::ResultRecord>();
   const auto onUpdate = [update](BackendResponseCode code) { update->code = code; };
   engine::Task updating = backend->UpdatePlayerPrivate(onUpdate, std::move(request));
   co_await std::move(updating);
@@ -341,7 +330,7 @@ engine::Task LoginManager::LinkPlaystation(LoginCodeCallback callback, std::stri
 }
 
 engine::Task LoginManager::AcceptEula(LoginResultCallback callback, std::string userToken) {
-  auto accepted = std::make_shared<StepRecord>();
+  auto accepted = std::make_shared<ui::kit::ResultRecord>();
   auto done = std::make_shared<bool>(false);
   net::AuthApi::AcceptTerms(
       userToken,

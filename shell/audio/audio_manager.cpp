@@ -13,6 +13,7 @@
 #include "engine/audio/mixer.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
+#include "engine/core/while_alive.h"
 
 namespace shell {
 
@@ -85,17 +86,15 @@ engine::Task AudioManager::Setup() {
     ++pendingLoads_;
     engine::Handle<engine::AudioClip> load = assets.Load<engine::AudioClip>(entry.m_Sound);
     const SoundId id = entry.m_SoundId;
-    engine::Ref<AudioManager> self(this);
-    load.OnCompleted([self, id](const engine::Handle<engine::AudioClip>& done) {
-      AudioManager* manager = self.Get();
-      if (manager == nullptr) return;
-      if (done.Succeeded()) {
-        manager->m_Clips[id] = done.Shared();
-      } else {
-        GameUtils::GameLog::LogError("Error loading addressable sound", true);
-      }
-      --manager->pendingLoads_;
-    });
+    load.OnCompleted(
+        engine::WhileAlive(*this, [id](AudioManager& manager, const engine::Handle<engine::AudioClip>& done) {
+          if (done.Succeeded()) {
+            manager.m_Clips[id] = done.Shared();
+          } else {
+            GameUtils::GameLog::LogError("Error loading addressable sound", true);
+          }
+          --manager.pendingLoads_;
+        }));
   }
   co_await engine::Until([this] { return pendingLoads_ <= 0; });
   m_IsLoaded = true;

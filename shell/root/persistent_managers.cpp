@@ -16,6 +16,7 @@
 #include "engine/assets/assets.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
+#include "engine/core/while_alive.h"
 #include "engine/render/camera.h"
 #include "engine/render/device_settings.h"
 #include "model/player/loaded_account_tables.h"
@@ -160,16 +161,11 @@ engine::Task PersistentManagers::Creation() {
   net::RestClientHelper::SetDefaultHeader("Build", BUILD);
   if (prefs.GetInt("FirstLaunchEvent", 0) == 1) {
     m_UserIsNew = true;
-    engine::Ref<PersistentManagers> self(this);
-    engine::StartTask(*this, SendTrackingLogs(
-                                 nullptr,
-                                 [self] {
-                                   if (PersistentManagers* root = self.Get()) {
-                                     root->GetEngine().GetPrefs().SetInt("FirstLaunchEvent", 2);
-                                     root->GetEngine().GetPrefs().Save();
-                                   }
-                                 },
-                                 kFirstLaunchPath));
+    const auto onSent = [](PersistentManagers& root) {
+      root.GetEngine().GetPrefs().SetInt("FirstLaunchEvent", 2);
+      root.GetEngine().GetPrefs().Save();
+    };
+    engine::StartTask(*this, SendTrackingLogs(nullptr, engine::WhileAlive(*this, onSent), kFirstLaunchPath));
   }
   engine::StartTask(*this, ManagersSetup());
   co_return;
@@ -398,15 +394,12 @@ void PersistentManagers::OnUpdate() {
   m_AfkPopupShown = true;
   PopupsControl* popups = CurrentPopups(GetEngine());
   if (popups == nullptr) return;
-  engine::Ref<PersistentManagers> self(this);
+  const auto onConfirmed = [](PersistentManagers& root) {
+    root.m_AfkPopupShown = false;
+    root.QuitApplication();
+  };
   popups->ShowConfirmation({"POPUPS/TID_TEXT_WARNING", "ERROR/TID_FORCED_LOGOUT", "MISC/TID_OK", "",
-                            [self] {
-                              if (PersistentManagers* root = self.Get()) {
-                                root->m_AfkPopupShown = false;
-                                root->QuitApplication();
-                              }
-                            },
-                            nullptr},
+                            engine::WhileAlive(*this, onConfirmed), nullptr},
                            false);
 }
 

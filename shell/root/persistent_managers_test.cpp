@@ -17,6 +17,7 @@
 #include "core/settings/client_settings.h"
 #include "core/slots/manager_slots.h"
 #include "engine/core/harness.h"
+#include "engine/testing/the.h"
 #include "model/player/loaded_account_tables.h"
 #include "model/player/player_achievements.h"
 #include "model/player/player_services.h"
@@ -41,6 +42,8 @@
 namespace shell {
 namespace {
 
+using engine::testing::The;
+
 using platform::FakeHttpAnswer;
 using platform::HttpMethod;
 
@@ -54,17 +57,12 @@ class Startup : public shell_testing::StartupTest {
   bool ReachLogin() {
     return StepUntil([&] { return root_->CurrentStep() > PersistentManagers::kLastStep; });
   }
-  template <class T>
-  static T& Must(T* pointer) {
-    if (pointer == nullptr) throw std::logic_error("missing manager");
-    return *pointer;
-  }
   shell_testing::StandInPopups& Popups() {
-    return Must(dynamic_cast<shell_testing::StandInPopups*>(root_->m_PopupsManager.Get()));
+    return The(dynamic_cast<shell_testing::StandInPopups*>(root_->m_PopupsManager.Get()));
   }
-  InputManager& Input() { return Must(root_->m_InputManager.Get()); }
-  net::BackendManager& Backend() { return Must(root_->m_BackendManager.Get()); }
-  const shell_testing::StandInPopups::Shown& Shown() { return Must(Popups().Current()); }
+  InputManager& Input() { return The(root_->m_InputManager.Get()); }
+  net::BackendManager& Backend() { return The(root_->m_BackendManager.Get()); }
+  const shell_testing::StandInPopups::Shown& Shown() { return The(Popups().Current()); }
   // A signed-in player's session takes the persistent authentication's place.
   void SignIn() {
     auto& auth = root_->GetObject().Add<SignedInAuth>();
@@ -114,7 +112,7 @@ TEST_F(Startup, TheMemoryManagerCountsTheLoadsAndTheAccountTablesAnswerFromTheDe
   Start();
   EXPECT_EQ(Model::CurrentAccountTables(), nullptr);
   ASSERT_TRUE(ReachLogin());
-  MemoryManager& memory = Must(root_->m_MemoryManager.Get());
+  MemoryManager& memory = The(root_->m_MemoryManager.Get());
   EXPECT_TRUE(memory.m_IsLoaded);
   EXPECT_EQ(&ContentOf(harness_.GetEngine()).Counter(), &memory);
   EXPECT_NE(dynamic_cast<const Model::LoadedAccountTables*>(Model::CurrentAccountTables()), nullptr);
@@ -186,7 +184,7 @@ TEST_F(Startup, AFirstLaunchIsMarkedAndReportedUntilItsLogSucceeds) {
   EXPECT_EQ(harness_->GetPrefs().GetInt("FirstLaunchEvent", 0), 1);
   const platform::HttpRequest& post = http_->Requests().back();
   EXPECT_NE(HeaderOf(post, "DeviceId"), nullptr);
-  EXPECT_EQ(Must(HeaderOf(post, "X-Vorn-Secret")), net_testing::kBackendSecret);
+  EXPECT_EQ(The(HeaderOf(post, "X-Vorn-Secret")), net_testing::kBackendSecret);
   EXPECT_EQ(PersistentManagers::BUILD, "GOOGLE_" + harness_->GetDevice().appVersion);
   for (const auto& request : http_->Requests()) {
     // The address look-up goes to a public service, not the backend.
@@ -352,7 +350,7 @@ TEST_F(Startup, ThePostLogInSequenceSetsUpInOrderThenWaitsForTheNotifications) {
   auth->Initialize();
   const net::CloudUserTask signIn = auth->SignInWithCustomToken(cloud_.accounts.IssueCustomToken("uid-1"));
   ASSERT_TRUE(StepUntil([&] { return signIn.IsDone(); }));
-  Must(root_->m_DatabaseManager.Get()).BindListenerPlayerNotification();
+  The(root_->m_DatabaseManager.Get()).BindListenerPlayerNotification();
   ASSERT_TRUE(cloud_.documents
                   .Set("prod_notifications/uid-1", nlohmann::json{{"m_DeviceId", harness_->GetDevice().deviceId},
                                                                   {"m_Build", PersistentManagers::BUILD},

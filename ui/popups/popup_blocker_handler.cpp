@@ -6,6 +6,7 @@
 #include "core/slots/manager_slots.h"
 #include "core/text/translation.h"
 #include "engine/core/engine.h"
+#include "engine/core/while_alive.h"
 
 namespace {
 
@@ -38,11 +39,7 @@ void PopupBlockerHandler::Setup(const std::string& message, Action action, std::
   SetShown(m_SecondaryButton, false);
   GetObject().SetActive(true);
   BlockInput(GetEngine(), true);
-  engine::Ref<PopupBlockerHandler> self(this);
-  if (action)
-    action([self](BackendResponseCode code) {
-      if (PopupBlockerHandler* blocker = self.Get()) blocker->OnActionDone(code);
-    });
+  if (action) action(engine::WhileAlive(*this, &PopupBlockerHandler::OnActionDone));
 }
 
 void PopupBlockerHandler::OnActionDone(BackendResponseCode code) {

@@ -11,13 +11,13 @@
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
 #include "engine/ui/toggle.h"
+#include "ui/kit/layout_nodes.h"
 #include "ui/popups/popup_blocker_handler.h"
 #include "ui/popups/popup_confirmation_handler.h"
 #include "ui/popups/popup_info_handlers.h"
 #include "ui/popups/popup_rate_us_handler.h"
 #include "ui/popups/popup_registry.h"
 #include "ui/toolkit/device/device_tid_handler.h"
-#include "ui/toolkit/layout/layout_nodes.h"
 
 namespace {
 

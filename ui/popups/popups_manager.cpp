@@ -14,6 +14,7 @@
 #include "engine/assets/assets.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
+#include "engine/core/while_alive.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -140,24 +141,22 @@ void PopupsManager::LoadPopup(POPUP kind, const PopupConfig& config, bool persis
   AddressableManager* loader = m_AddressableManager.Get();
   const engine::Handle<engine::Object> handle =
       loader != nullptr ? loader->InstantiateAsset(reference, parent) : assets.InstantiateAsync(reference, parent);
-  engine::Ref<PopupsManager> self(this);
-  handle.OnCompleted([self, kind, persistent, reference](const engine::Handle<engine::Object>& done) {
-    PopupsManager* manager = self.Get();
-    engine::Object* instance = done.Result();
-    if (manager == nullptr) return;
-    --manager->m_PendingPopupLoads;
-    if (!done.Succeeded() || instance == nullptr) {
-      // Counted as finished, so the loads waiting on the count end; the
-      // kind stays unloaded.
-      GameUtils::GameLog::LogError("Error when instantiating " + reference);
-      return;
-    }
-    instance->Add<ReleaseOnDestroy>();
-    auto& table = persistent ? manager->m_PersistentPopupReferencesList : manager->m_PopupReferencesList;
-    table[kind] = instance;
-    manager->CheckLoadedPopupKind(kind, *instance);
-    manager->Connect(kind, *instance);
-  });
+  handle.OnCompleted(engine::WhileAlive(
+      *this, [kind, persistent, reference](PopupsManager& manager, const engine::Handle<engine::Object>& done) {
+        engine::Object* instance = done.Result();
+        --manager.m_PendingPopupLoads;
+        if (!done.Succeeded() || instance == nullptr) {
+          // Counted as finished, so the loads waiting on the count end; the
+          // kind stays unloaded.
+          GameUtils::GameLog::LogError("Error when instantiating " + reference);
+          return;
+        }
+        instance->Add<ReleaseOnDestroy>();
+        auto& table = persistent ? manager.m_PersistentPopupReferencesList : manager.m_PopupReferencesList;
+        table[kind] = instance;
+        manager.CheckLoadedPopupKind(kind, *instance);
+        manager.Connect(kind, *instance);
+      }));
 }
 
 void PopupsManager::Connect(POPUP kind, engine::Object& popup) {

@@ -2,8 +2,8 @@
 
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "ui/kit/layout_nodes.h"
 #include "ui/popups/popup_layouts.h"
-#include "ui/toolkit/layout/layout_nodes.h"
 
 namespace popups_testing {
 

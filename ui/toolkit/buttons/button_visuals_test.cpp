@@ -6,17 +6,14 @@
 #include <string>
 
 #include "core/testing/recording_slots.h"
+#include "engine/testing/the.h"
 #include "engine/testing/ui_test_support.h"
 
 namespace {
 
-using State = ButtonVisualState;
+using engine::testing::The;
 
-template <class T>
-T& Deref(T* p) {
-  if (p == nullptr) throw std::logic_error("unset reference");
-  return *p;
-}
+using State = ButtonVisualState;
 
 // A row of tab buttons under one parent, each with a background, a label, a
 // button control and ButtonVisuals that swap sprites and label colours.
@@ -59,7 +56,7 @@ struct Tabs {
   }
 
   static std::string Look(const ButtonVisuals& v) {
-    const engine::SpritePtr& sprite = Deref(v.m_ButtonBackground.Get()).GetSprite();
+    const engine::SpritePtr& sprite = The(v.m_ButtonBackground.Get()).GetSprite();
     return sprite ? sprite->name : "none";
   }
   static float Scale(const ButtonVisuals& v) { return v.GetObject().GetTransform().LocalScale().x; }
@@ -108,8 +105,8 @@ TEST(ButtonVisuals, LooksFollowTheirTransitions) {
   Tabs::Click(b);
   EXPECT_EQ(Tabs::Look(a), "base");
   EXPECT_EQ(Tabs::Look(b), "clicked");
-  EXPECT_FLOAT_EQ(Deref(b.m_ButtonText.Get()).GetColor().g, 1.0f);
-  EXPECT_FLOAT_EQ(Deref(b.m_ButtonText.Get()).GetColor().b, 0.0f);
+  EXPECT_FLOAT_EQ(The(b.m_ButtonText.Get()).GetColor().g, 1.0f);
+  EXPECT_FLOAT_EQ(The(b.m_ButtonText.Get()).GetColor().b, 0.0f);
 }
 
 TEST(ButtonVisuals, HoverOnASelectedButtonGrowsAndKeepsTheClickedLook) {
@@ -130,7 +127,7 @@ TEST(ButtonVisuals, HoverOnANonInteractableButtonOnlyMarksIt) {
   Tabs t;
   t.Start();
   ButtonVisuals& a = *t.buttons[0];
-  Deref(a.m_Button.Get()).SetInteractable(false);
+  The(a.m_Button.Get()).SetInteractable(false);
   t.f.h.Step();
   EXPECT_EQ(Tabs::Look(a), "disabled");
   Tabs::Enter(a);
@@ -234,12 +231,12 @@ TEST(ButtonVisuals, LoadingSwapShowsOnlyInTheNonInteractableDefaultLook) {
     a.m_ShowLoadingWhileDisabled = true;
     a.m_Loading = &loading;
     t.Start();
-    Deref(a.m_Button.Get()).SetInteractable(c.interactable);
+    The(a.m_Button.Get()).SetInteractable(c.interactable);
     if (c.forced) a.ForceNonInteractableVisuals(true);
     t.f.h.Step();
     a.ChangeSelectedState(c.state);
     EXPECT_EQ(loading.ActiveSelf(), c.loadingShown) << c.name;
-    EXPECT_EQ(Deref(a.m_ButtonText.Get()).GetObject().ActiveSelf(), !c.loadingShown) << c.name;
+    EXPECT_EQ(The(a.m_ButtonText.Get()).GetObject().ActiveSelf(), !c.loadingShown) << c.name;
   }
 }
 
@@ -283,7 +280,7 @@ TEST(ButtonVisuals, MouseClicksSelectOnlyWithTheLeftButton) {
   desktop.touch = false;
   t.f.h.SetDevice(desktop);
   ButtonVisuals& a = *t.buttons[0];
-  engine::RectNode& node = Deref(a.GetObject().Get<engine::RectNode>());
+  engine::RectNode& node = The(a.GetObject().Get<engine::RectNode>());
   node.SetAnchoredPosition({-500, 0});  // apart from the other tabs
   t.Start();
   const engine::Vec2 centre = node.ScreenRect().Center();
@@ -320,11 +317,11 @@ TEST(HeaderButtonHandler, DisabledKeepsItsSpriteAndReEnablingShowsOff) {
   header.m_SpriteDisabled = engine::Sprite::Make("disabled", 1, 1);
   header.SetDisabled(true);
   header.SetState(true);
-  EXPECT_EQ(Deref(icon.GetSprite().get()).name, "disabled");
+  EXPECT_EQ(The(icon.GetSprite().get()).name, "disabled");
   EXPECT_FALSE(button.Interactable());
   EXPECT_EQ(engine::Color32::From(label.GetColor()).r, 142);
   header.SetDisabled(false);
-  EXPECT_EQ(Deref(icon.GetSprite().get()).name, "off");
+  EXPECT_EQ(The(icon.GetSprite().get()).name, "off");
   EXPECT_EQ(engine::Color32::From(label.GetColor()).r, 157);
   EXPECT_EQ(engine::Color32::From(label.GetColor()).g, 213);
   EXPECT_EQ(engine::Color32::From(label.GetColor()).b, 248);

@@ -8,6 +8,7 @@
 #include "engine/anim/tween.h"
 #include "engine/core/engine.h"
 #include "engine/core/engine_random.h"
+#include "engine/core/while_alive.h"
 #include "model/player/player_data.h"
 #include "ui/toolkit/player_data_access.h"
 
@@ -155,10 +156,10 @@ engine::Task AnimatedFlyingItemsManager::FlyItemsTask(
     GameUtils::PlaySound(ui::flying::SoundOf(type));
     const engine::Ref<engine::Object> iconRef(&icon);
     last = engine::MakeSequence(engine);
-    const engine::Ref<AnimatedFlyingItemsManager> self(this);
-    last.AppendInterval(idleTime).Append(move).Join(swerve).AppendCallback([self, iconRef, tracker, perIcon] {
-      if (AnimatedFlyingItemsManager* manager = self.Get()) manager->OnItemArrived(iconRef, tracker, perIcon);
-    });
+    last.AppendInterval(idleTime).Append(move).Join(swerve).AppendCallback(
+        engine::WhileAlive(*this, [iconRef, tracker, perIcon](AnimatedFlyingItemsManager& manager) {
+          manager.OnItemArrived(iconRef, tracker, perIcon);
+        }));
     co_await engine::Seconds(spawnRate);
   }
   co_await engine::Await(last);

@@ -2,6 +2,7 @@
 
 #include "core/slots/manager_slots.h"
 #include "engine/core/engine.h"
+#include "engine/core/while_alive.h"
 #include "engine/ui/layout_fitter.h"
 
 void BlackBarAspectRatioFitter::OnStart() { GetEngine().StartTask(*this, Setup()); }
@@ -14,10 +15,9 @@ engine::Task BlackBarAspectRatioFitter::Setup() {
   if (manager == nullptr) co_return;
   if (engine::Event<engine::Vec2>* changed = manager->GetScreenSizeChangeEvent()) {
     // The handle keeps a late event from reaching a destroyed fitter.
-    engine::Ref<BlackBarAspectRatioFitter> self(this);
-    changed->Add(this, [self](engine::Vec2 size) {
-      if (BlackBarAspectRatioFitter* fitter = self.Get()) fitter->OnScreenSizeChanged(size.x, size.y);
-    });
+    changed->Add(this, engine::WhileAlive(*this, [](BlackBarAspectRatioFitter& fitter, engine::Vec2 size) {
+                   fitter.OnScreenSizeChanged(size.x, size.y);
+                 }));
   }
   const engine::Vec2 resolution = manager->GetResolution();
   OnScreenSizeChanged(resolution.x, resolution.y);

@@ -1,4 +1,4 @@
-#include "ui/toolkit/layout/layout_nodes.h"
+#include "ui/kit/layout_nodes.h"
 
 #include "engine/core/engine.h"
 #include "engine/core/object.h"

@@ -1,4 +1,4 @@
-// The two building blocks of the layouts built in code: a child with its
+// The two primitives of the layouts built in code: a child with its
 // rectangle (size and anchored position) and a label on such a child.
 #pragma once
 
