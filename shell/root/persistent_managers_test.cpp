@@ -17,7 +17,10 @@
 #include "core/settings/client_settings.h"
 #include "core/slots/manager_slots.h"
 #include "engine/core/harness.h"
+#include "engine/core/object.h"
 #include "engine/testing/the.h"
+#include "engine/ui/draw_list.h"
+#include "engine/ui/ui_screen.h"
 #include "model/player/loaded_account_tables.h"
 #include "model/player/player_achievements.h"
 #include "model/player/player_services.h"
@@ -105,6 +108,24 @@ TEST_F(Startup, TheStepsRunInOrderToTheLogInScene) {
   EXPECT_EQ(harness_.GetJournal().Count("scene", "loaded LOGIN_SCENE"), 1u);
   EXPECT_TRUE(Input().CanProcessInput());
   EXPECT_TRUE(StepUntil([&] { return harness_.GetJournal().Count("startup", "audio done") == 1; }));
+}
+
+TEST_F(Startup, WhileInputIsBlockedTheBlockerTakesTapsAcrossTheScreenUnseen) {
+  WriteServerConfig();
+  Start();
+  harness_.Step();
+  ASSERT_TRUE(Input().IsInputBlocked()) << "the start-up blocks input";
+  engine::UiScreen& ui = harness_.GetEngine().Facility<engine::UiScreen>();
+  const engine::DrawItem* blocker = ui.LastDrawList().First("InputBlocker");
+  ASSERT_NE(blocker, nullptr);
+  const engine::ScreenInfo& screen = harness_.GetEngine().GetScreen();
+  EXPECT_EQ(blocker->screen, (engine::Rect{0, 0, static_cast<float>(screen.width), static_cast<float>(screen.height)}));
+  EXPECT_EQ(blocker->color.a, 0.0f);
+  for (const engine::Vec2 corner : {engine::Vec2{2, 2}, engine::Vec2{static_cast<float>(screen.width) - 2, 2}}) {
+    const std::vector<engine::GraphicHit> hits = ui.HitTest(corner);
+    ASSERT_FALSE(hits.empty());
+    EXPECT_EQ(hits.front().object->Name(), "InputBlocker");
+  }
 }
 
 TEST_F(Startup, TheMemoryManagerCountsTheLoadsAndTheAccountTablesAnswerFromTheDefinitions) {

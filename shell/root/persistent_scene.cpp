@@ -11,6 +11,7 @@
 #include "engine/render/virtual_camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_node.h"
 #include "net/cloud/database_manager.h"
 #include "net/notifications/notification_manager.h"
 #include "net/session/backend_manager.h"
@@ -61,7 +62,11 @@ PersistentManagers& CreatePersistentScene(engine::Engine& engine, platform::Supp
   engine::Object& canvas = engine.CreateObject("PersistentCanvas", &object);
   canvas.Add<engine::Canvas>();
   canvas.Add<engine::UiScaler>().SetReferenceResolution({1920.0f, 1080.0f});
-  engine::Image& blocker = engine.CreateObject("InputBlocker", &canvas).Add<engine::Image>();
+  // While shown it takes every tap on the screen, and is not seen.
+  engine::Object& blockerObject = engine.CreateObject("InputBlocker", &canvas);
+  engine::RectNode::Of(blockerObject).Stretch();
+  engine::Image& blocker = blockerObject.Add<engine::Image>();
+  blocker.SetColor(engine::Color::Clear());
   blocker.SetEnabled(false);
 
   engine::Object& mainCamera = engine.CreateObject("Main Camera", &object);
