@@ -19,6 +19,7 @@
 #include "net/session/session_access.h"
 #include "net/tracking/tracking_service.h"
 #include "shell/root/persistent_managers.h"
+#include "ui/kit/controls.h"
 #include "ui/kit/funnel.h"
 #include "ui/kit/result_record.h"
 #include "ui/popups/persistent_ui_manager.h"
@@ -32,19 +33,14 @@ using ui::kit::TrackStepError;
 
 namespace {
 
+using ui::kit::SetInteractable;
+using ui::kit::SetText;
+
 using Panel = PopupAccountHandler::AccountPanel;
 
 bool IsPanel(Panel panel) {
   const auto value = static_cast<std::int32_t>(panel);
   return value >= 0 && value <= 3;
-}
-
-void SetText(const engine::Ref<engine::Label>& label, const std::string& text) {
-  if (engine::Label* l = label.Get()) l->SetText(text);
-}
-
-void SetInteractable(const engine::Ref<engine::Button>& button, bool interactable) {
-  if (engine::Button* b = button.Get()) b->SetInteractable(interactable);
 }
 
 // The level wording carries the number's place ("Level {0}").

@@ -9,7 +9,6 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
-#include <thread>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -20,6 +19,7 @@
 #include "account/oauth/oauth_config.h"
 #include "account/register_managers.h"
 #include "account/session/persistent_auth_manager.h"
+#include "account/testing/menus_fixture.h"
 #include "content/memory/memory_manager.h"
 #include "core/errors/error_texts.h"
 #include "core/settings/client_settings.h"
@@ -63,16 +63,6 @@ using nlohmann::json;
 using Code = BackendResponseCode;
 using Panel = PopupAccountHandler::AccountPanel;
 
-// 2026-01-01 00:00 UTC, the backend's clock.
-constexpr std::int64_t kNowMs = 1767225600000;
-constexpr const char* kGuest = "uid-guest";
-constexpr const char* kProjectId = "prodKEY-identity-0123456789";
-
-bool InstallDefaults(local_backend::TestBackend& backend) {
-  local_backend::InstallSessionRoutes(backend);
-  return local_backend::WriteServerConfig(backend);
-}
-
 std::string Tr(const char* term) { return GameUtils::GetTranslationOrTerm(term); }
 
 bool SameColor(const engine::Color& a, const engine::Color& b) {
@@ -80,106 +70,8 @@ bool SameColor(const engine::Color& a, const engine::Color& b) {
          std::abs(a.a - b.a) < 1e-4f;
 }
 
-class AccountPopupTest : public shell_testing::StartupTest {
+class AccountPopupTest : public account_testing::MenusFixture {
  protected:
-  AccountPopupTest() {
-    routes_.RequireIdTokens();
-    engine::Engine& engine = harness_.GetEngine();
-    auto& settings = engine.Facility<core::ClientSettings>();
-    auto host = [this](BackendService service) { return "127.0.0.1:" + std::to_string(backend_.Port(service)); };
-    net_testing::ConfigureHosts(settings, host(BackendService::Validator), host(BackendService::Matchmaker),
-                                host(BackendService::Identity));
-    settings.Override(OAuthConfig::kProjectIdKey, kProjectId);
-    settings.Override(OAuthConfig::kSandboxProjectIdKey, "sandboxKEY-identity-0123456789");
-    identity_ =
-        std::make_unique<local_backend::IdentityRoutes>(backend_, local_backend::IdentityKeys::FromSettings(settings));
-    accounts_.SetTolkTokenCheck([this](std::string_view token) { return identity_->UserOfToken(std::string(token)); });
-    curl_ = std::make_unique<platform::CurlHttp>(engine);
-    net::RestTransport& transport = engine.Facility<net::RestTransport>();
-    transport.UseClient(*curl_);
-    platform::CurlHttp* curl = curl_.get();
-    transport.UseClientMaker([curl] { return std::shared_ptr<platform::Http>(curl, [](platform::Http*) {}); });
-  }
-  ~AccountPopupTest() override {
-    EXPECT_EQ(platform::test_support::ThreadErrors(harness_.GetJournal()), 0u);
-    if (ToolkitSlots* slots = CurrentToolkitSlots()) slots->menus.Clear();
-    if (root_ != nullptr) harness_->DestroyNow(root_->GetObject());
-    root_ = nullptr;
-  }
-
-  static local_backend::TestBackendOptions Options(platform::FakeCloud& cloud) {
-    local_backend::TestBackendOptions options;
-    options.cloud = &cloud;
-    options.nowMs = [] { return kNowMs; };
-    return options;
-  }
-
-  // The start-up with the real managers, to the log-in scene; the home
-  // screen is the stand-in.
-  PersistentAuthManager& StartToLogin() {
-    shell::PersistentManagers& root = Start([](shell::PersistentManagers& r) {
-      ui::RegisterManagers(r);
-      RegisterManagers(r);
-      net::BackendManager& backend = The(r.m_BackendManager.Get());
-      backend.m_LocalHostTestValidator = true;
-      backend.m_LocalHostTestMatchMaker = true;
-      backend.m_LocalHostTestTolkID = true;
-    });
-    const bool reached = Until([&] { return root.CurrentStep() > shell::PersistentManagers::kLastStep; });
-    if (!reached) harness_.GetJournal().Print(std::cerr);
-    EXPECT_TRUE(reached);
-    home_.skullBar.playerSkulls = 12;
-    home_.hasPlayerELO = true;
-    menus_.home = &home_;
-    The(CurrentToolkitSlots()).menus.Fill(menus_);
-    return The(PersistentAuthManager::Current());
-  }
-
-  bool Until(const std::function<bool()>& done) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (!done()) {
-      if (std::chrono::steady_clock::now() > end || !harness_.Step()) return done();
-      std::this_thread::sleep_for(std::chrono::microseconds(200));
-    }
-    return true;
-  }
-
-  // A player past the first tutorial whose licence is the server's; a Tolk
-  // id makes it a Tolk account.
-  static json Returning(const std::string& tolkId = {}) {
-    json player = {{"m_EULAVersion", "1"},
-                   {"m_AccountFlags", Model::Mask(Model::AccountFlag::TUTO_01)},
-                   {"m_Username", "Brannoc"},
-                   {"m_Level", 7}};
-    if (!tolkId.empty()) player["m_TolkId"] = tolkId;
-    return player;
-  }
-
-  // The user signed in to the cloud and loaded, staying on the log-in
-  // scene (whose controller runs the Tolk sequences).
-  void LoadPlayer(json player, const std::string& uid = kGuest) {
-    player["m_Id"] = uid;
-    routes_.SetPlayer(uid, std::move(player));
-    engine::Engine& engine = harness_.GetEngine();
-    ASSERT_TRUE(cloud_.documents
-                    .Set(local_backend::NotificationPath(BackendTarget::PROD, uid),
-                         local_backend::DefaultNotificationDocument(engine.GetDevice().deviceId,
-                                                                    shell::PersistentManagers::BUILD))
-                    .Ok());
-    const net::CloudUserTask signIn =
-        net::CloudServices::Auth()->SignInWithCustomToken(cloud_.accounts.IssueCustomToken(uid));
-    ASSERT_TRUE(Until([&] { return signIn.IsDone(); }));
-    ASSERT_TRUE(signIn.Succeeded()) << signIn.Error();
-    PersistentAuthManager& session = The(PersistentAuthManager::Current());
-    auto code = std::make_shared<Code>(Code::UNDEFINED);
-    engine::StartTask(
-        session, session.GetPlayerDataAndValidate([code](Code reported, const std::string&) { *code = reported; }));
-    ASSERT_TRUE(Until([&] { return *code != Code::UNDEFINED; }));
-    ASSERT_EQ(*code, Code::SUCCESS);
-    ASSERT_NE(GameUtils::GetPlayerData(), nullptr);
-  }
-
-  PopupsManager& Popups() { return The(PopupsManager::Find(harness_.GetEngine())); }
   PopupAccountHandler& Show() {
     The(Popups().ShowPopup(PopupKind::ACCOUNT));
     harness_.Step();
@@ -232,15 +124,6 @@ class AccountPopupTest : public shell_testing::StartupTest {
         detail = std::string(entry.Field("detail"));
     return detail;
   }
-
-  local_backend::TestBackend backend_{Options(cloud_)};
-  bool installed_ = InstallDefaults(backend_);
-  local_backend::SessionRoutes routes_{backend_};
-  local_backend::AuthRoutes accounts_{backend_, routes_};
-  std::unique_ptr<local_backend::IdentityRoutes> identity_;
-  std::unique_ptr<platform::CurlHttp> curl_;
-  ui_testing::StandInHomeScreen home_;
-  ui_testing::StandInMenus menus_;
 };
 
 TEST_F(AccountPopupTest, OpensOnThePanelOfTheAccountKind) {

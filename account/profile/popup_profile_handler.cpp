@@ -30,10 +30,14 @@
 #include "net/session/session_access.h"
 #include "net/session/session_managers.h"
 #include "sim/values/ordered_dictionary.h"
+#include "ui/kit/controls.h"
 #include "ui/popups/popup_info_handlers.h"
 #include "ui/popups/popups_manager.h"
 
 namespace {
+
+using ui::kit::SetShown;
+using ui::kit::SetText;
 
 constexpr const char* kDefaultAvatarId = "avatar_0015";
 constexpr engine::Color kClaimableTint{0.5f, 0.5f, 0.5f, 1.0f};
@@ -41,14 +45,6 @@ constexpr engine::Color kClaimableTint{0.5f, 0.5f, 0.5f, 1.0f};
 std::string UpperCased(std::string text) {
   for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   return text;
-}
-
-void SetText(const engine::Ref<engine::Label>& label, const std::string& text) {
-  if (engine::Label* l = label.Get()) l->SetText(text);
-}
-
-void SetShown(const engine::Ref<engine::Object>& object, bool shown) {
-  if (engine::Object* o = object.Get()) o->SetActive(shown);
 }
 
 bool Contains(const std::vector<std::string>& ids, const std::string& id) {

@@ -7,15 +7,14 @@
 #include "core/text/translation.h"
 #include "engine/core/engine.h"
 #include "engine/core/while_alive.h"
+#include "ui/kit/controls.h"
 
 namespace {
 
+using ui::kit::SetShown;
+
 void BlockInput(engine::Engine& engine, bool block) {
   if (InputControl* input = SlotsOf(engine).input.Get()) input->BlockInput(block);
-}
-
-void SetShown(const engine::Ref<engine::Object>& object, bool shown) {
-  if (engine::Object* o = object.Get()) o->SetActive(shown);
 }
 
 }  // namespace
