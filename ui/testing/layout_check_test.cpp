@@ -28,10 +28,9 @@ using Faults = std::vector<std::string>;
 
 struct LayoutCheckTest : ::testing::Test {
   Faults FaultsOf(std::function<void(engine::Object& root, CheckedPopup& handler)> layout) {
-    return LayoutFaults(h.GetEngine(), RootLayout("Checked", [&layout](engine::Object& root) {
-                          layout(root, root.Add<CheckedPopup>());
-                        }),
-                        english);
+    return LayoutFaults(
+        h.GetEngine(),
+        RootLayout("Checked", [&layout](engine::Object& root) { layout(root, root.Add<CheckedPopup>()); }), english);
   }
 
   engine::Harness h;
