@@ -10,23 +10,11 @@
 #include "core/base/manager.h"
 #include "engine/core/object.h"
 #include "shell/root/persistent_managers.h"
+#include "shell/root/replace_manager.h"
 #include "ui/popups/persistent_ui_manager.h"
 #include "ui/popups/popup_registry.h"
 
 namespace account {
-
-namespace {
-
-// Puts `manager` into `slot` and drops what stood there before (removed at
-// the frame's end, before anything set it up).
-void Replace(engine::Ref<Manager>& slot, Manager& manager) {
-  if (Manager* previous = slot.Get(); previous != nullptr && previous != &manager) {
-    previous->GetObject().Remove(*previous);
-  }
-  slot = engine::Ref<Manager>(&manager);
-}
-
-}  // namespace
 
 // Each part of the layer adds its registration here.
 void RegisterManagers(shell::PersistentManagers& root) {
@@ -35,7 +23,7 @@ void RegisterManagers(shell::PersistentManagers& root) {
   auto* session = object.Get<PersistentAuthManager>();
   if (session == nullptr) {
     session = &object.Add<PersistentAuthManager>();
-    Replace(root.m_PersistentAuthManager, *session);
+    shell::ReplaceManager(root.m_PersistentAuthManager, *session);
   }
   session->oAuthManager = &oauth;
   // The log-in scene the shell loads once its managers are set up.

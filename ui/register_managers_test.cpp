@@ -7,16 +7,22 @@
 
 #include <gtest/gtest.h>
 
+#include "core/slots/manager_slots.h"
+#include "engine/core/engine.h"
 #include "engine/core/harness.h"
 #include "engine/core/object.h"
+#include "net/session/session_slots.h"
 #include "shell/placeholders/loading_screen_manager.h"
-#include "shell/placeholders/placeholder_managers.h"
+#include "shell/placeholders/named_placeholder_manager.h"
+#include "shell/placeholders/recording_persistent_ui.h"
 #include "shell/root/loading_screen_control.h"
 #include "shell/root/persistent_managers.h"
 #include "shell/root/persistent_ui_input.h"
 #include "shell/testing/startup_fixture.h"
 #include "ui/loading/loading_screen_manager.h"
+#include "ui/popups/popups_manager.h"
 #include "ui/toolkit/flying/animated_flying_items_manager.h"
+#include "ui/toolkit/toolkit_slots.h"
 #include "ui/tooltips/info_tooltip_handler.h"
 #include "ui/tooltips/info_tooltip_manager.h"
 #include "ui/tooltips/tolk_tooltip_manager.h"
@@ -58,6 +64,28 @@ TEST_F(RegisteredStartup, TheRealManagersAreSetUpOnTheWayToTheLogInScene) {
   EXPECT_EQ(harness_.GetJournal().Count("startup", "13_InfoTooltipManager start"), 0u);
   // Every routine of the real managers could start.
   EXPECT_EQ(harness_.GetJournal().Count("tasks", "StartTask refused"), 0u);
+}
+
+TEST_F(RegisteredStartup, TheUiLayerFillsEverySlotItOwns) {
+  WriteServerConfig();
+  shell::PersistentManagers& root = Start(ui::RegisterManagers);
+  ASSERT_TRUE(StepUntil([&] { return root.CurrentStep() > shell::PersistentManagers::kLastStep; }));
+  engine::Engine& engine = harness_.GetEngine();
+  const ManagerSlots& slots = SlotsOf(engine);
+  const auto* popups = dynamic_cast<const PopupsManager*>(root.m_PopupsManager.Get());
+  ASSERT_NE(popups, nullptr);
+  EXPECT_EQ(slots.popups.Get(), popups);
+  EXPECT_EQ(slots.persistentUi.Get(), dynamic_cast<const PersistentUi*>(root.m_PersistentUIManager.Get()));
+  EXPECT_NE(slots.persistentUi.Get(), nullptr);
+  EXPECT_NE(dynamic_cast<const LoadingScreenManager*>(LoadingScreenSlot(engine).Get()), nullptr);
+  EXPECT_NE(InfoTooltipManagerSlot(engine).Get(), nullptr);
+  EXPECT_NE(TolkTooltipManagerSlot(engine).Get(), nullptr);
+  EXPECT_NE(net::SessionSlotsOf(engine).screens.Get(), nullptr);
+  const ToolkitSlots& toolkit = engine.Facility<ToolkitSlots>();
+  EXPECT_NE(toolkit.popups.Get(), nullptr);
+  EXPECT_NE(toolkit.inputBlock.Get(), nullptr);
+  EXPECT_NE(popups->m_SceneState.Get(), nullptr);
+  EXPECT_NE(root.m_AnimatedFlyingItemsManager.Get(), nullptr);
 }
 
 }  // namespace

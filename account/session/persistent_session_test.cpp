@@ -38,7 +38,8 @@
 #include "platform/cloud/fake_cloud_client.h"
 #include "platform/http/curl_http.h"
 #include "platform/testing/journal_checks.h"
-#include "shell/placeholders/placeholder_managers.h"
+#include "shell/placeholders/purchase_manager.h"
+#include "shell/root/dialogue_control.h"
 #include "shell/root/persistent_managers.h"
 #include "shell/testing/startup_fixture.h"
 #include "testing/backend/auth_routes.h"
@@ -249,7 +250,7 @@ TEST_F(SessionTest, ANewPlayerAcceptsTheLegalTextsOnlyByItsButtonAndGetsTheFirst
   EXPECT_EQ(json::parse(legal[0].body), json({{"eulaAccepted", true}, {"privacyPolicyAccepted", true}}));
   // The device headers went with the player fetch only.
   for (const char* header : {"DeviceId", "OS", "Language"}) EXPECT_FALSE(legal[0].Header(header)) << header;
-  EXPECT_EQ(The(root_->m_PurchaseManager.Get()).m_UserCountryCode.size(), 2u);
+  EXPECT_EQ(The(dynamic_cast<shell::PurchaseManager*>(root_->m_PurchaseManager.Get())).m_UserCountryCode.size(), 2u);
 
   ASSERT_TRUE(Until([&] { return session.m_UserAuthenticated; }));
   ASSERT_TRUE(Until([&] { return Count("users/self/rewards") == 1; }));
@@ -425,10 +426,10 @@ TEST_F(SessionTest, LogOutDropsTheSessionAndThePlayersState) {
   ASSERT_TRUE(HasDefaultHeader("FBT"));
   session.m_UserLoginType = Session::LoginMode::REMEMBER_CREDENTIALS_LOGIN;
   session.m_TolkToken = "tolk-token-of-the-player";
-  The(root_->m_PurchaseManager.Get()).m_UserShopId = "shop-id";
+  The(dynamic_cast<shell::PurchaseManager*>(root_->m_PurchaseManager.Get())).m_UserShopId = "shop-id";
   Popups().ShowPopupGenericInfo("title", "text");
   const DialogueData::DialogueStep step;
-  The(root_->m_DialogueManager.Get()).SetupDialogueStep(&step);
+  The(root_->Dialogue()).SetupDialogueStep(&step);
   const std::size_t sceneLoads = harness_.GetJournal().Count("scene", "loaded LOGIN_SCENE");
 
   session.OnLogout();
@@ -438,14 +439,14 @@ TEST_F(SessionTest, LogOutDropsTheSessionAndThePlayersState) {
   EXPECT_TRUE(session.m_HasLoggedOut);
   EXPECT_FALSE(HasDefaultHeader("FBT"));
   EXPECT_FALSE(Popups().IsAnyPopupShown());
-  EXPECT_EQ(The(root_->m_DialogueManager.Get()).CurrentStep(), nullptr) << "the tutorial dialogue is cleared";
+  EXPECT_EQ(The(root_->Dialogue()).CurrentStep(), nullptr) << "the tutorial dialogue is cleared";
   EXPECT_FALSE(session.m_UserAuthenticated);
   EXPECT_TRUE(session.m_TolkToken.empty());
   EXPECT_FALSE(static_cast<bool>(database->m_PlayerNotificationListener));
   EXPECT_EQ(backend->m_Player, nullptr);
   EXPECT_EQ(backend->m_TournamentPlayer, nullptr);
-  EXPECT_TRUE(The(root_->m_PurchaseManager.Get()).m_UserShopId.empty());
-  EXPECT_TRUE(The(root_->m_PurchaseManager.Get()).m_UserCountryCode.empty());
+  EXPECT_TRUE(The(dynamic_cast<shell::PurchaseManager*>(root_->m_PurchaseManager.Get())).m_UserShopId.empty());
+  EXPECT_TRUE(The(dynamic_cast<shell::PurchaseManager*>(root_->m_PurchaseManager.Get())).m_UserCountryCode.empty());
   const bool loginLoaded =
       Until([&] { return harness_.GetJournal().Count("scene", "loaded LOGIN_SCENE") > sceneLoads; });
   if (!loginLoaded) harness_.GetJournal().Print(std::cerr);

@@ -213,6 +213,32 @@ void AudioManager::PlayMusic(const engine::AudioClipRef& clip, bool loop) {
 
 void AudioManager::StopMenuSong() { StopAudioSource(m_MusicSource.Get()); }
 
+std::string AudioManager::GetEndScreenSongRef(EndScreenSong song) const {
+  switch (song) {
+    case EndScreenSong::Victory:
+      return m_VictoryScreenSongRef;
+    case EndScreenSong::Draw:
+      return m_DrawScreenSongRef;
+    case EndScreenSong::Defeat:
+      return m_DefeatScreenSongRef;
+  }
+  return {};
+}
+
+void AudioManager::SetEndScreenSong(EndScreenSong song, const engine::AudioClipRef& clip) {
+  switch (song) {
+    case EndScreenSong::Victory:
+      m_VictoryScreenSong = clip;
+      break;
+    case EndScreenSong::Draw:
+      m_DrawScreenSong = clip;
+      break;
+    case EndScreenSong::Defeat:
+      m_DefeatScreenSong = clip;
+      break;
+  }
+}
+
 void AudioManager::OnUpdate() {
   engine::AudioPlayer* music = m_MusicSource.Get();
   if (music == nullptr || music->IsPlaying() || music->IsPaused() || fading_) return;

@@ -15,9 +15,11 @@
 #include "content/locator/content_locator.h"
 #include "content/memory/memory_manager.h"
 #include "core/settings/client_settings.h"
+#include "core/slots/manager_slots.h"
 #include "engine/core/harness.h"
 #include "engine/testing/the.h"
 #include "model/player/loaded_account_tables.h"
+#include "model/player/player_achievements.h"
 #include "model/player/player_services.h"
 
 #include "net/cloud/cloud_services.h"
@@ -28,8 +30,12 @@
 #include "net/session/session_slots.h"
 #include "net/testing/rest_fixture.h"
 #include "shell/input/input_manager.h"
-#include "shell/placeholders/placeholder_managers.h"
+#include "shell/placeholders/named_placeholder_manager.h"
+#include "shell/root/dialogue_control.h"
+#include "shell/root/match_control.h"
 #include "shell/root/persistent_auth.h"
+#include "shell/root/purchase_control.h"
+#include "shell/scenes/treasure_room_helper_manager.h"
 #include "shell/testing/stand_in_popups.h"
 #include "shell/testing/startup_fixture.h"
 
@@ -119,9 +125,45 @@ TEST_F(Startup, TheSessionReachesTheRootsManagersThroughItsSlots) {
   net::SessionSlots& session = net::SessionSlotsOf(harness_.GetEngine());
   ASSERT_NE(root_->m_NotificationManager.Get(), nullptr);
   EXPECT_EQ(session.notifications.Get(), root_->m_NotificationManager.Get());
-  EXPECT_EQ(session.match.Get(), root_->m_MatchManager.Get());
-  EXPECT_EQ(session.purchases.Get(), root_->m_PurchaseManager.Get());
-  EXPECT_NE(root_->m_DialogueManager.Get(), nullptr);
+  EXPECT_EQ(session.match.Get(), root_->Match());
+  EXPECT_EQ(session.purchases.Get(), root_->Purchases());
+  EXPECT_NE(root_->Dialogue(), nullptr);
+}
+
+TEST_F(Startup, TheShellAndTheManagersOnItsRootFillEverySlotTheyOwn) {
+  WriteServerConfig();
+  Start();
+  ASSERT_TRUE(ReachLogin());
+  engine::Engine& engine = harness_.GetEngine();
+  const ManagerSlots& slots = SlotsOf(engine);
+  EXPECT_NE(slots.input.Get(), nullptr);
+  EXPECT_NE(slots.audio.Get(), nullptr);
+  EXPECT_NE(slots.orientation.Get(), nullptr);
+  EXPECT_NE(slots.cameras.Get(), nullptr);
+  EXPECT_NE(slots.serverClock.Get(), nullptr);
+  EXPECT_NE(slots.settings.Get(), nullptr);
+  EXPECT_NE(slots.storeCurrency.Get(), nullptr);
+  EXPECT_NE(slots.browser.Get(), nullptr);
+  EXPECT_NE(slots.crashReporter.Get(), nullptr);
+  // The session's own, on the same root.
+  EXPECT_NE(slots.serverData.Get(), nullptr);
+  EXPECT_NE(slots.backendTarget.Get(), nullptr);
+  EXPECT_NE(slots.tracking.Get(), nullptr);
+  EXPECT_NE(slots.statusEffectKinds.Get(), nullptr);
+  const net::SessionSlots& session = net::SessionSlotsOf(engine);
+  EXPECT_EQ(session.root.Get(), root_);
+  EXPECT_NE(session.match.Get(), nullptr);
+  EXPECT_NE(session.purchases.Get(), nullptr);
+  EXPECT_NE(session.serverConfig.Get(), nullptr);
+  EXPECT_NE(session.notifications.Get(), nullptr);
+  EXPECT_NE(Model::CurrentPlayerAchievements(), nullptr);
+  EXPECT_NE(Model::CurrentAccountTables(), nullptr);
+  EXPECT_NE(root_->Match(), nullptr);
+  EXPECT_NE(root_->Purchases(), nullptr);
+  EXPECT_NE(root_->Dialogue(), nullptr);
+  EXPECT_NE(root_->m_SettingsManager.Get(), nullptr);
+  EXPECT_NE(root_->m_UINotificationManager.Get(), nullptr);
+  EXPECT_NE(root_->m_TreasureRoomHelperManager.Get(), nullptr);
 }
 
 TEST_F(Startup, WithoutAServerConfigurationTheSequenceWaitsAtStepTwelve) {

@@ -22,12 +22,18 @@
 #include "shell/clock/server_time_keeper.h"
 #include "shell/input/input_manager.h"
 #include "shell/orientation/orientation_manager.h"
+#include "shell/placeholders/dialogue_manager.h"
 #include "shell/placeholders/loading_screen_manager.h"
-#include "shell/placeholders/placeholder_managers.h"
+#include "shell/placeholders/match_manager.h"
+#include "shell/placeholders/named_placeholder_manager.h"
 #include "shell/placeholders/placeholder_scenes.h"
+#include "shell/placeholders/purchase_manager.h"
+#include "shell/placeholders/recording_persistent_ui.h"
 #include "shell/placeholders/settings_manager.h"
+#include "shell/placeholders/ui_notification_manager.h"
 #include "shell/root/persistent_managers.h"
 #include "shell/scenes/game_scene_manager.h"
+#include "shell/scenes/treasure_room_helper_manager.h"
 #include "shell/services/support_desk_manager.h"
 #include "shell/services/web3_manager.h"
 #include "shell/video/video_manager.h"
@@ -86,6 +92,11 @@ PersistentManagers& CreatePersistentScene(engine::Engine& engine, platform::Supp
   audio.m_MusicSource = Keep(players.Add<engine::AudioPlayer>());
   audio.m_SoundSource = Keep(players.Add<engine::AudioPlayer>());
   audio.m_VoicesSource = Keep(players.Add<engine::AudioPlayer>());
+  // The songs the asset memory loads for the menus and a fight's end screen.
+  audio.m_MenuSongsRefs = {"music_menu_0001", "music_menu_0002"};
+  audio.m_VictoryScreenSongRef = "music_result_victory";
+  audio.m_DrawScreenSongRef = "music_result_draw";
+  audio.m_DefeatScreenSongRef = "music_result_defeat";
   auto& clock = object.Add<ServerTimeKeeper>();
   auto& addressables = object.Add<AddressableManager>();
   auto& memory = object.Add<MemoryManager>();
@@ -120,23 +131,23 @@ PersistentManagers& CreatePersistentScene(engine::Engine& engine, platform::Supp
   root.m_GameScenesManager = Keep(scenes);
   root.m_AudioManager = Keep(audio);
   root.m_InputManager = Keep(input);
-  root.m_SettingsManager = Keep(settings);
+  root.m_SettingsManager = engine::Ref<Manager>(&settings);
   root.m_AchievementsManager = Keep(achievements);
   root.m_SupportDeskManager = Keep(support);
   root.m_InfoTooltipManager = engine::Ref<Manager>(&info);
   root.m_TooltipManager = engine::Ref<Manager>(&tolk);
   root.m_PersistentUIManager = engine::Ref<Manager>(&persistentUi);
-  root.m_UINotificationManager = Keep(notifications);
+  root.m_UINotificationManager = engine::Ref<Manager>(&notifications);
   root.m_OrientationManager = Keep(orientation);
   root.m_PersistentAuthManager = engine::Ref<Manager>(&auth);
   root.m_BackendManager = Keep(backend);
   root.m_DatabaseManager = Keep(database);
   root.m_ServerDataManager = Keep(serverData);
-  root.m_PurchaseManager = Keep(purchase);
+  root.m_PurchaseManager = engine::Ref<Manager>(&purchase);
   root.m_TreasureRoomHelperManager = Keep(treasure);
-  root.m_MatchManager = Keep(match);
+  root.m_MatchManager = engine::Ref<engine::Component>(&match);
   root.m_NotificationManager = Keep(playerNotifications);
-  root.m_DialogueManager = Keep(dialogue);
+  root.m_DialogueManager = engine::Ref<engine::Component>(&dialogue);
   root.m_Web3Manager = Keep(web3);
   root.m_VideoManager = Keep(video);
   root.m_Clock = Keep(clock);

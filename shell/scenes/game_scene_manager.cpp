@@ -18,13 +18,13 @@
 #include "shell/audio/audio_manager.h"
 #include "shell/input/input_manager.h"
 #include "shell/orientation/orientation_manager.h"
-#include "shell/placeholders/placeholder_managers.h"
 #include "shell/root/loading_screen_control.h"
 #include "shell/root/persistent_managers.h"
 #include "shell/root/persistent_ui_input.h"
 #include "shell/root/popups_control.h"
 #include "shell/scenes/login_scene_controller.h"
 #include "shell/scenes/menus_scene.h"
+#include "shell/scenes/treasure_room_helper_manager.h"
 #include "shell/startup/setup_journal.h"
 
 namespace shell {

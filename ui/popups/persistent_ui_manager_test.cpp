@@ -28,6 +28,7 @@ class FakeScenes : public SceneStateSlot {
   PopupScene scene = PopupScene::MENUS;
   PopupScene CurrentScene() const override { return scene; }
   bool IsCurrentSceneFullyLoaded() const override { return true; }
+  bool IsMemoryLoading() const override { return false; }
   void QuitApplication() override { calls.list.emplace_back("quit"); }
   void LoadMenusScene() override { calls.list.emplace_back("load menus"); }
 };

@@ -99,7 +99,7 @@ class SceneStateSlot {
   virtual ~SceneStateSlot() = default;
   virtual PopupScene CurrentScene() const = 0;
   virtual bool IsCurrentSceneFullyLoaded() const = 0;
-  virtual bool IsMemoryLoading() const { return false; }
+  virtual bool IsMemoryLoading() const = 0;
   virtual void QuitApplication() = 0;
   // Loads the menus (first flag, treasure-room return mode NORMAL).
   virtual void LoadMenusScene() = 0;

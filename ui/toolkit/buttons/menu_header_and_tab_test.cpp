@@ -18,6 +18,8 @@ class GreyUi : public PersistentUi {
  public:
   std::shared_ptr<engine::Material> material = std::make_shared<engine::Material>(nullptr, "Desaturate");
   std::shared_ptr<engine::Material> GetDesaturateMaterial() const override { return material; }
+  engine::Vec2 GetResolution() const override { return {1920.0f, 1080.0f}; }
+  engine::Event<engine::Vec2>* GetScreenSizeChangeEvent() override { return nullptr; }
 };
 
 struct HeaderButton {

@@ -1,19 +1,13 @@
-#include "shell/placeholders/placeholder_managers.h"
+#include "shell/placeholders/recording_persistent_ui.h"
 
 #include <cstdio>
+#include <string>
 #include <vector>
 
 #include "engine/core/engine.h"
-#include "shell/startup/setup_journal.h"
+#include "engine/input/input_actions.h"
 
 namespace shell {
-
-engine::Task PlaceholderManager::Setup() {
-  JournalSetupStart(GetEngine(), TrackingName());
-  co_await engine::NextFrame();
-  m_IsLoaded = true;
-  JournalSetupEnd(GetEngine(), TrackingName());
-}
 
 namespace {
 
@@ -40,27 +34,6 @@ std::string Number(float value) {
 }
 
 }  // namespace
-
-void UINotificationManager::ShowNotification(const std::string& text, int position, int size, float duration,
-                                             int flags) {
-  GetEngine().GetJournal().Info("notifications", "show",
-                                {{"text", text},
-                                 {"position", std::to_string(position)},
-                                 {"size", std::to_string(size)},
-                                 {"duration", Number(duration)},
-                                 {"flags", std::to_string(flags)}});
-}
-
-void UINotificationManager::ScheduleSingleNotification(const std::string& title, const std::string& text,
-                                                       std::int64_t fireDateMs, int id) {
-  GetEngine().GetJournal().Info(
-      "notifications", "schedule",
-      {{"id", std::to_string(id)}, {"title", title}, {"text", text}, {"fireDate", std::to_string(fireDateMs)}});
-}
-
-void UINotificationManager::CancelNotification(int id) {
-  GetEngine().GetJournal().Info("notifications", "cancel", {{"id", std::to_string(id)}});
-}
 
 void RecordingPersistentUi::Record(const char* handler, const engine::InputContext& context,
                                    const char* authenticated) {

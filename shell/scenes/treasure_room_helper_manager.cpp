@@ -2,10 +2,18 @@
 #include <utility>
 
 #include "engine/core/engine.h"
-#include "shell/placeholders/placeholder_managers.h"
 #include "shell/scenes/game_scene_manager.h"
+#include "shell/scenes/treasure_room_helper_manager.h"
+#include "shell/startup/setup_journal.h"
 
 namespace shell {
+
+engine::Task TreasureRoomHelperManager::Setup() {
+  JournalSetupStart(GetEngine(), kTrackingName);
+  co_await engine::NextFrame();
+  m_IsLoaded = true;
+  JournalSetupEnd(GetEngine(), kTrackingName);
+}
 
 void TreasureRoomHelperManager::SetTutorialChest(const Model::PlayerChest& chest) {
   m_Status = TreasureRoomMode::TUTORIAL;
