@@ -9,6 +9,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
+#include "ui/kit/layout_kit.h"
 #include "ui/kit/layout_nodes.h"
 #include "ui/popups/popup_layouts.h"
 
@@ -21,7 +22,7 @@ engine::Button& ButtonAt(engine::Object& parent, const std::string& name, const 
   engine::Object& object = AddLayoutNode(parent, name, {300, 90}, at);
   object.Add<engine::Image>();
   engine::Button& button = object.Add<engine::Button>();
-  button.OnClick().AddCall(target, call);
+  ui::kit::OnClick(button, target, call);
   AddPopupCaption(object, captionId, {300, 90});
   return button;
 }

@@ -9,9 +9,9 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
+#include "ui/kit/layout_kit.h"
 #include "ui/kit/layout_nodes.h"
 #include "ui/popups/popup_layouts.h"
-#include "ui/popups/popups_manager.h"
 
 namespace account {
 
@@ -43,7 +43,7 @@ void BuildArenaUnlockedLayout(engine::Object& root) {
 
   engine::Object& close = AddLayoutNode(root, "Close", {300, 90}, {0, -470});
   close.Add<engine::Image>();
-  close.Add<engine::Button>().OnClick().AddCall(h, "Close");
+  ui::kit::OnClick(close.Add<engine::Button>(), h, "Close");
   AddPopupCaption(close, "MISC/TID_OK", {300, 90});
 }
 

@@ -11,6 +11,7 @@
 #include "engine/ui/layout_group.h"
 #include "engine/ui/rect_node.h"
 #include "engine/ui/text_input.h"
+#include "ui/kit/layout_kit.h"
 #include "ui/kit/layout_nodes.h"
 #include "ui/popups/popup_layouts.h"
 #include "ui/popups/popups_manager.h"
@@ -24,7 +25,7 @@ engine::Button& ButtonAt(engine::Object& parent, const std::string& name, engine
   engine::Object& o = AddLayoutNode(parent, name, {260, 90}, at);
   o.Add<engine::Image>();
   auto& button = o.Add<engine::Button>();
-  button.OnClick().AddCall(handler, call);
+  ui::kit::OnClick(button, handler, call);
   AddPopupCaption(o, captionId, {260, 90});
   return button;
 }

@@ -17,7 +17,6 @@
 #include "engine/input/selection.h"
 #include "engine/input/ui_input.h"
 #include "engine/testing/the.h"
-#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/draw_list.h"
 #include "engine/ui/ui_screen.h"
@@ -25,17 +24,11 @@
 #include "ui/popups/popup_blocker_handler.h"
 #include "ui/popups/popup_info_handlers.h"
 #include "ui/testing/progression_widget_stand_ins.h"
+#include "ui/testing/screen_driver.h"
 
 namespace {
 
 using engine::testing::The;
-
-// Presses the button on `object`, as a tap does.
-void PressButton(const engine::Ref<engine::Object>& object) {
-  engine::Button* button = The(object).Get<engine::Button>();
-  if (button == nullptr) throw std::logic_error("no button");
-  button->Press();
-}
 
 using Slots = std::vector<engine::Ref<AvatarIconSelectorSlot>>;
 
@@ -488,13 +481,14 @@ TEST_F(ProfileScreen, AFailedSaveLeavesTheAvatarAndItsButtonsDecideTheHighlight)
     EXPECT_EQ(player->m_AvatarId, "avatar_0001");
     EXPECT_EQ(popups_testing::TextOf(blocker.m_Text), GameUtils::GetErrorText(c.code));
     EXPECT_EQ(popups_testing::TextOf(blocker.m_TextSecondaryButton), "Close anyway");
-    // The shipped blocker's buttons, pressed.
+    // The shipped blocker's buttons, tapped.
+    ui_testing::ScreenDriver driver(pf.h);
     if (c.closeAnyway) {
-      PressButton(blocker.m_SecondaryButton);
+      EXPECT_TRUE(driver.Tap("Close anyway"));
       EXPECT_TRUE(Highlighted("avatar_0001"));
       EXPECT_FALSE(Highlighted("avatar_0002"));
     } else {
-      PressButton(blocker.m_PrimaryButton);
+      EXPECT_TRUE(driver.Tap("Ok"));
       EXPECT_TRUE(Highlighted("avatar_0002"));
     }
     EXPECT_FALSE(pf.manager->IsPopupShown(PopupKind::BLOCKER));

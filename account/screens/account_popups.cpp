@@ -11,11 +11,11 @@
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
 #include "engine/ui/text_input.h"
+#include "ui/kit/layout_kit.h"
 #include "ui/kit/layout_nodes.h"
 #include "ui/toolkit/buttons/button_visuals.h"
 #include "ui/toolkit/currency/currency_controller.h"
 #include "ui/toolkit/currency/currency_text_handler.h"
-#include "ui/toolkit/device/device_tid_handler.h"
 
 namespace account {
 
@@ -44,20 +44,13 @@ engine::TextInput& Field(engine::Object& parent, const std::string& name, engine
   return input;
 }
 
-// A button calling `call` on `target`; its caption, when it has one, is the
-// translation of `captionTid` each time it shows.
+// A button calling `call` on `target`; its caption, when it has one, shows
+// the text id `captionTid`.
 engine::Object& ButtonAt(engine::Object& parent, const std::string& name, const std::string& captionTid,
                          engine::Vec2 at, engine::Component& target, const std::string& call) {
-  engine::Object& button = AddLayoutNode(parent, name, {300, 90}, at);
-  button.Add<engine::Image>();
-  button.Add<engine::Button>().OnClick().AddCall(target, call);
-  if (!captionTid.empty()) {
-    engine::Label& caption = AddLayoutLabel(button, "Caption", {300, 90}, {0, 0});
-    auto& tid = caption.GetObject().Add<DeviceTidHandler>();
-    tid.m_DesktopTid = captionTid;
-    tid.m_MobileTid = captionTid;
-  }
-  return button;
+  engine::Button& button = ui::kit::Button(parent, name, captionTid, at, {300, 90});
+  ui::kit::OnClick(button, target, call);
+  return button.GetObject();
 }
 
 }  // namespace

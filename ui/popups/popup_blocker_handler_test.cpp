@@ -8,8 +8,8 @@
 
 #include "core/errors/error_texts.h"
 #include "engine/core/engine.h"
-#include "engine/ui/button.h"
 #include "ui/testing/popups_fixture.h"
+#include "ui/testing/screen_driver.h"
 
 namespace {
 
@@ -36,6 +36,7 @@ class PopupBlockerTest : public ::testing::Test {
     return *handler;
   }
   PopupsFixture f;
+  ui_testing::ScreenDriver driver{f.h};
   PopupBlockerHandler::ResultCallback report;
   std::vector<std::string> ran;
   PopupBlockerHandler::Action Pending() {
@@ -54,14 +55,6 @@ TEST_F(PopupBlockerTest, TheBackKeyIsRefusedWhileTheActionRuns) {
   f.manager->ShowPopupBlocker("Saving", Pending());
   EXPECT_FALSE(f.manager->CloseLastShownPopup());
   EXPECT_TRUE(f.manager->IsPopupShown(PopupKind::BLOCKER));
-}
-
-// The shipped layout's buttons, pressed as a tap presses them.
-void Press(const engine::Ref<engine::Object>& object) {
-  engine::Object* button = object.Get();
-  if (button == nullptr || button->Get<engine::Button>() == nullptr) throw std::logic_error("no button");
-  ASSERT_TRUE(button->ActiveInTree()) << button->Name() << " is hidden";
-  button->Get<engine::Button>()->Press();
 }
 
 TEST_F(PopupBlockerTest, AFailureOffersStayingOrGivingUp) {
@@ -95,11 +88,12 @@ TEST_F(PopupBlockerTest, AFailureOffersStayingOrGivingUp) {
       case Way::BackKey:
         EXPECT_TRUE(f.manager->CloseLastShownPopup()) << "the back key closes it like the first button";
         break;
+      // The shipped layout's buttons, tapped as a player taps them.
       case Way::FirstButton:
-        Press(blocker.m_PrimaryButton);
+        EXPECT_TRUE(driver.Tap("OK"));
         break;
       case Way::SecondButton:
-        Press(blocker.m_SecondaryButton);
+        EXPECT_TRUE(driver.Tap("Close anyway"));
         break;
     }
     EXPECT_FALSE(f.manager->IsAnyPopupShown());

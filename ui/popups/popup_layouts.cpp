@@ -1,6 +1,7 @@
 #include "ui/popups/popup_layouts.h"
 
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "engine/assets/assets.h"
@@ -11,13 +12,13 @@
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
 #include "engine/ui/toggle.h"
+#include "ui/kit/layout_kit.h"
 #include "ui/kit/layout_nodes.h"
 #include "ui/popups/popup_blocker_handler.h"
 #include "ui/popups/popup_confirmation_handler.h"
 #include "ui/popups/popup_info_handlers.h"
 #include "ui/popups/popup_rate_us_handler.h"
 #include "ui/popups/popup_registry.h"
-#include "ui/toolkit/device/device_tid_handler.h"
 
 namespace {
 
@@ -27,7 +28,24 @@ constexpr engine::Color kWindowColour{0.13f, 0.15f, 0.22f, 1.0f};
 constexpr engine::Color kConfirmColour{0.22f, 0.45f, 0.80f, 1.0f};
 constexpr engine::Color kOtherButtonColour{0.36f, 0.37f, 0.42f, 1.0f};
 
+constexpr engine::Vec2 kButtonSize{300.0f, 90.0f};
+
 engine::Object& Window(engine::Object& root) { return BuildPopupWindow(root); }
+
+struct WindowButton {
+  engine::Object& button;
+  engine::Label& caption;
+};
+
+// A window button in `colour` whose press calls `call` on `handler`; its
+// caption shows `textId`, or what the handler writes when that is "".
+WindowButton AddWindowButton(engine::Object& root, const std::string& id, const std::string& textId, engine::Vec2 at,
+                             engine::Color colour, engine::Component& handler, std::string_view call) {
+  engine::Button& button = ui::kit::Button(root, id, "", at, kButtonSize);
+  if (engine::Image* image = button.GetObject().Get<engine::Image>()) image->SetColor(colour);
+  ui::kit::OnClick(button, handler, call);
+  return {button.GetObject(), AddPopupCaption(button.GetObject(), textId, kButtonSize)};
+}
 
 }  // namespace
 
@@ -39,11 +57,7 @@ engine::Object& BuildPopupWindow(engine::Object& root) {
 }
 
 engine::Label& AddPopupCaption(engine::Object& button, const std::string& textId, engine::Vec2 size) {
-  engine::Label& caption = AddLayoutLabel(button, "Caption", size, {0, 0});
-  auto& tid = caption.GetObject().Add<DeviceTidHandler>();
-  tid.m_DesktopTid = textId;
-  tid.m_MobileTid = textId;
-  return caption;
+  return ui::kit::Label(button, "Caption", textId, {0, 0}, size);
 }
 
 void BuildConfirmationLayout(engine::Object& root, PopupKind kind) {
@@ -58,17 +72,13 @@ void BuildConfirmationLayout(engine::Object& root, PopupKind kind) {
   engine::Object& subtext = AddLayoutNode(root, "Subtext", {800, 60}, {0, -150});
   h.m_ContainerSubtext = &subtext;
   h.m_TextSubtext = &AddLayoutLabel(subtext, "Text", {800, 60}, {0, 0});
-  engine::Object& confirm = AddLayoutNode(root, "Confirm", {300, 90}, {180, -240});
-  confirm.Add<engine::Image>().SetColor(kConfirmColour);
-  // The buttons answer a press of the pointer as their handler's clicks.
-  confirm.Add<engine::Button>().OnClick().AddCall(h, "ClickConfirm");
-  h.m_ButtonConfirm = &confirm;
-  h.m_ButtonConfirmText = &AddLayoutLabel(confirm, "Caption", {300, 90}, {0, 0});
-  engine::Object& cancel = AddLayoutNode(root, "Cancel", {300, 90}, {-180, -240});
-  cancel.Add<engine::Image>().SetColor(kOtherButtonColour);
-  cancel.Add<engine::Button>().OnClick().AddCall(h, "ClickCancel");
-  h.m_ButtonCancel = &cancel;
-  h.m_ButtonCancelText = &AddLayoutLabel(cancel, "Caption", {300, 90}, {0, 0});
+  // The captions are the caller's, written by the set-up.
+  const WindowButton confirm = AddWindowButton(root, "Confirm", "", {180, -240}, kConfirmColour, h, "ClickConfirm");
+  h.m_ButtonConfirm = &confirm.button;
+  h.m_ButtonConfirmText = &confirm.caption;
+  const WindowButton cancel = AddWindowButton(root, "Cancel", "", {-180, -240}, kOtherButtonColour, h, "ClickCancel");
+  h.m_ButtonCancel = &cancel.button;
+  h.m_ButtonCancelText = &cancel.caption;
   engine::Object& invalid = AddLayoutNode(root, "Invalid", {80, 80}, {0, 240});
   invalid.Add<engine::Image>();
   h.m_InvalidImage = &invalid;
@@ -80,16 +90,14 @@ void BuildBlockerLayout(engine::Object& root) {
   h.m_PopupType = PopupKind::BLOCKER;
   h.m_Text = &AddLayoutLabel(root, "Text", {800, 300}, {0, 40});
   // The captions are the handler's: it fills them when the action fails.
-  engine::Object& primary = AddLayoutNode(root, "Primary", {300, 90}, {180, -240});
-  primary.Add<engine::Image>().SetColor(kConfirmColour);
-  primary.Add<engine::Button>().OnClick().AddCall(h, "PrimaryButtonClick");
-  h.m_PrimaryButton = &primary;
-  h.m_TextPrimaryButton = &AddLayoutLabel(primary, "Caption", {300, 90}, {0, 0});
-  engine::Object& secondary = AddLayoutNode(root, "Secondary", {300, 90}, {-180, -240});
-  secondary.Add<engine::Image>().SetColor(kOtherButtonColour);
-  secondary.Add<engine::Button>().OnClick().AddCall(h, "SecondaryButtonClick");
-  h.m_SecondaryButton = &secondary;
-  h.m_TextSecondaryButton = &AddLayoutLabel(secondary, "Caption", {300, 90}, {0, 0});
+  const WindowButton primary =
+      AddWindowButton(root, "Primary", "", {180, -240}, kConfirmColour, h, "PrimaryButtonClick");
+  h.m_PrimaryButton = &primary.button;
+  h.m_TextPrimaryButton = &primary.caption;
+  const WindowButton secondary =
+      AddWindowButton(root, "Secondary", "", {-180, -240}, kOtherButtonColour, h, "SecondaryButtonClick");
+  h.m_SecondaryButton = &secondary.button;
+  h.m_TextSecondaryButton = &secondary.caption;
 }
 
 void BuildInfoLayout(engine::Object& root) {
@@ -114,14 +122,8 @@ void BuildTolkIdRewardLayout(engine::Object& root) {
   Window(root);
   auto& h = root.Add<PopupTolkIDRewardHandler>();
   h.m_PopupType = PopupKind::TOLKID_REWARD;
-  engine::Object& join = AddLayoutNode(root, "Join", {300, 90}, {180, -240});
-  join.Add<engine::Image>().SetColor(kConfirmColour);
-  join.Add<engine::Button>().OnClick().AddCall(h, "OnJoinTolkButtonClicked");
-  AddPopupCaption(join, "MISC/TID_BUTTON_JOIN", {300, 90});
-  engine::Object& close = AddLayoutNode(root, "Close", {300, 90}, {-180, -240});
-  close.Add<engine::Image>().SetColor(kOtherButtonColour);
-  close.Add<engine::Button>().OnClick().AddCall(h, "Close");
-  AddPopupCaption(close, "MISC/TID_BUTTON_CLOSE", {300, 90});
+  AddWindowButton(root, "Join", "MISC/TID_BUTTON_JOIN", {180, -240}, kConfirmColour, h, "OnJoinTolkButtonClicked");
+  AddWindowButton(root, "Close", "MISC/TID_BUTTON_CLOSE", {-180, -240}, kOtherButtonColour, h, "Close");
 }
 
 void BuildRateUsLayout(engine::Object& root) {
@@ -130,6 +132,8 @@ void BuildRateUsLayout(engine::Object& root) {
   h.m_PopupType = PopupKind::RATE_US;
   h.m_Description = &AddLayoutLabel(root, "Description", {800, 300}, {0, 60});
   h.m_CheckBox = &AddLayoutNode(root, "DontShowAgain", {60, 60}, {-300, -200}).Add<engine::Toggle>();
+  AddWindowButton(root, "Rate", "POPUPS/TID_BUTTON_RATE", {180, -240}, kConfirmColour, h, "OnRateButtonClicked");
+  AddWindowButton(root, "Close", "MISC/TID_BUTTON_CLOSE", {-180, -240}, kOtherButtonColour, h, "OnClose");
 }
 
 void RegisterPopupLayouts(engine::Object& root) {

@@ -2,6 +2,7 @@
 
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "ui/kit/layout_kit.h"
 #include "ui/kit/layout_nodes.h"
 #include "ui/popups/popup_layouts.h"
 
@@ -27,7 +28,7 @@ void BuildTestPopupLayout(engine::Object& root, PopupKind kind) {
   h.m_Greeting = &AddLayoutLabel(root, "Greeting", {800, 200}, {0, 100});
   engine::Object& close = AddLayoutNode(root, "Close", {300, 90}, {0, -240});
   close.Add<engine::Image>();
-  close.Add<engine::Button>().OnClick().AddCall(h, "Close");
+  ui::kit::OnClick(close.Add<engine::Button>(), h, "Close");
   AddPopupCaption(close, "MISC/TID_BUTTON_CLOSE", {300, 90});
 }
 
