@@ -1,7 +1,8 @@
 #include "account/register_managers.h"
 
-#include "account/account_popup/account_popup_connection.h"
-#include "account/arena/arena_popup_connection.h"
+#include "account/account_popup/account_popup_layout.h"
+#include "account/arena/arena_unlocked_layout.h"
+#include "account/ask_code/ask_code_popup.h"
 #include "account/login/login_scene.h"
 #include "account/oauth/tolk_oauth_manager.h"
 #include "account/screens/account_popups.h"
@@ -9,21 +10,11 @@
 #include "core/base/manager.h"
 #include "engine/core/object.h"
 #include "shell/root/persistent_managers.h"
+#include "shell/root/replace_manager.h"
+#include "ui/popups/persistent_ui_manager.h"
+#include "ui/popups/popup_registry.h"
 
 namespace account {
-
-namespace {
-
-// Puts `manager` into `slot` and drops what stood there before (removed at
-// the frame's end, before anything set it up).
-void Replace(engine::Ref<Manager>& slot, Manager& manager) {
-  if (Manager* previous = slot.Get(); previous != nullptr && previous != &manager) {
-    previous->GetObject().Remove(*previous);
-  }
-  slot = engine::Ref<Manager>(&manager);
-}
-
-}  // namespace
 
 // Each part of the layer adds its registration here.
 void RegisterManagers(shell::PersistentManagers& root) {
@@ -32,23 +23,19 @@ void RegisterManagers(shell::PersistentManagers& root) {
   auto* session = object.Get<PersistentAuthManager>();
   if (session == nullptr) {
     session = &object.Add<PersistentAuthManager>();
-    Replace(root.m_PersistentAuthManager, *session);
+    shell::ReplaceManager(root.m_PersistentAuthManager, *session);
   }
   session->oAuthManager = &oauth;
   // The log-in scene the shell loads once its managers are set up.
   RegisterLoginScene(root.GetEngine());
-  RegisterAccountPopupLayouts(root.GetEngine());
-  AccountPopups* popups = object.Get<AccountPopups>();
-  if (popups == nullptr) popups = &object.Add<AccountPopups>();
-  popups->ConnectFound();
-  RegisterArenaUnlockedLayout(object.GetEngine());
-  ArenaPopupConnection* arena = object.Get<ArenaPopupConnection>();
-  if (arena == nullptr) arena = &object.Add<ArenaPopupConnection>();
-  arena->ConnectFound();
-  RegisterAccountPopupLayout(root.GetEngine());
-  AccountPopupConnection* account = object.Get<AccountPopupConnection>();
-  if (account == nullptr) account = &object.Add<AccountPopupConnection>();
-  account->ConnectFound();
+  // The account screens' popups.
+  ui::RegisterPopup(object, PopupKind::INPUT_ASKER, BuildInputAskerLayout,
+                    ui::FillPersistentUiSlot(&PersistentUIManager::m_InputAsker));
+  ui::RegisterPopup(object, PopupKind::CHANGE_NICKNAME, BuildChangeNicknameLayout);
+  ui::RegisterPopup(object, PopupKind::ASK_CODE, BuildAskCodeLayout);
+  ui::RegisterPopup(object, PopupKind::ARENA_UNLOCKED, BuildArenaUnlockedLayout);
+  ui::RegisterPopup(object, PopupKind::ACCOUNT, BuildAccountPopupLayout,
+                    ui::FillPersistentUiSlot(&PersistentUIManager::m_AccountPopup));
 }
 
 }  // namespace account

@@ -27,6 +27,8 @@ class LocalValidator : public BackendTargetSource {
  public:
   BackendTarget GetBackendTarget() const override { return BackendTarget::PROD; }
   bool IsLocalHostTestValidator() const override { return true; }
+  bool IsLocalHostTestMatchMaker() const override { return false; }
+  bool IsLocalHostTestTolkID() const override { return false; }
 };
 
 using Envelope = Model::VornResponse<int>;

@@ -17,9 +17,9 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
-#include "ui/toolkit/button_visuals.h"
-#include "ui/toolkit/flying_item_tracker.h"
-#include "ui/toolkit/image_progress_bar_handler.h"
+#include "ui/toolkit/buttons/button_visuals.h"
+#include "ui/toolkit/flying/flying_item_tracker.h"
+#include "ui/toolkit/progress/image_progress_bar_handler.h"
 
 namespace {
 

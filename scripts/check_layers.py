@@ -62,6 +62,8 @@ LIBRARIES = {
     "zlib": ({"zlib.h"}, ()),
     "curl": (set(), ("curl/",)),
     "cli11": (set(), ("CLI/",)),
+    "cairo": ({"cairo.h", "cairo-ft.h"}, ()),
+    "fontconfig": (set(), ("fontconfig/",)),
 }
 
 # Test frameworks and the loopback server of network tests: tests, test
@@ -79,7 +81,8 @@ RESTRICTED = {
     "sim": ([], ["std", "icu", "json"]),
     "engine": ([], ["std", "json", "posix"]),
     "platform": (["engine"], ["std", "json", "posix",
-                              "openssl", "qrencode", "png", "zlib", "curl", "cli11"]),
+                              "openssl", "qrencode", "png", "zlib", "curl", "cli11",
+                              "cairo", "fontconfig"]),
     "core": (["sim", "engine", "platform"], ["std", "icu", "json", "posix"]),
     "render": (["engine"], ["std", "json", "posix"]),
 }

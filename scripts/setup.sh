@@ -10,6 +10,7 @@ packages=(
   libssl-dev libcurl4-openssl-dev libcpp-httplib-dev libqrencode-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   libpng-dev zlib1g-dev zbar-tools libmimalloc-dev libcli11-dev
+  libcairo2-dev fonts-dejavu-core
   python3
 )
 

@@ -3,54 +3,50 @@
 #include "core/base/manager.h"
 #include "engine/core/object.h"
 #include "shell/root/persistent_managers.h"
+#include "shell/root/replace_manager.h"
+#include "ui/loading/maintenance_banner.h"
 #include "ui/loading/register_loading_screen.h"
 #include "ui/popups/persistent_ui_manager.h"
 #include "ui/popups/popups_manager.h"
 #include "ui/popups/register_popups.h"
 #include "ui/popups/session_screens.h"
 #include "ui/popups/shell_scene_state.h"
-#include "ui/toolkit/animated_flying_items_manager.h"
+#include "ui/toolkit/flying/animated_flying_items_manager.h"
+#include "ui/toolkit_links.h"
 #include "ui/tooltips/info_tooltip_manager.h"
 #include "ui/tooltips/info_tooltip_templates.h"
 #include "ui/tooltips/tolk_tooltip_manager.h"
 
 namespace ui {
 
-namespace {
-
-// Puts `manager` into `slot` and drops what stood there before (removed at
-// the frame's end, before anything set it up).
-void Replace(engine::Ref<Manager>& slot, Manager& manager) {
-  if (Manager* previous = slot.Get(); previous != nullptr && previous != &manager) {
-    previous->GetObject().Remove(*previous);
-  }
-  slot = engine::Ref<Manager>(&manager);
-}
-
-}  // namespace
-
 void RegisterManagers(shell::PersistentManagers& root) {
   engine::Object& object = root.GetObject();
 
   RegisterLoadingScreen(object);
+  RegisterMaintenanceBanner(root.GetEngine());
 
   auto& info = object.Add<InfoTooltipManager>();
   BuildInfoTooltipTemplates(info, object);
-  Replace(root.m_InfoTooltipManager, info);
+  shell::ReplaceManager(root.m_InfoTooltipManager, info);
 
-  Replace(root.m_TooltipManager, object.Add<TolkTooltipManager>());
+  shell::ReplaceManager(root.m_TooltipManager, object.Add<TolkTooltipManager>());
   auto& persistentUi = object.Add<PersistentUIManager>();
   PlacePersistentUi(object, persistentUi);
-  Replace(root.m_PersistentUIManager, persistentUi);
+  shell::ReplaceManager(root.m_PersistentUIManager, persistentUi);
 
   PopupsManager& popups = AddPopupsManager(object);
   popups.m_AddressableManager = root.m_AddressableManager;
-  Replace(root.m_PopupsManager, popups);
+  shell::ReplaceManager(root.m_PopupsManager, popups);
   auto& sceneState = object.Add<ShellSceneState>();
   sceneState.m_Root = &root;
   popups.m_SceneState.Fill(sceneState);
   persistentUi.m_SceneState.Fill(sceneState);
   FillPopupSlots(root.GetEngine(), popups, persistentUi);
+  // Click-to-close popups and the home animation queue reach the popup
+  // stack, and the close button's input block the input manager, here.
+  auto& links = object.Add<ToolkitLinks>();
+  links.m_PopupsManager = &popups;
+  links.m_InputManager = root.m_InputManager;
   auto& screens = object.Add<SessionScreens>();
   screens.m_PopupsManager = &popups;
   screens.m_PersistentUIManager = &persistentUi;

@@ -7,16 +7,22 @@
 
 #include <gtest/gtest.h>
 
+#include "core/slots/manager_slots.h"
+#include "engine/core/engine.h"
 #include "engine/core/harness.h"
 #include "engine/core/object.h"
-#include "shell/placeholders/loading_screen_manager.h"
-#include "shell/placeholders/placeholder_managers.h"
+#include "net/session/session_slots.h"
 #include "shell/root/loading_screen_control.h"
 #include "shell/root/persistent_managers.h"
 #include "shell/root/persistent_ui_input.h"
+#include "shell/testing/named_stand_in.h"
+#include "shell/testing/recording_loading_screen.h"
+#include "shell/testing/recording_persistent_ui.h"
 #include "shell/testing/startup_fixture.h"
 #include "ui/loading/loading_screen_manager.h"
-#include "ui/toolkit/animated_flying_items_manager.h"
+#include "ui/popups/popups_manager.h"
+#include "ui/toolkit/flying/animated_flying_items_manager.h"
+#include "ui/toolkit/toolkit_slots.h"
 #include "ui/tooltips/info_tooltip_handler.h"
 #include "ui/tooltips/info_tooltip_manager.h"
 #include "ui/tooltips/tolk_tooltip_manager.h"
@@ -43,14 +49,14 @@ TEST_F(RegisteredStartup, TheRealManagersAreSetUpOnTheWayToTheLogInScene) {
 
   EXPECT_NE(dynamic_cast<const TolkTooltipManager*>(root.m_TooltipManager.Get()), nullptr);
   EXPECT_NE(dynamic_cast<const shell::PersistentUiInput*>(root.m_PersistentUIManager.Get()), nullptr);
-  EXPECT_EQ(dynamic_cast<const shell::RecordingPersistentUi*>(root.m_PersistentUIManager.Get()), nullptr);
+  EXPECT_EQ(dynamic_cast<const shell_testing::RecordingPersistentUi*>(root.m_PersistentUIManager.Get()), nullptr);
   const engine::Object& object = root.GetObject();
   EXPECT_NE(object.Get<AnimatedFlyingItemsManager>(), nullptr);
   // The one left stands for the persistent authentication, the accounts layer's.
-  const auto* left = object.Get<shell::NamedPlaceholderManager>();
+  const auto* left = object.Get<shell_testing::NamedStandIn>();
   EXPECT_TRUE(left == nullptr || left == root.m_PersistentAuthManager.Get());
-  EXPECT_EQ(object.Get<shell::RecordingPersistentUi>(), nullptr);
-  EXPECT_EQ(object.Get<shell::RecordingLoadingScreen>(), nullptr);
+  EXPECT_EQ(object.Get<shell_testing::RecordingPersistentUi>(), nullptr);
+  EXPECT_EQ(object.Get<shell_testing::RecordingLoadingScreen>(), nullptr);
   // The splash at start-up, the plain screen around the log-in scene's load.
   EXPECT_NE(dynamic_cast<const LoadingScreenManager*>(shell::CurrentLoadingScreen(harness_.GetEngine())), nullptr);
   EXPECT_EQ(harness_.GetJournal().Count("loading", "TurnOnScreen splash"), 1u);
@@ -58,6 +64,28 @@ TEST_F(RegisteredStartup, TheRealManagersAreSetUpOnTheWayToTheLogInScene) {
   EXPECT_EQ(harness_.GetJournal().Count("startup", "13_InfoTooltipManager start"), 0u);
   // Every routine of the real managers could start.
   EXPECT_EQ(harness_.GetJournal().Count("tasks", "StartTask refused"), 0u);
+}
+
+TEST_F(RegisteredStartup, TheUiLayerFillsEverySlotItOwns) {
+  WriteServerConfig();
+  shell::PersistentManagers& root = Start(ui::RegisterManagers);
+  ASSERT_TRUE(StepUntil([&] { return root.CurrentStep() > shell::PersistentManagers::kLastStep; }));
+  engine::Engine& engine = harness_.GetEngine();
+  const ManagerSlots& slots = SlotsOf(engine);
+  const auto* popups = dynamic_cast<const PopupsManager*>(root.m_PopupsManager.Get());
+  ASSERT_NE(popups, nullptr);
+  EXPECT_EQ(slots.popups.Get(), popups);
+  EXPECT_EQ(slots.persistentUi.Get(), dynamic_cast<const PersistentUi*>(root.m_PersistentUIManager.Get()));
+  EXPECT_NE(slots.persistentUi.Get(), nullptr);
+  EXPECT_NE(dynamic_cast<const LoadingScreenManager*>(LoadingScreenSlot(engine).Get()), nullptr);
+  EXPECT_NE(InfoTooltipManagerSlot(engine).Get(), nullptr);
+  EXPECT_NE(TolkTooltipManagerSlot(engine).Get(), nullptr);
+  EXPECT_NE(net::SessionSlotsOf(engine).screens.Get(), nullptr);
+  const ToolkitSlots& toolkit = engine.Facility<ToolkitSlots>();
+  EXPECT_NE(toolkit.popups.Get(), nullptr);
+  EXPECT_NE(toolkit.inputBlock.Get(), nullptr);
+  EXPECT_NE(popups->m_SceneState.Get(), nullptr);
+  EXPECT_NE(root.m_AnimatedFlyingItemsManager.Get(), nullptr);
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 #include <memory>
 #include <utility>
 
-#include "account/account_popup/account_popup_connection.h"
 #include "account/account_popup/home_reset.h"
 #include "account/login/login_manager.h"
 #include "account/session/persistent_auth_manager.h"
@@ -15,31 +14,33 @@
 #include "core/slots/manager_slots.h"
 #include "core/text/translation.h"
 #include "engine/core/engine.h"
+#include "engine/core/while_alive.h"
 #include "model/player/player_data.h"
 #include "net/session/session_access.h"
 #include "net/tracking/tracking_service.h"
 #include "shell/root/persistent_managers.h"
+#include "ui/kit/controls.h"
+#include "ui/kit/funnel.h"
+#include "ui/kit/result_record.h"
 #include "ui/popups/persistent_ui_manager.h"
 #include "ui/popups/popups_manager.h"
-#include "ui/toolkit/ui_animation_manager.h"
+#include "ui/toolkit/animation/ui_animation_manager.h"
 
 namespace account {
 
+using ui::kit::TrackStep;
+using ui::kit::TrackStepError;
+
 namespace {
+
+using ui::kit::SetInteractable;
+using ui::kit::SetText;
 
 using Panel = PopupAccountHandler::AccountPanel;
 
 bool IsPanel(Panel panel) {
   const auto value = static_cast<std::int32_t>(panel);
   return value >= 0 && value <= 3;
-}
-
-void SetText(const engine::Ref<engine::Label>& label, const std::string& text) {
-  if (engine::Label* l = label.Get()) l->SetText(text);
-}
-
-void SetInteractable(const engine::Ref<engine::Button>& button, bool interactable) {
-  if (engine::Button* b = button.Get()) b->SetInteractable(interactable);
 }
 
 // The level wording carries the number's place ("Level {0}").
@@ -56,22 +57,6 @@ const AvatarDef* FindAvatar(const std::string& id) {
   } catch (const Raid::KeyNotFoundError&) {
     return nullptr;
   }
-}
-
-// The counted events of this popup all take the same flags.
-void Count(net::TrackingService* tracking, std::string_view event) {
-  if (tracking != nullptr)
-    tracking->IncrementEvent(event, true, net::TrackingService::TrackingCategory::None, false, true);
-}
-
-// A failure counted and reported as the player's action error: the text
-// when there is one, else the code's error text and name.
-void CountFailure(net::TrackingService* tracking, std::string_view event, BackendResponseCode code,
-                  const std::string& text) {
-  if (tracking == nullptr) return;
-  Count(tracking, event);
-  tracking->UserActionError(event,
-                            !text.empty() ? text : GameUtils::GetErrorText(code) + ":" + BackendResponseCodeName(code));
 }
 
 // The menus' assets go with the account that loaded them.
@@ -93,10 +78,6 @@ PopupAccountHandler::PopupAccountHandler() {
   RegisterCall("OnRegisterButtonClicked", &PopupAccountHandler::OnRegisterButtonClicked);
   RegisterCall("Logout", &PopupAccountHandler::Logout);
   RegisterCall("Close", &PopupAccountHandler::Close);
-}
-
-void PopupAccountHandler::OnCreate() {
-  if (AccountPopupConnection* connection = AccountPopupConnection::Find(GetEngine())) connection->ConnectFound();
 }
 
 void PopupAccountHandler::OnEnabled() { Setup(); }
@@ -231,16 +212,13 @@ void PopupAccountHandler::OnLinkButtonClicked() {
 void PopupAccountHandler::OnRegisterButtonClicked() { Run(RegisterRoutine()); }
 
 engine::Task PopupAccountHandler::OnLoginClicked() {
-  Count(GameUtils::GetTrackingService(), "03a_LoginAccountTryTolk");
+  TrackStep("03a_LoginAccountTryTolk");
   SetBusy(true);
   PersistentAuthManager* session = PersistentAuthManager::Current();
   // The report of a log-in to an existing account comes from the player
   // load, after this task has ended: it reaches the popup only while it
   // lives.
-  engine::Ref<PopupAccountHandler> self(this);
-  const LoginResultCallback onResult = [self](BackendResponseCode code, const std::string& text) {
-    if (PopupAccountHandler* popup = self.Get()) popup->OnTolkLoginResult(code, text);
-  };
+  const LoginResultCallback onResult = engine::WhileAlive(*this, &PopupAccountHandler::OnTolkLoginResult);
   if (session == nullptr) {
     onResult(BackendResponseCode::INTERNAL_ERROR, std::string());
     co_return;
@@ -251,11 +229,10 @@ engine::Task PopupAccountHandler::OnLoginClicked() {
 }
 
 void PopupAccountHandler::OnTolkLoginResult(BackendResponseCode code, const std::string& text) {
-  net::TrackingService* tracking = GameUtils::GetTrackingService();
   switch (code) {
     case BackendResponseCode::SUCCESS:
       // The session now plays the Tolk account's game account.
-      Count(tracking, "03b_LoginAccountSuccessTolk");
+      TrackStep("03b_LoginAccountSuccessTolk");
       SetBusy(false);
       UnloadMenusAssets();
       UIAnimationManager::ClearCommands();
@@ -263,13 +240,10 @@ void PopupAccountHandler::OnTolkLoginResult(BackendResponseCode code, const std:
       ClosePopup(false, true);
       return;
     case BackendResponseCode::UNVERIFIED_EMAIL: {
-      CountFailure(tracking, "03b_LoginAccountErrorTolk", code, text);
+      TrackStepError("03b_LoginAccountErrorTolk", code, text);
       SetBusy(false);
       LoginManager* login = Sequences();
-      engine::Ref<PopupAccountHandler> self(this);
-      LoginResultCallback onReport = [self](BackendResponseCode reported, const std::string& reportText) {
-        if (PopupAccountHandler* popup = self.Get()) popup->ShowResult(reported, reportText);
-      };
+      LoginResultCallback onReport = engine::WhileAlive(*this, &PopupAccountHandler::ShowResult);
       if (login == nullptr) {
         onReport(BackendResponseCode::INTERNAL_ERROR, std::string());
         return;
@@ -279,62 +253,49 @@ void PopupAccountHandler::OnTolkLoginResult(BackendResponseCode code, const std:
     }
     case BackendResponseCode::SUCCESS_LINK: {
       // The guest account is now tied to the Tolk account.
-      Count(tracking, "03b_LoginAccountSuccessLinkTolk");
+      TrackStep("03b_LoginAccountSuccessLinkTolk");
       SetBusy(false);
       engine::Engine& engine = GetEngine();
       ClosePopup(false, true);
       if (PopupsManager* popups = Popups(engine))
-        popups->ShowPopupConfirmation(GameUtils::GetTranslationOrTerm("POPUPS/TID_SUCCESS"),
-                                      GameUtils::GetTranslationOrTerm("POPUPS/TID_TOLK_ID_SUCCESSFUL_LINK"),
-                                      GameUtils::GetTranslationOrTerm("MISC/TID_BUTTON_CONFIRM"), nullptr,
-                                      std::string(), nullptr, 0.0f, false, std::string(), false, false, false, false);
+        popups->ShowPopupConfirmation({.title = GameUtils::GetTranslationOrTerm("POPUPS/TID_SUCCESS"),
+                                       .text = GameUtils::GetTranslationOrTerm("POPUPS/TID_TOLK_ID_SUCCESSFUL_LINK"),
+                                       .confirmText = GameUtils::GetTranslationOrTerm("MISC/TID_BUTTON_CONFIRM")});
       return;
     }
     case BackendResponseCode::DISPLAY_MESSAGE:
       ShowResult(code, text);
       return;
     default:
-      CountFailure(tracking, "03b_LoginAccountErrorTolk", code, text);
+      TrackStepError("03b_LoginAccountErrorTolk", code, text);
       ShowResult(code, text);
       return;
   }
 }
 
 engine::Task PopupAccountHandler::RegisterRoutine() {
-  net::TrackingService* tracking = GameUtils::GetTrackingService();
-  Count(tracking, "02a_CreateAccountTolkTryEmPass");
+  TrackStep("02a_CreateAccountTolkTryEmPass");
   SetBusy(true);
   // Only the last report is acted on.
-  struct Held {
-    BackendResponseCode code = BackendResponseCode::UNDEFINED;
-    std::string text;
-  };
-  auto held = std::make_shared<Held>();
+  auto held = std::make_shared<ui::kit::ResultRecord>();
   // Named, not a temporary of the awaited call: it must outlive the wait.
-  const LoginResultCallback onReport = [held](BackendResponseCode code, const std::string& text) {
-    held->code = code;
-    held->text = text;
-  };
+  const LoginResultCallback onReport = ui::kit::RecordInto(held);
   if (LoginManager* login = Sequences()) co_await login->SignUpTolk(onReport);
-  tracking = GameUtils::GetTrackingService();
   switch (held->code) {
     case BackendResponseCode::DISPLAY_MESSAGE:
       ShowResult(held->code, held->text);
       SetBusy(false);
       break;
     case BackendResponseCode::SUCCESS: {
-      Count(tracking, "02b_CreateAccountTolkSuccessEmPass");
-      engine::Ref<PopupAccountHandler> self(this);
+      TrackStep("02b_CreateAccountTolkSuccessEmPass");
       if (PopupsManager* popups = Popups(GetEngine()))
-        popups->ShowPopupConfirmation(
-            GameUtils::GetTranslationOrTerm("POPUPS/TID_SUCCESS"),
-            GameUtils::GetTranslationOrTerm("LOGIN/TID_TOLK_ID_CREATED"),
-            GameUtils::GetTranslationOrTerm("MISC/TID_BUTTON_CONFIRM"),
-            [self] {
-              // The player logs in with the new Tolk account from there.
-              if (PopupAccountHandler* popup = self.Get()) popup->SetPanel(Panel::LOG_LINK);
-            },
-            std::string(), nullptr, 0.0f, false, std::string(), false, false, false, false);
+        popups->ShowPopupConfirmation({.title = GameUtils::GetTranslationOrTerm("POPUPS/TID_SUCCESS"),
+                                       .text = GameUtils::GetTranslationOrTerm("LOGIN/TID_TOLK_ID_CREATED"),
+                                       .confirmText = GameUtils::GetTranslationOrTerm("MISC/TID_BUTTON_CONFIRM"),
+                                       // The player logs in with the new Tolk account from there.
+                                       .onConfirm = engine::WhileAlive(*this, [](PopupAccountHandler& popup) {
+                                         popup.SetPanel(Panel::LOG_LINK);
+                                       })});
       SetBusy(false);
       break;
     }
@@ -343,7 +304,7 @@ engine::Task PopupAccountHandler::RegisterRoutine() {
       // rather than a popup left blocked.
       const BackendResponseCode code =
           held->code == BackendResponseCode::UNDEFINED ? BackendResponseCode::INTERNAL_ERROR : held->code;
-      CountFailure(tracking, "02b_CreateAccountTolkErrorEmPass", code, held->text);
+      TrackStepError("02b_CreateAccountTolkErrorEmPass", code, held->text);
       ShowResult(code, held->text);
       SetBusy(false);
       break;

@@ -54,8 +54,6 @@ class PopupAccountHandler : public PopupHandler, public AccountPopupSlot {
 
   PopupAccountHandler();
 
-  // Connects the persistent UI's keys and the reward popup to this popup.
-  void OnCreate() override;
   // Each activation resets the popup from the current player data.
   void OnEnabled() override;
   void OnUpdate() override;

@@ -9,23 +9,24 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
-#include <thread>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "account/account_popup/account_popup_connection.h"
+#include "account/account_popup/account_popup_layout.h"
 #include "account/account_popup/popup_account_handler.h"
 #include "account/login/login_manager.h"
 #include "account/oauth/oauth_config.h"
 #include "account/register_managers.h"
 #include "account/session/persistent_auth_manager.h"
+#include "account/testing/menus_fixture.h"
 #include "content/memory/memory_manager.h"
 #include "core/errors/error_texts.h"
 #include "core/settings/client_settings.h"
 #include "core/text/translation.h"
 #include "engine/core/engine.h"
 #include "engine/core/journal.h"
+#include "engine/testing/the.h"
 #include "model/player/account_flags.h"
 #include "model/player/player_data.h"
 #include "net/cloud/cloud_services.h"
@@ -49,32 +50,18 @@
 #include "ui/popups/popups_manager.h"
 #include "ui/register_managers.h"
 #include "ui/testing/home_stand_ins.h"
+#include "ui/toolkit/animation/ui_animation_manager.h"
 #include "ui/toolkit/toolkit_slots.h"
-#include "ui/toolkit/ui_animation_manager.h"
 
 namespace account {
 namespace {
+
+using engine::testing::The;
 
 using local_backend::BackendService;
 using nlohmann::json;
 using Code = BackendResponseCode;
 using Panel = PopupAccountHandler::AccountPanel;
-
-// 2026-01-01 00:00 UTC, the backend's clock.
-constexpr std::int64_t kNowMs = 1767225600000;
-constexpr const char* kGuest = "uid-guest";
-constexpr const char* kProjectId = "prodKEY-identity-0123456789";
-
-bool InstallDefaults(local_backend::TestBackend& backend) {
-  local_backend::InstallSessionRoutes(backend);
-  return local_backend::WriteServerConfig(backend);
-}
-
-template <class T>
-T& Must(T* pointer) {
-  if (pointer == nullptr) throw std::logic_error("a missing object");
-  return *pointer;
-}
 
 std::string Tr(const char* term) { return GameUtils::GetTranslationOrTerm(term); }
 
@@ -83,117 +70,19 @@ bool SameColor(const engine::Color& a, const engine::Color& b) {
          std::abs(a.a - b.a) < 1e-4f;
 }
 
-class AccountPopupTest : public shell_testing::StartupTest {
+class AccountPopupTest : public account_testing::MenusFixture {
  protected:
-  AccountPopupTest() {
-    routes_.RequireIdTokens();
-    engine::Engine& engine = harness_.GetEngine();
-    auto& settings = engine.Facility<core::ClientSettings>();
-    auto host = [this](BackendService service) { return "127.0.0.1:" + std::to_string(backend_.Port(service)); };
-    net_testing::ConfigureHosts(settings, host(BackendService::Validator), host(BackendService::Matchmaker),
-                                host(BackendService::Identity));
-    settings.Override(OAuthConfig::kProjectIdKey, kProjectId);
-    settings.Override(OAuthConfig::kSandboxProjectIdKey, "sandboxKEY-identity-0123456789");
-    identity_ =
-        std::make_unique<local_backend::IdentityRoutes>(backend_, local_backend::IdentityKeys::FromSettings(settings));
-    accounts_.SetTolkTokenCheck([this](std::string_view token) { return identity_->UserOfToken(std::string(token)); });
-    curl_ = std::make_unique<platform::CurlHttp>(engine);
-    net::RestTransport& transport = engine.Facility<net::RestTransport>();
-    transport.UseClient(*curl_);
-    platform::CurlHttp* curl = curl_.get();
-    transport.UseClientMaker([curl] { return std::shared_ptr<platform::Http>(curl, [](platform::Http*) {}); });
-  }
-  ~AccountPopupTest() override {
-    EXPECT_EQ(platform::test_support::ThreadErrors(harness_.GetJournal()), 0u);
-    if (ToolkitSlots* slots = CurrentToolkitSlots()) slots->menus.Clear();
-    if (root_ != nullptr) harness_->DestroyNow(root_->GetObject());
-    root_ = nullptr;
-  }
-
-  static local_backend::TestBackendOptions Options(platform::FakeCloud& cloud) {
-    local_backend::TestBackendOptions options;
-    options.cloud = &cloud;
-    options.nowMs = [] { return kNowMs; };
-    return options;
-  }
-
-  // The start-up with the real managers, to the log-in scene; the home
-  // screen is the stand-in.
-  PersistentAuthManager& StartToLogin() {
-    shell::PersistentManagers& root = Start([](shell::PersistentManagers& r) {
-      ui::RegisterManagers(r);
-      RegisterManagers(r);
-      net::BackendManager& backend = Must(r.m_BackendManager.Get());
-      backend.m_LocalHostTestValidator = true;
-      backend.m_LocalHostTestMatchMaker = true;
-      backend.m_LocalHostTestTolkID = true;
-    });
-    const bool reached = Until([&] { return root.CurrentStep() > shell::PersistentManagers::kLastStep; });
-    if (!reached) harness_.GetJournal().Print(std::cerr);
-    EXPECT_TRUE(reached);
-    home_.skullBar.playerSkulls = 12;
-    home_.hasPlayerELO = true;
-    menus_.home = &home_;
-    Must(CurrentToolkitSlots()).menus.Fill(menus_);
-    return Must(PersistentAuthManager::Current());
-  }
-
-  bool Until(const std::function<bool()>& done) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (!done()) {
-      if (std::chrono::steady_clock::now() > end || !harness_.Step()) return done();
-      std::this_thread::sleep_for(std::chrono::microseconds(200));
-    }
-    return true;
-  }
-
-  // A player past the first tutorial whose licence is the server's; a Tolk
-  // id makes it a Tolk account.
-  static json Returning(const std::string& tolkId = {}) {
-    json player = {{"m_EULAVersion", "1"},
-                   {"m_AccountFlags", Model::Mask(Model::AccountFlag::TUTO_01)},
-                   {"m_Username", "Brannoc"},
-                   {"m_Level", 7}};
-    if (!tolkId.empty()) player["m_TolkId"] = tolkId;
-    return player;
-  }
-
-  // The user signed in to the cloud and loaded, staying on the log-in
-  // scene (whose controller runs the Tolk sequences).
-  void LoadPlayer(json player, const std::string& uid = kGuest) {
-    player["m_Id"] = uid;
-    routes_.SetPlayer(uid, std::move(player));
-    engine::Engine& engine = harness_.GetEngine();
-    ASSERT_TRUE(cloud_.documents
-                    .Set(local_backend::NotificationPath(BackendTarget::PROD, uid),
-                         local_backend::DefaultNotificationDocument(engine.GetDevice().deviceId,
-                                                                    shell::PersistentManagers::BUILD))
-                    .Ok());
-    const net::CloudUserTask signIn =
-        net::CloudServices::Auth()->SignInWithCustomToken(cloud_.accounts.IssueCustomToken(uid));
-    ASSERT_TRUE(Until([&] { return signIn.IsDone(); }));
-    ASSERT_TRUE(signIn.Succeeded()) << signIn.Error();
-    PersistentAuthManager& session = Must(PersistentAuthManager::Current());
-    auto code = std::make_shared<Code>(Code::UNDEFINED);
-    engine::StartTask(
-        session, session.GetPlayerDataAndValidate([code](Code reported, const std::string&) { *code = reported; }));
-    ASSERT_TRUE(Until([&] { return *code != Code::UNDEFINED; }));
-    ASSERT_EQ(*code, Code::SUCCESS);
-    ASSERT_NE(GameUtils::GetPlayerData(), nullptr);
-  }
-
-  PopupsManager& Popups() { return Must(PopupsManager::Find(harness_.GetEngine())); }
   PopupAccountHandler& Show() {
-    Must(Popups().ShowPopup(PopupKind::ACCOUNT));
+    The(Popups().ShowPopup(PopupKind::ACCOUNT));
     harness_.Step();
     return Account();
   }
   PopupAccountHandler& Account() {
-    return Must(Must(Popups().GetPopupByType(PopupKind::ACCOUNT)).Get<PopupAccountHandler>());
+    return The(The(Popups().GetPopupByType(PopupKind::ACCOUNT)).Get<PopupAccountHandler>());
   }
   bool AccountShown() { return Popups().IsPopupShown(PopupKind::ACCOUNT); }
   PopupConfirmationHandler& Confirmation() {
-    return Must(Must(Popups().GetPopupByType(PopupKind::CONFIRMATION)).Get<PopupConfirmationHandler>());
+    return The(The(Popups().GetPopupByType(PopupKind::CONFIRMATION)).Get<PopupConfirmationHandler>());
   }
   bool ConfirmationShown() { return Popups().IsPopupShown(PopupKind::CONFIRMATION); }
   // The confirmation popup is shown with that text (not the waiting one of
@@ -201,26 +90,26 @@ class AccountPopupTest : public shell_testing::StartupTest {
   bool ConfirmationSays(const std::string& text) {
     return ConfirmationShown() && Confirmation().ShownTexts().text == text;
   }
-  PersistentUIManager& PersistentUi() { return Must(root_->GetObject().Get<PersistentUIManager>()); }
+  PersistentUIManager& PersistentUi() { return The(root_->GetObject().Get<PersistentUIManager>()); }
   // The keys as the persistent UI layer routes them to the popup.
-  void Enter() { Must(PersistentUi().m_AccountPopup.Get()).OnEnter(); }
-  void Back() { Must(PersistentUi().m_AccountPopup.Get()).OnEscape(); }
-  bool InputBlocked() { return Must(root_->GetObject().Get<shell::InputManager>()).IsInputBlocked(); }
+  void Enter() { The(PersistentUi().m_AccountPopup.Get()).OnEnter(); }
+  void Back() { The(PersistentUi().m_AccountPopup.Get()).OnEscape(); }
+  bool InputBlocked() { return The(root_->GetObject().Get<shell::InputManager>()).IsInputBlocked(); }
 
-  static bool Active(const engine::Ref<engine::Object>& object) { return Must(object.Get()).ActiveSelf(); }
-  static std::string Message(const PopupAccountHandler& popup) { return Must(popup.m_TextErrorLink.Get()).Text(); }
+  static bool Active(const engine::Ref<engine::Object>& object) { return The(object.Get()).ActiveSelf(); }
+  static std::string Message(const PopupAccountHandler& popup) { return The(popup.m_TextErrorLink.Get()).Text(); }
   // Both message labels hold the same text in the same colour.
   static void ExpectMessage(const PopupAccountHandler& popup, const std::string& text, const engine::Color& color) {
     for (const engine::Ref<engine::Label>* label : {&popup.m_TextErrorLink, &popup.m_TextErrorRegister}) {
-      EXPECT_EQ(Must(label->Get()).Text(), text);
-      EXPECT_TRUE(SameColor(Must(label->Get()).GetColor(), color));
+      EXPECT_EQ(The(label->Get()).Text(), text);
+      EXPECT_TRUE(SameColor(The(label->Get()).GetColor(), color));
     }
   }
   // Neither blocked nor closable-refusing: the player may act again.
   void ExpectUnblocked(const PopupAccountHandler& popup) {
     EXPECT_FALSE(InputBlocked());
-    EXPECT_TRUE(Must(popup.m_CloseButton.Get()).IsInteractable());
-    EXPECT_TRUE(Must(popup.m_CloseButton.Get()).Enabled());
+    EXPECT_TRUE(The(popup.m_CloseButton.Get()).IsInteractable());
+    EXPECT_TRUE(The(popup.m_CloseButton.Get()).Enabled());
   }
   std::size_t PopupLines(const std::string& part) { return harness_.GetJournal().Count("ui.popups", part); }
   // How often the tracking event was counted.
@@ -235,15 +124,6 @@ class AccountPopupTest : public shell_testing::StartupTest {
         detail = std::string(entry.Field("detail"));
     return detail;
   }
-
-  local_backend::TestBackend backend_{Options(cloud_)};
-  bool installed_ = InstallDefaults(backend_);
-  local_backend::SessionRoutes routes_{backend_};
-  local_backend::AuthRoutes accounts_{backend_, routes_};
-  std::unique_ptr<local_backend::IdentityRoutes> identity_;
-  std::unique_ptr<platform::CurlHttp> curl_;
-  ui_testing::StandInHomeScreen home_;
-  ui_testing::StandInMenus menus_;
 };
 
 TEST_F(AccountPopupTest, OpensOnThePanelOfTheAccountKind) {
@@ -264,13 +144,13 @@ TEST_F(AccountPopupTest, OpensOnThePanelOfTheAccountKind) {
   LoadPlayer(Returning());
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Model::PlayerData& player = Must(GameUtils::GetPlayerData());
+    Model::PlayerData& player = The(GameUtils::GetPlayerData());
     if (c.tolkId.empty())
       player.m_TolkId.reset();
     else
       player.m_TolkId = c.tolkId;
     PopupAccountHandler& popup = Show();
-    Must(popup.m_SwapAccountSection.Get()).SetActive(c.swapBefore);
+    The(popup.m_SwapAccountSection.Get()).SetActive(c.swapBefore);
     // A panel left open earlier is reset.
     popup.SetPanelRegister();
     popup.Close();
@@ -284,8 +164,8 @@ TEST_F(AccountPopupTest, OpensOnThePanelOfTheAccountKind) {
     EXPECT_FALSE(Active(popup.m_PanelLogLink));
     EXPECT_FALSE(Active(popup.m_PanelRegister));
     EXPECT_EQ(Active(popup.m_SwapAccountSection), c.swapAfter);
-    EXPECT_EQ(Must(popup.m_TextPlayerName.Get()).Text(), GameUtils::GetPlayerData()->GetDisplayName(false));
-    EXPECT_EQ(Must(popup.m_TextPlayerLevel.Get()).Text(), "Level 7");
+    EXPECT_EQ(The(popup.m_TextPlayerName.Get()).Text(), GameUtils::GetPlayerData()->GetDisplayName(false));
+    EXPECT_EQ(The(popup.m_TextPlayerLevel.Get()).Text(), "Level 7");
     popup.Close();
     EXPECT_FALSE(AccountShown());
   }
@@ -327,9 +207,9 @@ TEST_F(AccountPopupTest, BackWhileALogInRunsDoesNothingAndACancelShowsTheErrorIn
   Enter();
   ASSERT_TRUE(Until([&] { return services_->customTabs.Opened().size() > pages; }));
   harness_.Step(3);
-  EXPECT_FALSE(Must(popup.m_CloseButton.Get()).IsInteractable());
-  EXPECT_FALSE(Must(popup.m_CloseButton.Get()).Enabled());
-  EXPECT_FALSE(Must(popup.m_LoginButton.Get()).IsInteractable());
+  EXPECT_FALSE(The(popup.m_CloseButton.Get()).IsInteractable());
+  EXPECT_FALSE(The(popup.m_CloseButton.Get()).Enabled());
+  EXPECT_FALSE(The(popup.m_LoginButton.Get()).IsInteractable());
   Back();
   harness_.Step(2);
   EXPECT_TRUE(AccountShown());
@@ -349,7 +229,7 @@ TEST_F(AccountPopupTest, LogInToAnAccountWithProgressForgetsTheMenusAndCloses) {
   accounts_.SetTolkPlayer("tolk-known", Returning("tolk-known"));
   LoadPlayer(Returning());
   identity_->CompleteAttemptAs("tolk-known");
-  MemoryManager& memory = Must(root_->m_MemoryManager.Get());
+  MemoryManager& memory = The(root_->m_MemoryManager.Get());
   memory.m_MenusIsLoaded = true;
   UIAnimationManager::AddCommand(UIAnimationManager::CommandType::SKULLS, 3, nullptr, nullptr);
   ASSERT_TRUE(UIAnimationManager::HasCommand(UIAnimationManager::CommandType::SKULLS));
@@ -455,7 +335,7 @@ TEST_F(AccountPopupTest, ASignUpConfirmedOpensTheLogInPanelWithEmptyMessages) {
   LoadPlayer(Returning());
   PopupAccountHandler& popup = Show();
   // Reached from the Tolk-id reward popup's join button.
-  Must(Must(Popups().ShowTolkIdRewardPopup()).Get<PopupTolkIDRewardHandler>()).OnJoinTolkButtonClicked();
+  The(The(Popups().ShowTolkIdRewardPopup()).Get<PopupTolkIDRewardHandler>()).OnJoinTolkButtonClicked();
   ASSERT_EQ(popup.m_CurrentPanel, Panel::REGISTER);
   EXPECT_TRUE(AccountShown());
 
@@ -556,7 +436,7 @@ TEST_F(AccountPopupTest, InTheMenusTheLinkRunsAndTheNextLogInSceneKeepsItsContro
 
   // The player data now has the Tolk id: the popup opens on the Tolk panel
   // and enter logs out into a log-in scene with its own controller.
-  Must(GameUtils::GetPlayerData()).m_TolkId = "tolk-new";
+  The(GameUtils::GetPlayerData()).m_TolkId = "tolk-new";
   Show();
   const std::size_t sceneLoads = harness_.GetJournal().Count("scene", "loaded LOGIN_SCENE");
   Enter();

@@ -13,9 +13,12 @@
 #include "net/session/server_data_manager.h"
 #include "net/session/session_access.h"
 #include "net/session/session_managers.h"
-#include "ui/toolkit/button_visuals.h"
+#include "ui/kit/controls.h"
+#include "ui/toolkit/buttons/button_visuals.h"
 
 namespace {
+
+using ui::kit::SetShown;
 
 constexpr const char* kSeasonArenaTagline = "PROGRESSION/TID_SEASON_ARENA_TAGLINE";
 constexpr const char* kQuillmarChestText = "PROGRESSION/TID_QUILLMAR_CHEST_POPUP";
@@ -33,14 +36,6 @@ const std::vector<Arena>* Arenas() {
 int ArenaCount() {
   const std::vector<Arena>* arenas = Arenas();
   return arenas != nullptr ? static_cast<int>(arenas->size()) : 0;
-}
-
-void SetShown(const engine::Ref<engine::Object>& object, bool shown) {
-  if (engine::Object* o = object.Get()) o->SetActive(shown);
-}
-
-void SetShown(const engine::Ref<engine::Image>& image, bool shown) {
-  if (engine::Image* i = image.Get()) i->GetObject().SetActive(shown);
 }
 
 void SetSprite(const engine::Ref<engine::Image>& image, const engine::SpritePtr& sprite) {
@@ -77,6 +72,14 @@ void PopupArenaUnlockedHandler::SetupBase(int index) {
   }
   GameUtils::PlaySound(SoundId::ARENA_UNLOCKED);
   GameUtils::PlaySoundLoop(SoundId::ARENA_UNLOCKED_BG);
+}
+
+void PopupArenaUnlockedHandler::Setup(int arenaIndex, bool quillmarRoad) {
+  if (quillmarRoad) {
+    SetupQuillmarRoad(arenaIndex);
+  } else {
+    SetupArena(arenaIndex);
+  }
 }
 
 void PopupArenaUnlockedHandler::SetupArena(int index) {

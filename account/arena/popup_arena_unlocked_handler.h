@@ -15,8 +15,9 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "ui/popups/popup_handler.h"
+#include "ui/popups/popup_setup.h"
 
-class PopupArenaUnlockedHandler : public PopupHandler {
+class PopupArenaUnlockedHandler : public PopupHandler, public ArenaUnlockedSetup {
  public:
   engine::Ref<engine::Image> m_BackgroundImage;
   engine::Ref<engine::Image> m_DioramaImage;
@@ -34,6 +35,9 @@ class PopupArenaUnlockedHandler : public PopupHandler {
 
   PopupArenaUnlockedHandler();
 
+  // The popups manager's set-up: road mode for the last arena, else arena
+  // mode.
+  void Setup(int arenaIndex, bool quillmarRoad) override;
   // Arena mode for the arena at `index`.
   void SetupArena(int index);
   // Road mode: the season arena (index = arenas - 1) or the top league

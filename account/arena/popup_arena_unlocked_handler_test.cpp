@@ -12,17 +12,13 @@
 #include "content/lookup/game_data_lookup.h"
 #include "content/tables/progression_rewards.h"
 #include "content/tables/ranking_data.h"
+#include "engine/testing/the.h"
 #include "model/season/season_models.h"
-#include "ui/toolkit/button_visuals.h"
+#include "ui/toolkit/buttons/button_visuals.h"
 
 namespace {
 
-template <class T>
-T& Must(const engine::Ref<T>& ref) {
-  T* target = ref.Get();
-  if (target == nullptr) throw std::logic_error("unset reference");
-  return *target;
-}
+using engine::testing::The;
 
 class ArenaPopup : public account_testing::ProfileScreensTest {
  protected:
@@ -62,8 +58,8 @@ class ArenaPopup : public account_testing::ProfileScreensTest {
     return handler;
   }
 
-  bool Shown(const engine::Ref<engine::Object>& object) { return Must(object).ActiveSelf(); }
-  bool Shown(const engine::Ref<engine::Image>& image) { return Must(image).GetObject().ActiveSelf(); }
+  bool Shown(const engine::Ref<engine::Object>& object) { return The(object).ActiveSelf(); }
+  bool Shown(const engine::Ref<engine::Image>& image) { return The(image).GetObject().ActiveSelf(); }
   std::vector<std::string> Sounds() { return pf.slots.audio.calls; }
 
   engine::Object* canvas = nullptr;
@@ -80,8 +76,8 @@ TEST_F(ArenaPopup, ArenaModeShowsTheArenaOverTheHiddenMenus) {
     EXPECT_TRUE(Shown(popup.m_ArenaSection));
     EXPECT_FALSE(Shown(popup.m_QuillmarRoadSection));
     EXPECT_EQ(popups_testing::TextOf(popup.m_TitleText), index == 0 ? "FIRST ARENA" : "THIRD ARENA");
-    EXPECT_EQ(Must(popup.m_BackgroundImage).GetSprite(), arena.m_Background);
-    EXPECT_EQ(Must(popup.m_DioramaImage).GetSprite(), arena.m_Diorama);
+    EXPECT_EQ(The(popup.m_BackgroundImage).GetSprite(), arena.m_Background);
+    EXPECT_EQ(The(popup.m_DioramaImage).GetSprite(), arena.m_Diorama);
     EXPECT_FALSE(canvas->ActiveSelf());
     popup.Close();
     EXPECT_TRUE(canvas->ActiveSelf());
@@ -125,14 +121,14 @@ TEST_F(ArenaPopup, TheSeasonsTrophiesPickTheRoadsPicture) {
     player->m_StatsSeason.m_PVPMaxTrophies = c.trophies;
     serverData->m_QuillmarChest = c.chestHeld ? std::make_shared<Model::QuillmarChestResponse>() : nullptr;
     PopupArenaUnlockedHandler& popup = Show(Arenas() - 1);
-    Must(popup.m_QuillmarImage).SetSprite(nullptr);
+    The(popup.m_QuillmarImage).SetSprite(nullptr);
     popup.SetupQuillmarRoad(Arenas() - 1);
     EXPECT_EQ(Shown(popup.m_SeasonalImage), c.seasonal);
     EXPECT_EQ(Shown(popup.m_QuillmarImage), !c.seasonal);
     if (c.seasonal) {
-      EXPECT_EQ(Must(popup.m_SeasonalImage).GetSprite(), popup.m_SeasonalArenaSprite);
+      EXPECT_EQ(The(popup.m_SeasonalImage).GetSprite(), popup.m_SeasonalArenaSprite);
     }
-    const engine::SpritePtr& quillmar = Must(popup.m_QuillmarImage).GetSprite();
+    const engine::SpritePtr& quillmar = The(popup.m_QuillmarImage).GetSprite();
     EXPECT_EQ(quillmar != nullptr ? quillmar->name : "", c.quillmarSprite);
     popup.Close();
   }

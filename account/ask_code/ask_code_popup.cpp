@@ -1,7 +1,6 @@
 #include "account/ask_code/ask_code_popup.h"
 
 #include <string>
-#include <utility>
 
 #include "account/ask_code/popup_ask_code_handler.h"
 #include "engine/core/engine.h"
@@ -12,21 +11,22 @@
 #include "engine/ui/layout_group.h"
 #include "engine/ui/rect_node.h"
 #include "engine/ui/text_input.h"
+#include "ui/kit/layout_kit.h"
+#include "ui/kit/layout_nodes.h"
 #include "ui/popups/popup_layouts.h"
 #include "ui/popups/popups_manager.h"
-#include "ui/toolkit/layout_nodes.h"
 
 namespace account {
 
 namespace {
 
-engine::Button& ButtonAt(engine::Object& parent, const std::string& name, engine::Vec2 at, const std::string& caption,
+engine::Button& ButtonAt(engine::Object& parent, const std::string& name, engine::Vec2 at, const std::string& captionId,
                          PopupAskCodeHandler& handler, const std::string& call) {
   engine::Object& o = AddLayoutNode(parent, name, {260, 90}, at);
   o.Add<engine::Image>();
   auto& button = o.Add<engine::Button>();
-  button.OnClick().AddCall(handler, call);
-  AddLayoutLabel(o, "Caption", {260, 90}, {0, 0}).SetText(caption);
+  ui::kit::OnClick(button, handler, call);
+  AddPopupCaption(o, captionId, {260, 90});
   return button;
 }
 
@@ -69,23 +69,11 @@ void BuildAskCodeLayout(engine::Object& root) {
   ghostInput.SetFocusSelectsAll(false);
   h.m_GhostInput = &ghostInput;
   h.m_ErrorText = &AddLayoutLabel(root, "Status", {800, 60}, {0, -90});
-  h.m_AcceptButton = &ButtonAt(root, "Accept", {180, -240}, "OK", h, "OnConfirmButtonClicked");
-  h.m_CancelButton = &ButtonAt(root, "Cancel", {-180, -240}, "Cancel", h, "Close");
-  engine::Button& resend = ButtonAt(root, "Resend", {0, 10}, "Resend", h, "OnResendClicked");
+  h.m_AcceptButton = &ButtonAt(root, "Accept", {180, -240}, "MISC/TID_OK", h, "OnConfirmButtonClicked");
+  h.m_CancelButton = &ButtonAt(root, "Cancel", {-180, -240}, "MISC/TID_BUTTON_CANCEL", h, "Close");
+  engine::Button& resend = ButtonAt(root, "Resend", {0, 10}, "LOGIN/TID_BUTTON_RESEND", h, "OnResendClicked");
   resend.GetObject().SetActive(false);
   h.m_ResendButton = &resend;
-}
-
-void ConnectAskCodePopup(PopupsManager& popups) {
-  popups.m_LaterSetups.enterCode = [](engine::Object& popup, int codeLength, const std::string& message,
-                                      const std::string& title, EnterCodeSuccess onSuccess,
-                                      engine::ContentType contentType, engine::FontStyles fontStyle,
-                                      EnterCodeExitCondition exitCondition, EnterCodeResend resendFunction) {
-    if (auto* handler = popup.Get<PopupAskCodeHandler>()) {
-      handler->Setup(codeLength, message, title, std::move(onSuccess), contentType, fontStyle, std::move(exitCondition),
-                     std::move(resendFunction));
-    }
-  };
 }
 
 }  // namespace account

@@ -10,10 +10,12 @@
 #include "core/text/translation.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
+#include "engine/core/while_alive.h"
 #include "engine/text/text_utf8.h"
 #include "engine/ui/button.h"
 #include "engine/ui/layout_rebuilder.h"
 #include "engine/ui/rect_node.h"
+#include "ui/kit/result_record.h"
 
 namespace {
 
@@ -51,10 +53,7 @@ void PopupAskCodeHandler::Setup(int codeLength, const std::string& message, cons
     ghost->SetHideMobileInput(true);
     ghost->SetCharacterLimit(codeLength + 1);
     ghost->OnValueChanged().RemoveAllListeners();
-    engine::Ref<PopupAskCodeHandler> self(this);
-    ghost->OnValueChanged().AddListener([self](const std::string& text) {
-      if (PopupAskCodeHandler* popup = self.Get()) popup->OnGhostInputChanged(text);
-    });
+    ghost->OnValueChanged().AddListener(engine::WhileAlive(*this, &PopupAskCodeHandler::OnGhostInputChanged));
     ghost->SetTextWithoutNotify("");
   }
   m_CodeLength = codeLength;
@@ -112,7 +111,6 @@ engine::Task PopupAskCodeHandler::RemoveCellsRoutine(int codeLength, engine::Con
 
 void PopupAskCodeHandler::RewireCells(engine::ContentType contentType, engine::FontStyles fontStyle) {
   m_CellTexts.clear();
-  engine::Ref<PopupAskCodeHandler> self(this);
   for (std::size_t i = 0; i < m_InputCells.size(); ++i) {
     engine::TextInput* input = m_InputCells[i].Get();
     if (input == nullptr) continue;
@@ -124,9 +122,8 @@ void PopupAskCodeHandler::RewireCells(engine::ContentType contentType, engine::F
     m_CellTexts.emplace_back(label);
     if (label != nullptr) label->SetStyles(fontStyle);
     const int index = static_cast<int>(i);
-    input->OnSelect().AddListener([self, index](const std::string&) {
-      if (PopupAskCodeHandler* popup = self.Get()) popup->OnCellSelected(index);
-    });
+    input->OnSelect().AddListener(engine::WhileAlive(
+        *this, [index](PopupAskCodeHandler& popup, const std::string&) { popup.OnCellSelected(index); }));
   }
 }
 
@@ -229,12 +226,7 @@ void PopupAskCodeHandler::OnConfirmButtonClicked() {
   ShowStatus(GameUtils::GetTranslationOrTerm("POPUPS/TID_WAITING_SERVER"), false);
   const std::string code = CellsCode();
   if (m_ExitCondition) {
-    engine::Ref<PopupAskCodeHandler> self(this);
-    m_ExitCondition(
-        [self](const std::string& error) {
-          if (PopupAskCodeHandler* popup = self.Get()) popup->OnExitCondition(error);
-        },
-        code);
+    m_ExitCondition(engine::WhileAlive(*this, &PopupAskCodeHandler::OnExitCondition), code);
     return;
   }
   if (m_OnSuccess) m_OnSuccess(code);
@@ -260,25 +252,16 @@ void PopupAskCodeHandler::OnResendClicked() { engine::StartTask(*this, ResendRou
 engine::Task PopupAskCodeHandler::ResendRoutine(EnterCodeResend resendFunction) {
   if (engine::Label* text = m_ErrorText.Get()) text->SetText("");
   SetButtonsInteractable(false, false, false);
-  struct Held {
-    BackendResponseCode code = BackendResponseCode::UNDEFINED;
-    std::string message;
-  };
-  auto held = std::make_shared<Held>();
-  if (resendFunction) {
-    resendFunction([held](BackendResponseCode code, const std::string& message) {
-      held->code = code;
-      held->message = message;
-    });
-  }
-  co_await engine::While([&held] { return held->code == BackendResponseCode::UNDEFINED; });
+  auto held = std::make_shared<ui::kit::ResultRecord>();
+  if (resendFunction) resendFunction(ui::kit::RecordInto(held));
+  co_await engine::While([&held] { return !held->Answered(); });
   if (held->code == BackendResponseCode::BAD_REQUEST) {
     SetButtonsInteractable(true, true, false);
     ShowStatus(GameUtils::GetTranslationOrTerm("LOGIN/TID_2FA_RESENT"), false);
     co_await engine::Seconds(kResendPause);
     SetButtonsInteractable(true, true, true);
   } else {
-    ShowStatus(held->message, true);
+    ShowStatus(held->text, true);
     SetButtonsInteractable(false, false, true);
   }
 }

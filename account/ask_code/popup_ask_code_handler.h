@@ -17,13 +17,14 @@
 #include "engine/ui/text_input.h"
 #include "ui/popups/enter_code_popup.h"
 #include "ui/popups/popup_handler.h"
+#include "ui/popups/popup_setup.h"
 
 namespace engine {
 class Button;
 class Object;
 }  // namespace engine
 
-class PopupAskCodeHandler : public PopupHandler {
+class PopupAskCodeHandler : public PopupHandler, public EnterCodeSetup {
  public:
   static constexpr float kResendPause = 5.0f;
   static constexpr float kResendButtonOffset = 110.0f;
@@ -56,7 +57,7 @@ class PopupAskCodeHandler : public PopupHandler {
 
   void Setup(int codeLength, const std::string& message, const std::string& title, EnterCodeSuccess onSuccess,
              engine::ContentType contentType, engine::FontStyles fontStyle, EnterCodeExitCondition exitCondition,
-             EnterCodeResend resendFunction);
+             EnterCodeResend resendFunction) override;
   void OnConfirmButtonClicked();
   void OnResendClicked();
   // The answer handed to the caller's check: empty accepts the code.

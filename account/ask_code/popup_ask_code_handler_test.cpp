@@ -28,7 +28,6 @@ T& At(const engine::Ref<T>& ref) {
 class AskCodePopup : public ::testing::Test, protected popups_testing::PopupsFixture {
  protected:
   void SetUp() override {
-    ConnectAskCodePopup(*manager);
     Configure({PopupKind::ASK_CODE}, BuildAskCodeLayout);
     PopupsFixture::SetUp();
   }

@@ -9,17 +9,19 @@
 #include "core/utils/manager_access.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
+#include "engine/core/while_alive.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/text_input.h"
+#include "ui/kit/funnel.h"
 
 namespace account {
 
 namespace {
 
 using flow::T;
-using flow::Track;
-using flow::TrackError;
+using ui::kit::TrackStep;
+using ui::kit::TrackStepError;
 using Code = BackendResponseCode;
 
 }  // namespace
@@ -41,7 +43,7 @@ const char* ConsoleAuthManager::SectionName(Section section) {
 }
 
 void ConsoleAuthManager::OnCreate() {
-  const auto with = [this](void (ConsoleAuthManager::*action)()) { return flow::WhileAlive(*this, action); };
+  const auto with = [this](void (ConsoleAuthManager::*action)()) { return engine::WhileAlive(*this, action); };
   if (engine::Button* create = m_RegisterButtonPlaystation.Get()) {
     create->OnClick().AddListener(with(&ConsoleAuthManager::OnCreateButtonPressed));
   }
@@ -65,7 +67,7 @@ engine::Task ConsoleAuthManager::Setup() {
 }
 
 engine::Task ConsoleAuthManager::TrySilentLogin() {
-  Track("01_TrySilent");
+  TrackStep("01_TrySilent");
   co_await engine::NextFrame();
 }
 
@@ -88,7 +90,7 @@ void ConsoleAuthManager::EnterClicked() {
 }
 
 void ConsoleAuthManager::OnCreateButtonPressed() {
-  Track("04a_CreateAccountLauncherTry");
+  TrackStep("04a_CreateAccountLauncherTry");
   LockUI(true);
   OnAuthenticationError("");
   // No console client exists to give an identity to link.
@@ -97,34 +99,30 @@ void ConsoleAuthManager::OnCreateButtonPressed() {
 }
 
 engine::Task ConsoleAuthManager::LoginTolkAction() {
-  Track("03a_LoginAccountTryTolk");
+  TrackStep("03a_LoginAccountTryTolk");
   LoginManager* login = LoginManager::Instance();
   if (login == nullptr) {
     OnAuthenticationError(GameUtils::GetErrorText(Code::INTERNAL_ERROR));
     LockUI(false);
     co_return;
   }
-  engine::Ref<ConsoleAuthManager> self(this);
-  engine::Task task = login->CompleteLoginWithTolk(
-      true,
-      [self](Code code, const std::string& text) {
-        ConsoleAuthManager* flow = self.Get();
-        if (flow == nullptr) return;
-        if (code == Code::DISPLAY_MESSAGE) {
-          flow->OnAuthenticationError(text);
-          return;
-        }
-        if (code == Code::SUCCESS) {
-          // The log-in goes on in the persistent session, the screen locked.
-          Track("03b_LoginAccountSuccessTolk");
-          if (!text.empty()) flow->OnAuthenticationError(text);
-          return;
-        }
-        TrackError("03b_LoginAccountErrorTolk", code, text);
-        flow->OnAuthenticationError(text.empty() ? GameUtils::GetErrorText(code) : text);
-        flow->LockUI(false);
-      },
-      TolkOAuthManager::UrlType::LOGIN);
+  const auto onReport = [](ConsoleAuthManager& flow, Code code, const std::string& text) {
+    if (code == Code::DISPLAY_MESSAGE) {
+      flow.OnAuthenticationError(text);
+      return;
+    }
+    if (code == Code::SUCCESS) {
+      // The log-in goes on in the persistent session, the screen locked.
+      TrackStep("03b_LoginAccountSuccessTolk");
+      if (!text.empty()) flow.OnAuthenticationError(text);
+      return;
+    }
+    TrackStepError("03b_LoginAccountErrorTolk", code, text);
+    flow.OnAuthenticationError(text.empty() ? GameUtils::GetErrorText(code) : text);
+    flow.LockUI(false);
+  };
+  engine::Task task =
+      login->CompleteLoginWithTolk(true, engine::WhileAlive(*this, onReport), TolkOAuthManager::UrlType::LOGIN);
   co_await std::move(task);
 }
 

@@ -2,49 +2,48 @@
 
 #include "account/console/console_auth_manager.h"
 #include "account/console/psn_manager.h"
-#include "account/login/flow_layout.h"
 #include "account/login/login_manager.h"
 #include "engine/core/object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/label.h"
 #include "engine/ui/text_input.h"
+#include "ui/kit/layout_kit.h"
 
 namespace account {
 
-using layout::Field;
-using layout::LabelledButton;
-using layout::Node;
+using ui::kit::Button;
+using ui::kit::Field;
+using ui::kit::Label;
+using ui::kit::Panel;
 
 void BuildConsoleScreen(engine::Object& canvas, LoginManager& login) {
-  engine::Object& screen = Node(canvas, "ConsoleAuth", {1920.0f, 1080.0f}, {0.0f, 0.0f});
+  engine::Object& screen = Panel(canvas, "ConsoleAuth", {0.0f, 0.0f}, {1920.0f, 1080.0f});
   auto& flow = screen.Add<ConsoleAuthManager>();
-  Node(screen, "PSNManager", {0.0f, 0.0f}, {0.0f, 0.0f}).Add<PSNManager>();
-  engine::Object& root = Node(screen, "Screen", {1920.0f, 1080.0f}, {0.0f, 0.0f});
+  Panel(screen, "PSNManager", {0.0f, 0.0f}, {0.0f, 0.0f}).Add<PSNManager>();
+  engine::Object& root = Panel(screen, "Screen", {0.0f, 0.0f}, {1920.0f, 1080.0f});
   root.SetActive(false);
   flow.m_Screen = &root;
 
-  engine::Object& playstation = Node(root, "RegisterPlaystation", {900.0f, 800.0f}, {0.0f, 0.0f});
+  engine::Object& playstation = Panel(root, "RegisterPlaystation", {0.0f, 0.0f}, {900.0f, 800.0f});
   flow.m_RegisterPlaystation = &playstation;
   flow.m_RegisterButtonPlaystation =
-      &LabelledButton(playstation, "CreatePlaystation", "LOGIN/TID_BUTTON_CREATE", {0.0f, 80.0f});
+      &Button(playstation, "CreatePlaystation", "LOGIN/TID_BUTTON_CREATE", {0.0f, 80.0f});
   flow.m_GoToLoginTolkPlaystation =
-      &LabelledButton(playstation, "GoToTolkPlaystation", "LOGIN/TID_BUTTON_TOLK_LOGIN", {0.0f, -60.0f});
-  flow.m_RegisterTextErrorPlaystation = &layout::Text(playstation, "RegisterTextErrorPlaystation", {0.0f, -300.0f});
+      &Button(playstation, "GoToTolkPlaystation", "LOGIN/TID_BUTTON_TOLK_LOGIN", {0.0f, -60.0f});
+  flow.m_RegisterTextErrorPlaystation = &Label(playstation, "RegisterTextErrorPlaystation", "", {0.0f, -300.0f});
 
-  engine::Object& tolk = Node(root, "LoginTolk", {900.0f, 800.0f}, {0.0f, 0.0f});
+  engine::Object& tolk = Panel(root, "LoginTolk", {0.0f, 0.0f}, {900.0f, 800.0f});
   tolk.SetActive(false);
   flow.m_LoginTolk = &tolk;
   flow.m_Email = &Field(tolk, "Email", "LOGIN/TID_TEXT_INSERT_VALID_EMAIL", {0.0f, 200.0f});
   flow.m_Password = &Field(tolk, "Password", "LOGIN/TID_TEXT_INSERT_VALID_PASSWORD", {0.0f, 100.0f});
-  flow.m_LoginButton = &LabelledButton(tolk, "LoginButton", "LOGIN/TID_BUTTON_TOLK_LOGIN", {0.0f, -40.0f});
-  flow.m_ForgotPassword =
-      &LabelledButton(tolk, "ForgotPassword", "MISC/TID_BUTTON_REQUEST", {0.0f, -170.0f}, {400.0f, 80.0f});
-  flow.m_LoginTextError = &layout::Text(tolk, "LoginTextError", {0.0f, -300.0f});
+  flow.m_LoginButton = &Button(tolk, "LoginButton", "LOGIN/TID_BUTTON_TOLK_LOGIN", {0.0f, -40.0f});
+  flow.m_ForgotPassword = &Button(tolk, "ForgotPassword", "MISC/TID_BUTTON_REQUEST", {0.0f, -170.0f}, {400.0f, 80.0f});
+  flow.m_LoginTextError = &Label(tolk, "LoginTextError", "", {0.0f, -300.0f});
 
-  flow.m_SettingsButton =
-      &LabelledButton(screen, "SettingsButton", "INFO/TID_SETTINGS", {820.0f, 460.0f}, {200.0f, 100.0f});
-  engine::Label& reconnecting = layout::Text(screen, "ReconnectingText", {0.0f, -460.0f}, {600.0f, 80.0f});
+  flow.m_SettingsButton = &Button(screen, "SettingsButton", "INFO/TID_SETTINGS", {820.0f, 460.0f}, {200.0f, 100.0f});
+  engine::Label& reconnecting = Label(screen, "ReconnectingText", "", {0.0f, -460.0f}, {600.0f, 80.0f});
   reconnecting.GetObject().SetActive(false);
   flow.m_TextReconnecting = &reconnecting;
   login.m_ConsoleAuthManager.Fill(flow);

@@ -12,18 +12,21 @@
 #include "core/utils/manager_access.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
+#include "engine/core/while_alive.h"
 #include "engine/ui/button.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/label.h"
 #include "engine/ui/text_input.h"
+#include "ui/kit/funnel.h"
+#include "ui/kit/result_record.h"
 
 namespace account {
 
 namespace {
 
 using flow::T;
-using flow::Track;
-using flow::TrackError;
+using ui::kit::TrackStep;
+using ui::kit::TrackStepError;
 using Code = BackendResponseCode;
 
 std::string Trimmed(const std::string& text) {
@@ -37,12 +40,6 @@ std::string TextOf(const engine::Ref<engine::TextInput>& field) {
   const engine::TextInput* input = field.Get();
   return input != nullptr ? input->Text() : std::string();
 }
-
-// What a log-in task keeps of its reports.
-struct CodeRecord {
-  Code code = Code::UNDEFINED;
-  std::string text;
-};
 
 }  // namespace
 
@@ -71,7 +68,7 @@ const char* DesktopAuthManager::RegisterModeName(RegisterMode mode) {
 }
 
 void DesktopAuthManager::OnCreate() {
-  const auto with = [this](auto action) { return flow::WhileAlive(*this, action); };
+  const auto with = [this](auto action) { return engine::WhileAlive(*this, action); };
   if (engine::Button* login = m_LoginButton.Get()) {
     login->OnClick().AddListener(with([](DesktopAuthManager& f) { f.EnterClicked(); }));
   }
@@ -118,7 +115,7 @@ engine::Task DesktopAuthManager::Setup() {
   if (flow::HasSignedInCloudUser() && !loggedOut) {
     // A cloud account of an earlier run logs in with its remembered
     // credentials, without the browser page.
-    auto record = std::make_shared<CodeRecord>();
+    auto record = std::make_shared<ui::kit::ResultRecord>();
     if (session != nullptr) session->m_UserLoginType = PersistentAuthManager::LoginMode::REMEMBER_CREDENTIALS_LOGIN;
     // Each call's task is made apart from its co_await, which holds no
     // temporaries of its own.
@@ -141,16 +138,16 @@ engine::Task DesktopAuthManager::Setup() {
 
 engine::Task DesktopAuthManager::LoginTolkAction(LoginResultCallback result, TolkOAuthManager::UrlType urlType) {
   LockUI(true);
-  Track("03a_LoginAccountTryTolk");
+  TrackStep("03a_LoginAccountTryTolk");
   LoginManager* login = LoginManager::Instance();
   if (login == nullptr) {
     HandleResult(Code::INTERNAL_ERROR, {}, true);
     co_return;
   }
-  engine::Ref<DesktopAuthManager> self(this);
-  const LoginResultCallback onReport = [self, result](Code code, const std::string& text) {
-    if (DesktopAuthManager* flow = self.Get()) flow->OnTolkReport(result, code, text);
-  };
+  const LoginResultCallback onReport =
+      engine::WhileAlive(*this, [result](DesktopAuthManager& flow, Code code, const std::string& text) {
+        flow.OnTolkReport(result, code, text);
+      });
   engine::Task task = login->CompleteLoginWithTolk(m_ForceNormalLogin, onReport, urlType);
   co_await std::move(task);
 }
@@ -159,7 +156,7 @@ void DesktopAuthManager::OnTolkReport(const LoginResultCallback& result, Code co
   if (result) result(code, text);
   switch (code) {
     case Code::SUCCESS:
-      Track("03b_LoginAccountSuccessTolk");
+      TrackStep("03b_LoginAccountSuccessTolk");
       HandleResult(code, text, false);
       return;
     case Code::MAINTENANCE:
@@ -169,19 +166,19 @@ void DesktopAuthManager::OnTolkReport(const LoginResultCallback& result, Code co
       return;
     case Code::USER_NOT_FOUND:
       // The Tolk account has no game account yet: the form makes one.
-      Track("03ba_LoginAccountNeedAccountQX");
+      TrackStep("03ba_LoginAccountNeedAccountQX");
       m_RegisterMode = RegisterMode::REGISTER_CLEAN;
       Logout();
       SetSection(Section::ASK_DATA_QX);
       return;
     case Code::REQUEST_DATA:
-      Track("03ba_LoginAccountNeedDataQX");
+      TrackStep("03ba_LoginAccountNeedDataQX");
       flow::ClearPrivateData();
       m_RegisterMode = RegisterMode::REGISTER_ASK_DATA;
       SetSection(Section::ASK_DATA_QX);
       return;
     default:
-      TrackError("03b_LoginAccountErrorTolk", code, text);
+      TrackStepError("03b_LoginAccountErrorTolk", code, text);
       HandleResult(code, text, true);
       Logout();
       return;
@@ -214,25 +211,21 @@ void DesktopAuthManager::RegisterClicked() {
 void DesktopAuthManager::CreateAccountWithTolk() {
   SetAlert("");
   LockUI(true);
-  Track("03bb_CreateQXAccountTryWithTolk");
+  TrackStep("03bb_CreateQXAccountTryWithTolk");
   LoginManager* login = LoginManager::Instance();
   if (login == nullptr) return;
-  engine::Ref<DesktopAuthManager> self(this);
+  const auto onReport = [](DesktopAuthManager& flow, Code code, const std::string& text) {
+    if (code == Code::SUCCESS) {
+      TrackStep("03bc_CreateQXAccountSuccessWithTolk");
+    } else if (code != Code::DISPLAY_MESSAGE) {
+      TrackStepError("03bc_CreateQXAccountErrorWithTolk", code, text);
+    }
+    flow.HandleResult(code, text, false);
+  };
   engine::StartTask(*this, login->SignUpQXFromTolkAndValidate(
                                flow::ChosenText(m_YearDropdown.Get()), flow::ChosenText(m_MonthDropdown.Get()),
                                flow::ChosenText(m_DayDropdown.Get()), flow::ChosenText(m_CountryDropdown.Get()),
-                               TextOf(m_RegisterNickname), true, [self](Code code, const std::string& text) {
-                                 DesktopAuthManager* flow = self.Get();
-                                 if (flow == nullptr) return;
-                                 if (code != Code::DISPLAY_MESSAGE) {
-                                   if (code == Code::SUCCESS) {
-                                     Track("03bc_CreateQXAccountSuccessWithTolk");
-                                   } else {
-                                     TrackError("03bc_CreateQXAccountErrorWithTolk", code, text);
-                                   }
-                                 }
-                                 flow->HandleResult(code, text, false);
-                               }));
+                               TextOf(m_RegisterNickname), true, engine::WhileAlive(*this, onReport)));
 }
 
 void DesktopAuthManager::SubmitAskData() {
@@ -245,10 +238,10 @@ void DesktopAuthManager::SubmitAskData() {
 }
 
 engine::Task DesktopAuthManager::AddDataAction() {
-  auto record = std::make_shared<CodeRecord>();
+  auto record = std::make_shared<ui::kit::ResultRecord>();
   LockUI(true);
   HandleResult(Code::DISPLAY_MESSAGE, T("LOGIN/TID_TEXT_CREATING_ACCOUNT"), true);
-  Track("03bb_AddDataQXTry");
+  TrackStep("03bb_AddDataQXTry");
   LoginManager* login = LoginManager::Instance();
   if (login == nullptr) co_return;
   engine::Ref<DesktopAuthManager> self(this);
@@ -267,11 +260,11 @@ engine::Task DesktopAuthManager::AddDataAction() {
     co_return;
   }
   if (record->code != Code::SUCCESS) {
-    TrackError("03bc_AddDataQXError", record->code, record->text);
+    TrackStepError("03bc_AddDataQXError", record->code, record->text);
     HandleResult(record->code, record->text, true);
     co_return;
   }
-  Track("03bc_AddDataQXSuccess");
+  TrackStep("03bc_AddDataQXSuccess");
   LoginSession* session = login->Session();
   if (session == nullptr) co_return;
   engine::StartTask(*this, session->LoadPlayerDataAndLogin([self](Code code, const std::string& text) {
@@ -346,10 +339,8 @@ void DesktopAuthManager::PrepareAskDataForm() {
     return;
   }
   LockForm(true, true);
-  engine::Ref<DesktopAuthManager> self(this);
-  engine::StartTask(*this, GameUtils::AuthForm::RequestPrivateData([self](Code code) {
-    if (DesktopAuthManager* flow = self.Get()) flow->OnPrivateDataLoaded(code);
-  }));
+  engine::StartTask(*this, GameUtils::AuthForm::RequestPrivateData(
+                               engine::WhileAlive(*this, &DesktopAuthManager::OnPrivateDataLoaded)));
 }
 
 void DesktopAuthManager::OnPrivateDataLoaded(Code code) {
@@ -371,16 +362,10 @@ void DesktopAuthManager::LockForm(bool busy, bool force) {
   form.countryInput = m_RegisterFilterText.Get();
   form.firstButton = m_RegisterButton.Get();
   form.secondButton = m_RegisterBackButton.Get();
-  engine::Ref<DesktopAuthManager> self(this);
-  GameUtils::AuthForm::SetFormBusy(
-      form, flow::FormColors(flow::BackgroundOf(m_RegisterEmailInput.Get()), m_NormalTextColor),
-      [self] {
-        if (DesktopAuthManager* flow = self.Get()) flow->OnDateChanged();
-      },
-      [self](int index) {
-        if (DesktopAuthManager* flow = self.Get()) flow->OnCountrySelected(index);
-      },
-      busy, force);
+  GameUtils::AuthForm::SetFormBusy(form,
+                                   flow::FormColors(flow::BackgroundOf(m_RegisterEmailInput.Get()), m_NormalTextColor),
+                                   engine::WhileAlive(*this, &DesktopAuthManager::OnDateChanged),
+                                   engine::WhileAlive(*this, &DesktopAuthManager::OnCountrySelected), busy, force);
 }
 
 void DesktopAuthManager::LockUI(bool lock) {

@@ -138,7 +138,7 @@ TEST_F(DesktopFlow, ARememberedAccountLogsInWithoutThePageUnlessThePlayerLoggedO
 TEST_F(DesktopFlow, EnterDoesNothingUnderAPopupOrWithoutASection) {
   ASSERT_TRUE(SetUpScreen());
   const std::size_t pages = PagesOpened();
-  popups_.manager->ShowPopupConfirmation("Title", "Text", "OK", {});
+  popups_.manager->ShowPopupConfirmation({.title = "Title", .text = "Text", .confirmText = "OK"});
   harness_.Step(2);
   flow_->EnterClicked();
   harness_.Step(30);

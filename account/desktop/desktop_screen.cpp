@@ -1,33 +1,34 @@
 #include "account/desktop/desktop_screen.h"
 
 #include "account/desktop/desktop_auth_manager.h"
-#include "account/login/flow_layout.h"
 #include "account/login/login_manager.h"
 #include "engine/core/object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/label.h"
 #include "engine/ui/text_input.h"
+#include "ui/kit/layout_kit.h"
 
 namespace account {
 
-using layout::Choice;
-using layout::Field;
-using layout::LabelledButton;
-using layout::Node;
+using ui::kit::Button;
+using ui::kit::Choice;
+using ui::kit::Field;
+using ui::kit::Label;
+using ui::kit::Panel;
 
 void BuildDesktopScreen(engine::Object& canvas, LoginManager& login) {
-  engine::Object& screen = Node(canvas, "DesktopAuth", {1920.0f, 1080.0f}, {0.0f, 0.0f});
+  engine::Object& screen = Panel(canvas, "DesktopAuth", {0.0f, 0.0f}, {1920.0f, 1080.0f});
   auto& flow = screen.Add<DesktopAuthManager>();
 
-  engine::Object& loginSection = Node(screen, "LoginSection", {700.0f, 400.0f}, {0.0f, -120.0f});
+  engine::Object& loginSection = Panel(screen, "LoginSection", {0.0f, -120.0f}, {700.0f, 400.0f});
   // Shown by the set-up unless a remembered account logs in by itself.
   loginSection.SetActive(false);
   flow.m_LoginSection = &loginSection;
-  flow.m_LoginButton = &LabelledButton(loginSection, "LoginButton", "LOGIN/TID_BUTTON_TOLK_LOGIN", {0.0f, 80.0f});
-  flow.m_RegisterTolkButton = &LabelledButton(loginSection, "RegisterButton", "LOGIN/TID_REGISTER", {0.0f, -80.0f});
+  flow.m_LoginButton = &Button(loginSection, "LoginButton", "LOGIN/TID_BUTTON_TOLK_LOGIN", {0.0f, 80.0f});
+  flow.m_RegisterTolkButton = &Button(loginSection, "RegisterButton", "LOGIN/TID_REGISTER", {0.0f, -80.0f});
 
-  engine::Object& registerTolk = Node(screen, "RegisterSectionTolk", {700.0f, 400.0f}, {0.0f, -120.0f});
+  engine::Object& registerTolk = Panel(screen, "RegisterSectionTolk", {0.0f, -120.0f}, {700.0f, 400.0f});
   registerTolk.SetActive(false);
   flow.m_RegisterSectionTolk = &registerTolk;
   flow.m_RegisterPassword1Input =
@@ -35,7 +36,7 @@ void BuildDesktopScreen(engine::Object& canvas, LoginManager& login) {
   flow.m_RegisterPassword2Input =
       &Field(registerTolk, "Password2", "LOGIN/TID_TEXT_INSERT_VALID_PASSWORD", {0.0f, -60.0f});
 
-  engine::Object& askData = Node(screen, "AskDataSection", {900.0f, 700.0f}, {0.0f, -40.0f});
+  engine::Object& askData = Panel(screen, "AskDataSection", {0.0f, -40.0f}, {900.0f, 700.0f});
   askData.SetActive(false);
   flow.m_AskDatSection = &askData;
   flow.m_RegisterEmailInput = &Field(askData, "Email", "LOGIN/TID_TEXT_INSERT_VALID_EMAIL", {0.0f, 280.0f});
@@ -46,11 +47,11 @@ void BuildDesktopScreen(engine::Object& canvas, LoginManager& login) {
   flow.m_RegisterFilterText = &Field(askData, "CountryFilter", "LOGIN/TID_COUNTRY", {0.0f, -20.0f});
   flow.m_CountryDropdown = &Choice(askData, "CountryDropdown", {0.0f, -120.0f}, {600.0f, 80.0f});
   flow.m_RegisterButton =
-      &LabelledButton(askData, "ConfirmButton", "MISC/TID_BUTTON_CONFIRM", {160.0f, -260.0f}, {280.0f, 100.0f});
+      &Button(askData, "ConfirmButton", "MISC/TID_BUTTON_CONFIRM", {160.0f, -260.0f}, {280.0f, 100.0f});
   flow.m_RegisterBackButton =
-      &LabelledButton(askData, "BackButton", "MISC/TID_BUTTON_CANCEL", {-160.0f, -260.0f}, {280.0f, 100.0f});
+      &Button(askData, "BackButton", "MISC/TID_BUTTON_CANCEL", {-160.0f, -260.0f}, {280.0f, 100.0f});
 
-  flow.m_AlertTextfield = &layout::Text(screen, "AlertText", {0.0f, -460.0f});
+  flow.m_AlertTextfield = &Label(screen, "AlertText", "", {0.0f, -460.0f});
   login.m_DesktopAuthManager.Fill(flow);
 }
 

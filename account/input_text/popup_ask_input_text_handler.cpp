@@ -7,6 +7,7 @@
 #include "core/slots/manager_slots.h"
 #include "core/text/translation.h"
 #include "engine/core/engine.h"
+#include "engine/core/while_alive.h"
 
 namespace account {
 
@@ -139,15 +140,13 @@ void PopupAskInputTextHandler::OnConfirmButtonClicked() {
   }
   if (m_ExitCondition) {
     const int showing = showing_;
-    engine::Ref<PopupAskInputTextHandler> self(this);
     // Copied: the condition may show this popup again while it runs.
     InputExitCondition condition = m_ExitCondition;
-    condition(
-        [self, showing](const std::string& error) {
-          PopupAskInputTextHandler* popup = self.Get();
-          if (popup != nullptr && popup->showing_ == showing) popup->OnExitCondition(error);
-        },
-        texts);
+    condition(engine::WhileAlive(*this,
+                                 [showing](PopupAskInputTextHandler& popup, const std::string& error) {
+                                   if (popup.showing_ == showing) popup.OnExitCondition(error);
+                                 }),
+              texts);
     return;
   }
   if (InputTextsCallback success = m_OnSuccess) success(texts);

@@ -20,10 +20,12 @@
 #include "engine/ui/text_input.h"
 #include "ui/popups/input_asker_types.h"
 #include "ui/popups/popup_handler.h"
+#include "ui/popups/popup_setup.h"
+#include "ui/popups/popup_slots.h"
 
 namespace account {
 
-class PopupAskInputTextHandler : public PopupHandler {
+class PopupAskInputTextHandler : public PopupHandler, public InputUserSetup, public InputAskerSlot {
  public:
   // The container's children that precede the fields.
   static constexpr int kLeadingChildren = 2;
@@ -55,8 +57,10 @@ class PopupAskInputTextHandler : public PopupHandler {
   void Setup(const std::string& message, const std::string& title, const std::vector<std::string>& placeholders,
              InputTextsCallback onSuccess, const InputContentTypes& EspecifiedType = {},
              InputExitCondition exitCondition = {}, const InputLengthRestrictions& lengthRestrictions = {},
-             const InputFontStyles& fontStyles = {});
+             const InputFontStyles& fontStyles = {}) override;
   void OnConfirmButtonClicked();
+  // The persistent UI layer's submit key.
+  void ClickConfirm() override { OnConfirmButtonClicked(); }
   void OnExitCondition(const std::string& error);
   bool ClosePopup(bool byManager, bool runDefault) override;
   PopupTexts ShownTexts() const override;

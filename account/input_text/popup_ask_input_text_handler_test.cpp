@@ -12,23 +12,20 @@
 #include "core/text/text_table.h"
 #include "core/text/translation.h"
 #include "engine/core/harness.h"
+#include "engine/testing/the.h"
 #include "engine/text/localization.h"
 #include "ui/popups/persistent_ui_manager.h"
+#include "ui/popups/popup_registry.h"
 #include "ui/testing/popups_fixture.h"
 
 namespace account {
 namespace {
 
+using engine::testing::The;
+
 using Texts = std::vector<std::string>;
 
 // What a handle points at; throws for a destroyed or unset one.
-template <class T>
-T& Must(const engine::Ref<T>& ref) {
-  T* target = ref.Get();
-  if (target == nullptr) throw std::logic_error("nothing behind the handle");
-  return *target;
-}
-
 void LoadTexts(engine::Engine& e) {
   engine::Localization& table = e.Facility<core::TextTable>().Table();
   table.LoadJson(
@@ -99,14 +96,16 @@ struct CodeButtons {
 class InputAskerTest : public ::testing::Test {
  public:
   InputAskerTest() {
-    f.ConfigureConfirmation();
-    f.Configure({PopupKind::INPUT_ASKER}, BuildInputAskerLayout);
-    f.SetUp();
-    LoadTexts(f.e);
+    // Registered as the accounts layer registers it: the loaded popup
+    // takes the persistent UI layer's submit key.
     persistentUi = &f.managerObject->Add<PersistentUIManager>();
     persistentUi->m_PopupsManager = f.manager;
-    links = &f.managerObject->Add<AccountPopups>();
-    links->ConnectFound();
+    ui::RegisterPopup(*f.managerObject, PopupKind::INPUT_ASKER, BuildInputAskerLayout,
+                      ui::FillPersistentUiSlot(&PersistentUIManager::m_InputAsker));
+    f.ConfigureConfirmation();
+    f.ConfigureShipped({PopupKind::INPUT_ASKER});
+    f.SetUp();
+    LoadTexts(f.e);
   }
 
   PopupAskInputTextHandler& Popup() {
@@ -127,19 +126,18 @@ class InputAskerTest : public ::testing::Test {
     blocksAtSuccess = f.slots.input.blocks;
     shownAtSuccess = f.manager->IsPopupShown(PopupKind::INPUT_ASKER);
   }
-  engine::TextInput& Field(int i) { return Must(Popup().m_InputFields.at(static_cast<std::size_t>(i))); }
+  engine::TextInput& Field(int i) { return The(Popup().m_InputFields.at(static_cast<std::size_t>(i))); }
   void Type(int i, const std::string& text) {
     Field(i).SetText("");
     f.h.Type(Field(i), text);
   }
-  std::string ErrorLine() { return Must(Popup().m_ErrorText).Text(); }
-  engine::Color ErrorColour() { return Must(Popup().m_ErrorText).GetColor(); }
+  std::string ErrorLine() { return The(Popup().m_ErrorText).Text(); }
+  engine::Color ErrorColour() { return The(Popup().m_ErrorText).GetColor(); }
   bool Shown() { return f.manager->IsPopupShown(PopupKind::INPUT_ASKER); }
-  void Confirm() { Must(Popup().m_ConfirmButton).Press(); }
+  void Confirm() { The(Popup().m_ConfirmButton).Press(); }
 
   popups_testing::PopupsFixture f;
   PersistentUIManager* persistentUi = nullptr;
-  AccountPopups* links = nullptr;
   std::vector<Texts> handed;
   std::vector<bool> blocksAtSuccess;
   bool shownAtSuccess = false;
@@ -147,12 +145,12 @@ class InputAskerTest : public ::testing::Test {
 
 TEST_F(InputAskerTest, AnEmptyTitleHidesTheTitleArea) {
   Show({"Name"}, {}, {}, {}, {}, "A title");
-  EXPECT_TRUE(Must(Popup().m_Title).ActiveSelf());
-  EXPECT_EQ(Must(Popup().m_TitleText).Text(), "A title");
+  EXPECT_TRUE(The(Popup().m_Title).ActiveSelf());
+  EXPECT_EQ(The(Popup().m_TitleText).Text(), "A title");
   Popup().ClosePopup(true, false);
   Show({"Name"});
-  EXPECT_FALSE(Must(Popup().m_Title).ActiveSelf());
-  EXPECT_EQ(Must(Popup().m_Message).Text(), "Message");
+  EXPECT_FALSE(The(Popup().m_Title).ActiveSelf());
+  EXPECT_EQ(The(Popup().m_Message).Text(), "Message");
 }
 
 TEST_F(InputAskerTest, FieldsAreMadeAndDestroyedAtTheFrameEnd) {
@@ -160,7 +158,7 @@ TEST_F(InputAskerTest, FieldsAreMadeAndDestroyedAtTheFrameEnd) {
   EXPECT_TRUE(Popup().m_InputFields.empty());
   f.h.Step();
   ASSERT_EQ(Popup().m_InputFields.size(), 1u);
-  engine::Object& container = Must(Popup().m_InputContainer);
+  engine::Object& container = The(Popup().m_InputContainer);
   EXPECT_EQ(&container.Child(2), &Field(0).GetObject());
   Type(0, "kept?");
   Popup().ClosePopup(true, false);
@@ -287,7 +285,7 @@ TEST_F(InputAskerTest, ALaterAcceptanceHandsTheTextsOfThatMomentWhileInputIsStil
 
 TEST_F(InputAskerTest, BackOrCancelReleasesInputAndCallsNothing) {
   const std::vector<std::function<void(InputAskerTest&)>> closes = {
-      [](InputAskerTest& t) { Must(t.Popup().m_CancelButton).Press(); },
+      [](InputAskerTest& t) { The(t.Popup().m_CancelButton).Press(); },
       [](InputAskerTest& t) { t.f.manager->CloseLastShownPopup(); },
   };
   for (std::size_t i = 0; i < closes.size(); ++i) {
@@ -333,8 +331,8 @@ TEST_F(InputAskerTest, TheCommunityCodeTakesTenLettersAndDigits) {
   CodeButtons buttons;
   buttons.OpenCommunityCode(*f.manager);
   f.h.Step();
-  EXPECT_FALSE(Must(Popup().m_Title).ActiveSelf());
-  EXPECT_EQ(Must(Popup().m_Message).Text(), "Enter your community code");
+  EXPECT_FALSE(The(Popup().m_Title).ActiveSelf());
+  EXPECT_EQ(The(Popup().m_Message).Text(), "Enter your community code");
   // The field's filter keeps out the symbol and the eleventh character.
   Type(0, "ab!cD3efGH9xyz");
   EXPECT_EQ(Field(0).Text(), "abcD3efGH9");

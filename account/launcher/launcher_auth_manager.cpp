@@ -11,24 +11,22 @@
 #include "core/utils/manager_access.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
+#include "engine/core/while_alive.h"
 #include "engine/ui/button.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/label.h"
 #include "engine/ui/text_input.h"
+#include "ui/kit/funnel.h"
+#include "ui/kit/result_record.h"
 
 namespace account {
 
 namespace {
 
 using flow::T;
-using flow::Track;
-using flow::TrackError;
+using ui::kit::TrackStep;
+using ui::kit::TrackStepError;
 using Code = BackendResponseCode;
-
-struct CodeRecord {
-  Code code = Code::UNDEFINED;
-  std::string text;
-};
 
 std::string TextOf(const engine::TextInput* field) { return field != nullptr ? field->Text() : std::string(); }
 
@@ -51,7 +49,7 @@ const char* LauncherAuthManager::SectionName(Section section) {
 }
 
 void LauncherAuthManager::OnCreate() {
-  const auto with = [this](auto action) { return flow::WhileAlive(*this, action); };
+  const auto with = [this](auto action) { return engine::WhileAlive(*this, action); };
   for (engine::Button* create : {m_RegisterButtonSteam.Get(), m_RegisterButtonElixir.Get()}) {
     if (create != nullptr)
       create->OnClick().AddListener(with([](LauncherAuthManager& f) { f.OnCreateButtonPressed(); }));
@@ -101,7 +99,7 @@ engine::Task LauncherAuthManager::Setup() {
 }
 
 engine::Task LauncherAuthManager::TrySilentLogin() {
-  Track("01_TrySilent");
+  TrackStep("01_TrySilent");
   co_await engine::NextFrame();
 }
 
@@ -122,7 +120,7 @@ void LauncherAuthManager::EnterClicked() {
 }
 
 void LauncherAuthManager::OnCreateButtonPressed() {
-  Track("04a_CreateAccountLauncherTry");
+  TrackStep("04a_CreateAccountLauncherTry");
   LockUI(true);
   OnAuthenticationError("");
   const std::string year = flow::ChosenText(m_BirthYearDropdown.Get());
@@ -136,8 +134,8 @@ void LauncherAuthManager::OnCreateButtonPressed() {
 }
 
 engine::Task LauncherAuthManager::AddDataAction() {
-  auto record = std::make_shared<CodeRecord>();
-  Track("03bb_AddDataQXTry");
+  auto record = std::make_shared<ui::kit::ResultRecord>();
+  TrackStep("03bb_AddDataQXTry");
   LockUI(true);
   LoginManager* login = LoginManager::Instance();
   if (login == nullptr) {
@@ -149,9 +147,9 @@ engine::Task LauncherAuthManager::AddDataAction() {
       [self, record](Code code, const std::string& text) {
         if (code != Code::DISPLAY_MESSAGE) {
           if (code == Code::SUCCESS) {
-            Track("03bc_AddDataQXSuccess");
+            TrackStep("03bc_AddDataQXSuccess");
           } else {
-            TrackError("03bc_AddDataQXError", code, text);
+            TrackStepError("03bc_AddDataQXError", code, text);
           }
         }
         if (LauncherAuthManager* flow = self.Get()) flow->HandleResult(code, text, false);
@@ -162,16 +160,17 @@ engine::Task LauncherAuthManager::AddDataAction() {
       flow::ChosenText(m_BirthYearDropdownAdd.Get()), TextOf(m_UsernameElixirAdd.Get()),
       flow::ChosenText(m_CountryDropdownAdd.Get()));
   co_await std::move(update);
-  Track("01ba_TrySilentLogin");
+  TrackStep("01ba_TrySilentLogin");
   if (record->code != Code::SUCCESS) {
     HandleResult(record->code, record->text, true);
     co_return;
   }
   LoginSession* session = login->Session();
   if (session == nullptr) co_return;
-  engine::StartTask(*this, session->LoadPlayerDataAndLogin([self](Code code, const std::string& text) {
-    if (LauncherAuthManager* flow = self.Get()) flow->HandleResult(code, text, false);
-  }));
+  engine::StartTask(*this, session->LoadPlayerDataAndLogin(engine::WhileAlive(
+                               *this, [](LauncherAuthManager& flow, Code code, const std::string& text) {
+                                 flow.HandleResult(code, text, false);
+                               })));
 }
 
 void LauncherAuthManager::ShowSectionRegisterPressed() { SetSection(Section::REGISTER_ELIXIR); }
@@ -189,27 +188,23 @@ void LauncherAuthManager::OnLoginButtonPressed() {
 }
 
 engine::Task LauncherAuthManager::LoginTolkAction() {
-  Track("03a_LoginAccountTryTolk");
+  TrackStep("03a_LoginAccountTryTolk");
   LoginManager* login = LoginManager::Instance();
   if (login == nullptr) {
     HandleResult(Code::INTERNAL_ERROR, {}, true);
     co_return;
   }
-  engine::Ref<LauncherAuthManager> self(this);
-  engine::Task task = login->CompleteLoginWithTolk(
-      true,
-      [self](Code code, const std::string& text) {
-        LauncherAuthManager* flow = self.Get();
-        if (flow == nullptr) return;
-        if (code == Code::SUCCESS) {
-          Track("03b_LoginAccountSuccessTolk");
-        } else if (code != Code::DISPLAY_MESSAGE) {
-          TrackError("03b_LoginAccountErrorTolk", code, text);
-        }
-        // Success goes on in the persistent session, with the screen locked.
-        flow->HandleResult(code, text, false);
-      },
-      TolkOAuthManager::UrlType::LOGIN);
+  const auto onReport = [](LauncherAuthManager& flow, Code code, const std::string& text) {
+    if (code == Code::SUCCESS) {
+      TrackStep("03b_LoginAccountSuccessTolk");
+    } else if (code != Code::DISPLAY_MESSAGE) {
+      TrackStepError("03b_LoginAccountErrorTolk", code, text);
+    }
+    // Success goes on in the persistent session, with the screen locked.
+    flow.HandleResult(code, text, false);
+  };
+  engine::Task task =
+      login->CompleteLoginWithTolk(true, engine::WhileAlive(*this, onReport), TolkOAuthManager::UrlType::LOGIN);
   co_await std::move(task);
 }
 
@@ -290,18 +285,11 @@ void LauncherAuthManager::LockForm() {
   form.country = current.country;
   form.countryInput = current.filter;
   form.firstButton = current.confirm;
-  engine::Ref<LauncherAuthManager> self(this);
   // Always filled again from the private data: pre-filled controls
   // read-only, empty ones editable.
-  GameUtils::AuthForm::SetFormBusy(
-      form, flow::FormColors(flow::BackgroundOf(m_Email.Get()), m_NormalTextColor),
-      [self] {
-        if (LauncherAuthManager* flow = self.Get()) flow->OnDateChanged();
-      },
-      [self](int index) {
-        if (LauncherAuthManager* flow = self.Get()) flow->OnCountrySelected(index);
-      },
-      false, false);
+  GameUtils::AuthForm::SetFormBusy(form, flow::FormColors(flow::BackgroundOf(m_Email.Get()), m_NormalTextColor),
+                                   engine::WhileAlive(*this, &LauncherAuthManager::OnDateChanged),
+                                   engine::WhileAlive(*this, &LauncherAuthManager::OnCountrySelected), false, false);
 }
 
 void LauncherAuthManager::LockUI(bool lock) {

@@ -59,7 +59,7 @@ TEST_F(LauncherFlow, SetUpSignsOutHidesTheSectionsAndShowsTheScreen) {
 TEST_F(LauncherFlow, EnterDoesNothingUnderAPopupOrTheSoftBlock) {
   ASSERT_TRUE(SetUpScreen());
   flow_->SetSection(Section::REGISTER_STEAM);
-  popups_.manager->ShowPopupConfirmation("Title", "Text", "OK", {});
+  popups_.manager->ShowPopupConfirmation({.title = "Title", .text = "Text", .confirmText = "OK"});
   harness_.Step(2);
   flow_->EnterClicked();
   EXPECT_TRUE(TextOf(flow_->m_RegisterTextErrorSteam.Get()).empty());

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "account/launcher/launcher_auth_manager.h"
-#include "account/login/flow_layout.h"
 #include "account/login/login_manager.h"
 #include "core/forms/form_fields.h"
 #include "engine/core/object.h"
@@ -12,18 +11,20 @@
 #include "engine/ui/dropdown.h"
 #include "engine/ui/label.h"
 #include "engine/ui/text_input.h"
+#include "ui/kit/layout_kit.h"
 
 namespace account {
 
-using layout::Choice;
-using layout::Field;
-using layout::LabelledButton;
-using layout::Node;
+using ui::kit::Button;
+using ui::kit::Choice;
+using ui::kit::Field;
+using ui::kit::Label;
+using ui::kit::Panel;
 
 namespace {
 
 engine::Object& Section(engine::Object& screen, const std::string& name) {
-  engine::Object& section = Node(screen, name, {900.0f, 800.0f}, {0.0f, 0.0f});
+  engine::Object& section = Panel(screen, name, {0.0f, 0.0f}, {900.0f, 800.0f});
   section.SetActive(false);
   return section;
 }
@@ -31,9 +32,9 @@ engine::Object& Section(engine::Object& screen, const std::string& name) {
 }  // namespace
 
 void BuildLauncherScreen(engine::Object& canvas, LoginManager& login) {
-  engine::Object& screen = Node(canvas, "LauncherAuth", {1920.0f, 1080.0f}, {0.0f, 0.0f});
+  engine::Object& screen = Panel(canvas, "LauncherAuth", {0.0f, 0.0f}, {1920.0f, 1080.0f});
   auto& flow = screen.Add<LauncherAuthManager>();
-  engine::Object& root = Node(screen, "Screen", {1920.0f, 1080.0f}, {0.0f, 0.0f});
+  engine::Object& root = Panel(screen, "Screen", {0.0f, 0.0f}, {1920.0f, 1080.0f});
   root.SetActive(false);
   flow.m_Screen = &root;
 
@@ -41,17 +42,16 @@ void BuildLauncherScreen(engine::Object& canvas, LoginManager& login) {
   flow.m_LoginTolk = &tolk;
   flow.m_Email = &Field(tolk, "Email", "LOGIN/TID_TEXT_INSERT_VALID_EMAIL", {0.0f, 200.0f});
   flow.m_Password = &Field(tolk, "Password", "LOGIN/TID_TEXT_INSERT_VALID_PASSWORD", {0.0f, 100.0f});
-  flow.m_LoginButton = &LabelledButton(tolk, "LoginButton", "LOGIN/TID_BUTTON_TOLK_LOGIN", {0.0f, -40.0f});
-  flow.m_ForgotPassword =
-      &LabelledButton(tolk, "ForgotPassword", "MISC/TID_BUTTON_REQUEST", {0.0f, -170.0f}, {400.0f, 80.0f});
-  flow.m_LoginTextError = &layout::Text(tolk, "LoginTextError", {0.0f, -300.0f});
+  flow.m_LoginButton = &Button(tolk, "LoginButton", "LOGIN/TID_BUTTON_TOLK_LOGIN", {0.0f, -40.0f});
+  flow.m_ForgotPassword = &Button(tolk, "ForgotPassword", "MISC/TID_BUTTON_REQUEST", {0.0f, -170.0f}, {400.0f, 80.0f});
+  flow.m_LoginTextError = &Label(tolk, "LoginTextError", "", {0.0f, -300.0f});
 
   engine::Object& steam = Section(root, "RegisterSteam");
   flow.m_RegisterSteam = &steam;
   flow.m_UsernameSteam = &Field(steam, "UsernameSteam", "POPUPS/TID_USERNAME_EMPTY", {0.0f, 160.0f});
-  flow.m_RegisterButtonSteam = &LabelledButton(steam, "CreateSteam", "LOGIN/TID_BUTTON_CREATE", {0.0f, 20.0f});
-  flow.m_GoToLoginTolkSteam = &LabelledButton(steam, "GoToTolkSteam", "LOGIN/TID_BUTTON_TOLK_LOGIN", {0.0f, -120.0f});
-  flow.m_RegisterTextErrorSteam = &layout::Text(steam, "RegisterTextErrorSteam", {0.0f, -300.0f});
+  flow.m_RegisterButtonSteam = &Button(steam, "CreateSteam", "LOGIN/TID_BUTTON_CREATE", {0.0f, 20.0f});
+  flow.m_GoToLoginTolkSteam = &Button(steam, "GoToTolkSteam", "LOGIN/TID_BUTTON_TOLK_LOGIN", {0.0f, -120.0f});
+  flow.m_RegisterTextErrorSteam = &Label(steam, "RegisterTextErrorSteam", "", {0.0f, -300.0f});
 
   engine::Object& elixir = Section(root, "RegisterElixir");
   flow.m_RegisterElixir = &elixir;
@@ -61,9 +61,8 @@ void BuildLauncherScreen(engine::Object& canvas, LoginManager& login) {
   flow.m_BirthDayDropdown = &Choice(elixir, "DayDropdown", {200.0f, 180.0f});
   flow.m_CountryFilter = &Field(elixir, "CountryFilter", "LOGIN/TID_COUNTRY", {0.0f, 80.0f});
   flow.m_CountryDropdown = &Choice(elixir, "CountryDropdown", {0.0f, -20.0f}, {600.0f, 80.0f});
-  flow.m_RegisterButtonElixir = &LabelledButton(elixir, "CreateElixir", "LOGIN/TID_BUTTON_CREATE", {0.0f, -150.0f});
-  flow.m_GoToLoginTolkElixir =
-      &LabelledButton(elixir, "GoToTolkElixir", "LOGIN/TID_BUTTON_TOLK_LOGIN", {0.0f, -280.0f});
+  flow.m_RegisterButtonElixir = &Button(elixir, "CreateElixir", "LOGIN/TID_BUTTON_CREATE", {0.0f, -150.0f});
+  flow.m_GoToLoginTolkElixir = &Button(elixir, "GoToTolkElixir", "LOGIN/TID_BUTTON_TOLK_LOGIN", {0.0f, -280.0f});
 
   engine::Object& add = Section(root, "AddDataElixir");
   flow.m_AddDataElixir = &add;
@@ -73,7 +72,7 @@ void BuildLauncherScreen(engine::Object& canvas, LoginManager& login) {
   flow.m_BirthDayDropdownAdd = &Choice(add, "DayDropdownAdd", {200.0f, 180.0f});
   flow.m_CountryFilterAdd = &Field(add, "CountryFilterAdd", "LOGIN/TID_COUNTRY", {0.0f, 80.0f});
   flow.m_CountryDropdownAdd = &Choice(add, "CountryDropdownAdd", {0.0f, -20.0f}, {600.0f, 80.0f});
-  flow.m_RegisterButtonElixirAdd = &LabelledButton(add, "ConfirmAdd", "MISC/TID_BUTTON_CONFIRM", {0.0f, -150.0f});
+  flow.m_RegisterButtonElixirAdd = &Button(add, "ConfirmAdd", "MISC/TID_BUTTON_CONFIRM", {0.0f, -150.0f});
 
   // The layout's own options of both forms' dropdowns (the screen never
   // fills its country-name lists for the filter).
@@ -85,7 +84,7 @@ void BuildLauncherScreen(engine::Object& canvas, LoginManager& login) {
       *flow.m_BirthYearDropdownAdd.Get(), *flow.m_BirthMonthDropdownAdd.Get(), *flow.m_BirthDayDropdownAdd.Get(),
       layoutCountries, *flow.m_CountryDropdownAdd.Get());
 
-  engine::Label& reconnecting = layout::Text(screen, "ReconnectingText", {0.0f, -460.0f}, {600.0f, 80.0f});
+  engine::Label& reconnecting = Label(screen, "ReconnectingText", "", {0.0f, -460.0f}, {600.0f, 80.0f});
   reconnecting.GetObject().SetActive(false);
   flow.m_TextReconnecting = &reconnecting;
   login.m_LauncherAuthManager.Fill(flow);

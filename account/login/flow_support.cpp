@@ -23,20 +23,6 @@ namespace account::flow {
 
 std::string T(std::string_view term) { return GameUtils::GetTranslation(term); }
 
-void Track(const char* event) {
-  if (net::TrackingService* tracking = GameUtils::GetTrackingService()) {
-    tracking->IncrementEvent(event, true, net::TrackingService::TrackingCategory::None, false, true);
-  }
-}
-
-void TrackError(const char* event, BackendResponseCode code, const std::string& text) {
-  Track(event);
-  net::TrackingService* tracking = GameUtils::GetTrackingService();
-  if (tracking == nullptr) return;
-  const std::string error = text.empty() ? GameUtils::GetErrorText(code) + ":" + BackendResponseCodeName(code) : text;
-  tracking->UserActionError(event, error);
-}
-
 bool IsAnyPopupShown(engine::Engine& engine) {
   const PopupsManager* popups = PopupsManager::Find(engine);
   return popups != nullptr && popups->IsAnyPopupShown();
@@ -50,8 +36,8 @@ void ShowInformationPopup(engine::Engine& engine, const std::string& text) {
   if (text.empty()) return;
   PopupsManager* popups = PopupsManager::Find(engine);
   if (popups == nullptr) return;
-  popups->ShowPopupConfirmation(T("POPUPS/TID_INFORMATION"), text, T("MISC/TID_BUTTON_CONFIRM"), {}, {}, {}, 0.0f,
-                                false, {}, false, false, false, false);
+  popups->ShowPopupConfirmation(
+      {.title = T("POPUPS/TID_INFORMATION"), .text = text, .confirmText = T("MISC/TID_BUTTON_CONFIRM")});
 }
 
 void CloudSignOut() {

@@ -1,8 +1,7 @@
 // Small pieces the desktop, launcher and console log-in screens share: the
-// funnel's tracking events, the soft input block, the text of a dropdown's
-// chosen option, the cloud sign-out, the information popup of an error, the
-// colours and controls of the personal-data form, and the "login" channel's
-// alert lines.
+// soft input block, the text of a dropdown's chosen option, the cloud
+// sign-out, the information popup of an error, the colours and controls of
+// the personal-data form, and the "login" channel's alert lines.
 #pragma once
 
 #include <functional>
@@ -28,11 +27,6 @@ class TextInput;
 namespace account::flow {
 
 std::string T(std::string_view term);
-
-// Counts a funnel event; the error form also records the user-action error
-// (the text, or the code's error text and name when there is none).
-void Track(const char* event);
-void TrackError(const char* event, BackendResponseCode code, const std::string& text);
 
 bool IsAnyPopupShown(engine::Engine& engine);
 // The settings popup (kind SETTINGS_BASE).
@@ -72,15 +66,6 @@ engine::Task AnimateReconnecting(engine::Engine& engine, engine::Ref<engine::Lab
 // run shows the line and starts them over; a stop hides it.
 void StartReconnecting(engine::Component& owner, engine::TaskHandle& routine, const engine::Ref<engine::Label>& label);
 void StopReconnecting(engine::Component& owner, engine::TaskHandle& routine, const engine::Ref<engine::Label>& label);
-
-// A listener that calls `action` (a member function, or a callable taking
-// the flow first) with the event's arguments while `flow` lives.
-template <class Flow, class Action>
-auto WhileAlive(Flow& flow, Action action) {
-  return [self = engine::Ref<Flow>(&flow), action](auto&&... args) {
-    if (Flow* alive = self.Get()) std::invoke(action, *alive, std::forward<decltype(args)>(args)...);
-  };
-}
 
 // The line "section NAME" on the "login" channel.
 void JournalSection(engine::Engine& engine, const std::string& flow, const char* section);

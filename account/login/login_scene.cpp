@@ -6,7 +6,7 @@
 #include "account/desktop/desktop_screen.h"
 #include "account/launcher/launcher_screen.h"
 #include "account/login/login_manager.h"
-#include "account/mobile/mobile_auth_manager.h"
+#include "account/mobile/mobile_screen.h"
 #include "core/text/translation.h"
 #include "engine/assets/asset_sprite.h"
 #include "engine/core/engine.h"
@@ -18,7 +18,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
-#include "ui/toolkit/layout_nodes.h"
+#include "ui/kit/layout_nodes.h"
 
 namespace account {
 
@@ -31,33 +31,6 @@ engine::Object& FlowCanvas(engine::Object& parent, const std::string& name) {
   canvas.Add<engine::UiScaler>().SetReferenceResolution({1920.0f, 1080.0f});
   canvas.SetActive(false);
   return canvas;
-}
-
-engine::Button& LabelledButton(engine::Object& parent, const std::string& name, const std::string& term,
-                               engine::Vec2 at) {
-  engine::Object& object = AddLayoutNode(parent, name, {600.0f, 110.0f}, at);
-  object.Add<engine::Image>();
-  engine::Button& button = object.Add<engine::Button>();
-  AddLayoutNode(object, "Caption", {600.0f, 110.0f}, {0.0f, 0.0f})
-      .Add<engine::Label>()
-      .SetText(GameUtils::GetTranslation(term));
-  return button;
-}
-
-void BuildMobileScreen(engine::Object& canvas, LoginManager& login) {
-  engine::Object& screen = AddLayoutNode(canvas, "MobileAuth", {1920.0f, 1080.0f}, {0.0f, 0.0f});
-  auto& flow = screen.Add<MobileAuthManager>();
-  engine::Object& buttons = AddLayoutNode(screen, "LoginButtons", {700.0f, 400.0f}, {0.0f, -120.0f});
-  flow.m_LoginButtonsSection = &buttons;
-  flow.m_LoginSectionButton = &LabelledButton(buttons, "TolkButton", "LOGIN/TID_BUTTON_TOLK_LOGIN", {0.0f, 80.0f});
-  flow.m_LoginGuestButton = &LabelledButton(buttons, "GuestButton", "LOGIN/TID_BUTTON_PLAY_AS_GUEST", {0.0f, -80.0f});
-  flow.m_AlertTextfield = &AddLayoutNode(screen, "AlertText", {1400.0f, 80.0f}, {0.0f, -380.0f}).Add<engine::Label>();
-  flow.m_ContainerLoginFields = &AddLayoutNode(screen, "LoginFields", {700.0f, 400.0f}, {0.0f, -120.0f});
-  engine::Label& reconnecting =
-      AddLayoutNode(screen, "ReconnectingText", {600.0f, 80.0f}, {0.0f, -460.0f}).Add<engine::Label>();
-  reconnecting.GetObject().SetActive(false);
-  flow.m_TextReconnecting = &reconnecting;
-  login.m_MobileAuthManager.Fill(flow);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "account/login/login_manager.h"
+#include "account/mobile/mobile_screen.h"
 #include "account/session/persistent_auth_manager.h"
 #include "core/errors/error_texts.h"
 #include "core/slots/manager_slots.h"
@@ -11,6 +12,7 @@
 #include "core/utils/manager_access.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
+#include "engine/core/while_alive.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "net/cloud/cloud_services.h"
@@ -19,9 +21,14 @@
 #include "net/session/session_managers.h"
 #include "net/tracking/tracking_service.h"
 #include "shell/root/persistent_managers.h"
+#include "ui/kit/funnel.h"
+#include "ui/kit/result_record.h"
 #include "ui/popups/popups_manager.h"
 
 namespace account {
+
+using ui::kit::TrackStep;
+using ui::kit::TrackStepError;
 
 namespace {
 
@@ -43,12 +50,6 @@ std::string ButtonText(const engine::Ref<engine::Button>& button) {
 
 }  // namespace
 
-// What a guest log-in task keeps of its reports: the last code and text.
-struct MobileAuthManager::GuestRecord {
-  BackendResponseCode code = BackendResponseCode::UNDEFINED;
-  std::string text;
-};
-
 const char* MobileAuthManager::SectionName(Section section) {
   switch (section) {
     case Section::LOGIN_PASSW:
@@ -61,37 +62,14 @@ const char* MobileAuthManager::SectionName(Section section) {
   return "NONE";
 }
 
-void MobileAuthManager::OnCreate() {
-  engine::Ref<MobileAuthManager> self(this);
-  if (engine::Button* tolk = m_LoginSectionButton.Get()) {
-    tolk->OnClick().AddListener([self] {
-      if (MobileAuthManager* flow = self.Get()) flow->ShowLoginPasswordUISection();
-    });
-  }
-  if (engine::Button* guest = m_LoginGuestButton.Get()) {
-    guest->OnClick().AddListener([self] {
-      if (MobileAuthManager* flow = self.Get()) flow->OnKeepPlayingGuestClicked();
-    });
-  }
+MobileAuthManager::MobileAuthManager() {
+  RegisterCall(MobileControls::kShowLoginFields, &MobileAuthManager::ShowLoginPasswordUISection);
+  RegisterCall(MobileControls::kPlayAsGuest, &MobileAuthManager::OnKeepPlayingGuestClicked);
 }
 
 MobileLoginSequences* MobileAuthManager::Sequences() {
   if (MobileLoginSequences* sequences = m_Sequences.Get()) return sequences;
   return &controllerSequences_;
-}
-
-void MobileAuthManager::Track(const char* event) {
-  if (net::TrackingService* tracking = GameUtils::GetTrackingService()) {
-    tracking->IncrementEvent(event, true, net::TrackingService::TrackingCategory::None, false, true);
-  }
-}
-
-void MobileAuthManager::TrackError(const char* event, BackendResponseCode code, const std::string& text) {
-  Track(event);
-  net::TrackingService* tracking = GameUtils::GetTrackingService();
-  if (tracking == nullptr) return;
-  const std::string error = text.empty() ? GameUtils::GetErrorText(code) + ":" + BackendResponseCodeName(code) : text;
-  tracking->UserActionError(event, error);
 }
 
 engine::Task MobileAuthManager::Setup() {
@@ -211,46 +189,36 @@ void MobileAuthManager::SetSection(Section section) {
 // The tasks keep their bodies small and their work in plain members: the
 // compiler has mishandled locals of nested blocks in coroutines here.
 engine::Task MobileAuthManager::LoginGuestAction() {
-  const std::shared_ptr<GuestRecord> record = std::make_shared<GuestRecord>();
+  const auto record = std::make_shared<ui::kit::ResultRecord>();
   LockUI(true);
-  Track("01_TrySilent");
+  TrackStep("01_TrySilent");
   MobileLoginSequences* sequences = Sequences();
-  if (sequences != nullptr) co_await sequences->CompleteLoginGuest(GuestRecorder(record));
+  if (sequences != nullptr) co_await sequences->CompleteLoginGuest(ui::kit::RecordInto(record));
   if (sequences != nullptr && record->code == BackendResponseCode::USER_NOT_FOUND) {
     // No account for this device yet: one is made, without an error shown.
-    Track("01aa_TrySilentRegister");
+    TrackStep("01aa_TrySilentRegister");
     co_await sequences->SignUpGuest(GuestSignUpHandler());
   } else {
     OnGuestLoginEnded(record->code, record->text);
   }
 }
 
-LoginResultCallback MobileAuthManager::GuestRecorder(std::shared_ptr<GuestRecord> record) {
-  return [record](BackendResponseCode code, const std::string& text) {
-    record->code = code;
-    record->text = text;
-  };
-}
-
 LoginResultCallback MobileAuthManager::GuestSignUpHandler() {
-  engine::Ref<MobileAuthManager> self(this);
-  return [self](BackendResponseCode code, const std::string& text) {
-    if (MobileAuthManager* flow = self.Get()) flow->OnGuestSignUpReport(code, text);
-  };
+  return engine::WhileAlive(*this, &MobileAuthManager::OnGuestSignUpReport);
 }
 
 void MobileAuthManager::OnGuestLoginEnded(BackendResponseCode code, const std::string& text) {
   if (code == BackendResponseCode::MAINTENANCE) {
-    Track("01c_TrySilentMaintenance");
+    TrackStep("01c_TrySilentMaintenance");
     ShowMaintenanceError(GetEngine());
     HandleResult(code, text);
     return;
   }
-  Track("01ba_TrySilentLogin");
+  TrackStep("01ba_TrySilentLogin");
   if (code == BackendResponseCode::SUCCESS) {
-    Track("01bb_TrySilentLoginSuccess");
+    TrackStep("01bb_TrySilentLoginSuccess");
   } else {
-    TrackError("01bb_TrySilentLoginError", code, text);
+    TrackStepError("01bb_TrySilentLoginError", code, text);
     ShowConnectionLostPopup(
         T(code == BackendResponseCode::EULA_ERROR ? "INFO/TID_INFO_EULA_ERROR_ACCEPT" : "ERROR/TID_CHECK_CONNECTION"));
   }
@@ -260,16 +228,16 @@ void MobileAuthManager::OnGuestLoginEnded(BackendResponseCode code, const std::s
 void MobileAuthManager::OnGuestSignUpReport(BackendResponseCode code, const std::string& text) {
   if (code == BackendResponseCode::SUCCESS) {
     HandleResult(code, text);
-    Track("01ab_TrySilentRegisterSucess");
+    TrackStep("01ab_TrySilentRegisterSucess");
     return;
   }
   if (code == BackendResponseCode::MAINTENANCE) {
-    Track("01c_TrySilentMaintenance");
+    TrackStep("01c_TrySilentMaintenance");
     ShowMaintenanceError(GetEngine());
     HandleResult(code, text);
     return;
   }
-  if (code != BackendResponseCode::DISPLAY_MESSAGE) TrackError("01ab_TrySilentRegisterError", code, text);
+  if (code != BackendResponseCode::DISPLAY_MESSAGE) TrackStepError("01ab_TrySilentRegisterError", code, text);
   HandleResult(code, text);
   ShowConnectionLostPopup(
       T(code == BackendResponseCode::EULA_ERROR ? "INFO/TID_INFO_EULA_ERROR_ACCEPT" : "ERROR/TID_CHECK_CONNECTION"));
@@ -289,16 +257,13 @@ void MobileAuthManager::ShowLoginPasswordUISection() {
 
 engine::Task MobileAuthManager::LoginTolkAction() {
   LockUI(true);
-  Track("03a_LoginAccountTryTolk");
+  TrackStep("03a_LoginAccountTryTolk");
   MobileLoginSequences* sequences = Sequences();
   if (sequences != nullptr) co_await sequences->CompleteLoginWithTolk(TolkHandler());
 }
 
 LoginResultCallback MobileAuthManager::TolkHandler() {
-  engine::Ref<MobileAuthManager> self(this);
-  return [self](BackendResponseCode code, const std::string& text) {
-    if (MobileAuthManager* flow = self.Get()) flow->OnTolkReport(code, text);
-  };
+  return engine::WhileAlive(*this, &MobileAuthManager::OnTolkReport);
 }
 
 void MobileAuthManager::OnTolkReport(BackendResponseCode code, const std::string& text) {
@@ -308,15 +273,15 @@ void MobileAuthManager::OnTolkReport(BackendResponseCode code, const std::string
       return;
     case BackendResponseCode::USER_NOT_FOUND:
       // The Tolk account has no game account yet: one is made at once.
-      Track("03ba_LoginAccountNeedAccountQX");
+      TrackStep("03ba_LoginAccountNeedAccountQX");
       CreateAccountWithTolk();
       return;
     case BackendResponseCode::SUCCESS:
       // The screen stays locked while the session enters the game.
-      Track("03b_LoginAccountSuccessTolk");
+      TrackStep("03b_LoginAccountSuccessTolk");
       return;
     default:
-      TrackError("03b_LoginAccountErrorTolk", code, text);
+      TrackStepError("03b_LoginAccountErrorTolk", code, text);
       HandleResult(code, text);
       return;
   }
@@ -324,25 +289,18 @@ void MobileAuthManager::OnTolkReport(BackendResponseCode code, const std::string
 
 void MobileAuthManager::CreateAccountWithTolk() {
   LockUI(true);
-  Track("03bb_CreateQXAccountTryWithTolk");
+  TrackStep("03bb_CreateQXAccountTryWithTolk");
   MobileLoginSequences* sequences = Sequences();
   if (sequences == nullptr) return;
-  engine::Ref<MobileAuthManager> self(this);
-  engine::StartTask(
-      *this, sequences->SignUpQXFromTolk(TolkSignUpData{}, [self](BackendResponseCode code, const std::string& text) {
-        MobileAuthManager* flow = self.Get();
-        if (flow == nullptr) return;
-        if (code == BackendResponseCode::DISPLAY_MESSAGE) {
-          flow->HandleResult(code, text);
-          return;
-        }
-        if (code == BackendResponseCode::SUCCESS) {
-          flow->Track("03bc_CreateQXAccountSuccessWithTolk");
-        } else {
-          flow->TrackError("03bc_CreateQXAccountErrorWithTolk", code, text);
-        }
-        flow->HandleResult(code, text);
-      }));
+  const auto onReport = [](MobileAuthManager& flow, BackendResponseCode code, const std::string& text) {
+    if (code == BackendResponseCode::SUCCESS) {
+      TrackStep("03bc_CreateQXAccountSuccessWithTolk");
+    } else if (code != BackendResponseCode::DISPLAY_MESSAGE) {
+      TrackStepError("03bc_CreateQXAccountErrorWithTolk", code, text);
+    }
+    flow.HandleResult(code, text);
+  };
+  engine::StartTask(*this, sequences->SignUpQXFromTolk(TolkSignUpData{}, engine::WhileAlive(*this, onReport)));
 }
 
 void MobileAuthManager::ShowConnectionLostPopup(std::string text) {
@@ -351,23 +309,19 @@ void MobileAuthManager::ShowConnectionLostPopup(std::string text) {
   LockUI(false);
   PopupsManager* popups = Popups(GetEngine());
   if (popups == nullptr) return;
-  engine::Ref<MobileAuthManager> self(this);
-  popups->ShowPopupConfirmation(
-      T("ERROR/TID_CONNECTION_LOST"), text, T("POPUPS/TID_TEXT_RETRY"),
-      [self] {
-        if (MobileAuthManager* flow = self.Get()) flow->OnRetryClicked();
-      },
-      T("OPTIONS/TID_BUTTON_LOGOUT"),
-      [self] {
-        if (MobileAuthManager* flow = self.Get()) flow->LogoutAndQuit();
-      },
-      0.0f, false, "", true, false, false, false);
+  popups->ShowPopupConfirmation({.title = T("ERROR/TID_CONNECTION_LOST"),
+                                 .text = text,
+                                 .confirmText = T("POPUPS/TID_TEXT_RETRY"),
+                                 .onConfirm = engine::WhileAlive(*this, &MobileAuthManager::OnRetryClicked),
+                                 .cancelText = T("OPTIONS/TID_BUTTON_LOGOUT"),
+                                 .onCancel = engine::WhileAlive(*this, &MobileAuthManager::LogoutAndQuit),
+                                 .ignoreBackgroundClick = true});
 }
 
 void MobileAuthManager::OnRetryClicked() {
   StartReconnecting();
   engine::StartTask(*this, LoginGuestAction());
-  Track("RetryEmailPasswordClicked");
+  TrackStep("RetryEmailPasswordClicked");
 }
 
 void MobileAuthManager::LogoutAndQuit() {

@@ -52,8 +52,8 @@ class MobileAuthManager : public engine::Component, public LoginFlow {
   // The sequences the screen runs; empty: those of the log-in controller.
   Slot<MobileLoginSequences> m_Sequences;
 
-  // Wires the buttons' clicks.
-  void OnCreate() override;
+  // Registers the calls its layout's buttons make.
+  MobileAuthManager();
 
   // LoginFlow.
   engine::Task Setup() override;
@@ -69,8 +69,6 @@ class MobileAuthManager : public engine::Component, public LoginFlow {
   void StopReconnecting();
 
  private:
-  struct GuestRecord;
-
   void HandleResult(BackendResponseCode code, std::string text);
   void SetSection(Section section);
   void SetAlert(const std::string& text);
@@ -80,7 +78,6 @@ class MobileAuthManager : public engine::Component, public LoginFlow {
   bool BeginRememberedLogIn();
   void SetReconnectingText(const std::string& text);
   engine::Task LoginGuestAction();
-  LoginResultCallback GuestRecorder(std::shared_ptr<GuestRecord> record);
   LoginResultCallback GuestSignUpHandler();
   LoginResultCallback TolkHandler();
   void OnGuestLoginEnded(BackendResponseCode code, const std::string& text);
@@ -93,8 +90,6 @@ class MobileAuthManager : public engine::Component, public LoginFlow {
   void LogoutAndQuit();
   engine::Task AnimateReconnecting();
   MobileLoginSequences* Sequences();
-  void Track(const char* event);
-  void TrackError(const char* event, BackendResponseCode code, const std::string& text);
 
   ControllerSequences controllerSequences_;
 };

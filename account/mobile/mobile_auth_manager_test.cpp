@@ -19,6 +19,7 @@
 
 #include "account/login/login_manager.h"
 #include "account/login/login_scene.h"
+#include "account/mobile/mobile_screen.h"
 #include "account/session/persistent_auth_manager.h"
 #include "core/errors/error_texts.h"
 #include "core/slots/manager_slots.h"
@@ -39,10 +40,12 @@
 #include "platform/fake_services.h"
 #include "shell/input/input_manager.h"
 #include "ui/testing/popups_fixture.h"
+#include "ui/testing/screen_driver.h"
 
 namespace {
 
 using account::MobileAuthManager;
+using Controls = account::MobileControls;
 using account::PersistentAuthManager;
 using Code = BackendResponseCode;
 
@@ -169,19 +172,14 @@ class MobileScreen : public ::testing::Test {
     h_.Step(2);
   }
 
-  void TapGuest() { h_.Tap(Deref(screen_->m_LoginGuestButton).GetObject()); }
-  void TapTolk() { h_.Tap(Deref(screen_->m_LoginSectionButton).GetObject()); }
-  std::string Alert() const { return Deref(screen_->m_AlertTextfield).Text(); }
+  void TapGuest() { driver_.Tap(Controls::kGuestButton); }
+  void TapTolk() { driver_.Tap(Controls::kTolkButton); }
+  // The desktop screen has an alert line of that name too.
+  std::string Alert() const { return driver_.Text(std::string(Controls::kScreen) + "/" + Controls::kAlert); }
   bool ButtonsInteractable() const {
-    return Deref(screen_->m_LoginGuestButton).Interactable() && Deref(screen_->m_LoginSectionButton).Interactable();
+    return driver_.Interactable(Controls::kGuestButton) && driver_.Interactable(Controls::kTolkButton);
   }
-  std::vector<std::string> PopupShows() {
-    std::vector<std::string> shows;
-    for (const std::string& line : popups_.Lines()) {
-      if (line.rfind("show ", 0) == 0) shows.push_back(line);
-    }
-    return shows;
-  }
+  std::vector<std::string> PopupShows() const { return driver_.PopupsShown(); }
 
   popups_testing::PopupsFixture popups_;
   engine::Harness& h_ = popups_.h;
@@ -196,6 +194,7 @@ class MobileScreen : public ::testing::Test {
   MobileAuthManager* screen_ = nullptr;
   ScriptedSequences sequences_;
   engine::TaskHandle setup_;
+  ui_testing::ScreenDriver driver_{h_};
 };
 
 TEST_F(MobileScreen, AFirstStartShowsTheButtonsAndAnEmptyAlertLine) {
@@ -245,12 +244,7 @@ TEST_P(GuestLogIn, ShowsTheOutcome) {
   }
   EXPECT_EQ(PopupShows(), shows);
   EXPECT_EQ(Alert(), c.alert.empty() ? GameUtils::GetErrorText(c.alertCode) : c.alert);
-  std::vector<std::string> events;
-  for (const auto& entry : h_.GetJournal().Find("tracking")) {
-    if (entry.text.rfind("IncrementEvent ", 0) == 0) events.push_back(entry.text.substr(15));
-    if (entry.text.rfind("UserActionError ", 0) == 0) events.push_back(entry.text.substr(16) + " *");
-  }
-  EXPECT_EQ(events, c.events);
+  EXPECT_EQ(driver_.FunnelEvents(), c.events);
   // Every outcome gives the screen back.
   EXPECT_TRUE(ButtonsInteractable());
   EXPECT_TRUE(input_->CanProcessInput());

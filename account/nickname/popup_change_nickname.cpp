@@ -12,6 +12,7 @@
 #include "core/utils/rich_text_constants.h"
 #include "engine/core/engine.h"
 #include "engine/core/prefs.h"
+#include "engine/core/while_alive.h"
 #include "engine/text/culture.h"
 #include "model/account/user_models.h"
 #include "model/player/player_data.h"
@@ -79,13 +80,15 @@ void PopupChangeNickname::OnChangeNameClicked() {
   if (!m_CanChange) {
     if (popups == nullptr) return;
     engine::Engine& engine = GetEngine();
-    popups->ShowPopupConfirmation(
-        GameUtils::GetTranslation("ERROR/TID_NOT_ENOUGH_CURRENCY"),
-        GameUtils::GetTranslation("POPUPS/TID_GO_VISIT_SHOP"), GameUtils::GetTranslation("GAMEPLAY/TID_BUTTON_SHOP"),
-        [&engine] {
-          if (MenusNavigation* menus = SlotsOf(engine).menus.Get()) menus->SetRuneStore();
-        },
-        GameUtils::GetTranslation("MISC/TID_BUTTON_CANCEL"));
+    popups->ShowPopupConfirmation({.title = GameUtils::GetTranslation("ERROR/TID_NOT_ENOUGH_CURRENCY"),
+                                   .text = GameUtils::GetTranslation("POPUPS/TID_GO_VISIT_SHOP"),
+                                   .confirmText = GameUtils::GetTranslation("GAMEPLAY/TID_BUTTON_SHOP"),
+                                   .onConfirm =
+                                       [&engine] {
+                                         if (MenusNavigation* menus = SlotsOf(engine).menus.Get())
+                                           menus->SetRuneStore();
+                                       },
+                                   .cancelText = GameUtils::GetTranslation("MISC/TID_BUTTON_CANCEL")});
     return;
   }
 
@@ -101,21 +104,17 @@ void PopupChangeNickname::OnChangeNameClicked() {
   if (InputControl* control = SlotsOf(GetEngine()).input.Get()) control->BlockInput(true);
   Model::UsernameRequest request;
   request.username = name;
-  engine::Ref<PopupChangeNickname> self(this);
   net::RestClientHelper::Put<Model::VornResponse<>>(
       kUsernamePath, request,
-      [self](const Model::VornResponse<>* response) {
-        PopupChangeNickname* popup = self.Get();
-        if (popup == nullptr) return;
-        if (response == nullptr) {
-          popup->OnChangeNameFailed(BackendResponseCode::INTERNAL_ERROR);
-          return;
-        }
-        popup->OnChangeNameResponse(*response);
-      },
-      [self](BackendResponseCode code) {
-        if (PopupChangeNickname* popup = self.Get()) popup->OnChangeNameFailed(code);
-      });
+      engine::WhileAlive(*this,
+                         [](PopupChangeNickname& popup, const Model::VornResponse<>* response) {
+                           if (response == nullptr) {
+                             popup.OnChangeNameFailed(BackendResponseCode::INTERNAL_ERROR);
+                             return;
+                           }
+                           popup.OnChangeNameResponse(*response);
+                         }),
+      engine::WhileAlive(*this, &PopupChangeNickname::OnChangeNameFailed));
 }
 
 void PopupChangeNickname::OnChangeNameResponse(const Model::VornResponse<>& response) {
@@ -139,10 +138,10 @@ void PopupChangeNickname::OnChangeNameResponse(const Model::VornResponse<>& resp
     }
     ClosePopup(false, true);
     if (PopupsManager* popups = PopupsManager::Find(GetEngine()))
-      popups->ShowPopupConfirmation(GameUtils::GetTranslation("POPUPS/TID_USERNAME_CHANGED"),
-                                    GameUtils::GetTranslation("POPUPS/TID_USERNAME_CHANGE_SUCCESS") + "\n" +
-                                        (player != nullptr ? player->GetDisplayName(false) : std::string()),
-                                    GameUtils::GetTranslation("MISC/TID_OK"), {});
+      popups->ShowPopupConfirmation({.title = GameUtils::GetTranslation("POPUPS/TID_USERNAME_CHANGED"),
+                                     .text = GameUtils::GetTranslation("POPUPS/TID_USERNAME_CHANGE_SUCCESS") + "\n" +
+                                             (player != nullptr ? player->GetDisplayName(false) : std::string()),
+                                     .confirmText = GameUtils::GetTranslation("MISC/TID_OK")});
   } else {
     ShowError(GameUtils::GetErrorText(response.code));
   }
@@ -177,8 +176,9 @@ PopupTexts PopupChangeNickname::ShownTexts() const {
 
 void PopupChangeNickname::ShowError(const std::string& text) {
   if (PopupsManager* popups = PopupsManager::Find(GetEngine()))
-    popups->ShowPopupConfirmation(GameUtils::GetTranslation("POPUPS/TID_TEXT_ERROR"), text,
-                                  GameUtils::GetTranslation("MISC/TID_OK"), {});
+    popups->ShowPopupConfirmation({.title = GameUtils::GetTranslation("POPUPS/TID_TEXT_ERROR"),
+                                   .text = text,
+                                   .confirmText = GameUtils::GetTranslation("MISC/TID_OK")});
 }
 
 }  // namespace account

@@ -14,8 +14,9 @@
 #include "engine/ui/label.h"
 #include "engine/ui/text_input.h"
 #include "ui/popups/popup_handler.h"
-#include "ui/toolkit/button_visuals.h"
-#include "ui/toolkit/currency_controller.h"
+#include "ui/popups/popup_setup.h"
+#include "ui/toolkit/buttons/button_visuals.h"
+#include "ui/toolkit/currency/currency_controller.h"
 
 namespace Model {
 template <class... Ts>
@@ -24,7 +25,7 @@ class VornResponse;
 
 namespace account {
 
-class PopupChangeNickname : public PopupHandler {
+class PopupChangeNickname : public PopupHandler, public PlainPopupSetup {
  public:
   static constexpr const char* kHighlightSeenKey = "ChangeNicknameHighlightSeen";
   static constexpr const char* kUsernamePath = "users/self/username";
@@ -38,7 +39,7 @@ class PopupChangeNickname : public PopupHandler {
 
   PopupChangeNickname();
 
-  void Setup();
+  void Setup() override;
   void OnChangeNameClicked();
   void OnRerollClicked();
   void OnRunesButtonClicked();

@@ -18,6 +18,7 @@
 #include "core/text/translation.h"
 #include "engine/assets/assets.h"
 #include "engine/core/prefs.h"
+#include "engine/testing/the.h"
 #include "engine/text/localization.h"
 #include "model/player/player_data.h"
 #include "model/server/server_config_data.h"
@@ -32,14 +33,9 @@
 namespace account {
 namespace {
 
-using popups_testing::TextOf;
+using engine::testing::The;
 
-template <class T>
-T& Must(const engine::Ref<T>& ref) {
-  T* target = ref.Get();
-  if (target == nullptr) throw std::logic_error("nothing behind the handle");
-  return *target;
-}
+using popups_testing::TextOf;
 
 std::string T(const char* term) { return GameUtils::GetTranslation(term); }
 
@@ -69,8 +65,6 @@ class ChangeNicknameTest : public ::testing::Test {
     f.ConfigureConfirmation();
     f.Configure({PopupKind::CHANGE_NICKNAME}, BuildChangeNicknameLayout);
     f.SetUp();
-    links = &f.managerObject->Add<AccountPopups>();
-    links->Connect(f.manager, nullptr);
 
     session = &f.e.CreateObject("Session").Add<net::BackendManager>();
     f.slots.backendTarget.target = BackendTarget::PROD;
@@ -105,7 +99,7 @@ class ChangeNicknameTest : public ::testing::Test {
     if (handler == nullptr) throw std::logic_error("no nickname popup");
     return *handler;
   }
-  engine::TextInput& Input() { return Must(Popup().m_InputField); }
+  engine::TextInput& Input() { return The(Popup().m_InputField); }
   void Open() { f.manager->ShowPopupChangeNickname(); }
   void TypeName(const std::string& name) {
     Input().SetText("");
@@ -136,7 +130,6 @@ class ChangeNicknameTest : public ::testing::Test {
   local_backend::UsernameRoutes routes{backend};
   popups_testing::PopupsFixture f;
   platform::CurlHttp http{f.e};
-  AccountPopups* links = nullptr;
   net::BackendManager* session = nullptr;
   net::ServerDataManager* serverData = nullptr;
 };
@@ -146,8 +139,8 @@ TEST_F(ChangeNicknameTest, TheFirstChangeIsFreeAndKeepsTheBalance) {
   Open();
   EXPECT_EQ(TextOf(Popup().m_TextCost), "FREE");
   EXPECT_EQ(T("MISC/TID_FREE"), "Free");
-  EXPECT_TRUE(Must(Popup().m_ContainerFreeInfo).ActiveSelf());
-  EXPECT_FALSE(Must(Popup().m_ChangeNameButton).m_ForceNonInteractable);
+  EXPECT_TRUE(The(Popup().m_ContainerFreeInfo).ActiveSelf());
+  EXPECT_FALSE(The(Popup().m_ChangeNameButton).m_ForceNonInteractable);
   EXPECT_EQ(f.e.GetPrefs().GetInt(PopupChangeNickname::kHighlightSeenKey), 1);
   EXPECT_EQ(CaptionOf("ChangeName"), "Confirm");
 
@@ -181,8 +174,8 @@ TEST_F(ChangeNicknameTest, ALaterChangeCostsThePriceAndRefreshesTheCurrencies) {
   f.slots.menus.profile = &profile;
   Open();
   EXPECT_EQ(TextOf(Popup().m_TextCost), "1,234<sprite name=currency_soft>");
-  EXPECT_FALSE(Must(Popup().m_ContainerFreeInfo).ActiveSelf());
-  EXPECT_FALSE(Must(Popup().m_ChangeNameButton).m_ForceNonInteractable);
+  EXPECT_FALSE(The(Popup().m_ContainerFreeInfo).ActiveSelf());
+  EXPECT_FALSE(The(Popup().m_ChangeNameButton).m_ForceNonInteractable);
   TypeName("Paid4It");
   PressChange();
   ASSERT_TRUE(Settle());
@@ -195,7 +188,7 @@ TEST_F(ChangeNicknameTest, ALaterChangeCostsThePriceAndRefreshesTheCurrencies) {
 TEST_F(ChangeNicknameTest, TooLittleCurrencyOffersTheShopAndSendsNothing) {
   Model::PlayerData& player = SignIn(true, kPrice - 1);
   Open();
-  EXPECT_TRUE(Must(Popup().m_ChangeNameButton).m_ForceNonInteractable);
+  EXPECT_TRUE(The(Popup().m_ChangeNameButton).m_ForceNonInteractable);
   TypeName("Cheapskate");
   PressChange();
   ASSERT_TRUE(ConfirmationShown());

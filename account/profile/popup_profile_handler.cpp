@@ -19,6 +19,7 @@
 #include "core/text/translation.h"
 #include "core/utils/rich_text_constants.h"
 #include "engine/core/engine.h"
+#include "engine/core/while_alive.h"
 #include "engine/input/selection.h"
 #include "engine/input/ui_input.h"
 #include "model/player/player_data.h"
@@ -29,10 +30,14 @@
 #include "net/session/session_access.h"
 #include "net/session/session_managers.h"
 #include "sim/values/ordered_dictionary.h"
+#include "ui/kit/controls.h"
 #include "ui/popups/popup_info_handlers.h"
 #include "ui/popups/popups_manager.h"
 
 namespace {
+
+using ui::kit::SetShown;
+using ui::kit::SetText;
 
 constexpr const char* kDefaultAvatarId = "avatar_0015";
 constexpr engine::Color kClaimableTint{0.5f, 0.5f, 0.5f, 1.0f};
@@ -40,14 +45,6 @@ constexpr engine::Color kClaimableTint{0.5f, 0.5f, 0.5f, 1.0f};
 std::string UpperCased(std::string text) {
   for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   return text;
-}
-
-void SetText(const engine::Ref<engine::Label>& label, const std::string& text) {
-  if (engine::Label* l = label.Get()) l->SetText(text);
-}
-
-void SetShown(const engine::Ref<engine::Object>& object, bool shown) {
-  if (engine::Object* o = object.Get()) o->SetActive(shown);
 }
 
 bool Contains(const std::vector<std::string>& ids, const std::string& id) {
@@ -325,16 +322,13 @@ void PopupProfileHandler::ShowAvatarPanel(bool show) {
       player != nullptr && avatar != nullptr && player->m_AvatarId.value_or("") != id && IsUsable(*player, *avatar);
   if (changed) {
     if (PopupsManager* popups = FindPopups(GetEngine())) {
-      engine::Ref<PopupProfileHandler> self(this);
       popups->ShowPopupBlocker(
           GameUtils::GetTranslation("MISC/TID_SAVING_CHANGES"),
-          [self, id](std::function<void(BackendResponseCode)> done) {
-            if (PopupProfileHandler* profile = self.Get()) profile->SaveAvatar(id, std::move(done));
-          },
-          [self] {
-            if (PopupProfileHandler* profile = self.Get()) profile->ShowCurrentAvatar();
-          },
-          nullptr);
+          engine::WhileAlive(*this,
+                             [id](PopupProfileHandler& profile, std::function<void(BackendResponseCode)> done) {
+                               profile.SaveAvatar(id, std::move(done));
+                             }),
+          engine::WhileAlive(*this, &PopupProfileHandler::ShowCurrentAvatar), nullptr);
     }
   } else if (!show) {
     Focus(GetEngine(), m_EditAvatarButton);
@@ -406,14 +400,14 @@ engine::Task PopupProfileHandler::OnUnlockAvatar() {
   PopupsManager* popups = FindPopups(GetEngine());
   if (claim->result != BackendResponseCode::SUCCESS) {
     if (popups != nullptr)
-      popups->ShowPopupConfirmation(GameUtils::GetTranslation("POPUPS/TID_TEXT_ERROR"),
-                                    GameUtils::GetErrorText(claim->result),
-                                    GameUtils::GetTranslation("MISC/TID_BUTTON_CLOSE"), nullptr);
+      popups->ShowPopupConfirmation({.title = GameUtils::GetTranslation("POPUPS/TID_TEXT_ERROR"),
+                                     .text = GameUtils::GetErrorText(claim->result),
+                                     .confirmText = GameUtils::GetTranslation("MISC/TID_BUTTON_CLOSE")});
   } else {
     if (popups != nullptr)
-      popups->ShowPopupConfirmation(GameUtils::GetTranslation("POPUPS/TID_CONGRATULATIONS"),
-                                    GameUtils::GetTranslation("POPUPS/TID_ITEM_CLAIMED"),
-                                    GameUtils::GetTranslation("MISC/TID_BUTTON_CLOSE"), nullptr);
+      popups->ShowPopupConfirmation({.title = GameUtils::GetTranslation("POPUPS/TID_CONGRATULATIONS"),
+                                     .text = GameUtils::GetTranslation("POPUPS/TID_ITEM_CLAIMED"),
+                                     .confirmText = GameUtils::GetTranslation("MISC/TID_BUTTON_CLOSE")});
     if (Model::PlayerData* player = GameUtils::GetPlayerData())
       player->UnlockAvatar(claim->payload ? claim->payload->avatarId : std::nullopt);
     if (AvatarIconSelectorSlot* claimed = slotRef.Get()) {

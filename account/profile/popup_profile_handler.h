@@ -25,8 +25,8 @@
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
 #include "engine/ui/scroll_view.h"
-#include "ui/toolkit/image_progress_bar_handler.h"
-#include "ui/toolkit/progression_widgets.h"
+#include "ui/toolkit/progress/image_progress_bar_handler.h"
+#include "ui/toolkit/progress/progression_widgets.h"
 
 class AvatarDef;
 class AvatarIconSelectorSlot;

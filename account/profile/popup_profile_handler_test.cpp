@@ -16,6 +16,7 @@
 #include "core/errors/error_texts.h"
 #include "engine/input/selection.h"
 #include "engine/input/ui_input.h"
+#include "engine/testing/the.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/draw_list.h"
 #include "engine/ui/ui_screen.h"
@@ -23,15 +24,11 @@
 #include "ui/popups/popup_blocker_handler.h"
 #include "ui/popups/popup_info_handlers.h"
 #include "ui/testing/progression_widget_stand_ins.h"
+#include "ui/testing/screen_driver.h"
 
 namespace {
 
-template <class T>
-T& Must(const engine::Ref<T>& ref) {
-  T* target = ref.Get();
-  if (target == nullptr) throw std::logic_error("unset reference");
-  return *target;
-}
+using engine::testing::The;
 
 using Slots = std::vector<engine::Ref<AvatarIconSelectorSlot>>;
 
@@ -57,22 +54,22 @@ class ProfileScreen : public account_testing::ProfileScreensTest {
 
   core_testing::RecordingMenus& menus() { return pf.slots.menus; }
   std::string Text(const engine::Ref<engine::Label>& label) { return popups_testing::TextOf(label); }
-  bool Shown(const engine::Ref<engine::Object>& object) { return Must(object).ActiveSelf(); }
+  bool Shown(const engine::Ref<engine::Object>& object) { return The(object).ActiveSelf(); }
 
   std::vector<std::string> GridIds() {
     std::vector<std::string> ids;
-    for (const auto& slot : *profile->m_AvatarSlots) ids.push_back(Must(slot).m_DefId());
+    for (const auto& slot : *profile->m_AvatarSlots) ids.push_back(The(slot).m_DefId());
     return ids;
   }
   AvatarIconSelectorSlot& SlotOf(const std::string& id) {
     for (const auto& slot : *profile->m_AvatarSlots)
-      if (Must(slot).m_DefId() == id) return Must(slot);
+      if (The(slot).m_DefId() == id) return The(slot);
     throw std::logic_error("no slot " + id);
   }
-  bool Highlighted(const std::string& id) { return Must(SlotOf(id).m_SelectedImage).Enabled(); }
-  bool MarkedNew(const std::string& id) { return Must(SlotOf(id).m_NewAvatar).ActiveSelf(); }
-  engine::Color Tint(const std::string& id) { return Must(SlotOf(id).m_Image).GetColor(); }
-  bool ClaimShown() { return Must(profile->m_ClaimButton).GetObject().ActiveSelf(); }
+  bool Highlighted(const std::string& id) { return The(SlotOf(id).m_SelectedImage).Enabled(); }
+  bool MarkedNew(const std::string& id) { return The(SlotOf(id).m_NewAvatar).ActiveSelf(); }
+  engine::Color Tint(const std::string& id) { return The(SlotOf(id).m_Image).GetColor(); }
+  bool ClaimShown() { return The(profile->m_ClaimButton).GetObject().ActiveSelf(); }
   PopupBlockerHandler* Blocker() {
     engine::Object* popup = pf.manager->GetPopupByType(PopupKind::BLOCKER);
     return popup != nullptr ? popup->Get<PopupBlockerHandler>() : nullptr;
@@ -90,13 +87,13 @@ class ProfileScreen : public account_testing::ProfileScreensTest {
 
 TEST_F(ProfileScreen, AtTheMaximumLevelTheBarIsFinishedAndTheRewardEmpty) {
   player->m_Level = 21;
-  Must(profile->m_Reward).SetSprite(engine::Sprite::Make("reward", 10, 10));
+  The(profile->m_Reward).SetSprite(engine::Sprite::Make("reward", 10, 10));
   menus().SetProfileSection();
   EXPECT_EQ(menus().section, MenusNavigation::kProfileSection);
   EXPECT_EQ(Text(profile->m_Level), "21");
-  EXPECT_EQ(Text(Must(profile->m_ProgressBar).m_Text), "MAX XP");
-  EXPECT_FLOAT_EQ(Must(Must(profile->m_ProgressBar).m_MainProgressImage).FillAmount(), 1.0f);
-  EXPECT_EQ(Must(profile->m_Reward).GetSprite(), nullptr);
+  EXPECT_EQ(Text(The(profile->m_ProgressBar).m_Text), "MAX XP");
+  EXPECT_FLOAT_EQ(The(The(profile->m_ProgressBar).m_MainProgressImage).FillAmount(), 1.0f);
+  EXPECT_EQ(The(profile->m_Reward).GetSprite(), nullptr);
   EXPECT_FALSE(Shown(profile->m_RewardBox));
 }
 
@@ -104,13 +101,13 @@ TEST_F(ProfileScreen, BelowTheMaximumTheBarShowsTheLevelsShare) {
   player->m_Level = 3;
   player->m_Experience = 300;  // levels 2 and 3 start at 225 and 375
   const engine::SpritePtr reward = engine::Sprite::Make("reward", 10, 10);
-  Must(profile->m_Reward).SetSprite(reward);
+  The(profile->m_Reward).SetSprite(reward);
   profile->Setup();
-  const ImageProgressBarHandler& bar = Must(profile->m_ProgressBar);
+  const ImageProgressBarHandler& bar = The(profile->m_ProgressBar);
   EXPECT_FLOAT_EQ(bar.m_Value, 75.0f);
   EXPECT_FLOAT_EQ(bar.m_MaxValue, 150.0f);
   EXPECT_FLOAT_EQ(bar.m_MinValue, 0.0f);
-  EXPECT_EQ(Must(profile->m_Reward).GetSprite(), reward);
+  EXPECT_EQ(The(profile->m_Reward).GetSprite(), reward);
   EXPECT_EQ(overview.setups, 1);
   ASSERT_EQ(winStreak.calls.size(), 1u);
   EXPECT_EQ(winStreak.calls[0].first, Raid::SimulationType::PVP);
@@ -178,7 +175,7 @@ TEST_F(ProfileScreen, StatisticsTextsWithTheirSpriteTags) {
   EXPECT_EQ(Text(profile->m_SeasonStatsTitle), "Season 4 stats (4)");
   EXPECT_EQ(Text(profile->m_ArenaTitle), "Second arena");
   const ProgressionRewardsDataSDef& road = *GameUtils::GameData().GetProgressionRewardsData();
-  EXPECT_EQ(Must(profile->m_DioramaImage).GetSprite(), road.m_Arenas[1].m_Diorama);
+  EXPECT_EQ(The(profile->m_DioramaImage).GetSprite(), road.m_Arenas[1].m_Diorama);
 }
 
 TEST_F(ProfileScreen, WithoutAServerConfigurationTheSeasonIsMinusOne) {
@@ -196,7 +193,7 @@ TEST_F(ProfileScreen, AnArenaIndexOffTheRoadLeavesTheArenaEmpty) {
     const std::size_t errors = pf.Errors("not on the road");
     profile->Setup();
     EXPECT_EQ(Text(profile->m_ArenaTitle), "");
-    EXPECT_EQ(Must(profile->m_DioramaImage).GetSprite(), nullptr);
+    EXPECT_EQ(The(profile->m_DioramaImage).GetSprite(), nullptr);
     EXPECT_EQ(pf.Errors("not on the road"), errors + 1);
   }
 }
@@ -240,23 +237,16 @@ TEST_F(ProfileScreen, TheDrawListShowsTheTextsAndTheGreyedGrid) {
 // --- The buttons -------------------------------------------------------------
 
 TEST_F(ProfileScreen, ArenaPassesTolkAndQuestsButtonsOpenTheirPopups) {
-  bool achievements = false;
-  int questSetups = 0;
-  pf.manager->m_LaterSetups.quests = [&](engine::Object&, bool flag) {
-    ++questSetups;
-    achievements = flag;
-  };
   profile->ArenaPassesInfoPopup();
   engine::Object* info = pf.manager->GetPopupByType(PopupKind::INFO);
   ASSERT_TRUE(pf.manager->IsPopupShown(PopupKind::INFO));
-  EXPECT_TRUE(Must(info->Get<PopupInfoHandler>()->m_ArenaTickets).ActiveSelf());
-  EXPECT_FALSE(Must(info->Get<PopupInfoHandler>()->m_Stats).ActiveSelf());
+  EXPECT_TRUE(The(info->Get<PopupInfoHandler>()->m_ArenaTickets).ActiveSelf());
+  EXPECT_FALSE(The(info->Get<PopupInfoHandler>()->m_Stats).ActiveSelf());
   profile->OnTolkButtonClicked();
   EXPECT_TRUE(pf.manager->IsPopupShown(PopupKind::ACCOUNT));
   profile->OnQuestsButtonClicked();
   EXPECT_TRUE(pf.manager->IsPopupShown(PopupKind::QUESTS));
-  EXPECT_EQ(questSetups, 1);
-  EXPECT_TRUE(achievements);
+  EXPECT_EQ(questSetups, std::vector<bool>{true});
 }
 
 TEST_F(ProfileScreen, TheHomeButtonClosesTheLastPopupAndReturnsHome) {
@@ -370,7 +360,7 @@ TEST_F(ProfileScreen, ClosingOnTheCurrentAvatarSavesNothingAndFocusesEdit) {
   profile->ShowAvatarPanel(false);
   EXPECT_FALSE(Shown(profile->m_PanelAvatar));
   EXPECT_FALSE(pf.manager->IsPopupShown(PopupKind::BLOCKER));
-  EXPECT_EQ(pf.e.Facility<engine::UiInput>().GetSelection().Current(), &Must(profile->m_EditAvatarButton).GetObject());
+  EXPECT_EQ(pf.e.Facility<engine::UiInput>().GetSelection().Current(), &The(profile->m_EditAvatarButton).GetObject());
   ASSERT_TRUE(Settle());
   EXPECT_TRUE(backend.RequestsTo("players/self/avatars").empty());
 }
@@ -412,8 +402,8 @@ TEST_F(ProfileScreen, AClaimUnlocksTheAnsweredAvatar) {
   profile->ShowAvatarPanel(true);
   profile->OnArtClicked("avatar_0015", -1);
   ASSERT_TRUE(ClaimShown());
-  Must(profile->m_ClaimButton).Press();
-  EXPECT_FALSE(Must(profile->m_ClaimButton).Interactable());
+  The(profile->m_ClaimButton).Press();
+  EXPECT_FALSE(The(profile->m_ClaimButton).Interactable());
   ASSERT_TRUE(Until([&] { return pf.manager->IsPopupShown(PopupKind::CONFIRMATION); }));
   const auto posts = backend.RequestsTo("players/self/avatars");
   ASSERT_EQ(posts.size(), 1u);
@@ -426,7 +416,7 @@ TEST_F(ProfileScreen, AClaimUnlocksTheAnsweredAvatar) {
   EXPECT_EQ(Tint("avatar_0015"), engine::Color::White());
   EXPECT_FALSE(MarkedNew("avatar_0015"));
   EXPECT_FALSE(ClaimShown());
-  EXPECT_TRUE(Must(profile->m_ClaimButton).Interactable());
+  EXPECT_TRUE(The(profile->m_ClaimButton).Interactable());
 }
 
 TEST_F(ProfileScreen, AFailedClaimShowsTheErrorAndChangesNothing) {
@@ -455,7 +445,7 @@ TEST_F(ProfileScreen, AFailedClaimShowsTheErrorAndChangesNothing) {
     EXPECT_FALSE(player->m_UnlockedAvatars.has_value());
     EXPECT_EQ(Tint("avatar_0015"), (engine::Color{0.5f, 0.5f, 0.5f, 1.0f}));
     EXPECT_TRUE(ClaimShown());
-    EXPECT_TRUE(Must(profile->m_ClaimButton).Interactable());
+    EXPECT_TRUE(The(profile->m_ClaimButton).Interactable());
     pf.manager->ClosePopup(PopupKind::CONFIRMATION);
     pf.h.Step();
   }
@@ -491,12 +481,14 @@ TEST_F(ProfileScreen, AFailedSaveLeavesTheAvatarAndItsButtonsDecideTheHighlight)
     EXPECT_EQ(player->m_AvatarId, "avatar_0001");
     EXPECT_EQ(popups_testing::TextOf(blocker.m_Text), GameUtils::GetErrorText(c.code));
     EXPECT_EQ(popups_testing::TextOf(blocker.m_TextSecondaryButton), "Close anyway");
+    // The shipped blocker's buttons, tapped.
+    ui_testing::ScreenDriver driver(pf.h);
     if (c.closeAnyway) {
-      blocker.SecondaryButtonClick();
+      EXPECT_TRUE(driver.Tap("Close anyway"));
       EXPECT_TRUE(Highlighted("avatar_0001"));
       EXPECT_FALSE(Highlighted("avatar_0002"));
     } else {
-      blocker.PrimaryButtonClick();
+      EXPECT_TRUE(driver.Tap("Ok"));
       EXPECT_TRUE(Highlighted("avatar_0002"));
     }
     EXPECT_FALSE(pf.manager->IsPopupShown(PopupKind::BLOCKER));

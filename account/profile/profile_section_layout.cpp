@@ -12,8 +12,8 @@
 #include "engine/ui/layout_group.h"
 #include "engine/ui/rect_node.h"
 #include "engine/ui/scroll_view.h"
-#include "ui/toolkit/image_progress_bar_handler.h"
-#include "ui/toolkit/layout_nodes.h"
+#include "ui/kit/layout_nodes.h"
+#include "ui/toolkit/progress/image_progress_bar_handler.h"
 
 namespace account {
 

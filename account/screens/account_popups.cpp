@@ -1,27 +1,21 @@
 #include "account/screens/account_popups.h"
 
 #include <string>
-#include <utility>
 
-#include "account/ask_code/ask_code_popup.h"
 #include "account/input_text/popup_ask_input_text_handler.h"
 #include "account/nickname/popup_change_nickname.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
-#include "engine/core/templates.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
 #include "engine/ui/text_input.h"
-#include "ui/popups/persistent_ui_manager.h"
-#include "ui/popups/popup_layouts.h"
-#include "ui/popups/popups_manager.h"
-#include "ui/toolkit/button_visuals.h"
-#include "ui/toolkit/currency_controller.h"
-#include "ui/toolkit/currency_text_handler.h"
-#include "ui/toolkit/device_tid_handler.h"
-#include "ui/toolkit/layout_nodes.h"
+#include "ui/kit/layout_kit.h"
+#include "ui/kit/layout_nodes.h"
+#include "ui/toolkit/buttons/button_visuals.h"
+#include "ui/toolkit/currency/currency_controller.h"
+#include "ui/toolkit/currency/currency_text_handler.h"
 
 namespace account {
 
@@ -50,23 +44,14 @@ engine::TextInput& Field(engine::Object& parent, const std::string& name, engine
   return input;
 }
 
-// A button calling `call` on `target`; its caption, when it has one, is the
-// translation of `captionTid` each time it shows.
+// A button calling `call` on `target`; its caption, when it has one, shows
+// the text id `captionTid`.
 engine::Object& ButtonAt(engine::Object& parent, const std::string& name, const std::string& captionTid,
                          engine::Vec2 at, engine::Component& target, const std::string& call) {
-  engine::Object& button = AddLayoutNode(parent, name, {300, 90}, at);
-  button.Add<engine::Image>();
-  button.Add<engine::Button>().OnClick().AddCall(target, call);
-  if (!captionTid.empty()) {
-    engine::Label& caption = AddLayoutLabel(button, "Caption", {300, 90}, {0, 0});
-    auto& tid = caption.GetObject().Add<DeviceTidHandler>();
-    tid.m_DesktopTid = captionTid;
-    tid.m_MobileTid = captionTid;
-  }
-  return button;
+  engine::Button& button = ui::kit::Button(parent, name, captionTid, at, {300, 90});
+  ui::kit::OnClick(button, target, call);
+  return button.GetObject();
 }
-
-PopupAskInputTextHandler* InputAskerOf(engine::Object& popup) { return popup.Get<PopupAskInputTextHandler>(); }
 
 }  // namespace
 
@@ -116,46 +101,6 @@ void BuildChangeNicknameLayout(engine::Object& root) {
   text.m_Textfield = &amount;
   controller.m_TextHandler = &text;
   h.m_CurrencyController = &controller;
-}
-
-void RegisterAccountPopupLayouts(engine::Engine& engine) {
-  const std::pair<PopupKind, void (*)(engine::Object&)> layouts[] = {
-      {PopupKind::INPUT_ASKER, BuildInputAskerLayout},
-      {PopupKind::CHANGE_NICKNAME, BuildChangeNicknameLayout},
-      {PopupKind::ASK_CODE, BuildAskCodeLayout},
-  };
-  for (const auto& [kind, builder] : layouts) RegisterLaterPopupLayout(engine, kind, builder);
-}
-
-void AccountPopups::Connect(PopupsManager* popups, PersistentUIManager* persistentUi) {
-  if (popups != nullptr) {
-    popups->m_LaterSetups.inputUser = [](engine::Object& popup, const std::string& message, const std::string& title,
-                                         const std::vector<std::string>& placeholders, InputTextsCallback onSuccess,
-                                         const InputContentTypes& types, InputExitCondition exitCondition,
-                                         const InputLengthRestrictions& lengthRestrictions,
-                                         const InputFontStyles& fontStyles) {
-      if (PopupAskInputTextHandler* handler = InputAskerOf(popup))
-        handler->Setup(message, title, placeholders, std::move(onSuccess), types, std::move(exitCondition),
-                       lengthRestrictions, fontStyles);
-    };
-    popups->m_LaterSetups.changeNickname = [](engine::Object& popup) {
-      if (auto* handler = popup.Get<PopupChangeNickname>()) handler->Setup();
-    };
-    ConnectAskCodePopup(*popups);
-  }
-  if (persistentUi != nullptr) persistentUi->m_InputAsker.Fill(*this);
-}
-
-void AccountPopups::ConnectFound() {
-  // The persistent UI layer lives on the persistent root beside this.
-  Connect(PopupsManager::Find(GetEngine()), GetObject().Get<PersistentUIManager>());
-}
-
-void AccountPopups::ClickConfirm() {
-  PopupsManager* popups = PopupsManager::Find(GetEngine());
-  engine::Object* popup = popups != nullptr ? popups->GetPopupByType(PopupKind::INPUT_ASKER) : nullptr;
-  if (PopupAskInputTextHandler* handler = popup != nullptr ? InputAskerOf(*popup) : nullptr)
-    handler->OnConfirmButtonClicked();
 }
 
 }  // namespace account

@@ -61,10 +61,7 @@ void PersistentAuthManager::CheckOnLoginAchievements(const Model::PlayerData& pl
   shell::PersistentManagers* root = shell::PersistentManagers::Instance();
   shell::AchievementsManager* achievements = root != nullptr ? root->m_AchievementsManager.Get() : nullptr;
   if (achievements == nullptr) return;
-  shell::AchievementsPlayer view;
-  view.level = player.m_Level;
-  view.tutorialCompleted = player.IsTutorialCompleted();
-  achievements->CheckOnLoginAchievements(view);
+  achievements->CheckOnLoginAchievements(shell::AchievementsPlayerOf(player));
 }
 
 void PersistentAuthManager::LockLoginUi(bool lock) {

@@ -15,6 +15,7 @@
 #include "core/utils/pending_tutorial_date.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
+#include "engine/core/while_alive.h"
 #include "model/player/player_data.h"
 #include "net/cloud/cloud_services.h"
 #include "net/cloud/database_manager.h"
@@ -125,10 +126,7 @@ engine::Task PersistentAuthManager::Setup() {
   if (net::ICloudAuthService* auth = net::CloudServices::Auth(); auth != nullptr && !listening_) {
     // The service calls its listeners on the main thread; the session may
     // be gone by then.
-    engine::Ref<PersistentAuthManager> self(this);
-    auth->AddTokenListener(this, [self](const std::string& token) {
-      if (PersistentAuthManager* session = self.Get()) session->SetToken(token);
-    });
+    auth->AddTokenListener(this, engine::WhileAlive(*this, &PersistentAuthManager::SetToken));
     listening_ = true;
   }
   m_IsLoaded = true;
@@ -213,11 +211,12 @@ engine::Task PersistentAuthManager::AskQXEulaAndPP(LoginResultCallback callback,
   PopupsManager* popups = PopupsManager::Find(GetEngine());
   engine::Object* popup =
       popups != nullptr
-          ? popups->ShowPopupConfirmation(
-                GameUtils::GetTranslation("POPUPS/TID_INFORMATION"), GameUtils::GetTranslation(message),
-                GameUtils::GetTranslation("POPUPS/TID_BUTTON_ACCEPT"), [accepted] { *accepted = true; }, std::string(),
-                nullptr, 0.0f, false, GameUtils::GetTranslation("LOGIN/TID_REQUIRED_TO_PLAY"),
-                /*ignoreBackgroundClick=*/true)
+          ? popups->ShowPopupConfirmation({.title = GameUtils::GetTranslation("POPUPS/TID_INFORMATION"),
+                                           .text = GameUtils::GetTranslation(message),
+                                           .confirmText = GameUtils::GetTranslation("POPUPS/TID_BUTTON_ACCEPT"),
+                                           .onConfirm = [accepted] { *accepted = true; },
+                                           .subtext = GameUtils::GetTranslation("LOGIN/TID_REQUIRED_TO_PLAY"),
+                                           .ignoreBackgroundClick = true})
           : nullptr;
   PopupConfirmationHandler* handler = popup != nullptr ? popup->Get<PopupConfirmationHandler>() : nullptr;
   if (handler == nullptr) {

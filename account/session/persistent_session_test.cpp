@@ -25,6 +25,7 @@
 #include "core/text/translation.h"
 #include "core/utils/manager_access.h"
 #include "engine/core/engine.h"
+#include "engine/testing/the.h"
 #include "model/player/account_flags.h"
 #include "model/player/player_data.h"
 #include "net/cloud/cloud_services.h"
@@ -37,7 +38,8 @@
 #include "platform/cloud/fake_cloud_client.h"
 #include "platform/http/curl_http.h"
 #include "platform/testing/journal_checks.h"
-#include "shell/placeholders/placeholder_managers.h"
+#include "shell/placeholders/purchase_manager.h"
+#include "shell/root/dialogue_control.h"
 #include "shell/root/persistent_managers.h"
 #include "shell/testing/startup_fixture.h"
 #include "testing/backend/auth_routes.h"
@@ -52,6 +54,8 @@
 
 namespace account {
 namespace {
+
+using engine::testing::The;
 
 using local_backend::BackendService;
 using nlohmann::json;
@@ -82,12 +86,6 @@ struct Reports {
   bool Any() const { return !all.empty(); }
   BackendResponseCode Last() const { return all.empty() ? BackendResponseCode::UNDEFINED : all.back().first; }
 };
-
-template <class T>
-T& Must(T* pointer) {
-  if (pointer == nullptr) throw std::logic_error("missing manager");
-  return *pointer;
-}
 
 class SessionTest : public shell_testing::StartupTest {
  protected:
@@ -135,7 +133,7 @@ class SessionTest : public shell_testing::StartupTest {
     shell::PersistentManagers& root = Start([](shell::PersistentManagers& r) {
       ui::RegisterManagers(r);
       RegisterManagers(r);
-      net::BackendManager& backend = Must(r.m_BackendManager.Get());
+      net::BackendManager& backend = The(r.m_BackendManager.Get());
       backend.m_LocalHostTestValidator = true;
       backend.m_LocalHostTestMatchMaker = true;
       backend.m_LocalHostTestTolkID = true;
@@ -190,7 +188,7 @@ class SessionTest : public shell_testing::StartupTest {
     return reports;
   }
 
-  PopupsManager& Popups() { return Must(PopupsManager::Find(harness_.GetEngine())); }
+  PopupsManager& Popups() { return The(PopupsManager::Find(harness_.GetEngine())); }
   PopupConfirmationHandler* Confirmation() {
     engine::Object* popup = Popups().GetPopupByType(PopupKind::CONFIRMATION);
     return popup != nullptr ? popup->Get<PopupConfirmationHandler>() : nullptr;
@@ -231,7 +229,7 @@ TEST_F(SessionTest, ANewPlayerAcceptsTheLegalTextsOnlyByItsButtonAndGetsTheFirst
   EXPECT_EQ(shown.Field("subtext"), GameUtils::GetTranslation("LOGIN/TID_REQUIRED_TO_PLAY"));
   PopupConfirmationHandler* popup = Confirmation();
   ASSERT_NE(popup, nullptr);
-  EXPECT_FALSE(Must(popup->m_ButtonCancel.Get()).ActiveSelf());  // no way out but the accept button
+  EXPECT_FALSE(The(popup->m_ButtonCancel.Get()).ActiveSelf());  // no way out but the accept button
 
   // A background tap, the back key and a close by the manager: nothing.
   popup->OnBackgroundClicked();
@@ -252,7 +250,7 @@ TEST_F(SessionTest, ANewPlayerAcceptsTheLegalTextsOnlyByItsButtonAndGetsTheFirst
   EXPECT_EQ(json::parse(legal[0].body), json({{"eulaAccepted", true}, {"privacyPolicyAccepted", true}}));
   // The device headers went with the player fetch only.
   for (const char* header : {"DeviceId", "OS", "Language"}) EXPECT_FALSE(legal[0].Header(header)) << header;
-  EXPECT_EQ(Must(root_->m_PurchaseManager.Get()).m_UserCountryCode.size(), 2u);
+  EXPECT_EQ(The(dynamic_cast<shell::PurchaseManager*>(root_->m_PurchaseManager.Get())).m_UserCountryCode.size(), 2u);
 
   ASSERT_TRUE(Until([&] { return session.m_UserAuthenticated; }));
   ASSERT_TRUE(Until([&] { return Count("users/self/rewards") == 1; }));
@@ -357,7 +355,7 @@ TEST_F(SessionTest, WithoutATournamentNoneIsRequestedAndTheNotificationListenerI
   ASSERT_TRUE(installed_);
   Session& session = StartToLogin();
   SignIn(Returning());
-  net::DatabaseManager* database = &Must(root_->m_DatabaseManager.Get());
+  net::DatabaseManager* database = &The(root_->m_DatabaseManager.Get());
   bool boundAtReport = false;
   Reports reports;
   engine::StartTask(session, session.GetPlayerDataAndValidate([&](BackendResponseCode code, const std::string& text) {
@@ -376,7 +374,7 @@ TEST_F(SessionTest, TheTutorialSessionCounterCountsOnlyARecentOfferBeforeTheTuto
   SignIn(Returning());
   Reports loaded = Run(session, &Session::GetPlayerDataAndValidate);
   ASSERT_EQ(loaded.Last(), BackendResponseCode::SUCCESS);
-  Model::PlayerData* player = Must(root_->m_BackendManager.Get()).m_Player.get();
+  Model::PlayerData* player = The(root_->m_BackendManager.Get()).m_Player.get();
   ASSERT_NE(player, nullptr);
   const std::string key = std::string(Session::kTutorialDatePrefix) + kUser;
   const std::int64_t startOfDayTwoDaysBack = kNowMs - 2 * 86400000;
@@ -421,17 +419,17 @@ TEST_F(SessionTest, LogOutDropsTheSessionAndThePlayersState) {
   ASSERT_EQ(reports.Last(), BackendResponseCode::SUCCESS);
   ASSERT_TRUE(Until([&] { return harness_.GetJournal().Count("scene", "loaded MENUS") == 1; }));
   ASSERT_TRUE(session.m_UserAuthenticated);
-  net::DatabaseManager* database = &Must(root_->m_DatabaseManager.Get());
-  net::BackendManager* backend = &Must(root_->m_BackendManager.Get());
+  net::DatabaseManager* database = &The(root_->m_DatabaseManager.Get());
+  net::BackendManager* backend = &The(root_->m_BackendManager.Get());
   ASSERT_TRUE(static_cast<bool>(database->m_PlayerNotificationListener));
   ASSERT_NE(backend->m_Player, nullptr);
   ASSERT_TRUE(HasDefaultHeader("FBT"));
   session.m_UserLoginType = Session::LoginMode::REMEMBER_CREDENTIALS_LOGIN;
   session.m_TolkToken = "tolk-token-of-the-player";
-  Must(root_->m_PurchaseManager.Get()).m_UserShopId = "shop-id";
+  The(dynamic_cast<shell::PurchaseManager*>(root_->m_PurchaseManager.Get())).m_UserShopId = "shop-id";
   Popups().ShowPopupGenericInfo("title", "text");
   const DialogueData::DialogueStep step;
-  Must(root_->m_DialogueManager.Get()).SetupDialogueStep(&step);
+  The(root_->Dialogue()).SetupDialogueStep(&step);
   const std::size_t sceneLoads = harness_.GetJournal().Count("scene", "loaded LOGIN_SCENE");
 
   session.OnLogout();
@@ -441,14 +439,14 @@ TEST_F(SessionTest, LogOutDropsTheSessionAndThePlayersState) {
   EXPECT_TRUE(session.m_HasLoggedOut);
   EXPECT_FALSE(HasDefaultHeader("FBT"));
   EXPECT_FALSE(Popups().IsAnyPopupShown());
-  EXPECT_EQ(Must(root_->m_DialogueManager.Get()).CurrentStep(), nullptr) << "the tutorial dialogue is cleared";
+  EXPECT_EQ(The(root_->Dialogue()).CurrentStep(), nullptr) << "the tutorial dialogue is cleared";
   EXPECT_FALSE(session.m_UserAuthenticated);
   EXPECT_TRUE(session.m_TolkToken.empty());
   EXPECT_FALSE(static_cast<bool>(database->m_PlayerNotificationListener));
   EXPECT_EQ(backend->m_Player, nullptr);
   EXPECT_EQ(backend->m_TournamentPlayer, nullptr);
-  EXPECT_TRUE(Must(root_->m_PurchaseManager.Get()).m_UserShopId.empty());
-  EXPECT_TRUE(Must(root_->m_PurchaseManager.Get()).m_UserCountryCode.empty());
+  EXPECT_TRUE(The(dynamic_cast<shell::PurchaseManager*>(root_->m_PurchaseManager.Get())).m_UserShopId.empty());
+  EXPECT_TRUE(The(dynamic_cast<shell::PurchaseManager*>(root_->m_PurchaseManager.Get())).m_UserCountryCode.empty());
   const bool loginLoaded =
       Until([&] { return harness_.GetJournal().Count("scene", "loaded LOGIN_SCENE") > sceneLoads; });
   if (!loginLoaded) harness_.GetJournal().Print(std::cerr);
@@ -516,7 +514,7 @@ class TolkLinkTest : public SessionTest {
     SignIn(Returning());
     Reports loaded = Run(session, &Session::GetPlayerDataAndValidate);
     EXPECT_EQ(loaded.Last(), BackendResponseCode::SUCCESS);
-    Must(root_->m_BackendManager.Get()).m_Player->m_EULAVersion = acceptedLicence;
+    The(root_->m_BackendManager.Get()).m_Player->m_EULAVersion = acceptedLicence;
     session.m_UserAuthenticated = true;
     return session;
   }
@@ -542,11 +540,11 @@ TEST_F(TolkLinkTest, ATolkAccountWithProgressIsLoggedInAndNeverLinkedAndLogOutFo
   EXPECT_EQ(Count("auth/tolk/link"), 0u);
   EXPECT_TRUE(accounts_.Links(kUser).empty());
   EXPECT_EQ(session.m_TolkToken, identity_.TolkTokenOf("alice"));
-  EXPECT_TRUE(Must(session.oAuthManager.Get()).HasAuthToken());
+  EXPECT_TRUE(The(session.oAuthManager.Get()).HasAuthToken());
 
   session.OnLogout();
   EXPECT_TRUE(session.m_TolkToken.empty());
-  EXPECT_FALSE(Must(session.oAuthManager.Get()).HasAuthToken());
+  EXPECT_FALSE(The(session.oAuthManager.Get()).HasAuthToken());
 }
 
 // The current account linked to a Tolk account without a game account;

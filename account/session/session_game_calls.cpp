@@ -1,8 +1,10 @@
 #include "account/session/session_game_calls.h"
 
 #include "engine/core/engine.h"
-#include "shell/placeholders/placeholder_managers.h"
+#include "shell/root/dialogue_control.h"
+#include "shell/root/match_control.h"
 #include "shell/root/persistent_managers.h"
+#include "shell/root/purchase_control.h"
 
 namespace account {
 
@@ -10,33 +12,31 @@ namespace {
 
 shell::PersistentManagers* Root() { return shell::PersistentManagers::Instance(); }
 
-shell::PurchaseManager* Purchases() {
+shell::PurchaseControl* Purchases() {
   shell::PersistentManagers* root = Root();
-  return root != nullptr ? root->m_PurchaseManager.Get() : nullptr;
+  return root != nullptr ? root->Purchases() : nullptr;
 }
 
 }  // namespace
 
 void RequestFirstTutorialMatch(engine::Engine& /*engine*/) {
   shell::PersistentManagers* root = Root();
-  if (shell::MatchManager* match = root != nullptr ? root->m_MatchManager.Get() : nullptr) {
-    match->StartNextTutorialMatch();
-  }
+  if (shell::MatchControl* match = root != nullptr ? root->Match() : nullptr) match->StartNextTutorialMatch();
 }
 
 void ClearTutorialDialogue(engine::Engine& /*engine*/) {
   shell::PersistentManagers* root = Root();
-  if (shell::DialogueManager* dialogue = root != nullptr ? root->m_DialogueManager.Get() : nullptr) {
+  if (shell::DialogueControl* dialogue = root != nullptr ? root->Dialogue() : nullptr) {
     dialogue->SetupDialogueStep(nullptr);
   }
 }
 
 void SetPurchaseCountryCode(engine::Engine& /*engine*/, const std::string& countryCode) {
-  if (shell::PurchaseManager* purchases = Purchases()) purchases->m_UserCountryCode = countryCode;
+  if (shell::PurchaseControl* purchases = Purchases()) purchases->SetUserCountryCode(countryCode);
 }
 
 void PurchaseHandleLogOut(engine::Engine& /*engine*/) {
-  if (shell::PurchaseManager* purchases = Purchases()) purchases->HandleLogOut();
+  if (shell::PurchaseControl* purchases = Purchases()) purchases->HandleLogOut();
 }
 
 }  // namespace account

@@ -9,18 +9,14 @@
 #include "engine/core/color.h"
 #include "engine/core/object.h"
 #include "engine/core/tracked.h"
+#include "engine/testing/the.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 
 namespace account_testing {
 
-template <class T>
-T& The(const engine::Ref<T>& ref) {
-  T* control = ref.Get();
-  if (control == nullptr) throw std::logic_error("the layout lacks a control");
-  return *control;
-}
+using engine::testing::The;
 
 inline std::string TextOf(const engine::Label* label) { return label != nullptr ? label->Text() : std::string(); }
 

@@ -14,8 +14,9 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
-#include "account/arena/arena_popup_connection.h"
+#include "account/arena/arena_unlocked_layout.h"
 #include "content/catalogue/content_readers.h"
 #include "content/database/addressable_manager.h"
 #include "core/settings/client_settings.h"
@@ -31,7 +32,8 @@
 #include "platform/testing/real_time_wait.h"
 #include "testing/backend/avatar_routes.h"
 #include "testing/backend/test_backend.h"
-#include "ui/popups/popup_layouts.h"
+#include "ui/popups/popup_handler.h"
+#include "ui/popups/popup_setup.h"
 #include "ui/testing/popups_fixture.h"
 
 namespace account_testing {
@@ -61,6 +63,13 @@ inline constexpr const char* kTestTexts = R"json({"languages":[{"name":"Test","c
   "PROGRESSION/TID_QUILLMAR_CHEST_POPUP":{"xt":"Quillmar chest"},
   "ERROR/TID_INTERNAL_ERROR":{"xt":"Internal error"},
   "ERROR/TID_CONNECTION_ERROR":{"xt":"Connection error"}}})json";
+
+// The quests popup, a menus screen, as the profile opens it.
+class QuestsStandIn : public PopupHandler, public QuestsSetup {
+ public:
+  std::vector<bool>* setups = nullptr;
+  void Setup(bool achievements) override { setups->push_back(achievements); }
+};
 
 class ProfileScreensTest : public ::testing::Test {
  protected:
@@ -100,10 +109,15 @@ class ProfileScreensTest : public ::testing::Test {
     backendManager->SetPlayerData(player, false);
 
     pf.ConfigureConfirmation();
-    pf.Configure({PopupKind::BLOCKER}, [](engine::Object& root) { BuildBlockerLayout(root); });
-    pf.Configure({PopupKind::INFO}, [](engine::Object& root) { BuildInfoLayout(root); });
+    pf.ConfigureShipped({PopupKind::BLOCKER});
+    pf.ConfigureShipped({PopupKind::INFO});
     pf.ConfigureBare({PopupKind::ACCOUNT});
-    pf.ConfigureBare({PopupKind::QUESTS});
+    pf.Configure({PopupKind::QUESTS}, [this](engine::Object& root) {
+      root.SetActive(false);
+      auto& quests = root.Add<QuestsStandIn>();
+      quests.m_PopupType = PopupKind::QUESTS;
+      quests.setups = &questSetups;
+    });
     pf.Configure({PopupKind::ARENA_UNLOCKED, PopupScene::PERSISTENT_SCENE, false, false, false, true},
                  [](engine::Object& root) { account::BuildArenaUnlockedLayout(root); });
     pf.slots.menus.header.calls.clear();
@@ -113,7 +127,6 @@ class ProfileScreensTest : public ::testing::Test {
     engine::StartTask(*database, database->Setup());
     ASSERT_TRUE(pf.h.StepUntil([this] { return database->m_IsLoaded; }, 400));
     pf.SetUp();
-    account::ConnectArenaUnlockedPopup(*pf.manager);
   }
 
   std::string Host(local_backend::BackendService service) const {
@@ -138,6 +151,8 @@ class ProfileScreensTest : public ::testing::Test {
   }
 
   popups_testing::PopupsFixture pf;
+  // The flag of each set-up of the quests popup.
+  std::vector<bool> questSetups;
   local_backend::TestBackend backend;
   local_backend::AvatarRoutes avatars{backend};
   platform::CurlHttp http{pf.h.GetEngine()};

@@ -24,43 +24,6 @@
 
 namespace content_testing {
 
-// The audio manager's music side, as the asset memory drives it.
-class MusicRecorder : public core_testing::RecordingAudio {
- public:
-  std::vector<std::string> menuSongsRefs;
-  std::vector<engine::AudioClipRef> menuSongs;
-  std::map<EndScreenSong, std::string> endScreenRefs;
-  std::map<EndScreenSong, engine::AudioClipRef> endScreenSongs;
-  // One entry per SetupRaidSongs: the songs' names.
-  std::vector<std::vector<std::string>> raidSongs;
-
-  std::vector<std::string> GetMenuSongsRefs() const override { return menuSongsRefs; }
-  void AddMenuSong(const engine::AudioClipRef& clip) override { menuSongs.push_back(clip); }
-  void ClearMenuSongs() override { menuSongs.clear(); }
-  std::string GetEndScreenSongRef(EndScreenSong song) const override {
-    const auto found = endScreenRefs.find(song);
-    return found != endScreenRefs.end() ? found->second : std::string();
-  }
-  void SetEndScreenSong(EndScreenSong song, const engine::AudioClipRef& clip) override { endScreenSongs[song] = clip; }
-  void SetupRaidSongs(std::vector<engine::AudioClipRef> songs, std::vector<engine::AudioClipRef> /*bossSongs*/,
-                      std::optional<std::vector<engine::AudioClipRef>> /*ambientSounds*/) override {
-    std::vector<std::string> names;
-    for (const engine::AudioClipRef& clip : songs) names.push_back(clip != nullptr ? clip->name : "null");
-    raidSongs.push_back(std::move(names));
-  }
-};
-
-class OffersServerData : public core_testing::RecordingServerData {
- public:
-  std::string weeklyRaidId = "raid_0001";
-  std::optional<std::vector<std::string>> singleSkillOffers;
-
-  std::string GetWeeklyRaidId() const override { return weeklyRaidId; }
-  std::optional<std::vector<std::string>> GetSingleSkillOfferIds(std::int32_t /*bestElo*/) const override {
-    return singleSkillOffers;
-  }
-};
-
 class TaskRunner : public engine::Component {};
 
 class MemoryFixture : public ::testing::Test {
@@ -78,6 +41,7 @@ class MemoryFixture : public ::testing::Test {
     h.Step(2);
     ManagerSlots& slots = SlotsOf(h.GetEngine());
     slots.audio.Fill(audio);
+    server.weeklyRaidId = "raid_0001";
     slots.serverData.Fill(server);
   }
   ~MemoryFixture() override {
@@ -100,8 +64,8 @@ class MemoryFixture : public ::testing::Test {
   AddressableManager* database = nullptr;
   MemoryManager* memory = nullptr;
   TaskRunner* runner = nullptr;
-  MusicRecorder audio;
-  OffersServerData server;
+  core_testing::RecordingAudio audio;
+  core_testing::RecordingServerData server;
 };
 
 }  // namespace content_testing

@@ -42,15 +42,14 @@ class AudioPlayback {
   // --- Music the asset memory loads for it --------------------------------
   enum class EndScreenSong { Victory, Draw, Defeat };
   // The addresses of the menu songs (valid or not), by index.
-  virtual std::vector<std::string> GetMenuSongsRefs() const { return {}; }
+  virtual std::vector<std::string> GetMenuSongsRefs() const = 0;
   // The list of loaded menu songs: one more, or emptied.
-  virtual void AddMenuSong(const engine::AudioClipRef& /*clip*/) {}
-  virtual void ClearMenuSongs() {}
+  virtual void AddMenuSong(const engine::AudioClipRef& clip) = 0;
+  virtual void ClearMenuSongs() = 0;
   // The address of an end-screen song; its loaded clip.
-  virtual std::string GetEndScreenSongRef(EndScreenSong /*song*/) const { return {}; }
-  virtual void SetEndScreenSong(EndScreenSong /*song*/, const engine::AudioClipRef& /*clip*/) {}
+  virtual std::string GetEndScreenSongRef(EndScreenSong song) const = 0;
+  virtual void SetEndScreenSong(EndScreenSong song, const engine::AudioClipRef& clip) = 0;
   // The fight's music: kept, and the songs played when there are any.
-  virtual void SetupRaidSongs(std::vector<engine::AudioClipRef> /*songs*/,
-                              std::vector<engine::AudioClipRef> /*bossSongs*/,
-                              std::optional<std::vector<engine::AudioClipRef>> /*ambientSounds*/) {}
+  virtual void SetupRaidSongs(std::vector<engine::AudioClipRef> songs, std::vector<engine::AudioClipRef> bossSongs,
+                              std::optional<std::vector<engine::AudioClipRef>> ambientSounds) = 0;
 };

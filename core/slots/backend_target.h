@@ -25,7 +25,7 @@ class BackendTargetSource {
   virtual BackendTarget GetBackendTarget() const = 0;
   // Each flag sends one service to a test server on this machine, whatever
   // the target.
-  virtual bool IsLocalHostTestValidator() const { return false; }
-  virtual bool IsLocalHostTestMatchMaker() const { return false; }
-  virtual bool IsLocalHostTestTolkID() const { return false; }
+  virtual bool IsLocalHostTestValidator() const = 0;
+  virtual bool IsLocalHostTestMatchMaker() const = 0;
+  virtual bool IsLocalHostTestTolkID() const = 0;
 };

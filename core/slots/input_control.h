@@ -9,9 +9,8 @@ class InputControl {
   virtual bool CanProcessInput() const = 0;
   // Blocks input when true, lifts the block when false.
   virtual void BlockInput(bool block) = 0;
-  // The block no screen may lift (the loading screen's); a manager without
-  // one falls back to the ordinary block.
-  virtual void HardBlockInput(bool block) { BlockInput(block); }
+  // The block no screen may lift (the loading screen's).
+  virtual void HardBlockInput(bool block) = 0;
   virtual bool IsDraggingAnything() const = 0;
   virtual void SetDraggingAnything(bool dragging) = 0;
 };

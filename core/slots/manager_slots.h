@@ -10,6 +10,7 @@
 
 #include <string_view>
 
+#include "core/audio/hero_voice_lines.h"
 #include "core/settings/settings.h"
 #include "core/slots/audio_playback.h"
 #include "core/slots/authentication.h"
@@ -29,7 +30,6 @@
 #include "core/slots/status_effect_kinds.h"
 #include "core/slots/store_currency.h"
 #include "core/slots/tracking_sink.h"
-#include "core/sounds/hero_voice_lines.h"
 #include "platform/tracking/crash_reporter.h"
 #include "platform/web/browser.h"
 

@@ -23,28 +23,28 @@ class MenusNavigation {
   virtual void SetECStore() = 0;
   // The home screen's current arena (`HomeHandler::m_IndexOfLastArena`, the
   // index into the progression arenas reached by the season's trophies).
-  virtual int GetLastArena() const { return 0; }
+  virtual int GetLastArena() const = 0;
 
   // Loads the on-demand profile section, makes it current and sets it up.
-  virtual void SetProfileSection() {}
+  virtual void SetProfileSection() = 0;
   // The menus' back action; in the profile section it leaves only when the
   // profile's CloseProfile agrees.
-  virtual void OnGoBack() {}
+  virtual void OnGoBack() = 0;
   // Releases the loaded instance of an on-demand section and forgets it.
-  virtual void DestroyOnDemandSection(int /*section*/) {}
+  virtual void DestroyOnDemandSection(int section) = 0;
   // Re-fills the header's profile overview from the current player data.
-  virtual void UpdateNumberAvatarsToClaim() {}
+  virtual void UpdateNumberAvatarsToClaim() = 0;
   // Refreshes the header's currency counters from the current player data.
-  virtual void UpdateCurrencies() {}
+  virtual void UpdateCurrencies() = 0;
 
   // `m_Canvas`: the menus' main canvas object; null while none.
-  virtual engine::Object* Canvas() const { return nullptr; }
+  virtual engine::Object* Canvas() const = 0;
   // The home screen's `m_ProgressionButton` (it carries the button's
   // visuals); null while none.
-  virtual engine::Object* ProgressionButton() const { return nullptr; }
+  virtual engine::Object* ProgressionButton() const = 0;
   // `m_HeaderManager`: the main header bar; null while none.
-  virtual MainMenuHeader* HeaderManager() const { return nullptr; }
+  virtual MainMenuHeader* HeaderManager() const = 0;
   // `m_ProfileManager`: the loaded profile section's screen; null while the
   // section is not loaded.
-  virtual ProfileSection* ProfileManager() const { return nullptr; }
+  virtual ProfileSection* ProfileManager() const = 0;
 };

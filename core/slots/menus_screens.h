@@ -41,5 +41,5 @@ class ProfileSection {
   // The back action: true when the menus may leave the section.
   virtual bool CloseProfile() = 0;
   // Its `m_ProfileOverview`; null while none.
-  virtual ProfileOverview* GetProfileOverview() const { return nullptr; }
+  virtual ProfileOverview* GetProfileOverview() const = 0;
 };

@@ -16,8 +16,8 @@ class PersistentUi {
 
   virtual std::shared_ptr<engine::Material> GetDesaturateMaterial() const = 0;
   // The screen size (pixels) the manager last saw.
-  virtual engine::Vec2 GetResolution() const { return {}; }
+  virtual engine::Vec2 GetResolution() const = 0;
   // Raised with the new screen size on a frame on which it changed; null for
   // a manager that does not follow the screen.
-  virtual engine::Event<engine::Vec2>* GetScreenSizeChangeEvent() { return nullptr; }
+  virtual engine::Event<engine::Vec2>* GetScreenSizeChangeEvent() = 0;
 };

@@ -131,6 +131,30 @@ class RecordingAudio : public AudioPlayback {
   }
   engine::Mixer* GetMainAudioMixer() const override { return mainMixer; }
 
+  // The music side, as the asset memory drives it: the song addresses a
+  // test gives, the clips the memory hands back, one entry of song names
+  // per SetupRaidSongs.
+  std::vector<std::string> menuSongsRefs;
+  std::vector<engine::AudioClipRef> menuSongs;
+  std::map<EndScreenSong, std::string> endScreenRefs;
+  std::map<EndScreenSong, engine::AudioClipRef> endScreenSongs;
+  std::vector<std::vector<std::string>> raidSongs;
+
+  std::vector<std::string> GetMenuSongsRefs() const override { return menuSongsRefs; }
+  void AddMenuSong(const engine::AudioClipRef& clip) override { menuSongs.push_back(clip); }
+  void ClearMenuSongs() override { menuSongs.clear(); }
+  std::string GetEndScreenSongRef(EndScreenSong song) const override {
+    const auto found = endScreenRefs.find(song);
+    return found != endScreenRefs.end() ? found->second : std::string();
+  }
+  void SetEndScreenSong(EndScreenSong song, const engine::AudioClipRef& clip) override { endScreenSongs[song] = clip; }
+  void SetupRaidSongs(std::vector<engine::AudioClipRef> songs, std::vector<engine::AudioClipRef> /*bossSongs*/,
+                      std::optional<std::vector<engine::AudioClipRef>> /*ambientSounds*/) override {
+    std::vector<std::string> names;
+    for (const engine::AudioClipRef& clip : songs) names.push_back(Name(clip));
+    raidSongs.push_back(std::move(names));
+  }
+
  private:
   static std::string Name(const engine::AudioClipRef& clip) { return clip ? clip->name : "null"; }
 };
@@ -166,9 +190,15 @@ class RecordingServerData : public ServerDataView {
   std::string activeBattlepass;
   std::map<std::string, std::string, std::less<>> urls;
   std::int64_t maintenanceTimeMs = 0;
+  std::string weeklyRaidId;
+  std::optional<std::vector<std::string>> singleSkillOffers;
 
   bool IsLoaded() const override { return loaded; }
   std::int64_t GetMaintenanceTime() const override { return maintenanceTimeMs; }
+  std::string GetWeeklyRaidId() const override { return weeklyRaidId; }
+  std::optional<std::vector<std::string>> GetSingleSkillOfferIds(std::int32_t /*bestElo*/) const override {
+    return singleSkillOffers;
+  }
   std::string GetCurrentEULAVersion() const override { return eulaVersion; }
   std::string GetActiveBattlepass() const override { return activeBattlepass; }
   std::string GetURL(std::string_view key) const override;

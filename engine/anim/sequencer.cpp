@@ -1,6 +1,7 @@
 #include "engine/anim/sequencer.h"
 
 #include "engine/core/engine.h"
+#include "engine/core/while_alive.h"
 
 namespace engine {
 
@@ -92,10 +93,11 @@ Sequence Sequencer::Build() {
         break;
     }
   }
-  const Ref<Sequencer> self(this);
-  sequence.SetTarget(*this).SetLoops(loopCount_, loopType_).SetUnscaled(unscaled).SetAutoKill(false).OnComplete([self] {
-    if (Sequencer* s = self.Get()) s->completed.Invoke();
-  });
+  sequence.SetTarget(*this)
+      .SetLoops(loopCount_, loopType_)
+      .SetUnscaled(unscaled)
+      .SetAutoKill(false)
+      .OnComplete(WhileAlive(*this, [](Sequencer& s) { s.completed.Invoke(); }));
   sequence.Pause();
   current_ = sequence;
   return sequence;

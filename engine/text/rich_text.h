@@ -16,6 +16,9 @@ class Journal;
 
 enum class TextAlign { Left, Center, Right, Justified };
 
+// Where a block of text sits in a taller rectangle.
+enum class VerticalAlign : std::uint8_t { Top, Middle, Bottom };
+
 enum class StyleKind { Bold, Italic, Color, Size, NoBreak, Align, Font };
 
 // One styled stretch of glyphs [begin, end), with the tag's value ("#FF0000",

@@ -11,6 +11,7 @@
 
 #include "engine/core/color.h"
 #include "engine/core/tracked.h"
+#include "engine/text/rich_text.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_vertex.h"
 
@@ -18,6 +19,17 @@ namespace engine {
 
 class Object;
 class Material;
+
+// How a label's text is set in its item's screen rectangle, for pictures
+// of the screen (the dump shows the size and styles through `style`).
+struct DrawTextLook {
+  float size = 0.0f;  // font size in screen pixels
+  TextAlign align = TextAlign::Left;
+  VerticalAlign vertical = VerticalAlign::Top;
+  bool wrap = true;
+  bool bold = false;
+  bool italic = false;
+};
 
 struct DrawItem {
   std::string path;  // object names from the scene root, joined by '/'
@@ -29,8 +41,10 @@ struct DrawItem {
   std::string fill;                    // "radial360 0.25" for filled images, else empty
   std::string text;                    // the visible text of labels
   std::string style;                   // kind-specific extras ("bold outline=#000000FF", stencil values)
-  bool clipped = false;                // partly outside a clip rectangle
-  Rect clip;                           // that rectangle, when clipped
+  DrawTextLook look;                   // labels only
+  bool underClip = false;              // inside a clip rectangle, wholly or partly
+  bool clipped = false;                // partly outside it (the dump shows it then)
+  Rect clip;                           // that rectangle, when under one
   std::shared_ptr<const UiMesh> mesh;  // final vertices, in the object's own space
   std::shared_ptr<const Material> material;
   Ref<Object> object;

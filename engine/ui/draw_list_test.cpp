@@ -86,6 +86,32 @@ TEST_F(Drawing, AClipMarksWhatItCutsAndDropsWhatLiesWhollyOutside) {
   EXPECT_FALSE(Draw().First("Inside")->clipped);
   ASSERT_TRUE(Draw().First("Half")->clipped);
   EXPECT_EQ(Draw().First("Half")->clip, (Rect{920.0f, 490.0f, 90.0f, 100.0f}));
+  // Both lie under the clip: a picture cuts what a label's text overflows.
+  EXPECT_TRUE(Draw().First("Inside")->underClip);
+  EXPECT_EQ(Draw().First("Inside")->clip, Draw().First("Half")->clip);
+}
+
+TEST_F(Drawing, ALabelTellsHowItsTextIsSetAtTheScreensScale) {
+  RectNode& scaled = MakeNode(*canvasObject, "Scaled", {400.0f, 200.0f});
+  scaled.GetObject().GetTransform().SetLocalScale({2.0f, 2.0f, 1.0f});
+  Label& title = MakeNode(scaled.GetObject(), "Title", {300.0f, 40.0f}).GetObject().Add<Label>();
+  title.SetText("Tolk");
+  title.SetFontSize(20.0f);
+  title.SetAlignment(TextAlign::Right);
+  title.SetVerticalAlign(VerticalAlign::Middle);
+  title.SetWrapping(false);
+  title.SetStyles(FontStyles::Bold | FontStyles::Italic);
+  AddImage(*canvasObject, "Icon");
+  h.Step();
+
+  const DrawTextLook look = Draw().First("Title")->look;
+  EXPECT_FLOAT_EQ(look.size, 40.0f);
+  EXPECT_EQ(look.align, TextAlign::Right);
+  EXPECT_EQ(look.vertical, VerticalAlign::Middle);
+  EXPECT_FALSE(look.wrap);
+  EXPECT_TRUE(look.bold);
+  EXPECT_TRUE(look.italic);
+  EXPECT_EQ(Draw().First("Icon")->look.size, 0.0f) << "an image sets no text";
 }
 
 TEST_F(Drawing, TheDumpShowsOneLinePerItemInDrawOrder) {

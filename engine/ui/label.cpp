@@ -322,6 +322,12 @@ void Label::Describe(DrawItem& item, const Rect& nodeRect) const {
   Graphic::Describe(item, nodeRect);
   LayoutFor(nodeRect);
   ShownText(item.text);
+  item.look = {.size = layoutSize_,
+               .align = align_,
+               .vertical = verticalAlign_,
+               .wrap = wrap_,
+               .bold = HasStyle(styles_, FontStyles::Bold),
+               .italic = HasStyle(styles_, FontStyles::Italic)};
   std::string& style = item.style;
   auto add = [&style](const std::string& part) {
     if (!style.empty()) style += ' ';

@@ -20,8 +20,6 @@
 
 namespace engine {
 
-enum class VerticalAlign : std::uint8_t { Top, Middle, Bottom };
-
 // The font style flags, combined into one number as layouts and code pass
 // them (Underline is 4). The draw-list dump names each flag set.
 enum class FontStyles : std::uint16_t {

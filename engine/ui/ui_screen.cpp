@@ -1,6 +1,7 @@
 #include "engine/ui/ui_screen.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/journal.h"
 #include "engine/core/object.h"
@@ -77,6 +78,9 @@ Rect ScreenBounds(const Mat4& m, const Rect& r) {
   const float y1 = m.At(1, 1) * YMax(r) + m.At(1, 3);
   return RectFromEdges(std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1));
 }
+
+// How long a unit upright in the object's space is on the screen.
+float VerticalScale(const Mat4& m) { return std::hypot(m.At(0, 1), m.At(1, 1)); }
 
 std::string PathOf(const Object* object) {
   std::string path;
@@ -348,14 +352,13 @@ const DrawList& UiScreen::Record() {
     d.fill.clear();
     d.text.clear();
     d.style.clear();
+    d.look = {};
     item.graphic->Describe(d, item.nodeRect);
-    d.clipped = false;
-    d.clip = {};
-    if (item.hasClip) {
-      const Rect inside = Intersection(item.clip, item.screen);
-      d.clipped = !(inside == item.screen);
-      if (d.clipped) d.clip = item.clip;
-    }
+    // A label sets its size in its own units; the screen's is scaled.
+    d.look.size *= VerticalScale(item.toWorld);
+    d.underClip = item.hasClip;
+    d.clip = item.hasClip ? item.clip : Rect{};
+    d.clipped = item.hasClip && !(Intersection(item.clip, item.screen) == item.screen);
     const std::shared_ptr<const UiMesh>& mesh = item.graphic->GeometryFor(item.nodeRect);
     if (d.mesh != mesh) d.mesh = mesh;
     if (d.material != item.graphic->Material()) d.material = item.graphic->Material();

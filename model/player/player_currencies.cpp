@@ -11,6 +11,7 @@
 #include "core/utils/sound.h"
 #include "model/json/enum_names.h"
 #include "model/player/definition_finders.h"
+#include "model/player/player_achievements.h"
 #include "model/player/player_data.h"
 #include "model/profile/profile_models.h"
 
@@ -42,7 +43,9 @@ void PlayerData::AddCurrency(float amount, Raid::CurrencyType currency) {
   const int32_t whole = Floored(amount);
   if (int32_t* balance = BalanceOf(*this, currency)) {
     *balance += whole;
-    if (currency == Raid::CurrencyType::SOFT) CurrentPlayerServices().ProgressStat("RS_OBTAINED", whole);
+    PlayerAchievements* achievements = CurrentPlayerAchievements();
+    if (currency == Raid::CurrencyType::SOFT && achievements != nullptr)
+      achievements->ProgressStat("RS_OBTAINED", whole);
   } else {
     GameUtils::GameLog::LogError("Trying to add a currency that's not SOFT, HARD, KRU or HERO_FRAGMENT", true);
   }

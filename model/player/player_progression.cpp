@@ -12,6 +12,7 @@
 #include "core/utils/manager_access.h"
 #include "engine/core/engine.h"
 #include "model/player/definition_finders.h"
+#include "model/player/player_achievements.h"
 #include "model/player/player_data.h"
 #include "model/rewards/reward_models.h"
 
@@ -95,7 +96,9 @@ void PlayerData::AddExperience(int32_t experience) {
   while (m_Experience >= levels->GetAccountLevelExperience(m_Level)) {
     ++m_Level;
     services.SendLevelAchieved(m_Id.value_or(""), m_Level, m_Experience);
-    services.CheckPlayerLevelAchievements(*this);
+    if (PlayerAchievements* achievements = CurrentPlayerAchievements()) {
+      achievements->CheckPlayerLevelAchievements(*this);
+    }
     services.RefreshMenuButtons();
     NotifyQuestGoal(QuestGoal::LEVEL);
     if (m_Level >= maxLevel) break;

@@ -1,6 +1,6 @@
 // `PlayerServices`: what the player's account calls above the model once it
 // has changed: the menus' currency bar, badges and header, the emote
-// collection and battle pass screens, the achievements, the analytics
+// collection and battle pass screens, the analytics
 // level-up event, the backend calls it starts (hero list, skill seen, quest
 // claims), the quest rules of the quest endpoints and the server data it
 // reads (current day, season road rewards, the account to apply claim
@@ -58,10 +58,7 @@ class PlayerServices {
   // The persistent UI's mark of a newly received chest.
   virtual void MarkNewChestReceived() {}
 
-  // --- achievements and analytics ------------------------------------------
-  virtual void ProgressStat(std::string_view /*stat*/, int32_t /*amount*/) {}
-  virtual void CheckPlayerLevelAchievements(const PlayerData& /*player*/) {}
-  virtual void CheckSkillCollectionAchievements(const PlayerData& /*player*/) {}
+  // --- analytics (the achievements have their own slot) --------------------
   virtual void SendLevelAchieved(const std::string& /*playerId*/, int32_t /*level*/, int32_t /*experience*/) {}
 
   // --- backend calls ---------------------------------------------------------

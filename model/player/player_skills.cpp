@@ -9,6 +9,7 @@
 #include "content/defs/skill_def.h"
 #include "core/log/game_log.h"
 #include "model/player/definition_finders.h"
+#include "model/player/player_achievements.h"
 #include "model/player/player_data.h"
 
 namespace Model {
@@ -147,7 +148,9 @@ std::string PlayerData::AddSkillInstance(const Raid::SkillInstanceData& record, 
       std::find(m_NewSkillInstances->begin(), m_NewSkillInstances->end(), instanceId) == m_NewSkillInstances->end()) {
     m_NewSkillInstances->push_back(instanceId);
   }
-  CurrentPlayerServices().CheckSkillCollectionAchievements(*this);
+  if (PlayerAchievements* achievements = CurrentPlayerAchievements()) {
+    achievements->CheckSkillCollectionAchievements(*this);
+  }
   NotifyQuestGoal(QuestGoal::SPELLS);
   return instanceId;
 }

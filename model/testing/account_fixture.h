@@ -21,6 +21,7 @@ class AccountFixture : public CatalogueFixture {
     CatalogueFixture::SetUp();
     core.FillAll(h.GetEngine());
     Model::PlayerServicesSlot(h.GetEngine()).Fill(services);
+    Model::PlayerAchievementsSlot(h.GetEngine()).Fill(services);
     Model::AccountTablesSlot(h.GetEngine()).Fill(tables);
     player.m_Id = "player-0001";
     player.m_Name = "Rowan";

@@ -10,13 +10,14 @@
 #include <utility>
 #include <vector>
 
+#include "model/player/player_achievements.h"
 #include "model/player/player_data.h"
 #include "model/player/player_services.h"
 #include "model/rewards/reward_models.h"
 
 namespace model_testing {
 
-class RecordingPlayerServices : public Model::PlayerServices {
+class RecordingPlayerServices : public Model::PlayerServices, public Model::PlayerAchievements {
  public:
   std::vector<std::string> calls;
   // Answers of the quest rules and server data.

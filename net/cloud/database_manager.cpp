@@ -14,6 +14,7 @@
 #include "core/slots/manager_slots.h"
 #include "core/utils/player_names.h"
 #include "engine/core/engine.h"
+#include "engine/core/while_alive.h"
 #include "model/json/backend_json.h"
 #include "model/player/player_data.h"
 #include "net/cloud/cloud_services.h"
@@ -118,20 +119,18 @@ void DatabaseManager::BindListenerServer() {
     return;
   }
   engine::MainThread* dispatcher = &GetEngine().GetDispatcher();
-  engine::Ref<DatabaseManager> self(this);
-  m_Database->Get(document).Then(
-      [dispatcher, self, document](const engine::AsyncResult<platform::DocumentSnapshot>& got) {
-        // The client's thread: only the hand-over happens here.
-        const bool succeeded = got.Succeeded();
-        std::string failure = succeeded ? std::string() : Messages(got.Errors());
-        if (!succeeded && failure.empty()) failure = "the read was cancelled";
-        dispatcher->Post([self, document, succeeded, failure] {
-          DatabaseManager* manager = self.Get();
-          if (manager == nullptr) return;
-          if (!succeeded) GameUtils::GameLog::LogError("[BindListenerServer] " + failure, true);
-          manager->AttachServerConfigListener(document);
-        });
+  const auto attach =
+      engine::WhileAlive(*this, [document](DatabaseManager& manager, bool succeeded, const std::string& failure) {
+        if (!succeeded) GameUtils::GameLog::LogError("[BindListenerServer] " + failure, true);
+        manager.AttachServerConfigListener(document);
       });
+  m_Database->Get(document).Then([dispatcher, attach](const engine::AsyncResult<platform::DocumentSnapshot>& got) {
+    // The client's thread: only the hand-over happens here.
+    const bool succeeded = got.Succeeded();
+    std::string failure = succeeded ? std::string() : Messages(got.Errors());
+    if (!succeeded && failure.empty()) failure = "the read was cancelled";
+    dispatcher->Post([attach, succeeded, failure] { attach(succeeded, failure); });
+  });
 }
 
 void DatabaseManager::AttachServerConfigListener(const platform::DocumentRef& document) {
@@ -164,10 +163,8 @@ void DatabaseManager::BindListenerPlayerNotification() {
     GameUtils::GameLog::LogError("[DatabaseManager] The cloud user id is no valid document id", true);
     return;
   }
-  engine::Ref<DatabaseManager> self(this);
-  m_PlayerNotificationListener = service->Listen(document, [self](const platform::DocumentSnapshot& snapshot) {
-    if (DatabaseManager* manager = self.Get()) manager->OnPlayerNotificationValueChange(snapshot);
-  });
+  m_PlayerNotificationListener =
+      service->Listen(document, engine::WhileAlive(*this, &DatabaseManager::OnPlayerNotificationValueChange));
 }
 
 void DatabaseManager::HandleLogout() {

@@ -11,6 +11,7 @@
 #include "core/text/translation.h"
 #include "core/time/tolk_date.h"
 #include "engine/core/engine.h"
+#include "engine/core/while_alive.h"
 #include "model/profile/profile_models.h"
 #include "model/replies/vorn_response.h"
 #include "net/endpoints/session_bodies.h"
@@ -81,34 +82,34 @@ void BackendManager::RequestPlayerData(CodeTextCallback callback) {
   RestClientHelper::SetDefaultHeader("Language", engine.Facility<core::TextTable>().Table().CurrentLanguageCode());
   GameUtils::IncrementTrackingEvent(GameUtils::TrackingEvents::UserDataGetTry,
                                     GameUtils::TrackingEvents::Category::General);
-  engine::Ref<BackendManager> self(this);
   RestClientHelper::Get<PlayerDataReply>(
       "GetPlayerData",
-      [self, callback](const PlayerDataReply* answer) {
-        BackendManager* manager = self.Get();
-        if (manager == nullptr) return;
-        const BackendResponseCode code = answer != nullptr ? answer->code : BackendResponseCode::INTERNAL_ERROR;
-        if (code == BackendResponseCode::SUCCESS && answer->payload && answer->payload->m_Playerdata) {
-          if (PersistentAuthLink* auth = FindSessionSlot(&SessionSlots::auth)) auth->ResetSession();
-          GameUtils::IncrementTrackingEvent(GameUtils::TrackingEvents::UserDataGetSuccess,
-                                            GameUtils::TrackingEvents::Category::General);
-          auto player =
-              manager->SetPlayerData(std::make_shared<Model::PlayerData>(*answer->payload->m_Playerdata), true);
-          AnalyticsEvents::SendGameEntered(player->GetPlayerId());
-          if (callback) {
-            callback(answer->payload->m_MissingData ? BackendResponseCode::REQUEST_DATA : BackendResponseCode::SUCCESS,
-                     std::string());
-          }
-          return;
-        }
-        GameUtils::GameLog::LogError("Failed receiving PlayerData", true);
-        const BackendResponseCode failed =
-            code == BackendResponseCode::SUCCESS ? BackendResponseCode::INTERNAL_ERROR : code;
-        const std::string text = failed == BackendResponseCode::USER_BANNED && answer != nullptr
-                                     ? BanText(*answer)
-                                     : GameUtils::GetErrorText(failed);
-        if (callback) callback(failed, text);
-      },
+      engine::WhileAlive(
+          *this,
+          [callback](BackendManager& manager, const PlayerDataReply* answer) {
+            const BackendResponseCode code = answer != nullptr ? answer->code : BackendResponseCode::INTERNAL_ERROR;
+            if (code == BackendResponseCode::SUCCESS && answer->payload && answer->payload->m_Playerdata) {
+              if (PersistentAuthLink* auth = FindSessionSlot(&SessionSlots::auth)) auth->ResetSession();
+              GameUtils::IncrementTrackingEvent(GameUtils::TrackingEvents::UserDataGetSuccess,
+                                                GameUtils::TrackingEvents::Category::General);
+              auto player =
+                  manager.SetPlayerData(std::make_shared<Model::PlayerData>(*answer->payload->m_Playerdata), true);
+              AnalyticsEvents::SendGameEntered(player->GetPlayerId());
+              if (callback) {
+                callback(
+                    answer->payload->m_MissingData ? BackendResponseCode::REQUEST_DATA : BackendResponseCode::SUCCESS,
+                    std::string());
+              }
+              return;
+            }
+            GameUtils::GameLog::LogError("Failed receiving PlayerData", true);
+            const BackendResponseCode failed =
+                code == BackendResponseCode::SUCCESS ? BackendResponseCode::INTERNAL_ERROR : code;
+            const std::string text = failed == BackendResponseCode::USER_BANNED && answer != nullptr
+                                         ? BanText(*answer)
+                                         : GameUtils::GetErrorText(failed);
+            if (callback) callback(failed, text);
+          }),
       [callback](BackendResponseCode code) {
         if (callback) callback(code, GameUtils::GetTranslation("LOGIN/TID_TEXT_RETRIEVE_USER_ERROR"));
       });

@@ -4,6 +4,7 @@
 #include "core/errors/gameplay_server_error.h"
 #include "core/log/game_log.h"
 #include "core/slots/manager_slots.h"
+#include "engine/core/while_alive.h"
 #include "model/replies/vorn_response.h"
 #include "net/rest/rest_client_helper.h"
 #include "net/session/backend_manager.h"
@@ -29,10 +30,8 @@ void CloseReconnecting() {
 
 void BackendManager::PostPlayerInputs(const Model::AddRoundInputRequest& request, int triesLeft) {
   if (FightLink* fight = Fight()) fight->SetSendingActions(true);
-  engine::Ref<BackendManager> self(this);
-  auto retry = [self, request, triesLeft] {
-    if (BackendManager* backend = self.Get()) backend->PostPlayerInputs(request, triesLeft - 1);
-  };
+  auto retry = engine::WhileAlive(
+      *this, [request, triesLeft](BackendManager& backend) { backend.PostPlayerInputs(request, triesLeft - 1); });
   RestClientHelper::Post<Model::VornResponse<>>(
       kActionsPath, request,
       [retry, triesLeft](const Model::VornResponse<>* answer) {
@@ -53,10 +52,8 @@ void BackendManager::PostPlayerInputs(const Model::AddRoundInputRequest& request
 
 void BackendManager::GetRoundActions(int retriesLeft) {
   if (FightLink* fight = Fight()) fight->SetAskingServerForRoundActions(true);
-  engine::Ref<BackendManager> self(this);
-  auto retry = [self, retriesLeft] {
-    if (BackendManager* backend = self.Get()) backend->GetRoundActions(retriesLeft - 1);
-  };
+  auto retry =
+      engine::WhileAlive(*this, [retriesLeft](BackendManager& backend) { backend.GetRoundActions(retriesLeft - 1); });
   RestClientHelper::Get<Model::VornResponse<Model::RoundActionResponse>>(
       kActionsPath,
       [retry, retriesLeft](const Model::VornResponse<Model::RoundActionResponse>* answer) {

@@ -8,6 +8,7 @@
 #include "core/settings/client_settings.h"
 #include "engine/core/caught_exceptions.h"
 #include "engine/core/engine.h"
+#include "engine/core/while_alive.h"
 #include "net/cloud/cloud_services.h"
 #include "net/cloud/database_manager.h"
 #include "net/session/backend_manager.h"
@@ -64,17 +65,16 @@ void BackendManager::StartServices() {
     return;
   }
   engine::MainThread* dispatcher = &GetEngine().GetDispatcher();
-  engine::Ref<BackendManager> self(this);
+  const auto onDependencies = engine::WhileAlive(*this, &BackendManager::OnDependencies);
   services.cloud->CheckAndFixDependencies().Then(
-      [dispatcher, self](const engine::AsyncResult<platform::DependencyStatus>& checked) {
+      [dispatcher, onDependencies](const engine::AsyncResult<platform::DependencyStatus>& checked) {
         // The client's thread: only the hand-over happens here.
         const platform::DependencyStatus* status = checked.Value();
         const bool available = status != nullptr && *status == platform::DependencyStatus::Available;
         const std::string statusText = status != nullptr ? platform::ToString(*status) : "none";
         const std::string failure = checked.Error();
-        dispatcher->Post([self, available, statusText, failure] {
-          if (BackendManager* manager = self.Get()) manager->OnDependencies(available, statusText, failure);
-        });
+        dispatcher->Post(
+            [onDependencies, available, statusText, failure] { onDependencies(available, statusText, failure); });
       });
 }
 

@@ -8,6 +8,7 @@
 #include "core/slots/manager_slots.h"
 #include "core/time/server_now.h"
 #include "engine/core/engine.h"
+#include "engine/core/while_alive.h"
 #include "model/json/backend_json.h"
 #include "net/cloud/database_manager.h"
 #include "net/session/session_access.h"
@@ -68,18 +69,13 @@ engine::Task ServerDataManager::Setup() {
       waitSeconds_ = std::numeric_limits<float>::lowest();
       waitPopupShown_ = true;
       if (ServerDataScreens* screens = Screens()) screens->SetHardInputBlock(false);
-      engine::Ref<ServerDataManager> self(this);
+      const auto onRetry = [](ServerDataManager& manager) {
+        if (ServerDataScreens* screens = Screens()) screens->SetHardInputBlock(true);
+        if (DatabaseManager* database = CurrentDatabaseManager()) database->BindListenerServer();
+        manager.waitSeconds_ = kRetryWaitSeconds;
+      };
       popups->ShowPopupConfirmation({kWarning, "ERROR/TID_SERVER_RESPONSE_TOO_LONG", "POPUPS/TID_TEXT_RETRY", "",
-                                     [self] {
-                                       ServerDataManager* manager = self.Get();
-                                       if (manager == nullptr) return;
-                                       if (ServerDataScreens* screens = Screens()) screens->SetHardInputBlock(true);
-                                       if (DatabaseManager* database = CurrentDatabaseManager()) {
-                                         database->BindListenerServer();
-                                       }
-                                       manager->waitSeconds_ = kRetryWaitSeconds;
-                                     },
-                                     nullptr});
+                                     engine::WhileAlive(*this, onRetry), nullptr});
     }
     co_await engine::NextFrame();
   }

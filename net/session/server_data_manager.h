@@ -89,6 +89,12 @@ class ServerDataManager : public Manager, public ServerDataView, public ServerCo
   std::string GetCurrentEULAVersion() const override;
   std::string GetActiveBattlepass() const override;
   std::string GetURL(std::string_view keyName) const override;
+  // The announced maintenance start of the configuration held; 0 without
+  // one.
+  std::int64_t GetMaintenanceTime() const override;
+  std::string GetWeeklyRaidId() const override;
+  // From the daily offers of the shop answer held, priced at `bestElo`.
+  std::optional<std::vector<std::string>> GetSingleSkillOfferIds(std::int32_t bestElo) const override;
 
  private:
   engine::Task VersionAndMaintenance(std::shared_ptr<const Model::ServerConfigData> config);

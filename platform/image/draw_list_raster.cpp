@@ -1,111 +1,109 @@
 #include "platform/image/draw_list_raster.h"
 
+#include <cairo.h>
+
 #include <algorithm>
-#include <array>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 #include "engine/core/object.h"
 #include "engine/ui/ui_vertex.h"
+#include "platform/image/font_book.h"
+#include "platform/image/label_text.h"
+#include "platform/image/picture_paint.h"
 
 namespace platform {
 
 namespace {
 
-struct Point {
-  float x;
-  float y;
-};
+// Larger pictures are refused rather than allocated.
+constexpr int kMaxSide = 16384;
 
-// A pixel-space clip box: [x0, x1) x [y0, y1), rows from the top.
-struct Box {
-  int x0, y0, x1, y1;
-};
+// A sprite's name is drawn this small, and not at all in a smaller image.
+constexpr double kSpriteNameSize = 11.0;
+constexpr double kSpriteNameInset = 2.0;
+constexpr double kSpriteNameMinimum = 6.0;
 
-std::uint8_t Channel(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
-
-void Blend(Rgba32& dst, const engine::Color& c) {
-  const float a = std::clamp(c.a, 0.0f, 1.0f);
-  const auto mix = [a](std::uint8_t d, float s) {
-    return Channel(std::clamp(s, 0.0f, 1.0f) * a + static_cast<float>(d) / 255.0f * (1.0f - a));
-  };
-  dst.r = mix(dst.r, c.r);
-  dst.g = mix(dst.g, c.g);
-  dst.b = mix(dst.b, c.b);
-  dst.a = Channel(a + static_cast<float>(dst.a) / 255.0f * (1.0f - a));
-}
-
-class Canvas {
+// The picture's surface: screen points (origin bottom left) are carried to
+// its rows from the top.
+class Picture {
  public:
-  Canvas(RgbaImage& image) : image_(image) {}
+  Picture(int width, int height, Rgba32 background)
+      : height_(height), surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height)) {
+    cairo_t* cr = cairo_create(surface_);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_set_source_rgba(cr, background.r / 255.0, background.g / 255.0, background.b / 255.0, background.a / 255.0);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+  }
+  ~Picture() { cairo_surface_destroy(surface_); }
+  Picture(const Picture&) = delete;
+  Picture& operator=(const Picture&) = delete;
 
-  // Screen points (origin bottom left) to image points (rows from the top).
-  Point ToImage(float x, float y) const { return {x, static_cast<float>(image_.height) - y}; }
+  bool Ok() const { return cairo_surface_status(surface_) == CAIRO_STATUS_SUCCESS; }
+  cairo_surface_t* Surface() const { return surface_; }
 
-  Box BoxOf(const engine::Rect& screen, const Box& clip) const {
-    const Point a = ToImage(screen.x, screen.y + screen.height);
-    Box b{static_cast<int>(std::lround(a.x)), static_cast<int>(std::lround(a.y)),
-          static_cast<int>(std::lround(a.x + screen.width)), static_cast<int>(std::lround(a.y + screen.height))};
-    return Intersect(b, clip);
+  double Row(double screenY) const { return static_cast<double>(height_) - screenY; }
+  PictureRect Of(const engine::Rect& screen) const {
+    return {static_cast<double>(screen.x), Row(static_cast<double>(screen.y) + static_cast<double>(screen.height)),
+            static_cast<double>(screen.width), static_cast<double>(screen.height)};
   }
 
-  static Box Intersect(const Box& a, const Box& b) {
-    return {std::max(a.x0, b.x0), std::max(a.y0, b.y0), std::min(a.x1, b.x1), std::min(a.y1, b.y1)};
-  }
-
-  Box Full() const { return {0, 0, image_.width, image_.height}; }
-
-  void FillBox(const Box& b, const engine::Color& c) {
-    for (int y = b.y0; y < b.y1; ++y) {
-      for (int x = b.x0; x < b.x1; ++x) Blend(image_.At(x, y), c);
-    }
-  }
-
-  void OutlineBox(const Box& b, const engine::Color& c, const Box& clip) {
-    if (b.x1 <= b.x0 || b.y1 <= b.y0) return;
-    const auto put = [&](int x, int y) {
-      if (x >= clip.x0 && x < clip.x1 && y >= clip.y0 && y < clip.y1) Blend(image_.At(x, y), c);
-    };
-    for (int x = b.x0; x < b.x1; ++x) {
-      put(x, b.y0);
-      if (b.y1 - 1 != b.y0) put(x, b.y1 - 1);
-    }
-    for (int y = b.y0 + 1; y < b.y1 - 1; ++y) {
-      put(b.x0, y);
-      if (b.x1 - 1 != b.x0) put(b.x1 - 1, y);
-    }
-  }
-
-  // Pixel centres inside the triangle (either winding).
-  void FillTriangle(Point a, Point b, Point c, const engine::Color& colour, const Box& clip) {
-    const float area = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
-    if (area == 0.0f || !std::isfinite(area)) return;
-    const Box bounds = Intersect({static_cast<int>(std::floor(std::min({a.x, b.x, c.x}))),
-                                  static_cast<int>(std::floor(std::min({a.y, b.y, c.y}))),
-                                  static_cast<int>(std::ceil(std::max({a.x, b.x, c.x}))) + 1,
-                                  static_cast<int>(std::ceil(std::max({a.y, b.y, c.y}))) + 1},
-                                 clip);
-    const auto edge = [](Point p, Point q, float x, float y) {
-      return (q.x - p.x) * (y - p.y) - (q.y - p.y) * (x - p.x);
-    };
-    for (int y = bounds.y0; y < bounds.y1; ++y) {
-      for (int x = bounds.x0; x < bounds.x1; ++x) {
-        const float px = static_cast<float>(x) + 0.5f;
-        const float py = static_cast<float>(y) + 0.5f;
-        float w0 = edge(b, c, px, py);
-        float w1 = edge(c, a, px, py);
-        float w2 = edge(a, b, px, py);
-        if (area < 0.0f) {
-          w0 = -w0;
-          w1 = -w1;
-          w2 = -w2;
-        }
-        if (w0 >= 0.0f && w1 >= 0.0f && w2 >= 0.0f) Blend(image_.At(x, y), colour);
+  // Straight (not premultiplied) RGBA bytes of the surface.
+  RgbaImage Take() const {
+    cairo_surface_flush(surface_);
+    RgbaImage image;
+    image.width = cairo_image_surface_get_width(surface_);
+    image.height = cairo_image_surface_get_height(surface_);
+    image.pixels.resize(static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height));
+    const unsigned char* data = cairo_image_surface_get_data(surface_);
+    const int stride = cairo_image_surface_get_stride(surface_);
+    for (int y = 0; y < image.height; ++y) {
+      for (int x = 0; x < image.width; ++x) {
+        std::uint32_t argb = 0;
+        std::memcpy(&argb, data + static_cast<std::ptrdiff_t>(y) * stride + static_cast<std::ptrdiff_t>(x) * 4,
+                    sizeof argb);
+        image.At(x, y) = Straight(argb);
       }
     }
+    return image;
   }
 
  private:
-  RgbaImage& image_;
+  static Rgba32 Straight(std::uint32_t argb) {
+    const std::uint32_t a = argb >> 24;
+    if (a == 0) return {0, 0, 0, 0};
+    const auto channel = [a](std::uint32_t premultiplied) {
+      return static_cast<std::uint8_t>(std::min<std::uint32_t>(255, (premultiplied * 255 + a / 2) / a));
+    };
+    return {channel((argb >> 16) & 0xFF), channel((argb >> 8) & 0xFF), channel(argb & 0xFF),
+            static_cast<std::uint8_t>(a)};
+  }
+
+  int height_;
+  cairo_surface_t* surface_;
+};
+
+// One item's drawing context, cut to the item's clip. Each item has its
+// own, so an item Cairo refuses cannot stop the ones after it.
+class ItemContext {
+ public:
+  ItemContext(const Picture& picture, const engine::DrawItem& item) : cr_(cairo_create(picture.Surface())) {
+    if (item.underClip) Clip(picture.Of(item.clip));
+  }
+  ~ItemContext() { cairo_destroy(cr_); }
+  ItemContext(const ItemContext&) = delete;
+  ItemContext& operator=(const ItemContext&) = delete;
+
+  cairo_t* Get() const { return cr_; }
+  void Clip(const PictureRect& r) {
+    cairo_rectangle(cr_, r.x, r.top, r.width, r.height);
+    cairo_clip(cr_);
+  }
+
+ private:
+  cairo_t* cr_;
 };
 
 bool UnderRoot(const engine::DrawItem& item, const engine::Object* root) {
@@ -114,52 +112,96 @@ bool UnderRoot(const engine::DrawItem& item, const engine::Object* root) {
   return object != nullptr && (object == root || object->IsDescendantOf(*root));
 }
 
-engine::Color Darker(engine::Color c) { return {c.r * 0.5f, c.g * 0.5f, c.b * 0.5f, std::max(c.a, 0.5f)}; }
+// The item's mesh, carried to the screen by its object's transform, as one
+// path, so that the triangles' shared edges show no seams; its screen
+// rectangle when it has no mesh or its object is gone.
+void FillGeometry(ItemContext& context, const Picture& picture, const engine::DrawItem& item,
+                  const engine::Color& color) {
+  cairo_t* cr = context.Get();
+  const engine::Object* object = item.object.Get();
+  if (item.mesh == nullptr || object == nullptr) {
+    const PictureRect r = picture.Of(item.screen);
+    cairo_rectangle(cr, r.x, r.top, r.width, r.height);
+  } else {
+    const engine::Mat4 toWorld = object->GetTransform().LocalToWorld();
+    const auto& vertices = item.mesh->vertices;
+    const auto& indices = item.mesh->indices;
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+      double corners[3][2];
+      bool valid = true;
+      for (std::size_t k = 0; k < 3 && valid; ++k) {
+        const auto index = static_cast<std::size_t>(indices[i + k]);
+        valid = index < vertices.size();
+        if (!valid) break;
+        const engine::Vec3 p = toWorld.MultiplyPoint(vertices[index].position);
+        corners[k][0] = static_cast<double>(p.x);
+        corners[k][1] = picture.Row(static_cast<double>(p.y));
+        valid = std::isfinite(corners[k][0]) && std::isfinite(corners[k][1]);
+      }
+      if (!valid) continue;
+      cairo_move_to(cr, corners[0][0], corners[0][1]);
+      cairo_line_to(cr, corners[1][0], corners[1][1]);
+      cairo_line_to(cr, corners[2][0], corners[2][1]);
+      cairo_close_path(cr);
+    }
+  }
+  SetSource(cr, color);
+  cairo_fill(cr);
+}
+
+void Outline(ItemContext& context, const PictureRect& r, const engine::Color& color) {
+  cairo_t* cr = context.Get();
+  cairo_set_line_width(cr, 1.0);
+  cairo_rectangle(cr, r.x + 0.5, r.top + 0.5, r.width - 1.0, r.height - 1.0);
+  SetSource(cr, Darker(color));
+  cairo_stroke(cr);
+}
+
+void SpriteName(ItemContext& context, const PictureRect& r, const std::string& name, const engine::Color& on,
+                const FontBook& fonts) {
+  cairo_font_face_t* face = fonts.Face({});
+  const double size = std::min(kSpriteNameSize, r.height - 2.0 * kSpriteNameInset);
+  if (face == nullptr || size < kSpriteNameMinimum) return;
+  context.Clip(r);
+  DrawLabelText(context.Get(), face, name, {.size = static_cast<float>(size), .wrap = false}, {.color = Legible(on)},
+                {r.x + kSpriteNameInset, r.top + kSpriteNameInset, r.width - 2.0 * kSpriteNameInset,
+                 r.height - 2.0 * kSpriteNameInset});
+}
+
+void Draw(const Picture& picture, const engine::DrawItem& item, const FontBook& fonts) {
+  if (!(item.color.a > 0.0f)) return;
+  ItemContext context(picture, item);
+  if (item.kind == "Label") {
+    cairo_font_face_t* face = fonts.Face({.bold = item.look.bold, .italic = item.look.italic});
+    if (face != nullptr) {
+      DrawLabelText(context.Get(), face, item.text, item.look, {.color = item.color, .halo = Legible(item.color)},
+                    picture.Of(item.screen));
+    } else {
+      FillGeometry(context, picture, item, item.color);
+    }
+    return;
+  }
+  const engine::Color color = item.sprite.empty() ? item.color : SpriteTone(item.sprite, item.color);
+  FillGeometry(context, picture, item, color);
+  const PictureRect r = picture.Of(item.screen);
+  // A whole image's edge, so that one on a background of its own colour
+  // (white buttons on white) still shows; a filled one's would lie.
+  if (item.kind != "Image" || !item.fill.empty() || r.width < 1.0 || r.height < 1.0) return;
+  Outline(context, r, color);
+  if (!item.sprite.empty()) SpriteName(context, r, item.sprite, color, fonts);
+}
 
 }  // namespace
 
 RgbaImage RasterizeDrawList(const engine::DrawList& list, const RasterOptions& options) {
-  RgbaImage image;
-  image.width = std::max(options.width, 0);
-  image.height = std::max(options.height, 0);
-  image.pixels.assign(static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height),
-                      options.background);
-  Canvas canvas(image);
+  if (options.width <= 0 || options.height <= 0 || options.width > kMaxSide || options.height > kMaxSide) return {};
+  const Picture picture(options.width, options.height, options.background);
+  if (!picture.Ok()) return {};
+  const FontBook& fonts = options.fonts != nullptr ? *options.fonts : FontBook::System();
   for (const engine::DrawItem& item : list.items) {
-    if (!UnderRoot(item, options.root)) continue;
-    const Box clip = item.clipped ? canvas.BoxOf(item.clip, canvas.Full()) : canvas.Full();
-    const engine::Object* object = item.object.Get();
-    const bool meshed = item.mesh != nullptr && object != nullptr && !item.mesh->indices.empty();
-    if (meshed) {
-      const engine::Mat4 toWorld = object->GetTransform().LocalToWorld();
-      const auto& vertices = item.mesh->vertices;
-      const auto& indices = item.mesh->indices;
-      for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
-        std::array<Point, 3> corners{};
-        bool valid = true;
-        for (std::size_t k = 0; k < 3; ++k) {
-          const auto index = static_cast<std::size_t>(indices[i + k]);
-          if (index >= vertices.size()) {
-            valid = false;
-            break;
-          }
-          const engine::Vec3 p = toWorld.MultiplyPoint(vertices[index].position);
-          corners[k] = canvas.ToImage(p.x, p.y);
-        }
-        if (valid) canvas.FillTriangle(corners[0], corners[1], corners[2], item.color, clip);
-      }
-    } else {
-      canvas.FillBox(canvas.BoxOf(item.screen, clip), item.color);
-    }
-    if (!item.sprite.empty()) {
-      const Point a = canvas.ToImage(item.screen.x, item.screen.y + item.screen.height);
-      const Box box{static_cast<int>(std::lround(a.x)), static_cast<int>(std::lround(a.y)),
-                    static_cast<int>(std::lround(a.x + item.screen.width)),
-                    static_cast<int>(std::lround(a.y + item.screen.height))};
-      canvas.OutlineBox(box, Darker(item.color), Canvas::Intersect(clip, canvas.Full()));
-    }
+    if (UnderRoot(item, options.root)) Draw(picture, item, fonts);
   }
-  return image;
+  return picture.Take();
 }
 
 }  // namespace platform

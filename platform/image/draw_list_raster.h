@@ -1,10 +1,13 @@
-// A picture of a headless screen: a recorded UI draw list turned into an
-// RGBA image for WritePngFile. Each item's geometry (its mesh carried to the
-// screen by its object's transform, or its screen rectangle when it has no
-// mesh) is filled in its effective colour, in draw order, alpha-blended and
-// cut to its clip rectangle. The stand-in has no pixels: glyphs come out as
-// blocks (a label's quads) and sprites as flat colour with a one-pixel
-// outline.
+// A picture of a headless screen: a recorded UI draw list drawn with Cairo
+// into an RGBA image for WritePngFile, in draw order, each item cut to its
+// clip rectangle. An image or mesh fills its geometry (its mesh carried to
+// the screen by its object's transform, or its screen rectangle when it has
+// no mesh) in its effective colour; the engine has no sprite pixels, so a
+// sprite's tint is drawn over a tone its name picks, with the name small in
+// its top left corner, and a whole image gets a darker edge. A label sets
+// its text in DejaVu Sans (size, colour, alignment, bold and italic,
+// wrapping within its rectangle) with a thin contrasting outline, so text
+// reads on any background; without the font its glyphs come out as blocks.
 #pragma once
 
 #include "engine/ui/draw_list.h"
@@ -16,6 +19,8 @@ class Object;
 
 namespace platform {
 
+class FontBook;
+
 struct RasterOptions {
   int width = 1920;
   int height = 1080;
@@ -23,8 +28,11 @@ struct RasterOptions {
   // can be drawn alone); null: every item.
   const engine::Object* root = nullptr;
   Rgba32 background{0, 0, 0, 255};
+  // The faces text is drawn in; null: the system's DejaVu Sans.
+  const FontBook* fonts = nullptr;
 };
 
+// An empty image for a size that is not positive or too large to draw.
 RgbaImage RasterizeDrawList(const engine::DrawList& list, const RasterOptions& options = {});
 
 }  // namespace platform

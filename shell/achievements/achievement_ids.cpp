@@ -157,4 +157,22 @@ std::string_view AchievementStatName(AchievementStat stat) {
   return index < kStats.size() ? kStats[index] : std::string_view("UNKNOWN");
 }
 
+namespace {
+
+template <class E, std::size_t N>
+std::optional<E> Named(const std::array<std::string_view, N>& names, std::string_view name) {
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    if (names[i] == name) return static_cast<E>(i);
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<AchievementId> AchievementIdNamed(std::string_view name) { return Named<AchievementId>(kIds, name); }
+
+std::optional<AchievementStat> AchievementStatNamed(std::string_view name) {
+  return Named<AchievementStat>(kStats, name);
+}
+
 }  // namespace shell

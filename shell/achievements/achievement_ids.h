@@ -2,6 +2,7 @@
 // the achievements service knows them.
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 namespace shell {
@@ -151,5 +152,8 @@ enum class AchievementStat : int {
 
 std::string_view AchievementIdName(AchievementId id);
 std::string_view AchievementStatName(AchievementStat stat);
+// The id or statistic of an exact name; none for any other text.
+std::optional<AchievementId> AchievementIdNamed(std::string_view name);
+std::optional<AchievementStat> AchievementStatNamed(std::string_view name);
 
 }  // namespace shell

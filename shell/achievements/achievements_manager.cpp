@@ -4,8 +4,13 @@
 #include <array>
 #include <set>
 
+#include "content/defs/hero_def.h"
+#include "content/defs/skill_def.h"
+#include "content/lookup/game_data_lookup.h"
 #include "engine/core/engine.h"
+#include "model/player/player_data.h"
 #include "shell/startup/setup_journal.h"
+#include "sim/values/ordered_dictionary.h"
 
 namespace shell {
 
@@ -38,6 +43,33 @@ int DistinctSkills(const AchievementsPlayer& player, auto&& keep) {
 }
 
 }  // namespace
+
+AchievementsPlayer AchievementsPlayerOf(const Model::PlayerData& player) {
+  AchievementsPlayer view;
+  view.level = player.m_Level;
+  view.tutorialCompleted = player.IsTutorialCompleted();
+  for (const auto& [skillId, held] : player.m_SkillData) {
+    AchievementsPlayer::OwnedSkill skill;
+    skill.definitionId = skillId;
+    if (held.m_Base != nullptr) skill.level = held.m_Base->m_Level;
+    try {
+      const SkillDef& definition = GameUtils::GameData().GetSkillById(skillId);
+      skill.rarity = definition.m_Rarity;
+      if (const HeroDef* hero = definition.m_ParentHero.Get()) skill.heroId = hero->m_Id;
+    } catch (const Raid::KeyNotFoundError&) {
+      // Counted without hero and rarity.
+    }
+    view.skills.push_back(std::move(skill));
+  }
+  return view;
+}
+
+void AchievementsManager::OnCreate() { Model::PlayerAchievementsSlot(GetEngine()).Fill(*this); }
+
+void AchievementsManager::OnDestroyed() {
+  Slot<Model::PlayerAchievements>& slot = Model::PlayerAchievementsSlot(GetEngine());
+  if (slot.Get() == this) slot.Clear();
+}
 
 engine::Task AchievementsManager::Setup() {
   JournalSetupStart(GetEngine(), kTrackingName);
@@ -104,6 +136,22 @@ void AchievementsManager::CheckOnLoginAchievements(const AchievementsPlayer& pla
   if (player.ownsSkin) EarnAchievement(AchievementId::OBTAIN_SKIN);
   CheckPlayerLevelAchievements(player);
   CheckSkillCollectionAchievements(player);
+}
+
+void AchievementsManager::ProgressStat(std::string_view stat, int32_t amount) {
+  if (const std::optional<AchievementStat> named = AchievementStatNamed(stat)) ProgressStat(*named, amount, false);
+}
+
+void AchievementsManager::CheckPlayerLevelAchievements(const Model::PlayerData& player) {
+  CheckPlayerLevelAchievements(AchievementsPlayerOf(player));
+}
+
+void AchievementsManager::CheckSkillCollectionAchievements(const Model::PlayerData& player) {
+  CheckSkillCollectionAchievements(AchievementsPlayerOf(player));
+}
+
+void AchievementsManager::EarnAchievement(std::string_view id) {
+  if (const std::optional<AchievementId> named = AchievementIdNamed(id)) EarnAchievement(*named);
 }
 
 }  // namespace shell

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/base/manager.h"
+#include "model/player/player_achievements.h"
 #include "shell/achievements/achievements_provider.h"
 #include "sim/records/enums.h"
 
@@ -32,13 +33,22 @@ struct AchievementsPlayer {
   std::vector<OwnedSkill> skills;
 };
 
-class AchievementsManager : public Manager {
+// What the checks read of a player's account: its level, tutorial, and each
+// owned skill with its hero and rarity from the definitions (a skill whose
+// definition is unknown counts with neither).
+AchievementsPlayer AchievementsPlayerOf(const Model::PlayerData& player);
+
+// It fills the account's achievements slot while it lives, so what the
+// player's account advances reaches the provider.
+class AchievementsManager : public Manager, public Model::PlayerAchievements {
  public:
   static constexpr const char* kTrackingName = "19_AchievementsManager";
   static constexpr int kSkillsPerHeroAchievement = 15;
 
   std::unique_ptr<IAchievementsProvider> m_Provider;
 
+  void OnCreate() override;
+  void OnDestroyed() override;
   engine::Task Setup() override;
 
   void EarnAchievement(AchievementId id);
@@ -50,6 +60,14 @@ class AchievementsManager : public Manager {
   void CheckPlayerLevelAchievements(const AchievementsPlayer& player);
   void CheckSkillCollectionAchievements(const AchievementsPlayer& player);
   void CheckOnLoginAchievements(const AchievementsPlayer& player);
+
+  // The account's slot: a statistic by name (an unknown name reports
+  // nothing), the checks over the account as AchievementsPlayerOf reads it.
+  void ProgressStat(std::string_view stat, int32_t amount) override;
+  void CheckPlayerLevelAchievements(const Model::PlayerData& player) override;
+  void CheckSkillCollectionAchievements(const Model::PlayerData& player) override;
+  // By name, as the session reports it; an unknown name reports nothing.
+  void EarnAchievement(std::string_view id);
 };
 
 }  // namespace shell

@@ -13,6 +13,7 @@
 #include "engine/audio/mixer.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
+#include "engine/core/while_alive.h"
 
 namespace shell {
 
@@ -85,17 +86,15 @@ engine::Task AudioManager::Setup() {
     ++pendingLoads_;
     engine::Handle<engine::AudioClip> load = assets.Load<engine::AudioClip>(entry.m_Sound);
     const SoundId id = entry.m_SoundId;
-    engine::Ref<AudioManager> self(this);
-    load.OnCompleted([self, id](const engine::Handle<engine::AudioClip>& done) {
-      AudioManager* manager = self.Get();
-      if (manager == nullptr) return;
-      if (done.Succeeded()) {
-        manager->m_Clips[id] = done.Shared();
-      } else {
-        GameUtils::GameLog::LogError("Error loading addressable sound", true);
-      }
-      --manager->pendingLoads_;
-    });
+    load.OnCompleted(
+        engine::WhileAlive(*this, [id](AudioManager& manager, const engine::Handle<engine::AudioClip>& done) {
+          if (done.Succeeded()) {
+            manager.m_Clips[id] = done.Shared();
+          } else {
+            GameUtils::GameLog::LogError("Error loading addressable sound", true);
+          }
+          --manager.pendingLoads_;
+        }));
   }
   co_await engine::Until([this] { return pendingLoads_ <= 0; });
   m_IsLoaded = true;
@@ -213,6 +212,32 @@ void AudioManager::PlayMusic(const engine::AudioClipRef& clip, bool loop) {
 }
 
 void AudioManager::StopMenuSong() { StopAudioSource(m_MusicSource.Get()); }
+
+std::string AudioManager::GetEndScreenSongRef(EndScreenSong song) const {
+  switch (song) {
+    case EndScreenSong::Victory:
+      return m_VictoryScreenSongRef;
+    case EndScreenSong::Draw:
+      return m_DrawScreenSongRef;
+    case EndScreenSong::Defeat:
+      return m_DefeatScreenSongRef;
+  }
+  return {};
+}
+
+void AudioManager::SetEndScreenSong(EndScreenSong song, const engine::AudioClipRef& clip) {
+  switch (song) {
+    case EndScreenSong::Victory:
+      m_VictoryScreenSong = clip;
+      break;
+    case EndScreenSong::Draw:
+      m_DrawScreenSong = clip;
+      break;
+    case EndScreenSong::Defeat:
+      m_DefeatScreenSong = clip;
+      break;
+  }
+}
 
 void AudioManager::OnUpdate() {
   engine::AudioPlayer* music = m_MusicSource.Get();

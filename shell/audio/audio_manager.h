@@ -61,6 +61,14 @@ class AudioManager : public Manager, public AudioPlayback {
   std::vector<engine::AudioClipRef>& MenuSongs() { return m_MenuSongs; }
   void SetMenuSongs(std::vector<engine::AudioClipRef> songs) { m_MenuSongs = std::move(songs); }
 
+  // The asset memory's side of the music: the addresses it loads and the
+  // clips it hands back.
+  std::vector<std::string> GetMenuSongsRefs() const override { return m_MenuSongsRefs; }
+  void AddMenuSong(const engine::AudioClipRef& clip) override { m_MenuSongs.push_back(clip); }
+  void ClearMenuSongs() override { m_MenuSongs.clear(); }
+  std::string GetEndScreenSongRef(EndScreenSong song) const override;
+  void SetEndScreenSong(EndScreenSong song, const engine::AudioClipRef& clip) override;
+
   engine::Task Setup() override;
   // Applies the four volume settings and resumes the music.
   void Refresh();

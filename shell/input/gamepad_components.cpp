@@ -4,6 +4,7 @@
 #include "engine/assets/assets.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
+#include "engine/core/while_alive.h"
 #include "engine/input/ui_input.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text_input.h"
@@ -29,17 +30,12 @@ void InputFieldButton::OnStart() {
   engine::Button* button = m_Button.Get();
   engine::TextInput* field = m_InputField.Get();
   if (button == nullptr || field == nullptr) return;
-  engine::Ref<InputFieldButton> self(this);
-  button->OnClick().AddListener([self] {
-    InputFieldButton* me = self.Get();
-    engine::TextInput* input = me != nullptr ? me->m_InputField.Get() : nullptr;
-    if (input != nullptr) Select(me->GetEngine(), &input->GetObject());
-  });
-  field->OnEndEdit().AddListener([self](const std::string&) {
-    InputFieldButton* me = self.Get();
-    engine::Button* own = me != nullptr ? me->m_Button.Get() : nullptr;
-    if (own != nullptr) Select(me->GetEngine(), &own->GetObject());
-  });
+  button->OnClick().AddListener(engine::WhileAlive(*this, [](InputFieldButton& me) {
+    if (engine::TextInput* input = me.m_InputField.Get()) Select(me.GetEngine(), &input->GetObject());
+  }));
+  field->OnEndEdit().AddListener(engine::WhileAlive(*this, [](InputFieldButton& me, const std::string&) {
+    if (engine::Button* own = me.m_Button.Get()) Select(me.GetEngine(), &own->GetObject());
+  }));
 }
 
 void SelectOnEnable::OnCreate() { m_Selectable = engine::Ref<engine::Focusable>(GetObject().Get<engine::Focusable>()); }
@@ -66,17 +62,14 @@ engine::Task UIGamepadAssets::LoadGamepadSprites() {
 void UIGamepadAssets::LoadButtonSprite(engine::GamepadButton button, const std::string& sprite) {
   ++m_PendingLoads;
   engine::Handle<engine::Sprite> load = GetEngine().Facility<engine::Assets>().Load<engine::Sprite>(sprite);
-  engine::Ref<UIGamepadAssets> self(this);
-  load.OnCompleted([self, button](const engine::Handle<engine::Sprite>& done) {
-    UIGamepadAssets* me = self.Get();
-    if (me == nullptr) return;
+  load.OnCompleted(engine::WhileAlive(*this, [button](UIGamepadAssets& me, const engine::Handle<engine::Sprite>& done) {
     if (done.Succeeded()) {
-      me->m_ButtonSprites[button] = done.Shared();
+      me.m_ButtonSprites[button] = done.Shared();
     } else {
       GameUtils::GameLog::LogError("Error loading addressable gamepad UI  ", true);
     }
-    --me->m_PendingLoads;
-  });
+    --me.m_PendingLoads;
+  }));
 }
 
 }  // namespace shell

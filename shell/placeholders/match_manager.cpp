@@ -1,9 +1,9 @@
 // The match manager's placeholder: the session's match slot, with the
 // calls of the fight client recorded.
+#include "shell/placeholders/match_manager.h"
 #include "core/slots/manager_slots.h"
 #include "engine/core/engine.h"
 #include "shell/input/input_manager.h"
-#include "shell/placeholders/placeholder_managers.h"
 #include "shell/scenes/game_scene_manager.h"
 
 namespace shell {

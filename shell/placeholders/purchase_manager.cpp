@@ -11,7 +11,7 @@
 #include "net/session/server_data_manager.h"
 #include "net/session/session_access.h"
 #include "net/session/session_managers.h"
-#include "shell/placeholders/placeholder_managers.h"
+#include "shell/placeholders/purchase_manager.h"
 
 namespace shell {
 

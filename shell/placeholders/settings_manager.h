@@ -1,10 +1,14 @@
 // PLACEHOLDER until the settings layer brings the real `SettingsManager`:
-// every setting answers its table default (volumes 50, 50, 75 and 75,
-// CAMERA_SHAKE on, SHOW_CINEMATICS off, language 0 for "en") until a value
-// is set; nothing is saved. It fills core's settings slot while it lives.
+// every setting is read from its player-preferences key with the settings
+// table's own default while nothing is stored (the switches mostly on, the
+// volumes 50, 50, 75 and 75, 60 frames per second, the device's language),
+// and a write of the right kind stores the value under that key and saves
+// the preferences. It applies nothing to the engine (no language switch,
+// volume or display change); the real manager does. It fills core's
+// settings slot while it lives.
 #pragma once
 
-#include <map>
+#include <string_view>
 
 #include "core/base/manager.h"
 #include "core/settings/settings.h"
@@ -20,13 +24,14 @@ class SettingsManager : public Manager, public Settings {
   engine::Task Setup() override;
 
   std::optional<SettingValue> GetSettings(SettingId id) const override;
-  static std::optional<SettingValue> DefaultOf(SettingId id);
+  // The value a setting reads while nothing is stored; none for an id that
+  // is no setting.
+  std::optional<SettingValue> DefaultOf(SettingId id) const;
+  // The player-preferences key of a setting; empty for an id that is none.
+  static std::string_view KeyOf(SettingId id);
 
  protected:
   bool ApplySetting(SettingId id, const SettingValue& value, const engine::Component* handler, bool silent) override;
-
- private:
-  std::map<SettingId, SettingValue> values_;
 };
 
 }  // namespace shell

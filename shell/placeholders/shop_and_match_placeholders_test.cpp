@@ -15,7 +15,8 @@
 #include "net/session/server_data_manager.h"
 #include "net/session/session_slots.h"
 #include "shell/input/input_manager.h"
-#include "shell/placeholders/placeholder_managers.h"
+#include "shell/placeholders/match_manager.h"
+#include "shell/placeholders/purchase_manager.h"
 
 namespace shell {
 namespace {

@@ -12,9 +12,11 @@
 #include "core/slots/manager_slots.h"
 #include "core/utils/pointer_input.h"
 
+#include "core/paths/tracking_events.h"
 #include "engine/assets/assets.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
+#include "engine/core/while_alive.h"
 #include "engine/render/camera.h"
 #include "engine/render/device_settings.h"
 #include "model/player/loaded_account_tables.h"
@@ -25,6 +27,7 @@
 #include "net/endpoints/users_self_api.h"
 #include "net/rest/rest_client_helper.h"
 #include "net/session/backend_manager.h"
+#include "net/session/platform_services.h"
 #include "net/session/server_data_manager.h"
 #include "platform/http/connectivity_probe.h"
 #include "shell/achievements/achievements_manager.h"
@@ -35,13 +38,15 @@
 #include "shell/input/controls_routing.h"
 #include "shell/input/input_manager.h"
 #include "shell/orientation/orientation_manager.h"
-#include "shell/placeholders/placeholder_managers.h"
-#include "shell/placeholders/settings_manager.h"
+#include "shell/root/dialogue_control.h"
 #include "shell/root/loading_screen_control.h"
+#include "shell/root/match_control.h"
 #include "shell/root/persistent_auth.h"
 #include "shell/root/persistent_ui_input.h"
 #include "shell/root/popups_control.h"
+#include "shell/root/purchase_control.h"
 #include "shell/scenes/game_scene_manager.h"
+#include "shell/scenes/treasure_room_helper_manager.h"
 
 namespace shell {
 
@@ -95,6 +100,11 @@ void PersistentManagers::FillSlots() {
   if (OrientationManager* orientation = m_OrientationManager.Get()) slots.orientation.Fill(*orientation);
   if (ServerTimeKeeper* clock = m_Clock.Get()) slots.serverClock.Fill(*clock);
   slots.cameras.Fill(*this);
+  // The platform's browser and crash reporter, which core's popups and log
+  // reach through their slots.
+  const net::PlatformServices& services = net::ServicesOf(engine);
+  if (services.browser != nullptr) slots.browser.Fill(*services.browser);
+  if (services.crashes != nullptr) slots.crashReporter.Fill(*services.crashes);
   net::SessionSlotsOf(engine).root.Fill(*this);
 }
 
@@ -102,6 +112,9 @@ void PersistentManagers::ClearSlots() {
   engine::Engine& engine = GetEngine();
   ManagerSlots& slots = SlotsOf(engine);
   if (slots.cameras.Get() == this) slots.cameras.Clear();
+  const net::PlatformServices& services = net::ServicesOf(engine);
+  if (services.browser != nullptr && slots.browser.Get() == services.browser) slots.browser.Clear();
+  if (services.crashes != nullptr && slots.crashReporter.Get() == services.crashes) slots.crashReporter.Clear();
   net::SessionSlots& session = net::SessionSlotsOf(engine);
   if (session.root.Get() == this) session.root.Clear();
   Slot<Model::AccountTables>& tables = Model::AccountTablesSlot(engine);
@@ -148,16 +161,11 @@ engine::Task PersistentManagers::Creation() {
   net::RestClientHelper::SetDefaultHeader("Build", BUILD);
   if (prefs.GetInt("FirstLaunchEvent", 0) == 1) {
     m_UserIsNew = true;
-    engine::Ref<PersistentManagers> self(this);
-    engine::StartTask(*this, SendTrackingLogs(
-                                 nullptr,
-                                 [self] {
-                                   if (PersistentManagers* root = self.Get()) {
-                                     root->GetEngine().GetPrefs().SetInt("FirstLaunchEvent", 2);
-                                     root->GetEngine().GetPrefs().Save();
-                                   }
-                                 },
-                                 kFirstLaunchPath));
+    const auto onSent = [](PersistentManagers& root) {
+      root.GetEngine().GetPrefs().SetInt("FirstLaunchEvent", 2);
+      root.GetEngine().GetPrefs().Save();
+    };
+    engine::StartTask(*this, SendTrackingLogs(nullptr, engine::WhileAlive(*this, onSent), kFirstLaunchPath));
   }
   engine::StartTask(*this, ManagersSetup());
   co_return;
@@ -227,7 +235,7 @@ engine::Task PersistentManagers::ManagersSetup() {
                   co_await Run(self.m_InputManager.Get());
                 }(*this));
   co_await Step(1, "13_InfoTooltipManager", Run(m_InfoTooltipManager.Get()));
-  co_await Step(2, SettingsManager::kTrackingName, Run(m_SettingsManager.Get()));
+  co_await Step(2, std::string(GameUtils::TrackingEvents::SettingsManager), Run(m_SettingsManager.Get()));
   co_await Step(3, "07_PerformanceSettingsManager", Run(m_PerformanceSettingsManager.Get()));
   co_await Step(4, "06_AddressableManager", Run(m_AddressableManager.Get()));
   // The definitions are in: the account's progression tables answer from them.
@@ -386,15 +394,12 @@ void PersistentManagers::OnUpdate() {
   m_AfkPopupShown = true;
   PopupsControl* popups = CurrentPopups(GetEngine());
   if (popups == nullptr) return;
-  engine::Ref<PersistentManagers> self(this);
+  const auto onConfirmed = [](PersistentManagers& root) {
+    root.m_AfkPopupShown = false;
+    root.QuitApplication();
+  };
   popups->ShowConfirmation({"POPUPS/TID_TEXT_WARNING", "ERROR/TID_FORCED_LOGOUT", "MISC/TID_OK", "",
-                            [self] {
-                              if (PersistentManagers* root = self.Get()) {
-                                root->m_AfkPopupShown = false;
-                                root->QuitApplication();
-                              }
-                            },
-                            nullptr},
+                            engine::WhileAlive(*this, onConfirmed), nullptr},
                            false);
 }
 
@@ -415,6 +420,16 @@ void PersistentManagers::OnScroll(const engine::InputContext& context) {
   if (PersistentUiInput* ui = PersistentUi()) ui->OnScroll(context);
 }
 
+MatchControl* PersistentManagers::Match() const { return dynamic_cast<MatchControl*>(m_MatchManager.Get()); }
+
+PurchaseControl* PersistentManagers::Purchases() const {
+  return dynamic_cast<PurchaseControl*>(m_PurchaseManager.Get());
+}
+
+DialogueControl* PersistentManagers::Dialogue() const {
+  return dynamic_cast<DialogueControl*>(m_DialogueManager.Get());
+}
+
 PersistentUiInput* PersistentManagers::PersistentUi() const {
   return dynamic_cast<PersistentUiInput*>(m_PersistentUIManager.Get());
 }
@@ -433,7 +448,9 @@ void PersistentManagers::SendDisconnect() {
   if (PlayerLoggedIn()) net::UsersSelfApi::Disconnect();
 }
 
-void PersistentManagers::EarnAchievement(const std::string& /*achievementId*/) {}
+void PersistentManagers::EarnAchievement(const std::string& achievementId) {
+  if (AchievementsManager* achievements = m_AchievementsManager.Get()) achievements->EarnAchievement(achievementId);
+}
 
 void PersistentManagers::StopMenuSong() {
   if (AudioManager* audio = m_AudioManager.Get()) audio->StopMenuSong();

@@ -41,19 +41,17 @@ namespace shell {
 class AchievementsManager;
 class Controls;
 class ControlsRouting;
-class DialogueManager;
+class DialogueControl;
 class AudioManager;
 class GameSceneManager;
 class InputManager;
-class MatchManager;
+class MatchControl;
 class OrientationManager;
 class PersistentUiInput;
-class PurchaseManager;
+class PurchaseControl;
 class ServerTimeKeeper;
-class SettingsManager;
 class SupportDeskManager;
 class TreasureRoomHelperManager;
-class UINotificationManager;
 class VideoManager;
 class Web3Manager;
 
@@ -74,7 +72,9 @@ class PersistentManagers : public Singleton<PersistentManagers>, public net::Per
   engine::Ref<GameSceneManager> m_GameScenesManager;
   engine::Ref<AudioManager> m_AudioManager;
   engine::Ref<InputManager> m_InputManager;
-  engine::Ref<SettingsManager> m_SettingsManager;
+  // The settings manager; its settings are reached through core's settings
+  // slot. A placeholder until the settings layer replaces it.
+  engine::Ref<Manager> m_SettingsManager;
   engine::Ref<VideoManager> m_VideoManager;
   engine::Ref<AchievementsManager> m_AchievementsManager;
   engine::Ref<SupportDeskManager> m_SupportDeskManager;
@@ -85,18 +85,24 @@ class PersistentManagers : public Singleton<PersistentManagers>, public net::Per
   engine::Ref<Manager> m_TooltipManager;
   // Implements PersistentUiInput, which receives the global input events.
   engine::Ref<Manager> m_PersistentUIManager;
-  engine::Ref<UINotificationManager> m_UINotificationManager;
+  // A placeholder until the menus layer replaces it.
+  engine::Ref<Manager> m_UINotificationManager;
   engine::Ref<OrientationManager> m_OrientationManager;
   // Implements PersistentAuth once the accounts layer has put its session here.
   engine::Ref<Manager> m_PersistentAuthManager;
   engine::Ref<net::BackendManager> m_BackendManager;
   engine::Ref<net::DatabaseManager> m_DatabaseManager;
   engine::Ref<net::ServerDataManager> m_ServerDataManager;
-  engine::Ref<PurchaseManager> m_PurchaseManager;
+  // Implements PurchaseControl; a placeholder until the shop layer
+  // replaces it.
+  engine::Ref<Manager> m_PurchaseManager;
   engine::Ref<TreasureRoomHelperManager> m_TreasureRoomHelperManager;
-  engine::Ref<MatchManager> m_MatchManager;
+  // Implements MatchControl; a placeholder until the fight layer replaces it.
+  engine::Ref<engine::Component> m_MatchManager;
   engine::Ref<net::NotificationManager> m_NotificationManager;
-  engine::Ref<DialogueManager> m_DialogueManager;
+  // Implements DialogueControl; a placeholder until the fight layer
+  // replaces it.
+  engine::Ref<engine::Component> m_DialogueManager;
   // Filled by the UI layer's registration.
   engine::Ref<engine::Component> m_AnimatedFlyingItemsManager;
   engine::Ref<Web3Manager> m_Web3Manager;
@@ -127,6 +133,11 @@ class PersistentManagers : public Singleton<PersistentManagers>, public net::Per
   engine::Task SendTrackingLogs(std::function<void()> onComplete, std::function<void()> onSuccess,
                                 std::string requestName);
   bool PlayerLoggedIn() const;
+  // The managers of the places above through their interfaces; null while
+  // a place is empty or holds a manager without that interface.
+  MatchControl* Match() const;
+  PurchaseControl* Purchases() const;
+  DialogueControl* Dialogue() const;
   bool CheckIfAfk() const;
   bool GetGameHasFocus() const { return m_GameHasFocus; }
   void ShowSkybox(bool show);

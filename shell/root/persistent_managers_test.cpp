@@ -15,8 +15,14 @@
 #include "content/locator/content_locator.h"
 #include "content/memory/memory_manager.h"
 #include "core/settings/client_settings.h"
+#include "core/slots/manager_slots.h"
 #include "engine/core/harness.h"
+#include "engine/core/object.h"
+#include "engine/testing/the.h"
+#include "engine/ui/draw_list.h"
+#include "engine/ui/ui_screen.h"
 #include "model/player/loaded_account_tables.h"
+#include "model/player/player_achievements.h"
 #include "model/player/player_services.h"
 
 #include "net/cloud/cloud_services.h"
@@ -25,20 +31,27 @@
 #include "net/rest/rest_client_helper.h"
 #include "net/session/backend_manager.h"
 #include "net/session/session_slots.h"
+#include "net/slots/net_slots.h"
 #include "net/testing/rest_fixture.h"
 #include "shell/input/input_manager.h"
-#include "shell/placeholders/placeholder_managers.h"
+#include "shell/root/dialogue_control.h"
+#include "shell/root/match_control.h"
 #include "shell/root/persistent_auth.h"
+#include "shell/root/purchase_control.h"
+#include "shell/scenes/treasure_room_helper_manager.h"
+#include "shell/testing/named_stand_in.h"
 #include "shell/testing/stand_in_popups.h"
 #include "shell/testing/startup_fixture.h"
 
 namespace shell {
 namespace {
 
+using engine::testing::The;
+
 using platform::FakeHttpAnswer;
 using platform::HttpMethod;
 
-class SignedInAuth : public NamedPlaceholderManager, public PersistentAuth {
+class SignedInAuth : public shell_testing::NamedStandIn, public PersistentAuth {
  public:
   bool IsUserAuthenticated() const override { return true; }
 };
@@ -48,17 +61,12 @@ class Startup : public shell_testing::StartupTest {
   bool ReachLogin() {
     return StepUntil([&] { return root_->CurrentStep() > PersistentManagers::kLastStep; });
   }
-  template <class T>
-  static T& Must(T* pointer) {
-    if (pointer == nullptr) throw std::logic_error("missing manager");
-    return *pointer;
-  }
   shell_testing::StandInPopups& Popups() {
-    return Must(dynamic_cast<shell_testing::StandInPopups*>(root_->m_PopupsManager.Get()));
+    return The(dynamic_cast<shell_testing::StandInPopups*>(root_->m_PopupsManager.Get()));
   }
-  InputManager& Input() { return Must(root_->m_InputManager.Get()); }
-  net::BackendManager& Backend() { return Must(root_->m_BackendManager.Get()); }
-  const shell_testing::StandInPopups::Shown& Shown() { return Must(Popups().Current()); }
+  InputManager& Input() { return The(root_->m_InputManager.Get()); }
+  net::BackendManager& Backend() { return The(root_->m_BackendManager.Get()); }
+  const shell_testing::StandInPopups::Shown& Shown() { return The(Popups().Current()); }
   // A signed-in player's session takes the persistent authentication's place.
   void SignIn() {
     auto& auth = root_->GetObject().Add<SignedInAuth>();
@@ -103,12 +111,30 @@ TEST_F(Startup, TheStepsRunInOrderToTheLogInScene) {
   EXPECT_TRUE(StepUntil([&] { return harness_.GetJournal().Count("startup", "audio done") == 1; }));
 }
 
+TEST_F(Startup, WhileInputIsBlockedTheBlockerTakesTapsAcrossTheScreenUnseen) {
+  WriteServerConfig();
+  Start();
+  harness_.Step();
+  ASSERT_TRUE(Input().IsInputBlocked()) << "the start-up blocks input";
+  engine::UiScreen& ui = harness_.GetEngine().Facility<engine::UiScreen>();
+  const engine::DrawItem* blocker = ui.LastDrawList().First("InputBlocker");
+  ASSERT_NE(blocker, nullptr);
+  const engine::ScreenInfo& screen = harness_.GetEngine().GetScreen();
+  EXPECT_EQ(blocker->screen, (engine::Rect{0, 0, static_cast<float>(screen.width), static_cast<float>(screen.height)}));
+  EXPECT_EQ(blocker->color.a, 0.0f);
+  for (const engine::Vec2 corner : {engine::Vec2{2, 2}, engine::Vec2{static_cast<float>(screen.width) - 2, 2}}) {
+    const std::vector<engine::GraphicHit> hits = ui.HitTest(corner);
+    ASSERT_FALSE(hits.empty());
+    EXPECT_EQ(hits.front().object->Name(), "InputBlocker");
+  }
+}
+
 TEST_F(Startup, TheMemoryManagerCountsTheLoadsAndTheAccountTablesAnswerFromTheDefinitions) {
   WriteServerConfig();
   Start();
   EXPECT_EQ(Model::CurrentAccountTables(), nullptr);
   ASSERT_TRUE(ReachLogin());
-  MemoryManager& memory = Must(root_->m_MemoryManager.Get());
+  MemoryManager& memory = The(root_->m_MemoryManager.Get());
   EXPECT_TRUE(memory.m_IsLoaded);
   EXPECT_EQ(&ContentOf(harness_.GetEngine()).Counter(), &memory);
   EXPECT_NE(dynamic_cast<const Model::LoadedAccountTables*>(Model::CurrentAccountTables()), nullptr);
@@ -121,9 +147,49 @@ TEST_F(Startup, TheSessionReachesTheRootsManagersThroughItsSlots) {
   net::SessionSlots& session = net::SessionSlotsOf(harness_.GetEngine());
   ASSERT_NE(root_->m_NotificationManager.Get(), nullptr);
   EXPECT_EQ(session.notifications.Get(), root_->m_NotificationManager.Get());
-  EXPECT_EQ(session.match.Get(), root_->m_MatchManager.Get());
-  EXPECT_EQ(session.purchases.Get(), root_->m_PurchaseManager.Get());
-  EXPECT_NE(root_->m_DialogueManager.Get(), nullptr);
+  EXPECT_EQ(session.match.Get(), root_->Match());
+  EXPECT_EQ(session.purchases.Get(), root_->Purchases());
+  EXPECT_NE(root_->Dialogue(), nullptr);
+}
+
+TEST_F(Startup, TheShellAndTheManagersOnItsRootFillEverySlotTheyOwn) {
+  WriteServerConfig();
+  Start();
+  ASSERT_TRUE(ReachLogin());
+  engine::Engine& engine = harness_.GetEngine();
+  const ManagerSlots& slots = SlotsOf(engine);
+  EXPECT_NE(slots.input.Get(), nullptr);
+  EXPECT_NE(slots.audio.Get(), nullptr);
+  EXPECT_NE(slots.orientation.Get(), nullptr);
+  EXPECT_NE(slots.cameras.Get(), nullptr);
+  EXPECT_NE(slots.serverClock.Get(), nullptr);
+  EXPECT_NE(slots.settings.Get(), nullptr);
+  EXPECT_NE(slots.storeCurrency.Get(), nullptr);
+  EXPECT_NE(slots.browser.Get(), nullptr);
+  EXPECT_NE(slots.crashReporter.Get(), nullptr);
+  // The session's own, on the same root.
+  EXPECT_NE(slots.serverData.Get(), nullptr);
+  EXPECT_NE(slots.backendTarget.Get(), nullptr);
+  EXPECT_NE(slots.tracking.Get(), nullptr);
+  EXPECT_NE(slots.statusEffectKinds.Get(), nullptr);
+  EXPECT_NE(slots.privateData.Get(), nullptr);
+  EXPECT_NE(ContentOf(engine).database.Get(), nullptr);
+  EXPECT_NE(Model::PlayerServicesSlot(engine).Get(), nullptr);
+  EXPECT_NE(engine.Facility<net::NetSlots>().player.Get(), nullptr);
+  const net::SessionSlots& session = net::SessionSlotsOf(engine);
+  EXPECT_EQ(session.root.Get(), root_);
+  EXPECT_NE(session.match.Get(), nullptr);
+  EXPECT_NE(session.purchases.Get(), nullptr);
+  EXPECT_NE(session.serverConfig.Get(), nullptr);
+  EXPECT_NE(session.notifications.Get(), nullptr);
+  EXPECT_NE(Model::CurrentPlayerAchievements(), nullptr);
+  EXPECT_NE(Model::CurrentAccountTables(), nullptr);
+  EXPECT_NE(root_->Match(), nullptr);
+  EXPECT_NE(root_->Purchases(), nullptr);
+  EXPECT_NE(root_->Dialogue(), nullptr);
+  EXPECT_NE(root_->m_SettingsManager.Get(), nullptr);
+  EXPECT_NE(root_->m_UINotificationManager.Get(), nullptr);
+  EXPECT_NE(root_->m_TreasureRoomHelperManager.Get(), nullptr);
 }
 
 TEST_F(Startup, WithoutAServerConfigurationTheSequenceWaitsAtStepTwelve) {
@@ -144,7 +210,7 @@ TEST_F(Startup, AFirstLaunchIsMarkedAndReportedUntilItsLogSucceeds) {
   EXPECT_EQ(harness_->GetPrefs().GetInt("FirstLaunchEvent", 0), 1);
   const platform::HttpRequest& post = http_->Requests().back();
   EXPECT_NE(HeaderOf(post, "DeviceId"), nullptr);
-  EXPECT_EQ(Must(HeaderOf(post, "X-Vorn-Secret")), net_testing::kBackendSecret);
+  EXPECT_EQ(The(HeaderOf(post, "X-Vorn-Secret")), net_testing::kBackendSecret);
   EXPECT_EQ(PersistentManagers::BUILD, "GOOGLE_" + harness_->GetDevice().appVersion);
   for (const auto& request : http_->Requests()) {
     // The address look-up goes to a public service, not the backend.
@@ -310,7 +376,7 @@ TEST_F(Startup, ThePostLogInSequenceSetsUpInOrderThenWaitsForTheNotifications) {
   auth->Initialize();
   const net::CloudUserTask signIn = auth->SignInWithCustomToken(cloud_.accounts.IssueCustomToken("uid-1"));
   ASSERT_TRUE(StepUntil([&] { return signIn.IsDone(); }));
-  Must(root_->m_DatabaseManager.Get()).BindListenerPlayerNotification();
+  The(root_->m_DatabaseManager.Get()).BindListenerPlayerNotification();
   ASSERT_TRUE(cloud_.documents
                   .Set("prod_notifications/uid-1", nlohmann::json{{"m_DeviceId", harness_->GetDevice().deviceId},
                                                                   {"m_Build", PersistentManagers::BUILD},

@@ -11,6 +11,7 @@
 #include "engine/render/virtual_camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_node.h"
 #include "net/cloud/database_manager.h"
 #include "net/notifications/notification_manager.h"
 #include "net/session/backend_manager.h"
@@ -22,12 +23,15 @@
 #include "shell/clock/server_time_keeper.h"
 #include "shell/input/input_manager.h"
 #include "shell/orientation/orientation_manager.h"
-#include "shell/placeholders/loading_screen_manager.h"
-#include "shell/placeholders/placeholder_managers.h"
+#include "shell/placeholders/dialogue_manager.h"
+#include "shell/placeholders/match_manager.h"
 #include "shell/placeholders/placeholder_scenes.h"
+#include "shell/placeholders/purchase_manager.h"
 #include "shell/placeholders/settings_manager.h"
+#include "shell/placeholders/ui_notification_manager.h"
 #include "shell/root/persistent_managers.h"
 #include "shell/scenes/game_scene_manager.h"
+#include "shell/scenes/treasure_room_helper_manager.h"
 #include "shell/services/support_desk_manager.h"
 #include "shell/services/web3_manager.h"
 #include "shell/video/video_manager.h"
@@ -55,7 +59,11 @@ PersistentManagers& CreatePersistentScene(engine::Engine& engine, platform::Supp
   engine::Object& canvas = engine.CreateObject("PersistentCanvas", &object);
   canvas.Add<engine::Canvas>();
   canvas.Add<engine::UiScaler>().SetReferenceResolution({1920.0f, 1080.0f});
-  engine::Image& blocker = engine.CreateObject("InputBlocker", &canvas).Add<engine::Image>();
+  // While shown it takes every tap on the screen, and is not seen.
+  engine::Object& blockerObject = engine.CreateObject("InputBlocker", &canvas);
+  engine::RectNode::Of(blockerObject).Stretch();
+  engine::Image& blocker = blockerObject.Add<engine::Image>();
+  blocker.SetColor(engine::Color::Clear());
   blocker.SetEnabled(false);
 
   engine::Object& mainCamera = engine.CreateObject("Main Camera", &object);
@@ -79,13 +87,17 @@ PersistentManagers& CreatePersistentScene(engine::Engine& engine, platform::Supp
   input.m_BlockingImage = Keep(blocker);
   auto& orientation = object.Add<OrientationManager>();
   orientation.m_ReferenceCanvas = engine::Ref<engine::Canvas>(canvas.Get<engine::Canvas>());
-  object.Add<RecordingLoadingScreen>();
   auto& settings = object.Add<SettingsManager>();
   auto& audio = object.Add<AudioManager>();
   engine::Object& players = engine.CreateObject("Audio", &object);
   audio.m_MusicSource = Keep(players.Add<engine::AudioPlayer>());
   audio.m_SoundSource = Keep(players.Add<engine::AudioPlayer>());
   audio.m_VoicesSource = Keep(players.Add<engine::AudioPlayer>());
+  // The songs the asset memory loads for the menus and a fight's end screen.
+  audio.m_MenuSongsRefs = {"music_menu_0001", "music_menu_0002"};
+  audio.m_VictoryScreenSongRef = "music_result_victory";
+  audio.m_DrawScreenSongRef = "music_result_draw";
+  audio.m_DefeatScreenSongRef = "music_result_defeat";
   auto& clock = object.Add<ServerTimeKeeper>();
   auto& addressables = object.Add<AddressableManager>();
   auto& memory = object.Add<MemoryManager>();
@@ -93,14 +105,7 @@ PersistentManagers& CreatePersistentScene(engine::Engine& engine, platform::Supp
   auto& scenes = object.Add<GameSceneManager>();
   auto& achievements = object.Add<AchievementsManager>();
   auto& support = object.Add<SupportDeskManager>();
-  auto& info = object.Add<NamedPlaceholderManager>();
-  info.m_TrackingName = "13_InfoTooltipManager";
-  auto& tolk = object.Add<NamedPlaceholderManager>();
-  tolk.m_TrackingName = "15_TooltipManager";
-  auto& persistentUi = object.Add<RecordingPersistentUi>();
   auto& notifications = object.Add<UINotificationManager>();
-  auto& auth = object.Add<NamedPlaceholderManager>();
-  auth.m_TrackingName = "10_PersistentAuthManager";
   auto& purchase = object.Add<PurchaseManager>();
   auto& treasure = object.Add<TreasureRoomHelperManager>();
   auto& web3 = object.Add<Web3Manager>();
@@ -120,23 +125,19 @@ PersistentManagers& CreatePersistentScene(engine::Engine& engine, platform::Supp
   root.m_GameScenesManager = Keep(scenes);
   root.m_AudioManager = Keep(audio);
   root.m_InputManager = Keep(input);
-  root.m_SettingsManager = Keep(settings);
+  root.m_SettingsManager = engine::Ref<Manager>(&settings);
   root.m_AchievementsManager = Keep(achievements);
   root.m_SupportDeskManager = Keep(support);
-  root.m_InfoTooltipManager = engine::Ref<Manager>(&info);
-  root.m_TooltipManager = engine::Ref<Manager>(&tolk);
-  root.m_PersistentUIManager = engine::Ref<Manager>(&persistentUi);
-  root.m_UINotificationManager = Keep(notifications);
+  root.m_UINotificationManager = engine::Ref<Manager>(&notifications);
   root.m_OrientationManager = Keep(orientation);
-  root.m_PersistentAuthManager = engine::Ref<Manager>(&auth);
   root.m_BackendManager = Keep(backend);
   root.m_DatabaseManager = Keep(database);
   root.m_ServerDataManager = Keep(serverData);
-  root.m_PurchaseManager = Keep(purchase);
+  root.m_PurchaseManager = engine::Ref<Manager>(&purchase);
   root.m_TreasureRoomHelperManager = Keep(treasure);
-  root.m_MatchManager = Keep(match);
+  root.m_MatchManager = engine::Ref<engine::Component>(&match);
   root.m_NotificationManager = Keep(playerNotifications);
-  root.m_DialogueManager = Keep(dialogue);
+  root.m_DialogueManager = engine::Ref<engine::Component>(&dialogue);
   root.m_Web3Manager = Keep(web3);
   root.m_VideoManager = Keep(video);
   root.m_Clock = Keep(clock);

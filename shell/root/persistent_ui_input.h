@@ -19,10 +19,10 @@ class PersistentUiInput {
   virtual void OnNavigate(const engine::InputContext& context) = 0;
   virtual void OnScroll(const engine::InputContext& context) = 0;
   // Closes the settings popup at once when there is one (nothing without).
-  virtual void ForceCompleteCloseSettings() {}
-  virtual void EnableCameraBackground(bool /*enabled*/) {}
-  virtual void SetupMenus() {}
-  virtual void SetupGameplay() {}
+  virtual void ForceCompleteCloseSettings() = 0;
+  virtual void EnableCameraBackground(bool enabled) = 0;
+  virtual void SetupMenus() = 0;
+  virtual void SetupGameplay() = 0;
 };
 
 }  // namespace shell

@@ -10,6 +10,7 @@
 #include "engine/assets/assets.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"
+#include "engine/core/while_alive.h"
 #include "model/player/player_data.h"
 #include "net/session/server_data_manager.h"
 #include "net/session/session_access.h"
@@ -17,13 +18,13 @@
 #include "shell/audio/audio_manager.h"
 #include "shell/input/input_manager.h"
 #include "shell/orientation/orientation_manager.h"
-#include "shell/placeholders/placeholder_managers.h"
 #include "shell/root/loading_screen_control.h"
 #include "shell/root/persistent_managers.h"
 #include "shell/root/persistent_ui_input.h"
 #include "shell/root/popups_control.h"
 #include "shell/scenes/login_scene_controller.h"
 #include "shell/scenes/menus_scene.h"
+#include "shell/scenes/treasure_room_helper_manager.h"
 #include "shell/startup/setup_journal.h"
 
 namespace shell {
@@ -239,16 +240,13 @@ void GameSceneManager::Recover() {
   if (InputManager* input = GetEngine().FindFirst<InputManager>()) input->HardBlockInput(false);
   const bool fromLogin = m_NextScene == SCENE::LOGIN_SCENE;
   PopupsControl* popups = CurrentPopups(GetEngine());
-  engine::Ref<GameSceneManager> self(this);
-  std::function<void()> next = [self, fromLogin] {
-    GameSceneManager* manager = self.Get();
-    if (manager == nullptr) return;
+  std::function<void()> next = engine::WhileAlive(*this, [fromLogin](GameSceneManager& manager) {
     if (fromLogin) {
-      manager->QuitApplication(false);
+      manager.QuitApplication(false);
     } else {
-      manager->LoadScene(manager->m_LoginScene, SCENE::LOGIN_SCENE, false, true);
+      manager.LoadScene(manager.m_LoginScene, SCENE::LOGIN_SCENE, false, true);
     }
-  };
+  });
   if (popups == nullptr) {
     next();
     return;
@@ -360,22 +358,19 @@ void GameSceneManager::UnloadLastScene() {
     return;
   }
   engine::SceneOp op = GetEngine().GetScenes().Unload(*last);
-  engine::Ref<GameSceneManager> self(this);
-  op.Then([self](const engine::SceneOp& done) {
-    GameSceneManager* manager = self.Get();
-    if (manager == nullptr) return;
+  op.Then(engine::WhileAlive(*this, [](GameSceneManager& manager, const engine::SceneOp& done) {
     if (!done.Succeeded()) {
       GameUtils::GameLog::LogError("Error when loading the gameplay scene", true);
     } else {
-      manager->m_LoadedScenes.pop_back();
-      if (!manager->m_LoadedScenes.empty()) {
-        if (engine::Scene* first = manager->m_LoadedScenes.front().Get()) {
-          manager->GetEngine().GetScenes().SetActive(*first);
+      manager.m_LoadedScenes.pop_back();
+      if (!manager.m_LoadedScenes.empty()) {
+        if (engine::Scene* first = manager.m_LoadedScenes.front().Get()) {
+          manager.GetEngine().GetScenes().SetActive(*first);
         }
       }
     }
-    manager->m_IsSceneFullyLoaded = true;
-  });
+    manager.m_IsSceneFullyLoaded = true;
+  }));
 }
 
 void GameSceneManager::QuitApplication(bool force) {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/base/manager.h"
+#include "core/utils/scene_checks.h"
 #include "engine/core/tracked.h"
 #include "shell/scenes/treasure_room_mode.h"
 
@@ -44,8 +45,9 @@ class GameSceneManager : public Manager {
 
   // Scene addresses, as registered with the engine's scenes.
   std::string m_Menus = "Menus";
-  std::string m_GameplayLogicDesktop = "GameplayLogicDesktop";
-  std::string m_GameplayLogicMobile = "GameplayLogicMobile";
+  // The names the gameplay checks look for.
+  std::string m_GameplayLogicDesktop{GameUtils::kGameplayDesktopScene};
+  std::string m_GameplayLogicMobile{GameUtils::kGameplayMobileScene};
   std::string m_Gameplay = "Gameplay";
   std::string m_TreasureRoom = "TreasureRoom";
   std::string m_CharacterViewer = "CharacterViewer";

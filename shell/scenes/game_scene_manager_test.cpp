@@ -12,10 +12,10 @@
 #include "engine/core/scene.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/input/input_manager.h"
-#include "shell/placeholders/loading_screen_manager.h"
-#include "shell/placeholders/placeholder_managers.h"
 #include "shell/placeholders/placeholder_scenes.h"
 #include "shell/scenes/menus_scene.h"
+#include "shell/scenes/treasure_room_helper_manager.h"
+#include "shell/testing/recording_loading_screen.h"
 #include "shell/testing/stand_in_popups.h"
 
 namespace shell {
@@ -28,13 +28,13 @@ class SceneLoading : public ::testing::Test {
   SceneLoading() {
     engine::Engine& e = harness_.GetEngine();
     RegisterPlaceholderScenes(e);
-    for (const char* name : {"LoginScene", "Gameplay", "GameplayLogicDesktop", "GameplayLogicMobile"}) {
+    for (const char* name : {"LoginScene", "Gameplay", "Gameplay-Logic_Desktop", "Gameplay-Logic_Mobile"}) {
       e.GetScenes().Register(name, name, [name](engine::Scene& scene) { scene.CreateRoot(name); });
     }
     engine::Object& root = e.CreateObject("PersistentManagers");
     e.MarkPersistent(root);
     input_ = &root.Add<InputManager>();
-    screen_ = &root.Add<RecordingLoadingScreen>();
+    screen_ = &root.Add<shell_testing::RecordingLoadingScreen>();
     popups_ = &root.Add<shell_testing::StandInPopups>();
     audio_ = &root.Add<AudioManager>();
     treasure_ = &root.Add<TreasureRoomHelperManager>();
@@ -49,7 +49,7 @@ class SceneLoading : public ::testing::Test {
 
   mutable engine::Harness harness_;
   InputManager* input_ = nullptr;
-  RecordingLoadingScreen* screen_ = nullptr;
+  shell_testing::RecordingLoadingScreen* screen_ = nullptr;
   shell_testing::StandInPopups* popups_ = nullptr;
   AudioManager* audio_ = nullptr;
   TreasureRoomHelperManager* treasure_ = nullptr;
@@ -92,7 +92,9 @@ TEST_F(SceneLoading, GameplayLoadsItsSceneAndTheLogicScene) {
   ASSERT_TRUE(LoadAndWait("LoginScene", SCENE::LOGIN_SCENE));
   ASSERT_TRUE(LoadAndWait("Gameplay", SCENE::GAMEPLAY));
   EXPECT_TRUE(Loaded("Gameplay"));
-  EXPECT_TRUE(Loaded("GameplayLogicDesktop"));
+  EXPECT_TRUE(Loaded("Gameplay-Logic_Desktop"));
+  // The gameplay checks find the logic scene under its name.
+  EXPECT_TRUE(GameUtils::IsGameplaySceneLoaded());
   EXPECT_FALSE(Loaded("LoginScene"));
   EXPECT_EQ(scenes_->m_LoadedScenes.size(), 2u);
   EXPECT_EQ(harness_->GetScenes().Active()->Name(), "Gameplay");
@@ -170,7 +172,7 @@ TEST_F(SceneLoading, QuittingUnloadsEverySceneAndSavesThePreferences) {
   EXPECT_FALSE(harness_.StepUntil([] { return false; }, 30));
   EXPECT_EQ(harness_->ExitCode(), 0);
   EXPECT_FALSE(Loaded("Gameplay"));
-  EXPECT_FALSE(Loaded("GameplayLogicDesktop"));
+  EXPECT_FALSE(Loaded("Gameplay-Logic_Desktop"));
   harness_.Restart();
   EXPECT_EQ(harness_->GetPrefs().GetInt("Marker", 0), 7);
 }

@@ -15,6 +15,7 @@
 #include "engine/ui/layout_rebuilder.h"
 #include "engine/ui/rect_node.h"
 #include "engine/ui/text_input.h"
+#include "ui/kit/control_finder.h"
 
 namespace tools {
 
@@ -40,38 +41,6 @@ bool ParseSeconds(const std::string& text, double& seconds) {
   return !text.empty() && error == std::errc() && at == end && std::isfinite(seconds) && seconds >= 0.0;
 }
 
-// "Canvas/Panel/Button" of an object.
-std::string PathOf(const engine::Object& object) {
-  std::string path = object.Name();
-  for (const engine::Object* parent = object.Parent(); parent != nullptr; parent = parent->Parent()) {
-    path = parent->Name() + "/" + path;
-  }
-  return path;
-}
-
-bool PathEndsWith(const engine::Object& object, const std::string& target) {
-  const std::string path = PathOf(object);
-  if (path.size() < target.size() || path.compare(path.size() - target.size(), target.size(), target) != 0) {
-    return false;
-  }
-  // Whole names only: "Button" does not match "GuestButton".
-  return path.size() == target.size() || path[path.size() - target.size() - 1] == '/';
-}
-
-bool ShowsText(const engine::Object& object, const std::string& target) {
-  const engine::Label* label = object.GetInChildren<engine::Label>(false);
-  return label != nullptr && label->VisibleText() == target;
-}
-
-engine::Vec2 PressPoint(engine::Engine& engine, const engine::Object& object) {
-  // Layouts changed since the last frame are placed first, so that a control
-  // built just now is aimed at where it will stand.
-  engine.Facility<engine::LayoutRebuilder>().RebuildQueued();
-  if (const engine::RectNode* node = object.Get<engine::RectNode>()) return node->ScreenRect().Center();
-  const engine::Vec3 p = object.GetTransform().Position();
-  return {p.x, p.y};
-}
-
 engine::Devices& DevicesOf(engine::Engine& engine) { return engine.Facility<engine::UiInput>().GetDevices(); }
 
 void PointerDown(engine::Engine& engine, engine::Vec2 point) {
@@ -94,28 +63,6 @@ void PointerUp(engine::Engine& engine) {
 }
 
 }  // namespace
-
-std::optional<std::string> Choose(engine::Engine& engine, const std::string& target, const std::string& option) {
-  engine::Dropdown* dropdown = nullptr;
-  for (engine::Dropdown* candidate : engine.FindAll<engine::Dropdown>()) {
-    if (candidate->IsActiveAndEnabled() && PathEndsWith(candidate->GetObject(), target)) {
-      dropdown = candidate;
-      break;
-    }
-  }
-  if (dropdown == nullptr) return "no dropdown is called '" + target + "'";
-  if (!dropdown->IsInteractable()) return "the dropdown '" + target + "' is not interactable";
-  const auto& options = dropdown->Options();
-  for (std::size_t i = 0; i < options.size(); ++i) {
-    if (options[i].text != option) continue;
-    // Opened, picked, closed: the change event fires as for a player's pick.
-    dropdown->Show();
-    dropdown->SetValue(static_cast<int>(i));
-    dropdown->Hide();
-    return std::nullopt;
-  }
-  return "the dropdown '" + target + "' has no option '" + option + "'";
-}
 
 ParsedInputScript ParseInputScript(const std::string& text) {
   ParsedInputScript parsed;
@@ -179,15 +126,6 @@ ParsedInputScript ParseInputScript(const std::string& text) {
   return parsed;
 }
 
-std::optional<engine::Vec2> FindTapPoint(engine::Engine& engine, const std::string& target) {
-  for (engine::Focusable* control : engine.FindAll<engine::Focusable>()) {
-    if (!control->IsActiveAndEnabled()) continue;
-    const engine::Object& object = control->GetObject();
-    if (PathEndsWith(object, target) || ShowsText(object, target)) return PressPoint(engine, object);
-  }
-  return std::nullopt;
-}
-
 double InputScript::GameSeconds(const engine::Engine& engine) const {
   return static_cast<double>(engine.GetTime().ElapsedUs()) * 1e-6;
 }
@@ -234,13 +172,7 @@ void InputScript::BeforeFrame(engine::Engine& engine) {
         }
         return;
       case InputAction::Kind::Type: {
-        engine::TextInput* field = nullptr;
-        for (engine::TextInput* candidate : engine.FindAll<engine::TextInput>()) {
-          if (candidate->IsActiveAndEnabled() && PathEndsWith(candidate->GetObject(), action.target)) {
-            field = candidate;
-            break;
-          }
-        }
+        engine::TextInput* field = ui::kit::FindField(engine, action.target);
         if (field == nullptr) {
           Fail(action, "no text field is called '" + action.target + "'");
           return;

@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "engine/core/vector_math.h"
+#include "ui/kit/control_finder.h"
 
 namespace engine {
 class Engine;
@@ -96,13 +97,8 @@ class InputScript {
   TolkPage tolkPage_;
 };
 
-// The first active control (button, toggle, ...) whose path ends with
-// `target` or whose visible text is `target`, and the point it is pressed
-// at; none when there is no such control.
-std::optional<engine::Vec2> FindTapPoint(engine::Engine& engine, const std::string& target);
-
-// Picks the option showing `option` of the first active dropdown whose path
-// ends with `target`; the message of why it cannot, or none.
-std::optional<std::string> Choose(engine::Engine& engine, const std::string& target, const std::string& option);
+// Controls are found and pressed as the tests' screen driver does.
+using ui::kit::Choose;
+using ui::kit::FindTapPoint;
 
 }  // namespace tools

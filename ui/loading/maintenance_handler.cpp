@@ -7,16 +7,15 @@
 #include "core/time/server_now.h"
 #include "engine/core/engine.h"
 #include "engine/ui/label.h"
+#include "ui/kit/controls.h"
 
 namespace {
+
+using ui::kit::SetText;
 
 std::int64_t AnnouncedTime(engine::Engine& engine) {
   const ServerDataView* server = SlotsOf(engine).serverData.Get();
   return server != nullptr ? server->GetMaintenanceTime() : 0;
-}
-
-void SetText(const engine::Ref<engine::Label>& label, std::string text) {
-  if (engine::Label* l = label.Get()) l->SetText(std::move(text));
 }
 
 }  // namespace

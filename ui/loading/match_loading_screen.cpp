@@ -13,21 +13,17 @@
 #include "engine/core/object.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "ui/kit/controls.h"
 
 namespace {
 
-constexpr const char* kChannel = "ui.loading";
+using ui::kit::SetShown;
+using ui::kit::SetText;
 
-void SetText(const engine::Ref<engine::Label>& label, std::string text) {
-  if (engine::Label* l = label.Get()) l->SetText(std::move(text));
-}
+constexpr const char* kChannel = "ui.loading";
 
 void SetSprite(const engine::Ref<engine::Image>& image, engine::SpritePtr sprite) {
   if (engine::Image* i = image.Get()) i->SetSprite(std::move(sprite));
-}
-
-void SetShown(const engine::Ref<engine::Image>& image, bool shown) {
-  if (engine::Image* i = image.Get()) i->GetObject().SetActive(shown);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
 #include "engine/core/templates.h"
+#include "engine/core/while_alive.h"
 #include "engine/input/input_actions.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
@@ -148,21 +149,18 @@ void PersistentUIManager::AskToQuit() {
   if (popups == nullptr) return;
   engine::Engine& engine = GetEngine();
   Slot<SceneStateSlot> scenes = m_SceneState;
-  engine::Ref<PersistentUIManager> self(this);
-  popups->ShowPopupConfirmation(
-      GameUtils::GetTranslationOrTerm("POPUPS/TID_TEXT_WARNING"),
-      GameUtils::GetTranslationOrTerm("POPUPS/TID_TEXT_CLOSE_GAME"),
-      GameUtils::GetTranslationOrTerm("MISC/TID_BUTTON_CONFIRM"),
-      [&engine, scenes] {
-        if (SceneStateSlot* s = scenes.Get())
-          s->QuitApplication();
-        else
-          engine.Quit(0);
-      },
-      GameUtils::GetTranslationOrTerm("MISC/TID_BUTTON_CANCEL"),
-      [self] {
-        if (PersistentUIManager* ui = self.Get()) ui->OnQuitGameCancelled();
-      });
+  popups->ShowPopupConfirmation({.title = GameUtils::GetTranslationOrTerm("POPUPS/TID_TEXT_WARNING"),
+                                 .text = GameUtils::GetTranslationOrTerm("POPUPS/TID_TEXT_CLOSE_GAME"),
+                                 .confirmText = GameUtils::GetTranslationOrTerm("MISC/TID_BUTTON_CONFIRM"),
+                                 .onConfirm =
+                                     [&engine, scenes] {
+                                       if (SceneStateSlot* s = scenes.Get())
+                                         s->QuitApplication();
+                                       else
+                                         engine.Quit(0);
+                                     },
+                                 .cancelText = GameUtils::GetTranslationOrTerm("MISC/TID_BUTTON_CANCEL"),
+                                 .onCancel = engine::WhileAlive(*this, &PersistentUIManager::OnQuitGameCancelled)});
 }
 
 void PersistentUIManager::OnQuitGameCancelled() { CloseLastShownPopup(); }

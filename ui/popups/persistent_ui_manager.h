@@ -127,6 +127,8 @@ class PersistentUIManager : public Manager, public PersistentUi, public shell::P
   std::string m_DebugText;
 
   std::shared_ptr<engine::Material> GetDesaturateMaterial() const override { return m_DesaturateMaterial; }
+  engine::Vec2 GetResolution() const override { return resolution_; }
+  engine::Event<engine::Vec2>* GetScreenSizeChangeEvent() override { return &OnScreenSizeChangeEvent; }
 
  private:
   // The maintenance banner this layer holds: made, re-read and withdrawn there.

@@ -28,6 +28,7 @@ class FakeScenes : public SceneStateSlot {
   PopupScene scene = PopupScene::MENUS;
   PopupScene CurrentScene() const override { return scene; }
   bool IsCurrentSceneFullyLoaded() const override { return true; }
+  bool IsMemoryLoading() const override { return false; }
   void QuitApplication() override { calls.list.emplace_back("quit"); }
   void LoadMenusScene() override { calls.list.emplace_back("load menus"); }
 };
@@ -230,8 +231,11 @@ TEST(PersistentUIManagerTest, SubmitGoesToTheConfirmationThenTheLogInThenTheAcco
   LayerFixture l;
   int confirmed = 0;
   l.f.manager->ShowPopup(PopupKind::ACCOUNT);
-  l.f.manager->ShowPopupConfirmation(
-      "T", "B", "OK", [&confirmed] { ++confirmed; }, "", nullptr, 0.0f, false, "", false, false, false, true);
+  l.f.manager->ShowPopupConfirmation({.title = "T",
+                                      .text = "B",
+                                      .confirmText = "OK",
+                                      .onConfirm = [&confirmed] { ++confirmed; },
+                                      .hideConfirm = true});
   l.ui->OnSubmit();
   EXPECT_EQ(confirmed, 1) << "even with the confirm button hidden";
   l.ui->OnSubmit();

@@ -6,18 +6,23 @@
 #include "core/slots/manager_slots.h"
 #include "core/text/translation.h"
 #include "engine/core/engine.h"
+#include "engine/core/while_alive.h"
+#include "ui/kit/controls.h"
 
 namespace {
+
+using ui::kit::SetShown;
 
 void BlockInput(engine::Engine& engine, bool block) {
   if (InputControl* input = SlotsOf(engine).input.Get()) input->BlockInput(block);
 }
 
-void SetShown(const engine::Ref<engine::Object>& object, bool shown) {
-  if (engine::Object* o = object.Get()) o->SetActive(shown);
-}
-
 }  // namespace
+
+PopupBlockerHandler::PopupBlockerHandler() {
+  RegisterCall("PrimaryButtonClick", &PopupBlockerHandler::PrimaryButtonClick);
+  RegisterCall("SecondaryButtonClick", &PopupBlockerHandler::SecondaryButtonClick);
+}
 
 void PopupBlockerHandler::ShowMessage(const std::string& message) {
   if (engine::Label* text = m_Text.Get()) text->SetText(message);
@@ -33,11 +38,7 @@ void PopupBlockerHandler::Setup(const std::string& message, Action action, std::
   SetShown(m_SecondaryButton, false);
   GetObject().SetActive(true);
   BlockInput(GetEngine(), true);
-  engine::Ref<PopupBlockerHandler> self(this);
-  if (action)
-    action([self](BackendResponseCode code) {
-      if (PopupBlockerHandler* blocker = self.Get()) blocker->OnActionDone(code);
-    });
+  if (action) action(engine::WhileAlive(*this, &PopupBlockerHandler::OnActionDone));
 }
 
 void PopupBlockerHandler::OnActionDone(BackendResponseCode code) {

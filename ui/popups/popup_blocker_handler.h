@@ -27,6 +27,10 @@ class PopupBlockerHandler : public PopupHandler {
   bool m_ActionRunning = false;
   std::function<void()> m_SecondaryAction;
 
+  // Registers the buttons' calls ("PrimaryButtonClick",
+  // "SecondaryButtonClick"); a copy keeps them.
+  PopupBlockerHandler();
+
   void Setup(const std::string& message, Action action, std::function<void()> secondaryAction,
              PopupHandler* parentPopup);
   void ShowMessage(const std::string& message);

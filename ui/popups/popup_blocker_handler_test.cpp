@@ -2,35 +2,31 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "core/errors/error_texts.h"
 #include "engine/core/engine.h"
 #include "ui/testing/popups_fixture.h"
+#include "ui/testing/screen_driver.h"
 
 namespace {
 
 using popups_testing::PopupsFixture;
 using popups_testing::TextOf;
 
-void BuildBlocker(engine::Object& root) {
-  engine::Engine& e = root.GetEngine();
-  auto& h = root.Add<PopupBlockerHandler>();
-  h.m_PopupType = PopupKind::BLOCKER;
-  h.m_Text = &popups_testing::AddLabel(root, "Text");
-  engine::Object& primary = e.CreateObject("Primary", &root);
-  h.m_PrimaryButton = &primary;
-  h.m_TextPrimaryButton = &popups_testing::AddLabel(primary, "Caption");
-  engine::Object& secondary = e.CreateObject("Secondary", &root);
-  h.m_SecondaryButton = &secondary;
-  h.m_TextSecondaryButton = &popups_testing::AddLabel(secondary, "Caption");
+template <class T>
+T& Must(const engine::Ref<T>& ref) {
+  T* target = ref.Get();
+  if (target == nullptr) throw std::logic_error("unset reference");
+  return *target;
 }
 
 class PopupBlockerTest : public ::testing::Test {
  protected:
   PopupBlockerTest() {
-    f.Configure({PopupKind::BLOCKER}, BuildBlocker);
+    f.ConfigureShipped({PopupKind::BLOCKER});
     f.SetUp();
   }
   PopupBlockerHandler& Blocker() {
@@ -40,6 +36,7 @@ class PopupBlockerTest : public ::testing::Test {
     return *handler;
   }
   PopupsFixture f;
+  ui_testing::ScreenDriver driver{f.h};
   PopupBlockerHandler::ResultCallback report;
   std::vector<std::string> ran;
   PopupBlockerHandler::Action Pending() {
@@ -61,32 +58,44 @@ TEST_F(PopupBlockerTest, TheBackKeyIsRefusedWhileTheActionRuns) {
 }
 
 TEST_F(PopupBlockerTest, AFailureOffersStayingOrGivingUp) {
+  enum class Way { BackKey, FirstButton, SecondButton };
   struct Case {
     BackendResponseCode code;
-    bool secondButton;
+    Way way;
     std::vector<std::string> ran;
   };
   const Case cases[] = {
-      {BackendResponseCode::SUCCESS_LINK, false, {}},
-      {BackendResponseCode::INTERNAL_ERROR, false, {}},
-      {BackendResponseCode::INTERNAL_ERROR, true, {"closed", "undo"}},
+      {BackendResponseCode::SUCCESS_LINK, Way::BackKey, {}},
+      {BackendResponseCode::INTERNAL_ERROR, Way::BackKey, {}},
+      {BackendResponseCode::INTERNAL_ERROR, Way::FirstButton, {}},
+      {BackendResponseCode::INTERNAL_ERROR, Way::SecondButton, {"closed", "undo"}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(static_cast<int>(c.code));
+    SCOPED_TRACE(static_cast<int>(c.code) * 10 + static_cast<int>(c.way));
     ran.clear();
     f.manager->ShowPopupBlocker("Saving", Pending(), [this] {
       ran.push_back(f.manager->IsAnyPopupShown() ? "open" : "closed");
       ran.emplace_back("undo");
     });
-    report(c.code);
     PopupBlockerHandler& blocker = Blocker();
+    EXPECT_FALSE(Must(blocker.m_PrimaryButton).ActiveSelf()) << "no buttons while the action runs";
+    EXPECT_FALSE(Must(blocker.m_SecondaryButton).ActiveSelf());
+    report(c.code);
     EXPECT_EQ(TextOf(blocker.m_Text), GameUtils::GetErrorText(c.code));
     EXPECT_EQ(TextOf(blocker.m_TextPrimaryButton), "OK");
     EXPECT_EQ(TextOf(blocker.m_TextSecondaryButton), "Close anyway");
-    if (c.secondButton)
-      blocker.SecondaryButtonClick();
-    else
-      EXPECT_TRUE(f.manager->CloseLastShownPopup()) << "the back key closes it like the first button";
+    switch (c.way) {
+      case Way::BackKey:
+        EXPECT_TRUE(f.manager->CloseLastShownPopup()) << "the back key closes it like the first button";
+        break;
+      // The shipped layout's buttons, tapped as a player taps them.
+      case Way::FirstButton:
+        EXPECT_TRUE(driver.Tap("OK"));
+        break;
+      case Way::SecondButton:
+        EXPECT_TRUE(driver.Tap("Close anyway"));
+        break;
+    }
     EXPECT_FALSE(f.manager->IsAnyPopupShown());
     EXPECT_EQ(ran, c.ran);
   }

@@ -83,7 +83,7 @@ TEST(PopupConfigurationTest, TheSetUpReadsTheConfigurationAssetAndStopsOnOneItCa
     assets.SetRoot(std::filesystem::path(SKARNHOLD_SOURCE_DIR) / "assets");
     auto init = assets.Initialize();
     for (int i = 0; i < 5 && !init.IsDone(); ++i) f.h.Step();
-    RegisterPopupLayouts(assets);
+    RegisterPopupLayouts(*f.managerObject);
     f.manager->m_ConfigurationAddress = c.address;
     engine::StartTask(*f.manager, f.manager->Setup());
     EXPECT_EQ(f.h.StepUntil([&] { return f.manager->m_IsLoaded; }, 30), c.loaded);
@@ -96,11 +96,12 @@ TEST(PopupConfigurationTest, TheSetUpReadsTheConfigurationAssetAndStopsOnOneItCa
 TEST(PopupConfigurationTest, TheShippedSetStartsAndDrawsTheTopPopupOverTheBackground) {
   PopupsFixture f;
   f.manager->m_EditorPopupConfig = ReadShippedConfiguration(f);
-  RegisterPopupLayouts(f.e.Facility<engine::Assets>());
+  RegisterPopupLayouts(*f.managerObject);
   f.SetUp();
   EXPECT_EQ(f.Errors("Popup "), 0u) << "every layout carries its kind";
   f.manager->ShowPopupGenericInfo("News", "Patch");
-  f.manager->ShowPopupConfirmation("Quit?", "Leave the game", "Yes", nullptr, "No", nullptr);
+  f.manager->ShowPopupConfirmation(
+      {.title = "Quit?", .text = "Leave the game", .confirmText = "Yes", .cancelText = "No"});
   f.h.Step();
   const auto& items = f.e.Facility<engine::UiScreen>().LastDrawList().items;
   std::vector<std::string> drawn;

@@ -45,37 +45,34 @@ void PopupConfirmationHandler::SetLabel(const engine::Ref<engine::Label>& label,
   if (engine::Label* l = label.Get()) l->SetText(text);
 }
 
-void PopupConfirmationHandler::Setup(const std::string& title, const std::string& text, const std::string& confirmText,
-                                     std::function<void()> confirm, const std::string& cancelText,
-                                     std::function<void()> cancel, float countdown, bool countdownSaysClosing,
-                                     const std::string& subtext, bool ignoreBackgroundClick, bool showInvalid,
-                                     bool hideConfirm) {
+void PopupConfirmationHandler::Setup(PopupConfirmationOptions options) {
   answer_ = PopupAnswer::None;
-  m_BaseText = text;
-  SetLabel(m_Title, title);
-  SetLabel(m_Text, text);
-  m_CountdownSaysClosing = countdownSaysClosing;
+  m_BaseText = options.text;
+  SetLabel(m_Title, options.title);
+  SetLabel(m_Text, options.text);
+  m_CountdownSaysClosing = options.countdownSaysClosing;
   m_IgnoreManagerClose = false;
   if (engine::Image* image = m_MainImage.Get()) {
     image->SetSprite(nullptr);
     image->GetObject().SetActive(false);
   }
-  m_ClickButtonConfirm = std::move(confirm);
-  SetLabel(m_ButtonConfirmText, confirmText);
+  m_ClickButtonConfirm = std::move(options.onConfirm);
+  SetLabel(m_ButtonConfirmText, options.confirmText);
   SetShown(m_ButtonConfirm, true);
-  if (!cancelText.empty()) SetLabel(m_ButtonCancelText, cancelText);
-  SetShown(m_ButtonCancel, !cancelText.empty());
-  m_ClickButtonCancel = std::move(cancel);
+  const bool cancelShown = !options.cancelText.empty();
+  if (cancelShown) SetLabel(m_ButtonCancelText, options.cancelText);
+  SetShown(m_ButtonCancel, cancelShown);
+  m_ClickButtonCancel = std::move(options.onCancel);
   m_CloseRunsConfirm = !m_ClickButtonCancel;
-  SetShown(m_ButtonConfirm, !hideConfirm);
-  SetShown(m_ContainerSubtext, !subtext.empty());
-  SetLabel(m_TextSubtext, subtext);
+  SetShown(m_ButtonConfirm, !options.hideConfirm);
+  SetShown(m_ContainerSubtext, !options.subtext.empty());
+  SetLabel(m_TextSubtext, options.subtext);
   m_IsClosing = false;
-  m_RemainingTime = countdown + 1.0f;
-  m_HasCountdown = countdown > 0.0f;
-  m_IgnoreBackgroundClick = ignoreBackgroundClick;
+  m_RemainingTime = options.countdown + 1.0f;
+  m_HasCountdown = options.countdown > 0.0f;
+  m_IgnoreBackgroundClick = options.ignoreBackgroundClick;
   m_MainTextUrlHandlerEnabled = false;
-  SetShown(m_InvalidImage, showInvalid);
+  SetShown(m_InvalidImage, options.showInvalid);
   GetObject().SetActive(true);
   if (m_HasCountdown) TickCountdown();
 }

@@ -14,6 +14,7 @@
 #include "engine/core/tracked.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "ui/popups/popup_confirmation_options.h"
 #include "ui/popups/popup_handler.h"
 
 class SpriteAssetHandler;
@@ -50,10 +51,8 @@ class PopupConfirmationHandler : public PopupHandler {
   SpriteAssetHandler* m_ImageAsset = nullptr;
   engine::Ref<engine::Image> m_LoadedImage;
 
-  void Setup(const std::string& title, const std::string& text, const std::string& confirmText,
-             std::function<void()> confirm, const std::string& cancelText, std::function<void()> cancel,
-             float countdown, bool countdownSaysClosing, const std::string& subtext, bool ignoreBackgroundClick,
-             bool showInvalid, bool hideConfirm);
+  // Shows the title as it is.
+  void Setup(PopupConfirmationOptions options);
   void SetupOnlyText(const std::string& title, const std::string& text, bool animateDots);
   void ShowImage(const std::string& customImageId);
   // Server-configuration address keys opened, in order, by a click on the

@@ -74,9 +74,14 @@ TEST(PopupConfirmationHandlerTest, EachWayOfClosingGivesItsAnswer) {
     std::vector<std::string> ran;
     std::function<void()> cancel;
     if (c.withCancel) cancel = [&ran] { ran.emplace_back("cancel"); };
-    f.manager->ShowPopupConfirmation(
-        "Title", "Body", "Yes", [&ran] { ran.emplace_back("confirm"); }, "No", cancel, c.countdown, false, "",
-        c.ignoreBackground);
+    f.manager->ShowPopupConfirmation({.title = "Title",
+                                      .text = "Body",
+                                      .confirmText = "Yes",
+                                      .onConfirm = [&ran] { ran.emplace_back("confirm"); },
+                                      .cancelText = "No",
+                                      .onCancel = cancel,
+                                      .countdown = c.countdown,
+                                      .ignoreBackgroundClick = c.ignoreBackground});
     PopupConfirmationHandler& popup = f.Confirmation();
     if (c.ignoreManager) popup.IgnoreManagerClose();
     c.close(f, popup);
@@ -102,8 +107,12 @@ TEST(PopupConfirmationHandlerTest, CountdownsShowTheNumbersAndAnswerByDefault) {
     f.ConfigureConfirmation();
     f.SetUp();
     int answers = 0;
-    f.manager->ShowPopupConfirmation(
-        "T", "Body", "Yes", [&answers] { ++answers; }, "", nullptr, c.seconds, true);
+    f.manager->ShowPopupConfirmation({.title = "T",
+                                      .text = "Body",
+                                      .confirmText = "Yes",
+                                      .onConfirm = [&answers] { ++answers; },
+                                      .countdown = c.seconds,
+                                      .countdownSaysClosing = true});
     PopupConfirmationHandler& popup = f.Confirmation();
     std::vector<std::string> seen;
     for (int i = 0; i < 5 * 60; ++i) {
@@ -129,20 +138,23 @@ TEST(PopupConfirmationHandlerTest, ASecondClickWhileTheFirstIsHandledRunsNothing
   f.SetUp();
   std::vector<std::string> ran;
   PopupConfirmationHandler* popup = nullptr;
-  f.manager->ShowPopupConfirmation(
-      "T", "Body", "Yes",
-      [&] {
-        ran.emplace_back("confirm");
-        popup->ClickConfirm();
-        popup->ClickCancel();
-      },
-      "No", [&] { ran.emplace_back("cancel"); });
+  f.manager->ShowPopupConfirmation({.title = "T",
+                                    .text = "Body",
+                                    .confirmText = "Yes",
+                                    .onConfirm =
+                                        [&] {
+                                          ran.emplace_back("confirm");
+                                          popup->ClickConfirm();
+                                          popup->ClickCancel();
+                                        },
+                                    .cancelText = "No",
+                                    .onCancel = [&] { ran.emplace_back("cancel"); }});
   popup = &f.Confirmation();
   popup->ClickConfirm();
   EXPECT_EQ(ran, (std::vector<std::string>{"confirm"}));
   EXPECT_FALSE(f.manager->IsAnyPopupShown());
 
-  f.manager->ShowPopupConfirmation("T", "Body", "Yes", nullptr);
+  f.manager->ShowPopupConfirmation({.title = "T", .text = "Body", .confirmText = "Yes"});
   f.Confirmation().ClickConfirm();
   EXPECT_FALSE(f.manager->IsAnyPopupShown()) << "confirm without an action simply closes";
 }
@@ -152,7 +164,8 @@ TEST(PopupConfirmationHandlerTest, AnOnlyTextPopupClosedByTheManagerRunsNothing)
   f.ConfigureConfirmation();
   f.SetUp();
   int ran = 0;
-  f.manager->ShowPopupConfirmation("T", "Body", "Yes", [&ran] { ++ran; });
+  f.manager->ShowPopupConfirmation(
+      {.title = "T", .text = "Body", .confirmText = "Yes", .onConfirm = [&ran] { ++ran; }});
   f.Confirmation().ClickConfirm();
   f.manager->ShowPopupConfirmationOnlyText("Wait", "Working", false);
   EXPECT_TRUE(f.manager->CloseLastShownPopup());
@@ -179,7 +192,7 @@ TEST(PopupConfirmationHandlerTest, LinksOpenInListOrder) {
   f.ConfigureConfirmation();
   f.SetUp();
   f.slots.serverData.urls = {{"LEGAL", "https://example.test/legal"}, {"TERMS", "https://example.test/terms"}};
-  f.manager->ShowPopupConfirmation("Legal", "Read", "OK", nullptr);
+  f.manager->ShowPopupConfirmation({.title = "Legal", .text = "Read", .confirmText = "OK"});
   f.Confirmation().SetupUrl({"TERMS", "LEGAL"});
   f.Confirmation().OnTextClicked();
   EXPECT_EQ(f.slots.browser.opened,

@@ -23,10 +23,16 @@ PopupTexts PopupGenericInfoHandler::ShownTexts() const {
   return texts;
 }
 
+PopupTolkIDRewardHandler::PopupTolkIDRewardHandler() {
+  RegisterCall("OnJoinTolkButtonClicked", &PopupTolkIDRewardHandler::OnJoinTolkButtonClicked);
+  RegisterCall("Close", &PopupTolkIDRewardHandler::Close);
+}
+
 void PopupTolkIDRewardHandler::Close() { ClosePopup(false, true); }
 
 void PopupTolkIDRewardHandler::OnJoinTolkButtonClicked() {
   Close();
-  if (PopupsManager* manager = PopupsManager::Find(GetEngine())) manager->ShowPopup(PopupKind::ACCOUNT);
-  if (AccountPopupSlot* account = m_AccountPopup.Get()) account->SetPanelRegister();
+  PopupsManager* manager = PopupsManager::Find(GetEngine());
+  engine::Object* popup = manager != nullptr ? manager->ShowPopup(PopupKind::ACCOUNT) : nullptr;
+  if (auto* account = popup != nullptr ? popup->Get<AccountPopupSlot>() : nullptr) account->SetPanelRegister();
 }

@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <string>
 
-#include "core/slots/slot.h"
 #include "engine/core/object.h"
 #include "engine/core/tracked.h"
 #include "engine/ui/label.h"
@@ -41,9 +40,12 @@ class PopupGenericInfoHandler : public PopupHandler {
 
 class PopupTolkIDRewardHandler : public PopupHandler {
  public:
-  // The account popup, filled by the account screen's layer.
-  Slot<AccountPopupSlot> m_AccountPopup;
+  // Registers the buttons' calls ("OnJoinTolkButtonClicked", "Close"); a
+  // copy keeps them.
+  PopupTolkIDRewardHandler();
 
   void Close() override;
+  // Opens the account popup (its handler answers as `AccountPopupSlot`) on
+  // its registration panel.
   void OnJoinTolkButtonClicked();
 };

@@ -1,6 +1,7 @@
 #include "ui/popups/popup_layouts.h"
 
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "engine/assets/assets.h"
@@ -11,11 +12,13 @@
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
 #include "engine/ui/toggle.h"
+#include "ui/kit/layout_kit.h"
+#include "ui/kit/layout_nodes.h"
 #include "ui/popups/popup_blocker_handler.h"
 #include "ui/popups/popup_confirmation_handler.h"
 #include "ui/popups/popup_info_handlers.h"
 #include "ui/popups/popup_rate_us_handler.h"
-#include "ui/toolkit/layout_nodes.h"
+#include "ui/popups/popup_registry.h"
 
 namespace {
 
@@ -25,7 +28,24 @@ constexpr engine::Color kWindowColour{0.13f, 0.15f, 0.22f, 1.0f};
 constexpr engine::Color kConfirmColour{0.22f, 0.45f, 0.80f, 1.0f};
 constexpr engine::Color kOtherButtonColour{0.36f, 0.37f, 0.42f, 1.0f};
 
+constexpr engine::Vec2 kButtonSize{300.0f, 90.0f};
+
 engine::Object& Window(engine::Object& root) { return BuildPopupWindow(root); }
+
+struct WindowButton {
+  engine::Object& button;
+  engine::Label& caption;
+};
+
+// A window button in `colour` whose press calls `call` on `handler`; its
+// caption shows `textId`, or what the handler writes when that is "".
+WindowButton AddWindowButton(engine::Object& root, const std::string& id, const std::string& textId, engine::Vec2 at,
+                             engine::Color colour, engine::Component& handler, std::string_view call) {
+  engine::Button& button = ui::kit::Button(root, id, "", at, kButtonSize);
+  if (engine::Image* image = button.GetObject().Get<engine::Image>()) image->SetColor(colour);
+  ui::kit::OnClick(button, handler, call);
+  return {button.GetObject(), AddPopupCaption(button.GetObject(), textId, kButtonSize)};
+}
 
 }  // namespace
 
@@ -34,6 +54,10 @@ engine::Object& BuildPopupWindow(engine::Object& root) {
   root.Add<engine::RectNode>().SetSizeDelta({900.0f, 600.0f});
   root.Add<engine::Image>().SetColor(kWindowColour);
   return root;
+}
+
+engine::Label& AddPopupCaption(engine::Object& button, const std::string& textId, engine::Vec2 size) {
+  return ui::kit::Label(button, "Caption", textId, {0, 0}, size);
 }
 
 void BuildConfirmationLayout(engine::Object& root, PopupKind kind) {
@@ -48,17 +72,13 @@ void BuildConfirmationLayout(engine::Object& root, PopupKind kind) {
   engine::Object& subtext = AddLayoutNode(root, "Subtext", {800, 60}, {0, -150});
   h.m_ContainerSubtext = &subtext;
   h.m_TextSubtext = &AddLayoutLabel(subtext, "Text", {800, 60}, {0, 0});
-  engine::Object& confirm = AddLayoutNode(root, "Confirm", {300, 90}, {180, -240});
-  confirm.Add<engine::Image>().SetColor(kConfirmColour);
-  // The buttons answer a press of the pointer as their handler's clicks.
-  confirm.Add<engine::Button>().OnClick().AddCall(h, "ClickConfirm");
-  h.m_ButtonConfirm = &confirm;
-  h.m_ButtonConfirmText = &AddLayoutLabel(confirm, "Caption", {300, 90}, {0, 0});
-  engine::Object& cancel = AddLayoutNode(root, "Cancel", {300, 90}, {-180, -240});
-  cancel.Add<engine::Image>().SetColor(kOtherButtonColour);
-  cancel.Add<engine::Button>().OnClick().AddCall(h, "ClickCancel");
-  h.m_ButtonCancel = &cancel;
-  h.m_ButtonCancelText = &AddLayoutLabel(cancel, "Caption", {300, 90}, {0, 0});
+  // The captions are the caller's, written by the set-up.
+  const WindowButton confirm = AddWindowButton(root, "Confirm", "", {180, -240}, kConfirmColour, h, "ClickConfirm");
+  h.m_ButtonConfirm = &confirm.button;
+  h.m_ButtonConfirmText = &confirm.caption;
+  const WindowButton cancel = AddWindowButton(root, "Cancel", "", {-180, -240}, kOtherButtonColour, h, "ClickCancel");
+  h.m_ButtonCancel = &cancel.button;
+  h.m_ButtonCancelText = &cancel.caption;
   engine::Object& invalid = AddLayoutNode(root, "Invalid", {80, 80}, {0, 240});
   invalid.Add<engine::Image>();
   h.m_InvalidImage = &invalid;
@@ -69,12 +89,15 @@ void BuildBlockerLayout(engine::Object& root) {
   auto& h = root.Add<PopupBlockerHandler>();
   h.m_PopupType = PopupKind::BLOCKER;
   h.m_Text = &AddLayoutLabel(root, "Text", {800, 300}, {0, 40});
-  engine::Object& primary = AddLayoutNode(root, "Primary", {300, 90}, {180, -240});
-  h.m_PrimaryButton = &primary;
-  h.m_TextPrimaryButton = &AddLayoutLabel(primary, "Caption", {300, 90}, {0, 0});
-  engine::Object& secondary = AddLayoutNode(root, "Secondary", {300, 90}, {-180, -240});
-  h.m_SecondaryButton = &secondary;
-  h.m_TextSecondaryButton = &AddLayoutLabel(secondary, "Caption", {300, 90}, {0, 0});
+  // The captions are the handler's: it fills them when the action fails.
+  const WindowButton primary =
+      AddWindowButton(root, "Primary", "", {180, -240}, kConfirmColour, h, "PrimaryButtonClick");
+  h.m_PrimaryButton = &primary.button;
+  h.m_TextPrimaryButton = &primary.caption;
+  const WindowButton secondary =
+      AddWindowButton(root, "Secondary", "", {-180, -240}, kOtherButtonColour, h, "SecondaryButtonClick");
+  h.m_SecondaryButton = &secondary.button;
+  h.m_TextSecondaryButton = &secondary.caption;
 }
 
 void BuildInfoLayout(engine::Object& root) {
@@ -95,65 +118,50 @@ void BuildGenericInfoLayout(engine::Object& root) {
   h.m_Description = &AddLayoutLabel(root, "Description", {800, 400}, {0, 0});
 }
 
+void BuildTolkIdRewardLayout(engine::Object& root) {
+  Window(root);
+  auto& h = root.Add<PopupTolkIDRewardHandler>();
+  h.m_PopupType = PopupKind::TOLKID_REWARD;
+  AddWindowButton(root, "Join", "MISC/TID_BUTTON_JOIN", {180, -240}, kConfirmColour, h, "OnJoinTolkButtonClicked");
+  AddWindowButton(root, "Close", "MISC/TID_BUTTON_CLOSE", {-180, -240}, kOtherButtonColour, h, "Close");
+}
+
 void BuildRateUsLayout(engine::Object& root) {
   Window(root);
   auto& h = root.Add<PopupRateUsHandler>();
   h.m_PopupType = PopupKind::RATE_US;
   h.m_Description = &AddLayoutLabel(root, "Description", {800, 300}, {0, 60});
   h.m_CheckBox = &AddLayoutNode(root, "DontShowAgain", {60, 60}, {-300, -200}).Add<engine::Toggle>();
+  AddWindowButton(root, "Rate", "POPUPS/TID_BUTTON_RATE", {180, -240}, kConfirmColour, h, "OnRateButtonClicked");
+  AddWindowButton(root, "Close", "MISC/TID_BUTTON_CLOSE", {-180, -240}, kOtherButtonColour, h, "OnClose");
 }
 
-std::map<PopupKind, std::function<void(engine::Object&)>>& LaterPopupLayouts() {
-  static std::map<PopupKind, std::function<void(engine::Object&)>> layouts;
-  return layouts;
-}
-
-void RegisterLaterPopupLayout(engine::Engine& engine, PopupKind kind, std::function<void(engine::Object&)> builder) {
-  LaterPopupLayouts()[kind] = builder;
-  const std::string address = "Popups/" + PopupKindName(kind);
-  if (engine.GetTemplates().IsRegistered(address)) engine.GetTemplates().Register(address, std::move(builder));
-}
-
-void RegisterPopupLayouts(engine::Assets& assets) {
+void RegisterPopupLayouts(engine::Object& root) {
+  const std::pair<PopupKind, ui::PopupLayout> ours[] = {
+      {PopupKind::CONFIRMATION, [](engine::Object& r) { BuildConfirmationLayout(r, PopupKind::CONFIRMATION); }},
+      {PopupKind::RECONNECTING, [](engine::Object& r) { BuildConfirmationLayout(r, PopupKind::RECONNECTING); }},
+      {PopupKind::BLOCKER, BuildBlockerLayout},
+      {PopupKind::INFO, BuildInfoLayout},
+      {PopupKind::GENERIC_INFO, BuildGenericInfoLayout},
+      {PopupKind::RATE_US, BuildRateUsLayout},
+      {PopupKind::TOLKID_REWARD, BuildTolkIdRewardLayout},
+  };
+  for (const auto& [kind, layout] : ours) ui::RegisterPopup(root, kind, layout);
+  engine::Engine& engine = root.GetEngine();
+  const auto& registered = ui::RegisteredPopups(engine);
+  engine::Assets& assets = engine.Facility<engine::Assets>();
   for (int value = 1; value <= static_cast<int>(PopupKind::PURCHASE_BATTLEPASS); ++value) {
     const auto kind = static_cast<PopupKind>(value);
-    const std::string name = PopupKindName(kind);
-    if (!PopupKindFromName(name)) continue;  // a gap in the numbers
-    std::function<void(engine::Object&)> builder;
-    switch (kind) {
-      case PopupKind::CONFIRMATION:
-      case PopupKind::RECONNECTING:
-        builder = [kind](engine::Object& root) { BuildConfirmationLayout(root, kind); };
-        break;
-      case PopupKind::BLOCKER:
-        builder = BuildBlockerLayout;
-        break;
-      case PopupKind::INFO:
-        builder = BuildInfoLayout;
-        break;
-      case PopupKind::GENERIC_INFO:
-        builder = BuildGenericInfoLayout;
-        break;
-      case PopupKind::RATE_US:
-        builder = BuildRateUsLayout;
-        break;
-      case PopupKind::TOLKID_REWARD:
-        builder = [](engine::Object& root) {
-          Window(root);
-          root.Add<PopupTolkIDRewardHandler>().m_PopupType = PopupKind::TOLKID_REWARD;
-        };
-        break;
-      default:
-        if (auto later = LaterPopupLayouts().find(kind); later != LaterPopupLayouts().end()) {
-          builder = later->second;
-          break;
-        }
-        builder = [kind](engine::Object& root) {
-          Window(root);
-          root.Add<PopupHandler>().m_PopupType = kind;
-        };
-        break;
+    if (!PopupKindFromName(PopupKindName(kind))) continue;  // a gap in the numbers
+    ui::PopupLayout layout;
+    if (auto it = registered.find(kind); it != registered.end()) {
+      layout = it->second.layout;
+    } else {
+      layout = [kind](engine::Object& r) {
+        Window(r);
+        r.Add<PopupHandler>().m_PopupType = kind;
+      };
     }
-    assets.RegisterTemplate("Popups/" + name, {"popups"}, std::move(builder));
+    assets.RegisterTemplate(ui::PopupAddress(kind), {"popups"}, std::move(layout));
   }
 }

@@ -16,6 +16,11 @@ void PopupRateUsHandler::Setup(const std::string& description) {
   if (engine::Label* l = m_Description.Get()) l->SetText(description);
 }
 
+PopupRateUsHandler::PopupRateUsHandler() {
+  RegisterCall("OnRateButtonClicked", &PopupRateUsHandler::OnRateButtonClicked);
+  RegisterCall("OnClose", &PopupRateUsHandler::OnClose);
+}
+
 void PopupRateUsHandler::OnRateButtonClicked() {
   engine::Prefs& prefs = GetEngine().GetPrefs();
   prefs.SetInt(kShowRateUs, 0);

@@ -16,6 +16,10 @@ class PopupRateUsHandler : public PopupHandler {
   engine::Ref<engine::Toggle> m_CheckBox;
 
   void Setup(const std::string& description);
+  // Registers the buttons' calls ("OnRateButtonClicked", "OnClose"); a
+  // copy keeps them.
+  PopupRateUsHandler();
+
   void OnRateButtonClicked();
   void OnClose();
   bool ClosePopup(bool byManager, bool runDefault) override;

@@ -9,6 +9,12 @@
 #include "core/slots/slot.h"
 #include "ui/popups/popup_kind.h"
 
+class HeroDef;
+
+namespace engine {
+class Object;
+}  // namespace engine
+
 // The menus header shown inside some popups.
 class PopupHeader {
  public:
@@ -71,6 +77,14 @@ class MenusUiSlot {
   virtual void AfterBattlepassShown() = 0;
 };
 
+// The menus' hero details object set up as the skill book (not a popup
+// kind of its own); null while the menus are not there.
+class SkillbookSlot {
+ public:
+  virtual ~SkillbookSlot() = default;
+  virtual engine::Object* ShowSkillbook(const std::string& heroId, const HeroDef* hero, bool flag) = 0;
+};
+
 // The settings popup's handler.
 class SettingsBaseSlot {
  public:
@@ -85,7 +99,7 @@ class SceneStateSlot {
   virtual ~SceneStateSlot() = default;
   virtual PopupScene CurrentScene() const = 0;
   virtual bool IsCurrentSceneFullyLoaded() const = 0;
-  virtual bool IsMemoryLoading() const { return false; }
+  virtual bool IsMemoryLoading() const = 0;
   virtual void QuitApplication() = 0;
   // Loads the menus (first flag, treasure-room return mode NORMAL).
   virtual void LoadMenusScene() = 0;

@@ -16,29 +16,14 @@ namespace {
 
 using popups_testing::PopupsFixture;
 
-void BuildInfo(engine::Object& root) {
-  auto& h = root.Add<PopupInfoHandler>();
-  h.m_PopupType = PopupKind::INFO;
-  engine::Engine& e = root.GetEngine();
-  h.m_Mastery = &e.CreateObject("Mastery", &root);
-  h.m_Stats = &e.CreateObject("Stats", &root);
-  h.m_Skills = &e.CreateObject("Skills", &root);
-  h.m_ArenaTickets = &e.CreateObject("ArenaTickets", &root);
-}
-
-void BuildRateUs(engine::Object& root) {
-  auto& h = root.Add<PopupRateUsHandler>();
-  h.m_PopupType = PopupKind::RATE_US;
-  h.m_Description = &popups_testing::AddLabel(root, "Description");
-  h.m_CheckBox = &root.GetEngine().CreateObject("CheckBox", &root).Add<engine::Toggle>();
-}
-
-class FakeAccount : public AccountPopupSlot {
+// An account popup as the reward popup reaches it: its handler answers as
+// the account slot.
+class FakeAccount : public PopupHandler, public AccountPopupSlot {
  public:
-  std::vector<std::string> calls;
-  void OnEnter() override { calls.emplace_back("enter"); }
-  void OnEscape() override { calls.emplace_back("escape"); }
-  void SetPanelRegister() override { calls.emplace_back("register"); }
+  std::vector<std::string>* calls = nullptr;
+  void OnEnter() override { calls->emplace_back("enter"); }
+  void OnEscape() override { calls->emplace_back("escape"); }
+  void SetPanelRegister() override { calls->emplace_back("register"); }
 };
 
 class FakeHeader : public PopupHeader {
@@ -71,7 +56,7 @@ std::vector<bool> Panels(const PopupInfoHandler& h) {
 
 TEST(PopupSmallPopupsTest, TheInfoPopupShowsOnePanel) {
   PopupsFixture f;
-  f.Configure({PopupKind::INFO}, BuildInfo);
+  f.ConfigureShipped({PopupKind::INFO});
   f.SetUp();
   auto* info = PopupOf<PopupInfoHandler>(f, PopupKind::INFO);
   ASSERT_NE(info, nullptr);
@@ -84,21 +69,23 @@ TEST(PopupSmallPopupsTest, TheInfoPopupShowsOnePanel) {
 
 TEST(PopupSmallPopupsTest, TheTolkIdJoinButtonLeadsToTheAccountRegisterPanel) {
   PopupsFixture f;
-  FakeAccount account;
-  f.Configure({PopupKind::TOLKID_REWARD}, [](engine::Object& root) {
-    root.Add<PopupTolkIDRewardHandler>().m_PopupType = PopupKind::TOLKID_REWARD;
+  std::vector<std::string> calls;
+  f.ConfigureShipped({PopupKind::TOLKID_REWARD});
+  f.Configure({PopupKind::ACCOUNT}, [&calls](engine::Object& root) {
+    root.SetActive(false);
+    auto& account = root.Add<FakeAccount>();
+    account.m_PopupType = PopupKind::ACCOUNT;
+    account.calls = &calls;
   });
-  f.ConfigureBare({PopupKind::ACCOUNT});
   f.SetUp();
   engine::Object* reward = f.manager->ShowTolkIdRewardPopup();
   ASSERT_NE(reward, nullptr);
   auto* handler = reward->Get<PopupTolkIDRewardHandler>();
   ASSERT_NE(handler, nullptr);
-  handler->m_AccountPopup.Fill(account);
   handler->OnJoinTolkButtonClicked();
   EXPECT_FALSE(f.manager->IsPopupShown(PopupKind::TOLKID_REWARD));
   EXPECT_TRUE(f.manager->IsPopupShown(PopupKind::ACCOUNT));
-  EXPECT_EQ(account.calls, (std::vector<std::string>{"register"}));
+  EXPECT_EQ(calls, (std::vector<std::string>{"register"}));
 
   f.manager->CloseAllPopups();
   f.h.Step();
@@ -122,7 +109,7 @@ TEST(PopupSmallPopupsTest, RateUsStoresTheBoxOnEveryClose) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     PopupsFixture f;
-    f.Configure({PopupKind::RATE_US}, BuildRateUs);
+    f.ConfigureShipped({PopupKind::RATE_US});
     f.SetUp();
     f.slots.serverData.urls = {{"GOOGLE_PLAY", "https://store.test/game"}};
     f.manager->ShowPopupRateUs("Rate us!");
@@ -143,7 +130,7 @@ TEST(PopupSmallPopupsTest, RateUsStoresTheBoxOnEveryClose) {
 
 TEST(PopupSmallPopupsTest, ThePlayersArmedRatePromptShowsItsTextOncePerRun) {
   PopupsFixture f;
-  f.Configure({PopupKind::RATE_US}, BuildRateUs);
+  f.ConfigureShipped({PopupKind::RATE_US});
   f.SetUp();
   model_testing::RecordingPlayerServices services;
   model_testing::FixedAccountTables tables;
@@ -196,7 +183,7 @@ TEST(PopupSmallPopupsTest, ThePlayersArmedRatePromptShowsItsTextOncePerRun) {
 
 TEST(PopupSmallPopupsTest, RatingWithoutAStoreAddressOpensNothing) {
   PopupsFixture f;
-  f.Configure({PopupKind::RATE_US}, BuildRateUs);
+  f.ConfigureShipped({PopupKind::RATE_US});
   f.SetUp();
   f.manager->ShowPopupRateUs("Rate us!");
   auto* rate = PopupOf<PopupRateUsHandler>(f, PopupKind::RATE_US);

@@ -14,9 +14,12 @@
 #include "engine/assets/assets.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
+#include "engine/core/while_alive.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "ui/popups/persistent_ui_manager.h"
+#include "ui/popups/popup_registry.h"
 
 namespace {
 
@@ -56,7 +59,7 @@ PopupsManager::PopupsManager(const PopupsManager& other)
       m_SceneState(other.m_SceneState),
       m_Menus(other.m_Menus),
       m_Fight(other.m_Fight),
-      m_LaterSetups(other.m_LaterSetups) {}
+      m_Skillbook(other.m_Skillbook) {}
 PopupsManager::~PopupsManager() = default;
 
 PopupsManager* PopupsManager::Find(engine::Engine& engine) {
@@ -138,23 +141,27 @@ void PopupsManager::LoadPopup(POPUP kind, const PopupConfig& config, bool persis
   AddressableManager* loader = m_AddressableManager.Get();
   const engine::Handle<engine::Object> handle =
       loader != nullptr ? loader->InstantiateAsset(reference, parent) : assets.InstantiateAsync(reference, parent);
-  engine::Ref<PopupsManager> self(this);
-  handle.OnCompleted([self, kind, persistent, reference](const engine::Handle<engine::Object>& done) {
-    PopupsManager* manager = self.Get();
-    engine::Object* instance = done.Result();
-    if (manager == nullptr) return;
-    --manager->m_PendingPopupLoads;
-    if (!done.Succeeded() || instance == nullptr) {
-      // Counted as finished, so the loads waiting on the count end; the
-      // kind stays unloaded.
-      GameUtils::GameLog::LogError("Error when instantiating " + reference);
-      return;
-    }
-    instance->Add<ReleaseOnDestroy>();
-    auto& table = persistent ? manager->m_PersistentPopupReferencesList : manager->m_PopupReferencesList;
-    table[kind] = instance;
-    manager->CheckLoadedPopupKind(kind, *instance);
-  });
+  handle.OnCompleted(engine::WhileAlive(
+      *this, [kind, persistent, reference](PopupsManager& manager, const engine::Handle<engine::Object>& done) {
+        engine::Object* instance = done.Result();
+        --manager.m_PendingPopupLoads;
+        if (!done.Succeeded() || instance == nullptr) {
+          // Counted as finished, so the loads waiting on the count end; the
+          // kind stays unloaded.
+          GameUtils::GameLog::LogError("Error when instantiating " + reference);
+          return;
+        }
+        instance->Add<ReleaseOnDestroy>();
+        auto& table = persistent ? manager.m_PersistentPopupReferencesList : manager.m_PopupReferencesList;
+        table[kind] = instance;
+        manager.CheckLoadedPopupKind(kind, *instance);
+        manager.Connect(kind, *instance);
+      }));
+}
+
+void PopupsManager::Connect(POPUP kind, engine::Object& popup) {
+  // The persistent UI layer lives on the persistent root beside this.
+  ui::ConnectPopup(kind, {popup, *this, GetObject().Get<PersistentUIManager>()});
 }
 
 void PopupsManager::CheckLoadedPopupKind(POPUP kind, engine::Object& popup) {
@@ -217,6 +224,7 @@ engine::Task PopupsManager::LoadOnDemandPopup(POPUP kind) {
   if (m_OnDemandPopupReferencesList.count(kind) != 0) co_return;
   instance->SetSiblingIndex(1);
   m_OnDemandPopupReferencesList[kind] = instance;
+  Connect(kind, *instance);
 }
 
 void PopupsManager::DestroyOnDemandPopup(POPUP kind) {

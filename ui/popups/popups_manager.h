@@ -15,6 +15,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/base/manager.h"
@@ -22,13 +23,16 @@
 #include "core/slots/popups.h"
 #include "core/slots/slot.h"
 #include "engine/assets/asset_handle.h"
+#include "engine/core/object.h"
 #include "engine/core/task.h"
 #include "engine/core/tracked.h"
 #include "shell/root/popups_control.h"
 #include "ui/popups/enter_code_popup.h"
 #include "ui/popups/input_asker_types.h"
+#include "ui/popups/popup_confirmation_options.h"
 #include "ui/popups/popup_handler.h"
 #include "ui/popups/popup_kind.h"
+#include "ui/popups/popup_setup.h"
 #include "ui/popups/popup_slots.h"
 
 class AddressableManager;
@@ -82,43 +86,18 @@ class PopupsManager : public Manager, public Popups, public shell::PopupsControl
     std::string m_ImageId;
   };
 
-  // Set-ups of the popups whose components belong to later screens; an
-  // empty one leaves the shown popup as its layout made it.
-  struct LaterSetups {
-    std::function<void(engine::Object&)> dailyRewards;
-    std::function<void(engine::Object&, const std::string& trophies)> endOfSeason;
-    std::function<void(engine::Object&, int arenaIndex, bool quillmarRoad)> arenaUnlocked;
-    std::function<void(engine::Object&)> quillmarRoad;
-    std::function<void(engine::Object&)> battlepass;
-    std::function<void(engine::Object&, const std::string& text, std::function<void()> retry)> gameplayServerError;
-    std::function<void(engine::Object&, const Raid::Skill&, const Raid::CharacterStats& caster,
-                       const Raid::CharacterStats& target, const SkillInstance*, bool, bool, bool)>
-        skillDetails;
-    std::function<void(engine::Object&, const PowerDef*, bool showRequiredElo)> itemDetails;
-    std::function<void(engine::Object&, const PerkDef&, const void* perkUnlock, Raid::RarityType)> perkDetails;
-    std::function<void(engine::Object&, const Raid::EmoteInstanceData*, const EmoteDef*)> emoteDetails;
-    std::function<void(engine::Object&, bool showHeaderButtons)> ranking;
-    std::function<void(engine::Object&, const BattlepassInstanceData*, bool hidePurchaseButtons)> upgradeBattlePass;
-    std::function<void(engine::Object&, bool achievements)> quests;
-    std::function<void(engine::Object&, int codeLength, const std::string& message, const std::string& title,
-                       EnterCodeSuccess, engine::ContentType, engine::FontStyles, EnterCodeExitCondition,
-                       EnterCodeResend)>
-        enterCode;
-    // The menus' hero details object set up as the skill book; null while
-    // the menus are not there.
-    std::function<engine::Object*(const std::string& heroId, const HeroDef*, bool)> skillbook;
-    // The arenas of the progression rewards table (0 while unknown).
-    std::function<int()> arenaCount;
-    // Whether the player can claim a daily reward now.
-    std::function<bool()> dailyRewardClaimable;
-    // The account screens' popups: the text-input popup's set-up with the
-    // eight arguments of ShowPopupInputUser, the nickname popup's set-up.
-    std::function<void(engine::Object&, const std::string& message, const std::string& title,
-                       const std::vector<std::string>& placeholders, InputTextsCallback onSuccess,
-                       const InputContentTypes& types, InputExitCondition exitCondition,
-                       const InputLengthRestrictions& lengthRestrictions, const InputFontStyles& fontStyles)>
-        inputUser;
-    std::function<void(engine::Object&)> changeNickname;
+  // How a show operation shows its kind: the plain show step; the same
+  // with the popup deactivated around its set-up, so that its activation
+  // callbacks run once more after it; or in place (no 3D hero refresh, no
+  // persistent canvas or camera change).
+  enum class ShowForm { Plain, Reactivated, InPlace };
+
+  // What a show found: the kind's object (null when it is not loaded) and
+  // its handler as `H` (null when the object has none).
+  template <class H>
+  struct Shown {
+    engine::Object* popup = nullptr;
+    H* handler = nullptr;
   };
 
   PopupsManager();
@@ -152,7 +131,7 @@ class PopupsManager : public Manager, public Popups, public shell::PopupsControl
   Slot<SceneStateSlot> m_SceneState;
   Slot<MenusUiSlot> m_Menus;
   Slot<FightUiSlot> m_Fight;
-  LaterSetups m_LaterSetups;
+  Slot<SkillbookSlot> m_Skillbook;
 
   void OnCreate() override;
   void OnDestroyed() override;
@@ -190,12 +169,18 @@ class PopupsManager : public Manager, public Popups, public shell::PopupsControl
   void SetLoadingScreenVisibility(bool visible);
 
   // --- The show family -----------------------------------------------------
-  engine::Object* ShowPopupConfirmation(const std::string& title, const std::string& text,
-                                        const std::string& confirmText, std::function<void()> confirm,
-                                        const std::string& cancelText = {}, std::function<void()> cancel = {},
-                                        float countdown = 0.0f, bool countdownSaysClosing = false,
-                                        const std::string& subtext = {}, bool ignoreBackgroundClick = false,
-                                        bool showInvalid = false, bool unused = false, bool hideConfirm = false);
+  // The show step written once: shows the kind, hands `args` to `Setup` of
+  // its handler as `H` (the handler's class or a `PopupSetup` it derives
+  // from) when it has one, and journals what the popup shows. A popup of
+  // any layer is shown this way; the named operations below wrap it.
+  template <class H, class... A>
+  H* Show(PopupKind kind, A&&... args) {
+    return ShowAs<H>(ShowForm::Plain, kind, std::forward<A>(args)...).handler;
+  }
+  template <class H, class... A>
+  Shown<H> ShowAs(ShowForm form, PopupKind kind, A&&... args);
+
+  engine::Object* ShowPopupConfirmation(PopupConfirmationOptions options);
   engine::Object* ShowPopupConfirmationOnlyText(const std::string& title, const std::string& text, bool dots);
   void ShowErrorPopupAndClose(const std::string& text);
   engine::Object* ShowPopupBlocker(const std::string& message,
@@ -268,13 +253,20 @@ class PopupsManager : public Manager, public Popups, public shell::PopupsControl
 
  private:
   engine::Object* ShowStep(POPUP kind);
+  // The show step of `form`, `setUp` on the shown object, the journal line;
+  // the object, null when the kind is not loaded.
+  engine::Object* ShowWith(POPUP kind, ShowForm form, const std::function<void(engine::Object&)>& setUp);
+  // The confirmation component's text-only set-up on a shown kind.
+  engine::Object* ShowOnlyText(POPUP kind, const std::string& title, const std::string& text, bool dots);
+  // The arenas of the progression rewards table (0 while unknown).
+  static int ArenaCount();
   engine::Object* RequirePopup(POPUP kind, const char* caller) const;
-  template <class T>
-  T* ComponentOf(engine::Object* popup) const;
   void JournalShow(POPUP kind, engine::Object* popup);
   engine::Object* ShowWithoutStep(POPUP kind);
   void LoadPopup(POPUP kind, const PopupConfig& config, bool persistent);
   void CheckLoadedPopupKind(POPUP kind, engine::Object& popup);
+  // Links a loaded instance to the managers as its kind's registration says.
+  void Connect(POPUP kind, engine::Object& popup);
   void ReleaseScenePopups();
   void StackPopups(PopupScene scene);
   engine::Object* GetPopupParent(const PopupConfig& config) const;
@@ -299,3 +291,13 @@ class PopupsManager : public Manager, public Popups, public shell::PopupsControl
   bool clearFlagPending_ = false;
   std::map<POPUP, engine::Handle<engine::Object>> onDemandLoads_;
 };
+
+template <class H, class... A>
+PopupsManager::Shown<H> PopupsManager::ShowAs(ShowForm form, PopupKind kind, A&&... args) {
+  Shown<H> shown;
+  shown.popup = ShowWith(kind, form, [&](engine::Object& popup) {
+    shown.handler = popup.template Get<H>();
+    if (shown.handler != nullptr) shown.handler->Setup(std::forward<A>(args)...);
+  });
+  return shown;
+}

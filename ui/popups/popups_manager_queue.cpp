@@ -8,8 +8,10 @@
 #include "core/log/game_log.h"
 #include "engine/core/engine.h"
 #include "engine/core/prefs.h"
+#include "model/player/player_data.h"
 #include "ui/popups/popup_confirmation_handler.h"
 #include "ui/popups/popups_manager.h"
+#include "ui/toolkit/player_data_access.h"
 
 namespace {
 
@@ -60,7 +62,8 @@ bool PopupsManager::OpenQueuedPopup(bool skipIfOpen) {
   switch (entry->m_PopupType) {
     case POPUP::CONFIRMATION: {
       GetEngine().GetJournal().Info("ui.popups", "queue open " + name);
-      engine::Object* popup = ShowPopupConfirmation(entry->m_Title, entry->m_Text, entry->m_ButtonText, nullptr);
+      engine::Object* popup =
+          ShowPopupConfirmation({.title = entry->m_Title, .text = entry->m_Text, .confirmText = entry->m_ButtonText});
       auto* handler = popup != nullptr ? popup->Get<PopupConfirmationHandler>() : nullptr;
       if (handler != nullptr && !entry->m_ImageId.empty()) handler->ShowImage(entry->m_ImageId);
       break;
@@ -85,7 +88,8 @@ bool PopupsManager::OpenQueuedPopup(bool skipIfOpen) {
 }
 
 void PopupsManager::EnqueueDailyRewardsPopup() {
-  if (!m_LaterSetups.dailyRewardClaimable || !m_LaterSetups.dailyRewardClaimable()) return;
+  const Model::PlayerData* player = ui::CurrentPlayerData();
+  if (player == nullptr || !player->CanClaimDailyReward()) return;
   for (const auto& entry : m_PopupsQueue)
     if (entry->m_PopupType == POPUP::DAILY_REWARDS) return;
   EnqueuePopup(POPUP::DAILY_REWARDS);

@@ -12,10 +12,14 @@
 #include "ui/popups/popups_manager.h"
 
 void PopupsManager::ShowConfirmation(ConfirmationPopup popup, bool ignoreBackgroundClick) {
-  ShowPopupConfirmation(GameUtils::GetTranslationOrTerm(popup.titleId), GameUtils::GetTranslationOrTerm(popup.textId),
-                        GameUtils::GetTranslationOrTerm(popup.acceptId), std::move(popup.onAccept),
-                        popup.cancelId.empty() ? std::string() : GameUtils::GetTranslationOrTerm(popup.cancelId),
-                        std::move(popup.onCancel), 0.0f, false, {}, ignoreBackgroundClick);
+  ShowPopupConfirmation(PopupConfirmationOptions{
+      .title = GameUtils::GetTranslationOrTerm(popup.titleId),
+      .text = GameUtils::GetTranslationOrTerm(popup.textId),
+      .confirmText = GameUtils::GetTranslationOrTerm(popup.acceptId),
+      .onConfirm = std::move(popup.onAccept),
+      .cancelText = popup.cancelId.empty() ? std::string() : GameUtils::GetTranslationOrTerm(popup.cancelId),
+      .onCancel = std::move(popup.onCancel),
+      .ignoreBackgroundClick = ignoreBackgroundClick});
 }
 
 engine::Task PopupsManager::LoadScenePopups(int scene, bool clearPopups) {

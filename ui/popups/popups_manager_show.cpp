@@ -3,6 +3,8 @@
 #include <cctype>
 #include <utility>
 
+#include "content/lookup/game_data_lookup.h"
+#include "content/tables/progression_rewards.h"
 #include "core/audio/sound_id.h"
 #include "core/slots/manager_slots.h"
 #include "core/text/translation.h"
@@ -26,97 +28,87 @@ std::string UpperCased(std::string text) {
 
 }  // namespace
 
-template <class T>
-T* PopupsManager::ComponentOf(engine::Object* popup) const {
-  return popup != nullptr ? popup->Get<T>() : nullptr;
+engine::Object* PopupsManager::ShowPopupConfirmation(PopupConfirmationOptions options) {
+  options.title = UpperCased(std::move(options.title));
+  return ShowAs<PopupConfirmationHandler>(ShowForm::Plain, POPUP::CONFIRMATION, std::move(options)).popup;
 }
 
-engine::Object* PopupsManager::ShowPopupConfirmation(const std::string& title, const std::string& text,
-                                                     const std::string& confirmText, std::function<void()> confirm,
-                                                     const std::string& cancelText, std::function<void()> cancel,
-                                                     float countdown, bool countdownSaysClosing,
-                                                     const std::string& subtext, bool ignoreBackgroundClick,
-                                                     bool showInvalid, bool /*unused*/, bool hideConfirm) {
-  engine::Object* popup = ShowStep(POPUP::CONFIRMATION);
-  if (auto* handler = ComponentOf<PopupConfirmationHandler>(popup))
-    handler->Setup(UpperCased(title), text, confirmText, std::move(confirm), cancelText, std::move(cancel), countdown,
-                   countdownSaysClosing, subtext, ignoreBackgroundClick, showInvalid, hideConfirm);
-  if (popup != nullptr) JournalShow(POPUP::CONFIRMATION, popup);
+engine::Object* PopupsManager::ShowWith(POPUP kind, ShowForm form, const std::function<void(engine::Object&)>& setUp) {
+  engine::Object* popup = form == ShowForm::InPlace ? ShowWithoutStep(kind) : ShowStep(kind);
+  if (popup == nullptr) return nullptr;
+  if (form == ShowForm::Reactivated) popup->SetActive(false);
+  setUp(*popup);
+  if (form == ShowForm::Reactivated) popup->SetActive(true);
+  JournalShow(kind, popup);
   return popup;
+}
+
+engine::Object* PopupsManager::ShowOnlyText(POPUP kind, const std::string& title, const std::string& text, bool dots) {
+  return ShowWith(kind, ShowForm::Plain, [&](engine::Object& popup) {
+    if (auto* handler = popup.Get<PopupConfirmationHandler>()) handler->SetupOnlyText(title, text, dots);
+  });
 }
 
 engine::Object* PopupsManager::ShowPopupConfirmationOnlyText(const std::string& title, const std::string& text,
                                                              bool dots) {
-  engine::Object* popup = ShowStep(POPUP::CONFIRMATION);
-  if (auto* handler = ComponentOf<PopupConfirmationHandler>(popup)) handler->SetupOnlyText(title, text, dots);
-  if (popup != nullptr) JournalShow(POPUP::CONFIRMATION, popup);
-  return popup;
+  return ShowOnlyText(POPUP::CONFIRMATION, title, text, dots);
 }
 
 void PopupsManager::ShowPopupReconnecting(const std::string& titleId, const std::string& textId) {
-  engine::Object* popup = ShowStep(POPUP::RECONNECTING);
-  if (auto* handler = ComponentOf<PopupConfirmationHandler>(popup))
-    handler->SetupOnlyText(GameUtils::GetTranslationOrTerm(titleId), GameUtils::GetTranslationOrTerm(textId), true);
-  if (popup != nullptr) JournalShow(POPUP::RECONNECTING, popup);
+  ShowOnlyText(POPUP::RECONNECTING, GameUtils::GetTranslationOrTerm(titleId), GameUtils::GetTranslationOrTerm(textId),
+               true);
 }
 
 void PopupsManager::ShowErrorPopupAndClose(const std::string& text) {
   engine::Engine& engine = GetEngine();
   Slot<SceneStateSlot> scenes = m_SceneState;
-  ShowPopupConfirmation(GameUtils::GetTranslationOrTerm("POPUPS/TID_TEXT_ERROR"), text,
-                        GameUtils::GetTranslationOrTerm("MISC/TID_OK"), [&engine, scenes] {
-                          if (SceneStateSlot* s = scenes.Get())
-                            s->QuitApplication();
-                          else
-                            engine.Quit(0);
-                        });
+  ShowPopupConfirmation({.title = GameUtils::GetTranslationOrTerm("POPUPS/TID_TEXT_ERROR"),
+                         .text = text,
+                         .confirmText = GameUtils::GetTranslationOrTerm("MISC/TID_OK"),
+                         .onConfirm = [&engine, scenes] {
+                           if (SceneStateSlot* s = scenes.Get())
+                             s->QuitApplication();
+                           else
+                             engine.Quit(0);
+                         }});
 }
 
 engine::Object* PopupsManager::ShowPopupBlocker(const std::string& message,
                                                 std::function<void(std::function<void(BackendResponseCode)>)> action,
                                                 std::function<void()> secondaryAction, PopupHandler* parentPopup) {
   engine::Object* popup = ShowStep(POPUP::BLOCKER);
-  auto* handler = ComponentOf<PopupBlockerHandler>(popup);
+  if (popup == nullptr) return nullptr;
+  auto* handler = popup->Get<PopupBlockerHandler>();
   // Journalled before the action runs: an action that answers at once
   // closes the blocker inside its set-up.
   if (handler != nullptr) handler->ShowMessage(message);
-  if (popup != nullptr) JournalShow(POPUP::BLOCKER, popup);
+  JournalShow(POPUP::BLOCKER, popup);
   if (handler != nullptr) handler->Setup(message, std::move(action), std::move(secondaryAction), parentPopup);
   return popup;
 }
 
 engine::Object* PopupsManager::ShowPopupRateUs(const std::string& description) {
-  engine::Object* popup = ShowStep(POPUP::RATE_US);
-  if (auto* handler = ComponentOf<PopupRateUsHandler>(popup)) handler->Setup(description);
-  if (popup != nullptr) JournalShow(POPUP::RATE_US, popup);
-  return popup;
+  return ShowAs<PopupRateUsHandler>(ShowForm::Plain, POPUP::RATE_US, description).popup;
 }
 
 engine::Object* PopupsManager::ShowPopupEnterCode(int codeLength, const std::string& message, const std::string& title,
                                                   EnterCodeSuccess onSuccess, engine::ContentType contentType,
                                                   engine::FontStyles fontStyle, EnterCodeExitCondition exitCondition,
                                                   EnterCodeResend resendFunction) {
-  engine::Object* popup = ShowStep(POPUP::ASK_CODE);
-  if (popup == nullptr) return nullptr;
-  if (m_LaterSetups.enterCode)
-    m_LaterSetups.enterCode(*popup, codeLength, message, title, std::move(onSuccess), contentType, fontStyle,
-                            std::move(exitCondition), std::move(resendFunction));
-  JournalShow(POPUP::ASK_CODE, popup);
-  return popup;
+  return ShowAs<EnterCodeSetup>(ShowForm::Plain, POPUP::ASK_CODE, codeLength, message, title, std::move(onSuccess),
+                                contentType, fontStyle, std::move(exitCondition), std::move(resendFunction))
+      .popup;
 }
 
 void PopupsManager::ShowInfoPopup(int infoKind) {
-  engine::Object* popup = ShowStep(POPUP::INFO);
-  if (auto* handler = ComponentOf<PopupInfoHandler>(popup)) handler->SetUp(infoKind);
-  if (popup != nullptr) JournalShow(POPUP::INFO, popup);
+  ShowWith(POPUP::INFO, ShowForm::Plain, [infoKind](engine::Object& popup) {
+    if (auto* handler = popup.Get<PopupInfoHandler>()) handler->SetUp(infoKind);
+  });
 }
 
 engine::Object* PopupsManager::ShowPopupGenericInfo(const std::string& title, const std::string& text) {
   // Shown without hiding the persistent canvas or touching the camera.
-  engine::Object* popup = ShowWithoutStep(POPUP::GENERIC_INFO);
-  if (auto* handler = ComponentOf<PopupGenericInfoHandler>(popup)) handler->Setup(title, text);
-  if (popup != nullptr) JournalShow(POPUP::GENERIC_INFO, popup);
-  return popup;
+  return ShowAs<PopupGenericInfoHandler>(ShowForm::InPlace, POPUP::GENERIC_INFO, title, text).popup;
 }
 
 engine::Object* PopupsManager::ShowTolkIdRewardPopup() {
@@ -126,45 +118,38 @@ engine::Object* PopupsManager::ShowTolkIdRewardPopup() {
 }
 
 engine::Object* PopupsManager::ShowPopupDailyRewards() {
-  engine::Object* popup = ShowStep(POPUP::DAILY_REWARDS);
-  GameUtils::PlaySound(SoundId::DAILY_REWARD_POPUP);
-  if (popup != nullptr && m_LaterSetups.dailyRewards) m_LaterSetups.dailyRewards(*popup);
-  if (popup != nullptr) JournalShow(POPUP::DAILY_REWARDS, popup);
-  return popup;
+  return ShowWith(POPUP::DAILY_REWARDS, ShowForm::Plain, [](engine::Object& popup) {
+    // The sound plays between the show step and the set-up.
+    GameUtils::PlaySound(SoundId::DAILY_REWARD_POPUP);
+    if (auto* handler = popup.Get<PlainPopupSetup>()) handler->Setup();
+  });
 }
 
 engine::Object* PopupsManager::ShowEndOfSeasonPopup(const std::string& trophies) {
-  engine::Object* popup = ShowStep(POPUP::END_SEASON);
-  if (popup != nullptr && m_LaterSetups.endOfSeason) m_LaterSetups.endOfSeason(*popup, trophies);
-  if (popup != nullptr) JournalShow(POPUP::END_SEASON, popup);
-  return popup;
+  return ShowAs<EndOfSeasonSetup>(ShowForm::Plain, POPUP::END_SEASON, trophies).popup;
+}
+
+int PopupsManager::ArenaCount() {
+  const ProgressionRewardsDataSDef* road = GameUtils::GameData().GetProgressionRewardsData();
+  return road != nullptr ? static_cast<int>(road->m_Arenas.size()) : 0;
 }
 
 void PopupsManager::ShowPopupArenaUnlocked(int arenaIndex) {
-  engine::Object* popup = ShowStep(POPUP::ARENA_UNLOCKED);
-  if (popup == nullptr) return;
-  const int arenas = m_LaterSetups.arenaCount ? m_LaterSetups.arenaCount() : 0;
-  const bool quillmarRoad = arenaIndex >= arenas - 1;
-  if (m_LaterSetups.arenaUnlocked) m_LaterSetups.arenaUnlocked(*popup, arenaIndex, quillmarRoad);
-  JournalShow(POPUP::ARENA_UNLOCKED, popup);
+  Show<ArenaUnlockedSetup>(POPUP::ARENA_UNLOCKED, arenaIndex, arenaIndex >= ArenaCount() - 1);
 }
 
 engine::Object* PopupsManager::ShowQuillmarRoadPopup() {
-  engine::Object* popup = ShowStep(POPUP::QUILLMAR_ROAD);
-  if (popup != nullptr && m_LaterSetups.quillmarRoad) m_LaterSetups.quillmarRoad(*popup);
-  if (popup != nullptr) JournalShow(POPUP::QUILLMAR_ROAD, popup);
-  return popup;
+  return ShowAs<PlainPopupSetup>(ShowForm::Plain, POPUP::QUILLMAR_ROAD).popup;
 }
 
 void PopupsManager::ShowPopupBattlepass() { engine::StartTask(*this, BattlepassTask()); }
 
 engine::Task PopupsManager::BattlepassTask() {
   co_await LoadOnDemandPopup(POPUP::BATTLEPASS);
-  engine::Object* popup = ShowStep(POPUP::BATTLEPASS);
-  if (popup == nullptr) co_return;
-  if (m_LaterSetups.battlepass) m_LaterSetups.battlepass(*popup);
-  if (MenusUiSlot* menus = m_Menus.Get()) menus->AfterBattlepassShown();
-  JournalShow(POPUP::BATTLEPASS, popup);
+  ShowWith(POPUP::BATTLEPASS, ShowForm::Plain, [this](engine::Object& popup) {
+    if (auto* handler = popup.Get<PlainPopupSetup>()) handler->Setup();
+    if (MenusUiSlot* menus = m_Menus.Get()) menus->AfterBattlepassShown();
+  });
 }
 
 engine::Task PopupsManager::AttemptShowNewArenaPopup(int& arenaUnlockedIndex) {
@@ -179,68 +164,42 @@ engine::Task PopupsManager::AttemptToShowQuillmarRoadInfo() {
   ShowQuillmarRoadPopup();
 }
 
-// Form C: the popup's activation callbacks run once more after the set-up.
 engine::Object* PopupsManager::ShowPopupSkillDetails(const Raid::Skill* skill, const Raid::CharacterStats* caster,
                                                      const Raid::CharacterStats* target, const SkillInstance* instance,
                                                      bool first, bool second, bool third) {
   if (skill == nullptr || caster == nullptr || target == nullptr) return nullptr;
-  engine::Object* popup = ShowStep(POPUP::SKILL_DETAILS);
-  if (popup == nullptr) return nullptr;
-  popup->SetActive(false);
-  if (m_LaterSetups.skillDetails)
-    m_LaterSetups.skillDetails(*popup, *skill, *caster, *target, instance, first, second, third);
-  popup->SetActive(true);
-  JournalShow(POPUP::SKILL_DETAILS, popup);
-  return popup;
+  return ShowAs<SkillDetailsSetup>(ShowForm::Reactivated, POPUP::SKILL_DETAILS, *skill, *caster, *target, instance,
+                                   first, second, third)
+      .popup;
 }
 
 engine::Object* PopupsManager::ShowPopupItemDetails(const PowerDef* power, bool showRequiredElo) {
-  engine::Object* popup = ShowStep(POPUP::ITEM_DETAILS);
-  if (popup == nullptr) return nullptr;
-  if (m_LaterSetups.itemDetails) m_LaterSetups.itemDetails(*popup, power, showRequiredElo);
-  JournalShow(POPUP::ITEM_DETAILS, popup);
-  return popup;
+  return ShowAs<ItemDetailsSetup>(ShowForm::Plain, POPUP::ITEM_DETAILS, power, showRequiredElo).popup;
 }
 
 engine::Object* PopupsManager::ShowPopupPerkDetails(const PerkDef* perk, const void* perkUnlock,
                                                     Raid::RarityType rarity) {
   if (perk == nullptr) return nullptr;
-  engine::Object* popup = ShowStep(POPUP::PERK_DETAILS);
-  if (popup == nullptr) return nullptr;
-  popup->SetActive(false);
-  if (m_LaterSetups.perkDetails) m_LaterSetups.perkDetails(*popup, *perk, perkUnlock, rarity);
-  popup->SetActive(true);
-  JournalShow(POPUP::PERK_DETAILS, popup);
-  return popup;
+  return ShowAs<PerkDetailsSetup>(ShowForm::Reactivated, POPUP::PERK_DETAILS, *perk, perkUnlock, rarity).popup;
 }
 
 engine::Object* PopupsManager::ShowPopupEmoteDetails(const Raid::EmoteInstanceData* owned, const EmoteDef* emote) {
-  engine::Object* popup = ShowStep(POPUP::EMOTE_DETAILS);
-  if (popup == nullptr) return nullptr;
-  if (m_LaterSetups.emoteDetails) m_LaterSetups.emoteDetails(*popup, owned, emote);
-  JournalShow(POPUP::EMOTE_DETAILS, popup);
-  return popup;
+  return ShowAs<EmoteDetailsSetup>(ShowForm::Plain, POPUP::EMOTE_DETAILS, owned, emote).popup;
 }
 
 engine::Object* PopupsManager::ShowPopupSkillbook(const std::string& heroId, const HeroDef* hero, bool flag) {
-  return m_LaterSetups.skillbook ? m_LaterSetups.skillbook(heroId, hero, flag) : nullptr;
+  SkillbookSlot* skillbook = m_Skillbook.Get();
+  return skillbook != nullptr ? skillbook->ShowSkillbook(heroId, hero, flag) : nullptr;
 }
 
 engine::Object* PopupsManager::ShowPopupRanking(bool showHeaderButtons) {
-  engine::Object* popup = ShowWithoutStep(POPUP::RANKING);
-  if (popup == nullptr) return nullptr;
-  if (m_LaterSetups.ranking) m_LaterSetups.ranking(*popup, showHeaderButtons);
-  JournalShow(POPUP::RANKING, popup);
-  return popup;
+  return ShowAs<RankingSetup>(ShowForm::InPlace, POPUP::RANKING, showHeaderButtons).popup;
 }
 
 engine::Object* PopupsManager::ShowUpgradeBattlePass(const BattlepassInstanceData* battlePass,
                                                      bool hidePurchaseButtons) {
-  engine::Object* popup = ShowStep(POPUP::PURCHASE_BATTLEPASS);
-  if (popup == nullptr) return nullptr;
-  if (m_LaterSetups.upgradeBattlePass) m_LaterSetups.upgradeBattlePass(*popup, battlePass, hidePurchaseButtons);
-  JournalShow(POPUP::PURCHASE_BATTLEPASS, popup);
-  return popup;
+  return ShowAs<UpgradeBattlePassSetup>(ShowForm::Plain, POPUP::PURCHASE_BATTLEPASS, battlePass, hidePurchaseButtons)
+      .popup;
 }
 
 engine::Object* PopupsManager::ShowPopupInputUser(const std::string& message, const std::string& title,
@@ -249,30 +208,21 @@ engine::Object* PopupsManager::ShowPopupInputUser(const std::string& message, co
                                                   InputExitCondition exitCondition,
                                                   const InputLengthRestrictions& lengthRestrictions,
                                                   const InputFontStyles& fontStyles) {
-  engine::Object* popup = ShowStep(POPUP::INPUT_ASKER);
-  if (popup == nullptr) return nullptr;
-  if (m_LaterSetups.inputUser)
-    m_LaterSetups.inputUser(*popup, message, title, placeholders, std::move(onSuccess), types, std::move(exitCondition),
-                            lengthRestrictions, fontStyles);
-  JournalShow(POPUP::INPUT_ASKER, popup);
-  return popup;
+  return ShowAs<InputUserSetup>(ShowForm::Plain, POPUP::INPUT_ASKER, message, title, placeholders, std::move(onSuccess),
+                                types, std::move(exitCondition), lengthRestrictions, fontStyles)
+      .popup;
 }
 
 engine::Object* PopupsManager::ShowPopupChangeNickname() {
-  engine::Object* popup = ShowStep(POPUP::CHANGE_NICKNAME);
-  if (popup == nullptr) return nullptr;
-  if (m_LaterSetups.changeNickname) m_LaterSetups.changeNickname(*popup);
-  JournalShow(POPUP::CHANGE_NICKNAME, popup);
-  return popup;
+  return ShowAs<PlainPopupSetup>(ShowForm::Plain, POPUP::CHANGE_NICKNAME).popup;
 }
 
 // The quests popup's object is activated once more before its set-up.
 void PopupsManager::ShowPopupQuests(bool achievements) {
-  engine::Object* popup = ShowStep(POPUP::QUESTS);
-  if (popup == nullptr) return;
-  popup->SetActive(true);
-  if (m_LaterSetups.quests) m_LaterSetups.quests(*popup, achievements);
-  JournalShow(POPUP::QUESTS, popup);
+  ShowWith(POPUP::QUESTS, ShowForm::Plain, [achievements](engine::Object& popup) {
+    popup.SetActive(true);
+    if (auto* handler = popup.Get<QuestsSetup>()) handler->Setup(achievements);
+  });
 }
 
 // --- Core's popup slot -------------------------------------------------------
@@ -280,8 +230,8 @@ void PopupsManager::ShowPopupQuests(bool achievements) {
 void PopupsManager::ShowPopupGameplayServerError(const std::string& text, std::function<void()> retry) {
   engine::Object* popup = ShowStep(POPUP::GAMEPLAY_SERVER_ERROR);
   if (popup == nullptr) return;
-  if (m_LaterSetups.gameplayServerError) {
-    m_LaterSetups.gameplayServerError(*popup, text, std::move(retry));
+  if (auto* handler = popup->Get<GameplayServerErrorSetup>()) {
+    handler->Setup(text, std::move(retry));
     JournalShow(POPUP::GAMEPLAY_SERVER_ERROR, popup);
     return;
   }
@@ -299,17 +249,13 @@ void PopupsManager::ClosePopupConfirmation() { ClosePopup(POPUP::CONFIRMATION); 
 
 void PopupsManager::CloseReconnecting() { ClosePopup(POPUP::RECONNECTING); }
 
-void PopupsManager::ShowPopupConfirmation(ConfirmationPopup popup) {
-  ShowPopupConfirmation(GameUtils::GetTranslationOrTerm(popup.titleId), GameUtils::GetTranslationOrTerm(popup.textId),
-                        GameUtils::GetTranslationOrTerm(popup.acceptId), std::move(popup.onAccept),
-                        popup.cancelId.empty() ? std::string() : GameUtils::GetTranslationOrTerm(popup.cancelId),
-                        std::move(popup.onCancel));
-}
+void PopupsManager::ShowPopupConfirmation(ConfirmationPopup popup) { ShowConfirmation(std::move(popup), false); }
 
 void PopupsManager::ShowPopupInformation(const std::string& titleId, const std::string& textId,
                                          const std::string& buttonId) {
-  ShowPopupConfirmation(GameUtils::GetTranslationOrTerm(titleId), GameUtils::GetTranslationOrTerm(textId),
-                        GameUtils::GetTranslationOrTerm(buttonId), nullptr);
+  ShowPopupConfirmation(PopupConfirmationOptions{.title = GameUtils::GetTranslationOrTerm(titleId),
+                                                 .text = GameUtils::GetTranslationOrTerm(textId),
+                                                 .confirmText = GameUtils::GetTranslationOrTerm(buttonId)});
 }
 
 void PopupsManager::OpenAccountPopup() { ShowPopup(POPUP::ACCOUNT); }

@@ -180,11 +180,15 @@ TEST_F(PopupsManagerTest, TheErrorPopupConfirmedQuits) {
 TEST_F(PopupsManagerTest, TheJournalTellsShowsAndCloses) {
   f.ConfigureConfirmation();
   f.SetUp();
-  f.manager->ShowPopupConfirmation(
-      "Quit?", "Leave the game", "Yes", [] {}, "No", [] {});
+  const PopupConfirmationOptions quit{.title = "Quit?",
+                                      .text = "Leave the game",
+                                      .confirmText = "Yes",
+                                      .onConfirm = [] {},
+                                      .cancelText = "No",
+                                      .onCancel = [] {}};
+  f.manager->ShowPopupConfirmation(quit);
   f.Confirmation().ClickCancel();
-  f.manager->ShowPopupConfirmation(
-      "Quit?", "Leave the game", "Yes", [] {}, "No", [] {});
+  f.manager->ShowPopupConfirmation(quit);
   f.Confirmation().IgnoreManagerClose();
   EXPECT_FALSE(f.manager->CloseLastShownPopup());
   EXPECT_EQ(f.Lines(), (std::vector<std::string>{

@@ -7,10 +7,13 @@
 
 #include "content/catalogue/content_readers.h"
 #include "content/database/addressable_manager.h"
+#include "core/slots/manager_slots.h"
 #include "engine/assets/assets.h"
 #include "engine/core/engine.h"
 #include "engine/core/prefs.h"
 #include "engine/ui/image.h"
+#include "model/player/player_data.h"
+#include "model/testing/recording_player_services.h"
 #include "ui/popups/popups_manager.h"
 #include "ui/testing/popups_fixture.h"
 
@@ -81,11 +84,15 @@ TEST_F(PopupsQueueTest, QueuedConfirmationsOpenOneAfterTheOtherWithTheBackKey) {
 }
 
 TEST_F(PopupsQueueTest, DailyRewardsAreQueuedOnceWhenClaimable) {
-  bool claimable = false;
-  f.manager->m_LaterSetups.dailyRewardClaimable = [&claimable] { return claimable; };
+  model_testing::RecordingPlayerServices services;
+  Model::PlayerServicesSlot(f.e).Fill(services);
+  Model::PlayerData player;
+  player.m_DailyRewardTime = 12;
+  services.currentDay = 12;
+  SlotsOf(f.e).player.Fill(player);
   f.manager->EnqueueDailyRewardsPopup();
-  EXPECT_TRUE(f.manager->m_PopupsQueue.empty());
-  claimable = true;
+  EXPECT_TRUE(f.manager->m_PopupsQueue.empty()) << "claimed today";
+  services.currentDay = 13;
   f.manager->EnqueueDailyRewardsPopup();
   f.manager->EnqueueDailyRewardsPopup();
   EXPECT_EQ(f.manager->m_PopupsQueue.size(), 1u);
@@ -116,15 +123,26 @@ TEST_F(PopupsQueueTest, PatchNotesAreQueuedAfterAnUpdate) {
   }
 }
 
+// A stand-in arena popup that records its set-ups.
+class RecordingArenaPopup : public PopupHandler, public ArenaUnlockedSetup {
+ public:
+  std::vector<std::string>* setups = nullptr;
+  void Setup(int arenaIndex, bool quillmarRoad) override {
+    setups->push_back(std::to_string(arenaIndex) + (quillmarRoad ? " road" : " arena"));
+  }
+};
+
 TEST_F(PopupsQueueTest, AnArenaIndexOfMinusOneLoadsNothing) {
   PopupsFixture g;
-  g.ConfigureBare({PopupKind::ARENA_UNLOCKED, PopupScene::PERSISTENT_SCENE, false, false, false, true});
-  g.SetUp();
   std::vector<std::string> setups;
-  g.manager->m_LaterSetups.arenaCount = [] { return 5; };
-  g.manager->m_LaterSetups.arenaUnlocked = [&setups](engine::Object&, int index, bool road) {
-    setups.push_back(std::to_string(index) + (road ? " road" : " arena"));
-  };
+  g.Configure({PopupKind::ARENA_UNLOCKED, PopupScene::PERSISTENT_SCENE, false, false, false, true},
+              [&setups](engine::Object& root) {
+                root.SetActive(false);
+                auto& popup = root.Add<RecordingArenaPopup>();
+                popup.m_PopupType = PopupKind::ARENA_UNLOCKED;
+                popup.setups = &setups;
+              });
+  g.SetUp();
   int index = -1;
   engine::StartTask(*g.manager, g.manager->AttemptShowNewArenaPopup(index));
   g.h.Step(3);
@@ -132,8 +150,8 @@ TEST_F(PopupsQueueTest, AnArenaIndexOfMinusOneLoadsNothing) {
   index = 4;
   engine::StartTask(*g.manager, g.manager->AttemptShowNewArenaPopup(index));
   ASSERT_TRUE(g.h.StepUntil([&index] { return index == -1; }, 10));
-  g.manager->ShowPopupArenaUnlocked(2);
-  EXPECT_EQ(setups, (std::vector<std::string>{"4 road", "2 arena"}));
+  // No progression table here: every arena counts as the road's last.
+  EXPECT_EQ(setups, (std::vector<std::string>{"4 road"}));
 }
 
 TEST(PopupsQueueImageTest, AnImageIdShowsThePictureAndNoneShowsNoImage) {

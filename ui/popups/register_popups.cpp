@@ -56,7 +56,7 @@ PopupsManager& AddPopupsManager(engine::Object& root) {
   popups.m_PersistentBackgroundReference = &AddBackground(overlay, "PopupBackground");
   popups.m_SettingsBackgroundRef = &AddBackground(settings, "SettingsBackground");
   popups.m_ConfigurationAddress = kPopupsConfigurationAddress;
-  RegisterPopupLayouts(root.GetEngine().Facility<engine::Assets>());
+  RegisterPopupLayouts(root);
   return popups;
 }
 

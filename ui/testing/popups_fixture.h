@@ -1,6 +1,7 @@
 // A small popup set-up for the popup tests: the persistent canvases with
-// the shared background, a main camera, a popup configuration with layouts
-// of the tests' own, and the manager set up on the harness.
+// the shared background, a main camera, a popup configuration of the
+// shipped layouts (or a test's own bare ones), and the manager set up on
+// the harness.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -19,35 +20,11 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "ui/popups/popup_confirmation_handler.h"
+#include "ui/popups/popup_layouts.h"
+#include "ui/popups/popup_registry.h"
 #include "ui/popups/popups_manager.h"
 
 namespace popups_testing {
-
-inline engine::Label& AddLabel(engine::Object& parent, const std::string& name) {
-  return parent.GetEngine().CreateObject(name, &parent).Add<engine::Label>();
-}
-
-// A confirmation layout: title, body, two buttons with captions, subtext,
-// invalid mark and picture.
-inline void BuildConfirmation(engine::Object& root, PopupKind kind) {
-  engine::Engine& e = root.GetEngine();
-  root.SetActive(false);
-  auto& h = root.Add<PopupConfirmationHandler>();
-  h.m_PopupType = kind;
-  h.m_Title = &AddLabel(root, "Title");
-  h.m_Text = &AddLabel(root, "Body");
-  engine::Object& confirm = e.CreateObject("Confirm", &root);
-  h.m_ButtonConfirm = &confirm;
-  h.m_ButtonConfirmText = &AddLabel(confirm, "Caption");
-  engine::Object& cancel = e.CreateObject("Cancel", &root);
-  h.m_ButtonCancel = &cancel;
-  h.m_ButtonCancelText = &AddLabel(cancel, "Caption");
-  engine::Object& subtext = e.CreateObject("Subtext", &root);
-  h.m_ContainerSubtext = &subtext;
-  h.m_TextSubtext = &AddLabel(subtext, "Text");
-  h.m_InvalidImage = &e.CreateObject("Invalid", &root);
-  h.m_MainImage = &e.CreateObject("Image", &root).Add<engine::Image>();
-}
 
 // A label's text; throws for a label that is not there.
 inline std::string TextOf(const engine::Ref<engine::Label>& label) {
@@ -97,10 +74,14 @@ struct PopupsFixture {
     manager->m_CanvasSettings = settings;
   }
 
-  // Registers the layout under "Popup_<KIND>" and configures the kind.
+  // Registers the test's own layout under "Popup_<KIND>" and configures
+  // the kind.
   void Configure(const Kind& k, std::function<void(engine::Object&)> builder) {
     const std::string address = "Popup_" + PopupKindName(k.kind);
     e.Facility<engine::Assets>().RegisterTemplate(address, {"popups"}, std::move(builder));
+    AddConfig(k, address);
+  }
+  void AddConfig(const Kind& k, const std::string& address) {
     PopupsManager::PopupConfig config;
     config.m_DesktopAssetReference = address;
     config.m_MobileAssetReference = address;
@@ -111,9 +92,14 @@ struct PopupsFixture {
     config.m_LoadOnDemand = k.onDemand;
     manager->m_EditorPopupConfig.push_back({k.kind, config});
   }
-  void ConfigureConfirmation(PopupKind kind = PopupKind::CONFIRMATION) {
-    Configure({kind}, [kind](engine::Object& root) { BuildConfirmation(root, kind); });
+  // Configures the kind with its shipped layout: this layer's, or what a
+  // layer above registered before (ui::RegisterPopup).
+  void ConfigureShipped(const Kind& k) {
+    if (!shippedRegistered) RegisterPopupLayouts(*managerObject);
+    shippedRegistered = true;
+    AddConfig(k, ui::PopupAddress(k.kind));
   }
+  void ConfigureConfirmation(PopupKind kind = PopupKind::CONFIRMATION) { ConfigureShipped({kind}); }
   void ConfigureBare(const Kind& k) {
     Configure(k, [kind = k.kind](engine::Object& root) { BuildBare<PopupHandler>(root, kind); });
   }
@@ -161,6 +147,7 @@ struct PopupsFixture {
   engine::Image* settingsBackground = nullptr;
   engine::Object* managerObject = nullptr;
   PopupsManager* manager = nullptr;
+  bool shippedRegistered = false;
 };
 
 }  // namespace popups_testing

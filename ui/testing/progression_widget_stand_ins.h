@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "ui/toolkit/progression_widgets.h"
+#include "ui/toolkit/progress/progression_widgets.h"
 
 namespace ui_testing {
 

@@ -11,6 +11,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
 #include "model/player/player_data.h"
+#include "ui/kit/controls.h"
 #include "ui/toolkit/player_data_access.h"
 #include "ui/tooltips/info_tooltip_provider.h"
 #include "ui/tooltips/info_tooltip_texts.h"
@@ -18,9 +19,7 @@
 
 namespace {
 
-void SetShown(const engine::Ref<engine::Object>& object, bool shown) {
-  if (engine::Object* o = object.Get()) o->SetActive(shown);
-}
+using ui::kit::SetShown;
 
 engine::Vec3 UiCameraScreenPoint(engine::Vec3 world) {
   const engine::Camera* camera = GameUtils::GetUICamera();

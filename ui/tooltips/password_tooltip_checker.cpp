@@ -5,9 +5,12 @@
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
 #include "engine/ui/text_input.h"
+#include "ui/kit/controls.h"
 #include "ui/tooltips/password_rules.h"
 
 namespace {
+
+using ui::kit::SetShown;
 
 std::string TrimFullStops(std::string text) {
   const std::size_t first = text.find_first_not_of('.');
@@ -21,10 +24,6 @@ void AppendRule(std::string& out, bool met, std::string ruleText) {
   out += met ? "<sprite name=\"tick\">" : "<sprite name=\"cancel\">";
   out += " ";
   out += TrimFullStops(std::move(ruleText));
-}
-
-void SetShown(const engine::Ref<engine::Object>& object, bool shown) {
-  if (engine::Object* o = object.Get()) o->SetActive(shown);
 }
 
 }  // namespace

@@ -1,0 +1,13 @@
+// The arena-unlocked popup's layout: the arena section (background,
+// diorama, title), the Quillmar road section and the close button.
+#pragma once
+
+namespace engine {
+class Object;
+}  // namespace engine
+
+namespace account {
+
+void BuildArenaUnlockedLayout(engine::Object& root);
+
+}  // namespace account

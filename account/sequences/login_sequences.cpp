@@ -1,0 +1,204 @@
+// The log-in chains of `LoginManager`: a guest by the device's identity, a
+// Tolk account through the browser log-in, a remembered cloud account
+// straight to the player load, and the two backend token requests they
+// start with.
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "account/login/login_manager.h"
+#include "account/login/persistent_auth_session.h"
+#include "account/sequences/sequence_steps.h"
+#include "core/log/game_log.h"
+#include "core/paths/endpoints.h"
+#include "engine/core/engine.h"
+#include "model/account/login_models.h"
+#include "model/replies/vorn_response.h"
+#include "net/cloud/cloud_services.h"
+#include "net/endpoints/session_bodies.h"
+#include "net/rest/rest_client_helper.h"
+
+namespace account {
+
+namespace {
+
+using LoginReply = Model::VornResponse<Model::LoginResponse>;
+
+// The auth token of a successful answer; none when the answer failed or
+// carries no token (nothing to sign in with).
+const std::string* AuthTokenOf(const LoginReply* answer) {
+  if (answer == nullptr || !answer->IsSuccess() || !answer->payload || !answer->payload->authToken) return nullptr;
+  return &*answer->payload->authToken;
+}
+
+// A backend log-in answer as the step's code and text: SUCCESS with the
+// auth token, else the answer's code with no text. An answer whose success
+// carries no token cannot be used.
+std::pair<BackendResponseCode, std::string> LoginAnswer(const LoginReply* answer) {
+  if (answer == nullptr) return {BackendResponseCode::CONNECTION_ERROR, std::string()};
+  if (!answer->IsSuccess()) return {AnswerCode(answer->code), std::string()};
+  if (const std::string* token = AuthTokenOf(answer)) return {BackendResponseCode::SUCCESS, *token};
+  return {BackendResponseCode::CONNECTION_ERROR, std::string()};
+}
+
+}  // namespace
+
+LoginSession* LoginManager::Session() const {
+  if (LoginSession* session = m_Session.Get()) return session;
+  return PersistentAuthSession();
+}
+
+engine::Task LoginManager::CheckIfUserAlreadyLogged(bool forceNormal, LoginResultCallback onTokenFailure) {
+  LoginSession* session = Session();
+  if (session == nullptr || !session->IsRememberCredentialsLogin()) co_return;
+  if (forceNormal) {
+    session->SetNormalLogin();
+    session->SetQXTokenReceived(false);
+    co_return;
+  }
+  net::ICloudAuthService* auth = net::CloudServices::Auth();
+  const std::shared_ptr<net::ICloudUser> user = auth != nullptr ? auth->GetCurrentUser() : nullptr;
+  if (user == nullptr || user->IsAnonymous()) co_return;
+
+  // The reload's outcome does not matter, only that it has ended.
+  const auto reload = Watch(*this, user->Reload());
+  co_await engine::Until([&reload] { return reload->done; });
+
+  // The token listener may store a token meanwhile; that ends the attempts
+  // as well. A failed attempt is followed by the next at once.
+  int failures = 0;
+  bool obtained = false;
+  while (!session->IsQXTokenReceived() && !obtained) {
+    const auto token = Watch(*this, user->GetIdToken(false));
+    co_await engine::Until([&token] { return token->done; });
+    if (const std::string* idToken = token->result.Value()) {
+      session->SetToken(*idToken);
+      obtained = true;
+    } else if (++failures >= kMaxTokenAttempts) {
+      GameUtils::GameLog::Log("[LoginManager] No id token after " + std::to_string(failures) + " attempts");
+      Report(onTokenFailure, BackendResponseCode::CONNECTION_ERROR, Tr("ERROR/TID_CONNECTION_ERROR"));
+      co_return;
+    }
+  }
+}
+
+engine::Task LoginManager::CompleteLoginGuest(LoginResultCallback callback) {
+  const auto tokenFailure = std::make_shared<ui::kit::ResultRecord>();
+  co_await CheckIfUserAlreadyLogged(false, StoreInto(tokenFailure));
+  if (tokenFailure->Answered()) {
+    Report(callback, tokenFailure->code, tokenFailure->text);
+    co_return;
+  }
+  LoginSession* session = Session();
+  if (session == nullptr) {
+    Report(callback, BackendResponseCode::INTERNAL_ERROR, Tr("ERROR/TID_INTERNAL_ERROR"));
+    co_return;
+  }
+  if (!session->IsRememberCredentialsLogin()) {
+    const auto guest = std::make_shared<ui::kit::ResultRecord>();
+    co_await GetGuestTokenRequest(StoreInto(guest));
+    if (guest->code != BackendResponseCode::SUCCESS) {
+      Report(callback, guest->code, std::string());
+      co_return;
+    }
+    const auto signIn = std::make_shared<ui::kit::ResultRecord>();
+    co_await LoginSessionWithCustomToken(guest->text, StoreInto(signIn));
+    if (signIn->code != BackendResponseCode::SUCCESS) {
+      Report(callback, signIn->code, signIn->text);
+      co_return;
+    }
+  }
+  co_await session->LoadPlayerDataAndLogin(std::move(callback));
+}
+
+engine::Task LoginManager::CompleteLoginWithTolk(bool forceCredentials, LoginResultCallback callback,
+                                                 TolkOAuthManager::UrlType urlType) {
+  Report(callback, BackendResponseCode::DISPLAY_MESSAGE, Tr("MISC/TID_TEXT_WAIT_LOGGING"));
+  const auto tokenFailure = std::make_shared<ui::kit::ResultRecord>();
+  co_await CheckIfUserAlreadyLogged(forceCredentials, StoreInto(tokenFailure));
+  if (tokenFailure->Answered()) {
+    Report(callback, tokenFailure->code, tokenFailure->text);
+    co_return;
+  }
+  LoginSession* session = Session();
+  if (session == nullptr) {
+    Report(callback, BackendResponseCode::INTERNAL_ERROR, Tr("ERROR/TID_INTERNAL_ERROR"));
+    co_return;
+  }
+  if (!session->IsRememberCredentialsLogin()) {
+    const auto tolk = std::make_shared<ui::kit::ResultRecord>();
+    co_await LoginOnTolk(StoreInto(tolk), urlType);
+    if (tolk->code != BackendResponseCode::SUCCESS) {
+      Report(callback, tolk->code, tolk->text);
+      co_return;
+    }
+    const auto exchange = std::make_shared<ui::kit::ResultRecord>();
+    co_await GetQXTokenWithTolkToken(StoreInto(exchange), tolk->text);
+    if (exchange->code != BackendResponseCode::SUCCESS) {
+      // The Tolk account has no game account yet: the flows create one.
+      const std::string text =
+          exchange->code == BackendResponseCode::USER_NOT_FOUND ? Tr("ERROR/TID_TOLK_ID_HAS_NO_PROGRESS") : "";
+      Report(callback, exchange->code, text);
+      co_return;
+    }
+    const auto signIn = std::make_shared<ui::kit::ResultRecord>();
+    co_await LoginSessionWithCustomToken(exchange->text, StoreInto(signIn));
+    if (signIn->code != BackendResponseCode::SUCCESS) {
+      Report(callback, signIn->code, signIn->text);
+      co_return;
+    }
+  }
+  co_await session->LoadPlayerDataAndLogin(std::move(callback));
+}
+
+engine::Task LoginManager::GetGuestTokenRequest(LoginResultCallback callback) {
+  const auto record = std::make_shared<ui::kit::ResultRecord>();
+  std::weak_ptr<ui::kit::ResultRecord> weak = record;
+  net::GuestLoginRequest request;
+  request.deviceId = GetEngine().GetDevice().deviceId;
+  net::RestClientHelper::Post<LoginReply>(
+      std::string(GameUtils::Endpoints::GuestLogin), request,
+      [weak, callback](const LoginReply* answer) {
+        const auto r = weak.lock();
+        if (r == nullptr) return;
+        const auto [code, token] = LoginAnswer(answer);
+        Report(callback, code, token);
+        r->code = code;
+      },
+      [weak, callback](BackendResponseCode failure) {
+        const auto r = weak.lock();
+        if (r == nullptr) return;
+        const BackendResponseCode code = AnswerCode(failure);
+        Report(callback, code, std::string());
+        r->code = code;
+      });
+  co_await engine::Until([&record] { return record->Answered(); });
+}
+
+engine::Task LoginManager::GetQXTokenWithTolkToken(LoginResultCallback callback, std::string tolkToken) {
+  struct Exchange {
+    bool processing = true;
+  };
+  const auto record = std::make_shared<Exchange>();
+  std::weak_ptr<Exchange> weak = record;
+  net::ExchangeTolkTokenRequest request;
+  request.token = std::move(tolkToken);
+  net::RestClientHelper::Post<LoginReply>(
+      std::string(GameUtils::Endpoints::TolkLogin), request,
+      [weak, callback](const LoginReply* answer) {
+        const auto r = weak.lock();
+        if (r == nullptr) return;
+        const auto [code, token] = LoginAnswer(answer);
+        Report(callback, code, token);
+        r->processing = false;
+      },
+      [weak, callback](BackendResponseCode failure) {
+        const auto r = weak.lock();
+        if (r == nullptr) return;
+        Report(callback, AnswerCode(failure), std::string());
+        r->processing = false;
+      });
+  co_await engine::While([&record] { return record->processing; });
+}
+
+}  // namespace account

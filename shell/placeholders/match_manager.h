@@ -1,0 +1,44 @@
+// PLACEHOLDER until the fight layer brings the real `MatchManager`; no
+// match runs.
+// It fills the session's match slot, keeps what the session tells it and
+// records the calls the fight client will answer on channel "matchmaking".
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/core/component.h"
+#include "shell/root/match_control.h"
+#include "sim/records/match_data.h"
+
+namespace shell {
+
+class MatchManager : public engine::Component, public MatchControl {
+ public:
+  std::string m_MatchId;
+  Raid::SimulationType m_SimulationType = Raid::SimulationType::UNDEFINED;
+  std::shared_ptr<const Raid::MatchData> m_MatchData;
+  bool m_IsCancelling = false;
+
+  void OnCreate() override;
+  void OnDestroyed() override;
+
+  Raid::SimulationType GetSimulationType() const override { return m_SimulationType; }
+  void SetSimulationType(Raid::SimulationType type) override { m_SimulationType = type; }
+  bool IsCancelling() const override { return m_IsCancelling; }
+  void SetCancelling(bool cancelling) override { m_IsCancelling = cancelling; }
+  std::string GetMatchId() const override { return m_MatchId; }
+  const Raid::MatchData* GetMatchData() const override { return m_MatchData.get(); }
+  // The search ends: the cancelling flag goes and input is free again.
+  void QueueCancelled() override;
+  // Recorded; no match is fetched.
+  void GetMatch(const std::string& matchDate, const std::string& matchId, int tries) override;
+  // Loads the gameplay scene with the map.
+  void LoadGameplay(const MapDef& map) override;
+  // Recorded; no tutorial fight starts.
+  void StartNextTutorialMatch() override;
+  // Recorded; ends at once without joining.
+  engine::Task FriendlyPVP(std::string code) override;
+};
+
+}  // namespace shell

@@ -1,0 +1,99 @@
+#include "ui/kit/layout_kit.h"
+
+#include "core/text/translation.h"
+#include "engine/core/engine.h"
+#include "engine/core/journal.h"
+#include "engine/ui/button.h"
+#include "engine/ui/dropdown.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "engine/ui/text_input.h"
+#include "ui/kit/layout_nodes.h"
+
+namespace ui::kit {
+
+namespace {
+
+constexpr engine::Color kFieldBackground{0.2f, 0.22f, 0.3f, 1.0f};
+
+}  // namespace
+
+void Caption::Translate() {
+  engine::Label* label = GetObject().Get<engine::Label>();
+  if (label == nullptr || m_TextId.empty()) return;
+  written_ = GameUtils::GetTranslation(m_TextId);
+  label->SetText(written_);
+}
+
+void Caption::OnEnabled() {
+  const engine::Label* label = GetObject().Get<engine::Label>();
+  if (label != nullptr && label->Text() == written_) Translate();
+}
+
+engine::Object& Panel(engine::Object& parent, const std::string& id, engine::Vec2 at, engine::Vec2 size, bool shown) {
+  engine::Object& panel = AddLayoutNode(parent, id, size, at);
+  if (!shown) panel.SetActive(false);
+  return panel;
+}
+
+engine::Image& Image(engine::Object& parent, const std::string& id, engine::Vec2 at, engine::Vec2 size) {
+  return AddLayoutNode(parent, id, size, at).Add<engine::Image>();
+}
+
+engine::Label& Label(engine::Object& parent, const std::string& id, const std::string& textId, engine::Vec2 at,
+                     engine::Vec2 size) {
+  engine::Label& label = AddLayoutLabel(parent, id, size, at);
+  if (!textId.empty()) {
+    auto& caption = label.GetObject().Add<Caption>();
+    caption.m_TextId = textId;
+    caption.Translate();
+  }
+  return label;
+}
+
+engine::Button& Button(engine::Object& parent, const std::string& id, const std::string& textId, engine::Vec2 at,
+                       engine::Vec2 size) {
+  engine::Object& object = AddLayoutNode(parent, id, size, at);
+  object.Add<engine::Image>();
+  engine::Button& button = object.Add<engine::Button>();
+  if (!textId.empty()) Label(object, "Caption", textId, {0.0f, 0.0f}, size);
+  return button;
+}
+
+engine::TextInput& Field(engine::Object& parent, const std::string& id, const std::string& placeholderTextId,
+                         engine::Vec2 at, engine::Vec2 size) {
+  engine::Object& object = AddLayoutNode(parent, id, size, at);
+  object.Add<engine::Image>().SetColor(kFieldBackground);
+  engine::TextInput& field = object.Add<engine::TextInput>();
+  field.SetPlaceholder(&Label(object, "Placeholder", placeholderTextId, {0.0f, 0.0f}, size));
+  field.SetTextComponent(&AddLayoutLabel(object, "Text", size, {0.0f, 0.0f}));
+  return field;
+}
+
+engine::Dropdown& Choice(engine::Object& parent, const std::string& id, engine::Vec2 at, engine::Vec2 size) {
+  engine::Object& object = AddLayoutNode(parent, id, size, at);
+  object.Add<engine::Image>().SetColor(kFieldBackground);
+  engine::Dropdown& dropdown = object.Add<engine::Dropdown>();
+  dropdown.SetCaptionText(&AddLayoutLabel(object, "Label", size, {0.0f, 0.0f}));
+  return dropdown;
+}
+
+bool OnClick(engine::Button& button, engine::Component& handler, std::string_view call) {
+  if (!handler.HasCall(call)) {
+    handler.GetEngine().GetJournal().Error("ui.kit", PathOf(button.GetObject()) + " calls '" + std::string(call) +
+                                                         "', which " + PathOf(handler.GetObject()) + " lacks");
+    return false;
+  }
+  button.OnClick().AddCall(handler, std::string(call));
+  return true;
+}
+
+std::string PathOf(const engine::Object& object) {
+  std::string path = object.Name();
+  for (const engine::Object* parent = object.Parent(); parent != nullptr; parent = parent->Parent()) {
+    path = parent->Name() + "/" + path;
+  }
+  return path;
+}
+
+}  // namespace ui::kit

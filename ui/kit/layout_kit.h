@@ -1,0 +1,73 @@
+// The layout kit: the controls a screen's layout is built from, each a child
+// `id` of `parent` at `at` (its anchored position) with its rectangle. A
+// caption or placeholder is always a text id, translated through the
+// localisation tables (the `Caption` on the label keeps the id); "" leaves
+// the text empty. `OnClick` binds a button to a call its handler registered
+// and reports a call the handler lacks when the layout is built.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+#include "engine/core/vector_math.h"
+
+namespace engine {
+class Button;
+class Dropdown;
+class Image;
+class Label;
+class TextInput;
+}  // namespace engine
+
+namespace ui::kit {
+
+inline constexpr engine::Vec2 kButtonSize{600.0f, 110.0f};
+inline constexpr engine::Vec2 kFieldSize{600.0f, 80.0f};
+inline constexpr engine::Vec2 kChoiceSize{190.0f, 80.0f};
+inline constexpr engine::Vec2 kLabelSize{1400.0f, 80.0f};
+
+// The text id a label shows. Its translation is written when the layout is
+// built and again each time the label is enabled, unless code has written
+// another text since (then the code's text stays).
+class Caption : public engine::Component {
+ public:
+  std::string m_TextId;
+
+  // Writes the translation into the label on this object.
+  void Translate();
+  void OnEnabled() override;
+
+ private:
+  std::string written_;
+};
+
+// A plain node, shown or hidden.
+engine::Object& Panel(engine::Object& parent, const std::string& id, engine::Vec2 at, engine::Vec2 size,
+                      bool shown = true);
+engine::Image& Image(engine::Object& parent, const std::string& id, engine::Vec2 at, engine::Vec2 size);
+engine::Label& Label(engine::Object& parent, const std::string& id, const std::string& textId, engine::Vec2 at,
+                     engine::Vec2 size = kLabelSize);
+// A button with a background image and, for a text id, a "Caption" label.
+engine::Button& Button(engine::Object& parent, const std::string& id, const std::string& textId, engine::Vec2 at,
+                       engine::Vec2 size = kButtonSize);
+// A text field with its background, a "Placeholder" showing the text id and
+// a "Text" label for what is typed.
+engine::TextInput& Field(engine::Object& parent, const std::string& id, const std::string& placeholderTextId,
+                         engine::Vec2 at, engine::Vec2 size = kFieldSize);
+// A dropdown with its background and a "Label" caption for the chosen option.
+engine::Dropdown& Choice(engine::Object& parent, const std::string& id, engine::Vec2 at,
+                         engine::Vec2 size = kChoiceSize);
+
+// A click of `button` calls `call` on `handler` (a call the handler
+// registered, kept through an instantiation's copy). When the handler has
+// no such call, the journal gets the error line
+//   ui.kit: <button path> calls 'Name', which <handler path> lacks
+// and the function returns false: the fault shows when the layout is built.
+bool OnClick(engine::Button& button, engine::Component& handler, std::string_view call);
+
+// "Canvas/Panel/Button" of an object.
+std::string PathOf(const engine::Object& object);
+
+}  // namespace ui::kit

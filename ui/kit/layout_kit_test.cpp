@@ -1,0 +1,88 @@
+#include "ui/kit/layout_kit.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/text/text_table.h"
+#include "engine/core/harness.h"
+#include "engine/core/journal.h"
+#include "engine/testing/the.h"
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
+#include "engine/ui/text_input.h"
+#include "ui/kit/controls.h"
+
+namespace ui::kit {
+namespace {
+
+class Handler : public engine::Component {
+ public:
+  Handler() { RegisterCall("Open", &Handler::Open); }
+  void Open() { ++opened; }
+  int opened = 0;
+};
+
+class LayoutKitTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(core::CurrentTextTable()->Table().LoadJson(
+        R"({"languages": [{"name": "English", "code": "en"}, {"name": "Spanish", "code": "es"}],
+            "terms": {"TEST/TID_OPEN": {"en": "Open", "es": "Abrir"},
+                      "TEST/TID_NAME": {"en": "Your name", "es": "Tu nombre"}}})",
+        "test table"));
+  }
+
+  engine::Harness harness_;
+  engine::Object& root_ = harness_.GetEngine().CreateObject("Screen");
+  Handler& handler_ = root_.Add<Handler>();
+};
+
+TEST_F(LayoutKitTest, AButtonCallsItsHandlersRegisteredCall) {
+  engine::Button& button = Button(root_, "OpenButton", "TEST/TID_OPEN", {0.0f, 0.0f});
+  EXPECT_TRUE(OnClick(button, handler_, "Open"));
+  button.OnClick().Invoke();
+  EXPECT_EQ(handler_.opened, 1);
+  EXPECT_EQ(harness_.GetJournal().CountAtLeast(engine::Level::Warning), 0u);
+}
+
+TEST_F(LayoutKitTest, ACallTheHandlerLacksIsAnErrorLineWhenTheLayoutIsBuilt) {
+  engine::Button& button = Button(root_, "OpenButton", "TEST/TID_OPEN", {0.0f, 0.0f});
+  EXPECT_FALSE(OnClick(button, handler_, "Opne"));
+  const auto errors = harness_.GetJournal().AtLeast(engine::Level::Error);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0].channel, "ui.kit");
+  EXPECT_EQ(errors[0].text, "Screen/OpenButton calls 'Opne', which Screen lacks");
+  EXPECT_EQ(button.OnClick().CallCount(), 0u);
+}
+
+TEST_F(LayoutKitTest, CaptionsShowTheirTextIdsTranslationAndKeepATextCodeWrote) {
+  engine::Button& open = Button(root_, "OpenButton", "TEST/TID_OPEN", {0.0f, 0.0f});
+  engine::Button& other = Button(root_, "OtherButton", "TEST/TID_OPEN", {0.0f, 0.0f});
+  engine::TextInput& field = Field(root_, "Name", "TEST/TID_NAME", {0.0f, 0.0f});
+  harness_.Step();
+  EXPECT_EQ(LabelOf(open), "Open");
+  const engine::Object& placeholder = engine::testing::The(field.GetObject().FindChild("Placeholder"));
+  EXPECT_EQ(engine::testing::The(placeholder.Get<engine::Label>()).Text(), "Your name");
+
+  SetLabel(other, "Busy");
+  ASSERT_TRUE(core::CurrentTextTable()->Table().SetCurrentLanguage("Spanish"));
+  root_.SetActive(false);
+  root_.SetActive(true);
+  EXPECT_EQ(LabelOf(open), "Abrir");
+  EXPECT_EQ(LabelOf(other), "Busy");
+}
+
+TEST_F(LayoutKitTest, ControlWritesSkipAMissingOrDestroyedControl) {
+  engine::Label& label = Label(root_, "Alert", "", {0.0f, 0.0f});
+  const engine::Ref<engine::Label> ref(label);
+  harness_.GetEngine().DestroyNow(label.GetObject());
+  SetText(ref, "gone");
+  SetShown(ref, false);
+  SetLabel(engine::Ref<engine::Button>(), "none");
+  SetInteractable(engine::Ref<engine::Button>(), false);
+  EXPECT_EQ(LabelOf(engine::Ref<engine::Button>()), "");
+}
+
+}  // namespace
+}  // namespace ui::kit

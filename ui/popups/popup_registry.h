@@ -1,0 +1,66 @@
+// `ui::RegisterPopup`: one registration for the popup of a kind, from any
+// layer. It gives the kind its layout (the template "Popups/<KIND>" that
+// the popups manager loads) and, when the popup needs one, what connects
+// each loaded instance to the persistent root's managers (the persistent
+// UI's keys, for one). A registration replaces the kind's earlier one,
+// whether the popups manager registered its own layouts before or after.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+
+#include "core/slots/slot.h"
+#include "engine/core/object.h"
+#include "ui/popups/persistent_ui_manager.h"
+#include "ui/popups/popup_kind.h"
+
+namespace engine {
+class Engine;
+}  // namespace engine
+
+class PopupsManager;
+
+namespace ui {
+
+// What a loaded popup is connected to.
+struct PopupLinks {
+  engine::Object& popup;
+  PopupsManager& popups;
+  // The persistent UI layer beside the popups manager; null where the
+  // manager stands alone (small tests).
+  PersistentUIManager* persistentUi;
+};
+
+using PopupLayout = std::function<void(engine::Object& root)>;
+using PopupConnect = std::function<void(const PopupLinks& links)>;
+
+struct PopupRegistration {
+  PopupLayout layout;
+  PopupConnect connect;
+};
+
+// `root` is the persistent root that holds the popups manager.
+void RegisterPopup(engine::Object& root, PopupKind kind, PopupLayout layout, PopupConnect connect = {});
+
+// Every registered kind with its registration, in kind order.
+const std::map<PopupKind, PopupRegistration>& RegisteredPopups(engine::Engine& engine);
+
+// Runs the kind's connection on a loaded instance, when it has one.
+void ConnectPopup(PopupKind kind, const PopupLinks& links);
+
+// A connection that plugs the loaded popup's handler, as the slot's
+// interface, into a slot of the persistent UI layer (its keys reach the
+// popup that way); the slot empties itself when the popup is released.
+template <class I>
+PopupConnect FillPersistentUiSlot(Slot<I> PersistentUIManager::*slot) {
+  return [slot](const PopupLinks& links) {
+    I* handler = links.popup.Get<I>();
+    if (links.persistentUi != nullptr && handler != nullptr) (links.persistentUi->*slot).Fill(*handler);
+  };
+}
+
+// The template address of a kind's layout.
+std::string PopupAddress(PopupKind kind);
+
+}  // namespace ui

@@ -1,0 +1,58 @@
+// `PopupSetup<A...>`: the set-up of a popup whose screen lives in a layer
+// above the popups, as the popups manager's named show operations call it.
+// The popup's handler derives from the alias of its kind and the manager
+// finds it on the shown popup through that base (`Show<H>`), so a popup of
+// a later layer plugs in by its handler's type alone. A popup that no named
+// operation shows needs none of this: its screen calls `Show<Handler>`.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ui/popups/enter_code_popup.h"
+#include "ui/popups/input_asker_types.h"
+
+class BattlepassInstanceData;
+class EmoteDef;
+class PerkDef;
+class PowerDef;
+class SkillInstance;
+
+namespace Raid {
+class CharacterStats;
+class EmoteInstanceData;
+class Skill;
+enum class RarityType : std::int32_t;
+}  // namespace Raid
+
+template <class... A>
+class PopupSetup {
+ public:
+  virtual ~PopupSetup() = default;
+  virtual void Setup(A... args) = 0;
+};
+
+// The kinds set up without arguments: the daily rewards, the Quillmar road
+// information, the battle pass and the change-nickname popup.
+using PlainPopupSetup = PopupSetup<>;
+using EndOfSeasonSetup = PopupSetup<const std::string& /*trophies*/>;
+using ArenaUnlockedSetup = PopupSetup<int /*arenaIndex*/, bool /*quillmarRoad*/>;
+using GameplayServerErrorSetup = PopupSetup<const std::string& /*text*/, std::function<void()> /*retry*/>;
+using SkillDetailsSetup = PopupSetup<const Raid::Skill&, const Raid::CharacterStats& /*caster*/,
+                                     const Raid::CharacterStats& /*target*/, const SkillInstance*, bool, bool, bool>;
+using ItemDetailsSetup = PopupSetup<const PowerDef*, bool /*showRequiredElo*/>;
+// `perkUnlock`: the hero variant's perk unlock record, handed on as it is.
+using PerkDetailsSetup = PopupSetup<const PerkDef&, const void* /*perkUnlock*/, Raid::RarityType>;
+using EmoteDetailsSetup = PopupSetup<const Raid::EmoteInstanceData* /*owned*/, const EmoteDef*>;
+using RankingSetup = PopupSetup<bool /*showHeaderButtons*/>;
+using UpgradeBattlePassSetup = PopupSetup<const BattlepassInstanceData*, bool /*hidePurchaseButtons*/>;
+using QuestsSetup = PopupSetup<bool /*achievements*/>;
+using EnterCodeSetup =
+    PopupSetup<int /*codeLength*/, const std::string& /*message*/, const std::string& /*title*/, EnterCodeSuccess,
+               engine::ContentType, engine::FontStyles, EnterCodeExitCondition, EnterCodeResend>;
+using InputUserSetup =
+    PopupSetup<const std::string& /*message*/, const std::string& /*title*/,
+               const std::vector<std::string>& /*placeholders*/, InputTextsCallback, const InputContentTypes&,
+               InputExitCondition, const InputLengthRestrictions&, const InputFontStyles&>;

@@ -1,0 +1,99 @@
+#include "ui/testing/layout_check.h"
+
+#include <algorithm>
+#include <fstream>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/engine.h"
+#include "engine/core/journal.h"
+#include "engine/core/object.h"
+#include "engine/core/scene.h"
+#include "engine/core/scenes.h"
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
+#include "ui/kit/layout_kit.h"
+#include "ui/toolkit/device/device_tid_handler.h"
+
+namespace ui_testing {
+
+namespace {
+
+// The text ids a label shows: the kit's caption, or a device text handler's.
+std::vector<std::string> TextIdsOf(const engine::Label& label) {
+  std::vector<std::string> ids;
+  if (const auto* caption = label.GetObject().Get<ui::kit::Caption>(); caption != nullptr)
+    ids.push_back(caption->m_TextId);
+  if (const auto* tid = label.GetObject().Get<DeviceTidHandler>(); tid != nullptr) {
+    ids.push_back(tid->m_DesktopTid);
+    if (tid->m_MobileTid != tid->m_DesktopTid) ids.push_back(tid->m_MobileTid);
+  }
+  std::erase(ids, std::string());
+  return ids;
+}
+
+void CheckLabels(const engine::Object& root, const engine::Localization& english, std::vector<std::string>& faults) {
+  for (const engine::Label* label : root.GetAllInChildren<engine::Label>(true)) {
+    const std::string path = ui::kit::PathOf(label->GetObject());
+    const std::vector<std::string> ids = TextIdsOf(*label);
+    for (const std::string& id : ids) {
+      if (!english.Translate(id)) faults.push_back(path + ": the caption '" + id + "' has no English text");
+    }
+    // A caption over a node that cannot be pressed: the player sees a
+    // button that does nothing.
+    const engine::Object* parent = label->GetObject().Parent();
+    if (label->GetObject().Name() == "Caption" && (parent == nullptr || parent->Get<engine::Button>() == nullptr))
+      faults.push_back(path + ": a caption on a node that is no button");
+    // A button's caption that shows text without a text id is never
+    // translated.
+    const bool onButton = label->GetObject().GetInParent<engine::Button>() != nullptr;
+    if (ids.empty() && onButton && !label->Text().empty())
+      faults.push_back(path + ": the caption '" + label->Text() + "' is raw text, not a text id");
+  }
+}
+
+}  // namespace
+
+engine::Localization EnglishTexts(const std::filesystem::path& folder) {
+  engine::Localization english;
+  // Catalogue files: each "Localization" asset's data is one table.
+  std::vector<std::filesystem::path> files;
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    if (entry.path().extension() == ".json") files.push_back(entry.path());
+  std::sort(files.begin(), files.end());
+  for (const std::filesystem::path& file : files) {
+    std::ifstream in(file);
+    const nlohmann::json catalogue = nlohmann::json::parse(in, nullptr, false);
+    if (!catalogue.is_object() || !catalogue.contains("assets")) continue;
+    for (const nlohmann::json& asset : catalogue["assets"])
+      if (asset.value("type", "") == "Localization" && asset.contains("data"))
+        english.LoadJson(asset["data"].dump(), file.string());
+  }
+  english.SetCurrentLanguage("English");
+  return english;
+}
+
+std::vector<std::string> LayoutFaults(engine::Engine& engine, const LayoutBuild& build,
+                                      const engine::Localization& english) {
+  engine::Journal& journal = engine.GetJournal();
+  const std::size_t kitLinesBefore = journal.Count("ui.kit");
+  engine::Object& root = build(engine.GetScenes().Templates());
+  std::vector<std::string> faults;
+  // The kit reports a call its handler lacks while the layout is built.
+  const std::vector<engine::JournalEntry> kitLines = journal.Find("ui.kit");
+  for (std::size_t i = kitLinesBefore; i < kitLines.size(); ++i) faults.push_back(kitLines[i].text);
+  CheckLabels(root, english, faults);
+  engine.DestroyNow(root);
+  return faults;
+}
+
+LayoutBuild RootLayout(std::string name, std::function<void(engine::Object& root)> layout) {
+  return [name = std::move(name), layout = std::move(layout)](engine::Scene& store) -> engine::Object& {
+    engine::Object& root = store.CreateRoot(name);
+    layout(root);
+    return root;
+  };
+}
+
+}  // namespace ui_testing

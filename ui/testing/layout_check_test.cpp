@@ -1,0 +1,88 @@
+// The layout check finds each fault it looks for, and none in a sound
+// layout.
+#include "ui/testing/layout_check.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/core/harness.h"
+#include "engine/core/object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
+#include "ui/kit/layout_kit.h"
+#include "ui/kit/layout_nodes.h"
+#include "ui/popups/popup_handler.h"
+
+namespace ui_testing {
+namespace {
+
+class CheckedPopup : public PopupHandler {
+ public:
+  CheckedPopup() { RegisterCall("Close", &CheckedPopup::Close); }
+};
+
+using Faults = std::vector<std::string>;
+
+struct LayoutCheckTest : ::testing::Test {
+  Faults FaultsOf(std::function<void(engine::Object& root, CheckedPopup& handler)> layout) {
+    return LayoutFaults(
+        h.GetEngine(),
+        RootLayout("Checked", [&layout](engine::Object& root) { layout(root, root.Add<CheckedPopup>()); }), english);
+  }
+
+  engine::Harness h;
+  engine::Localization english = EnglishTexts(std::filesystem::path(SKARNHOLD_SOURCE_DIR) / "assets/localization");
+};
+
+TEST_F(LayoutCheckTest, ASoundLayoutHasNoFault) {
+  EXPECT_EQ(FaultsOf([](engine::Object& root, CheckedPopup& handler) {
+              ui::kit::OnClick(ui::kit::Button(root, "Close", "MISC/TID_BUTTON_CLOSE", {0, 0}), handler, "Close");
+              // Texts a handler writes later are no captions of the layout.
+              ui::kit::Button(root, "Later", "", {0, 100});
+              ui::kit::Label(root, "Title", "", {0, 200});
+            }),
+            Faults{});
+}
+
+TEST_F(LayoutCheckTest, EachFaultIsNamed) {
+  struct Case {
+    const char* name;
+    std::function<void(engine::Object&, CheckedPopup&)> layout;
+    Faults faults;
+  };
+  const Case cases[] = {
+      {"a call the handler lacks",
+       [](engine::Object& root, CheckedPopup& handler) {
+         ui::kit::OnClick(ui::kit::Button(root, "Open", "MISC/TID_BUTTON_CLOSE", {0, 0}), handler, "Open");
+       },
+       {"Checked/Open calls 'Open', which Checked lacks"}},
+      {"a caption without an English text",
+       [](engine::Object& root, CheckedPopup& handler) {
+         ui::kit::OnClick(ui::kit::Button(root, "Close", "MISC/TID_NO_SUCH_TEXT", {0, 0}), handler, "Close");
+       },
+       {"Checked/Close/Caption: the caption 'MISC/TID_NO_SUCH_TEXT' has no English text"}},
+      {"a raw caption",
+       [](engine::Object& root, CheckedPopup& handler) {
+         engine::Button& button = ui::kit::Button(root, "Close", "", {0, 0});
+         ui::kit::OnClick(button, handler, "Close");
+         AddLayoutLabel(button.GetObject(), "Caption", {300, 90}, {0, 0}).SetText("CLOSE");
+       },
+       {"Checked/Close/Caption: the caption 'CLOSE' is raw text, not a text id"}},
+      {"a caption on a node that cannot be pressed",
+       [](engine::Object& root, CheckedPopup&) {
+         engine::Object& node = AddLayoutNode(root, "Primary", {300, 90}, {0, 0});
+         ui::kit::Label(node, "Caption", "MISC/TID_OK", {0, 0}, {300, 90});
+       },
+       {"Checked/Primary/Caption: a caption on a node that is no button"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(FaultsOf(c.layout), c.faults);
+  }
+}
+
+}  // namespace
+}  // namespace ui_testing

@@ -1,0 +1,35 @@
+#include "ui/testing/test_popup.h"
+
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "ui/kit/layout_kit.h"
+#include "ui/kit/layout_nodes.h"
+#include "ui/popups/popup_layouts.h"
+
+namespace popups_testing {
+
+TestPopup::TestPopup() { RegisterCall("Close", &TestPopup::Close); }
+
+void TestPopup::Setup(const std::string& greeting, int count) {
+  if (engine::Label* label = m_Greeting.Get()) label->SetText(greeting);
+  m_Count = count;
+}
+
+PopupTexts TestPopup::ShownTexts() const {
+  PopupTexts texts;
+  if (const engine::Label* label = m_Greeting.Get()) texts.text = label->Text();
+  return texts;
+}
+
+void BuildTestPopupLayout(engine::Object& root, PopupKind kind) {
+  BuildPopupWindow(root);
+  auto& h = root.Add<TestPopup>();
+  h.m_PopupType = kind;
+  h.m_Greeting = &AddLayoutLabel(root, "Greeting", {800, 200}, {0, 100});
+  engine::Object& close = AddLayoutNode(root, "Close", {300, 90}, {0, -240});
+  close.Add<engine::Image>();
+  ui::kit::OnClick(close.Add<engine::Button>(), h, "Close");
+  AddPopupCaption(close, "MISC/TID_BUTTON_CLOSE", {300, 90});
+}
+
+}  // namespace popups_testing

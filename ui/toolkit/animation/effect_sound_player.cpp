@@ -1,0 +1,7 @@
+#include "ui/toolkit/animation/effect_sound_player.h"
+
+#include "core/slots/manager_slots.h"
+
+void EffectSoundPlayer::PlayEffect(const engine::AudioClipRef& clip) {
+  if (AudioPlayback* audio = FindCurrent(&ManagerSlots::audio)) audio->PlaySound(clip);
+}

@@ -1,0 +1,32 @@
+// `CurrencyController`: one balance counter bound to one currency (the
+// header keeps one per currency). Its text carries no icon tag.
+#pragma once
+
+#include <string>
+
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+#include "engine/core/tracked.h"
+#include "ui/toolkit/currency/currency_text_handler.h"
+
+class CurrencyController : public engine::Component {
+ public:
+  Currency m_Currency = Currency::UNDEFINED;
+  engine::Ref<CurrencyTextHandler> m_TextHandler;
+  engine::Ref<engine::Object> m_LoadingSpinner;
+  engine::Ref<engine::Object> m_ButtonGoToShop;  // optional
+
+  void UpdateAmount(float amount);
+  // Shows the player's one hero-fragment total, whatever the id; nothing
+  // for an empty id.
+  void SetHeroCurrency(const std::string& heroId);
+
+  void OnEnabled() override;
+};
+
+namespace GameUtils {
+
+// Hides the counter's loading spinner, shows its text and writes the amount.
+void ShowCurrencyAmount(CurrencyController& controller, float amount);
+
+}  // namespace GameUtils

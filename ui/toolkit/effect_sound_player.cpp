@@ -1,7 +1,0 @@
-#include "ui/toolkit/effect_sound_player.h"
-
-#include "core/slots/manager_slots.h"
-
-void EffectSoundPlayer::PlayEffect(const engine::AudioClipRef& clip) {
-  if (AudioPlayback* audio = FindCurrent(&ManagerSlots::audio)) audio->PlaySound(clip);
-}

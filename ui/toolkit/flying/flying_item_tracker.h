@@ -1,0 +1,52 @@
+// `FlyingItemTracker`: a header counter that reward icons fly to. Each
+// landing icon adds its share, glows and shakes the counter; the experience
+// counter shows the level and draws the experience through its bar.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/anim/curve.h"
+#include "engine/anim/tween.h"
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+#include "engine/core/tracked.h"
+#include "engine/ui/label.h"
+#include "ui/toolkit/animation/ui_animation_handler.h"
+#include "ui/toolkit/flying/flying_item_type.h"
+#include "ui/toolkit/progress/image_progress_bar_handler.h"
+
+class FlyingItemTracker : public engine::Component {
+ public:
+  engine::Ref<engine::Label> m_Label;
+  FlyingItemType m_FlyingItemType = FlyingItemType::RUNESTONES;
+  float m_ShakeAmplitude = 1.0f;
+  engine::Curve m_ShakeAnimationCurve = engine::Curve::Linear(0, 0, 1, 1);
+  float m_ShakeDuration = 0.0f;
+  engine::Ref<engine::Object> m_ShakeObject;
+  engine::Ref<engine::Object> m_CurrencyIconTransform;
+  engine::Ref<UIAnimationHandler> m_GlowAnimationHandler;  // optional
+  bool m_HasProgressBar = false;                           // kept for the scene
+  engine::Ref<ImageProgressBarHandler> m_ProgressBar;
+
+  std::int32_t m_Amount = 0;
+  engine::Tween m_ShakeTween;
+  float m_ShownExperience = -1.0f;
+  float m_FinalValue = 0.0f;
+
+  // An experience bar animation lasts this long.
+  static constexpr float kBarSeconds = 1.5f;
+  // The full bar at the highest level shows this level's threshold.
+  static constexpr int kTopBarLevel = 9;
+
+  void Setup();
+  void SetAmount(std::int32_t amount);
+  void SetFinalValue(float value) { m_FinalValue += value; }
+  void IncreaseAmountWithAnimation(std::int32_t amount);
+  FlyingItemType GetCurrencyType() const { return m_FlyingItemType; }
+  void SetLevelProgress(int level, float experience);
+
+  void OnCreate() override;
+
+ private:
+  void ShowLevel();
+};

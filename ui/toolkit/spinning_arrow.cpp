@@ -1,8 +1,0 @@
-#include "ui/toolkit/spinning_arrow.h"
-
-#include "engine/core/object.h"
-#include "engine/core/quat.h"
-
-void SpinningArrow::OnEnabled() { GetObject().GetTransform().SetRotation(engine::Quat::Identity()); }
-
-void SpinningArrow::OnUpdate() { GetObject().GetTransform().Rotate({0.0f, 0.0f, -m_Speed}); }
