@@ -1,22 +1,23 @@
 #!/usr/bin/env bash
-# Times today's simulator against this tree's in one run, because absolute
-# times drift on a shared machine. Builds this tree's bench/sim_match_bench.cpp
-# twice, against a base revision (default: main) and against this tree, then
+# Times the simulator as it was before its speed work against this tree's in
+# one run, because absolute times drift on a shared machine. Builds this
+# tree's bench/sim_match_bench.cpp twice, against a base revision (default
+# 0f20627, the last main before the speed work) and against this tree, then
 # runs the two in alternation, ROUNDS times each (default 5), pinned to one
 # core (CPU, default the last one), and prints for the fixture mix, the
 # content mix and one prediction the fastest time of each side and the ratio.
 #
 #   bash bench/side_by_side.sh [BASE_REVISION]
-#   ROUNDS=9 CPU=3 bash bench/side_by_side.sh 0f20627
+#   ROUNDS=9 CPU=3 JOBS=4 bash bench/side_by_side.sh main
 #
 # The builds go to build/side_by_side/ (Release, benchmarks on, tests off).
 set -euo pipefail
 
 here="$(cd "$(dirname "$0")/.." && pwd)"
-base_revision="${1:-main}"
+base_revision="${1:-0f20627}"
 rounds="${ROUNDS:-5}"
 cpu="${CPU:-$(($(nproc) - 1))}"
-jobs="${JOBS:-6}"
+jobs="${JOBS:-4}"
 out="$here/build/side_by_side"
 filter='BM_(FixtureMix|ContentMix|PredictOneSkill)$'
 
