@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 #include "account/session/persistent_auth_manager.h"
 #include "account/session/session_game_calls.h"
+#include "account/testing/client_registration.h"
 #include "content/defs/map_def.h"
 #include "content/lookup/game_data_lookup.h"
 #include "content/memory/memory_manager.h"
@@ -43,7 +44,6 @@
 #include "ui/loading/maintenance_handler.h"
 #include "ui/popups/persistent_ui_manager.h"
 #include "ui/popups/popups_manager.h"
-#include "ui/register_managers.h"
 #include "ui/toolkit/toolkit_slots.h"
 
 namespace account {
@@ -55,11 +55,7 @@ constexpr std::int64_t kMaintenanceMs = kNowMs + 3600000;
 
 using engine::testing::The;
 
-// The program's registration, in its order.
-void RegisterAsMain(shell::PersistentManagers& root) {
-  ui::RegisterManagers(root);
-  account::RegisterManagers(root);
-}
+using account_testing::RegisterAsMain;
 
 class ClientWiring : public shell_testing::StartupTest {
  protected:
