@@ -14,6 +14,7 @@
 #include "net/testing/rest_fixture.h"
 #include "shell/root/persistent_managers.h"
 #include "shell/root/persistent_scene.h"
+#include "shell/testing/stand_in_managers.h"
 #include "shell/testing/stand_in_popups.h"
 
 namespace shell_testing {
@@ -74,6 +75,7 @@ shell::PersistentManagers& StartupTest::Start(const std::function<void(shell::Pe
   root_ = &shell::CreatePersistentScene(engine, &services_->supportDesk, [&](shell::PersistentManagers& root) {
     InstallStandInPopups(root);
     if (registerManagers) registerManagers(root);
+    InstallStandInManagers(root);
   });
   return *root_;
 }
