@@ -21,13 +21,6 @@ using C = AskCodeControls;
 constexpr engine::Vec2 kButton{260.0f, 90.0f};
 constexpr engine::Vec2 kCell{90.0f, 110.0f};
 
-engine::Button& Button(engine::Object& parent, const char* id, const char* textId, engine::Vec2 at,
-                       PopupAskCodeHandler& h, const char* call) {
-  engine::Button& button = kit::Button(parent, id, textId, at, kButton);
-  kit::OnClick(button, h, call);
-  return button;
-}
-
 // A cell: an input field whose first child holds its background, its
 // placeholder and (third) the label of its character.
 engine::Object& BuildCellTemplate(engine::Object& parent) {
@@ -66,9 +59,11 @@ void BuildAskCodeLayout(engine::Object& root) {
   ghost.SetFocusSelectsAll(false);
   h.m_GhostInput = &ghost;
   h.m_ErrorText = &kit::Label(root, C::kStatus, "", {0.0f, -90.0f}, {800.0f, 60.0f});
-  h.m_AcceptButton = &Button(root, C::kAccept, "MISC/TID_OK", {180.0f, -240.0f}, h, C::kConfirmCode);
-  h.m_CancelButton = &Button(root, C::kCancel, "MISC/TID_BUTTON_CANCEL", {-180.0f, -240.0f}, h, C::kClosePopup);
-  engine::Button& resend = Button(root, C::kResend, "LOGIN/TID_BUTTON_RESEND", {0.0f, 10.0f}, h, C::kResendCode);
+  h.m_AcceptButton = &kit::Button(root, C::kAccept, "MISC/TID_OK", {180.0f, -240.0f}, kButton, h, C::kConfirmCode);
+  h.m_CancelButton =
+      &kit::Button(root, C::kCancel, "MISC/TID_BUTTON_CANCEL", {-180.0f, -240.0f}, kButton, h, C::kClosePopup);
+  engine::Button& resend =
+      kit::Button(root, C::kResend, "LOGIN/TID_BUTTON_RESEND", {0.0f, 10.0f}, kButton, h, C::kResendCode);
   resend.GetObject().SetActive(false);
   h.m_ResendButton = &resend;
 }

@@ -46,13 +46,6 @@ engine::TextInput& Field(engine::Object& parent, const std::string& id, engine::
   return input;
 }
 
-engine::Button& Button(engine::Object& parent, const char* id, const char* textId, engine::Vec2 at,
-                       engine::Component& handler, const char* call) {
-  engine::Button& button = kit::Button(parent, id, textId, at, kButton);
-  kit::OnClick(button, handler, call);
-  return button;
-}
-
 }  // namespace
 
 void BuildInputAskerLayout(engine::Object& root) {
@@ -72,8 +65,10 @@ void BuildInputAskerLayout(engine::Object& root) {
   field.GetObject().SetActive(false);
   h.m_InputFieldTemplate = &field.GetObject();
   h.m_ErrorText = &kit::Label(root, C::kError, "", {0.0f, -170.0f}, {800.0f, 60.0f});
-  h.m_ConfirmButton = &Button(root, C::kConfirm, "MISC/TID_BUTTON_CONFIRM", {180.0f, -250.0f}, h, C::kConfirmTexts);
-  h.m_CancelButton = &Button(root, C::kCancel, "MISC/TID_BUTTON_CANCEL", {-180.0f, -250.0f}, h, C::kClosePopup);
+  h.m_ConfirmButton =
+      &kit::Button(root, C::kConfirm, "MISC/TID_BUTTON_CONFIRM", {180.0f, -250.0f}, kButton, h, C::kConfirmTexts);
+  h.m_CancelButton =
+      &kit::Button(root, C::kCancel, "MISC/TID_BUTTON_CANCEL", {-180.0f, -250.0f}, kButton, h, C::kClosePopup);
 }
 
 void BuildChangeNicknameLayout(engine::Object& root) {
@@ -84,15 +79,15 @@ void BuildChangeNicknameLayout(engine::Object& root) {
   h.m_TextCost = &kit::Label(root, C::kCost, "", {0.0f, -120.0f}, {400.0f, 60.0f});
   h.m_InputField = &Field(root, C::kNickname, {0.0f, 40.0f});
   engine::Button& change =
-      Button(root, C::kChangeName, "MISC/TID_BUTTON_CONFIRM", {0.0f, -220.0f}, h, C::kChangeNickname);
+      kit::Button(root, C::kChangeName, "MISC/TID_BUTTON_CONFIRM", {0.0f, -220.0f}, kButton, h, C::kChangeNickname);
   auto& visuals = change.GetObject().Add<ButtonVisuals>();
   visuals.m_Button = &change;
   visuals.m_ButtonBackground = change.GetObject().Get<engine::Image>();
   h.m_ChangeNameButton = &visuals;
   // Icon buttons: no caption.
-  Button(root, C::kReroll, "", {380.0f, 40.0f}, h, C::kRerollName);
-  Button(root, C::kRunes, "", {300.0f, 250.0f}, h, C::kOpenRunes);
-  Button(root, C::kClose, "MISC/TID_BUTTON_CLOSE", {420.0f, 270.0f}, h, C::kClosePopup);
+  kit::Button(root, C::kReroll, "", {380.0f, 40.0f}, kButton, h, C::kRerollName);
+  kit::Button(root, C::kRunes, "", {300.0f, 250.0f}, kButton, h, C::kOpenRunes);
+  kit::Button(root, C::kClose, "MISC/TID_BUTTON_CLOSE", {420.0f, 270.0f}, kButton, h, C::kClosePopup);
   engine::Object& freeInfo = kit::Panel(root, C::kFreeInfo, {0.0f, 150.0f}, {600.0f, 60.0f});
   freeInfo.Add<engine::Image>();
   h.m_ContainerFreeInfo = &freeInfo;
