@@ -155,7 +155,11 @@ CharacterPtr Simulator::FindSecondLowestHealthCharacter(bool enemiesOfCaster, bo
 CharacterPtr Simulator::FindCharacterById(const Character* character, const CharacterList& characters) {
   if (character == nullptr) return nullptr;
   for (const CharacterPtr& candidate : characters) {
-    if (candidate != nullptr && candidate->m_Id == character->m_Id) return candidate;
+    // The same object has the same id: most searches end on the pointer
+    // without comparing ids.
+    if (candidate != nullptr && (candidate.get() == character || candidate->m_Id == character->m_Id)) {
+      return candidate;
+    }
   }
   return nullptr;
 }
