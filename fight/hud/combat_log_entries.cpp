@@ -1,6 +1,6 @@
 #include "fight/hud/combat_log_entries.h"
 
-#include "core/text/translation.h"
+#include "fight/hud/round_text.h"
 #include "sim/combat/skill.h"
 #include "ui/kit/controls.h"
 
@@ -22,11 +22,7 @@ const char* CustomLogKindName(CustomLogKind kind) {
 
 void RoundLogHandler::Setup(int round) {
   m_Round = round;
-  const std::string format = GameUtils::GetTranslationOrTerm("GAMEPLAY/TID_ROUND_LOG");
-  const std::string number = std::to_string(round);
-  const std::size_t at = format.find("{0}");
-  ui::kit::SetText(
-      m_Text, at == std::string::npos ? format + ' ' + number : format.substr(0, at) + number + format.substr(at + 3));
+  ui::kit::SetText(m_Text, fight::RoundText(round));
 }
 
 void SkillLogEntryHandler::SetSkill(const std::shared_ptr<const Raid::Skill>& skill,
