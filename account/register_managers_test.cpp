@@ -55,14 +55,14 @@ constexpr std::int64_t kMaintenanceMs = kNowMs + 3600000;
 
 using engine::testing::The;
 
-using account_testing::RegisterAsMain;
+using account_testing::RegisterThroughAccounts;
 
 class ClientWiring : public shell_testing::StartupTest {
  protected:
   // A server configuration with a maintenance announced an hour ahead and a
   // weekly raid; then the start-up to its end with `registration`.
   shell::PersistentManagers& StartClient(
-      const std::function<void(shell::PersistentManagers&)>& registration = RegisterAsMain) {
+      const std::function<void(shell::PersistentManagers&)>& registration = RegisterThroughAccounts) {
     const nlohmann::json config = {
         {"m_Settings",
          {{"GOOGLE",
@@ -320,7 +320,7 @@ class TestMatchManager : public engine::Component, public shell::MatchControl {
 TEST_F(ClientWiring, ALaterLayerReplacesTheMatchManagerThroughItsPlace) {
   TestMatchManager* match = nullptr;
   shell::PersistentManagers& root = StartClient([&](shell::PersistentManagers& r) {
-    RegisterAsMain(r);
+    RegisterThroughAccounts(r);
     match = &r.GetObject().Add<TestMatchManager>();
     shell::ReplaceManager(r.m_MatchManager, *match);
   });
