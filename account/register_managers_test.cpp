@@ -29,6 +29,7 @@
 #include "engine/ui/label.h"
 #include "model/player/player_achievements.h"
 #include "model/player/player_data.h"
+#include "model/player/player_services.h"
 #include "model/shop/daily_offer_instance_data.h"
 #include "model/shop/shop_models.h"
 #include "net/session/server_data_manager.h"
@@ -223,6 +224,17 @@ TEST_F(ClientWiring, TheAccountsAchievementProgressReachesTheAchievementsManager
   const auto earned = harness_.GetJournal().Find("achievements", "EarnAchievement");
   ASSERT_EQ(earned.size(), 1u);
   EXPECT_EQ(earned[0].Field("id"), "PLAY_FRIENDLY_MATCH");
+}
+
+TEST_F(ClientWiring, ALocalEventAdvancesTheOpenQuestsOfItsGoal) {
+  StartClient();
+  // A daily quest of twenty played skills and another goal's, both open.
+  Model::PlayerData player;
+  player.m_QuestData.m_Quests["quest_0001"] = 4;
+  player.m_QuestData.m_Quests["quest_0002"] = 0;
+  player.NotifyQuestGoal(Model::QuestGoal::PLAY_SKILLS);
+  EXPECT_EQ(player.m_QuestData.m_Quests.At("quest_0001"), 5);
+  EXPECT_EQ(player.m_QuestData.m_Quests.At("quest_0002"), 0);
 }
 
 TEST_F(ClientWiring, SettingsReadTheirTableDefaultsAndAreSavedUnderTheirKeys) {
