@@ -131,8 +131,8 @@ void BM_PredictOneSkill(benchmark::State& state) {
     return;
   }
   Raid::Simulator& simulator = *setUp.m_Simulator;
-  const std::vector<Raid::CharacterAction> actions = {Raid::CharacterAction(
-      false, setUp.m_Skill, simulator.m_StageCharacters.at(setUp.m_CasterIndex), nullptr)};
+  const std::vector<Raid::CharacterAction> actions = {
+      Raid::CharacterAction(false, setUp.m_Skill, simulator.m_StageCharacters.at(setUp.m_CasterIndex), nullptr)};
   DeterministicRandom generator(5);
   const uint64_t allocationsBefore = bench::AllocationCount();
   for (auto _ : state) {
