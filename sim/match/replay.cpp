@@ -22,7 +22,7 @@ bool SameRounds(const std::optional<std::vector<ServerRoundActionsPtr>>& a,
   return true;
 }
 
-std::optional<std::vector<ServerRoundActionsPtr>> AsVector(const std::optional<std::deque<ServerRoundActionsPtr>>& q) {
+std::optional<std::vector<ServerRoundActionsPtr>> AsVector(const std::optional<FifoQueue<ServerRoundActionsPtr>>& q) {
   if (!q) return std::nullopt;
   return std::vector<ServerRoundActionsPtr>(q->begin(), q->end());
 }
@@ -44,7 +44,7 @@ int32_t Replay::GetRoundCount() const { return m_QueueInputs ? static_cast<int32
 
 void Replay::EnqueueSeeds(const std::vector<int32_t>& seeds) {
   if (!m_QueueSeeds) m_QueueSeeds.emplace();
-  m_QueueSeeds->insert(m_QueueSeeds->end(), seeds.begin(), seeds.end());
+  m_QueueSeeds->append(seeds.begin(), seeds.end());
 }
 
 void Replay::EnqueueRound(ServerRoundActionsPtr round) {
@@ -77,13 +77,15 @@ Replay Replay::CopyQueues() const {
 void Replay::AppendFrom(Replay& other, bool copyFirst) {
   // Moving a replay's queues behind themselves would never end.
   if (&other == this && !copyFirst) return;
-  // Only a copying append needs a replay of its own (a replay's queues
-  // allocate even when empty).
+  // Only a copying append needs a replay of its own.
   std::optional<Replay> copy;
   if (copyFirst) copy = other.CopyQueues();
   Replay& source = copyFirst ? *copy : other;
   while (source.GetRoundCount() > 0) EnqueueRound(source.DequeueRound());
-  while (source.GetSeedCount() > 0) EnqueueSeeds({source.DequeueSeed()});
+  if (source.GetSeedCount() > 0) {
+    if (!m_QueueSeeds) m_QueueSeeds.emplace();
+    while (source.GetSeedCount() > 0) m_QueueSeeds->push_back(source.DequeueSeed());
+  }
 }
 
 void Replay::FillArraysFromQueues() {

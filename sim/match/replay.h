@@ -15,7 +15,6 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
@@ -28,6 +27,7 @@
 #include "sim/records/match_data.h"
 #include "sim/records/owned_items.h"
 #include "sim/records/power.h"
+#include "sim/values/fifo_queue.h"
 #include "sim/values/ordered_dictionary.h"
 
 namespace Raid {
@@ -232,8 +232,8 @@ class Replay {
   // arrays then cleared, encoded for use as a query-string value.
   std::string ToUrlEncodedJson();
 
-  std::optional<std::deque<ServerRoundActionsPtr>> m_QueueInputs;
-  std::optional<std::deque<int32_t>> m_QueueSeeds;
+  std::optional<FifoQueue<ServerRoundActionsPtr>> m_QueueInputs;
+  std::optional<FifoQueue<int32_t>> m_QueueSeeds;
   std::optional<std::vector<ServerRoundActionsPtr>> m_Inputs;
   std::optional<std::vector<int32_t>> m_Seeds;
   uint8_t m_SurrenderIndex = 0;

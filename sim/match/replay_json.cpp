@@ -1,6 +1,5 @@
 #include "sim/match/replay_json.h"
 
-#include <deque>
 #include <string>
 #include <vector>
 
@@ -40,15 +39,15 @@ void ServerActionsFields(V& visit, R& r) {
 }
 
 template <class T>
-std::optional<std::vector<T>> ToVector(const std::optional<std::deque<T>>& queue) {
+std::optional<std::vector<T>> ToVector(const std::optional<FifoQueue<T>>& queue) {
   if (!queue) return std::nullopt;
   return std::vector<T>(queue->begin(), queue->end());
 }
 
 template <class T>
-std::optional<std::deque<T>> ToQueue(const std::optional<std::vector<T>>& array) {
+std::optional<FifoQueue<T>> ToQueue(const std::optional<std::vector<T>>& array) {
   if (!array) return std::nullopt;
-  return std::deque<T>(array->begin(), array->end());
+  return FifoQueue<T>(array->begin(), array->end());
 }
 
 }  // namespace
