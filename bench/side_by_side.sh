@@ -10,12 +10,15 @@
 #
 #   bash bench/side_by_side.sh [BASE_REVISION]
 #   ROUNDS=9 CPU=3 JOBS=4 bash bench/side_by_side.sh main
+#   REPO=/path/to/checkout bash /path/to/export/bench/side_by_side.sh
 #
 # The builds go to build/side_by_side/ (Release, benchmarks on, tests off).
 set -euo pipefail
 
 here="$(cd "$(dirname "$0")/.." && pwd)"
 base_revision="${1:-0f20627}"
+# The repository the base comes from (this tree's, unless it is an export).
+repo="${REPO:-$here}"
 rounds="${ROUNDS:-5}"
 cpu="${CPU:-$(($(nproc) - 1))}"
 jobs="${JOBS:-4}"
@@ -30,7 +33,7 @@ mkdir -p "$out"
 base_source="$out/base-source"
 rm -rf "$base_source"
 mkdir -p "$base_source"
-git -C "$here" archive "$base_revision" | tar -x -C "$base_source"
+git -C "$repo" archive "$base_revision" | tar -x -C "$base_source"
 cp "$here/bench/sim_match_bench.cpp" "$here/bench/allocation_counter.h" "$base_source/bench/"
 
 build() {  # build SOURCE BUILD_DIR
@@ -38,7 +41,7 @@ build() {  # build SOURCE BUILD_DIR
     -DSKARNHOLD_TESTS=OFF >/dev/null
   cmake --build "$2" -j "$jobs" --target sim_match_bench >/dev/null
 }
-echo "side-by-side: building $base_revision ($(git -C "$here" rev-parse --short "$base_revision")) and this tree"
+echo "side-by-side: building $base_revision ($(git -C "$repo" rev-parse --short "$base_revision")) and this tree"
 build "$base_source" "$out/base"
 build "$here" "$out/new"
 
