@@ -20,6 +20,7 @@
 #include "shell/testing/recording_persistent_ui.h"
 #include "shell/testing/startup_fixture.h"
 #include "ui/loading/loading_screen_manager.h"
+#include "ui/popups/persistent_ui_manager.h"
 #include "ui/popups/popups_manager.h"
 #include "ui/toolkit/flying/animated_flying_items_manager.h"
 #include "ui/toolkit/toolkit_slots.h"
@@ -85,6 +86,9 @@ TEST_F(RegisteredStartup, TheUiLayerFillsEverySlotItOwns) {
   EXPECT_NE(toolkit.popups.Get(), nullptr);
   EXPECT_NE(toolkit.inputBlock.Get(), nullptr);
   EXPECT_NE(popups->m_SceneState.Get(), nullptr);
+  const auto* persistentUi = dynamic_cast<const PersistentUIManager*>(root.m_PersistentUIManager.Get());
+  ASSERT_NE(persistentUi, nullptr);
+  EXPECT_EQ(persistentUi->m_SceneState.Get(), popups->m_SceneState.Get());
   EXPECT_NE(root.m_AnimatedFlyingItemsManager.Get(), nullptr);
 }
 
