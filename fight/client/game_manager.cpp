@@ -16,6 +16,8 @@
 #include "fight/playback/visualization_manager.h"
 #include "fight/scene/character_manager.h"
 #include "fight/scene/map_setup_handler.h"
+#include "net/endpoints/matches_api.h"
+#include "net/slots/net_slots.h"
 #include "shell/input/input_manager.h"
 #include "shell/root/persistent_managers.h"
 #include "shell/root/popups_control.h"
@@ -26,6 +28,8 @@
 #include "sim/records/match_data.h"
 #include "sim/records/sim_config.h"
 #include "ui/loading/loading_screen_manager.h"
+#include "ui/popups/persistent_ui_manager.h"
+#include "ui/popups/popups_manager.h"
 
 namespace {
 
@@ -82,14 +86,74 @@ bool GameManager::IsTutorialActionLegal(ActionType kind, const std::string& skil
   }
 }
 
-void GameManager::OnCreate() {
-  Singleton<GameManager>::OnCreate();
-  net::SessionSlotsOf(GetEngine()).fight.Fill(*this);
+namespace {
+
+template <class I>
+void ClearIfOurs(Slot<I>& slot, const I* self) {
+  if (slot.Get() == self) slot.Clear();
 }
 
-void GameManager::OnDestroyed() {
-  net::SessionSlots& session = net::SessionSlotsOf(GetEngine());
-  if (session.fight.Get() == this) session.fight.Clear();
+}  // namespace
+
+void GameManager::OnCreate() {
+  Singleton<GameManager>::OnCreate();
+  FillSlots();
+}
+
+void GameManager::OnDestroyed() { ClearSlots(); }
+
+void GameManager::FillSlots() {
+  engine::Engine& engine = GetEngine();
+  net::SessionSlotsOf(engine).fight.Fill(*this);
+  engine.Facility<net::NetSlots>().fightClient.Fill(*this);
+  ui::GameManagerSlot(engine).Fill(*this);
+  if (PopupsManager* popups = engine.FindFirst<PopupsManager>()) popups->m_Fight.Fill(*this);
+  if (PersistentUIManager* ui = engine.FindFirst<PersistentUIManager>()) ui->m_Fight.Fill(*this);
+}
+
+void GameManager::ClearSlots() {
+  engine::Engine& engine = GetEngine();
+  ClearIfOurs<net::FightLink>(net::SessionSlotsOf(engine).fight, this);
+  ClearIfOurs<FightClientState>(engine.Facility<net::NetSlots>().fightClient, this);
+  ClearIfOurs<ui::GameManagerView>(ui::GameManagerSlot(engine), this);
+  if (PopupsManager* popups = engine.FindFirst<PopupsManager>()) ClearIfOurs<FightUiSlot>(popups->m_Fight, this);
+  if (PersistentUIManager* ui = engine.FindFirst<PersistentUIManager>()) ClearIfOurs<FightUiSlot>(ui->m_Fight, this);
+}
+
+void GameManager::RepeatCheckMatchSilent(int retriesLeft) { engine::StartTask(*this, RepeatCheck(retriesLeft)); }
+
+engine::Task GameManager::RepeatCheck(int retriesLeft) {
+  while (true) {
+    co_await engine::Seconds(5.0f);
+    if (m_Surrender || m_RoundActionsReceived || m_AskingServerForRoundActions) co_return;
+    if (!m_SendingActions) break;
+  }
+  net::MatchesApi::CheckMatch(retriesLeft);
+}
+
+bool GameManager::IsSummaryTabShown() const {
+  const RaidUIManager* screen = m_RaidUIManager.Get();
+  const TabSummaryHandler* tab = screen != nullptr ? screen->m_TabSummaryHandler.Get() : nullptr;
+  return tab != nullptr && tab->GetObject().ActiveSelf();
+}
+
+void GameManager::HideSummaryTab() {
+  RaidUIManager* screen = m_RaidUIManager.Get();
+  if (TabSummaryHandler* tab = screen != nullptr ? screen->m_TabSummaryHandler.Get() : nullptr) {
+    tab->GetObject().SetActive(false);
+  }
+}
+
+bool GameManager::IsAnyTraining() const { return IsTrainingMatch(m_Simulator.get()); }
+
+bool GameManager::IsTutorialHoldingTaps() const {
+  if (!IsAnyTraining()) return false;
+  const GameplayTutorialManager* tutorial = m_TutorialManager.Get();
+  return tutorial != nullptr && tutorial->m_CurrentAction.has_value() && !tutorial->m_CurrentAction->m_Optional;
+}
+
+int GameManager::GetMatchLevel() const {
+  return m_Simulator != nullptr && m_Simulator->m_SimBoard != nullptr ? m_Simulator->GetMatchLevel() : 0;
 }
 
 void GameManager::OnStart() { engine::StartTask(*this, StartUp()); }

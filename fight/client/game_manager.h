@@ -18,9 +18,13 @@
 #include "engine/core/task.h"
 #include "engine/core/tracked.h"
 #include "fight/client/raid_ui_manager.h"
+#include "fight/client/skill_timeline.h"
 #include "fight/tutorials/gameplay_tutorial_manager.h"
 #include "model/fight/match_models.h"
 #include "net/session/session_slots.h"
+#include "net/slots/fight_client_state.h"
+#include "ui/popups/popup_slots.h"
+#include "ui/tooltips/fight_views.h"
 
 namespace Raid {
 class Simulator;
@@ -33,7 +37,11 @@ class MatchManager;
 class RaidDef;
 class VisualizationManager;
 
-class GameManager : public Singleton<GameManager>, public net::FightLink {
+class GameManager : public Singleton<GameManager>,
+                    public net::FightLink,
+                    public FightClientState,
+                    public FightUiSlot,
+                    public ui::GameManagerView {
  public:
   using ActionType = TutorialData::RoundActions::ActionType;
   static constexpr const char* kChannel = "fight";
@@ -98,6 +106,14 @@ class GameManager : public Singleton<GameManager>, public net::FightLink {
   void SimulatorContinueWithSameSeed();
   void OnRaidEnded();
 
+  // ---- the timeline of chosen cards ----
+  // The local player's mana this round (player 2's while the second team
+  // of a sandbox is controlled or when this client is player 2).
+  int GetMaxManaAvailable() const;
+  // Whether the card may join the timeline now; a refusal shows its banner
+  // for 2.5 s when `showMessages`.
+  bool ValidateSkillPlay(const Raid::Skill* skill, bool showMessages);
+
   void SetAutoPlay(bool autoplay) { m_Autoplay = autoplay; }
   // The local player presses Ready.
   void SetPlayerReady() { m_PlayerIsReady = true; }
@@ -113,11 +129,31 @@ class GameManager : public Singleton<GameManager>, public net::FightLink {
   void SurrenderTookPlace(std::uint8_t surrenderIdx, bool local) override;
   void OnEnemyEmoteReceived(const Raid::AssetId& emote) override;
 
+  // ---- the network's view of the fight ----
+  bool IsSendingActions() const override { return m_SendingActions; }
+  // While the actions are being sent, the match check waits 5 s and asks
+  // again, until an answer, a surrender or the send's end.
+  void RepeatCheckMatchSilent(int retriesLeft) override;
+
+  // ---- the popups' and the tooltips' view ----
+  bool IsSummaryTabShown() const override;
+  void HideSummaryTab() override;
+  bool IsDraggingSkill() const override { return m_DraggingSkill; }
+  bool IsSelectingTarget() const override { return m_SelectingTarget; }
+  bool IsAnyTraining() const override;
+  bool IsTutorialHoldingTaps() const override;
+  int GetMatchLevel() const override;
+
   // The local player's index (1 or 2) for a surrender: 2 while the second
   // team of a sandbox is controlled or when this client is player 2.
   std::uint8_t LocalSurrenderIndex() const;
 
  private:
+  // The local player's attempted actions as timeline cards, in order.
+  std::vector<fight::TimelineCard> OrderedChosenCards() const;
+  void FillSlots();
+  void ClearSlots();
+  engine::Task RepeatCheck(int retriesLeft);
   engine::Task StartUp();
   engine::Task SetUpMatch(bool& ok);
   void StartSimulation(const std::array<std::int32_t, 3>& seeds);

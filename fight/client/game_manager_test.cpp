@@ -6,6 +6,7 @@
 
 #include "engine/core/harness.h"
 #include "fight/testing/gameplay_scene.h"
+#include "net/slots/net_slots.h"
 #include "sim/match/replay.h"
 
 namespace {
@@ -90,6 +91,20 @@ TEST(GameManager, ARoundAnswerWithoutThreeSeedsOrActionsIsRefused) {
     EXPECT_TRUE(scene.game->m_LastRandomSeeds.empty()) << c.name;
     EXPECT_EQ(h.GetJournal().Count("game", "A round answer without three seeds"), 1u) << c.name;
   }
+}
+
+TEST(GameManager, TheControllerFillsTheFightsSlotsWhileItLives) {
+  engine::Harness h;
+  fight_testing::GameplayScene scene = fight_testing::BuildGameplayScene(h.GetEngine());
+  engine::Engine& engine = h.GetEngine();
+  EXPECT_EQ(net::SessionSlotsOf(engine).fight.Get(), scene.game);
+  EXPECT_EQ(engine.Facility<net::NetSlots>().fightClient.Get(), scene.game);
+  EXPECT_EQ(ui::GameManagerSlot(engine).Get(), scene.game);
+  h->Destroy(scene.game->GetObject());
+  h.Step();
+  EXPECT_EQ(net::SessionSlotsOf(engine).fight.Get(), nullptr);
+  EXPECT_EQ(engine.Facility<net::NetSlots>().fightClient.Get(), nullptr);
+  EXPECT_EQ(ui::GameManagerSlot(engine).Get(), nullptr);
 }
 
 TEST(GameManager, TheSceneHasOneController) {

@@ -25,6 +25,7 @@
 #include "platform/testing/png_reader.h"
 #include "testing/backend/client_backend.h"
 #include "testing/backend/test_backend.h"
+#include "tools/client/fight_recording.h"
 #include "tools/match_runner/sim_command.h"
 #include "ui/register_managers.h"
 
@@ -232,6 +233,28 @@ TEST_F(ClientCommand, TheMainCommandLogsANewGuestInAndPlaysTheFirstTutorial) {
     EXPECT_EQ(run.out.find(secret), std::string::npos) << secret;
     EXPECT_EQ(run.err.find(secret), std::string::npos) << secret;
   }
+}
+
+// The controller handed the simulator exactly what it recorded: the
+// finished fight's replay, played back on its match document, agrees.
+TEST_F(ClientCommand, TheRecordedTutorialFightReplaysToTheSameEnd) {
+  const std::filesystem::path replay =
+      std::filesystem::temp_directory_path() / ("skarnhold-replay-" + std::to_string(getpid()) + ".json");
+  const ClientRun run = Client({"--autoplay", "--replay-out", replay.string(), "--input",
+                                (kSource / "assets/input/guest_first_start.txt").string()});
+  ASSERT_EQ(run.code, 0) << run.out << run.err;
+  const std::filesystem::path match = MatchDocumentPath(replay.string());
+  ASSERT_TRUE(std::filesystem::exists(replay));
+  ASSERT_TRUE(std::filesystem::exists(match));
+  std::ostringstream simOut, simErr;
+  const int code =
+      RunSimCommand({"replay", match.string(), replay.string(), "--content", (kSource / "assets").string()},
+                    {kSource / "assets", simOut, simErr});
+  EXPECT_EQ(code, 0) << simOut.str() << simErr.str();
+  EXPECT_NE(simOut.str().find("replayed: VICTORY"), std::string::npos) << simOut.str();
+  EXPECT_NE(simOut.str().find("the replay agrees"), std::string::npos) << simOut.str() << simErr.str();
+  std::filesystem::remove(replay);
+  std::filesystem::remove(match);
 }
 
 TEST_F(ClientCommand, UnderQuietTheScriptStillSeesTheLinesItWaitsFor) {

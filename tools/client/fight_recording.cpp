@@ -6,13 +6,17 @@
 
 #include "engine/core/engine.h"
 #include "fight/client/fight_options.h"
+#include "sim/json/json.h"
 #include "sim/match/replay.h"
 #include "sim/match/simulator.h"
 #include "sim/match/simulator_state_snapshot.h"
+#include "sim/records/match_data_json.h"
 #include "tools/match_runner/documents.h"
 #include "tools/match_runner/match_runner.h"
 
 namespace tools {
+
+std::string MatchDocumentPath(const std::string& replayOut) { return replayOut + ".match.json"; }
 
 void InstallFightRecording(engine::Engine& engine, const FightRunOptions& options) {
   FightOptions& fight = engine.Facility<FightOptions>();
@@ -40,6 +44,10 @@ void InstallFightRecording(engine::Engine& engine, const FightRunOptions& option
     rounds->clear();
     try {
       WriteTextFile(path, SerializeRecordedMatch(recorded));
+      if (simulator.m_MatchData != nullptr) {
+        WriteTextFile(MatchDocumentPath(path),
+                      "{\"matchData\": " + Raid::Json::Serialize(*simulator.m_MatchData) + "}");
+      }
     } catch (const std::exception& error) {
       owner->GetJournal().Error("client", "the replay was not written", {{"file", path}, {"why", error.what()}});
     }
