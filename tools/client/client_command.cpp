@@ -28,6 +28,7 @@
 #include "tools/client/client_view.h"
 #include "tools/client/fight_recording.h"
 #include "tools/client/input_script.h"
+#include "tools/client/play_driver.h"
 #include "tools/match_runner/sim_command.h"
 
 namespace tools {
@@ -48,6 +49,9 @@ constexpr const char* kUsage =
     "  --seeds A,B,C         its random seeds (default 1,2,3)\n"
     "  --no-match            play no match after the script\n"
     "  --autoplay            the fight controller plays the local side of every fight\n"
+    "  --play MODE           at the menus, the team selection launches a match: pvp, friendly,\n"
+    "                        tournament, raid, endless, sandbox, training or training:RAID; the run\n"
+    "                        ends once the scene after the fight is loaded\n"
     "  --replay-out FILE     each finished fight's recorded match, for skarnhold-sim replay,\n"
     "                        and its match document as FILE.match.json\n"
     "  --input FILE          actions done once the log-in scene is reached, one a line: tap TARGET,\n"
@@ -72,6 +76,7 @@ struct ClientArguments {
   bool matchGiven = false;
   bool autoplay = false;
   std::string replayOut;  // empty: none written
+  std::optional<PlayChoice> play;
   std::string seeds = "1,2,3";
   bool playMatch = true;
   ClientViewOptions view;
@@ -128,7 +133,7 @@ std::optional<std::string> Parse(const std::vector<std::string>& arguments, Clie
   static const std::vector<std::string> kOptions = {"--backend",     "--matchmaker", "--identity",   "--prefs",
                                                     "--match",       "--seeds",      "--input",      "--player",
                                                     "--journal",     "--timeout",    "--frame-time", "--snapshots",
-                                                    "--random-seed", "--auth-mode",  "--replay-out"};
+                                                    "--random-seed", "--auth-mode",  "--replay-out", "--play"};
   static const std::vector<std::string> kFlags = {"--help", "-h", "--no-match", "--quiet", "--autoplay"};
   std::optional<platform::CommandLine> read;
   try {
@@ -156,6 +161,14 @@ std::optional<std::string> Parse(const std::vector<std::string>& arguments, Clie
   parsed.autoplay = line.Has("--autoplay");
   if (value("--replay-out", parsed.replayOut) && parsed.replayOut.empty()) {
     return std::string("--replay-out wants a file");
+  }
+  std::string playText;
+  if (value("--play", playText)) {
+    parsed.play = ParsePlayChoice(playText);
+    if (!parsed.play) {
+      return "--play wants pvp, friendly, tournament, raid, endless, sandbox, training or training:RAID, not '" +
+             playText + "'";
+    }
   }
   if (value("--seeds", parsed.seeds) && !ValidSeeds(parsed.seeds)) {
     return "--seeds wants numbers such as 1,2,3, not '" + parsed.seeds + "'";
@@ -361,8 +374,15 @@ int RunClientCommand(const std::vector<std::string>& arguments, const ClientComm
     engine::Assets& assets = engine.Facility<engine::Assets>();
     assets.SetRoot(environment.m_DefaultAssets);
     RegisterContentReaders(assets);
+    std::optional<PlayDriver> play;
+    if (parsed.play) play.emplace(engine, *parsed.play);
     std::function<void(const std::string&)> onLine;
-    if (script) onLine = [&script](const std::string& line) { script->OnPrintedLine(line); };
+    if (script || play) {
+      onLine = [&script, &play](const std::string& line) {
+        if (script) script->OnPrintedLine(line);
+        if (play) play->OnPrintedLine(line);
+      };
+    }
     AttachClientView(engine.GetJournal(), environment.m_Out, parsed.view, std::move(onLine));
     engine.GetJournal().SetCapacity(2000);
 
@@ -440,15 +460,18 @@ int RunClientCommand(const std::vector<std::string>& arguments, const ClientComm
 
     // The script is part of the goal: the same time-out covers it.
     bool scriptFailed = false;
-    if (script) {
-      while (running && !script->Done() && !script->Failed()) {
+    const auto scriptGoesOn = [&] { return script && !script->Done() && !script->Failed(); };
+    const auto playGoesOn = [&] { return play && !play->Done() && !play->Failure(); };
+    if (script || play) {
+      while (running && (scriptGoesOn() || playGoesOn())) {
         if (std::chrono::steady_clock::now() - started > timeout) break;
-        script->BeforeFrame(engine);
-        if (script->Failed()) break;
+        if (script) script->BeforeFrame(engine);
+        if (script && script->Failed()) break;
+        if (play) play->BeforeFrame();
         running = engine.Frame(frameUs);
         ++frames;
         takePicture();
-        script->AfterFrame(engine);
+        if (script) script->AfterFrame(engine);
         const auto now = std::chrono::steady_clock::now();
         if (!parsed.frameUs) {
           frameUs =
@@ -456,13 +479,18 @@ int RunClientCommand(const std::vector<std::string>& arguments, const ClientComm
         }
         last = now;
       }
-      if (script->Failed()) {
+      if (script && script->Failed()) {
         engine.GetJournal().Error("client", *script->Failure());
-      } else if (!script->Done()) {
+      } else if (script && !script->Done()) {
         engine.GetJournal().Error(
             "client", running ? "timed out running the input script" : "the client quit before the input script ended");
+      } else if (play && play->Failure()) {
+        engine.GetJournal().Error("client", *play->Failure());
+      } else if (play && !play->Done()) {
+        engine.GetJournal().Error("client", running ? "timed out waiting for the scene after the fight"
+                                                    : "the client quit before the fight ended");
       }
-      scriptFailed = !script->Done();
+      scriptFailed = (script && !script->Done()) || (play && !play->Done());
       if (scriptFailed) exitCode = kClientExitTimedOut;
     }
 
