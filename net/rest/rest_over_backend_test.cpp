@@ -122,7 +122,7 @@ TEST_F(RestOverBackend, TheJournalLineCarriesTheEnvelopeCode) {
   ASSERT_TRUE(Until([&] { return outcome.IsDone(); }));
   const auto lines = harness_.GetJournal().Find("http");
   ASSERT_EQ(lines.size(), 1U);
-  EXPECT_NE(lines.front().text.find("code 25"), std::string::npos) << lines.front().text;
+  EXPECT_EQ(lines.front().Field("code"), "25") << engine::Journal::Format(lines.front());
 }
 
 TEST_F(RestOverBackend, NoSecretReachesTheJournalTheErrorLinesOrTheBackendLog) {

@@ -179,13 +179,12 @@ TEST_F(CurlHttpTest, EachExchangeIsJournalledWithoutHeadersOrBody) {
   (void)Exchange(Request(HttpMethod::Get, server_.Url("/ok?token=query-secret")));
   const auto lines = harness_.GetJournal().Find("http");
   ASSERT_EQ(lines.size(), 2u);
-  EXPECT_EQ(lines[0].Field("method"), "POST");
-  EXPECT_EQ(lines[0].Field("path"), "/echo?page=2");
-  EXPECT_EQ(lines[0].Field("status"), "200");
-  EXPECT_EQ(lines[0].Field("fault"), "none");
-  EXPECT_EQ(lines[0].Field("code"), "25");
+  // Each field once: the method and path as the text, then the fields.
+  const std::string first = engine::Journal::Format(lines[0]);
+  EXPECT_NE(first.find("http: POST /echo?page=2 status=200 code=25 ms="), std::string::npos) << first;
+  EXPECT_EQ(lines[0].Field("fault"), "") << "no fault, no field";
   EXPECT_FALSE(lines[0].Field("ms").empty());
-  EXPECT_EQ(lines[1].Field("path"), "/ok?token=<redacted>");
+  EXPECT_EQ(lines[1].text, "GET /ok?token=<redacted>");
   EXPECT_EQ(lines[1].Field("code"), "");
   for (const auto& line : lines) {
     const std::string text = engine::Journal::Format(line);

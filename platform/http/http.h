@@ -72,10 +72,11 @@ class Http {
 // "/api/x?y=1"; "/" when it has none. The fragment is dropped.
 std::string PathAndQuery(std::string_view url);
 
-// The journal line of a finished exchange, channel "http": method, path with
-// query (secret-looking query values redacted), status, fault, milliseconds
-// and the backend code when the request can read one. Never a header or a
-// body.
+// The journal line of a finished exchange, channel "http": the method and
+// the path with its query (secret-looking query values redacted) as its
+// text, then the fields status, fault (only when there was one), code (the
+// backend's, when the request can read one) and ms:
+// "GET /api/public/time status=200 code=0 ms=2". Never a header or a body.
 void JournalExchange(engine::Journal& journal, const HttpRequest& request, const HttpResponse& response,
                      std::int64_t milliseconds);
 

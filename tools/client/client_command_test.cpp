@@ -152,17 +152,17 @@ TEST_F(ClientCommand, TheMainCommandLogsANewGuestInBeforeTheMatch) {
       "login: alert text=",
       "startup: log-in scene reached",
       "client: input 4 tap GuestButton",
-      "http: POST /api/auth/guest/login 200 code 6 ",
-      "http: POST /api/auth/guest/register 200 code 0 ",
-      "http: GET /api/GetPlayerData 200 code 0 ",
+      "http: POST /api/auth/guest/login status=200 code=6 ",
+      "http: POST /api/auth/guest/register status=200 code=0 ",
+      "http: GET /api/GetPlayerData status=200 code=0 ",
       "ui.popups: show CONFIRMATION title=" + Upper(English("POPUPS/TID_INFORMATION")) +
           " text=" + English("LOGIN/TID_ACCEPT_EULA_TOS") + " subtext=" + English("LOGIN/TID_REQUIRED_TO_PLAY") +
           " buttons=" + English("POPUPS/TID_BUTTON_ACCEPT"),
       "client: input 6 tap Accept",
-      "http: PUT /api/users/self/legal 200 code 0 ",
+      "http: PUT /api/users/self/legal status=200 code=0 ",
       "startup: AllManagersInitializedPost",
       "login: first tutorial requested",
-      "http: POST /api/users/self/rewards 200 code 0 ",
+      "http: POST /api/users/self/rewards status=200 code=0 ",
       "match: play file=",
       "client: quit code=0",
   };
@@ -219,7 +219,7 @@ TEST_F(ClientCommand, AGivenPlayerPastTheTutorialsGoesToTheMenus) {
   const ClientRun run = Client(
       {"--no-match", "--player", (folder / "player.json").string(), "--input", (folder / "script.txt").string()});
   EXPECT_EQ(run.code, 0) << run.out << run.err;
-  EXPECT_NE(run.out.find("POST /api/auth/guest/login 200 code 0 "), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("POST /api/auth/guest/login status=200 code=0 "), std::string::npos) << run.out;
   EXPECT_EQ(run.out.find("auth/guest/register"), std::string::npos);
   EXPECT_EQ(run.out.find("first tutorial requested"), std::string::npos);
 
@@ -252,7 +252,7 @@ TEST_F(ClientCommand, EveryEmbeddedRunPostsTheFirstLaunchAgain) {
   for (int i = 0; i < 2; ++i) {
     const ClientRun run = Client({"--no-match"});
     ASSERT_EQ(run.code, 0) << run.out << run.err;
-    EXPECT_NE(run.out.find("POST /api/logs/first-launch 200"), std::string::npos) << i;
+    EXPECT_NE(run.out.find("POST /api/logs/first-launch status=200"), std::string::npos) << i;
   }
 }
 
