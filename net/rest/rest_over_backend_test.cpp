@@ -79,8 +79,15 @@ TEST_F(RestOverBackend, OutcomesOverRealHttp) {
       {"empty", ScriptedReply::Empty(), true, BackendResponseCode::UNDEFINED},
       {"past the time-out", ScriptedReply::Success(1).After(3000), false, BackendResponseCode::CONNECTION_ERROR},
   };
+  // Nested too deep to be read safely: a failed parse, never a crash.
+  std::vector<Case> deep = cases;
+  for (const std::size_t depth : {300u, 10000u, 100000u}) {
+    ScriptedReply reply = ScriptedReply::Empty();
+    reply.body = "{\"code\":0,\"payload\":" + std::string(depth, '[') + std::string(depth, ']') + "}";
+    deep.push_back({"nested " + std::to_string(depth), reply, false, BackendResponseCode::CONNECTION_ERROR});
+  }
   harness_->Facility<core::ClientSettings>().Override("requestTimeoutMs", "200");
-  for (const Case& c : cases) {
+  for (const Case& c : deep) {
     SCOPED_TRACE(c.name);
     backend_.Once("POST", "answer", c.reply);
     bool called = false;
