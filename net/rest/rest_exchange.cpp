@@ -65,6 +65,7 @@ platform::HttpRequest DescribeRequest(platform::HttpMethod method, const std::st
   request.contentType = std::move(contentType);
   const core::ClientSettings* settings = core::CurrentClientSettings();
   request.timeoutMs = settings != nullptr ? RequestTimeoutMs(*settings) : 15000;
+  if (settings != nullptr) request.maxAnswerBytes = MaxAnswerBytes(*settings);
   return request;
 }
 

@@ -78,6 +78,8 @@ TEST_F(RestOverBackend, OutcomesOverRealHttp) {
       {"not json", ScriptedReply::NotJson(), false, BackendResponseCode::CONNECTION_ERROR},
       {"empty", ScriptedReply::Empty(), true, BackendResponseCode::UNDEFINED},
       {"past the time-out", ScriptedReply::Success(1).After(3000), false, BackendResponseCode::CONNECTION_ERROR},
+      // Past the maximum answer size of the settings below.
+      {"too large", ScriptedReply::NotJson(std::string(600 << 10, 'x')), false, BackendResponseCode::CONNECTION_ERROR},
   };
   // Nested too deep to be read safely: a failed parse, never a crash.
   std::vector<Case> deep = cases;
@@ -87,6 +89,7 @@ TEST_F(RestOverBackend, OutcomesOverRealHttp) {
     deep.push_back({"nested " + std::to_string(depth), reply, false, BackendResponseCode::CONNECTION_ERROR});
   }
   harness_->Facility<core::ClientSettings>().Override("requestTimeoutMs", "200");
+  harness_->Facility<core::ClientSettings>().Override("maxAnswerBytes", "524288");
   for (const Case& c : deep) {
     SCOPED_TRACE(c.name);
     backend_.Once("POST", "answer", c.reply);
