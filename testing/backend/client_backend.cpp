@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/json_depth.h"
 #include "testing/backend/session_defaults.h"
 
 namespace local_backend {
@@ -36,15 +37,17 @@ ClientBackend::ClientBackend(platform::FakeCloud& cloud, const ClientBackendSetu
   address.contentType = "text/plain";
   backend_.Always("GET", "public/ip", address);
   if (!setup.serverConfig.empty()) {
-    const nlohmann::json document = nlohmann::json::parse(setup.serverConfig, nullptr, false);
-    if (document.is_discarded() || !backend_.Write({ServerConfigPath(BackendTarget::PROD), document, false})) {
-      throw std::runtime_error("the setting serverConfig is not a JSON document");
+    const engine::JsonRead document = engine::ReadJsonText(setup.serverConfig);
+    if (!document.document || !backend_.Write({ServerConfigPath(BackendTarget::PROD), *document.document, false})) {
+      throw std::runtime_error("the setting serverConfig is not a JSON object");
     }
   }
   if (!setup.playerDocument.empty()) {
-    nlohmann::json player = nlohmann::json::parse(setup.playerDocument, nullptr, false);
-    if (player.is_discarded() || !player.is_object()) throw std::runtime_error("the player is not a JSON object");
-    WriteNotificationDocument(accounts_.SetGuestPlayer(setup.deviceId, std::move(player)));
+    engine::JsonRead player = engine::ReadJsonText(setup.playerDocument);
+    if (!player.document || !player.document->is_object()) {
+      throw std::runtime_error("the player is not a JSON object");
+    }
+    WriteNotificationDocument(accounts_.SetGuestPlayer(setup.deviceId, std::move(*player.document)));
   }
 }
 
@@ -53,7 +56,7 @@ void ClientBackend::OnAnswered(const LoggedRequest& request) {
   const std::string path = request.target.substr(0, request.target.find('?'));
   const bool guest = path == "/api/auth/guest/register";
   if (!guest && path != "/api/auth/tolk/register") return;
-  const nlohmann::json body = nlohmann::json::parse(request.body, nullptr, false);
+  const nlohmann::json body = request.BodyJson();
   if (!body.is_object()) return;
   const char* key = guest ? "deviceId" : "token";
   if (!body.contains(key) || !body[key].is_string()) return;

@@ -13,11 +13,6 @@ namespace {
 
 constexpr const char* kSeenPrefix = "players/self/notification/seen/";
 
-nlohmann::json BodyOf(const LoggedRequest& request) {
-  if (request.body.empty()) return nullptr;
-  return nlohmann::json::parse(request.body, nullptr, false);
-}
-
 bool SameNotification(const nlohmann::json& a, const nlohmann::json& b) {
   return a.value("m_Timestamp", nlohmann::json()) == b.value("m_Timestamp", nlohmann::json()) &&
          a.value("m_Type", nlohmann::json()) == b.value("m_Type", nlohmann::json()) &&
@@ -133,7 +128,7 @@ void SessionRoutes::RequireIdTokens() {
 
 std::optional<ScriptedReply> SessionRoutes::Answer(const LoggedRequest& request) {
   const std::string route = request.Route();
-  const nlohmann::json body = BodyOf(request);
+  const nlohmann::json body = request.BodyJson();
   const std::optional<std::string> caller = IdTokenUser(backend_.Cloud(), request);
   std::lock_guard lock(mutex_);
   if (requireIdTokens_ && !caller && IsPlayerRoute(route))
