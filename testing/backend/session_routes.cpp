@@ -122,6 +122,7 @@ std::vector<nlohmann::json> SessionRoutes::LoggedEvents() const {
 }
 
 void SessionRoutes::RequireIdTokens() {
+  backend_.RequirePlayerTokens();
   std::lock_guard lock(mutex_);
   requireIdTokens_ = true;
 }
@@ -131,8 +132,7 @@ std::optional<ScriptedReply> SessionRoutes::Answer(const LoggedRequest& request)
   const nlohmann::json body = request.BodyJson();
   const std::optional<std::string> caller = IdTokenUser(backend_.Cloud(), request);
   std::lock_guard lock(mutex_);
-  if (requireIdTokens_ && !caller && IsPlayerRoute(route))
-    return ScriptedReply::Code(BackendResponseCode::UNAUTHORIZED);
+  // Untokened player requests were answered by the backend before this.
   const std::string uid = requireIdTokens_ && caller ? *caller : signedIn_;
   Account& account = accounts_[uid];
   if (auto answered = AnswerPlayer(request.method, route, body, account)) return answered;

@@ -14,6 +14,7 @@
 #include "engine/core/json_depth.h"
 #include "engine/core/wall_clock.h"
 #include "testing/backend/envelopes.h"
+#include "testing/backend/fbt_check.h"
 #include "testing/backend/growing_pool.h"
 
 namespace local_backend {
@@ -215,6 +216,11 @@ std::size_t TestBackend::DroppedRequests() const {
   return dropped_;
 }
 
+void TestBackend::RequirePlayerTokens() {
+  std::lock_guard lock(mutex_);
+  requirePlayerTokens_ = true;
+}
+
 std::vector<LoggedRequest> TestBackend::RequestsTo(const std::string& route) const {
   std::vector<LoggedRequest> found;
   for (LoggedRequest& request : Requests()) {
@@ -274,12 +280,22 @@ void TestBackend::Wait(std::int64_t milliseconds) {
 }
 
 ScriptedReply TestBackend::Decide(const LoggedRequest& request) {
+  const std::string route = request.Route();
+  bool tokensRequired = false;
+  {
+    std::lock_guard lock(mutex_);
+    tokensRequired = requirePlayerTokens_;
+  }
+  if (tokensRequired && IsPlayerRoute(route) && !IdTokenUser(options_.cloud, request)) {
+    ScriptedReply reply = ScriptedReply::Code(BackendResponseCode::UNAUTHORIZED);
+    reply.status = 401;
+    return reply;
+  }
   if (const std::optional<std::string> fault = BodyFault(request)) {
     ScriptedReply reply = ScriptedReply::Code(BackendResponseCode::BAD_REQUEST, *fault);
     reply.status = 400;
     return reply;
   }
-  const std::string route = request.Route();
   const std::size_t question = request.target.find('?');
   const std::string query = question == std::string::npos ? std::string() : request.target.substr(question + 1);
   if (auto scripted = script_.Next(request.method, route, query)) return std::move(*scripted);

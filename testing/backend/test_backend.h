@@ -107,6 +107,10 @@ class TestBackend {
   void ClearRequests();
   // Requests that left the log to keep it at kLogLimit.
   std::size_t DroppedRequests() const;
+  // From now on a player request (see fbt_check.h) whose "FBT" header is not
+  // its user's current id token is answered 401 with UNAUTHORIZED before
+  // anything reads its body.
+  void RequirePlayerTokens();
   // Requests waiting out a scripted delay now.
   std::size_t Delayed() const;
 
@@ -138,6 +142,7 @@ class TestBackend {
   mutable std::mutex mutex_;
   std::deque<LoggedRequest> log_;
   std::size_t dropped_ = 0;
+  bool requirePlayerTokens_ = false;
   BackendTarget target_;
   bool stopping_ = false;
   std::size_t delayed_ = 0;
