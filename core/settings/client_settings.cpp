@@ -63,7 +63,7 @@ void ClientSettings::ReadFile(const std::filesystem::path& file) {
   }
   for (const auto& [key, value] : read.document->items()) {
     if (!value.is_string()) {
-      problems_.push_back("Client setting \"" + key + "\" in " + file.string() + " is not text; ignored");
+      problems_.push_back("Client setting \"" + key + "\" in " + file.string() + " is not text; refused");
       continue;
     }
     file_.insert_or_assign(key, SecretSetting(value.get<std::string>()));
