@@ -474,6 +474,22 @@ void ReportStartUpTimeOut(engine::Engine& engine, const shell::PersistentManager
   out << std::flush;
 }
 
+// Destroys the persistent root when the run ends, while the platform
+// services its managers call on their way out are still there: they go
+// before the engine, whose own tear-down would come too late (a guest's
+// cloud session is signed out as its manager goes).
+class RootTearDown {
+ public:
+  RootTearDown(engine::Engine& engine, shell::PersistentManagers& root) : engine_(engine), root_(root) {}
+  RootTearDown(const RootTearDown&) = delete;
+  RootTearDown& operator=(const RootTearDown&) = delete;
+  ~RootTearDown() { engine_.DestroyNow(root_.GetObject()); }
+
+ private:
+  engine::Engine& engine_;
+  shell::PersistentManagers& root_;
+};
+
 // Plays the script on the log-in scene; false when it did not end.
 bool PlayScript(engine::Engine& engine, FrameLoop& loop, FrameLoop::Clock::time_point deadline, InputScript& script) {
   loop.RunUntil(
@@ -516,6 +532,7 @@ int RunClient(const ClientArguments& parsed, const ClientCommandEnvironment& env
   const auto started = FrameLoop::Clock::now();
   shell::PersistentManagers& root =
       shell::CreatePersistentScene(engine, &services.supportDesk, environment.m_RegisterManagers);
+  const RootTearDown tearDown(engine, root);
   // Before the log-in scene loads, which picks its screen by the mode.
   if (auto* auth = engine.FindFirst<account::PersistentAuthManager>()) auth->SetMode(*AuthModeOf(parsed.authMode));
   if (script) {
