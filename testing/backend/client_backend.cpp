@@ -23,10 +23,12 @@ TestBackend& WithSessionRoutes(TestBackend& backend) {
 ClientBackend::ClientBackend(platform::FakeCloud& cloud, const ClientBackendSetup& setup)
     : setup_(setup),
       backend_(TestBackendOptions{
-          {0, 0, 0}, BackendTarget::PROD, &cloud, {}, [this](const LoggedRequest& request) { OnAnswered(request); }}),
+          setup.ports, setup.target, &cloud, {}, [this](const LoggedRequest& request) { OnAnswered(request); }}),
       players_(WithSessionRoutes(backend_)),
       accounts_(backend_, players_),
-      identity_(backend_, setup.identityKeys) {
+      identity_(backend_, setup.identityKeys),
+      avatars_(backend_),
+      usernames_(backend_) {
   accounts_.SetTolkTokenCheck([this](std::string_view token) { return identity_.UserOfToken(std::string(token)); });
   // Player requests are the signed-in user's, by its current id token.
   players_.RequireIdTokens();
@@ -38,7 +40,7 @@ ClientBackend::ClientBackend(platform::FakeCloud& cloud, const ClientBackendSetu
   backend_.Always("GET", "public/ip", address);
   if (!setup.serverConfig.empty()) {
     const engine::JsonRead document = engine::ReadJsonText(setup.serverConfig);
-    if (!document.document || !backend_.Write({ServerConfigPath(BackendTarget::PROD), *document.document, false})) {
+    if (!document.document || !backend_.Write({ServerConfigPath(setup.target), *document.document, false})) {
       throw std::runtime_error("the setting serverConfig is not a JSON object");
     }
   }
@@ -52,6 +54,7 @@ ClientBackend::ClientBackend(platform::FakeCloud& cloud, const ClientBackendSetu
 }
 
 void ClientBackend::OnAnswered(const LoggedRequest& request) {
+  if (setup_.onRequest) setup_.onRequest(request);
   if (request.code != BackendResponseCode::SUCCESS) return;
   const std::string path = request.target.substr(0, request.target.find('?'));
   const bool guest = path == "/api/auth/guest/register";
@@ -72,7 +75,7 @@ void ClientBackend::OnAnswered(const LoggedRequest& request) {
 }
 
 void ClientBackend::WriteNotificationDocument(const std::string& cloudUserId) {
-  backend_.Write({NotificationPath(BackendTarget::PROD, cloudUserId),
+  backend_.Write({NotificationPath(setup_.target, cloudUserId),
                   DefaultNotificationDocument(setup_.deviceId, setup_.build), false});
 }
 

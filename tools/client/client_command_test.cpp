@@ -29,6 +29,7 @@
 #include "account/register_managers.h"
 #include "engine/core/device_profile.h"
 #include "platform/testing/png_reader.h"
+#include "testing/backend/backend_command.h"
 #include "testing/backend/client_backend.h"
 #include "testing/backend/test_backend.h"
 #include "tools/match_runner/sim_command.h"
@@ -343,6 +344,28 @@ TEST_F(ClientCommand, AgainstABackendOfItsOwnTheLogShowsTheStartUpRequests) {
   EXPECT_EQ(waiting.code, 1);
   EXPECT_NE(waiting.out.find("client: timed out waiting for step=12 11_ServerDataManager"), std::string::npos)
       << waiting.out;
+}
+
+TEST_F(ClientCommand, AGuestLogsInAtSkarnholdBackend) {
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("skarnhold-remote-" + std::to_string(getpid()));
+  std::filesystem::create_directories(folder);
+  { std::ofstream(folder / "script.txt") << "tap GuestButton\nuntil POST /api/auth/guest/register 30\n"; }
+  std::ostringstream backendOut, backendErr;
+  ClientRun run;
+  const int backendCode = local_backend::RunBackendCommand(
+      {"--ports", "0,0,0"}, backendOut, backendErr, [&](local_backend::TestBackend& backend) {
+        run = Client({"--no-match", "--backend", backend.BaseAddress(local_backend::BackendService::Validator),
+                      "--prefs", (folder / "prefs").string(), "--input", (folder / "script.txt").string()});
+      });
+  std::filesystem::remove_all(folder);
+  EXPECT_EQ(backendCode, 0) << backendErr.str();
+  EXPECT_EQ(run.code, 0) << run.out << run.err;
+  const std::size_t login = run.out.find("http: POST /api/auth/guest/login status=200 code=6 ");
+  const std::size_t registered = run.out.find("http: POST /api/auth/guest/register status=200 code=0 ");
+  ASSERT_NE(login, std::string::npos) << run.out;
+  ASSERT_NE(registered, std::string::npos) << run.out;
+  EXPECT_LT(login, registered);
 }
 
 TEST_F(ClientCommand, ATimeOutNamesThePopupsStillShown) {
