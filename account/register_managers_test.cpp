@@ -14,11 +14,17 @@
 #include <nlohmann/json.hpp>
 #include "account/session/persistent_auth_manager.h"
 #include "account/session/session_game_calls.h"
+#include "account/testing/client_registration.h"
+#include "content/defs/map_def.h"
+#include "content/lookup/game_data_lookup.h"
 #include "content/memory/memory_manager.h"
 #include "core/settings/settings.h"
 #include "core/slots/manager_slots.h"
+#include "core/utils/scene_checks.h"
+#include "engine/assets/assets.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
+#include "engine/core/scene.h"
 #include "engine/testing/the.h"
 #include "engine/ui/label.h"
 #include "model/player/player_achievements.h"
@@ -27,15 +33,17 @@
 #include "model/shop/shop_models.h"
 #include "net/session/server_data_manager.h"
 #include "net/session/session_slots.h"
+#include "net/testing/rest_fixture.h"
 #include "shell/achievements/achievements_manager.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/root/match_control.h"
 #include "shell/root/persistent_managers.h"
 #include "shell/root/replace_manager.h"
+#include "shell/scenes/game_scene_manager.h"
 #include "shell/testing/startup_fixture.h"
 #include "ui/loading/maintenance_handler.h"
+#include "ui/popups/persistent_ui_manager.h"
 #include "ui/popups/popups_manager.h"
-#include "ui/register_managers.h"
 #include "ui/toolkit/toolkit_slots.h"
 
 namespace account {
@@ -47,11 +55,7 @@ constexpr std::int64_t kMaintenanceMs = kNowMs + 3600000;
 
 using engine::testing::The;
 
-// The program's registration, in its order.
-void RegisterAsMain(shell::PersistentManagers& root) {
-  ui::RegisterManagers(root);
-  account::RegisterManagers(root);
-}
+using account_testing::RegisterAsMain;
 
 class ClientWiring : public shell_testing::StartupTest {
  protected:
@@ -85,6 +89,13 @@ TEST_F(ClientWiring, TheAccountsLayerFillsEverySlotItOwns) {
   EXPECT_EQ(net::SessionSlotsOf(harness_.GetEngine()).auth.Get(), session);
   EXPECT_NE(Slots().authentication.Get(), nullptr);
   EXPECT_TRUE(harness_.GetEngine().GetScenes().IsRegistered("LoginScene"));
+  // The persistent UI's keys reach the log-in scene's controller and the
+  // account screens' popups, loaded with the persistent scene's popups.
+  const auto* persistentUi = dynamic_cast<const PersistentUIManager*>(root.m_PersistentUIManager.Get());
+  ASSERT_NE(persistentUi, nullptr);
+  EXPECT_NE(persistentUi->m_LoginController.Get(), nullptr);
+  EXPECT_NE(persistentUi->m_AccountPopup.Get(), nullptr);
+  EXPECT_NE(persistentUi->m_InputAsker.Get(), nullptr);
 }
 
 TEST_F(ClientWiring, AnAnnouncedMaintenanceShowsItsCountdown) {
@@ -107,6 +118,16 @@ TEST_F(ClientWiring, TheWeeklyRaidAndTheDailyOfferSkillsLoad) {
   const ServerDataView* server = Slots().serverData.Get();
   ASSERT_NE(server, nullptr);
   EXPECT_EQ(server->GetWeeklyRaidId(), "raid_0001");
+  MemoryManager& memory = The(root.m_MemoryManager.Get());
+  engine::Assets& assets = harness_.GetEngine().Facility<engine::Assets>();
+  EXPECT_EQ(assets.Count("sprite_raid_0001"), 0);
+  engine::StartTask(memory, memory.OnRaidEntryLoad());
+  ASSERT_TRUE(StepUntil([&] { return harness_.GetJournal().Count("memory", "OnRaidEntryLoad") == 1; }, 200));
+  EXPECT_GT(assets.Count("sprite_raid_0001"), 0) << "the weekly raid's picture";
+  for (const std::string& line : net_testing::ErrorLines(harness_)) {
+    EXPECT_EQ(line.find("weekly raid"), std::string::npos) << line;
+  }
+
   EXPECT_FALSE(server->GetSingleSkillOfferIds(0).has_value()) << "no shop answer yet";
 
   // Today's deals as a signed-in refresh keeps them: one slot selling one
@@ -124,7 +145,6 @@ TEST_F(ClientWiring, TheWeeklyRaidAndTheDailyOfferSkillsLoad) {
                                                                  slotOf(Raid::ItemType::SOFT_CURRENCY, "soft", 50)};
   The(root.m_ServerDataManager.Get()).m_ShopItemsResponse = shop;
   EXPECT_EQ(server->GetSingleSkillOfferIds(0), (std::vector<std::string>{"skill_0001"}));
-  MemoryManager& memory = The(root.m_MemoryManager.Get());
   memory.LoadShopSkills();
   EXPECT_TRUE(memory.m_MenuSkills.contains("skill_0001"));
 }
@@ -136,6 +156,13 @@ TEST_F(ClientWiring, TheMenuAndEndScreenSongsLoad) {
   memory.LoadMenusMusic();
   ASSERT_TRUE(StepUntil([&] { return audio.MenuSongs().size() == 2; }, 200));
   EXPECT_EQ(audio.MenuSongs()[0]->name, "music_menu_0001");
+  // A fight's music brings the three end-screen songs with it.
+  const MapDef& map = GameUtils::GameData().GetMapById("map_0001");
+  engine::StartTask(memory, memory.LoadMapMusic(map));
+  ASSERT_TRUE(
+      StepUntil([&] { return audio.m_VictoryScreenSong && audio.m_DrawScreenSong && audio.m_DefeatScreenSong; }, 200));
+  EXPECT_EQ(audio.m_VictoryScreenSong->name, "music_result_victory");
+  EXPECT_EQ(audio.m_DefeatScreenSong->name, "music_result_defeat");
 }
 
 TEST_F(ClientWiring, ThePersistentUiReportsTheScreenAndItsChanges) {
@@ -240,10 +267,37 @@ TEST_F(ClientWiring, SettingsReadTheirTableDefaultsAndAreSavedUnderTheirKeys) {
   EXPECT_EQ(The(Slots().settings.Get()).GetSettings(SettingId::MUSIC), std::optional<SettingValue>(20.0f));
 }
 
+TEST_F(ClientWiring, ALoadedGameplaySceneCountsAsLoaded) {
+  shell::PersistentManagers& root = StartClient();
+  // The fight layer's scenes, under the names it registers them by.
+  engine::Engine& engine = harness_.GetEngine();
+  for (const char* name : {"Gameplay", "Gameplay-Logic_Desktop", "Gameplay-Logic_Mobile"}) {
+    engine.GetScenes().Register(name, name, [name](engine::Scene& scene) { scene.CreateRoot(name); });
+  }
+  shell::GameSceneManager& scenes = The(root.m_GameScenesManager.Get());
+  EXPECT_FALSE(GameUtils::IsGameplaySceneLoaded());
+  scenes.LoadScene("Gameplay", shell::GameSceneManager::SCENE::GAMEPLAY, false, true);
+  ASSERT_TRUE(StepUntil(
+      [&] {
+        return scenes.GetCurrentSceneName() == shell::GameSceneManager::SCENE::GAMEPLAY &&
+               scenes.IsCurrentSceneFullyLoaded();
+      },
+      200));
+  // The logic scene of the device's orientation, found by the gameplay checks.
+  EXPECT_TRUE(GameUtils::IsGameplaySceneLoaded());
+}
+
 // A fight layer's match manager, as its registration would bring it.
 class TestMatchManager : public engine::Component, public shell::MatchControl {
  public:
   std::vector<std::string> calls;
+
+  // The session's match slot, as the placeholder keeps it.
+  void OnCreate() override { net::SessionSlotsOf(GetEngine()).match.Fill(*this); }
+  void OnDestroyed() override {
+    net::SessionSlots& session = net::SessionSlotsOf(GetEngine());
+    if (session.match.Get() == this) session.match.Clear();
+  }
 
   Raid::SimulationType GetSimulationType() const override { return Raid::SimulationType::UNDEFINED; }
   void SetSimulationType(Raid::SimulationType /*type*/) override {}
@@ -272,6 +326,8 @@ TEST_F(ClientWiring, ALaterLayerReplacesTheMatchManagerThroughItsPlace) {
   });
   ASSERT_NE(match, nullptr);
   EXPECT_EQ(root.Match(), match);
+  // The placeholder's going leaves the session's slot to the new manager.
+  EXPECT_EQ(net::SessionSlotsOf(harness_.GetEngine()).match.Get(), match);
   RequestFirstTutorialMatch(harness_.GetEngine());
   EXPECT_EQ(match->calls, (std::vector<std::string>{"StartNextTutorialMatch"}));
   EXPECT_EQ(harness_.GetJournal().Count("matchmaking", "next tutorial match"), 0u) << "the placeholder is gone";

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "account/register_managers.h"
+#include "fight/register_managers.h"
 #include "testing/backend/client_backend.h"
 #include "tools/client/client_command.h"
 #include "ui/register_managers.h"
@@ -48,5 +49,6 @@ int main(int argc, char** argv) {
                                              [](shell::PersistentManagers& root) {
                                                ui::RegisterManagers(root);
                                                account::RegisterManagers(root);
+                                               fight::RegisterManagers(root);
                                              }});
 }

@@ -1,13 +1,18 @@
-// Speed of whole matches and of the computer's look-ahead: a full match of
-// three heroes against three with the computer choosing for both sides
-// (the sample match), and one prediction: the stage characters copied and
-// one skill resolved on the copies, as the enemy's target choice does for
-// every skill it plans.
+// Speed and heap allocations of whole matches and of the computer's
+// look-ahead. The two mixes are the matches of `skarnhold-sim bench`: the
+// fixture set (tools/match_runner/testdata) and the sample content set
+// (assets/), played round the set with the seeds of the same fixed sequence.
+// A prediction is the stage characters copied and one skill resolved on the
+// copies, as the enemy's target choice does for every skill it plans.
+// Every benchmark reports its allocations per iteration.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "bench/allocation_counter.h"
 #include "sim/combat/character.h"
 #include "sim/combat/skill.h"
 #include "sim/database/game_database.h"
@@ -15,46 +20,87 @@
 #include "sim/match/simulator.h"
 #include "sim/records/match_data.h"
 #include "sim/values/deterministic_random.h"
+#include "tools/match_runner/bench_suite.h"
 #include "tools/match_runner/documents.h"
 #include "tools/match_runner/match_runner.h"
 
 namespace {
 
-struct SampleMatch {
-  std::unique_ptr<Raid::GameDatabase> m_Database;
-  std::shared_ptr<const Raid::MatchData> m_Match;
-};
+// The seed of the bench's sequence of start seeds (as skarnhold-sim bench).
+constexpr int32_t kBenchSeed = 20240607;
 
-const SampleMatch& Sample() {
-  static const SampleMatch sample = [] {
-    const std::filesystem::path path =
-        std::filesystem::path(SKARNHOLD_SOURCE_DIR) / "tools/match_runner/testdata" / "matches" / "sample_match.json";
+std::vector<tools::BenchMatch> LoadMix(const char* assetsFolder) {
+  const std::filesystem::path assets = std::filesystem::path(SKARNHOLD_SOURCE_DIR) / assetsFolder;
+  std::vector<tools::BenchMatch> set;
+  for (const std::string& name : tools::BenchDocumentNames()) {
+    const std::filesystem::path path = assets / "matches" / name;
     tools::MatchDocument document = tools::LoadMatchDocument(path);
-    return SampleMatch{tools::LoadDatabase(tools::ResolveDatabasePath(document, path, std::nullopt)),
-                       document.m_MatchData};
-  }();
-  return sample;
+    set.push_back(
+        {name, tools::LoadDatabase(tools::ResolveDatabasePath(document, path, std::nullopt)), document.m_MatchData});
+  }
+  return set;
 }
 
+const std::vector<tools::BenchMatch>& FixtureMix() {
+  static const std::vector<tools::BenchMatch> set = LoadMix("tools/match_runner/testdata");
+  return set;
+}
+
+const std::vector<tools::BenchMatch>& ContentMix() {
+  static const std::vector<tools::BenchMatch> set = LoadMix("assets");
+  return set;
+}
+
+void SetAllocationCounter(benchmark::State& state, uint64_t allocations) {
+  state.counters["allocs"] = benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+}
+
+// One match per iteration, going round the set as the bench command does.
+void PlayMix(benchmark::State& state, const std::vector<tools::BenchMatch>& set) {
+  DeterministicRandom seeds(kBenchSeed);
+  std::size_t next = 0;
+  int64_t rounds = 0;
+  const uint64_t allocationsBefore = bench::AllocationCount();
+  for (auto _ : state) {
+    const tools::BenchMatch& entry = set[next];
+    next = next + 1 == set.size() ? 0 : next + 1;
+    const tools::MatchOutcome outcome =
+        tools::PlayMatch(*entry.m_Database, entry.m_Match, {seeds.Next(), seeds.Next(), seeds.Next()});
+    rounds += outcome.m_Rounds;
+    benchmark::DoNotOptimize(outcome.m_Checksum);
+  }
+  SetAllocationCounter(state, bench::AllocationCount() - allocationsBefore);
+  state.counters["rounds"] = benchmark::Counter(static_cast<double>(rounds), benchmark::Counter::kAvgIterations);
+}
+
+void BM_FixtureMix(benchmark::State& state) { PlayMix(state, FixtureMix()); }
+BENCHMARK(BM_FixtureMix)->Unit(benchmark::kMicrosecond);
+
+void BM_ContentMix(benchmark::State& state) { PlayMix(state, ContentMix()); }
+BENCHMARK(BM_ContentMix)->Unit(benchmark::kMicrosecond);
+
+// A full match of three heroes against three (the fixture set's player
+// against player match) with the computer choosing for both sides.
 void BM_FullMatchThreeAgainstThree(benchmark::State& state) {
-  const SampleMatch& sample = Sample();
+  const tools::BenchMatch& sample = FixtureMix().front();
   DeterministicRandom seeds(7);
   int64_t rounds = 0;
+  const uint64_t allocationsBefore = bench::AllocationCount();
   for (auto _ : state) {
     const tools::MatchOutcome outcome =
         tools::PlayMatch(*sample.m_Database, sample.m_Match, {seeds.Next(), seeds.Next(), seeds.Next()});
     rounds += outcome.m_Rounds;
     benchmark::DoNotOptimize(outcome.m_Checksum);
   }
-  state.counters["rounds per match"] =
-      benchmark::Counter(static_cast<double>(rounds) / static_cast<double>(state.iterations()));
+  SetAllocationCounter(state, bench::AllocationCount() - allocationsBefore);
+  state.counters["rounds"] = benchmark::Counter(static_cast<double>(rounds), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_FullMatchThreeAgainstThree)->Unit(benchmark::kMicrosecond);
 
-// The simulator of the sample match at its first round's input, every hero
-// holding its cards.
+// The simulator of the fixture set's player against player match at its
+// first round's input, every hero holding its cards.
 void BM_PredictOneSkill(benchmark::State& state) {
-  const SampleMatch& sample = Sample();
+  const tools::BenchMatch& sample = FixtureMix().front();
   Raid::Simulator simulator(*sample.m_Database, sample.m_Match, true, false);
   simulator.SetSeedsAndRun({1, 2, 3}, true);
   const Raid::CharacterPtr caster = simulator.m_StageCharacters.at(3);
@@ -68,10 +114,12 @@ void BM_PredictOneSkill(benchmark::State& state) {
   }
   const std::vector<Raid::CharacterAction> actions = {Raid::CharacterAction(false, skill, caster, nullptr)};
   DeterministicRandom generator(5);
+  const uint64_t allocationsBefore = bench::AllocationCount();
   for (auto _ : state) {
     std::vector<Raid::CharacterAction> predicted = simulator.PredictActionTargets(actions, generator);
     benchmark::DoNotOptimize(predicted.data());
   }
+  SetAllocationCounter(state, bench::AllocationCount() - allocationsBefore);
 }
 BENCHMARK(BM_PredictOneSkill)->Unit(benchmark::kMicrosecond);
 

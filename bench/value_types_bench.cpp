@@ -1,7 +1,9 @@
 // Speed of the runtime value types on the operations a match does most:
 // decimal add, multiply and divide on amounts and percentages and on
 // full-precision operands, quotients of small amounts that do not
-// terminate, products that must be rounded, and ranged random draws. Compare with
+// terminate, products that must be rounded, the largest mantissas and widest
+// scales (sums across scales, products, endless quotients), and ranged
+// random draws. Compare with
 // tools/oracle/decimal_timing.cs, the same operations on the runtime.
 #include <benchmark/benchmark.h>
 
@@ -59,6 +61,41 @@ Operands RoundedProducts() {
            Decimal(11) / Decimal(13), Decimal::Parse("1.618033988749894848204586834")}};
 }
 
+// The widest operands in addition: the largest mantissas, scales up to 28
+// apart, sums that no longer fit and must be rounded.
+Operands MixedScaleSums() {
+  return {{Decimal::Parse("79228162514264337593543950335"), Decimal::Parse("1.0000000000000000000000000001"),
+           Decimal::Parse("12345678901234567890.123"), Decimal::Parse("0.0000000000000000000000000001"),
+           Decimal::Parse("-9999999999999999999999999999"), Decimal::Parse("3.1415926535897932384626433832"),
+           Decimal::Parse("500000000000000000000000"), Decimal::Parse("0.5")},
+          {Decimal::Parse("-0.5"), Decimal::Parse("12345678901234567890"),
+           Decimal::Parse("0.0000000000000000123456789"), Decimal::Parse("7922816251426433759354395033.5"),
+           Decimal::Parse("0.0000000000000000000000000005"), Decimal::Parse("-27182818284590452353602874.71"),
+           Decimal::Parse("0.000000000000000000000000001"), Decimal::Parse("-7922816251426433759354395033")}};
+}
+
+// Products of the largest mantissas and the widest scales.
+Operands LargestProducts() {
+  return {{Decimal::Parse("79228162514264337593543950335"), Decimal::Parse("-79228162514264337593543950335"),
+           Decimal::Parse("7.9228162514264337593543950335"), Decimal::Parse("0.0000000000000079228162514264"),
+           Decimal::Parse("39614081257132168796771975167"), Decimal::Parse("1.9999999999999999999999999999"),
+           Decimal::Parse("-0.9999999999999999999999999999"), Decimal::Parse("28147497671065.5")},
+          {Decimal::Parse("0.9999999999999999999999999999"), Decimal::Parse("0.5"),
+           Decimal::Parse("7.9228162514264337593543950335"), Decimal::Parse("1234567.8901234567890123456789"),
+           Decimal::Parse("1.5"), Decimal::Parse("1.9999999999999999999999999999"),
+           Decimal::Parse("-0.9999999999999999999999999999"), Decimal::Parse("281474976710656.5")}};
+}
+
+// Quotients that never terminate, from the widest and the largest operands:
+// each is carried to 28-29 digits and rounded.
+Operands EndlessQuotients() {
+  return {{Decimal(1), Decimal(2), Decimal::Parse("79228162514264337593543950335"),
+           Decimal::Parse("0.0000000000000000000001"), Decimal::Parse("7.9228162514264337593543950335"),
+           Decimal::Parse("-12345678901234567890.123456789"), Decimal(22), Decimal(1000000)},
+          {Decimal(3), Decimal(7), Decimal::Parse("3.3"), Decimal(7), Decimal::Parse("0.0000000000000000000000000013"),
+           Decimal::Parse("9876543.21"), Decimal(7), Decimal::Parse("0.0000017")}};
+}
+
 template <class Op>
 void Run(benchmark::State& state, const Operands& ops, Op op) {
   std::size_t i = 0;
@@ -98,6 +135,16 @@ void BM_DecimalMulRoundedProducts(benchmark::State& s) {
   Run(s, RoundedProducts(), [](Decimal a, Decimal b) { return a * b; });
 }
 
+void BM_DecimalAddMixedScales(benchmark::State& s) {
+  Run(s, MixedScaleSums(), [](Decimal a, Decimal b) { return a + b; });
+}
+void BM_DecimalMulLargest(benchmark::State& s) {
+  Run(s, LargestProducts(), [](Decimal a, Decimal b) { return a * b; });
+}
+void BM_DecimalDivEndless(benchmark::State& s) {
+  Run(s, EndlessQuotients(), [](Decimal a, Decimal b) { return a / b; });
+}
+
 BENCHMARK(BM_Baseline);
 BENCHMARK(BM_DecimalAddAmounts);
 BENCHMARK(BM_DecimalAddFull);
@@ -107,6 +154,9 @@ BENCHMARK(BM_DecimalDivAmounts);
 BENCHMARK(BM_DecimalDivFull);
 BENCHMARK(BM_DecimalDivSmallQuotients);
 BENCHMARK(BM_DecimalMulRoundedProducts);
+BENCHMARK(BM_DecimalAddMixedScales);
+BENCHMARK(BM_DecimalMulLargest);
+BENCHMARK(BM_DecimalDivEndless);
 
 void BM_RandomNextRange(benchmark::State& state) {
   DeterministicRandom random(12345);

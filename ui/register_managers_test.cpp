@@ -12,14 +12,15 @@
 #include "engine/core/harness.h"
 #include "engine/core/object.h"
 #include "net/session/session_slots.h"
-#include "shell/placeholders/loading_screen_manager.h"
-#include "shell/placeholders/named_placeholder_manager.h"
-#include "shell/placeholders/recording_persistent_ui.h"
 #include "shell/root/loading_screen_control.h"
 #include "shell/root/persistent_managers.h"
 #include "shell/root/persistent_ui_input.h"
+#include "shell/testing/named_stand_in.h"
+#include "shell/testing/recording_loading_screen.h"
+#include "shell/testing/recording_persistent_ui.h"
 #include "shell/testing/startup_fixture.h"
 #include "ui/loading/loading_screen_manager.h"
+#include "ui/popups/persistent_ui_manager.h"
 #include "ui/popups/popups_manager.h"
 #include "ui/toolkit/flying/animated_flying_items_manager.h"
 #include "ui/toolkit/toolkit_slots.h"
@@ -49,14 +50,14 @@ TEST_F(RegisteredStartup, TheRealManagersAreSetUpOnTheWayToTheLogInScene) {
 
   EXPECT_NE(dynamic_cast<const TolkTooltipManager*>(root.m_TooltipManager.Get()), nullptr);
   EXPECT_NE(dynamic_cast<const shell::PersistentUiInput*>(root.m_PersistentUIManager.Get()), nullptr);
-  EXPECT_EQ(dynamic_cast<const shell::RecordingPersistentUi*>(root.m_PersistentUIManager.Get()), nullptr);
+  EXPECT_EQ(dynamic_cast<const shell_testing::RecordingPersistentUi*>(root.m_PersistentUIManager.Get()), nullptr);
   const engine::Object& object = root.GetObject();
   EXPECT_NE(object.Get<AnimatedFlyingItemsManager>(), nullptr);
   // The one left stands for the persistent authentication, the accounts layer's.
-  const auto* left = object.Get<shell::NamedPlaceholderManager>();
+  const auto* left = object.Get<shell_testing::NamedStandIn>();
   EXPECT_TRUE(left == nullptr || left == root.m_PersistentAuthManager.Get());
-  EXPECT_EQ(object.Get<shell::RecordingPersistentUi>(), nullptr);
-  EXPECT_EQ(object.Get<shell::RecordingLoadingScreen>(), nullptr);
+  EXPECT_EQ(object.Get<shell_testing::RecordingPersistentUi>(), nullptr);
+  EXPECT_EQ(object.Get<shell_testing::RecordingLoadingScreen>(), nullptr);
   // The splash at start-up, the plain screen around the log-in scene's load.
   EXPECT_NE(dynamic_cast<const LoadingScreenManager*>(shell::CurrentLoadingScreen(harness_.GetEngine())), nullptr);
   EXPECT_EQ(harness_.GetJournal().Count("loading", "TurnOnScreen splash"), 1u);
@@ -85,6 +86,9 @@ TEST_F(RegisteredStartup, TheUiLayerFillsEverySlotItOwns) {
   EXPECT_NE(toolkit.popups.Get(), nullptr);
   EXPECT_NE(toolkit.inputBlock.Get(), nullptr);
   EXPECT_NE(popups->m_SceneState.Get(), nullptr);
+  const auto* persistentUi = dynamic_cast<const PersistentUIManager*>(root.m_PersistentUIManager.Get());
+  ASSERT_NE(persistentUi, nullptr);
+  EXPECT_EQ(persistentUi->m_SceneState.Get(), popups->m_SceneState.Get());
   EXPECT_NE(root.m_AnimatedFlyingItemsManager.Get(), nullptr);
 }
 

@@ -1,37 +1,23 @@
 #include "account/account_popup/account_popup_layout.h"
 
-#include <string>
-
 #include "account/account_popup/popup_account_handler.h"
-#include "engine/core/engine.h"
 #include "engine/core/object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
 #include "ui/kit/layout_kit.h"
-#include "ui/kit/layout_nodes.h"
-#include "ui/popups/popup_layouts.h"
 
 namespace account {
 
 namespace {
 
-engine::Button& ButtonAt(engine::Object& parent, const std::string& name, const std::string& captionId, engine::Vec2 at,
-                         engine::Component& target, const std::string& call) {
-  engine::Object& object = AddLayoutNode(parent, name, {300, 90}, at);
-  object.Add<engine::Image>();
-  engine::Button& button = object.Add<engine::Button>();
-  ui::kit::OnClick(button, target, call);
-  AddPopupCaption(object, captionId, {300, 90});
-  return button;
-}
+namespace kit = ui::kit;
+using C = AccountPopupControls;
 
-engine::Object& Panel(engine::Object& root, const std::string& name) {
-  engine::Object& panel = AddLayoutNode(root, name, {860, 360}, {0, -100});
-  panel.SetActive(false);
-  return panel;
-}
+constexpr engine::Vec2 kButton{300.0f, 90.0f};
+constexpr engine::Vec2 kPanel{860.0f, 360.0f};
+constexpr engine::Vec2 kPanelAt{0.0f, -100.0f};
 
 }  // namespace
 
@@ -43,36 +29,36 @@ void BuildAccountPopupLayout(engine::Object& root) {
   h.m_PopupType = PopupKind::ACCOUNT;
 
   // The player's card, above the panels.
-  h.m_ImagePlayerAvatar = &AddLayoutNode(root, "Avatar", {160, 160}, {-300, 220}).Add<engine::Image>();
-  h.m_TextPlayerName = &AddLayoutLabel(root, "PlayerName", {500, 70}, {60, 250});
-  h.m_TextPlayerLevel = &AddLayoutLabel(root, "PlayerLevel", {500, 60}, {60, 180});
-  h.m_CloseButton = &ButtonAt(root, "Close", "ACCOUNT/TID_BUTTON_CLOSE", {400, 310}, h, "Close");
+  h.m_ImagePlayerAvatar = &kit::Image(root, C::kAvatar, {-300.0f, 220.0f}, {160.0f, 160.0f});
+  h.m_TextPlayerName = &kit::Label(root, C::kPlayerName, "", {60.0f, 250.0f}, {500.0f, 70.0f});
+  h.m_TextPlayerLevel = &kit::Label(root, C::kPlayerLevel, "", {60.0f, 180.0f}, {500.0f, 60.0f});
+  h.m_CloseButton =
+      &kit::Button(root, C::kClose, "ACCOUNT/TID_BUTTON_CLOSE", {395.0f, 295.0f}, {90.0f, 90.0f}, h, C::kClosePopup);
 
-  engine::Object& guest = Panel(root, "PanelLoggedGuest");
+  engine::Object& guest = kit::Panel(root, C::kPanelLoggedGuest, kPanelAt, kPanel, false);
   h.m_PanelLoggedGuest = &guest;
-  ButtonAt(guest, "Login", "ACCOUNT/TID_BUTTON_LOGIN", {-180, 0}, h, "SetPanelLogin");
-  ButtonAt(guest, "Register", "ACCOUNT/TID_BUTTON_REGISTER", {180, 0}, h, "SetPanelRegister");
+  kit::Button(guest, C::kLogin, "ACCOUNT/TID_BUTTON_LOGIN", {-180.0f, 0.0f}, kButton, h, C::kOpenLogLink);
+  kit::Button(guest, C::kRegister, "ACCOUNT/TID_BUTTON_REGISTER", {180.0f, 0.0f}, kButton, h, C::kOpenRegister);
 
-  engine::Object& tolk = Panel(root, "PanelLoggedTolk");
+  engine::Object& tolk = kit::Panel(root, C::kPanelLoggedTolk, kPanelAt, kPanel, false);
   h.m_PanelLoggedTolk = &tolk;
-  ButtonAt(tolk, "Logout", "ACCOUNT/TID_BUTTON_LOG_OUT", {0, 80}, h, "Logout");
-  engine::Object& swap = AddLayoutNode(tolk, "SwapAccountSection", {800, 160}, {0, -100});
-  swap.SetActive(false);
+  kit::Button(tolk, C::kLogout, "ACCOUNT/TID_BUTTON_LOG_OUT", {0.0f, 80.0f}, kButton, h, C::kLogOut);
+  engine::Object& swap = kit::Panel(tolk, C::kSwapAccountSection, {0.0f, -100.0f}, {800.0f, 160.0f}, false);
   h.m_SwapAccountSection = &swap;
-  ButtonAt(swap, "SwapAccount", "ACCOUNT/TID_BUTTON_SWAP_ACCOUNT", {0, 0}, h, "SetPanelLogin");
+  kit::Button(swap, C::kSwapAccount, "ACCOUNT/TID_BUTTON_SWAP_ACCOUNT", {0.0f, 0.0f}, kButton, h, C::kOpenLogLink);
 
-  engine::Object& logLink = Panel(root, "PanelLogLink");
+  engine::Object& logLink = kit::Panel(root, C::kPanelLogLink, kPanelAt, kPanel, false);
   h.m_PanelLogLink = &logLink;
-  h.m_LoginButton =
-      &ButtonAt(logLink, "LogInOrLink", "ACCOUNT/TID_BUTTON_LOG_IN", {180, -120}, h, "OnLinkButtonClicked");
-  ButtonAt(logLink, "Back", "ACCOUNT/TID_BUTTON_BACK", {-180, -120}, h, "SetPanelLoggedGuest");
-  h.m_TextErrorLink = &AddLayoutLabel(logLink, "Message", {800, 120}, {0, 60});
+  h.m_LoginButton = &kit::Button(logLink, C::kLogInOrLink, "ACCOUNT/TID_BUTTON_LOG_IN", {180.0f, -120.0f}, kButton, h,
+                                 C::kLinkOrLogIn);
+  kit::Button(logLink, C::kBack, "ACCOUNT/TID_BUTTON_BACK", {-180.0f, -120.0f}, kButton, h, C::kBackToAccount);
+  h.m_TextErrorLink = &kit::Label(logLink, C::kMessage, "", {0.0f, 60.0f}, {800.0f, 120.0f});
 
-  engine::Object& reg = Panel(root, "PanelRegister");
+  engine::Object& reg = kit::Panel(root, C::kPanelRegister, kPanelAt, kPanel, false);
   h.m_PanelRegister = &reg;
-  ButtonAt(reg, "CreateTolkAccount", "ACCOUNT/TID_BUTTON_CREATE", {180, -120}, h, "OnRegisterButtonClicked");
-  ButtonAt(reg, "Back", "ACCOUNT/TID_BUTTON_BACK", {-180, -120}, h, "SetPanelLoggedGuest");
-  h.m_TextErrorRegister = &AddLayoutLabel(reg, "Message", {800, 120}, {0, 60});
+  kit::Button(reg, C::kCreateTolkAccount, "ACCOUNT/TID_BUTTON_CREATE", {180.0f, -120.0f}, kButton, h, C::kSignUp);
+  kit::Button(reg, C::kBack, "ACCOUNT/TID_BUTTON_BACK", {-180.0f, -120.0f}, kButton, h, C::kBackToAccount);
+  h.m_TextErrorRegister = &kit::Label(reg, C::kMessage, "", {0.0f, 60.0f}, {800.0f, 120.0f});
 }
 
 }  // namespace account

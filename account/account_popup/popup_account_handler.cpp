@@ -4,6 +4,7 @@
 #include <memory>
 #include <utility>
 
+#include "account/account_popup/account_popup_layout.h"
 #include "account/account_popup/home_reset.h"
 #include "account/login/login_manager.h"
 #include "account/session/persistent_auth_manager.h"
@@ -34,6 +35,7 @@ using ui::kit::TrackStepError;
 namespace {
 
 using ui::kit::SetInteractable;
+using ui::kit::SetShown;
 using ui::kit::SetText;
 
 using Panel = PopupAccountHandler::AccountPanel;
@@ -70,14 +72,14 @@ PopupsManager* Popups(engine::Engine& engine) { return PopupsManager::Find(engin
 }  // namespace
 
 PopupAccountHandler::PopupAccountHandler() {
-  RegisterCall("SetPanelLoggedGuest", &PopupAccountHandler::SetPanelLoggedGuest);
-  RegisterCall("SetPanelLoggedTolk", &PopupAccountHandler::SetPanelLoggedTolk);
-  RegisterCall("SetPanelLogin", &PopupAccountHandler::SetPanelLogin);
-  RegisterCall("SetPanelRegister", &PopupAccountHandler::SetPanelRegister);
-  RegisterCall("OnLinkButtonClicked", &PopupAccountHandler::OnLinkButtonClicked);
-  RegisterCall("OnRegisterButtonClicked", &PopupAccountHandler::OnRegisterButtonClicked);
-  RegisterCall("Logout", &PopupAccountHandler::Logout);
-  RegisterCall("Close", &PopupAccountHandler::Close);
+  using C = AccountPopupControls;
+  RegisterCall(C::kOpenLogLink, &PopupAccountHandler::SetPanelLogin);
+  RegisterCall(C::kOpenRegister, &PopupAccountHandler::SetPanelRegister);
+  RegisterCall(C::kBackToAccount, &PopupAccountHandler::ShowAccountPanel);
+  RegisterCall(C::kLinkOrLogIn, &PopupAccountHandler::OnLinkButtonClicked);
+  RegisterCall(C::kSignUp, &PopupAccountHandler::OnRegisterButtonClicked);
+  RegisterCall(C::kLogOut, &PopupAccountHandler::Logout);
+  RegisterCall(C::kClosePopup, &PopupAccountHandler::Close);
 }
 
 void PopupAccountHandler::OnEnabled() { Setup(); }
@@ -129,8 +131,7 @@ void PopupAccountHandler::Setup() {
   for (const Panel panel : {Panel::LOGGED_GUEST, Panel::LOGGED_TOLK, Panel::LOG_LINK, Panel::REGISTER})
     SetPanelActive(panel, panel == shown);
   m_CurrentPanel = shown;
-  if (m_IsTolkAccount)
-    if (engine::Object* swap = m_SwapAccountSection.Get()) swap->SetActive(true);
+  if (m_IsTolkAccount) SetShown(m_SwapAccountSection, true);
 }
 
 void PopupAccountHandler::SetPanel(AccountPanel panel) {
@@ -141,22 +142,10 @@ void PopupAccountHandler::SetPanel(AccountPanel panel) {
 }
 
 void PopupAccountHandler::SetPanelActive(AccountPanel panel, bool active) {
-  const engine::Ref<engine::Object>* object = nullptr;
-  switch (panel) {
-    case Panel::LOGGED_GUEST:
-      object = &m_PanelLoggedGuest;
-      break;
-    case Panel::LOGGED_TOLK:
-      object = &m_PanelLoggedTolk;
-      break;
-    case Panel::LOG_LINK:
-      object = &m_PanelLogLink;
-      break;
-    case Panel::REGISTER:
-      object = &m_PanelRegister;
-      break;
-  }
-  if (engine::Object* o = object != nullptr ? object->Get() : nullptr) o->SetActive(active);
+  // In the order of the panel values.
+  const engine::Ref<engine::Object>* panels[] = {&m_PanelLoggedGuest, &m_PanelLoggedTolk, &m_PanelLogLink,
+                                                 &m_PanelRegister};
+  if (IsPanel(panel)) SetShown(*panels[static_cast<std::size_t>(panel)], active);
 }
 
 void PopupAccountHandler::SetErrorText(const std::string& text, bool isError) {

@@ -64,6 +64,10 @@ class PopupAccountHandler : public PopupHandler, public AccountPopupSlot {
   void SetPanelLoggedTolk() { SetPanel(AccountPanel::LOGGED_TOLK); }
   void SetPanelLogin() { SetPanel(AccountPanel::LOG_LINK); }
   void SetPanelRegister() override { SetPanel(AccountPanel::REGISTER); }
+  // The back buttons of the log/link and register panels: the logged panel
+  // of the account played (a Tolk account reaches the log/link panel too,
+  // to swap accounts).
+  void ShowAccountPanel() { SetPanel(m_IsTolkAccount ? AccountPanel::LOGGED_TOLK : AccountPanel::LOGGED_GUEST); }
   // Clears the messages and starts the log-in or link task.
   void OnLinkButtonClicked();
   // Starts the Tolk sign-up task.

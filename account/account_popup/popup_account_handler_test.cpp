@@ -62,6 +62,7 @@ using local_backend::BackendService;
 using nlohmann::json;
 using Code = BackendResponseCode;
 using Panel = PopupAccountHandler::AccountPanel;
+using C = AccountPopupControls;
 
 std::string Tr(const char* term) { return GameUtils::GetTranslationOrTerm(term); }
 
@@ -97,6 +98,11 @@ class AccountPopupTest : public account_testing::MenusFixture {
   bool InputBlocked() { return The(root_->GetObject().Get<shell::InputManager>()).IsInputBlocked(); }
 
   static bool Active(const engine::Ref<engine::Object>& object) { return The(object.Get()).ActiveSelf(); }
+  // A press of the control through the input devices, then the frame after.
+  void Tap(const std::string& control) {
+    driver_.Tap(control);
+    harness_.Step();
+  }
   static std::string Message(const PopupAccountHandler& popup) { return The(popup.m_TextErrorLink.Get()).Text(); }
   // Both message labels hold the same text in the same colour.
   static void ExpectMessage(const PopupAccountHandler& popup, const std::string& text, const engine::Color& color) {
@@ -145,15 +151,17 @@ TEST_F(AccountPopupTest, OpensOnThePanelOfTheAccountKind) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Model::PlayerData& player = The(GameUtils::GetPlayerData());
+    player.m_Name = "Brannoc";
     if (c.tolkId.empty())
       player.m_TolkId.reset();
     else
       player.m_TolkId = c.tolkId;
     PopupAccountHandler& popup = Show();
-    The(popup.m_SwapAccountSection.Get()).SetActive(c.swapBefore);
     // A panel left open earlier is reset.
-    popup.SetPanelRegister();
-    popup.Close();
+    Tap(c.tolkId.empty() ? C::kRegister : C::kSwapAccount);
+    The(popup.m_SwapAccountSection.Get()).SetActive(c.swapBefore);
+    Tap(C::kClose);
+    ASSERT_FALSE(AccountShown());
 
     Show();
 
@@ -164,9 +172,10 @@ TEST_F(AccountPopupTest, OpensOnThePanelOfTheAccountKind) {
     EXPECT_FALSE(Active(popup.m_PanelLogLink));
     EXPECT_FALSE(Active(popup.m_PanelRegister));
     EXPECT_EQ(Active(popup.m_SwapAccountSection), c.swapAfter);
-    EXPECT_EQ(The(popup.m_TextPlayerName.Get()).Text(), GameUtils::GetPlayerData()->GetDisplayName(false));
-    EXPECT_EQ(The(popup.m_TextPlayerLevel.Get()).Text(), "Level 7");
-    popup.Close();
+    EXPECT_EQ(driver_.Text(C::kPlayerName), "Brannoc");
+    EXPECT_EQ(driver_.Text(C::kPlayerLevel), "Level 7");
+    driver_.Snapshot(std::string("AccountPopup.") + c.name);
+    Tap(C::kClose);
     EXPECT_FALSE(AccountShown());
   }
 }
@@ -179,18 +188,20 @@ TEST_F(AccountPopupTest, KeysActOnlyOnTheLoggedPanels) {
   PopupAccountHandler& popup = Show();
   const std::size_t pages = services_->customTabs.Opened().size();
   // On the log/link and register panels neither key does anything.
-  for (void (PopupAccountHandler::*open)() :
-       {&PopupAccountHandler::SetPanelLogin, &PopupAccountHandler::SetPanelRegister}) {
-    (popup.*open)();
+  for (const char* open : {C::kLogin, C::kRegister}) {
+    SCOPED_TRACE(open);
+    Tap(open);
+    ASSERT_FALSE(Active(popup.m_PanelLoggedGuest));
     Enter();
     Back();
     harness_.Step(3);
     EXPECT_TRUE(AccountShown());
     EXPECT_FALSE(InputBlocked());
     EXPECT_EQ(services_->customTabs.Opened().size(), pages);
+    Tap(C::kBack);
+    ASSERT_TRUE(Active(popup.m_PanelLoggedGuest));
   }
   // Back on the guest panel closes.
-  popup.SetPanelLoggedGuest();
   Back();
   EXPECT_FALSE(AccountShown());
 }
@@ -216,7 +227,7 @@ TEST_F(AccountPopupTest, BackWhileALogInRunsDoesNothingAndACancelShowsTheErrorIn
 
   // The player gives up on the waiting popup.
   ASSERT_TRUE(ConfirmationShown());
-  Confirmation().ClickCancel();
+  Tap("Cancel");
   ASSERT_TRUE(Until([&] { return !Message(popup).empty(); }));
   ExpectMessage(popup, Tr("ERROR/TID_LOGIN_ERROR"), PopupAccountHandler::kErrorColor);
   ExpectUnblocked(popup);
@@ -233,9 +244,10 @@ TEST_F(AccountPopupTest, LogInToAnAccountWithProgressForgetsTheMenusAndCloses) {
   memory.m_MenusIsLoaded = true;
   UIAnimationManager::AddCommand(UIAnimationManager::CommandType::SKULLS, 3, nullptr, nullptr);
   ASSERT_TRUE(UIAnimationManager::HasCommand(UIAnimationManager::CommandType::SKULLS));
-  PopupAccountHandler& popup = Show();
+  Show();
 
-  popup.OnLinkButtonClicked();
+  Tap(C::kLogin);
+  Tap(C::kLogInOrLink);
   ASSERT_TRUE(Until([&] { return !AccountShown(); }));
 
   EXPECT_FALSE(memory.m_MenusIsLoaded);
@@ -259,10 +271,11 @@ TEST_F(AccountPopupTest, ALinkClosesThePopupBeforeItsConfirmation) {
   StartToLogin();
   LoadPlayer(Returning());
   identity_->CompleteAttemptAs("tolk-new");
-  PopupAccountHandler& popup = Show();
+  Show();
   const std::size_t closes = PopupLines("close ACCOUNT");
 
-  popup.OnLinkButtonClicked();
+  Tap(C::kLogin);
+  Tap(C::kLogInOrLink);
   // The licence is accepted for the link first.
   const auto asking = [&] {
     return ConfirmationShown() &&
@@ -270,7 +283,7 @@ TEST_F(AccountPopupTest, ALinkClosesThePopupBeforeItsConfirmation) {
   };
   ASSERT_TRUE(Until(asking));
   EXPECT_TRUE(AccountShown());
-  Confirmation().ClickConfirm();
+  Tap("Confirm");
   const bool linked = Until([&] { return ConfirmationSays(Tr("POPUPS/TID_TOLK_ID_SUCCESSFUL_LINK")); });
   if (!linked) harness_.GetJournal().Print(std::cerr);
   ASSERT_TRUE(linked);
@@ -302,9 +315,9 @@ TEST_F(AccountPopupTest, FailedLogInsShowTheirErrorInRedAndUnblock) {
 
   // No text: the code's own error text.
   PopupAccountHandler& popup = Show();
-  popup.SetPanelLogin();
+  Tap(C::kLogin);
   backend_.Once("POST", "auth/tolk/login", local_backend::ScriptedReply::Code(Code::INTERNAL_ERROR));
-  popup.OnLinkButtonClicked();
+  Tap(C::kLogInOrLink);
   ASSERT_TRUE(Until([&] { return !Message(popup).empty(); }));
   ExpectMessage(popup, GameUtils::GetErrorText(Code::INTERNAL_ERROR), PopupAccountHandler::kErrorColor);
   ExpectUnblocked(popup);
@@ -316,7 +329,7 @@ TEST_F(AccountPopupTest, FailedLogInsShowTheirErrorInRedAndUnblock) {
   // An unverified e-mail hands over to the verification prompt; its first
   // report shows that code's text in red, a refusal its own text.
   backend_.Once("POST", "auth/tolk/login", local_backend::ScriptedReply::Code(Code::UNVERIFIED_EMAIL));
-  popup.OnLinkButtonClicked();
+  Tap(C::kLogInOrLink);
   ASSERT_TRUE(Until([&] { return ConfirmationSays(Tr("LOGIN/TID_EMAIL_NOT_VERIFIED")); }));
   harness_.Step(2);
   ExpectMessage(popup, GameUtils::GetErrorText(Code::UNVERIFIED_EMAIL), PopupAccountHandler::kErrorColor);
@@ -324,7 +337,7 @@ TEST_F(AccountPopupTest, FailedLogInsShowTheirErrorInRedAndUnblock) {
   EXPECT_EQ(Counted("03b_LoginAccountErrorTolk"), 2u);
   EXPECT_EQ(ActionError("03b_LoginAccountErrorTolk"),
             GameUtils::GetErrorText(Code::UNVERIFIED_EMAIL) + ":UNVERIFIED_EMAIL");
-  Confirmation().ClickCancel();
+  Tap("Cancel");
   ASSERT_TRUE(Until([&] { return Message(popup) == Tr("LOGIN/TID_VERIFY_FOR_TOLK_ID"); }));
   ExpectMessage(popup, Tr("LOGIN/TID_VERIFY_FOR_TOLK_ID"), PopupAccountHandler::kErrorColor);
 }
@@ -335,24 +348,26 @@ TEST_F(AccountPopupTest, ASignUpConfirmedOpensTheLogInPanelWithEmptyMessages) {
   LoadPlayer(Returning());
   PopupAccountHandler& popup = Show();
   // Reached from the Tolk-id reward popup's join button.
-  The(The(Popups().ShowTolkIdRewardPopup()).Get<PopupTolkIDRewardHandler>()).OnJoinTolkButtonClicked();
+  ASSERT_NE(Popups().ShowTolkIdRewardPopup(), nullptr);
+  harness_.Step();
+  Tap("Join");
   ASSERT_EQ(popup.m_CurrentPanel, Panel::REGISTER);
   EXPECT_TRUE(AccountShown());
 
   // A failed attempt first leaves its error on the labels.
   identity_->ExpireAttempts();
-  popup.OnRegisterButtonClicked();
+  Tap(C::kCreateTolkAccount);
   ASSERT_TRUE(Until([&] { return !Message(popup).empty(); }));
   ExpectMessage(popup, Tr("ERROR/TID_INTERNAL_ERROR"), PopupAccountHandler::kErrorColor);
   ExpectUnblocked(popup);
   EXPECT_EQ(ActionError("02b_CreateAccountTolkErrorEmPass"), Tr("ERROR/TID_INTERNAL_ERROR"));
 
   identity_->CompleteAttemptAs("tolk-fresh");
-  popup.OnRegisterButtonClicked();
+  Tap(C::kCreateTolkAccount);
   ASSERT_TRUE(Until([&] { return ConfirmationSays(Tr("LOGIN/TID_TOLK_ID_CREATED")); }));
   harness_.Step(2);
   EXPECT_FALSE(InputBlocked());
-  Confirmation().ClickConfirm();
+  Tap("Confirm");
   harness_.Step(2);
 
   EXPECT_EQ(Counted("02a_CreateAccountTolkTryEmPass"), 2u);
@@ -368,9 +383,14 @@ TEST_F(AccountPopupTest, NothingIsWrittenOnTheTolkPanel) {
   StartToLogin();
   LoadPlayer(Returning("tolk-7"));
   PopupAccountHandler& popup = Show();
-  popup.SetPanelLogin();
+  // A Tolk account swapping accounts goes to the log/link panel, and its
+  // back button returns to the Tolk panel.
+  Tap(C::kSwapAccount);
   popup.ShowResult(Code::DISPLAY_MESSAGE, "kept");
-  popup.SetPanelLoggedTolk();
+  Tap(C::kBack);
+  ASSERT_EQ(popup.m_CurrentPanel, Panel::LOGGED_TOLK);
+  EXPECT_TRUE(Active(popup.m_PanelLoggedTolk));
+  EXPECT_FALSE(Active(popup.m_PanelLoggedGuest));
   for (const Code code : {Code::SUCCESS, Code::DISPLAY_MESSAGE, Code::INTERNAL_ERROR})
     popup.ShowResult(code, "written");
   ExpectMessage(popup, "kept", PopupAccountHandler::kMessageColor);
@@ -425,14 +445,14 @@ TEST_F(AccountPopupTest, InTheMenusTheLinkRunsAndTheNextLogInSceneKeepsItsContro
   const auto linked = [&] { return ConfirmationSays(Tr("POPUPS/TID_TOLK_ID_SUCCESSFUL_LINK")); };
   // The licence was accepted by the load; asked again, it is accepted.
   ASSERT_TRUE(Until([&] { return asking() || linked(); }));
-  if (asking()) Confirmation().ClickConfirm();
+  if (asking()) Tap("Confirm");
   ASSERT_TRUE(Until(linked));
   EXPECT_FALSE(AccountShown());
   EXPECT_EQ(accounts_.Links(kGuest).count("tolk"), 1u);
   harness_.Step(3);
   EXPECT_EQ(LoginManager::Instance(), nullptr);
   EXPECT_EQ(PersistentUi().m_LoginController.Get(), nullptr);
-  Confirmation().ClickConfirm();
+  Tap("Confirm");
 
   // The player data now has the Tolk id: the popup opens on the Tolk panel
   // and enter logs out into a log-in scene with its own controller.

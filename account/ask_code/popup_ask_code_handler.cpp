@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "account/ask_code/ask_code_popup.h"
 #include "core/slots/input_control.h"
 #include "core/slots/manager_slots.h"
 #include "core/text/translation.h"
@@ -36,9 +37,10 @@ engine::Label* CellLabel(engine::Object& cell) {
 }  // namespace
 
 PopupAskCodeHandler::PopupAskCodeHandler() {
-  RegisterCall("OnConfirmButtonClicked", &PopupAskCodeHandler::OnConfirmButtonClicked);
-  RegisterCall("OnResendClicked", &PopupAskCodeHandler::OnResendClicked);
-  RegisterCall("Close", &PopupAskCodeHandler::Close);
+  using C = account::AskCodeControls;
+  RegisterCall(C::kConfirmCode, &PopupAskCodeHandler::OnConfirmButtonClicked);
+  RegisterCall(C::kResendCode, &PopupAskCodeHandler::OnResendClicked);
+  RegisterCall(C::kClosePopup, &PopupAskCodeHandler::Close);
 }
 
 void PopupAskCodeHandler::Setup(int codeLength, const std::string& message, const std::string& title,
@@ -92,7 +94,7 @@ engine::Task PopupAskCodeHandler::AddCellsRoutine(int codeLength, engine::Conten
   while (static_cast<int>(m_InputCells.size()) < codeLength) {
     engine::Object& cell = GetEngine().Instantiate(*cellTemplate, container);
     cell.SetActive(true);
-    cell.SetName("Cell" + std::to_string(m_InputCells.size()));
+    cell.SetName(account::AskCodeControls::kCell + std::to_string(m_InputCells.size()));
     m_InputCells.emplace_back(cell.Get<engine::TextInput>());
   }
   RewireCells(contentType, fontStyle);

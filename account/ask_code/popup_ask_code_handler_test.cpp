@@ -1,3 +1,6 @@
+// The code-entry popup as the client shows it (the whole start-up with the
+// client's own registrations, on the log-in scene), typed into and pressed
+// through the screen driver.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -6,120 +9,128 @@
 
 #include "account/ask_code/ask_code_popup.h"
 #include "account/ask_code/popup_ask_code_handler.h"
+#include "account/testing/menus_fixture.h"
 #include "core/text/translation.h"
+#include "engine/core/journal.h"
+#include "engine/testing/the.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text_input.h"
-#include "ui/testing/popups_fixture.h"
+#include "shell/input/input_manager.h"
 
 namespace account {
 namespace {
 
 using engine::ContentType;
 using engine::FontStyles;
+using engine::testing::The;
+using C = AskCodeControls;
 
-// The object a handle points at; throws when it is gone.
-template <class T>
-T& At(const engine::Ref<T>& ref) {
-  T* object = ref.Get();
-  if (object == nullptr) throw std::logic_error("a destroyed object");
-  return *object;
-}
+std::string CellId(std::size_t index) { return C::kCell + std::to_string(index); }
 
-class AskCodePopup : public ::testing::Test, protected popups_testing::PopupsFixture {
+class AskCodePopup : public account_testing::MenusFixture {
  protected:
   void SetUp() override {
-    Configure({PopupKind::ASK_CODE}, BuildAskCodeLayout);
-    PopupsFixture::SetUp();
+    ASSERT_TRUE(installed_);
+    StartToLogin();
   }
 
-  // Shows the popup and steps the frame that builds the cells.
+  // Shows the popup and steps the frame that builds the cells. The success
+  // callback notes the code and whether the input was blocked meanwhile.
   PopupAskCodeHandler& Show(int length, EnterCodeExitCondition check = {}, EnterCodeResend resend = {},
-                            ContentType type = ContentType::Standard) {
-    engine::Object* popup = manager->ShowPopupEnterCode(
-        length, "Enter the code", "", [this](const std::string& code) { received.push_back(code); }, type,
-        FontStyles::Bold, std::move(check), std::move(resend));
-    if (popup == nullptr || popup->Get<PopupAskCodeHandler>() == nullptr) throw std::logic_error("no popup");
-    h.Step();
-    return *popup->Get<PopupAskCodeHandler>();
+                            ContentType type = ContentType::Standard, const std::string& title = "") {
+    engine::Object* popup = Popups().ShowPopupEnterCode(
+        length, "Enter the code", title,
+        [this](const std::string& code) {
+          received.push_back(code);
+          blockedOnSuccess.push_back(InputBlocked());
+        },
+        type, FontStyles::Bold, std::move(check), std::move(resend));
+    harness_.Step();
+    return The(The(popup).Get<PopupAskCodeHandler>());
   }
+  bool Shown() { return Popups().IsPopupShown(PopupKind::ASK_CODE); }
+  bool InputBlocked() { return The(root_->GetObject().Get<shell::InputManager>()).IsInputBlocked(); }
+
   std::vector<std::string> Cells(const PopupAskCodeHandler& popup) {
     std::vector<std::string> texts;
-    for (const auto& cell : popup.m_InputCells) texts.push_back(At(cell).Text());
+    for (std::size_t i = 0; i < popup.m_InputCells.size(); ++i) texts.push_back(driver_.Text(CellId(i)));
     return texts;
   }
   // The index of the one underlined cell, -1 when none is.
   int Underlined(const PopupAskCodeHandler& popup) {
     int found = -1;
     for (std::size_t i = 0; i < popup.m_CellTexts.size(); ++i) {
-      if (engine::HasStyle(At(popup.m_CellTexts[i]).Styles(), FontStyles::Underline)) {
+      if (engine::HasStyle(The(popup.m_CellTexts[i]).Styles(), FontStyles::Underline)) {
         EXPECT_EQ(found, -1) << "two underlined cells";
         found = static_cast<int>(i);
       }
     }
     return found;
   }
-  void Type(PopupAskCodeHandler& popup, const std::string& text) { h.Type(*popup.m_GhostInput.Get(), text); }
-  std::string Status(const PopupAskCodeHandler& popup) { return At(popup.m_ErrorText).Text(); }
-  engine::Color StatusColor(const PopupAskCodeHandler& popup) { return At(popup.m_ErrorText).GetColor(); }
+  void Type(const std::string& text) { driver_.Type(C::kGhostInput, text); }
+  void Tap(const std::string& control) {
+    driver_.Tap(control);
+    harness_.Step();
+  }
+  std::string Status() { return driver_.Text(C::kStatus); }
+  engine::Color StatusColor(const PopupAskCodeHandler& popup) { return The(popup.m_ErrorText).GetColor(); }
 
   std::vector<std::string> received;
+  std::vector<bool> blockedOnSuccess;
   const engine::Color red{253.0f / 255.0f, 89.0f / 255.0f, 89.0f / 255.0f, 1.0f};
 };
 
 TEST_F(AskCodePopup, CellsAppearOneFrameAfterSetupAndFollowTheLength) {
   engine::Object* popup =
-      manager->ShowPopupEnterCode(6, "m", "", {}, ContentType::Alphanumeric, FontStyles::Normal, {}, {});
-  ASSERT_NE(popup, nullptr);
-  PopupAskCodeHandler* found = popup->Get<PopupAskCodeHandler>();
-  ASSERT_NE(found, nullptr);
-  PopupAskCodeHandler& handler = *found;
+      Popups().ShowPopupEnterCode(6, "m", "", {}, ContentType::Alphanumeric, FontStyles::Normal, {}, {});
+  PopupAskCodeHandler& handler = The(The(popup).Get<PopupAskCodeHandler>());
   EXPECT_TRUE(handler.m_InputCells.empty()) << "the cells wait for the end of the frame";
-  h.Step();
+  harness_.Step();
   ASSERT_EQ(handler.m_InputCells.size(), 6u);
   EXPECT_EQ(handler.m_CellTexts.size(), 6u);
-  EXPECT_FALSE(At(handler.m_Title).ActiveSelf()) << "an empty title hides the title line";
+  EXPECT_TRUE(driver_.Shown(CellId(5)));
+  EXPECT_FALSE(driver_.Shown(C::kTitle)) << "an empty title hides the title line";
 
-  handler.ClosePopup(false, true);
-  engine::Object& cell5 = At(handler.m_InputCells[5]).GetObject();
-  engine::Ref<engine::Object> fifth(&cell5);
-  manager->ShowPopupEnterCode(4, "m", "Title", {}, ContentType::IntegerNumber, FontStyles::Normal, {}, {});
-  h.Step();
-  h.Step();
+  Tap(C::kCancel);
+  ASSERT_FALSE(Shown());
+  engine::Ref<engine::Object> fifth(&The(handler.m_InputCells[5]).GetObject());
+  Show(4, {}, {}, ContentType::IntegerNumber, "Title");
+  harness_.Step();
   EXPECT_EQ(handler.m_InputCells.size(), 4u);
   EXPECT_EQ(fifth.Get(), nullptr) << "cells 4 and 5 are destroyed";
-  EXPECT_EQ(At(handler.m_InputCells[0]).GetContentType(), ContentType::IntegerNumber);
-  EXPECT_TRUE(At(handler.m_Title).ActiveSelf());
+  EXPECT_FALSE(driver_.Shown(CellId(4)));
+  EXPECT_EQ(The(handler.m_InputCells[0]).GetContentType(), ContentType::IntegerNumber);
+  EXPECT_TRUE(driver_.Shown(C::kTitle));
+  EXPECT_EQ(driver_.Text(std::string(C::kTitle) + "/Text"), "Title");
+  driver_.Snapshot("AskCodePopup.FourCells");
 }
 
 // A paste reaches the field as typing does: character by character through
 // the filter and the limit.
 TEST_F(AskCodePopup, TypingAndPastingKeepTheFirstCharactersUpToTheLength) {
   for (const std::string typed : {"abcdefg", "12345678"}) {
+    SCOPED_TRACE(typed);
     PopupAskCodeHandler& popup = Show(6);
-    Type(popup, typed);
-    EXPECT_EQ(popup.m_CurrentCode, typed.substr(0, 6)) << typed;
-    EXPECT_EQ(popup.CellsCode(), typed.substr(0, 6)) << typed;
-    popup.ClosePopup(false, true);
+    Type(typed);
+    EXPECT_EQ(popup.m_CurrentCode, typed.substr(0, 6));
+    EXPECT_EQ(popup.CellsCode(), typed.substr(0, 6));
+    Tap(C::kCancel);
   }
 }
 
 TEST_F(AskCodePopup, TheCaretCellIsUnderlinedAndDeletingShowsThePlaceholder) {
   PopupAskCodeHandler& popup = Show(6);
-  Type(popup, "abcdef");
+  Type("abcdef");
   // Cell 2 of the full code: the next character replaces it, and the caret
   // moves on to cell 3.
-  h.Tap(At(popup.m_InputCells[2]).GetObject());
-  h.Step();
-  Type(popup, "X");
+  Tap(CellId(2));
+  Type("X");
   EXPECT_EQ(popup.CellsCode(), "abXdef");
   EXPECT_EQ(Underlined(popup), 3);
-  EXPECT_TRUE(engine::HasStyle(At(popup.m_CellTexts[3]).Styles(), FontStyles::Bold)) << "the caller's style stays";
+  EXPECT_TRUE(engine::HasStyle(The(popup.m_CellTexts[3]).Styles(), FontStyles::Bold)) << "the caller's style stays";
 
-  engine::TextInput& ghost = *popup.m_GhostInput.Get();
-  ghost.SetCaretPosition(6);
-  h.KeyDown(engine::Key::Backspace);
-  h.Step();
-  h.KeyUp(engine::Key::Backspace);
+  The(popup.m_GhostInput).SetCaretPosition(6);
+  driver_.Key("backspace");
   EXPECT_EQ(popup.m_CurrentCode, "abXde");
   EXPECT_EQ(Cells(popup).back(), "_") << "the last cell is now the caret cell";
   EXPECT_EQ(Underlined(popup), -1) << "an empty caret cell shows the placeholder, not the underline";
@@ -127,26 +138,23 @@ TEST_F(AskCodePopup, TheCaretCellIsUnderlinedAndDeletingShowsThePlaceholder) {
 
 TEST_F(AskCodePopup, ClickingAnEmptyCellMovesTheCaretToTheFirstFreeOne) {
   PopupAskCodeHandler& popup = Show(6);
-  h.Tap(At(popup.m_InputCells[4]).GetObject());
-  h.Step();
-  EXPECT_EQ(At(popup.m_GhostInput).CaretPosition(), 0) << "an empty code starts at cell 0";
+  Tap(CellId(4));
+  EXPECT_EQ(The(popup.m_GhostInput).CaretPosition(), 0) << "an empty code starts at cell 0";
   EXPECT_EQ(Cells(popup)[0], "_");
-  Type(popup, "ab");
-  h.Tap(At(popup.m_InputCells[5]).GetObject());
-  h.Step();
-  EXPECT_EQ(At(popup.m_GhostInput).CaretPosition(), 2);
+  Type("ab");
+  Tap(CellId(5));
+  EXPECT_EQ(The(popup.m_GhostInput).CaretPosition(), 2);
   EXPECT_EQ(Cells(popup), (std::vector<std::string>{"a", "b", "_", "", "", ""}));
 }
 
 TEST_F(AskCodePopup, ConfirmingHandsOverWhatTheCellsShow) {
-  {
-    PopupAskCodeHandler& popup = Show(6);
-    Type(popup, "abcdef");
-    popup.OnConfirmButtonClicked();
-    EXPECT_EQ(received, (std::vector<std::string>{"abcdef"}));
-    EXPECT_EQ(slots.input.blocks, (std::vector<bool>{true, false}));
-    EXPECT_FALSE(popup.GetObject().ActiveSelf());
-  }
+  Show(6);
+  Type("abcdef");
+  Tap(C::kAccept);
+  EXPECT_EQ(received, (std::vector<std::string>{"abcdef"}));
+  EXPECT_EQ(blockedOnSuccess, (std::vector<bool>{true})) << "blocked while the code is handed over";
+  EXPECT_FALSE(InputBlocked());
+  EXPECT_FALSE(Shown());
   // An incomplete code carries the caret cell's "_" where the content type
   // lets it into a cell (the backend judges the code).
   // (A new length rewires the cells with the new content type.)
@@ -156,11 +164,12 @@ TEST_F(AskCodePopup, ConfirmingHandsOverWhatTheCellsShow) {
     std::string expected;
   };
   for (const Row& row : {Row{6, ContentType::Standard, "abc_"}, Row{5, ContentType::Alphanumeric, "abc"}}) {
+    SCOPED_TRACE(row.expected);
     received.clear();
-    PopupAskCodeHandler& popup = Show(row.length, {}, {}, row.type);
-    h.Step();
-    Type(popup, "abc");
-    popup.OnConfirmButtonClicked();
+    Show(row.length, {}, {}, row.type);
+    harness_.Step();
+    Type("abc");
+    Tap(C::kAccept);
     EXPECT_EQ(received, (std::vector<std::string>{row.expected}));
   }
 }
@@ -172,25 +181,26 @@ TEST_F(AskCodePopup, ARejectingCheckKeepsThePopupAndAnEmptyAnswerAccepts) {
     answer = std::move(reply);
     checked = code;
   });
-  Type(popup, "1234");
-  slots.input.blocks.clear();
-  popup.OnConfirmButtonClicked();
+  Type("1234");
+  Tap(C::kAccept);
   EXPECT_EQ(checked, "1234");
+  EXPECT_EQ(Status(), GameUtils::GetTranslationOrTerm("POPUPS/TID_WAITING_SERVER"));
   EXPECT_EQ(StatusColor(popup), engine::Color::White());
-  EXPECT_EQ(slots.input.blocks, (std::vector<bool>{true}));
+  EXPECT_TRUE(InputBlocked()) << "blocked while the caller checks";
   ASSERT_TRUE(answer);
   answer("Wrong code");
-  EXPECT_EQ(Status(popup), "Wrong code");
+  EXPECT_EQ(Status(), "Wrong code");
   EXPECT_EQ(StatusColor(popup), red);
-  EXPECT_TRUE(popup.GetObject().ActiveSelf());
+  EXPECT_TRUE(Shown());
   EXPECT_EQ(popup.CellsCode(), "1234") << "the cells stay";
   EXPECT_TRUE(received.empty());
-  EXPECT_EQ(slots.input.blocks, (std::vector<bool>{true, false}));
+  EXPECT_FALSE(InputBlocked());
 
-  popup.OnConfirmButtonClicked();
+  Tap(C::kAccept);
   answer("");
   EXPECT_EQ(received, (std::vector<std::string>{"1234"}));
-  EXPECT_FALSE(popup.GetObject().ActiveSelf());
+  EXPECT_FALSE(Shown());
+  EXPECT_FALSE(InputBlocked());
 }
 
 TEST_F(AskCodePopup, ResendPausesAfterSuccessAndReportsFailures) {
@@ -208,47 +218,49 @@ TEST_F(AskCodePopup, ResendPausesAfterSuccessAndReportsFailures) {
       {BackendResponseCode::INTERNAL_ERROR, "Try later", "Try later", true, false, true},
   };
   for (const Row& row : rows) {
+    SCOPED_TRACE(row.status);
     EnterCodeResendResult pending;
     PopupAskCodeHandler& popup = Show(6, {}, [&](EnterCodeResendResult result) { pending = std::move(result); });
-    engine::Button& resend = At(popup.m_ResendButton);
-    EXPECT_FALSE(resend.GetObject().ActiveSelf()) << "hidden by the set-up";
-    h.Step();
-    EXPECT_TRUE(resend.GetObject().ActiveSelf()) << "shown two frames after the set-up";
-    const engine::Vec3 last = At(popup.m_InputCells.back()).GetObject().GetTransform().Position();
-    EXPECT_EQ(resend.GetObject().GetTransform().Position().x, last.x + 110.0f);
+    EXPECT_FALSE(driver_.Shown(C::kResend)) << "hidden by the set-up";
+    harness_.Step();
+    EXPECT_TRUE(driver_.Shown(C::kResend)) << "shown two frames after the set-up";
+    const engine::Vec3 last = The(popup.m_InputCells.back()).GetObject().GetTransform().Position();
+    EXPECT_EQ(The(popup.m_ResendButton).GetObject().GetTransform().Position().x, last.x + 110.0f);
 
-    popup.OnResendClicked();
-    h.Step();
-    EXPECT_FALSE(resend.IsInteractable());
-    EXPECT_FALSE(At(popup.m_AcceptButton).IsInteractable()) << "the buttons wait for the answer";
+    Tap(C::kResend);
+    EXPECT_FALSE(driver_.Interactable(C::kResend));
+    EXPECT_FALSE(driver_.Interactable(C::kAccept)) << "the buttons wait for the answer";
     ASSERT_TRUE(pending);
     pending(row.code, row.message);
-    h.Step();
-    EXPECT_EQ(Status(popup), row.status);
+    harness_.Step();
+    EXPECT_EQ(Status(), row.status);
     EXPECT_EQ(StatusColor(popup) == red, row.red);
-    EXPECT_EQ(At(popup.m_AcceptButton).IsInteractable(), row.acceptAfter);
-    EXPECT_EQ(At(popup.m_CancelButton).IsInteractable(), row.acceptAfter);
-    EXPECT_EQ(resend.IsInteractable(), row.resendAtOnce);
-    h.StepFor(5.1f);
-    EXPECT_TRUE(resend.IsInteractable());
+    EXPECT_EQ(driver_.Interactable(C::kAccept), row.acceptAfter);
+    EXPECT_EQ(driver_.Interactable(C::kCancel), row.acceptAfter);
+    EXPECT_EQ(driver_.Interactable(C::kResend), row.resendAtOnce);
+    harness_.StepFor(5.1f);
+    EXPECT_TRUE(driver_.Interactable(C::kResend));
     popup.ClosePopup(false, true);
   }
 }
 
 TEST_F(AskCodePopup, AResendThatNeverAnswersLeavesTheBackKeyClosing) {
-  PopupAskCodeHandler& popup = Show(6, {}, [](EnterCodeResendResult) {});
-  h.Step();
-  popup.OnResendClicked();
-  h.Step();
-  EXPECT_TRUE(manager->CloseLastShownPopup());
-  EXPECT_FALSE(popup.GetObject().ActiveSelf());
+  Show(6, {}, [](EnterCodeResendResult) {});
+  harness_.Step();
+  Tap(C::kResend);
+  EXPECT_FALSE(driver_.Interactable(C::kCancel));
+  EXPECT_TRUE(Popups().CloseLastShownPopup());
+  EXPECT_FALSE(Shown());
 }
 
 TEST_F(AskCodePopup, TheTypedCodeStaysOutOfTheJournal) {
-  PopupAskCodeHandler& popup = Show(6);
-  Type(popup, "s3cr3t");
-  popup.OnConfirmButtonClicked();
-  for (const std::string& line : Lines()) EXPECT_EQ(line.find("s3cr3t"), std::string::npos) << line;
+  Show(6);
+  Type("s3cr3t");
+  Tap(C::kAccept);
+  for (const engine::JournalEntry& entry : harness_.GetJournal().Entries()) {
+    const std::string line = engine::Journal::Format(entry);
+    EXPECT_EQ(line.find("s3cr3t"), std::string::npos) << line;
+  }
   EXPECT_EQ(received, (std::vector<std::string>{"s3cr3t"}));
 }
 

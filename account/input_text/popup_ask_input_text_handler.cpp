@@ -3,6 +3,7 @@
 #include <set>
 #include <utility>
 
+#include "account/screens/account_popups.h"
 #include "core/log/game_log.h"
 #include "core/slots/manager_slots.h"
 #include "core/text/translation.h"
@@ -22,8 +23,9 @@ std::string PlaceholderText(const engine::TextInput& field) {
 }  // namespace
 
 PopupAskInputTextHandler::PopupAskInputTextHandler() {
-  RegisterCall("OnConfirmButtonClicked", &PopupAskInputTextHandler::OnConfirmButtonClicked);
-  RegisterCall("Close", &PopupAskInputTextHandler::Close);
+  using C = InputAskerControls;
+  RegisterCall(C::kConfirmTexts, &PopupAskInputTextHandler::OnConfirmButtonClicked);
+  RegisterCall(C::kClosePopup, &PopupAskInputTextHandler::Close);
 }
 
 void PopupAskInputTextHandler::Setup(const std::string& message, const std::string& title,

@@ -27,6 +27,7 @@
 #include "core/text/translation.h"
 #include "engine/core/scene.h"
 #include "engine/core/scenes.h"
+#include "engine/testing/the.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "model/json/backend_json.h"
@@ -98,13 +99,7 @@ class ScriptedSequences : public account::MobileLoginSequences {
   }
 };
 
-// The object a reference of the layout points at; throws when it is gone.
-template <class X>
-X& Deref(const engine::Ref<X>& ref) {
-  X* object = ref.Get();
-  if (object == nullptr) throw std::logic_error("the layout lost an object");
-  return *object;
-}
+using engine::testing::The;
 
 std::string T(const char* term) { return GameUtils::GetTranslation(term); }
 
@@ -201,7 +196,7 @@ TEST_F(MobileScreen, AFirstStartShowsTheButtonsAndAnEmptyAlertLine) {
   Load();
   EXPECT_TRUE(setup_.IsDone());
   EXPECT_EQ(screen_->m_CurrentSection, MobileAuthManager::Section::LOGIN_BUTTONS);
-  EXPECT_TRUE(Deref(login_->m_MobileCanvas).ActiveSelf());
+  EXPECT_TRUE(The(login_->m_MobileCanvas).ActiveSelf());
   EXPECT_TRUE(ButtonsInteractable());
   EXPECT_TRUE(sequences_.calls.empty());
   EXPECT_EQ(h_.GetJournal().Count("login", "button TolkButton"), 1u);
@@ -327,7 +322,7 @@ TEST_F(MobileScreen, RetryShowsTheReconnectingLineAndLogsInAgain) {
   Load();
   TapGuest();
   h_.Step(3);
-  engine::Label& reconnecting = Deref(screen_->m_TextReconnecting);
+  engine::Label& reconnecting = The(screen_->m_TextReconnecting);
   EXPECT_FALSE(reconnecting.GetObject().ActiveSelf());
   popups_.Confirmation().ClickConfirm();
   EXPECT_EQ(sequences_.calls, (std::vector<std::string>{"CompleteLoginGuest", "CompleteLoginGuest"}));
@@ -434,7 +429,7 @@ TEST_F(MobileScreen, AfterALogOutTheButtonsShowWithoutAnAutomaticLogIn) {
   EXPECT_TRUE(setup_.IsDone());
   EXPECT_TRUE(sequences_.calls.empty());
   EXPECT_EQ(screen_->m_CurrentSection, MobileAuthManager::Section::LOGIN_BUTTONS);
-  EXPECT_TRUE(Deref(screen_->m_ContainerLoginFields).ActiveSelf());
+  EXPECT_TRUE(The(screen_->m_ContainerLoginFields).ActiveSelf());
 }
 
 }  // namespace

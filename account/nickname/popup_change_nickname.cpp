@@ -5,6 +5,7 @@
 
 #include "account/login/login_manager.h"
 #include "account/nickname/nickname_generator.h"
+#include "account/screens/account_popups.h"
 #include "core/errors/error_texts.h"
 #include "core/slots/manager_slots.h"
 #include "core/text/translation.h"
@@ -49,10 +50,11 @@ bool AlreadyChanged(const Model::PlayerData& player) {
 }  // namespace
 
 PopupChangeNickname::PopupChangeNickname() {
-  RegisterCall("OnChangeNameClicked", &PopupChangeNickname::OnChangeNameClicked);
-  RegisterCall("OnRerollClicked", &PopupChangeNickname::OnRerollClicked);
-  RegisterCall("OnRunesButtonClicked", &PopupChangeNickname::OnRunesButtonClicked);
-  RegisterCall("Close", &PopupChangeNickname::Close);
+  using C = ChangeNicknameControls;
+  RegisterCall(C::kChangeNickname, &PopupChangeNickname::OnChangeNameClicked);
+  RegisterCall(C::kRerollName, &PopupChangeNickname::OnRerollClicked);
+  RegisterCall(C::kOpenRunes, &PopupChangeNickname::OnRunesButtonClicked);
+  RegisterCall(C::kClosePopup, &PopupChangeNickname::Close);
 }
 
 std::string PopupChangeNickname::PriceText(int price) {

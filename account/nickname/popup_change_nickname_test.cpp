@@ -24,6 +24,7 @@
 #include "model/server/server_config_data.h"
 #include "net/session/backend_manager.h"
 #include "net/session/server_data_manager.h"
+#include "net/testing/local_backend_hosts.h"
 #include "net/testing/rest_fixture.h"
 #include "platform/http/curl_http.h"
 #include "platform/testing/real_time_wait.h"
@@ -59,9 +60,7 @@ class ChangeNicknameTest : public ::testing::Test {
     // The shipped texts, from the catalogue of the assets.
     f.e.Facility<engine::Assets>().SetRoot(std::string(SKARNHOLD_SOURCE_DIR) + "/assets");
     f.e.Facility<core::TextTable>().Table().SetCurrentLanguage("English");
-    net_testing::ConfigureHosts(f.e.Facility<core::ClientSettings>(), Host(local_backend::BackendService::Validator),
-                                Host(local_backend::BackendService::Matchmaker),
-                                Host(local_backend::BackendService::Identity));
+    net_testing::ConfigureHosts(f.e.Facility<core::ClientSettings>(), backend);
     f.ConfigureConfirmation();
     f.Configure({PopupKind::CHANGE_NICKNAME}, BuildChangeNicknameLayout);
     f.SetUp();
@@ -76,10 +75,6 @@ class ChangeNicknameTest : public ::testing::Test {
     auto config = std::make_shared<Model::ServerConfigData>();
     config->m_Costs.m_UsernameSoft = kPrice;
     serverData->m_ServerConfigData = config;
-  }
-
-  std::string Host(local_backend::BackendService service) const {
-    return "127.0.0.1:" + std::to_string(backend.Port(service));
   }
 
   Model::PlayerData& SignIn(bool changedBefore, int soft) {

@@ -17,6 +17,7 @@
 #include "engine/core/harness.h"
 #include "engine/core/object.h"
 #include "net/session/platform_services.h"
+#include "net/testing/local_backend_hosts.h"
 #include "net/testing/rest_fixture.h"
 #include "platform/crypto/base64.h"
 #include "platform/fake_services.h"
@@ -93,7 +94,7 @@ class OAuthOverHttp : public ::testing::Test {
     oauth_ = &AddTolkOAuth(*root_);
   }
 
-  std::string IdentityHost() const { return "127.0.0.1:" + std::to_string(backend_.Port(BackendService::Identity)); }
+  std::string IdentityHost() const { return net_testing::HostOf(backend_, BackendService::Identity); }
 
   bool Until(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::seconds(20)) {
     return platform::test_support::StepUntilReal(harness_, done, limit);

@@ -18,6 +18,7 @@
 #include "ui/popups/persistent_ui_manager.h"
 #include "ui/popups/popups_manager.h"
 #include "ui/register_managers.h"
+#include "ui/testing/screen_driver.h"
 
 namespace account {
 namespace {
@@ -49,9 +50,10 @@ TEST_F(AccountStartup, TheAccountPopupsAreLoadedWithTheirScreensAndReachable) {
                              [&handed](const std::vector<std::string>& texts) { handed.push_back(texts); });
   ASSERT_TRUE(harness_.Step());
   ASSERT_EQ(askerHandler->m_InputFields.size(), 1u);
-  engine::TextInput* field = askerHandler->m_InputFields[0].Get();
-  ASSERT_NE(field, nullptr);
-  field->SetText("typed");
+  ui_testing::ScreenDriver driver(harness_);
+  // The fields are copies of the hidden template.
+  ASSERT_TRUE(driver.Type(
+      std::string(InputAskerControls::kInputs) + "/" + InputAskerControls::kFieldTemplate + "(Clone)", "typed"));
   auto* persistentUi = dynamic_cast<PersistentUIManager*>(root.m_PersistentUIManager.Get());
   ASSERT_NE(persistentUi, nullptr);
   persistentUi->OnSubmit();

@@ -10,7 +10,6 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -18,8 +17,8 @@
 
 #include "account/oauth/oauth_config.h"
 #include "account/oauth/tolk_oauth_manager.h"
-#include "account/register_managers.h"
 #include "account/session/persistent_auth_manager.h"
+#include "account/testing/client_registration.h"
 #include "core/settings/client_settings.h"
 #include "core/slots/manager_slots.h"
 #include "core/text/translation.h"
@@ -34,10 +33,12 @@
 #include "net/rest/rest_transport.h"
 #include "net/session/backend_manager.h"
 #include "net/session/server_data_manager.h"
+#include "net/testing/local_backend_hosts.h"
 #include "net/testing/rest_fixture.h"
 #include "platform/cloud/fake_cloud_client.h"
 #include "platform/http/curl_http.h"
 #include "platform/testing/journal_checks.h"
+#include "platform/testing/real_time_wait.h"
 #include "shell/placeholders/purchase_manager.h"
 #include "shell/root/dialogue_control.h"
 #include "shell/root/persistent_managers.h"
@@ -50,7 +51,6 @@
 #include "ui/popups/persistent_ui_manager.h"
 #include "ui/popups/popup_confirmation_handler.h"
 #include "ui/popups/popups_manager.h"
-#include "ui/register_managers.h"
 
 namespace account {
 namespace {
@@ -110,11 +110,9 @@ class SessionTest : public shell_testing::StartupTest {
   }
   void UseBackend() {
     engine::Engine& engine = harness_.GetEngine();
-    auto host = [this](BackendService service) { return "127.0.0.1:" + std::to_string(backend_.Port(service)); };
     core::ClientSettings& settings = engine.Facility<core::ClientSettings>();
-    net_testing::ConfigureHosts(settings, host(BackendService::Validator), host(BackendService::Matchmaker),
-                                host(BackendService::Identity));
-    const std::string identity = "http://" + host(BackendService::Identity);
+    net_testing::ConfigureHosts(settings, backend_);
+    const std::string identity = "http://" + net_testing::HostOf(backend_, BackendService::Identity);
     settings.Override(OAuthConfig::kApiProductionKey, identity);
     settings.Override(OAuthConfig::kApiMainKey, identity);
     settings.Override(OAuthConfig::kPageProductionKey, identity + "/page");
@@ -122,22 +120,12 @@ class SessionTest : public shell_testing::StartupTest {
     settings.Override(OAuthConfig::kProjectIdKey, kProjectKey);
     settings.Override(OAuthConfig::kSandboxProjectIdKey, kSandboxKey);
     curl_ = std::make_unique<platform::CurlHttp>(engine);
-    net::RestTransport& transport = engine.Facility<net::RestTransport>();
-    transport.UseClient(*curl_);
-    platform::CurlHttp* curl = curl_.get();
-    transport.UseClientMaker([curl] { return std::shared_ptr<platform::Http>(curl, [](platform::Http*) {}); });
+    net_testing::RouteRestThrough(engine, *curl_);
   }
 
   // The start-up with the real managers, to the log-in scene.
   Session& StartToLogin() {
-    shell::PersistentManagers& root = Start([](shell::PersistentManagers& r) {
-      ui::RegisterManagers(r);
-      RegisterManagers(r);
-      net::BackendManager& backend = The(r.m_BackendManager.Get());
-      backend.m_LocalHostTestValidator = true;
-      backend.m_LocalHostTestMatchMaker = true;
-      backend.m_LocalHostTestTolkID = true;
-    });
+    shell::PersistentManagers& root = Start(account_testing::RegisterAsMainOverLocalHosts);
     const bool reached = Until([&] { return root.CurrentStep() > shell::PersistentManagers::kLastStep; });
     if (!reached) harness_.GetJournal().Print(std::cerr);
     EXPECT_TRUE(reached);
@@ -146,14 +134,9 @@ class SessionTest : public shell_testing::StartupTest {
     return *session;
   }
 
-  // Frames until `done`, the network given real time; false after 30 s.
+  // Frames back to back while the sockets and the cloud's workers answer.
   bool Until(const std::function<bool()>& done) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (!done()) {
-      if (std::chrono::steady_clock::now() > end || !harness_.Step()) return done();
-      std::this_thread::sleep_for(std::chrono::microseconds(200));
-    }
-    return true;
+    return platform::test_support::StepUntilReal(harness_, done, std::chrono::seconds(30));
   }
 
   // The user signed in to the cloud with a stored player and its

@@ -16,6 +16,7 @@
 #include "model/rewards/reward_models.h"
 #include "net/rest/rest_client_helper.h"
 #include "net/session/backend_manager.h"
+#include "net/testing/local_backend_hosts.h"
 #include "net/testing/recording_net_slots.h"
 #include "net/testing/rest_fixture.h"
 #include "platform/cloud/fake_cloud.h"
@@ -42,9 +43,7 @@ class PendingRewards : public ::testing::Test {
  protected:
   PendingRewards() {
     engine::Engine& e = harness_.GetEngine();
-    net_testing::ConfigureHosts(e.Facility<core::ClientSettings>(), Host(local_backend::BackendService::Validator),
-                                Host(local_backend::BackendService::Matchmaker),
-                                Host(local_backend::BackendService::Identity));
+    net_testing::ConfigureHosts(e.Facility<core::ClientSettings>(), backend_);
     slots_.FillAll(e);
     netSlots_.FillAll(e);
     target_.target = BackendTarget::PROD;
@@ -81,10 +80,6 @@ class PendingRewards : public ::testing::Test {
     player_->m_LeaguePVE = Raid::League::GOLD;
     player_->m_DivisionPVE = Raid::Division::III;
     backendManager_->SetPlayerData(player_, false);
-  }
-
-  std::string Host(local_backend::BackendService service) const {
-    return "127.0.0.1:" + std::to_string(backend_.Port(service));
   }
 
   // Claims, and waits until the answer has been handled.

@@ -17,17 +17,16 @@
 #include <nlohmann/json.hpp>
 
 #include "account/oauth/oauth_config.h"
-#include "account/register_managers.h"
 #include "account/session/persistent_auth_manager.h"
+#include "account/testing/client_registration.h"
 #include "core/settings/client_settings.h"
 #include "engine/core/engine.h"
 #include "engine/testing/the.h"
 #include "model/player/account_flags.h"
 #include "model/player/player_data.h"
 #include "net/cloud/cloud_services.h"
-#include "net/rest/rest_transport.h"
-#include "net/session/backend_manager.h"
 #include "net/session/session_access.h"
+#include "net/testing/local_backend_hosts.h"
 #include "net/testing/rest_fixture.h"
 #include "platform/http/curl_http.h"
 #include "platform/testing/journal_checks.h"
@@ -40,7 +39,6 @@
 #include "testing/backend/session_routes.h"
 #include "testing/backend/test_backend.h"
 #include "ui/popups/popups_manager.h"
-#include "ui/register_managers.h"
 #include "ui/testing/home_stand_ins.h"
 #include "ui/testing/screen_driver.h"
 #include "ui/toolkit/toolkit_slots.h"
@@ -58,22 +56,14 @@ class MenusFixture : public shell_testing::StartupTest {
     routes_.RequireIdTokens();
     engine::Engine& engine = harness_.GetEngine();
     auto& settings = engine.Facility<core::ClientSettings>();
-    auto host = [this](local_backend::BackendService service) {
-      return "127.0.0.1:" + std::to_string(backend_.Port(service));
-    };
-    net_testing::ConfigureHosts(settings, host(local_backend::BackendService::Validator),
-                                host(local_backend::BackendService::Matchmaker),
-                                host(local_backend::BackendService::Identity));
+    net_testing::ConfigureHosts(settings, backend_);
     settings.Override(account::OAuthConfig::kProjectIdKey, kProjectId);
     settings.Override(account::OAuthConfig::kSandboxProjectIdKey, "sandboxKEY-identity-0123456789");
     identity_ =
         std::make_unique<local_backend::IdentityRoutes>(backend_, local_backend::IdentityKeys::FromSettings(settings));
     accounts_.SetTolkTokenCheck([this](std::string_view token) { return identity_->UserOfToken(std::string(token)); });
     curl_ = std::make_unique<platform::CurlHttp>(engine);
-    net::RestTransport& transport = engine.Facility<net::RestTransport>();
-    transport.UseClient(*curl_);
-    platform::CurlHttp* curl = curl_.get();
-    transport.UseClientMaker([curl] { return std::shared_ptr<platform::Http>(curl, [](platform::Http*) {}); });
+    net_testing::RouteRestThrough(engine, *curl_);
   }
   ~MenusFixture() override {
     EXPECT_EQ(platform::test_support::ThreadErrors(harness_.GetJournal()), 0u);
@@ -96,14 +86,7 @@ class MenusFixture : public shell_testing::StartupTest {
   // The start-up with the client's own registrations, to the log-in scene;
   // the home screen is the stand-in.
   account::PersistentAuthManager& StartToLogin() {
-    shell::PersistentManagers& root = Start([](shell::PersistentManagers& r) {
-      ui::RegisterManagers(r);
-      account::RegisterManagers(r);
-      net::BackendManager& backend = engine::testing::The(r.m_BackendManager.Get());
-      backend.m_LocalHostTestValidator = true;
-      backend.m_LocalHostTestMatchMaker = true;
-      backend.m_LocalHostTestTolkID = true;
-    });
+    shell::PersistentManagers& root = Start(RegisterAsMainOverLocalHosts);
     const bool reached = Until([&] { return root.CurrentStep() > shell::PersistentManagers::kLastStep; });
     if (!reached) harness_.GetJournal().Print(std::cerr);
     EXPECT_TRUE(reached);

@@ -26,6 +26,7 @@
 #include "model/server/server_config_data.h"
 #include "net/session/backend_manager.h"
 #include "net/session/server_data_manager.h"
+#include "net/testing/local_backend_hosts.h"
 #include "net/testing/recording_net_slots.h"
 #include "net/testing/rest_fixture.h"
 #include "platform/http/curl_http.h"
@@ -79,9 +80,7 @@ class ProfileScreensTest : public ::testing::Test {
     assets.SetRoot(std::filesystem::path(SKARNHOLD_SOURCE_DIR) / "assets");
     RegisterContentReaders(assets);
 
-    net_testing::ConfigureHosts(e.Facility<core::ClientSettings>(), Host(local_backend::BackendService::Validator),
-                                Host(local_backend::BackendService::Matchmaker),
-                                Host(local_backend::BackendService::Identity));
+    net_testing::ConfigureHosts(e.Facility<core::ClientSettings>(), backend);
     netSlots.FillAll(e);
     pf.slots.backendTarget.target = BackendTarget::PROD;
     pf.slots.backendTarget.localValidator = true;
@@ -127,10 +126,6 @@ class ProfileScreensTest : public ::testing::Test {
     engine::StartTask(*database, database->Setup());
     ASSERT_TRUE(pf.h.StepUntil([this] { return database->m_IsLoaded; }, 400));
     pf.SetUp();
-  }
-
-  std::string Host(local_backend::BackendService service) const {
-    return "127.0.0.1:" + std::to_string(backend.Port(service));
   }
 
   // Steps frames (on the real clock, for the HTTP answers) until `done`.

@@ -27,6 +27,7 @@
 #include "engine/core/task.h"
 #include "net/cloud/cloud_services.h"
 #include "net/session/platform_services.h"
+#include "net/testing/local_backend_hosts.h"
 #include "net/testing/rest_fixture.h"
 #include "platform/cloud/fake_cloud.h"
 #include "platform/cloud/fake_cloud_auth.h"
@@ -100,9 +101,7 @@ class SequencesTest : public ::testing::Test {
   SequencesTest() {
     players_ = std::make_unique<local_backend::SessionRoutes>(backend_);
     accounts_ = std::make_unique<local_backend::AuthRoutes>(backend_, *players_);
-    net_testing::ConfigureHosts(
-        engine_.Facility<core::ClientSettings>(), Host(local_backend::BackendService::Validator),
-        Host(local_backend::BackendService::Matchmaker), Host(local_backend::BackendService::Identity));
+    net_testing::ConfigureHosts(engine_.Facility<core::ClientSettings>(), backend_);
     target_.target = BackendTarget::PROD;
     target_.localValidator = true;
     target_.localMatchMaker = true;
@@ -125,10 +124,6 @@ class SequencesTest : public ::testing::Test {
   // No answer was dropped for want of its owner, and no posted action
   // failed.
   void TearDown() override { EXPECT_EQ(harness_.GetJournal().Count("dispatcher"), 0u); }
-
-  std::string Host(local_backend::BackendService service) const {
-    return "127.0.0.1:" + std::to_string(backend_.Port(service));
-  }
 
   [[nodiscard]] bool Until(const std::function<bool()>& done) {
     return platform::test_support::StepUntilReal(harness_, done, std::chrono::seconds(30));

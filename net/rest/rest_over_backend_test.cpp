@@ -10,6 +10,7 @@
 #include "engine/core/harness.h"
 #include "model/replies/vorn_response.h"
 #include "net/rest/rest_client_helper.h"
+#include "net/testing/local_backend_hosts.h"
 #include "net/testing/rest_fixture.h"
 #include "platform/http/curl_http.h"
 #include "platform/testing/real_time_wait.h"
@@ -24,16 +25,10 @@ using local_backend::LoggedRequest;
 using local_backend::ScriptedReply;
 using Envelope = Model::VornResponse<int>;
 
-std::string HostOf(const local_backend::TestBackend& backend, BackendService service) {
-  return "127.0.0.1:" + std::to_string(backend.Port(service));
-}
-
 class RestOverBackend : public ::testing::Test {
  protected:
   RestOverBackend() {
-    net_testing::ConfigureHosts(harness_->Facility<core::ClientSettings>(), HostOf(backend_, BackendService::Validator),
-                                HostOf(backend_, BackendService::Matchmaker),
-                                HostOf(backend_, BackendService::Identity));
+    net_testing::ConfigureHosts(harness_->Facility<core::ClientSettings>(), backend_);
     target_.target = BackendTarget::PROD;
     target_.localValidator = true;
     target_.localMatchMaker = true;

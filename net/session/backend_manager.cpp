@@ -15,6 +15,7 @@ void BackendManager::OnCreate() {
   SlotsOf(GetEngine()).backendTarget.Fill(*this);
   GetEngine().Facility<NetSlots>().player.Fill(*this);
   Model::PlayerServicesSlot(GetEngine()).Fill(playerServices_);
+  SlotsOf(GetEngine()).privateData.Fill(privateData_);
 }
 
 void BackendManager::OnDestroyed() {
@@ -23,6 +24,7 @@ void BackendManager::OnDestroyed() {
   if (slots.player.Get() == m_Player.get()) slots.player.Clear();
   Slot<Model::PlayerServices>& services = Model::PlayerServicesSlot(GetEngine());
   if (services.Get() == &playerServices_) services.Clear();
+  if (slots.privateData.Get() == &privateData_) slots.privateData.Clear();
 }
 
 engine::Task BackendManager::Setup() {

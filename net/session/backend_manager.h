@@ -19,6 +19,7 @@
 #include "model/player/player_data.h"
 #include "model/tournament/tournament_player.h"
 #include "net/session/session_player_services.h"
+#include "net/session/session_private_data.h"
 #include "net/slots/signed_in_player.h"
 
 namespace net {
@@ -98,6 +99,7 @@ class BackendManager : public Manager, public BackendTargetSource, public Signed
   engine::Task RequestNotificationPermission();
 
   SessionPlayerServices playerServices_;
+  SessionPrivateData privateData_{*this};
 };
 
 }  // namespace net

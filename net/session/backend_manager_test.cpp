@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "core/slots/manager_slots.h"
+#include "core/slots/private_data_source.h"
 #include "engine/core/engine.h"
 #include "model/player/player_services.h"
 #include "net/session/session_access.h"
@@ -144,6 +145,47 @@ TEST_F(BackendManagerTest, LogoutDropsTheSessionData) {
   EXPECT_EQ(backend_.GetUserPrivate(), nullptr);
   EXPECT_EQ(backend_.m_TournamentPlayer, nullptr);
   EXPECT_FALSE(backend_.m_PlayerDataLoaded);
+}
+
+TEST_F(BackendManagerTest, ThePrivateDataSlotAnswersWhatTheSessionHolds) {
+  PrivateDataSource* source = SlotsOf(harness_.GetEngine()).privateData.Get();
+  ASSERT_NE(source, nullptr);
+  EXPECT_FALSE(source->GetPrivateData().has_value()) << "nothing fetched yet";
+  std::vector<BackendResponseCode> codes;
+  const auto report = [&](BackendResponseCode code) { codes.push_back(code); };
+
+  // A refused request reports its code and keeps nothing.
+  http_.Once(platform::HttpMethod::Get, "/api/users/self", platform::FakeHttpAnswer::Reply(200, R"({"code":6})"));
+  source->RequestPlayerPrivate(report);
+  FinishRequests();
+  harness_.Step();
+  EXPECT_FALSE(source->GetPrivateData().has_value());
+
+  // The backend leaves the surname and the birth day out.
+  http_.Once(platform::HttpMethod::Get, "/api/users/self",
+             platform::FakeHttpAnswer::Reply(200, R"({"code":0,"payload":{"email":"ilsa@example.org","name":"Ilsa",)"
+                                                  R"("birthYear":"1990","birthMonth":"2","country":"FR"}})"));
+  source->RequestPlayerPrivate(report);
+  FinishRequests();
+  harness_.Step();
+  EXPECT_EQ(codes,
+            (std::vector<BackendResponseCode>{BackendResponseCode::USER_NOT_FOUND, BackendResponseCode::SUCCESS}));
+  const std::optional<PrivateUserData> data = source->GetPrivateData();
+  ASSERT_TRUE(data.has_value());
+  EXPECT_EQ(data->email, "ilsa@example.org");
+  EXPECT_EQ(data->name, "Ilsa");
+  EXPECT_EQ(data->surname, "");
+  EXPECT_EQ(data->birthYear, "1990");
+  EXPECT_EQ(data->birthMonth, "2");
+  EXPECT_EQ(data->birthDay, "");
+  EXPECT_EQ(data->country, "FR");
+
+  // A log-out drops it; a destroyed manager leaves the slot empty.
+  backend_.OnPerformLogout();
+  EXPECT_FALSE(source->GetPrivateData().has_value());
+  harness_->Destroy(backend_.GetObject());
+  harness_.Step();
+  EXPECT_EQ(SlotsOf(harness_.GetEngine()).privateData.Get(), nullptr);
 }
 
 }  // namespace

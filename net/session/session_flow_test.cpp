@@ -24,6 +24,7 @@
 #include "net/session/platform_services.h"
 #include "net/session/server_data_manager.h"
 #include "net/session/session_access.h"
+#include "net/testing/local_backend_hosts.h"
 #include "net/testing/rest_fixture.h"
 #include "net/testing/session_stand_ins.h"
 #include "net/tracking/tracking_service.h"
@@ -45,8 +46,7 @@ constexpr const char* kUser = "uid-flow";
 class SessionFlowTest : public ::testing::Test {
  protected:
   SessionFlowTest() {
-    net_testing::ConfigureHosts(harness_->Facility<core::ClientSettings>(), Host(BackendService::Validator),
-                                Host(BackendService::Matchmaker), Host(BackendService::Identity));
+    net_testing::ConfigureHosts(harness_->Facility<core::ClientSettings>(), backend_server_);
     slots_.FillAll(harness_.GetEngine());
     engine::Engine& engine = harness_.GetEngine();
     net::ServicesOf(engine).Use(services_);
@@ -80,9 +80,6 @@ class SessionFlowTest : public ::testing::Test {
     local_backend::TestBackendOptions options;
     options.cloud = &cloud_;
     return options;
-  }
-  std::string Host(BackendService service) const {
-    return "127.0.0.1:" + std::to_string(backend_server_.Port(service));
   }
   [[nodiscard]] bool Until(const std::function<bool()>& done) {
     return platform::test_support::StepUntilReal(harness_, done, std::chrono::seconds(30));

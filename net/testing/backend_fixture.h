@@ -15,6 +15,7 @@
 #include "core/settings/client_settings.h"
 #include "core/testing/recording_slots.h"
 #include "engine/core/harness.h"
+#include "net/testing/local_backend_hosts.h"
 #include "net/testing/recording_net_slots.h"
 #include "net/testing/rest_fixture.h"
 #include "platform/http/curl_http.h"
@@ -26,8 +27,7 @@ namespace net_testing {
 class BackendEndpointTest : public ::testing::Test {
  protected:
   BackendEndpointTest() {
-    ConfigureHosts(harness_->Facility<core::ClientSettings>(), Host(local_backend::BackendService::Validator),
-                   Host(local_backend::BackendService::Matchmaker), Host(local_backend::BackendService::Identity));
+    ConfigureHosts(harness_->Facility<core::ClientSettings>(), backend_);
     slots_.FillAll(harness_.GetEngine());
     netSlots_.FillAll(harness_.GetEngine());
     target_.target = BackendTarget::PROD;
@@ -35,10 +35,6 @@ class BackendEndpointTest : public ::testing::Test {
     target_.localMatchMaker = true;
     target_.localTolkId = true;
     UseHttp(harness_.GetEngine(), http_, target_);
-  }
-
-  std::string Host(local_backend::BackendService service) const {
-    return "127.0.0.1:" + std::to_string(backend_.Port(service));
   }
 
   [[nodiscard]] bool Until(const std::function<bool()>& done) {

@@ -28,11 +28,15 @@ void ConfigureHosts(core::ClientSettings& settings, const std::string& localVali
   settings.Override("backendSecret", kBackendSecret);
 }
 
-void UseHttp(engine::Engine& engine, platform::Http& http, core_testing::RecordingBackendTarget& target) {
-  SlotsOf(engine).backendTarget.Fill(target);
+void RouteRestThrough(engine::Engine& engine, platform::Http& http) {
   net::RestTransport& transport = engine.Facility<net::RestTransport>();
   transport.UseClient(http);
   transport.UseClientMaker([&http] { return std::shared_ptr<platform::Http>(&http, [](platform::Http*) {}); });
+}
+
+void UseHttp(engine::Engine& engine, platform::Http& http, core_testing::RecordingBackendTarget& target) {
+  SlotsOf(engine).backendTarget.Fill(target);
+  RouteRestThrough(engine, http);
 }
 
 std::vector<std::string> ErrorLines(engine::Harness& harness) {

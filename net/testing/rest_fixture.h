@@ -24,8 +24,10 @@ void ConfigureHosts(core::ClientSettings& settings, const std::string& localVali
                     const std::string& localMatchmaker = "127.0.0.1:8081",
                     const std::string& localIdentity = "127.0.0.1:8082");
 
-// Routes the engine's REST requests, and its awaitable GETs, through `http`;
-// fills the backend target slot with `target`.
+// Routes the engine's REST requests, and its awaitable GETs, through `http`,
+// which outlives them.
+void RouteRestThrough(engine::Engine& engine, platform::Http& http);
+// Routes them so and fills the backend target slot with `target`.
 void UseHttp(engine::Engine& engine, platform::Http& http, core_testing::RecordingBackendTarget& target);
 
 // The game log's error lines.

@@ -31,14 +31,15 @@
 #include "net/rest/rest_client_helper.h"
 #include "net/session/backend_manager.h"
 #include "net/session/session_slots.h"
+#include "net/slots/net_slots.h"
 #include "net/testing/rest_fixture.h"
 #include "shell/input/input_manager.h"
-#include "shell/placeholders/named_placeholder_manager.h"
 #include "shell/root/dialogue_control.h"
 #include "shell/root/match_control.h"
 #include "shell/root/persistent_auth.h"
 #include "shell/root/purchase_control.h"
 #include "shell/scenes/treasure_room_helper_manager.h"
+#include "shell/testing/named_stand_in.h"
 #include "shell/testing/stand_in_popups.h"
 #include "shell/testing/startup_fixture.h"
 
@@ -50,7 +51,7 @@ using engine::testing::The;
 using platform::FakeHttpAnswer;
 using platform::HttpMethod;
 
-class SignedInAuth : public NamedPlaceholderManager, public PersistentAuth {
+class SignedInAuth : public shell_testing::NamedStandIn, public PersistentAuth {
  public:
   bool IsUserAuthenticated() const override { return true; }
 };
@@ -171,6 +172,10 @@ TEST_F(Startup, TheShellAndTheManagersOnItsRootFillEverySlotTheyOwn) {
   EXPECT_NE(slots.backendTarget.Get(), nullptr);
   EXPECT_NE(slots.tracking.Get(), nullptr);
   EXPECT_NE(slots.statusEffectKinds.Get(), nullptr);
+  EXPECT_NE(slots.privateData.Get(), nullptr);
+  EXPECT_NE(ContentOf(engine).database.Get(), nullptr);
+  EXPECT_NE(Model::PlayerServicesSlot(engine).Get(), nullptr);
+  EXPECT_NE(engine.Facility<net::NetSlots>().player.Get(), nullptr);
   const net::SessionSlots& session = net::SessionSlotsOf(engine);
   EXPECT_EQ(session.root.Get(), root_);
   EXPECT_NE(session.match.Get(), nullptr);

@@ -24,12 +24,9 @@
 #include "shell/input/input_manager.h"
 #include "shell/orientation/orientation_manager.h"
 #include "shell/placeholders/dialogue_manager.h"
-#include "shell/placeholders/loading_screen_manager.h"
 #include "shell/placeholders/match_manager.h"
-#include "shell/placeholders/named_placeholder_manager.h"
 #include "shell/placeholders/placeholder_scenes.h"
 #include "shell/placeholders/purchase_manager.h"
-#include "shell/placeholders/recording_persistent_ui.h"
 #include "shell/placeholders/settings_manager.h"
 #include "shell/placeholders/ui_notification_manager.h"
 #include "shell/root/persistent_managers.h"
@@ -90,7 +87,6 @@ PersistentManagers& CreatePersistentScene(engine::Engine& engine, platform::Supp
   input.m_BlockingImage = Keep(blocker);
   auto& orientation = object.Add<OrientationManager>();
   orientation.m_ReferenceCanvas = engine::Ref<engine::Canvas>(canvas.Get<engine::Canvas>());
-  object.Add<RecordingLoadingScreen>();
   auto& settings = object.Add<SettingsManager>();
   auto& audio = object.Add<AudioManager>();
   engine::Object& players = engine.CreateObject("Audio", &object);
@@ -109,14 +105,7 @@ PersistentManagers& CreatePersistentScene(engine::Engine& engine, platform::Supp
   auto& scenes = object.Add<GameSceneManager>();
   auto& achievements = object.Add<AchievementsManager>();
   auto& support = object.Add<SupportDeskManager>();
-  auto& info = object.Add<NamedPlaceholderManager>();
-  info.m_TrackingName = "13_InfoTooltipManager";
-  auto& tolk = object.Add<NamedPlaceholderManager>();
-  tolk.m_TrackingName = "15_TooltipManager";
-  auto& persistentUi = object.Add<RecordingPersistentUi>();
   auto& notifications = object.Add<UINotificationManager>();
-  auto& auth = object.Add<NamedPlaceholderManager>();
-  auth.m_TrackingName = "10_PersistentAuthManager";
   auto& purchase = object.Add<PurchaseManager>();
   auto& treasure = object.Add<TreasureRoomHelperManager>();
   auto& web3 = object.Add<Web3Manager>();
@@ -139,12 +128,8 @@ PersistentManagers& CreatePersistentScene(engine::Engine& engine, platform::Supp
   root.m_SettingsManager = engine::Ref<Manager>(&settings);
   root.m_AchievementsManager = Keep(achievements);
   root.m_SupportDeskManager = Keep(support);
-  root.m_InfoTooltipManager = engine::Ref<Manager>(&info);
-  root.m_TooltipManager = engine::Ref<Manager>(&tolk);
-  root.m_PersistentUIManager = engine::Ref<Manager>(&persistentUi);
   root.m_UINotificationManager = engine::Ref<Manager>(&notifications);
   root.m_OrientationManager = Keep(orientation);
-  root.m_PersistentAuthManager = engine::Ref<Manager>(&auth);
   root.m_BackendManager = Keep(backend);
   root.m_DatabaseManager = Keep(database);
   root.m_ServerDataManager = Keep(serverData);

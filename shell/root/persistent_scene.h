@@ -1,10 +1,12 @@
 // The persistent scene's root object: every persistent manager of the shell,
 // the content and the session on one object marked persistent, the main
 // camera with its shake, and `PersistentManagers` last, whose creation then
-// starts the start-up. The log-in, menus and treasure room scenes get their
-// placeholder builders where none is registered. The popups manager is the
-// UI layer's: until a registration puts one in the root's place, the
-// start-up waits for it at the step that checks every manager is loaded.
+// starts the start-up. The menus and treasure room scenes get their
+// placeholder builders where none is registered. The managers of the UI and
+// accounts layers (the popups manager, the loading screen, the tooltips,
+// the persistent UI and the persistent authentication) are theirs to put in
+// the root's places: until a registration does, the start-up waits for them
+// at the step that checks every manager is loaded.
 #pragma once
 
 #include <functional>

@@ -12,10 +12,10 @@
 #include "engine/core/scene.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/input/input_manager.h"
-#include "shell/placeholders/loading_screen_manager.h"
 #include "shell/placeholders/placeholder_scenes.h"
 #include "shell/scenes/menus_scene.h"
 #include "shell/scenes/treasure_room_helper_manager.h"
+#include "shell/testing/recording_loading_screen.h"
 #include "shell/testing/stand_in_popups.h"
 
 namespace shell {
@@ -34,7 +34,7 @@ class SceneLoading : public ::testing::Test {
     engine::Object& root = e.CreateObject("PersistentManagers");
     e.MarkPersistent(root);
     input_ = &root.Add<InputManager>();
-    screen_ = &root.Add<RecordingLoadingScreen>();
+    screen_ = &root.Add<shell_testing::RecordingLoadingScreen>();
     popups_ = &root.Add<shell_testing::StandInPopups>();
     audio_ = &root.Add<AudioManager>();
     treasure_ = &root.Add<TreasureRoomHelperManager>();
@@ -49,7 +49,7 @@ class SceneLoading : public ::testing::Test {
 
   mutable engine::Harness harness_;
   InputManager* input_ = nullptr;
-  RecordingLoadingScreen* screen_ = nullptr;
+  shell_testing::RecordingLoadingScreen* screen_ = nullptr;
   shell_testing::StandInPopups* popups_ = nullptr;
   AudioManager* audio_ = nullptr;
   TreasureRoomHelperManager* treasure_ = nullptr;

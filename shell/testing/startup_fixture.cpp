@@ -9,11 +9,11 @@
 #include "core/settings/client_settings.h"
 #include "engine/assets/assets.h"
 #include "engine/core/scene.h"
-#include "net/rest/rest_transport.h"
 #include "net/session/platform_services.h"
 #include "net/testing/rest_fixture.h"
 #include "shell/root/persistent_managers.h"
 #include "shell/root/persistent_scene.h"
+#include "shell/testing/stand_in_managers.h"
 #include "shell/testing/stand_in_popups.h"
 
 namespace shell_testing {
@@ -45,9 +45,7 @@ void StartupTest::Prepare() {
   services_ = std::make_unique<platform::FakeServices>(engine, cloud_);
   net::ServicesOf(engine).Use(*services_);
   http_ = std::make_unique<platform::FakeHttp>(engine);
-  engine.Facility<net::RestTransport>().UseClient(*http_);
-  engine.Facility<net::RestTransport>().UseClientMaker(
-      [this] { return std::shared_ptr<platform::Http>(http_.get(), [](platform::Http*) {}); });
+  net_testing::RouteRestThrough(engine, *http_);
   engine::Assets& assets = engine.Facility<engine::Assets>();
   assets.SetRoot(std::filesystem::path(SKARNHOLD_SOURCE_DIR) / "assets");
   RegisterContentReaders(assets);
@@ -74,6 +72,7 @@ shell::PersistentManagers& StartupTest::Start(const std::function<void(shell::Pe
   root_ = &shell::CreatePersistentScene(engine, &services_->supportDesk, [&](shell::PersistentManagers& root) {
     InstallStandInPopups(root);
     if (registerManagers) registerManagers(root);
+    InstallStandInManagers(root);
   });
   return *root_;
 }

@@ -55,6 +55,8 @@ void Simulator::GenerateAutoplayRoundActions() {
   CharacterList players;
   CharacterList enemies;
   if (!m_MatchData->m_AgainstPlayer && !Config().IsSandbox()) {
+    players.reserve(m_StageCharacters.size());
+    enemies.reserve(m_StageCharacters.size());
     for (const CharacterPtr& character : m_StageCharacters) {
       if (character->m_IsAlive) (character->m_IsPlayer ? players : enemies).push_back(character);
     }

@@ -12,6 +12,7 @@
 #include "sim/match/simulator.h"
 #include "sim/values/deterministic_random.h"
 #include "sim/values/intro_sort.h"
+#include "sim/values/small_list.h"
 
 namespace Raid {
 
@@ -65,8 +66,8 @@ std::vector<CharacterAction> Simulator::PredictActionTargets(const std::vector<C
 
   std::vector<CharacterAction> result;
   result.reserve(actions.size());
-  std::vector<std::size_t> targetedAt;
-  targetedAt.reserve(actions.size());
+  // A round plays a handful of cards: their indexes stay inside the list.
+  SmallList<std::size_t, 8> targetedAt;
   for (std::size_t i = 0; i < actions.size(); ++i) {
     const CharacterAction& action = actions[i];
     if (action.m_Skill->GetSelectableTargetType() == TargetType::UNDEFINED) {
@@ -91,14 +92,13 @@ std::vector<CharacterAction> Simulator::PredictActionTargets(const std::vector<C
     result.insert(result.begin() + static_cast<std::ptrdiff_t>(std::min(index, result.size())), std::move(targeted));
   }
 
-  // Back from the copies to the live characters.
-  std::vector<CharacterAction> live;
-  live.reserve(result.size());
-  for (const CharacterAction& action : result) {
-    live.emplace_back(action.m_Player1, action.m_Skill, action.m_Caster,
-                      FindCharacterById(action.m_Target.get(), m_StageCharacters));
+  // Back from the copies to the live characters, in place: each action
+  // keeps its side, skill and caster and gets the live target and no order.
+  for (CharacterAction& action : result) {
+    action.m_Target = FindCharacterById(action.m_Target.get(), m_StageCharacters);
+    action.m_Order = 0;
   }
-  return live;
+  return result;
 }
 
 CharacterPtr Simulator::ChooseAITarget(TargetType kind, const CharacterPtr& caster, const CharacterList& characters,

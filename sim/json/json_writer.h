@@ -2,6 +2,7 @@
 // decimals as Decimal::ToString, floats as their shortest round-trip form.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -17,6 +18,14 @@ class Value;
 
 class Writer {
  public:
+  // Room for a small document and a few levels of nesting up front: most
+  // documents written are a round's few hundred bytes, which then take one
+  // allocation instead of one per doubling.
+  Writer() {
+    out_.reserve(kInitialCapacity);
+    hasValue_.reserve(64);
+  }
+
   void BeginObject();
   void EndObject();
   void BeginArray();
@@ -40,6 +49,8 @@ class Writer {
   std::string Take() { return std::move(out_); }
 
  private:
+  static constexpr std::size_t kInitialCapacity = 256;
+
   void BeforeValue();
   void Raw(std::string_view text);
 

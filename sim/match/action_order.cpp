@@ -58,12 +58,16 @@ bool Simulator::PlayerHasPriority() const {
 }
 
 std::vector<CharacterAction> Simulator::OrderRoundActions(std::vector<CharacterAction>& actions) const {
+  // Each list takes one allocation at most: none outgrows the round.
   std::vector<CharacterAction> instants;
   std::vector<CharacterAction> others;
+  instants.reserve(actions.size());
+  others.reserve(actions.size());
   for (CharacterAction& action : actions) (IsInstant(action) ? instants : others).push_back(std::move(action));
   actions.clear();
 
   std::vector<CharacterAction> result;
+  result.reserve(instants.size() + others.size());
   // A side whose caster is missing never matches either side; the alternate
   // passes would not end, so such an action cannot be ordered.
   std::erase_if(instants, [](const CharacterAction& action) { return !action.m_Caster; });

@@ -164,7 +164,13 @@ void Simulator::ChooseEnemyActions() {
 
 void Simulator::QueueAndPayRoundActions() {
   SkillResolutionContext& context = *m_SkillResolutionContext;
-  m_CharacterActions.emplace();
+  // The last round's queue is emptied, keeping its buffer.
+  if (m_CharacterActions) {
+    m_CharacterActions->clear();
+  } else {
+    m_CharacterActions.emplace();
+  }
+  m_CharacterActions->reserve(m_AllActions.size());
 
   int32_t nonInstants1 = 0;
   int32_t nonInstants2 = 0;

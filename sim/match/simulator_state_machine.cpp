@@ -6,6 +6,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <utility>
 
 #include "sim/combat/character.h"
@@ -222,10 +223,25 @@ bool Simulator::SurrenderCheck() {
   return true;
 }
 
+namespace {
+
+// A plain generator is reseeded where it is, sparing three allocations a
+// round; one of another kind (a test's recording generator) is replaced by a
+// plain one, as a new round always did.
+void Reseed(std::unique_ptr<DeterministicRandom>& generator, int32_t seed) {
+  if (generator != nullptr && typeid(*generator) == typeid(DeterministicRandom)) {
+    *generator = DeterministicRandom(seed);
+  } else {
+    generator = std::make_unique<DeterministicRandom>(seed);
+  }
+}
+
+}  // namespace
+
 void Simulator::CreateGenerators() {
-  m_TolkRandom = std::make_unique<DeterministicRandom>(m_LastSeed);
-  m_TolkRandomDrawPlayer1 = std::make_unique<DeterministicRandom>(m_LastPlayer1DrawSeed);
-  m_TolkRandomDrawPlayer2 = std::make_unique<DeterministicRandom>(m_LastPlayer2DrawSeed);
+  Reseed(m_TolkRandom, m_LastSeed);
+  Reseed(m_TolkRandomDrawPlayer1, m_LastPlayer1DrawSeed);
+  Reseed(m_TolkRandomDrawPlayer2, m_LastPlayer2DrawSeed);
 }
 
 void Simulator::EnsureResolutionContext() {

@@ -59,22 +59,7 @@ DeterministicRandom::DeterministicRandom(int32_t seed) {
   m_ReadIndex = 21;
 }
 
-int32_t DeterministicRandom::InternalSample() {
-  if (++m_WriteIndex >= 56) m_WriteIndex = 1;
-  if (++m_ReadIndex >= 56) m_ReadIndex = 1;
-  int32_t r = WrapSub(m_SeedTable[m_WriteIndex], m_SeedTable[m_ReadIndex]);
-  if (r == kModulus) --r;
-  r = LiftNegative(r);
-  m_SeedTable[m_WriteIndex] = r;
-  return r;
-}
-
 int32_t DeterministicRandom::Next() { return InternalSample(); }
-
-double DeterministicRandom::Sample() {
-  // A multiplication by the double nearest 1 / 2147483647, not a division.
-  return InternalSample() * 4.656612875245797e-10;
-}
 
 double DeterministicRandom::LargeRangeSample() {
   int32_t a = InternalSample();
@@ -86,19 +71,11 @@ double DeterministicRandom::LargeRangeSample() {
   return d;
 }
 
-int32_t DeterministicRandom::Next(int32_t minValue, int32_t maxValue) {
-  if (minValue > maxValue) {
-    throw std::out_of_range("minValue: must not be greater than maxValue");
-  }
-  const int64_t range = static_cast<int64_t>(maxValue) - minValue;
-  int32_t result;
-  if (range <= kModulus) {
-    const double offset = std::floor(Sample() * static_cast<double>(range));
-    result = static_cast<int32_t>(minValue + static_cast<int64_t>(offset));
-  } else {
-    // In [minValue, maxValue] by construction, so the conversion is exact.
-    result = static_cast<int32_t>(std::floor(LargeRangeSample() * static_cast<double>(range) + minValue));
-  }
+void DeterministicRandom::ThrowMinAboveMax() { throw std::out_of_range("minValue: must not be greater than maxValue"); }
+
+int32_t DeterministicRandom::NextLargeRange(int32_t minValue, int32_t maxValue, int64_t range) {
+  // In [minValue, maxValue] by construction, so the conversion is exact.
+  const auto result = static_cast<int32_t>(std::floor(LargeRangeSample() * static_cast<double>(range) + minValue));
   return result == maxValue ? minValue : result;
 }
 

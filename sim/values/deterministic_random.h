@@ -23,15 +23,44 @@ class DeterministicRandom {
   // internal samples for ranges wider than 2147483647. Throws
   // std::out_of_range naming "minValue" when minValue > maxValue, drawing
   // nothing.
-  virtual int32_t Next(int32_t minValue, int32_t maxValue);
-  // [0, 1); one internal sample.
-  virtual double Sample();
+  virtual int32_t Next(int32_t minValue, int32_t maxValue) {
+    if (minValue > maxValue) ThrowMinAboveMax();
+    const int64_t range = static_cast<int64_t>(maxValue) - minValue;
+    if (range > kModulus) return NextLargeRange(minValue, maxValue, range);
+    // Sample() * range is never negative, so truncating it is its floor.
+    const auto offset = static_cast<int64_t>(Sample() * static_cast<double>(range));
+    const auto result = static_cast<int32_t>(minValue + offset);
+    return result == maxValue ? minValue : result;
+  }
+  // [0, 1); one internal sample. A multiplication by the double nearest
+  // 1 / 2147483647, not a division.
+  virtual double Sample() { return InternalSample() * 4.656612875245797e-10; }
   // One internal sample per byte, in order. Null data with a non-zero size
   // throws std::invalid_argument naming "buffer", drawing nothing.
   virtual void NextBytes(uint8_t* data, size_t size);
 
  private:
-  int32_t InternalSample();
+  static constexpr int32_t kModulus = 2147483647;
+
+  // The ranged draw is inline, so that a caller that knows the generator's
+  // type draws without a call; the rare paths stay out of line.
+  [[noreturn]] static void ThrowMinAboveMax();
+  int32_t NextLargeRange(int32_t minValue, int32_t maxValue, int64_t range);
+
+  int32_t InternalSample() {
+    if (++m_WriteIndex >= 56) m_WriteIndex = 1;
+    if (++m_ReadIndex >= 56) m_ReadIndex = 1;
+    // The rules are 32-bit signed arithmetic that wraps, done unsigned.
+    auto r = static_cast<int32_t>(static_cast<uint32_t>(m_SeedTable[m_WriteIndex]) -
+                                  static_cast<uint32_t>(m_SeedTable[m_ReadIndex]));
+    if (r == kModulus) --r;
+    // r + kModulus when r is negative, without a branch: its sign is a coin
+    // toss.
+    const auto u = static_cast<uint32_t>(r);
+    r = static_cast<int32_t>(u + ((0u - (u >> 31)) & static_cast<uint32_t>(kModulus)));
+    m_SeedTable[m_WriteIndex] = r;
+    return r;
+  }
   double LargeRangeSample();
 
   int m_WriteIndex = 0;

@@ -60,6 +60,13 @@ engine::Button& Button(engine::Object& parent, const std::string& id, const std:
   return button;
 }
 
+engine::Button& Button(engine::Object& parent, const std::string& id, const std::string& textId, engine::Vec2 at,
+                       engine::Vec2 size, engine::Component& handler, std::string_view call) {
+  engine::Button& button = Button(parent, id, textId, at, size);
+  OnClick(button, handler, call);
+  return button;
+}
+
 engine::TextInput& Field(engine::Object& parent, const std::string& id, const std::string& placeholderTextId,
                          engine::Vec2 at, engine::Vec2 size) {
   engine::Object& object = AddLayoutNode(parent, id, size, at);

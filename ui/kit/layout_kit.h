@@ -52,6 +52,9 @@ engine::Label& Label(engine::Object& parent, const std::string& id, const std::s
 // A button with a background image and, for a text id, a "Caption" label.
 engine::Button& Button(engine::Object& parent, const std::string& id, const std::string& textId, engine::Vec2 at,
                        engine::Vec2 size = kButtonSize);
+// The same button, its click bound to `call` on `handler` (`OnClick`).
+engine::Button& Button(engine::Object& parent, const std::string& id, const std::string& textId, engine::Vec2 at,
+                       engine::Vec2 size, engine::Component& handler, std::string_view call);
 // A text field with its background, a "Placeholder" showing the text id and
 // a "Text" label for what is typed.
 engine::TextInput& Field(engine::Object& parent, const std::string& id, const std::string& placeholderTextId,

@@ -265,7 +265,7 @@ void PersistentUIManager::CloseLastShownPopup() {
 }
 
 void PersistentUIManager::SetLoadingScreenActive(bool active) {
-  LoadingScreenSlot* screen = m_LoadingScreenManager.Get();
+  PersistentUiLoadingScreen* screen = m_LoadingScreenManager.Get();
   if (screen == nullptr) return;
   if (active)
     screen->TurnOnScreen(false);
@@ -274,7 +274,7 @@ void PersistentUIManager::SetLoadingScreenActive(bool active) {
 }
 
 void PersistentUIManager::SetText(const std::string& text, bool flag) {
-  if (LoadingScreenSlot* screen = m_LoadingScreenManager.Get()) screen->SetLoadingText(text, flag);
+  if (PersistentUiLoadingScreen* screen = m_LoadingScreenManager.Get()) screen->SetLoadingText(text, flag);
 }
 
 void PersistentUIManager::SetCameraBackgroundImage(engine::SpritePtr sprite) {

@@ -65,7 +65,7 @@ class PersistentUIManager : public Manager, public PersistentUi, public shell::P
   engine::Ref<engine::Image> m_CameraBackgroundImage;
   engine::SpritePtr m_DefaultBackgroundSprite;
   engine::SpritePtr m_ShopBackgroundSprite;
-  Slot<LoadingScreenSlot> m_LoadingScreenManager;
+  Slot<PersistentUiLoadingScreen> m_LoadingScreenManager;
   engine::Ref<engine::RectNode> m_HighlightArrow;
   Slot<InvalidActionBannerSlot> m_InvalidActionMessage;
   int m_LastStoreTab = 0;

@@ -8,6 +8,7 @@
 
 #include "core/errors/error_texts.h"
 #include "engine/core/engine.h"
+#include "engine/testing/the.h"
 #include "ui/testing/popups_fixture.h"
 #include "ui/testing/screen_driver.h"
 
@@ -16,12 +17,7 @@ namespace {
 using popups_testing::PopupsFixture;
 using popups_testing::TextOf;
 
-template <class T>
-T& Must(const engine::Ref<T>& ref) {
-  T* target = ref.Get();
-  if (target == nullptr) throw std::logic_error("unset reference");
-  return *target;
-}
+using engine::testing::The;
 
 class PopupBlockerTest : public ::testing::Test {
  protected:
@@ -78,8 +74,8 @@ TEST_F(PopupBlockerTest, AFailureOffersStayingOrGivingUp) {
       ran.emplace_back("undo");
     });
     PopupBlockerHandler& blocker = Blocker();
-    EXPECT_FALSE(Must(blocker.m_PrimaryButton).ActiveSelf()) << "no buttons while the action runs";
-    EXPECT_FALSE(Must(blocker.m_SecondaryButton).ActiveSelf());
+    EXPECT_FALSE(The(blocker.m_PrimaryButton).ActiveSelf()) << "no buttons while the action runs";
+    EXPECT_FALSE(The(blocker.m_SecondaryButton).ActiveSelf());
     report(c.code);
     EXPECT_EQ(TextOf(blocker.m_Text), GameUtils::GetErrorText(c.code));
     EXPECT_EQ(TextOf(blocker.m_TextPrimaryButton), "OK");

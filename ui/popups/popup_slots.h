@@ -106,9 +106,9 @@ class SceneStateSlot {
 };
 
 // The loading screen as the persistent UI layer drives it.
-class LoadingScreenSlot {
+class PersistentUiLoadingScreen {
  public:
-  virtual ~LoadingScreenSlot() = default;
+  virtual ~PersistentUiLoadingScreen() = default;
   virtual void TurnOnScreen(bool startUp) = 0;
   virtual void TurnOffScreen() = 0;
   virtual void SetLoadingText(const std::string& text, bool flag) = 0;

@@ -8,6 +8,7 @@
 #include "core/testing/recording_slots.h"
 #include "engine/core/engine.h"
 #include "engine/core/harness.h"
+#include "engine/testing/the.h"
 #include "engine/ui/rect_node.h"
 #include "engine/ui/ui_group.h"
 #include "sim/combat/skill.h"
@@ -18,11 +19,7 @@
 
 namespace {
 
-template <class T>
-T& Live(T* target) {
-  if (target == nullptr) std::abort();
-  return *target;
-}
+using engine::testing::The;
 
 Raid::SkillPtr SkillWithId(const std::string& id) {
   auto skill = std::make_shared<Raid::Skill>();
@@ -64,14 +61,14 @@ struct Cards {
     return source;
   }
 
-  engine::RectNode& Card() const { return Live(manager->CardTransform()); }
+  engine::RectNode& Card() const { return The(manager->CardTransform()); }
   engine::Vec3 CardAt() const { return Card().GetObject().GetTransform().Position(); }
   bool CardShown() const { return Card().GetObject().ActiveSelf(); }
-  engine::UiGroup& CardGroup() const { return Live(Live(manager->Card()).GetCanvasGroup()); }
-  engine::RectNode& PowerCard() const { return Live(manager->PowerCardTransform()); }
+  engine::UiGroup& CardGroup() const { return The(The(manager->Card()).GetCanvasGroup()); }
+  engine::RectNode& PowerCard() const { return The(manager->PowerCardTransform()); }
   bool PowerShown() const { return PowerCard().GetObject().ActiveSelf(); }
   ui_testing::StandInPowerCard& PowerStandIn() const {
-    return Live(PowerCard().GetObject().Get<ui_testing::StandInPowerCard>());
+    return The(PowerCard().GetObject().Get<ui_testing::StandInPowerCard>());
   }
 
   engine::Harness& h;
@@ -118,14 +115,14 @@ TEST(TolkTooltipManager, TheCardGoesAboveBelowOrBesideItsSourceInsideTheMargin) 
 TEST(TolkTooltipManager, AnEffectListThatWouldLeaveTheBottomGrowsUpwards) {
   engine::Harness h;
   Cards c(h, false, 1080, 3);
-  dynamic_cast<ui_testing::StandInSkillCard&>(Live(c.manager->Card())).effectHeight = 250.0f;
+  dynamic_cast<ui_testing::StandInSkillCard&>(The(c.manager->Card())).effectHeight = 250.0f;
   TooltipHandler& source = c.Source("Card", {500, 900, 0});
   source.ShowCard();
   h.StepFor(0.6f);
-  const engine::RectNode& column = Live(c.manager->EffectColumn());
+  const engine::RectNode& column = The(c.manager->EffectColumn());
   const engine::Object& list = column.GetObject().Child(0);
   EXPECT_FLOAT_EQ(column.GetObject().GetTransform().Position().y, 605.0f - 400.0f);
-  EXPECT_EQ(Live(list.Get<engine::RectNode>()).Pivot().y, 0.0f);
+  EXPECT_EQ(The(list.Get<engine::RectNode>()).Pivot().y, 0.0f);
 }
 
 TEST(TolkTooltipManager, LeavingBeforeTheDelayShowsNothing) {
@@ -150,14 +147,14 @@ TEST(TolkTooltipManager, AHandCardIsCoveredAtOnceAndTheCardRises) {
   source.OnPointerEnter(AnyEvent());
   ASSERT_TRUE(c.CardShown());
   EXPECT_FLOAT_EQ(c.CardGroup().GetAlpha(), 1.0f);
-  EXPECT_FLOAT_EQ(Live(source.GetObject().Get<engine::UiGroup>()).GetAlpha(), 0.0f);
+  EXPECT_FLOAT_EQ(The(source.GetObject().Get<engine::UiGroup>()).GetAlpha(), 0.0f);
   EXPECT_FLOAT_EQ(c.CardAt().y, 340.0f) << "the hover lift and 10 at once";
   h.StepFor(0.3f);
   EXPECT_FLOAT_EQ(c.CardAt().y, 350.0f);
   EXPECT_EQ(c.Card().Pivot().y, 0.0f);
   source.OnPointerExit(AnyEvent());
   EXPECT_FALSE(c.CardShown());
-  EXPECT_FLOAT_EQ(Live(source.GetObject().Get<engine::UiGroup>()).GetAlpha(), 0.8f);
+  EXPECT_FLOAT_EQ(The(source.GetObject().Get<engine::UiGroup>()).GetAlpha(), 0.8f);
 }
 
 TEST(TolkTooltipManager, HoveringWhileAnotherCardIsDraggedShowsNothing) {
@@ -190,7 +187,7 @@ TEST(TolkTooltipManager, ThePowerCardsGapGrowsInWholeStepsOfTheScreenHeight) {
     ASSERT_TRUE(c.PowerShown());
     EXPECT_FLOAT_EQ(c.PowerStandIn().lastGap, row.gap) << row.height;
     h.StepFor(0.6f);
-    EXPECT_FLOAT_EQ(Live(c.PowerStandIn().GetCanvasGroup()).GetAlpha(), 1.0f);
+    EXPECT_FLOAT_EQ(The(c.PowerStandIn().GetCanvasGroup()).GetAlpha(), 1.0f);
   }
 }
 
@@ -211,7 +208,7 @@ TEST(TolkTooltipManager, PhoneScalesDependOnTheSource) {
     h.StepFor(0.6f);
     ASSERT_TRUE(c.CardShown());
     EXPECT_FLOAT_EQ(c.Card().GetObject().GetTransform().LocalScale().x, row.card);
-    EXPECT_FLOAT_EQ(Live(c.manager->EffectColumn()).GetObject().GetTransform().LocalScale().x, row.effects);
+    EXPECT_FLOAT_EQ(The(c.manager->EffectColumn()).GetObject().GetTransform().LocalScale().x, row.effects);
   }
 }
 

@@ -10,6 +10,7 @@
 #include "core/text/text_table.h"
 #include "engine/core/engine.h"
 #include "engine/core/harness.h"
+#include "engine/testing/the.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
 #include "ui/testing/fight_stand_ins.h"
@@ -20,14 +21,7 @@
 
 namespace {
 
-// The target of a handle a test has just set up; a missing one ends the test
-// program, since every following check would read it.
-template <class T>
-T& Live(const engine::Ref<T>& ref) {
-  T* target = ref.Get();
-  if (target == nullptr) std::abort();
-  return *target;
-}
+using engine::testing::The;
 
 // One tooltip template: the box with its text and the four arrows.
 engine::Object& MakeTemplate(engine::Harness& h, const std::string& name) {
@@ -79,16 +73,16 @@ struct Tooltips {
     return provider;
   }
 
-  InfoTooltipHandler& Default() const { return Live(manager->m_InfoTooltip); }
-  InfoTooltipHandler& Black() const { return Live(manager->m_InfoTooltip_Black); }
-  static std::string Text(const InfoTooltipHandler& t) { return Live(t.m_TooltipText).Text(); }
-  static engine::RectNode& Box(const InfoTooltipHandler& t) { return Live(t.m_TextBox); }
+  InfoTooltipHandler& Default() const { return The(manager->m_InfoTooltip); }
+  InfoTooltipHandler& Black() const { return The(manager->m_InfoTooltip_Black); }
+  static std::string Text(const InfoTooltipHandler& t) { return The(t.m_TooltipText).Text(); }
+  static engine::RectNode& Box(const InfoTooltipHandler& t) { return The(t.m_TextBox); }
   static std::string Arrows(const InfoTooltipHandler& t) {
     std::string shown;
-    if (Live(t.TLArrow).ActiveSelf()) shown += "TL";
-    if (Live(t.TRArrow).ActiveSelf()) shown += "TR";
-    if (Live(t.BLArrow).ActiveSelf()) shown += "BL";
-    if (Live(t.BRArrow).ActiveSelf()) shown += "BR";
+    if (The(t.TLArrow).ActiveSelf()) shown += "TL";
+    if (The(t.TRArrow).ActiveSelf()) shown += "TR";
+    if (The(t.BLArrow).ActiveSelf()) shown += "BL";
+    if (The(t.BRArrow).ActiveSelf()) shown += "BR";
     return shown;
   }
 
@@ -112,7 +106,7 @@ TEST(InfoTooltipManager, SetUpMakesThreeInstancesFromTheLayoutsTemplates) {
     ASSERT_TRUE(t.manager->m_InfoTooltip && t.manager->m_InfoTooltip_Black && t.manager->m_InfoTooltip_CameraSpace);
     EXPECT_EQ(t.Default().GetObject().Name(), mobile ? "DefaultMobile(Clone)" : "Default(Clone)");
     EXPECT_EQ(t.Black().GetObject().Name(), mobile ? "BlackMobile(Clone)" : "Black(Clone)");
-    EXPECT_EQ(Live(t.manager->m_InfoTooltip_CameraSpace).GetObject().Parent(),
+    EXPECT_EQ(The(t.manager->m_InfoTooltip_CameraSpace).GetObject().Parent(),
               t.manager->m_TooltipCameraSpaceContainer.Get());
     EXPECT_FALSE(t.Default().IsShown());
   }
@@ -129,7 +123,7 @@ TEST(InfoTooltipManager, ATooltipShowsOneFrameLaterAndOnlyTheLastRequestOfAFrame
   h.Step();
   EXPECT_TRUE(t.Default().IsShown());
   EXPECT_EQ(Tooltips::Text(t.Default()), "odd <wobble> tag");
-  EXPECT_EQ(Live(t.Default().m_TooltipText).VisibleText(), "odd <wobble> tag");
+  EXPECT_EQ(The(t.Default().m_TooltipText).VisibleText(), "odd <wobble> tag");
   EXPECT_EQ(t.manager->m_CurrentProvider.Get(), &second);
   EXPECT_EQ(h.GetJournal().Count("ui.tooltips", "show"), 1u);
   EXPECT_EQ(h.GetJournal().Count("rich-text"), 1u) << "the unknown tag stays literal, reported once";

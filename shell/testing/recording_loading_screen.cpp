@@ -1,11 +1,11 @@
-#include "shell/placeholders/loading_screen_manager.h"
+#include "shell/testing/recording_loading_screen.h"
 
 #include "engine/core/engine.h"
 #include "shell/input/input_manager.h"
 
-namespace shell {
+namespace shell_testing {
 
-InputManager* RecordingLoadingScreen::Input() const { return GetEngine().FindFirst<InputManager>(); }
+shell::InputManager* RecordingLoadingScreen::Input() const { return GetEngine().FindFirst<shell::InputManager>(); }
 
 void RecordingLoadingScreen::OnCreate() {
   // A real screen registered before the root went live keeps the slot.
@@ -17,7 +17,7 @@ void RecordingLoadingScreen::TurnOnScreen(bool on) {
   m_IsShown = on;
   if (on) m_FakeBar = false;
   GetEngine().GetJournal().Info("ui.loading", on ? "on" : "off");
-  if (InputManager* input = Input()) input->HardBlockInput(on);
+  if (shell::InputManager* input = Input()) input->HardBlockInput(on);
 }
 
 void RecordingLoadingScreen::SetText(std::string text) { m_Text = std::move(text); }
@@ -38,4 +38,4 @@ void RecordingLoadingScreen::SetRealLoading(std::string_view text, float value, 
   ShowProgress(std::string(text), maximum > 0.0f ? value / maximum : value);
 }
 
-}  // namespace shell
+}  // namespace shell_testing

@@ -1,6 +1,7 @@
-// PLACEHOLDER until the UI layer's registration brings the real loading
-// screen: the least the shell needs of it. It takes the loading-screen slot
-// when created, unless a real screen holds it already. Turning it on
+// Test support: a stand-in for the loading screen, for the shell's tests
+// that run without the UI layer (whose registration brings the real one):
+// the least the shell needs of it. It takes the loading-screen slot when
+// created, unless a real screen holds it already. Turning it on
 // hard-blocks input and turning it off releases the block; its text and the
 // real and fake progress bars are recorded (channel "ui.loading") so that a
 // headless run and tests can see them.
@@ -13,10 +14,12 @@
 #include "shell/root/loading_screen_control.h"
 
 namespace shell {
-
 class InputManager;
+}
 
-class RecordingLoadingScreen : public engine::Component, public LoadingScreenControl {
+namespace shell_testing {
+
+class RecordingLoadingScreen : public engine::Component, public shell::LoadingScreenControl {
  public:
   bool m_IsShown = false;
   std::string m_Text;
@@ -41,7 +44,7 @@ class RecordingLoadingScreen : public engine::Component, public LoadingScreenCon
   void CancelUpdateGPUMsg() override {}
 
  private:
-  InputManager* Input() const;
+  shell::InputManager* Input() const;
 };
 
-}  // namespace shell
+}  // namespace shell_testing

@@ -1,4 +1,4 @@
-#include "shell/placeholders/recording_persistent_ui.h"
+#include "shell/testing/recording_persistent_ui.h"
 
 #include <cstdio>
 #include <string>
@@ -7,7 +7,7 @@
 #include "engine/core/engine.h"
 #include "engine/input/input_actions.h"
 
-namespace shell {
+namespace shell_testing {
 
 namespace {
 
@@ -56,4 +56,4 @@ void RecordingPersistentUi::OnNavigate(const engine::InputContext& context) { Re
 
 void RecordingPersistentUi::OnScroll(const engine::InputContext& context) { Record("OnScroll", context, nullptr); }
 
-}  // namespace shell
+}  // namespace shell_testing

@@ -1,15 +1,15 @@
-// PLACEHOLDER for the persistent UI, which ui::RegisterManagers replaces in
-// the running client: it stands in for the UI layer in the shell's own
-// start-up tests. Its input handlers record each call on channel "ui.input"
+// Test support: a stand-in for the persistent UI, for the shell's start-up
+// tests that run without the UI layer (whose registration brings the real
+// one). Its input handlers record each call on channel "ui.input"
 // ("OnScroll phase=canceled x=0 y=0"); the scene hooks do nothing.
 #pragma once
 
 #include "shell/placeholders/placeholder_manager.h"
 #include "shell/root/persistent_ui_input.h"
 
-namespace shell {
+namespace shell_testing {
 
-class RecordingPersistentUi : public PlaceholderManager, public PersistentUiInput {
+class RecordingPersistentUi : public shell::PlaceholderManager, public shell::PersistentUiInput {
  public:
   void OnBackClicked(const engine::InputContext& context, bool userAuthenticated) override;
   void OnEnterClicked(const engine::InputContext& context) override;
@@ -25,4 +25,4 @@ class RecordingPersistentUi : public PlaceholderManager, public PersistentUiInpu
   const char* TrackingName() const override { return "20_PersistentUIManager"; }
 };
 
-}  // namespace shell
+}  // namespace shell_testing

@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# Times the simulator as it was before its speed work against this tree's in
+# one run, because absolute times drift on a shared machine. Builds this
+# tree's bench/sim_match_bench.cpp twice, against a base revision (default
+# 0f20627, the last main before the speed work) and against this tree, then
+# runs the two in alternation, ROUNDS times each (default 5), pinned to one
+# core (CPU, default the last one), and prints for the fixture mix, the
+# content mix and one prediction the fastest time of each side and the ratio.
+#
+#   bash bench/side_by_side.sh [BASE_REVISION]
+#   ROUNDS=9 CPU=3 JOBS=4 bash bench/side_by_side.sh main
+#
+# The builds go to build/side_by_side/ (Release, benchmarks on, tests off).
+set -euo pipefail
+
+here="$(cd "$(dirname "$0")/.." && pwd)"
+base_revision="${1:-0f20627}"
+rounds="${ROUNDS:-5}"
+cpu="${CPU:-$(($(nproc) - 1))}"
+jobs="${JOBS:-4}"
+out="$here/build/side_by_side"
+filter='BM_(FixtureMix|ContentMix|PredictOneSkill)$'
+
+bash "$here/scripts/setup.sh"
+mkdir -p "$out"
+
+# The base's sources as of the revision, with this tree's benchmark and its
+# allocation counter in place of its own.
+base_source="$out/base-source"
+rm -rf "$base_source"
+mkdir -p "$base_source"
+git -C "$here" archive "$base_revision" | tar -x -C "$base_source"
+cp "$here/bench/sim_match_bench.cpp" "$here/bench/allocation_counter.h" "$base_source/bench/"
+
+build() {  # build SOURCE BUILD_DIR
+  CCACHE_BASEDIR="$1" cmake -S "$1" -B "$2" -G Ninja -DCMAKE_BUILD_TYPE=Release -DSKARNHOLD_BENCHMARKS=ON \
+    -DSKARNHOLD_TESTS=OFF >/dev/null
+  cmake --build "$2" -j "$jobs" --target sim_match_bench >/dev/null
+}
+echo "side-by-side: building $base_revision ($(git -C "$here" rev-parse --short "$base_revision")) and this tree"
+build "$base_source" "$out/base"
+build "$here" "$out/new"
+
+results="$out/results.csv"
+: >"$results"
+for ((round = 1; round <= rounds; ++round)); do
+  for side in base new; do
+    # The benchmark's source folder is compiled in: the base reads the
+    # documents of its own copy, which are the same as this tree's.
+    taskset -c "$cpu" "$out/$side/bench/sim_match_bench" --benchmark_filter="$filter" \
+      --benchmark_format=csv 2>/dev/null | sed -n "s/^\"\(BM_[A-Za-z]*\)\",/$side,\1,/p" >>"$results"
+  done
+done
+
+python3 - "$results" "$rounds" "$cpu" <<'PY'
+import csv, os, sys
+path, rounds, cpu = sys.argv[1], sys.argv[2], sys.argv[3]
+best = {}
+for row in csv.reader(open(path)):
+    side, name, cpu_time, unit = row[0], row[1], float(row[4]), row[5]
+    scale = {"ns": 1e-3, "us": 1.0, "ms": 1e3}[unit]
+    key = (side, name)
+    best[key] = min(best.get(key, float("inf")), cpu_time * scale)
+load = os.getloadavg()[0]
+print(f"side-by-side: {os.cpu_count()} cores, load {load:.1f}, pinned to cpu {cpu}, fastest of {rounds} runs each")
+print(f"{'benchmark':<18} {'base us':>10} {'new us':>10} {'ratio':>7}")
+for name in ("BM_FixtureMix", "BM_ContentMix", "BM_PredictOneSkill"):
+    if ("base", name) not in best or ("new", name) not in best:
+        print(f"{name:<18} missing")
+        continue
+    b, n = best[("base", name)], best[("new", name)]
+    print(f"{name:<18} {b:>10.3f} {n:>10.3f} {b / n:>6.2f}x")
+PY

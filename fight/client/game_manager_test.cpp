@@ -1,0 +1,77 @@
+#include "fight/client/game_manager.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/harness.h"
+#include "fight/testing/gameplay_scene.h"
+
+namespace {
+
+using Action = TutorialData::RoundActions;
+using Kind = Action::ActionType;
+
+Action Step(Kind kind, std::string skill, std::string swapWith = {}, bool forceTarget = false, std::string target = {},
+            bool optional = false) {
+  Action action;
+  action.m_ActionType = kind;
+  action.m_SkillDefId = std::move(skill);
+  action.m_SwapSkillDefId = std::move(swapWith);
+  action.m_ForceTarget = forceTarget;
+  action.m_TargetDefId = std::move(target);
+  action.m_Optional = optional;
+  return action;
+}
+
+TEST(GameManager, TheTutorialAllowsOnlyTheActionItWaitsFor) {
+  const struct {
+    const char* name;
+    Action step;
+    Kind asked;
+    std::string skill;
+    std::string second;
+    bool legal;
+  } cases[] = {
+      {"another kind", Step(Kind::PLAY_SKILL, "a"), Kind::CLICK_SKILL, "a", "", false},
+      {"click on its skill", Step(Kind::CLICK_SKILL, "a"), Kind::CLICK_SKILL, "a", "", true},
+      {"click on another skill", Step(Kind::CLICK_SKILL, "a"), Kind::CLICK_SKILL, "b", "", false},
+      {"remove without a skill", Step(Kind::REMOVE_SKILL, ""), Kind::REMOVE_SKILL, "", "", false},
+      {"swap of the pair", Step(Kind::SWAP_SKILLS, "a", "b"), Kind::SWAP_SKILLS, "b", "a", true},
+      {"swap with a stranger", Step(Kind::SWAP_SKILLS, "a", "b"), Kind::SWAP_SKILLS, "a", "c", false},
+      {"swap of a stranger", Step(Kind::SWAP_SKILLS, "a", "b"), Kind::SWAP_SKILLS, "c", "", false},
+      {"swap, second unknown yet", Step(Kind::SWAP_SKILLS, "a", "b"), Kind::SWAP_SKILLS, "a", "", true},
+      {"play on the forced target", Step(Kind::PLAY_SKILL, "a", "", true, "hero"), Kind::PLAY_SKILL, "a", "hero", true},
+      {"play on another target", Step(Kind::PLAY_SKILL, "a", "", true, "hero"), Kind::PLAY_SKILL, "a", "foe", false},
+      {"play, target not chosen yet", Step(Kind::PLAY_SKILL, "a", "", true, "hero"), Kind::PLAY_SKILL, "a", "", true},
+      {"play of another skill", Step(Kind::PLAY_SKILL, "a"), Kind::PLAY_SKILL, "b", "", false},
+      {"optional play step", Step(Kind::PLAY_SKILL, "a", "", false, "", true), Kind::CLICK_SKILL, "b", "", true},
+      {"an optional click is not optional", Step(Kind::CLICK_SKILL, "a", "", false, "", true), Kind::CLICK_SKILL, "b",
+       "", false},
+      {"ready", Step(Kind::READY, ""), Kind::READY, "", "", true},
+  };
+  for (const auto& c : cases) {
+    engine::Harness h;
+    fight_testing::GameplayScene scene =
+        fight_testing::BuildGameplayScene(h.GetEngine(), Raid::SimulationType::TRAINING);
+    scene.tutorial->m_CurrentAction = c.step;
+    EXPECT_EQ(scene.game->IsTutorialActionLegal(c.asked, c.skill, c.second), c.legal) << c.name;
+  }
+}
+
+TEST(GameManager, OutsideTrainingOrBetweenStepsEveryActionIsLegal) {
+  for (const Raid::SimulationType type : {Raid::SimulationType::PVP, Raid::SimulationType::TRAINING}) {
+    engine::Harness h;
+    fight_testing::GameplayScene scene = fight_testing::BuildGameplayScene(h.GetEngine(), type);
+    if (type == Raid::SimulationType::PVP) scene.tutorial->m_CurrentAction = Step(Kind::READY, "");
+    EXPECT_TRUE(scene.game->IsTutorialActionLegal(Kind::CLICK_SKILL, "a")) << static_cast<int>(type);
+  }
+}
+
+TEST(GameManager, TheSceneHasOneController) {
+  engine::Harness h;
+  fight_testing::GameplayScene scene = fight_testing::BuildGameplayScene(h.GetEngine());
+  EXPECT_EQ(GameManager::Instance(), scene.game);
+}
+
+}  // namespace

@@ -1,0 +1,23 @@
+// `RaidUIManager`: the fight screen. What stands here is the least the card
+// faces read of it: the default trail of a fight card, the particle effect
+// of a released card and the summary tab. The fight screen's work
+// completes this class.
+#pragma once
+
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+#include "engine/core/tracked.h"
+#include "engine/render/particle.h"
+#include "fight/hud/tab_summary_handler.h"
+
+class RaidUIManager : public engine::Component {
+ public:
+  RaidUIManager() = default;
+  RaidUIManager(const RaidUIManager&) = default;
+
+  // Template of the trail a fight card shows when its element has none.
+  engine::Ref<engine::Object> m_DefaultTrail;
+  // Played at a card when it is released.
+  engine::Ref<engine::ParticleSystem> m_ReleaseSpellVFX;
+  engine::Ref<TabSummaryHandler> m_TabSummaryHandler;
+};

@@ -1,0 +1,39 @@
+// A gameplay scene for the fight layer's tests: the scene of the desktop
+// fight (so GameUtils::IsGameplaySceneLoaded is true) holding the fight
+// controller with its tutorial manager and the fight screen, whose default
+// card trail is a small template, whose release effect is a particle system
+// and whose summary tab has a canvas of its own.
+#pragma once
+
+#include <memory>
+
+#include "engine/core/engine.h"
+#include "engine/render/particle.h"
+#include "fight/client/game_manager.h"
+#include "fight/client/raid_ui_manager.h"
+#include "fight/hud/tab_summary_handler.h"
+#include "fight/tutorials/gameplay_tutorial_manager.h"
+#include "sim/database/game_database.h"
+#include "sim/records/sim_config.h"
+
+namespace fight_testing {
+
+inline constexpr const char* kDefaultTrailName = "DefaultTrail";
+
+struct GameplayScene {
+  GameManager* game = nullptr;
+  GameplayTutorialManager* tutorial = nullptr;
+  RaidUIManager* raidUi = nullptr;
+  engine::ParticleSystem* releaseVfx = nullptr;
+  TabSummaryHandler* summaryTab = nullptr;
+  engine::Object* defaultTrail = nullptr;
+};
+
+// Loads the scene (made the active one) and its objects; the controller's
+// simulator plays a match of `type`.
+GameplayScene BuildGameplayScene(engine::Engine& engine, Raid::SimulationType type = Raid::SimulationType::RAID_PVE);
+
+// A match of `type` over an empty game database, for the controller.
+std::shared_ptr<Raid::Simulator> MakeSimulator(Raid::SimulationType type);
+
+}  // namespace fight_testing

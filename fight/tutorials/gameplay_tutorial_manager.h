@@ -1,0 +1,19 @@
+// `GameplayTutorialManager`: the scripted tutorial of a fight. What stands
+// here is the least the cards read: the round action the script waits for
+// now. The fight controller's work completes this class.
+#pragma once
+
+#include <optional>
+
+#include "content/tutorial/tutorial_data.h"
+#include "engine/core/component.h"
+
+class GameplayTutorialManager : public engine::Component {
+ public:
+  GameplayTutorialManager() = default;
+  GameplayTutorialManager(const GameplayTutorialManager&) = default;
+
+  // The scripted round action the tutorial waits for; none between actions
+  // and outside tutorial matches.
+  std::optional<TutorialData::RoundActions> m_CurrentAction;
+};

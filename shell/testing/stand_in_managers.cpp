@@ -1,0 +1,36 @@
+#include "shell/testing/stand_in_managers.h"
+
+#include <string>
+
+#include "content/database/loading_screen.h"
+#include "engine/core/object.h"
+#include "shell/root/persistent_managers.h"
+#include "shell/testing/named_stand_in.h"
+#include "shell/testing/recording_loading_screen.h"
+#include "shell/testing/recording_persistent_ui.h"
+
+namespace shell_testing {
+
+namespace {
+
+void FillEmpty(engine::Object& object, engine::Ref<Manager>& place, const char* trackingName) {
+  if (place.Get() != nullptr) return;
+  auto& standIn = object.Add<NamedStandIn>();
+  standIn.m_TrackingName = trackingName;
+  place = engine::Ref<Manager>(&standIn);
+}
+
+}  // namespace
+
+void InstallStandInManagers(shell::PersistentManagers& root) {
+  engine::Object& object = root.GetObject();
+  FillEmpty(object, root.m_InfoTooltipManager, "13_InfoTooltipManager");
+  FillEmpty(object, root.m_TooltipManager, "15_TooltipManager");
+  FillEmpty(object, root.m_PersistentAuthManager, "10_PersistentAuthManager");
+  if (root.m_PersistentUIManager.Get() == nullptr) {
+    root.m_PersistentUIManager = engine::Ref<Manager>(&object.Add<RecordingPersistentUi>());
+  }
+  if (!LoadingScreenSlot(root.GetEngine()).IsFilled()) object.Add<RecordingLoadingScreen>();
+}
+
+}  // namespace shell_testing
