@@ -29,6 +29,7 @@
 #include "engine/ui/label.h"
 #include "model/player/player_achievements.h"
 #include "model/player/player_data.h"
+#include "model/player/player_services.h"
 #include "model/shop/daily_offer_instance_data.h"
 #include "model/shop/shop_models.h"
 #include "net/session/server_data_manager.h"
@@ -55,14 +56,14 @@ constexpr std::int64_t kMaintenanceMs = kNowMs + 3600000;
 
 using engine::testing::The;
 
-using account_testing::RegisterAsMain;
+using account_testing::RegisterThroughAccounts;
 
 class ClientWiring : public shell_testing::StartupTest {
  protected:
   // A server configuration with a maintenance announced an hour ahead and a
   // weekly raid; then the start-up to its end with `registration`.
   shell::PersistentManagers& StartClient(
-      const std::function<void(shell::PersistentManagers&)>& registration = RegisterAsMain) {
+      const std::function<void(shell::PersistentManagers&)>& registration = RegisterThroughAccounts) {
     const nlohmann::json config = {
         {"m_Settings",
          {{"GOOGLE",
@@ -225,6 +226,17 @@ TEST_F(ClientWiring, TheAccountsAchievementProgressReachesTheAchievementsManager
   EXPECT_EQ(earned[0].Field("id"), "PLAY_FRIENDLY_MATCH");
 }
 
+TEST_F(ClientWiring, ALocalEventAdvancesTheOpenQuestsOfItsGoal) {
+  StartClient();
+  // A daily quest of twenty played skills and another goal's, both open.
+  Model::PlayerData player;
+  player.m_QuestData.m_Quests["quest_0001"] = 4;
+  player.m_QuestData.m_Quests["quest_0002"] = 0;
+  player.NotifyQuestGoal(Model::QuestGoal::PLAY_SKILLS);
+  EXPECT_EQ(player.m_QuestData.m_Quests.At("quest_0001"), 5);
+  EXPECT_EQ(player.m_QuestData.m_Quests.At("quest_0002"), 0);
+}
+
 TEST_F(ClientWiring, SettingsReadTheirTableDefaultsAndAreSavedUnderTheirKeys) {
   StartClient();
   Settings* settings = Slots().settings.Get();
@@ -320,7 +332,7 @@ class TestMatchManager : public engine::Component, public shell::MatchControl {
 TEST_F(ClientWiring, ALaterLayerReplacesTheMatchManagerThroughItsPlace) {
   TestMatchManager* match = nullptr;
   shell::PersistentManagers& root = StartClient([&](shell::PersistentManagers& r) {
-    RegisterAsMain(r);
+    RegisterThroughAccounts(r);
     match = &r.GetObject().Add<TestMatchManager>();
     shell::ReplaceManager(r.m_MatchManager, *match);
   });

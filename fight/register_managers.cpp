@@ -1,10 +1,37 @@
 #include "fight/register_managers.h"
 
+#include "engine/core/engine.h"
+#include "engine/core/object.h"
+#include "engine/core/templates.h"
+#include "fight/cards/card_layouts.h"
+#include "fight/cards/card_sprites.h"
 #include "shell/root/persistent_managers.h"
+#include "ui/popups/persistent_ui_manager.h"
+#include "ui/tooltips/card_views.h"
 
 namespace fight {
 
+namespace {
+
+// The grey-out material cards take when greyed out (locked skills of the
+// skill book, unplayable hand cards).
+constexpr const char* kDesaturateMaterial = "Materials/UIDesaturate";
+
+}  // namespace
+
 // Each part of the layer adds its registration here.
-void RegisterManagers(shell::PersistentManagers& /*root*/) {}
+void RegisterManagers(shell::PersistentManagers& root) {
+  engine::Engine& engine = root.GetEngine();
+  RegisterCardTemplates(engine);
+  // The tooltip manager copies the large card when its set-up runs.
+  ui::CardTooltipTemplates& tooltips = ui::CardTooltipTemplatesOf(engine);
+  tooltips.card = engine.GetTemplates().Get(CardTemplates::kLargeCard);
+  tooltips.cardMobile = engine.GetTemplates().Get(CardTemplates::kLargeCardMobile);
+  if (auto* persistentUi = root.GetObject().Get<PersistentUIManager>()) {
+    if (persistentUi->m_DesaturateMaterial == nullptr) {
+      persistentUi->m_DesaturateMaterial = CardMaterial(engine, kDesaturateMaterial);
+    }
+  }
+}
 
 }  // namespace fight

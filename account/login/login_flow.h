@@ -1,7 +1,8 @@
 // `LoginFlow`: what the log-in scene's controller forwards to the flow of
 // the current auth mode (desktop, mobile, launcher, console). Each flow
-// builds its first screen in `Setup`; the calls a flow has no use for do
-// nothing by default.
+// builds its first screen in `Setup`, and says for itself what each other
+// call does: a call the controller never forwards to a flow is written
+// there as the nothing it does, never left to a default.
 #pragma once
 
 #include "engine/core/task.h"
@@ -13,10 +14,10 @@ class LoginFlow {
   virtual ~LoginFlow() = default;
 
   virtual engine::Task Setup() = 0;
-  virtual void OnBack() {}
-  virtual void LockUI(bool lock) { static_cast<void>(lock); }
-  virtual void EnterClicked() {}
-  virtual void Logout() {}
+  virtual void OnBack() = 0;
+  virtual void LockUI(bool lock) = 0;
+  virtual void EnterClicked() = 0;
+  virtual void Logout() = 0;
 };
 
 }  // namespace account

@@ -59,6 +59,10 @@ class MobileAuthManager : public engine::Component, public LoginFlow {
   engine::Task Setup() override;
   void LockUI(bool lock) override;
   void OnBack() override;
+  // The controller forwards neither the enter key nor the log-out's flow
+  // step in the phone's mode.
+  void EnterClicked() override {}
+  void Logout() override {}
 
   void OnSettingsButtonClicked();
   void OnKeepPlayingGuestClicked();

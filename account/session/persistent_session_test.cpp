@@ -125,7 +125,7 @@ class SessionTest : public shell_testing::StartupTest {
 
   // The start-up with the real managers, to the log-in scene.
   Session& StartToLogin() {
-    shell::PersistentManagers& root = Start(account_testing::RegisterAsMainOverLocalHosts);
+    shell::PersistentManagers& root = Start(account_testing::RegisterThroughAccountsOverLocalHosts);
     const bool reached = Until([&] { return root.CurrentStep() > shell::PersistentManagers::kLastStep; });
     if (!reached) harness_.GetJournal().Print(std::cerr);
     EXPECT_TRUE(reached);

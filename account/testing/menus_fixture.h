@@ -86,7 +86,7 @@ class MenusFixture : public shell_testing::StartupTest {
   // The start-up with the client's own registrations, to the log-in scene;
   // the home screen is the stand-in.
   account::PersistentAuthManager& StartToLogin() {
-    shell::PersistentManagers& root = Start(RegisterAsMainOverLocalHosts);
+    shell::PersistentManagers& root = Start(RegisterThroughAccountsOverLocalHosts);
     const bool reached = Until([&] { return root.CurrentStep() > shell::PersistentManagers::kLastStep; });
     if (!reached) harness_.GetJournal().Print(std::cerr);
     EXPECT_TRUE(reached);

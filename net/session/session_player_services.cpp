@@ -51,6 +51,17 @@ void SessionPlayerServices::ClaimBattlePassQuests(const std::vector<std::string>
   BattlepassApi::ClaimQuests(questIds, Answer<BattlepassApi::UpdateReply>(std::move(onSuccess), onFailure), onFailure);
 }
 
+Model::QuestData::Progress SessionPlayerServices::AccountQuestProgress(const std::vector<std::string>& questIds,
+                                                                       Model::QuestGoal goal,
+                                                                       const Model::PlayerData& player) {
+  return QuestsApi::GetAchievementProgress(questIds, goal, player);
+}
+
+Model::QuestData::Progress SessionPlayerServices::GoalQuestIncrements(const std::vector<std::string>& questIds,
+                                                                      Model::QuestGoal goal) {
+  return QuestsApi::GetTaskQuestIncrements(questIds, goal);
+}
+
 std::optional<int64_t> SessionPlayerServices::GetCurrentDay() const {
   const ServerDataManager* serverData = CurrentServerDataManager();
   if (serverData == nullptr || serverData->m_ServerConfigData == nullptr) return std::nullopt;

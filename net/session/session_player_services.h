@@ -1,6 +1,7 @@
 // `SessionPlayerServices`: the session's answers to what the player's
 // account asks above the model: the hero list, skill seen marks and quest
-// claims through the endpoint groups, the level-up analytics event, the
+// claims through the endpoint groups, the quest rules of the quest
+// endpoints, the level-up analytics event, the
 // server's current day and season road rewards, and the session's current
 // account. The backend manager owns one and keeps it in the account's
 // services slot while it lives.
@@ -21,6 +22,11 @@ class SessionPlayerServices : public Model::PlayerServices {
   void ClaimBattlePassQuests(const std::vector<std::string>& questIds,
                              std::function<void(const Model::BattlepassUpdateResponse&)> onSuccess,
                              Failure onFailure) override;
+  // The quest rules of the quest endpoints (QuestsApi).
+  Model::QuestData::Progress AccountQuestProgress(const std::vector<std::string>& questIds, Model::QuestGoal goal,
+                                                  const Model::PlayerData& player) override;
+  Model::QuestData::Progress GoalQuestIncrements(const std::vector<std::string>& questIds,
+                                                 Model::QuestGoal goal) override;
   std::optional<int64_t> GetCurrentDay() const override;
   std::optional<std::vector<Model::ProgressionRoadReward>> GetSeasonRoadRewards() const override;
   Model::PlayerData* GetCurrentPlayer() override;

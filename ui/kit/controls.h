@@ -23,6 +23,12 @@ template <class C>
 void SetShown(const engine::Ref<C>& control, bool shown) {
   if (C* c = control.Get()) c->GetObject().SetActive(shown);
 }
+// Enables or disables the component itself (an image that stops drawing,
+// say), its object staying as it is.
+template <class C>
+void SetEnabled(const engine::Ref<C>& component, bool enabled) {
+  if (C* c = component.Get()) c->SetEnabled(enabled);
+}
 // A button, field or dropdown (any selectable control).
 void SetInteractable(const engine::Ref<engine::Focusable>& control, bool interactable);
 // The text of the button's caption (the first label below it).

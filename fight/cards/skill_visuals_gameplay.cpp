@@ -1,0 +1,146 @@
+// The second half of a card face's set-up: what the fight decides.
+#include <set>
+#include <string>
+#include <vector>
+
+#include "content/defs/rarity_def.h"
+#include "content/defs/skill_def.h"
+#include "content/describe/description_text_builder.h"
+#include "content/describe/descriptions_holder.h"
+#include "content/describe/keyword_button.h"
+#include "content/describe/keyword_descriptions.h"
+#include "content/describe/skill_descriptions.h"
+#include "engine/core/object.h"
+#include "engine/ui/label.h"
+#include "fight/cards/card_data.h"
+#include "fight/cards/combat_value_text.h"
+#include "fight/cards/effect_card_handler.h"
+#include "fight/cards/mana_cost_text.h"
+#include "fight/cards/skill_visuals_combat_value.h"
+#include "fight/cards/skill_visuals_handler.h"
+#include "fight/cards/skill_visuals_level.h"
+#include "sim/combat/skill.h"
+#include "ui/kit/controls.h"
+
+namespace {
+
+constexpr const char* kCard = "SkillVisualsHandler";
+
+}  // namespace
+
+void SkillVisualsHandler::SetupGameplay(const Raid::SkillPtr& skill, const Raid::CharacterStats& baseStats,
+                                        const Raid::CharacterStats& statChanges, int manaCost) {
+  const std::string id = skill != nullptr ? skill->m_SkillDefId.value_or(std::string()) : std::string();
+  fight::GuardCardSetUp(kCard, id, [&] {
+    if (skill == nullptr) throw fight::CardDataError("no skill to show");
+    const SkillDef& definition = fight::RequireSkillDef(id);
+    fight::RequireDescriptions();
+    RememberSkill(skill, baseStats, statChanges);
+    FillGameplay(definition, skill->m_IsPassive ? fight::kNoCurrentCost : manaCost);
+  });
+}
+
+void SkillVisualsHandler::FillGameplay(const SkillDef& definition, int manaCost) {
+  const Raid::Skill& skill = *skill_;
+  bool stopped = false;
+  FillCombatValues(definition, stopped);
+  if (stopped) return;
+
+  if (SkillVisualsLevel* level = m_ContainerLevel.Get()) {
+    if (skill.m_IsPassive || !definition.m_OwnedByHero) {
+      level->Show(false);
+    } else {
+      level->Setup(fight::RequireRarityDef(definition), skill.m_Level, skill.m_ExtraLevels);
+    }
+  }
+
+  if (engine::Object* keywords = m_ContainerKeywords.Get()) keywords->SetActive(false);
+
+  if (engine::Label* description = m_SkillDescription.Get()) {
+    const DescriptionsHolder& holder = fight::RequireDescriptions();
+    const KeywordedDescription keyworded = holder.m_SkillDescriptions->GetKeywordedDescription(&skill, true);
+    description->SetText(DescriptionTextBuilder::FormatSkillDescription(keyworded, &skill, baseStats_->Clone(),
+                                                                        statChanges_->Clone(), true, false));
+    const std::vector<KeywordButton*> buttons = KeywordButtons();
+    DescriptionTextBuilder::SetupSkillKeywordButtons(skill, *baseStats_, *statChanges_, buttons, m_MobileTooltipsScale,
+                                                     m_ContainerKeywords.Get());
+  }
+
+  if (manaCost != fight::kNoCurrentCost) ShowCurrentManaCost(manaCost);
+  SetupEffectCardTooltips(skill);
+}
+
+void SkillVisualsHandler::FillCombatValues(const SkillDef& definition, bool& stopped) {
+  SkillVisualsCombatValue* main = m_CombatValue.Get();
+  if (main == nullptr) return;
+  if (main->m_Disable) {
+    ui::kit::SetShown(m_CombatValue, false);
+    ui::kit::SetShown(m_SecondCombatValue, false);
+    stopped = true;
+    return;
+  }
+  const Raid::Skill& skill = *skill_;
+  const Raid::COMBAT_VALUE first =
+      definition.m_OverrideCombatValues ? definition.m_FirstCombatValue : skill.GetMainCombatValue();
+  const Raid::COMBAT_VALUE second =
+      definition.m_OverrideCombatValues ? definition.m_SecondCombatValue : skill.GetSecondaryCombatValue();
+  const std::optional<std::string> firstText = fight::CombatValueText(skill, *baseStats_, *statChanges_, first);
+  const std::optional<std::string> secondText = fight::CombatValueText(skill, *baseStats_, *statChanges_, second);
+  if (!firstText.has_value() || firstText->empty()) {
+    ui::kit::SetShown(m_CombatValue, false);
+    ui::kit::SetShown(m_SecondCombatValue, false);
+    return;
+  }
+  main->GetObject().SetActive(true);
+  main->Setup(first, *firstText, skill.GetCombatValueTarget(first), fight::CombatValueIcon(skill, first));
+  SkillVisualsCombatValue* other = m_SecondCombatValue.Get();
+  if (other == nullptr) return;
+  if (!secondText.has_value() || secondText->empty()) {
+    other->GetObject().SetActive(false);
+    return;
+  }
+  other->GetObject().SetActive(true);
+  other->Setup(second, *secondText, skill.GetCombatValueTarget(second), fight::CombatValueIcon(skill, second));
+}
+
+void SkillVisualsHandler::ShowCurrentManaCost(int cost) {
+  engine::Label* label = m_TextManaCost.Get();
+  if (label == nullptr || skill_ == nullptr) return;
+  if (const std::optional<fight::ManaCostText> shown = fight::CurrentManaCostText(cost, skill_->m_ManaCost)) {
+    label->SetText(shown->text);
+    label->SetColor(shown->color);
+  }
+}
+
+void SkillVisualsHandler::SetupEffectCardTooltips(const Raid::Skill& skill) {
+  engine::Object* container = m_ContainerTooltips.Get();
+  if (container == nullptr) return;
+  const KeywordedDescription keyworded =
+      fight::RequireDescriptions().m_SkillDescriptions->GetKeywordedDescription(&skill, true);
+  const std::vector<EffectCardHandler*> cards = container->GetAllInChildren<EffectCardHandler>(true);
+  for (EffectCardHandler* card : cards) card->GetObject().SetActive(false);
+  std::set<std::string, std::less<>> seen;
+  for (const KeywordPair& keyword : keyworded.second) {
+    const KeywordConfigurationClass* configuration = keyword.second.get();
+    // The keyword table answers a tag it lacks with a blank entry.
+    if (configuration == nullptr || configuration->m_Identifier.empty()) {
+      throw fight::CardDataError("no keyword configuration for the tag " + keyword.first);
+    }
+    if (!configuration->m_ShowAsTooltip) continue;
+    if (!seen.insert(configuration->m_Identifier).second) continue;
+    const std::size_t index = seen.size() - 1;
+    if (index >= cards.size()) continue;
+    cards[index]->GetObject().SetActive(true);
+    cards[index]->SetUp(keyword.first, *configuration, &skill);
+  }
+  container->SetActive(!seen.empty());
+}
+
+std::vector<KeywordButton*> SkillVisualsHandler::KeywordButtons() const {
+  std::vector<KeywordButton*> buttons;
+  buttons.reserve(m_KeywordButtons.size());
+  for (const engine::Ref<engine::Component>& button : m_KeywordButtons) {
+    if (auto* keywordButton = dynamic_cast<KeywordButton*>(button.Get())) buttons.push_back(keywordButton);
+  }
+  return buttons;
+}

@@ -1,0 +1,159 @@
+// `SkillVisualsHandler`: the face of a skill card, wherever one is drawn
+// (fight hand and timeline, the large card, mulligan and reward cards, the
+// combat log, the menus and their popups, the card image exporter). It owns
+// the widgets its template wires and fills them from a skill in two calls:
+// `SetupVisuals` writes what the definition and its cosmetics decide (name,
+// picture, frame, mana gem and cost, instant mark, rune, collectible mark,
+// mask and trail, the level badge at the initial level); `SetupGameplay`
+// writes what the fight decides (combat value badges, the real level, the
+// description with computed values, keyword buttons, the current mana
+// cost, the keyword effect cards) and remembers the skill and the owner's
+// stats. `CustomSet` fills the face for a pseudo-card that is no skill.
+//
+// Each operation writes only the widgets it names; a widget the template
+// leaves unassigned is skipped. A content fault (an unknown id, a cosmetic
+// level the element has no look for, a missing keyword or status effect)
+// is one error line naming the skill; the set-up stops there and what it
+// wrote stays.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/assets/asset_sprite.h"
+#include "engine/core/component.h"
+#include "engine/core/tracked.h"
+#include "sim/combat/character_fwd.h"
+#include "sim/records/character_stats.h"
+#include "sim/records/enums.h"
+
+class PerkSlotHandler;
+class SkillDef;
+class SkillVisualsCombatValue;
+class SkillVisualsLevel;
+class KeywordButton;
+
+namespace Raid {
+class CollectibleData;
+class Skill;
+}  // namespace Raid
+
+namespace engine {
+class Image;
+class Label;
+class Object;
+}  // namespace engine
+
+class SkillVisualsHandler : public engine::Component {
+ public:
+  // Values written into the template by its builder.
+  static constexpr float kDefaultMobileTooltipsScale = 1.2f;
+
+  // Registers the calls templates bind: "OpenSkillDetails" and
+  // "PlayReleaseAnimation".
+  SkillVisualsHandler();
+  SkillVisualsHandler(const SkillVisualsHandler&) = default;
+
+  engine::Ref<engine::Label> m_SkillName;
+  engine::Ref<engine::Label> m_SkillDescription;
+  engine::Ref<engine::Image> m_SkillImage;
+  engine::Ref<engine::Image> m_SkillFrame;
+  engine::Ref<SkillVisualsLevel> m_ContainerLevel;
+  engine::Ref<engine::Image> m_ManaImage;
+  engine::Ref<engine::Object> m_ManaGlow;
+  engine::Ref<engine::Label> m_TextManaCost;
+  engine::Ref<engine::Image> m_InstantImage;
+  engine::Ref<engine::Image> m_InnerVFX;
+  engine::Ref<engine::Image> m_MaskVFX;
+  // Parent of the trail effect.
+  engine::Ref<engine::Object> m_TrailContainer;
+  // The element's gameplay trail (else its collection trail), and the
+  // fight's default trail when the element has none.
+  bool m_GameplayTrail = false;
+  engine::Ref<PerkSlotHandler> m_PerkSlot;
+  engine::Ref<SkillVisualsCombatValue> m_CombatValue;
+  engine::Ref<SkillVisualsCombatValue> m_SecondCombatValue;
+  // Holds the keyword effect cards among its descendants.
+  engine::Ref<engine::Object> m_ContainerTooltips;
+  engine::Ref<engine::Object> m_ContainerKeywords;
+  engine::Ref<engine::Image> m_ImageKeywordsFrame;
+  // Components that are keyword buttons (KeywordButton); the description
+  // builder fills them.
+  std::vector<engine::Ref<engine::Component>> m_KeywordButtons;
+  std::vector<engine::Ref<engine::Image>> m_ImagesToDesaturate;
+  // Gamepad selection marker; no operation here drives it.
+  engine::Ref<engine::Object> m_GamepadSelector;
+  engine::Ref<engine::Object> m_CollectibleIcon;
+  engine::Ref<engine::Label> m_TextCollectibleNumber;
+  // Always the square picture and the element's timeline frames.
+  bool m_UseSquareVersion = false;
+  // A click on the card opens the skill details popup.
+  bool m_ClickToOpenDetails = false;
+  // The size handed to the keyword buttons.
+  float m_MobileTooltipsScale = kDefaultMobileTooltipsScale;
+
+  // The skill and stats of the last SetupGameplay (none after CustomSet);
+  // others read which skill a face shows here.
+  const Raid::SkillPtr& m_Skill() const { return skill_; }
+  const std::optional<Raid::CharacterStats>& m_OwnerBaseStats() const { return baseStats_; }
+  const std::optional<Raid::CharacterStats>& m_OwnerStatChanges() const { return statChanges_; }
+  // The trail effect under m_TrailContainer, owned by the face.
+  engine::Object* m_TrailInstance() const { return trailInstance_.Get(); }
+
+  // The definition of the skill's id at the skill's cosmetic level (0 when
+  // `ignoreCosmeticLevel`), with its collectible data and rune.
+  void SetupVisuals(const Raid::Skill& skill, bool squarePicture = false, bool skipTrail = false,
+                    bool ignoreCosmeticLevel = false);
+  // Nothing happens for a missing definition.
+  void SetupVisuals(const SkillDef* skill, const Raid::CollectibleData* collectible = nullptr,
+                    bool squarePicture = false, int cosmeticLevel = 0, const std::string& runeId = {},
+                    bool skipTrail = false);
+  // `manaCost` is the current cost after discounts; -1 shows none (the
+  // cost SetupVisuals wrote stays).
+  void SetupGameplay(const Raid::SkillPtr& skill, const Raid::CharacterStats& baseStats,
+                     const Raid::CharacterStats& statChanges, int manaCost);
+  // A pseudo-card: `label` upper-cased as its description, the frame of
+  // the element's cosmetic level; mana -1 hides the gem. The last flag is
+  // accepted and not read.
+  void CustomSet(const std::string& label, const engine::SpritePtr& picture, Raid::Element element, int cosmeticLevel,
+                 int manaCost, bool instant, bool unused = false);
+  // Greys the images of m_ImagesToDesaturate out, or gives them their
+  // default look back.
+  void Desaturate(bool on);
+  // Name gradient and glow, inner and mask effects, trail, level badge and
+  // rune slot go.
+  void HideAllSkillVisuals();
+  // The main combat value badge only.
+  void HideCombatValues();
+  // Bound to the card's click: the skill details popup of the shown skill.
+  void OpenSkillDetails();
+  // Bound in templates and animations: the fight's release effect, at the
+  // card.
+  void PlayReleaseAnimation();
+
+ protected:
+  // What SetupGameplay and the large card both remember.
+  void RememberSkill(const Raid::SkillPtr& skill, const Raid::CharacterStats& baseStats,
+                     const Raid::CharacterStats& statChanges);
+  void ForgetSkill() { skill_.reset(); }
+  void DestroyTrail();
+  // The bodies of the two set-ups, for a subclass that runs them inside
+  // its own set-up: they throw a content fault instead of reporting it.
+  // FillGameplay shows the remembered skill.
+  void FillVisuals(const SkillDef& skill, const Raid::CollectibleData* collectible, bool squarePicture,
+                   int cosmeticLevel, const std::string& runeId, bool skipTrail);
+  void FillGameplay(const SkillDef& definition, int manaCost);
+
+ private:
+  void FillTrail(const SkillDef& skill, int cosmeticLevel);
+  void FillCombatValues(const SkillDef& definition, bool& stopped);
+  void ShowCurrentManaCost(int cost);
+  void SetupEffectCardTooltips(const Raid::Skill& skill);
+  std::vector<KeywordButton*> KeywordButtons() const;
+
+  Raid::SkillPtr skill_;
+  std::optional<Raid::CharacterStats> baseStats_;
+  std::optional<Raid::CharacterStats> statChanges_;
+  engine::Ref<engine::Object> trailInstance_;
+};

@@ -1,0 +1,38 @@
+// The combat log's layout at the 1920 x 1080 reference: the log button, the
+// phone log panel, the small desktop log, the last-card display, and the
+// four entry templates (registered once in the engine's templates).
+#pragma once
+
+#include "engine/core/object.h"
+
+class CombatLogManager;
+
+namespace engine {
+class Templates;
+}
+
+namespace fight {
+
+struct CombatLogControls {
+  static constexpr const char* kRoot = "CombatLog";
+  static constexpr const char* kLogButton = "LogButton";
+  static constexpr const char* kLogPanel = "LogPanel";
+  static constexpr const char* kLogList = "LogList";
+  static constexpr const char* kSmallLog = "SmallLog";
+  static constexpr const char* kSmallLogBackground = "SmallLogBackground";
+  static constexpr const char* kSmallLogList = "SmallLogList";
+  static constexpr const char* kCardPlayed = "LogCardPlayed";
+  static constexpr const char* kEntryText = "Text";
+
+  static constexpr const char* kSkillEntry = "CombatLogSkillEntry";
+  static constexpr const char* kPassiveEntry = "CombatLogPassiveEntry";
+  static constexpr const char* kRoundEntry = "CombatLogRoundEntry";
+  static constexpr const char* kCustomEntry = "CombatLogCustomEntry";
+};
+
+void RegisterCombatLogEntryTemplates(engine::Templates& templates);
+
+// Builds the log under `parent` and returns its manager (not yet set up).
+CombatLogManager& BuildCombatLogLayout(engine::Object& parent);
+
+}  // namespace fight

@@ -1,0 +1,81 @@
+// `CombatLogManager`: the fight's combat log. One header per round and,
+// under it, one entry per played skill, triggered passive and special
+// event, the newest eight rounds kept. At set-up it picks the phone log (a
+// panel the log button opens) or the small desktop log that is always
+// shown; it may mirror the newest entry on the screen's last-card display.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "core/slots/slot.h"
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+#include "engine/core/tracked.h"
+#include "engine/ui/button.h"
+#include "fight/hud/card_played_handler.h"
+#include "fight/hud/combat_log_entries.h"
+#include "sim/records/enums.h"
+
+namespace Raid {
+class Skill;
+class SimulatorStateSnapshot;
+}  // namespace Raid
+
+// What the log needs of the fight screen and controller around it.
+class CombatLogScreen {
+ public:
+  virtual ~CombatLogScreen() = default;
+  virtual Raid::SimulationType MatchType() const = 0;
+  // The fight controller is showing the power offer.
+  virtual bool IsPlayerChoosingPower() const = 0;
+  virtual void ShowPowersUI(bool show) = 0;
+  virtual void SetupLastCardPlayedSkill(const std::shared_ptr<const Raid::Skill>& skill,
+                                        const Raid::SimulatorStateSnapshot& snapshot, bool flag, bool isPlayer) = 0;
+  virtual void SetupLastCardPlayedCustom(CustomLogKind kind, const Raid::SimulatorStateSnapshot& snapshot) = 0;
+  virtual void IncreaseLastCardPlayed() = 0;
+};
+
+class CombatLogManager : public engine::Component {
+ public:
+  static constexpr std::size_t kKeptRounds = 8;
+
+  CombatLogManager() = default;
+  CombatLogManager(const CombatLogManager&) = default;
+
+  engine::Ref<engine::Button> m_LogButton;
+  engine::Ref<engine::Object> m_ContainerCombatLog;
+  engine::Ref<engine::Object> m_BackgroundDesktopLog;
+  engine::Ref<engine::Object> m_ContainerSkillsLog;
+  engine::Ref<engine::Object> m_ContainerCombatLogSmall;
+  engine::Ref<engine::Object> m_ContainerSkillsLogSmall;
+  engine::Ref<engine::Object> m_SkillEntryTemplate;
+  engine::Ref<engine::Object> m_PassiveEntryTemplate;
+  engine::Ref<engine::Object> m_RoundEntryTemplate;
+  engine::Ref<engine::Object> m_CustomEntryTemplate;
+  engine::Ref<CardPlayedHandler> m_CombatLogCardPlayed;
+  Slot<CombatLogScreen> m_Screen;
+
+  // Each round's entry objects, oldest round first.
+  std::vector<std::vector<engine::Ref<engine::Object>>> m_RoundEntries;
+
+  bool UseDesktopLog() const { return m_UseDesktopLog; }
+
+  void Setup();
+  engine::Object* GetSkillsLogContainer() const;
+  void AddRoundToLog(int round);
+  void AddSkillToLog(const std::shared_ptr<const Raid::Skill>& skill, const Raid::SimulatorStateSnapshot& snapshot,
+                     bool showAsLastPlayed);
+  void AddCustomLogEntry(CustomLogKind kind, const Raid::SimulatorStateSnapshot& snapshot, bool showAsLastPlayed);
+  void OnDesktopLogStartHover();
+  void OnDesktopLogStopHover();
+
+ private:
+  // A copy of `entryTemplate` in the newest round; an entry before any
+  // round header opens round 1 first.
+  engine::Object* AddEntry(const engine::Ref<engine::Object>& entryTemplate);
+  engine::Object* CreateEntry(const engine::Ref<engine::Object>& entryTemplate);
+  void RevealSkillsLog();
+
+  bool m_UseDesktopLog = false;
+};

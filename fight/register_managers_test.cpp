@@ -1,0 +1,187 @@
+// The running client's wiring of the fight layer: the start-up with the UI,
+// accounts and fight layers registered as the program registers them; the
+// skill tooltip's card is the large card, and a card's click reaches the
+// popups manager.
+#include "fight/register_managers.h"
+
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "account/register_managers.h"
+#include "content/defs/skill_def.h"
+#include "content/defs/skill_instance.h"
+#include "content/describe/descriptions_holder.h"
+#include "content/describe/keyword_descriptions.h"
+#include "content/describe/skill_descriptions.h"
+#include "content/lookup/game_data_lookup.h"
+#include "core/utils/manager_access.h"
+#include "engine/core/engine.h"
+#include "engine/core/object.h"
+#include "engine/core/templates.h"
+#include "engine/testing/the.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/label.h"
+#include "engine/ui/rect_node.h"
+#include "fight/cards/card_handler.h"
+#include "fight/cards/card_layouts.h"
+#include "fight/cards/skill_details_upgrades.h"
+#include "fight/cards/skill_visuals_handler.h"
+#include "fight/testing/gameplay_scene.h"
+#include "shell/root/persistent_managers.h"
+#include "shell/testing/startup_fixture.h"
+#include "sim/combat/skill.h"
+#include "ui/popups/popup_handler.h"
+#include "ui/popups/popup_registry.h"
+#include "ui/register_managers.h"
+#include "ui/testing/screen_driver.h"
+#include "ui/tooltips/tolk_tooltip_manager.h"
+#include "ui/tooltips/tooltip_handler.h"
+
+namespace fight {
+namespace {
+
+using engine::testing::The;
+
+void RegisterAsMain(shell::PersistentManagers& root) {
+  ui::RegisterManagers(root);
+  account::RegisterManagers(root);
+  fight::RegisterManagers(root);
+}
+
+void RegisterWithoutFight(shell::PersistentManagers& root) {
+  ui::RegisterManagers(root);
+  account::RegisterManagers(root);
+}
+
+// The skill details popup as the skill book will bring it: here only its
+// two upgrade calls, counted.
+class UpgradesStandIn : public PopupHandler, public SkillDetailsUpgrades {
+ public:
+  std::vector<std::string>* calls = nullptr;
+  void OnUpgradeButtonClicked() override { calls->push_back("upgrade"); }
+  void OnMaxUpgradeButtonClicked() override { calls->push_back("max"); }
+};
+
+class FightWiring : public shell_testing::StartupTest {
+ protected:
+  shell::PersistentManagers& StartClient(const std::function<void(shell::PersistentManagers&)>& registration) {
+    WriteServerConfig();
+    shell::PersistentManagers& root = Start(registration);
+    const bool reached = StepUntil([&] { return root.CurrentStep() > shell::PersistentManagers::kLastStep; });
+    if (!reached) harness_.GetJournal().Print(std::cerr);
+    EXPECT_TRUE(reached) << root.CurrentStep() << " " << root.CurrentStepName();
+    return root;
+  }
+
+  // The card tooltip manager, set up as the second start-up sequence does.
+  TolkTooltipManager& Tooltips(shell::PersistentManagers& root) {
+    auto& manager = The(dynamic_cast<TolkTooltipManager*>(root.m_TooltipManager.Get()), "the tooltip manager");
+    engine::StartTask(manager, manager.Setup());
+    harness_.Step(2);
+    return manager;
+  }
+
+  engine::Object& Canvas() {
+    engine::Object& canvas = harness_->CreateObject("Canvas");
+    canvas.Add<engine::Canvas>();
+    return canvas;
+  }
+
+  Raid::SkillPtr Skill(const std::string& id) {
+    return SkillInstance(GameUtils::GameData().GetSkillById(id)).ToSimSkill();
+  }
+
+  // The skill's keyworded description as a hovered card hands it over.
+  static ui::SkillDescription DescriptionOf(const Raid::Skill& skill) {
+    const KeywordedDescription keyworded =
+        GameUtils::GameData().GetDescriptionsHolder()->m_SkillDescriptions->GetKeywordedDescription(&skill, true);
+    ui::SkillDescription description{keyworded.first, {}};
+    for (const KeywordPair& keyword : keyworded.second) description.second.emplace_back(keyword.first, *keyword.second);
+    return description;
+  }
+};
+
+TEST_F(FightWiring, TheTooltipsCardIsTheLargeCardAndNoTemplateIsMissing) {
+  shell::PersistentManagers& root = StartClient(RegisterAsMain);
+  TolkTooltipManager& tooltips = Tooltips(root);
+  EXPECT_EQ(harness_.GetJournal().Count("ui.tooltips", "No skill tooltip card template"), 0u);
+  EXPECT_NE(dynamic_cast<CardHandler*>(tooltips.Card()), nullptr);
+  EXPECT_NE(GameUtils::GetDesaturateMaterial(), nullptr) << "cards can be greyed out";
+}
+
+TEST_F(FightWiring, WithoutTheFightLayerTheTooltipHasNoCard) {
+  shell::PersistentManagers& root = StartClient(RegisterWithoutFight);
+  Tooltips(root);
+  EXPECT_EQ(harness_.GetJournal().Count("ui.tooltips", "No skill tooltip card template"), 1u);
+}
+
+TEST_F(FightWiring, AHoveredCardShowsTheLargeCardWithItsKeywordColumn) {
+  shell::PersistentManagers& root = StartClient(RegisterAsMain);
+  TolkTooltipManager& tooltips = Tooltips(root);
+  auto& card = The(dynamic_cast<CardHandler*>(tooltips.Card()), "the large card");
+  engine::Object& source = harness_->CreateObject("HoveredCard", &Canvas());
+  source.Add<engine::RectNode>().SetSizeDelta({100.0f, 150.0f});
+  auto& hover = source.Add<TooltipHandler>();
+  harness_.Step();
+  const Raid::SkillPtr skill = Skill("skill_0001");
+  const Raid::CharacterStats stats(100, 12, 10, 0, 0);
+  hover.SetUpSkill(skill, DescriptionOf(*skill), stats, {}, {}, 2, false, true, false, false);
+  hover.ShowCard();
+  harness_.StepFor(0.6f);
+  ASSERT_TRUE(card.GetObject().ActiveSelf());
+  EXPECT_EQ(The(card.m_SkillName).Text(), "Cinder Cleave");
+  EXPECT_TRUE(The(card.m_ControlPivot).GetObject().ActiveSelf()) << "the burn is explained beside the card";
+
+  hover.HideCard();
+  card.SetHideTooltips(true);
+  hover.ShowCard();
+  harness_.StepFor(0.6f);
+  ASSERT_TRUE(card.GetObject().ActiveSelf());
+  EXPECT_FALSE(The(card.m_ControlPivot).GetObject().ActiveSelf());
+}
+
+TEST_F(FightWiring, AClickOnAMenuCardOpensTheSkillDetailsUnlessTheTutorialRefuses) {
+  StartClient(RegisterAsMain);
+  engine::Engine& engine = harness_.GetEngine();
+  engine::Object& canvas = Canvas();
+  auto& face = The(
+      engine.Instantiate(The(engine.GetTemplates().Get(CardTemplates::kMenuCard)), &canvas).Get<SkillVisualsHandler>());
+  const Raid::SkillPtr skill = Skill("skill_0004");
+  face.SetupVisuals(*skill);
+  face.SetupGameplay(skill, {}, {}, -1);
+  face.OpenSkillDetails();
+  EXPECT_EQ(harness_.GetJournal().Count("ui.popups", "show SKILL_DETAILS"), 1u);
+
+  fight_testing::GameplayScene scene = fight_testing::BuildGameplayScene(engine, Raid::SimulationType::TRAINING);
+  TutorialData::RoundActions step;
+  step.m_ActionType = TutorialData::RoundActions::ActionType::READY;
+  scene.tutorial->m_CurrentAction = step;
+  face.OpenSkillDetails();
+  EXPECT_EQ(harness_.GetJournal().Count("ui.popups", "show SKILL_DETAILS"), 1u) << "the tutorial waits for ready";
+}
+
+TEST_F(FightWiring, TheNextLevelPanelsButtonsUpgradeInTheSkillDetailsPopup) {
+  std::vector<std::string> calls;
+  StartClient([&calls](shell::PersistentManagers& root) {
+    RegisterAsMain(root);
+    ui::RegisterPopup(root.GetObject(), PopupKind::SKILL_DETAILS, [&calls](engine::Object& popup) {
+      popup.SetActive(false);
+      auto& details = popup.Add<UpgradesStandIn>();
+      details.m_PopupType = PopupKind::SKILL_DETAILS;
+      details.calls = &calls;
+    });
+  });
+  engine::Engine& engine = harness_.GetEngine();
+  engine.Instantiate(The(engine.GetTemplates().Get(CardTemplates::kNextLevelDescription)), &Canvas());
+  harness_.Step();
+  ui_testing::ScreenDriver driver(harness_);
+  ASSERT_TRUE(driver.Tap(CardControls::kUpgradeButton));
+  ASSERT_TRUE(driver.Tap(CardControls::kMaxUpgradeButton));
+  EXPECT_EQ(calls, (std::vector<std::string>{"upgrade", "max"}));
+}
+
+}  // namespace
+}  // namespace fight
