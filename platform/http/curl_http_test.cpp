@@ -199,6 +199,9 @@ std::size_t ResidentBytes() {
 
 TEST_F(CurlHttpTest, AnAnswerPastTheMaximumFailsAndIsLetGo) {
   constexpr std::size_t kMax = 8u << 20;
+  // The first exchange's own set-up (connections, threads) is not what is
+  // measured.
+  ASSERT_EQ(Exchange(Request(HttpMethod::Get, server_.Url("/ok"))).body, "fine");
   for (const char* path : {"/endless", "/large", "/endless"}) {
     SCOPED_TRACE(path);
     const std::size_t before = ResidentBytes();
