@@ -32,6 +32,8 @@ ClientBackend::ClientBackend(platform::FakeCloud& cloud, const ClientBackendSetu
   accounts_.SetTolkTokenCheck([this](std::string_view token) { return identity_.UserOfToken(std::string(token)); });
   // Player requests are the signed-in user's, by its current id token.
   players_.RequireIdTokens();
+  // The first tutorial's reward, as the game backend gives it.
+  players_.SetTutorialChest("chest_0040");
   backend_.Always("POST", "logs/first-launch", ScriptedReply::Success());
   backend_.Always("POST", "users/self/disconnect", ScriptedReply::Success());
   ScriptedReply address = ScriptedReply::Empty();

@@ -60,6 +60,11 @@ void SessionRoutes::SetTournament(nlohmann::json tournament) {
   tournament_ = std::move(tournament);
 }
 
+void SessionRoutes::SetTutorialChest(std::string chestId) {
+  std::lock_guard lock(mutex_);
+  tutorialChest_ = std::move(chestId);
+}
+
 void SessionRoutes::ScriptOpponentRound(std::int32_t round, nlohmann::json roundActions) {
   if (!roundActions.is_object()) roundActions = nlohmann::json::object();
   roundActions["m_Round"] = round;
@@ -159,7 +164,8 @@ std::optional<ScriptedReply> SessionRoutes::AnswerPlayer(const std::string& meth
     account.user.update(body);
     return ScriptedReply::Success();
   }
-  if (route == "players/self/accountflag" && method == "PUT") {
+  const bool tutorialFlag = route == "players/self/accountflag/tutorial";
+  if ((route == "players/self/accountflag" || tutorialFlag) && method == "PUT") {
     if (!account.player) return ScriptedReply::Code(BackendResponseCode::USER_NOT_FOUND);
     if (!body.is_object() || !body.contains("flag") || !body["flag"].is_number_integer()) {
       return ScriptedReply::Code(BackendResponseCode::BAD_REQUEST, "a flag is expected");
@@ -167,7 +173,17 @@ std::optional<ScriptedReply> SessionRoutes::AnswerPlayer(const std::string& meth
     nlohmann::json& player = *account.player;
     const std::int64_t flags = player.value("m_AccountFlags", std::int64_t{0});
     player["m_AccountFlags"] = flags | body["flag"].get<std::int64_t>();
-    return ScriptedReply::Success();
+    if (!tutorialFlag) return ScriptedReply::Success();
+    // The won tutorial's skulls and trophies, and its chest.
+    const auto integer = [&body](const char* key) {
+      return body.contains(key) && body[key].is_number_integer() ? body[key].get<std::int64_t>() : std::int64_t{0};
+    };
+    const std::int64_t skulls = integer("skulls");
+    const std::int64_t elo = integer("elo");
+    nlohmann::json chests = nlohmann::json::array();
+    if (!tutorialChest_.empty()) chests.push_back({{"m_ChestId", tutorialChest_}});
+    return ScriptedReply::Success(
+        {{"deltaSkulls", skulls}, {"deltaElo", elo}, {"chests", chests}, {"player", nullptr}});
   }
   if (route == "players/self/heroes" && method == "GET") {
     if (!account.player) return ScriptedReply::Code(BackendResponseCode::USER_NOT_FOUND);

@@ -27,6 +27,7 @@
 #include "shell/root/persistent_scene.h"
 #include "shell/root/popups_control.h"
 #include "tools/client/client_view.h"
+#include "tools/client/fight_recording.h"
 #include "tools/client/input_script.h"
 #include "tools/match_runner/sim_command.h"
 
@@ -36,15 +37,20 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: skarnhold [options]\n"
-    "Runs the client headless: the start-up to the log-in scene, then a match played by the simulator.\n"
+    "Runs the client headless: the start-up to the log-in scene, the input script, then with --match a\n"
+    "match played by the simulator.\n"
     "  --backend local|URL   the backend: local starts one in this process (the default when none is\n"
     "                        configured); a URL such as http://127.0.0.1:8080 sends the traffic there\n"
     "  --matchmaker URL      the matchmaker (default: the backend's URL)\n"
     "  --identity URL        the identity platform (default: the backend's URL)\n"
     "  --prefs DIR           where the preferences live with a backend URL\n"
-    "  --match FILE          the match to play (default assets/matches/sample_raid.json)\n"
+    "  --match FILE          after the script, the simulator plays this match (such as\n"
+    "                        assets/matches/sample_raid.json)\n"
     "  --seeds A,B,C         its random seeds (default 1,2,3)\n"
-    "  --no-match            stop at the log-in scene\n"
+    "  --no-match            play no match after the script\n"
+    "  --autoplay            the fight controller plays the local side of every fight\n"
+    "  --replay-out FILE     each finished fight's recorded match, for skarnhold-sim replay,\n"
+    "                        and its match document as FILE.match.json\n"
     "  --input FILE          actions done once the log-in scene is reached, one a line: tap TARGET,\n"
     "                        type TARGET TEXT, choose DROPDOWN TEXT, key NAME, wait SECONDS,\n"
     "                        until TEXT SECONDS, tolk-page USER (# comments)\n"
@@ -64,8 +70,10 @@ struct ClientArguments {
   std::string matchmaker;
   std::string identity;
   std::string prefs;
-  std::string match = "matches/sample_raid.json";
+  std::string match;
   bool matchGiven = false;
+  bool autoplay = false;
+  std::string replayOut;  // empty: none written
   std::string seeds = "1,2,3";
   bool playMatch = true;
   ClientViewOptions view;
@@ -139,10 +147,11 @@ std::optional<AuthMode> AuthModeOf(const std::string& name) {
 // The message of a bad command line, or none. An option given twice counts
 // with its last value.
 std::optional<std::string> Parse(const std::vector<std::string>& arguments, ClientArguments& parsed) {
-  static const std::vector<std::string> kOptions = {
-      "--backend", "--matchmaker", "--identity", "--prefs",      "--match",     "--seeds",       "--input",
-      "--player",  "--journal",    "--timeout",  "--frame-time", "--snapshots", "--random-seed", "--auth-mode"};
-  static const std::vector<std::string> kFlags = {"--help", "-h", "--no-match", "--quiet"};
+  static const std::vector<std::string> kOptions = {"--backend",     "--matchmaker", "--identity",   "--prefs",
+                                                    "--match",       "--seeds",      "--input",      "--player",
+                                                    "--journal",     "--timeout",    "--frame-time", "--snapshots",
+                                                    "--random-seed", "--auth-mode",  "--replay-out"};
+  static const std::vector<std::string> kFlags = {"--help", "-h", "--no-match", "--quiet", "--autoplay"};
   std::optional<platform::CommandLine> read;
   try {
     read.emplace(arguments, platform::CommandLineOptions{kOptions, kFlags, true});
@@ -165,6 +174,11 @@ std::optional<std::string> Parse(const std::vector<std::string>& arguments, Clie
   value("--identity", parsed.identity);
   value("--prefs", parsed.prefs);
   parsed.matchGiven = value("--match", parsed.match);
+  if (parsed.matchGiven && parsed.match.empty()) return std::string("--match wants a file");
+  parsed.autoplay = line.Has("--autoplay");
+  if (value("--replay-out", parsed.replayOut) && parsed.replayOut.empty()) {
+    return std::string("--replay-out wants a file");
+  }
   if (value("--seeds", parsed.seeds) && !ValidSeeds(parsed.seeds)) {
     return "--seeds wants numbers such as 1,2,3, not '" + parsed.seeds + "'";
   }
@@ -509,6 +523,7 @@ bool PlayScript(engine::Engine& engine, FrameLoop& loop, FrameLoop::Clock::time_
 int RunClient(const ClientArguments& parsed, const ClientCommandEnvironment& environment, RunInputs& inputs,
               const engine::EngineConfig& config, platform::FakeCloud& cloud, EmbeddedBackend* backend) {
   engine::Engine engine(config);
+  InstallFightRecording(engine, {parsed.autoplay, parsed.replayOut});
   // Fixed frames repeat exactly: each answer comes in a frame the run fixes.
   if (parsed.frameUs) engine.Facility<platform::HttpPacing>().lockStep = true;
   platform::FakeServices services(engine, cloud);
@@ -577,9 +592,8 @@ int RunClient(const ClientArguments& parsed, const ClientCommandEnvironment& env
   int exitCode = kExitOk;
   const bool scriptDone = !script || PlayScript(engine, loop, deadline, *script);
   if (!scriptDone) exitCode = kClientExitTimedOut;
-  if (parsed.playMatch && scriptDone) {
-    const std::filesystem::path match =
-        parsed.matchGiven ? std::filesystem::path(parsed.match) : environment.m_DefaultAssets / parsed.match;
+  if (parsed.playMatch && parsed.matchGiven && scriptDone) {
+    const std::filesystem::path match(parsed.match);
     engine.GetJournal().Info("match", "play", {{"file", match.string()}, {"seeds", parsed.seeds}});
     exitCode = RunSimCommand({"run", match.string(), "--seeds", parsed.seeds},
                              {environment.m_DefaultAssets, environment.m_Out, environment.m_Err});

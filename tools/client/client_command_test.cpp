@@ -28,10 +28,12 @@
 
 #include "account/register_managers.h"
 #include "engine/core/device_profile.h"
+#include "fight/register_managers.h"
 #include "platform/testing/png_reader.h"
 #include "testing/backend/backend_command.h"
 #include "testing/backend/client_backend.h"
 #include "testing/backend/test_backend.h"
+#include "tools/client/fight_recording.h"
 #include "tools/match_runner/sim_command.h"
 #include "ui/register_managers.h"
 
@@ -94,6 +96,7 @@ class ClientCommand : public ::testing::Test {
                                             [](shell::PersistentManagers& root) {
                                               ui::RegisterManagers(root);
                                               account::RegisterManagers(root);
+                                              fight::RegisterManagers(root);
                                             }});
     if (auto* text = dynamic_cast<std::ostringstream*>(&out)) run.out = text->str();
     run.err = err.str();
@@ -117,8 +120,8 @@ std::string Upper(std::string text) {
   return text;
 }
 
-TEST_F(ClientCommand, TheMainCommandStartsUpAndPrintsTheMatchAsTheSimulatorDoes) {
-  const ClientRun run = Client({});
+TEST_F(ClientCommand, WithAMatchTheClientStartsUpAndPrintsItAsTheSimulatorDoes) {
+  const ClientRun run = Client({"--match", (kSource / "assets/matches/sample_raid.json").string()});
   ASSERT_EQ(run.code, 0) << run.out << run.err;
   const std::vector<std::string> lines = run.Lines();
   ASSERT_FALSE(lines.empty());
@@ -154,8 +157,8 @@ TEST_F(ClientCommand, TheMainCommandStartsUpAndPrintsTheMatchAsTheSimulatorDoes)
   }
 }
 
-TEST_F(ClientCommand, TheMainCommandLogsANewGuestInBeforeTheMatch) {
-  const ClientRun run = Client({"--input", (kSource / "assets/input/guest_first_start.txt").string()});
+TEST_F(ClientCommand, TheMainCommandLogsANewGuestInAndPlaysTheFirstTutorial) {
+  const ClientRun run = Client({"--autoplay", "--input", (kSource / "assets/input/guest_first_start.txt").string()});
   ASSERT_EQ(run.code, 0) << run.out << run.err;
   const std::vector<std::string> lines = run.Lines();
   // Each in this order, other lines between them allowed.
@@ -178,7 +181,20 @@ TEST_F(ClientCommand, TheMainCommandLogsANewGuestInBeforeTheMatch) {
       "startup: AllManagersInitializedPost",
       "login: first tutorial requested",
       "http: POST /api/users/self/rewards status=200 code=0 ",
-      "match: play file=",
+      "fight: start type=TRAINING raid=raid_0008 server=local",
+      "fight: input open round=1 mana=",
+      "fight: input close round=1 by=autoplay chosen=",
+      "fight: hand over round=1 to=local actions=",
+      "fight: answer round=1 seeds=",
+      "fight: input open round=2 mana=",
+      "fight: end state=VICTORY",
+      "http: PUT /api/players/self/accountflag/tutorial status=200 code=0 ",
+      "fight: rewards chests=chest_0040 elo=40 ",
+      "scene: load TREASURE_ROOM",
+      "scene: loaded TREASURE_ROOM",
+      "key escape",
+      "scene: load MENUS",
+      "scene: loaded MENUS",
       "client: quit code=0",
   };
   std::size_t at = 0;
@@ -200,6 +216,24 @@ TEST_F(ClientCommand, TheMainCommandLogsANewGuestInBeforeTheMatch) {
                          }),
             lines.end());
 
+  // The tutorial is played on this device: nothing of it asks the backend's
+  // match routes, and no sample match is played after the script.
+  EXPECT_EQ(run.out.find("match: play"), std::string::npos);
+  ASSERT_NE(kept_, nullptr);
+  for (const local_backend::LoggedRequest& request : kept_->Backend().Requests()) {
+    EXPECT_EQ(request.Route().rfind("matches/", 0), std::string::npos) << request.Route();
+  }
+  // The won first tutorial: its flag, 40 trophies, not the last one, and
+  // the kills as skulls.
+  const std::vector<local_backend::LoggedRequest> flags =
+      kept_->Backend().RequestsTo("players/self/accountflag/tutorial");
+  ASSERT_EQ(flags.size(), 1u);
+  const nlohmann::json flag = nlohmann::json::parse(flags[0].body);
+  EXPECT_EQ(flag.value("flag", 0), 128);
+  EXPECT_EQ(flag.value("elo", 0), 40);
+  EXPECT_FALSE(flag.value("tutorialCompleted", true));
+  EXPECT_TRUE(flag.contains("skulls") && flag["skulls"].is_number_integer());
+
   // No credential of the run is printed: the device id (a guest's only
   // one), the cloud's custom and id tokens, the backend's secret.
   ASSERT_NE(kept_, nullptr);
@@ -216,11 +250,35 @@ TEST_F(ClientCommand, TheMainCommandLogsANewGuestInBeforeTheMatch) {
   }
 }
 
+// The controller handed the simulator exactly what it recorded: the
+// finished fight's replay, played back on its match document, agrees.
+TEST_F(ClientCommand, TheRecordedTutorialFightReplaysToTheSameEnd) {
+  const std::filesystem::path replay =
+      std::filesystem::temp_directory_path() / ("skarnhold-replay-" + std::to_string(getpid()) + ".json");
+  const ClientRun run = Client({"--autoplay", "--replay-out", replay.string(), "--input",
+                                (kSource / "assets/input/guest_first_start.txt").string()});
+  ASSERT_EQ(run.code, 0) << run.out << run.err;
+  const std::filesystem::path match = MatchDocumentPath(replay.string());
+  ASSERT_TRUE(std::filesystem::exists(replay));
+  ASSERT_TRUE(std::filesystem::exists(match));
+  std::ostringstream simOut, simErr;
+  const int code =
+      RunSimCommand({"replay", match.string(), replay.string(), "--content", (kSource / "assets").string()},
+                    {kSource / "assets", simOut, simErr});
+  EXPECT_EQ(code, 0) << simOut.str() << simErr.str();
+  EXPECT_NE(simOut.str().find("replayed: VICTORY"), std::string::npos) << simOut.str();
+  EXPECT_NE(simOut.str().find("the replay agrees"), std::string::npos) << simOut.str() << simErr.str();
+  std::filesystem::remove(replay);
+  std::filesystem::remove(match);
+}
+
 TEST_F(ClientCommand, UnderQuietTheScriptStillSeesTheLinesItWaitsFor) {
   const ClientRun run =
-      Client({"--quiet", "--no-match", "--input", (kSource / "assets/input/guest_first_start.txt").string()});
+      Client({"--quiet", "--autoplay", "--input", (kSource / "assets/input/guest_first_start.txt").string()});
   EXPECT_EQ(run.code, 0) << run.out << run.err;
   EXPECT_EQ(run.out.find("client: input"), std::string::npos);
+  // The fights stay in the quiet view.
+  EXPECT_NE(run.out.find("fight: end state="), std::string::npos) << run.out;
   EXPECT_EQ(run.out.find("first tutorial requested"), std::string::npos);
 }
 

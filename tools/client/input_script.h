@@ -92,6 +92,9 @@ class InputScript {
   // Frames of the current action already stepped (tap and key: press, then
   // release).
   int phase_ = 0;
+  // A key waits for the game to take input, this long at most.
+  static constexpr double kKeyWaitSeconds = 10.0;
+  bool keyWaiting_ = false;
   double startedAt_ = 0.0;
   std::vector<std::string> printed_;
   // Where `until` looks from: past the line the last `until` matched.
