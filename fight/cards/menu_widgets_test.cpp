@@ -172,8 +172,8 @@ TEST_F(MenuWidgets, ALockedSkillSaysHowItUnlocksFirstMatchFirst) {
   } cases[] = {
       {"no loot criteria", false, true, 0, 0, "Unlocks later"},
       {"held without copies", true, true, 0, 0, "Unlocked, no copies yet"},
-      {"held", true, true, 3, 0, "A craftable skill has been unlocked!"},
-      {"one trophy short", true, false, 3, 599, "Unlocks at {0} <nobr>600 <sprite name=trophy_icon><nobr>"},
+      {"held", true, true, 3, 0, "Craftable: 3 copies held"},
+      {"one trophy short", true, false, 3, 599, "Unlocks at <nobr>600 <sprite name=trophy_icon><nobr>"},
       {"the requirement reached", true, false, 3, 600, "That skill could not be found."},
   };
   for (const auto& c : cases) {
@@ -193,7 +193,7 @@ TEST_F(MenuWidgets, WithoutThePlayersDataNothingIsAffordableAndATrophyRequiremen
   Edit(Def("skill_0016")).m_LootCriteria.m_ELONeeded = LootCriteriaData::EloThreshold::ELO_300;
   auto& locked = MakeCard<SpellProgressionHandler>(CardTemplates::kSpellProgression);
   locked.Setup(Def("skill_0016"), nullptr, false, false, 1, 0, 1);
-  EXPECT_EQ(The(locked.m_TextUnlocking).Text(), "Unlocks at {0} <nobr>300 <sprite name=trophy_icon><nobr>");
+  EXPECT_EQ(The(locked.m_TextUnlocking).Text(), "Unlocks at <nobr>300 <sprite name=trophy_icon><nobr>");
   auto& ready = MakeCard<SpellProgressionHandler>(CardTemplates::kSpellProgression);
   ready.Setup(Def("skill_0003"), nullptr, true, true, 5, 10, 10);
   EXPECT_TRUE(The(ready.m_UpgradeArrow).GetObject().ActiveSelf());

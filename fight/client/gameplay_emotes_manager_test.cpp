@@ -2,13 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "content/catalogue/content_readers.h"
-#include "content/database/addressable_manager.h"
-#include "engine/assets/assets.h"
 #include "engine/testing/the.h"
 #include "fight/client/emotes_layout.h"
 #include "fight/testing/recording_emote_views.h"
@@ -51,12 +47,7 @@ std::string Slot(int k) { return C::kSlot + std::to_string(k); }
 // slots equipped, the EMOTES setting on.
 struct EmotesTest : fight_testing::ScreenFixture, ::testing::Test {
   EmotesTest() {
-    engine::Assets& assets = e.Facility<engine::Assets>();
-    assets.SetRoot(std::filesystem::path(SKARNHOLD_SOURCE_DIR) / "assets");
-    RegisterContentReaders(assets);
-    AddressableManager& database = e.CreateObject("Content").Add<AddressableManager>();
-    engine::StartTask(database, database.Setup());
-    EXPECT_TRUE(h.StepUntil([&] { return database.m_IsLoaded; }, 2000));
+    LoadShippedContent();
     e.Facility<FightScreenSlots>().emoteViews.Fill(views);
     settings.values[SettingId::EMOTES] = true;
     fight.equipped = {Emote("emote_0001"), std::nullopt, Emote("emote_0002")};

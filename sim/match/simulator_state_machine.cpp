@@ -230,9 +230,9 @@ namespace {
 // plain one, as a new round always did.
 void Reseed(std::unique_ptr<DeterministicRandom>& generator, int32_t seed) {
   if (generator != nullptr) {
-    DeterministicRandom& current = *generator;
+    const DeterministicRandom& current = *generator;
     if (typeid(current) == typeid(DeterministicRandom)) {
-      current = DeterministicRandom(seed);
+      *generator = DeterministicRandom(seed);
       return;
     }
   }
