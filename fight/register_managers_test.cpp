@@ -63,8 +63,8 @@ class FightWiring : public shell_testing::StartupTest {
   }
 
   // The card tooltip manager, set up as the second start-up sequence does.
-  TolkTooltipManager& Tooltips(shell::PersistentManagers& root) {
-    auto& manager = The(dynamic_cast<TolkTooltipManager*>(root.m_TooltipManager.Get()), "the tooltip manager");
+  ui::TolkTooltipManager& Tooltips(shell::PersistentManagers& root) {
+    auto& manager = The(dynamic_cast<ui::TolkTooltipManager*>(root.m_TooltipManager.Get()), "the tooltip manager");
     engine::StartTask(manager, manager.Setup());
     harness_.Step(2);
     return manager;
@@ -92,7 +92,7 @@ class FightWiring : public shell_testing::StartupTest {
 
 TEST_F(FightWiring, TheTooltipsCardIsTheLargeCardAndNoTemplateIsMissing) {
   shell::PersistentManagers& root = StartClient(RegisterAsMain);
-  TolkTooltipManager& tooltips = Tooltips(root);
+  ui::TolkTooltipManager& tooltips = Tooltips(root);
   EXPECT_EQ(harness_.GetJournal().Count("ui.tooltips", "No skill tooltip card template"), 0u);
   EXPECT_NE(dynamic_cast<CardHandler*>(tooltips.Card()), nullptr);
   EXPECT_NE(GameUtils::GetDesaturateMaterial(), nullptr) << "cards can be greyed out";
@@ -106,11 +106,11 @@ TEST_F(FightWiring, WithoutTheFightLayerTheTooltipHasNoCard) {
 
 TEST_F(FightWiring, AHoveredCardShowsTheLargeCardWithItsKeywordColumn) {
   shell::PersistentManagers& root = StartClient(RegisterAsMain);
-  TolkTooltipManager& tooltips = Tooltips(root);
+  ui::TolkTooltipManager& tooltips = Tooltips(root);
   auto& card = The(dynamic_cast<CardHandler*>(tooltips.Card()), "the large card");
   engine::Object& source = harness_->CreateObject("HoveredCard", &Canvas());
   source.Add<engine::RectNode>().SetSizeDelta({100.0f, 150.0f});
-  auto& hover = source.Add<TooltipHandler>();
+  auto& hover = source.Add<ui::TooltipHandler>();
   harness_.Step();
   const Raid::SkillPtr skill = Skill("skill_0001");
   const Raid::CharacterStats stats(100, 12, 10, 0, 0);

@@ -70,9 +70,9 @@ class ProfileScreen : public account_testing::ProfileScreensTest {
   bool MarkedNew(const std::string& id) { return The(SlotOf(id).m_NewAvatar).ActiveSelf(); }
   engine::Color Tint(const std::string& id) { return The(SlotOf(id).m_Image).GetColor(); }
   bool ClaimShown() { return The(profile->m_ClaimButton).GetObject().ActiveSelf(); }
-  PopupBlockerHandler* Blocker() {
-    engine::Object* popup = pf.manager->GetPopupByType(PopupKind::BLOCKER);
-    return popup != nullptr ? popup->Get<PopupBlockerHandler>() : nullptr;
+  ui::PopupBlockerHandler* Blocker() {
+    engine::Object* popup = pf.manager->GetPopupByType(ui::PopupKind::BLOCKER);
+    return popup != nullptr ? popup->Get<ui::PopupBlockerHandler>() : nullptr;
   }
   std::int64_t SigilDate() { return GameUtils::GameData().GetAvatarById("avatar_0015").m_RequiresRegistrationDate(); }
 
@@ -103,7 +103,7 @@ TEST_F(ProfileScreen, BelowTheMaximumTheBarShowsTheLevelsShare) {
   const engine::SpritePtr reward = engine::Sprite::Make("reward", 10, 10);
   The(profile->m_Reward).SetSprite(reward);
   profile->Setup();
-  const ImageProgressBarHandler& bar = The(profile->m_ProgressBar);
+  const ui::ImageProgressBarHandler& bar = The(profile->m_ProgressBar);
   EXPECT_FLOAT_EQ(bar.m_Value, 75.0f);
   EXPECT_FLOAT_EQ(bar.m_MaxValue, 150.0f);
   EXPECT_FLOAT_EQ(bar.m_MinValue, 0.0f);
@@ -238,22 +238,22 @@ TEST_F(ProfileScreen, TheDrawListShowsTheTextsAndTheGreyedGrid) {
 
 TEST_F(ProfileScreen, ArenaPassesTolkAndQuestsButtonsOpenTheirPopups) {
   profile->ArenaPassesInfoPopup();
-  engine::Object* info = pf.manager->GetPopupByType(PopupKind::INFO);
-  ASSERT_TRUE(pf.manager->IsPopupShown(PopupKind::INFO));
-  EXPECT_TRUE(The(info->Get<PopupInfoHandler>()->m_ArenaTickets).ActiveSelf());
-  EXPECT_FALSE(The(info->Get<PopupInfoHandler>()->m_Stats).ActiveSelf());
+  engine::Object* info = pf.manager->GetPopupByType(ui::PopupKind::INFO);
+  ASSERT_TRUE(pf.manager->IsPopupShown(ui::PopupKind::INFO));
+  EXPECT_TRUE(The(info->Get<ui::PopupInfoHandler>()->m_ArenaTickets).ActiveSelf());
+  EXPECT_FALSE(The(info->Get<ui::PopupInfoHandler>()->m_Stats).ActiveSelf());
   profile->OnTolkButtonClicked();
-  EXPECT_TRUE(pf.manager->IsPopupShown(PopupKind::ACCOUNT));
+  EXPECT_TRUE(pf.manager->IsPopupShown(ui::PopupKind::ACCOUNT));
   profile->OnQuestsButtonClicked();
-  EXPECT_TRUE(pf.manager->IsPopupShown(PopupKind::QUESTS));
+  EXPECT_TRUE(pf.manager->IsPopupShown(ui::PopupKind::QUESTS));
   EXPECT_EQ(questSetups, std::vector<bool>{true});
 }
 
 TEST_F(ProfileScreen, TheHomeButtonClosesTheLastPopupAndReturnsHome) {
   profile->OnTolkButtonClicked();
-  ASSERT_TRUE(pf.manager->IsPopupShown(PopupKind::ACCOUNT));
+  ASSERT_TRUE(pf.manager->IsPopupShown(ui::PopupKind::ACCOUNT));
   profile->OnHomeButtonClicked();
-  EXPECT_FALSE(pf.manager->IsPopupShown(PopupKind::ACCOUNT));
+  EXPECT_FALSE(pf.manager->IsPopupShown(ui::PopupKind::ACCOUNT));
   EXPECT_EQ(menus().header.calls, std::vector<std::string>{"ReturnToMainMenu"});
 }
 
@@ -340,7 +340,7 @@ TEST_F(ProfileScreen, AnEmptyAvatarHighlightsTheDefaultAndSavesItAtOnce) {
   player->m_AvatarId = "";
   profile->ShowAvatarPanel(true);
   EXPECT_TRUE(Highlighted("avatar_0015"));
-  EXPECT_TRUE(pf.manager->IsPopupShown(PopupKind::BLOCKER));
+  EXPECT_TRUE(pf.manager->IsPopupShown(ui::PopupKind::BLOCKER));
   ASSERT_TRUE(Settle());
   EXPECT_EQ(avatars.Saved(), std::vector<std::string>{"avatar_0015"});
   const auto puts = backend.RequestsTo("players/self/avatars");
@@ -348,7 +348,7 @@ TEST_F(ProfileScreen, AnEmptyAvatarHighlightsTheDefaultAndSavesItAtOnce) {
   EXPECT_EQ(puts[0].method, "PUT");
   EXPECT_EQ(nlohmann::json::parse(puts[0].body), (nlohmann::json{{"avatarId", "avatar_0015"}}));
   EXPECT_EQ(player->m_AvatarId, "avatar_0015");
-  EXPECT_FALSE(pf.manager->IsPopupShown(PopupKind::BLOCKER));
+  EXPECT_FALSE(pf.manager->IsPopupShown(ui::PopupKind::BLOCKER));
   EXPECT_EQ(overview.setups, 1);
   EXPECT_EQ(menus().header.calls, std::vector<std::string>{"UpdateAvatar"});
 }
@@ -356,10 +356,10 @@ TEST_F(ProfileScreen, AnEmptyAvatarHighlightsTheDefaultAndSavesItAtOnce) {
 TEST_F(ProfileScreen, ClosingOnTheCurrentAvatarSavesNothingAndFocusesEdit) {
   player->m_AvatarId = "avatar_0002";
   profile->ShowAvatarPanel(true);
-  EXPECT_FALSE(pf.manager->IsPopupShown(PopupKind::BLOCKER));
+  EXPECT_FALSE(pf.manager->IsPopupShown(ui::PopupKind::BLOCKER));
   profile->ShowAvatarPanel(false);
   EXPECT_FALSE(Shown(profile->m_PanelAvatar));
-  EXPECT_FALSE(pf.manager->IsPopupShown(PopupKind::BLOCKER));
+  EXPECT_FALSE(pf.manager->IsPopupShown(ui::PopupKind::BLOCKER));
   EXPECT_EQ(pf.e.Facility<engine::UiInput>().GetSelection().Current(), &The(profile->m_EditAvatarButton).GetObject());
   ASSERT_TRUE(Settle());
   EXPECT_TRUE(backend.RequestsTo("players/self/avatars").empty());
@@ -404,7 +404,7 @@ TEST_F(ProfileScreen, AClaimUnlocksTheAnsweredAvatar) {
   ASSERT_TRUE(ClaimShown());
   The(profile->m_ClaimButton).Press();
   EXPECT_FALSE(The(profile->m_ClaimButton).Interactable());
-  ASSERT_TRUE(Until([&] { return pf.manager->IsPopupShown(PopupKind::CONFIRMATION); }));
+  ASSERT_TRUE(Until([&] { return pf.manager->IsPopupShown(ui::PopupKind::CONFIRMATION); }));
   const auto posts = backend.RequestsTo("players/self/avatars");
   ASSERT_EQ(posts.size(), 1u);
   EXPECT_EQ(posts[0].method, "POST");
@@ -439,14 +439,14 @@ TEST_F(ProfileScreen, AFailedClaimShowsTheErrorAndChangesNothing) {
     profile->ShowAvatarPanel(true);
     profile->OnArtClicked("avatar_0015", -1);
     profile->UnlockAvatarAsync();
-    ASSERT_TRUE(Until([&] { return pf.manager->IsPopupShown(PopupKind::CONFIRMATION); }));
+    ASSERT_TRUE(Until([&] { return pf.manager->IsPopupShown(ui::PopupKind::CONFIRMATION); }));
     EXPECT_EQ(popups_testing::TextOf(pf.Confirmation().m_Title), "ERROR");
     EXPECT_EQ(popups_testing::TextOf(pf.Confirmation().m_Text), GameUtils::GetErrorText(c.code));
     EXPECT_FALSE(player->m_UnlockedAvatars.has_value());
     EXPECT_EQ(Tint("avatar_0015"), (engine::Color{0.5f, 0.5f, 0.5f, 1.0f}));
     EXPECT_TRUE(ClaimShown());
     EXPECT_TRUE(The(profile->m_ClaimButton).Interactable());
-    pf.manager->ClosePopup(PopupKind::CONFIRMATION);
+    pf.manager->ClosePopup(ui::PopupKind::CONFIRMATION);
     pf.h.Step();
   }
 }
@@ -474,10 +474,10 @@ TEST_F(ProfileScreen, AFailedSaveLeavesTheAvatarAndItsButtonsDecideTheHighlight)
     profile->OnArtClicked("avatar_0002", 1);
     profile->ShowAvatarPanel(false);
     ASSERT_TRUE(Until([&] {
-      const PopupBlockerHandler* blocker = Blocker();
+      const ui::PopupBlockerHandler* blocker = Blocker();
       return blocker != nullptr && !blocker->m_ActionRunning;
     }));
-    PopupBlockerHandler& blocker = *Blocker();
+    ui::PopupBlockerHandler& blocker = *Blocker();
     EXPECT_EQ(player->m_AvatarId, "avatar_0001");
     EXPECT_EQ(popups_testing::TextOf(blocker.m_Text), GameUtils::GetErrorText(c.code));
     EXPECT_EQ(popups_testing::TextOf(blocker.m_TextSecondaryButton), "Close anyway");
@@ -491,7 +491,7 @@ TEST_F(ProfileScreen, AFailedSaveLeavesTheAvatarAndItsButtonsDecideTheHighlight)
       EXPECT_TRUE(driver.Tap("Ok"));
       EXPECT_TRUE(Highlighted("avatar_0002"));
     }
-    EXPECT_FALSE(pf.manager->IsPopupShown(PopupKind::BLOCKER));
+    EXPECT_FALSE(pf.manager->IsPopupShown(ui::PopupKind::BLOCKER));
     EXPECT_EQ(overview.setups, 0);
     pf.h.Step();
   }

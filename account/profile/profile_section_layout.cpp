@@ -20,16 +20,16 @@ namespace account {
 namespace {
 
 engine::Label& LabelAt(engine::Object& parent, const std::string& name, engine::Vec2 at) {
-  return AddLayoutNode(parent, name, {400, 50}, at).Add<engine::Label>();
+  return ui::AddLayoutNode(parent, name, {400, 50}, at).Add<engine::Label>();
 }
 
 engine::Image& ImageAt(engine::Object& parent, const std::string& name, engine::Vec2 size, engine::Vec2 at) {
-  return AddLayoutNode(parent, name, size, at).Add<engine::Image>();
+  return ui::AddLayoutNode(parent, name, size, at).Add<engine::Image>();
 }
 
 engine::Button& ButtonAt(engine::Object& parent, const std::string& name, engine::Vec2 at, engine::Component& target,
                          const std::string& call) {
-  engine::Object& o = AddLayoutNode(parent, name, {240, 70}, at);
+  engine::Object& o = ui::AddLayoutNode(parent, name, {240, 70}, at);
   o.Add<engine::Image>();
   engine::Button& button = o.Add<engine::Button>();
   button.OnClick().AddCall(target, call);
@@ -38,14 +38,14 @@ engine::Button& ButtonAt(engine::Object& parent, const std::string& name, engine
 }
 
 void BuildSlotTemplate(engine::Object& parent, PopupProfileHandler& h) {
-  engine::Object& slot = AddLayoutNode(parent, "AvatarSlotTemplate", {120, 120}, {0, 0});
+  engine::Object& slot = ui::AddLayoutNode(parent, "AvatarSlotTemplate", {120, 120}, {0, 0});
   slot.SetActive(false);
   auto& s = slot.Add<AvatarIconSelectorSlot>();
   s.m_Image = &slot.Add<engine::Image>();
   engine::Image& selected = ImageAt(slot, "Selected", {130, 130}, {0, 0});
   selected.SetEnabled(false);
   s.m_SelectedImage = &selected;
-  engine::Object& mark = AddLayoutNode(slot, "New", {30, 30}, {45, 45});
+  engine::Object& mark = ui::AddLayoutNode(slot, "New", {30, 30}, {45, 45});
   mark.Add<engine::Image>();
   s.m_NewAvatar = &mark;
   slot.Add<engine::Button>().OnClick().AddCall(s, "OnClicked");
@@ -58,26 +58,26 @@ void BuildProfileSectionLayout(engine::Object& root) {
   root.Add<engine::RectNode>().SetSizeDelta({1920.0f, 1080.0f});
   auto& h = root.Add<PopupProfileHandler>();
 
-  engine::Object& level = AddLayoutNode(root, "Level", {600, 120}, {-600, 400});
+  engine::Object& level = ui::AddLayoutNode(root, "Level", {600, 120}, {-600, 400});
   h.m_Level = &LabelAt(level, "Value", {-220, 0});
-  engine::Object& bar = AddLayoutNode(level, "ExperienceBar", {400, 40}, {60, 0});
-  auto& progress = bar.Add<ImageProgressBarHandler>();
+  engine::Object& bar = ui::AddLayoutNode(level, "ExperienceBar", {400, 40}, {60, 0});
+  auto& progress = bar.Add<ui::ImageProgressBarHandler>();
   progress.m_MainProgressImage = &ImageAt(bar, "Fill", {400, 40}, {0, 0});
   progress.m_Text = &LabelAt(bar, "Text", {0, 0});
   h.m_ProgressBar = &progress;
-  engine::Object& rewardBox = AddLayoutNode(level, "RewardBox", {100, 100}, {260, 0});
+  engine::Object& rewardBox = ui::AddLayoutNode(level, "RewardBox", {100, 100}, {260, 0});
   h.m_RewardBox = &rewardBox;
   h.m_Reward = &ImageAt(rewardBox, "Reward", {100, 100}, {0, 0});
   h.m_RewardCondition = &LabelAt(rewardBox, "Condition", {0, -60});
 
-  engine::Object& arena = AddLayoutNode(root, "ArenaLeague", {500, 300}, {-600, 100});
+  engine::Object& arena = ui::AddLayoutNode(root, "ArenaLeague", {500, 300}, {-600, 100});
   h.m_ArenaRank = &LabelAt(arena, "Rank", {0, -100});
   h.m_ArenaTrophies = &LabelAt(arena, "Trophies", {0, -150});
-  engine::Object& raid = AddLayoutNode(root, "RaidLeague", {500, 300}, {-100, 100});
+  engine::Object& raid = ui::AddLayoutNode(root, "RaidLeague", {500, 300}, {-100, 100});
   h.m_RaidRank = &LabelAt(raid, "Rank", {0, -100});
   h.m_RaidTrophies = &LabelAt(raid, "Score", {0, -150});
 
-  engine::Object& season = AddLayoutNode(root, "SeasonStats", {700, 600}, {550, 100});
+  engine::Object& season = ui::AddLayoutNode(root, "SeasonStats", {700, 600}, {550, 100});
   h.m_SeasonStatsTitle = &LabelAt(season, "Title", {0, 260});
   h.m_DioramaImage = &ImageAt(season, "Diorama", {300, 200}, {0, 120});
   h.m_ArenaTitle = &LabelAt(season, "ArenaTitle", {0, 0});
@@ -87,7 +87,7 @@ void BuildProfileSectionLayout(engine::Object& root) {
   h.m_SeasonVictoriesText = &LabelAt(season, "SeasonVictories", {0, -200});
   h.m_SeasonSkullsText = &LabelAt(season, "SeasonSkulls", {0, -250});
 
-  engine::Object& tolk = AddLayoutNode(root, "Tolk", {500, 80}, {-350, -300});
+  engine::Object& tolk = ui::AddLayoutNode(root, "Tolk", {500, 80}, {-350, -300});
   h.m_TextLinkedWithTolk = &LabelAt(tolk, "Linked", {0, 0}).GetObject();
   h.m_TextNotLinkedWithTolk = &LabelAt(tolk, "NotLinked", {0, 0}).GetObject();
   ButtonAt(tolk, "Tolk", {300, 0}, h, "OnTolkButtonClicked");
@@ -97,7 +97,7 @@ void BuildProfileSectionLayout(engine::Object& root) {
   ButtonAt(root, "Quests", {150, -300}, h, "OnQuestsButtonClicked");
   ButtonAt(root, "Home", {850, 480}, h, "OnHomeButtonClicked");
 
-  engine::Object& panel = AddLayoutNode(root, "AvatarPanel", {1400, 900}, {0, 0});
+  engine::Object& panel = ui::AddLayoutNode(root, "AvatarPanel", {1400, 900}, {0, 0});
   panel.SetActive(false);
   panel.Add<engine::Image>();
   h.m_PanelAvatar = &panel;
@@ -106,11 +106,11 @@ void BuildProfileSectionLayout(engine::Object& root) {
   h.m_AvatarDescription = &LabelAt(panel, "AvatarDescription", {-450, -60});
   h.m_ClaimButton = &ButtonAt(panel, "Claim", {-450, -200}, h, "UnlockAvatarAsync");
   ButtonAt(panel, "ClosePanel", {600, 400}, h, "CloseAvatarPanel");
-  engine::Object& scrollObject = AddLayoutNode(panel, "AvatarsScroll", {800, 700}, {250, -50});
+  engine::Object& scrollObject = ui::AddLayoutNode(panel, "AvatarsScroll", {800, 700}, {250, -50});
   auto& scroll = scrollObject.Add<engine::ScrollView>();
   scroll.SetHorizontal(false);
   scroll.SetVertical(true);
-  engine::Object& content = AddLayoutNode(scrollObject, "Content", {800, 700}, {0, 0});
+  engine::Object& content = ui::AddLayoutNode(scrollObject, "Content", {800, 700}, {0, 0});
   auto& grid = content.Add<engine::GridLayout>();
   grid.SetCellSize({120.0f, 120.0f});
   grid.SetSpacing({20.0f, 20.0f});

@@ -14,6 +14,8 @@
 #include "engine/core/engine.h"
 #include "ui/popups/popups_manager.h"
 
+namespace ui {
+
 PopupConfirmationHandler::PopupConfirmationHandler() {
   RegisterCall("TickCountdown", &PopupConfirmationHandler::TickCountdown);
   RegisterCall("ClickConfirm", &PopupConfirmationHandler::ClickConfirm);
@@ -213,3 +215,5 @@ PopupTexts PopupConfirmationHandler::ShownTexts() const {
     if (const engine::Label* l = m_ButtonCancelText.Get()) texts.buttons.push_back(l->Text());
   return texts;
 }
+
+}  // namespace ui

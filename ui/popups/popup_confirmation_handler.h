@@ -19,6 +19,8 @@
 
 class SpriteAssetHandler;
 
+namespace ui {
+
 class PopupConfirmationHandler : public PopupHandler {
  public:
   PopupConfirmationHandler();
@@ -78,3 +80,5 @@ class PopupConfirmationHandler : public PopupHandler {
 
   PopupAnswer answer_ = PopupAnswer::None;
 };
+
+}  // namespace ui

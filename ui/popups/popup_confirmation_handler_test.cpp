@@ -10,6 +10,8 @@
 #include "engine/core/engine.h"
 #include "ui/testing/popups_fixture.h"
 
+namespace ui {
+
 namespace {
 
 using popups_testing::PopupsFixture;
@@ -200,3 +202,5 @@ TEST(PopupConfirmationHandlerTest, LinksOpenInListOrder) {
 }
 
 }  // namespace
+
+}  // namespace ui
