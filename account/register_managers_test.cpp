@@ -323,6 +323,9 @@ class TestMatchManager : public engine::Component, public shell::MatchControl {
   }
   void LoadGameplay(const MapDef& /*map*/) override { calls.emplace_back("LoadGameplay"); }
   void StartNextTutorialMatch() override { calls.emplace_back("StartNextTutorialMatch"); }
+  void StartTrainingGroundMatch(const RaidDef* raid) override {
+    calls.emplace_back(raid == nullptr ? "StartTrainingGroundMatch none" : "StartTrainingGroundMatch");
+  }
   engine::Task FriendlyPVP(std::string code) override {
     calls.push_back("FriendlyPVP " + code);
     co_return;
@@ -341,8 +344,8 @@ TEST_F(ClientWiring, ALaterLayerReplacesTheMatchManagerThroughItsPlace) {
   // The placeholder's going leaves the session's slot to the new manager.
   EXPECT_EQ(net::SessionSlotsOf(harness_.GetEngine()).match.Get(), match);
   RequestFirstTutorialMatch(harness_.GetEngine());
-  EXPECT_EQ(match->calls, (std::vector<std::string>{"StartNextTutorialMatch"}));
-  EXPECT_EQ(harness_.GetJournal().Count("matchmaking", "next tutorial match"), 0u) << "the placeholder is gone";
+  EXPECT_EQ(match->calls, (std::vector<std::string>{"StartTrainingGroundMatch none"}));
+  EXPECT_EQ(harness_.GetJournal().Count("matchmaking", "training ground match"), 0u) << "the placeholder is gone";
 }
 
 }  // namespace

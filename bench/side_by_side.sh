@@ -5,7 +5,8 @@
 # 0f20627, the last main before the speed work) and against this tree, then
 # runs the two in alternation, ROUNDS times each (default 5), pinned to one
 # core (CPU, default the last one), and prints for the fixture mix, the
-# content mix and one prediction the fastest time of each side and the ratio.
+# content mix, the computer's target choice for one card and the look-ahead
+# of one card the fastest time of each side, the ratio and the allocations.
 #
 #   bash bench/side_by_side.sh [BASE_REVISION]
 #   ROUNDS=9 CPU=3 JOBS=4 bash bench/side_by_side.sh main
@@ -19,7 +20,7 @@ rounds="${ROUNDS:-5}"
 cpu="${CPU:-$(($(nproc) - 1))}"
 jobs="${JOBS:-4}"
 out="$here/build/side_by_side"
-filter='BM_(FixtureMix|ContentMix|PredictOneSkill)$'
+filter='BM_(FixtureMix|ContentMix|PredictOneSkill|CardLookAhead)$'
 
 bash "$here/scripts/setup.sh"
 mkdir -p "$out"
@@ -41,33 +42,37 @@ echo "side-by-side: building $base_revision ($(git -C "$here" rev-parse --short 
 build "$base_source" "$out/base"
 build "$here" "$out/new"
 
-results="$out/results.csv"
-: >"$results"
+runs="$out/runs"
+rm -rf "$runs"
+mkdir -p "$runs"
 for ((round = 1; round <= rounds; ++round)); do
   for side in base new; do
     # The benchmark's source folder is compiled in: the base reads the
     # documents of its own copy, which are the same as this tree's.
     taskset -c "$cpu" "$out/$side/bench/sim_match_bench" --benchmark_filter="$filter" \
-      --benchmark_format=csv 2>/dev/null | sed -n "s/^\"\(BM_[A-Za-z]*\)\",/$side,\1,/p" >>"$results"
+      --benchmark_out="$runs/$side-$round.json" --benchmark_out_format=json >/dev/null 2>&1
   done
 done
 
-python3 - "$results" "$rounds" "$cpu" <<'PY'
-import csv, os, sys
-path, rounds, cpu = sys.argv[1], sys.argv[2], sys.argv[3]
-best = {}
-for row in csv.reader(open(path)):
-    side, name, cpu_time, unit = row[0], row[1], float(row[4]), row[5]
-    scale = {"ns": 1e-3, "us": 1.0, "ms": 1e3}[unit]
-    key = (side, name)
-    best[key] = min(best.get(key, float("inf")), cpu_time * scale)
+python3 - "$runs" "$rounds" "$cpu" <<'PY'
+import glob, json, os, sys
+runs, rounds, cpu = sys.argv[1], sys.argv[2], sys.argv[3]
+best, allocs = {}, {}
+for path in glob.glob(os.path.join(runs, "*.json")):
+    side = os.path.basename(path).split("-")[0]
+    for bench in json.load(open(path))["benchmarks"]:
+        scale = {"ns": 1e-3, "us": 1.0, "ms": 1e3}[bench["time_unit"]]
+        key = (side, bench["name"])
+        best[key] = min(best.get(key, float("inf")), bench["cpu_time"] * scale)
+        allocs[key] = bench.get("allocs", float("nan"))
 load = os.getloadavg()[0]
 print(f"side-by-side: {os.cpu_count()} cores, load {load:.1f}, pinned to cpu {cpu}, fastest of {rounds} runs each")
-print(f"{'benchmark':<18} {'base us':>10} {'new us':>10} {'ratio':>7}")
-for name in ("BM_FixtureMix", "BM_ContentMix", "BM_PredictOneSkill"):
+print(f"{'benchmark':<18} {'base us':>10} {'new us':>10} {'ratio':>7} {'base allocs':>12} {'new allocs':>11}")
+for name in ("BM_FixtureMix", "BM_ContentMix", "BM_PredictOneSkill", "BM_CardLookAhead"):
     if ("base", name) not in best or ("new", name) not in best:
         print(f"{name:<18} missing")
         continue
     b, n = best[("base", name)], best[("new", name)]
-    print(f"{name:<18} {b:>10.3f} {n:>10.3f} {b / n:>6.2f}x")
+    print(f"{name:<18} {b:>10.3f} {n:>10.3f} {b / n:>6.2f}x {allocs[('base', name)]:>12.1f} "
+          f"{allocs[('new', name)]:>11.1f}")
 PY

@@ -2,8 +2,9 @@
 // look-ahead. The two mixes are the matches of `skarnhold-sim bench`: the
 // fixture set (tools/match_runner/testdata) and the sample content set
 // (assets/), played round the set with the seeds of the same fixed sequence.
-// A prediction is the stage characters copied and one skill resolved on the
-// copies, as the enemy's target choice does for every skill it plans.
+// The computer's target choice for a card it plans, and the look-ahead of one
+// card that the fight shows: the stage characters copied and the card cast
+// on the copies.
 // Every benchmark reports its allocations per iteration.
 #include <benchmark/benchmark.h>
 
@@ -15,7 +16,11 @@
 #include "bench/allocation_counter.h"
 #include "sim/combat/character.h"
 #include "sim/combat/skill.h"
+#include "sim/combat/skill_cast_args.h"
+#include "sim/combat/skill_resolution_context.h"
+#include "sim/combat/skill_resolver.h"
 #include "sim/database/game_database.h"
+#include "sim/match/shared_passive_marks.h"
 #include "sim/match/sim_board.h"
 #include "sim/match/simulator.h"
 #include "sim/records/match_data.h"
@@ -98,21 +103,36 @@ void BM_FullMatchThreeAgainstThree(benchmark::State& state) {
 BENCHMARK(BM_FullMatchThreeAgainstThree)->Unit(benchmark::kMicrosecond);
 
 // The simulator of the fixture set's player against player match at its
-// first round's input, every hero holding its cards.
-void BM_PredictOneSkill(benchmark::State& state) {
+// first round's input, every hero holding its cards, and a card of the
+// first enemy hero that is aimed at an enemy.
+struct LookAheadSetUp {
+  std::unique_ptr<Raid::Simulator> m_Simulator;
+  std::size_t m_CasterIndex = 3;
+  Raid::SkillPtr m_Skill;
+};
+
+LookAheadSetUp SetUpLookAhead() {
   const tools::BenchMatch& sample = FixtureMix().front();
-  Raid::Simulator simulator(*sample.m_Database, sample.m_Match, true, false);
-  simulator.SetSeedsAndRun({1, 2, 3}, true);
-  const Raid::CharacterPtr caster = simulator.m_StageCharacters.at(3);
-  Raid::SkillPtr skill;
+  LookAheadSetUp setUp;
+  setUp.m_Simulator = std::make_unique<Raid::Simulator>(*sample.m_Database, sample.m_Match, true, false);
+  setUp.m_Simulator->SetSeedsAndRun({1, 2, 3}, true);
+  const Raid::CharacterPtr caster = setUp.m_Simulator->m_StageCharacters.at(setUp.m_CasterIndex);
   for (const Raid::SkillPtr& candidate : caster->m_Skills) {
-    if (candidate && candidate->GetSelectableTargetType() == Raid::TargetType::ENEMY) skill = candidate;
+    if (candidate && candidate->GetSelectableTargetType() == Raid::TargetType::ENEMY) setUp.m_Skill = candidate;
   }
-  if (!skill) {
+  return setUp;
+}
+
+// The computer's target choice for one card.
+void BM_PredictOneSkill(benchmark::State& state) {
+  LookAheadSetUp setUp = SetUpLookAhead();
+  if (!setUp.m_Skill) {
     state.SkipWithError("the sample's first enemy hero has no skill aimed at an enemy");
     return;
   }
-  const std::vector<Raid::CharacterAction> actions = {Raid::CharacterAction(false, skill, caster, nullptr)};
+  Raid::Simulator& simulator = *setUp.m_Simulator;
+  const std::vector<Raid::CharacterAction> actions = {
+      Raid::CharacterAction(false, setUp.m_Skill, simulator.m_StageCharacters.at(setUp.m_CasterIndex), nullptr)};
   DeterministicRandom generator(5);
   const uint64_t allocationsBefore = bench::AllocationCount();
   for (auto _ : state) {
@@ -122,5 +142,48 @@ void BM_PredictOneSkill(benchmark::State& state) {
   SetAllocationCounter(state, bench::AllocationCount() - allocationsBefore);
 }
 BENCHMARK(BM_PredictOneSkill)->Unit(benchmark::kMicrosecond);
+
+// The look-ahead of one card that the fight shows while the card is dragged:
+// the stage characters copied (into the copies of the last look-ahead), the
+// card cast on the copies at the first living enemy, and the marks of the
+// passives the copies share put back.
+void BM_CardLookAhead(benchmark::State& state) {
+  LookAheadSetUp setUp = SetUpLookAhead();
+  if (!setUp.m_Skill) {
+    state.SkipWithError("the sample's first enemy hero has no skill aimed at an enemy");
+    return;
+  }
+  Raid::Simulator& simulator = *setUp.m_Simulator;
+  const Raid::CharacterList& live = simulator.m_StageCharacters;
+  const bool casterSide = live.at(setUp.m_CasterIndex)->m_IsPlayer;
+  std::size_t targetIndex = live.size();
+  for (std::size_t i = 0; i < live.size() && targetIndex == live.size(); ++i) {
+    if (live[i]->m_IsAlive && live[i]->m_IsPlayer != casterSide) targetIndex = i;
+  }
+  if (targetIndex == live.size()) {
+    state.SkipWithError("the sample has no living enemy of the caster");
+    return;
+  }
+  Raid::CharacterList copies(live.size());
+  for (Raid::CharacterPtr& copy : copies) copy = std::make_shared<Raid::Character>();
+  Raid::SkillPtr cast;
+  Raid::SharedPassiveMarks marks;
+  const Raid::SimBoard& board = *simulator.m_SimBoard;
+  const uint64_t allocationsBefore = bench::AllocationCount();
+  for (auto _ : state) {
+    for (std::size_t i = 0; i < live.size(); ++i) live[i]->CopyForLookAheadInto(*copies[i]);
+    marks.Take(live, simulator.m_SimBoard.get());
+    Raid::SkillResolutionContext context(board.m_Player1, board.m_CurrentRound, board.m_ManaPlayer1,
+                                         board.m_ManaPlayer2);
+    setUp.m_Skill->CopyInto(cast);
+    Raid::SkillResolver(Raid::SkillCastArgs(cast, copies[setUp.m_CasterIndex], copies[targetIndex], &copies,
+                                            simulator.m_SimBoard.get(), &context, nullptr))
+        .Resolve();
+    marks.Restore();
+    benchmark::DoNotOptimize(copies[targetIndex]->m_CurHP);
+  }
+  SetAllocationCounter(state, bench::AllocationCount() - allocationsBefore);
+}
+BENCHMARK(BM_CardLookAhead)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -5,7 +5,10 @@
 #include "engine/core/templates.h"
 #include "fight/cards/card_layouts.h"
 #include "fight/cards/card_sprites.h"
+#include "fight/client/match_manager.h"
+#include "fight/scene/gameplay_scenes.h"
 #include "shell/root/persistent_managers.h"
+#include "shell/root/replace_manager.h"
 #include "ui/popups/persistent_ui_manager.h"
 #include "ui/tooltips/card_views.h"
 
@@ -21,7 +24,14 @@ constexpr const char* kDesaturateMaterial = "Materials/UIDesaturate";
 
 // Each part of the layer adds its registration here.
 void RegisterManagers(shell::PersistentManagers& root) {
+  engine::Object& object = root.GetObject();
+  auto* match = object.Get<MatchManager>();
+  if (match == nullptr) {
+    match = &object.Add<MatchManager>();
+    shell::ReplaceManager(root.m_MatchManager, *match);
+  }
   engine::Engine& engine = root.GetEngine();
+  RegisterGameplayLogicScenes(engine);
   RegisterCardTemplates(engine);
   // The tooltip manager copies the large card when its set-up runs.
   ui::CardTooltipTemplates& tooltips = ui::CardTooltipTemplatesOf(engine);

@@ -6,6 +6,7 @@
 
 #include <iostream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -26,12 +27,16 @@
 #include "engine/ui/rect_node.h"
 #include "fight/cards/card_handler.h"
 #include "fight/cards/card_layouts.h"
+#include "fight/cards/skill_details_upgrades.h"
 #include "fight/cards/skill_visuals_handler.h"
 #include "fight/testing/gameplay_scene.h"
 #include "shell/root/persistent_managers.h"
 #include "shell/testing/startup_fixture.h"
 #include "sim/combat/skill.h"
+#include "ui/popups/popup_handler.h"
+#include "ui/popups/popup_registry.h"
 #include "ui/register_managers.h"
+#include "ui/testing/screen_driver.h"
 #include "ui/tooltips/tolk_tooltip_manager.h"
 #include "ui/tooltips/tooltip_handler.h"
 
@@ -50,6 +55,15 @@ void RegisterWithoutFight(shell::PersistentManagers& root) {
   ui::RegisterManagers(root);
   account::RegisterManagers(root);
 }
+
+// The skill details popup as the skill book will bring it: here only its
+// two upgrade calls, counted.
+class UpgradesStandIn : public ui::PopupHandler, public SkillDetailsUpgrades {
+ public:
+  std::vector<std::string>* calls = nullptr;
+  void OnUpgradeButtonClicked() override { calls->push_back("upgrade"); }
+  void OnMaxUpgradeButtonClicked() override { calls->push_back("max"); }
+};
 
 class FightWiring : public shell_testing::StartupTest {
  protected:
@@ -147,6 +161,26 @@ TEST_F(FightWiring, AClickOnAMenuCardOpensTheSkillDetailsUnlessTheTutorialRefuse
   scene.tutorial->m_CurrentAction = step;
   face.OpenSkillDetails();
   EXPECT_EQ(harness_.GetJournal().Count("ui.popups", "show SKILL_DETAILS"), 1u) << "the tutorial waits for ready";
+}
+
+TEST_F(FightWiring, TheNextLevelPanelsButtonsUpgradeInTheSkillDetailsPopup) {
+  std::vector<std::string> calls;
+  StartClient([&calls](shell::PersistentManagers& root) {
+    RegisterAsMain(root);
+    ui::RegisterPopup(root.GetObject(), ui::PopupKind::SKILL_DETAILS, [&calls](engine::Object& popup) {
+      popup.SetActive(false);
+      auto& details = popup.Add<UpgradesStandIn>();
+      details.m_PopupType = ui::PopupKind::SKILL_DETAILS;
+      details.calls = &calls;
+    });
+  });
+  engine::Engine& engine = harness_.GetEngine();
+  engine.Instantiate(The(engine.GetTemplates().Get(CardTemplates::kNextLevelDescription)), &Canvas());
+  harness_.Step();
+  ui_testing::ScreenDriver driver(harness_);
+  ASSERT_TRUE(driver.Tap(CardControls::kUpgradeButton));
+  ASSERT_TRUE(driver.Tap(CardControls::kMaxUpgradeButton));
+  EXPECT_EQ(calls, (std::vector<std::string>{"upgrade", "max"}));
 }
 
 }  // namespace

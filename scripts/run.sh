@@ -3,8 +3,8 @@
 # local test backend of its own: the whole start-up to the log-in scene,
 # a first start as a guest played by the committed input script (the
 # guest button, the legal texts accepted, the first tutorial requested),
-# then the sample match played by the simulator with autoplay on both
-# sides.
+# then the first tutorial fight, played by the fight controller on the
+# local match server, its chest room and the way back to the menus.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -12,4 +12,4 @@ bash scripts/setup.sh
 build=${SKARNHOLD_BUILD_DIR:-build/release}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release
 cmake --build "$build" -j "$(nproc)" --target skarnhold
-exec "$build/app/skarnhold" --input assets/input/guest_first_start.txt "$@"
+exec "$build/app/skarnhold" --autoplay --timeout 120 --input assets/input/guest_first_start.txt "$@"

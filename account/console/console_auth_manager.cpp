@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "account/console/console_screen.h"
 #include "account/login/flow_support.h"
 #include "account/login/login_manager.h"
 #include "account/oauth/tolk_oauth_manager.h"
@@ -42,19 +43,15 @@ const char* ConsoleAuthManager::SectionName(Section section) {
   return "UNDEFINED";
 }
 
+ConsoleAuthManager::ConsoleAuthManager() {
+  using C = ConsoleControls;
+  RegisterCall(C::kCreateAccount, &ConsoleAuthManager::OnCreateButtonPressed);
+  RegisterCall(C::kShowTolk, &ConsoleAuthManager::ShowSectionTolkPressed);
+  RegisterCall(C::kLogIn, &ConsoleAuthManager::EnterClicked);
+  RegisterCall(C::kOpenSettings, &ConsoleAuthManager::OnSettingsButtonClicked);
+}
+
 void ConsoleAuthManager::OnCreate() {
-  const auto with = [this](void (ConsoleAuthManager::*action)()) { return engine::WhileAlive(*this, action); };
-  if (engine::Button* create = m_RegisterButtonPlaystation.Get()) {
-    create->OnClick().AddListener(with(&ConsoleAuthManager::OnCreateButtonPressed));
-  }
-  if (engine::Button* toTolk = m_GoToLoginTolkPlaystation.Get()) {
-    toTolk->OnClick().AddListener(with(&ConsoleAuthManager::ShowSectionTolkPressed));
-  }
-  if (engine::Button* login = m_LoginButton.Get())
-    login->OnClick().AddListener(with(&ConsoleAuthManager::EnterClicked));
-  if (engine::Button* settings = m_SettingsButton.Get()) {
-    settings->OnClick().AddListener(with(&ConsoleAuthManager::OnSettingsButtonClicked));
-  }
   if (engine::TextInput* password = m_Password.Get()) password->SetContentType(engine::ContentType::Password);
 }
 

@@ -55,7 +55,9 @@ class ConsoleAuthManager : public engine::Component, public LoginFlow {
   // The layout's settings button.
   engine::Ref<engine::Button> m_SettingsButton;
 
-  // Wires the layout's buttons to the operations below.
+  // Registers the calls the layout's buttons make.
+  ConsoleAuthManager();
+  // The password field hides what is typed.
   void OnCreate() override;
 
   // LoginFlow (the controller forwards only the back key and the set-up).

@@ -12,6 +12,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text_input.h"
 #include "testing/backend/auth_routes.h"
+#include "ui/testing/screen_driver.h"
 
 namespace {
 
@@ -31,6 +32,7 @@ class ConsoleFlow : public account_testing::FlowsTest {
   [[nodiscard]] bool SetUpScreen() { return RunOn(*flow_, flow_->Setup()); }
 
   ConsoleAuthManager* flow_ = nullptr;
+  ui_testing::ScreenDriver driver_{harness_};
 };
 
 TEST_F(ConsoleFlow, SetUpHidesBothSectionsSignsOutAndShowsTheScreen) {
@@ -49,7 +51,7 @@ TEST_F(ConsoleFlow, BackDoesNothingAndTheSettingsButtonOpensTheSettings) {
   login_->OnBack();
   EXPECT_EQ(SettingsPopupAsks(), asks);
   EXPECT_FALSE(PopupShown());
-  The(flow_->m_SettingsButton).Press();
+  driver_.Tap(account::ConsoleControls::kSettingsButton);
   EXPECT_GT(SettingsPopupAsks(), asks);
 }
 
@@ -83,7 +85,7 @@ TEST_F(ConsoleFlow, ErrorsWithoutAnErrorLineShowTheInformationPopup) {
 TEST_F(ConsoleFlow, TheCreateButtonEndsUnlockedWithThePlatformText) {
   ASSERT_TRUE(SetUpScreen());
   flow_->SetSection(Section::REGISTER_PLAYSTATION);
-  The(flow_->m_RegisterButtonPlaystation).Press();
+  driver_.Tap(account::ConsoleControls::kCreatePlaystation);
   EXPECT_EQ(TextOf(flow_->m_RegisterTextErrorPlaystation.Get()), Translated("LOGIN/TID_PLATFORM_NOT_AVAILABLE"));
   EXPECT_TRUE(The(flow_->m_RegisterButtonPlaystation).IsInteractable());
   EXPECT_FALSE(SoftBlocked());

@@ -18,6 +18,8 @@ using ui::kit::Label;
 using ui::kit::Panel;
 
 void BuildConsoleScreen(engine::Object& canvas, LoginManager& login) {
+  using C = ConsoleControls;
+  constexpr engine::Vec2 kSize = ui::kit::kButtonSize;
   engine::Object& screen = Panel(canvas, "ConsoleAuth", {0.0f, 0.0f}, {1920.0f, 1080.0f});
   auto& flow = screen.Add<ConsoleAuthManager>();
   Panel(screen, "PSNManager", {0.0f, 0.0f}, {0.0f, 0.0f}).Add<PSNManager>();
@@ -27,10 +29,10 @@ void BuildConsoleScreen(engine::Object& canvas, LoginManager& login) {
 
   engine::Object& playstation = Panel(root, "RegisterPlaystation", {0.0f, 0.0f}, {900.0f, 800.0f});
   flow.m_RegisterPlaystation = &playstation;
-  flow.m_RegisterButtonPlaystation =
-      &Button(playstation, "CreatePlaystation", "LOGIN/TID_BUTTON_CREATE", {0.0f, 80.0f});
-  flow.m_GoToLoginTolkPlaystation =
-      &Button(playstation, "GoToTolkPlaystation", "LOGIN/TID_BUTTON_TOLK_LOGIN", {0.0f, -60.0f});
+  flow.m_RegisterButtonPlaystation = &Button(playstation, C::kCreatePlaystation, "LOGIN/TID_BUTTON_CREATE",
+                                             {0.0f, 80.0f}, kSize, flow, C::kCreateAccount);
+  flow.m_GoToLoginTolkPlaystation = &Button(playstation, C::kGoToTolkPlaystation, "LOGIN/TID_BUTTON_TOLK_LOGIN",
+                                            {0.0f, -60.0f}, kSize, flow, C::kShowTolk);
   flow.m_RegisterTextErrorPlaystation = &Label(playstation, "RegisterTextErrorPlaystation", "", {0.0f, -300.0f});
 
   engine::Object& tolk = Panel(root, "LoginTolk", {0.0f, 0.0f}, {900.0f, 800.0f});
@@ -38,11 +40,14 @@ void BuildConsoleScreen(engine::Object& canvas, LoginManager& login) {
   flow.m_LoginTolk = &tolk;
   flow.m_Email = &Field(tolk, "Email", "LOGIN/TID_TEXT_INSERT_VALID_EMAIL", {0.0f, 200.0f});
   flow.m_Password = &Field(tolk, "Password", "LOGIN/TID_TEXT_INSERT_VALID_PASSWORD", {0.0f, 100.0f});
-  flow.m_LoginButton = &Button(tolk, "LoginButton", "LOGIN/TID_BUTTON_TOLK_LOGIN", {0.0f, -40.0f});
-  flow.m_ForgotPassword = &Button(tolk, "ForgotPassword", "MISC/TID_BUTTON_REQUEST", {0.0f, -170.0f}, {400.0f, 80.0f});
+  flow.m_LoginButton =
+      &Button(tolk, C::kLoginButton, "LOGIN/TID_BUTTON_TOLK_LOGIN", {0.0f, -40.0f}, kSize, flow, C::kLogIn);
+  flow.m_ForgotPassword =
+      &Button(tolk, C::kForgotPassword, "MISC/TID_BUTTON_REQUEST", {0.0f, -170.0f}, {400.0f, 80.0f});
   flow.m_LoginTextError = &Label(tolk, "LoginTextError", "", {0.0f, -300.0f});
 
-  flow.m_SettingsButton = &Button(screen, "SettingsButton", "INFO/TID_SETTINGS", {820.0f, 460.0f}, {200.0f, 100.0f});
+  flow.m_SettingsButton = &Button(screen, C::kSettingsButton, "INFO/TID_SETTINGS", {820.0f, 460.0f}, {200.0f, 100.0f},
+                                  flow, C::kOpenSettings);
   engine::Label& reconnecting = Label(screen, "ReconnectingText", "", {0.0f, -460.0f}, {600.0f, 80.0f});
   reconnecting.GetObject().SetActive(false);
   flow.m_TextReconnecting = &reconnecting;

@@ -12,6 +12,21 @@ namespace account {
 
 class LoginManager;
 
+// The buttons' names, which the layout, the tests and the input scripts
+// share, and the calls they make on the screen. The forgotten-password
+// button has no call of its own.
+struct ConsoleControls {
+  static constexpr const char* kCreatePlaystation = "CreatePlaystation";
+  static constexpr const char* kGoToTolkPlaystation = "GoToTolkPlaystation";
+  static constexpr const char* kLoginButton = "LoginButton";
+  static constexpr const char* kForgotPassword = "ForgotPassword";
+  static constexpr const char* kSettingsButton = "SettingsButton";
+  static constexpr const char* kCreateAccount = "OnCreateButtonPressed";
+  static constexpr const char* kShowTolk = "ShowSectionTolkPressed";
+  static constexpr const char* kLogIn = "EnterClicked";
+  static constexpr const char* kOpenSettings = "OnSettingsButtonClicked";
+};
+
 void BuildConsoleScreen(engine::Object& canvas, LoginManager& login);
 
 }  // namespace account

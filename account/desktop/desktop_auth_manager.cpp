@@ -3,6 +3,7 @@
 #include <memory>
 #include <utility>
 
+#include "account/desktop/desktop_screen.h"
 #include "account/login/flow_support.h"
 #include "account/login/login_manager.h"
 #include "account/session/persistent_auth_manager.h"
@@ -67,20 +68,15 @@ const char* DesktopAuthManager::RegisterModeName(RegisterMode mode) {
   return "UNDEFINED";
 }
 
+DesktopAuthManager::DesktopAuthManager() {
+  using C = DesktopControls;
+  RegisterCall(C::kLogIn, &DesktopAuthManager::EnterClicked);
+  RegisterCall(C::kRegister, &DesktopAuthManager::RegisterClicked);
+  RegisterCall(C::kBackToLogin, &DesktopAuthManager::ShowLoginUISection);
+}
+
 void DesktopAuthManager::OnCreate() {
   const auto with = [this](auto action) { return engine::WhileAlive(*this, action); };
-  if (engine::Button* login = m_LoginButton.Get()) {
-    login->OnClick().AddListener(with([](DesktopAuthManager& f) { f.EnterClicked(); }));
-  }
-  if (engine::Button* reg = m_RegisterTolkButton.Get()) {
-    reg->OnClick().AddListener(with([](DesktopAuthManager& f) { f.RegisterClicked(); }));
-  }
-  if (engine::Button* confirm = m_RegisterButton.Get()) {
-    confirm->OnClick().AddListener(with([](DesktopAuthManager& f) { f.EnterClicked(); }));
-  }
-  if (engine::Button* back = m_RegisterBackButton.Get()) {
-    back->OnClick().AddListener(with([](DesktopAuthManager& f) { f.ShowLoginUISection(); }));
-  }
   for (engine::TextInput* password : {m_RegisterPassword1Input.Get(), m_RegisterPassword2Input.Get()}) {
     if (password == nullptr) continue;
     password->SetContentType(engine::ContentType::Password);

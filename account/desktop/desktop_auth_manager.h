@@ -69,7 +69,9 @@ class DesktopAuthManager : public engine::Component, public LoginFlow {
   engine::Ref<engine::Button> m_LoginButton;
   engine::Ref<engine::Button> m_RegisterTolkButton;
 
-  // Wires the layout's buttons and fields to the operations below.
+  // Registers the calls the layout's buttons make.
+  DesktopAuthManager();
+  // Wires the layout's fields to the operations below.
   void OnCreate() override;
 
   // LoginFlow.

@@ -18,6 +18,7 @@ using ui::kit::Label;
 using ui::kit::Panel;
 
 void BuildDesktopScreen(engine::Object& canvas, LoginManager& login) {
+  using C = DesktopControls;
   engine::Object& screen = Panel(canvas, "DesktopAuth", {0.0f, 0.0f}, {1920.0f, 1080.0f});
   auto& flow = screen.Add<DesktopAuthManager>();
 
@@ -25,8 +26,10 @@ void BuildDesktopScreen(engine::Object& canvas, LoginManager& login) {
   // Shown by the set-up unless a remembered account logs in by itself.
   loginSection.SetActive(false);
   flow.m_LoginSection = &loginSection;
-  flow.m_LoginButton = &Button(loginSection, "LoginButton", "LOGIN/TID_BUTTON_TOLK_LOGIN", {0.0f, 80.0f});
-  flow.m_RegisterTolkButton = &Button(loginSection, "RegisterButton", "LOGIN/TID_REGISTER", {0.0f, -80.0f});
+  flow.m_LoginButton = &Button(loginSection, C::kLoginButton, "LOGIN/TID_BUTTON_TOLK_LOGIN", {0.0f, 80.0f},
+                               ui::kit::kButtonSize, flow, C::kLogIn);
+  flow.m_RegisterTolkButton = &Button(loginSection, C::kRegisterButton, "LOGIN/TID_REGISTER", {0.0f, -80.0f},
+                                      ui::kit::kButtonSize, flow, C::kRegister);
 
   engine::Object& registerTolk = Panel(screen, "RegisterSectionTolk", {0.0f, -120.0f}, {700.0f, 400.0f});
   registerTolk.SetActive(false);
@@ -46,10 +49,10 @@ void BuildDesktopScreen(engine::Object& canvas, LoginManager& login) {
   flow.m_DayDropdown = &Choice(askData, "DayDropdown", {200.0f, 80.0f});
   flow.m_RegisterFilterText = &Field(askData, "CountryFilter", "LOGIN/TID_COUNTRY", {0.0f, -20.0f});
   flow.m_CountryDropdown = &Choice(askData, "CountryDropdown", {0.0f, -120.0f}, {600.0f, 80.0f});
-  flow.m_RegisterButton =
-      &Button(askData, "ConfirmButton", "MISC/TID_BUTTON_CONFIRM", {160.0f, -260.0f}, {280.0f, 100.0f});
-  flow.m_RegisterBackButton =
-      &Button(askData, "BackButton", "MISC/TID_BUTTON_CANCEL", {-160.0f, -260.0f}, {280.0f, 100.0f});
+  flow.m_RegisterButton = &Button(askData, C::kConfirmButton, "MISC/TID_BUTTON_CONFIRM", {160.0f, -260.0f},
+                                  {280.0f, 100.0f}, flow, C::kLogIn);
+  flow.m_RegisterBackButton = &Button(askData, C::kBackButton, "MISC/TID_BUTTON_CANCEL", {-160.0f, -260.0f},
+                                      {280.0f, 100.0f}, flow, C::kBackToLogin);
 
   flow.m_AlertTextfield = &Label(screen, "AlertText", "", {0.0f, -460.0f});
   login.m_DesktopAuthManager.Fill(flow);

@@ -13,6 +13,18 @@ namespace account {
 
 class LoginManager;
 
+// The buttons' names, which the layout, the tests and the input scripts
+// share, and the calls they make on the screen.
+struct DesktopControls {
+  static constexpr const char* kLoginButton = "LoginButton";
+  static constexpr const char* kRegisterButton = "RegisterButton";
+  static constexpr const char* kConfirmButton = "ConfirmButton";
+  static constexpr const char* kBackButton = "BackButton";
+  static constexpr const char* kLogIn = "EnterClicked";
+  static constexpr const char* kRegister = "RegisterClicked";
+  static constexpr const char* kBackToLogin = "ShowLoginUISection";
+};
+
 void BuildDesktopScreen(engine::Object& canvas, LoginManager& login);
 
 }  // namespace account

@@ -3,6 +3,7 @@
 #include <memory>
 #include <utility>
 
+#include "account/launcher/launcher_screen.h"
 #include "account/login/flow_support.h"
 #include "account/login/login_manager.h"
 #include "account/oauth/tolk_oauth_manager.h"
@@ -48,22 +49,16 @@ const char* LauncherAuthManager::SectionName(Section section) {
   return "UNDEFINED";
 }
 
+LauncherAuthManager::LauncherAuthManager() {
+  using C = LauncherControls;
+  RegisterCall(C::kLogIn, &LauncherAuthManager::OnLoginButtonPressed);
+  RegisterCall(C::kCreateAccount, &LauncherAuthManager::OnCreateButtonPressed);
+  RegisterCall(C::kShowTolk, &LauncherAuthManager::ShowSectionTolkPressed);
+  RegisterCall(C::kAddData, &LauncherAuthManager::StartAddData);
+}
+
 void LauncherAuthManager::OnCreate() {
   const auto with = [this](auto action) { return engine::WhileAlive(*this, action); };
-  for (engine::Button* create : {m_RegisterButtonSteam.Get(), m_RegisterButtonElixir.Get()}) {
-    if (create != nullptr)
-      create->OnClick().AddListener(with([](LauncherAuthManager& f) { f.OnCreateButtonPressed(); }));
-  }
-  if (engine::Button* add = m_RegisterButtonElixirAdd.Get()) {
-    add->OnClick().AddListener(with([](LauncherAuthManager& f) { engine::StartTask(f, f.AddDataAction()); }));
-  }
-  for (engine::Button* toTolk : {m_GoToLoginTolkSteam.Get(), m_GoToLoginTolkElixir.Get()}) {
-    if (toTolk != nullptr)
-      toTolk->OnClick().AddListener(with([](LauncherAuthManager& f) { f.ShowSectionTolkPressed(); }));
-  }
-  if (engine::Button* login = m_LoginButton.Get()) {
-    login->OnClick().AddListener(with([](LauncherAuthManager& f) { f.OnLoginButtonPressed(); }));
-  }
   if (engine::TextInput* password = m_Password.Get()) password->SetContentType(engine::ContentType::Password);
   for (engine::TextInput* filter : {m_CountryFilter.Get(), m_CountryFilterAdd.Get()}) {
     if (filter == nullptr) continue;
@@ -85,6 +80,8 @@ void LauncherAuthManager::OnCreate() {
       date->OnValueChanged().AddListener(with([](LauncherAuthManager& f, int) { f.OnDateChanged(); }));
   }
 }
+
+void LauncherAuthManager::StartAddData() { engine::StartTask(*this, AddDataAction()); }
 
 engine::Task LauncherAuthManager::Setup() {
   if (const engine::TextInput* email = m_Email.Get()) {

@@ -81,7 +81,9 @@ class LauncherAuthManager : public engine::Component, public LoginFlow {
   std::vector<std::string> m_CountryNamesAdd;
   Section m_CurrentSection = Section::UNDEFINED;
 
-  // Wires the layout's buttons and fields to the operations below.
+  // Registers the calls the layout's buttons make.
+  LauncherAuthManager();
+  // Wires the layout's fields to the operations below.
   void OnCreate() override;
 
   // LoginFlow.
@@ -93,6 +95,8 @@ class LauncherAuthManager : public engine::Component, public LoginFlow {
 
   void OnCreateButtonPressed();
   engine::Task AddDataAction();
+  // The add-data form's confirm button: starts `AddDataAction`.
+  void StartAddData();
   void ShowSectionRegisterPressed();
   // Locks the screen, then opens the Tolk section.
   void ShowSectionTolkPressed();

@@ -14,6 +14,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text_input.h"
 #include "testing/backend/auth_routes.h"
+#include "ui/testing/screen_driver.h"
 
 namespace {
 
@@ -41,6 +42,7 @@ class LauncherFlow : public account_testing::FlowsTest {
   }
 
   LauncherAuthManager* flow_ = nullptr;
+  ui_testing::ScreenDriver driver_{harness_};
 };
 
 TEST_F(LauncherFlow, SetUpSignsOutHidesTheSectionsAndShowsTheScreen) {
@@ -180,7 +182,7 @@ TEST_F(LauncherFlow, TheTolkSectionLogsInThroughTheBrowserPage) {
   ASSERT_TRUE(SetUpScreen());
   flow_->ShowSectionTolkPressed();
   const std::size_t pages = PagesOpened();
-  The(flow_->m_LoginButton).Press();
+  driver_.Tap(account::LauncherControls::kLoginButton);
   EXPECT_FALSE(The(flow_->m_Email).IsInteractable());
   ASSERT_TRUE(Until([this] {
     return !SoftBlocked() && !TextOf(flow_->m_LoginTextError.Get()).empty() && RequestsTo("auth/tolk/login") == 1;

@@ -32,6 +32,8 @@ engine::Object& Section(engine::Object& screen, const std::string& name) {
 }  // namespace
 
 void BuildLauncherScreen(engine::Object& canvas, LoginManager& login) {
+  using C = LauncherControls;
+  constexpr engine::Vec2 kSize = ui::kit::kButtonSize;
   engine::Object& screen = Panel(canvas, "LauncherAuth", {0.0f, 0.0f}, {1920.0f, 1080.0f});
   auto& flow = screen.Add<LauncherAuthManager>();
   engine::Object& root = Panel(screen, "Screen", {0.0f, 0.0f}, {1920.0f, 1080.0f});
@@ -42,15 +44,19 @@ void BuildLauncherScreen(engine::Object& canvas, LoginManager& login) {
   flow.m_LoginTolk = &tolk;
   flow.m_Email = &Field(tolk, "Email", "LOGIN/TID_TEXT_INSERT_VALID_EMAIL", {0.0f, 200.0f});
   flow.m_Password = &Field(tolk, "Password", "LOGIN/TID_TEXT_INSERT_VALID_PASSWORD", {0.0f, 100.0f});
-  flow.m_LoginButton = &Button(tolk, "LoginButton", "LOGIN/TID_BUTTON_TOLK_LOGIN", {0.0f, -40.0f});
-  flow.m_ForgotPassword = &Button(tolk, "ForgotPassword", "MISC/TID_BUTTON_REQUEST", {0.0f, -170.0f}, {400.0f, 80.0f});
+  flow.m_LoginButton =
+      &Button(tolk, C::kLoginButton, "LOGIN/TID_BUTTON_TOLK_LOGIN", {0.0f, -40.0f}, kSize, flow, C::kLogIn);
+  flow.m_ForgotPassword =
+      &Button(tolk, C::kForgotPassword, "MISC/TID_BUTTON_REQUEST", {0.0f, -170.0f}, {400.0f, 80.0f});
   flow.m_LoginTextError = &Label(tolk, "LoginTextError", "", {0.0f, -300.0f});
 
   engine::Object& steam = Section(root, "RegisterSteam");
   flow.m_RegisterSteam = &steam;
   flow.m_UsernameSteam = &Field(steam, "UsernameSteam", "POPUPS/TID_USERNAME_EMPTY", {0.0f, 160.0f});
-  flow.m_RegisterButtonSteam = &Button(steam, "CreateSteam", "LOGIN/TID_BUTTON_CREATE", {0.0f, 20.0f});
-  flow.m_GoToLoginTolkSteam = &Button(steam, "GoToTolkSteam", "LOGIN/TID_BUTTON_TOLK_LOGIN", {0.0f, -120.0f});
+  flow.m_RegisterButtonSteam =
+      &Button(steam, C::kCreateSteam, "LOGIN/TID_BUTTON_CREATE", {0.0f, 20.0f}, kSize, flow, C::kCreateAccount);
+  flow.m_GoToLoginTolkSteam =
+      &Button(steam, C::kGoToTolkSteam, "LOGIN/TID_BUTTON_TOLK_LOGIN", {0.0f, -120.0f}, kSize, flow, C::kShowTolk);
   flow.m_RegisterTextErrorSteam = &Label(steam, "RegisterTextErrorSteam", "", {0.0f, -300.0f});
 
   engine::Object& elixir = Section(root, "RegisterElixir");
@@ -61,8 +67,10 @@ void BuildLauncherScreen(engine::Object& canvas, LoginManager& login) {
   flow.m_BirthDayDropdown = &Choice(elixir, "DayDropdown", {200.0f, 180.0f});
   flow.m_CountryFilter = &Field(elixir, "CountryFilter", "LOGIN/TID_COUNTRY", {0.0f, 80.0f});
   flow.m_CountryDropdown = &Choice(elixir, "CountryDropdown", {0.0f, -20.0f}, {600.0f, 80.0f});
-  flow.m_RegisterButtonElixir = &Button(elixir, "CreateElixir", "LOGIN/TID_BUTTON_CREATE", {0.0f, -150.0f});
-  flow.m_GoToLoginTolkElixir = &Button(elixir, "GoToTolkElixir", "LOGIN/TID_BUTTON_TOLK_LOGIN", {0.0f, -280.0f});
+  flow.m_RegisterButtonElixir =
+      &Button(elixir, C::kCreateElixir, "LOGIN/TID_BUTTON_CREATE", {0.0f, -150.0f}, kSize, flow, C::kCreateAccount);
+  flow.m_GoToLoginTolkElixir =
+      &Button(elixir, C::kGoToTolkElixir, "LOGIN/TID_BUTTON_TOLK_LOGIN", {0.0f, -280.0f}, kSize, flow, C::kShowTolk);
 
   engine::Object& add = Section(root, "AddDataElixir");
   flow.m_AddDataElixir = &add;
@@ -72,7 +80,8 @@ void BuildLauncherScreen(engine::Object& canvas, LoginManager& login) {
   flow.m_BirthDayDropdownAdd = &Choice(add, "DayDropdownAdd", {200.0f, 180.0f});
   flow.m_CountryFilterAdd = &Field(add, "CountryFilterAdd", "LOGIN/TID_COUNTRY", {0.0f, 80.0f});
   flow.m_CountryDropdownAdd = &Choice(add, "CountryDropdownAdd", {0.0f, -20.0f}, {600.0f, 80.0f});
-  flow.m_RegisterButtonElixirAdd = &Button(add, "ConfirmAdd", "MISC/TID_BUTTON_CONFIRM", {0.0f, -150.0f});
+  flow.m_RegisterButtonElixirAdd =
+      &Button(add, C::kConfirmAdd, "MISC/TID_BUTTON_CONFIRM", {0.0f, -150.0f}, kSize, flow, C::kAddData);
 
   // The layout's own options of both forms' dropdowns (the screen never
   // fills its country-name lists for the filter).

@@ -12,6 +12,23 @@ namespace account {
 
 class LoginManager;
 
+// The buttons' names, which the layout, the tests and the input scripts
+// share, and the calls they make on the screen. The forgotten-password
+// button has no call of its own.
+struct LauncherControls {
+  static constexpr const char* kLoginButton = "LoginButton";
+  static constexpr const char* kForgotPassword = "ForgotPassword";
+  static constexpr const char* kCreateSteam = "CreateSteam";
+  static constexpr const char* kGoToTolkSteam = "GoToTolkSteam";
+  static constexpr const char* kCreateElixir = "CreateElixir";
+  static constexpr const char* kGoToTolkElixir = "GoToTolkElixir";
+  static constexpr const char* kConfirmAdd = "ConfirmAdd";
+  static constexpr const char* kLogIn = "OnLoginButtonPressed";
+  static constexpr const char* kCreateAccount = "OnCreateButtonPressed";
+  static constexpr const char* kShowTolk = "ShowSectionTolkPressed";
+  static constexpr const char* kAddData = "StartAddData";
+};
+
 void BuildLauncherScreen(engine::Object& canvas, LoginManager& login);
 
 }  // namespace account

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "account/profile/popup_profile_handler.h"
+#include "account/profile/profile_section_layout.h"
 #include "content/defs/avatar_def.h"
 #include "content/lookup/game_data_lookup.h"
 #include "model/player/player_data.h"
@@ -24,7 +25,9 @@ bool TakeNewMark(const std::string& avatarId) {
 
 }  // namespace
 
-AvatarIconSelectorSlot::AvatarIconSelectorSlot() { RegisterCall("OnClicked", &AvatarIconSelectorSlot::OnClicked); }
+AvatarIconSelectorSlot::AvatarIconSelectorSlot() {
+  RegisterCall(account::ProfileControls::kPickSlot, &AvatarIconSelectorSlot::OnClicked);
+}
 
 void AvatarIconSelectorSlot::Setup(const std::string& avatarId, int index, PopupProfileHandler& owner) {
   defId_ = avatarId;

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "account/profile/avatar_icon_selector_slot.h"
+#include "account/profile/profile_section_layout.h"
 #include "content/defs/avatar_def.h"
 #include "content/describe/description_text_builder.h"
 #include "content/lookup/game_data_lookup.h"
@@ -114,13 +115,14 @@ void Focus(engine::Engine& engine, const engine::Ref<engine::Button>& button) {
 }  // namespace
 
 PopupProfileHandler::PopupProfileHandler() {
-  RegisterCall("OpenAvatarPanel", &PopupProfileHandler::OpenAvatarPanel);
-  RegisterCall("CloseAvatarPanel", &PopupProfileHandler::CloseAvatarPanel);
-  RegisterCall("UnlockAvatarAsync", &PopupProfileHandler::UnlockAvatarAsync);
-  RegisterCall("ArenaPassesInfoPopup", &PopupProfileHandler::ArenaPassesInfoPopup);
-  RegisterCall("OnQuestsButtonClicked", &PopupProfileHandler::OnQuestsButtonClicked);
-  RegisterCall("OnHomeButtonClicked", &PopupProfileHandler::OnHomeButtonClicked);
-  RegisterCall("OnTolkButtonClicked", &PopupProfileHandler::OnTolkButtonClicked);
+  using C = account::ProfileControls;
+  RegisterCall(C::kOpenAvatarPanel, &PopupProfileHandler::OpenAvatarPanel);
+  RegisterCall(C::kCloseAvatarPanel, &PopupProfileHandler::CloseAvatarPanel);
+  RegisterCall(C::kClaimAvatar, &PopupProfileHandler::UnlockAvatarAsync);
+  RegisterCall(C::kShowArenaPasses, &PopupProfileHandler::ArenaPassesInfoPopup);
+  RegisterCall(C::kOpenQuests, &PopupProfileHandler::OnQuestsButtonClicked);
+  RegisterCall(C::kGoHome, &PopupProfileHandler::OnHomeButtonClicked);
+  RegisterCall(C::kLinkTolk, &PopupProfileHandler::OnTolkButtonClicked);
 }
 
 void PopupProfileHandler::Setup() {
@@ -237,6 +239,8 @@ void PopupProfileHandler::FillAvatarSlots() {
   }
   auto addSlot = [&](const AvatarDef& avatar) -> AvatarIconSelectorSlot* {
     engine::Object& object = GetEngine().Instantiate(*slotTemplate, container);
+    // Named after its avatar, for the scripts and tests that pick one.
+    object.SetName(avatar.m_Id);
     object.SetActive(true);
     auto* slot = object.Get<AvatarIconSelectorSlot>();
     if (slot == nullptr) {

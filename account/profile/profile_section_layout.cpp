@@ -1,10 +1,7 @@
 #include "account/profile/profile_section_layout.h"
 
-#include <string>
-
 #include "account/profile/avatar_icon_selector_slot.h"
 #include "account/profile/popup_profile_handler.h"
-#include "engine/core/engine.h"
 #include "engine/core/object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -12,44 +9,59 @@
 #include "engine/ui/layout_group.h"
 #include "engine/ui/rect_node.h"
 #include "engine/ui/scroll_view.h"
-#include "ui/kit/layout_nodes.h"
+#include "ui/kit/layout_kit.h"
 #include "ui/toolkit/progress/image_progress_bar_handler.h"
 
 namespace account {
 
 namespace {
 
-engine::Label& LabelAt(engine::Object& parent, const std::string& name, engine::Vec2 at) {
-  return ui::AddLayoutNode(parent, name, {400, 50}, at).Add<engine::Label>();
-}
+namespace kit = ui::kit;
+using C = ProfileControls;
 
-engine::Image& ImageAt(engine::Object& parent, const std::string& name, engine::Vec2 size, engine::Vec2 at) {
-  return ui::AddLayoutNode(parent, name, size, at).Add<engine::Image>();
-}
+constexpr engine::Vec2 kText{400.0f, 50.0f};
+constexpr engine::Vec2 kButton{300.0f, 70.0f};
 
-engine::Button& ButtonAt(engine::Object& parent, const std::string& name, engine::Vec2 at, engine::Component& target,
-                         const std::string& call) {
-  engine::Object& o = ui::AddLayoutNode(parent, name, {240, 70}, at);
-  o.Add<engine::Image>();
-  engine::Button& button = o.Add<engine::Button>();
-  button.OnClick().AddCall(target, call);
-  LabelAt(o, "Caption", {0, 0}).SetText(name);
-  return button;
+engine::Label& Text(engine::Object& parent, const char* id, engine::Vec2 at, engine::Vec2 size = kText) {
+  return kit::Label(parent, id, "", at, size);
 }
 
 void BuildSlotTemplate(engine::Object& parent, PopupProfileHandler& h) {
-  engine::Object& slot = ui::AddLayoutNode(parent, "AvatarSlotTemplate", {120, 120}, {0, 0});
-  slot.SetActive(false);
+  engine::Object& slot = kit::Panel(parent, C::kSlotTemplate, {0.0f, 0.0f}, {120.0f, 120.0f}, false);
   auto& s = slot.Add<AvatarIconSelectorSlot>();
   s.m_Image = &slot.Add<engine::Image>();
-  engine::Image& selected = ImageAt(slot, "Selected", {130, 130}, {0, 0});
+  engine::Image& selected = kit::Image(slot, C::kSlotHighlight, {0.0f, 0.0f}, {130.0f, 130.0f});
   selected.SetEnabled(false);
   s.m_SelectedImage = &selected;
-  engine::Object& mark = ui::AddLayoutNode(slot, "New", {30, 30}, {45, 45});
+  engine::Object& mark = kit::Panel(slot, C::kSlotNewMark, {45.0f, 45.0f}, {30.0f, 30.0f});
   mark.Add<engine::Image>();
   s.m_NewAvatar = &mark;
-  slot.Add<engine::Button>().OnClick().AddCall(s, "OnClicked");
+  kit::OnClick(slot.Add<engine::Button>(), s, C::kPickSlot);
   h.m_ImageSlotTemplate = &slot;
+}
+
+void BuildAvatarPanel(engine::Object& root, PopupProfileHandler& h) {
+  engine::Object& panel = kit::Panel(root, C::kAvatarPanel, {0.0f, 0.0f}, {1400.0f, 900.0f}, false);
+  panel.Add<engine::Image>();
+  h.m_PanelAvatar = &panel;
+  h.m_AvatarImage = &kit::Image(panel, "AvatarImage", {-450.0f, 200.0f}, {300.0f, 300.0f});
+  h.m_AvatarName = &Text(panel, C::kAvatarName, {-450.0f, 0.0f});
+  h.m_AvatarDescription = &Text(panel, C::kAvatarDescription, {-450.0f, -60.0f});
+  h.m_ClaimButton =
+      &kit::Button(panel, C::kClaim, "MISC/TID_BUTTON_CLAIM", {-450.0f, -200.0f}, kButton, h, C::kClaimAvatar);
+  kit::Button(panel, C::kClosePanel, "MISC/TID_BUTTON_CLOSE", {530.0f, 400.0f}, kButton, h, C::kCloseAvatarPanel);
+  engine::Object& scrollObject = kit::Panel(panel, C::kAvatarsScroll, {250.0f, -50.0f}, {800.0f, 700.0f});
+  auto& scroll = scrollObject.Add<engine::ScrollView>();
+  scroll.SetHorizontal(false);
+  scroll.SetVertical(true);
+  engine::Object& content = kit::Panel(scrollObject, "Content", {0.0f, 0.0f}, {800.0f, 700.0f});
+  auto& grid = content.Add<engine::GridLayout>();
+  grid.SetCellSize({120.0f, 120.0f});
+  grid.SetSpacing({20.0f, 20.0f});
+  scroll.SetContent(content.Get<engine::RectNode>());
+  h.m_AvatarsScrollRect = &scroll;
+  h.m_ImageSlotsContainer = &content;
+  BuildSlotTemplate(panel, h);
 }
 
 }  // namespace
@@ -58,66 +70,51 @@ void BuildProfileSectionLayout(engine::Object& root) {
   root.Add<engine::RectNode>().SetSizeDelta({1920.0f, 1080.0f});
   auto& h = root.Add<PopupProfileHandler>();
 
-  engine::Object& level = ui::AddLayoutNode(root, "Level", {600, 120}, {-600, 400});
-  h.m_Level = &LabelAt(level, "Value", {-220, 0});
-  engine::Object& bar = ui::AddLayoutNode(level, "ExperienceBar", {400, 40}, {60, 0});
+  engine::Object& level = kit::Panel(root, C::kLevel, {-600.0f, 400.0f}, {600.0f, 120.0f});
+  h.m_Level = &Text(level, "Value", {-240.0f, 0.0f}, {100.0f, 50.0f});
+  engine::Object& bar = kit::Panel(level, C::kExperienceBar, {60.0f, 0.0f}, {400.0f, 40.0f});
   auto& progress = bar.Add<ui::ImageProgressBarHandler>();
-  progress.m_MainProgressImage = &ImageAt(bar, "Fill", {400, 40}, {0, 0});
-  progress.m_Text = &LabelAt(bar, "Text", {0, 0});
+  progress.m_MainProgressImage = &kit::Image(bar, "Fill", {0.0f, 0.0f}, {400.0f, 40.0f});
+  progress.m_Text = &Text(bar, "Text", {0.0f, 0.0f});
   h.m_ProgressBar = &progress;
-  engine::Object& rewardBox = ui::AddLayoutNode(level, "RewardBox", {100, 100}, {260, 0});
+  engine::Object& rewardBox = kit::Panel(level, C::kRewardBox, {320.0f, 0.0f}, {100.0f, 100.0f});
   h.m_RewardBox = &rewardBox;
-  h.m_Reward = &ImageAt(rewardBox, "Reward", {100, 100}, {0, 0});
-  h.m_RewardCondition = &LabelAt(rewardBox, "Condition", {0, -60});
+  h.m_Reward = &kit::Image(rewardBox, "Reward", {0.0f, 0.0f}, {100.0f, 100.0f});
+  h.m_RewardCondition = &Text(rewardBox, "Condition", {0.0f, -60.0f});
 
-  engine::Object& arena = ui::AddLayoutNode(root, "ArenaLeague", {500, 300}, {-600, 100});
-  h.m_ArenaRank = &LabelAt(arena, "Rank", {0, -100});
-  h.m_ArenaTrophies = &LabelAt(arena, "Trophies", {0, -150});
-  engine::Object& raid = ui::AddLayoutNode(root, "RaidLeague", {500, 300}, {-100, 100});
-  h.m_RaidRank = &LabelAt(raid, "Rank", {0, -100});
-  h.m_RaidTrophies = &LabelAt(raid, "Score", {0, -150});
+  engine::Object& arena = kit::Panel(root, C::kArenaLeague, {-600.0f, 100.0f}, {500.0f, 300.0f});
+  h.m_ArenaRank = &Text(arena, "Rank", {0.0f, -100.0f});
+  h.m_ArenaTrophies = &Text(arena, "Trophies", {0.0f, -150.0f});
+  engine::Object& raid = kit::Panel(root, C::kRaidLeague, {-100.0f, 100.0f}, {500.0f, 300.0f});
+  h.m_RaidRank = &Text(raid, "Rank", {0.0f, -100.0f});
+  h.m_RaidTrophies = &Text(raid, "Score", {0.0f, -150.0f});
 
-  engine::Object& season = ui::AddLayoutNode(root, "SeasonStats", {700, 600}, {550, 100});
-  h.m_SeasonStatsTitle = &LabelAt(season, "Title", {0, 260});
-  h.m_DioramaImage = &ImageAt(season, "Diorama", {300, 200}, {0, 120});
-  h.m_ArenaTitle = &LabelAt(season, "ArenaTitle", {0, 0});
-  h.m_MaxEloText = &LabelAt(season, "MaxElo", {0, -50});
-  h.m_MaxEloSeasonText = &LabelAt(season, "MaxEloSeason", {0, -100});
-  h.m_TotalVictoriesText = &LabelAt(season, "TotalVictories", {0, -150});
-  h.m_SeasonVictoriesText = &LabelAt(season, "SeasonVictories", {0, -200});
-  h.m_SeasonSkullsText = &LabelAt(season, "SeasonSkulls", {0, -250});
+  engine::Object& season = kit::Panel(root, C::kSeasonStats, {550.0f, 100.0f}, {700.0f, 600.0f});
+  h.m_SeasonStatsTitle = &Text(season, "Title", {0.0f, 260.0f});
+  h.m_DioramaImage = &kit::Image(season, "Diorama", {0.0f, 120.0f}, {300.0f, 200.0f});
+  h.m_ArenaTitle = &Text(season, "ArenaTitle", {0.0f, 0.0f});
+  h.m_MaxEloText = &Text(season, "MaxElo", {0.0f, -50.0f});
+  h.m_MaxEloSeasonText = &Text(season, "MaxEloSeason", {0.0f, -100.0f});
+  h.m_TotalVictoriesText = &Text(season, "TotalVictories", {0.0f, -150.0f});
+  h.m_SeasonVictoriesText = &Text(season, "SeasonVictories", {0.0f, -200.0f});
+  h.m_SeasonSkullsText = &Text(season, "SeasonSkulls", {0.0f, -250.0f});
 
-  engine::Object& tolk = ui::AddLayoutNode(root, "Tolk", {500, 80}, {-350, -300});
-  h.m_TextLinkedWithTolk = &LabelAt(tolk, "Linked", {0, 0}).GetObject();
-  h.m_TextNotLinkedWithTolk = &LabelAt(tolk, "NotLinked", {0, 0}).GetObject();
-  ButtonAt(tolk, "Tolk", {300, 0}, h, "OnTolkButtonClicked");
+  engine::Object& tolk = kit::Panel(root, C::kTolk, {-560.0f, -300.0f}, {800.0f, 80.0f});
+  h.m_TextLinkedWithTolk =
+      &kit::Label(tolk, C::kLinked, "PROFILE/TID_LINKED_WITH_TOLK", {-100.0f, 0.0f}, {500.0f, 50.0f}).GetObject();
+  h.m_TextNotLinkedWithTolk =
+      &kit::Label(tolk, C::kNotLinked, "PROFILE/TID_NOT_LINKED_WITH_TOLK", {-100.0f, 0.0f}, {500.0f, 50.0f})
+           .GetObject();
+  kit::Button(tolk, C::kTolkButton, "PROFILE/TID_BUTTON_TOLK_ID", {300.0f, 0.0f}, kButton, h, C::kLinkTolk);
 
-  h.m_EditAvatarButton = &ButtonAt(root, "EditAvatar", {-600, 250}, h, "OpenAvatarPanel");
-  ButtonAt(root, "ArenaPasses", {-100, -300}, h, "ArenaPassesInfoPopup");
-  ButtonAt(root, "Quests", {150, -300}, h, "OnQuestsButtonClicked");
-  ButtonAt(root, "Home", {850, 480}, h, "OnHomeButtonClicked");
+  h.m_EditAvatarButton = &kit::Button(root, C::kEditAvatar, "PROFILE/TID_BUTTON_EDIT_AVATAR", {-600.0f, 250.0f},
+                                      kButton, h, C::kOpenAvatarPanel);
+  kit::Button(root, C::kArenaPasses, "PROFILE/TID_BUTTON_ARENA_PASSES", {60.0f, -300.0f}, kButton, h,
+              C::kShowArenaPasses);
+  kit::Button(root, C::kQuests, "PROFILE/TID_BUTTON_QUESTS", {380.0f, -300.0f}, kButton, h, C::kOpenQuests);
+  kit::Button(root, C::kHome, "PROFILE/TID_BUTTON_HOME", {790.0f, 480.0f}, kButton, h, C::kGoHome);
 
-  engine::Object& panel = ui::AddLayoutNode(root, "AvatarPanel", {1400, 900}, {0, 0});
-  panel.SetActive(false);
-  panel.Add<engine::Image>();
-  h.m_PanelAvatar = &panel;
-  h.m_AvatarImage = &ImageAt(panel, "AvatarImage", {300, 300}, {-450, 200});
-  h.m_AvatarName = &LabelAt(panel, "AvatarName", {-450, 0});
-  h.m_AvatarDescription = &LabelAt(panel, "AvatarDescription", {-450, -60});
-  h.m_ClaimButton = &ButtonAt(panel, "Claim", {-450, -200}, h, "UnlockAvatarAsync");
-  ButtonAt(panel, "ClosePanel", {600, 400}, h, "CloseAvatarPanel");
-  engine::Object& scrollObject = ui::AddLayoutNode(panel, "AvatarsScroll", {800, 700}, {250, -50});
-  auto& scroll = scrollObject.Add<engine::ScrollView>();
-  scroll.SetHorizontal(false);
-  scroll.SetVertical(true);
-  engine::Object& content = ui::AddLayoutNode(scrollObject, "Content", {800, 700}, {0, 0});
-  auto& grid = content.Add<engine::GridLayout>();
-  grid.SetCellSize({120.0f, 120.0f});
-  grid.SetSpacing({20.0f, 20.0f});
-  scroll.SetContent(content.Get<engine::RectNode>());
-  h.m_AvatarsScrollRect = &scroll;
-  h.m_ImageSlotsContainer = &content;
-  BuildSlotTemplate(panel, h);
+  BuildAvatarPanel(root, h);
 }
 
 }  // namespace account

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "account/login/login_scene.h"
+#include "account/profile/profile_section_layout.h"
 #include "account/register_managers.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
@@ -70,6 +71,15 @@ TEST_F(ScreenTable, EveryRegisteredPopupCallsWhatItsHandlerHasAndShowsEnglishCap
     EXPECT_EQ(ui_testing::LayoutFaults(e, ui_testing::RootLayout(name, registration.layout), english_), Faults{});
     Snapshot(name, registration.layout);
   }
+}
+
+// The menus place the profile section; its layout is checked the same way.
+TEST_F(ScreenTable, TheProfileSectionCallsWhatItsHandlerHasAndShowsEnglishCaptions) {
+  StartClient();
+  EXPECT_EQ(ui_testing::LayoutFaults(harness_.GetEngine(),
+                                     ui_testing::RootLayout("ProfileSection", BuildProfileSectionLayout), english_),
+            Faults{});
+  Snapshot("PROFILE", BuildProfileSectionLayout);
 }
 
 TEST_F(ScreenTable, TheLogInScreensCallWhatTheirHandlersHaveAndShowEnglishCaptions) {

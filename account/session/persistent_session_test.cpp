@@ -238,7 +238,7 @@ TEST_F(SessionTest, ANewPlayerAcceptsTheLegalTextsOnlyByItsButtonAndGetsTheFirst
   ASSERT_TRUE(Until([&] { return session.m_UserAuthenticated; }));
   ASSERT_TRUE(Until([&] { return Count("users/self/rewards") == 1; }));
   EXPECT_EQ(harness_.GetJournal().Count("login", "first tutorial requested"), 1u);
-  EXPECT_EQ(harness_.GetJournal().Count("matchmaking", "next tutorial match"), 1u);
+  EXPECT_EQ(harness_.GetJournal().Count("matchmaking", "training ground match"), 1u);
   EXPECT_EQ(harness_.GetJournal().Count("login", "menus requested"), 0u);
   EXPECT_FALSE(session.m_HasLoggedOut);
   EXPECT_TRUE(GameUtils::IsUserAuthenticated());

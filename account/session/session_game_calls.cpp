@@ -21,7 +21,7 @@ shell::PurchaseControl* Purchases() {
 
 void RequestFirstTutorialMatch(engine::Engine& /*engine*/) {
   shell::PersistentManagers* root = Root();
-  if (shell::MatchControl* match = root != nullptr ? root->Match() : nullptr) match->StartNextTutorialMatch();
+  if (shell::MatchControl* match = root != nullptr ? root->Match() : nullptr) match->StartTrainingGroundMatch(nullptr);
 }
 
 void ClearTutorialDialogue(engine::Engine& /*engine*/) {

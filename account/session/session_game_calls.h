@@ -13,7 +13,8 @@ class Engine;
 
 namespace account {
 
-// The match manager's next tutorial match, for a new player the first.
+// The log-in's first start: the match manager's training-ground match
+// without a raid, which is the first tutorial.
 void RequestFirstTutorialMatch(engine::Engine& engine);
 // The tutorial dialogue shows no step.
 void ClearTutorialDialogue(engine::Engine& engine);

@@ -40,6 +40,7 @@ namespace kit = ui::kit;
 
 constexpr engine::Color kPanelColor{0.12f, 0.12f, 0.16f, 0.92f};
 constexpr engine::Color kBarBackColor{0.05f, 0.05f, 0.07f, 1.0f};
+constexpr engine::Color kButtonColor{0.22f, 0.42f, 0.78f, 1.0f};
 constexpr const char* kGreyMaterial = "Materials/UIGreyscale";
 constexpr float kEntranceSeconds = 0.25f;
 
@@ -64,6 +65,16 @@ ui::UIAnimationHandler& Entrance(engine::Object& object, engine::SequencerStep s
 }
 
 // A bar filled from the left: its back, the fill and the fill's effect.
+// A button in the cards' accent colour, its caption centred.
+void ColourButton(engine::Button& button) {
+  if (auto* image = button.GetObject().Get<engine::Image>()) image->SetColor(kButtonColor);
+  if (auto* caption = button.GetObject().GetInChildren<engine::Label>()) {
+    caption->SetFontSize(22.0f);
+    caption->SetAlignment(engine::TextAlign::Center);
+    caption->SetVerticalAlign(engine::VerticalAlign::Middle);
+  }
+}
+
 struct Bar {
   engine::Object* back = nullptr;
   engine::Image* fill = nullptr;
@@ -183,12 +194,14 @@ void NextLevelDescription(engine::Object& root) {
   panel.m_NextLevel = &badge;
   panel.m_TextNextLevelDescription = &CardLabel(root, C::kDescription, {0.0f, 25.0f}, {390.0f, 140.0f}, 18.0f);
   engine::Button& upgrade = kit::Button(root, C::kUpgradeButton, "", {-95.0f, -95.0f}, {200.0f, 60.0f});
+  ColourButton(upgrade);
   panel.m_UpgradeButton = &upgrade;
   panel.m_UpgradeButtonText =
-      &CardLabel(upgrade.GetObject(), C::kUpgradeButtonText, {0.0f, 0.0f}, {200.0f, 60.0f}, 20.0f);
+      &CardLabel(upgrade.GetObject(), C::kUpgradeButtonText, {0.0f, 0.0f}, {200.0f, 60.0f}, 22.0f);
   kit::OnClick(upgrade, panel, "OnUpgradeButtonClicked");
   engine::Button& max =
       kit::Button(root, C::kMaxUpgradeButton, "SKILLS/TID_BUTTON_MAX_UPGRADE", {110.0f, -95.0f}, {180.0f, 60.0f});
+  ColourButton(max);
   kit::OnClick(max, panel, "OnMaxUpgradeButtonClicked");
 }
 

@@ -254,6 +254,13 @@ TEST_F(FaceGameplay, AContentFaultIsOneErrorLineAndTheSetUpStopsThere) {
          return Skill("skill_0004");
        },
        "SkillVisualsHandler: skill 'skill_0004': no status effect 2 for its combat value"},
+      {"unknown status effect",
+       [this] {
+         Raid::SkillPtr s = Skill("skill_0063");
+         (*s->m_RaidStatusEffects)[0]->m_StatusEffect->m_Id = "status_effect_9999";
+         return s;
+       },
+       "SkillVisualsHandler: skill 'skill_0063': no status effect definition 'status_effect_9999'"},
       {"special keyword missing",
        [this] {
          Keyword("dispel").m_Identifier = "dispelled";

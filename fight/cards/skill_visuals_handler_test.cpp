@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "content/defs/skill_def.h"
 #include "engine/core/object.h"
@@ -151,6 +152,18 @@ TEST_F(FaceVisuals, TheSquareLookTakesTheSquarePictureAndTheTimelineFrames) {
   Settle();
   EXPECT_NE(Line(face.GetObject(), "Picture").find("sprite=sprite_skill_0004_square"), std::string::npos);
   EXPECT_NE(Line(face.GetObject(), "Frame").find("sprite=sprite_timeline_frame_fire"), std::string::npos);
+}
+
+TEST_F(FaceVisuals, TheImageExporterDrawsADefinitionWithTheDefaults) {
+  SkillVisualsHandler& face = Card(CardTemplates::kExportCard);
+  const SkillDef& definition = Def("skill_0010");
+  face.SetupVisuals(&definition);
+  face.SetupGameplay(Skill("skill_0010"), heroStats, noStats, -1);
+  Settle();
+  EXPECT_EQ(Errors(), std::vector<std::string>{});
+  EXPECT_NE(Line(face.GetObject(), "Frame").find("sprite=sprite_frame_normal_0"), std::string::npos);
+  EXPECT_NE(Line(face.GetObject(), "ManaCost").find("#FFFFFFFF \"4\""), std::string::npos) << "the cost stays";
+  EXPECT_NE(Line(face.GetObject(), "Level/LevelText").find("\"Level 1\""), std::string::npos);
 }
 
 TEST_F(FaceVisuals, CustomSetFillsAPseudoCard) {

@@ -13,7 +13,9 @@
 #include "engine/core/tracked.h"
 
 namespace ui {
+namespace ui {
 class UIAnimationHandler;
+}  // namespace ui
 }  // namespace ui
 
 namespace engine {

@@ -11,7 +11,9 @@
 #include "engine/core/tracked.h"
 
 namespace ui {
+namespace ui {
 class InfoTooltipProvider;
+}  // namespace ui
 }  // namespace ui
 class SkillDef;
 

@@ -1,8 +1,35 @@
 #include "fight/client/game_manager.h"
 
+#include <algorithm>
+#include <string>
+
+#include "content/database/addressable_manager.h"
+#include "content/defs/raid_def.h"
+#include "content/lookup/game_data_lookup.h"
+#include "content/memory/memory_manager.h"
+#include "core/errors/gameplay_server_error.h"
+#include "core/log/game_log.h"
+#include "core/utils/manager_access.h"
+#include "engine/core/engine.h"
+#include "fight/client/fight_options.h"
+#include "fight/client/match_manager.h"
+#include "fight/playback/visualization_manager.h"
+#include "fight/scene/character_manager.h"
+#include "fight/scene/map_setup_handler.h"
+#include "net/endpoints/matches_api.h"
+#include "net/slots/net_slots.h"
+#include "shell/input/input_manager.h"
+#include "shell/root/persistent_managers.h"
+#include "shell/root/popups_control.h"
+#include "shell/scenes/game_scene_manager.h"
+#include "sim/match/replay.h"
+#include "sim/match/sim_board.h"
 #include "sim/match/simulator.h"
 #include "sim/records/match_data.h"
 #include "sim/records/sim_config.h"
+#include "ui/loading/loading_screen_manager.h"
+#include "ui/popups/persistent_ui_manager.h"
+#include "ui/popups/popups_manager.h"
 
 namespace {
 
@@ -10,6 +37,22 @@ bool IsTrainingMatch(const Raid::Simulator* simulator) {
   if (simulator == nullptr || simulator->m_MatchData == nullptr) return false;
   const std::optional<Raid::SimConfig>& config = simulator->m_MatchData->m_SimConfig;
   return config.has_value() && config->IsAnyTraining();
+}
+
+std::string SimulationTypeName(Raid::SimulationType type) {
+  static const char* const kNames[] = {"UNDEFINED",    "RAID_PVE",       "PVP",         "TRAINING",  "SANDBOX",
+                                       "FRIENDLY_PVP", "TRAINING_ARENA", "ENDLESS_PVE", "TOURNAMENT"};
+  const auto index = static_cast<std::size_t>(type);
+  return index < std::size(kNames) ? kNames[index] : "UNDEFINED";
+}
+
+std::string JoinSeeds(const std::vector<std::int32_t>& seeds) {
+  std::string text;
+  for (std::size_t i = 0; i < seeds.size(); ++i) {
+    if (i > 0) text += ",";
+    text += std::to_string(seeds[i]);
+  }
+  return text;
 }
 
 }  // namespace
@@ -41,4 +84,258 @@ bool GameManager::IsTutorialActionLegal(ActionType kind, const std::string& skil
     default:
       return true;
   }
+}
+
+namespace {
+
+template <class I>
+void ClearIfOurs(Slot<I>& slot, const I* self) {
+  if (slot.Get() == self) slot.Clear();
+}
+
+}  // namespace
+
+void GameManager::OnCreate() {
+  Singleton<GameManager>::OnCreate();
+  FillSlots();
+}
+
+void GameManager::OnDestroyed() { ClearSlots(); }
+
+void GameManager::FillSlots() {
+  engine::Engine& engine = GetEngine();
+  net::SessionSlotsOf(engine).fight.Fill(*this);
+  engine.Facility<net::NetSlots>().fightClient.Fill(*this);
+  ui::GameManagerSlot(engine).Fill(*this);
+  if (ui::PopupsManager* popups = engine.FindFirst<ui::PopupsManager>()) popups->m_Fight.Fill(*this);
+  if (ui::PersistentUIManager* ui = engine.FindFirst<ui::PersistentUIManager>()) ui->m_Fight.Fill(*this);
+}
+
+void GameManager::ClearSlots() {
+  engine::Engine& engine = GetEngine();
+  ClearIfOurs<net::FightLink>(net::SessionSlotsOf(engine).fight, this);
+  ClearIfOurs<FightClientState>(engine.Facility<net::NetSlots>().fightClient, this);
+  ClearIfOurs<ui::GameManagerView>(ui::GameManagerSlot(engine), this);
+  if (ui::PopupsManager* popups = engine.FindFirst<ui::PopupsManager>())
+    ClearIfOurs<ui::FightUiSlot>(popups->m_Fight, this);
+  if (ui::PersistentUIManager* ui = engine.FindFirst<ui::PersistentUIManager>())
+    ClearIfOurs<ui::FightUiSlot>(ui->m_Fight, this);
+}
+
+void GameManager::RepeatCheckMatchSilent(int retriesLeft) { engine::StartTask(*this, RepeatCheck(retriesLeft)); }
+
+engine::Task GameManager::RepeatCheck(int retriesLeft) {
+  while (true) {
+    co_await engine::Seconds(5.0f);
+    if (m_Surrender || m_RoundActionsReceived || m_AskingServerForRoundActions) co_return;
+    if (!m_SendingActions) break;
+  }
+  net::MatchesApi::CheckMatch(retriesLeft);
+}
+
+bool GameManager::IsSummaryTabShown() const {
+  const RaidUIManager* screen = m_RaidUIManager.Get();
+  const TabSummaryHandler* tab = screen != nullptr ? screen->m_TabSummaryHandler.Get() : nullptr;
+  return tab != nullptr && tab->GetObject().ActiveSelf();
+}
+
+void GameManager::HideSummaryTab() {
+  RaidUIManager* screen = m_RaidUIManager.Get();
+  if (TabSummaryHandler* tab = screen != nullptr ? screen->m_TabSummaryHandler.Get() : nullptr) {
+    tab->GetObject().SetActive(false);
+  }
+}
+
+bool GameManager::IsAnyTraining() const { return IsTrainingMatch(m_Simulator.get()); }
+
+bool GameManager::IsTutorialHoldingTaps() const {
+  if (!IsAnyTraining()) return false;
+  const GameplayTutorialManager* tutorial = m_TutorialManager.Get();
+  return tutorial != nullptr && tutorial->m_CurrentAction.has_value() && !tutorial->m_CurrentAction->m_Optional;
+}
+
+int GameManager::GetMatchLevel() const {
+  return m_Simulator != nullptr && m_Simulator->m_SimBoard != nullptr ? m_Simulator->GetMatchLevel() : 0;
+}
+
+void GameManager::OnStart() { engine::StartTask(*this, StartUp()); }
+
+MatchManager* GameManager::Match() const { return CurrentMatchManager(); }
+
+engine::Task GameManager::StartUp() {
+  m_GameplayLogicReady = false;
+  m_WaitingForMulligan = false;
+  m_PlayerIsReady = false;
+  m_WaitingForPlayerInput = false;
+  m_ControllingPlayer2 = false;
+  m_Surrender = false;
+  m_HeroesWithChosenSkill.clear();
+  m_MulliganChoiceId.reset();
+  m_Autoplay = m_Autoplay || GetEngine().Facility<FightOptions>().autoplay;
+
+  co_await engine::Until([] {
+    shell::PersistentManagers* root = shell::PersistentManagers::Instance();
+    const AddressableManager* assets = root != nullptr ? root->m_AddressableManager.Get() : nullptr;
+    return assets != nullptr && assets->m_IsLoaded;
+  });
+  co_await engine::Until([] { return GameUtils::IsUserAuthenticated(); });
+
+  bool ok = false;
+  co_await SetUpMatch(ok);
+  if (!ok) co_return;
+
+  MatchManager* match = Match();
+  StartSimulation(match->m_FirstSeed);
+  m_GameplayLogicReady = true;
+
+  co_await engine::Until([this] {
+    shell::PersistentManagers* root = shell::PersistentManagers::Instance();
+    if (root == nullptr) return false;
+    const shell::GameSceneManager* scenes = root->m_GameScenesManager.Get();
+    const MemoryManager* memory = root->m_MemoryManager.Get();
+    const ui::LoadingScreenManager* loading = GetEngine().FindFirst<ui::LoadingScreenManager>();
+    return (scenes == nullptr || scenes->IsCurrentSceneFullyLoaded()) &&
+           (memory == nullptr || !memory->m_LoadingMemory) && (loading == nullptr || !loading->IsLoadingScreenActive());
+  });
+  if (VisualizationManager* playback = m_VisualizationManager.Get())
+    playback->StartProcessingVisualizationQueueCoroutine();
+  if (shell::InputManager* input = GetEngine().FindFirst<shell::InputManager>()) input->BlockInput(false);
+}
+
+engine::Task GameManager::SetUpMatch(bool& ok) {
+  if (engine::Object* tagged = GetEngine().FindByTag(MapSetupHandler::kTag)) {
+    m_MapSetupHandler = tagged->Get<MapSetupHandler>();
+  }
+  const MapSetupHandler* mapSetup = m_MapSetupHandler.Get();
+  m_RaidDef = mapSetup != nullptr ? mapSetup->m_RaidDef : nullptr;
+  co_await engine::Until([] { return GameUtils::GameData().IsLoaded(); });
+
+  MatchManager* match = Match();
+  const Raid::MatchData* data = match != nullptr ? match->m_MatchData.get() : nullptr;
+  if (data == nullptr || !data->m_SimConfig || !data->m_SimConfig->m_RaidDefId) {
+    LeaveWithError("The match has no data to play");
+    co_return;
+  }
+  try {
+    m_RaidDef = &GameUtils::GameData().GetRaidById(*data->m_SimConfig->m_RaidDefId);
+  } catch (const std::exception& error) {
+    LeaveWithError(std::string("The match names a raid that is not loaded: ") + error.what());
+    co_return;
+  }
+  m_Simulator = match->CreateSimulator();
+  // The controller plays the local side itself with autoplay: the
+  // simulator's own autoplay would never stop for the round input, so the
+  // rounds would not be handed over and recorded as the backend sees them.
+  m_Simulator->m_MatchIsAutoplay = false;
+
+  VisualizationManager* playback = m_VisualizationManager.Get();
+  if (playback != nullptr) {
+    playback->Setup();
+    FightOptions& options = GetEngine().Facility<FightOptions>();
+    const Raid::Simulator* simulator = m_Simulator.get();
+    m_Simulator->m_VisualizationRequestCallback = [playback, &options,
+                                                   simulator](const Raid::SimulatorStateSnapshot& snapshot) {
+      if (options.onSnapshot) options.onSnapshot(*simulator, snapshot);
+      playback->VisualizationRequestOnStateChangeCallback(snapshot);
+    };
+  }
+  if (CharacterManager* characters = m_CharacterManager.Get()) {
+    characters->Setup(*m_Simulator->m_SimBoard);
+    co_await engine::Until([this] {
+      const CharacterManager* loading = m_CharacterManager.Get();
+      return loading == nullptr || loading->m_LoadingCharacters < 1;
+    });
+  }
+  ok = true;
+}
+
+void GameManager::StartSimulation(const std::array<std::int32_t, 3>& seeds) {
+  const Raid::SimConfig& config = m_Simulator->Config();
+  const MatchManager* match = Match();
+  GetEngine().GetJournal().Info(kChannel, "start",
+                                {{"type", SimulationTypeName(config.m_SimulationType)},
+                                 {"raid", config.m_RaidDefId.value_or(std::string())},
+                                 {"server", match != nullptr && match->m_IsUsingLocalServer ? "local" : "online"}});
+  m_LastRandomSeeds.assign(seeds.begin(), seeds.end());
+  m_Simulator->SetSeedsAndRun(m_LastRandomSeeds, true);
+}
+
+void GameManager::LeaveWithError(const std::string& reason) {
+  GameUtils::GameLog::LogError("[GameManager] " + reason, true);
+  if (shell::PopupsControl* popups = shell::CurrentPopups(GetEngine())) {
+    popups->ShowConfirmation({"POPUPS/TID_TEXT_ERROR", "ERROR/TID_INTERNAL_ERROR", "MISC/TID_OK", "", nullptr, nullptr},
+                             false);
+  }
+  engine::StartTask(*this, BackToMenus());
+}
+
+void GameManager::SimulatorContinueWithSameSeed() {
+  if (m_Simulator != nullptr) m_Simulator->Run();
+}
+
+void GameManager::SpawnStageEnemies() {
+  if (m_Simulator == nullptr) return;
+  CharacterManager* characters = m_CharacterManager.Get();
+  const std::optional<Raid::CharacterList>& next = m_Simulator->m_SimBoard->m_NextEnemyCharacters;
+  if (characters != nullptr && next) characters->SpawnStageEnemies(*next);
+}
+
+void GameManager::OnServerMatchResponseReceived(const Model::RoundActionResponse& response) {
+  m_AskingServerForRoundActions = false;
+  if (m_Simulator == nullptr) return;
+  const int round = ShownRound();
+  if (!response.m_RandomSeeds || response.m_RandomSeeds->size() < 3 || !response.m_RoundActions) {
+    // Never a round played from stale seeds or an index past the end.
+    GameUtils::GameLog::LogError("[GameManager] A round answer without three seeds and the round's actions", true);
+    GameUtils::HandleGameplayServerError(BackendResponseCode::INTERNAL_ERROR, nullptr, 0);
+    return;
+  }
+  m_RoundActionsReceived = true;
+  m_LastRandomSeeds.assign(response.m_RandomSeeds->begin(), response.m_RandomSeeds->begin() + 3);
+  GetEngine().GetJournal().Info(kChannel, "answer",
+                                {{"round", std::to_string(round)}, {"seeds", JoinSeeds(m_LastRandomSeeds)}});
+  m_Simulator->ApplyServerRoundActions(std::make_shared<const Raid::ServerRoundActions>(*response.m_RoundActions),
+                                       m_LastRandomSeeds);
+  if (m_Simulator->m_SimResult.m_EndState == Raid::EndState::ERROR) {
+    GameUtils::GameLog::LogError(std::string("[GameManager] The simulator refused the round actions of player ") +
+                                     (m_Simulator->m_SimResult.m_Player1Error ? "1" : "2"),
+                                 true);
+    Surrender();
+  }
+}
+
+std::uint8_t GameManager::LocalSurrenderIndex() const {
+  if (m_ControllingPlayer2) return 2;
+  const bool player2 =
+      m_Simulator != nullptr && m_Simulator->m_SimBoard != nullptr && !m_Simulator->m_SimBoard->m_Player1;
+  return player2 ? 2 : 1;
+}
+
+void GameManager::Surrender() {
+  if (m_Surrender) return;
+  const MatchManager* match = Match();
+  if (match != nullptr && !match->m_IsUsingLocalServer) {
+    // The backend answers through the notification document.
+    m_Surrender = true;
+    GetEngine().GetJournal().Info(kChannel, "surrender", {{"server", "online"}});
+    return;
+  }
+  SurrenderTookPlace(LocalSurrenderIndex(), true);
+}
+
+void GameManager::SurrenderTookPlace(std::uint8_t surrenderIdx, bool local) {
+  m_Surrender = true;
+  GetEngine().GetJournal().Info(kChannel, "surrender",
+                                {{"index", std::to_string(surrenderIdx)}, {"local", local ? "true" : "false"}});
+  if (m_Simulator != nullptr) m_Simulator->RequestSurrender(surrenderIdx);
+}
+
+void GameManager::OnEnemyEmoteReceived(const Raid::AssetId& emote) {
+  GetEngine().GetJournal().Info("fight.emotes", "enemy emote", {{"id", emote.m_DefId.value_or(std::string())}});
+}
+
+int GameManager::ShownRound() const {
+  const VisualizationManager* playback = m_VisualizationManager.Get();
+  if (playback != nullptr && playback->m_CurrentSnapshot != nullptr) return playback->m_CurrentSnapshot->m_CurrentRound;
+  return m_Simulator != nullptr && m_Simulator->m_SimBoard != nullptr ? m_Simulator->m_SimBoard->m_CurrentRound : 0;
 }

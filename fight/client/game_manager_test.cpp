@@ -6,6 +6,8 @@
 
 #include "engine/core/harness.h"
 #include "fight/testing/gameplay_scene.h"
+#include "net/slots/net_slots.h"
+#include "sim/match/replay.h"
 
 namespace {
 
@@ -66,6 +68,43 @@ TEST(GameManager, OutsideTrainingOrBetweenStepsEveryActionIsLegal) {
     if (type == Raid::SimulationType::PVP) scene.tutorial->m_CurrentAction = Step(Kind::READY, "");
     EXPECT_TRUE(scene.game->IsTutorialActionLegal(Kind::CLICK_SKILL, "a")) << static_cast<int>(type);
   }
+}
+
+TEST(GameManager, ARoundAnswerWithoutThreeSeedsOrActionsIsRefused) {
+  const struct {
+    const char* name;
+    std::optional<std::vector<std::int32_t>> seeds;
+    bool actions;
+  } cases[] = {
+      {"two seeds", std::vector<std::int32_t>{1, 2}, true},
+      {"no seeds", std::nullopt, true},
+      {"no actions", std::vector<std::int32_t>{1, 2, 3}, false},
+  };
+  for (const auto& c : cases) {
+    engine::Harness h;
+    fight_testing::GameplayScene scene = fight_testing::BuildGameplayScene(h.GetEngine());
+    Model::RoundActionResponse answer;
+    answer.m_RandomSeeds = c.seeds;
+    if (c.actions) answer.m_RoundActions = Raid::ServerRoundActions();
+    scene.game->OnServerMatchResponseReceived(answer);
+    EXPECT_FALSE(scene.game->m_RoundActionsReceived) << c.name;
+    EXPECT_TRUE(scene.game->m_LastRandomSeeds.empty()) << c.name;
+    EXPECT_EQ(h.GetJournal().Count("game", "A round answer without three seeds"), 1u) << c.name;
+  }
+}
+
+TEST(GameManager, TheControllerFillsTheFightsSlotsWhileItLives) {
+  engine::Harness h;
+  fight_testing::GameplayScene scene = fight_testing::BuildGameplayScene(h.GetEngine());
+  engine::Engine& engine = h.GetEngine();
+  EXPECT_EQ(net::SessionSlotsOf(engine).fight.Get(), scene.game);
+  EXPECT_EQ(engine.Facility<net::NetSlots>().fightClient.Get(), scene.game);
+  EXPECT_EQ(ui::GameManagerSlot(engine).Get(), scene.game);
+  h->Destroy(scene.game->GetObject());
+  h.Step();
+  EXPECT_EQ(net::SessionSlotsOf(engine).fight.Get(), nullptr);
+  EXPECT_EQ(engine.Facility<net::NetSlots>().fightClient.Get(), nullptr);
+  EXPECT_EQ(ui::GameManagerSlot(engine).Get(), nullptr);
 }
 
 TEST(GameManager, TheSceneHasOneController) {

@@ -1,10 +1,14 @@
 #include "fight/testing/screen_fixture.h"
 
 #include <filesystem>
+#include <stdexcept>
 
+#include "content/catalogue/content_readers.h"
+#include "content/database/addressable_manager.h"
 #include "core/audio/sound_id.h"
 #include "core/slots/manager_slots.h"
 #include "core/text/text_table.h"
+#include "engine/assets/assets.h"
 #include "engine/ui/ui_screen.h"
 #include "ui/testing/layout_check.h"
 #include "ui/testing/screen_snapshot.h"
@@ -33,6 +37,15 @@ std::vector<std::string> ScreenFixture::TakeSounds() {
   }
   slots.audio.calls.clear();
   return sounds;
+}
+
+void ScreenFixture::LoadShippedContent() {
+  engine::Assets& assets = e.Facility<engine::Assets>();
+  assets.SetRoot(std::filesystem::path(SKARNHOLD_SOURCE_DIR) / "assets");
+  RegisterContentReaders(assets);
+  AddressableManager& database = e.CreateObject("Content").Add<AddressableManager>();
+  engine::StartTask(database, database.Setup());
+  if (!h.StepUntil([&] { return database.m_IsLoaded; }, 2000)) throw std::runtime_error("the content did not load");
 }
 
 std::string ScreenFixture::Dump() { return e.Facility<engine::UiScreen>().Dump(); }

@@ -22,6 +22,9 @@ class ScreenFixture {
   // The sound ids played through the audio slot since the last call, by
   // name, in order.
   std::vector<std::string> TakeSounds();
+  // Loads the shipped definitions (assets/content) into the content
+  // database, for widgets that look definitions up.
+  void LoadShippedContent();
   // The draw-list dump of the last frame.
   std::string Dump();
   // Steps one frame and writes the screen's picture (when asked for through

@@ -40,6 +40,10 @@ void MatchManager::LoadGameplay(const MapDef& map) {
 
 void MatchManager::StartNextTutorialMatch() { GetEngine().GetJournal().Info(kChannel, "next tutorial match"); }
 
+void MatchManager::StartTrainingGroundMatch(const RaidDef* raid) {
+  GetEngine().GetJournal().Info(kChannel, "training ground match", {{"raid", raid != nullptr ? "given" : "none"}});
+}
+
 engine::Task MatchManager::FriendlyPVP(std::string code) {
   // The code is the player's own input: journalled by its length only.
   GetEngine().GetJournal().Info(kChannel, "friendly match", {{"codeLength", std::to_string(code.size())}});

@@ -37,6 +37,8 @@ class MatchManager : public engine::Component, public MatchControl {
   void LoadGameplay(const MapDef& map) override;
   // Recorded; no tutorial fight starts.
   void StartNextTutorialMatch() override;
+  // Recorded; no training fight starts.
+  void StartTrainingGroundMatch(const RaidDef* raid) override;
   // Recorded; ends at once without joining.
   engine::Task FriendlyPVP(std::string code) override;
 };

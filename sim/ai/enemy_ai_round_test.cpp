@@ -255,7 +255,9 @@ TEST_F(PredictionTest, APredictionLeavesTheLivePassivesConditionAsItWas) {
     }
     enemyKnight_->m_UltimateCharges = 0;
     if (predictFirst) {
-      simulator.PredictActionTargets({Strike(enemyKnight_)}, *random_);
+      // The Knight's Strike is cast on the copies because a target is
+      // chosen after it; the last aimed cast never is.
+      simulator.PredictActionTargets({Strike(enemyKnight_), Strike(enemySage_)}, *random_);
       EXPECT_FALSE(passive->m_SkillCondition->m_ConditionData->m_ConditionHasTriggered);
     }
     // The live round starts from the same generator either way.
@@ -325,7 +327,8 @@ TEST_F(PredictionTest, APredictionLeavesNoMarkOnThePassivesItShares) {
         break;
       }
     }
-    if (predictFirst) simulator.PredictActionTargets({Strike(enemyKnight_)}, *random_);
+    // The Knight's Strike is cast on the copies: a target is chosen after it.
+    if (predictFirst) simulator.PredictActionTargets({Strike(enemyKnight_), Strike(enemySage_)}, *random_);
     // A power's passive is on the board, which no snapshot shows.
     std::vector<std::string> shown = {Describe(simulator.BuildStateSnapshot()), Marks(*passive)};
     // The live cast, from the same generator either way, aims elsewhere

@@ -36,22 +36,51 @@ std::vector<CharacterAction> Simulator::PredictActionTargets(const std::vector<C
                                                              DeterministicRandom& generator) {
   const SimBoard& board = *m_SimBoard;
   SkillResolutionContext context(board.m_Player1, board.m_CurrentRound, board.m_ManaPlayer1, board.m_ManaPlayer2);
+  std::vector<CharacterAction> result;
+  result.reserve(actions.size());
+  // A round plays a handful of cards: their indexes stay inside the lists.
+  SmallList<std::size_t, 8> untargetedAt;
+  SmallList<std::size_t, 8> targetedAt;
+  for (std::size_t i = 0; i < actions.size(); ++i) {
+    const CharacterAction& action = actions[i];
+    if (action.m_Skill->GetSelectableTargetType() == TargetType::UNDEFINED) {
+      untargetedAt.push_back(i);
+      result.push_back(action);
+    } else {
+      targetedAt.push_back(i);
+    }
+  }
+
+  // A cast on the copies only matters to the target choices after it:
+  // nothing else reads the copies, and the look-ahead leaves no mark on live
+  // objects. So the casts that need no target are resolved only when some
+  // target is still to be chosen, and the last aimed cast never is.
+  const bool choosesTargets = !targetedAt.empty();
+  const bool casts = choosesTargets && (!untargetedAt.empty() || targetedAt.size() > 1);
+
   // The copies of the last prediction are refilled; one still held
   // elsewhere is replaced rather than changed under its holder.
   CharacterList& copies = m_LookAheadCharacters;
-  copies.resize(m_StageCharacters.size());
-  for (std::size_t i = 0; i < copies.size(); ++i) {
-    if (copies[i] == nullptr || copies[i].use_count() != 1) copies[i] = std::make_shared<Character>();
-    m_StageCharacters[i]->CopyForLookAheadInto(*copies[i]);
+  if (choosesTargets) {
+    copies.resize(m_StageCharacters.size());
+    for (std::size_t i = 0; i < copies.size(); ++i) {
+      if (copies[i] == nullptr || copies[i].use_count() != 1) copies[i] = std::make_shared<Character>();
+      m_StageCharacters[i]->CopyForLookAheadInto(*copies[i]);
+    }
   }
 
   // The passives the copies share with the live characters and the board
   // get back, however the look-ahead ends, the marks its casts set on them.
-  m_LookAheadPassiveMarks.Take(m_StageCharacters, m_SimBoard.get());
   struct RestoreMarks {
-    const SharedPassiveMarks& m_Marks;
-    ~RestoreMarks() { m_Marks.Restore(); }
-  } restoreMarks{m_LookAheadPassiveMarks};
+    const SharedPassiveMarks* m_Marks;
+    ~RestoreMarks() {
+      if (m_Marks != nullptr) m_Marks->Restore();
+    }
+  } restoreMarks{nullptr};
+  if (casts) {
+    m_LookAheadPassiveMarks.Take(m_StageCharacters, m_SimBoard.get());
+    restoreMarks.m_Marks = &m_LookAheadPassiveMarks;
+  }
 
   // Resolves the skill as its caster's copy would, without a simulator.
   const auto resolveOnCopies = [&](const CharacterAction& action, const CharacterPtr& casterCopy,
@@ -64,29 +93,23 @@ std::vector<CharacterAction> Simulator::PredictActionTargets(const std::vector<C
         .Resolve();
   };
 
-  std::vector<CharacterAction> result;
-  result.reserve(actions.size());
-  // A round plays a handful of cards: their indexes stay inside the list.
-  SmallList<std::size_t, 8> targetedAt;
-  for (std::size_t i = 0; i < actions.size(); ++i) {
-    const CharacterAction& action = actions[i];
-    if (action.m_Skill->GetSelectableTargetType() == TargetType::UNDEFINED) {
+  if (casts) {
+    for (std::size_t index : untargetedAt) {
+      const CharacterAction& action = actions[index];
       context.m_SelectedTargetLocked = true;
       resolveOnCopies(action, FindCharacterById(action.m_Caster.get(), copies), nullptr);
-      result.push_back(action);
-    } else {
-      targetedAt.push_back(i);
     }
   }
 
   const bool secondWeakest = generator.Next(0, 100) < kSecondWeakestBelow;
-  for (std::size_t index : targetedAt) {
+  for (std::size_t k = 0; k < targetedAt.size(); ++k) {
+    const std::size_t index = targetedAt[k];
     const CharacterAction& action = actions[index];
     const CharacterPtr casterCopy = FindCharacterById(action.m_Caster.get(), copies);
     CharacterPtr target = casterCopy == nullptr ? nullptr
                                                 : ChooseAITarget(action.m_Skill->GetSelectableTargetType(), casterCopy,
                                                                  copies, secondWeakest);
-    resolveOnCopies(action, casterCopy, target);
+    if (k + 1 < targetedAt.size()) resolveOnCopies(action, casterCopy, target);
     CharacterAction targeted = action;
     targeted.m_Target = std::move(target);
     result.insert(result.begin() + static_cast<std::ptrdiff_t>(std::min(index, result.size())), std::move(targeted));
@@ -155,7 +178,11 @@ CharacterPtr Simulator::FindSecondLowestHealthCharacter(bool enemiesOfCaster, bo
 CharacterPtr Simulator::FindCharacterById(const Character* character, const CharacterList& characters) {
   if (character == nullptr) return nullptr;
   for (const CharacterPtr& candidate : characters) {
-    if (candidate != nullptr && candidate->m_Id == character->m_Id) return candidate;
+    // The same object has the same id: most searches end on the pointer
+    // without comparing ids.
+    if (candidate != nullptr && (candidate.get() == character || candidate->m_Id == character->m_Id)) {
+      return candidate;
+    }
   }
   return nullptr;
 }

@@ -224,13 +224,6 @@ int32_t Character::GetSkillManaCost(const Skill& skill) const {
   return cost < 0 ? 0 : cost;
 }
 
-bool Character::HasStatusEffect(StatusEffectType kind) const {
-  return std::any_of(m_AttachedStatusEffects.begin(), m_AttachedStatusEffects.end(),
-                     [kind](const StatusEffectData& status) {
-                       return status.m_StatusEffect && status.m_StatusEffect->m_Effect == kind;
-                     });
-}
-
 bool Character::CanEquipItem(const Simulator& simulator) const {
   const bool pve =
       simulator.m_MatchData && simulator.m_MatchData->m_SimConfig && simulator.m_MatchData->m_SimConfig->IsPvE();

@@ -11,8 +11,8 @@
 // on the character; passives and ultimate charge; deck, hand and draw) live
 // in their own files beside this one (character_damage.cpp,
 // character_status_effects.cpp, character_passives.cpp, character_deck.cpp)
-// and are declared in one block below; HasStatusEffect, which the
-// simulator's visibility test needs, is with the lifecycle in character.cpp.
+// and are declared in one block below; HasStatusEffect, which nearly every
+// step of a cast asks, is defined here so that it needs no call.
 #pragma once
 
 #include <cstdint>
@@ -120,7 +120,12 @@ class Character : public std::enable_shared_from_this<Character> {
   // 0 once an alteration list exists.
   int32_t GetSkillManaCost(const Skill& skill) const;
   // Some attached status effect is of that kind, visible or not.
-  bool HasStatusEffect(StatusEffectType kind) const;
+  bool HasStatusEffect(StatusEffectType kind) const {
+    for (const StatusEffectData& status : m_AttachedStatusEffects) {
+      if (status.m_StatusEffect && status.m_StatusEffect->m_Effect == kind) return true;
+    }
+    return false;
+  }
 
   // --- Combat: damage, healing, shields and death (character_damage.cpp) ---
   // Every hit, from skills and from status effects. The resistance table is

@@ -34,7 +34,8 @@ int32_t TickCount() {
 
 DeterministicRandom DeterministicRandom::FromClock() { return DeterministicRandom(TickCount()); }
 
-DeterministicRandom::DeterministicRandom(int32_t seed) {
+void DeterministicRandom::FillSeedTable() {
+  const int32_t seed = m_Seed;
   const int32_t subtraction = seed == INT32_MIN ? kModulus : (seed < 0 ? -seed : seed);
   int32_t mj = kSeedBase - subtraction;
   m_SeedTable[55] = mj;

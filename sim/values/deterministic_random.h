@@ -9,7 +9,9 @@
 
 class DeterministicRandom {
  public:
-  explicit DeterministicRandom(int32_t seed);
+  // The seed table is built at the first draw: a match seeds three
+  // generators every round, and some are never drawn from.
+  explicit DeterministicRandom(int32_t seed) : m_Seed(seed) {}
   // Seeded with the tick count (milliseconds of the steady clock as an
   // int): draws that no seed reproduces, so every use is named.
   static DeterministicRandom FromClock();
@@ -47,7 +49,12 @@ class DeterministicRandom {
   [[noreturn]] static void ThrowMinAboveMax();
   int32_t NextLargeRange(int32_t minValue, int32_t maxValue, int64_t range);
 
+  void FillSeedTable();
+
   int32_t InternalSample() {
+    if (m_ReadIndex == 0) [[unlikely]] {
+      FillSeedTable();
+    }
     if (++m_WriteIndex >= 56) m_WriteIndex = 1;
     if (++m_ReadIndex >= 56) m_ReadIndex = 1;
     // The rules are 32-bit signed arithmetic that wraps, done unsigned.
@@ -63,7 +70,9 @@ class DeterministicRandom {
   }
   double LargeRangeSample();
 
+  int32_t m_Seed;
   int m_WriteIndex = 0;
-  int m_ReadIndex = 21;
+  // 0 until the table is filled, then 1 to 55.
+  int m_ReadIndex = 0;
   int32_t m_SeedTable[56] = {};
 };

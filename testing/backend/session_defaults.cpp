@@ -32,6 +32,8 @@ nlohmann::json DefaultServerConfig(const SessionDefaults& defaults) {
           {"m_SeasonEnd", defaults.seasonEndMs},
           {"m_LastDailyDeals", defaults.dailyDealsMs},
           {"m_BattlepassId", defaults.battlePassId},
+          {"m_WeeklyRaidId", "raid_0001"},
+          {"m_QueuePVPTime", 60},
           {"m_EULAVersion", "1"},
           {"m_PrivacyPolicyVersion", "1"},
           {"m_BaseSettings",

@@ -23,7 +23,7 @@ struct SessionDefaults {
   std::string seasonId = "season_01";
   std::int32_t seasonNumber = 1;
   std::int64_t seasonEndMs = 1769904000000;  // 2026-02-01 00:00 UTC
-  std::string battlePassId = "battlepass_01";
+  std::string battlePassId = "battlepass_0001";
   std::string battlePassEnd = "2026-02-01T00:00:00Z";
   std::int64_t dailyDealsMs = 1767225600000;
 };

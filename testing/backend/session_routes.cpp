@@ -13,11 +13,6 @@ namespace {
 
 constexpr const char* kSeenPrefix = "players/self/notification/seen/";
 
-nlohmann::json BodyOf(const LoggedRequest& request) {
-  if (request.body.empty()) return nullptr;
-  return nlohmann::json::parse(request.body, nullptr, false);
-}
-
 bool SameNotification(const nlohmann::json& a, const nlohmann::json& b) {
   return a.value("m_Timestamp", nlohmann::json()) == b.value("m_Timestamp", nlohmann::json()) &&
          a.value("m_Type", nlohmann::json()) == b.value("m_Type", nlohmann::json()) &&
@@ -63,6 +58,11 @@ void SessionRoutes::SetBan(const std::string& cloudUserId, std::optional<std::in
 void SessionRoutes::SetTournament(nlohmann::json tournament) {
   std::lock_guard lock(mutex_);
   tournament_ = std::move(tournament);
+}
+
+void SessionRoutes::SetTutorialChest(std::string chestId) {
+  std::lock_guard lock(mutex_);
+  tutorialChest_ = std::move(chestId);
 }
 
 void SessionRoutes::ScriptOpponentRound(std::int32_t round, nlohmann::json roundActions) {
@@ -127,17 +127,17 @@ std::vector<nlohmann::json> SessionRoutes::LoggedEvents() const {
 }
 
 void SessionRoutes::RequireIdTokens() {
+  backend_.RequirePlayerTokens();
   std::lock_guard lock(mutex_);
   requireIdTokens_ = true;
 }
 
 std::optional<ScriptedReply> SessionRoutes::Answer(const LoggedRequest& request) {
   const std::string route = request.Route();
-  const nlohmann::json body = BodyOf(request);
+  const nlohmann::json body = request.BodyJson();
   const std::optional<std::string> caller = IdTokenUser(backend_.Cloud(), request);
   std::lock_guard lock(mutex_);
-  if (requireIdTokens_ && !caller && IsPlayerRoute(route))
-    return ScriptedReply::Code(BackendResponseCode::UNAUTHORIZED);
+  // Untokened player requests were answered by the backend before this.
   const std::string uid = requireIdTokens_ && caller ? *caller : signedIn_;
   Account& account = accounts_[uid];
   if (auto answered = AnswerPlayer(request.method, route, body, account)) return answered;
@@ -164,7 +164,8 @@ std::optional<ScriptedReply> SessionRoutes::AnswerPlayer(const std::string& meth
     account.user.update(body);
     return ScriptedReply::Success();
   }
-  if (route == "players/self/accountflag" && method == "PUT") {
+  const bool tutorialFlag = route == "players/self/accountflag/tutorial";
+  if ((route == "players/self/accountflag" || tutorialFlag) && method == "PUT") {
     if (!account.player) return ScriptedReply::Code(BackendResponseCode::USER_NOT_FOUND);
     if (!body.is_object() || !body.contains("flag") || !body["flag"].is_number_integer()) {
       return ScriptedReply::Code(BackendResponseCode::BAD_REQUEST, "a flag is expected");
@@ -172,7 +173,17 @@ std::optional<ScriptedReply> SessionRoutes::AnswerPlayer(const std::string& meth
     nlohmann::json& player = *account.player;
     const std::int64_t flags = player.value("m_AccountFlags", std::int64_t{0});
     player["m_AccountFlags"] = flags | body["flag"].get<std::int64_t>();
-    return ScriptedReply::Success();
+    if (!tutorialFlag) return ScriptedReply::Success();
+    // The won tutorial's skulls and trophies, and its chest.
+    const auto integer = [&body](const char* key) {
+      return body.contains(key) && body[key].is_number_integer() ? body[key].get<std::int64_t>() : std::int64_t{0};
+    };
+    const std::int64_t skulls = integer("skulls");
+    const std::int64_t elo = integer("elo");
+    nlohmann::json chests = nlohmann::json::array();
+    if (!tutorialChest_.empty()) chests.push_back({{"m_ChestId", tutorialChest_}});
+    return ScriptedReply::Success(
+        {{"deltaSkulls", skulls}, {"deltaElo", elo}, {"chests", chests}, {"player", nullptr}});
   }
   if (route == "players/self/heroes" && method == "GET") {
     if (!account.player) return ScriptedReply::Code(BackendResponseCode::USER_NOT_FOUND);

@@ -48,6 +48,8 @@ class SessionRoutes {
   // (0: without an end); none lifts it.
   void SetBan(const std::string& cloudUserId, std::optional<std::int64_t> unbanSeconds);
   void SetTournament(nlohmann::json tournament);
+  // The chest a won tutorial's flag answer gives (none: no chest).
+  void SetTutorialChest(std::string chestId);
   // The opponent's side of a round is in; the answer the backend serves
   // once the player's side is in too ({"m_Round", "m_RandomSeeds",
   // "m_RoundActions"}; "m_Round" is set to `round`). When the player's
@@ -96,6 +98,7 @@ class SessionRoutes {
   bool requireIdTokens_ = false;
   std::map<std::string, Account> accounts_;
   nlohmann::json tournament_ = nlohmann::json::object();
+  std::string tutorialChest_;
   std::map<std::int32_t, nlohmann::json> opponentRounds_;
   std::vector<nlohmann::json> events_;
   // Last, so the handler leaves before the members it reads.

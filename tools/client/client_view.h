@@ -4,7 +4,7 @@
 // exchanges, the configuration document's listener and snapshots, scene
 // loads, popups, the log-in screens, the pages the browser and in-app tab
 // stand-ins open and the match, plus every error of any channel; extra
-// channels add to it; quiet keeps the match and the errors.
+// channels add to it; quiet keeps the match, the fights and the errors.
 #pragma once
 
 #include <functional>

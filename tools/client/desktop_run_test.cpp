@@ -18,6 +18,7 @@
 #include <nlohmann/json.hpp>
 
 #include "account/register_managers.h"
+#include "fight/register_managers.h"
 #include "platform/cloud/fake_cloud.h"
 #include "testing/backend/client_backend.h"
 #include "testing/backend/test_backend.h"
@@ -73,6 +74,7 @@ class DesktopRun : public ::testing::Test {
                                      [](shell::PersistentManagers& root) {
                                        ui::RegisterManagers(root);
                                        account::RegisterManagers(root);
+                                       fight::RegisterManagers(root);
                                      }});
     run.out = out.str();
     run.err = err.str();
@@ -89,15 +91,16 @@ class DesktopRun : public ::testing::Test {
 
 TEST_F(DesktopRun, TheFirstStartScriptLogsInThroughThePageAndMakesTheGameAccount) {
   const std::string script = (kSource / "assets/input/desktop_tolk_first_start.txt").string();
-  const DesktopRunResult run = Client({"--auth-mode", "desktop", "--input", script});
+  const DesktopRunResult run = Client(
+      {"--auth-mode", "desktop", "--input", script, "--match", (kSource / "assets/matches/sample_raid.json").string()});
   ASSERT_EQ(run.code, 0) << run.out << run.err;
   const std::string& out = run.out;
   // In this order: the section, the page, the log-in answered "no game
   // account", the form, the registration, the player, the legal texts, the
   // tutorial, the match.
   std::size_t at = out.find("login: section LOGIN flow=desktop");
-  for (const char* next : {"url=http", "POST /api/auth/tolk/login 200 code 6", "login: form mode=REGISTER_CLEAN",
-                           "POST /api/auth/tolk/register 200 code 0", "GET /api/GetPlayerData 200",
+  for (const char* next : {"url=http", "POST /api/auth/tolk/login status=200 code=6", "login: form mode=REGISTER_CLEAN",
+                           "POST /api/auth/tolk/register status=200 code=0", "GET /api/GetPlayerData status=200",
                            "show CONFIRMATION title=INFORMATION text=I accept", "login: first tutorial requested",
                            "match: play file=", "client: quit code=0"}) {
     at = After(out, next, at);

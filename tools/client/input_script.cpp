@@ -5,6 +5,7 @@
 #include <sstream>
 #include <system_error>
 
+#include "core/utils/manager_access.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
 #include "engine/input/input_devices.h"
@@ -71,6 +72,12 @@ ParsedInputScript ParseInputScript(const std::string& text) {
   int number = 0;
   while (std::getline(stream, raw)) {
     ++number;
+    if (raw.size() > kMaxInputLineBytes) {
+      parsed.problem =
+          "line " + std::to_string(number) + ": longer than " + std::to_string(kMaxInputLineBytes) + " bytes";
+      parsed.actions.clear();
+      return parsed;
+    }
     const std::string line = Trim(raw.substr(0, raw.find('#')));
     if (line.empty()) continue;
     const auto bad = [&](const std::string& why) {
@@ -166,6 +173,13 @@ void InputScript::BeforeFrame(engine::Engine& engine) {
         return;
       case InputAction::Kind::Key:
         if (phase_ == 0) {
+          // As a player does: a key waits until the game takes input again
+          // (a scene that just loaded lifts its block a frame later).
+          if (!GameUtils::CanProcessInput()) {
+            keyWaiting_ = true;
+            return;
+          }
+          keyWaiting_ = false;
           DevicesOf(engine).KeyDown(*engine::KeyFromName(action.target));
         } else if (phase_ == 1) {
           DevicesOf(engine).KeyUp(*engine::KeyFromName(action.target));
@@ -218,9 +232,15 @@ void InputScript::AfterFrame(engine::Engine& engine) {
   const InputAction& action = actions_[next_];
   const double elapsed = GameSeconds(engine) - startedAt_;
   switch (action.kind) {
-    case InputAction::Kind::Tap:
     case InputAction::Kind::Key:
+      if (keyWaiting_) {
+        if (elapsed >= kKeyWaitSeconds) Fail(action, "the game took no input for the key");
+        return;
+      }
       // Pressed in one frame, released in the next.
+      if (++phase_ >= 2) Finish();
+      return;
+    case InputAction::Kind::Tap:
       if (++phase_ >= 2) Finish();
       return;
     case InputAction::Kind::Type:

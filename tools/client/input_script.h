@@ -48,6 +48,9 @@ struct InputAction {
   double seconds = 0.0;
 };
 
+// No action needs a longer line; a longer one is refused, not echoed.
+inline constexpr std::size_t kMaxInputLineBytes = 64 * 1024;
+
 // The actions of a script's text, or the message of its first bad line
 // ("line 3: ...").
 struct ParsedInputScript {
@@ -89,6 +92,9 @@ class InputScript {
   // Frames of the current action already stepped (tap and key: press, then
   // release).
   int phase_ = 0;
+  // A key waits for the game to take input, this long at most.
+  static constexpr double kKeyWaitSeconds = 10.0;
+  bool keyWaiting_ = false;
   double startedAt_ = 0.0;
   std::vector<std::string> printed_;
   // Where `until` looks from: past the line the last `until` matched.

@@ -1,5 +1,7 @@
 #include "ui/kit/layout_kit.h"
 
+#include <utility>
+
 #include "core/text/translation.h"
 #include "engine/core/engine.h"
 #include "engine/core/journal.h"
@@ -86,12 +88,16 @@ engine::Dropdown& Choice(engine::Object& parent, const std::string& id, engine::
 }
 
 bool OnClick(engine::Button& button, engine::Component& handler, std::string_view call) {
+  return OnClick(button, handler, call, engine::CallArg{});
+}
+
+bool OnClick(engine::Button& button, engine::Component& handler, std::string_view call, engine::CallArg arg) {
   if (!handler.HasCall(call)) {
     handler.GetEngine().GetJournal().Error("ui.kit", PathOf(button.GetObject()) + " calls '" + std::string(call) +
                                                          "', which " + PathOf(handler.GetObject()) + " lacks");
     return false;
   }
-  button.OnClick().AddCall(handler, std::string(call));
+  button.OnClick().AddCall(handler, std::string(call), std::move(arg));
   return true;
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/call_arg.h"
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/core/vector_math.h"
@@ -69,6 +70,8 @@ engine::Dropdown& Choice(engine::Object& parent, const std::string& id, engine::
 //   ui.kit: <button path> calls 'Name', which <handler path> lacks
 // and the function returns false: the fault shows when the layout is built.
 bool OnClick(engine::Button& button, engine::Component& handler, std::string_view call);
+// The same with the argument the call receives (a slot's index, say).
+bool OnClick(engine::Button& button, engine::Component& handler, std::string_view call, engine::CallArg arg);
 
 // "Canvas/Panel/Button" of an object.
 std::string PathOf(const engine::Object& object);

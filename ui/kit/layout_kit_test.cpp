@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "core/text/text_table.h"
 #include "engine/core/harness.h"
@@ -20,9 +21,14 @@ namespace {
 
 class Handler : public engine::Component {
  public:
-  Handler() { RegisterCall("Open", &Handler::Open); }
+  Handler() {
+    RegisterCall("Open", &Handler::Open);
+    RegisterCall("Pick", &Handler::Pick);
+  }
   void Open() { ++opened; }
+  void Pick(float slot) { picked.push_back(slot); }
   int opened = 0;
+  std::vector<float> picked;
 };
 
 class LayoutKitTest : public ::testing::Test {
@@ -46,6 +52,17 @@ TEST_F(LayoutKitTest, AButtonCallsItsHandlersRegisteredCall) {
   button.OnClick().Invoke();
   EXPECT_EQ(handler_.opened, 1);
   EXPECT_EQ(harness_.GetJournal().CountAtLeast(engine::Level::Warning), 0u);
+}
+
+TEST_F(LayoutKitTest, EachButtonOfARowPassesItsOwnArgument) {
+  engine::Button& first = Button(root_, "First", "", {0.0f, 0.0f});
+  engine::Button& second = Button(root_, "Second", "", {0.0f, 100.0f});
+  EXPECT_TRUE(OnClick(first, handler_, "Pick", 0.0f));
+  EXPECT_TRUE(OnClick(second, handler_, "Pick", 1.0f));
+  EXPECT_FALSE(OnClick(second, handler_, "Pikc", 1.0f));
+  second.OnClick().Invoke();
+  first.OnClick().Invoke();
+  EXPECT_EQ(handler_.picked, (std::vector<float>{1.0f, 0.0f}));
 }
 
 TEST_F(LayoutKitTest, ACallTheHandlerLacksIsAnErrorLineWhenTheLayoutIsBuilt) {

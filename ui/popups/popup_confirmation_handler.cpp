@@ -12,9 +12,17 @@
 #include "core/utils/manager_access.h"
 #include "core/utils/sound.h"
 #include "engine/core/engine.h"
+#include "ui/kit/controls.h"
 #include "ui/popups/popups_manager.h"
 
 namespace ui {
+
+namespace {
+
+using ui::kit::SetShown;
+using ui::kit::SetText;
+
+}  // namespace
 
 PopupConfirmationHandler::PopupConfirmationHandler() {
   RegisterCall("TickCountdown", &PopupConfirmationHandler::TickCountdown);
@@ -22,36 +30,11 @@ PopupConfirmationHandler::PopupConfirmationHandler() {
   RegisterCall("ClickCancel", &PopupConfirmationHandler::ClickCancel);
 }
 
-PopupConfirmationHandler::PopupConfirmationHandler(const PopupConfirmationHandler& other)
-    : PopupHandler(other),
-      m_Title(other.m_Title),
-      m_Text(other.m_Text),
-      m_ButtonConfirm(other.m_ButtonConfirm),
-      m_ButtonCancel(other.m_ButtonCancel),
-      m_ButtonConfirmText(other.m_ButtonConfirmText),
-      m_ButtonCancelText(other.m_ButtonCancelText),
-      m_MainImage(other.m_MainImage),
-      m_ContainerSubtext(other.m_ContainerSubtext),
-      m_TextSubtext(other.m_TextSubtext),
-      m_InvalidImage(other.m_InvalidImage) {
-  RegisterCall("TickCountdown", &PopupConfirmationHandler::TickCountdown);
-  RegisterCall("ClickConfirm", &PopupConfirmationHandler::ClickConfirm);
-  RegisterCall("ClickCancel", &PopupConfirmationHandler::ClickCancel);
-}
-
-void PopupConfirmationHandler::SetShown(const engine::Ref<engine::Object>& object, bool shown) {
-  if (engine::Object* o = object.Get()) o->SetActive(shown);
-}
-
-void PopupConfirmationHandler::SetLabel(const engine::Ref<engine::Label>& label, const std::string& text) {
-  if (engine::Label* l = label.Get()) l->SetText(text);
-}
-
 void PopupConfirmationHandler::Setup(PopupConfirmationOptions options) {
   answer_ = PopupAnswer::None;
   m_BaseText = options.text;
-  SetLabel(m_Title, options.title);
-  SetLabel(m_Text, options.text);
+  SetText(m_Title, options.title);
+  SetText(m_Text, options.text);
   m_CountdownSaysClosing = options.countdownSaysClosing;
   m_IgnoreManagerClose = false;
   if (engine::Image* image = m_MainImage.Get()) {
@@ -59,16 +42,16 @@ void PopupConfirmationHandler::Setup(PopupConfirmationOptions options) {
     image->GetObject().SetActive(false);
   }
   m_ClickButtonConfirm = std::move(options.onConfirm);
-  SetLabel(m_ButtonConfirmText, options.confirmText);
+  SetText(m_ButtonConfirmText, options.confirmText);
   SetShown(m_ButtonConfirm, true);
   const bool cancelShown = !options.cancelText.empty();
-  if (cancelShown) SetLabel(m_ButtonCancelText, options.cancelText);
+  if (cancelShown) SetText(m_ButtonCancelText, options.cancelText);
   SetShown(m_ButtonCancel, cancelShown);
   m_ClickButtonCancel = std::move(options.onCancel);
   m_CloseRunsConfirm = !m_ClickButtonCancel;
   SetShown(m_ButtonConfirm, !options.hideConfirm);
   SetShown(m_ContainerSubtext, !options.subtext.empty());
-  SetLabel(m_TextSubtext, options.subtext);
+  SetText(m_TextSubtext, options.subtext);
   m_IsClosing = false;
   m_RemainingTime = options.countdown + 1.0f;
   m_HasCountdown = options.countdown > 0.0f;
@@ -81,9 +64,9 @@ void PopupConfirmationHandler::Setup(PopupConfirmationOptions options) {
 
 void PopupConfirmationHandler::SetupOnlyText(const std::string& title, const std::string& text, bool animateDots) {
   answer_ = PopupAnswer::None;
-  SetLabel(m_Title, title);
+  SetText(m_Title, title);
   m_BaseText = text;
-  SetLabel(m_Text, text);
+  SetText(m_Text, text);
   SetShown(m_ButtonConfirm, false);
   SetShown(m_ButtonCancel, false);
   SetShown(m_ContainerSubtext, false);
@@ -106,7 +89,7 @@ engine::Task PopupConfirmationHandler::AnimateWaitingDots() {
       timer -= 4.0f;
     } else {
       const char* dots = timer > 3.0f ? "..." : timer > 2.0f ? ".." : timer > 1.0f ? "." : "";
-      SetLabel(m_Text, m_BaseText + dots);
+      SetText(m_Text, m_BaseText + dots);
     }
     co_await engine::NextFrame();
   }
@@ -127,7 +110,7 @@ void PopupConfirmationHandler::TickCountdown() {
     const std::string line = place != std::string::npos
                                  ? wording.substr(0, place) + std::to_string(number) + wording.substr(place + 3)
                                  : wording + " " + std::to_string(number);
-    SetLabel(m_Text, m_BaseText + "\n" + line + " " + unit + "...");
+    SetText(m_Text, m_BaseText + "\n" + line + " " + unit + "...");
     if (m_RemainingTime <= 0.0f) ClosePopup(false, true);
   }
   if (!m_IsClosing && GetObject().ActiveInTree()) engine::Invoke(*this, "TickCountdown", 1.0f);

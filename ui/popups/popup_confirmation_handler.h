@@ -21,24 +21,32 @@ class SpriteAssetHandler;
 
 namespace ui {
 
-class PopupConfirmationHandler : public PopupHandler {
- public:
-  PopupConfirmationHandler();
-  PopupConfirmationHandler(const PopupConfirmationHandler& other);
-
-  std::function<void()> m_ClickButtonConfirm;
-  std::function<void()> m_ClickButtonCancel;
-  std::string m_BaseText;
+// The controls the layout fills. An instance of the layout's template is a
+// copy of the popup, and the copy keeps every one of them (pointing at its
+// own objects).
+struct ConfirmationControls {
   engine::Ref<engine::Label> m_Title;
   engine::Ref<engine::Label> m_Text;
   engine::Ref<engine::Object> m_ButtonConfirm;
   engine::Ref<engine::Object> m_ButtonCancel;
   engine::Ref<engine::Label> m_ButtonConfirmText;
   engine::Ref<engine::Label> m_ButtonCancelText;
+  engine::Ref<engine::Image> m_MainImage;
+  engine::Ref<engine::Object> m_ContainerSubtext;
+  engine::Ref<engine::Label> m_TextSubtext;
+  engine::Ref<engine::Object> m_InvalidImage;
+};
+
+class PopupConfirmationHandler : public PopupHandler, public ConfirmationControls {
+ public:
+  PopupConfirmationHandler();
+
+  std::function<void()> m_ClickButtonConfirm;
+  std::function<void()> m_ClickButtonCancel;
+  std::string m_BaseText;
   // The body text's links: on while `m_URLs` is in use.
   bool m_MainTextUrlHandlerEnabled = false;
   std::vector<std::string> m_URLs;
-  engine::Ref<engine::Image> m_MainImage;
   bool m_CloseRunsConfirm = true;
   bool m_IsClosing = false;
   bool m_ButtonHandled = false;
@@ -47,9 +55,6 @@ class PopupConfirmationHandler : public PopupHandler {
   bool m_IgnoreManagerClose = false;
   bool m_CountdownSaysClosing = false;
   bool m_IgnoreBackgroundClick = false;
-  engine::Ref<engine::Object> m_ContainerSubtext;
-  engine::Ref<engine::Label> m_TextSubtext;
-  engine::Ref<engine::Object> m_InvalidImage;
   SpriteAssetHandler* m_ImageAsset = nullptr;
   engine::Ref<engine::Image> m_LoadedImage;
 
@@ -75,8 +80,6 @@ class PopupConfirmationHandler : public PopupHandler {
 
  private:
   engine::Task AnimateWaitingDots();
-  void SetShown(const engine::Ref<engine::Object>& object, bool shown);
-  static void SetLabel(const engine::Ref<engine::Label>& label, const std::string& text);
 
   PopupAnswer answer_ = PopupAnswer::None;
 };

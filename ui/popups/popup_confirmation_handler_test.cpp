@@ -8,6 +8,11 @@
 #include <vector>
 
 #include "engine/core/engine.h"
+#include "engine/core/harness.h"
+#include "engine/core/object.h"
+#include "engine/core/scene.h"
+#include "engine/core/scenes.h"
+#include "ui/popups/popup_layouts.h"
 #include "ui/testing/popups_fixture.h"
 
 namespace ui {
@@ -20,6 +25,43 @@ std::string BodyText(const PopupConfirmationHandler& popup) {
   const engine::Label* label = popup.m_Text.Get();
   if (label == nullptr) throw std::logic_error("no body label");
   return label->Text();
+}
+
+// The object a control is or sits on.
+const engine::Object* ObjectOf(const engine::Ref<engine::Object>& ref) { return ref.Get(); }
+template <class C>
+const engine::Object* ObjectOf(const engine::Ref<C>& ref) {
+  const C* control = ref.Get();
+  return control != nullptr ? &control->GetObject() : nullptr;
+}
+
+bool IsBelow(const engine::Object* object, const engine::Object& root) {
+  for (; object != nullptr; object = object->Parent())
+    if (object == &root) return true;
+  return false;
+}
+
+TEST(PopupConfirmationHandlerTest, AnInstanceOfTheShippedLayoutKeepsEveryControl) {
+  engine::Harness h;
+  engine::Object& original = h.GetEngine().GetScenes().Templates().CreateRoot("Confirmation");
+  BuildConfirmationLayout(original, PopupKind::CONFIRMATION);
+  const engine::Object& copy = engine::Instantiate(original);
+  const PopupConfirmationHandler* handler = copy.Get<PopupConfirmationHandler>();
+  ASSERT_NE(handler, nullptr);
+  const ConfirmationControls& c = *handler;
+  const std::vector<std::pair<const char*, const engine::Object*>> controls = {
+      {"title", ObjectOf(c.m_Title)},
+      {"text", ObjectOf(c.m_Text)},
+      {"confirm button", ObjectOf(c.m_ButtonConfirm)},
+      {"cancel button", ObjectOf(c.m_ButtonCancel)},
+      {"confirm caption", ObjectOf(c.m_ButtonConfirmText)},
+      {"cancel caption", ObjectOf(c.m_ButtonCancelText)},
+      {"image", ObjectOf(c.m_MainImage)},
+      {"subtext line", ObjectOf(c.m_ContainerSubtext)},
+      {"subtext", ObjectOf(c.m_TextSubtext)},
+      {"invalid mark", ObjectOf(c.m_InvalidImage)},
+  };
+  for (const auto& [name, object] : controls) EXPECT_TRUE(IsBelow(object, copy)) << name;
 }
 
 struct CloseCase {

@@ -1,0 +1,28 @@
+// `FightOptions`: how the headless client runs its fights, one set per
+// engine: whether the controller plays the local side itself, and who
+// sees each match as it is played and once it is over.
+#pragma once
+
+#include <functional>
+
+namespace engine {
+class Engine;
+}
+
+namespace Raid {
+class Simulator;
+class SimulatorStateSnapshot;
+}  // namespace Raid
+
+struct FightOptions {
+  explicit FightOptions(engine::Engine& /*engine*/) {}
+
+  // The controller chooses the local side's actions and closes every input
+  // phase at once.
+  bool autoplay = false;
+  // Sees every snapshot of a fight's simulator as it is made, then the
+  // simulator once the match is over and its replay finalised (the client
+  // records each match for a later replay).
+  std::function<void(const Raid::Simulator&, const Raid::SimulatorStateSnapshot&)> onSnapshot;
+  std::function<void(const Raid::Simulator&)> onMatchEnd;
+};

@@ -1,0 +1,246 @@
+// The fight controller's end of a match: the replay finalised, a won
+// tutorial reported to the backend, and the way back to the chest room or
+// the menus.
+#include <string>
+
+#include "core/errors/gameplay_server_error.h"
+#include "core/log/game_log.h"
+#include "core/slots/manager_slots.h"
+#include "core/slots/server_clock.h"
+#include "engine/core/engine.h"
+#include "fight/client/fight_options.h"
+#include "fight/client/game_manager.h"
+#include "fight/client/match_manager.h"
+#include "model/player/account_flags.h"
+#include "model/player/player_data.h"
+#include "net/endpoints/player_self_api.h"
+#include "net/session/backend_manager.h"
+#include "net/session/session_access.h"
+#include "shell/input/input_manager.h"
+#include "shell/root/persistent_managers.h"
+#include "shell/scenes/game_scene_manager.h"
+#include "shell/scenes/treasure_room_helper_manager.h"
+#include "sim/match/replay.h"
+#include "sim/match/sim_board.h"
+#include "sim/match/simulator.h"
+#include "sim/records/sim_config.h"
+
+namespace {
+
+using Model::AccountFlag;
+using Model::TutorialStep;
+
+const char* EndStateName(Raid::EndState state) {
+  static const char* const kNames[] = {"UNDEFINED", "VICTORY", "DEFEAT", "DRAW", "OUT_OF_ROUNDS", "ERROR", "CANCEL"};
+  const auto index = static_cast<std::size_t>(state);
+  return index < std::size(kNames) ? kNames[index] : "UNDEFINED";
+}
+
+// What a won tutorial match reports at each step; none once completed.
+struct TutorialReport {
+  AccountFlag flag;
+  std::int32_t elo;
+  bool completed;
+};
+
+std::optional<TutorialReport> ReportOf(TutorialStep step) {
+  switch (step) {
+    case TutorialStep::TUTO_01:
+      return TutorialReport{AccountFlag::TUTO_01, 40, false};
+    case TutorialStep::TUTO_02:
+      return TutorialReport{AccountFlag::TUTO_02, 40, false};
+    case TutorialStep::TUTO_03:
+      // The third match reports the fourth's flag.
+      return TutorialReport{AccountFlag::TUTO_04, 40, false};
+    case TutorialStep::TUTO_04:
+      return TutorialReport{AccountFlag::TUTO_04, 30, false};
+    case TutorialStep::TUTO_05:
+      return TutorialReport{AccountFlag::TUTO_05, 30, true};
+    default:
+      return std::nullopt;
+  }
+}
+
+std::int64_t ServerNowSeconds(engine::Engine& engine) {
+  const ServerClock* clock = SlotsOf(engine).serverClock.Get();
+  return clock != nullptr ? clock->GetCurrentEpochTimeMilliSeconds() / 1000 : 0;
+}
+
+}  // namespace
+
+void GameManager::OnRaidEnded() {
+  if (m_RaidEnded || m_Simulator == nullptr) return;
+  m_RaidEnded = true;
+  if (m_Simulator->m_ReplayFull) m_Simulator->m_ReplayFull->FillArraysFromQueues();
+  const Raid::Simulator::SimulationResult& result = m_Simulator->m_SimResult;
+  GetEngine().GetJournal().Info(kChannel, "end", {{"state", EndStateName(result.m_EndState)}});
+  if (const FightOptions& options = GetEngine().Facility<FightOptions>(); options.onMatchEnd) {
+    options.onMatchEnd(*m_Simulator);
+  }
+  const MatchManager* match = Match();
+  if (match == nullptr || match->m_IsUsingLocalServer) {
+    const bool won = result.m_EndState == Raid::EndState::VICTORY && result.m_LocalSideWon;
+    if (m_Simulator->Config().IsAnyTraining() && won) {
+      SendTutorialFlag(20);
+    } else {
+      m_TutorialFlagDone = true;
+    }
+    engine::StartTask(*this, LocalMatchEnd());
+    return;
+  }
+  // The online rewards come with the online round exchange; until then the
+  // match returns to the menus.
+  engine::StartTask(*this, BackToMenus());
+}
+
+void GameManager::SendTutorialFlag(int triesLeft) {
+  m_TutorialFlagDone = false;
+  const Model::PlayerData* current = GameUtils::GetPlayerData();
+  const TutorialStep step = current != nullptr ? current->GetCurrentTutorialStep() : TutorialStep::COMPLETED;
+  const std::optional<TutorialReport> report = ReportOf(step);
+  if (!report) {
+    m_TutorialFlagDone = true;
+    return;
+  }
+  Model::TutorialPlayerFlagRequest request;
+  request.flag = Model::Mask(report->flag);
+  request.elo = report->elo;
+  request.tutorialCompleted = report->completed;
+  request.skulls = m_Simulator->m_SimBoard->m_KillCountPlayer1;
+  request.batteryLevel = GetEngine().GetDevice().batteryLevel;
+  engine::Ref<GameManager> self(this);
+  net::PlayerSelfApi::SetTutorialFlag(
+      request,
+      [self, step, request](const Model::VornResponse<Model::TutorialPlayerFlagResponse>* reply) {
+        GameManager* game = self.Get();
+        if (game == nullptr) return;
+        if (reply == nullptr || !reply->IsSuccess() || !reply->payload) {
+          GameUtils::HandleGameplayServerError(reply != nullptr ? reply->code : BackendResponseCode::INTERNAL_ERROR,
+                                               nullptr, 0);
+          return;
+        }
+        Model::PlayerData* player = GameUtils::GetPlayerData();
+        if (player == nullptr) return;
+        const Model::TutorialPlayerFlagResponse& answer = *reply->payload;
+        if (answer.deltaSkulls > 0) {
+          if (player->m_SkullData.m_Skulls < 1)
+            player->m_SkullData.m_FirstSkullTime = ServerNowSeconds(game->GetEngine());
+          player->SetSkulls((player->m_SkullData.m_Skulls + answer.deltaSkulls) % 15);
+        }
+        if (answer.deltaElo > 0) {
+          player->m_MaxELO += answer.deltaElo;
+          player->m_StatsSeason.m_PVPMaxTrophies += answer.deltaElo;
+          player->SetELO(player->m_ELO + answer.deltaElo);
+          player->NotifyQuestGoal(Raid::QuestType::MAX_ELO);
+        }
+        std::string chestIds;
+        if (answer.chests) {
+          for (const Model::PlayerChest& chest : *answer.chests) {
+            player->AddChest(chest, false);
+            game->m_TutorialRewardChestId = chest.m_ChestId.value_or(std::string());
+            if (!chestIds.empty()) chestIds += ",";
+            chestIds += game->m_TutorialRewardChestId;
+          }
+        }
+        ++player->m_StatsSeason.m_PVPMatchesWon;
+        if (request.tutorialCompleted) {
+          for (AccountFlag flag : {AccountFlag::TUTO_01, AccountFlag::TUTO_02, AccountFlag::TUTO_03,
+                                   AccountFlag::TUTO_04, AccountFlag::TUTO_05, AccountFlag::TUTOS_COMPLETED}) {
+            player->SetAccountFlag(flag, true);
+          }
+        }
+        // The answer's player record is applied by the session when it
+        // carries one; the steps below then act on it.
+        if (answer.player) {
+          shell::PersistentManagers* root = shell::PersistentManagers::Instance();
+          if (net::BackendManager* backend = root != nullptr ? root->m_BackendManager.Get() : nullptr) {
+            backend->SetPlayerData(std::make_shared<Model::PlayerData>(*answer.player), true);
+            player = GameUtils::GetPlayerData();
+          }
+        }
+        switch (step) {
+          case TutorialStep::TUTO_01:
+            player->SetAccountFlag(AccountFlag::TUTO_01, true);
+            player->m_ShowMenusChestTutorial = true;
+            player->m_ShowTreasureRoomChestTutorial = true;
+            if (answer.chests && !answer.chests->empty()) {
+              shell::PersistentManagers* root = shell::PersistentManagers::Instance();
+              if (shell::TreasureRoomHelperManager* room =
+                      root != nullptr ? root->m_TreasureRoomHelperManager.Get() : nullptr) {
+                room->SetTutorialChest(answer.chests->back());
+              }
+            }
+            break;
+          case TutorialStep::TUTO_02:
+            player->SetAccountFlag(AccountFlag::TUTO_02, true);
+            player->m_ShowMenusDialogueBeforeFrenzy = true;
+            break;
+          case TutorialStep::TUTO_03:
+            player->SetAccountFlag(AccountFlag::TUTO_03, true);
+            player->SetAccountFlag(AccountFlag::TUTO_04, true);
+            player->m_ShowMenusDialogueBeforeBoss = true;
+            break;
+          case TutorialStep::TUTO_04:
+            player->SetAccountFlag(AccountFlag::TUTO_04, true);
+            player->m_ShowMenusDialogueBeforeBoss = false;
+            player->m_ShowMenusArenaTutorial = true;
+            break;
+          case TutorialStep::TUTO_05:
+            player->SetAccountFlag(AccountFlag::TUTO_05, true);
+            // The third match's answer already set the fourth's flag, so
+            // the before-boss stage ends here rather than never.
+            player->m_ShowMenusDialogueBeforeBoss = false;
+            player->m_ShowMenusArenaTutorial = true;
+            player->EnqueueUnlockedHero("hero_0003");
+            break;
+          default:
+            break;
+        }
+        game->GetEngine().GetJournal().Info(kChannel, "rewards",
+                                            {{"chests", chestIds},
+                                             {"elo", std::to_string(answer.deltaElo)},
+                                             {"skulls", std::to_string(answer.deltaSkulls)}});
+        game->m_TutorialFlagDone = true;
+      },
+      [self, triesLeft](BackendResponseCode code) {
+        GameUtils::HandleGameplayServerError(
+            code,
+            [self, triesLeft] {
+              if (GameManager* game = self.Get()) game->SendTutorialFlag(triesLeft - 1);
+            },
+            triesLeft);
+      });
+}
+
+engine::Task GameManager::LocalMatchEnd() {
+  if (m_Simulator->Config().IsAnyTraining()) co_await engine::Until([this] { return m_TutorialFlagDone; });
+  const Raid::Simulator::SimulationResult& result = m_Simulator->m_SimResult;
+  const bool victory = result.m_EndState == Raid::EndState::VICTORY && result.m_LocalSideWon;
+  if (shell::InputManager* input = GetEngine().FindFirst<shell::InputManager>()) input->BlockInput(false);
+  const Model::PlayerData* player = GameUtils::GetPlayerData();
+  const TutorialStep step = player != nullptr ? player->GetCurrentTutorialStep() : TutorialStep::COMPLETED;
+  if (victory && step == TutorialStep::TUTO_02) {
+    co_await BackToTreasureRoom();
+  } else {
+    co_await BackToMenus();
+  }
+}
+
+engine::Task GameManager::BackToMenus() {
+  if (MatchManager* match = Match()) match->MatchEnd();
+  if (shell::InputManager* input = GetEngine().FindFirst<shell::InputManager>()) input->BlockInput(false);
+  shell::PersistentManagers* root = shell::PersistentManagers::Instance();
+  if (shell::GameSceneManager* scenes = root != nullptr ? root->m_GameScenesManager.Get() : nullptr) {
+    scenes->LoadMenusScene(true, shell::TreasureRoomMode::NORMAL);
+  }
+  co_return;
+}
+
+engine::Task GameManager::BackToTreasureRoom() {
+  if (MatchManager* match = Match()) match->MatchEnd();
+  if (shell::InputManager* input = GetEngine().FindFirst<shell::InputManager>()) input->BlockInput(false);
+  shell::PersistentManagers* root = shell::PersistentManagers::Instance();
+  if (shell::GameSceneManager* scenes = root != nullptr ? root->m_GameScenesManager.Get() : nullptr) {
+    co_await scenes->LoadTreasureRoomScene(false);
+  }
+}

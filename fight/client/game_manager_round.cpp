@@ -1,0 +1,141 @@
+// The fight controller's input phases: the round input with its hand-over,
+// the mulligan, the power offer and the raid shop.
+#include <algorithm>
+#include <climits>
+#include <string>
+
+#include "engine/core/engine.h"
+#include "fight/client/autoplay_choice.h"
+#include "fight/client/game_manager.h"
+#include "fight/client/local_match_server.h"
+#include "fight/client/match_manager.h"
+#include "fight/playback/visualization_manager.h"
+#include "net/session/backend_manager.h"
+#include "shell/root/persistent_managers.h"
+#include "sim/combat/character.h"
+#include "sim/combat/skill.h"
+#include "sim/match/sim_board.h"
+#include "sim/match/simulator.h"
+#include "sim/records/sim_config.h"
+#include "sim/values/deterministic_random.h"
+
+namespace {
+
+// Why an input phase closed.
+const char* ClosedBy(bool surrender, bool autoplay, bool ready) {
+  if (surrender) return "surrender";
+  if (autoplay) return "autoplay";
+  if (ready) return "ready";
+  return "timeout";
+}
+
+}  // namespace
+
+void GameManager::ShowReadyButton() { GetEngine().GetJournal().Info("fight.screen", "ready button shown"); }
+
+engine::Task GameManager::RequestPlayerRaidShopInput() {
+  // The raid shop is built with the raid screen; until then no purchase
+  // is made and the raid goes on.
+  GetEngine().GetJournal().Info("fight.screen", "raid shop skipped");
+  co_return;
+}
+
+engine::Task GameManager::RequestPlayerMulliganInput() {
+  m_WaitingForMulligan = true;
+  co_await engine::Until([this] { return m_Autoplay || m_PlayerIsReady || m_Surrender; });
+  m_WaitingForMulligan = false;
+  // The last confirmed choice, or none.
+  if (m_Simulator != nullptr && !m_Surrender) {
+    m_Simulator->m_MulliganChoice = nullptr;
+    const std::optional<std::vector<Raid::SkillPtr>>& options = m_Simulator->m_SimBoard->m_Player1
+                                                                    ? m_Simulator->m_MulliganOptionsPlayer1
+                                                                    : m_Simulator->m_MulliganOptionsPlayer2;
+    if (m_MulliganChoiceId && options) {
+      for (const Raid::SkillPtr& option : *options) {
+        if (option != nullptr && option->m_SkillDefId == m_MulliganChoiceId) m_Simulator->m_MulliganChoice = option;
+      }
+    }
+    SimulatorContinueWithSameSeed();
+  }
+}
+
+engine::Task GameManager::RequestPlayerPowerInput() {
+  m_PlayerIsChoosingPower = true;
+  co_await engine::Until([this] { return m_Autoplay || m_PlayerIsReady || m_Surrender; });
+  m_PlayerIsChoosingPower = false;
+  if (m_Simulator != nullptr && !m_Surrender) SimulatorContinueWithSameSeed();
+}
+
+engine::Task GameManager::RequestPlayerInputs() {
+  if (m_Simulator == nullptr) co_return;
+  m_HeroesWithChosenSkill.clear();
+  m_WaitingForPlayerInput = true;
+  m_RoundActionsReceived = false;
+  const bool sandbox = m_Simulator->Config().IsSandbox();
+  bool outOfTime = false;
+  m_InputPhaseActive = true;
+  bool firstTeamDone = false;
+  const int round = ShownRound();
+  const Raid::SimBoard& board = *m_Simulator->m_SimBoard;
+  GetEngine().GetJournal().Info(
+      kChannel, "input open",
+      {{"round", std::to_string(round)},
+       {"mana", std::to_string(board.m_Player1 ? board.m_ManaPlayer1 : board.m_ManaPlayer2)}});
+
+  const auto closes = [&] { return m_Autoplay || m_PlayerIsReady || outOfTime || m_Surrender; };
+  while (true) {
+    // A sandbox's first ready hands control to the second team instead of
+    // closing the phase.
+    co_await engine::Until([&] { return closes() && (!sandbox || m_ControllingPlayer2 == firstTeamDone); });
+    if (m_Surrender) break;
+    if (sandbox && !firstTeamDone && !m_Autoplay && !outOfTime) {
+      firstTeamDone = true;
+      m_ControllingPlayer2 = true;
+      m_PlayerIsReady = false;
+      continue;
+    }
+    break;
+  }
+
+  const bool ready = m_PlayerIsReady;
+  m_InputPhaseActive = false;
+  m_WaitingForPlayerInput = false;
+  m_PlayerIsReady = false;
+  m_ControllingPlayer2 = false;
+  if (m_Autoplay && !m_Surrender) {
+    DeterministicRandom tieBreak(GetEngine().GetRandom().Int(0, INT_MAX));
+    fight::ChooseAutoplayActions(*m_Simulator, tieBreak);
+  }
+  GetEngine().GetJournal().Info(kChannel, "input close",
+                                {{"round", std::to_string(round)},
+                                 {"by", ClosedBy(m_Surrender, m_Autoplay, ready)},
+                                 {"chosen", std::to_string(m_Simulator->m_PlayerAttemptedActions.size())}});
+  // A surrender closes the phase without handing anything over.
+  if (m_Surrender) co_return;
+  HandOver(round);
+}
+
+void GameManager::HandOver(int round) {
+  MatchManager* match = Match();
+  const std::size_t actions = m_Simulator->m_PlayerAttemptedActions.size();
+  if (match == nullptr || match->m_IsUsingLocalServer) {
+    GetEngine().GetJournal().Info(
+        kChannel, "hand over",
+        {{"round", std::to_string(round)}, {"to", "local"}, {"actions", std::to_string(actions)}});
+    LocalMatchServer::AnswerRound(*m_Simulator, *this);
+    return;
+  }
+  const Raid::SimBoard& board = *m_Simulator->m_SimBoard;
+  Model::AddRoundInputRequest request;
+  request.m_Round = round - 1;
+  request.m_Score1 = board.m_Player1 ? board.m_AllyScore : board.m_EnemyScore;
+  request.m_Score2 = board.m_Player1 ? board.m_EnemyScore : board.m_AllyScore;
+  request.m_Actions = m_Simulator->BuildServerActions(m_Simulator->m_PlayerAttemptedActions, false);
+  GetEngine().GetJournal().Info(
+      kChannel, "hand over",
+      {{"round", std::to_string(round)}, {"to", "online"}, {"actions", std::to_string(actions)}});
+  shell::PersistentManagers* root = shell::PersistentManagers::Instance();
+  if (net::BackendManager* backend = root != nullptr ? root->m_BackendManager.Get() : nullptr) {
+    backend->PostPlayerInputs(request, 20);
+  }
+}

@@ -1,0 +1,101 @@
+// `MatchManager`: the persistent holder of the current match, from a queue
+// or a local start until the fight leaves the gameplay scene (`MatchEnd`):
+// its data, id, first seeds, map and whether the local match server answers
+// its rounds. It fills the session's match slot and the root's match place;
+// the fight controller builds the match's simulator from it.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/task.h"
+#include "shell/root/match_control.h"
+#include "sim/records/match_data.h"
+
+namespace Raid {
+class Simulator;
+}
+
+class MapDef;
+class RaidDef;
+
+class MatchManager : public engine::Component, public shell::MatchControl {
+ public:
+  static constexpr const char* kChannel = "fight";
+
+  MatchManager() = default;
+  MatchManager(const MatchManager&) = default;
+
+  std::shared_ptr<const Raid::MatchData> m_MatchData;
+  std::string m_MatchId;
+  std::string m_MatchDate;
+  bool m_Player1 = true;
+  std::array<std::int32_t, 3> m_FirstSeed{};
+  const MapDef* m_MapDef = nullptr;
+  // The editor's default raid of a training-arena match; none here.
+  const RaidDef* m_TrainingArena = nullptr;
+  bool m_IsUsingLocalServer = true;
+  bool m_IsReplaying = false;
+  bool m_IsCancelling = false;
+  bool m_Penalized = false;
+  Raid::SimulationType m_LastQueueType = Raid::SimulationType::UNDEFINED;
+  Raid::SimulationType m_SimulationType = Raid::SimulationType::UNDEFINED;
+
+  void OnCreate() override;
+  void OnDestroyed() override;
+
+  // ---- the session's match slot ----
+  Raid::SimulationType GetSimulationType() const override { return m_SimulationType; }
+  void SetSimulationType(Raid::SimulationType type) override { m_SimulationType = type; }
+  bool IsCancelling() const override { return m_IsCancelling; }
+  void SetCancelling(bool cancelling) override { m_IsCancelling = cancelling; }
+  std::string GetMatchId() const override { return m_MatchId; }
+  const Raid::MatchData* GetMatchData() const override { return m_MatchData.get(); }
+  void QueueCancelled() override;
+  void GetMatch(const std::string& matchDate, const std::string& matchId, int tries) override;
+  void LoadGameplay(const MapDef& map) override;
+
+  // ---- local starts ----
+  // A random server-ready raid of the type (a PVP one for SANDBOX), started
+  // as below. Without one nothing starts: an error line and the error popup.
+  void StartMatchUsingLocalServer(Raid::SimulationType type);
+  // A sandbox (for a PVP raid) or raid match against a local opponent.
+  void StartMatchUsingLocalServer(const RaidDef& raid);
+  // With no raid the first tutorial after its assets are loaded; else a
+  // training-ground match of the raid with the tutorial line-ups.
+  void StartTrainingGroundMatch(const RaidDef* raid) override;
+  // No raid: the editor's training arena (none here: an error line).
+  void StartTrainingArenaMatch(const RaidDef* raid);
+  // The first tutorial raid the account has not completed; nothing when
+  // every tutorial is completed.
+  void StartNextTutorialMatch() override;
+  engine::Task LoadFirstTutorial();
+  engine::Task FriendlyPVP(std::string code) override;
+
+  // ---- the fight's end of it ----
+  // A new simulator of the match, seen from player 1 when m_Player1 is set,
+  // recording its replay. Null without match data.
+  std::shared_ptr<Raid::Simulator> CreateSimulator() const;
+  void MatchEnd();
+  void ResetUserState() { m_IsCancelling = false; }
+  bool IsUsingLocalServer() const { return m_IsUsingLocalServer; }
+  bool StartReplaying() const { return m_IsReplaying; }
+
+  // The tutorial index of the account's flags: 0 to 4, or -1 when every
+  // tutorial is completed.
+  static int NextTutorialIndex(std::int32_t accountFlags);
+
+ private:
+  // The common end of every local start; false (nothing started) when the
+  // match data has no simulation configuration or the raid no map.
+  bool StartLocal(Raid::MatchData match, const RaidDef& raid);
+  void RefuseStart(const std::string& reason);
+};
+
+// The match manager of the current engine's persistent root; null when none.
+MatchManager* CurrentMatchManager();

@@ -1,0 +1,11 @@
+#include "fight/hud/skulls_handler.h"
+
+#include "engine/core/object.h"
+
+void SkullsHandler::ShowSkull() {
+  if (engine::Image* image = m_Image.Get()) image->GetObject().SetActive(true);
+}
+
+void SkullsHandler::Play(const engine::Ref<ui::UIAnimationHandler>& animation) {
+  if (ui::UIAnimationHandler* handler = animation.Get()) handler->PlaySequence();
+}

@@ -1,0 +1,53 @@
+#include "fight/scene/gameplay_scenes.h"
+
+#include <string>
+
+#include "content/defs/map_def.h"
+#include "core/utils/scene_checks.h"
+#include "engine/core/engine.h"
+#include "engine/core/object.h"
+#include "engine/core/scene.h"
+#include "engine/core/scenes.h"
+#include "fight/client/game_manager.h"
+#include "fight/client/raid_ui_manager.h"
+#include "fight/playback/visualization_manager.h"
+#include "fight/scene/character_manager.h"
+#include "fight/scene/map_setup_handler.h"
+#include "fight/tutorials/gameplay_tutorial_manager.h"
+
+namespace fight {
+
+void BuildGameplayLogic(engine::Scene& scene) {
+  engine::Object& screen = scene.CreateRoot("RaidUI");
+  RaidUIManager& raidUi = screen.Add<RaidUIManager>();
+  engine::Object& characters = scene.CreateRoot("CharacterManager");
+  CharacterManager& characterManager = characters.Add<CharacterManager>();
+  engine::Object& controller = scene.CreateRoot("GameManager");
+  VisualizationManager& playback = controller.Add<VisualizationManager>();
+  GameplayTutorialManager& tutorial = controller.Add<GameplayTutorialManager>();
+  GameManager& game = controller.Add<GameManager>();
+  game.m_TutorialManager = &tutorial;
+  game.m_RaidUIManager = &raidUi;
+  game.m_VisualizationManager = &playback;
+  game.m_CharacterManager = &characterManager;
+}
+
+void RegisterGameplayLogicScenes(engine::Engine& engine) {
+  engine::Scenes& scenes = engine.GetScenes();
+  for (const std::string_view name : {GameUtils::kGameplayDesktopScene, GameUtils::kGameplayMobileScene}) {
+    if (!scenes.IsRegistered(name)) scenes.Register(std::string(name), std::string(name), BuildGameplayLogic);
+  }
+}
+
+void EnsureMapScene(engine::Engine& engine, const MapDef& map) {
+  engine::Scenes& scenes = engine.GetScenes();
+  if (map.m_PrefabReference.empty() || scenes.IsRegistered(map.m_PrefabReference)) return;
+  const std::string mapId = map.m_Id;
+  scenes.Register(map.m_PrefabReference, map.m_PrefabReference, [mapId](engine::Scene& scene) {
+    engine::Object& root = scene.CreateRoot("MapSetup");
+    root.SetTag(MapSetupHandler::kTag);
+    root.Add<MapSetupHandler>().m_MapId = mapId;
+  });
+}
+
+}  // namespace fight
