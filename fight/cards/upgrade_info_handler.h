@@ -13,9 +13,7 @@
 #include "engine/core/tracked.h"
 
 namespace ui {
-namespace ui {
 class UIAnimationHandler;
-}  // namespace ui
 }  // namespace ui
 
 namespace engine {

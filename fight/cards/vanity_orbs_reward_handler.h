@@ -11,9 +11,7 @@
 #include "engine/core/tracked.h"
 
 namespace ui {
-namespace ui {
 class InfoTooltipProvider;
-}  // namespace ui
 }  // namespace ui
 class SkillDef;
 
