@@ -108,7 +108,8 @@ void GameManager::FillSlots() {
   engine.Facility<net::NetSlots>().fightClient.Fill(*this);
   ui::GameManagerSlot(engine).Fill(*this);
   if (ui::PopupsManager* popups = engine.FindFirst<ui::PopupsManager>()) popups->m_Fight.Fill(*this);
-  if (ui::PersistentUIManager* ui = engine.FindFirst<ui::PersistentUIManager>()) ui->m_Fight.Fill(*this);
+  if (ui::PersistentUIManager* persistent = engine.FindFirst<ui::PersistentUIManager>())
+    persistent->m_Fight.Fill(*this);
 }
 
 void GameManager::ClearSlots() {
@@ -118,8 +119,8 @@ void GameManager::ClearSlots() {
   ClearIfOurs<ui::GameManagerView>(ui::GameManagerSlot(engine), this);
   if (ui::PopupsManager* popups = engine.FindFirst<ui::PopupsManager>())
     ClearIfOurs<ui::FightUiSlot>(popups->m_Fight, this);
-  if (ui::PersistentUIManager* ui = engine.FindFirst<ui::PersistentUIManager>())
-    ClearIfOurs<ui::FightUiSlot>(ui->m_Fight, this);
+  if (ui::PersistentUIManager* persistent = engine.FindFirst<ui::PersistentUIManager>())
+    ClearIfOurs<ui::FightUiSlot>(persistent->m_Fight, this);
 }
 
 void GameManager::RepeatCheckMatchSilent(int retriesLeft) { engine::StartTask(*this, RepeatCheck(retriesLeft)); }

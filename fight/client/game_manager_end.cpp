@@ -123,7 +123,8 @@ void GameManager::OnRewards(const Model::VornResponse<Model::ValidateResponse>* 
     if (answer.m_Reward) {
       next->AddCurrency(static_cast<float>(answer.m_Reward->m_SoftCurrency), Raid::CurrencyType::SOFT);
       if (answer.m_Reward->m_Chests && !answer.m_Reward->m_Chests->empty()) {
-        if (PersistentUIManager* ui = GetEngine().FindFirst<PersistentUIManager>()) ui->m_NewChestRecieved = true;
+        if (ui::PersistentUIManager* persistent = GetEngine().FindFirst<ui::PersistentUIManager>())
+          persistent->m_NewChestRecieved = true;
         for (const Model::PlayerChest& chest : *answer.m_Reward->m_Chests) next->AddChest(chest, false);
       }
     }
