@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/engine.h"
+#include "engine/core/json_depth.h"
 #include "platform/crypto/bytes.h"
 
 namespace core {
@@ -51,14 +52,18 @@ void ClientSettings::ReadFile(const std::filesystem::path& file) {
   }
   std::stringstream text;
   text << in.rdbuf();
-  const nlohmann::json document = nlohmann::json::parse(text.str(), nullptr, false);
-  if (document.is_discarded() || !document.is_object()) {
+  const engine::JsonRead read = engine::ReadJsonText(text.str());
+  if (read.fault == engine::JsonTextFault::TooDeep) {
+    problems_.push_back("Client settings file " + file.string() + " is " + engine::JsonTextFaultText(read.fault));
+    return;
+  }
+  if (!read.document || !read.document->is_object()) {
     problems_.push_back("Client settings file " + file.string() + " is not a JSON object");
     return;
   }
-  for (const auto& [key, value] : document.items()) {
+  for (const auto& [key, value] : read.document->items()) {
     if (!value.is_string()) {
-      problems_.push_back("Client setting \"" + key + "\" in " + file.string() + " is not text; ignored");
+      problems_.push_back("Client setting \"" + key + "\" in " + file.string() + " is not text; refused");
       continue;
     }
     file_.insert_or_assign(key, SecretSetting(value.get<std::string>()));

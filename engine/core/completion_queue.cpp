@@ -26,7 +26,7 @@ void CompletionQueue::Cancel(Id id) {
   }
 }
 
-void CompletionQueue::RunDue(std::int64_t frame, Journal& journal) {
+void CompletionQueue::RunDue(std::int64_t frame, Journal& journal, const Caught& caught) {
   auto end = std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.dueFrame > frame; });
   running_.assign(std::make_move_iterator(entries_.begin()), std::make_move_iterator(end));
   entries_.erase(entries_.begin(), end);
@@ -38,6 +38,10 @@ void CompletionQueue::RunDue(std::int64_t frame, Journal& journal) {
       action();
     } catch (const std::exception& e) {
       journal.Error("engine", std::string("Completion failed: ") + e.what());
+      if (caught) caught(std::current_exception());
+    } catch (...) {
+      journal.Error("engine", "Completion failed: unknown exception");
+      if (caught) caught(std::current_exception());
     }
   }
   running_.clear();

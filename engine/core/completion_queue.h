@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <vector>
 
@@ -19,7 +20,10 @@ class CompletionQueue {
   Id Schedule(std::int64_t currentFrame, int frames, std::function<void()> action);
   // A cancelled completion never runs; unknown or spent ids are ignored.
   void Cancel(Id id);
-  void RunDue(std::int64_t frame, Journal& journal);
+  // A completion's exception is journalled and handed to `caught` (the
+  // crash reporting's sink); the others still run.
+  using Caught = std::function<void(std::exception_ptr)>;
+  void RunDue(std::int64_t frame, Journal& journal, const Caught& caught = {});
   std::size_t Pending() const { return entries_.size(); }
 
  private:

@@ -208,8 +208,11 @@ bool Engine::Frame(std::int64_t unscaledDeltaUs) {
   // 3
   RunPasses(FrameStep::Input);
   // 4
-  dispatcher_.Drain(journal_);
-  completions_.RunDue(time_.FrameCount(), journal_);
+  {
+    const auto caught = [this](std::exception_ptr error) { Facility<CaughtExceptions>().Pass(std::move(error)); };
+    dispatcher_.Drain(journal_, caught);
+    completions_.RunDue(time_.FrameCount(), journal_, caught);
+  }
   RunPasses(FrameStep::Completions);
   // 5
   RunStartPass();

@@ -16,7 +16,7 @@ void MainThread::Post(const RefBase& owner, std::function<void()> action) {
   queue_.push_back(Item{std::move(action), owner.Token(), true});
 }
 
-void MainThread::Drain(Journal& journal) {
+void MainThread::Drain(Journal& journal, const Caught& caught) {
   {
     std::lock_guard lock(mutex_);
     draining_.swap(queue_);
@@ -30,6 +30,10 @@ void MainThread::Drain(Journal& journal) {
       item.action();
     } catch (const std::exception& e) {
       journal.Error("dispatcher", std::string("Posted action failed: ") + e.what());
+      if (caught) caught(std::current_exception());
+    } catch (...) {
+      journal.Error("dispatcher", "Posted action failed: unknown exception");
+      if (caught) caught(std::current_exception());
     }
   }
   draining_.clear();

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -24,8 +25,10 @@ class MainThread {
   // already at the post): a result for a screen that has closed.
   void Post(const RefBase& owner, std::function<void()> action);
 
-  // Frame step 4.
-  void Drain(Journal& journal);
+  // Frame step 4. An action's exception is journalled and handed to
+  // `caught` (the crash reporting's sink); the drain goes on.
+  using Caught = std::function<void(std::exception_ptr)>;
+  void Drain(Journal& journal, const Caught& caught = {});
   std::size_t Pending() const;
 
  private:

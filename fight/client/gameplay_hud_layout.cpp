@@ -9,6 +9,7 @@
 #include "engine/ui/label.h"
 #include "fight/client/gameplay_hud_manager.h"
 #include "fight/hud/character_hud_handler.h"
+#include "fight/hud/hero_overview_handler.h"
 #include "fight/hud/skulls_handler.h"
 #include "ui/kit/controls.h"
 #include "ui/kit/layout_kit.h"
@@ -132,6 +133,16 @@ GameplayHUDManager& BuildGameplayHudLayout(engine::Object& parent) {
         &Hud(root, C::kEnemyHudSlot + std::to_string(i), {560.0f, y}, kHudSize, kEnemyColour);
   }
   hud.m_BossHUD = &Hud(root, C::kBossHud, {0.0f, 330.0f}, {620.0f, 80.0f}, kEnemyColour);
+
+  // The hero overviews, opened over the board by their HUDs.
+  const auto overview = [&root](const char* id, engine::Vec2 at) -> HeroOverviewHandler& {
+    engine::Object& panel = ui::kit::Panel(root, id, at, {520.0f, 640.0f}, false);
+    ui::kit::Image(panel, "Background", {0.0f, 0.0f}, {520.0f, 640.0f}).SetColor(kHudColour);
+    return panel.Add<HeroOverviewHandler>();
+  };
+  hud.m_HeroOverview = &overview(C::kHeroOverview, {-560.0f, 0.0f});
+  hud.m_RaidHeroOverview = &overview(C::kRaidHeroOverview, {-560.0f, 0.0f});
+  hud.m_RaidEnemyOverview = &overview(C::kRaidEnemyOverview, {560.0f, 0.0f});
 
   // Lives (raids) and kills (two players), under the names.
   hud.m_ContainerPlayerLives =

@@ -26,6 +26,9 @@ struct HudControls {
   static constexpr const char* kBossHud = "BossHUD";
   static constexpr const char* kHudName = "Name";
   static constexpr const char* kHudItems = "Items";
+  static constexpr const char* kHeroOverview = "HeroOverview";
+  static constexpr const char* kRaidHeroOverview = "RaidHeroOverview";
+  static constexpr const char* kRaidEnemyOverview = "RaidEnemyOverview";
   static constexpr const char* kPlayerLives = "PlayerLives";
   static constexpr const char* kEnemyLives = "EnemyLives";
   static constexpr const char* kLivesCount = "Count";

@@ -169,6 +169,14 @@ void GameplayHUDManager::UpdatePlayerLivesCounters(const Raid::SimulatorStateSna
   ui::kit::SetText(m_LivesCountEnemy, std::to_string(player1 ? snapshot.m_LivesPlayer2 : snapshot.m_LivesPlayer1));
 }
 
+void GameplayHUDManager::RecalculateHUDsPositions() {
+  for (const auto* side : {&m_PlayerHUDs, &m_EnemyHUDs}) {
+    for (const engine::Ref<CharacterHUDHandler>& slot : *side) {
+      if (CharacterHUDHandler* hud = slot.Get()) hud->RecalculatePosition();
+    }
+  }
+}
+
 void GameplayHUDManager::ShowHUDs(bool show) {
   for (const auto* side : {&m_PlayerHUDs, &m_EnemyHUDs}) {
     for (const engine::Ref<CharacterHUDHandler>& slot : *side) {
@@ -255,6 +263,7 @@ engine::Task GameplayHUDManager::ShowSkullSummary() {
   GameUtils::PlaySound(SoundId::SKULL_SUMMARY_SHOWN);
   if (engine::Canvas* kills = m_KillsCanvas.Get()) kills->SetSortingOrder(kSummarySortingOrder);
   ShowHUDs(false);
+  CloseAllOverviews();
   co_await ScaleSummary(0.0f, 1.0f);
 
   const auto counting = [&] {
@@ -327,6 +336,13 @@ void GameplayHUDManager::AddChosenItem(const std::string& powerId, const std::st
     if (hud == nullptr || hud->GetDefId() != heroDefId) continue;
     hud->AddItem(powerId, shown);
     return;
+  }
+}
+
+void GameplayHUDManager::CloseAllOverviews() {
+  for (const engine::Ref<HeroOverviewHandler>* overview :
+       {&m_HeroOverview, &m_RaidEnemyOverview, &m_RaidHeroOverview}) {
+    if (HeroOverviewHandler* panel = overview->Get()) panel->ShowOverview(false, false);
   }
 }
 

@@ -19,6 +19,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "fight/hud/character_hud_handler.h"
+#include "fight/hud/hero_overview_handler.h"
 #include "fight/hud/skulls_handler.h"
 #include "ui/toolkit/animation/ui_animation_handler.h"
 
@@ -84,6 +85,9 @@ class GameplayHUDManager : public engine::Component {
   std::array<engine::Ref<CharacterHUDHandler>, kSlotsPerSide> m_PlayerHUDs;
   std::array<engine::Ref<CharacterHUDHandler>, kSlotsPerSide> m_EnemyHUDs;
   engine::Ref<CharacterHUDHandler> m_BossHUD;
+  engine::Ref<HeroOverviewHandler> m_HeroOverview;
+  engine::Ref<HeroOverviewHandler> m_RaidHeroOverview;
+  engine::Ref<HeroOverviewHandler> m_RaidEnemyOverview;
   engine::Ref<engine::Object> m_ContainerPlayerLives;
   engine::Ref<engine::Object> m_ContainerEnemyLives;
   engine::Ref<engine::Label> m_LivesCountPlayer;
@@ -121,6 +125,7 @@ class GameplayHUDManager : public engine::Component {
   void SetupBaseHUDInfo();
   void SetupCharacterHUDs(const std::vector<HudCharacterView*>& players, const std::vector<HudCharacterView*>& enemies);
   void UpdatePlayerLivesCounters(const Raid::SimulatorStateSnapshot& snapshot);
+  void RecalculateHUDsPositions();
   void ShowHUDs(bool show);
   void AddPlayerDeathVFX(const std::string& defId);
   void AddEnemyDeathVFX(const std::string& defId);
@@ -129,6 +134,7 @@ class GameplayHUDManager : public engine::Component {
   void StartSuddenDeathSkullsHighlight();
   void AddSkull(bool playerSide, bool epic);
   void AddChosenItem(const std::string& powerId, const std::string& heroDefId, bool localSide);
+  void CloseAllOverviews();
   void ToogleEnemyInfo();
 
   int SummarySkullsShown(bool playerSide) const { return playerSide ? m_SummaryPlayerSkulls : m_SummaryEnemySkulls; }

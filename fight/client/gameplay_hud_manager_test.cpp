@@ -49,10 +49,11 @@ class FakeView : public HudCharacterView {
  public:
   explicit FakeView(std::shared_ptr<Raid::Character> c) : character(std::move(c)) {}
   std::shared_ptr<Raid::Character> GetRaidCharacter() const override { return character; }
-  engine::Object* GetFloatingTextSpawnPoint() const override { return nullptr; }
+  engine::Object* GetFloatingTextSpawnPoint() const override { return anchor; }
   void SetHUD(CharacterHUDHandler* h) override { hud = h; }
 
   std::shared_ptr<Raid::Character> character;
+  engine::Object* anchor = nullptr;
   CharacterHUDHandler* hud = nullptr;
 };
 
@@ -265,8 +266,10 @@ TEST_F(HudTest, TheSummaryOfFourKillsShowsThreeSkullsTheThirdEpic) {
   fight.match.m_Player2Info = Player("bob", std::nullopt, 1100);
   hud->SetupBaseHUDInfo();
   Bind({Hero("hero_0001_variant_01")});
+  The(hud->m_RaidEnemyOverview).ShowOverview(true, false);
   engine::TaskHandle summary = engine::StartTask(*hud, hud->ShowSkullSummary());
   h.Step(2);
+  EXPECT_FALSE(The(hud->m_RaidEnemyOverview).GetObject().ActiveSelf());
   EXPECT_TRUE(Shown(hud->m_SkullSummaryBackground));
   EXPECT_FALSE(Shown(hud->m_PlayerHUDs[0]));
   EXPECT_EQ(The(hud->m_KillsCanvas).OwnSortingOrder(), GameplayHUDManager::kSummarySortingOrder);
@@ -317,6 +320,23 @@ TEST_F(HudTest, PowerIconsShowOnPlayerHudsOnlyInTwoPlayerAndTrainingMatches) {
     EXPECT_TRUE(The(hud->m_PlayerHUDs[0]).m_ShownItems.empty()) << static_cast<int>(c.type);
     EXPECT_EQ(The(hud->m_EnemyHUDs[0]).m_ShownItems, std::vector<std::string>{"power_b"}) << static_cast<int>(c.type);
   }
+}
+
+TEST_F(HudTest, HudsFollowTheirCharactersAnchors) {
+  engine::Object& anchor = e.CreateObject("Anchor");
+  anchor.GetTransform().SetPosition({300.0f, 200.0f, 0.0f});
+  Bind({Enemy("enemy_0001")});
+  players[0].anchor = &anchor;
+  std::vector<HudCharacterView*> views{&players[0]};
+  hud->SetupCharacterHUDs(views, {});
+  const engine::Vec3 before = The(hud->m_PlayerHUDs[1]).GetObject().GetTransform().Position();
+  hud->RecalculateHUDsPositions();
+  const engine::Vec3 at = The(hud->m_PlayerHUDs[0]).GetObject().GetTransform().Position();
+  EXPECT_FLOAT_EQ(at.x, 300.0f);
+  EXPECT_FLOAT_EQ(at.y, 200.0f);
+  const engine::Vec3 unmoved = The(hud->m_PlayerHUDs[1]).GetObject().GetTransform().Position();  // no anchor
+  EXPECT_FLOAT_EQ(unmoved.x, before.x);
+  EXPECT_FLOAT_EQ(unmoved.y, before.y);
 }
 
 TEST_F(HudTest, TheSuddenDeathHighlightPulsesAndStartsOnce) {

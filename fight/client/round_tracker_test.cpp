@@ -235,6 +235,27 @@ TEST_F(RoundTrackerTest, TheWaitingTextTurnsLongAfterFifteenSecondsAndCyclesItsD
   EXPECT_EQ(The(tracker.m_WaitingText).GetColor().a, 0.0f);
 }
 
+TEST_F(RoundTrackerTest, TheScreensDumpShowsTheBannerPhaseMarkersAndRing) {
+  tracker.UpdateRounds();
+  fight.round = 3;
+  tracker.UpdateRounds();
+  tracker.UpdateTimer(27.0f, true);
+  h.Step();
+  const std::string dump = Dump();
+  for (const char* line : {
+           "RoundTracker/PhaseText Label [790,955 340x50] #FFFFFFFF \"Preparing...\"",
+           "RoundTracker/RoundText Label [610,895 700x60] #FFFFFFFF \"ROUND 3/6\"",
+           "RoundTracker/ReadySubtitle Label [1530,240 420x50] #FFFFFFFF \"ROUND 3/6\"",
+           "RoundTracker/TimerRing Image [1630,10 220x220] #4DD9F2FF fill=radial360 0.5",
+           "RoundMarkers/Marker2 Image [677,1018 44x44] #9EA8BD40 sprite=round_item",
+           "RoundMarkers/Marker3 Image [735,1018 44x44] #FFFFFFFF sprite=round_item",
+           "RoundMarkers/Marker3/Current/Bar Image",
+           "RoundMarkers/Marker5 Image [851,1018 44x44] #9EA8BDFF sprite=round_fight",
+           "RoundMarkers/Marker11 Image [1199,1018 44x44] #000000FF",
+       })
+    EXPECT_NE(dump.find(line), std::string::npos) << line << "\n" << dump;
+}
+
 TEST_F(RoundTrackerTest, HidingTheTimerClearsTheControllersFlagUnlessItIgnoresTheTimer) {
   tracker.ShowTimer(true);
   EXPECT_EQ(fight.showingTimerCleared, 0);

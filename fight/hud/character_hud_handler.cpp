@@ -3,6 +3,7 @@
 #include "content/defs/enemy_def.h"
 #include "content/defs/hero_variant_def.h"
 #include "core/text/translation.h"
+#include "core/utils/geometry.h"
 #include "ui/kit/controls.h"
 
 void CharacterHUDHandler::Bind(const std::string& defId, const std::string& nameTextId, engine::Object* anchor,
@@ -27,6 +28,12 @@ void CharacterHUDHandler::Setup(const EnemyDef& def, engine::Object* anchor,
 }
 
 void CharacterHUDHandler::ShowHUD(bool show) { GetObject().SetActive(show); }
+
+void CharacterHUDHandler::RecalculatePosition() {
+  const engine::Object* anchor = m_FloatingTextAnchor.Get();
+  if (anchor == nullptr) return;
+  GetObject().GetTransform().SetPosition(GameUtils::WorldToUIWorldPoint(anchor->GetTransform().Position()));
+}
 
 void CharacterHUDHandler::AddItem(const std::string& powerId, bool show) {
   if (!show) return;

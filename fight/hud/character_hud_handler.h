@@ -41,6 +41,9 @@ class CharacterHUDHandler : public engine::Component {
              bool isEnemy);
   void Setup(const EnemyDef& def, engine::Object* anchor, std::shared_ptr<Raid::Character> character);
   void ShowHUD(bool show);
+  // Puts the bar over its character: the anchor's point seen through the
+  // main camera, on the interface. Nothing without an anchor.
+  void RecalculatePosition();
   const std::string& GetDefId() const { return m_DefId; }
   // Shows the power's icon only when `show`.
   void AddItem(const std::string& powerId, bool show);

@@ -14,6 +14,7 @@
 #include "core/slots/manager_slots.h"
 #include "core/utils/player_names.h"
 #include "engine/core/engine.h"
+#include "engine/core/json_depth.h"
 #include "engine/core/while_alive.h"
 #include "model/json/backend_json.h"
 #include "model/player/player_data.h"
@@ -205,6 +206,13 @@ void DatabaseManager::OnPlayerNotificationValueChange(const platform::DocumentSn
                           " IsFromCache=" + std::string(snapshot.Metadata().isFromCache ? "True" : "False"));
   if (!snapshot.Exists()) {
     GameUtils::GameLog::LogError("Error: snapshot does not exists", true);
+    return;
+  }
+  // Written out for the reader only once it is known to nest safely.
+  if (!engine::JsonWithinDepth(snapshot.Data())) {
+    GameUtils::GameLog::LogError("[DatabaseManager] The player notification document does not convert: it is " +
+                                     engine::JsonTextFaultText(engine::JsonTextFault::TooDeep),
+                                 true);
     return;
   }
   Model::Json::ReadResult<Document> read = Model::Json::Read<Document>(snapshot.Data().dump());

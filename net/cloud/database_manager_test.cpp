@@ -1,5 +1,6 @@
 #include "net/cloud/database_manager.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -170,6 +171,25 @@ TEST_F(DatabaseManagerTest, DocumentThatDoesNotConvertChangesNothing) {
   Write(Document({{"m_QueueId", "not a number"}}));
   EXPECT_EQ(notifications_.calls.size(), 1u);
   ASSERT_NE(database_.m_Notification(), nullptr);
+  EXPECT_EQ(database_.m_Notification()->m_QueueId, 0);
+}
+
+TEST_F(DatabaseManagerTest, ADocumentNestedTooDeepIsRefusedUnread) {
+  SignInAndBind();
+  Write(Document());
+  for (const std::size_t depth : {300u, 10000u, 100000u}) {
+    SCOPED_TRACE(depth);
+    // Built by moves only: a copy of it would recurse once per level.
+    json document = json::object();
+    document["m_DeviceId"] = "test-device-0001";
+    document["m_QueueId"] = 5;
+    document["m_Extra"] = json::parse(std::string(depth, '[') + std::string(depth, ']'));
+    EXPECT_FALSE(cloud_.documents.Set(kPlayerPath, document).Ok()) << "the cloud refuses it";
+    database_.OnPlayerNotificationValueChange(platform::DocumentSnapshot(
+        platform::DocumentRef::FromPath(kPlayerPath), std::make_shared<const json>(std::move(document))));
+  }
+  EXPECT_EQ(harness_.GetJournal().Count("game", "nested deeper than 256 levels"), 3u) << "one error line each";
+  EXPECT_EQ(notifications_.calls.size(), 1u);
   EXPECT_EQ(database_.m_Notification()->m_QueueId, 0);
 }
 

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "core/slots/manager_slots.h"
+#include "platform/http/http.h"
 
 namespace net {
 
@@ -95,12 +96,26 @@ std::string HumanityToken(const core::ClientSettings& settings, BackendTarget ta
                                                          : setting_keys::kHumanityTokenNonProduction);
 }
 
-std::int64_t RequestTimeoutMs(const core::ClientSettings& settings) {
-  const std::string text = Setting(settings, setting_keys::kRequestTimeoutMs);
-  std::int64_t value = 0;
+namespace {
+
+// A positive whole number setting; `fallback` when missing or not one.
+template <class T>
+T PositiveSetting(const core::ClientSettings& settings, std::string_view key, T fallback) {
+  const std::string text = Setting(settings, key);
+  T value = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size() || value <= 0) return kDefaultTimeoutMs;
+  if (error != std::errc() || end != text.data() + text.size() || value <= 0) return fallback;
   return value;
+}
+
+}  // namespace
+
+std::int64_t RequestTimeoutMs(const core::ClientSettings& settings) {
+  return PositiveSetting<std::int64_t>(settings, setting_keys::kRequestTimeoutMs, kDefaultTimeoutMs);
+}
+
+std::size_t MaxAnswerBytes(const core::ClientSettings& settings) {
+  return PositiveSetting<std::size_t>(settings, setting_keys::kMaxAnswerBytes, platform::kDefaultMaxAnswerBytes);
 }
 
 }  // namespace net

@@ -6,6 +6,7 @@
 // token is a client setting: none is written in code, none is logged.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -34,6 +35,7 @@ inline constexpr std::string_view kIdentityHostProd = "identityHostProd";
 inline constexpr std::string_view kHumanityTokenNonProduction = "humanityTokenNonProduction";
 inline constexpr std::string_view kHumanityTokenProduction = "humanityTokenProduction";
 inline constexpr std::string_view kRequestTimeoutMs = "requestTimeoutMs";
+inline constexpr std::string_view kMaxAnswerBytes = "maxAnswerBytes";
 inline constexpr std::string_view kBackendTarget = "backendTarget";
 inline constexpr std::string_view kLocalHostTestValidator = "localHostTestValidator";
 inline constexpr std::string_view kLocalHostTestMatchMaker = "localHostTestMatchMaker";
@@ -59,5 +61,8 @@ std::string HumanityToken(const core::ClientSettings& settings, BackendTarget ta
 
 // The time-out of every request, from the settings; 15 s by default.
 std::int64_t RequestTimeoutMs(const core::ClientSettings& settings);
+
+// The largest answer a request keeps, from the settings; 16 MB by default.
+std::size_t MaxAnswerBytes(const core::ClientSettings& settings);
 
 }  // namespace net

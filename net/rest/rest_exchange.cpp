@@ -8,6 +8,7 @@
 
 #include "core/log/game_log.h"
 #include "core/settings/client_settings.h"
+#include "engine/core/json_depth.h"
 #include "net/rest/backend_addresses.h"
 #include "net/rest/rest_transport.h"
 
@@ -34,8 +35,9 @@ std::function<std::string(const platform::HttpResponse&)> EnvelopeCodeReader(Res
   const char* member = family == RestFamily::IdentityPut ? "statusCode" : "code";
   return [member](const platform::HttpResponse& response) -> std::string {
     if (response.body.empty()) return {};
-    const nlohmann::json document = nlohmann::json::parse(response.body, nullptr, false);
-    if (!document.is_object()) return {};
+    const engine::JsonRead read = engine::ReadJsonText(response.body);
+    if (!read.document || !read.document->is_object()) return {};
+    const nlohmann::json& document = *read.document;
     const auto found = document.find(member);
     if (found == document.end() || !found->is_number_integer()) return {};
     return std::to_string(found->get<std::int64_t>());
@@ -63,6 +65,7 @@ platform::HttpRequest DescribeRequest(platform::HttpMethod method, const std::st
   request.contentType = std::move(contentType);
   const core::ClientSettings* settings = core::CurrentClientSettings();
   request.timeoutMs = settings != nullptr ? RequestTimeoutMs(*settings) : 15000;
+  if (settings != nullptr) request.maxAnswerBytes = MaxAnswerBytes(*settings);
   return request;
 }
 

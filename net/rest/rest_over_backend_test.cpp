@@ -73,9 +73,19 @@ TEST_F(RestOverBackend, OutcomesOverRealHttp) {
       {"not json", ScriptedReply::NotJson(), false, BackendResponseCode::CONNECTION_ERROR},
       {"empty", ScriptedReply::Empty(), true, BackendResponseCode::UNDEFINED},
       {"past the time-out", ScriptedReply::Success(1).After(3000), false, BackendResponseCode::CONNECTION_ERROR},
+      // Past the maximum answer size of the settings below.
+      {"too large", ScriptedReply::NotJson(std::string(600 << 10, 'x')), false, BackendResponseCode::CONNECTION_ERROR},
   };
+  // Nested too deep to be read safely: a failed parse, never a crash.
+  std::vector<Case> deep = cases;
+  for (const std::size_t depth : {300u, 10000u, 100000u}) {
+    ScriptedReply reply = ScriptedReply::Empty();
+    reply.body = "{\"code\":0,\"payload\":" + std::string(depth, '[') + std::string(depth, ']') + "}";
+    deep.push_back({"nested " + std::to_string(depth), reply, false, BackendResponseCode::CONNECTION_ERROR});
+  }
   harness_->Facility<core::ClientSettings>().Override("requestTimeoutMs", "200");
-  for (const Case& c : cases) {
+  harness_->Facility<core::ClientSettings>().Override("maxAnswerBytes", "524288");
+  for (const Case& c : deep) {
     SCOPED_TRACE(c.name);
     backend_.Once("POST", "answer", c.reply);
     bool called = false;
@@ -117,7 +127,7 @@ TEST_F(RestOverBackend, TheJournalLineCarriesTheEnvelopeCode) {
   ASSERT_TRUE(Until([&] { return outcome.IsDone(); }));
   const auto lines = harness_.GetJournal().Find("http");
   ASSERT_EQ(lines.size(), 1U);
-  EXPECT_NE(lines.front().text.find("code 25"), std::string::npos) << lines.front().text;
+  EXPECT_EQ(lines.front().Field("code"), "25") << engine::Journal::Format(lines.front());
 }
 
 TEST_F(RestOverBackend, NoSecretReachesTheJournalTheErrorLinesOrTheBackendLog) {

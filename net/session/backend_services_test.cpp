@@ -76,6 +76,26 @@ TEST_F(BackendServicesTest, OnceCrashReportsAreFatalExceptionsCaughtInHooksAreRe
   EXPECT_EQ(reports.back(), std::vector<std::string>{"hook failed"});
 }
 
+TEST_F(BackendServicesTest, ExceptionsOfDispatcherJobsAndCompletionsAreReportedToo) {
+  root_.internetReachable = true;
+  root_.environmentReceived = true;
+  ASSERT_TRUE(harness_.StepUntil([&] { return backend_.m_IsLoaded; }, 20));
+  engine::Engine& engine = harness_.GetEngine();
+  const std::size_t before = services_.crashes.Reports().size();
+  bool laterJobRan = false;
+  engine.GetDispatcher().Post([] { throw std::runtime_error("job failed"); });
+  engine.GetDispatcher().Post([&laterJobRan] { laterJobRan = true; });
+  engine.ScheduleCompletion(1, [] { throw std::logic_error("completion failed"); });
+  // Not every throw is a std::exception; it is reported all the same.
+  engine.ScheduleCompletion(1, [] { throw 7; });
+  harness_.Step(2);
+  EXPECT_TRUE(laterJobRan);
+  const auto reports = services_.crashes.Reports();
+  ASSERT_EQ(reports.size(), before + 3);
+  EXPECT_EQ(reports[before], std::vector<std::string>{"job failed"});
+  EXPECT_EQ(reports[before + 1], std::vector<std::string>{"completion failed"});
+}
+
 TEST_F(BackendServicesTest, ServicesAreSetUpOnceInOrder) {
   root_.internetReachable = true;
   root_.environmentReceived = true;

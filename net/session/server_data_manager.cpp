@@ -8,6 +8,7 @@
 #include "core/slots/manager_slots.h"
 #include "core/time/server_now.h"
 #include "engine/core/engine.h"
+#include "engine/core/json_depth.h"
 #include "engine/core/while_alive.h"
 #include "model/json/backend_json.h"
 #include "net/cloud/database_manager.h"
@@ -85,6 +86,13 @@ void ServerDataManager::OnServerConfigValueChange(const platform::DocumentSnapsh
   GameUtils::GameLog::Log("[ServerDataManager] Server configuration received");
   if (!snapshot.Exists()) {
     GameUtils::GameLog::Log("[ServerDataManager] The server configuration document does not exist");
+    return;
+  }
+  // Written out for the reader only once it is known to nest safely.
+  if (!engine::JsonWithinDepth(snapshot.Data())) {
+    GameUtils::GameLog::LogError("[ServerDataManager] The server configuration does not convert: it is " +
+                                     engine::JsonTextFaultText(engine::JsonTextFault::TooDeep),
+                                 true);
     return;
   }
   const Model::Json::ReadResult<Model::ServerConfigData> read =

@@ -1,5 +1,6 @@
 #include "net/session/server_data_manager.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -292,6 +293,20 @@ TEST_F(ServerDataManagerTest, DeliveredSnapshotsAreConverted) {
   ASSERT_TRUE(cloud_.documents.Set("prod_server_data/--server_config--", nlohmann::json{{"m_SeasonNumber", "x"}}).Ok());
   serverData_.OnServerConfigValueChange(cloud_.documents.Get("prod_server_data/--server_config--"));
   EXPECT_EQ(serverData_.GetCurrentSeason(), 7);
+
+  // Nested too deep to be written out safely: refused before anything
+  // copies or writes it (built by moves only).
+  for (const std::size_t depth : {300u, 10000u, 100000u}) {
+    SCOPED_TRACE(depth);
+    nlohmann::json deep = nlohmann::json::object();
+    deep["m_SeasonNumber"] = 9;
+    deep["m_Extra"] = nlohmann::json::parse(std::string(depth, '[') + std::string(depth, ']'));
+    serverData_.OnServerConfigValueChange(
+        platform::DocumentSnapshot(platform::DocumentRef::FromPath("prod_server_data/--server_config--"),
+                                   std::make_shared<const nlohmann::json>(std::move(deep))));
+    EXPECT_EQ(serverData_.GetCurrentSeason(), 7);
+  }
+  EXPECT_EQ(harness_.GetJournal().Count("game", "nested deeper than 256 levels"), 3u) << "one error line each";
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 #include <cctype>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/errors/error_texts.h"
 #include "core/log/game_log.h"
@@ -99,6 +101,194 @@ bool ManagersLoaded() {
   return backend != nullptr && backend->m_IsLoaded && database != nullptr && database->m_IsLoaded;
 }
 
+// One counted request of the refresh: `send(onAnswer, onFailure)` starts
+// it; the answer (null for an empty one) goes to `use` with the manager
+// (null once it is gone), a failure to `failed`; either counts the request
+// down.
+template <class Envelope, class Send, class Use, class Failed>
+void FetchInto(ServerDataManager& manager, Send send, Use use, Failed failed) {
+  ++manager.m_PendingRequests;
+  const engine::Ref<ServerDataManager> self(&manager);
+  const auto countDown = [self] {
+    ServerDataManager* held = self.Get();
+    if (held != nullptr) --held->m_PendingRequests;
+    return held;
+  };
+  send([countDown, use](const Envelope* answer) { use(countDown(), answer); },
+       [countDown, failed](BackendResponseCode code) {
+         countDown();
+         failed(code);
+       });
+}
+
+template <class Envelope, class Send, class Use>
+void FetchInto(ServerDataManager& manager, Send send, Use use) {
+  FetchInto<Envelope>(manager, std::move(send), std::move(use), [](BackendResponseCode) {});
+}
+
+// A new day's record replaces the player's; the refresh does not wait for it.
+void FetchNewDay() {
+  RestClientHelper::Get<Model::VornResponse<Model::GetPlayerDataResponse>>(
+      "NewDay",
+      [](const Model::VornResponse<Model::GetPlayerDataResponse>* answer) {
+        if (answer == nullptr || !answer->IsSuccess() || !answer->payload || !answer->payload->m_Playerdata) return;
+        if (BackendManager* manager = CurrentBackendManager()) {
+          manager->SetPlayerData(std::make_shared<Model::PlayerData>(*answer->payload->m_Playerdata), true);
+        }
+      },
+      nullptr);
+}
+
+void FetchShopItems(ServerDataManager& manager) {
+  using Envelope = Model::VornResponse<Model::GetShopItemsResponse>;
+  manager.m_ShopItemsResponse.reset();
+  RestClientHelper::SetDefaultHeader("PaymentPlatform", "Google");
+  RestClientHelper::SetDefaultHeader("Language", LanguageCode(manager.GetEngine()));
+  FetchInto<Envelope>(
+      manager, [](auto onAnswer, auto onFailure) { ShopApi::GetShopItems(onAnswer, onFailure); },
+      [](ServerDataManager* held, const Envelope* answer) {
+        if (held == nullptr || answer == nullptr) return;
+        if (!answer->IsSuccess() || !answer->payload) {
+          GameUtils::GameLog::LogError(
+              "Error (ServerDataManager/GetShopItems): " + GameUtils::GetErrorText(answer->code), true);
+          return;
+        }
+        held->m_ShopItemsResponse = std::make_shared<Model::GetShopItemsResponse>(*answer->payload);
+        if (PurchaseLink* purchases = FindSessionSlot(&SessionSlots::purchases)) {
+          purchases->SetShopToken(answer->payload->m_ShopToken.value_or(std::string()));
+          purchases->SetCurrencyCode(answer->payload->m_ShopCurrency.value_or(std::string()));
+        }
+      });
+  RestClientHelper::RemoveDefaultHeader("PaymentPlatform");
+  RestClientHelper::RemoveDefaultHeader("Language");
+}
+
+void FetchTournament(ServerDataManager& manager) {
+  using Envelope = Model::VornResponse<Model::Tournament>;
+  const std::string path = "tournaments/current?locale=" + Upper(LanguageCode(manager.GetEngine()));
+  FetchInto<Envelope>(
+      manager, [path](auto onAnswer, auto onFailure) { RestClientHelper::Get<Envelope>(path, onAnswer, onFailure); },
+      [](ServerDataManager* held, const Envelope* answer) {
+        if (held != nullptr && answer != nullptr && answer->IsSuccess() && answer->payload) {
+          held->m_CurrentTournament = std::make_shared<Model::Tournament>(*answer->payload);
+        }
+      });
+}
+
+void FetchSeason(ServerDataManager& manager) {
+  using Envelope = Model::VornResponse<Model::SeasonResponse>;
+  if (ServerDataScreens* screens = FindSessionSlot(&SessionSlots::screens);
+      screens != nullptr && screens->IsShowingProgression()) {
+    screens->GoBack();
+  }
+  FetchInto<Envelope>(
+      manager, [](auto onAnswer, auto onFailure) { SeasonsApi::GetCurrentSeason(onAnswer, onFailure); },
+      [](ServerDataManager* held, const Envelope* answer) {
+        if (held == nullptr || answer == nullptr || !answer->payload) return;
+        const Model::SeasonResponse& season = *answer->payload;
+        held->m_CurrentSeason = std::make_shared<Model::SeasonResponse>(season);
+        held->m_QuillmarChest =
+            season.quillmarChest ? std::make_shared<Model::QuillmarChestResponse>(*season.quillmarChest) : nullptr;
+        held->m_SeasonalRewards.clear();
+        if (season.progressionRewards) {
+          for (const auto& reward : *season.progressionRewards) {
+            held->m_SeasonalRewards.push_back({reward.elo, reward.itemType, reward.id, reward.amount});
+          }
+        }
+      });
+}
+
+void FetchBattlePass(ServerDataManager& manager) {
+  using Envelope = Model::VornResponse<Model::QXBattlePassData>;
+  FetchInto<Envelope>(
+      manager, [](auto onAnswer, auto onFailure) { BattlepassApi::GetCurrentBattlePass(onAnswer, onFailure); },
+      [](ServerDataManager* held, const Envelope* answer) {
+        if (held != nullptr && answer != nullptr && answer->IsSuccess() && answer->payload) {
+          held->m_BattlepassData = std::make_shared<Model::QXBattlePassData>(*answer->payload);
+        }
+      });
+}
+
+// Claims what the battle passes the player still holds a state of and
+// that have ended left.
+void EndOldBattlePasses(ServerDataManager& manager, const std::shared_ptr<Model::PlayerData>& player,
+                        const std::string& battlepassId) {
+  using Envelope = Model::VornResponse<EndBattlepassResponse>;
+  std::vector<std::string> ended;
+  for (const auto& [id, state] : *player->m_BattlepassStates) {
+    if (id != battlepassId) ended.push_back(id);
+  }
+  const std::weak_ptr<Model::PlayerData> weakPlayer = player;
+  for (const std::string& id : ended) {
+    FetchInto<Envelope>(
+        manager, [id](auto onAnswer, auto onFailure) { BattlepassApi::EndBattlePass(id, onAnswer, onFailure); },
+        [weakPlayer, id](ServerDataManager*, const Envelope* answer) {
+          const std::shared_ptr<Model::PlayerData> owner = weakPlayer.lock();
+          if (owner == nullptr || answer == nullptr || !answer->IsSuccess() || !answer->payload) return;
+          OnClaimPreviousBattlePassRewardsSuccesfully(*owner, id, *answer->payload);
+        });
+  }
+}
+
+// The player's state of the active battle pass, started when it has none.
+void StartBattlePass(ServerDataManager& manager, const std::shared_ptr<Model::PlayerData>& player,
+                     const std::string& battlepassId) {
+  using Envelope = Model::VornResponse<Model::QXBattlePassState>;
+  player->m_CurrentBattlePassId = battlepassId;
+  const bool held = player->m_BattlepassStates && player->m_BattlepassStates->Find(battlepassId) != nullptr;
+  if (battlepassId.empty() || held) return;
+  const std::weak_ptr<Model::PlayerData> weakPlayer = player;
+  FetchInto<Envelope>(
+      manager,
+      [battlepassId](auto onAnswer, auto onFailure) {
+        BattlepassApi::StartBattlePass(battlepassId, onAnswer, onFailure);
+      },
+      [weakPlayer](ServerDataManager*, const Envelope* answer) {
+        const std::shared_ptr<Model::PlayerData> owner = weakPlayer.lock();
+        if (owner == nullptr || answer == nullptr || !answer->IsSuccess() || !answer->payload) return;
+        if (!owner->m_BattlepassStates) owner->m_BattlepassStates.emplace();
+        if (Model::QXBattlePassState* state = owner->m_BattlepassStates->Find(owner->m_CurrentBattlePassId)) {
+          *state = *answer->payload;
+        } else {
+          owner->m_BattlepassStates->Add(owner->m_CurrentBattlePassId, *answer->payload);
+        }
+      });
+}
+
+// The rewards of a tournament the player took part in, once its ranking
+// is final.
+void ClaimTournamentRewards(ServerDataManager& manager, const std::shared_ptr<Model::PlayerData>& player,
+                            const Model::ServerConfigData& config) {
+  using Envelope = Model::VornResponse<Model::TournamentRewardsResponse>;
+  const std::string rewardsId = player->m_TournamentRewards.value_or(std::string());
+  const Model::Tournament* held = manager.m_CurrentTournament.get();
+  if (rewardsId.empty() || (held != nullptr && held->m_Id == rewardsId &&
+                            config.m_LastTournamentRanking < held->m_EndDate + kRankingDelayMs)) {
+    return;
+  }
+  const std::weak_ptr<Model::PlayerData> weakPlayer = player;
+  const std::string path = "tournaments/rewards?locale=" + Upper(LanguageCode(manager.GetEngine()));
+  FetchInto<Envelope>(
+      manager, [path](auto onAnswer, auto onFailure) { RestClientHelper::Post<Envelope>(path, onAnswer, onFailure); },
+      [weakPlayer](ServerDataManager*, const Envelope* answer) {
+        const BackendResponseCode code = answer != nullptr ? answer->code : BackendResponseCode::INTERNAL_ERROR;
+        OnTournamentRewards(weakPlayer, code, answer != nullptr && answer->payload ? &*answer->payload : nullptr);
+      },
+      [weakPlayer](BackendResponseCode code) { OnTournamentRewards(weakPlayer, code, nullptr); });
+}
+
+// The store's own details of the shop's items.
+void FetchStoreItems(ServerDataManager& manager, PurchaseLink& purchases) {
+  ++manager.m_PendingRequests;
+  const engine::Ref<ServerDataManager> self(&manager);
+  const std::weak_ptr<Model::GetShopItemsResponse> response = manager.m_ShopItemsResponse;
+  purchases.FetchItems(manager.m_ShopItemsResponse->m_ShopItems.value_or(PurchaseLink::ShopItems{}),
+                       [self, response](const PurchaseLink::ShopItems& items) {
+                         if (const auto held = response.lock()) held->m_ShopItems = items;
+                         if (ServerDataManager* held = self.Get()) --held->m_PendingRequests;
+                       });
+}
+
 }  // namespace
 
 engine::Task ServerDataManager::SetUp(std::shared_ptr<const Model::ServerConfigData> config) {
@@ -108,13 +298,6 @@ engine::Task ServerDataManager::SetUp(std::shared_ptr<const Model::ServerConfigD
 
   const bool reloadShop = m_ShopItemsResponse == nullptr || !m_ShopItemsResponse->m_DailyOffers ||
                           m_ShopItemsResponse->m_DailyOffers->m_CreationTime != config->m_LastDailyDeals;
-  engine::Ref<ServerDataManager> self(this);
-  // Each answer or failure of a counted request counts itself down.
-  auto counted = [this] { ++m_PendingRequests; };
-  auto done = [self] {
-    if (ServerDataManager* manager = self.Get()) --manager->m_PendingRequests;
-  };
-
   BackendManager* backend = CurrentBackendManager();
   std::shared_ptr<Model::PlayerData> player = backend != nullptr ? backend->m_Player : nullptr;
   if (player == nullptr) {
@@ -122,144 +305,15 @@ engine::Task ServerDataManager::SetUp(std::shared_ptr<const Model::ServerConfigD
     // there is no record for the player steps, the rest still runs.
     GameUtils::GameLog::Log("[ServerDataManager] No player record: the refresh skips its player steps");
   } else if (player->m_LastDay < config->m_CurrentDay) {
-    RestClientHelper::Get<Model::VornResponse<Model::GetPlayerDataResponse>>(
-        "NewDay",
-        [](const Model::VornResponse<Model::GetPlayerDataResponse>* answer) {
-          if (answer == nullptr || !answer->IsSuccess() || !answer->payload || !answer->payload->m_Playerdata) return;
-          if (BackendManager* manager = CurrentBackendManager()) {
-            manager->SetPlayerData(std::make_shared<Model::PlayerData>(*answer->payload->m_Playerdata), true);
-          }
-        },
-        nullptr);
+    FetchNewDay();
   }
-
-  if (reloadShop) {
-    m_ShopItemsResponse.reset();
-    RestClientHelper::SetDefaultHeader("PaymentPlatform", "Google");
-    RestClientHelper::SetDefaultHeader("Language", LanguageCode(GetEngine()));
-    counted();
-    ShopApi::GetShopItems(
-        [self, done](const Model::VornResponse<Model::GetShopItemsResponse>* answer) {
-          done();
-          ServerDataManager* manager = self.Get();
-          if (manager == nullptr || answer == nullptr) return;
-          if (answer->IsSuccess() && answer->payload) {
-            manager->m_ShopItemsResponse = std::make_shared<Model::GetShopItemsResponse>(*answer->payload);
-            if (PurchaseLink* purchases = FindSessionSlot(&SessionSlots::purchases)) {
-              purchases->SetShopToken(answer->payload->m_ShopToken.value_or(std::string()));
-              purchases->SetCurrencyCode(answer->payload->m_ShopCurrency.value_or(std::string()));
-            }
-          } else {
-            GameUtils::GameLog::LogError(
-                "Error (ServerDataManager/GetShopItems): " + GameUtils::GetErrorText(answer->code), true);
-          }
-        },
-        [done](BackendResponseCode) { done(); });
-    RestClientHelper::RemoveDefaultHeader("PaymentPlatform");
-    RestClientHelper::RemoveDefaultHeader("Language");
-  }
-
-  if (RequestTournament()) {
-    counted();
-    RestClientHelper::Get<Model::VornResponse<Model::Tournament>>(
-        "tournaments/current?locale=" + Upper(LanguageCode(GetEngine())),
-        [self, done](const Model::VornResponse<Model::Tournament>* answer) {
-          done();
-          ServerDataManager* manager = self.Get();
-          if (manager != nullptr && answer != nullptr && answer->IsSuccess() && answer->payload) {
-            manager->m_CurrentTournament = std::make_shared<Model::Tournament>(*answer->payload);
-          }
-        },
-        [done](BackendResponseCode) { done(); });
-  }
-
-  // Season.
-  if (m_CurrentSeason == nullptr || m_CurrentSeason->id != config->m_SeasonId) {
-    if (ServerDataScreens* screens = FindSessionSlot(&SessionSlots::screens);
-        screens != nullptr && screens->IsShowingProgression()) {
-      screens->GoBack();
-    }
-    counted();
-    SeasonsApi::GetCurrentSeason(
-        [self, done](const Model::VornResponse<Model::SeasonResponse>* answer) {
-          done();
-          ServerDataManager* manager = self.Get();
-          if (manager == nullptr || answer == nullptr || !answer->payload) return;
-          manager->m_CurrentSeason = std::make_shared<Model::SeasonResponse>(*answer->payload);
-          manager->m_QuillmarChest =
-              answer->payload->quillmarChest
-                  ? std::make_shared<Model::QuillmarChestResponse>(*answer->payload->quillmarChest)
-                  : nullptr;
-          manager->m_SeasonalRewards.clear();
-          if (answer->payload->progressionRewards) {
-            for (const auto& reward : *answer->payload->progressionRewards) {
-              manager->m_SeasonalRewards.push_back({reward.elo, reward.itemType, reward.id, reward.amount});
-            }
-          }
-        },
-        [done](BackendResponseCode) { done(); });
-  }
-
-  // The current battle pass.
+  if (reloadShop) FetchShopItems(*this);
+  if (RequestTournament()) FetchTournament(*this);
+  if (m_CurrentSeason == nullptr || m_CurrentSeason->id != config->m_SeasonId) FetchSeason(*this);
   const std::string battlepassId = config->m_BattlepassId.value_or(std::string());
-  if (m_BattlepassData == nullptr && !battlepassId.empty()) {
-    counted();
-    BattlepassApi::GetCurrentBattlePass(
-        [self, done](const Model::VornResponse<Model::QXBattlePassData>* answer) {
-          done();
-          ServerDataManager* manager = self.Get();
-          if (manager != nullptr && answer != nullptr && answer->IsSuccess() && answer->payload) {
-            manager->m_BattlepassData = std::make_shared<Model::QXBattlePassData>(*answer->payload);
-          }
-        },
-        [done](BackendResponseCode) { done(); });
-  }
-
-  // Battle passes the player still holds a state of that have ended.
-  if (player != nullptr && player->m_BattlepassStates) {
-    std::vector<std::string> ended;
-    for (const auto& [id, state] : *player->m_BattlepassStates) {
-      if (id != battlepassId) ended.push_back(id);
-    }
-    std::weak_ptr<Model::PlayerData> weakPlayer = player;
-    for (const std::string& id : ended) {
-      counted();
-      BattlepassApi::EndBattlePass(
-          id,
-          [done, weakPlayer, id](const Model::VornResponse<EndBattlepassResponse>* answer) {
-            done();
-            const std::shared_ptr<Model::PlayerData> owner = weakPlayer.lock();
-            if (owner == nullptr || answer == nullptr || !answer->IsSuccess() || !answer->payload) return;
-            OnClaimPreviousBattlePassRewardsSuccesfully(*owner, id, *answer->payload);
-          },
-          [done](BackendResponseCode) { done(); });
-    }
-  }
-
-  // The active battle pass of the player.
-  if (player != nullptr) {
-    player->m_CurrentBattlePassId = battlepassId;
-    const bool held = player->m_BattlepassStates && player->m_BattlepassStates->Find(battlepassId) != nullptr;
-    if (!battlepassId.empty() && !held) {
-      counted();
-      std::weak_ptr<Model::PlayerData> weakPlayer = player;
-      BattlepassApi::StartBattlePass(
-          battlepassId,
-          [done, weakPlayer](const Model::VornResponse<Model::QXBattlePassState>* answer) {
-            done();
-            const std::shared_ptr<Model::PlayerData> owner = weakPlayer.lock();
-            if (owner == nullptr || answer == nullptr || !answer->IsSuccess() || !answer->payload) return;
-            if (!owner->m_BattlepassStates) owner->m_BattlepassStates.emplace();
-            if (Model::QXBattlePassState* state = owner->m_BattlepassStates->Find(owner->m_CurrentBattlePassId)) {
-              *state = *answer->payload;
-            } else {
-              owner->m_BattlepassStates->Add(owner->m_CurrentBattlePassId, *answer->payload);
-            }
-          },
-          [done](BackendResponseCode) { done(); });
-    }
-  }
-
+  if (m_BattlepassData == nullptr && !battlepassId.empty()) FetchBattlePass(*this);
+  if (player != nullptr && player->m_BattlepassStates) EndOldBattlePasses(*this, player, battlepassId);
+  if (player != nullptr) StartBattlePass(*this, player, battlepassId);
   while (m_PendingRequests > 0) co_await engine::NextFrame();
 
   if (player != nullptr) {
@@ -268,37 +322,10 @@ engine::Task ServerDataManager::SetUp(std::shared_ptr<const Model::ServerConfigD
       player = now->m_Player;
     }
     co_await engine::Await(player->AutoClaimCompletedQuests());
-    const std::string rewardsId = player->m_TournamentRewards.value_or(std::string());
-    const Model::Tournament* held = m_CurrentTournament.get();
-    if (!rewardsId.empty() && (held == nullptr || held->m_Id != rewardsId ||
-                               config->m_LastTournamentRanking >= held->m_EndDate + kRankingDelayMs)) {
-      counted();
-      std::weak_ptr<Model::PlayerData> weakPlayer = player;
-      RestClientHelper::Post<Model::VornResponse<Model::TournamentRewardsResponse>>(
-          "tournaments/rewards?locale=" + Upper(LanguageCode(GetEngine())),
-          [done, weakPlayer](const Model::VornResponse<Model::TournamentRewardsResponse>* answer) {
-            done();
-            const BackendResponseCode code = answer != nullptr ? answer->code : BackendResponseCode::INTERNAL_ERROR;
-            OnTournamentRewards(weakPlayer, code, answer != nullptr && answer->payload ? &*answer->payload : nullptr);
-          },
-          [done, weakPlayer](BackendResponseCode code) {
-            done();
-            OnTournamentRewards(weakPlayer, code, nullptr);
-          });
-    }
+    ClaimTournamentRewards(*this, player, *config);
   }
-
   PurchaseLink* purchases = FindSessionSlot(&SessionSlots::purchases);
-  if (reloadShop && m_ShopItemsResponse != nullptr && purchases != nullptr) {
-    counted();
-    std::weak_ptr<Model::GetShopItemsResponse> response = m_ShopItemsResponse;
-    purchases->FetchItems(m_ShopItemsResponse->m_ShopItems.value_or(PurchaseLink::ShopItems{}),
-                          [done, response](const PurchaseLink::ShopItems& items) {
-                            if (const auto held = response.lock()) held->m_ShopItems = items;
-                            done();
-                          });
-  }
-
+  if (reloadShop && m_ShopItemsResponse != nullptr && purchases != nullptr) FetchStoreItems(*this, *purchases);
   while (m_PendingRequests > 0) co_await engine::NextFrame();
 
   if (reloadShop) m_EventNewServerData.Invoke();

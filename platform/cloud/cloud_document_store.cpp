@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/json_depth.h"
+
 namespace platform {
 
 namespace {
@@ -43,6 +45,11 @@ Result<void> CloudDocumentStore::Apply(std::string_view path, const nlohmann::js
   const DocumentRef document = DocumentRef::FromPath(path);
   if (!document.IsValid()) return Invalid("not a valid document path");
   if (fields != nullptr && !fields->is_object()) return Invalid("document data must be a JSON object");
+  // As the real database, which limits nesting: a deeper document could
+  // not even be copied into the store safely.
+  if (fields != nullptr && !engine::JsonWithinDepth(*fields)) {
+    return Invalid("document data " + engine::JsonTextFaultText(engine::JsonTextFault::TooDeep));
+  }
 
   std::lock_guard lock(mutex_);
   auto it = documents_.find(document.Path());

@@ -34,7 +34,8 @@ class CloudDocumentStore {
 
   // Writes by document path ("prod_notifications/<uid>"). Each fails with
   // kInvalidArgument for a path that is not a valid document path or data
-  // that is not a JSON object, and then changes nothing.
+  // that is not a JSON object or nests deeper than engine::kJsonMaxDepth,
+  // and then changes nothing.
   // Replaces the document (creating it).
   Result<void> Set(std::string_view path, const nlohmann::json& data);
   // Merges fields into the document (creating it); nested objects merge

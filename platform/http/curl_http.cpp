@@ -1,5 +1,6 @@
 #include "platform/http/curl_http.h"
 
+#include <algorithm>
 #include <chrono>
 #include <list>
 #include <mutex>
@@ -29,11 +30,6 @@ void InitialiseCurlOnce() {
   std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
-std::size_t AppendBody(char* data, std::size_t size, std::size_t count, void* target) {
-  static_cast<std::string*>(target)->append(data, size * count);
-  return size * count;
-}
-
 HttpFault FaultOf(CURLcode code) {
   switch (code) {
     case CURLE_OK:
@@ -59,6 +55,8 @@ struct CurlHttp::Transfer {
   CURL* easy = nullptr;
   curl_slist* headers = nullptr;
   std::string body;
+  // Set when the answer grew past the request's maximum.
+  bool tooLarge = false;
   char error[CURL_ERROR_SIZE] = {};
   // Whether the easy handle is in the multi handle.
   bool started = false;
@@ -73,11 +71,28 @@ struct CurlHttp::Transfer {
     if (headers != nullptr) curl_slist_free_all(headers);
   }
 
+  // libcurl's write callback: keeps the answer up to the maximum; beyond
+  // it the transfer stops (a short count aborts it).
+  static std::size_t Append(char* data, std::size_t size, std::size_t count, void* target) {
+    auto& transfer = *static_cast<Transfer*>(target);
+    const std::size_t bytes = size * count;
+    if (bytes > transfer.request.maxAnswerBytes - std::min(transfer.body.size(), transfer.request.maxAnswerBytes)) {
+      transfer.tooLarge = true;
+      return 0;
+    }
+    transfer.body.append(data, bytes);
+    return bytes;
+  }
+
   void Finish(CURLcode code) {
     started = false;
     HttpResponse answer;
     answer.fault = FaultOf(code);
-    if (answer.fault == HttpFault::None) {
+    if (tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
+      answer.fault = HttpFault::Other;
+      answer.faultText = "the answer is larger than " + std::to_string(request.maxAnswerBytes) + " bytes";
+      std::string().swap(body);
+    } else if (answer.fault == HttpFault::None) {
       long status = 0;
       curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
       answer.status = static_cast<int>(status);
@@ -133,7 +148,8 @@ engine::AsyncResult<HttpResponse> CurlHttp::Send(HttpRequest request) {
 namespace {
 
 // Sets up the easy handle of a request; false when libcurl refuses it.
-bool Configure(CURL* easy, const HttpRequest& request, curl_slist*& headers, std::string& body, char* error) {
+bool Configure(CURL* easy, const HttpRequest& request, curl_slist*& headers, void* writeTarget,
+               curl_write_callback write, char* error) {
   bool ok = true;
   auto set = [&ok](CURLcode code) { ok = ok && code == CURLE_OK; };
   set(curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str()));
@@ -149,8 +165,10 @@ bool Configure(CURL* easy, const HttpRequest& request, curl_slist*& headers, std
   // proxy of the environment.
   set(curl_easy_setopt(easy, CURLOPT_NOPROXY, "127.0.0.1,localhost,::1"));
   set(curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeoutMs > 0 ? request.timeoutMs : 0)));
-  set(curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &AppendBody));
-  set(curl_easy_setopt(easy, CURLOPT_WRITEDATA, &body));
+  set(curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, write));
+  set(curl_easy_setopt(easy, CURLOPT_WRITEDATA, writeTarget));
+  // An answer that announces its length is refused before it comes.
+  set(curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.maxAnswerBytes)));
 
   switch (request.method) {
     case HttpMethod::Get:
@@ -192,7 +210,7 @@ void CurlHttp::Poll() {
     transfer.started = true;
     transfer.easy = curl_easy_init();
     if (transfer.easy == nullptr ||
-        !Configure(transfer.easy, transfer.request, transfer.headers, transfer.body, transfer.error) ||
+        !Configure(transfer.easy, transfer.request, transfer.headers, &transfer, &Transfer::Append, transfer.error) ||
         curl_easy_setopt(transfer.easy, CURLOPT_PRIVATE, &transfer) != CURLE_OK ||
         curl_multi_add_handle(multi_->handle, transfer.easy) != CURLM_OK) {
       transfer.started = false;

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <fstream>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -40,6 +41,17 @@ class LoopbackServer {
       stopping_.wait_for(lock, std::chrono::seconds(5), [this] { return stopped_; });
       res.set_content("late", "text/plain");
     });
+    // Without end, in chunks (no length said), until the client leaves.
+    server_.Get("/endless", [this](const httplib::Request&, httplib::Response& res) {
+      res.set_chunked_content_provider("application/json", [this](std::size_t, httplib::DataSink& sink) {
+        static const std::string chunk(64 << 10, '[');
+        return !Stopped() && sink.write(chunk.data(), chunk.size());
+      });
+    });
+    // A length said up front, larger than a client keeps.
+    server_.Get("/large", [](const httplib::Request&, httplib::Response& res) {
+      res.set_content(std::string(3 << 20, 'x'), "text/plain");
+    });
     // More workers than the client keeps connections open.
     server_.new_task_queue = [] { return new httplib::ThreadPool(32); };
     server_.set_tcp_nodelay(true);
@@ -58,6 +70,11 @@ class LoopbackServer {
     stopping_.notify_all();
     server_.stop();
     if (thread_.joinable()) thread_.join();
+  }
+
+  bool Stopped() {
+    std::lock_guard lock(mutex_);
+    return stopped_;
   }
 
   std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
@@ -171,6 +188,38 @@ TEST_F(CurlHttpTest, InLockStepEachAnswerComesInTheFrameAfterItsSendTimedOnTheEn
   for (const auto& line : harness_.GetJournal().Find("http")) EXPECT_EQ(line.Field("ms"), frameMs);
 }
 
+// The resident memory of this process in bytes.
+std::size_t ResidentBytes() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.rfind("VmRSS:", 0) == 0) return std::stoull(line.substr(6)) * 1024;
+  }
+  return 0;
+}
+
+TEST_F(CurlHttpTest, AnAnswerPastTheMaximumFailsAndIsLetGo) {
+  constexpr std::size_t kMax = 8u << 20;
+  // The first exchange's own set-up (connections, threads) is not what is
+  // measured.
+  ASSERT_EQ(Exchange(Request(HttpMethod::Get, server_.Url("/ok"))).body, "fine");
+  for (const char* path : {"/endless", "/large", "/endless"}) {
+    SCOPED_TRACE(path);
+    const std::size_t before = ResidentBytes();
+    HttpRequest request = Request(HttpMethod::Get, server_.Url(path));
+    request.maxAnswerBytes = std::string_view(path) == "/large" ? 1u << 20 : kMax;
+    const HttpResponse response = Exchange(request);
+    EXPECT_EQ(response.fault, HttpFault::Other);
+    EXPECT_EQ(response.status, 0);
+    EXPECT_TRUE(response.body.empty());
+    EXPECT_NE(response.faultText.find("larger than"), std::string::npos) << response.faultText;
+    EXPECT_LT(ResidentBytes(), before + 2 * kMax);
+  }
+  EXPECT_EQ(harness_.GetJournal().Find("http").back().Field("fault"), "other");
+  // The client goes on answering.
+  EXPECT_EQ(Exchange(Request(HttpMethod::Get, server_.Url("/ok"))).body, "fine");
+  EXPECT_EQ(http_.InFlight(), 0u);
+}
+
 TEST_F(CurlHttpTest, EachExchangeIsJournalledWithoutHeadersOrBody) {
   HttpRequest request = Request(HttpMethod::Post, server_.Url("/echo?page=2"), "body-secret", "text/plain",
                                 {{"X-Probe", "header-secret"}});
@@ -179,13 +228,12 @@ TEST_F(CurlHttpTest, EachExchangeIsJournalledWithoutHeadersOrBody) {
   (void)Exchange(Request(HttpMethod::Get, server_.Url("/ok?token=query-secret")));
   const auto lines = harness_.GetJournal().Find("http");
   ASSERT_EQ(lines.size(), 2u);
-  EXPECT_EQ(lines[0].Field("method"), "POST");
-  EXPECT_EQ(lines[0].Field("path"), "/echo?page=2");
-  EXPECT_EQ(lines[0].Field("status"), "200");
-  EXPECT_EQ(lines[0].Field("fault"), "none");
-  EXPECT_EQ(lines[0].Field("code"), "25");
+  // Each field once: the method and path as the text, then the fields.
+  const std::string first = engine::Journal::Format(lines[0]);
+  EXPECT_NE(first.find("http: POST /echo?page=2 status=200 code=25 ms="), std::string::npos) << first;
+  EXPECT_EQ(lines[0].Field("fault"), "") << "no fault, no field";
   EXPECT_FALSE(lines[0].Field("ms").empty());
-  EXPECT_EQ(lines[1].Field("path"), "/ok?token=<redacted>");
+  EXPECT_EQ(lines[1].text, "GET /ok?token=<redacted>");
   EXPECT_EQ(lines[1].Field("code"), "");
   for (const auto& line : lines) {
     const std::string text = engine::Journal::Format(line);

@@ -57,19 +57,11 @@ void JournalExchange(engine::Journal& journal, const HttpRequest& request, const
   }
   const std::string method(HttpMethodName(request.method));
   const std::string path = RedactUrl(PathAndQuery(request.url));
-  std::vector<engine::JournalField> fields{{"method", method},
-                                           {"path", path},
-                                           {"status", std::to_string(response.status)},
-                                           {"fault", std::string(HttpFaultName(response.fault))},
-                                           {"ms", std::to_string(milliseconds)}};
+  std::vector<engine::JournalField> fields{{"status", std::to_string(response.status)}};
+  if (response.fault != HttpFault::None) fields.push_back({"fault", std::string(HttpFaultName(response.fault))});
   if (!code.empty()) fields.push_back({"code", code});
-  std::string text;
-  for (std::string_view part : {std::string_view(method), std::string_view(" "), std::string_view(path)})
-    text.append(part);
-  text.append(" ").append(std::to_string(response.status));
-  if (response.fault != HttpFault::None) text.append(" ").append(HttpFaultName(response.fault));
-  if (!code.empty()) text.append(" code ").append(code);
-  text.append(" (").append(std::to_string(milliseconds)).append(" ms)");
+  fields.push_back({"ms", std::to_string(milliseconds)});
+  std::string text = method + " " + path;
   journal.Info("http", std::move(text), std::move(fields));
 }
 

@@ -6,6 +6,7 @@
 // Requests are sent from the main thread.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -35,6 +36,9 @@ struct HttpHeader {
   std::string value;
 };
 
+// The largest answer a request keeps unless it says otherwise.
+inline constexpr std::size_t kDefaultMaxAnswerBytes = 16u << 20;
+
 struct HttpRequest {
   HttpMethod method = HttpMethod::Get;
   // Absolute: "https://host/api/users/self?x=1".
@@ -44,6 +48,9 @@ struct HttpRequest {
   // Sent as "Content-Type" when not empty.
   std::string contentType;
   std::int64_t timeoutMs = 15000;
+  // A longer answer (also one sent in chunks, without a length) fails with
+  // HttpFault::Other, and what came of it is let go.
+  std::size_t maxAnswerBytes = kDefaultMaxAnswerBytes;
   // Reads the backend's own result code from an answer, for the journal
   // line only (the REST client sets it); empty text journals none.
   std::function<std::string(const struct HttpResponse&)> journalCode;
@@ -72,10 +79,11 @@ class Http {
 // "/api/x?y=1"; "/" when it has none. The fragment is dropped.
 std::string PathAndQuery(std::string_view url);
 
-// The journal line of a finished exchange, channel "http": method, path with
-// query (secret-looking query values redacted), status, fault, milliseconds
-// and the backend code when the request can read one. Never a header or a
-// body.
+// The journal line of a finished exchange, channel "http": the method and
+// the path with its query (secret-looking query values redacted) as its
+// text, then the fields status, fault (only when there was one), code (the
+// backend's, when the request can read one) and ms:
+// "GET /api/public/time status=200 code=0 ms=2". Never a header or a body.
 void JournalExchange(engine::Journal& journal, const HttpRequest& request, const HttpResponse& response,
                      std::int64_t milliseconds);
 

@@ -229,11 +229,14 @@ namespace {
 // round; one of another kind (a test's recording generator) is replaced by a
 // plain one, as a new round always did.
 void Reseed(std::unique_ptr<DeterministicRandom>& generator, int32_t seed) {
-  if (generator != nullptr && typeid(*generator) == typeid(DeterministicRandom)) {
-    *generator = DeterministicRandom(seed);
-  } else {
-    generator = std::make_unique<DeterministicRandom>(seed);
+  if (generator != nullptr) {
+    const DeterministicRandom& current = *generator;
+    if (typeid(current) == typeid(DeterministicRandom)) {
+      *generator = DeterministicRandom(seed);
+      return;
+    }
   }
+  generator = std::make_unique<DeterministicRandom>(seed);
 }
 
 }  // namespace

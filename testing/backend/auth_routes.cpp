@@ -13,11 +13,6 @@ namespace {
 constexpr std::array<const char*, 4> kLinkKinds = {"tolk", "steam", "elixir", "playstation"};
 constexpr std::string_view kReferralQuery = "referralCode=";
 
-nlohmann::json BodyOf(const LoggedRequest& request) {
-  if (request.body.empty()) return nullptr;
-  return nlohmann::json::parse(request.body, nullptr, false);
-}
-
 // A text member of the body, none when it is missing, null or not a text.
 std::optional<std::string> TextOf(const nlohmann::json& body, const char* name) {
   if (!body.is_object() || !body.contains(name) || !body[name].is_string()) return std::nullopt;
@@ -183,7 +178,7 @@ ScriptedReply AuthRoutes::LoggedIn(const std::string& cloudUserId, nlohmann::jso
 std::optional<ScriptedReply> AuthRoutes::Answer(const LoggedRequest& request) {
   const std::string route = request.Route();
   if (request.method != "POST" && request.method != "PUT") return std::nullopt;
-  const nlohmann::json body = BodyOf(request);
+  const nlohmann::json body = request.BodyJson();
 
   if (request.method == "POST" && (route == "auth/guest/login" || route == "auth/guest/register")) {
     const std::optional<std::string> deviceId = TextOf(body, "deviceId");
@@ -265,7 +260,7 @@ std::optional<ScriptedReply> AuthRoutes::AnswerSignedIn(const LoggedRequest& req
     return ScriptedReply::Success();
   }
 
-  const std::optional<std::string> token = TextOf(BodyOf(request), "token");
+  const std::optional<std::string> token = TextOf(request.BodyJson(), "token");
   if (!token || token->empty()) return BadRequest("a token is expected");
   if (*linkKind != "tolk") {
     std::lock_guard lock(mutex_);

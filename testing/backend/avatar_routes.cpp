@@ -31,7 +31,7 @@ std::vector<std::string> AvatarRoutes::Granted() const {
 
 std::optional<ScriptedReply> AvatarRoutes::Answer(const LoggedRequest& request) {
   if ((request.method != "PUT" && request.method != "POST") || request.Route() != kRoute) return std::nullopt;
-  const nlohmann::json body = nlohmann::json::parse(request.body, nullptr, false);
+  const nlohmann::json body = request.BodyJson();
   if (!body.is_object() || !body.contains("avatarId") || !body["avatarId"].is_string()) {
     ScriptedReply refused = ScriptedReply::Code(BackendResponseCode::BAD_REQUEST, "avatarId is missing");
     refused.status = 400;

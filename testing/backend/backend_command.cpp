@@ -8,8 +8,9 @@
 
 #include "core/settings/client_settings.h"
 #include "platform/cli/command_line.h"
+#include "platform/cloud/fake_cloud.h"
 #include "platform/script/redact.h"
-#include "testing/backend/identity_routes.h"
+#include "testing/backend/client_backend.h"
 
 namespace local_backend {
 
@@ -112,25 +113,28 @@ int RunBackendCommand(const std::vector<std::string>& arguments, std::ostream& o
   }
 
   std::mutex printing;
-  TestBackendOptions options;
-  options.ports = parsed.arguments->ports;
-  options.target = parsed.arguments->target;
-  options.onRequest = [&out, &printing](const LoggedRequest& request) {
+  // The backend keeps its accounts in a cloud of its own: a client in
+  // another process signs in with the custom tokens it hands out.
+  platform::FakeCloud cloud;
+  ClientBackendSetup setup;
+  setup.identityKeys = IdentityKeys::FromProcessSettings();
+  setup.ports = parsed.arguments->ports;
+  setup.target = parsed.arguments->target;
+  setup.onRequest = [&out, &printing](const LoggedRequest& request) {
     const std::string line = RequestLine(request);
     std::lock_guard lock(printing);
     out << line << std::endl;
   };
   try {
-    TestBackend backend(options);
-    IdentityRoutes identity(backend, IdentityKeys::FromProcessSettings());
+    ClientBackend backend(cloud, setup);
     {
       std::lock_guard lock(printing);
       for (BackendService service : kBackendServices) {
-        out << BackendServiceName(service) << " " << backend.BaseAddress(service) << "\n";
+        out << BackendServiceName(service) << " " << backend.Backend().BaseAddress(service) << "\n";
       }
       out << "target " << BackendTargetName(parsed.arguments->target) << std::endl;
     }
-    if (serve) serve(backend);
+    if (serve) serve(backend.Backend());
   } catch (const std::runtime_error& e) {
     err << "skarnhold-backend: " << e.what() << "\n";
     return kBackendExitCannotListen;

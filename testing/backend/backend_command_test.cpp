@@ -1,12 +1,23 @@
 #include "testing/backend/backend_command.h"
 
+#include <arpa/inet.h>
 #include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 namespace local_backend {
 namespace {
@@ -81,8 +92,76 @@ TEST(BackendCommand, PrintsItsAddressesThenALinePerRequestWithoutHeadersOrBody) 
   EXPECT_NE(printed.find("matchmaker http://127.0.0.1:"), std::string::npos);
   EXPECT_NE(printed.find("identity http://127.0.0.1:"), std::string::npos);
   EXPECT_NE(printed.find("GET /api/public/environment?token=<redacted> 200 0 SUCCESS\n"), std::string::npos) << printed;
-  EXPECT_NE(printed.find("POST /api/users/self/disconnect 404 91 ENDPOINT_NOT_FOUND\n"), std::string::npos) << printed;
+  // A player's route without the player's token.
+  EXPECT_NE(printed.find("POST /api/users/self/disconnect 401 123 UNAUTHORIZED\n"), std::string::npos) << printed;
   EXPECT_EQ(printed.find("secret"), std::string::npos) << printed;
+}
+
+TEST(BackendCommand, PlaysTheGameBackendWithinItsBounds) {
+  std::ostringstream out;
+  std::ostringstream err;
+  const int code = RunBackendCommand({"--ports", "0,0,0"}, out, err, [&](TestBackend& backend) {
+    httplib::Client client("127.0.0.1", backend.Port(BackendService::Validator));
+    client.set_read_timeout(10);
+    // A guest logs in as the client's first start does.
+    const std::string device = R"({"deviceId": "device-of-another-process"})";
+    const auto login = client.Post("/api/auth/guest/login", device, "application/json");
+    const auto registered = client.Post("/api/auth/guest/register", device, "application/json");
+    ASSERT_TRUE(login && registered);
+    EXPECT_EQ(nlohmann::json::parse(login->body)["code"], static_cast<int>(BackendResponseCode::USER_NOT_FOUND));
+    EXPECT_EQ(nlohmann::json::parse(registered->body)["code"], 0);
+    EXPECT_FALSE(nlohmann::json::parse(registered->body)["payload"].is_null());
+    const auto avatar = client.Put("/api/players/self/avatars", R"({"avatarId": "avatar_0001"})", "application/json");
+    ASSERT_TRUE(avatar);
+    EXPECT_EQ(avatar->status, 401) << "a player route, without the token";
+
+    const auto big = client.Post("/api/logs/first-launch", std::string(2 << 20, 'x'), "text/plain");
+    ASSERT_TRUE(big);
+    EXPECT_EQ(big->status, 413);
+
+    // Slow senders, one header line a second, hold connections open; the
+    // others are still answered at once.
+    std::mutex mutex;
+    std::condition_variable stop;
+    bool stopping = false;
+    std::atomic<int> connected = 0;
+    std::vector<std::thread> slow;
+    for (int i = 0; i < 24; ++i) {
+      slow.emplace_back([&] {
+        const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(static_cast<std::uint16_t>(backend.Port(BackendService::Validator)));
+        inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+        if (::connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) {
+          ++connected;
+          std::string line = "GET /api/public/time HTTP/1.1\r\n";
+          std::unique_lock lock(mutex);
+          while (!stopping && ::send(socket, line.data(), line.size(), MSG_NOSIGNAL) > 0) {
+            line = "X-Slow: 1\r\n";
+            stop.wait_for(lock, std::chrono::seconds(1), [&] { return stopping; });
+          }
+        }
+        ::close(socket);
+      });
+    }
+    while (connected < 24) std::this_thread::yield();
+    const auto asked = std::chrono::steady_clock::now();
+    const auto time = client.Get("/api/public/time");
+    const auto waited = std::chrono::steady_clock::now() - asked;
+    {
+      std::lock_guard lock(mutex);
+      stopping = true;
+    }
+    stop.notify_all();
+    for (std::thread& thread : slow) thread.join();
+    ASSERT_TRUE(time);
+    EXPECT_EQ(time->status, 200);
+    EXPECT_LT(waited, std::chrono::seconds(3));
+  });
+  EXPECT_EQ(code, kBackendExitOk) << err.str();
+  EXPECT_NE(out.str().find("POST /api/auth/guest/login 200 6 USER_NOT_FOUND\n"), std::string::npos) << out.str();
+  EXPECT_NE(out.str().find("POST /api/auth/guest/register 200 0 SUCCESS\n"), std::string::npos) << out.str();
 }
 
 TEST(BackendCommand, APortInUseIsAnErrorNotACrash) {

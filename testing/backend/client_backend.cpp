@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/json_depth.h"
 #include "testing/backend/session_defaults.h"
 
 namespace local_backend {
@@ -22,10 +23,12 @@ TestBackend& WithSessionRoutes(TestBackend& backend) {
 ClientBackend::ClientBackend(platform::FakeCloud& cloud, const ClientBackendSetup& setup)
     : setup_(setup),
       backend_(TestBackendOptions{
-          {0, 0, 0}, BackendTarget::PROD, &cloud, {}, [this](const LoggedRequest& request) { OnAnswered(request); }}),
+          setup.ports, setup.target, &cloud, {}, [this](const LoggedRequest& request) { OnAnswered(request); }}),
       players_(WithSessionRoutes(backend_)),
       accounts_(backend_, players_),
-      identity_(backend_, setup.identityKeys) {
+      identity_(backend_, setup.identityKeys),
+      avatars_(backend_),
+      usernames_(backend_) {
   accounts_.SetTolkTokenCheck([this](std::string_view token) { return identity_.UserOfToken(std::string(token)); });
   // Player requests are the signed-in user's, by its current id token.
   players_.RequireIdTokens();
@@ -38,24 +41,27 @@ ClientBackend::ClientBackend(platform::FakeCloud& cloud, const ClientBackendSetu
   address.contentType = "text/plain";
   backend_.Always("GET", "public/ip", address);
   if (!setup.serverConfig.empty()) {
-    const nlohmann::json document = nlohmann::json::parse(setup.serverConfig, nullptr, false);
-    if (document.is_discarded() || !backend_.Write({ServerConfigPath(BackendTarget::PROD), document, false})) {
-      throw std::runtime_error("the setting serverConfig is not a JSON document");
+    const engine::JsonRead document = engine::ReadJsonText(setup.serverConfig);
+    if (!document.document || !backend_.Write({ServerConfigPath(setup.target), *document.document, false})) {
+      throw std::runtime_error("the setting serverConfig is not a JSON object");
     }
   }
   if (!setup.playerDocument.empty()) {
-    nlohmann::json player = nlohmann::json::parse(setup.playerDocument, nullptr, false);
-    if (player.is_discarded() || !player.is_object()) throw std::runtime_error("the player is not a JSON object");
-    WriteNotificationDocument(accounts_.SetGuestPlayer(setup.deviceId, std::move(player)));
+    engine::JsonRead player = engine::ReadJsonText(setup.playerDocument);
+    if (!player.document || !player.document->is_object()) {
+      throw std::runtime_error("the player is not a JSON object");
+    }
+    WriteNotificationDocument(accounts_.SetGuestPlayer(setup.deviceId, std::move(*player.document)));
   }
 }
 
 void ClientBackend::OnAnswered(const LoggedRequest& request) {
+  if (setup_.onRequest) setup_.onRequest(request);
   if (request.code != BackendResponseCode::SUCCESS) return;
   const std::string path = request.target.substr(0, request.target.find('?'));
   const bool guest = path == "/api/auth/guest/register";
   if (!guest && path != "/api/auth/tolk/register") return;
-  const nlohmann::json body = nlohmann::json::parse(request.body, nullptr, false);
+  const nlohmann::json body = request.BodyJson();
   if (!body.is_object()) return;
   const char* key = guest ? "deviceId" : "token";
   if (!body.contains(key) || !body[key].is_string()) return;
@@ -71,7 +77,7 @@ void ClientBackend::OnAnswered(const LoggedRequest& request) {
 }
 
 void ClientBackend::WriteNotificationDocument(const std::string& cloudUserId) {
-  backend_.Write({NotificationPath(BackendTarget::PROD, cloudUserId),
+  backend_.Write({NotificationPath(setup_.target, cloudUserId),
                   DefaultNotificationDocument(setup_.deviceId, setup_.build), false});
 }
 

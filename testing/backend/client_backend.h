@@ -3,19 +3,24 @@
 // loopback ports over the process's cloud, the standing answers of the
 // start-up (first-launch log, disconnect, the public address), the
 // session's routes with their player store, the account routes and the
-// identity platform (its Tolk tokens the ones the account routes accept), so
-// a guest or a Tolk user can log in from the log-in scene. Each account made
-// gets its notification document, as the game backend writes it. With a
-// player document, the device's guest account is that player; without one
-// every run is a first start.
+// identity platform (its Tolk tokens the ones the account routes accept) and
+// the avatar and username routes, so a guest or a Tolk user can log in from
+// the log-in scene; skarnhold-backend runs the same on the ports it is
+// given. Each account made gets its notification document, as the game
+// backend writes it. With a player document, the device's guest account is
+// that player; without one every run is a first start.
 #pragma once
 
+#include <array>
+#include <functional>
 #include <string>
 
 #include "testing/backend/auth_routes.h"
+#include "testing/backend/avatar_routes.h"
 #include "testing/backend/identity_routes.h"
 #include "testing/backend/session_routes.h"
 #include "testing/backend/test_backend.h"
+#include "testing/backend/username_routes.h"
 
 namespace platform {
 struct FakeCloud;
@@ -35,11 +40,17 @@ struct ClientBackendSetup {
   // The log-in keys the identity platform accepts (the client's); none:
   // every log-in attempt is refused.
   IdentityKeys identityKeys = {};
+  // Validator, matchmaker, identity; 0 picks a free port.
+  std::array<int, 3> ports{0, 0, 0};
+  BackendTarget target = BackendTarget::PROD;
+  // Called after each answer, on the listener's thread.
+  std::function<void(const LoggedRequest&)> onRequest = {};
 };
 
 class ClientBackend {
  public:
-  // Throws std::runtime_error for a document that is not JSON.
+  // Throws std::runtime_error for a document that is not JSON (or nests
+  // too deep to be handled safely) and for a port it cannot listen on.
   ClientBackend(platform::FakeCloud& cloud, const ClientBackendSetup& setup);
   ClientBackend(const ClientBackend&) = delete;
   ClientBackend& operator=(const ClientBackend&) = delete;
@@ -63,6 +74,8 @@ class ClientBackend {
   SessionRoutes players_;
   AuthRoutes accounts_;
   IdentityRoutes identity_;
+  AvatarRoutes avatars_;
+  UsernameRoutes usernames_;
 };
 
 }  // namespace local_backend

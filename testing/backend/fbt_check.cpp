@@ -14,7 +14,9 @@ bool IsOrUnder(std::string_view route, std::string_view base) {
 }  // namespace
 
 bool IsPlayerRoute(std::string_view route) {
-  return route == "GetPlayerData" || IsOrUnder(route, "users/self") || IsOrUnder(route, "players/self");
+  return route == "GetPlayerData" || route == "NewDay" || IsOrUnder(route, "users/self") ||
+         IsOrUnder(route, "players/self") || IsOrUnder(route, "tournaments/current/players") ||
+         IsOrUnder(route, "matches/current");
 }
 
 std::optional<std::string> IdTokenUser(const platform::FakeCloud* cloud, const LoggedRequest& request) {

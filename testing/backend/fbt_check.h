@@ -1,8 +1,10 @@
 // The id-token check of the local test backend's player requests: a
-// request of the signed-in player ("GetPlayerData", "users/self…",
-// "players/self…") names its user by the "FBT" header, which must be that
-// user's current id token in the shared cloud; an older token, a token the
-// cloud did not issue or none gets UNAUTHORIZED. Test infrastructure.
+// request of the signed-in player ("GetPlayerData", "NewDay",
+// "users/self…", "players/self…", "tournaments/current/players…",
+// "matches/current…") names its user by the "FBT" header, which must be
+// that user's current id token in the shared cloud; an older token, a token
+// the cloud did not issue or none gets 401 with UNAUTHORIZED. Test
+// infrastructure.
 #pragma once
 
 #include <optional>

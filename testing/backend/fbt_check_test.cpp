@@ -42,7 +42,10 @@ class FbtCheckTest : public ::testing::Test {
                                                : client.Post(path, headers, "{}", "application/json");
     if (!result) return -1;
     const json envelope = json::parse(result->body, nullptr, false);
-    return envelope.is_object() ? envelope.value("code", -1) : -1;
+    const int code = envelope.is_object() ? envelope.value("code", -1) : -1;
+    // A refusal is the backend's 401, with its code.
+    if (code == Code(BackendResponseCode::UNAUTHORIZED) && result->status != 401) return -2;
+    return code;
   }
   // A signed-in user with a player record; returns its current id token.
   std::string SignedIn(const std::string& uid, bool missingData) {
@@ -85,6 +88,12 @@ TEST_F(FbtCheckTest, OnlyTheCurrentIdTokenNamesTheUser) {
       {"PUT", "users/self/legal", current, Code(BackendResponseCode::SUCCESS)},
       {"GET", "players/self/heroes", old, Code(BackendResponseCode::UNAUTHORIZED)},
       {"GET", "players/self/heroes", current, Code(BackendResponseCode::SUCCESS)},
+      {"POST", "tournaments/current/players", std::nullopt, Code(BackendResponseCode::UNAUTHORIZED)},
+      {"POST", "tournaments/current/players", current, Code(BackendResponseCode::SUCCESS)},
+      {"GET", "tournaments/current/players/self", std::nullopt, Code(BackendResponseCode::UNAUTHORIZED)},
+      {"POST", "matches/current/actions", std::nullopt, Code(BackendResponseCode::UNAUTHORIZED)},
+      {"GET", "NewDay", std::nullopt, Code(BackendResponseCode::UNAUTHORIZED)},
+      {"GET", "NewDay", current, Code(BackendResponseCode::SUCCESS)},
       // Not the player's own: no token needed.
       {"GET", "tournaments/current", std::nullopt, Code(BackendResponseCode::SUCCESS)},
   };
@@ -101,10 +110,13 @@ TEST_F(FbtCheckTest, EachAccountKeepsItsOwnMissingDataMark) {
 }
 
 TEST(FbtRoutes, ThePlayersOwnRoutesAreTheChecked) {
-  for (const char* route : {"GetPlayerData", "users/self", "users/self/legal", "players/self", "players/self/heroes"}) {
+  for (const char* route :
+       {"GetPlayerData", "NewDay", "users/self", "users/self/legal", "players/self", "players/self/heroes",
+        "tournaments/current/players", "tournaments/current/players/self", "matches/current/actions"}) {
     EXPECT_TRUE(IsPlayerRoute(route)) << route;
   }
-  for (const char* route : {"users/selfish", "players/selfie", "auth/guest/login", "public/time", "GetPlayerDataX"}) {
+  for (const char* route : {"users/selfish", "players/selfie", "auth/guest/login", "public/time", "GetPlayerDataX",
+                            "tournaments/current", "tournaments/currently", "NewDayX"}) {
     EXPECT_FALSE(IsPlayerRoute(route)) << route;
   }
 }

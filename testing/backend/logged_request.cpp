@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "engine/core/json_depth.h"
+
 namespace local_backend {
 
 std::optional<std::string> LoggedRequest::Header(std::string name) const {
@@ -19,6 +21,12 @@ std::string LoggedRequest::Route() const {
   if (path.starts_with(kPrefix)) return path.substr(kPrefix.size());
   if (path == "/api") return "";
   return path;
+}
+
+nlohmann::json LoggedRequest::BodyJson() const {
+  if (body.empty()) return nullptr;
+  engine::JsonRead read = engine::ReadJsonText(body);
+  return read.document ? std::move(*read.document) : nlohmann::json(nlohmann::json::value_t::discarded);
 }
 
 }  // namespace local_backend

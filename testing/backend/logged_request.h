@@ -3,9 +3,12 @@
 // and what went out (HTTP status, the envelope's backend code if any).
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <optional>
 #include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "core/errors/backend_response_code.h"
 #include "testing/backend/backend_service.h"
@@ -18,7 +21,10 @@ struct LoggedRequest {
   std::string target;
   // Names in lower case; a repeated header keeps each value.
   std::multimap<std::string, std::string> headers;
+  // The whole body while the request is answered; the request log keeps its
+  // first 64 KB, and `bodySize` says how long it was.
   std::string body;
+  std::size_t bodySize = 0;
   BackendService listener = BackendService::Validator;
 
   int status = 0;
@@ -28,6 +34,9 @@ struct LoggedRequest {
   std::optional<std::string> Header(std::string name) const;
   // The path without "/api/" and without the query: "quests/claim".
   std::string Route() const;
+  // The body as JSON: null when it is empty, a discarded value when it is
+  // not JSON or nests too deep to be handled safely.
+  nlohmann::json BodyJson() const;
 };
 
 }  // namespace local_backend

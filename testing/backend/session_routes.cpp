@@ -13,11 +13,6 @@ namespace {
 
 constexpr const char* kSeenPrefix = "players/self/notification/seen/";
 
-nlohmann::json BodyOf(const LoggedRequest& request) {
-  if (request.body.empty()) return nullptr;
-  return nlohmann::json::parse(request.body, nullptr, false);
-}
-
 bool SameNotification(const nlohmann::json& a, const nlohmann::json& b) {
   return a.value("m_Timestamp", nlohmann::json()) == b.value("m_Timestamp", nlohmann::json()) &&
          a.value("m_Type", nlohmann::json()) == b.value("m_Type", nlohmann::json()) &&
@@ -132,17 +127,17 @@ std::vector<nlohmann::json> SessionRoutes::LoggedEvents() const {
 }
 
 void SessionRoutes::RequireIdTokens() {
+  backend_.RequirePlayerTokens();
   std::lock_guard lock(mutex_);
   requireIdTokens_ = true;
 }
 
 std::optional<ScriptedReply> SessionRoutes::Answer(const LoggedRequest& request) {
   const std::string route = request.Route();
-  const nlohmann::json body = BodyOf(request);
+  const nlohmann::json body = request.BodyJson();
   const std::optional<std::string> caller = IdTokenUser(backend_.Cloud(), request);
   std::lock_guard lock(mutex_);
-  if (requireIdTokens_ && !caller && IsPlayerRoute(route))
-    return ScriptedReply::Code(BackendResponseCode::UNAUTHORIZED);
+  // Untokened player requests were answered by the backend before this.
   const std::string uid = requireIdTokens_ && caller ? *caller : signedIn_;
   Account& account = accounts_[uid];
   if (auto answered = AnswerPlayer(request.method, route, body, account)) return answered;

@@ -11,21 +11,27 @@
 #include <thread>
 #include <utility>
 
+#include "engine/core/json_depth.h"
 #include "engine/core/wall_clock.h"
 #include "testing/backend/envelopes.h"
+#include "testing/backend/fbt_check.h"
+#include "testing/backend/growing_pool.h"
 
 namespace local_backend {
 
 namespace {
 
 constexpr const char* kHost = "127.0.0.1";
-// Workers per listener: more than a client keeps connections open to it.
-constexpr std::size_t kWorkers = 24;
+// Workers per listener at most: far more than a client keeps connections
+// open to it, so that slow senders never hold them all.
+constexpr std::size_t kMaxWorkers = 512;
 constexpr time_t kKeepAliveSeconds = 2;
 // Connections waiting to be accepted. A client opens its connections all at
 // once; with the library's queue of 5 the rest would be dropped and retried
 // by the client's system a second later.
 constexpr int kBacklog = 128;
+// Seconds a listener waits for the next bytes of a request.
+constexpr time_t kReadTimeoutSeconds = 3;
 
 std::string Lower(std::string text) {
   std::transform(text.begin(), text.end(), text.begin(),
@@ -46,12 +52,16 @@ std::string IsoTime(std::int64_t epochMs) {
   return text;
 }
 
-bool IsMalformedJson(const LoggedRequest& request) {
-  if (request.method != "POST" && request.method != "PUT") return false;
-  if (request.body.empty()) return false;
+// Why the body is refused, or none. A body nested too deep is refused
+// whatever its type: the routes read every body as JSON.
+std::optional<std::string> BodyFault(const LoggedRequest& request) {
+  if (request.body.empty()) return std::nullopt;
+  const engine::JsonTextFault fault = engine::CheckJsonText(request.body);
+  if (fault == engine::JsonTextFault::TooDeep) return "a body " + engine::JsonTextFaultText(fault);
+  if (request.method != "POST" && request.method != "PUT") return std::nullopt;
   const std::string type = Lower(request.Header("content-type").value_or(""));
-  if (type.find("json") == std::string::npos) return false;
-  return !nlohmann::json::accept(request.body);
+  if (type.find("json") == std::string::npos || fault == engine::JsonTextFault::None) return std::nullopt;
+  return std::string("malformed JSON body");
 }
 
 }  // namespace
@@ -98,9 +108,11 @@ TestBackend::~TestBackend() {
 
 void TestBackend::Open(Listener& listener, int port) {
   auto server = std::make_unique<httplib::Server>();
-  server->new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
+  server->new_task_queue = [] { return new GrowingPool(kMaxWorkers); };
   server->set_tcp_nodelay(true);
   server->set_keep_alive_timeout(kKeepAliveSeconds);
+  server->set_read_timeout(kReadTimeoutSeconds, 0);
+  server->set_payload_max_length(kMaxBodyBytes);
   // Address reuse (a port freed a moment ago opens again) but not port
   // sharing: a second backend on a port in use is refused, not handed half
   // of the connections.
@@ -196,7 +208,17 @@ void TestBackend::Registration::Drop() {
 
 std::vector<LoggedRequest> TestBackend::Requests() const {
   std::lock_guard lock(mutex_);
-  return log_;
+  return {log_.begin(), log_.end()};
+}
+
+std::size_t TestBackend::DroppedRequests() const {
+  std::lock_guard lock(mutex_);
+  return dropped_;
+}
+
+void TestBackend::RequirePlayerTokens() {
+  std::lock_guard lock(mutex_);
+  requirePlayerTokens_ = true;
 }
 
 std::vector<LoggedRequest> TestBackend::RequestsTo(const std::string& route) const {
@@ -210,6 +232,7 @@ std::vector<LoggedRequest> TestBackend::RequestsTo(const std::string& route) con
 void TestBackend::ClearRequests() {
   std::lock_guard lock(mutex_);
   log_.clear();
+  dropped_ = 0;
 }
 
 void TestBackend::Close(BackendService service) { listeners_[IndexOf(service)]->Stop(); }
@@ -257,12 +280,22 @@ void TestBackend::Wait(std::int64_t milliseconds) {
 }
 
 ScriptedReply TestBackend::Decide(const LoggedRequest& request) {
-  if (IsMalformedJson(request)) {
-    ScriptedReply reply = ScriptedReply::Code(BackendResponseCode::BAD_REQUEST, "malformed JSON body");
+  const std::string route = request.Route();
+  bool tokensRequired = false;
+  {
+    std::lock_guard lock(mutex_);
+    tokensRequired = requirePlayerTokens_;
+  }
+  if (tokensRequired && IsPlayerRoute(route) && !IdTokenUser(options_.cloud, request)) {
+    ScriptedReply reply = ScriptedReply::Code(BackendResponseCode::UNAUTHORIZED);
+    reply.status = 401;
+    return reply;
+  }
+  if (const std::optional<std::string> fault = BodyFault(request)) {
+    ScriptedReply reply = ScriptedReply::Code(BackendResponseCode::BAD_REQUEST, *fault);
     reply.status = 400;
     return reply;
   }
-  const std::string route = request.Route();
   const std::size_t question = request.target.find('?');
   const std::string query = question == std::string::npos ? std::string() : request.target.substr(question + 1);
   if (auto scripted = script_.Next(request.method, route, query)) return std::move(*scripted);
@@ -293,6 +326,7 @@ void TestBackend::Answer(BackendService service, const httplib::Request& request
     logged.target = request.target;
     for (const auto& [name, value] : request.headers) logged.headers.emplace(Lower(name), value);
     logged.body = request.body;
+    logged.bodySize = request.body.size();
     logged.listener = service;
     reply = Decide(logged);
     Wait(reply.delayMs);
@@ -305,9 +339,17 @@ void TestBackend::Answer(BackendService service, const httplib::Request& request
   if (!reply.body.empty()) response.set_content(reply.body, reply.contentType.c_str());
   logged.status = reply.status;
   logged.code = reply.code;
+  if (logged.body.size() > kLoggedBodyBytes) {
+    logged.body.resize(kLoggedBodyBytes);
+    logged.body.shrink_to_fit();
+  }
   {
     std::lock_guard lock(mutex_);
     log_.push_back(logged);
+    if (log_.size() > kLogLimit) {
+      log_.pop_front();
+      ++dropped_;
+    }
   }
   if (options_.onRequest) {
     try {

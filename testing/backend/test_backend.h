@@ -5,7 +5,10 @@
 // all three services and the request log says which one took a request.
 // It answers "public/environment" (its target) and "public/time" itself,
 // anything else from its script (404 with ENDPOINT_NOT_FOUND when none),
-// refuses a malformed JSON body with 400 and BAD_REQUEST, and writes the
+// refuses a malformed JSON body, or any body nested too deep to handle
+// safely, with 400 and BAD_REQUEST, a body above kMaxBodyBytes with 413,
+// and a request whose headers do not arrive within the read time-out
+// (which keeps slow senders from holding every worker); and writes the
 // cloud documents a reply carries into the FakeCloud it was given. Closing
 // a listener makes its port refuse connections. Destroying it closes every
 // listener and joins its threads; requests still waiting out a delay are
@@ -16,6 +19,7 @@
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -53,6 +57,12 @@ struct TestBackendOptions {
 
 class TestBackend {
  public:
+  static constexpr std::size_t kMaxBodyBytes = 1 << 20;
+  // The request log keeps the latest requests and the first bytes of each
+  // body; older ones are counted, not kept.
+  static constexpr std::size_t kLogLimit = 10000;
+  static constexpr std::size_t kLoggedBodyBytes = 64 << 10;
+
   // Throws std::runtime_error when a listener cannot be opened.
   explicit TestBackend(TestBackendOptions options = {});
   ~TestBackend();
@@ -95,6 +105,12 @@ class TestBackend {
   // The requests of one route ("quests/claim"), in order.
   std::vector<LoggedRequest> RequestsTo(const std::string& route) const;
   void ClearRequests();
+  // Requests that left the log to keep it at kLogLimit.
+  std::size_t DroppedRequests() const;
+  // From now on a player request (see fbt_check.h) whose "FBT" header is not
+  // its user's current id token is answered 401 with UNAUTHORIZED before
+  // anything reads its body.
+  void RequirePlayerTokens();
   // Requests waiting out a scripted delay now.
   std::size_t Delayed() const;
 
@@ -124,7 +140,9 @@ class TestBackend {
   ReplyScript script_;
   std::shared_ptr<HandlerList> handlers_;
   mutable std::mutex mutex_;
-  std::vector<LoggedRequest> log_;
+  std::deque<LoggedRequest> log_;
+  std::size_t dropped_ = 0;
+  bool requirePlayerTokens_ = false;
   BackendTarget target_;
   bool stopping_ = false;
   std::size_t delayed_ = 0;

@@ -136,21 +136,27 @@ TEST(TestBackend, TheLogKeepsWhatCameInAndOnceRepliesGiveWayToTheStandingOne) {
 
 TEST(TestBackend, AMalformedJsonBodyIsABadRequestWhileOtherBodiesPass) {
   struct Case {
-    const char* body;
+    std::string body;
     const char* contentType;
     int status;
   };
+  const std::string deep = std::string(200000, '[') + std::string(200000, ']');
   const Case cases[] = {
       {"{\"name\": ", "application/json", 400},
       {"null", "application/json", 200},
       {"", "application/json", 200},
       {"give 100 soft", "text/plain", 200},
+      // Too deep to copy or write safely, whatever the type says.
+      {deep, "application/json", 400},
+      {deep, "text/plain", 400},
+      {std::string(257, '[') + std::string(257, ']'), "application/json", 400},
+      {std::string(256, '[') + std::string(256, ']'), "application/json", 200},
   };
   TestBackend backend;
   backend.Always("PUT", "guild/role", ScriptedReply::Success());
   auto client = ClientOf(backend, BackendService::Validator);
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.body);
+    SCOPED_TRACE(c.body.substr(0, 20) + " " + c.contentType);
     const auto result = client.Put("/api/guild/role", c.body, c.contentType);
     ASSERT_TRUE(result);
     EXPECT_EQ(result->status, c.status);
@@ -158,6 +164,31 @@ TEST(TestBackend, AMalformedJsonBodyIsABadRequestWhileOtherBodiesPass) {
     EXPECT_EQ(BodyOf(result)["code"], static_cast<int>(expected));
     EXPECT_EQ(backend.Requests().back().code, expected);
   }
+}
+
+TEST(TestBackend, BodiesAndTheLogAreBounded) {
+  TestBackend backend;
+  backend.Always("POST", "guild/role", ScriptedReply::Success());
+  auto client = ClientOf(backend, BackendService::Validator);
+  const auto big = client.Post("/api/guild/role", std::string(2 << 20, 'x'), "text/plain");
+  ASSERT_TRUE(big);
+  EXPECT_EQ(big->status, 413);
+  const std::string large(TestBackend::kMaxBodyBytes, 'y');
+  const auto fits = client.Post("/api/guild/role", large, "text/plain");
+  ASSERT_TRUE(fits);
+  EXPECT_EQ(fits->status, 200);
+  const LoggedRequest logged = backend.Requests().back();
+  EXPECT_EQ(logged.body.size(), TestBackend::kLoggedBodyBytes);
+  EXPECT_EQ(logged.bodySize, large.size());
+
+  backend.ClearRequests();
+  constexpr int kSent = 20000;
+  for (int i = 0; i < kSent; ++i) ASSERT_TRUE(client.Get("/api/public/time?n=" + std::to_string(i)));
+  const std::vector<LoggedRequest> kept = backend.Requests();
+  ASSERT_EQ(kept.size(), TestBackend::kLogLimit);
+  EXPECT_EQ(backend.DroppedRequests(), kSent - TestBackend::kLogLimit);
+  // The latest stay.
+  EXPECT_EQ(kept.back().target, "/api/public/time?n=" + std::to_string(kSent - 1));
 }
 
 TEST(TestBackend, AClosedListenerRefusesUntilReopened) {

@@ -17,7 +17,7 @@ std::vector<std::string> UsernameRoutes::Taken() const {
 
 std::optional<ScriptedReply> UsernameRoutes::Answer(const LoggedRequest& request) {
   if (request.method != "PUT" || request.Route() != kRoute) return std::nullopt;
-  const nlohmann::json body = nlohmann::json::parse(request.body, nullptr, false);
+  const nlohmann::json body = request.BodyJson();
   if (!body.is_object() || !body.contains("username") || !body["username"].is_string()) {
     ScriptedReply refused = ScriptedReply::Code(BackendResponseCode::BAD_REQUEST, "username is missing");
     refused.status = 400;

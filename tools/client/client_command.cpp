@@ -1,5 +1,6 @@
 #include "tools/client/client_command.h"
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <filesystem>
@@ -8,13 +9,13 @@
 #include <sstream>
 #include <system_error>
 
-#include <nlohmann/json.hpp>
-
 #include "account/session/persistent_auth_manager.h"
 #include "content/catalogue/content_readers.h"
 #include "core/settings/client_settings.h"
 #include "engine/assets/assets.h"
 #include "engine/core/engine.h"
+#include "engine/core/json_depth.h"
+#include "engine/ui/ui_screen.h"
 #include "net/session/backend_manager.h"
 #include "net/session/platform_services.h"
 #include "platform/cli/command_line.h"
@@ -28,6 +29,7 @@
 #include "tools/client/client_view.h"
 #include "tools/client/fight_recording.h"
 #include "tools/client/input_script.h"
+#include "tools/client/play_driver.h"
 #include "tools/match_runner/sim_command.h"
 
 namespace tools {
@@ -48,6 +50,9 @@ constexpr const char* kUsage =
     "  --seeds A,B,C         its random seeds (default 1,2,3)\n"
     "  --no-match            play no match after the script\n"
     "  --autoplay            the fight controller plays the local side of every fight\n"
+    "  --play MODE           at the menus, the team selection launches a match: pvp, friendly,\n"
+    "                        tournament, raid, endless, sandbox, training or training:RAID; the run\n"
+    "                        ends once the scene after the fight is loaded\n"
     "  --replay-out FILE     each finished fight's recorded match, for skarnhold-sim replay,\n"
     "                        and its match document as FILE.match.json\n"
     "  --input FILE          actions done once the log-in scene is reached, one a line: tap TARGET,\n"
@@ -60,7 +65,8 @@ constexpr const char* kUsage =
     "  --timeout S           seconds of real time to reach the goal (default 30)\n"
     "  --frame-time MS       fixed frames of MS milliseconds on a fake clock\n"
     "  --random-seed N       the engine's random seed\n"
-    "  --snapshots DIR       a picture of the screen after each frame, DIR/<frame>.png\n"
+    "  --snapshots DIR       a picture of the screen after each frame that drew something new,\n"
+    "                        DIR/<frame>.png, and its draw list, DIR/<frame>.txt\n"
     "  --help                this text\n";
 
 struct ClientArguments {
@@ -72,6 +78,7 @@ struct ClientArguments {
   bool matchGiven = false;
   bool autoplay = false;
   std::string replayOut;  // empty: none written
+  std::optional<PlayChoice> play;
   std::string seeds = "1,2,3";
   bool playMatch = true;
   ClientViewOptions view;
@@ -111,6 +118,26 @@ bool ValidSeeds(const std::string& text) {
   return true;
 }
 
+// The microseconds of a --frame-time in milliseconds: from 1 to 60000, a
+// whole number of microseconds ("16.667"), or none. Shorter frames would
+// round to nothing and every wait would spin until the time-out.
+std::optional<std::int64_t> FrameMicroseconds(const std::string& text) {
+  const std::size_t point = text.find('.');
+  const std::string whole = text.substr(0, point);
+  std::string fraction = point == std::string::npos ? std::string() : text.substr(point + 1);
+  while (fraction.size() > 3 && fraction.back() == '0') fraction.pop_back();
+  std::int64_t ms = 0;
+  std::int64_t part = 0;
+  if (!ParseNumber(whole, ms) || fraction.size() > 3) return std::nullopt;
+  if (point != std::string::npos && text.size() == point + 1) return std::nullopt;
+  if (!std::all_of(fraction.begin(), fraction.end(), [](char c) { return c >= '0' && c <= '9'; })) return std::nullopt;
+  fraction.resize(3, '0');
+  ParseNumber(fraction, part);
+  const std::int64_t us = ms * 1000 + part;
+  if (ms > 60000 || us < 1000 || us > 60'000'000) return std::nullopt;
+  return us;
+}
+
 using AuthMode = account::PersistentAuthManager::AuthMode;
 
 // The session's mode of an --auth-mode value; none for another value.
@@ -128,7 +155,7 @@ std::optional<std::string> Parse(const std::vector<std::string>& arguments, Clie
   static const std::vector<std::string> kOptions = {"--backend",     "--matchmaker", "--identity",   "--prefs",
                                                     "--match",       "--seeds",      "--input",      "--player",
                                                     "--journal",     "--timeout",    "--frame-time", "--snapshots",
-                                                    "--random-seed", "--auth-mode",  "--replay-out"};
+                                                    "--random-seed", "--auth-mode",  "--replay-out", "--play"};
   static const std::vector<std::string> kFlags = {"--help", "-h", "--no-match", "--quiet", "--autoplay"};
   std::optional<platform::CommandLine> read;
   try {
@@ -157,6 +184,14 @@ std::optional<std::string> Parse(const std::vector<std::string>& arguments, Clie
   if (value("--replay-out", parsed.replayOut) && parsed.replayOut.empty()) {
     return std::string("--replay-out wants a file");
   }
+  std::string playText;
+  if (value("--play", playText)) {
+    parsed.play = ParsePlayChoice(playText);
+    if (!parsed.play) {
+      return "--play wants pvp, friendly, tournament, raid, endless, sandbox, training or training:RAID, not '" +
+             playText + "'";
+    }
+  }
   if (value("--seeds", parsed.seeds) && !ValidSeeds(parsed.seeds)) {
     return "--seeds wants numbers such as 1,2,3, not '" + parsed.seeds + "'";
   }
@@ -171,11 +206,12 @@ std::optional<std::string> Parse(const std::vector<std::string>& arguments, Clie
     return "--timeout wants a number of seconds above 0, not '" + text + "'";
   }
   if (value("--frame-time", text)) {
-    double ms = 0.0;
-    if (!ParseNumber(text, ms) || !(ms > 0.0) || ms > 60000.0) {
-      return "--frame-time wants milliseconds above 0, not '" + text + "'";
+    const std::optional<std::int64_t> us = FrameMicroseconds(text);
+    if (!us) {
+      return "--frame-time wants milliseconds from 1 to 60000 in whole microseconds, such as 16.667, not '" + text +
+             "'";
     }
-    parsed.frameUs = static_cast<std::int64_t>(ms * 1000.0);
+    parsed.frameUs = *us;
   }
   if (value("--snapshots", parsed.snapshots) && parsed.snapshots.empty()) {
     return std::string("--snapshots wants a folder");
@@ -204,21 +240,412 @@ std::optional<std::string> HostOf(const std::string& url) {
   return rest;
 }
 
-// The whole text of a file, or none when it cannot be read.
-std::optional<std::string> ReadFile(const std::string& path) {
+// The whole text of a regular file; the message of why not.
+struct FileText {
+  std::optional<std::string> text;
+  std::string problem;
+};
+FileText ReadFile(const std::string& path) {
+  std::error_code failed;
+  if (std::filesystem::is_directory(path, failed)) return {std::nullopt, path + " is not a file"};
   std::ifstream file(path, std::ios::binary);
-  if (!file) return std::nullopt;
+  if (!file) return {std::nullopt, "cannot read " + path};
   std::ostringstream text;
   text << file.rdbuf();
-  if (file.bad()) return std::nullopt;
-  return text.str();
+  if (file.bad()) return {std::nullopt, "cannot read " + path};
+  return {text.str(), {}};
+}
+
+// The message for JSON text that must be one object, or none.
+std::optional<std::string> ObjectProblem(const std::string& text) {
+  const engine::JsonRead read = engine::ReadJsonText(text);
+  if (read.fault == engine::JsonTextFault::NotJson) return std::string("is not a JSON document");
+  if (read.fault != engine::JsonTextFault::None) return "is " + engine::JsonTextFaultText(read.fault);
+  if (!read.document->is_object()) return std::string("is not a JSON object");
+  return std::nullopt;
 }
 
 std::string HostName(const std::string& host) { return host.substr(0, host.rfind(':')); }
 
-std::string SettingText(core::ClientSettings& settings, std::string_view key) {
+std::string SettingText(const core::ClientSettings& settings, std::string_view key) {
   const std::optional<core::SecretSetting> value = settings.Get(key);
   return value.has_value() ? std::string(value->Reveal()) : std::string();
+}
+
+// The settings without which the start-up cannot reach the log-in scene:
+// the string cipher, the backend's secret and the configuration document.
+constexpr std::string_view kStartUpSettings[] = {core::ClientSettings::kStringCipherKey,
+                                                 core::ClientSettings::kStringCipherIv,
+                                                 core::ClientSettings::kBackendSecret, "serverConfig"};
+
+// Everything the run needs before an engine exists, or the message and
+// exit code of why it cannot start.
+struct RunInputs {
+  std::optional<InputScript> script;
+  std::string playerDocument;
+  std::string serverConfig;
+  bool embedded = true;
+  std::string validatorHost, matchmakerHost, identityHost;
+};
+
+struct Refusal {
+  std::string message;
+  int code = kClientExitUsage;
+};
+
+std::optional<Refusal> ReadInputFiles(const ClientArguments& parsed, RunInputs& inputs) {
+  if (!parsed.snapshots.empty()) {
+    std::error_code failed;
+    std::filesystem::create_directories(parsed.snapshots, failed);
+    if (failed || !std::filesystem::is_directory(parsed.snapshots)) {
+      return Refusal{"--snapshots: " + parsed.snapshots + " is not a folder we can write to"};
+    }
+  }
+  if (!parsed.input.empty()) {
+    const FileText file = ReadFile(parsed.input);
+    if (!file.text) return Refusal{"--input: " + file.problem};
+    ParsedInputScript actions = ParseInputScript(*file.text);
+    if (actions.problem) return Refusal{"--input " + parsed.input + ": " + *actions.problem};
+    inputs.script.emplace(std::move(actions.actions));
+  }
+  if (!parsed.player.empty()) {
+    const FileText file = ReadFile(parsed.player);
+    if (!file.text) return Refusal{"--player: " + file.problem};
+    if (std::optional<std::string> problem = ObjectProblem(*file.text)) {
+      return Refusal{"--player: " + parsed.player + " " + *problem};
+    }
+    inputs.playerDocument = *file.text;
+  }
+  return std::nullopt;
+}
+
+// The settings are read once up front, so a bad file stops the run before
+// anything starts.
+std::optional<Refusal> ReadRunSettings(const ClientArguments& parsed, RunInputs& inputs) {
+  const core::ClientSettings::Environment processEnvironment = core::ClientSettings::ProcessEnvironment();
+  std::filesystem::path settingsFile(core::ClientSettings::kDefaultFile);
+  if (auto named = processEnvironment(std::string(core::ClientSettings::kFileVariable)); named && !named->empty()) {
+    settingsFile = *named;
+  }
+  const core::ClientSettings settings(settingsFile, processEnvironment);
+  if (!settings.Problems().empty()) {
+    std::string message;
+    for (const std::string& problem : settings.Problems())
+      message += (message.empty() ? "" : "\nskarnhold: ") + problem;
+    return Refusal{message};
+  }
+  std::string missing;
+  for (std::string_view key : kStartUpSettings) {
+    if (!settings.Get(key)) missing += (missing.empty() ? "" : ", ") + std::string(key);
+  }
+  if (!missing.empty()) {
+    return Refusal{"the settings of " + settingsFile.string() + " and the environment lack " + missing};
+  }
+  inputs.serverConfig = SettingText(settings, "serverConfig");
+  if (!inputs.serverConfig.empty()) {
+    if (std::optional<std::string> problem = ObjectProblem(inputs.serverConfig)) {
+      return Refusal{"the setting serverConfig " + *problem};
+    }
+  }
+
+  std::string backendChoice = parsed.backend;
+  if (backendChoice.empty()) backendChoice = SettingText(settings, "backend");
+  inputs.embedded = backendChoice.empty() || backendChoice == "local";
+  if (!inputs.playerDocument.empty() && !inputs.embedded) return Refusal{"--player needs the local backend"};
+  if (inputs.embedded) return std::nullopt;
+  const std::optional<std::string> validator = HostOf(backendChoice);
+  const std::optional<std::string> matchmaker = HostOf(parsed.matchmaker.empty() ? backendChoice : parsed.matchmaker);
+  const std::optional<std::string> identity = HostOf(parsed.identity.empty() ? backendChoice : parsed.identity);
+  if (!validator || !matchmaker || !identity) {
+    return Refusal{"a backend is 'local' or an http address such as http://127.0.0.1:8080"};
+  }
+  inputs.validatorHost = *validator;
+  inputs.matchmakerHost = *matchmaker;
+  inputs.identityHost = *identity;
+  return std::nullopt;
+}
+
+engine::EngineConfig EngineConfigOf(const ClientArguments& parsed, bool embedded) {
+  engine::EngineConfig config = engine::Engine::ClientConfig();
+  if (parsed.frameUs) config.clock = engine::WallClock::Source::Fake;
+  if (parsed.randomSeed) config.randomSeed = *parsed.randomSeed;
+  const AuthMode authMode = *AuthModeOf(parsed.authMode);
+  // The desktop and launcher screens run on a machine with a mouse.
+  if (authMode == AuthMode::DEFAULT || authMode == AuthMode::LAUNCHER) config.device.touch = false;
+  if (embedded) {
+    config.prefsFolder.clear();
+  } else if (!parsed.prefs.empty()) {
+    config.prefsFolder = parsed.prefs;
+  }
+  return config;
+}
+
+// Starts the embedded backend, or seeds the process's cloud as a remote
+// backend's would be; fills the hosts.
+std::optional<Refusal> PrepareBackend(const ClientCommandEnvironment& environment, const engine::EngineConfig& config,
+                                      platform::FakeCloud& cloud, RunInputs& inputs,
+                                      std::unique_ptr<EmbeddedBackend>& backend) {
+  if (!inputs.embedded) {
+    if (inputs.serverConfig.empty()) return std::nullopt;
+    // The cloud database stays in this process: seeded as the backend
+    // would, so the start-up still gets its configuration.
+    engine::JsonRead document = engine::ReadJsonText(inputs.serverConfig);
+    if (!document.document || !cloud.documents.Set("prod_server_data/--server_config--", *document.document).Ok()) {
+      return Refusal{"the setting serverConfig is not a JSON object"};
+    }
+    return std::nullopt;
+  }
+  if (!environment.m_StartBackend) return Refusal{"this build has no local backend"};
+  try {
+    // The build as the root names it once it is created.
+    backend = environment.m_StartBackend(cloud, {inputs.serverConfig, inputs.playerDocument, config.device.deviceId,
+                                                 "GOOGLE_" + config.device.appVersion});
+  } catch (const std::exception& error) {
+    return Refusal{std::string("the local backend did not start: ") + error.what(), kClientExitTimedOut};
+  }
+  inputs.validatorHost = backend->ValidatorHost();
+  inputs.matchmakerHost = backend->MatchmakerHost();
+  inputs.identityHost = backend->IdentityHost();
+  return std::nullopt;
+}
+
+// The one frame loop of every phase of a run: real frames measured on the
+// steady clock or fixed ones, with --snapshots a picture of each frame
+// whose draw list changed, and the run's time-out.
+class FrameLoop {
+ public:
+  using Clock = std::chrono::steady_clock;
+
+  FrameLoop(engine::Engine& engine, const ClientArguments& parsed, std::ostream& err)
+      : engine_(engine),
+        fixed_(parsed.frameUs.has_value()),
+        frameUs_(parsed.frameUs.value_or(1000)),
+        timeout_(std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(parsed.timeoutSeconds))),
+        snapshots_(parsed.snapshots),
+        err_(err),
+        last_(Clock::now()) {}
+
+  // Frames until `done` holds, the engine stops or `deadline` passes.
+  // `before` and `after` run around each frame. False when the engine
+  // stopped.
+  bool RunUntil(Clock::time_point deadline, const std::function<bool()>& done, const std::function<void()>& before = {},
+                const std::function<void()>& after = {}) {
+    while (running_ && !done()) {
+      if (Clock::now() > deadline) break;
+      if (before) {
+        before();
+        if (done()) break;
+      }
+      running_ = engine_.Frame(frameUs_);
+      ++frames_;
+      Picture();
+      if (after) after();
+      const Clock::time_point now = Clock::now();
+      if (!fixed_) {
+        frameUs_ =
+            std::max<std::int64_t>(1, std::chrono::duration_cast<std::chrono::microseconds>(now - last_).count());
+      }
+      last_ = now;
+    }
+    return running_;
+  }
+
+  Clock::time_point DeadlineFrom(Clock::time_point start) const { return start + timeout_; }
+  std::int64_t Frames() const { return frames_; }
+  bool Running() const { return running_; }
+
+ private:
+  // The screen as drawn, named by the frame's number, with its draw list
+  // beside it; a frame that drew what the last one drew leaves none. A
+  // picture that cannot be written stops the pictures.
+  void Picture() {
+    if (snapshots_.empty()) return;
+    std::string dump = engine_.Facility<engine::UiScreen>().Dump();
+    if (pictured_ && dump == lastDump_) return;
+    pictured_ = true;
+    lastDump_ = std::move(dump);
+    const std::filesystem::path stem =
+        std::filesystem::path(snapshots_) / std::to_string(engine_.GetTime().FrameCount());
+    std::filesystem::path picture = stem;
+    picture += ".png";
+    std::filesystem::path drawList = stem;
+    drawList += ".txt";
+    std::ofstream(drawList) << lastDump_;
+    if (!platform::WriteScreenPicture(engine_, picture).Ok()) {
+      err_ << "skarnhold: could not write the picture " << picture.string() << "\n";
+      snapshots_.clear();
+    }
+  }
+
+  engine::Engine& engine_;
+  bool fixed_;
+  std::int64_t frameUs_;
+  Clock::duration timeout_;
+  std::string snapshots_;
+  std::ostream& err_;
+  Clock::time_point last_;
+  std::int64_t frames_ = 0;
+  bool running_ = true;
+  bool pictured_ = false;
+  std::string lastDump_;
+};
+
+// Prints where the start-up waited and the popups still shown.
+void ReportStartUpTimeOut(engine::Engine& engine, const shell::PersistentManagers& root, std::ostream& out) {
+  out << "client: timed out waiting for step=" << root.CurrentStep() << " " << root.CurrentStepName() << "\n";
+  if (const shell::PopupsControl* popups = shell::CurrentPopups(engine)) {
+    for (const shell::PopupsControl::ShownPopup& shown : popups->ShownPopups()) {
+      out << "client: popup still shown " << shown.kind << " title=" << shown.title << " text=" << shown.text << "\n";
+    }
+  }
+  out << std::flush;
+}
+
+// Destroys the persistent root when the run ends, while the platform
+// services its managers call on their way out are still there: they go
+// before the engine, whose own tear-down would come too late (a guest's
+// cloud session is signed out as its manager goes).
+class RootTearDown {
+ public:
+  RootTearDown(engine::Engine& engine, shell::PersistentManagers& root) : engine_(engine), root_(root) {}
+  RootTearDown(const RootTearDown&) = delete;
+  RootTearDown& operator=(const RootTearDown&) = delete;
+  ~RootTearDown() { engine_.DestroyNow(root_.GetObject()); }
+
+ private:
+  engine::Engine& engine_;
+  shell::PersistentManagers& root_;
+};
+
+// Plays the script on the log-in scene, with the team selection of --play
+// beside it; false when it did not end.
+bool PlayScript(engine::Engine& engine, FrameLoop& loop, FrameLoop::Clock::time_point deadline, InputScript& script,
+                PlayDriver* play) {
+  loop.RunUntil(
+      deadline, [&script] { return script.Done() || script.Failed(); },
+      [&] {
+        script.BeforeFrame(engine);
+        if (play != nullptr) play->BeforeFrame();
+      },
+      [&] { script.AfterFrame(engine); });
+  if (script.Failed()) {
+    engine.GetJournal().Error("client", *script.Failure());
+  } else if (!script.Done()) {
+    engine.GetJournal().Error("client", loop.Running() ? "timed out running the input script"
+                                                       : "the client quit before the input script ended");
+  }
+  return script.Done();
+}
+
+// With --play, runs until the scene after the fight is loaded; false when
+// it was not.
+bool PlayThroughSelection(engine::Engine& engine, FrameLoop& loop, FrameLoop::Clock::time_point deadline,
+                          PlayDriver& play) {
+  loop.RunUntil(
+      deadline, [&play] { return play.Done() || play.Failure().has_value(); }, [&play] { play.BeforeFrame(); }, [] {});
+  if (play.Failure()) {
+    engine.GetJournal().Error("client", *play.Failure());
+  } else if (!play.Done()) {
+    engine.GetJournal().Error("client", loop.Running() ? "timed out waiting for the scene after the fight"
+                                                       : "the client quit before the fight ended");
+  }
+  return play.Done();
+}
+
+// The client's run once its inputs are read: the engine, the start-up to
+// the log-in scene, the script, the match and the quit.
+int RunClient(const ClientArguments& parsed, const ClientCommandEnvironment& environment, RunInputs& inputs,
+              const engine::EngineConfig& config, platform::FakeCloud& cloud, EmbeddedBackend* backend) {
+  engine::Engine engine(config);
+  InstallFightRecording(engine, {parsed.autoplay, parsed.replayOut});
+  // Fixed frames repeat exactly: each answer comes in a frame the run fixes.
+  if (parsed.frameUs) engine.Facility<platform::HttpPacing>().lockStep = true;
+  platform::FakeServices services(engine, cloud);
+  net::ServicesOf(engine).Use(services);
+  core::ClientSettings& settings = engine.Facility<core::ClientSettings>();
+  settings.Override("localValidatorHost", inputs.validatorHost);
+  settings.Override("localMatchmakerHost", inputs.matchmakerHost);
+  settings.Override("localIdentityHost", inputs.identityHost);
+  settings.Override(shell::PersistentManagers::kProbeHostSetting, HostName(inputs.validatorHost));
+  settings.Override(shell::PersistentManagers::kIpLookupUrlSetting,
+                    "http://" + inputs.validatorHost + "/api/public/ip");
+  engine::Assets& assets = engine.Facility<engine::Assets>();
+  assets.SetRoot(environment.m_DefaultAssets);
+  RegisterContentReaders(assets);
+  std::optional<InputScript>& script = inputs.script;
+  std::optional<PlayDriver> play;
+  if (parsed.play) play.emplace(engine, *parsed.play);
+  std::function<void(const std::string&)> onLine;
+  if (script || play) {
+    onLine = [&script, &play](const std::string& line) {
+      if (script) script->OnPrintedLine(line);
+      if (play) play->OnPrintedLine(line);
+    };
+  }
+  AttachClientView(engine.GetJournal(), environment.m_Out, parsed.view, std::move(onLine));
+  engine.GetJournal().SetCapacity(2000);
+
+  const auto started = FrameLoop::Clock::now();
+  shell::PersistentManagers& root =
+      shell::CreatePersistentScene(engine, &services.supportDesk, environment.m_RegisterManagers);
+  const RootTearDown tearDown(engine, root);
+  // Before the log-in scene loads, which picks its screen by the mode.
+  if (auto* auth = engine.FindFirst<account::PersistentAuthManager>()) auth->SetMode(*AuthModeOf(parsed.authMode));
+  if (script) {
+    script->SetTolkPage([backend](const std::string& tolkUser) -> std::optional<std::string> {
+      if (backend == nullptr) return "tolk-page needs the embedded backend (--backend local)";
+      return backend->CompleteTolkAttemptAs(tolkUser);
+    });
+  }
+  if (net::BackendManager* session = root.m_BackendManager.Get()) {
+    session->m_LocalHostTestValidator = true;
+    session->m_LocalHostTestMatchMaker = true;
+    session->m_LocalHostTestTolkID = true;
+  }
+  engine.GetJournal().Info("client", "start",
+                           {{"version", engine.GetDevice().appVersion},
+                            {"build", shell::PersistentManagers::BUILD},
+                            {"target", "PROD"},
+                            {"backend", inputs.embedded ? "embedded" : "remote"},
+                            {"validator", inputs.validatorHost},
+                            {"matchmaker", inputs.matchmakerHost},
+                            {"identity", inputs.identityHost}});
+
+  FrameLoop loop(engine, parsed, environment.m_Err);
+  const auto deadline = loop.DeadlineFrom(started);
+  const auto startedUp = [&root] { return root.CurrentStep() > shell::PersistentManagers::kLastStep; };
+  loop.RunUntil(deadline, startedUp);
+  if (!startedUp()) {
+    ReportStartUpTimeOut(engine, root, environment.m_Out);
+    // The managers still go the way a quit takes them, while the services
+    // they hold are there; nothing more is printed.
+    engine.GetJournal().SetSink(nullptr);
+    root.QuitApplication();
+    loop.RunUntil(loop.DeadlineFrom(FrameLoop::Clock::now()), [] { return false; });
+    return kClientExitTimedOut;
+  }
+  // On the engine's clock, so that fixed frames print the same figure.
+  engine.GetJournal().Info(
+      "startup", "log-in scene reached",
+      {{"frames", std::to_string(loop.Frames())}, {"ms", std::to_string(engine.GetTime().RealUs() / 1000)}});
+
+  // The script is part of the goal: the same time-out covers it.
+  int exitCode = kExitOk;
+  const bool scriptDone = !script || PlayScript(engine, loop, deadline, *script, play ? &*play : nullptr);
+  if (!scriptDone) exitCode = kClientExitTimedOut;
+  if (play && scriptDone && !PlayThroughSelection(engine, loop, deadline, *play)) exitCode = kClientExitTimedOut;
+  if (parsed.playMatch && parsed.matchGiven && scriptDone) {
+    const std::filesystem::path match(parsed.match);
+    engine.GetJournal().Info("match", "play", {{"file", match.string()}, {"seeds", parsed.seeds}});
+    exitCode = RunSimCommand({"run", match.string(), "--seeds", parsed.seeds},
+                             {environment.m_DefaultAssets, environment.m_Out, environment.m_Err});
+  }
+  root.QuitApplication();
+  loop.RunUntil(loop.DeadlineFrom(FrameLoop::Clock::now()), [] { return false; });
+  if (exitCode == kExitOk) exitCode = engine.ExitCode();
+  engine.GetJournal().Info("client", "quit", {{"code", std::to_string(exitCode)}});
+  engine.GetJournal().SetSink(nullptr);
+  return exitCode;
 }
 
 }  // namespace
@@ -233,256 +660,18 @@ int RunClientCommand(const std::vector<std::string>& arguments, const ClientComm
     environment.m_Out << kUsage;
     return kExitOk;
   }
-  if (!parsed.snapshots.empty()) {
-    std::error_code failed;
-    std::filesystem::create_directories(parsed.snapshots, failed);
-    if (failed || !std::filesystem::is_directory(parsed.snapshots)) {
-      environment.m_Err << "skarnhold: --snapshots: " << parsed.snapshots << " is not a folder we can write to\n";
-      return kClientExitUsage;
-    }
-  }
-
-  std::optional<InputScript> script;
-  if (!parsed.input.empty()) {
-    const std::optional<std::string> text = ReadFile(parsed.input);
-    if (!text) {
-      environment.m_Err << "skarnhold: --input: cannot read " << parsed.input << "\n";
-      return kClientExitUsage;
-    }
-    ParsedInputScript actions = ParseInputScript(*text);
-    if (actions.problem) {
-      environment.m_Err << "skarnhold: --input " << parsed.input << ": " << *actions.problem << "\n";
-      return kClientExitUsage;
-    }
-    script.emplace(std::move(actions.actions));
-  }
-  std::string playerDocument;
-  if (!parsed.player.empty()) {
-    const std::optional<std::string> text = ReadFile(parsed.player);
-    if (!text) {
-      environment.m_Err << "skarnhold: --player: cannot read " << parsed.player << "\n";
-      return kClientExitUsage;
-    }
-    if (!nlohmann::json::accept(*text)) {
-      environment.m_Err << "skarnhold: --player: " << parsed.player << " is not a JSON document\n";
-      return kClientExitUsage;
-    }
-    playerDocument = *text;
-  }
-
-  // The settings are read once up front, so a bad file stops the run
-  // before anything starts.
-  const core::ClientSettings::Environment processEnvironment = core::ClientSettings::ProcessEnvironment();
-  std::filesystem::path settingsFile(core::ClientSettings::kDefaultFile);
-  if (auto named = processEnvironment(std::string(core::ClientSettings::kFileVariable)); named && !named->empty()) {
-    settingsFile = *named;
-  }
-  core::ClientSettings fileSettings(settingsFile, processEnvironment);
-  if (!fileSettings.Problems().empty()) {
-    for (const std::string& problem : fileSettings.Problems()) environment.m_Err << "skarnhold: " << problem << "\n";
-    return kClientExitUsage;
-  }
-  std::string backendChoice = parsed.backend;
-  if (backendChoice.empty()) backendChoice = SettingText(fileSettings, "backend");
-  const bool embedded = backendChoice.empty() || backendChoice == "local";
-  if (!playerDocument.empty() && !embedded) {
-    environment.m_Err << "skarnhold: --player needs the local backend\n";
-    return kClientExitUsage;
-  }
-  std::string validatorHost, matchmakerHost, identityHost;
-  if (!embedded) {
-    const std::optional<std::string> validator = HostOf(backendChoice);
-    const std::optional<std::string> matchmaker = HostOf(parsed.matchmaker.empty() ? backendChoice : parsed.matchmaker);
-    const std::optional<std::string> identity = HostOf(parsed.identity.empty() ? backendChoice : parsed.identity);
-    if (!validator || !matchmaker || !identity) {
-      environment.m_Err << "skarnhold: a backend is 'local' or an http address such as http://127.0.0.1:8080\n";
-      return kClientExitUsage;
-    }
-    validatorHost = *validator;
-    matchmakerHost = *matchmaker;
-    identityHost = *identity;
-  }
-  const std::string serverConfig = SettingText(fileSettings, "serverConfig");
-
-  engine::EngineConfig config = engine::Engine::ClientConfig();
-  if (parsed.frameUs) config.clock = engine::WallClock::Source::Fake;
-  if (parsed.randomSeed) config.randomSeed = *parsed.randomSeed;
-  const AuthMode authMode = *AuthModeOf(parsed.authMode);
-  // The desktop and launcher screens run on a machine with a mouse.
-  if (authMode == AuthMode::DEFAULT || authMode == AuthMode::LAUNCHER) config.device.touch = false;
-  if (embedded) {
-    config.prefsFolder.clear();
-  } else if (!parsed.prefs.empty()) {
-    config.prefsFolder = parsed.prefs;
-  }
-
+  RunInputs inputs;
   platform::FakeCloud cloud;
   std::unique_ptr<EmbeddedBackend> backend;
-  if (embedded) {
-    if (!environment.m_StartBackend) {
-      environment.m_Err << "skarnhold: this build has no local backend\n";
-      return kClientExitUsage;
-    }
-    try {
-      // The build as the root names it once it is created.
-      backend = environment.m_StartBackend(
-          cloud, {serverConfig, playerDocument, config.device.deviceId, "GOOGLE_" + config.device.appVersion});
-    } catch (const std::exception& error) {
-      environment.m_Err << "skarnhold: the local backend did not start: " << error.what() << "\n";
-      return kClientExitTimedOut;
-    }
-    validatorHost = backend->ValidatorHost();
-    matchmakerHost = backend->MatchmakerHost();
-    identityHost = backend->IdentityHost();
-  } else if (!serverConfig.empty()) {
-    // The cloud database stays in this process: seeded as the backend
-    // would, so the start-up still gets its configuration.
-    const nlohmann::json document = nlohmann::json::parse(serverConfig, nullptr, false);
-    if (document.is_discarded() || !cloud.documents.Set("prod_server_data/--server_config--", document).Ok()) {
-      environment.m_Err << "skarnhold: the setting serverConfig is not a JSON document\n";
-      return kClientExitUsage;
-    }
+  std::optional<Refusal> refused = ReadInputFiles(parsed, inputs);
+  if (!refused) refused = ReadRunSettings(parsed, inputs);
+  const engine::EngineConfig config = EngineConfigOf(parsed, inputs.embedded);
+  if (!refused) refused = PrepareBackend(environment, config, cloud, inputs, backend);
+  if (refused) {
+    environment.m_Err << "skarnhold: " << refused->message << "\n";
+    return refused->code;
   }
-
-  int exitCode = kExitOk;
-  {
-    engine::Engine engine(config);
-    InstallFightRecording(engine, {parsed.autoplay, parsed.replayOut});
-    // Fixed frames repeat exactly: each answer comes in a frame the run fixes.
-    if (parsed.frameUs) engine.Facility<platform::HttpPacing>().lockStep = true;
-    platform::FakeServices services(engine, cloud);
-    net::ServicesOf(engine).Use(services);
-    core::ClientSettings& settings = engine.Facility<core::ClientSettings>();
-    settings.Override("localValidatorHost", validatorHost);
-    settings.Override("localMatchmakerHost", matchmakerHost);
-    settings.Override("localIdentityHost", identityHost);
-    settings.Override(shell::PersistentManagers::kProbeHostSetting, HostName(validatorHost));
-    settings.Override(shell::PersistentManagers::kIpLookupUrlSetting, "http://" + validatorHost + "/api/public/ip");
-    engine::Assets& assets = engine.Facility<engine::Assets>();
-    assets.SetRoot(environment.m_DefaultAssets);
-    RegisterContentReaders(assets);
-    std::function<void(const std::string&)> onLine;
-    if (script) onLine = [&script](const std::string& line) { script->OnPrintedLine(line); };
-    AttachClientView(engine.GetJournal(), environment.m_Out, parsed.view, std::move(onLine));
-    engine.GetJournal().SetCapacity(2000);
-
-    const auto started = std::chrono::steady_clock::now();
-    shell::PersistentManagers& root =
-        shell::CreatePersistentScene(engine, &services.supportDesk, environment.m_RegisterManagers);
-    // Before the log-in scene loads, which picks its screen by the mode.
-    if (auto* auth = engine.FindFirst<account::PersistentAuthManager>()) auth->SetMode(authMode);
-    if (script) {
-      EmbeddedBackend* embeddedBackend = backend.get();
-      script->SetTolkPage([embeddedBackend](const std::string& tolkUser) -> std::optional<std::string> {
-        if (embeddedBackend == nullptr) return "tolk-page needs the embedded backend (--backend local)";
-        return embeddedBackend->CompleteTolkAttemptAs(tolkUser);
-      });
-    }
-    if (net::BackendManager* session = root.m_BackendManager.Get()) {
-      session->m_LocalHostTestValidator = true;
-      session->m_LocalHostTestMatchMaker = true;
-      session->m_LocalHostTestTolkID = true;
-    }
-    engine.GetJournal().Info("client", "start",
-                             {{"version", engine.GetDevice().appVersion},
-                              {"build", shell::PersistentManagers::BUILD},
-                              {"target", "PROD"},
-                              {"backend", embedded ? "embedded" : "remote"},
-                              {"validator", validatorHost},
-                              {"matchmaker", matchmakerHost},
-                              {"identity", identityHost}});
-
-    // After each frame, with --snapshots: the screen as drawn, named by the
-    // frame's number; a picture that cannot be written stops the pictures.
-    bool picturing = !parsed.snapshots.empty();
-    const auto takePicture = [&] {
-      if (!picturing) return;
-      const std::filesystem::path path =
-          std::filesystem::path(parsed.snapshots) / (std::to_string(engine.GetTime().FrameCount()) + ".png");
-      if (!platform::WriteScreenPicture(engine, path).Ok()) {
-        environment.m_Err << "skarnhold: could not write the picture " << path.string() << "\n";
-        picturing = false;
-      }
-    };
-
-    const auto timeout = std::chrono::duration<double>(parsed.timeoutSeconds);
-    std::int64_t frameUs = parsed.frameUs.value_or(1000);
-    std::int64_t frames = 0;
-    auto last = std::chrono::steady_clock::now();
-    bool running = true;
-    while (running && root.CurrentStep() <= shell::PersistentManagers::kLastStep) {
-      if (std::chrono::steady_clock::now() - started > timeout) break;
-      running = engine.Frame(frameUs);
-      ++frames;
-      takePicture();
-      const auto now = std::chrono::steady_clock::now();
-      if (!parsed.frameUs) {
-        frameUs = std::max<std::int64_t>(1, std::chrono::duration_cast<std::chrono::microseconds>(now - last).count());
-      }
-      last = now;
-    }
-    // On the engine's clock, so that fixed frames print the same figure.
-    const std::int64_t elapsedMs = engine.GetTime().RealUs() / 1000;
-    if (root.CurrentStep() <= shell::PersistentManagers::kLastStep) {
-      environment.m_Out << "client: timed out waiting for step=" << root.CurrentStep() << " " << root.CurrentStepName()
-                        << "\n";
-      if (const shell::PopupsControl* popups = shell::CurrentPopups(engine)) {
-        for (const shell::PopupsControl::ShownPopup& shown : popups->ShownPopups()) {
-          environment.m_Out << "client: popup still shown " << shown.kind << " title=" << shown.title
-                            << " text=" << shown.text << "\n";
-        }
-      }
-      environment.m_Out << std::flush;
-      return kClientExitTimedOut;
-    }
-    engine.GetJournal().Info("startup", "log-in scene reached",
-                             {{"frames", std::to_string(frames)}, {"ms", std::to_string(elapsedMs)}});
-
-    // The script is part of the goal: the same time-out covers it.
-    bool scriptFailed = false;
-    if (script) {
-      while (running && !script->Done() && !script->Failed()) {
-        if (std::chrono::steady_clock::now() - started > timeout) break;
-        script->BeforeFrame(engine);
-        if (script->Failed()) break;
-        running = engine.Frame(frameUs);
-        ++frames;
-        takePicture();
-        script->AfterFrame(engine);
-        const auto now = std::chrono::steady_clock::now();
-        if (!parsed.frameUs) {
-          frameUs =
-              std::max<std::int64_t>(1, std::chrono::duration_cast<std::chrono::microseconds>(now - last).count());
-        }
-        last = now;
-      }
-      if (script->Failed()) {
-        engine.GetJournal().Error("client", *script->Failure());
-      } else if (!script->Done()) {
-        engine.GetJournal().Error(
-            "client", running ? "timed out running the input script" : "the client quit before the input script ended");
-      }
-      scriptFailed = !script->Done();
-      if (scriptFailed) exitCode = kClientExitTimedOut;
-    }
-
-    if (parsed.playMatch && parsed.matchGiven && !scriptFailed) {
-      const std::filesystem::path match(parsed.match);
-      engine.GetJournal().Info("match", "play", {{"file", match.string()}, {"seeds", parsed.seeds}});
-      exitCode = RunSimCommand({"run", match.string(), "--seeds", parsed.seeds},
-                               {environment.m_DefaultAssets, environment.m_Out, environment.m_Err});
-    }
-    root.QuitApplication();
-    const auto quitStarted = std::chrono::steady_clock::now();
-    while (engine.Frame(frameUs)) {
-      takePicture();
-      if (std::chrono::steady_clock::now() - quitStarted > timeout) break;
-    }
-    if (exitCode == kExitOk) exitCode = engine.ExitCode();
-    engine.GetJournal().Info("client", "quit", {{"code", std::to_string(exitCode)}});
-    engine.GetJournal().SetSink(nullptr);
-  }
-  return exitCode;
+  return RunClient(parsed, environment, inputs, config, cloud, backend.get());
 }
 
 }  // namespace tools

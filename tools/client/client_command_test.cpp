@@ -8,12 +8,19 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <httplib.h>
+
 #include <algorithm>
+#include <atomic>
 #include <cctype>
+#include <chrono>
+#include <condition_variable>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -23,6 +30,7 @@
 #include "engine/core/device_profile.h"
 #include "fight/register_managers.h"
 #include "platform/testing/png_reader.h"
+#include "testing/backend/backend_command.h"
 #include "testing/backend/client_backend.h"
 #include "testing/backend/test_backend.h"
 #include "tools/client/fight_recording.h"
@@ -70,13 +78,19 @@ class ClientCommand : public ::testing::Test {
   }
 
   ClientRun Client(const std::vector<std::string>& arguments) {
-    std::ostringstream out, err;
+    std::ostringstream out;
+    return Client(arguments, out);
+  }
+  // The same, printing to `out` as the run goes.
+  ClientRun Client(const std::vector<std::string>& arguments, std::ostream& out) {
+    std::ostringstream err;
     ClientRun run;
     run.code = RunClientCommand(arguments, {kSource / "assets", out, err,
                                             [this](platform::FakeCloud& cloud, const EmbeddedBackendSetup& setup) {
                                               auto backend = std::make_unique<Embedded>(cloud, setup);
                                               embedded_ = backend.get();
                                               kept_ = backend->backend;
+                                              cloud_ = &cloud;
                                               return backend;
                                             },
                                             [](shell::PersistentManagers& root) {
@@ -84,11 +98,12 @@ class ClientCommand : public ::testing::Test {
                                               account::RegisterManagers(root);
                                               fight::RegisterManagers(root);
                                             }});
-    run.out = out.str();
+    if (auto* text = dynamic_cast<std::ostringstream*>(&out)) run.out = text->str();
     run.err = err.str();
     return run;
   }
 
+  std::atomic<platform::FakeCloud*> cloud_ = nullptr;
   Embedded* embedded_ = nullptr;
   std::shared_ptr<local_backend::ClientBackend> kept_;
 };
@@ -155,17 +170,17 @@ TEST_F(ClientCommand, TheMainCommandLogsANewGuestInAndPlaysTheFirstTutorial) {
       "login: alert text=",
       "startup: log-in scene reached",
       "client: input 4 tap GuestButton",
-      "http: POST /api/auth/guest/login 200 code 6 ",
-      "http: POST /api/auth/guest/register 200 code 0 ",
-      "http: GET /api/GetPlayerData 200 code 0 ",
+      "http: POST /api/auth/guest/login status=200 code=6 ",
+      "http: POST /api/auth/guest/register status=200 code=0 ",
+      "http: GET /api/GetPlayerData status=200 code=0 ",
       "ui.popups: show CONFIRMATION title=" + Upper(English("POPUPS/TID_INFORMATION")) +
           " text=" + English("LOGIN/TID_ACCEPT_EULA_TOS") + " subtext=" + English("LOGIN/TID_REQUIRED_TO_PLAY") +
           " buttons=" + English("POPUPS/TID_BUTTON_ACCEPT"),
       "client: input 6 tap Accept",
-      "http: PUT /api/users/self/legal 200 code 0 ",
+      "http: PUT /api/users/self/legal status=200 code=0 ",
       "startup: AllManagersInitializedPost",
       "login: first tutorial requested",
-      "http: POST /api/users/self/rewards 200 code 0 ",
+      "http: POST /api/users/self/rewards status=200 code=0 ",
       "fight: start type=TRAINING raid=raid_0008 server=local",
       "fight: input open round=1 mana=",
       "fight: input close round=1 by=autoplay chosen=",
@@ -173,7 +188,7 @@ TEST_F(ClientCommand, TheMainCommandLogsANewGuestInAndPlaysTheFirstTutorial) {
       "fight: answer round=1 seeds=",
       "fight: input open round=2 mana=",
       "fight: end state=VICTORY",
-      "http: PUT /api/players/self/accountflag/tutorial 200 code 0 ",
+      "http: PUT /api/players/self/accountflag/tutorial status=200 code=0 ",
       "fight: rewards chests=chest_0040 elo=40 ",
       "scene: load TREASURE_ROOM",
       "scene: loaded TREASURE_ROOM",
@@ -257,6 +272,33 @@ TEST_F(ClientCommand, TheRecordedTutorialFightReplaysToTheSameEnd) {
   std::filesystem::remove(match);
 }
 
+// The team selection launches the training ground of the raid named; the
+// run ends once the scene after the fight is loaded.
+TEST_F(ClientCommand, PlayTrainsOnTheNamedRaidThroughTheTeamSelection) {
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("skarnhold-play-" + std::to_string(getpid()));
+  std::filesystem::create_directories(folder);
+  // Past the first tutorial and the licence.
+  { std::ofstream(folder / "player.json") << R"({"m_EULAVersion": "1", "m_AccountFlags": 8320})"; }
+  { std::ofstream(folder / "script.txt") << "tap GuestButton\nuntil scene: loaded MENUS 30\n"; }
+  const ClientRun run = Client({"--autoplay", "--player", (folder / "player.json").string(), "--input",
+                                (folder / "script.txt").string(), "--play", "training:raid_0005"});
+  EXPECT_EQ(run.code, 0) << run.out << run.err;
+  std::size_t at = 0;
+  for (const char* wanted : {"scene: loaded MENUS", "fight: team mode=TRAINING", "scene: load GAMEPLAY",
+                             "fight: start type=TRAINING raid=raid_0005 server=local",
+                             "fight: end state=", "scene: loaded ", "client: quit code=0"}) {
+    at = run.out.find(wanted, at);
+    ASSERT_NE(at, std::string::npos) << "missing in order: " << wanted << "\n" << run.out;
+  }
+  EXPECT_EQ(run.out.find("match: play"), std::string::npos);
+
+  const ClientRun unknown = Client({"--play", "arena"});
+  EXPECT_EQ(unknown.code, 2);
+  EXPECT_NE(unknown.err.find("--play wants pvp"), std::string::npos) << unknown.err;
+  std::filesystem::remove_all(folder);
+}
+
 TEST_F(ClientCommand, UnderQuietTheScriptStillSeesTheLinesItWaitsFor) {
   const ClientRun run =
       Client({"--quiet", "--autoplay", "--input", (kSource / "assets/input/guest_first_start.txt").string()});
@@ -277,7 +319,7 @@ TEST_F(ClientCommand, AGivenPlayerPastTheTutorialsGoesToTheMenus) {
   const ClientRun run = Client(
       {"--no-match", "--player", (folder / "player.json").string(), "--input", (folder / "script.txt").string()});
   EXPECT_EQ(run.code, 0) << run.out << run.err;
-  EXPECT_NE(run.out.find("POST /api/auth/guest/login 200 code 0 "), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("POST /api/auth/guest/login status=200 code=0 "), std::string::npos) << run.out;
   EXPECT_EQ(run.out.find("auth/guest/register"), std::string::npos);
   EXPECT_EQ(run.out.find("first tutorial requested"), std::string::npos);
 
@@ -310,24 +352,50 @@ TEST_F(ClientCommand, EveryEmbeddedRunPostsTheFirstLaunchAgain) {
   for (int i = 0; i < 2; ++i) {
     const ClientRun run = Client({"--no-match"});
     ASSERT_EQ(run.code, 0) << run.out << run.err;
-    EXPECT_NE(run.out.find("POST /api/logs/first-launch 200"), std::string::npos) << i;
+    EXPECT_NE(run.out.find("POST /api/logs/first-launch status=200"), std::string::npos) << i;
   }
 }
 
-TEST_F(ClientCommand, SnapshotsLeaveAPictureOfTheScreenPerFrame) {
+TEST_F(ClientCommand, SnapshotsShowTheScreenOfEachFrameThatDrewSomethingNew) {
   const std::filesystem::path folder =
       std::filesystem::temp_directory_path() / ("skarnhold-pictures-" + std::to_string(getpid()));
   std::filesystem::remove_all(folder);
   const ClientRun run = Client({"--no-match", "--snapshots", folder.string()});
   ASSERT_EQ(run.code, 0) << run.out << run.err;
-  std::vector<std::filesystem::path> pictures;
-  for (const auto& entry : std::filesystem::directory_iterator(folder)) pictures.push_back(entry.path());
-  ASSERT_FALSE(pictures.empty());
-  EXPECT_TRUE(std::filesystem::exists(folder / "1.png")) << "named by the frame's number";
-  const platform::RgbaImage first = platform::test_support::ReadPngFile(folder / "1.png");
+  std::vector<long> pictured;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    if (entry.path().extension() == ".png") pictured.push_back(std::stol(entry.path().stem().string()));
+  }
+  std::sort(pictured.begin(), pictured.end());
+  ASSERT_FALSE(pictured.empty());
+  EXPECT_EQ(pictured.front(), 1) << "named by the frame's number, the first frame always";
+
+  // "[N] startup: log-in scene reached frames=F ...": the screen then is
+  // the picture of frame N or of the last frame before it that drew anew.
+  const std::string& out = run.out;
+  const std::size_t reached = out.find("] startup: log-in scene reached");
+  ASSERT_NE(reached, std::string::npos) << out;
+  const long frame = std::stol(out.substr(out.rfind('[', reached) + 1));
+  const long frames = std::stol(out.substr(out.find("frames=", reached) + 7));
+  EXPECT_LT(pictured.size(), static_cast<std::size_t>(frames)) << "frames that drew nothing new leave no picture";
+  const auto shown = std::upper_bound(pictured.begin(), pictured.end(), frame);
+  ASSERT_NE(shown, pictured.begin());
+  const std::filesystem::path stem = folder / std::to_string(*std::prev(shown));
+  std::ifstream drawList(stem.string() + ".txt");
+  std::ostringstream drawnText;
+  drawnText << drawList.rdbuf();
+  const std::string drawn = drawnText.str();
+  EXPECT_NE(drawn.find(English("LOGIN/TID_BUTTON_TOLK_LOGIN")), std::string::npos) << drawn.substr(0, 2000);
+  EXPECT_NE(drawn.find(English("LOGIN/TID_BUTTON_PLAY_AS_GUEST")), std::string::npos);
+  const platform::RgbaImage picture = platform::test_support::ReadPngFile(stem.string() + ".png");
   const engine::ScreenInfo screen;
-  EXPECT_EQ(first.width, screen.width);
-  EXPECT_EQ(first.height, screen.height);
+  EXPECT_EQ(picture.width, screen.width);
+  EXPECT_EQ(picture.height, screen.height);
+  const auto differs = [&picture](const platform::Rgba32& pixel) {
+    const platform::Rgba32& first = picture.pixels.front();
+    return pixel.r != first.r || pixel.g != first.g || pixel.b != first.b;
+  };
+  EXPECT_TRUE(std::any_of(picture.pixels.begin(), picture.pixels.end(), differs)) << "not one colour";
   std::filesystem::remove_all(folder);
 
   const std::filesystem::path blocked =
@@ -363,6 +431,28 @@ TEST_F(ClientCommand, AgainstABackendOfItsOwnTheLogShowsTheStartUpRequests) {
       << waiting.out;
 }
 
+TEST_F(ClientCommand, AGuestLogsInAtSkarnholdBackend) {
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("skarnhold-remote-" + std::to_string(getpid()));
+  std::filesystem::create_directories(folder);
+  { std::ofstream(folder / "script.txt") << "tap GuestButton\nuntil POST /api/auth/guest/register 30\n"; }
+  std::ostringstream backendOut, backendErr;
+  ClientRun run;
+  const int backendCode = local_backend::RunBackendCommand(
+      {"--ports", "0,0,0"}, backendOut, backendErr, [&](local_backend::TestBackend& backend) {
+        run = Client({"--no-match", "--backend", backend.BaseAddress(local_backend::BackendService::Validator),
+                      "--prefs", (folder / "prefs").string(), "--input", (folder / "script.txt").string()});
+      });
+  std::filesystem::remove_all(folder);
+  EXPECT_EQ(backendCode, 0) << backendErr.str();
+  EXPECT_EQ(run.code, 0) << run.out << run.err;
+  const std::size_t login = run.out.find("http: POST /api/auth/guest/login status=200 code=6 ");
+  const std::size_t registered = run.out.find("http: POST /api/auth/guest/register status=200 code=0 ");
+  ASSERT_NE(login, std::string::npos) << run.out;
+  ASSERT_NE(registered, std::string::npos) << run.out;
+  EXPECT_LT(login, registered);
+}
+
 TEST_F(ClientCommand, ATimeOutNamesThePopupsStillShown) {
   // A backend whose host does not resolve: the connectivity check fails
   // and asks to retry or close until the time-out.
@@ -381,12 +471,99 @@ TEST_F(ClientCommand, ATimeOutNamesThePopupsStillShown) {
   EXPECT_NE(line.find(" text="), std::string::npos) << line;
 }
 
-TEST_F(ClientCommand, BadArgumentsEndWithAMessageAndTwo) {
+std::string Nested(std::size_t depth) { return std::string(depth, '[') + std::string(depth, ']'); }
+
+// Text printed by one thread and read by another while it is printed.
+class SharedText : public std::streambuf {
+ public:
+  std::string Text() const {
+    std::lock_guard lock(mutex_);
+    return text_;
+  }
+  // Waits until the text holds `wanted`, at most `limit`; the text then.
+  std::string WaitFor(const std::string& wanted, std::chrono::seconds limit) {
+    std::unique_lock lock(mutex_);
+    grown_.wait_for(lock, limit, [&] { return text_.find(wanted) != std::string::npos; });
+    return text_;
+  }
+
+ protected:
+  int_type overflow(int_type c) override {
+    if (c == traits_type::eof()) return traits_type::not_eof(c);
+    const char character = traits_type::to_char_type(c);
+    xsputn(&character, 1);
+    return c;
+  }
+  std::streamsize xsputn(const char* data, std::streamsize count) override {
+    std::lock_guard lock(mutex_);
+    text_.append(data, static_cast<std::size_t>(count));
+    grown_.notify_all();
+    return count;
+  }
+
+ private:
+  mutable std::mutex mutex_;
+  std::condition_variable grown_;
+  std::string text_;
+};
+
+TEST_F(ClientCommand, ADeepRequestBodyFromAnotherProcessLeavesTheClientRunning) {
+  const std::filesystem::path script =
+      std::filesystem::temp_directory_path() / ("skarnhold-deep-" + std::to_string(getpid()) + ".txt");
+  { std::ofstream(script) << "wait 3\n"; }
+  SharedText printed;
+  std::ostream out(&printed);
+  ClientRun run;
+  std::thread client([&] { run = Client({"--no-match", "--input", script.string()}, out); });
+
+  // The embedded backend's validator, as the start line names it.
+  const std::string text = printed.WaitFor(" identity=", std::chrono::seconds(30));
+  const std::size_t at = text.find("validator=127.0.0.1:", text.find("client: start "));
+  const int port = at != std::string::npos ? std::atoi(text.c_str() + at + 20) : 0;
+  ASSERT_GT(port, 0) << printed.Text();
+  ASSERT_NE(cloud_.load(), nullptr);
+  cloud_.load()->accounts.IssueCustomToken("uid-deep");
+  const std::string token = cloud_.load()->accounts.IssueIdToken("uid-deep");
+  httplib::Client other("127.0.0.1", port);
+  other.set_read_timeout(10);
+  const std::string deep = Nested(200000);
+  const auto untokened = other.Post("/api/matches/current/actions", deep, "application/json");
+  const auto tokened = other.Post("/api/matches/current/actions", {{"FBT", token}}, deep, "application/json");
+  client.join();
+  ASSERT_TRUE(untokened);
+  EXPECT_EQ(untokened->status, 401);
+  ASSERT_TRUE(tokened);
+  EXPECT_EQ(tokened->status, 400);
+  EXPECT_EQ(run.code, 0) << run.err;
+  EXPECT_NE(printed.Text().find("client: quit code=0"), std::string::npos);
+  std::filesystem::remove(script);
+}
+
+TEST_F(ClientCommand, BadArgumentsFilesAndSettingsEndWithAMessageAndTwo) {
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("skarnhold-refused-" + std::to_string(getpid()));
+  std::filesystem::create_directories(folder);
+  const auto file = [&folder](const std::string& name, const std::string& text) {
+    std::ofstream(folder / name) << text;
+    return (folder / name).string();
+  };
+  const std::string array = file("array.json", "[1, 2]");
+  const std::string deep300 = file("deep300.json", Nested(300));
+  const std::string deep10k = file("deep10k.json", Nested(10000));
+  const std::string deep100k = file("deep100k.json", Nested(100000));
+  const std::string longLine = file("long.txt", "wait 1\ntap " + std::string(70000, 'x') + "\n");
+  const std::string emptySettings = file("empty.json", "{}");
+  const std::string secretOnly = file("secret.json", R"({"backendSecret": "s3cr3t"})");
+  const std::string wrongType = file("wrong.json", R"({"backendSecret": 5})");
   struct Case {
     std::vector<std::string> arguments;
-    const char* message;
+    std::string message;
+    // SKARNHOLD_SERVER_CONFIG, SKARNHOLD_CLIENT_CONFIG; empty: as the fixture has them.
+    std::string serverConfig = {};
+    std::string settingsFile = {};
   };
-  const Case cases[] = {
+  const std::string deepMessage = "nested deeper than 256 levels";
+  const std::vector<Case> cases = {
       {{"--seeds", "x"}, "--seeds wants numbers such as 1,2,3, not 'x'"},
       {{"--seeds"}, "--seeds needs a value"},
       {{"--timeout", "-1"}, "--timeout wants a number of seconds above 0, not '-1'"},
@@ -395,14 +572,41 @@ TEST_F(ClientCommand, BadArgumentsEndWithAMessageAndTwo) {
       {{"--what"}, "unknown argument '--what'"},
       {{"-x"}, "unknown argument '-x'"},
       {{"extra"}, "unknown argument 'extra'"},
-      {{"--frame-time", "0"}, "--frame-time wants milliseconds above 0, not '0'"},
       {{"--random-seed", "-3"}, "--random-seed wants a number, not '-3'"},
       {{"--input", ""}, "--input wants a file"},
+      // Frames of less than a millisecond, or of part of a microsecond.
+      {{"--frame-time", "0"}, "--frame-time wants milliseconds from 1 to 60000 in whole microseconds"},
+      {{"--frame-time", "0.0001"}, "--frame-time wants milliseconds from 1 to 60000 in whole microseconds"},
+      {{"--frame-time", "0.999"}, "--frame-time wants milliseconds from 1 to 60000 in whole microseconds"},
+      {{"--frame-time", "16.6667"}, "--frame-time wants milliseconds from 1 to 60000 in whole microseconds"},
+      {{"--frame-time", "2.-5"}, "--frame-time wants milliseconds from 1 to 60000 in whole microseconds"},
+      {{"--input", folder.string()}, "--input: " + folder.string() + " is not a file"},
+      {{"--player", folder.string()}, "--player: " + folder.string() + " is not a file"},
+      {{"--input", longLine}, "line 2: longer than 65536 bytes"},
+      {{"--player", array}, "--player: " + array + " is not a JSON object"},
+      {{"--player", deep300}, "--player: " + deep300 + " is " + deepMessage},
+      {{"--player", deep10k}, "--player: " + deep10k + " is " + deepMessage},
+      {{"--player", deep100k}, "--player: " + deep100k + " is " + deepMessage},
+      {{"--no-match"}, "the setting serverConfig is not a JSON object", "[1, 2]"},
+      {{"--no-match"}, "the setting serverConfig is " + deepMessage, Nested(300)},
+      {{"--no-match"}, "the setting serverConfig is " + deepMessage, Nested(10000)},
+      {{"--no-match"}, "the setting serverConfig is " + deepMessage, Nested(100000)},
+      {{"--no-match"}, "lack stringCipherKey, stringCipherIv, backendSecret, serverConfig", "", emptySettings},
+      {{"--no-match"}, "lack stringCipherKey, stringCipherIv, serverConfig", "", secretOnly},
+      {{"--no-match"}, "\"backendSecret\" in " + wrongType + " is not text; refused", "", wrongType},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    if (!c.serverConfig.empty()) setenv("SKARNHOLD_SERVER_CONFIG", c.serverConfig.c_str(), 1);
+    if (!c.settingsFile.empty()) setenv("SKARNHOLD_CLIENT_CONFIG", c.settingsFile.c_str(), 1);
     const ClientRun run = Client(c.arguments);
-    EXPECT_EQ(run.code, 2) << c.message;
-    EXPECT_NE(run.err.find(std::string("skarnhold: ") + c.message), std::string::npos) << run.err;
+    unsetenv("SKARNHOLD_SERVER_CONFIG");
+    setenv("SKARNHOLD_CLIENT_CONFIG", (kSource / "config/client.json").c_str(), 1);
+    EXPECT_EQ(run.code, 2);
+    EXPECT_NE(run.err.find("skarnhold: "), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err.substr(0, 400);
+    // A refused line is named, never echoed.
+    EXPECT_LT(run.err.size(), 4000u);
   }
   const ClientRun help = Client({"--help"});
   EXPECT_EQ(help.code, 0);
@@ -410,6 +614,7 @@ TEST_F(ClientCommand, BadArgumentsEndWithAMessageAndTwo) {
   // An option given twice counts with its last value.
   const ClientRun twice = Client({"--seeds", "x", "--seeds", "4,5,6", "--help"});
   EXPECT_EQ(twice.code, 0) << twice.err;
+  std::filesystem::remove_all(folder);
 }
 
 TEST_F(ClientCommand, FixedFramesAndASeedPrintTheSameLinesTwice) {

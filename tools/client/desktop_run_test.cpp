@@ -99,8 +99,8 @@ TEST_F(DesktopRun, TheFirstStartScriptLogsInThroughThePageAndMakesTheGameAccount
   // account", the form, the registration, the player, the legal texts, the
   // tutorial, the match.
   std::size_t at = out.find("login: section LOGIN flow=desktop");
-  for (const char* next : {"url=http", "POST /api/auth/tolk/login 200 code 6", "login: form mode=REGISTER_CLEAN",
-                           "POST /api/auth/tolk/register 200 code 0", "GET /api/GetPlayerData 200",
+  for (const char* next : {"url=http", "POST /api/auth/tolk/login status=200 code=6", "login: form mode=REGISTER_CLEAN",
+                           "POST /api/auth/tolk/register status=200 code=0", "GET /api/GetPlayerData status=200",
                            "show CONFIRMATION title=INFORMATION text=I accept", "login: first tutorial requested",
                            "match: play file=", "client: quit code=0"}) {
     at = After(out, next, at);

@@ -72,6 +72,12 @@ ParsedInputScript ParseInputScript(const std::string& text) {
   int number = 0;
   while (std::getline(stream, raw)) {
     ++number;
+    if (raw.size() > kMaxInputLineBytes) {
+      parsed.problem =
+          "line " + std::to_string(number) + ": longer than " + std::to_string(kMaxInputLineBytes) + " bytes";
+      parsed.actions.clear();
+      return parsed;
+    }
     const std::string line = Trim(raw.substr(0, raw.find('#')));
     if (line.empty()) continue;
     const auto bad = [&](const std::string& why) {

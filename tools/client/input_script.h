@@ -48,6 +48,9 @@ struct InputAction {
   double seconds = 0.0;
 };
 
+// No action needs a longer line; a longer one is refused, not echoed.
+inline constexpr std::size_t kMaxInputLineBytes = 64 * 1024;
+
 // The actions of a script's text, or the message of its first bad line
 // ("line 3: ...").
 struct ParsedInputScript {
