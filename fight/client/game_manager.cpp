@@ -313,9 +313,11 @@ void GameManager::Surrender() {
   if (m_Surrender) return;
   const MatchManager* match = Match();
   if (match != nullptr && !match->m_IsUsingLocalServer) {
-    // The backend answers through the notification document.
+    // The backend answers through the notification document, which brings
+    // the surrender back to SurrenderTookPlace.
     m_Surrender = true;
     GetEngine().GetJournal().Info(kChannel, "surrender", {{"server", "online"}});
+    net::MatchesApi::Surrender(20);
     return;
   }
   SurrenderTookPlace(LocalSurrenderIndex(), true);

@@ -244,6 +244,8 @@ engine::Task GameplayHUDManager::ScaleSummary(float from, float to) {
     const float s = from + (to - from) * (t / kSummaryScaleSeconds);
     summary->GetTransform().SetLocalScale({s, s, 1.0f});
     co_await engine::NextFrame();
+    summary = m_SkullSummary.Get();
+    if (summary == nullptr) co_return;
   }
   summary->GetTransform().SetLocalScale({to, to, 1.0f});
 }

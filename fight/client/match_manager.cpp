@@ -73,12 +73,6 @@ void MatchManager::QueueCancelled() {
   GetEngine().GetJournal().Info(kChannel, "queue cancelled");
 }
 
-void MatchManager::GetMatch(const std::string& matchDate, const std::string& matchId, int tries) {
-  // The online fetch follows with the queue; until then the call is seen.
-  GetEngine().GetJournal().Info(kChannel, "match found",
-                                {{"date", matchDate}, {"id", matchId}, {"tries", std::to_string(tries)}});
-}
-
 void MatchManager::LoadGameplay(const MapDef& map) {
   m_MapDef = &map;
   fight::EnsureMapScene(GetEngine(), map);

@@ -111,6 +111,9 @@ class MatchManager : public engine::Component, public shell::MatchControl {
                             Model::UntypedJson& error);
   engine::Task RaidQueue(Raid::SimulationType type);
   void ShowQueueError(const char* titleId, BackendResponseCode code);
+  // Checks the opponent, 10 s after the data and every 3 s, until the
+  // match starts, is withdrawn or the backend no longer knows it.
+  engine::Task CheckOpponent();
   // Pokes the matchmaker every `seconds` while the search runs.
   engine::Task PokeWhileSearching(Raid::SimulationType type, float seconds);
 };

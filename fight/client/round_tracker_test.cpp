@@ -256,6 +256,19 @@ TEST_F(RoundTrackerTest, TheScreensDumpShowsTheBannerPhaseMarkersAndRing) {
     EXPECT_NE(dump.find(line), std::string::npos) << line << "\n" << dump;
 }
 
+TEST_F(RoundTrackerTest, ATaskWhoseTextIsDestroyedEnds) {
+  tracker.UpdateTimer(12.0f, false);
+  tracker.StartBlinkText();
+  h.StepFor(2.5f);
+  ASSERT_TRUE(tracker.IsCountdownRunning());
+  ASSERT_TRUE(tracker.IsWaitingTextRunning());
+  e.Destroy(The(tracker.m_LastSecondsText).GetObject());
+  e.Destroy(The(tracker.m_WaitingText).GetObject());
+  h.Step(3);
+  EXPECT_FALSE(tracker.IsCountdownRunning());
+  EXPECT_FALSE(tracker.IsWaitingTextRunning());
+}
+
 TEST_F(RoundTrackerTest, HidingTheTimerClearsTheControllersFlagUnlessItIgnoresTheTimer) {
   tracker.ShowTimer(true);
   EXPECT_EQ(fight.showingTimerCleared, 0);
