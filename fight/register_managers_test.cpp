@@ -67,6 +67,10 @@ class UpgradesStandIn : public ui::PopupHandler, public SkillDetailsUpgrades {
 
 class FightWiring : public shell_testing::StartupTest {
  protected:
+  // The pictures the cards asked for arrive before the engine goes (a load
+  // under way holds itself through its completion).
+  ~FightWiring() override { harness_.Step(3); }
+
   shell::PersistentManagers& StartClient(const std::function<void(shell::PersistentManagers&)>& registration) {
     WriteServerConfig();
     shell::PersistentManagers& root = Start(registration);
