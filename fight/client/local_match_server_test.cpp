@@ -221,4 +221,15 @@ TEST_F(LocalMatchServerTest, ALocalStartWithoutARaidOfTheTypeStartsNothing) {
   EXPECT_EQ(h.GetJournal().Count("game", "No server-ready raid"), 1u);
 }
 
+TEST_F(LocalMatchServerTest, FindMatchRefusesTheRaidModesWithOnlyALogLine) {
+  MatchManager& match = h->CreateObject("Match").Add<MatchManager>();
+  for (const SimulationType type : {SimulationType::RAID_PVE, SimulationType::ENDLESS_PVE}) {
+    engine::StartTask(match, match.FindMatch(type));
+    h.Step();
+  }
+  EXPECT_EQ(h.GetJournal().Count("game", "FindMatch can only be done for PVP or UNDEFINED"), 2u);
+  EXPECT_EQ(h.GetJournal().Count("fight", "queue"), 0u);
+  EXPECT_EQ(match.m_LastQueueType, SimulationType::UNDEFINED);
+}
+
 }  // namespace

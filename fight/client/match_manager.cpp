@@ -54,7 +54,8 @@ LocalMatchServer::PlayerLineUp PlayerLineUpOf(const Model::PlayerData* player) {
 }
 
 void SetLoadingScreen(engine::Engine& engine, bool active) {
-  if (PersistentUIManager* ui = engine.FindFirst<PersistentUIManager>()) ui->SetLoadingScreenActive(active);
+  if (ui::PersistentUIManager* persistent = engine.FindFirst<ui::PersistentUIManager>())
+    persistent->SetLoadingScreenActive(active);
 }
 
 }  // namespace
@@ -71,12 +72,6 @@ void MatchManager::QueueCancelled() {
   m_SimulationType = SimulationType::UNDEFINED;
   if (shell::InputManager* input = GetEngine().FindFirst<shell::InputManager>()) input->BlockInput(false);
   GetEngine().GetJournal().Info(kChannel, "queue cancelled");
-}
-
-void MatchManager::GetMatch(const std::string& matchDate, const std::string& matchId, int tries) {
-  // The online fetch follows with the queue; until then the call is seen.
-  GetEngine().GetJournal().Info(kChannel, "match found",
-                                {{"date", matchDate}, {"id", matchId}, {"tries", std::to_string(tries)}});
 }
 
 void MatchManager::LoadGameplay(const MapDef& map) {

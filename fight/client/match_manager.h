@@ -12,8 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "core/errors/backend_response_code.h"
 #include "engine/core/component.h"
 #include "engine/core/task.h"
+#include "model/json/untyped_json.h"
 #include "shell/root/match_control.h"
 #include "sim/records/match_data.h"
 
@@ -60,6 +62,14 @@ class MatchManager : public engine::Component, public shell::MatchControl {
   void GetMatch(const std::string& matchDate, const std::string& matchId, int tries) override;
   void LoadGameplay(const MapDef& map) override;
 
+  // ---- online queues ----
+  // Queues for PVP, FRIENDLY_PVP or TOURNAMENT; UNDEFINED cancels the
+  // running search. Raids are refused (they have their own queues).
+  engine::Task FindMatch(Raid::SimulationType type);
+  void FindMatchHelper(Raid::SimulationType type);
+  void WeeklyRaid();
+  engine::Task EndlessRaid();
+
   // ---- local starts ----
   // A random server-ready raid of the type (a PVP one for SANDBOX), started
   // as below. Without one nothing starts: an error line and the error popup.
@@ -95,6 +105,17 @@ class MatchManager : public engine::Component, public shell::MatchControl {
   // match data has no simulation configuration or the raid no map.
   bool StartLocal(Raid::MatchData match, const RaidDef& raid);
   void RefuseStart(const std::string& reason);
+  // POST "matches/queue/{type}" (cancel for UNDEFINED) with input blocked;
+  // the answer's code and error.
+  engine::Task QueueRequest(Raid::SimulationType type, BackendResponseCode& code, std::string& idOut,
+                            Model::UntypedJson& error);
+  engine::Task RaidQueue(Raid::SimulationType type);
+  void ShowQueueError(const char* titleId, BackendResponseCode code);
+  // Checks the opponent, 10 s after the data and every 3 s, until the
+  // match starts, is withdrawn or the backend no longer knows it.
+  engine::Task CheckOpponent();
+  // Pokes the matchmaker every `seconds` while the search runs.
+  engine::Task PokeWhileSearching(Raid::SimulationType type, float seconds);
 };
 
 // The match manager of the current engine's persistent root; null when none.

@@ -20,7 +20,7 @@ void ShowFirstChild(engine::Image& marker, bool shown) {
 }
 
 void SetTooltip(engine::Image& marker, bool on, const char* textId = nullptr) {
-  InfoTooltipProvider* tooltip = marker.GetObject().Get<InfoTooltipProvider>();
+  ui::InfoTooltipProvider* tooltip = marker.GetObject().Get<ui::InfoTooltipProvider>();
   if (tooltip == nullptr) return;
   tooltip->SetEnabled(on);
   if (textId != nullptr) tooltip->m_TidTag = textId;
@@ -170,6 +170,11 @@ engine::Task RoundTracker::LastSecondsCountdown() {
       const float delta = GetEngine().GetTime().Delta();
       fill->SetFillAmount(fill->FillAmount() - 0.1f * delta);
       co_await engine::NextFrame();
+      // The widgets are looked up again after each wait: one may be gone.
+      fill = m_LastSecondsFilled.Get();
+      effect = m_HUDTimerEffectImage.Get();
+      text = m_LastSecondsText.Get();
+      if (fill == nullptr || text == nullptr) co_return;
       u += GetEngine().GetTime().Delta();
     }
     GameUtils::PlaySound(second >= 7 ? SoundId::END_OF_ROUND_TIMER : SoundId::LAST_END_OF_ROUND_TIMER);
@@ -199,6 +204,8 @@ engine::Task RoundTracker::WaitingText() {
   float alpha = text->GetColor().a;
   while (true) {
     co_await engine::NextFrame();
+    text = m_WaitingText.Get();
+    if (text == nullptr) co_return;
     const float delta = GetEngine().GetTime().Delta();
     if (!switched) {
       timer -= delta;

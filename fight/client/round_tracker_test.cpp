@@ -62,7 +62,9 @@ struct RoundTrackerTest : fight_testing::ScreenFixture, ::testing::Test {
 
   engine::Image& Marker(int n) { return The(tracker.m_RoundsTypes.at(static_cast<std::size_t>(n - 1))); }
   std::string SpriteOf(int n) { return The(Marker(n).GetSprite().get(), "a marker sprite").name; }
-  InfoTooltipProvider& TooltipOf(int n) { return The(Marker(n).GetObject().Get<InfoTooltipProvider>(), "a tooltip"); }
+  ui::InfoTooltipProvider& TooltipOf(int n) {
+    return The(Marker(n).GetObject().Get<ui::InfoTooltipProvider>(), "a tooltip");
+  }
   bool CurrentShown(int n) { return Marker(n).GetObject().Child(0).ActiveSelf(); }
   std::string Banner() { return The(tracker.m_TextRound).Text(); }
   std::string Countdown() { return The(tracker.m_LastSecondsText).Text(); }
@@ -254,6 +256,19 @@ TEST_F(RoundTrackerTest, TheScreensDumpShowsTheBannerPhaseMarkersAndRing) {
            "RoundMarkers/Marker11 Image [1199,1018 44x44] #000000FF",
        })
     EXPECT_NE(dump.find(line), std::string::npos) << line << "\n" << dump;
+}
+
+TEST_F(RoundTrackerTest, ATaskWhoseTextIsDestroyedEnds) {
+  tracker.UpdateTimer(12.0f, false);
+  tracker.StartBlinkText();
+  h.StepFor(2.5f);
+  ASSERT_TRUE(tracker.IsCountdownRunning());
+  ASSERT_TRUE(tracker.IsWaitingTextRunning());
+  e.Destroy(The(tracker.m_LastSecondsText).GetObject());
+  e.Destroy(The(tracker.m_WaitingText).GetObject());
+  h.Step(3);
+  EXPECT_FALSE(tracker.IsCountdownRunning());
+  EXPECT_FALSE(tracker.IsWaitingTextRunning());
 }
 
 TEST_F(RoundTrackerTest, HidingTheTimerClearsTheControllersFlagUnlessItIgnoresTheTimer) {

@@ -29,6 +29,7 @@
 #include "tools/client/client_view.h"
 #include "tools/client/fight_recording.h"
 #include "tools/client/input_script.h"
+#include "tools/client/play_driver.h"
 #include "tools/match_runner/sim_command.h"
 
 namespace tools {
@@ -49,6 +50,9 @@ constexpr const char* kUsage =
     "  --seeds A,B,C         its random seeds (default 1,2,3)\n"
     "  --no-match            play no match after the script\n"
     "  --autoplay            the fight controller plays the local side of every fight\n"
+    "  --play MODE           at the menus, the team selection launches a match: pvp, friendly,\n"
+    "                        tournament, raid, endless, sandbox, training or training:RAID; the run\n"
+    "                        ends once the scene after the fight is loaded\n"
     "  --replay-out FILE     each finished fight's recorded match, for skarnhold-sim replay,\n"
     "                        and its match document as FILE.match.json\n"
     "  --input FILE          actions done once the log-in scene is reached, one a line: tap TARGET,\n"
@@ -74,6 +78,7 @@ struct ClientArguments {
   bool matchGiven = false;
   bool autoplay = false;
   std::string replayOut;  // empty: none written
+  std::optional<PlayChoice> play;
   std::string seeds = "1,2,3";
   bool playMatch = true;
   ClientViewOptions view;
@@ -150,7 +155,7 @@ std::optional<std::string> Parse(const std::vector<std::string>& arguments, Clie
   static const std::vector<std::string> kOptions = {"--backend",     "--matchmaker", "--identity",   "--prefs",
                                                     "--match",       "--seeds",      "--input",      "--player",
                                                     "--journal",     "--timeout",    "--frame-time", "--snapshots",
-                                                    "--random-seed", "--auth-mode",  "--replay-out"};
+                                                    "--random-seed", "--auth-mode",  "--replay-out", "--play"};
   static const std::vector<std::string> kFlags = {"--help", "-h", "--no-match", "--quiet", "--autoplay"};
   std::optional<platform::CommandLine> read;
   try {
@@ -178,6 +183,14 @@ std::optional<std::string> Parse(const std::vector<std::string>& arguments, Clie
   parsed.autoplay = line.Has("--autoplay");
   if (value("--replay-out", parsed.replayOut) && parsed.replayOut.empty()) {
     return std::string("--replay-out wants a file");
+  }
+  std::string playText;
+  if (value("--play", playText)) {
+    parsed.play = ParsePlayChoice(playText);
+    if (!parsed.play) {
+      return "--play wants pvp, friendly, tournament, raid, endless, sandbox, training or training:RAID, not '" +
+             playText + "'";
+    }
   }
   if (value("--seeds", parsed.seeds) && !ValidSeeds(parsed.seeds)) {
     return "--seeds wants numbers such as 1,2,3, not '" + parsed.seeds + "'";
@@ -504,10 +517,16 @@ class RootTearDown {
   shell::PersistentManagers& root_;
 };
 
-// Plays the script on the log-in scene; false when it did not end.
-bool PlayScript(engine::Engine& engine, FrameLoop& loop, FrameLoop::Clock::time_point deadline, InputScript& script) {
+// Plays the script on the log-in scene, with the team selection of --play
+// beside it; false when it did not end.
+bool PlayScript(engine::Engine& engine, FrameLoop& loop, FrameLoop::Clock::time_point deadline, InputScript& script,
+                PlayDriver* play) {
   loop.RunUntil(
-      deadline, [&script] { return script.Done() || script.Failed(); }, [&] { script.BeforeFrame(engine); },
+      deadline, [&script] { return script.Done() || script.Failed(); },
+      [&] {
+        script.BeforeFrame(engine);
+        if (play != nullptr) play->BeforeFrame();
+      },
       [&] { script.AfterFrame(engine); });
   if (script.Failed()) {
     engine.GetJournal().Error("client", *script.Failure());
@@ -516,6 +535,21 @@ bool PlayScript(engine::Engine& engine, FrameLoop& loop, FrameLoop::Clock::time_
                                                        : "the client quit before the input script ended");
   }
   return script.Done();
+}
+
+// With --play, runs until the scene after the fight is loaded; false when
+// it was not.
+bool PlayThroughSelection(engine::Engine& engine, FrameLoop& loop, FrameLoop::Clock::time_point deadline,
+                          PlayDriver& play) {
+  loop.RunUntil(
+      deadline, [&play] { return play.Done() || play.Failure().has_value(); }, [&play] { play.BeforeFrame(); }, [] {});
+  if (play.Failure()) {
+    engine.GetJournal().Error("client", *play.Failure());
+  } else if (!play.Done()) {
+    engine.GetJournal().Error("client", loop.Running() ? "timed out waiting for the scene after the fight"
+                                                       : "the client quit before the fight ended");
+  }
+  return play.Done();
 }
 
 // The client's run once its inputs are read: the engine, the start-up to
@@ -539,8 +573,15 @@ int RunClient(const ClientArguments& parsed, const ClientCommandEnvironment& env
   assets.SetRoot(environment.m_DefaultAssets);
   RegisterContentReaders(assets);
   std::optional<InputScript>& script = inputs.script;
+  std::optional<PlayDriver> play;
+  if (parsed.play) play.emplace(engine, *parsed.play);
   std::function<void(const std::string&)> onLine;
-  if (script) onLine = [&script](const std::string& line) { script->OnPrintedLine(line); };
+  if (script || play) {
+    onLine = [&script, &play](const std::string& line) {
+      if (script) script->OnPrintedLine(line);
+      if (play) play->OnPrintedLine(line);
+    };
+  }
   AttachClientView(engine.GetJournal(), environment.m_Out, parsed.view, std::move(onLine));
   engine.GetJournal().SetCapacity(2000);
 
@@ -590,8 +631,9 @@ int RunClient(const ClientArguments& parsed, const ClientCommandEnvironment& env
 
   // The script is part of the goal: the same time-out covers it.
   int exitCode = kExitOk;
-  const bool scriptDone = !script || PlayScript(engine, loop, deadline, *script);
+  const bool scriptDone = !script || PlayScript(engine, loop, deadline, *script, play ? &*play : nullptr);
   if (!scriptDone) exitCode = kClientExitTimedOut;
+  if (play && scriptDone && !PlayThroughSelection(engine, loop, deadline, *play)) exitCode = kClientExitTimedOut;
   if (parsed.playMatch && parsed.matchGiven && scriptDone) {
     const std::filesystem::path match(parsed.match);
     engine.GetJournal().Info("match", "play", {{"file", match.string()}, {"seeds", parsed.seeds}});

@@ -272,6 +272,33 @@ TEST_F(ClientCommand, TheRecordedTutorialFightReplaysToTheSameEnd) {
   std::filesystem::remove(match);
 }
 
+// The team selection launches the training ground of the raid named; the
+// run ends once the scene after the fight is loaded.
+TEST_F(ClientCommand, PlayTrainsOnTheNamedRaidThroughTheTeamSelection) {
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("skarnhold-play-" + std::to_string(getpid()));
+  std::filesystem::create_directories(folder);
+  // Past the first tutorial and the licence.
+  { std::ofstream(folder / "player.json") << R"({"m_EULAVersion": "1", "m_AccountFlags": 8320})"; }
+  { std::ofstream(folder / "script.txt") << "tap GuestButton\nuntil scene: loaded MENUS 30\n"; }
+  const ClientRun run = Client({"--autoplay", "--player", (folder / "player.json").string(), "--input",
+                                (folder / "script.txt").string(), "--play", "training:raid_0005"});
+  EXPECT_EQ(run.code, 0) << run.out << run.err;
+  std::size_t at = 0;
+  for (const char* wanted : {"scene: loaded MENUS", "fight: team mode=TRAINING", "scene: load GAMEPLAY",
+                             "fight: start type=TRAINING raid=raid_0005 server=local",
+                             "fight: end state=", "scene: loaded ", "client: quit code=0"}) {
+    at = run.out.find(wanted, at);
+    ASSERT_NE(at, std::string::npos) << "missing in order: " << wanted << "\n" << run.out;
+  }
+  EXPECT_EQ(run.out.find("match: play"), std::string::npos);
+
+  const ClientRun unknown = Client({"--play", "arena"});
+  EXPECT_EQ(unknown.code, 2);
+  EXPECT_NE(unknown.err.find("--play wants pvp"), std::string::npos) << unknown.err;
+  std::filesystem::remove_all(folder);
+}
+
 TEST_F(ClientCommand, UnderQuietTheScriptStillSeesTheLinesItWaitsFor) {
   const ClientRun run =
       Client({"--quiet", "--autoplay", "--input", (kSource / "assets/input/guest_first_start.txt").string()});

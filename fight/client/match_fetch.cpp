@@ -1,0 +1,120 @@
+// The match manager's fetch of a found online match and the check that the
+// opponent is there until the match starts.
+#include <memory>
+#include <string>
+
+#include "core/errors/gameplay_server_error.h"
+#include "core/log/game_log.h"
+#include "core/slots/manager_slots.h"
+#include "core/slots/popups.h"
+#include "engine/core/engine.h"
+#include "fight/client/match_manager.h"
+#include "model/fight/match_models.h"
+#include "model/notifications/player_notification_instance_data.h"
+#include "model/replies/vorn_response.h"
+#include "net/cloud/cloud_auth_service.h"
+#include "net/cloud/cloud_services.h"
+#include "net/cloud/cloud_user.h"
+#include "net/cloud/database_manager.h"
+#include "net/rest/rest_client_helper.h"
+#include "net/session/session_managers.h"
+#include "sim/match/replay.h"
+
+namespace {
+
+using MatchReply = Model::VornResponse<Model::MatchResponse>;
+using Plain = Model::VornResponse<>;
+
+const Model::PlayerNotificationInstanceData* Notification() {
+  const net::DatabaseManager* database = net::CurrentDatabaseManager();
+  return database != nullptr ? database->m_Notification() : nullptr;
+}
+
+bool NotificationHasMatch() {
+  const Model::PlayerNotificationInstanceData* notification = Notification();
+  return notification != nullptr && notification->m_MatchId && !notification->m_MatchId->empty();
+}
+
+std::string SignedInCloudUser() {
+  net::ICloudAuthService* auth = net::CloudServices::Auth();
+  const std::shared_ptr<net::ICloudUser> user = auth != nullptr ? auth->GetCurrentUser() : nullptr;
+  return user != nullptr ? user->GetUserId() : std::string();
+}
+
+}  // namespace
+
+void MatchManager::GetMatch(const std::string& matchDate, const std::string& matchId, int tries) {
+  GetEngine().GetJournal().Info(kChannel, "match found", {{"tries", std::to_string(tries)}});
+  engine::Ref<MatchManager> self(this);
+  const auto retry = [self, matchDate, matchId, tries] {
+    if (MatchManager* manager = self.Get()) manager->GetMatch(matchDate, matchId, tries - 1);
+  };
+  net::RestClientHelper::Get<MatchReply>(
+      "matches/current",
+      [self, matchDate, matchId, tries, retry](const MatchReply* reply) {
+        MatchManager* manager = self.Get();
+        // A match withdrawn meanwhile: the answer is stale.
+        if (manager == nullptr || !NotificationHasMatch()) return;
+        const BackendResponseCode code = reply != nullptr ? reply->code : BackendResponseCode::INTERNAL_ERROR;
+        const bool usable = reply != nullptr && reply->IsSuccess() && reply->payload && reply->payload->m_MatchData &&
+                            reply->payload->m_Replay && reply->payload->m_Replay->m_Seeds &&
+                            reply->payload->m_Replay->m_Seeds->size() >= 3;
+        if (!usable) {
+          GameUtils::GameLog::LogError("Failed GetMatch: " + std::to_string(static_cast<int>(code)), true);
+          // A success without the match's data or seeds is no match either.
+          GameUtils::HandleGameplayServerError(
+              code == BackendResponseCode::SUCCESS ? BackendResponseCode::INTERNAL_ERROR : code, retry, tries);
+          return;
+        }
+        const Model::MatchResponse& match = *reply->payload;
+        manager->m_MatchData = std::make_shared<const Raid::MatchData>(*match.m_MatchData);
+        manager->m_MatchId = matchId;
+        manager->m_MatchDate = matchDate;
+        const std::optional<Raid::PlayerInfo>& player1 = match.m_MatchData->m_Player1Info;
+        manager->m_Player1 = player1 && player1->m_Id && *player1->m_Id == SignedInCloudUser();
+        for (std::size_t i = 0; i < manager->m_FirstSeed.size(); ++i) {
+          manager->m_FirstSeed[i] = (*match.m_Replay->m_Seeds)[i];
+        }
+        manager->m_IsUsingLocalServer = false;
+        manager->m_IsReplaying = false;
+        manager->GetEngine().GetJournal().Info(kChannel, "match fetched",
+                                               {{"player1", manager->m_Player1 ? "true" : "false"}});
+        engine::StartTask(*manager, manager->CheckOpponent());
+      },
+      [retry, tries](BackendResponseCode code) {
+        if (!NotificationHasMatch()) return;
+        GameUtils::HandleGameplayServerError(code, retry, tries);
+      });
+}
+
+engine::Task MatchManager::CheckOpponent() {
+  float countdown = 10.0f;
+  // Shared with the answers, which may come after this task has ended.
+  auto failed = std::make_shared<bool>(false);
+  engine::Ref<MatchManager> self(this);
+  while (true) {
+    const Model::PlayerNotificationInstanceData* notification = Notification();
+    if (*failed || !NotificationHasMatch() || (notification != nullptr && notification->IsMatchStarted())) break;
+    if (countdown <= 0.0f) {
+      net::RestClientHelper::Post<Plain>(
+          "matches/current/check",
+          [failed, self](const Plain* reply) {
+            if (self.Get() == nullptr || reply == nullptr || reply->IsSuccess()) return;
+            if (reply->code == BackendResponseCode::MATCH_NOT_FOUND) {
+              *failed = true;
+              GameUtils::GameLog::LogError("Error checking if opponent is connected: Match not found", true);
+            } else {
+              GameUtils::GameLog::LogError(
+                  "Error checking if opponent is connected: " + std::to_string(static_cast<int>(reply->code)), true);
+            }
+          },
+          nullptr);
+      countdown = 3.0f;
+    }
+    co_await engine::NextFrame();
+    countdown -= GetEngine().GetTime().Delta();
+  }
+  if (NotificationHasMatch()) {
+    if (Popups* popups = SlotsOf(GetEngine()).popups.Get()) popups->ClosePopupConfirmation();
+  }
+}

@@ -1,0 +1,177 @@
+// The match manager's online queues: the arena, event and friendly search
+// with its pokes of the matchmaker, and the raid queues.
+#include <string>
+
+#include "core/errors/error_texts.h"
+#include "core/log/game_log.h"
+#include "core/text/translation.h"
+#include "engine/core/engine.h"
+#include "fight/client/match_launch.h"
+#include "fight/client/match_manager.h"
+#include "model/fight/match_models.h"
+#include "model/player/player_data.h"
+#include "model/replies/vorn_response.h"
+#include "model/requests/selection_request.h"
+#include "net/rest/rest_client_helper.h"
+#include "net/session/session_access.h"
+#include "shell/input/input_manager.h"
+#include "shell/root/popups_control.h"
+#include "ui/popups/persistent_ui_manager.h"
+
+namespace {
+
+using Raid::SimulationType;
+using QueueReply = Model::VornResponse<Model::QueueResponse>;
+
+std::string TypeName(SimulationType type) {
+  static const char* const kNames[] = {"UNDEFINED",    "RAID_PVE",       "PVP",         "TRAINING",  "SANDBOX",
+                                       "FRIENDLY_PVP", "TRAINING_ARENA", "ENDLESS_PVE", "TOURNAMENT"};
+  const auto index = static_cast<std::size_t>(type);
+  return index < std::size(kNames) ? kNames[index] : "UNDEFINED";
+}
+
+void BlockInput(engine::Engine& engine, bool block) {
+  if (shell::InputManager* input = engine.FindFirst<shell::InputManager>()) input->BlockInput(block);
+}
+
+void EnablePlayButton(engine::Engine& engine) {
+  if (fight::HeroPicker* picker = fight::HeroPickerSlot(engine).Get()) picker->EnablePlayButton(true);
+}
+
+}  // namespace
+
+engine::Task MatchManager::QueueRequest(SimulationType type, BackendResponseCode& code, std::string& idOut,
+                                        Model::UntypedJson& error) {
+  BlockInput(GetEngine(), true);
+  const std::string path =
+      type == SimulationType::UNDEFINED ? std::string("matches/queue/cancel") : "matches/queue/" + TypeName(type);
+  code = BackendResponseCode::UNDEFINED;
+  engine::Ref<MatchManager> self(this);
+  net::RestClientHelper::Post<QueueReply>(
+      path,
+      [&code, &idOut, &error, self](const QueueReply* reply) {
+        if (self.Get() == nullptr) return;
+        code = reply != nullptr ? reply->code : BackendResponseCode::SUCCESS;
+        if (reply != nullptr && reply->payload && reply->payload->id) idOut = *reply->payload->id;
+        if (reply != nullptr) error = reply->error;
+      },
+      [&code, self](BackendResponseCode failed) {
+        if (self.Get() != nullptr) code = failed;
+      });
+  co_await engine::While([&code] { return code == BackendResponseCode::UNDEFINED; });
+  BlockInput(GetEngine(), false);
+}
+
+void MatchManager::ShowQueueError(const char* titleId, BackendResponseCode code) {
+  if (shell::PopupsControl* popups = shell::CurrentPopups(GetEngine())) {
+    // The text is already translated; the confirmation shows it as given.
+    popups->ShowConfirmation(
+        {titleId, GameUtils::GetTranslation("INFO/TID_SOMETHING_OCURRED") + " " + GameUtils::GetErrorText(code),
+         "MISC/TID_BUTTON_CLOSE", "", nullptr, nullptr},
+        false);
+  }
+}
+
+engine::Task MatchManager::FindMatch(SimulationType type) {
+  if (type == SimulationType::RAID_PVE || type == SimulationType::ENDLESS_PVE) {
+    GameUtils::GameLog::LogError("FindMatch can only be done for PVP or UNDEFINED (cancels the PVP queue)", true);
+    co_return;
+  }
+  if (type == SimulationType::UNDEFINED) m_IsCancelling = true;
+  m_Penalized = false;
+  GetEngine().GetJournal().Info(kChannel,
+                                type == SimulationType::UNDEFINED ? "queue cancel" : "queue " + TypeName(type));
+  BackendResponseCode code = BackendResponseCode::UNDEFINED;
+  std::string queueId;
+  Model::UntypedJson error;
+  co_await QueueRequest(type, code, queueId, error);
+  if (ui::PersistentUIManager* persistent = GetEngine().FindFirst<ui::PersistentUIManager>())
+    persistent->SetLoadingScreenActive(false);
+
+  if (code == BackendResponseCode::PENALIZED) {
+    m_IsCancelling = false;
+    const auto read = error.ReadAs<Model::QueueErrorResponse>();
+    const std::int64_t until = read.value ? read.value->penaltyTime : 0;
+    GetEngine().GetJournal().Info(kChannel, "queue penalized", {{"until", std::to_string(until)}});
+    EnablePlayButton(GetEngine());
+    m_Penalized = true;
+    co_return;
+  }
+  if (code == BackendResponseCode::SELECTION_ERROR) {
+    m_IsCancelling = false;
+    if (Model::PlayerData* player = GameUtils::GetPlayerData()) {
+      const auto read = error.ReadAs<Model::SelectionErrorResponse>();
+      if (read.value) player->ApplySelectionError(*read.value);
+      player->ResetSelectionRequest();
+    }
+    if (fight::HeroPicker* picker = fight::HeroPickerSlot(GetEngine()).Get()) {
+      picker->CloseCharacterSelection();
+      picker->EnablePlayButton(true);
+    }
+    ShowQueueError("POPUPS/TID_TEXT_WARNING", code);
+    co_return;
+  }
+  if (code != BackendResponseCode::SUCCESS) {
+    m_IsCancelling = false;
+    ShowQueueError("POPUPS/TID_TEXT_ERROR", code);
+    EnablePlayButton(GetEngine());
+    co_return;
+  }
+  if (type == SimulationType::UNDEFINED) {
+    m_LastQueueType = SimulationType::UNDEFINED;
+    co_return;
+  }
+  m_LastQueueType = type;
+  if (type != SimulationType::PVP && type != SimulationType::FRIENDLY_PVP && type != SimulationType::TOURNAMENT) {
+    co_return;
+  }
+  m_SimulationType = type;
+  GetEngine().GetJournal().Info(
+      kChannel, "searching", {{"type", TypeName(type)}, {"code", type == SimulationType::FRIENDLY_PVP ? queueId : ""}});
+  // A friendly search waits for the other player: no pokes.
+  if (type != SimulationType::FRIENDLY_PVP) engine::StartTask(*this, PokeWhileSearching(type, 5.0f));
+}
+
+engine::Task MatchManager::PokeWhileSearching(SimulationType type, float seconds) {
+  while (true) {
+    co_await engine::Seconds(seconds);
+    if (m_SimulationType != type || !m_MatchId.empty()) co_return;
+    if (type == SimulationType::TOURNAMENT) {
+      net::RestClientHelper::TriggerTournamentMatchmaking();
+    } else {
+      net::RestClientHelper::TriggerPvpMatchmaking();
+    }
+  }
+}
+
+void MatchManager::FindMatchHelper(SimulationType type) { engine::StartTask(*this, FindMatch(type)); }
+
+engine::Task MatchManager::RaidQueue(SimulationType type) {
+  GetEngine().GetJournal().Info(kChannel, "queue " + TypeName(type));
+  BackendResponseCode code = BackendResponseCode::UNDEFINED;
+  std::string queueId;
+  Model::UntypedJson error;
+  co_await QueueRequest(type, code, queueId, error);
+  if (code == BackendResponseCode::SUCCESS) {
+    m_LastQueueType = type;
+    if (ui::PersistentUIManager* persistent = GetEngine().FindFirst<ui::PersistentUIManager>())
+      persistent->SetLoadingScreenActive(true);
+    if (type == SimulationType::RAID_PVE) {
+      if (fight::HeroPicker* picker = fight::HeroPickerSlot(GetEngine()).Get()) picker->CloseCharacterSelection();
+    }
+    co_return;
+  }
+  if (code == BackendResponseCode::SELECTION_ERROR) {
+    if (Model::PlayerData* player = GameUtils::GetPlayerData()) {
+      const auto read = error.ReadAs<Model::SelectionErrorResponse>();
+      if (read.value) player->ApplySelectionError(*read.value);
+      if (type == SimulationType::ENDLESS_PVE) player->ResetSelectionRequest();
+    }
+  }
+  ShowQueueError("POPUPS/TID_TEXT_WARNING", code);
+  if (type == SimulationType::RAID_PVE) EnablePlayButton(GetEngine());
+}
+
+void MatchManager::WeeklyRaid() { engine::StartTask(*this, RaidQueue(SimulationType::RAID_PVE)); }
+
+engine::Task MatchManager::EndlessRaid() { co_await RaidQueue(SimulationType::ENDLESS_PVE); }

@@ -1,0 +1,57 @@
+// --play MODE: at the first loaded menus the headless client goes through
+// the team selection as a player does (opens the selection for the mode and
+// presses play) and waits for the scene after the fight. While no menus
+// fill the selection's slot, a least selection stands in: it takes the
+// pending team (else the saved one), prints it and launches the match.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "fight/client/match_launch.h"
+
+namespace engine {
+class Engine;
+}
+
+namespace tools {
+
+struct PlayChoice {
+  fight::PlayMode mode = fight::PlayMode::PVP;
+  // "training:raid_0005": the training-ground raid; empty otherwise.
+  std::string raidId;
+};
+
+// None for a text that names no mode.
+std::optional<PlayChoice> ParsePlayChoice(const std::string& text);
+
+class PlayDriver {
+ public:
+  PlayDriver(engine::Engine& engine, PlayChoice choice);
+  ~PlayDriver();
+  PlayDriver(const PlayDriver&) = delete;
+  PlayDriver& operator=(const PlayDriver&) = delete;
+
+  // Every printed line of the run, in order.
+  void OnPrintedLine(const std::string& line);
+  // Opens the selection and presses play once the menus are loaded.
+  void BeforeFrame();
+  // The scene after the fight is loaded.
+  bool Done() const { return done_; }
+  const std::optional<std::string>& Failure() const { return failure_; }
+
+ private:
+  class LeastSelection;
+
+  engine::Engine& engine_;
+  PlayChoice choice_;
+  std::unique_ptr<LeastSelection> least_;
+  bool menusLoaded_ = false;
+  bool launched_ = false;
+  bool fightEnded_ = false;
+  bool done_ = false;
+  std::optional<std::string> failure_;
+};
+
+}  // namespace tools
