@@ -29,13 +29,13 @@ void RegisterManagers(shell::PersistentManagers& root) {
   // The log-in scene the shell loads once its managers are set up.
   RegisterLoginScene(root.GetEngine());
   // The account screens' popups.
-  ui::RegisterPopup(object, PopupKind::INPUT_ASKER, BuildInputAskerLayout,
-                    ui::FillPersistentUiSlot(&PersistentUIManager::m_InputAsker));
-  ui::RegisterPopup(object, PopupKind::CHANGE_NICKNAME, BuildChangeNicknameLayout);
-  ui::RegisterPopup(object, PopupKind::ASK_CODE, BuildAskCodeLayout);
-  ui::RegisterPopup(object, PopupKind::ARENA_UNLOCKED, BuildArenaUnlockedLayout);
-  ui::RegisterPopup(object, PopupKind::ACCOUNT, BuildAccountPopupLayout,
-                    ui::FillPersistentUiSlot(&PersistentUIManager::m_AccountPopup));
+  ui::RegisterPopup(object, ui::PopupKind::INPUT_ASKER, BuildInputAskerLayout,
+                    ui::FillPersistentUiSlot(&ui::PersistentUIManager::m_InputAsker));
+  ui::RegisterPopup(object, ui::PopupKind::CHANGE_NICKNAME, BuildChangeNicknameLayout);
+  ui::RegisterPopup(object, ui::PopupKind::ASK_CODE, BuildAskCodeLayout);
+  ui::RegisterPopup(object, ui::PopupKind::ARENA_UNLOCKED, BuildArenaUnlockedLayout);
+  ui::RegisterPopup(object, ui::PopupKind::ACCOUNT, BuildAccountPopupLayout,
+                    ui::FillPersistentUiSlot(&ui::PersistentUIManager::m_AccountPopup));
 }
 
 }  // namespace account

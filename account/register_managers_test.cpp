@@ -92,7 +92,7 @@ TEST_F(ClientWiring, TheAccountsLayerFillsEverySlotItOwns) {
   EXPECT_TRUE(harness_.GetEngine().GetScenes().IsRegistered("LoginScene"));
   // The persistent UI's keys reach the log-in scene's controller and the
   // account screens' popups, loaded with the persistent scene's popups.
-  const auto* persistentUi = dynamic_cast<const PersistentUIManager*>(root.m_PersistentUIManager.Get());
+  const auto* persistentUi = dynamic_cast<const ui::PersistentUIManager*>(root.m_PersistentUIManager.Get());
   ASSERT_NE(persistentUi, nullptr);
   EXPECT_NE(persistentUi->m_LoginController.Get(), nullptr);
   EXPECT_NE(persistentUi->m_AccountPopup.Get(), nullptr);
@@ -104,7 +104,7 @@ TEST_F(ClientWiring, AnAnnouncedMaintenanceShowsItsCountdown) {
   const ServerDataView* server = Slots().serverData.Get();
   ASSERT_NE(server, nullptr);
   EXPECT_EQ(server->GetMaintenanceTime(), kMaintenanceMs);
-  const auto* countdown = harness_->FindFirst<MaintenanceHandler>();
+  const auto* countdown = harness_->FindFirst<ui::MaintenanceHandler>();
   ASSERT_NE(countdown, nullptr) << "the countdown banner is up";
   EXPECT_FALSE(countdown->IsMaintenanceReached());
   ASSERT_TRUE(harness_.Step(2));
@@ -190,9 +190,9 @@ TEST_F(ClientWiring, ThePersistentUiReportsTheScreenAndItsChanges) {
 
 TEST_F(ClientWiring, TheToolkitReachesThePopupStackAndTheInputBlock) {
   StartClient();
-  ToolkitSlots* toolkit = CurrentToolkitSlots();
+  ui::ToolkitSlots* toolkit = ui::CurrentToolkitSlots();
   ASSERT_NE(toolkit, nullptr);
-  PopupStack* stack = toolkit->popups.Get();
+  ui::PopupStack* stack = toolkit->popups.Get();
   ASSERT_NE(stack, nullptr);
   ASSERT_NE(toolkit->inputBlock.Get(), nullptr);
   EXPECT_FALSE(stack->IsAnyPopupShown());

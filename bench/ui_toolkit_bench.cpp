@@ -50,7 +50,7 @@ struct Screen {
     for (int i = 0; i < 20; ++i) {
       Object& t = e.CreateObject("Tracker" + std::to_string(i), &header);
       RectNode::Of(t);
-      auto& tracker = t.Add<FlyingItemTracker>();
+      auto& tracker = t.Add<ui::FlyingItemTracker>();
       Object& label = e.CreateObject("Label", &t);
       RectNode::Of(label);
       tracker.m_Label = &label.Add<Label>();
@@ -64,7 +64,7 @@ struct Screen {
       RectNode::Of(b).SetSizeDelta({40, 20});
       auto& image = b.Add<Image>();
       b.Add<Button>();
-      auto& visuals = b.Add<ButtonVisuals>();
+      auto& visuals = b.Add<ui::ButtonVisuals>();
       visuals.m_ButtonBackground = &image;
       visuals.m_ChangeBaseColor = true;
       toolkit.push_back(&visuals);
@@ -75,7 +75,7 @@ struct Screen {
     for (int i = 0; i < 100; ++i) {
       Object& b = e.CreateObject("Bar" + std::to_string(i), &barsRoot);
       RectNode::Of(b);
-      auto& bar = b.Add<ImageProgressBarHandler>();
+      auto& bar = b.Add<ui::ImageProgressBarHandler>();
       Object& fill = e.CreateObject("Fill", &b);
       RectNode::Of(fill);
       bar.m_MainProgressImage = &fill.Add<Image>();
@@ -90,7 +90,7 @@ struct Screen {
   }
 
   void Animate() {
-    for (ImageProgressBarHandler* bar : bars) {
+    for (ui::ImageProgressBarHandler* bar : bars) {
       if (bar->Enabled()) bar->SetAnimatedValue(bar->GetValue() < 50 ? 100.0f : 0.0f, 0, 100, 0, 1.0f);
     }
   }
@@ -101,8 +101,8 @@ struct Screen {
 
   Harness h;
   std::vector<Component*> toolkit;
-  std::vector<ButtonVisuals*> buttons;
-  std::vector<ImageProgressBarHandler*> bars;
+  std::vector<ui::ButtonVisuals*> buttons;
+  std::vector<ui::ImageProgressBarHandler*> bars;
 };
 
 void Frames(benchmark::State& state, bool toolkitOn) {
@@ -123,7 +123,7 @@ void BM_IdleButtonCheck(benchmark::State& state) {
   long allocations = 0;
   for (auto _ : state) {
     const long before = g_allocations.load(std::memory_order_relaxed);
-    for (ButtonVisuals* b : s.buttons) b->OnUpdate();
+    for (ui::ButtonVisuals* b : s.buttons) b->OnUpdate();
     allocations += g_allocations.load(std::memory_order_relaxed) - before;
   }
   state.counters["allocations"] = static_cast<double>(allocations);

@@ -52,7 +52,7 @@ void BM_ToolkitFrame(benchmark::State& state) {
   engine::Object& canvas = e.CreateObject("Canvas");
   canvas.Add<engine::Canvas>();
   for (int i = 0; i < 500; ++i) {
-    auto& extend = Node(e, canvas, "Edge").GetObject().Add<ExtendToUnsafeArea>();
+    auto& extend = Node(e, canvas, "Edge").GetObject().Add<ui::ExtendToUnsafeArea>();
     extend.m_ExtendLeft = extend.m_ExtendRight = extend.m_ExtendTop = extend.m_ExtendBottom = true;
   }
   engine::RectNode& sample = Node(e, canvas, "Sample");
@@ -60,30 +60,30 @@ void BM_ToolkitFrame(benchmark::State& state) {
     engine::Object& grid = Node(e, canvas, "Grid").GetObject();
     grid.Add<engine::GridLayout>();
     for (int c = 0; c < 3; ++c) Node(e, grid, "Cell");
-    grid.Add<GridAutoSizer>().m_LayoutElementSample = &sample.GetObject();
+    grid.Add<ui::GridAutoSizer>().m_LayoutElementSample = &sample.GetObject();
   }
   for (int i = 0; i < 500; ++i) {
     engine::Object& o = e.CreateObject("Tween", &canvas);
     switch (i % 3) {
       case 0:
         o.Add<engine::UiGroup>();
-        o.Add<TweenAlpha>();
+        o.Add<ui::TweenAlpha>();
         break;
       case 1:
-        o.Add<TweenRotation>();
+        o.Add<ui::TweenRotation>();
         break;
       default:
-        o.Add<TweenScaleYoYo>().Scale(1.0f, 1.2f);
+        o.Add<ui::TweenScaleYoYo>().Scale(1.0f, 1.2f);
         break;
     }
   }
   for (int i = 0; i < 3; ++i) e.Frame(16667);  // starts them and settles the layout
   if (state.range(0) == 0) {
-    for (ExtendToUnsafeArea* c : e.FindAll<ExtendToUnsafeArea>()) c->SetEnabled(false);
-    for (GridAutoSizer* c : e.FindAll<GridAutoSizer>()) c->SetEnabled(false);
-    for (TweenAlpha* c : e.FindAll<TweenAlpha>()) c->SetEnabled(false);
-    for (TweenRotation* c : e.FindAll<TweenRotation>()) c->SetEnabled(false);
-    for (TweenScaleYoYo* c : e.FindAll<TweenScaleYoYo>()) c->SetEnabled(false);
+    for (ui::ExtendToUnsafeArea* c : e.FindAll<ui::ExtendToUnsafeArea>()) c->SetEnabled(false);
+    for (ui::GridAutoSizer* c : e.FindAll<ui::GridAutoSizer>()) c->SetEnabled(false);
+    for (ui::TweenAlpha* c : e.FindAll<ui::TweenAlpha>()) c->SetEnabled(false);
+    for (ui::TweenRotation* c : e.FindAll<ui::TweenRotation>()) c->SetEnabled(false);
+    for (ui::TweenScaleYoYo* c : e.FindAll<ui::TweenScaleYoYo>()) c->SetEnabled(false);
     e.Frame(16667);
   }
   const long before = allocations.load();

@@ -37,7 +37,7 @@ void RegisterManagers(shell::PersistentManagers& root) {
   ui::CardTooltipTemplates& tooltips = ui::CardTooltipTemplatesOf(engine);
   tooltips.card = engine.GetTemplates().Get(CardTemplates::kLargeCard);
   tooltips.cardMobile = engine.GetTemplates().Get(CardTemplates::kLargeCardMobile);
-  if (auto* persistentUi = root.GetObject().Get<PersistentUIManager>()) {
+  if (auto* persistentUi = root.GetObject().Get<ui::PersistentUIManager>()) {
     if (persistentUi->m_DesaturateMaterial == nullptr) {
       persistentUi->m_DesaturateMaterial = CardMaterial(engine, kDesaturateMaterial);
     }

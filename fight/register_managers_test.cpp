@@ -58,7 +58,7 @@ void RegisterWithoutFight(shell::PersistentManagers& root) {
 
 // The skill details popup as the skill book will bring it: here only its
 // two upgrade calls, counted.
-class UpgradesStandIn : public PopupHandler, public SkillDetailsUpgrades {
+class UpgradesStandIn : public ui::PopupHandler, public SkillDetailsUpgrades {
  public:
   std::vector<std::string>* calls = nullptr;
   void OnUpgradeButtonClicked() override { calls->push_back("upgrade"); }
@@ -67,6 +67,10 @@ class UpgradesStandIn : public PopupHandler, public SkillDetailsUpgrades {
 
 class FightWiring : public shell_testing::StartupTest {
  protected:
+  // The pictures the cards asked for arrive before the engine goes (a load
+  // under way holds itself through its completion).
+  ~FightWiring() override { harness_.Step(3); }
+
   shell::PersistentManagers& StartClient(const std::function<void(shell::PersistentManagers&)>& registration) {
     WriteServerConfig();
     shell::PersistentManagers& root = Start(registration);
@@ -77,8 +81,8 @@ class FightWiring : public shell_testing::StartupTest {
   }
 
   // The card tooltip manager, set up as the second start-up sequence does.
-  TolkTooltipManager& Tooltips(shell::PersistentManagers& root) {
-    auto& manager = The(dynamic_cast<TolkTooltipManager*>(root.m_TooltipManager.Get()), "the tooltip manager");
+  ui::TolkTooltipManager& Tooltips(shell::PersistentManagers& root) {
+    auto& manager = The(dynamic_cast<ui::TolkTooltipManager*>(root.m_TooltipManager.Get()), "the tooltip manager");
     engine::StartTask(manager, manager.Setup());
     harness_.Step(2);
     return manager;
@@ -106,7 +110,7 @@ class FightWiring : public shell_testing::StartupTest {
 
 TEST_F(FightWiring, TheTooltipsCardIsTheLargeCardAndNoTemplateIsMissing) {
   shell::PersistentManagers& root = StartClient(RegisterAsMain);
-  TolkTooltipManager& tooltips = Tooltips(root);
+  ui::TolkTooltipManager& tooltips = Tooltips(root);
   EXPECT_EQ(harness_.GetJournal().Count("ui.tooltips", "No skill tooltip card template"), 0u);
   EXPECT_NE(dynamic_cast<CardHandler*>(tooltips.Card()), nullptr);
   EXPECT_NE(GameUtils::GetDesaturateMaterial(), nullptr) << "cards can be greyed out";
@@ -120,11 +124,11 @@ TEST_F(FightWiring, WithoutTheFightLayerTheTooltipHasNoCard) {
 
 TEST_F(FightWiring, AHoveredCardShowsTheLargeCardWithItsKeywordColumn) {
   shell::PersistentManagers& root = StartClient(RegisterAsMain);
-  TolkTooltipManager& tooltips = Tooltips(root);
+  ui::TolkTooltipManager& tooltips = Tooltips(root);
   auto& card = The(dynamic_cast<CardHandler*>(tooltips.Card()), "the large card");
   engine::Object& source = harness_->CreateObject("HoveredCard", &Canvas());
   source.Add<engine::RectNode>().SetSizeDelta({100.0f, 150.0f});
-  auto& hover = source.Add<TooltipHandler>();
+  auto& hover = source.Add<ui::TooltipHandler>();
   harness_.Step();
   const Raid::SkillPtr skill = Skill("skill_0001");
   const Raid::CharacterStats stats(100, 12, 10, 0, 0);
@@ -167,10 +171,10 @@ TEST_F(FightWiring, TheNextLevelPanelsButtonsUpgradeInTheSkillDetailsPopup) {
   std::vector<std::string> calls;
   StartClient([&calls](shell::PersistentManagers& root) {
     RegisterAsMain(root);
-    ui::RegisterPopup(root.GetObject(), PopupKind::SKILL_DETAILS, [&calls](engine::Object& popup) {
+    ui::RegisterPopup(root.GetObject(), ui::PopupKind::SKILL_DETAILS, [&calls](engine::Object& popup) {
       popup.SetActive(false);
       auto& details = popup.Add<UpgradesStandIn>();
-      details.m_PopupType = PopupKind::SKILL_DETAILS;
+      details.m_PopupType = ui::PopupKind::SKILL_DETAILS;
       details.calls = &calls;
     });
   });

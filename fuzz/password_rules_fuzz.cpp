@@ -24,7 +24,7 @@ std::size_t CountOf(const std::string& text, std::string_view part) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static engine::Engine engine;
   const std::string_view password(reinterpret_cast<const char*>(data), size);
-  const std::string text = PasswordTooltipChecker::BuildRuleText(password);
+  const std::string text = ui::PasswordTooltipChecker::BuildRuleText(password);
   const ui::PasswordRules rules = ui::CheckPasswordRules(password);
   const std::size_t met = (rules.length ? 1u : 0u) + (rules.digit ? 1u : 0u) + (rules.lowerCase ? 1u : 0u) +
                           (rules.upperCase ? 1u : 0u) + (rules.symbol ? 1u : 0u);

@@ -28,6 +28,8 @@
 #include "ui/tooltips/info_tooltip_manager.h"
 #include "ui/tooltips/tolk_tooltip_manager.h"
 
+namespace ui {
+
 namespace {
 
 class RegisteredStartup : public shell_testing::StartupTest {};
@@ -93,3 +95,5 @@ TEST_F(RegisteredStartup, TheUiLayerFillsEverySlotItOwns) {
 }
 
 }  // namespace
+
+}  // namespace ui

@@ -8,13 +8,13 @@
 #include "engine/core/tracked.h"
 #include "ui/toolkit/toolkit_slots.h"
 
-class PopupsManager;
-
 namespace shell {
 class InputManager;
 }
 
 namespace ui {
+
+class PopupsManager;
 
 class ToolkitLinks : public engine::Component, public PopupStack, public TimedInputBlock {
  public:

@@ -26,7 +26,7 @@ void BuildAccountPopupLayout(engine::Object& root) {
   root.Add<engine::RectNode>().SetSizeDelta({900.0f, 700.0f});
   root.Add<engine::Image>();
   auto& h = root.Add<PopupAccountHandler>();
-  h.m_PopupType = PopupKind::ACCOUNT;
+  h.m_PopupType = ui::PopupKind::ACCOUNT;
 
   // The player's card, above the panels.
   h.m_ImagePlayerAvatar = &kit::Image(root, C::kAvatar, {-300.0f, 220.0f}, {160.0f, 160.0f});

@@ -5,11 +5,11 @@
 namespace account {
 
 void ForgetHomeProgress() {
-  ToolkitSlots* slots = CurrentToolkitSlots();
-  MenusController* menus = slots != nullptr ? slots->menus.Get() : nullptr;
-  HomeScreen* home = menus != nullptr ? menus->HomeManager() : nullptr;
+  ui::ToolkitSlots* slots = ui::CurrentToolkitSlots();
+  ui::MenusController* menus = slots != nullptr ? slots->menus.Get() : nullptr;
+  ui::HomeScreen* home = menus != nullptr ? menus->HomeManager() : nullptr;
   if (home == nullptr) return;
-  if (SkullBar* bar = home->SkullBarHandler()) bar->SetPlayerSkulls(-1);
+  if (ui::SkullBar* bar = home->SkullBarHandler()) bar->SetPlayerSkulls(-1);
   home->SetPlayerELO(false);
 }
 

@@ -67,7 +67,7 @@ void UnloadMenusAssets() {
   if (MemoryManager* memory = root != nullptr ? root->m_MemoryManager.Get() : nullptr) memory->OnMenusUnload();
 }
 
-PopupsManager* Popups(engine::Engine& engine) { return PopupsManager::Find(engine); }
+ui::PopupsManager* Popups(engine::Engine& engine) { return ui::PopupsManager::Find(engine); }
 
 }  // namespace
 
@@ -103,7 +103,7 @@ LoginManager* PopupAccountHandler::Sequences() {
   engine::Object& host = GetEngine().CreateObject("LoginSequences", &GetObject());
   LoginManager& login = host.Add<LoginManager>();
   // It is no log-in controller for the keys: they stay this popup's.
-  auto* persistentUi = GetEngine().FindFirst<PersistentUIManager>();
+  auto* persistentUi = GetEngine().FindFirst<ui::PersistentUIManager>();
   if (persistentUi != nullptr && persistentUi->m_LoginController.Get() == &login)
     persistentUi->m_LoginController.Clear();
   sequencesHost_ = &host;
@@ -224,7 +224,7 @@ void PopupAccountHandler::OnTolkLoginResult(BackendResponseCode code, const std:
       TrackStep("03b_LoginAccountSuccessTolk");
       SetBusy(false);
       UnloadMenusAssets();
-      UIAnimationManager::ClearCommands();
+      ui::UIAnimationManager::ClearCommands();
       ForgetHomeProgress();
       ClosePopup(false, true);
       return;
@@ -246,7 +246,7 @@ void PopupAccountHandler::OnTolkLoginResult(BackendResponseCode code, const std:
       SetBusy(false);
       engine::Engine& engine = GetEngine();
       ClosePopup(false, true);
-      if (PopupsManager* popups = Popups(engine))
+      if (ui::PopupsManager* popups = Popups(engine))
         popups->ShowPopupConfirmation({.title = GameUtils::GetTranslationOrTerm("POPUPS/TID_SUCCESS"),
                                        .text = GameUtils::GetTranslationOrTerm("POPUPS/TID_TOLK_ID_SUCCESSFUL_LINK"),
                                        .confirmText = GameUtils::GetTranslationOrTerm("MISC/TID_BUTTON_CONFIRM")});
@@ -277,7 +277,7 @@ engine::Task PopupAccountHandler::RegisterRoutine() {
       break;
     case BackendResponseCode::SUCCESS: {
       TrackStep("02b_CreateAccountTolkSuccessEmPass");
-      if (PopupsManager* popups = Popups(GetEngine()))
+      if (ui::PopupsManager* popups = Popups(GetEngine()))
         popups->ShowPopupConfirmation({.title = GameUtils::GetTranslationOrTerm("POPUPS/TID_SUCCESS"),
                                        .text = GameUtils::GetTranslationOrTerm("LOGIN/TID_TOLK_ID_CREATED"),
                                        .confirmText = GameUtils::GetTranslationOrTerm("MISC/TID_BUTTON_CONFIRM"),
@@ -302,7 +302,7 @@ engine::Task PopupAccountHandler::RegisterRoutine() {
 }
 
 void PopupAccountHandler::Logout() {
-  UIAnimationManager::ClearCommands();
+  ui::UIAnimationManager::ClearCommands();
   ForgetHomeProgress();
   if (PersistentAuthManager* session = PersistentAuthManager::Current()) session->OnLogout();
 }
@@ -330,11 +330,11 @@ void PopupAccountHandler::OnEscClicked() {
 }
 
 bool PopupAccountHandler::ClosePopup(bool byManager, bool runDefault) {
-  return PopupHandler::ClosePopup(byManager, runDefault);
+  return ui::PopupHandler::ClosePopup(byManager, runDefault);
 }
 
-PopupTexts PopupAccountHandler::ShownTexts() const {
-  PopupTexts texts;
+ui::PopupTexts PopupAccountHandler::ShownTexts() const {
+  ui::PopupTexts texts;
   if (const engine::Label* name = m_TextPlayerName.Get()) texts.title = name->Text();
   if (const engine::Label* message = m_TextErrorLink.Get()) texts.text = message->Text();
   return texts;

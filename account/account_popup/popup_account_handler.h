@@ -25,7 +25,7 @@ namespace account {
 
 class LoginManager;
 
-class PopupAccountHandler : public PopupHandler, public AccountPopupSlot {
+class PopupAccountHandler : public ui::PopupHandler, public ui::AccountPopupSlot {
  public:
   enum class AccountPanel : std::int32_t { LOGGED_GUEST = 0, LOGGED_TOLK = 1, LOG_LINK = 2, REGISTER = 3 };
 
@@ -86,7 +86,7 @@ class PopupAccountHandler : public PopupHandler, public AccountPopupSlot {
   void OnTolkLoginResult(BackendResponseCode code, const std::string& text);
   void ShowResult(BackendResponseCode code, const std::string& text);
 
-  PopupTexts ShownTexts() const override;
+  ui::PopupTexts ShownTexts() const override;
 
  private:
   void SetPanel(AccountPanel panel);

@@ -74,24 +74,24 @@ bool SameColor(const engine::Color& a, const engine::Color& b) {
 class AccountPopupTest : public account_testing::MenusFixture {
  protected:
   PopupAccountHandler& Show() {
-    The(Popups().ShowPopup(PopupKind::ACCOUNT));
+    The(Popups().ShowPopup(ui::PopupKind::ACCOUNT));
     harness_.Step();
     return Account();
   }
   PopupAccountHandler& Account() {
-    return The(The(Popups().GetPopupByType(PopupKind::ACCOUNT)).Get<PopupAccountHandler>());
+    return The(The(Popups().GetPopupByType(ui::PopupKind::ACCOUNT)).Get<PopupAccountHandler>());
   }
-  bool AccountShown() { return Popups().IsPopupShown(PopupKind::ACCOUNT); }
-  PopupConfirmationHandler& Confirmation() {
-    return The(The(Popups().GetPopupByType(PopupKind::CONFIRMATION)).Get<PopupConfirmationHandler>());
+  bool AccountShown() { return Popups().IsPopupShown(ui::PopupKind::ACCOUNT); }
+  ui::PopupConfirmationHandler& Confirmation() {
+    return The(The(Popups().GetPopupByType(ui::PopupKind::CONFIRMATION)).Get<ui::PopupConfirmationHandler>());
   }
-  bool ConfirmationShown() { return Popups().IsPopupShown(PopupKind::CONFIRMATION); }
+  bool ConfirmationShown() { return Popups().IsPopupShown(ui::PopupKind::CONFIRMATION); }
   // The confirmation popup is shown with that text (not the waiting one of
   // the browser log-in).
   bool ConfirmationSays(const std::string& text) {
     return ConfirmationShown() && Confirmation().ShownTexts().text == text;
   }
-  PersistentUIManager& PersistentUi() { return The(root_->GetObject().Get<PersistentUIManager>()); }
+  ui::PersistentUIManager& PersistentUi() { return The(root_->GetObject().Get<ui::PersistentUIManager>()); }
   // The keys as the persistent UI layer routes them to the popup.
   void Enter() { The(PersistentUi().m_AccountPopup.Get()).OnEnter(); }
   void Back() { The(PersistentUi().m_AccountPopup.Get()).OnEscape(); }
@@ -242,8 +242,8 @@ TEST_F(AccountPopupTest, LogInToAnAccountWithProgressForgetsTheMenusAndCloses) {
   identity_->CompleteAttemptAs("tolk-known");
   MemoryManager& memory = The(root_->m_MemoryManager.Get());
   memory.m_MenusIsLoaded = true;
-  UIAnimationManager::AddCommand(UIAnimationManager::CommandType::SKULLS, 3, nullptr, nullptr);
-  ASSERT_TRUE(UIAnimationManager::HasCommand(UIAnimationManager::CommandType::SKULLS));
+  ui::UIAnimationManager::AddCommand(ui::UIAnimationManager::CommandType::SKULLS, 3, nullptr, nullptr);
+  ASSERT_TRUE(ui::UIAnimationManager::HasCommand(ui::UIAnimationManager::CommandType::SKULLS));
   Show();
 
   Tap(C::kLogin);
@@ -251,7 +251,7 @@ TEST_F(AccountPopupTest, LogInToAnAccountWithProgressForgetsTheMenusAndCloses) {
   ASSERT_TRUE(Until([&] { return !AccountShown(); }));
 
   EXPECT_FALSE(memory.m_MenusIsLoaded);
-  EXPECT_FALSE(UIAnimationManager::HasCommand(UIAnimationManager::CommandType::SKULLS));
+  EXPECT_FALSE(ui::UIAnimationManager::HasCommand(ui::UIAnimationManager::CommandType::SKULLS));
   EXPECT_EQ(home_.skullBar.playerSkulls, -1);
   EXPECT_FALSE(home_.hasPlayerELO);
   EXPECT_FALSE(InputBlocked());
@@ -289,7 +289,7 @@ TEST_F(AccountPopupTest, ALinkClosesThePopupBeforeItsConfirmation) {
   ASSERT_TRUE(linked);
 
   EXPECT_EQ(PopupLines("close ACCOUNT"), closes + 1);
-  const PopupTexts texts = Confirmation().ShownTexts();
+  const ui::PopupTexts texts = Confirmation().ShownTexts();
   EXPECT_EQ(texts.text, Tr("POPUPS/TID_TOLK_ID_SUCCESSFUL_LINK"));
   EXPECT_EQ(texts.buttons, (std::vector<std::string>{Tr("MISC/TID_BUTTON_CONFIRM")}));
   // The close came first: the account popup's close line precedes the
@@ -400,7 +400,7 @@ TEST_F(AccountPopupTest, LogOutResetsTheHomeProgressAndEndsInTheLogInScene) {
   ASSERT_TRUE(installed_);
   PersistentAuthManager& session = StartToLogin();
   LoadPlayer(Returning("tolk-7"));
-  UIAnimationManager::AddCommand(UIAnimationManager::CommandType::TROPHIES, 10, nullptr, nullptr);
+  ui::UIAnimationManager::AddCommand(ui::UIAnimationManager::CommandType::TROPHIES, 10, nullptr, nullptr);
   Show();
   const std::size_t sceneLoads = harness_.GetJournal().Count("scene", "loaded LOGIN_SCENE");
 
@@ -409,7 +409,7 @@ TEST_F(AccountPopupTest, LogOutResetsTheHomeProgressAndEndsInTheLogInScene) {
 
   EXPECT_EQ(home_.skullBar.playerSkulls, -1);
   EXPECT_FALSE(home_.hasPlayerELO);
-  EXPECT_FALSE(UIAnimationManager::HasCommand(UIAnimationManager::CommandType::TROPHIES));
+  EXPECT_FALSE(ui::UIAnimationManager::HasCommand(ui::UIAnimationManager::CommandType::TROPHIES));
   EXPECT_TRUE(session.m_HasLoggedOut);
   EXPECT_FALSE(Popups().IsAnyPopupShown());
   ASSERT_TRUE(Until([&] { return harness_.GetJournal().Count("scene", "loaded LOGIN_SCENE") > sceneLoads; }));

@@ -27,13 +27,13 @@ TEST_F(ArenaStartup, TheQueuesArenaSetUpsReachTheArenaPopup) {
   if (!reached) harness_.GetJournal().Print(std::cerr);
   ASSERT_TRUE(reached) << root.CurrentStep() << " " << root.CurrentStepName();
 
-  PopupsManager* popups = PopupsManager::Find(harness_.GetEngine());
+  ui::PopupsManager* popups = ui::PopupsManager::Find(harness_.GetEngine());
   ASSERT_NE(popups, nullptr);
   // The sample road has four arenas; the second is shown in arena mode.
   int unlocked = 1;
   engine::StartTask(*popups, popups->AttemptShowNewArenaPopup(unlocked));
   ASSERT_TRUE(StepUntil([&] { return unlocked == -1; }));
-  engine::Object* popup = popups->GetPopupByType(PopupKind::ARENA_UNLOCKED);
+  engine::Object* popup = popups->GetPopupByType(ui::PopupKind::ARENA_UNLOCKED);
   ASSERT_NE(popup, nullptr);
   auto* handler = popup->Get<PopupArenaUnlockedHandler>();
   ASSERT_NE(handler, nullptr);

@@ -136,16 +136,16 @@ bool PopupArenaUnlockedHandler::ClosePopup(bool byManager, bool runDefault) {
   SetMenusCanvasShown(true);
   MenusNavigation* menus = SlotsOf(GetEngine()).menus.Get();
   engine::Object* button = menus != nullptr ? menus->ProgressionButton() : nullptr;
-  if (const ButtonVisuals* visuals = button != nullptr ? button->Get<ButtonVisuals>() : nullptr) {
+  if (const ui::ButtonVisuals* visuals = button != nullptr ? button->Get<ui::ButtonVisuals>() : nullptr) {
     if (engine::Object* highlight = visuals->m_TutorialHighlight.Get()) highlight->SetActive(false);
   }
   GameUtils::StopSoundLoop(SoundId::ARENA_UNLOCKED_BG);
-  PopupHandler::ClosePopup(byManager, runDefault);
+  ui::PopupHandler::ClosePopup(byManager, runDefault);
   return false;
 }
 
-PopupTexts PopupArenaUnlockedHandler::ShownTexts() const {
-  PopupTexts texts;
+ui::PopupTexts PopupArenaUnlockedHandler::ShownTexts() const {
+  ui::PopupTexts texts;
   const engine::Object* arena = m_ArenaSection.Get();
   if (arena != nullptr && arena->ActiveSelf()) {
     if (const engine::Label* title = m_TitleText.Get()) texts.title = title->Text();

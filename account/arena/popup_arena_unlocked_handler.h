@@ -17,7 +17,7 @@
 #include "ui/popups/popup_handler.h"
 #include "ui/popups/popup_setup.h"
 
-class PopupArenaUnlockedHandler : public PopupHandler, public ArenaUnlockedSetup {
+class PopupArenaUnlockedHandler : public ui::PopupHandler, public ui::ArenaUnlockedSetup {
  public:
   engine::Ref<engine::Image> m_BackgroundImage;
   engine::Ref<engine::Image> m_DioramaImage;
@@ -52,7 +52,7 @@ class PopupArenaUnlockedHandler : public PopupHandler, public ArenaUnlockedSetup
   // (nothing reads the answer but the close-all task, which then waits one
   // frame more).
   bool ClosePopup(bool byManager, bool runDefault) override;
-  PopupTexts ShownTexts() const override;
+  ui::PopupTexts ShownTexts() const override;
 
  private:
   void SetupBase(int index);

@@ -27,7 +27,7 @@ class ArenaPopup : public account_testing::ProfileScreensTest {
     canvas = &pf.e.CreateObject("MenusCanvas");
     engine::Object& button = pf.e.CreateObject("ProgressionButton");
     highlight = &pf.e.CreateObject("TutorialHighlight", &button);
-    button.Add<ButtonVisuals>().m_TutorialHighlight = highlight;
+    button.Add<ui::ButtonVisuals>().m_TutorialHighlight = highlight;
     pf.slots.menus.canvas = canvas;
     pf.slots.menus.progressionButton = &button;
     // The road's pictures as their loads would leave them.
@@ -45,8 +45,9 @@ class ArenaPopup : public account_testing::ProfileScreensTest {
     int unlocked = index;
     engine::StartTask(*pf.manager, pf.manager->AttemptShowNewArenaPopup(unlocked));
     EXPECT_TRUE(pf.h.StepUntil([&] { return unlocked == -1; }, 30));
-    engine::Object* popup = pf.manager->GetPopupByType(PopupKind::ARENA_UNLOCKED);
-    if (popup == nullptr || !popup->ActiveSelf() || pf.Shown() != std::vector<PopupKind>{PopupKind::ARENA_UNLOCKED}) {
+    engine::Object* popup = pf.manager->GetPopupByType(ui::PopupKind::ARENA_UNLOCKED);
+    if (popup == nullptr || !popup->ActiveSelf() ||
+        pf.Shown() != std::vector<ui::PopupKind>{ui::PopupKind::ARENA_UNLOCKED}) {
       std::string lines;
       for (const std::string& line : pf.Lines()) lines += "\n" + line;
       for (const auto& entry : pf.h.GetJournal().Find("game")) lines += "\n" + entry.text;

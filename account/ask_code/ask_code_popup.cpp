@@ -39,9 +39,9 @@ engine::Object& BuildCellTemplate(engine::Object& parent) {
 }  // namespace
 
 void BuildAskCodeLayout(engine::Object& root) {
-  BuildPopupWindow(root);
+  ui::BuildPopupWindow(root);
   auto& h = root.Add<PopupAskCodeHandler>();
-  h.m_PopupType = PopupKind::ASK_CODE;
+  h.m_PopupType = ui::PopupKind::ASK_CODE;
   engine::Object& title = kit::Panel(root, C::kTitle, {0.0f, 240.0f}, {800.0f, 80.0f});
   h.m_Title = &title;
   h.m_TitleText = &kit::Label(title, "Text", "", {0.0f, 0.0f}, {800.0f, 80.0f});

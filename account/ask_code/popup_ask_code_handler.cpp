@@ -44,9 +44,9 @@ PopupAskCodeHandler::PopupAskCodeHandler() {
 }
 
 void PopupAskCodeHandler::Setup(int codeLength, const std::string& message, const std::string& title,
-                                EnterCodeSuccess onSuccess, engine::ContentType contentType,
-                                engine::FontStyles fontStyle, EnterCodeExitCondition exitCondition,
-                                EnterCodeResend resendFunction) {
+                                ui::EnterCodeSuccess onSuccess, engine::ContentType contentType,
+                                engine::FontStyles fontStyle, ui::EnterCodeExitCondition exitCondition,
+                                ui::EnterCodeResend resendFunction) {
   m_ResendFunction = std::move(resendFunction);
   if (engine::Button* resend = m_ResendButton.Get()) resend->GetObject().SetActive(false);
   SetButtonsInteractable(true, true, true);
@@ -251,7 +251,7 @@ void PopupAskCodeHandler::OnExitCondition(const std::string& error) {
 
 void PopupAskCodeHandler::OnResendClicked() { engine::StartTask(*this, ResendRoutine(m_ResendFunction)); }
 
-engine::Task PopupAskCodeHandler::ResendRoutine(EnterCodeResend resendFunction) {
+engine::Task PopupAskCodeHandler::ResendRoutine(ui::EnterCodeResend resendFunction) {
   if (engine::Label* text = m_ErrorText.Get()) text->SetText("");
   SetButtonsInteractable(false, false, false);
   auto held = std::make_shared<ui::kit::ResultRecord>();
@@ -270,12 +270,12 @@ engine::Task PopupAskCodeHandler::ResendRoutine(EnterCodeResend resendFunction) 
 
 bool PopupAskCodeHandler::ClosePopup(bool byManager, bool runDefault) {
   if (engine::TextInput* ghost = m_GhostInput.Get()) ghost->SetHideMobileInput(false);
-  return PopupHandler::ClosePopup(byManager, runDefault);
+  return ui::PopupHandler::ClosePopup(byManager, runDefault);
 }
 
-PopupTexts PopupAskCodeHandler::ShownTexts() const {
+ui::PopupTexts PopupAskCodeHandler::ShownTexts() const {
   // The code itself stays out of the journal.
-  PopupTexts texts;
+  ui::PopupTexts texts;
   if (const engine::Object* title = m_Title.Get(); title != nullptr && title->ActiveSelf()) {
     if (const engine::Label* l = m_TitleText.Get()) texts.title = l->Text();
   }

@@ -24,7 +24,7 @@ class Button;
 class Object;
 }  // namespace engine
 
-class PopupAskCodeHandler : public PopupHandler, public EnterCodeSetup {
+class PopupAskCodeHandler : public ui::PopupHandler, public ui::EnterCodeSetup {
  public:
   static constexpr float kResendPause = 5.0f;
   static constexpr float kResendButtonOffset = 110.0f;
@@ -37,8 +37,8 @@ class PopupAskCodeHandler : public PopupHandler, public EnterCodeSetup {
   // character is the third child of its first child.
   engine::Ref<engine::Object> m_CellTemplate;
   engine::Ref<engine::Label> m_Message;
-  EnterCodeSuccess m_OnSuccess;
-  EnterCodeExitCondition m_ExitCondition;
+  ui::EnterCodeSuccess m_OnSuccess;
+  ui::EnterCodeExitCondition m_ExitCondition;
   engine::Ref<engine::Object> m_Title;
   engine::Ref<engine::Label> m_TitleText;
   engine::Ref<engine::TextInput> m_GhostInput;
@@ -49,22 +49,22 @@ class PopupAskCodeHandler : public PopupHandler, public EnterCodeSetup {
   engine::Ref<engine::Button> m_ResendButton;
   engine::Ref<engine::Button> m_AcceptButton;
   engine::Ref<engine::Button> m_CancelButton;
-  EnterCodeResend m_ResendFunction;
+  ui::EnterCodeResend m_ResendFunction;
 
   // Registers the buttons' calls ("OnConfirmButtonClicked",
   // "OnResendClicked", "Close"); a copy keeps them.
   PopupAskCodeHandler();
 
-  void Setup(int codeLength, const std::string& message, const std::string& title, EnterCodeSuccess onSuccess,
-             engine::ContentType contentType, engine::FontStyles fontStyle, EnterCodeExitCondition exitCondition,
-             EnterCodeResend resendFunction) override;
+  void Setup(int codeLength, const std::string& message, const std::string& title, ui::EnterCodeSuccess onSuccess,
+             engine::ContentType contentType, engine::FontStyles fontStyle, ui::EnterCodeExitCondition exitCondition,
+             ui::EnterCodeResend resendFunction) override;
   void OnConfirmButtonClicked();
   void OnResendClicked();
   // The answer handed to the caller's check: empty accepts the code.
   void OnExitCondition(const std::string& error);
 
   bool ClosePopup(bool byManager, bool runDefault) override;
-  PopupTexts ShownTexts() const override;
+  ui::PopupTexts ShownTexts() const override;
 
   // What the cells show, joined in cell order.
   std::string CellsCode() const;
@@ -78,7 +78,7 @@ class PopupAskCodeHandler : public PopupHandler, public EnterCodeSetup {
   void RewireCells(engine::ContentType contentType, engine::FontStyles fontStyle);
   engine::Task FocusCellRoutine(int position);
   engine::Task MoveReloadButton();
-  engine::Task ResendRoutine(EnterCodeResend resendFunction);
+  engine::Task ResendRoutine(ui::EnterCodeResend resendFunction);
   void SetButtonsInteractable(bool cancel, bool accept, bool resend);
   void ShowStatus(const std::string& text, bool error);
   void BlockInput(bool block);

@@ -36,7 +36,7 @@ class AskCodePopup : public account_testing::MenusFixture {
 
   // Shows the popup and steps the frame that builds the cells. The success
   // callback notes the code and whether the input was blocked meanwhile.
-  PopupAskCodeHandler& Show(int length, EnterCodeExitCondition check = {}, EnterCodeResend resend = {},
+  PopupAskCodeHandler& Show(int length, ui::EnterCodeExitCondition check = {}, ui::EnterCodeResend resend = {},
                             ContentType type = ContentType::Standard, const std::string& title = "") {
     engine::Object* popup = Popups().ShowPopupEnterCode(
         length, "Enter the code", title,
@@ -48,7 +48,7 @@ class AskCodePopup : public account_testing::MenusFixture {
     harness_.Step();
     return The(The(popup).Get<PopupAskCodeHandler>());
   }
-  bool Shown() { return Popups().IsPopupShown(PopupKind::ASK_CODE); }
+  bool Shown() { return Popups().IsPopupShown(ui::PopupKind::ASK_CODE); }
   bool InputBlocked() { return The(root_->GetObject().Get<shell::InputManager>()).IsInputBlocked(); }
 
   std::vector<std::string> Cells(const PopupAskCodeHandler& popup) {
@@ -175,9 +175,9 @@ TEST_F(AskCodePopup, ConfirmingHandsOverWhatTheCellsShow) {
 }
 
 TEST_F(AskCodePopup, ARejectingCheckKeepsThePopupAndAnEmptyAnswerAccepts) {
-  EnterCodeAnswer answer;
+  ui::EnterCodeAnswer answer;
   std::string checked;
-  PopupAskCodeHandler& popup = Show(4, [&](EnterCodeAnswer reply, const std::string& code) {
+  PopupAskCodeHandler& popup = Show(4, [&](ui::EnterCodeAnswer reply, const std::string& code) {
     answer = std::move(reply);
     checked = code;
   });
@@ -219,8 +219,8 @@ TEST_F(AskCodePopup, ResendPausesAfterSuccessAndReportsFailures) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.status);
-    EnterCodeResendResult pending;
-    PopupAskCodeHandler& popup = Show(6, {}, [&](EnterCodeResendResult result) { pending = std::move(result); });
+    ui::EnterCodeResendResult pending;
+    PopupAskCodeHandler& popup = Show(6, {}, [&](ui::EnterCodeResendResult result) { pending = std::move(result); });
     EXPECT_FALSE(driver_.Shown(C::kResend)) << "hidden by the set-up";
     harness_.Step();
     EXPECT_TRUE(driver_.Shown(C::kResend)) << "shown two frames after the set-up";
@@ -245,7 +245,7 @@ TEST_F(AskCodePopup, ResendPausesAfterSuccessAndReportsFailures) {
 }
 
 TEST_F(AskCodePopup, AResendThatNeverAnswersLeavesTheBackKeyClosing) {
-  Show(6, {}, [](EnterCodeResendResult) {});
+  Show(6, {}, [](ui::EnterCodeResendResult) {});
   harness_.Step();
   Tap(C::kResend);
   EXPECT_FALSE(driver_.Interactable(C::kCancel));

@@ -74,7 +74,7 @@ TEST_F(ConsoleFlow, ErrorsWithoutAnErrorLineShowTheInformationPopup) {
     flow_->SetSection(c.section);
     flow_->OnAuthenticationError(c.text);
     harness_.Step(2);
-    EXPECT_EQ(popups_.manager->IsPopupShown(PopupKind::CONFIRMATION), c.popup);
+    EXPECT_EQ(popups_.manager->IsPopupShown(ui::PopupKind::CONFIRMATION), c.popup);
     popups_.manager->CloseAllPopups();
     harness_.Step(3);
   }

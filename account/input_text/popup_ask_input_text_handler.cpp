@@ -29,10 +29,10 @@ PopupAskInputTextHandler::PopupAskInputTextHandler() {
 }
 
 void PopupAskInputTextHandler::Setup(const std::string& message, const std::string& title,
-                                     const std::vector<std::string>& placeholders, InputTextsCallback onSuccess,
-                                     const InputContentTypes& EspecifiedType, InputExitCondition exitCondition,
-                                     const InputLengthRestrictions& lengthRestrictions,
-                                     const InputFontStyles& fontStyles) {
+                                     const std::vector<std::string>& placeholders, ui::InputTextsCallback onSuccess,
+                                     const ui::InputContentTypes& EspecifiedType, ui::InputExitCondition exitCondition,
+                                     const ui::InputLengthRestrictions& lengthRestrictions,
+                                     const ui::InputFontStyles& fontStyles) {
   // A reply still owed to an earlier showing answers nothing now.
   ++showing_;
   if (engine::Object* titleArea = m_Title.Get()) titleArea->SetActive(!title.empty());
@@ -143,7 +143,7 @@ void PopupAskInputTextHandler::OnConfirmButtonClicked() {
   if (m_ExitCondition) {
     const int showing = showing_;
     // Copied: the condition may show this popup again while it runs.
-    InputExitCondition condition = m_ExitCondition;
+    ui::InputExitCondition condition = m_ExitCondition;
     condition(engine::WhileAlive(*this,
                                  [showing](PopupAskInputTextHandler& popup, const std::string& error) {
                                    if (popup.showing_ == showing) popup.OnExitCondition(error);
@@ -151,9 +151,9 @@ void PopupAskInputTextHandler::OnConfirmButtonClicked() {
               texts);
     return;
   }
-  if (InputTextsCallback success = m_OnSuccess) success(texts);
+  if (ui::InputTextsCallback success = m_OnSuccess) success(texts);
   BlockInput(false);
-  PopupHandler::ClosePopup(false, true);
+  ui::PopupHandler::ClosePopup(false, true);
 }
 
 void PopupAskInputTextHandler::OnExitCondition(const std::string& error) {
@@ -162,9 +162,9 @@ void PopupAskInputTextHandler::OnExitCondition(const std::string& error) {
     // Answered once: a second reply of the same check does nothing.
     ++showing_;
     const std::vector<std::string> texts = CollectTexts();
-    if (InputTextsCallback success = m_OnSuccess) success(texts);
+    if (ui::InputTextsCallback success = m_OnSuccess) success(texts);
     BlockInput(false);
-    PopupHandler::ClosePopup(false, true);
+    ui::PopupHandler::ClosePopup(false, true);
     return;
   }
   if (engine::Label* label = m_ErrorText.Get()) label->SetText(error);
@@ -174,11 +174,11 @@ void PopupAskInputTextHandler::OnExitCondition(const std::string& error) {
 bool PopupAskInputTextHandler::ClosePopup(bool byManager, bool runDefault) {
   ++showing_;
   BlockInput(false);
-  return PopupHandler::ClosePopup(byManager, runDefault);
+  return ui::PopupHandler::ClosePopup(byManager, runDefault);
 }
 
-PopupTexts PopupAskInputTextHandler::ShownTexts() const {
-  PopupTexts texts;
+ui::PopupTexts PopupAskInputTextHandler::ShownTexts() const {
+  ui::PopupTexts texts;
   const engine::Object* titleArea = m_Title.Get();
   if (const engine::Label* label = m_TitleText.Get();
       label != nullptr && titleArea != nullptr && titleArea->ActiveSelf())

@@ -25,7 +25,7 @@
 
 namespace account {
 
-class PopupAskInputTextHandler : public PopupHandler, public InputUserSetup, public InputAskerSlot {
+class PopupAskInputTextHandler : public ui::PopupHandler, public ui::InputUserSetup, public ui::InputAskerSlot {
  public:
   // The container's children that precede the fields.
   static constexpr int kLeadingChildren = 2;
@@ -35,9 +35,9 @@ class PopupAskInputTextHandler : public PopupHandler, public InputUserSetup, pub
   // What one showing asks for.
   struct Settings {
     std::vector<std::string> placeholders;
-    InputContentTypes types;
-    InputLengthRestrictions lengthRestrictions;
-    InputFontStyles fontStyles;
+    ui::InputContentTypes types;
+    ui::InputLengthRestrictions lengthRestrictions;
+    ui::InputFontStyles fontStyles;
   };
 
   std::vector<engine::Ref<engine::TextInput>> m_InputFields;
@@ -45,8 +45,8 @@ class PopupAskInputTextHandler : public PopupHandler, public InputUserSetup, pub
   engine::Ref<engine::Label> m_ErrorText;
   engine::Ref<engine::Object> m_InputFieldTemplate;
   engine::Ref<engine::Label> m_Message;
-  InputTextsCallback m_OnSuccess;
-  InputExitCondition m_ExitCondition;
+  ui::InputTextsCallback m_OnSuccess;
+  ui::InputExitCondition m_ExitCondition;
   engine::Ref<engine::Object> m_Title;
   engine::Ref<engine::Label> m_TitleText;
   engine::Ref<engine::Button> m_ConfirmButton;
@@ -55,15 +55,15 @@ class PopupAskInputTextHandler : public PopupHandler, public InputUserSetup, pub
   PopupAskInputTextHandler();
 
   void Setup(const std::string& message, const std::string& title, const std::vector<std::string>& placeholders,
-             InputTextsCallback onSuccess, const InputContentTypes& EspecifiedType = {},
-             InputExitCondition exitCondition = {}, const InputLengthRestrictions& lengthRestrictions = {},
-             const InputFontStyles& fontStyles = {}) override;
+             ui::InputTextsCallback onSuccess, const ui::InputContentTypes& EspecifiedType = {},
+             ui::InputExitCondition exitCondition = {}, const ui::InputLengthRestrictions& lengthRestrictions = {},
+             const ui::InputFontStyles& fontStyles = {}) override;
   void OnConfirmButtonClicked();
   // The persistent UI layer's submit key.
   void ClickConfirm() override { OnConfirmButtonClicked(); }
   void OnExitCondition(const std::string& error);
   bool ClosePopup(bool byManager, bool runDefault) override;
-  PopupTexts ShownTexts() const override;
+  ui::PopupTexts ShownTexts() const override;
 
  private:
   engine::Task AddInputFieldsRoutine(int count, Settings settings);

@@ -59,8 +59,8 @@ std::string T(const char* term) { return GameUtils::GetTranslation(term); }
 
 // The checks of the two short-code buttons: empty, longer than `limit`, or
 // any character that is not a letter or a digit is refused.
-InputExitCondition CodeCheck(std::size_t limit) {
-  return [limit](InputReply reply, const Texts& texts) {
+ui::InputExitCondition CodeCheck(std::size_t limit) {
+  return [limit](ui::InputReply reply, const Texts& texts) {
     const std::string& code = texts.at(0);
     if (code.empty()) return reply(T("INFO/TID_INVALID_CODE"));
     if (code.size() > limit) return reply(T("INFO/TID_CODE_TOO_LONG"));
@@ -78,12 +78,12 @@ struct CodeButtons {
   Texts friendlyMatches;    // MatchManager::FriendlyPVP
   bool createAndJoinInteractable = true;
 
-  void OpenCommunityCode(PopupsManager& popups) {
+  void OpenCommunityCode(ui::PopupsManager& popups) {
     popups.ShowPopupInputUser(T("SETTINGS/TID_ENTER_COMMUNITY_CODE"), "", {T("MISC/TID_CODE")},
                               [this](const Texts& texts) { joinedCommunities.push_back(texts.at(0)); },
                               {{0, engine::ContentType::Alphanumeric}}, CodeCheck(10), {{0, 10}});
   }
-  void OpenFriendCode(PopupsManager& popups) {
+  void OpenFriendCode(ui::PopupsManager& popups) {
     popups.ShowPopupInputUser(T("POPUPS/TID_ENTER_FRIEND_CODE"), "", {T("MISC/TID_CODE")},
                               [this](const Texts& texts) {
                                 createAndJoinInteractable = false;
@@ -98,24 +98,24 @@ class InputAskerTest : public ::testing::Test {
   InputAskerTest() {
     // Registered as the accounts layer registers it: the loaded popup
     // takes the persistent UI layer's submit key.
-    persistentUi = &f.managerObject->Add<PersistentUIManager>();
+    persistentUi = &f.managerObject->Add<ui::PersistentUIManager>();
     persistentUi->m_PopupsManager = f.manager;
-    ui::RegisterPopup(*f.managerObject, PopupKind::INPUT_ASKER, BuildInputAskerLayout,
-                      ui::FillPersistentUiSlot(&PersistentUIManager::m_InputAsker));
+    ui::RegisterPopup(*f.managerObject, ui::PopupKind::INPUT_ASKER, BuildInputAskerLayout,
+                      ui::FillPersistentUiSlot(&ui::PersistentUIManager::m_InputAsker));
     f.ConfigureConfirmation();
-    f.ConfigureShipped({PopupKind::INPUT_ASKER});
+    f.ConfigureShipped({ui::PopupKind::INPUT_ASKER});
     f.SetUp();
     LoadTexts(f.e);
   }
 
   PopupAskInputTextHandler& Popup() {
-    engine::Object* popup = f.manager->GetPopupByType(PopupKind::INPUT_ASKER);
+    engine::Object* popup = f.manager->GetPopupByType(ui::PopupKind::INPUT_ASKER);
     auto* handler = popup != nullptr ? popup->Get<PopupAskInputTextHandler>() : nullptr;
     if (handler == nullptr) throw std::logic_error("no input popup");
     return *handler;
   }
-  void Show(const Texts& placeholders, InputExitCondition check = {}, const InputContentTypes& types = {},
-            const InputLengthRestrictions& limits = {}, const InputFontStyles& styles = {},
+  void Show(const Texts& placeholders, ui::InputExitCondition check = {}, const ui::InputContentTypes& types = {},
+            const ui::InputLengthRestrictions& limits = {}, const ui::InputFontStyles& styles = {},
             const std::string& title = "") {
     f.manager->ShowPopupInputUser(
         "Message", title, placeholders, [this](const Texts& texts) { OnSuccess(texts); }, types, std::move(check),
@@ -124,7 +124,7 @@ class InputAskerTest : public ::testing::Test {
   void OnSuccess(const Texts& texts) {
     handed.push_back(texts);
     blocksAtSuccess = f.slots.input.blocks;
-    shownAtSuccess = f.manager->IsPopupShown(PopupKind::INPUT_ASKER);
+    shownAtSuccess = f.manager->IsPopupShown(ui::PopupKind::INPUT_ASKER);
   }
   engine::TextInput& Field(int i) { return The(Popup().m_InputFields.at(static_cast<std::size_t>(i))); }
   void Type(int i, const std::string& text) {
@@ -133,11 +133,11 @@ class InputAskerTest : public ::testing::Test {
   }
   std::string ErrorLine() { return The(Popup().m_ErrorText).Text(); }
   engine::Color ErrorColour() { return The(Popup().m_ErrorText).GetColor(); }
-  bool Shown() { return f.manager->IsPopupShown(PopupKind::INPUT_ASKER); }
+  bool Shown() { return f.manager->IsPopupShown(ui::PopupKind::INPUT_ASKER); }
   void Confirm() { The(Popup().m_ConfirmButton).Press(); }
 
   popups_testing::PopupsFixture f;
-  PersistentUIManager* persistentUi = nullptr;
+  ui::PersistentUIManager* persistentUi = nullptr;
   std::vector<Texts> handed;
   std::vector<bool> blocksAtSuccess;
   bool shownAtSuccess = false;
@@ -220,7 +220,7 @@ TEST_F(InputAskerTest, AnIndexBeyondTheFieldsIsIgnoredAndLogged) {
 
 TEST_F(InputAskerTest, AnEmptyFieldIsNamedAndNothingIsHandedOn) {
   bool checked = false;
-  Show({"First", "Second"}, [&checked](InputReply reply, const Texts&) {
+  Show({"First", "Second"}, [&checked](ui::InputReply reply, const Texts&) {
     checked = true;
     reply("");
   });
@@ -249,7 +249,7 @@ TEST_F(InputAskerTest, WithoutACheckTheTextsAreHandedOverAndThePopupCloses) {
 }
 
 TEST_F(InputAskerTest, ARefusalShowsInLightRedAndKeepsThePopupAndTheTexts) {
-  Show({"Code"}, [](InputReply reply, const Texts&) { reply("Not that one"); });
+  Show({"Code"}, [](ui::InputReply reply, const Texts&) { reply("Not that one"); });
   f.h.Step();
   Type(0, "abc");
   Confirm();
@@ -262,8 +262,8 @@ TEST_F(InputAskerTest, ARefusalShowsInLightRedAndKeepsThePopupAndTheTexts) {
 }
 
 TEST_F(InputAskerTest, ALaterAcceptanceHandsTheTextsOfThatMomentWhileInputIsStillBlocked) {
-  InputReply pending;
-  Show({"Code"}, [&pending](InputReply reply, const Texts&) { pending = std::move(reply); });
+  ui::InputReply pending;
+  Show({"Code"}, [&pending](ui::InputReply reply, const Texts&) { pending = std::move(reply); });
   f.h.Step();
   Type(0, "first");
   Confirm();
@@ -291,7 +291,7 @@ TEST_F(InputAskerTest, BackOrCancelReleasesInputAndCallsNothing) {
   for (std::size_t i = 0; i < closes.size(); ++i) {
     f.slots.input.blocks.clear();
     bool checked = false;
-    Show({"Code"}, [&checked](InputReply reply, const Texts&) {
+    Show({"Code"}, [&checked](ui::InputReply reply, const Texts&) {
       checked = true;
       reply("");
     });
@@ -306,7 +306,7 @@ TEST_F(InputAskerTest, BackOrCancelReleasesInputAndCallsNothing) {
 }
 
 TEST_F(InputAskerTest, EverySetupClearsTheErrorLineAndTheTexts) {
-  Show({"A", "B"}, [](InputReply reply, const Texts&) { reply("Refused"); });
+  Show({"A", "B"}, [](ui::InputReply reply, const Texts&) { reply("Refused"); });
   f.h.Step();
   Type(0, "x");
   Type(1, "y");

@@ -124,7 +124,7 @@ TEST_F(LauncherFlow, ErrorsShowInTheSectionsLineOrTheInformationPopup) {
     const std::string line = c.section == Section::TOLK_LOGIN ? TextOf(flow_->m_LoginTextError.Get())
                                                               : TextOf(flow_->m_RegisterTextErrorSteam.Get());
     EXPECT_EQ(line == c.text && c.line, c.line);
-    EXPECT_EQ(popups_.manager->IsPopupShown(PopupKind::CONFIRMATION), c.popup);
+    EXPECT_EQ(popups_.manager->IsPopupShown(ui::PopupKind::CONFIRMATION), c.popup);
     popups_.manager->CloseAllPopups();
     harness_.Step(3);
     flow_->OnAuthenticationError("");

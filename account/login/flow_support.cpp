@@ -24,17 +24,17 @@ namespace account::flow {
 std::string T(std::string_view term) { return GameUtils::GetTranslation(term); }
 
 bool IsAnyPopupShown(engine::Engine& engine) {
-  const PopupsManager* popups = PopupsManager::Find(engine);
+  const ui::PopupsManager* popups = ui::PopupsManager::Find(engine);
   return popups != nullptr && popups->IsAnyPopupShown();
 }
 
 void ShowSettingsPopup(engine::Engine& engine) {
-  if (PopupsManager* popups = PopupsManager::Find(engine)) popups->ShowPopup(PopupKind::SETTINGS_BASE);
+  if (ui::PopupsManager* popups = ui::PopupsManager::Find(engine)) popups->ShowPopup(ui::PopupKind::SETTINGS_BASE);
 }
 
 void ShowInformationPopup(engine::Engine& engine, const std::string& text) {
   if (text.empty()) return;
-  PopupsManager* popups = PopupsManager::Find(engine);
+  ui::PopupsManager* popups = ui::PopupsManager::Find(engine);
   if (popups == nullptr) return;
   popups->ShowPopupConfirmation(
       {.title = T("POPUPS/TID_INFORMATION"), .text = text, .confirmText = T("MISC/TID_BUTTON_CONFIRM")});

@@ -64,7 +64,7 @@ LoginFlow* ShowFlow(LoginManager& login, AuthMode mode) {
 void LoginManager::OnCreate() {
   Singleton<LoginManager>::OnCreate();
   if (Instance() != this) return;
-  if (auto* persistentUi = GetEngine().FindFirst<PersistentUIManager>()) {
+  if (auto* persistentUi = GetEngine().FindFirst<ui::PersistentUIManager>()) {
     persistentUi->m_LoginController.Fill(*this);
   }
 }

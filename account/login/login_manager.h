@@ -36,7 +36,9 @@ class PlayerData;
 
 namespace account {
 
-class LoginManager : public Singleton<LoginManager>, public LoginControllerSlot, public shell::LoginSceneController {
+class LoginManager : public Singleton<LoginManager>,
+                     public ui::LoginControllerSlot,
+                     public shell::LoginSceneController {
  public:
   // Scene controller: set-up, routing, lock and log-out.
   // The flows, set in the scene layout; an empty one (a layout without that

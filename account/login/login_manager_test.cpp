@@ -70,7 +70,7 @@ class LoginController : public ::testing::Test {
              .value);
     session_ = &root.Add<PersistentAuthManager>();
     orientation_ = &root.Add<shell::OrientationManager>();
-    persistentUi_ = &root.Add<PersistentUIManager>();
+    persistentUi_ = &root.Add<ui::PersistentUIManager>();
 
     engine::Object& scene = engine_.CreateObject("LoginManager");
     login_ = &scene.Add<LoginManager>();
@@ -138,7 +138,7 @@ class LoginController : public ::testing::Test {
   net::ServerDataManager* serverData_ = nullptr;
   PersistentAuthManager* session_ = nullptr;
   shell::OrientationManager* orientation_ = nullptr;
-  PersistentUIManager* persistentUi_ = nullptr;
+  ui::PersistentUIManager* persistentUi_ = nullptr;
   LoginManager* login_ = nullptr;
   engine::Image* background_ = nullptr;
   std::vector<std::string> log_;
@@ -195,7 +195,7 @@ TEST_F(LoginController, AForcedMobilePlatformTakesTheMobileFlow) {
 }
 
 TEST_F(LoginController, ThePersistentUIsBackAndSubmitReachTheController) {
-  LoginControllerSlot* controller = persistentUi_->m_LoginController.Get();
+  ui::LoginControllerSlot* controller = persistentUi_->m_LoginController.Get();
   if (controller == nullptr) FAIL() << "the controller did not register";
   EXPECT_EQ(controller, login_);
   session_->m_AuthMode = AuthMode::DEFAULT;

@@ -44,7 +44,8 @@ void BuildLoginScene(engine::Scene& scene) {
   engine::Object& background = FlowCanvas(root, "BackgroundCanvas");
   background.SetActive(true);
   background.Get<engine::Canvas>()->SetSortingOrder(-1);
-  engine::Image& image = AddLayoutNode(background, "Background", {1920.0f, 1080.0f}, {0.0f, 0.0f}).Add<engine::Image>();
+  engine::Image& image =
+      ui::AddLayoutNode(background, "Background", {1920.0f, 1080.0f}, {0.0f, 0.0f}).Add<engine::Image>();
   login.m_BackgroundImage = &image;
   login.m_BackgroundDefault = engine::Sprite::Make("LoginBackgroundDefault", 1920.0f, 1080.0f);
   login.m_BackgroundSignIn = engine::Sprite::Make("LoginBackgroundSignIn", 1920.0f, 1080.0f);

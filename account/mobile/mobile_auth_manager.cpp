@@ -34,11 +34,11 @@ namespace {
 
 std::string T(std::string_view term) { return GameUtils::GetTranslation(term); }
 
-PopupsManager* Popups(engine::Engine& engine) { return PopupsManager::Find(engine); }
+ui::PopupsManager* Popups(engine::Engine& engine) { return ui::PopupsManager::Find(engine); }
 
 // The maintenance error popup, whose one button quits.
 void ShowMaintenanceError(engine::Engine& engine) {
-  PopupsManager* popups = Popups(engine);
+  ui::PopupsManager* popups = Popups(engine);
   if (popups != nullptr) popups->ShowErrorPopupAndClose(GameUtils::GetErrorText(BackendResponseCode::MAINTENANCE));
 }
 
@@ -116,7 +116,7 @@ void MobileAuthManager::LockUI(bool lock) {
 }
 
 void MobileAuthManager::OnBack() {
-  if (PopupsManager* popups = Popups(GetEngine())) popups->ShowPopup(PopupKind::SETTINGS_BASE);
+  if (ui::PopupsManager* popups = Popups(GetEngine())) popups->ShowPopup(ui::PopupKind::SETTINGS_BASE);
 }
 
 void MobileAuthManager::OnSettingsButtonClicked() { OnBack(); }
@@ -307,7 +307,7 @@ void MobileAuthManager::ShowConnectionLostPopup(std::string text) {
   if (text.empty()) text = T("ERROR/TID_CHECK_CONNECTION");
   StopReconnecting();
   LockUI(false);
-  PopupsManager* popups = Popups(GetEngine());
+  ui::PopupsManager* popups = Popups(GetEngine());
   if (popups == nullptr) return;
   popups->ShowPopupConfirmation({.title = T("ERROR/TID_CONNECTION_LOST"),
                                  .text = text,

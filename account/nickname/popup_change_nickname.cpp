@@ -67,9 +67,9 @@ void PopupChangeNickname::Setup() {
   const int soft = player != nullptr ? player->m_SoftCurrency : 0;
   const int price = ChangePrice();
 
-  if (CurrencyController* counter = m_CurrencyController.Get()) counter->UpdateAmount(static_cast<float>(soft));
+  if (ui::CurrencyController* counter = m_CurrencyController.Get()) counter->UpdateAmount(static_cast<float>(soft));
   m_CanChange = !alreadyChanged || soft >= price;
-  if (ButtonVisuals* button = m_ChangeNameButton.Get()) button->ForceNonInteractableVisuals(!m_CanChange);
+  if (ui::ButtonVisuals* button = m_ChangeNameButton.Get()) button->ForceNonInteractableVisuals(!m_CanChange);
   if (engine::Label* cost = m_TextCost.Get())
     cost->SetText(alreadyChanged ? PriceText(price) : UpperCased(GameUtils::GetTranslation("MISC/TID_FREE")));
   if (engine::Object* freeInfo = m_ContainerFreeInfo.Get()) freeInfo->SetActive(!alreadyChanged);
@@ -78,7 +78,7 @@ void PopupChangeNickname::Setup() {
 }
 
 void PopupChangeNickname::OnChangeNameClicked() {
-  PopupsManager* popups = PopupsManager::Find(GetEngine());
+  ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine());
   if (!m_CanChange) {
     if (popups == nullptr) return;
     engine::Engine& engine = GetEngine();
@@ -139,7 +139,7 @@ void PopupChangeNickname::OnChangeNameResponse(const Model::VornResponse<>& resp
       }
     }
     ClosePopup(false, true);
-    if (PopupsManager* popups = PopupsManager::Find(GetEngine()))
+    if (ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine()))
       popups->ShowPopupConfirmation({.title = GameUtils::GetTranslation("POPUPS/TID_USERNAME_CHANGED"),
                                      .text = GameUtils::GetTranslation("POPUPS/TID_USERNAME_CHANGE_SUCCESS") + "\n" +
                                              (player != nullptr ? player->GetDisplayName(false) : std::string()),
@@ -166,18 +166,18 @@ void PopupChangeNickname::OnRunesButtonClicked() { GameUtils::OpenRuneStore(); }
 
 bool PopupChangeNickname::ClosePopup(bool byManager, bool runDefault) {
   if (engine::TextInput* input = m_InputField.Get()) input->SetText("");
-  return PopupHandler::ClosePopup(byManager, runDefault);
+  return ui::PopupHandler::ClosePopup(byManager, runDefault);
 }
 
-PopupTexts PopupChangeNickname::ShownTexts() const {
-  PopupTexts texts;
+ui::PopupTexts PopupChangeNickname::ShownTexts() const {
+  ui::PopupTexts texts;
   if (const engine::Label* cost = m_TextCost.Get()) texts.text = cost->Text();
   if (const engine::TextInput* input = m_InputField.Get()) texts.subtext = input->Text();
   return texts;
 }
 
 void PopupChangeNickname::ShowError(const std::string& text) {
-  if (PopupsManager* popups = PopupsManager::Find(GetEngine()))
+  if (ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine()))
     popups->ShowPopupConfirmation({.title = GameUtils::GetTranslation("POPUPS/TID_TEXT_ERROR"),
                                    .text = text,
                                    .confirmText = GameUtils::GetTranslation("MISC/TID_OK")});

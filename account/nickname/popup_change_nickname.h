@@ -25,16 +25,16 @@ class VornResponse;
 
 namespace account {
 
-class PopupChangeNickname : public PopupHandler, public PlainPopupSetup {
+class PopupChangeNickname : public ui::PopupHandler, public ui::PlainPopupSetup {
  public:
   static constexpr const char* kHighlightSeenKey = "ChangeNicknameHighlightSeen";
   static constexpr const char* kUsernamePath = "users/self/username";
 
   engine::Ref<engine::Label> m_TextCost;
   engine::Ref<engine::TextInput> m_InputField;
-  engine::Ref<ButtonVisuals> m_ChangeNameButton;
+  engine::Ref<ui::ButtonVisuals> m_ChangeNameButton;
   engine::Ref<engine::Object> m_ContainerFreeInfo;
-  engine::Ref<CurrencyController> m_CurrencyController;
+  engine::Ref<ui::CurrencyController> m_CurrencyController;
   bool m_CanChange = false;
 
   PopupChangeNickname();
@@ -44,7 +44,7 @@ class PopupChangeNickname : public PopupHandler, public PlainPopupSetup {
   void OnRerollClicked();
   void OnRunesButtonClicked();
   bool ClosePopup(bool byManager, bool runDefault) override;
-  PopupTexts ShownTexts() const override;
+  ui::PopupTexts ShownTexts() const override;
 
   void OnChangeNameResponse(const Model::VornResponse<>& response);
   void OnChangeNameFailed(BackendResponseCode code);

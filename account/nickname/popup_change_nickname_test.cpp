@@ -62,7 +62,7 @@ class ChangeNicknameTest : public ::testing::Test {
     f.e.Facility<core::TextTable>().Table().SetCurrentLanguage("English");
     net_testing::ConfigureHosts(f.e.Facility<core::ClientSettings>(), backend);
     f.ConfigureConfirmation();
-    f.Configure({PopupKind::CHANGE_NICKNAME}, BuildChangeNicknameLayout);
+    f.Configure({ui::PopupKind::CHANGE_NICKNAME}, BuildChangeNicknameLayout);
     f.SetUp();
 
     session = &f.e.CreateObject("Session").Add<net::BackendManager>();
@@ -89,7 +89,7 @@ class ChangeNicknameTest : public ::testing::Test {
   }
 
   PopupChangeNickname& Popup() {
-    engine::Object* popup = f.manager->GetPopupByType(PopupKind::CHANGE_NICKNAME);
+    engine::Object* popup = f.manager->GetPopupByType(ui::PopupKind::CHANGE_NICKNAME);
     auto* handler = popup != nullptr ? popup->Get<PopupChangeNickname>() : nullptr;
     if (handler == nullptr) throw std::logic_error("no nickname popup");
     return *handler;
@@ -117,8 +117,8 @@ class ChangeNicknameTest : public ::testing::Test {
     if (label == nullptr) throw std::logic_error("no caption on " + button);
     return label->Text();
   }
-  bool NicknameShown() { return f.manager->IsPopupShown(PopupKind::CHANGE_NICKNAME); }
-  bool ConfirmationShown() { return f.manager->IsPopupShown(PopupKind::CONFIRMATION); }
+  bool NicknameShown() { return f.manager->IsPopupShown(ui::PopupKind::CHANGE_NICKNAME); }
+  bool ConfirmationShown() { return f.manager->IsPopupShown(ui::PopupKind::CONFIRMATION); }
   std::vector<local_backend::LoggedRequest> Sent() { return backend.RequestsTo(PopupChangeNickname::kUsernamePath); }
 
   local_backend::TestBackend backend;

@@ -68,7 +68,7 @@ const AvatarDef* FindAvatar(const std::string& id) {
   }
 }
 
-PopupsManager* FindPopups(engine::Engine& engine) { return PopupsManager::Find(engine); }
+ui::PopupsManager* FindPopups(engine::Engine& engine) { return ui::PopupsManager::Find(engine); }
 
 MenusNavigation* Menus(engine::Engine& engine) { return SlotsOf(engine).menus.Get(); }
 
@@ -90,7 +90,8 @@ const char* DivisionName(Raid::Division division) {
 // A league banner with its rank text: the top league, or a league without
 // a division, shows the cup (or ring) without a division picture and the
 // league's name alone.
-void SetupLeague(WinDefeatWings* banner, engine::Label* rank, Raid::League league, Raid::Division division, bool cup) {
+void SetupLeague(ui::WinDefeatWings* banner, engine::Label* rank, Raid::League league, Raid::Division division,
+                 bool cup) {
   const LeagueAssetsConfigurator* pictures = GameUtils::GameData().GetLeagueAssetsConfigurator();
   const std::string name = UpperCased(DescriptionTextBuilder::GetLeagueName(league));
   const bool plain = league == Raid::League::QUILLMAR || division == Raid::Division::NONE;
@@ -132,12 +133,12 @@ void PopupProfileHandler::Setup() {
     return;
   }
   if (ProfileOverview* overview = m_ProfileOverview.Get()) overview->Setup();
-  if (WinStreak* streak = m_WinStreakHandler.Get()) streak->SetupMaxWinStreak(Raid::SimulationType::PVP, true);
+  if (ui::WinStreak* streak = m_WinStreakHandler.Get()) streak->SetupMaxWinStreak(Raid::SimulationType::PVP, true);
 
   const int level = player->m_Level;
   SetText(m_Level, std::to_string(level));
   const int maxLevel = exp != nullptr ? exp->m_ExpData.GetMaxAccountLevel() : level;
-  if (ImageProgressBarHandler* bar = m_ProgressBar.Get()) {
+  if (ui::ImageProgressBarHandler* bar = m_ProgressBar.Get()) {
     if (level == maxLevel) {
       bar->SetFinishedProgression(UpperCased(GameUtils::GetTranslation("MISC/TID_MAX_EXP")));
     } else if (exp != nullptr) {
@@ -146,7 +147,7 @@ void PopupProfileHandler::Setup() {
       // The sixth argument is the bar's minimum; 0 leaves the range at
       // 0 .. high - low.
       bar->SetValue(static_cast<float>(player->m_Experience - low), static_cast<float>(high - low),
-                    ImageProgressBarHandler::ProgressTextType::PROGRESS_AND_MAX, "", "", 0.0f);
+                    ui::ImageProgressBarHandler::ProgressTextType::PROGRESS_AND_MAX, "", "", 0.0f);
     }
   }
   SetShown(m_RewardBox, false);
@@ -325,7 +326,7 @@ void PopupProfileHandler::ShowAvatarPanel(bool show) {
   const bool changed =
       player != nullptr && avatar != nullptr && player->m_AvatarId.value_or("") != id && IsUsable(*player, *avatar);
   if (changed) {
-    if (PopupsManager* popups = FindPopups(GetEngine())) {
+    if (ui::PopupsManager* popups = FindPopups(GetEngine())) {
       popups->ShowPopupBlocker(
           GameUtils::GetTranslation("MISC/TID_SAVING_CHANGES"),
           engine::WhileAlive(*this,
@@ -401,7 +402,7 @@ engine::Task PopupProfileHandler::OnUnlockAvatar() {
       });
   while (claim->pending) co_await engine::NextFrame();
 
-  PopupsManager* popups = FindPopups(GetEngine());
+  ui::PopupsManager* popups = FindPopups(GetEngine());
   if (claim->result != BackendResponseCode::SUCCESS) {
     if (popups != nullptr)
       popups->ShowPopupConfirmation({.title = GameUtils::GetTranslation("POPUPS/TID_TEXT_ERROR"),
@@ -439,20 +440,20 @@ bool PopupProfileHandler::CloseProfile() {
 }
 
 void PopupProfileHandler::ArenaPassesInfoPopup() {
-  if (PopupsManager* popups = FindPopups(GetEngine()))
-    popups->ShowInfoPopup(static_cast<int>(PopupInfoHandler::INFO_KIND::ARENA_TICKETS));
+  if (ui::PopupsManager* popups = FindPopups(GetEngine()))
+    popups->ShowInfoPopup(static_cast<int>(ui::PopupInfoHandler::INFO_KIND::ARENA_TICKETS));
 }
 
 void PopupProfileHandler::OnQuestsButtonClicked() {
-  if (PopupsManager* popups = FindPopups(GetEngine())) popups->ShowPopupQuests(true);
+  if (ui::PopupsManager* popups = FindPopups(GetEngine())) popups->ShowPopupQuests(true);
 }
 
 void PopupProfileHandler::OnHomeButtonClicked() {
-  if (PopupsManager* popups = FindPopups(GetEngine())) popups->CloseLastShownPopup();
+  if (ui::PopupsManager* popups = FindPopups(GetEngine())) popups->CloseLastShownPopup();
   MenusNavigation* menus = Menus(GetEngine());
   if (MainMenuHeader* header = menus != nullptr ? menus->HeaderManager() : nullptr) header->ReturnToMainMenu();
 }
 
 void PopupProfileHandler::OnTolkButtonClicked() {
-  if (PopupsManager* popups = FindPopups(GetEngine())) popups->ShowPopup(PopupKind::ACCOUNT, true);
+  if (ui::PopupsManager* popups = FindPopups(GetEngine())) popups->ShowPopup(ui::PopupKind::ACCOUNT, true);
 }

@@ -34,7 +34,7 @@ class AvatarIconSelectorSlot;
 class PopupProfileHandler : public engine::Component, public ProfileSection {
  public:
   Slot<ProfileOverview> m_ProfileOverview;
-  engine::Ref<ImageProgressBarHandler> m_ProgressBar;
+  engine::Ref<ui::ImageProgressBarHandler> m_ProgressBar;
   engine::Ref<engine::Label> m_Level;
   engine::Ref<engine::Object> m_RewardBox;
   engine::Ref<engine::Image> m_Reward;
@@ -51,10 +51,10 @@ class PopupProfileHandler : public engine::Component, public ProfileSection {
   int m_SelectedSlotIndex = 0;
   // Absent until the first grid build.
   std::optional<std::vector<engine::Ref<AvatarIconSelectorSlot>>> m_AvatarSlots;
-  Slot<WinDefeatWings> m_ArenaBanner;
+  Slot<ui::WinDefeatWings> m_ArenaBanner;
   engine::Ref<engine::Label> m_ArenaRank;
   engine::Ref<engine::Label> m_ArenaTrophies;
-  Slot<WinDefeatWings> m_RaidBanner;
+  Slot<ui::WinDefeatWings> m_RaidBanner;
   engine::Ref<engine::Label> m_RaidRank;
   engine::Ref<engine::Label> m_RaidTrophies;
   engine::Ref<engine::Label> m_SeasonStatsTitle;
@@ -65,7 +65,7 @@ class PopupProfileHandler : public engine::Component, public ProfileSection {
   engine::Ref<engine::Label> m_TotalVictoriesText;
   engine::Ref<engine::Label> m_SeasonVictoriesText;
   engine::Ref<engine::Label> m_SeasonSkullsText;
-  Slot<WinStreak> m_WinStreakHandler;
+  Slot<ui::WinStreak> m_WinStreakHandler;
   engine::Ref<engine::Object> m_TextLinkedWithTolk;
   engine::Ref<engine::Object> m_TextNotLinkedWithTolk;
   engine::Ref<engine::Object> m_LinkButton;

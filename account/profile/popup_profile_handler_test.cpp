@@ -55,7 +55,7 @@ std::string In(const char* block, const char* label) { return std::string(block)
 const engine::Color kGrey{0.5f, 0.5f, 0.5f, 1.0f};
 
 // The quests popup, a menus screen, as the profile opens it.
-class QuestsStandIn : public PopupHandler, public QuestsSetup {
+class QuestsStandIn : public ui::PopupHandler, public ui::QuestsSetup {
  public:
   static inline std::vector<bool>* setups = nullptr;
   void Setup(bool achievements) override { setups->push_back(achievements); }
@@ -70,9 +70,9 @@ class ProfileScreen : public account_testing::MenusFixture {
     engine::Engine& e = harness_.GetEngine();
     // The menus' popups load with the menus scene.
     QuestsStandIn::setups = &questSetups;
-    ui::RegisterPopup(root_->GetObject(), PopupKind::QUESTS, [](engine::Object& root) {
+    ui::RegisterPopup(root_->GetObject(), ui::PopupKind::QUESTS, [](engine::Object& root) {
       root.SetActive(false);
-      root.Add<QuestsStandIn>().m_PopupType = PopupKind::QUESTS;
+      root.Add<QuestsStandIn>().m_PopupType = ui::PopupKind::QUESTS;
     });
     engine::StartTask(session, session.LoadPlayerDataAndLogin([](BackendResponseCode, const std::string&) {}));
     ASSERT_TRUE(Until([&] { return harness_.GetJournal().Count("scene", "loaded MENUS") == 1; }));
@@ -132,13 +132,13 @@ class ProfileScreen : public account_testing::MenusFixture {
   bool MarkedNew(const std::string& id) { return driver_.Shown(id + "/" + C::kSlotNewMark); }
   engine::Color Tint(const std::string& id) { return The(SlotOf(id).m_Image).GetColor(); }
   bool ClaimShown() { return driver_.Shown(C::kClaim); }
-  bool PopupShown(PopupKind kind) { return Popups().IsPopupShown(kind); }
-  PopupBlockerHandler* Blocker() {
-    engine::Object* popup = Popups().GetPopupByType(PopupKind::BLOCKER);
-    return popup != nullptr ? popup->Get<PopupBlockerHandler>() : nullptr;
+  bool PopupShown(ui::PopupKind kind) { return Popups().IsPopupShown(kind); }
+  ui::PopupBlockerHandler* Blocker() {
+    engine::Object* popup = Popups().GetPopupByType(ui::PopupKind::BLOCKER);
+    return popup != nullptr ? popup->Get<ui::PopupBlockerHandler>() : nullptr;
   }
-  PopupConfirmationHandler& Confirmation() {
-    return The(The(Popups().GetPopupByType(PopupKind::CONFIRMATION)).Get<PopupConfirmationHandler>());
+  ui::PopupConfirmationHandler& Confirmation() {
+    return The(The(Popups().GetPopupByType(ui::PopupKind::CONFIRMATION)).Get<ui::PopupConfirmationHandler>());
   }
   std::int64_t SigilDate() { return GameUtils::GameData().GetAvatarById("avatar_0015").m_RequiresRegistrationDate(); }
   std::size_t Errors(const std::string& part) { return harness_.GetJournal().Count("game", part); }
@@ -185,7 +185,7 @@ TEST_F(ProfileScreen, BelowTheMaximumTheBarShowsTheLevelsShare) {
   const engine::SpritePtr reward = engine::Sprite::Make("reward", 10, 10);
   The(profile->m_Reward).SetSprite(reward);
   profile->Setup();
-  const ImageProgressBarHandler& bar = The(profile->m_ProgressBar);
+  const ui::ImageProgressBarHandler& bar = The(profile->m_ProgressBar);
   EXPECT_FLOAT_EQ(bar.m_Value, 75.0f);
   EXPECT_FLOAT_EQ(bar.m_MaxValue, 150.0f);
   EXPECT_FLOAT_EQ(bar.m_MinValue, 0.0f);
@@ -331,15 +331,16 @@ TEST_F(ProfileScreen, TheDrawListShowsTheTextsAndTheGreyedGrid) {
 TEST_F(ProfileScreen, ArenaPassesTolkAndQuestsButtonsOpenTheirPopups) {
   struct Case {
     std::string button;
-    PopupKind popup;
+    ui::PopupKind popup;
   };
-  for (const Case& c : {Case{C::kArenaPasses, PopupKind::INFO}, Case{C::kTolkButton, PopupKind::ACCOUNT},
-                        Case{C::kQuests, PopupKind::QUESTS}}) {
+  for (const Case& c : {Case{C::kArenaPasses, ui::PopupKind::INFO}, Case{C::kTolkButton, ui::PopupKind::ACCOUNT},
+                        Case{C::kQuests, ui::PopupKind::QUESTS}}) {
     SCOPED_TRACE(c.button);
     ASSERT_TRUE(Tap(c.button));
     EXPECT_TRUE(PopupShown(c.popup));
-    if (c.popup == PopupKind::INFO) {
-      const PopupInfoHandler& info = The(The(Popups().GetPopupByType(PopupKind::INFO)).Get<PopupInfoHandler>());
+    if (c.popup == ui::PopupKind::INFO) {
+      const ui::PopupInfoHandler& info =
+          The(The(Popups().GetPopupByType(ui::PopupKind::INFO)).Get<ui::PopupInfoHandler>());
       EXPECT_TRUE(The(info.m_ArenaTickets).ActiveSelf());
       EXPECT_FALSE(The(info.m_Stats).ActiveSelf());
     }
@@ -354,11 +355,11 @@ TEST_F(ProfileScreen, TheHomeButtonClosesTheLastPopupAndReturnsHome) {
   EXPECT_EQ(menus.header.calls, std::vector<std::string>{"ReturnToMainMenu"});
   // A popup still shown goes first. (A player reaches the button only past
   // the popup's background, which closes it: the operation itself.)
-  Popups().ShowPopup(PopupKind::ACCOUNT, true);
+  Popups().ShowPopup(ui::PopupKind::ACCOUNT, true);
   harness_.Step();
-  ASSERT_TRUE(PopupShown(PopupKind::ACCOUNT));
+  ASSERT_TRUE(PopupShown(ui::PopupKind::ACCOUNT));
   profile->OnHomeButtonClicked();
-  EXPECT_FALSE(PopupShown(PopupKind::ACCOUNT));
+  EXPECT_FALSE(PopupShown(ui::PopupKind::ACCOUNT));
   EXPECT_EQ(menus.header.calls, (std::vector<std::string>{"ReturnToMainMenu", "ReturnToMainMenu"}));
 }
 
@@ -460,7 +461,7 @@ TEST_F(ProfileScreen, AnEmptyAvatarHighlightsTheDefaultAndSavesItAtOnce) {
   EXPECT_EQ(puts[0].method, "PUT");
   EXPECT_EQ(nlohmann::json::parse(puts[0].body), (nlohmann::json{{"avatarId", "avatar_0015"}}));
   EXPECT_EQ(player->m_AvatarId, "avatar_0015");
-  EXPECT_FALSE(PopupShown(PopupKind::BLOCKER));
+  EXPECT_FALSE(PopupShown(ui::PopupKind::BLOCKER));
   EXPECT_EQ(overview.setups, 1);
   EXPECT_EQ(menus.header.calls, std::vector<std::string>{"UpdateAvatar"});
 }
@@ -468,10 +469,10 @@ TEST_F(ProfileScreen, AnEmptyAvatarHighlightsTheDefaultAndSavesItAtOnce) {
 TEST_F(ProfileScreen, ClosingOnTheCurrentAvatarSavesNothingAndFocusesEdit) {
   player->m_AvatarId = "avatar_0002";
   ASSERT_TRUE(Tap(C::kEditAvatar));
-  EXPECT_FALSE(PopupShown(PopupKind::BLOCKER));
+  EXPECT_FALSE(PopupShown(ui::PopupKind::BLOCKER));
   ASSERT_TRUE(Tap(C::kClosePanel));
   EXPECT_FALSE(driver_.Shown(C::kAvatarPanel));
-  EXPECT_FALSE(PopupShown(PopupKind::BLOCKER));
+  EXPECT_FALSE(PopupShown(ui::PopupKind::BLOCKER));
   EXPECT_EQ(harness_->Facility<engine::UiInput>().GetSelection().Current(),
             &The(profile->m_EditAvatarButton).GetObject());
   ASSERT_TRUE(Settle());
@@ -519,7 +520,7 @@ TEST_F(ProfileScreen, AClaimUnlocksTheAnsweredAvatar) {
   ASSERT_TRUE(ClaimShown());
   ASSERT_TRUE(Tap(C::kClaim));
   EXPECT_FALSE(driver_.Interactable(C::kClaim));
-  ASSERT_TRUE(Until([&] { return PopupShown(PopupKind::CONFIRMATION); }));
+  ASSERT_TRUE(Until([&] { return PopupShown(ui::PopupKind::CONFIRMATION); }));
   const auto posts = backend_.RequestsTo("players/self/avatars");
   ASSERT_EQ(posts.size(), 1u);
   EXPECT_EQ(posts[0].method, "POST");
@@ -554,14 +555,14 @@ TEST_F(ProfileScreen, AFailedClaimShowsTheErrorAndChangesNothing) {
     ASSERT_TRUE(Tap(C::kEditAvatar));
     ASSERT_TRUE(Tap("avatar_0015"));
     ASSERT_TRUE(Tap(C::kClaim));
-    ASSERT_TRUE(Until([&] { return PopupShown(PopupKind::CONFIRMATION); }));
+    ASSERT_TRUE(Until([&] { return PopupShown(ui::PopupKind::CONFIRMATION); }));
     EXPECT_EQ(Confirmation().ShownTexts().title, Upper(Tr("POPUPS/TID_TEXT_ERROR")));
     EXPECT_EQ(Confirmation().ShownTexts().text, GameUtils::GetErrorText(c.code));
     EXPECT_FALSE(player->m_UnlockedAvatars.has_value());
     EXPECT_EQ(Tint("avatar_0015"), kGrey);
     EXPECT_TRUE(ClaimShown());
     EXPECT_TRUE(driver_.Interactable(C::kClaim));
-    Popups().ClosePopup(PopupKind::CONFIRMATION);
+    Popups().ClosePopup(ui::PopupKind::CONFIRMATION);
     harness_.Step();
     profile->ShowAvatarPanel(false);
   }
@@ -590,10 +591,10 @@ TEST_F(ProfileScreen, AFailedSaveLeavesTheAvatarAndItsButtonsDecideTheHighlight)
     ASSERT_TRUE(Tap("avatar_0002"));
     ASSERT_TRUE(Tap(C::kClosePanel));
     ASSERT_TRUE(Until([&] {
-      const PopupBlockerHandler* blocker = Blocker();
+      const ui::PopupBlockerHandler* blocker = Blocker();
       return blocker != nullptr && !blocker->m_ActionRunning;
     }));
-    PopupBlockerHandler& blocker = *Blocker();
+    ui::PopupBlockerHandler& blocker = *Blocker();
     EXPECT_EQ(player->m_AvatarId, "avatar_0001");
     EXPECT_EQ(The(blocker.m_Text).Text(), GameUtils::GetErrorText(c.code));
     EXPECT_EQ(The(blocker.m_TextSecondaryButton).Text(), Tr("MISC/TID_CLOSE_ANYWAY"));
@@ -606,7 +607,7 @@ TEST_F(ProfileScreen, AFailedSaveLeavesTheAvatarAndItsButtonsDecideTheHighlight)
       EXPECT_TRUE(Tap(Tr("MISC/TID_OK")));
       EXPECT_TRUE(Highlighted("avatar_0002"));
     }
-    EXPECT_FALSE(PopupShown(PopupKind::BLOCKER));
+    EXPECT_FALSE(PopupShown(ui::PopupKind::BLOCKER));
     EXPECT_EQ(overview.setups, 0);
   }
   EXPECT_TRUE(avatars.Saved().empty());

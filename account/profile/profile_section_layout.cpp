@@ -73,7 +73,7 @@ void BuildProfileSectionLayout(engine::Object& root) {
   engine::Object& level = kit::Panel(root, C::kLevel, {-600.0f, 400.0f}, {600.0f, 120.0f});
   h.m_Level = &Text(level, "Value", {-240.0f, 0.0f}, {100.0f, 50.0f});
   engine::Object& bar = kit::Panel(level, C::kExperienceBar, {60.0f, 0.0f}, {400.0f, 40.0f});
-  auto& progress = bar.Add<ImageProgressBarHandler>();
+  auto& progress = bar.Add<ui::ImageProgressBarHandler>();
   progress.m_MainProgressImage = &kit::Image(bar, "Fill", {0.0f, 0.0f}, {400.0f, 40.0f});
   progress.m_Text = &Text(bar, "Text", {0.0f, 0.0f});
   h.m_ProgressBar = &progress;

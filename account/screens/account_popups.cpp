@@ -52,7 +52,7 @@ void BuildInputAskerLayout(engine::Object& root) {
   using C = InputAskerControls;
   Window(root);
   auto& h = root.Add<PopupAskInputTextHandler>();
-  h.m_PopupType = PopupKind::INPUT_ASKER;
+  h.m_PopupType = ui::PopupKind::INPUT_ASKER;
   engine::Object& title = kit::Panel(root, C::kTitle, {0.0f, 250.0f}, {800.0f, 80.0f});
   h.m_Title = &title;
   h.m_TitleText = &kit::Label(title, "Text", "", {0.0f, 0.0f}, {800.0f, 80.0f});
@@ -75,12 +75,12 @@ void BuildChangeNicknameLayout(engine::Object& root) {
   using C = ChangeNicknameControls;
   Window(root);
   auto& h = root.Add<PopupChangeNickname>();
-  h.m_PopupType = PopupKind::CHANGE_NICKNAME;
+  h.m_PopupType = ui::PopupKind::CHANGE_NICKNAME;
   h.m_TextCost = &kit::Label(root, C::kCost, "", {0.0f, -120.0f}, {400.0f, 60.0f});
   h.m_InputField = &Field(root, C::kNickname, {0.0f, 40.0f});
   engine::Button& change =
       kit::Button(root, C::kChangeName, "MISC/TID_BUTTON_CONFIRM", {0.0f, -220.0f}, kButton, h, C::kChangeNickname);
-  auto& visuals = change.GetObject().Add<ButtonVisuals>();
+  auto& visuals = change.GetObject().Add<ui::ButtonVisuals>();
   visuals.m_Button = &change;
   visuals.m_ButtonBackground = change.GetObject().Get<engine::Image>();
   h.m_ChangeNameButton = &visuals;
@@ -92,10 +92,10 @@ void BuildChangeNicknameLayout(engine::Object& root) {
   freeInfo.Add<engine::Image>();
   h.m_ContainerFreeInfo = &freeInfo;
   engine::Object& counter = kit::Panel(root, C::kSoftCurrency, {-300.0f, 250.0f}, {200.0f, 60.0f});
-  auto& controller = counter.Add<CurrencyController>();
-  controller.m_Currency = Currency::SOFT;
+  auto& controller = counter.Add<ui::CurrencyController>();
+  controller.m_Currency = ui::Currency::SOFT;
   engine::Label& amount = kit::Label(counter, "Amount", "", {0.0f, 0.0f}, {200.0f, 60.0f});
-  auto& text = amount.GetObject().Add<CurrencyTextHandler>();
+  auto& text = amount.GetObject().Add<ui::CurrencyTextHandler>();
   text.m_Textfield = &amount;
   controller.m_TextHandler = &text;
   h.m_CurrencyController = &controller;

@@ -35,10 +35,10 @@ TEST_F(AccountStartup, TheAccountPopupsAreLoadedWithTheirScreensAndReachable) {
   if (!reached) harness_.GetJournal().Print(std::cerr);
   ASSERT_TRUE(reached) << root.CurrentStep() << " " << root.CurrentStepName();
 
-  PopupsManager* popups = PopupsManager::Find(harness_.GetEngine());
+  ui::PopupsManager* popups = ui::PopupsManager::Find(harness_.GetEngine());
   ASSERT_NE(popups, nullptr);
-  engine::Object* asker = popups->GetPopupByType(PopupKind::INPUT_ASKER);
-  engine::Object* nickname = popups->GetPopupByType(PopupKind::CHANGE_NICKNAME);
+  engine::Object* asker = popups->GetPopupByType(ui::PopupKind::INPUT_ASKER);
+  engine::Object* nickname = popups->GetPopupByType(ui::PopupKind::CHANGE_NICKNAME);
   ASSERT_NE(asker, nullptr);
   ASSERT_NE(nickname, nullptr);
   auto* askerHandler = asker->Get<PopupAskInputTextHandler>();
@@ -54,11 +54,11 @@ TEST_F(AccountStartup, TheAccountPopupsAreLoadedWithTheirScreensAndReachable) {
   // The fields are copies of the hidden template.
   ASSERT_TRUE(driver.Type(
       std::string(InputAskerControls::kInputs) + "/" + InputAskerControls::kFieldTemplate + "(Clone)", "typed"));
-  auto* persistentUi = dynamic_cast<PersistentUIManager*>(root.m_PersistentUIManager.Get());
+  auto* persistentUi = dynamic_cast<ui::PersistentUIManager*>(root.m_PersistentUIManager.Get());
   ASSERT_NE(persistentUi, nullptr);
   persistentUi->OnSubmit();
   EXPECT_EQ(handed, (std::vector<std::vector<std::string>>{{"typed"}}));
-  EXPECT_FALSE(popups->IsPopupShown(PopupKind::INPUT_ASKER));
+  EXPECT_FALSE(popups->IsPopupShown(ui::PopupKind::INPUT_ASKER));
 }
 
 }  // namespace

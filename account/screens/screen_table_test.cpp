@@ -61,12 +61,12 @@ TEST_F(ScreenTable, EveryRegisteredPopupCallsWhatItsHandlerHasAndShowsEnglishCap
   engine::Engine& e = harness_.GetEngine();
   const auto& popups = ui::RegisteredPopups(e);
   // This layer's message boxes and the accounts layer's screens at least.
-  for (PopupKind kind : {PopupKind::CONFIRMATION, PopupKind::BLOCKER, PopupKind::ACCOUNT, PopupKind::ASK_CODE,
-                         PopupKind::ARENA_UNLOCKED, PopupKind::INPUT_ASKER}) {
-    EXPECT_EQ(popups.count(kind), 1u) << PopupKindName(kind);
+  for (ui::PopupKind kind : {ui::PopupKind::CONFIRMATION, ui::PopupKind::BLOCKER, ui::PopupKind::ACCOUNT,
+                             ui::PopupKind::ASK_CODE, ui::PopupKind::ARENA_UNLOCKED, ui::PopupKind::INPUT_ASKER}) {
+    EXPECT_EQ(popups.count(kind), 1u) << ui::PopupKindName(kind);
   }
   for (const auto& [kind, registration] : popups) {
-    const std::string name = PopupKindName(kind);
+    const std::string name = ui::PopupKindName(kind);
     SCOPED_TRACE(name);
     EXPECT_EQ(ui_testing::LayoutFaults(e, ui_testing::RootLayout(name, registration.layout), english_), Faults{});
     Snapshot(name, registration.layout);

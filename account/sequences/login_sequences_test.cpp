@@ -289,8 +289,8 @@ TEST_F(SequencesTest, EmailVerificationPrompt) {
     const engine::TaskHandle handle = engine::StartTask(*login_, login_->HandleAskVerification(Recorder()));
     harness_.Step(2);
     EXPECT_TRUE(handle.IsRunning());
-    PopupConfirmationHandler& popup = popups_.Confirmation();
-    const PopupTexts texts = popup.ShownTexts();
+    ui::PopupConfirmationHandler& popup = popups_.Confirmation();
+    const ui::PopupTexts texts = popup.ShownTexts();
     EXPECT_EQ(texts.text, Translated("LOGIN/TID_EMAIL_NOT_VERIFIED"));
     EXPECT_EQ(texts.buttons,
               (std::vector<std::string>{Translated("POPUPS/TID_TEXT_ACCEPT"), Translated("MISC/TID_BUTTON_CANCEL")}));

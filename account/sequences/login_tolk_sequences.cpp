@@ -28,7 +28,7 @@ struct TolkBrowserRecord {
 void CloseShownPopup(const engine::Ref<engine::Object>& popup) {
   engine::Object* object = popup.Get();
   if (object == nullptr || !object->ActiveSelf()) return;
-  if (auto* handler = object->Get<PopupConfirmationHandler>()) handler->ClosePopup(false, true);
+  if (auto* handler = object->Get<ui::PopupConfirmationHandler>()) handler->ClosePopup(false, true);
 }
 
 bool IsShown(const engine::Ref<engine::Object>& popup) {
@@ -60,7 +60,7 @@ engine::Task LoginManager::LoginWithTolkOAuth(LoginResultCallback callback, Tolk
   }
 
   engine::Ref<TolkOAuthManager> oauthRef(oauth);
-  if (PopupsManager* popups = PopupsManager::Find(GetEngine())) {
+  if (ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine())) {
     record->popup = popups->ShowPopupConfirmation({.title = Tr("POPUPS/TID_INFORMATION"),
                                                    .text = Tr("LOGIN/TID_TEXT_LOGGING"),
                                                    .cancelText = Tr("MISC/TID_BUTTON_CANCEL"),
@@ -123,7 +123,7 @@ engine::Task LoginManager::HandleAskVerification(LoginResultCallback callback) {
   const auto record = std::make_shared<ui::kit::ResultRecord>();
   std::weak_ptr<ui::kit::ResultRecord> weak = record;
   engine::Ref<engine::Object> popup;
-  if (PopupsManager* popups = PopupsManager::Find(GetEngine())) {
+  if (ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine())) {
     popup = popups->ShowPopupConfirmation({.title = Tr("POPUPS/TID_TEXT_WARNING"),
                                            .text = Tr("LOGIN/TID_EMAIL_NOT_VERIFIED"),
                                            .confirmText = Tr("POPUPS/TID_TEXT_ACCEPT"),

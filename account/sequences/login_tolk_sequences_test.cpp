@@ -72,7 +72,7 @@ TEST_F(TolkSequencesTest, TolkLogInOverTheBrowserPage) {
     EXPECT_EQ(session_->tolkToken, identity_->TolkTokenOf(tolkUser));
     EXPECT_EQ(session_->loads, c.hasGameAccount ? 1 : 0);
     // The waiting popup has gone.
-    EXPECT_FALSE(popups_.manager->IsPopupShown(PopupKind::CONFIRMATION));
+    EXPECT_FALSE(popups_.manager->IsPopupShown(ui::PopupKind::CONFIRMATION));
   }
   EXPECT_EQ(ThreadErrors(), 0u);
 }
@@ -101,8 +101,8 @@ TEST_F(TolkSequencesTest, CancelOnTheWaitingPopup) {
     // The block is lifted while the player may cancel.
     EXPECT_FALSE(input_->IsInputBlocked());
     EXPECT_FALSE(input_->IsHardBlocked());
-    PopupConfirmationHandler& popup = popups_.Confirmation();
-    const PopupTexts texts = popup.ShownTexts();
+    ui::PopupConfirmationHandler& popup = popups_.Confirmation();
+    const ui::PopupTexts texts = popup.ShownTexts();
     EXPECT_EQ(texts.text, Translated("LOGIN/TID_TEXT_LOGGING"));
     EXPECT_EQ(texts.buttons, (std::vector<std::string>{Translated("MISC/TID_BUTTON_CANCEL")}));
     popup.OnBackgroundClicked();

@@ -50,7 +50,7 @@ namespace session_steps {
 void SetLoadingScreen(bool active) {
   shell::PersistentManagers* root = shell::PersistentManagers::Instance();
   auto* persistentUi =
-      root != nullptr ? dynamic_cast<PersistentUIManager*>(root->m_PersistentUIManager.Get()) : nullptr;
+      root != nullptr ? dynamic_cast<ui::PersistentUIManager*>(root->m_PersistentUIManager.Get()) : nullptr;
   if (persistentUi != nullptr) persistentUi->SetLoadingScreenActive(active);
 }
 
@@ -208,7 +208,7 @@ engine::Task PersistentAuthManager::GetPlayerDataAndValidate(LoginResultCallback
 engine::Task PersistentAuthManager::AskQXEulaAndPP(LoginResultCallback callback, std::string message) {
   GameUtils::BlockInput(false);
   auto accepted = std::make_shared<bool>(false);
-  PopupsManager* popups = PopupsManager::Find(GetEngine());
+  ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine());
   engine::Object* popup =
       popups != nullptr
           ? popups->ShowPopupConfirmation({.title = GameUtils::GetTranslation("POPUPS/TID_INFORMATION"),
@@ -218,7 +218,7 @@ engine::Task PersistentAuthManager::AskQXEulaAndPP(LoginResultCallback callback,
                                            .subtext = GameUtils::GetTranslation("LOGIN/TID_REQUIRED_TO_PLAY"),
                                            .ignoreBackgroundClick = true})
           : nullptr;
-  PopupConfirmationHandler* handler = popup != nullptr ? popup->Get<PopupConfirmationHandler>() : nullptr;
+  ui::PopupConfirmationHandler* handler = popup != nullptr ? popup->Get<ui::PopupConfirmationHandler>() : nullptr;
   if (handler == nullptr) {
     // Nothing can take the answer: the acceptance cannot be asked for.
     Report(callback, BackendResponseCode::EULA_ERROR, GameUtils::GetTranslation("INFO/TID_INFO_EULA_ERROR_ACCEPT"));
@@ -306,7 +306,7 @@ void PersistentAuthManager::OnLogout() {
   net::RestClientHelper::RemoveDefaultHeader(kFbtHeader);
 
   engine::Engine& engine = GetEngine();
-  if (PopupsManager* popups = PopupsManager::Find(engine)) popups->CloseAllPopups();
+  if (ui::PopupsManager* popups = ui::PopupsManager::Find(engine)) popups->CloseAllPopups();
   ClearTutorialDialogue(engine);
   shell::PersistentManagers* root = Root();
   if (MemoryManager* memory = root != nullptr ? root->m_MemoryManager.Get() : nullptr) memory->UnloadAll();

@@ -171,12 +171,12 @@ class SessionTest : public shell_testing::StartupTest {
     return reports;
   }
 
-  PopupsManager& Popups() { return The(PopupsManager::Find(harness_.GetEngine())); }
-  PopupConfirmationHandler* Confirmation() {
-    engine::Object* popup = Popups().GetPopupByType(PopupKind::CONFIRMATION);
-    return popup != nullptr ? popup->Get<PopupConfirmationHandler>() : nullptr;
+  ui::PopupsManager& Popups() { return The(ui::PopupsManager::Find(harness_.GetEngine())); }
+  ui::PopupConfirmationHandler* Confirmation() {
+    engine::Object* popup = Popups().GetPopupByType(ui::PopupKind::CONFIRMATION);
+    return popup != nullptr ? popup->Get<ui::PopupConfirmationHandler>() : nullptr;
   }
-  bool ConfirmationShown() { return Popups().IsPopupShown(PopupKind::CONFIRMATION); }
+  bool ConfirmationShown() { return Popups().IsPopupShown(ui::PopupKind::CONFIRMATION); }
   std::size_t Count(const std::string& route) { return backend_.RequestsTo(route).size(); }
   bool HasDefaultHeader(const std::string& name) {
     const auto& headers = harness_->Facility<net::RestTransport>().DefaultHeaders();
@@ -210,13 +210,13 @@ TEST_F(SessionTest, ANewPlayerAcceptsTheLegalTextsOnlyByItsButtonAndGetsTheFirst
   EXPECT_EQ(shown.Field("title"), UpperCased(GameUtils::GetTranslation("POPUPS/TID_INFORMATION")));
   EXPECT_EQ(shown.Field("text"), GameUtils::GetTranslation("LOGIN/TID_ACCEPT_EULA_TOS"));
   EXPECT_EQ(shown.Field("subtext"), GameUtils::GetTranslation("LOGIN/TID_REQUIRED_TO_PLAY"));
-  PopupConfirmationHandler* popup = Confirmation();
+  ui::PopupConfirmationHandler* popup = Confirmation();
   ASSERT_NE(popup, nullptr);
   EXPECT_FALSE(The(popup->m_ButtonCancel.Get()).ActiveSelf());  // no way out but the accept button
 
   // A background tap, the back key and a close by the manager: nothing.
   popup->OnBackgroundClicked();
-  if (auto* persistentUi = dynamic_cast<PersistentUIManager*>(root_->m_PersistentUIManager.Get())) {
+  if (auto* persistentUi = dynamic_cast<ui::PersistentUIManager*>(root_->m_PersistentUIManager.Get())) {
     persistentUi->OnBack();
   }
   Popups().CloseAllPopups();

@@ -61,7 +61,7 @@ bool IsMenusLoaded(engine::Engine& engine) {
 
 void GrantRewards(Model::PlayerData& player, const Model::UserRewardsResponse& answer) {
   engine::Engine* engine = engine::Engine::Current();
-  PopupsManager* popups = engine != nullptr ? PopupsManager::Find(*engine) : nullptr;
+  ui::PopupsManager* popups = engine != nullptr ? ui::PopupsManager::Find(*engine) : nullptr;
   for (const Model::RewardResponse& reward : answer.rewards) {
     for (const Model::ItemResponse& item : reward.items) {
       if (const auto type = NamedItemType(item.type, "reward item")) player.AddItem(*type, item.amount, item.id);
@@ -73,12 +73,12 @@ void GrantRewards(Model::PlayerData& player, const Model::UserRewardsResponse& a
       player.AddChest(LoginManager::CreatePlayerChest(chest), false);
     }
 
-    auto popup = std::make_shared<PopupsManager::QueuedPopup>(PopupKind::CONFIRMATION);
+    auto popup = std::make_shared<ui::PopupsManager::QueuedPopup>(ui::PopupKind::CONFIRMATION);
     popup->m_Title = GameUtils::GetTranslation(reward.title.value_or(""));
     popup->m_ImageId = reward.image.value_or("");
     popup->m_ButtonText = GameUtils::GetTranslation("MISC/TID_BUTTON_CONTINUE");
     if (reward.type == Model::RewardType::SEASON) {
-      popup->m_PopupType = PopupKind::END_OF_SEASON;
+      popup->m_PopupType = ui::PopupKind::END_OF_SEASON;
       popup->m_Text = reward.params && reward.params->size() >= 2 ? (*reward.params)[1] : kSeasonDefaultText;
       if (player.m_MaxELO < kSeasonPopupMinElo) continue;
     } else {

@@ -61,7 +61,7 @@ class PendingRewards : public ::testing::Test {
                    "rewards");
     table.SetCurrentLanguage("Test");
 
-    popups_ = &e.CreateObject("Popups").Add<PopupsManager>();
+    popups_ = &e.CreateObject("Popups").Add<ui::PopupsManager>();
     scenes_ = &e.CreateObject("Scenes").Add<shell::GameSceneManager>();
     scenes_->m_CurrentScene = shell::GameSceneManager::SCENE::LOGIN_SCENE;
 
@@ -104,7 +104,7 @@ class PendingRewards : public ::testing::Test {
   core_testing::RecordingSlots slots_;
   net_testing::RecordingNetSlots netSlots_;
   core_testing::RecordingBackendTarget target_;
-  PopupsManager* popups_ = nullptr;
+  ui::PopupsManager* popups_ = nullptr;
   shell::GameSceneManager* scenes_ = nullptr;
   net::BackendManager* backendManager_ = nullptr;
   std::string uid_;
@@ -151,7 +151,7 @@ TEST_F(PendingRewards, ASeasonRewardShowsItsPopupFromTheELOThreshold) {
     ASSERT_EQ(Queued(), c.queued ? 1u : 0u) << label;
     if (!c.queued) continue;
     const auto& popup = *popups_->m_PopupsQueue.front();
-    EXPECT_EQ(popup.m_PopupType, PopupKind::END_OF_SEASON) << label;
+    EXPECT_EQ(popup.m_PopupType, ui::PopupKind::END_OF_SEASON) << label;
     EXPECT_EQ(popup.m_Text, c.text) << label;
     EXPECT_EQ(popup.m_Title, "Well done") << label;
     EXPECT_EQ(popup.m_ButtonText, "Continue") << label;
@@ -193,7 +193,7 @@ TEST_F(PendingRewards, ItemsComeBeforeChestsAndChestsTakeThePlayersLeague) {
 
   ASSERT_EQ(Queued(), 1u);
   const auto& popup = *popups_->m_PopupsQueue.front();
-  EXPECT_EQ(popup.m_PopupType, PopupKind::CONFIRMATION);
+  EXPECT_EQ(popup.m_PopupType, ui::PopupKind::CONFIRMATION);
   EXPECT_EQ(popup.m_Text, "You got 50 gold and a chest");
   EXPECT_EQ(popup.m_ImageId, "image_07");
 }

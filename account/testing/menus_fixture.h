@@ -67,7 +67,7 @@ class MenusFixture : public shell_testing::StartupTest {
   }
   ~MenusFixture() override {
     EXPECT_EQ(platform::test_support::ThreadErrors(harness_.GetJournal()), 0u);
-    if (ToolkitSlots* slots = CurrentToolkitSlots()) slots->menus.Clear();
+    if (ui::ToolkitSlots* slots = ui::CurrentToolkitSlots()) slots->menus.Clear();
     if (root_ != nullptr) harness_->DestroyNow(root_->GetObject());
     root_ = nullptr;
   }
@@ -93,7 +93,7 @@ class MenusFixture : public shell_testing::StartupTest {
     home_.skullBar.playerSkulls = 12;
     home_.hasPlayerELO = true;
     menus_.home = &home_;
-    engine::testing::The(CurrentToolkitSlots()).menus.Fill(menus_);
+    engine::testing::The(ui::CurrentToolkitSlots()).menus.Fill(menus_);
     return engine::testing::The(account::PersistentAuthManager::Current());
   }
 
@@ -137,7 +137,7 @@ class MenusFixture : public shell_testing::StartupTest {
     ASSERT_NE(GameUtils::GetPlayerData(), nullptr);
   }
 
-  PopupsManager& Popups() { return engine::testing::The(PopupsManager::Find(harness_.GetEngine())); }
+  ui::PopupsManager& Popups() { return engine::testing::The(ui::PopupsManager::Find(harness_.GetEngine())); }
 
   local_backend::TestBackend backend_{Options(cloud_)};
   bool installed_ = InstallDefaults(backend_);

@@ -66,7 +66,7 @@ inline constexpr const char* kTestTexts = R"json({"languages":[{"name":"Test","c
   "ERROR/TID_CONNECTION_ERROR":{"xt":"Connection error"}}})json";
 
 // The quests popup, a menus screen, as the profile opens it.
-class QuestsStandIn : public PopupHandler, public QuestsSetup {
+class QuestsStandIn : public ui::PopupHandler, public ui::QuestsSetup {
  public:
   std::vector<bool>* setups = nullptr;
   void Setup(bool achievements) override { setups->push_back(achievements); }
@@ -108,16 +108,16 @@ class ProfileScreensTest : public ::testing::Test {
     backendManager->SetPlayerData(player, false);
 
     pf.ConfigureConfirmation();
-    pf.ConfigureShipped({PopupKind::BLOCKER});
-    pf.ConfigureShipped({PopupKind::INFO});
-    pf.ConfigureBare({PopupKind::ACCOUNT});
-    pf.Configure({PopupKind::QUESTS}, [this](engine::Object& root) {
+    pf.ConfigureShipped({ui::PopupKind::BLOCKER});
+    pf.ConfigureShipped({ui::PopupKind::INFO});
+    pf.ConfigureBare({ui::PopupKind::ACCOUNT});
+    pf.Configure({ui::PopupKind::QUESTS}, [this](engine::Object& root) {
       root.SetActive(false);
       auto& quests = root.Add<QuestsStandIn>();
-      quests.m_PopupType = PopupKind::QUESTS;
+      quests.m_PopupType = ui::PopupKind::QUESTS;
       quests.setups = &questSetups;
     });
-    pf.Configure({PopupKind::ARENA_UNLOCKED, PopupScene::PERSISTENT_SCENE, false, false, false, true},
+    pf.Configure({ui::PopupKind::ARENA_UNLOCKED, ui::PopupScene::PERSISTENT_SCENE, false, false, false, true},
                  [](engine::Object& root) { account::BuildArenaUnlockedLayout(root); });
     pf.slots.menus.header.calls.clear();
   }

@@ -54,12 +54,12 @@ void Face(engine::Object& root, const FaceLayout& layout) { BuildFace(root, root
 
 // An entrance played on request: a fade of the group to opaque, or a
 // scale of the object to its full size.
-UIAnimationHandler& Entrance(engine::Object& object, engine::SequencerStep step) {
+ui::UIAnimationHandler& Entrance(engine::Object& object, engine::SequencerStep step) {
   auto& sequencer = object.Add<engine::Sequencer>();
   step.duration = kEntranceSeconds;
   sequencer.steps.push_back(std::move(step));
-  auto& entrance = object.Add<UIAnimationHandler>();
-  entrance.m_PlayMode = UIAnimationHandler::PlayMode::NOTHING;
+  auto& entrance = object.Add<ui::UIAnimationHandler>();
+  entrance.m_PlayMode = ui::UIAnimationHandler::PlayMode::NOTHING;
   entrance.m_AmimatorSequencerController = &sequencer;
   return entrance;
 }
@@ -275,7 +275,7 @@ void VanityOrbsReward(engine::Object& root) {
   reward.m_Amount = &amount;
   reward.m_SkillName = &CardLabel(root, C::kSkillName, {0.0f, -108.0f}, {190.0f, 30.0f}, 18.0f);
   reward.m_GrayMaterial = CardMaterial(root.GetEngine(), kGreyMaterial);
-  auto& tooltip = root.Add<InfoTooltipProvider>();
+  auto& tooltip = root.Add<ui::InfoTooltipProvider>();
   tooltip.m_TidTag = VanityOrbsRewardHandler::kTooltipTextId;
   reward.m_Tooltip = &tooltip;
 }

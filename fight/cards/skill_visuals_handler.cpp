@@ -269,7 +269,7 @@ void SkillVisualsHandler::OpenSkillDetails() {
   const bool allowed = game == nullptr || game->IsTutorialActionLegal(GameManager::ActionType::CLICK_SKILL,
                                                                       skill_->m_SkillDefId.value_or(std::string()));
   if (allowed) {
-    if (PopupsManager* popups = PopupsManager::Find(GetEngine())) {
+    if (ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine())) {
       popups->ShowPopupSkillDetails(skill_.get(), &*baseStats_, &*statChanges_, nullptr, false, false,
                                     skill_->m_IsUltimate);
     }

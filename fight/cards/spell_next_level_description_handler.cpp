@@ -22,8 +22,8 @@ constexpr const char* kPanel = "SpellNextLevelDescriptionHandler";
 
 // The skill details popup's upgrades, or null with an error line.
 SkillDetailsUpgrades* DetailsPopup(engine::Engine& engine) {
-  const PopupsManager* popups = PopupsManager::Find(engine);
-  engine::Object* popup = popups != nullptr ? popups->GetPopupByType(PopupKind::SKILL_DETAILS) : nullptr;
+  const ui::PopupsManager* popups = ui::PopupsManager::Find(engine);
+  engine::Object* popup = popups != nullptr ? popups->GetPopupByType(ui::PopupKind::SKILL_DETAILS) : nullptr;
   SkillDetailsUpgrades* upgrades = popup != nullptr ? popup->Get<SkillDetailsUpgrades>() : nullptr;
   if (upgrades == nullptr) GameUtils::GameLog::LogError(std::string(kPanel) + ": no skill details popup to upgrade in");
   return upgrades;

@@ -11,7 +11,7 @@
 namespace {
 
 void PlayEntrance(const engine::Object& object) {
-  if (UIAnimationHandler* entrance = object.Get<UIAnimationHandler>()) entrance->PlaySequence();
+  if (ui::UIAnimationHandler* entrance = object.Get<ui::UIAnimationHandler>()) entrance->PlaySequence();
 }
 
 }  // namespace
@@ -81,7 +81,7 @@ engine::Task SpellUpgradeInfo::SpawnInfoHandlers(std::vector<UpgradeInfoEntry> u
                                                  float spawnDelay) {
   auto spawn = [this](std::size_t index, const UpgradeInfoEntry& entry, bool isNew) {
     if (UpgradeInfoHandler* line = LineAt(index)) {
-      if (UIAnimationHandler* entrance = line->m_AnimationHandler.Get()) entrance->PlaySequence();
+      if (ui::UIAnimationHandler* entrance = line->m_AnimationHandler.Get()) entrance->PlaySequence();
       line->Setup(entry, isNew);
     }
   };

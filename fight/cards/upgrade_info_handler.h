@@ -12,7 +12,9 @@
 #include "engine/core/component.h"
 #include "engine/core/tracked.h"
 
+namespace ui {
 class UIAnimationHandler;
+}  // namespace ui
 
 namespace engine {
 class Image;
@@ -34,7 +36,7 @@ class UpgradeInfoHandler : public engine::Component {
   engine::SpritePtr m_HealSprite;
   engine::SpritePtr m_ShiledSprite;
   // The line's entrance.
-  engine::Ref<UIAnimationHandler> m_AnimationHandler;
+  engine::Ref<ui::UIAnimationHandler> m_AnimationHandler;
 
   void Setup(const UpgradeInfoEntry& entry, bool isNew);
   // The fallback icon of a keyword tag: damage, heal or shield by the words

@@ -45,6 +45,6 @@ void VanityOrbsRewardHandler::SetLocked(bool locked) {
   const std::shared_ptr<engine::Material> material = locked ? m_GrayMaterial : nullptr;
   if (engine::Image* orb = m_Orb.Get()) orb->SetMaterial(material);
   if (engine::Image* picture = m_SkillImage.Get()) picture->SetMaterial(material);
-  if (InfoTooltipProvider* tooltip = m_Tooltip.Get())
+  if (ui::InfoTooltipProvider* tooltip = m_Tooltip.Get())
     tooltip->m_TidTag = locked ? kLockedTooltipTextId : kTooltipTextId;
 }

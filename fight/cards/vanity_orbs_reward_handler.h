@@ -10,7 +10,9 @@
 #include "engine/core/component.h"
 #include "engine/core/tracked.h"
 
+namespace ui {
 class InfoTooltipProvider;
+}  // namespace ui
 class SkillDef;
 
 namespace engine {
@@ -32,7 +34,7 @@ class VanityOrbsRewardHandler : public engine::Component {
   engine::Ref<engine::Image> m_SkillImage;
   engine::Ref<engine::Image> m_Orb;
   std::shared_ptr<engine::Material> m_GrayMaterial;
-  engine::Ref<InfoTooltipProvider> m_Tooltip;
+  engine::Ref<ui::InfoTooltipProvider> m_Tooltip;
 
   void Setup(const std::string& skillId, int amount);
   void SetLocked(bool locked);

@@ -37,7 +37,7 @@ constexpr engine::Color kButtonColour{0.85f, 0.62f, 0.15f, 1.0f};
 constexpr engine::Color kPanelColour{0.08f, 0.09f, 0.14f, 0.92f};
 constexpr engine::Color kBubbleColour{0.95f, 0.95f, 0.9f, 1.0f};
 
-UIAnimationHandler& Pop(engine::Object& bubble, float fromY) {
+ui::UIAnimationHandler& Pop(engine::Object& bubble, float fromY) {
   engine::Sequencer& sequencer = bubble.Add<engine::Sequencer>();
   engine::SequencerStep punch;
   punch.kind = engine::SequencerStep::Kind::PunchScale;
@@ -52,8 +52,8 @@ UIAnimationHandler& Pop(engine::Object& bubble, float fromY) {
   rise.vector = {0.0f, fromY, 0.0f};
   rise.duration = kPopSeconds;
   sequencer.steps.push_back(rise);
-  UIAnimationHandler& pop = bubble.Add<UIAnimationHandler>();
-  pop.m_PlayMode = UIAnimationHandler::PlayMode::NOTHING;
+  ui::UIAnimationHandler& pop = bubble.Add<ui::UIAnimationHandler>();
+  pop.m_PlayMode = ui::UIAnimationHandler::PlayMode::NOTHING;
   pop.m_AmimatorSequencerController = &sequencer;
   return pop;
 }

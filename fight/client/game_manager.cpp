@@ -107,8 +107,9 @@ void GameManager::FillSlots() {
   net::SessionSlotsOf(engine).fight.Fill(*this);
   engine.Facility<net::NetSlots>().fightClient.Fill(*this);
   ui::GameManagerSlot(engine).Fill(*this);
-  if (PopupsManager* popups = engine.FindFirst<PopupsManager>()) popups->m_Fight.Fill(*this);
-  if (PersistentUIManager* ui = engine.FindFirst<PersistentUIManager>()) ui->m_Fight.Fill(*this);
+  if (ui::PopupsManager* popups = engine.FindFirst<ui::PopupsManager>()) popups->m_Fight.Fill(*this);
+  if (ui::PersistentUIManager* persistent = engine.FindFirst<ui::PersistentUIManager>())
+    persistent->m_Fight.Fill(*this);
 }
 
 void GameManager::ClearSlots() {
@@ -116,8 +117,10 @@ void GameManager::ClearSlots() {
   ClearIfOurs<net::FightLink>(net::SessionSlotsOf(engine).fight, this);
   ClearIfOurs<FightClientState>(engine.Facility<net::NetSlots>().fightClient, this);
   ClearIfOurs<ui::GameManagerView>(ui::GameManagerSlot(engine), this);
-  if (PopupsManager* popups = engine.FindFirst<PopupsManager>()) ClearIfOurs<FightUiSlot>(popups->m_Fight, this);
-  if (PersistentUIManager* ui = engine.FindFirst<PersistentUIManager>()) ClearIfOurs<FightUiSlot>(ui->m_Fight, this);
+  if (ui::PopupsManager* popups = engine.FindFirst<ui::PopupsManager>())
+    ClearIfOurs<ui::FightUiSlot>(popups->m_Fight, this);
+  if (ui::PersistentUIManager* persistent = engine.FindFirst<ui::PersistentUIManager>())
+    ClearIfOurs<ui::FightUiSlot>(persistent->m_Fight, this);
 }
 
 void GameManager::RepeatCheckMatchSilent(int retriesLeft) { engine::StartTask(*this, RepeatCheck(retriesLeft)); }
@@ -191,7 +194,7 @@ engine::Task GameManager::StartUp() {
     if (root == nullptr) return false;
     const shell::GameSceneManager* scenes = root->m_GameScenesManager.Get();
     const MemoryManager* memory = root->m_MemoryManager.Get();
-    const LoadingScreenManager* loading = GetEngine().FindFirst<LoadingScreenManager>();
+    const ui::LoadingScreenManager* loading = GetEngine().FindFirst<ui::LoadingScreenManager>();
     return (scenes == nullptr || scenes->IsCurrentSceneFullyLoaded()) &&
            (memory == nullptr || !memory->m_LoadingMemory) && (loading == nullptr || !loading->IsLoadingScreenActive());
   });
@@ -313,9 +316,11 @@ void GameManager::Surrender() {
   if (m_Surrender) return;
   const MatchManager* match = Match();
   if (match != nullptr && !match->m_IsUsingLocalServer) {
-    // The backend answers through the notification document.
+    // The backend answers through the notification document, which brings
+    // the surrender back to SurrenderTookPlace.
     m_Surrender = true;
     GetEngine().GetJournal().Info(kChannel, "surrender", {{"server", "online"}});
+    net::MatchesApi::Surrender(20);
     return;
   }
   SurrenderTookPlace(LocalSurrenderIndex(), true);

@@ -21,6 +21,7 @@
 #include "fight/client/skill_timeline.h"
 #include "fight/tutorials/gameplay_tutorial_manager.h"
 #include "model/fight/match_models.h"
+#include "model/replies/vorn_response.h"
 #include "net/session/session_slots.h"
 #include "net/slots/fight_client_state.h"
 #include "ui/popups/popup_slots.h"
@@ -40,7 +41,7 @@ class VisualizationManager;
 class GameManager : public Singleton<GameManager>,
                     public net::FightLink,
                     public FightClientState,
-                    public FightUiSlot,
+                    public ui::FightUiSlot,
                     public ui::GameManagerView {
  public:
   using ActionType = TutorialData::RoundActions::ActionType;
@@ -163,6 +164,8 @@ class GameManager : public Singleton<GameManager>,
   void HandOver(int round);
   void LeaveWithError(const std::string& reason);
   engine::Task LocalMatchEnd();
+  // The online match's rewards answer: the account updated, then the menus.
+  void OnRewards(const Model::VornResponse<Model::ValidateResponse>* reply);
   void SendTutorialFlag(int triesLeft);
   engine::Task BackToMenus();
   engine::Task BackToTreasureRoom();

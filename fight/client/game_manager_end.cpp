@@ -11,8 +11,10 @@
 #include "fight/client/fight_options.h"
 #include "fight/client/game_manager.h"
 #include "fight/client/match_manager.h"
+#include "model/match/match_instance_data.h"
 #include "model/player/account_flags.h"
 #include "model/player/player_data.h"
+#include "net/endpoints/matches_api.h"
 #include "net/endpoints/player_self_api.h"
 #include "net/session/backend_manager.h"
 #include "net/session/session_access.h"
@@ -24,6 +26,7 @@
 #include "sim/match/sim_board.h"
 #include "sim/match/simulator.h"
 #include "sim/records/sim_config.h"
+#include "ui/popups/persistent_ui_manager.h"
 
 namespace {
 
@@ -88,8 +91,57 @@ void GameManager::OnRaidEnded() {
     engine::StartTask(*this, LocalMatchEnd());
     return;
   }
-  // The online rewards come with the online round exchange; until then the
-  // match returns to the menus.
+  Model::MatchInstanceData::MatchResult played;
+  played.m_EndState = result.m_EndState;
+  played.m_Player1 = m_Simulator->m_SimBoard->m_Player1;
+  played.m_Checksum = m_Simulator->GetChecksum();
+  engine::Ref<GameManager> self(this);
+  net::MatchesApi::GetRewards(
+      played,
+      [self](const net::MatchesApi::RewardsReply* reply) {
+        if (GameManager* game = self.Get()) game->OnRewards(reply);
+      },
+      50);
+}
+
+void GameManager::OnRewards(const Model::VornResponse<Model::ValidateResponse>* reply) {
+  if (reply == nullptr || !reply->IsSuccess() || !reply->payload) {
+    GetEngine().GetJournal().Info(kChannel, "rewards", {{"answer", "unsuccessful"}});
+    engine::StartTask(*this, BackToMenus());
+    return;
+  }
+  const Model::ValidateResponse& answer = *reply->payload;
+  Model::PlayerData* player = GameUtils::GetPlayerData();
+  const Model::PlayerOutcome* outcome = answer.m_PlayerOutcome ? &*answer.m_PlayerOutcome : nullptr;
+  const bool tournament = m_Simulator->Config().m_SimulationType == Raid::SimulationType::TOURNAMENT;
+  if (player != nullptr && outcome != nullptr && outcome->m_PlayerData && !tournament) {
+    // Outside the event, the outcome's account replaces the player's, with
+    // the reward added.
+    const int oldMaxElo = player->m_MaxELO;
+    auto next = std::make_shared<Model::PlayerData>(*outcome->m_PlayerData);
+    next->KeepTeamPerkUnlocksOf(*player);
+    if (answer.m_Reward) {
+      next->AddCurrency(static_cast<float>(answer.m_Reward->m_SoftCurrency), Raid::CurrencyType::SOFT);
+      if (answer.m_Reward->m_Chests && !answer.m_Reward->m_Chests->empty()) {
+        if (ui::PersistentUIManager* persistent = GetEngine().FindFirst<ui::PersistentUIManager>())
+          persistent->m_NewChestRecieved = true;
+        for (const Model::PlayerChest& chest : *answer.m_Reward->m_Chests) next->AddChest(chest, false);
+      }
+    }
+    next->AddExperience(outcome->m_ExperienceGained);
+    const int newMaxElo = next->m_MaxELO;
+    shell::PersistentManagers* root = shell::PersistentManagers::Instance();
+    if (net::BackendManager* backend = root != nullptr ? root->m_BackendManager.Get() : nullptr) {
+      backend->SetPlayerData(next, true);
+    }
+    if (Model::PlayerData* current = GameUtils::GetPlayerData()) current->ApplyEloChange(oldMaxElo, newMaxElo);
+  }
+  const std::string scores =
+      std::to_string(answer.m_ScorePlayer1Expected) + "," + std::to_string(answer.m_ScorePlayer2Expected);
+  GetEngine().GetJournal().Info(kChannel, "rewards",
+                                {{"result", std::to_string(static_cast<int>(answer.m_MatchResult))},
+                                 {"checksum", std::to_string(answer.m_ChecksumExpected)},
+                                 {"scores", scores}});
   engine::StartTask(*this, BackToMenus());
 }
 

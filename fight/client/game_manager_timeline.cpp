@@ -50,8 +50,9 @@ bool GameManager::ValidateSkillPlay(const Raid::Skill* skill, bool showMessages)
       fight::RefusalToAdd(fight::CardOf(*skill, owner), OrderedChosenCards(), GetMaxManaAvailable());
   if (!refusal) return true;
   if (showMessages) {
-    PersistentUIManager* ui = GetEngine().FindFirst<PersistentUIManager>();
-    if (InvalidActionBannerSlot* banner = ui != nullptr ? ui->m_InvalidActionMessage.Get() : nullptr) {
+    ui::PersistentUIManager* persistent = GetEngine().FindFirst<ui::PersistentUIManager>();
+    if (ui::InvalidActionBannerSlot* banner =
+            persistent != nullptr ? persistent->m_InvalidActionMessage.Get() : nullptr) {
       banner->ShowMessage(GameUtils::GetTranslationOrTerm(std::string(*refusal)), 2.5f);
     }
     GetEngine().GetJournal().Info("fight.screen", "refused", {{"text", std::string(*refusal)}});

@@ -173,11 +173,11 @@ void GameplayEmotesManager::ShowEnemyEmote(const Raid::EmoteInstanceData& emote,
 }
 
 void GameplayEmotesManager::PopBubble(const engine::Ref<engine::Object>& bubble,
-                                      const engine::Ref<UIAnimationHandler>& pop, const Raid::EmoteInstanceData& emote,
-                                      const EmoteDef* def) {
+                                      const engine::Ref<ui::UIAnimationHandler>& pop,
+                                      const Raid::EmoteInstanceData& emote, const EmoteDef* def) {
   if (EmoteView* view = ViewOn(bubble)) view->Setup(emote, def);
   ui::kit::SetShown(bubble, true);
-  if (UIAnimationHandler* animation = pop.Get()) animation->PlaySequence();
+  if (ui::UIAnimationHandler* animation = pop.Get()) animation->PlaySequence();
   if (def != nullptr)
     def->m_SoundHandler.LoadAsset([](const engine::AudioClipRef& clip) {
       if (clip != nullptr) GameUtils::PlaySound(clip);

@@ -48,8 +48,8 @@ class GameplayEmotesManager : public engine::Component {
   std::vector<engine::Ref<engine::Object>> m_EmotesPanelContent;
   engine::Ref<engine::Object> m_PlayerEmote;
   engine::Ref<engine::Object> m_EnemyEmote;
-  engine::Ref<UIAnimationHandler> m_PlayerEmotePop;
-  engine::Ref<UIAnimationHandler> m_EnemyEmotePop;
+  engine::Ref<ui::UIAnimationHandler> m_PlayerEmotePop;
+  engine::Ref<ui::UIAnimationHandler> m_EnemyEmotePop;
   float m_EmoteDuration = 3.0f;
   float m_ClickEmoteButtonCooldown = 2.0f;
   engine::Ref<engine::Object> m_EmotesButtonCross;
@@ -79,7 +79,7 @@ class GameplayEmotesManager : public engine::Component {
   engine::Task OwnBubble(Raid::EmoteInstanceData emote, const EmoteDef* def);
   engine::Task EnemyBubble(Raid::EmoteInstanceData emote, const EmoteDef* def);
   // Sets the bubble up, shows it, pops it and plays the emote's sound.
-  void PopBubble(const engine::Ref<engine::Object>& bubble, const engine::Ref<UIAnimationHandler>& pop,
+  void PopBubble(const engine::Ref<engine::Object>& bubble, const engine::Ref<ui::UIAnimationHandler>& pop,
                  const Raid::EmoteInstanceData& emote, const EmoteDef* def);
   void Note(const std::string& line);
 

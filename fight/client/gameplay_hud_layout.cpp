@@ -33,7 +33,7 @@ constexpr engine::Color kSkullColour{0.85f, 0.85f, 0.8f, 1.0f};
 constexpr engine::Color kSummaryPlateColour{0.78f, 0.74f, 0.66f, 1.0f};
 constexpr float kGlowSeconds = 0.4f;
 
-UIAnimationHandler& Animation(engine::Object& object, engine::Vec3 punch) {
+ui::UIAnimationHandler& Animation(engine::Object& object, engine::Vec3 punch) {
   engine::Sequencer& sequencer = object.Add<engine::Sequencer>();
   engine::SequencerStep step;
   step.kind = engine::SequencerStep::Kind::PunchScale;
@@ -41,8 +41,8 @@ UIAnimationHandler& Animation(engine::Object& object, engine::Vec3 punch) {
   step.vector = punch;
   step.duration = kGlowSeconds;
   sequencer.steps.push_back(step);
-  UIAnimationHandler& handler = object.Add<UIAnimationHandler>();
-  handler.m_PlayMode = UIAnimationHandler::PlayMode::NOTHING;
+  ui::UIAnimationHandler& handler = object.Add<ui::UIAnimationHandler>();
+  handler.m_PlayMode = ui::UIAnimationHandler::PlayMode::NOTHING;
   handler.m_AmimatorSequencerController = &sequencer;
   return handler;
 }

@@ -190,7 +190,7 @@ void GameplayHUDManager::AddDeathVFX(const std::array<engine::Ref<CharacterHUDHa
   for (const engine::Ref<CharacterHUDHandler>& slot : huds) {
     CharacterHUDHandler* hud = slot.Get();
     if (hud == nullptr || hud->GetDefId() != defId) continue;
-    if (UIAnimationHandler* skull = hud->m_DeathSkull.Get()) {
+    if (ui::UIAnimationHandler* skull = hud->m_DeathSkull.Get()) {
       skull->GetObject().SetActive(true);
       skull->PlaySequence();
     }
@@ -207,7 +207,7 @@ void GameplayHUDManager::OnDeathVFXEnd(bool localUnitDied) {
   int& count = localUnitDied ? m_VisualizationKillCountEnemy : m_VisualizationKillCountPlayer;
   ++count;
   ui::kit::SetText(localUnitDied ? m_KillCountEnemy : m_KillCountPlayer, std::to_string(count));
-  if (UIAnimationHandler* glow = (localUnitDied ? m_EnemySkullGlow : m_PlayerSkullGlow).Get()) {
+  if (ui::UIAnimationHandler* glow = (localUnitDied ? m_EnemySkullGlow : m_PlayerSkullGlow).Get()) {
     if (!glow->IsPlayingSequence()) glow->PlaySequence();
   }
   GameUtils::PlaySound(SoundId::SKULL_COUNTER_INCREASE);

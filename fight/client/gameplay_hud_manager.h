@@ -98,8 +98,8 @@ class GameplayHUDManager : public engine::Component {
   engine::Ref<engine::Object> m_ContainerEnemyKillCount;
   engine::Ref<engine::Label> m_KillCountPlayer;
   engine::Ref<engine::Label> m_KillCountEnemy;
-  engine::Ref<UIAnimationHandler> m_PlayerSkullGlow;
-  engine::Ref<UIAnimationHandler> m_EnemySkullGlow;
+  engine::Ref<ui::UIAnimationHandler> m_PlayerSkullGlow;
+  engine::Ref<ui::UIAnimationHandler> m_EnemySkullGlow;
   engine::Ref<engine::Image> m_HighlightPlayer;
   engine::Ref<engine::Image> m_HighlightEnemy;
   engine::Ref<engine::Object> m_SkullSummary;

@@ -16,7 +16,7 @@ void ManaBallHandler::SetMana(int amount, int max) {
   m_ManaAmount = amount;
   if (max != -1) m_MaxManaAmount = max;
   if (!changed) return;
-  if (UIAnimationHandler* blink = m_BlinkAnimation.Get()) blink->PlaySequence();
+  if (ui::UIAnimationHandler* blink = m_BlinkAnimation.Get()) blink->PlaySequence();
 }
 
 void ManaBallHandler::ResetMana() { SetMana(m_MaxManaAmount, -1); }
@@ -31,7 +31,7 @@ void ManaBallHandler::UpdateManaText() {
 }
 
 engine::Sequencer* ManaBallHandler::BlinkSequencer() const {
-  const UIAnimationHandler* blink = m_BlinkAnimation.Get();
+  const ui::UIAnimationHandler* blink = m_BlinkAnimation.Get();
   return blink != nullptr ? blink->m_AmimatorSequencerController.Get() : nullptr;
 }
 

@@ -22,7 +22,7 @@ class ManaBallHandler : public engine::Component {
   // Only the amount, without the maximum.
   bool m_ManaTextDisplayShortVersion = false;
   engine::Ref<engine::Object> m_ManaBall;
-  engine::Ref<UIAnimationHandler> m_BlinkAnimation;
+  engine::Ref<ui::UIAnimationHandler> m_BlinkAnimation;
   int m_ManaAmount = kStartingMana;
   int m_MaxManaAmount = 0;
 

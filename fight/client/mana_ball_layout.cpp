@@ -39,8 +39,8 @@ ManaBallHandler& BuildManaBallLayout(engine::Object& parent, bool mobile) {
   punch.vector = kBlinkPunch;
   punch.duration = kBlinkSeconds;
   sequencer.steps.push_back(punch);
-  UIAnimationHandler& blink = ball.Add<UIAnimationHandler>();
-  blink.m_PlayMode = UIAnimationHandler::PlayMode::NOTHING;
+  ui::UIAnimationHandler& blink = ball.Add<ui::UIAnimationHandler>();
+  blink.m_PlayMode = ui::UIAnimationHandler::PlayMode::NOTHING;
   blink.m_AmimatorSequencerController = &sequencer;
 
   ManaBallHandler& handler = ball.Add<ManaBallHandler>();

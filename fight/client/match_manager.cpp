@@ -54,7 +54,8 @@ LocalMatchServer::PlayerLineUp PlayerLineUpOf(const Model::PlayerData* player) {
 }
 
 void SetLoadingScreen(engine::Engine& engine, bool active) {
-  if (PersistentUIManager* ui = engine.FindFirst<PersistentUIManager>()) ui->SetLoadingScreenActive(active);
+  if (ui::PersistentUIManager* persistent = engine.FindFirst<ui::PersistentUIManager>())
+    persistent->SetLoadingScreenActive(active);
 }
 
 }  // namespace

@@ -85,7 +85,8 @@ engine::Task MatchManager::FindMatch(SimulationType type) {
   std::string queueId;
   Model::UntypedJson error;
   co_await QueueRequest(type, code, queueId, error);
-  if (PersistentUIManager* ui = GetEngine().FindFirst<PersistentUIManager>()) ui->SetLoadingScreenActive(false);
+  if (ui::PersistentUIManager* persistent = GetEngine().FindFirst<ui::PersistentUIManager>())
+    persistent->SetLoadingScreenActive(false);
 
   if (code == BackendResponseCode::PENALIZED) {
     m_IsCancelling = false;
@@ -153,7 +154,8 @@ engine::Task MatchManager::RaidQueue(SimulationType type) {
   co_await QueueRequest(type, code, queueId, error);
   if (code == BackendResponseCode::SUCCESS) {
     m_LastQueueType = type;
-    if (PersistentUIManager* ui = GetEngine().FindFirst<PersistentUIManager>()) ui->SetLoadingScreenActive(true);
+    if (ui::PersistentUIManager* persistent = GetEngine().FindFirst<ui::PersistentUIManager>())
+      persistent->SetLoadingScreenActive(true);
     if (type == SimulationType::RAID_PVE) {
       if (fight::HeroPicker* picker = fight::HeroPickerSlot(GetEngine()).Get()) picker->CloseCharacterSelection();
     }

@@ -20,7 +20,7 @@ void ShowFirstChild(engine::Image& marker, bool shown) {
 }
 
 void SetTooltip(engine::Image& marker, bool on, const char* textId = nullptr) {
-  InfoTooltipProvider* tooltip = marker.GetObject().Get<InfoTooltipProvider>();
+  ui::InfoTooltipProvider* tooltip = marker.GetObject().Get<ui::InfoTooltipProvider>();
   if (tooltip == nullptr) return;
   tooltip->SetEnabled(on);
   if (textId != nullptr) tooltip->m_TidTag = textId;

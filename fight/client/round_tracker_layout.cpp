@@ -48,7 +48,7 @@ void BuildMarkers(engine::Object& root, RoundTracker& tracker) {
     engine::Object& current =
         ui::kit::Panel(marker.GetObject(), C::kCurrent, {0.0f, -kMarkerSide * 0.8f}, {kMarkerSide, 8.0f}, false);
     ui::kit::Image(current, "Bar", {0.0f, 0.0f}, {kMarkerSide, 8.0f}).SetColor(kCurrentRingColour);
-    InfoTooltipProvider& tooltip = marker.GetObject().Add<InfoTooltipProvider>();
+    ui::InfoTooltipProvider& tooltip = marker.GetObject().Add<ui::InfoTooltipProvider>();
     tooltip.SetEnabled(false);
     tracker.m_RoundsTypes.emplace_back(&marker);
   }

@@ -62,7 +62,9 @@ struct RoundTrackerTest : fight_testing::ScreenFixture, ::testing::Test {
 
   engine::Image& Marker(int n) { return The(tracker.m_RoundsTypes.at(static_cast<std::size_t>(n - 1))); }
   std::string SpriteOf(int n) { return The(Marker(n).GetSprite().get(), "a marker sprite").name; }
-  InfoTooltipProvider& TooltipOf(int n) { return The(Marker(n).GetObject().Get<InfoTooltipProvider>(), "a tooltip"); }
+  ui::InfoTooltipProvider& TooltipOf(int n) {
+    return The(Marker(n).GetObject().Get<ui::InfoTooltipProvider>(), "a tooltip");
+  }
   bool CurrentShown(int n) { return Marker(n).GetObject().Child(0).ActiveSelf(); }
   std::string Banner() { return The(tracker.m_TextRound).Text(); }
   std::string Countdown() { return The(tracker.m_LastSecondsText).Text(); }

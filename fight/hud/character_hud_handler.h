@@ -30,7 +30,7 @@ class CharacterHUDHandler : public engine::Component {
   engine::Ref<engine::Label> m_Name;
   // The row the power icons go in.
   engine::Ref<engine::Label> m_Items;
-  engine::Ref<UIAnimationHandler> m_DeathSkull;
+  engine::Ref<ui::UIAnimationHandler> m_DeathSkull;
   std::shared_ptr<Raid::Character> m_Character;
   engine::Ref<engine::Object> m_FloatingTextAnchor;
   bool m_IsEnemy = false;

@@ -6,6 +6,6 @@ void SkullsHandler::ShowSkull() {
   if (engine::Image* image = m_Image.Get()) image->GetObject().SetActive(true);
 }
 
-void SkullsHandler::Play(const engine::Ref<UIAnimationHandler>& animation) {
-  if (UIAnimationHandler* handler = animation.Get()) handler->PlaySequence();
+void SkullsHandler::Play(const engine::Ref<ui::UIAnimationHandler>& animation) {
+  if (ui::UIAnimationHandler* handler = animation.Get()) handler->PlaySequence();
 }

@@ -14,9 +14,9 @@ class SkullsHandler : public engine::Component {
   SkullsHandler(const SkullsHandler&) = default;
 
   engine::Ref<engine::Image> m_Image;
-  engine::Ref<UIAnimationHandler> m_BaseAnimation;
-  engine::Ref<UIAnimationHandler> m_LastAnimation;
-  engine::Ref<UIAnimationHandler> m_EpicAnimation;
+  engine::Ref<ui::UIAnimationHandler> m_BaseAnimation;
+  engine::Ref<ui::UIAnimationHandler> m_LastAnimation;
+  engine::Ref<ui::UIAnimationHandler> m_EpicAnimation;
 
   void ShowSkull();
   void PlayBaseAnimation() { Play(m_BaseAnimation); }
@@ -24,5 +24,5 @@ class SkullsHandler : public engine::Component {
   void PlayEpicAnimation() { Play(m_EpicAnimation); }
 
  private:
-  static void Play(const engine::Ref<UIAnimationHandler>& animation);
+  static void Play(const engine::Ref<ui::UIAnimationHandler>& animation);
 };

@@ -41,7 +41,12 @@ CardsFixture::CardsFixture() {
   fight::RegisterCardTemplates(e);
 }
 
-CardsFixture::~CardsFixture() { SlotsOf(e).persistentUi.Clear(); }
+CardsFixture::~CardsFixture() {
+  // Loads still under way when the engine goes hold themselves through
+  // their completions: they are let complete first.
+  h.Step(3);
+  SlotsOf(e).persistentUi.Clear();
+}
 
 void CardsFixture::SetUp() {
   ASSERT_TRUE(loaded_);

@@ -188,6 +188,20 @@ TEST_F(CurlHttpTest, InLockStepEachAnswerComesInTheFrameAfterItsSendTimedOnTheEn
   for (const auto& line : harness_.GetJournal().Find("http")) EXPECT_EQ(line.Field("ms"), frameMs);
 }
 
+// AddressSanitizer keeps freed memory aside to catch late uses, so there
+// the resident memory says nothing of what the client let go.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kFreedMemoryIsKept = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kFreedMemoryIsKept = true;
+#else
+constexpr bool kFreedMemoryIsKept = false;
+#endif
+#else
+constexpr bool kFreedMemoryIsKept = false;
+#endif
+
 // The resident memory of this process in bytes.
 std::size_t ResidentBytes() {
   std::ifstream status("/proc/self/status");
@@ -212,7 +226,9 @@ TEST_F(CurlHttpTest, AnAnswerPastTheMaximumFailsAndIsLetGo) {
     EXPECT_EQ(response.status, 0);
     EXPECT_TRUE(response.body.empty());
     EXPECT_NE(response.faultText.find("larger than"), std::string::npos) << response.faultText;
-    EXPECT_LT(ResidentBytes(), before + 2 * kMax);
+    if (!kFreedMemoryIsKept) {
+      EXPECT_LT(ResidentBytes(), before + 2 * kMax);
+    }
   }
   EXPECT_EQ(harness_.GetJournal().Find("http").back().Field("fault"), "other");
   // The client goes on answering.

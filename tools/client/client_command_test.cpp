@@ -180,7 +180,6 @@ TEST_F(ClientCommand, TheMainCommandLogsANewGuestInAndPlaysTheFirstTutorial) {
       "http: PUT /api/users/self/legal status=200 code=0 ",
       "startup: AllManagersInitializedPost",
       "login: first tutorial requested",
-      "http: POST /api/users/self/rewards status=200 code=0 ",
       "fight: start type=TRAINING raid=raid_0008 server=local",
       "fight: input open round=1 mana=",
       "fight: input close round=1 by=autoplay chosen=",
@@ -205,6 +204,17 @@ TEST_F(ClientCommand, TheMainCommandLogsANewGuestInAndPlaysTheFirstTutorial) {
     if (wanted == "client: input 6 tap Accept") acceptAt = at;
     ++at;
   }
+  // The first rewards are claimed while the tutorial loads: their answer
+  // may come before or after the fight starts, but after the request.
+  const auto requested = std::find_if(lines.begin(), lines.end(), [](const std::string& line) {
+    return line.find("login: first tutorial requested") != std::string::npos;
+  });
+  EXPECT_NE(std::find_if(requested, lines.end(),
+                         [](const std::string& line) {
+                           return line.find("http: POST /api/users/self/rewards status=200 code=0 ") !=
+                                  std::string::npos;
+                         }),
+            lines.end());
   // The alert line is empty at first; the popup closes on the accept.
   EXPECT_NE(
       std::find_if(lines.begin(), lines.end(),

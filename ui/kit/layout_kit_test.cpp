@@ -14,7 +14,9 @@
 #include "engine/ui/text_input.h"
 #include "ui/kit/controls.h"
 
-namespace ui::kit {
+namespace ui {
+
+namespace kit {
 namespace {
 
 class Handler : public engine::Component {
@@ -102,4 +104,6 @@ TEST_F(LayoutKitTest, ControlWritesSkipAMissingOrDestroyedControl) {
 }
 
 }  // namespace
-}  // namespace ui::kit
+}  // namespace kit
+
+}  // namespace ui

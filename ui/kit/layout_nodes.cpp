@@ -5,6 +5,8 @@
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
 
+namespace ui {
+
 engine::Object& AddLayoutNode(engine::Object& parent, const std::string& name, engine::Vec2 size, engine::Vec2 at) {
   engine::Object& o = parent.GetEngine().CreateObject(name, &parent);
   engine::RectNode& node = o.Add<engine::RectNode>();
@@ -16,3 +18,5 @@ engine::Object& AddLayoutNode(engine::Object& parent, const std::string& name, e
 engine::Label& AddLayoutLabel(engine::Object& parent, const std::string& name, engine::Vec2 size, engine::Vec2 at) {
   return AddLayoutNode(parent, name, size, at).Add<engine::Label>();
 }
+
+}  // namespace ui

@@ -11,5 +11,9 @@ class Label;
 class Object;
 }  // namespace engine
 
+namespace ui {
+
 engine::Object& AddLayoutNode(engine::Object& parent, const std::string& name, engine::Vec2 size, engine::Vec2 at);
 engine::Label& AddLayoutLabel(engine::Object& parent, const std::string& name, engine::Vec2 size, engine::Vec2 at);
+
+}  // namespace ui

@@ -14,6 +14,8 @@
 #include "engine/ui/label.h"
 #include "ui/tooltips/table_text.h"
 
+namespace ui {
+
 namespace {
 
 constexpr const char* kChannel = "loading";
@@ -160,3 +162,5 @@ engine::Task LoadingScreenManager::ShowTipsRoutine() {
   }
   m_TipsRoutine = {};
 }
+
+}  // namespace ui

@@ -25,6 +25,8 @@ class Label;
 class Object;
 }  // namespace engine
 
+namespace ui {
+
 class LoadingScreenManager : public engine::Component, public shell::LoadingScreenControl {
  public:
   static constexpr float kSplashSeconds = 2.0f;
@@ -75,3 +77,5 @@ class LoadingScreenManager : public engine::Component, public shell::LoadingScre
   bool m_UpdateGPUMsgShown = false;
   std::optional<bool> pendingShow_;
 };
+
+}  // namespace ui

@@ -18,6 +18,8 @@
 #include "engine/ui/rect_node.h"
 #include "engine/ui/ui_screen.h"
 
+namespace ui {
+
 namespace {
 
 // The persistent interface's loading screen with both faces, both bars and
@@ -251,3 +253,5 @@ TEST(LoadingScreenManager, TheDrawListShowsTheScreenItsBarAndItsTip) {
 }
 
 }  // namespace
+
+}  // namespace ui

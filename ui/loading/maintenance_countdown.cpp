@@ -4,6 +4,8 @@
 #include "engine/core/engine.h"
 #include "ui/loading/maintenance_handler.h"
 
+namespace ui {
+
 void MaintenanceCountdown::StartMaintenanceCountdown(engine::Engine& engine) {
   if (engine::Object* banner = banner_.Get()) {
     if (auto* handler = banner->GetInChildren<MaintenanceHandler>(true)) handler->UpdateManteinanceTime();
@@ -31,3 +33,5 @@ void MaintenanceCountdown::OnAnnouncedTime(engine::Engine& engine, std::int64_t 
     CloseMaintenanceCountdown(engine);
   }
 }
+
+}  // namespace ui

@@ -13,6 +13,8 @@ class Engine;
 class Object;
 }  // namespace engine
 
+namespace ui {
+
 class MaintenanceCountdown {
  public:
   engine::Ref<engine::Object> m_MaintenanceTemplate;
@@ -29,3 +31,5 @@ class MaintenanceCountdown {
  private:
   engine::Ref<engine::Object> banner_;
 };
+
+}  // namespace ui

@@ -9,6 +9,8 @@
 #include "engine/ui/label.h"
 #include "ui/kit/controls.h"
 
+namespace ui {
+
 namespace {
 
 using ui::kit::SetText;
@@ -55,3 +57,5 @@ void MaintenanceHandler::OnUpdate() {
   SetText(m_Text,
           GameUtils::GetTranslation("MISC/TID_SERVER_MAINTENANCE") + " " + FormatRemaining(m_MaintenanceTimeMs - now));
 }
+
+}  // namespace ui

@@ -15,6 +15,8 @@ namespace engine {
 class Label;
 }
 
+namespace ui {
+
 class MaintenanceHandler : public engine::Component {
  public:
   engine::Ref<engine::Label> m_Text;
@@ -33,3 +35,5 @@ class MaintenanceHandler : public engine::Component {
   std::int64_t m_MaintenanceTimeMs = 0;
   bool m_MaintenanceReached = false;
 };
+
+}  // namespace ui

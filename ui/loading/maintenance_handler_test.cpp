@@ -9,6 +9,8 @@
 #include "engine/ui/label.h"
 #include "ui/loading/maintenance_countdown.h"
 
+namespace ui {
+
 namespace {
 
 constexpr std::int64_t kNow = 1767225600000;
@@ -131,3 +133,5 @@ TEST(MaintenanceCountdown, AnAnnouncementOfNoneOrAPastTimeClosesTheBanner) {
 }
 
 }  // namespace
+
+}  // namespace ui

@@ -15,6 +15,8 @@
 #include "engine/ui/label.h"
 #include "ui/kit/controls.h"
 
+namespace ui {
+
 namespace {
 
 using ui::kit::SetShown;
@@ -95,3 +97,5 @@ void MatchLoadingScreen::FillSide(const Side& side, const Raid::PlayerInfo& info
     if (i < side.frames.size()) SetShown(side.frames[i], shown);
   }
 }
+
+}  // namespace ui

@@ -21,6 +21,8 @@ class Image;
 class Label;
 }  // namespace engine
 
+namespace ui {
+
 class MatchLoadingScreen : public engine::Component {
  public:
   engine::Ref<engine::Label> m_PlayerName;
@@ -56,3 +58,5 @@ class MatchLoadingScreen : public engine::Component {
   Raid::HeroLineUp m_HeroLineUp;
   bool m_IsEventMatch = false;
 };
+
+}  // namespace ui

@@ -18,6 +18,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 
+namespace ui {
+
 namespace {
 
 engine::SpritePtr Picture(const std::string& name) {
@@ -160,3 +162,5 @@ TEST_F(MatchLoadingScreenTest, WithoutPlayerDataTheFirstPlayerIsLocal) {
 }
 
 }  // namespace
+
+}  // namespace ui

@@ -15,8 +15,12 @@ enum class ContentType : std::uint8_t;
 enum class FontStyles : std::uint16_t;
 }  // namespace engine
 
+namespace ui {
+
 using EnterCodeSuccess = std::function<void(const std::string& code)>;
 using EnterCodeAnswer = std::function<void(const std::string& error)>;
 using EnterCodeExitCondition = std::function<void(EnterCodeAnswer answer, const std::string& code)>;
 using EnterCodeResendResult = std::function<void(BackendResponseCode code, const std::string& message)>;
 using EnterCodeResend = std::function<void(EnterCodeResendResult result)>;
+
+}  // namespace ui

@@ -11,6 +11,8 @@
 #include "engine/ui/label.h"
 #include "engine/ui/text_input.h"
 
+namespace ui {
+
 // Receives every field's text, in field order.
 using InputTextsCallback = std::function<void(const std::vector<std::string>& texts)>;
 // The reply of an exit condition: empty accepts, a text is shown to the
@@ -23,3 +25,5 @@ using InputExitCondition = std::function<void(InputReply reply, const std::vecto
 using InputContentTypes = std::vector<std::pair<int, engine::ContentType>>;
 using InputLengthRestrictions = std::vector<std::pair<int, int>>;
 using InputFontStyles = std::vector<std::pair<int, engine::FontStyles>>;
+
+}  // namespace ui

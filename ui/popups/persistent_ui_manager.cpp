@@ -19,6 +19,8 @@
 #include "ui/popups/popup_confirmation_handler.h"
 #include "ui/popups/popups_manager.h"
 
+namespace ui {
+
 namespace {
 
 constexpr const char* kManagerEvent = "20_PersistentUIManager";
@@ -346,3 +348,5 @@ void PersistentUIManager::CloseMaintenanceCountdown() {
   maintenance_.CloseMaintenanceCountdown(GetEngine());
   m_MaintenanceCountdown = nullptr;
 }
+
+}  // namespace ui

@@ -22,8 +22,6 @@
 #include "ui/loading/maintenance_countdown.h"
 #include "ui/popups/popup_slots.h"
 
-class PopupsManager;
-
 namespace engine {
 class Canvas;
 class Image;
@@ -33,6 +31,10 @@ class Material;
 class Object;
 class RectNode;
 }  // namespace engine
+
+namespace ui {
+
+class PopupsManager;
 
 // Stand-in for the invalid-action banner until the banner exists: records
 // each text and its duration.
@@ -150,3 +152,5 @@ struct HighlightArrowPlacement {
 };
 HighlightArrowPlacement PlaceHighlightArrow(engine::Vec2 screen, engine::Vec2 pivot, engine::Vec2 size,
                                             engine::Vec3 position);
+
+}  // namespace ui

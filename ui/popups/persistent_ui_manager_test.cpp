@@ -12,6 +12,8 @@
 #include "ui/loading/maintenance_handler.h"
 #include "ui/testing/popups_fixture.h"
 
+namespace ui {
+
 namespace {
 
 using popups_testing::PopupsFixture;
@@ -344,3 +346,5 @@ TEST(PersistentUIManagerTest, TheHighlightArrowIsPlacedAndHidden) {
 }
 
 }  // namespace
+
+}  // namespace ui

@@ -9,6 +9,8 @@
 #include "engine/core/while_alive.h"
 #include "ui/kit/controls.h"
 
+namespace ui {
+
 namespace {
 
 using ui::kit::SetShown;
@@ -80,3 +82,5 @@ PopupTexts PopupBlockerHandler::ShownTexts() const {
   }
   return texts;
 }
+
+}  // namespace ui

@@ -13,6 +13,8 @@
 #include "engine/ui/label.h"
 #include "ui/popups/popup_handler.h"
 
+namespace ui {
+
 class PopupBlockerHandler : public PopupHandler {
  public:
   using ResultCallback = std::function<void(BackendResponseCode)>;
@@ -41,3 +43,5 @@ class PopupBlockerHandler : public PopupHandler {
   bool ClosePopup(bool byManager, bool runDefault) override;
   PopupTexts ShownTexts() const override;
 };
+
+}  // namespace ui

@@ -12,6 +12,8 @@
 #include "ui/testing/popups_fixture.h"
 #include "ui/testing/screen_driver.h"
 
+namespace ui {
+
 namespace {
 
 using popups_testing::PopupsFixture;
@@ -98,3 +100,5 @@ TEST_F(PopupBlockerTest, AFailureOffersStayingOrGivingUp) {
 }
 
 }  // namespace
+
+}  // namespace ui

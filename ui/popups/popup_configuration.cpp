@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+namespace ui {
+
 std::vector<PopupsManager::EditorPopupConfig> ReadPopupConfiguration(const nlohmann::json& data, std::string& error) {
   std::vector<PopupsManager::EditorPopupConfig> entries;
   const auto list = data.find("popups");
@@ -40,3 +42,5 @@ std::vector<PopupsManager::EditorPopupConfig> ReadPopupConfiguration(const nlohm
   }
   return entries;
 }
+
+}  // namespace ui

@@ -10,8 +10,12 @@
 
 #include "ui/popups/popups_manager.h"
 
+namespace ui {
+
 inline constexpr const char* kPopupsConfigurationAddress = "PopupsConfiguration";
 
 // The entries of the asset's data; an entry with an unknown kind or scene
 // stops the reading with `error` naming it (and an empty list).
 std::vector<PopupsManager::EditorPopupConfig> ReadPopupConfiguration(const nlohmann::json& data, std::string& error);
+
+}  // namespace ui

@@ -16,6 +16,8 @@
 #include "ui/testing/popups_fixture.h"
 #include "ui/testing/screen_snapshot.h"
 
+namespace ui {
+
 namespace {
 
 using popups_testing::PopupsFixture;
@@ -123,3 +125,5 @@ TEST(PopupConfigurationTest, TheShippedSetStartsAndDrawsTheTopPopupOverTheBackgr
 }
 
 }  // namespace
+
+}  // namespace ui

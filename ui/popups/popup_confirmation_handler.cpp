@@ -15,6 +15,8 @@
 #include "ui/kit/controls.h"
 #include "ui/popups/popups_manager.h"
 
+namespace ui {
+
 namespace {
 
 using ui::kit::SetShown;
@@ -196,3 +198,5 @@ PopupTexts PopupConfirmationHandler::ShownTexts() const {
     if (const engine::Label* l = m_ButtonCancelText.Get()) texts.buttons.push_back(l->Text());
   return texts;
 }
+
+}  // namespace ui

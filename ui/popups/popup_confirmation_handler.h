@@ -19,6 +19,8 @@
 
 class SpriteAssetHandler;
 
+namespace ui {
+
 // The controls the layout fills. An instance of the layout's template is a
 // copy of the popup, and the copy keeps every one of them (pointing at its
 // own objects).
@@ -81,3 +83,5 @@ class PopupConfirmationHandler : public PopupHandler, public ConfirmationControl
 
   PopupAnswer answer_ = PopupAnswer::None;
 };
+
+}  // namespace ui

@@ -15,6 +15,8 @@
 #include "ui/popups/popup_layouts.h"
 #include "ui/testing/popups_fixture.h"
 
+namespace ui {
+
 namespace {
 
 using popups_testing::PopupsFixture;
@@ -242,3 +244,5 @@ TEST(PopupConfirmationHandlerTest, LinksOpenInListOrder) {
 }
 
 }  // namespace
+
+}  // namespace ui

@@ -7,6 +7,8 @@
 #include <functional>
 #include <string>
 
+namespace ui {
+
 struct PopupConfirmationOptions {
   // `ShowPopupConfirmation` shows it upper-cased.
   std::string title{};
@@ -31,3 +33,5 @@ struct PopupConfirmationOptions {
   bool showInvalid = false;
   bool hideConfirm = false;
 };
+
+}  // namespace ui

@@ -3,6 +3,8 @@
 #include "engine/core/object.h"
 #include "ui/popups/popups_manager.h"
 
+namespace ui {
+
 bool PopupHandler::ClosePopup(bool /*byManager*/, bool /*runDefault*/) {
   GetObject().SetActive(false);
   if (PopupsManager* manager = PopupsManager::Find(GetEngine())) {
@@ -22,3 +24,5 @@ void PopupHandler::Close() { ClosePopup(false, true); }
 void PopupHandler::RefreshHeader() {
   if (PopupHeader* header = m_HeaderManager.Get()) header->Refresh();
 }
+
+}  // namespace ui

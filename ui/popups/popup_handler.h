@@ -13,6 +13,8 @@
 #include "ui/popups/popup_kind.h"
 #include "ui/popups/popup_slots.h"
 
+namespace ui {
+
 // What a popup shows, as its journal line reports it.
 struct PopupTexts {
   std::string title;
@@ -45,3 +47,5 @@ class PopupHandler : public engine::Component {
   // The answer of the close being made (none by default).
   virtual PopupAnswer CloseAnswer() const { return PopupAnswer::None; }
 };
+
+}  // namespace ui

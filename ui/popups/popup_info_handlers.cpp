@@ -3,6 +3,8 @@
 #include "engine/core/engine.h"
 #include "ui/popups/popups_manager.h"
 
+namespace ui {
+
 void PopupInfoHandler::SetUp(int kind) {
   const engine::Ref<engine::Object>* panels[] = {&m_Mastery, &m_Stats, &m_Skills, &m_ArenaTickets};
   for (int i = 0; i < 4; ++i)
@@ -36,3 +38,5 @@ void PopupTolkIDRewardHandler::OnJoinTolkButtonClicked() {
   engine::Object* popup = manager != nullptr ? manager->ShowPopup(PopupKind::ACCOUNT) : nullptr;
   if (auto* account = popup != nullptr ? popup->Get<AccountPopupSlot>() : nullptr) account->SetPanelRegister();
 }
+
+}  // namespace ui

@@ -14,6 +14,8 @@
 #include "ui/popups/popup_handler.h"
 #include "ui/popups/popup_slots.h"
 
+namespace ui {
+
 class PopupInfoHandler : public PopupHandler {
  public:
   enum class INFO_KIND : std::int32_t { MASTERY = 0, STATS = 1, SKILLS = 2, ARENA_TICKETS = 3 };
@@ -49,3 +51,5 @@ class PopupTolkIDRewardHandler : public PopupHandler {
   // its registration panel.
   void OnJoinTolkButtonClicked();
 };
+
+}  // namespace ui

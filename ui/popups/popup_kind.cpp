@@ -3,6 +3,8 @@
 #include <array>
 #include <utility>
 
+namespace ui {
+
 namespace {
 
 constexpr std::pair<PopupKind, std::string_view> kKinds[] = {
@@ -96,3 +98,5 @@ std::optional<PopupScene> PopupSceneFromName(std::string_view name) {
     if (n == name) return s;
   return std::nullopt;
 }
+
+}  // namespace ui

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+namespace ui {
+
 enum class PopupKind : std::int32_t {
   UNDEFINED = 0,
   RAID_ATTACK = 1,
@@ -87,3 +89,5 @@ enum class PopupScene : std::int32_t {
 };
 
 std::optional<PopupScene> PopupSceneFromName(std::string_view name);
+
+}  // namespace ui

@@ -20,6 +20,8 @@
 #include "ui/popups/popup_rate_us_handler.h"
 #include "ui/popups/popup_registry.h"
 
+namespace ui {
+
 namespace {
 
 // A dark window with light texts; buttons in the accent colour (confirm)
@@ -165,3 +167,5 @@ void RegisterPopupLayouts(engine::Object& root) {
     assets.RegisterTemplate(ui::PopupAddress(kind), {"popups"}, std::move(layout));
   }
 }
+
+}  // namespace ui

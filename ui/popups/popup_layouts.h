@@ -14,6 +14,8 @@ class Label;
 class Object;
 }  // namespace engine
 
+namespace ui {
+
 // A popup window's root: hidden (showing it is its activation), a
 // 900 x 600 panel with its image.
 engine::Object& BuildPopupWindow(engine::Object& root);
@@ -31,3 +33,5 @@ void BuildTolkIdRewardLayout(engine::Object& root);
 // `PopupHandler` of its kind under "Popups/<KIND>" for every other kind;
 // a kind that another layer registered keeps that layer's layout.
 void RegisterPopupLayouts(engine::Object& root);
+
+}  // namespace ui

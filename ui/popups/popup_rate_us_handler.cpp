@@ -4,6 +4,8 @@
 #include "engine/core/engine.h"
 #include "engine/core/prefs.h"
 
+namespace ui {
+
 namespace {
 constexpr const char* kShowRateUs = "Show_RateUs_Popup";
 }
@@ -47,3 +49,5 @@ PopupTexts PopupRateUsHandler::ShownTexts() const {
   if (const engine::Label* l = m_Description.Get()) texts.text = l->Text();
   return texts;
 }
+
+}  // namespace ui

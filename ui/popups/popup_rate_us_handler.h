@@ -10,6 +10,8 @@
 #include "engine/ui/toggle.h"
 #include "ui/popups/popup_handler.h"
 
+namespace ui {
+
 class PopupRateUsHandler : public PopupHandler {
  public:
   engine::Ref<engine::Label> m_Description;
@@ -25,3 +27,5 @@ class PopupRateUsHandler : public PopupHandler {
   bool ClosePopup(bool byManager, bool runDefault) override;
   PopupTexts ShownTexts() const override;
 };
+
+}  // namespace ui

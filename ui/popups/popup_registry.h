@@ -19,9 +19,9 @@ namespace engine {
 class Engine;
 }  // namespace engine
 
-class PopupsManager;
-
 namespace ui {
+
+class PopupsManager;
 
 // What a loaded popup is connected to.
 struct PopupLinks {

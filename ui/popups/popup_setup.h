@@ -27,6 +27,8 @@ class Skill;
 enum class RarityType : std::int32_t;
 }  // namespace Raid
 
+namespace ui {
+
 template <class... A>
 class PopupSetup {
  public:
@@ -56,3 +58,5 @@ using InputUserSetup =
     PopupSetup<const std::string& /*message*/, const std::string& /*title*/,
                const std::vector<std::string>& /*placeholders*/, InputTextsCallback, const InputContentTypes&,
                InputExitCondition, const InputLengthRestrictions&, const InputFontStyles&>;
+
+}  // namespace ui

@@ -15,6 +15,8 @@ namespace engine {
 class Object;
 }  // namespace engine
 
+namespace ui {
+
 // The menus header shown inside some popups.
 class PopupHeader {
  public:
@@ -120,3 +122,5 @@ class InvalidActionBannerSlot {
   virtual ~InvalidActionBannerSlot() = default;
   virtual void ShowMessage(const std::string& text, float seconds) = 0;
 };
+
+}  // namespace ui

@@ -12,6 +12,8 @@
 #include "ui/popups/popup_rate_us_handler.h"
 #include "ui/testing/popups_fixture.h"
 
+namespace ui {
+
 namespace {
 
 using popups_testing::PopupsFixture;
@@ -229,3 +231,5 @@ TEST(PopupBaseTest, SetupHeaderKeepsAnEmptyLabelAndClearsAnEmptySubLabel) {
 }
 
 }  // namespace
+
+}  // namespace ui

@@ -21,6 +21,8 @@
 #include "ui/popups/persistent_ui_manager.h"
 #include "ui/popups/popup_registry.h"
 
+namespace ui {
+
 namespace {
 
 constexpr const char* kChannel = "ui.popups";
@@ -528,3 +530,5 @@ void PopupsManager::JournalClose(const PopupHandler& handler) {
   const char* word = answer == PopupAnswer::Confirm ? "confirm" : answer == PopupAnswer::Cancel ? "cancel" : "none";
   GetEngine().GetJournal().Info(kChannel, "close " + PopupKindName(handler.m_PopupType), {{"answer", word}});
 }
+
+}  // namespace ui

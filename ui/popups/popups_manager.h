@@ -36,7 +36,6 @@
 #include "ui/popups/popup_slots.h"
 
 class AddressableManager;
-class PopupConfirmationHandler;
 class PowerDef;
 class PerkDef;
 class EmoteDef;
@@ -56,6 +55,10 @@ class Canvas;
 class Image;
 class Object;
 }  // namespace engine
+
+namespace ui {
+
+class PopupConfirmationHandler;
 
 class PopupsManager : public Manager, public Popups, public shell::PopupsControl {
  public:
@@ -301,3 +304,5 @@ PopupsManager::Shown<H> PopupsManager::ShowAs(ShowForm form, PopupKind kind, A&&
   });
   return shown;
 }
+
+}  // namespace ui

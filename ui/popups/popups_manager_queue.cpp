@@ -13,6 +13,8 @@
 #include "ui/popups/popups_manager.h"
 #include "ui/toolkit/player_data_access.h"
 
+namespace ui {
+
 namespace {
 
 // The whole-number parts of a version text, up to the first part that is
@@ -103,3 +105,5 @@ void PopupsManager::EnqueuePatchNotesPopup() {
   prefs.SetString("lastVersion", running);
   if (stored == "none" || IsOlder(stored, running)) EnqueuePopup(POPUP::PATCH_NOTES);
 }
+
+}  // namespace ui

@@ -11,6 +11,8 @@
 #include "ui/popups/popup_configuration.h"
 #include "ui/popups/popups_manager.h"
 
+namespace ui {
+
 void PopupsManager::ShowConfirmation(ConfirmationPopup popup, bool ignoreBackgroundClick) {
   ShowPopupConfirmation(PopupConfirmationOptions{
       .title = GameUtils::GetTranslationOrTerm(popup.titleId),
@@ -57,3 +59,5 @@ engine::Task PopupsManager::LoadConfiguration(bool& ok) {
                                  true);
   }
 }
+
+}  // namespace ui

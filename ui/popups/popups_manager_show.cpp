@@ -19,6 +19,8 @@
 #include "ui/popups/popup_rate_us_handler.h"
 #include "ui/popups/popups_manager.h"
 
+namespace ui {
+
 namespace {
 
 std::string UpperCased(std::string text) {
@@ -261,3 +263,5 @@ void PopupsManager::ShowPopupInformation(const std::string& titleId, const std::
 void PopupsManager::OpenAccountPopup() { ShowPopup(POPUP::ACCOUNT); }
 
 void PopupsManager::CloseLastPopup() { CloseLastShownPopup(); }
+
+}  // namespace ui

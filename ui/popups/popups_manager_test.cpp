@@ -6,6 +6,8 @@
 #include "sim/records/character_stats.h"
 #include "ui/testing/popups_fixture.h"
 
+namespace ui {
+
 namespace {
 
 using popups_testing::PopupsFixture;
@@ -214,3 +216,5 @@ TEST_F(PopupsManagerTest, LaterPopupsShowThroughTheirSetUpSlots) {
 }
 
 }  // namespace
+
+}  // namespace ui

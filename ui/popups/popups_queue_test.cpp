@@ -17,6 +17,8 @@
 #include "ui/popups/popups_manager.h"
 #include "ui/testing/popups_fixture.h"
 
+namespace ui {
+
 namespace {
 
 using popups_testing::PopupsFixture;
@@ -179,3 +181,5 @@ TEST(PopupsQueueImageTest, AnImageIdShowsThePictureAndNoneShowsNoImage) {
 }
 
 }  // namespace
+
+}  // namespace ui

@@ -27,6 +27,8 @@
 #include "ui/register_managers.h"
 #include "ui/testing/screen_snapshot.h"
 
+namespace ui {
+
 namespace {
 
 class PopupsStartup : public shell_testing::StartupTest {
@@ -134,3 +136,5 @@ TEST_F(PopupsStartup, TheRealManagerTakesThePopupsPlaceAndShowsTheShellsPopups) 
 }
 
 }  // namespace
+
+}  // namespace ui

@@ -14,6 +14,8 @@
 #include "ui/popups/popup_layouts.h"
 #include "ui/popups/popups_manager.h"
 
+namespace ui {
+
 namespace {
 
 // Above the persistent canvas; the settings canvas above them all.
@@ -76,3 +78,5 @@ void FillPopupSlots(engine::Engine& engine, PopupsManager& popups, PersistentUIM
   slots.persistentUi.Fill(persistentUi);
   persistentUi.m_PopupsManager = &popups;
 }
+
+}  // namespace ui

@@ -9,6 +9,8 @@ class Engine;
 class Object;
 }  // namespace engine
 
+namespace ui {
+
 class PopupsManager;
 class PersistentUIManager;
 
@@ -23,3 +25,5 @@ PopupsManager& AddPopupsManager(engine::Object& root);
 void PlacePersistentUi(engine::Object& root, PersistentUIManager& persistentUi);
 
 void FillPopupSlots(engine::Engine& engine, PopupsManager& popups, PersistentUIManager& persistentUi);
+
+}  // namespace ui

@@ -8,6 +8,8 @@
 #include "ui/popups/persistent_ui_manager.h"
 #include "ui/popups/popups_manager.h"
 
+namespace ui {
+
 void SessionScreens::OnCreate() { net::SessionSlotsOf(GetEngine()).screens.Fill(*this); }
 
 void SessionScreens::OnDestroyed() {
@@ -43,3 +45,5 @@ void SessionScreens::EnqueueConfirmation(const std::string& titleId, const std::
   entry->m_ImageId = image;
   popups->EnqueuePopup(entry);
 }
+
+}  // namespace ui

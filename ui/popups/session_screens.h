@@ -13,6 +13,8 @@
 #include "engine/core/tracked.h"
 #include "net/session/session_slots.h"
 
+namespace ui {
+
 class PopupsManager;
 class PersistentUIManager;
 
@@ -36,3 +38,5 @@ class SessionScreens : public engine::Component, public net::ServerDataScreens {
   void EnqueueConfirmation(const std::string& titleId, const std::string& text, const std::string& image,
                            const std::string& buttonId) override;
 };
+
+}  // namespace ui

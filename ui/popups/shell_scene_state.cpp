@@ -5,6 +5,8 @@
 #include "shell/root/persistent_managers.h"
 #include "shell/scenes/game_scene_manager.h"
 
+namespace ui {
+
 namespace {
 
 shell::GameSceneManager* ScenesOf(const engine::Ref<shell::PersistentManagers>& root) {
@@ -41,3 +43,5 @@ void ShellSceneState::QuitApplication() {
 void ShellSceneState::LoadMenusScene() {
   if (shell::GameSceneManager* scenes = ScenesOf(m_Root)) scenes->LoadMenusScene(true, shell::TreasureRoomMode::NORMAL);
 }
+
+}  // namespace ui

@@ -11,6 +11,8 @@ namespace shell {
 class PersistentManagers;
 }
 
+namespace ui {
+
 class ShellSceneState : public engine::Component, public SceneStateSlot {
  public:
   engine::Ref<shell::PersistentManagers> m_Root;
@@ -23,3 +25,5 @@ class ShellSceneState : public engine::Component, public SceneStateSlot {
   void QuitApplication() override;
   void LoadMenusScene() override;
 };
+
+}  // namespace ui

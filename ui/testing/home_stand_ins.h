@@ -12,7 +12,7 @@
 
 namespace ui_testing {
 
-class StandInSkullBar : public SkullBar {
+class StandInSkullBar : public ui::SkullBar {
  public:
   std::vector<bool> setupBaseCalls;
   int playerSkulls = 0;
@@ -20,7 +20,7 @@ class StandInSkullBar : public SkullBar {
   void SetPlayerSkulls(int skulls) override { playerSkulls = skulls; }
 };
 
-class StandInHomeScreen : public HomeScreen {
+class StandInHomeScreen : public ui::HomeScreen {
  public:
   engine::Ref<engine::Object> homeObject;
   engine::Ref<engine::Image> diorama;
@@ -38,17 +38,17 @@ class StandInHomeScreen : public HomeScreen {
   engine::Image* DioramaImage() const override { return diorama.Get(); }
   engine::Object* TrophiesIcon() const override { return trophiesIcon.Get(); }
   engine::Object* SkullIcon() const override { return skullIcon.Get(); }
-  SkullBar* SkullBarHandler() const override { return &skullBar; }
+  ui::SkullBar* SkullBarHandler() const override { return &skullBar; }
   void StartELOProgressionAnimation() override { ++eloAnimations; }
   void SetPlayerELO(bool take) override { hasPlayerELO = take; }
 };
 
-class StandInMenus : public MenusController {
+class StandInMenus : public ui::MenusController {
  public:
   StandInHomeScreen* home = nullptr;
-  UIAnimationManager* animations = nullptr;
-  HomeScreen* HomeManager() const override { return home; }
-  UIAnimationManager* AnimationManager() const override { return animations; }
+  ui::UIAnimationManager* animations = nullptr;
+  ui::HomeScreen* HomeManager() const override { return home; }
+  ui::UIAnimationManager* AnimationManager() const override { return animations; }
 };
 
 }  // namespace ui_testing

@@ -25,7 +25,7 @@ std::vector<std::string> TextIdsOf(const engine::Label& label) {
   std::vector<std::string> ids;
   if (const auto* caption = label.GetObject().Get<ui::kit::Caption>(); caption != nullptr)
     ids.push_back(caption->m_TextId);
-  if (const auto* tid = label.GetObject().Get<DeviceTidHandler>(); tid != nullptr) {
+  if (const auto* tid = label.GetObject().Get<ui::DeviceTidHandler>(); tid != nullptr) {
     ids.push_back(tid->m_DesktopTid);
     if (tid->m_MobileTid != tid->m_DesktopTid) ids.push_back(tid->m_MobileTid);
   }

@@ -19,7 +19,7 @@
 namespace ui_testing {
 namespace {
 
-class CheckedPopup : public PopupHandler {
+class CheckedPopup : public ui::PopupHandler {
  public:
   CheckedPopup() { RegisterCall("Close", &CheckedPopup::Close); }
 };
@@ -68,12 +68,12 @@ TEST_F(LayoutCheckTest, EachFaultIsNamed) {
        [](engine::Object& root, CheckedPopup& handler) {
          engine::Button& button = ui::kit::Button(root, "Close", "", {0, 0});
          ui::kit::OnClick(button, handler, "Close");
-         AddLayoutLabel(button.GetObject(), "Caption", {300, 90}, {0, 0}).SetText("CLOSE");
+         ui::AddLayoutLabel(button.GetObject(), "Caption", {300, 90}, {0, 0}).SetText("CLOSE");
        },
        {"Checked/Close/Caption: the caption 'CLOSE' is raw text, not a text id"}},
       {"a caption on a node that cannot be pressed",
        [](engine::Object& root, CheckedPopup&) {
-         engine::Object& node = AddLayoutNode(root, "Primary", {300, 90}, {0, 0});
+         engine::Object& node = ui::AddLayoutNode(root, "Primary", {300, 90}, {0, 0});
          ui::kit::Label(node, "Caption", "MISC/TID_OK", {0, 0}, {300, 90});
        },
        {"Checked/Primary/Caption: a caption on a node that is no button"}},

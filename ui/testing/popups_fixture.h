@@ -34,15 +34,15 @@ inline std::string TextOf(const engine::Ref<engine::Label>& label) {
 }
 
 template <class Handler>
-void BuildBare(engine::Object& root, PopupKind kind) {
+void BuildBare(engine::Object& root, ui::PopupKind kind) {
   root.SetActive(false);
   root.Add<Handler>().m_PopupType = kind;
 }
 
 struct PopupsFixture {
   struct Kind {
-    PopupKind kind;
-    PopupScene scene = PopupScene::PERSISTENT_SCENE;
+    ui::PopupKind kind;
+    ui::PopupScene scene = ui::PopupScene::PERSISTENT_SCENE;
     bool ignoreBackground = false;
     bool cameraSpace = false;
     bool priority = false;
@@ -66,7 +66,7 @@ struct PopupsFixture {
     settingsBackground = &sbg.Add<engine::Image>();
     sbg.SetActive(false);
     managerObject = &e.CreateObject("PersistentManagers");
-    manager = &managerObject->Add<PopupsManager>();
+    manager = &managerObject->Add<ui::PopupsManager>();
     manager->m_PersistentBackgroundReference = background;
     manager->m_SettingsBackgroundRef = settingsBackground;
     manager->m_PersistentCanvas = persistent;
@@ -77,12 +77,12 @@ struct PopupsFixture {
   // Registers the test's own layout under "Popup_<KIND>" and configures
   // the kind.
   void Configure(const Kind& k, std::function<void(engine::Object&)> builder) {
-    const std::string address = "Popup_" + PopupKindName(k.kind);
+    const std::string address = "Popup_" + ui::PopupKindName(k.kind);
     e.Facility<engine::Assets>().RegisterTemplate(address, {"popups"}, std::move(builder));
     AddConfig(k, address);
   }
   void AddConfig(const Kind& k, const std::string& address) {
-    PopupsManager::PopupConfig config;
+    ui::PopupsManager::PopupConfig config;
     config.m_DesktopAssetReference = address;
     config.m_MobileAssetReference = address;
     config.m_Scene = k.scene;
@@ -95,13 +95,13 @@ struct PopupsFixture {
   // Configures the kind with its shipped layout: this layer's, or what a
   // layer above registered before (ui::RegisterPopup).
   void ConfigureShipped(const Kind& k) {
-    if (!shippedRegistered) RegisterPopupLayouts(*managerObject);
+    if (!shippedRegistered) ui::RegisterPopupLayouts(*managerObject);
     shippedRegistered = true;
     AddConfig(k, ui::PopupAddress(k.kind));
   }
-  void ConfigureConfirmation(PopupKind kind = PopupKind::CONFIRMATION) { ConfigureShipped({kind}); }
+  void ConfigureConfirmation(ui::PopupKind kind = ui::PopupKind::CONFIRMATION) { ConfigureShipped({kind}); }
   void ConfigureBare(const Kind& k) {
-    Configure(k, [kind = k.kind](engine::Object& root) { BuildBare<PopupHandler>(root, kind); });
+    Configure(k, [kind = k.kind](engine::Object& root) { BuildBare<ui::PopupHandler>(root, kind); });
   }
 
   void SetUp() {
@@ -109,11 +109,11 @@ struct PopupsFixture {
     ASSERT_TRUE(h.StepUntil([this] { return manager->m_IsLoaded; }, 30));
   }
 
-  PopupConfirmationHandler& Confirmation(PopupKind kind = PopupKind::CONFIRMATION) {
+  ui::PopupConfirmationHandler& Confirmation(ui::PopupKind kind = ui::PopupKind::CONFIRMATION) {
     engine::Object* popup = manager->GetPopupByType(kind);
-    if (popup == nullptr || popup->Get<PopupConfirmationHandler>() == nullptr)
+    if (popup == nullptr || popup->Get<ui::PopupConfirmationHandler>() == nullptr)
       throw std::logic_error("no confirmation popup");
-    return *popup->Get<PopupConfirmationHandler>();
+    return *popup->Get<ui::PopupConfirmationHandler>();
   }
   std::vector<std::string> Lines() {
     std::vector<std::string> lines;
@@ -125,12 +125,12 @@ struct PopupsFixture {
     }
     return lines;
   }
-  std::vector<PopupKind> Shown() {
-    std::vector<PopupKind> kinds;
+  std::vector<ui::PopupKind> Shown() {
+    std::vector<ui::PopupKind> kinds;
     for (const auto& ref : manager->m_PopupsShown) {
       const engine::Object* o = ref.Get();
-      const PopupHandler* handler = o != nullptr ? o->Get<PopupHandler>() : nullptr;
-      kinds.push_back(handler != nullptr ? handler->m_PopupType : PopupKind::UNDEFINED);
+      const ui::PopupHandler* handler = o != nullptr ? o->Get<ui::PopupHandler>() : nullptr;
+      kinds.push_back(handler != nullptr ? handler->m_PopupType : ui::PopupKind::UNDEFINED);
     }
     return kinds;
   }
@@ -146,7 +146,7 @@ struct PopupsFixture {
   engine::Image* background = nullptr;
   engine::Image* settingsBackground = nullptr;
   engine::Object* managerObject = nullptr;
-  PopupsManager* manager = nullptr;
+  ui::PopupsManager* manager = nullptr;
   bool shippedRegistered = false;
 };
 

@@ -10,7 +10,7 @@
 
 namespace ui_testing {
 
-class StandInWinDefeatWings : public WinDefeatWings {
+class StandInWinDefeatWings : public ui::WinDefeatWings {
  public:
   struct Call {
     LeagueAssetsConfigurator::LeagueSprites league;
@@ -25,7 +25,7 @@ class StandInWinDefeatWings : public WinDefeatWings {
   }
 };
 
-class StandInWinStreak : public WinStreak {
+class StandInWinStreak : public ui::WinStreak {
  public:
   std::vector<std::pair<Raid::SimulationType, bool>> calls;
   void SetupMaxWinStreak(Raid::SimulationType mode, bool flag) override { calls.emplace_back(mode, flag); }

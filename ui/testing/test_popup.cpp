@@ -15,21 +15,21 @@ void TestPopup::Setup(const std::string& greeting, int count) {
   m_Count = count;
 }
 
-PopupTexts TestPopup::ShownTexts() const {
-  PopupTexts texts;
+ui::PopupTexts TestPopup::ShownTexts() const {
+  ui::PopupTexts texts;
   if (const engine::Label* label = m_Greeting.Get()) texts.text = label->Text();
   return texts;
 }
 
-void BuildTestPopupLayout(engine::Object& root, PopupKind kind) {
-  BuildPopupWindow(root);
+void BuildTestPopupLayout(engine::Object& root, ui::PopupKind kind) {
+  ui::BuildPopupWindow(root);
   auto& h = root.Add<TestPopup>();
   h.m_PopupType = kind;
-  h.m_Greeting = &AddLayoutLabel(root, "Greeting", {800, 200}, {0, 100});
-  engine::Object& close = AddLayoutNode(root, "Close", {300, 90}, {0, -240});
+  h.m_Greeting = &ui::AddLayoutLabel(root, "Greeting", {800, 200}, {0, 100});
+  engine::Object& close = ui::AddLayoutNode(root, "Close", {300, 90}, {0, -240});
   close.Add<engine::Image>();
   ui::kit::OnClick(close.Add<engine::Button>(), h, "Close");
-  AddPopupCaption(close, "MISC/TID_BUTTON_CLOSE", {300, 90});
+  ui::AddPopupCaption(close, "MISC/TID_BUTTON_CLOSE", {300, 90});
 }
 
 }  // namespace popups_testing

@@ -13,7 +13,7 @@
 
 namespace popups_testing {
 
-class TestPopup : public PopupHandler {
+class TestPopup : public ui::PopupHandler {
  public:
   // Registers the close button's call ("Close"); a copy keeps it.
   TestPopup();
@@ -24,10 +24,10 @@ class TestPopup : public PopupHandler {
   int m_Connections = 0;
 
   void Setup(const std::string& greeting, int count);
-  PopupTexts ShownTexts() const override;
+  ui::PopupTexts ShownTexts() const override;
 };
 
 // The popup's layout for `kind`: the greeting and a close button.
-void BuildTestPopupLayout(engine::Object& root, PopupKind kind);
+void BuildTestPopupLayout(engine::Object& root, ui::PopupKind kind);
 
 }  // namespace popups_testing

@@ -16,7 +16,7 @@
 namespace popups_testing {
 namespace {
 
-constexpr PopupKind kKind = PopupKind::NEWS;
+constexpr ui::PopupKind kKind = ui::PopupKind::NEWS;
 
 TEST(TestPopupTest, ARegisteredPopupIsShownWithItsHandlersType) {
   PopupsFixture f;
@@ -39,7 +39,7 @@ TEST(TestPopupTest, ARegisteredPopupIsShownWithItsHandlersType) {
   ASSERT_NE(close, nullptr);
   close->Get<engine::Button>()->Press();
   EXPECT_FALSE(f.manager->IsPopupShown(kKind));
-  EXPECT_EQ(f.manager->Show<PopupGenericInfoHandler>(kKind, std::string("T"), std::string("D")), nullptr)
+  EXPECT_EQ(f.manager->Show<ui::PopupGenericInfoHandler>(kKind, std::string("T"), std::string("D")), nullptr)
       << "a handler of another type: no set-up";
 }
 

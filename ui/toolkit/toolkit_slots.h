@@ -13,6 +13,9 @@ class Engine;
 class Image;
 class Object;
 }  // namespace engine
+
+namespace ui {
+
 class UIAnimationManager;
 
 // The popups manager's stack of shown popups.
@@ -80,3 +83,5 @@ class ToolkitSlots {
 
 // The toolkit slots of the current engine; null when no engine runs.
 ToolkitSlots* CurrentToolkitSlots();
+
+}  // namespace ui

@@ -17,6 +17,8 @@
 #include "ui/tooltips/tolk_tooltip_manager.h"
 #include "ui/tooltips/tooltip_handler.h"
 
+namespace ui {
+
 namespace {
 
 using engine::testing::The;
@@ -281,3 +283,5 @@ TEST(TooltipHandler, InAFightThePhoneLayoutShowsNoHoverTooltip) {
 }
 
 }  // namespace
+
+}  // namespace ui

@@ -17,6 +17,8 @@
 #include "ui/tooltips/info_tooltip_texts.h"
 #include "ui/tooltips/table_text.h"
 
+namespace ui {
+
 namespace {
 
 using ui::kit::SetShown;
@@ -103,3 +105,5 @@ void InfoTooltipHandler::DisableTooltip() {
   if (engine::RectNode* box = m_TextBox.Get()) box->GetObject().SetActive(false);
   if (engine::Label* label = m_TooltipText.Get()) label->SetText({});
 }
+
+}  // namespace ui

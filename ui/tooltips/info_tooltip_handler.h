@@ -15,6 +15,8 @@ class Object;
 class RectNode;
 }  // namespace engine
 
+namespace ui {
+
 class InfoTooltipProvider;
 
 class InfoTooltipHandler : public engine::Component {
@@ -43,3 +45,5 @@ class InfoTooltipHandler : public engine::Component {
   void ShowArrow(bool right, bool top);
   void WriteText(const std::string& text);
 };
+
+}  // namespace ui

@@ -10,6 +10,8 @@
 #include "ui/tooltips/info_tooltip_handler.h"
 #include "ui/tooltips/info_tooltip_provider.h"
 
+namespace ui {
+
 namespace {
 
 constexpr const char* kChannel = "ui.tooltips";
@@ -106,3 +108,5 @@ void InfoTooltipManager::OnUpdate() {
     }
   }
 }
+
+}  // namespace ui

@@ -18,6 +18,8 @@ namespace engine {
 class Object;
 }
 
+namespace ui {
+
 class InfoTooltipHandler;
 class InfoTooltipProvider;
 
@@ -55,3 +57,5 @@ class InfoTooltipManager : public Manager {
 };
 
 Slot<InfoTooltipManager>& InfoTooltipManagerSlot(engine::Engine& engine);
+
+}  // namespace ui

@@ -14,6 +14,8 @@
 #include "ui/tooltips/info_tooltip_manager.h"
 #include "ui/tooltips/info_tooltip_texts.h"
 
+namespace ui {
+
 namespace {
 
 engine::Vec3 WorldPosition(const engine::Object& object) { return object.GetTransform().Position(); }
@@ -126,3 +128,5 @@ void InfoTooltipProvider::OnUpdate() {
   if (!GameUtils::IsMobile()) return;
   if (!m_PointerInside && m_TooltipShown && GameUtils::WasPointerPressedThisFrame(0)) HideTooltip();
 }
+
+}  // namespace ui

@@ -17,6 +17,8 @@ namespace engine {
 class RectNode;
 }
 
+namespace ui {
+
 class InfoTooltipManager;
 
 class InfoTooltipProvider : public engine::Component,
@@ -62,3 +64,5 @@ class InfoTooltipProvider : public engine::Component,
   bool m_PointerInside = false;
   bool m_TooltipShown = false;
 };
+
+}  // namespace ui

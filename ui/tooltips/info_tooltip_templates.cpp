@@ -9,6 +9,8 @@
 #include "ui/tooltips/info_tooltip_handler.h"
 #include "ui/tooltips/info_tooltip_manager.h"
 
+namespace ui {
+
 namespace {
 
 engine::Object& MakeTemplate(engine::Engine& engine, const std::string& name) {
@@ -35,3 +37,5 @@ void BuildInfoTooltipTemplates(InfoTooltipManager& manager, engine::Object& pare
   manager.m_InfoTooltipPrefab_Black = &MakeTemplate(engine, "InfoTooltip_Black");
   manager.m_InfoTooltipPrefab_Black_Mobile = &MakeTemplate(engine, "InfoTooltip_Black_Mobile");
 }
+
+}  // namespace ui

@@ -7,8 +7,12 @@ namespace engine {
 class Object;
 }
 
+namespace ui {
+
 class InfoTooltipManager;
 
 // Builds the templates and containers under `parent` and hands them to
 // `manager`.
 void BuildInfoTooltipTemplates(InfoTooltipManager& manager, engine::Object& parent);
+
+}  // namespace ui

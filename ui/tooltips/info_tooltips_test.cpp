@@ -19,6 +19,8 @@
 #include "ui/tooltips/info_tooltip_provider.h"
 #include "ui/tooltips/info_tooltip_texts.h"
 
+namespace ui {
+
 namespace {
 
 using engine::testing::The;
@@ -368,3 +370,5 @@ TEST(InfoTooltipTexts, TheAccountLevelShowsTheExperienceOfTheLevelOrTheMaxLine) 
 }
 
 }  // namespace
+
+}  // namespace ui

@@ -6,6 +6,8 @@
 #include "engine/core/engine.h"
 #include "engine/ui/label.h"
 
+namespace ui {
+
 namespace {
 constexpr const char* kChannel = "ui.banner";
 }
@@ -47,3 +49,5 @@ engine::Task InvalidActionMessageHandler::ShowMessageHelper() {
   }
   StopShowing();
 }
+
+}  // namespace ui

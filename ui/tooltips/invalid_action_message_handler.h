@@ -16,6 +16,8 @@ namespace engine {
 class Label;
 }
 
+namespace ui {
+
 class InvalidActionMessageHandler : public engine::Component {
  public:
   engine::Ref<engine::Label> m_Message;
@@ -33,3 +35,5 @@ class InvalidActionMessageHandler : public engine::Component {
 
   float m_RemainingTime = 0.0f;
 };
+
+}  // namespace ui

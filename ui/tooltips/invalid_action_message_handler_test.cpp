@@ -7,6 +7,8 @@
 #include "engine/core/harness.h"
 #include "engine/ui/label.h"
 
+namespace ui {
+
 namespace {
 
 // Counts how often the banner's object was switched on: its show animation.
@@ -111,3 +113,5 @@ TEST(InvalidActionMessageHandler, StoppingAHiddenBannerChangesNothing) {
 }
 
 }  // namespace
+
+}  // namespace ui

@@ -8,6 +8,8 @@
 #include "ui/kit/controls.h"
 #include "ui/tooltips/password_rules.h"
 
+namespace ui {
+
 namespace {
 
 using ui::kit::SetShown;
@@ -74,3 +76,5 @@ void PasswordTooltipChecker::ShowRuleText(const std::string& text) {
     rect->SetSizeWithCurrentAnchors(engine::Axis::Vertical, size.y);
   }
 }
+
+}  // namespace ui

@@ -16,6 +16,8 @@ class Object;
 class TextInput;
 }  // namespace engine
 
+namespace ui {
+
 class PasswordTooltipChecker : public engine::Component {
  public:
   PasswordTooltipChecker();
@@ -37,3 +39,5 @@ class PasswordTooltipChecker : public engine::Component {
 
   void OnStart() override;
 };
+
+}  // namespace ui

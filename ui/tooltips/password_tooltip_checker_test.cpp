@@ -12,6 +12,8 @@
 #include "engine/ui/text_input.h"
 #include "ui/tooltips/password_rules.h"
 
+namespace ui {
+
 namespace {
 
 void LoadRuleTexts(engine::Engine& e) {
@@ -125,3 +127,5 @@ TEST(PasswordTooltipChecker, TheBoxShowsWhileThePasswordIsNotEmpty) {
 }
 
 }  // namespace
+
+}  // namespace ui

@@ -17,6 +17,8 @@
 #include "ui/tooltips/fight_views.h"
 #include "ui/tooltips/tooltip_handler.h"
 
+namespace ui {
+
 namespace {
 
 constexpr const char* kChannel = "ui.tooltips";
@@ -361,3 +363,5 @@ void TolkTooltipManager::HidePowerTooltip() {
   Journal("hide power card");
   m_CurrentContentProvider.Reset();
 }
+
+}  // namespace ui

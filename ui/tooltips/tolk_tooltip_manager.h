@@ -24,6 +24,8 @@ namespace engine {
 class Object;
 }  // namespace engine
 
+namespace ui {
+
 class TooltipHandler;
 
 class TolkTooltipManager : public Manager {
@@ -98,3 +100,5 @@ class TolkTooltipManager : public Manager {
 };
 
 Slot<TolkTooltipManager>& TolkTooltipManagerSlot(engine::Engine& engine);
+
+}  // namespace ui

@@ -9,6 +9,8 @@
 #include "ui/tooltips/fight_views.h"
 #include "ui/tooltips/tolk_tooltip_manager.h"
 
+namespace ui {
+
 void TooltipHandler::OnStart() { m_TooltipManager = TolkTooltipManagerSlot(GetEngine()).Get(); }
 
 bool TooltipHandler::HasSkill() const {
@@ -82,3 +84,5 @@ void TooltipHandler::OnPointerEnter(engine::PointerEvent& /*event*/) {
 }
 
 void TooltipHandler::OnPointerExit(engine::PointerEvent& /*event*/) { HideCard(); }
+
+}  // namespace ui

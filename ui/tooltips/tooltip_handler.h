@@ -15,6 +15,8 @@
 #include "sim/records/status_effect_data.h"
 #include "ui/tooltips/card_views.h"
 
+namespace ui {
+
 class TolkTooltipManager;
 
 class TooltipHandler : public engine::Component, public engine::PointerEnterHandler, public engine::PointerExitHandler {
@@ -50,3 +52,5 @@ class TooltipHandler : public engine::Component, public engine::PointerEnterHand
   // The skill has a definition id to show.
   bool HasSkill() const;
 };
+
+}  // namespace ui

@@ -6,6 +6,8 @@
 #include "engine/ui/ui_group.h"
 #include "ui/tweens/tween_phase.h"
 
+namespace ui {
+
 void TweenAlpha::OnUpdate() {
   engine::UiGroup* group = GetObject().Get<engine::UiGroup>();
   if (group == nullptr) {
@@ -18,3 +20,5 @@ void TweenAlpha::OnUpdate() {
   m_Alpha = tweens::PulsePhase(GetEngine().GetTime().SinceStart(), m_Duration);
   group->SetAlpha(m_Alpha);
 }
+
+}  // namespace ui

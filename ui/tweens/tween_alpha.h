@@ -4,6 +4,8 @@
 
 #include "engine/core/component.h"
 
+namespace ui {
+
 class TweenAlpha : public engine::Component {
  public:
   // Half the period: transparent to opaque.
@@ -16,3 +18,5 @@ class TweenAlpha : public engine::Component {
  private:
   bool reportedMissingGroup_ = false;
 };
+
+}  // namespace ui

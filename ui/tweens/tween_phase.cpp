@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace tweens {
+namespace ui::tweens {
 
 float PulsePhase(float t, float d) {
   if (!(d > 0.0f)) return 0.0f;
@@ -13,4 +13,4 @@ float PulsePhase(float t, float d) {
   return std::clamp(3.0f * p * p - 2.0f * p * p * p, 0.0f, 1.0f);
 }
 
-}  // namespace tweens
+}  // namespace ui::tweens

@@ -3,9 +3,9 @@
 // duration is in step whenever it was enabled.
 #pragma once
 
-namespace tweens {
+namespace ui::tweens {
 
 // 0 at time 0, 2d, 4d ..., 1 at d, 3d ...; a duration of 0 or less holds 0.
 float PulsePhase(float seconds, float duration);
 
-}  // namespace tweens
+}  // namespace ui::tweens

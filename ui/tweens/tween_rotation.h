@@ -4,9 +4,13 @@
 
 #include "engine/core/component.h"
 
+namespace ui {
+
 class TweenRotation : public engine::Component {
  public:
   int m_DegreesPerSecond = 50;
 
   void OnUpdate() override;
 };
+
+}  // namespace ui

@@ -4,6 +4,8 @@
 #include "engine/core/object.h"
 #include "ui/tweens/tween_phase.h"
 
+namespace ui {
+
 void TweenScaleYoYo::Scale(float from, float to) {
   m_ScaleTo = to;
   m_ScaleFrom = from;
@@ -17,3 +19,5 @@ void TweenScaleYoYo::OnUpdate() {
   m_Scale = m_ScaleFrom + (m_ScaleTo - m_ScaleFrom) * e;
   GetObject().GetTransform().SetLocalScale({m_Scale, m_Scale, m_Scale});
 }
+
+}  // namespace ui

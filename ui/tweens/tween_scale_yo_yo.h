@@ -4,6 +4,8 @@
 
 #include "engine/core/component.h"
 
+namespace ui {
+
 class TweenScaleYoYo : public engine::Component {
  public:
   // Half the period: from m_ScaleFrom to m_ScaleTo.
@@ -18,3 +20,5 @@ class TweenScaleYoYo : public engine::Component {
 
   void OnUpdate() override;
 };
+
+}  // namespace ui

@@ -9,6 +9,8 @@
 #include "ui/tweens/tween_rotation.h"
 #include "ui/tweens/tween_scale_yo_yo.h"
 
+namespace ui {
+
 namespace {
 
 // Steps until the game clock reads `seconds` (the default frame is 1/60 s).
@@ -94,3 +96,5 @@ TEST(TweenScaleYoYo, PulsesOnlyOnceStarted) {
 }
 
 }  // namespace
+
+}  // namespace ui

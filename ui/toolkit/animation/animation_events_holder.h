@@ -7,6 +7,8 @@
 #include "engine/core/component.h"
 #include "engine/core/signal.h"
 
+namespace ui {
+
 class AnimationEventsHolder : public engine::Component {
  public:
   AnimationEventsHolder();
@@ -20,3 +22,5 @@ class AnimationEventsHolder : public engine::Component {
  private:
   void TriggerEventByCall(float index) { TriggerEvent(static_cast<int>(index)); }
 };
+
+}  // namespace ui

@@ -5,7 +5,11 @@
 #include "engine/audio/audio.h"
 #include "engine/core/component.h"
 
+namespace ui {
+
 class EffectSoundPlayer : public engine::Component {
  public:
   void PlayEffect(const engine::AudioClipRef& clip);
 };
+
+}  // namespace ui

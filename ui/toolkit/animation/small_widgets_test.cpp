@@ -5,6 +5,8 @@
 #include "ui/toolkit/animation/spinning_arrow.h"
 #include "ui/toolkit/faders/text_alpha_over_time.h"
 
+namespace ui {
+
 namespace {
 
 TEST(SpinningArrow, TurnsAFixedAngleEachFrame) {
@@ -89,3 +91,5 @@ TEST(TextAlphaOverTime, ReEnablingRestartsAtTheStartAlpha) {
 }
 
 }  // namespace
+
+}  // namespace ui

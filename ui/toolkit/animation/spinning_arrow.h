@@ -5,6 +5,8 @@
 
 #include "engine/core/component.h"
 
+namespace ui {
+
 class SpinningArrow : public engine::Component {
  public:
   // Degrees per frame.
@@ -13,3 +15,5 @@ class SpinningArrow : public engine::Component {
   void OnEnabled() override;
   void OnUpdate() override;
 };
+
+}  // namespace ui

@@ -6,6 +6,8 @@
 #include "engine/core/engine.h"
 #include "engine/render/particle.h"
 
+namespace ui {
+
 UIAnimationController::UIAnimationController() {
   RegisterCall("WaitForInput", &UIAnimationController::WaitForInput);
   RegisterCall("TriggerAction", &UIAnimationController::TriggerAction);
@@ -83,3 +85,5 @@ void UIAnimationController::SpawnVFX() {
   ShowIdle(true);
   GetEngine().Destroy(effect, kEffectSeconds);
 }
+
+}  // namespace ui

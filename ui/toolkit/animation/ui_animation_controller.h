@@ -16,6 +16,8 @@
 #include "engine/core/tracked.h"
 #include "sim/records/enums.h"
 
+namespace ui {
+
 struct VFXData {
   engine::Ref<engine::Object> m_VFXPrefab;  // carries a particle system
   engine::Ref<engine::Object> m_Parent;
@@ -53,3 +55,5 @@ class UIAnimationController : public engine::Component {
   void ShowIdle(bool shown);
   bool RequireAnimator();
 };
+
+}  // namespace ui

@@ -10,6 +10,8 @@
 #include "engine/core/harness.h"
 #include "engine/render/particle.h"
 
+namespace ui {
+
 namespace {
 
 struct Celebration {
@@ -123,3 +125,5 @@ TEST(UIAnimationController, TheEffectGoesTenSecondsLater) {
 }
 
 }  // namespace
+
+}  // namespace ui

@@ -7,6 +7,8 @@
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
 
+namespace ui {
+
 void UIAnimationHandler::PlaySequence() {
   engine::Sequencer* sequencer = m_AmimatorSequencerController.Get();
   if (sequencer == nullptr) return;
@@ -75,3 +77,5 @@ void UIAnimationHandler::Journal(const char* what) const {
   if (!path.empty() && path.front() == '/') path.erase(0, 1);
   GetEngine().GetJournal().Info("ui.anim", std::string(what) + " " + path, {{"path", path}});
 }
+
+}  // namespace ui

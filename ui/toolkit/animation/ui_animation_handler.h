@@ -10,6 +10,8 @@
 #include "engine/core/component.h"
 #include "engine/core/tracked.h"
 
+namespace ui {
+
 class UIAnimationHandler : public engine::Component {
  public:
   enum class PlayMode { ON_ENABLE = 0, ON_AWAKE = 1, NOTHING = 2 };
@@ -41,3 +43,5 @@ class UIAnimationHandler : public engine::Component {
 
   engine::Sequence m_Sequence;
 };
+
+}  // namespace ui

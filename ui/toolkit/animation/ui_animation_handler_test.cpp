@@ -7,6 +7,8 @@
 #include "engine/core/harness.h"
 #include "engine/core/object.h"
 
+namespace ui {
+
 namespace {
 
 // An element with a one-second sequence and its handler, built under an
@@ -167,3 +169,5 @@ TEST(UIAnimationHandler, AHandlerWithoutASequencerIgnoresEveryPlay) {
 }
 
 }  // namespace
+
+}  // namespace ui

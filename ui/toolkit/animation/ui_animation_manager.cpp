@@ -12,6 +12,8 @@
 #include "engine/ui/rect_node.h"
 #include "ui/toolkit/toolkit_slots.h"
 
+namespace ui {
+
 namespace {
 
 MenusController* Menus() {
@@ -234,3 +236,5 @@ void UIAnimationManager::OnUpdate() {
     ++i;
   }
 }
+
+}  // namespace ui

@@ -18,6 +18,8 @@
 #include "engine/core/task.h"
 #include "engine/core/vector_math.h"
 
+namespace ui {
+
 class UIAnimationManager : public engine::Component {
  public:
   enum class CommandType { UNDEFINED = 0, TROPHIES = 1, SKULLS = 2 };
@@ -93,3 +95,5 @@ class UIAnimationManager : public engine::Component {
   std::vector<FlyingIcon> m_ActiveIcons;
   bool m_IsProcessing = false;
 };
+
+}  // namespace ui

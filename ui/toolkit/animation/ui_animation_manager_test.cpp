@@ -13,6 +13,8 @@
 #include "ui/testing/home_stand_ins.h"
 #include "ui/toolkit/toolkit_slots.h"
 
+namespace ui {
+
 namespace {
 
 using engine::testing::MakeNode;
@@ -216,3 +218,5 @@ TEST(UIAnimationManager, TheQueueOutlivesScenesButNotTheEngine) {
 }
 
 }  // namespace
+
+}  // namespace ui

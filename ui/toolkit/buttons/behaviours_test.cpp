@@ -22,6 +22,8 @@
 #include "ui/toolkit/widgets/text_set_account_id.h"
 #include "ui/tooltips/fight_views.h"
 
+namespace ui {
+
 namespace {
 
 using engine::testing::MakeNode;
@@ -252,3 +254,5 @@ TEST(TextSetAccountId, WritesOnceForASignedInPlayer) {
 }
 
 }  // namespace
+
+}  // namespace ui

@@ -7,6 +7,8 @@
 #include "engine/core/tracked.h"
 #include "engine/ui/image.h"
 
+namespace ui {
+
 class ButtonHandler : public engine::Component {
  public:
   engine::Ref<engine::Image> m_GlowImage;   // optional
@@ -19,3 +21,5 @@ class ButtonHandler : public engine::Component {
     if (engine::Object* highlight = m_Highlight.Get()) highlight->SetActive(enable);
   }
 };
+
+}  // namespace ui

@@ -5,4 +5,8 @@
 
 #include <cstdint>
 
+namespace ui {
+
 enum class ButtonVisualState : std::int32_t { DEFAULT = 0, CLICKED = 1, HOVERED = 2 };
+
+}  // namespace ui

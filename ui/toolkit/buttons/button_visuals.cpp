@@ -7,6 +7,8 @@
 #include "core/utils/manager_access.h"
 #include "engine/core/engine.h"
 
+namespace ui {
+
 bool ButtonVisuals::CheckIfInteractable() const {
   if (m_ForceNonInteractable) return false;
   const engine::Button* button = m_Button.Get();
@@ -182,3 +184,5 @@ void ButtonVisuals::OnUpdate() {
   m_WasInteractable = interactable;
   ChangeSelectedState(m_IsSelected ? ButtonVisualState::CLICKED : ButtonVisualState::DEFAULT);
 }
+
+}  // namespace ui

@@ -20,6 +20,8 @@
 #include "ui/toolkit/buttons/button_visual_state.h"
 #include "ui/toolkit/buttons/header_button_handler.h"
 
+namespace ui {
+
 class ButtonVisuals : public engine::Component,
                       public engine::PointerClickHandler,
                       public engine::PointerEnterHandler,
@@ -92,3 +94,5 @@ class ButtonVisuals : public engine::Component,
   void SetScale(engine::Vec3 scale) { GetObject().GetTransform().SetLocalScale(scale); }
   engine::Task GrowWhileHovered();
 };
+
+}  // namespace ui

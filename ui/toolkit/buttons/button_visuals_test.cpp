@@ -9,6 +9,8 @@
 #include "engine/testing/the.h"
 #include "engine/testing/ui_test_support.h"
 
+namespace ui {
+
 namespace {
 
 using engine::testing::The;
@@ -328,3 +330,5 @@ TEST(HeaderButtonHandler, DisabledKeepsItsSpriteAndReEnablingShowsOff) {
 }
 
 }  // namespace
+
+}  // namespace ui

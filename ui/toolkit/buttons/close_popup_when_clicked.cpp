@@ -3,6 +3,8 @@
 #include "core/utils/manager_access.h"
 #include "ui/toolkit/toolkit_slots.h"
 
+namespace ui {
+
 void ClosePopupWhenClicked::OnPointerClick(engine::PointerEvent& /*event*/) {
   if (!GameUtils::CanProcessInput()) return;
   ToolkitSlots* slots = CurrentToolkitSlots();
@@ -10,3 +12,5 @@ void ClosePopupWhenClicked::OnPointerClick(engine::PointerEvent& /*event*/) {
   if (TimedInputBlock* block = slots->inputBlock.Get()) block->BlockInputDuringSeconds(kInputBlockSeconds);
   if (PopupStack* popups = slots->popups.Get()) popups->CloseLastShownPopup();
 }
+
+}  // namespace ui

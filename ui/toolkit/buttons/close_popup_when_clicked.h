@@ -6,9 +6,13 @@
 #include "engine/core/component.h"
 #include "engine/input/pointer_event.h"
 
+namespace ui {
+
 class ClosePopupWhenClicked : public engine::Component, public engine::PointerClickHandler {
  public:
   static constexpr float kInputBlockSeconds = 0.2f;
 
   void OnPointerClick(engine::PointerEvent& event) override;
 };
+
+}  // namespace ui

@@ -8,6 +8,8 @@
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
 
+namespace ui {
+
 void HeaderButtonHandler::SetState(bool on) {
   engine::Image* image = m_Image.Get();
   if (image != nullptr && !m_IsDisabled) image->SetSprite(on ? m_SpriteOn : m_SpriteOff);
@@ -33,3 +35,5 @@ void HeaderButtonHandler::SetLoading(bool loading) {
                  [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
   label->SetText(text);
 }
+
+}  // namespace ui

@@ -12,6 +12,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 
+namespace ui {
+
 class ButtonVisuals;
 
 class HeaderButtonHandler : public engine::Component {
@@ -34,3 +36,5 @@ class HeaderButtonHandler : public engine::Component {
   void SetDisabled(bool disabled);
   void SetLoading(bool loading);
 };
+
+}  // namespace ui

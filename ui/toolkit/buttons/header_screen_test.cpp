@@ -14,6 +14,8 @@
 #include "ui/toolkit/progress/radial_progress_bar_handler.h"
 #include "ui/toolkit/progress/tolk_progress_bar.h"
 
+namespace ui {
+
 namespace {
 
 TEST(HeaderScreen, DumpShowsTrackerLabelsAmountsAndFills) {
@@ -84,3 +86,5 @@ TEST(TolkProgressBar, SlidesToTheEndAndStartsOver) {
 }
 
 }  // namespace
+
+}  // namespace ui

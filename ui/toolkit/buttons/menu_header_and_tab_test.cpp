@@ -12,6 +12,8 @@
 #include "ui/toolkit/buttons/menu_header_button_handler.h"
 #include "ui/toolkit/buttons/tab_navigation.h"
 
+namespace ui {
+
 namespace {
 
 class GreyUi : public PersistentUi {
@@ -180,3 +182,5 @@ TEST(TabNavigation, HeldTabOrShiftAloneDoNothing) {
 }
 
 }  // namespace
+
+}  // namespace ui

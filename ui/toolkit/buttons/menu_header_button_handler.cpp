@@ -8,6 +8,8 @@
 #include "engine/core/object.h"
 #include "engine/render/material.h"
 
+namespace ui {
+
 bool MenuHeaderButtonHandler::Require(bool set, const char* field) const {
   if (!set) {
     GetEngine().GetJournal().Error("ui", std::string("MenuHeaderButtonHandler: ") + field + " is not set",
@@ -51,3 +53,5 @@ void MenuHeaderButtonHandler::SetInteractuable(bool interactable) {
   if (!Require(button != nullptr, "m_Button")) return;
   button->SetInteractable(interactable);
 }
+
+}  // namespace ui

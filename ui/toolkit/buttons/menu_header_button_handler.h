@@ -12,6 +12,8 @@
 #include "ui/toolkit/buttons/button_visual_state.h"
 #include "ui/toolkit/buttons/button_visuals.h"
 
+namespace ui {
+
 class MenuHeaderButtonHandler : public engine::Component {
  public:
   engine::Ref<engine::Animator> m_Animator;
@@ -31,3 +33,5 @@ class MenuHeaderButtonHandler : public engine::Component {
  private:
   bool Require(bool set, const char* field) const;
 };
+
+}  // namespace ui

@@ -4,6 +4,8 @@
 #include "engine/core/engine.h"
 #include "ui/tooltips/fight_views.h"
 
+namespace ui {
+
 bool OnHoverBehaviour::HoverAllowed() {
   if (!GameUtils::IsGameplaySceneLoaded()) return true;
   engine::Engine* current = engine::Engine::Current();
@@ -18,3 +20,5 @@ void OnHoverBehaviour::OnPointerEnter(engine::PointerEvent& /*event*/) {
 void OnHoverBehaviour::OnPointerExit(engine::PointerEvent& /*event*/) {
   if (HoverAllowed()) m_ExitCallback.Invoke();
 }
+
+}  // namespace ui

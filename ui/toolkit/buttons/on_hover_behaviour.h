@@ -7,6 +7,8 @@
 #include "engine/core/signal.h"
 #include "engine/input/pointer_event.h"
 
+namespace ui {
+
 class OnHoverBehaviour : public engine::Component,
                          public engine::PointerEnterHandler,
                          public engine::PointerExitHandler {
@@ -20,3 +22,5 @@ class OnHoverBehaviour : public engine::Component,
  private:
   static bool HoverAllowed();
 };
+
+}  // namespace ui

@@ -7,6 +7,8 @@
 #include "engine/core/component.h"
 #include "engine/core/signal.h"
 
+namespace ui {
+
 class RenderTexturePreviewFocusHandler : public engine::Component {
  public:
   // Either may be missing; a missing one is skipped.
@@ -20,3 +22,5 @@ class RenderTexturePreviewFocusHandler : public engine::Component {
     if (m_OnDeSelect) m_OnDeSelect->Invoke();
   }
 };
+
+}  // namespace ui

@@ -6,6 +6,8 @@
 #include "engine/input/selection.h"
 #include "engine/input/ui_input.h"
 
+namespace ui {
+
 void TabNavigation::OnUpdate() {
   if (!GameUtils::WasKeyPressedThisFrame(engine::Key::Tab)) return;
   engine::Selection& selection = GetEngine().Facility<engine::UiInput>().GetSelection();
@@ -25,3 +27,5 @@ void TabNavigation::OnUpdate() {
   }
   if (target != nullptr) selection.SetSelected(target);
 }
+
+}  // namespace ui

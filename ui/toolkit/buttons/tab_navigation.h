@@ -5,7 +5,11 @@
 
 #include "engine/core/component.h"
 
+namespace ui {
+
 class TabNavigation : public engine::Component {
  public:
   void OnUpdate() override;
 };
+
+}  // namespace ui

@@ -9,6 +9,8 @@
 #include "engine/core/time.h"
 #include "ui/toolkit/animation/ui_animation_handler.h"
 
+namespace ui {
+
 namespace {
 
 std::string Plus(std::int64_t amount) {
@@ -96,3 +98,5 @@ engine::Task ContainerCurrencyIncreaseHandler::AnimatedMultipleValues() {
   }
   co_await AnimateDeltaValue(m_TextExtraAmount, m_ExtraAmount);
 }
+
+}  // namespace ui

@@ -11,6 +11,8 @@
 #include "engine/core/tracked.h"
 #include "engine/ui/label.h"
 
+namespace ui {
+
 class ContainerCurrencyIncreaseHandler : public engine::Component {
  public:
   engine::Ref<engine::Label> m_TextCurrentAmount;
@@ -33,3 +35,5 @@ class ContainerCurrencyIncreaseHandler : public engine::Component {
   void ShowCurrent(std::int64_t amount);
   void PlayAnimationOn(engine::Object& object);
 };
+
+}  // namespace ui

@@ -3,6 +3,8 @@
 #include "engine/core/object.h"
 #include "engine/ui/rect_node.h"
 
+namespace ui {
+
 void CurrencyBalanceHandler::OnStart() {
   engine::Object& object = GetObject();
   const engine::Vec3 position = object.GetTransform().Position();
@@ -12,3 +14,5 @@ void CurrencyBalanceHandler::OnStart() {
   if (UIAnimationHandler* close = m_CloseAnimation.Get()) close->GenerateSequence();
   if (UIAnimationHandler* show = m_ShowAnimation.Get()) show->GenerateSequence();
 }
+
+}  // namespace ui

@@ -8,6 +8,8 @@
 #include "engine/core/vector_math.h"
 #include "ui/toolkit/animation/ui_animation_handler.h"
 
+namespace ui {
+
 class CurrencyBalanceHandler : public engine::Component {
  public:
   engine::Ref<UIAnimationHandler> m_ShowAnimation;
@@ -19,3 +21,5 @@ class CurrencyBalanceHandler : public engine::Component {
 
   void OnStart() override;
 };
+
+}  // namespace ui

@@ -6,6 +6,8 @@
 #include "model/player/player_data.h"
 #include "ui/toolkit/player_data_access.h"
 
+namespace ui {
+
 void CurrencyController::UpdateAmount(float amount) {
   CurrencyTextHandler* handler = m_TextHandler.Get();
   if (handler == nullptr) {
@@ -31,11 +33,13 @@ void CurrencyController::OnEnabled() {
   if (engine::Object* shop = m_ButtonGoToShop.Get()) shop->SetActive(GameUtils::IsMenusSceneLoaded());
 }
 
+}  // namespace ui
+
 namespace GameUtils {
 
-void ShowCurrencyAmount(CurrencyController& controller, float amount) {
+void ShowCurrencyAmount(ui::CurrencyController& controller, float amount) {
   if (engine::Object* spinner = controller.m_LoadingSpinner.Get()) spinner->SetActive(false);
-  if (CurrencyTextHandler* handler = controller.m_TextHandler.Get()) {
+  if (ui::CurrencyTextHandler* handler = controller.m_TextHandler.Get()) {
     if (engine::Label* text = handler->m_Textfield.Get()) text->GetObject().SetActive(true);
   }
   controller.UpdateAmount(amount);

@@ -9,6 +9,8 @@
 #include "engine/core/tracked.h"
 #include "ui/toolkit/currency/currency_text_handler.h"
 
+namespace ui {
+
 class CurrencyController : public engine::Component {
  public:
   Currency m_Currency = Currency::UNDEFINED;
@@ -24,9 +26,12 @@ class CurrencyController : public engine::Component {
   void OnEnabled() override;
 };
 
+}  // namespace ui
+
+// Shares its namespace with the GameUtils helpers of core/.
 namespace GameUtils {
 
 // Hides the counter's loading spinner, shows its text and writes the amount.
-void ShowCurrencyAmount(CurrencyController& controller, float amount);
+void ShowCurrencyAmount(ui::CurrencyController& controller, float amount);
 
 }  // namespace GameUtils

@@ -8,6 +8,8 @@
 #include "ui/toolkit/currency/container_currency_increase_handler.h"
 #include "ui/toolkit/currency/currency_spawn_controller.h"
 
+namespace ui {
+
 namespace {
 
 struct Container {
@@ -128,3 +130,5 @@ TEST(CurrencySpawnController, FloatingLabelShowsSignAndColourAndGoesAway) {
 }
 
 }  // namespace
+
+}  // namespace ui

@@ -8,6 +8,8 @@
 #include "engine/core/object.h"
 #include "ui/toolkit/progress/bar_numbers.h"
 
+namespace ui {
+
 void CurrencySpawnController::Setup(float amount) {
   engine::Object& object = GetObject();
   m_Text = object.Get<engine::Label>();
@@ -34,3 +36,5 @@ void CurrencySpawnController::OnUpdate() {
   t.SetLocalPosition(engine::Vec3::Lerp(t.LocalPosition(), m_TargetPosition, f));
   if (engine::UiGroup* group = m_CanvasGroup.Get()) group->SetAlpha(group->GetAlpha() + (0.0f - group->GetAlpha()) * f);
 }
+
+}  // namespace ui

@@ -9,6 +9,8 @@
 #include "engine/ui/label.h"
 #include "engine/ui/ui_group.h"
 
+namespace ui {
+
 class CurrencySpawnController : public engine::Component {
  public:
   float speed = 2.0f;
@@ -20,3 +22,5 @@ class CurrencySpawnController : public engine::Component {
   void Setup(float amount);
   void OnUpdate() override;
 };
+
+}  // namespace ui

@@ -16,6 +16,8 @@
 #include "ui/toolkit/currency/currency_text_handler.h"
 #include "ui/toolkit/currency/top_prize_element_handler.h"
 
+namespace ui {
+
 namespace {
 
 TEST(CurrencyTextHandler, WritesTheAmountInTheCurrencysFormat) {
@@ -172,3 +174,5 @@ TEST(CurrencyBalanceHandler, LandingPointIsTheBottomEdgesCentre) {
 }
 
 }  // namespace
+
+}  // namespace ui

@@ -8,6 +8,8 @@
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
 
+namespace ui {
+
 namespace {
 
 struct Presentation {
@@ -54,3 +56,5 @@ void CurrencyTextHandler::SetAmount(float amount, Currency currency, bool withIc
   }
   field->SetText(FormatAmount(amount, currency, withIcon, GameUtils::IsUserAuthenticated()));
 }
+
+}  // namespace ui

@@ -10,6 +10,8 @@
 #include "engine/ui/label.h"
 #include "sim/records/enums.h"
 
+namespace ui {
+
 using Currency = Raid::CurrencyType;
 
 class CurrencyTextHandler : public engine::Component {
@@ -21,3 +23,5 @@ class CurrencyTextHandler : public engine::Component {
   // The text SetAmount writes; `signedIn` decides the arena tickets' "/0".
   static std::string FormatAmount(float amount, Currency currency, bool withIcon, bool signedIn);
 };
+
+}  // namespace ui

@@ -5,6 +5,8 @@
 #include "core/text_ids/text_ids.h"
 #include "engine/core/object.h"
 
+namespace ui {
+
 void TopPrizeElementHandler::Setup(Currency prize, std::int32_t amount, std::int32_t hardCurrencyIncomeDuration) {
   m_Prize = prize;
   m_CurrencyAmount = amount;
@@ -23,3 +25,5 @@ void TopPrizeElementHandler::RefreshTexts() {
   if (m_Prize == Currency::HARD) name = TextIds::Misc::TidElementalCrystals();
   if (engine::Label* info = m_InfoTextfield.Get()) info->SetText(name);
 }
+
+}  // namespace ui

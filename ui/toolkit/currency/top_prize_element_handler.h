@@ -9,6 +9,8 @@
 #include "engine/ui/label.h"
 #include "ui/toolkit/currency/currency_text_handler.h"
 
+namespace ui {
+
 class TopPrizeElementHandler : public engine::Component {
  public:
   Currency m_Prize = Currency::UNDEFINED;
@@ -20,3 +22,5 @@ class TopPrizeElementHandler : public engine::Component {
   void Setup(Currency prize, std::int32_t amount, std::int32_t hardCurrencyIncomeDuration);
   void RefreshTexts();
 };
+
+}  // namespace ui

@@ -4,6 +4,8 @@
 #include "engine/core/engine.h"
 #include "engine/ui/image.h"
 
+namespace ui {
+
 void BatteryVisualHandler::OnEnabled() {
   if (engine::Object* container = m_ContainerBatteryVisuals.Get()) container->SetActive(GameUtils::IsMobile());
 }
@@ -21,3 +23,5 @@ void BatteryVisualHandler::OnUpdate() {
   bar->SetFillAmount(level);
   bar->SetColor(level > 0.5f ? kGreen : (level > 0.25f ? kYellow : kRed));
 }
+
+}  // namespace ui

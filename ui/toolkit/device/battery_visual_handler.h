@@ -11,6 +11,8 @@ namespace engine {
 class Image;
 }
 
+namespace ui {
+
 class BatteryVisualHandler : public engine::Component {
  public:
   static constexpr engine::Color kGreen{0.0f, 1.0f, 0.0f, 1.0f};
@@ -24,3 +26,5 @@ class BatteryVisualHandler : public engine::Component {
   void OnEnabled() override;
   void OnUpdate() override;
 };
+
+}  // namespace ui

@@ -4,6 +4,8 @@
 #include "engine/core/engine.h"
 #include "engine/ui/image.h"
 
+namespace ui {
+
 void ConnectionVisualHandler::OnEnabled() { GetObject().SetActive(GameUtils::IsMobile()); }
 
 void ConnectionVisualHandler::OnUpdate() {
@@ -13,3 +15,5 @@ void ConnectionVisualHandler::OnUpdate() {
   const bool reachable = GetEngine().GetDevice().reachability != engine::Reachability::NotReachable;
   icon->SetSprite(reachable ? m_ConnectionStrong : m_NoConnection);
 }
+
+}  // namespace ui

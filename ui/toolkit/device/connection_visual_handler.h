@@ -10,6 +10,8 @@ namespace engine {
 class Image;
 }
 
+namespace ui {
+
 class ConnectionVisualHandler : public engine::Component {
  public:
   engine::Ref<engine::Image> m_ConnectionIndicator;
@@ -21,3 +23,5 @@ class ConnectionVisualHandler : public engine::Component {
   void OnEnabled() override;
   void OnUpdate() override;
 };
+
+}  // namespace ui

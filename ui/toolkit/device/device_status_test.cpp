@@ -11,6 +11,8 @@
 #include "ui/toolkit/device/connection_visual_handler.h"
 #include "ui/toolkit/device/device_tid_handler.h"
 
+namespace ui {
+
 namespace {
 
 using engine::testing::MakeNode;
@@ -181,3 +183,5 @@ TEST(AnimationEventsHolder, TriggersOnlyIndicesInTheList) {
 }
 
 }  // namespace
+
+}  // namespace ui

@@ -4,6 +4,8 @@
 #include "core/utils/manager_access.h"
 #include "engine/ui/label.h"
 
+namespace ui {
+
 void DeviceTidHandler::OnEnabled() {
   if (!m_TargetText.IsSet()) m_TargetText = GetObject().Get<engine::Label>();
   engine::Label* label = m_TargetText.Get();
@@ -20,3 +22,5 @@ void DeviceTidHandler::OnEnabled() {
     t.SetLocalScale({s.x * m_MobileSizeMultiplier, s.y * m_MobileSizeMultiplier, s.z * m_MobileSizeMultiplier});
   }
 }
+
+}  // namespace ui

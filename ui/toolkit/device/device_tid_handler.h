@@ -12,6 +12,8 @@ namespace engine {
 class Label;
 }
 
+namespace ui {
+
 class DeviceTidHandler : public engine::Component {
  public:
   std::string m_DesktopTid;
@@ -26,3 +28,5 @@ class DeviceTidHandler : public engine::Component {
  private:
   bool m_ScaledForMobile = false;
 };
+
+}  // namespace ui

@@ -15,6 +15,8 @@
 #include "ui/toolkit/faders/ui_fader.h"
 #include "ui/toolkit/faders/ui_rotate.h"
 
+namespace ui {
+
 namespace {
 
 using engine::testing::MakeNode;
@@ -233,3 +235,5 @@ TEST(EffectSoundPlayer, PlaysTheClipOnce) {
 }
 
 }  // namespace
+
+}  // namespace ui

@@ -3,6 +3,8 @@
 #include "engine/core/engine.h"
 #include "engine/ui/image.h"
 
+namespace ui {
+
 void RadialLoading::OnEnabled() {
   image_ = GetObject().Get<engine::Image>();
   loop_ = GetEngine().StartTask(*this, Loop());
@@ -31,3 +33,5 @@ engine::Task RadialLoading::Loop() {
     }
   }
 }
+
+}  // namespace ui

@@ -11,6 +11,8 @@ namespace engine {
 class Image;
 }
 
+namespace ui {
+
 class RadialLoading : public engine::Component {
  public:
   static constexpr float kPhaseDuration = 0.5f;
@@ -24,3 +26,5 @@ class RadialLoading : public engine::Component {
   engine::Ref<engine::Image> image_;
   engine::TaskHandle loop_;
 };
+
+}  // namespace ui

@@ -5,6 +5,8 @@
 #include "engine/core/engine.h"
 #include "engine/ui/label.h"
 
+namespace ui {
+
 void RollingTextFader::OnStart() { label_ = GetObject().Get<engine::Label>(); }
 
 engine::Task RollingTextFader::FadeOff() {
@@ -59,3 +61,5 @@ engine::Task RollingTextFader::RollingFade() {
     if (done) co_return;
   }
 }
+
+}  // namespace ui

@@ -11,6 +11,8 @@ namespace engine {
 class Label;
 }
 
+namespace ui {
+
 class RollingTextFader : public engine::Component {
  public:
   int m_RolloverCharacterSpread = 10;
@@ -27,3 +29,5 @@ class RollingTextFader : public engine::Component {
 
   engine::Ref<engine::Label> label_;
 };
+
+}  // namespace ui

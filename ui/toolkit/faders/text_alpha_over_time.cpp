@@ -5,6 +5,8 @@
 #include "engine/core/engine.h"
 #include "engine/ui/label.h"
 
+namespace ui {
+
 void TextAlphaOverTime::OnEnabled() { GetEngine().StartTask(*this, FadeTask()); }
 
 void TextAlphaOverTime::SetAlpha(float alpha) {
@@ -29,3 +31,5 @@ engine::Task TextAlphaOverTime::FadeTask() {
     SetAlpha(from + (to - from) * std::clamp(timer / m_Duration, 0.0f, 1.0f));
   }
 }
+
+}  // namespace ui

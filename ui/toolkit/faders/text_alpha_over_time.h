@@ -10,6 +10,8 @@ namespace engine {
 class Label;
 }
 
+namespace ui {
+
 class TextAlphaOverTime : public engine::Component {
  public:
   engine::Ref<engine::Label> m_Text;
@@ -27,3 +29,5 @@ class TextAlphaOverTime : public engine::Component {
   engine::Task FadeTask();
   void SetAlpha(float alpha);
 };
+
+}  // namespace ui

@@ -3,6 +3,8 @@
 #include "engine/core/engine.h"
 #include "engine/ui/image.h"
 
+namespace ui {
+
 namespace {
 
 engine::Color Minus(const engine::Color& a, const engine::Color& b) {
@@ -33,3 +35,5 @@ void UIColorOscillation::OnUpdate() {
     backwards_ = !backwards_;
   }
 }
+
+}  // namespace ui

@@ -10,6 +10,8 @@ namespace engine {
 class Image;
 }
 
+namespace ui {
+
 class UIColorOscillation : public engine::Component {
  public:
   engine::Ref<engine::Image> m_Image;
@@ -26,3 +28,5 @@ class UIColorOscillation : public engine::Component {
   engine::Color difference_{};
   bool backwards_ = false;
 };
+
+}  // namespace ui

@@ -5,6 +5,8 @@
 #include "engine/core/engine.h"
 #include "engine/ui/ui_group.h"
 
+namespace ui {
+
 void UIFader::OnStart() { m_CanvasGroup = GetObject().Get<engine::UiGroup>(); }
 
 void UIFader::FadeToAlpha(float alpha, float animTime, float delay) {
@@ -32,3 +34,5 @@ engine::Task UIFader::LerpAlpha(float delay, engine::Ref<engine::UiGroup> group,
     co_await engine::FixedStep();
   }
 }
+
+}  // namespace ui

@@ -10,6 +10,8 @@ namespace engine {
 class UiGroup;
 }
 
+namespace ui {
+
 class UIFader : public engine::Component {
  public:
   // Set when the component starts, from its own object.
@@ -25,3 +27,5 @@ class UIFader : public engine::Component {
   engine::Task Fade(float alpha, float animTime, float delay);
   engine::Task LerpAlpha(float delay, engine::Ref<engine::UiGroup> group, float start, float end, float lerpTime);
 };
+
+}  // namespace ui

@@ -5,6 +5,8 @@
 
 #include "engine/core/component.h"
 
+namespace ui {
+
 enum class RotationDirection { CLOCKWISE = 0, COUNTERCLOCKWISE = 1 };
 
 class UIRotate : public engine::Component {
@@ -14,3 +16,5 @@ class UIRotate : public engine::Component {
 
   void OnUpdate() override;
 };
+
+}  // namespace ui

@@ -6,7 +6,11 @@
 #include "engine/core/tracked.h"
 #include "ui/toolkit/animation/ui_animation_handler.h"
 
+namespace ui {
+
 class AnimatedFlyingItem : public engine::Component {
  public:
   engine::Ref<UIAnimationHandler> m_FlyingItemAnimationHandler;
 };
+
+}  // namespace ui

@@ -12,6 +12,8 @@
 #include "model/player/player_data.h"
 #include "ui/toolkit/player_data_access.h"
 
+namespace ui {
+
 void AnimatedFlyingItemsManager::UnsetField(const char* field) const {
   GetEngine().GetJournal().Error("ui.flying", std::string("AnimatedFlyingItemsManager: ") + field + " is not set",
                                  {{"path", GameUtils::GetHierarchyPath(GetObject())}});
@@ -231,3 +233,5 @@ void AnimatedFlyingItemsManager::UpdateTrackerAmount(FlyingItemType type) {
 }
 
 void AnimatedFlyingItemsManager::WinCoins(int amount) { SpawnItems(FlyingItemType::RUNESTONES, amount); }
+
+}  // namespace ui

@@ -21,6 +21,8 @@
 #include "ui/toolkit/flying/flying_item_tracker.h"
 #include "ui/toolkit/flying/flying_item_type.h"
 
+namespace ui {
+
 struct FlyingItemRequest {
   FlyingItemType m_Type = FlyingItemType::RUNESTONES;
   std::int32_t m_Amount = 0;
@@ -29,7 +31,7 @@ struct FlyingItemRequest {
 
 class AnimatedFlyingItemsManager : public engine::Component {
  public:
-  using FlyingItemType = ::FlyingItemType;
+  using FlyingItemType = ui::FlyingItemType;
 
   engine::Ref<FlyingItemSpawner> m_SoftCurrencySpawner;
   engine::Ref<FlyingItemTracker> m_SoftCurrencyTracker;
@@ -75,3 +77,5 @@ class AnimatedFlyingItemsManager : public engine::Component {
   FlyingItemTracker* TrackerOf(FlyingItemType type) const;
   void UnsetField(const char* field) const;
 };
+
+}  // namespace ui

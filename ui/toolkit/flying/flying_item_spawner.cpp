@@ -2,6 +2,8 @@
 
 #include <string>
 
+namespace ui {
+
 void FlyingItemSpawner::StartSpawning(int amount) {
   engine::Label* label = m_AmountLabel.Get();
   UIAnimationHandler* intro = m_AmountLabelIntro.Get();
@@ -19,3 +21,5 @@ void FlyingItemSpawner::SetPosition(engine::Vec3 position) {
     label->GetObject().GetTransform().SetPosition({position.x, position.y - kLabelDrop, position.z});
   }
 }
+
+}  // namespace ui

@@ -13,6 +13,8 @@
 #include "engine/ui/label.h"
 #include "ui/toolkit/animation/ui_animation_handler.h"
 
+namespace ui {
+
 class FlyingItemSpawner : public engine::Component {
  public:
   engine::Ref<engine::Label> m_AmountLabel;
@@ -34,3 +36,5 @@ class FlyingItemSpawner : public engine::Component {
   void StartSpawning(int amount);
   void SetPosition(engine::Vec3 position);
 };
+
+}  // namespace ui

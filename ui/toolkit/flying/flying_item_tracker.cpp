@@ -10,6 +10,8 @@
 #include "model/player/player_services.h"
 #include "ui/toolkit/player_data_access.h"
 
+namespace ui {
+
 void FlyingItemTracker::OnCreate() {
   if (engine::Object* shake = m_ShakeObject.Get()) {
     const engine::Vec3 to{m_ShakeAmplitude, m_ShakeAmplitude, m_ShakeAmplitude};
@@ -106,3 +108,5 @@ void FlyingItemTracker::SetLevelProgress(int level, float experience) {
   }
   ShowLevel();
 }
+
+}  // namespace ui

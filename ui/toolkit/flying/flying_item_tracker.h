@@ -15,6 +15,8 @@
 #include "ui/toolkit/flying/flying_item_type.h"
 #include "ui/toolkit/progress/image_progress_bar_handler.h"
 
+namespace ui {
+
 class FlyingItemTracker : public engine::Component {
  public:
   engine::Ref<engine::Label> m_Label;
@@ -50,3 +52,5 @@ class FlyingItemTracker : public engine::Component {
  private:
   void ShowLevel();
 };
+
+}  // namespace ui

@@ -7,6 +7,8 @@
 
 #include "core/audio/sound_id.h"
 
+namespace ui {
+
 enum class FlyingItemType : std::int32_t {
   RUNESTONES = 0,
   CRYSTALS = 1,
@@ -15,11 +17,13 @@ enum class FlyingItemType : std::int32_t {
   BP_EXPERIENCE = 4
 };
 
-namespace ui::flying {
+namespace flying {
 
 // Icons of one request of that kind and amount (0 for an unknown kind).
 int IconCount(FlyingItemType type, int amount);
 SoundId SoundOf(FlyingItemType type);
 std::string_view NameOf(FlyingItemType type);
 
-}  // namespace ui::flying
+}  // namespace flying
+
+}  // namespace ui

@@ -18,6 +18,8 @@
 #include "ui/testing/journal_audio.h"
 #include "ui/toolkit/flying/animated_flying_item.h"
 
+namespace ui {
+
 namespace {
 
 // Remembers where each icon was when it was destroyed (it lands and goes).
@@ -306,3 +308,5 @@ TEST(FlyingItems, HighestLevelDrawsAFullBarWithLevelNinesThreshold) {
 }
 
 }  // namespace
+
+}  // namespace ui

@@ -1,5 +1,7 @@
 #include "ui/toolkit/geometry/rect_transform_helper.h"
 
+namespace ui {
+
 void RectTransformHelper::SetLeft(engine::RectNode& rect, float value) {
   engine::Vec2 offset = rect.OffsetMin();
   offset.x = value;
@@ -23,3 +25,5 @@ void RectTransformHelper::SetBottom(engine::RectNode& rect, float value) {
   offset.y = value;
   rect.SetOffsetMin(offset);
 }
+
+}  // namespace ui

@@ -4,6 +4,8 @@
 
 #include "engine/ui/rect_node.h"
 
+namespace ui {
+
 class RectTransformHelper {
  public:
   static void SetLeft(engine::RectNode& rect, float value);
@@ -11,3 +13,5 @@ class RectTransformHelper {
   static void SetTop(engine::RectNode& rect, float value);
   static void SetBottom(engine::RectNode& rect, float value);
 };
+
+}  // namespace ui

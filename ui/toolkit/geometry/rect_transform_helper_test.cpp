@@ -4,6 +4,8 @@
 
 #include "engine/testing/ui_test_support.h"
 
+namespace ui {
+
 namespace {
 
 using Setter = void (*)(engine::RectNode&, float);
@@ -39,3 +41,5 @@ TEST(RectTransformHelper, EachSetterChangesOneCoordinateOfOneOffset) {
 }
 
 }  // namespace
+
+}  // namespace ui

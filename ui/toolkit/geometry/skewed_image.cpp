@@ -2,6 +2,8 @@
 
 #include <vector>
 
+namespace ui {
+
 namespace {
 
 // The reciprocal of a half extent; a zero extent leaves that axis unsheared
@@ -38,3 +40,5 @@ void SkewedImage::PopulateMesh(engine::VertexBuilder& builder, const engine::Rec
   builder.Clear();
   builder.AddTriangleStream(stream);
 }
+
+}  // namespace ui

@@ -5,6 +5,8 @@
 
 #include "engine/ui/image.h"
 
+namespace ui {
+
 class SkewedImage : public engine::Image {
  public:
   float m_SkewRX = 0.0f;
@@ -19,3 +21,5 @@ class SkewedImage : public engine::Image {
  protected:
   void PopulateMesh(engine::VertexBuilder& builder, const engine::Rect& rect) const override;
 };
+
+}  // namespace ui

@@ -7,6 +7,8 @@
 
 #include "engine/testing/ui_test_support.h"
 
+namespace ui {
+
 namespace {
 
 struct Skew {
@@ -101,3 +103,5 @@ TEST(SkewedImage, DegenerateInputsStayFinite) {
 }
 
 }  // namespace
+
+}  // namespace ui

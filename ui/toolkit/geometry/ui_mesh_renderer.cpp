@@ -8,6 +8,8 @@
 #include "engine/ui/rect_node.h"
 #include "engine/ui/ui_mesh.h"
 
+namespace ui {
+
 namespace {
 
 constexpr int kCompareEqual = 3;
@@ -159,3 +161,5 @@ void UIMeshRenderer::MaskChildImages(const std::vector<engine::Image*>& images) 
     image->SetMaterial(std::move(material));
   }
 }
+
+}  // namespace ui

@@ -20,6 +20,8 @@ class Image;
 class RectNode;
 }  // namespace engine
 
+namespace ui {
+
 class UIMeshRenderer : public engine::Component {
  public:
   engine::Color Color{1.0f, 1.0f, 1.0f, 1.0f};
@@ -60,3 +62,5 @@ class UIMeshRenderer : public engine::Component {
   std::vector<engine::Vec3> unscaledVertices_;
   bool reportedMissingParts_ = false;
 };
+
+}  // namespace ui

@@ -9,6 +9,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/ui_mesh.h"
 
+namespace ui {
+
 namespace {
 
 using engine::testing::MakeNode;
@@ -190,3 +192,5 @@ TEST(UIMeshRenderer, DisablingDrawsNothing) {
 }
 
 }  // namespace
+
+}  // namespace ui

@@ -3,6 +3,8 @@
 #include "engine/ui/rect_node.h"
 #include "engine/ui/scroll_view.h"
 
+namespace ui {
+
 void AutoScrollRect::OnCreate() {
   engine::ScrollView* view = GetObject().Get<engine::ScrollView>();
   scrollView_ = view;
@@ -10,3 +12,5 @@ void AutoScrollRect::OnCreate() {
   viewport_ = view->Viewport();
   content_ = view->Content();
 }
+
+}  // namespace ui

@@ -10,6 +10,8 @@ class RectNode;
 class ScrollView;
 }  // namespace engine
 
+namespace ui {
+
 struct ScrollPadding {
   int left = 0;
   int right = 0;
@@ -35,3 +37,5 @@ class AutoScrollRect : public engine::Component {
   engine::Ref<engine::RectNode> viewport_;
   engine::Ref<engine::RectNode> content_;
 };
+
+}  // namespace ui

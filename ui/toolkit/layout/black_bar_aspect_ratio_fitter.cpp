@@ -5,6 +5,8 @@
 #include "engine/core/while_alive.h"
 #include "engine/ui/layout_fitter.h"
 
+namespace ui {
+
 void BlackBarAspectRatioFitter::OnStart() { GetEngine().StartTask(*this, Setup()); }
 
 engine::Task BlackBarAspectRatioFitter::Setup() {
@@ -35,3 +37,5 @@ void BlackBarAspectRatioFitter::OnDestroyed() {
   if (manager == nullptr) return;
   if (engine::Event<engine::Vec2>* changed = manager->GetScreenSizeChangeEvent()) changed->Remove(this);
 }
+
+}  // namespace ui

@@ -12,6 +12,8 @@ namespace engine {
 class AspectFitter;
 }
 
+namespace ui {
+
 class BlackBarAspectRatioFitter : public engine::Component {
  public:
   static constexpr float kMinRatio = 1.7777778f;
@@ -27,3 +29,5 @@ class BlackBarAspectRatioFitter : public engine::Component {
 
   engine::Ref<engine::AspectFitter> m_Fitter;
 };
+
+}  // namespace ui

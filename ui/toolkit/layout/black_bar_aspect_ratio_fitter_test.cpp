@@ -6,6 +6,8 @@
 #include "engine/testing/ui_test_support.h"
 #include "engine/ui/layout_fitter.h"
 
+namespace ui {
+
 namespace {
 
 // A persistent UI manager that only follows the screen.
@@ -82,3 +84,5 @@ TEST(BlackBarAspectRatioFitter, WaitsForTheManagerAndLetsGoWhenDestroyed) {
 }
 
 }  // namespace
+
+}  // namespace ui

@@ -5,6 +5,8 @@
 #include "engine/ui/rect_node.h"
 #include "ui/toolkit/geometry/rect_transform_helper.h"
 
+namespace ui {
+
 void ExtendToUnsafeArea::OnStart() {
   lastSafeArea_ = {};
   lastWidth_ = 0;
@@ -40,3 +42,5 @@ void ExtendToUnsafeArea::ApplySafeArea(const engine::Rect& safe, int width, int 
   if (m_ExtendTop) RectTransformHelper::SetTop(*rect, -(h - (safe.height + safe.y)) / scale());
   if (m_ExtendBottom) RectTransformHelper::SetBottom(*rect, -safe.y / scale());
 }
+
+}  // namespace ui

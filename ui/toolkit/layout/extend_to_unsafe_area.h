@@ -12,6 +12,8 @@ class Canvas;
 class RectNode;
 }  // namespace engine
 
+namespace ui {
+
 class ExtendToUnsafeArea : public engine::Component {
  public:
   bool m_ExtendLeft = false;
@@ -34,3 +36,5 @@ class ExtendToUnsafeArea : public engine::Component {
   engine::Ref<engine::RectNode> rect_;
   engine::Ref<engine::Canvas> canvas_;
 };
+
+}  // namespace ui

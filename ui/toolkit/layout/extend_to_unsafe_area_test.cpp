@@ -4,6 +4,8 @@
 
 #include "engine/testing/ui_test_support.h"
 
+namespace ui {
+
 namespace {
 
 struct Offsets {
@@ -93,3 +95,5 @@ TEST(ExtendToUnsafeArea, AppliesAgainOnlyWhenTheScreenChanges) {
 }
 
 }  // namespace
+
+}  // namespace ui

@@ -5,6 +5,8 @@
 #include "engine/ui/layout_group.h"
 #include "engine/ui/rect_node.h"
 
+namespace ui {
+
 void GridAutoSizer::OnStart() { numChildren_ = 0; }
 
 engine::GridLayout* GridAutoSizer::FindGrid() {
@@ -50,3 +52,5 @@ void GridAutoSizer::ResizeCells() {
   for (std::size_t i = 0; i < owner.ChildCount(); ++i)
     owner.Child(i).GetTransform().SetLocalScale({scale, scale, 0.0f});
 }
+
+}  // namespace ui

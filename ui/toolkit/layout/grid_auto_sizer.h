@@ -11,6 +11,8 @@ namespace engine {
 class GridLayout;
 }
 
+namespace ui {
+
 class GridAutoSizer : public engine::Component {
  public:
   static constexpr float kMinCellSize = 0.1f;
@@ -33,3 +35,5 @@ class GridAutoSizer : public engine::Component {
   int numChildren_ = 0;
   engine::Ref<engine::GridLayout> grid_;
 };
+
+}  // namespace ui

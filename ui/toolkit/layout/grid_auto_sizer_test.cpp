@@ -7,6 +7,8 @@
 #include "engine/testing/ui_test_support.h"
 #include "engine/ui/layout_group.h"
 
+namespace ui {
+
 namespace {
 
 using engine::testing::MakeNode;
@@ -132,3 +134,5 @@ TEST(GridAutoSizer, WithoutSampleOrGridNothingChanges) {
 }
 
 }  // namespace
+
+}  // namespace ui

@@ -6,6 +6,8 @@
 #include "engine/ui/rect_node.h"
 #include "engine/ui/scroll_view.h"
 
+namespace ui {
+
 void ScrollRectSnapController::OnStart() {
   m_ScrollView = GetObject().Get<engine::ScrollView>();
   m_IsSnapping = false;
@@ -35,3 +37,5 @@ engine::Task ScrollRectSnapController::SnapRoutine(float target, std::function<v
     }
   }
 }
+
+}  // namespace ui

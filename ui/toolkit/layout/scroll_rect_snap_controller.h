@@ -13,6 +13,8 @@ namespace engine {
 class ScrollView;
 }
 
+namespace ui {
+
 class ScrollRectSnapController : public engine::Component {
  public:
   // Seconds every snap takes; 0 or less reaches the target on the next frame.
@@ -32,3 +34,5 @@ class ScrollRectSnapController : public engine::Component {
   engine::Ref<engine::ScrollView> m_ScrollView;
   bool m_IsSnapping = false;
 };
+
+}  // namespace ui

@@ -5,6 +5,8 @@
 #include "engine/testing/ui_test_support.h"
 #include "engine/ui/scroll_view.h"
 
+namespace ui {
+
 namespace {
 
 struct SnapFixture : engine::testing::UiFixture {
@@ -94,3 +96,5 @@ TEST(ScrollRectSnapController, DisabledMidSnapAllowsTheNextSnap) {
 }
 
 }  // namespace
+
+}  // namespace ui

@@ -9,6 +9,8 @@
 #include "engine/text/culture.h"
 #include "ui/toolkit/progress/bar_numbers.h"
 
+namespace ui {
+
 namespace {
 
 std::string Grouped(float value) {
@@ -33,3 +35,5 @@ void ExpBarHandler::UpdateValue(float value, float maxValue, int level) {
   m_SliderTextfield.Get()->SetText(Grouped(value) + " / " + Grouped(maxValue));
   m_LevelText.Get()->SetText(engine::FormatNumber(static_cast<std::int64_t>(level), "N0"));
 }
+
+}  // namespace ui

@@ -6,6 +6,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 
+namespace ui {
+
 class ExpBarHandler : public engine::Component {
  public:
   engine::Ref<engine::Image> m_Slider;
@@ -15,3 +17,5 @@ class ExpBarHandler : public engine::Component {
 
   void UpdateValue(float value, float maxValue, int level);
 };
+
+}  // namespace ui

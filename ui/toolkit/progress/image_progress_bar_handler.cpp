@@ -10,6 +10,8 @@
 #include "engine/core/object.h"
 #include "ui/toolkit/progress/bar_numbers.h"
 
+namespace ui {
+
 namespace {
 
 float Truncate(float v) { return std::trunc(v); }
@@ -136,3 +138,5 @@ engine::Task ImageProgressBarHandler::SetAnimatedValueCoroutine(float finalValue
   if (sound) GameUtils::PlaySound(SoundId::TROPHYBAR_END_TICK);
   UpdateVisuals(m_Value, secondary, m_MaxValue, m_MinValue);
 }
+
+}  // namespace ui

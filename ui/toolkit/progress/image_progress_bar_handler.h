@@ -12,6 +12,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 
+namespace ui {
+
 class ImageProgressBarHandler : public engine::Component {
  public:
   enum class ProgressTextType { PROGRESS = 0, PROGRESS_AND_MAX = 1, PROGRESS_MIN_AND_MAX = 2, NONE = 3 };
@@ -54,3 +56,5 @@ class ImageProgressBarHandler : public engine::Component {
  private:
   bool CheckFields() const;
 };
+
+}  // namespace ui

@@ -5,6 +5,8 @@
 #include "engine/core/object.h"
 #include "ui/toolkit/progress/bar_numbers.h"
 
+namespace ui {
+
 void ProgressBarHandler::UpdateValue(float value, float maxValue, ProgressTextType textType, const std::string& prefix,
                                      const std::string& suffix, float minValue) {
   engine::Slider* slider = m_Slider.Get();
@@ -35,3 +37,5 @@ void ProgressBarHandler::UpdateValue(float value, float maxValue, ProgressTextTy
       break;
   }
 }
+
+}  // namespace ui

@@ -10,6 +10,8 @@
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
 
+namespace ui {
+
 class ProgressBarHandler : public engine::Component {
  public:
   enum class ProgressTextType { PROGRESS = 0, PROGRESS_AND_MAX = 1, PROGRESS_MIN_AND_MAX = 2 };
@@ -22,3 +24,5 @@ class ProgressBarHandler : public engine::Component {
                    const std::string& suffix, float minValue);
   float GetValue() const { return m_Value; }
 };
+
+}  // namespace ui

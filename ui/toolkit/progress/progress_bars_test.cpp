@@ -18,6 +18,8 @@
 #include "ui/toolkit/progress/progress_bar_handler.h"
 #include "ui/toolkit/progress/radial_progress_bar_handler.h"
 
+namespace ui {
+
 namespace {
 
 using TextType = ImageProgressBarHandler::ProgressTextType;
@@ -251,3 +253,5 @@ TEST(ExpBarHandler, WritesRoundedGroupedValuesAndTheLevel) {
 }
 
 }  // namespace
+
+}  // namespace ui

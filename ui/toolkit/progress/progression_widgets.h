@@ -9,6 +9,8 @@
 #include "content/presentation/league_assets_configurator.h"
 #include "sim/records/enums.h"
 
+namespace ui {
+
 class WinDefeatWings {
  public:
   virtual ~WinDefeatWings() = default;
@@ -24,3 +26,5 @@ class WinStreak {
   // Shows the player's maximum win streak of the game mode.
   virtual void SetupMaxWinStreak(Raid::SimulationType mode, bool flag) = 0;
 };
+
+}  // namespace ui

@@ -8,6 +8,8 @@
 #include "engine/core/quat.h"
 #include "ui/toolkit/progress/bar_numbers.h"
 
+namespace ui {
+
 void RadialProgressBarHandler::Setup(float maxValue, float step) {
   engine::Object* container = m_ContainerSeparators.Get();
   engine::Object* separator = m_Separator.Get();
@@ -47,3 +49,5 @@ void RadialProgressBarHandler::SetValue(float value) {
   }
   bar->SetFillAmount(ui::bars::Fraction(value, m_MaxValue));
 }
+
+}  // namespace ui

@@ -7,6 +7,8 @@
 #include "engine/core/tracked.h"
 #include "engine/ui/image.h"
 
+namespace ui {
+
 class RadialProgressBarHandler : public engine::Component {
  public:
   engine::Ref<engine::Image> m_ProgressBar;
@@ -20,3 +22,5 @@ class RadialProgressBarHandler : public engine::Component {
   void Setup(float maxValue, float step);
   virtual void SetValue(float value);
 };
+
+}  // namespace ui

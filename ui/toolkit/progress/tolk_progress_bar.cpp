@@ -2,6 +2,8 @@
 
 #include "engine/core/engine.h"
 
+namespace ui {
+
 void TolkProgressBar::Restart() {
   engine::Object* bar = m_BarTransform.Get();
   engine::Object* start = m_StartPoint.Get();
@@ -23,3 +25,5 @@ void TolkProgressBar::OnUpdate() {
     Restart();
   }
 }
+
+}  // namespace ui

@@ -6,6 +6,8 @@
 #include "engine/core/object.h"
 #include "engine/core/tracked.h"
 
+namespace ui {
+
 class TolkProgressBar : public engine::Component {
  public:
   engine::Ref<engine::Object> m_BarTransform;
@@ -20,3 +22,5 @@ class TolkProgressBar : public engine::Component {
  private:
   void Restart();
 };
+
+}  // namespace ui

@@ -8,6 +8,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 
+namespace ui {
+
 namespace {
 
 std::string UpperAscii(std::string text) {
@@ -32,3 +34,5 @@ void RarityTagHandler::SetRarity(std::shared_ptr<const RarityDef> rarity) {
   }
   label->SetText(UpperAscii(std::move(translation)));
 }
+
+}  // namespace ui

@@ -13,6 +13,8 @@ class Label;
 }  // namespace engine
 class RarityDef;
 
+namespace ui {
+
 class RarityTagHandler : public engine::Component {
  public:
   engine::Ref<engine::Image> m_RarityBackground;
@@ -22,3 +24,5 @@ class RarityTagHandler : public engine::Component {
 
   void SetRarity(std::shared_ptr<const RarityDef> rarity);
 };
+
+}  // namespace ui

@@ -6,6 +6,8 @@
 #include "engine/core/object.h"
 #include "engine/ui/label.h"
 
+namespace ui {
+
 void TextSetAccountId::OnEnabled() {
   if (written_ || !GameUtils::IsUserAuthenticated()) return;
   const PlayerView* player = GameUtils::GetPlayerView();
@@ -15,3 +17,5 @@ void TextSetAccountId::OnEnabled() {
   label->SetText(GameUtils::GetTranslation("MISC/TID_ID") + ": " + player->GetPlayerId());
   written_ = true;
 }
+
+}  // namespace ui

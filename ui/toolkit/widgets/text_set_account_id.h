@@ -5,6 +5,8 @@
 
 #include "engine/core/component.h"
 
+namespace ui {
+
 class TextSetAccountId : public engine::Component {
  public:
   void OnEnabled() override;
@@ -12,3 +14,5 @@ class TextSetAccountId : public engine::Component {
  private:
   bool written_ = false;
 };
+
+}  // namespace ui

@@ -4,4 +4,8 @@
 
 #include "engine/core/component.h"
 
+namespace ui {
+
 class WebViewInputHandler : public engine::Component {};
+
+}  // namespace ui
