@@ -72,7 +72,14 @@ void detail::AssetOp::Finish() {
 
 Assets::Assets(Engine& engine) : engine_(engine) { RegisterReader<Sprite>("Sprite", &ReadSprite); }
 
-Assets::~Assets() = default;
+Assets::~Assets() {
+  for (const std::weak_ptr<detail::AssetOp>& weak : started_) {
+    if (std::shared_ptr<detail::AssetOp> op = weak.lock()) {
+      std::vector<std::function<void()>> dropped;
+      dropped.swap(op->callbacks);
+    }
+  }
+}
 
 void Assets::EnsureCatalogue() {
   if (catalogueRead_) return;
@@ -96,6 +103,12 @@ std::shared_ptr<detail::AssetOp> Assets::NewOp(detail::AssetOp::Kind kind, std::
   op->engine = &engine_;
   op->address = std::move(address);
   op->startFrame = engine_.GetTime().FrameCount();
+  // Ended operations leave expired entries; sweeping them whenever the list
+  // doubles keeps it in proportion to the operations alive.
+  if (started_.size() == started_.capacity()) {
+    std::erase_if(started_, [](const std::weak_ptr<detail::AssetOp>& weak) { return weak.expired(); });
+  }
+  started_.push_back(op);
   return op;
 }
 

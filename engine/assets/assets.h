@@ -170,6 +170,10 @@ class Assets {
   std::map<std::string, Slot, std::less<>> slots_;
   std::vector<std::pair<std::string, AssetScript>> scripts_;
   std::vector<Instance> instances_;
+  // Every operation started, so that one still pending when the engine goes
+  // lets go of its callbacks: each holds its own handle, a cycle that only
+  // the operation's end would otherwise break.
+  std::vector<std::weak_ptr<detail::AssetOp>> started_;
 };
 
 }  // namespace engine

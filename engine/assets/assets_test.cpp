@@ -148,6 +148,24 @@ TEST_F(AssetsTest, ScriptsDelayFailOrHoldLoadsAndReleasingDropsAPendingCompletio
   EXPECT_EQ(assets.Count("hero_0003"), 1) << "a failed load still holds its count until released";
 }
 
+TEST(AssetsTeardown, ALoadStillPendingWhenTheEngineGoesLetsGoOfItsCallbacks) {
+  std::weak_ptr<detail::AssetOp> pending;
+  {
+    Harness local;
+    Assets& own = local->Facility<Assets>();
+    own.SetRoot(std::filesystem::path(SKARNHOLD_SOURCE_DIR) / "engine/testdata/assets");
+    own.Script("icon_gold", {1, false, true});
+    Handle<Sprite> never = own.Load<Sprite>("icon_gold");
+    never.OnCompleted([](const Handle<Sprite>&) {});
+    pending = never.Op();
+    local.Step(2);
+    ASSERT_FALSE(never.IsDone());
+  }
+  // The callback holds the operation's own handle: only the engine's end
+  // can break that cycle for a load that never completed.
+  EXPECT_TRUE(pending.expired());
+}
+
 TEST_F(AssetsTest, BadAddressesAndRecordsFailCleanly) {
   struct Case {
     const char* address;
