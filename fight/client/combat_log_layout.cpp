@@ -65,7 +65,7 @@ CombatLogManager& BuildCombatLogLayout(engine::Object& parent) {
 
   // The phone log: a button top left opening a tall panel beside it.
   log.m_LogButton =
-      &ui::kit::Button(root, C::kLogButton, "GAMEPLAY/TID_COMBAT_LOG", {-780.0f, 460.0f}, {260.0f, 80.0f});
+      &ui::kit::Button(root, C::kLogButton, "GAMEPLAY/TID_COMBAT_LOG", {-800.0f, 250.0f}, {240.0f, 60.0f});
   engine::Object& panel = ui::kit::Panel(root, C::kLogPanel, {-650.0f, 0.0f}, {480.0f, 760.0f}, false);
   ui::kit::Image(panel, "Background", {0.0f, 0.0f}, {480.0f, 760.0f}).SetColor(kPanelColour);
   log.m_ContainerCombatLog = &panel;

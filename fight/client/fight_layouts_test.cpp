@@ -12,6 +12,7 @@
 #include "fight/client/emotes_layout.h"
 #include "fight/client/gameplay_hud_layout.h"
 #include "fight/client/mana_ball_layout.h"
+#include "fight/client/raid_screen_layout.h"
 #include "fight/client/round_tracker_layout.h"
 #include "ui/testing/layout_check.h"
 
@@ -28,6 +29,7 @@ TEST(FightLayouts, HaveNoFault) {
       {"round tracker", [](engine::Object& root) { fight::BuildRoundTrackerLayout(root); }},
       {"emotes", [](engine::Object& root) { fight::BuildEmotesLayout(root); }},
       {"raid HUD", [](engine::Object& root) { fight::BuildGameplayHudLayout(root); }},
+      {"fight screen", [](engine::Object& root) { fight::BuildRaidScreenLayout(root); }},
   };
   engine::Harness h;
   const engine::Localization english =

@@ -3,6 +3,7 @@
 // sees each match as it is played and once it is over.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 
 namespace engine {
@@ -20,6 +21,12 @@ struct FightOptions {
   // The controller chooses the local side's actions and closes every input
   // phase at once.
   bool autoplay = false;
+  // At the opening of each input phase the fight screen's draw list is
+  // journalled on channel "fight" (see RaidUIManager::DumpScreen).
+  bool dumpScreen = false;
+  // The frame of the last such dump, so that the frame gets its picture
+  // even when it draws what the one before drew.
+  std::int64_t screenDumpFrame = -1;
   // Sees every snapshot of a fight's simulator as it is made, then the
   // simulator once the match is over and its replay finalised (the client
   // records each match for a later replay).

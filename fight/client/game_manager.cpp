@@ -185,6 +185,7 @@ engine::Task GameManager::StartUp() {
   co_await SetUpMatch(ok);
   if (!ok) co_return;
 
+  if (RaidUIManager* screen = m_RaidUIManager.Get()) screen->Setup();
   MatchManager* match = Match();
   StartSimulation(match->m_FirstSeed);
   m_GameplayLogicReady = true;
@@ -198,6 +199,7 @@ engine::Task GameManager::StartUp() {
     return (scenes == nullptr || scenes->IsCurrentSceneFullyLoaded()) &&
            (memory == nullptr || !memory->m_LoadingMemory) && (loading == nullptr || !loading->IsLoadingScreenActive());
   });
+  if (RaidUIManager* screen = m_RaidUIManager.Get()) screen->SetupAfterLoadingMemory();
   if (VisualizationManager* playback = m_VisualizationManager.Get())
     playback->StartProcessingVisualizationQueueCoroutine();
   if (shell::InputManager* input = GetEngine().FindFirst<shell::InputManager>()) input->BlockInput(false);

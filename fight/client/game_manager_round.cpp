@@ -6,6 +6,7 @@
 
 #include "engine/core/engine.h"
 #include "fight/client/autoplay_choice.h"
+#include "fight/client/fight_options.h"
 #include "fight/client/game_manager.h"
 #include "fight/client/local_match_server.h"
 #include "fight/client/match_manager.h"
@@ -81,6 +82,9 @@ engine::Task GameManager::RequestPlayerInputs() {
       kChannel, "input open",
       {{"round", std::to_string(round)},
        {"mana", std::to_string(board.m_Player1 ? board.m_ManaPlayer1 : board.m_ManaPlayer2)}});
+  if (RaidUIManager* screen = m_RaidUIManager.Get();
+      screen != nullptr && GetEngine().Facility<FightOptions>().dumpScreen)
+    engine::StartTask(*screen, screen->DumpScreen(round));
 
   const auto closes = [&] { return m_Autoplay || m_PlayerIsReady || outOfTime || m_Surrender; };
   while (true) {

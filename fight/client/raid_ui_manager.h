@@ -1,23 +1,199 @@
-// `RaidUIManager`: the fight screen. What stands here is the least the card
-// faces read of it: the default trail of a fight card, the particle effect
-// of a released card and the summary tab. The fight screen's work
-// completes this class.
+// `RaidUIManager`: the fight screen drawn over the battle, one per fight.
+// It is the registry through which the fight controller, the combat log and
+// the playback reach the screen's widgets; it sets the screen up once the
+// fight's assets are loaded, shows and hides its layers, the dimming
+// background, panels, banners, messages and titles, and forwards requests
+// to the widget that does the work (the round tracker, the raid HUD, the
+// tab summary, the mana displays).
 #pragma once
 
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/color.h"
 #include "engine/core/component.h"
 #include "engine/core/object.h"
+#include "engine/core/task.h"
 #include "engine/core/tracked.h"
 #include "engine/render/particle.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "engine/ui/ui_group.h"
+#include "fight/client/combat_log_manager.h"
+#include "fight/client/gameplay_emotes_manager.h"
+#include "fight/client/gameplay_hud_manager.h"
+#include "fight/client/layout_instantiator.h"
+#include "fight/client/mana_ball_handler.h"
+#include "fight/client/round_tracker.h"
+#include "fight/hud/button_ready_handler.h"
+#include "fight/hud/card_played_handler.h"
+#include "fight/hud/mana_bar_handler.h"
+#include "fight/hud/priority_token_handler.h"
+#include "fight/hud/score_viewer_handler.h"
 #include "fight/hud/tab_summary_handler.h"
+
+namespace Raid {
+class Character;
+class SimulatorStateSnapshot;
+class Skill;
+}  // namespace Raid
 
 class RaidUIManager : public engine::Component {
  public:
-  RaidUIManager() = default;
+  // The dimming background's fade-in.
+  static constexpr float kBackgroundFadeSeconds = 0.5f;
+  // How long the alteration banner stays unless a key skips it.
+  static constexpr float kAlterationSeconds = 4.0f;
+  static constexpr float kNoVisualsPixelsPerUnit = 0.4f;
+  // The training raid whose match has no summary tab.
+  static constexpr const char* kRaidWithoutTab = "raid_0008";
+
+  RaidUIManager();
   RaidUIManager(const RaidUIManager&) = default;
 
+  // ---- the registry ----
+  engine::Ref<CombatLogManager> m_CombatLogManager;
+  engine::Ref<GameplayHUDManager> m_GameplayHUDManager;
+  engine::Ref<GameplayEmotesManager> m_EmotesManager;
+  engine::Ref<ManaBallHandler> m_ManaBallHandler;
+  // Makes the desktop or the phone mana ball; the set-up takes its handler.
+  engine::Ref<LayoutInstantiator> m_ManaBallLayout;
+  engine::Ref<ManaBarHandler> m_ManaBarHandler;
+  engine::Ref<RoundTracker> m_RoundTracker;
+  engine::Ref<TabSummaryHandler> m_TabSummaryHandler;
+  engine::Ref<ButtonReadyHandler> m_ButtonReadyHandler;
+  engine::Ref<PriorityTokenHandler> m_PriorityToken;
+  engine::Ref<ScoreViewerHandler> m_ScoreViewerHandler;
+  // The prediction mode's button; the prediction mode reads it.
+  engine::Ref<engine::Object> m_PredictionButton;
   // Template of the trail a fight card shows when its element has none.
   engine::Ref<engine::Object> m_DefaultTrail;
   // Played at a card when it is released.
   engine::Ref<engine::ParticleSystem> m_ReleaseSpellVFX;
-  engine::Ref<TabSummaryHandler> m_TabSummaryHandler;
+
+  // ---- layers ----
+  engine::Ref<engine::Canvas> m_Canvas;
+  engine::Ref<engine::UiGroup> m_UICanvas;
+  engine::Ref<engine::UiGroup> m_CanvasInGame;
+  engine::Ref<engine::UiGroup> m_CanvasGroupHands;
+  engine::Ref<engine::Object> m_CanvasGameplayMain;
+  engine::Ref<engine::Object> m_Container3DUI;
+  engine::Ref<engine::UiGroup> m_ImageBackground;
+
+  // ---- areas, buttons and texts ----
+  engine::Ref<engine::Object> m_BackgroundPowers;
+  engine::Ref<engine::Object> m_MulliganContainer;
+  engine::Ref<engine::Object> m_ShowMulliganButton;
+  engine::Ref<engine::Object> m_ContainerPVE;
+  engine::Ref<engine::Object> m_Stage_Markers;
+  engine::Ref<engine::Object> m_TabButton;
+  engine::Ref<engine::Object> m_ContainerDebugButtons;
+  engine::Ref<engine::Label> m_RaidTitle;
+  engine::Ref<engine::Label> m_BossTitle;
+  engine::Ref<engine::Object> m_PressAnyKeyToSkipText;
+  engine::Ref<engine::Object> m_GenericMessage;
+  engine::Ref<engine::Image> m_GenericMessageBackground;
+  engine::Ref<engine::Label> m_GenericMessageText;
+  engine::Color m_GenericMessageBaseColor{0.1f, 0.14f, 0.22f, 0.9f};
+  engine::Color m_GenericMessageAlertColor{0.55f, 0.12f, 0.1f, 0.9f};
+  engine::Ref<engine::Object> m_ContainerAlteration;
+  engine::Ref<engine::Label> m_TextAlteration;
+  engine::Ref<engine::Object> m_DropTarget;
+  engine::Ref<engine::Object> m_CenterAnchor;
+  engine::Ref<engine::Button> m_SettingButton;
+  // Card-played views used in rotation.
+  std::vector<engine::Ref<CardPlayedHandler>> m_LastCardPlayed;
+
+  // ---- run-time state ----
+  bool m_MemoryLoaded = false;
+  int m_CardPlayedIndex = 0;
+  bool m_PriorityTokenIsFirst = false;
+  bool m_IgnoreTab = true;
+
+  void OnUpdate() override;
+
+  // ---- set-up and layers ----
+  void Setup();
+  void SetupAfterLoadingMemory();
+  void ShowUI(bool show);
+  bool IsUIActive() const;
+  void HideInGameUI(bool hide);
+  void HideHandUI(bool hide);
+  void HideMainGameplayCanvas(bool hide);
+  void ShowBackground(bool show);
+  void HideHandsBehindBackground(bool behind);
+  void SetButtonsInteractable(bool interactable);
+  bool IsBackgroundFading() const { return m_BackgroundFade.IsRunning(); }
+
+  // ---- panels ----
+  void ShowCombatLog(bool show);
+  void ToggleCombatLog();
+  void ShowCombatLogCard(bool show);
+  void AddRoundToLog(int round);
+  engine::Object* GetSkillsLogContainer() const;
+  void ShowTabSummary(bool show);
+  void ToggleTabSummary();
+  void SetupTab();
+  void IgnoreTab(bool ignore) { m_IgnoreTab = ignore; }
+  void ShowSettings();
+
+  // ---- card-played views ----
+  CardPlayedHandler* GetCurrentLastCardPlayed() const;
+  void SetupLastCardPlayedSkill(const std::shared_ptr<const Raid::Skill>& skill,
+                                const Raid::SimulatorStateSnapshot& snapshot, bool flag, bool playerSide);
+  void SetupLastCardPlayedCustom(CustomLogKind kind, const Raid::SimulatorStateSnapshot& snapshot);
+  void IncreaseLastCardPlayed();
+  void CancelPreviousLastCardPlayed();
+
+  // ---- messages, titles and banners ----
+  void ShowGenericMessage(bool show, const std::string* text, bool alert);
+  void ShowInvalidActionMessage(bool show, const std::string& text, float seconds);
+  void ShowPressAnyKeyToSkipText(bool show);
+  engine::Task ShowAlteration();
+  engine::Task VisualizeTitle(std::string title, float seconds);
+  engine::Task VisualizeBossTitle(std::string title, float seconds);
+
+  // ---- buttons and playback speed ----
+  void OnAutoClicked() {}
+  void OnNextStageClicked() {}
+  void SetReadyButtonClickable(bool clickable);
+  void SetReadyButtonDone(bool done);
+
+  // ---- match information and forwarding ----
+  void UpdateSpeedToken(bool isFirst, bool force);
+  void ShowPredictionButton(bool show);
+  void UpdateScore(int score);
+  void DropReachTarget(const std::string& rarity);
+  void SetupCharacterHUDs(const std::vector<HudCharacterView*>& players, const std::vector<HudCharacterView*>& enemies);
+  void UpdatePlayerLivesCounters(const Raid::SimulatorStateSnapshot& snapshot);
+  void RecalculateHUDsPositions();
+  void UpdatePowers(bool localSide);
+
+  // ---- the headless run ----
+  // At the end of this frame, once it is drawn: "screen round=N frame=F"
+  // on channel "fight", then one line per draw item of the fight screen's
+  // canvases, in the engine's dump form.
+  engine::Task DumpScreen(int round);
+
+  // ---- the mana displays ----
+  void SetManaBar();
+  void RefillManaBar();
+  void SetMana(int current, int maximum);
+  void ShowManaEffect(int amount, int max, int cost);
+
+  // ---- the round tracker and timer ----
+  void UpdateRounds();
+  void UpdateTimer(float secondsLeft, bool updateRing);
+  void ShowTimer(bool show);
+  void StartBlinkText();
+  void StopBlinkText();
+
+ private:
+  engine::Task FadeInBackground();
+  engine::Task ShowTitle(engine::Ref<engine::Label> title, std::string text, float seconds);
+  engine::Task SetupTabWhenLoaded();
+
+  engine::TaskHandle m_BackgroundFade;
 };

@@ -80,6 +80,8 @@ void BuildReadyButton(engine::Object& root, RoundTracker& tracker) {
       CentredLabel(root, C::kLastSecondsText, {kReadyAt.x, kReadyAt.y + kReadySide + 40.0f}, {110.0f, 110.0f}, 54.0f);
 
   ButtonReadyHandler& ready = object.Add<ButtonReadyHandler>();
+  ready.m_Button = &button;
+  if (engine::Object* caption = object.FindChild("Caption")) ready.m_Title = caption->Get<engine::Label>();
   ready.m_Subtitle = &subtitle;
   ready.m_TimerRing = &ring;
   tracker.m_ButtonReadyHandler = &ready;

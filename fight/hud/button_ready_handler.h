@@ -9,6 +9,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/tracked.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 
@@ -19,16 +20,21 @@ class ButtonReadyHandler : public engine::Component {
   ButtonReadyHandler() = default;
   ButtonReadyHandler(const ButtonReadyHandler&) = default;
 
+  engine::Ref<engine::Button> m_Button;
   engine::Ref<engine::Label> m_Title;
   engine::Ref<engine::Label> m_Subtitle;
   // A radially filled image: 1 is a full ring.
   engine::Ref<engine::Image> m_TimerRing;
   State m_State = State::BASE;
+  // The player has pressed it this round: the title reads the waiting text.
+  bool m_Done = false;
 
   void SetTitle(const std::string& text);
   void SetSubtitle(const std::string& text);
   void SetTimerValue(float value);
   void SetState(State state) { m_State = state; }
+  void SetClickable(bool clickable);
+  void SetDone(bool done);
 
   float TimerValue() const;
 };

@@ -2,10 +2,35 @@
 
 #include "engine/core/object.h"
 #include "engine/ui/canvas.h"
+#include "sim/match/simulator_state_snapshot.h"
+#include "ui/kit/controls.h"
 
 void TabSummaryHandler::SetCanvasSortingPriority(bool raised) {
   engine::Canvas* canvas = GetObject().Get<engine::Canvas>();
   if (canvas == nullptr) return;
   canvas->SetOverrideSorting(true);
   canvas->SetSortingOrder(raised ? kRaisedSortingOrder : kRestingSortingOrder);
+}
+
+void TabSummaryHandler::Setup() {
+  m_IsSetUp = true;
+  m_GivenPowers.clear();
+  ui::kit::SetText(m_Powers, "");
+}
+
+void TabSummaryHandler::SetPower(const std::string& powerId, const std::string& heroDefId, bool localSide) {
+  m_GivenPowers.push_back({powerId, heroDefId, localSide});
+  std::string text;
+  for (const GivenPower& power : m_GivenPowers) {
+    if (!text.empty()) text += "\n";
+    text += power.powerId + " > " + power.heroDefId;
+  }
+  ui::kit::SetText(m_Powers, text);
+}
+
+void TabSummaryHandler::UpdatePlayerLivesAndKillCounters(const Raid::SimulatorStateSnapshot& snapshot) {
+  ui::kit::SetText(m_Counters, "lives " + std::to_string(snapshot.m_LivesPlayer1) + ":" +
+                                   std::to_string(snapshot.m_LivesPlayer2) + "  kills " +
+                                   std::to_string(snapshot.m_KillCountPlayer1) + ":" +
+                                   std::to_string(snapshot.m_KillCountPlayer2));
 }

@@ -51,6 +51,17 @@ engine::Task VisualizationManager::ProcessQueue() {
         break;
       case SimulatorState::NEXT_STAGE:
         game->SpawnStageEnemies();
+        if (RaidUIManager* screen = game->m_RaidUIManager.Get()) screen->UpdateRounds();
+        break;
+      case SimulatorState::NEXT_ROUND:
+        if (RaidUIManager* screen = game->m_RaidUIManager.Get()) {
+          screen->UpdateRounds();
+          screen->SetManaBar();
+          const int mana = game->GetMaxManaAvailable();
+          screen->SetMana(mana, mana);
+          // Without visuals the new amount is shown at once.
+          if (ManaBallHandler* ball = screen->m_ManaBallHandler.Get()) ball->UpdateManaText();
+        }
         break;
       case SimulatorState::PLAYER_GET_RAID_SHOP_INPUT:
         co_await game->RequestPlayerRaidShopInput();

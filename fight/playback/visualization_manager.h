@@ -2,8 +2,10 @@
 // playback with its skill visualisation is built: it queues the
 // simulator's snapshots, shows each at once (no animation) and, by the
 // state a snapshot reports, calls the fight controller's entry for it,
-// waiting for each input phase to end before it shows the next snapshot.
-// Each request is journalled on "fight.playback".
+// waiting for each input phase to end before it shows the next snapshot;
+// at each new round and stage it refreshes the fight screen's round
+// markers and, with the round, the mana shown. Each request is journalled
+// on "fight.playback".
 #pragma once
 
 #include <deque>

@@ -9,6 +9,7 @@
 #include "engine/core/scene.h"
 #include "engine/core/scenes.h"
 #include "fight/client/game_manager.h"
+#include "fight/client/raid_screen_layout.h"
 #include "fight/client/raid_ui_manager.h"
 #include "fight/playback/visualization_manager.h"
 #include "fight/scene/character_manager.h"
@@ -19,7 +20,7 @@ namespace fight {
 
 void BuildGameplayLogic(engine::Scene& scene) {
   engine::Object& screen = scene.CreateRoot("RaidUI");
-  RaidUIManager& raidUi = screen.Add<RaidUIManager>();
+  RaidUIManager& raidUi = BuildRaidScreenLayout(screen);
   engine::Object& characters = scene.CreateRoot("CharacterManager");
   CharacterManager& characterManager = characters.Add<CharacterManager>();
   engine::Object& controller = scene.CreateRoot("GameManager");

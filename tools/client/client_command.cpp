@@ -16,6 +16,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/json_depth.h"
 #include "engine/ui/ui_screen.h"
+#include "fight/client/fight_options.h"
 #include "net/session/backend_manager.h"
 #include "net/session/platform_services.h"
 #include "platform/cli/command_line.h"
@@ -50,6 +51,8 @@ constexpr const char* kUsage =
     "  --seeds A,B,C         its random seeds (default 1,2,3)\n"
     "  --no-match            play no match after the script\n"
     "  --autoplay            the fight controller plays the local side of every fight\n"
+    "  --dump-screen         at the opening of each input phase, \"fight: screen round=N frame=F\"\n"
+    "                        and the fight screen's draw list (frame F is --snapshots' DIR/F.png)\n"
     "  --play MODE           at the menus, the team selection launches a match: pvp, friendly,\n"
     "                        tournament, raid, endless, sandbox, training or training:RAID; the run\n"
     "                        ends once the scene after the fight is loaded\n"
@@ -65,8 +68,9 @@ constexpr const char* kUsage =
     "  --timeout S           seconds of real time to reach the goal (default 30)\n"
     "  --frame-time MS       fixed frames of MS milliseconds on a fake clock\n"
     "  --random-seed N       the engine's random seed\n"
-    "  --snapshots DIR       a picture of the screen after each frame that drew something new,\n"
-    "                        DIR/<frame>.png, and its draw list, DIR/<frame>.txt\n"
+    "  --snapshots DIR       a picture of the screen after each frame that drew something new\n"
+    "                        (and of each --dump-screen frame), DIR/<frame>.png, and its draw\n"
+    "                        list, DIR/<frame>.txt\n"
     "  --help                this text\n";
 
 struct ClientArguments {
@@ -77,6 +81,7 @@ struct ClientArguments {
   std::string match;
   bool matchGiven = false;
   bool autoplay = false;
+  bool dumpScreen = false;
   std::string replayOut;  // empty: none written
   std::optional<PlayChoice> play;
   std::string seeds = "1,2,3";
@@ -156,7 +161,8 @@ std::optional<std::string> Parse(const std::vector<std::string>& arguments, Clie
                                                     "--match",       "--seeds",      "--input",      "--player",
                                                     "--journal",     "--timeout",    "--frame-time", "--snapshots",
                                                     "--random-seed", "--auth-mode",  "--replay-out", "--play"};
-  static const std::vector<std::string> kFlags = {"--help", "-h", "--no-match", "--quiet", "--autoplay"};
+  static const std::vector<std::string> kFlags = {"--help",  "-h",         "--no-match",
+                                                  "--quiet", "--autoplay", "--dump-screen"};
   std::optional<platform::CommandLine> read;
   try {
     read.emplace(arguments, platform::CommandLineOptions{kOptions, kFlags, true});
@@ -181,6 +187,7 @@ std::optional<std::string> Parse(const std::vector<std::string>& arguments, Clie
   parsed.matchGiven = value("--match", parsed.match);
   if (parsed.matchGiven && parsed.match.empty()) return std::string("--match wants a file");
   parsed.autoplay = line.Has("--autoplay");
+  parsed.dumpScreen = line.Has("--dump-screen");
   if (value("--replay-out", parsed.replayOut) && parsed.replayOut.empty()) {
     return std::string("--replay-out wants a file");
   }
@@ -461,7 +468,9 @@ class FrameLoop {
   void Picture() {
     if (snapshots_.empty()) return;
     std::string dump = engine_.Facility<engine::UiScreen>().Dump();
-    if (pictured_ && dump == lastDump_) return;
+    // A frame whose fight screen was dumped names its picture.
+    const bool dumped = engine_.Facility<FightOptions>().screenDumpFrame == engine_.GetTime().FrameCount();
+    if (pictured_ && dump == lastDump_ && !dumped) return;
     pictured_ = true;
     lastDump_ = std::move(dump);
     const std::filesystem::path stem =
@@ -557,7 +566,7 @@ bool PlayThroughSelection(engine::Engine& engine, FrameLoop& loop, FrameLoop::Cl
 int RunClient(const ClientArguments& parsed, const ClientCommandEnvironment& environment, RunInputs& inputs,
               const engine::EngineConfig& config, platform::FakeCloud& cloud, EmbeddedBackend* backend) {
   engine::Engine engine(config);
-  InstallFightRecording(engine, {parsed.autoplay, parsed.replayOut});
+  InstallFightRecording(engine, {parsed.autoplay, parsed.replayOut, parsed.dumpScreen});
   // Fixed frames repeat exactly: each answer comes in a frame the run fixes.
   if (parsed.frameUs) engine.Facility<platform::HttpPacing>().lockStep = true;
   platform::FakeServices services(engine, cloud);

@@ -282,6 +282,66 @@ TEST_F(ClientCommand, TheRecordedTutorialFightReplaysToTheSameEnd) {
   std::filesystem::remove(match);
 }
 
+// Each input phase of the first tutorial prints the fight screen as drawn:
+// the block's round banner, ready ring and mana ball are of its round, and
+// its frame has a picture.
+TEST_F(ClientCommand, DumpScreenPrintsTheFightScreenAtEachInputPhase) {
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("skarnhold-dump-" + std::to_string(getpid()));
+  std::filesystem::remove_all(folder);
+  const ClientRun run = Client({"--autoplay", "--dump-screen", "--snapshots", folder.string(), "--input",
+                                (kSource / "assets/input/guest_first_start.txt").string()});
+  ASSERT_EQ(run.code, 0) << run.out << run.err;
+
+  struct Block {
+    std::string round;
+    std::string frame;
+    std::vector<std::string> lines;
+  };
+  std::vector<Block> blocks;
+  std::vector<std::string> opened;
+  for (const std::string& line : run.Lines()) {
+    const std::size_t open = line.find("fight: input open round=");
+    if (open != std::string::npos) {
+      const std::size_t from = open + std::string("fight: input open round=").size();
+      opened.push_back(line.substr(from, line.find(' ', from) - from));
+    }
+    const std::size_t header = line.find("fight: screen round=");
+    if (header != std::string::npos) {
+      const std::size_t from = header + std::string("fight: screen round=").size();
+      const std::size_t space = line.find(' ', from);
+      blocks.push_back({line.substr(from, space - from), line.substr(line.find("frame=") + 6), {}});
+    } else if (!blocks.empty() && line.find("fight: RaidUI/") != std::string::npos) {
+      blocks.back().lines.push_back(line);
+    }
+  }
+  ASSERT_GE(opened.size(), 2u) << run.out;
+  ASSERT_EQ(blocks.size(), opened.size()) << run.out;
+  const auto lineOf = [](const Block& block, const std::string& path) {
+    for (const std::string& line : block.lines) {
+      if (line.find(path + " ") != std::string::npos) return line;
+    }
+    return std::string();
+  };
+  for (std::size_t k = 0; k < blocks.size(); ++k) {
+    const Block& block = blocks[k];
+    EXPECT_EQ(block.round, opened[k]);
+    EXPECT_NE(lineOf(block, "RoundTracker/RoundText").find("\"ROUND " + block.round + "/"), std::string::npos)
+        << block.round;
+    EXPECT_NE(lineOf(block, "RoundTracker/TimerRing").find("fill=radial360 "), std::string::npos) << block.round;
+    const std::string mana = lineOf(block, "ManaBall/ManaText");
+    ASSERT_FALSE(mana.empty()) << block.round;
+    // The amount of the round: what the controller opened the phase with.
+    const std::string opening = "fight: input open round=" + block.round + " mana=";
+    const std::size_t at = run.out.find(opening);
+    ASSERT_NE(at, std::string::npos);
+    const std::string amount = run.out.substr(at + opening.size(), run.out.find('\n', at) - at - opening.size());
+    EXPECT_NE(mana.find("\"" + amount + "/"), std::string::npos) << mana;
+    EXPECT_TRUE(std::filesystem::exists(folder / (block.frame + ".png"))) << block.frame;
+  }
+  std::filesystem::remove_all(folder);
+}
+
 // The team selection launches the training ground of the raid named; the
 // run ends once the scene after the fight is loaded.
 TEST_F(ClientCommand, PlayTrainsOnTheNamedRaidThroughTheTeamSelection) {

@@ -21,6 +21,7 @@ std::string MatchDocumentPath(const std::string& replayOut) { return replayOut +
 void InstallFightRecording(engine::Engine& engine, const FightRunOptions& options) {
   FightOptions& fight = engine.Facility<FightOptions>();
   fight.autoplay = options.autoplay;
+  fight.dumpScreen = options.dumpScreen;
   if (options.replayOut.empty()) return;
   // The rounds of the match being played, as the replay check folds them.
   auto rounds = std::make_shared<std::vector<RoundFingerprint>>();

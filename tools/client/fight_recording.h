@@ -17,6 +17,8 @@ struct FightRunOptions {
   bool autoplay = false;
   // Empty: nothing is written.
   std::string replayOut;
+  // The fight screen's draw list at each input phase's opening.
+  bool dumpScreen = false;
 };
 
 // "FILE.match.json" for --replay-out FILE.

@@ -45,7 +45,9 @@ class RecordedBanner : public InvalidActionBannerSlot {
     float seconds = 0.0f;
   };
   std::vector<Shown> shown;
+  int stopped = 0;
   void ShowMessage(const std::string& text, float seconds) override { shown.push_back({text, seconds}); }
+  void StopShowing() override { ++stopped; }
 };
 
 class PersistentUIManager : public Manager, public PersistentUi, public shell::PersistentUiInput {

@@ -121,6 +121,8 @@ class InvalidActionBannerSlot {
  public:
   virtual ~InvalidActionBannerSlot() = default;
   virtual void ShowMessage(const std::string& text, float seconds) = 0;
+  // Hides the banner before its time is up.
+  virtual void StopShowing() = 0;
 };
 
 }  // namespace ui

@@ -1,0 +1,201 @@
+#include "fight/client/raid_screen_layout.h"
+
+#include <string>
+
+#include "engine/core/color.h"
+#include "engine/core/engine.h"
+#include "engine/core/templates.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "engine/ui/ui_group.h"
+#include "fight/client/combat_log_layout.h"
+#include "fight/client/emotes_layout.h"
+#include "fight/client/gameplay_hud_layout.h"
+#include "fight/client/layout_instantiator.h"
+#include "fight/client/mana_ball_layout.h"
+#include "fight/client/raid_screen_links.h"
+#include "fight/client/raid_ui_manager.h"
+#include "fight/client/round_tracker_layout.h"
+#include "ui/kit/layout_kit.h"
+
+namespace fight {
+
+namespace {
+
+using C = RaidScreenControls;
+
+constexpr engine::Vec2 kScreen{1920.0f, 1080.0f};
+constexpr const char* kManaBallDesktop = "FightManaBallDesktop";
+constexpr const char* kManaBallMobile = "FightManaBallMobile";
+constexpr engine::Color kBackgroundColour{0.0f, 0.0f, 0.0f, 0.6f};
+constexpr engine::Color kBannerColour{0.08f, 0.1f, 0.16f, 0.92f};
+constexpr engine::Color kCardPlayedColour{0.14f, 0.17f, 0.24f, 1.0f};
+constexpr engine::Color kTitleColour{1.0f, 0.86f, 0.45f, 1.0f};
+
+engine::UiGroup& Layer(engine::Object& parent, const char* id) {
+  return ui::kit::Panel(parent, id, {0.0f, 0.0f}, kScreen).Add<engine::UiGroup>();
+}
+
+engine::Label& Text(engine::Object& parent, const char* id, const std::string& textId, engine::Vec2 at,
+                    engine::Vec2 size, float font) {
+  engine::Label& label = ui::kit::Label(parent, id, textId, at, size);
+  label.SetAlignment(engine::TextAlign::Center);
+  label.SetVerticalAlign(engine::VerticalAlign::Middle);
+  label.SetFontSize(font);
+  return label;
+}
+
+void BuildManaBall(engine::Object& inGame, RaidUIManager& screen) {
+  engine::Templates& templates = inGame.GetEngine().GetTemplates();
+  if (!templates.IsRegistered(kManaBallDesktop)) {
+    templates.Register(kManaBallDesktop, [](engine::Object& r) { BuildManaBallLayout(r, false); });
+    templates.Register(kManaBallMobile, [](engine::Object& r) { BuildManaBallLayout(r, true); });
+  }
+  engine::Object& holder = ui::kit::Panel(inGame, C::kManaBall, {0.0f, 0.0f}, kScreen);
+  LayoutInstantiator& instantiator = holder.Add<LayoutInstantiator>();
+  instantiator.m_DesktopTemplate = templates.Get(kManaBallDesktop);
+  instantiator.m_MobileTemplate = templates.Get(kManaBallMobile);
+  instantiator.m_Container = &holder;
+  screen.m_ManaBallLayout = &instantiator;
+}
+
+void BuildBanners(engine::Object& inGame, RaidUIManager& screen) {
+  engine::Object& message = ui::kit::Panel(inGame, C::kGenericMessage, {0.0f, 160.0f}, {1000.0f, 90.0f}, false);
+  engine::Image& messageBackground = ui::kit::Image(message, "Background", {0.0f, 0.0f}, {1000.0f, 90.0f});
+  messageBackground.SetColor(screen.m_GenericMessageBaseColor);
+  screen.m_GenericMessage = &message;
+  screen.m_GenericMessageBackground = &messageBackground;
+  screen.m_GenericMessageText = &Text(message, C::kGenericMessageText, "", {0.0f, 0.0f}, {960.0f, 80.0f}, 34.0f);
+
+  engine::Object& alteration = ui::kit::Panel(inGame, C::kAlteration, {0.0f, 40.0f}, {1100.0f, 280.0f}, false);
+  ui::kit::Image(alteration, "Background", {0.0f, 0.0f}, {1100.0f, 280.0f}).SetColor(kBannerColour);
+  screen.m_ContainerAlteration = &alteration;
+  screen.m_TextAlteration = &Text(alteration, C::kAlterationText, "", {0.0f, 0.0f}, {1040.0f, 240.0f}, 40.0f);
+  engine::Label& skip =
+      Text(inGame, C::kPressAnyKey, "GAMEPLAY/TID_PRESS_ANY_KEY", {0.0f, -160.0f}, {700.0f, 50.0f}, 28.0f);
+  skip.GetObject().SetActive(false);
+  screen.m_PressAnyKeyToSkipText = &skip.GetObject();
+
+  engine::Label& raidTitle = Text(inGame, C::kRaidTitle, "", {0.0f, 220.0f}, {1200.0f, 100.0f}, 72.0f);
+  raidTitle.SetColor(kTitleColour);
+  raidTitle.GetObject().SetActive(false);
+  screen.m_RaidTitle = &raidTitle;
+  engine::Label& bossTitle = Text(inGame, C::kBossTitle, "", {0.0f, 120.0f}, {1200.0f, 90.0f}, 60.0f);
+  bossTitle.SetColor(kTitleColour);
+  bossTitle.GetObject().SetActive(false);
+  screen.m_BossTitle = &bossTitle;
+}
+
+void BuildMatchInfo(engine::Object& inGame, RaidUIManager& screen) {
+  screen.m_SettingButton = &ui::kit::Button(inGame, C::kSettingsButton, "INFO/TID_SETTINGS", {860.0f, 230.0f},
+                                            {180.0f, 60.0f}, screen, C::kShowSettings);
+  engine::Button& tab = ui::kit::Button(inGame, C::kTabButton, "GAMEPLAY/TID_SUMMARY", {860.0f, 160.0f},
+                                        {180.0f, 60.0f}, screen, C::kToggleTab);
+  screen.m_TabButton = &tab.GetObject();
+  engine::Button& prediction =
+      ui::kit::Button(inGame, C::kPredictionButton, "GAMEPLAY/TID_PREDICTION", {560.0f, -420.0f}, {200.0f, 70.0f});
+  prediction.GetObject().SetActive(false);
+  screen.m_PredictionButton = &prediction.GetObject();
+
+  engine::Object& tokenObject = ui::kit::Panel(inGame, C::kPriorityToken, {500.0f, 500.0f}, {300.0f, 50.0f});
+  PriorityTokenHandler& token = tokenObject.Add<PriorityTokenHandler>();
+  token.m_Text = &Text(tokenObject, "Text", "", {0.0f, 0.0f}, {300.0f, 50.0f}, 28.0f);
+  screen.m_PriorityToken = &token;
+
+  // Raids against the game: the score and chest counter, where dropped
+  // chests fly to.
+  engine::Object& pve = ui::kit::Panel(inGame, C::kPve, {-260.0f, 500.0f}, {360.0f, 50.0f}, false);
+  engine::Object& viewer = ui::kit::Panel(pve, "ScoreViewer", {0.0f, 0.0f}, {360.0f, 50.0f});
+  ScoreViewerHandler& score = viewer.Add<ScoreViewerHandler>();
+  ui::kit::Label(viewer, "ScoreCaption", "POPUPS/TID_SCORE", {-120.0f, 0.0f}, {110.0f, 44.0f});
+  score.m_ScoreText = &Text(viewer, C::kScore, "", {-20.0f, 0.0f}, {90.0f, 44.0f}, 30.0f);
+  ui::kit::Label(viewer, "ChestsCaption", "MAIN_MENU/TID_TEXT_CHESTS", {80.0f, 0.0f}, {110.0f, 44.0f});
+  score.m_ChestText = &Text(viewer, C::kChests, "", {160.0f, 0.0f}, {50.0f, 44.0f}, 30.0f);
+  score.m_DropText = &Text(viewer, "Dropped", "", {0.0f, -50.0f}, {360.0f, 44.0f}, 26.0f);
+  screen.m_ContainerPVE = &pve;
+  screen.m_ScoreViewerHandler = &score;
+  screen.m_DropTarget = &ui::kit::Panel(viewer, C::kDropTarget, {160.0f, 0.0f}, {10.0f, 10.0f});
+  screen.m_Stage_Markers = &ui::kit::Panel(inGame, C::kStageMarkers, {0.0f, 500.0f}, {720.0f, 56.0f}, false);
+}
+
+void BuildCardPlayedViews(engine::Object& inGame, RaidUIManager& screen) {
+  for (int k = 0; k < kCardPlayedViews; ++k) {
+    engine::Object& view =
+        ui::kit::Panel(inGame, C::kCardPlayed + std::to_string(k), {-650.0f, 330.0f}, {440.0f, 80.0f}, false);
+    ui::kit::Image(view, "Background", {0.0f, 0.0f}, {440.0f, 80.0f}).SetColor(kCardPlayedColour);
+    CardPlayedHandler& card = view.Add<CardPlayedHandler>();
+    card.m_Text = &Text(view, "Text", "", {0.0f, 0.0f}, {420.0f, 60.0f}, 28.0f);
+    screen.m_LastCardPlayed.emplace_back(&card);
+  }
+}
+
+void BuildTabSummary(engine::Object& canvas, RaidUIManager& screen) {
+  engine::Object& tab = ui::kit::Panel(canvas, C::kTabSummary, {0.0f, 0.0f}, {1200.0f, 700.0f}, false);
+  engine::Canvas& own = tab.Add<engine::Canvas>();
+  own.SetOverrideSorting(true);
+  own.SetSortingOrder(TabSummaryHandler::kRestingSortingOrder);
+  ui::kit::Image(tab, "Background", {0.0f, 0.0f}, {1200.0f, 700.0f}).SetColor(kBannerColour);
+  TabSummaryHandler& summary = tab.Add<TabSummaryHandler>();
+  Text(tab, "Title", "GAMEPLAY/TID_SUMMARY", {0.0f, 300.0f}, {600.0f, 60.0f}, 44.0f);
+  summary.m_Counters = &Text(tab, C::kTabCounters, "", {0.0f, 220.0f}, {1100.0f, 60.0f}, 32.0f);
+  summary.m_Powers = &Text(tab, C::kTabPowers, "", {0.0f, -60.0f}, {1100.0f, 480.0f}, 28.0f);
+  screen.m_TabSummaryHandler = &summary;
+}
+
+}  // namespace
+
+RaidUIManager& BuildRaidScreenLayout(engine::Object& root) {
+  engine::Engine& engine = root.GetEngine();
+  RaidUIManager& screen = root.Add<RaidUIManager>();
+  root.Add<RaidScreenLinks>();
+
+  engine::Object& canvasObject = engine.CreateObject(C::kCanvas, &root);
+  engine::Canvas& canvas = canvasObject.Add<engine::Canvas>();
+  canvasObject.Add<engine::UiScaler>().SetReferenceResolution(kScreen);
+  screen.m_Canvas = &canvas;
+
+  engine::UiGroup& interface = Layer(canvasObject, C::kInterface);
+  screen.m_UICanvas = &interface;
+  engine::Object& main = ui::kit::Panel(interface.GetObject(), C::kGameplayMain, {0.0f, 0.0f}, kScreen);
+  screen.m_CanvasGameplayMain = &main;
+  engine::UiGroup& inGame = Layer(main, C::kInGame);
+  screen.m_CanvasInGame = &inGame;
+  engine::Object& widgets = inGame.GetObject();
+
+  screen.m_GameplayHUDManager = &BuildGameplayHudLayout(widgets);
+  RoundTracker& tracker = BuildRoundTrackerLayout(widgets);
+  screen.m_RoundTracker = &tracker;
+  screen.m_ButtonReadyHandler = tracker.m_ButtonReadyHandler;
+  CombatLogManager& log = BuildCombatLogLayout(widgets);
+  screen.m_CombatLogManager = &log;
+  if (engine::Button* logButton = log.m_LogButton.Get()) ui::kit::OnClick(*logButton, screen, C::kToggleLog);
+  screen.m_EmotesManager = &BuildEmotesLayout(widgets);
+  BuildManaBall(widgets, screen);
+  BuildMatchInfo(widgets, screen);
+  BuildCardPlayedViews(widgets, screen);
+
+  // The dimming background lies over the in-game widgets and under the
+  // hands and the banners.
+  engine::Object& background = ui::kit::Panel(main, C::kBackground, {0.0f, 0.0f}, kScreen, false);
+  ui::kit::Image(background, "Image", {0.0f, 0.0f}, kScreen).SetColor(kBackgroundColour);
+  engine::UiGroup& backgroundGroup = background.Add<engine::UiGroup>();
+  backgroundGroup.SetAlpha(0.0f);
+  screen.m_ImageBackground = &backgroundGroup;
+
+  engine::UiGroup& hands = Layer(main, C::kHands);
+  screen.m_CanvasGroupHands = &hands;
+  screen.m_BackgroundPowers = &ui::kit::Panel(main, C::kPowers, {0.0f, 0.0f}, kScreen, false);
+  screen.m_MulliganContainer = &ui::kit::Panel(main, C::kMulligan, {0.0f, 0.0f}, kScreen, false);
+  BuildBanners(main, screen);
+
+  screen.m_Container3DUI = &ui::kit::Panel(interface.GetObject(), C::k3DUI, {0.0f, 0.0f}, kScreen);
+  engine::Object& debug = ui::kit::Panel(interface.GetObject(), C::kDebugButtons, {0.0f, 0.0f}, kScreen, false);
+  screen.m_ContainerDebugButtons = &debug;
+  screen.m_CenterAnchor = &ui::kit::Panel(canvasObject, C::kCenterAnchor, {0.0f, 0.0f}, {10.0f, 10.0f});
+  BuildTabSummary(canvasObject, screen);
+  return screen;
+}
+
+}  // namespace fight

@@ -1,0 +1,61 @@
+// The fight screen's layout at the 1920 x 1080 reference: the root canvas
+// with its layers (the whole interface, the in-game widgets, the hands),
+// the dimming background, the widgets of the round tracker, the raid HUD,
+// the combat log, the emotes and the mana ball (desktop or phone through
+// the layout instantiator), and the screen's own banners, titles, buttons,
+// card-played views and summary tab.
+#pragma once
+
+#include "engine/core/object.h"
+
+class RaidUIManager;
+
+namespace fight {
+
+struct RaidScreenControls {
+  static constexpr const char* kCanvas = "RaidCanvas";
+  static constexpr const char* kInterface = "Interface";
+  static constexpr const char* kGameplayMain = "GameplayMain";
+  static constexpr const char* kInGame = "InGame";
+  static constexpr const char* kHands = "Hands";
+  static constexpr const char* k3DUI = "Container3DUI";
+  static constexpr const char* kBackground = "Background";
+  static constexpr const char* kManaBall = "ManaBallLayout";
+  static constexpr const char* kSettingsButton = "SettingsButton";
+  static constexpr const char* kTabButton = "TabButton";
+  static constexpr const char* kPredictionButton = "PredictionButton";
+  static constexpr const char* kPriorityToken = "PriorityToken";
+  static constexpr const char* kPve = "ContainerPVE";
+  static constexpr const char* kScore = "Score";
+  static constexpr const char* kChests = "Chests";
+  static constexpr const char* kStageMarkers = "StageMarkers";
+  static constexpr const char* kGenericMessage = "GenericMessage";
+  static constexpr const char* kGenericMessageText = "GenericMessageText";
+  static constexpr const char* kAlteration = "Alteration";
+  static constexpr const char* kAlterationText = "AlterationText";
+  static constexpr const char* kPressAnyKey = "PressAnyKey";
+  static constexpr const char* kRaidTitle = "RaidTitle";
+  static constexpr const char* kBossTitle = "BossTitle";
+  static constexpr const char* kCardPlayed = "CardPlayed";  // followed by its index from 0
+  static constexpr const char* kPowers = "PowersBackground";
+  static constexpr const char* kMulligan = "Mulligan";
+  static constexpr const char* kDebugButtons = "DebugButtons";
+  static constexpr const char* kDropTarget = "DropTarget";
+  static constexpr const char* kCenterAnchor = "CenterAnchor";
+  static constexpr const char* kTabSummary = "TabSummary";
+  static constexpr const char* kTabCounters = "Counters";
+  static constexpr const char* kTabPowers = "Powers";
+
+  // The screen's calls.
+  static constexpr const char* kShowSettings = "ShowSettings";
+  static constexpr const char* kToggleTab = "ToggleTabSummary";
+  static constexpr const char* kToggleLog = "ToggleCombatLog";
+};
+
+inline constexpr int kCardPlayedViews = 3;
+
+// Builds the screen under `root` (which gets the `RaidUIManager`) and
+// returns the screen, not yet set up.
+RaidUIManager& BuildRaidScreenLayout(engine::Object& root);
+
+}  // namespace fight

@@ -1,0 +1,164 @@
+#include "fight/client/raid_screen_links.h"
+
+#include "content/defs/raid_def.h"
+#include "engine/core/engine.h"
+#include "engine/core/journal.h"
+#include "fight/client/game_manager.h"
+#include "fight/client/raid_ui_manager.h"
+#include "fight/playback/visualization_manager.h"
+#include "model/player/player_data.h"
+#include "net/cloud/database_manager.h"
+#include "net/session/session_access.h"
+#include "net/session/session_managers.h"
+#include "sim/match/sim_board.h"
+#include "sim/match/simulator.h"
+#include "sim/records/match_data.h"
+#include "sim/records/sim_config.h"
+
+namespace {
+
+const GameManager* Game() { return GameManager::Instance(); }
+
+const Raid::Simulator* Simulator() {
+  const GameManager* game = Game();
+  return game != nullptr ? game->m_Simulator.get() : nullptr;
+}
+
+const Raid::SimBoard* Board() {
+  const Raid::Simulator* simulator = Simulator();
+  return simulator != nullptr ? simulator->m_SimBoard.get() : nullptr;
+}
+
+}  // namespace
+
+Raid::SimulationType RaidScreenLinks::MatchType() const { return MatchConfig().m_SimulationType; }
+
+bool RaidScreenLinks::IsSuddenDeath() const {
+  const Raid::SimBoard* board = Board();
+  return board != nullptr && MatchConfig().IsPvP() && CurrentRound() > board->m_LastRoundPVP;
+}
+
+// ---- the raid HUD ----
+
+const Raid::MatchData& RaidScreenLinks::MatchData() const {
+  static const Raid::MatchData kNone;
+  const Raid::Simulator* simulator = Simulator();
+  return simulator != nullptr && simulator->m_MatchData != nullptr ? *simulator->m_MatchData : kNone;
+}
+
+bool RaidScreenLinks::IsLocalPlayer1() const {
+  const Raid::SimBoard* board = Board();
+  return board == nullptr || board->m_Player1;
+}
+
+std::string RaidScreenLinks::RaidNameTextId() const {
+  const GameManager* game = Game();
+  return game != nullptr && game->m_RaidDef != nullptr ? game->m_RaidDef->m_NameTID : std::string();
+}
+
+const Raid::SimulatorStateSnapshot* RaidScreenLinks::CurrentSnapshot() const {
+  const GameManager* game = Game();
+  const VisualizationManager* playback = game != nullptr ? game->m_VisualizationManager.Get() : nullptr;
+  return playback != nullptr ? playback->CurrentSnapshot() : nullptr;
+}
+
+bool RaidScreenLinks::IsNoVisuals() const {
+  const GameManager* game = Game();
+  const VisualizationManager* playback = game != nullptr ? game->m_VisualizationManager.Get() : nullptr;
+  return playback == nullptr || playback->m_DebugNoVisuals;
+}
+
+void RaidScreenLinks::AddFirstKillInterruption() {
+  // The in-fight tutorial takes its interruptions once it is built; until
+  // then the first kill goes on without one.
+  GetEngine().GetJournal().Info("fight.tutorial", "first kill interruption");
+}
+
+bool RaidScreenLinks::IsHandlingInterruptions() const { return false; }
+
+// ---- the emotes ----
+
+bool RaidScreenLinks::IsControllingPlayer2() const {
+  const GameManager* game = Game();
+  return game != nullptr && game->m_ControllingPlayer2;
+}
+
+bool RaidScreenLinks::IsAgainstPlayer() const { return MatchData().m_AgainstPlayer; }
+
+std::vector<std::optional<Raid::EmoteInstanceData>> RaidScreenLinks::EquippedEmotes() const {
+  const Model::PlayerData* player = GameUtils::GetPlayerData();
+  return player != nullptr ? player->m_Emotes.GetSetupEmotes() : std::vector<std::optional<Raid::EmoteInstanceData>>{};
+}
+
+void RaidScreenLinks::ShowInvalidActionBanner(const std::string& text, float seconds) {
+  if (RaidUIManager* screen = GetObject().Get<RaidUIManager>()) screen->ShowInvalidActionMessage(true, text, seconds);
+}
+
+// ---- the combat log ----
+
+bool RaidScreenLinks::IsPlayerChoosingPower() const {
+  const GameManager* game = Game();
+  return game != nullptr && game->m_PlayerIsChoosingPower;
+}
+
+void RaidScreenLinks::ShowPowersUI(bool show) {
+  if (RaidUIManager* screen = GetObject().Get<RaidUIManager>()) {
+    if (engine::Object* powers = screen->m_BackgroundPowers.Get()) powers->SetActive(show);
+  }
+}
+
+void RaidScreenLinks::SetupLastCardPlayedSkill(const std::shared_ptr<const Raid::Skill>& skill,
+                                               const Raid::SimulatorStateSnapshot& snapshot, bool flag, bool isPlayer) {
+  if (RaidUIManager* screen = GetObject().Get<RaidUIManager>())
+    screen->SetupLastCardPlayedSkill(skill, snapshot, flag, isPlayer);
+}
+
+void RaidScreenLinks::SetupLastCardPlayedCustom(CustomLogKind kind, const Raid::SimulatorStateSnapshot& snapshot) {
+  if (RaidUIManager* screen = GetObject().Get<RaidUIManager>()) screen->SetupLastCardPlayedCustom(kind, snapshot);
+}
+
+void RaidScreenLinks::IncreaseLastCardPlayed() {
+  if (RaidUIManager* screen = GetObject().Get<RaidUIManager>()) screen->IncreaseLastCardPlayed();
+}
+
+// ---- the round tracker ----
+
+const Raid::SimConfig& RaidScreenLinks::MatchConfig() const {
+  static const Raid::SimConfig kNone;
+  const Raid::Simulator* simulator = Simulator();
+  return simulator != nullptr && simulator->HasConfig() ? simulator->Config() : kNone;
+}
+
+int RaidScreenLinks::CurrentRound() const {
+  if (const Raid::SimulatorStateSnapshot* snapshot = CurrentSnapshot()) return snapshot->m_CurrentRound;
+  const Raid::SimBoard* board = Board();
+  return board != nullptr ? board->m_CurrentRound : 0;
+}
+
+int RaidScreenLinks::LastRoundPvp() const {
+  const Raid::SimBoard* board = Board();
+  return board != nullptr ? board->m_LastRoundPVP : 0;
+}
+
+int RaidScreenLinks::CurrentStage() const {
+  const Raid::SimBoard* board = Board();
+  return board != nullptr ? board->m_CurrentStage : 0;
+}
+
+bool RaidScreenLinks::IsInputPhaseActive() const {
+  const GameManager* game = Game();
+  return game != nullptr && game->m_InputPhaseActive;
+}
+
+bool RaidScreenLinks::CheckIgnoreTimer() const {
+  // Only matches the server times have a round timer to show.
+  return !MatchConfig().IsRemotePvP();
+}
+
+void RaidScreenLinks::ClearShowingTimer() {
+  if (GameManager* game = GameManager::Instance()) game->m_ShowingTimer = false;
+}
+
+void RaidScreenLinks::RebindNotificationListener() {
+  if (net::DatabaseManager* database = net::CurrentDatabaseManager()) database->BindListenerPlayerNotification();
+}
