@@ -11,6 +11,7 @@
 
 #include "account/register_managers.h"
 #include "fight/register_managers.h"
+#include "menus/register_managers.h"
 #include "testing/backend/client_backend.h"
 #include "tools/client/client_command.h"
 #include "tools/client/replayed_rewards.h"
@@ -56,5 +57,6 @@ int main(int argc, char** argv) {
                                                ui::RegisterManagers(root);
                                                account::RegisterManagers(root);
                                                fight::RegisterManagers(root);
+                                               menus::RegisterManagers(root);
                                              }});
 }
