@@ -339,16 +339,6 @@ engine::Task RaidUIManager::ShowTitle(engine::Ref<engine::Label> title, std::str
   ui::kit::SetShown(title, false);
 }
 
-// ---- buttons ----
-
-void RaidUIManager::SetReadyButtonClickable(bool clickable) {
-  if (ButtonReadyHandler* ready = m_ButtonReadyHandler.Get()) ready->SetClickable(clickable);
-}
-
-void RaidUIManager::SetReadyButtonDone(bool done) {
-  if (ButtonReadyHandler* ready = m_ButtonReadyHandler.Get()) ready->SetDone(done);
-}
-
 // ---- the headless run ----
 
 engine::Task RaidUIManager::DumpScreen(int round) {
@@ -432,26 +422,4 @@ void RaidUIManager::UpdatePowers(bool localSide) {
     if (TabSummaryHandler* tab = m_TabSummaryHandler.Get()) tab->SetPower(powers[k], hero, localSide);
     hud->AddChosenItem(powers[k], hero, localSide);
   }
-}
-
-// ---- the round tracker and timer ----
-
-void RaidUIManager::UpdateRounds() {
-  if (RoundTracker* tracker = m_RoundTracker.Get()) tracker->UpdateRounds();
-}
-
-void RaidUIManager::UpdateTimer(float secondsLeft, bool updateRing) {
-  if (RoundTracker* tracker = m_RoundTracker.Get()) tracker->UpdateTimer(secondsLeft, updateRing);
-}
-
-void RaidUIManager::ShowTimer(bool show) {
-  if (RoundTracker* tracker = m_RoundTracker.Get()) tracker->ShowTimer(show);
-}
-
-void RaidUIManager::StartBlinkText() {
-  if (RoundTracker* tracker = m_RoundTracker.Get()) tracker->StartBlinkText();
-}
-
-void RaidUIManager::StopBlinkText() {
-  if (RoundTracker* tracker = m_RoundTracker.Get()) tracker->StopBlinkText();
 }

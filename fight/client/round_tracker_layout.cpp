@@ -27,6 +27,7 @@ constexpr engine::Vec2 kReadyAt{780.0f, -420.0f};
 constexpr float kReadySide = 190.0f;
 constexpr engine::Color kTimerRingColour{0.3f, 0.85f, 0.95f, 1.0f};
 constexpr engine::Color kReadyColour{0.2f, 0.55f, 0.25f, 1.0f};
+constexpr engine::Color kReadyGlowColour{1.0f, 0.9f, 0.4f, 0.9f};
 
 engine::Label& CentredLabel(engine::Object& parent, const char* id, engine::Vec2 at, engine::Vec2 size, float font) {
   engine::Label& label = ui::kit::Label(parent, id, "", at, size);
@@ -61,6 +62,10 @@ void BuildReadyButton(engine::Object& root, RoundTracker& tracker) {
   ring.SetFillMethod(engine::FillMethod::Radial360);
   ring.SetFillOrigin(static_cast<int>(engine::FillOrigin::Top));
   ring.SetColor(kTimerRingColour);
+  engine::Object& glow =
+      ui::kit::Panel(root, C::kReadyGlow, kReadyAt, {kReadySide + 16.0f, kReadySide * 0.5f + 16.0f}, false);
+  ui::kit::Image(glow, "Image", {0.0f, 0.0f}, {kReadySide + 16.0f, kReadySide * 0.5f + 16.0f})
+      .SetColor(kReadyGlowColour);
   engine::Button& button =
       ui::kit::Button(root, C::kReadyButton, "GAMEPLAY/TID_BUTTON_READY", kReadyAt, {kReadySide, kReadySide * 0.5f});
   engine::Object& object = button.GetObject();
@@ -81,6 +86,7 @@ void BuildReadyButton(engine::Object& root, RoundTracker& tracker) {
 
   ButtonReadyHandler& ready = object.Add<ButtonReadyHandler>();
   ready.m_Button = &button;
+  ready.m_Glow = &glow;
   if (engine::Object* caption = object.FindChild("Caption")) ready.m_Title = caption->Get<engine::Label>();
   ready.m_Subtitle = &subtitle;
   ready.m_TimerRing = &ring;

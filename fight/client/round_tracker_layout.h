@@ -20,6 +20,7 @@ struct RoundTrackerControls {
   static constexpr const char* kRoundText = "RoundText";
   static constexpr const char* kWaitingText = "WaitingText";
   static constexpr const char* kReadyButton = "ReadyButton";
+  static constexpr const char* kReadyGlow = "ReadyGlow";
   static constexpr const char* kReadySubtitle = "ReadySubtitle";
   static constexpr const char* kTimerRing = "TimerRing";
   static constexpr const char* kLastSecondsFill = "LastSecondsFill";

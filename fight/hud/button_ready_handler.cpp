@@ -2,10 +2,7 @@
 
 #include <algorithm>
 
-#include "core/text/translation.h"
-#include "engine/core/object.h"
 #include "ui/kit/controls.h"
-#include "ui/kit/layout_kit.h"
 
 void ButtonReadyHandler::SetTitle(const std::string& text) { ui::kit::SetText(m_Title, text); }
 
@@ -24,15 +21,5 @@ void ButtonReadyHandler::SetClickable(bool clickable) { ui::kit::SetInteractable
 
 void ButtonReadyHandler::SetDone(bool done) {
   m_Done = done;
-  const char* textId = done ? "GAMEPLAY/TID_WAITING" : "GAMEPLAY/TID_BUTTON_READY";
-  // A translated caption keeps its text id, so it is written in the
-  // player's language again when shown.
-  if (engine::Label* title = m_Title.Get()) {
-    if (ui::kit::Caption* caption = title->GetObject().Get<ui::kit::Caption>()) {
-      caption->m_TextId = textId;
-      caption->Translate();
-      return;
-    }
-  }
-  SetTitle(GameUtils::GetTranslation(textId));
+  ui::kit::SetShown(m_Glow, done);
 }

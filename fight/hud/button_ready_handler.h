@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/core/component.h"
+#include "engine/core/object.h"
 #include "engine/core/tracked.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -26,7 +27,8 @@ class ButtonReadyHandler : public engine::Component {
   // A radially filled image: 1 is a full ring.
   engine::Ref<engine::Image> m_TimerRing;
   State m_State = State::BASE;
-  // The player has pressed it this round: the title reads the waiting text.
+  // Lit when the player has nothing left to do this round.
+  engine::Ref<engine::Object> m_Glow;
   bool m_Done = false;
 
   void SetTitle(const std::string& text);
