@@ -3,6 +3,7 @@
 #include <atomic>
 #include <chrono>
 #include <mutex>
+#include <thread>
 
 #include "engine/core/caught_exceptions.h"
 #include "engine/core/worker_context.h"
@@ -11,10 +12,14 @@ namespace engine {
 
 namespace {
 
-// Live engines, oldest first; the newest is the current one.
+// Live engines, oldest first, each with the thread that made it.
+struct LiveEngine {
+  Engine* engine;
+  std::thread::id thread;
+};
 std::mutex liveMutex;
-std::vector<Engine*>& LiveEngines() {
-  static std::vector<Engine*> live;
+std::vector<LiveEngine>& LiveEngines() {
+  static std::vector<LiveEngine> live;
   return live;
 }
 
@@ -37,19 +42,26 @@ Engine::Engine(EngineConfig config)
   }
   updaters_.items.reserve(1024);
   std::lock_guard lock(liveMutex);
-  LiveEngines().push_back(this);
+  LiveEngines().push_back({this, std::this_thread::get_id()});
 }
 
 Engine::~Engine() {
   DestroyEverything();
   for (auto it = facilityOrder_.rbegin(); it != facilityOrder_.rend(); ++it) facilities_[*it].reset();
   std::lock_guard lock(liveMutex);
-  std::erase(LiveEngines(), this);
+  std::erase_if(LiveEngines(), [this](const LiveEngine& live) { return live.engine == this; });
 }
 
 Engine* Engine::Current() {
   std::lock_guard lock(liveMutex);
-  return LiveEngines().empty() ? nullptr : LiveEngines().back();
+  const std::vector<LiveEngine>& live = LiveEngines();
+  // An engine another thread makes meanwhile (a helper harness of a
+  // server thread, say) never becomes the current one of this thread.
+  const std::thread::id self = std::this_thread::get_id();
+  for (auto it = live.rbegin(); it != live.rend(); ++it) {
+    if (it->thread == self) return it->engine;
+  }
+  return live.empty() ? nullptr : live.back().engine;
 }
 
 std::size_t Engine::NextFacilitySlot() {

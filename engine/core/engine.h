@@ -56,8 +56,9 @@ class Engine {
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
 
-  // The newest engine still alive (for code without an object at hand,
-  // such as other threads posting to the dispatcher); null when none is.
+  // The newest engine still alive that this thread made, else the newest
+  // of any thread (for code without an object at hand, such as other
+  // threads posting to the dispatcher); null when none is.
   static Engine* Current();
 
   // --- Objects -----------------------------------------------------------

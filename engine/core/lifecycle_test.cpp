@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <future>
 #include <stdexcept>
+#include <thread>
 
 #include "engine/core/harness.h"
 #include "engine/testing/test_probe.h"
@@ -382,6 +384,36 @@ TEST(TeardownTest, TheCurrentEngineIsTheNewestOneStillAlive) {
   EXPECT_EQ(Engine::Current(), second.get());
   second.reset();
   EXPECT_EQ(Engine::Current(), nullptr);
+}
+
+TEST(TeardownTest, AnEngineMadeOnAnotherThreadIsNotThisThreadsCurrentOne) {
+  auto mine = std::make_unique<Engine>();
+  bool otherSawItsOwn = false;
+  std::thread([&] {
+    Engine theirs;
+    otherSawItsOwn = Engine::Current() == &theirs;
+  }).join();
+  EXPECT_TRUE(otherSawItsOwn);
+  EXPECT_EQ(Engine::Current(), mine.get());
+
+  // While the other thread's engine lives, this thread keeps its own, and
+  // a thread without an engine of its own sees the newest.
+  std::promise<void> made;
+  std::promise<void> release;
+  Engine* theirs = nullptr;
+  std::thread holder([&] {
+    Engine engine;
+    theirs = &engine;
+    made.set_value();
+    release.get_future().wait();
+  });
+  made.get_future().wait();
+  EXPECT_EQ(Engine::Current(), mine.get());
+  Engine* fromAThirdThread = nullptr;
+  std::thread([&] { fromAThirdThread = Engine::Current(); }).join();
+  EXPECT_EQ(fromAThirdThread, theirs);
+  release.set_value();
+  holder.join();
 }
 
 TEST(TeardownTest, EndingTheEngineDestroysEveryLiveComponentAndEndsItsTasks) {
