@@ -3,15 +3,14 @@
 #include <string>
 
 #include "content/lookup/game_data_lookup.h"
-#include "core/text/translation.h"
 #include "engine/core/engine.h"
 #include "fight/client/game_manager.h"
+#include "fight/client/invalid_action_banner.h"
 #include "sim/combat/character.h"
 #include "sim/combat/skill.h"
 #include "sim/match/sim_board.h"
 #include "sim/match/simulator.h"
 #include "sim/records/sim_config.h"
-#include "ui/popups/persistent_ui_manager.h"
 
 int GameManager::GetMaxManaAvailable() const {
   if (m_Simulator == nullptr || m_Simulator->m_SimBoard == nullptr) return 0;
@@ -49,13 +48,6 @@ bool GameManager::ValidateSkillPlay(const Raid::Skill* skill, bool showMessages)
   const std::optional<std::string_view> refusal =
       fight::RefusalToAdd(fight::CardOf(*skill, owner), OrderedChosenCards(), GetMaxManaAvailable());
   if (!refusal) return true;
-  if (showMessages) {
-    ui::PersistentUIManager* persistent = GetEngine().FindFirst<ui::PersistentUIManager>();
-    if (ui::InvalidActionBannerSlot* banner =
-            persistent != nullptr ? persistent->m_InvalidActionMessage.Get() : nullptr) {
-      banner->ShowMessage(GameUtils::GetTranslationOrTerm(std::string(*refusal)), 2.5f);
-    }
-    GetEngine().GetJournal().Info("fight.screen", "refused", {{"text", std::string(*refusal)}});
-  }
+  if (showMessages) fight::ShowInvalidActionBanner(GetEngine(), std::string(*refusal), 2.5f);
   return false;
 }

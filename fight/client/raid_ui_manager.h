@@ -10,6 +10,9 @@
 #include "engine/render/particle.h"
 #include "fight/hud/tab_summary_handler.h"
 
+class HandHandler;
+class PredictionModeManager;
+
 class RaidUIManager : public engine::Component {
  public:
   RaidUIManager() = default;
@@ -20,4 +23,9 @@ class RaidUIManager : public engine::Component {
   // Played at a card when it is released.
   engine::Ref<engine::ParticleSystem> m_ReleaseSpellVFX;
   engine::Ref<TabSummaryHandler> m_TabSummaryHandler;
+  // The hands of the local side's three heroes.
+  engine::Ref<HandHandler> m_HandCharacter1;
+  engine::Ref<HandHandler> m_HandCharacter2;
+  engine::Ref<HandHandler> m_HandCharacter3;
+  engine::Ref<PredictionModeManager> m_PredictionModeManager;
 };
