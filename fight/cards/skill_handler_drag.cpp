@@ -23,7 +23,6 @@
 #include "engine/ui/ui_group.h"
 #include "fight/cards/skill_handler.h"
 #include "fight/client/game_manager.h"
-#include "fight/client/invalid_action_banner.h"
 #include "fight/client/prediction_mode_manager.h"
 #include "fight/client/raid_ui_manager.h"
 #include "fight/client/skills_manager.h"
@@ -105,7 +104,7 @@ bool SkillHandler::OnSpellSelected(const engine::PointerEvent& event) {
   // The item offer is open: the player is told to choose, and the drag
   // goes on.
   if (game != nullptr && game->m_PlayerIsChoosingPower) {
-    fight::ShowInvalidActionBanner(GetEngine(), "GAMEPLAY/TID_MUST_CHOOSE_ITEM", 2.5f);
+    game->ShowRefusal("GAMEPLAY/TID_MUST_CHOOSE_ITEM");
   }
   if (!GameUtils::TryBeginMainDrag(*this, event, phaseBlocked || m_Clicked)) {
     const char* reason = event.button != engine::PointerButton::Left ? "button"

@@ -64,8 +64,6 @@ std::vector<SkillHandler*> GameManager::AllHandCards() const {
   return cards;
 }
 
-bool GameManager::CheckTutorialForcedAction() const { return IsTutorialHoldingTaps(); }
-
 std::vector<Raid::SkillPtr> GameManager::GetOrderedChosenSkills() const {
   std::vector<Raid::SkillPtr> skills;
   for (const Raid::CharacterAction* action : LocalActions(*this)) skills.push_back(action->m_Skill);
@@ -76,8 +74,6 @@ Raid::SkillPtr GameManager::GetLastChosenSkill() const {
   const std::vector<Raid::SkillPtr> skills = GetOrderedChosenSkills();
   return skills.empty() ? nullptr : skills.back();
 }
-
-int GameManager::GetCurrentManaAvailable() const { return GetMaxManaAvailable() - fight::CostOf(OrderedChosenCards()); }
 
 bool GameManager::IsInstantSlotFree() const {
   const std::vector<fight::TimelineCard> cards = OrderedChosenCards();
