@@ -461,7 +461,7 @@ void CharacterHUDHandler::ShowFloatingCombatText(const std::string& text, bool c
   request.m_SkillType = kind;
   request.m_TextStatusId = statusId;
   if (Queue(request)) return;
-  const std::string kindName(NameOf(kind));
+  const std::string kindName(DescriptionNames::NameOf(kind));
   if (CombatFloatingText* floating = SpawnFloatingText(kindName.c_str(), text, replayAskedAt_)) {
     floating->Setup(text, critical, effective, unkillable, instakill, kill, kind, statusId, true, true);
   }
