@@ -10,8 +10,10 @@
 #include <memory>
 
 #include "content/convert/active_fight_snapshot.h"
+#include "engine/audio/audio.h"
 #include "engine/core/component.h"
 #include "engine/core/task.h"
+#include "engine/core/tracked.h"
 #include "sim/match/simulator_state_snapshot.h"
 
 class VisualizationManager : public engine::Component, public ActiveFightSnapshot {
@@ -23,6 +25,8 @@ class VisualizationManager : public engine::Component, public ActiveFightSnapsho
 
   // No animation is played: the least form shows every snapshot at once.
   bool m_DebugNoVisuals = true;
+  // The looping sound of a dragged card; the card sets its volume.
+  engine::Ref<engine::AudioPlayer> m_CardDraggingAudioSource;
   std::deque<Raid::SimulatorStateSnapshot> m_Queue;
   std::shared_ptr<const Raid::SimulatorStateSnapshot> m_CurrentSnapshot;
 
