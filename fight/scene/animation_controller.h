@@ -110,6 +110,8 @@ class AnimationController : public engine::Component {
   void PlayEntranceAnimation();
   bool HasEntranceAnimation() const;
   engine::ClipRef FindClipByName(std::string_view name) const;
+  // The character's own clip of that name (a skill names its clip so).
+  engine::ClipRef FindOverrideClip(std::string_view name) const;
   void SetupAnimation(const std::vector<CharacterHandler*>& targets, bool enableRotation, bool isSkill);
   void OnEndOfAnimation(bool attackEnded);
   void ResetTransform();
@@ -177,8 +179,6 @@ class AnimationController : public engine::Component {
   SkillVisualizer* Visualizer() const;
   const SkillDef* CurrentSkillDef() const;
   void AnalyseClipEvents(bool isSkill);
-  // The character's own clip of that name (a skill names its clip so).
-  engine::ClipRef FindOverrideClip(std::string_view name) const;
   void CollectRenderers();
   void JournalEvent(const char* name);
   std::string Id() const;

@@ -5,10 +5,13 @@
 
 #include "content/defs/enemy_def.h"
 #include "content/defs/hero_def.h"
+#include "content/defs/skill_def.h"
 #include "content/lookup/game_data_lookup.h"
 #include "content/presentation/tolk_colors.h"
 #include "core/log/game_log.h"
+#include "core/utils/geometry.h"
 #include "core/utils/scene_checks.h"
+#include "core/utils/sound.h"
 #include "engine/anim/animator.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
@@ -17,9 +20,13 @@
 #include "fight/scene/animation_controller.h"
 #include "fight/scene/animation_curve_handler.h"
 #include "fight/scene/character_manager.h"
+#include "fight/scene/character_timeline_controller.h"
 #include "fight/scene/character_viewer_link.h"
+#include "fight/scene/skill_visualizer.h"
 #include "sim/combat/character.h"
 #include "sim/combat/skill.h"
+#include "sim/match/simulator.h"
+#include "sim/records/match_data.h"
 
 namespace {
 
@@ -156,8 +163,12 @@ void CharacterHandler::DeleteAllStatusEffectVfx() {
 
 engine::Task CharacterHandler::PlayAnim(AnimState state, std::vector<CharacterHandler*> targets,
                                         engine::Component* visualizer) {
+  if (state == AnimState::DIE && m_IsHero && GameUtils::IsGameplaySceneLoaded()) {
+    engine::StartTask(*this, DelayedDeathEffect());
+  }
   AnimationController* controller = m_AnimationController.Get();
   if (controller == nullptr) co_return;
+  StartCameraTimeline(*controller, visualizer);
   // Bosses never turn towards their target; others turn towards one
   // opposing target.
   bool enableRotation = false;
@@ -168,6 +179,38 @@ engine::Task CharacterHandler::PlayAnim(AnimState state, std::vector<CharacterHa
   engine::Ref<engine::Object> shadow = m_ShadowFX;
   co_await controller->PlayAnim(state, std::move(targets), enableRotation, visualizer, m_TrailFX.Get());
   if (state == AnimState::DIE && shadow.Get() != nullptr) shadow.Get()->SetActive(false);
+}
+
+void CharacterHandler::StartCameraTimeline(AnimationController& controller, engine::Component* visualizer) {
+  CharacterTimelineController* timeline = m_CharacterTimelineController.Get();
+  const auto* skill = dynamic_cast<const SkillVisualizer*>(visualizer);
+  const SkillDef* def = skill != nullptr ? skill->GetSkillDef() : nullptr;
+  if (timeline == nullptr || def == nullptr || !def->m_HasCameraEffect || !def->m_SkillAnimation.has_value()) return;
+  const engine::ClipRef clip = controller.FindOverrideClip(def->m_SkillAnimation->m_AnimationClip);
+  if (clip == nullptr) return;
+  const float multiplier = def->m_SkillAnimation->m_SpeedMultiplier;
+  const float length = multiplier != 0.0f ? clip->Length() / multiplier : clip->Length();
+  engine::StartTask(*this, timeline->StartTimeline(def->m_CameraEffectType, length));
+}
+
+engine::Task CharacterHandler::DelayedDeathEffect() {
+  constexpr float kHeartbrokenSeconds = 10.0f;
+  float waited = 0.0f;
+  while (waited < m_DelayDeathVFX) {
+    co_await engine::NextFrame();
+    waited += GetEngine().GetTime().Delta();
+  }
+  GameUtils::PlaySound(SoundId::CHARACTER_DEATH);
+  const GameManager* game = GameManager::Instance();
+  const bool pvp = game != nullptr && game->m_Simulator != nullptr && game->m_Simulator->m_MatchData != nullptr &&
+                   game->m_Simulator->m_MatchData->m_SimConfig.has_value() &&
+                   game->m_Simulator->m_MatchData->m_SimConfig->IsPvP();
+  const engine::Object* heartbroken = m_HeartbrokenVFX.Get();
+  if (pvp || heartbroken == nullptr) co_return;
+  engine::Object& effect = GetEngine().Instantiate(*heartbroken, &GetObject());
+  effect.GetTransform().SetPosition(GameUtils::WorldToUIWorldPoint(GetObject().GetTransform().Position()));
+  GetEngine().GetJournal().Info(kChannel, "heartbroken", {{"id", m_Id}});
+  GetEngine().Destroy(effect, kHeartbrokenSeconds);
 }
 
 void CharacterHandler::HandleDeath() {

@@ -71,6 +71,9 @@ class CharacterHandler : public engine::Component, public CharacterHandlerLink {
   engine::Ref<engine::Object> m_BaseLOD;
   engine::Ref<engine::Object> m_HighLOD;
   float m_DelayDeathVFX = 0.0f;
+  // Shown for a while over a hero that dies outside a match between two
+  // players; a template.
+  engine::Ref<engine::Object> m_HeartbrokenVFX;
 
   void OnEnabled() override;
 
@@ -93,6 +96,10 @@ class CharacterHandler : public engine::Component, public CharacterHandlerLink {
 
   engine::Task PlayAnim(AnimState state, std::vector<CharacterHandler*> targets, engine::Component* visualizer);
   void HandleDeath();
+  // After the death delay: the death sound and the heartbroken effect.
+  engine::Task DelayedDeathEffect();
+
+  void StartCameraTimeline(AnimationController& controller, engine::Component* visualizer);
 
   // CharacterHandlerLink
   std::shared_ptr<engine::AnimatorOverrideController> GetAnimatorOverrideController() const override {

@@ -83,7 +83,7 @@ void BuildCharacterView(engine::Object& root) {
   view.m_CapsuleCollider = &capsule;
   view.m_ShadowFX = &shadow;
   view.m_TrailFX = &trail;
-  view.m_BaseLOD = &model;
+  view.m_BaseLOD = &body;
 
   DetectChildrenChange& detect = holder.Add<DetectChildrenChange>();
   detect.m_ParentCharacterHandler = &view;

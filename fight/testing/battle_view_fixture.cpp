@@ -9,6 +9,7 @@
 namespace fight_testing {
 
 BattleViewFixture::BattleViewFixture() {
+  slots.orientation.mobile = false;
   slots.FillAll(h.GetEngine());
   scene = BuildGameplayScene(h.GetEngine());
   playback = &scene.game->GetObject().Add<VisualizationManager>();
@@ -29,13 +30,19 @@ CharacterHandler& BattleViewFixture::AddView(const std::string& id, bool isPlaye
   return view;
 }
 
-float BattleViewFixture::MaterialFloat(const CharacterHandler& view, const char* property) {
+engine::Material* BattleViewFixture::FirstMaterial(const CharacterHandler& view) {
   const AnimationController* controller = view.m_AnimationController.Get();
-  if (controller == nullptr || controller->m_RendererObjects.empty()) return -1.0f;
+  if (controller == nullptr || controller->m_RendererObjects.empty()) return nullptr;
   const engine::Object* object = controller->m_RendererObjects.front().Get();
-  const engine::Renderer* renderer = object != nullptr ? object->Get<engine::Renderer>() : nullptr;
-  if (renderer == nullptr || renderer->DrawnMaterial() == nullptr) return -1.0f;
-  return renderer->DrawnMaterial()->GetFloat(property);
+  if (object == nullptr) return nullptr;
+  const engine::Renderer* renderer = object->Get<engine::Renderer>();
+  if (renderer == nullptr) return nullptr;
+  return renderer->DrawnMaterial().get();
+}
+
+float BattleViewFixture::MaterialFloat(const CharacterHandler& view, const char* property) {
+  const engine::Material* material = FirstMaterial(view);
+  return material != nullptr ? material->GetFloat(property) : -1.0f;
 }
 
 }  // namespace fight_testing
