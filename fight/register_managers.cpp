@@ -6,6 +6,7 @@
 #include "fight/cards/card_layouts.h"
 #include "fight/cards/card_sprites.h"
 #include "fight/client/match_manager.h"
+#include "fight/hud/hud_templates.h"
 #include "fight/scene/gameplay_scenes.h"
 #include "shell/root/persistent_managers.h"
 #include "shell/root/replace_manager.h"
@@ -33,6 +34,7 @@ void RegisterManagers(shell::PersistentManagers& root) {
   engine::Engine& engine = root.GetEngine();
   RegisterGameplayLogicScenes(engine);
   RegisterCardTemplates(engine);
+  RegisterHudTemplates(engine);
   // The tooltip manager copies the large card when its set-up runs.
   ui::CardTooltipTemplates& tooltips = ui::CardTooltipTemplatesOf(engine);
   tooltips.card = engine.GetTemplates().Get(CardTemplates::kLargeCard);

@@ -14,6 +14,8 @@
 #include <vector>
 
 #include "content/tutorial/tutorial_data.h"
+#include "core/audio/hero_voice_lines.h"
+#include "core/audio/sound_id.h"
 #include "core/base/singleton.h"
 #include "engine/core/task.h"
 #include "engine/core/tracked.h"
@@ -24,6 +26,8 @@
 #include "model/replies/vorn_response.h"
 #include "net/session/session_slots.h"
 #include "net/slots/fight_client_state.h"
+#include "sim/combat/character_fwd.h"
+#include "sim/records/power.h"
 #include "ui/popups/popup_slots.h"
 #include "ui/tooltips/fight_views.h"
 
@@ -32,17 +36,21 @@ class Simulator;
 class SimulatorStateSnapshot;
 }  // namespace Raid
 
+class ChestDef;
 class CharacterManager;
+class HeroDef;
 class MapSetupHandler;
 class MatchManager;
 class RaidDef;
+class SkillDef;
 class VisualizationManager;
 
 class GameManager : public Singleton<GameManager>,
                     public net::FightLink,
                     public FightClientState,
                     public ui::FightUiSlot,
-                    public ui::GameManagerView {
+                    public ui::GameManagerView,
+                    public ActiveHeroVoiceLines {
  public:
   using ActionType = TutorialData::RoundActions::ActionType;
   static constexpr const char* kChannel = "fight";
@@ -57,6 +65,8 @@ class GameManager : public Singleton<GameManager>,
   engine::Ref<VisualizationManager> m_VisualizationManager;
   engine::Ref<CharacterManager> m_CharacterManager;
   engine::Ref<MapSetupHandler> m_MapSetupHandler;
+  // The match's holder; the persistent root's when the scene sets none.
+  engine::Ref<MatchManager> m_MatchManager;
   const RaidDef* m_RaidDef = nullptr;
 
   // ---- the start-up and the input phases ----
@@ -75,6 +85,23 @@ class GameManager : public Singleton<GameManager>,
   std::vector<std::string> m_HeroesWithChosenSkill;
   std::optional<std::string> m_MulliganChoiceId;
   std::vector<std::int32_t> m_LastRandomSeeds;
+  // The power offer's choice so far.
+  std::optional<Raid::Power> m_PowerChosen;
+  Raid::CharacterPtr m_ChosenTargetForPower;
+
+  // ---- the round timer ----
+  // End of the round's input time, Unix ms: 5 s before the backend's
+  // deadline. 0 while no timer was started.
+  std::int64_t m_RoundTimerEndMs = 0;
+  engine::TaskHandle m_RoundTimerTask;
+
+  // ---- tutorial tracking ----
+  int m_TutorialStepCounter = 0;
+  int m_TutorialInterruptionCounter = 0;
+  std::string m_LastTrackedTutorialStep;
+
+  // ---- presentation ----
+  bool m_PlayingBossMusic = false;
 
   // ---- the round exchange ----
   bool m_RoundActionsReceived = false;
@@ -111,13 +138,81 @@ class GameManager : public Singleton<GameManager>,
   // The local player's mana this round (player 2's while the second team
   // of a sandbox is controlled or when this client is player 2).
   int GetMaxManaAvailable() const;
+  // That mana less what the chosen cards cost.
+  int GetCurrentManaAvailable() const;
   // Whether the card may join the timeline now; a refusal shows its banner
   // for 2.5 s when `showMessages`.
   bool ValidateSkillPlay(const Raid::Skill* skill, bool showMessages);
 
+  // The local player's attempted actions (in a sandbox, those of the team
+  // now controlled).
+  int GetAmountOfAttemptedActions() const;
+  // Whether some card of the local side's hands may join the timeline now.
+  bool HasPlayableSkillsInHand();
+
   void SetAutoPlay(bool autoplay) { m_Autoplay = autoplay; }
-  // The local player presses Ready.
-  void SetPlayerReady() { m_PlayerIsReady = true; }
+
+  // ---- the ready button and the round timer ----
+  // The ready button's press: ignored in the first round until a mulligan
+  // choice exists (training aside), asks for a confirmation when nothing is
+  // chosen though a card is affordable (never in a sandbox).
+  void OnReadyButtonClicked();
+  // Ends the local side's input: in a sandbox the first call hands control
+  // to the second team.
+  void OnReadyCommonBehaviour();
+  void SetReadyButtonGlow(bool glow);
+  // The button's title (ready or combat) and its look for the shown round.
+  void SetReadyButtonStatus(bool ready);
+  // The last regular round: the board's in two-player matches, else the
+  // configuration's number of rounds.
+  int GetLastRound() const;
+  bool IsSuddenDeath() const;
+  // True (no timer) outside the server-timed matches.
+  bool CheckIgnoreTimer() const;
+  // Seconds left to the end of the round's input time; negative after it.
+  float GetTimer() const;
+  // Restarts the round timer from the backend's deadline (Unix ms). A
+  // deadline 5 s away or less is logged as an error and starts no watch.
+  void StartRoundTimer(std::int64_t deadlineMs);
+  // Stops the time-out watch and the timer's blinking.
+  void StopTimerCoroutine();
+
+  // ---- the other input phases ----
+  // The mulligan card view's confirmation; an empty id keeps the phase
+  // waiting with a banner.
+  void ConfirmMulligan(const std::string& skillId);
+  // The power offer's choice while an offer is open (none: no power).
+  void SelectPower(std::optional<Raid::Power> power);
+
+  // ---- tutorial hooks ----
+  bool CheckTutorialForcedAction() const;
+  bool CheckTutorialOptionalAction() const;
+  // The match's tutorial number from its raid's place in the tutorials'
+  // order: 1-3 for the first three, -1 (not tracked) for the fourth, then
+  // the place plus one; 0 for a raid not listed.
+  int GetTutorialId() const;
+  // Numbers a tutorial step; a repeatable step named as the last one keeps
+  // its number. Returns the number given (-1 for an untracked tutorial).
+  int TrackTutorialStep(const std::string& stepName, int round, bool paired, bool pre, bool repeatable);
+  // The tutorial's start ("N_00_00_name") or end ("N_99_99_TutorialEnded")
+  // to the backend's event log.
+  void TrackTutorialStartOrEnd(const std::string& name, bool start, bool skipEnd);
+  int TrackTutorialInterruption(const std::string& name, bool pre);
+
+  // ---- presentation ----
+  // A hero chosen this round says a line of `kind`.
+  void PlayRandomSkillSelectedCharacterVoiceline(VoiceLineType kind);
+  // A living hero of the local side says a line of `kind`.
+  void PlayRandomAliveCharacterVoiceline(VoiceLineType kind);
+  // The map's boss or regular songs, unless that list plays already.
+  void SetupRaidMusic(bool boss, bool force = false);
+  // What the scene loader preloads for the match.
+  std::vector<const HeroDef*> GetAllHeroesInMatch() const;
+  std::vector<const ChestDef*> GetAllChestsInMatch() const;
+  std::vector<const SkillDef*> GetAllSkillsInMatch() const;
+  // The hero whose turn the shown snapshot is at: its loaded clips.
+  const ClipsByKind* GetActiveHeroVoiceLines() const override;
+
   // The local player gives up the match.
   void Surrender();
 
@@ -171,4 +266,22 @@ class GameManager : public Singleton<GameManager>,
   engine::Task BackToTreasureRoom();
   MatchManager* Match() const;
   int ShownRound() const;
+  // The backend's deadline of the current round, Unix ms (0 before any).
+  std::int64_t RoundDeadlineMs() const;
+  // The invalid-action banner for 2.5 s with the text of `textId`.
+  void ShowRefusal(std::string_view textId);
+  // The side this client plays: the board's player 1 flag.
+  bool LocalIsPlayer1() const;
+  // Whether a character belongs to the side now controlled.
+  bool IsLocalSide(const Raid::Character& character) const;
+  // Per frame of an input phase with a timer: out of time at 0, else the
+  // time shown.
+  bool TimerRanOut(bool timerUsed);
+  engine::Task RoundTimeoutWatch();
+  engine::Task TimerDisplay();
+  void TrackReadyStep();
+  // Plays a line of `kind` of the hero `heroDefId` when it has one.
+  void PlayHeroVoiceLine(const std::string& heroDefId, VoiceLineType kind, bool interrupt);
+
+  mutable ClipsByKind m_ActiveHeroClips;
 };

@@ -74,6 +74,7 @@ std::int64_t ServerNowSeconds(engine::Engine& engine) {
 void GameManager::OnRaidEnded() {
   if (m_RaidEnded || m_Simulator == nullptr) return;
   m_RaidEnded = true;
+  StopTimerCoroutine();
   if (m_Simulator->m_ReplayFull) m_Simulator->m_ReplayFull->FillArraysFromQueues();
   const Raid::Simulator::SimulationResult& result = m_Simulator->m_SimResult;
   GetEngine().GetJournal().Info(kChannel, "end", {{"state", EndStateName(result.m_EndState)}});

@@ -96,6 +96,7 @@ engine::Task MatchManager::CheckOpponent() {
     const Model::PlayerNotificationInstanceData* notification = Notification();
     if (*failed || !NotificationHasMatch() || (notification != nullptr && notification->IsMatchStarted())) break;
     if (countdown <= 0.0f) {
+      GetEngine().GetJournal().Info(kSearchChannel, "opponent check");
       net::RestClientHelper::Post<Plain>(
           "matches/current/check",
           [failed, self](const Plain* reply) {

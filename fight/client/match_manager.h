@@ -29,6 +29,9 @@ class RaidDef;
 class MatchManager : public engine::Component, public shell::MatchControl {
  public:
   static constexpr const char* kChannel = "fight";
+  // The search's detail lines: each poke of the matchmaker and each check
+  // of the opponent.
+  static constexpr const char* kSearchChannel = "fight.search";
 
   MatchManager() = default;
   MatchManager(const MatchManager&) = default;

@@ -136,6 +136,7 @@ engine::Task MatchManager::PokeWhileSearching(SimulationType type, float seconds
   while (true) {
     co_await engine::Seconds(seconds);
     if (m_SimulationType != type || !m_MatchId.empty()) co_return;
+    GetEngine().GetJournal().Info(kSearchChannel, "poke", {{"type", TypeName(type)}});
     if (type == SimulationType::TOURNAMENT) {
       net::RestClientHelper::TriggerTournamentMatchmaking();
     } else {

@@ -8,6 +8,8 @@
 #include "engine/core/object.h"
 #include "engine/core/tracked.h"
 #include "engine/render/particle.h"
+#include "fight/client/round_tracker.h"
+#include "fight/hud/button_ready_handler.h"
 #include "fight/hud/tab_summary_handler.h"
 
 class RaidUIManager : public engine::Component {
@@ -20,4 +22,16 @@ class RaidUIManager : public engine::Component {
   // Played at a card when it is released.
   engine::Ref<engine::ParticleSystem> m_ReleaseSpellVFX;
   engine::Ref<TabSummaryHandler> m_TabSummaryHandler;
+  engine::Ref<RoundTracker> m_RoundTracker;
+  engine::Ref<ButtonReadyHandler> m_ButtonReadyHandler;
+
+  // The round timer, forwarded to the round tracker (journalled on
+  // "fight.screen" either way).
+  void ShowTimer(bool show);
+  void UpdateTimer(float secondsLeft, bool updateRing);
+  void StartBlinkText();
+  void StopBlinkText();
+  // The ready button's press state and its done glow.
+  void SetReadyButtonClickable(bool clickable);
+  void SetReadyButtonDone(bool done);
 };

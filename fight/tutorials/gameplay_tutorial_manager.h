@@ -7,6 +7,7 @@
 
 #include "content/tutorial/tutorial_data.h"
 #include "engine/core/component.h"
+#include "engine/core/engine.h"
 
 class GameplayTutorialManager : public engine::Component {
  public:
@@ -16,4 +17,10 @@ class GameplayTutorialManager : public engine::Component {
   // The scripted round action the tutorial waits for; none between actions
   // and outside tutorial matches.
   std::optional<TutorialData::RoundActions> m_CurrentAction;
+  // Ready presses tracked so far in this tutorial.
+  int m_StepCount = 0;
+
+  // The ready step of the script was done; journalled on "fight.tutorial"
+  // until the in-fight tutorial moves on by it.
+  void ReadyClicked() { GetEngine().GetJournal().Info("fight.tutorial", "ready clicked"); }
 };

@@ -1,0 +1,90 @@
+#include "fight/hud/hud_templates.h"
+
+#include "engine/assets/assets.h"
+#include "engine/core/engine.h"
+#include "engine/core/object.h"
+#include "engine/core/templates.h"
+#include "engine/render/material.h"
+#include "engine/ui/rect_node.h"
+#include "fight/hud/combat_floating_text.h"
+#include "fight/hud/floating_text_motion.h"
+#include "fight/hud/status_effect_handler.h"
+#include "ui/kit/layout_kit.h"
+
+namespace fight {
+
+namespace {
+
+constexpr engine::Vec2 kFloatingTextSize{360.0f, 60.0f};
+constexpr engine::Vec2 kSplashSize{200.0f, 120.0f};
+constexpr engine::Color kGuaranteedFrame{1.0f, 0.84f, 0.3f, 1.0f};
+constexpr const char* kPredictionMaterial = "HudPrediction";
+
+engine::SpritePtr Splash(const char* name) { return engine::Sprite::Make(name, 200.0f, 120.0f); }
+
+}  // namespace
+
+void BuildFloatingText(engine::Object& root) {
+  root.Add<engine::RectNode>().SetSizeDelta(kFloatingTextSize);
+  CombatFloatingText& text = root.Add<CombatFloatingText>();
+  text.m_CanvasGroup = &root.Add<engine::UiGroup>();
+  engine::Object& animated = ui::kit::Panel(root, "AnimatedRoot", {0.0f, 0.0f}, kFloatingTextSize);
+  text.m_AnimatedRoot = &animated;
+  engine::Image& splash = ui::kit::Image(animated, "Splash", {0.0f, 0.0f}, kSplashSize);
+  splash.SetEnabled(false);
+  text.m_SplashImage = &splash;
+  engine::Label& label = ui::kit::Label(animated, "Text", "", {0.0f, 0.0f}, kFloatingTextSize);
+  label.SetFontSize(34.0f);
+  label.SetAlignment(engine::TextAlign::Center);
+  label.SetVerticalAlign(engine::VerticalAlign::Middle);
+  label.SetWrapping(false);
+  label.SetStyles(engine::FontStyles::Bold);
+  label.SetOutline(engine::Color::Black(), 0.2f);
+  text.m_FloatingText = &label;
+  text.m_BaseDamage = Splash("splash_damage");
+  text.m_BaseHeal = Splash("splash_heal");
+  text.m_BaseShield = Splash("splash_shield");
+  text.m_CriticalDamage = Splash("splash_critical_damage");
+  text.m_VulnerableDamage = Splash("splash_vulnerable_damage");
+  text.m_VulnerableCriticalDamage = Splash("splash_vulnerable_critical_damage");
+  text.m_CriticalHeal = Splash("splash_critical_heal");
+  text.m_CriticalShield = Splash("splash_critical_shield");
+  root.Add<FloatingTextMotion>().m_AnimatedRoot = &animated;
+}
+
+StatusEffectHandler& FillStatusIcon(engine::Object& object) {
+  StatusEffectHandler& icon = object.Add<StatusEffectHandler>();
+  icon.m_Image = &ui::kit::Image(object, "Icon", {0.0f, 0.0f}, {kStatusIconSide, kStatusIconSide});
+  engine::Image& frame = ui::kit::Image(object, "GuaranteedFrame", {0.0f, 0.0f}, {kStatusIconSide, kStatusIconSide});
+  frame.SetSprite(engine::Sprite::Make("status_guaranteed_frame", kStatusIconSide, kStatusIconSide));
+  frame.SetColor(kGuaranteedFrame);
+  frame.SetEnabled(false);
+  icon.m_GuaranteedFrameImage = &frame;
+  engine::Label& amount =
+      ui::kit::Label(object, "Amount", "", {kStatusIconSide * 0.3f, -kStatusIconSide * 0.3f}, {30.0f, 22.0f});
+  amount.SetFontSize(20.0f);
+  amount.SetAlignment(engine::TextAlign::Right);
+  amount.SetWrapping(false);
+  amount.SetOutline(engine::Color::Black(), 0.2f);
+  amount.SetEnabled(false);
+  icon.m_CooldownTextfield = &amount;
+  icon.m_PredictionMaterial = std::make_shared<engine::Material>(
+      object.GetEngine().Facility<engine::ShaderLibrary>().Find(engine::kUiDefaultShader), kPredictionMaterial);
+  return icon;
+}
+
+StatusEffectHandler& BuildStatusIcon(engine::Object& parent, const std::string& id, engine::Vec2 at) {
+  return FillStatusIcon(ui::kit::Panel(parent, id, at, {kStatusIconSide, kStatusIconSide}));
+}
+
+void RegisterHudTemplates(engine::Engine& engine) {
+  if (engine.GetTemplates().IsRegistered(HudTemplates::kFloatingText)) return;
+  engine::Assets& assets = engine.Facility<engine::Assets>();
+  assets.RegisterTemplate(HudTemplates::kFloatingText, {}, BuildFloatingText);
+  assets.RegisterTemplate(HudTemplates::kStatusIcon, {}, [](engine::Object& root) {
+    root.Add<engine::RectNode>().SetSizeDelta({kStatusIconSide, kStatusIconSide});
+    FillStatusIcon(root);
+  });
+}
+
+}  // namespace fight
