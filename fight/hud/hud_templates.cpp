@@ -6,6 +6,7 @@
 #include "engine/core/templates.h"
 #include "engine/render/material.h"
 #include "engine/ui/rect_node.h"
+#include "fight/hud/character_hud_layout.h"
 #include "fight/hud/combat_floating_text.h"
 #include "fight/hud/floating_text_motion.h"
 #include "fight/hud/status_effect_handler.h"
@@ -19,6 +20,7 @@ constexpr engine::Vec2 kFloatingTextSize{360.0f, 60.0f};
 constexpr engine::Vec2 kSplashSize{200.0f, 120.0f};
 constexpr engine::Color kGuaranteedFrame{1.0f, 0.84f, 0.3f, 1.0f};
 constexpr const char* kPredictionMaterial = "HudPrediction";
+constexpr engine::Color kNeutralSide{0.6f, 0.6f, 0.6f, 1.0f};
 
 engine::SpritePtr Splash(const char* name) { return engine::Sprite::Make(name, 200.0f, 120.0f); }
 
@@ -84,6 +86,10 @@ void RegisterHudTemplates(engine::Engine& engine) {
   assets.RegisterTemplate(HudTemplates::kStatusIcon, {}, [](engine::Object& root) {
     root.Add<engine::RectNode>().SetSizeDelta({kStatusIconSide, kStatusIconSide});
     FillStatusIcon(root);
+  });
+  assets.RegisterTemplate(HudTemplates::kCharacterHud, {}, [](engine::Object& root) {
+    root.Add<engine::RectNode>().SetSizeDelta(kCharacterHudSize);
+    BuildCharacterHud(root, kCharacterHudSize, kNeutralSide);
   });
 }
 
