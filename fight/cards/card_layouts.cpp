@@ -9,6 +9,7 @@
 #include "engine/core/object.h"
 #include "engine/core/templates.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/layout_group.h"
@@ -19,6 +20,7 @@
 #include "fight/cards/effect_card_handler.h"
 #include "fight/cards/face_layout.h"
 #include "fight/cards/skill_card_reward_handler.h"
+#include "fight/cards/skill_handler.h"
 #include "fight/cards/skill_visuals_handler.h"
 #include "fight/cards/skill_visuals_level.h"
 #include "fight/cards/spell_next_level_description_handler.h"
@@ -51,6 +53,29 @@ engine::RectNode& Root(engine::Object& root, engine::Vec2 size) {
 }
 
 void Face(engine::Object& root, const FaceLayout& layout) { BuildFace(root, root.Add<SkillVisualsHandler>(), layout); }
+
+// The fight hand's card: the face with its own drawing layer, the group
+// its drag switches, the playable glow behind it and the combo effect.
+void HandCard(engine::Object& root, const FaceLayout& layout) {
+  Face(root, layout);
+  auto& card = root.Add<SkillHandler>();
+  card.m_Visuals = root.Get<SkillVisualsHandler>();
+  card.m_Group = &root.Add<engine::UiGroup>();
+  auto& layer = root.Add<engine::Canvas>();
+  layer.SetOverrideSorting(true);
+  card.m_DrawingLayer = &layer;
+  const float w = layout.size.x;
+  const float h = layout.size.y;
+  engine::Image& glow = kit::Image(root, C::kPlayableGlow, {0.0f, 0.0f}, {w + 24.0f, h + 24.0f});
+  glow.SetColor({0.45f, 1.0f, 0.45f, 0.8f});
+  glow.GetObject().SetSiblingIndex(0);
+  glow.GetObject().SetActive(false);
+  card.m_PlayableGlow = &glow.GetObject();
+  engine::Image& combo = kit::Image(root, C::kComboVfx, {0.0f, h * 0.5f - 18.0f}, {w * 0.6f, 20.0f});
+  combo.SetColor({1.0f, 0.62f, 0.1f, 0.9f});
+  combo.GetObject().SetActive(false);
+  card.m_ComboVFX = &combo.GetObject();
+}
 
 // An entrance played on request: a fade of the group to opaque, or a
 // scale of the object to its full size.
@@ -293,6 +318,7 @@ void RegisterCardTemplates(engine::Engine& engine) {
   FaceLayout hand;
   hand.gameplayTrail = true;
   hand.effectCards = 3;
+  hand.desaturate = true;
   FaceLayout timeline;
   timeline.size = {130.0f, 130.0f};
   timeline.square = true;
@@ -315,7 +341,7 @@ void RegisterCardTemplates(engine::Engine& engine) {
   slot.desaturate = true;
   const Entry entries[] = {
       {CardTemplates::kEffectCard, [](engine::Object& root) { BuildEffectCard(root); }},
-      {CardTemplates::kHandCard, [hand](engine::Object& root) { Face(root, hand); }},
+      {CardTemplates::kHandCard, [hand](engine::Object& root) { HandCard(root, hand); }},
       {CardTemplates::kTimelineCard, [timeline](engine::Object& root) { Face(root, timeline); }},
       {CardTemplates::kMulliganCard, [mulligan](engine::Object& root) { Face(root, mulligan); }},
       {CardTemplates::kCombatLogCard, [combatLog](engine::Object& root) { Face(root, combatLog); }},

@@ -66,6 +66,7 @@ struct CardControls {
   static constexpr const char* kDetailsButton = "Details";
   // The large card.
   static constexpr const char* kPlayableGlow = "PlayableGlow";
+  static constexpr const char* kComboVfx = "ComboVFX";
   static constexpr const char* kLevelBanner = "LevelBanner";
   static constexpr const char* kLevelNumber = "LevelNumber";
   static constexpr const char* kEffectColumn = "EffectColumn";

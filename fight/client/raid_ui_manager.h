@@ -12,6 +12,9 @@
 #include "fight/hud/button_ready_handler.h"
 #include "fight/hud/tab_summary_handler.h"
 
+class HandHandler;
+class PredictionModeManager;
+
 class RaidUIManager : public engine::Component {
  public:
   RaidUIManager() = default;
@@ -22,6 +25,11 @@ class RaidUIManager : public engine::Component {
   // Played at a card when it is released.
   engine::Ref<engine::ParticleSystem> m_ReleaseSpellVFX;
   engine::Ref<TabSummaryHandler> m_TabSummaryHandler;
+  // The hands of the local side's three heroes.
+  engine::Ref<HandHandler> m_HandCharacter1;
+  engine::Ref<HandHandler> m_HandCharacter2;
+  engine::Ref<HandHandler> m_HandCharacter3;
+  engine::Ref<PredictionModeManager> m_PredictionModeManager;
   engine::Ref<RoundTracker> m_RoundTracker;
   engine::Ref<ButtonReadyHandler> m_ButtonReadyHandler;
 

@@ -14,8 +14,10 @@
 
 #include "content/convert/active_fight_snapshot.h"
 #include "core/slots/fight_playback.h"
+#include "engine/audio/audio.h"
 #include "engine/core/component.h"
 #include "engine/core/task.h"
+#include "engine/core/tracked.h"
 #include "sim/match/simulator_state_snapshot.h"
 
 class VisualizationManager : public engine::Component, public ActiveFightSnapshot, public FightPlayback {
@@ -35,6 +37,8 @@ class VisualizationManager : public engine::Component, public ActiveFightSnapsho
   // The fight screen, hidden while a stage is skipped; a component that
   // implements RaidUiVisibility, or none.
   engine::Ref<engine::Component> m_RaidUiVisibility;
+  // The looping sound of a dragged card; the card sets its volume.
+  engine::Ref<engine::AudioPlayer> m_CardDraggingAudioSource;
   std::deque<Raid::SimulatorStateSnapshot> m_Queue;
   std::shared_ptr<const Raid::SimulatorStateSnapshot> m_CurrentSnapshot;
 
