@@ -9,6 +9,7 @@
 #include "content/memory/memory_manager.h"
 #include "core/errors/gameplay_server_error.h"
 #include "core/log/game_log.h"
+#include "core/slots/manager_slots.h"
 #include "core/utils/manager_access.h"
 #include "engine/core/engine.h"
 #include "fight/client/fight_options.h"
@@ -80,6 +81,7 @@ void GameManager::FillSlots() {
   net::SessionSlotsOf(engine).fight.Fill(*this);
   engine.Facility<net::NetSlots>().fightClient.Fill(*this);
   ui::GameManagerSlot(engine).Fill(*this);
+  SlotsOf(engine).heroVoiceLines.Fill(*this);
   if (ui::PopupsManager* popups = engine.FindFirst<ui::PopupsManager>()) popups->m_Fight.Fill(*this);
   if (ui::PersistentUIManager* persistent = engine.FindFirst<ui::PersistentUIManager>())
     persistent->m_Fight.Fill(*this);
@@ -90,6 +92,7 @@ void GameManager::ClearSlots() {
   ClearIfOurs<net::FightLink>(net::SessionSlotsOf(engine).fight, this);
   ClearIfOurs<FightClientState>(engine.Facility<net::NetSlots>().fightClient, this);
   ClearIfOurs<ui::GameManagerView>(ui::GameManagerSlot(engine), this);
+  ClearIfOurs<ActiveHeroVoiceLines>(SlotsOf(engine).heroVoiceLines, this);
   if (ui::PopupsManager* popups = engine.FindFirst<ui::PopupsManager>())
     ClearIfOurs<ui::FightUiSlot>(popups->m_Fight, this);
   if (ui::PersistentUIManager* persistent = engine.FindFirst<ui::PersistentUIManager>())
