@@ -39,6 +39,7 @@ class MenusShellFixture : public account_testing::MenusFixture {
     player["m_AccountFlags"] =
         Model::Mask(Model::AccountFlag::TUTO_01) | Model::Mask(Model::AccountFlag::TUTOS_COMPLETED);
     player["m_HeroTeam"] = {kTeam[0], kTeam[1], kTeam[2]};
+    player["m_Name"] = "Brannoc";
     player["m_SoftCurrency"] = 1250;
     player["m_HardCurrency"] = 40;
     player["m_ELO"] = 120;
