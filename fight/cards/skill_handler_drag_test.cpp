@@ -13,6 +13,7 @@
 #include "fight/testing/hand_fixture.h"
 #include "sim/combat/character.h"
 #include "sim/combat/skill.h"
+#include "sim/match/sim_board.h"
 #include "sim/match/simulator.h"
 #include "sim/records/match_data.h"
 
@@ -45,14 +46,6 @@ class HandDrag : public fight_testing::HandFixture {
   void DragTo(const SkillHandler& card, engine::Vec2 to) {
     PickUp(card, to);
     Release();
-  }
-  std::vector<std::string> Chosen() const {
-    std::vector<std::string> chosen;
-    for (const Raid::CharacterAction& action : game->m_Simulator->m_PlayerAttemptedActions) {
-      chosen.push_back(action.m_Skill->m_SkillDefId.value_or("") + "@" +
-                       (action.m_Target != nullptr ? action.m_Target->m_Id : std::string("-")));
-    }
-    return chosen;
   }
   int Count(const std::vector<std::string>& lines, const std::string& part) const {
     return static_cast<int>(std::count_if(lines.begin(), lines.end(),
@@ -113,7 +106,7 @@ TEST_F(HandDrag, AStartIsRefusedByItsGatesAndTheCardStaysPut) {
     event.position = CentreOf(card);
     EXPECT_FALSE(card.OnSpellSelected(event)) << c.name;
     EXPECT_FALSE(game->m_DraggingSkill) << c.name;
-    const std::vector<std::string> lines = JournalLines("fight.cards");
+    const std::vector<std::string> lines = driver.Lines("fight.cards");
     EXPECT_EQ(Count(lines, std::string("reason=") + c.reason), 1) << c.name;
     card.OnSpellTargeting(event);
     const engine::Vec3 after = card.GetObject().GetTransform().Position();
@@ -128,7 +121,7 @@ TEST_F(HandDrag, WhileTheItemChoiceIsOpenTheStartTellsThePlayerAndGoesOn) {
   SkillHandler& card = Deal(0, "skill_0001");
   PickUp(card, ScreenOf("foe2"));
   EXPECT_TRUE(game->m_DraggingSkill);
-  EXPECT_EQ(Count(JournalLines("fight.screen"), "text=GAMEPLAY/TID_MUST_CHOOSE_ITEM"), 1);
+  EXPECT_EQ(Count(driver.Lines("fight.screen"), "text=GAMEPLAY/TID_MUST_CHOOSE_ITEM"), 1);
   Release();
 }
 
@@ -164,7 +157,7 @@ TEST_F(HandDrag, ReleaseOutcomesFollowTheCardsKindAndWhereItIsDropped) {
                             : where == "enemies" ? AreaPoint(false)
                                                  : ScreenOf(where);
     DragTo(card, to);
-    const std::vector<std::string> lines = JournalLines("fight.cards");
+    const std::vector<std::string> lines = driver.Lines("fight.cards");
     EXPECT_EQ(Count(lines, std::string("drop card=") + c.skill + " " + c.outcome), 1) << c.name;
     EXPECT_EQ(Chosen(), c.chosen) << c.name;
     EXPECT_FALSE(game->m_DraggingSkill) << c.name;
@@ -191,7 +184,7 @@ TEST_F(HandDrag, ADraggedCardRisesFollowsThePointerAndHighlightsItsMana) {
   EXPECT_NEAR(at.y, to.y, 0.5f);
   EXPECT_TRUE(game->m_SelectingTarget) << "the chosen-target card awaits its target";
   EXPECT_EQ(game->m_DraggingSkillId, "skill_0001");
-  const std::vector<std::string> lines = JournalLines("fight.cards");
+  const std::vector<std::string> lines = driver.Lines("fight.cards");
   EXPECT_EQ(Count(lines, "drag start card=skill_0001 slot=1"), 1);
   EXPECT_GE(Count(lines, "mana preview amount=2"), 1);
   EXPECT_EQ(Count(lines, "hover card=skill_0001 characters=foe1"), 1);
@@ -205,7 +198,7 @@ TEST_F(HandDrag, ADropWhileAPopupCoversTheBoardCancelsAndReturns) {
   Release();
   EXPECT_TRUE(Chosen().empty());
   EXPECT_FALSE(game->m_SelectingTarget) << "the pending target is cancelled";
-  EXPECT_EQ(Count(JournalLines("fight.cards"), "drop card=skill_0001 outcome=Return"), 1);
+  EXPECT_EQ(Count(driver.Lines("fight.cards"), "drop card=skill_0001 outcome=Return"), 1);
 }
 
 TEST_F(HandDrag, AnInterruptionBeforeTheFirstUpdateDoesNothingAfterItReturnsTheCard) {
@@ -216,19 +209,19 @@ TEST_F(HandDrag, AnInterruptionBeforeTheFirstUpdateDoesNothingAfterItReturnsTheC
   ASSERT_TRUE(card.OnSpellSelected(press));
   card.InterruptDrag();
   EXPECT_TRUE(game->m_DraggingSkill) << "no accepted update yet: nothing happens";
-  EXPECT_EQ(Count(JournalLines("fight.cards"), "drop "), 0);
+  EXPECT_EQ(Count(driver.Lines("fight.cards"), "drop "), 0);
   card.OnSpellReleased(press);
-  const int dropsBefore = Count(JournalLines("fight.cards"), "drop ");
+  const int dropsBefore = Count(driver.Lines("fight.cards"), "drop ");
 
   PickUp(card, ScreenOf("foe2"));
   card.InterruptDrag();
-  EXPECT_EQ(Count(JournalLines("fight.cards"), "drop "), dropsBefore + 1);
-  EXPECT_EQ(Count(JournalLines("fight.cards"), "drop card=skill_0001 outcome=Return"), dropsBefore + 1);
+  EXPECT_EQ(Count(driver.Lines("fight.cards"), "drop "), dropsBefore + 1);
+  EXPECT_EQ(Count(driver.Lines("fight.cards"), "drop card=skill_0001 outcome=Return"), dropsBefore + 1);
   EXPECT_FALSE(slots.input.dragging);
   EXPECT_FALSE(game->m_SelectingTarget);
   Release();
   EXPECT_EQ(card.m_DragState, SkillHandler::DragState::NONE);
-  EXPECT_EQ(Count(JournalLines("fight.cards"), "drop "), dropsBefore + 1) << "the real release only ends the state";
+  EXPECT_EQ(Count(driver.Lines("fight.cards"), "drop "), dropsBefore + 1) << "the real release only ends the state";
   EXPECT_TRUE(Chosen().empty());
 }
 
@@ -237,7 +230,7 @@ TEST_F(HandDrag, LosingTheFocusInterruptsTheDrag) {
   PickUp(card, ScreenOf("foe2"));
   h.Focus(false);
   h.Step();
-  EXPECT_EQ(Count(JournalLines("fight.cards"), "drop card=skill_0001 outcome=Return"), 1);
+  EXPECT_EQ(Count(driver.Lines("fight.cards"), "drop card=skill_0001 outcome=Return"), 1);
   EXPECT_FALSE(game->m_DraggingSkill);
   Release();
   EXPECT_TRUE(Chosen().empty());
@@ -271,6 +264,27 @@ TEST_F(HandDrag, TheLockSoundPlaysOncePerArrivalOnAnArea) {
   h.PointerMove(0, AreaPoint(false));
   h.Step();
   EXPECT_EQ(TakePlays(SoundId::CARD_ARROW_LOCK), 1) << "leaving and coming back plays it again";
+  Release();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HandDrag, APictureOfTheHandAndOfACardDraggedOverAnEnemy) {
+  game->m_Simulator->m_SimBoard->m_ManaPlayer1 = 2;
+  Deal(0, "skill_0001");
+  SkillHandler& dear = Deal(1, "skill_0159");
+  SkillHandler& instant = Deal(2, "skill_0102");
+  Settle();
+  EXPECT_NE(Line(cards[0]->GetObject(), "PlayableGlow"), "") << "an affordable card glows";
+  EXPECT_EQ(Line(dear.GetObject(), "PlayableGlow"), "");
+  EXPECT_FALSE(dear.m_Playable) << "three mana with two on the bar";
+  EXPECT_TRUE(instant.m_Playable);
+  driver.Snapshot("hand");
+  PickUp(*cards[0], ScreenOf("foe2"));
+  driver.Snapshot("drag");
+  EXPECT_EQ(cards[0]->CanvasSortingOrder(), 4);
   Release();
 }
 

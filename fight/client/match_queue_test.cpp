@@ -9,6 +9,7 @@
 
 #include "fight/results/popup_find_match_handler.h"
 #include "fight/testing/search_fixture.h"
+#include "shell/testing/stand_in_popups.h"
 #include "testing/backend/scripted_reply.h"
 
 namespace {
@@ -178,6 +179,37 @@ TEST_F(MatchQueue, AMatchWithdrawnAfterTheMatchFoundPopupSaysTheOpponentCouldNot
   EXPECT_NE(PopupLine("CONFIRMATION").find("Your opponent could not join the match."), std::string::npos)
       << PopupLine("CONFIRMATION");
   EXPECT_TRUE(manager_->m_MatchId.empty());
+}
+
+// Twenty tries that all fail: every other failure asks the player (the
+// first, third, fifth …), the ones between retry at once, and the last has
+// no retry.
+TEST_F(MatchQueue, AFetchThatAlwaysFailsAsksThePlayerEveryOtherTry) {
+  // Core's popups reach a stand-in whose retry button the test presses.
+  auto& popups = harness_->CreateObject("ServerErrorPopups").Add<shell_testing::StandInPopups>();
+  backend_.Always("GET", "matches/current", ScriptedReply::Code(BackendResponseCode::INTERNAL_ERROR));
+  // The document's new match starts the fetch with its twenty tries.
+  ASSERT_TRUE(routes_.SetNotificationField(kGuest, "m_MatchDate", "2026-01-01T00:00:00Z"));
+  ASSERT_TRUE(routes_.SetNotificationField(kGuest, "m_MatchId", "match-9"));
+  const auto fetches = [&] { return backend_.RequestsTo("matches/current").size(); };
+  const auto asking = [&] { return popups.GetPopupByType("GAMEPLAY_SERVER_ERROR"); };
+  std::vector<std::size_t> askedAt;
+  std::vector<bool> withRetry;
+  while (askedAt.size() < 12) {
+    ASSERT_TRUE(Paced([&] { return asking() != nullptr; }, 10.0)) << "after " << fetches();
+    askedAt.push_back(fetches());
+    const bool retry = asking()->popup.acceptId == "POPUPS/TID_TEXT_RETRY";
+    withRetry.push_back(retry);
+    if (!retry) break;
+    popups.PressAccept();
+    harness_.Step(1);
+  }
+  EXPECT_EQ(askedAt, (std::vector<std::size_t>{1, 3, 5, 7, 9, 11, 13, 15, 17, 19, 21}));
+  EXPECT_EQ(withRetry, (std::vector<bool>{true, true, true, true, true, true, true, true, true, true, false}));
+  Paced([] { return false; }, 2.0);
+  EXPECT_EQ(fetches(), 21u) << "nothing after the last try";
+  EXPECT_EQ(manager_->m_MatchData, nullptr);
+  harness_->DestroyNow(popups.GetObject());
 }
 
 }  // namespace

@@ -552,6 +552,7 @@ CombatFloatingText* CharacterHUDHandler::SpawnFloatingText(const char* kind, con
     return nullptr;
   }
   m_FloatingTextCooldown = true;
+  cooldownEndsAt_ = GetEngine().GetTime().SinceStart() + m_FloatingTextInterval;
   engine::StartTask(*this, EndFloatingTextCooldown());
   GetEngine().Destroy(*object, kFloatingTextLifetime);
   JournalText(kind, text, askedAt);
@@ -573,7 +574,12 @@ void CharacterHUDHandler::JournalText(const char* kind, const std::string& text,
 engine::Task CharacterHUDHandler::ProcessFloatingTexts() {
   m_ProcessingFloatingTexts = true;
   while (!m_FloatingTextQueue.empty()) {
-    co_await engine::Until([this] { return !m_FloatingTextCooldown; });
+    // The cooldown's own task may resume after this one in the frame its
+    // time runs out; the time decides, so texts keep their interval.
+    co_await engine::Until([this] {
+      if (GetEngine().GetTime().SinceStart() >= cooldownEndsAt_) m_FloatingTextCooldown = false;
+      return !m_FloatingTextCooldown;
+    });
     if (m_FloatingTextQueue.empty()) break;
     const FloatingTextRequest request = m_FloatingTextQueue.front();
     m_FloatingTextQueue.pop_front();

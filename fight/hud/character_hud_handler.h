@@ -240,4 +240,6 @@ class CharacterHUDHandler : public engine::Component {
   std::string m_DefId;
   // While a queued text replays: when it was asked for.
   float replayAskedAt_ = -1.0f;
+  // When the running cooldown ends, in game seconds.
+  float cooldownEndsAt_ = 0.0f;
 };

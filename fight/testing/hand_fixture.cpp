@@ -80,7 +80,7 @@ void HandFixture::SetUp() {
   }
   h.Step();
   game->m_WaitingForPlayerInput = true;
-  journalStart_ = e.GetJournal().Entries().size();
+  driver.Mark();
   soundsTaken_ = slots.audio.calls.size();
 }
 
@@ -167,7 +167,16 @@ void HandFixture::ResetRound() {
     cards[i]->SetBaseCanvasSortingOrder(static_cast<int>(i) + 1);
   }
   h.Step();
-  journalStart_ = e.GetJournal().Entries().size();
+  driver.Mark();
+}
+
+std::vector<std::string> HandFixture::Chosen() const {
+  std::vector<std::string> chosen;
+  for (const Raid::CharacterAction& action : game->m_Simulator->m_PlayerAttemptedActions) {
+    chosen.push_back(action.m_Skill->m_SkillDefId.value_or("") + "@" +
+                     (action.m_Target != nullptr ? action.m_Target->m_Id : std::string("-")));
+  }
+  return chosen;
 }
 
 int HandFixture::TakePlays(SoundId id) {
@@ -176,15 +185,6 @@ int HandFixture::TakePlays(SoundId id) {
   for (std::size_t i = soundsTaken_; i < slots.audio.calls.size(); ++i) plays += slots.audio.calls[i] == call ? 1 : 0;
   soundsTaken_ = slots.audio.calls.size();
   return plays;
-}
-
-std::vector<std::string> HandFixture::JournalLines(const std::string& channel) const {
-  std::vector<std::string> lines;
-  const std::vector<engine::JournalEntry> entries = e.GetJournal().Entries();
-  for (std::size_t i = journalStart_; i < entries.size(); ++i) {
-    if (entries[i].channel == channel) lines.push_back(engine::Journal::Format(entries[i]));
-  }
-  return lines;
 }
 
 }  // namespace fight_testing

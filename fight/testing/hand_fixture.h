@@ -4,7 +4,8 @@
 // skills manager, a prediction manager and one hand of three cards made
 // from the hand card template. The main camera looks down the z axis at
 // the board, where each character's spawn point carries a "Targeting"
-// collider and the two area zones lie behind them.
+// collider and the two area zones lie behind them. The driver's journal
+// reads start after the set-up.
 #pragma once
 
 #include <string>
@@ -40,13 +41,13 @@ class HandFixture : public CardsFixture {
   // An empty spot of the board.
   engine::Vec2 Nowhere() const { return {960.0f, 1040.0f}; }
   // A new round's input phase: no card chosen, no flag of a drag or a
-  // target left, every card back in its slot with nothing in it.
+  // target left, every card back in its slot with nothing in it; the
+  // driver's journal reads start here.
   void ResetRound();
+  // The planned actions as "skill@target" ("-" without a target).
+  std::vector<std::string> Chosen() const;
   // How often the sound played since the last call.
   int TakePlays(SoundId id);
-  // The journal's lines of a channel since the set-up (or the last round
-  // reset), formatted.
-  std::vector<std::string> JournalLines(const std::string& channel) const;
 
   GameplayScene scene;
   GameManager* game = nullptr;
@@ -61,7 +62,6 @@ class HandFixture : public CardsFixture {
  private:
   void AddSpawnPoint(const std::string& id, bool isPlayer, int index);
   std::vector<engine::Vec3> slotPlaces_;
-  std::size_t journalStart_ = 0;
   std::size_t soundsTaken_ = 0;
 };
 
