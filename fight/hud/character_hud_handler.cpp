@@ -2,12 +2,16 @@
 
 #include <algorithm>
 #include <sstream>
+#include <stdexcept>
 #include <variant>
 
 #include "content/defs/enemy_def.h"
+#include "content/defs/hero_def.h"
 #include "content/defs/hero_variant_def.h"
+#include "content/defs/perk_def.h"
 #include "content/defs/status_effect_def.h"
 #include "content/describe/enum_names.h"
+#include "content/lookup/game_data_lookup.h"
 #include "core/log/game_log.h"
 #include "core/settings/settings.h"
 #include "core/slots/fight_playback.h"
@@ -18,7 +22,9 @@
 #include "core/utils/sound.h"
 #include "engine/core/engine.h"
 #include "engine/core/journal.h"
+#include "engine/core/templates.h"
 #include "fight/hud/combat_floating_text.h"
+#include "fight/hud/perk_views.h"
 #include "fight/hud/status_texts.h"
 #include "fight/hud/ultimate_feedback_handler.h"
 #include "sim/combat/character.h"
@@ -62,6 +68,15 @@ std::string Seconds(float seconds) {
   return text.str();
 }
 
+// A hero's HUD names the hero, not its variant.
+std::string HeroName(const HeroVariantDef& variant) {
+  try {
+    return GameUtils::GetTranslationOrTerm(GameUtils::GameData().GetHeroById(variant.m_Id).m_NameTID);
+  } catch (const std::out_of_range&) {
+    return GameUtils::GetTranslationOrTerm(variant.m_NameTID);
+  }
+}
+
 }  // namespace
 
 CharacterHUDHandler::CharacterHUDHandler() = default;
@@ -83,9 +98,12 @@ void CharacterHUDHandler::Setup(const HeroVariantDef& def, engine::Object* ancho
     GameUtils::ShowUltimateCostSegments(&segments, m_UltimateCost);
   }
   SetActive(m_ContainerUltimateReadyPrediction, false);
+  SetActive(m_LegendaryPerk, false);
+  m_Character = character;
+  SetupLegendaryPerk(def);
   const int hp = character != nullptr ? character->m_CurHP : 0;
   const int shield = character != nullptr ? character->m_CurShield : 0;
-  SetupCommon(GameUtils::GetTranslationOrTerm(def.m_NameTID), std::to_string(hp), shield, anchor, std::move(character));
+  SetupCommon(HeroName(def), std::to_string(hp), shield, anchor, std::move(character));
 }
 
 void CharacterHUDHandler::Setup(const EnemyDef& def, engine::Object* anchor,
@@ -95,9 +113,43 @@ void CharacterHUDHandler::Setup(const EnemyDef& def, engine::Object* anchor,
   SetActive(m_ContainerItemPVP, false);
   SetActive(m_ContainerUltimate, false);
   ShowUltimateReadyVisuals(false);
+  SetActive(m_LegendaryPerk, false);
   const int hp = character != nullptr ? character->m_CurHP : 0;
   const int shield = character != nullptr ? character->m_CurShield : 0;
   SetupCommon(GameUtils::GetTranslationOrTerm(def.m_NameTID), std::to_string(hp), shield, anchor, std::move(character));
+}
+
+void CharacterHUDHandler::SetupLegendaryPerk(const HeroVariantDef& variant) {
+  if (m_Character == nullptr || m_SimConfig.IsRaidPvE()) return;
+  const auto legendary = std::find_if(m_Character->m_Perks.begin(), m_Character->m_Perks.end(), [](const auto& perk) {
+    return perk.has_value() && perk->m_Rarity == Raid::RarityType::LEGENDARY;
+  });
+  if (legendary == m_Character->m_Perks.end()) return;
+  const PerkDef* perk = nullptr;
+  try {
+    perk = &GameUtils::GameData().GetPerkById((*legendary)->m_Id.value_or(""));
+  } catch (const std::out_of_range&) {
+    GameUtils::GameLog::LogError("CharacterHUDHandler: legendary perk '" + (*legendary)->m_Id.value_or("") + "' of " +
+                                 CharacterId() + " has no definition");
+    return;
+  }
+  engine::Object* holder = m_LegendaryPerk.Get();
+  if (holder == nullptr) return;
+  fight::PerkSlotView* slot = holder->GetInChildren<fight::PerkSlotView>(true);
+  if (slot == nullptr) {
+    engine::Templates& templates = GetEngine().GetTemplates();
+    if (!templates.IsRegistered(fight::PerkTemplates::kPerkSlot)) {
+      GetEngine().GetJournal().Warning(kChannel, "no perk slot template: the legendary perk stays hidden",
+                                       {{"id", CharacterId()}, {"template", fight::PerkTemplates::kPerkSlot}});
+      return;
+    }
+    if (const engine::Object* original = templates.Get(fight::PerkTemplates::kPerkSlot)) {
+      slot = GetEngine().Instantiate(*original, holder).GetInChildren<fight::PerkSlotView>(true);
+    }
+  }
+  if (slot == nullptr) return;
+  holder->SetActive(true);
+  slot->Setup(*perk, variant.GetPerkUnlockInfo(perk, nullptr), Raid::RarityType::LEGENDARY);
 }
 
 void CharacterHUDHandler::SetupCommon(const std::string& name, const std::string& healthText, int shield,
@@ -125,7 +177,6 @@ void CharacterHUDHandler::SetupCommon(const std::string& name, const std::string
   RecalculatePosition();
   m_EnableUltimates = HasUltimate();
   SetActive(m_ContainerUltimate, m_EnableUltimates);
-  m_ShownUltimateCharges = m_Character != nullptr ? m_Character->m_UltimateCharges : 0;
   GetObject().SetActive(true);
   ResizePanel(shield > 0, m_Character != nullptr && m_Character->m_IsHero);
 }
