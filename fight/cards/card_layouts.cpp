@@ -19,6 +19,7 @@
 #include "fight/cards/card_sprites.h"
 #include "fight/cards/effect_card_handler.h"
 #include "fight/cards/face_layout.h"
+#include "fight/cards/mulligan_card_handler.h"
 #include "fight/cards/skill_card_reward_handler.h"
 #include "fight/cards/skill_handler.h"
 #include "fight/cards/skill_visuals_handler.h"
@@ -53,6 +54,43 @@ engine::RectNode& Root(engine::Object& root, engine::Vec2 size) {
 }
 
 void Face(engine::Object& root, const FaceLayout& layout) { BuildFace(root, root.Add<SkillVisualsHandler>(), layout); }
+
+ui::UIAnimationHandler& Entrance(engine::Object& object, engine::SequencerStep step);
+void ColourButton(engine::Button& button);
+
+// A card of the opening choice: the face with a highlight behind it, its
+// confirm button below, a punch when chosen and a fade when discarded.
+void MulliganCard(engine::Object& root, const FaceLayout& layout) {
+  Face(root, layout);
+  auto& card = root.Add<MulliganCardHandler>();
+  card.m_SkillVisuals = root.Get<SkillVisualsHandler>();
+  auto& group = root.Add<engine::UiGroup>();
+  const float w = layout.size.x;
+  const float h = layout.size.y;
+  engine::Image& highlight = kit::Image(root, C::kHighlight, {0.0f, 0.0f}, {w + 24.0f, h + 24.0f});
+  highlight.SetColor({1.0f, 0.85f, 0.3f, 0.9f});
+  highlight.GetObject().SetSiblingIndex(0);
+  highlight.GetObject().SetActive(false);
+  card.m_HighlightContainer = &highlight.GetObject();
+  engine::Button& confirm =
+      kit::Button(root, C::kConfirmButton, "MISC/TID_BUTTON_CONFIRM", {0.0f, -h * 0.5f - 45.0f}, {200.0f, 60.0f});
+  ColourButton(confirm);
+  kit::OnClick(confirm, card, "OnConfirmMulliganClicked");
+  confirm.GetObject().SetActive(false);
+  card.m_ConfirmButton = &confirm.GetObject();
+  engine::SequencerStep punch;
+  punch.kind = engine::SequencerStep::Kind::PunchScale;
+  punch.object = &root;
+  punch.vector = {0.15f, 0.15f, 0.0f};
+  engine::SequencerStep fade;
+  fade.kind = engine::SequencerStep::Kind::Fade;
+  fade.component = &group;
+  fade.value = 0.35f;
+  card.m_Anims[MulliganCardHandler::MulliganAnimType::SELECTED] =
+      &Entrance(root.GetEngine().CreateObject(C::kSelectedSequence, &root), punch);
+  card.m_Anims[MulliganCardHandler::MulliganAnimType::DISCARDED] =
+      &Entrance(root.GetEngine().CreateObject(C::kDiscardedSequence, &root), fade);
+}
 
 // The fight hand's card: the face with its own drawing layer, the group
 // its drag switches, the playable glow behind it and the combo effect.
@@ -343,7 +381,7 @@ void RegisterCardTemplates(engine::Engine& engine) {
       {CardTemplates::kEffectCard, [](engine::Object& root) { BuildEffectCard(root); }},
       {CardTemplates::kHandCard, [hand](engine::Object& root) { HandCard(root, hand); }},
       {CardTemplates::kTimelineCard, [timeline](engine::Object& root) { Face(root, timeline); }},
-      {CardTemplates::kMulliganCard, [mulligan](engine::Object& root) { Face(root, mulligan); }},
+      {CardTemplates::kMulliganCard, [mulligan](engine::Object& root) { MulliganCard(root, mulligan); }},
       {CardTemplates::kCombatLogCard, [combatLog](engine::Object& root) { Face(root, combatLog); }},
       {CardTemplates::kMenuCard, [menu](engine::Object& root) { Face(root, menu); }},
       {CardTemplates::kSummaryCard, [summary](engine::Object& root) { Face(root, summary); }},

@@ -67,6 +67,11 @@ struct CardControls {
   // The large card.
   static constexpr const char* kPlayableGlow = "PlayableGlow";
   static constexpr const char* kComboVfx = "ComboVFX";
+  // The mulligan card.
+  static constexpr const char* kHighlight = "Highlight";
+  static constexpr const char* kConfirmButton = "ConfirmButton";
+  static constexpr const char* kSelectedSequence = "SelectedSequence";
+  static constexpr const char* kDiscardedSequence = "DiscardedSequence";
   static constexpr const char* kLevelBanner = "LevelBanner";
   static constexpr const char* kLevelNumber = "LevelNumber";
   static constexpr const char* kEffectColumn = "EffectColumn";

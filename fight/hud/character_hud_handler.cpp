@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <sstream>
+#include <stdexcept>
 #include <variant>
 
 #include "content/defs/enemy_def.h"
+#include "content/defs/hero_def.h"
 #include "content/defs/hero_variant_def.h"
 #include "content/defs/status_effect_def.h"
 #include "content/describe/enum_names.h"
+#include "content/lookup/game_data_lookup.h"
 #include "core/log/game_log.h"
 #include "core/settings/settings.h"
 #include "core/slots/fight_playback.h"
@@ -62,6 +65,15 @@ std::string Seconds(float seconds) {
   return text.str();
 }
 
+// A hero's HUD names the hero, not its variant.
+std::string HeroName(const HeroVariantDef& variant) {
+  try {
+    return GameUtils::GetTranslationOrTerm(GameUtils::GameData().GetHeroById(variant.m_Id).m_NameTID);
+  } catch (const std::out_of_range&) {
+    return GameUtils::GetTranslationOrTerm(variant.m_NameTID);
+  }
+}
+
 }  // namespace
 
 CharacterHUDHandler::CharacterHUDHandler() = default;
@@ -85,7 +97,7 @@ void CharacterHUDHandler::Setup(const HeroVariantDef& def, engine::Object* ancho
   SetActive(m_ContainerUltimateReadyPrediction, false);
   const int hp = character != nullptr ? character->m_CurHP : 0;
   const int shield = character != nullptr ? character->m_CurShield : 0;
-  SetupCommon(GameUtils::GetTranslationOrTerm(def.m_NameTID), std::to_string(hp), shield, anchor, std::move(character));
+  SetupCommon(HeroName(def), std::to_string(hp), shield, anchor, std::move(character));
 }
 
 void CharacterHUDHandler::Setup(const EnemyDef& def, engine::Object* anchor,
@@ -125,7 +137,6 @@ void CharacterHUDHandler::SetupCommon(const std::string& name, const std::string
   RecalculatePosition();
   m_EnableUltimates = HasUltimate();
   SetActive(m_ContainerUltimate, m_EnableUltimates);
-  m_ShownUltimateCharges = m_Character != nullptr ? m_Character->m_UltimateCharges : 0;
   GetObject().SetActive(true);
   ResizePanel(shield > 0, m_Character != nullptr && m_Character->m_IsHero);
 }

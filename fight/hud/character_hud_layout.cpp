@@ -41,6 +41,7 @@ engine::Image& Bar(engine::Object& parent, const char* id, engine::Vec2 at, engi
   bar.SetFillMethod(engine::FillMethod::Horizontal);
   bar.SetFillOrigin(0);
   bar.SetColor(colour);
+  bar.SetFillAmount(0.0f);
   return bar;
 }
 
@@ -202,7 +203,8 @@ CharacterHUDHandler& BuildCharacterHud(engine::Object& root, engine::Vec2 size, 
   // Markers and overlays.
   hud.m_ImageVulnerable =
       &Marker(root, "Vulnerable", {size.x * 0.5f + 16.0f, 0.0f}, {26.0f, 26.0f}, "hud_vulnerable", kMarker);
-  hud.m_PredictionVisuals = &Marker(root, "PredictionVisuals", {0.0f, 0.0f}, size, "hud_prediction", kPrediction);
+  hud.m_PredictionVisuals =
+      &Marker(root, "PredictionVisuals", {0.0f, 0.0f}, size, "hud_prediction", kPrediction.WithAlpha(0.15f));
   hud.m_PredictionSkull = &Marker(root, "PredictionSkull", {-size.x * 0.5f - 20.0f, 0.0f}, {32.0f, 32.0f},
                                   "hud_prediction_skull", engine::Color::White());
   engine::Object& skull = Marker(root, "DeathSkull", {size.x * 0.5f, 0.0f}, {40.0f, 40.0f}, "hud_death_skull",
@@ -220,7 +222,7 @@ CharacterHUDHandler& BuildCharacterHud(engine::Object& root, engine::Vec2 size, 
   hud.m_DeathSkull = &death;
 
   // Floating texts rise from the character; the container spans the screen.
-  engine::Object& texts = ui::kit::Panel(root, C::kFloatingTexts, {0.0f, 0.0f}, {1.0f, 1.0f});
+  engine::Object& texts = ui::kit::Panel(root, C::kFloatingTexts, {0.0f, size.y * 0.5f + 40.0f}, {1.0f, 1.0f});
   hud.m_FloatingCombatTextsContainer = &texts;
   hud.m_FloatingCombatPrefab = root.GetEngine().GetTemplates().Get(HudTemplates::kFloatingText);
   return hud;

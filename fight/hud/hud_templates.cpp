@@ -19,7 +19,7 @@ namespace fight {
 namespace {
 
 constexpr engine::Vec2 kFloatingTextSize{360.0f, 60.0f};
-constexpr engine::Vec2 kSplashSize{200.0f, 120.0f};
+constexpr engine::Vec2 kSplashSize{120.0f, 64.0f};
 constexpr engine::Color kGuaranteedFrame{1.0f, 0.84f, 0.3f, 1.0f};
 constexpr const char* kPredictionMaterial = "HudPrediction";
 constexpr engine::Vec2 kBubbleSize{320.0f, 90.0f};
@@ -28,7 +28,7 @@ constexpr engine::Color kBubbleText{0.12f, 0.1f, 0.08f, 1.0f};
 constexpr engine::Vec2 kSoulSize{48.0f, 48.0f};
 constexpr engine::Color kNeutralSide{0.6f, 0.6f, 0.6f, 1.0f};
 
-engine::SpritePtr Splash(const char* name) { return engine::Sprite::Make(name, 200.0f, 120.0f); }
+engine::SpritePtr Splash(const char* name) { return engine::Sprite::Make(name, kSplashSize.x, kSplashSize.y); }
 
 }  // namespace
 
@@ -39,6 +39,7 @@ void BuildFloatingText(engine::Object& root) {
   engine::Object& animated = ui::kit::Panel(root, "AnimatedRoot", {0.0f, 0.0f}, kFloatingTextSize);
   text.m_AnimatedRoot = &animated;
   engine::Image& splash = ui::kit::Image(animated, "Splash", {0.0f, 0.0f}, kSplashSize);
+  splash.SetColor(engine::Color::White().WithAlpha(0.6f));
   splash.SetEnabled(false);
   text.m_SplashImage = &splash;
   engine::Label& label = ui::kit::Label(animated, "Text", "", {0.0f, 0.0f}, kFloatingTextSize);

@@ -77,8 +77,8 @@ void BuildHeader(engine::Object& root, bool mobile) {
   engine::Object& player = kit::Panel(top, C::kPlayerData, {-650.0f, 0.0f}, {560.0f, 110.0f});
   h.m_ContainerPlayerData = &player;
   h.m_ProfileOverview = &BuildProfileOverview(player, C::kProfile, {0.0f, 0.0f});
-  engine::Object& callOut = kit::Panel(player, C::kFreeNameChange, {120.0f, -70.0f}, {300.0f, 40.0f}, false);
-  kit::Label(callOut, "Text", "MISC/TID_FREE", {0.0f, 0.0f}, {300.0f, 40.0f});
+  engine::Object& callOut = kit::Panel(player, C::kFreeNameChange, {380.0f, 25.0f}, {160.0f, 40.0f}, false);
+  kit::Label(callOut, "Text", "MISC/TID_FREE", {0.0f, 0.0f}, {160.0f, 40.0f});
   h.m_ContainerFreeNameChange = &callOut;
 
   engine::Object& labels = kit::Panel(top, C::kLabelSection, {-650.0f, 0.0f}, {560.0f, 110.0f}, mobile ? false : true);

@@ -81,13 +81,14 @@ SkullBarHandler& SkullBar(engine::Object& parent, engine::Vec2 at) {
 }
 
 PlayModeHandler& PlayModes(engine::Object& parent, engine::Vec2 at) {
-  engine::Object& picker = kit::Panel(parent, C::kPlayModes, at, {3 * 250.0f, 2 * 220.0f});
+  engine::Object& picker = kit::Panel(parent, C::kPlayModes, at, {3 * 240.0f, 2 * 220.0f});
   auto& h = picker.Add<PlayModeHandler>();
-  const float left = -250.0f;
+  const float left = -240.0f;
+  const float right = 240.0f;
   const float top = 110.0f;
   h.m_Arena = &BuildPlaymodeSlot(picker, "Arena", PlayMode::ARENA, "MAIN_MENU/TID_TEXT_ARENA", {left, top}, kModeTile);
   h.m_Raids = &BuildPlaymodeSlot(picker, "Raids", PlayMode::RAIDS, "MAIN_MENU/TID_TEXT_RAID", {0.0f, top}, kModeTile);
-  engine::Object& eventSlot = kit::Panel(picker, "EventSlot", {250.0f, top}, kModeTile);
+  engine::Object& eventSlot = kit::Panel(picker, "EventSlot", {right, top}, kModeTile);
   h.m_ContainerEventSlot = &eventSlot;
   h.m_Event = &BuildPlaymodeSlot(eventSlot, "Event", PlayMode::EVENT, "MAIN_MENU/TID_EVENT", {0.0f, 0.0f}, kModeTile);
   engine::Object& extra = kit::Panel(eventSlot, "ExtraInfo", {0.0f, -80.0f}, {230.0f, 40.0f}, false);
@@ -99,7 +100,7 @@ PlayModeHandler& PlayModes(engine::Object& parent, engine::Vec2 at) {
   h.m_LocalPVP =
       &BuildPlaymodeSlot(picker, "LocalPvp", PlayMode::FAKE_PVP, "MAIN_MENU/TID_SANDBOX", {0.0f, -top}, kModeTile);
   h.m_FriendlyPVP = &BuildPlaymodeSlot(picker, "FriendlyPvp", PlayMode::FRIENDLY_PVP, "MAIN_MENU/TID_VS_FRIENDS",
-                                       {250.0f, -top}, kModeTile);
+                                       {right, -top}, kModeTile);
   h.m_RankingArena = &kit::Panel(picker, "RankingArena", {left, top + 120.0f}, {230.0f, 30.0f}, false);
   h.m_RankingRaid = &kit::Panel(picker, "RankingRaid", {0.0f, top + 120.0f}, {230.0f, 30.0f}, false);
   return h;
@@ -115,7 +116,7 @@ void BuildHomeLayout(engine::Object& root) {
   h.m_TrophiesIcon = &kit::Panel(root, "TrophiesIcon", {-380.0f, -200.0f}, {40.0f, 40.0f});
   h.m_SkullIcon = &kit::Panel(root, "SkullIcon", {-300.0f, -330.0f}, {40.0f, 40.0f});
 
-  h.m_PlayButton = &VisualButton(root, C::kPlay, "MAIN_MENU/TID_BUTTON_PLAY", {0.0f, -300.0f}, {420.0f, 130.0f}, h,
+  h.m_PlayButton = &VisualButton(root, C::kPlay, "MAIN_MENU/TID_BUTTON_PLAY", {0.0f, -280.0f}, {420.0f, 110.0f}, h,
                                  "OnPlayButtonClicked");
   engine::Object& progression =
       VisualButton(root, C::kProgression, "", {0.0f, -170.0f}, {700.0f, 90.0f}, h, "OnProgressionClicked");
@@ -148,7 +149,7 @@ void BuildHomeLayout(engine::Object& root) {
   engine::Object& loot =
       VisualButton(root, C::kLoot, "MAIN_MENU/TID_TEXT_LOOT", {620.0f, -30.0f}, kTile, h, "OnChestRoomClicked");
   h.m_LootButton = &loot;
-  h.m_ChestImageLootButton = &kit::Image(loot, "Chest", {-80.0f, 0.0f}, {70.0f, 70.0f});
+  h.m_ChestImageLootButton = &kit::Image(loot, "Chest", {60.0f, -10.0f}, {70.0f, 70.0f});
   h.m_BattlePassButton = &VisualButton(root, C::kBattlePass, "MAIN_MENU/TID_TEXT_BATTLEPASS", {860.0f, 250.0f}, kTile,
                                        h, "OnBattlepassButtonClicked");
   BuildToDo(*h.m_BattlePassButton.Get(), ToDoType::BATTLEPASS, {110.0f, 40.0f});
@@ -159,7 +160,7 @@ void BuildHomeLayout(engine::Object& root) {
   VisualButton(root, C::kDailyRewards, "MAIN_MENU/TID_BUTTON_DAILY_REWARDS", {860.0f, -170.0f}, kTile, h,
                "OpenDailyRewards");
 
-  h.m_PlayModes = &PlayModes(root, {-560.0f, 40.0f});
+  h.m_PlayModes = &PlayModes(root, {-600.0f, 110.0f});
 }
 
 }  // namespace menus

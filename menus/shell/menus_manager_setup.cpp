@@ -19,6 +19,8 @@
 #include "menus/home/events_handler.h"
 #include "menus/home/home_handler.h"
 #include "menus/home/skull_bar_handler.h"
+#include "menus/playmodes/play_mode_handler.h"
+#include "menus/playmodes/playmode_slot.h"
 #include "menus/shell/menus_manager.h"
 #include "menus/shell/section_screen.h"
 #include "model/player/account_flags.h"
@@ -81,6 +83,15 @@ engine::Task MenusManager::Setup() {
     journal.Error(kChannel, "the header " + headerAddress + " failed to load");
   }
   CacheSectionHandlers();
+  // The home screen's mode tiles take their colours, tickets and pictures.
+  if (HomeHandler* home = m_HomeManager.Get()) {
+    if (PlayModeHandler* modes = home->m_PlayModes.Get()) {
+      for (PlayMode mode : {PlayMode::ARENA, PlayMode::RAIDS, PlayMode::TRAINING, PlayMode::FAKE_PVP,
+                            PlayMode::FRIENDLY_PVP, PlayMode::EVENT}) {
+        if (PlaymodeSlot* slot = modes->SlotOf(mode)) slot->Setup();
+      }
+    }
+  }
 
   if (MemoryManager* memory = engine.FindFirst<MemoryManager>()) co_await memory->OnMenusLoad();
   if (m_CurrentSection == SECTIONS::UNDEFINED) {

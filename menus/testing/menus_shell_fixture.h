@@ -12,18 +12,25 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <memory>
 #include "account/testing/menus_fixture.h"
+#include "core/slots/manager_slots.h"
 #include "engine/testing/the.h"
 #include "menus/shell/menus_manager.h"
 #include "menus/testing/client_registration.h"
 #include "model/player/account_flags.h"
 #include "shell/scenes/game_scene_manager.h"
 #include "shell/scenes/treasure_room_mode.h"
+#include "ui/testing/journal_audio.h"
 
 namespace menus_testing {
 
 class MenusShellFixture : public account_testing::MenusFixture {
  protected:
+  ~MenusShellFixture() override {
+    if (audio_ != nullptr) SlotsOf(harness_.GetEngine()).audio.Clear();
+  }
+
   static constexpr const char* kTeam[] = {"hero_0001", "hero_0002", "hero_0003"};
 
   // A player past the tutorials with the team of three.
@@ -32,6 +39,7 @@ class MenusShellFixture : public account_testing::MenusFixture {
     player["m_AccountFlags"] =
         Model::Mask(Model::AccountFlag::TUTO_01) | Model::Mask(Model::AccountFlag::TUTOS_COMPLETED);
     player["m_HeroTeam"] = {kTeam[0], kTeam[1], kTeam[2]};
+    player["m_Name"] = "Brannoc";
     player["m_SoftCurrency"] = 1250;
     player["m_HardCurrency"] = 40;
     player["m_ELO"] = 120;
@@ -71,7 +79,16 @@ class MenusShellFixture : public account_testing::MenusFixture {
     harness_.Step(2);
   }
 
+  // From now on each sound played is journalled on "audio" by its name
+  // ("PlaySound BUTTON_1").
+  void RecordSounds() {
+    audio_ = std::make_unique<ui_testing::JournalAudio>(harness_.GetEngine());
+    SlotsOf(harness_.GetEngine()).audio.Fill(*audio_);
+  }
+
   menus::MenusManager& Shell() { return engine::testing::The(menus::MenusManager::Current(), "the menu shell"); }
+
+  std::unique_ptr<ui_testing::JournalAudio> audio_;
 };
 
 }  // namespace menus_testing
