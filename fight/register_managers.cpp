@@ -7,6 +7,7 @@
 #include "fight/cards/card_sprites.h"
 #include "fight/client/match_manager.h"
 #include "fight/hud/hud_templates.h"
+#include "fight/results/result_popups.h"
 #include "fight/scene/gameplay_scenes.h"
 #include "shell/root/persistent_managers.h"
 #include "shell/root/replace_manager.h"
@@ -32,6 +33,7 @@ void RegisterManagers(shell::PersistentManagers& root) {
     shell::ReplaceManager(root.m_MatchManager, *match);
   }
   engine::Engine& engine = root.GetEngine();
+  RegisterResultPopups(object);
   RegisterGameplayLogicScenes(engine);
   RegisterCardTemplates(engine);
   RegisterHudTemplates(engine);

@@ -9,6 +9,7 @@
 #include "content/memory/memory_manager.h"
 #include "core/errors/gameplay_server_error.h"
 #include "core/log/game_log.h"
+#include "core/slots/manager_slots.h"
 #include "core/utils/manager_access.h"
 #include "engine/core/engine.h"
 #include "fight/client/fight_options.h"
@@ -80,6 +81,8 @@ void GameManager::FillSlots() {
   net::SessionSlotsOf(engine).fight.Fill(*this);
   engine.Facility<net::NetSlots>().fightClient.Fill(*this);
   ui::GameManagerSlot(engine).Fill(*this);
+  SlotsOf(engine).heroVoiceLines.Fill(*this);
+  shell::GameplayLogicSlot(engine).Fill(*this);
   if (ui::PopupsManager* popups = engine.FindFirst<ui::PopupsManager>()) popups->m_Fight.Fill(*this);
   if (ui::PersistentUIManager* persistent = engine.FindFirst<ui::PersistentUIManager>())
     persistent->m_Fight.Fill(*this);
@@ -90,6 +93,8 @@ void GameManager::ClearSlots() {
   ClearIfOurs<net::FightLink>(net::SessionSlotsOf(engine).fight, this);
   ClearIfOurs<FightClientState>(engine.Facility<net::NetSlots>().fightClient, this);
   ClearIfOurs<ui::GameManagerView>(ui::GameManagerSlot(engine), this);
+  ClearIfOurs<ActiveHeroVoiceLines>(SlotsOf(engine).heroVoiceLines, this);
+  ClearIfOurs<shell::GameplayLogic>(shell::GameplayLogicSlot(engine), this);
   if (ui::PopupsManager* popups = engine.FindFirst<ui::PopupsManager>())
     ClearIfOurs<ui::FightUiSlot>(popups->m_Fight, this);
   if (ui::PersistentUIManager* persistent = engine.FindFirst<ui::PersistentUIManager>())
@@ -230,6 +235,7 @@ void GameManager::StartSimulation(const std::array<std::int32_t, 3>& seeds) {
 }
 
 void GameManager::LeaveWithError(const std::string& reason) {
+  m_SetUpFailed = true;
   GameUtils::GameLog::LogError("[GameManager] " + reason, true);
   if (shell::PopupsControl* popups = shell::CurrentPopups(GetEngine())) {
     popups->ShowConfirmation({"POPUPS/TID_TEXT_ERROR", "ERROR/TID_INTERNAL_ERROR", "MISC/TID_OK", "", nullptr, nullptr},

@@ -19,13 +19,16 @@
 #include "core/base/singleton.h"
 #include "engine/core/task.h"
 #include "engine/core/tracked.h"
+#include "engine/core/vector_math.h"
 #include "fight/client/raid_ui_manager.h"
 #include "fight/client/skill_timeline.h"
+#include "fight/client/target_preview.h"
 #include "fight/tutorials/gameplay_tutorial_manager.h"
 #include "model/fight/match_models.h"
 #include "model/replies/vorn_response.h"
 #include "net/session/session_slots.h"
 #include "net/slots/fight_client_state.h"
+#include "shell/scenes/gameplay_logic.h"
 #include "sim/combat/character_fwd.h"
 #include "sim/records/power.h"
 #include "ui/popups/popup_slots.h"
@@ -36,10 +39,13 @@ class Simulator;
 class SimulatorStateSnapshot;
 }  // namespace Raid
 
+class AvatarDef;
 class ChestDef;
 class CharacterManager;
 class HeroDef;
 class MapSetupHandler;
+class SkillHandler;
+class SkillsManager;
 class MatchManager;
 class RaidDef;
 class SkillDef;
@@ -50,7 +56,8 @@ class GameManager : public Singleton<GameManager>,
                     public FightClientState,
                     public ui::FightUiSlot,
                     public ui::GameManagerView,
-                    public ActiveHeroVoiceLines {
+                    public ActiveHeroVoiceLines,
+                    public shell::GameplayLogic {
  public:
   using ActionType = TutorialData::RoundActions::ActionType;
   static constexpr const char* kChannel = "fight";
@@ -65,12 +72,15 @@ class GameManager : public Singleton<GameManager>,
   engine::Ref<VisualizationManager> m_VisualizationManager;
   engine::Ref<CharacterManager> m_CharacterManager;
   engine::Ref<MapSetupHandler> m_MapSetupHandler;
+  engine::Ref<SkillsManager> m_SkillsManager;
   // The match's holder; the persistent root's when the scene sets none.
   engine::Ref<MatchManager> m_MatchManager;
   const RaidDef* m_RaidDef = nullptr;
 
   // ---- the start-up and the input phases ----
   bool m_GameplayLogicReady = false;
+  // The set-up gave up (the match could not be played).
+  bool m_SetUpFailed = false;
   bool m_Autoplay = false;
   bool m_WaitingForMulligan = false;
   bool m_PlayerIsReady = false;
@@ -80,6 +90,9 @@ class GameManager : public Singleton<GameManager>,
   bool m_Surrender = false;
   bool m_SelectingTarget = false;
   bool m_DraggingSkill = false;
+  // The definition id of the hand card being dragged; empty when none.
+  std::string m_DraggingSkillId;
+  bool m_HighlightingSkill = false;
   bool m_PlayerIsChoosingPower = false;
   bool m_ShowingTimer = false;
   std::vector<std::string> m_HeroesWithChosenSkill;
@@ -210,6 +223,10 @@ class GameManager : public Singleton<GameManager>,
   std::vector<const HeroDef*> GetAllHeroesInMatch() const;
   std::vector<const ChestDef*> GetAllChestsInMatch() const;
   std::vector<const SkillDef*> GetAllSkillsInMatch() const;
+  std::vector<const AvatarDef*> GetAllAvatarsInMatch() const;
+  // ---- the scene loader's view ----
+  bool IsGameplayLogicSettled() const override { return m_GameplayLogicReady || m_SetUpFailed; }
+  shell::MatchContent GetMatchContent() const override;
   // The hero whose turn the shown snapshot is at: its loaded clips.
   const ClipsByKind* GetActiveHeroVoiceLines() const override;
 
@@ -240,11 +257,70 @@ class GameManager : public Singleton<GameManager>,
   bool IsTutorialHoldingTaps() const override;
   int GetMatchLevel() const override;
 
+  // ---- the hand's cards and their targets (game_manager_cards.cpp) ----
+  // The invalid-action banner for 2.5 s with the text of `textId`.
+  void ShowRefusal(std::string_view textId);
+  // The cards of the three hands, hand 1 first.
+  std::vector<SkillHandler*> AllHandCards() const;
+  // ---- the played cards of the timeline ----
+  // The cost of the skills in this order, each after the discount of the
+  // one before it.
+  int GetManaCostOfOrderedSkills(const std::vector<Raid::SkillPtr>& ordered) const;
+  // Takes a chosen skill back from the round; false when refused.
+  bool CancelChosenSkill(const Raid::SkillPtr& skill);
+  // Swaps the planned actions of two chosen skills.
+  void SwapChosenSkills(const Raid::SkillPtr& a, const Raid::SkillPtr& b);
+  // The cards' costs and combo indicators, in timeline order.
+  void RefreshCardChosenComboIndicators();
+  void RecalculateManaBarDuringInput();
+  // Whether a mana-melt skill has the mana its condition asks, after the
+  // mana the chosen cards take.
+  bool IsEmpowerEnabled(const Raid::Skill& skill) const;
+  // The tutorial script's timeline lock in a training match; none without
+  // a script.
+  std::optional<bool> TutorialDisablesTimelineInteraction() const;
+  // The skills of the local player's chosen cards, in timeline order.
+  std::vector<Raid::SkillPtr> GetOrderedChosenSkills() const;
+  Raid::SkillPtr GetLastChosenSkill() const;
+  bool IsInstantSlotFree() const;
+  bool IsNonInstantSlotFree() const;
+  // The element of the last chosen card (of instant cards only when
+  // `instant`); UNDEFINED when none.
+  Raid::Element ElementOfLastChosenSkill(bool instant) const;
+  // Whether the chosen cards with `element` cover fire, nature and water.
+  bool IsTriforceEnabled(Raid::Element element) const;
+  // Pressing a hand card: its skill waits for a target or is chosen.
+  bool OnSkillButtonPressed(SkillHandler* card);
+  // Puts the skill on the timeline (target may be null).
+  bool OnSkillTargetsFound(const Raid::CharacterPtr& target, const Raid::SkillPtr& skill);
+  void CancelSkillAskingForTarget();
+  void RefreshCardsVisualIndicators();
+  void RotateCards();
+  // A summary tab, a popup or the combat log covers the board.
+  bool IsAnythingOverTheBoard() const;
+  bool IsCharacterTargetable(const std::string& id) const;
+  std::optional<engine::Vec3> CharacterWorldCentre(const std::string& id) const;
+  // The preview of a card's targets and the look-ups about characters.
+  fight::TargetPreview& Preview();
+  void PreviewSkillTargets(const Raid::SkillPtr& skill, bool onTimeline, bool areaFlag);
+  void HideAllTargetSelectors() { Preview().HideAllTargetSelectors(); }
+  void SetCharacterHovered(const std::string& id, bool hovered) { Preview().SetCharacterHovered(id, hovered); }
+  void HideAllHoveredIndicators() { Preview().HideAllHoveredIndicators(); }
+  std::vector<std::string> SideCharacterIds(bool playerSide) { return Preview().SideIds(playerSide); }
+  bool CharactersAreAdjacent(const std::string& a, const std::string& b) {
+    return Preview().CharactersAreAdjacent(a, b);
+  }
+  Raid::CharacterPtr StageCharacter(const std::string& id) const;
+  std::uint8_t GetByteIndexOfCharacter(const Raid::Character* character);
+  int PendingCharacters();
+  Raid::CharacterPtr NextPendingCharacter();
+
   // The local player's index (1 or 2) for a surrender: 2 while the second
   // team of a sandbox is controlled or when this client is player 2.
   std::uint8_t LocalSurrenderIndex() const;
 
  private:
+  fight::TargetPreview targetPreview_;
   // The local player's attempted actions as timeline cards, in order.
   std::vector<fight::TimelineCard> OrderedChosenCards() const;
   void FillSlots();
@@ -268,8 +344,6 @@ class GameManager : public Singleton<GameManager>,
   int ShownRound() const;
   // The backend's deadline of the current round, Unix ms (0 before any).
   std::int64_t RoundDeadlineMs() const;
-  // The invalid-action banner for 2.5 s with the text of `textId`.
-  void ShowRefusal(std::string_view textId);
   // The side this client plays: the board's player 1 flag.
   bool LocalIsPlayer1() const;
   // Whether a character belongs to the side now controlled.

@@ -9,6 +9,7 @@
 #include "engine/core/engine.h"
 #include "fight/client/game_manager.h"
 #include "fight/playback/visualization_manager.h"
+#include "sim/combat/character.h"
 #include "sim/combat/skill.h"
 #include "sim/match/sim_board.h"
 #include "sim/match/simulator.h"
@@ -116,6 +117,7 @@ engine::Task GameManager::RequestPlayerPowerInput() {
   GetEngine().GetJournal().Info(
       kChannel, "power",
       {{"chosen", m_Simulator->m_PowerChosen ? m_Simulator->m_PowerChosen->m_PowerDefId.value_or("") : std::string()},
+       {"target", m_Simulator->m_PowerTargetChosen != nullptr ? m_Simulator->m_PowerTargetChosen->m_Id : std::string()},
        {"by", m_Surrender  ? "surrender"
               : m_Autoplay ? "autoplay"
               : outOfTime  ? "timeout"

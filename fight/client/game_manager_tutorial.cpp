@@ -7,6 +7,7 @@
 #include "content/lookup/game_data_lookup.h"
 #include "engine/core/engine.h"
 #include "fight/client/game_manager.h"
+#include "fight/client/tutorial_number.h"
 #include "net/tracking/analytics_events.h"
 #include "sim/match/simulator.h"
 #include "sim/records/sim_config.h"
@@ -14,7 +15,7 @@
 namespace {
 
 constexpr const char* kTutorialChannel = "fight.tutorial";
-constexpr int kUntracked = -1;
+constexpr int kUntracked = fight::kUntrackedTutorial;
 
 bool IsTrainingMatch(const Raid::Simulator* simulator) {
   return simulator != nullptr && simulator->HasConfig() && simulator->Config().IsAnyTraining();
@@ -78,17 +79,7 @@ int GameManager::GetTutorialId() const {
   const std::string raid = m_Simulator->Config().m_RaidDefId.value_or(std::string());
   const TutorialData* data = GameUtils::GameData().GetTutorialData();
   if (data == nullptr) return 0;
-  const std::vector<std::string>& order = data->m_OrderedRaidDefIds;
-  for (std::size_t position = 0; position < order.size(); ++position) {
-    if (order[position] != raid) continue;
-    // The fourth tutorial raid is not tracked; the ones after it keep the
-    // numbers they had before it was added.
-    if (position < 3) return static_cast<int>(position) + 1;
-    if (position == 3) return kUntracked;
-    if (position == 4) return 4;
-    return static_cast<int>(position) + 1;
-  }
-  return 0;
+  return fight::TutorialNumber(data->m_OrderedRaidDefIds, raid);
 }
 
 int GameManager::TrackTutorialStep(const std::string& stepName, int round, bool paired, bool pre, bool repeatable) {

@@ -4,64 +4,17 @@
 // checks until the backend starts it, and the gameplay scene's load.
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <fstream>
-#include <nlohmann/json.hpp>
 #include <string>
-#include <thread>
 #include <vector>
 
-#include "account/testing/menus_fixture.h"
-#include "fight/client/match_manager.h"
-#include "testing/backend/served_match.h"
+#include "fight/testing/search_fixture.h"
 
 namespace {
 
-class OnlineSearch : public account_testing::MenusFixture {
- protected:
-  void SetUp() override {
-    StartToLogin();
-    LoadPlayer(Returning());
-    std::ifstream file(std::string(SKARNHOLD_SOURCE_DIR) + "/assets/matches/sample_match.json");
-    local_backend::ServedMatch match;
-    match.matchData = nlohmann::json::parse(file)["matchData"];
-    match.firstSeeds = {11, 12, 13};
-    match.pokesToFind = 2;
-    match.checksToStart = 2;
-    routes_.ServeMatch(match);
-    manager_ = &harness_->CreateObject("SearchingMatchManager").Add<MatchManager>();
-  }
-
-  // Frames of the fake clock, each given a little real time, so that an
-  // answer arrives within a frame or two of its request.
-  bool Paced(const std::function<bool()>& done, double fakeSeconds) {
-    const int frames = static_cast<int>(fakeSeconds / static_cast<double>(harness_.FrameTime()));
-    for (int i = 0; i < frames && !done(); ++i) {
-      if (!harness_.Step()) return done();
-      std::this_thread::sleep_for(std::chrono::microseconds(300));
-    }
-    return done();
-  }
-
-  // Seconds of the fake clock from `from` to each journal line of the
-  // channel with the text.
-  std::vector<double> SecondsAfter(std::int64_t from, const char* channel, const char* text) {
-    std::vector<double> seconds;
-    for (const engine::JournalEntry& entry : harness_.GetJournal().Find(channel, text)) {
-      seconds.push_back(static_cast<double>(entry.frame - from) * static_cast<double>(harness_.FrameTime()));
-    }
-    return seconds;
-  }
-
-  std::int64_t FrameOf(const char* channel, const char* text) {
-    const auto lines = harness_.GetJournal().Find(channel, text);
-    return lines.empty() ? -1 : lines.front().frame;
-  }
-
-  MatchManager* manager_ = nullptr;
-};
+using OnlineSearch = fight_testing::SearchFixture;
 
 TEST_F(OnlineSearch, PokesEveryFiveSecondsThenFetchesAndChecksUntilTheMatchStarts) {
+  Serve(2, 2);
   engine::StartTask(*manager_, manager_->FindMatch(Raid::SimulationType::PVP));
   ASSERT_TRUE(Paced([&] { return manager_->m_MatchData != nullptr; }, 30.0));
   EXPECT_FALSE(manager_->IsUsingLocalServer());
@@ -85,14 +38,15 @@ TEST_F(OnlineSearch, PokesEveryFiveSecondsThenFetchesAndChecksUntilTheMatchStart
   EXPECT_NEAR(checks[0], 10.0, 0.1);
   EXPECT_NEAR(checks[1], 13.0, 0.1);
 
+  // The searching popup showed while the search ran, and closed at once.
+  EXPECT_EQ(harness_.GetJournal().Count("ui.popups", "show SEARCHING_MATCH"), 1u);
+  EXPECT_EQ(harness_.GetJournal().Count("ui.popups", "close SEARCHING_MATCH"), 1u);
+  EXPECT_LT(FrameOf("ui.popups", "close SEARCHING_MATCH"), fetched + 1);
+
   // The backend saw them in this order, the fetch after the new match.
-  std::vector<std::string> routes;
-  for (const local_backend::LoggedRequest& request : backend_.Requests()) {
-    const std::string route = request.Route();
-    if (route.starts_with("matches/") || route.starts_with("matchmaking/")) routes.push_back(route);
-  }
-  EXPECT_EQ(routes, (std::vector<std::string>{"matches/queue/PVP", "matchmaking/PVP", "matchmaking/PVP",
-                                              "matches/current", "matches/current/check", "matches/current/check"}));
+  EXPECT_EQ(MatchRoutes(),
+            (std::vector<std::string>{"matches/queue/PVP", "matchmaking/PVP", "matchmaking/PVP", "matches/current",
+                                      "matches/current/check", "matches/current/check"}));
   for (const local_backend::LoggedRequest& poke : backend_.RequestsTo("matchmaking/PVP")) {
     EXPECT_EQ(poke.listener, local_backend::BackendService::Matchmaker);
   }

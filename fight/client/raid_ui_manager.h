@@ -40,6 +40,10 @@ class SimulatorStateSnapshot;
 class Skill;
 }  // namespace Raid
 
+class HandHandler;
+class PredictionModeManager;
+class SkillChosenHandler;
+
 class RaidUIManager : public engine::Component {
  public:
   // The dimming background's fade-in.
@@ -72,6 +76,13 @@ class RaidUIManager : public engine::Component {
   engine::Ref<engine::Object> m_DefaultTrail;
   // Played at a card when it is released.
   engine::Ref<engine::ParticleSystem> m_ReleaseSpellVFX;
+  // The hands of the local side's three heroes.
+  engine::Ref<HandHandler> m_HandCharacter1;
+  engine::Ref<HandHandler> m_HandCharacter2;
+  engine::Ref<HandHandler> m_HandCharacter3;
+  engine::Ref<PredictionModeManager> m_PredictionModeManager;
+  // The pool of played cards, in timeline order (instant slots first).
+  std::vector<engine::Ref<SkillChosenHandler>> m_ChosenCards;
 
   // ---- layers ----
   engine::Ref<engine::Canvas> m_Canvas;

@@ -11,7 +11,7 @@ class FloatingTextMotion : public engine::Component {
  public:
   static constexpr float kGrowSeconds = 0.2f;
   static constexpr float kRiseSeconds = 1.5f;
-  static constexpr float kRise = 60.0f;
+  static constexpr float kRise = 140.0f;
 
   FloatingTextMotion() = default;
   FloatingTextMotion(const FloatingTextMotion&) = default;

@@ -6,7 +6,10 @@
 #include "engine/core/templates.h"
 #include "engine/render/material.h"
 #include "engine/ui/rect_node.h"
+#include "fight/hud/character_hud_layout.h"
+#include "fight/hud/combat_bubble_text_handler.h"
 #include "fight/hud/combat_floating_text.h"
+#include "fight/hud/drop_soul_controller.h"
 #include "fight/hud/floating_text_motion.h"
 #include "fight/hud/status_effect_handler.h"
 #include "ui/kit/layout_kit.h"
@@ -16,11 +19,16 @@ namespace fight {
 namespace {
 
 constexpr engine::Vec2 kFloatingTextSize{360.0f, 60.0f};
-constexpr engine::Vec2 kSplashSize{200.0f, 120.0f};
+constexpr engine::Vec2 kSplashSize{120.0f, 64.0f};
 constexpr engine::Color kGuaranteedFrame{1.0f, 0.84f, 0.3f, 1.0f};
 constexpr const char* kPredictionMaterial = "HudPrediction";
+constexpr engine::Vec2 kBubbleSize{320.0f, 90.0f};
+constexpr engine::Color kBubbleColour{0.95f, 0.93f, 0.86f, 0.95f};
+constexpr engine::Color kBubbleText{0.12f, 0.1f, 0.08f, 1.0f};
+constexpr engine::Vec2 kSoulSize{48.0f, 48.0f};
+constexpr engine::Color kNeutralSide{0.6f, 0.6f, 0.6f, 1.0f};
 
-engine::SpritePtr Splash(const char* name) { return engine::Sprite::Make(name, 200.0f, 120.0f); }
+engine::SpritePtr Splash(const char* name) { return engine::Sprite::Make(name, kSplashSize.x, kSplashSize.y); }
 
 }  // namespace
 
@@ -31,6 +39,7 @@ void BuildFloatingText(engine::Object& root) {
   engine::Object& animated = ui::kit::Panel(root, "AnimatedRoot", {0.0f, 0.0f}, kFloatingTextSize);
   text.m_AnimatedRoot = &animated;
   engine::Image& splash = ui::kit::Image(animated, "Splash", {0.0f, 0.0f}, kSplashSize);
+  splash.SetColor(engine::Color::White().WithAlpha(0.6f));
   splash.SetEnabled(false);
   text.m_SplashImage = &splash;
   engine::Label& label = ui::kit::Label(animated, "Text", "", {0.0f, 0.0f}, kFloatingTextSize);
@@ -77,6 +86,31 @@ StatusEffectHandler& BuildStatusIcon(engine::Object& parent, const std::string& 
   return FillStatusIcon(ui::kit::Panel(parent, id, at, {kStatusIconSide, kStatusIconSide}));
 }
 
+void BuildSpeechBubble(engine::Object& root) {
+  root.Add<engine::RectNode>().SetSizeDelta(kBubbleSize);
+  CombatBubbleTextHandler& bubble = root.Add<CombatBubbleTextHandler>();
+  engine::Object& frame = ui::kit::Panel(root, "Frame", {0.0f, 0.0f}, kBubbleSize);
+  ui::kit::Image(frame, "Background", {0.0f, 0.0f}, kBubbleSize).SetColor(kBubbleColour);
+  engine::Label& text = ui::kit::Label(frame, "Text", "", {0.0f, 0.0f}, kBubbleSize - engine::Vec2{24.0f, 16.0f});
+  text.SetFontSize(24.0f);
+  text.SetAlignment(engine::TextAlign::Center);
+  text.SetVerticalAlign(engine::VerticalAlign::Middle);
+  text.SetColor(kBubbleText);
+  bubble.m_Text = &text;
+  bubble.m_RectTransform = frame.Get<engine::RectNode>();
+  root.SetActive(false);
+}
+
+void BuildDropSoul(engine::Object& root) {
+  root.Add<engine::RectNode>().SetSizeDelta(kSoulSize);
+  ui::kit::Image(root, "Soul", {0.0f, 0.0f}, kSoulSize).SetSprite(engine::Sprite::Make("drop_soul", 48.0f, 48.0f));
+  DropSoulController& soul = root.Add<DropSoulController>();
+  soul.m_Duration = 1.2f;
+  // Rises over the straight path and comes back down on the target.
+  soul.m_MovementCurve =
+      engine::Curve({{0.0f, 0.0f, 600.0f, 600.0f}, {0.5f, 150.0f, 0.0f, 0.0f}, {1.0f, 0.0f, -600.0f, -600.0f}});
+}
+
 void RegisterHudTemplates(engine::Engine& engine) {
   if (engine.GetTemplates().IsRegistered(HudTemplates::kFloatingText)) return;
   engine::Assets& assets = engine.Facility<engine::Assets>();
@@ -84,6 +118,12 @@ void RegisterHudTemplates(engine::Engine& engine) {
   assets.RegisterTemplate(HudTemplates::kStatusIcon, {}, [](engine::Object& root) {
     root.Add<engine::RectNode>().SetSizeDelta({kStatusIconSide, kStatusIconSide});
     FillStatusIcon(root);
+  });
+  assets.RegisterTemplate(HudTemplates::kSpeechBubble, {}, BuildSpeechBubble);
+  assets.RegisterTemplate(HudTemplates::kDropSoul, {}, BuildDropSoul);
+  assets.RegisterTemplate(HudTemplates::kCharacterHud, {}, [](engine::Object& root) {
+    root.Add<engine::RectNode>().SetSizeDelta(kCharacterHudSize);
+    BuildCharacterHud(root, kCharacterHudSize, kNeutralSide);
   });
 }
 

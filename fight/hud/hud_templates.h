@@ -35,6 +35,10 @@ void BuildFloatingText(engine::Object& root);
 
 // The status icon's parts on `object`.
 StatusEffectHandler& FillStatusIcon(engine::Object& object);
+// The speech bubble (hidden until a line) and the soul of a dropped chest.
+void BuildSpeechBubble(engine::Object& root);
+void BuildDropSoul(engine::Object& root);
+
 // A status icon under `parent`: picture, guaranteed frame and amount, with
 // the prediction material.
 StatusEffectHandler& BuildStatusIcon(engine::Object& parent, const std::string& id, engine::Vec2 at);

@@ -3,8 +3,14 @@
 #include <string>
 #include <utility>
 
+#include "core/slots/manager_slots.h"
 #include "engine/core/engine.h"
 #include "fight/client/game_manager.h"
+#include "fight/playback/play_speed.h"
+#include "fight/playback/raid_ui_visibility.h"
+#include "fight/scene/animation_controller.h"
+#include "fight/scene/character_manager.h"
+#include "fight/scene/float_text.h"
 #include "sim/combat/character.h"
 #include "sim/match/sim_board.h"
 #include "sim/match/simulator.h"
@@ -30,9 +36,67 @@ bool IsTutorial(const GameManager& game) { return game.IsAnyTraining() && game.G
 
 }  // namespace
 
+void VisualizationManager::OnCreate() { SlotsOf(GetEngine()).fightPlayback.Fill(*this); }
+
 void VisualizationManager::OnDestroyed() {
   Slot<ActiveFightSnapshot>& slot = ActiveFightSnapshotSlot(GetEngine());
   if (slot.Get() == this) slot.Clear();
+  Slot<FightPlayback>& playback = SlotsOf(GetEngine()).fightPlayback;
+  if (playback.Get() == this) playback.Clear();
+}
+
+void VisualizationManager::OnPlaySpeedModified(float speed) {
+  m_PlaySpeed = speed == -1.0f ? fight::NextPlaySpeed(m_PlaySpeed) : speed;
+  RefreshPlaySpeed();
+  JournalSpeed();
+}
+
+void VisualizationManager::RefreshPlaySpeed() {
+  GameManager* game = GameManager::Instance();
+  CharacterManager* characters = game != nullptr ? game->m_CharacterManager.Get() : nullptr;
+  if (characters != nullptr) {
+    for (const std::vector<CharacterManager::View>* views : {&characters->m_PlayerViews, &characters->m_EnemyViews}) {
+      for (const CharacterManager::View& view : *views) {
+        engine::Object* object = view.object.Get();
+        AnimationController* controller =
+            object != nullptr ? object->GetInChildren<AnimationController>(true) : nullptr;
+        if (controller != nullptr) controller->OnPlaySpeedModified(m_PlaySpeed);
+      }
+    }
+  }
+}
+
+void VisualizationManager::OnForceNextStage() {
+  m_PlaySpeed = fight::kSkipSpeed;
+  RefreshPlaySpeed();
+  m_DebugNoVisuals = true;
+  m_SkippingStage = true;
+  ShowRaidUi(false);
+  JournalSpeed();
+}
+
+void VisualizationManager::OnForceNextStageEnded() {
+  m_PlaySpeed = fight::kAfterSkipSpeed;
+  RefreshPlaySpeed();
+  m_DebugNoVisuals = false;
+  m_SkippingStage = false;
+  ShowRaidUi(true);
+  JournalSpeed();
+}
+
+void VisualizationManager::OnDebugNoVisuals() {
+  m_DebugNoVisuals = !m_DebugNoVisuals;
+  JournalSpeed();
+}
+
+void VisualizationManager::ShowRaidUi(bool show) {
+  if (auto* screen = dynamic_cast<RaidUiVisibility*>(m_RaidUiVisibility.Get())) screen->ShowUI(show);
+}
+
+void VisualizationManager::JournalSpeed() {
+  GetEngine().GetJournal().Info(
+      kSceneChannel, "speed",
+      {{"value", fight::ShortFloatText(m_PlaySpeed)}, {"visuals", m_DebugNoVisuals ? "off" : "on"}});
 }
 
 void VisualizationManager::Setup() {

@@ -40,6 +40,9 @@ void FightFixture::StartMatch(const std::string& raidId, Raid::SimulationType ty
   }
   game_->m_Simulator = simulator;
   game_->m_RaidDef = &GameUtils::GameData().GetRaidById(raidId);
+  // The controller's start-up clears its flags at its first frame; it then
+  // waits for a persistent root that these tests do without.
+  h.Step();
 }
 
 engine::TaskHandle FightFixture::OpenInput() { return engine::StartTask(*game_, game_->RequestPlayerInputs()); }

@@ -4,10 +4,15 @@
 // that read what the HUD's widgets draw.
 #pragma once
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "core/testing/recording_settings.h"
 #include "fight/testing/cards_fixture.h"
+#include "sim/combat/character_fwd.h"
+
+class CharacterHUDHandler;
 
 namespace fight_testing {
 
@@ -20,8 +25,18 @@ class HudFixture : public CardsFixture {
   std::vector<std::string> TakeSounds();
   // The draw list's colour of a graphic as the dump writes it ("#FF0000FF").
   static std::string Hex(engine::Color colour);
+  // A HUD made from its template under the canvas at `at`.
+  CharacterHUDHandler& MakeHud(engine::Vec2 at = {});
+  // A character of `health` with an ultimate of `ultimateCost` (none for 0).
+  static Raid::CharacterPtr Character(const std::string& id, int health, bool hero, bool player, int ultimateCost = 0);
+  // The lines journalled on "fight.hud" since the last call, in
+  // `Journal::Format`'s form without the frame.
+  std::vector<std::string> TakeHudLines();
 
   core_testing::RecordingSettings settings;
+
+ private:
+  std::size_t hudLinesSeen_ = 0;
 };
 
 }  // namespace fight_testing

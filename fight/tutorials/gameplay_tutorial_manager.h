@@ -4,10 +4,12 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "content/tutorial/tutorial_data.h"
 #include "engine/core/component.h"
 #include "engine/core/engine.h"
+#include "engine/core/task.h"
 
 class GameplayTutorialManager : public engine::Component {
  public:
@@ -23,4 +25,21 @@ class GameplayTutorialManager : public engine::Component {
   // The ready step of the script was done; journalled on "fight.tutorial"
   // until the in-fight tutorial moves on by it.
   void ReadyClicked() { GetEngine().GetJournal().Info("fight.tutorial", "ready clicked"); }
+
+  // The scripted action is done: the tutorial moves on. LEAST FORM: the
+  // action is forgotten and the step journalled on "fight.tutorial".
+  void NextAction();
+
+  // Help messages the tutorial shows between steps.
+  enum class Interruption { FIRST_ULTIMATE_DRAWN = 10 };
+  // Whether interruptions are queued at all.
+  bool m_InterruptionsEnabled = false;
+  std::vector<Interruption> m_PendingInterruptions;
+  std::vector<Interruption> m_ShownInterruptions;
+
+  // Queues an interruption once, while interruptions are enabled.
+  void AddInterruption(Interruption kind);
+  // Shows the queued interruptions one after another. LEAST FORM: each is
+  // journalled on "fight.tutorial" and counts as shown at once.
+  engine::Task HandleInterruptions();
 };

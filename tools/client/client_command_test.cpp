@@ -365,6 +365,7 @@ TEST_F(ClientCommand, TheSecondRunPlaysAnOnlineArenaMatchForAReturningGuest) {
       "fight: team mode=PVP heroes=hero_0001,hero_0005,hero_0004",
       "fight: queue PVP",
       "http: POST /api/matches/queue/PVP status=200 code=0 ",
+      "ui.popups: show SEARCHING_MATCH title=" + English("POPUPS/TID_TEXT_SEARCHING_PVP"),
       "http: POST /api/matchmaking/PVP ",
       "http: GET /api/matches/current status=200 code=0 ",
       "scene: load GAMEPLAY",
