@@ -3,6 +3,10 @@
 // refresh reads the current player data.
 #pragma once
 
+#include <string>
+
+#include "engine/assets/asset_sprite.h"
+
 // `ProfileOverviewHandler`: an overview panel (avatar, nickname, ELO, level,
 // experience bar, badges).
 class ProfileOverview {
@@ -12,6 +16,11 @@ class ProfileOverview {
   virtual void Setup() = 0;
   // Shows the number of new avatars on its badge.
   virtual void UpdateNewAvatarsValue(int count) = 0;
+  // Fills the panel with a player of a fight: the name, level, ELO (with
+  // the trophy sprite) and the avatar's picture.
+  virtual void SetGameplayInfo(const std::string& nickname, int level, int elo, const engine::SpritePtr& avatar) = 0;
+  // Shows the panel when hidden, hides it when shown.
+  virtual void ToggleShown() = 0;
 };
 
 // `MenusHeaderManager`: the header widget at the top of menu screens.

@@ -220,6 +220,15 @@ class RecordingProfileOverview : public ProfileOverview {
     newAvatars = count;
     calls.push_back("UpdateNewAvatarsValue " + std::to_string(count));
   }
+  void SetGameplayInfo(const std::string& nickname, int level, int elo, const engine::SpritePtr& avatar) override {
+    calls.push_back("SetGameplayInfo " + nickname + " " + std::to_string(level) + " " + std::to_string(elo) + " " +
+                    (avatar != nullptr ? avatar->name : std::string("none")));
+  }
+  void ToggleShown() override {
+    shown = !shown;
+    calls.emplace_back("ToggleShown");
+  }
+  bool shown = false;
 };
 
 // Stand-in for the menus' main header bar and its profile overview.

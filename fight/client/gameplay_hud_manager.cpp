@@ -7,6 +7,9 @@
 #include "content/defs/hero_variant_def.h"
 #include "content/lookup/game_data_lookup.h"
 #include "core/audio/sound_id.h"
+#include "core/slots/manager_slots.h"
+#include "core/slots/menus_navigation.h"
+#include "core/slots/menus_screens.h"
 #include "core/text/translation.h"
 #include "core/utils/player_names.h"
 #include "core/utils/sound.h"
@@ -348,6 +351,21 @@ void GameplayHUDManager::CloseAllOverviews() {
        {&m_HeroOverview, &m_RaidEnemyOverview, &m_RaidHeroOverview}) {
     if (HeroOverviewHandler* panel = overview->Get()) panel->ShowOverview(false, false);
   }
+}
+
+void GameplayHUDManager::ShowOppenentInfoPanel() {
+  const HudFight* fight = m_Fight.Get();
+  const MenusNavigation* menus = SlotsOf(GetEngine()).menus.Get();
+  MainMenuHeader* header = menus != nullptr ? menus->HeaderManager() : nullptr;
+  ProfileOverview* panel = header != nullptr ? header->GetProfileOverview() : nullptr;
+  if (fight == nullptr || panel == nullptr) return;
+  const Raid::MatchData& match = fight->MatchData();
+  const std::optional<Raid::PlayerInfo>& opponent = fight->IsLocalPlayer1() ? match.m_Player2Info : match.m_Player1Info;
+  if (!opponent) return;
+  const engine::Image* avatar = m_EnemyAvatar.Get();
+  panel->SetGameplayInfo(opponent->m_Username.value_or(std::string()), opponent->m_Level, opponent->m_ELO,
+                         avatar != nullptr ? avatar->GetSprite() : nullptr);
+  panel->ToggleShown();
 }
 
 void GameplayHUDManager::ToogleEnemyInfo() {

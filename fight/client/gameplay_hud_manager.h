@@ -135,6 +135,9 @@ class GameplayHUDManager : public engine::Component {
   void AddSkull(bool playerSide, bool epic);
   void AddChosenItem(const std::string& powerId, const std::string& heroDefId, bool localSide);
   void CloseAllOverviews();
+  // The profile panel of the menus' header filled with the opponent, shown
+  // or hidden.
+  void ShowOppenentInfoPanel();
   void ToogleEnemyInfo();
 
   int SummarySkullsShown(bool playerSide) const { return playerSide ? m_SummaryPlayerSkulls : m_SummaryEnemySkulls; }

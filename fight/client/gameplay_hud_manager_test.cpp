@@ -352,4 +352,27 @@ TEST_F(HudTest, TheSuddenDeathHighlightPulsesAndStartsOnce) {
   EXPECT_TRUE(hud->IsSuddenDeathHighlightRunning());
 }
 
+TEST_F(HudTest, TheOpponentsPanelShowsThePlayerOfTheOtherSide) {
+  const struct {
+    bool localPlayer1;
+    const char* shown;
+  } cases[] = {{true, "SetGameplayInfo bob 7 1234 avatar_0002"}, {false, "SetGameplayInfo alice 7 900 avatar_0002"}};
+  for (const auto& c : cases) {
+    Raid::PlayerInfo alice = Player("alice", "avatar_0002", 900);
+    Raid::PlayerInfo bob = Player("bob", "avatar_0002", 1234);
+    alice.m_Level = 7;
+    bob.m_Level = 7;
+    fight.match.m_Player1Info = alice;
+    fight.match.m_Player2Info = bob;
+    fight.player1 = c.localPlayer1;
+    hud->SetupBaseHUDInfo();
+    core_testing::RecordingProfileOverview& panel = slots.menus.header.overview;
+    panel.calls.clear();
+    const bool before = panel.shown;
+    hud->ShowOppenentInfoPanel();
+    EXPECT_EQ(panel.calls, (std::vector<std::string>{c.shown, "ToggleShown"})) << c.localPlayer1;
+    EXPECT_NE(panel.shown, before);
+  }
+}
+
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rect_node.h"
 #include "engine/ui/ui_group.h"
 #include "fight/client/combat_log_layout.h"
 #include "fight/client/emotes_layout.h"
@@ -18,6 +19,7 @@
 #include "fight/client/raid_screen_links.h"
 #include "fight/client/raid_ui_manager.h"
 #include "fight/client/round_tracker_layout.h"
+#include "fight/hud/hud_templates.h"
 #include "ui/kit/layout_kit.h"
 
 namespace fight {
@@ -33,6 +35,8 @@ constexpr engine::Color kBackgroundColour{0.0f, 0.0f, 0.0f, 0.6f};
 constexpr engine::Color kBannerColour{0.08f, 0.1f, 0.16f, 0.92f};
 constexpr engine::Color kCardPlayedColour{0.14f, 0.17f, 0.24f, 1.0f};
 constexpr engine::Color kTitleColour{1.0f, 0.86f, 0.45f, 1.0f};
+constexpr engine::Color kTimelinePanelColour{0.05f, 0.07f, 0.12f, 1.0f};
+constexpr float kTimelineRestY = -300.0f;
 
 engine::UiGroup& Layer(engine::Object& parent, const char* id) {
   return ui::kit::Panel(parent, id, {0.0f, 0.0f}, kScreen).Add<engine::UiGroup>();
@@ -131,6 +135,22 @@ void BuildCardPlayedViews(engine::Object& inGame, RaidUIManager& screen) {
   }
 }
 
+// The timeline of chosen cards above the hands: a container that slides up
+// as cards join, its two groups (instant and other cards) and the panel
+// behind it, transparent while the timeline is empty.
+void BuildTimeline(engine::Object& hands, RaidUIManager& screen) {
+  engine::Object& container = ui::kit::Panel(hands, C::kTimeline, {0.0f, kTimelineRestY}, {620.0f, 40.0f});
+  screen.m_ContainerUIChosenCards = container.Get<engine::RectNode>();
+  engine::Image& panel = ui::kit::Image(container, C::kTimelinePanel, {0.0f, -80.0f}, {620.0f, 160.0f});
+  panel.SetColor(kTimelinePanelColour.WithAlpha(0.0f));
+  screen.m_ChosenCardsPanelBackground = &panel;
+  engine::Object& layout = ui::kit::Panel(container, C::kTimelineLayout, {0.0f, 0.0f}, {620.0f, 40.0f});
+  screen.m_ContainerInstantCardsChosen =
+      ui::kit::Panel(layout, C::kInstantCards, {-220.0f, 0.0f}, RaidUIManager::kEmptyGroupSize).Get<engine::RectNode>();
+  screen.m_ContainerNormalCardsChosen =
+      ui::kit::Panel(layout, C::kNormalCards, {80.0f, 0.0f}, RaidUIManager::kEmptyGroupSize).Get<engine::RectNode>();
+}
+
 void BuildTabSummary(engine::Object& canvas, RaidUIManager& screen) {
   engine::Object& tab = ui::kit::Panel(canvas, C::kTabSummary, {0.0f, 0.0f}, {1200.0f, 700.0f}, false);
   engine::Canvas& own = tab.Add<engine::Canvas>();
@@ -148,6 +168,7 @@ void BuildTabSummary(engine::Object& canvas, RaidUIManager& screen) {
 
 RaidUIManager& BuildRaidScreenLayout(engine::Object& root) {
   engine::Engine& engine = root.GetEngine();
+  RegisterHudTemplates(engine);
   RaidUIManager& screen = root.Add<RaidUIManager>();
   root.Add<RaidScreenLinks>();
 
@@ -155,6 +176,7 @@ RaidUIManager& BuildRaidScreenLayout(engine::Object& root) {
   engine::Canvas& canvas = canvasObject.Add<engine::Canvas>();
   canvasObject.Add<engine::UiScaler>().SetReferenceResolution(kScreen);
   screen.m_Canvas = &canvas;
+  screen.m_AnimatedFloatingTextPrefab = engine.GetTemplates().Get(HudTemplates::kFloatingText);
 
   engine::UiGroup& interface = Layer(canvasObject, C::kInterface);
   screen.m_UICanvas = &interface;
@@ -186,6 +208,7 @@ RaidUIManager& BuildRaidScreenLayout(engine::Object& root) {
 
   engine::UiGroup& hands = Layer(main, C::kHands);
   screen.m_CanvasGroupHands = &hands;
+  BuildTimeline(hands.GetObject(), screen);
   screen.m_BackgroundPowers = &ui::kit::Panel(main, C::kPowers, {0.0f, 0.0f}, kScreen, false);
   screen.m_MulliganContainer = &ui::kit::Panel(main, C::kMulligan, {0.0f, 0.0f}, kScreen, false);
   BuildBanners(main, screen);

@@ -18,6 +18,11 @@ struct RaidScreenControls {
   static constexpr const char* kGameplayMain = "GameplayMain";
   static constexpr const char* kInGame = "InGame";
   static constexpr const char* kHands = "Hands";
+  static constexpr const char* kTimeline = "ChosenCards";
+  static constexpr const char* kTimelinePanel = "ChosenCardsPanel";
+  static constexpr const char* kTimelineLayout = "ChosenCardsLayout";
+  static constexpr const char* kInstantCards = "InstantCards";
+  static constexpr const char* kNormalCards = "NormalCards";
   static constexpr const char* k3DUI = "Container3DUI";
   static constexpr const char* kBackground = "Background";
   static constexpr const char* kManaBall = "ManaBallLayout";

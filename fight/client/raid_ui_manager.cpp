@@ -14,6 +14,7 @@
 #include "engine/ui/layout_rebuilder.h"
 #include "engine/ui/rect_node.h"
 #include "engine/ui/ui_screen.h"
+#include "fight/cards/hand_handler.h"
 #include "fight/client/fight_options.h"
 #include "fight/client/game_manager.h"
 #include "fight/client/raid_screen_links.h"
@@ -114,6 +115,7 @@ void RaidUIManager::SetupAfterLoadingMemory() {
     ui::kit::SetShown(m_Stage_Markers, false);
   }
   if (GameplayEmotesManager* emotes = m_EmotesManager.Get()) emotes->SetupEmotes();
+  SetupTimelineRest();
   m_CardPlayedIndex = 0;
   m_MemoryLoaded = true;
   if (ScoreViewerHandler* score = m_ScoreViewerHandler.Get(); score != nullptr && config != nullptr)
@@ -182,6 +184,10 @@ engine::Task RaidUIManager::FadeInBackground() {
 
 void RaidUIManager::HideHandsBehindBackground(bool behind) {
   if (engine::UiGroup* hands = m_CanvasGroupHands.Get()) hands->SetBlocksHits(!behind);
+  for (const engine::Ref<HandHandler>* ref : {&m_HandCharacter1, &m_HandCharacter2, &m_HandCharacter3}) {
+    if (HandHandler* hand = ref->Get())
+      hand->OffsetCanvasSortingOrder(behind ? -kHandsBehindOffset : kHandsBehindOffset);
+  }
 }
 
 void RaidUIManager::SetButtonsInteractable(bool interactable) {

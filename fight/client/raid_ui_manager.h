@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/curve.h"
 #include "engine/core/color.h"
 #include "engine/core/component.h"
 #include "engine/core/object.h"
@@ -20,6 +21,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rect_node.h"
 #include "engine/ui/ui_group.h"
 #include "fight/client/combat_log_manager.h"
 #include "fight/client/gameplay_emotes_manager.h"
@@ -33,6 +35,7 @@
 #include "fight/hud/priority_token_handler.h"
 #include "fight/hud/score_viewer_handler.h"
 #include "fight/hud/tab_summary_handler.h"
+#include "sim/combat/character_fwd.h"
 
 namespace Raid {
 class Character;
@@ -41,6 +44,7 @@ class Skill;
 }  // namespace Raid
 
 class HandHandler;
+class SkillHandler;
 class PredictionModeManager;
 class SkillChosenHandler;
 
@@ -50,7 +54,8 @@ class RaidUIManager : public engine::Component {
   static constexpr float kBackgroundFadeSeconds = 0.5f;
   // How long the alteration banner stays unless a key skips it.
   static constexpr float kAlterationSeconds = 4.0f;
-  static constexpr float kNoVisualsPixelsPerUnit = 0.4f;
+  // How far the hands' canvases drop behind the background and back.
+  static constexpr int kHandsBehindOffset = 10;
   // The training raid whose match has no summary tab.
   static constexpr const char* kRaidWithoutTab = "raid_0008";
 
@@ -116,6 +121,23 @@ class RaidUIManager : public engine::Component {
   engine::Ref<engine::Button> m_SettingButton;
   // Card-played views used in rotation.
   std::vector<engine::Ref<CardPlayedHandler>> m_LastCardPlayed;
+
+  // ---- the timeline (slides by these steps: a card, and the gap that
+  // opens once both kinds of card are on it) ----
+  static constexpr float kCardStep = 147.5f;
+  static constexpr float kBothKindsStep = 170.0f;
+  static constexpr float kBackgroundAlpha = 0.66f;
+  static constexpr engine::Vec2 kEmptyGroupSize{140.0f, 0.0f};
+  static constexpr float kFloatingManaSeconds = 5.0f;
+  engine::Ref<engine::RectNode> m_ContainerUIChosenCards;
+  engine::Ref<engine::RectNode> m_ContainerInstantCardsChosen;
+  engine::Ref<engine::RectNode> m_ContainerNormalCardsChosen;
+  engine::Ref<engine::Image> m_ChosenCardsPanelBackground;
+  engine::Curve m_TimelineGrowCurve = engine::Curve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
+  engine::Curve m_TimelineUngrowCurve = engine::Curve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
+  float m_AnimationTime = 0.5f;
+  float m_TimelineDelay = 0.5f;
+  engine::Ref<engine::Object> m_AnimatedFloatingTextPrefab;
 
   // ---- run-time state ----
   bool m_MemoryLoaded = false;
@@ -188,11 +210,37 @@ class RaidUIManager : public engine::Component {
   // canvases, in the engine's dump form.
   engine::Task DumpScreen(int round);
 
+  // ---- the skill buttons ----
+  // Hero slot 1, 2 or 3: that hero's buttons; any other value: all of them,
+  // hero 1's first.
+  std::vector<SkillHandler*> GetSkillButtons(int heroSlot) const;
+  SkillHandler* GetSkillButton(const std::string& skillDefId) const;
+  void ShowCharacterSkillButtons(bool show, int heroSlot);
+  void ShowSkillButtons(bool show);
+  void HideAllSkillButtons() { ShowSkillButtons(false); }
+  void MakeSkillButtonsInteractable(bool interactable);
+  void RefreshCardsVisualIndicators();
+  engine::Task MoveHands(bool down);
+
+  // ---- the timeline of chosen cards ----
+  void AddCardChosen(const std::string& casterId, const Raid::SkillPtr& skill, engine::Vec3 worldPosition);
+  void DeleteCardChosen(const std::string& skillDefId);
+  void ResetCardsChosen();
+  void ResetChosenContainers();
+  void HideChosenCard(bool hide);
+  int NormalCardsCount() const { return m_NormalCount; }
+  int InstantCardsCount() const { return m_InstantCount; }
+  // Where the container slides to, or rests at.
+  float TimelineTargetHeight() const { return m_TargetHeight; }
+  bool IsTimelineSliding() const { return m_TimelineSlide.IsRunning(); }
+
   // ---- the mana displays ----
   void SetManaBar();
   void RefillManaBar();
   void SetMana(int current, int maximum);
   void ShowManaEffect(int amount, int max, int cost);
+  // "-3<sprite name=mana_icon>" (or "+3…") at the pointer, for 5 s.
+  void ShowFloatingManaGained(int amount, bool spent);
 
   // ---- the round tracker and timer ----
   void UpdateRounds();
@@ -206,5 +254,19 @@ class RaidUIManager : public engine::Component {
   engine::Task ShowTitle(engine::Ref<engine::Label> title, std::string text, float seconds);
   engine::Task SetupTabWhenLoaded();
 
+  // The timeline's slide by `delta` from wherever the container is.
+  void SlideTimeline(float delta);
+  engine::Task Slide(float delta);
+  // The layout side of a card joining (+1) or leaving (-1) the timeline.
+  void CountChosen(bool instant, int change);
+  void SetupTimelineRest();
+  void ResetTimeline();
+
   engine::TaskHandle m_BackgroundFade;
+  engine::TaskHandle m_TimelineSlide;
+  float m_RestHeight = 0.0f;
+  float m_TargetHeight = 0.0f;
+  int m_NormalCount = 0;
+  int m_InstantCount = 0;
+  int m_TotalCount = 0;
 };

@@ -129,6 +129,16 @@ void ProfileOverviewHandler::SetupName(const Model::PlayerData* player) {
   SetText(m_Nickname, name);
 }
 
+void ProfileOverviewHandler::SetGameplayInfo(const std::string& nickname, int level, int elo,
+                                             const engine::SpritePtr& avatar) {
+  if (engine::Image* image = m_Avatar.Get(); image != nullptr && avatar != nullptr) image->SetSprite(avatar);
+  SetText(m_Nickname, nickname);
+  SetText(m_Level, std::to_string(level));
+  SetText(m_Elo, std::to_string(elo) + kTrophySprite);
+}
+
+void ProfileOverviewHandler::ToggleShown() { GetObject().SetActive(!GetObject().ActiveSelf()); }
+
 void ProfileOverviewHandler::UpdateNewAvatarsValue(int /*count*/) {
   const Model::PlayerData* player = GameUtils::GetPlayerData();
   const int fresh = player != nullptr ? static_cast<int>(player->m_NewUnlockedAvatars.size()) : 0;

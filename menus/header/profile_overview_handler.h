@@ -5,6 +5,8 @@
 // achievements). The avatar opens the profile section.
 #pragma once
 
+#include <string>
+
 #include "core/slots/menus_screens.h"
 #include "engine/core/component.h"
 #include "engine/core/tracked.h"
@@ -43,6 +45,8 @@ class ProfileOverviewHandler : public engine::Component, public ProfileOverview 
   // The count is not used: the badge shows the avatars to claim counted by
   // the last set-up plus the current player's new avatars.
   void UpdateNewAvatarsValue(int count) override;
+  void SetGameplayInfo(const std::string& nickname, int level, int elo, const engine::SpritePtr& avatar) override;
+  void ToggleShown() override;
 
   void OnNicknameClicked();
   void OnAvatarClicked();
