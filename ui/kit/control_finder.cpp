@@ -2,6 +2,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
+#include "engine/input/pointer_event.h"
 #include "engine/input/selection.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/label.h"
@@ -51,6 +52,12 @@ std::optional<engine::Vec2> FindTapPoint(engine::Engine& engine, const std::stri
     if (!control->IsActiveAndEnabled()) continue;
     const engine::Object& object = control->GetObject();
     if (PathEndsWith(object, target) || ShowsText(object, target)) return PressPoint(engine, object);
+  }
+  // Controls that take the pointer's click themselves (radio buttons) by
+  // their name only.
+  for (engine::Component* component : engine.FindAll<engine::Component>()) {
+    if (!component->IsActiveAndEnabled() || dynamic_cast<engine::PointerClickHandler*>(component) == nullptr) continue;
+    if (PathEndsWith(component->GetObject(), target)) return PressPoint(engine, component->GetObject());
   }
   return std::nullopt;
 }
