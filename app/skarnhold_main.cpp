@@ -14,6 +14,7 @@
 #include "menus/register_managers.h"
 #include "testing/backend/client_backend.h"
 #include "tools/client/client_command.h"
+#include "tools/client/replayed_rewards.h"
 #include "ui/register_managers.h"
 
 namespace {
@@ -21,8 +22,13 @@ namespace {
 class LocalBackend : public tools::EmbeddedBackend {
  public:
   LocalBackend(platform::FakeCloud& cloud, const tools::EmbeddedBackendSetup& setup)
-      : backend_(cloud, {setup.serverConfig, setup.playerDocument, setup.deviceId, setup.build,
-                         local_backend::IdentityKeys::FromProcessSettings()}) {}
+      : backend_(cloud, {.serverConfig = setup.serverConfig,
+                         .playerDocument = setup.playerDocument,
+                         .deviceId = setup.deviceId,
+                         .build = setup.build,
+                         .identityKeys = local_backend::IdentityKeys::FromProcessSettings(),
+                         .matchDocument = setup.matchDocument,
+                         .rewards = tools::ReplayedRewards(setup.assets)}) {}
 
   std::string ValidatorHost() const override { return backend_.Host(local_backend::BackendService::Validator); }
   std::string MatchmakerHost() const override { return backend_.Host(local_backend::BackendService::Matchmaker); }

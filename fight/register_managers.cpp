@@ -6,6 +6,8 @@
 #include "fight/cards/card_layouts.h"
 #include "fight/cards/card_sprites.h"
 #include "fight/client/match_manager.h"
+#include "fight/hud/hud_templates.h"
+#include "fight/results/result_popups.h"
 #include "fight/scene/gameplay_scenes.h"
 #include "shell/root/persistent_managers.h"
 #include "shell/root/replace_manager.h"
@@ -31,8 +33,10 @@ void RegisterManagers(shell::PersistentManagers& root) {
     shell::ReplaceManager(root.m_MatchManager, *match);
   }
   engine::Engine& engine = root.GetEngine();
+  RegisterResultPopups(object);
   RegisterGameplayLogicScenes(engine);
   RegisterCardTemplates(engine);
+  RegisterHudTemplates(engine);
   // The tooltip manager copies the large card when its set-up runs.
   ui::CardTooltipTemplates& tooltips = ui::CardTooltipTemplatesOf(engine);
   tooltips.card = engine.GetTemplates().Get(CardTemplates::kLargeCard);

@@ -1,12 +1,28 @@
 #include "menus/register_managers.h"
 
+#include "engine/core/engine.h"
+#include "menus/badges/todo_badges_link.h"
+#include "menus/home/home_link.h"
 #include "menus/settings/register_settings.h"
+#include "menus/shell/menus_content.h"
+#include "net/session/session_slots.h"
 #include "shell/root/persistent_managers.h"
+#include "ui/toolkit/toolkit_slots.h"
 
 namespace menus {
 
 // The layer's rooms put their managers in the root's places here, through
 // shell::ReplaceManager, as the lower layers do.
-void RegisterManagers(shell::PersistentManagers& root) { RegisterSettings(root); }
+void RegisterManagers(shell::PersistentManagers& root) {
+  engine::Engine& engine = root.GetEngine();
+  // The shell: the menus scene, its sections and headers.
+  RegisterMenusContent(engine);
+  // The home screen and its skull bar as the toolkit reaches them, for the engine's life.
+  engine.Facility<ui::ToolkitSlots>().menus.Fill(engine.Facility<HomeLink>());
+  // The badges: the session's refreshes by kind.
+  net::SessionSlotsOf(engine).badges.Fill(engine.Facility<ToDoBadgesLink>());
+  // The settings: their manager and the settings popup.
+  RegisterSettings(root);
+}
 
 }  // namespace menus

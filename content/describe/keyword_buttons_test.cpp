@@ -23,6 +23,9 @@ class RecordingButton : public KeywordButton {
   void Setup(const KeywordConfigurationClass& configuration, float scale) override {
     calls.push_back("setup " + configuration.m_Identifier + " " + std::to_string(scale).substr(0, 4));
   }
+  void Setup(const std::string& text, float scale) override {
+    calls.push_back("text " + text + " " + std::to_string(scale).substr(0, 4));
+  }
   void SetupListOfRandomStatus(const KeywordConfigurationClass& configuration, const Raid::Skill&,
                                const Raid::CharacterStats&, const Raid::CharacterStats&, float scale) override {
     calls.push_back("list " + configuration.m_Identifier + " " + std::to_string(scale).substr(0, 4));

@@ -9,6 +9,7 @@
 #include "engine/core/object.h"
 #include "engine/core/templates.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/layout_group.h"
@@ -18,7 +19,10 @@
 #include "fight/cards/card_sprites.h"
 #include "fight/cards/effect_card_handler.h"
 #include "fight/cards/face_layout.h"
+#include "fight/cards/mulligan_card_handler.h"
 #include "fight/cards/skill_card_reward_handler.h"
+#include "fight/cards/skill_chosen_handler.h"
+#include "fight/cards/skill_handler.h"
 #include "fight/cards/skill_visuals_handler.h"
 #include "fight/cards/skill_visuals_level.h"
 #include "fight/cards/spell_next_level_description_handler.h"
@@ -51,6 +55,110 @@ engine::RectNode& Root(engine::Object& root, engine::Vec2 size) {
 }
 
 void Face(engine::Object& root, const FaceLayout& layout) { BuildFace(root, root.Add<SkillVisualsHandler>(), layout); }
+
+ui::UIAnimationHandler& Entrance(engine::Object& object, engine::SequencerStep step);
+void ColourButton(engine::Button& button);
+
+// A card of the opening choice: the face with a highlight behind it, its
+// confirm button below, a punch when chosen and a fade when discarded.
+void MulliganCard(engine::Object& root, const FaceLayout& layout) {
+  Face(root, layout);
+  auto& card = root.Add<MulliganCardHandler>();
+  card.m_SkillVisuals = root.Get<SkillVisualsHandler>();
+  auto& group = root.Add<engine::UiGroup>();
+  const float w = layout.size.x;
+  const float h = layout.size.y;
+  engine::Image& highlight = kit::Image(root, C::kHighlight, {0.0f, 0.0f}, {w + 24.0f, h + 24.0f});
+  highlight.SetColor({1.0f, 0.85f, 0.3f, 0.9f});
+  highlight.GetObject().SetSiblingIndex(0);
+  highlight.GetObject().SetActive(false);
+  card.m_HighlightContainer = &highlight.GetObject();
+  engine::Button& confirm =
+      kit::Button(root, C::kConfirmButton, "MISC/TID_BUTTON_CONFIRM", {0.0f, -h * 0.5f - 45.0f}, {200.0f, 60.0f});
+  ColourButton(confirm);
+  kit::OnClick(confirm, card, "OnConfirmMulliganClicked");
+  confirm.GetObject().SetActive(false);
+  card.m_ConfirmButton = &confirm.GetObject();
+  engine::SequencerStep punch;
+  punch.kind = engine::SequencerStep::Kind::PunchScale;
+  punch.object = &root;
+  punch.vector = {0.15f, 0.15f, 0.0f};
+  engine::SequencerStep fade;
+  fade.kind = engine::SequencerStep::Kind::Fade;
+  fade.component = &group;
+  fade.value = 0.35f;
+  card.m_Anims[MulliganCardHandler::MulliganAnimType::SELECTED] =
+      &Entrance(root.GetEngine().CreateObject(C::kSelectedSequence, &root), punch);
+  card.m_Anims[MulliganCardHandler::MulliganAnimType::DISCARDED] =
+      &Entrance(root.GetEngine().CreateObject(C::kDiscardedSequence, &root), fade);
+}
+
+// A played card of the timeline: the square face as its own drawing layer
+// with the cost on a layer above it, the cancel and swap marks, the two
+// combo marks and two shakes.
+void TimelineCard(engine::Object& root, const FaceLayout& layout) {
+  auto& card = root.Add<SkillChosenHandler>();
+  BuildFace(root, card, layout);
+  card.m_CanvasGroup = &root.Add<engine::UiGroup>();
+  auto& layer = root.Add<engine::Canvas>();
+  layer.SetOverrideSorting(true);
+  card.m_Canvas = &layer;
+  if (engine::Label* cost = card.m_TextManaCost.Get()) {
+    auto& manaLayer = cost->GetObject().Add<engine::Canvas>();
+    manaLayer.SetOverrideSorting(true);
+    card.m_CanvasMana = &manaLayer;
+    card.m_CanvasGroupMana = &cost->GetObject().Add<engine::UiGroup>();
+  }
+  const float w = layout.size.x;
+  const float h = layout.size.y;
+  engine::Image& cancel = kit::Image(root, C::kCancelSkill, {0.0f, 0.0f}, {w, h});
+  cancel.SetColor({0.9f, 0.15f, 0.15f, 0.55f});
+  cancel.GetObject().SetActive(false);
+  card.m_ContainerCancelSkill = &cancel.GetObject();
+  engine::Image& swap = kit::Image(root, C::kSwapSkill, {0.0f, 0.0f}, {w, h});
+  swap.SetColor({0.25f, 0.6f, 1.0f, 0.55f});
+  swap.GetObject().SetActive(false);
+  card.m_ContainerSwapSkill = &swap.GetObject();
+  for (const bool met : {true, false}) {
+    engine::Image& mark = kit::Image(root, met ? C::kComboActive : C::kComboMissing,
+                                     {w * 0.5f - 14.0f, -h * 0.5f + 14.0f}, {22.0f, 22.0f});
+    mark.SetColor(met ? engine::Color{1.0f, 0.62f, 0.1f, 1.0f} : engine::Color{0.35f, 0.35f, 0.35f, 1.0f});
+    mark.GetObject().SetActive(false);
+    (met ? card.m_ComboActive : card.m_ComboMissing) = &mark.GetObject();
+  }
+  for (const int i : {1, 2}) {
+    engine::SequencerStep shake;
+    shake.kind = engine::SequencerStep::Kind::PunchScale;
+    shake.object = &root;
+    shake.vector = i == 1 ? engine::Vec3{0.12f, -0.08f, 0.0f} : engine::Vec3{-0.08f, 0.12f, 0.0f};
+    ui::UIAnimationHandler& animation =
+        Entrance(root.GetEngine().CreateObject(i == 1 ? C::kShake1 : C::kShake2, &root), shake);
+    (i == 1 ? card.m_AnimationShake1 : card.m_AnimationShake2) = &animation;
+  }
+}
+
+// The fight hand's card: the face with its own drawing layer, the group
+// its drag switches, the playable glow behind it and the combo effect.
+void HandCard(engine::Object& root, const FaceLayout& layout) {
+  Face(root, layout);
+  auto& card = root.Add<SkillHandler>();
+  card.m_Visuals = root.Get<SkillVisualsHandler>();
+  card.m_Group = &root.Add<engine::UiGroup>();
+  auto& layer = root.Add<engine::Canvas>();
+  layer.SetOverrideSorting(true);
+  card.m_DrawingLayer = &layer;
+  const float w = layout.size.x;
+  const float h = layout.size.y;
+  engine::Image& glow = kit::Image(root, C::kPlayableGlow, {0.0f, 0.0f}, {w + 24.0f, h + 24.0f});
+  glow.SetColor({0.45f, 1.0f, 0.45f, 0.8f});
+  glow.GetObject().SetSiblingIndex(0);
+  glow.GetObject().SetActive(false);
+  card.m_PlayableGlow = &glow.GetObject();
+  engine::Image& combo = kit::Image(root, C::kComboVfx, {0.0f, h * 0.5f - 18.0f}, {w * 0.6f, 20.0f});
+  combo.SetColor({1.0f, 0.62f, 0.1f, 0.9f});
+  combo.GetObject().SetActive(false);
+  card.m_ComboVFX = &combo.GetObject();
+}
 
 // An entrance played on request: a fade of the group to opaque, or a
 // scale of the object to its full size.
@@ -293,6 +401,7 @@ void RegisterCardTemplates(engine::Engine& engine) {
   FaceLayout hand;
   hand.gameplayTrail = true;
   hand.effectCards = 3;
+  hand.desaturate = true;
   FaceLayout timeline;
   timeline.size = {130.0f, 130.0f};
   timeline.square = true;
@@ -315,9 +424,9 @@ void RegisterCardTemplates(engine::Engine& engine) {
   slot.desaturate = true;
   const Entry entries[] = {
       {CardTemplates::kEffectCard, [](engine::Object& root) { BuildEffectCard(root); }},
-      {CardTemplates::kHandCard, [hand](engine::Object& root) { Face(root, hand); }},
-      {CardTemplates::kTimelineCard, [timeline](engine::Object& root) { Face(root, timeline); }},
-      {CardTemplates::kMulliganCard, [mulligan](engine::Object& root) { Face(root, mulligan); }},
+      {CardTemplates::kHandCard, [hand](engine::Object& root) { HandCard(root, hand); }},
+      {CardTemplates::kTimelineCard, [timeline](engine::Object& root) { TimelineCard(root, timeline); }},
+      {CardTemplates::kMulliganCard, [mulligan](engine::Object& root) { MulliganCard(root, mulligan); }},
       {CardTemplates::kCombatLogCard, [combatLog](engine::Object& root) { Face(root, combatLog); }},
       {CardTemplates::kMenuCard, [menu](engine::Object& root) { Face(root, menu); }},
       {CardTemplates::kSummaryCard, [summary](engine::Object& root) { Face(root, summary); }},

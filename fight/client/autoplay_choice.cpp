@@ -36,6 +36,9 @@ bool HasAction(const Raid::Simulator& simulator, const Raid::Character& characte
 
 std::size_t RoundLimit() { return static_cast<std::size_t>(Raid::Simulator::MAX_CARD_PLAYED_PER_ROUND); }
 
+// The simulator refuses a round with a fifth card that is not an instant.
+constexpr int kMostNonInstants = 4;
+
 }  // namespace
 
 void ChooseAutoplayActions(Raid::Simulator& simulator, DeterministicRandom& tieBreak) {
@@ -47,12 +50,20 @@ void ChooseAutoplayActions(Raid::Simulator& simulator, DeterministicRandom& tieB
   // A copy: the list is walked while the simulator is written.
   const Raid::CharacterList characters = simulator.m_StageCharacters;
   // Characters the player chose for already are left alone; the others are
-  // this choice's, with the cards it gave each.
+  // this choice's.
   std::vector<const Raid::Character*> playerChosen;
   for (const Raid::CharacterPtr& character : characters) {
     if (character != nullptr && HasAction(simulator, *character)) playerChosen.push_back(character.get());
   }
-  std::map<const Raid::Character*, std::vector<std::string>> given;
+  // A skill is played once a round, whoever holds it: every card chosen so
+  // far is left out of the later choices.
+  std::vector<std::string> chosen;
+  int nonInstants = 0;
+  for (const Raid::CharacterAction& action : simulator.m_PlayerAttemptedActions) {
+    if (action.m_Skill == nullptr) continue;
+    chosen.push_back(action.m_Skill->m_SkillDefId.value_or(std::string()));
+    if (!action.m_Skill->m_Instant) ++nonInstants;
+  }
   // The first walk gives each character one card; the walks after it spend
   // what is left (a tutorial may deal cards to one hero only) while a card
   // fits and the round has room.
@@ -65,15 +76,16 @@ void ChooseAutoplayActions(Raid::Simulator& simulator, DeterministicRandom& tieB
       if (!sandbox && !character->m_IsPlayer) continue;
       if (std::find(playerChosen.begin(), playerChosen.end(), character.get()) != playerChosen.end()) continue;
       SideBudget& side = sides[character->m_IsPlayer == board.m_Player1 ? 0 : 1];
-      std::vector<std::string>& cards = given[character.get()];
       const bool dearest = side.countdown <= 0;
       Raid::SkillPtr skill =
-          character->ChooseSkillFromHand(&simulator, false, &tieBreak, side.mana, dearest, side.instantChosen, &cards);
+          character->ChooseSkillFromHand(&simulator, false, &tieBreak, side.mana, dearest, side.instantChosen, &chosen);
       --side.countdown;
       if (skill == nullptr) continue;
+      if (!skill->m_Instant && nonInstants >= kMostNonInstants) continue;
       side.mana -= skill->m_ManaCost;
       side.instantChosen = side.instantChosen || skill->m_Instant;
-      cards.push_back(skill->m_SkillDefId.value_or(std::string()));
+      if (!skill->m_Instant) ++nonInstants;
+      chosen.push_back(skill->m_SkillDefId.value_or(std::string()));
       Raid::CharacterPtr target;
       if (Raid::Skill::IsSelectableTargetType(skill->GetSelectableTargetType())) {
         target = character->ChooseSkillTarget(*skill, simulator.m_StageCharacters, &simulator, true,

@@ -9,6 +9,7 @@
 #include "content/memory/memory_manager.h"
 #include "core/errors/gameplay_server_error.h"
 #include "core/log/game_log.h"
+#include "core/slots/manager_slots.h"
 #include "core/utils/manager_access.h"
 #include "engine/core/engine.h"
 #include "fight/client/fight_options.h"
@@ -16,7 +17,9 @@
 #include "fight/playback/visualization_manager.h"
 #include "fight/scene/character_manager.h"
 #include "fight/scene/map_setup_handler.h"
+#include "net/cloud/database_manager.h"
 #include "net/endpoints/matches_api.h"
+#include "net/session/session_managers.h"
 #include "net/slots/net_slots.h"
 #include "shell/input/input_manager.h"
 #include "shell/root/persistent_managers.h"
@@ -57,35 +60,6 @@ std::string JoinSeeds(const std::vector<std::int32_t>& seeds) {
 
 }  // namespace
 
-bool GameManager::IsTutorialActionLegal(ActionType kind, const std::string& skillDefId,
-                                        const std::string& secondId) const {
-  if (!IsTrainingMatch(m_Simulator.get())) return true;
-  const GameplayTutorialManager* tutorial = m_TutorialManager.Get();
-  if (tutorial == nullptr || !tutorial->m_CurrentAction.has_value()) return true;
-  const TutorialData::RoundActions& action = *tutorial->m_CurrentAction;
-  const bool optionalStep =
-      action.m_Optional && (action.m_ActionType == ActionType::PLAY_SKILL || action.m_ActionType == ActionType::READY);
-  if (optionalStep) return true;
-  if (kind != action.m_ActionType) return false;
-  switch (kind) {
-    case ActionType::REMOVE_SKILL:
-    case ActionType::CLICK_SKILL:
-      return !skillDefId.empty() && skillDefId == action.m_SkillDefId;
-    case ActionType::SWAP_SKILLS: {
-      auto isEither = [&action](const std::string& id) {
-        return id == action.m_SkillDefId || id == action.m_SwapSkillDefId;
-      };
-      if (!skillDefId.empty() && !isEither(skillDefId)) return false;
-      return secondId.empty() || isEither(secondId);
-    }
-    case ActionType::PLAY_SKILL:
-      if (skillDefId != action.m_SkillDefId) return false;
-      return !action.m_ForceTarget || secondId.empty() || secondId == action.m_TargetDefId;
-    default:
-      return true;
-  }
-}
-
 namespace {
 
 template <class I>
@@ -107,6 +81,8 @@ void GameManager::FillSlots() {
   net::SessionSlotsOf(engine).fight.Fill(*this);
   engine.Facility<net::NetSlots>().fightClient.Fill(*this);
   ui::GameManagerSlot(engine).Fill(*this);
+  SlotsOf(engine).heroVoiceLines.Fill(*this);
+  shell::GameplayLogicSlot(engine).Fill(*this);
   if (ui::PopupsManager* popups = engine.FindFirst<ui::PopupsManager>()) popups->m_Fight.Fill(*this);
   if (ui::PersistentUIManager* persistent = engine.FindFirst<ui::PersistentUIManager>())
     persistent->m_Fight.Fill(*this);
@@ -117,21 +93,12 @@ void GameManager::ClearSlots() {
   ClearIfOurs<net::FightLink>(net::SessionSlotsOf(engine).fight, this);
   ClearIfOurs<FightClientState>(engine.Facility<net::NetSlots>().fightClient, this);
   ClearIfOurs<ui::GameManagerView>(ui::GameManagerSlot(engine), this);
+  ClearIfOurs<ActiveHeroVoiceLines>(SlotsOf(engine).heroVoiceLines, this);
+  ClearIfOurs<shell::GameplayLogic>(shell::GameplayLogicSlot(engine), this);
   if (ui::PopupsManager* popups = engine.FindFirst<ui::PopupsManager>())
     ClearIfOurs<ui::FightUiSlot>(popups->m_Fight, this);
   if (ui::PersistentUIManager* persistent = engine.FindFirst<ui::PersistentUIManager>())
     ClearIfOurs<ui::FightUiSlot>(persistent->m_Fight, this);
-}
-
-void GameManager::RepeatCheckMatchSilent(int retriesLeft) { engine::StartTask(*this, RepeatCheck(retriesLeft)); }
-
-engine::Task GameManager::RepeatCheck(int retriesLeft) {
-  while (true) {
-    co_await engine::Seconds(5.0f);
-    if (m_Surrender || m_RoundActionsReceived || m_AskingServerForRoundActions) co_return;
-    if (!m_SendingActions) break;
-  }
-  net::MatchesApi::CheckMatch(retriesLeft);
 }
 
 bool GameManager::IsSummaryTabShown() const {
@@ -161,7 +128,10 @@ int GameManager::GetMatchLevel() const {
 
 void GameManager::OnStart() { engine::StartTask(*this, StartUp()); }
 
-MatchManager* GameManager::Match() const { return CurrentMatchManager(); }
+MatchManager* GameManager::Match() const {
+  MatchManager* set = m_MatchManager.Get();
+  return set != nullptr ? set : CurrentMatchManager();
+}
 
 engine::Task GameManager::StartUp() {
   m_GameplayLogicReady = false;
@@ -257,11 +227,13 @@ void GameManager::StartSimulation(const std::array<std::int32_t, 3>& seeds) {
                                 {{"type", SimulationTypeName(config.m_SimulationType)},
                                  {"raid", config.m_RaidDefId.value_or(std::string())},
                                  {"server", match != nullptr && match->m_IsUsingLocalServer ? "local" : "online"}});
+  if (config.IsRemotePvP()) StartRoundTimer(RoundDeadlineMs());
   m_LastRandomSeeds.assign(seeds.begin(), seeds.end());
   m_Simulator->SetSeedsAndRun(m_LastRandomSeeds, true);
 }
 
 void GameManager::LeaveWithError(const std::string& reason) {
+  m_SetUpFailed = true;
   GameUtils::GameLog::LogError("[GameManager] " + reason, true);
   if (shell::PopupsControl* popups = shell::CurrentPopups(GetEngine())) {
     popups->ShowConfirmation({"POPUPS/TID_TEXT_ERROR", "ERROR/TID_INTERNAL_ERROR", "MISC/TID_OK", "", nullptr, nullptr},
@@ -282,8 +254,9 @@ void GameManager::SpawnStageEnemies() {
 }
 
 void GameManager::OnServerMatchResponseReceived(const Model::RoundActionResponse& response) {
-  m_AskingServerForRoundActions = false;
   if (m_Simulator == nullptr) return;
+  if (m_Simulator->HasConfig() && m_Simulator->Config().IsRemotePvP()) StartRoundTimer(RoundDeadlineMs());
+  m_AskingServerForRoundActions = false;
   const int round = ShownRound();
   if (!response.m_RandomSeeds || response.m_RandomSeeds->size() < 3 || !response.m_RoundActions) {
     // Never a round played from stale seeds or an index past the end.
@@ -305,36 +278,13 @@ void GameManager::OnServerMatchResponseReceived(const Model::RoundActionResponse
   }
 }
 
-std::uint8_t GameManager::LocalSurrenderIndex() const {
-  if (m_ControllingPlayer2) return 2;
-  const bool player2 =
-      m_Simulator != nullptr && m_Simulator->m_SimBoard != nullptr && !m_Simulator->m_SimBoard->m_Player1;
-  return player2 ? 2 : 1;
-}
-
-void GameManager::Surrender() {
-  if (m_Surrender) return;
-  const MatchManager* match = Match();
-  if (match != nullptr && !match->m_IsUsingLocalServer) {
-    // The backend answers through the notification document, which brings
-    // the surrender back to SurrenderTookPlace.
-    m_Surrender = true;
-    GetEngine().GetJournal().Info(kChannel, "surrender", {{"server", "online"}});
-    net::MatchesApi::Surrender(20);
-    return;
-  }
-  SurrenderTookPlace(LocalSurrenderIndex(), true);
-}
-
-void GameManager::SurrenderTookPlace(std::uint8_t surrenderIdx, bool local) {
-  m_Surrender = true;
-  GetEngine().GetJournal().Info(kChannel, "surrender",
-                                {{"index", std::to_string(surrenderIdx)}, {"local", local ? "true" : "false"}});
-  if (m_Simulator != nullptr) m_Simulator->RequestSurrender(surrenderIdx);
-}
-
 void GameManager::OnEnemyEmoteReceived(const Raid::AssetId& emote) {
   GetEngine().GetJournal().Info("fight.emotes", "enemy emote", {{"id", emote.m_DefId.value_or(std::string())}});
+}
+
+std::int64_t GameManager::RoundDeadlineMs() const {
+  const net::DatabaseManager* database = net::CurrentDatabaseManager();
+  return database != nullptr ? database->m_DisconnectionTime() : 0;
 }
 
 int GameManager::ShownRound() const {

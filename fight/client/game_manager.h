@@ -14,16 +14,23 @@
 #include <vector>
 
 #include "content/tutorial/tutorial_data.h"
+#include "core/audio/hero_voice_lines.h"
+#include "core/audio/sound_id.h"
 #include "core/base/singleton.h"
 #include "engine/core/task.h"
 #include "engine/core/tracked.h"
+#include "engine/core/vector_math.h"
 #include "fight/client/raid_ui_manager.h"
 #include "fight/client/skill_timeline.h"
+#include "fight/client/target_preview.h"
 #include "fight/tutorials/gameplay_tutorial_manager.h"
 #include "model/fight/match_models.h"
 #include "model/replies/vorn_response.h"
 #include "net/session/session_slots.h"
 #include "net/slots/fight_client_state.h"
+#include "shell/scenes/gameplay_logic.h"
+#include "sim/combat/character_fwd.h"
+#include "sim/records/power.h"
 #include "ui/popups/popup_slots.h"
 #include "ui/tooltips/fight_views.h"
 
@@ -32,17 +39,25 @@ class Simulator;
 class SimulatorStateSnapshot;
 }  // namespace Raid
 
+class AvatarDef;
+class ChestDef;
 class CharacterManager;
+class HeroDef;
 class MapSetupHandler;
+class SkillHandler;
+class SkillsManager;
 class MatchManager;
 class RaidDef;
+class SkillDef;
 class VisualizationManager;
 
 class GameManager : public Singleton<GameManager>,
                     public net::FightLink,
                     public FightClientState,
                     public ui::FightUiSlot,
-                    public ui::GameManagerView {
+                    public ui::GameManagerView,
+                    public ActiveHeroVoiceLines,
+                    public shell::GameplayLogic {
  public:
   using ActionType = TutorialData::RoundActions::ActionType;
   static constexpr const char* kChannel = "fight";
@@ -57,10 +72,15 @@ class GameManager : public Singleton<GameManager>,
   engine::Ref<VisualizationManager> m_VisualizationManager;
   engine::Ref<CharacterManager> m_CharacterManager;
   engine::Ref<MapSetupHandler> m_MapSetupHandler;
+  engine::Ref<SkillsManager> m_SkillsManager;
+  // The match's holder; the persistent root's when the scene sets none.
+  engine::Ref<MatchManager> m_MatchManager;
   const RaidDef* m_RaidDef = nullptr;
 
   // ---- the start-up and the input phases ----
   bool m_GameplayLogicReady = false;
+  // The set-up gave up (the match could not be played).
+  bool m_SetUpFailed = false;
   bool m_Autoplay = false;
   bool m_WaitingForMulligan = false;
   bool m_PlayerIsReady = false;
@@ -70,11 +90,31 @@ class GameManager : public Singleton<GameManager>,
   bool m_Surrender = false;
   bool m_SelectingTarget = false;
   bool m_DraggingSkill = false;
+  // The definition id of the hand card being dragged; empty when none.
+  std::string m_DraggingSkillId;
+  bool m_HighlightingSkill = false;
   bool m_PlayerIsChoosingPower = false;
   bool m_ShowingTimer = false;
   std::vector<std::string> m_HeroesWithChosenSkill;
   std::optional<std::string> m_MulliganChoiceId;
   std::vector<std::int32_t> m_LastRandomSeeds;
+  // The power offer's choice so far.
+  std::optional<Raid::Power> m_PowerChosen;
+  Raid::CharacterPtr m_ChosenTargetForPower;
+
+  // ---- the round timer ----
+  // End of the round's input time, Unix ms: 5 s before the backend's
+  // deadline. 0 while no timer was started.
+  std::int64_t m_RoundTimerEndMs = 0;
+  engine::TaskHandle m_RoundTimerTask;
+
+  // ---- tutorial tracking ----
+  int m_TutorialStepCounter = 0;
+  int m_TutorialInterruptionCounter = 0;
+  std::string m_LastTrackedTutorialStep;
+
+  // ---- presentation ----
+  bool m_PlayingBossMusic = false;
 
   // ---- the round exchange ----
   bool m_RoundActionsReceived = false;
@@ -111,13 +151,85 @@ class GameManager : public Singleton<GameManager>,
   // The local player's mana this round (player 2's while the second team
   // of a sandbox is controlled or when this client is player 2).
   int GetMaxManaAvailable() const;
+  // That mana less what the chosen cards cost.
+  int GetCurrentManaAvailable() const;
   // Whether the card may join the timeline now; a refusal shows its banner
   // for 2.5 s when `showMessages`.
   bool ValidateSkillPlay(const Raid::Skill* skill, bool showMessages);
 
+  // The local player's attempted actions (in a sandbox, those of the team
+  // now controlled).
+  int GetAmountOfAttemptedActions() const;
+  // Whether some card of the local side's hands may join the timeline now.
+  bool HasPlayableSkillsInHand();
+
   void SetAutoPlay(bool autoplay) { m_Autoplay = autoplay; }
-  // The local player presses Ready.
-  void SetPlayerReady() { m_PlayerIsReady = true; }
+
+  // ---- the ready button and the round timer ----
+  // The ready button's press: ignored in the first round until a mulligan
+  // choice exists (training aside), asks for a confirmation when nothing is
+  // chosen though a card is affordable (never in a sandbox).
+  void OnReadyButtonClicked();
+  // Ends the local side's input: in a sandbox the first call hands control
+  // to the second team.
+  void OnReadyCommonBehaviour();
+  void SetReadyButtonGlow(bool glow);
+  // The button's title (ready or combat) and its look for the shown round.
+  void SetReadyButtonStatus(bool ready);
+  // The last regular round: the board's in two-player matches, else the
+  // configuration's number of rounds.
+  int GetLastRound() const;
+  bool IsSuddenDeath() const;
+  // True (no timer) outside the server-timed matches.
+  bool CheckIgnoreTimer() const;
+  // Seconds left to the end of the round's input time; negative after it.
+  float GetTimer() const;
+  // Restarts the round timer from the backend's deadline (Unix ms). A
+  // deadline 5 s away or less is logged as an error and starts no watch.
+  void StartRoundTimer(std::int64_t deadlineMs);
+  // Stops the time-out watch and the timer's blinking.
+  void StopTimerCoroutine();
+
+  // ---- the other input phases ----
+  // The mulligan card view's confirmation; an empty id keeps the phase
+  // waiting with a banner.
+  void ConfirmMulligan(const std::string& skillId);
+  // The power offer's choice while an offer is open (none: no power).
+  void SelectPower(std::optional<Raid::Power> power);
+
+  // ---- tutorial hooks ----
+  bool CheckTutorialForcedAction() const;
+  bool CheckTutorialOptionalAction() const;
+  // The match's tutorial number from its raid's place in the tutorials'
+  // order: 1-3 for the first three, -1 (not tracked) for the fourth, then
+  // the place plus one; 0 for a raid not listed.
+  int GetTutorialId() const;
+  // Numbers a tutorial step; a repeatable step named as the last one keeps
+  // its number. Returns the number given (-1 for an untracked tutorial).
+  int TrackTutorialStep(const std::string& stepName, int round, bool paired, bool pre, bool repeatable);
+  // The tutorial's start ("N_00_00_name") or end ("N_99_99_TutorialEnded")
+  // to the backend's event log.
+  void TrackTutorialStartOrEnd(const std::string& name, bool start, bool skipEnd);
+  int TrackTutorialInterruption(const std::string& name, bool pre);
+
+  // ---- presentation ----
+  // A hero chosen this round says a line of `kind`.
+  void PlayRandomSkillSelectedCharacterVoiceline(VoiceLineType kind);
+  // A living hero of the local side says a line of `kind`.
+  void PlayRandomAliveCharacterVoiceline(VoiceLineType kind);
+  // The map's boss or regular songs, unless that list plays already.
+  void SetupRaidMusic(bool boss, bool force = false);
+  // What the scene loader preloads for the match.
+  std::vector<const HeroDef*> GetAllHeroesInMatch() const;
+  std::vector<const ChestDef*> GetAllChestsInMatch() const;
+  std::vector<const SkillDef*> GetAllSkillsInMatch() const;
+  std::vector<const AvatarDef*> GetAllAvatarsInMatch() const;
+  // ---- the scene loader's view ----
+  bool IsGameplayLogicSettled() const override { return m_GameplayLogicReady || m_SetUpFailed; }
+  shell::MatchContent GetMatchContent() const override;
+  // The hero whose turn the shown snapshot is at: its loaded clips.
+  const ClipsByKind* GetActiveHeroVoiceLines() const override;
+
   // The local player gives up the match.
   void Surrender();
 
@@ -145,11 +257,70 @@ class GameManager : public Singleton<GameManager>,
   bool IsTutorialHoldingTaps() const override;
   int GetMatchLevel() const override;
 
+  // ---- the hand's cards and their targets (game_manager_cards.cpp) ----
+  // The invalid-action banner for 2.5 s with the text of `textId`.
+  void ShowRefusal(std::string_view textId);
+  // The cards of the three hands, hand 1 first.
+  std::vector<SkillHandler*> AllHandCards() const;
+  // ---- the played cards of the timeline ----
+  // The cost of the skills in this order, each after the discount of the
+  // one before it.
+  int GetManaCostOfOrderedSkills(const std::vector<Raid::SkillPtr>& ordered) const;
+  // Takes a chosen skill back from the round; false when refused.
+  bool CancelChosenSkill(const Raid::SkillPtr& skill);
+  // Swaps the planned actions of two chosen skills.
+  void SwapChosenSkills(const Raid::SkillPtr& a, const Raid::SkillPtr& b);
+  // The cards' costs and combo indicators, in timeline order.
+  void RefreshCardChosenComboIndicators();
+  void RecalculateManaBarDuringInput();
+  // Whether a mana-melt skill has the mana its condition asks, after the
+  // mana the chosen cards take.
+  bool IsEmpowerEnabled(const Raid::Skill& skill) const;
+  // The tutorial script's timeline lock in a training match; none without
+  // a script.
+  std::optional<bool> TutorialDisablesTimelineInteraction() const;
+  // The skills of the local player's chosen cards, in timeline order.
+  std::vector<Raid::SkillPtr> GetOrderedChosenSkills() const;
+  Raid::SkillPtr GetLastChosenSkill() const;
+  bool IsInstantSlotFree() const;
+  bool IsNonInstantSlotFree() const;
+  // The element of the last chosen card (of instant cards only when
+  // `instant`); UNDEFINED when none.
+  Raid::Element ElementOfLastChosenSkill(bool instant) const;
+  // Whether the chosen cards with `element` cover fire, nature and water.
+  bool IsTriforceEnabled(Raid::Element element) const;
+  // Pressing a hand card: its skill waits for a target or is chosen.
+  bool OnSkillButtonPressed(SkillHandler* card);
+  // Puts the skill on the timeline (target may be null).
+  bool OnSkillTargetsFound(const Raid::CharacterPtr& target, const Raid::SkillPtr& skill);
+  void CancelSkillAskingForTarget();
+  void RefreshCardsVisualIndicators();
+  void RotateCards();
+  // A summary tab, a popup or the combat log covers the board.
+  bool IsAnythingOverTheBoard() const;
+  bool IsCharacterTargetable(const std::string& id) const;
+  std::optional<engine::Vec3> CharacterWorldCentre(const std::string& id) const;
+  // The preview of a card's targets and the look-ups about characters.
+  fight::TargetPreview& Preview();
+  void PreviewSkillTargets(const Raid::SkillPtr& skill, bool onTimeline, bool areaFlag);
+  void HideAllTargetSelectors() { Preview().HideAllTargetSelectors(); }
+  void SetCharacterHovered(const std::string& id, bool hovered) { Preview().SetCharacterHovered(id, hovered); }
+  void HideAllHoveredIndicators() { Preview().HideAllHoveredIndicators(); }
+  std::vector<std::string> SideCharacterIds(bool playerSide) { return Preview().SideIds(playerSide); }
+  bool CharactersAreAdjacent(const std::string& a, const std::string& b) {
+    return Preview().CharactersAreAdjacent(a, b);
+  }
+  Raid::CharacterPtr StageCharacter(const std::string& id) const;
+  std::uint8_t GetByteIndexOfCharacter(const Raid::Character* character);
+  int PendingCharacters();
+  Raid::CharacterPtr NextPendingCharacter();
+
   // The local player's index (1 or 2) for a surrender: 2 while the second
   // team of a sandbox is controlled or when this client is player 2.
   std::uint8_t LocalSurrenderIndex() const;
 
  private:
+  fight::TargetPreview targetPreview_;
   // The local player's attempted actions as timeline cards, in order.
   std::vector<fight::TimelineCard> OrderedChosenCards() const;
   void FillSlots();
@@ -171,4 +342,20 @@ class GameManager : public Singleton<GameManager>,
   engine::Task BackToTreasureRoom();
   MatchManager* Match() const;
   int ShownRound() const;
+  // The backend's deadline of the current round, Unix ms (0 before any).
+  std::int64_t RoundDeadlineMs() const;
+  // The side this client plays: the board's player 1 flag.
+  bool LocalIsPlayer1() const;
+  // Whether a character belongs to the side now controlled.
+  bool IsLocalSide(const Raid::Character& character) const;
+  // Per frame of an input phase with a timer: out of time at 0, else the
+  // time shown.
+  bool TimerRanOut(bool timerUsed);
+  engine::Task RoundTimeoutWatch();
+  engine::Task TimerDisplay();
+  void TrackReadyStep();
+  // Plays a line of `kind` of the hero `heroDefId` when it has one.
+  void PlayHeroVoiceLine(const std::string& heroDefId, VoiceLineType kind, bool interrupt);
+
+  mutable ClipsByKind m_ActiveHeroClips;
 };

@@ -1,5 +1,4 @@
-// The fight controller's input phases: the round input with its hand-over,
-// the mulligan, the power offer and the raid shop.
+// The fight controller's round input phase with its hand-over.
 #include <algorithm>
 #include <climits>
 #include <string>
@@ -33,47 +32,23 @@ const char* ClosedBy(bool surrender, bool autoplay, bool ready) {
 
 void GameManager::ShowReadyButton() { GetEngine().GetJournal().Info("fight.screen", "ready button shown"); }
 
-engine::Task GameManager::RequestPlayerRaidShopInput() {
-  // The raid shop is built with the raid screen; until then no purchase
-  // is made and the raid goes on.
-  GetEngine().GetJournal().Info("fight.screen", "raid shop skipped");
-  co_return;
-}
-
-engine::Task GameManager::RequestPlayerMulliganInput() {
-  m_WaitingForMulligan = true;
-  co_await engine::Until([this] { return m_Autoplay || m_PlayerIsReady || m_Surrender; });
-  m_WaitingForMulligan = false;
-  // The last confirmed choice, or none.
-  if (m_Simulator != nullptr && !m_Surrender) {
-    m_Simulator->m_MulliganChoice = nullptr;
-    const std::optional<std::vector<Raid::SkillPtr>>& options = m_Simulator->m_SimBoard->m_Player1
-                                                                    ? m_Simulator->m_MulliganOptionsPlayer1
-                                                                    : m_Simulator->m_MulliganOptionsPlayer2;
-    if (m_MulliganChoiceId && options) {
-      for (const Raid::SkillPtr& option : *options) {
-        if (option != nullptr && option->m_SkillDefId == m_MulliganChoiceId) m_Simulator->m_MulliganChoice = option;
-      }
-    }
-    SimulatorContinueWithSameSeed();
-  }
-}
-
-engine::Task GameManager::RequestPlayerPowerInput() {
-  m_PlayerIsChoosingPower = true;
-  co_await engine::Until([this] { return m_Autoplay || m_PlayerIsReady || m_Surrender; });
-  m_PlayerIsChoosingPower = false;
-  if (m_Simulator != nullptr && !m_Surrender) SimulatorContinueWithSameSeed();
-}
-
 engine::Task GameManager::RequestPlayerInputs() {
   if (m_Simulator == nullptr) co_return;
   m_HeroesWithChosenSkill.clear();
   m_WaitingForPlayerInput = true;
   m_RoundActionsReceived = false;
+  const bool timerUsed = !CheckIgnoreTimer();
+  RaidUIManager* screen = m_RaidUIManager.Get();
+  if (timerUsed && !m_ShowingTimer) {
+    if (screen != nullptr) screen->ShowTimer(true);
+    m_ShowingTimer = true;
+  }
+  // A phase opened after the deadline closes at once.
+  bool outOfTime = timerUsed && GetTimer() <= 0.0f;
   const bool sandbox = m_Simulator->Config().IsSandbox();
-  bool outOfTime = false;
   m_InputPhaseActive = true;
+  if (screen != nullptr) screen->SetReadyButtonClickable(true);
+  SetReadyButtonGlow(false);
   bool firstTeamDone = false;
   const int round = ShownRound();
   const Raid::SimBoard& board = *m_Simulator->m_SimBoard;
@@ -83,28 +58,38 @@ engine::Task GameManager::RequestPlayerInputs() {
        {"mana", std::to_string(board.m_Player1 ? board.m_ManaPlayer1 : board.m_ManaPlayer2)}});
 
   const auto closes = [&] { return m_Autoplay || m_PlayerIsReady || outOfTime || m_Surrender; };
+  bool glowing = false;
   while (true) {
-    // A sandbox's first ready hands control to the second team instead of
-    // closing the phase.
-    co_await engine::Until([&] { return closes() && (!sandbox || m_ControllingPlayer2 == firstTeamDone); });
-    if (m_Surrender) break;
-    if (sandbox && !firstTeamDone && !m_Autoplay && !outOfTime) {
-      firstTeamDone = true;
-      m_ControllingPlayer2 = true;
-      m_PlayerIsReady = false;
-      continue;
+    // A sandbox's first ready hands control to the second team: the wait
+    // ends for it without closing the phase.
+    while (!closes() && (!sandbox || m_ControllingPlayer2 == firstTeamDone)) {
+      co_await engine::NextFrame();
+      if (TimerRanOut(timerUsed)) outOfTime = true;
+      const bool glow =
+          !CheckTutorialForcedAction() && (GetCurrentManaAvailable() == 0 || GetAmountOfAttemptedActions() == 5);
+      if (glow != glowing) SetReadyButtonGlow(glow);
+      glowing = glow;
     }
-    break;
+    if (closes()) break;
+    firstTeamDone = true;
   }
 
   const bool ready = m_PlayerIsReady;
   m_InputPhaseActive = false;
   m_WaitingForPlayerInput = false;
+  if (screen != nullptr) screen->SetReadyButtonClickable(false);
+  SetReadyButtonGlow(false);
   m_PlayerIsReady = false;
   m_ControllingPlayer2 = false;
   if (m_Autoplay && !m_Surrender) {
     DeterministicRandom tieBreak(GetEngine().GetRandom().Int(0, INT_MAX));
     fight::ChooseAutoplayActions(*m_Simulator, tieBreak);
+  }
+  if (outOfTime) {
+    m_ShowingTimer = false;
+  } else if (m_ShowingTimer) {
+    // The timer keeps running while the round is played.
+    engine::StartTask(*this, TimerDisplay());
   }
   GetEngine().GetJournal().Info(kChannel, "input close",
                                 {{"round", std::to_string(round)},

@@ -2,6 +2,8 @@
 // player's mana and whether a card may join.
 #include <string>
 
+#include "content/defs/hero_def.h"
+#include "content/defs/skill_def.h"
 #include "content/lookup/game_data_lookup.h"
 #include "core/text/translation.h"
 #include "engine/core/engine.h"
@@ -17,6 +19,25 @@ int GameManager::GetMaxManaAvailable() const {
   if (m_Simulator == nullptr || m_Simulator->m_SimBoard == nullptr) return 0;
   const Raid::SimBoard& board = *m_Simulator->m_SimBoard;
   return board.m_Player1 && !m_ControllingPlayer2 ? board.m_ManaPlayer1 : board.m_ManaPlayer2;
+}
+
+int GameManager::GetCurrentManaAvailable() const { return GetMaxManaAvailable() - fight::CostOf(OrderedChosenCards()); }
+
+bool GameManager::LocalIsPlayer1() const {
+  return m_Simulator != nullptr && m_Simulator->m_SimBoard != nullptr && m_Simulator->m_SimBoard->m_Player1;
+}
+
+bool GameManager::IsLocalSide(const Raid::Character& character) const {
+  return character.m_IsPlayer != m_ControllingPlayer2;
+}
+
+void GameManager::ShowRefusal(std::string_view textId) {
+  ui::PersistentUIManager* persistent = GetEngine().FindFirst<ui::PersistentUIManager>();
+  if (ui::InvalidActionBannerSlot* banner =
+          persistent != nullptr ? persistent->m_InvalidActionMessage.Get() : nullptr) {
+    banner->ShowMessage(GameUtils::GetTranslationOrTerm(textId), 2.5f);
+  }
+  GetEngine().GetJournal().Info("fight.screen", "refused", {{"text", std::string(textId)}});
 }
 
 std::vector<fight::TimelineCard> GameManager::OrderedChosenCards() const {
@@ -50,12 +71,9 @@ bool GameManager::ValidateSkillPlay(const Raid::Skill* skill, bool showMessages)
       fight::RefusalToAdd(fight::CardOf(*skill, owner), OrderedChosenCards(), GetMaxManaAvailable());
   if (!refusal) return true;
   if (showMessages) {
-    ui::PersistentUIManager* persistent = GetEngine().FindFirst<ui::PersistentUIManager>();
-    if (ui::InvalidActionBannerSlot* banner =
-            persistent != nullptr ? persistent->m_InvalidActionMessage.Get() : nullptr) {
-      banner->ShowMessage(GameUtils::GetTranslationOrTerm(std::string(*refusal)), 2.5f);
-    }
-    GetEngine().GetJournal().Info("fight.screen", "refused", {{"text", std::string(*refusal)}});
+    ShowRefusal(*refusal);
+    const SkillDef& def = GameUtils::GameData().GetSkillById(*skill->m_SkillDefId);
+    if (def.m_ParentHero) PlayHeroVoiceLine(def.m_ParentHero->m_Id, VoiceLineType::SKILL_NOT_READY, true);
   }
   return false;
 }

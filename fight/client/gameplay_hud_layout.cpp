@@ -9,6 +9,7 @@
 #include "engine/ui/label.h"
 #include "fight/client/gameplay_hud_manager.h"
 #include "fight/hud/character_hud_handler.h"
+#include "fight/hud/character_hud_layout.h"
 #include "fight/hud/hero_overview_handler.h"
 #include "fight/hud/skulls_handler.h"
 #include "ui/kit/controls.h"
@@ -59,16 +60,7 @@ engine::Label& Text(engine::Object& parent, const char* id, engine::Vec2 at, eng
 
 CharacterHUDHandler& Hud(engine::Object& parent, const std::string& id, engine::Vec2 at, engine::Vec2 size,
                          engine::Color side) {
-  engine::Object& object = ui::kit::Panel(parent, id, at, size);
-  ui::kit::Image(object, "Background", {0.0f, 0.0f}, size).SetColor(kHudColour);
-  ui::kit::Image(object, "Health", {0.0f, -size.y * 0.3f}, {size.x - 16.0f, 12.0f}).SetColor(side);
-  CharacterHUDHandler& hud = object.Add<CharacterHUDHandler>();
-  hud.m_Name = &Text(object, C::kHudName, {0.0f, size.y * 0.15f}, {size.x - 16.0f, 36.0f}, 24.0f);
-  hud.m_Items = &Text(object, C::kHudItems, {0.0f, size.y * 0.5f + 18.0f}, {size.x, 30.0f}, 18.0f);
-  engine::Object& skull = ui::kit::Panel(object, "DeathSkull", {size.x * 0.5f, 0.0f}, {40.0f, 40.0f}, false);
-  ui::kit::Image(skull, "Image", {0.0f, 0.0f}, {40.0f, 40.0f}).SetColor(kSkullColour);
-  hud.m_DeathSkull = &Animation(skull, {0.5f, 0.5f, 0.0f});
-  return hud;
+  return BuildCharacterHud(ui::kit::Panel(parent, id, at, size), size, side);
 }
 
 engine::Object& Counter(engine::Object& parent, const char* id, engine::Vec2 at, engine::Color colour,

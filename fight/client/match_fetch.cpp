@@ -19,6 +19,7 @@
 #include "net/rest/rest_client_helper.h"
 #include "net/session/session_managers.h"
 #include "sim/match/replay.h"
+#include "ui/popups/popups_manager.h"
 
 namespace {
 
@@ -55,6 +56,7 @@ void MatchManager::GetMatch(const std::string& matchDate, const std::string& mat
         MatchManager* manager = self.Get();
         // A match withdrawn meanwhile: the answer is stale.
         if (manager == nullptr || !NotificationHasMatch()) return;
+        manager->CloseSearchPopup();
         const BackendResponseCode code = reply != nullptr ? reply->code : BackendResponseCode::INTERNAL_ERROR;
         const bool usable = reply != nullptr && reply->IsSuccess() && reply->payload && reply->payload->m_MatchData &&
                             reply->payload->m_Replay && reply->payload->m_Replay->m_Seeds &&
@@ -79,10 +81,21 @@ void MatchManager::GetMatch(const std::string& matchDate, const std::string& mat
         manager->m_IsReplaying = false;
         manager->GetEngine().GetJournal().Info(kChannel, "match fetched",
                                                {{"player1", manager->m_Player1 ? "true" : "false"}});
+        if (Popups* popups = SlotsOf(manager->GetEngine()).popups.Get()) popups->CloseReconnecting();
+        const Model::PlayerNotificationInstanceData* notification = Notification();
+        const bool started = notification != nullptr && notification->IsMatchStarted();
+        ui::PopupsManager* shown = ui::PopupsManager::Find(manager->GetEngine());
+        // Against a player the popup waits for the other side to connect.
+        if (!started && match.m_MatchData->m_AgainstPlayer && shown != nullptr) {
+          shown->ShowPopupConfirmationOnlyText("POPUPS/TID_MATCH_FOUND", "POPUPS/TID_MATCH_CONNECTING", true);
+          manager->m_MatchFoundShown = true;
+        }
         engine::StartTask(*manager, manager->CheckOpponent());
       },
-      [retry, tries](BackendResponseCode code) {
-        if (!NotificationHasMatch()) return;
+      [self, retry, tries](BackendResponseCode code) {
+        MatchManager* manager = self.Get();
+        if (manager == nullptr || !NotificationHasMatch()) return;
+        manager->CloseSearchPopup();
         GameUtils::HandleGameplayServerError(code, retry, tries);
       });
 }
@@ -96,6 +109,7 @@ engine::Task MatchManager::CheckOpponent() {
     const Model::PlayerNotificationInstanceData* notification = Notification();
     if (*failed || !NotificationHasMatch() || (notification != nullptr && notification->IsMatchStarted())) break;
     if (countdown <= 0.0f) {
+      GetEngine().GetJournal().Info(kSearchChannel, "opponent check");
       net::RestClientHelper::Post<Plain>(
           "matches/current/check",
           [failed, self](const Plain* reply) {

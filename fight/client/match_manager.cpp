@@ -67,13 +67,6 @@ void MatchManager::OnDestroyed() {
   if (session.match.Get() == this) session.match.Clear();
 }
 
-void MatchManager::QueueCancelled() {
-  m_IsCancelling = false;
-  m_SimulationType = SimulationType::UNDEFINED;
-  if (shell::InputManager* input = GetEngine().FindFirst<shell::InputManager>()) input->BlockInput(false);
-  GetEngine().GetJournal().Info(kChannel, "queue cancelled");
-}
-
 void MatchManager::LoadGameplay(const MapDef& map) {
   m_MapDef = &map;
   fight::EnsureMapScene(GetEngine(), map);
@@ -242,6 +235,7 @@ void MatchManager::MatchEnd() {
   m_MatchData.reset();
   m_MatchId.clear();
   m_MatchDate.clear();
+  m_MatchFoundShown = false;
 }
 
 MatchManager* CurrentMatchManager() {

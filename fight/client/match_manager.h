@@ -15,6 +15,8 @@
 #include "core/errors/backend_response_code.h"
 #include "engine/core/component.h"
 #include "engine/core/task.h"
+#include "engine/core/tracked.h"
+#include "fight/results/popup_find_match_handler.h"
 #include "model/json/untyped_json.h"
 #include "shell/root/match_control.h"
 #include "sim/records/match_data.h"
@@ -29,6 +31,9 @@ class RaidDef;
 class MatchManager : public engine::Component, public shell::MatchControl {
  public:
   static constexpr const char* kChannel = "fight";
+  // The search's detail lines: each poke of the matchmaker and each check
+  // of the opponent.
+  static constexpr const char* kSearchChannel = "fight.search";
 
   MatchManager() = default;
   MatchManager(const MatchManager&) = default;
@@ -47,6 +52,10 @@ class MatchManager : public engine::Component, public shell::MatchControl {
   bool m_Penalized = false;
   Raid::SimulationType m_LastQueueType = Raid::SimulationType::UNDEFINED;
   Raid::SimulationType m_SimulationType = Raid::SimulationType::UNDEFINED;
+  // The searching-match popup while a search is shown.
+  engine::Ref<PopupFindMatchHandler> m_FindMatchPopup;
+  // The match-found popup was shown for the current match.
+  bool m_MatchFoundShown = false;
 
   void OnCreate() override;
   void OnDestroyed() override;
@@ -67,6 +76,11 @@ class MatchManager : public engine::Component, public shell::MatchControl {
   // running search. Raids are refused (they have their own queues).
   engine::Task FindMatch(Raid::SimulationType type);
   void FindMatchHelper(Raid::SimulationType type);
+  // The searching-match popup's cancel: leaves the queue, then pokes the
+  // matchmaker once more. The popup stays until the backend confirms.
+  engine::Task ClosePopupAndWaitServerConfirmation(Raid::SimulationType type);
+  // The searching-match popup closes at once and is forgotten.
+  void CloseSearchPopup();
   void WeeklyRaid();
   engine::Task EndlessRaid();
 
@@ -114,8 +128,11 @@ class MatchManager : public engine::Component, public shell::MatchControl {
   // Checks the opponent, 10 s after the data and every 3 s, until the
   // match starts, is withdrawn or the backend no longer knows it.
   engine::Task CheckOpponent();
-  // Pokes the matchmaker every `seconds` while the search runs.
-  engine::Task PokeWhileSearching(Raid::SimulationType type, float seconds);
+  // The searching-match popup of a search that was queued: its pokes, the
+  // friendly match's code and its cancel.
+  void ShowSearch(Raid::SimulationType type, const std::string& code);
+  // The matchmaker is poked for a PVP or TOURNAMENT search.
+  void Poke(Raid::SimulationType type);
 };
 
 // The match manager of the current engine's persistent root; null when none.

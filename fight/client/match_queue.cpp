@@ -5,9 +5,11 @@
 #include "core/errors/error_texts.h"
 #include "core/log/game_log.h"
 #include "core/text/translation.h"
+#include "core/utils/scene_checks.h"
 #include "engine/core/engine.h"
 #include "fight/client/match_launch.h"
 #include "fight/client/match_manager.h"
+#include "fight/results/popup_penalized_handler.h"
 #include "model/fight/match_models.h"
 #include "model/player/player_data.h"
 #include "model/replies/vorn_response.h"
@@ -17,6 +19,7 @@
 #include "shell/input/input_manager.h"
 #include "shell/root/popups_control.h"
 #include "ui/popups/persistent_ui_manager.h"
+#include "ui/popups/popups_manager.h"
 
 namespace {
 
@@ -93,7 +96,10 @@ engine::Task MatchManager::FindMatch(SimulationType type) {
     const auto read = error.ReadAs<Model::QueueErrorResponse>();
     const std::int64_t until = read.value ? read.value->penaltyTime : 0;
     GetEngine().GetJournal().Info(kChannel, "queue penalized", {{"until", std::to_string(until)}});
-    EnablePlayButton(GetEngine());
+    if (ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine())) {
+      popups->Show<PopupPenalizedHandler>(ui::PopupKind::PENALIZED, until);
+    }
+    if (GameUtils::IsMenusSceneLoaded()) EnablePlayButton(GetEngine());
     m_Penalized = true;
     co_return;
   }
@@ -114,7 +120,7 @@ engine::Task MatchManager::FindMatch(SimulationType type) {
   if (code != BackendResponseCode::SUCCESS) {
     m_IsCancelling = false;
     ShowQueueError("POPUPS/TID_TEXT_ERROR", code);
-    EnablePlayButton(GetEngine());
+    if (GameUtils::IsMenusSceneLoaded()) EnablePlayButton(GetEngine());
     co_return;
   }
   if (type == SimulationType::UNDEFINED) {
@@ -128,20 +134,10 @@ engine::Task MatchManager::FindMatch(SimulationType type) {
   m_SimulationType = type;
   GetEngine().GetJournal().Info(
       kChannel, "searching", {{"type", TypeName(type)}, {"code", type == SimulationType::FRIENDLY_PVP ? queueId : ""}});
-  // A friendly search waits for the other player: no pokes.
-  if (type != SimulationType::FRIENDLY_PVP) engine::StartTask(*this, PokeWhileSearching(type, 5.0f));
-}
-
-engine::Task MatchManager::PokeWhileSearching(SimulationType type, float seconds) {
-  while (true) {
-    co_await engine::Seconds(seconds);
-    if (m_SimulationType != type || !m_MatchId.empty()) co_return;
-    if (type == SimulationType::TOURNAMENT) {
-      net::RestClientHelper::TriggerTournamentMatchmaking();
-    } else {
-      net::RestClientHelper::TriggerPvpMatchmaking();
-    }
+  if (m_FindMatchPopup.Get() != nullptr) {
+    GameUtils::GameLog::LogError("Opening the Queue popup when it's already open", true);
   }
+  ShowSearch(type, type == SimulationType::FRIENDLY_PVP ? queueId : std::string());
 }
 
 void MatchManager::FindMatchHelper(SimulationType type) { engine::StartTask(*this, FindMatch(type)); }

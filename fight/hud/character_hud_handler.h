@@ -1,56 +1,249 @@
-// `CharacterHUDHandler`: the bar over one character of the fight. What
-// stands here is the least the raid HUD drives: set up from the hero variant
-// or enemy definition (its name shown), shown or hidden, its definition id,
-// the power icons given to its hero, and its death skull. The fight HUD's
-// work completes this class with health, shield, charges and effects.
+// `CharacterHUDHandler`: the panel over one character of the fight: its
+// name, the health bar with the red bar that drains after a hit, the shield
+// bar, the health number (shield included), the ultimate charge row with its
+// segment marks, ready glow and feedback, the status icons, the PvP item
+// row, the vulnerable marker and invincibility overlay, the death skull, the
+// floating combat texts (spaced 0.5 s apart, from a pool) and the previews
+// of a planned round. The fight HUD manager sets it up per stage; the
+// playback updates it. Journalled on "fight.hud".
 #pragma once
 
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/assets/asset_sprite.h"
 #include "engine/core/component.h"
 #include "engine/core/object.h"
+#include "engine/core/task.h"
 #include "engine/core/tracked.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/layout_group.h"
+#include "engine/ui/rect_node.h"
+#include "fight/hud/status_effect_handler.h"
+#include "sim/records/character_stats.h"
+#include "sim/records/enums.h"
+#include "sim/records/sim_config.h"
+#include "sim/records/status_effect_view.h"
 #include "ui/toolkit/animation/ui_animation_handler.h"
 
+class CombatFloatingText;
 class EnemyDef;
 class HeroVariantDef;
+class UltimateFeedbackHandler;
 
 namespace Raid {
 class Character;
 }
 
+// What the HUD reads of a character's view: the values the view shows,
+// which a dead hero's view takes back from its simulator character.
+struct HudCharacterValues {
+  std::shared_ptr<Raid::Character> m_Character;
+  int m_CurrentHp = 0;
+  int m_MaxHealth = 0;
+  int m_CurrentShield = 0;
+  int m_UltimateCharges = 0;
+  bool m_IsDead = false;
+  bool m_IsHero = false;
+};
+
 class CharacterHUDHandler : public engine::Component {
  public:
-  CharacterHUDHandler() = default;
+  static constexpr const char* kChannel = "fight.hud";
+  static constexpr const char* kShieldColourTag = "<color=#63CCF3>";
+  static constexpr float kFloatingTextLifetime = 5.0f;
+  static constexpr int kTabStatusSlots = 4;
+
+  enum class HealthDrainState { IDLE = 0, WAITING_TO_PROCESS = 1, PROCESSING = 2 };
+
+  // One floating text waiting for its turn.
+  struct FloatingTextRequest {
+    enum class Kind { COMBAT = 0, STATUS_EFFECT = 1, STAT_CHANGES = 2 };
+
+    Kind m_Kind = Kind::COMBAT;
+    std::string m_Text;
+    bool m_IsCritical = false;
+    bool m_IsEffective = false;
+    bool m_IsUnkillable = false;
+    bool m_IsInstakill = false;
+    bool m_IsKill = false;
+    Raid::TypeOfSkill m_SkillType = Raid::TypeOfSkill::ANY;
+    std::string m_TextStatusId;
+    std::string m_StatusId;
+    std::string m_BlockerStatusId;
+    int m_Amount = 0;
+    bool m_Gained = false;
+    int m_StatAmount = 0;
+    std::string m_StatLabel;
+    // When it was asked for, in game seconds.
+    float m_AskedAt = 0.0f;
+  };
+
+  CharacterHUDHandler();
   CharacterHUDHandler(const CharacterHUDHandler&) = default;
 
-  engine::Ref<engine::Label> m_Name;
+  std::shared_ptr<Raid::Character> m_Character;
+  bool m_PositionIsFixed = false;
+  engine::Ref<engine::Object> m_ImageVulnerable;
+  float m_PanelSizeBase = 70.0f;
+  float m_PanelSizeExtraShield = 0.0f;
+  float m_PanelSizeExtraUlti = 0.0f;
+  engine::SpritePtr m_ExtraStatusSprite;
+  engine::Ref<engine::Object> m_StatusEffectsContainerTransform;
+  std::vector<engine::Ref<StatusEffectHandler>> m_DisplayedStatusEffects;
+  std::vector<StatusEffectHandler::StatusDisplayData> m_StatusRecords;
+  engine::Ref<engine::GridLayout> m_StatusLayout;
+  std::vector<engine::Ref<engine::Object>> m_FloatingTextPool;
+  engine::Ref<engine::Object> m_ContainerItemPVP;
   // The row the power icons go in.
   engine::Ref<engine::Label> m_Items;
+  engine::Ref<engine::Object> m_ContainerUltimate;
+  engine::Ref<engine::Image> m_ImageUltimateReadyGlow;
+  engine::Ref<engine::Object> m_ContainerUltimateReadyPrediction;
+  engine::Ref<UltimateFeedbackHandler> m_UltimateFeedbackHandler;
+  // Bars are filled images: their fill is the bar's value, 0..1.
+  engine::Ref<engine::Image> m_UltimateSlider;
+  engine::Ref<engine::Image> m_UltimatePredictionSlider;
+  engine::Ref<engine::Object> m_ContainerSegments;
+  std::vector<engine::Ref<engine::Object>> m_UltimateSegments;
+  engine::Ref<engine::Object> m_ContainerUltiReady_Glow;
+  engine::Ref<engine::Object> m_ContainerUltiReady_Message;
+  int m_ShownUltimateCharges = 0;
+  int m_UltimateCost = 0;
+  engine::SpritePtr m_UltimateImage;
+  engine::Ref<engine::Object> m_FloatingCombatPrefab;
+  engine::Ref<engine::Object> m_FloatingCombatTextsContainer;
+  engine::Ref<engine::Label> m_Name;
+  engine::Ref<engine::Label> m_HealthValue;
+  engine::SpritePtr m_HealthBarGreenSprite;
+  engine::SpritePtr m_HealthBarYellowSprite;
+  engine::SpritePtr m_HealthBarRedSprite;
+  engine::Ref<engine::Image> m_HealthBarImage;
+  engine::Ref<engine::Image> m_PredictionHealthBarImage;
+  engine::Ref<engine::Image> m_HealthBar;
+  engine::Ref<engine::Image> m_HealthBarRed;
+  engine::Ref<engine::Object> m_ContainerHealthBarShield;
+  engine::Ref<engine::Image> m_HealthBarShield;
+  engine::Ref<engine::Object> m_HealthBarImmune;
+  engine::Ref<engine::RectNode> m_Panel;
   engine::Ref<ui::UIAnimationHandler> m_DeathSkull;
-  std::shared_ptr<Raid::Character> m_Character;
+  // Holder of the legendary perk slot, made from the perk slot template on
+  // first use.
+  engine::Ref<engine::Object> m_LegendaryPerk;
+  engine::Ref<engine::Object> m_PredictionVisuals;
+  engine::Ref<engine::Object> m_PredictionSkull;
+  engine::Ref<engine::Image> m_PredictionHealthBar;
+  engine::Ref<engine::Image> m_PredictionHealthBarRed;
+  engine::Ref<engine::Image> m_PredictionHealthBarShield;
+  // Where floating texts start; its screen point places the HUD.
   engine::Ref<engine::Object> m_FloatingTextAnchor;
+  HealthDrainState m_HealthDrainState = HealthDrainState::IDLE;
+  float m_TargetHealthRatio = 0.0f;
+  float m_RedBarDelay = 0.5f;
+  float m_RedBarSpeed = 0.4f;
+  // The playback's speed, which the red bar's fall follows.
+  float m_PlaySpeed = 1.0f;
+  // The match's configuration, given before the set-up: two-team matches
+  // show the item row, raids against the environment no legendary perk.
+  Raid::SimConfig m_SimConfig;
+  std::deque<FloatingTextRequest> m_FloatingTextQueue;
+  bool m_ProcessingFloatingTexts = false;
+  bool m_FloatingTextCooldown = false;
+  float m_FloatingTextInterval = 0.5f;
+  engine::TaskHandle m_HealthDrainTask;
+  bool m_ClickDisabled = false;
+  bool m_EnableUltimates = false;
   bool m_IsEnemy = false;
   // The powers whose icon the bar shows.
   std::vector<std::string> m_ShownItems;
 
+  // --- Set-up, health, shield and ultimate -----------------------------------
   void Setup(const HeroVariantDef& def, engine::Object* anchor, std::shared_ptr<Raid::Character> character,
              bool isEnemy);
   void Setup(const EnemyDef& def, engine::Object* anchor, std::shared_ptr<Raid::Character> character);
+  // True when the ultimate just became ready.
+  bool UpdateHUD(HudCharacterValues& view, bool animateRedBar, bool delayedRedBar);
+  void UpdateHealth(int hp, int maxHealth, bool animateRedBar, bool delayedRedBar);
+  void UpdateShield(int shield, int hp, int maxHealth);
+  // True when the ultimate just became ready.
+  bool SetUltimateCharges(int charges);
+  void ShowUltimateReadyVisuals(bool show);
+  void ShowUltimatePredictionVisuals(bool show);
+  // Played when the character casts its ultimate.
+  engine::Task AnimateEmptyUltimateBar();
   void ShowHUD(bool show);
+  // With a view and `show`, the view's values first.
+  void ShowHUD(HudCharacterValues* view, bool show);
   // Puts the bar over its character: the anchor's point seen through the
   // main camera, on the interface. Nothing without an anchor.
   void RecalculatePosition();
   const std::string& GetDefId() const { return m_DefId; }
   // Shows the power's icon only when `show`.
   void AddItem(const std::string& powerId, bool show);
+  void ShowVulnerableLabel(bool show);
+
+  // --- Status icons ------------------------------------------------------------
+  void AddOrDeleteStatusEffect(const Raid::StatusEffectView& entry, bool add);
+  void RefreshStatusEffectVisuals(const Raid::Character& character);
+  // The icons of the first records, at most four, for the summary tab.
+  std::vector<StatusEffectHandler*> UpdateTABStatus() const;
+
+  // --- Floating texts ----------------------------------------------------------
+  void ShowFloatingCombatText(const std::string& text, bool critical, bool effective, bool unkillable, bool instakill,
+                              bool kill, Raid::TypeOfSkill kind, const std::string& statusId);
+  void ShowFloatingStatusEffectText(const std::string& statusId, int amount, bool gained);
+  void ShowBlockedStatusText(const std::string& statusId, const std::string& blockerStatusId);
+  void ShowFloatingStatChangesText(const Raid::CharacterStats& changes, const Raid::CharacterStats& ignored);
+  void ShowFloatingIndividualStatText(int amount, const std::string& statLabel);
+  // Puts a floating text object back into the pool.
+  void OnFloatingTextReachedPos(engine::Object* text);
+
+  // --- Previews of a planned round --------------------------------------------
+  void SetPredictionUltimateCharges(int charges);
+  void SetPredictionHealth(int hp, int maxHealth, float currentRatio);
+  void SetPredictionShield(int shield, int hp, int maxHealth, int currentShield);
+  void SetPredictionStatusEffectVisuals(const Raid::Character& current, const Raid::Character& predicted);
+  void ShowPredictionVisuals(bool show);
+  void ShowPredictionSkull(bool show);
+
+  void OnDisabled() override;
 
  private:
-  void Bind(const std::string& defId, const std::string& nameTextId, engine::Object* anchor,
-            std::shared_ptr<Raid::Character> character, bool isEnemy);
+  void SetupLegendaryPerk(const HeroVariantDef& variant);
+  void SetupCommon(const std::string& name, const std::string& healthText, int shield, engine::Object* anchor,
+                   std::shared_ptr<Raid::Character> character);
+  void ResizePanel(bool shieldShown, bool ultimateShown);
+  void SetHealthBarSprite(engine::Image* image, float ratio) const;
+  std::string HealthText(int value, int maxHealth, int shield) const;
+  engine::Task DrainRedHealthBar();
+  void PlayUltimateFeedback(int charges);
+  bool HasUltimate() const;
+  std::string CharacterId() const;
+
+  void ApplyStatusRecordsToIcons();
+  void ShowExtraStatusIndicator();
+  void UpdateStatusLayout();
+  void ClearStatusRecords();
+  void RefreshStatusDisplay();
+
+  bool ShowsNumbers() const;
+  bool ShowsGained() const;
+  bool ShowsLost() const;
+  // Queues the request when a text went out less than the interval ago;
+  // true when it was queued.
+  bool Queue(FloatingTextRequest request);
+  CombatFloatingText* SpawnFloatingText(const char* kind, const std::string& text, float askedAt);
+  engine::Task ProcessFloatingTexts();
+  engine::Task EndFloatingTextCooldown();
+  void Replay(const FloatingTextRequest& request);
+  void JournalText(const char* kind, const std::string& text, float askedAt) const;
 
   std::string m_DefId;
+  // While a queued text replays: when it was asked for.
+  float replayAskedAt_ = -1.0f;
+  // When the running cooldown ends, in game seconds.
+  float cooldownEndsAt_ = 0.0f;
 };

@@ -3,18 +3,100 @@
 #include <string>
 #include <utility>
 
+#include "core/slots/manager_slots.h"
 #include "engine/core/engine.h"
 #include "fight/client/game_manager.h"
+#include "fight/playback/play_speed.h"
+#include "fight/playback/raid_ui_visibility.h"
+#include "fight/scene/animation_controller.h"
+#include "fight/scene/character_manager.h"
+#include "fight/scene/float_text.h"
+#include "sim/combat/character.h"
+#include "sim/match/sim_board.h"
+#include "sim/match/simulator.h"
 
 namespace {
 
 using Raid::SimulatorState;
 
+// The first boss of the stage; its id doubles as its arrival line's kind.
+const Raid::Character* FirstBoss(const Raid::SimulatorStateSnapshot& snapshot) {
+  for (const Raid::CharacterPtr& character : snapshot.m_StageCharacters) {
+    if (character != nullptr && character->m_BossIdName != Raid::BossIdName::NONE) return character.get();
+  }
+  return nullptr;
+}
+
+bool HasPerkInventory(const GameManager& game) {
+  return game.m_Simulator != nullptr && game.m_Simulator->m_SimBoard != nullptr &&
+         !game.m_Simulator->m_SimBoard->m_RaidPerksInventory.empty();
+}
+
+bool IsTutorial(const GameManager& game) { return game.IsAnyTraining() && game.GetTutorialId() > 0; }
+
 }  // namespace
+
+void VisualizationManager::OnCreate() { SlotsOf(GetEngine()).fightPlayback.Fill(*this); }
 
 void VisualizationManager::OnDestroyed() {
   Slot<ActiveFightSnapshot>& slot = ActiveFightSnapshotSlot(GetEngine());
   if (slot.Get() == this) slot.Clear();
+  Slot<FightPlayback>& playback = SlotsOf(GetEngine()).fightPlayback;
+  if (playback.Get() == this) playback.Clear();
+}
+
+void VisualizationManager::OnPlaySpeedModified(float speed) {
+  m_PlaySpeed = speed == -1.0f ? fight::NextPlaySpeed(m_PlaySpeed) : speed;
+  RefreshPlaySpeed();
+  JournalSpeed();
+}
+
+void VisualizationManager::RefreshPlaySpeed() {
+  GameManager* game = GameManager::Instance();
+  CharacterManager* characters = game != nullptr ? game->m_CharacterManager.Get() : nullptr;
+  if (characters != nullptr) {
+    for (const std::vector<CharacterManager::View>* views : {&characters->m_PlayerViews, &characters->m_EnemyViews}) {
+      for (const CharacterManager::View& view : *views) {
+        engine::Object* object = view.object.Get();
+        AnimationController* controller =
+            object != nullptr ? object->GetInChildren<AnimationController>(true) : nullptr;
+        if (controller != nullptr) controller->OnPlaySpeedModified(m_PlaySpeed);
+      }
+    }
+  }
+}
+
+void VisualizationManager::OnForceNextStage() {
+  m_PlaySpeed = fight::kSkipSpeed;
+  RefreshPlaySpeed();
+  m_DebugNoVisuals = true;
+  m_SkippingStage = true;
+  ShowRaidUi(false);
+  JournalSpeed();
+}
+
+void VisualizationManager::OnForceNextStageEnded() {
+  m_PlaySpeed = fight::kAfterSkipSpeed;
+  RefreshPlaySpeed();
+  m_DebugNoVisuals = false;
+  m_SkippingStage = false;
+  ShowRaidUi(true);
+  JournalSpeed();
+}
+
+void VisualizationManager::OnDebugNoVisuals() {
+  m_DebugNoVisuals = !m_DebugNoVisuals;
+  JournalSpeed();
+}
+
+void VisualizationManager::ShowRaidUi(bool show) {
+  if (auto* screen = dynamic_cast<RaidUiVisibility*>(m_RaidUiVisibility.Get())) screen->ShowUI(show);
+}
+
+void VisualizationManager::JournalSpeed() {
+  GetEngine().GetJournal().Info(
+      kSceneChannel, "speed",
+      {{"value", fight::ShortFloatText(m_PlaySpeed)}, {"visuals", m_DebugNoVisuals ? "off" : "on"}});
 }
 
 void VisualizationManager::Setup() {
@@ -48,13 +130,32 @@ engine::Task VisualizationManager::ProcessQueue() {
     switch (state) {
       case SimulatorState::START_RAID:
         game->ShowReadyButton();
+        if (IsTutorial(*game)) game->TrackTutorialStartOrEnd("TutorialStarted", true, false);
         break;
       case SimulatorState::NEXT_STAGE:
         game->SpawnStageEnemies();
-        break;
+        {
+          const Raid::Character* boss = FirstBoss(*m_CurrentSnapshot);
+          game->SetupRaidMusic(boss != nullptr);
+          if (boss != nullptr) game->PlayRandomAliveCharacterVoiceline(static_cast<VoiceLineType>(boss->m_BossIdName));
+          break;
+        }
       case SimulatorState::PLAYER_GET_RAID_SHOP_INPUT:
-        co_await game->RequestPlayerRaidShopInput();
+        // Without gold or perks to place there is nothing to do in the shop.
+        if (m_CurrentSnapshot->m_Gold > 0 || HasPerkInventory(*game)) co_await game->RequestPlayerRaidShopInput();
         game->SimulatorContinueWithSameSeed();
+        break;
+      case SimulatorState::PLAYER_WINS:
+        if (IsTutorial(*game)) game->TrackTutorialStartOrEnd("TutorialEnded_Victory", false, false);
+        break;
+      case SimulatorState::PLAYER_LOSES:
+        if (IsTutorial(*game)) {
+          game->TrackTutorialStartOrEnd(game->m_Surrender ? "TutorialEnded_Surrender" : "TutorialEnded_Defeat", false,
+                                        game->m_Surrender);
+        }
+        break;
+      case SimulatorState::DRAW:
+        if (IsTutorial(*game)) game->TrackTutorialStartOrEnd("TutorialEnded_Draw", false, false);
         break;
       case SimulatorState::PLAYER_GET_MULLIGAN_INPUT:
         co_await game->RequestPlayerMulliganInput();

@@ -1,6 +1,8 @@
 #include "fight/scene/character_manager.h"
 
 #include "engine/core/engine.h"
+#include "fight/client/game_manager.h"
+#include "fight/playback/visualization_manager.h"
 #include "sim/combat/character.h"
 #include "sim/match/sim_board.h"
 
@@ -39,6 +41,17 @@ const CharacterManager::View* CharacterManager::Find(const std::string& id, bool
     for (const View& view : *views) {
       if (view.id == id && view.isPlayer == isPlayer) return &view;
     }
+  }
+  return nullptr;
+}
+
+const Raid::Character* CharacterManager::GetCharacterById(const std::string& id) const {
+  const GameManager* game = GameManager::Instance();
+  const VisualizationManager* playback = game != nullptr ? game->m_VisualizationManager.Get() : nullptr;
+  const Raid::SimulatorStateSnapshot* snapshot = playback != nullptr ? playback->CurrentSnapshot() : nullptr;
+  if (snapshot == nullptr) return nullptr;
+  for (const Raid::CharacterPtr& character : snapshot->m_StageCharacters) {
+    if (character != nullptr && character->m_Id == id) return character.get();
   }
   return nullptr;
 }

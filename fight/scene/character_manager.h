@@ -40,6 +40,9 @@ class CharacterManager : public engine::Component {
   void SpawnStageEnemies(const Raid::CharacterList& enemies);
   // The view of a simulator character; null when none.
   const View* Find(const std::string& id, bool isPlayer) const;
+  // The character of that id in the snapshot the playback shows; null
+  // before the first snapshot or when it holds none of that id.
+  const Raid::Character* GetCharacterById(const std::string& id) const;
 
  private:
   View MakeView(const Raid::Character& character);

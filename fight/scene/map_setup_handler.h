@@ -1,22 +1,75 @@
-// `MapSetupHandler`: the map's set-up in the fight scene, found by the
-// tag "MapSetup". LEAST FORM until the battle map's stages and spawn
-// points are built: it names the map and, when the scene was made for one,
-// the raid (none here: the controller takes the match's own).
+// `MapSetupHandler`: the battle map's set-up in the fight scene, found by
+// the tag "MapSetup". It holds the map's stage layouts (a container of
+// spawn points per team size, side and boss), picks the layout each team is
+// placed on, keeps the enemy layouts of other stages inactive, and holds
+// the map's cameras, cutscene player, end-of-match overlays and stage, the
+// area selectors under each side and the board-event decorations.
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/tracked.h"
 
 class RaidDef;
+class TimelineController;
+class VictoryDefeatController;
+
+namespace engine {
+class Animator;
+class Object;
+class VirtualCamera;
+}  // namespace engine
 
 class MapSetupHandler : public engine::Component {
  public:
   static constexpr const char* kTag = "MapSetup";
+
+  // One layout: child i of the container is the spawn point of character i.
+  struct StageConfig {
+    engine::Ref<engine::Object> m_Container;
+    bool m_WithBoss = false;
+    int m_Count = 0;
+    bool m_IsForAllies = false;
+  };
 
   MapSetupHandler() = default;
   MapSetupHandler(const MapSetupHandler&) = default;
 
   std::string m_MapId;
   const RaidDef* m_RaidDef = nullptr;
+  engine::Ref<VictoryDefeatController> m_VictoryController;
+  engine::Ref<VictoryDefeatController> m_DefeatController;
+  engine::Ref<engine::Object> m_CanvasVictoryDefeat;
+  engine::Ref<engine::Animator> m_SelectorAllies;
+  engine::Ref<engine::Animator> m_SelectorEnemies;
+  engine::Ref<TimelineController> m_TimelineController;
+  engine::Ref<engine::VirtualCamera> m_MainCamera;
+  engine::Ref<engine::VirtualCamera> m_BossCamera;
+  engine::Ref<engine::VirtualCamera> m_EndCamera;
+  std::vector<StageConfig> m_StageConfigs;
+  engine::Ref<engine::Object> m_EventMech;
+  engine::Ref<engine::Object> m_EventSpirit;
+  engine::Ref<engine::Object> m_EndMatchContainer;
+  engine::Ref<engine::Object> m_EndMatchHeroesSpawnContainer;
+  engine::Ref<engine::Object> m_EndMatchEnemiesSpawnContainer;
+
+  // The layout chosen last; empty at first.
+  const StageConfig& CurrentStageConfig() const { return current_; }
+
+  // The first layout for that team; a count of 0 gives the empty layout,
+  // and a team without a layout gets it too, with an error line.
+  StageConfig FindStageConfig(int count, bool allies, bool boss) const;
+  // Makes the found layout the current one; its container, or null.
+  engine::Object* SetStageConfig(int count, bool allies, bool boss);
+  // The found layout's container, the current layout unchanged.
+  engine::Object* GetStageConfigTransform(int count, bool allies, bool boss) const;
+  // Every ally layout and the current layout active, the others inactive.
+  void ActivateCollidersForCurrentStage();
+  // The selector under one side; `unused` is not read.
+  void ShowAOETarget(bool show, bool enemySide, bool hover, bool unused, bool selected);
+
+ private:
+  StageConfig current_;
 };

@@ -26,18 +26,20 @@ ScreenFixture::ScreenFixture() {
   canvas = &canvasObject->Add<engine::Canvas>();
 }
 
-std::vector<std::string> ScreenFixture::TakeSounds() {
+std::vector<std::string> TakeSoundNames(std::vector<std::string>& audioCalls) {
   std::vector<std::string> sounds;
-  for (const std::string& call : slots.audio.calls) {
+  for (const std::string& call : audioCalls) {
     constexpr std::string_view kPlay = "PlaySound ";
     if (call.rfind(kPlay, 0) != 0) continue;
     const std::string id = call.substr(kPlay.size());
     const bool numeric = !id.empty() && id.find_first_not_of("0123456789") == std::string::npos;
     sounds.emplace_back(numeric ? std::string(SoundIdName(static_cast<SoundId>(std::stoi(id)))) : id);
   }
-  slots.audio.calls.clear();
+  audioCalls.clear();
   return sounds;
 }
+
+std::vector<std::string> ScreenFixture::TakeSounds() { return TakeSoundNames(slots.audio.calls); }
 
 void ScreenFixture::LoadShippedContent() {
   engine::Assets& assets = e.Facility<engine::Assets>();

@@ -14,6 +14,10 @@
 
 namespace fight_testing {
 
+// The sound ids among the recorded audio calls, by name, in order; the
+// calls are cleared.
+std::vector<std::string> TakeSoundNames(std::vector<std::string>& audioCalls);
+
 class ScreenFixture {
  public:
   ScreenFixture();

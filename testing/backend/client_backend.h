@@ -8,12 +8,16 @@
 // the log-in scene; skarnhold-backend runs the same on the ports it is
 // given. Each account made gets its notification document, as the game
 // backend writes it. With a player document, the device's guest account is
-// that player; without one every run is a first start.
+// that player; without one every run is a first start. With a match
+// document, a queued player is served its match against a bot at the
+// matchmaker's first poke.
 #pragma once
 
 #include <array>
 #include <functional>
 #include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "testing/backend/auth_routes.h"
 #include "testing/backend/avatar_routes.h"
@@ -45,6 +49,11 @@ struct ClientBackendSetup {
   BackendTarget target = BackendTarget::PROD;
   // Called after each answer, on the listener's thread.
   std::function<void(const LoggedRequest&)> onRequest = {};
+  // A match document ({"matchData": ...}, JSON text) served to a queued
+  // player; empty: a queue finds nothing.
+  std::string matchDocument = {};
+  // The rewards of the served match once played; none: an empty outcome.
+  std::function<nlohmann::json(const PlayedMatch&)> rewards = {};
 };
 
 class ClientBackend {

@@ -73,8 +73,7 @@ void SessionRoutes::ScriptOpponentRound(std::int32_t round, nlohmann::json round
   // A player whose side is in already has the round resolved now.
   for (auto& [uid, account] : accounts_) {
     if (account.rounds.count(round) == 0) continue;
-    account.resolvedRound = roundActions;
-    MergeNotification(uid, {{"m_LastRound", round}});
+    Resolve(account, uid, round, roundActions);
   }
 }
 
@@ -140,6 +139,7 @@ std::optional<ScriptedReply> SessionRoutes::Answer(const LoggedRequest& request)
   // Untokened player requests were answered by the backend before this.
   const std::string uid = requireIdTokens_ && caller ? *caller : signedIn_;
   Account& account = accounts_[uid];
+  if (auto answered = AnswerQueue(request, route, account, uid)) return answered;
   if (auto answered = AnswerPlayer(request.method, route, body, account)) return answered;
   if (auto answered = AnswerMatch(request.method, route, body, account, uid)) return answered;
   return AnswerNotifications(request.method, route, body, account, uid);
@@ -210,7 +210,7 @@ std::optional<ScriptedReply> SessionRoutes::AnswerPlayer(const std::string& meth
 std::optional<ScriptedReply> SessionRoutes::AnswerMatch(const std::string& method, const std::string& route,
                                                         const nlohmann::json& body, Account& account,
                                                         const std::string& uid) {
-  if (route != "matches/current/actions") return std::nullopt;
+  if (route != "matches/current/actions") return AnswerServedMatch(method, route, body, account, uid);
   if (method == "GET") {
     if (!account.resolvedRound) return ScriptedReply::Code(BackendResponseCode::INVALID_MATCH_ACTIONS);
     return ScriptedReply::Success(*account.resolvedRound);
@@ -224,8 +224,9 @@ std::optional<ScriptedReply> SessionRoutes::AnswerMatch(const std::string& metho
   const auto opponent = opponentRounds_.find(round);
   if (opponent != opponentRounds_.end()) {
     // Both sides are in: the round is resolved and its counter raised.
-    account.resolvedRound = opponent->second;
-    MergeNotification(uid, {{"m_LastRound", round}});
+    Resolve(account, uid, round, opponent->second);
+  } else if (account.match && !account.ended && account.answered.count(round) == 0) {
+    Resolve(account, uid, round, ResolveUnscripted(account, uid, round, body));
   }
   return ScriptedReply::Success();
 }

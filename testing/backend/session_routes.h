@@ -2,23 +2,28 @@
 // state, as the game backend would answer them: a stored player document per
 // cloud user (with the missing-data mark and a ban on request), the user's
 // private record and legal acceptance, account flags, the current
-// tournament and the player's enrolment, the player's heroes, the round
-// exchange of an online match (the opponent's side scripted by the test),
-// the notification marks and deletes, and the logged events. A request
+// tournament and the player's enrolment, the player's heroes, the queues,
+// the matchmaker's pokes and the online match served to a queued player
+// (its data, check, start, surrender, emotes and rewards), the round
+// exchange of that match (the opponent's side scripted by the test), the
+// notification marks and deletes, and the logged events. A request
 // belongs to the signed-in cloud user the test names. Test infrastructure:
 // no game rule beyond what a flow needs.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
+#include <random>
 #include <set>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "testing/backend/served_match.h"
 #include "testing/backend/test_backend.h"
 
 namespace local_backend {
@@ -55,6 +60,14 @@ class SessionRoutes {
   // "m_RoundActions"}; "m_Round" is set to `round`). When the player's
   // side is in already the round is resolved at once.
   void ScriptOpponentRound(std::int32_t round, nlohmann::json roundActions);
+  // The match a queue for PVP, TOURNAMENT, FRIENDLY_PVP, RAID_PVE or
+  // ENDLESS_PVE leads to from now on, each time with a new id. Without one
+  // a queue finds nothing. A round of it nobody scripted is resolved once
+  // the player's side is in, with the opponent sending nothing.
+  void ServeMatch(ServedMatch match);
+  // The opponent sends an emote (an AssetId document): the user's
+  // notification document gets it with the time it arrived.
+  bool SendOpponentEmote(const std::string& cloudUserId, const nlohmann::json& emoteId);
   // Writes one field of the server configuration or of the user's
   // notification document (merged into what is there); false without a
   // cloud.
@@ -69,6 +82,10 @@ class SessionRoutes {
   std::map<std::int32_t, nlohmann::json> PostedRounds(const std::string& cloudUserId) const;
   std::optional<std::int64_t> LastSeen(const std::string& cloudUserId) const;
   std::vector<nlohmann::json> LoggedEvents() const;
+  // The match being played, else the last one whose rewards were fetched.
+  std::optional<PlayedMatch> LastMatch(const std::string& cloudUserId) const;
+  // The emotes the player sent, in order.
+  std::vector<nlohmann::json> SentEmotes(const std::string& cloudUserId) const;
 
  private:
   struct Account {
@@ -80,6 +97,20 @@ class SessionRoutes {
     std::map<std::int32_t, nlohmann::json> rounds;
     std::optional<nlohmann::json> resolvedRound;
     std::optional<std::int64_t> lastSeen;
+    // The queue the player waits in (its type's name); empty when none.
+    std::string queue;
+    int pokes = 0;
+    int checks = 0;
+    bool started = false;
+    // The match being played; `ended` once its rewards were fetched.
+    std::optional<PlayedMatch> match;
+    bool ended = false;
+    int checksToStart = 0;
+    std::function<nlohmann::json(const PlayedMatch&)> rewards;
+    // Rounds of the match already answered (a repeated post is not played
+    // twice).
+    std::set<std::int32_t> answered;
+    std::vector<nlohmann::json> emotes;
   };
 
   std::optional<ScriptedReply> Answer(const LoggedRequest& request);
@@ -90,6 +121,22 @@ class SessionRoutes {
   std::optional<ScriptedReply> AnswerNotifications(const std::string& method, const std::string& route,
                                                    const nlohmann::json& body, Account& account,
                                                    const std::string& uid);
+  // The queues, the matchmaker and the served match (served_match_routes.cpp).
+  std::optional<ScriptedReply> AnswerQueue(const LoggedRequest& request, const std::string& route, Account& account,
+                                           const std::string& uid);
+  std::optional<ScriptedReply> AnswerServedMatch(const std::string& method, const std::string& route,
+                                                 const nlohmann::json& body, Account& account, const std::string& uid);
+  // The matchmaker's poke: every player queued for the type counts it.
+  ScriptedReply Poke(const std::string& type);
+  // The served match is found for the player: its document names it.
+  void FindMatch(Account& account, const std::string& uid);
+  void StartMatch(Account& account, const std::string& uid);
+  // A round of the served match nobody scripted: seeds of the generator,
+  // the player's side as posted, nothing from the opponent.
+  nlohmann::json ResolveUnscripted(const Account& account, const std::string& uid, std::int32_t round,
+                                   const nlohmann::json& body);
+  // The round's answer is given: kept for the rewards, counter raised.
+  void Resolve(Account& account, const std::string& uid, std::int32_t round, const nlohmann::json& answer);
   bool MergeNotification(const std::string& uid, const nlohmann::json& fields);
 
   TestBackend& backend_;
@@ -101,6 +148,10 @@ class SessionRoutes {
   std::string tutorialChest_;
   std::map<std::int32_t, nlohmann::json> opponentRounds_;
   std::vector<nlohmann::json> events_;
+  std::optional<ServedMatch> served_;
+  std::mt19937 roundSeeds_;
+  int matchesServed_ = 0;
+  int queuesOpened_ = 0;
   // Last, so the handler leaves before the members it reads.
   TestBackend::Registration handler_;
 };

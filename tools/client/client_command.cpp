@@ -398,8 +398,12 @@ std::optional<Refusal> PrepareBackend(const ClientCommandEnvironment& environmen
   if (!environment.m_StartBackend) return Refusal{"this build has no local backend"};
   try {
     // The build as the root names it once it is created.
-    backend = environment.m_StartBackend(cloud, {inputs.serverConfig, inputs.playerDocument, config.device.deviceId,
-                                                 "GOOGLE_" + config.device.appVersion});
+    // The assets' sample match is the one a queue finds.
+    const FileText sample = ReadFile((environment.m_DefaultAssets / "matches" / "sample_match.json").string());
+    std::string matchDocument = sample.text.value_or(std::string());
+    backend = environment.m_StartBackend(
+        cloud, {inputs.serverConfig, inputs.playerDocument, config.device.deviceId,
+                "GOOGLE_" + config.device.appVersion, std::move(matchDocument), environment.m_DefaultAssets});
   } catch (const std::exception& error) {
     return Refusal{std::string("the local backend did not start: ") + error.what(), kClientExitTimedOut};
   }

@@ -57,6 +57,12 @@ struct EmbeddedBackendSetup {
   std::string playerDocument;
   std::string deviceId;
   std::string build;
+  // The online match a queue is served (the assets' sample match document,
+  // JSON text); empty when the assets have none.
+  std::string matchDocument;
+  // The assets folder of the run (the served match's rewards replay it on
+  // its content).
+  std::filesystem::path assets;
 };
 
 // Starts the embedded backend over the process's cloud; throws

@@ -35,6 +35,7 @@
 #include "testing/backend/client_backend.h"
 #include "testing/backend/test_backend.h"
 #include "tools/client/fight_recording.h"
+#include "tools/client/replayed_rewards.h"
 #include "tools/match_runner/sim_command.h"
 #include "ui/register_managers.h"
 
@@ -49,9 +50,12 @@ class Embedded : public EmbeddedBackend {
  public:
   Embedded(platform::FakeCloud& cloud, const EmbeddedBackendSetup& setup)
       : backend(std::make_shared<local_backend::ClientBackend>(
-            cloud,
-            local_backend::ClientBackendSetup{setup.serverConfig, setup.playerDocument, setup.deviceId, setup.build})) {
-  }
+            cloud, local_backend::ClientBackendSetup{.serverConfig = setup.serverConfig,
+                                                     .playerDocument = setup.playerDocument,
+                                                     .deviceId = setup.deviceId,
+                                                     .build = setup.build,
+                                                     .matchDocument = setup.matchDocument,
+                                                     .rewards = ReplayedRewards(setup.assets)})) {}
   std::string ValidatorHost() const override { return backend->Host(local_backend::BackendService::Validator); }
   std::string MatchmakerHost() const override { return backend->Host(local_backend::BackendService::Matchmaker); }
   std::string IdentityHost() const override { return backend->Host(local_backend::BackendService::Identity); }
@@ -280,6 +284,96 @@ TEST_F(ClientCommand, TheRecordedTutorialFightReplaysToTheSameEnd) {
   EXPECT_EQ(code, 0) << simOut.str() << simErr.str();
   EXPECT_NE(simOut.str().find("replayed: VICTORY"), std::string::npos) << simOut.str();
   EXPECT_NE(simOut.str().find("the replay agrees"), std::string::npos) << simOut.str() << simErr.str();
+  std::filesystem::remove(replay);
+  std::filesystem::remove(match);
+}
+
+// The README's second run: a returning guest goes through the team
+// selection to an online arena match against the backend's bot, played
+// round by round over HTTP; the rewards carry the backend's replay of the
+// match, and the client's own replay agrees with skarnhold-sim's.
+TEST_F(ClientCommand, TheSecondRunPlaysAnOnlineArenaMatchForAReturningGuest) {
+  const std::filesystem::path replay =
+      std::filesystem::temp_directory_path() / ("skarnhold-online-" + std::to_string(getpid()) + ".json");
+  const ClientRun run = Client({"--autoplay", "--player", (kSource / "assets/input/returning_guest.json").string(),
+                                "--input", (kSource / "assets/input/returning_guest.txt").string(), "--play", "pvp",
+                                "--replay-out", replay.string(), "--timeout", "600"});
+  ASSERT_EQ(run.code, 0) << run.out << run.err;
+  const std::vector<std::string> lines = run.Lines();
+  const std::vector<std::string> ordered = {
+      "login: menus requested",
+      "scene: load MENUS",
+      "scene: loaded MENUS",
+      "fight: team mode=PVP heroes=hero_0001,hero_0005,hero_0004",
+      "fight: queue PVP",
+      "http: POST /api/matches/queue/PVP status=200 code=0 ",
+      "ui.popups: show SEARCHING_MATCH title=" + English("POPUPS/TID_TEXT_SEARCHING_PVP"),
+      "http: POST /api/matchmaking/PVP ",
+      "http: GET /api/matches/current status=200 code=0 ",
+      "scene: load GAMEPLAY",
+      // The controller starts in the frame its scene is loaded.
+      "fight: start type=PVP raid=raid_0004 server=online",
+      "fight: input open round=1 mana=",
+      "fight: hand over round=1 to=online actions=",
+      "http: POST /api/matches/current/actions status=200 code=0 ",
+      "http: GET /api/matches/current/actions status=200 code=0 ",
+      "fight: answer round=1 seeds=",
+      "fight: end state=",
+      "http: GET /api/matches/current/rewards status=200 code=0 ",
+      "fight: rewards ",
+      "scene: load MENUS",
+      "scene: loaded MENUS",
+      "client: quit code=0",
+  };
+  std::size_t at = 0;
+  std::string rewards;
+  std::size_t queuedAt = 0;
+  std::size_t fetchedAt = 0;
+  for (const std::string& wanted : ordered) {
+    while (at < lines.size() && lines[at].find(wanted) == std::string::npos) ++at;
+    ASSERT_LT(at, lines.size()) << "missing in order: " << wanted << "\n" << run.out;
+    if (wanted == "fight: rewards ") rewards = lines[at];
+    if (wanted == "fight: queue PVP") queuedAt = at;
+    if (wanted == "http: GET /api/matches/current status=200 code=0 ") fetchedAt = at;
+    ++at;
+  }
+  // The document naming the match arrives before its fetch (in the poke's
+  // frame, its line before or after the poke's).
+  std::size_t documents = 0;
+  for (std::size_t i = queuedAt; i < fetchedAt; ++i) {
+    if (lines[i].find("cloud: snapshot path=prod_notifications/") != std::string::npos) ++documents;
+  }
+  EXPECT_GE(documents, 2u) << "the queue's and the match's";
+  EXPECT_NE(run.out.find("scene: loaded GAMEPLAY"), std::string::npos);
+  EXPECT_EQ(run.out.find("first tutorial requested"), std::string::npos);
+  EXPECT_EQ(run.out.find("match: play"), std::string::npos);
+  // Autoplay hands over only what the simulator takes.
+  EXPECT_EQ(run.out.find("refused the round actions"), std::string::npos);
+
+  // One post and one fetch of the actions per round played.
+  ASSERT_NE(kept_, nullptr);
+  const std::size_t posts = kept_->Backend().RequestsTo("matches/current/actions").size();
+  std::size_t rounds = 0;
+  for (const std::string& line : lines)
+    if (line.find("fight: answer round=") != std::string::npos) ++rounds;
+  EXPECT_EQ(posts, 2 * rounds);
+
+  // The client's replay agrees with the simulator's, and the backend's
+  // rewards carry the same checksum.
+  const std::filesystem::path match = MatchDocumentPath(replay.string());
+  ASSERT_TRUE(std::filesystem::exists(replay));
+  std::ostringstream simOut, simErr;
+  const int code =
+      RunSimCommand({"replay", match.string(), replay.string(), "--content", (kSource / "assets").string()},
+                    {kSource / "assets", simOut, simErr});
+  EXPECT_EQ(code, 0) << simOut.str() << simErr.str();
+  EXPECT_NE(simOut.str().find("the replay agrees"), std::string::npos) << simOut.str();
+  const std::string replayed = simOut.str();
+  const std::size_t checksumAt = replayed.find("replayed: ");
+  ASSERT_NE(checksumAt, std::string::npos);
+  const std::size_t numberAt = replayed.find("checksum ", checksumAt) + 9;
+  const std::string checksum = replayed.substr(numberAt, replayed.find('\n', numberAt) - numberAt);
+  EXPECT_NE(rewards.find("checksum=" + checksum + " "), std::string::npos) << rewards << "\n" << replayed;
   std::filesystem::remove(replay);
   std::filesystem::remove(match);
 }

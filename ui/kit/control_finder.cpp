@@ -53,10 +53,10 @@ std::optional<engine::Vec2> FindTapPoint(engine::Engine& engine, const std::stri
     const engine::Object& object = control->GetObject();
     if (PathEndsWith(object, target) || ShowsText(object, target)) return PressPoint(engine, object);
   }
-  // Controls that take the pointer's click themselves (radio buttons) by
-  // their name only.
+  // Then the components that take clicks without being controls (a tile
+  // with its own pointer handling), by path only.
   for (engine::Component* component : engine.FindAll<engine::Component>()) {
-    if (!component->IsActiveAndEnabled() || dynamic_cast<engine::PointerClickHandler*>(component) == nullptr) continue;
+    if (dynamic_cast<engine::PointerClickHandler*>(component) == nullptr || !component->IsActiveAndEnabled()) continue;
     if (PathEndsWith(component->GetObject(), target)) return PressPoint(engine, component->GetObject());
   }
   return std::nullopt;

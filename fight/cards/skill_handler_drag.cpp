@@ -1,0 +1,442 @@
+// The hand card's pointer side: drag start, drag movement with its target
+// feedback, release, interruption, the click that opens the details, and
+// the tilt of the dragged card with its sound.
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "content/defs/skill_def.h"
+#include "core/audio/sound_id.h"
+#include "core/settings/settings.h"
+#include "core/slots/manager_slots.h"
+#include "core/text/translation.h"
+#include "core/utils/manager_access.h"
+#include "core/utils/scene_checks.h"
+#include "core/utils/sound.h"
+#include "engine/audio/audio.h"
+#include "engine/core/engine.h"
+#include "engine/core/journal.h"
+#include "engine/core/object.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_node.h"
+#include "engine/ui/ui_group.h"
+#include "fight/cards/skill_handler.h"
+#include "fight/client/game_manager.h"
+#include "fight/client/prediction_mode_manager.h"
+#include "fight/client/raid_ui_manager.h"
+#include "fight/client/skills_manager.h"
+#include "fight/client/target_rules.h"
+#include "fight/hud/tab_summary_handler.h"
+#include "fight/playback/visualization_manager.h"
+#include "sim/combat/character.h"
+#include "sim/combat/skill.h"
+#include "ui/popups/popups_manager.h"
+#include "ui/toolkit/animation/ui_animation_handler.h"
+
+namespace {
+
+GameManager* Game() { return GameManager::Instance(); }
+
+SkillsManager* Skills() {
+  GameManager* game = Game();
+  return game != nullptr ? game->m_SkillsManager.Get() : nullptr;
+}
+
+PredictionModeManager* Prediction() {
+  GameManager* game = Game();
+  RaidUIManager* screen = game != nullptr ? game->m_RaidUIManager.Get() : nullptr;
+  return screen != nullptr ? screen->m_PredictionModeManager.Get() : nullptr;
+}
+
+engine::Vec2 Point(const engine::PointerEvent& event) { return event.position; }
+
+std::string SkillId(const Raid::SkillPtr& skill) {
+  return skill != nullptr ? skill->m_SkillDefId.value_or(std::string()) : std::string();
+}
+
+Raid::TargetType MainTargetType(const Raid::SkillPtr& skill) {
+  return skill != nullptr ? SkillDef::GetMainTargetType(*skill) : Raid::TargetType::UNDEFINED;
+}
+
+// Which area an area card is judged on: the allies' area for an ally card,
+// and for an enemy card the first player's side while the second player is
+// controlled here.
+bool AlliesAreaFor(Raid::TargetType type, bool controllingPlayer2) {
+  const bool allyType = type == Raid::TargetType::ALL_ALLIES || type == Raid::TargetType::RANDOM_ALLY;
+  return allyType != controllingPlayer2;
+}
+
+int MasterVolume() {
+  Settings* settings = FindCurrent(&ManagerSlots::settings);
+  const std::optional<SettingValue> value =
+      settings != nullptr ? settings->GetSettings(SettingId::MASTER_VOLUME) : std::nullopt;
+  if (!value) return 0;
+  if (const auto* number = std::get_if<std::int32_t>(&*value)) return *number;
+  if (const auto* real = std::get_if<float>(&*value)) return *real == 0.0f ? 0 : 1;
+  return 0;
+}
+
+const char* OutcomeName(SkillHandler::DropOutcome outcome) {
+  switch (outcome) {
+    case SkillHandler::DropOutcome::Play:
+      return "Play";
+    case SkillHandler::DropOutcome::Refused:
+      return "Refused";
+    case SkillHandler::DropOutcome::Return:
+      break;
+  }
+  return "Return";
+}
+
+}  // namespace
+
+void SkillHandler::JournalRefusal(const char* reason) const {
+  GetEngine().GetJournal().Info(kChannel, "drag refused", {{"card", SkillId(m_Skill)}, {"reason", reason}});
+}
+
+// ---- drag start ----
+
+bool SkillHandler::OnSpellSelected(const engine::PointerEvent& event) {
+  GameManager* game = Game();
+  const bool phaseBlocked =
+      game == nullptr || !game->m_WaitingForPlayerInput || game->m_SelectingTarget || game->m_HighlightingSkill;
+  // The item offer is open: the player is told to choose, and the drag
+  // goes on.
+  if (game != nullptr && game->m_PlayerIsChoosingPower) {
+    game->ShowRefusal("GAMEPLAY/TID_MUST_CHOOSE_ITEM");
+  }
+  if (!GameUtils::TryBeginMainDrag(*this, event, phaseBlocked || m_Clicked)) {
+    const char* reason = event.button != engine::PointerButton::Left ? "button"
+                         : phaseBlocked                              ? "blocked"
+                         : m_Clicked                                 ? "clicked"
+                                                                     : "main-drag";
+    JournalRefusal(reason);
+    return false;
+  }
+  m_DragStartPosition = GetObject().GetTransform().Position();
+  if (TutorialRefusesPlay()) {
+    JournalRefusal("tutorial");
+    return false;
+  }
+  if (!game->ValidateSkillPlay(m_Skill.get(), true)) {
+    JournalRefusal("blocked");
+    return false;
+  }
+  s_LastSelectedCard = this;
+  SetCatchesHits(false);
+  OffsetCanvasSortingOrder(kDragOrderRaise);
+  game->m_DraggingSkill = true;
+  game->m_DraggingSkillId = m_SkillDef != nullptr ? m_SkillDef->m_Id : SkillId(m_Skill);
+  m_DragInterrupted = false;
+  for (SkillHandler* card : game->AllHandCards()) {
+    if (card->m_Skill != nullptr) card->PlayableGlowVisibility(false, true);
+  }
+  m_DragState = DragState::NONE;
+  m_TargetLocked = false;
+  hovered_.clear();
+  tilt_ = fight::DragTilt({m_RotationDegrees, m_RotationRestSeconds, m_RotationForceMultiplier});
+  tilt_.Reset(TiltSample());
+  m_Tilting = true;
+  GetEngine().StopTask(tiltTask_);
+  tiltTask_ = engine::StartTask(*this, TiltTask());
+  const int slot = std::max(0, m_BaseCanvasOrder - 1);
+  GetEngine().GetJournal().Info(kChannel, "drag start", {{"card", SkillId(m_Skill)}, {"slot", std::to_string(slot)}});
+  return true;
+}
+
+// ---- drag movement ----
+
+void SkillHandler::OnSpellTargeting(const engine::PointerEvent& event) {
+  GameManager* game = Game();
+  if (game == nullptr) return;
+  const bool blocked = game->m_HighlightingSkill || m_DragInterrupted || !game->m_DraggingSkill;
+  if (!GameUtils::IsMainDragEvent(*this, event, blocked)) return;
+  GetEngine().GetJournal().Info(kChannel, "mana preview", {{"amount", std::to_string(finalManaCost_)}});
+  if (TutorialRefusesPlay()) return;
+  if (!game->m_WaitingForPlayerInput) {
+    // The input phase closed under the drag: the card goes back.
+    StopDragTilt();
+    SetCatchesHits(true);
+    OffsetCanvasSortingOrder(0);
+    GetObject().GetTransform().SetPosition(m_DragStartPosition);
+    if (game->m_SelectingTarget) game->CancelSkillAskingForTarget();
+    game->m_DraggingSkillId.clear();
+    game->m_DraggingSkill = false;
+    return;
+  }
+  if (m_DragState == DragState::NONE) {
+    m_DragState = DragState::DRAGGING;
+    if (m_RequiresTargeting && !game->m_SelectingTarget) {
+      if (!game->OnSkillButtonPressed(this)) {
+        GetObject().GetTransform().SetPosition(m_DragStartPosition);
+        return;
+      }
+    }
+    game->m_DraggingSkill = true;
+    game->m_DraggingSkillId = SkillId(m_Skill);
+  }
+  TargetFeedback(event);
+  if (game->m_DraggingSkill) GetObject().GetTransform().SetPosition({event.position.x, event.position.y, 0.0f});
+}
+
+void SkillHandler::LockOn(bool found) {
+  if (found && !m_TargetLocked) GameUtils::PlaySound(SoundId::CARD_ARROW_LOCK);
+  m_TargetLocked = found;
+}
+
+void SkillHandler::TargetFeedback(const engine::PointerEvent& event) {
+  GameManager* game = Game();
+  SkillsManager* skills = Skills();
+  PredictionModeManager* prediction = Prediction();
+  if (skills == nullptr) return;
+  std::string hovered;
+  if (game->m_SelectingTarget) {
+    const Raid::TargetType t = m_Skill != nullptr ? m_Skill->GetSelectableTargetType() : Raid::TargetType::UNDEFINED;
+    if (t != Raid::TargetType::UNDEFINED) {
+      const std::string id = skills->HandleCharacterHovering(Point(event), fight::IsAllyTargetType(t));
+      PlayableGlowVisibility(!id.empty(), false);
+      if (prediction != nullptr) {
+        if (id.empty()) {
+          prediction->StopPreview();
+        } else {
+          prediction->PreviewSkill(m_Skill, GetCaster(), id);
+        }
+      }
+      hovered = id;
+    }
+  } else {
+    game->HideAllHoveredIndicators();
+    const Raid::TargetType t = MainTargetType(m_Skill);
+    if (fight::IsAreaTargetType(t)) {
+      const bool alliesArea = AlliesAreaFor(t, game->m_ControllingPlayer2);
+      const bool over = skills->IsAOEHovered(Point(event), alliesArea);
+      PlayableGlowVisibility(over, false);
+      game->PreviewSkillTargets(m_Skill, false, over);
+      std::vector<std::string> side = game->SideCharacterIds(alliesArea);
+      for (const std::string& id : side) game->SetCharacterHovered(id, over);
+      LockOn(over);
+      if (prediction != nullptr) {
+        if (over) {
+          prediction->PreviewSkill(m_Skill, GetCaster(), std::string());
+        } else {
+          prediction->StopPreview();
+        }
+      }
+      if (over) {
+        for (const std::string& id : side) hovered += (hovered.empty() ? "" : ",") + id;
+      }
+    } else if (t == Raid::TargetType::SELF || t == Raid::TargetType::ADJACENT_ALLIES) {
+      const std::string target = skills->GetTargetForSkill(Point(event), m_Skill, false);
+      const bool found = !target.empty();
+      game->PreviewSkillTargets(m_Skill, false, found);
+      PlayableGlowVisibility(found, false);
+      if (t == Raid::TargetType::SELF) {
+        if (found) {
+          game->SetCharacterHovered(target, true);
+          hovered = target;
+        }
+      } else {
+        for (const std::string& id : game->SideCharacterIds(!game->m_ControllingPlayer2)) {
+          const bool adjacent = found && game->CharactersAreAdjacent(GetCaster(), id);
+          game->SetCharacterHovered(id, adjacent);
+          if (adjacent) hovered += (hovered.empty() ? "" : ",") + id;
+        }
+      }
+      if (prediction != nullptr) {
+        if (found) {
+          prediction->PreviewSkill(m_Skill, GetCaster(), std::string());
+        } else {
+          prediction->StopPreview();
+        }
+      }
+      LockOn(found);
+    }
+  }
+  if (hovered != hovered_) {
+    hovered_ = hovered;
+    if (!hovered.empty()) {
+      GetEngine().GetJournal().Info(kChannel, "hover", {{"card", SkillId(m_Skill)}, {"characters", hovered}});
+    }
+  }
+}
+
+// ---- release ----
+
+void SkillHandler::ClearTargeting() {
+  GameManager* game = Game();
+  if (game == nullptr) return;
+  game->HideAllTargetSelectors();
+  game->m_HighlightingSkill = false;
+  game->m_SelectingTarget = false;
+}
+
+SkillHandler::DropOutcome SkillHandler::JudgeDrop(const engine::PointerEvent& event, bool wasSelecting,
+                                                  std::string& where) {
+  GameManager* game = Game();
+  SkillsManager* skills = Skills();
+  if (m_DragInterrupted || skills == nullptr) return DropOutcome::Return;
+  const Raid::TargetType t = MainTargetType(m_Skill);
+  if (fight::IsAreaTargetType(t)) {
+    const bool alliesArea = AlliesAreaFor(t, game->m_ControllingPlayer2);
+    if (!skills->IsAOEHovered(Point(event), alliesArea)) return DropOutcome::Return;
+    where = alliesArea ? "area=allies" : "area=enemies";
+    if (wasSelecting) return DropOutcome::Play;
+    return game->OnSkillButtonPressed(this) ? DropOutcome::Play : DropOutcome::Refused;
+  }
+  if (wasSelecting) {
+    const std::string target = skills->GetTargetForSkill(Point(event), nullptr, true);
+    if (target.empty()) return DropOutcome::Return;
+    where = "target=" + target;
+    return DropOutcome::Play;
+  }
+  const std::string target = skills->GetTargetForSkill(Point(event), m_Skill, false);
+  if (target.empty()) return DropOutcome::Return;
+  where = "target=" + target;
+  return game->OnSkillButtonPressed(this) ? DropOutcome::Play : DropOutcome::Refused;
+}
+
+void SkillHandler::OnSpellReleased(const engine::PointerEvent& event) {
+  m_DragState = DragState::NONE;
+  GameManager* game = Game();
+  const bool blocked = game == nullptr || !game->m_WaitingForPlayerInput;
+  if (!GameUtils::EndMainDrag(*this, event, blocked) || game == nullptr) return;
+  if (TutorialRefusesPlay()) {
+    game->m_HighlightingSkill = false;
+    game->m_SelectingTarget = false;
+    ResetToInitialPosition();
+    game->HideAllTargetSelectors();
+    game->CancelSkillAskingForTarget();
+    return;
+  }
+  StopDragTilt();
+  SetCatchesHits(true);
+  OffsetCanvasSortingOrder(0);
+  const bool wasDragging = game->m_DraggingSkill;
+  const bool wasSelecting = game->m_SelectingTarget;
+  game->m_DraggingSkillId.clear();
+  game->m_DraggingSkill = false;
+  for (SkillHandler* card : game->AllHandCards()) {
+    if (card->m_Skill != nullptr) card->PlayableGlowVisibility(true, true);
+  }
+  if (!wasDragging) {
+    GetObject().GetTransform().SetPosition(m_DragStartPosition);
+    ClearTargeting();
+    return;
+  }
+  if (game->IsAnythingOverTheBoard()) {
+    game->CancelSkillAskingForTarget();
+    if (PredictionModeManager* prediction = Prediction()) prediction->ResetPredictions();
+    GetObject().GetTransform().SetPosition(m_DragStartPosition);
+    GetEngine().GetJournal().Info(kChannel, "drop", {{"card", SkillId(m_Skill)}, {"outcome", "Return"}});
+    return;
+  }
+  std::string where;
+  const DropOutcome outcome = JudgeDrop(event, wasSelecting, where);
+  std::vector<engine::JournalField> fields{{"card", SkillId(m_Skill)}, {"outcome", OutcomeName(outcome)}};
+  if (!where.empty()) {
+    const auto equals = where.find('=');
+    fields.push_back({where.substr(0, equals), where.substr(equals + 1)});
+  }
+  GetEngine().GetJournal().Info(kChannel, "drop", std::move(fields));
+  switch (outcome) {
+    case DropOutcome::Return:
+      if (wasSelecting) game->CancelSkillAskingForTarget();
+      if (PredictionModeManager* prediction = Prediction()) prediction->ResetPredictions();
+      ResetToInitialPosition();
+      ClearTargeting();
+      break;
+    case DropOutcome::Refused:
+      ResetToInitialPosition();
+      ClearTargeting();
+      break;
+    case DropOutcome::Play:
+      if (ui::UIAnimationHandler* release = m_ReleaseAnimation.Get()) release->PlaySequence();
+      game->m_HighlightingSkill = false;
+      game->m_SelectingTarget = false;
+      break;
+  }
+}
+
+void SkillHandler::InterruptDrag() {
+  if (m_DragState != DragState::DRAGGING) return;
+  m_DragInterrupted = true;
+  engine::PointerEvent event;
+  event.pointerId = -1;
+  event.position = {0.0f, 0.0f};
+  event.button = engine::PointerButton::Left;
+  OnSpellReleased(event);
+}
+
+void SkillHandler::ResetToInitialPosition() {
+  engine::Transform& transform = GetObject().GetTransform();
+  transform.SetLocalScale({1.0f, 1.0f, 1.0f});
+  if (engine::UiGroup* group = m_Group.Get()) {
+    group->SetBlocksHits(true);
+    group->SetInteractable(true);
+  }
+  transform.SetPosition(m_DragStartPosition);
+}
+
+// ---- click ----
+
+void SkillHandler::OpenDetails(const engine::PointerEvent& event) {
+  if (event.button != engine::PointerButton::Left) return;
+  if (!GameUtils::CanProcessInput() || !GameUtils::IsGameplaySceneLoaded()) return;
+  if (m_Skill == nullptr || GetCaster().empty()) return;
+  GameManager* game = Game();
+  if (game == nullptr) return;
+  const std::string id = SkillId(m_Skill);
+  if (!game->IsTutorialActionLegal(GameManager::ActionType::CLICK_SKILL, id) &&
+      !game->IsTutorialActionLegal(GameManager::ActionType::PLAY_SKILL, id)) {
+    return;
+  }
+  const Raid::CharacterPtr owner = GetRaidCharacter();
+  if (owner == nullptr) return;
+  GameUtils::PlaySound(SoundId::BUTTON_1);
+  // Marked until the details close: its drag waits and the hand lowers it.
+  m_Clicked = true;
+  const Raid::CharacterStats base = owner->GetBaseStats();
+  const Raid::CharacterStats changes = owner->GetTotalStatChanges();
+  ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine());
+  if (popups != nullptr) popups->ShowPopupSkillDetails(m_Skill.get(), &base, &changes, nullptr, false, false, true);
+}
+
+// ---- tilt ----
+
+engine::Vec3 SkillHandler::TiltSample() const {
+  const engine::RectNode* rect = m_CardRect.Get();
+  const engine::Vec2 anchored = rect != nullptr ? rect->AnchoredPosition() : engine::Vec2{};
+  return {anchored.x, anchored.y, GetObject().GetTransform().Position().z};
+}
+
+void SkillHandler::ApplyTilt() {
+  GetObject().GetTransform().SetLocalEulerAngles(
+      {m_RestEulerAngles.x + tilt_.TiltX(), m_RestEulerAngles.y + tilt_.TiltY(), m_RestEulerAngles.z});
+}
+
+void SkillHandler::SetDragVolume(float volume) {
+  GameManager* game = Game();
+  VisualizationManager* playback = game != nullptr ? game->m_VisualizationManager.Get() : nullptr;
+  if (engine::AudioPlayer* source = playback != nullptr ? playback->m_CardDraggingAudioSource.Get() : nullptr) {
+    source->volume = volume;
+  }
+}
+
+engine::Task SkillHandler::TiltTask() {
+  while (m_Tilting) {
+    tilt_.Step(TiltSample(), GetEngine().GetTime().Delta());
+    ApplyTilt();
+    SetDragVolume(tilt_.Volume(MasterVolume()));
+    co_await engine::NextFrame();
+  }
+  SetDragVolume(0.0f);
+}
+
+void SkillHandler::StopDragTilt() {
+  m_Tilting = false;
+  GetEngine().StopTask(tiltTask_);
+  tilt_.Reset(TiltSample());
+  GetObject().GetTransform().SetLocalEulerAngles(m_RestEulerAngles);
+  SetDragVolume(0.0f);
+}

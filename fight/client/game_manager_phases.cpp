@@ -1,0 +1,138 @@
+// The fight controller's other input phases: the mulligan, the power offer
+// and the raid shop between stages. Each hands its choice to the simulator
+// and lets it run on; a surrender or autoplay ends the wait at once.
+#include <string>
+
+#include "content/lookup/game_data_lookup.h"
+#include "core/log/game_log.h"
+#include "core/utils/sound.h"
+#include "engine/core/engine.h"
+#include "fight/client/game_manager.h"
+#include "fight/playback/visualization_manager.h"
+#include "sim/combat/character.h"
+#include "sim/combat/skill.h"
+#include "sim/match/sim_board.h"
+#include "sim/match/simulator.h"
+#include "sim/records/sim_config.h"
+
+namespace {
+
+constexpr const char* kScreenChannel = "fight.screen";
+
+}  // namespace
+
+engine::Task GameManager::RequestPlayerMulliganInput() {
+  if (m_Simulator == nullptr) co_return;
+  const bool timerUsed = !CheckIgnoreTimer();
+  if (timerUsed) m_ShowingTimer = true;
+  if (!m_Simulator->m_MulliganOptionsPlayer1 && !m_Simulator->m_MulliganOptionsPlayer2) {
+    SimulatorContinueWithSameSeed();
+    co_return;
+  }
+  bool outOfTime = false;
+  m_InputPhaseActive = true;
+  m_WaitingForMulligan = true;
+  while (m_WaitingForMulligan && !outOfTime && !m_Surrender && !m_Autoplay) {
+    co_await engine::NextFrame();
+    outOfTime = TimerRanOut(timerUsed);
+  }
+  m_WaitingForMulligan = false;
+  // The last confirmed choice; the simulator keeps its own when none.
+  const std::optional<std::vector<Raid::SkillPtr>>& options =
+      LocalIsPlayer1() ? m_Simulator->m_MulliganOptionsPlayer1 : m_Simulator->m_MulliganOptionsPlayer2;
+  if (m_MulliganChoiceId && !m_MulliganChoiceId->empty() && options) {
+    for (const Raid::SkillPtr& option : *options) {
+      if (option != nullptr && option->m_SkillDefId == m_MulliganChoiceId) m_Simulator->m_MulliganChoice = option;
+    }
+  }
+  GetEngine().GetJournal().Info(
+      kChannel, "mulligan",
+      {{"choice", m_Simulator->m_MulliganChoice != nullptr ? m_Simulator->m_MulliganChoice->m_SkillDefId.value_or("")
+                                                           : std::string()},
+       {"by", m_Surrender  ? "surrender"
+              : m_Autoplay ? "autoplay"
+              : outOfTime  ? "timeout"
+                           : "choice"}});
+  if (!m_Surrender) SimulatorContinueWithSameSeed();
+}
+
+void GameManager::ConfirmMulligan(const std::string& skillId) {
+  m_MulliganChoiceId = skillId;
+  if (skillId.empty()) {
+    ShowRefusal("MAIN_MENU/TID_TEXT_CHOOSE_SKILL");
+    return;
+  }
+  m_WaitingForMulligan = false;
+}
+
+void GameManager::SelectPower(std::optional<Raid::Power> power) {
+  if (m_PlayerIsChoosingPower) m_PowerChosen = std::move(power);
+}
+
+engine::Task GameManager::RequestPlayerPowerInput() {
+  if (m_Simulator == nullptr) co_return;
+  GameUtils::PlaySound(SoundId::ITEMS_OFFER);
+  const bool timerUsed = !CheckIgnoreTimer();
+  if (timerUsed) m_ShowingTimer = true;
+  RaidUIManager* screen = m_RaidUIManager.Get();
+  if (screen != nullptr) screen->SetReadyButtonClickable(false);
+  const VisualizationManager* playback = m_VisualizationManager.Get();
+  const Raid::SimulatorStateSnapshot* snapshot = playback != nullptr ? playback->m_CurrentSnapshot.get() : nullptr;
+  if (snapshot == nullptr || !snapshot->m_RandomPowerSelection || snapshot->m_RandomPowerSelection->empty()) {
+    GameUtils::GameLog::LogError("Requesting to select a power, but there's no selection of powers to choose from",
+                                 true);
+    SimulatorContinueWithSameSeed();
+    co_return;
+  }
+  m_PowerChosen.reset();
+  m_PlayerIsChoosingPower = true;
+  const int round = m_Simulator->m_SimBoard != nullptr ? m_Simulator->m_SimBoard->m_CurrentRound : 0;
+  bool smallFirstOffer = false;
+  if (m_Simulator->Config().IsAnyTraining() && round == 2) {
+    const TutorialData* data = GameUtils::GameData().GetTutorialData();
+    const TutorialData::TutorialConfig* script =
+        data != nullptr ? data->GetTutorialConfig(m_Simulator->Config().m_RaidDefId.value_or(std::string())) : nullptr;
+    smallFirstOffer = script != nullptr && script->m_SmallFirstOffer;
+  }
+  if (smallFirstOffer) TrackTutorialStep("FirstItemOffer", round, true, true, false);
+  GetEngine().GetJournal().Info(kScreenChannel, "power offer",
+                                {{"powers", std::to_string(snapshot->m_RandomPowerSelection->size())}});
+  if (timerUsed && screen != nullptr) screen->ShowTimer(true);
+  bool outOfTime = false;
+  m_InputPhaseActive = true;
+  while (m_PlayerIsChoosingPower && !outOfTime && !m_Surrender && !m_Autoplay) {
+    co_await engine::NextFrame();
+    if (TimerRanOut(timerUsed)) {
+      outOfTime = true;
+      SelectPower(std::nullopt);
+    }
+  }
+  if (smallFirstOffer) TrackTutorialStep("FirstItemOffer", round, true, false, false);
+  if (m_Autoplay) SelectPower(std::nullopt);
+  m_Simulator->m_PowerChosen = std::move(m_PowerChosen);
+  m_Simulator->m_PowerTargetChosen = std::move(m_ChosenTargetForPower);
+  m_PowerChosen.reset();
+  m_ChosenTargetForPower = nullptr;
+  m_PlayerIsChoosingPower = false;
+  GetEngine().GetJournal().Info(
+      kChannel, "power",
+      {{"chosen", m_Simulator->m_PowerChosen ? m_Simulator->m_PowerChosen->m_PowerDefId.value_or("") : std::string()},
+       {"target", m_Simulator->m_PowerTargetChosen != nullptr ? m_Simulator->m_PowerTargetChosen->m_Id : std::string()},
+       {"by", m_Surrender  ? "surrender"
+              : m_Autoplay ? "autoplay"
+              : outOfTime  ? "timeout"
+                           : "choice"}});
+  if (!m_Surrender) SimulatorContinueWithSameSeed();
+}
+
+engine::Task GameManager::RequestPlayerRaidShopInput() {
+  if (m_Simulator == nullptr || m_Simulator->m_SimBoard == nullptr) co_return;
+  const Raid::SimBoard& board = *m_Simulator->m_SimBoard;
+  if (!board.m_RandomPerkShop) co_return;
+  // The shop's view comes with the raid screen; until then the shop is
+  // shown as journal lines and nothing is bought.
+  GetEngine().GetJournal().Info(kScreenChannel, "raid shop",
+                                {{"gold", std::to_string(board.m_Gold)},
+                                 {"inventory", std::to_string(board.m_RaidPerksInventory.size())},
+                                 {"offers", std::to_string(board.m_RandomPerkShop->size())}});
+}

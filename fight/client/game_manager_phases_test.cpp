@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/time/server_now.h"
+#include "fight/client/game_manager.h"
+#include "fight/testing/fight_fixture.h"
+#include "sim/combat/character.h"
+#include "sim/combat/skill.h"
+#include "sim/match/sim_board.h"
+#include "sim/match/simulator.h"
+
+namespace {
+
+using Raid::SimulationType;
+
+class GameManagerPhases : public fight_testing::FightFixture {
+ protected:
+  std::int64_t Now() { return ServerNowMs(h.GetEngine()); }
+  // The input time of a matchmade round ends `seconds` from now.
+  void InputEndsIn(float seconds) { game_->m_RoundTimerEndMs = Now() + static_cast<std::int64_t>(seconds * 1000.0f); }
+};
+
+TEST_F(GameManagerPhases, TheMulliganHandsOverTheLastConfirmedChoiceOrNone) {
+  enum class Act { Confirm, EmptyConfirm, Nothing, Autoplay };
+  const struct {
+    const char* name;
+    Act act;
+    const char* by;
+    bool chosen;
+  } cases[] = {
+      {"a confirmed card", Act::Confirm, "choice", true},
+      {"the time runs out", Act::Nothing, "timeout", false},
+      {"an empty confirmation keeps waiting", Act::EmptyConfirm, "timeout", false},
+      {"autoplay chooses none", Act::Autoplay, "autoplay", false},
+  };
+  for (const auto& c : cases) {
+    StartMatch("raid_0004", SimulationType::PVP);
+    h.SetFrameTime(0.1f);
+    Raid::SkillList hand;
+    for (const Raid::CharacterPtr& hero : Side(true)) {
+      for (const Raid::SkillPtr& card : hero->m_Hand) {
+        if (card != nullptr) hand.push_back(card);
+      }
+    }
+    ASSERT_GE(hand.size(), 2u);
+    game_->m_Simulator->m_MulliganOptionsPlayer1 = std::vector<Raid::SkillPtr>{hand[0], hand[1]};
+    game_->m_Simulator->m_MulliganChoice = nullptr;
+    game_->m_Autoplay = c.act == Act::Autoplay;
+    InputEndsIn(2.0f);
+    engine::TaskHandle phase = engine::StartTask(*game_, game_->RequestPlayerMulliganInput());
+    h.Step(2);
+    if (c.act == Act::Confirm) game_->ConfirmMulligan(*hand[1]->m_SkillDefId);
+    if (c.act == Act::EmptyConfirm) {
+      game_->ConfirmMulligan("");
+      h.Step(2);
+      EXPECT_TRUE(phase.IsRunning()) << c.name;
+      EXPECT_EQ(LastField("fight.screen", "refused", "text"), "MAIN_MENU/TID_TEXT_CHOOSE_SKILL") << c.name;
+    }
+    h.StepFor(3.0f);
+    EXPECT_FALSE(phase.IsRunning()) << c.name;
+    EXPECT_EQ(LastField("fight", "mulligan", "by"), c.by) << c.name;
+    EXPECT_EQ(LastField("fight", "mulligan", "choice"), c.chosen ? *hand[1]->m_SkillDefId : "") << c.name;
+  }
+}
+
+TEST_F(GameManagerPhases, AMulliganWithoutOptionsGoesOnAtOnce) {
+  StartMatch("raid_0004", SimulationType::PVP);
+  game_->m_Simulator->m_MulliganOptionsPlayer1.reset();
+  game_->m_Simulator->m_MulliganOptionsPlayer2.reset();
+  engine::TaskHandle phase = engine::StartTask(*game_, game_->RequestPlayerMulliganInput());
+  EXPECT_FALSE(phase.IsRunning());
+  EXPECT_FALSE(game_->m_WaitingForMulligan);
+  EXPECT_EQ(Lines("fight", "mulligan"), 0u);
+}
+
+TEST_F(GameManagerPhases, ThePowerOfferHandsOverTheChoiceOrNothing) {
+  enum class Act { Choose, Nothing, Autoplay, NoSelection };
+  const struct {
+    const char* name;
+    Act act;
+    const char* by;
+    bool power;
+  } cases[] = {
+      {"a power chosen", Act::Choose, "choice", true},
+      {"the time runs out", Act::Nothing, "timeout", false},
+      {"autoplay takes none", Act::Autoplay, "autoplay", false},
+      {"nothing offered", Act::NoSelection, "", false},
+  };
+  for (const auto& c : cases) {
+    StartMatch("raid_0004", SimulationType::PVP);
+    h.SetFrameTime(0.1f);
+    Raid::Power offered;
+    offered.m_PowerDefId = "power_0001";
+    auto snapshot = std::make_shared<Raid::SimulatorStateSnapshot>();
+    if (c.act != Act::NoSelection) snapshot->m_RandomPowerSelection = std::vector<Raid::Power>{offered};
+    playback_->m_CurrentSnapshot = snapshot;
+    game_->m_Autoplay = c.act == Act::Autoplay;
+    InputEndsIn(2.0f);
+    engine::TaskHandle phase = engine::StartTask(*game_, game_->RequestPlayerPowerInput());
+    h.Step(2);
+    if (c.act == Act::Choose) {
+      // As the power card view ends the choice.
+      game_->SelectPower(offered);
+      game_->m_ChosenTargetForPower = Side(true).front();
+      game_->m_PlayerIsChoosingPower = false;
+    }
+    h.StepFor(3.0f);
+    EXPECT_FALSE(phase.IsRunning()) << c.name;
+    EXPECT_FALSE(game_->m_PlayerIsChoosingPower) << c.name;
+    EXPECT_EQ(LastField("fight", "power", "chosen"), c.power ? "power_0001" : "") << c.name;
+    EXPECT_EQ(LastField("fight", "power", "target"), c.power ? Side(true).front()->m_Id : "") << c.name;
+    EXPECT_EQ(LastField("fight", "power", "by"), c.by) << c.name;
+    EXPECT_EQ(Lines("game", "Requesting to select a power, but there's no selection of powers to choose from"),
+              c.act == Act::NoSelection ? 1u : 0u)
+        << c.name;
+  }
+}
+
+TEST_F(GameManagerPhases, TheRaidShopIsSkippedWithoutGoldOrPerksToPlace) {
+  const struct {
+    const char* name;
+    int gold;
+    bool inventory;
+    bool shown;
+  } cases[] = {
+      {"no gold, no perks", 0, false, false},
+      {"gold", 50, false, true},
+      {"perks to place", 0, true, true},
+  };
+  for (const auto& c : cases) {
+    StartMatch("raid_0001", SimulationType::RAID_PVE);
+    Raid::SimBoard& board = *game_->m_Simulator->m_SimBoard;
+    board.m_RandomPerkShop = std::vector<Raid::Perk>(2);
+    if (c.inventory) board.m_RaidPerksInventory = {"perk_0001"};
+    Raid::SimulatorStateSnapshot shop;
+    shop.m_State = Raid::SimulatorState::PLAYER_GET_RAID_SHOP_INPUT;
+    shop.m_Gold = c.gold;
+    playback_->m_Queue.push_back(shop);
+    playback_->StartProcessingVisualizationQueueCoroutine();
+    h.Step(3);
+    EXPECT_EQ(Lines("fight.playback", "request"), 1u) << c.name;
+    EXPECT_EQ(Lines("fight.screen", "raid shop"), c.shown ? 1u : 0u) << c.name;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,215 @@
+// The queue answers of the match search and the way out of a search: the
+// player's cancel, the backend ending the queue, and a found match
+// withdrawn before it started.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "fight/results/popup_find_match_handler.h"
+#include "fight/testing/search_fixture.h"
+#include "shell/testing/stand_in_popups.h"
+#include "testing/backend/scripted_reply.h"
+
+namespace {
+
+using local_backend::ScriptedReply;
+using Raid::SimulationType;
+
+class MatchQueue : public fight_testing::SearchFixture {
+ protected:
+  // The "show KIND" part of each popup line since the mark.
+  std::vector<std::string> KindsShown() const {
+    std::vector<std::string> kinds;
+    for (const std::string& line : driver_.PopupsShown()) {
+      const std::size_t start = line.find("show ");
+      if (start == std::string::npos) continue;
+      const std::size_t end = line.find(' ', start + 5);
+      kinds.push_back(line.substr(start + 5, end == std::string::npos ? std::string::npos : end - start - 5));
+    }
+    return kinds;
+  }
+  std::string PopupLine(const std::string& kind) const {
+    for (const std::string& line : driver_.PopupsShown()) {
+      if (line.find("show " + kind) != std::string::npos) return line;
+    }
+    return {};
+  }
+  std::size_t Pokes() const { return backend_.RequestsTo("matchmaking/PVP").size(); }
+};
+
+TEST_F(MatchQueue, EachQueueAnswerEndsTheRequestAsItsCodeSays) {
+  struct Case {
+    const char* name;
+    SimulationType type;
+    std::optional<ScriptedReply> reply;
+    std::vector<std::string> popups;
+    // A text the popup's line shows.
+    std::string shows;
+    bool penalized;
+    std::vector<std::string> picker;
+  };
+  const std::string selectionError =
+      R"({"notOwnedCollectibles": {"SKILLS": [], "HEROES": []}, "emotesSetup": [], "heroData": {}})";
+  const Case cases[] = {
+      {"arena", SimulationType::PVP, std::nullopt, {"SEARCHING_MATCH"}, "", false, {}},
+      {"friendly shows its code", SimulationType::FRIENDLY_PVP, std::nullopt, {"SEARCHING_MATCH"}, "FRIEND", false, {}},
+      {"penalised",
+       SimulationType::PVP,
+       ScriptedReply::Penalized(kNowMs + 3'600'000),
+       {"PENALIZED"},
+       "",
+       true,
+       {"enable play"}},
+      {"selection error",
+       SimulationType::PVP,
+       ScriptedReply::SelectionError(selectionError),
+       {"CONFIRMATION"},
+       "Something unexpected happened.",
+       false,
+       {"close", "enable play"}},
+      {"another code",
+       SimulationType::TOURNAMENT,
+       ScriptedReply::Code(BackendResponseCode::INTERNAL_ERROR),
+       {"CONFIRMATION"},
+       "Something unexpected happened.",
+       false,
+       {"enable play"}},
+      {"a raid is no search", SimulationType::RAID_PVE, std::nullopt, {}, "", false, {}},
+  };
+  for (const Case& c : cases) {
+    Popups().CloseAllPopups();
+    harness_.Step(2);
+    manager_->m_FindMatchPopup = {};
+    picker_.calls.clear();
+    const std::size_t queued = MatchRoutes().size();
+    if (c.reply)
+      backend_.Once("POST", "matches/queue/" + std::string(c.type == SimulationType::TOURNAMENT ? "TOURNAMENT" : "PVP"),
+                    *c.reply);
+    driver_.Mark();
+    bool done = false;
+    engine::StartTask(*manager_, [](MatchManager& manager, SimulationType type, bool& finished) -> engine::Task {
+      co_await manager.FindMatch(type);
+      finished = true;
+    }(*manager_, c.type, done));
+    ASSERT_TRUE(Paced([&] { return done; }, 10.0)) << c.name;
+    harness_.Step(2);
+    EXPECT_EQ(KindsShown(), c.popups) << c.name;
+    if (!c.shows.empty() && !c.popups.empty()) {
+      EXPECT_NE(PopupLine(c.popups.front()).find(c.shows), std::string::npos)
+          << c.name << ": " << PopupLine(c.popups.front());
+    }
+    EXPECT_EQ(manager_->m_Penalized, c.penalized) << c.name;
+    EXPECT_EQ(picker_.calls, c.picker) << c.name;
+    if (c.type == SimulationType::RAID_PVE) {
+      EXPECT_EQ(MatchRoutes().size(), queued) << c.name << ": nothing sent";
+    }
+  }
+}
+
+TEST_F(MatchQueue, AFriendlySearchNeverPokesAndAnArenaSearchPokesEveryFiveSeconds) {
+  for (const SimulationType type : {SimulationType::FRIENDLY_PVP, SimulationType::PVP}) {
+    Popups().CloseAllPopups();
+    const std::size_t before = Pokes();
+    engine::StartTask(*manager_, manager_->FindMatch(type));
+    Paced([] { return false; }, 12.0);
+    EXPECT_EQ(Pokes() - before, type == SimulationType::PVP ? 2u : 0u) << static_cast<int>(type);
+    manager_->m_SimulationType = SimulationType::UNDEFINED;
+    manager_->CloseSearchPopup();
+  }
+}
+
+TEST_F(MatchQueue, ACancelLeavesTheQueuePokesOnceAndClosesWhenTheBackendConfirms) {
+  engine::StartTask(*manager_, manager_->FindMatch(SimulationType::PVP));
+  ASSERT_TRUE(Paced([&] { return manager_->m_FindMatchPopup.Get() != nullptr; }, 5.0));
+  Paced([] { return false; }, 1.0);
+  const std::size_t pokes = Pokes();
+  driver_.Mark();
+  ASSERT_TRUE(driver_.Tap(FindMatchControls::kCancel));
+  // The backend's cancel ends the queue in the document: the popup closes.
+  const auto closed = [&] {
+    for (const std::string& line : driver_.Lines("ui.popups")) {
+      if (line.find("close SEARCHING_MATCH") != std::string::npos) return true;
+    }
+    return false;
+  };
+  ASSERT_TRUE(Paced(closed, 5.0));
+  EXPECT_EQ(backend_.RequestsTo("matches/queue/cancel").size(), 1u);
+  Paced([] { return false; }, 0.5);
+  EXPECT_EQ(Pokes(), pokes + 1) << "one poke after the cancel";
+  EXPECT_FALSE(manager_->m_IsCancelling);
+  EXPECT_EQ(manager_->m_LastQueueType, SimulationType::UNDEFINED);
+  EXPECT_EQ(picker_.calls, (std::vector<std::string>{"enable play"}));
+}
+
+TEST_F(MatchQueue, TheBackendEndingTheQueueLeavesTheEndOfTheSearchToRead) {
+  engine::StartTask(*manager_, manager_->FindMatch(SimulationType::PVP));
+  ASSERT_TRUE(Paced([&] { return manager_->m_FindMatchPopup.Get() != nullptr; }, 5.0));
+  PopupFindMatchHandler* popup = manager_->m_FindMatchPopup.Get();
+  ASSERT_TRUE(routes_.SetNotificationField(kGuest, "m_QueueId", 0));
+  ASSERT_TRUE(Paced([&] { return popup->m_ServerStopOrder; }, 5.0));
+  EXPECT_EQ(manager_->m_FindMatchPopup.Get(), nullptr) << "forgotten";
+  EXPECT_FALSE(driver_.Shown(FindMatchControls::kCancel));
+  EXPECT_TRUE(driver_.Shown(FindMatchControls::kClose));
+  EXPECT_NE(driver_.Text(FindMatchControls::kTitle).find("Matchmaking cancelled"), std::string::npos);
+  driver_.Snapshot("search_stopped_by_server");
+  // No more pokes once stopped.
+  const std::size_t pokes = Pokes();
+  Paced([] { return false; }, 6.0);
+  EXPECT_EQ(Pokes(), pokes);
+  driver_.Mark();
+  ASSERT_TRUE(driver_.Tap(FindMatchControls::kClose));
+  harness_.Step(2);
+  ASSERT_FALSE(driver_.Lines("ui.popups").empty());
+  EXPECT_NE(driver_.Lines("ui.popups").front().find("close SEARCHING_MATCH"), std::string::npos);
+}
+
+TEST_F(MatchQueue, AMatchWithdrawnAfterTheMatchFoundPopupSaysTheOpponentCouldNotJoin) {
+  // Against a player, never started by the checks.
+  Serve(1, 1000, true);
+  engine::StartTask(*manager_, manager_->FindMatch(SimulationType::PVP));
+  ASSERT_TRUE(Paced([&] { return manager_->m_MatchData != nullptr; }, 10.0));
+  harness_.Step(2);
+  EXPECT_TRUE(Popups().IsPopupShown(ui::PopupKind::CONFIRMATION)) << "the match-found popup";
+  driver_.Mark();
+  ASSERT_TRUE(routes_.SetNotificationField(kGuest, "m_MatchId", ""));
+  ASSERT_TRUE(Paced([&] { return manager_->m_MatchData == nullptr; }, 5.0));
+  harness_.Step(2);
+  EXPECT_NE(PopupLine("CONFIRMATION").find("Your opponent could not join the match."), std::string::npos)
+      << PopupLine("CONFIRMATION");
+  EXPECT_TRUE(manager_->m_MatchId.empty());
+}
+
+// Twenty tries that all fail: every other failure asks the player (the
+// first, third, fifth …), the ones between retry at once, and the last has
+// no retry.
+TEST_F(MatchQueue, AFetchThatAlwaysFailsAsksThePlayerEveryOtherTry) {
+  // Core's popups reach a stand-in whose retry button the test presses.
+  auto& popups = harness_->CreateObject("ServerErrorPopups").Add<shell_testing::StandInPopups>();
+  backend_.Always("GET", "matches/current", ScriptedReply::Code(BackendResponseCode::INTERNAL_ERROR));
+  // The document's new match starts the fetch with its twenty tries.
+  ASSERT_TRUE(routes_.SetNotificationField(kGuest, "m_MatchDate", "2026-01-01T00:00:00Z"));
+  ASSERT_TRUE(routes_.SetNotificationField(kGuest, "m_MatchId", "match-9"));
+  const auto fetches = [&] { return backend_.RequestsTo("matches/current").size(); };
+  const auto asking = [&] { return popups.GetPopupByType("GAMEPLAY_SERVER_ERROR"); };
+  std::vector<std::size_t> askedAt;
+  std::vector<bool> withRetry;
+  while (askedAt.size() < 12) {
+    ASSERT_TRUE(Paced([&] { return asking() != nullptr; }, 10.0)) << "after " << fetches();
+    askedAt.push_back(fetches());
+    const bool retry = asking()->popup.acceptId == "POPUPS/TID_TEXT_RETRY";
+    withRetry.push_back(retry);
+    if (!retry) break;
+    popups.PressAccept();
+    harness_.Step(1);
+  }
+  EXPECT_EQ(askedAt, (std::vector<std::size_t>{1, 3, 5, 7, 9, 11, 13, 15, 17, 19, 21}));
+  EXPECT_EQ(withRetry, (std::vector<bool>{true, true, true, true, true, true, true, true, true, true, false}));
+  Paced([] { return false; }, 2.0);
+  EXPECT_EQ(fetches(), 21u) << "nothing after the last try";
+  EXPECT_EQ(manager_->m_MatchData, nullptr);
+  harness_->DestroyNow(popups.GetObject());
+}
+
+}  // namespace

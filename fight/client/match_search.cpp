@@ -1,0 +1,100 @@
+// The match manager's searching-match popup: shown for a queued search,
+// poking the matchmaker, cancelled by the player, stopped by the backend
+// (the queue ended, or a found match was withdrawn) or closed once the
+// match is found.
+#include "core/log/game_log.h"
+#include "core/utils/scene_checks.h"
+#include "engine/core/engine.h"
+#include "fight/client/match_launch.h"
+#include "fight/client/match_manager.h"
+#include "net/rest/rest_client_helper.h"
+#include "shell/input/input_manager.h"
+#include "shell/root/popups_control.h"
+#include "ui/popups/popups_manager.h"
+
+namespace {
+
+using Raid::SimulationType;
+
+// The interval of the matchmaker's pokes; a friendly search waits for the
+// other player without any.
+constexpr int kPokeSeconds = 5;
+
+}  // namespace
+
+void MatchManager::ShowSearch(SimulationType type, const std::string& code) {
+  ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine());
+  if (popups == nullptr) return;
+  const bool friendly = type == SimulationType::FRIENDLY_PVP;
+  const char* title = type == SimulationType::TOURNAMENT ? "POPUPS/TID_TEXT_SEARCHING_TOURNAMENT"
+                      : friendly                         ? "POPUPS/TID_SEARCHING_OPPONENT"
+                                                         : "POPUPS/TID_TEXT_SEARCHING_PVP";
+  engine::Ref<MatchManager> self(this);
+  m_FindMatchPopup = popups->Show<PopupFindMatchHandler>(
+      ui::PopupKind::SEARCHING_MATCH, title, friendly ? 0 : kPokeSeconds,
+      [self, type] {
+        if (MatchManager* manager = self.Get()) manager->Poke(type);
+      },
+      code,
+      [self, type] {
+        if (MatchManager* manager = self.Get()) {
+          engine::StartTask(*manager, manager->ClosePopupAndWaitServerConfirmation(type));
+        }
+      });
+}
+
+void MatchManager::Poke(SimulationType type) {
+  if (type == SimulationType::TOURNAMENT) {
+    GetEngine().GetJournal().Info(kSearchChannel, "poke", {{"type", "TOURNAMENT"}});
+    net::RestClientHelper::TriggerTournamentMatchmaking();
+  } else if (type == SimulationType::PVP) {
+    GetEngine().GetJournal().Info(kSearchChannel, "poke", {{"type", "PVP"}});
+    net::RestClientHelper::TriggerPvpMatchmaking();
+  }
+}
+
+engine::Task MatchManager::ClosePopupAndWaitServerConfirmation(SimulationType type) {
+  co_await FindMatch(SimulationType::UNDEFINED);
+  Poke(type);
+  // A refused cancel leaves the search running (the error popup says why).
+  if (m_LastQueueType != SimulationType::UNDEFINED) {
+    if (PopupFindMatchHandler* popup = m_FindMatchPopup.Get()) popup->CancelRefused();
+  }
+}
+
+void MatchManager::CloseSearchPopup() {
+  if (PopupFindMatchHandler* popup = m_FindMatchPopup.Get()) popup->HardClosePopup();
+  m_FindMatchPopup = {};
+}
+
+void MatchManager::QueueCancelled() {
+  GameUtils::GameLog::Log("QueueCancelled: the queue was cancelled");
+  GetEngine().GetJournal().Info(kChannel, "queue cancelled", {{"cancelling", m_IsCancelling ? "true" : "false"}});
+  ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine());
+  if (m_MatchId.empty()) {
+    if (m_IsCancelling) {
+      CloseSearchPopup();
+      if (popups != nullptr) popups->ClosePopupConfirmation();
+    } else if (PopupFindMatchHandler* popup = m_FindMatchPopup.Get()) {
+      // The player reads the end of the search and closes the popup.
+      popup->StopByServer();
+      m_FindMatchPopup = {};
+    }
+  } else if (m_MatchFoundShown && popups != nullptr && popups->IsPopupShown(ui::PopupKind::CONFIRMATION)) {
+    // The match found was withdrawn before it started.
+    popups->ClosePopupConfirmation();
+    CloseSearchPopup();
+    if (shell::PopupsControl* control = shell::CurrentPopups(GetEngine())) {
+      control->ShowConfirmation(
+          {"POPUPS/TID_TEXT_ERROR", "POPUPS/TID_OPPONENT_COULDNT_JOIN", "POPUPS/TID_TEXT_ACCEPT", "", nullptr, nullptr},
+          false);
+    }
+  }
+  MatchEnd();
+  m_IsCancelling = false;
+  m_SimulationType = SimulationType::UNDEFINED;
+  if (GameUtils::IsMenusSceneLoaded()) {
+    if (fight::HeroPicker* picker = fight::HeroPickerSlot(GetEngine()).Get()) picker->EnablePlayButton(true);
+  }
+  if (shell::InputManager* input = GetEngine().FindFirst<shell::InputManager>()) input->BlockInput(false);
+}

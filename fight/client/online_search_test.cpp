@@ -1,0 +1,55 @@
+// An online search over real HTTP against the local test backend, on the
+// harness's fake clock: the queue, the matchmaker's pokes while searching,
+// the fetch of the match the notification document names, the opponent
+// checks until the backend starts it, and the gameplay scene's load.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "fight/testing/search_fixture.h"
+
+namespace {
+
+using OnlineSearch = fight_testing::SearchFixture;
+
+TEST_F(OnlineSearch, PokesEveryFiveSecondsThenFetchesAndChecksUntilTheMatchStarts) {
+  Serve(2, 2);
+  engine::StartTask(*manager_, manager_->FindMatch(Raid::SimulationType::PVP));
+  ASSERT_TRUE(Paced([&] { return manager_->m_MatchData != nullptr; }, 30.0));
+  EXPECT_FALSE(manager_->IsUsingLocalServer());
+  EXPECT_EQ(manager_->m_FirstSeed, (std::array<std::int32_t, 3>{11, 12, 13}));
+  EXPECT_TRUE(manager_->m_Player1) << "the backend made the queued player its player 1";
+  EXPECT_FALSE(manager_->m_MatchId.empty());
+  // The gameplay scene's load replaces the scene this manager lives in.
+  ASSERT_TRUE(Paced([&] { return !harness_.GetJournal().Find("scene", "load GAMEPLAY").empty(); }, 30.0));
+  manager_ = nullptr;
+
+  const std::int64_t searching = FrameOf(MatchManager::kChannel, "searching");
+  const std::int64_t fetched = FrameOf(MatchManager::kChannel, "match fetched");
+  ASSERT_GE(searching, 0);
+  ASSERT_GT(fetched, searching);
+  const std::vector<double> pokes = SecondsAfter(searching, MatchManager::kSearchChannel, "poke");
+  ASSERT_EQ(pokes.size(), 2u) << "found at the second poke";
+  EXPECT_NEAR(pokes[0], 5.0, 0.1);
+  EXPECT_NEAR(pokes[1], 10.0, 0.1);
+  const std::vector<double> checks = SecondsAfter(fetched, MatchManager::kSearchChannel, "opponent check");
+  ASSERT_EQ(checks.size(), 2u) << "started at the second check";
+  EXPECT_NEAR(checks[0], 10.0, 0.1);
+  EXPECT_NEAR(checks[1], 13.0, 0.1);
+
+  // The searching popup showed while the search ran, and closed at once.
+  EXPECT_EQ(harness_.GetJournal().Count("ui.popups", "show SEARCHING_MATCH"), 1u);
+  EXPECT_EQ(harness_.GetJournal().Count("ui.popups", "close SEARCHING_MATCH"), 1u);
+  EXPECT_LT(FrameOf("ui.popups", "close SEARCHING_MATCH"), fetched + 1);
+
+  // The backend saw them in this order, the fetch after the new match.
+  EXPECT_EQ(MatchRoutes(),
+            (std::vector<std::string>{"matches/queue/PVP", "matchmaking/PVP", "matchmaking/PVP", "matches/current",
+                                      "matches/current/check", "matches/current/check"}));
+  for (const local_backend::LoggedRequest& poke : backend_.RequestsTo("matchmaking/PVP")) {
+    EXPECT_EQ(poke.listener, local_backend::BackendService::Matchmaker);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,268 @@
+#include "fight/client/skills_manager.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "content/defs/skill_def.h"
+#include "core/audio/sound_id.h"
+#include "core/utils/manager_access.h"
+#include "core/utils/sound.h"
+#include "engine/core/engine.h"
+#include "engine/core/object.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "engine/render/camera.h"
+#include "fight/cards/skill_handler.h"
+#include "fight/client/game_manager.h"
+#include "fight/client/target_rules.h"
+#include "fight/client/targeting_spawn_point.h"
+#include "fight/scene/character_manager.h"
+#include "sim/combat/character.h"
+#include "sim/combat/skill.h"
+#include "sim/match/simulator.h"
+#include "sim/records/sim_config.h"
+
+namespace {
+
+GameManager* Game() { return GameManager::Instance(); }
+
+std::optional<engine::RaycastHit> CastOn(engine::Vec2 point, int layer) {
+  engine::Camera* camera = GameUtils::GetMainCamera();
+  engine::Engine* engine = engine::Engine::Current();
+  if (camera == nullptr || engine == nullptr) return std::nullopt;
+  return engine::GetPhysics(*engine).Raycast(camera->ScreenPointToRay(point), engine::kInfiniteDistance, 1 << layer);
+}
+
+}  // namespace
+
+void SkillsManager::OnStart() {
+  m_SkillAskingForTarget.reset();
+  m_SkillsToPlay.clear();
+}
+
+// ---- targeting ----
+
+std::string SkillsManager::CharacterAt(engine::Vec2 point) const {
+  const std::optional<engine::RaycastHit> hit = CastOn(point, TargetingSpawnPoint::kTargetingLayer);
+  if (!hit || hit->collider == nullptr) return {};
+  const engine::Object* parent = hit->collider->GetObject().Parent();
+  const TargetingSpawnPoint* spawn = parent != nullptr ? parent->Get<TargetingSpawnPoint>() : nullptr;
+  const GameManager* game = Game();
+  const CharacterManager* characters = game != nullptr ? game->m_CharacterManager.Get() : nullptr;
+  if (spawn == nullptr || characters == nullptr || spawn->m_Index < 0) return {};
+  const auto& line = spawn->m_PlayerSide ? characters->m_PlayerViews : characters->m_EnemyViews;
+  const auto index = static_cast<std::size_t>(spawn->m_Index);
+  return index < line.size() ? line[index].id : std::string();
+}
+
+bool SkillsManager::IsAOEHovered(engine::Vec2 point, bool alliesZone) const {
+  if (!GameUtils::CanProcessInput()) return false;
+  const int layer = alliesZone ? TargetingSpawnPoint::kAlliesAreaLayer : TargetingSpawnPoint::kEnemiesAreaLayer;
+  return CastOn(point, layer).has_value();
+}
+
+std::string SkillsManager::GetTargetForSkill(engine::Vec2 point, const Raid::SkillPtr& skill, bool confirm) {
+  if (!GameUtils::CanProcessInput()) return {};
+  return GetTargetForSkill(CharacterAt(point), skill, confirm);
+}
+
+bool SkillsManager::IsValidTarget(const Raid::Skill& skill, const Raid::CharacterPtr& caster,
+                                  const Raid::CharacterPtr& target) const {
+  GameManager* game = Game();
+  if (caster == nullptr || target == nullptr || game == nullptr || game->m_Simulator == nullptr) return false;
+  const Raid::CharacterList& stage = game->m_Simulator->m_StageCharacters;
+  if (skill.GetSelectableTargetType() != Raid::TargetType::UNDEFINED) {
+    return skill.IsValidTarget(caster, target, stage, game->m_Simulator.get(), true, false);
+  }
+  return fight::IsValidTargetByMainType(SkillDef::GetMainTargetType(skill), *caster, *target, stage);
+}
+
+std::string SkillsManager::GetTargetForSkill(const std::string& characterId, const Raid::SkillPtr& given,
+                                             bool confirm) {
+  const Raid::SkillPtr skill = given != nullptr ? given : m_SkillAskingForTarget;
+  GameManager* game = Game();
+  if (skill == nullptr || characterId.empty() || game == nullptr || !GameUtils::CanProcessInput()) return {};
+  const Raid::CharacterPtr caster = skill->m_OwnerId ? game->StageCharacter(*skill->m_OwnerId) : nullptr;
+  const Raid::CharacterPtr target = game->StageCharacter(characterId);
+  if (!IsValidTarget(*skill, caster, target)) return {};
+  const GameplayTutorialManager* tutorial = game->m_TutorialManager.Get();
+  if (tutorial != nullptr && tutorial->m_CurrentAction && game->CheckTutorialForcedAction()) {
+    const TutorialData::RoundActions& action = *tutorial->m_CurrentAction;
+    if (action.m_ActionType != GameManager::ActionType::PLAY_SKILL) return {};
+    if (action.m_ForceTarget && target->m_DefId.value_or("") != action.m_TargetDefId) return {};
+  }
+  if (confirm) {
+    if (game->OnSkillTargetsFound(target, skill)) {
+      m_SkillAskingForTarget.reset();
+    } else {
+      game->CancelSkillAskingForTarget();
+    }
+  }
+  return characterId;
+}
+
+std::string SkillsManager::HandleCharacterHovering(engine::Vec2 point, bool alliesWanted) {
+  if (!GameUtils::CanProcessInput()) {
+    m_LastHoveredCharacterId.clear();
+    return {};
+  }
+  return HandleCharacterHovering(CharacterAt(point), alliesWanted);
+}
+
+std::string SkillsManager::HandleCharacterHovering(const std::string& characterId, bool alliesWanted) {
+  GameManager* game = Game();
+  if (game == nullptr || characterId.empty() || !GameUtils::CanProcessInput()) {
+    m_LastHoveredCharacterId.clear();
+    if (game != nullptr) game->HideAllHoveredIndicators();
+    return {};
+  }
+  std::string result;
+  const bool sandbox =
+      game->m_Simulator != nullptr && game->m_Simulator->HasConfig() && game->m_Simulator->Config().IsSandbox();
+  if (game->IsCharacterTargetable(characterId) && game->m_Simulator != nullptr) {
+    for (const Raid::CharacterPtr& character : game->m_Simulator->m_StageCharacters) {
+      if (character == nullptr || character->m_Id != characterId || !character->m_IsAlive) continue;
+      if (character->m_Id != m_LastHoveredCharacterId) {
+        m_LastHoveredCharacterId = character->m_Id;
+        GameUtils::PlaySound(SoundId::CARD_ARROW_LOCK);
+      }
+      const bool side = sandbox ? character->m_IsPlayer != game->m_ControllingPlayer2 : character->m_IsPlayer;
+      if (alliesWanted == side) {
+        result = character->m_Id;
+        game->SetCharacterHovered(result, true);
+      }
+    }
+  }
+  if (game->m_Simulator != nullptr) {
+    for (const Raid::CharacterPtr& character : game->m_Simulator->m_StageCharacters) {
+      if (character != nullptr && character->m_Id != result) game->SetCharacterHovered(character->m_Id, false);
+    }
+  }
+  return result;
+}
+
+// ---- the waiting skill and the cards in play ----
+
+void SkillsManager::StartAskingForTarget(const Raid::SkillPtr& skill) {
+  GameManager* game = Game();
+  m_SkillAskingForTarget = skill;
+  if (skill->GetSelectableTargetType() != Raid::TargetType::UNDEFINED) {
+    game->m_SelectingTarget = true;
+    game->PreviewSkillTargets(skill, false, false);
+    return;
+  }
+  if (game->OnSkillTargetsFound(nullptr, skill)) m_SkillAskingForTarget.reset();
+}
+
+void SkillsManager::OnSkillButtonPressed(SkillHandler& card) {
+  GameManager* game = Game();
+  if (game == nullptr || card.m_Skill == nullptr || card.m_Skill->m_IsPassive) return;
+  const Raid::CharacterPtr caster = game->StageCharacter(card.GetCaster());
+  if (caster == nullptr) return;
+  const std::optional<std::string>& id = card.m_Skill->m_SkillDefId;
+  const auto toggle = [&](const Raid::SkillPtr& skill) {
+    if (m_SkillAskingForTarget != nullptr && m_SkillAskingForTarget->m_SkillDefId == id) {
+      CancelCard(card);
+    } else {
+      StartAskingForTarget(skill);
+    }
+  };
+  for (const Raid::SkillPtr& skill : caster->m_Skills) {
+    if (skill != nullptr && skill->m_SkillDefId == id) toggle(skill);
+  }
+  if (card.m_Skill->m_IsUltimate && caster->m_Ultimate != nullptr && caster->m_Ultimate->m_SkillDefId == id) {
+    toggle(caster->m_Ultimate);
+  }
+}
+
+void SkillsManager::CancelSkillAskingForTarget() {
+  if (m_SkillAskingForTarget == nullptr) return;
+  if (GameManager* game = Game()) {
+    game->m_SelectingTarget = false;
+    game->HideAllTargetSelectors();
+  }
+  GameUtils::PlaySound(SoundId::CARD_SELECT_CANCEL);
+  m_SkillAskingForTarget.reset();
+}
+
+void SkillsManager::CancelCard(SkillHandler& card) {
+  card.SetBlocked(false);
+  card.m_InPlay = false;
+  m_SkillAskingForTarget.reset();
+  if (card.m_Skill != nullptr) {
+    const auto at = std::find(m_SkillsToPlay.begin(), m_SkillsToPlay.end(), card.m_Skill->m_SkillDefId.value_or(""));
+    if (at != m_SkillsToPlay.end()) m_SkillsToPlay.erase(at);
+  }
+  if (GameManager* game = Game()) {
+    game->m_SelectingTarget = false;
+    game->HideAllTargetSelectors();
+  }
+}
+
+void SkillsManager::AssignDiscounts(const Raid::Skill* reference) {
+  GameManager* game = Game();
+  if (game == nullptr) return;
+  const int amount = reference != nullptr ? reference->GetSkillDiscount() : 0;
+  for (SkillHandler* card : game->AllHandCards()) {
+    if (card->m_Skill == nullptr) continue;
+    const bool own = reference != nullptr && card->m_Skill->m_SkillDefId == reference->m_SkillDefId;
+    card->SetManaDiscount(own ? 0 : amount);
+  }
+}
+
+void SkillsManager::ConfirmSkillToPlay(const Raid::Skill& skill) {
+  GameManager* game = Game();
+  if (game == nullptr) return;
+  for (SkillHandler* card : game->AllHandCards()) {
+    if (card->m_Skill == nullptr) continue;
+    if (card->m_Skill->m_SkillDefId == skill.m_SkillDefId) {
+      m_SkillsToPlay.push_back(skill.m_SkillDefId.value_or(""));
+      card->m_InPlay = true;
+      card->SetManaDiscount(0);
+    } else {
+      card->SetManaDiscount(skill.GetSkillDiscount());
+    }
+  }
+  game->RefreshCardsVisualIndicators();
+}
+
+void SkillsManager::CancelSkillToPlay(const Raid::Skill& skill) {
+  GameManager* game = Game();
+  if (game == nullptr) return;
+  for (SkillHandler* card : game->AllHandCards()) {
+    if (card->m_Skill != nullptr && card->m_Skill->m_SkillDefId == skill.m_SkillDefId) CancelCard(*card);
+  }
+  const Raid::SkillPtr last = game->GetLastChosenSkill();
+  AssignDiscounts(last.get());
+  game->RefreshCardsVisualIndicators();
+}
+
+void SkillsManager::RefreshManaDiscountVisuals() {
+  GameManager* game = Game();
+  if (game == nullptr) return;
+  const Raid::SkillPtr last = game->GetLastChosenSkill();
+  AssignDiscounts(last.get());
+}
+
+void SkillsManager::ResetManaDiscounts() {
+  GameManager* game = Game();
+  if (game == nullptr) return;
+  for (SkillHandler* card : game->AllHandCards()) card->ResetManaDiscount();
+}
+
+void SkillsManager::UnselectSkillButtons() {
+  m_SkillAskingForTarget.reset();
+  GameManager* game = Game();
+  if (game == nullptr) return;
+  const bool instantFree = game->IsInstantSlotFree();
+  const bool otherFree = game->IsNonInstantSlotFree();
+  for (SkillHandler* card : game->AllHandCards()) {
+    card->SetBlocked(false);
+    card->RefreshVisualIndicators(instantFree, otherFree);
+  }
+}
+
+void SkillsManager::ClearSelectedSkills() {
+  CancelSkillAskingForTarget();
+  m_SkillsToPlay.clear();
+}

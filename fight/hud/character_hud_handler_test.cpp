@@ -1,0 +1,238 @@
+#include "fight/hud/character_hud_handler.h"
+
+#include <gtest/gtest.h>
+
+#include "content/defs/enemy_def.h"
+#include "content/defs/hero_variant_def.h"
+#include "content/defs/status_effect_def.h"
+#include "content/lookup/game_data_lookup.h"
+#include "engine/testing/the.h"
+#include "fight/hud/ultimate_feedback_handler.h"
+#include "fight/testing/hud_fixture.h"
+#include "fight/testing/recording_perk_views.h"
+#include "sim/combat/character.h"
+
+namespace {
+
+using engine::testing::The;
+
+class CharacterHudTest : public fight_testing::HudFixture {
+ protected:
+  CharacterHudTest() { h.SetFrameTime(0.05f); }
+
+  // A HUD set up for a hero (or an enemy) of `health`.
+  CharacterHUDHandler& Hero(const Raid::CharacterPtr& character) {
+    CharacterHUDHandler& hud = MakeHud();
+    hud.Setup(GameUtils::GameData().GetHeroVariantById("hero_0001_variant_01"), nullptr, character, false);
+    return hud;
+  }
+  CharacterHUDHandler& Enemy(const Raid::CharacterPtr& character) {
+    CharacterHUDHandler& hud = MakeHud();
+    hud.Setup(GameUtils::GameData().GetEnemyById("enemy_0001"), nullptr, character);
+    return hud;
+  }
+  static float FillOf(const engine::Ref<engine::Image>& bar) { return The(bar).FillAmount(); }
+  static std::string SpriteOf(const engine::Ref<engine::Image>& bar) {
+    const engine::SpritePtr& sprite = The(bar).GetSprite();
+    return sprite != nullptr ? sprite->name : "";
+  }
+  static bool Active(const engine::Ref<engine::Object>& object) { return The(object).ActiveSelf(); }
+};
+
+TEST_F(CharacterHudTest, HealthAndShieldShowTheirNumbersBarsAndColours) {
+  CharacterHUDHandler& hud = Hero(Character("hero", 100, true, true));
+  struct Case {
+    const char* name;
+    int hp;
+    int shield;
+    std::string healthText;
+    std::string shieldText;
+    float health;
+    std::string sprite;
+    bool shieldShown;
+  } const cases[] = {
+      {"above the maximum", 150, 0, "100<size=70%>/100</size>", "150<size=70%>/100</size>", 1.0f, "hud_health_green",
+       false},
+      {"below zero", -5, 0, "0<size=70%>/100</size>", "0<size=70%>/100</size>", 0.0f, "hud_health_red", false},
+      {"a tenth", 10, 0, "10<size=70%>/100</size>", "10<size=70%>/100</size>", 0.1f, "hud_health_red", false},
+      {"half", 50, 0, "50<size=70%>/100</size>", "50<size=70%>/100</size>", 0.5f, "hud_health_yellow", false},
+      {"just above half", 51, 0, "51<size=70%>/100</size>", "51<size=70%>/100</size>", 0.51f, "hud_health_green",
+       false},
+      {"shielded, no upper clamp", 150, 5, "100<size=70%>/100</size>",
+       "<color=#63CCF3>155</color><size=70%>/100</size>", 1.0f, "hud_health_green", true},
+      {"shielded below 1 hp", 0, 5, "0<size=70%>/100</size>", "<color=#63CCF3>0</color><size=70%>/100</size>", 0.0f,
+       "hud_health_red", true},
+      {"shield of one", 40, 1, "40<size=70%>/100</size>", "<color=#63CCF3>41</color><size=70%>/100</size>", 0.4f,
+       "hud_health_yellow", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    hud.UpdateHealth(c.hp, 100, false, false);
+    EXPECT_EQ(The(hud.m_HealthValue).Text(), c.healthText);
+    EXPECT_FLOAT_EQ(FillOf(hud.m_HealthBar), c.health);
+    EXPECT_EQ(SpriteOf(hud.m_HealthBarImage), c.sprite);
+    hud.UpdateShield(c.shield, c.hp, 100);
+    EXPECT_EQ(The(hud.m_HealthValue).Text(), c.shieldText);
+    EXPECT_EQ(Active(hud.m_ContainerHealthBarShield), c.shieldShown);
+    EXPECT_FLOAT_EQ(FillOf(hud.m_HealthBarShield), static_cast<float>(c.shield) / 100.0f);
+  }
+}
+
+TEST_F(CharacterHudTest, TheSetUpShowsTheShieldOutOfAHundredAndUpdatesOutOfTheMaximum) {
+  Raid::CharacterPtr character = Character("hero", 200, true, true);
+  character->m_CurShield = 30;
+  CharacterHUDHandler& hud = Hero(character);
+  EXPECT_FLOAT_EQ(FillOf(hud.m_HealthBarShield), 0.3f);
+  EXPECT_EQ(The(hud.m_HealthValue).Text(), "200<size=70%>/200</size>");
+  EXPECT_TRUE(Active(hud.m_ContainerHealthBarShield));
+  hud.UpdateShield(30, 200, 200);
+  EXPECT_FLOAT_EQ(FillOf(hud.m_HealthBarShield), 0.15f);
+}
+
+TEST_F(CharacterHudTest, TheRedBarWaitsHalfASecondThenFallsWithThePlaySpeed) {
+  CharacterHUDHandler& hud = Hero(Character("hero", 100, true, true));
+  hud.m_PlaySpeed = 2.0f;
+  h.Step();
+  hud.UpdateHealth(20, 100, true, true);
+  EXPECT_FLOAT_EQ(FillOf(hud.m_HealthBarRed), 1.0f);
+  h.Step(9);  // the half second, counted from the hit's frame
+  EXPECT_FLOAT_EQ(FillOf(hud.m_HealthBarRed), 1.0f);
+  EXPECT_EQ(hud.m_HealthDrainState, CharacterHUDHandler::HealthDrainState::WAITING_TO_PROCESS);
+  h.Step(4);
+  // 0.4 a second at twice the speed: 0.04 a frame of 0.05 s.
+  EXPECT_EQ(hud.m_HealthDrainState, CharacterHUDHandler::HealthDrainState::PROCESSING);
+  EXPECT_NEAR(FillOf(hud.m_HealthBarRed), 1.0f - 4 * 0.04f, 1e-4f);
+  hud.UpdateHealth(60, 100, true, true);  // a heal redirects the running drain
+  h.Step(40);
+  EXPECT_FLOAT_EQ(FillOf(hud.m_HealthBarRed), 0.6f);
+  EXPECT_EQ(hud.m_HealthDrainState, CharacterHUDHandler::HealthDrainState::IDLE);
+  // Without the delay the red bar follows at once.
+  hud.UpdateHealth(30, 100, true, false);
+  EXPECT_FLOAT_EQ(FillOf(hud.m_HealthBarRed), 0.3f);
+}
+
+TEST_F(CharacterHudTest, AnEnemysHudGoesWhenItsRedBarIsEmptyAndAHerosStays) {
+  CharacterHUDHandler& enemy = Enemy(Character("enemy", 100, false, false));
+  CharacterHUDHandler& hero = Hero(Character("hero", 100, true, true));
+  h.Step();
+  for (CharacterHUDHandler* hud : {&enemy, &hero}) hud->UpdateHealth(0, 100, true, true);
+  h.Step(12);
+  EXPECT_TRUE(enemy.GetObject().ActiveSelf()) << "kept while the bar drains";
+  h.Step(60);
+  EXPECT_FALSE(enemy.GetObject().ActiveSelf());
+  EXPECT_FLOAT_EQ(FillOf(enemy.m_HealthBarRed), 0.0f);
+  EXPECT_TRUE(hero.GetObject().ActiveSelf());
+  EXPECT_FLOAT_EQ(FillOf(hero.m_HealthBarRed), 0.0f);
+}
+
+TEST_F(CharacterHudTest, TheUltimateCostSetsTheSegmentMarks) {
+  for (const auto& [cost, marks] : {std::pair{400, 2}, std::pair{399, 1}, std::pair{800, 4}}) {
+    SCOPED_TRACE(cost);
+    CharacterHUDHandler& hud = Hero(Character("hero", 100, true, true, cost));
+    int shown = 0;
+    for (const engine::Ref<engine::Object>& segment : hud.m_UltimateSegments) shown += Active(segment) ? 1 : 0;
+    EXPECT_EQ(shown, marks);
+  }
+}
+
+TEST_F(CharacterHudTest, ChargesReachingTheCostPlayTheReadyFeedbackOnce) {
+  CharacterHUDHandler& hud = Hero(Character("hero", 100, true, true, 400));
+  UltimateFeedbackHandler& feedback = The(hud.m_UltimateFeedbackHandler);
+  TakeHudLines();
+  EXPECT_FALSE(hud.SetUltimateCharges(200));
+  EXPECT_FLOAT_EQ(FillOf(hud.m_UltimateSlider), 0.5f);
+  h.Step(15);
+  EXPECT_TRUE(hud.SetUltimateCharges(400));
+  EXPECT_TRUE(feedback.m_Animating) << "the ready flash";
+  EXPECT_TRUE(The(hud.m_ImageUltimateReadyGlow).GetObject().ActiveSelf());
+  EXPECT_FALSE(Active(hud.m_ContainerSegments));
+  h.Step(15);
+  EXPECT_FALSE(feedback.m_Animating);
+  EXPECT_FALSE(hud.SetUltimateCharges(400)) << "the same charges again";
+  EXPECT_FALSE(feedback.m_Animating) << "a gain of 0 plays nothing";
+  EXPECT_FALSE(hud.SetUltimateCharges(100));
+  h.Step();
+  EXPECT_FLOAT_EQ(The(feedback.m_ImageFlashBar).GetColor().a, 0.0f) << "falling charges flash nothing";
+  EXPECT_TRUE(Active(hud.m_ContainerSegments));
+  EXPECT_EQ(TakeHudLines(), (std::vector<std::string>{"fight.hud: ultimate id=hero charges=200 ready=false",
+                                                      "fight.hud: ultimate id=hero charges=400 ready=true",
+                                                      "fight.hud: ultimate id=hero charges=400 ready=false",
+                                                      "fight.hud: ultimate id=hero charges=100 ready=false"}));
+}
+
+TEST_F(CharacterHudTest, OnlyThePlayersCharactersFlashTheirGains) {
+  CharacterHUDHandler& mine = Hero(Character("mine", 100, true, true, 600));
+  CharacterHUDHandler& theirs = Hero(Character("theirs", 100, true, false, 600));
+  h.Step();
+  mine.SetUltimateCharges(100);
+  theirs.SetUltimateCharges(100);
+  h.Step(3);
+  EXPECT_GT(The(The(mine.m_UltimateFeedbackHandler).m_ImageFlashBar).GetColor().a, 0.0f);
+  EXPECT_FLOAT_EQ(The(The(theirs.m_UltimateFeedbackHandler).m_ImageFlashBar).GetColor().a, 0.0f);
+  EXPECT_FALSE(Enemy(Character("enemy", 100, false, false)).SetUltimateCharges(500)) << "no ultimate";
+}
+
+TEST_F(CharacterHudTest, ShowingWithAViewTakesItsValuesAndADeadHerosFromItsCharacter) {
+  Raid::CharacterPtr character = Character("hero", 100, true, true, 400);
+  CharacterHUDHandler& hud = Hero(character);
+  hud.ShowHUD(false);
+  character->m_CurHP = 35;
+  character->m_IsAlive = true;
+  HudCharacterValues view{character, 0, 100, 0, 400, true, true};
+  hud.ShowHUD(&view, true);
+  EXPECT_TRUE(hud.GetObject().ActiveSelf());
+  EXPECT_FALSE(view.m_IsDead);
+  EXPECT_EQ(view.m_CurrentHp, 35);
+  EXPECT_EQ(The(hud.m_HealthValue).Text(), "35<size=70%>/100</size>");
+  hud.ShowHUD(nullptr, false);
+  EXPECT_FALSE(hud.GetObject().ActiveSelf());
+  hud.ShowHUD(nullptr, true);
+  EXPECT_TRUE(hud.GetObject().ActiveSelf());
+  EXPECT_EQ(The(hud.m_HealthValue).Text(), "35<size=70%>/100</size>") << "no view, no update";
+}
+
+}  // namespace
+
+namespace {
+
+class CharacterHudPerkTest : public CharacterHudTest {
+ protected:
+  CharacterHUDHandler& HeroWithLegendary(Raid::SimulationType type) {
+    Raid::CharacterPtr character = Character("hero", 100, true, true);
+    Raid::Perk legendary;
+    legendary.m_Id = "perk_0006";
+    legendary.m_Rarity = Raid::RarityType::LEGENDARY;
+    character->m_Perks = {std::nullopt, legendary};
+    CharacterHUDHandler& hud = MakeHud();
+    hud.m_SimConfig.m_SimulationType = type;
+    hud.Setup(GameUtils::GameData().GetHeroVariantById("hero_0001_variant_01"), nullptr, character, false);
+    return hud;
+  }
+  static std::vector<std::string> SlotCalls(const CharacterHUDHandler& hud) {
+    const auto* slot = The(hud.m_LegendaryPerk).GetInChildren<fight_testing::RecordingPerkSlot>(true);
+    return slot != nullptr ? slot->calls : std::vector<std::string>{};
+  }
+};
+
+TEST_F(CharacterHudPerkTest, AHerosLegendaryPerkShowsOutsideRaidsAgainstTheEnvironment) {
+  fight_testing::RegisterRecordingPerkTemplates(e);
+  CharacterHUDHandler& pvp = HeroWithLegendary(Raid::SimulationType::PVP);
+  EXPECT_TRUE(The(pvp.m_LegendaryPerk).ActiveSelf());
+  EXPECT_EQ(SlotCalls(pvp), std::vector<std::string>{"setup perk_0006 5"});
+  EXPECT_TRUE(The(pvp.m_ContainerItemPVP).ActiveSelf()) << "a two-team match shows the item row";
+
+  CharacterHUDHandler& raid = HeroWithLegendary(Raid::SimulationType::RAID_PVE);
+  EXPECT_FALSE(The(raid.m_LegendaryPerk).ActiveSelf());
+  EXPECT_EQ(SlotCalls(raid), std::vector<std::string>{});
+  EXPECT_FALSE(The(raid.m_ContainerItemPVP).ActiveSelf());
+}
+
+TEST_F(CharacterHudPerkTest, WithoutThePerkSlotTemplateTheSlotStaysHiddenWithOneLine) {
+  TakeHudLines();
+  CharacterHUDHandler& hud = HeroWithLegendary(Raid::SimulationType::PVP);
+  EXPECT_FALSE(The(hud.m_LegendaryPerk).ActiveSelf());
+  EXPECT_EQ(TakeHudLines(), std::vector<std::string>{"fight.hud warning: no perk slot template: the legendary perk "
+                                                     "stays hidden id=hero template=Perks/PerkSlot"});
+}
+
+}  // namespace

@@ -1,0 +1,235 @@
+#include "fight/hud/character_hud_layout.h"
+
+#include <string>
+
+#include "engine/anim/sequencer.h"
+#include "engine/core/engine.h"
+#include "engine/core/object.h"
+#include "engine/core/templates.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "engine/ui/layout_group.h"
+#include "engine/ui/rect_node.h"
+#include "fight/hud/character_hud_handler.h"
+#include "fight/hud/hud_templates.h"
+#include "fight/hud/status_effect_handler.h"
+#include "fight/hud/ultimate_feedback_handler.h"
+#include "ui/kit/layout_kit.h"
+#include "ui/toolkit/animation/ui_animation_handler.h"
+
+namespace fight {
+
+namespace {
+
+using C = CharacterHudControls;
+
+constexpr engine::Color kBackground{0.1f, 0.12f, 0.18f, 0.85f};
+constexpr engine::Color kTrack{0.05f, 0.05f, 0.08f, 1.0f};
+constexpr engine::Color kRedBar{0.85f, 0.1f, 0.1f, 1.0f};
+constexpr engine::Color kShieldBar{0.39f, 0.8f, 0.95f, 1.0f};
+constexpr engine::Color kUltimateBar{0.75f, 0.45f, 1.0f, 1.0f};
+constexpr engine::Color kPrediction{1.0f, 1.0f, 1.0f, 0.55f};
+constexpr engine::Color kGlow{1.0f, 0.85f, 0.3f, 1.0f};
+constexpr engine::Color kMarker{1.0f, 0.3f, 0.2f, 1.0f};
+constexpr float kBarHeight = 14.0f;
+constexpr float kThinBarHeight = 8.0f;
+constexpr float kFeedbackSeconds = 1.0f;
+
+engine::Image& Bar(engine::Object& parent, const char* id, engine::Vec2 at, engine::Vec2 size, engine::Color colour) {
+  engine::Image& bar = ui::kit::Image(parent, id, at, size);
+  bar.SetType(engine::ImageType::Filled);
+  bar.SetFillMethod(engine::FillMethod::Horizontal);
+  bar.SetFillOrigin(0);
+  bar.SetColor(colour);
+  bar.SetFillAmount(0.0f);
+  return bar;
+}
+
+engine::Label& Text(engine::Object& parent, const char* id, engine::Vec2 at, engine::Vec2 size, float font,
+                    engine::TextAlign align) {
+  engine::Label& label = ui::kit::Label(parent, id, "", at, size);
+  label.SetFontSize(font);
+  label.SetAlignment(align);
+  label.SetVerticalAlign(engine::VerticalAlign::Middle);
+  label.SetWrapping(false);
+  return label;
+}
+
+engine::Object& Marker(engine::Object& parent, const char* id, engine::Vec2 at, engine::Vec2 size, const char* sprite,
+                       engine::Color colour) {
+  engine::Object& object = ui::kit::Panel(parent, id, at, size, false);
+  engine::Image& image = ui::kit::Image(object, "Image", {0.0f, 0.0f}, size);
+  image.SetSprite(engine::Sprite::Make(sprite, size.x, size.y));
+  image.SetColor(colour);
+  return object;
+}
+
+ui::UIAnimationHandler& Animation(engine::Object& parent, const char* id, engine::Vec2 size, const char* sprite) {
+  engine::Object& object = Marker(parent, id, {0.0f, 0.0f}, size, sprite, kGlow);
+  engine::Sequencer& sequencer = object.Add<engine::Sequencer>();
+  engine::SequencerStep step;
+  step.kind = engine::SequencerStep::Kind::PunchScale;
+  step.object = &object;
+  step.vector = {0.4f, 0.4f, 0.0f};
+  step.duration = kFeedbackSeconds;
+  sequencer.steps.push_back(step);
+  ui::UIAnimationHandler& handler = object.Add<ui::UIAnimationHandler>();
+  handler.m_PlayMode = ui::UIAnimationHandler::PlayMode::NOTHING;
+  handler.m_AmimatorSequencerController = &sequencer;
+  return handler;
+}
+
+// 0 at both ends, 1 halfway.
+engine::Curve FlashCurve() {
+  return engine::Curve({{0.0f, 0.0f, 2.0f, 2.0f}, {0.5f, 1.0f, 0.0f, 0.0f}, {1.0f, 0.0f, -2.0f, -2.0f}});
+}
+
+}  // namespace
+
+UltimateFeedbackHandler& BuildUltimateFeedback(engine::Object& parent, engine::Image& bar) {
+  engine::Object& object = ui::kit::Panel(parent, "UltimateFeedback", {0.0f, 0.0f}, {1.0f, 1.0f});
+  UltimateFeedbackHandler& feedback = object.Add<UltimateFeedbackHandler>();
+  engine::Object& vfx = ui::kit::Panel(object, "VFX", {0.0f, 0.0f}, {1.0f, 1.0f}, false);
+  feedback.m_ContainerVFX = &vfx;
+  feedback.m_AnimationGood = &Animation(vfx, "Good", {90.0f, 40.0f}, "ultimate_nice");
+  feedback.m_AnimationExcellent = &Animation(vfx, "Excellent", {110.0f, 48.0f}, "ultimate_great");
+  feedback.m_AnimationReady = &Animation(vfx, "Ready", {110.0f, 48.0f}, "ultimate_ready");
+  engine::Image& flash = ui::kit::Image(object, "Flash", {0.0f, 0.0f}, {140.0f, 60.0f});
+  flash.SetColor(kGlow.WithAlpha(0.0f));
+  feedback.m_ImageFlash = &flash;
+  bar.SetColor(engine::Color::White().WithAlpha(0.0f));
+  feedback.m_ImageFlashBar = &bar;
+  feedback.m_AnimationCurveFlash = FlashCurve();
+  return feedback;
+}
+
+CharacterHUDHandler& BuildCharacterHud(engine::Object& root, engine::Vec2 size, engine::Color side) {
+  CharacterHUDHandler& hud = root.Add<CharacterHUDHandler>();
+  const float barWidth = size.x - 20.0f;
+  const float left = -size.x * 0.5f;
+  engine::Object& panel = ui::kit::Panel(root, "Panel", {0.0f, 0.0f}, size);
+  hud.m_Panel = panel.Get<engine::RectNode>();
+  hud.m_PanelSizeBase = size.y;
+  hud.m_PanelSizeExtraShield = kThinBarHeight + 4.0f;
+  hud.m_PanelSizeExtraUlti = kThinBarHeight + 8.0f;
+  ui::kit::Image(panel, "Background", {0.0f, 0.0f}, size).SetColor(kBackground);
+  ui::kit::Image(panel, "Edge", {left + 3.0f, 0.0f}, {6.0f, size.y}).SetColor(side);
+
+  hud.m_Name = &Text(root, C::kName, {0.0f, size.y * 0.25f}, {barWidth, 30.0f}, 22.0f, engine::TextAlign::Left);
+  hud.m_Items = &Text(root, C::kItems, {0.0f, size.y * 0.5f + 18.0f}, {size.x, 30.0f}, 18.0f, engine::TextAlign::Left);
+  engine::Object& itemRow = ui::kit::Panel(root, "ItemPVP", {size.x * 0.5f - 20.0f, size.y * 0.25f}, {30.0f, 30.0f});
+  ui::kit::Image(itemRow, "Slot", {0.0f, 0.0f}, {30.0f, 30.0f}).SetColor(kTrack);
+  hud.m_ContainerItemPVP = &itemRow;
+
+  // Health: the red bar behind, the health in front, the previews between.
+  const engine::Vec2 healthAt{0.0f, -4.0f};
+  const engine::Vec2 healthSize{barWidth, kBarHeight};
+  ui::kit::Image(root, "HealthTrack", healthAt, healthSize).SetColor(kTrack);
+  hud.m_HealthBarRed = &Bar(root, C::kHealthBarRed, healthAt, healthSize, kRedBar);
+  engine::Image& predictedLoss = Bar(root, "PredictionHealthBarRed", healthAt, healthSize, kRedBar.WithAlpha(0.6f));
+  engine::Image& predictedHeal = Bar(root, "PredictionHealthBar", healthAt, healthSize, kPrediction);
+  predictedLoss.GetObject().SetActive(false);
+  predictedHeal.GetObject().SetActive(false);
+  hud.m_PredictionHealthBarRed = &predictedLoss;
+  hud.m_PredictionHealthBar = &predictedHeal;
+  hud.m_PredictionHealthBarImage = &predictedHeal;
+  engine::Image& health = Bar(root, C::kHealthBar, healthAt, healthSize, engine::Color::White());
+  hud.m_HealthBar = &health;
+  hud.m_HealthBarImage = &health;
+  hud.m_HealthBarGreenSprite = engine::Sprite::Make("hud_health_green", barWidth, kBarHeight);
+  hud.m_HealthBarYellowSprite = engine::Sprite::Make("hud_health_yellow", barWidth, kBarHeight);
+  hud.m_HealthBarRedSprite = engine::Sprite::Make("hud_health_red", barWidth, kBarHeight);
+  hud.m_HealthValue = &Text(root, C::kHealthValue, healthAt, {barWidth, 20.0f}, 16.0f, engine::TextAlign::Center);
+  hud.m_HealthBarImmune = &Marker(root, "Immune", healthAt, healthSize, "hud_immune", kGlow.WithAlpha(0.7f));
+
+  // Shield, under the health.
+  const engine::Vec2 shieldAt{0.0f, -4.0f - kBarHeight};
+  engine::Object& shield = ui::kit::Panel(root, C::kShield, shieldAt, {barWidth, kThinBarHeight}, false);
+  hud.m_ContainerHealthBarShield = &shield;
+  hud.m_HealthBarShield = &Bar(shield, "HealthBarShield", {0.0f, 0.0f}, {barWidth, kThinBarHeight}, kShieldBar);
+  engine::Image& predictedShield =
+      Bar(shield, "PredictionHealthBarShield", {0.0f, 0.0f}, {barWidth, kThinBarHeight}, kPrediction);
+  predictedShield.GetObject().SetActive(false);
+  hud.m_PredictionHealthBarShield = &predictedShield;
+
+  // The ultimate row with its segment marks, glow and feedback.
+  const engine::Vec2 ultimateAt{0.0f, -size.y * 0.5f + 2.0f};
+  engine::Object& ultimate = ui::kit::Panel(root, C::kUltimate, ultimateAt, {barWidth, kThinBarHeight}, false);
+  hud.m_ContainerUltimate = &ultimate;
+  ui::kit::Image(ultimate, "Track", {0.0f, 0.0f}, {barWidth, kThinBarHeight}).SetColor(kTrack);
+  hud.m_UltimatePredictionSlider =
+      &Bar(ultimate, "UltimatePrediction", {0.0f, 0.0f}, {barWidth, kThinBarHeight}, kPrediction);
+  engine::Image& charge = Bar(ultimate, "UltimateBar", {0.0f, 0.0f}, {barWidth, kThinBarHeight}, kUltimateBar);
+  hud.m_UltimateSlider = &charge;
+  engine::Image& flashBar = ui::kit::Image(ultimate, "UltimateFlash", {0.0f, 0.0f}, {barWidth, kThinBarHeight});
+  engine::Object& segments = ui::kit::Panel(ultimate, "Segments", {0.0f, 0.0f}, {barWidth, kThinBarHeight});
+  hud.m_ContainerSegments = &segments;
+  for (int i = 0; i < kHudUltimateSegments; ++i) {
+    const float x = -barWidth * 0.5f + barWidth * static_cast<float>(i + 1) / (kHudUltimateSegments + 1);
+    engine::Object& mark = ui::kit::Panel(segments, "Segment" + std::to_string(i), {x, 0.0f}, {3.0f, kThinBarHeight});
+    ui::kit::Image(mark, "Image", {0.0f, 0.0f}, {3.0f, kThinBarHeight}).SetColor(engine::Color::White());
+    hud.m_UltimateSegments.emplace_back(&mark);
+  }
+  engine::Image& glow = ui::kit::Image(ultimate, "ReadyGlow", {0.0f, 0.0f}, {barWidth + 8.0f, kThinBarHeight + 8.0f});
+  glow.SetColor(kGlow.WithAlpha(0.8f));
+  glow.GetObject().SetActive(false);
+  hud.m_ImageUltimateReadyGlow = &glow;
+  hud.m_ContainerUltimateReadyPrediction = &Marker(ultimate, "ReadyPrediction", {barWidth * 0.5f + 10.0f, 0.0f},
+                                                   {14.0f, 14.0f}, "hud_ready_prediction", kGlow);
+  hud.m_UltimateFeedbackHandler = &BuildUltimateFeedback(ultimate, flashBar);
+  hud.m_ContainerUltiReady_Glow = &Marker(root, "UltiReadyGlow", {0.0f, 0.0f}, {size.x + 12.0f, size.y + 12.0f},
+                                          "hud_ulti_glow", kGlow.WithAlpha(0.35f));
+  hud.m_ContainerUltiReady_Message =
+      &Marker(root, "UltiReadyMessage", {0.0f, size.y * 0.5f + 18.0f}, {120.0f, 26.0f}, "hud_ulti_ready", kGlow);
+
+  // Status icons, in a grid under the panel.
+  engine::Object& statuses =
+      ui::kit::Panel(root, C::kStatuses, {left + kStatusIconSide, -size.y * 0.5f - kStatusIconSide * 0.5f - 10.0f},
+                     {kStatusIconSide * 2.0f + 4.0f, kStatusIconSide * 2.0f + 4.0f}, false);
+  engine::GridLayout& grid = statuses.Add<engine::GridLayout>();
+  grid.SetCellSize({kStatusIconSide, kStatusIconSide});
+  grid.SetSpacing({4.0f, 4.0f});
+  grid.SetConstraint(engine::GridConstraint::FixedColumnCount);
+  grid.SetConstraintCount(2);
+  hud.m_StatusEffectsContainerTransform = &statuses;
+  hud.m_StatusLayout = &grid;
+  for (int i = 0; i < kHudStatusSlots; ++i) {
+    StatusEffectHandler& icon = BuildStatusIcon(statuses, "Status" + std::to_string(i), {0.0f, 0.0f});
+    icon.GetObject().SetActive(false);
+    hud.m_DisplayedStatusEffects.emplace_back(&icon);
+  }
+  hud.m_ExtraStatusSprite = engine::Sprite::Make("status_extra", kStatusIconSide, kStatusIconSide);
+
+  // The legendary perk's slot, filled from the perk slot template.
+  hud.m_LegendaryPerk =
+      &ui::kit::Panel(root, "LegendaryPerk", {size.x * 0.5f - 20.0f, -size.y * 0.5f - 24.0f}, {40.0f, 40.0f}, false);
+
+  // Markers and overlays.
+  hud.m_ImageVulnerable =
+      &Marker(root, "Vulnerable", {size.x * 0.5f + 16.0f, 0.0f}, {26.0f, 26.0f}, "hud_vulnerable", kMarker);
+  hud.m_PredictionVisuals =
+      &Marker(root, "PredictionVisuals", {0.0f, 0.0f}, size, "hud_prediction", kPrediction.WithAlpha(0.15f));
+  hud.m_PredictionSkull = &Marker(root, "PredictionSkull", {-size.x * 0.5f - 20.0f, 0.0f}, {32.0f, 32.0f},
+                                  "hud_prediction_skull", engine::Color::White());
+  engine::Object& skull = Marker(root, "DeathSkull", {size.x * 0.5f, 0.0f}, {40.0f, 40.0f}, "hud_death_skull",
+                                 engine::Color{0.85f, 0.85f, 0.8f, 1.0f});
+  engine::Sequencer& punch = skull.Add<engine::Sequencer>();
+  engine::SequencerStep step;
+  step.kind = engine::SequencerStep::Kind::PunchScale;
+  step.object = &skull;
+  step.vector = {0.5f, 0.5f, 0.0f};
+  step.duration = 0.4f;
+  punch.steps.push_back(step);
+  ui::UIAnimationHandler& death = skull.Add<ui::UIAnimationHandler>();
+  death.m_PlayMode = ui::UIAnimationHandler::PlayMode::NOTHING;
+  death.m_AmimatorSequencerController = &punch;
+  hud.m_DeathSkull = &death;
+
+  // Floating texts rise from the character; the container spans the screen.
+  engine::Object& texts = ui::kit::Panel(root, C::kFloatingTexts, {0.0f, size.y * 0.5f + 40.0f}, {1.0f, 1.0f});
+  hud.m_FloatingCombatTextsContainer = &texts;
+  hud.m_FloatingCombatPrefab = root.GetEngine().GetTemplates().Get(HudTemplates::kFloatingText);
+  return hud;
+}
+
+}  // namespace fight

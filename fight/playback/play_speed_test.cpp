@@ -1,0 +1,108 @@
+#include "fight/playback/play_speed.h"
+
+#include <gtest/gtest.h>
+
+#include "core/utils/sound.h"
+#include "engine/anim/animator.h"
+#include "fight/playback/raid_ui_visibility.h"
+#include "fight/scene/character_manager.h"
+#include "fight/testing/battle_view_fixture.h"
+
+namespace {
+
+using fight_testing::BattleViewFixture;
+
+TEST(PlaySpeed, TheButtonSteps) {
+  const struct {
+    float from;
+    float to;
+  } cases[] = {{1.25f, 2.0f},
+               {2.0f, 3.0f},
+               {3.0f, 5.0f},
+               {5.0f, 10.0f},
+               {10.0f, 1.25f},
+               // After a stage skip, and a speed set from outside.
+               {1.0f, 2.0f},
+               {4.0f, 2.0f},
+               {1.2500001f, 2.0f}};
+  for (const auto& c : cases) EXPECT_EQ(fight::NextPlaySpeed(c.from), c.to) << c.from;
+}
+
+struct RecordingScreen : engine::Component, RaidUiVisibility {
+  RecordingScreen() = default;
+  RecordingScreen(const RecordingScreen&) = default;
+  std::vector<bool> shown;
+  void ShowUI(bool show) override { shown.push_back(show); }
+};
+
+TEST(PlaySpeed, PressesFromTheStartCycleBackAndEveryViewFollows) {
+  BattleViewFixture f;
+  CharacterManager& characters = f.scene.game->GetObject().Add<CharacterManager>();
+  f.scene.game->m_CharacterManager = &characters;
+  CharacterHandler& ally = f.AddView("p1", true);
+  CharacterHandler& enemy = f.AddView("e1", false, false);
+  characters.m_PlayerViews.push_back({"p1", true, &ally.GetObject()});
+  characters.m_EnemyViews.push_back({"e1", false, &enemy.GetObject()});
+  f.h.Step();
+
+  EXPECT_EQ(f.playback->m_PlaySpeed, VisualizationManager::BASE_SPEED);
+  std::vector<float> seen;
+  for (int press = 0; press < 5; ++press) {
+    f.playback->OnPlaySpeedModified(-1);
+    seen.push_back(f.playback->m_PlaySpeed);
+    for (const CharacterHandler* view : {&ally, &enemy}) {
+      EXPECT_EQ(view->m_Animator.Get()->GetFloat("speedMultiplier"), f.playback->m_PlaySpeed);
+    }
+  }
+  EXPECT_EQ(seen, (std::vector<float>{2.0f, 3.0f, 5.0f, 10.0f, 1.25f}));
+  EXPECT_EQ(f.h.GetJournal().Count("fight.scene", "speed"), 5u);
+
+  f.playback->OnPlaySpeedModified(4);
+  EXPECT_EQ(ally.m_Animator.Get()->GetFloat("speedMultiplier"), 4.0f);
+  f.playback->OnPlaySpeedModified(-1);
+  EXPECT_EQ(f.playback->m_PlaySpeed, 2.0f);
+}
+
+TEST(PlaySpeed, AForcedSkipRunsFastWithoutVisualsAndItsEndRestores) {
+  BattleViewFixture f;
+  RecordingScreen& screen = f.scene.raidUi->GetObject().Add<RecordingScreen>();
+  f.playback->m_RaidUiVisibility = &screen;
+
+  f.playback->OnForceNextStage();
+  EXPECT_EQ(f.playback->m_PlaySpeed, 10.0f);
+  EXPECT_TRUE(f.playback->m_DebugNoVisuals);
+  EXPECT_TRUE(f.playback->m_SkippingStage);
+  EXPECT_TRUE(f.playback->IsNoVisuals());
+
+  f.playback->OnForceNextStageEnded();
+  EXPECT_EQ(f.playback->m_PlaySpeed, 1.0f);
+  EXPECT_FALSE(f.playback->m_DebugNoVisuals);
+  EXPECT_FALSE(f.playback->m_SkippingStage);
+  EXPECT_EQ(screen.shown, (std::vector<bool>{false, true}));
+  // After a skip the first press goes to 2.
+  f.playback->OnPlaySpeedModified(-1);
+  EXPECT_EQ(f.playback->m_PlaySpeed, 2.0f);
+}
+
+TEST(PlaySpeed, NoVisualsSilencesTheFightUntilSwitchedBackAndLeavesTheSpeed) {
+  BattleViewFixture f;
+  f.playback->OnPlaySpeedModified(3);
+  f.playback->OnDebugNoVisuals();
+  GameUtils::PlaySound(SoundId::CHARACTER_DEATH);
+  EXPECT_TRUE(f.slots.audio.calls.empty());
+
+  f.playback->OnDebugNoVisuals();
+  GameUtils::PlaySound(SoundId::CHARACTER_DEATH);
+  EXPECT_EQ(f.slots.audio.calls.size(), 1u);
+  EXPECT_EQ(f.playback->m_PlaySpeed, 3.0f);
+}
+
+TEST(PlaySpeed, ThePlaybackSlotIsFilledOnlyWhileThePlaybackLives) {
+  BattleViewFixture f;
+  EXPECT_EQ(SlotsOf(f.h.GetEngine()).fightPlayback.Get(), f.playback);
+  f.h->Destroy(f.playback->GetObject());
+  f.h.Step();
+  EXPECT_EQ(SlotsOf(f.h.GetEngine()).fightPlayback.Get(), nullptr);
+}
+
+}  // namespace

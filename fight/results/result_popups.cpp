@@ -1,0 +1,14 @@
+#include "fight/results/result_popups.h"
+
+#include "fight/results/popup_find_match_handler.h"
+#include "fight/results/popup_penalized_handler.h"
+#include "ui/popups/popup_registry.h"
+
+namespace fight {
+
+void RegisterResultPopups(engine::Object& root) {
+  ui::RegisterPopup(root, ui::PopupKind::SEARCHING_MATCH, BuildFindMatchLayout);
+  ui::RegisterPopup(root, ui::PopupKind::PENALIZED, BuildPenalizedLayout);
+}
+
+}  // namespace fight

@@ -1,0 +1,112 @@
+// `CharacterHandler`: at the root of a battle character's object, the view
+// of one simulator character, bound to it by the character's id only. It
+// keeps what the fight screen shows without asking the simulator (health,
+// shield, ultimate charges, death), the status-effect objects attached to
+// it, and plays its animations through the model's AnimationController.
+// It also gives the root's DetectChildrenChange the character's override
+// table and the game's animation controller for a model that arrives.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/scene/character_view_links.h"
+#include "engine/core/component.h"
+#include "engine/core/task.h"
+#include "engine/core/tracked.h"
+#include "engine/core/vector_math.h"
+#include "engine/render/material.h"
+#include "fight/scene/anim_state.h"
+#include "sim/records/character_stats.h"
+#include "sim/records/enums.h"
+
+class AnimationController;
+class CharacterDef;
+class CharacterTimelineController;
+class SpawnPointHandler;
+
+namespace Raid {
+class Character;
+class Skill;
+}  // namespace Raid
+namespace engine {
+class CapsuleCollider;
+class Object;
+}  // namespace engine
+
+class CharacterHandler : public engine::Component, public CharacterHandlerLink {
+ public:
+  static constexpr const char* kChannel = "fight.scene";
+
+  CharacterHandler() = default;
+  CharacterHandler(const CharacterHandler& other) = default;
+
+  std::string m_Id;
+  const CharacterDef* m_CharacterDef = nullptr;
+  std::string m_DefId;
+  bool m_IsHero = false;
+  bool m_IsPlayer = false;
+  int m_MaxHealth = 0;
+  int m_CurrentHp = 0;
+  int m_CurrentShield = 0;
+  int m_UltimateCharges = 0;
+  Raid::CharacterStats m_ExtraStats;
+  bool m_IsDead = false;
+  bool m_Targeteable = false;
+  engine::Ref<engine::Animator> m_Animator;
+  std::shared_ptr<engine::AnimatorOverrideController> m_AnimatorOverrideController;
+  engine::Ref<AnimationController> m_AnimationController;
+  engine::Ref<engine::Object> m_TrailFX;
+  engine::Ref<engine::Object> m_ShadowFX;
+  engine::Ref<engine::CapsuleCollider> m_CapsuleCollider;
+  engine::Ref<CharacterTimelineController> m_CharacterTimelineController;
+  engine::Ref<engine::Object> m_FloatingTextSpawnPoint;
+  std::map<std::string, engine::Ref<engine::Object>> m_StatusEffectsVFX;
+  engine::Ref<SpawnPointHandler> m_SpawnPoint;
+  Raid::BossIdName m_BossIdName = Raid::BossIdName::NONE;
+  engine::ShaderRef m_StandardShader;
+  engine::ShaderRef m_AlphaShader;
+  engine::Ref<engine::Object> m_BaseLOD;
+  engine::Ref<engine::Object> m_HighLOD;
+  float m_DelayDeathVFX = 0.0f;
+  // Shown for a while over a hero that dies outside a match between two
+  // players; a template.
+  engine::Ref<engine::Object> m_HeartbrokenVFX;
+
+  void OnEnabled() override;
+
+  void Setup(const std::string& id, const std::string& defId, int health, bool isHero, bool isPlayer,
+             const Raid::CharacterStats& stats);
+  void Initialize(bool menus, bool chestRoom);
+  // The simulator character shown, from the fight's current snapshot or
+  // the character viewer; null elsewhere.
+  const Raid::Character* GetRaidCharacter() const;
+  engine::Vec3 GetWorldPointAboveHead() const;
+  engine::Vec3 GetWorldPointCenter() const;
+  void CopyTransform(const engine::Object& placement);
+  // Whether aiming the skill at this character marks it vulnerable.
+  static bool ShowVulnerableWhenTargeted(const Raid::Skill& skill);
+
+  void AddStatusEffectVfx(const std::string& id, engine::Object& vfx);
+  bool HasStatusEffectVfx(const std::string& id) const;
+  void DeleteStatusEffectVfx(const std::string& id);
+  void DeleteAllStatusEffectVfx();
+
+  engine::Task PlayAnim(AnimState state, std::vector<CharacterHandler*> targets, engine::Component* visualizer);
+  void HandleDeath();
+  // After the death delay: the death sound and the heartbroken effect.
+  engine::Task DelayedDeathEffect();
+
+  void StartCameraTimeline(AnimationController& controller, engine::Component* visualizer);
+
+  // CharacterHandlerLink
+  std::shared_ptr<engine::AnimatorOverrideController> GetAnimatorOverrideController() const override {
+    return m_AnimatorOverrideController;
+  }
+  void SetAnimator(engine::Animator* animator) override;
+  void SetAnimationController(engine::Component* controller) override;
+  engine::Component* FindAnimationController(const engine::Object& model) const override;
+  engine::Component& AddAnimationController(engine::Object& model) override;
+};

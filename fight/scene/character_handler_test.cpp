@@ -1,0 +1,136 @@
+#include "fight/scene/character_handler.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/scene/detect_children_change.h"
+#include "engine/anim/animator.h"
+#include "engine/core/object.h"
+#include "engine/core/scene.h"
+#include "engine/core/scenes.h"
+#include "engine/physics/collider.h"
+#include "fight/scene/animation_controller.h"
+#include "fight/scene/battle_clips.h"
+#include "fight/scene/copy_movement.h"
+#include "fight/testing/battle_view_fixture.h"
+#include "sim/combat/skill.h"
+
+namespace {
+
+using fight_testing::BattleViewFixture;
+using Raid::TargetType;
+
+TEST(CharacterHandler, AViewSetUpWithoutHealthStartsDead) {
+  BattleViewFixture f;
+  CharacterHandler& view = f.AddView("p1", true);
+  view.Setup("p1", "hero_0001_variant_01", 0, true, true, {});
+  EXPECT_TRUE(view.m_IsDead);
+  view.Setup("p1", "hero_0001_variant_01", 12, true, true, {});
+  EXPECT_FALSE(view.m_IsDead);
+  EXPECT_EQ(view.m_MaxHealth, 12);
+  EXPECT_EQ(view.m_CurrentHp, 12);
+}
+
+TEST(CharacterHandler, OnlyDirectDamageOrADamagingStatusMarksTheTargetVulnerable) {
+  const struct {
+    const char* name;
+    TargetType first;
+    TargetType second;
+    bool damagingStatus;
+    bool vulnerable;
+  } cases[] = {
+      {"an enemy", TargetType::ENEMY, TargetType::UNDEFINED, false, true},
+      {"every enemy", TargetType::ALL_ENEMIES, TargetType::UNDEFINED, false, true},
+      {"a random enemy by the second damage", TargetType::SELF, TargetType::RANDOM_ENEMY, false, true},
+      {"self and enemy only", TargetType::SELF_AND_ENEMY, TargetType::UNDEFINED, false, false},
+      {"adjacent enemies", TargetType::ADJACENT_ENEMIES, TargetType::ALL, false, false},
+      {"a damaging status", TargetType::SELF_AND_ENEMY, TargetType::UNDEFINED, true, true},
+  };
+  for (const auto& c : cases) {
+    Raid::Skill skill;
+    skill.m_HasDamage = true;
+    skill.m_TargetDamage1 = c.first;
+    skill.m_HasSecondDamage = c.second != TargetType::UNDEFINED;
+    skill.m_TargetDamage2 = c.second;
+    Raid::StatusEffectData status;
+    status.m_StatusEffect.emplace().m_IsConsideredDamage = c.damagingStatus;
+    skill.m_RaidStatusEffects = Raid::StatusEffectSlots{status};
+    EXPECT_EQ(CharacterHandler::ShowVulnerableWhenTargeted(skill), c.vulnerable) << c.name;
+  }
+}
+
+TEST(CharacterHandler, ADeathIsHandledOnceAndTheCharacterCanNoLongerBePicked) {
+  BattleViewFixture f;
+  CharacterHandler& view = f.AddView("e1", false, false);
+  engine::Object& vfx = f.h->CreateObject("Burning", &view.GetObject());
+  view.AddStatusEffectVfx("burn", vfx);
+  view.HandleDeath();
+  view.HandleDeath();
+  EXPECT_EQ(f.h.GetJournal().Count("fight.scene", "death"), 1u);
+  EXPECT_FALSE(view.HasStatusEffectVfx("burn"));
+  AnimationController* controller = view.m_AnimationController.Get();
+  ASSERT_NE(controller, nullptr);
+  const engine::CapsuleCollider* capsule = controller->GetCapsuleCollider();
+  ASSERT_NE(capsule, nullptr);
+  EXPECT_FALSE(capsule->Enabled());
+  // Deleting what is not registered does nothing.
+  view.DeleteStatusEffectVfx("poison");
+}
+
+TEST(CharacterHandler, AHeroDyingAgainstTheEnvironmentGetsItsDelayedDeathEffects) {
+  BattleViewFixture f;
+  CharacterHandler& view = f.AddView("p1", true);
+  engine::Object& heartbroken = f.h->CreateTemplate("Heartbroken");
+  view.m_HeartbrokenVFX = &heartbroken;
+  view.m_DelayDeathVFX = 0.5f;
+  engine::StartTask(view, view.PlayAnim(AnimState::DIE, {}, nullptr));
+  f.h.StepFor(0.4f);
+  EXPECT_TRUE(f.slots.audio.calls.empty());
+  f.h.StepFor(0.2f);
+  EXPECT_EQ(f.slots.audio.calls,
+            (std::vector<std::string>{"PlaySound " + std::to_string(static_cast<int>(SoundId::CHARACTER_DEATH))}));
+  EXPECT_NE(view.GetObject().FindChild("Heartbroken(Clone)"), nullptr);
+  f.h.StepFor(10.1f);
+  EXPECT_EQ(view.GetObject().FindChild("Heartbroken(Clone)"), nullptr);
+}
+
+TEST(CharacterHandler, TheHolderPointsTheFollowerAtTheCharactersRoot) {
+  BattleViewFixture f;
+  CharacterHandler& view = f.AddView("p1", true);
+  const engine::Object* holder = view.GetObject().FindChild("Holder");
+  ASSERT_NE(holder, nullptr);
+  const engine::Object* trail = view.m_TrailFX.Get();
+  ASSERT_NE(trail, nullptr);
+  const CopyMovement* follower = trail->Get<CopyMovement>();
+  ASSERT_NE(follower, nullptr);
+  EXPECT_EQ(follower->m_ReferenceObject.Get(), holder->FindChild("Root"));
+}
+
+TEST(CharacterHandler, AModelArrivingAsTheHoldersSecondChildIsEquippedOnce) {
+  BattleViewFixture f;
+  engine::Scene* scene = f.h->GetScenes().Active();
+  engine::Object& root = scene->CreateRoot("View");
+  CharacterHandler& view = root.Add<CharacterHandler>();
+  view.m_AnimatorOverrideController = fight::MakeCharacterOverrides();
+  engine::Object& holder = f.h->CreateObject("Holder", &root);
+  f.h->CreateObject("Root", &holder);
+  holder.Add<DetectChildrenChange>().m_ParentCharacterHandler = &view;
+  f.h.Step();
+  for (int model = 0; model < 2; ++model) {
+    // A new model replaces the one before.
+    while (holder.ChildCount() > 1) f.h->DestroyNow(holder.Child(1));
+    engine::Object& arrived = f.h->CreateObject("Model" + std::to_string(model), &holder);
+    f.h.Step();
+    f.h->CreateObject("Decoration", &holder);
+    f.h.Step();
+    const engine::Animator* animator = arrived.Get<engine::Animator>();
+    ASSERT_NE(animator, nullptr) << model;
+    EXPECT_EQ(animator->OverrideController(), view.m_AnimatorOverrideController.get()) << model;
+    EXPECT_EQ(arrived.GetAllInChildren<AnimationController>().size(), 1u) << model;
+    EXPECT_EQ(view.m_AnimationController.Get(), arrived.Get<AnimationController>()) << model;
+  }
+}
+
+}  // namespace

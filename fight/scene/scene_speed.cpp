@@ -1,0 +1,36 @@
+#include "fight/scene/scene_speed.h"
+
+#include "core/utils/scene_checks.h"
+#include "engine/core/engine.h"
+#include "fight/client/game_manager.h"
+#include "fight/playback/visualization_manager.h"
+#include "fight/scene/character_viewer_link.h"
+
+namespace {
+
+struct CharacterViewerHolder {
+  explicit CharacterViewerHolder(engine::Engine& /*engine*/) {}
+  Slot<CharacterViewerLink> slot;
+};
+
+}  // namespace
+
+Slot<CharacterViewerLink>& CharacterViewerSlot(engine::Engine& engine) {
+  return engine.Facility<CharacterViewerHolder>().slot;
+}
+
+namespace fight {
+
+float SceneSpeed(engine::Engine& engine) {
+  if (GameUtils::IsCharacterViewerSceneLoaded()) {
+    if (const CharacterViewerLink* viewer = CharacterViewerSlot(engine).Get()) return viewer->VisualizationSpeed();
+  }
+  if (GameUtils::IsGameplaySceneLoaded()) {
+    const GameManager* game = GameManager::Instance();
+    const VisualizationManager* playback = game != nullptr ? game->m_VisualizationManager.Get() : nullptr;
+    if (playback != nullptr) return playback->m_PlaySpeed;
+  }
+  return 1.0f;
+}
+
+}  // namespace fight

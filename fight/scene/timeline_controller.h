@@ -1,0 +1,68 @@
+// `TimelineController`: the map's cutscene player. The fight playback
+// registers routines per callback kind, then starts a cutscene; its markers
+// start those routines, and whatever was not started when the cutscene ends
+// (or is skipped, switched off or missing) starts then, so the playback's
+// routines always run. The task ends when every started routine has. A
+// press skips the cutscene, and a press while the routines run after a skip
+// starts their end routines.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "engine/anim/timeline.h"
+#include "engine/core/component.h"
+#include "engine/core/task.h"
+#include "engine/core/tracked.h"
+#include "fight/scene/timeline_callback_marker.h"
+
+class MapSetupHandler;
+
+namespace engine {
+class CameraBrain;
+class TimelinePlayer;
+}  // namespace engine
+
+class TimelineController : public engine::Component, public engine::TimelineReceiver {
+ public:
+  static constexpr const char* kChannel = "fight.scene";
+
+  enum class TimelineType { INTRO = 0, STAGE_CHANGE = 1, BOSS_ENTRANCE = 2, VICTORY = 3, DEFEAT = 4 };
+  using Routine = std::function<engine::Task()>;
+  struct TimelineCallback {
+    CallbackEventType m_Event = CallbackEventType::UNDEFINED;
+    Routine m_Start;
+    Routine m_End;
+  };
+
+  TimelineController() = default;
+  TimelineController(const TimelineController& other);
+
+  engine::Ref<engine::CameraBrain> m_MainCameraBrain;
+  engine::Ref<engine::TimelinePlayer> m_Director;
+  std::map<TimelineType, std::shared_ptr<const engine::TimelineAsset>> m_TimelinesDictionary;
+  // The overlays a victory or defeat cutscene shows when it stops.
+  engine::Ref<MapSetupHandler> m_MapSetup;
+  bool m_Skipped = false;
+  bool m_DirectorStopped = false;
+  std::vector<TimelineCallback> m_Callbacks;
+  std::vector<bool> m_CallbacksFired;
+  int m_RunningCallbacks = 0;
+
+  void SetCallback(CallbackEventType event, Routine start, Routine end = {});
+  engine::Task StartTimeline(TimelineType kind, bool play, bool skippable);
+  void OnNotify(const engine::TimelineMarker& marker) override;
+
+  void OnEnabled() override;
+  void OnDisabled() override;
+
+ private:
+  void StartRoutine(const Routine& routine);
+  engine::Task RunCallback(Routine routine);
+  engine::Task FindCameraBrain();
+  bool CutscenesOn() const;
+};
+
+const char* TimelineTypeName(TimelineController::TimelineType type);

@@ -1,0 +1,51 @@
+// `VictoryDefeatController`: an end-of-match overlay of the battle map (one
+// for a won or drawn match, one for a lost one). It shows the result text
+// and, between two players, both names and each side's skulls: the
+// winner's appear one after the other with sounds, the loser's all at once.
+// The victory and defeat cutscenes call the two public skull operations.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/task.h"
+#include "engine/core/tracked.h"
+#include "sim/records/enums.h"
+
+class SkullsHandler;
+
+namespace engine {
+class Label;
+class Object;
+}  // namespace engine
+
+class VictoryDefeatController : public engine::Component {
+ public:
+  static constexpr const char* kChannel = "fight.scene";
+
+  VictoryDefeatController() = default;
+  VictoryDefeatController(const VictoryDefeatController&) = default;
+
+  float m_DelayBetweenSkulls = 0.5f;
+  engine::Ref<engine::Object> m_ContainerSkullsPlayer;
+  engine::Ref<engine::Object> m_ContainerSkullsEnemy;
+  engine::Ref<engine::Label> m_TextPlayerName;
+  engine::Ref<engine::Label> m_TextEnemyName;
+  engine::Ref<engine::Label> m_TextVictoryDefeat;
+  std::vector<engine::Ref<SkullsHandler>> m_SkullsPlayer;
+  std::vector<engine::Ref<SkullsHandler>> m_SkullsEnemy;
+  std::vector<engine::Ref<SkullsHandler>> m_WinnerSkulls;
+  std::vector<engine::Ref<SkullsHandler>> m_LoserSkulls;
+
+  void Setup(Raid::MatchResult outcome, bool surrendered, int playerSkulls, int enemySkulls,
+             const std::string& resultText, const std::string& playerName, const std::string& enemyName);
+  void SetupPvE(const std::string& resultText);
+  void SetLoserSkulls();
+  void StartSpawningWinnerSkulls();
+  engine::Task SpawnWinnerSkulls();
+
+ private:
+  void AddSkulls(const std::vector<engine::Ref<SkullsHandler>>& row, int count, bool winners);
+  bool setUp_ = false;
+};

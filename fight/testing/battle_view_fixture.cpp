@@ -1,0 +1,48 @@
+#include "fight/testing/battle_view_fixture.h"
+
+#include "engine/core/object.h"
+#include "engine/core/scene.h"
+#include "engine/core/scenes.h"
+#include "engine/render/material.h"
+#include "fight/scene/character_view_template.h"
+
+namespace fight_testing {
+
+BattleViewFixture::BattleViewFixture() {
+  slots.orientation.mobile = false;
+  slots.FillAll(h.GetEngine());
+  scene = BuildGameplayScene(h.GetEngine());
+  playback = &scene.game->GetObject().Add<VisualizationManager>();
+  scene.game->m_VisualizationManager = playback;
+  h.Step();
+}
+
+CharacterHandler& BattleViewFixture::AddView(const std::string& id, bool isPlayer, bool isHero) {
+  engine::Scene* active = h->GetScenes().Active();
+  engine::Object& root = active->CreateRoot("Character " + id);
+  root.SetActive(false);
+  fight::BuildCharacterView(root);
+  CharacterHandler& view = *root.Get<CharacterHandler>();
+  view.m_Id = id;
+  view.m_IsPlayer = isPlayer;
+  view.m_IsHero = isHero;
+  root.SetActive(true);
+  return view;
+}
+
+engine::Material* BattleViewFixture::FirstMaterial(const CharacterHandler& view) {
+  const AnimationController* controller = view.m_AnimationController.Get();
+  if (controller == nullptr || controller->m_RendererObjects.empty()) return nullptr;
+  const engine::Object* object = controller->m_RendererObjects.front().Get();
+  if (object == nullptr) return nullptr;
+  const engine::Renderer* renderer = object->Get<engine::Renderer>();
+  if (renderer == nullptr) return nullptr;
+  return renderer->DrawnMaterial().get();
+}
+
+float BattleViewFixture::MaterialFloat(const CharacterHandler& view, const char* property) {
+  const engine::Material* material = FirstMaterial(view);
+  return material != nullptr ? material->GetFloat(property) : -1.0f;
+}
+
+}  // namespace fight_testing

@@ -1,0 +1,56 @@
+// `ToDoHandler`: the badge on a menu button (a number, "!" or a word). A
+// badge of a kind recomputes itself from the player's data; the engine's
+// registry keeps the one badge per kind that the class-wide `Refresh`
+// reaches. Owners may also set a badge directly with `SetUp`.
+#pragma once
+
+#include <string>
+
+#include "engine/core/component.h"
+#include "engine/core/tracked.h"
+#include "menus/badges/todo_type.h"
+
+namespace engine {
+class ClipPlayer;
+class Engine;
+class Label;
+class Object;
+}  // namespace engine
+
+namespace menus {
+
+class ToDoHandler : public engine::Component {
+ public:
+  ToDoType m_Type = ToDoType::NONE;
+  engine::Ref<engine::Object> m_ToDoContainer;
+  engine::Ref<engine::Label> m_ToDoText;
+  engine::Ref<engine::ClipPlayer> m_IconAnimation;
+
+  // Null or empty hides the badge; any other text shows it.
+  void SetUp(const std::string& text);
+  // Below 1 hides the badge; else its decimal text shows.
+  void SetUp(int count);
+  // Recomputes the badge registered for the kind; nothing without one.
+  static void Refresh(ToDoType kind);
+  // The badge registered for the kind in the engine; null while none.
+  static ToDoHandler* Registered(engine::Engine& engine, ToDoType kind);
+
+  void ShowToDo(bool show);
+  void ShowBadge(const std::string& text);
+  void HideBadge();
+  void Register();
+  void UpdateBadge();
+  bool IsShown() const;
+
+  void OnStart() override;
+  void OnEnabled() override;
+  void OnDestroyed() override;
+
+ private:
+  void PlayIconAnimation();
+  void StopIconAnimation();
+  void HandleMenusLoaded();
+  bool listening_ = false;
+};
+
+}  // namespace menus

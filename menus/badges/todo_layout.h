@@ -1,0 +1,24 @@
+// A to-do badge's layout: a small marker with its label, hidden until it
+// has something to show.
+#pragma once
+
+#include <string>
+
+#include "engine/core/vector_math.h"
+#include "menus/badges/todo_type.h"
+
+namespace engine {
+class Object;
+}
+
+namespace menus {
+
+class ToDoHandler;
+
+inline constexpr const char* kToDoId = "ToDo";
+inline constexpr const char* kToDoText = "Text";
+
+// The badge as child "ToDo" of `parent`.
+ToDoHandler& BuildToDo(engine::Object& parent, ToDoType kind, engine::Vec2 at);
+
+}  // namespace menus

@@ -1,0 +1,87 @@
+// `MainMenuHeaderManager`: the header bar along the top of the main menu:
+// the section buttons (which look locked, which one selected), the title a
+// section shows, the home and section layouts of phones, the shortcut
+// buttons and the lock messages of sections the player cannot open yet.
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "core/slots/menus_screens.h"
+#include "engine/core/tracked.h"
+#include "menus/header/menus_header_manager.h"
+#include "menus/shell/sections.h"
+
+namespace ui {
+class MenuHeaderButtonHandler;
+}
+
+namespace menus {
+
+class MainMenuHeaderManager : public MenusHeaderManager, public MainMenuHeader {
+ public:
+  enum class HeaderButton : int {
+    COLLECTION = 1,
+    STORE = 3,
+    EVENTS = 4,
+    GUILD = 8,
+    HOME = 9,
+    HERO = 10,
+    SKINS = 11,
+    SKILLS = 12,
+    LORE = 13,
+  };
+
+  engine::Ref<engine::Object> m_ContainerButtons;
+  engine::Ref<engine::Object> m_ContainerLabelSection;
+  engine::Ref<engine::Object> m_BackgroundLeft;
+  engine::Ref<engine::Object> m_BackgroundLeftSection;
+  engine::Ref<engine::Object> m_ContainerPlayerData;
+  engine::Ref<engine::Object> m_ContainerTop;
+  engine::Ref<engine::Object> m_ContainerFreeNameChange;
+  engine::Ref<engine::Object> m_HomeBar;
+  std::map<HeaderButton, engine::Ref<ui::MenuHeaderButtonHandler>> m_Buttons;
+
+  MainMenuHeaderManager();
+  MainMenuHeaderManager(const MainMenuHeaderManager& other);
+
+  void Setup(const std::string& title, const std::string& subtitle) override;
+  void ShowCurrencies(bool show);
+  void RefreshMenuButtons();
+  void RefreshSection(SECTIONS section);
+  void SetHeaderButtonSelected(HeaderButton button, bool selected);
+  void UnselectAllHeaderButtons();
+  void CloseMenusOptions();
+  void ReturnToMainMenu() override;
+  static bool CanOpenCollection();
+  static bool CanOpenShop();
+  static bool CanOpenEvents();
+
+  // What the shell shows and hides of the header.
+  void ShowTop(bool shown);
+  void SetOptionsButtonShown(bool shown);
+  void SetProfileOverviewShown(bool shown);
+  bool IsTitleShown() const;
+
+  // MainMenuHeader
+  void UpdateUsername() override { UpdateUsernameOf(nullptr); }
+  void UpdateAvatar() override { UpdateProfile(nullptr); }
+  ProfileOverview* GetProfileOverview() const override;
+
+  // The buttons' calls.
+  void OnHomeButtonClicked();
+  void OnBackClicked() { ReturnToMainMenu(); }
+  void OnCollectionButtonClicked();
+  void OnStoreButtonClicked();
+  void OnEventButtonClicked();
+  void OnGuildButtonClicked();
+  void OnBattlepassButtonClicked();
+  void OnNewsButtonClicked();
+  void OnECButtonClicked();
+  void OnRunesButtonClicked();
+
+ private:
+  void RegisterCalls();
+};
+
+}  // namespace menus

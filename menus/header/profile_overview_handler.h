@@ -1,0 +1,58 @@
+// `ProfileOverviewHandler`: a player's small profile panel: avatar,
+// nickname, level, experience bar, ELO with the trophy sprite, and a badge
+// counting what the profile section has to claim (avatars the account may
+// still unlock, new avatars and, outside the profile, finished
+// achievements). The avatar opens the profile section.
+#pragma once
+
+#include "core/slots/menus_screens.h"
+#include "engine/core/component.h"
+#include "engine/core/tracked.h"
+
+namespace Model {
+class PlayerData;
+}
+
+namespace engine {
+class Image;
+class Label;
+}  // namespace engine
+
+namespace menus {
+
+class ToDoHandler;
+
+class ProfileOverviewHandler : public engine::Component, public ProfileOverview {
+ public:
+  engine::Ref<engine::Image> m_Avatar;
+  engine::Ref<engine::Label> m_Elo;
+  engine::Ref<engine::Label> m_Level;
+  engine::Ref<engine::Label> m_Nickname;
+  engine::Ref<engine::Image> m_Experience;
+  engine::Ref<ToDoHandler> m_ToDo;
+  int m_AvatarsToClaim = 0;
+
+  ProfileOverviewHandler();
+  ProfileOverviewHandler(const ProfileOverviewHandler& other);
+
+  // From the current player; nothing without one.
+  void Setup() override;
+  void SetupFor(const Model::PlayerData& player);
+  // The current player's name without a player given.
+  void SetupName(const Model::PlayerData* player);
+  // The count is not used: the badge shows the avatars to claim counted by
+  // the last set-up plus the current player's new avatars.
+  void UpdateNewAvatarsValue(int count) override;
+
+  void OnNicknameClicked();
+  void OnAvatarClicked();
+
+  // The avatars the player may still unlock: marked as needing an unlock,
+  // limited to accounts created on or before their date, not unlocked yet.
+  static int CountAvatarsToClaim(const Model::PlayerData& player);
+
+ private:
+  void RegisterCalls();
+};
+
+}  // namespace menus

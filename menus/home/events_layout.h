@@ -1,0 +1,18 @@
+// The events section's layout: the weekly raid's slot and the tournament's
+// slot side by side.
+#pragma once
+
+namespace engine {
+class Object;
+}
+
+namespace menus {
+
+struct EventsControls {
+  static constexpr const char* kRaidSlot = "Raid";
+  static constexpr const char* kTournamentSlot = "Tournament";
+};
+
+void BuildEventsLayout(engine::Object& root);
+
+}  // namespace menus

@@ -1,0 +1,88 @@
+// `HomeHandler`: the home section: the play button (into team selection for
+// the arena), the raid button, the trophy road button with the arena bar or
+// the league's trophy line, the loot, chest room, battle pass, quests and
+// guild buttons, the skull bar, and the reward flights that follow a fight.
+// The trophy snapshot and the flights are engine-wide (`HomeProgress`): the
+// fight writes them and the next home screen reads them.
+#pragma once
+
+#include "engine/core/component.h"
+#include "engine/core/task.h"
+#include "engine/core/tracked.h"
+
+namespace engine {
+class Engine;
+class Image;
+class Label;
+class Object;
+}  // namespace engine
+
+namespace ui {
+class ImageProgressBarHandler;
+}
+
+namespace menus {
+
+class PlayModeHandler;
+class SkullBarHandler;
+
+class HomeHandler : public engine::Component {
+ public:
+  engine::Ref<engine::Object> m_TreasureRoomButton;
+  engine::Ref<engine::Object> m_PlayButton;
+  engine::Ref<engine::Object> m_BattlePassButton;
+  engine::Ref<engine::Object> m_QuestButton;
+  engine::Ref<engine::Image> m_DioramaImage;
+  engine::Ref<engine::Object> m_ProgressionButton;
+  engine::Ref<engine::Object> m_RaidButton;
+  engine::Ref<ui::ImageProgressBarHandler> m_ELOProgressBar;
+  engine::Ref<engine::Object> m_LootButton;
+  engine::Ref<engine::Image> m_ChestImageLootButton;
+  engine::Ref<engine::Label> m_CurrentArenaText;
+  engine::Ref<engine::Label> m_CompletedText;
+  engine::Ref<engine::Object> m_TrophiesIcon;
+  engine::Ref<engine::Object> m_SkullIcon;
+  engine::Ref<SkullBarHandler> m_SkullBarHandler;
+  engine::Ref<PlayModeHandler> m_PlayModes;
+
+  HomeHandler();
+  HomeHandler(const HomeHandler& other);
+
+  void Setup(bool firstEntry);
+  void SetCurrentProgression(bool refreshSnapshot);
+  void SetLootButtonActive(bool active);
+  void SetRaidButton();
+  void BlockButtons(bool block);
+  void ShowButtons(bool show);
+  // The arena the season's trophies reached, kept engine-wide.
+  void SetCurrentArena();
+  static int LastArenaIndex(engine::Engine& engine);
+
+  // The buttons' calls.
+  void OnPlayButtonClicked();
+  void OnRaidButtonClicked();
+  void OnProgressionClicked();
+  void OnChestRoomClicked();
+  void OnQuestsButtonClicked();
+  void OnGuildsButtonClicked();
+  void OnBattlepassButtonClicked();
+  void OpenDailyRewards();
+
+  void OnEnabled() override;
+  void OnDisabled() override;
+
+  // The milestones the snapshot and the player's values tell.
+  bool FirstTimeReachingQuillmarRoad() const;
+  bool FirstTimeReachingQuillmarLeagueSeasonal() const;
+  bool FirstTimeReacheingNewArena() const;
+
+ private:
+  void RegisterCalls();
+  void CloseNotificationPopup();
+  void SetBackgroundImage();
+  void ShowNewArena();
+  void ShowProgressionHighlight();
+  engine::Task PlayPendingRewardAnimations();
+};
+
+}  // namespace menus

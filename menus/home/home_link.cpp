@@ -1,0 +1,51 @@
+#include "menus/home/home_link.h"
+
+#include "engine/core/engine.h"
+#include "engine/core/object.h"
+#include "engine/ui/image.h"
+#include "menus/home/home_handler.h"
+#include "menus/home/home_progress.h"
+#include "menus/home/skull_bar_handler.h"
+#include "menus/shell/menus_manager.h"
+#include "ui/toolkit/animation/ui_animation_manager.h"
+
+namespace menus {
+
+HomeHandler* HomeLink::Home() const {
+  MenusManager* shell = MenusManager::Instance(engine_);
+  return shell != nullptr ? shell->m_HomeManager.Get() : nullptr;
+}
+
+ui::UIAnimationManager* HomeLink::AnimationManager() const { return engine_.FindFirst<ui::UIAnimationManager>(); }
+
+bool HomeLink::IsShown() const {
+  const HomeHandler* home = Home();
+  return home != nullptr && home->GetObject().ActiveInTree();
+}
+
+engine::Image* HomeLink::DioramaImage() const {
+  const HomeHandler* home = Home();
+  return home != nullptr ? home->m_DioramaImage.Get() : nullptr;
+}
+
+engine::Object* HomeLink::TrophiesIcon() const {
+  const HomeHandler* home = Home();
+  return home != nullptr ? home->m_TrophiesIcon.Get() : nullptr;
+}
+
+engine::Object* HomeLink::SkullIcon() const {
+  const HomeHandler* home = Home();
+  return home != nullptr ? home->m_SkullIcon.Get() : nullptr;
+}
+
+void HomeLink::SetPlayerELO(bool take) { HomeProgress::Of(engine_).SetPlayerELO(take); }
+
+void HomeLink::SetupBase(bool reload) {
+  HomeHandler* home = Home();
+  menus::SkullBarHandler* bar = home != nullptr ? home->m_SkullBarHandler.Get() : nullptr;
+  if (bar != nullptr) bar->SetupBase(reload);
+}
+
+void HomeLink::SetPlayerSkulls(int skulls) { SkullBarHandler::SetPlayerSkulls(engine_, skulls); }
+
+}  // namespace menus

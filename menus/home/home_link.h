@@ -1,0 +1,46 @@
+// What the toolkit reaches of the menus for the engine's whole life (also
+// during a fight): the menus controller, the home screen and its skull bar.
+// The engine-wide state (trophy snapshot, remembered skull count) is
+// written here at any time; the rest goes to the loaded home screen, and
+// does nothing while the menus are not loaded.
+#pragma once
+
+#include "ui/toolkit/toolkit_slots.h"
+
+namespace engine {
+class Engine;
+}
+
+namespace menus {
+
+class HomeHandler;
+
+class HomeLink : public ui::MenusController, public ui::HomeScreen, public ui::SkullBar {
+ public:
+  explicit HomeLink(engine::Engine& engine) : engine_(engine) {}
+
+  // MenusController
+  ui::HomeScreen* HomeManager() const override { return const_cast<HomeLink*>(this); }
+  ui::UIAnimationManager* AnimationManager() const override;
+
+  // HomeScreen
+  bool IsShown() const override;
+  engine::Image* DioramaImage() const override;
+  engine::Object* TrophiesIcon() const override;
+  engine::Object* SkullIcon() const override;
+  ui::SkullBar* SkullBarHandler() const override { return const_cast<HomeLink*>(this); }
+  // Trophies arriving change nothing on the bar: it is set when the home
+  // screen opens.
+  void StartELOProgressionAnimation() override {}
+  void SetPlayerELO(bool take) override;
+
+  // SkullBar
+  void SetupBase(bool reload) override;
+  void SetPlayerSkulls(int skulls) override;
+
+ private:
+  HomeHandler* Home() const;
+  engine::Engine& engine_;
+};
+
+}  // namespace menus

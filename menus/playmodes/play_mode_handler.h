@@ -1,0 +1,45 @@
+// `PlayModeHandler`: the home screen's play-mode picker: six slots of which
+// one is selected, the two ranking widgets and the tournament's slot with
+// its name and duration.
+#pragma once
+
+#include "engine/core/component.h"
+#include "engine/core/tracked.h"
+#include "menus/playmodes/play_mode.h"
+
+namespace engine {
+class Label;
+class Object;
+}  // namespace engine
+
+namespace menus {
+
+class PlaymodeSlot;
+
+class PlayModeHandler : public engine::Component {
+ public:
+  PlayMode m_SelectedPlayMode = PlayMode::NONE;
+  engine::Ref<PlaymodeSlot> m_Arena;
+  engine::Ref<PlaymodeSlot> m_Raids;
+  engine::Ref<PlaymodeSlot> m_Training;
+  engine::Ref<PlaymodeSlot> m_Event;
+  engine::Ref<PlaymodeSlot> m_LocalPVP;
+  engine::Ref<PlaymodeSlot> m_FriendlyPVP;
+  engine::Ref<engine::Object> m_RankingArena;
+  engine::Ref<engine::Object> m_RankingRaid;
+  engine::Ref<engine::Label> m_EventName;
+  engine::Ref<engine::Object> m_EventDuration;
+  engine::Ref<engine::Object> m_ContainerExtraInfo;
+  engine::Ref<engine::Object> m_ContainerEventSlot;
+
+  void SelectPlayMode(PlayMode mode);
+  void EnableSpecificMode(bool enabled, PlayMode mode);
+  void EnableAllModes(bool enabled);
+  void SetupEventData();
+  // The slot standing for the mode; null for NONE.
+  PlaymodeSlot* SlotOf(PlayMode mode) const;
+
+  void OnEnabled() override;
+};
+
+}  // namespace menus

@@ -1,0 +1,211 @@
+#include "menus/playmodes/playmode_slot.h"
+
+#include <algorithm>
+#include <string>
+
+#include "content/defs/raid_def.h"
+#include "content/lookup/game_data_lookup.h"
+#include "core/slots/manager_slots.h"
+#include "core/text/translation.h"
+#include "core/time/tolk_date.h"
+#include "core/utils/manager_access.h"
+#include "engine/core/engine.h"
+#include "engine/core/object.h"
+#include "engine/core/while_alive.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "menus/badges/todo_handler.h"
+#include "menus/header/main_menu_header_manager.h"
+#include "menus/playmodes/end_event_time.h"
+#include "menus/shell/menus_manager.h"
+#include "model/player/player_data.h"
+#include "model/tournament/tournament.h"
+#include "net/session/session_access.h"
+#include "net/tracking/tracking_service.h"
+#include "ui/kit/controls.h"
+#include "ui/popups/popup_confirmation_options.h"
+#include "ui/popups/popups_manager.h"
+
+namespace menus {
+
+namespace {
+
+constexpr float kIdle = 1.0f / 255.0f;
+
+void Grey(const engine::Ref<engine::Image>& ref, bool grey) {
+  if (engine::Image* image = ref.Get()) image->SetMaterial(grey ? GameUtils::GetDesaturateMaterial() : nullptr);
+}
+
+std::int64_t NowMs(engine::Engine& engine) { return engine.GetClock().UtcNowMs(); }
+
+// The weekly raid of the server configuration; null when none is named or
+// loaded.
+const RaidDef* WeeklyRaid() {
+  const ServerDataView* server = FindCurrent(&ManagerSlots::serverData);
+  if (server == nullptr) return nullptr;
+  const std::string id = server->GetWeeklyRaidId();
+  for (const RaidDef* raid : GameUtils::GameData().GetAllRaids()) {
+    if (raid != nullptr && raid->m_Id == id) return raid;
+  }
+  return nullptr;
+}
+
+std::string Countdown(const char* textId, std::int64_t remainingMs) {
+  return GameUtils::GetTranslation(textId) + ": " + GetEndEventTime(remainingMs);
+}
+
+}  // namespace
+
+PlaymodeSlot::PlaymodeSlot() { RegisterCalls(); }
+
+PlaymodeSlot::PlaymodeSlot(const PlaymodeSlot& other)
+    : engine::Component(other),
+      m_Interactable(other.m_Interactable),
+      m_Playmode(other.m_Playmode),
+      m_IsSelected(other.m_IsSelected),
+      m_Tickets(other.m_Tickets),
+      m_InfoButton(other.m_InfoButton),
+      m_ImageBackground(other.m_ImageBackground),
+      m_Image(other.m_Image),
+      m_TitleBanner(other.m_TitleBanner),
+      m_TextMode(other.m_TextMode),
+      m_TextTimeLeft(other.m_TextTimeLeft),
+      m_TimeLeftContainer(other.m_TimeLeftContainer),
+      m_RankingButton(other.m_RankingButton),
+      m_NormalColor(other.m_NormalColor),
+      m_SelectedColor(other.m_SelectedColor),
+      m_HoveredColor(other.m_HoveredColor) {
+  RegisterCalls();
+}
+
+void PlaymodeSlot::RegisterCalls() {
+  RegisterCall("ClickSlot", &PlaymodeSlot::ClickSlot);
+  RegisterCall("OnInfoButtonClicked", &PlaymodeSlot::OnInfoButtonClicked);
+  RegisterCall("OnRankingButtonClicked", &PlaymodeSlot::OnRankingButtonClicked);
+}
+
+void PlaymodeSlot::Setup() {
+  GetObject().SetActive(true);
+  m_NormalColor = {97.0f * kIdle, 99.0f * kIdle, 115.0f * kIdle, 1.0f};
+  m_SelectedColor = engine::Color::White();
+  m_HoveredColor = engine::Color::White().WithAlpha(0.75f);
+  if (engine::Image* background = m_ImageBackground.Get()) background->SetColor(m_NormalColor);
+  if (m_Playmode == PlayMode::EVENT) SetTournamentSlot();
+  if (m_Playmode == PlayMode::RAIDS) SetRaidSlot();
+}
+
+void PlaymodeSlot::MakeSelected(bool selected) {
+  if (engine::Image* background = m_ImageBackground.Get())
+    background->SetColor(selected ? m_SelectedColor : m_NormalColor);
+  m_IsSelected = selected;
+}
+
+void PlaymodeSlot::MakeHovered(bool hovered) {
+  if (m_IsSelected) return;
+  if (engine::Image* background = m_ImageBackground.Get())
+    background->SetColor(hovered ? m_HoveredColor : m_NormalColor);
+}
+
+void PlaymodeSlot::SetTournamentSlot() {
+  const Model::Tournament* tournament = GameUtils::GetCurrentTournament();
+  const std::int64_t now = NowMs(GetEngine());
+  const bool none = tournament == nullptr;
+  const bool running = !none && tournament->IsRunning(now);
+  const bool started = !none && tournament->HasStarted(now);
+  Grey(m_Image, !running);
+  Grey(m_TitleBanner, !running);
+  ui::kit::SetShown(m_TimeLeftContainer, !none && (running || !started));
+  ui::kit::SetShown(m_InfoButton, !none && (!started || (running && GameUtils::GetTournamentPlayer() != nullptr)));
+  ui::kit::SetShown(m_RankingButton, !none && started);
+}
+
+void PlaymodeSlot::SetRaidSlot() {
+  const Model::PlayerData* player = GameUtils::GetPlayerData();
+  // Tickets outside 0 to 7 are taken as the nearest bound.
+  const int tickets = player != nullptr ? std::clamp(player->m_RaidTickets, 0, kRaidTickets) : kRaidTickets;
+  for (int i = 0; i < kRaidTickets - tickets && static_cast<std::size_t>(i) < m_Tickets.size(); ++i) {
+    ui::kit::SetShown(m_Tickets[static_cast<std::size_t>(i)], true);
+  }
+  const RaidDef* raid = WeeklyRaid();
+  if (engine::Image* image = m_Image.Get(); image != nullptr && raid != nullptr && raid->m_Image) {
+    image->SetSprite(raid->m_Image);
+  }
+}
+
+void PlaymodeSlot::OnPointerClick(engine::PointerEvent& event) { Click(event.button == engine::PointerButton::Left); }
+void PlaymodeSlot::OnPointerEnter(engine::PointerEvent& /*event*/) { MakeHovered(true); }
+void PlaymodeSlot::OnPointerExit(engine::PointerEvent& /*event*/) { MakeHovered(false); }
+void PlaymodeSlot::ClickSlot() { Click(true); }
+
+void PlaymodeSlot::Click(bool primary) {
+  MenusManager* shell = MenusManager::Current();
+  const bool tutorial = shell != nullptr && shell->m_TutorialManager.TutorialInProgress();
+  if (!GameUtils::CanProcessInput() || !m_Interactable || (tutorial && m_Playmode != PlayMode::ARENA)) return;
+  if (shell != nullptr) {
+    if (MainMenuHeaderManager* header = shell->m_HeaderManager.Get()) header->CloseMenusOptions();
+  }
+  Raid::SimulationType mode = Raid::SimulationType::UNDEFINED;
+  if (primary && m_Playmode == PlayMode::EVENT) {
+    const Model::Tournament* tournament = GameUtils::GetCurrentTournament();
+    const std::int64_t now = NowMs(GetEngine());
+    ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine());
+    if (tournament == nullptr) {
+      if (shell != nullptr) shell->ShowRefusal("POPUPS/TID_NO_CURRENT_TOURNAMENT");
+    } else if (!tournament->IsRunning(now)) {
+      if (shell != nullptr) {
+        shell->ShowRefusal(tournament->HasStarted(now) ? "POPUPS/TID_TOURNAMENT_ENDED"
+                                                       : "POPUPS/TID_TOURNAMENT_NOT_STARTED");
+      }
+    } else if (GameUtils::GetTournamentPlayer() != nullptr) {
+      if (shell != nullptr) shell->SetCharacterSelectionSection(PlayMode::EVENT);
+    } else if (const Model::PlayerData* player = GameUtils::GetPlayerData();
+               !tournament->m_TolkIdRequired || (player != nullptr && player->IsTolk())) {
+      OnInfoButtonClicked();
+    } else if (popups != nullptr) {
+      ui::PopupConfirmationOptions options;
+      options.title = "POPUPS/TID_ATTENTION";
+      options.text = "POPUPS/TID_NEED_TO_REGISTER_Tolk_ID";
+      options.confirmText = "LOGIN/TID_REGISTER";
+      options.onConfirm =
+          engine::WhileAlive(*popups, [](ui::PopupsManager& p) { p.ShowPopup(ui::PopupKind::ACCOUNT); });
+      options.cancelText = "MISC/TID_BUTTON_CANCEL";
+      options.onCancel = engine::WhileAlive(*popups, [](ui::PopupsManager& p) { p.CloseLastShownPopup(); });
+      popups->ShowPopupConfirmation(std::move(options));
+    }
+    ToDoHandler::Refresh(ToDoType::TOURNAMENT);
+    mode = Raid::SimulationType::TOURNAMENT;
+  } else if (primary && m_Playmode == PlayMode::RAIDS) {
+    if (shell != nullptr) engine::StartTask(*this, shell->SetRaidEntrySection());
+    mode = Raid::SimulationType::RAID_PVE;
+  }
+  if (net::TrackingService* tracking = GameUtils::GetTrackingService()) tracking->SendScreenGameModeEvent(mode);
+}
+
+void PlaymodeSlot::OnInfoButtonClicked() {
+  if (ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine())) popups->ShowPopup(ui::PopupKind::EVENT_INFO);
+}
+
+void PlaymodeSlot::OnRankingButtonClicked() {
+  if (ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine())) {
+    popups->ShowPopup(ui::PopupKind::RANKING_TOURNAMENT);
+  }
+}
+
+void PlaymodeSlot::OnUpdate() {
+  engine::Label* text = m_TextTimeLeft.Get();
+  if (text == nullptr) return;
+  const std::int64_t now = NowMs(GetEngine());
+  if (m_Playmode == PlayMode::RAIDS) {
+    text->SetText(Countdown("MISC/TID_ENDS_IN", TolkDate::GetNextMondayEpochMs() - now));
+  } else if (m_Playmode == PlayMode::EVENT) {
+    const Model::Tournament* tournament = GameUtils::GetCurrentTournament();
+    if (tournament == nullptr) return;
+    if (tournament->IsRunning(now)) {
+      text->SetText(Countdown("MISC/TID_ENDS_IN", tournament->m_EndDate - now));
+    } else if (!tournament->HasStarted(now)) {
+      text->SetText(Countdown("MISC/TID_STARTS_IN", tournament->m_StartDate - now));
+    }
+  }
+}
+
+}  // namespace menus

@@ -1,0 +1,71 @@
+// `PlaymodeSlot`: one tile of the play-mode picker and of the events
+// section, standing for one `PlayMode`. Its colours follow hover and
+// selection; the raid slot shows a mark per missing raid ticket and counts
+// down to Monday 00:00 UTC, the event slot follows the current tournament;
+// a click opens what the mode leads to (or says why it cannot).
+#pragma once
+
+#include <vector>
+
+#include "engine/core/color.h"
+#include "engine/core/component.h"
+#include "engine/core/tracked.h"
+#include "engine/input/pointer_event.h"
+#include "menus/playmodes/play_mode.h"
+
+namespace engine {
+class Image;
+class Label;
+class Material;
+class Object;
+}  // namespace engine
+
+namespace menus {
+
+class PlaymodeSlot : public engine::Component,
+                     public engine::PointerClickHandler,
+                     public engine::PointerEnterHandler,
+                     public engine::PointerExitHandler {
+ public:
+  static constexpr int kRaidTickets = 7;
+
+  bool m_Interactable = true;
+  PlayMode m_Playmode = PlayMode::NONE;
+  bool m_IsSelected = false;
+  std::vector<engine::Ref<engine::Object>> m_Tickets;
+  engine::Ref<engine::Object> m_InfoButton;
+  engine::Ref<engine::Image> m_ImageBackground;
+  engine::Ref<engine::Image> m_Image;
+  engine::Ref<engine::Image> m_TitleBanner;
+  engine::Ref<engine::Label> m_TextMode;
+  engine::Ref<engine::Label> m_TextTimeLeft;
+  engine::Ref<engine::Object> m_TimeLeftContainer;
+  engine::Ref<engine::Object> m_RankingButton;
+  engine::Color m_NormalColor = engine::Color::Clear();
+  engine::Color m_SelectedColor = engine::Color::Clear();
+  engine::Color m_HoveredColor = engine::Color::Clear();
+
+  PlaymodeSlot();
+  PlaymodeSlot(const PlaymodeSlot& other);
+
+  void Setup();
+  void MakeSelected(bool selected);
+  void MakeHovered(bool hovered);
+  void SetTournamentSlot();
+  void SetRaidSlot();
+  // The click of a primary button.
+  void ClickSlot();
+  void OnInfoButtonClicked();
+  void OnRankingButtonClicked();
+
+  void OnPointerClick(engine::PointerEvent& event) override;
+  void OnPointerEnter(engine::PointerEvent& event) override;
+  void OnPointerExit(engine::PointerEvent& event) override;
+  void OnUpdate() override;
+
+ private:
+  void Click(bool primary);
+  void RegisterCalls();
+};
+
+}  // namespace menus

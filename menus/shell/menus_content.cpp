@@ -1,0 +1,176 @@
+#include "menus/shell/menus_content.h"
+
+#include <string>
+
+#include "account/profile/profile_section_layout.h"
+#include "content/defs/hero_variant_def.h"
+#include "content/lookup/game_data_lookup.h"
+#include "engine/assets/asset_catalogue.h"
+#include "engine/assets/assets.h"
+#include "engine/core/engine.h"
+#include "engine/core/object.h"
+#include "engine/core/scene.h"
+#include "engine/core/scenes.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/label.h"
+#include "engine/ui/rect_node.h"
+#include "menus/header/header_layout.h"
+#include "menus/header/profile_overview_layout.h"
+#include "menus/home/events_layout.h"
+#include "menus/home/home_layout.h"
+#include "menus/shell/character_visor.h"
+#include "menus/shell/menus_manager.h"
+#include "menus/shell/section_screen.h"
+#include "ui/kit/layout_kit.h"
+#include "ui/kit/layout_nodes.h"
+#include "ui/tooltips/invalid_action_message_handler.h"
+
+namespace menus {
+
+namespace {
+
+namespace kit = ui::kit;
+
+constexpr engine::Vec2 kScreen{1920.0f, 1080.0f};
+constexpr engine::Vec2 kSection{1920.0f, 860.0f};
+constexpr const char* kModelLabel = "hero_models";
+
+bool OnDemand(SECTIONS section) {
+  return section == SECTIONS::BATTLEPASS || section == SECTIONS::PROFILE || section == SECTIONS::PROGRESSION;
+}
+
+// The sections without a header strip: the full-screen ones.
+bool HasHeader(SECTIONS section) {
+  return section != SECTIONS::CHARACTER_DETAILS && section != SECTIONS::CHARACTER_SELECTION &&
+         section != SECTIONS::BATTLEPASS && section != SECTIONS::PROGRESSION && section != SECTIONS::SHOP_ITEM &&
+         section != SECTIONS::BATTLE_TO_MASTER;
+}
+
+void StandInSection(engine::Object& root, SECTIONS section) {
+  root.Add<engine::RectNode>().SetSizeDelta(kSection);
+  root.Add<StandInSectionScreen>();
+  kit::Label(root, "Name", "", {0.0f, 0.0f}, {800.0f, 80.0f}).SetText(std::string(SectionName(section)));
+}
+
+void ProfileSection(engine::Object& root) {
+  account::BuildProfileSectionLayout(root);
+  // The profile screen's own overview panel, plugged into its slot when
+  // the section loads.
+  BuildProfileOverview(root, "Overview", {-600.0f, 330.0f});
+}
+
+void BuildSection(engine::Object& root, SECTIONS section) {
+  switch (section) {
+    case SECTIONS::HOME:
+      BuildHomeLayout(root);
+      return;
+    case SECTIONS::EVENTS:
+      BuildEventsLayout(root);
+      return;
+    case SECTIONS::PROFILE:
+      ProfileSection(root);
+      return;
+    default:
+      StandInSection(root, section);
+      return;
+  }
+}
+
+// A grey pedestal figure standing in for a hero's 3D model.
+void PlaceholderModel(engine::Object& root) { root.Add<engine::RectNode>().SetSizeDelta({200.0f, 400.0f}); }
+
+void RegisterOnce(engine::Assets& assets, const std::string& address, const std::string& label,
+                  std::function<void(engine::Object&)> builder) {
+  if (assets.GetCatalogue().Find(address) != nullptr) return;
+  assets.RegisterTemplate(address, {label}, std::move(builder));
+}
+
+engine::Object& Container(engine::Object& parent, const char* name, engine::Vec2 at, engine::Vec2 size) {
+  return ui::AddLayoutNode(parent, name, size, at);
+}
+
+}  // namespace
+
+std::string SectionAddress(SECTIONS section, bool mobile) {
+  return std::string("Menus/Sections/") + std::string(SectionName(section)) + (mobile ? "_Mobile" : "_Desktop");
+}
+
+SectionList DefaultSectionConfig() {
+  SectionList list;
+  for (int value = 1; value < kSectionCount; ++value) {
+    const auto section = static_cast<SECTIONS>(value);
+    SectionEntry entry;
+    entry.m_SectionType = section;
+    entry.m_Config.m_DesktopAssetReference = SectionAddress(section, false);
+    entry.m_Config.m_MobileAssetReference = SectionAddress(section, true);
+    entry.m_Config.m_ConsoleAssetReference = SectionAddress(section, false);
+    entry.m_Config.m_HasHeader = HasHeader(section);
+    entry.m_Config.m_HasBar = section != SECTIONS::CHARACTER_DETAILS;
+    entry.m_Config.m_LoadOnDemand = OnDemand(section);
+    list.push_back(std::move(entry));
+  }
+  return list;
+}
+
+void BuildMenusScene(engine::Scene& scene) {
+  engine::Engine& engine = scene.GetEngine();
+  // Each hero variant's model address, where nothing provides a model.
+  engine::Assets& assets = engine.Facility<engine::Assets>();
+  for (const HeroVariantDef* variant : GameUtils::GameData().GetAllHeroVariants()) {
+    if (variant == nullptr || variant->m_PrefabReference.empty()) continue;
+    if (!assets.IsValidKey(variant->m_PrefabReference)) {
+      RegisterOnce(assets, variant->m_PrefabReference, kModelLabel, PlaceholderModel);
+    }
+  }
+
+  engine::Object& root = scene.CreateRoot("MenusManager");
+  root.SetActive(false);
+  auto& shell = root.Add<MenusManager>();
+  shell.m_EditorSectionConfig = DefaultSectionConfig();
+  shell.m_PrefabDesktopHeader = kDesktopHeaderAddress;
+  shell.m_PrefabMobileHeader = kMobileHeaderAddress;
+
+  engine::Object& view = engine.CreateObject("3DView", &root);
+  shell.m_Container3DView = &view;
+  engine::Object& heroes = engine.CreateObject("Heroes", &view);
+  heroes.SetActive(false);
+  shell.m_3DHeroesContainer = &heroes;
+  for (int i = 0; i < 3; ++i) {
+    engine::Object& pedestal = engine.CreateObject("Visor" + std::to_string(i), &heroes);
+    auto& visor = pedestal.Add<CharacterVisorHandler>();
+    visor.m_HeroContainer = &engine.CreateObject("Hero", &pedestal);
+    shell.m_CharacterVisorHandlers.emplace_back(&visor);
+  }
+
+  engine::Object& canvas = engine.CreateObject("MenusCanvas", &root);
+  canvas.Add<engine::Canvas>();
+  canvas.Add<engine::UiScaler>().SetReferenceResolution(kScreen);
+  canvas.Add<engine::RectNode>().SetSizeDelta(kScreen);
+  shell.m_Canvas = &canvas;
+  shell.m_ContainerSections = &Container(canvas, "Sections", {0.0f, -110.0f}, kSection);
+  shell.m_ContainerSectionsNoHeader = &Container(canvas, "SectionsNoHeader", {0.0f, 0.0f}, kScreen);
+  shell.m_ContainerSectionsNoBar = &Container(canvas, "SectionsNoBar", {0.0f, 0.0f}, kScreen);
+  shell.m_ContainerHeader = &Container(canvas, "Header", {0.0f, 430.0f}, {1920.0f, 220.0f});
+  engine::Object& banner = kit::Panel(canvas, "InvalidActionMessage", {0.0f, -300.0f}, {1200.0f, 90.0f}, false);
+  kit::Image(banner, "Background", {0.0f, 0.0f}, {1200.0f, 90.0f});
+  auto& message = banner.Add<ui::InvalidActionMessageHandler>();
+  message.m_Message = &kit::Label(banner, "Text", "", {0.0f, 0.0f}, {1160.0f, 80.0f});
+  shell.m_InvalidActionMessage = &message;
+  root.SetActive(true);
+}
+
+void RegisterMenusContent(engine::Engine& engine) {
+  engine.GetScenes().Register(kMenusSceneAddress, kMenusSceneAddress, BuildMenusScene);
+  engine::Assets& assets = engine.Facility<engine::Assets>();
+  RegisterOnce(assets, kDesktopHeaderAddress, "menus", BuildDesktopHeaderLayout);
+  RegisterOnce(assets, kMobileHeaderAddress, "menus", BuildMobileHeaderLayout);
+  for (int value = 1; value < kSectionCount; ++value) {
+    const auto section = static_cast<SECTIONS>(value);
+    for (bool mobile : {false, true}) {
+      RegisterOnce(assets, SectionAddress(section, mobile), "menus",
+                   [section](engine::Object& root) { BuildSection(root, section); });
+    }
+  }
+}
+
+}  // namespace menus

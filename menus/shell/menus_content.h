@@ -1,0 +1,33 @@
+// The menus' content, built in code: the menus scene ("Menus") with the
+// shell, its containers, the 3D pedestals and the banner; one desktop and
+// one phone template per section; the two header templates; the section
+// configuration; and a placeholder model for every hero variant whose
+// model address nothing provides.
+#pragma once
+
+#include <string>
+
+#include "menus/shell/sections.h"
+
+namespace engine {
+class Engine;
+class Scene;
+}  // namespace engine
+
+namespace menus {
+
+inline constexpr const char* kMenusSceneAddress = "Menus";
+inline constexpr const char* kDesktopHeaderAddress = "Menus/Header_Desktop";
+inline constexpr const char* kMobileHeaderAddress = "Menus/Header_Mobile";
+
+// "Menus/Sections/HOME_Desktop", "…_Mobile".
+std::string SectionAddress(SECTIONS section, bool mobile);
+// Every section once; on demand exactly the battle pass, the profile and
+// the progression.
+SectionList DefaultSectionConfig();
+
+void BuildMenusScene(engine::Scene& scene);
+// The scene's builder (in place of any other) and the templates.
+void RegisterMenusContent(engine::Engine& engine);
+
+}  // namespace menus

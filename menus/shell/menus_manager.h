@@ -1,0 +1,187 @@
+// `MenusManager`: the menu shell, the one component of the menus scene that
+// owns the sections (home, collection, store …): their set-up after the
+// scene loads, the section switch every opener ends with, the header bar's
+// visibility, the sections loaded on demand, the back action, the team on
+// its three pedestals and the release of the sections before a fight. It
+// fills the menus' slots of the layers below while it lives.
+#pragma once
+
+#include <array>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/slots/menus_navigation.h"
+#include "engine/core/component.h"
+#include "engine/core/event.h"
+#include "engine/core/task.h"
+#include "engine/core/tracked.h"
+#include "menus/playmodes/play_mode.h"
+#include "menus/shell/menus_tutorial.h"
+#include "menus/shell/sections.h"
+#include "shell/scenes/menus_scene.h"
+#include "ui/popups/popup_slots.h"
+
+namespace engine {
+class Engine;
+class Object;
+}  // namespace engine
+
+namespace ui {
+class InvalidActionMessageHandler;
+}
+
+namespace menus {
+
+class CharacterVisorHandler;
+class EventsHandler;
+class HomeHandler;
+class MainMenuHeaderManager;
+class SectionScreen;
+
+class MenusManager : public engine::Component,
+                     public MenusNavigation,
+                     public ui::MenusUiSlot,
+                     public shell::MenusScene {
+ public:
+  // The banner's time for a refused action, in seconds.
+  static constexpr float kMessageSeconds = 2.5f;
+
+  // ---- the scene's content, set by its builder ----
+  SectionList m_EditorSectionConfig;
+  std::string m_PrefabDesktopHeader;
+  std::string m_PrefabMobileHeader;
+  engine::Ref<engine::Object> m_ContainerHeader;
+  engine::Ref<engine::Object> m_ContainerSections;
+  engine::Ref<engine::Object> m_ContainerSectionsNoHeader;
+  engine::Ref<engine::Object> m_ContainerSectionsNoBar;
+  engine::Ref<engine::Object> m_Canvas;
+  engine::Ref<engine::Object> m_Container3DView;
+  engine::Ref<engine::Object> m_3DHeroesContainer;
+  std::vector<engine::Ref<CharacterVisorHandler>> m_CharacterVisorHandlers;
+  engine::Ref<ui::InvalidActionMessageHandler> m_InvalidActionMessage;
+  MenusTutorial m_TutorialManager;
+
+  // ---- state ----
+  SECTIONS m_CurrentSection = SECTIONS::UNDEFINED;
+  SECTIONS m_PreviousSection = SECTIONS::UNDEFINED;
+  engine::Ref<engine::Object> m_CurrentSubsectionGO;
+  bool m_IsLoaded = false;
+  // Raised at the end of the set-up task, before the after-load task ends.
+  engine::Event<> OnMenusLoaded;
+
+  // The section objects and their screens, by section.
+  std::array<engine::Ref<engine::Object>, kSectionCount> m_SectionObjects;
+  std::array<engine::Ref<SectionScreen>, kSectionCount> m_SectionScreens;
+  engine::Ref<HomeHandler> m_HomeManager;
+  engine::Ref<EventsHandler> m_EventsManager;
+  engine::Ref<engine::Component> m_ProfileComponent;
+  ProfileSection* m_ProfileManager = nullptr;
+  engine::Ref<MainMenuHeaderManager> m_HeaderManager;
+
+  MenusManager();
+  MenusManager(const MenusManager& other);
+
+  // The shell of the engine's loaded menus scene; null while none.
+  static MenusManager* Instance(engine::Engine& engine);
+  static MenusManager* Current();
+
+  void OnCreate() override;
+  void OnDestroyed() override;
+
+  // ---- set-up and switching ----
+  engine::Task Setup() override;
+  bool IsLoaded() const override { return m_IsLoaded; }
+  void SetCurrentSection(SECTIONS section);
+  void ShowMenusHeader();
+  void DestroyOnDemandSection(int section) override;
+  void UnloadMenusAssets() override;
+  engine::Object* GetContainerToInstantiate(const SectionConfig& config) const;
+  // The configuration of a section; null when the configuration lacks it.
+  const SectionConfig* ConfigOf(SECTIONS section) const;
+  // The loaded on-demand sections.
+  bool IsOnDemandLoaded(SECTIONS section) const { return m_OnDemandSectionsReferencesList.count(section) != 0; }
+
+  // ---- openers ----
+  void SetHomeSection(bool firstEntry) override;
+  void SetCollectionSection();
+  void SetStoreSection(int tab) override;
+  void SetStoreSection(ShopTab tab);
+  void SetStore();
+  void SetRuneStore() override;
+  void SetECStore() override;
+  void SetHeroesStore();
+  engine::Task SetEventsSection();
+  void SetGuildSection();
+  engine::Task SetRaidEntrySection();
+  void SetCharacterSelectionSection(PlayMode mode);
+  void SetProfileSection() override;
+  engine::Task SetProfileSectionTask();
+  void SetProgressionSection() override;
+  void SetBattlepassSection() override;
+  void SetChestSection();
+  void OnGoBack() override;
+  void LeaveBattlePassSection() override;
+
+  // ---- refreshes and header ----
+  void RefreshUserdata(bool name, bool profile, bool currencies, bool treasureRoom, bool toDo);
+  void UpdateCurrencies() override;
+  void UpdateToDoFlags();
+  void UpdateNumberAvatarsToClaim() override;
+  void SetHeaderVisibility(bool shown);
+  void SetSectionsVisibility(bool shown);
+  // Shows `textId`'s translation on the banner for 2.5 seconds.
+  void ShowRefusal(const std::string& textId);
+  // The lock text of a section the tutorial keeps closed (the phone form
+  // on phones).
+  static std::string TutorialLockTextId();
+
+  // ---- 3D heroes ----
+  engine::Task SpawnHeroes();
+  void ReloadHeroes(bool tournamentTeam);
+  void ChangeHero(int index, const std::string& heroId);
+  void Handle3DHeroesVisualization(bool forceHide, bool forceShow);
+  // The variant ids on the pedestals, "-" for an empty one.
+  std::vector<std::string> VisorVariantIds() const;
+
+  // ---- what the layers below ask ----
+  int GetCurrentSection() const override { return static_cast<int>(m_CurrentSection); }
+  int GetLastArena() const override;
+  engine::Object* Canvas() const override { return m_Canvas.Get(); }
+  engine::Object* ProgressionButton() const override;
+  MainMenuHeader* HeaderManager() const override;
+  ProfileSection* ProfileManager() const override;
+  bool IsHomeSection() const override { return m_CurrentSection == SECTIONS::HOME; }
+  void GoBack() override { OnGoBack(); }
+  bool IsOptionsPanelOpen() const override;
+  void ToggleOptionsPanel() override;
+  void CloseOptionsPanel() override;
+  bool IsTutorialRunning() const override { return m_TutorialManager.TutorialInProgress(); }
+  void Refresh3DHero(bool forceHide, bool forceShow) override { Handle3DHeroesVisualization(forceHide, forceShow); }
+  void RefreshHeader() override;
+  void AfterBattlepassShown() override;
+
+ private:
+  void InstantiateSection(SECTIONS section, const SectionConfig& config);
+  const std::string& GetPlatformAssetReference(const SectionConfig& config) const;
+  void CacheSectionHandlers();
+  engine::Task LoadOnDemandSectionTask(SECTIONS section);
+  engine::Task AfterMenusLoadedTask();
+  engine::Task StoreTabTask(ShopTab tab);
+  engine::Task ReloadVisorTask(int index);
+  // SetHomeSection(false), then the one-time Tolk-id reward popup.
+  void GoHome();
+  void ShowTolkIdPopupOnce();
+  void FillSlots();
+  void LogSection(SECTIONS from, SECTIONS to);
+  void ReleaseSection(engine::Object& object);
+
+  std::vector<std::pair<SECTIONS, SectionConfig>> m_SectionsConfiguration;
+  std::map<SECTIONS, engine::Ref<engine::Object>> m_SectionsReferencesList;
+  std::map<SECTIONS, engine::Ref<engine::Object>> m_OnDemandSectionsReferencesList;
+  int m_PendingSectionLoads = 0;
+  double m_SetupStartSeconds = 0.0;
+};
+
+}  // namespace menus

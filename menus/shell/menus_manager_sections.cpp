@@ -1,0 +1,263 @@
+// The shell's openers, one per section, the store's tab openers, the chest
+// room and the back action.
+#include <string>
+
+#include "content/memory/memory_manager.h"
+#include "core/utils/manager_access.h"
+#include "engine/core/engine.h"
+#include "engine/core/object.h"
+#include "menus/header/main_menu_header_manager.h"
+#include "menus/header/profile_overview_handler.h"
+#include "menus/home/events_handler.h"
+#include "menus/home/home_handler.h"
+#include "menus/shell/menus_manager.h"
+#include "menus/shell/section_screen.h"
+#include "model/player/account_flags.h"
+#include "model/player/player_data.h"
+#include "net/session/session_access.h"
+#include "shell/scenes/game_scene_manager.h"
+#include "ui/popups/popups_manager.h"
+
+namespace menus {
+
+namespace {
+
+using HB = MainMenuHeaderManager::HeaderButton;
+
+bool TutorialCompleted() {
+  const Model::PlayerData* player = GameUtils::GetPlayerData();
+  return player != nullptr && player->IsTutorialCompleted();
+}
+
+SectionScreen* ScreenOf(const MenusManager& shell, SECTIONS section) {
+  return shell.m_SectionScreens[static_cast<std::size_t>(section)].Get();
+}
+
+// A section's close operation; a section without a screen closes.
+bool CloseScreen(const MenusManager& shell, SECTIONS section) {
+  SectionScreen* screen = ScreenOf(shell, section);
+  return screen == nullptr || screen->Close();
+}
+
+}  // namespace
+
+void MenusManager::SetHomeSection(bool firstEntry) {
+  MainMenuHeaderManager* header = m_HeaderManager.Get();
+  if (header != nullptr) header->SetHeaderButtonSelected(HB::HOME, true);
+  SetCurrentSection(SECTIONS::HOME);
+  if (HomeHandler* home = m_HomeManager.Get()) home->Setup(firstEntry);
+  if (header != nullptr) {
+    header->SetOptionsButtonShown(true);
+    header->SetProfileOverviewShown(true);
+  }
+}
+
+void MenusManager::SetCollectionSection() {
+  MainMenuHeaderManager* header = m_HeaderManager.Get();
+  if (header != nullptr) header->SetHeaderButtonSelected(HB::COLLECTION, true);
+  if (m_CurrentSection == SECTIONS::COLLECTION) return;
+  m_TutorialManager.ProgressTutorial();
+  if (header != nullptr) header->SetOptionsButtonShown(true);
+  SetCurrentSection(SECTIONS::COLLECTION);
+  if (SectionScreen* screen = ScreenOf(*this, SECTIONS::COLLECTION)) screen->Setup();
+}
+
+void MenusManager::SetStoreSection(int tab) { SetStoreSection(static_cast<ShopTab>(tab)); }
+
+void MenusManager::SetStoreSection(ShopTab /*tab*/) {
+  if (m_CurrentSection == SECTIONS::STORE) return;
+  if (m_CurrentSection == SECTIONS::SHOP_ITEM && CloseScreen(*this, SECTIONS::SHOP_ITEM)) {
+    SetCurrentSection(SECTIONS::STORE);
+    return;
+  }
+  if (MainMenuHeaderManager* header = m_HeaderManager.Get()) {
+    header->SetHeaderButtonSelected(HB::STORE, true);
+    header->SetOptionsButtonShown(false);
+    header->SetProfileOverviewShown(false);
+  }
+  if (!TutorialCompleted()) {
+    ShowRefusal(TutorialLockTextId());
+    return;
+  }
+  SetCurrentSection(SECTIONS::STORE);
+  if (SectionScreen* screen = ScreenOf(*this, SECTIONS::STORE)) screen->Setup();
+}
+
+engine::Task MenusManager::StoreTabTask(ShopTab tab) {
+  if (m_TutorialManager.m_StepCounter >= 1) co_return;
+  // Overlays close first: every popup, then the hero details.
+  GameUtils::BlockInput(true);
+  ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine());
+  if (popups != nullptr) popups->CloseAllPopups();
+  co_await engine::Until([this] {
+    const ui::PopupsManager* shown = ui::PopupsManager::Find(GetEngine());
+    return shown == nullptr || !shown->IsAnyPopupShown();
+  });
+  while (m_CurrentSection == SECTIONS::CHARACTER_DETAILS) {
+    if (CloseScreen(*this, SECTIONS::CHARACTER_DETAILS)) SetHomeSection(false);
+    co_await engine::NextFrame();
+  }
+  if (MainMenuHeaderManager* header = m_HeaderManager.Get()) header->GetObject().SetActive(true);
+  GameUtils::BlockInput(false);
+  SetStoreSection(tab);
+}
+
+void MenusManager::SetStore() { engine::StartTask(*this, StoreTabTask(ShopTab::FEATURED)); }
+void MenusManager::SetRuneStore() { engine::StartTask(*this, StoreTabTask(ShopTab::RUNESTONES)); }
+void MenusManager::SetECStore() { engine::StartTask(*this, StoreTabTask(ShopTab::ELEMENTAL_CRYSTALS)); }
+void MenusManager::SetHeroesStore() { engine::StartTask(*this, StoreTabTask(ShopTab::SKINS)); }
+
+engine::Task MenusManager::SetEventsSection() {
+  if (MainMenuHeaderManager* header = m_HeaderManager.Get()) header->SetHeaderButtonSelected(HB::EVENTS, true);
+  if (MemoryManager* memory = GetEngine().FindFirst<MemoryManager>()) co_await memory->OnRaidEntryLoad();
+  if (EventsHandler* events = m_EventsManager.Get()) events->Setup();
+  SetCurrentSection(SECTIONS::EVENTS);
+}
+
+void MenusManager::SetGuildSection() {
+  if (MainMenuHeaderManager* header = m_HeaderManager.Get()) header->SetHeaderButtonSelected(HB::GUILD, true);
+  SetCurrentSection(SECTIONS::GUILD);
+  if (SectionScreen* screen = ScreenOf(*this, SECTIONS::GUILD)) screen->Setup();
+}
+
+engine::Task MenusManager::SetRaidEntrySection() {
+  if (MemoryManager* memory = GetEngine().FindFirst<MemoryManager>()) co_await memory->OnRaidEntryLoad();
+  if (SectionScreen* screen = ScreenOf(*this, SECTIONS::RAID_ENTRY)) screen->Setup();
+  SetCurrentSection(SECTIONS::RAID_ENTRY);
+}
+
+void MenusManager::SetCharacterSelectionSection(PlayMode mode) {
+  Handle3DHeroesVisualization(false, true);
+  if (SectionScreen* screen = ScreenOf(*this, SECTIONS::CHARACTER_SELECTION)) {
+    if (auto* standIn = dynamic_cast<StandInSectionScreen*>(screen)) standIn->m_PlayMode = mode;
+    screen->Setup();
+  }
+  ReloadHeroes(mode == PlayMode::EVENT);
+  SetCurrentSection(SECTIONS::CHARACTER_SELECTION);
+}
+
+void MenusManager::SetProfileSection() { engine::StartTask(*this, SetProfileSectionTask()); }
+
+engine::Task MenusManager::SetProfileSectionTask() {
+  co_await LoadOnDemandSectionTask(SECTIONS::PROFILE);
+  if (!IsOnDemandLoaded(SECTIONS::PROFILE)) co_return;
+  SetCurrentSection(SECTIONS::PROFILE);
+  if (ProfileSection* profile = ProfileManager()) profile->Setup();
+}
+
+void MenusManager::SetProgressionSection() {
+  engine::StartTask(*this, [](MenusManager& shell) -> engine::Task {
+    co_await shell.LoadOnDemandSectionTask(SECTIONS::PROGRESSION);
+    if (!shell.IsOnDemandLoaded(SECTIONS::PROGRESSION)) co_return;
+    if (SectionScreen* screen = ScreenOf(shell, SECTIONS::PROGRESSION)) screen->Setup();
+    shell.SetCurrentSection(SECTIONS::PROGRESSION);
+  }(*this));
+}
+
+void MenusManager::SetBattlepassSection() {
+  engine::StartTask(*this, [](MenusManager& shell) -> engine::Task {
+    co_await shell.LoadOnDemandSectionTask(SECTIONS::BATTLEPASS);
+    if (!shell.IsOnDemandLoaded(SECTIONS::BATTLEPASS)) co_return;
+    shell.SetCurrentSection(SECTIONS::BATTLEPASS);
+    if (SectionScreen* screen = ScreenOf(shell, SECTIONS::BATTLEPASS)) screen->Setup();
+  }(*this));
+}
+
+void MenusManager::LeaveBattlePassSection() {
+  if (m_CurrentSection == SECTIONS::BATTLEPASS) SetHomeSection(false);
+  DestroyOnDemandSection(static_cast<int>(SECTIONS::BATTLEPASS));
+}
+
+void MenusManager::SetChestSection() {
+  if (m_CurrentSection == SECTIONS::CHARACTER_SELECTION) CloseScreen(*this, SECTIONS::CHARACTER_SELECTION);
+  const Model::PlayerData* player = GameUtils::GetPlayerData();
+  int chests = 0;
+  if (player != nullptr) {
+    chests = player->GetCurrentTutorialStep() == Model::TutorialStep::COMPLETED ? player->GetChestCount()
+                                                                                : player->CountTutorialChests();
+  }
+  if (chests < 1) {
+    ShowRefusal("MAIN_MENU/TID_DONT_HAVE_ANY_CHESTS");
+    return;
+  }
+  m_TutorialManager.ProgressTutorial();
+  if (auto* scenes = GetEngine().FindFirst<shell::GameSceneManager>()) {
+    engine::StartTask(*scenes, scenes->LoadTreasureRoomScene(false));
+  }
+}
+
+void MenusManager::ShowTolkIdPopupOnce() {
+  engine::Prefs& prefs = GetEngine().GetPrefs();
+  if (prefs.GetInt("Show_TolkID_Popup") != 1) return;
+  if (ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine())) popups->ShowTolkIdRewardPopup();
+  prefs.SetInt("Show_TolkID_Popup", 0);
+}
+
+void MenusManager::GoHome() {
+  SetHomeSection(false);
+  ShowTolkIdPopupOnce();
+}
+
+void MenusManager::OnGoBack() {
+  const SECTIONS from = m_CurrentSection;
+  const bool closes = from != SECTIONS::UNDEFINED && from != SECTIONS::HOME &&
+                      (from == SECTIONS::PROFILE ? (ProfileManager() == nullptr || ProfileManager()->CloseProfile())
+                                                 : CloseScreen(*this, from));
+  if (!closes) {
+    GetEngine().GetJournal().Info("menus", "back " + std::string(SectionName(from)) + " refused");
+    return;
+  }
+  switch (from) {
+    case SECTIONS::COLLECTION:
+    case SECTIONS::STORE:
+    case SECTIONS::EVENTS:
+      GoHome();
+      break;
+    case SECTIONS::GUILD:
+    case SECTIONS::BATTLEPASS:
+    case SECTIONS::PROGRESSION:
+      SetHomeSection(false);
+      break;
+    case SECTIONS::PROFILE:
+      if (m_PreviousSection == SECTIONS::COLLECTION) {
+        SetCollectionSection();
+      } else if (m_PreviousSection == SECTIONS::STORE) {
+        SetStoreSection(ShopTab::FEATURED);
+      } else {
+        SetHomeSection(false);
+      }
+      break;
+    case SECTIONS::CHARACTER_DETAILS:
+      if (m_PreviousSection == SECTIONS::CHARACTER_SELECTION) {
+        const auto* selection =
+            dynamic_cast<const StandInSectionScreen*>(ScreenOf(*this, SECTIONS::CHARACTER_SELECTION));
+        SetCharacterSelectionSection(selection != nullptr ? selection->m_PlayMode : PlayMode::ARENA);
+      } else {
+        SetCollectionSection();
+      }
+      break;
+    case SECTIONS::RAID_ENTRY:
+      engine::StartTask(*this, SetEventsSection());
+      break;
+    case SECTIONS::CHARACTER_SELECTION:
+      if (m_PreviousSection == SECTIONS::RAID_ENTRY) {
+        engine::StartTask(*this, SetRaidEntrySection());
+      } else {
+        GoHome();
+      }
+      break;
+    case SECTIONS::SHOP_ITEM:
+      SetStoreSection(ShopTab::FEATURED);
+      break;
+    case SECTIONS::BATTLE_TO_MASTER:
+      SetCurrentSection(SECTIONS::BATTLEPASS);
+      break;
+    case SECTIONS::UNDEFINED:
+    case SECTIONS::HOME:
+      break;
+  }
+  GetEngine().GetJournal().Info(
+      "menus", "back " + std::string(SectionName(from)) + " -> " + std::string(SectionName(m_CurrentSection)));
+}
+
+}  // namespace menus

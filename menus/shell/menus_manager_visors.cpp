@@ -1,0 +1,131 @@
+// The shell's 3D team: three pedestals showing the player's team, spawned
+// after the set-up, reloaded when team selection opens or a hero changes,
+// and shown only during team selection.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "content/database/addressable_manager.h"
+#include "content/defs/hero_variant_def.h"
+#include "engine/assets/assets.h"
+#include "engine/core/engine.h"
+#include "engine/core/object.h"
+#include "engine/core/while_alive.h"
+#include "menus/shell/character_visor.h"
+#include "menus/shell/menus_manager.h"
+#include "model/player/player_data.h"
+#include "net/session/session_access.h"
+
+namespace menus {
+
+namespace {
+
+constexpr std::size_t kPedestals = 3;
+
+const HeroVariantDef* SelectedVariant(const Model::PlayerData& player, const std::string& heroId) {
+  return player.GetSelectedHeroVariant(heroId);
+}
+
+std::vector<std::string> TeamOf(const Model::PlayerData& player) {
+  std::optional<std::vector<std::string>> team = player.GetHeroTeam();
+  return team ? *team : std::vector<std::string>{};
+}
+
+bool HasModel(engine::Engine& engine, const HeroVariantDef* variant) {
+  return variant != nullptr && !variant->m_PrefabReference.empty() &&
+         engine.Facility<engine::Assets>().IsValidKey(variant->m_PrefabReference);
+}
+
+}  // namespace
+
+engine::Task MenusManager::SpawnHeroes() {
+  const Model::PlayerData* player = GameUtils::GetPlayerData();
+  if (player == nullptr || m_CharacterVisorHandlers.empty()) co_return;
+  const std::vector<std::string> team = TeamOf(*player);
+  // The first pedestal shows the last team slot: visor i shows slot 3 - i,
+  // and a shorter team leaves the first pedestals empty.
+  auto pending = std::make_shared<int>(0);
+  auto* addressables = GetEngine().FindFirst<AddressableManager>();
+  for (std::size_t i = 0; i < m_CharacterVisorHandlers.size() && i < kPedestals; ++i) {
+    CharacterVisorHandler* visor = m_CharacterVisorHandlers[i].Get();
+    if (visor == nullptr) continue;
+    co_await engine::Until([&] {
+      visor = m_CharacterVisorHandlers[i].Get();
+      return visor == nullptr || !visor->m_LoadingHero;
+    });
+    if (visor == nullptr) continue;
+    const std::size_t slot = kPedestals - 1 - i;
+    visor->m_VariantDef = slot < team.size() ? SelectedVariant(*player, team[slot]) : nullptr;
+    visor->m_LoadingHero = true;
+    if (addressables != nullptr && HasModel(GetEngine(), visor->m_VariantDef)) {
+      ++*pending;
+      addressables->InstantiateAssetWithDelay(visor->m_VariantDef->m_PrefabReference, visor->m_HeroContainer.Get(),
+                                              [pending](engine::Object&) { --*pending; });
+    }
+  }
+  co_await engine::Until([&pending] { return *pending <= 0; });
+  for (const engine::Ref<CharacterVisorHandler>& ref : m_CharacterVisorHandlers) {
+    if (CharacterVisorHandler* visor = ref.Get()) visor->m_LoadingHero = false;
+  }
+}
+
+void MenusManager::ReloadHeroes(bool /*tournamentTeam*/) {
+  const Model::PlayerData* player = GameUtils::GetPlayerData();
+  if (player == nullptr) return;
+  const std::vector<std::string> team = TeamOf(*player);
+  for (std::size_t i = 0; i < m_CharacterVisorHandlers.size() && i < team.size(); ++i) {
+    const CharacterVisorHandler* visor = m_CharacterVisorHandlers[i].Get();
+    if (visor == nullptr) continue;
+    const HeroVariantDef* shown = visor->m_VariantDef;
+    const bool sameHero = shown != nullptr && shown->m_ParentHero.m_Id == team[i];
+    if (!sameHero || shown != SelectedVariant(*player, team[i])) ChangeHero(static_cast<int>(i), team[i]);
+  }
+}
+
+void MenusManager::ChangeHero(int index, const std::string& heroId) {
+  const Model::PlayerData* player = GameUtils::GetPlayerData();
+  if (player == nullptr || index < 0 || static_cast<std::size_t>(index) >= m_CharacterVisorHandlers.size()) return;
+  CharacterVisorHandler* visor = m_CharacterVisorHandlers[static_cast<std::size_t>(index)].Get();
+  if (visor == nullptr) return;
+  visor->m_VariantDef = SelectedVariant(*player, heroId);
+  engine::StartTask(*this, ReloadVisorTask(index));
+}
+
+engine::Task MenusManager::ReloadVisorTask(int index) {
+  const auto at = static_cast<std::size_t>(index);
+  co_await engine::Until([&] {
+    const CharacterVisorHandler* visor = m_CharacterVisorHandlers[at].Get();
+    return visor == nullptr || !visor->m_LoadingHero;
+  });
+  CharacterVisorHandler* visor = m_CharacterVisorHandlers[at].Get();
+  if (visor == nullptr) co_return;
+  visor->m_LoadingHero = true;
+  engine::Object* container = visor->m_HeroContainer.Get();
+  if (container != nullptr && container->ChildCount() > 0) GetEngine().Destroy(container->Child(0));
+  auto* addressables = GetEngine().FindFirst<AddressableManager>();
+  // A variant without a model ends the spawn at once, the pedestal empty.
+  if (addressables != nullptr && HasModel(GetEngine(), visor->m_VariantDef)) {
+    auto done = std::make_shared<bool>(false);
+    addressables->InstantiateAssetWithDelay(visor->m_VariantDef->m_PrefabReference, container,
+                                            [done](engine::Object&) { *done = true; });
+    co_await engine::Until([&done] { return *done; });
+  }
+  if (CharacterVisorHandler* still = m_CharacterVisorHandlers[at].Get()) still->m_LoadingHero = false;
+}
+
+void MenusManager::Handle3DHeroesVisualization(bool forceHide, bool forceShow) {
+  engine::Object* heroes = m_3DHeroesContainer.Get();
+  if (heroes == nullptr) return;
+  heroes->SetActive(forceHide || forceShow ? forceShow : m_CurrentSection == SECTIONS::CHARACTER_SELECTION);
+}
+
+std::vector<std::string> MenusManager::VisorVariantIds() const {
+  std::vector<std::string> ids;
+  for (const engine::Ref<CharacterVisorHandler>& ref : m_CharacterVisorHandlers) {
+    const CharacterVisorHandler* visor = ref.Get();
+    ids.push_back(visor != nullptr && visor->m_VariantDef != nullptr ? visor->m_VariantDef->m_Id : "-");
+  }
+  return ids;
+}
+
+}  // namespace menus
