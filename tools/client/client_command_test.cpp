@@ -29,7 +29,7 @@
 #include "account/register_managers.h"
 #include "engine/core/device_profile.h"
 #include "fight/register_managers.h"
-#include "menus/register_managers.h"
+#include "menus/settings/register_settings.h"
 #include "platform/testing/png_reader.h"
 #include "testing/backend/backend_command.h"
 #include "testing/backend/client_backend.h"
@@ -102,7 +102,7 @@ class ClientCommand : public ::testing::Test {
                                               ui::RegisterManagers(root);
                                               account::RegisterManagers(root);
                                               fight::RegisterManagers(root);
-                                              menus::RegisterManagers(root);
+                                              menus::RegisterSettings(root);
                                             }});
     if (auto* text = dynamic_cast<std::ostringstream*>(&out)) run.out = text->str();
     run.err = err.str();
