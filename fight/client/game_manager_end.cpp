@@ -11,6 +11,7 @@
 #include "fight/client/fight_options.h"
 #include "fight/client/game_manager.h"
 #include "fight/client/match_manager.h"
+#include "fight/client/online_rewards.h"
 #include "model/match/match_instance_data.h"
 #include "model/player/account_flags.h"
 #include "model/player/player_data.h"
@@ -112,31 +113,7 @@ void GameManager::OnRewards(const Model::VornResponse<Model::ValidateResponse>* 
     return;
   }
   const Model::ValidateResponse& answer = *reply->payload;
-  Model::PlayerData* player = GameUtils::GetPlayerData();
-  const Model::PlayerOutcome* outcome = answer.m_PlayerOutcome ? &*answer.m_PlayerOutcome : nullptr;
-  const bool tournament = m_Simulator->Config().m_SimulationType == Raid::SimulationType::TOURNAMENT;
-  if (player != nullptr && outcome != nullptr && outcome->m_PlayerData && !tournament) {
-    // Outside the event, the outcome's account replaces the player's, with
-    // the reward added.
-    const int oldMaxElo = player->m_MaxELO;
-    auto next = std::make_shared<Model::PlayerData>(*outcome->m_PlayerData);
-    next->KeepTeamPerkUnlocksOf(*player);
-    if (answer.m_Reward) {
-      next->AddCurrency(static_cast<float>(answer.m_Reward->m_SoftCurrency), Raid::CurrencyType::SOFT);
-      if (answer.m_Reward->m_Chests && !answer.m_Reward->m_Chests->empty()) {
-        if (ui::PersistentUIManager* persistent = GetEngine().FindFirst<ui::PersistentUIManager>())
-          persistent->m_NewChestRecieved = true;
-        for (const Model::PlayerChest& chest : *answer.m_Reward->m_Chests) next->AddChest(chest, false);
-      }
-    }
-    next->AddExperience(outcome->m_ExperienceGained);
-    const int newMaxElo = next->m_MaxELO;
-    shell::PersistentManagers* root = shell::PersistentManagers::Instance();
-    if (net::BackendManager* backend = root != nullptr ? root->m_BackendManager.Get() : nullptr) {
-      backend->SetPlayerData(next, true);
-    }
-    if (Model::PlayerData* current = GameUtils::GetPlayerData()) current->ApplyEloChange(oldMaxElo, newMaxElo);
-  }
+  fight::ApplyOnlineRewards(GetEngine(), answer, m_Simulator->Config().m_SimulationType);
   const std::string scores =
       std::to_string(answer.m_ScorePlayer1Expected) + "," + std::to_string(answer.m_ScorePlayer2Expected);
   GetEngine().GetJournal().Info(kChannel, "rewards",

@@ -24,7 +24,6 @@
 #include "shell/input/input_manager.h"
 #include "shell/orientation/orientation_manager.h"
 #include "shell/placeholders/dialogue_manager.h"
-#include "shell/placeholders/match_manager.h"
 #include "shell/placeholders/placeholder_scenes.h"
 #include "shell/placeholders/purchase_manager.h"
 #include "shell/placeholders/settings_manager.h"
@@ -115,7 +114,6 @@ PersistentManagers& CreatePersistentScene(engine::Engine& engine, platform::Supp
   video.m_ContainerVideo = Keep(videoContainer);
   video.m_VideoPlayer = Keep(videoPlayer);
   video.m_CanvasVideo = engine::Ref<engine::Canvas>(canvas.Get<engine::Canvas>());
-  auto& match = object.Add<MatchManager>();
   auto& dialogue = object.Add<DialogueManager>();
 
   auto& root = object.Add<PersistentManagers>();
@@ -135,7 +133,6 @@ PersistentManagers& CreatePersistentScene(engine::Engine& engine, platform::Supp
   root.m_ServerDataManager = Keep(serverData);
   root.m_PurchaseManager = engine::Ref<Manager>(&purchase);
   root.m_TreasureRoomHelperManager = Keep(treasure);
-  root.m_MatchManager = engine::Ref<engine::Component>(&match);
   root.m_NotificationManager = Keep(playerNotifications);
   root.m_DialogueManager = engine::Ref<engine::Component>(&dialogue);
   root.m_Web3Manager = Keep(web3);

@@ -7,6 +7,7 @@
 #include "shell/root/persistent_managers.h"
 #include "shell/testing/named_stand_in.h"
 #include "shell/testing/recording_loading_screen.h"
+#include "shell/testing/recording_match_manager.h"
 #include "shell/testing/recording_persistent_ui.h"
 
 namespace shell_testing {
@@ -31,6 +32,9 @@ void InstallStandInManagers(shell::PersistentManagers& root) {
     root.m_PersistentUIManager = engine::Ref<Manager>(&object.Add<RecordingPersistentUi>());
   }
   if (!LoadingScreenSlot(root.GetEngine()).IsFilled()) object.Add<RecordingLoadingScreen>();
+  if (root.m_MatchManager.Get() == nullptr) {
+    root.m_MatchManager = engine::Ref<engine::Component>(&object.Add<RecordingMatchManager>());
+  }
 }
 
 }  // namespace shell_testing

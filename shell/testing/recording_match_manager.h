@@ -1,7 +1,7 @@
-// PLACEHOLDER until the fight layer brings the real `MatchManager`; no
-// match runs.
-// It fills the session's match slot, keeps what the session tells it and
-// records the calls the fight client will answer on channel "matchmaking".
+// Test support: a stand-in in the persistent root's match place for the
+// start-up tests that run without the fight layer; no match runs. It fills
+// the session's match slot, keeps what the session tells it and records the
+// calls the fight layer's match manager answers on channel "matchmaking".
 #pragma once
 
 #include <memory>
@@ -11,9 +11,9 @@
 #include "shell/root/match_control.h"
 #include "sim/records/match_data.h"
 
-namespace shell {
+namespace shell_testing {
 
-class MatchManager : public engine::Component, public MatchControl {
+class RecordingMatchManager : public engine::Component, public shell::MatchControl {
  public:
   std::string m_MatchId;
   Raid::SimulationType m_SimulationType = Raid::SimulationType::UNDEFINED;
@@ -43,4 +43,4 @@ class MatchManager : public engine::Component, public MatchControl {
   engine::Task FriendlyPVP(std::string code) override;
 };
 
-}  // namespace shell
+}  // namespace shell_testing

@@ -1,6 +1,5 @@
-// The purchase and match managers' placeholders: the slots they fill, the
-// shop list they keep, the store currency, a purchase that cannot happen
-// and the end of a matchmaking search.
+// The purchase manager's placeholder: the slot it fills, the shop list it
+// keeps, the store currency and a purchase that cannot happen.
 #include <string>
 #include <vector>
 
@@ -13,9 +12,6 @@
 #include "model/shop/shop_models.h"
 #include "net/session/backend_manager.h"
 #include "net/session/server_data_manager.h"
-#include "net/session/session_slots.h"
-#include "shell/input/input_manager.h"
-#include "shell/placeholders/match_manager.h"
 #include "shell/placeholders/purchase_manager.h"
 
 namespace shell {
@@ -115,25 +111,6 @@ TEST(PurchasePlaceholder, AClaimAddsTheItemsMarksTheDailyDealAndTakesTheOfferOff
   const std::vector<Model::ShopItemInstanceData>& left = *serverData.m_ShopItemsResponse->m_ShopItems;
   ASSERT_EQ(left.size(), 1u);
   EXPECT_EQ(left.front().m_Id, std::optional<std::string>("deal"));
-}
-
-TEST(MatchPlaceholder, FillsTheSessionsSlotAndEndsACancelledSearch) {
-  engine::Harness harness;
-  engine::Object& root = harness->CreateObject("root");
-  auto& input = root.Add<InputManager>();
-  auto& match = root.Add<MatchManager>();
-  net::MatchLink* slot = net::SessionSlotsOf(harness.GetEngine()).match.Get();
-  ASSERT_EQ(slot, &match);
-  slot->SetSimulationType(Raid::SimulationType::PVP);
-  EXPECT_EQ(match.m_SimulationType, Raid::SimulationType::PVP);
-  EXPECT_EQ(slot->GetMatchData(), nullptr);
-  input.BlockInput(true);
-  slot->SetCancelling(true);
-  slot->QueueCancelled();
-  EXPECT_FALSE(match.m_IsCancelling);
-  EXPECT_TRUE(input.CanProcessInput());
-  slot->GetMatch("2026-12-30", "match-1", 20);
-  EXPECT_EQ(harness.GetJournal().Find("matchmaking", "get match").front().Field("tries"), "20");
 }
 
 }  // namespace
