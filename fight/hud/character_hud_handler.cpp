@@ -8,6 +8,7 @@
 #include "content/defs/enemy_def.h"
 #include "content/defs/hero_def.h"
 #include "content/defs/hero_variant_def.h"
+#include "content/defs/perk_def.h"
 #include "content/defs/status_effect_def.h"
 #include "content/describe/enum_names.h"
 #include "content/lookup/game_data_lookup.h"
@@ -21,7 +22,9 @@
 #include "core/utils/sound.h"
 #include "engine/core/engine.h"
 #include "engine/core/journal.h"
+#include "engine/core/templates.h"
 #include "fight/hud/combat_floating_text.h"
+#include "fight/hud/perk_views.h"
 #include "fight/hud/status_texts.h"
 #include "fight/hud/ultimate_feedback_handler.h"
 #include "sim/combat/character.h"
@@ -95,6 +98,9 @@ void CharacterHUDHandler::Setup(const HeroVariantDef& def, engine::Object* ancho
     GameUtils::ShowUltimateCostSegments(&segments, m_UltimateCost);
   }
   SetActive(m_ContainerUltimateReadyPrediction, false);
+  SetActive(m_LegendaryPerk, false);
+  m_Character = character;
+  SetupLegendaryPerk(def);
   const int hp = character != nullptr ? character->m_CurHP : 0;
   const int shield = character != nullptr ? character->m_CurShield : 0;
   SetupCommon(HeroName(def), std::to_string(hp), shield, anchor, std::move(character));
@@ -107,9 +113,43 @@ void CharacterHUDHandler::Setup(const EnemyDef& def, engine::Object* anchor,
   SetActive(m_ContainerItemPVP, false);
   SetActive(m_ContainerUltimate, false);
   ShowUltimateReadyVisuals(false);
+  SetActive(m_LegendaryPerk, false);
   const int hp = character != nullptr ? character->m_CurHP : 0;
   const int shield = character != nullptr ? character->m_CurShield : 0;
   SetupCommon(GameUtils::GetTranslationOrTerm(def.m_NameTID), std::to_string(hp), shield, anchor, std::move(character));
+}
+
+void CharacterHUDHandler::SetupLegendaryPerk(const HeroVariantDef& variant) {
+  if (m_Character == nullptr || m_SimConfig.IsRaidPvE()) return;
+  const auto legendary = std::find_if(m_Character->m_Perks.begin(), m_Character->m_Perks.end(), [](const auto& perk) {
+    return perk.has_value() && perk->m_Rarity == Raid::RarityType::LEGENDARY;
+  });
+  if (legendary == m_Character->m_Perks.end()) return;
+  const PerkDef* perk = nullptr;
+  try {
+    perk = &GameUtils::GameData().GetPerkById((*legendary)->m_Id.value_or(""));
+  } catch (const std::out_of_range&) {
+    GameUtils::GameLog::LogError("CharacterHUDHandler: legendary perk '" + (*legendary)->m_Id.value_or("") + "' of " +
+                                 CharacterId() + " has no definition");
+    return;
+  }
+  engine::Object* holder = m_LegendaryPerk.Get();
+  if (holder == nullptr) return;
+  fight::PerkSlotView* slot = holder->GetInChildren<fight::PerkSlotView>(true);
+  if (slot == nullptr) {
+    engine::Templates& templates = GetEngine().GetTemplates();
+    if (!templates.IsRegistered(fight::PerkTemplates::kPerkSlot)) {
+      GetEngine().GetJournal().Warning(kChannel, "no perk slot template: the legendary perk stays hidden",
+                                       {{"id", CharacterId()}, {"template", fight::PerkTemplates::kPerkSlot}});
+      return;
+    }
+    if (const engine::Object* original = templates.Get(fight::PerkTemplates::kPerkSlot)) {
+      slot = GetEngine().Instantiate(*original, holder).GetInChildren<fight::PerkSlotView>(true);
+    }
+  }
+  if (slot == nullptr) return;
+  holder->SetActive(true);
+  slot->Setup(*perk, variant.GetPerkUnlockInfo(perk, nullptr), Raid::RarityType::LEGENDARY);
 }
 
 void CharacterHUDHandler::SetupCommon(const std::string& name, const std::string& healthText, int shield,

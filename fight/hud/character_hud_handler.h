@@ -130,6 +130,9 @@ class CharacterHUDHandler : public engine::Component {
   engine::Ref<engine::Object> m_HealthBarImmune;
   engine::Ref<engine::RectNode> m_Panel;
   engine::Ref<ui::UIAnimationHandler> m_DeathSkull;
+  // Holder of the legendary perk slot, made from the perk slot template on
+  // first use.
+  engine::Ref<engine::Object> m_LegendaryPerk;
   engine::Ref<engine::Object> m_PredictionVisuals;
   engine::Ref<engine::Object> m_PredictionSkull;
   engine::Ref<engine::Image> m_PredictionHealthBar;
@@ -209,6 +212,7 @@ class CharacterHUDHandler : public engine::Component {
   void OnDisabled() override;
 
  private:
+  void SetupLegendaryPerk(const HeroVariantDef& variant);
   void SetupCommon(const std::string& name, const std::string& healthText, int shield, engine::Object* anchor,
                    std::shared_ptr<Raid::Character> character);
   void ResizePanel(bool shieldShown, bool ultimateShown);

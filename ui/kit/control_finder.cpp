@@ -2,6 +2,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
+#include "engine/input/pointer_event.h"
 #include "engine/input/selection.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/label.h"
@@ -51,6 +52,12 @@ std::optional<engine::Vec2> FindTapPoint(engine::Engine& engine, const std::stri
     if (!control->IsActiveAndEnabled()) continue;
     const engine::Object& object = control->GetObject();
     if (PathEndsWith(object, target) || ShowsText(object, target)) return PressPoint(engine, object);
+  }
+  // Then the components that take clicks without being controls (a tile
+  // with its own pointer handling), by path only.
+  for (engine::Component* component : engine.FindAll<engine::Component>()) {
+    if (dynamic_cast<engine::PointerClickHandler*>(component) == nullptr || !component->IsActiveAndEnabled()) continue;
+    if (PathEndsWith(component->GetObject(), target)) return PressPoint(engine, component->GetObject());
   }
   return std::nullopt;
 }
