@@ -267,6 +267,23 @@ class GameManager : public Singleton<GameManager>,
   void ShowRefusal(std::string_view textId);
   // The cards of the three hands, hand 1 first.
   std::vector<SkillHandler*> AllHandCards() const;
+  // ---- the played cards of the timeline ----
+  // The cost of the skills in this order, each after the discount of the
+  // one before it.
+  int GetManaCostOfOrderedSkills(const std::vector<Raid::SkillPtr>& ordered) const;
+  // Takes a chosen skill back from the round; false when refused.
+  bool CancelChosenSkill(const Raid::SkillPtr& skill);
+  // Swaps the planned actions of two chosen skills.
+  void SwapChosenSkills(const Raid::SkillPtr& a, const Raid::SkillPtr& b);
+  // The cards' costs and combo indicators, in timeline order.
+  void RefreshCardChosenComboIndicators();
+  void RecalculateManaBarDuringInput();
+  // Whether a mana-melt skill has the mana its condition asks, after the
+  // mana the chosen cards take.
+  bool IsEmpowerEnabled(const Raid::Skill& skill) const;
+  // The tutorial script's timeline lock in a training match; none without
+  // a script.
+  std::optional<bool> TutorialDisablesTimelineInteraction() const;
   // The skills of the local player's chosen cards, in timeline order.
   std::vector<Raid::SkillPtr> GetOrderedChosenSkills() const;
   Raid::SkillPtr GetLastChosenSkill() const;

@@ -181,6 +181,65 @@ TEST_F(MatchQueue, AMatchWithdrawnAfterTheMatchFoundPopupSaysTheOpponentCouldNot
   EXPECT_TRUE(manager_->m_MatchId.empty());
 }
 
+TEST_F(MatchQueue, JoiningAFriendlyMatchByItsCode) {
+  Serve(1, 0);
+  struct Case {
+    const char* name;
+    std::string code;
+    std::optional<ScriptedReply> reply;
+    bool sent;
+    std::vector<std::string> popups;
+    std::vector<std::string> picker;
+  };
+  const Case cases[] = {
+      {"no such match",
+       "NOPE1",
+       ScriptedReply::Code(BackendResponseCode::MATCH_NOT_FOUND),
+       true,
+       {"CONFIRMATION"},
+       {"enable play"}},
+      {"selection error",
+       "FRIEND8",
+       ScriptedReply::SelectionError(R"({"notOwnedCollectibles": {}, "emotesSetup": [], "heroData": {}})"),
+       true,
+       {"CONFIRMATION"},
+       {"close", "enable play"}},
+      // The player's text never names another route.
+      {"a code with a path in it", "../../users/self", std::nullopt, false, {"CONFIRMATION"}, {}},
+      {"an empty code", "", std::nullopt, false, {"CONFIRMATION"}, {}},
+      // Last: the match it joins goes on to the gameplay scene.
+      {"joined", "FRIEND7", std::nullopt, true, {}, {}},
+  };
+  for (const Case& c : cases) {
+    Popups().CloseAllPopups();
+    harness_.Step(2);
+    picker_.calls.clear();
+    if (c.reply) backend_.Once("POST", "matches/FRIENDLY_PVP/join/" + c.code, *c.reply);
+    const std::size_t sent = MatchRoutes().size();
+    driver_.Mark();
+    bool done = false;
+    engine::StartTask(*manager_, [](MatchManager& manager, std::string code, bool& finished) -> engine::Task {
+      co_await manager.FriendlyPVP(std::move(code));
+      finished = true;
+    }(*manager_, c.code, done));
+    ASSERT_TRUE(Paced([&] { return done; }, 10.0)) << c.name;
+    harness_.Step(2);
+    std::vector<std::string> joins;
+    const std::vector<std::string> routes = MatchRoutes();
+    for (std::size_t i = sent; i < routes.size(); ++i) {
+      if (routes[i].starts_with("matches/FRIENDLY_PVP/join/")) joins.push_back(routes[i]);
+    }
+    EXPECT_EQ(joins,
+              c.sent ? std::vector<std::string>{"matches/FRIENDLY_PVP/join/" + c.code} : std::vector<std::string>{})
+        << c.name;
+    EXPECT_EQ(KindsShown(), c.popups) << c.name;
+    EXPECT_EQ(picker_.calls, c.picker) << c.name;
+  }
+  // The joined match came through the document and was fetched.
+  EXPECT_TRUE(Paced([&] { return !backend_.RequestsTo("matches/current").empty(); }, 5.0));
+  manager_ = nullptr;
+}
+
 // Twenty tries that all fail: every other failure asks the player (the
 // first, third, fifth …), the ones between retry at once, and the last has
 // no retry.
