@@ -12,6 +12,7 @@
 #include "content/defs/status_effect_def.h"
 #include "content/describe/enum_names.h"
 #include "content/lookup/game_data_lookup.h"
+#include "content/tutorial/tutorial_data.h"
 #include "core/log/game_log.h"
 #include "core/settings/settings.h"
 #include "core/slots/fight_playback.h"
@@ -87,7 +88,12 @@ void CharacterHUDHandler::Setup(const HeroVariantDef& def, engine::Object* ancho
                                 std::shared_ptr<Raid::Character> character, bool isEnemy) {
   m_DefId = def.m_Id;
   m_IsEnemy = isEnemy;
-  const bool itemRow = m_SimConfig.IsPvP();
+  // Two-team matches show the item row; a training match unless its
+  // tutorial skips the items.
+  bool itemRow = m_SimConfig.IsPvP();
+  if (m_SimConfig.IsAnyTraining()) {
+    if (const TutorialData::TutorialConfig* tutorial = TutorialConfig()) itemRow = !tutorial->m_SkipItems;
+  }
   SetActive(m_ContainerItemPVP, itemRow);
   m_UltimateImage = nullptr;
   m_UltimateCost = 0;
@@ -175,7 +181,12 @@ void CharacterHUDHandler::SetupCommon(const std::string& name, const std::string
   SetFill(m_HealthBarShield, static_cast<float>(shield) / 100.0f);
   SetActive(m_ContainerHealthBarShield, shield > 0);
   RecalculatePosition();
-  m_EnableUltimates = HasUltimate();
+  if (const TutorialData::TutorialConfig* tutorial = TutorialConfig()) {
+    m_ClickDisabled = tutorial->m_DisableClickHUD || tutorial->m_DisableUltimates;
+    m_EnableUltimates = !tutorial->m_DisableUltimates;
+  } else {
+    m_EnableUltimates = HasUltimate();
+  }
   SetActive(m_ContainerUltimate, m_EnableUltimates);
   GetObject().SetActive(true);
   ResizePanel(shield > 0, m_Character != nullptr && m_Character->m_IsHero);
@@ -283,6 +294,11 @@ void CharacterHUDHandler::UpdateShield(int shield, int hp, int maxHealth) {
   ui::kit::SetText(m_HealthValue, HealthText(shown, maxHealth, shield));
   const engine::Object* ultimate = m_ContainerUltimate.Get();
   ResizePanel(shield > 0, ultimate != nullptr && ultimate->ActiveSelf());
+}
+
+const TutorialData::TutorialConfig* CharacterHUDHandler::TutorialConfig() const {
+  const TutorialData* data = GameUtils::GameData().GetTutorialData();
+  return data != nullptr ? data->GetTutorialConfig(m_SimConfig.m_RaidDefId.value_or(std::string())) : nullptr;
 }
 
 bool CharacterHUDHandler::HasUltimate() const { return m_Character != nullptr && m_Character->m_Ultimate != nullptr; }
@@ -687,7 +703,7 @@ void CharacterHUDHandler::SetPredictionUltimateCharges(int charges) {
     SetActive(m_ContainerSegments, charges < m_UltimateCost);
     return;
   }
-  SetActive(m_ContainerUltimate, m_EnableUltimates);
+  SetActive(m_ContainerUltimate, TutorialConfig() == nullptr || m_EnableUltimates);
   ShowUltimateReadyVisuals(false);
   if (charges < m_ShownUltimateCharges) {
     SetFill(m_UltimateSlider, 0.0f);

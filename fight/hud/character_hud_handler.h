@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "content/tutorial/tutorial_data.h"
 #include "engine/assets/asset_sprite.h"
 #include "engine/core/component.h"
 #include "engine/core/object.h"
@@ -221,6 +222,8 @@ class CharacterHUDHandler : public engine::Component {
   engine::Task DrainRedHealthBar();
   void PlayUltimateFeedback(int charges);
   bool HasUltimate() const;
+  // The tutorial configuration of the match's raid, or null.
+  const TutorialData::TutorialConfig* TutorialConfig() const;
   std::string CharacterId() const;
 
   void ApplyStatusRecordsToIcons();

@@ -236,3 +236,36 @@ TEST_F(CharacterHudPerkTest, WithoutThePerkSlotTemplateTheSlotStaysHiddenWithOne
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CharacterHudTest, ATutorialDecidesTheItemRowTheUltimatesAndTheClicks) {
+  struct Case {
+    const char* name;
+    Raid::SimulationType type;
+    const char* raid;
+    bool items;
+    bool ultimates;
+    bool clickDisabled;
+  } const cases[] = {
+      {"training that skips items and ultimates", Raid::SimulationType::TRAINING, "raid_0008", false, false, true},
+      {"training without ultimates", Raid::SimulationType::TRAINING, "raid_0013", true, false, true},
+      {"training with everything", Raid::SimulationType::TRAINING, "raid_0014", true, true, false},
+      {"training without a tutorial", Raid::SimulationType::TRAINING, "raid_0001", false, true, false},
+      {"a two-team match", Raid::SimulationType::PVP, "", true, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CharacterHUDHandler& hud = MakeHud();
+    hud.m_SimConfig.m_SimulationType = c.type;
+    hud.m_SimConfig.m_RaidDefId = c.raid;
+    hud.Setup(GameUtils::GameData().GetHeroVariantById("hero_0001_variant_01"), nullptr,
+              Character("hero", 100, true, true, 400), false);
+    EXPECT_EQ(Active(hud.m_ContainerItemPVP), c.items);
+    EXPECT_EQ(hud.m_EnableUltimates, c.ultimates);
+    EXPECT_EQ(Active(hud.m_ContainerUltimate), c.ultimates);
+    EXPECT_EQ(hud.m_ClickDisabled, c.clickDisabled);
+  }
+}
+
+}  // namespace
