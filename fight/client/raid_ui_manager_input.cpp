@@ -253,12 +253,14 @@ void RaidUIManager::ShowManaEffect(int amount, int max, int cost) {
 
 void RaidUIManager::ShowFloatingManaGained(int amount, bool spent) {
   const engine::Object* prefab = m_AnimatedFloatingTextPrefab.Get();
-  engine::Object* parent = m_CanvasInGame.Get() != nullptr ? &m_CanvasInGame.Get()->GetObject() : nullptr;
-  if (prefab == nullptr || parent == nullptr) return;
-  engine::Object& text = engine::Instantiate(*prefab, parent);
+  engine::UiGroup* layer = m_CanvasInGame.Get();
+  if (prefab == nullptr || layer == nullptr) return;
+  engine::Object& text = engine::Instantiate(*prefab, &layer->GetObject());
   const engine::Vec3 pointer = GameUtils::GetPointerPosition();
   text.GetTransform().SetPosition({pointer.x, pointer.y, 5.0f});
-  if (CombatFloatingText* floating = text.Get<CombatFloatingText>())
-    floating->Setup(std::string(spent ? "-" : "+") + std::to_string(amount) + "<sprite name=mana_icon>", true);
+  std::string caption(spent ? "-" : "+");
+  caption += std::to_string(amount);
+  caption += "<sprite name=mana_icon>";
+  if (CombatFloatingText* floating = text.Get<CombatFloatingText>()) floating->Setup(caption, true);
   GetEngine().Destroy(text, kFloatingManaSeconds);
 }

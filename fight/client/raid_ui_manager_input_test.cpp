@@ -207,17 +207,21 @@ TEST_F(InputAreaTest, SkillButtonsByHero) {
 TEST_F(InputAreaTest, AFloatingManaTextShowsAtThePointerForFiveSeconds) {
   h.PointerMove(0, {400.0f, 300.0f});
   h.Step();
+  // The dump shows the text with its sprite as a placeholder, naming it.
   const struct {
     bool spent;
     const char* text;
-  } cases[] = {{true, "-3<sprite name=mana_icon>"}, {false, "+3<sprite name=mana_icon>"}};
+  } cases[] = {{true, "\"-3"}, {false, "\"+3"}};
   for (const auto& c : cases) {
     const std::size_t before = e.FindAll<CombatFloatingText>().size();
     Screen().ShowFloatingManaGained(3, c.spent);
     h.Step();
     const std::vector<CombatFloatingText*> texts = e.FindAll<CombatFloatingText>();
     ASSERT_EQ(texts.size(), before + 1) << c.text;
-    EXPECT_NE(Dump().find(c.text), std::string::npos) << c.text;
+    const std::string dump = Dump();
+    const std::size_t at = dump.find(c.text);
+    ASSERT_NE(at, std::string::npos) << c.text << "\n" << dump;
+    EXPECT_NE(dump.substr(at, dump.find('\n', at) - at).find("sprites=mana_icon"), std::string::npos) << c.text;
   }
   h.Step(330);
   EXPECT_EQ(e.FindAll<CombatFloatingText>().size(), 0u);

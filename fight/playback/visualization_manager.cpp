@@ -144,6 +144,7 @@ engine::Task VisualizationManager::ProcessQueue() {
           break;
         }
       case SimulatorState::NEXT_ROUND:
+        game->SetReadyButtonStatus(true);
         if (RaidUIManager* screen = game->m_RaidUIManager.Get()) {
           screen->UpdateRounds();
           screen->SetManaBar();
@@ -175,9 +176,6 @@ engine::Task VisualizationManager::ProcessQueue() {
         break;
       case SimulatorState::PLAYER_GET_POWER_INPUT:
         co_await game->RequestPlayerPowerInput();
-        break;
-      case SimulatorState::NEXT_ROUND:
-        game->SetReadyButtonStatus(true);
         break;
       case SimulatorState::PROCESS_CHARACTER_ACTIONS:
         game->SetReadyButtonStatus(false);
