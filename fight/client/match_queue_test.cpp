@@ -181,6 +181,36 @@ TEST_F(MatchQueue, AMatchWithdrawnAfterTheMatchFoundPopupSaysTheOpponentCouldNot
   EXPECT_TRUE(manager_->m_MatchId.empty());
 }
 
+TEST_F(MatchQueue, ASecondSearchWhileThePopupIsOpenSaysSoAndTakesTheNewPopup) {
+  engine::StartTask(*manager_, manager_->FindMatch(SimulationType::PVP));
+  ASSERT_TRUE(Paced([&] { return manager_->m_FindMatchPopup.Get() != nullptr; }, 5.0));
+  driver_.Mark();
+  bool done = false;
+  engine::StartTask(*manager_, [](MatchManager& manager, bool& finished) -> engine::Task {
+    co_await manager.FindMatch(SimulationType::TOURNAMENT);
+    finished = true;
+  }(*manager_, done));
+  ASSERT_TRUE(Paced([&] { return done; }, 5.0));
+  EXPECT_NE(harness_.GetJournal().Find("game", "Opening the Queue popup when it's already open").size(), 0u);
+  ASSERT_NE(manager_->m_FindMatchPopup.Get(), nullptr);
+  EXPECT_EQ(manager_->m_SimulationType, SimulationType::TOURNAMENT);
+}
+
+TEST_F(MatchQueue, ABackendStopWithAMatchButNoMatchFoundPopupShowsNothingAndClearsTheMatch) {
+  Serve(1, 1000);
+  engine::StartTask(*manager_, manager_->FindMatch(SimulationType::PVP));
+  ASSERT_TRUE(Paced([&] { return manager_->m_MatchData != nullptr; }, 10.0));
+  manager_->m_IsCancelling = true;
+  driver_.Mark();
+  manager_->QueueCancelled();
+  harness_.Step(2);
+  EXPECT_TRUE(driver_.PopupsShown().empty());
+  EXPECT_EQ(manager_->m_MatchData, nullptr);
+  EXPECT_TRUE(manager_->m_MatchId.empty());
+  EXPECT_FALSE(manager_->m_IsCancelling);
+  EXPECT_EQ(picker_.calls, (std::vector<std::string>{"enable play"}));
+}
+
 TEST_F(MatchQueue, JoiningAFriendlyMatchByItsCode) {
   Serve(1, 0);
   struct Case {
