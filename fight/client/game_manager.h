@@ -47,6 +47,7 @@ class MapSetupHandler;
 class SkillHandler;
 class SkillsManager;
 class MatchManager;
+class PowerAssignationManager;
 class RaidDef;
 class SkillDef;
 class VisualizationManager;
@@ -72,6 +73,7 @@ class GameManager : public Singleton<GameManager>,
   engine::Ref<VisualizationManager> m_VisualizationManager;
   engine::Ref<CharacterManager> m_CharacterManager;
   engine::Ref<MapSetupHandler> m_MapSetupHandler;
+  engine::Ref<PowerAssignationManager> m_PowerAssignationManager;
   engine::Ref<SkillsManager> m_SkillsManager;
   // The match's holder; the persistent root's when the scene sets none.
   engine::Ref<MatchManager> m_MatchManager;
@@ -142,6 +144,9 @@ class GameManager : public Singleton<GameManager>,
   engine::Task RequestPlayerRaidShopInput();
   engine::Task RequestPlayerMulliganInput();
   engine::Task RequestPlayerPowerInput();
+  // The raid's starter powers given to the heroes: the simulator's grid of
+  // power ids by hero and slot, empty cells for empty slots.
+  engine::Task RequestPlayerInitialRaidPowerInput();
   // The round input phase; ends once the round is handed over.
   engine::Task RequestPlayerInputs();
   void SimulatorContinueWithSameSeed();
@@ -262,6 +267,11 @@ class GameManager : public Singleton<GameManager>,
   void ShowRefusal(std::string_view textId);
   // The cards of the three hands, hand 1 first.
   std::vector<SkillHandler*> AllHandCards() const;
+  // The input phase opens: the hand's discounts start from none.
+  void OnHandInputOpened();
+  // The input phase closes: a drag still running returns its card, the
+  // main drag is free, a waiting target and the predictions go.
+  void OnHandInputClosing();
   // ---- the played cards of the timeline ----
   // The cost of the skills in this order, each after the discount of the
   // one before it.
