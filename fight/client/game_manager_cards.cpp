@@ -133,6 +133,9 @@ bool GameManager::OnSkillTargetsFound(const Raid::CharacterPtr& target, const Ra
   }
   if (SkillsManager* skills = m_SkillsManager.Get()) skills->ConfirmSkillToPlay(*skill);
   RefreshCardChosenComboIndicators();
+  if (const RaidUIManager* screen = m_RaidUIManager.Get()) {
+    if (PredictionModeManager* prediction = screen->m_PredictionModeManager.Get()) prediction->ConfirmSkill();
+  }
   GameUtils::PlaySound(SoundId::CARD_INTO_TURN_ORDER);
   GetEngine().GetJournal().Info(SkillHandler::kChannel, "chosen",
                                 {{"card", skill->m_SkillDefId.value_or("")},

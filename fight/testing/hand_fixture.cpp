@@ -50,6 +50,7 @@ void HandFixture::SetUp() {
   auto board = std::make_shared<Raid::SimBoard>();
   board->m_Player1 = true;
   board->m_ManaPlayer1 = 6;
+  board->m_Database = &game->m_Simulator->Database();
   game->m_Simulator->m_SimBoard = board;
 
   engine::Object& cameraObject = e.CreateObject("Main Camera");
