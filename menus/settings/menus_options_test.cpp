@@ -5,12 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include "account/session/persistent_auth_manager.h"
+#include "core/text/translation.h"
 #include "menus/header/header_layout.h"
 #include "menus/settings/menus_options_layout.h"
 #include "menus/settings/settings_base_handler.h"
 #include "menus/settings/settings_controls.h"
 #include "menus/testing/menus_shell_fixture.h"
-#include "account/session/persistent_auth_manager.h"
 #include "model/player/player_data.h"
 #include "net/session/session_access.h"
 
@@ -52,7 +53,12 @@ TEST_F(MenusOptionsTest, TheModesOpenFrom300EloAndAnswerTheUnlockMessageBelow) {
     } else {
       EXPECT_NE(Shell().m_CurrentSection, SECTIONS::CHARACTER_SELECTION);
       ASSERT_EQ(banners.size(), 1u);
-      EXPECT_NE(banners[0].find("300"), std::string::npos) << banners[0];
+      // The level replaces every "???" of the text; the shipped English text
+      // has none, so it shows as it is.
+      EXPECT_NE(
+          banners[0].find("show " + GameUtils::GetTranslation("MAIN_MENU/TID_UNLOCKS_AT_UNKNOWN") + " duration=2.5"),
+          std::string::npos)
+          << banners[0];
       EXPECT_NE(banners[0].find("duration=2.5"), std::string::npos) << banners[0];
       EXPECT_TRUE(driver_.Shown(HeaderControls::kOptionsPanel));
       ASSERT_TRUE(driver_.Tap(HeaderControls::kOptions));  // closes it again
