@@ -3,6 +3,7 @@
 #include "engine/core/engine.h"
 #include "menus/badges/todo_badges_link.h"
 #include "menus/home/home_link.h"
+#include "menus/settings/register_settings.h"
 #include "menus/shell/menus_content.h"
 #include "net/session/session_slots.h"
 #include "shell/root/persistent_managers.h"
@@ -20,6 +21,8 @@ void RegisterManagers(shell::PersistentManagers& root) {
   engine.Facility<ui::ToolkitSlots>().menus.Fill(engine.Facility<HomeLink>());
   // The badges: the session's refreshes by kind.
   net::SessionSlotsOf(engine).badges.Fill(engine.Facility<ToDoBadgesLink>());
+  // The settings: their manager and the settings popup.
+  RegisterSettings(root);
 }
 
 }  // namespace menus

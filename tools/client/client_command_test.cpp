@@ -29,6 +29,7 @@
 #include "account/register_managers.h"
 #include "engine/core/device_profile.h"
 #include "fight/register_managers.h"
+#include "menus/settings/register_settings.h"
 #include "platform/testing/png_reader.h"
 #include "sim/records/enums.h"
 #include "testing/backend/backend_command.h"
@@ -102,6 +103,7 @@ class ClientCommand : public ::testing::Test {
                                               ui::RegisterManagers(root);
                                               account::RegisterManagers(root);
                                               fight::RegisterManagers(root);
+                                              menus::RegisterSettings(root);
                                             }});
     if (auto* text = dynamic_cast<std::ostringstream*>(&out)) run.out = text->str();
     run.err = err.str();
