@@ -1,5 +1,6 @@
 #include "fight/register_managers.h"
 
+#include "engine/assets/assets.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
 #include "engine/core/templates.h"
@@ -8,6 +9,7 @@
 #include "fight/client/match_manager.h"
 #include "fight/hud/hud_templates.h"
 #include "fight/results/result_popups.h"
+#include "fight/scene/character_view_template.h"
 #include "fight/scene/gameplay_scenes.h"
 #include "shell/root/persistent_managers.h"
 #include "shell/root/replace_manager.h"
@@ -37,6 +39,7 @@ void RegisterManagers(shell::PersistentManagers& root) {
   RegisterGameplayLogicScenes(engine);
   RegisterCardTemplates(engine);
   RegisterHudTemplates(engine);
+  RegisterCharacterViewTemplates(engine.Facility<engine::Assets>());
   // The tooltip manager copies the large card when its set-up runs.
   ui::CardTooltipTemplates& tooltips = ui::CardTooltipTemplatesOf(engine);
   tooltips.card = engine.GetTemplates().Get(CardTemplates::kLargeCard);

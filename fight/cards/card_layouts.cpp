@@ -21,6 +21,7 @@
 #include "fight/cards/face_layout.h"
 #include "fight/cards/mulligan_card_handler.h"
 #include "fight/cards/skill_card_reward_handler.h"
+#include "fight/cards/skill_chosen_handler.h"
 #include "fight/cards/skill_handler.h"
 #include "fight/cards/skill_visuals_handler.h"
 #include "fight/cards/skill_visuals_level.h"
@@ -90,6 +91,50 @@ void MulliganCard(engine::Object& root, const FaceLayout& layout) {
       &Entrance(root.GetEngine().CreateObject(C::kSelectedSequence, &root), punch);
   card.m_Anims[MulliganCardHandler::MulliganAnimType::DISCARDED] =
       &Entrance(root.GetEngine().CreateObject(C::kDiscardedSequence, &root), fade);
+}
+
+// A played card of the timeline: the square face as its own drawing layer
+// with the cost on a layer above it, the cancel and swap marks, the two
+// combo marks and two shakes.
+void TimelineCard(engine::Object& root, const FaceLayout& layout) {
+  auto& card = root.Add<SkillChosenHandler>();
+  BuildFace(root, card, layout);
+  card.m_CanvasGroup = &root.Add<engine::UiGroup>();
+  auto& layer = root.Add<engine::Canvas>();
+  layer.SetOverrideSorting(true);
+  card.m_Canvas = &layer;
+  if (engine::Label* cost = card.m_TextManaCost.Get()) {
+    auto& manaLayer = cost->GetObject().Add<engine::Canvas>();
+    manaLayer.SetOverrideSorting(true);
+    card.m_CanvasMana = &manaLayer;
+    card.m_CanvasGroupMana = &cost->GetObject().Add<engine::UiGroup>();
+  }
+  const float w = layout.size.x;
+  const float h = layout.size.y;
+  engine::Image& cancel = kit::Image(root, C::kCancelSkill, {0.0f, 0.0f}, {w, h});
+  cancel.SetColor({0.9f, 0.15f, 0.15f, 0.55f});
+  cancel.GetObject().SetActive(false);
+  card.m_ContainerCancelSkill = &cancel.GetObject();
+  engine::Image& swap = kit::Image(root, C::kSwapSkill, {0.0f, 0.0f}, {w, h});
+  swap.SetColor({0.25f, 0.6f, 1.0f, 0.55f});
+  swap.GetObject().SetActive(false);
+  card.m_ContainerSwapSkill = &swap.GetObject();
+  for (const bool met : {true, false}) {
+    engine::Image& mark = kit::Image(root, met ? C::kComboActive : C::kComboMissing,
+                                     {w * 0.5f - 14.0f, -h * 0.5f + 14.0f}, {22.0f, 22.0f});
+    mark.SetColor(met ? engine::Color{1.0f, 0.62f, 0.1f, 1.0f} : engine::Color{0.35f, 0.35f, 0.35f, 1.0f});
+    mark.GetObject().SetActive(false);
+    (met ? card.m_ComboActive : card.m_ComboMissing) = &mark.GetObject();
+  }
+  for (const int i : {1, 2}) {
+    engine::SequencerStep shake;
+    shake.kind = engine::SequencerStep::Kind::PunchScale;
+    shake.object = &root;
+    shake.vector = i == 1 ? engine::Vec3{0.12f, -0.08f, 0.0f} : engine::Vec3{-0.08f, 0.12f, 0.0f};
+    ui::UIAnimationHandler& animation =
+        Entrance(root.GetEngine().CreateObject(i == 1 ? C::kShake1 : C::kShake2, &root), shake);
+    (i == 1 ? card.m_AnimationShake1 : card.m_AnimationShake2) = &animation;
+  }
 }
 
 // The fight hand's card: the face with its own drawing layer, the group
@@ -380,7 +425,7 @@ void RegisterCardTemplates(engine::Engine& engine) {
   const Entry entries[] = {
       {CardTemplates::kEffectCard, [](engine::Object& root) { BuildEffectCard(root); }},
       {CardTemplates::kHandCard, [hand](engine::Object& root) { HandCard(root, hand); }},
-      {CardTemplates::kTimelineCard, [timeline](engine::Object& root) { Face(root, timeline); }},
+      {CardTemplates::kTimelineCard, [timeline](engine::Object& root) { TimelineCard(root, timeline); }},
       {CardTemplates::kMulliganCard, [mulligan](engine::Object& root) { MulliganCard(root, mulligan); }},
       {CardTemplates::kCombatLogCard, [combatLog](engine::Object& root) { Face(root, combatLog); }},
       {CardTemplates::kMenuCard, [menu](engine::Object& root) { Face(root, menu); }},

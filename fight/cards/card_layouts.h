@@ -67,6 +67,13 @@ struct CardControls {
   // The large card.
   static constexpr const char* kPlayableGlow = "PlayableGlow";
   static constexpr const char* kComboVfx = "ComboVFX";
+  // The played card of the timeline.
+  static constexpr const char* kCancelSkill = "CancelSkill";
+  static constexpr const char* kSwapSkill = "SwapSkill";
+  static constexpr const char* kComboActive = "ComboActive";
+  static constexpr const char* kComboMissing = "ComboMissing";
+  static constexpr const char* kShake1 = "Shake1";
+  static constexpr const char* kShake2 = "Shake2";
   // The mulligan card.
   static constexpr const char* kHighlight = "Highlight";
   static constexpr const char* kConfirmButton = "ConfirmButton";

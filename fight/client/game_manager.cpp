@@ -82,6 +82,7 @@ void GameManager::FillSlots() {
   engine.Facility<net::NetSlots>().fightClient.Fill(*this);
   ui::GameManagerSlot(engine).Fill(*this);
   SlotsOf(engine).heroVoiceLines.Fill(*this);
+  shell::GameplayLogicSlot(engine).Fill(*this);
   if (ui::PopupsManager* popups = engine.FindFirst<ui::PopupsManager>()) popups->m_Fight.Fill(*this);
   if (ui::PersistentUIManager* persistent = engine.FindFirst<ui::PersistentUIManager>())
     persistent->m_Fight.Fill(*this);
@@ -93,6 +94,7 @@ void GameManager::ClearSlots() {
   ClearIfOurs<FightClientState>(engine.Facility<net::NetSlots>().fightClient, this);
   ClearIfOurs<ui::GameManagerView>(ui::GameManagerSlot(engine), this);
   ClearIfOurs<ActiveHeroVoiceLines>(SlotsOf(engine).heroVoiceLines, this);
+  ClearIfOurs<shell::GameplayLogic>(shell::GameplayLogicSlot(engine), this);
   if (ui::PopupsManager* popups = engine.FindFirst<ui::PopupsManager>())
     ClearIfOurs<ui::FightUiSlot>(popups->m_Fight, this);
   if (ui::PersistentUIManager* persistent = engine.FindFirst<ui::PersistentUIManager>())
@@ -231,6 +233,7 @@ void GameManager::StartSimulation(const std::array<std::int32_t, 3>& seeds) {
 }
 
 void GameManager::LeaveWithError(const std::string& reason) {
+  m_SetUpFailed = true;
   GameUtils::GameLog::LogError("[GameManager] " + reason, true);
   if (shell::PopupsControl* popups = shell::CurrentPopups(GetEngine())) {
     popups->ShowConfirmation({"POPUPS/TID_TEXT_ERROR", "ERROR/TID_INTERNAL_ERROR", "MISC/TID_OK", "", nullptr, nullptr},

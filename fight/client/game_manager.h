@@ -28,6 +28,7 @@
 #include "model/replies/vorn_response.h"
 #include "net/session/session_slots.h"
 #include "net/slots/fight_client_state.h"
+#include "shell/scenes/gameplay_logic.h"
 #include "sim/combat/character_fwd.h"
 #include "sim/records/power.h"
 #include "ui/popups/popup_slots.h"
@@ -38,6 +39,7 @@ class Simulator;
 class SimulatorStateSnapshot;
 }  // namespace Raid
 
+class AvatarDef;
 class ChestDef;
 class CharacterManager;
 class HeroDef;
@@ -54,7 +56,8 @@ class GameManager : public Singleton<GameManager>,
                     public FightClientState,
                     public ui::FightUiSlot,
                     public ui::GameManagerView,
-                    public ActiveHeroVoiceLines {
+                    public ActiveHeroVoiceLines,
+                    public shell::GameplayLogic {
  public:
   using ActionType = TutorialData::RoundActions::ActionType;
   static constexpr const char* kChannel = "fight";
@@ -76,6 +79,8 @@ class GameManager : public Singleton<GameManager>,
 
   // ---- the start-up and the input phases ----
   bool m_GameplayLogicReady = false;
+  // The set-up gave up (the match could not be played).
+  bool m_SetUpFailed = false;
   bool m_Autoplay = false;
   bool m_WaitingForMulligan = false;
   bool m_PlayerIsReady = false;
@@ -218,6 +223,10 @@ class GameManager : public Singleton<GameManager>,
   std::vector<const HeroDef*> GetAllHeroesInMatch() const;
   std::vector<const ChestDef*> GetAllChestsInMatch() const;
   std::vector<const SkillDef*> GetAllSkillsInMatch() const;
+  std::vector<const AvatarDef*> GetAllAvatarsInMatch() const;
+  // ---- the scene loader's view ----
+  bool IsGameplayLogicSettled() const override { return m_GameplayLogicReady || m_SetUpFailed; }
+  shell::MatchContent GetMatchContent() const override;
   // The hero whose turn the shown snapshot is at: its loaded clips.
   const ClipsByKind* GetActiveHeroVoiceLines() const override;
 
@@ -253,6 +262,23 @@ class GameManager : public Singleton<GameManager>,
   void ShowRefusal(std::string_view textId);
   // The cards of the three hands, hand 1 first.
   std::vector<SkillHandler*> AllHandCards() const;
+  // ---- the played cards of the timeline ----
+  // The cost of the skills in this order, each after the discount of the
+  // one before it.
+  int GetManaCostOfOrderedSkills(const std::vector<Raid::SkillPtr>& ordered) const;
+  // Takes a chosen skill back from the round; false when refused.
+  bool CancelChosenSkill(const Raid::SkillPtr& skill);
+  // Swaps the planned actions of two chosen skills.
+  void SwapChosenSkills(const Raid::SkillPtr& a, const Raid::SkillPtr& b);
+  // The cards' costs and combo indicators, in timeline order.
+  void RefreshCardChosenComboIndicators();
+  void RecalculateManaBarDuringInput();
+  // Whether a mana-melt skill has the mana its condition asks, after the
+  // mana the chosen cards take.
+  bool IsEmpowerEnabled(const Raid::Skill& skill) const;
+  // The tutorial script's timeline lock in a training match; none without
+  // a script.
+  std::optional<bool> TutorialDisablesTimelineInteraction() const;
   // The skills of the local player's chosen cards, in timeline order.
   std::vector<Raid::SkillPtr> GetOrderedChosenSkills() const;
   Raid::SkillPtr GetLastChosenSkill() const;

@@ -12,16 +12,20 @@
 #include "engine/core/journal.h"
 #include "engine/core/object.h"
 #include "fight/cards/hand_handler.h"
+#include "fight/cards/skill_chosen_handler.h"
 #include "fight/cards/skill_handler.h"
 #include "fight/client/combat_log_manager.h"
 #include "fight/client/game_manager.h"
+#include "fight/client/prediction_mode_manager.h"
 #include "fight/client/skills_manager.h"
 #include "fight/hud/tab_summary_handler.h"
 #include "fight/scene/character_manager.h"
 #include "sim/combat/character.h"
 #include "sim/combat/skill.h"
 #include "sim/match/simulator.h"
+#include "sim/records/condition_data.h"
 #include "sim/records/sim_config.h"
+#include "sim/records/skill_condition.h"
 #include "ui/popups/popups_manager.h"
 
 namespace {
@@ -118,13 +122,171 @@ bool GameManager::OnSkillTargetsFound(const Raid::CharacterPtr& target, const Ra
   if (caster == nullptr || !ValidateSkillPlay(skill.get(), true)) return false;
   m_Simulator->AddAttemptedAction(skill, caster, target);
   m_HeroesWithChosenSkill.push_back(caster->m_Id);
+  // The first free played card of the skill's kind shows it.
+  if (const RaidUIManager* screen = m_RaidUIManager.Get()) {
+    for (const engine::Ref<SkillChosenHandler>& ref : screen->m_ChosenCards) {
+      SkillChosenHandler* card = ref.Get();
+      if (card == nullptr || card->m_InUse || card->m_IsGhost || card->m_IsInstantSlot != skill->m_Instant) continue;
+      card->Setup(caster->m_Id, skill, 1.0f);
+      break;
+    }
+  }
   if (SkillsManager* skills = m_SkillsManager.Get()) skills->ConfirmSkillToPlay(*skill);
+  RefreshCardChosenComboIndicators();
+  if (const RaidUIManager* screen = m_RaidUIManager.Get()) {
+    if (PredictionModeManager* prediction = screen->m_PredictionModeManager.Get()) prediction->ConfirmSkill();
+  }
   GameUtils::PlaySound(SoundId::CARD_INTO_TURN_ORDER);
   GetEngine().GetJournal().Info(SkillHandler::kChannel, "chosen",
                                 {{"card", skill->m_SkillDefId.value_or("")},
                                  {"caster", caster->m_Id},
                                  {"target", target != nullptr ? target->m_Id : std::string("none")}});
   return true;
+}
+
+namespace {
+
+SkillChosenHandler* CardOf(const RaidUIManager* screen, const Raid::Skill& skill) {
+  if (screen == nullptr) return nullptr;
+  for (const engine::Ref<SkillChosenHandler>& ref : screen->m_ChosenCards) {
+    SkillChosenHandler* card = ref.Get();
+    if (card != nullptr && card->m_InUse && !card->m_IsGhost && card->m_PlayedSkill != nullptr &&
+        card->m_PlayedSkill->m_SkillDefId == skill.m_SkillDefId) {
+      return card;
+    }
+  }
+  return nullptr;
+}
+
+const Raid::CharacterAction* PlannedActionOf(const std::vector<const Raid::CharacterAction*>& actions,
+                                             const Raid::Skill& skill) {
+  for (const Raid::CharacterAction* action : actions) {
+    if (action->m_Skill->m_SkillDefId == skill.m_SkillDefId) return action;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+int GameManager::GetManaCostOfOrderedSkills(const std::vector<Raid::SkillPtr>& ordered) const {
+  std::vector<fight::TimelineCard> cards;
+  for (const Raid::SkillPtr& skill : ordered) {
+    if (skill == nullptr) continue;
+    const Raid::CharacterPtr owner = skill->m_OwnerId ? StageCharacter(*skill->m_OwnerId) : nullptr;
+    cards.push_back(fight::CardOf(*skill, owner.get()));
+  }
+  return fight::CostOf(cards);
+}
+
+bool GameManager::CancelChosenSkill(const Raid::SkillPtr& skill) {
+  if (skill == nullptr || m_Simulator == nullptr) return false;
+  const std::vector<const Raid::CharacterAction*> actions = LocalActions(*this);
+  const Raid::CharacterAction* planned = PlannedActionOf(actions, *skill);
+  if (planned != nullptr) GameUtils::PlaySound(SoundId::CARD_TIMELINE_REMOVE);
+  const std::string id = skill->m_SkillDefId.value_or(std::string());
+  if (fight::RefusalToTakeBack(id, OrderedChosenCards(), GetMaxManaAvailable())) {
+    ShowRefusal(fight::kNotEnoughMana);
+    return false;
+  }
+  if (CheckTutorialForcedAction() && !IsTutorialActionLegal(ActionType::REMOVE_SKILL, id)) return false;
+  if (planned == nullptr) return false;
+  const Raid::CharacterPtr caster = planned->m_Caster;
+  if (SkillChosenHandler* card = CardOf(m_RaidUIManager.Get(), *skill)) card->Delete();
+  const bool removed = m_Simulator->RemoveAttemptedAction(*caster, *skill);
+  const auto hero = std::find(m_HeroesWithChosenSkill.begin(), m_HeroesWithChosenSkill.end(), caster->m_Id);
+  if (hero != m_HeroesWithChosenSkill.end()) m_HeroesWithChosenSkill.erase(hero);
+  if (SkillsManager* skills = m_SkillsManager.Get()) skills->CancelSkillToPlay(*skill);
+  RefreshCardChosenComboIndicators();
+  HideAllTargetSelectors();
+  if (const RaidUIManager* screen = m_RaidUIManager.Get()) {
+    if (PredictionModeManager* prediction = screen->m_PredictionModeManager.Get()) prediction->ResetPredictions();
+  }
+  return removed;
+}
+
+void GameManager::SwapChosenSkills(const Raid::SkillPtr& a, const Raid::SkillPtr& b) {
+  if (a == nullptr || b == nullptr || m_Simulator == nullptr) return;
+  const std::vector<const Raid::CharacterAction*> actions = LocalActions(*this);
+  const Raid::CharacterAction* first = PlannedActionOf(actions, *a);
+  const Raid::CharacterAction* second = PlannedActionOf(actions, *b);
+  if (first == nullptr || second == nullptr) return;
+  GameUtils::PlaySound(SoundId::CARD_TIMELINE_SWAP);
+  const Raid::CharacterPtr casterA = first->m_Caster;
+  const Raid::SkillPtr skillA = first->m_Skill;
+  const Raid::CharacterPtr casterB = second->m_Caster;
+  const Raid::SkillPtr skillB = second->m_Skill;
+  m_Simulator->SwapAttemptedActions(*casterA, *skillA, *casterB, *skillB);
+  if (const RaidUIManager* screen = m_RaidUIManager.Get()) {
+    if (PredictionModeManager* prediction = screen->m_PredictionModeManager.Get()) prediction->ResetPredictions();
+  }
+  RecalculateManaBarDuringInput();
+}
+
+void GameManager::RecalculateManaBarDuringInput() { RefreshCardChosenComboIndicators(); }
+
+void GameManager::RefreshCardChosenComboIndicators() {
+  const RaidUIManager* screen = m_RaidUIManager.Get();
+  int discount = 0;
+  Raid::Element previous = Raid::Element::UNDEFINED;
+  bool fire = false;
+  bool nature = false;
+  bool water = false;
+  for (const Raid::SkillPtr& skill : GetOrderedChosenSkills()) {
+    SkillChosenHandler* card = CardOf(screen, *skill);
+    const Raid::Element element = ElementOf(*skill);
+    fire = fire || element == Raid::Element::FIRE;
+    nature = nature || element == Raid::Element::NATURE;
+    water = water || element == Raid::Element::WATER;
+    if (card != nullptr) {
+      card->UpdateManaCost(discount);
+      card->RefreshComboStatus(previous, previous != Raid::Element::UNDEFINED && fire && nature && water);
+    }
+    discount = skill->GetSkillDiscount();
+    previous = element;
+  }
+  if (SkillsManager* skills = m_SkillsManager.Get()) skills->RefreshManaDiscountVisuals();
+}
+
+bool GameManager::IsEmpowerEnabled(const Raid::Skill& skill) const {
+  if (!skill.HasCondition(Raid::ConditionType::MANA_MELT)) return false;
+  const RaidUIManager* screen = m_RaidUIManager.Get();
+  int mana = GetMaxManaAvailable();
+  const std::vector<Raid::SkillPtr> ordered = GetOrderedChosenSkills();
+  std::vector<SkillChosenHandler*> cards;
+  for (const Raid::SkillPtr& chosen : ordered) {
+    if (SkillChosenHandler* card = CardOf(screen, *chosen)) {
+      cards.push_back(card);
+      mana -= card->m_FinalManaPaid();
+    }
+  }
+  const auto amount = [](const Raid::Skill& s) {
+    return s.m_SkillCondition && s.m_SkillCondition->m_ConditionData
+               ? s.m_SkillCondition->m_ConditionData->m_ConditionAmount
+               : 0;
+  };
+  for (const SkillChosenHandler* card : cards) {
+    const Raid::Skill& chosen = *card->m_PlayedSkill;
+    if (chosen.m_SkillDefId == skill.m_SkillDefId) return mana >= amount(skill);
+    if (chosen.HasCondition(Raid::ConditionType::FULL_MANA_MELT)) return false;
+    if (chosen.HasCondition(Raid::ConditionType::MANA_MELT)) mana -= amount(chosen);
+  }
+  // Not on the timeline yet: its hand card's cost goes too.
+  for (const SkillHandler* hand : AllHandCards()) {
+    if (hand->m_Skill != nullptr && hand->m_Skill->m_SkillDefId == skill.m_SkillDefId) {
+      mana -= hand->m_FinalManaCost();
+      break;
+    }
+  }
+  return mana >= amount(skill);
+}
+
+std::optional<bool> GameManager::TutorialDisablesTimelineInteraction() const {
+  if (m_Simulator == nullptr || !m_Simulator->HasConfig()) return std::nullopt;
+  const TutorialData* data = GameUtils::GameData().GetTutorialData();
+  const TutorialData::TutorialConfig* script =
+      data != nullptr ? data->GetTutorialConfig(m_Simulator->Config().m_RaidDefId.value_or(std::string())) : nullptr;
+  if (script == nullptr) return std::nullopt;
+  return script->m_DisableTimelineInteraction;
 }
 
 void GameManager::CancelSkillAskingForTarget() {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "content/convert/sim_data_converter.h"
+#include "content/defs/avatar_def.h"
 #include "content/defs/chest_def.h"
 #include "content/defs/hero_def.h"
 #include "content/defs/map_def.h"
@@ -19,6 +20,8 @@
 #include "sim/combat/character.h"
 #include "sim/combat/skill.h"
 #include "sim/match/simulator.h"
+#include "sim/records/match_data.h"
+#include "sim/records/player_info.h"
 #include "sim/records/sim_config.h"
 
 namespace {
@@ -139,6 +142,22 @@ std::vector<const SkillDef*> GameManager::GetAllSkillsInMatch() const {
     }
   }
   return skills;
+}
+
+std::vector<const AvatarDef*> GameManager::GetAllAvatarsInMatch() const {
+  std::vector<const AvatarDef*> avatars;
+  if (m_Simulator == nullptr || m_Simulator->m_MatchData == nullptr) return avatars;
+  const Raid::MatchData& match = *m_Simulator->m_MatchData;
+  const auto avatarOf = [](const std::optional<Raid::PlayerInfo>& player) {
+    return player ? FindDef(&GameDataLookup::GetAvatarById, player->m_AvatarId.value_or(std::string())) : nullptr;
+  };
+  if (const AvatarDef* first = avatarOf(match.m_Player1Info)) avatars.push_back(first);
+  if (const AvatarDef* second = avatarOf(match.m_Player2Info)) avatars.push_back(second);
+  return avatars;
+}
+
+shell::MatchContent GameManager::GetMatchContent() const {
+  return {GetAllSkillsInMatch(), GetAllHeroesInMatch(), GetAllChestsInMatch(), GetAllAvatarsInMatch()};
 }
 
 const GameManager::ClipsByKind* GameManager::GetActiveHeroVoiceLines() const {

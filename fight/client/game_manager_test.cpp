@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "core/slots/manager_slots.h"
 #include "engine/core/harness.h"
 #include "fight/testing/gameplay_scene.h"
 #include "net/slots/net_slots.h"
@@ -100,11 +101,15 @@ TEST(GameManager, TheControllerFillsTheFightsSlotsWhileItLives) {
   EXPECT_EQ(net::SessionSlotsOf(engine).fight.Get(), scene.game);
   EXPECT_EQ(engine.Facility<net::NetSlots>().fightClient.Get(), scene.game);
   EXPECT_EQ(ui::GameManagerSlot(engine).Get(), scene.game);
+  EXPECT_EQ(SlotsOf(engine).heroVoiceLines.Get(), scene.game);
+  EXPECT_EQ(shell::GameplayLogicSlot(engine).Get(), scene.game);
   h->Destroy(scene.game->GetObject());
   h.Step();
   EXPECT_EQ(net::SessionSlotsOf(engine).fight.Get(), nullptr);
   EXPECT_EQ(engine.Facility<net::NetSlots>().fightClient.Get(), nullptr);
   EXPECT_EQ(ui::GameManagerSlot(engine).Get(), nullptr);
+  EXPECT_EQ(SlotsOf(engine).heroVoiceLines.Get(), nullptr);
+  EXPECT_EQ(shell::GameplayLogicSlot(engine).Get(), nullptr);
 }
 
 TEST(GameManager, TheSceneHasOneController) {

@@ -103,8 +103,10 @@ void GameplayHUDManager::SetupBaseHUDInfo() {
 void GameplayHUDManager::SetupCharacterHUDs(const std::vector<HudCharacterView*>& players,
                                             const std::vector<HudCharacterView*>& enemies) {
   const GameDataLookup& data = GameUtils::GameData();
+  const HudFight* fight = m_Fight.Get();
   const auto bindHero = [&](HudCharacterView& view, CharacterHUDHandler& hud, bool enemy) {
     view.SetHUD(&hud);
+    if (fight != nullptr && fight->MatchData().m_SimConfig) hud.m_SimConfig = *fight->MatchData().m_SimConfig;
     const std::shared_ptr<Raid::Character> character = view.GetRaidCharacter();
     const std::string id = character != nullptr ? character->m_VariantDefId.value_or("") : "";
     try {

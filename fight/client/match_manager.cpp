@@ -220,12 +220,6 @@ engine::Task MatchManager::LoadFirstTutorial() {
   if (const RaidDef* raid = TutorialRaid(0)) StartTrainingGroundMatch(raid);
 }
 
-engine::Task MatchManager::FriendlyPVP(std::string code) {
-  // The code is the player's own input: journalled by its length only.
-  GetEngine().GetJournal().Info(kChannel, "friendly match", {{"codeLength", std::to_string(code.size())}});
-  co_return;
-}
-
 std::shared_ptr<Raid::Simulator> MatchManager::CreateSimulator() const {
   if (m_MatchData == nullptr) return nullptr;
   return std::make_shared<Raid::Simulator>(GameDatabaseOf(GetEngine()), m_MatchData, m_Player1, true);

@@ -171,3 +171,69 @@ engine::Task MatchManager::RaidQueue(SimulationType type) {
 void MatchManager::WeeklyRaid() { engine::StartTask(*this, RaidQueue(SimulationType::RAID_PVE)); }
 
 engine::Task MatchManager::EndlessRaid() { co_await RaidQueue(SimulationType::ENDLESS_PVE); }
+
+namespace {
+
+// A friendly match's code goes into the request's path: only letters,
+// digits, '-' and '_', and not too long, so the player's text can never
+// name another route.
+constexpr std::size_t kMostCodeCharacters = 32;
+
+void ShowJoinError(engine::Engine& engine, BackendResponseCode code) {
+  if (shell::PopupsControl* popups = shell::CurrentPopups(engine)) {
+    popups->ShowConfirmation(
+        {"POPUPS/TID_TEXT_WARNING", GameUtils::GetErrorText(code), "MISC/TID_BUTTON_CLOSE", "", nullptr, nullptr},
+        false);
+  }
+}
+
+bool IsMatchCode(const std::string& code) {
+  if (code.empty() || code.size() > kMostCodeCharacters) return false;
+  for (const char c : code) {
+    const bool plain =
+        (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
+    if (!plain) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+engine::Task MatchManager::FriendlyPVP(std::string code) {
+  // The code is the player's own input: journalled by its length only.
+  GetEngine().GetJournal().Info(kChannel, "friendly match", {{"codeLength", std::to_string(code.size())}});
+  // A code no match can have finds no match: nothing is sent.
+  if (!IsMatchCode(code)) {
+    ShowJoinError(GetEngine(), BackendResponseCode::MATCH_NOT_FOUND);
+    co_return;
+  }
+  BlockInput(GetEngine(), true);
+  BackendResponseCode answer = BackendResponseCode::UNDEFINED;
+  Model::UntypedJson error;
+  engine::Ref<MatchManager> self(this);
+  net::RestClientHelper::Post<Model::VornResponse<>>(
+      "matches/FRIENDLY_PVP/join/" + code,
+      [&answer, &error, self](const Model::VornResponse<>* reply) {
+        if (self.Get() == nullptr) return;
+        answer = reply != nullptr ? reply->code : BackendResponseCode::SUCCESS;
+        if (reply != nullptr) error = reply->error;
+      },
+      [&answer, self](BackendResponseCode failed) {
+        if (self.Get() != nullptr) answer = failed;
+      });
+  co_await engine::While([&answer] { return answer == BackendResponseCode::UNDEFINED; });
+  // Joined: the match comes through the notification document, whose start
+  // lets input go.
+  if (answer == BackendResponseCode::SUCCESS) co_return;
+  if (answer == BackendResponseCode::SELECTION_ERROR) {
+    if (Model::PlayerData* player = GameUtils::GetPlayerData()) {
+      const auto read = error.ReadAs<Model::SelectionErrorResponse>();
+      if (read.value) player->ApplySelectionError(*read.value);
+      player->ResetSelectionRequest();
+    }
+    if (fight::HeroPicker* picker = fight::HeroPickerSlot(GetEngine()).Get()) picker->CloseCharacterSelection();
+  }
+  ShowJoinError(GetEngine(), answer);
+  BlockInput(GetEngine(), false);
+  EnablePlayButton(GetEngine());
+}

@@ -181,6 +181,95 @@ TEST_F(MatchQueue, AMatchWithdrawnAfterTheMatchFoundPopupSaysTheOpponentCouldNot
   EXPECT_TRUE(manager_->m_MatchId.empty());
 }
 
+TEST_F(MatchQueue, ASecondSearchWhileThePopupIsOpenSaysSoAndTakesTheNewPopup) {
+  engine::StartTask(*manager_, manager_->FindMatch(SimulationType::PVP));
+  ASSERT_TRUE(Paced([&] { return manager_->m_FindMatchPopup.Get() != nullptr; }, 5.0));
+  driver_.Mark();
+  bool done = false;
+  engine::StartTask(*manager_, [](MatchManager& manager, bool& finished) -> engine::Task {
+    co_await manager.FindMatch(SimulationType::TOURNAMENT);
+    finished = true;
+  }(*manager_, done));
+  ASSERT_TRUE(Paced([&] { return done; }, 5.0));
+  EXPECT_NE(harness_.GetJournal().Find("game", "Opening the Queue popup when it's already open").size(), 0u);
+  ASSERT_NE(manager_->m_FindMatchPopup.Get(), nullptr);
+  EXPECT_EQ(manager_->m_SimulationType, SimulationType::TOURNAMENT);
+}
+
+TEST_F(MatchQueue, ABackendStopWithAMatchButNoMatchFoundPopupShowsNothingAndClearsTheMatch) {
+  Serve(1, 1000);
+  engine::StartTask(*manager_, manager_->FindMatch(SimulationType::PVP));
+  ASSERT_TRUE(Paced([&] { return manager_->m_MatchData != nullptr; }, 10.0));
+  manager_->m_IsCancelling = true;
+  driver_.Mark();
+  manager_->QueueCancelled();
+  harness_.Step(2);
+  EXPECT_TRUE(driver_.PopupsShown().empty());
+  EXPECT_EQ(manager_->m_MatchData, nullptr);
+  EXPECT_TRUE(manager_->m_MatchId.empty());
+  EXPECT_FALSE(manager_->m_IsCancelling);
+  EXPECT_EQ(picker_.calls, (std::vector<std::string>{"enable play"}));
+}
+
+TEST_F(MatchQueue, JoiningAFriendlyMatchByItsCode) {
+  Serve(1, 0);
+  struct Case {
+    const char* name;
+    std::string code;
+    std::optional<ScriptedReply> reply;
+    bool sent;
+    std::vector<std::string> popups;
+    std::vector<std::string> picker;
+  };
+  const Case cases[] = {
+      {"no such match",
+       "NOPE1",
+       ScriptedReply::Code(BackendResponseCode::MATCH_NOT_FOUND),
+       true,
+       {"CONFIRMATION"},
+       {"enable play"}},
+      {"selection error",
+       "FRIEND8",
+       ScriptedReply::SelectionError(R"({"notOwnedCollectibles": {}, "emotesSetup": [], "heroData": {}})"),
+       true,
+       {"CONFIRMATION"},
+       {"close", "enable play"}},
+      // The player's text never names another route.
+      {"a code with a path in it", "../../users/self", std::nullopt, false, {"CONFIRMATION"}, {}},
+      {"an empty code", "", std::nullopt, false, {"CONFIRMATION"}, {}},
+      // Last: the match it joins goes on to the gameplay scene.
+      {"joined", "FRIEND7", std::nullopt, true, {}, {}},
+  };
+  for (const Case& c : cases) {
+    Popups().CloseAllPopups();
+    harness_.Step(2);
+    picker_.calls.clear();
+    if (c.reply) backend_.Once("POST", "matches/FRIENDLY_PVP/join/" + c.code, *c.reply);
+    const std::size_t sent = MatchRoutes().size();
+    driver_.Mark();
+    bool done = false;
+    engine::StartTask(*manager_, [](MatchManager& manager, std::string code, bool& finished) -> engine::Task {
+      co_await manager.FriendlyPVP(std::move(code));
+      finished = true;
+    }(*manager_, c.code, done));
+    ASSERT_TRUE(Paced([&] { return done; }, 10.0)) << c.name;
+    harness_.Step(2);
+    std::vector<std::string> joins;
+    const std::vector<std::string> routes = MatchRoutes();
+    for (std::size_t i = sent; i < routes.size(); ++i) {
+      if (routes[i].starts_with("matches/FRIENDLY_PVP/join/")) joins.push_back(routes[i]);
+    }
+    EXPECT_EQ(joins,
+              c.sent ? std::vector<std::string>{"matches/FRIENDLY_PVP/join/" + c.code} : std::vector<std::string>{})
+        << c.name;
+    EXPECT_EQ(KindsShown(), c.popups) << c.name;
+    EXPECT_EQ(picker_.calls, c.picker) << c.name;
+  }
+  // The joined match came through the document and was fetched.
+  EXPECT_TRUE(Paced([&] { return !backend_.RequestsTo("matches/current").empty(); }, 5.0));
+  manager_ = nullptr;
+}
+
 // Twenty tries that all fail: every other failure asks the player (the
 // first, third, fifth …), the ones between retry at once, and the last has
 // no retry.

@@ -38,6 +38,8 @@ TEST_F(OnlineSearch, PokesEveryFiveSecondsThenFetchesAndChecksUntilTheMatchStart
   EXPECT_NEAR(checks[0], 10.0, 0.1);
   EXPECT_NEAR(checks[1], 13.0, 0.1);
 
+  // Against the bot no match-found popup shows; the checks still ran.
+  EXPECT_EQ(harness_.GetJournal().Count("ui.popups", "show CONFIRMATION"), 0u);
   // The searching popup showed while the search ran, and closed at once.
   EXPECT_EQ(harness_.GetJournal().Count("ui.popups", "show SEARCHING_MATCH"), 1u);
   EXPECT_EQ(harness_.GetJournal().Count("ui.popups", "close SEARCHING_MATCH"), 1u);

@@ -4,6 +4,8 @@
 // completes this class.
 #pragma once
 
+#include <vector>
+
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/core/tracked.h"
@@ -13,6 +15,7 @@
 #include "fight/hud/tab_summary_handler.h"
 
 class HandHandler;
+class SkillChosenHandler;
 class PredictionModeManager;
 
 class RaidUIManager : public engine::Component {
@@ -30,6 +33,8 @@ class RaidUIManager : public engine::Component {
   engine::Ref<HandHandler> m_HandCharacter2;
   engine::Ref<HandHandler> m_HandCharacter3;
   engine::Ref<PredictionModeManager> m_PredictionModeManager;
+  // The pool of played cards, in timeline order (instant slots first).
+  std::vector<engine::Ref<SkillChosenHandler>> m_ChosenCards;
   engine::Ref<RoundTracker> m_RoundTracker;
   engine::Ref<ButtonReadyHandler> m_ButtonReadyHandler;
 

@@ -8,9 +8,11 @@
 #include "content/defs/enemy_def.h"
 #include "content/defs/hero_def.h"
 #include "content/defs/hero_variant_def.h"
+#include "content/defs/perk_def.h"
 #include "content/defs/status_effect_def.h"
 #include "content/describe/enum_names.h"
 #include "content/lookup/game_data_lookup.h"
+#include "content/tutorial/tutorial_data.h"
 #include "core/log/game_log.h"
 #include "core/settings/settings.h"
 #include "core/slots/fight_playback.h"
@@ -21,7 +23,9 @@
 #include "core/utils/sound.h"
 #include "engine/core/engine.h"
 #include "engine/core/journal.h"
+#include "engine/core/templates.h"
 #include "fight/hud/combat_floating_text.h"
+#include "fight/hud/perk_views.h"
 #include "fight/hud/status_texts.h"
 #include "fight/hud/ultimate_feedback_handler.h"
 #include "sim/combat/character.h"
@@ -84,7 +88,12 @@ void CharacterHUDHandler::Setup(const HeroVariantDef& def, engine::Object* ancho
                                 std::shared_ptr<Raid::Character> character, bool isEnemy) {
   m_DefId = def.m_Id;
   m_IsEnemy = isEnemy;
-  const bool itemRow = m_SimConfig.IsPvP();
+  // Two-team matches show the item row; a training match unless its
+  // tutorial skips the items.
+  bool itemRow = m_SimConfig.IsPvP();
+  if (m_SimConfig.IsAnyTraining()) {
+    if (const TutorialData::TutorialConfig* tutorial = TutorialConfig()) itemRow = !tutorial->m_SkipItems;
+  }
   SetActive(m_ContainerItemPVP, itemRow);
   m_UltimateImage = nullptr;
   m_UltimateCost = 0;
@@ -95,6 +104,9 @@ void CharacterHUDHandler::Setup(const HeroVariantDef& def, engine::Object* ancho
     GameUtils::ShowUltimateCostSegments(&segments, m_UltimateCost);
   }
   SetActive(m_ContainerUltimateReadyPrediction, false);
+  SetActive(m_LegendaryPerk, false);
+  m_Character = character;
+  SetupLegendaryPerk(def);
   const int hp = character != nullptr ? character->m_CurHP : 0;
   const int shield = character != nullptr ? character->m_CurShield : 0;
   SetupCommon(HeroName(def), std::to_string(hp), shield, anchor, std::move(character));
@@ -107,9 +119,43 @@ void CharacterHUDHandler::Setup(const EnemyDef& def, engine::Object* anchor,
   SetActive(m_ContainerItemPVP, false);
   SetActive(m_ContainerUltimate, false);
   ShowUltimateReadyVisuals(false);
+  SetActive(m_LegendaryPerk, false);
   const int hp = character != nullptr ? character->m_CurHP : 0;
   const int shield = character != nullptr ? character->m_CurShield : 0;
   SetupCommon(GameUtils::GetTranslationOrTerm(def.m_NameTID), std::to_string(hp), shield, anchor, std::move(character));
+}
+
+void CharacterHUDHandler::SetupLegendaryPerk(const HeroVariantDef& variant) {
+  if (m_Character == nullptr || m_SimConfig.IsRaidPvE()) return;
+  const auto legendary = std::find_if(m_Character->m_Perks.begin(), m_Character->m_Perks.end(), [](const auto& perk) {
+    return perk.has_value() && perk->m_Rarity == Raid::RarityType::LEGENDARY;
+  });
+  if (legendary == m_Character->m_Perks.end()) return;
+  const PerkDef* perk = nullptr;
+  try {
+    perk = &GameUtils::GameData().GetPerkById((*legendary)->m_Id.value_or(""));
+  } catch (const std::out_of_range&) {
+    GameUtils::GameLog::LogError("CharacterHUDHandler: legendary perk '" + (*legendary)->m_Id.value_or("") + "' of " +
+                                 CharacterId() + " has no definition");
+    return;
+  }
+  engine::Object* holder = m_LegendaryPerk.Get();
+  if (holder == nullptr) return;
+  fight::PerkSlotView* slot = holder->GetInChildren<fight::PerkSlotView>(true);
+  if (slot == nullptr) {
+    engine::Templates& templates = GetEngine().GetTemplates();
+    if (!templates.IsRegistered(fight::PerkTemplates::kPerkSlot)) {
+      GetEngine().GetJournal().Warning(kChannel, "no perk slot template: the legendary perk stays hidden",
+                                       {{"id", CharacterId()}, {"template", fight::PerkTemplates::kPerkSlot}});
+      return;
+    }
+    if (const engine::Object* original = templates.Get(fight::PerkTemplates::kPerkSlot)) {
+      slot = GetEngine().Instantiate(*original, holder).GetInChildren<fight::PerkSlotView>(true);
+    }
+  }
+  if (slot == nullptr) return;
+  holder->SetActive(true);
+  slot->Setup(*perk, variant.GetPerkUnlockInfo(perk, nullptr), Raid::RarityType::LEGENDARY);
 }
 
 void CharacterHUDHandler::SetupCommon(const std::string& name, const std::string& healthText, int shield,
@@ -135,7 +181,12 @@ void CharacterHUDHandler::SetupCommon(const std::string& name, const std::string
   SetFill(m_HealthBarShield, static_cast<float>(shield) / 100.0f);
   SetActive(m_ContainerHealthBarShield, shield > 0);
   RecalculatePosition();
-  m_EnableUltimates = HasUltimate();
+  if (const TutorialData::TutorialConfig* tutorial = TutorialConfig()) {
+    m_ClickDisabled = tutorial->m_DisableClickHUD || tutorial->m_DisableUltimates;
+    m_EnableUltimates = !tutorial->m_DisableUltimates;
+  } else {
+    m_EnableUltimates = HasUltimate();
+  }
   SetActive(m_ContainerUltimate, m_EnableUltimates);
   GetObject().SetActive(true);
   ResizePanel(shield > 0, m_Character != nullptr && m_Character->m_IsHero);
@@ -243,6 +294,11 @@ void CharacterHUDHandler::UpdateShield(int shield, int hp, int maxHealth) {
   ui::kit::SetText(m_HealthValue, HealthText(shown, maxHealth, shield));
   const engine::Object* ultimate = m_ContainerUltimate.Get();
   ResizePanel(shield > 0, ultimate != nullptr && ultimate->ActiveSelf());
+}
+
+const TutorialData::TutorialConfig* CharacterHUDHandler::TutorialConfig() const {
+  const TutorialData* data = GameUtils::GameData().GetTutorialData();
+  return data != nullptr ? data->GetTutorialConfig(m_SimConfig.m_RaidDefId.value_or(std::string())) : nullptr;
 }
 
 bool CharacterHUDHandler::HasUltimate() const { return m_Character != nullptr && m_Character->m_Ultimate != nullptr; }
@@ -647,7 +703,7 @@ void CharacterHUDHandler::SetPredictionUltimateCharges(int charges) {
     SetActive(m_ContainerSegments, charges < m_UltimateCost);
     return;
   }
-  SetActive(m_ContainerUltimate, m_EnableUltimates);
+  SetActive(m_ContainerUltimate, TutorialConfig() == nullptr || m_EnableUltimates);
   ShowUltimateReadyVisuals(false);
   if (charges < m_ShownUltimateCharges) {
     SetFill(m_UltimateSlider, 0.0f);

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "content/tutorial/tutorial_data.h"
 #include "engine/assets/asset_sprite.h"
 #include "engine/core/component.h"
 #include "engine/core/object.h"
@@ -130,6 +131,9 @@ class CharacterHUDHandler : public engine::Component {
   engine::Ref<engine::Object> m_HealthBarImmune;
   engine::Ref<engine::RectNode> m_Panel;
   engine::Ref<ui::UIAnimationHandler> m_DeathSkull;
+  // Holder of the legendary perk slot, made from the perk slot template on
+  // first use.
+  engine::Ref<engine::Object> m_LegendaryPerk;
   engine::Ref<engine::Object> m_PredictionVisuals;
   engine::Ref<engine::Object> m_PredictionSkull;
   engine::Ref<engine::Image> m_PredictionHealthBar;
@@ -209,6 +213,7 @@ class CharacterHUDHandler : public engine::Component {
   void OnDisabled() override;
 
  private:
+  void SetupLegendaryPerk(const HeroVariantDef& variant);
   void SetupCommon(const std::string& name, const std::string& healthText, int shield, engine::Object* anchor,
                    std::shared_ptr<Raid::Character> character);
   void ResizePanel(bool shieldShown, bool ultimateShown);
@@ -217,6 +222,8 @@ class CharacterHUDHandler : public engine::Component {
   engine::Task DrainRedHealthBar();
   void PlayUltimateFeedback(int charges);
   bool HasUltimate() const;
+  // The tutorial configuration of the match's raid, or null.
+  const TutorialData::TutorialConfig* TutorialConfig() const;
   std::string CharacterId() const;
 
   void ApplyStatusRecordsToIcons();

@@ -9,6 +9,7 @@
 #include "engine/testing/the.h"
 #include "fight/hud/ultimate_feedback_handler.h"
 #include "fight/testing/hud_fixture.h"
+#include "fight/testing/recording_perk_views.h"
 #include "sim/combat/character.h"
 
 namespace {
@@ -188,6 +189,83 @@ TEST_F(CharacterHudTest, ShowingWithAViewTakesItsValuesAndADeadHerosFromItsChara
   hud.ShowHUD(nullptr, true);
   EXPECT_TRUE(hud.GetObject().ActiveSelf());
   EXPECT_EQ(The(hud.m_HealthValue).Text(), "35<size=70%>/100</size>") << "no view, no update";
+}
+
+}  // namespace
+
+namespace {
+
+class CharacterHudPerkTest : public CharacterHudTest {
+ protected:
+  CharacterHUDHandler& HeroWithLegendary(Raid::SimulationType type) {
+    Raid::CharacterPtr character = Character("hero", 100, true, true);
+    Raid::Perk legendary;
+    legendary.m_Id = "perk_0006";
+    legendary.m_Rarity = Raid::RarityType::LEGENDARY;
+    character->m_Perks = {std::nullopt, legendary};
+    CharacterHUDHandler& hud = MakeHud();
+    hud.m_SimConfig.m_SimulationType = type;
+    hud.Setup(GameUtils::GameData().GetHeroVariantById("hero_0001_variant_01"), nullptr, character, false);
+    return hud;
+  }
+  static std::vector<std::string> SlotCalls(const CharacterHUDHandler& hud) {
+    const auto* slot = The(hud.m_LegendaryPerk).GetInChildren<fight_testing::RecordingPerkSlot>(true);
+    return slot != nullptr ? slot->calls : std::vector<std::string>{};
+  }
+};
+
+TEST_F(CharacterHudPerkTest, AHerosLegendaryPerkShowsOutsideRaidsAgainstTheEnvironment) {
+  fight_testing::RegisterRecordingPerkTemplates(e);
+  CharacterHUDHandler& pvp = HeroWithLegendary(Raid::SimulationType::PVP);
+  EXPECT_TRUE(The(pvp.m_LegendaryPerk).ActiveSelf());
+  EXPECT_EQ(SlotCalls(pvp), std::vector<std::string>{"setup perk_0006 5"});
+  EXPECT_TRUE(The(pvp.m_ContainerItemPVP).ActiveSelf()) << "a two-team match shows the item row";
+
+  CharacterHUDHandler& raid = HeroWithLegendary(Raid::SimulationType::RAID_PVE);
+  EXPECT_FALSE(The(raid.m_LegendaryPerk).ActiveSelf());
+  EXPECT_EQ(SlotCalls(raid), std::vector<std::string>{});
+  EXPECT_FALSE(The(raid.m_ContainerItemPVP).ActiveSelf());
+}
+
+TEST_F(CharacterHudPerkTest, WithoutThePerkSlotTemplateTheSlotStaysHiddenWithOneLine) {
+  TakeHudLines();
+  CharacterHUDHandler& hud = HeroWithLegendary(Raid::SimulationType::PVP);
+  EXPECT_FALSE(The(hud.m_LegendaryPerk).ActiveSelf());
+  EXPECT_EQ(TakeHudLines(), std::vector<std::string>{"fight.hud warning: no perk slot template: the legendary perk "
+                                                     "stays hidden id=hero template=Perks/PerkSlot"});
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CharacterHudTest, ATutorialDecidesTheItemRowTheUltimatesAndTheClicks) {
+  struct Case {
+    const char* name;
+    Raid::SimulationType type;
+    const char* raid;
+    bool items;
+    bool ultimates;
+    bool clickDisabled;
+  } const cases[] = {
+      {"training that skips items and ultimates", Raid::SimulationType::TRAINING, "raid_0008", false, false, true},
+      {"training without ultimates", Raid::SimulationType::TRAINING, "raid_0013", true, false, true},
+      {"training with everything", Raid::SimulationType::TRAINING, "raid_0014", true, true, false},
+      {"training without a tutorial", Raid::SimulationType::TRAINING, "raid_0001", false, true, false},
+      {"a two-team match", Raid::SimulationType::PVP, "", true, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CharacterHUDHandler& hud = MakeHud();
+    hud.m_SimConfig.m_SimulationType = c.type;
+    hud.m_SimConfig.m_RaidDefId = c.raid;
+    hud.Setup(GameUtils::GameData().GetHeroVariantById("hero_0001_variant_01"), nullptr,
+              Character("hero", 100, true, true, 400), false);
+    EXPECT_EQ(Active(hud.m_ContainerItemPVP), c.items);
+    EXPECT_EQ(hud.m_EnableUltimates, c.ultimates);
+    EXPECT_EQ(Active(hud.m_ContainerUltimate), c.ultimates);
+    EXPECT_EQ(hud.m_ClickDisabled, c.clickDisabled);
+  }
 }
 
 }  // namespace

@@ -200,6 +200,10 @@ CharacterHUDHandler& BuildCharacterHud(engine::Object& root, engine::Vec2 size, 
   }
   hud.m_ExtraStatusSprite = engine::Sprite::Make("status_extra", kStatusIconSide, kStatusIconSide);
 
+  // The legendary perk's slot, filled from the perk slot template.
+  hud.m_LegendaryPerk =
+      &ui::kit::Panel(root, "LegendaryPerk", {size.x * 0.5f - 20.0f, -size.y * 0.5f - 24.0f}, {40.0f, 40.0f}, false);
+
   // Markers and overlays.
   hud.m_ImageVulnerable =
       &Marker(root, "Vulnerable", {size.x * 0.5f + 16.0f, 0.0f}, {26.0f, 26.0f}, "hud_vulnerable", kMarker);

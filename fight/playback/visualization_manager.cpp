@@ -9,6 +9,7 @@
 #include "fight/playback/play_speed.h"
 #include "fight/playback/raid_ui_visibility.h"
 #include "fight/scene/animation_controller.h"
+#include "fight/scene/character_handler.h"
 #include "fight/scene/character_manager.h"
 #include "fight/scene/float_text.h"
 #include "sim/combat/character.h"
@@ -58,8 +59,9 @@ void VisualizationManager::RefreshPlaySpeed() {
     for (const std::vector<CharacterManager::View>* views : {&characters->m_PlayerViews, &characters->m_EnemyViews}) {
       for (const CharacterManager::View& view : *views) {
         engine::Object* object = view.object.Get();
-        AnimationController* controller =
-            object != nullptr ? object->GetInChildren<AnimationController>(true) : nullptr;
+        AnimationController* controller = nullptr;
+        if (const CharacterHandler* handler = view.handler.Get()) controller = handler->m_AnimationController.Get();
+        if (controller == nullptr && object != nullptr) controller = object->GetInChildren<AnimationController>(true);
         if (controller != nullptr) controller->OnPlaySpeedModified(m_PlaySpeed);
       }
     }

@@ -17,6 +17,7 @@
 #include "engine/core/object.h"
 #include "engine/physics/collider.h"
 #include "fight/client/game_manager.h"
+#include "fight/hud/character_hud_handler.h"
 #include "fight/scene/animation_controller.h"
 #include "fight/scene/animation_curve_handler.h"
 #include "fight/scene/character_manager.h"
@@ -127,6 +128,10 @@ void CharacterHandler::CopyTransform(const engine::Object& placement) {
   engine::Transform& own = GetObject().GetTransform();
   own.SetPosition(placement.GetTransform().Position());
   own.SetRotation(placement.GetTransform().Rotation());
+}
+
+void CharacterHandler::ShowHUD(bool show) {
+  if (CharacterHUDHandler* hud = m_HUD.Get()) hud->ShowHUD(show);
 }
 
 bool CharacterHandler::ShowVulnerableWhenTargeted(const Raid::Skill& skill) {

@@ -23,6 +23,7 @@
 #include "sim/records/enums.h"
 
 class AnimationController;
+class CharacterHUDHandler;
 class CharacterDef;
 class CharacterTimelineController;
 class SpawnPointHandler;
@@ -57,6 +58,8 @@ class CharacterHandler : public engine::Component, public CharacterHandlerLink {
   bool m_Targeteable = false;
   engine::Ref<engine::Animator> m_Animator;
   std::shared_ptr<engine::AnimatorOverrideController> m_AnimatorOverrideController;
+  // The character's HUD bar, set by the raid HUD; may be absent.
+  engine::Ref<CharacterHUDHandler> m_HUD;
   engine::Ref<AnimationController> m_AnimationController;
   engine::Ref<engine::Object> m_TrailFX;
   engine::Ref<engine::Object> m_ShadowFX;
@@ -86,6 +89,8 @@ class CharacterHandler : public engine::Component, public CharacterHandlerLink {
   engine::Vec3 GetWorldPointAboveHead() const;
   engine::Vec3 GetWorldPointCenter() const;
   void CopyTransform(const engine::Object& placement);
+  // Nothing without a HUD.
+  void ShowHUD(bool show);
   // Whether aiming the skill at this character marks it vulnerable.
   static bool ShowVulnerableWhenTargeted(const Raid::Skill& skill);
 

@@ -11,6 +11,7 @@
 #include "fight/client/game_manager.h"
 #include "fight/client/raid_ui_manager.h"
 #include "fight/playback/visualization_manager.h"
+#include "fight/scene/battle_map.h"
 #include "fight/scene/character_manager.h"
 #include "fight/scene/map_setup_handler.h"
 #include "fight/tutorials/gameplay_tutorial_manager.h"
@@ -43,11 +44,8 @@ void EnsureMapScene(engine::Engine& engine, const MapDef& map) {
   engine::Scenes& scenes = engine.GetScenes();
   if (map.m_PrefabReference.empty() || scenes.IsRegistered(map.m_PrefabReference)) return;
   const std::string mapId = map.m_Id;
-  scenes.Register(map.m_PrefabReference, map.m_PrefabReference, [mapId](engine::Scene& scene) {
-    engine::Object& root = scene.CreateRoot("MapSetup");
-    root.SetTag(MapSetupHandler::kTag);
-    root.Add<MapSetupHandler>().m_MapId = mapId;
-  });
+  scenes.Register(map.m_PrefabReference, map.m_PrefabReference,
+                  [mapId](engine::Scene& scene) { BuildBattleMap(scene, mapId); });
 }
 
 }  // namespace fight

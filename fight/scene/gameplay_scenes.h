@@ -1,7 +1,6 @@
 // The scenes of a fight: the logic scene (desktop and phone) with the fight
 // controller, its tutorial, the playback, the character manager and the
-// fight screen; and a map's scene with its set-up object. LEAST FORM of the
-// map scenes until the battle map is built: a root tagged "MapSetup".
+// fight screen; and a map's scene: the battle map with its set-up object.
 #pragma once
 
 class MapDef;

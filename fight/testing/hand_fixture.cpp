@@ -8,6 +8,8 @@
 #include "engine/core/journal.h"
 #include "engine/core/object.h"
 #include "engine/physics/collider.h"
+#include "engine/testing/the.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_node.h"
 #include "fight/cards/card_layouts.h"
 #include "fight/client/raid_ui_manager.h"
@@ -18,6 +20,8 @@
 #include "sim/match/simulator.h"
 
 namespace fight_testing {
+
+using engine::testing::The;
 
 namespace {
 
@@ -46,6 +50,7 @@ void HandFixture::SetUp() {
   auto board = std::make_shared<Raid::SimBoard>();
   board->m_Player1 = true;
   board->m_ManaPlayer1 = 6;
+  board->m_Database = &game->m_Simulator->Database();
   game->m_Simulator->m_SimBoard = board;
 
   engine::Object& cameraObject = e.CreateObject("Main Camera");
@@ -144,6 +149,54 @@ engine::Vec2 HandFixture::ScreenOf(const std::string& id) const {
 engine::Vec2 HandFixture::AreaPoint(bool allies) const {
   const engine::Vec3 s = camera->WorldToScreenPoint({allies ? -4.5f : 4.5f, -0.8f, 5.0f});
   return {s.x, s.y};
+}
+
+void HandFixture::BuildTimeline() {
+  engine::Object& panel = e.CreateObject("Timeline", canvasObject);
+  auto& rect = panel.Add<engine::RectNode>();
+  rect.SetSizeDelta({220.0f, 760.0f});
+  rect.SetAnchoredPosition({760.0f, 0.0f});
+  engine::Image& background = panel.Add<engine::Image>();
+  background.SetColor({0.12f, 0.12f, 0.16f, 1.0f});
+  panel.SetLayer(SkillChosenHandler::kBackgroundSkillsLayer);
+  timelineBackground = &panel;
+  const auto make = [&](engine::Object& parent, const std::string& name, engine::Vec2 at) -> SkillChosenHandler& {
+    engine::Object& object = Make(fight::CardTemplates::kTimelineCard);
+    object.SetName(name);
+    object.SetParent(&parent, false);
+    The(object.Get<engine::RectNode>()).SetAnchoredPosition(at);
+    return The(object.Get<SkillChosenHandler>());
+  };
+  for (int i = 0; i < 4; ++i) {
+    const bool instant = i == 0;
+    const engine::Vec2 at{0.0f, 270.0f - 170.0f * static_cast<float>(i)};
+    engine::Object* parent = &panel;
+    if (instant) {
+      engine::Object& wrapper = e.CreateObject("InstantSlot", &panel);
+      wrapper.Add<engine::RectNode>();
+      parent = &wrapper;
+    }
+    SkillChosenHandler& card = make(*parent, "Chosen" + std::to_string(i), instant ? engine::Vec2{} : at);
+    if (instant) The(parent->Get<engine::RectNode>()).SetAnchoredPosition(at);
+    card.m_IsInstantSlot = instant;
+    if (i < 3) {
+      SkillChosenHandler& ghost = make(*parent, "Ghost" + std::to_string(i), instant ? engine::Vec2{} : at);
+      ghost.m_IsGhost = true;
+      ghost.m_IsInstantSlot = instant;
+      ghost.GetObject().SetActive(false);
+      card.m_GhostCard = &ghost;
+    }
+    card.Delete();
+    scene.raidUi->m_ChosenCards.emplace_back(&card);
+    timeline.push_back(&card);
+  }
+  h.Step();
+}
+
+void HandFixture::Play(SkillHandler& card, const std::string& target) {
+  const Raid::CharacterPtr targetCharacter = target.empty() ? nullptr : game->StageCharacter(target);
+  if (!game->OnSkillTargetsFound(targetCharacter, card.m_Skill)) ADD_FAILURE() << "not played: " << target;
+  h.Step();
 }
 
 void HandFixture::ResetRound() {

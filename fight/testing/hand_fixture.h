@@ -15,6 +15,7 @@
 #include "engine/core/vector_math.h"
 #include "engine/render/camera.h"
 #include "fight/cards/hand_handler.h"
+#include "fight/cards/skill_chosen_handler.h"
 #include "fight/cards/skill_handler.h"
 #include "fight/client/prediction_mode_manager.h"
 #include "fight/client/skills_manager.h"
@@ -40,6 +41,12 @@ class HandFixture : public CardsFixture {
   engine::Vec2 AreaPoint(bool allies) const;
   // An empty spot of the board.
   engine::Vec2 Nowhere() const { return {960.0f, 1040.0f}; }
+  // The timeline's pool on the right of the screen over a background of
+  // the timeline's layer: one instant slot (in its wrapper) above three
+  // normal slots; every card but the last normal one has a ghost.
+  void BuildTimeline();
+  // Plays the dealt card's skill onto the timeline (on `target` when given).
+  void Play(SkillHandler& card, const std::string& target = {});
   // A new round's input phase: no card chosen, no flag of a drag or a
   // target left, every card back in its slot with nothing in it; the
   // driver's journal reads start here.
@@ -56,6 +63,9 @@ class HandFixture : public CardsFixture {
   CharacterManager* characters = nullptr;
   HandHandler* hand = nullptr;
   std::vector<SkillHandler*> cards;
+  // The timeline's cards in timeline order, and its background.
+  std::vector<SkillChosenHandler*> timeline;
+  engine::Object* timelineBackground = nullptr;
   engine::Camera* camera = nullptr;
   Raid::CharacterPtr hero;
 

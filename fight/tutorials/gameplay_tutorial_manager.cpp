@@ -24,3 +24,8 @@ engine::Task GameplayTutorialManager::HandleInterruptions() {
   }
   co_return;
 }
+
+void GameplayTutorialManager::NextAction() {
+  m_CurrentAction.reset();
+  GetEngine().GetJournal().Info("fight.tutorial", "next action");
+}

@@ -26,6 +26,10 @@ class GameplayTutorialManager : public engine::Component {
   // until the in-fight tutorial moves on by it.
   void ReadyClicked() { GetEngine().GetJournal().Info("fight.tutorial", "ready clicked"); }
 
+  // The scripted action is done: the tutorial moves on. LEAST FORM: the
+  // action is forgotten and the step journalled on "fight.tutorial".
+  void NextAction();
+
   // Help messages the tutorial shows between steps.
   enum class Interruption { FIRST_ULTIMATE_DRAWN = 10 };
   // Whether interruptions are queued at all.

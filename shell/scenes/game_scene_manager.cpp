@@ -22,6 +22,7 @@
 #include "shell/root/persistent_managers.h"
 #include "shell/root/persistent_ui_input.h"
 #include "shell/root/popups_control.h"
+#include "shell/scenes/gameplay_logic.h"
 #include "shell/scenes/login_scene_controller.h"
 #include "shell/scenes/menus_scene.h"
 #include "shell/scenes/treasure_room_helper_manager.h"
@@ -199,8 +200,11 @@ engine::Task GameSceneManager::AfterLoading() {
     if (AudioManager* audio = GetEngine().FindFirst<AudioManager>()) audio->StopEndMatchSong();
     if (PersistentUiInput* ui = PersistentUi()) ui->SetupMenus();
   } else if (m_NextScene == SCENE::GAMEPLAY) {
-    // Until the fight client reports its logic ready, the fight's set-up
-    // follows the load at once.
+    // The match's content is known once the fight's logic is set up.
+    co_await engine::Until([this] {
+      const GameplayLogic* logic = GameplayLogicSlot(GetEngine()).Get();
+      return logic == nullptr || logic->IsGameplayLogicSettled();
+    });
     if (PersistentUiInput* ui = PersistentUi()) ui->SetupGameplay();
   }
   co_await HandleMemory(m_NextScene);
@@ -334,7 +338,13 @@ engine::Task GameSceneManager::HandleMemory(SCENE scene) {
   if (memory == nullptr) co_return;
   switch (scene) {
     case SCENE::GAMEPLAY:
-      co_await memory->OnGameplayLoad(m_Map, std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt);
+      if (const GameplayLogic* logic = GameplayLogicSlot(GetEngine()).Get()) {
+        MatchContent content = logic->GetMatchContent();
+        co_await memory->OnGameplayLoad(m_Map, std::move(content.skills), std::move(content.heroes), std::nullopt,
+                                        std::move(content.chests), std::move(content.avatars));
+      } else {
+        co_await memory->OnGameplayLoad(m_Map, std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt);
+      }
       break;
     case SCENE::CHARACTER_VIEWER:
       co_await memory->OnGameplayLoad(nullptr, std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt);

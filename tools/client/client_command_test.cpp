@@ -31,6 +31,7 @@
 #include "fight/register_managers.h"
 #include "menus/register_managers.h"
 #include "platform/testing/png_reader.h"
+#include "sim/records/enums.h"
 #include "testing/backend/backend_command.h"
 #include "testing/backend/client_backend.h"
 #include "testing/backend/test_backend.h"
@@ -369,6 +370,25 @@ TEST_F(ClientCommand, TheSecondRunPlaysAnOnlineArenaMatchForAReturningGuest) {
   for (const std::string& line : lines)
     if (line.find("fight: answer round=") != std::string::npos) ++rounds;
   EXPECT_EQ(posts, 2 * rounds);
+  // Each post names the round before the one shown, with both scores.
+  int round = 0;
+  for (const local_backend::LoggedRequest& request : kept_->Backend().RequestsTo("matches/current/actions")) {
+    if (request.method != "POST") continue;
+    const nlohmann::json body = nlohmann::json::parse(request.body);
+    EXPECT_EQ(body.value("m_Round", -1), round++) << request.body;
+    EXPECT_TRUE(body.contains("m_Score1") && body.contains("m_Score2")) << request.body;
+  }
+  // Nothing secret reaches the output.
+  std::vector<std::string> secrets = {engine::DeviceProfile().deviceId, "custom-token-", "id-token-"};
+  for (const local_backend::LoggedRequest& request : kept_->Backend().Requests()) {
+    for (const auto& [name, value] : request.headers) {
+      if (name == "fbt" || name == "deviceid" || name == "x-vorn-secret") secrets.push_back(value);
+    }
+  }
+  for (const std::string& secret : secrets) {
+    EXPECT_EQ(run.out.find(secret), std::string::npos) << secret;
+    EXPECT_EQ(run.err.find(secret), std::string::npos) << secret;
+  }
 
   // The client's replay agrees with the simulator's, and the backend's
   // rewards carry the same checksum.
@@ -386,6 +406,14 @@ TEST_F(ClientCommand, TheSecondRunPlaysAnOnlineArenaMatchForAReturningGuest) {
   const std::size_t numberAt = replayed.find("checksum ", checksumAt) + 9;
   const std::string checksum = replayed.substr(numberAt, replayed.find('\n', numberAt) - numberAt);
   EXPECT_NE(rewards.find("checksum=" + checksum + " "), std::string::npos) << rewards << "\n" << replayed;
+  // The backend's result is the replay's for this player: a lost match
+  // reads DEFEAT.
+  std::ifstream recordedFile(replay);
+  const nlohmann::json recorded = nlohmann::json::parse(recordedFile);
+  if (recorded.value("endState", 0) == static_cast<int>(Raid::EndState::VICTORY)) {
+    const int result = recorded.value("localSideWon", false) ? 0 : 1;
+    EXPECT_NE(rewards.find("result=" + std::to_string(result) + " "), std::string::npos) << rewards;
+  }
   std::filesystem::remove(replay);
   std::filesystem::remove(match);
 }

@@ -1,0 +1,428 @@
+#include "fight/cards/skill_chosen_handler.h"
+
+#include <algorithm>
+#include <exception>
+#include <string>
+#include <vector>
+
+#include "content/defs/skill_def.h"
+#include "content/lookup/game_data_lookup.h"
+#include "core/audio/sound_id.h"
+#include "core/utils/manager_access.h"
+#include "core/utils/scene_checks.h"
+#include "core/utils/sound.h"
+#include "engine/core/engine.h"
+#include "engine/core/journal.h"
+#include "engine/core/object.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "engine/ui/rect_node.h"
+#include "engine/ui/ui_group.h"
+#include "fight/client/game_manager.h"
+#include "fight/client/raid_ui_manager.h"
+#include "sim/combat/character.h"
+#include "sim/combat/skill.h"
+#include "sim/records/condition_data.h"
+#include "sim/records/skill_condition.h"
+#include "ui/kit/controls.h"
+#include "ui/popups/popups_manager.h"
+#include "ui/toolkit/animation/ui_animation_handler.h"
+
+namespace {
+
+constexpr engine::Color kCheaper{0.0f, 1.0f, 0.0f, 1.0f};
+constexpr engine::Color kDearer{1.0f, 0.0f, 0.0f, 1.0f};
+constexpr engine::Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
+
+GameManager* Game() { return GameManager::Instance(); }
+
+std::string Orders(int card, int mana) { return std::to_string(card) + "/" + std::to_string(mana); }
+
+}  // namespace
+
+void SkillChosenHandler::OnCreate() {
+  if (m_Canvas.Get() == nullptr) m_Canvas = GetObject().Get<engine::Canvas>();
+  if (m_CanvasGroup.Get() == nullptr) m_CanvasGroup = GetObject().Get<engine::UiGroup>();
+  if (m_CardRect.Get() == nullptr) m_CardRect = GetObject().Get<engine::RectNode>();
+}
+
+std::string SkillChosenHandler::SkillId() const {
+  return m_PlayedSkill != nullptr ? m_PlayedSkill->m_SkillDefId.value_or(std::string()) : std::string();
+}
+
+// ---- layers and groups ----
+
+void SkillChosenHandler::SetOrders(int card, int mana) {
+  if (engine::Canvas* layer = m_Canvas.Get()) layer->SetSortingOrder(card);
+  if (engine::Canvas* layer = m_CanvasMana.Get()) layer->SetSortingOrder(mana);
+}
+
+int SkillChosenHandler::CardOrder() const {
+  const engine::Canvas* layer = m_Canvas.Get();
+  return layer != nullptr ? layer->OwnSortingOrder() : 0;
+}
+
+int SkillChosenHandler::ManaOrder() const {
+  const engine::Canvas* layer = m_CanvasMana.Get();
+  return layer != nullptr ? layer->OwnSortingOrder() : 0;
+}
+
+void SkillChosenHandler::SetGroups(float alpha, bool hits, bool interactable) {
+  for (engine::UiGroup* group : {m_CanvasGroup.Get(), m_CanvasGroupMana.Get()}) {
+    if (group == nullptr) continue;
+    group->SetAlpha(alpha);
+    group->SetBlocksHits(hits);
+    group->SetInteractable(interactable);
+  }
+  m_IsInteractable = interactable;
+}
+
+void SkillChosenHandler::SetSlotShown(bool shown) {
+  GetObject().SetActive(shown);
+  // An instant card is shown and hidden with its slot wrapper.
+  if (m_IsInstantSlot && GetObject().Parent() != nullptr) GetObject().Parent()->SetActive(shown);
+}
+
+void SkillChosenHandler::OffsetCanvasSortingOrder(int order) {
+  if (engine::Canvas* layer = m_Canvas.Get()) layer->SetSortingOrder(order);
+}
+
+// ---- set-up, cost and combo ----
+
+void SkillChosenHandler::Setup(const std::string& casterId, const Raid::SkillPtr& skill, float scaleFactor) {
+  OnCreate();
+  GameManager* game = Game();
+  if (game != nullptr && game->IsAnyTraining()) {
+    if (const std::optional<bool> disabled = game->TutorialDisablesTimelineInteraction()) {
+      m_TimelineInteractionDisabled = *disabled;
+    }
+  }
+  m_PlayedSkill = skill;
+  m_CasterId = casterId;
+  m_ScaleFactor = scaleFactor;
+  SetOrders(kRestOrder, kRestOrder + 1);
+  ui::kit::SetShown(m_ComboActive, false);
+  ui::kit::SetShown(m_ComboMissing, false);
+  m_ComboElement = Raid::Element::UNDEFINED;
+  if (m_IsGhost) {
+    SetGroups(0.5f, false, false);
+  } else if (skill != nullptr && skill->IsConditional() && skill->m_SkillCondition->m_ConditionData &&
+             skill->m_SkillCondition->m_ConditionData->m_Condition == Raid::ConditionType::COMBO) {
+    m_ComboElement = skill->m_SkillCondition->m_ConditionData->m_ConditionalElement;
+  }
+  m_SkillDef = nullptr;
+  if (skill != nullptr && skill->m_SkillDefId) {
+    try {
+      m_SkillDef = &GameUtils::GameData().GetSkillById(*skill->m_SkillDefId);
+    } catch (const std::exception&) {
+      m_SkillDef = nullptr;
+    }
+  }
+  if (skill != nullptr) SetupVisuals(*skill, true, false, true);
+  const Raid::CharacterPtr caster = game != nullptr ? game->StageCharacter(casterId) : nullptr;
+  if (skill != nullptr && caster != nullptr) {
+    SetupGameplay(skill, caster->GetBaseStats(), caster->GetTotalStatChanges(), skill->m_ManaCost - m_ManaDiscount);
+  } else {
+    HideCombatValues();
+  }
+  m_InUse = true;
+  SetSlotShown(true);
+  ui::kit::SetShown(m_InstantImage, skill != nullptr && skill->m_Instant);
+  Cancelable(false);
+  if (!m_IsGhost) {
+    const int slot = GetObject().SiblingIndex();
+    const SkillChosenHandler* ghost = m_GhostCard.Get();
+    GetEngine().GetJournal().Info(
+        kChannel, "timeline",
+        {{"slot", std::to_string(slot)},
+         {"card", SkillId()},
+         {"orders", Orders(CardOrder(), ManaOrder())},
+         {"ghost", ghost != nullptr ? Orders(ghost->CardOrder(), ghost->ManaOrder()) : std::string("none")}});
+  }
+}
+
+void SkillChosenHandler::UpdateManaCost(int discount) {
+  if (m_PlayedSkill == nullptr) return;
+  GameManager* game = Game();
+  const Raid::CharacterPtr owner =
+      game != nullptr && m_PlayedSkill->m_OwnerId ? game->StageCharacter(*m_PlayedSkill->m_OwnerId) : nullptr;
+  // Without its owner in the current state the card keeps what it shows.
+  if (owner == nullptr) return;
+  m_BaseManaCost = owner->GetSkillManaCost(*m_PlayedSkill);
+  m_ManaDiscount = discount;
+  finalManaPaid_ = std::max(0, m_BaseManaCost - discount);
+  if (engine::Label* text = m_TextManaCost.Get()) {
+    text->SetText(std::to_string(finalManaPaid_));
+    const int own = m_PlayedSkill->m_ManaCost;
+    text->SetColor(finalManaPaid_ < own ? kCheaper : (finalManaPaid_ > own ? kDearer : kWhite));
+  }
+}
+
+void SkillChosenHandler::RefreshComboStatus(Raid::Element previous, bool triforce) {
+  const bool combo = m_ComboElement != Raid::Element::UNDEFINED;
+  const bool triforceCard = m_PlayedSkill != nullptr && m_PlayedSkill->HasCondition(Raid::ConditionType::TRIFORCE);
+  const bool melt = m_PlayedSkill != nullptr && m_PlayedSkill->HasCondition(Raid::ConditionType::MANA_MELT);
+  if (!combo && !triforceCard && !melt) {
+    ui::kit::SetShown(m_ComboActive, false);
+    ui::kit::SetShown(m_ComboMissing, false);
+    return;
+  }
+  bool met = (triforceCard && triforce) || (combo && m_ComboElement == previous);
+  if (!met && melt) {
+    const GameManager* game = Game();
+    met = game != nullptr && game->IsEmpowerEnabled(*m_PlayedSkill);
+  }
+  ui::kit::SetShown(m_ComboActive, met);
+  ui::kit::SetShown(m_ComboMissing, !met);
+}
+
+void SkillChosenHandler::Delete() {
+  Cancelable(false);
+  m_InUse = false;
+  SetupGhostCard(false);
+  SetSlotShown(false);
+}
+
+// ---- indicators, ghost, targets, details ----
+
+void SkillChosenHandler::Cancelable(bool show) {
+  const engine::Object* indicator = m_ContainerCancelSkill.Get();
+  if (show) {
+    GetEngine().GetJournal().Info(kChannel, "mana removal preview", {{"amount", std::to_string(finalManaPaid_)}});
+  } else if (indicator != nullptr && indicator->ActiveSelf()) {
+    GetEngine().GetJournal().Info(kChannel, "mana removal preview end", {{"amount", std::to_string(finalManaPaid_)}});
+  }
+  ui::kit::SetShown(m_ContainerCancelSkill, show);
+}
+
+void SkillChosenHandler::Swapeable(bool show) { ui::kit::SetShown(m_ContainerSwapSkill, show); }
+
+void SkillChosenHandler::SetupGhostCard(bool show) {
+  SkillChosenHandler* ghost = m_GhostCard.Get();
+  if (ghost == nullptr) return;
+  if (show) {
+    ghost->Setup(m_CasterId, m_PlayedSkill, m_ScaleFactor);
+    ghost->GetObject().SetActive(true);
+    ghost->GetObject().GetTransform().SetPosition(m_DragStartPosition);
+    SetOrders(kOverGhostOrder, kOverGhostOrder + 1);
+    return;
+  }
+  if (m_Canvas.Get() != nullptr) SetOrders(kRestOrder, kRestOrder + 1);
+  ghost->GetObject().SetActive(false);
+}
+
+void SkillChosenHandler::ShowTargets(bool show) {
+  GameManager* game = Game();
+  if (game == nullptr) return;
+  if (show) {
+    game->PreviewSkillTargets(m_PlayedSkill, true, false);
+  } else {
+    game->HideAllTargetSelectors();
+  }
+}
+
+void SkillChosenHandler::ShowSkillDetails() {
+  GameManager* game = Game();
+  if (game == nullptr || !GameUtils::CanProcessInput() || !m_IsInteractable || !GameUtils::IsGameplaySceneLoaded()) {
+    return;
+  }
+  if (m_PlayedSkill == nullptr || m_CasterId.empty() || game->CheckTutorialForcedAction()) return;
+  const Raid::CharacterPtr caster = game->StageCharacter(m_CasterId);
+  if (caster == nullptr) return;
+  GameUtils::PlaySound(SoundId::BUTTON_1);
+  const Raid::CharacterStats base = caster->GetBaseStats();
+  const Raid::CharacterStats changes = caster->GetTotalStatChanges();
+  if (ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine())) {
+    popups->ShowPopupSkillDetails(m_PlayedSkill.get(), &base, &changes, nullptr, false, false, true);
+  }
+}
+
+void SkillChosenHandler::ShakeOtherCards() {
+  if (m_PlayedSkill == nullptr || !m_PlayedSkill->m_IsUltimate) return;
+  GameManager* game = Game();
+  const RaidUIManager* screen = game != nullptr ? game->m_RaidUIManager.Get() : nullptr;
+  if (screen == nullptr) return;
+  for (std::size_t i = 0; i < screen->m_ChosenCards.size(); ++i) {
+    SkillChosenHandler* card = screen->m_ChosenCards[i].Get();
+    if (card == nullptr || !card->m_InUse || card->SkillId() == SkillId()) continue;
+    ui::UIAnimationHandler* shake = (i % 2 == 0 ? card->m_AnimationShake1 : card->m_AnimationShake2).Get();
+    if (shake != nullptr) shake->PlaySequence();
+  }
+}
+
+// ---- pointing ----
+
+void SkillChosenHandler::OnPointerEnter(engine::PointerEvent& /*event*/) {
+  const GameManager* game = Game();
+  if (game != nullptr && !game->m_DraggingSkill && m_IsInteractable) ShowTargets(true);
+}
+
+void SkillChosenHandler::OnPointerExit(engine::PointerEvent& /*event*/) {
+  const GameManager* game = Game();
+  if (game != nullptr && !game->m_DraggingSkill && m_IsInteractable) ShowTargets(false);
+}
+
+void SkillChosenHandler::OnPointerClick(engine::PointerEvent& event) {
+  if (event.button == engine::PointerButton::Left) ShowSkillDetails();
+}
+
+// ---- dragging ----
+
+SkillChosenHandler* SkillChosenHandler::GetHoveredSkill(const engine::PointerEvent& event) const {
+  for (const engine::PointerHit& hit : event.hits) {
+    if (hit.object == nullptr) continue;
+    SkillChosenHandler* card = hit.object->GetInParent<SkillChosenHandler>();
+    if (card != nullptr && card != this && card->m_SkillDef != nullptr && !card->m_IsGhost &&
+        card->SkillId() != SkillId()) {
+      return card;
+    }
+  }
+  return nullptr;
+}
+
+bool SkillChosenHandler::IsPointerOverTimeline(const engine::PointerEvent& event) const {
+  for (const engine::PointerHit& hit : event.hits) {
+    const engine::Object* object = hit.object;
+    if (object == nullptr) continue;
+    if (object->Layer() == kBackgroundSkillsLayer || object->Name() == GetObject().Name()) return true;
+    if (object->GetInParent<SkillChosenHandler>() != nullptr) return true;
+  }
+  return false;
+}
+
+bool SkillChosenHandler::SwapAllowed() const {
+  const GameManager* game = Game();
+  return game != nullptr && game->IsTutorialActionLegal(GameManager::ActionType::SWAP_SKILLS, SkillId());
+}
+
+bool SkillChosenHandler::RemovalAllowed() const {
+  const GameManager* game = Game();
+  return game != nullptr && game->IsTutorialActionLegal(GameManager::ActionType::REMOVE_SKILL, SkillId());
+}
+
+bool SkillChosenHandler::Blocked() const {
+  const GameManager* game = Game();
+  return !GameUtils::CanProcessInput() || game == nullptr || !game->m_WaitingForPlayerInput;
+}
+
+void SkillChosenHandler::OnBeginDrag(engine::PointerEvent& event) {
+  if (!GameUtils::TryBeginMainDrag(*this, event, Blocked())) return;
+  if (!SwapAllowed() && !RemovalAllowed()) return;
+  GameManager* game = Game();
+  if (m_TimelineInteractionDisabled) {
+    game->ShowRefusal("TUTORIALS/TID_CANT_DO_YET");
+    return;
+  }
+  game->CancelSkillAskingForTarget();
+  SetOrders(kDraggedOrder, kDraggedOrder + 1);
+  m_DragStartPosition = GetObject().GetTransform().Position();
+  SetGroups(1.0f, false, false);
+  Cancelable(false);
+  SetupGhostCard(true);
+  m_IsDragging = true;
+}
+
+void SkillChosenHandler::OnDrag(engine::PointerEvent& event) {
+  if (!GameUtils::IsMainDragEvent(*this, event, Blocked() || m_TimelineInteractionDisabled)) return;
+  if (!SwapAllowed() && !RemovalAllowed()) return;
+  Game()->CancelSkillAskingForTarget();
+  GetObject().GetTransform().SetPosition({event.position.x, event.position.y, 0.0f});
+  if (GetHoveredSkill(event) != nullptr) {
+    Cancelable(false);
+    Swapeable(true);
+    return;
+  }
+  Swapeable(false);
+  Cancelable(!IsPointerOverTimeline(event));
+}
+
+void SkillChosenHandler::OnEndDrag(engine::PointerEvent& event) { Drop(event); }
+
+void SkillChosenHandler::Drop(const engine::PointerEvent& event) {
+  if (!GameUtils::EndMainDrag(*this, event, Blocked() || m_TimelineInteractionDisabled)) return;
+  GameManager* game = Game();
+  const std::vector<Raid::SkillPtr> before = game->GetOrderedChosenSkills();
+  GetEngine().GetJournal().Info(kChannel, "mana removal preview end", {{"amount", std::to_string(finalManaPaid_)}});
+  if (m_IsInstantSlot) {
+    if (engine::RectNode* rect = m_CardRect.Get()) rect->SetAnchoredPosition({0.0f, 0.0f});
+  }
+  if (!SwapAllowed() && !RemovalAllowed()) {
+    m_IsDragging = false;
+    return;
+  }
+  game->CancelSkillAskingForTarget();
+  SetOrders(kRestOrder, kRestOrder + 1);
+  SetupGhostCard(false);
+  Swapeable(false);
+  SkillChosenHandler* target = GetHoveredSkill(event);
+  SetGroups(1.0f, true, true);
+  if (target != nullptr && target->m_IsInstantSlot == m_IsInstantSlot) {
+    GetObject().GetTransform().SetPosition(m_DragStartPosition);
+    Cancelable(false);
+    SwapWithSkill(*target);
+  } else {
+    if (target != nullptr) game->ShowRefusal("GAMEPLAY/TID_YOU_CANT_DO_THAT");
+    if (target != nullptr || IsPointerOverTimeline(event) || !RemovalAllowed()) {
+      GetObject().GetTransform().SetPosition(m_DragStartPosition);
+      Cancelable(false);
+    } else {
+      Cancelable(false);
+      const int mana = finalManaPaid_;
+      const std::string id = SkillId();
+      if (game->CancelChosenSkill(m_PlayedSkill)) {
+        GetEngine().GetJournal().Info(kChannel, "timeline remove", {{"card", id}, {"mana", std::to_string(mana)}});
+      } else {
+        GetObject().GetTransform().SetPosition(m_DragStartPosition);
+      }
+    }
+  }
+  m_IsDragging = false;
+}
+
+void SkillChosenHandler::OnFocus(bool focused) {
+  if (focused || !m_IsDragging) return;
+  engine::PointerEvent event;
+  event.pointerId = -1;
+  event.button = engine::PointerButton::Left;
+  Drop(event);
+}
+
+bool SkillChosenHandler::SwapWithSkill(SkillChosenHandler& other) {
+  Swapeable(false);
+  GameManager* game = Game();
+  if (game == nullptr) return false;
+  if (game->CheckTutorialForcedAction()) {
+    if (!game->IsTutorialActionLegal(GameManager::ActionType::SWAP_SKILLS, SkillId(), other.SkillId())) return false;
+    if (GameplayTutorialManager* tutorial = game->m_TutorialManager.Get()) tutorial->NextAction();
+  }
+  std::vector<Raid::SkillPtr> ordered = game->GetOrderedChosenSkills();
+  const int oldCost = game->GetManaCostOfOrderedSkills(ordered);
+  const std::string mine = SkillId();
+  const std::string theirs = other.SkillId();
+  for (Raid::SkillPtr& skill : ordered) {
+    const std::string id = skill != nullptr ? skill->m_SkillDefId.value_or(std::string()) : std::string();
+    if (id == mine) {
+      skill = other.m_PlayedSkill;
+    } else if (id == theirs) {
+      skill = m_PlayedSkill;
+    }
+  }
+  const int newCost = game->GetManaCostOfOrderedSkills(ordered);
+  if (game->GetMaxManaAvailable() < newCost) {
+    game->ShowRefusal("GAMEPLAY/TID_NOT_ENOUGH_MANA");
+    return false;
+  }
+  const std::string otherCaster = other.m_CasterId;
+  const Raid::SkillPtr otherSkill = other.m_PlayedSkill;
+  const float otherScale = other.m_ScaleFactor;
+  other.Setup(m_CasterId, m_PlayedSkill, m_ScaleFactor);
+  Setup(otherCaster, otherSkill, otherScale);
+  GetEngine().GetJournal().Info(kChannel,
+                                "timeline swap " + std::to_string(GetObject().SiblingIndex()) + " " +
+                                    std::to_string(other.GetObject().SiblingIndex()),
+                                {{"cost", std::to_string(oldCost) + ">" + std::to_string(newCost)}});
+  game->SwapChosenSkills(m_PlayedSkill, other.m_PlayedSkill);
+  game->RefreshCardChosenComboIndicators();
+  return true;
+}

@@ -1,0 +1,122 @@
+// `SkillChosenHandler`: a played card on the round's timeline. It shows
+// what the skill costs in its place (after the discount of the card before
+// it) and whether its combo condition is met by the cards before it; the
+// player points at it to see its targets, clicks it for the details, drags
+// it onto another played card of its kind to swap them or off the timeline
+// to take it back. The fight screen keeps a pool of them, instant slots
+// first, in timeline order.
+#pragma once
+
+#include <string>
+
+#include "core/utils/main_drag.h"
+#include "engine/core/task.h"
+#include "engine/core/tracked.h"
+#include "engine/core/vector_math.h"
+#include "engine/input/pointer_event.h"
+#include "fight/cards/skill_visuals_handler.h"
+#include "sim/combat/character_fwd.h"
+#include "sim/records/enums.h"
+
+namespace engine {
+class Canvas;
+class RectNode;
+class UiGroup;
+}  // namespace engine
+
+namespace ui {
+class UIAnimationHandler;
+}
+
+class SkillChosenHandler : public SkillVisualsHandler,
+                           public IMainDraggable,
+                           public engine::PointerEnterHandler,
+                           public engine::PointerExitHandler,
+                           public engine::PointerClickHandler,
+                           public engine::BeginDragHandler,
+                           public engine::DragHandler,
+                           public engine::EndDragHandler {
+ public:
+  static constexpr const char* kChannel = "fight.cards";
+  // The objects of this layer make up the timeline's background.
+  static constexpr int kBackgroundSkillsLayer = 11;
+  static constexpr int kRestOrder = 4;
+  static constexpr int kOverGhostOrder = 5;
+  static constexpr int kDraggedOrder = 10;
+
+  SkillChosenHandler() = default;
+  SkillChosenHandler(const SkillChosenHandler&) = default;
+
+  engine::Ref<engine::Object> m_ContainerCancelSkill;
+  engine::Ref<engine::Object> m_ContainerSwapSkill;
+  engine::Ref<SkillChosenHandler> m_GhostCard;
+  engine::Ref<engine::Object> m_ComboActive;
+  engine::Ref<engine::Object> m_ComboMissing;
+  engine::Ref<ui::UIAnimationHandler> m_AnimationShake1;
+  engine::Ref<ui::UIAnimationHandler> m_AnimationShake2;
+  bool m_IsInstantSlot = false;
+  const SkillDef* m_SkillDef = nullptr;
+  // The played skill (the face's own reads what SetupGameplay was given).
+  Raid::SkillPtr m_PlayedSkill;
+  std::string m_CasterId;
+  bool m_InUse = false;
+  float m_ScaleFactor = 1.0f;
+  engine::Ref<engine::RectNode> m_CardRect;
+  engine::Vec3 m_DragStartPosition{};
+  engine::Ref<engine::UiGroup> m_CanvasGroup;
+  engine::Ref<engine::UiGroup> m_CanvasGroupMana;
+  bool m_IsGhost = false;
+  engine::Ref<engine::Canvas> m_Canvas;
+  engine::Ref<engine::Canvas> m_CanvasMana;
+  engine::Ref<ui::UIAnimationHandler> m_AnimationHandler;
+  Raid::Element m_ComboElement = Raid::Element::UNDEFINED;
+  int m_BaseManaCost = 0;
+  int m_ManaDiscount = 0;
+  bool m_IsInteractable = false;
+  bool m_TimelineInteractionDisabled = false;
+  bool m_IsDragging = false;
+
+  int m_FinalManaPaid() const { return finalManaPaid_; }
+
+  void OnCreate() override;
+  void OnFocus(bool focused) override;
+
+  void Setup(const std::string& casterId, const Raid::SkillPtr& skill, float scaleFactor);
+  void UpdateManaCost(int discount);
+  void RefreshComboStatus(Raid::Element previous, bool triforce);
+  void OffsetCanvasSortingOrder(int order);
+  void Delete();
+
+  bool SwapWithSkill(SkillChosenHandler& other);
+  // The other played card under the pointer; null when none.
+  SkillChosenHandler* GetHoveredSkill(const engine::PointerEvent& event) const;
+  void SetupGhostCard(bool show);
+  void Cancelable(bool show);
+  void Swapeable(bool show);
+  void ShowTargets(bool show);
+  void ShowSkillDetails();
+  void ShakeOtherCards();
+
+  void OnPointerEnter(engine::PointerEvent& event) override;
+  void OnPointerExit(engine::PointerEvent& event) override;
+  void OnPointerClick(engine::PointerEvent& event) override;
+  void OnBeginDrag(engine::PointerEvent& event) override;
+  void OnDrag(engine::PointerEvent& event) override;
+  void OnEndDrag(engine::PointerEvent& event) override;
+
+  int CardOrder() const;
+  int ManaOrder() const;
+
+ private:
+  void SetOrders(int card, int mana);
+  void SetGroups(float alpha, bool hits, bool interactable);
+  void SetSlotShown(bool shown);
+  bool IsPointerOverTimeline(const engine::PointerEvent& event) const;
+  bool SwapAllowed() const;
+  bool RemovalAllowed() const;
+  bool Blocked() const;
+  void Drop(const engine::PointerEvent& event);
+  std::string SkillId() const;
+
+  int finalManaPaid_ = 0;
+};
