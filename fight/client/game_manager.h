@@ -47,6 +47,7 @@ class MapSetupHandler;
 class SkillHandler;
 class SkillsManager;
 class MatchManager;
+class PowerAssignationManager;
 class RaidDef;
 class SkillDef;
 class VisualizationManager;
@@ -72,6 +73,7 @@ class GameManager : public Singleton<GameManager>,
   engine::Ref<VisualizationManager> m_VisualizationManager;
   engine::Ref<CharacterManager> m_CharacterManager;
   engine::Ref<MapSetupHandler> m_MapSetupHandler;
+  engine::Ref<PowerAssignationManager> m_PowerAssignationManager;
   engine::Ref<SkillsManager> m_SkillsManager;
   // The match's holder; the persistent root's when the scene sets none.
   engine::Ref<MatchManager> m_MatchManager;
@@ -142,6 +144,9 @@ class GameManager : public Singleton<GameManager>,
   engine::Task RequestPlayerRaidShopInput();
   engine::Task RequestPlayerMulliganInput();
   engine::Task RequestPlayerPowerInput();
+  // The raid's starter powers given to the heroes: the simulator's grid of
+  // power ids by hero and slot, empty cells for empty slots.
+  engine::Task RequestPlayerInitialRaidPowerInput();
   // The round input phase; ends once the round is handed over.
   engine::Task RequestPlayerInputs();
   void SimulatorContinueWithSameSeed();

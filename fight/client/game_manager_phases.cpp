@@ -4,13 +4,16 @@
 #include <string>
 
 #include "content/lookup/game_data_lookup.h"
+#include "content/memory/memory_manager.h"
 #include "core/log/game_log.h"
 #include "core/utils/sound.h"
 #include "engine/core/engine.h"
 #include "fight/client/game_manager.h"
+#include "fight/client/power_assignation_manager.h"
 #include "fight/playback/visualization_manager.h"
 #include "sim/combat/character.h"
 #include "sim/combat/skill.h"
+#include "sim/match/round_inputs.h"
 #include "sim/match/sim_board.h"
 #include "sim/match/simulator.h"
 #include "sim/records/sim_config.h"
@@ -123,6 +126,27 @@ engine::Task GameManager::RequestPlayerPowerInput() {
               : outOfTime  ? "timeout"
                            : "choice"}});
   if (!m_Surrender) SimulatorContinueWithSameSeed();
+}
+
+engine::Task GameManager::RequestPlayerInitialRaidPowerInput() {
+  if (m_Simulator == nullptr || m_Simulator->m_SimBoard == nullptr) co_return;
+  const std::vector<std::string> powerIds = m_Simulator->m_SimBoard->m_StarterPowerIds;
+  if (powerIds.empty()) co_return;
+  if (MemoryManager* memory = GetEngine().FindFirst<MemoryManager>()) co_await memory->LoadStarterRoundPowers(powerIds);
+  PowerAssignationManager* powers = m_PowerAssignationManager.Get();
+  if (powers == nullptr) co_return;
+  co_await powers->SetPowersAtBeginningOfRaid(powerIds);
+  // A surrender during the hand-out leaves the simulator's grid alone.
+  if (m_Surrender || m_PowerAssignationManager.Get() == nullptr) co_return;
+  Raid::RaidPowerGrid grid;
+  for (int hero = 0; hero < 3; ++hero) {
+    const PowerAssignationManager::Slots& slots = powers->SlotsOfHero(hero);
+    for (std::size_t slot = 0; slot < slots.size(); ++slot) {
+      const std::optional<std::string>& id = slots[slot];
+      grid[static_cast<std::size_t>(hero)][slot] = id && !id->empty() ? id : std::nullopt;
+    }
+  }
+  m_Simulator->m_RaidPowersAssignation = grid;
 }
 
 engine::Task GameManager::RequestPlayerRaidShopInput() {

@@ -4,9 +4,11 @@
 
 #include "core/time/server_now.h"
 #include "fight/client/game_manager.h"
+#include "fight/client/power_assignation_manager.h"
 #include "fight/testing/fight_fixture.h"
 #include "sim/combat/character.h"
 #include "sim/combat/skill.h"
+#include "sim/match/round_inputs.h"
 #include "sim/match/sim_board.h"
 #include "sim/match/simulator.h"
 
@@ -114,6 +116,39 @@ TEST_F(GameManagerPhases, ThePowerOfferHandsOverTheChoiceOrNothing) {
     EXPECT_EQ(Lines("game", "Requesting to select a power, but there's no selection of powers to choose from"),
               c.act == Act::NoSelection ? 1u : 0u)
         << c.name;
+  }
+}
+
+TEST_F(GameManagerPhases, TheStarterPowerGridKeepsEmptySlotsUnlessTheMatchWasGivenUp) {
+  const struct {
+    const char* name;
+    std::vector<std::string> starters;
+    bool surrender;
+    bool grid;
+  } cases[] = {
+      {"assigned", {"power_0001", "power_0002"}, false, true},
+      {"given up meanwhile", {"power_0001", "power_0002"}, true, false},
+      {"no starter powers", {}, false, false},
+  };
+  for (const auto& c : cases) {
+    StartMatch("raid_0001", SimulationType::RAID_PVE);
+    PowerAssignationManager& powers = game_->GetObject().Add<PowerAssignationManager>();
+    game_->m_PowerAssignationManager = &powers;
+    game_->m_Simulator->m_SimBoard->m_StarterPowerIds = c.starters;
+    game_->m_Simulator->m_RaidPowersAssignation.reset();
+    powers.m_PowersHero1 = {"power_0001", std::nullopt, std::nullopt};
+    powers.m_PowersHero3 = {"", "power_0002", std::nullopt};
+    game_->m_Surrender = c.surrender;
+    engine::TaskHandle step = engine::StartTask(*game_, game_->RequestPlayerInitialRaidPowerInput());
+    h.Step(3);
+    EXPECT_FALSE(step.IsRunning()) << c.name;
+    const std::optional<Raid::RaidPowerGrid>& grid = game_->m_Simulator->m_RaidPowersAssignation;
+    ASSERT_EQ(grid.has_value(), c.grid) << c.name;
+    if (!grid) continue;
+    using Id = std::optional<std::string>;
+    EXPECT_EQ((*grid)[0], (std::array<Id, 3>{"power_0001", std::nullopt, std::nullopt}));
+    EXPECT_EQ((*grid)[1], (std::array<Id, 3>{}));
+    EXPECT_EQ((*grid)[2], (std::array<Id, 3>{std::nullopt, "power_0002", std::nullopt})) << "an empty id is no power";
   }
 }
 

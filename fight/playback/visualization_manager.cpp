@@ -165,6 +165,12 @@ engine::Task VisualizationManager::ProcessQueue() {
       case SimulatorState::PLAYER_GET_POWER_INPUT:
         co_await game->RequestPlayerPowerInput();
         break;
+      case SimulatorState::NEXT_ROUND:
+        game->SetReadyButtonStatus(true);
+        break;
+      case SimulatorState::PROCESS_CHARACTER_ACTIONS:
+        game->SetReadyButtonStatus(false);
+        break;
       case SimulatorState::PLAYER_GET_INPUTS:
         co_await game->RequestPlayerInputs();
         break;

@@ -14,6 +14,7 @@
 #include "fight/scene/animation_curve_handler.h"
 #include "fight/scene/character_handler.h"
 #include "fight/scene/clip_analysis.h"
+#include "fight/scene/float_text.h"
 #include "fight/scene/scene_speed.h"
 #include "fight/scene/skill_visualizer.h"
 
@@ -323,8 +324,8 @@ engine::Task AnimationController::SlideAnimation() {
         model.SetRotation(engine::Quat::Slerp(m_FacingRotation, m_StartRotation, f));
       }
       const engine::Vec3 p = model.Position();
-      GetEngine().GetJournal().Info(kChannel, "slide",
-                                    {{"id", Id()}, {"x", std::to_string(p.x)}, {"z", std::to_string(p.z)}});
+      GetEngine().GetJournal().Info(
+          kChannel, "slide", {{"id", Id()}, {"x", fight::TwoDecimalsText(p.x)}, {"z", fight::TwoDecimalsText(p.z)}});
     }
     co_await engine::NextFrame();
   }

@@ -70,7 +70,7 @@ void AnimationController::JournalEvent(const char* name) {
   std::vector<engine::JournalField> fields = {{"id", Id()}, {"name", name}};
   if (const engine::Animator* animator = m_ModelAnimator.Get()) {
     const engine::AnimatorStateInfo state = animator->CurrentStateInfo();
-    fields.push_back({"t", fight::ShortFloatText(state.normalizedTime * state.length)});
+    fields.push_back({"t", fight::TwoDecimalsText(state.normalizedTime * state.length)});
   }
   GetEngine().GetJournal().Info(kChannel, "event", std::move(fields));
 }

@@ -2,15 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "content/catalogue/content_readers.h"
-#include "content/database/addressable_manager.h"
-#include "engine/assets/assets.h"
-#include "engine/core/harness.h"
 #include "engine/core/object.h"
 #include "engine/core/scenes.h"
 #include "fight/scene/animation_controller.h"
@@ -19,62 +14,15 @@
 #include "fight/scene/character_view_template.h"
 #include "fight/scene/map_setup_handler.h"
 #include "fight/scene/spawn_point_handler.h"
-#include "fight/testing/gameplay_scene.h"
+#include "fight/testing/spawned_board.h"
 #include "sim/combat/character.h"
 #include "sim/match/sim_board.h"
 
 namespace {
 
-Raid::CharacterPtr Hero(const std::string& id, const std::string& variant, bool player) {
-  auto character = std::make_shared<Raid::Character>();
-  character->m_Id = id;
-  character->m_VariantDefId = variant;
-  character->m_IsHero = true;
-  character->m_IsPlayer = player;
-  character->m_Health = 30;
-  return character;
-}
-
-Raid::CharacterPtr Enemy(const std::string& id, const std::string& defId) {
-  auto character = std::make_shared<Raid::Character>();
-  character->m_Id = id;
-  character->m_DefId = defId;
-  character->m_Health = 20;
-  return character;
-}
-
-// The sample content loaded, its view templates and the battle map in the
-// fight scene, with the character manager of the fight controller.
-struct Battle {
-  explicit Battle(Raid::SimulationType type) {
-    engine::Assets& assets = h->Facility<engine::Assets>();
-    assets.SetRoot(std::filesystem::path(SKARNHOLD_SOURCE_DIR) / "assets");
-    RegisterContentReaders(assets);
-    AddressableManager& content = h->CreateObject("PersistentManagers").Add<AddressableManager>();
-    engine::StartTask(content, content.Setup());
-    loaded = h.StepUntil([&] { return content.m_IsLoaded; }, 2000);
-    fight::RegisterCharacterViewTemplates(h->Facility<engine::Assets>());
-    scene = fight_testing::BuildGameplayScene(h.GetEngine(), type);
-    fight::BuildBattleMap(*h->GetScenes().Active(), "map_0001");
-    if (const engine::Object* tagged = h->FindByTag(MapSetupHandler::kTag)) map = tagged->Get<MapSetupHandler>();
-    scene.game->m_MapSetupHandler = map;
-    characters = &scene.game->GetObject().Add<CharacterManager>();
-    scene.game->m_CharacterManager = characters;
-    board.m_AllyCharacters = {Hero("p1", "hero_0001_variant_01", true), Hero("p2", "hero_0002_variant_01", true),
-                              Hero("p3", "hero_0003_variant_01", true)};
-  }
-  [[nodiscard]] bool Spawn() {
-    characters->Setup(board);
-    return h.StepUntil([&] { return characters->m_LoadingCharacters < 1; }, 200);
-  }
-
-  engine::Harness h;
-  bool loaded = false;
-  fight_testing::GameplayScene scene;
-  MapSetupHandler* map = nullptr;
-  CharacterManager* characters = nullptr;
-  Raid::SimBoard board;
-};
+using fight_testing::Battle;
+using fight_testing::Enemy;
+using fight_testing::Hero;
 
 TEST(CharacterManager, BetweenTwoPlayersEveryViewStandsOnItsPointAndIsShownAtOnce) {
   Battle b(Raid::SimulationType::PVP);

@@ -7,5 +7,8 @@
 namespace fight {
 
 std::string ShortFloatText(float value);
+// Two decimals ("0.62", "-3.10"): positions and clip times, which sums of
+// frame steps make inexact.
+std::string TwoDecimalsText(float value);
 
 }  // namespace fight
