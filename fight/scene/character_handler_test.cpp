@@ -15,6 +15,7 @@
 #include "fight/scene/battle_clips.h"
 #include "fight/scene/copy_movement.h"
 #include "fight/testing/battle_view_fixture.h"
+#include "fight/testing/spawned_board.h"
 #include "sim/combat/skill.h"
 
 namespace {
@@ -131,6 +132,33 @@ TEST(CharacterHandler, AModelArrivingAsTheHoldersSecondChildIsEquippedOnce) {
     EXPECT_EQ(arrived.GetAllInChildren<AnimationController>().size(), 1u) << model;
     EXPECT_EQ(view.m_AnimationController.Get(), arrived.Get<AnimationController>()) << model;
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CharacterHandler, AnEnemysScaleReplacesTheModelsUnlessItIsOne) {
+  fight_testing::Battle b(Raid::SimulationType::RAID_PVE);
+  ASSERT_TRUE(b.loaded);
+  b.board.m_EnemyCharacters = {fight_testing::Enemy("e1", "enemy_0001"), fight_testing::Enemy("e2", "enemy_0010")};
+  ASSERT_TRUE(b.Spawn());
+  const struct {
+    std::size_t slot;
+    const char* defId;
+    float scale;
+  } cases[] = {{0, "enemy_0001", 2.0f}, {1, "enemy_0010", 1.6f}};
+  for (const auto& c : cases) {
+    CharacterHandler* view = b.characters->m_NextStageViews[c.slot].handler.Get();
+    ASSERT_NE(view, nullptr) << c.defId;
+    view->GetObject().GetTransform().SetLocalScale({2.0f, 2.0f, 2.0f});
+    view->Setup(view->m_Id, c.defId, 20, false, false, {});
+    EXPECT_FLOAT_EQ(view->GetObject().GetTransform().LocalScale().y, c.scale) << c.defId;
+  }
+  // The boss's id comes with its definition.
+  const CharacterHandler* boss = b.characters->m_NextStageViews[1].handler.Get();
+  ASSERT_NE(boss, nullptr);
+  EXPECT_NE(boss->m_BossIdName, Raid::BossIdName::NONE);
 }
 
 }  // namespace
