@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "account/register_managers.h"
+#include "menus/settings/register_settings.h"
 #include "testing/backend/client_backend.h"
 #include "tools/client/client_command.h"
 #include "ui/register_managers.h"
@@ -86,6 +87,7 @@ void BM_FirstStartFromTheLogInSceneToTheTutorial(benchmark::State& state) {
                                               [](shell::PersistentManagers& root) {
                                                 ui::RegisterManagers(root);
                                                 account::RegisterManagers(root);
+                                                menus::RegisterSettings(root);
                                               }});
     wholeMs += std::chrono::duration<double, std::milli>(MarkerClock::Clock::now() - started).count();
     if (code != 0 || !clock.AllSeen()) {

@@ -3,6 +3,7 @@
 #include "engine/core/engine.h"
 #include "menus/badges/todo_badges_link.h"
 #include "menus/home/home_link.h"
+#include "menus/settings/register_settings.h"
 #include "menus/shell/menus_content.h"
 #include "menus/shell/menus_notification_screens.h"
 #include "menus/shell/menus_player_receiver.h"
@@ -26,6 +27,8 @@ void RegisterManagers(shell::PersistentManagers& root) {
   // The session's notification reactions and the player's account.
   net::SessionSlotsOf(engine).notificationScreens.Fill(engine.Facility<MenusNotificationScreens>());
   net::MenusReceiverSlot(engine).Fill(engine.Facility<MenusPlayerReceiver>());
+  // The settings: their manager and the settings popup.
+  RegisterSettings(root);
 }
 
 }  // namespace menus

@@ -20,7 +20,16 @@ void TextTable::Reload() {
 }
 
 std::optional<std::string> TextTable::Translate(std::string_view term, const engine::TranslateOptions& options) {
-  return Table().Translate(term, options);
+  engine::Localization& table = Table();
+  std::optional<std::string> text = table.Translate(term, options);
+  if (text.has_value() || options.overrideLanguage.has_value() || table.CurrentLanguage() == kFallbackLanguage) {
+    return text;
+  }
+  // A language whose own texts are not in yet shows the English ones
+  // rather than empty captions.
+  engine::TranslateOptions fallback = options;
+  fallback.overrideLanguage = std::string(kFallbackLanguage);
+  return table.Translate(term, fallback);
 }
 
 void TextTable::Fill() {

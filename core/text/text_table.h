@@ -19,6 +19,9 @@ namespace core {
 
 class TextTable {
  public:
+  // Whose texts show where the current language has none of its own.
+  static constexpr std::string_view kFallbackLanguage = "English";
+
   explicit TextTable(engine::Engine& engine);
 
   // The table, filled from the catalogue the first time it is asked for. A
@@ -29,6 +32,8 @@ class TextTable {
   // tests that change the assets root.
   void Reload();
 
+  // In the current (or the named) language; a term the current language
+  // lacks gives its English text.
   std::optional<std::string> Translate(std::string_view term, const engine::TranslateOptions& options);
 
  private:

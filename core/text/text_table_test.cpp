@@ -55,4 +55,19 @@ TEST(TextTableTest, EachEngineHasItsOwnTableAndLanguage) {
   EXPECT_EQ(firstTable.Translate("MISC/TID_FREE", core::TextIdOptions()), "Gratuit");
 }
 
+TEST(TextTableTest, ALanguageWithoutItsOwnTextShowsTheEnglishOne) {
+  engine::Harness harness;
+  core::TextTable& table = harness->Facility<core::TextTable>();
+  ASSERT_TRUE(table.Table().LoadJson(
+      R"({"languages": [{"name": "Spanish", "code": "es"}],
+          "terms": {"MISC/TID_FREE": {"en": "Free", "es": "Gratis"}, "TEST/TID_ONLY_EN": {"en": "Only"}}})",
+      "test"));
+  ASSERT_TRUE(table.Table().SetCurrentLanguage("Spanish"));
+  EXPECT_EQ(table.Translate("MISC/TID_FREE", core::TextIdOptions()), "Gratis");
+  EXPECT_EQ(table.Translate("TEST/TID_ONLY_EN", core::TextIdOptions()), "Only");
+  EXPECT_EQ(table.Translate("TEST/TID_UNKNOWN", core::TextIdOptions()), std::nullopt);
+  // A language asked for by name gets only its own texts.
+  EXPECT_EQ(table.Translate("TEST/TID_ONLY_EN", core::TextIdOptions("Spanish")), std::nullopt);
+}
+
 }  // namespace

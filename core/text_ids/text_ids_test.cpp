@@ -44,7 +44,8 @@ TEST_F(TextIdsTest, LanguageSwitchShowsAtTheNextReadWithMarksUntouched) {
   EXPECT_EQ(TextIds::Misc::TidFree(), "Free");
   ASSERT_TRUE(table.SetCurrentLanguage("Spanish"));
   EXPECT_EQ(TextIds::Misc::TidFree(), "{nb}Gratis{/nb} {0}");
-  EXPECT_EQ(TextIds::Misc::TidOk(), "");
+  // No Spanish text for it: the English one rather than an empty caption.
+  EXPECT_EQ(TextIds::Misc::TidOk(), "OK");
 }
 
 TEST_F(TextIdsTest, RightToLeftLanguageIsFixedWithDigitRunsKept) {

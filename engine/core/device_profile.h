@@ -41,6 +41,11 @@ struct DeviceProfile {
   std::vector<std::string> languages{"English"};
   int memoryMb = 4096;
   int processors = 8;
+  int graphicsMemoryMb = 1024;
+  std::string processorType = "ARM64 FP ASIMD AES";
+  // The main display's own size, whatever resolution the game has set.
+  int nativeWidth = 1920;
+  int nativeHeight = 1080;
 };
 
 }  // namespace engine

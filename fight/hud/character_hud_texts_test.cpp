@@ -7,7 +7,7 @@
 #include "fight/hud/character_hud_handler.h"
 #include "fight/hud/combat_floating_text.h"
 #include "fight/testing/hud_fixture.h"
-#include "shell/placeholders/settings_manager.h"
+#include "shell/testing/stand_in_settings.h"
 
 namespace {
 
@@ -59,9 +59,9 @@ TEST_F(CharacterHudTextsTest, TextsOfOneFrameComeOutHalfASecondApart) {
                                                       "fight.hud: text id=hero kind=DAMAGE text=-5 delay=1"}));
 }
 
-TEST_F(CharacterHudTextsTest, ThePlaceholderSettingsShowNumbersAndGainedStatusesUntilSwitchedOff) {
+TEST_F(CharacterHudTextsTest, TheTableDefaultsShowNumbersAndGainedStatusesUntilSwitchedOff) {
   SlotsOf(e).settings.Clear();
-  auto& placeholder = e.CreateObject("Settings").Add<shell::SettingsManager>();
+  auto& placeholder = e.CreateObject("Settings").Add<shell_testing::StandInSettings>();
   Damage("-25");
   h.Step(10);
   hud.ShowFloatingStatusEffectText(kPoison, 2, true);

@@ -72,8 +72,9 @@ class PersistentManagers : public Singleton<PersistentManagers>, public net::Per
   engine::Ref<GameSceneManager> m_GameScenesManager;
   engine::Ref<AudioManager> m_AudioManager;
   engine::Ref<InputManager> m_InputManager;
-  // The settings manager; its settings are reached through core's settings
-  // slot. A placeholder until the settings layer replaces it.
+  // The settings manager, which the menus layer's registration puts here;
+  // its settings are reached through core's settings slot. Until one is
+  // put here the start-up waits at the step that checks every manager.
   engine::Ref<Manager> m_SettingsManager;
   engine::Ref<VideoManager> m_VideoManager;
   engine::Ref<AchievementsManager> m_AchievementsManager;

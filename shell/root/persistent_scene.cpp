@@ -19,6 +19,7 @@
 #include "net/tracking/tracking_service.h"
 #include "shell/achievements/achievements_manager.h"
 #include "shell/audio/audio_manager.h"
+#include "shell/audio/main_audio_mixer.h"
 #include "shell/camera/camera_shake_manager.h"
 #include "shell/clock/server_time_keeper.h"
 #include "shell/input/input_manager.h"
@@ -26,7 +27,6 @@
 #include "shell/placeholders/dialogue_manager.h"
 #include "shell/placeholders/placeholder_scenes.h"
 #include "shell/placeholders/purchase_manager.h"
-#include "shell/placeholders/settings_manager.h"
 #include "shell/placeholders/ui_notification_manager.h"
 #include "shell/root/persistent_managers.h"
 #include "shell/scenes/game_scene_manager.h"
@@ -86,8 +86,8 @@ PersistentManagers& CreatePersistentScene(engine::Engine& engine, platform::Supp
   input.m_BlockingImage = Keep(blocker);
   auto& orientation = object.Add<OrientationManager>();
   orientation.m_ReferenceCanvas = engine::Ref<engine::Canvas>(canvas.Get<engine::Canvas>());
-  auto& settings = object.Add<SettingsManager>();
   auto& audio = object.Add<AudioManager>();
+  audio.m_MainAudioMixer = &engine.Facility<MainAudioMixer>().mixer;
   engine::Object& players = engine.CreateObject("Audio", &object);
   audio.m_MusicSource = Keep(players.Add<engine::AudioPlayer>());
   audio.m_SoundSource = Keep(players.Add<engine::AudioPlayer>());
@@ -123,7 +123,6 @@ PersistentManagers& CreatePersistentScene(engine::Engine& engine, platform::Supp
   root.m_GameScenesManager = Keep(scenes);
   root.m_AudioManager = Keep(audio);
   root.m_InputManager = Keep(input);
-  root.m_SettingsManager = engine::Ref<Manager>(&settings);
   root.m_AchievementsManager = Keep(achievements);
   root.m_SupportDeskManager = Keep(support);
   root.m_UINotificationManager = engine::Ref<Manager>(&notifications);

@@ -9,7 +9,10 @@
 #include "engine/ui/dropdown.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rect_node.h"
+#include "engine/ui/slider.h"
 #include "engine/ui/text_input.h"
+#include "engine/ui/toggle.h"
 #include "ui/kit/layout_nodes.h"
 
 namespace ui::kit {
@@ -17,6 +20,7 @@ namespace ui::kit {
 namespace {
 
 constexpr engine::Color kFieldBackground{0.2f, 0.22f, 0.3f, 1.0f};
+constexpr engine::Color kMarkColour{0.55f, 0.85f, 0.95f, 1.0f};
 
 }  // namespace
 
@@ -85,6 +89,36 @@ engine::Dropdown& Choice(engine::Object& parent, const std::string& id, engine::
   engine::Dropdown& dropdown = object.Add<engine::Dropdown>();
   dropdown.SetCaptionText(&AddLayoutLabel(object, "Label", size, {0.0f, 0.0f}));
   return dropdown;
+}
+
+engine::Toggle& Switch(engine::Object& parent, const std::string& id, const std::string& textId, engine::Vec2 at,
+                       engine::Vec2 size) {
+  engine::Object& object = AddLayoutNode(parent, id, size, at);
+  // Clear, but it takes the taps of the whole row.
+  object.Add<engine::Image>().SetColor(engine::Color::Clear());
+  engine::Toggle& toggle = object.Add<engine::Toggle>();
+  const float side = size.y * 0.7f;
+  engine::Image& box = Image(object, "Box", {-size.x / 2.0f + side / 2.0f, 0.0f}, {side, side});
+  box.SetColor(kFieldBackground);
+  engine::Image& mark = Image(box.GetObject(), "Checkmark", {0.0f, 0.0f}, {side * 0.6f, side * 0.6f});
+  mark.SetColor(kMarkColour);
+  toggle.SetCheckGraphic(&mark);
+  Label(object, "Caption", textId, {side, 0.0f}, {size.x - side * 2.0f, size.y});
+  return toggle;
+}
+
+engine::Slider& Slider(engine::Object& parent, const std::string& id, engine::Vec2 at, engine::Vec2 size) {
+  engine::Object& object = AddLayoutNode(parent, id, size, at);
+  object.Add<engine::Image>().SetColor(kFieldBackground);
+  engine::Slider& slider = object.Add<engine::Slider>();
+  engine::Object& fill = AddLayoutNode(object, "Fill", size, {0.0f, 0.0f});
+  fill.Add<engine::Image>().SetColor(kMarkColour);
+  engine::RectNode::Of(fill).Stretch();
+  slider.SetFillRect(&engine::RectNode::Of(fill));
+  engine::Object& handle = AddLayoutNode(object, "Handle", {size.y, size.y * 1.4f}, {0.0f, 0.0f});
+  handle.Add<engine::Image>();
+  slider.SetHandleRect(&engine::RectNode::Of(handle));
+  return slider;
 }
 
 bool OnClick(engine::Button& button, engine::Component& handler, std::string_view call) {

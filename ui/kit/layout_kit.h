@@ -19,7 +19,9 @@ class Button;
 class Dropdown;
 class Image;
 class Label;
+class Slider;
 class TextInput;
+class Toggle;
 }  // namespace engine
 
 namespace ui::kit {
@@ -28,6 +30,8 @@ inline constexpr engine::Vec2 kButtonSize{600.0f, 110.0f};
 inline constexpr engine::Vec2 kFieldSize{600.0f, 80.0f};
 inline constexpr engine::Vec2 kChoiceSize{190.0f, 80.0f};
 inline constexpr engine::Vec2 kLabelSize{1400.0f, 80.0f};
+inline constexpr engine::Vec2 kSwitchSize{600.0f, 70.0f};
+inline constexpr engine::Vec2 kSliderSize{420.0f, 40.0f};
 
 // The text id a label shows. Its translation is written when the layout is
 // built and again each time the label is enabled, unless code has written
@@ -63,6 +67,15 @@ engine::TextInput& Field(engine::Object& parent, const std::string& id, const st
 // A dropdown with its background and a "Label" caption for the chosen option.
 engine::Dropdown& Choice(engine::Object& parent, const std::string& id, engine::Vec2 at,
                          engine::Vec2 size = kChoiceSize);
+
+// An on/off toggle: a "Box" at its left with a "Checkmark" shown while on,
+// and a "Caption" label with the text id beside it; a tap anywhere on it
+// switches it.
+engine::Toggle& Switch(engine::Object& parent, const std::string& id, const std::string& textId, engine::Vec2 at,
+                       engine::Vec2 size = kSwitchSize);
+// A horizontal slider from 0 to 1 (callers set the range) with its
+// background, a "Fill" that grows with the value and a "Handle".
+engine::Slider& Slider(engine::Object& parent, const std::string& id, engine::Vec2 at, engine::Vec2 size = kSliderSize);
 
 // A click of `button` calls `call` on `handler` (a call the handler
 // registered, kept through an instantiation's copy). When the handler has

@@ -1,0 +1,42 @@
+// `ButtonSettingsHandler`: a menu button of the settings screens with a
+// selected look, usable only while its feature exists and the player is
+// signed in or the feature needs no account.
+#pragma once
+
+#include "engine/core/component.h"
+#include "engine/core/tracked.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+
+namespace menus {
+
+class OptionsHandler;
+
+class ButtonSettingsHandler : public engine::Component {
+ public:
+  static inline const engine::Color kSelectedCaption{7.0f / 255.0f, 49.0f / 255.0f, 102.0f / 255.0f, 1.0f};
+  static inline const engine::Color kUnselectedCaption{137.0f / 255.0f, 233.0f / 255.0f, 246.0f / 255.0f, 1.0f};
+  static constexpr float kUnavailableAlpha = 80.0f / 255.0f;
+
+  ButtonSettingsHandler();
+  ButtonSettingsHandler(const ButtonSettingsHandler&) = default;
+
+  engine::Ref<engine::Label> m_Text;
+  engine::Ref<engine::Image> m_Image;
+  engine::Ref<engine::Button> m_Button;
+  bool m_IsSelected = false;
+  bool m_Implemented = false;
+  bool m_IsAvailable = false;
+  bool m_UsableWithoutAccount = false;
+  engine::Ref<engine::Object> m_Panel;
+  engine::Ref<OptionsHandler> m_OptionsMenu;
+
+  void OnEnabled() override;
+  void OnStart() override;
+  void RefreshVisuals();
+  void SelectButton();
+  void UnselectButton();
+};
+
+}  // namespace menus

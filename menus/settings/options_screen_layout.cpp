@@ -1,0 +1,191 @@
+#include "menus/settings/options_screen_layout.h"
+
+#include <string>
+
+#include "engine/core/engine.h"
+#include "engine/ui/button.h"
+#include "engine/ui/dropdown.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "engine/ui/rect_node.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/toggle.h"
+#include "menus/settings/dropdown_dependencies.h"
+#include "menus/settings/options_handler.h"
+#include "menus/settings/settings_controls.h"
+#include "menus/settings/settings_dropdown.h"
+#include "menus/settings/settings_radio_button.h"
+#include "menus/settings/settings_slider.h"
+#include "menus/settings/settings_toggle.h"
+#include "ui/kit/layout_kit.h"
+
+namespace menus {
+
+namespace {
+
+namespace kit = ui::kit;
+using C = SettingsControls;
+
+constexpr engine::Vec2 kScreen{1300.0f, 780.0f};
+constexpr engine::Vec2 kPanel{880.0f, 620.0f};
+constexpr engine::Vec2 kPanelAt{190.0f, -60.0f};
+constexpr engine::Vec2 kCategory{300.0f, 80.0f};
+constexpr float kRow = 80.0f;
+constexpr float kTopRow = 250.0f;
+constexpr float kControlX = 180.0f;
+constexpr engine::Vec2 kRowLabel{420.0f, 70.0f};
+constexpr engine::Vec2 kChoice{300.0f, 70.0f};
+constexpr engine::Color kCategoryBackground{0.16f, 0.2f, 0.32f, 1.0f};
+constexpr engine::Color kRadioBackground{0.2f, 0.3f, 0.5f, 1.0f};
+
+float RowY(int row) { return kTopRow - kRow * static_cast<float>(row); }
+
+template <class Widget>
+Widget& Bind(engine::Object& object, SettingId id) {
+  auto& widget = object.Add<Widget>();
+  widget.m_SettingID = id;
+  return widget;
+}
+
+engine::Toggle& ToggleRow(engine::Object& panel, const char* id, const char* textId, int row, SettingId setting) {
+  engine::Toggle& toggle = kit::Switch(panel, id, textId, {0.0f, RowY(row)}, {800.0f, 70.0f});
+  auto& widget = Bind<SettingsToggle>(toggle.GetObject(), setting);
+  widget.m_Toggle = toggle;
+  toggle.OnValueChanged().AddCall(widget, "SaveValue");
+  return toggle;
+}
+
+engine::Dropdown& DropdownRow(engine::Object& panel, const char* id, const char* textId, int row, SettingId setting) {
+  kit::Label(panel, std::string(id) + "Caption", textId, {-190.0f, RowY(row)}, kRowLabel);
+  engine::Dropdown& dropdown = kit::Choice(panel, id, {kControlX, RowY(row)}, kChoice);
+  auto& widget = Bind<SettingsDropdown>(dropdown.GetObject(), setting);
+  widget.m_Dropdown = dropdown;
+  dropdown.OnValueChanged().AddCall(widget, "SaveValue");
+  return dropdown;
+}
+
+void SliderRow(engine::Object& panel, const char* id, const char* textId, int row, SettingId setting) {
+  kit::Label(panel, std::string(id) + "Caption", textId, {-190.0f, RowY(row)}, kRowLabel);
+  engine::Slider& slider = kit::Slider(panel, id, {kControlX - 20.0f, RowY(row)}, {300.0f, 36.0f});
+  auto& widget = Bind<SettingsSlider>(slider.GetObject(), setting);
+  widget.m_Slider = slider;
+  widget.m_MaxValue = 100;
+  widget.m_Text = kit::Label(panel, std::string(id) + "Value", "", {kControlX + 200.0f, RowY(row)}, {120.0f, 70.0f});
+  slider.OnValueChanged().AddCall(widget, "SaveValue");
+}
+
+// Quality as three radio buttons, level 0 (low) to 2 (high).
+void QualityRow(engine::Object& panel, int row) {
+  kit::Label(panel, std::string(C::kQuality) + "Caption", "SETTINGS/TID_QUALITY", {-190.0f, RowY(row)}, kRowLabel);
+  engine::Object& group = kit::Panel(panel, C::kQuality, {kControlX, RowY(row)}, {420.0f, 70.0f});
+  auto& widget = Bind<SettingsRadioButton>(group, SettingId::QUALITY);
+  const char* captions[] = {"SETTINGS/TID_QUALITY_LOW", "SETTINGS/TID_QUALITY_MEDIUM", "SETTINGS/TID_QUALITY_HIGH"};
+  std::vector<RadioButtonHandler*> buttons;
+  for (int level = 0; level < 3; ++level) {
+    engine::Image& image = kit::Image(group, std::string(C::kQuality) + std::to_string(level),
+                                      {-140.0f + 140.0f * static_cast<float>(level), 0.0f}, {130.0f, 60.0f});
+    image.SetColor(kRadioBackground);
+    auto& button = image.GetObject().Add<RadioButtonHandler>();
+    button.m_ButtonImage = image;
+    button.m_ButtonText = kit::Label(image.GetObject(), "Caption", captions[level], {0.0f, 0.0f}, {130.0f, 60.0f});
+    button.m_SettingsRadioButton = widget;
+    buttons.push_back(&button);
+  }
+  for (RadioButtonHandler* button : buttons) {
+    widget.m_RadioButtonHandler.emplace_back(button);
+    for (RadioButtonHandler* other : buttons) {
+      if (other != button) button->m_OtherRadioButtons.emplace_back(other);
+    }
+  }
+}
+
+struct Category {
+  const char* id;
+  const char* panelId;
+  const char* textId;
+  bool onlyDesktop;
+};
+
+constexpr Category kCategories[] = {
+    {C::kGeneral, C::kGeneralPanel, "SETTINGS/TID_CATEGORY_GENERAL", false},
+    {C::kDisplay, C::kDisplayPanel, "SETTINGS/TID_CATEGORY_DISPLAY", true},
+    {C::kSound, C::kSoundPanel, "SETTINGS/TID_CATEGORY_SOUND", false},
+    {C::kInterface, C::kInterfacePanel, "SETTINGS/TID_CATEGORY_INTERFACE", false},
+    {C::kCombat, C::kCombatPanel, "SETTINGS/TID_CATEGORY_COMBAT", false},
+};
+
+void FillGeneral(engine::Object& panel) {
+  DropdownRow(panel, C::kLanguage, "SETTINGS/TID_LANGUAGE", 0, SettingId::LANGUAGE);
+  ToggleRow(panel, C::kNotifications, "SETTINGS/TID_NOTIFICATIONS", 1, SettingId::NOTIFICATIONS);
+  ToggleRow(panel, C::kShowNews, "SETTINGS/TID_SHOW_NEWS", 2, SettingId::SHOW_NEWS_ON_LOGIN);
+  ToggleRow(panel, C::kCinematics, "SETTINGS/TID_SHOW_CINEMATICS", 3, SettingId::SHOW_CINEMATICS);
+}
+
+void FillDisplay(engine::Object& panel) {
+  DropdownRow(panel, C::kResolution, "SETTINGS/TID_RESOLUTION", 0, SettingId::RESOLUTION);
+  ToggleRow(panel, C::kFullscreen, "SETTINGS/TID_FULLSCREEN", 1, SettingId::FULLSCREEN);
+  engine::Toggle& vSync = ToggleRow(panel, C::kVSync, "SETTINGS/TID_V_SYNC", 2, SettingId::V_SYNC);
+  engine::Dropdown& frameRate = DropdownRow(panel, C::kFrameRate, "SETTINGS/TID_FPS_MAX", 3, SettingId::FPS_MAX);
+  // With V-sync on the display's refresh sets the pace: no cap to choose.
+  auto& lock = vSync.GetObject().Add<DropdownDependencies>();
+  lock.m_Toggle = vSync;
+  lock.m_DependentDropdowns.emplace_back(frameRate);
+  vSync.OnValueChanged().AddCall(lock, "UpdateDependentDropdowns");
+  QualityRow(panel, 4);
+}
+
+void FillSound(engine::Object& panel) {
+  SliderRow(panel, C::kMasterVolume, "SETTINGS/TID_MASTER_VOLUME", 0, SettingId::MASTER_VOLUME);
+  SliderRow(panel, C::kMusic, "SETTINGS/TID_MUSIC", 1, SettingId::MUSIC);
+  SliderRow(panel, C::kEffects, "SETTINGS/TID_EFFECTS", 2, SettingId::EFFECTS);
+  SliderRow(panel, C::kVoices, "SETTINGS/TID_VOICES", 3, SettingId::VOICES);
+}
+
+void FillInterface(engine::Object& panel) {
+  ToggleRow(panel, C::kEmotes, "SETTINGS/TID_EMOTES", 0, SettingId::EMOTES);
+  ToggleRow(panel, C::kSkillLevel, "SETTINGS/TID_SKILL_LEVEL", 1, SettingId::SHOW_SKILL_LEVEL_IN_COMBAT);
+  ToggleRow(panel, C::kCombatNumbers, "SETTINGS/TID_COMBAT_NUMBERS", 2, SettingId::FTEXTS_SHOW_COMBAT_NUMBERS);
+  ToggleRow(panel, C::kEffectsGained, "SETTINGS/TID_EFFECTS_GAINED", 3, SettingId::FTEXTS_SHOW_COMBAT_EFFECTS_GAINED);
+  ToggleRow(panel, C::kEffectsLost, "SETTINGS/TID_EFFECTS_LOST", 4, SettingId::FTEXTS_SHOW_COMBAT_EFFECTS_LOST);
+  ToggleRow(panel, C::kSmallCombatLog, "SETTINGS/TID_SMALL_COMBAT_LOG", 5, SettingId::SMALL_COMBAT_LOG);
+  ToggleRow(panel, C::kPrediction, "SETTINGS/TID_PREDICTION", 6, SettingId::SHOW_PREDICTION);
+}
+
+void FillCombat(engine::Object& panel) {
+  ToggleRow(panel, C::kQuickCombat, "SETTINGS/TID_QUICK_COMBAT", 0, SettingId::QUICK_COMBAT);
+  ToggleRow(panel, C::kCameraShake, "SETTINGS/TID_CAMERA_SHAKE", 1, SettingId::CAMERA_SHAKE);
+  ToggleRow(panel, C::kCutscenes, "SETTINGS/TID_CUTSCENES", 2, SettingId::SHOW_GAMEPLAY_CUTSCENES);
+  ToggleRow(panel, C::kItemVfx, "SETTINGS/TID_ITEM_VFX", 3, SettingId::SHOW_ITEM_VFX);
+  ToggleRow(panel, C::kStatusVfx, "SETTINGS/TID_STATUS_VFX", 4, SettingId::SHOW_STATUS_VFX);
+}
+
+}  // namespace
+
+OptionsHandler& BuildOptionsScreen(engine::Object& parent) {
+  engine::Object& screen = kit::Panel(parent, C::kOptionsTab, {0.0f, -40.0f}, kScreen, false);
+  auto& options = screen.Add<OptionsHandler>();
+  options.m_SubcategoryText = kit::Label(screen, C::kTitle, "", {190.0f, 320.0f}, {880.0f, 70.0f});
+  void (*const fill[])(engine::Object&) = {FillGeneral, FillDisplay, FillSound, FillInterface, FillCombat};
+  for (std::size_t i = 0; i < std::size(kCategories); ++i) {
+    const Category& category = kCategories[i];
+    engine::Object& panel = kit::Panel(screen, category.panelId, kPanelAt, kPanel, false);
+    fill[i](panel);
+    engine::Button& button =
+        kit::Button(screen, category.id, category.textId, {-480.0f, 250.0f - 95.0f * static_cast<float>(i)}, kCategory);
+    auto& selector = button.GetObject().Add<SettingsCategorySelector>();
+    selector.m_CategoryTitleTID = category.textId;
+    selector.m_Category = panel;
+    selector.m_OptionsHandler = options;
+    selector.m_Text = button.GetObject().GetInChildren<engine::Label>(true);
+    selector.m_Image = button.GetObject().Get<engine::Image>();
+    if (engine::Image* image = selector.m_Image.Get()) image->SetColor(kCategoryBackground);
+    selector.m_OnlyDesktop = category.onlyDesktop;
+    kit::OnClick(button, selector, "OnClick");
+    options.m_Categories.emplace_back(panel);
+    options.m_SettingsCategoriesHandlers.emplace_back(selector);
+    if (i == 0) options.m_DefaultCategory = selector;
+  }
+  return options;
+}
+
+}  // namespace menus

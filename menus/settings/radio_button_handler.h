@@ -1,0 +1,44 @@
+// `RadioButtonHandler`: one button of a radio group. It keeps its selected
+// state and sprite, deselects its sisters when selected and, when clicked,
+// asks its widget to store the new value; a disabled option refuses the
+// click with the invalid-action banner.
+#pragma once
+
+#include <vector>
+
+#include "engine/assets/asset_sprite.h"
+#include "engine/core/component.h"
+#include "engine/core/tracked.h"
+#include "engine/input/pointer_event.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+
+namespace menus {
+
+class SettingsRadioButton;
+
+class RadioButtonHandler : public engine::Component, public engine::PointerClickHandler {
+ public:
+  static constexpr float kRefusalSeconds = 2.5f;
+
+  RadioButtonHandler() = default;
+  RadioButtonHandler(const RadioButtonHandler&) = default;
+
+  engine::Ref<SettingsRadioButton> m_SettingsRadioButton;
+  std::vector<engine::Ref<RadioButtonHandler>> m_OtherRadioButtons;
+  engine::Ref<engine::Image> m_ButtonImage;
+  engine::Ref<engine::Label> m_ButtonText;
+  engine::SpritePtr m_SelectedSprite;
+  engine::SpritePtr m_UnselectedSprite;
+  bool m_Disable = false;
+  bool m_IsSelected = false;
+
+  // Nothing when the state is already `selected`; selecting deselects the
+  // sisters. Stores nothing.
+  void Select(bool selected);
+  bool IsSelected() const { return m_IsSelected; }
+
+  void OnPointerClick(engine::PointerEvent& event) override;
+};
+
+}  // namespace menus

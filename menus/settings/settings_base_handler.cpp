@@ -1,0 +1,123 @@
+#include "menus/settings/settings_base_handler.h"
+
+#include "core/utils/manager_access.h"
+#include "core/utils/scene_checks.h"
+#include "engine/core/engine.h"
+#include "fight/client/game_manager.h"
+#include "menus/settings/settings_buttons.h"
+#include "net/session/session_access.h"
+#include "net/tracking/tracking_service.h"
+#include "sim/match/sim_board.h"
+#include "sim/match/simulator.h"
+#include "ui/popups/persistent_ui_manager.h"
+#include "ui/popups/popups_manager.h"
+
+namespace menus {
+
+namespace {
+
+using TrackingEvent = net::TrackingService::TrackingEvent;
+
+void Track(TrackingEvent event) {
+  if (net::TrackingService* tracking = GameUtils::GetTrackingService()) tracking->SendTrackingEvent(event);
+}
+
+ui::PersistentUIManager* PersistentUi(engine::Engine& engine) { return engine.FindFirst<ui::PersistentUIManager>(); }
+
+}  // namespace
+
+SettingsBaseHandler* FindSettingsPopup(engine::Engine& engine) {
+  ui::PopupsManager* popups = ui::PopupsManager::Find(engine);
+  engine::Object* popup = popups != nullptr ? popups->GetPopupByType(ui::PopupKind::SETTINGS_BASE) : nullptr;
+  return popup != nullptr ? popup->Get<SettingsBaseHandler>() : nullptr;
+}
+
+SettingsBaseHandler::SettingsBaseHandler() {
+  RegisterCall("OptionsTab", &SettingsBaseHandler::OptionsTab);
+  RegisterCall("ShowPopupAccount", &SettingsBaseHandler::ShowPopupAccount);
+  RegisterCall("Close", &SettingsBaseHandler::Close);
+}
+
+void SettingsBaseHandler::OnStart() {
+  if (LogoutButtonHandler* logout = m_LogoutButton.Get()) logout->m_SettingsBaseHandler = *this;
+  if (SurrenderButtonHandler* surrender = m_SurrenderButton.Get()) surrender->m_SettingsBaseHandler = *this;
+}
+
+void SettingsBaseHandler::OnEnabled() {
+  RefreshSessionButtons();
+  SetupHeader("INFO/TID_SETTINGS", "");
+}
+
+void SettingsBaseHandler::OnDestroyed() {
+  if (ui::PersistentUIManager* persistent = PersistentUi(GetEngine());
+      persistent != nullptr && persistent->m_SettingsBase.Get() == this) {
+    persistent->m_SettingsBase.Clear();
+  }
+}
+
+bool SettingsBaseHandler::OptionsTabShown() const {
+  const OptionsHandler* options = m_OptionsMenu.Get();
+  return options != nullptr && options->GetObject().ActiveSelf();
+}
+
+void SettingsBaseHandler::OptionsTab() {
+  if (engine::Object* base = m_SettingsBase.Get()) base->SetActive(false);
+  if (OptionsHandler* options = m_OptionsMenu.Get()) {
+    options->GetObject().SetActive(true);
+    options->SetUp();
+  }
+  m_ShowingOptions = true;
+  Track(TrackingEvent::SETTINGS_OPEN);
+}
+
+bool SettingsBaseHandler::ClosePopup(bool byManager, bool) {
+  if (!PrepareClose()) return false;
+  return PopupHandler::ClosePopup(byManager, true);
+}
+
+void SettingsBaseHandler::ForceCompleteClose() {
+  PrepareClose();
+  Close();
+}
+
+bool SettingsBaseHandler::IsShown() const { return GetObject().ActiveInTree(); }
+
+void SettingsBaseHandler::ShowPopupAccount() {
+  if (ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine())) popups->ShowPopup(ui::PopupKind::ACCOUNT);
+  PrepareClose();
+  Close();
+}
+
+void SettingsBaseHandler::ShowLogoutButton(bool show) {
+  if (LogoutButtonHandler* logout = m_LogoutButton.Get()) logout->GetObject().SetActive(show);
+}
+
+bool SettingsBaseHandler::PrepareClose() {
+  const ui::PersistentUIManager* persistent = PersistentUi(GetEngine());
+  const ui::MenusUiSlot* menus = persistent != nullptr ? persistent->m_Menus.Get() : nullptr;
+  if (GameUtils::IsMenusSceneLoaded() || (menus != nullptr && menus->IsHomeSection()) || !OptionsTabShown()) {
+    return true;
+  }
+  if (engine::Object* base = m_SettingsBase.Get()) base->SetActive(true);
+  if (OptionsHandler* options = m_OptionsMenu.Get()) options->GetObject().SetActive(false);
+  Track(TrackingEvent::SETTINGS_CLOSE);
+  return false;
+}
+
+void SettingsBaseHandler::RefreshSessionButtons() {
+  bool logout = false;
+  bool surrender = false;
+  if (GameUtils::IsUserAuthenticated()) {
+    if (GameUtils::IsMenusSceneLoaded()) {
+      logout = true;
+    } else if (GameUtils::IsGameplaySceneLoaded()) {
+      const GameManager* fight = GameManager::Instance();
+      surrender = fight == nullptr || fight->m_Simulator == nullptr ||
+                  fight->m_Simulator->m_State != Raid::SimulatorState::SIMULATION_COMPLETE;
+    }
+  }
+  ShowLogoutButton(logout);
+  if (SurrenderButtonHandler* button = m_SurrenderButton.Get()) button->GetObject().SetActive(surrender);
+}
+
+}  // namespace menus

@@ -1,0 +1,60 @@
+#include "menus/settings/settings_popup_layout.h"
+
+#include "engine/core/object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_node.h"
+#include "menus/settings/options_screen_layout.h"
+#include "menus/settings/settings_base_handler.h"
+#include "menus/settings/settings_buttons.h"
+#include "menus/settings/settings_controls.h"
+#include "ui/kit/layout_kit.h"
+
+namespace menus {
+
+namespace {
+
+namespace kit = ui::kit;
+using C = SettingsControls;
+
+constexpr engine::Vec2 kPopup{1400.0f, 920.0f};
+constexpr engine::Vec2 kButton{440.0f, 90.0f};
+constexpr engine::Color kBackground{0.09f, 0.11f, 0.18f, 0.97f};
+
+// A button of the base view with the component that carries its action.
+template <class Handler>
+Handler& ActionButton(engine::Object& parent, const char* id, const char* textId, float y, const char* call) {
+  engine::Button& button = kit::Button(parent, id, textId, {0.0f, y}, kButton);
+  auto& handler = button.GetObject().Add<Handler>();
+  kit::OnClick(button, handler, call);
+  return handler;
+}
+
+}  // namespace
+
+void BuildSettingsPopupLayout(engine::Object& root) {
+  root.SetActive(false);
+  root.Add<engine::RectNode>().SetSizeDelta(kPopup);
+  root.Add<engine::Image>().SetColor(kBackground);
+  auto& h = root.Add<SettingsBaseHandler>();
+  h.m_PopupType = ui::PopupKind::SETTINGS_BASE;
+  kit::Button(root, C::kClose, "ACCOUNT/TID_BUTTON_CLOSE", {640.0f, 400.0f}, {90.0f, 90.0f}, h, "Close");
+
+  engine::Object& base = kit::Panel(root, C::kBase, {0.0f, -40.0f}, {1300.0f, 760.0f});
+  h.m_SettingsBase = base;
+  h.m_OptionsButton = ActionButton<OptionsButtonHandler>(base, C::kOptions, "SETTINGS/TID_OPTIONS", 220.0f, "Click");
+  kit::Button(base, C::kAccount, "SETTINGS/TID_ACCOUNT", {0.0f, 110.0f}, kButton, h, "ShowPopupAccount");
+  h.m_LogoutButton = ActionButton<LogoutButtonHandler>(base, C::kLogout, "OPTIONS/TID_BUTTON_LOGOUT", 0.0f, "Click");
+  h.m_SurrenderButton =
+      ActionButton<SurrenderButtonHandler>(base, C::kSurrender, "SETTINGS/TID_SURRENDER", -110.0f, "Click");
+  h.m_QuitButton =
+      ActionButton<QuitButtonHandler>(base, C::kQuit, "SETTINGS/TID_QUIT", -220.0f, "ShowConfirmationPopup");
+
+  OptionsHandler& options = BuildOptionsScreen(root);
+  h.m_OptionsMenu = options;
+  engine::Button& back =
+      kit::Button(options.GetObject(), C::kBack, "ACCOUNT/TID_BUTTON_BACK", {-480.0f, -300.0f}, {300.0f, 80.0f});
+  kit::OnClick(back, back.GetObject().Add<BackButtonHandler>(), "GoBackOnPopupOrMenu");
+}
+
+}  // namespace menus

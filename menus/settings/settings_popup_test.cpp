@@ -1,0 +1,264 @@
+// The settings popup and its options screen as the player uses them: the
+// buttons each scene offers, the categories, and the widgets writing their
+// settings as the controls change.
+#include "menus/settings/settings_base_handler.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include <gtest/gtest.h>
+
+#include "account/session/persistent_auth_manager.h"
+#include "core/text/translation.h"
+#include "engine/render/device_settings.h"
+#include "engine/ui/dropdown.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/toggle.h"
+#include "fight/client/match_manager.h"
+#include "fight/testing/gameplay_scene.h"
+#include "menus/settings/settings_buttons.h"
+#include "menus/settings/settings_controls.h"
+#include "menus/settings/settings_radio_button.h"
+#include "menus/testing/settings_launch.h"
+#include "shell/scenes/game_scene_manager.h"
+#include "sim/match/sim_board.h"
+#include "sim/match/simulator.h"
+#include "sim/records/match_data.h"
+#include "ui/popups/persistent_ui_manager.h"
+#include "ui/popups/popups_manager.h"
+#include "ui/testing/screen_driver.h"
+
+namespace menus {
+namespace {
+
+using C = SettingsControls;
+using menus_testing::Desktop;
+using menus_testing::Device;
+using menus_testing::Phone;
+
+class SettingsPopupTest : public menus_testing::SettingsLaunch {
+ protected:
+  // Launches and opens the popup through the persistent UI's settings key.
+  void Open(const engine::DeviceProfile& device = Phone()) {
+    Launch(device);
+    ShowPopup();
+  }
+  void ShowPopup() {
+    engine::testing::The(harness_->FindFirst<ui::PersistentUIManager>()).ToggleSettings();
+    ASSERT_NE(Popup(), nullptr);
+    ASSERT_TRUE(Popups().IsPopupShown(ui::PopupKind::SETTINGS_BASE));
+  }
+  ui::PopupsManager& Popups() { return engine::testing::The(ui::PopupsManager::Find(harness_.GetEngine())); }
+  SettingsBaseHandler* Popup() { return FindSettingsPopup(harness_.GetEngine()); }
+  engine::Object& At(const std::string& path) {
+    return engine::testing::The(engine::testing::The(Popup()).GetObject().FindChild(path), path.c_str());
+  }
+  template <class T>
+  T& Control(const std::string& path) {
+    return engine::testing::The(At(path).Get<T>(), path.c_str());
+  }
+  static std::string Options(const std::string& rest) { return std::string(C::kOptionsTab) + "/" + rest; }
+  bool SessionButton(const char* id) { return At(std::string(C::kBase) + "/" + id).ActiveSelf(); }
+  // The warnings shown since the driver's mark (the fight's own error
+  // popups aside).
+  std::vector<std::string> Questions() {
+    std::vector<std::string> questions;
+    std::string warning = GameUtils::GetTranslation("POPUPS/TID_TEXT_WARNING");
+    std::transform(warning.begin(), warning.end(), warning.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    const std::string title = "title=" + warning;
+    for (const std::string& line : driver_.PopupsShown()) {
+      if (line.find(title) != std::string::npos) questions.push_back(line);
+    }
+    return questions;
+  }
+  std::vector<std::string> Writes(std::size_t from) {
+    std::vector<std::string> writes;
+    for (const std::string& line : Lines(SettingsManager::kChannel, from)) {
+      if (line.rfind("set ", 0) == 0) writes.push_back(line.substr(4));
+    }
+    return writes;
+  }
+
+  ui_testing::ScreenDriver driver_{harness_};
+};
+
+TEST_F(SettingsPopupTest, SignedOutTheLogInSceneOffersNeitherLogOutNorSurrender) {
+  Open();
+  EXPECT_FALSE(SessionButton(C::kLogout));
+  EXPECT_FALSE(SessionButton(C::kSurrender));
+  EXPECT_TRUE(SessionButton(C::kQuit));
+  EXPECT_EQ(engine::testing::The(harness_->FindFirst<ui::PersistentUIManager>()).m_SettingsBase.Get(), Popup());
+  driver_.Snapshot("settings_popup_login");
+}
+
+TEST_F(SettingsPopupTest, ARunningFightOffersSurrenderAndAnEndedOneNeither) {
+  Launch();
+  engine::testing::The(account::PersistentAuthManager::Current()).m_UserAuthenticated = true;
+  const fight_testing::GameplayScene scene = fight_testing::BuildGameplayScene(harness_.GetEngine());
+  ShowPopup();
+  EXPECT_FALSE(SessionButton(C::kLogout));
+  EXPECT_TRUE(SessionButton(C::kSurrender));
+  driver_.Snapshot("settings_popup_fight");
+  engine::testing::The(Popup()).ForceCompleteClose();
+  // Shown in the frame the simulation ends, before the fight leaves.
+  scene.game->m_Simulator->m_State = Raid::SimulatorState::SIMULATION_COMPLETE;
+  ShowPopup();
+  EXPECT_FALSE(SessionButton(C::kLogout));
+  EXPECT_FALSE(SessionButton(C::kSurrender));
+}
+
+TEST_F(SettingsPopupTest, ASceneLoadClosesThePopupFromEitherView) {
+  Open();
+  ASSERT_TRUE(driver_.Tap(C::kOptions));
+  ASSERT_TRUE(At(C::kOptionsTab).ActiveSelf());
+  engine::testing::The(harness_->FindFirst<ui::PersistentUIManager>()).ForceCompleteCloseSettings();
+  harness_.Step(2);
+  EXPECT_FALSE(Popups().IsPopupShown(ui::PopupKind::SETTINGS_BASE));
+}
+
+TEST_F(SettingsPopupTest, OutsideTheMenusACloseOnTheOptionsTabStepsBackFirst) {
+  Open();
+  ASSERT_TRUE(driver_.Tap(C::kOptions));
+  ASSERT_TRUE(driver_.Tap(C::kClose));
+  EXPECT_TRUE(At(C::kBase).ActiveSelf());
+  EXPECT_FALSE(At(C::kOptionsTab).ActiveSelf());
+  EXPECT_TRUE(Popups().IsPopupShown(ui::PopupKind::SETTINGS_BASE));
+  ASSERT_TRUE(driver_.Tap(C::kClose));
+  EXPECT_FALSE(Popups().IsPopupShown(ui::PopupKind::SETTINGS_BASE));
+}
+
+TEST_F(SettingsPopupTest, ASecondOpeningReturnsToTheDefaultCategory) {
+  Open(Desktop());
+  ASSERT_TRUE(driver_.Tap(C::kOptions));
+  EXPECT_EQ(driver_.Text(C::kTitle), GameUtils::GetTranslation("SETTINGS/TID_CATEGORY_GENERAL"));
+  ASSERT_TRUE(driver_.Tap(C::kSound));
+  EXPECT_EQ(driver_.Text(C::kTitle), GameUtils::GetTranslation("SETTINGS/TID_CATEGORY_SOUND"));
+  EXPECT_TRUE(At(Options(C::kSoundPanel)).ActiveSelf());
+  engine::testing::The(Popup()).ForceCompleteClose();
+  harness_.Step(2);
+  ShowPopup();
+  ASSERT_TRUE(driver_.Tap(C::kOptions));
+  EXPECT_FALSE(At(Options(C::kSoundPanel)).ActiveSelf());
+  EXPECT_TRUE(At(Options(C::kGeneralPanel)).ActiveSelf());
+  EXPECT_EQ(driver_.Text(C::kTitle), GameUtils::GetTranslation("SETTINGS/TID_CATEGORY_GENERAL"));
+  EXPECT_EQ(Control<engine::Label>(Options(std::string(C::kSound) + "/Caption")).GetColor(),
+            SettingsCategorySelector::kUnselectedCaption);
+}
+
+TEST_F(SettingsPopupTest, TheDisplayCategoryIsForDesktopsOnly) {
+  Open(Phone());
+  ASSERT_TRUE(driver_.Tap(C::kOptions));
+  EXPECT_FALSE(driver_.Shown(C::kDisplay));
+  EXPECT_TRUE(driver_.Shown(C::kSound));
+  driver_.Snapshot("settings_options_phone");
+}
+
+TEST_F(SettingsPopupTest, WidgetsShowTheStoredValuesWithoutWritingAndWriteEachChangeAtOnce) {
+  Open(Desktop());
+  Prefs().SetFloat("Music", 50.0f);
+  Prefs().SetFloat("Voices", 150.0f);
+  const std::size_t from = Count(SettingsManager::kChannel);
+  ASSERT_TRUE(driver_.Tap(C::kOptions));
+  ASSERT_TRUE(driver_.Tap(C::kDisplay));
+  ASSERT_TRUE(driver_.Tap(C::kSound));
+  ASSERT_TRUE(driver_.Tap(C::kCombat));
+  EXPECT_TRUE(Lines(SettingsManager::kChannel, from).empty());
+  driver_.Snapshot("settings_options_combat");
+
+  ASSERT_TRUE(driver_.Tap(C::kCameraShake));
+  EXPECT_EQ(Prefs().GetInt("Camera_Shake", -1), 0);
+  EXPECT_EQ(Changes(from), std::vector<std::string>{"CAMERA_SHAKE=false"});
+
+  ASSERT_TRUE(driver_.Tap(C::kSound));
+  driver_.Snapshot("settings_options_sound");
+  EXPECT_EQ(driver_.Text(std::string(C::kMusic) + "Value"), "50%");
+  auto& music = Control<engine::Slider>(Options(std::string(C::kSoundPanel) + "/" + C::kMusic));
+  EXPECT_FLOAT_EQ(music.Value(), 50.0f);
+  // Above the slider's maximum: shown at the maximum, the stored value kept.
+  EXPECT_FLOAT_EQ(Control<engine::Slider>(Options(std::string(C::kSoundPanel) + "/" + C::kVoices)).Value(), 100.0f);
+  EXPECT_FLOAT_EQ(Prefs().GetFloat("Voices", -1.0f), 150.0f);
+  const std::size_t drag = Count(SettingsManager::kChannel);
+  for (float value : {51.0f, 52.0f, 53.0f}) music.SetValue(value);  // the steps of a drag
+  EXPECT_EQ(Writes(drag), (std::vector<std::string>{"Music=51", "Music=52", "Music=53"}));
+  EXPECT_EQ(driver_.Text(std::string(C::kMusic) + "Value"), "53%");
+}
+
+TEST_F(SettingsPopupTest, TheFrameRateDropDownOffersTheTableAndStoresTheIndex) {
+  Open(Desktop());
+  ASSERT_TRUE(driver_.Tap(C::kOptions));
+  ASSERT_TRUE(driver_.Tap(C::kDisplay));
+  driver_.Snapshot("settings_options_display");
+  const auto& frameRate = Control<engine::Dropdown>(Options(std::string(C::kDisplayPanel) + "/" + C::kFrameRate));
+  std::vector<std::string> names;
+  for (const auto& option : frameRate.Options()) names.push_back(option.text);
+  EXPECT_EQ(names, (std::vector<std::string>{"30", "60", "90", "120", "150", "180", "210",
+                                             GameUtils::GetTranslation("SETTINGS/TID_UNLIMITED")}));
+  EXPECT_EQ(frameRate.Value(), 1);
+  ASSERT_TRUE(driver_.Choose(C::kFrameRate, "90"));
+  EXPECT_EQ(Prefs().GetInt("FPS_Max", -1), 2);
+  EXPECT_EQ(harness_->Facility<engine::DeviceSettings>().TargetFrameRate(), 90);
+}
+
+TEST_F(SettingsPopupTest, RevertingAResolutionPutsTheDropDownBackWithoutASecondWrite) {
+  Open(Desktop());
+  ASSERT_TRUE(driver_.Tap(C::kOptions));
+  ASSERT_TRUE(driver_.Tap(C::kDisplay));
+  EXPECT_EQ(Prefs().GetInt("Resolution", -1), 1);
+  const std::size_t from = Count(SettingsManager::kChannel);
+  ASSERT_TRUE(driver_.Choose(C::kResolution, "2560x1440"));
+  EXPECT_EQ(Prefs().GetInt("Resolution", -1), 3);
+  EXPECT_EQ(harness_->GetScreen().width, 2560);
+  // The question sits under the settings popup's canvas: answered once that
+  // popup has closed.
+  engine::testing::The(Popup()).ForceCompleteClose();
+  ASSERT_TRUE(driver_.Tap("Revert"));
+  EXPECT_EQ(Prefs().GetInt("Resolution", -1), 1);
+  EXPECT_EQ(harness_->GetScreen().width, 1366);
+  EXPECT_EQ(Control<engine::Dropdown>(Options(std::string(C::kDisplayPanel) + "/" + C::kResolution)).Value(), 1);
+  EXPECT_EQ(Changes(from), std::vector<std::string>{"RESOLUTION=3"});
+}
+
+TEST_F(SettingsPopupTest, QualityLevelsAboveTheDeviceAreGreyedAndRefused) {
+  Open(Device(Desktop(), 2000, 4, 1024));  // tier 0
+  auto& banner = engine::testing::The(harness_->FindFirst<ui::PersistentUIManager>()).m_InvalidActionMessage;
+  ui::RecordedBanner recorded;
+  banner.Fill(recorded);
+  Prefs().SetInt("Quality", 2);
+  ASSERT_TRUE(driver_.Tap(C::kOptions));
+  ASSERT_TRUE(driver_.Tap(C::kDisplay));
+  const std::string group = Options(std::string(C::kDisplayPanel) + "/" + C::kQuality + "/" + C::kQuality);
+  EXPECT_TRUE(Control<RadioButtonHandler>(group + "0").IsSelected());
+  EXPECT_EQ(Prefs().GetInt("Quality", -1), 0);
+  for (const char* level : {"1", "2"}) {
+    EXPECT_TRUE(Control<RadioButtonHandler>(group + level).m_Disable) << level;
+    EXPECT_EQ(Control<engine::Image>(group + level).GetColor(), SettingsRadioButton::kDisabledImage) << level;
+  }
+  const std::size_t from = Count(SettingsManager::kChannel);
+  ASSERT_TRUE(driver_.Tap(std::string(C::kQuality) + "2"));
+  ASSERT_EQ(recorded.shown.size(), 1u);
+  EXPECT_EQ(recorded.shown[0].text, GameUtils::GetTranslation("SETTINGS/TID_NOT_AVAILABLE_DEVICE"));
+  EXPECT_FLOAT_EQ(recorded.shown[0].seconds, 2.5f);
+  EXPECT_TRUE(Control<RadioButtonHandler>(group + "0").IsSelected());
+  EXPECT_TRUE(Lines(SettingsManager::kChannel, from).empty());
+  banner.Clear();
+}
+
+TEST_F(SettingsPopupTest, AStoredQualityWithoutItsButtonSelectsNothing) {
+  Open(Desktop());
+  Prefs().SetInt("Quality", 3);
+  const std::size_t errors = Count("game");
+  ASSERT_TRUE(driver_.Tap(C::kOptions));
+  ASSERT_TRUE(driver_.Tap(C::kDisplay));
+  const std::vector<std::string> logged = Lines("game", errors);
+  EXPECT_NE(std::find(logged.begin(), logged.end(), "RadioButtonHandlerOutOfRange on setting QUALITY with idx 3"),
+            logged.end());
+  const std::string group = Options(std::string(C::kDisplayPanel) + "/" + C::kQuality + "/" + C::kQuality);
+  for (const char* level : {"0", "1", "2"}) EXPECT_FALSE(Control<RadioButtonHandler>(group + level).IsSelected());
+  EXPECT_EQ(Prefs().GetInt("Quality", -1), 3);
+}
+
+}  // namespace
+}  // namespace menus

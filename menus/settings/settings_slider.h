@@ -1,0 +1,79 @@
+// The slider components. `SettingsSlider` shows a volume (a float setting)
+// as a whole-number slider with a percentage label and writes every change
+// of the slider at once, also while it is dragged. `SliderScrollbar` makes
+// a 0-to-1 slider the scroll bar of a vertical scroll view: each follows
+// the other, and the bar hides while the content fits the view.
+// `EditableBarNumberValue` shows a 0-to-1 slider's value as a percentage.
+#pragma once
+
+#include <string>
+
+#include "engine/core/component.h"
+#include "engine/core/task.h"
+#include "engine/core/tracked.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "engine/ui/rect_node.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/slider.h"
+#include "menus/settings/settings_value_setter.h"
+
+namespace menus {
+
+// "75%": the value in its shortest number form, then "%".
+std::string PercentText(float value);
+
+class SettingsSlider : public SettingsValueSetter {
+ public:
+  SettingsSlider() = default;
+  SettingsSlider(const SettingsSlider&) = default;
+
+  engine::Ref<engine::Slider> m_Slider;
+  engine::Ref<engine::Label> m_Text;
+  int m_MaxValue = 100;
+
+  void OnStart() override;
+  void LoadValue() override;
+  void SaveValue() override;
+
+ private:
+  void ShowValue();
+};
+
+class SliderScrollbar : public engine::Component {
+ public:
+  SliderScrollbar();
+  SliderScrollbar(const SliderScrollbar&) = default;
+
+  // The slider on this object, found at the start (or by a handler while
+  // still missing).
+  engine::Ref<engine::Slider> m_Slider;
+  engine::Ref<engine::ScrollView> m_ScrollRect;
+  engine::Ref<engine::Image> m_Handle;
+  engine::Ref<engine::Object> m_ContainerBackground;
+
+  void OnEnabled() override;
+  void OnStart() override;
+  void OnScrollRectValueChanged();
+  void OnSliderValueChanged();
+  // Handle and background shown exactly while the content is higher than
+  // the viewport.
+  void UpdateVisibility();
+
+ private:
+  engine::Slider* FindSlider();
+  engine::Task RefreshAfterFrame();
+};
+
+class EditableBarNumberValue : public engine::Component {
+ public:
+  EditableBarNumberValue();
+  EditableBarNumberValue(const EditableBarNumberValue&) = default;
+
+  engine::Ref<engine::Label> m_Text;
+
+  // The slider on this object times 100, rounded down: 0.456 shows "45%".
+  void UpdateTextNumber();
+};
+
+}  // namespace menus
