@@ -36,6 +36,7 @@ engine::Task GameManager::RequestPlayerInputs() {
   if (m_Simulator == nullptr) co_return;
   m_HeroesWithChosenSkill.clear();
   m_WaitingForPlayerInput = true;
+  OnHandInputOpened();
   m_RoundActionsReceived = false;
   const bool timerUsed = !CheckIgnoreTimer();
   RaidUIManager* screen = m_RaidUIManager.Get();
@@ -75,6 +76,7 @@ engine::Task GameManager::RequestPlayerInputs() {
   }
 
   const bool ready = m_PlayerIsReady;
+  OnHandInputClosing();
   m_InputPhaseActive = false;
   m_WaitingForPlayerInput = false;
   if (screen != nullptr) screen->SetReadyButtonClickable(false);
