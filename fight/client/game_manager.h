@@ -364,6 +364,8 @@ class GameManager : public Singleton<GameManager>,
   engine::Task RoundTimeoutWatch();
   engine::Task TimerDisplay();
   void TrackReadyStep();
+  // The cards pointer targeting holds and the predictions go.
+  void ClearChoicesInProgress();
   // Plays a line of `kind` of the hero `heroDefId` when it has one.
   void PlayHeroVoiceLine(const std::string& heroDefId, VoiceLineType kind, bool interrupt);
 
