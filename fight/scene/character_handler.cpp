@@ -240,7 +240,7 @@ engine::Task CharacterHandler::PerformResurrectionVisuals() {
   constexpr float kEffectSeconds = 10.0f;
   AnimationController* controller = m_AnimationController.Get();
   if (controller == nullptr) co_return;
-  co_await engine::Until([controller] { return controller->m_DyingAnimationHasFinished; });
+  co_await engine::Until([&controller] { return controller->m_DyingAnimationHasFinished; });
   co_await controller->PerformDespawnEffect(true, 1.0f);
   co_await PlayAnim(AnimState::IDLE, {}, nullptr);
   co_await engine::Seconds(0.5f);
