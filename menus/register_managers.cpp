@@ -5,6 +5,9 @@
 #include "menus/home/home_link.h"
 #include "menus/settings/register_settings.h"
 #include "menus/shell/menus_content.h"
+#include "menus/shell/menus_notification_screens.h"
+#include "menus/shell/menus_player_receiver.h"
+#include "net/session/menus_receiver.h"
 #include "net/session/session_slots.h"
 #include "shell/root/persistent_managers.h"
 #include "ui/toolkit/toolkit_slots.h"
@@ -21,6 +24,9 @@ void RegisterManagers(shell::PersistentManagers& root) {
   engine.Facility<ui::ToolkitSlots>().menus.Fill(engine.Facility<HomeLink>());
   // The badges: the session's refreshes by kind.
   net::SessionSlotsOf(engine).badges.Fill(engine.Facility<ToDoBadgesLink>());
+  // The session's notification reactions and the player's account.
+  net::SessionSlotsOf(engine).notificationScreens.Fill(engine.Facility<MenusNotificationScreens>());
+  net::MenusReceiverSlot(engine).Fill(engine.Facility<MenusPlayerReceiver>());
   // The settings: their manager and the settings popup.
   RegisterSettings(root);
 }

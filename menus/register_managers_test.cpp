@@ -10,13 +10,18 @@
 #include "account/account_popup/home_reset.h"
 #include "core/slots/manager_slots.h"
 #include "engine/testing/the.h"
+#include "menus/header/header_layout.h"
 #include "menus/home/home_progress.h"
 #include "menus/shell/menus_manager.h"
 #include "menus/testing/menus_shell_fixture.h"
+#include "model/player/player_data.h"
+#include "net/session/menus_receiver.h"
+#include "net/session/session_access.h"
 #include "net/session/session_slots.h"
 #include "shell/scenes/menus_scene.h"
 #include "ui/popups/persistent_ui_manager.h"
 #include "ui/popups/popups_manager.h"
+#include "ui/toolkit/currency/currency_text_handler.h"
 #include "ui/toolkit/toolkit_slots.h"
 
 namespace menus {
@@ -33,6 +38,7 @@ TEST_F(MenusWiring, TheEngineWideSlotsAreFilledFromTheStartUp) {
   ASSERT_NE(menus->HomeManager(), nullptr);
   EXPECT_NE(menus->HomeManager()->SkullBarHandler(), nullptr);
   EXPECT_NE(net::SessionSlotsOf(engine).badges.Get(), nullptr);
+  EXPECT_NE(net::MenusReceiverSlot(engine).Get(), nullptr);
   EXPECT_TRUE(engine.GetScenes().IsRegistered("Menus"));
   // Nothing of the loaded menus yet.
   EXPECT_EQ(SlotsOf(engine).menus.Get(), nullptr);
@@ -76,6 +82,45 @@ TEST_F(MenusWiring, TheProfileOpensAndClosesThroughTheRealShell) {
   EXPECT_NE(navigation.ProfileManager()->GetProfileOverview(), nullptr);
   navigation.OnGoBack();
   EXPECT_EQ(Shell().m_CurrentSection, SECTIONS::HOME);
+}
+
+TEST_F(MenusWiring, WithoutLoadedMenusTheNotificationScreensAnswerNoneAndServicesDoNothing) {
+  StartClient();
+  if (HasFatalFailure()) return;
+  LoadPlayer(Completed());
+  if (HasFatalFailure()) return;
+  engine::Engine& engine = harness_.GetEngine();
+  net::NotificationScreens& screens = engine::testing::The(net::SessionSlotsOf(engine).notificationScreens.Get());
+  EXPECT_FALSE(screens.IsMenusSceneLoaded());
+  EXPECT_FALSE(screens.IsHeroDetailsOpen());
+  EXPECT_FALSE(screens.HasShopScreen());
+  EXPECT_FALSE(screens.IsBattlepassPurchaseScreenOpen());
+  EXPECT_FALSE(screens.ShownHeroInstanceId().has_value());
+  EXPECT_FALSE(screens.ShownSkillDetailsCollectibleId().has_value());
+  driver_.Mark();
+  GameUtils::GetPlayerData()->AddCurrency(10.0f, Raid::CurrencyType::SOFT);
+  harness_.Step();
+  EXPECT_TRUE(driver_.Lines("menus").empty());
+}
+
+TEST_F(MenusWiring, ACurrencyChangeOfThePlayerReachesTheHeaderThroughTheSession) {
+  StartOnMenus();
+  if (HasFatalFailure()) return;
+  EXPECT_TRUE(
+      engine::testing::The(net::SessionSlotsOf(harness_.GetEngine()).notificationScreens.Get()).IsMenusSceneLoaded());
+  GameUtils::GetPlayerData()->AddCurrency(750.0f, Raid::CurrencyType::SOFT);
+  EXPECT_EQ(driver_.Text(std::string(HeaderControls::kSoft) + "/Amount"),
+            ui::CurrencyTextHandler::FormatAmount(2000.0f, ui::Currency::SOFT, false, true));
+}
+
+TEST_F(MenusWiring, TheSkullCountWrittenThroughTheToolkitIsTheOneTheBarShows) {
+  StartOnMenus();
+  if (HasFatalFailure()) return;
+  ui::SkullBar& bar = engine::testing::The(
+      engine::testing::The(harness_->Facility<ui::ToolkitSlots>().menus.Get()).HomeManager()->SkullBarHandler());
+  bar.SetPlayerSkulls(9);
+  bar.SetupBase(false);
+  EXPECT_EQ(driver_.Text("SkullBar/Value"), "9 / 15");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -234,6 +235,72 @@ TEST_F(Timeline, AnUltimateShakesTheOtherCardsAlternatelyByPoolPlace) {
   EXPECT_TRUE(The(timeline[1]->m_AnimationShake2).IsPlayingSequence()) << "place 1: the second shake";
   EXPECT_FALSE(The(timeline[2]->m_AnimationShake1).IsPlayingSequence()) << "not itself";
   EXPECT_FALSE(The(timeline[3]->m_AnimationShake2).IsPlayingSequence()) << "a free card does not shake";
+}
+
+}  // namespace
+
+namespace {
+
+// A human round by pointer alone: three cards played, two swapped, one
+// taken back; the plan holds the instant, then A, by stage places.
+class HumanRound : public Timeline {
+ protected:
+  engine::Vec2 CardPoint(const SkillHandler& card) const { return CentreOf(card.GetObject()); }
+  void DragHand(const SkillHandler& card, engine::Vec2 to) {
+    const engine::Vec2 from = CardPoint(card);
+    h.PointerDown(0, from);
+    h.Step();
+    for (int i = 1; i <= 8; ++i) {
+      const float t = static_cast<float>(i) / 8.0f;
+      h.PointerMove(0, {from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
+      h.Step();
+    }
+    h.PointerUp(0);
+    h.Step();
+  }
+};
+
+TEST_F(HumanRound, DragsSwapAndTakeBackLeaveTheInstantThenA) {
+  game->m_Simulator->m_SimBoard->m_ManaPlayer1 = 12;
+  SkillHandler& a = Deal(0, "skill_0001");
+  SkillHandler& b = Deal(1, "skill_0159");
+  SkillHandler& instant = Deal(2, "skill_0102");
+  DragHand(a, ScreenOf("foe2"));
+  DragHand(b, AreaPoint(false));
+  DragHand(instant, ScreenOf("hero"));
+  ASSERT_EQ(Chosen(), (std::vector<std::string>{"skill_0102@-", "skill_0001@foe2", "skill_0159@-"}));
+
+  DragCard(*timeline[1], CentreOf(timeline[2]->GetObject()));
+  ASSERT_EQ(Chosen(), (std::vector<std::string>{"skill_0102@-", "skill_0159@-", "skill_0001@foe2"}));
+  DragCard(*timeline[1], Nowhere());
+  ASSERT_EQ(Chosen(), (std::vector<std::string>{"skill_0102@-", "skill_0001@foe2"}));
+  EXPECT_FALSE(b.m_InPlay) << "B is back in the hand";
+
+  struct Planned {
+    int caster;
+    std::string skill;
+    int target;
+  };
+  std::vector<Planned> planned;
+  for (const Raid::CharacterAction& action : game->m_Simulator->m_PlayerAttemptedActions) {
+    planned.push_back({game->GetByteIndexOfCharacter(action.m_Caster.get()), action.m_Skill->m_SkillDefId.value_or(""),
+                       game->GetByteIndexOfCharacter(action.m_Target.get())});
+  }
+  ASSERT_EQ(planned.size(), 2u);
+  EXPECT_EQ(planned[0].caster, 0);
+  EXPECT_EQ(planned[0].skill, "skill_0102");
+  EXPECT_EQ(planned[0].target, 255) << "no target";
+  EXPECT_EQ(planned[1].caster, 0);
+  EXPECT_EQ(planned[1].skill, "skill_0001");
+  EXPECT_EQ(planned[1].target, 2) << "foe2 stands third on the stage";
+  const std::vector<std::string> lines = driver.Lines("fight.cards");
+  const auto count = [&](const std::string& part) {
+    return std::count_if(lines.begin(), lines.end(),
+                         [&](const std::string& l) { return l.find(part) != std::string::npos; });
+  };
+  EXPECT_EQ(count("outcome=Play"), 3);
+  EXPECT_EQ(count("timeline swap"), 1);
+  EXPECT_EQ(count("timeline remove card=skill_0159"), 1);
 }
 
 }  // namespace

@@ -225,6 +225,19 @@ TEST_F(HandDrag, AnInterruptionBeforeTheFirstUpdateDoesNothingAfterItReturnsTheC
   EXPECT_TRUE(Chosen().empty());
 }
 
+TEST_F(HandDrag, TheClosingInputPhaseReturnsTheDraggedCardAndFreesTheMainDrag) {
+  SkillHandler& card = Deal(0, "skill_0001");
+  PickUp(card, ScreenOf("foe2"));
+  game->OnHandInputClosing();
+  game->m_WaitingForPlayerInput = false;
+  EXPECT_EQ(Count(driver.Lines("fight.cards"), "drop card=skill_0001 outcome=Return"), 1);
+  EXPECT_FALSE(slots.input.dragging);
+  EXPECT_FALSE(game->m_SelectingTarget);
+  EXPECT_EQ(skills->m_SkillAskingForTarget, nullptr);
+  Release();
+  EXPECT_TRUE(Chosen().empty());
+}
+
 TEST_F(HandDrag, LosingTheFocusInterruptsTheDrag) {
   SkillHandler& card = Deal(0, "skill_0001");
   PickUp(card, ScreenOf("foe2"));

@@ -267,6 +267,11 @@ class GameManager : public Singleton<GameManager>,
   void ShowRefusal(std::string_view textId);
   // The cards of the three hands, hand 1 first.
   std::vector<SkillHandler*> AllHandCards() const;
+  // The input phase opens: the hand's discounts start from none.
+  void OnHandInputOpened();
+  // The input phase closes: a drag still running returns its card, the
+  // main drag is free, a waiting target and the predictions go.
+  void OnHandInputClosing();
   // ---- the played cards of the timeline ----
   // The cost of the skills in this order, each after the discount of the
   // one before it.
@@ -359,6 +364,8 @@ class GameManager : public Singleton<GameManager>,
   engine::Task RoundTimeoutWatch();
   engine::Task TimerDisplay();
   void TrackReadyStep();
+  // The cards pointer targeting holds and the predictions go.
+  void ClearChoicesInProgress();
   // Plays a line of `kind` of the hero `heroDefId` when it has one.
   void PlayHeroVoiceLine(const std::string& heroDefId, VoiceLineType kind, bool interrupt);
 

@@ -7,6 +7,8 @@
 #include "content/defs/skill_def.h"
 #include "content/lookup/game_data_lookup.h"
 #include "core/audio/sound_id.h"
+#include "core/slots/input_control.h"
+#include "core/slots/manager_slots.h"
 #include "core/utils/sound.h"
 #include "engine/core/engine.h"
 #include "engine/core/journal.h"
@@ -365,4 +367,17 @@ int GameManager::PendingCharacters() {
 
 Raid::CharacterPtr GameManager::NextPendingCharacter() {
   return Preview().NextPendingCharacter(m_ControllingPlayer2, m_HeroesWithChosenSkill.size());
+}
+
+void GameManager::OnHandInputOpened() {
+  if (SkillsManager* skills = m_SkillsManager.Get()) skills->ResetManaDiscounts();
+}
+
+void GameManager::OnHandInputClosing() {
+  for (SkillHandler* card : AllHandCards()) card->InterruptDrag();
+  if (InputControl* input = FindCurrent(&ManagerSlots::input)) input->SetDraggingAnything(false);
+  if (SkillsManager* skills = m_SkillsManager.Get()) skills->ClearSelectedSkills();
+  if (const RaidUIManager* screen = m_RaidUIManager.Get()) {
+    if (PredictionModeManager* prediction = screen->m_PredictionModeManager.Get()) prediction->ClearPredictions();
+  }
 }

@@ -80,7 +80,9 @@ engine::Task GameManager::RequestPlayerPowerInput() {
   RaidUIManager* screen = m_RaidUIManager.Get();
   if (screen != nullptr) screen->SetReadyButtonClickable(false);
   const VisualizationManager* playback = m_VisualizationManager.Get();
-  const Raid::SimulatorStateSnapshot* snapshot = playback != nullptr ? playback->m_CurrentSnapshot.get() : nullptr;
+  // Kept while the offer's assets load.
+  const std::shared_ptr<const Raid::SimulatorStateSnapshot> snapshot =
+      playback != nullptr ? playback->m_CurrentSnapshot : nullptr;
   if (snapshot == nullptr || !snapshot->m_RandomPowerSelection || snapshot->m_RandomPowerSelection->empty()) {
     GameUtils::GameLog::LogError("Requesting to select a power, but there's no selection of powers to choose from",
                                  true);
@@ -98,9 +100,12 @@ engine::Task GameManager::RequestPlayerPowerInput() {
     smallFirstOffer = script != nullptr && script->m_SmallFirstOffer;
   }
   if (smallFirstOffer) TrackTutorialStep("FirstItemOffer", round, true, true, false);
+  if (MemoryManager* memory = GetEngine().FindFirst<MemoryManager>()) {
+    co_await memory->LoadRoundPowers(*snapshot->m_RandomPowerSelection);
+  }
   GetEngine().GetJournal().Info(kScreenChannel, "power offer",
                                 {{"powers", std::to_string(snapshot->m_RandomPowerSelection->size())}});
-  if (timerUsed && screen != nullptr) screen->ShowTimer(true);
+  if (RaidUIManager* shown = m_RaidUIManager.Get(); timerUsed && shown != nullptr) shown->ShowTimer(true);
   bool outOfTime = false;
   m_InputPhaseActive = true;
   while (m_PlayerIsChoosingPower && !outOfTime && !m_Surrender && !m_Autoplay) {

@@ -13,6 +13,8 @@
 #include "engine/core/engine.h"
 #include "fight/client/game_manager.h"
 #include "fight/client/match_manager.h"
+#include "fight/client/prediction_mode_manager.h"
+#include "fight/client/skills_manager.h"
 #include "fight/playback/visualization_manager.h"
 #include "net/endpoints/matches_api.h"
 #include "sim/combat/character.h"
@@ -124,6 +126,15 @@ void GameManager::OnReadyCommonBehaviour() {
   }
   PlayRandomSkillSelectedCharacterVoiceline(VoiceLineType::SKILL_SELECTED);
   m_HeroesWithChosenSkill.clear();
+  ClearChoicesInProgress();
+}
+
+void GameManager::ClearChoicesInProgress() {
+  if (SkillsManager* skills = m_SkillsManager.Get()) skills->ClearSelectedSkills();
+  RaidUIManager* screen = m_RaidUIManager.Get();
+  if (PredictionModeManager* prediction = screen != nullptr ? screen->m_PredictionModeManager.Get() : nullptr) {
+    prediction->ClearPredictions();
+  }
 }
 
 void GameManager::SetReadyButtonGlow(bool glow) {

@@ -9,6 +9,7 @@
 #include "fight/client/game_manager.h"
 #include "fight/client/local_match_server.h"
 #include "fight/client/match_manager.h"
+#include "fight/client/skills_manager.h"
 #include "fight/playback/visualization_manager.h"
 #include "net/session/backend_manager.h"
 #include "shell/root/persistent_managers.h"
@@ -37,6 +38,7 @@ engine::Task GameManager::RequestPlayerInputs() {
   if (m_Simulator == nullptr) co_return;
   m_HeroesWithChosenSkill.clear();
   m_WaitingForPlayerInput = true;
+  OnHandInputOpened();
   m_RoundActionsReceived = false;
   const bool timerUsed = !CheckIgnoreTimer();
   RaidUIManager* screen = m_RaidUIManager.Get();
@@ -51,6 +53,8 @@ engine::Task GameManager::RequestPlayerInputs() {
   if (screen != nullptr) screen->SetReadyButtonClickable(true);
   SetReadyButtonGlow(false);
   bool firstTeamDone = false;
+  SkillsManager* targeting = m_SkillsManager.Get();
+  if (targeting != nullptr) targeting->ResetManaDiscounts();
   const int round = ShownRound();
   const Raid::SimBoard& board = *m_Simulator->m_SimBoard;
   GetEngine().GetJournal().Info(
@@ -78,16 +82,19 @@ engine::Task GameManager::RequestPlayerInputs() {
   }
 
   const bool ready = m_PlayerIsReady;
+  OnHandInputClosing();
   m_InputPhaseActive = false;
   m_WaitingForPlayerInput = false;
   if (screen != nullptr) screen->SetReadyButtonClickable(false);
   SetReadyButtonGlow(false);
+  ClearChoicesInProgress();
   m_PlayerIsReady = false;
   m_ControllingPlayer2 = false;
   if (m_Autoplay && !m_Surrender) {
     DeterministicRandom tieBreak(GetEngine().GetRandom().Int(0, INT_MAX));
     fight::ChooseAutoplayActions(*m_Simulator, tieBreak);
   }
+  if (SkillsManager* skills = m_SkillsManager.Get()) skills->ResetManaDiscounts();
   if (outOfTime) {
     m_ShowingTimer = false;
   } else if (m_ShowingTimer) {

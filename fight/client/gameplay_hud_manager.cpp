@@ -110,6 +110,7 @@ void GameplayHUDManager::SetupCharacterHUDs(const std::vector<HudCharacterView*>
   const auto bindHero = [&](HudCharacterView& view, CharacterHUDHandler& hud, bool enemy) {
     view.SetHUD(&hud);
     if (fight != nullptr && fight->MatchData().m_SimConfig) hud.m_SimConfig = *fight->MatchData().m_SimConfig;
+    hud.m_HeroOverview = m_HeroOverview;
     const std::shared_ptr<Raid::Character> character = view.GetRaidCharacter();
     const std::string id = character != nullptr ? character->m_VariantDefId.value_or("") : "";
     try {
@@ -120,6 +121,7 @@ void GameplayHUDManager::SetupCharacterHUDs(const std::vector<HudCharacterView*>
   };
   const auto bindEnemy = [&](HudCharacterView& view, CharacterHUDHandler& hud) {
     view.SetHUD(&hud);
+    hud.m_HeroOverview = m_HeroOverview;
     const std::shared_ptr<Raid::Character> character = view.GetRaidCharacter();
     const std::string id = character != nullptr ? character->m_DefId.value_or("") : "";
     try {

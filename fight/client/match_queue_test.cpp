@@ -143,6 +143,23 @@ TEST_F(MatchQueue, ACancelLeavesTheQueuePokesOnceAndClosesWhenTheBackendConfirms
   EXPECT_EQ(picker_.calls, (std::vector<std::string>{"enable play"}));
 }
 
+TEST_F(MatchQueue, ARefusedCancelKeepsTheSearchGoingWithItsCancelButton) {
+  engine::StartTask(*manager_, manager_->FindMatch(SimulationType::PVP));
+  ASSERT_TRUE(Paced([&] { return manager_->m_FindMatchPopup.Get() != nullptr; }, 5.0));
+  backend_.Once("POST", "matches/queue/cancel", ScriptedReply::Code(BackendResponseCode::INTERNAL_ERROR));
+  driver_.Mark();
+  ASSERT_TRUE(driver_.Tap(FindMatchControls::kCancel));
+  EXPECT_FALSE(driver_.Shown(FindMatchControls::kCancel)) << "hidden while the backend answers";
+  ASSERT_TRUE(Paced([&] { return !KindsShown().empty(); }, 5.0));
+  harness_.Step(2);
+  EXPECT_EQ(KindsShown(), (std::vector<std::string>{"CONFIRMATION"}));
+  EXPECT_FALSE(manager_->m_IsCancelling);
+  EXPECT_EQ(manager_->m_LastQueueType, SimulationType::PVP);
+  const PopupFindMatchHandler& popup = engine::testing::The(manager_->m_FindMatchPopup.Get(), "still searching");
+  EXPECT_FALSE(popup.m_Cancelling);
+  EXPECT_TRUE(driver_.Shown(FindMatchControls::kCancel));
+}
+
 TEST_F(MatchQueue, TheBackendEndingTheQueueLeavesTheEndOfTheSearchToRead) {
   engine::StartTask(*manager_, manager_->FindMatch(SimulationType::PVP));
   ASSERT_TRUE(Paced([&] { return manager_->m_FindMatchPopup.Get() != nullptr; }, 5.0));

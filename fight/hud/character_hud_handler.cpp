@@ -25,8 +25,10 @@
 #include "engine/core/journal.h"
 #include "engine/core/templates.h"
 #include "fight/hud/combat_floating_text.h"
+#include "fight/hud/hero_overview_handler.h"
 #include "fight/hud/perk_views.h"
 #include "fight/hud/status_texts.h"
+#include "fight/hud/tab_summary_handler.h"
 #include "fight/hud/ultimate_feedback_handler.h"
 #include "sim/combat/character.h"
 #include "sim/combat/skill.h"
@@ -444,8 +446,11 @@ void CharacterHUDHandler::RefreshStatusEffectVisuals(const Raid::Character& char
   RefreshStatusDisplay();
 }
 
-void CharacterHUDHandler::RefreshStatusDisplay() {
+void CharacterHUDHandler::RefreshStatusDisplay(bool withSummaryTab) {
   ApplyStatusRecordsToIcons();
+  if (HeroOverviewHandler* overview = m_HeroOverview.Get())
+    overview->UpdateStatusEffects(m_StatusRecords, CharacterId());
+  if (withSummaryTab) UpdateTABStatus();
   ShowExtraStatusIndicator();
   UpdateStatusLayout();
 }
@@ -485,6 +490,10 @@ std::vector<StatusEffectHandler*> CharacterHUDHandler::UpdateTABStatus() const {
   for (std::size_t i = 0; i < m_StatusRecords.size() && i < m_DisplayedStatusEffects.size(); ++i) {
     if (slots.size() == kTabStatusSlots) break;
     if (StatusEffectHandler* slot = m_DisplayedStatusEffects[i].Get()) slots.push_back(slot);
+  }
+  if (TabSummaryHandler* tab = m_TabSummaryHandler.Get(); tab != nullptr && m_Character != nullptr) {
+    tab->UpdateCharacterStatusEffects(CharacterId(), m_Character->m_IsPlayer,
+                                      m_Character->m_BossIdName != Raid::BossIdName::NONE, slots);
   }
   return slots;
 }
@@ -765,7 +774,7 @@ void CharacterHUDHandler::SetPredictionStatusEffectVisuals(const Raid::Character
     });
     m_StatusRecords.emplace_back(true, def, entry, CharacterId(), !counterpart);
   }
-  RefreshStatusDisplay();
+  RefreshStatusDisplay(false);
 }
 
 void CharacterHUDHandler::ShowPredictionVisuals(bool show) {

@@ -31,6 +31,8 @@
 #include "ui/toolkit/animation/ui_animation_handler.h"
 
 class CombatFloatingText;
+class HeroOverviewHandler;
+class TabSummaryHandler;
 class EnemyDef;
 class HeroVariantDef;
 class UltimateFeedbackHandler;
@@ -131,6 +133,10 @@ class CharacterHUDHandler : public engine::Component {
   engine::Ref<engine::Object> m_HealthBarImmune;
   engine::Ref<engine::RectNode> m_Panel;
   engine::Ref<ui::UIAnimationHandler> m_DeathSkull;
+  // The fight's hero overview and summary tab, which take the status
+  // records; either may be missing.
+  engine::Ref<HeroOverviewHandler> m_HeroOverview;
+  engine::Ref<TabSummaryHandler> m_TabSummaryHandler;
   // Holder of the legendary perk slot, made from the perk slot template on
   // first use.
   engine::Ref<engine::Object> m_LegendaryPerk;
@@ -189,7 +195,8 @@ class CharacterHUDHandler : public engine::Component {
   // --- Status icons ------------------------------------------------------------
   void AddOrDeleteStatusEffect(const Raid::StatusEffectView& entry, bool add);
   void RefreshStatusEffectVisuals(const Raid::Character& character);
-  // The icons of the first records, at most four, for the summary tab.
+  // Hands the icons of the first records, at most four, to the summary tab
+  // and returns them.
   std::vector<StatusEffectHandler*> UpdateTABStatus() const;
 
   // --- Floating texts ----------------------------------------------------------
@@ -230,7 +237,9 @@ class CharacterHUDHandler : public engine::Component {
   void ShowExtraStatusIndicator();
   void UpdateStatusLayout();
   void ClearStatusRecords();
-  void RefreshStatusDisplay();
+  // The icons, the hero overview and, unless for a prediction, the summary
+  // tab, the extra-status slot and the layout.
+  void RefreshStatusDisplay(bool withSummaryTab = true);
 
   bool ShowsNumbers() const;
   bool ShowsGained() const;

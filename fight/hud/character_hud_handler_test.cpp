@@ -269,3 +269,26 @@ TEST_F(CharacterHudTest, ATutorialDecidesTheItemRowTheUltimatesAndTheClicks) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CharacterHudTest, CastingTheUltimateEmptiesTheBarOverASecond) {
+  CharacterHUDHandler& hud = Hero(Character("hero", 100, true, true, 400));
+  hud.SetUltimateCharges(400);
+  h.Step(15);
+  TakeSounds();
+  engine::StartTask(hud, hud.AnimateEmptyUltimateBar());
+  EXPECT_EQ(TakeSounds(), std::vector<std::string>{"ULTIMATE_READY"});
+  h.Step(10);
+  EXPECT_NEAR(FillOf(hud.m_UltimateSlider), 0.5f, 0.051f);
+  EXPECT_FLOAT_EQ(The(hud.m_ImageUltimateReadyGlow).GetColor().a, 0.8f) << "the glow fades under 0.4 only";
+  h.Step(8);
+  EXPECT_LT(The(hud.m_ImageUltimateReadyGlow).GetColor().a, 0.5f);
+  h.Step(4);
+  EXPECT_FLOAT_EQ(FillOf(hud.m_UltimateSlider), 0.0f);
+  EXPECT_FALSE(Active(hud.m_ContainerUltimate));
+  EXPECT_TRUE(Active(hud.m_ContainerUltiReady_Glow));
+  EXPECT_FLOAT_EQ(The(hud.m_ImageUltimateReadyGlow).GetColor().a, 0.0f);
+}
+
+}  // namespace

@@ -4,6 +4,8 @@
 #include "content/lookup/game_data_lookup.h"
 #include "engine/testing/the.h"
 #include "fight/hud/character_hud_handler.h"
+#include "fight/hud/hero_overview_handler.h"
+#include "fight/hud/tab_summary_handler.h"
 #include "fight/testing/hud_fixture.h"
 #include "sim/combat/character.h"
 
@@ -131,6 +133,30 @@ TEST_F(CharacterHudStatusesTest, ARefreshRebuildsTheIconsFromTheCharactersStatus
   EXPECT_EQ(Icons(), (std::vector<std::string>{kPoison, kProtected}));
   EXPECT_EQ(hud.m_StatusRecords[1].m_Status.m_Expiration, Expiration::TWO_ROUNDS) << "from the definition";
   EXPECT_EQ(hud.UpdateTABStatus().size(), 2u);
+}
+
+TEST_F(CharacterHudStatusesTest, TheOverviewAndTheSummaryTabFollowTheRecordsButNotAPrediction) {
+  auto& overview = e.CreateObject("Overview").Add<HeroOverviewHandler>();
+  auto& tab = e.CreateObject("Summary").Add<TabSummaryHandler>();
+  hud.m_HeroOverview = &overview;
+  hud.m_TabSummaryHandler = &tab;
+  const char* ids[] = {kPoison, kStun, kTaunt, kInvincible, kProtected};
+  for (const char* id : ids) hud.AddOrDeleteStatusEffect(Entry(id, ExpirationOf(id), 1), true);
+  EXPECT_EQ(overview.m_StatusRecords.size(), 5u);
+  EXPECT_EQ(tab.m_CharacterStatuses["hero"], (std::vector<std::string>{kPoison, kStun, kTaunt, kInvincible}));
+
+  Raid::Character current;
+  Raid::Character predicted;
+  Raid::StatusEffectData stun;
+  stun.m_Id = kStun;
+  predicted.m_AttachedStatusEffects.push_back(stun);
+  hud.SetPredictionStatusEffectVisuals(current, predicted);
+  EXPECT_EQ(overview.m_StatusRecords.size(), 1u);
+  EXPECT_EQ(tab.m_CharacterStatuses["hero"].size(), 4u) << "a prediction leaves the summary tab";
+
+  overview.m_ShownCharacterId = "someone else";
+  hud.AddOrDeleteStatusEffect(Entry(kPoison, Expiration::NEVER, 1), true);
+  EXPECT_EQ(overview.m_StatusRecords.size(), 1u) << "the panel shows another character";
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include "fight/hud/tab_summary_handler.h"
 
+#include "content/defs/status_effect_def.h"
 #include "engine/core/object.h"
 #include "engine/ui/canvas.h"
+#include "fight/hud/status_effect_handler.h"
 #include "sim/match/simulator_state_snapshot.h"
 #include "ui/kit/controls.h"
 
@@ -33,4 +35,13 @@ void TabSummaryHandler::UpdatePlayerLivesAndKillCounters(const Raid::SimulatorSt
                                    std::to_string(snapshot.m_LivesPlayer2) + "  kills " +
                                    std::to_string(snapshot.m_KillCountPlayer1) + ":" +
                                    std::to_string(snapshot.m_KillCountPlayer2));
+}
+
+void TabSummaryHandler::UpdateCharacterStatusEffects(const std::string& characterId, bool /*isPlayer*/, bool /*isBoss*/,
+                                                     const std::vector<StatusEffectHandler*>& statuses) {
+  std::vector<std::string>& row = m_CharacterStatuses[characterId];
+  row.clear();
+  for (const StatusEffectHandler* status : statuses) {
+    if (status != nullptr && status->m_StatusEffectDef != nullptr) row.push_back(status->m_StatusEffectDef->m_Id);
+  }
 }

@@ -1,10 +1,12 @@
 // `TabSummaryHandler`: the in-match summary tab of the fight screen. What
-// stands here is the least the cards and the fight screen call: its drawing
-// priority, raised above the fight's popups or put back beneath them, its
-// set-up, the powers given to heroes, and the lives and kill counters. The
-// fight HUD's work completes this class with its hero rows.
+// stands here is the least the cards, the character HUDs and the fight
+// screen call: its drawing priority, raised above the fight's popups or put
+// back beneath them, the statuses each character's row would show (by
+// status id), its set-up, the powers given to heroes, and the lives and
+// kill counters. The summary tab's own work completes this class.
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,8 @@
 namespace Raid {
 class SimulatorStateSnapshot;
 }
+
+class StatusEffectHandler;
 
 class TabSummaryHandler : public engine::Component {
  public:
@@ -40,4 +44,10 @@ class TabSummaryHandler : public engine::Component {
   void Setup();
   void SetPower(const std::string& powerId, const std::string& heroDefId, bool localSide);
   void UpdatePlayerLivesAndKillCounters(const Raid::SimulatorStateSnapshot& snapshot);
+
+  // The status ids of each character's row, by character id.
+  std::map<std::string, std::vector<std::string>> m_CharacterStatuses;
+
+  void UpdateCharacterStatusEffects(const std::string& characterId, bool isPlayer, bool isBoss,
+                                    const std::vector<StatusEffectHandler*>& statuses);
 };

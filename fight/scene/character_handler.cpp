@@ -24,6 +24,7 @@
 #include "fight/scene/character_timeline_controller.h"
 #include "fight/scene/character_viewer_link.h"
 #include "fight/scene/skill_visualizer.h"
+#include "fight/tutorials/gameplay_tutorial_manager.h"
 #include "sim/combat/character.h"
 #include "sim/combat/skill.h"
 #include "sim/match/simulator.h"
@@ -228,6 +229,27 @@ void CharacterHandler::HandleDeath() {
     if (engine::CapsuleCollider* capsule = controller->GetCapsuleCollider()) capsule->SetEnabled(false);
   }
   GetEngine().GetJournal().Info(kChannel, "death", {{"id", m_Id}});
+  if (m_IsPlayer && GameUtils::IsGameplaySceneLoaded()) {
+    const GameManager* game = GameManager::Instance();
+    GameplayTutorialManager* tutorial = game != nullptr ? game->m_TutorialManager.Get() : nullptr;
+    if (tutorial != nullptr) tutorial->AddInterruption(GameplayTutorialManager::Interruption::FIRST_DEATH);
+  }
+}
+
+engine::Task CharacterHandler::PerformResurrectionVisuals() {
+  constexpr float kEffectSeconds = 10.0f;
+  AnimationController* controller = m_AnimationController.Get();
+  if (controller == nullptr) co_return;
+  co_await engine::Until([&controller] { return controller->m_DyingAnimationHasFinished; });
+  co_await controller->PerformDespawnEffect(true, 1.0f);
+  co_await PlayAnim(AnimState::IDLE, {}, nullptr);
+  co_await engine::Seconds(0.5f);
+  if (const engine::Object* effect = m_ResurrectionVFX.Get()) {
+    GetEngine().Destroy(GetEngine().Instantiate(*effect, &GetObject()), kEffectSeconds);
+  }
+  GameUtils::PlaySound(SoundId::RESURRECT);
+  co_await controller->PerformSpawnEffect(true, 1.0f);
+  GetEngine().GetJournal().Info(kChannel, "resurrected", {{"id", m_Id}});
 }
 
 void CharacterHandler::SetAnimator(engine::Animator* animator) { m_Animator = animator; }

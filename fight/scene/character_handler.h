@@ -77,6 +77,8 @@ class CharacterHandler : public engine::Component, public CharacterHandlerLink {
   // Shown for a while over a hero that dies outside a match between two
   // players; a template.
   engine::Ref<engine::Object> m_HeartbrokenVFX;
+  // Shown for a while over a character brought back; a template.
+  engine::Ref<engine::Object> m_ResurrectionVFX;
 
   void OnEnabled() override;
 
@@ -101,6 +103,9 @@ class CharacterHandler : public engine::Component, public CharacterHandlerLink {
 
   engine::Task PlayAnim(AnimState state, std::vector<CharacterHandler*> targets, engine::Component* visualizer);
   void HandleDeath();
+  // After its dying animation: a second's dissolve out, idle, the
+  // resurrection effect and sound, a second's dissolve in.
+  engine::Task PerformResurrectionVisuals();
   // After the death delay: the death sound and the heartbroken effect.
   engine::Task DelayedDeathEffect();
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -159,6 +160,41 @@ TEST(CharacterHandler, AnEnemysScaleReplacesTheModelsUnlessItIsOne) {
   const CharacterHandler* boss = b.characters->m_NextStageViews[1].handler.Get();
   ASSERT_NE(boss, nullptr);
   EXPECT_NE(boss->m_BossIdName, Raid::BossIdName::NONE);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CharacterHandler, APlayersFirstDeathInterruptsTheTutorialOnce) {
+  const struct {
+    bool player;
+    std::size_t interruptions;
+  } cases[] = {{true, 1}, {false, 0}};
+  for (const auto& c : cases) {
+    BattleViewFixture f;
+    f.scene.tutorial->m_InterruptionsEnabled = true;
+    CharacterHandler& view = f.AddView("v", c.player);
+    view.HandleDeath();
+    view.HandleDeath();
+    EXPECT_EQ(f.scene.tutorial->m_PendingInterruptions.size(), c.interruptions) << c.player;
+  }
+}
+
+TEST(CharacterHandler, AResurrectedHeroDissolvesOutStandsUpAndDissolvesBackIn) {
+  BattleViewFixture f;
+  CharacterHandler& view = f.AddView("p1", true);
+  AnimationController* controller = view.m_AnimationController.Get();
+  ASSERT_NE(controller, nullptr);
+  controller->m_IsHeroModel = true;
+  engine::StartTask(view, view.PlayAnim(AnimState::DIE, {}, nullptr));
+  engine::TaskHandle back = engine::StartTask(view, view.PerformResurrectionVisuals());
+  ASSERT_TRUE(f.h.StepUntil([&] { return back.IsDone(); }, 600));
+  EXPECT_TRUE(controller->m_DyingAnimationHasFinished);
+  EXPECT_EQ(controller->m_AnimState, AnimState::IDLE);
+  EXPECT_EQ(BattleViewFixture::MaterialFloat(view, "Progress_"), 0.0f);
+  const std::string resurrect = "PlaySound " + std::to_string(static_cast<int>(SoundId::RESURRECT));
+  EXPECT_NE(std::find(f.slots.audio.calls.begin(), f.slots.audio.calls.end(), resurrect), f.slots.audio.calls.end());
 }
 
 }  // namespace

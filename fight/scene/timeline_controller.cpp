@@ -135,7 +135,7 @@ engine::Task TimelineController::StartTimeline(TimelineType kind, bool play, boo
         m_DirectorStopped = true;
         director->Stop();
       }
-      director->SetSpeed(fight::SceneSpeed(GetEngine()));
+      director->SetSpeed(static_cast<double>(fight::SceneSpeed(GetEngine())));
       co_await engine::NextFrame();
     }
     if (kind == TimelineType::VICTORY || kind == TimelineType::DEFEAT) {

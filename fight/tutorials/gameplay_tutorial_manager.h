@@ -31,7 +31,7 @@ class GameplayTutorialManager : public engine::Component {
   void NextAction();
 
   // Help messages the tutorial shows between steps.
-  enum class Interruption { FIRST_ULTIMATE_DRAWN = 10 };
+  enum class Interruption { FIRST_DEATH = 1, FIRST_ULTIMATE_DRAWN = 10 };
   // Whether interruptions are queued at all.
   bool m_InterruptionsEnabled = false;
   std::vector<Interruption> m_PendingInterruptions;

@@ -14,6 +14,7 @@
 #include "menus/header/main_menu_header_manager.h"
 #include "menus/header/profile_overview_handler.h"
 #include "menus/header/profile_overview_layout.h"
+#include "menus/settings/menus_options_layout.h"
 #include "ui/kit/layout_kit.h"
 #include "ui/toolkit/buttons/button_visuals.h"
 #include "ui/toolkit/buttons/menu_header_button_handler.h"
@@ -102,6 +103,7 @@ void BuildHeader(engine::Object& root, bool mobile) {
   h.m_MenusOptionsToDo = &BuildToDo(options.GetObject(), ToDoType::OPTIONS_MENU, {35.0f, 35.0f});
   engine::Object& panel = kit::Panel(root, C::kOptionsPanel, {760.0f, -260.0f}, {360.0f, 400.0f}, false);
   kit::Image(panel, "Background", {0.0f, 0.0f}, {360.0f, 400.0f});
+  BuildMenusOptions(panel);
   h.m_MenusOptionsContainer = &panel;
 
   engine::Object& row = kit::Panel(root, C::kButtons, {0.0f, -55.0f}, {1920.0f, 110.0f});

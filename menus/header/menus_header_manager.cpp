@@ -7,6 +7,7 @@
 #include "menus/badges/todo_handler.h"
 #include "menus/header/main_menu_header_manager.h"
 #include "menus/header/profile_overview_handler.h"
+#include "menus/settings/menus_options_handler.h"
 #include "menus/shell/menus_manager.h"
 #include "model/player/player_data.h"
 #include "net/session/session_access.h"
@@ -81,7 +82,14 @@ void MenusHeaderManager::Setup(const std::string& label, const std::string& subL
 }
 
 void MenusHeaderManager::ShowOptions(bool shown) {
-  if (engine::Object* options = m_MenusOptionsContainer.Get()) options->SetActive(shown);
+  engine::Object* options = m_MenusOptionsContainer.Get();
+  if (options == nullptr) return;
+  // The options menu sets itself up each time it opens.
+  if (MenusOptionsHandler* menu = options->Get<MenusOptionsHandler>()) {
+    menu->ShowOptions(shown);
+    return;
+  }
+  options->SetActive(shown);
 }
 
 bool MenusHeaderManager::IsOptionsShown() const {

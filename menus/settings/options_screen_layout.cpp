@@ -77,17 +77,17 @@ void SliderRow(engine::Object& panel, const char* id, const char* textId, int ro
 // Quality as three radio buttons, level 0 (low) to 2 (high).
 void QualityRow(engine::Object& panel, int row) {
   kit::Label(panel, std::string(C::kQuality) + "Caption", "SETTINGS/TID_QUALITY", {-190.0f, RowY(row)}, kRowLabel);
-  engine::Object& group = kit::Panel(panel, C::kQuality, {kControlX, RowY(row)}, {420.0f, 70.0f});
+  engine::Object& group = kit::Panel(panel, C::kQuality, {kControlX + 40.0f, RowY(row)}, {500.0f, 70.0f});
   auto& widget = Bind<SettingsRadioButton>(group, SettingId::QUALITY);
   const char* captions[] = {"SETTINGS/TID_QUALITY_LOW", "SETTINGS/TID_QUALITY_MEDIUM", "SETTINGS/TID_QUALITY_HIGH"};
   std::vector<RadioButtonHandler*> buttons;
   for (int level = 0; level < 3; ++level) {
     engine::Image& image = kit::Image(group, std::string(C::kQuality) + std::to_string(level),
-                                      {-140.0f + 140.0f * static_cast<float>(level), 0.0f}, {130.0f, 60.0f});
+                                      {-165.0f + 165.0f * static_cast<float>(level), 0.0f}, {160.0f, 60.0f});
     image.SetColor(kRadioBackground);
     auto& button = image.GetObject().Add<RadioButtonHandler>();
     button.m_ButtonImage = image;
-    button.m_ButtonText = kit::Label(image.GetObject(), "Caption", captions[level], {0.0f, 0.0f}, {130.0f, 60.0f});
+    button.m_ButtonText = kit::Label(image.GetObject(), "Caption", captions[level], {0.0f, 0.0f}, {160.0f, 60.0f});
     button.m_SettingsRadioButton = widget;
     buttons.push_back(&button);
   }
@@ -177,6 +177,8 @@ OptionsHandler& BuildOptionsScreen(engine::Object& parent) {
     selector.m_Category = panel;
     selector.m_OptionsHandler = options;
     selector.m_Text = button.GetObject().GetInChildren<engine::Label>(true);
+    // Every caption starts in the look of a category not chosen.
+    if (engine::Label* caption = selector.m_Text.Get()) caption->SetColor(SettingsCategorySelector::kUnselectedCaption);
     selector.m_Image = button.GetObject().Get<engine::Image>();
     if (engine::Image* image = selector.m_Image.Get()) image->SetColor(kCategoryBackground);
     selector.m_OnlyDesktop = category.onlyDesktop;

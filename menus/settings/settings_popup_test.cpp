@@ -91,6 +91,7 @@ TEST_F(SettingsPopupTest, SignedOutTheLogInSceneOffersNeitherLogOutNorSurrender)
   EXPECT_FALSE(SessionButton(C::kSurrender));
   EXPECT_TRUE(SessionButton(C::kQuit));
   EXPECT_EQ(engine::testing::The(harness_->FindFirst<ui::PersistentUIManager>()).m_SettingsBase.Get(), Popup());
+  harness_.Step();
   driver_.Snapshot("settings_popup_login");
 }
 
@@ -101,6 +102,7 @@ TEST_F(SettingsPopupTest, ARunningFightOffersSurrenderAndAnEndedOneNeither) {
   ShowPopup();
   EXPECT_FALSE(SessionButton(C::kLogout));
   EXPECT_TRUE(SessionButton(C::kSurrender));
+  harness_.Step();
   driver_.Snapshot("settings_popup_fight");
   engine::testing::The(Popup()).ForceCompleteClose();
   // Shown in the frame the simulation ends, before the fight leaves.

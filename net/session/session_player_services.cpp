@@ -1,9 +1,11 @@
 #include "net/session/session_player_services.h"
 
+#include "engine/core/engine.h"
 #include "net/endpoints/battlepass_api.h"
 #include "net/endpoints/inventory_api.h"
 #include "net/endpoints/player_self_api.h"
 #include "net/endpoints/quests_api.h"
+#include "net/session/menus_receiver.h"
 #include "net/session/server_data_manager.h"
 #include "net/session/session_access.h"
 #include "net/session/session_managers.h"
@@ -25,7 +27,39 @@ TypedSuccess<Reply> Answer(std::function<void(const Value&)> onSuccess, Model::P
   };
 }
 
+// The menus' receiver of the current engine; null while none.
+MenusReceiver* Menus() {
+  engine::Engine* engine = engine::Engine::Current();
+  return engine != nullptr ? MenusReceiverSlot(*engine).Get() : nullptr;
+}
+
 }  // namespace
+
+void SessionPlayerServices::UpdateCurrencies() {
+  if (MenusReceiver* menus = Menus()) menus->UpdateCurrencies();
+}
+void SessionPlayerServices::RefreshToDo(ToDoSection section) {
+  if (MenusReceiver* menus = Menus()) menus->RefreshToDo(section);
+}
+void SessionPlayerServices::UpdateToDoFlags() {
+  if (MenusReceiver* menus = Menus()) menus->UpdateToDoFlags();
+}
+void SessionPlayerServices::RefreshMenuButtons() {
+  if (MenusReceiver* menus = Menus()) menus->RefreshMenuButtons();
+}
+void SessionPlayerServices::RefreshUserdata(bool name, bool profile, bool currencies, bool treasureRoom,
+                                            bool toDoFlags) {
+  if (MenusReceiver* menus = Menus()) menus->RefreshUserdata(name, profile, currencies, treasureRoom, toDoFlags);
+}
+void SessionPlayerServices::SetupEmotesCollection() {
+  if (MenusReceiver* menus = Menus()) menus->SetupEmotesCollection();
+}
+void SessionPlayerServices::OnBattlePassTierBought() {
+  if (MenusReceiver* menus = Menus()) menus->OnBattlePassTierBought();
+}
+void SessionPlayerServices::MarkNewChestReceived() {
+  if (MenusReceiver* menus = Menus()) menus->MarkNewChestReceived();
+}
 
 void SessionPlayerServices::SendLevelAchieved(const std::string& playerId, int32_t level, int32_t experience) {
   AnalyticsEvents::SendLevelAchieved(playerId, level, experience);

@@ -1,5 +1,6 @@
 // `SessionPlayerServices`: the session's answers to what the player's
-// account asks above the model: the hero list, skill seen marks and quest
+// account asks above the model: its menus calls, passed on to the menus'
+// receiver (`MenusReceiverSlot`); the hero list, skill seen marks and quest
 // claims through the endpoint groups, the quest rules of the quest
 // endpoints, the level-up analytics event, the
 // server's current day and season road rewards, and the session's current
@@ -13,6 +14,14 @@ namespace net {
 
 class SessionPlayerServices : public Model::PlayerServices {
  public:
+  void UpdateCurrencies() override;
+  void RefreshToDo(ToDoSection section) override;
+  void UpdateToDoFlags() override;
+  void RefreshMenuButtons() override;
+  void RefreshUserdata(bool name, bool profile, bool currencies, bool treasureRoom, bool toDoFlags) override;
+  void SetupEmotesCollection() override;
+  void OnBattlePassTierBought() override;
+  void MarkNewChestReceived() override;
   void SendLevelAchieved(const std::string& playerId, int32_t level, int32_t experience) override;
   void FetchHeroes(std::function<void(const std::vector<Raid::SkinInstanceData>&)> onSuccess,
                    Failure onFailure) override;

@@ -222,6 +222,24 @@ engine::Task GameSceneManager::AfterLoading() {
   BlockInput(false);
 }
 
+namespace {
+
+// A scene's set-up runs as a task of the scene's own manager, which the
+// engine stops when that manager goes (a quit or another load during the
+// set-up): awaited inline, its frame would resume on the destroyed manager.
+// A controller that is no component (a test's stand-in) is awaited inline.
+template <class Controller>
+engine::Task RunSceneSetup(Controller& controller) {
+  auto* component = dynamic_cast<engine::Component*>(&controller);
+  if (component == nullptr) {
+    co_await controller.Setup();
+    co_return;
+  }
+  co_await engine::Await(engine::StartTask(*component, controller.Setup()));
+}
+
+}  // namespace
+
 engine::Task GameSceneManager::SetupScene(SCENE scene) {
   co_await engine::Until([] {
     const net::ServerDataManager* serverData = net::CurrentServerDataManager();
@@ -230,11 +248,11 @@ engine::Task GameSceneManager::SetupScene(SCENE scene) {
   if (scene != SCENE::LOGIN_SCENE) {
     GetEngine().GetScenes().RebuildLightProbes();
     if (scene == SCENE::MENUS) {
-      if (MenusScene* menus = MenusSceneSlot(GetEngine()).Get()) co_await menus->Setup();
+      if (MenusScene* menus = MenusSceneSlot(GetEngine()).Get()) co_await RunSceneSetup(*menus);
     }
     co_return;
   }
-  if (auto* login = GetEngine().FindFirst<LoginSceneController>()) co_await login->Setup();
+  if (auto* login = GetEngine().FindFirst<LoginSceneController>()) co_await RunSceneSetup(*login);
 }
 
 void GameSceneManager::Recover() {

@@ -217,6 +217,44 @@ TEST_F(SceneLoading, TheReturnFromTheTreasureRoomOpensTheScreenItsChestsCameFrom
   }
 }
 
+// The menus scene's manager as a component whose set-up outlasts it: its
+// object goes (a quit, another load) while the set-up still waits.
+struct SlowMenus : engine::Component, MenusScene {
+  bool* resumedAfterDestroy = nullptr;
+  bool* destroyed = nullptr;
+  engine::Task Setup() override {
+    while (!*destroyed) co_await engine::NextFrame();
+    *resumedAfterDestroy = true;
+  }
+  bool IsLoaded() const override { return false; }
+  void UnloadMenusAssets() override {}
+  void SetStoreSection(int) override {}
+  void SetHomeSection(bool) override {}
+  void SetProgressionSection() override {}
+  void SetBattlepassSection() override {}
+  void OnDestroyed() override { *destroyed = true; }
+};
+
+TEST_F(SceneLoading, AMenusManagerDestroyedDuringItsSetupStopsItAndTheLoadEnds) {
+  bool destroyed = false;
+  bool resumedAfterDestroy = false;
+  engine::Object& object = harness_->CreateObject("MenusManager");
+  harness_->MarkPersistent(object);
+  auto& menus = object.Add<SlowMenus>();
+  menus.destroyed = &destroyed;
+  menus.resumedAfterDestroy = &resumedAfterDestroy;
+  MenusSceneSlot(harness_.GetEngine()).Fill(menus);
+  scenes_->LoadScene("Menus", SCENE::MENUS, false, true);
+  ASSERT_TRUE(harness_.StepUntil([&] { return Loaded("Menus"); }, 30));
+  ASSERT_TRUE(harness_.Step(3));
+  EXPECT_FALSE(input_->CanProcessInput()) << "the set-up still runs";
+  MenusSceneSlot(harness_.GetEngine()).Clear();
+  harness_->Destroy(object);
+  ASSERT_TRUE(harness_.StepUntil([&] { return input_->CanProcessInput(); }, 20)) << "the load goes on to its end";
+  EXPECT_TRUE(destroyed);
+  EXPECT_FALSE(resumedAfterDestroy) << "the set-up's frame never resumes once its manager is gone";
+}
+
 TEST_F(SceneLoading, EachChestSourceReplacesWhatWasPendingAndLoadsTheRoom) {
   ASSERT_TRUE(LoadAndWait("LoginScene", SCENE::LOGIN_SCENE));
   Model::PlayerChest first;

@@ -29,7 +29,7 @@
 #include "account/register_managers.h"
 #include "engine/core/device_profile.h"
 #include "fight/register_managers.h"
-#include "menus/settings/register_settings.h"
+#include "menus/register_managers.h"
 #include "platform/testing/png_reader.h"
 #include "sim/records/enums.h"
 #include "testing/backend/backend_command.h"
@@ -103,7 +103,7 @@ class ClientCommand : public ::testing::Test {
                                               ui::RegisterManagers(root);
                                               account::RegisterManagers(root);
                                               fight::RegisterManagers(root);
-                                              menus::RegisterSettings(root);
+                                              menus::RegisterManagers(root);
                                             }});
     if (auto* text = dynamic_cast<std::ostringstream*>(&out)) run.out = text->str();
     run.err = err.str();
@@ -201,6 +201,8 @@ TEST_F(ClientCommand, TheMainCommandLogsANewGuestInAndPlaysTheFirstTutorial) {
       "key escape",
       "scene: load MENUS",
       "scene: loaded MENUS",
+      "menus: section HOME from=UNDEFINED title=",
+      "menus: loaded section=HOME visors=",
       "client: quit code=0",
   };
   std::size_t at = 0;
@@ -365,6 +367,14 @@ TEST_F(ClientCommand, TheSecondRunPlaysAnOnlineArenaMatchForAReturningGuest) {
       "login: menus requested",
       "scene: load MENUS",
       "scene: loaded MENUS",
+      "menus: section HOME from=UNDEFINED title=",
+      // The patch notes the menus queue as they finish loading, closed
+      // with the back key before the team selection opens.
+      "ui.popups: queue open PATCH_NOTES",
+      "ui.popups: show PATCH_NOTES",
+      "menus: loaded section=HOME visors=hero_0004_variant_01,hero_0005_variant_01,hero_0001_variant_01 ",
+      "client: autoplay key escape",
+      "ui.popups: close PATCH_NOTES answer=",
       "fight: team mode=PVP heroes=hero_0001,hero_0005,hero_0004",
       "fight: queue PVP",
       "http: POST /api/matches/queue/PVP status=200 code=0 ",
@@ -384,6 +394,8 @@ TEST_F(ClientCommand, TheSecondRunPlaysAnOnlineArenaMatchForAReturningGuest) {
       "fight: rewards ",
       "scene: load MENUS",
       "scene: loaded MENUS",
+      "menus: section HOME from=UNDEFINED title=",
+      "menus: loaded section=HOME ",
       "client: quit code=0",
   };
   std::size_t at = 0;

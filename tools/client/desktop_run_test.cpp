@@ -19,7 +19,7 @@
 
 #include "account/register_managers.h"
 #include "fight/register_managers.h"
-#include "menus/settings/register_settings.h"
+#include "menus/register_managers.h"
 #include "platform/cloud/fake_cloud.h"
 #include "testing/backend/client_backend.h"
 #include "testing/backend/test_backend.h"
@@ -76,7 +76,7 @@ class DesktopRun : public ::testing::Test {
                                        ui::RegisterManagers(root);
                                        account::RegisterManagers(root);
                                        fight::RegisterManagers(root);
-                                       menus::RegisterSettings(root);
+                                       menus::RegisterManagers(root);
                                      }});
     run.out = out.str();
     run.err = err.str();

@@ -5,9 +5,13 @@
 
 #include "content/defs/raid_def.h"
 #include "content/lookup/game_data_lookup.h"
+#include "core/utils/manager_access.h"
 #include "engine/core/engine.h"
+#include "engine/input/input_devices.h"
+#include "engine/input/ui_input.h"
 #include "model/player/player_data.h"
 #include "net/session/session_access.h"
+#include "shell/root/popups_control.h"
 
 namespace tools {
 
@@ -79,14 +83,36 @@ PlayDriver::~PlayDriver() {
 void PlayDriver::OnPrintedLine(const std::string& line) {
   // The script's own lines name the texts they wait for.
   if (line.find("client: input ") != std::string::npos) return;
-  if (line.find("scene: loaded MENUS") != std::string::npos) menusLoaded_ = true;
+  if (line.find("menus: loaded ") != std::string::npos) menusLoaded_ = true;
   if (!launched_) return;
   if (line.find("fight: end ") != std::string::npos) fightEnded_ = true;
-  if (fightEnded_ && line.find("scene: loaded ") != std::string::npos) done_ = true;
+  if (!fightEnded_) return;
+  // A fight that returns to the menus ends the run once they are loaded.
+  if (line.find("menus: loaded ") != std::string::npos ||
+      (line.find("scene: loaded ") != std::string::npos && line.find("scene: loaded MENUS") == std::string::npos)) {
+    done_ = true;
+  }
+}
+
+bool PlayDriver::ClosePopupsOnTheMenus() {
+  if (escapeDown_) {
+    engine_.Facility<engine::UiInput>().GetDevices().KeyUp(engine::Key::Escape);
+    escapeDown_ = false;
+    return true;
+  }
+  const shell::PopupsControl* popups = shell::CurrentPopups(engine_);
+  if (popups == nullptr || popups->ShownPopups().empty()) return false;
+  // The player's back key, once the game takes input again.
+  if (!GameUtils::CanProcessInput()) return true;
+  engine_.GetJournal().Info("client", "autoplay key escape");
+  engine_.Facility<engine::UiInput>().GetDevices().KeyDown(engine::Key::Escape);
+  escapeDown_ = true;
+  return true;
 }
 
 void PlayDriver::BeforeFrame() {
   if (launched_ || !menusLoaded_ || failure_) return;
+  if (ClosePopupsOnTheMenus()) return;
   launched_ = true;
   const RaidDef* raid = nullptr;
   if (!choice_.raidId.empty()) {

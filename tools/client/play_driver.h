@@ -1,4 +1,5 @@
-// --play MODE: at the first loaded menus the headless client goes through
+// --play MODE: at the first loaded menus, once the popups they open are
+// closed with the back key, the headless client goes through
 // the team selection as a player does (opens the selection for the mode and
 // presses play) and waits for the scene after the fight. While no menus
 // fill the selection's slot, a least selection stands in: it takes the
@@ -43,6 +44,10 @@ class PlayDriver {
 
  private:
   class LeastSelection;
+  // The popups the menus open at once (patch notes, daily rewards) are
+  // closed with the back key, one at a time; true while one is shown or
+  // its key is still down.
+  bool ClosePopupsOnTheMenus();
 
   engine::Engine& engine_;
   PlayChoice choice_;
@@ -51,6 +56,7 @@ class PlayDriver {
   bool launched_ = false;
   bool fightEnded_ = false;
   bool done_ = false;
+  bool escapeDown_ = false;
   std::optional<std::string> failure_;
 };
 

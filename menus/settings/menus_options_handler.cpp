@@ -1,0 +1,149 @@
+#include "menus/settings/menus_options_handler.h"
+
+#include <string>
+
+#include "core/text/translation.h"
+#include "core/utils/manager_access.h"
+#include "engine/core/engine.h"
+#include "engine/core/object.h"
+#include "menus/settings/settings_base_handler.h"
+#include "menus/shell/menus_manager.h"
+#include "model/player/player_data.h"
+#include "net/session/session_access.h"
+#include "net/tracking/tracking_service.h"
+#include "shell/root/persistent_managers.h"
+#include "ui/popups/persistent_ui_manager.h"
+#include "ui/popups/popups_manager.h"
+#include "ui/toolkit/buttons/button_visuals.h"
+#include "ui/tooltips/invalid_action_message_handler.h"
+
+namespace menus {
+
+namespace {
+
+void LockLook(const engine::Ref<engine::Object>& button, bool locked) {
+  const engine::Object* object = button.Get();
+  if (ui::ButtonVisuals* visuals = object != nullptr ? object->Get<ui::ButtonVisuals>() : nullptr) {
+    visuals->ForceNonInteractableVisuals(locked);
+  }
+}
+
+void TrackMode(Raid::SimulationType mode) {
+  if (net::TrackingService* tracking = GameUtils::GetTrackingService()) tracking->SendScreenGameModeEvent(mode);
+}
+
+}  // namespace
+
+MenusOptionsHandler::MenusOptionsHandler() {
+  RegisterCall("DesactivateOptions", &MenusOptionsHandler::DesactivateOptions);
+  RegisterCall("OnSettingsButtonClicked", &MenusOptionsHandler::OnSettingsButtonClicked);
+  RegisterCall("OnAccountButtonClicked", &MenusOptionsHandler::OnAccountButtonClicked);
+  RegisterCall("OnWalletButtonClicked", &MenusOptionsHandler::OnWalletButtonClicked);
+  RegisterCall("OnLeaderboardButtonClicked", &MenusOptionsHandler::OnLeaderboardButtonClicked);
+  RegisterCall("OnNewsButtonClicked", &MenusOptionsHandler::OnNewsButtonClicked);
+  RegisterCall("OnSandboxButtonClicked", &MenusOptionsHandler::OnSandboxButtonClicked);
+  RegisterCall("OnVersusFriendsButtonClicked", &MenusOptionsHandler::OnVersusFriendsButtonClicked);
+  RegisterCall("OnExitButtonClicked", &MenusOptionsHandler::OnExitButtonClicked);
+}
+
+bool MenusOptionsHandler::ModesLocked() {
+  const Model::PlayerData* player = GameUtils::GetPlayerData();
+  return player == nullptr || player->m_ELO < kUnlockElo;
+}
+
+void MenusOptionsHandler::ShowOptions(bool show) {
+  if (show) Setup();
+  GetObject().SetActive(show);
+}
+
+void MenusOptionsHandler::Setup() {
+  GetObject().SetActive(true);
+  const bool locked = ModesLocked();
+  LockLook(m_PlayVsFriendsButton, locked);
+  LockLook(m_SandboxButton, locked);
+  if (engine::Object* exit = m_ExitButton.Get()) exit->SetActive(!GameUtils::IsMobile());
+}
+
+void MenusOptionsHandler::DesactivateOptions() { GetObject().SetActive(false); }
+
+bool MenusOptionsHandler::IsShown() const { return GetObject().ActiveSelf(); }
+
+bool MenusOptionsHandler::RefuseLockedMode() const {
+  if (!ModesLocked()) return false;
+  std::string text = GameUtils::GetTranslation("MAIN_MENU/TID_UNLOCKS_AT_UNKNOWN");
+  for (std::size_t at = text.find("???"); at != std::string::npos; at = text.find("???", at)) {
+    text.replace(at, 3, std::to_string(kUnlockElo));
+  }
+  MenusManager* menus = MenusManager::Instance(GetEngine());
+  if (ui::InvalidActionMessageHandler* banner = menus != nullptr ? menus->m_InvalidActionMessage.Get() : nullptr) {
+    banner->ShowMessage(text, kMessageSeconds);
+  }
+  return true;
+}
+
+void MenusOptionsHandler::OnSettingsButtonClicked() {
+  ShowOptions(false);
+  if (auto* persistent = GetEngine().FindFirst<ui::PersistentUIManager>()) persistent->ToggleSettings();
+  if (SettingsBaseHandler* popup = FindSettingsPopup(GetEngine())) popup->OptionsTab();
+}
+
+void MenusOptionsHandler::OnAccountButtonClicked() {
+  ShowOptions(false);
+  if (ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine())) popups->ShowPopup(ui::PopupKind::ACCOUNT);
+}
+
+void MenusOptionsHandler::OnWalletButtonClicked() {
+  ShowOptions(false);
+  if (ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine())) popups->ShowPopup(ui::PopupKind::WALLET);
+}
+
+void MenusOptionsHandler::OnLeaderboardButtonClicked() {
+  ShowOptions(false);
+  if (ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine())) popups->ShowPopupRanking(true);
+}
+
+void MenusOptionsHandler::OnNewsButtonClicked() {
+  ShowOptions(false);
+  if (ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine())) popups->ShowPopup(ui::PopupKind::PATCH_NOTES);
+}
+
+void MenusOptionsHandler::OnSandboxButtonClicked() {
+  if (RefuseLockedMode()) return;
+  ShowOptions(false);
+  if (MenusManager* menus = MenusManager::Instance(GetEngine()))
+    menus->SetCharacterSelectionSection(PlayMode::FAKE_PVP);
+  TrackMode(Raid::SimulationType::SANDBOX);
+}
+
+void MenusOptionsHandler::OnVersusFriendsButtonClicked() {
+  if (RefuseLockedMode()) return;
+  ShowOptions(false);
+  if (ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine())) popups->CloseAllPopups();
+  if (MenusManager* menus = MenusManager::Instance(GetEngine())) {
+    menus->SetCharacterSelectionSection(PlayMode::FRIENDLY_PVP);
+  }
+  TrackMode(Raid::SimulationType::FRIENDLY_PVP);
+}
+
+void MenusOptionsHandler::OnExitButtonClicked() {
+  ShowOptions(false);
+  ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine());
+  if (popups == nullptr) return;
+  engine::Engine& engine = GetEngine();
+  popups->ShowPopupConfirmation({.title = GameUtils::GetTranslation("POPUPS/TID_TEXT_WARNING"),
+                                 .text = GameUtils::GetTranslation("POPUPS/TID_TEXT_CLOSE_GAME"),
+                                 .confirmText = GameUtils::GetTranslation("MISC/TID_BUTTON_CONFIRM"),
+                                 .onConfirm =
+                                     [] {
+                                       if (shell::PersistentManagers* root = shell::PersistentManagers::Instance())
+                                         root->QuitApplication();
+                                     },
+                                 .cancelText = GameUtils::GetTranslation("MISC/TID_BUTTON_CANCEL"),
+                                 .onCancel =
+                                     [&engine] {
+                                       if (auto* persistent = engine.FindFirst<ui::PersistentUIManager>())
+                                         persistent->CloseLastShownPopup();
+                                     }});
+}
+
+}  // namespace menus

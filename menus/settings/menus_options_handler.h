@@ -1,0 +1,52 @@
+// `MenusOptionsHandler`: the options menu that drops down under the menus
+// header. Its buttons open the settings popup on its options tab, the
+// account and wallet popups, the leaderboard, the news, the sandbox and
+// play-versus-friends modes (both locked below 300 ELO: they look disabled
+// and answer with the unlock message) and, on desktop only, quit.
+#pragma once
+
+#include "engine/core/component.h"
+#include "engine/core/tracked.h"
+
+namespace menus {
+
+class ToDoHandler;
+
+class MenusOptionsHandler : public engine::Component {
+ public:
+  static constexpr int kUnlockElo = 300;
+  static constexpr float kMessageSeconds = 2.5f;
+
+  MenusOptionsHandler();
+  MenusOptionsHandler(const MenusOptionsHandler&) = default;
+
+  engine::Ref<engine::Object> m_WalletButton;
+  engine::Ref<engine::Object> m_PlayVsFriendsButton;
+  engine::Ref<engine::Object> m_SandboxButton;
+  engine::Ref<engine::Object> m_ExitButton;
+  engine::Ref<ToDoHandler> m_WalletToDo;
+  engine::Ref<engine::Object> m_TolkIDButton;
+
+  // Shown after its set-up, or hidden.
+  void ShowOptions(bool show);
+  void Setup();
+  void DesactivateOptions();
+  bool IsShown() const;
+
+  void OnSettingsButtonClicked();
+  void OnAccountButtonClicked();
+  void OnWalletButtonClicked();
+  void OnLeaderboardButtonClicked();
+  void OnNewsButtonClicked();
+  void OnSandboxButtonClicked();
+  void OnVersusFriendsButtonClicked();
+  void OnExitButtonClicked();
+
+ private:
+  // Without player data the modes count as locked.
+  static bool ModesLocked();
+  // The unlock message, when locked; true then.
+  bool RefuseLockedMode() const;
+};
+
+}  // namespace menus

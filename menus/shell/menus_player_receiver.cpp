@@ -1,0 +1,43 @@
+#include "menus/shell/menus_player_receiver.h"
+
+#include "engine/core/object.h"
+#include "menus/badges/todo_handler.h"
+#include "menus/header/main_menu_header_manager.h"
+#include "menus/shell/menus_manager.h"
+
+namespace menus {
+
+namespace {
+
+MenusManager* Loaded(engine::Engine& engine) {
+  MenusManager* shell = MenusManager::Instance(engine);
+  return shell != nullptr && shell->m_IsLoaded ? shell : nullptr;
+}
+
+}  // namespace
+
+void MenusPlayerReceiver::UpdateCurrencies() {
+  if (MenusManager* shell = Loaded(engine_)) shell->UpdateCurrencies();
+}
+
+void MenusPlayerReceiver::RefreshToDo(ToDoSection section) {
+  if (Loaded(engine_) == nullptr) return;
+  ToDoHandler::Refresh(section == ToDoSection::TREASURE_ROOM ? ToDoType::TREASURE_ROOM : ToDoType::QUEST);
+}
+
+void MenusPlayerReceiver::UpdateToDoFlags() {
+  if (MenusManager* shell = Loaded(engine_)) shell->UpdateToDoFlags();
+}
+
+void MenusPlayerReceiver::RefreshMenuButtons() {
+  MenusManager* shell = Loaded(engine_);
+  if (MainMenuHeaderManager* header = shell != nullptr ? shell->m_HeaderManager.Get() : nullptr) {
+    header->RefreshMenuButtons();
+  }
+}
+
+void MenusPlayerReceiver::RefreshUserdata(bool name, bool profile, bool currencies, bool treasureRoom, bool toDoFlags) {
+  if (MenusManager* shell = Loaded(engine_)) shell->RefreshUserdata(name, profile, currencies, treasureRoom, toDoFlags);
+}
+
+}  // namespace menus

@@ -1,0 +1,34 @@
+// What the player's account asks of the menus, for the engine's life: it
+// reaches the loaded shell and its screens, and does nothing while the
+// menus are not loaded.
+#pragma once
+
+#include "net/session/menus_receiver.h"
+
+namespace engine {
+class Engine;
+}
+
+namespace menus {
+
+class MenusPlayerReceiver : public net::MenusReceiver {
+ public:
+  explicit MenusPlayerReceiver(engine::Engine& engine) : engine_(engine) {}
+
+  void UpdateCurrencies() override;
+  void RefreshToDo(ToDoSection section) override;
+  void UpdateToDoFlags() override;
+  void RefreshMenuButtons() override;
+  void RefreshUserdata(bool name, bool profile, bool currencies, bool treasureRoom, bool toDoFlags) override;
+  // The emotes collection is the hero collection's; nothing shows it yet.
+  void SetupEmotesCollection() override {}
+  // The battle pass purchase and the new-chest mark belong to screens not
+  // built yet.
+  void OnBattlePassTierBought() override {}
+  void MarkNewChestReceived() override {}
+
+ private:
+  engine::Engine& engine_;
+};
+
+}  // namespace menus
