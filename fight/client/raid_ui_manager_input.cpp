@@ -109,8 +109,8 @@ engine::Task RaidUIManager::MoveHands(bool down) {
     std::function<void()> done = [pending] { --*pending; };
     engine::StartTask(*hand, hand->MoveHand(down, std::move(done)));
   }
-  const int* left = pending.get();
-  co_await engine::Until([left] { return *left <= 0; });
+  const int& left = *pending;
+  co_await engine::Until([&left] { return left <= 0; });
 }
 
 // ---- the timeline of chosen cards ----
