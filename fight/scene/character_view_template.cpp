@@ -96,7 +96,7 @@ void BuildCharacterView(engine::Object& root) {
 namespace fight {
 
 void RegisterCharacterViewTemplates(engine::Assets& assets) {
-  constexpr int kHeroes = 6;
+  constexpr int kHeroes = 9;
   constexpr int kEnemies = 12;
   auto number = [](int n) { return std::string(n < 10 ? "000" : "00") + std::to_string(n); };
   for (int hero = 1; hero <= kHeroes; ++hero) {

@@ -30,7 +30,6 @@ namespace menus {
 namespace {
 
 constexpr const char* kChannel = "menus";
-constexpr const char* kTolkPopupKey = "Show_TolkID_Popup";
 
 std::size_t Index(SECTIONS section) { return static_cast<std::size_t>(section); }
 
