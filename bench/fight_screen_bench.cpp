@@ -6,6 +6,8 @@
 // and the mana change. The whole frame should stay under 0.5 ms.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -42,6 +44,12 @@
 
 namespace {
 
+// A set-up step that did not give what the frame needs: the figure would be meaningless.
+[[noreturn]] void Fail(int line) {
+  std::fprintf(stderr, "fight_screen_bench: set-up failed at line %d\n", line);
+  std::abort();
+}
+
 struct View : HudCharacterView {
   explicit View(std::shared_ptr<Raid::Character> c) : character(std::move(c)) {}
   std::shared_ptr<Raid::Character> GetRaidCharacter() const override { return character; }
@@ -74,12 +82,14 @@ struct Screen {
     RegisterContentReaders(assets);
     auto& database = e.CreateObject("PersistentManagers").Add<AddressableManager>();
     engine::StartTask(database, database.Setup());
-    if (!h.StepUntil([&] { return database.m_IsLoaded; }, 600)) std::abort();
+    if (!h.StepUntil([&] { return database.m_IsLoaded; }, 600)) Fail(__LINE__);
     fight::RegisterCardTemplates(e);
 
     engine::Scene& scene = e.GetScenes().CreateEmpty(std::string(GameUtils::kGameplayDesktopScene));
     e.GetScenes().SetActive(scene);
     screen = &fight::BuildRaidScreenLayout(scene.CreateRoot("RaidUI"));
+    // The layout instantiators make the mana ball's layout in their first frame.
+    h.Step();
     GameManager& game = scene.CreateRoot("GameManager").Add<GameManager>();
     game.m_RaidUIManager = screen;
     auto simulator = std::make_shared<Raid::Simulator>(database_);
@@ -105,7 +115,9 @@ struct Screen {
     Raid::SimulatorStateSnapshot snapshot;
     auto logged = std::make_shared<Raid::Skill>();
     logged->m_SkillDefId = "skill_0001";
-    CombatLogManager& log = *screen->m_CombatLogManager.Get();
+    CombatLogManager* logManager = screen->m_CombatLogManager.Get();
+    if (logManager == nullptr) Fail(__LINE__);
+    CombatLogManager& log = *logManager;
     for (int round = 1; round <= 8; ++round) {
       log.AddRoundToLog(round);
       for (int i = 0; i < 6; ++i) log.AddSkillToLog(logged, snapshot, false);
@@ -114,7 +126,9 @@ struct Screen {
 
     // Three hands of five cards and a full timeline, on the hands layer.
     const std::vector<Raid::SkillPtr> skills = Skills();
-    engine::Object& hands = screen->m_CanvasGroupHands.Get()->GetObject();
+    const engine::UiGroup* handsGroup = screen->m_CanvasGroupHands.Get();
+    if (handsGroup == nullptr) Fail(__LINE__);
+    engine::Object& hands = handsGroup->GetObject();
     const Raid::CharacterStats base{100, 12, 10, 5, 50};
     const Raid::CharacterStats changes{0, 2, 0, 0, 0};
     std::size_t next = 0;
@@ -122,7 +136,7 @@ struct Screen {
       engine::Object& object = e.Instantiate(*e.GetTemplates().Get(address), &hands);
       if (engine::RectNode* node = object.Get<engine::RectNode>()) node->SetAnchoredPosition(at);
       SkillVisualsHandler* face = object.Get<SkillVisualsHandler>();
-      if (face == nullptr) std::abort();
+      if (face == nullptr) Fail(__LINE__);
       const Raid::SkillPtr& skill = skills[next++ % skills.size()];
       face->SetupVisuals(*skill);
       face->SetupGameplay(skill, base, changes, 0);
@@ -150,7 +164,7 @@ void BM_RecordFightScreenFrame(benchmark::State& state) {
   float seconds = 40.0f;
   int mana = 0;
   ManaBallHandler* ball = screen.screen->m_ManaBallHandler.Get();
-  if (ball == nullptr) std::abort();
+  if (ball == nullptr) Fail(__LINE__);
   for (auto _ : state) {
     seconds = seconds > 20.0f ? seconds - 0.1f : 40.0f;
     screen.screen->UpdateTimer(seconds, true);
