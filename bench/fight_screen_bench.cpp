@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/sample_content.h"
 #include "content/catalogue/content_readers.h"
 #include "content/database/addressable_manager.h"
 #include "content/defs/skill_def.h"
@@ -77,12 +78,7 @@ struct Screen {
   Screen() {
     h.SetScreen(1920, 1080);
     engine::Engine& e = h.GetEngine();
-    engine::Assets& assets = e.Facility<engine::Assets>();
-    assets.SetRoot(std::filesystem::path(SKARNHOLD_SOURCE_DIR) / "assets");
-    RegisterContentReaders(assets);
-    auto& database = e.CreateObject("PersistentManagers").Add<AddressableManager>();
-    engine::StartTask(database, database.Setup());
-    if (!h.StepUntil([&] { return database.m_IsLoaded; }, 600)) Fail(__LINE__);
+    LoadSampleContent(h);
     fight::RegisterCardTemplates(e);
 
     engine::Scene& scene = e.GetScenes().CreateEmpty(std::string(GameUtils::kGameplayDesktopScene));
