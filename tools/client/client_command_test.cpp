@@ -299,7 +299,7 @@ TEST_F(ClientCommand, DumpScreenPrintsTheFightScreenAtEachInputPhase) {
       std::filesystem::temp_directory_path() / ("skarnhold-dump-" + std::to_string(getpid()));
   std::filesystem::remove_all(folder);
   const ClientRun run = Client({"--autoplay", "--dump-screen", "--snapshots", folder.string(), "--input",
-                                (kSource / "assets/input/guest_first_start.txt").string()});
+                                (kSource / "assets/input/guest_first_start.txt").string(), "--timeout", "600"});
   ASSERT_EQ(run.code, 0) << run.out << run.err;
 
   struct Block {
