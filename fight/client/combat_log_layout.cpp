@@ -3,12 +3,12 @@
 #include "engine/core/color.h"
 #include "engine/core/engine.h"
 #include "engine/core/templates.h"
+#include "engine/render/particle.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/rect_node.h"
 #include "fight/client/combat_log_manager.h"
-#include "engine/render/particle.h"
 #include "fight/hud/card_played_handler.h"
 #include "fight/hud/card_played_layout.h"
 #include "fight/hud/combat_log_entries.h"
@@ -26,10 +26,13 @@ constexpr engine::Color kRoundColour{0.35f, 0.27f, 0.1f, 1.0f};
 constexpr engine::Color kPassiveColour{0.12f, 0.24f, 0.18f, 1.0f};
 
 constexpr float kSquare = 64.0f;
+constexpr engine::Color kEntryColour{0.14f, 0.17f, 0.24f, 0.6f};
 
 // The frame, the skill's square picture and the cancelled mark.
 SkillLogEntryHandler& SkillEntry(engine::Object& root) {
   root.Add<engine::RectNode>().SetSizeDelta(kEntrySize);
+  // The whole row takes the pointer, not only its picture.
+  ui::kit::Image(root, "Background", {0.0f, 0.0f}, kEntrySize).SetColor(kEntryColour);
   SkillLogEntryHandler& entry = root.Add<SkillLogEntryHandler>();
   const engine::Vec2 at{-kEntrySize.x / 2.0f + kSquare / 2.0f + 8.0f, 0.0f};
   entry.m_ImageFrame = &ui::kit::Image(root, C::kEntryFrame, at, {kSquare, kSquare});
@@ -43,14 +46,16 @@ SkillLogEntryHandler& SkillEntry(engine::Object& root) {
 
 void CustomEntry(engine::Object& root) {
   root.Add<engine::RectNode>().SetSizeDelta(kEntrySize);
+  ui::kit::Image(root, "Background", {0.0f, 0.0f}, kEntrySize).SetColor(kEntryColour);
   CustomLogHandler& entry = root.Add<CustomLogHandler>();
   const engine::Vec2 at{-kEntrySize.x / 2.0f + kSquare / 2.0f + 8.0f, 0.0f};
   entry.m_ImageFrame = &ui::kit::Image(root, C::kEntryFrame, at, {kSquare, kSquare});
   entry.m_ImageLogEntry = &ui::kit::Image(root, C::kEntryPicture, at, {kSquare - 8.0f, kSquare - 8.0f});
   using Kind = CustomLogKind;
   for (const auto& [kind, name] :
-       {std::pair{Kind::BOMB, "log_bomb"}, std::pair{Kind::STEELSKIN, "log_steelskin"}, std::pair{Kind::REST, "log_rest"},
-        std::pair{Kind::START_OF_ROUND, "log_start_of_round"}, std::pair{Kind::END_OF_ROUND, "log_end_of_round"}}) {
+       {std::pair{Kind::BOMB, "log_bomb"}, std::pair{Kind::STEELSKIN, "log_steelskin"},
+        std::pair{Kind::REST, "log_rest"}, std::pair{Kind::START_OF_ROUND, "log_start_of_round"},
+        std::pair{Kind::END_OF_ROUND, "log_end_of_round"}}) {
     entry.m_CustomLogSprites[kind] = engine::Sprite::Make(name, kSquare, kSquare);
   }
 }

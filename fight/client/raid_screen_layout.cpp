@@ -126,8 +126,8 @@ void BuildMatchInfo(engine::Object& inGame, RaidUIManager& screen) {
 
 void BuildCardPlayedViews(engine::Object& inGame, RaidUIManager& screen) {
   for (int k = 0; k < kCardPlayedViews; ++k) {
-    engine::Object& view = ui::kit::Panel(inGame, C::kCardPlayed + std::to_string(k), {-600.0f, 250.0f},
-                                          {620.0f, 380.0f}, false);
+    engine::Object& view =
+        ui::kit::Panel(inGame, C::kCardPlayed + std::to_string(k), {-600.0f, 250.0f}, {620.0f, 380.0f}, false);
     screen.m_LastCardPlayed.emplace_back(&BuildCardPlayedPanel(view));
   }
 }

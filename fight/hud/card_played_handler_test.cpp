@@ -112,7 +112,7 @@ TEST_F(CardPlayedTest, TheCancelAndRetargetTextsFollowTheCast) {
   const struct {
     Validity validity;
     Retarget retarget;
-    const char* cancelText;  // null: hidden
+    const char* cancelText;    // null: hidden
     std::string retargetText;  // empty: hidden
   } cases[] = {
       {Validity::UNDEFINED, Retarget::TAUNT, "INFO/TID_CANCELLED", ""},

@@ -44,8 +44,8 @@ std::shared_ptr<const engine::AnimatorController> PanelController() {
   static const std::shared_ptr<const engine::AnimatorController> controller = [] {
     auto made = std::make_shared<engine::AnimatorController>();
     made->name = "CardPlayedPanel";
-    for (const char* trigger : {CardPlayedHandler::kSpawnPlayer, CardPlayedHandler::kSpawnEnemy,
-                                CardPlayedHandler::kVanish}) {
+    for (const char* trigger :
+         {CardPlayedHandler::kSpawnPlayer, CardPlayedHandler::kSpawnEnemy, CardPlayedHandler::kVanish}) {
       engine::AnimatorParameter parameter;
       parameter.name = trigger;
       parameter.type = engine::ParameterType::Trigger;
@@ -89,13 +89,15 @@ engine::Label& Text(engine::Object& parent, const char* id, engine::Vec2 at, eng
   return label;
 }
 
-CombatLogTargetBlock& Row(engine::Object& parent, const std::string& id, engine::Vec2 at, engine::Object* textTemplate) {
+CombatLogTargetBlock& Row(engine::Object& parent, const std::string& id, engine::Vec2 at,
+                          engine::Object* textTemplate) {
   engine::Object& row = ui::kit::Panel(parent, id, at, kRowSize);
   CombatLogTargetBlock& block = row.Add<CombatLogTargetBlock>();
   engine::Object& content = ui::kit::Panel(row, C::kRowContent, {0.0f, 0.0f}, kRowSize, false);
   block.m_Container = &content;
   const engine::Vec2 portraitAt{-kRowSize.x / 2.0f + kPortraitSide / 2.0f + 4.0f, 0.0f};
-  engine::Image& frame = ui::kit::Image(content, C::kPortraitFrame, portraitAt, {kPortraitSide + 6.0f, kPortraitSide + 6.0f});
+  engine::Image& frame =
+      ui::kit::Image(content, C::kPortraitFrame, portraitAt, {kPortraitSide + 6.0f, kPortraitSide + 6.0f});
   block.m_ImageFrame = &frame;
   block.m_ImageCharacter = &ui::kit::Image(content, C::kPortrait, portraitAt, {kPortraitSide, kPortraitSide});
   const float textsWidth = kRowSize.x - kPortraitSide - 16.0f;
@@ -151,11 +153,10 @@ CardPlayedHandler& BuildCardPlayedPanel(engine::Object& root) {
   panel.m_ColorFriendlyTrail = engine::Gradient({{{0.4f, 0.7f, 1.0f, 1.0f}, 0.0f}}, {{1.0f, 0.0f}, {0.0f, 1.0f}});
   panel.m_ColorEnemyTrail = engine::Gradient({{{1.0f, 0.45f, 0.35f, 1.0f}, 0.0f}}, {{1.0f, 0.0f}, {0.0f, 1.0f}});
 
-  for (const auto& [kind, name] : {std::pair{Kind::BOMB, "custom_card_bomb"},
-                                   std::pair{Kind::STEELSKIN, "custom_card_steelskin"},
-                                   std::pair{Kind::REST, "custom_card_rest"},
-                                   std::pair{Kind::START_OF_ROUND, "custom_card_start_of_round"},
-                                   std::pair{Kind::END_OF_ROUND, "custom_card_end_of_round"}}) {
+  for (const auto& [kind, name] :
+       {std::pair{Kind::BOMB, "custom_card_bomb"}, std::pair{Kind::STEELSKIN, "custom_card_steelskin"},
+        std::pair{Kind::REST, "custom_card_rest"}, std::pair{Kind::START_OF_ROUND, "custom_card_start_of_round"},
+        std::pair{Kind::END_OF_ROUND, "custom_card_end_of_round"}}) {
     panel.m_CustomCardSprites[kind] = engine::Sprite::Make(name, kFaceSize.x, kFaceSize.x);
   }
 

@@ -86,11 +86,12 @@ void RoundLogHandler::Setup(int round) {
 void SkillLogEntryHandler::SetSkill(const std::shared_ptr<const Raid::Skill>& skill,
                                     const std::shared_ptr<const Raid::SimulatorStateSnapshot>& snapshot) {
   const Raid::Character* caster = snapshot != nullptr ? snapshot->GetActiveCharacter().get() : nullptr;
-  if (engine::Image* frame = m_ImageFrame.Get()) frame->SetColor(fight::SideColour(caster != nullptr && caster->m_IsPlayer));
+  if (engine::Image* frame = m_ImageFrame.Get())
+    frame->SetColor(fight::SideColour(caster != nullptr && caster->m_IsPlayer));
   if (engine::Image* picture = m_ImageSkill.Get(); picture != nullptr && skill != nullptr) {
     const std::string id = skill->m_SkillDefId.value_or("");
-    const SkillDef* definition =
-        fight::FindDefinition("Skill " + id, [&]() -> const SkillDef& { return GameUtils::GameData().GetSkillById(id); });
+    const SkillDef* definition = fight::FindDefinition(
+        "Skill " + id, [&]() -> const SkillDef& { return GameUtils::GameData().GetSkillById(id); });
     fight::SetCardSprite(*picture, definition != nullptr ? definition->m_SquaredImage : std::string());
   }
   const bool valid = snapshot != nullptr && snapshot->m_SkillToPlayValidation == Raid::SkillToPlayValidation::VALID;

@@ -77,7 +77,8 @@ void JournalRoundEntry(engine::Journal& journal, int round) {
   journal.Info(kCombatLogChannel, "round", {{"n", std::to_string(round)}});
 }
 
-void JournalSkillEntry(engine::Journal& journal, const Raid::Skill* skill, const Raid::SimulatorStateSnapshot& snapshot) {
+void JournalSkillEntry(engine::Journal& journal, const Raid::Skill* skill,
+                       const Raid::SimulatorStateSnapshot& snapshot) {
   const Raid::Character* caster = snapshot.GetActiveCharacter().get();
   journal.Info(kCombatLogChannel, "skill",
                {{"caster", caster != nullptr ? caster->m_Id : std::string()},

@@ -26,7 +26,8 @@ std::string CombatEventText(const Raid::CombatStateSnapshot& snapshot);
 std::string CardTargets(const Raid::SimulatorStateSnapshot& snapshot, bool bombOnly, bool steelskinOnly);
 
 void JournalRoundEntry(engine::Journal& journal, int round);
-void JournalSkillEntry(engine::Journal& journal, const Raid::Skill* skill, const Raid::SimulatorStateSnapshot& snapshot);
+void JournalSkillEntry(engine::Journal& journal, const Raid::Skill* skill,
+                       const Raid::SimulatorStateSnapshot& snapshot);
 void JournalCustomEntry(engine::Journal& journal, CustomLogKind kind, const Raid::SimulatorStateSnapshot& snapshot);
 
 }  // namespace fight

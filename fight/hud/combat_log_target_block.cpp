@@ -48,8 +48,8 @@ const char* ContextName(Raid::StatusEffectContext context) {
 std::string PortraitAddress(const Raid::Character& character) {
   const std::string defId = character.m_DefId.value_or("");
   if (character.m_IsHero) {
-    const HeroDef* hero =
-        fight::FindDefinition("Hero " + defId, [&]() -> const HeroDef& { return GameUtils::GameData().GetHeroById(defId); });
+    const HeroDef* hero = fight::FindDefinition(
+        "Hero " + defId, [&]() -> const HeroDef& { return GameUtils::GameData().GetHeroById(defId); });
     const HeroVariantDef* variant = hero != nullptr ? hero->m_DefaultVariant.Get() : nullptr;
     if (variant == nullptr) {
       if (hero != nullptr) GameUtils::GameLog::LogError("Hero " + defId + " has no default variant");
@@ -57,8 +57,8 @@ std::string PortraitAddress(const Raid::Character& character) {
     }
     return variant->m_Cosmetics.m_ImageRound;
   }
-  const EnemyDef* enemy =
-      fight::FindDefinition("Enemy " + defId, [&]() -> const EnemyDef& { return GameUtils::GameData().GetEnemyById(defId); });
+  const EnemyDef* enemy = fight::FindDefinition(
+      "Enemy " + defId, [&]() -> const EnemyDef& { return GameUtils::GameData().GetEnemyById(defId); });
   return enemy != nullptr ? enemy->m_ImageRef : std::string();
 }
 
@@ -93,7 +93,8 @@ CombatFloatingText* CombatLogTargetBlock::NewEntry() {
   if (FloatingTextMotion* motion = entry.Get<FloatingTextMotion>()) motion->SetEnabled(false);
   CombatFloatingText* text = entry.Get<CombatFloatingText>();
   if (text != nullptr) {
-    if (engine::Object* animated = text->m_AnimatedRoot.Get()) animated->GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
+    if (engine::Object* animated = text->m_AnimatedRoot.Get())
+      animated->GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
   }
   return text;
 }
@@ -188,10 +189,10 @@ void CombatLogTargetBlock::AddStatChanges(CombatFloatingText& first, const Raid:
   if (!snapshot.m_StatChanges) return;
   const Raid::CharacterStats& stats = *snapshot.m_StatChanges;
   const std::array<std::pair<int, const char*>, 5> visited{{{stats.m_Health, "HP"},
-                                                             {stats.m_Attack, "ATK"},
-                                                             {stats.m_Support, "SUPP"},
-                                                             {stats.m_CritChance, "CRIT"},
-                                                             {stats.m_CritDamage, "CRIT DMG"}}};
+                                                            {stats.m_Attack, "ATK"},
+                                                            {stats.m_Support, "SUPP"},
+                                                            {stats.m_CritChance, "CRIT"},
+                                                            {stats.m_CritDamage, "CRIT DMG"}}};
   CombatFloatingText* entry = &first;
   for (const auto& [value, key] : visited) {
     if (value == 0) continue;
