@@ -126,7 +126,6 @@ void BuildMatchInfo(engine::Object& inGame, RaidUIManager& screen) {
   engine::Button& speed =
       ui::kit::Button(inGame, C::kSpeedButton, "", {860.0f, 300.0f}, {180.0f, 60.0f}, screen, C::kSpeedClicked);
   engine::Label& speedText = Text(speed.GetObject(), "SpeedText", "", {0.0f, 0.0f}, {170.0f, 54.0f}, 28.0f);
-  speedText.SetText("x1.25");
   screen.m_SpeedButtonTextfield = &speedText;
   engine::Button& tab = ui::kit::Button(inGame, C::kTabButton, "GAMEPLAY/TID_SUMMARY", {860.0f, 160.0f},
                                         {180.0f, 60.0f}, screen, C::kToggleTab);

@@ -93,6 +93,7 @@ void RaidUIManager::Setup() {
     tracker->m_Fight.Fill(*links);
     if (engine::Label* waiting = tracker->m_WaitingText.Get()) waiting->SetAlpha(0.0f);
   }
+  RefreshSpeedText();
 }
 
 void RaidUIManager::SetupAfterLoadingMemory() {
