@@ -50,6 +50,7 @@ class MatchManager;
 class PowerAssignationManager;
 class RaidDef;
 class SkillDef;
+class SkillVisualizerManager;
 class VisualizationManager;
 
 class GameManager : public Singleton<GameManager>,
@@ -71,6 +72,8 @@ class GameManager : public Singleton<GameManager>,
   engine::Ref<GameplayTutorialManager> m_TutorialManager;
   engine::Ref<RaidUIManager> m_RaidUIManager;
   engine::Ref<VisualizationManager> m_VisualizationManager;
+  // Plays each skill's snapshots in step with the caster's animation.
+  engine::Ref<SkillVisualizerManager> m_SkillVisualizerManager;
   engine::Ref<CharacterManager> m_CharacterManager;
   engine::Ref<MapSetupHandler> m_MapSetupHandler;
   engine::Ref<PowerAssignationManager> m_PowerAssignationManager;
