@@ -4,13 +4,13 @@
 #include "engine/core/device_profile.h"
 #include "engine/testing/the.h"
 #include "engine/ui/rect_node.h"
+#include "fight/cards/skill_visuals_handler.h"
 #include "fight/client/combat_log_layout.h"
 #include "fight/client/combat_log_manager.h"
 #include "fight/hud/combat_log_entries.h"
 #include "fight/hud/side_colours.h"
 #include "fight/testing/detail_popups.h"
 #include "fight/testing/gameplay_scene.h"
-#include "fight/cards/skill_visuals_handler.h"
 #include "fight/testing/hud_fixture.h"
 #include "sim/combat/character.h"
 #include "sim/combat/skill.h"
@@ -34,7 +34,8 @@ class LogScreen : public CombatLogScreen {
 
 class CombatLogEntriesTest : public fight_testing::HudFixture {
  protected:
-  CombatLogEntriesTest() : scene(fight_testing::BuildGameplayScene(e)), log(fight::BuildCombatLogLayout(*canvasObject)) {
+  CombatLogEntriesTest()
+      : scene(fight_testing::BuildGameplayScene(e)), log(fight::BuildCombatLogLayout(*canvasObject)) {
     engine::DeviceProfile desktop;
     desktop.platform = "WindowsPlayer";
     desktop.touch = false;
@@ -63,9 +64,18 @@ class CombatLogEntriesTest : public fight_testing::HudFixture {
   }
   engine::Object& Entry(std::size_t k) { return The(log.m_RoundEntries.back().at(k)); }
   engine::Vec2 At(const engine::Object& entry) { return The(entry.Get<engine::RectNode>()).ScreenRect().Center(); }
-  void Hover(std::size_t k) { h.PointerMove(0, At(Entry(k))); h.Step(); }
-  void Leave() { h.PointerMove(0, {5.0f, 5.0f}); h.Step(); }
-  void Click(std::size_t k) { h.Tap(Entry(k)); h.Step(); }
+  void Hover(std::size_t k) {
+    h.PointerMove(0, At(Entry(k)));
+    h.Step();
+  }
+  void Leave() {
+    h.PointerMove(0, {5.0f, 5.0f});
+    h.Step();
+  }
+  void Click(std::size_t k) {
+    h.Tap(Entry(k));
+    h.Step();
+  }
   // What the card display shows: "hidden", a skill's id or a custom title.
   std::string Card() {
     const CardPlayedHandler& card = The(log.m_CombatLogCardPlayed);
@@ -124,7 +134,8 @@ TEST_F(CombatLogEntriesTest, OnDesktopHoveringShowsTheCardUnlessAimingOrDragging
   Click(2);
   EXPECT_TRUE(popups.Take().empty()) << "a custom entry's click does nothing";
   Click(1);
-  EXPECT_EQ(popups.Take(), std::vector<std::string>{"skill skill_0001 caster=12/10 changes=0/0 instance=none flags=0,0,1"});
+  EXPECT_EQ(popups.Take(),
+            std::vector<std::string>{"skill skill_0001 caster=12/10 changes=0/0 instance=none flags=0,0,1"});
   Leave();
   EXPECT_EQ(Card(), "hidden");
   // Each entry entered starts the log's hover, each left ends it: the
