@@ -227,6 +227,8 @@ class GameManager : public Singleton<GameManager>,
   void PlayRandomAliveCharacterVoiceline(VoiceLineType kind);
   // The map's boss or regular songs, unless that list plays already.
   void SetupRaidMusic(bool boss, bool force = false);
+  // The speed button: the playback steps its speed cycle.
+  void OnSpeedIncreased();
   // What the scene loader preloads for the match.
   std::vector<const HeroDef*> GetAllHeroesInMatch() const;
   std::vector<const ChestDef*> GetAllChestsInMatch() const;
@@ -285,6 +287,10 @@ class GameManager : public Singleton<GameManager>,
   void SwapChosenSkills(const Raid::SkillPtr& a, const Raid::SkillPtr& b);
   // The cards' costs and combo indicators, in timeline order.
   void RefreshCardChosenComboIndicators();
+  // The floating mana change of a card chosen (`spent`) or taken back: how
+  // far the chosen cards' cost moved from `costBefore`; none for an
+  // ultimate.
+  void ShowManaChange(const Raid::Skill& skill, int costBefore, bool spent);
   void RecalculateManaBarDuringInput();
   // Whether a mana-melt skill has the mana its condition asks, after the
   // mana the chosen cards take.
