@@ -28,6 +28,7 @@
 #include "sim/records/match_data.h"
 #include "ui/popups/persistent_ui_manager.h"
 #include "ui/popups/popups_manager.h"
+#include "ui/testing/recorded_banner.h"
 #include "ui/testing/screen_driver.h"
 
 namespace menus {
