@@ -47,9 +47,10 @@ const SkillDef* RandomPoolSkill(const PowerDef& power, bool buff) {
     const SkillDef* skill = effect.m_PassiveSkill.Get();
     if (effect.m_Type != Raid::PowerEffectType::PASSIVE || skill == nullptr) continue;
     if (!skill->m_IsPassive || !skill->m_HasSpecial) continue;
-    const auto random = Raid::SpecialEffectType::RANDOM_STATUS_EFFECTS;
-    if ((skill->m_SpecialEffect == random && PoolStartsWith(skill->m_PoolOfRandomStatus, buff)) ||
-        (skill->m_SpecialEffect2 == random && PoolStartsWith(skill->m_PoolOfRandomStatus2, buff))) {
+    // The random-status special decides; its first pool, else the second,
+    // must start with a status effect of the side.
+    if (skill->m_SpecialEffect != Raid::SpecialEffectType::RANDOM_STATUS_EFFECTS) continue;
+    if (PoolStartsWith(skill->m_PoolOfRandomStatus, buff) || PoolStartsWith(skill->m_PoolOfRandomStatus2, buff)) {
       return skill;
     }
   }

@@ -10,6 +10,7 @@
 #include "engine/core/engine.h"
 #include "fight/client/game_manager.h"
 #include "fight/client/power_assignation_manager.h"
+#include "fight/playback/item_visualization_manager.h"
 #include "fight/playback/visualization_manager.h"
 #include "sim/combat/character.h"
 #include "sim/combat/skill.h"
@@ -17,6 +18,7 @@
 #include "sim/match/sim_board.h"
 #include "sim/match/simulator.h"
 #include "sim/records/sim_config.h"
+#include "ui/kit/controls.h"
 
 namespace {
 
@@ -105,6 +107,12 @@ engine::Task GameManager::RequestPlayerPowerInput() {
   }
   GetEngine().GetJournal().Info(kScreenChannel, "power offer",
                                 {{"powers", std::to_string(snapshot->m_RandomPowerSelection->size())}});
+  if (RaidUIManager* shown = m_RaidUIManager.Get()) {
+    ui::kit::SetShown(shown->m_BackgroundPowers, true);
+    if (ItemVisualizationManager* items = shown->m_ItemVisualizationManager.Get()) {
+      co_await items->SetupAndShowItemCards(*snapshot->m_RandomPowerSelection, smallFirstOffer);
+    }
+  }
   if (RaidUIManager* shown = m_RaidUIManager.Get(); timerUsed && shown != nullptr) shown->ShowTimer(true);
   bool outOfTime = false;
   m_InputPhaseActive = true;
@@ -116,12 +124,19 @@ engine::Task GameManager::RequestPlayerPowerInput() {
     }
   }
   if (smallFirstOffer) TrackTutorialStep("FirstItemOffer", round, true, false, false);
+  if (RaidUIManager* shown = m_RaidUIManager.Get()) {
+    if (smallFirstOffer) shown->ShowHandClickingTarget(false, {});
+  }
   if (m_Autoplay) SelectPower(std::nullopt);
   m_Simulator->m_PowerChosen = std::move(m_PowerChosen);
   m_Simulator->m_PowerTargetChosen = std::move(m_ChosenTargetForPower);
   m_PowerChosen.reset();
   m_ChosenTargetForPower = nullptr;
   m_PlayerIsChoosingPower = false;
+  if (RaidUIManager* shown = m_RaidUIManager.Get()) {
+    shown->HidePowerCards();
+    ui::kit::SetShown(shown->m_BackgroundPowers, false);
+  }
   GetEngine().GetJournal().Info(
       kChannel, "power",
       {{"chosen", m_Simulator->m_PowerChosen ? m_Simulator->m_PowerChosen->m_PowerDefId.value_or("") : std::string()},

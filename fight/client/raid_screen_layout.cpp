@@ -20,6 +20,8 @@
 #include "fight/client/raid_ui_manager.h"
 #include "fight/client/round_tracker_layout.h"
 #include "fight/hud/hud_templates.h"
+#include "fight/playback/item_visualization_layout.h"
+#include "fight/playback/item_visualization_manager.h"
 #include "ui/kit/layout_kit.h"
 
 namespace fight {
@@ -210,6 +212,7 @@ RaidUIManager& BuildRaidScreenLayout(engine::Object& root) {
   screen.m_CanvasGroupHands = &hands;
   BuildTimeline(hands.GetObject(), screen);
   screen.m_BackgroundPowers = &ui::kit::Panel(main, C::kPowers, {0.0f, 0.0f}, kScreen, false);
+  screen.m_ItemVisualizationManager = &BuildItemVisualizationLayout(main);
   screen.m_MulliganContainer = &ui::kit::Panel(main, C::kMulligan, {0.0f, 0.0f}, kScreen, false);
   BuildBanners(main, screen);
 

@@ -44,6 +44,7 @@ class Skill;
 }  // namespace Raid
 
 class HandHandler;
+class ItemVisualizationManager;
 class SkillHandler;
 class PredictionModeManager;
 class SkillChosenHandler;
@@ -100,6 +101,8 @@ class RaidUIManager : public engine::Component {
 
   // ---- areas, buttons and texts ----
   engine::Ref<engine::Object> m_BackgroundPowers;
+  // The power choice's cards over the dimmed arena.
+  engine::Ref<ItemVisualizationManager> m_ItemVisualizationManager;
   engine::Ref<engine::Object> m_MulliganContainer;
   engine::Ref<engine::Object> m_ShowMulliganButton;
   engine::Ref<engine::Object> m_ContainerPVE;
@@ -164,6 +167,13 @@ class RaidUIManager : public engine::Component {
   void ShowCombatLog(bool show);
   void ToggleCombatLog();
   void ShowCombatLogCard(bool show);
+
+  // ---- the power choice (raid_ui_manager_powers.cpp) ----
+  void HidePowerCards();
+  void SetPowerCardsInteractability(bool interactable);
+  // Points the tutorial hand at a world position with its click look, or
+  // hides it.
+  void ShowHandClickingTarget(bool show, engine::Vec3 position);
   void AddRoundToLog(int round);
   engine::Object* GetSkillsLogContainer() const;
   void ShowTabSummary(bool show);
