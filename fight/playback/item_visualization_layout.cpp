@@ -10,6 +10,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
+#include "fight/cards/card_layouts.h"
 #include "fight/cards/chosen_enemy_item_handler.h"
 #include "fight/cards/item_card_handler.h"
 #include "fight/cards/power_card_handler.h"
@@ -54,7 +55,8 @@ engine::Label& Prompt(engine::Object& parent, const char* id, const char* textId
 
 ItemVisualizationManager& BuildItemVisualizationLayout(engine::Object& parent) {
   engine::Engine& engine = parent.GetEngine();
-  RegisterPowerCardTemplates(engine);
+  // The cards' templates with the power cards among them.
+  RegisterCardTemplates(engine);
   engine::Object& root = kit::Panel(parent, C::kItems, {0.0f, 0.0f}, kScreen);
   auto& items = root.Add<ItemVisualizationManager>();
 
