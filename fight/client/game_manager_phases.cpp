@@ -160,13 +160,21 @@ engine::Task GameManager::RequestPlayerInitialRaidPowerInput() {
   if (m_Surrender || m_PowerAssignationManager.Get() == nullptr) co_return;
   Raid::RaidPowerGrid grid;
   for (int hero = 0; hero < 3; ++hero) {
-    const PowerAssignationManager::Slots& slots = powers->SlotsOfHero(hero);
+    const PowerAssignationManager::Slots slots = powers->SlotsOfHero(hero);
     for (std::size_t slot = 0; slot < slots.size(); ++slot) {
       const std::optional<std::string>& id = slots[slot];
       grid[static_cast<std::size_t>(hero)][slot] = id && !id->empty() ? id : std::nullopt;
     }
   }
   m_Simulator->m_RaidPowersAssignation = grid;
+  std::string cells;
+  for (std::size_t hero = 0; hero < grid.size(); ++hero) {
+    for (std::size_t slot = 0; slot < grid[hero].size(); ++slot) {
+      if (hero + slot > 0) cells += slot == 0 ? ";" : ",";
+      cells += grid[hero][slot].value_or("-");
+    }
+  }
+  GetEngine().GetJournal().Info("fight.powers", "starter grid sent cells=" + cells);
 }
 
 engine::Task GameManager::RequestPlayerRaidShopInput() {

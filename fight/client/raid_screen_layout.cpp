@@ -16,6 +16,7 @@
 #include "fight/client/gameplay_hud_layout.h"
 #include "fight/client/layout_instantiator.h"
 #include "fight/client/mana_ball_layout.h"
+#include "fight/client/power_assignation_layout.h"
 #include "fight/client/raid_screen_links.h"
 #include "fight/client/raid_ui_manager.h"
 #include "fight/client/round_tracker_layout.h"
@@ -213,6 +214,7 @@ RaidUIManager& BuildRaidScreenLayout(engine::Object& root) {
   BuildTimeline(hands.GetObject(), screen);
   screen.m_BackgroundPowers = &ui::kit::Panel(main, C::kPowers, {0.0f, 0.0f}, kScreen, false);
   screen.m_ItemVisualizationManager = &BuildItemVisualizationLayout(main);
+  BuildPowerAssignationLayout(main);
   screen.m_MulliganContainer = &ui::kit::Panel(main, C::kMulligan, {0.0f, 0.0f}, kScreen, false);
   BuildBanners(main, screen);
 
