@@ -19,10 +19,13 @@
 
 namespace {
 
-void Notify(const std::string& text) {
+// The persistent root's notification manager, else one loaded without a
+// root (a fight shown on its own).
+void Notify(engine::Engine& engine, const std::string& text) {
   shell::PersistentManagers* root = shell::PersistentManagers::Instance();
   auto* notifications =
       root != nullptr ? dynamic_cast<shell::UINotificationManager*>(root->m_UINotificationManager.Get()) : nullptr;
+  if (notifications == nullptr) notifications = engine.FindFirst<shell::UINotificationManager>();
   if (notifications != nullptr) notifications->ShowNotification(text);
 }
 
@@ -63,7 +66,7 @@ void PowerTargetSelector::OnSlotClicked(int slot) {
   GameManager* game = GameManager::Instance();
   if (game == nullptr) return;
   if (!game->m_PowerChosen) {
-    Notify(TextIds::Gameplay::TidChoosePowerFirst());
+    Notify(GetEngine(), TextIds::Gameplay::TidChoosePowerFirst());
     return;
   }
   const Raid::Simulator* simulator = game->m_Simulator.get();
@@ -77,7 +80,7 @@ void PowerTargetSelector::OnSlotClicked(int slot) {
       game->m_ChosenTargetForPower = character;
       game->m_PlayerIsChoosingPower = false;
     } else {
-      Notify(TextIds::Gameplay::TidCantAddPower());
+      Notify(GetEngine(), TextIds::Gameplay::TidCantAddPower());
     }
     return;
   }
