@@ -40,16 +40,16 @@ TEST(NewsText, HeaderEntriesAndTheirSeparators) {
   const std::string header = "<align=center>---- [PC] 1/1/1970 ----</align>\n\n";
   const Case cases[] = {
       {"two entries, one blank pair between them",
-       Bulletin({{"en", {{NewsType::STANDARD, "A", "a"}, {NewsType::SOLVED, "B", "b"}}}}),
-       "en",
+       Bulletin({{"en", {{NewsType::STANDARD, "A", "a"}, {NewsType::SOLVED, "B", "b"}}}}), "en",
        header + "<align=center><b>A</b></align>\n\na\n\n\n" +
            "<align=center><color=green><b>B</b></color></align>\n\nb\n"},
       {"an unknown type reads as standard, an error is red",
-       Bulletin({{"en", {{static_cast<NewsType>(3), "T", "t"}, {NewsType::ERROR, "E", "e"}}}}),
-       "en",
-       header + "<align=center><b>T</b></align>\n\nt\n\n\n" + "<align=center><color=red><b>E</b></color></align>\n\ne\n"},
-      {"the player's language first", Bulletin({{"en", {{NewsType::STANDARD, "En", ""}}}, {"es", {{NewsType::STANDARD, "Es", ""}}}}),
-       "es", header + "<align=center><b>Es</b></align>\n\n\n"},
+       Bulletin({{"en", {{static_cast<NewsType>(3), "T", "t"}, {NewsType::ERROR, "E", "e"}}}}), "en",
+       header + "<align=center><b>T</b></align>\n\nt\n\n\n" +
+           "<align=center><color=red><b>E</b></color></align>\n\ne\n"},
+      {"the player's language first",
+       Bulletin({{"en", {{NewsType::STANDARD, "En", ""}}}, {"es", {{NewsType::STANDARD, "Es", ""}}}}), "es",
+       header + "<align=center><b>Es</b></align>\n\n\n"},
       {"English without the player's language", Bulletin({{"en", {{NewsType::STANDARD, "En", ""}}}}), "fr",
        header + "<align=center><b>En</b></align>\n\n\n"},
       {"neither: the header alone", Bulletin({{"pt", {{NewsType::STANDARD, "Pt", ""}}}}), "fr", header},

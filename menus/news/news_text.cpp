@@ -58,8 +58,8 @@ std::string NewsPlatformName(Model::NewsPlatform platform) {
 
 std::string BuildNewsText(const Model::NewsInstanceData& news, const std::string& languageCode) {
   const TolkDate date(news.m_InitialDate, false);
-  std::string text = "<align=center>---- [" + NewsPlatformName(news.m_Platform) + "] " + date.ToDateString() +
-                     " ----</align>\n\n";
+  std::string text =
+      "<align=center>---- [" + NewsPlatformName(news.m_Platform) + "] " + date.ToDateString() + " ----</align>\n\n";
   const std::vector<Entry> entries = NewsByLanguage(news, languageCode);
   for (std::size_t i = 0; i < entries.size(); ++i) {
     const Tags tags = TagsOf(entries[i].m_Type);
