@@ -29,12 +29,9 @@ namespace {
 
 using engine::testing::The;
 
-
 class PowerIcon : public fight_testing::SampleContent {
  protected:
-  PowerDef& Power(const std::string& id) {
-    return const_cast<PowerDef&>(GameUtils::GameData().GetPowerById(id));
-  }
+  PowerDef& Power(const std::string& id) { return const_cast<PowerDef&>(GameUtils::GameData().GetPowerById(id)); }
   // An icon with its tooltip on the same object, not started yet.
   PowerHandler& MakeIcon() {
     engine::Object& object = h.GetEngine().CreateObject("PowerIcon");
@@ -124,9 +121,8 @@ class TargetSelector : public fight_testing::FightFixture {
   // The notifications show the terms' texts in the current language.
   std::size_t Notified(const std::string& text) {
     const std::vector<engine::JournalEntry> shown = h.GetJournal().Find("notifications", "show");
-    return static_cast<std::size_t>(std::count_if(shown.begin(), shown.end(), [&text](const engine::JournalEntry& line) {
-      return line.Field("text") == text;
-    }));
+    return static_cast<std::size_t>(std::count_if(
+        shown.begin(), shown.end(), [&text](const engine::JournalEntry& line) { return line.Field("text") == text; }));
   }
 
   std::vector<Raid::CharacterPtr> heroes;
