@@ -17,11 +17,11 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_node.h"
+#include "fight/cards/power_handler.h"
 #include "fight/client/draggable_power_card_handler.h"
 #include "fight/client/equipped_power_slot_handler.h"
 #include "fight/client/game_manager.h"
 #include "fight/client/hero_powers_assignation_handler.h"
-#include "fight/cards/power_handler.h"
 #include "fight/client/power_assignation_layout.h"
 #include "fight/testing/fight_fixture.h"
 #include "sim/combat/character.h"
@@ -59,7 +59,9 @@ class StarterPowers : public fight_testing::FightFixture {
   }
   bool ReadyClickable() const { return The(powers->m_ReadyButton).Interactable(); }
   bool Lit(std::size_t panel) const { return The(Panel(panel).m_HighlightContainer).ActiveSelf(); }
-  bool DeleteMarked(int hero, std::size_t slot) const { return The(Slot(hero, slot).m_ContainerDeleteVisuals).Enabled(); }
+  bool DeleteMarked(int hero, std::size_t slot) const {
+    return The(Slot(hero, slot).m_ContainerDeleteVisuals).Enabled();
+  }
   // Presses on the card and moves it in steps to `to`, not letting go.
   void Grab(int pointer, const DraggablePowerCardHandler& card, engine::Vec2 to) {
     const engine::Vec2 from = Centre(card);
@@ -107,11 +109,7 @@ TEST_F(StarterPowers, OneHeroTakesPowersWhileItHasAFreeSlotAndAFullOneGivesTheCa
     int hero;
     bool placed;
   } drops[] = {
-      {0, 1, true},
-      {1, 1, true},
-      {2, 1, true},
-      {3, 1, false},
-      {3, 0, true},
+      {0, 1, true}, {1, 1, true}, {2, 1, true}, {3, 1, false}, {3, 0, true},
   };
   for (const auto& d : drops) {
     const engine::Vec2 rest = Rest(Card(d.card));
@@ -137,7 +135,11 @@ TEST_F(StarterPowers, AMissedDropGivesTheCardBack) {
     bool offLayer;
   } cases[] = {
       {"between two panels", [](engine::Vec2 a, engine::Vec2 b) { return (a + b) * 0.5f; }, false},
-      {"off every panel", [](engine::Vec2 a, engine::Vec2) { return a + engine::Vec2{0.0f, 380.0f}; }, false},
+      {"off every panel",
+       [](engine::Vec2 a, engine::Vec2) {
+         return a + engine::Vec2{0.0f, 380.0f};
+       },
+       false},
       {"on a panel off the drop layer", [](engine::Vec2 a, engine::Vec2) { return a; }, true},
   };
   for (const auto& c : cases) {
@@ -174,9 +176,8 @@ TEST_F(StarterPowers, AClickedSlotGivesItsPowerBackAndReadyWaitsForItAgain) {
   Confirm();
   EXPECT_FALSE(step.IsRunning());
   EXPECT_FALSE(powers->GetObject().ActiveSelf()) << "the step hides its screen";
-  EXPECT_EQ(Grid(), (std::vector<Cells>{{"power_0001", "power_0003", std::nullopt},
-                                        {},
-                                        {"power_0002", std::nullopt, std::nullopt}}))
+  EXPECT_EQ(Grid(), (std::vector<Cells>{
+                        {"power_0001", "power_0003", std::nullopt}, {}, {"power_0002", std::nullopt, std::nullopt}}))
       << "each hero's powers come first";
 }
 
