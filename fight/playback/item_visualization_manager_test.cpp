@@ -10,15 +10,22 @@
 #include <string>
 #include <vector>
 
+#include "content/defs/power_def.h"
+#include "content/lookup/game_data_lookup.h"
 #include "core/audio/sound_id.h"
 #include "engine/core/object.h"
+#include "engine/core/templates.h"
 #include "engine/testing/the.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_node.h"
 #include "engine/ui/ui_group.h"
 #include "fight/cards/char_power_selector.h"
+#include "fight/cards/chosen_enemy_item_handler.h"
 #include "fight/cards/item_card_handler.h"
+#include "fight/cards/power_card_3d_handler.h"
 #include "fight/cards/power_card_handler.h"
+#include "fight/cards/power_card_layouts.h"
 #include "fight/playback/item_visualization_layout.h"
 #include "fight/testing/fight_fixture.h"
 #include "sim/combat/character.h"
@@ -283,6 +290,50 @@ TEST_F(ItemChoice, PortraitsFollowWhoMayTakeAnItem) {
   }
 }
 
+TEST_F(ItemChoice, APortraitLightsAndPicksOnlyForAHeroThatMayTakeAnItem) {
+  // The first hero carries the most a match against the environment allows.
+  Offer("raid_0001", Raid::SimulationType::RAID_PVE, {"power_0002", "power_0003"}, 3, 3);
+  Click(Card(0).GetObject());
+  Settle();
+  Sounds();
+  CharPowerSelector& full = Portrait(0, 0);
+  ASSERT_TRUE(full.m_AlreadyPicked);
+  EXPECT_EQ(The(full.m_Sprite).GetColor(), CharPowerSelector::kAlreadyPicked);
+  EXPECT_EQ(The(full.m_Border).GetColor(), CharPowerSelector::kAlreadyPicked);
+  Hover(full.GetObject());
+  EXPECT_FALSE(The(full.m_Highlight).GetObject().ActiveSelf()) << "no highlight on a full hero";
+  EXPECT_EQ(Count(Sounds(), SoundId::ITEMS_TARGET_HERO), 0) << "nor a sound";
+  EXPECT_TRUE(Card(0).m_CharPowerSelected) << "the card still knows the pointer is on a portrait";
+  Click(full.GetObject());
+  EXPECT_FALSE(Card(0).m_AnimPlayed) << "a full hero is refused";
+  EXPECT_EQ(h.GetJournal().Count("fight.powers", "hero pick card=0 hero=" + full.m_Character->m_Id + " refused"), 1u);
+  Leave();
+  EXPECT_FALSE(Card(0).m_CharPowerSelected);
+
+  CharPowerSelector& free = Portrait(0, 1);
+  EXPECT_EQ(The(free.m_Sprite).GetColor(), CharPowerSelector::kPickable);
+  Hover(free.GetObject());
+  EXPECT_TRUE(The(free.m_Highlight).GetObject().ActiveSelf());
+  EXPECT_EQ(Count(Sounds(), SoundId::ITEMS_TARGET_HERO), 1);
+  engine::PointerEvent right;
+  right.button = engine::PointerButton::Right;
+  free.OnPointerClick(right);
+  EXPECT_TRUE(Card(0).m_AnimPlayed) << "a right click picks as a left one does";
+  EXPECT_FALSE(The(free.m_Highlight).GetObject().ActiveSelf());
+  EXPECT_EQ(Count(Sounds(), SoundId::ITEM_SELECT_HERO), 1);
+  EXPECT_EQ(h.GetJournal().Count("fight.powers", "choice sent"), 0u)
+      << "an item card's portrait waits for the card's sequence, it never sends as a 3D card's does";
+  free.OnPointerExit(right);
+  EXPECT_FALSE(The(free.m_Highlight).GetObject().ActiveSelf()) << "leaving hides the highlight again";
+  EXPECT_FALSE(Card(0).m_CharPowerSelected);
+
+  // Bound again to a hero that may take one: white and pickable.
+  full.Setup(Card(0), Side(true)[1], false);
+  EXPECT_FALSE(full.m_AlreadyPicked);
+  EXPECT_EQ(The(full.m_Sprite).GetColor(), CharPowerSelector::kPickable);
+  EXPECT_EQ(full.m_PowerCard3D.Get(), nullptr);
+}
+
 TEST_F(ItemChoice, PortraitsBeyondThePlayersHeroesAreHidden) {
   Offer("raid_0001", Raid::SimulationType::RAID_PVE, {"power_0002"});
   const std::size_t heroes = Side(true).size();
@@ -311,6 +362,56 @@ TEST_F(ItemChoice, ACardWithoutItsSequencesStillLocksAndUnlocks) {
   ASSERT_TRUE(h.StepUntil([&] { return !phase.IsRunning(); }, 200));
   EXPECT_FALSE(Card(0).m_AnimPlayed);
   EXPECT_EQ(LastField("fight", "power", "chosen"), "power_0001");
+}
+
+TEST_F(ItemChoice, OpeningAnOfferMakesTheFights3DCardsInteractable) {
+  StartMatch("raid_0001", Raid::SimulationType::RAID_PVE);
+  engine::Object& canvasObject = h.GetEngine().CreateObject("PowersCanvas");
+  canvasObject.Add<engine::Canvas>();
+  items = &fight::BuildItemVisualizationLayout(canvasObject);
+  scene_.raidUi->m_ItemVisualizationManager = items;
+  const engine::Object& made = The(h.GetEngine().GetTemplates().Get(fight::PowerCardTemplates::kPowerCard3D));
+  PowerCard3DHandler& card = The(h.GetEngine().Instantiate(made).Get<PowerCard3DHandler>());
+  items->m_PowerCards3D.emplace_back(&card);
+  ASSERT_FALSE(card.m_Interactable);
+  engine::TaskHandle open = engine::StartTask(*items, items->SetupAndShowItemCards({Offered("power_0001")}, false));
+  h.StepFor(ItemVisualizationManager::kOpenSeconds * 0.5f);
+  EXPECT_FALSE(card.m_Interactable) << "not while the offer opens";
+  h.StepFor(ItemVisualizationManager::kOpenSeconds);
+  EXPECT_FALSE(open.IsRunning());
+  EXPECT_TRUE(card.m_Interactable);
+  EXPECT_TRUE(items->m_PowerChoiceOpen);
+}
+
+TEST_F(ItemChoice, TheOpponentsChoiceShowsItsCardUntilItsSequenceEnds) {
+  const struct {
+    const char* name;
+    const char* id;
+    bool shown;
+  } cases[] = {
+      {"a known power", "power_0005", true},
+      {"an id without definition", "power_9999", false},
+  };
+  for (const auto& c : cases) {
+    StartMatch("raid_0004", Raid::SimulationType::PVP);
+    engine::Object& canvasObject = h.GetEngine().CreateObject("PowersCanvas");
+    canvasObject.Add<engine::Canvas>();
+    items = &fight::BuildItemVisualizationLayout(canvasObject);
+    h.SetFrameTime(0.05f);
+    Sounds();
+    engine::TaskHandle show = engine::StartTask(*items, items->ShowEnemyChosenItem(c.id));
+    h.Step();
+    ChosenEnemyItemHandler& panel = The(items->m_PowerEnemyChosen);
+    EXPECT_EQ(panel.GetObject().ActiveSelf(), c.shown) << c.name;
+    EXPECT_EQ(Count(Sounds(), SoundId::ENEMY_ITEM_SHOWN), c.shown ? 1 : 0) << c.name;
+    if (c.shown) {
+      EXPECT_EQ(The(panel.m_PowerCardHandler).m_PowerDef, &GameUtils::GameData().GetPowerById(c.id)) << c.name;
+      EXPECT_TRUE(show.IsRunning()) << c.name << ": waits for its sequence";
+    }
+    EXPECT_TRUE(h.StepUntil([&] { return !show.IsRunning(); }, 100)) << c.name << ": the sequence's end goes on";
+    EXPECT_FALSE(panel.GetObject().ActiveSelf()) << c.name;
+    EXPECT_FALSE(items->m_EnemyChosenAnimPlaying) << c.name;
+  }
 }
 
 }  // namespace
