@@ -254,6 +254,49 @@ TEST_F(SkillVisualizerMatchTest, EverySkillAndPassiveEndsInTheSimulatorsState) {
   }
 }
 
+// The sample item tiers: a character's item count picks the tier whose
+// effect plays when it is equipped, the last tier serving any count above
+// it; a character without items has no tier (logged, nothing plays).
+TEST_F(SkillVisualizerMatchTest, AnEquippedItemPlaysTheTierOfTheCharactersItemCount) {
+  StartScene();
+  ASSERT_NE(skills_->m_PowersVFXConfig, nullptr) << "the item tiers load with the visualiser";
+  struct Case {
+    int items;
+    const char* effect;  // null: none
+  };
+  for (const Case& c : {Case{1, "fx/item_tier_1"}, Case{2, "fx/item_tier_2"}, Case{3, "fx/item_tier_3"},
+                        Case{5, "fx/item_tier_3"}, Case{0, nullptr}}) {
+    SCOPED_TRACE(std::to_string(c.items) + " items");
+    auto character = std::make_shared<Raid::Character>();
+    character->m_Id = "hero_with_items_" + std::to_string(c.items);
+    character->m_IsPlayer = true;
+    character->m_IsAlive = true;
+    character->m_IsHero = true;
+    for (int i = 0; i < c.items; ++i) character->EquipItem("item_" + std::to_string(i));
+    auto snapshot = std::make_shared<Raid::SimulatorStateSnapshot>();
+    snapshot->m_StageCharacters = {character};
+    playback_->m_CurrentSnapshot = snapshot;
+    ViewOf(*character);
+    h.Step(2);
+    h.GetJournal().Clear();
+    Raid::CombatStateSnapshot equipped;
+    equipped.m_EffectType = Raid::CombatEffectType::ITEM_EQUIPPED;
+    equipped.m_TargetId = character->m_Id;
+    skills_->VisualizeCombatStateSnapshot(&equipped, false);
+    h.Step(3);
+    std::vector<std::string> tiers;
+    for (const auto& e : h.GetJournal().Find(SkillVisualizerManager::kChannel, "vfx spawn")) {
+      if (e.Field("name").rfind("fx/item_tier_", 0) == 0) tiers.emplace_back(e.Field("name"));
+    }
+    EXPECT_EQ(tiers, c.effect != nullptr ? std::vector<std::string>{c.effect} : std::vector<std::string>{});
+    std::size_t errors = 0;
+    for (const auto& e : h.GetJournal().Find("game")) {
+      if (e.level == engine::Level::Error && e.text == "No item tier for a character with 0 items") ++errors;
+    }
+    EXPECT_EQ(errors, c.effect != nullptr ? 0u : 1u);
+  }
+}
+
 // The kind of effect a sample skill plays: the first kind of this list
 // that one of its configured effects has.
 const char* EffectKindOf(const SkillDef& def) {
