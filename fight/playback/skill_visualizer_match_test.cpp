@@ -34,6 +34,8 @@
 #include "fight/scene/character_view_template.h"
 #include "fight/testing/gameplay_scene.h"
 #include "fight/testing/sample_content.h"
+#include "shell/audio/audio_manager.h"
+#include "shell/root/persistent_managers.h"
 #include "sim/combat/character.h"
 #include "sim/records/match_data.h"
 #include "sim/testing/match_driver.h"
@@ -294,6 +296,64 @@ TEST_F(SkillVisualizerMatchTest, AnEquippedItemPlaysTheTierOfTheCharactersItemCo
       if (e.level == engine::Level::Error && e.text == "No item tier for a character with 0 items") ++errors;
     }
     EXPECT_EQ(errors, c.effect != nullptr ? 0u : 1u);
+  }
+}
+
+// The status sounds go to the root's audio manager, which journals each
+// clip: a gain below the status's threshold plays its small sound, one at
+// or above it the big one, and the loss its own small or big sound.
+TEST_F(SkillVisualizerMatchTest, AStatusPlaysItsSmallOrBigSoundByItsThreshold) {
+  StartScene();
+  // The root only as far as the status sounds reach it: created, not
+  // started (its start-up would run the whole client).
+  engine::Object& rootObject = h->CreateObject("Root");
+  rootObject.SetActive(false);
+  auto& audio = rootObject.Add<shell::AudioManager>();
+  audio.SetEnabled(false);
+  auto& root = rootObject.Add<shell::PersistentManagers>();
+  root.SetEnabled(false);
+  root.m_AudioManager = &audio;
+  rootObject.SetActive(true);
+  ASSERT_EQ(shell::PersistentManagers::Instance(), &root);
+  const StatusEffectDef& def = GameUtils::GameData().GetStatusEffectById("status_effect_0002");
+  ASSERT_EQ(def.m_SfxAmountThreshold, 5);
+  auto character = std::make_shared<Raid::Character>();
+  character->m_Id = "hero_with_status";
+  character->m_IsPlayer = true;
+  character->m_IsAlive = true;
+  character->m_Health = 100;
+  auto snapshot = std::make_shared<Raid::SimulatorStateSnapshot>();
+  snapshot->m_StageCharacters = {character};
+  playback_->m_CurrentSnapshot = snapshot;
+  CharacterHandler& view = ViewOf(*character);
+  view.m_CurrentHp = 100;
+  h.Step(2);
+  struct Case {
+    Raid::StatusEffectContext context;
+    int amount;
+    const char* sound;
+  };
+  for (const Case& c : {Case{Raid::StatusEffectContext::GAINED, 3, "sfx_status_small"},
+                        Case{Raid::StatusEffectContext::GAINED, 5, "sfx_status_big"},
+                        Case{Raid::StatusEffectContext::LOST, 4, "sfx_status_lost_small"},
+                        Case{Raid::StatusEffectContext::LOST, 7, "sfx_status_lost_big"}}) {
+    SCOPED_TRACE(std::string(c.sound) + " at " + std::to_string(c.amount));
+    h.GetJournal().Clear();
+    Raid::CombatStateSnapshot status;
+    status.m_EffectType = Raid::CombatEffectType::STATUS_EFFECT;
+    status.m_TargetId = character->m_Id;
+    status.m_HealthFinal = 100;
+    status.m_StatusEffectContext = c.context;
+    status.m_StatusEffect.m_Id = def.m_Id;
+    status.m_StatusEffect.m_Amount = Raid::Decimal(c.amount);
+    skills_->VisualizeCombatStateSnapshot(&status, false);
+    h.Step();
+    std::vector<std::string> played;
+    for (const auto& e : h.GetJournal().Find("audio")) {
+      if (e.text.rfind("play sfx_status", 0) == 0) played.push_back(e.text.substr(5));
+    }
+    EXPECT_EQ(played, std::vector<std::string>{c.sound});
+    EXPECT_EQ(Errors(), 0u);
   }
 }
 
