@@ -17,6 +17,7 @@
 #include "content/defs/skill_def.h"
 #include "content/defs/status_effect_def.h"
 #include "content/lookup/game_data_lookup.h"
+#include "content/presentation/powers_vfx_configuration.h"
 #include "core/testing/recording_slots.h"
 #include "engine/assets/assets.h"
 #include "engine/core/engine.h"
@@ -354,6 +355,57 @@ TEST_F(SkillVisualizerMatchTest, AStatusPlaysItsSmallOrBigSoundByItsThreshold) {
     }
     EXPECT_EQ(played, std::vector<std::string>{c.sound});
     EXPECT_EQ(Errors(), 0u);
+  }
+}
+
+// Inconsistent input skips only its own step, with one log line: a drawn
+// card that names no skill still reaches the hand, and an ultimate drawn
+// without a third item tier still counts as drawn.
+TEST_F(SkillVisualizerMatchTest, AnInconsistentDrawSkipsItsStepWithOneLogLine) {
+  StartScene();
+  struct Case {
+    const char* card;
+    int tiers;  // of the item tiers' record; -1 keeps the sample's
+    const char* error;
+    std::size_t ultimates;
+  };
+  for (const Case& c : {Case{"no_such_skill", -1, "A drawn card names no skill: no_such_skill", 0},
+                        Case{"ultimate", 2, "The item tiers have no third tier for an ultimate drawn", 1},
+                        Case{"ultimate", -1, nullptr, 1}}) {
+    SCOPED_TRACE(std::string(c.card) + " with " + std::to_string(c.tiers) + " tiers");
+    const std::shared_ptr<const PowersVFXConfiguration> sample = skills_->m_PowersVFXConfig;
+    ASSERT_NE(sample, nullptr);
+    if (c.tiers >= 0) {
+      auto cut = std::make_shared<PowersVFXConfiguration>(*sample);
+      cut->m_ConfigByAmount.resize(static_cast<std::size_t>(c.tiers));
+      skills_->m_PowersVFXConfig = cut;
+    }
+    auto character = std::make_shared<Raid::Character>();
+    character->m_Id = "hero_drawing";
+    character->m_IsPlayer = true;
+    character->m_IsAlive = true;
+    character->m_Health = 100;
+    auto snapshot = std::make_shared<Raid::SimulatorStateSnapshot>();
+    snapshot->m_StageCharacters = {character};
+    playback_->m_CurrentSnapshot = snapshot;
+    ViewOf(*character).m_CurrentHp = 100;
+    h.Step(2);
+    h.GetJournal().Clear();
+    Raid::CombatStateSnapshot draw;
+    draw.m_EffectType = Raid::CombatEffectType::DRAW;
+    draw.m_TargetId = character->m_Id;
+    draw.m_HealthFinal = 100;
+    draw.m_CardId = c.card;
+    skills_->VisualizeCombatStateSnapshot(&draw, false);
+    h.Step();
+    std::vector<std::string> errors;
+    for (const auto& e : h.GetJournal().Find("game")) {
+      if (e.level == engine::Level::Error && e.text.rfind("Stack trace", 0) != 0) errors.push_back(e.text);
+    }
+    EXPECT_EQ(errors, c.error != nullptr ? std::vector<std::string>{c.error} : std::vector<std::string>{});
+    EXPECT_EQ(h.GetJournal().Count(SkillVisualizerManager::kChannel, "ultimate drawn"), c.ultimates);
+    EXPECT_EQ(h.GetJournal().Count(SkillVisualizerManager::kChannel, "hand add"), 1u);
+    skills_->m_PowersVFXConfig = sample;
   }
 }
 
