@@ -143,9 +143,8 @@ TEST_F(SkillVisualizerHudTest, DamageTextsFollowTheHitWhateverTheHealthShown) {
     hit.m_Value = 100 - c.healthFinal;
     hit.m_HealthFinal = c.healthFinal;
     hit.m_TargetIsUnkillable = c.unkillable;
-    EXPECT_EQ(Show(hit, "text"),
-              std::vector<std::string>{"fight.hud: text id=hero kind=DAMAGE text=-" + std::to_string(hit.m_Value) +
-                                       " delay=0"});
+    EXPECT_EQ(Show(hit, "text"), std::vector<std::string>{"fight.hud: text id=hero kind=DAMAGE text=-" +
+                                                          std::to_string(hit.m_Value) + " delay=0"});
     EXPECT_EQ(view->m_CurrentHp, c.shown);
     EXPECT_FALSE(view->m_IsDead);
   }
