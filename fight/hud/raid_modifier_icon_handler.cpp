@@ -15,7 +15,8 @@ void RaidModifierIconHandler::Setup(const std::string& powerId, int level, bool 
   try {
     power = &GameUtils::GameData().GetPowerById(powerId);
   } catch (const std::exception& error) {
-    GetEngine().GetJournal().Error("game", "RaidModifierIconHandler: no power", {{"id", powerId}, {"error", error.what()}});
+    GetEngine().GetJournal().Error("game", "RaidModifierIconHandler: no power",
+                                   {{"id", powerId}, {"error", error.what()}});
     return;
   }
   if (engine::Image* icon = m_ImageModifier.Get()) fight::SetCardSprite(*icon, power->m_RoundSprite);

@@ -32,7 +32,8 @@ void VersusPanelHandler::Setup(const Raid::PlayerInfo& info, const std::vector<R
   ui::kit::SetText(m_PlayerName,
                    GameUtils::GetPlayerDisplayName(info.m_Id.value_or(""), info.m_Username.value_or(""), false));
   const RaidWidgetLinks* fight = m_Fight.Get();
-  const bool tournament = fight != nullptr && fight->RunningConfig().m_SimulationType == Raid::SimulationType::TOURNAMENT;
+  const bool tournament =
+      fight != nullptr && fight->RunningConfig().m_SimulationType == Raid::SimulationType::TOURNAMENT;
   ui::kit::SetText(m_PlayerElo, std::to_string(info.m_ELO) + (tournament ? kEventTrophySprite : kTrophySprite));
   if (engine::Image* avatar = m_PlayerAvatar.Get()) {
     if (const AvatarDef* def = Find<AvatarDef>(GetEngine(), &GameDataLookup::GetAvatarById, info.m_AvatarId))
