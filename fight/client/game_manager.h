@@ -50,6 +50,7 @@ class MatchManager;
 class PowerAssignationManager;
 class RaidDef;
 class SkillDef;
+class SkillVisualizerManager;
 class VisualizationManager;
 
 class GameManager : public Singleton<GameManager>,
@@ -71,6 +72,8 @@ class GameManager : public Singleton<GameManager>,
   engine::Ref<GameplayTutorialManager> m_TutorialManager;
   engine::Ref<RaidUIManager> m_RaidUIManager;
   engine::Ref<VisualizationManager> m_VisualizationManager;
+  // Plays each skill's snapshots in step with the caster's animation.
+  engine::Ref<SkillVisualizerManager> m_SkillVisualizerManager;
   engine::Ref<CharacterManager> m_CharacterManager;
   engine::Ref<MapSetupHandler> m_MapSetupHandler;
   engine::Ref<PowerAssignationManager> m_PowerAssignationManager;
@@ -241,6 +244,8 @@ class GameManager : public Singleton<GameManager>,
   void PlayRandomAliveCharacterVoiceline(VoiceLineType kind);
   // The map's boss or regular songs, unless that list plays already.
   void SetupRaidMusic(bool boss, bool force = false);
+  // The speed button: the playback steps its speed cycle.
+  void OnSpeedIncreased();
   // What the scene loader preloads for the match.
   std::vector<const HeroDef*> GetAllHeroesInMatch() const;
   std::vector<const ChestDef*> GetAllChestsInMatch() const;
@@ -299,6 +304,10 @@ class GameManager : public Singleton<GameManager>,
   void SwapChosenSkills(const Raid::SkillPtr& a, const Raid::SkillPtr& b);
   // The cards' costs and combo indicators, in timeline order.
   void RefreshCardChosenComboIndicators();
+  // The floating mana change of a card chosen (`spent`) or taken back: how
+  // far the chosen cards' cost moved from `costBefore`; none for an
+  // ultimate.
+  void ShowManaChange(const Raid::Skill& skill, int costBefore, bool spent);
   void RecalculateManaBarDuringInput();
   // Whether a mana-melt skill has the mana its condition asks, after the
   // mana the chosen cards take.

@@ -167,3 +167,7 @@ const GameManager::ClipsByKind* GameManager::GetActiveHeroVoiceLines() const {
   for (const auto& [kind, clips] : *hero->m_LoadedVoicelinesDictionary) m_ActiveHeroClips[kind] = clips;
   return &m_ActiveHeroClips;
 }
+
+void GameManager::OnSpeedIncreased() {
+  if (VisualizationManager* playback = m_VisualizationManager.Get()) playback->OnPlaySpeedModified(-1.0f);
+}
