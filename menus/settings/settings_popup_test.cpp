@@ -112,6 +112,23 @@ TEST_F(SettingsPopupTest, ARunningFightOffersSurrenderAndAnEndedOneNeither) {
   EXPECT_FALSE(SessionButton(C::kSurrender));
 }
 
+TEST_F(SettingsPopupTest, AQuestionRaisedFromThePopupOpensAboveItAndTakesTaps) {
+  Open();
+  driver_.Mark();
+  ASSERT_TRUE(driver_.Tap(C::kQuit));
+  ASSERT_TRUE(Popups().IsPopupShown(ui::PopupKind::CONFIRMATION));
+  harness_.Step();
+  driver_.Snapshot("settings_popup_question");
+  ASSERT_TRUE(driver_.Tap("Cancel"));
+  harness_.Step();
+  EXPECT_FALSE(Popups().IsPopupShown(ui::PopupKind::CONFIRMATION));
+  EXPECT_TRUE(Popups().IsPopupShown(ui::PopupKind::SETTINGS_BASE));
+  const std::vector<std::string> lines = driver_.Lines("ui.popups");
+  EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
+    return line.ends_with("close CONFIRMATION answer=cancel");
+  })) << ::testing::PrintToString(lines);
+}
+
 TEST_F(SettingsPopupTest, ASceneLoadClosesThePopupFromEitherView) {
   Open();
   ASSERT_TRUE(driver_.Tap(C::kOptions));
