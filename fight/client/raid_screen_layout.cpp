@@ -24,6 +24,7 @@
 #include "fight/client/raid_screen_links.h"
 #include "fight/client/raid_ui_manager.h"
 #include "fight/client/round_tracker_layout.h"
+#include "fight/hud/card_played_layout.h"
 #include "fight/hud/combat_bubble_text_handler.h"
 #include "fight/hud/hud_templates.h"
 #include "ui/kit/controls.h"
@@ -40,7 +41,6 @@ constexpr const char* kManaBallDesktop = "FightManaBallDesktop";
 constexpr const char* kManaBallMobile = "FightManaBallMobile";
 constexpr engine::Color kBackgroundColour{0.0f, 0.0f, 0.0f, 0.6f};
 constexpr engine::Color kBannerColour{0.08f, 0.1f, 0.16f, 0.92f};
-constexpr engine::Color kCardPlayedColour{0.14f, 0.17f, 0.24f, 1.0f};
 constexpr engine::Color kBubbleColour{0.96f, 0.94f, 0.88f, 0.95f};
 constexpr engine::Color kBubbleTextColour{0.1f, 0.1f, 0.12f, 1.0f};
 constexpr engine::Color kTitleColour{1.0f, 0.86f, 0.45f, 1.0f};
@@ -159,11 +159,8 @@ void BuildMatchInfo(engine::Object& inGame, RaidUIManager& screen) {
 void BuildCardPlayedViews(engine::Object& inGame, RaidUIManager& screen) {
   for (int k = 0; k < kCardPlayedViews; ++k) {
     engine::Object& view =
-        ui::kit::Panel(inGame, C::kCardPlayed + std::to_string(k), {-650.0f, 330.0f}, {440.0f, 80.0f}, false);
-    ui::kit::Image(view, "Background", {0.0f, 0.0f}, {440.0f, 80.0f}).SetColor(kCardPlayedColour);
-    CardPlayedHandler& card = view.Add<CardPlayedHandler>();
-    card.m_Text = &Text(view, "Text", "", {0.0f, 0.0f}, {420.0f, 60.0f}, 28.0f);
-    screen.m_LastCardPlayed.emplace_back(&card);
+        ui::kit::Panel(inGame, C::kCardPlayed + std::to_string(k), {-600.0f, 250.0f}, {620.0f, 380.0f}, false);
+    screen.m_LastCardPlayed.emplace_back(&BuildCardPlayedPanel(view));
   }
 }
 
