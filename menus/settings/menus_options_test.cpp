@@ -53,12 +53,8 @@ TEST_F(MenusOptionsTest, TheModesOpenFrom300EloAndAnswerTheUnlockMessageBelow) {
     } else {
       EXPECT_NE(Shell().m_CurrentSection, SECTIONS::CHARACTER_SELECTION);
       ASSERT_EQ(banners.size(), 1u);
-      // The level replaces every "???" of the text; the shipped English text
-      // has none, so it shows as it is.
-      EXPECT_NE(
-          banners[0].find("show " + GameUtils::GetTranslation("MAIN_MENU/TID_UNLOCKS_AT_UNKNOWN") + " duration=2.5"),
-          std::string::npos)
-          << banners[0];
+      // The level replaces every "???" of the text.
+      EXPECT_NE(banners[0].find("show Unlocks at 300 duration=2.5"), std::string::npos) << banners[0];
       EXPECT_NE(banners[0].find("duration=2.5"), std::string::npos) << banners[0];
       EXPECT_TRUE(driver_.Shown(HeaderControls::kOptionsPanel));
       ASSERT_TRUE(driver_.Tap(HeaderControls::kOptions));  // closes it again
