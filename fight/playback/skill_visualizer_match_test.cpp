@@ -10,6 +10,7 @@
 #include "content/convert/client_game_database.h"
 #include "content/defs/raid_def.h"
 #include "content/defs/skill_def.h"
+#include "content/defs/status_effect_def.h"
 #include "content/lookup/game_data_lookup.h"
 #include "core/testing/recording_slots.h"
 #include "engine/assets/assets.h"
@@ -54,7 +55,14 @@ class SkillVisualizerMatchTest : public fight_testing::SampleContent {
     scene_.game->m_VisualizationManager = playback_;
     skills_ = &scene_.game->GetObject().Add<SkillVisualizerManager>();
     scene_.game->m_SkillVisualizerManager = skills_;
-    h.Step();
+    // The effects and sounds the fight loads with its skills and statuses.
+    for (const SkillDef* def : GameUtils::GameData().GetAllSkills()) def->LoadEffectAssets();
+    for (const StatusEffectDef* def : GameUtils::GameData().GetAllStatusEffects()) {
+      def->LoadVfx();
+      def->LoadSfx();
+    }
+    h.Step(10);
+    EXPECT_EQ(Errors(), 0u) << "the sample effects load";
   }
 
   std::vector<Raid::SimulatorStateSnapshot> Play(const MatchCase& c) {
@@ -178,6 +186,8 @@ TEST_F(SkillVisualizerMatchTest, EverySkillAndPassiveEndsInTheSimulatorsState) {
       playback_->m_DebugNoVisuals = !visuals;
       playback_->m_PlaySpeed = 10.0f;
       int played = 0;
+      std::size_t spawned = 0;
+      std::size_t travelled = 0;
       for (std::size_t i = 1; i < snapshots.size(); ++i) {
         const Raid::SimulatorStateSnapshot& snapshot = snapshots[i];
         const bool passive = snapshot.m_State == Raid::SimulatorState::PLAY_PASSIVE;
@@ -209,6 +219,9 @@ TEST_F(SkillVisualizerMatchTest, EverySkillAndPassiveEndsInTheSimulatorsState) {
                            << " caster "
                            << (snapshot.m_ActiveCharacter != nullptr ? snapshot.m_ActiveCharacter->m_Id : "none");
         ++played;
+        spawned += h.GetJournal().Count(SkillVisualizerManager::kChannel, "vfx spawn");
+        travelled += h.GetJournal().Count(SkillVisualizerManager::kChannel, "projectile arrive") +
+                     h.GetJournal().Count(SkillVisualizerManager::kChannel, "aoe arrive");
         for (const Raid::CharacterPtr& character : snapshot.m_StageCharacters) {
           if (character == nullptr) continue;
           const CharacterHandler& view = ViewOf(*character);
@@ -221,6 +234,10 @@ TEST_F(SkillVisualizerMatchTest, EverySkillAndPassiveEndsInTheSimulatorsState) {
         EXPECT_EQ(Errors(), 0u) << "snapshot " << i;
       }
       EXPECT_GT(played, 5);
+      // With visuals the skills' effects play and their projectiles and
+      // area effects travel; without, everything is applied at once.
+      EXPECT_GT(spawned, 0u);
+      EXPECT_EQ(travelled > 0, visuals);
     }
   }
 }

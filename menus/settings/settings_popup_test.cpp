@@ -106,9 +106,7 @@ TEST_F(SettingsPopupTest, SignedOutTheLogInSceneOffersNeitherLogOutNorSurrender)
 }
 
 TEST_F(SettingsPopupTest, ARunningFightOffersSurrenderAndAnEndedOneNeither) {
-  Launch();
-  engine::testing::The(account::PersistentAuthManager::Current()).m_UserAuthenticated = true;
-  const fight_testing::GameplayScene scene = fight_testing::BuildGameplayScene(harness_.GetEngine());
+  const fight_testing::GameplayScene scene = HeldFight();
   ShowPopup();
   EXPECT_FALSE(SessionButton(C::kLogout));
   EXPECT_TRUE(SessionButton(C::kSurrender));
