@@ -191,9 +191,6 @@ class RaidUIManager : public engine::Component, public SoulDropTarget {
   // ---- the power choice (raid_ui_manager_powers.cpp) ----
   void HidePowerCards();
   void SetPowerCardsInteractability(bool interactable);
-  // Points the tutorial hand at a world position with its click look, or
-  // hides it.
-  void ShowHandClickingTarget(bool show, engine::Vec3 position);
   void AddRoundToLog(int round);
   engine::Object* GetSkillsLogContainer() const;
   void ShowTabSummary(bool show);
@@ -322,6 +319,8 @@ class RaidUIManager : public engine::Component, public SoulDropTarget {
   // tutorial message.
   void HideTutorialHandRemove();
   void ShowHandClickingSkill(bool show, const std::string& skillDefId);
+  // Points the tutorial hand at a world position with its click look, or
+  // hides it.
   void ShowHandClickingTarget(bool show, engine::Vec3 position);
   bool DraggingIndicatedSkill(const std::string& skillDefId) const;
   void ShowTutorialMessage(bool show, const std::string& text, int position);

@@ -2,6 +2,8 @@
 // click demonstrations, the tutorial message banners and the arrow. One
 // hand demonstration runs at a time; a new one replaces the running one.
 #include <cstddef>
+#include <cstdio>
+#include <string>
 
 #include "core/utils/manager_access.h"
 #include "engine/core/engine.h"
@@ -24,6 +26,13 @@ constexpr float kRemoveMoveSeconds = 0.75f;
 constexpr float kSwapMoveSeconds = 0.5f;
 // How far left of a chosen card the remove demonstration drags it.
 constexpr float kRemoveDistance = 200.0f;
+
+// A coordinate of the journal's hand lines, to the hundredth.
+std::string Coordinate(float value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.2f", static_cast<double>(value));
+  return text;
+}
 
 engine::Vec3 PositionOf(const engine::Component& component) { return component.GetObject().GetTransform().Position(); }
 
@@ -146,7 +155,14 @@ void RaidUIManager::ShowHandClickingSkill(bool show, const std::string& skillDef
 }
 
 void RaidUIManager::ShowHandClickingTarget(bool show, engine::Vec3 position) {
-  if (!show) GetEngine().StopTask(m_TutorialHandTask);
+  if (show) {
+    GetEngine().GetJournal().Info(
+        "tutorial.ui", "hand click",
+        {{"x", Coordinate(position.x)}, {"y", Coordinate(position.y)}, {"z", Coordinate(position.z)}});
+  } else {
+    GetEngine().GetJournal().Info("tutorial.ui", "hand hidden");
+    GetEngine().StopTask(m_TutorialHandTask);
+  }
   if (engine::Object* container = m_ContainerHandTutorial.Get()) container->SetActive(show);
   if (TutorialHandHandler* hand = m_TutorialHandHandler.Get()) hand->ShowHandClickingTarget(show, position);
 }

@@ -116,7 +116,7 @@ void TutorialHandHandler::ShowHandClickingTarget(bool show, engine::Vec3 positio
   SetBool("point", false);
   if (show) PlaceHand(position);
   SetBool("click", show);
-  tutorial_journal::Ui(GetEngine(), show ? "hand click on" : "hand click off",
+  tutorial_journal::Ui(GetEngine(), show ? "clicking hand on" : "clicking hand off",
                        show ? std::vector<engine::JournalField>{{"at", tutorial_journal::Point(position)}}
                             : std::vector<engine::JournalField>{});
 }
