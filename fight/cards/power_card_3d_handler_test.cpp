@@ -124,9 +124,9 @@ TEST_F(PowerCards3D, OnlyTheFourRaritiesWithAGemShowOne) {
     Raid::RarityType rarity;
     const char* gem;
   } cases[] = {
-      {Raid::RarityType::COMMON, "CommonGem"},     {Raid::RarityType::RARE, "RareGem"},
-      {Raid::RarityType::EPIC, "EpicGem"},         {Raid::RarityType::LEGENDARY, "LegendaryGem"},
-      {Raid::RarityType::UNCOMMON, nullptr},       {Raid::RarityType::STARTER, nullptr},
+      {Raid::RarityType::COMMON, "CommonGem"}, {Raid::RarityType::RARE, "RareGem"},
+      {Raid::RarityType::EPIC, "EpicGem"},     {Raid::RarityType::LEGENDARY, "LegendaryGem"},
+      {Raid::RarityType::UNCOMMON, nullptr},   {Raid::RarityType::STARTER, nullptr},
       {Raid::RarityType::MYTHIC, nullptr},
   };
   PowerDef& power = const_cast<PowerDef&>(GameUtils::GameData().GetPowerById("power_0001"));
