@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "content/defs/power_def.h"
+#include "content/lookup/game_data_lookup.h"
 #include "engine/core/object.h"
 #include "engine/testing/the.h"
 #include "engine/ui/button.h"
@@ -27,6 +29,8 @@
 #include "sim/combat/character.h"
 #include "sim/match/sim_board.h"
 #include "sim/match/simulator.h"
+#include "ui/testing/screen_driver.h"
+#include "ui/tooltips/tooltip_handler.h"
 
 namespace {
 
@@ -171,6 +175,7 @@ TEST_F(StarterPowers, AClickedSlotGivesItsPowerBackAndReadyWaitsForItAgain) {
   EXPECT_EQ(back.PowerId(), "power_0002");
   Drag(back, Centre(Panel(2)));
   EXPECT_TRUE(ReadyClickable()) << "placed again";
+  ui_testing::ScreenDriver(h).Snapshot("starter_powers_placed");
   EXPECT_EQ(powers->SlotsOfHero(0), (Cells{"power_0001", std::nullopt, "power_0003"})) << "the gap shows";
 
   Confirm();
@@ -268,6 +273,21 @@ TEST_F(StarterPowers, SlotsIgnoreThePointerWhileACardIsDragged) {
   EXPECT_TRUE(Slot(1, 2).IsEmpty());
   EXPECT_EQ(powers->m_PowersLeftToAssign, left);
   EXPECT_EQ(Lines("fight.powers", "reason=removed"), 1u);
+}
+
+TEST_F(StarterPowers, APlacedPowersIconOffersItsCardUntilTheSlotIsEmptied) {
+  Start({"power_0003"});
+  Drag(Card(0), Centre(Panel(0)));
+  const PowerHandler& icon = The(Slot(0, 0).m_PowerHandler);
+  const ui::TooltipHandler& tooltip = The(icon.m_TooltipHandler);
+  EXPECT_TRUE(The(icon.m_ImageIcon).Enabled());
+  EXPECT_EQ(tooltip.m_PowerDef, &GameUtils::GameData().GetPowerById("power_0003"));
+  EXPECT_TRUE(tooltip.m_CanShow) << "resting the pointer on it shows the card";
+  EXPECT_FALSE(The(Slot(0, 0).m_ContainerDeleteVisuals).RaycastTarget()) << "the mark leaves the pointer to the icon";
+  Tap(0, Centre(Slot(0, 0)));
+  EXPECT_EQ(tooltip.m_PowerDef, nullptr);
+  EXPECT_EQ(icon.m_PowerDef, &GameUtils::GameData().GetPowerById("power_0003")) << "the icon keeps its last power";
+  EXPECT_FALSE(The(icon.m_ImageIcon).Enabled());
 }
 
 TEST_F(StarterPowers, ACardOrSlotWithoutAManagerDoesNothing) {
