@@ -8,6 +8,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "content/lookup/game_data_lookup.h"
 #include "content/presentation/powers_vfx_configuration.h"
 #include "core/testing/recording_slots.h"
+#include "core/utils/combat_view.h"
 #include "engine/assets/assets.h"
 #include "engine/core/engine.h"
 #include "engine/core/engine_random.h"
@@ -26,7 +28,10 @@
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "engine/core/scenes.h"
+#include "engine/core/templates.h"
 #include "fight/client/local_match_server.h"
+#include "fight/hud/character_hud_handler.h"
+#include "fight/hud/hud_templates.h"
 #include "fight/playback/skill_effect_templates.h"
 #include "fight/playback/skill_visualizer_manager.h"
 #include "fight/playback/visualization_manager.h"
@@ -109,6 +114,48 @@ class SkillVisualizerMatchTest : public fight_testing::SampleContent {
     return view;
   }
 
+  // Gives the view a HUD of the fight's template under the fight's canvas,
+  // set up for the character's definition.
+  void AttachHud(const Raid::CharacterPtr& character) {
+    CharacterHandler& view = ViewOf(*character);
+    const std::optional<std::string>& defId = character->m_IsHero ? character->m_VariantDefId : character->m_DefId;
+    if (view.m_HUD.Get() != nullptr || !defId.has_value()) return;
+    const engine::Object* original = h->GetTemplates().Get(fight::HudTemplates::kCharacterHud);
+    ASSERT_NE(original, nullptr);
+    engine::Object& made = h->Instantiate(*original, &scene_.summaryTab->GetObject());
+    made.SetName("HUD " + character->m_Id);
+    CharacterHUDHandler* hud = made.Get<CharacterHUDHandler>();
+    ASSERT_NE(hud, nullptr);
+    if (character->m_IsHero) {
+      hud->Setup(GameUtils::GameData().GetHeroVariantById(*defId), nullptr, character, !character->m_IsPlayer);
+    } else {
+      hud->Setup(GameUtils::GameData().GetEnemyById(*defId), nullptr, character);
+    }
+    view.m_HUD = hud;
+  }
+
+  // The visible statuses as "id expiration amount" lines, summed per id and
+  // expiration (the HUD keeps one record for those).
+  static std::map<std::string, double> StatusLines(const std::vector<Raid::StatusEffectView>& entries) {
+    std::map<std::string, double> lines;
+    for (const Raid::StatusEffectView& entry : entries) {
+      const std::string id = entry.m_Id.value_or(std::string());
+      const StatusEffectDef* def = nullptr;
+      for (const StatusEffectDef* candidate : GameUtils::GameData().GetAllStatusEffects()) {
+        if (candidate->m_Id == id) def = candidate;
+      }
+      if (def == nullptr || def->m_IsInvisible) continue;
+      lines[id + " " + std::to_string(static_cast<int>(entry.m_Expiration))] +=
+          static_cast<double>(entry.m_Amount.ToFloat());
+    }
+    return lines;
+  }
+  static std::map<std::string, double> HudStatusLines(const CharacterHUDHandler& hud) {
+    std::vector<Raid::StatusEffectView> entries;
+    for (const auto& record : hud.m_StatusRecords) entries.push_back(record.m_Status);
+    return StatusLines(entries);
+  }
+
   CharacterHandler* Find(const std::string& id) const {
     for (const auto* list : {&characters_->m_PlayerViews, &characters_->m_EnemyViews}) {
       for (const CharacterManager::View& view : *list) {
@@ -142,6 +189,7 @@ class SkillVisualizerMatchTest : public fight_testing::SampleContent {
       view.m_CurrentShield = character->m_CurShield;
       view.m_UltimateCharges = character->m_UltimateCharges;
       view.m_IsDead = !character->m_IsAlive;
+      if (CharacterHUDHandler* hud = view.m_HUD.Get()) hud->RefreshStatusEffectVisuals(*character);
     }
   }
 
@@ -183,6 +231,7 @@ TEST_F(SkillVisualizerMatchTest, EverySkillAndPassiveEndsInTheSimulatorsState) {
       {"stages with a boss", "raid_0016", false, Raid::SimulationType::RAID_PVE, 9},
       {"powers and items", "raid_0003", false, Raid::SimulationType::RAID_PVE, 13},
   };
+  fight::RegisterHudTemplates(h.GetEngine());
   StartScene();
   for (const MatchCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -191,7 +240,7 @@ TEST_F(SkillVisualizerMatchTest, EverySkillAndPassiveEndsInTheSimulatorsState) {
     // character manager has them before a stage's first skill.
     for (const Raid::SimulatorStateSnapshot& snapshot : snapshots) {
       for (const Raid::CharacterPtr& character : snapshot.m_StageCharacters) {
-        if (character != nullptr) ViewOf(*character);
+        if (character != nullptr) AttachHud(character);
       }
     }
     h.Step(30);
@@ -202,6 +251,7 @@ TEST_F(SkillVisualizerMatchTest, EverySkillAndPassiveEndsInTheSimulatorsState) {
       int played = 0;
       std::size_t spawned = 0;
       std::size_t travelled = 0;
+      std::size_t withStatuses = 0;
       for (std::size_t i = 1; i < snapshots.size(); ++i) {
         const Raid::SimulatorStateSnapshot& snapshot = snapshots[i];
         const bool passive = snapshot.m_State == Raid::SimulatorState::PLAY_PASSIVE;
@@ -245,10 +295,18 @@ TEST_F(SkillVisualizerMatchTest, EverySkillAndPassiveEndsInTheSimulatorsState) {
           EXPECT_EQ(view.m_CurrentShield, character->m_CurShield);
           EXPECT_EQ(view.m_UltimateCharges, character->m_UltimateCharges);
           EXPECT_EQ(view.m_IsDead, !character->m_IsAlive);
+          if (const CharacterHUDHandler* hud = view.m_HUD.Get(); hud != nullptr && character->m_IsAlive) {
+            const std::map<std::string, double> expected =
+                StatusLines(GameUtils::GetStatusEffectInfos(character.get()));
+            EXPECT_EQ(HudStatusLines(*hud), expected);
+            if (!expected.empty()) ++withStatuses;
+          }
         }
         EXPECT_EQ(Errors(), 0u) << "snapshot " << i;
       }
       EXPECT_GT(played, 5);
+      // The HUDs' status records were compared while statuses were on.
+      EXPECT_GT(withStatuses, 0u);
       // With visuals the skills' effects play and their projectiles and
       // area effects travel; without, everything is applied at once.
       EXPECT_GT(spawned, 0u);
@@ -448,8 +506,10 @@ const std::filesystem::path kGolden =
 // and destroyed with their positions, the arrivals, the sounds and any
 // error are compared with the committed journal (SKARNHOLD_UPDATE_GOLDEN
 // writes it instead).
-// LEAST FORM: the views stand in the fixture's two rows without HUDs, so
-// the journal holds no HUD draw items and no HUD pictures are written.
+// LEAST FORM: the views stand in the fixture's two rows, not on the battle
+// map; their HUDs are the fight's own, journalled by their own lines
+// (texts, statuses) rather than by draw-list dumps, and no HUD pictures
+// are written.
 TEST_F(SkillVisualizerMatchTest, TheFirstSkillOfEachEffectKindJournalsAsCommitted) {
   const std::vector<std::string> kinds = {"basic",
                                           "projectile",
@@ -463,6 +523,7 @@ TEST_F(SkillVisualizerMatchTest, TheFirstSkillOfEachEffectKindJournalsAsCommitte
       {"powers and items", "raid_0003", false, Raid::SimulationType::RAID_PVE, 13},
   };
   h.SetFrameTime(1.0f / 30.0f);
+  fight::RegisterHudTemplates(h.GetEngine());
   StartScene();
   playback_->m_PlaySpeed = 1.0f;
   std::map<std::string, std::string> played;
@@ -478,7 +539,7 @@ TEST_F(SkillVisualizerMatchTest, TheFirstSkillOfEachEffectKindJournalsAsCommitte
       const char* kind = EffectKindOf(GameUtils::GameData().GetSkillById(skillId));
       if (kind == nullptr || played.contains(kind)) continue;
       for (const Raid::CharacterPtr& character : snapshots[i - 1].m_StageCharacters) {
-        if (character != nullptr) ViewOf(*character);
+        if (character != nullptr) AttachHud(character);
       }
       h.Step(30);
       Sync(snapshots[i - 1]);
@@ -493,7 +554,8 @@ TEST_F(SkillVisualizerMatchTest, TheFirstSkillOfEachEffectKindJournalsAsCommitte
       journal << "## " << kind << ": " << skillId << " in " << c.name << ", snapshot " << i << '\n';
       for (const engine::JournalEntry& entry : h.GetJournal().Entries()) {
         const bool error = entry.channel == "game" && entry.level == engine::Level::Error;
-        if (entry.channel == SkillVisualizerManager::kChannel || entry.channel == "audio" || error) {
+        if (entry.channel == SkillVisualizerManager::kChannel || entry.channel == "fight.hud" ||
+            entry.channel == "audio" || error) {
           journal << engine::Journal::Format(entry) << '\n';
         }
       }
