@@ -392,6 +392,10 @@ void RaidUIManager::UpdateScore(int score) {
   if (ScoreViewerHandler* viewer = m_ScoreViewerHandler.Get()) viewer->UpdateScore(score);
 }
 
+void RaidUIManager::UpdateGold(int gold) {
+  if (ScoreViewerHandler* viewer = m_ScoreViewerHandler.Get()) viewer->UpdateGold(gold);
+}
+
 void RaidUIManager::DropReachTarget(Raid::RarityType rarity) {
   ScoreViewerHandler* viewer = m_ScoreViewerHandler.Get();
   if (viewer == nullptr) return;

@@ -235,6 +235,8 @@ class RaidUIManager : public engine::Component, public SoulDropTarget {
   void UpdateSpeedToken(bool isFirst, bool force);
   void ShowPredictionButton(bool show);
   void UpdateScore(int score);
+  // The raid gold on the score viewer, when there is one.
+  void UpdateGold(int gold);
   // A chest's soul flies from the world point to the drop target; a chest
   // id without a definition makes none.
   void SpawnDrop(const std::string& chestId, engine::Vec3 worldPosition);

@@ -4,12 +4,14 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/testing/the.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_node.h"
 #include "fight/client/raid_screen_layout.h"
+#include "fight/hud/score_viewer_handler.h"
 #include "fight/scene/character_handler.h"
 #include "fight/testing/raid_screen.h"
 #include "fight/testing/screen_fixture.h"
@@ -340,6 +342,21 @@ TEST_F(RaidScreenTest, TheSpeedAndNoVisualsButtonsFollowThePlayback) {
   EXPECT_FALSE(built.playback->m_DebugNoVisuals);
   EXPECT_EQ(image.GetColor(), (engine::Color{1.0f, 1.0f, 1.0f, 1.0f}));
   EXPECT_EQ(speedText(), "x1");
+}
+
+TEST_F(RaidScreenTest, ThePlaybackShowsTheRaidGoldAtTheStartAndAtEachStage) {
+  Build(Config(Type::RAID_PVE, "raid_0001", 2));
+  const auto gold = [&] { return The(The(Screen().m_ScoreViewerHandler).m_TextRaidGold).Text(); };
+  for (const auto& [state, amount] : std::vector<std::pair<Raid::SimulatorState, int>>{
+           {Raid::SimulatorState::START_RAID, 40}, {Raid::SimulatorState::NEXT_STAGE, 65}}) {
+    Raid::SimulatorStateSnapshot snapshot;
+    snapshot.m_State = state;
+    snapshot.m_Gold = amount;
+    built.playback->m_Queue.push_back(snapshot);
+    built.playback->StartProcessingVisualizationQueueCoroutine();
+    h.Step(3);
+    EXPECT_EQ(gold(), std::to_string(amount) + " <sprite name=currency_gold>");
+  }
 }
 
 TEST_F(RaidScreenTest, TheSpeechBubbleAndAChestWithoutDefinition) {

@@ -133,11 +133,15 @@ engine::Task VisualizationManager::ProcessQueue() {
     switch (state) {
       case SimulatorState::START_RAID:
         game->ShowReadyButton();
+        if (RaidUIManager* screen = game->m_RaidUIManager.Get()) screen->UpdateGold(m_CurrentSnapshot->m_Gold);
         if (IsTutorial(*game)) game->TrackTutorialStartOrEnd("TutorialStarted", true, false);
         break;
       case SimulatorState::NEXT_STAGE:
         game->SpawnStageEnemies();
-        if (RaidUIManager* screen = game->m_RaidUIManager.Get()) screen->UpdateRounds();
+        if (RaidUIManager* screen = game->m_RaidUIManager.Get()) {
+          screen->UpdateRounds();
+          screen->UpdateGold(m_CurrentSnapshot->m_Gold);
+        }
         {
           const Raid::Character* boss = FirstBoss(*m_CurrentSnapshot);
           game->SetupRaidMusic(boss != nullptr);
