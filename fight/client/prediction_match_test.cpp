@@ -104,8 +104,8 @@ class PredictionMatchTest : public fight_testing::SampleContent {
         if (predict) {
           const std::string before = LiveState(sim);
           prediction_->PreviewSkill(action.m_Skill, action.m_Caster->m_Id, target);
-          EXPECT_EQ(LiveState(sim), before) << c.name << " round " << outcome.rounds << " previewing "
-                                            << action.m_Skill->m_SkillDefId.value_or("?");
+          EXPECT_EQ(LiveState(sim), before)
+              << c.name << " round " << outcome.rounds << " previewing " << action.m_Skill->m_SkillDefId.value_or("?");
           ++outcome.predictions;
           if (!prediction_->m_ChangedCharacterIds.empty()) ++outcome.changing;
         }
@@ -118,7 +118,8 @@ class PredictionMatchTest : public fight_testing::SampleContent {
         }
       }
       if (predict) prediction_->ClearPredictions();
-      auto actions = std::make_shared<const Raid::ServerRoundActions>(driver.EncodeSide(true), driver.EncodeSide(false));
+      auto actions =
+          std::make_shared<const Raid::ServerRoundActions>(driver.EncodeSide(true), driver.EncodeSide(false));
       sim.ApplyServerRoundActions(actions, driver.NextSeeds());
     }
     scene_.game->m_Simulator.reset();
