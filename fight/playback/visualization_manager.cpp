@@ -141,6 +141,7 @@ engine::Task VisualizationManager::ProcessQueue() {
         if (RaidUIManager* screen = game->m_RaidUIManager.Get()) {
           screen->UpdateRounds();
           screen->UpdateGold(m_CurrentSnapshot->m_Gold);
+          screen->LinkCharacterHUDs(m_CurrentSnapshot->m_StageCharacters);
         }
         {
           const Raid::Character* boss = FirstBoss(*m_CurrentSnapshot);
