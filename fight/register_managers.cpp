@@ -10,6 +10,7 @@
 #include "fight/cards/power_card_layouts.h"
 #include "fight/client/match_manager.h"
 #include "fight/hud/hud_templates.h"
+#include "fight/modes/mode_popups.h"
 #include "fight/playback/skill_effect_templates.h"
 #include "fight/playback/vfx_visualizer_controller.h"
 #include "fight/results/result_popups.h"
@@ -57,6 +58,7 @@ void RegisterManagers(shell::PersistentManagers& root) {
   engine::Engine& engine = root.GetEngine();
   RegisterDialogue(root);
   RegisterResultPopups(object);
+  RegisterModePopups(object);
   RegisterGameplayLogicScenes(engine);
   RegisterCardTemplates(engine);
   RegisterHudTemplates(engine);
