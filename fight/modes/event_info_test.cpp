@@ -28,6 +28,14 @@ constexpr std::int64_t kMarch2024 = 1709283900000;
 class EventInfo : public account_testing::MenusFixture {
  protected:
   void SetUp() override {
+    // The backend's current tournament, running, reaches the client with
+    // the server data.
+    routes_.SetTournament(
+        {{"m_Id", "tournament_00"},
+         {"m_StartDate", kNowMs - kHourMs},
+         {"m_EndDate", kNowMs + kHourMs},
+         {"m_Information", {{"m_Name", "Ember Cup"}, {"m_Summary", "Sent"}, {"m_Description", "As is"}}}});
+    ASSERT_TRUE(routes_.SetServerConfigField("m_TournamentId", "tournament_00"));
     account::PersistentAuthManager& session = StartToLogin();
     LoadPlayer(Returning(tolkId_));
     // The popup loads with the menus scene.
@@ -48,7 +56,8 @@ class EventInfo : public account_testing::MenusFixture {
     tournament->m_StartDate = startMs;
     tournament->m_EndDate = endMs;
     tournament->m_TolkIdRequired = tolkRequired;
-    tournament->m_Information = Model::Tournament::TournamentInformation{"Frost Cup", "Fixed level 10", "Win to climb."};
+    tournament->m_Information =
+        Model::Tournament::TournamentInformation{"Frost Cup", "Fixed level 10", "Win to climb."};
     net::CurrentServerDataManager()->m_CurrentTournament = tournament;
     return *tournament;
   }
@@ -73,6 +82,22 @@ class EventInfo : public account_testing::MenusFixture {
   std::string tolkId_;
   ui_testing::JournalAudio audio_{harness_.GetEngine()};
 };
+
+TEST_F(EventInfo, TheBackendsTournamentIsShownAsSent) {
+  ASSERT_TRUE(Until([] { return GameUtils::GetCurrentTournament() != nullptr; }));
+  EXPECT_EQ(backend_.RequestsTo("tournaments/current").size(), 1u);
+  Show();
+  EXPECT_EQ(driver_.Text(C::kName), "Ember Cup");
+  EXPECT_EQ(driver_.Text(C::kSubtitle), "Sent");
+  EXPECT_EQ(driver_.Text(C::kDescription), "As is");
+  EXPECT_TRUE(driver_.Shown(C::kJoin));
+  const std::vector<std::string> shown = driver_.PopupsShown();
+  ASSERT_FALSE(shown.empty());
+  EXPECT_NE(shown.back().find("show EVENT_INFO title=Ember Cup text=Sent"), std::string::npos) << shown.back();
+  ASSERT_TRUE(driver_.Tap(C::kExit));
+  EXPECT_FALSE(Open());
+  EXPECT_TRUE(backend_.RequestsTo("tournaments/current/players").empty());
+}
 
 TEST_F(EventInfo, ShowsTheTournamentAndWhatItsTimeAllows) {
   struct Case {
@@ -142,7 +167,8 @@ TEST_F(EventInfo, JoinEnrolsFetchesTheRecordAndCloses) {
   driver_.Mark();
   ASSERT_TRUE(driver_.Tap(C::kJoin));
   ASSERT_TRUE(Until([&] { return !Open(); }));
-  const std::vector<std::string> expected = {"POST tournaments/current/players", "GET tournaments/current/players/self"};
+  const std::vector<std::string> expected = {"POST tournaments/current/players",
+                                             "GET tournaments/current/players/self"};
   EXPECT_EQ(TournamentRequests(), expected);
   const auto posts = backend_.RequestsTo("tournaments/current/players");
   ASSERT_EQ(posts.size(), 1u);
@@ -167,11 +193,19 @@ TEST_F(EventInfo, AFailedJoinIsLoggedAndThePopupStays) {
     std::vector<std::string> requests;
   };
   const Case cases[] = {
-      {"the join answered with an error code", "POST", "tournaments/current/players",
-       ScriptedReply::Code(BackendResponseCode::INTERNAL_ERROR), {"POST tournaments/current/players"}},
-      {"the join answered 500", "POST", "tournaments/current/players", ScriptedReply::HttpStatus(500),
+      {"the join answered with an error code",
+       "POST",
+       "tournaments/current/players",
+       ScriptedReply::Code(BackendResponseCode::INTERNAL_ERROR),
        {"POST tournaments/current/players"}},
-      {"the record cannot be fetched", "GET", "tournaments/current/players/self",
+      {"the join answered 500",
+       "POST",
+       "tournaments/current/players",
+       ScriptedReply::HttpStatus(500),
+       {"POST tournaments/current/players"}},
+      {"the record cannot be fetched",
+       "GET",
+       "tournaments/current/players/self",
        ScriptedReply::Code(BackendResponseCode::TOURNAMENT_PLAYER_NOT_FOUND),
        {"POST tournaments/current/players", "GET tournaments/current/players/self"}},
   };

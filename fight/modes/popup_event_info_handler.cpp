@@ -54,8 +54,8 @@ void PopupEventInfoHandler::Setup(const Model::Tournament* tournament) {
     ui::kit::SetShown(m_EventIsClosed, true);
     return;
   }
-  const Model::Tournament::TournamentInformation info = tournament->m_Information.value_or(
-      Model::Tournament::TournamentInformation{});
+  const Model::Tournament::TournamentInformation info =
+      tournament->m_Information.value_or(Model::Tournament::TournamentInformation{});
   ui::kit::SetText(m_EventInfoName, info.m_Name.value_or(""));
   ui::kit::SetText(m_EventInfoSubtitle, info.m_Summary.value_or(""));
   ui::kit::SetText(m_EventInfoDescription, info.m_Description.value_or(""));
@@ -119,13 +119,12 @@ void PopupEventInfoHandler::ShowNotRunning(const Model::Tournament& tournament) 
       {.title = GameUtils::GetTranslation("POPUPS/TID_TEXT_ERROR"),
        .text = GameUtils::GetTranslation(ended ? "POPUPS/TID_TOURNAMENT_ENDED" : "POPUPS/TID_TOURNAMENT_NOT_STARTED"),
        .confirmText = GameUtils::GetTranslation("POPUPS/TID_TEXT_ACCEPT"),
-       .onConfirm =
-           [self, ended] {
-             PopupEventInfoHandler* handler = self.Get();
-             if (handler == nullptr || !ended) return;
-             ui::kit::SetShown(handler->m_JoinButton, false);
-             ui::kit::SetShown(handler->m_EventIsClosed, true);
-           }});
+       .onConfirm = [self, ended] {
+         PopupEventInfoHandler* handler = self.Get();
+         if (handler == nullptr || !ended) return;
+         ui::kit::SetShown(handler->m_JoinButton, false);
+         ui::kit::SetShown(handler->m_EventIsClosed, true);
+       }});
 }
 
 void PopupEventInfoHandler::BlockInput(bool block) {
@@ -184,7 +183,8 @@ void BuildEventInfoLayout(engine::Object& root) {
       ui::kit::Label(root, C::kEventIsClosed, "MISC/TID_BUTTON_CLOSED", {0.0f, -140.0f}, {820.0f, 50.0f});
   closed.GetObject().SetActive(false);
   h.m_EventIsClosed = &closed.GetObject();
-  h.m_JoinButton = &ui::kit::Button(root, C::kJoin, "MISC/TID_BUTTON_JOIN", {-190.0f, -230.0f}, {320.0f, 90.0f}, h, C::kJoin);
+  h.m_JoinButton =
+      &ui::kit::Button(root, C::kJoin, "MISC/TID_BUTTON_JOIN", {-190.0f, -230.0f}, {320.0f, 90.0f}, h, C::kJoin);
   h.m_ExitButton =
       &ui::kit::Button(root, C::kExit, "MISC/TID_BUTTON_CLOSE", {190.0f, -230.0f}, {320.0f, 90.0f}, h, C::kExit);
 }
