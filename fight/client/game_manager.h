@@ -41,6 +41,7 @@ class SimulatorStateSnapshot;
 
 class AvatarDef;
 class ChestDef;
+class CharacterHandler;
 class CharacterManager;
 class HeroDef;
 class MapSetupHandler;
@@ -127,6 +128,8 @@ class GameManager : public Singleton<GameManager>,
   bool m_TutorialFlagDone = false;
   std::string m_TutorialRewardChestId;
   bool m_RaidEnded = false;
+  // The way back to the menus or the chest room has started.
+  bool m_LeavingMatch = false;
 
   void OnCreate() override;
   void OnStart() override;
@@ -235,8 +238,17 @@ class GameManager : public Singleton<GameManager>,
   // The hero whose turn the shown snapshot is at: its loaded clips.
   const ClipsByKind* GetActiveHeroVoiceLines() const override;
 
+  // A scripted tutorial raid that a player who has not started the
+  // tutorials yet plays: the "NewTutoDate " preference of the player's id
+  // takes the server time in ms followed by " 0". Part of the set-up.
+  void NoteNewTutorialDate();
+
   // The local player gives up the match.
   void Surrender();
+  // Ends the match and goes back to the menus once the scene's load has
+  // ended (a set-up still running gives up); called once, later calls do
+  // nothing.
+  void ProcessBackToMenuCoroutine();
 
   // ---- the session's fight slot ----
   void SetSendingActions(bool sending) override { m_SendingActions = sending; }
@@ -282,7 +294,12 @@ class GameManager : public Singleton<GameManager>,
   void SwapChosenSkills(const Raid::SkillPtr& a, const Raid::SkillPtr& b);
   // The cards' costs and combo indicators, in timeline order.
   void RefreshCardChosenComboIndicators();
+  // The mana the chosen cards leave, on the mana display, then the cards'
+  // costs and combos.
   void RecalculateManaBarDuringInput();
+  // The mana display at (mana - cost) of the mana of player 2 (with
+  // `secondTeam` or when this client is player 2), else of player 1.
+  void UpdateManaBarDuringInput(int cost, bool secondTeam);
   // Whether a mana-melt skill has the mana its condition asks, after the
   // mana the chosen cards take.
   bool IsEmpowerEnabled(const Raid::Skill& skill) const;
@@ -306,6 +323,24 @@ class GameManager : public Singleton<GameManager>,
   void CancelSkillAskingForTarget();
   void RefreshCardsVisualIndicators();
   void RotateCards();
+  // Every hand card showing a skill: its cost, playable marks and drawing
+  // order refreshed, shown unless it is in play; then the hands fan out.
+  void ReloadSkillButtons();
+  // The views whose hands the player now plays: the enemy side's while a
+  // sandbox's second team is controlled, else the player side's.
+  std::vector<CharacterHandler*> GetListOfControllableCharacterHandlers() const;
+  // The rows of the controllable characters of the local side, filled
+  // from their hands (a fallen one's row hidden), then reloaded.
+  void ShowControllableSkillButtons();
+  // After ready: the player side's rows without the cards now in play (a
+  // sandbox's second team's rows handed back first).
+  void ShowSkillButtonsAfterReady();
+  // After a card's details close, the hands' drawing orders go back.
+  void UpdateCardSorting();
+  // The playback's speed button was pressed: the next speed.
+  void OnSpeedIncreased();
+  // A short burst of the object's particle system.
+  void ShowBriefly(engine::Object& object);
   // A summary tab, a popup or the combat log covers the board.
   bool IsAnythingOverTheBoard() const;
   bool IsCharacterTargetable(const std::string& id) const;
@@ -339,6 +374,7 @@ class GameManager : public Singleton<GameManager>,
   engine::Task StartUp();
   engine::Task SetUpMatch(bool& ok);
   void StartSimulation(const std::array<std::int32_t, 3>& seeds);
+
   // Autoplay's actions for the round: per side, the cheapest card twice,
   // then the dearest, at most one instant.
   void ChooseAutoplayActions();
@@ -348,6 +384,14 @@ class GameManager : public Singleton<GameManager>,
   // The online match's rewards answer: the account updated, then the menus.
   void OnRewards(const Model::VornResponse<Model::ValidateResponse>* reply);
   void SendTutorialFlag(int triesLeft);
+  // After an online match's rewards: the end-of-match popup, then the
+  // menus.
+  engine::Task RunEndOfMatch(Model::ValidateResponse answer);
+  // Shows the end-of-match popup of the match's kind and waits while it
+  // shows (autoplay closes it at once).
+  engine::Task EndOfMatchPopup(std::optional<Model::PlayerOutcome> outcome, Model::MatchReward reward,
+                               Raid::MatchResult result, Raid::SimulationType type, bool tutorial);
+  void HideVictoryDefeatCanvas();
   engine::Task BackToMenus();
   engine::Task BackToTreasureRoom();
   MatchManager* Match() const;

@@ -12,6 +12,8 @@
 #include "fight/client/game_manager.h"
 #include "fight/client/match_manager.h"
 #include "fight/client/online_rewards.h"
+#include "fight/results/popup_end_of_match_handler.h"
+#include "fight/scene/map_setup_handler.h"
 #include "model/match/match_instance_data.h"
 #include "model/player/account_flags.h"
 #include "model/player/player_data.h"
@@ -28,6 +30,7 @@
 #include "sim/match/simulator.h"
 #include "sim/records/sim_config.h"
 #include "ui/popups/persistent_ui_manager.h"
+#include "ui/popups/popups_manager.h"
 
 namespace {
 
@@ -120,7 +123,44 @@ void GameManager::OnRewards(const Model::VornResponse<Model::ValidateResponse>* 
                                 {{"result", std::to_string(static_cast<int>(answer.m_MatchResult))},
                                  {"checksum", std::to_string(answer.m_ChecksumExpected)},
                                  {"scores", scores}});
-  engine::StartTask(*this, BackToMenus());
+  engine::StartTask(*this, RunEndOfMatch(answer));
+}
+
+void GameManager::HideVictoryDefeatCanvas() {
+  const MapSetupHandler* map = m_MapSetupHandler.Get();
+  if (engine::Object* canvas = map != nullptr ? map->m_CanvasVictoryDefeat.Get() : nullptr) canvas->SetActive(false);
+}
+
+engine::Task GameManager::RunEndOfMatch(Model::ValidateResponse answer) {
+  // The combat results screen between the match and this popup belongs to
+  // the results room; until it stands the popup follows at once.
+  HideVictoryDefeatCanvas();
+  if (shell::InputManager* input = GetEngine().FindFirst<shell::InputManager>()) input->BlockInput(false);
+  if (RaidUIManager* screen = m_RaidUIManager.Get()) screen->ShowCombatLog(false);
+  const Model::MatchReward reward = answer.m_Reward.value_or(Model::MatchReward());
+  co_await EndOfMatchPopup(answer.m_PlayerOutcome, reward, answer.m_MatchResult, m_Simulator->Config().m_SimulationType,
+                           false);
+  co_await BackToMenus();
+}
+
+engine::Task GameManager::EndOfMatchPopup(std::optional<Model::PlayerOutcome> outcome, Model::MatchReward reward,
+                                          Raid::MatchResult result, Raid::SimulationType type, bool tutorial) {
+  ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine());
+  if (popups == nullptr || m_Simulator == nullptr) co_return;
+  // The last tutorial's popup is the two-player one, though its raid is
+  // fought against the environment.
+  const ui::PopupKind kind =
+      m_Simulator->Config().IsPvE() && !tutorial ? ui::PopupKind::END_MATCH_PVE : ui::PopupKind::END_MATCH_PVP;
+  engine::Ref<PopupEndOfMatchHandler> popup(popups->Show<PopupEndOfMatchHandler>(kind, outcome, reward, result, type));
+  PopupEndOfMatchHandler* shown = popup.Get();
+  if (shown == nullptr) co_return;
+  shown->m_Tutorial = tutorial;
+  // Autoplay plays the player's side to the end: it goes on at once.
+  if (m_Autoplay) shown->ClosePopup(false, true);
+  co_await engine::Until([&popup] {
+    const PopupEndOfMatchHandler* open = popup.Get();
+    return open == nullptr || !open->m_IsShowing;
+  });
 }
 
 void GameManager::SendTutorialFlag(int triesLeft) {
@@ -246,9 +286,21 @@ engine::Task GameManager::LocalMatchEnd() {
   if (m_Simulator->Config().IsAnyTraining()) co_await engine::Until([this] { return m_TutorialFlagDone; });
   const Raid::Simulator::SimulationResult& result = m_Simulator->m_SimResult;
   const bool victory = result.m_EndState == Raid::EndState::VICTORY && result.m_LocalSideWon;
+  HideVictoryDefeatCanvas();
   if (shell::InputManager* input = GetEngine().FindFirst<shell::InputManager>()) input->BlockInput(false);
   const Model::PlayerData* player = GameUtils::GetPlayerData();
   const TutorialStep step = player != nullptr ? player->GetCurrentTutorialStep() : TutorialStep::COMPLETED;
+  if (victory && step == TutorialStep::TUTO_05) {
+    // The last tutorial's popup, with the chest the tutorial gave.
+    Model::MatchReward reward;
+    if (m_Simulator->Config().IsAnyTraining() && !m_TutorialRewardChestId.empty()) {
+      Model::PlayerChest chest;
+      chest.m_ChestId = m_TutorialRewardChestId;
+      reward.m_Chests = std::vector<Model::PlayerChest>{chest};
+    }
+    co_await EndOfMatchPopup(std::nullopt, reward, Raid::MatchResult::VICTORY, m_Simulator->Config().m_SimulationType,
+                             true);
+  }
   if (victory && step == TutorialStep::TUTO_02) {
     co_await BackToTreasureRoom();
   } else {
@@ -256,21 +308,44 @@ engine::Task GameManager::LocalMatchEnd() {
   }
 }
 
+void GameManager::ProcessBackToMenuCoroutine() {
+  if (m_LeavingMatch) return;
+  m_LeavingMatch = true;
+  // A set-up still running gives up, so the scene's load can end.
+  if (!m_GameplayLogicReady) m_SetUpFailed = true;
+  engine::StartTask(*this, BackToMenus());
+}
+
+namespace {
+
+shell::GameSceneManager* Scenes() {
+  shell::PersistentManagers* root = shell::PersistentManagers::Instance();
+  return root != nullptr ? root->m_GameScenesManager.Get() : nullptr;
+}
+
+// A scene load asked for while the gameplay scene still loads would be
+// refused: the way out waits for that load to end.
+engine::Task SceneLoadEnded() {
+  co_await engine::Until([] {
+    const shell::GameSceneManager* scenes = Scenes();
+    return scenes == nullptr || scenes->IsCurrentSceneFullyLoaded();
+  });
+}
+
+}  // namespace
+
 engine::Task GameManager::BackToMenus() {
+  m_LeavingMatch = true;
   if (MatchManager* match = Match()) match->MatchEnd();
   if (shell::InputManager* input = GetEngine().FindFirst<shell::InputManager>()) input->BlockInput(false);
-  shell::PersistentManagers* root = shell::PersistentManagers::Instance();
-  if (shell::GameSceneManager* scenes = root != nullptr ? root->m_GameScenesManager.Get() : nullptr) {
-    scenes->LoadMenusScene(true, shell::TreasureRoomMode::NORMAL);
-  }
-  co_return;
+  co_await SceneLoadEnded();
+  if (shell::GameSceneManager* scenes = Scenes()) scenes->LoadMenusScene(true, shell::TreasureRoomMode::NORMAL);
 }
 
 engine::Task GameManager::BackToTreasureRoom() {
+  m_LeavingMatch = true;
   if (MatchManager* match = Match()) match->MatchEnd();
   if (shell::InputManager* input = GetEngine().FindFirst<shell::InputManager>()) input->BlockInput(false);
-  shell::PersistentManagers* root = shell::PersistentManagers::Instance();
-  if (shell::GameSceneManager* scenes = root != nullptr ? root->m_GameScenesManager.Get() : nullptr) {
-    co_await scenes->LoadTreasureRoomScene(false);
-  }
+  co_await SceneLoadEnded();
+  if (shell::GameSceneManager* scenes = Scenes()) co_await scenes->LoadTreasureRoomScene(false);
 }

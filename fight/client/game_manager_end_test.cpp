@@ -5,13 +5,22 @@
 #include <string>
 
 #include "account/testing/menus_fixture.h"
+#include "content/lookup/game_data_lookup.h"
+#include "core/time/server_now.h"
+#include "core/utils/pending_tutorial_date.h"
+#include "engine/core/prefs.h"
 #include "fight/client/game_manager.h"
+#include "fight/client/match_manager.h"
+#include "fight/results/popup_end_of_match_handler.h"
+#include "fight/results/result_popups.h"
 #include "fight/testing/gameplay_scene.h"
 #include "model/player/account_flags.h"
 #include "model/player/player_data.h"
+#include "shell/scenes/game_scene_manager.h"
 #include "sim/match/sim_board.h"
 #include "sim/match/simulator.h"
 #include "testing/backend/scripted_reply.h"
+#include "ui/popups/popups_manager.h"
 
 namespace {
 
@@ -57,6 +66,15 @@ class TutorialMatchEnd : public account_testing::MenusFixture {
     simulator.m_SimResult.m_LocalSideWon = won;
     scene_.game->OnRaidEnded();
     return scene_.game;
+  }
+
+  // The fight scene's popups, as its load brings them (the menus' load
+  // takes them away).
+  void LoadFightPopups() {
+    ui::PopupsManager& popups = engine::testing::The(ui::PopupsManager::Find(harness_.GetEngine()));
+    engine::TaskHandle load = engine::StartTask(
+        popups, popups.LoadScenePopups(static_cast<int>(shell::GameSceneManager::SCENE::GAMEPLAY), false));
+    ASSERT_TRUE(Until([&] { return load.IsDone(); }));
   }
 
   fight_testing::GameplayScene scene_;
@@ -152,6 +170,135 @@ TEST_F(TutorialMatchEnd, ALostOrAfterTheTutorialsMatchSendsNothing) {
     EXPECT_TRUE(game->m_TutorialFlagDone) << c.name;
     for (int i = 0; i < 10; ++i) harness_.Step();
     EXPECT_TRUE(backend_.RequestsTo(kTutorialFlagRoute).empty()) << c.name;
+    Leave(*game);
+  }
+}
+
+TEST_F(TutorialMatchEnd, WinningTheFourthTutorialShowsItsEndOfMatchPopupBeforeTheMenus) {
+  fight::RegisterResultPopups(root_->GetObject());
+  const struct {
+    const char* name;
+    std::int32_t flags;
+    bool popup;
+  } cases[] = {
+      {"the fourth", Mask(AccountFlag::TUTO_01) | Mask(AccountFlag::TUTO_02) | Mask(AccountFlag::TUTO_03), true},
+      {"the second", Mask(AccountFlag::TUTO_01), false},
+  };
+  for (const auto& c : cases) {
+    LoadFightPopups();
+    At(c.flags);
+    const std::size_t menus = harness_.GetJournal().Count("scene", "load MENUS");
+    GameManager* game = EndTraining(true, 1);
+    ASSERT_TRUE(Until([&] { return game->m_TutorialFlagDone; })) << c.name;
+    harness_.Step(3);
+    PopupEndOfMatchHandler* popup = harness_->FindFirst<PopupEndOfMatchHandler>();
+    if (!c.popup) {
+      EXPECT_TRUE(popup == nullptr || !popup->m_IsShowing) << c.name;
+      EXPECT_TRUE(Until([&] { return harness_.GetJournal().Count("scene", "load MENUS") > menus; })) << c.name;
+      Leave(*game);
+      continue;
+    }
+    ASSERT_NE(popup, nullptr) << c.name;
+    EXPECT_TRUE(popup->m_IsShowing) << c.name;
+    EXPECT_TRUE(popup->m_Tutorial) << c.name;
+    EXPECT_EQ(popup->m_PopupType, ui::PopupKind::END_MATCH_PVP) << c.name;
+    EXPECT_EQ(popup->ShownTexts().text, "Victory") << c.name;
+    EXPECT_EQ(popup->ShownTexts().subtext, "chests=chest_0040") << c.name << ": the tutorial's last chest";
+    harness_.Step(5);
+    EXPECT_EQ(harness_.GetJournal().Count("scene", "load MENUS"), menus) << c.name << ": waits for the player";
+    popup->Close();
+    EXPECT_TRUE(Until([&] { return harness_.GetJournal().Count("scene", "load MENUS") > menus; })) << c.name;
+    Leave(*game);
+  }
+}
+
+TEST_F(TutorialMatchEnd, AFirstScriptedFightNotesWhenTheTutorialsBegan) {
+  const std::string key = "NewTutoDate " + GameUtils::GetPlayerData()->GetPlayerId();
+  const struct {
+    const char* name;
+    const char* raid;
+    std::int32_t flags;
+    bool noted;
+  } cases[] = {
+      {"the first tutorial, nothing started", "raid_0008", 0, true},
+      {"the tutorials started", "raid_0008", Mask(AccountFlag::TUTORIAL_STARTED), false},
+      {"the first tutorial done", "raid_0008", Mask(AccountFlag::TUTO_01), false},
+      {"a raid without a script", "raid_0005", 0, false},
+  };
+  for (const auto& c : cases) {
+    harness_->GetPrefs().SetString(key, "before");
+    At(c.flags);
+    scene_ = fight_testing::BuildGameplayScene(harness_.GetEngine(), Raid::SimulationType::TRAINING);
+    scene_.game->m_RaidDef = &GameUtils::GameData().GetRaidById(c.raid);
+    scene_.game->NoteNewTutorialDate();
+    const std::string stored = harness_->GetPrefs().GetString(key);
+    if (c.noted) {
+      EXPECT_EQ(stored, std::to_string(ServerNowMs(harness_.GetEngine())) + " 0") << c.name;
+      EXPECT_EQ(GameUtils::GetPendingNewTutorialDate(), stored) << c.name << ": the tracking reads it back";
+    } else {
+      EXPECT_EQ(stored, "before") << c.name;
+    }
+    harness_->GetScenes().Unload(*scene_.game->GetObject().GetScene());
+    harness_.Step(2);
+  }
+}
+
+class OnlineMatchEnd : public TutorialMatchEnd {
+ protected:
+  // An arena match the backend played ends as the playback reports it.
+  GameManager* EndOnline(bool autoplay) {
+    scene_ = fight_testing::BuildGameplayScene(harness_.GetEngine(), Raid::SimulationType::PVP);
+    match_ = &scene_.game->GetObject().Add<MatchManager>();
+    match_->m_IsUsingLocalServer = false;
+    scene_.game->m_MatchManager = match_;
+    scene_.game->m_Autoplay = autoplay;
+    Raid::Simulator& simulator = *scene_.game->m_Simulator;
+    simulator.m_SimBoard = std::make_shared<Raid::SimBoard>();
+    simulator.m_SimBoard->m_Player1 = true;
+    simulator.m_SimResult.m_EndState = Raid::EndState::VICTORY;
+    simulator.m_SimResult.m_LocalSideWon = true;
+    scene_.game->OnRaidEnded();
+    return scene_.game;
+  }
+  MatchManager* match_ = nullptr;
+};
+
+TEST_F(OnlineMatchEnd, TheRewardsShowTheEndOfMatchPopupUnlessTheAnswerFailed) {
+  fight::RegisterResultPopups(root_->GetObject());
+  const nlohmann::json won = {
+      {"m_MatchResult", 0}, {"m_PlayerOutcome", {{"m_DeltaELO", 12}}}, {"m_Reward", {{"m_SoftCurrency", 5}}}};
+  const struct {
+    const char* name;
+    bool success;
+    bool autoplay;
+    bool waits;
+  } cases[] = {
+      {"won, the player continues", true, false, true},
+      {"won with autoplay", true, true, false},
+      {"an unsuccessful answer", false, false, false},
+  };
+  for (const auto& c : cases) {
+    LoadFightPopups();
+    backend_.Always("GET", "matches/current/rewards",
+                    c.success ? local_backend::ScriptedReply::Success(won)
+                              : local_backend::ScriptedReply::Code(BackendResponseCode::MATCH_NOT_FOUND));
+    const std::size_t menus = harness_.GetJournal().Count("scene", "load MENUS");
+    const std::size_t shown = harness_.GetJournal().Count("ui.popups", "show END_MATCH_PVP");
+    GameManager* game = EndOnline(c.autoplay);
+    ASSERT_TRUE(Until([&] { return !harness_.GetJournal().Find("fight", "rewards").empty(); })) << c.name;
+    harness_.Step(3);
+    EXPECT_EQ(harness_.GetJournal().Count("ui.popups", "show END_MATCH_PVP") - shown, c.success ? 1u : 0u) << c.name;
+    if (c.waits) {
+      PopupEndOfMatchHandler& popup = engine::testing::The(harness_->FindFirst<PopupEndOfMatchHandler>());
+      EXPECT_EQ(popup.ShownTexts().text, "Victory") << c.name;
+      EXPECT_EQ(popup.ShownTexts().subtext, "soft=5  elo=+12") << c.name;
+      EXPECT_FALSE(popup.m_Tutorial) << c.name;
+      harness_.Step(5);
+      EXPECT_EQ(harness_.GetJournal().Count("scene", "load MENUS"), menus) << c.name << ": waits for the player";
+      popup.Close();
+    }
+    EXPECT_TRUE(Until([&] { return harness_.GetJournal().Count("scene", "load MENUS") > menus; })) << c.name;
+    harness_.GetJournal().Clear();
     Leave(*game);
   }
 }

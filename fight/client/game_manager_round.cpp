@@ -53,6 +53,10 @@ engine::Task GameManager::RequestPlayerInputs() {
   if (screen != nullptr) screen->SetReadyButtonClickable(true);
   SetReadyButtonGlow(false);
   bool firstTeamDone = false;
+  if (screen != nullptr) {
+    if (ManaBallHandler* ball = screen->m_ManaBallHandler.Get()) ball->Show(true);
+    if (ManaBarHandler* bar = screen->m_ManaBarHandler.Get()) bar->GetObject().SetActive(true);
+  }
   SkillsManager* targeting = m_SkillsManager.Get();
   if (targeting != nullptr) targeting->ResetManaDiscounts();
   const int round = ShownRound();
@@ -67,6 +71,8 @@ engine::Task GameManager::RequestPlayerInputs() {
   const auto closes = [&] { return m_Autoplay || m_PlayerIsReady || outOfTime || m_Surrender; };
   bool glowing = false;
   while (true) {
+    // The hands of the team now choosing.
+    if (!closes()) ShowControllableSkillButtons();
     // A sandbox's first ready hands control to the second team: the wait
     // ends for it without closing the phase.
     while (!closes() && (!sandbox || m_ControllingPlayer2 == firstTeamDone)) {

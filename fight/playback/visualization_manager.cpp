@@ -179,6 +179,7 @@ engine::Task VisualizationManager::ProcessQueue() {
         break;
       case SimulatorState::PROCESS_CHARACTER_ACTIONS:
         game->SetReadyButtonStatus(false);
+        game->ReloadSkillButtons();
         break;
       case SimulatorState::PLAYER_GET_INPUTS:
         co_await game->RequestPlayerInputs();
