@@ -8,6 +8,8 @@
 #include "fight/cards/card_sprites.h"
 #include "fight/client/match_manager.h"
 #include "fight/hud/hud_templates.h"
+#include "fight/playback/skill_effect_templates.h"
+#include "fight/playback/vfx_visualizer_controller.h"
 #include "fight/results/result_popups.h"
 #include "fight/scene/character_view_template.h"
 #include "fight/scene/gameplay_scenes.h"
@@ -40,6 +42,8 @@ void RegisterManagers(shell::PersistentManagers& root) {
   RegisterCardTemplates(engine);
   RegisterHudTemplates(engine);
   RegisterCharacterViewTemplates(engine.Facility<engine::Assets>());
+  RegisterSkillEffectTemplates(engine.Facility<engine::Assets>());
+  RegisterVfxVisualizationReaders(engine);
   // The tooltip manager copies the large card when its set-up runs.
   ui::CardTooltipTemplates& tooltips = ui::CardTooltipTemplatesOf(engine);
   tooltips.card = engine.GetTemplates().Get(CardTemplates::kLargeCard);

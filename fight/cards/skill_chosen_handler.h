@@ -43,6 +43,9 @@ class SkillChosenHandler : public SkillVisualsHandler,
   static constexpr int kRestOrder = 4;
   static constexpr int kOverGhostOrder = 5;
   static constexpr int kDraggedOrder = 10;
+  // How much an arriving card adds to the height of its area.
+  static constexpr float kInstantSlotHeight = 170.5f;
+  static constexpr float kNormalSlotHeight = 147.5f;
 
   SkillChosenHandler() = default;
   SkillChosenHandler(const SkillChosenHandler&) = default;
@@ -82,6 +85,17 @@ class SkillChosenHandler : public SkillVisualsHandler,
   void OnFocus(bool focused) override;
 
   void Setup(const std::string& casterId, const Raid::SkillPtr& skill, float scaleFactor);
+  // The arrival on the timeline, run by the fight screen: set up at once but
+  // invisible, then after the screen's delay the card's area grows by one
+  // slot while the card shows. `from` (where it was played from) is unused.
+  engine::Task AnimatedSetup(std::string casterId, Raid::SkillPtr skill, float scaleFactor, engine::Vec3 from);
+  // Grow or shrink the card's area by one slot over the screen's animation
+  // time; a shrink hides the card when it ends.
+  void ChangeInstantSlotSize(bool grow);
+  void ChangeNonInstantSlotSize(bool grow);
+  // The height of `rect` eased towards the slots its in-use cards need
+  // (`increase` each), the timeline re-laid every frame.
+  engine::Task ChangeTimelineSize(engine::Ref<engine::RectNode> rect, bool grow, float increase);
   void UpdateManaCost(int discount);
   void RefreshComboStatus(Raid::Element previous, bool triforce);
   void OffsetCanvasSortingOrder(int order);
@@ -116,6 +130,7 @@ class SkillChosenHandler : public SkillVisualsHandler,
   bool RemovalAllowed() const;
   bool Blocked() const;
   void Drop(const engine::PointerEvent& event);
+  void ChangeSlotSize(bool grow);
   std::string SkillId() const;
 
   int finalManaPaid_ = 0;

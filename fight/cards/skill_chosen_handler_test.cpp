@@ -256,7 +256,8 @@ class HumanRound : public Timeline {
       h.Step();
     }
     h.PointerUp(0);
-    h.Step();
+    // A played card takes the pointer once it has arrived on the timeline.
+    h.StepFor(scene.raidUi->m_TimelineDelay + scene.raidUi->m_AnimationTime + 0.1f);
   }
 };
 

@@ -23,6 +23,9 @@ struct CombatLogControls {
   static constexpr const char* kSmallLogList = "SmallLogList";
   static constexpr const char* kCardPlayed = "LogCardPlayed";
   static constexpr const char* kEntryText = "Text";
+  static constexpr const char* kEntryFrame = "Frame";
+  static constexpr const char* kEntryPicture = "Picture";
+  static constexpr const char* kEntryCancelled = "Cancelled";
 
   static constexpr const char* kSkillEntry = "CombatLogSkillEntry";
   static constexpr const char* kPassiveEntry = "CombatLogPassiveEntry";

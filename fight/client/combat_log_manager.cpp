@@ -6,6 +6,7 @@
 #include "core/utils/manager_access.h"
 #include "engine/core/engine.h"
 #include "engine/core/journal.h"
+#include "fight/hud/combat_log_journal.h"
 #include "sim/combat/character.h"
 #include "sim/combat/skill.h"
 #include "sim/match/simulator_state_snapshot.h"
@@ -69,6 +70,7 @@ void CombatLogManager::AddRoundToLog(int round) {
     m_RoundEntries.erase(m_RoundEntries.begin());
   }
   RevealSkillsLog();
+  fight::JournalRoundEntry(GetEngine().GetJournal(), round);
   if (entry == nullptr) return;
   if (RoundLogHandler* header = entry->Get<RoundLogHandler>()) header->Setup(round);
 }
@@ -88,8 +90,12 @@ void CombatLogManager::AddSkillToLog(const std::shared_ptr<const Raid::Skill>& s
                                      const Raid::SimulatorStateSnapshot& snapshot, bool showAsLastPlayed) {
   const bool passive = skill != nullptr && skill->m_IsPassive;
   engine::Object* entry = AddEntry(passive ? m_PassiveEntryTemplate : m_SkillEntryTemplate);
+  fight::JournalSkillEntry(GetEngine().GetJournal(), skill.get(), snapshot);
   if (entry != nullptr) {
-    if (SkillLogEntryHandler* handler = entry->Get<SkillLogEntryHandler>()) handler->SetSkill(skill, snapshot);
+    // The entry keeps its own copy: it reads the snapshot again whenever
+    // its card is shown.
+    if (SkillLogEntryHandler* handler = entry->Get<SkillLogEntryHandler>())
+      handler->SetSkill(skill, std::make_shared<const Raid::SimulatorStateSnapshot>(snapshot));
   }
   if (!showAsLastPlayed) return;
   if (CombatLogScreen* screen = m_Screen.Get()) {
@@ -102,8 +108,10 @@ void CombatLogManager::AddSkillToLog(const std::shared_ptr<const Raid::Skill>& s
 void CombatLogManager::AddCustomLogEntry(CustomLogKind kind, const Raid::SimulatorStateSnapshot& snapshot,
                                          bool showAsLastPlayed) {
   engine::Object* entry = AddEntry(m_CustomEntryTemplate);
+  fight::JournalCustomEntry(GetEngine().GetJournal(), kind, snapshot);
   if (entry != nullptr) {
-    if (CustomLogHandler* handler = entry->Get<CustomLogHandler>()) handler->Setup(kind, snapshot);
+    if (CustomLogHandler* handler = entry->Get<CustomLogHandler>())
+      handler->Setup(kind, std::make_shared<const Raid::SimulatorStateSnapshot>(snapshot));
   }
   if (!showAsLastPlayed) return;
   if (CombatLogScreen* screen = m_Screen.Get()) {

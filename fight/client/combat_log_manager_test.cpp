@@ -52,15 +52,21 @@ struct CombatLogTest : fight_testing::ScreenFixture, ::testing::Test {
     snapshot.SetActiveCharacter(caster);
   }
 
-  // The texts of the list in use, top to bottom.
+  // What the entries of the list in use show, top to bottom: a round's
+  // text, a skill entry's skill, a custom entry's kind.
   std::vector<std::string> Entries() {
     std::vector<std::string> texts;
     const engine::Object& list = The(log.GetSkillsLogContainer(), "the log list");
     for (std::size_t i = 0; i < list.ChildCount(); ++i) {
       const engine::Object& entry = list.Child(i);
       if (entry.IsPendingDestroy()) continue;
-      if (const engine::Object* text = entry.FindChild(fight::CombatLogControls::kEntryText))
-        texts.push_back(The(text->Get<engine::Label>(), "an entry text").Text());
+      if (const RoundLogHandler* round = entry.Get<RoundLogHandler>()) {
+        texts.push_back(The(round->m_RoundText).Text());
+      } else if (const SkillLogEntryHandler* skill = entry.Get<SkillLogEntryHandler>()) {
+        texts.push_back(skill->m_Skill != nullptr ? skill->m_Skill->m_SkillDefId.value_or("") : "");
+      } else if (const CustomLogHandler* custom = entry.Get<CustomLogHandler>()) {
+        texts.push_back(CustomLogKindName(custom->m_CustomCardType));
+      }
     }
     return texts;
   }

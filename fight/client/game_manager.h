@@ -51,6 +51,7 @@ class MatchManager;
 class PowerAssignationManager;
 class RaidDef;
 class SkillDef;
+class SkillVisualizerManager;
 class VisualizationManager;
 
 class GameManager : public Singleton<GameManager>,
@@ -72,6 +73,8 @@ class GameManager : public Singleton<GameManager>,
   engine::Ref<GameplayTutorialManager> m_TutorialManager;
   engine::Ref<RaidUIManager> m_RaidUIManager;
   engine::Ref<VisualizationManager> m_VisualizationManager;
+  // Plays each skill's snapshots in step with the caster's animation.
+  engine::Ref<SkillVisualizerManager> m_SkillVisualizerManager;
   engine::Ref<CharacterManager> m_CharacterManager;
   engine::Ref<MapSetupHandler> m_MapSetupHandler;
   engine::Ref<PowerAssignationManager> m_PowerAssignationManager;
@@ -227,6 +230,8 @@ class GameManager : public Singleton<GameManager>,
   void PlayRandomAliveCharacterVoiceline(VoiceLineType kind);
   // The map's boss or regular songs, unless that list plays already.
   void SetupRaidMusic(bool boss, bool force = false);
+  // The speed button: the playback steps its speed cycle.
+  void OnSpeedIncreased();
   // What the scene loader preloads for the match.
   std::vector<const HeroDef*> GetAllHeroesInMatch() const;
   std::vector<const ChestDef*> GetAllChestsInMatch() const;
@@ -294,6 +299,10 @@ class GameManager : public Singleton<GameManager>,
   void SwapChosenSkills(const Raid::SkillPtr& a, const Raid::SkillPtr& b);
   // The cards' costs and combo indicators, in timeline order.
   void RefreshCardChosenComboIndicators();
+  // The floating mana change of a card chosen (`spent`) or taken back: how
+  // far the chosen cards' cost moved from `costBefore`; none for an
+  // ultimate.
+  void ShowManaChange(const Raid::Skill& skill, int costBefore, bool spent);
   // The mana the chosen cards leave, on the mana display, then the cards'
   // costs and combos.
   void RecalculateManaBarDuringInput();
@@ -337,8 +346,6 @@ class GameManager : public Singleton<GameManager>,
   void ShowSkillButtonsAfterReady();
   // After a card's details close, the hands' drawing orders go back.
   void UpdateCardSorting();
-  // The playback's speed button was pressed: the next speed.
-  void OnSpeedIncreased();
   // A short burst of the object's particle system.
   void ShowBriefly(engine::Object& object);
   // A summary tab, a popup or the combat log covers the board.

@@ -2,6 +2,7 @@
 // timeline order and what they leave of the round, a card pressed or given
 // its target, and the marks and look-ups of the cards' targets.
 #include <algorithm>
+#include <cstdlib>
 #include <exception>
 
 #include "content/defs/skill_def.h"
@@ -13,6 +14,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/journal.h"
 #include "engine/core/object.h"
+#include "engine/ui/rect_node.h"
 #include "fight/cards/hand_handler.h"
 #include "fight/cards/skill_chosen_handler.h"
 #include "fight/cards/skill_handler.h"
@@ -54,7 +56,29 @@ Raid::Element ElementOf(const Raid::Skill& skill) {
   }
 }
 
+// Where a played card leaves its hand: the centre of its hand card, the
+// zero point without one.
+engine::Vec3 HandCardCentre(const std::vector<SkillHandler*>& hand, const Raid::Skill& skill) {
+  for (const SkillHandler* card : hand) {
+    if (card->m_Skill == nullptr || card->m_Skill->m_SkillDefId != skill.m_SkillDefId) continue;
+    const engine::RectNode* rect = card->GetObject().Get<engine::RectNode>();
+    if (rect == nullptr) break;
+    engine::Vec3 sum{};
+    for (const engine::Vec3& corner : rect->WorldCorners()) sum = sum + corner;
+    return sum * 0.25f;
+  }
+  return {};
+}
+
 }  // namespace
+
+void GameManager::ShowManaChange(const Raid::Skill& skill, int costBefore, bool spent) {
+  if (skill.m_IsUltimate) return;
+  RaidUIManager* screen = m_RaidUIManager.Get();
+  if (screen == nullptr) return;
+  const int costAfter = GetManaCostOfOrderedSkills(GetOrderedChosenSkills());
+  screen->ShowFloatingManaGained(std::abs(costAfter - costBefore), spent);
+}
 
 std::vector<SkillHandler*> GameManager::AllHandCards() const {
   std::vector<SkillHandler*> cards;
@@ -122,22 +146,19 @@ bool GameManager::OnSkillTargetsFound(const Raid::CharacterPtr& target, const Ra
   if (m_Simulator == nullptr || skill == nullptr || !skill->m_OwnerId) return false;
   const Raid::CharacterPtr caster = StageCharacter(*skill->m_OwnerId);
   if (caster == nullptr || !ValidateSkillPlay(skill.get(), true)) return false;
+  const int costBefore = GetManaCostOfOrderedSkills(GetOrderedChosenSkills());
   m_Simulator->AddAttemptedAction(skill, caster, target);
   m_HeroesWithChosenSkill.push_back(caster->m_Id);
-  // The first free played card of the skill's kind shows it.
-  if (const RaidUIManager* screen = m_RaidUIManager.Get()) {
-    for (const engine::Ref<SkillChosenHandler>& ref : screen->m_ChosenCards) {
-      SkillChosenHandler* card = ref.Get();
-      if (card == nullptr || card->m_InUse || card->m_IsGhost || card->m_IsInstantSlot != skill->m_Instant) continue;
-      card->Setup(caster->m_Id, skill, 1.0f);
-      break;
-    }
+  // The played card flies to the timeline from its hand card.
+  if (RaidUIManager* screen = m_RaidUIManager.Get()) {
+    screen->AddCardChosen(caster->m_Id, skill, HandCardCentre(AllHandCards(), *skill));
   }
   if (SkillsManager* skills = m_SkillsManager.Get()) skills->ConfirmSkillToPlay(*skill);
   RefreshCardChosenComboIndicators();
   if (const RaidUIManager* screen = m_RaidUIManager.Get()) {
     if (PredictionModeManager* prediction = screen->m_PredictionModeManager.Get()) prediction->ConfirmSkill();
   }
+  ShowManaChange(*skill, costBefore, true);
   GameUtils::PlaySound(SoundId::CARD_INTO_TURN_ORDER);
   GetEngine().GetJournal().Info(SkillHandler::kChannel, "chosen",
                                 {{"card", skill->m_SkillDefId.value_or("")},
@@ -193,7 +214,8 @@ bool GameManager::CancelChosenSkill(const Raid::SkillPtr& skill) {
   if (CheckTutorialForcedAction() && !IsTutorialActionLegal(ActionType::REMOVE_SKILL, id)) return false;
   if (planned == nullptr) return false;
   const Raid::CharacterPtr caster = planned->m_Caster;
-  if (SkillChosenHandler* card = CardOf(m_RaidUIManager.Get(), *skill)) card->Delete();
+  const int costBefore = GetManaCostOfOrderedSkills(GetOrderedChosenSkills());
+  if (RaidUIManager* screen = m_RaidUIManager.Get()) screen->DeleteCardChosen(id);
   const bool removed = m_Simulator->RemoveAttemptedAction(*caster, *skill);
   const auto hero = std::find(m_HeroesWithChosenSkill.begin(), m_HeroesWithChosenSkill.end(), caster->m_Id);
   if (hero != m_HeroesWithChosenSkill.end()) m_HeroesWithChosenSkill.erase(hero);
@@ -203,6 +225,7 @@ bool GameManager::CancelChosenSkill(const Raid::SkillPtr& skill) {
   if (const RaidUIManager* screen = m_RaidUIManager.Get()) {
     if (PredictionModeManager* prediction = screen->m_PredictionModeManager.Get()) prediction->ResetPredictions();
   }
+  if (removed) ShowManaChange(*skill, costBefore, false);
   return removed;
 }
 

@@ -9,8 +9,13 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/layout_group.h"
 #include "engine/ui/rect_node.h"
 #include "engine/ui/ui_group.h"
+#include "fight/cards/card_layouts.h"
+#include "fight/cards/hand_handler.h"
+#include "fight/cards/skill_chosen_handler.h"
+#include "fight/cards/skill_handler.h"
 #include "fight/client/combat_log_layout.h"
 #include "fight/client/emotes_layout.h"
 #include "fight/client/gameplay_hud_layout.h"
@@ -19,7 +24,10 @@
 #include "fight/client/raid_screen_links.h"
 #include "fight/client/raid_ui_manager.h"
 #include "fight/client/round_tracker_layout.h"
+#include "fight/hud/card_played_layout.h"
+#include "fight/hud/combat_bubble_text_handler.h"
 #include "fight/hud/hud_templates.h"
+#include "ui/kit/controls.h"
 #include "ui/kit/layout_kit.h"
 
 namespace fight {
@@ -33,10 +41,21 @@ constexpr const char* kManaBallDesktop = "FightManaBallDesktop";
 constexpr const char* kManaBallMobile = "FightManaBallMobile";
 constexpr engine::Color kBackgroundColour{0.0f, 0.0f, 0.0f, 0.6f};
 constexpr engine::Color kBannerColour{0.08f, 0.1f, 0.16f, 0.92f};
-constexpr engine::Color kCardPlayedColour{0.14f, 0.17f, 0.24f, 1.0f};
+constexpr engine::Color kBubbleColour{0.96f, 0.94f, 0.88f, 0.95f};
+constexpr engine::Color kBubbleTextColour{0.1f, 0.1f, 0.12f, 1.0f};
 constexpr engine::Color kTitleColour{1.0f, 0.86f, 0.45f, 1.0f};
 constexpr engine::Color kTimelinePanelColour{0.05f, 0.07f, 0.12f, 1.0f};
+constexpr float kTimelineX = 830.0f;
+constexpr float kTimelineWidth = 180.0f;
 constexpr float kTimelineRestY = -300.0f;
+constexpr float kTimelinePanelHeight = 740.0f;
+constexpr float kTimelineCardSide = 130.0f;
+constexpr float kHandY = -400.0f;
+constexpr float kHandScale = 0.6f;
+constexpr float kHandSpacing = 560.0f;
+constexpr float kHandShift = 100.0f;
+constexpr float kHandCardStep = 250.0f;
+constexpr engine::Vec2 kHandSize{1000.0f, 340.0f};
 
 engine::UiGroup& Layer(engine::Object& parent, const char* id) {
   return ui::kit::Panel(parent, id, {0.0f, 0.0f}, kScreen).Add<engine::UiGroup>();
@@ -82,6 +101,15 @@ void BuildBanners(engine::Object& inGame, RaidUIManager& screen) {
   skip.GetObject().SetActive(false);
   screen.m_PressAnyKeyToSkipText = &skip.GetObject();
 
+  engine::Object& bubble = ui::kit::Panel(inGame, C::kBubble, {0.0f, 0.0f}, {420.0f, 110.0f}, false);
+  ui::kit::Image(bubble, "Background", {0.0f, 0.0f}, {420.0f, 110.0f}).SetColor(kBubbleColour);
+  CombatBubbleTextHandler& speech = bubble.Add<CombatBubbleTextHandler>();
+  speech.m_RectTransform = bubble.Get<engine::RectNode>();
+  engine::Label& speechText = Text(bubble, "Text", "", {0.0f, 0.0f}, {400.0f, 96.0f}, 26.0f);
+  speechText.SetColor(kBubbleTextColour);
+  speech.m_Text = &speechText;
+  screen.m_BubbleText = &speech;
+
   engine::Label& raidTitle = Text(inGame, C::kRaidTitle, "", {0.0f, 220.0f}, {1200.0f, 100.0f}, 72.0f);
   raidTitle.SetColor(kTitleColour);
   raidTitle.GetObject().SetActive(false);
@@ -95,6 +123,10 @@ void BuildBanners(engine::Object& inGame, RaidUIManager& screen) {
 void BuildMatchInfo(engine::Object& inGame, RaidUIManager& screen) {
   screen.m_SettingButton = &ui::kit::Button(inGame, C::kSettingsButton, "INFO/TID_SETTINGS", {860.0f, 230.0f},
                                             {180.0f, 60.0f}, screen, C::kShowSettings);
+  engine::Button& speed =
+      ui::kit::Button(inGame, C::kSpeedButton, "", {860.0f, 300.0f}, {180.0f, 60.0f}, screen, C::kSpeedClicked);
+  engine::Label& speedText = Text(speed.GetObject(), "SpeedText", "", {0.0f, 0.0f}, {170.0f, 54.0f}, 28.0f);
+  screen.m_SpeedButtonTextfield = &speedText;
   engine::Button& tab = ui::kit::Button(inGame, C::kTabButton, "GAMEPLAY/TID_SUMMARY", {860.0f, 160.0f},
                                         {180.0f, 60.0f}, screen, C::kToggleTab);
   screen.m_TabButton = &tab.GetObject();
@@ -127,28 +159,102 @@ void BuildMatchInfo(engine::Object& inGame, RaidUIManager& screen) {
 void BuildCardPlayedViews(engine::Object& inGame, RaidUIManager& screen) {
   for (int k = 0; k < kCardPlayedViews; ++k) {
     engine::Object& view =
-        ui::kit::Panel(inGame, C::kCardPlayed + std::to_string(k), {-650.0f, 330.0f}, {440.0f, 80.0f}, false);
-    ui::kit::Image(view, "Background", {0.0f, 0.0f}, {440.0f, 80.0f}).SetColor(kCardPlayedColour);
-    CardPlayedHandler& card = view.Add<CardPlayedHandler>();
-    card.m_Text = &Text(view, "Text", "", {0.0f, 0.0f}, {420.0f, 60.0f}, 28.0f);
-    screen.m_LastCardPlayed.emplace_back(&card);
+        ui::kit::Panel(inGame, C::kCardPlayed + std::to_string(k), {-600.0f, 250.0f}, {620.0f, 380.0f}, false);
+    screen.m_LastCardPlayed.emplace_back(&BuildCardPlayedPanel(view));
   }
 }
 
-// The timeline of chosen cards above the hands: a container that slides up
-// as cards join, its two groups (instant and other cards) and the panel
-// behind it, transparent while the timeline is empty.
+// The timeline of chosen cards on the right, above the hands: a container
+// that slides up as cards join, the panel behind it (transparent while the
+// timeline is empty, on the timeline's background layer) and a column of
+// the two groups, instant slot first, each growing by a slot as a card
+// arrives. The ghosts that hold a dragged card's place lie outside the
+// column.
 void BuildTimeline(engine::Object& hands, RaidUIManager& screen) {
-  engine::Object& container = ui::kit::Panel(hands, C::kTimeline, {0.0f, kTimelineRestY}, {620.0f, 40.0f});
+  engine::Object& area = ui::kit::Panel(hands, C::kTimelineArea, {kTimelineX, 0.0f}, {kTimelineWidth, 40.0f});
+  engine::Object& container = ui::kit::Panel(area, C::kTimeline, {0.0f, kTimelineRestY}, {kTimelineWidth, 40.0f});
   screen.m_ContainerUIChosenCards = container.Get<engine::RectNode>();
-  engine::Image& panel = ui::kit::Image(container, C::kTimelinePanel, {0.0f, -80.0f}, {620.0f, 160.0f});
+  engine::Image& panel =
+      ui::kit::Image(container, C::kTimelinePanel, {0.0f, -370.0f}, {kTimelineWidth, kTimelinePanelHeight});
   panel.SetColor(kTimelinePanelColour.WithAlpha(0.0f));
+  panel.GetObject().SetLayer(SkillChosenHandler::kBackgroundSkillsLayer);
   screen.m_ChosenCardsPanelBackground = &panel;
-  engine::Object& layout = ui::kit::Panel(container, C::kTimelineLayout, {0.0f, 0.0f}, {620.0f, 40.0f});
-  screen.m_ContainerInstantCardsChosen =
-      ui::kit::Panel(layout, C::kInstantCards, {-220.0f, 0.0f}, RaidUIManager::kEmptyGroupSize).Get<engine::RectNode>();
-  screen.m_ContainerNormalCardsChosen =
-      ui::kit::Panel(layout, C::kNormalCards, {80.0f, 0.0f}, RaidUIManager::kEmptyGroupSize).Get<engine::RectNode>();
+  engine::Object& column = ui::kit::Panel(container, C::kTimelineLayout, {0.0f, 0.0f}, {kTimelineWidth, 40.0f});
+  if (engine::RectNode* node = column.Get<engine::RectNode>()) node->SetPivot({0.5f, 1.0f});
+  engine::VerticalLayout& layout = column.Add<engine::VerticalLayout>();
+  layout.SetChildAlignment(engine::Alignment::UpperCenter);
+  layout.SetChildControlWidth(false);
+  layout.SetChildControlHeight(false);
+  layout.SetChildForceExpandWidth(false);
+  layout.SetChildForceExpandHeight(false);
+  screen.m_ContainerChosenCardsLayout = &layout;
+  engine::Object& instant = ui::kit::Panel(column, C::kInstantCards, {0.0f, 0.0f}, RaidUIManager::kEmptyGroupSize);
+  engine::Object& normal = ui::kit::Panel(column, C::kNormalCards, {0.0f, 0.0f}, RaidUIManager::kEmptyGroupSize);
+  screen.m_ContainerInstantCardsChosen = instant.Get<engine::RectNode>();
+  screen.m_ContainerNormalCardsChosen = normal.Get<engine::RectNode>();
+  engine::VerticalLayout& normalColumn = normal.Add<engine::VerticalLayout>();
+  normalColumn.SetChildAlignment(engine::Alignment::UpperCenter);
+  normalColumn.SetSpacing(SkillChosenHandler::kNormalSlotHeight - kTimelineCardSide);
+  normalColumn.SetChildControlWidth(false);
+  normalColumn.SetChildControlHeight(false);
+  normalColumn.SetChildForceExpandWidth(false);
+  normalColumn.SetChildForceExpandHeight(false);
+
+  engine::Engine& engine = hands.GetEngine();
+  const engine::Object* original = engine.GetTemplates().Get(CardTemplates::kTimelineCard);
+  const auto card = [&](engine::Object& parent, const std::string& name, bool instantSlot) {
+    engine::Object& object = engine::Instantiate(*original, &parent);
+    object.SetName(name);
+    SkillChosenHandler* chosen = object.Get<SkillChosenHandler>();
+    if (chosen != nullptr) chosen->m_IsInstantSlot = instantSlot;
+    return chosen;
+  };
+  for (int k = 0; k <= kNormalChosenCards; ++k) {
+    const bool instantSlot = k == 0;
+    engine::Object* parent = &normal;
+    if (instantSlot) {
+      parent = &ui::kit::Panel(instant, C::kInstantSlot, {0.0f, -kTimelineCardSide * 0.5f},
+                               {kTimelineCardSide, kTimelineCardSide});
+    }
+    SkillChosenHandler* chosen = card(*parent, C::kChosenCard + std::to_string(k), instantSlot);
+    SkillChosenHandler* ghost = card(container, C::kGhostCard + std::to_string(k), instantSlot);
+    if (chosen == nullptr || ghost == nullptr) continue;
+    ghost->m_IsGhost = true;
+    ghost->GetObject().SetActive(false);
+    chosen->m_GhostCard = ghost;
+    chosen->Delete();
+    screen.m_ChosenCards.emplace_back(chosen);
+  }
+}
+
+// The local side's three hands along the bottom, each a row of card slots
+// filled by the heroes' views; the cards start hidden and empty.
+void BuildHands(engine::Object& hands, RaidUIManager& screen) {
+  engine::Engine& engine = hands.GetEngine();
+  const engine::Object* original = engine.GetTemplates().Get(CardTemplates::kHandCard);
+  engine::Ref<HandHandler>* rows[] = {&screen.m_HandCharacter1, &screen.m_HandCharacter2, &screen.m_HandCharacter3};
+  for (int slot = 1; slot <= 3; ++slot) {
+    const float x = kHandSpacing * static_cast<float>(slot - 2) - kHandShift;
+    engine::Object& row = ui::kit::Panel(hands, C::kHand + std::to_string(slot), {x, kHandY}, kHandSize);
+    row.GetTransform().SetLocalScale({kHandScale, kHandScale, 1.0f});
+    HandHandler& hand = row.Add<HandHandler>();
+    hand.m_Hand = row.Get<engine::RectNode>();
+    for (int k = 0; k < kHandCards; ++k) {
+      engine::Object& object = engine::Instantiate(*original, &row);
+      object.SetName(C::kHandCard + std::to_string(k));
+      const float cardX = kHandCardStep * (static_cast<float>(k) - 0.5f * static_cast<float>(kHandCards - 1));
+      if (engine::RectNode* node = object.Get<engine::RectNode>()) {
+        node->SetAnchoredPosition({cardX, 0.0f});
+        hand.m_Skills.emplace_back(node);
+      }
+      object.SetActive(false);
+      if (SkillHandler* card = object.Get<SkillHandler>()) {
+        card->SetBaseCanvasSortingOrder(k + 1);
+        hand.m_SkillHandlers.emplace_back(card);
+      }
+    }
+    *rows[slot - 1] = &hand;
+  }
 }
 
 void BuildTabSummary(engine::Object& canvas, RaidUIManager& screen) {
@@ -169,6 +275,7 @@ void BuildTabSummary(engine::Object& canvas, RaidUIManager& screen) {
 RaidUIManager& BuildRaidScreenLayout(engine::Object& root) {
   engine::Engine& engine = root.GetEngine();
   RegisterHudTemplates(engine);
+  RegisterCardTemplates(engine);
   RaidUIManager& screen = root.Add<RaidUIManager>();
   root.Add<RaidScreenLinks>();
 
@@ -208,6 +315,7 @@ RaidUIManager& BuildRaidScreenLayout(engine::Object& root) {
 
   engine::UiGroup& hands = Layer(main, C::kHands);
   screen.m_CanvasGroupHands = &hands;
+  BuildHands(hands.GetObject(), screen);
   BuildTimeline(hands.GetObject(), screen);
   screen.m_BackgroundPowers = &ui::kit::Panel(main, C::kPowers, {0.0f, 0.0f}, kScreen, false);
   screen.m_MulliganContainer = &ui::kit::Panel(main, C::kMulligan, {0.0f, 0.0f}, kScreen, false);
@@ -216,6 +324,9 @@ RaidUIManager& BuildRaidScreenLayout(engine::Object& root) {
   screen.m_Container3DUI = &ui::kit::Panel(interface.GetObject(), C::k3DUI, {0.0f, 0.0f}, kScreen);
   engine::Object& debug = ui::kit::Panel(interface.GetObject(), C::kDebugButtons, {0.0f, 0.0f}, kScreen, false);
   screen.m_ContainerDebugButtons = &debug;
+  engine::Button& noVisuals =
+      ui::kit::Button(debug, C::kNoVisualsButton, "", {860.0f, -20.0f}, {180.0f, 60.0f}, screen, C::kNoVisualsClicked);
+  screen.m_DebugNoVisualsImage = noVisuals.GetObject().Get<engine::Image>();
   screen.m_CenterAnchor = &ui::kit::Panel(canvasObject, C::kCenterAnchor, {0.0f, 0.0f}, {10.0f, 10.0f});
   BuildTabSummary(canvasObject, screen);
   return screen;

@@ -3,7 +3,8 @@
 // the dimming background, the widgets of the round tracker, the raid HUD,
 // the combat log, the emotes and the mana ball (desktop or phone through
 // the layout instantiator), and the screen's own banners, titles, buttons,
-// card-played views and summary tab.
+// card-played views and summary tab, the three hands of cards and the
+// timeline's pool of played cards.
 #pragma once
 
 #include "engine/core/object.h"
@@ -18,6 +19,7 @@ struct RaidScreenControls {
   static constexpr const char* kGameplayMain = "GameplayMain";
   static constexpr const char* kInGame = "InGame";
   static constexpr const char* kHands = "Hands";
+  static constexpr const char* kTimelineArea = "Timeline";
   static constexpr const char* kTimeline = "ChosenCards";
   static constexpr const char* kTimelinePanel = "ChosenCardsPanel";
   static constexpr const char* kTimelineLayout = "ChosenCardsLayout";
@@ -50,14 +52,28 @@ struct RaidScreenControls {
   static constexpr const char* kTabSummary = "TabSummary";
   static constexpr const char* kTabCounters = "Counters";
   static constexpr const char* kTabPowers = "Powers";
+  static constexpr const char* kSpeedButton = "SpeedButton";
+  static constexpr const char* kNoVisualsButton = "NoVisualsButton";
+  static constexpr const char* kBubble = "BubbleText";
+  static constexpr const char* kHand = "Hand";          // followed by the hero slot, 1 to 3
+  static constexpr const char* kHandCard = "Card";      // followed by its index from 0
+  static constexpr const char* kChosenCard = "Chosen";  // followed by its pool index from 0
+  static constexpr const char* kGhostCard = "Ghost";    // followed by its card's pool index
+  static constexpr const char* kInstantSlot = "InstantSlot";
 
   // The screen's calls.
   static constexpr const char* kShowSettings = "ShowSettings";
   static constexpr const char* kToggleTab = "ToggleTabSummary";
   static constexpr const char* kToggleLog = "ToggleCombatLog";
+  static constexpr const char* kSpeedClicked = "OnSpeedClicked";
+  static constexpr const char* kNoVisualsClicked = "OnDebugNoVisualsClicked";
 };
 
 inline constexpr int kCardPlayedViews = 3;
+// Cards a hero's hand shows, and the timeline's pool: one instant slot and
+// the four other cards a round allows.
+inline constexpr int kHandCards = 4;
+inline constexpr int kNormalChosenCards = 4;
 
 // Builds the screen under `root` (which gets the `RaidUIManager`) and
 // returns the screen, not yet set up.

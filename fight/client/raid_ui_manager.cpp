@@ -3,8 +3,11 @@
 #include "fight/client/raid_ui_manager.h"
 
 #include <algorithm>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <string_view>
+#include <typeinfo>
 
 #include "core/audio/sound_id.h"
 #include "core/utils/pointer_input.h"
@@ -19,6 +22,7 @@
 #include "fight/client/game_manager.h"
 #include "fight/client/raid_screen_links.h"
 #include "fight/playback/visualization_manager.h"
+#include "sim/json/json_read_mode.h"
 #include "sim/match/sim_board.h"
 #include "sim/match/simulator.h"
 #include "sim/records/gameplay_alteration.h"
@@ -58,6 +62,8 @@ RaidUIManager::RaidUIManager() {
   RegisterCall("ShowSettings", &RaidUIManager::ShowSettings);
   RegisterCall("ToggleTabSummary", &RaidUIManager::ToggleTabSummary);
   RegisterCall("ToggleCombatLog", &RaidUIManager::ToggleCombatLog);
+  RegisterCall("OnSpeedClicked", &RaidUIManager::OnSpeedClicked);
+  RegisterCall("OnDebugNoVisualsClicked", &RaidUIManager::OnDebugNoVisualsClicked);
 }
 
 void RaidUIManager::OnUpdate() {
@@ -87,6 +93,7 @@ void RaidUIManager::Setup() {
     tracker->m_Fight.Fill(*links);
     if (engine::Label* waiting = tracker->m_WaitingText.Get()) waiting->SetAlpha(0.0f);
   }
+  RefreshSpeedText();
 }
 
 void RaidUIManager::SetupAfterLoadingMemory() {
@@ -384,11 +391,13 @@ void RaidUIManager::UpdateScore(int score) {
   if (ScoreViewerHandler* viewer = m_ScoreViewerHandler.Get()) viewer->UpdateScore(score);
 }
 
-void RaidUIManager::DropReachTarget(const std::string& rarity) {
+void RaidUIManager::DropReachTarget(Raid::RarityType rarity) {
   ScoreViewerHandler* viewer = m_ScoreViewerHandler.Get();
   if (viewer == nullptr) return;
   viewer->IncreaseChestNumber();
-  engine::StartTask(*viewer, viewer->ShowChestDroppedAnim(rarity));
+  const std::int64_t number = Raid::ToNumber(rarity);
+  const std::optional<std::string_view> name = Raid::Json::FindEnumName(typeid(Raid::RarityType), number);
+  engine::StartTask(*viewer, viewer->ShowChestDroppedAnim(name ? std::string(*name) : std::to_string(number)));
 }
 
 void RaidUIManager::SetupCharacterHUDs(const std::vector<HudCharacterView*>& players,

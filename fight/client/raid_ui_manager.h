@@ -21,6 +21,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/layout_group.h"
 #include "engine/ui/rect_node.h"
 #include "engine/ui/ui_group.h"
 #include "fight/client/combat_log_manager.h"
@@ -34,6 +35,7 @@
 #include "fight/hud/mana_bar_handler.h"
 #include "fight/hud/priority_token_handler.h"
 #include "fight/hud/score_viewer_handler.h"
+#include "fight/hud/soul_drop_target.h"
 #include "fight/hud/tab_summary_handler.h"
 #include "sim/combat/character_fwd.h"
 
@@ -43,12 +45,15 @@ class SimulatorStateSnapshot;
 class Skill;
 }  // namespace Raid
 
+class CharacterHandler;
+class CombatBubbleTextHandler;
 class HandHandler;
+class MulliganCardHandler;
 class SkillHandler;
 class PredictionModeManager;
 class SkillChosenHandler;
 
-class RaidUIManager : public engine::Component {
+class RaidUIManager : public engine::Component, public SoulDropTarget {
  public:
   // The dimming background's fade-in.
   static constexpr float kBackgroundFadeSeconds = 0.5f;
@@ -102,10 +107,14 @@ class RaidUIManager : public engine::Component {
   engine::Ref<engine::Object> m_BackgroundPowers;
   engine::Ref<engine::Object> m_MulliganContainer;
   engine::Ref<engine::Object> m_ShowMulliganButton;
+  std::vector<engine::Ref<MulliganCardHandler>> m_MulliganCards;
   engine::Ref<engine::Object> m_ContainerPVE;
   engine::Ref<engine::Object> m_Stage_Markers;
   engine::Ref<engine::Object> m_TabButton;
   engine::Ref<engine::Object> m_ContainerDebugButtons;
+  engine::Ref<engine::Image> m_DebugNoVisualsImage;
+  engine::Color m_AutoButtonColor{0.45f, 0.85f, 0.45f, 1.0f};
+  engine::Ref<engine::Label> m_SpeedButtonTextfield;
   engine::Ref<engine::Label> m_RaidTitle;
   engine::Ref<engine::Label> m_BossTitle;
   engine::Ref<engine::Object> m_PressAnyKeyToSkipText;
@@ -117,6 +126,8 @@ class RaidUIManager : public engine::Component {
   engine::Ref<engine::Object> m_ContainerAlteration;
   engine::Ref<engine::Label> m_TextAlteration;
   engine::Ref<engine::Object> m_DropTarget;
+  // The speech bubble over a character.
+  engine::Ref<CombatBubbleTextHandler> m_BubbleText;
   engine::Ref<engine::Object> m_CenterAnchor;
   engine::Ref<engine::Button> m_SettingButton;
   // Card-played views used in rotation.
@@ -130,6 +141,9 @@ class RaidUIManager : public engine::Component {
   static constexpr engine::Vec2 kEmptyGroupSize{140.0f, 0.0f};
   static constexpr float kFloatingManaSeconds = 5.0f;
   engine::Ref<engine::RectNode> m_ContainerUIChosenCards;
+  // The column holding the two groups; re-laid at once while a group's
+  // height changes.
+  engine::Ref<engine::LayoutGroup> m_ContainerChosenCardsLayout;
   engine::Ref<engine::RectNode> m_ContainerInstantCardsChosen;
   engine::Ref<engine::RectNode> m_ContainerNormalCardsChosen;
   engine::Ref<engine::Image> m_ChosenCardsPanelBackground;
@@ -184,11 +198,21 @@ class RaidUIManager : public engine::Component {
   void ShowGenericMessage(bool show, const std::string* text, bool alert);
   void ShowInvalidActionMessage(bool show, const std::string& text, float seconds);
   void ShowPressAnyKeyToSkipText(bool show);
+  // The speech bubble at the interface point above the view's head.
+  void ShowBubbleTextOverCharacter(const CharacterHandler& view, const std::string& text);
+  void HideBubbleText();
   engine::Task ShowAlteration();
   engine::Task VisualizeTitle(std::string title, float seconds);
   engine::Task VisualizeBossTitle(std::string title, float seconds);
 
   // ---- buttons and playback speed ----
+  // Bound to the speed button: the playback's next speed, shown as "x1.25".
+  void OnSpeedClicked();
+  // The playback's forced stage change ended.
+  void OnNextStageFinished();
+  // Bound to a debug button: the playback's no-visuals switch, shown on
+  // the button's image.
+  void OnDebugNoVisualsClicked();
   void OnAutoClicked() {}
   void OnNextStageClicked() {}
   void SetReadyButtonClickable(bool clickable);
@@ -198,7 +222,11 @@ class RaidUIManager : public engine::Component {
   void UpdateSpeedToken(bool isFirst, bool force);
   void ShowPredictionButton(bool show);
   void UpdateScore(int score);
-  void DropReachTarget(const std::string& rarity);
+  // A chest's soul flies from the world point to the drop target; a chest
+  // id without a definition makes none.
+  void SpawnDrop(const std::string& chestId, engine::Vec3 worldPosition);
+  // A chest's soul reached the drop target.
+  void DropReachTarget(Raid::RarityType rarity) override;
   void SetupCharacterHUDs(const std::vector<HudCharacterView*>& players, const std::vector<HudCharacterView*>& enemies);
   void UpdatePlayerLivesCounters(const Raid::SimulatorStateSnapshot& snapshot);
   void RecalculateHUDsPositions();
@@ -221,6 +249,7 @@ class RaidUIManager : public engine::Component {
   void MakeSkillButtonsInteractable(bool interactable);
   void RefreshCardsVisualIndicators();
   engine::Task MoveHands(bool down);
+  void UnselectMulligan();
 
   // ---- the timeline of chosen cards ----
   void AddCardChosen(const std::string& casterId, const Raid::SkillPtr& skill, engine::Vec3 worldPosition);
@@ -228,6 +257,8 @@ class RaidUIManager : public engine::Component {
   void ResetCardsChosen();
   void ResetChosenContainers();
   void HideChosenCard(bool hide);
+  // The combo marks and costs of the played cards, in timeline order.
+  void RefreshCardChosenComboIndicators();
   int NormalCardsCount() const { return m_NormalCount; }
   int InstantCardsCount() const { return m_InstantCount; }
   // Where the container slides to, or rests at.
@@ -250,6 +281,8 @@ class RaidUIManager : public engine::Component {
   void StopBlinkText();
 
  private:
+  // "x" and the playback's speed on the speed button.
+  void RefreshSpeedText();
   engine::Task FadeInBackground();
   engine::Task ShowTitle(engine::Ref<engine::Label> title, std::string text, float seconds);
   engine::Task SetupTabWhenLoaded();

@@ -14,6 +14,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/templates.h"
 #include "fight/cards/hand_handler.h"
+#include "fight/cards/mulligan_card_handler.h"
 #include "fight/cards/skill_chosen_handler.h"
 #include "fight/cards/skill_handler.h"
 #include "fight/client/game_manager.h"
@@ -34,6 +35,10 @@ int LocalMana() {
   const Raid::SimBoard* board = simulator != nullptr ? simulator->m_SimBoard.get() : nullptr;
   if (board == nullptr) return 0;
   return board->m_Player1 ? board->m_ManaPlayer1 : board->m_ManaPlayer2;
+}
+
+void MoveLast(engine::Object& object) {
+  if (const engine::Object* parent = object.Parent()) object.SetSiblingIndex(static_cast<int>(parent->ChildCount()));
 }
 
 void SetPanelAlpha(const engine::Ref<engine::Image>& panel, float alpha) {
@@ -97,6 +102,12 @@ void RaidUIManager::RefreshCardsVisualIndicators() {
   const bool instant = game->IsInstantSlotFree();
   const bool normal = game->IsNonInstantSlotFree();
   for (SkillHandler* button : GetSkillButtons(-1)) button->RefreshVisualIndicators(instant, normal);
+}
+
+void RaidUIManager::UnselectMulligan() {
+  for (const engine::Ref<MulliganCardHandler>& ref : m_MulliganCards) {
+    if (MulliganCardHandler* card = ref.Get()) card->SelectMulligan(false);
+  }
 }
 
 engine::Task RaidUIManager::MoveHands(bool down) {
@@ -176,7 +187,7 @@ engine::Task RaidUIManager::Slide(float delta) {
 }
 
 void RaidUIManager::AddCardChosen(const std::string& casterId, const Raid::SkillPtr& skill,
-                                  engine::Vec3 /*worldPosition*/) {
+                                  engine::Vec3 worldPosition) {
   if (skill == nullptr) return;
   CountChosen(skill->m_Instant, +1);
   SkillChosenHandler* slot = nullptr;
@@ -195,10 +206,10 @@ void RaidUIManager::AddCardChosen(const std::string& casterId, const Raid::Skill
   }
   slot->GetObject().SetActive(true);
   const engine::Canvas* root = m_Canvas.Get();
-  slot->Setup(casterId, skill, root != nullptr ? root->ScaleFactor() : 1.0f);
-  slot->GetObject().SetSiblingIndex(
-      static_cast<int>(slot->GetObject().Parent() != nullptr ? slot->GetObject().Parent()->ChildCount() : 0));
-  if (GameManager* game = GameManager::Instance()) game->RefreshCardChosenComboIndicators();
+  engine::StartTask(*this,
+                    slot->AnimatedSetup(casterId, skill, root != nullptr ? root->ScaleFactor() : 1.0f, worldPosition));
+  MoveLast(slot->GetObject());
+  RefreshCardChosenComboIndicators();
 }
 
 void RaidUIManager::DeleteCardChosen(const std::string& skillDefId) {
@@ -207,16 +218,25 @@ void RaidUIManager::DeleteCardChosen(const std::string& skillDefId) {
     if (card == nullptr || !card->m_InUse || card->m_PlayedSkill == nullptr ||
         card->m_PlayedSkill->m_SkillDefId != skillDefId)
       continue;
-    CountChosen(card->m_PlayedSkill->m_Instant, -1);
-    engine::Object& object = card->GetObject();
-    if (object.Parent() != nullptr) object.SetSiblingIndex(static_cast<int>(object.Parent()->ChildCount()));
-    card->Delete();
+    const bool instant = card->m_PlayedSkill->m_Instant;
+    // The card turns invisible at once and hides once its area has shrunk.
+    if (instant)
+      card->ChangeInstantSlotSize(false);
+    else
+      card->ChangeNonInstantSlotSize(false);
+    CountChosen(instant, -1);
+    MoveLast(card->GetObject());
+    card->m_InUse = false;
     // Free slots collect at the end of the pool.
     engine::Ref<SkillChosenHandler> freed = m_ChosenCards[i];
     m_ChosenCards.erase(m_ChosenCards.begin() + static_cast<std::ptrdiff_t>(i));
     m_ChosenCards.push_back(freed);
     break;
   }
+  RefreshCardChosenComboIndicators();
+}
+
+void RaidUIManager::RefreshCardChosenComboIndicators() {
   if (GameManager* game = GameManager::Instance()) game->RefreshCardChosenComboIndicators();
 }
 

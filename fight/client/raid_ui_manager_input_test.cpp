@@ -7,12 +7,13 @@
 #include "content/defs/skill_def.h"
 #include "content/defs/skill_instance.h"
 #include "content/lookup/game_data_lookup.h"
-#include "engine/core/templates.h"
 #include "engine/testing/the.h"
-#include "fight/cards/card_layouts.h"
+#include "engine/ui/ui_group.h"
 #include "fight/cards/hand_handler.h"
+#include "fight/cards/mulligan_card_handler.h"
 #include "fight/cards/skill_chosen_handler.h"
 #include "fight/cards/skill_handler.h"
+#include "fight/client/raid_screen_layout.h"
 #include "fight/client/raid_ui_manager.h"
 #include "fight/hud/combat_floating_text.h"
 #include "fight/testing/raid_screen.h"
@@ -31,34 +32,14 @@ Raid::SimConfig Pvp() {
   return config;
 }
 
-// The fight screen over the shipped content, with a pool of played cards
-// (one instant slot, four others) and three hands of two cards.
+// The fight screen over the shipped content, with the layout's pool of
+// played cards (one instant slot in its wrapper, four others) and its three
+// hands, every card holding a skill.
 struct InputAreaTest : fight_testing::ScreenFixture, ::testing::Test {
   InputAreaTest() {
     LoadShippedContent();
-    fight::RegisterCardTemplates(e);
     built = fight_testing::BuildRaidScreen(e, Pvp());
-    RaidUIManager& s = Screen();
-    engine::Object& groups = The(s.m_ContainerUIChosenCards).GetObject();
-    for (int k = 0; k < 5; ++k) {
-      engine::Object& object = engine::Instantiate(*e.GetTemplates().Get(fight::CardTemplates::kTimelineCard), &groups);
-      SkillChosenHandler& card = The(object.Get<SkillChosenHandler>());
-      card.m_IsInstantSlot = k == 0;
-      card.Delete();
-      s.m_ChosenCards.emplace_back(&card);
-    }
-    for (engine::Ref<HandHandler>* ref : {&s.m_HandCharacter1, &s.m_HandCharacter2, &s.m_HandCharacter3}) {
-      engine::Object& handObject = e.CreateObject("Hand", &The(s.m_CanvasGroupHands).GetObject());
-      HandHandler& hand = handObject.Add<HandHandler>();
-      for (int k = 0; k < 2; ++k) {
-        engine::Object& object =
-            engine::Instantiate(*e.GetTemplates().Get(fight::CardTemplates::kHandCard), &handObject);
-        SkillHandler& button = The(object.Get<SkillHandler>());
-        button.SetSkill(Skill(false));
-        hand.m_SkillHandlers.emplace_back(&button);
-      }
-      *ref = &hand;
-    }
+    for (SkillHandler* button : Screen().GetSkillButtons(-1)) button->SetSkill(Skill(false));
     h.Step();
   }
 
@@ -80,6 +61,7 @@ struct InputAreaTest : fight_testing::ScreenFixture, ::testing::Test {
     return kind[static_cast<std::size_t>(dealt_++) % kind.size()];
   }
   float ContainerY() { return The(Screen().m_ContainerUIChosenCards).AnchoredPosition().y; }
+  float NormalGroupHeight() { return The(Screen().m_ContainerNormalCardsChosen).SizeDelta().y; }
   float PanelAlpha() { return The(Screen().m_ChosenCardsPanelBackground).GetColor().a; }
   void Settle() { h.Step(90); }
 
@@ -157,6 +139,83 @@ TEST_F(InputAreaTest, ChosenCardsGoToTheFirstFreeSlotOfTheirKind) {
   EXPECT_EQ(pool.back().Get(), used);
 }
 
+TEST_F(InputAreaTest, APlayedCardArrivesAfterTheDelayAndItsAreaGrowsBySlots) {
+  const float normalSlot = SkillChosenHandler::kNormalSlotHeight;
+  const Raid::SkillPtr first = Skill(false);
+  Screen().AddCardChosen("hero", first, {});
+  SkillChosenHandler& card = The(Screen().m_ChosenCards[1]);
+  const engine::UiGroup& group = The(card.m_CanvasGroup);
+  EXPECT_TRUE(card.m_InUse);
+  EXPECT_TRUE(card.GetObject().ActiveSelf());
+  h.Step(20);  // inside the delay: set up, yet invisible and out of reach
+  EXPECT_EQ(group.GetAlpha(), 0.0f);
+  EXPECT_FALSE(group.BlocksHits());
+  EXPECT_EQ(NormalGroupHeight(), 0.0f);
+  h.StepFor(Screen().m_TimelineDelay - 0.2f);
+  EXPECT_EQ(group.GetAlpha(), 1.0f) << "visible while its slot grows";
+  EXPECT_TRUE(group.BlocksHits());
+  EXPECT_GT(NormalGroupHeight(), 0.0f);
+  EXPECT_LT(NormalGroupHeight(), normalSlot);
+  Settle();
+  EXPECT_FLOAT_EQ(NormalGroupHeight(), normalSlot);
+
+  const Raid::SkillPtr instant = Skill(true);
+  const Raid::SkillPtr second = Skill(false);
+  Screen().AddCardChosen("hero", instant, {});
+  Screen().AddCardChosen("hero", second, {});
+  Settle();
+  EXPECT_FLOAT_EQ(The(Screen().m_ContainerInstantCardsChosen).SizeDelta().y, SkillChosenHandler::kInstantSlotHeight);
+  EXPECT_FLOAT_EQ(NormalGroupHeight(), 2.0f * normalSlot);
+  EXPECT_FLOAT_EQ(The(Screen().m_ContainerNormalCardsChosen).SizeDelta().x, RaidUIManager::kEmptyGroupSize.x);
+
+  // Taking one back: invisible at once, hidden once its area has shrunk.
+  Screen().DeleteCardChosen(first->m_SkillDefId.value_or(""));
+  EXPECT_EQ(group.GetAlpha(), 0.0f);
+  EXPECT_FALSE(card.m_InUse);
+  EXPECT_TRUE(card.GetObject().ActiveSelf());
+  Settle();
+  EXPECT_FALSE(card.GetObject().ActiveSelf());
+  EXPECT_FLOAT_EQ(NormalGroupHeight(), normalSlot);
+}
+
+TEST_F(InputAreaTest, OverlappingSizeChangesEndAtTheHeightOfTheInUseCards) {
+  const Raid::SkillPtr first = Skill(false);
+  const Raid::SkillPtr second = Skill(false);
+  Screen().AddCardChosen("hero", first, {});
+  h.StepFor(0.25f);
+  Screen().AddCardChosen("hero", second, {});
+  h.StepFor(0.4f);  // the first grows, the second still waits
+  Screen().DeleteCardChosen(first->m_SkillDefId.value_or(""));
+  Settle();
+  EXPECT_FLOAT_EQ(NormalGroupHeight(), SkillChosenHandler::kNormalSlotHeight);
+  EXPECT_TRUE(The(Screen().m_ChosenCards[1]).GetObject().ActiveSelf()) << "the second card stays shown";
+}
+
+TEST_F(InputAreaTest, ACardEmptiedDuringItsDelayNeverShows) {
+  Screen().AddCardChosen("hero", Skill(false), {});
+  SkillChosenHandler& card = The(Screen().m_ChosenCards[1]);
+  h.Step(10);
+  Screen().ResetCardsChosen();
+  Settle();
+  EXPECT_FALSE(card.GetObject().ActiveSelf());
+  EXPECT_EQ(NormalGroupHeight(), 0.0f);
+}
+
+TEST_F(InputAreaTest, UnselectMulliganClearsEveryCard) {
+  std::vector<MulliganCardHandler*> cards;
+  for (int k = 0; k < 3; ++k) {
+    engine::Object& object = e.CreateObject("Mulligan" + std::to_string(k));
+    engine::Object& highlight = e.CreateObject("Highlight", &object);
+    MulliganCardHandler& card = object.Add<MulliganCardHandler>();
+    card.m_HighlightContainer = &highlight;
+    Screen().m_MulliganCards.emplace_back(&card);
+    cards.push_back(&card);
+  }
+  for (MulliganCardHandler* card : cards) card->SelectMulligan(true);
+  Screen().UnselectMulligan();
+  for (MulliganCardHandler* card : cards) EXPECT_FALSE(The(card->m_HighlightContainer).ActiveSelf());
+}
+
 TEST_F(InputAreaTest, WithoutAFreeSlotTheErrorIsLoggedAndTheLayoutKeepsTheCount) {
   Screen().AddCardChosen("hero", Skill(true), {});
   Screen().AddCardChosen("hero", Skill(true), {});
@@ -183,9 +242,14 @@ TEST_F(InputAreaTest, ResetsEmptyTheTimeline) {
 TEST_F(InputAreaTest, SkillButtonsByHero) {
   const struct {
     int slot;
-    std::size_t count;
-  } cases[] = {{1, 2}, {3, 2}, {0, 6}, {-1, 6}, {4, 6}};
-  for (const auto& c : cases) EXPECT_EQ(Screen().GetSkillButtons(c.slot).size(), c.count) << c.slot;
+    int count;
+  } cases[] = {{1, fight::kHandCards},
+               {3, fight::kHandCards},
+               {0, 3 * fight::kHandCards},
+               {-1, 3 * fight::kHandCards},
+               {4, 3 * fight::kHandCards}};
+  for (const auto& c : cases)
+    EXPECT_EQ(Screen().GetSkillButtons(c.slot).size(), static_cast<std::size_t>(c.count)) << c.slot;
   EXPECT_EQ(Screen().GetSkillButtons(2).front(), The(Screen().m_HandCharacter2).m_SkillHandlers.front().Get());
 
   SkillHandler& second = *Screen().GetSkillButtons(2).front();

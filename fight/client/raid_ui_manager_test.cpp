@@ -7,7 +7,10 @@
 #include <vector>
 
 #include "engine/testing/the.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_node.h"
 #include "fight/client/raid_screen_layout.h"
+#include "fight/scene/character_handler.h"
 #include "fight/testing/raid_screen.h"
 #include "fight/testing/screen_fixture.h"
 #include "sim/match/simulator_state_snapshot.h"
@@ -312,6 +315,51 @@ TEST(RaidScreen, TheAlterationBannerEndsOnAnyInputOrAfterItsTime) {
     EXPECT_FALSE(driver.Shown(C::kPressAnyKey)) << c.name;
     EXPECT_FALSE(The(screen.screen->m_ImageBackground).GetObject().ActiveSelf()) << c.name;
   }
+}
+
+TEST_F(RaidScreenTest, TheSpeedAndNoVisualsButtonsFollowThePlayback) {
+  Build(Config(Type::RAID_PVE));
+  const auto speedText = [&] { return The(Screen().m_SpeedButtonTextfield).Text(); };
+  EXPECT_EQ(speedText(), "x1.25");
+  ASSERT_TRUE(driver_.Tap(C::kSpeedButton));
+  EXPECT_EQ(speedText(), "x2");
+  ASSERT_TRUE(driver_.Tap(C::kSpeedButton));
+  EXPECT_EQ(speedText(), "x3");
+
+  const engine::Image& image = The(Screen().m_DebugNoVisualsImage);
+  Screen().OnDebugNoVisualsClicked();
+  EXPECT_TRUE(built.playback->m_DebugNoVisuals);
+  EXPECT_EQ(image.GetColor(), Screen().m_AutoButtonColor);
+  EXPECT_FLOAT_EQ(image.PixelsPerUnitMultiplier(), 0.4f);
+  Screen().OnDebugNoVisualsClicked();
+  EXPECT_EQ(image.GetColor(), (engine::Color{1.0f, 1.0f, 1.0f, 1.0f}));
+  EXPECT_FLOAT_EQ(image.PixelsPerUnitMultiplier(), 1.0f);
+
+  Screen().OnDebugNoVisualsClicked();
+  Screen().OnNextStageFinished();
+  EXPECT_FALSE(built.playback->m_DebugNoVisuals);
+  EXPECT_EQ(image.GetColor(), (engine::Color{1.0f, 1.0f, 1.0f, 1.0f}));
+  EXPECT_EQ(speedText(), "x1");
+}
+
+TEST_F(RaidScreenTest, TheSpeechBubbleAndAChestWithoutDefinition) {
+  Build(Config(Type::RAID_PVE));
+  engine::Object& viewObject = e.CreateObject("Hero");
+  viewObject.GetTransform().SetPosition({1.0f, 2.0f, 0.0f});
+  const CharacterHandler& view = viewObject.Add<CharacterHandler>();
+  Screen().ShowBubbleTextOverCharacter(view, "Onward!");
+  h.Step();
+  EXPECT_TRUE(driver_.Shown(C::kBubble));
+  EXPECT_EQ(driver_.Text(C::kBubble), "Onward!");
+  Screen().HideBubbleText();
+  h.Step();
+  EXPECT_FALSE(driver_.Shown(C::kBubble));
+
+  const std::size_t objects = e.FindAll<engine::RectNode>().size();
+  Screen().SpawnDrop("chest_none", {0.0f, 0.0f, 0.0f});
+  h.Step(3);
+  EXPECT_EQ(e.FindAll<engine::RectNode>().size(), objects);
+  EXPECT_EQ(h.GetJournal().Count("fight.screen", "no drop"), 1u);
 }
 
 TEST_F(RaidScreenTest, MessagesAndTitles) {

@@ -1,37 +1,173 @@
 #include "fight/hud/combat_log_entries.h"
 
-#include "fight/hud/round_text.h"
+#include "content/defs/element_def.h"
+#include "content/defs/skill_def.h"
+#include "content/lookup/game_data_lookup.h"
+#include "core/log/game_log.h"
+#include "core/text/translation.h"
+#include "core/utils/manager_access.h"
+#include "engine/core/engine.h"
+#include "fight/cards/card_sprites.h"
+#include "fight/client/combat_log_manager.h"
+#include "fight/client/game_manager.h"
+#include "fight/client/raid_ui_manager.h"
+#include "fight/hud/definition_lookup.h"
+#include "fight/hud/side_colours.h"
+#include "sim/combat/character.h"
 #include "sim/combat/skill.h"
-#include "ui/kit/controls.h"
+#include "sim/match/simulator_state_snapshot.h"
+#include "ui/popups/popups_manager.h"
 
-const char* CustomLogKindName(CustomLogKind kind) {
-  switch (kind) {
-    case CustomLogKind::BOMB:
-      return "BOMB";
-    case CustomLogKind::STEELSKIN:
-      return "STEELSKIN";
-    case CustomLogKind::REST:
-      return "REST";
-    case CustomLogKind::START_OF_ROUND:
-      return "START_OF_ROUND";
-    case CustomLogKind::END_OF_ROUND:
-      return "END_OF_ROUND";
-  }
-  return "UNKNOWN";
+// ---- CombatLogBase ----
+
+namespace {
+
+CombatLogManager* FightLog() {
+  const GameManager* game = GameManager::Instance();
+  RaidUIManager* screen = game != nullptr ? game->m_RaidUIManager.Get() : nullptr;
+  return screen != nullptr ? screen->m_CombatLogManager.Get() : nullptr;
 }
+
+}  // namespace
+
+CombatLogManager* CombatLogBase::Log() { return FightLog(); }
+
+CardPlayedHandler* CombatLogBase::CardDisplay() {
+  const CombatLogManager* log = FightLog();
+  return log != nullptr ? log->m_CombatLogCardPlayed.Get() : nullptr;
+}
+
+void CombatLogBase::ShowCardDisplay(bool show) {
+  const GameManager* game = GameManager::Instance();
+  if (RaidUIManager* screen = game != nullptr ? game->m_RaidUIManager.Get() : nullptr) screen->ShowCombatLogCard(show);
+}
+
+void CombatLogBase::OnPointerEnter(engine::PointerEvent& /*event*/) {
+  const GameManager* game = GameManager::Instance();
+  if (game != nullptr && (game->m_SelectingTarget || game->m_DraggingSkill)) return;
+  if (GameUtils::IsMobile()) return;
+  m_IsHovered = true;
+  OnCombatLogHover();
+  ShowCardDisplay(true);
+}
+
+void CombatLogBase::OnPointerExit(engine::PointerEvent& /*event*/) {
+  if (GameUtils::IsMobile()) return;
+  m_IsHovered = false;
+  ShowCardDisplay(false);
+  if (CombatLogManager* log = Log(); log != nullptr && log->UseDesktopLog()) log->OnDesktopLogStopHover();
+}
+
+void CombatLogBase::OnCombatLogHover() {
+  GameUtils::GameLog::LogError("On Combat Log hover behaviour not implemented", true);
+}
+
+void CombatLogBase::CloseHoveredCard() {
+  if (!m_IsHovered) return;
+  m_IsHovered = false;
+  ShowCardDisplay(false);
+}
+
+void CombatLogBase::OnDisabled() { CloseHoveredCard(); }
+
+void CombatLogBase::OnDestroyed() {
+  if (!GetEngine().QuitRequested()) CloseHoveredCard();
+}
+
+// ---- RoundLogHandler ----
 
 void RoundLogHandler::Setup(int round) {
-  m_Round = round;
-  ui::kit::SetText(m_Text, fight::RoundText(round));
+  if (engine::Label* text = m_RoundText.Get())
+    text->SetText(GameUtils::GetTranslation("GAMEPLAY/TID_ROUND_LOG") + " " + std::to_string(round));
 }
+
+// ---- SkillLogEntryHandler ----
 
 void SkillLogEntryHandler::SetSkill(const std::shared_ptr<const Raid::Skill>& skill,
-                                    const Raid::SimulatorStateSnapshot& /*snapshot*/) {
+                                    const std::shared_ptr<const Raid::SimulatorStateSnapshot>& snapshot) {
+  const Raid::Character* caster = snapshot != nullptr ? snapshot->GetActiveCharacter().get() : nullptr;
+  if (engine::Image* frame = m_ImageFrame.Get())
+    frame->SetColor(fight::SideColour(caster != nullptr && caster->m_IsPlayer));
+  if (engine::Image* picture = m_ImageSkill.Get(); picture != nullptr && skill != nullptr) {
+    const std::string id = skill->m_SkillDefId.value_or("");
+    const SkillDef* definition = fight::FindDefinition(
+        "Skill " + id, [&]() -> const SkillDef& { return GameUtils::GameData().GetSkillById(id); });
+    fight::SetCardSprite(*picture, definition != nullptr ? definition->m_SquaredImage : std::string());
+  }
+  const bool valid = snapshot != nullptr && snapshot->m_SkillToPlayValidation == Raid::SkillToPlayValidation::VALID;
+  if (engine::Image* cancelled = m_ImageCancelled.Get()) cancelled->GetObject().SetActive(!valid);
+  m_Snapshot = snapshot;
   m_Skill = skill;
-  ui::kit::SetText(m_Text, skill != nullptr ? skill->m_SkillDefId.value_or("") : "");
+  if (engine::ParticleSystem* vfx = m_VFX.Get()) vfx->Play(true);
 }
 
-void CustomLogHandler::Setup(CustomLogKind kind, const Raid::SimulatorStateSnapshot& /*snapshot*/) {
-  m_Kind = kind;
-  ui::kit::SetText(m_Text, CustomLogKindName(kind));
+void SkillLogEntryHandler::OnCombatLogHover() {
+  if (!GameUtils::IsMobile()) ShowSkillCard();
+}
+
+void SkillLogEntryHandler::ShowSkillCard() {
+  if (m_Skill == nullptr || m_Snapshot == nullptr || m_Snapshot->GetActiveCharacter() == nullptr) return;
+  CombatLogManager* log = Log();
+  if (CardPlayedHandler* card = CardDisplay())
+    card->Setup(m_Skill, *m_Snapshot, false, m_Snapshot->GetActiveCharacter()->m_IsPlayer);
+  if (log != nullptr && log->UseDesktopLog()) log->OnDesktopLogStartHover();
+}
+
+void SkillLogEntryHandler::OnPointerClick(engine::PointerEvent& /*event*/) {
+  if (GameUtils::IsMobile()) {
+    ShowSkillCard();
+    return;
+  }
+  if (m_Skill == nullptr || m_Snapshot == nullptr || m_Snapshot->GetActiveCharacter() == nullptr) return;
+  const Raid::Character& caster = *m_Snapshot->GetActiveCharacter();
+  const Raid::CharacterStats base = caster.GetBaseStats();
+  const Raid::CharacterStats changes = caster.GetTotalStatChanges();
+  if (ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine()))
+    popups->ShowPopupSkillDetails(m_Skill.get(), &base, &changes, nullptr, false, false, true);
+}
+
+// ---- CustomLogHandler ----
+
+void CustomLogHandler::Setup(CustomLogKind kind, const std::shared_ptr<const Raid::SimulatorStateSnapshot>& snapshot) {
+  if (engine::Image* frame = m_ImageFrame.Get()) {
+    if (const ElementDef* normal = GameUtils::GameData().GetElementDef(Raid::Element::NORMAL)) {
+      frame->SetColor(normal->m_FrameColor);
+    } else {
+      GameUtils::GameLog::LogError("CustomLogHandler: no element definition for NORMAL");
+    }
+  }
+  m_Snapshot = snapshot;
+  m_CustomCardType = kind;
+  if (engine::Image* picture = m_ImageLogEntry.Get()) {
+    const auto found = m_CustomLogSprites.find(kind);
+    if (found == m_CustomLogSprites.end()) {
+      GameUtils::GameLog::LogError(std::string("CustomLogHandler: no picture for the custom entry ") +
+                                   CustomLogKindName(kind));
+      picture->SetSprite(nullptr);
+    } else {
+      picture->SetSprite(found->second);
+    }
+  }
+}
+
+void CustomLogHandler::OnCombatLogHover() {
+  if (!GameUtils::IsMobile()) ShowCustomCard();
+}
+
+void CustomLogHandler::ShowCustomCard() {
+  if (m_Snapshot == nullptr) return;
+  if (CardPlayedHandler* card = CardDisplay()) card->SetupCustomCard(m_CustomCardType, *m_Snapshot, false);
+  if (CombatLogManager* log = Log(); log != nullptr && log->UseDesktopLog()) log->OnDesktopLogStartHover();
+}
+
+void CustomLogHandler::OnPointerClick(engine::PointerEvent& /*event*/) {
+  if (GameUtils::IsMobile()) ShowCustomCard();
+}
+
+// ---- SkillLogHolder ----
+
+void SkillLogHolder::OnDisabled() {
+  const CombatLogManager* log = FightLog();
+  if (CardPlayedHandler* card = log != nullptr ? log->m_CombatLogCardPlayed.Get() : nullptr)
+    card->GetObject().SetActive(false);
 }

@@ -1,7 +1,9 @@
-// The entries of the fight's combat log: a round header, a played skill (or
-// triggered passive) and a special event. What stands here is the least the
-// log needs: each entry keeps what it was given and shows one line of text.
-// The fight HUD's work completes these classes with their faces.
+// The entries of the fight's combat log: a round separator, a played skill
+// (or triggered passive) and a custom event. A skill or custom entry puts
+// its card on the log's one card display: on desktop while the pointer
+// rests on it, on phones when it is tapped (the card then stays until
+// another tap replaces it or the log's holder is disabled). A click on a
+// skill entry on desktop opens the skill details.
 #pragma once
 
 #include <memory>
@@ -9,50 +11,109 @@
 
 #include "engine/core/component.h"
 #include "engine/core/tracked.h"
+#include "engine/input/pointer_event.h"
+#include "engine/render/particle.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "fight/hud/card_played_handler.h"
 
 namespace Raid {
 class Skill;
 class SimulatorStateSnapshot;
 }  // namespace Raid
 
-// The special events of the log, in their stored order.
-enum class CustomLogKind { BOMB = 0, STEELSKIN = 1, REST = 2, START_OF_ROUND = 3, END_OF_ROUND = 4 };
+class CombatLogManager;
 
-const char* CustomLogKindName(CustomLogKind kind);
+// An entry that shows its card when hovered on desktop.
+class CombatLogBase : public engine::Component, public engine::PointerEnterHandler, public engine::PointerExitHandler {
+ public:
+  CombatLogBase() = default;
+  CombatLogBase(const CombatLogBase&) = default;
+
+  // The entry has put its card up by hovering.
+  bool m_IsHovered = false;
+
+  void OnPointerEnter(engine::PointerEvent& event) override;
+  void OnPointerExit(engine::PointerEvent& event) override;
+  void OnDisabled() override;
+  void OnDestroyed() override;
+
+ protected:
+  // Fills the card display; an entry kind without its own logs an error.
+  virtual void OnCombatLogHover();
+  // The log the entry belongs to: the fight screen's; null outside a fight.
+  static CombatLogManager* Log();
+  static CardPlayedHandler* CardDisplay();
+  static void ShowCardDisplay(bool show);
+
+ private:
+  void CloseHoveredCard();
+};
 
 class RoundLogHandler : public engine::Component {
  public:
   RoundLogHandler() = default;
   RoundLogHandler(const RoundLogHandler&) = default;
 
-  engine::Ref<engine::Label> m_Text;
-  int m_Round = 0;
+  engine::Ref<engine::Label> m_RoundText;
 
-  // Shows the round's header ("Round 3").
+  // The round term, a blank and the round as given.
   void Setup(int round);
 };
 
-class SkillLogEntryHandler : public engine::Component {
+class SkillLogEntryHandler : public CombatLogBase, public engine::PointerClickHandler {
  public:
   SkillLogEntryHandler() = default;
   SkillLogEntryHandler(const SkillLogEntryHandler&) = default;
 
-  engine::Ref<engine::Label> m_Text;
+  engine::Ref<engine::ParticleSystem> m_VFX;
+  engine::Ref<engine::Image> m_ImageSkill;
+  engine::Ref<engine::Image> m_ImageFrame;
+  engine::Ref<engine::Image> m_ImageCancelled;
   std::shared_ptr<const Raid::Skill> m_Skill;
+  std::shared_ptr<const Raid::SimulatorStateSnapshot> m_Snapshot;
 
-  // Shows the skill's definition id; the snapshot is what the face will
-  // read the caster and targets from.
-  void SetSkill(const std::shared_ptr<const Raid::Skill>& skill, const Raid::SimulatorStateSnapshot& snapshot);
+  // The snapshot names the caster; entries hold it as the playback gave it.
+  void SetSkill(const std::shared_ptr<const Raid::Skill>& skill,
+                const std::shared_ptr<const Raid::SimulatorStateSnapshot>& snapshot);
+  void OnPointerClick(engine::PointerEvent& event) override;
+
+ protected:
+  void OnCombatLogHover() override;
+
+ private:
+  void ShowSkillCard();
 };
 
-class CustomLogHandler : public engine::Component {
+class CustomLogHandler : public CombatLogBase, public engine::PointerClickHandler {
  public:
+  using CustomLogDictionary = CardPlayedHandler::CustomCardDictionary;
+
   CustomLogHandler() = default;
   CustomLogHandler(const CustomLogHandler&) = default;
 
-  engine::Ref<engine::Label> m_Text;
-  CustomLogKind m_Kind = CustomLogKind::BOMB;
+  CustomLogDictionary m_CustomLogSprites;
+  engine::Ref<engine::Image> m_ImageFrame;
+  engine::Ref<engine::Image> m_ImageLogEntry;
+  CustomLogKind m_CustomCardType = CustomLogKind::BOMB;
+  std::shared_ptr<const Raid::SimulatorStateSnapshot> m_Snapshot;
 
-  void Setup(CustomLogKind kind, const Raid::SimulatorStateSnapshot& snapshot);
+  void Setup(CustomLogKind kind, const std::shared_ptr<const Raid::SimulatorStateSnapshot>& snapshot);
+  void OnPointerClick(engine::PointerEvent& event) override;
+
+ protected:
+  void OnCombatLogHover() override;
+
+ private:
+  void ShowCustomCard();
+};
+
+// Closes the log's card display when its object is disabled, whatever put
+// the card up.
+class SkillLogHolder : public engine::Component {
+ public:
+  SkillLogHolder() = default;
+  SkillLogHolder(const SkillLogHolder&) = default;
+
+  void OnDisabled() override;
 };

@@ -219,6 +219,25 @@ engine::Task CharacterHandler::DelayedDeathEffect() {
   GetEngine().Destroy(effect, kHeartbrokenSeconds);
 }
 
+HudCharacterValues CharacterHandler::HudValues() const {
+  HudCharacterValues values;
+  const Raid::Character* character = GetRaidCharacter();
+  if (character != nullptr)
+    values.m_Character = std::const_pointer_cast<Raid::Character>(character->weak_from_this().lock());
+  values.m_CurrentHp = m_CurrentHp;
+  values.m_MaxHealth = m_MaxHealth;
+  values.m_CurrentShield = m_CurrentShield;
+  values.m_UltimateCharges = m_UltimateCharges;
+  values.m_IsDead = m_IsDead;
+  values.m_IsHero = m_IsHero;
+  return values;
+}
+
+void CharacterHandler::UpdateUltimateCharges(const Raid::Character& character) {
+  m_UltimateCharges = character.m_UltimateCharges;
+  if (CharacterHUDHandler* hud = m_HUD.Get()) hud->SetUltimateCharges(m_UltimateCharges);
+}
+
 void CharacterHandler::HandleDeath() {
   if (m_IsDead) return;
   m_IsDead = true;

@@ -28,6 +28,7 @@ class CharacterHUDHandler;
 class CharacterDef;
 class CharacterTimelineController;
 class SkillHandler;
+struct HudCharacterValues;
 class SpawnPointHandler;
 
 namespace Raid {
@@ -95,6 +96,11 @@ class CharacterHandler : public engine::Component, public CharacterHandlerLink {
   void CopyTransform(const engine::Object& placement);
   // Nothing without a HUD.
   void ShowHUD(bool show);
+  // What the HUD shows of this view (its simulator character, health,
+  // shield, charges, death).
+  HudCharacterValues HudValues() const;
+  // The view and its HUD take the simulator character's ultimate charges.
+  void UpdateUltimateCharges(const Raid::Character& character);
   // Whether aiming the skill at this character marks it vulnerable.
   static bool ShowVulnerableWhenTargeted(const Raid::Skill& skill);
 

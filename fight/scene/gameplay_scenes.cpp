@@ -11,6 +11,7 @@
 #include "fight/client/game_manager.h"
 #include "fight/client/raid_screen_layout.h"
 #include "fight/client/raid_ui_manager.h"
+#include "fight/playback/skill_visualizer_manager.h"
 #include "fight/playback/visualization_manager.h"
 #include "fight/scene/battle_map.h"
 #include "fight/scene/character_manager.h"
@@ -27,7 +28,9 @@ void BuildGameplayLogic(engine::Scene& scene) {
   engine::Object& controller = scene.CreateRoot("GameManager");
   VisualizationManager& playback = controller.Add<VisualizationManager>();
   GameplayTutorialManager& tutorial = controller.Add<GameplayTutorialManager>();
+  SkillVisualizerManager& skills = controller.Add<SkillVisualizerManager>();
   GameManager& game = controller.Add<GameManager>();
+  game.m_SkillVisualizerManager = &skills;
   game.m_TutorialManager = &tutorial;
   game.m_RaidUIManager = &raidUi;
   game.m_VisualizationManager = &playback;

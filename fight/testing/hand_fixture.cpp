@@ -196,7 +196,10 @@ void HandFixture::BuildTimeline() {
 void HandFixture::Play(SkillHandler& card, const std::string& target) {
   const Raid::CharacterPtr targetCharacter = target.empty() ? nullptr : game->StageCharacter(target);
   if (!game->OnSkillTargetsFound(targetCharacter, card.m_Skill)) ADD_FAILURE() << "not played: " << target;
-  h.Step();
+  // The played card shows once its arrival (the delay, then its slot's
+  // growth) is over.
+  const RaidUIManager& screen = *scene.raidUi;
+  h.StepFor(screen.m_TimelineDelay + screen.m_AnimationTime + 0.1f);
 }
 
 void HandFixture::ResetRound() {

@@ -46,7 +46,7 @@ void SectionButton(MainMenuHeaderManager& h, engine::Object& row, HB key, const 
   auto& handler = object.Add<ui::MenuHeaderButtonHandler>();
   handler.m_Button = &button;
   handler.m_ButtonVisuals = &visuals;
-  handler.m_Icon = &kit::Image(object, "Icon", {-70.0f, 0.0f}, {40.0f, 40.0f});
+  handler.m_Icon = &kit::Image(object, "Icon", {-70.0f, -22.0f}, {36.0f, 36.0f});
   engine::Object& selection = kit::Panel(object, "Selection", {0.0f, -40.0f}, {190.0f, 6.0f});
   auto& animator = selection.Add<engine::Animator>();
   animator.SetController(ClickedController());

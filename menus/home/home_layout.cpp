@@ -28,7 +28,7 @@ namespace kit = ui::kit;
 using C = HomeControls;
 
 constexpr engine::Vec2 kTile{220.0f, 110.0f};
-constexpr engine::Vec2 kModeTile{230.0f, 200.0f};
+constexpr engine::Vec2 kModeTile{210.0f, 200.0f};
 
 // A button with its visuals (the highlight effect and the tutorial
 // highlight the badges and milestones switch).
@@ -81,28 +81,29 @@ SkullBarHandler& SkullBar(engine::Object& parent, engine::Vec2 at) {
 }
 
 PlayModeHandler& PlayModes(engine::Object& parent, engine::Vec2 at) {
-  engine::Object& picker = kit::Panel(parent, C::kPlayModes, at, {3 * 240.0f, 2 * 220.0f});
+  // Three columns of tiles that stay clear of the pedestal in the middle.
+  engine::Object& picker = kit::Panel(parent, C::kPlayModes, at, {3 * 220.0f, 2 * 220.0f});
   auto& h = picker.Add<PlayModeHandler>();
-  const float left = -240.0f;
-  const float right = 240.0f;
+  const float left = -220.0f;
+  const float right = 220.0f;
   const float top = 110.0f;
   h.m_Arena = &BuildPlaymodeSlot(picker, "Arena", PlayMode::ARENA, "MAIN_MENU/TID_TEXT_ARENA", {left, top}, kModeTile);
   h.m_Raids = &BuildPlaymodeSlot(picker, "Raids", PlayMode::RAIDS, "MAIN_MENU/TID_TEXT_RAID", {0.0f, top}, kModeTile);
   engine::Object& eventSlot = kit::Panel(picker, "EventSlot", {right, top}, kModeTile);
   h.m_ContainerEventSlot = &eventSlot;
   h.m_Event = &BuildPlaymodeSlot(eventSlot, "Event", PlayMode::EVENT, "MAIN_MENU/TID_EVENT", {0.0f, 0.0f}, kModeTile);
-  engine::Object& extra = kit::Panel(eventSlot, "ExtraInfo", {0.0f, -80.0f}, {230.0f, 40.0f}, false);
+  engine::Object& extra = kit::Panel(eventSlot, "ExtraInfo", {0.0f, -80.0f}, {210.0f, 40.0f}, false);
   h.m_ContainerExtraInfo = &extra;
-  h.m_EventName = &kit::Label(extra, "Name", "", {0.0f, 0.0f}, {230.0f, 40.0f});
-  h.m_EventDuration = &kit::Panel(eventSlot, "Duration", {0.0f, 80.0f}, {230.0f, 30.0f}, false);
+  h.m_EventName = &kit::Label(extra, "Name", "", {0.0f, 0.0f}, {210.0f, 40.0f});
+  h.m_EventDuration = &kit::Panel(eventSlot, "Duration", {0.0f, 80.0f}, {210.0f, 30.0f}, false);
   h.m_Training = &BuildPlaymodeSlot(picker, "Training", PlayMode::TRAINING, "MAIN_MENU/TID_TEXT_TRAINING", {left, -top},
                                     kModeTile);
   h.m_LocalPVP =
       &BuildPlaymodeSlot(picker, "LocalPvp", PlayMode::FAKE_PVP, "MAIN_MENU/TID_SANDBOX", {0.0f, -top}, kModeTile);
   h.m_FriendlyPVP = &BuildPlaymodeSlot(picker, "FriendlyPvp", PlayMode::FRIENDLY_PVP, "MAIN_MENU/TID_VS_FRIENDS",
                                        {right, -top}, kModeTile);
-  h.m_RankingArena = &kit::Panel(picker, "RankingArena", {left, top + 120.0f}, {230.0f, 30.0f}, false);
-  h.m_RankingRaid = &kit::Panel(picker, "RankingRaid", {0.0f, top + 120.0f}, {230.0f, 30.0f}, false);
+  h.m_RankingArena = &kit::Panel(picker, "RankingArena", {left, top + 120.0f}, {210.0f, 30.0f}, false);
+  h.m_RankingRaid = &kit::Panel(picker, "RankingRaid", {0.0f, top + 120.0f}, {210.0f, 30.0f}, false);
   return h;
 }
 
@@ -142,25 +143,25 @@ void BuildHomeLayout(engine::Object& root) {
   h.m_SkullBarHandler = &SkullBar(root, {0.0f, -390.0f});
 
   h.m_RaidButton =
-      &VisualButton(root, C::kRaid, "MAIN_MENU/TID_TEXT_RAID", {620.0f, 250.0f}, kTile, h, "OnRaidButtonClicked");
+      &VisualButton(root, C::kRaid, "MAIN_MENU/TID_TEXT_RAID", {590.0f, 250.0f}, kTile, h, "OnRaidButtonClicked");
   h.m_TreasureRoomButton =
-      &VisualButton(root, C::kChestRoom, "MAIN_MENU/TID_TEXT_CHESTS", {620.0f, 110.0f}, kTile, h, "OnChestRoomClicked");
+      &VisualButton(root, C::kChestRoom, "MAIN_MENU/TID_TEXT_CHESTS", {590.0f, 110.0f}, kTile, h, "OnChestRoomClicked");
   BuildToDo(*h.m_TreasureRoomButton.Get(), ToDoType::TREASURE_ROOM, {110.0f, 40.0f});
   engine::Object& loot =
-      VisualButton(root, C::kLoot, "MAIN_MENU/TID_TEXT_LOOT", {620.0f, -30.0f}, kTile, h, "OnChestRoomClicked");
+      VisualButton(root, C::kLoot, "MAIN_MENU/TID_TEXT_LOOT", {590.0f, -30.0f}, kTile, h, "OnChestRoomClicked");
   h.m_LootButton = &loot;
   h.m_ChestImageLootButton = &kit::Image(loot, "Chest", {60.0f, -10.0f}, {70.0f, 70.0f});
-  h.m_BattlePassButton = &VisualButton(root, C::kBattlePass, "MAIN_MENU/TID_TEXT_BATTLEPASS", {860.0f, 250.0f}, kTile,
+  h.m_BattlePassButton = &VisualButton(root, C::kBattlePass, "MAIN_MENU/TID_TEXT_BATTLEPASS", {830.0f, 250.0f}, kTile,
                                        h, "OnBattlepassButtonClicked");
   BuildToDo(*h.m_BattlePassButton.Get(), ToDoType::BATTLEPASS, {110.0f, 40.0f});
-  h.m_QuestButton = &VisualButton(root, C::kQuests, "MAIN_MENU/TID_BUTTON_QUESTS", {860.0f, 110.0f}, kTile, h,
+  h.m_QuestButton = &VisualButton(root, C::kQuests, "MAIN_MENU/TID_BUTTON_QUESTS", {830.0f, 110.0f}, kTile, h,
                                   "OnQuestsButtonClicked");
   BuildToDo(*h.m_QuestButton.Get(), ToDoType::QUEST, {110.0f, 40.0f});
-  VisualButton(root, C::kGuilds, "MAIN_MENU/TID_TEXT_GUILD", {860.0f, -30.0f}, kTile, h, "OnGuildsButtonClicked");
-  VisualButton(root, C::kDailyRewards, "MAIN_MENU/TID_BUTTON_DAILY_REWARDS", {860.0f, -170.0f}, kTile, h,
+  VisualButton(root, C::kGuilds, "MAIN_MENU/TID_TEXT_GUILD", {830.0f, -30.0f}, kTile, h, "OnGuildsButtonClicked");
+  VisualButton(root, C::kDailyRewards, "MAIN_MENU/TID_BUTTON_DAILY_REWARDS", {830.0f, -170.0f}, kTile, h,
                "OpenDailyRewards");
 
-  h.m_PlayModes = &PlayModes(root, {-600.0f, 110.0f});
+  h.m_PlayModes = &PlayModes(root, {-610.0f, 110.0f});
 }
 
 }  // namespace menus

@@ -74,6 +74,15 @@ class SettingsPopupTest : public menus_testing::SettingsLaunch {
     }
     return questions;
   }
+  // Signed in, in a fight scene whose controller is held before its set-up
+  // (the match it would load is the test's own).
+  fight_testing::GameplayScene HeldFight() {
+    Launch();
+    engine::testing::The(account::PersistentAuthManager::Current()).m_UserAuthenticated = true;
+    fight_testing::GameplayScene scene = fight_testing::BuildGameplayScene(harness_.GetEngine());
+    scene.game->SetEnabled(false);
+    return scene;
+  }
   std::vector<std::string> Writes(std::size_t from) {
     std::vector<std::string> writes;
     for (const std::string& line : Lines(SettingsManager::kChannel, from)) {
@@ -110,6 +119,91 @@ TEST_F(SettingsPopupTest, ARunningFightOffersSurrenderAndAnEndedOneNeither) {
   ShowPopup();
   EXPECT_FALSE(SessionButton(C::kLogout));
   EXPECT_FALSE(SessionButton(C::kSurrender));
+}
+
+TEST_F(SettingsPopupTest, AQuestionRaisedFromThePopupOpensAboveItAndTakesTaps) {
+  Open();
+  driver_.Mark();
+  ASSERT_TRUE(driver_.Tap(C::kQuit));
+  ASSERT_TRUE(Popups().IsPopupShown(ui::PopupKind::CONFIRMATION));
+  harness_.Step();
+  driver_.Snapshot("settings_popup_question");
+  ASSERT_TRUE(driver_.Tap("Cancel"));
+  harness_.Step();
+  EXPECT_FALSE(Popups().IsPopupShown(ui::PopupKind::CONFIRMATION));
+  EXPECT_TRUE(Popups().IsPopupShown(ui::PopupKind::SETTINGS_BASE));
+  const std::vector<std::string> lines = driver_.Lines("ui.popups");
+  EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
+    return line.ends_with("close CONFIRMATION answer=cancel");
+  })) << ::testing::PrintToString(lines);
+}
+
+TEST_F(SettingsPopupTest, TheSurrenderQuestionFollowsTheModeAndTheRound) {
+  struct Case {
+    Raid::SimulationType type;
+    int round;
+    const char* textId;
+  };
+  const Case cases[] = {
+      {Raid::SimulationType::PVP, 4, "POPUPS/TID_SURRENDER_WARNING"},
+      {Raid::SimulationType::PVP, 5, "POPUPS/TID_SURRENDER_CONFIRMATION"},
+      {Raid::SimulationType::TOURNAMENT, 1, "POPUPS/TID_SURRENDER_WARNING"},
+      {Raid::SimulationType::TOURNAMENT, 9, "POPUPS/TID_SURRENDER_CONFIRMATION"},
+      {Raid::SimulationType::TRAINING, 1, "POPUPS/TID_SURRENDER_CONFIRMATION_2"},
+      {Raid::SimulationType::RAID_PVE, 7, "POPUPS/TID_SURRENDER_CONFIRMATION_2"},
+  };
+  const fight_testing::GameplayScene scene = HeldFight();
+  MatchManager& match = engine::testing::The(CurrentMatchManager(), "the match manager");
+  scene.game->m_Simulator->m_SimBoard = std::make_shared<Raid::SimBoard>();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(GameUtils::GetTranslation(c.textId) + " at round " + std::to_string(c.round));
+    auto data = std::make_shared<Raid::MatchData>();
+    data->m_SimConfig.emplace();
+    data->m_SimConfig->m_SimulationType = c.type;
+    match.m_MatchData = data;
+    scene.game->m_Simulator->m_SimBoard->m_CurrentRound = c.round;
+    ShowPopup();
+    driver_.Mark();
+    ASSERT_TRUE(driver_.Tap(C::kSurrender));
+    const std::vector<std::string> questions = Questions();
+    ASSERT_EQ(questions.size(), 1u);
+    EXPECT_NE(questions[0].find("text=" + GameUtils::GetTranslation(c.textId) + " "), std::string::npos)
+        << questions[0];
+    ASSERT_TRUE(driver_.Tap("Cancel"));
+    EXPECT_FALSE(scene.game->m_Surrender) << "a cancelled question surrenders nothing";
+    engine::testing::The(Popup()).ForceCompleteClose();
+  }
+  ShowPopup();
+  ASSERT_TRUE(driver_.Tap(C::kSurrender));
+  ASSERT_TRUE(driver_.Tap("Confirm"));
+  EXPECT_TRUE(scene.game->m_Surrender);
+  EXPECT_FALSE(Popups().IsPopupShown(ui::PopupKind::SETTINGS_BASE));
+}
+
+TEST_F(SettingsPopupTest, ATutorialSkipLeavesForTheMenusWithoutAQuestion) {
+  const fight_testing::GameplayScene scene = HeldFight();
+  ShowPopup();
+  Control<SurrenderButtonHandler>(std::string(C::kBase) + "/" + C::kSurrender).m_IsTutorialSkip = true;
+  driver_.Mark();
+  ASSERT_TRUE(driver_.Tap(C::kSurrender));
+  EXPECT_TRUE(Questions().empty());
+  const std::vector<std::string> scenes = driver_.Lines("scene");
+  EXPECT_TRUE(std::any_of(scenes.begin(), scenes.end(), [](const std::string& line) {
+    return line.ends_with("load MENUS");
+  })) << ::testing::PrintToString(scenes);
+  EXPECT_FALSE(scene.game->m_Surrender);
+}
+
+TEST_F(SettingsPopupTest, SurrenderAfterTheFightEndedOnlyClosesThePopup) {
+  const fight_testing::GameplayScene scene = HeldFight();
+  ShowPopup();
+  // The fight ends while the popup is open on its surrender button.
+  scene.game->m_Simulator->m_State = Raid::SimulatorState::SIMULATION_COMPLETE;
+  driver_.Mark();
+  ASSERT_TRUE(driver_.Tap(C::kSurrender));
+  EXPECT_TRUE(Questions().empty());
+  EXPECT_FALSE(Popups().IsPopupShown(ui::PopupKind::SETTINGS_BASE));
+  EXPECT_FALSE(scene.game->m_Surrender);
 }
 
 TEST_F(SettingsPopupTest, ASceneLoadClosesThePopupFromEitherView) {

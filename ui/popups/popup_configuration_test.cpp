@@ -113,9 +113,13 @@ TEST(PopupConfigurationTest, TheShippedSetStartsAndDrawsTheTopPopupOverTheBackgr
   std::size_t background = items.size();
   std::size_t window = items.size();
   for (std::size_t i = 0; i < items.size(); ++i) {
-    if (items[i].path.ends_with("Background") && background == items.size()) background = i;
-    if (items[i].path.ends_with("Popups/CONFIRMATION(Clone)") || items[i].path.ends_with("Popups/CONFIRMATION"))
+    if (items[i].path.ends_with("Popups/CONFIRMATION(Clone)") || items[i].path.ends_with("Popups/CONFIRMATION")) {
       window = i;
+      break;
+    }
+    // The last background before the window is the one dimming what lies
+    // under it (a question sits above the other popups, with its own).
+    if (items[i].path.ends_with("Background")) background = i;
   }
   ASSERT_LT(background, items.size());
   ASSERT_LT(window, items.size());

@@ -1,0 +1,96 @@
+// What the benchmarks that run the whole client share: the embedded local
+// test backend, a stream that notes when each marker line is printed, and
+// one run of the client command with every layer registered, frames
+// stepped as fast as they come.
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <ostream>
+#include <sstream>
+#include <streambuf>
+#include <string>
+#include <vector>
+
+#include "account/register_managers.h"
+#include "fight/register_managers.h"
+#include "menus/register_managers.h"
+#include "testing/backend/client_backend.h"
+#include "tools/client/client_command.h"
+#include "ui/register_managers.h"
+
+namespace bench_client {
+
+inline const std::filesystem::path kSource(SKARNHOLD_SOURCE_DIR);
+
+class Embedded : public tools::EmbeddedBackend {
+ public:
+  Embedded(platform::FakeCloud& cloud, const tools::EmbeddedBackendSetup& setup)
+      : backend_(cloud, {setup.serverConfig, setup.playerDocument, setup.deviceId, setup.build}) {}
+  std::string ValidatorHost() const override { return backend_.Host(local_backend::BackendService::Validator); }
+  std::string MatchmakerHost() const override { return backend_.Host(local_backend::BackendService::Matchmaker); }
+  std::string IdentityHost() const override { return backend_.Host(local_backend::BackendService::Identity); }
+
+ private:
+  local_backend::ClientBackend backend_;
+};
+
+// Notes the moment each marker line is first printed.
+class MarkerClock : public std::streambuf {
+ public:
+  using Clock = std::chrono::steady_clock;
+  explicit MarkerClock(std::vector<std::string> markers) : markers_(std::move(markers)), at_(markers_.size()) {}
+
+  const std::vector<Clock::time_point>& At() const { return at_; }
+  bool AllSeen() const {
+    for (const Clock::time_point& t : at_) {
+      if (t == Clock::time_point()) return false;
+    }
+    return true;
+  }
+  // Seconds from marker `from` to marker `to`.
+  double Seconds(std::size_t from, std::size_t to) const {
+    return std::chrono::duration<double>(at_[to] - at_[from]).count();
+  }
+
+ protected:
+  int overflow(int c) override {
+    if (c == '\n') {
+      for (std::size_t i = 0; i < markers_.size(); ++i) {
+        if (at_[i] == Clock::time_point() && line_.find(markers_[i]) != std::string::npos) at_[i] = Clock::now();
+      }
+      line_.clear();
+    } else if (c != EOF) {
+      line_.push_back(static_cast<char>(c));
+    }
+    return c;
+  }
+
+ private:
+  std::vector<std::string> markers_;
+  std::vector<Clock::time_point> at_;
+  std::string line_;
+};
+
+// One run of the client with `args`, its printed lines into `clock`;
+// its exit code, and what it wrote on the error stream in `errors`.
+inline int RunClient(const std::vector<std::string>& args, MarkerClock& clock, std::string& errors) {
+  std::ostream out(&clock);
+  std::ostringstream err;
+  const int code =
+      tools::RunClientCommand(args, {kSource / "assets", out, err,
+                                     [](platform::FakeCloud& cloud, const tools::EmbeddedBackendSetup& setup) {
+                                       return std::make_unique<Embedded>(cloud, setup);
+                                     },
+                                     [](shell::PersistentManagers& root) {
+                                       ui::RegisterManagers(root);
+                                       account::RegisterManagers(root);
+                                       fight::RegisterManagers(root);
+                                       menus::RegisterManagers(root);
+                                     }});
+  errors = err.str();
+  return code;
+}
+
+}  // namespace bench_client

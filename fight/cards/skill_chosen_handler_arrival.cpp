@@ -1,0 +1,116 @@
+// A played card's arrival on the timeline and the growing and shrinking of
+// its area: the fight screen owns the areas, their curves and timings; the
+// card eases its area's height and keeps the timeline's column laid out on
+// the same frame.
+#include <algorithm>
+#include <string>
+#include <utility>
+
+#include "engine/core/engine.h"
+#include "engine/core/object.h"
+#include "engine/ui/layout_group.h"
+#include "engine/ui/rect_node.h"
+#include "fight/cards/skill_chosen_handler.h"
+#include "fight/client/game_manager.h"
+#include "fight/client/raid_ui_manager.h"
+#include "sim/combat/skill.h"
+#include "ui/toolkit/animation/ui_animation_handler.h"
+
+namespace {
+
+RaidUIManager* Screen() {
+  GameManager* game = GameManager::Instance();
+  return game != nullptr ? game->m_RaidUIManager.Get() : nullptr;
+}
+
+// The in-use cards of one area of the timeline.
+int InUseCards(const RaidUIManager& screen, bool instant) {
+  int count = 0;
+  for (const engine::Ref<SkillChosenHandler>& ref : screen.m_ChosenCards) {
+    const SkillChosenHandler* card = ref.Get();
+    if (card != nullptr && card->m_InUse && !card->m_IsGhost && card->m_IsInstantSlot == instant) ++count;
+  }
+  return count;
+}
+
+void Relayout(const RaidUIManager& screen) {
+  engine::LayoutGroup* layout = screen.m_ContainerChosenCardsLayout.Get();
+  if (layout == nullptr) return;
+  layout->CalculateLayoutInputVertical();
+  layout->SetLayoutVertical();
+}
+
+}  // namespace
+
+engine::Task SkillChosenHandler::AnimatedSetup(std::string casterId, Raid::SkillPtr skill, float scaleFactor,
+                                               engine::Vec3 /*from*/) {
+  Setup(casterId, skill, scaleFactor);
+  GetObject().SetActive(true);
+  SetGroups(0.0f, false, false);
+  const RaidUIManager* screen = Screen();
+  co_await engine::Seconds(screen != nullptr ? screen->m_TimelineDelay : 0.0f);
+  // Emptied (or given another skill) while it waited: nothing to show.
+  if (!m_InUse || m_PlayedSkill != skill) co_return;
+  const bool instant = skill != nullptr && skill->m_Instant;
+  if (instant) {
+    if (engine::Object* wrapper = GetObject().Parent()) wrapper->SetActive(true);
+    ChangeInstantSlotSize(true);
+  } else {
+    ChangeNonInstantSlotSize(true);
+  }
+  SetGroups(1.0f, true, true);
+  if (ui::UIAnimationHandler* show = m_AnimationHandler.Get()) show->PlaySequence();
+}
+
+void SkillChosenHandler::ChangeInstantSlotSize(bool grow) { ChangeSlotSize(grow); }
+
+void SkillChosenHandler::ChangeNonInstantSlotSize(bool grow) { ChangeSlotSize(grow); }
+
+void SkillChosenHandler::ChangeSlotSize(bool grow) {
+  const RaidUIManager* screen = Screen();
+  engine::Ref<engine::RectNode> area;
+  if (screen != nullptr)
+    area = m_IsInstantSlot ? screen->m_ContainerInstantCardsChosen : screen->m_ContainerNormalCardsChosen;
+  if (grow) GetObject().SetActive(true);
+  engine::StartTask(*this, ChangeTimelineSize(area, grow, m_IsInstantSlot ? kInstantSlotHeight : kNormalSlotHeight));
+}
+
+engine::Task SkillChosenHandler::ChangeTimelineSize(engine::Ref<engine::RectNode> rect, bool grow, float increase) {
+  SetGroups(0.0f, false, false);
+  const RaidUIManager* screen = Screen();
+  const engine::Curve* curve = nullptr;
+  float duration = 0.0f;
+  if (screen != nullptr) {
+    curve = grow ? &screen->m_TimelineGrowCurve : &screen->m_TimelineUngrowCurve;
+    duration = screen->m_AnimationTime;
+  }
+  engine::Vec2 start{};
+  if (const engine::RectNode* node = rect.Get()) start = node->SizeDelta();
+  // Changes of one area may overlap: each eases towards the height the
+  // area's in-use cards need, read every frame, so the last one to end
+  // leaves the area right whatever the order.
+  const auto target = [&] {
+    const RaidUIManager* now = Screen();
+    if (now == nullptr) return start.y + (grow ? increase : -increase);
+    return increase * static_cast<float>(InUseCards(*now, m_IsInstantSlot));
+  };
+  for (float elapsed = 0.0f; elapsed < duration;) {
+    engine::RectNode* node = rect.Get();
+    if (node == nullptr) break;
+    const float t = std::clamp(curve->Evaluate(elapsed / duration), 0.0f, 1.0f);
+    node->SetSizeDelta({start.x, start.y + (target() - start.y) * t});
+    if (const RaidUIManager* now = Screen()) Relayout(*now);
+    elapsed += GetEngine().GetTime().Delta();
+    co_await engine::NextFrame();
+  }
+  if (engine::RectNode* node = rect.Get()) {
+    node->SetSizeDelta({start.x, target()});
+    if (const RaidUIManager* now = Screen()) Relayout(*now);
+  }
+  if (grow) co_return;
+  // Taken again while its area shrank: the new arrival keeps it.
+  if (m_InUse) co_return;
+  Cancelable(false);
+  SetupGhostCard(false);
+  SetSlotShown(false);
+}

@@ -1,0 +1,42 @@
+#include "fight/playback/death_anim_ui_handler.h"
+
+#include "engine/core/engine.h"
+#include "engine/core/journal.h"
+#include "engine/core/object.h"
+#include "fight/client/gameplay_hud_manager.h"
+#include "fight/scene/character_handler.h"
+
+engine::Task DeathAnimUIHandler::HandleDeathVFX(CharacterHandler& characterHandler) {
+  const engine::Ref<CharacterHandler> view(&characterHandler);
+  const bool isPlayer = characterHandler.m_IsPlayer;
+  const std::string id = characterHandler.m_Id;
+  const std::string defId = characterHandler.m_DefId;
+  engine::Journal& journal = GetEngine().GetJournal();
+  journal.Info(kChannel, "death start", {{"id", id}});
+  if (GameplayHUDManager* hud = m_GameplayHUDManager.Get()) {
+    if (isPlayer) {
+      hud->AddPlayerDeathVFX(defId);
+    } else {
+      hud->AddEnemyDeathVFX(defId);
+    }
+  }
+  float timer = 0.0f;
+  while (timer < m_DeathProjectileDelay) {
+    co_await engine::NextFrame();
+    timer += GetEngine().GetTime().Delta();
+  }
+  // The hit stands, inactive, where the dying side's counter is.
+  const engine::Object* point = (isPlayer ? m_TargetFriendlyDeath : m_TargetEnemyDeath).Get();
+  if (const engine::Object* hit = m_DeathHit.Get(); hit != nullptr && point != nullptr) {
+    engine::Object& copy = GetEngine().Instantiate(*hit, m_ContainerDeathVFX.Get());
+    copy.GetTransform().SetPosition(point->GetTransform().Position());
+    copy.SetActive(false);
+  }
+  if (GameplayHUDManager* hud = m_GameplayHUDManager.Get()) hud->m_AddingSkullCounter = true;
+  co_await engine::Seconds(kSkullCounterSeconds);
+  journal.Info(kChannel, "death end", {{"id", id}});
+  if (GameplayHUDManager* hud = m_GameplayHUDManager.Get()) {
+    hud->OnDeathVFXEnd(isPlayer);
+    hud->m_AddingSkullCounter = false;
+  }
+}

@@ -1,0 +1,38 @@
+// `DeathAnimUIHandler`: paces the kill counter when a counted character
+// dies: tells the raid HUD a death effect starts, waits the configured
+// delay, places the death hit where the dying side's counter is, keeps the
+// HUD's skull-counter flag raised for 0.75 s and then tells the HUD the
+// effect ended, which raises the kill count. Overlapping deaths share the
+// one flag: the first to end clears it.
+#pragma once
+
+#include "engine/core/component.h"
+#include "engine/core/task.h"
+#include "engine/core/tracked.h"
+
+class CharacterHandler;
+class GameplayHUDManager;
+namespace engine {
+class Object;
+}
+
+class DeathAnimUIHandler : public engine::Component {
+ public:
+  static constexpr const char* kChannel = "fight.skill";
+  static constexpr float kSkullCounterSeconds = 0.75f;
+
+  DeathAnimUIHandler() = default;
+  DeathAnimUIHandler(const DeathAnimUIHandler&) = default;
+
+  // A template of the death's hit effect, copied under the container.
+  engine::Ref<engine::Object> m_DeathHit;
+  engine::Ref<engine::Object> m_ContainerDeathVFX;
+  engine::Ref<engine::Object> m_TargetFriendlyDeath;
+  engine::Ref<engine::Object> m_TargetEnemyDeath;
+  float m_DeathProjectileDelay = 0.0f;
+  // The raid HUD whose kill counters the deaths raise.
+  engine::Ref<GameplayHUDManager> m_GameplayHUDManager;
+
+  // The task of one death; the caller starts it on the dying view.
+  engine::Task HandleDeathVFX(CharacterHandler& characterHandler);
+};

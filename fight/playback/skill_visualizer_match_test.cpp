@@ -1,0 +1,228 @@
+// Seeded matches of the sample content played by the real simulator: every
+// skill and passive shown through the visualiser leaves the views where the
+// simulator's characters are, with visuals at speed 10 and without visuals.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "content/convert/client_game_database.h"
+#include "content/defs/raid_def.h"
+#include "content/defs/skill_def.h"
+#include "content/lookup/game_data_lookup.h"
+#include "core/testing/recording_slots.h"
+#include "engine/assets/assets.h"
+#include "engine/core/engine.h"
+#include "engine/core/engine_random.h"
+#include "engine/core/object.h"
+#include "engine/core/scene.h"
+#include "engine/core/scenes.h"
+#include "fight/client/local_match_server.h"
+#include "fight/playback/skill_effect_templates.h"
+#include "fight/playback/skill_visualizer_manager.h"
+#include "fight/playback/visualization_manager.h"
+#include "fight/scene/character_handler.h"
+#include "fight/scene/character_manager.h"
+#include "fight/scene/character_view_template.h"
+#include "fight/testing/gameplay_scene.h"
+#include "fight/testing/sample_content.h"
+#include "sim/combat/character.h"
+#include "sim/records/match_data.h"
+#include "sim/testing/match_driver.h"
+
+namespace {
+
+struct MatchCase {
+  const char* name;
+  const char* raidId;
+  bool againstPlayer;
+  Raid::SimulationType type;
+  int32_t seed;
+};
+
+class SkillVisualizerMatchTest : public fight_testing::SampleContent {
+ protected:
+  void StartScene() {
+    slots_.orientation.mobile = false;
+    slots_.FillAll(h.GetEngine());
+    fight::RegisterSkillEffectTemplates(h->Facility<engine::Assets>());
+    scene_ = fight_testing::BuildGameplayScene(h.GetEngine());
+    characters_ = &scene_.game->GetObject().Add<CharacterManager>();
+    scene_.game->m_CharacterManager = characters_;
+    playback_ = &scene_.game->GetObject().Add<VisualizationManager>();
+    scene_.game->m_VisualizationManager = playback_;
+    skills_ = &scene_.game->GetObject().Add<SkillVisualizerManager>();
+    scene_.game->m_SkillVisualizerManager = skills_;
+    h.Step();
+  }
+
+  std::vector<Raid::SimulatorStateSnapshot> Play(const MatchCase& c) {
+    engine::EngineRandom random(static_cast<std::uint32_t>(c.seed));
+    const RaidDef& raid = GameUtils::GameData().GetRaidById(c.raidId);
+    Raid::MatchData match =
+        LocalMatchServer::CreateMatchData(LocalMatchServer::TutorialLineUp(c.raidId, true), raid, Raid::PlayerInfo(),
+                                          Raid::PlayerInfo(), c.againstPlayer, random, nullptr);
+    EXPECT_TRUE(match.m_SimConfig.has_value()) << c.name;
+    if (match.m_SimConfig.has_value()) match.m_SimConfig->m_SimulationType = c.type;
+    Raid::Testing::MatchDriver driver(GameDatabaseOf(h.GetEngine()), match, true, c.seed);
+    driver.PlayBothSides(12);
+    return driver.Snapshots();
+  }
+
+  CharacterHandler& ViewOf(const Raid::Character& character) {
+    if (CharacterHandler* found = Find(character.m_Id)) return *found;
+    engine::Object& root = h->GetScenes().Active()->CreateRoot("Character " + character.m_Id);
+    root.SetActive(false);
+    fight::BuildCharacterView(root);
+    CharacterHandler* made = root.Get<CharacterHandler>();
+    CharacterHandler& view = made != nullptr ? *made : root.Add<CharacterHandler>();
+    view.m_Id = character.m_Id;
+    view.m_IsPlayer = character.m_IsPlayer;
+    view.m_IsHero = character.m_IsHero;
+    root.SetActive(true);
+    (character.m_IsPlayer ? characters_->m_PlayerViews : characters_->m_EnemyViews)
+        .emplace_back(character.m_Id, character.m_IsPlayer, engine::Ref<engine::Object>(&root),
+                      engine::Ref<CharacterHandler>(&view));
+    return view;
+  }
+
+  CharacterHandler* Find(const std::string& id) const {
+    for (const auto* list : {&characters_->m_PlayerViews, &characters_->m_EnemyViews}) {
+      for (const CharacterManager::View& view : *list) {
+        if (view.id == id) return view.handler.Get();
+      }
+    }
+    return nullptr;
+  }
+
+  void Forget(const std::string& id) {
+    for (auto* list : {&characters_->m_PlayerViews, &characters_->m_EnemyViews}) {
+      std::erase_if(*list, [&id](const CharacterManager::View& view) { return view.id == id; });
+    }
+  }
+
+  // The views as the simulator left its characters before the skill.
+  void Sync(const Raid::SimulatorStateSnapshot& before) {
+    for (const Raid::CharacterPtr& character : before.m_StageCharacters) {
+      if (character == nullptr) continue;
+      if (CharacterHandler* old = Find(character->m_Id); old != nullptr && old->m_IsDead && character->m_IsAlive) {
+        // A character back on the board (a new stage's, or brought back)
+        // gets a fresh view, as the character manager gives it.
+        Forget(character->m_Id);
+        h->DestroyNow(old->GetObject());
+        ViewOf(*character);
+        h.Step(30);
+      }
+      CharacterHandler& view = ViewOf(*character);
+      view.m_CurrentHp = character->m_CurHP;
+      view.m_MaxHealth = character->m_Health;
+      view.m_CurrentShield = character->m_CurShield;
+      view.m_UltimateCharges = character->m_UltimateCharges;
+      view.m_IsDead = !character->m_IsAlive;
+    }
+  }
+
+  void Prepare(const Raid::SimulatorStateSnapshot& snapshot) {
+    const SkillDef* def = nullptr;
+    if (snapshot.m_SkillToPlay != nullptr && snapshot.m_SkillToPlay->m_SkillDefId.has_value()) {
+      def = &GameUtils::GameData().GetSkillById(*snapshot.m_SkillToPlay->m_SkillDefId);
+    }
+    if (def != nullptr && def->m_DisableAnimationButKeepVFX && !def->m_DisableAnimationAndVFX &&
+        def->m_SkillVFXNoAnimation.has_value()) {
+      skills_->SetupSkillVisuals(*def->m_SkillVFXNoAnimation, false);
+    } else {
+      skills_->SetupSkillVisuals(
+          def != nullptr && def->m_DisableAnimationAndVFX,
+          def != nullptr && def->m_SkillAnimation.has_value() ? &*def->m_SkillAnimation : nullptr, false);
+    }
+  }
+
+  std::size_t Errors() {
+    std::size_t errors = 0;
+    for (const auto& e : h.GetJournal().Find("game")) {
+      if (e.level != engine::Level::Error || e.text.rfind("Stack trace", 0) == 0) continue;
+      ADD_FAILURE() << e.text;
+      ++errors;
+    }
+    return errors;
+  }
+
+  core_testing::RecordingSlots slots_;
+  fight_testing::GameplayScene scene_;
+  CharacterManager* characters_ = nullptr;
+  VisualizationManager* playback_ = nullptr;
+  SkillVisualizerManager* skills_ = nullptr;
+};
+
+TEST_F(SkillVisualizerMatchTest, EverySkillAndPassiveEndsInTheSimulatorsState) {
+  const MatchCase cases[] = {
+      {"three against three", "raid_0004", true, Raid::SimulationType::SANDBOX, 5},
+      {"stages with a boss", "raid_0016", false, Raid::SimulationType::RAID_PVE, 9},
+      {"powers and items", "raid_0003", false, Raid::SimulationType::RAID_PVE, 13},
+  };
+  StartScene();
+  for (const MatchCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::vector<Raid::SimulatorStateSnapshot> snapshots = Play(c);
+    // Every character's view first, settled in its idle pose, as the
+    // character manager has them before a stage's first skill.
+    for (const Raid::SimulatorStateSnapshot& snapshot : snapshots) {
+      for (const Raid::CharacterPtr& character : snapshot.m_StageCharacters) {
+        if (character != nullptr) ViewOf(*character);
+      }
+    }
+    h.Step(30);
+    for (const bool visuals : {true, false}) {
+      SCOPED_TRACE(std::string(c.name) + (visuals ? ", visuals at speed 10" : ", no visuals"));
+      playback_->m_DebugNoVisuals = !visuals;
+      playback_->m_PlaySpeed = 10.0f;
+      int played = 0;
+      for (std::size_t i = 1; i < snapshots.size(); ++i) {
+        const Raid::SimulatorStateSnapshot& snapshot = snapshots[i];
+        const bool passive = snapshot.m_State == Raid::SimulatorState::PLAY_PASSIVE;
+        if (snapshot.m_State != Raid::SimulatorState::PLAY_SKILL && !passive) continue;
+        Sync(snapshots[i - 1]);
+        playback_->m_CurrentSnapshot = std::make_shared<Raid::SimulatorStateSnapshot>(snapshot);
+        Prepare(snapshot);
+        h.GetJournal().Clear();
+        // A skipped turn (its caster fell before it) is applied at once, as
+        // the skill playback does.
+        const engine::TaskHandle run =
+            snapshot.m_TurnIsSkipped
+                ? engine::TaskHandle()
+                : engine::StartTask(*skills_, passive ? skills_->VisualizePassive(snapshot)
+                                                      : skills_->VisualizeCombatActionScript(snapshot));
+        if (snapshot.m_TurnIsSkipped) {
+          skills_->SetCombatStateSnapshots(
+              snapshot.m_CombatStateSnapshots.value_or(std::vector<Raid::CombatStateSnapshot>()));
+          skills_->InstantlyVisualizeAllRemainingCombatStateSnapshots();
+          // The playback's HUD refresh after a skipped turn.
+          for (const Raid::CharacterPtr& character : snapshot.m_StageCharacters) {
+            if (character != nullptr) ViewOf(*character).UpdateUltimateCharges(*character);
+          }
+        }
+        const bool ended = h.StepUntil([&run] { return run.IsDone(); }, 2000);
+        ASSERT_TRUE(ended) << "snapshot " << i << " skill "
+                           << (snapshot.m_SkillToPlay != nullptr ? snapshot.m_SkillToPlay->m_SkillDefId.value_or("-")
+                                                                 : "none")
+                           << " caster "
+                           << (snapshot.m_ActiveCharacter != nullptr ? snapshot.m_ActiveCharacter->m_Id : "none");
+        ++played;
+        for (const Raid::CharacterPtr& character : snapshot.m_StageCharacters) {
+          if (character == nullptr) continue;
+          const CharacterHandler& view = ViewOf(*character);
+          SCOPED_TRACE("snapshot " + std::to_string(i) + ", " + character->m_Id);
+          EXPECT_EQ(view.m_CurrentHp, character->m_CurHP);
+          EXPECT_EQ(view.m_CurrentShield, character->m_CurShield);
+          EXPECT_EQ(view.m_UltimateCharges, character->m_UltimateCharges);
+          EXPECT_EQ(view.m_IsDead, !character->m_IsAlive);
+        }
+        EXPECT_EQ(Errors(), 0u) << "snapshot " << i;
+      }
+      EXPECT_GT(played, 5);
+    }
+  }
+}
+
+}  // namespace
