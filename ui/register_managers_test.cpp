@@ -11,6 +11,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/harness.h"
 #include "engine/core/object.h"
+#include "engine/ui/ui_screen.h"
 #include "net/session/session_slots.h"
 #include "shell/root/loading_screen_control.h"
 #include "shell/root/persistent_managers.h"
@@ -26,6 +27,7 @@
 #include "ui/toolkit/toolkit_slots.h"
 #include "ui/tooltips/info_tooltip_handler.h"
 #include "ui/tooltips/info_tooltip_manager.h"
+#include "ui/tooltips/invalid_action_message_handler.h"
 #include "ui/tooltips/tolk_tooltip_manager.h"
 
 namespace ui {
@@ -92,6 +94,35 @@ TEST_F(RegisteredStartup, TheUiLayerFillsEverySlotItOwns) {
   ASSERT_NE(persistentUi, nullptr);
   EXPECT_EQ(persistentUi->m_SceneState.Get(), popups->m_SceneState.Get());
   EXPECT_NE(root.m_AnimatedFlyingItemsManager.Get(), nullptr);
+  EXPECT_NE(dynamic_cast<const InvalidActionMessageHandler*>(persistentUi->m_InvalidActionMessage.Get()), nullptr);
+}
+
+TEST_F(RegisteredStartup, TheInvalidActionBannerShowsAboveEveryPopupForItsTime) {
+  WriteServerConfig();
+  shell::PersistentManagers& root = Start(ui::RegisterManagers);
+  ASSERT_TRUE(StepUntil([&] { return root.CurrentStep() > shell::PersistentManagers::kLastStep; }));
+  auto* persistentUi = dynamic_cast<PersistentUIManager*>(root.m_PersistentUIManager.Get());
+  ASSERT_NE(persistentUi, nullptr);
+  InvalidActionBannerSlot* banner = persistentUi->m_InvalidActionMessage.Get();
+  ASSERT_NE(banner, nullptr);
+  auto* popups = dynamic_cast<PopupsManager*>(root.m_PopupsManager.Get());
+  ASSERT_NE(popups, nullptr);
+  popups->ShowPopupConfirmation({.title = "Quit?", .text = "Leave the game", .confirmText = "Yes"});
+  banner->ShowMessage("Not now", 2.5f);
+  harness_.Step();
+  const auto& items = harness_->Facility<engine::UiScreen>().LastDrawList().items;
+  std::size_t question = items.size();
+  std::size_t refusal = items.size();
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    if (items[i].kind != "Label") continue;
+    if (items[i].text == "Leave the game") question = i;
+    if (items[i].text == "Not now") refusal = i;
+  }
+  ASSERT_LT(question, items.size());
+  ASSERT_LT(refusal, items.size()) << "the banner is drawn";
+  EXPECT_GT(refusal, question) << "the banner is drawn over the popup";
+  harness_.StepFor(2.6f);
+  EXPECT_FALSE(dynamic_cast<InvalidActionMessageHandler&>(*banner).IsShown());
 }
 
 }  // namespace

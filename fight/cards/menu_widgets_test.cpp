@@ -170,7 +170,7 @@ TEST_F(MenuWidgets, ALockedSkillSaysHowItUnlocksFirstMatchFirst) {
     int maxElo;  // the requirement is 600
     const char* text;
   } cases[] = {
-      {"no loot criteria", false, true, 0, 0, "Unlocks later"},
+      {"no loot criteria", false, true, 0, 0, "Unlocks at ???"},
       {"held without copies", true, true, 0, 0, "Unlocked, no copies yet"},
       {"held", true, true, 3, 0, "Craftable: 3 copies held"},
       {"one trophy short", true, false, 3, 599, "Unlocks at <nobr>600 <sprite name=trophy_icon><nobr>"},

@@ -115,14 +115,16 @@ void MenusOptionsHandler::OnSandboxButtonClicked() {
   TrackMode(Raid::SimulationType::SANDBOX);
 }
 
+void OpenFriendlyTeamSelection(engine::Engine& engine) {
+  if (ui::PopupsManager* popups = ui::PopupsManager::Find(engine)) popups->CloseAllPopups();
+  if (MenusManager* menus = MenusManager::Instance(engine)) menus->SetCharacterSelectionSection(PlayMode::FRIENDLY_PVP);
+  TrackMode(Raid::SimulationType::FRIENDLY_PVP);
+}
+
 void MenusOptionsHandler::OnVersusFriendsButtonClicked() {
   if (RefuseLockedMode()) return;
   ShowOptions(false);
-  if (ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine())) popups->CloseAllPopups();
-  if (MenusManager* menus = MenusManager::Instance(GetEngine())) {
-    menus->SetCharacterSelectionSection(PlayMode::FRIENDLY_PVP);
-  }
-  TrackMode(Raid::SimulationType::FRIENDLY_PVP);
+  OpenFriendlyTeamSelection(GetEngine());
 }
 
 void MenusOptionsHandler::OnExitButtonClicked() {

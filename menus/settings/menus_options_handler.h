@@ -49,4 +49,8 @@ class MenusOptionsHandler : public engine::Component {
   bool RefuseLockedMode() const;
 };
 
+// Closes every popup and opens the team selection of a friendly match, the
+// menus' one way into that mode.
+void OpenFriendlyTeamSelection(engine::Engine& engine);
+
 }  // namespace menus

@@ -14,6 +14,8 @@
 #include "menus/testing/menus_shell_fixture.h"
 #include "model/player/player_data.h"
 #include "net/session/session_access.h"
+#include "sim/records/enums.h"
+#include "ui/popups/persistent_ui_manager.h"
 
 namespace menus {
 namespace {
@@ -53,12 +55,8 @@ TEST_F(MenusOptionsTest, TheModesOpenFrom300EloAndAnswerTheUnlockMessageBelow) {
     } else {
       EXPECT_NE(Shell().m_CurrentSection, SECTIONS::CHARACTER_SELECTION);
       ASSERT_EQ(banners.size(), 1u);
-      // The level replaces every "???" of the text; the shipped English text
-      // has none, so it shows as it is.
-      EXPECT_NE(
-          banners[0].find("show " + GameUtils::GetTranslation("MAIN_MENU/TID_UNLOCKS_AT_UNKNOWN") + " duration=2.5"),
-          std::string::npos)
-          << banners[0];
+      // The level replaces every "???" of the text.
+      EXPECT_NE(banners[0].find("show Unlocks at 300 duration=2.5"), std::string::npos) << banners[0];
       EXPECT_NE(banners[0].find("duration=2.5"), std::string::npos) << banners[0];
       EXPECT_TRUE(driver_.Shown(HeaderControls::kOptionsPanel));
       ASSERT_TRUE(driver_.Tap(HeaderControls::kOptions));  // closes it again
@@ -90,6 +88,25 @@ TEST_F(MenusOptionsTest, OnTheMenusThePopupOffersLogOutAndClosesAtOnce) {
   EXPECT_FALSE(engine::testing::The(base.FindChild(SettingsControls::kSurrender)).ActiveSelf());
   ASSERT_TRUE(driver_.Tap(SettingsControls::kClose));
   EXPECT_FALSE(Popups().IsPopupShown(ui::PopupKind::SETTINGS_BASE));
+}
+
+TEST_F(MenusOptionsTest, ThePopupsVersusFriendsButtonOpensTheFriendlyTeamSelectionWithoutALock) {
+  StartOnMenus();
+  if (HasFatalFailure()) return;
+  engine::testing::The(GameUtils::GetPlayerData()).m_ELO = 0;
+  engine::testing::The(harness_->FindFirst<ui::PersistentUIManager>()).ToggleSettings();
+  harness_.Step();
+  ASSERT_TRUE(Popups().IsPopupShown(ui::PopupKind::SETTINGS_BASE));
+  driver_.Snapshot("settings_popup_menus");
+  driver_.Mark();
+  ASSERT_TRUE(driver_.Tap(SettingsControls::kVersusFriends));
+  EXPECT_FALSE(Popups().IsPopupShown(ui::PopupKind::SETTINGS_BASE));
+  EXPECT_EQ(Shell().m_CurrentSection, SECTIONS::CHARACTER_SELECTION);
+  EXPECT_TRUE(driver_.Lines("ui.banner").empty());
+  const std::vector<std::string> tracking = driver_.Lines("tracking");
+  ASSERT_EQ(tracking.size(), 1u);
+  const std::string mode = std::to_string(static_cast<int>(Raid::SimulationType::FRIENDLY_PVP));
+  EXPECT_NE(tracking[0].find("SCREEN_GAMEMODE detail=" + mode), std::string::npos) << tracking[0];
 }
 
 }  // namespace

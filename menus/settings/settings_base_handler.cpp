@@ -4,6 +4,7 @@
 #include "core/utils/scene_checks.h"
 #include "engine/core/engine.h"
 #include "fight/client/game_manager.h"
+#include "menus/settings/menus_options_handler.h"
 #include "menus/settings/settings_buttons.h"
 #include "net/session/session_access.h"
 #include "net/tracking/tracking_service.h"
@@ -35,6 +36,7 @@ SettingsBaseHandler* FindSettingsPopup(engine::Engine& engine) {
 SettingsBaseHandler::SettingsBaseHandler() {
   RegisterCall("OptionsTab", &SettingsBaseHandler::OptionsTab);
   RegisterCall("ShowPopupAccount", &SettingsBaseHandler::ShowPopupAccount);
+  RegisterCall("OnVersusFriendsButtonClicked", &SettingsBaseHandler::OnVersusFriendsButtonClicked);
   RegisterCall("Close", &SettingsBaseHandler::Close);
 }
 
@@ -86,6 +88,15 @@ void SettingsBaseHandler::ShowPopupAccount() {
   if (ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine())) popups->ShowPopup(ui::PopupKind::ACCOUNT);
   PrepareClose();
   Close();
+}
+
+void SettingsBaseHandler::OnVersusFriendsButtonClicked() {
+  // As two presses of the back key would.
+  if (ui::PersistentUIManager* persistent = PersistentUi(GetEngine())) {
+    persistent->OnBack(true);
+    persistent->OnBack(true);
+  }
+  OpenFriendlyTeamSelection(GetEngine());
 }
 
 void SettingsBaseHandler::ShowLogoutButton(bool show) {

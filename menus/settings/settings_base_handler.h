@@ -41,6 +41,9 @@ class SettingsBaseHandler : public ui::PopupHandler, public ui::SettingsBaseSlot
   void ForceCompleteClose() override;
   bool IsShown() const override;
   void ShowPopupAccount();
+  // Leaves the popup for the team selection of a friendly match; unlike the
+  // options menu's button it has no rating lock.
+  void OnVersusFriendsButtonClicked();
   void ShowLogoutButton(bool show);
   // True when the popup may close; on the options tab outside the menus it
   // returns to the base view instead.

@@ -14,6 +14,8 @@ struct SettingsControls {
   static constexpr const char* kOptions = "OptionsButton";
   static constexpr const char* kAccount = "AccountButton";
   static constexpr const char* kClose = "CloseButton";
+  static constexpr const char* kSocial = "SocialSection";
+  static constexpr const char* kVersusFriends = "VersusFriendsButton";
 
   // The options tab.
   static constexpr const char* kOptionsTab = "Options";

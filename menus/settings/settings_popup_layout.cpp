@@ -49,6 +49,10 @@ void BuildSettingsPopupLayout(engine::Object& root) {
       ActionButton<SurrenderButtonHandler>(base, C::kSurrender, "SETTINGS/TID_SURRENDER", -110.0f, "Click");
   h.m_QuitButton =
       ActionButton<QuitButtonHandler>(base, C::kQuit, "SETTINGS/TID_QUIT", -220.0f, "ShowConfirmationPopup");
+  engine::Object& social = kit::Panel(base, C::kSocial, {0.0f, -330.0f}, {1300.0f, 100.0f});
+  h.m_SocialSection = social;
+  kit::Button(social, C::kVersusFriends, "SETTINGS/TID_VERSUS_FRIENDS", {0.0f, 0.0f}, kButton, h,
+              "OnVersusFriendsButtonClicked");
 
   OptionsHandler& options = BuildOptionsScreen(root);
   h.m_OptionsMenu = options;

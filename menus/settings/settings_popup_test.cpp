@@ -28,6 +28,7 @@
 #include "sim/records/match_data.h"
 #include "ui/popups/persistent_ui_manager.h"
 #include "ui/popups/popups_manager.h"
+#include "ui/testing/recorded_banner.h"
 #include "ui/testing/screen_driver.h"
 
 namespace menus {
@@ -105,9 +106,7 @@ TEST_F(SettingsPopupTest, SignedOutTheLogInSceneOffersNeitherLogOutNorSurrender)
 }
 
 TEST_F(SettingsPopupTest, ARunningFightOffersSurrenderAndAnEndedOneNeither) {
-  Launch();
-  engine::testing::The(account::PersistentAuthManager::Current()).m_UserAuthenticated = true;
-  const fight_testing::GameplayScene scene = fight_testing::BuildGameplayScene(harness_.GetEngine());
+  const fight_testing::GameplayScene scene = HeldFight();
   ShowPopup();
   EXPECT_FALSE(SessionButton(C::kLogout));
   EXPECT_TRUE(SessionButton(C::kSurrender));

@@ -23,6 +23,7 @@
 #include "menus/shell/section_screen.h"
 #include "ui/kit/layout_kit.h"
 #include "ui/kit/layout_nodes.h"
+#include "ui/tooltips/invalid_action_banner_layout.h"
 #include "ui/tooltips/invalid_action_message_handler.h"
 
 namespace menus {
@@ -151,11 +152,7 @@ void BuildMenusScene(engine::Scene& scene) {
   shell.m_ContainerSectionsNoHeader = &Container(canvas, "SectionsNoHeader", {0.0f, 0.0f}, kScreen);
   shell.m_ContainerSectionsNoBar = &Container(canvas, "SectionsNoBar", {0.0f, 0.0f}, kScreen);
   shell.m_ContainerHeader = &Container(canvas, "Header", {0.0f, 430.0f}, {1920.0f, 220.0f});
-  engine::Object& banner = kit::Panel(canvas, "InvalidActionMessage", {0.0f, -300.0f}, {1200.0f, 90.0f}, false);
-  kit::Image(banner, "Background", {0.0f, 0.0f}, {1200.0f, 90.0f});
-  auto& message = banner.Add<ui::InvalidActionMessageHandler>();
-  message.m_Message = &kit::Label(banner, "Text", "", {0.0f, 0.0f}, {1160.0f, 80.0f});
-  shell.m_InvalidActionMessage = &message;
+  shell.m_InvalidActionMessage = &ui::BuildInvalidActionBanner(canvas, {0.0f, -300.0f});
   root.SetActive(true);
 }
 

@@ -36,20 +36,6 @@ namespace ui {
 
 class PopupsManager;
 
-// Stand-in for the invalid-action banner until the banner exists: records
-// each text and its duration.
-class RecordedBanner : public InvalidActionBannerSlot {
- public:
-  struct Shown {
-    std::string text;
-    float seconds = 0.0f;
-  };
-  std::vector<Shown> shown;
-  int stopped = 0;
-  void ShowMessage(const std::string& text, float seconds) override { shown.push_back({text, seconds}); }
-  void StopShowing() override { ++stopped; }
-};
-
 class PersistentUIManager : public Manager, public PersistentUi, public shell::PersistentUiInput {
  public:
   // The shop tabs, by their numbers; FEATURED is the default.

@@ -11,6 +11,7 @@
 #include "engine/ui/rect_node.h"
 #include "ui/loading/maintenance_handler.h"
 #include "ui/testing/popups_fixture.h"
+#include "ui/testing/recorded_banner.h"
 
 namespace ui {
 

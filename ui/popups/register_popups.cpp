@@ -13,14 +13,18 @@
 #include "ui/popups/popup_configuration.h"
 #include "ui/popups/popup_layouts.h"
 #include "ui/popups/popups_manager.h"
+#include "ui/tooltips/invalid_action_banner_layout.h"
+#include "ui/tooltips/invalid_action_message_handler.h"
 
 namespace ui {
 
 namespace {
 
-// Above the persistent canvas; the settings canvas above them all.
+// Above the persistent canvas; the settings canvas above them all but the
+// invalid-action banner, whose refusals also answer taps in the settings.
 constexpr int kPopupsSortingOrder = 10;
 constexpr int kSettingsSortingOrder = 20;
+constexpr int kBannerSortingOrder = 30;
 
 engine::Canvas& AddCanvas(engine::Object& root, const std::string& name, int sortingOrder) {
   engine::Object& object = root.GetEngine().CreateObject(name, &root);
@@ -70,6 +74,8 @@ void PlacePersistentUi(engine::Object& root, PersistentUIManager& persistentUi) 
   engine::Canvas& camera = AddCanvas(root, "PersistentCanvasCamera", 0);
   camera.SetMode(engine::CanvasMode::Camera);
   persistentUi.m_CameraCanvas = &camera;
+  engine::Canvas& banner = AddCanvas(root, "BannerCanvas", kBannerSortingOrder);
+  persistentUi.m_InvalidActionMessage.Fill(BuildInvalidActionBanner(banner.GetObject(), {0.0f, -300.0f}));
 }
 
 void FillPopupSlots(engine::Engine& engine, PopupsManager& popups, PersistentUIManager& persistentUi) {

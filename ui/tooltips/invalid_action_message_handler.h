@@ -11,6 +11,7 @@
 #include "engine/core/component.h"
 #include "engine/core/task.h"
 #include "engine/core/tracked.h"
+#include "ui/popups/popup_slots.h"
 
 namespace engine {
 class Label;
@@ -18,14 +19,14 @@ class Label;
 
 namespace ui {
 
-class InvalidActionMessageHandler : public engine::Component {
+class InvalidActionMessageHandler : public engine::Component, public InvalidActionBannerSlot {
  public:
   engine::Ref<engine::Label> m_Message;
 
   void ShowMessage(const std::string& text);
   // Restarts the banner's show animation (its object is switched off and on).
-  void ShowMessage(const std::string& text, float duration);
-  void StopShowing();
+  void ShowMessage(const std::string& text, float duration) override;
+  void StopShowing() override;
   bool IsShown() const;
   float RemainingTime() const { return m_RemainingTime; }
 
