@@ -391,11 +391,18 @@ class GameManager : public Singleton<GameManager>,
   // The online match's rewards answer: the account updated, then the menus.
   void OnRewards(const Model::VornResponse<Model::ValidateResponse>* reply);
   void SendTutorialFlag(int triesLeft);
-  // After an online match's rewards: the end-of-match popup, then the
+  // After an online match's rewards: the combat results between two
+  // players or against the environment, the end-of-match popup, then the
   // menus.
   engine::Task RunEndOfMatch(Model::ValidateResponse answer);
-  // Shows the end-of-match popup of the match's kind and waits while it
-  // shows (autoplay closes it at once).
+  // Shows the fight screen's combat results and waits while they are open
+  // (autoplay closes them at once).
+  engine::Task ShowCombatResults(Raid::MatchResult result, bool betweenPlayers);
+  // One chest: the reward of the training mission that plays this raid;
+  // empty when no mission does.
+  Model::MatchReward MissionReward() const;
+  // Loads the reward's chests, shows the end-of-match popup of the match's
+  // kind and waits while it shows (autoplay closes it at once).
   engine::Task EndOfMatchPopup(std::optional<Model::PlayerOutcome> outcome, Model::MatchReward reward,
                                Raid::MatchResult result, Raid::SimulationType type, bool tutorial);
   void HideVictoryDefeatCanvas();

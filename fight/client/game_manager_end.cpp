@@ -1,8 +1,14 @@
 // The fight controller's end of a match: the replay finalised, a won
 // tutorial reported to the backend, and the way back to the chest room or
 // the menus.
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "content/defs/mission_def.h"
+#include "content/defs/raid_def.h"
+#include "content/lookup/game_data_lookup.h"
+#include "content/memory/memory_manager.h"
 #include "core/errors/gameplay_server_error.h"
 #include "core/log/game_log.h"
 #include "core/slots/manager_slots.h"
@@ -12,6 +18,7 @@
 #include "fight/client/game_manager.h"
 #include "fight/client/match_manager.h"
 #include "fight/client/online_rewards.h"
+#include "fight/results/combat_results_manager.h"
 #include "fight/results/popup_end_of_match_handler.h"
 #include "fight/scene/map_setup_handler.h"
 #include "model/match/match_instance_data.h"
@@ -132,21 +139,72 @@ void GameManager::HideVictoryDefeatCanvas() {
 }
 
 engine::Task GameManager::RunEndOfMatch(Model::ValidateResponse answer) {
-  // The combat results screen between the match and this popup belongs to
-  // the results room; until it stands the popup follows at once.
   HideVictoryDefeatCanvas();
+  const Raid::SimConfig& config = m_Simulator->Config();
+  const Raid::SimulationType type = config.m_SimulationType;
+  const bool training = config.IsAnyTraining();
+  if (config.IsOnlinePvP() || config.IsPvE()) {
+    if (shell::InputManager* input = GetEngine().FindFirst<shell::InputManager>()) input->BlockInput(false);
+    co_await ShowCombatResults(answer.m_MatchResult, config.IsOnlinePvP());
+  }
   if (shell::InputManager* input = GetEngine().FindFirst<shell::InputManager>()) input->BlockInput(false);
   if (RaidUIManager* screen = m_RaidUIManager.Get()) screen->ShowCombatLog(false);
-  const Model::MatchReward reward = answer.m_Reward.value_or(Model::MatchReward());
-  co_await EndOfMatchPopup(answer.m_PlayerOutcome, reward, answer.m_MatchResult, m_Simulator->Config().m_SimulationType,
-                           false);
+  // A won training match rewards its mission's chest, whatever the answer
+  // holds.
+  const Model::MatchReward reward = training && answer.m_MatchResult == Raid::MatchResult::VICTORY
+                                        ? MissionReward()
+                                        : answer.m_Reward.value_or(Model::MatchReward());
+  co_await EndOfMatchPopup(answer.m_PlayerOutcome, reward, answer.m_MatchResult, type, false);
   co_await BackToMenus();
+}
+
+engine::Task GameManager::ShowCombatResults(Raid::MatchResult result, bool betweenPlayers) {
+  const RaidUIManager* screen = m_RaidUIManager.Get();
+  engine::Ref<CombatResultsManager> results(screen != nullptr ? screen->m_CombatResults.Get() : nullptr);
+  CombatResultsManager* panel = results.Get();
+  if (panel == nullptr) co_return;
+  panel->Show(true);
+  if (betweenPlayers) {
+    panel->Setup(result);
+  } else {
+    panel->SetupPVE(result, m_RaidDef);
+  }
+  // Autoplay plays the player's side to the end: it goes on at once.
+  if (m_Autoplay) panel->OnContinueClicked();
+  co_await engine::Until([&results] {
+    const CombatResultsManager* open = results.Get();
+    return open == nullptr || !open->m_IsOpen;
+  });
+}
+
+Model::MatchReward GameManager::MissionReward() const {
+  Model::MatchReward reward;
+  if (m_RaidDef == nullptr) return reward;
+  for (const MissionDef* mission : GameUtils::GameData().GetAllMissions()) {
+    if (mission == nullptr || mission->m_RaidDef != m_RaidDef->m_Id) continue;
+    Model::PlayerChest chest;
+    chest.m_ChestId = mission->m_Reward;
+    reward.m_Chests = std::vector<Model::PlayerChest>{chest};
+    break;
+  }
+  return reward;
 }
 
 engine::Task GameManager::EndOfMatchPopup(std::optional<Model::PlayerOutcome> outcome, Model::MatchReward reward,
                                           Raid::MatchResult result, Raid::SimulationType type, bool tutorial) {
+  if (m_Simulator == nullptr) co_return;
+  // The reward's chests are drawn by the popup: their assets come first.
+  shell::PersistentManagers* root = shell::PersistentManagers::Instance();
+  if (MemoryManager* memory = root != nullptr ? root->m_MemoryManager.Get() : nullptr) {
+    std::optional<std::vector<std::string>> chestIds;
+    if (reward.m_Chests) {
+      chestIds.emplace();
+      for (const Model::PlayerChest& chest : *reward.m_Chests) chestIds->push_back(chest.m_ChestId.value_or(""));
+    }
+    co_await memory->LoadEndMatchReward(chestIds);
+  }
   ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine());
-  if (popups == nullptr || m_Simulator == nullptr) co_return;
+  if (popups == nullptr) co_return;
   // The last tutorial's popup is the two-player one, though its raid is
   // fought against the environment.
   const ui::PopupKind kind =

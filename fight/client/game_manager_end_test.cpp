@@ -9,8 +9,10 @@
 #include "core/time/server_now.h"
 #include "core/utils/pending_tutorial_date.h"
 #include "engine/core/prefs.h"
+#include "engine/testing/the.h"
 #include "fight/client/game_manager.h"
 #include "fight/client/match_manager.h"
+#include "fight/results/combat_results_manager.h"
 #include "fight/results/popup_end_of_match_handler.h"
 #include "fight/results/result_popups.h"
 #include "fight/testing/gameplay_scene.h"
@@ -245,9 +247,14 @@ TEST_F(TutorialMatchEnd, AFirstScriptedFightNotesWhenTheTutorialsBegan) {
 
 class OnlineMatchEnd : public TutorialMatchEnd {
  protected:
-  // An arena match the backend played ends as the playback reports it.
-  GameManager* EndOnline(bool autoplay) {
-    scene_ = fight_testing::BuildGameplayScene(harness_.GetEngine(), Raid::SimulationType::PVP);
+  // A match the backend played (an arena match unless said) ends as the
+  // playback reports it; with `results` the fight screen has its combat
+  // results panel.
+  GameManager* EndOnline(bool autoplay, Raid::SimulationType type = Raid::SimulationType::PVP,
+                         const char* raid = nullptr, bool results = false) {
+    scene_ = fight_testing::BuildGameplayScene(harness_.GetEngine(), type);
+    if (raid != nullptr) scene_.game->m_RaidDef = &GameUtils::GameData().GetRaidById(raid);
+    if (results) scene_.raidUi->m_CombatResults = &BuildCombatResultsPanel(scene_.raidUi->GetObject());
     match_ = &scene_.game->GetObject().Add<MatchManager>();
     match_->m_IsUsingLocalServer = false;
     scene_.game->m_MatchManager = match_;
@@ -298,6 +305,92 @@ TEST_F(OnlineMatchEnd, TheRewardsShowTheEndOfMatchPopupUnlessTheAnswerFailed) {
       popup.Close();
     }
     EXPECT_TRUE(Until([&] { return harness_.GetJournal().Count("scene", "load MENUS") > menus; })) << c.name;
+    harness_.GetJournal().Clear();
+    Leave(*game);
+  }
+}
+
+TEST_F(OnlineMatchEnd, TheCombatResultsComeBeforeTheEndOfMatchPopup) {
+  fight::RegisterResultPopups(root_->GetObject());
+  const struct {
+    const char* name;
+    Raid::SimulationType type;
+    const char* raid;
+    int result;
+    bool autoplay;
+    const char* line;
+  } cases[] = {
+      {"an arena match", Raid::SimulationType::PVP, nullptr, 0, false, "results result=VICTORY"},
+      {"a lost raid", Raid::SimulationType::RAID_PVE, "raid_0001", 1, false, "results raid=raid_0001 result=DEFEAT"},
+      {"an arena match with autoplay", Raid::SimulationType::PVP, nullptr, 0, true, "results result=VICTORY"},
+  };
+  for (const auto& c : cases) {
+    LoadFightPopups();
+    backend_.Always("GET", "matches/current/rewards",
+                    local_backend::ScriptedReply::Success({{"m_MatchResult", c.result}}));
+    const std::size_t shown = harness_.GetJournal().Count("ui.popups", "show END_MATCH_PVP") +
+                              harness_.GetJournal().Count("ui.popups", "show END_MATCH_PVE");
+    const std::size_t menus = harness_.GetJournal().Count("scene", "load MENUS");
+    GameManager* game = EndOnline(c.autoplay, c.type, c.raid, true);
+    ASSERT_TRUE(Until([&] { return !harness_.GetJournal().Find("fight.results", "results").empty(); })) << c.name;
+    const std::string printed = engine::Journal::Format(harness_.GetJournal().Find("fight.results", "results").front());
+    EXPECT_EQ(printed.substr(printed.find("] ") + 2), std::string("fight.results: ") + c.line) << c.name;
+    CombatResultsManager& results = engine::testing::The(scene_.raidUi->m_CombatResults.Get());
+    const auto popupsShown = [&] {
+      return harness_.GetJournal().Count("ui.popups", "show END_MATCH_PVP") +
+             harness_.GetJournal().Count("ui.popups", "show END_MATCH_PVE") - shown;
+    };
+    if (!c.autoplay) {
+      harness_.Step(5);
+      EXPECT_TRUE(results.m_IsOpen) << c.name;
+      EXPECT_EQ(popupsShown(), 0u) << c.name << ": the popup waits for the results";
+      results.OnContinueClicked();
+      ASSERT_TRUE(Until([&] { return popupsShown() == 1u; })) << c.name;
+      engine::testing::The(harness_->FindFirst<PopupEndOfMatchHandler>()).Close();
+    }
+    EXPECT_FALSE(results.m_IsOpen) << c.name;
+    EXPECT_TRUE(Until([&] { return harness_.GetJournal().Count("scene", "load MENUS") > menus; })) << c.name;
+    EXPECT_EQ(popupsShown(), 1u) << c.name;
+    harness_.GetJournal().Clear();
+    Leave(*game);
+  }
+}
+
+TEST_F(OnlineMatchEnd, AWonTrainingMatchRewardsItsMissionsChest) {
+  fight::RegisterResultPopups(root_->GetObject());
+  const struct {
+    const char* name;
+    Raid::SimulationType type;
+    const char* raid;
+    int result;
+    const char* reward;
+  } cases[] = {
+      {"won on a mission's raid", Raid::SimulationType::TRAINING_ARENA, "raid_0006", 0, "chests=chest_0001  elo=+12"},
+      {"won on a raid no mission plays", Raid::SimulationType::TRAINING_ARENA, "raid_0004", 0, "elo=+12"},
+      {"lost on a mission's raid", Raid::SimulationType::TRAINING_ARENA, "raid_0006", 1,
+       "chests=chest_0002  soft=5  elo=+12"},
+      {"an arena match keeps the answer's", Raid::SimulationType::PVP, "raid_0006", 0,
+       "chests=chest_0002  soft=5  elo=+12"},
+  };
+  for (const auto& c : cases) {
+    LoadFightPopups();
+    backend_.Always("GET", "matches/current/rewards",
+                    local_backend::ScriptedReply::Success(
+                        {{"m_MatchResult", c.result},
+                         {"m_PlayerOutcome", {{"m_DeltaELO", 12}}},
+                         {"m_Reward", {{"m_SoftCurrency", 5}, {"m_Chests", {{{"m_ChestId", "chest_0002"}}}}}}}));
+    harness_.GetJournal().Clear();
+    GameManager* game = EndOnline(false, c.type, c.raid);
+    ASSERT_TRUE(Until([&] {
+      const PopupEndOfMatchHandler* popup = harness_->FindFirst<PopupEndOfMatchHandler>();
+      return popup != nullptr && popup->m_IsShowing;
+    })) << c.name;
+    PopupEndOfMatchHandler& popup = engine::testing::The(harness_->FindFirst<PopupEndOfMatchHandler>());
+    EXPECT_EQ(popup.ShownTexts().subtext, c.reward) << c.name;
+    EXPECT_EQ(harness_.GetJournal().Count("memory", "LoadEndMatchReward"), 1u)
+        << c.name << ": the reward's chests load before the popup";
+    popup.Close();
+    harness_.Step(3);
     harness_.GetJournal().Clear();
     Leave(*game);
   }

@@ -45,8 +45,8 @@ void ForEachView(const std::vector<CharacterHandler*>& views, const Raid::Simula
 std::vector<CharacterHandler*> GameManager::GetListOfControllableCharacterHandlers() const {
   const CharacterManager* characters = m_CharacterManager.Get();
   if (characters == nullptr) return {};
-  const bool secondTeam = m_ControllingPlayer2 && m_Simulator != nullptr && m_Simulator->HasConfig() &&
-                          m_Simulator->Config().IsSandbox();
+  const bool secondTeam =
+      m_ControllingPlayer2 && m_Simulator != nullptr && m_Simulator->HasConfig() && m_Simulator->Config().IsSandbox();
   return Handlers(secondTeam ? characters->m_EnemyViews : characters->m_PlayerViews);
 }
 
@@ -71,8 +71,9 @@ void GameManager::ShowSkillButtonsAfterReady() {
   const Raid::CharacterList& stage = m_Simulator->m_StageCharacters;
   // A sandbox's second team gives its rows back to the first team's cards.
   if (m_Simulator->HasConfig() && m_Simulator->Config().IsSandbox()) {
-    ForEachView(Handlers(characters->m_EnemyViews), *m_Simulator,
-                [&stage](CharacterHandler& view, const Raid::Character& /*character*/) { view.HideSkillButtons(stage); });
+    ForEachView(
+        Handlers(characters->m_EnemyViews), *m_Simulator,
+        [&stage](CharacterHandler& view, const Raid::Character& /*character*/) { view.HideSkillButtons(stage); });
   }
   std::vector<std::string> inPlay;
   for (const Raid::CharacterAction& action : m_Simulator->m_PlayerAttemptedActions) {

@@ -139,7 +139,8 @@ TEST_F(GameManagerHands, ASandboxsSecondTeamPlaysFromItsOwnHandsAndAnEmptyTimeli
   h.Step(2);
   ASSERT_TRUE(input.IsRunning());
   ASSERT_TRUE(game_->m_ControllingPlayer2);
-  for (int slot = 1; slot <= 3; ++slot) EXPECT_EQ(Row(slot), Expected(*Side(false)[static_cast<std::size_t>(slot - 1)])) << "slot " << slot;
+  for (int slot = 1; slot <= 3; ++slot)
+    EXPECT_EQ(Row(slot), Expected(*Side(false)[static_cast<std::size_t>(slot - 1)])) << "slot " << slot;
   EXPECT_EQ(ball_->m_ManaAmount, ball_->m_MaxManaAmount) << "the ball starts again from the whole mana";
   EXPECT_EQ(game_->GetCurrentManaAvailable(), board.m_ManaPlayer2) << "the second team has chosen nothing yet";
   game_->Surrender();

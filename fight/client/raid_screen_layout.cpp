@@ -27,6 +27,7 @@
 #include "fight/hud/card_played_layout.h"
 #include "fight/hud/combat_bubble_text_handler.h"
 #include "fight/hud/hud_templates.h"
+#include "fight/results/combat_results_manager.h"
 #include "ui/kit/controls.h"
 #include "ui/kit/layout_kit.h"
 
@@ -329,6 +330,7 @@ RaidUIManager& BuildRaidScreenLayout(engine::Object& root) {
   screen.m_DebugNoVisualsImage = noVisuals.GetObject().Get<engine::Image>();
   screen.m_CenterAnchor = &ui::kit::Panel(canvasObject, C::kCenterAnchor, {0.0f, 0.0f}, {10.0f, 10.0f});
   BuildTabSummary(canvasObject, screen);
+  screen.m_CombatResults = &BuildCombatResultsPanel(canvasObject);
   return screen;
 }
 

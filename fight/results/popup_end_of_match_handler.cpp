@@ -58,9 +58,8 @@ PopupEndOfMatchHandler::PopupEndOfMatchHandler() {
   RegisterCall(EndOfMatchControls::kContinue, &PopupEndOfMatchHandler::Close);
 }
 
-void PopupEndOfMatchHandler::Setup(const std::optional<Model::PlayerOutcome>& outcome,
-                                   const Model::MatchReward& reward, Raid::MatchResult result,
-                                   Raid::SimulationType type) {
+void PopupEndOfMatchHandler::Setup(const std::optional<Model::PlayerOutcome>& outcome, const Model::MatchReward& reward,
+                                   Raid::MatchResult result, Raid::SimulationType type) {
   m_Result = result;
   m_MatchType = type;
   m_IsShowing = true;
