@@ -47,8 +47,7 @@ TEST_F(CombatResultsTest, ShowsTheResultUntilContinueIsPressed) {
     bool raidShown;
     const char* line;
   } cases[] = {
-      {"a won match between players", false, Raid::MatchResult::VICTORY, "Victory", false,
-       "results result=VICTORY"},
+      {"a won match between players", false, Raid::MatchResult::VICTORY, "Victory", false, "results result=VICTORY"},
       {"a lost raid", true, Raid::MatchResult::DEFEAT, "Defeat", true, "results raid=raid_0001 result=DEFEAT"},
       {"out of rounds", false, Raid::MatchResult::OUT_OF_ROUNDS, "Out of rounds", false,
        "results result=OUT_OF_ROUNDS"},
