@@ -339,15 +339,9 @@ class GameManager : public Singleton<GameManager>,
   void CancelSkillAskingForTarget();
   void RefreshCardsVisualIndicators();
   void RotateCards();
-  // Every hand card showing a skill: its cost, playable marks and drawing
-  // order refreshed, shown unless it is in play; then the hands fan out.
-  void ReloadSkillButtons();
   // The views whose hands the player now plays: the enemy side's while a
   // sandbox's second team is controlled, else the player side's.
   std::vector<CharacterHandler*> GetListOfControllableCharacterHandlers() const;
-  // The rows of the controllable characters of the local side, filled
-  // from their hands (a fallen one's row hidden), then reloaded.
-  void ShowControllableSkillButtons();
   // After ready: the player side's rows without the cards now in play (a
   // sandbox's second team's rows handed back first).
   void ShowSkillButtonsAfterReady();

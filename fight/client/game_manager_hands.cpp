@@ -50,21 +50,6 @@ std::vector<CharacterHandler*> GameManager::GetListOfControllableCharacterHandle
   return Handlers(secondTeam ? characters->m_EnemyViews : characters->m_PlayerViews);
 }
 
-void GameManager::ShowControllableSkillButtons() {
-  if (m_Simulator == nullptr) return;
-  const Raid::CharacterList& stage = m_Simulator->m_StageCharacters;
-  ForEachView(GetListOfControllableCharacterHandlers(), *m_Simulator,
-              [this, &stage](CharacterHandler& view, const Raid::Character& character) {
-                if (!IsLocalSide(character)) return;
-                if (character.m_IsAlive) {
-                  view.ShowSkillButtons(stage, nullptr);
-                } else {
-                  view.HideSkillButtons(stage);
-                }
-              });
-  ReloadSkillButtons();
-}
-
 void GameManager::ShowSkillButtonsAfterReady() {
   const CharacterManager* characters = m_CharacterManager.Get();
   if (m_Simulator == nullptr || characters == nullptr) return;
@@ -89,23 +74,6 @@ void GameManager::ShowSkillButtonsAfterReady() {
                   view.HideSkillButtons(stage);
                 }
               });
-}
-
-void GameManager::ReloadSkillButtons() {
-  const RaidUIManager* screen = m_RaidUIManager.Get();
-  if (screen == nullptr) return;
-  const bool instantFree = IsInstantSlotFree();
-  const bool normalFree = IsNonInstantSlotFree();
-  const std::vector<SkillHandler*> buttons = screen->GetSkillButtons(-1);
-  for (std::size_t i = 0; i < buttons.size(); ++i) {
-    SkillHandler& button = *buttons[i];
-    if (button.m_Skill == nullptr) continue;
-    button.UpdateManaCost();
-    button.RefreshVisualIndicators(instantFree, normalFree);
-    button.SetBaseCanvasSortingOrder(static_cast<int>(i % 3) + 1);
-    button.GetObject().SetActive(!button.m_InPlay);
-  }
-  RotateCards();
 }
 
 void GameManager::UpdateManaBarDuringInput(int cost, bool secondTeam) {

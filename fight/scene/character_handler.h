@@ -27,7 +27,6 @@ class AnimationController;
 class CharacterHUDHandler;
 class CharacterDef;
 class CharacterTimelineController;
-class SkillHandler;
 struct HudCharacterValues;
 class SkillHandler;
 class SpawnPointHandler;
@@ -129,23 +128,6 @@ class CharacterHandler : public engine::Component, public CharacterHandlerLink {
   engine::Task DelayedDeathEffect();
 
   void StartCameraTimeline(AnimationController& controller, engine::Component* visualizer);
-
-  // ---- the character's hand on the fight screen (character_hand.cpp) ----
-  // The view's character among `stage` is found by id; its slot counts
-  // only its own side's characters before it. Without it nothing changes.
-  // Shows the character's row of skill buttons filled from its hand (the
-  // hero rows first when it is a hero; its own row only while it lives),
-  // leaving out the cards named in `inPlay`.
-  void ShowSkillButtons(const Raid::CharacterList& stage, const std::vector<std::string>* inPlay);
-  // Clears and hides the character's row.
-  void HideSkillButtons(const Raid::CharacterList& stage);
-  // Fills the row of `slot` from the caster's hand: a card per button in
-  // hand order, a card named in `inPlay` skipped without taking a button,
-  // the buttons left over emptied.
-  static void SetupSkillButtons(const Raid::CharacterPtr& caster, int slot, const std::vector<std::string>* inPlay);
-  // One button showing the caster's card at hand position `index`.
-  static void SetupSkillButton(const Raid::CharacterPtr& caster, SkillHandler& button, const Raid::SkillPtr& skill,
-                               int index);
 
   // CharacterHandlerLink
   std::shared_ptr<engine::AnimatorOverrideController> GetAnimatorOverrideController() const override {
