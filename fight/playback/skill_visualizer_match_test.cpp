@@ -8,6 +8,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "content/defs/skill_def.h"
 #include "content/defs/status_effect_def.h"
 #include "content/lookup/game_data_lookup.h"
+#include "content/presentation/powers_vfx_configuration.h"
 #include "core/testing/recording_slots.h"
 #include "engine/assets/assets.h"
 #include "engine/core/engine.h"
@@ -25,7 +27,10 @@
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "engine/core/scenes.h"
+#include "engine/core/templates.h"
 #include "fight/client/local_match_server.h"
+#include "fight/hud/character_hud_handler.h"
+#include "fight/hud/hud_templates.h"
 #include "fight/playback/skill_effect_templates.h"
 #include "fight/playback/skill_visualizer_manager.h"
 #include "fight/playback/visualization_manager.h"
@@ -34,6 +39,8 @@
 #include "fight/scene/character_view_template.h"
 #include "fight/testing/gameplay_scene.h"
 #include "fight/testing/sample_content.h"
+#include "shell/audio/audio_manager.h"
+#include "shell/root/persistent_managers.h"
 #include "sim/combat/character.h"
 #include "sim/records/match_data.h"
 #include "sim/testing/match_driver.h"
@@ -104,6 +111,26 @@ class SkillVisualizerMatchTest : public fight_testing::SampleContent {
     side.emplace_back(character.m_Id, character.m_IsPlayer, engine::Ref<engine::Object>(&root),
                       engine::Ref<CharacterHandler>(&view));
     return view;
+  }
+
+  // Gives the view a HUD of the fight's template under the fight's canvas,
+  // set up for the character's definition.
+  void AttachHud(const Raid::CharacterPtr& character) {
+    CharacterHandler& view = ViewOf(*character);
+    const std::optional<std::string>& defId = character->m_IsHero ? character->m_VariantDefId : character->m_DefId;
+    if (view.m_HUD.Get() != nullptr || !defId.has_value()) return;
+    const engine::Object* original = h->GetTemplates().Get(fight::HudTemplates::kCharacterHud);
+    ASSERT_NE(original, nullptr);
+    engine::Object& made = h->Instantiate(*original, &scene_.summaryTab->GetObject());
+    made.SetName("HUD " + character->m_Id);
+    CharacterHUDHandler* hud = made.Get<CharacterHUDHandler>();
+    ASSERT_NE(hud, nullptr);
+    if (character->m_IsHero) {
+      hud->Setup(GameUtils::GameData().GetHeroVariantById(*defId), nullptr, character, !character->m_IsPlayer);
+    } else {
+      hud->Setup(GameUtils::GameData().GetEnemyById(*defId), nullptr, character);
+    }
+    view.m_HUD = hud;
   }
 
   CharacterHandler* Find(const std::string& id) const {
@@ -254,6 +281,158 @@ TEST_F(SkillVisualizerMatchTest, EverySkillAndPassiveEndsInTheSimulatorsState) {
   }
 }
 
+// The sample item tiers: a character's item count picks the tier whose
+// effect plays when it is equipped, the last tier serving any count above
+// it; a character without items has no tier (logged, nothing plays).
+TEST_F(SkillVisualizerMatchTest, AnEquippedItemPlaysTheTierOfTheCharactersItemCount) {
+  StartScene();
+  ASSERT_NE(skills_->m_PowersVFXConfig, nullptr) << "the item tiers load with the visualiser";
+  struct Case {
+    int items;
+    const char* effect;  // null: none
+  };
+  for (const Case& c : {Case{1, "fx/item_tier_1"}, Case{2, "fx/item_tier_2"}, Case{3, "fx/item_tier_3"},
+                        Case{5, "fx/item_tier_3"}, Case{0, nullptr}}) {
+    SCOPED_TRACE(std::to_string(c.items) + " items");
+    auto character = std::make_shared<Raid::Character>();
+    character->m_Id = "hero_with_items_" + std::to_string(c.items);
+    character->m_IsPlayer = true;
+    character->m_IsAlive = true;
+    character->m_IsHero = true;
+    for (int i = 0; i < c.items; ++i) character->EquipItem("item_" + std::to_string(i));
+    auto snapshot = std::make_shared<Raid::SimulatorStateSnapshot>();
+    snapshot->m_StageCharacters = {character};
+    playback_->m_CurrentSnapshot = snapshot;
+    ViewOf(*character);
+    h.Step(2);
+    h.GetJournal().Clear();
+    Raid::CombatStateSnapshot equipped;
+    equipped.m_EffectType = Raid::CombatEffectType::ITEM_EQUIPPED;
+    equipped.m_TargetId = character->m_Id;
+    skills_->VisualizeCombatStateSnapshot(&equipped, false);
+    h.Step(3);
+    std::vector<std::string> tiers;
+    for (const auto& e : h.GetJournal().Find(SkillVisualizerManager::kChannel, "vfx spawn")) {
+      if (e.Field("name").rfind("fx/item_tier_", 0) == 0) tiers.emplace_back(e.Field("name"));
+    }
+    EXPECT_EQ(tiers, c.effect != nullptr ? std::vector<std::string>{c.effect} : std::vector<std::string>{});
+    std::size_t errors = 0;
+    for (const auto& e : h.GetJournal().Find("game")) {
+      if (e.level == engine::Level::Error && e.text == "No item tier for a character with 0 items") ++errors;
+    }
+    EXPECT_EQ(errors, c.effect != nullptr ? 0u : 1u);
+  }
+}
+
+// The status sounds go to the root's audio manager, which journals each
+// clip: a gain below the status's threshold plays its small sound, one at
+// or above it the big one, and the loss its own small or big sound.
+TEST_F(SkillVisualizerMatchTest, AStatusPlaysItsSmallOrBigSoundByItsThreshold) {
+  StartScene();
+  // The root only as far as the status sounds reach it: created, not
+  // started (its start-up would run the whole client).
+  engine::Object& rootObject = h->CreateObject("Root");
+  rootObject.SetActive(false);
+  auto& audio = rootObject.Add<shell::AudioManager>();
+  audio.SetEnabled(false);
+  auto& root = rootObject.Add<shell::PersistentManagers>();
+  root.SetEnabled(false);
+  root.m_AudioManager = &audio;
+  rootObject.SetActive(true);
+  ASSERT_EQ(shell::PersistentManagers::Instance(), &root);
+  const StatusEffectDef& def = GameUtils::GameData().GetStatusEffectById("status_effect_0002");
+  ASSERT_EQ(def.m_SfxAmountThreshold, 5);
+  auto character = std::make_shared<Raid::Character>();
+  character->m_Id = "hero_with_status";
+  character->m_IsPlayer = true;
+  character->m_IsAlive = true;
+  character->m_Health = 100;
+  auto snapshot = std::make_shared<Raid::SimulatorStateSnapshot>();
+  snapshot->m_StageCharacters = {character};
+  playback_->m_CurrentSnapshot = snapshot;
+  CharacterHandler& view = ViewOf(*character);
+  view.m_CurrentHp = 100;
+  h.Step(2);
+  struct Case {
+    Raid::StatusEffectContext context;
+    int amount;
+    const char* sound;
+  };
+  for (const Case& c : {Case{Raid::StatusEffectContext::GAINED, 3, "sfx_status_small"},
+                        Case{Raid::StatusEffectContext::GAINED, 5, "sfx_status_big"},
+                        Case{Raid::StatusEffectContext::LOST, 4, "sfx_status_lost_small"},
+                        Case{Raid::StatusEffectContext::LOST, 7, "sfx_status_lost_big"}}) {
+    SCOPED_TRACE(std::string(c.sound) + " at " + std::to_string(c.amount));
+    h.GetJournal().Clear();
+    Raid::CombatStateSnapshot status;
+    status.m_EffectType = Raid::CombatEffectType::STATUS_EFFECT;
+    status.m_TargetId = character->m_Id;
+    status.m_HealthFinal = 100;
+    status.m_StatusEffectContext = c.context;
+    status.m_StatusEffect.m_Id = def.m_Id;
+    status.m_StatusEffect.m_Amount = Raid::Decimal(c.amount);
+    skills_->VisualizeCombatStateSnapshot(&status, false);
+    h.Step();
+    std::vector<std::string> played;
+    for (const auto& e : h.GetJournal().Find("audio")) {
+      if (e.text.rfind("play sfx_status", 0) == 0) played.push_back(e.text.substr(5));
+    }
+    EXPECT_EQ(played, std::vector<std::string>{c.sound});
+    EXPECT_EQ(Errors(), 0u);
+  }
+}
+
+// Inconsistent input skips only its own step, with one log line: a drawn
+// card that names no skill still reaches the hand, and an ultimate drawn
+// without a third item tier still counts as drawn.
+TEST_F(SkillVisualizerMatchTest, AnInconsistentDrawSkipsItsStepWithOneLogLine) {
+  StartScene();
+  struct Case {
+    const char* card;
+    int tiers;  // of the item tiers' record; -1 keeps the sample's
+    const char* error;
+    std::size_t ultimates;
+  };
+  for (const Case& c : {Case{"no_such_skill", -1, "A drawn card names no skill: no_such_skill", 0},
+                        Case{"ultimate", 2, "The item tiers have no third tier for an ultimate drawn", 1},
+                        Case{"ultimate", -1, nullptr, 1}}) {
+    SCOPED_TRACE(std::string(c.card) + " with " + std::to_string(c.tiers) + " tiers");
+    const std::shared_ptr<const PowersVFXConfiguration> sample = skills_->m_PowersVFXConfig;
+    ASSERT_NE(sample, nullptr);
+    if (c.tiers >= 0) {
+      auto cut = std::make_shared<PowersVFXConfiguration>(*sample);
+      cut->m_ConfigByAmount.resize(static_cast<std::size_t>(c.tiers));
+      skills_->m_PowersVFXConfig = cut;
+    }
+    auto character = std::make_shared<Raid::Character>();
+    character->m_Id = "hero_drawing";
+    character->m_IsPlayer = true;
+    character->m_IsAlive = true;
+    character->m_Health = 100;
+    auto snapshot = std::make_shared<Raid::SimulatorStateSnapshot>();
+    snapshot->m_StageCharacters = {character};
+    playback_->m_CurrentSnapshot = snapshot;
+    ViewOf(*character).m_CurrentHp = 100;
+    h.Step(2);
+    h.GetJournal().Clear();
+    Raid::CombatStateSnapshot draw;
+    draw.m_EffectType = Raid::CombatEffectType::DRAW;
+    draw.m_TargetId = character->m_Id;
+    draw.m_HealthFinal = 100;
+    draw.m_CardId = c.card;
+    skills_->VisualizeCombatStateSnapshot(&draw, false);
+    h.Step();
+    std::vector<std::string> errors;
+    for (const auto& e : h.GetJournal().Find("game")) {
+      if (e.level == engine::Level::Error && e.text.rfind("Stack trace", 0) != 0) errors.push_back(e.text);
+    }
+    EXPECT_EQ(errors, c.error != nullptr ? std::vector<std::string>{c.error} : std::vector<std::string>{});
+    EXPECT_EQ(h.GetJournal().Count(SkillVisualizerManager::kChannel, "ultimate drawn"), c.ultimates);
+    EXPECT_EQ(h.GetJournal().Count(SkillVisualizerManager::kChannel, "hand add"), 1u);
+    skills_->m_PowersVFXConfig = sample;
+  }
+}
+
 // The kind of effect a sample skill plays: the first kind of this list
 // that one of its configured effects has.
 const char* EffectKindOf(const SkillDef& def) {
@@ -293,8 +472,10 @@ const std::filesystem::path kGolden =
 // and destroyed with their positions, the arrivals, the sounds and any
 // error are compared with the committed journal (SKARNHOLD_UPDATE_GOLDEN
 // writes it instead).
-// LEAST FORM: the views stand in the fixture's two rows without HUDs, so
-// the journal holds no HUD draw items and no HUD pictures are written.
+// LEAST FORM: the views stand in the fixture's two rows, not on the battle
+// map; their HUDs are the fight's own, journalled by their own lines
+// (texts, statuses) rather than by draw-list dumps, and no HUD pictures
+// are written.
 TEST_F(SkillVisualizerMatchTest, TheFirstSkillOfEachEffectKindJournalsAsCommitted) {
   const std::vector<std::string> kinds = {"basic",
                                           "projectile",
@@ -308,6 +489,7 @@ TEST_F(SkillVisualizerMatchTest, TheFirstSkillOfEachEffectKindJournalsAsCommitte
       {"powers and items", "raid_0003", false, Raid::SimulationType::RAID_PVE, 13},
   };
   h.SetFrameTime(1.0f / 30.0f);
+  fight::RegisterHudTemplates(h.GetEngine());
   StartScene();
   playback_->m_PlaySpeed = 1.0f;
   std::map<std::string, std::string> played;
@@ -323,7 +505,7 @@ TEST_F(SkillVisualizerMatchTest, TheFirstSkillOfEachEffectKindJournalsAsCommitte
       const char* kind = EffectKindOf(GameUtils::GameData().GetSkillById(skillId));
       if (kind == nullptr || played.contains(kind)) continue;
       for (const Raid::CharacterPtr& character : snapshots[i - 1].m_StageCharacters) {
-        if (character != nullptr) ViewOf(*character);
+        if (character != nullptr) AttachHud(character);
       }
       h.Step(30);
       Sync(snapshots[i - 1]);
@@ -338,7 +520,8 @@ TEST_F(SkillVisualizerMatchTest, TheFirstSkillOfEachEffectKindJournalsAsCommitte
       journal << "## " << kind << ": " << skillId << " in " << c.name << ", snapshot " << i << '\n';
       for (const engine::JournalEntry& entry : h.GetJournal().Entries()) {
         const bool error = entry.channel == "game" && entry.level == engine::Level::Error;
-        if (entry.channel == SkillVisualizerManager::kChannel || entry.channel == "audio" || error) {
+        if (entry.channel == SkillVisualizerManager::kChannel || entry.channel == "fight.hud" ||
+            entry.channel == "audio" || error) {
           journal << engine::Journal::Format(entry) << '\n';
         }
       }
