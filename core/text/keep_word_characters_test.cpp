@@ -9,11 +9,8 @@ TEST(KeepWordCharactersTest, KeepsAsciiLettersDigitsAndUnderscoresOnly) {
     const char* text;
     const char* kept;
   } cases[] = {
-      {"DRAG_2", "DRAG_2"},
-      {"CARD,", "CARD"},
-      {"L'ÉPÉE!", "LPE"},  // accented letters are not ASCII
-      {"-+?", ""},
-      {"", ""},
+      {"DRAG_2", "DRAG_2"}, {"CARD,", "CARD"}, {"L'ÉPÉE!", "LPE"},  // accented letters are not ASCII
+      {"-+?", ""},          {"", ""},
   };
   for (const auto& c : cases) EXPECT_EQ(GameUtils::KeepWordCharacters(c.text), c.kept) << c.text;
 }

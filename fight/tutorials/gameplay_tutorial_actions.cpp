@@ -2,13 +2,13 @@
 // waits for the player, with its timed help.
 #include <string>
 
+#include "core/text/translation.h"
 #include "engine/core/engine.h"
 #include "fight/client/game_manager.h"
 #include "fight/client/prediction_mode_manager.h"
 #include "fight/client/raid_ui_manager.h"
 #include "fight/tutorials/gameplay_tutorial_manager.h"
 #include "fight/tutorials/tutorial_journal.h"
-#include "core/text/translation.h"
 
 namespace {
 

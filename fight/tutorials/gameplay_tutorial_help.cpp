@@ -121,7 +121,8 @@ void GameplayTutorialManager::HighlightFightElement(HighlightType kind) {
         if (element != nullptr) element->ShowHighlight(true, false, false);
         if (screen != nullptr) {
           for (const engine::Ref<SkillChosenHandler>& ref : screen->m_ChosenCards) {
-            if (SkillChosenHandler* card = ref.Get(); card != nullptr && card->m_InUse) HighlightChosenCard(*card, true);
+            if (SkillChosenHandler* card = ref.Get(); card != nullptr && card->m_InUse)
+              HighlightChosenCard(*card, true);
           }
         }
         break;

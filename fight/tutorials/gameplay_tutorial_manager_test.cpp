@@ -55,8 +55,7 @@ Action Scripted(Kind kind, const std::string& skill = {}) {
   return action;
 }
 
-Action WithTimerHelp(Action action, float timer, const std::string& message,
-                     Highlight highlight = Highlight::NONE) {
+Action WithTimerHelp(Action action, float timer, const std::string& message, Highlight highlight = Highlight::NONE) {
   Tutorial::HelpData help;
   help.m_Timer = timer;
   help.m_Message = message;

@@ -11,10 +11,10 @@
 #include "fight/client/game_manager.h"
 #include "fight/playback/visualization_manager.h"
 #include "fight/tutorials/gameplay_tutorial_manager.h"
-#include "sim/match/sim_board.h"
-#include "sim/match/simulator.h"
 #include "net/session/session_access.h"
 #include "net/tracking/tracking_service.h"
+#include "sim/match/sim_board.h"
+#include "sim/match/simulator.h"
 
 namespace {
 

@@ -16,14 +16,21 @@ std::string NameAt(const std::array<std::string_view, N>& names, int index) {
 
 constexpr std::array<std::string_view, 7> kActions = {"PLAY_SKILL",  "READY",   "SWAP_SKILLS",     "REMOVE_SKILL",
                                                       "CLICK_SKILL", "MESSAGE", "CLICK_PREDICTION"};
-constexpr std::array<std::string_view, 11> kInterruptions = {
-    "FIRST_KILL",        "FIRST_DEATH",     "ROUND_6",
-    "SUDDEN_DEATH",      "VICTORY",         "FIRST_INSTANT_PREPARED",
-    "FIRST_ITEM_OFFER",  "FIRST_VULNERABLE_ATTACK", "FIRST_VINES_TRAP_PLAYED",
-    "DEFEAT",            "FIRST_ULTIMATE_DRAWN"};
+constexpr std::array<std::string_view, 11> kInterruptions = {"FIRST_KILL",
+                                                             "FIRST_DEATH",
+                                                             "ROUND_6",
+                                                             "SUDDEN_DEATH",
+                                                             "VICTORY",
+                                                             "FIRST_INSTANT_PREPARED",
+                                                             "FIRST_ITEM_OFFER",
+                                                             "FIRST_VULNERABLE_ATTACK",
+                                                             "FIRST_VINES_TRAP_PLAYED",
+                                                             "DEFEAT",
+                                                             "FIRST_ULTIMATE_DRAWN"};
 constexpr std::array<std::string_view, 13> kHighlights = {
-    "NONE",  "READY",         "TIMELINE",               "MANA",       "KILL_COUNT", "CENTER_MESSAGE", "ENEMY_TEAM",
-    "SKILL", "PRIORITY_COIN", "VULNERABLE_EXPLANATION", "CARD_PLAYED", "PREDICTION", "ULTIMATE_HUD"};
+    "NONE",           "READY",      "TIMELINE",    "MANA",          "KILL_COUNT",
+    "CENTER_MESSAGE", "ENEMY_TEAM", "SKILL",       "PRIORITY_COIN", "VULNERABLE_EXPLANATION",
+    "CARD_PLAYED",    "PREDICTION", "ULTIMATE_HUD"};
 
 }  // namespace
 
