@@ -33,6 +33,7 @@
 #include "fight/hud/score_viewer_layout.h"
 #include "fight/playback/item_visualization_layout.h"
 #include "fight/playback/item_visualization_manager.h"
+#include "fight/results/combat_results_manager.h"
 #include "ui/kit/controls.h"
 #include "ui/kit/layout_kit.h"
 
@@ -334,6 +335,7 @@ RaidUIManager& BuildRaidScreenLayout(engine::Object& root) {
   screen.m_DebugNoVisualsImage = noVisuals.GetObject().Get<engine::Image>();
   screen.m_CenterAnchor = &ui::kit::Panel(canvasObject, C::kCenterAnchor, {0.0f, 0.0f}, {10.0f, 10.0f});
   BuildTabSummary(canvasObject, screen);
+  screen.m_CombatResults = &BuildCombatResultsPanel(canvasObject);
   return screen;
 }
 

@@ -37,6 +37,7 @@
 #include "fight/hud/score_viewer_handler.h"
 #include "fight/hud/soul_drop_target.h"
 #include "fight/hud/tab_summary_handler.h"
+#include "fight/results/combat_results_manager.h"
 #include "sim/combat/character_fwd.h"
 
 namespace Raid {
@@ -84,6 +85,8 @@ class RaidUIManager : public engine::Component, public SoulDropTarget {
   engine::Ref<ManaBarHandler> m_ManaBarHandler;
   engine::Ref<RoundTracker> m_RoundTracker;
   engine::Ref<TabSummaryHandler> m_TabSummaryHandler;
+  // The panel between a match's end and its end-of-match popup.
+  engine::Ref<CombatResultsManager> m_CombatResults;
   engine::Ref<ButtonReadyHandler> m_ButtonReadyHandler;
   engine::Ref<PriorityTokenHandler> m_PriorityToken;
   engine::Ref<ScoreViewerHandler> m_ScoreViewerHandler;
