@@ -6,6 +6,7 @@
 #include "engine/core/templates.h"
 #include "fight/cards/card_layouts.h"
 #include "fight/cards/card_sprites.h"
+#include "fight/cards/power_card_layouts.h"
 #include "fight/client/match_manager.h"
 #include "fight/hud/hud_templates.h"
 #include "fight/playback/skill_effect_templates.h"
@@ -48,6 +49,7 @@ void RegisterManagers(shell::PersistentManagers& root) {
   ui::CardTooltipTemplates& tooltips = ui::CardTooltipTemplatesOf(engine);
   tooltips.card = engine.GetTemplates().Get(CardTemplates::kLargeCard);
   tooltips.cardMobile = engine.GetTemplates().Get(CardTemplates::kLargeCardMobile);
+  tooltips.powerCard = engine.GetTemplates().Get(PowerCardTemplates::kPowerCard);
   if (auto* persistentUi = root.GetObject().Get<ui::PersistentUIManager>()) {
     if (persistentUi->m_DesaturateMaterial == nullptr) {
       persistentUi->m_DesaturateMaterial = CardMaterial(engine, kDesaturateMaterial);

@@ -27,6 +27,7 @@
 #include "engine/ui/rect_node.h"
 #include "fight/cards/card_handler.h"
 #include "fight/cards/card_layouts.h"
+#include "fight/cards/power_card_handler.h"
 #include "fight/cards/skill_details_upgrades.h"
 #include "fight/cards/skill_visuals_handler.h"
 #include "fight/testing/gameplay_scene.h"
@@ -113,6 +114,8 @@ TEST_F(FightWiring, TheTooltipsCardIsTheLargeCardAndNoTemplateIsMissing) {
   ui::TolkTooltipManager& tooltips = Tooltips(root);
   EXPECT_EQ(harness_.GetJournal().Count("ui.tooltips", "No skill tooltip card template"), 0u);
   EXPECT_NE(dynamic_cast<CardHandler*>(tooltips.Card()), nullptr);
+  EXPECT_EQ(harness_.GetJournal().Count("ui.tooltips", "No power tooltip card template"), 0u);
+  EXPECT_NE(dynamic_cast<PowerCardHandler*>(tooltips.PowerCard()), nullptr);
   EXPECT_NE(GameUtils::GetDesaturateMaterial(), nullptr) << "cards can be greyed out";
 }
 
@@ -120,6 +123,7 @@ TEST_F(FightWiring, WithoutTheFightLayerTheTooltipHasNoCard) {
   shell::PersistentManagers& root = StartClient(RegisterWithoutFight);
   Tooltips(root);
   EXPECT_EQ(harness_.GetJournal().Count("ui.tooltips", "No skill tooltip card template"), 1u);
+  EXPECT_EQ(harness_.GetJournal().Count("ui.tooltips", "No power tooltip card template"), 1u);
 }
 
 TEST_F(FightWiring, AHoveredCardShowsTheLargeCardWithItsKeywordColumn) {

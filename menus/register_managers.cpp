@@ -3,6 +3,7 @@
 #include "engine/core/engine.h"
 #include "menus/badges/todo_badges_link.h"
 #include "menus/home/home_link.h"
+#include "menus/news/register_news.h"
 #include "menus/settings/register_settings.h"
 #include "menus/shell/menus_content.h"
 #include "menus/shell/menus_notification_screens.h"
@@ -29,6 +30,8 @@ void RegisterManagers(shell::PersistentManagers& root) {
   net::MenusReceiverSlot(engine).Fill(engine.Facility<MenusPlayerReceiver>());
   // The settings: their manager and the settings popup.
   RegisterSettings(root);
+  // The news and patch-notes popups.
+  RegisterNewsPopups(root.GetObject());
 }
 
 }  // namespace menus

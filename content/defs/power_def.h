@@ -87,8 +87,8 @@ class PowerDef : public Def {
   // The description text at a level (1 = the first), before keyword
   // formatting: the translated template with the values of scaled stat
   // changes filled in, after a line of the summed fixed stat changes (which
-  // alone make the text when the power has no other effect). A level
-  // without stat changes listed counts as none.
+  // alone make the text when the power has no other effect). A level past
+  // an effect's list takes its last entry, with one warning on "content".
   std::string GetDescription(int32_t level) const;
   // The summed stat line: the non-zero values, one blank between them.
   static std::string BuildStatLine(int32_t health, int32_t damage, int32_t heal, int32_t critChance,

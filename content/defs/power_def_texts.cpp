@@ -10,6 +10,7 @@
 #include "content/describe/keyword_descriptions.h"
 #include "content/lookup/game_data_lookup.h"
 #include "core/text/translation.h"
+#include "engine/core/engine.h"
 #include "sim/values/ordered_dictionary.h"
 
 namespace {
@@ -44,12 +45,24 @@ bool IsUndefinedStatus(const PowerEffectData& effect) {
   }
 }
 
+// The stat changes at a level. A level past the list shows the last entry's
+// values (the highest level the designers filled in) rather than zeros;
+// `pastTheList` records that so the caller logs it once.
+Raid::CharacterStats StatsAtLevel(const PowerEffectData& effect, int32_t level, bool& pastTheList) {
+  const std::vector<Raid::CharacterStats>& list = effect.m_StatChangesPerLevel;
+  if (level < 1 || list.empty()) return Raid::CharacterStats();
+  if (static_cast<std::size_t>(level) <= list.size()) return list[static_cast<std::size_t>(level - 1)];
+  pastTheList = true;
+  return list.back();
+}
+
 }  // namespace
 
 std::string PowerDef::GetDescription(int32_t level) const {
   std::string text = GameUtils::GetTranslationOrTerm(m_DescriptionTID);
   bool otherEffects = false;
   bool summed = false;
+  bool pastTheList = false;
   Raid::CharacterStats totals;
   for (const PowerEffectData& effect : m_Effects) {
     if (effect.m_Type == Raid::PowerEffectType::PASSIVE) {
@@ -61,9 +74,7 @@ std::string PowerDef::GetDescription(int32_t level) const {
         if (!effect.m_StatusEffect || !IsUndefinedStatus(effect)) otherEffects = true;
         break;
       case Raid::InstantEffectType::STAT_CHANGES: {
-        const bool listed = level >= 1 && static_cast<std::size_t>(level) <= effect.m_StatChangesPerLevel.size();
-        const Raid::CharacterStats stats =
-            listed ? effect.m_StatChangesPerLevel[static_cast<std::size_t>(level - 1)] : Raid::CharacterStats();
+        const Raid::CharacterStats stats = StatsAtLevel(effect, level, pastTheList);
         if (effect.m_StatsMultiplier != Raid::StatsMultiplierType::NONE) {
           for (const StatPlaceholder& p : kStatPlaceholders) {
             ReplaceAll(text, p.placeholder, FormatStatValue(stats.*p.stat, p.keywordId, true));
@@ -77,6 +88,14 @@ std::string PowerDef::GetDescription(int32_t level) const {
       default:
         otherEffects = true;
         break;
+    }
+  }
+  if (pastTheList) {
+    if (engine::Engine* engine = engine::Engine::Current()) {
+      engine->GetJournal().Warning(
+          "content",
+          "Power " + m_Id + " lists no stat changes for level " + std::to_string(level) + ", showing its last level's",
+          {{"power", m_Id}, {"level", std::to_string(level)}});
     }
   }
   if (!summed) return text;

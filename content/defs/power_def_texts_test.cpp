@@ -54,7 +54,19 @@ TEST_F(PowerTextsTest, FixedStatChangesMakeTheStatLine) {
       {Power({undefinedStatus, fixed}), kHealth + " " + kCrit + "\nDraw a card."},
   };
   for (const auto& c : cases) EXPECT_EQ(c.power.GetDescription(1), c.text);
-  EXPECT_EQ(Power({fixed}).GetDescription(4), "[increasestatsK]\n") << "a level without its entry counts as none";
+  h.GetJournal().Clear();
+  PowerDef twoLevels = Power({FixedStats(Raid::CharacterStats(10, 0, 0, 0, 0)), scaled});
+  twoLevels.m_Id = "power_two";
+  twoLevels.m_Effects[0].m_StatChangesPerLevel.push_back(Raid::CharacterStats(0, 0, 0, 5, 0));
+  EXPECT_EQ(twoLevels.GetDescription(4), "[increasestatsK]\n" + kCrit)
+      << "a level past the list shows the last entry's values, not zeros";
+  EXPECT_EQ(
+      h.GetJournal().Count("content", "Power power_two lists no stat changes for level 4, showing its last level's"),
+      1u)
+      << "one line although two effects run past their lists";
+  twoLevels.m_Effects[1].m_StatChangesPerLevel.push_back(Raid::CharacterStats());
+  EXPECT_EQ(twoLevels.GetDescription(2), "[increasestatsK]\n" + kCrit);
+  EXPECT_EQ(h.GetJournal().Count("content"), 1u) << "a listed level logs nothing";
 }
 
 TEST_F(PowerTextsTest, PerkNamesAndTooltips) {

@@ -165,9 +165,12 @@ class DescriptionTextBuilder {
   static void SetupSkillKeywordButtons(const Raid::Skill& skill, const Raid::CharacterStats& casterStats,
                                        const Raid::CharacterStats& targetStats, std::span<KeywordButton* const> buttons,
                                        float scale, engine::Object* container);
-  // The same for a power's description; a container of no button is hidden.
+  // The same for a power's description at the buttons' scale; a container
+  // of no button is hidden. A random tag whose pool the power lacks gets the
+  // keyword's own explanation.
   static void SetupPowerKeywordButtons(const PowerDef& power, std::string_view description,
-                                       std::span<KeywordButton* const> buttons, engine::Object* container);
+                                       std::span<KeywordButton* const> buttons, engine::Object* container,
+                                       float scale = 1.25f);
 
   // --- Rank, rarity and currency texts ---------------------------------------
   static std::string GetLeagueName(Raid::League league);

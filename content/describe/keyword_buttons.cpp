@@ -47,9 +47,10 @@ const SkillDef* RandomPoolSkill(const PowerDef& power, bool buff) {
     const SkillDef* skill = effect.m_PassiveSkill.Get();
     if (effect.m_Type != Raid::PowerEffectType::PASSIVE || skill == nullptr) continue;
     if (!skill->m_IsPassive || !skill->m_HasSpecial) continue;
-    const auto random = Raid::SpecialEffectType::RANDOM_STATUS_EFFECTS;
-    if ((skill->m_SpecialEffect == random && PoolStartsWith(skill->m_PoolOfRandomStatus, buff)) ||
-        (skill->m_SpecialEffect2 == random && PoolStartsWith(skill->m_PoolOfRandomStatus2, buff))) {
+    // The random-status special decides; its first pool, else the second,
+    // must start with a status effect of the side.
+    if (skill->m_SpecialEffect != Raid::SpecialEffectType::RANDOM_STATUS_EFFECTS) continue;
+    if (PoolStartsWith(skill->m_PoolOfRandomStatus, buff) || PoolStartsWith(skill->m_PoolOfRandomStatus2, buff)) {
       return skill;
     }
   }
@@ -94,7 +95,7 @@ void DescriptionTextBuilder::SetupSkillKeywordButtons(const Raid::Skill& skill, 
 
 void DescriptionTextBuilder::SetupPowerKeywordButtons(const PowerDef& power, std::string_view description,
                                                       std::span<KeywordButton* const> buttons,
-                                                      engine::Object* container) {
+                                                      engine::Object* container, float scale) {
   const KeywordList list = ParseKeywords(description);
   if (buttons.empty()) return;
   std::size_t used = 0;
@@ -103,15 +104,15 @@ void DescriptionTextBuilder::SetupPowerKeywordButtons(const PowerDef& power, std
     if (!GetsAButton(pair)) continue;
     if (KeywordButton* button = buttons[used]) {
       button->SetActive(true);
-      if (IsRandomTag(pair.first)) {
-        if (const SkillDef* passive = RandomPoolSkill(power, pair.first == "[randomBuffK]")) {
-          if (const Raid::SkillPtr skill = SimDataConverter::CreateSkill(*passive)) {
-            button->SetupListOfRandomStatus(*pair.second, *skill, Raid::CharacterStats(), Raid::CharacterStats(),
-                                            1.25f);
-          }
-        }
+      // A random tag without a matching pool still explains the keyword
+      // itself rather than showing an empty button.
+      const SkillDef* passive =
+          IsRandomTag(pair.first) ? RandomPoolSkill(power, pair.first == "[randomBuffK]") : nullptr;
+      const Raid::SkillPtr skill = passive != nullptr ? SimDataConverter::CreateSkill(*passive) : nullptr;
+      if (skill != nullptr) {
+        button->SetupListOfRandomStatus(*pair.second, *skill, Raid::CharacterStats(), Raid::CharacterStats(), scale);
       } else {
-        button->Setup(*pair.second, 1.25f);
+        button->Setup(*pair.second, scale);
       }
     }
     if (container != nullptr) container->SetActive(true);

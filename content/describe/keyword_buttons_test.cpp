@@ -78,6 +78,8 @@ TEST_F(KeywordButtonsTest, APowerRowHidesItsContainerWhenNoKeywordQualifies) {
   Builder::SetupPowerKeywordButtons(power, "[stunK] and [stunK]", buttons, &container);
   EXPECT_EQ(row[1].calls.back(), "setup stun 1.25") << "a keyword written twice gets two buttons";
   EXPECT_TRUE(container.ActiveSelf());
+  Builder::SetupPowerKeywordButtons(power, "[randomBuffK]", buttons, &container, 1.0f);
+  EXPECT_EQ(row[0].calls.back(), "setup randomBuff 1.00") << "no pool of the power: the keyword's own explanation";
 }
 
 TEST_F(KeywordButtonsTest, AnExplainedKeywordWithoutAnAtlasIconGetsNoButton) {

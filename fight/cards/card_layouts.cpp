@@ -20,6 +20,7 @@
 #include "fight/cards/effect_card_handler.h"
 #include "fight/cards/face_layout.h"
 #include "fight/cards/mulligan_card_handler.h"
+#include "fight/cards/power_card_layouts.h"
 #include "fight/cards/skill_card_reward_handler.h"
 #include "fight/cards/skill_chosen_handler.h"
 #include "fight/cards/skill_handler.h"
@@ -442,6 +443,7 @@ void RegisterCardTemplates(engine::Engine& engine) {
       {CardTemplates::kVanityOrbsReward, VanityOrbsReward},
   };
   for (const Entry& entry : entries) templates.Register(entry.address, entry.build);
+  RegisterPowerCardTemplates(engine);
 }
 
 }  // namespace fight

@@ -10,6 +10,7 @@
 #include "engine/core/engine.h"
 #include "fight/client/game_manager.h"
 #include "fight/client/power_assignation_manager.h"
+#include "fight/playback/item_visualization_manager.h"
 #include "fight/playback/visualization_manager.h"
 #include "sim/combat/character.h"
 #include "sim/combat/skill.h"
@@ -17,6 +18,7 @@
 #include "sim/match/sim_board.h"
 #include "sim/match/simulator.h"
 #include "sim/records/sim_config.h"
+#include "ui/kit/controls.h"
 
 namespace {
 
@@ -105,6 +107,12 @@ engine::Task GameManager::RequestPlayerPowerInput() {
   }
   GetEngine().GetJournal().Info(kScreenChannel, "power offer",
                                 {{"powers", std::to_string(snapshot->m_RandomPowerSelection->size())}});
+  if (RaidUIManager* shown = m_RaidUIManager.Get()) {
+    ui::kit::SetShown(shown->m_BackgroundPowers, true);
+    if (ItemVisualizationManager* items = shown->m_ItemVisualizationManager.Get()) {
+      co_await items->SetupAndShowItemCards(*snapshot->m_RandomPowerSelection, smallFirstOffer);
+    }
+  }
   if (RaidUIManager* shown = m_RaidUIManager.Get(); timerUsed && shown != nullptr) shown->ShowTimer(true);
   bool outOfTime = false;
   m_InputPhaseActive = true;
@@ -116,12 +124,19 @@ engine::Task GameManager::RequestPlayerPowerInput() {
     }
   }
   if (smallFirstOffer) TrackTutorialStep("FirstItemOffer", round, true, false, false);
+  if (RaidUIManager* shown = m_RaidUIManager.Get()) {
+    if (smallFirstOffer) shown->ShowHandClickingTarget(false, {});
+  }
   if (m_Autoplay) SelectPower(std::nullopt);
   m_Simulator->m_PowerChosen = std::move(m_PowerChosen);
   m_Simulator->m_PowerTargetChosen = std::move(m_ChosenTargetForPower);
   m_PowerChosen.reset();
   m_ChosenTargetForPower = nullptr;
   m_PlayerIsChoosingPower = false;
+  if (RaidUIManager* shown = m_RaidUIManager.Get()) {
+    shown->HidePowerCards();
+    ui::kit::SetShown(shown->m_BackgroundPowers, false);
+  }
   GetEngine().GetJournal().Info(
       kChannel, "power",
       {{"chosen", m_Simulator->m_PowerChosen ? m_Simulator->m_PowerChosen->m_PowerDefId.value_or("") : std::string()},
@@ -145,13 +160,21 @@ engine::Task GameManager::RequestPlayerInitialRaidPowerInput() {
   if (m_Surrender || m_PowerAssignationManager.Get() == nullptr) co_return;
   Raid::RaidPowerGrid grid;
   for (int hero = 0; hero < 3; ++hero) {
-    const PowerAssignationManager::Slots& slots = powers->SlotsOfHero(hero);
+    const PowerAssignationManager::Slots slots = powers->SlotsOfHero(hero);
     for (std::size_t slot = 0; slot < slots.size(); ++slot) {
       const std::optional<std::string>& id = slots[slot];
       grid[static_cast<std::size_t>(hero)][slot] = id && !id->empty() ? id : std::nullopt;
     }
   }
   m_Simulator->m_RaidPowersAssignation = grid;
+  std::string cells;
+  for (std::size_t hero = 0; hero < grid.size(); ++hero) {
+    for (std::size_t slot = 0; slot < grid[hero].size(); ++slot) {
+      if (hero + slot > 0) cells += slot == 0 ? ";" : ",";
+      cells += grid[hero][slot].value_or("-");
+    }
+  }
+  GetEngine().GetJournal().Info("fight.powers", "starter grid sent cells=" + cells);
 }
 
 engine::Task GameManager::RequestPlayerRaidShopInput() {

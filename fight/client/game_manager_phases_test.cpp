@@ -3,7 +3,10 @@
 #include <string>
 
 #include "core/time/server_now.h"
+#include "engine/ui/canvas.h"
+#include "fight/client/equipped_power_slot_handler.h"
 #include "fight/client/game_manager.h"
+#include "fight/client/power_assignation_layout.h"
 #include "fight/client/power_assignation_manager.h"
 #include "fight/testing/fight_fixture.h"
 #include "sim/combat/character.h"
@@ -132,14 +135,24 @@ TEST_F(GameManagerPhases, TheStarterPowerGridKeepsEmptySlotsUnlessTheMatchWasGiv
   };
   for (const auto& c : cases) {
     StartMatch("raid_0001", SimulationType::RAID_PVE);
-    PowerAssignationManager& powers = game_->GetObject().Add<PowerAssignationManager>();
+    engine::Object& canvas = h.GetEngine().CreateObject("StarterCanvas");
+    canvas.Add<engine::Canvas>();
+    PowerAssignationManager& powers = fight::BuildPowerAssignationLayout(canvas);
     game_->m_PowerAssignationManager = &powers;
     game_->m_Simulator->m_SimBoard->m_StarterPowerIds = c.starters;
     game_->m_Simulator->m_RaidPowersAssignation.reset();
-    powers.m_PowersHero1 = {"power_0001", std::nullopt, std::nullopt};
-    powers.m_PowersHero3 = {"", "power_0002", std::nullopt};
-    game_->m_Surrender = c.surrender;
     engine::TaskHandle step = engine::StartTask(*game_, game_->RequestPlayerInitialRaidPowerInput());
+    h.Step(3);
+    if (!c.starters.empty()) {
+      // The first power to the first hero, the second to the third hero's
+      // second slot after its first was filled and emptied again.
+      EXPECT_TRUE(powers.AddPowerToHero(0, "power_0001")) << c.name;
+      EXPECT_TRUE(powers.AddPowerToHero(2, "power_0003")) << c.name;
+      EXPECT_TRUE(powers.AddPowerToHero(2, "power_0002")) << c.name;
+      powers.SlotHandlersOf(2)[0].Get()->Setup(std::nullopt);
+    }
+    game_->m_Surrender = c.surrender;
+    powers.OnConfirmButtonClicked();
     h.Step(3);
     EXPECT_FALSE(step.IsRunning()) << c.name;
     const std::optional<Raid::RaidPowerGrid>& grid = game_->m_Simulator->m_RaidPowersAssignation;
@@ -148,7 +161,9 @@ TEST_F(GameManagerPhases, TheStarterPowerGridKeepsEmptySlotsUnlessTheMatchWasGiv
     using Id = std::optional<std::string>;
     EXPECT_EQ((*grid)[0], (std::array<Id, 3>{"power_0001", std::nullopt, std::nullopt}));
     EXPECT_EQ((*grid)[1], (std::array<Id, 3>{}));
-    EXPECT_EQ((*grid)[2], (std::array<Id, 3>{std::nullopt, "power_0002", std::nullopt})) << "an empty id is no power";
+    EXPECT_EQ((*grid)[2], (std::array<Id, 3>{"power_0002", std::nullopt, std::nullopt}))
+        << "a hero's powers come first, empty cells last";
+    EXPECT_EQ(Lines("fight.powers", "starter grid sent cells=power_0001,-,-;-,-,-;power_0002,-,-"), 1u);
   }
 }
 

@@ -21,6 +21,7 @@
 #include "fight/client/gameplay_hud_layout.h"
 #include "fight/client/layout_instantiator.h"
 #include "fight/client/mana_ball_layout.h"
+#include "fight/client/power_assignation_layout.h"
 #include "fight/client/raid_screen_links.h"
 #include "fight/client/raid_ui_manager.h"
 #include "fight/client/round_tracker_layout.h"
@@ -28,6 +29,8 @@
 #include "fight/hud/combat_bubble_text_handler.h"
 #include "fight/hud/hud_templates.h"
 #include "fight/hud/tab_summary_layout.h"
+#include "fight/playback/item_visualization_layout.h"
+#include "fight/playback/item_visualization_manager.h"
 #include "ui/kit/controls.h"
 #include "ui/kit/layout_kit.h"
 
@@ -316,6 +319,8 @@ RaidUIManager& BuildRaidScreenLayout(engine::Object& root) {
   BuildHands(hands.GetObject(), screen);
   BuildTimeline(hands.GetObject(), screen);
   screen.m_BackgroundPowers = &ui::kit::Panel(main, C::kPowers, {0.0f, 0.0f}, kScreen, false);
+  screen.m_ItemVisualizationManager = &BuildItemVisualizationLayout(main);
+  BuildPowerAssignationLayout(main);
   screen.m_MulliganContainer = &ui::kit::Panel(main, C::kMulligan, {0.0f, 0.0f}, kScreen, false);
   BuildBanners(main, screen);
 

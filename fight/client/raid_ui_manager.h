@@ -48,6 +48,7 @@ class Skill;
 class CharacterHandler;
 class CombatBubbleTextHandler;
 class HandHandler;
+class ItemVisualizationManager;
 class MulliganCardHandler;
 class SkillHandler;
 class PredictionModeManager;
@@ -105,6 +106,8 @@ class RaidUIManager : public engine::Component, public SoulDropTarget {
 
   // ---- areas, buttons and texts ----
   engine::Ref<engine::Object> m_BackgroundPowers;
+  // The power choice's cards over the dimmed arena.
+  engine::Ref<ItemVisualizationManager> m_ItemVisualizationManager;
   engine::Ref<engine::Object> m_MulliganContainer;
   engine::Ref<engine::Object> m_ShowMulliganButton;
   std::vector<engine::Ref<MulliganCardHandler>> m_MulliganCards;
@@ -178,6 +181,13 @@ class RaidUIManager : public engine::Component, public SoulDropTarget {
   void ShowCombatLog(bool show);
   void ToggleCombatLog();
   void ShowCombatLogCard(bool show);
+
+  // ---- the power choice (raid_ui_manager_powers.cpp) ----
+  void HidePowerCards();
+  void SetPowerCardsInteractability(bool interactable);
+  // Points the tutorial hand at a world position with its click look, or
+  // hides it.
+  void ShowHandClickingTarget(bool show, engine::Vec3 position);
   void AddRoundToLog(int round);
   engine::Object* GetSkillsLogContainer() const;
   void ShowTabSummary(bool show);

@@ -127,7 +127,8 @@ void StatsSummaryHandler::SetUpPerkSlots(const CharacterHandler& character) {
     const PerkDef* perk = nullptr;
     if (i < raid->m_Perks.size() && raid->m_Perks[i] && !raid->m_Perks[i]->m_Id.value_or("").empty()) {
       const std::string id = *raid->m_Perks[i]->m_Id;
-      perk = fight::FindDefinition("Perk " + id, [&]() -> const PerkDef& { return GameUtils::GameData().GetPerkById(id); });
+      perk = fight::FindDefinition("Perk " + id,
+                                   [&]() -> const PerkDef& { return GameUtils::GameData().GetPerkById(id); });
     }
     if (perk != nullptr) {
       slot->Setup(*perk, variant != nullptr ? variant->GetPerkUnlockInfo(perk, nullptr) : std::nullopt, rarities[i]);

@@ -145,7 +145,8 @@ TEST_F(SummaryBlock, PerkSlotsFollowTheHeroesLevelAndPerks) {
       {"an empty id is an open slot",
        8,
        {perk(""), perk("perk_0002"), perk("perk_0003")},
-       {"empty " + rarity(8, 0) + ";", "setup perk_0002 " + rarity(8, 1) + ";", "setup perk_0003 " + rarity(8, 2) + ";"},
+       {"empty " + rarity(8, 0) + ";", "setup perk_0002 " + rarity(8, 1) + ";",
+        "setup perk_0003 " + rarity(8, 2) + ";"},
        0},
       {"a level above the table shows its last row",
        14,
@@ -194,12 +195,9 @@ TEST_F(SummaryBlock, TheHealthBarsColourAndTheShieldFollowTheView) {
     bool shieldShown;
     float shieldValue;
   } cases[] = {
-      {10, 100, 0, "red", "10", false, 0.0f},
-      {50, 100, 50, "yellow", "50", true, 0.5f},
-      {51, 100, 0, "green", "51", false, 0.0f},
-      {-7, 100, 0, "red", "0", false, 0.0f},
-      {140, 100, 0, "green", "100", false, 0.0f},
-      {0, 0, 0, "red", "0", false, 0.0f},
+      {10, 100, 0, "red", "10", false, 0.0f},     {50, 100, 50, "yellow", "50", true, 0.5f},
+      {51, 100, 0, "green", "51", false, 0.0f},   {-7, 100, 0, "red", "0", false, 0.0f},
+      {140, 100, 0, "green", "100", false, 0.0f}, {0, 0, 0, "red", "0", false, 0.0f},
   };
   CharacterHandler& hero = Ally("a1");
   TabCharacterHUDHandler& hud = CharacterTab();

@@ -21,7 +21,7 @@ Raid::ModificationType BoardModification() {
   const GameManager* game = GameManager::Instance();
   const Raid::Simulator* simulator = game != nullptr ? game->m_Simulator.get() : nullptr;
   return simulator != nullptr && simulator->m_SimBoard != nullptr ? simulator->m_SimBoard->m_PowerModificationType
-                                                                   : Raid::ModificationType::NONE;
+                                                                  : Raid::ModificationType::NONE;
 }
 
 std::string HealthText(int current, int maximum) {
@@ -49,8 +49,8 @@ void TabCharacterHUDHandler::SetupEnemy(const EnemyDef& enemy, const CharacterHa
   if (engine::Object* pve = m_ContainerItemsPVE.Get()) pve->SetActive(false);
   const Raid::Character* character = view.GetRaidCharacter();
   const int health = character != nullptr ? std::max(0, character->m_CurHP) : 0;
-  SetupCharacter(enemy.m_Element, std::to_string(health), character != nullptr ? character->m_CurShield : 0,
-                 character, false);
+  SetupCharacter(enemy.m_Element, std::to_string(health), character != nullptr ? character->m_CurShield : 0, character,
+                 false);
 }
 
 void TabCharacterHUDHandler::SetupCharacter(Raid::Element element, const std::string& healthText, int shield,

@@ -49,7 +49,8 @@ void TabSkillHandler::Reset() {
 }
 
 void TabSkillHandler::SetDiscardStatus(bool discarded) {
-  if (engine::Image* picture = m_Sprite.Get()) picture->SetMaterial(discarded ? GameUtils::GetDesaturateMaterial() : nullptr);
+  if (engine::Image* picture = m_Sprite.Get())
+    picture->SetMaterial(discarded ? GameUtils::GetDesaturateMaterial() : nullptr);
 }
 
 void TabSkillHandler::ShowSkillDetails() {

@@ -46,7 +46,8 @@ class SummaryTab : public fight_testing::SummaryFixture {
   // Each life icon of a side: 'x' filled, '.' empty.
   std::string Lives(const std::vector<engine::Ref<engine::Image>>& icons) {
     std::string lives;
-    for (const engine::Ref<engine::Image>& icon : icons) lives += The(icon).GetSprite() == tab->m_FilledLive ? 'x' : '.';
+    for (const engine::Ref<engine::Image>& icon : icons)
+      lives += The(icon).GetSprite() == tab->m_FilledLive ? 'x' : '.';
     return lives;
   }
   // The item shown in each PvE slot of a block ("-" when empty), then the
@@ -171,14 +172,14 @@ TEST_F(SummaryTab, TheSpeedTokenChangesOnAnotherPriorityOrWhenForced) {
     bool priority, force;
     const char* sprite;
   } steps[] = {
-      {false, false, "none"}, {false, true, "second"}, {true, false, "first"},
+      {false, false, "none"}, {false, true, "second"},  {true, false, "first"},
       {true, false, "first"}, {false, false, "second"},
   };
   for (const auto& step : steps) {
     tab->UpdateSpeedToken(step.priority, step.force);
     const engine::SpritePtr& shown = The(tab->m_SpeedToken).GetSprite();
-    const std::string name = shown == nullptr                  ? "none"
-                             : shown == tab->m_SpeedTokenFirst ? "first"
+    const std::string name = shown == nullptr                   ? "none"
+                             : shown == tab->m_SpeedTokenFirst  ? "first"
                              : shown == tab->m_SpeedTokenSecond ? "second"
                                                                 : "other";
     EXPECT_EQ(name, step.sprite) << step.priority << step.force;

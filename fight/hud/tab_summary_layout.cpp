@@ -114,7 +114,8 @@ TabSkillHandler& SkillSlot(engine::Object& parent, const std::string& id, engine
   TabSkillHandler& slot = button.GetObject().Add<TabSkillHandler>();
   ui::kit::OnClick(button, slot, "ShowSkillDetails");
   slot.m_Border = button.GetObject().Get<engine::Image>();
-  engine::Image& picture = ui::kit::Image(button.GetObject(), "Picture", {0.0f, 0.0f}, {kSkillSide - 6.0f, kSkillSide - 6.0f});
+  engine::Image& picture =
+      ui::kit::Image(button.GetObject(), "Picture", {0.0f, 0.0f}, {kSkillSide - 6.0f, kSkillSide - 6.0f});
   picture.GetObject().SetActive(false);
   slot.m_Sprite = &picture;
   slot.m_Level = &Text(button.GetObject(), "Level", {14.0f, -16.0f}, {24.0f, 18.0f}, 16.0f, engine::TextAlign::Right);
@@ -125,8 +126,8 @@ engine::Object& Lives(engine::Object& parent, const char* id, engine::Vec2 at,
                       std::vector<engine::Ref<engine::Image>>& icons, const engine::SpritePtr& empty) {
   engine::Object& root = ui::kit::Panel(parent, id, at, {120.0f, 36.0f});
   for (std::size_t k = 0; k < TabSummaryHandler::kLifeIcons; ++k) {
-    engine::Image& icon = ui::kit::Image(root, "Life" + std::to_string(k), {-38.0f + 38.0f * static_cast<float>(k), 0.0f},
-                                         {32.0f, 32.0f});
+    engine::Image& icon = ui::kit::Image(root, "Life" + std::to_string(k),
+                                         {-38.0f + 38.0f * static_cast<float>(k), 0.0f}, {32.0f, 32.0f});
     icon.SetSprite(empty);
     icons.emplace_back(&icon);
   }
@@ -209,7 +210,8 @@ TabSummaryHandler& BuildSummaryTab(engine::Object& tab) {
   summary.m_EnemyTab = &enemies;
   for (int k = 0; k < kSummaryBlocksPerSide; ++k) {
     const float y = 180.0f - 180.0f * static_cast<float>(k);
-    summary.m_SummaryP2.emplace_back(&BuildSummaryBlock(enemies, (C::kEnemyBlock + std::to_string(k)).c_str(), 0.0f, y));
+    summary.m_SummaryP2.emplace_back(
+        &BuildSummaryBlock(enemies, (C::kEnemyBlock + std::to_string(k)).c_str(), 0.0f, y));
   }
   engine::Object& boss = ui::kit::Panel(tab, C::kBossTab, {300.0f, -70.0f}, {580.0f, 540.0f}, false);
   summary.m_BossTab = &boss;

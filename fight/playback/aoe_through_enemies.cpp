@@ -33,10 +33,8 @@ void AOEThroughEnemies::StartMoving(bool lookAt) {
 
 void AOEThroughEnemies::OnTargetReached(float /*destroyDelay*/) {
   SkillVisualizerManager* skill = m_SkillBase.Get();
-  const engine::Object* target = m_Target.Get();
-  GetEngine().GetJournal().Info(
-      SkillVisualizerManager::kChannel, "aoe arrive",
-      {{"target", target != nullptr ? target->Name() : std::string()}, {"left", std::to_string(m_Targets.size())}});
+  GetEngine().GetJournal().Info(SkillVisualizerManager::kChannel, "aoe arrive",
+                                {{"target", TargetName()}, {"left", std::to_string(m_Targets.size())}});
   if (!m_Targets.empty()) {
     if (m_Clip != nullptr) GameUtils::PlaySound(m_Clip);
     if (skill != nullptr) skill->OnDamageEvent(true, false);

@@ -8,6 +8,7 @@
 #include "engine/core/object.h"
 #include "engine/core/quat.h"
 #include "fight/playback/skill_visualizer_manager.h"
+#include "fight/scene/character_handler.h"
 #include "fight/scene/scene_speed.h"
 
 namespace {
@@ -95,4 +96,11 @@ void MovingVFXHandler::OnUpdate() {
   if (m_MovePastLastTarget && m_Direction.x == 0.0f && m_Direction.y == 0.0f && m_Direction.z == 0.0f) {
     m_RemainingDistance = 0.0f;
   }
+}
+
+std::string MovingVFXHandler::TargetName() const {
+  const engine::Object* target = m_Target.Get();
+  if (target == nullptr) return {};
+  const CharacterHandler* view = target->GetInParent<CharacterHandler>();
+  return view != nullptr ? view->m_Id : target->Name();
 }

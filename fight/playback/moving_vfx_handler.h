@@ -10,6 +10,8 @@
 // effect that cannot land.
 #pragma once
 
+#include <string>
+
 #include "engine/audio/audio.h"
 #include "engine/core/component.h"
 #include "engine/core/tracked.h"
@@ -50,6 +52,9 @@ class MovingVFXHandler : public engine::Component {
   void OnUpdate() override;
 
  protected:
+  // The target as the journal names it: the character's id when the target
+  // is (part of) a character view, else the object's name.
+  std::string TargetName() const;
   // The aim point: the target's position (its last known one once it is
   // gone) plus the offset.
   engine::Vec3 AimPoint() const;

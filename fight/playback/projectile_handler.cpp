@@ -48,10 +48,8 @@ void ProjectileHandler::OnTargetReached(float destroyDelay) {
   // A projectile reports its arrival once, whatever calls it again.
   if (arrived_) return;
   arrived_ = true;
-  const engine::Object* target = m_Target.Get();
-  GetEngine().GetJournal().Info(
-      SkillVisualizerManager::kChannel, "projectile arrive",
-      {{"target", target != nullptr ? target->Name() : std::string()}, {"index", std::to_string(m_TargetIndex)}});
+  GetEngine().GetJournal().Info(SkillVisualizerManager::kChannel, "projectile arrive",
+                                {{"target", TargetName()}, {"index", std::to_string(m_TargetIndex)}});
   if (SkillVisualizerManager* skill = m_SkillBase.Get()) skill->OnProjectileMeetsTarget(m_TargetIndex);
   const engine::Transform& transform = GetObject().GetTransform();
   const engine::Vec3 at = transform.Position();

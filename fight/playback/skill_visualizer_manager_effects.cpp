@@ -364,7 +364,9 @@ void SkillVisualizerManager::SpawnMovingAOE(const EventConfig& config) {
   const std::shared_ptr<const SkillVFX> shared = config.m_VFX;
   const engine::AudioClipRef clip = config.m_SFX;
   const float speed = PlaySpeed();
-  fight::SpawnEffect(GetEngine(), vfx.m_VisualEffectsTarget.front().m_Vfx, nullptr, "template",
+  // It starts its sweep short of the first target by its offset.
+  const engine::Vec3 start = targets.front().Get()->GetTransform().Position() - vfx.m_AOEOffset;
+  fight::SpawnEffect(GetEngine(), vfx.m_VisualEffectsTarget.front().m_Vfx, nullptr, At(start),
                      [self, shared, clip, targets, speed](engine::Object& effect) {
                        fight::SetTreeSpeed(&effect, speed, true);
                        std::vector<engine::Object*> live;

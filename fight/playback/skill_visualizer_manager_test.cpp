@@ -10,6 +10,8 @@
 #include "engine/core/object.h"
 #include "fight/scene/animation_controller.h"
 #include "fight/scene/character_manager.h"
+#include "fight/scene/character_viewer_link.h"
+#include "fight/testing/character_viewer_stand_in.h"
 #include "fight/testing/skill_board.h"
 #include "sim/combat/character.h"
 
@@ -318,6 +320,49 @@ TEST(SkillVisualizerPauses, TwoSkillsInARowStartFromEmptyTargetLists) {
   EXPECT_EQ(f.skills->m_TargetsDamage1.front()->m_Id, "e3");
   EXPECT_EQ(f.skills->m_TargetsAllEnemies.size(), 3u);
   EXPECT_EQ(f.skills->m_TargetsAllAllies.size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+// --- Viewer mode ----------------------------------------------------------------
+
+struct ViewerBoard : SkillFixture {
+  ViewerBoard() {
+    for (const std::string id : {"p1", "e1", "e2", "e3"}) viewer.views[id] = &View(id);
+    CharacterViewerSlot(h.GetEngine()).Fill(viewer);
+  }
+  ~ViewerBoard() { CharacterViewerSlot(h.GetEngine()).Clear(); }
+  fight_testing::CharacterViewerStandIn viewer;
+};
+
+TEST(SkillVisualizerViewer, ADamageOnlyPlaysTheHitReactionAndNothingElseChanges) {
+  ViewerBoard f;
+  f.View("p1").m_UltimateCharges = 2;
+  Raid::SimulatorStateSnapshot snapshot = f.Snapshot({Hit("e1", CombatEffectType::DAMAGE, 0)}, {"e1"});
+  snapshot.m_StageCharacters.front()->m_UltimateCharges = 5;
+  f.skills->SetupSkillVisuals(true, nullptr, true);
+  const engine::TaskHandle run = engine::StartTask(*f.skills, f.skills->VisualizeCombatActionScript(snapshot));
+  f.h.Step(3);
+  EXPECT_FALSE(run.IsRunning());
+  // Without animation the viewer shows nothing at all.
+  EXPECT_EQ(f.Shown(), 0u);
+  f.skills->VisualizeCombatStateSnapshot(&snapshot.m_CombatStateSnapshots->front(), false);
+  EXPECT_EQ(f.Shown(), 1u);
+  EXPECT_EQ(f.View("e1").m_CurrentHp, 100);
+  EXPECT_FALSE(f.View("e1").m_IsDead);
+  EXPECT_EQ(f.View("p1").m_UltimateCharges, 2);
+  EXPECT_EQ(f.Errors(), 0u);
+}
+
+TEST(SkillVisualizerViewer, ThePassiveOfTheViewerEndsAtOnce) {
+  ViewerBoard f;
+  const Raid::SimulatorStateSnapshot snapshot = f.Snapshot({Hit("e1")}, {"e1"});
+  f.skills->SetupSkillVisuals(false, &f.animation, true);
+  const engine::TaskHandle run = engine::StartTask(*f.skills, f.skills->VisualizePassive(snapshot));
+  EXPECT_FALSE(run.IsRunning());
+  EXPECT_EQ(f.Shown(), 0u);
 }
 
 }  // namespace

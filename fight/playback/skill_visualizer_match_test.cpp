@@ -3,18 +3,25 @@
 // simulator's characters are, with visuals at speed 10 and without visuals.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "content/convert/client_game_database.h"
 #include "content/defs/raid_def.h"
 #include "content/defs/skill_def.h"
+#include "content/defs/status_effect_def.h"
 #include "content/lookup/game_data_lookup.h"
 #include "core/testing/recording_slots.h"
 #include "engine/assets/assets.h"
 #include "engine/core/engine.h"
 #include "engine/core/engine_random.h"
+#include "engine/core/journal.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "engine/core/scenes.h"
@@ -54,7 +61,14 @@ class SkillVisualizerMatchTest : public fight_testing::SampleContent {
     scene_.game->m_VisualizationManager = playback_;
     skills_ = &scene_.game->GetObject().Add<SkillVisualizerManager>();
     scene_.game->m_SkillVisualizerManager = skills_;
-    h.Step();
+    // The effects and sounds the fight loads with its skills and statuses.
+    for (const SkillDef* def : GameUtils::GameData().GetAllSkills()) def->LoadEffectAssets();
+    for (const StatusEffectDef* def : GameUtils::GameData().GetAllStatusEffects()) {
+      def->LoadVfx();
+      def->LoadSfx();
+    }
+    h.Step(10);
+    EXPECT_EQ(Errors(), 0u) << "the sample effects load";
   }
 
   std::vector<Raid::SimulatorStateSnapshot> Play(const MatchCase& c) {
@@ -80,9 +94,14 @@ class SkillVisualizerMatchTest : public fight_testing::SampleContent {
     view.m_Id = character.m_Id;
     view.m_IsPlayer = character.m_IsPlayer;
     view.m_IsHero = character.m_IsHero;
+    // Two facing rows, as the battle map stands them, so that effects
+    // travel between the sides.
+    std::vector<CharacterManager::View>& side =
+        character.m_IsPlayer ? characters_->m_PlayerViews : characters_->m_EnemyViews;
+    const float place = static_cast<float>(side.size() % 3);
+    root.GetTransform().SetPosition({2.5f * place - 2.5f, 0.0f, character.m_IsPlayer ? 0.0f : 8.0f});
     root.SetActive(true);
-    (character.m_IsPlayer ? characters_->m_PlayerViews : characters_->m_EnemyViews)
-        .emplace_back(character.m_Id, character.m_IsPlayer, engine::Ref<engine::Object>(&root),
+    side.emplace_back(character.m_Id, character.m_IsPlayer, engine::Ref<engine::Object>(&root),
                       engine::Ref<CharacterHandler>(&view));
     return view;
   }
@@ -178,6 +197,8 @@ TEST_F(SkillVisualizerMatchTest, EverySkillAndPassiveEndsInTheSimulatorsState) {
       playback_->m_DebugNoVisuals = !visuals;
       playback_->m_PlaySpeed = 10.0f;
       int played = 0;
+      std::size_t spawned = 0;
+      std::size_t travelled = 0;
       for (std::size_t i = 1; i < snapshots.size(); ++i) {
         const Raid::SimulatorStateSnapshot& snapshot = snapshots[i];
         const bool passive = snapshot.m_State == Raid::SimulatorState::PLAY_PASSIVE;
@@ -209,11 +230,15 @@ TEST_F(SkillVisualizerMatchTest, EverySkillAndPassiveEndsInTheSimulatorsState) {
                            << " caster "
                            << (snapshot.m_ActiveCharacter != nullptr ? snapshot.m_ActiveCharacter->m_Id : "none");
         ++played;
+        spawned += h.GetJournal().Count(SkillVisualizerManager::kChannel, "vfx spawn");
+        travelled += h.GetJournal().Count(SkillVisualizerManager::kChannel, "projectile arrive") +
+                     h.GetJournal().Count(SkillVisualizerManager::kChannel, "aoe arrive");
         for (const Raid::CharacterPtr& character : snapshot.m_StageCharacters) {
           if (character == nullptr) continue;
           const CharacterHandler& view = ViewOf(*character);
           SCOPED_TRACE("snapshot " + std::to_string(i) + ", " + character->m_Id);
           EXPECT_EQ(view.m_CurrentHp, character->m_CurHP);
+          EXPECT_EQ(view.m_MaxHealth, character->m_Health);
           EXPECT_EQ(view.m_CurrentShield, character->m_CurShield);
           EXPECT_EQ(view.m_UltimateCharges, character->m_UltimateCharges);
           EXPECT_EQ(view.m_IsDead, !character->m_IsAlive);
@@ -221,8 +246,121 @@ TEST_F(SkillVisualizerMatchTest, EverySkillAndPassiveEndsInTheSimulatorsState) {
         EXPECT_EQ(Errors(), 0u) << "snapshot " << i;
       }
       EXPECT_GT(played, 5);
+      // With visuals the skills' effects play and their projectiles and
+      // area effects travel; without, everything is applied at once.
+      EXPECT_GT(spawned, 0u);
+      EXPECT_EQ(travelled > 0, visuals);
     }
   }
+}
+
+// The kind of effect a sample skill plays: the first kind of this list
+// that one of its configured effects has.
+const char* EffectKindOf(const SkillDef& def) {
+  if (def.m_DisableAnimationAndVFX) return nullptr;
+  if (def.m_DisableAnimationButKeepVFX)
+    return def.m_SkillVFXNoAnimation.has_value() ? "effects without animation" : nullptr;
+  if (!def.m_SkillAnimation.has_value()) return nullptr;
+  bool basic = false;
+  const char* kind = nullptr;
+  for (const SkillAnimation::EventConfig& config : def.m_SkillAnimation->m_EventsConfiguration) {
+    const SkillVFX* vfx = config.m_VFX.Get().get();
+    if (vfx == nullptr) continue;
+    switch (vfx->m_VfxType) {
+      case SkillVFX::VFX_TYPE::BASIC:
+        basic = true;
+        break;
+      case SkillVFX::VFX_TYPE::PROJECTILE:
+        kind = vfx->m_HasXAxisMovement || vfx->m_HasYAxisMovement ? "curved projectile" : "projectile";
+        break;
+      case SkillVFX::VFX_TYPE::MOVING_AOE:
+        kind = "moving area effect";
+        break;
+      case SkillVFX::VFX_TYPE::FULL_PARTY_AOE:
+        kind = "whole-side area effect";
+        break;
+    }
+  }
+  return kind != nullptr ? kind : basic ? "basic" : nullptr;
+}
+
+const std::filesystem::path kGolden =
+    std::filesystem::path(SKARNHOLD_SOURCE_DIR) / "fight/playback/testdata/skill_kinds_journal.txt";
+
+// The first skill of each effect kind in the seeded sample matches, played
+// with visuals at normal speed: the clip events with the configuration
+// each took, the snapshots shown and their targets, the effects spawned
+// and destroyed with their positions, the arrivals, the sounds and any
+// error are compared with the committed journal (SKARNHOLD_UPDATE_GOLDEN
+// writes it instead).
+// LEAST FORM: the views stand in the fixture's two rows without HUDs, so
+// the journal holds no HUD draw items and no HUD pictures are written.
+TEST_F(SkillVisualizerMatchTest, TheFirstSkillOfEachEffectKindJournalsAsCommitted) {
+  const std::vector<std::string> kinds = {"basic",
+                                          "projectile",
+                                          "curved projectile",
+                                          "moving area effect",
+                                          "whole-side area effect",
+                                          "effects without animation"};
+  const MatchCase cases[] = {
+      {"three against three", "raid_0004", true, Raid::SimulationType::SANDBOX, 5},
+      {"stages with a boss", "raid_0016", false, Raid::SimulationType::RAID_PVE, 9},
+      {"powers and items", "raid_0003", false, Raid::SimulationType::RAID_PVE, 13},
+  };
+  h.SetFrameTime(1.0f / 30.0f);
+  StartScene();
+  playback_->m_PlaySpeed = 1.0f;
+  std::map<std::string, std::string> played;
+  for (const MatchCase& c : cases) {
+    const std::vector<Raid::SimulatorStateSnapshot> snapshots = Play(c);
+    for (std::size_t i = 1; i < snapshots.size(); ++i) {
+      const Raid::SimulatorStateSnapshot& snapshot = snapshots[i];
+      if (snapshot.m_State != Raid::SimulatorState::PLAY_SKILL || snapshot.m_TurnIsSkipped ||
+          snapshot.m_SkillToPlay == nullptr || !snapshot.m_SkillToPlay->m_SkillDefId.has_value()) {
+        continue;
+      }
+      const std::string skillId = *snapshot.m_SkillToPlay->m_SkillDefId;
+      const char* kind = EffectKindOf(GameUtils::GameData().GetSkillById(skillId));
+      if (kind == nullptr || played.contains(kind)) continue;
+      for (const Raid::CharacterPtr& character : snapshots[i - 1].m_StageCharacters) {
+        if (character != nullptr) ViewOf(*character);
+      }
+      h.Step(30);
+      Sync(snapshots[i - 1]);
+      playback_->m_CurrentSnapshot = std::make_shared<Raid::SimulatorStateSnapshot>(snapshot);
+      Prepare(snapshot);
+      h.GetJournal().Clear();
+      const engine::TaskHandle run = engine::StartTask(*skills_, skills_->VisualizeCombatActionScript(snapshot));
+      ASSERT_TRUE(h.StepUntil([&run] { return run.IsDone(); }, 3000)) << kind << " " << skillId;
+      // The effects outlive the skill by their own durations.
+      h.StepFor(5.0f);
+      std::ostringstream journal;
+      journal << "## " << kind << ": " << skillId << " in " << c.name << ", snapshot " << i << '\n';
+      for (const engine::JournalEntry& entry : h.GetJournal().Entries()) {
+        const bool error = entry.channel == "game" && entry.level == engine::Level::Error;
+        if (entry.channel == SkillVisualizerManager::kChannel || entry.channel == "audio" || error) {
+          journal << engine::Journal::Format(entry) << '\n';
+        }
+      }
+      played[kind] = journal.str();
+      EXPECT_EQ(Errors(), 0u) << kind << " " << skillId;
+    }
+  }
+  std::string journal;
+  for (const std::string& kind : kinds) {
+    EXPECT_TRUE(played.contains(kind)) << "no sample skill of the kind " << kind << " is played";
+    if (played.contains(kind)) journal += played[kind];
+  }
+  if (std::getenv("SKARNHOLD_UPDATE_GOLDEN") != nullptr) {
+    std::filesystem::create_directories(kGolden.parent_path());
+    std::ofstream(kGolden) << journal;
+    GTEST_SKIP() << "wrote " << kGolden;
+  }
+  std::ifstream golden(kGolden);
+  ASSERT_TRUE(golden.good()) << kGolden << " is missing";
+  std::stringstream committed;
+  committed << golden.rdbuf();
+  EXPECT_EQ(journal, committed.str());
 }
 
 }  // namespace

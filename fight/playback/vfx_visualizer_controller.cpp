@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "core/log/game_log.h"
 #include "engine/assets/assets.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
@@ -61,6 +62,53 @@ engine::Task VFXVisualizerController::SetUp(VFXVisualization visualization) {
 }
 
 namespace fight {
+
+namespace {
+
+constexpr const char* kCharacterVFXPrefix = "CharacterVFX/";
+
+}  // namespace
+
+std::string CharacterVFXAddress(const std::string& defId) { return kCharacterVFXPrefix + defId; }
+
+void LoadCharacterVFX(AnimationController& controller, const std::string& defId) {
+  controller.m_CharacterVFXDictionary.reset();
+  engine::Assets& assets = controller.GetEngine().Facility<engine::Assets>();
+  const std::string address = CharacterVFXAddress(defId);
+  if (defId.empty() || !assets.IsValidKey(address)) return;
+  const engine::Ref<AnimationController> self(&controller);
+  assets.Load<CharacterVFXDictionary>(address).OnCompleted(
+      [self, address](const engine::Handle<CharacterVFXDictionary>& loaded) {
+        AnimationController* live = self.Get();
+        if (live == nullptr) return;
+        if (!loaded.Succeeded()) {
+          GameUtils::GameLog::LogError("The character effects " + address + " did not load: " + loaded.Error());
+          return;
+        }
+        live->m_CharacterVFXDictionary = loaded.Shared();
+      });
+}
+
+void PlayVFXVisualization(AnimationController& controller, const std::string& address) {
+  if (address.empty()) return;
+  engine::Assets& assets = controller.GetEngine().Facility<engine::Assets>();
+  if (!assets.IsValidKey(address)) {
+    GameUtils::GameLog::LogError("No effect record at " + address);
+    return;
+  }
+  const engine::Ref<AnimationController> self(&controller);
+  assets.Load<VFXVisualization>(address).OnCompleted([self, address](const engine::Handle<VFXVisualization>& loaded) {
+    AnimationController* live = self.Get();
+    if (live == nullptr) return;
+    if (!loaded.Succeeded()) {
+      GameUtils::GameLog::LogError("The effect record " + address + " did not load: " + loaded.Error());
+      return;
+    }
+    if (VFXVisualizerController* player = live->m_VFXVisualizerController.Get()) {
+      engine::StartTask(*live, player->SetUp(*loaded.Shared()));
+    }
+  });
+}
 
 void RegisterVfxVisualizationReaders(engine::Engine& engine) {
   engine::Assets& assets = engine.Facility<engine::Assets>();

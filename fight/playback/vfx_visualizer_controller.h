@@ -35,8 +35,8 @@ struct VFXVisualization {
 
 void from_json(const nlohmann::json& j, VFXVisualization& v);
 
-// Keys of a character's animation events to the effects they play.
-using CharacterVFXDictionary = SerializedDictionary<std::string, VFXVisualization>;
+// CharacterVFXDictionary, the character's table, is declared with the
+// animation controller that holds it.
 
 class VFXVisualizerController : public engine::Component {
  public:
@@ -54,5 +54,15 @@ namespace fight {
 
 // Reads "VFXVisualization" and "CharacterVFXDictionary" records.
 void RegisterVfxVisualizationReaders(engine::Engine& engine);
+
+// The catalogue address of a character's table of effects.
+std::string CharacterVFXAddress(const std::string& defId);
+// Gives the controller the character's table once it has loaded; a
+// character without one gets none.
+void LoadCharacterVFX(AnimationController& controller, const std::string& defId);
+// Plays the effect record at the address with the effect player beside the
+// controller's view (a clip's event names the record). An address that is
+// not an effect record is logged and plays nothing.
+void PlayVFXVisualization(AnimationController& controller, const std::string& address);
 
 }  // namespace fight

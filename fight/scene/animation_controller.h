@@ -27,6 +27,13 @@ class AnimationCurveHandler;
 class CharacterHandler;
 class SkillDef;
 class SkillVisualizer;
+class VFXVisualizerController;
+struct VFXVisualization;
+template <class K, class V>
+class SerializedDictionary;
+
+// Keys of a character's animation events to the effects they play.
+using CharacterVFXDictionary = SerializedDictionary<std::string, VFXVisualization>;
 
 namespace engine {
 class Animator;
@@ -89,6 +96,10 @@ class AnimationController : public engine::Component {
   engine::Vec3 m_BaseScale{};
   engine::Ref<engine::BoxCollider> m_ModelBoxCollider;
   engine::Ref<engine::CapsuleCollider> m_ModelCapsuleCollider;
+  // The character's own effects, played by the controller beside its view;
+  // the table is the character's catalogue record, absent when it has none.
+  engine::Ref<VFXVisualizerController> m_VFXVisualizerController;
+  std::shared_ptr<const CharacterVFXDictionary> m_CharacterVFXDictionary;
   // Material state: the renderers below the model, their materials when
   // the controller was last enabled, a skill's material swap, and on
   // mobile whether the transparent shader is in use.
@@ -173,6 +184,9 @@ class AnimationController : public engine::Component {
   void EventVoicelineMenus(const std::string& clip);
   void EventPlaySFX(const std::string& clip);
   void EventSFXMenus(const std::string& clip);
+  // The effect record at that address; the character's effect of that key.
+  void EventVFX(const std::string& address);
+  void EventCharacterVFX(const std::string& key);
 
  private:
   void RegisterEvents();

@@ -14,6 +14,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/journal.h"
 #include "engine/core/object.h"
+#include "fight/playback/vfx_visualizer_controller.h"
 #include "fight/scene/animation_controller.h"
 #include "fight/scene/character_handler.h"
 #include "fight/scene/float_text.h"
@@ -64,6 +65,8 @@ void AnimationController::RegisterEvents() {
   RegisterCall("EventVoicelineMenus", &AnimationController::EventVoicelineMenus);
   RegisterCall("EventPlaySFX", &AnimationController::EventPlaySFX);
   RegisterCall("EventSFXMenus", &AnimationController::EventSFXMenus);
+  RegisterCall("EventVFX", &AnimationController::EventVFX);
+  RegisterCall("EventCharacterVFX", &AnimationController::EventCharacterVFX);
 }
 
 void AnimationController::JournalEvent(const char* name) {
@@ -247,4 +250,13 @@ void AnimationController::EventPlaySFX(const std::string& clip) {
 
 void AnimationController::EventSFXMenus(const std::string& clip) {
   if (GameUtils::IsMenusSceneLoaded() && !clip.empty()) GameUtils::PlaySound(ClipNamed(clip));
+}
+
+void AnimationController::EventVFX(const std::string& address) { fight::PlayVFXVisualization(*this, address); }
+
+void AnimationController::EventCharacterVFX(const std::string& key) {
+  const CharacterVFXDictionary* table = m_CharacterVFXDictionary.get();
+  const VFXVisualization* found = table != nullptr ? table->Find(key) : nullptr;
+  VFXVisualizerController* controller = m_VFXVisualizerController.Get();
+  if (found != nullptr && controller != nullptr) engine::StartTask(*this, controller->SetUp(*found));
 }

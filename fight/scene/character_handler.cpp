@@ -18,6 +18,7 @@
 #include "engine/physics/collider.h"
 #include "fight/client/game_manager.h"
 #include "fight/hud/character_hud_handler.h"
+#include "fight/playback/vfx_visualizer_controller.h"
 #include "fight/scene/animation_controller.h"
 #include "fight/scene/animation_curve_handler.h"
 #include "fight/scene/character_manager.h"
@@ -72,6 +73,7 @@ void CharacterHandler::Setup(const std::string& id, const std::string& defId, in
   m_ExtraStats = stats;
   m_IsDead = health < 1;
   m_StatusEffectsVFX.clear();
+  if (AnimationController* controller = m_AnimationController.Get()) fight::LoadCharacterVFX(*controller, defId);
   if (isHero || m_CharacterDef == nullptr) return;
   const auto& enemy = static_cast<const EnemyDef&>(*m_CharacterDef);
   if (enemy.m_ShaderColor != TolkColorId::NO_COLOR) {
@@ -97,6 +99,7 @@ void CharacterHandler::Initialize(bool menus, bool chestRoom) {
   const Raid::Character* character = GetRaidCharacter();
   const bool isHero = character == nullptr || character->m_IsHero;
   if (controller != nullptr) {
+    controller->m_VFXVisualizerController = GetObject().Get<VFXVisualizerController>();
     controller->Setup(m_AnimatorOverrideController, GetObject().Get<AnimationCurveHandler>(), isHero);
   }
   if (m_CapsuleCollider.Get() == nullptr) m_CapsuleCollider = GetObject().GetInChildren<engine::CapsuleCollider>(true);

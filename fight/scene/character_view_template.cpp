@@ -10,6 +10,7 @@
 #include "engine/core/object.h"
 #include "engine/physics/collider.h"
 #include "engine/render/material.h"
+#include "fight/playback/vfx_visualizer_controller.h"
 #include "fight/scene/animation_controller.h"
 #include "fight/scene/animation_curve_handler.h"
 #include "fight/scene/battle_clips.h"
@@ -53,6 +54,7 @@ void BuildCharacterView(engine::Object& root) {
   view.m_StandardShader = BattleShader(engine, kBattleShader);
   view.m_AlphaShader = BattleShader(engine, kBattleAlphaShader);
   view.m_DelayDeathVFX = 0.5f;
+  root.Add<VFXVisualizerController>().m_Caster = &view;
 
   engine::Object& holder = engine.CreateObject("Holder", &root);
   engine::Object& rootPoint = engine.CreateObject("Root", &holder);

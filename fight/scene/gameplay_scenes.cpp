@@ -9,6 +9,7 @@
 #include "engine/core/scene.h"
 #include "engine/core/scenes.h"
 #include "fight/client/game_manager.h"
+#include "fight/client/power_assignation_manager.h"
 #include "fight/client/raid_screen_layout.h"
 #include "fight/client/raid_ui_manager.h"
 #include "fight/playback/skill_visualizer_manager.h"
@@ -35,6 +36,7 @@ void BuildGameplayLogic(engine::Scene& scene) {
   game.m_RaidUIManager = &raidUi;
   game.m_VisualizationManager = &playback;
   game.m_CharacterManager = &characterManager;
+  game.m_PowerAssignationManager = screen.GetInChildren<PowerAssignationManager>(true);
 }
 
 void RegisterGameplayLogicScenes(engine::Engine& engine) {

@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "content/describe/keyword_descriptions.h"
+#include "sim/combat/skill.h"
 
 namespace fight_testing {
 
@@ -17,10 +18,11 @@ void RecordingKeywordButton::Setup(const std::string& text, float scale) {
 }
 
 void RecordingKeywordButton::SetupListOfRandomStatus(const KeywordConfigurationClass& configuration,
-                                                     const Raid::Skill& /*skill*/,
+                                                     const Raid::Skill& skill,
                                                      const Raid::CharacterStats& /*casterStats*/,
                                                      const Raid::CharacterStats& /*targetStats*/, float /*scale*/) {
   calls.push_back("random " + configuration.m_Identifier);
+  lastRandomSkill = skill.m_SkillDefId.value_or(std::string());
 }
 
 void RecordingKeywordButton::SetActive(bool active) { calls.push_back(active ? "active 1" : "active 0"); }

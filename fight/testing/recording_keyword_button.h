@@ -17,6 +17,8 @@ class RecordingKeywordButton : public engine::Component, public KeywordButton {
   RecordingKeywordButton(const RecordingKeywordButton&) = default;
 
   std::vector<std::string> calls;
+  // The definition id of the skill of the last random status list.
+  std::string lastRandomSkill;
 
   void Setup(const KeywordConfigurationClass& configuration, float scale) override;
   void Setup(const std::string& text, float scale) override;

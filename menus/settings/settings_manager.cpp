@@ -11,9 +11,12 @@
 #include "core/text/text_table.h"
 #include "core/text/translation.h"
 #include "core/utils/manager_access.h"
+#include "core/utils/scene_checks.h"
 #include "engine/core/engine.h"
 #include "engine/core/while_alive.h"
 #include "engine/render/device_settings.h"
+#include "fight/client/game_manager.h"
+#include "fight/client/raid_ui_manager.h"
 #include "menus/settings/settings_dropdown.h"
 #include "net/session/platform_services.h"
 #include "platform/tracking/notification_permission.h"
@@ -152,6 +155,7 @@ bool SettingsManager::ApplySetting(SettingId id, const SettingValue& value, cons
     case SettingId::FULLSCREEN:
       Store(id, value);
       GetEngine().Facility<engine::DeviceSettings>().SetFullScreen(std::get<bool>(value));
+      RelayoutFightHud();
       break;
     case SettingId::FPS_MAX:
       Store(id, value);
@@ -265,6 +269,15 @@ void SettingsManager::SetResolution(std::int32_t index) {
   }
   GetEngine().Facility<engine::DeviceSettings>().SetResolution(size.first, size.second,
                                                                ReadBool(SettingId::FULLSCREEN));
+  RelayoutFightHud();
+}
+
+void SettingsManager::RelayoutFightHud() {
+  if (!GameUtils::IsGameplaySceneLoaded()) return;
+  GameManager* fight = GameManager::Instance();
+  if (RaidUIManager* screen = fight != nullptr ? fight->m_RaidUIManager.Get() : nullptr) {
+    screen->RecalculateHUDsPositions();
+  }
 }
 
 std::int32_t SettingsManager::GetDefaultResolutionIndex() const {

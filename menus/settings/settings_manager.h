@@ -48,6 +48,8 @@ class SettingsManager : public Manager, public Settings {
   // Stores and applies the resolution on desktop; nothing on a phone. An
   // index outside the list applies 1920 x 1080.
   void SetResolution(std::int32_t index);
+  // A new screen size moves the fight's character HUDs, when a fight is on.
+  void RelayoutFightHud();
   std::int32_t GetDeviceQuality() const;
   static std::int32_t GetFPSFromSettings(std::int32_t index);
   // The option texts of a drop-down setting (translated now); none for a

@@ -5,21 +5,27 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 
 #include <gtest/gtest.h>
 
 #include "account/session/persistent_auth_manager.h"
 #include "core/text/translation.h"
+#include "core/utils/geometry.h"
 #include "engine/render/device_settings.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/toggle.h"
+#include "fight/client/gameplay_hud_manager.h"
 #include "fight/client/match_manager.h"
+#include "fight/client/raid_ui_manager.h"
+#include "fight/hud/character_hud_handler.h"
 #include "fight/testing/gameplay_scene.h"
 #include "menus/settings/settings_buttons.h"
 #include "menus/settings/settings_controls.h"
+#include "menus/settings/settings_manager.h"
 #include "menus/settings/settings_radio_button.h"
 #include "menus/testing/settings_launch.h"
 #include "shell/scenes/game_scene_manager.h"
@@ -77,8 +83,8 @@ class SettingsPopupTest : public menus_testing::SettingsLaunch {
   }
   // Signed in, in a fight scene whose controller is held before its set-up
   // (the match it would load is the test's own).
-  fight_testing::GameplayScene HeldFight() {
-    Launch();
+  fight_testing::GameplayScene HeldFight(const engine::DeviceProfile& device = Phone()) {
+    Launch(device);
     engine::testing::The(account::PersistentAuthManager::Current()).m_UserAuthenticated = true;
     fight_testing::GameplayScene scene = fight_testing::BuildGameplayScene(harness_.GetEngine());
     scene.game->SetEnabled(false);
@@ -306,14 +312,40 @@ TEST_F(SettingsPopupTest, RevertingAResolutionPutsTheDropDownBackWithoutASecondW
   ASSERT_TRUE(driver_.Choose(C::kResolution, "2560x1440"));
   EXPECT_EQ(Prefs().GetInt("Resolution", -1), 3);
   EXPECT_EQ(harness_->GetScreen().width, 2560);
-  // The question sits under the settings popup's canvas: answered once that
-  // popup has closed.
-  engine::testing::The(Popup()).ForceCompleteClose();
+  // Asked while the drop-down's list was open, the question is above the
+  // settings popup and its dimming background.
   ASSERT_TRUE(driver_.Tap("Revert"));
   EXPECT_EQ(Prefs().GetInt("Resolution", -1), 1);
   EXPECT_EQ(harness_->GetScreen().width, 1366);
   EXPECT_EQ(Control<engine::Dropdown>(Options(std::string(C::kDisplayPanel) + "/" + C::kResolution)).Value(), 1);
   EXPECT_EQ(Changes(from), std::vector<std::string>{"RESOLUTION=3"});
+}
+
+TEST_F(SettingsPopupTest, ANewScreenSizeLaysTheFightsHudsOutAgain) {
+  const fight_testing::GameplayScene scene = HeldFight(Desktop());
+  engine::Object& anchor = harness_->CreateObject("Anchor");
+  engine::Object& huds = harness_->CreateObject("Huds");
+  auto& hud = huds.Add<CharacterHUDHandler>();
+  hud.m_FloatingTextAnchor = anchor;
+  auto& manager = huds.Add<GameplayHUDManager>();
+  manager.m_PlayerHUDs[0] = hud;
+  scene.raidUi->m_GameplayHUDManager = manager;
+  struct Case {
+    SettingId id;
+    SettingValue value;
+    float x;
+  };
+  const Case cases[] = {{SettingId::RESOLUTION, std::int32_t{3}, 300.0f}, {SettingId::FULLSCREEN, false, -250.0f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(SettingIdName(c.id));
+    // In front of the camera, so that it has a place on the screen.
+    anchor.GetTransform().SetPosition({c.x, 1.0f, 10.0f});
+    const float before = hud.GetObject().GetTransform().Position().x;
+    const float expected = GameUtils::WorldToUIWorldPoint(anchor.GetTransform().Position()).x;
+    ASSERT_GT(std::abs(expected - before), 1.0f);
+    engine::testing::The(FindSettingsManager(harness_.GetEngine())).SetSettings(c.id, c.value, nullptr, false);
+    EXPECT_FLOAT_EQ(hud.GetObject().GetTransform().Position().x, expected);
+  }
 }
 
 TEST_F(SettingsPopupTest, QualityLevelsAboveTheDeviceAreGreyedAndRefused) {

@@ -87,6 +87,9 @@ void InstallSessionRoutes(TestBackend& backend, const SessionDefaults& defaults)
   backend.Always("GET", "tournaments/current/players/self", ScriptedReply::Success(nlohmann::json::object()));
   backend.Always("POST", "players/self/notification/delete/all", ScriptedReply::Success());
   backend.Always("POST", "players/self/log-event", ScriptedReply::Success());
+  backend.Always("GET", "news/patch-notes/" + defaults.clientVersion,
+                 ScriptedReply::Success({{"build", defaults.clientVersion},
+                                         {"patchNotes", "<b>New</b>: the first season of the arena is open."}}));
 }
 
 }  // namespace local_backend

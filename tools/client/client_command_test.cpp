@@ -417,6 +417,13 @@ TEST_F(ClientCommand, TheSecondRunPlaysAnOnlineArenaMatchForAReturningGuest) {
     if (lines[i].find("cloud: snapshot path=prod_notifications/") != std::string::npos) ++documents;
   }
   EXPECT_GE(documents, 2u) << "the queue's and the match's";
+  // The patch notes are fetched once the popup shows; their answer may come
+  // after the popup has closed.
+  const std::size_t shown = run.out.find("ui.popups: show PATCH_NOTES");
+  const std::size_t fetched = run.out.find("http: GET /api/news/patch-notes/");
+  ASSERT_NE(fetched, std::string::npos) << run.out;
+  EXPECT_GT(fetched, shown);
+  EXPECT_NE(run.out.find("status=200 code=0", fetched), std::string::npos);
   EXPECT_NE(run.out.find("scene: loaded GAMEPLAY"), std::string::npos);
   EXPECT_EQ(run.out.find("first tutorial requested"), std::string::npos);
   EXPECT_EQ(run.out.find("match: play"), std::string::npos);

@@ -460,13 +460,20 @@ void PopupsManager::SetPopupBackgroundVisibility(bool visible, bool useSettingsB
   }
 }
 
+bool PopupsManager::IsShownPopupChild(const engine::Object& child) const {
+  // Only shown popups count: an open drop-down puts its click blocker on the
+  // same canvas, and a background placed under that blocker would cover a
+  // popup shown while the list was open (the resolution question) for good.
+  return child.ActiveSelf() && IsPopupObjectShown(&child);
+}
+
 int PopupsManager::GetTopSettingsCanvasIndex() const {
   const engine::Canvas* canvas = m_CanvasSettings.Get();
   if (canvas == nullptr) return 0;
   int top = 0;
   const engine::Object& parent = canvas->GetObject();
   for (std::size_t i = 0; i < parent.ChildCount(); ++i)
-    if (parent.Child(i).ActiveSelf()) top = std::max(top, static_cast<int>(i));
+    if (IsShownPopupChild(parent.Child(i))) top = std::max(top, static_cast<int>(i));
   return top;
 }
 
@@ -477,7 +484,7 @@ int PopupsManager::GetTopPersistentCanvasIndex() const {
   const engine::Object& parent = canvas->GetObject();
   for (std::size_t i = 0; i < parent.ChildCount(); ++i) {
     const engine::Object& child = parent.Child(i);
-    if (!child.ActiveSelf() || child.Tag() == kBackgroundTag) continue;
+    if (!IsShownPopupChild(child) || child.Tag() == kBackgroundTag) continue;
     const PopupHandler* handler = child.Get<PopupHandler>();
     const PopupConfig* config = handler != nullptr ? FindConfig(handler->m_PopupType) : nullptr;
     if (config != nullptr && config->m_IgnoreBackground) continue;

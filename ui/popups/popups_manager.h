@@ -168,6 +168,7 @@ class PopupsManager : public Manager, public Popups, public shell::PopupsControl
   void CloseAllPopups();
   void AfterClosingPopup(engine::Object* popup, bool closed);
   void SetPopupBackgroundVisibility(bool visible, bool useSettingsBackground);
+  bool IsShownPopupChild(const engine::Object& child) const;
   void UpdateCameraDepth();
   void SetLoadingScreenVisibility(bool visible);
 

@@ -1,0 +1,92 @@
+#include "fight/cards/char_power_selector.h"
+
+#include <string>
+
+#include "content/defs/hero_variant_def.h"
+#include "content/lookup/game_data_lookup.h"
+#include "core/audio/sound_id.h"
+#include "core/utils/sound.h"
+#include "engine/core/engine.h"
+#include "engine/core/object.h"
+#include "engine/ui/image.h"
+#include "fight/cards/card_sprites.h"
+#include "fight/cards/item_card_handler.h"
+#include "fight/cards/power_card_3d_handler.h"
+#include "fight/cards/power_journal.h"
+#include "sim/combat/character.h"
+#include "sim/values/ordered_dictionary.h"
+
+namespace {
+
+void SetShownImage(const engine::Ref<engine::Image>& image, bool shown) {
+  if (engine::Image* found = image.Get()) found->GetObject().SetActive(shown);
+}
+
+}  // namespace
+
+void CharPowerSelector::Setup(PowerCard3DHandler& card, Raid::CharacterPtr character, bool alreadyPicked) {
+  m_PowerCard3D = &card;
+  Bind(std::move(character), alreadyPicked);
+}
+
+void CharPowerSelector::Setup(ItemCardHandler& card, Raid::CharacterPtr character, bool alreadyPicked) {
+  m_ItemCard = &card;
+  Bind(std::move(character), alreadyPicked);
+}
+
+void CharPowerSelector::Bind(Raid::CharacterPtr character, bool alreadyPicked) {
+  m_Character = std::move(character);
+  if (engine::Image* sprite = m_Sprite.Get(); sprite != nullptr && m_Character != nullptr) {
+    const std::string variant = m_Character->m_VariantDefId.value_or(std::string());
+    try {
+      fight::SetCardSprite(*sprite, GameUtils::GameData().GetHeroVariantById(variant).m_Cosmetics.m_ImageRound);
+    } catch (const Raid::KeyNotFoundError&) {
+      GetEngine().GetJournal().Warning(fight::kPowersChannel, "no hero variant '" + variant + "' for a portrait");
+      sprite->SetSprite(nullptr);
+    }
+  }
+  m_AlreadyPicked = alreadyPicked;
+  const engine::Color tint = alreadyPicked ? kAlreadyPicked : kPickable;
+  if (engine::Image* sprite = m_Sprite.Get()) sprite->SetColor(tint);
+  if (engine::Image* border = m_Border.Get()) border->SetColor(tint);
+}
+
+void CharPowerSelector::SetCardPointerOver(bool over) {
+  if (PowerCard3DHandler* card = m_PowerCard3D.Get()) {
+    card->m_CharPowerSelected = over;
+  } else if (ItemCardHandler* item = m_ItemCard.Get()) {
+    item->m_CharPowerSelected = over;
+  }
+}
+
+void CharPowerSelector::OnPointerEnter(engine::PointerEvent& /*event*/) {
+  if (!m_AlreadyPicked) {
+    SetShownImage(m_Highlight, true);
+    GameUtils::PlaySound(SoundId::ITEMS_TARGET_HERO);
+  }
+  SetCardPointerOver(true);
+}
+
+void CharPowerSelector::OnPointerExit(engine::PointerEvent& /*event*/) {
+  SetShownImage(m_Highlight, false);
+  SetCardPointerOver(false);
+}
+
+void CharPowerSelector::OnPointerClick(engine::PointerEvent& /*event*/) {
+  if (m_AlreadyPicked) {
+    if (ItemCardHandler* item = m_ItemCard.Get(); item != nullptr && m_PowerCard3D.Get() == nullptr) {
+      fight::JournalPowers(GetEngine(), "hero pick card=" + std::to_string(item->m_PowerSlotId) + " hero=" +
+                                            (m_Character != nullptr ? m_Character->m_Id : "") + " refused reason=full");
+    }
+    return;
+  }
+  GameUtils::PlaySound(SoundId::ITEM_SELECT_HERO);
+  SetShownImage(m_Highlight, false);
+  if (PowerCard3DHandler* card = m_PowerCard3D.Get()) {
+    card->SendChoice(m_Character);
+  } else if (ItemCardHandler* item = m_ItemCard.Get()) {
+    fight::JournalPowers(GetEngine(), "hero pick card=" + std::to_string(item->m_PowerSlotId) +
+                                          " hero=" + (m_Character != nullptr ? m_Character->m_Id : "") + " accepted");
+    item->MakeChoice(m_Character);
+  }
+}

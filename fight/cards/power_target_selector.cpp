@@ -1,0 +1,87 @@
+#include "fight/cards/power_target_selector.h"
+
+#include <string>
+
+#include "content/defs/hero_def.h"
+#include "content/defs/hero_variant_def.h"
+#include "content/lookup/game_data_lookup.h"
+#include "core/text_ids/text_ids.h"
+#include "engine/core/engine.h"
+#include "engine/ui/image.h"
+#include "fight/cards/card_sprites.h"
+#include "fight/cards/power_journal.h"
+#include "fight/client/game_manager.h"
+#include "shell/placeholders/ui_notification_manager.h"
+#include "shell/root/persistent_managers.h"
+#include "sim/combat/character.h"
+#include "sim/match/simulator.h"
+#include "sim/values/ordered_dictionary.h"
+
+namespace {
+
+// The persistent root's notification manager, else one loaded without a
+// root (a fight shown on its own).
+void Notify(engine::Engine& engine, const std::string& text) {
+  shell::PersistentManagers* root = shell::PersistentManagers::Instance();
+  auto* notifications =
+      root != nullptr ? dynamic_cast<shell::UINotificationManager*>(root->m_UINotificationManager.Get()) : nullptr;
+  if (notifications == nullptr) notifications = engine.FindFirst<shell::UINotificationManager>();
+  if (notifications != nullptr) notifications->ShowNotification(text);
+}
+
+}  // namespace
+
+PowerTargetSelector::PowerTargetSelector() {
+  RegisterCall("Setup", &PowerTargetSelector::Setup);
+  RegisterCall("OnSlotClicked", &PowerTargetSelector::OnSlotControl);
+}
+
+void PowerTargetSelector::Setup() {
+  m_HeroDefs.clear();
+  const GameManager* game = GameManager::Instance();
+  const Raid::Simulator* simulator = game != nullptr ? game->m_Simulator.get() : nullptr;
+  if (simulator == nullptr) return;
+  std::size_t slot = 0;
+  for (const Raid::CharacterPtr& character : simulator->m_StageCharacters) {
+    if (character == nullptr || !character->m_IsPlayer) continue;
+    const HeroDef* hero = nullptr;
+    try {
+      hero = &GameUtils::GameData().GetHeroById(character->m_DefId.value_or(std::string()));
+    } catch (const Raid::KeyNotFoundError&) {
+      GetEngine().GetJournal().Warning(fight::kPowersChannel,
+                                       "no hero definition for " + character->m_Id + "'s portrait");
+    }
+    m_HeroDefs.push_back(hero);
+    engine::Image* image = slot < m_HeroImages.size() ? m_HeroImages[slot].Get() : nullptr;
+    if (image != nullptr) {
+      const HeroVariantDef* variant = hero != nullptr ? hero->m_DefaultVariant.Get() : nullptr;
+      fight::SetCardSprite(*image, variant != nullptr ? variant->m_Cosmetics.m_ImageRound : std::string());
+      image->SetColor(character->CanEquipItem(*simulator) ? kCanTake : kCannotTake);
+    }
+    ++slot;
+  }
+}
+
+void PowerTargetSelector::OnSlotClicked(int slot) {
+  GameManager* game = GameManager::Instance();
+  if (game == nullptr) return;
+  if (!game->m_PowerChosen) {
+    Notify(GetEngine(), TextIds::Gameplay::TidChoosePowerFirst());
+    return;
+  }
+  const Raid::Simulator* simulator = game->m_Simulator.get();
+  if (simulator == nullptr || slot < 0) return;
+  int seen = 0;
+  for (const Raid::CharacterPtr& character : simulator->m_StageCharacters) {
+    if (character == nullptr || !character->m_IsPlayer) continue;
+    if (seen++ != slot) continue;
+    // Read afresh: a hero may have filled up since the portraits were set.
+    if (character->CanEquipItem(*simulator)) {
+      game->m_ChosenTargetForPower = character;
+      game->m_PlayerIsChoosingPower = false;
+    } else {
+      Notify(GetEngine(), TextIds::Gameplay::TidCantAddPower());
+    }
+    return;
+  }
+}

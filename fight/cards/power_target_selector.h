@@ -1,0 +1,38 @@
+// `PowerTargetSelector`: a row of portraits of the player's heroes in a
+// fight, in which the player picks the hero that takes the power chosen
+// before. Heroes that cannot take another item are greyed and refused with
+// a notification.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/color.h"
+#include "engine/core/component.h"
+#include "engine/core/tracked.h"
+
+class HeroDef;
+
+namespace engine {
+class Image;
+}
+
+class PowerTargetSelector : public engine::Component {
+ public:
+  static constexpr engine::Color kCanTake{1.0f, 1.0f, 1.0f, 1.0f};
+  static constexpr engine::Color kCannotTake{0.2f, 0.2f, 0.2f, 1.0f};
+
+  // Registers "Setup" and "OnSlotClicked", which its screen's controls call.
+  PowerTargetSelector();
+  PowerTargetSelector(const PowerTargetSelector&) = default;
+
+  // One portrait per hero slot; a slot counts only the player's heroes.
+  std::vector<engine::Ref<engine::Image>> m_HeroImages;
+  std::vector<const HeroDef*> m_HeroDefs;
+
+  void Setup();
+  void OnSlotClicked(int slot);
+
+ private:
+  // A control's call carries its slot as a number.
+  void OnSlotControl(float slot) { OnSlotClicked(static_cast<int>(slot)); }
+};

@@ -1,0 +1,102 @@
+#include "fight/playback/item_visualization_layout.h"
+
+#include <string>
+
+#include "engine/anim/sequencer.h"
+#include "engine/core/engine.h"
+#include "engine/core/object.h"
+#include "engine/core/templates.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "engine/ui/rect_node.h"
+#include "fight/cards/card_layouts.h"
+#include "fight/cards/chosen_enemy_item_handler.h"
+#include "fight/cards/item_card_handler.h"
+#include "fight/cards/power_card_handler.h"
+#include "fight/cards/power_card_layouts.h"
+#include "fight/playback/item_visualization_manager.h"
+#include "ui/kit/layout_kit.h"
+#include "ui/toolkit/animation/ui_animation_handler.h"
+
+namespace fight {
+
+namespace {
+
+using C = ItemVisualizationControls;
+namespace kit = ui::kit;
+
+constexpr engine::Vec2 kScreen{1920.0f, 1080.0f};
+
+ui::UIAnimationHandler& Punch(engine::Object& object, const char* id) {
+  engine::Object& holder = object.GetEngine().CreateObject(id, &object);
+  auto& sequencer = holder.Add<engine::Sequencer>();
+  engine::SequencerStep step;
+  step.kind = engine::SequencerStep::Kind::PunchScale;
+  step.object = &object;
+  step.vector = {0.08f, 0.08f, 0.0f};
+  step.duration = 0.4f;
+  sequencer.steps.push_back(step);
+  auto& handler = holder.Add<ui::UIAnimationHandler>();
+  handler.m_PlayMode = ui::UIAnimationHandler::PlayMode::NOTHING;
+  handler.m_AmimatorSequencerController = &sequencer;
+  return handler;
+}
+
+engine::Label& Prompt(engine::Object& parent, const char* id, const char* textId, bool shown) {
+  engine::Label& label = kit::Label(parent, id, textId, {0.0f, 430.0f}, {1200.0f, 70.0f});
+  label.SetFontSize(44.0f);
+  label.SetAlignment(engine::TextAlign::Center);
+  label.GetObject().SetActive(shown);
+  return label;
+}
+
+}  // namespace
+
+ItemVisualizationManager& BuildItemVisualizationLayout(engine::Object& parent) {
+  engine::Engine& engine = parent.GetEngine();
+  // The cards' templates with the power cards among them.
+  RegisterCardTemplates(engine);
+  engine::Object& root = kit::Panel(parent, C::kItems, {0.0f, 0.0f}, kScreen);
+  auto& items = root.Add<ItemVisualizationManager>();
+
+  engine::Object& powers = kit::Panel(root, C::kPowersUI, {0.0f, 0.0f}, kScreen, false);
+  items.m_ContainerPowersUI = &powers;
+  items.m_AnimatorSequencer = &Punch(powers, C::kOpening);
+  const engine::Object* itemTemplate = engine.GetTemplates().Get(PowerCardTemplates::kItemCard);
+  for (int i = 0; i < 3; ++i) {
+    engine::Object& card = engine.Instantiate(*itemTemplate, &powers);
+    card.SetName(std::string(C::kItemCard) + std::to_string(i));
+    card.GetTransform().SetLocalPosition({kItemCardSpacing * static_cast<float>(i - 1), -20.0f, 0.0f});
+    card.SetActive(false);
+    items.m_ItemCards.emplace_back(card.Get<ItemCardHandler>());
+  }
+
+  engine::Object& texts = kit::Panel(root, C::kTexts, {0.0f, 0.0f}, {1200.0f, 80.0f}, false);
+  items.m_ContainerTexts = &texts;
+  items.m_TextChoosePower = &Prompt(texts, C::kChoosePower, "GAMEPLAY/TID_CHOOSE_AN_ITEM", true).GetObject();
+  items.m_TextChoosePowerTarget =
+      &Prompt(texts, C::kChoosePowerTarget, "GAMEPLAY/TID_CHOOSE_ITEM_HERO", false).GetObject();
+  items.m_TutorialSingleOfferContainer = &kit::Panel(root, C::kSingleOffer, {0.0f, 0.0f}, kScreen, false);
+
+  engine::Button& arena = kit::Button(root, C::kShowArena, "GAMEPLAY/TID_SHOW_ARENA", {820.0f, -460.0f},
+                                      {180.0f, 60.0f}, items, "OnShowItemsButtonClicked");
+  arena.GetObject().SetActive(false);
+  items.m_ShowArenaButton = &arena.GetObject();
+  engine::Button& back = kit::Button(root, C::kShowItems, "GAMEPLAY/TID_SHOW_ITEMS", {620.0f, -460.0f}, {180.0f, 60.0f},
+                                     items, "OnShowItemsButtonClicked");
+  back.GetObject().SetActive(false);
+  items.m_ShowItemsButton = &back.GetObject();
+
+  engine::Object& enemy = engine.Instantiate(*engine.GetTemplates().Get(PowerCardTemplates::kPowerCard), &root);
+  enemy.SetName(C::kEnemyChosen);
+  enemy.GetTransform().SetLocalPosition({640.0f, 120.0f, 0.0f});
+  auto& chosen = enemy.Add<ChosenEnemyItemHandler>();
+  chosen.m_PowerCardHandler = enemy.Get<PowerCardHandler>();
+  chosen.m_Animation = &Punch(enemy, C::kOpening);
+  enemy.SetActive(false);
+  items.m_PowerEnemyChosen = &chosen;
+  return items;
+}
+
+}  // namespace fight

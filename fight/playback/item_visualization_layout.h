@@ -1,0 +1,33 @@
+// The power choice's part of the raid screen: the three offered item cards
+// with their prompts, the flip buttons between cards and arena, the small
+// first offer's extra panel and the panel of the opponent's chosen power.
+#pragma once
+
+namespace engine {
+class Object;
+}
+
+class ItemVisualizationManager;
+
+namespace fight {
+
+struct ItemVisualizationControls {
+  static constexpr const char* kItems = "Items";
+  static constexpr const char* kPowersUI = "PowersUI";
+  static constexpr const char* kItemCard = "ItemCard";
+  static constexpr const char* kTexts = "Texts";
+  static constexpr const char* kChoosePower = "ChoosePower";
+  static constexpr const char* kChoosePowerTarget = "ChoosePowerTarget";
+  static constexpr const char* kSingleOffer = "SingleOffer";
+  static constexpr const char* kShowArena = "ShowArena";
+  static constexpr const char* kShowItems = "ShowItems";
+  static constexpr const char* kEnemyChosen = "EnemyChosen";
+  static constexpr const char* kOpening = "Opening";
+};
+
+// The item cards' horizontal spacing at the reference screen.
+inline constexpr float kItemCardSpacing = 420.0f;
+
+ItemVisualizationManager& BuildItemVisualizationLayout(engine::Object& parent);
+
+}  // namespace fight

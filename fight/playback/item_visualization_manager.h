@@ -1,0 +1,70 @@
+// `ItemVisualizationManager`: the fight screen's power choice. It shows up
+// to three offered item cards over the dimmed arena, lets the player flip
+// between the cards and the arena, closes the choice again, shows the power
+// the opponent chose, and loads a 3D power card's picture before setting it.
+// The raid screen holds it (`RaidUIManager::m_ItemVisualizationManager`).
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/task.h"
+#include "engine/core/tracked.h"
+#include "sim/records/power.h"
+
+class ChosenEnemyItemHandler;
+class ItemCardHandler;
+class PowerCard3DHandler;
+class PowerDef;
+class RaidUIManager;
+
+namespace ui {
+class UIAnimationHandler;
+}
+
+class ItemVisualizationManager : public engine::Component {
+ public:
+  // How long the offer stays untouchable after it opened.
+  static constexpr float kOpenSeconds = 2.0f;
+
+  ItemVisualizationManager();
+  ItemVisualizationManager(const ItemVisualizationManager&) = default;
+
+  engine::Ref<engine::Object> m_ContainerTexts;
+  engine::Ref<engine::Object> m_TextChoosePower;
+  engine::Ref<engine::Object> m_TextChoosePowerTarget;
+  engine::Ref<engine::Object> m_ContainerPowersUI;
+  engine::Ref<engine::Object> m_TutorialSingleOfferContainer;
+  engine::Ref<ChosenEnemyItemHandler> m_PowerEnemyChosen;
+  // The offer's slots, index = slot id; the scene gives three.
+  std::vector<engine::Ref<ItemCardHandler>> m_ItemCards;
+  engine::Ref<ui::UIAnimationHandler> m_AnimatorSequencer;
+  engine::Ref<engine::Object> m_ShowArenaButton;
+  engine::Ref<engine::Object> m_ShowItemsButton;
+  // The fight's 3D power cards, made interactable when an offer opens.
+  std::vector<engine::Ref<PowerCard3DHandler>> m_PowerCards3D;
+  bool m_ShowingItems = false;
+  bool m_EnemyChosenAnimPlaying = false;
+  bool m_PowerChoiceOpen = false;
+
+  // The item visualisation of the running fight's screen; none without one.
+  static ItemVisualizationManager* OfFight();
+
+  engine::Task SetupAndShowItemCards(std::vector<Raid::Power> powers, bool tutorialSingleOffer);
+  engine::Task ShowEnemyChosenItem(std::string powerDefId);
+  void DelayItemCardSetup(PowerCard3DHandler& card, const PowerDef& power);
+  void ShowPowersUI(bool show);
+  void HidePowerCards();
+  void OnShowItemsButtonClicked();
+  void OnPowerEnemyChosenAnimEnd() { m_EnemyChosenAnimPlaying = false; }
+  void SetItemsVisibility(bool visible, bool flag);
+  void SetPowerCardsInteractability(bool interactable);
+
+  // The card of a slot; none past the cards the scene holds.
+  ItemCardHandler* Card(std::size_t slot) const;
+
+ private:
+  engine::Task LoadThenSetImage(engine::Ref<PowerCard3DHandler> card, const PowerDef* power);
+  RaidUIManager* Screen() const;
+};

@@ -1,0 +1,33 @@
+// STAND-IN for the character viewer tool until it fills the fight's viewer
+// slot itself: the views it shows by id, their simulator characters and its
+// play speed, for the tests of what the fight's components do in viewer
+// mode. Fill the slot with it (CharacterViewerSlot(engine).Fill).
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "fight/scene/character_viewer_link.h"
+#include "sim/combat/character.h"
+
+namespace fight_testing {
+
+class CharacterViewerStandIn : public CharacterViewerLink {
+ public:
+  std::map<std::string, CharacterHandler*> views;
+  std::map<std::string, std::shared_ptr<Raid::Character>> characters;
+  float speed = 1.0f;
+
+  const Raid::Character* GetCharacter(const std::string& id) const override {
+    const auto found = characters.find(id);
+    return found != characters.end() ? found->second.get() : nullptr;
+  }
+  float VisualizationSpeed() const override { return speed; }
+  CharacterHandler* GetCharacterHandler(const std::string& id) const override {
+    const auto found = views.find(id);
+    return found != views.end() ? found->second : nullptr;
+  }
+};
+
+}  // namespace fight_testing

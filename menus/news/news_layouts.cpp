@@ -1,0 +1,64 @@
+#include "menus/news/news_layouts.h"
+
+#include "engine/core/object.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "engine/ui/rect_node.h"
+#include "engine/ui/scroll_view.h"
+#include "menus/news/popup_news_handler.h"
+#include "menus/news/popup_patch_notes_handler.h"
+#include "ui/kit/layout_kit.h"
+
+namespace menus {
+
+namespace {
+
+namespace kit = ui::kit;
+using C = NewsControls;
+
+constexpr engine::Vec2 kWindow{1400.0f, 920.0f};
+constexpr engine::Vec2 kViewport{1300.0f, 760.0f};
+constexpr engine::Color kBackground{0.09f, 0.11f, 0.18f, 0.97f};
+
+struct TextArea {
+  engine::Label& text;
+  engine::ScrollView& scroll;
+};
+
+template <class Handler>
+TextArea Window(engine::Object& root, Handler& h) {
+  root.SetActive(false);
+  root.Add<engine::RectNode>().SetSizeDelta(kWindow);
+  root.Add<engine::Image>().SetColor(kBackground);
+  kit::Button(root, C::kClose, "MISC/TID_BUTTON_CLOSE", {560.0f, 400.0f}, {240.0f, 80.0f}, h, "Close");
+  engine::Object& viewport = kit::Panel(root, C::kScroll, {0.0f, -40.0f}, kViewport);
+  auto& scroll = viewport.Add<engine::ScrollView>();
+  scroll.SetHorizontal(false);
+  scroll.SetVertical(true);
+  scroll.SetViewport(viewport.Get<engine::RectNode>());
+  engine::Label& text = kit::Label(viewport, C::kText, "", {0.0f, 0.0f}, kViewport);
+  text.SetRichText(true);
+  text.SetWrapping(true);
+  scroll.SetContent(text.GetObject().Get<engine::RectNode>());
+  return {text, scroll};
+}
+
+}  // namespace
+
+void BuildPatchNotesPopupLayout(engine::Object& root) {
+  auto& h = root.Add<PopupPatchNotesHandler>();
+  h.m_PopupType = ui::PopupKind::PATCH_NOTES;
+  const TextArea area = Window(root, h);
+  h.m_Text = area.text;
+  h.m_ScrollRect = area.scroll;
+}
+
+void BuildNewsPopupLayout(engine::Object& root) {
+  auto& h = root.Add<PopupNewsHandler>();
+  h.m_PopupType = ui::PopupKind::NEWS;
+  const TextArea area = Window(root, h);
+  h.m_Text = area.text;
+  h.m_ScrollRect = area.scroll;
+}
+
+}  // namespace menus
