@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "account/register_managers.h"
+#include "content/defs/power_def.h"
 #include "content/defs/skill_def.h"
 #include "content/defs/skill_instance.h"
 #include "content/describe/descriptions_holder.h"
@@ -23,11 +24,13 @@
 #include "engine/core/templates.h"
 #include "engine/testing/the.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
 #include "fight/cards/card_handler.h"
 #include "fight/cards/card_layouts.h"
 #include "fight/cards/power_card_handler.h"
+#include "fight/cards/power_handler.h"
 #include "fight/cards/skill_details_upgrades.h"
 #include "fight/cards/skill_visuals_handler.h"
 #include "fight/testing/gameplay_scene.h"
@@ -38,6 +41,9 @@
 #include "ui/popups/popup_registry.h"
 #include "ui/register_managers.h"
 #include "ui/testing/screen_driver.h"
+#include "ui/tooltips/info_tooltip_handler.h"
+#include "ui/tooltips/info_tooltip_manager.h"
+#include "ui/tooltips/info_tooltip_provider.h"
 #include "ui/tooltips/tolk_tooltip_manager.h"
 #include "ui/tooltips/tooltip_handler.h"
 
@@ -149,6 +155,47 @@ TEST_F(FightWiring, AHoveredCardShowsTheLargeCardWithItsKeywordColumn) {
   harness_.StepFor(0.6f);
   ASSERT_TRUE(card.GetObject().ActiveSelf());
   EXPECT_FALSE(The(card.m_ControlPivot).GetObject().ActiveSelf());
+}
+
+TEST_F(FightWiring, APowerIconShowsTheFlatPowerCardAndItsInfoText) {
+  shell::PersistentManagers& root = StartClient(RegisterAsMain);
+  ui::TolkTooltipManager& tooltips = Tooltips(root);
+  auto& card = The(dynamic_cast<PowerCardHandler*>(tooltips.PowerCard()), "the power card");
+  auto& info = The(dynamic_cast<ui::InfoTooltipManager*>(root.m_InfoTooltipManager.Get()), "the info tooltips");
+  engine::StartTask(info, info.Setup());
+  engine::Object& object = harness_->CreateObject("PowerIcon", &Canvas());
+  object.Add<engine::RectNode>().SetSizeDelta({96.0f, 96.0f});
+  object.GetTransform().SetPosition({600.0f, 500.0f, 0.0f});
+  auto& hover = object.Add<ui::TooltipHandler>();
+  hover.m_CanShow = true;
+  auto& provider = object.Add<ui::InfoTooltipProvider>();
+  provider.m_UseScreenPosToLocate = true;
+  auto& icon = object.Add<PowerHandler>();
+  icon.m_ImageIcon = &harness_->CreateObject("Icon", &object).Add<engine::Image>();
+  harness_.Step(2);
+  const PowerDef& power = GameUtils::GameData().GetPowerById("power_0002");
+  icon.Setup(power);
+
+  engine::PointerEvent enter;
+  hover.OnPointerEnter(enter);
+  harness_.StepFor(0.6f);
+  ASSERT_TRUE(card.GetObject().ActiveSelf());
+  EXPECT_EQ(card.m_PowerDef, &power);
+  // The start-up runs as a phone: the card's phone layout carries the name.
+  ASSERT_TRUE(GameUtils::IsMobile());
+  EXPECT_EQ(The(card.m_TextPowerNameMobile).Text(), power.Name);
+  harness_.StepFor(0.6f);
+  EXPECT_FLOAT_EQ(The(card.GetCanvasGroup()).GetAlpha(), 1.0f) << "faded in";
+  hover.OnPointerExit(enter);
+  harness_.Step(2);
+  EXPECT_FALSE(card.GetObject().ActiveSelf()) << "gone the frame after the pointer left";
+
+  // The info tooltip reads the icon's power through the same view.
+  provider.ShowTooltip();
+  harness_.Step(2);
+  const ui::InfoTooltipHandler& black = The(info.m_InfoTooltip_Black);
+  EXPECT_TRUE(black.IsShown());
+  EXPECT_EQ(The(black.m_TooltipText).Text().rfind(power.Name + ":\n", 0), 0u) << The(black.m_TooltipText).Text();
 }
 
 TEST_F(FightWiring, AClickOnAMenuCardOpensTheSkillDetailsUnlessTheTutorialRefuses) {

@@ -62,6 +62,18 @@ Tween Sequencer::MakeStep(const SequencerStep& step) {
   return tween;
 }
 
+std::function<void()> Sequencer::CallByName(const SequencerStep& step) {
+  if (step.call.empty()) return {};
+  return [receiver = step.component, name = step.call, sequencer = Ref<Sequencer>(*this)] {
+    Component* target = receiver.Get();
+    if (target != nullptr && target->CallByName(name)) return;
+    if (Sequencer* self = sequencer.Get()) {
+      self->GetEngine().GetJournal().Warning("tween", "No receiver for sequencer call '" + name + "'",
+                                             {{"object", self->GetObject().Name()}});
+    }
+  };
+}
+
 Sequence Sequencer::Build() {
   Sequence sequence = MakeSequence(GetEngine());
   for (const SequencerStep& step : steps) {
@@ -72,10 +84,11 @@ Sequence Sequencer::Build() {
       continue;
     }
     if (step.kind == Kind::Callback) {
+      std::function<void()> callback = step.callback ? step.callback : CallByName(step);
       if (step.placement == Placement::Insert) {
-        sequence.InsertCallback(step.insertAt, step.callback);
+        sequence.InsertCallback(step.insertAt, std::move(callback));
       } else {
-        sequence.AppendCallback(step.callback);
+        sequence.AppendCallback(std::move(callback));
       }
       continue;
     }

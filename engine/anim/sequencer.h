@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/anim/curve.h"
@@ -43,6 +44,9 @@ struct SequencerStep {
   int vibrato = 10;
   float elasticity = 1.0f;
   std::function<void()> callback;  // the designer event of a Callback step
+  // Or, for a Callback step without `callback`: the receiver of that name on
+  // `component`, called by name (so a copied tree calls its own copy).
+  std::string call;
 };
 
 class Sequencer : public Component {
@@ -76,6 +80,7 @@ class Sequencer : public Component {
 
  private:
   Tween MakeStep(const SequencerStep& step);
+  std::function<void()> CallByName(const SequencerStep& step);
 
   int loopCount_ = 1;
   LoopType loopType_ = LoopType::Restart;

@@ -351,6 +351,33 @@ TEST_F(Sequencers, LoopCountAndPauseAllWithTheSequencerAsTarget) {
   EXPECT_FALSE(s.IsPlaying());
 }
 
+// A receiver whose call counts; registered by name like a scene's.
+class CallCounter : public Component {
+ public:
+  CallCounter() { RegisterCall("Ping", &CallCounter::Ping); }
+  CallCounter(const CallCounter&) = default;
+  void Ping() { ++calls; }
+  int calls = 0;
+};
+
+TEST_F(Sequencers, ACallByNameReachesTheCopysOwnReceiver) {
+  CallCounter& counter = a.Add<CallCounter>();
+  Sequencer& s = a.Add<Sequencer>();
+  SequencerStep ping;
+  ping.kind = SequencerStep::Kind::Callback;
+  ping.component = &counter;
+  ping.call = "Ping";
+  SequencerStep missing = ping;
+  missing.call = "Pong";
+  s.steps = {ping, missing};
+  Object& copy = Instantiate(a);
+  copy.Get<Sequencer>()->Play();
+  h.Step();
+  EXPECT_EQ(copy.Get<CallCounter>()->calls, 1);
+  EXPECT_EQ(counter.calls, 0);
+  EXPECT_EQ(h.GetJournal().Count("tween", "No receiver for sequencer call 'Pong'"), 1u);
+}
+
 TEST_F(Sequencers, StepWithoutAFittingTargetIsSkippedWithAWarning) {
   Sequencer& s = a.Add<Sequencer>();
   SequencerStep fade;

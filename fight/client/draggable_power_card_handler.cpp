@@ -57,9 +57,10 @@ std::string DraggablePowerCardHandler::PowerId() const {
 }
 
 void DraggablePowerCardHandler::OnBeginDrag(engine::PointerEvent& event) {
-  if (!GameUtils::TryBeginMainDrag(*this, event, false)) return;
   PowerAssignationManager* manager = m_Manager.Get();
+  // Without a manager nothing could end the drag: the main drag stays free.
   if (manager == nullptr) return;
+  if (!GameUtils::TryBeginMainDrag(*this, event, false)) return;
   manager->m_MainPointerId = event.pointerId;
   if (manager->m_DraggingCard) return;
   if (const engine::RectNode* rect = m_RectTransform.Get()) {

@@ -93,7 +93,7 @@ TEST_F(GameManagerRound, TheReadyButtonShowsTheLastRoundAndSuddenDeath) {
     game_->m_Simulator->m_SimBoard->m_LastRoundPVP = 6;
     game_->m_Simulator->m_SimBoard->m_CurrentRound = c.round;
     game_->SetReadyButtonStatus(true);
-    EXPECT_EQ(button.m_State, c.state) << c.round;
+    EXPECT_EQ(button.m_ButtonState, c.state) << c.round;
     EXPECT_EQ(game_->IsSuddenDeath(), c.state == State::SUDDEN_DEATH) << c.round;
   }
 }

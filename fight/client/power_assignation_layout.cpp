@@ -45,10 +45,15 @@ void Slot(engine::Object& panel, int index, PowerAssignationManager& manager, Eq
   icon.SetEnabled(false);
   auto& power = icon.GetObject().Add<PowerHandler>();
   power.m_ImageIcon = &icon;
-  power.m_TooltipHandler = &icon.GetObject().Add<ui::TooltipHandler>();
+  // Resting the pointer on a placed power shows its card.
+  auto& tooltip = icon.GetObject().Add<ui::TooltipHandler>();
+  tooltip.m_CanShow = true;
+  power.m_TooltipHandler = &tooltip;
   handler.m_PowerHandler = &power;
   engine::Image& remove = kit::Image(slot, C::kDelete, {0.0f, 0.0f}, {kSlotSize, kSlotSize});
   remove.SetColor({0.9f, 0.15f, 0.15f, 0.5f});
+  // The mark lies over the icon and leaves the pointer to it and its tooltip.
+  remove.SetRaycastTarget(false);
   remove.SetEnabled(false);
   handler.m_ContainerDeleteVisuals = &remove;
   made = &handler;
@@ -110,7 +115,7 @@ PowerAssignationManager& BuildPowerAssignationLayout(engine::Object& parent) {
     manager.m_PowerCards.emplace_back(&draggable);
   }
   for (int position = 0; position < 3; ++position) HeroPanel(root, position, manager);
-  engine::Button& ready = kit::Button(root, C::kReady, "GAMEPLAY/TID_BUTTON_READY", {760.0f, -460.0f}, {240.0f, 70.0f},
+  engine::Button& ready = kit::Button(root, C::kReady, "GAMEPLAY/TID_BUTTON_READY", {760.0f, -485.0f}, {240.0f, 70.0f},
                                       manager, C::kConfirm);
   ready.SetInteractable(false);
   manager.m_ReadyButton = &ready;

@@ -28,6 +28,8 @@
 #include "fight/hud/card_played_layout.h"
 #include "fight/hud/combat_bubble_text_handler.h"
 #include "fight/hud/hud_templates.h"
+#include "fight/hud/mana_bar_layout.h"
+#include "fight/hud/priority_token_layout.h"
 #include "fight/hud/tab_summary_layout.h"
 #include "fight/playback/item_visualization_layout.h"
 #include "fight/playback/item_visualization_manager.h"
@@ -139,10 +141,7 @@ void BuildMatchInfo(engine::Object& inGame, RaidUIManager& screen) {
   prediction.GetObject().SetActive(false);
   screen.m_PredictionButton = &prediction.GetObject();
 
-  engine::Object& tokenObject = ui::kit::Panel(inGame, C::kPriorityToken, {500.0f, 500.0f}, {300.0f, 50.0f});
-  PriorityTokenHandler& token = tokenObject.Add<PriorityTokenHandler>();
-  token.m_Text = &Text(tokenObject, "Text", "", {0.0f, 0.0f}, {300.0f, 50.0f}, 28.0f);
-  screen.m_PriorityToken = &token;
+  screen.m_PriorityToken = &BuildPriorityToken(inGame, {560.0f, 470.0f});
 
   // Raids against the game: the score and chest counter, where dropped
   // chests fly to.
@@ -304,6 +303,7 @@ RaidUIManager& BuildRaidScreenLayout(engine::Object& root) {
   screen.m_EmotesManager = &BuildEmotesLayout(widgets);
   BuildManaBall(widgets, screen);
   BuildMatchInfo(widgets, screen);
+  screen.m_ManaBarHandler = &BuildManaBar(widgets, {0.0f, -190.0f});
   BuildCardPlayedViews(widgets, screen);
 
   // The dimming background lies over the in-game widgets and under the

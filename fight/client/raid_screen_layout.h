@@ -31,7 +31,6 @@ struct RaidScreenControls {
   static constexpr const char* kSettingsButton = "SettingsButton";
   static constexpr const char* kTabButton = "TabButton";
   static constexpr const char* kPredictionButton = "PredictionButton";
-  static constexpr const char* kPriorityToken = "PriorityToken";
   static constexpr const char* kPve = "ContainerPVE";
   static constexpr const char* kScore = "Score";
   static constexpr const char* kChests = "Chests";

@@ -14,6 +14,7 @@
 #include "sim/match/simulator.h"
 #include "sim/records/match_data.h"
 #include "sim/records/sim_config.h"
+#include "ui/kit/controls.h"
 
 namespace {
 
@@ -161,4 +162,73 @@ void RaidScreenLinks::ClearShowingTimer() {
 
 void RaidScreenLinks::RebindNotificationListener() {
   if (net::DatabaseManager* database = net::CurrentDatabaseManager()) database->BindListenerPlayerNotification();
+}
+
+// ---- the raid widgets ----
+
+Raid::Simulator* RaidScreenLinks::RunningSimulator() const {
+  GameManager* game = GameManager::Instance();
+  return game != nullptr ? game->m_Simulator.get() : nullptr;
+}
+
+float RaidScreenLinks::PlaySpeed() const {
+  const GameManager* game = Game();
+  const VisualizationManager* playback = game != nullptr ? game->m_VisualizationManager.Get() : nullptr;
+  return playback != nullptr ? playback->m_PlaySpeed : 1.0f;
+}
+
+int RaidScreenLinks::MaxManaAvailable() const {
+  const GameManager* game = Game();
+  return game != nullptr ? game->GetMaxManaAvailable() : 0;
+}
+
+std::vector<Raid::SkillPtr> RaidScreenLinks::OrderedChosenSkills() const {
+  const GameManager* game = Game();
+  return game != nullptr ? game->GetOrderedChosenSkills() : std::vector<Raid::SkillPtr>{};
+}
+
+namespace {
+
+ManaBallHandler* ManaBall(const engine::Object& screenObject) {
+  const RaidUIManager* screen = screenObject.Get<RaidUIManager>();
+  return screen != nullptr ? screen->m_ManaBallHandler.Get() : nullptr;
+}
+
+}  // namespace
+
+int RaidScreenLinks::ManaBallAmount() const {
+  const ManaBallHandler* ball = ManaBall(GetObject());
+  return ball != nullptr ? ball->m_ManaAmount : 0;
+}
+
+void RaidScreenLinks::DiscountManaBall(int amount) {
+  if (ManaBallHandler* ball = ManaBall(GetObject())) ball->DiscountMana(amount);
+}
+
+void RaidScreenLinks::ResetManaBall() {
+  if (ManaBallHandler* ball = ManaBall(GetObject())) ball->ResetMana();
+}
+
+bool RaidScreenLinks::SimulatorPlayerHasPriority() const {
+  const Raid::Simulator* simulator = Simulator();
+  return simulator != nullptr && simulator->PlayerHasPriority();
+}
+
+bool RaidScreenLinks::ScreenPlayerActsFirst() const {
+  const RaidUIManager* screen = GetObject().Get<RaidUIManager>();
+  return screen != nullptr && screen->m_PriorityTokenIsFirst;
+}
+
+void RaidScreenLinks::ShowReadyButton(bool show) {
+  const RaidUIManager* screen = GetObject().Get<RaidUIManager>();
+  if (screen != nullptr) ui::kit::SetShown(screen->m_ButtonReadyHandler, show);
+  if (GameManager* game = GameManager::Instance(); game != nullptr && show) game->ShowReadyButton();
+}
+
+void RaidScreenLinks::ShowManaBar(bool show) {
+  if (const RaidUIManager* screen = GetObject().Get<RaidUIManager>()) ui::kit::SetShown(screen->m_ManaBarHandler, show);
+}
+
+void RaidScreenLinks::ShowManaBall(bool show) {
+  if (ManaBallHandler* ball = ManaBall(GetObject())) ball->Show(show);
 }

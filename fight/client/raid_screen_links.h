@@ -13,12 +13,14 @@
 #include "fight/client/gameplay_emotes_manager.h"
 #include "fight/client/gameplay_hud_manager.h"
 #include "fight/client/round_tracker.h"
+#include "fight/hud/raid_widget_links.h"
 
 class RaidScreenLinks : public engine::Component,
                         public HudFight,
                         public EmotesFight,
                         public CombatLogScreen,
-                        public RoundTrackerFight {
+                        public RoundTrackerFight,
+                        public RaidWidgetLinks {
  public:
   RaidScreenLinks() = default;
   RaidScreenLinks(const RaidScreenLinks&) = default;
@@ -61,4 +63,19 @@ class RaidScreenLinks : public engine::Component,
   bool CheckIgnoreTimer() const override;
   void ClearShowingTimer() override;
   void RebindNotificationListener() override;
+
+  // ---- the raid widgets ----
+  const Raid::SimConfig& RunningConfig() const override { return MatchConfig(); }
+  Raid::Simulator* RunningSimulator() const override;
+  float PlaySpeed() const override;
+  int MaxManaAvailable() const override;
+  std::vector<Raid::SkillPtr> OrderedChosenSkills() const override;
+  int ManaBallAmount() const override;
+  void DiscountManaBall(int amount) override;
+  void ResetManaBall() override;
+  bool SimulatorPlayerHasPriority() const override;
+  bool ScreenPlayerActsFirst() const override;
+  void ShowReadyButton(bool show) override;
+  void ShowManaBar(bool show) override;
+  void ShowManaBall(bool show) override;
 };

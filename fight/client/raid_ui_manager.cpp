@@ -89,6 +89,9 @@ void RaidUIManager::Setup() {
     hud->Setup();
   }
   if (GameplayEmotesManager* emotes = m_EmotesManager.Get()) emotes->m_Fight.Fill(*links);
+  if (ButtonReadyHandler* ready = m_ButtonReadyHandler.Get()) ready->m_Fight.Fill(*links);
+  if (ManaBarHandler* bar = m_ManaBarHandler.Get()) bar->m_Fight.Fill(*links);
+  if (PriorityTokenHandler* token = m_PriorityToken.Get()) token->m_Fight.Fill(*links);
   if (RoundTracker* tracker = m_RoundTracker.Get()) {
     tracker->m_Fight.Fill(*links);
     if (engine::Label* waiting = tracker->m_WaitingText.Get()) waiting->SetAlpha(0.0f);
@@ -373,10 +376,7 @@ void RaidUIManager::UpdateSpeedToken(bool isFirst, bool force) {
   if (!force && isFirst == m_PriorityTokenIsFirst) return;
   m_PriorityTokenIsFirst = isFirst;
   GameUtils::PlaySound(SoundId::TURN_ORDER_ICON);
-  if (PriorityTokenHandler* token = m_PriorityToken.Get()) {
-    token->m_LocalIsFirst = isFirst;
-    token->Refresh();
-  }
+  if (PriorityTokenHandler* token = m_PriorityToken.Get()) token->Refresh();
 }
 
 void RaidUIManager::ShowPredictionButton(bool show) {

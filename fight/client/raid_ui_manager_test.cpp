@@ -174,7 +174,7 @@ TEST_F(RaidScreenTest, LayersHideByAlphaAndStopBlockingInput) {
   EXPECT_FALSE(Screen().IsUIActive());
   EXPECT_FALSE(The(Screen().m_UICanvas).BlocksHits());
   EXPECT_FALSE(The(Screen().m_Container3DUI).ActiveSelf());
-  EXPECT_FALSE(The(Screen().m_PriorityToken).GetObject().ActiveSelf());
+  EXPECT_FALSE(The(Screen().m_PriorityToken).IgnoresParentGroups()) << "the token follows the hidden interface";
   Screen().ShowUI(true);
   EXPECT_TRUE(Screen().IsUIActive());
 

@@ -9,6 +9,7 @@
 #include "engine/ui/label.h"
 #include "fight/client/round_tracker.h"
 #include "fight/hud/button_ready_handler.h"
+#include "fight/hud/button_ready_layout.h"
 #include "ui/kit/layout_kit.h"
 #include "ui/tooltips/info_tooltip_provider.h"
 
@@ -25,9 +26,6 @@ constexpr engine::Color kComingMarkerColour{0.62f, 0.66f, 0.74f, 1.0f};
 constexpr engine::Color kCurrentRingColour{1.0f, 0.84f, 0.3f, 1.0f};
 constexpr engine::Vec2 kReadyAt{780.0f, -420.0f};
 constexpr float kReadySide = 190.0f;
-constexpr engine::Color kTimerRingColour{0.3f, 0.85f, 0.95f, 1.0f};
-constexpr engine::Color kReadyColour{0.2f, 0.55f, 0.25f, 1.0f};
-constexpr engine::Color kReadyGlowColour{1.0f, 0.9f, 0.4f, 0.9f};
 
 engine::Label& CentredLabel(engine::Object& parent, const char* id, engine::Vec2 at, engine::Vec2 size, float font) {
   engine::Label& label = ui::kit::Label(parent, id, "", at, size);
@@ -56,23 +54,7 @@ void BuildMarkers(engine::Object& root, RoundTracker& tracker) {
 }
 
 void BuildReadyButton(engine::Object& root, RoundTracker& tracker) {
-  // The ring first, so the button's face draws over its middle.
-  engine::Image& ring = ui::kit::Image(root, C::kTimerRing, kReadyAt, {kReadySide + 30.0f, kReadySide + 30.0f});
-  ring.SetType(engine::ImageType::Filled);
-  ring.SetFillMethod(engine::FillMethod::Radial360);
-  ring.SetFillOrigin(static_cast<int>(engine::FillOrigin::Top));
-  ring.SetColor(kTimerRingColour);
-  engine::Object& glow =
-      ui::kit::Panel(root, C::kReadyGlow, kReadyAt, {kReadySide + 16.0f, kReadySide * 0.5f + 16.0f}, false);
-  ui::kit::Image(glow, "Image", {0.0f, 0.0f}, {kReadySide + 16.0f, kReadySide * 0.5f + 16.0f})
-      .SetColor(kReadyGlowColour);
-  engine::Button& button =
-      ui::kit::Button(root, C::kReadyButton, "GAMEPLAY/TID_BUTTON_READY", kReadyAt, {kReadySide, kReadySide * 0.5f});
-  engine::Object& object = button.GetObject();
-  if (engine::Image* face = object.Get<engine::Image>()) face->SetColor(kReadyColour);
-  engine::Label& subtitle = CentredLabel(root, C::kReadySubtitle, {kReadyAt.x, kReadyAt.y + kReadySide * 0.5f + 50.0f},
-                                         {420.0f, 50.0f}, 28.0f);
-
+  ButtonReadyHandler& ready = fight::BuildReadyButton(root, kReadyAt);
   engine::Image& fill =
       ui::kit::Image(root, C::kLastSecondsFill, {kReadyAt.x, kReadyAt.y + kReadySide + 40.0f}, {110.0f, 110.0f});
   fill.SetType(engine::ImageType::Filled);
@@ -84,12 +66,6 @@ void BuildReadyButton(engine::Object& root, RoundTracker& tracker) {
   engine::Label& seconds =
       CentredLabel(root, C::kLastSecondsText, {kReadyAt.x, kReadyAt.y + kReadySide + 40.0f}, {110.0f, 110.0f}, 54.0f);
 
-  ButtonReadyHandler& ready = object.Add<ButtonReadyHandler>();
-  ready.m_Button = &button;
-  ready.m_Glow = &glow;
-  if (engine::Object* caption = object.FindChild("Caption")) ready.m_Title = caption->Get<engine::Label>();
-  ready.m_Subtitle = &subtitle;
-  ready.m_TimerRing = &ring;
   tracker.m_ButtonReadyHandler = &ready;
   tracker.m_LastSecondsFilled = &fill;
   tracker.m_LastSecondsText = &seconds;

@@ -19,10 +19,6 @@ struct RoundTrackerControls {
   static constexpr const char* kPhaseIcon = "PhaseIcon";
   static constexpr const char* kRoundText = "RoundText";
   static constexpr const char* kWaitingText = "WaitingText";
-  static constexpr const char* kReadyButton = "ReadyButton";
-  static constexpr const char* kReadyGlow = "ReadyGlow";
-  static constexpr const char* kReadySubtitle = "ReadySubtitle";
-  static constexpr const char* kTimerRing = "TimerRing";
   static constexpr const char* kLastSecondsFill = "LastSecondsFill";
   static constexpr const char* kLastSecondsText = "LastSecondsText";
   static constexpr const char* kTimerEffect = "TimerEffect";

@@ -94,7 +94,7 @@ TEST_F(RoundTrackerTest, TheBannerNamesTheRoundAgainstItsBoundAndWarnsOfTheLast)
     fight.round = c.round;
     tracker.UpdateRounds();
     EXPECT_EQ(Banner(), c.banner) << c.name;
-    EXPECT_EQ(The(The(tracker.m_ButtonReadyHandler).m_Subtitle).Text(), c.banner) << c.name;
+    EXPECT_EQ(The(The(tracker.m_ButtonReadyHandler).m_ReadyButtonSubtitle).Text(), c.banner) << c.name;
     EXPECT_EQ(The(tracker.m_TextPhase).Text(), "Preparing...") << c.name;
     EXPECT_EQ(TakeSounds(), c.sounds) << c.name;
   }
@@ -237,7 +237,7 @@ TEST_F(RoundTrackerTest, TheWaitingTextTurnsLongAfterFifteenSecondsAndCyclesItsD
   EXPECT_EQ(The(tracker.m_WaitingText).GetColor().a, 0.0f);
 }
 
-TEST_F(RoundTrackerTest, TheScreensDumpShowsTheBannerPhaseMarkersAndRing) {
+TEST_F(RoundTrackerTest, TheScreensDumpShowsTheBannerPhaseMarkersAndTimerFill) {
   tracker.UpdateRounds();
   fight.round = 3;
   tracker.UpdateRounds();
@@ -247,8 +247,8 @@ TEST_F(RoundTrackerTest, TheScreensDumpShowsTheBannerPhaseMarkersAndRing) {
   for (const char* line : {
            "RoundTracker/PhaseText Label [790,955 340x50] #FFFFFFFF \"Preparing...\"",
            "RoundTracker/RoundText Label [610,895 700x60] #FFFFFFFF \"ROUND 3/6\"",
-           "RoundTracker/ReadySubtitle Label [1530,240 420x50] #FFFFFFFF \"ROUND 3/6\"",
-           "RoundTracker/TimerRing Image [1630,10 220x220] #4DD9F2FF fill=radial360 0.5",
+           "ReadyButton/ReadySubtitle Label [1530,240 420x50] #FFFFFFFF \"ROUND 3/6\"",
+           "TimerMask/Fill Image [1645,72.5 190x95] #4DD9F28C sprite=ready_fill_base clip=[1645,72.5 95x95]",
            "RoundMarkers/Marker2 Image [677,1018 44x44] #9EA8BD40 sprite=round_item",
            "RoundMarkers/Marker3 Image [735,1018 44x44] #FFFFFFFF sprite=round_item",
            "RoundMarkers/Marker3/Current/Bar Image",

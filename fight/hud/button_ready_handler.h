@@ -1,42 +1,90 @@
-// `ButtonReadyHandler`: the fight's ready button with its title, the
-// subtitle under it (the round banner) and the timer ring around it. What
-// stands here is the least the round tracker drives: the texts, the ring's
-// fill and the look of the round (base, last round, sudden death). The
-// fight HUD's work completes this class with its glow and animations.
+// `ButtonReadyHandler`: the ready button that ends the player's input of a
+// round. It shows a title and a subtitle (the round banner), takes the look
+// of the match's progress (normal rounds, the last round, sudden death), a
+// blocked look while it cannot be pressed, masks its fill from the right to
+// show the turn timer, can pulse its subtitle and glows once the player is
+// done. Each change of its state is journalled on "fight.raid".
 #pragma once
 
 #include <string>
 
+#include "core/slots/slot.h"
+#include "engine/assets/asset_sprite.h"
 #include "engine/core/component.h"
 #include "engine/core/object.h"
+#include "engine/core/task.h"
 #include "engine/core/tracked.h"
-#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rect_node.h"
+#include "engine/ui/ui_group.h"
+#include "fight/hud/raid_widget_links.h"
+#include "ui/toolkit/buttons/button_visuals.h"
 
 class ButtonReadyHandler : public engine::Component {
  public:
-  enum class State { BASE = 0, ROUND_6 = 1, SUDDEN_DEATH = 2 };
+  enum class ButtonReadyHandlerState { BASE = 0, ROUND_6 = 1, SUDDEN_DEATH = 2 };
+  using State = ButtonReadyHandlerState;
+
+  // One sprite per look.
+  struct ButtonReadySprites {
+    engine::SpritePtr m_BaseSprite;
+    engine::SpritePtr m_BlockedSprite;
+    engine::SpritePtr m_Round6Sprite;
+    engine::SpritePtr m_SuddenDeathSprite;
+  };
+
+  // The subtitle's pulse: from this size (percent) up by this much and back
+  // over two seconds.
+  static constexpr float kSubtitleBaseSize = 75.0f;
+  static constexpr float kSubtitlePulse = 25.0f;
 
   ButtonReadyHandler() = default;
   ButtonReadyHandler(const ButtonReadyHandler&) = default;
 
-  engine::Ref<engine::Button> m_Button;
-  engine::Ref<engine::Label> m_Title;
-  engine::Ref<engine::Label> m_Subtitle;
-  // A radially filled image: 1 is a full ring.
-  engine::Ref<engine::Image> m_TimerRing;
-  State m_State = State::BASE;
-  // Lit when the player has nothing left to do this round.
-  engine::Ref<engine::Object> m_Glow;
-  bool m_Done = false;
+  engine::Ref<ui::ButtonVisuals> m_ButtonVisuals;
+  engine::Ref<engine::RectNode> m_RectTransform;
+  engine::Ref<engine::RectClip> m_Mask;
+  engine::Ref<engine::Image> m_Frame;
+  engine::Ref<engine::Image> m_Fill;
+  engine::Ref<engine::Object> m_HighlightRound6;
+  engine::Ref<engine::Object> m_HighlightSuddenDeath;
+  engine::Ref<engine::Label> m_ReadyButtonTitle;
+  engine::Ref<engine::Label> m_ReadyButtonSubtitle;
+  ButtonReadySprites m_ButtonSprites;
+  ButtonReadySprites m_FrameSprites;
+  ButtonReadySprites m_FillSprites;
+  ButtonReadyHandlerState m_ButtonState = ButtonReadyHandlerState::BASE;
+  engine::TaskHandle m_SubtitleAnimation;
+  std::string m_SubtitleText;
 
+  // Whether the match is an online one between two players.
+  Slot<RaidWidgetLinks> m_Fight;
+
+  void SetState(ButtonReadyHandlerState state);
   void SetTitle(const std::string& text);
+  // Neither stops a running pulse nor changes `m_SubtitleText`.
   void SetSubtitle(const std::string& text);
-  void SetTimerValue(float value);
-  void SetState(State state) { m_State = state; }
   void SetClickable(bool clickable);
+  // 0 shows the whole fill, 1 masks it away.
+  void SetTimerValue(float value);
+  void StartSubtitleAnimation(const std::string& text);
+  void StopSubtitleAnimation();
   void SetDone(bool done);
 
-  float TimerValue() const;
+  // The last value given to `SetTimerValue`.
+  float TimerValue() const { return timerValue_; }
+  bool IsClickable() const;
+  bool IsDone() const;
+  // The pulse's label text at `t` seconds into it.
+  static std::string SubtitleText(float t, const std::string& text);
+
+ private:
+  void ApplyLook();
+  engine::Task SubtitleRoutine();
+  void Journal() const;
+
+  float timerValue_ = 0.0f;
 };
+
+const char* ToString(ButtonReadyHandler::ButtonReadyHandlerState state);

@@ -14,10 +14,12 @@
 #include "engine/core/object.h"
 #include "engine/testing/the.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_node.h"
 #include "engine/ui/ui_group.h"
 #include "fight/cards/char_power_selector.h"
 #include "fight/cards/item_card_handler.h"
+#include "fight/cards/power_card_3d_handler.h"
 #include "fight/cards/power_card_handler.h"
 #include "fight/playback/item_visualization_layout.h"
 #include "fight/testing/fight_fixture.h"
@@ -281,6 +283,50 @@ TEST_F(ItemChoice, PortraitsFollowWhoMayTakeAnItem) {
     EXPECT_EQ(portrait.m_Character, Side(true).front()) << c.name;
     EXPECT_EQ(portrait.m_AlreadyPicked, c.greyed) << c.name;
   }
+}
+
+TEST_F(ItemChoice, APortraitLightsAndPicksOnlyForAHeroThatMayTakeAnItem) {
+  // The first hero carries the most a match against the environment allows.
+  Offer("raid_0001", Raid::SimulationType::RAID_PVE, {"power_0002", "power_0003"}, 3, 3);
+  Click(Card(0).GetObject());
+  Settle();
+  Sounds();
+  CharPowerSelector& full = Portrait(0, 0);
+  ASSERT_TRUE(full.m_AlreadyPicked);
+  EXPECT_EQ(The(full.m_Sprite).GetColor(), CharPowerSelector::kAlreadyPicked);
+  EXPECT_EQ(The(full.m_Border).GetColor(), CharPowerSelector::kAlreadyPicked);
+  Hover(full.GetObject());
+  EXPECT_FALSE(The(full.m_Highlight).GetObject().ActiveSelf()) << "no highlight on a full hero";
+  EXPECT_EQ(Count(Sounds(), SoundId::ITEMS_TARGET_HERO), 0) << "nor a sound";
+  EXPECT_TRUE(Card(0).m_CharPowerSelected) << "the card still knows the pointer is on a portrait";
+  Click(full.GetObject());
+  EXPECT_FALSE(Card(0).m_AnimPlayed) << "a full hero is refused";
+  EXPECT_EQ(h.GetJournal().Count("fight.powers", "hero pick card=0 hero=" + full.m_Character->m_Id + " refused"), 1u);
+  Leave();
+  EXPECT_FALSE(Card(0).m_CharPowerSelected);
+
+  CharPowerSelector& free = Portrait(0, 1);
+  EXPECT_EQ(The(free.m_Sprite).GetColor(), CharPowerSelector::kPickable);
+  Hover(free.GetObject());
+  EXPECT_TRUE(The(free.m_Highlight).GetObject().ActiveSelf());
+  EXPECT_EQ(Count(Sounds(), SoundId::ITEMS_TARGET_HERO), 1);
+  engine::PointerEvent right;
+  right.button = engine::PointerButton::Right;
+  free.OnPointerClick(right);
+  EXPECT_TRUE(Card(0).m_AnimPlayed) << "a right click picks as a left one does";
+  EXPECT_FALSE(The(free.m_Highlight).GetObject().ActiveSelf());
+  EXPECT_EQ(Count(Sounds(), SoundId::ITEM_SELECT_HERO), 1);
+  EXPECT_EQ(h.GetJournal().Count("fight.powers", "choice sent"), 0u)
+      << "an item card's portrait waits for the card's sequence, it never sends as a 3D card's does";
+  free.OnPointerExit(right);
+  EXPECT_FALSE(The(free.m_Highlight).GetObject().ActiveSelf()) << "leaving hides the highlight again";
+  EXPECT_FALSE(Card(0).m_CharPowerSelected);
+
+  // Bound again to a hero that may take one: white and pickable.
+  full.Setup(Card(0), Side(true)[1], false);
+  EXPECT_FALSE(full.m_AlreadyPicked);
+  EXPECT_EQ(The(full.m_Sprite).GetColor(), CharPowerSelector::kPickable);
+  EXPECT_EQ(full.m_PowerCard3D.Get(), nullptr);
 }
 
 TEST_F(ItemChoice, PortraitsBeyondThePlayersHeroesAreHidden) {

@@ -156,13 +156,13 @@ SkillVisualizerManager::Views SkillVisualizerManager::GetTargetsByEvent(const Ev
   if (!m_Skill.has_value()) return {};
   const Raid::Skill& skill = *m_Skill;
   const std::string& name = config.m_EventName;
-  auto hitTarget = [this](Raid::TargetType kind, const Views& list, int hitsLeft) -> Views {
+  auto hitTarget = [](Raid::TargetType kind, const Views& list, int hitsLeft) -> Views {
     if (!IsPerHitKind(kind)) return list;
     const int position = static_cast<int>(list.size()) - hitsLeft - 1;
     if (position < 0 || position >= static_cast<int>(list.size())) return {};
     return {list[static_cast<std::size_t>(position)]};
   };
-  auto lastTarget = [this](Raid::TargetType kind, const Views& list) -> Views {
+  auto lastTarget = [](Raid::TargetType kind, const Views& list) -> Views {
     if (!IsPerHitKind(kind)) return list;
     if (list.empty()) return {};
     return {list.back()};

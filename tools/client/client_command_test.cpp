@@ -337,7 +337,7 @@ TEST_F(ClientCommand, DumpScreenPrintsTheFightScreenAtEachInputPhase) {
     EXPECT_EQ(block.round, opened[k]);
     EXPECT_NE(lineOf(block, "RoundTracker/RoundText").find("\"ROUND " + block.round + "/"), std::string::npos)
         << block.round;
-    EXPECT_NE(lineOf(block, "RoundTracker/TimerRing").find("fill=radial360 "), std::string::npos) << block.round;
+    EXPECT_FALSE(lineOf(block, "ReadyButton/Button").empty()) << block.round;
     const std::string mana = lineOf(block, "ManaBall/ManaText");
     ASSERT_FALSE(mana.empty()) << block.round;
     // The amount of the round: what the controller opened the phase with.

@@ -1,0 +1,35 @@
+// The ready button's tree, built in code: background, glow, the timer fill
+// under its mask, frame, the two highlights, title and subtitle, with the
+// four looks' sprites.
+#pragma once
+
+#include "engine/core/vector_math.h"
+
+class ButtonReadyHandler;
+
+namespace engine {
+class Object;
+}
+
+namespace fight {
+
+struct ReadyButtonControls {
+  static constexpr const char* kRoot = "ReadyButton";
+  static constexpr const char* kGlow = "Glow";
+  static constexpr const char* kMask = "TimerMask";
+  static constexpr const char* kFill = "Fill";
+  static constexpr const char* kFrame = "Frame";
+  static constexpr const char* kHighlightRound6 = "HighlightRound6";
+  static constexpr const char* kHighlightSuddenDeath = "HighlightSuddenDeath";
+  static constexpr const char* kTitle = "Title";
+  static constexpr const char* kSubtitle = "ReadySubtitle";
+};
+
+inline constexpr engine::Vec2 kReadyButtonSize{190.0f, 95.0f};
+
+// The button under `parent` at `at`; its handler is on the button's object.
+ButtonReadyHandler& BuildReadyButton(engine::Object& parent, engine::Vec2 at);
+// The same tree on a template's root.
+void FillReadyButton(engine::Object& root);
+
+}  // namespace fight

@@ -1,0 +1,33 @@
+// The priority token's tree, built in code: the toss backdrop and caption,
+// the coin with a face per side, and its four sequences (the two spawns end
+// by calling `EndOfAnimation`).
+#pragma once
+
+#include "engine/core/vector_math.h"
+
+class PriorityTokenHandler;
+
+namespace engine {
+class Object;
+}
+
+namespace fight {
+
+struct PriorityTokenControls {
+  static constexpr const char* kRoot = "PriorityToken";
+  static constexpr const char* kBackground = "TossBackground";
+  static constexpr const char* kCaption = "PlayFirst";
+  static constexpr const char* kCoin = "Coin";
+  static constexpr const char* kFace1 = "Side1";
+  static constexpr const char* kFace2 = "Side2";
+};
+
+// Seconds of a spawn sequence and of a flip.
+inline constexpr float kCoinSpawnSeconds = 1.6f;
+inline constexpr float kCoinFlipSeconds = 0.4f;
+
+// The token under `parent`, the coin resting at `at` (the backdrop covers
+// the 1920 x 1080 screen from the parent's centre).
+PriorityTokenHandler& BuildPriorityToken(engine::Object& parent, engine::Vec2 at);
+
+}  // namespace fight
