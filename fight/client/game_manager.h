@@ -274,6 +274,13 @@ class GameManager : public Singleton<GameManager>,
   std::vector<SkillHandler*> AllHandCards() const;
   // The input phase opens: the hand's discounts start from none.
   void OnHandInputOpened();
+  // The rows of hand cards of the side being chosen for: a living hero's
+  // shown and filled from its hand, a dead one's hidden; then every card
+  // refreshed.
+  void ShowControllableSkillButtons();
+  // Every hand card's cost, playable marks and drawing order; a card in
+  // play stays hidden.
+  void ReloadSkillButtons();
   // The input phase closes: a drag still running returns its card, the
   // main drag is free, a waiting target and the predictions go.
   void OnHandInputClosing();

@@ -23,6 +23,7 @@
 #include "fight/client/prediction_mode_manager.h"
 #include "fight/client/skills_manager.h"
 #include "fight/hud/tab_summary_handler.h"
+#include "fight/scene/character_handler.h"
 #include "fight/scene/character_manager.h"
 #include "sim/combat/character.h"
 #include "sim/combat/skill.h"
@@ -394,6 +395,43 @@ Raid::CharacterPtr GameManager::NextPendingCharacter() {
 
 void GameManager::OnHandInputOpened() {
   if (SkillsManager* skills = m_SkillsManager.Get()) skills->ResetManaDiscounts();
+}
+
+void GameManager::ShowControllableSkillButtons() {
+  const CharacterManager* characters = m_CharacterManager.Get();
+  if (characters == nullptr || m_Simulator == nullptr) return;
+  const bool sandbox = m_Simulator->HasConfig() && m_Simulator->Config().IsSandbox();
+  const std::vector<CharacterManager::View>& views =
+      sandbox && m_ControllingPlayer2 ? characters->m_EnemyViews : characters->m_PlayerViews;
+  for (const CharacterManager::View& view : views) {
+    const engine::Object* object = view.object.Get();
+    CharacterHandler* handler = object != nullptr ? object->Get<CharacterHandler>() : nullptr;
+    const Raid::CharacterPtr character = StageCharacter(view.id);
+    if (handler == nullptr || character == nullptr || !IsLocalSide(*character)) continue;
+    if (character->m_IsAlive) {
+      handler->ShowSkillButtons(m_Simulator->m_StageCharacters, nullptr);
+    } else {
+      handler->HideSkillButtons(m_Simulator->m_StageCharacters);
+    }
+  }
+  ReloadSkillButtons();
+}
+
+void GameManager::ReloadSkillButtons() {
+  const RaidUIManager* screen = m_RaidUIManager.Get();
+  if (screen == nullptr) return;
+  const bool instantFree = IsInstantSlotFree();
+  const bool otherFree = IsNonInstantSlotFree();
+  const std::vector<SkillHandler*> cards = screen->GetSkillButtons(-1);
+  for (std::size_t i = 0; i < cards.size(); ++i) {
+    SkillHandler& card = *cards[i];
+    if (card.m_Skill == nullptr) continue;
+    card.UpdateManaCost();
+    card.RefreshVisualIndicators(instantFree, otherFree);
+    card.SetBaseCanvasSortingOrder(static_cast<int>(i % 3) + 1);
+    card.GetObject().SetActive(!card.m_InPlay);
+  }
+  RotateCards();
 }
 
 void GameManager::OnHandInputClosing() {

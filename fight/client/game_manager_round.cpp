@@ -67,6 +67,7 @@ engine::Task GameManager::RequestPlayerInputs() {
   const auto closes = [&] { return m_Autoplay || m_PlayerIsReady || outOfTime || m_Surrender; };
   bool glowing = false;
   while (true) {
+    if (!closes()) ShowControllableSkillButtons();
     // A sandbox's first ready hands control to the second team: the wait
     // ends for it without closing the phase.
     while (!closes() && (!sandbox || m_ControllingPlayer2 == firstTeamDone)) {

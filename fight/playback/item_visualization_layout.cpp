@@ -28,7 +28,10 @@ namespace kit = ui::kit;
 
 constexpr engine::Vec2 kScreen{1920.0f, 1080.0f};
 
-ui::UIAnimationHandler& Punch(engine::Object& object, const char* id) {
+// A short punch of the object's scale; with a receiver, the object then
+// stays a moment to be read and the sequence's end calls `receiver`.
+ui::UIAnimationHandler& Punch(engine::Object& object, const char* id, engine::Component* receiver = nullptr,
+                              const char* call = nullptr) {
   engine::Object& holder = object.GetEngine().CreateObject(id, &object);
   auto& sequencer = holder.Add<engine::Sequencer>();
   engine::SequencerStep step;
@@ -37,6 +40,17 @@ ui::UIAnimationHandler& Punch(engine::Object& object, const char* id) {
   step.vector = {0.08f, 0.08f, 0.0f};
   step.duration = 0.4f;
   sequencer.steps.push_back(step);
+  if (receiver != nullptr) {
+    engine::SequencerStep hold;
+    hold.kind = engine::SequencerStep::Kind::Interval;
+    hold.duration = kEnemyChoiceHoldSeconds;
+    sequencer.steps.push_back(hold);
+    engine::SequencerStep end;
+    end.kind = engine::SequencerStep::Kind::Callback;
+    end.component = receiver;
+    end.call = call;
+    sequencer.steps.push_back(end);
+  }
   auto& handler = holder.Add<ui::UIAnimationHandler>();
   handler.m_PlayMode = ui::UIAnimationHandler::PlayMode::NOTHING;
   handler.m_AmimatorSequencerController = &sequencer;
@@ -93,7 +107,7 @@ ItemVisualizationManager& BuildItemVisualizationLayout(engine::Object& parent) {
   enemy.GetTransform().SetLocalPosition({640.0f, 120.0f, 0.0f});
   auto& chosen = enemy.Add<ChosenEnemyItemHandler>();
   chosen.m_PowerCardHandler = enemy.Get<PowerCardHandler>();
-  chosen.m_Animation = &Punch(enemy, C::kOpening);
+  chosen.m_Animation = &Punch(enemy, C::kOpening, &items, "OnPowerEnemyChosenAnimEnd");
   enemy.SetActive(false);
   items.m_PowerEnemyChosen = &chosen;
   return items;

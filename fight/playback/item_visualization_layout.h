@@ -27,6 +27,8 @@ struct ItemVisualizationControls {
 
 // The item cards' horizontal spacing at the reference screen.
 inline constexpr float kItemCardSpacing = 420.0f;
+// How long the opponent's chosen power stays on screen after it arrived.
+inline constexpr float kEnemyChoiceHoldSeconds = 1.6f;
 
 ItemVisualizationManager& BuildItemVisualizationLayout(engine::Object& parent);
 

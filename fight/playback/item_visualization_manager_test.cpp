@@ -10,17 +10,22 @@
 #include <string>
 #include <vector>
 
+#include "content/defs/power_def.h"
+#include "content/lookup/game_data_lookup.h"
 #include "core/audio/sound_id.h"
 #include "engine/core/object.h"
+#include "engine/core/templates.h"
 #include "engine/testing/the.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_node.h"
 #include "engine/ui/ui_group.h"
 #include "fight/cards/char_power_selector.h"
+#include "fight/cards/chosen_enemy_item_handler.h"
 #include "fight/cards/item_card_handler.h"
 #include "fight/cards/power_card_3d_handler.h"
 #include "fight/cards/power_card_handler.h"
+#include "fight/cards/power_card_layouts.h"
 #include "fight/playback/item_visualization_layout.h"
 #include "fight/testing/fight_fixture.h"
 #include "sim/combat/character.h"
@@ -357,6 +362,56 @@ TEST_F(ItemChoice, ACardWithoutItsSequencesStillLocksAndUnlocks) {
   ASSERT_TRUE(h.StepUntil([&] { return !phase.IsRunning(); }, 200));
   EXPECT_FALSE(Card(0).m_AnimPlayed);
   EXPECT_EQ(LastField("fight", "power", "chosen"), "power_0001");
+}
+
+TEST_F(ItemChoice, OpeningAnOfferMakesTheFights3DCardsInteractable) {
+  StartMatch("raid_0001", Raid::SimulationType::RAID_PVE);
+  engine::Object& canvasObject = h.GetEngine().CreateObject("PowersCanvas");
+  canvasObject.Add<engine::Canvas>();
+  items = &fight::BuildItemVisualizationLayout(canvasObject);
+  scene_.raidUi->m_ItemVisualizationManager = items;
+  const engine::Object& made = The(h.GetEngine().GetTemplates().Get(fight::PowerCardTemplates::kPowerCard3D));
+  PowerCard3DHandler& card = The(h.GetEngine().Instantiate(made).Get<PowerCard3DHandler>());
+  items->m_PowerCards3D.emplace_back(&card);
+  ASSERT_FALSE(card.m_Interactable);
+  engine::TaskHandle open = engine::StartTask(*items, items->SetupAndShowItemCards({Offered("power_0001")}, false));
+  h.StepFor(ItemVisualizationManager::kOpenSeconds * 0.5f);
+  EXPECT_FALSE(card.m_Interactable) << "not while the offer opens";
+  h.StepFor(ItemVisualizationManager::kOpenSeconds);
+  EXPECT_FALSE(open.IsRunning());
+  EXPECT_TRUE(card.m_Interactable);
+  EXPECT_TRUE(items->m_PowerChoiceOpen);
+}
+
+TEST_F(ItemChoice, TheOpponentsChoiceShowsItsCardUntilItsSequenceEnds) {
+  const struct {
+    const char* name;
+    const char* id;
+    bool shown;
+  } cases[] = {
+      {"a known power", "power_0005", true},
+      {"an id without definition", "power_9999", false},
+  };
+  for (const auto& c : cases) {
+    StartMatch("raid_0004", Raid::SimulationType::PVP);
+    engine::Object& canvasObject = h.GetEngine().CreateObject("PowersCanvas");
+    canvasObject.Add<engine::Canvas>();
+    items = &fight::BuildItemVisualizationLayout(canvasObject);
+    h.SetFrameTime(0.05f);
+    Sounds();
+    engine::TaskHandle show = engine::StartTask(*items, items->ShowEnemyChosenItem(c.id));
+    h.Step();
+    ChosenEnemyItemHandler& panel = The(items->m_PowerEnemyChosen);
+    EXPECT_EQ(panel.GetObject().ActiveSelf(), c.shown) << c.name;
+    EXPECT_EQ(Count(Sounds(), SoundId::ENEMY_ITEM_SHOWN), c.shown ? 1 : 0) << c.name;
+    if (c.shown) {
+      EXPECT_EQ(The(panel.m_PowerCardHandler).m_PowerDef, &GameUtils::GameData().GetPowerById(c.id)) << c.name;
+      EXPECT_TRUE(show.IsRunning()) << c.name << ": waits for its sequence";
+    }
+    EXPECT_TRUE(h.StepUntil([&] { return !show.IsRunning(); }, 100)) << c.name << ": the sequence's end goes on";
+    EXPECT_FALSE(panel.GetObject().ActiveSelf()) << c.name;
+    EXPECT_FALSE(items->m_EnemyChosenAnimPlaying) << c.name;
+  }
 }
 
 }  // namespace

@@ -162,9 +162,10 @@ TEST(MovingVfx, ACurveProjectileApproachesItsTargetsHeightAlongTheArc) {
               true);
   f.h.StepFor(0.55f);
   EXPECT_GT(projectile.GetTransform().Position().y, 2.0f);
+  // Asked before the arrival, which destroys the projectile and its mover.
+  EXPECT_NEAR(mover.GetHeightAt(mover.m_ProjectileDuration), 2.0f, 1e-4f);
   f.h.StepFor(0.6f);
   EXPECT_EQ(f.Journal("projectile arrive"), 1u);
-  EXPECT_NEAR(mover.GetHeightAt(mover.m_ProjectileDuration), 2.0f, 1e-4f);
 }
 
 }  // namespace

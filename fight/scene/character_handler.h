@@ -19,6 +19,7 @@
 #include "engine/core/vector_math.h"
 #include "engine/render/material.h"
 #include "fight/scene/anim_state.h"
+#include "sim/combat/character_fwd.h"
 #include "sim/records/character_stats.h"
 #include "sim/records/enums.h"
 
@@ -27,6 +28,7 @@ class CharacterHUDHandler;
 class CharacterDef;
 class CharacterTimelineController;
 struct HudCharacterValues;
+class SkillHandler;
 class SpawnPointHandler;
 
 namespace Raid {
@@ -92,6 +94,16 @@ class CharacterHandler : public engine::Component, public CharacterHandlerLink {
   engine::Vec3 GetWorldPointAboveHead() const;
   engine::Vec3 GetWorldPointCenter() const;
   void CopyTransform(const engine::Object& placement);
+  // ---- the hero's row of hand cards on the fight screen (its slot: the
+  // character's 1-based place among its side in `stage`) ----
+  void SetupSkillButton(const Raid::Character& caster, SkillHandler& button, const Raid::SkillPtr& skill, int index);
+  // Fills the row from the hand, leaving out the `excluded` definition ids.
+  void SetupSkillButtons(const Raid::Character& caster, int slot, const std::vector<std::string>* excluded);
+  // Shows the rows (this one only while the character lives), fills it and
+  // enables each card the simulator would let it play now.
+  void ShowSkillButtons(const std::vector<std::shared_ptr<Raid::Character>>& stage,
+                        const std::vector<std::string>* excluded);
+  void HideSkillButtons(const std::vector<std::shared_ptr<Raid::Character>>& stage);
   // Nothing without a HUD.
   void ShowHUD(bool show);
   // What the HUD shows of this view (its simulator character, health,

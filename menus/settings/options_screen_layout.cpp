@@ -10,6 +10,7 @@
 #include "engine/ui/rect_node.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/toggle.h"
+#include "menus/credits/credits_layout.h"
 #include "menus/settings/dropdown_dependencies.h"
 #include "menus/settings/options_handler.h"
 #include "menus/settings/settings_controls.h"
@@ -112,6 +113,7 @@ constexpr Category kCategories[] = {
     {C::kSound, C::kSoundPanel, "SETTINGS/TID_CATEGORY_SOUND", false},
     {C::kInterface, C::kInterfacePanel, "SETTINGS/TID_CATEGORY_INTERFACE", false},
     {C::kCombat, C::kCombatPanel, "SETTINGS/TID_CATEGORY_COMBAT", false},
+    {C::kCredits, C::kCreditsPanel, "SETTINGS/TID_CATEGORY_CREDITS", false},
 };
 
 void FillGeneral(engine::Object& panel) {
@@ -165,13 +167,14 @@ OptionsHandler& BuildOptionsScreen(engine::Object& parent) {
   engine::Object& screen = kit::Panel(parent, C::kOptionsTab, {0.0f, -40.0f}, kScreen, false);
   auto& options = screen.Add<OptionsHandler>();
   options.m_SubcategoryText = kit::Label(screen, C::kTitle, "", {190.0f, 320.0f}, {880.0f, 70.0f});
-  void (*const fill[])(engine::Object&) = {FillGeneral, FillDisplay, FillSound, FillInterface, FillCombat};
+  void (*const fill[])(engine::Object&) = {FillGeneral,   FillDisplay, FillSound,
+                                           FillInterface, FillCombat,  BuildCreditsPanel};
   for (std::size_t i = 0; i < std::size(kCategories); ++i) {
     const Category& category = kCategories[i];
     engine::Object& panel = kit::Panel(screen, category.panelId, kPanelAt, kPanel, false);
     fill[i](panel);
     engine::Button& button =
-        kit::Button(screen, category.id, category.textId, {-480.0f, 250.0f - 95.0f * static_cast<float>(i)}, kCategory);
+        kit::Button(screen, category.id, category.textId, {-480.0f, 250.0f - 90.0f * static_cast<float>(i)}, kCategory);
     auto& selector = button.GetObject().Add<SettingsCategorySelector>();
     selector.m_CategoryTitleTID = category.textId;
     selector.m_Category = panel;

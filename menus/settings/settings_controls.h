@@ -26,11 +26,13 @@ struct SettingsControls {
   static constexpr const char* kSound = "CategorySound";
   static constexpr const char* kInterface = "CategoryInterface";
   static constexpr const char* kCombat = "CategoryCombat";
+  static constexpr const char* kCredits = "CategoryCredits";
   static constexpr const char* kGeneralPanel = "GeneralPanel";
   static constexpr const char* kDisplayPanel = "DisplayPanel";
   static constexpr const char* kSoundPanel = "SoundPanel";
   static constexpr const char* kInterfacePanel = "InterfacePanel";
   static constexpr const char* kCombatPanel = "CombatPanel";
+  static constexpr const char* kCreditsPanel = "CreditsPanel";
 
   // The widgets, by setting.
   static constexpr const char* kLanguage = "Language";

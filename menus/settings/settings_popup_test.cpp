@@ -18,6 +18,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/toggle.h"
+#include "engine/ui/ui_screen.h"
 #include "fight/client/gameplay_hud_manager.h"
 #include "fight/client/match_manager.h"
 #include "fight/client/raid_ui_manager.h"
@@ -345,6 +346,18 @@ TEST_F(SettingsPopupTest, ANewScreenSizeLaysTheFightsHudsOutAgain) {
     ASSERT_GT(std::abs(expected - before), 1.0f);
     engine::testing::The(FindSettingsManager(harness_.GetEngine())).SetSettings(c.id, c.value, nullptr, false);
     EXPECT_FLOAT_EQ(hud.GetObject().GetTransform().Position().x, expected);
+  }
+}
+
+TEST_F(SettingsPopupTest, TheCreditsCategoryListsTheAssetsCredits) {
+  Open();
+  ASSERT_TRUE(driver_.Tap(C::kOptions));
+  ASSERT_TRUE(driver_.Tap(C::kCredits));
+  harness_.Step();
+  driver_.Snapshot("settings_options_credits");
+  const auto& items = harness_->Facility<engine::UiScreen>().LastDrawList().items;
+  for (const char* text : {"Development", "Game director", "Ilsa Varrow", "Special thanks", "Everyone in the arena"}) {
+    EXPECT_TRUE(std::any_of(items.begin(), items.end(), [&](const auto& item) { return item.text == text; })) << text;
   }
 }
 
