@@ -41,7 +41,9 @@ std::string Id(char side, int index) {
 // A desktop fight scene with the controller, its character manager, the
 // playback and the visualiser.
 struct Board {
-  Board() {
+  explicit Board(bool withContent) {
+    // The content first, as the client has it before any fight scene.
+    if (withContent) LoadSampleContent(h);
     scene = &h->GetScenes().CreateEmpty(std::string(GameUtils::kGameplayDesktopScene));
     h->GetScenes().SetActive(*scene);
     engine::Object& controller = scene->CreateRoot("GameManager");
@@ -80,7 +82,7 @@ struct Board {
 };
 
 void BM_FrameWithThreeProjectilesAndAnAreaEffect(benchmark::State& state) {
-  Board board;
+  Board board(false);
   std::vector<engine::Object*> enemies;
   for (int i = 0; i < 3; ++i) {
     board.AddView(Id('p', i), true, {static_cast<float>(i) * 2.0f, 0.0f, 0.0f});
@@ -103,18 +105,22 @@ void BM_FrameWithThreeProjectilesAndAnAreaEffect(benchmark::State& state) {
   };
   launch();
   board.h.Step();
+  std::size_t inFlight = 0;
   for (auto _ : state) {
     board.h.Step();
     board.h.GetJournal().Clear();
     std::erase_if(flying, [](const engine::Ref<engine::Object>& effect) { return effect.Get() == nullptr; });
+    inFlight += flying.size();
     if (flying.empty()) launch();
   }
+  // Shows that the frames measured had the effects under way (4 at most).
+  state.counters["effects_in_flight"] =
+      static_cast<double>(inFlight) / static_cast<double>(state.iterations() > 0 ? state.iterations() : 1);
 }
 BENCHMARK(BM_FrameWithThreeProjectilesAndAnAreaEffect)->Unit(benchmark::kMicrosecond);
 
 void BM_RoundAppliedAtOnceWithoutVisuals(benchmark::State& state) {
-  Board board;
-  LoadSampleContent(board.h);
+  Board board(true);
   board.playback->m_DebugNoVisuals = true;
   engine::EngineRandom random(5);
   const RaidDef& raid = GameUtils::GameData().GetRaidById("raid_0016");

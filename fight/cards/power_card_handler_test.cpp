@@ -18,6 +18,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
+#include "engine/ui/ui_screen.h"
 #include "fight/cards/effect_card_handler.h"
 #include "fight/cards/power_card_layouts.h"
 #include "fight/testing/cards_fixture.h"
@@ -340,6 +341,51 @@ TEST_F(PowerCardPlacement, NothingMovesWithoutATargetOrARectangle) {
   EXPECT_EQ(card->GetObject().GetTransform().Position().x, 300.0f);
   card->m_RectTransform = nullptr;
   EXPECT_EQ(MoveBelow({900.0f, 900.0f, 0.0f}, 10.0f, 20.0f).y, 300.0f);
+}
+
+// The card as the screen draws it: one line per drawn part, with its
+// rectangle from the bottom left, its colour, sprite and text.
+TEST_F(PowerCardPlacement, TheDrawListShowsTheFaceAtItsLevelAndWhereMovePutIt) {
+  AddButtons(2);
+  const struct {
+    const char* name;
+    const char* power;
+    int modification;
+    int level;
+    const char* frame;
+    const char* text;
+    bool keywords;
+  } cases[] = {
+      {"a base power at level 2", "power_0001", 0, 2, "sprite_frame_normal_0", "+15%", false},
+      {"a mech power with its keywords", "power_0002", 1, 1, "sprite_frame_fire_0", "Stun strikes", true},
+  };
+  for (const auto& c : cases) {
+    PowerDef& power = Power(c.power);
+    power.m_ModificationType = static_cast<Raid::ModificationType>(c.modification);
+    if (c.keywords) power.m_DescriptionTID = "[stunK] strikes";
+    card->Setup(power, c.keywords, c.level);
+    Settle();
+    // Below a point at 960, 700: the centre 210 + 15 lower.
+    MoveBelow({960.0f, 700.0f, 0.0f}, 15.0f, 20.0f);
+    h.Step();
+    const std::string dump = e.Facility<engine::UiScreen>().Dump();
+    const std::string self = card->GetObject().Name();
+    const auto line = [&](const std::string& part) {
+      const std::string start = "Canvas/" + self + "/" + part + " ";
+      const std::size_t at = dump.find(start);
+      return at == std::string::npos ? std::string() : dump.substr(at, dump.find('\n', at) - at);
+    };
+    EXPECT_NE(line("Background").find("[810,265 300x420]"), std::string::npos) << c.name << "\n" << dump;
+    EXPECT_NE(line("Frame").find(std::string("sprite=") + c.frame), std::string::npos) << c.name << "\n" << dump;
+    const RarityDef* rarity = power.GetRarityDef();
+    ASSERT_NE(rarity, nullptr) << c.name;
+    EXPECT_NE(line("Rarity").find("sprite=" + rarity->m_PowerFrame), std::string::npos) << c.name << "\n" << dump;
+    EXPECT_NE(line("Desktop/Name").find('"' + power.Name + '"'), std::string::npos) << c.name << "\n" << dump;
+    const std::string description = line("Desktop/Description");
+    EXPECT_NE(description.find(c.text), std::string::npos) << c.name << "\n" << dump;
+    EXPECT_EQ(!line("Keywords/KeywordsFrame").empty(), c.keywords) << c.name << "\n" << dump;
+    driver.Snapshot(std::string("power_card_face_") + c.power);
+  }
 }
 
 }  // namespace

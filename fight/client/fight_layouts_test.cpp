@@ -8,15 +8,23 @@
 #include <vector>
 
 #include "engine/core/harness.h"
+#include "engine/core/object.h"
+#include "engine/testing/the.h"
+#include "engine/ui/rect_node.h"
+#include "fight/cards/item_card_handler.h"
 #include "fight/client/combat_log_layout.h"
 #include "fight/client/emotes_layout.h"
 #include "fight/client/gameplay_hud_layout.h"
 #include "fight/client/mana_ball_layout.h"
 #include "fight/client/raid_screen_layout.h"
+#include "fight/client/raid_ui_manager.h"
 #include "fight/client/round_tracker_layout.h"
+#include "fight/playback/item_visualization_manager.h"
 #include "ui/testing/layout_check.h"
 
 namespace {
+
+using engine::testing::The;
 
 TEST(FightLayouts, HaveNoFault) {
   const struct {
@@ -38,6 +46,26 @@ TEST(FightLayouts, HaveNoFault) {
     EXPECT_EQ(ui_testing::LayoutFaults(h.GetEngine(), ui_testing::RootLayout("Fight", layout.build), english),
               std::vector<std::string>{})
         << layout.name;
+  }
+}
+
+TEST(FightLayouts, TheFightScreenKeepsItsWidgetsInViewOnEveryScreen) {
+  const engine::Vec2 screens[] = {{1920.0f, 1080.0f}, {1280.0f, 720.0f}, {2560.0f, 1080.0f}};
+  for (const engine::Vec2 size : screens) {
+    engine::Harness h;
+    h.SetScreen(static_cast<int>(size.x), static_cast<int>(size.y));
+    RaidUIManager& screen = fight::BuildRaidScreenLayout(h->CreateObject("Fight"));
+    h.Step();
+    const ItemVisualizationManager& items = The(screen.m_ItemVisualizationManager);
+    const engine::Object* parts[] = {&The(items.m_TextChoosePower), &The(items.m_ShowArenaButton),
+                                     &The(items.m_ItemCards.front()).GetObject()};
+    for (const engine::Object* part : parts) {
+      const engine::RectNode& node = The(part->Get<engine::RectNode>(), part->Name().c_str());
+      const engine::Rect r = node.ScreenRect();
+      EXPECT_TRUE(r.x >= 0.0f && r.y >= 0.0f && r.x + r.width <= size.x && r.y + r.height <= size.y)
+          << part->Name() << " at " << size.x << "x" << size.y << ": " << r.x << "," << r.y << " " << r.width << "x"
+          << r.height;
+    }
   }
 }
 

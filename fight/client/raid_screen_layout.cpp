@@ -281,7 +281,11 @@ RaidUIManager& BuildRaidScreenLayout(engine::Object& root) {
 
   engine::Object& canvasObject = engine.CreateObject(C::kCanvas, &root);
   engine::Canvas& canvas = canvasObject.Add<engine::Canvas>();
-  canvasObject.Add<engine::UiScaler>().SetReferenceResolution(kScreen);
+  // Scaled by the height, as the menus' landscape canvases are: a screen
+  // wider than the reference keeps every widget in view.
+  engine::UiScaler& scaler = canvasObject.Add<engine::UiScaler>();
+  scaler.SetReferenceResolution(kScreen);
+  scaler.SetMatchWidthOrHeight(1.0f);
   screen.m_Canvas = &canvas;
   screen.m_AnimatedFloatingTextPrefab = engine.GetTemplates().Get(HudTemplates::kFloatingText);
 

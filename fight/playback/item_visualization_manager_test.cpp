@@ -62,6 +62,10 @@ class ItemChoice : public fight_testing::FightFixture {
     h.SetDevice(desktop);
     engine::Object& canvasObject = h.GetEngine().CreateObject("PowersCanvas");
     canvasObject.Add<engine::Canvas>();
+    // Scaled from the reference screen, as the fight screen's canvas is.
+    engine::UiScaler& scaler = canvasObject.Add<engine::UiScaler>();
+    scaler.SetReferenceResolution({1920.0f, 1080.0f});
+    scaler.SetMatchWidthOrHeight(1.0f);
     items = &fight::BuildItemVisualizationLayout(canvasObject);
     scene_.raidUi->m_ItemVisualizationManager = items;
     std::vector<Raid::Power> offer;
@@ -411,6 +415,43 @@ TEST_F(ItemChoice, TheOpponentsChoiceShowsItsCardUntilItsSequenceEnds) {
     EXPECT_TRUE(h.StepUntil([&] { return !show.IsRunning(); }, 100)) << c.name << ": the sequence's end goes on";
     EXPECT_FALSE(panel.GetObject().ActiveSelf()) << c.name;
     EXPECT_FALSE(items->m_EnemyChosenAnimPlaying) << c.name;
+  }
+}
+
+TEST_F(ItemChoice, TheOfferAndItsPortraitsFitEveryScreen) {
+  const struct {
+    int width;
+    int height;
+    bool mobile;
+  } screens[] = {{1920, 1080, false}, {1280, 720, false}, {2560, 1080, false}, {2400, 1080, true}};
+  for (const auto& screen : screens) {
+    slots_.orientation.mobile = screen.mobile;
+    h.SetScreen(screen.width, screen.height);
+    Offer("raid_0001", Raid::SimulationType::RAID_PVE, {"power_0001", "power_0002", "power_0003"});
+    Click(Card(1).GetObject());
+    Settle();
+    const std::string name = std::to_string(screen.width) + "x" + std::to_string(screen.height);
+    const engine::Rect whole{0.0f, 0.0f, static_cast<float>(screen.width), static_cast<float>(screen.height)};
+    const auto inside = [&](const engine::Rect& r) {
+      return r.x >= whole.x && r.y >= whole.y && r.x + r.width <= whole.width && r.y + r.height <= whole.height;
+    };
+    std::vector<engine::Rect> cards;
+    for (std::size_t i = 0; i < 3; ++i) {
+      const engine::Rect rect = The(Card(i).GetObject().Get<engine::RectNode>()).ScreenRect();
+      EXPECT_TRUE(inside(rect)) << name << " card " << i;
+      if (!cards.empty()) {
+        EXPECT_GE(rect.x, cards.back().x + cards.back().width) << name << ": cards side by side";
+      }
+      cards.push_back(rect);
+    }
+    for (const engine::Ref<engine::Object>* part : {&items->m_TextChoosePower, &items->m_ShowArenaButton}) {
+      EXPECT_TRUE(inside(The(The(*part).Get<engine::RectNode>()).ScreenRect())) << name << " " << The(*part).Name();
+    }
+    for (std::size_t i = 0; i < Side(true).size(); ++i) {
+      const engine::Rect portrait = The(Portrait(1, i).GetObject().Get<engine::RectNode>()).ScreenRect();
+      EXPECT_TRUE(inside(portrait)) << name << " portrait " << i;
+    }
+    ui_testing::ScreenDriver(h).Snapshot("item_choice_" + name + (screen.mobile ? "_mobile" : ""));
   }
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/assets.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
@@ -11,6 +12,7 @@
 #include "fight/playback/projectile_handler.h"
 #include "fight/playback/projectile_with_animation_curve_handler.h"
 #include "fight/playback/skill_visualizer_manager.h"
+#include "fight/playback/spawned_effect.h"
 #include "fight/testing/battle_view_fixture.h"
 
 namespace {
@@ -166,6 +168,34 @@ TEST(MovingVfx, ACurveProjectileApproachesItsTargetsHeightAlongTheArc) {
   EXPECT_NEAR(mover.GetHeightAt(mover.m_ProjectileDuration), 2.0f, 1e-4f);
   f.h.StepFor(0.6f);
   EXPECT_EQ(f.Journal("projectile arrive"), 1u);
+}
+
+TEST(MovingVfx, TheHitEffectStandsOnTheGroundTurnedAsTheProjectileFlew) {
+  MoverFixture f;
+  f.h->Facility<engine::Assets>().RegisterTemplate("test_hit", {}, [](engine::Object&) {});
+  engine::Object& projectile = f.Root("projectile");
+  projectile.GetTransform().SetPosition({0.0f, 1.5f, 0.0f});
+  engine::Object& aim = f.Root("aim");
+  aim.GetTransform().SetPosition({6.0f, 1.5f, 6.0f});
+  auto& mover = projectile.Add<ProjectileHandler>();
+  mover.Setup(f.skills, &aim, {}, 0.5f, 1.0f, 0, "test_hit", "", false, nullptr);
+  f.h.StepFor(1.0f);
+  ASSERT_EQ(f.Journal("projectile arrive"), 1u);
+  const engine::Object* hit = nullptr;
+  const engine::Scene* active = f.h->GetScenes().Active();
+  for (std::size_t i = 0; i < active->RootCount(); ++i) {
+    const fight::SpawnedEffect* spawned = active->Root(i).Get<fight::SpawnedEffect>();
+    if (spawned != nullptr && spawned->m_Address == "test_hit") hit = &active->Root(i);
+  }
+  ASSERT_NE(hit, nullptr);
+  const engine::Vec3 at = hit->GetTransform().Position();
+  EXPECT_NEAR(at.x, 6.0f, 1e-3f);
+  EXPECT_EQ(at.y, 0.0f);
+  EXPECT_NEAR(at.z, 6.0f, 1e-3f);
+  const engine::Vec3 turned = hit->GetTransform().EulerAngles();
+  EXPECT_NEAR(turned.x, 0.0f, 1e-3f);
+  EXPECT_NEAR(turned.y, projectile.GetTransform().EulerAngles().y, 1e-3f);
+  EXPECT_NEAR(turned.y, 45.0f, 1e-2f) << "the projectile faced its aim";
 }
 
 }  // namespace

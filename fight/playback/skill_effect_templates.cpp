@@ -19,6 +19,7 @@ std::vector<std::string> MakeAddresses() {
     addresses.push_back(std::string("fx/status_") + kind);
     addresses.push_back(std::string("fx/item_") + kind);
   }
+  for (const char* tier : {"1", "2", "3"}) addresses.push_back(std::string("fx/item_tier_") + tier);
   for (const char* name :
        {"fx/bolt", "fx/boulder", "fx/flash", "fx/impact", "fx/wave", "fx/rally", "fx/storm", "fx/cast_glow"}) {
     addresses.emplace_back(name);

@@ -189,6 +189,11 @@ TEST(SkillVisualizerHits, DamageHealthAndDeathFollowTheSnapshotsFlags) {
     f.skills->VisualizeCombatStateSnapshot(&hit, false);
     EXPECT_EQ(f.View("e1").m_CurrentHp, c.shown) << c.name;
     EXPECT_EQ(f.View("e1").m_IsDead, c.dead) << c.name;
+    // The target reacts to the hit or dies of it.
+    f.h.Step();
+    const AnimationController* controller = f.View("e1").m_AnimationController.Get();
+    ASSERT_NE(controller, nullptr);
+    EXPECT_EQ(controller->m_AnimState, c.dead ? AnimState::DIE : AnimState::RECEIVE_ATTACK) << c.name;
   }
 }
 

@@ -17,6 +17,7 @@
 #include "content/defs/skill_def.h"
 #include "content/defs/status_effect_def.h"
 #include "content/lookup/game_data_lookup.h"
+#include "content/presentation/powers_vfx_configuration.h"
 #include "core/testing/recording_slots.h"
 #include "engine/assets/assets.h"
 #include "engine/core/engine.h"
@@ -34,6 +35,8 @@
 #include "fight/scene/character_view_template.h"
 #include "fight/testing/gameplay_scene.h"
 #include "fight/testing/sample_content.h"
+#include "shell/audio/audio_manager.h"
+#include "shell/root/persistent_managers.h"
 #include "sim/combat/character.h"
 #include "sim/records/match_data.h"
 #include "sim/testing/match_driver.h"
@@ -251,6 +254,158 @@ TEST_F(SkillVisualizerMatchTest, EverySkillAndPassiveEndsInTheSimulatorsState) {
       EXPECT_GT(spawned, 0u);
       EXPECT_EQ(travelled > 0, visuals);
     }
+  }
+}
+
+// The sample item tiers: a character's item count picks the tier whose
+// effect plays when it is equipped, the last tier serving any count above
+// it; a character without items has no tier (logged, nothing plays).
+TEST_F(SkillVisualizerMatchTest, AnEquippedItemPlaysTheTierOfTheCharactersItemCount) {
+  StartScene();
+  ASSERT_NE(skills_->m_PowersVFXConfig, nullptr) << "the item tiers load with the visualiser";
+  struct Case {
+    int items;
+    const char* effect;  // null: none
+  };
+  for (const Case& c : {Case{1, "fx/item_tier_1"}, Case{2, "fx/item_tier_2"}, Case{3, "fx/item_tier_3"},
+                        Case{5, "fx/item_tier_3"}, Case{0, nullptr}}) {
+    SCOPED_TRACE(std::to_string(c.items) + " items");
+    auto character = std::make_shared<Raid::Character>();
+    character->m_Id = "hero_with_items_" + std::to_string(c.items);
+    character->m_IsPlayer = true;
+    character->m_IsAlive = true;
+    character->m_IsHero = true;
+    for (int i = 0; i < c.items; ++i) character->EquipItem("item_" + std::to_string(i));
+    auto snapshot = std::make_shared<Raid::SimulatorStateSnapshot>();
+    snapshot->m_StageCharacters = {character};
+    playback_->m_CurrentSnapshot = snapshot;
+    ViewOf(*character);
+    h.Step(2);
+    h.GetJournal().Clear();
+    Raid::CombatStateSnapshot equipped;
+    equipped.m_EffectType = Raid::CombatEffectType::ITEM_EQUIPPED;
+    equipped.m_TargetId = character->m_Id;
+    skills_->VisualizeCombatStateSnapshot(&equipped, false);
+    h.Step(3);
+    std::vector<std::string> tiers;
+    for (const auto& e : h.GetJournal().Find(SkillVisualizerManager::kChannel, "vfx spawn")) {
+      if (e.Field("name").rfind("fx/item_tier_", 0) == 0) tiers.emplace_back(e.Field("name"));
+    }
+    EXPECT_EQ(tiers, c.effect != nullptr ? std::vector<std::string>{c.effect} : std::vector<std::string>{});
+    std::size_t errors = 0;
+    for (const auto& e : h.GetJournal().Find("game")) {
+      if (e.level == engine::Level::Error && e.text == "No item tier for a character with 0 items") ++errors;
+    }
+    EXPECT_EQ(errors, c.effect != nullptr ? 0u : 1u);
+  }
+}
+
+// The status sounds go to the root's audio manager, which journals each
+// clip: a gain below the status's threshold plays its small sound, one at
+// or above it the big one, and the loss its own small or big sound.
+TEST_F(SkillVisualizerMatchTest, AStatusPlaysItsSmallOrBigSoundByItsThreshold) {
+  StartScene();
+  // The root only as far as the status sounds reach it: created, not
+  // started (its start-up would run the whole client).
+  engine::Object& rootObject = h->CreateObject("Root");
+  rootObject.SetActive(false);
+  auto& audio = rootObject.Add<shell::AudioManager>();
+  audio.SetEnabled(false);
+  auto& root = rootObject.Add<shell::PersistentManagers>();
+  root.SetEnabled(false);
+  root.m_AudioManager = &audio;
+  rootObject.SetActive(true);
+  ASSERT_EQ(shell::PersistentManagers::Instance(), &root);
+  const StatusEffectDef& def = GameUtils::GameData().GetStatusEffectById("status_effect_0002");
+  ASSERT_EQ(def.m_SfxAmountThreshold, 5);
+  auto character = std::make_shared<Raid::Character>();
+  character->m_Id = "hero_with_status";
+  character->m_IsPlayer = true;
+  character->m_IsAlive = true;
+  character->m_Health = 100;
+  auto snapshot = std::make_shared<Raid::SimulatorStateSnapshot>();
+  snapshot->m_StageCharacters = {character};
+  playback_->m_CurrentSnapshot = snapshot;
+  CharacterHandler& view = ViewOf(*character);
+  view.m_CurrentHp = 100;
+  h.Step(2);
+  struct Case {
+    Raid::StatusEffectContext context;
+    int amount;
+    const char* sound;
+  };
+  for (const Case& c : {Case{Raid::StatusEffectContext::GAINED, 3, "sfx_status_small"},
+                        Case{Raid::StatusEffectContext::GAINED, 5, "sfx_status_big"},
+                        Case{Raid::StatusEffectContext::LOST, 4, "sfx_status_lost_small"},
+                        Case{Raid::StatusEffectContext::LOST, 7, "sfx_status_lost_big"}}) {
+    SCOPED_TRACE(std::string(c.sound) + " at " + std::to_string(c.amount));
+    h.GetJournal().Clear();
+    Raid::CombatStateSnapshot status;
+    status.m_EffectType = Raid::CombatEffectType::STATUS_EFFECT;
+    status.m_TargetId = character->m_Id;
+    status.m_HealthFinal = 100;
+    status.m_StatusEffectContext = c.context;
+    status.m_StatusEffect.m_Id = def.m_Id;
+    status.m_StatusEffect.m_Amount = Raid::Decimal(c.amount);
+    skills_->VisualizeCombatStateSnapshot(&status, false);
+    h.Step();
+    std::vector<std::string> played;
+    for (const auto& e : h.GetJournal().Find("audio")) {
+      if (e.text.rfind("play sfx_status", 0) == 0) played.push_back(e.text.substr(5));
+    }
+    EXPECT_EQ(played, std::vector<std::string>{c.sound});
+    EXPECT_EQ(Errors(), 0u);
+  }
+}
+
+// Inconsistent input skips only its own step, with one log line: a drawn
+// card that names no skill still reaches the hand, and an ultimate drawn
+// without a third item tier still counts as drawn.
+TEST_F(SkillVisualizerMatchTest, AnInconsistentDrawSkipsItsStepWithOneLogLine) {
+  StartScene();
+  struct Case {
+    const char* card;
+    int tiers;  // of the item tiers' record; -1 keeps the sample's
+    const char* error;
+    std::size_t ultimates;
+  };
+  for (const Case& c : {Case{"no_such_skill", -1, "A drawn card names no skill: no_such_skill", 0},
+                        Case{"ultimate", 2, "The item tiers have no third tier for an ultimate drawn", 1},
+                        Case{"ultimate", -1, nullptr, 1}}) {
+    SCOPED_TRACE(std::string(c.card) + " with " + std::to_string(c.tiers) + " tiers");
+    const std::shared_ptr<const PowersVFXConfiguration> sample = skills_->m_PowersVFXConfig;
+    ASSERT_NE(sample, nullptr);
+    if (c.tiers >= 0) {
+      auto cut = std::make_shared<PowersVFXConfiguration>(*sample);
+      cut->m_ConfigByAmount.resize(static_cast<std::size_t>(c.tiers));
+      skills_->m_PowersVFXConfig = cut;
+    }
+    auto character = std::make_shared<Raid::Character>();
+    character->m_Id = "hero_drawing";
+    character->m_IsPlayer = true;
+    character->m_IsAlive = true;
+    character->m_Health = 100;
+    auto snapshot = std::make_shared<Raid::SimulatorStateSnapshot>();
+    snapshot->m_StageCharacters = {character};
+    playback_->m_CurrentSnapshot = snapshot;
+    ViewOf(*character).m_CurrentHp = 100;
+    h.Step(2);
+    h.GetJournal().Clear();
+    Raid::CombatStateSnapshot draw;
+    draw.m_EffectType = Raid::CombatEffectType::DRAW;
+    draw.m_TargetId = character->m_Id;
+    draw.m_HealthFinal = 100;
+    draw.m_CardId = c.card;
+    skills_->VisualizeCombatStateSnapshot(&draw, false);
+    h.Step();
+    std::vector<std::string> errors;
+    for (const auto& e : h.GetJournal().Find("game")) {
+      if (e.level == engine::Level::Error && e.text.rfind("Stack trace", 0) != 0) errors.push_back(e.text);
+    }
+    EXPECT_EQ(errors, c.error != nullptr ? std::vector<std::string>{c.error} : std::vector<std::string>{});
+    EXPECT_EQ(h.GetJournal().Count(SkillVisualizerManager::kChannel, "ultimate drawn"), c.ultimates);
+    EXPECT_EQ(h.GetJournal().Count(SkillVisualizerManager::kChannel, "hand add"), 1u);
+    skills_->m_PowersVFXConfig = sample;
   }
 }
 

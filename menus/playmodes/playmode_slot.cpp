@@ -18,6 +18,7 @@
 #include "menus/header/main_menu_header_manager.h"
 #include "menus/playmodes/end_event_time.h"
 #include "menus/shell/menus_manager.h"
+#include "menus/shell/tile_colours.h"
 #include "model/player/player_data.h"
 #include "model/tournament/tournament.h"
 #include "net/session/session_access.h"
@@ -29,8 +30,6 @@
 namespace menus {
 
 namespace {
-
-constexpr float kIdle = 1.0f / 255.0f;
 
 void Grey(const engine::Ref<engine::Image>& ref, bool grey) {
   if (engine::Image* image = ref.Get()) image->SetMaterial(grey ? GameUtils::GetDesaturateMaterial() : nullptr);
@@ -86,9 +85,9 @@ void PlaymodeSlot::RegisterCalls() {
 
 void PlaymodeSlot::Setup() {
   GetObject().SetActive(true);
-  m_NormalColor = {97.0f * kIdle, 99.0f * kIdle, 115.0f * kIdle, 1.0f};
-  m_SelectedColor = engine::Color::White();
-  m_HoveredColor = engine::Color::White().WithAlpha(0.75f);
+  m_NormalColor = kTileIdleColour;
+  m_SelectedColor = kTileSelectedColour;
+  m_HoveredColor = kTileHoveredColour;
   if (engine::Image* background = m_ImageBackground.Get()) background->SetColor(m_NormalColor);
   if (m_Playmode == PlayMode::EVENT) SetTournamentSlot();
   if (m_Playmode == PlayMode::RAIDS) SetRaidSlot();

@@ -16,6 +16,7 @@ struct SettingsControls {
   static constexpr const char* kClose = "CloseButton";
   static constexpr const char* kSocial = "SocialSection";
   static constexpr const char* kVersusFriends = "VersusFriendsButton";
+  static constexpr const char* kCommunity = "CommunityButton";
 
   // The options tab.
   static constexpr const char* kOptionsTab = "Options";

@@ -4,6 +4,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_node.h"
+#include "menus/community/community_button_handle.h"
 #include "menus/settings/options_screen_layout.h"
 #include "menus/settings/settings_base_handler.h"
 #include "menus/settings/settings_buttons.h"
@@ -23,8 +24,8 @@ constexpr engine::Color kBackground{0.09f, 0.11f, 0.18f, 0.97f};
 
 // A button of the base view with the component that carries its action.
 template <class Handler>
-Handler& ActionButton(engine::Object& parent, const char* id, const char* textId, float y, const char* call) {
-  engine::Button& button = kit::Button(parent, id, textId, {0.0f, y}, kButton);
+Handler& ActionButton(engine::Object& parent, const char* id, const char* textId, engine::Vec2 at, const char* call) {
+  engine::Button& button = kit::Button(parent, id, textId, at, kButton);
   auto& handler = button.GetObject().Add<Handler>();
   kit::OnClick(button, handler, call);
   return handler;
@@ -42,17 +43,20 @@ void BuildSettingsPopupLayout(engine::Object& root) {
 
   engine::Object& base = kit::Panel(root, C::kBase, {0.0f, -40.0f}, {1300.0f, 760.0f});
   h.m_SettingsBase = base;
-  h.m_OptionsButton = ActionButton<OptionsButtonHandler>(base, C::kOptions, "SETTINGS/TID_OPTIONS", 220.0f, "Click");
+  h.m_OptionsButton =
+      ActionButton<OptionsButtonHandler>(base, C::kOptions, "SETTINGS/TID_OPTIONS", {0.0f, 220.0f}, "Click");
   kit::Button(base, C::kAccount, "SETTINGS/TID_ACCOUNT", {0.0f, 110.0f}, kButton, h, "ShowPopupAccount");
-  h.m_LogoutButton = ActionButton<LogoutButtonHandler>(base, C::kLogout, "OPTIONS/TID_BUTTON_LOGOUT", 0.0f, "Click");
+  h.m_LogoutButton =
+      ActionButton<LogoutButtonHandler>(base, C::kLogout, "OPTIONS/TID_BUTTON_LOGOUT", {0.0f, 0.0f}, "Click");
   h.m_SurrenderButton =
-      ActionButton<SurrenderButtonHandler>(base, C::kSurrender, "SETTINGS/TID_SURRENDER", -110.0f, "Click");
+      ActionButton<SurrenderButtonHandler>(base, C::kSurrender, "SETTINGS/TID_SURRENDER", {0.0f, -110.0f}, "Click");
   h.m_QuitButton =
-      ActionButton<QuitButtonHandler>(base, C::kQuit, "SETTINGS/TID_QUIT", -220.0f, "ShowConfirmationPopup");
+      ActionButton<QuitButtonHandler>(base, C::kQuit, "SETTINGS/TID_QUIT", {0.0f, -220.0f}, "ShowConfirmationPopup");
   engine::Object& social = kit::Panel(base, C::kSocial, {0.0f, -330.0f}, {1300.0f, 100.0f});
   h.m_SocialSection = social;
-  kit::Button(social, C::kVersusFriends, "SETTINGS/TID_VERSUS_FRIENDS", {0.0f, 0.0f}, kButton, h,
+  kit::Button(social, C::kVersusFriends, "SETTINGS/TID_VERSUS_FRIENDS", {-240.0f, 0.0f}, kButton, h,
               "OnVersusFriendsButtonClicked");
+  ActionButton<CommunityButtonHandle>(social, C::kCommunity, "SETTINGS/TID_COMMUNITY_CODE", {240.0f, 0.0f}, "OnClick");
 
   OptionsHandler& options = BuildOptionsScreen(root);
   h.m_OptionsMenu = options;

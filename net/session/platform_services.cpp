@@ -15,6 +15,8 @@ void PlatformServices::Use(platform::FakeServices& fakes) {
   crashes = &fakes.crashes;
   browser = &fakes.browser;
   customTabs = &fakes.customTabs;
+  clipboard = &fakes.clipboard;
+  notifications = &fakes.notifications;
 }
 
 PlatformServices& ServicesOf(engine::Engine& engine) { return engine.Facility<PlatformServices>(); }

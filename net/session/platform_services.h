@@ -1,7 +1,7 @@
 // `PlatformServices`: the outside services the session works with (the
 // cloud services client, analytics, attribution, push messages, the
 // notification permission, crash reports, the browser and its in-app
-// tabs), one set per engine. The client
+// tabs, the clipboard and the phone's local reminders), one set per engine. The client
 // and the tests put in the stand-ins of `platform::FakeServices`; a service
 // that was not put in reads null and its callers skip it.
 #pragma once
@@ -14,10 +14,12 @@ namespace platform {
 class Attribution;
 class Browser;
 class CloudAnalytics;
+class Clipboard;
 class CloudServicesClient;
 class CrashReporter;
 class CustomTabs;
 class EngineAnalytics;
+class LocalNotifications;
 class NotificationPermission;
 class PushMessaging;
 struct FakeServices;
@@ -41,6 +43,9 @@ struct PlatformServices {
   // The system browser and the in-app browser tabs of the log-in page.
   platform::Browser* browser = nullptr;
   platform::CustomTabs* customTabs = nullptr;
+  platform::Clipboard* clipboard = nullptr;
+  // The phone's local reminders.
+  platform::LocalNotifications* notifications = nullptr;
 };
 
 PlatformServices& ServicesOf(engine::Engine& engine);

@@ -1,0 +1,34 @@
+// `CommunityButtonHandle`: the button that joins a community by its code.
+// It asks for the code (up to ten ASCII letters and digits), sends it in
+// lower case, and shows the answer; a joined community's avatar is
+// unlocked for the player. Input is blocked while the backend answers.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/task.h"
+#include "ui/popups/input_asker_types.h"
+
+namespace menus {
+
+class CommunityButtonHandle : public engine::Component {
+ public:
+  static constexpr std::size_t kMaxCodeLength = 10;
+
+  CommunityButtonHandle();
+  CommunityButtonHandle(const CommunityButtonHandle&) = default;
+
+  void OnClick();
+  // The input popup's exit condition: the check of the first field.
+  static void ValidateCodeInput(const ui::InputReply& reply, const std::vector<std::string>& inputs);
+  // "" for an acceptable code, else the translated reason.
+  static std::string ValidateCode(const std::string& code);
+  void OnCodeConfirmed(const std::vector<std::string>& inputs);
+
+ private:
+  engine::Task JoinCommunity(std::string code);
+};
+
+}  // namespace menus

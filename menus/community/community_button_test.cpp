@@ -1,0 +1,116 @@
+// The community code: which codes are refused before any request, and the
+// join over HTTP with its answers: an avatar unlocked, none, or the
+// backend's refusal; input is unblocked after each.
+#include "menus/community/community_button_handle.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/errors/error_texts.h"
+#include "core/text/translation.h"
+#include "engine/core/harness.h"
+#include "menus/testing/menus_shell_fixture.h"
+#include "model/player/player_data.h"
+#include "net/session/session_access.h"
+#include "shell/input/input_manager.h"
+#include "ui/popups/popups_manager.h"
+
+namespace menus {
+namespace {
+
+using local_backend::ScriptedReply;
+
+TEST(CommunityCode, RefusedCodesNameTheirReason) {
+  engine::Harness h;
+  struct Case {
+    std::string code;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"", "INFO/TID_INVALID_CODE"},
+      {"abcdefghijk", "INFO/TID_CODE_TOO_LONG"},
+      {"ab-12", "INFO/TID_CODE_NOT_MATCHING"},
+      {"ab 12", "INFO/TID_CODE_NOT_MATCHING"},
+      {"ab\xC3\xA9"
+       "12",
+       "INFO/TID_CODE_NOT_MATCHING"},  // a letter outside ASCII
+      {"ABC12", nullptr},
+      {"abcdefghij", nullptr},
+  };
+  for (const Case& c : cases) {
+    // The engine's tables give each reason its own text.
+    const std::string expected = c.reason != nullptr ? GameUtils::GetTranslation(c.reason) : "";
+    if (c.reason != nullptr) {
+      ASSERT_FALSE(expected.empty()) << c.reason;
+    }
+    EXPECT_EQ(CommunityButtonHandle::ValidateCode(c.code), expected) << c.code;
+  }
+}
+
+class CommunityJoin : public menus_testing::MenusShellFixture {
+ protected:
+  void SetUp() override {
+    StartOnMenus();
+    button = &harness_->CreateObject("CommunityButton").Add<CommunityButtonHandle>();
+  }
+  // Joins with `code` and waits for the answer's popup.
+  std::string Join(const std::string& code) {
+    driver_.Mark();
+    button->OnCodeConfirmed({code});
+    EXPECT_TRUE(Until([&] { return !driver_.PopupsShown().empty(); }));
+    const std::vector<std::string> shown = driver_.PopupsShown();
+    return shown.empty() ? "" : shown.front();
+  }
+  bool InputBlocked() { return engine::testing::The(harness_->FindFirst<shell::InputManager>()).IsInputBlocked(); }
+  std::vector<std::string> Avatars() {
+    const Model::PlayerData& player = engine::testing::The(GameUtils::GetPlayerData());
+    return player.m_UnlockedAvatars.value_or(std::vector<std::string>{});
+  }
+
+  CommunityButtonHandle* button = nullptr;
+};
+
+TEST_F(CommunityJoin, TheButtonAsksForTheCode) {
+  if (HasFatalFailure()) return;
+  button->OnClick();
+  harness_.Step();
+  EXPECT_TRUE(Popups().IsPopupShown(ui::PopupKind::INPUT_ASKER));
+}
+
+TEST_F(CommunityJoin, EachAnswerShowsItsPopupAndLiftsTheInputBlock) {
+  if (HasFatalFailure()) return;
+  struct Case {
+    const char* name;
+    ScriptedReply reply;
+    std::string shows;
+    bool unlocks;
+  };
+  const Case cases[] = {
+      {"an avatar", ScriptedReply::Success({{"avatarId", "avatar_0003"}}),
+       GameUtils::GetTranslation("SETTINGS/TID_COMMUNITY_JOINED"), true},
+      {"no avatar", ScriptedReply::Success({{"avatarId", ""}}),
+       GameUtils::GetTranslation("SETTINGS/TID_COMMUNITY_JOINED"), false},
+      {"an unknown code", ScriptedReply::Code(BackendResponseCode::COMMUNITY_NOT_FOUND),
+       GameUtils::GetErrorText(BackendResponseCode::COMMUNITY_NOT_FOUND), false},
+      {"no answer", ScriptedReply::HttpStatus(500), GameUtils::GetErrorText(BackendResponseCode::INTERNAL_ERROR),
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Popups().CloseAllPopups();
+    backend_.ClearRequests();
+    backend_.Once("POST", "communities/abc12/players", c.reply);
+    const std::vector<std::string> before = Avatars();
+    const std::string popup = Join("ABC12");
+    EXPECT_NE(popup.find("text=" + c.shows), std::string::npos) << popup;
+    const auto requests = backend_.RequestsTo("communities/abc12/players");
+    ASSERT_EQ(requests.size(), 1u) << "sent in lower case";
+    EXPECT_TRUE(requests[0].body.empty());
+    EXPECT_EQ(Avatars().size(), before.size() + (c.unlocks ? 1u : 0u));
+    EXPECT_FALSE(InputBlocked());
+  }
+}
+
+}  // namespace
+}  // namespace menus

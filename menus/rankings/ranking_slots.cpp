@@ -1,0 +1,70 @@
+#include "menus/rankings/ranking_slots.h"
+
+#include <algorithm>
+
+#include "core/utils/manager_access.h"
+#include "engine/core/engine.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "menus/shell/tile_colours.h"
+#include "ui/popups/popups_manager.h"
+
+namespace menus {
+
+namespace {
+
+constexpr const char* kDoneSquare = "<sprite name=\"square_icon\" color=#FFFFFF>";
+constexpr const char* kOwnDoneSquare = "<sprite name=\"square_icon\" color=#B0B0B0>";
+constexpr const char* kMissingSquare = "<sprite name=\"square_icon\" color=#000000>";
+
+void SetText(const engine::Ref<engine::Label>& ref, const std::string& text, const engine::Color& colour) {
+  if (engine::Label* label = ref.Get()) {
+    label->SetText(text);
+    label->SetColor(colour);
+  }
+}
+
+}  // namespace
+
+void RankingModeSlot::OnStart() {
+  m_NormalColor = kTileIdleColour;
+  m_HoveredColor = kTileHoveredColour;
+  if (engine::Image* background = m_ImageBackground.Get()) background->SetColor(m_NormalColor);
+}
+
+void RankingModeSlot::OnPointerEnter(engine::PointerEvent&) {
+  if (engine::Image* background = m_ImageBackground.Get()) background->SetColor(m_HoveredColor);
+}
+
+void RankingModeSlot::OnPointerExit(engine::PointerEvent&) {
+  if (engine::Image* background = m_ImageBackground.Get()) background->SetColor(m_NormalColor);
+}
+
+void RankingModeSlot::OnPointerClick(engine::PointerEvent&) {
+  if (!GameUtils::CanProcessInput() || m_PopupOnClick == ui::PopupKind::UNDEFINED) return;
+  if (ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine())) popups->ShowPopup(m_PopupOnClick);
+}
+
+void RankingPlayerSlot::Setup(bool ownRow, int position, const std::string& name, int done, int total, int points) {
+  if (engine::Image* selected = m_ImageSelected.Get()) selected->SetEnabled(ownRow);
+  const engine::Color colour = ownRow ? engine::Color::Black() : engine::Color::White();
+  SetText(m_TextPosition, std::to_string(position), colour);
+  SetText(m_TextPlayerName, name, colour);
+  SetText(m_TextMatches, GetRaidProgress(ownRow, done, total), colour);
+  SetText(m_TextPoints, std::to_string(points), colour);
+}
+
+std::string RankingPlayerSlot::GetRaidProgress(bool ownRow, int done, int total) {
+  const int written = std::max(done, 0);
+  std::string text;
+  for (int i = 0; i < written; ++i) text += ownRow ? kOwnDoneSquare : kDoneSquare;
+  for (int i = written; i < total; ++i) text += kMissingSquare;
+  return text;
+}
+
+void RankingSeparatorSlot::Setup(const std::string& text, const engine::Color& colour) {
+  if (engine::Label* label = m_Text.Get()) label->SetText(text);
+  if (engine::Image* background = m_BackgroundImage.Get()) background->SetColor(colour);
+}
+
+}  // namespace menus

@@ -1,0 +1,113 @@
+// The ranking screens' small parts: the raid progress squares, the rows'
+// colours, and the ranking button's hover and click.
+#include "menus/rankings/ranking_slots.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/testing/the.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "menus/shell/tile_colours.h"
+#include "ui/testing/popups_fixture.h"
+
+namespace menus {
+namespace {
+
+std::string Squares(int white, int grey, int black) {
+  std::string text;
+  for (int i = 0; i < white; ++i) text += "<sprite name=\"square_icon\" color=#FFFFFF>";
+  for (int i = 0; i < grey; ++i) text += "<sprite name=\"square_icon\" color=#B0B0B0>";
+  for (int i = 0; i < black; ++i) text += "<sprite name=\"square_icon\" color=#000000>";
+  return text;
+}
+
+TEST(RankingPlayerSlot, RaidProgressIsOneSquarePerRaid) {
+  struct Case {
+    bool own;
+    int done;
+    int total;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {false, 2, 5, Squares(2, 0, 3)},  {false, 6, 5, Squares(6, 0, 0)}, {false, 0, 0, ""},
+      {false, -1, 3, Squares(0, 0, 3)}, {true, 2, 3, Squares(0, 2, 1)},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(RankingPlayerSlot::GetRaidProgress(c.own, c.done, c.total), c.expected)
+        << c.own << " " << c.done << "/" << c.total;
+  }
+}
+
+class RankingRows : public ::testing::Test {
+ protected:
+  engine::Label& AddLabel(const char* name) { return f.e.CreateObject(name, &row).Add<engine::Label>(); }
+  popups_testing::PopupsFixture f;
+  engine::Object& row = f.e.CreateObject("Row");
+};
+
+TEST_F(RankingRows, TheOwnRowIsHighlightedInBlackOthersInWhite) {
+  auto& slot = row.Add<RankingPlayerSlot>();
+  engine::Label* labels[] = {&AddLabel("Position"), &AddLabel("Name"), &AddLabel("Matches"), &AddLabel("Points")};
+  slot.m_TextPosition = *labels[0];
+  slot.m_TextPlayerName = *labels[1];
+  slot.m_TextMatches = *labels[2];
+  slot.m_TextPoints = *labels[3];
+  auto& selected = f.e.CreateObject("Selected", &row).Add<engine::Image>();
+  slot.m_ImageSelected = selected;
+  for (const bool own : {true, false}) {
+    slot.Setup(own, 3, "Brannoc", 1, 2, 450);
+    EXPECT_EQ(selected.Enabled(), own);
+    for (engine::Label* label : labels) {
+      EXPECT_EQ(label->GetColor(), own ? engine::Color::Black() : engine::Color::White());
+    }
+    EXPECT_EQ(labels[0]->Text(), "3");
+    EXPECT_EQ(labels[1]->Text(), "Brannoc");
+    EXPECT_EQ(labels[2]->Text(), own ? Squares(0, 1, 1) : Squares(1, 0, 1));
+    EXPECT_EQ(labels[3]->Text(), "450");
+  }
+}
+
+TEST_F(RankingRows, TheSeparatorTakesItsTextAndColour) {
+  auto& separator = row.Add<RankingSeparatorSlot>();
+  separator.m_Text = AddLabel("Text");
+  auto& background = f.e.CreateObject("Background", &row).Add<engine::Image>();
+  separator.m_BackgroundImage = background;
+  separator.Setup("Top 100", {0.2f, 0.4f, 0.6f, 1.0f});
+  EXPECT_EQ(engine::testing::The(separator.m_Text).Text(), "Top 100");
+  EXPECT_EQ(background.GetColor(), (engine::Color{0.2f, 0.4f, 0.6f, 1.0f}));
+}
+
+TEST_F(RankingRows, TheModeButtonLightsUpAndOpensItsPopupWhenInputIsOpen) {
+  f.ConfigureBare({ui::PopupKind::RANKING_PVP});
+  f.SetUp();
+  auto& button = row.Add<RankingModeSlot>();
+  auto& background = f.e.CreateObject("Background", &row).Add<engine::Image>();
+  button.m_ImageBackground = background;
+  f.h.Step();
+  EXPECT_EQ(background.GetColor(), kTileIdleColour);
+  engine::PointerEvent event;
+  struct Case {
+    ui::PopupKind kind;
+    bool inputOpen;
+    bool opens;
+  };
+  const Case cases[] = {{ui::PopupKind::UNDEFINED, true, false},
+                        {ui::PopupKind::RANKING_PVP, false, false},
+                        {ui::PopupKind::RANKING_PVP, true, true}};
+  for (const Case& c : cases) {
+    f.manager->CloseAllPopups();
+    button.m_PopupOnClick = c.kind;
+    f.slots.input.canProcess = c.inputOpen;
+    button.OnPointerEnter(event);
+    EXPECT_EQ(background.GetColor(), kTileHoveredColour);
+    button.OnPointerClick(event);
+    EXPECT_EQ(f.manager->IsPopupShown(ui::PopupKind::RANKING_PVP), c.opens);
+    button.OnPointerExit(event);
+    EXPECT_EQ(background.GetColor(), kTileIdleColour);
+  }
+}
+
+}  // namespace
+}  // namespace menus

@@ -1,0 +1,60 @@
+#include "ui/links/url_button.h"
+
+#include "core/text/translation.h"
+#include "engine/core/engine.h"
+#include "model/player/player_data.h"
+#include "net/session/platform_services.h"
+#include "net/session/session_access.h"
+#include "net/tracking/analytics_events.h"
+#include "platform/web/clipboard.h"
+#include "shell/root/persistent_managers.h"
+#include "shell/services/support_desk_manager.h"
+#include "ui/popups/popups_manager.h"
+
+namespace ui {
+
+UrlButton::UrlButton() {
+  RegisterCall("OpenWebsite", &UrlButton::OpenWebsite);
+  RegisterCall("OnRateButtonClicked", &UrlButton::OnRateButtonClicked);
+  RegisterCall("OnInviteFriendButtonClicked", &UrlButton::OnInviteFriendButtonClicked);
+  RegisterCall("OpenSupportDesk", &UrlButton::OpenSupportDesk);
+}
+
+void UrlButton::OpenWebsite() { OpenConfiguredUrl(GetEngine(), m_URL); }
+
+void UrlButton::OnRateButtonClicked() {
+  engine::Prefs& prefs = GetEngine().GetPrefs();
+  prefs.SetInt("Show_RateUs_Popup", 0);
+  OpenConfiguredUrl(GetEngine(), UrlKey::GOOGLE_PLAY);
+  prefs.Save();
+}
+
+std::string UrlButton::StoreListingText() const {
+  return std::string(kStoreListing) + GetEngine().GetDevice().appIdentifier;
+}
+
+void UrlButton::OnInviteFriendButtonClicked() {
+  engine::Engine& engine = GetEngine();
+  const std::string listing = StoreListingText();
+  if (platform::Clipboard* clipboard = net::ServicesOf(engine).clipboard; clipboard != nullptr && !listing.empty()) {
+    clipboard->SetText(listing);
+  }
+  if (const Model::PlayerData* player = GameUtils::GetPlayerData()) {
+    const std::string id = player->GetPlayerId();
+    if (!id.empty()) net::AnalyticsEvents::SendInvite(id);
+  }
+  if (PopupsManager* popups = PopupsManager::Find(engine)) {
+    popups->ShowPopupConfirmation({.title = GameUtils::GetTranslation("POPUPS/TID_INVITE_A_FRIEND"),
+                                   .text = GameUtils::GetTranslation("POPUPS/TID_LINK_COPIED_TO_CLIPBOARD"),
+                                   .confirmText = GameUtils::GetTranslation("MISC/TID_BUTTON_CLOSE")});
+  }
+}
+
+void UrlButton::OpenSupportDesk() {
+  shell::PersistentManagers* root = shell::PersistentManagers::Instance();
+  if (shell::SupportDeskManager* desk = root != nullptr ? root->m_SupportDeskManager.Get() : nullptr) {
+    desk->OpenSupportDesk();
+  }
+}
+
+}  // namespace ui
