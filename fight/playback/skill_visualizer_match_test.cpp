@@ -8,6 +8,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -26,7 +27,10 @@
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "engine/core/scenes.h"
+#include "engine/core/templates.h"
 #include "fight/client/local_match_server.h"
+#include "fight/hud/character_hud_handler.h"
+#include "fight/hud/hud_templates.h"
 #include "fight/playback/skill_effect_templates.h"
 #include "fight/playback/skill_visualizer_manager.h"
 #include "fight/playback/visualization_manager.h"
@@ -107,6 +111,26 @@ class SkillVisualizerMatchTest : public fight_testing::SampleContent {
     side.emplace_back(character.m_Id, character.m_IsPlayer, engine::Ref<engine::Object>(&root),
                       engine::Ref<CharacterHandler>(&view));
     return view;
+  }
+
+  // Gives the view a HUD of the fight's template under the fight's canvas,
+  // set up for the character's definition.
+  void AttachHud(const Raid::CharacterPtr& character) {
+    CharacterHandler& view = ViewOf(*character);
+    const std::optional<std::string>& defId = character->m_IsHero ? character->m_VariantDefId : character->m_DefId;
+    if (view.m_HUD.Get() != nullptr || !defId.has_value()) return;
+    const engine::Object* original = h->GetTemplates().Get(fight::HudTemplates::kCharacterHud);
+    ASSERT_NE(original, nullptr);
+    engine::Object& made = h->Instantiate(*original, &scene_.summaryTab->GetObject());
+    made.SetName("HUD " + character->m_Id);
+    CharacterHUDHandler* hud = made.Get<CharacterHUDHandler>();
+    ASSERT_NE(hud, nullptr);
+    if (character->m_IsHero) {
+      hud->Setup(GameUtils::GameData().GetHeroVariantById(*defId), nullptr, character, !character->m_IsPlayer);
+    } else {
+      hud->Setup(GameUtils::GameData().GetEnemyById(*defId), nullptr, character);
+    }
+    view.m_HUD = hud;
   }
 
   CharacterHandler* Find(const std::string& id) const {
@@ -448,8 +472,10 @@ const std::filesystem::path kGolden =
 // and destroyed with their positions, the arrivals, the sounds and any
 // error are compared with the committed journal (SKARNHOLD_UPDATE_GOLDEN
 // writes it instead).
-// LEAST FORM: the views stand in the fixture's two rows without HUDs, so
-// the journal holds no HUD draw items and no HUD pictures are written.
+// LEAST FORM: the views stand in the fixture's two rows, not on the battle
+// map; their HUDs are the fight's own, journalled by their own lines
+// (texts, statuses) rather than by draw-list dumps, and no HUD pictures
+// are written.
 TEST_F(SkillVisualizerMatchTest, TheFirstSkillOfEachEffectKindJournalsAsCommitted) {
   const std::vector<std::string> kinds = {"basic",
                                           "projectile",
@@ -463,6 +489,7 @@ TEST_F(SkillVisualizerMatchTest, TheFirstSkillOfEachEffectKindJournalsAsCommitte
       {"powers and items", "raid_0003", false, Raid::SimulationType::RAID_PVE, 13},
   };
   h.SetFrameTime(1.0f / 30.0f);
+  fight::RegisterHudTemplates(h.GetEngine());
   StartScene();
   playback_->m_PlaySpeed = 1.0f;
   std::map<std::string, std::string> played;
@@ -478,7 +505,7 @@ TEST_F(SkillVisualizerMatchTest, TheFirstSkillOfEachEffectKindJournalsAsCommitte
       const char* kind = EffectKindOf(GameUtils::GameData().GetSkillById(skillId));
       if (kind == nullptr || played.contains(kind)) continue;
       for (const Raid::CharacterPtr& character : snapshots[i - 1].m_StageCharacters) {
-        if (character != nullptr) ViewOf(*character);
+        if (character != nullptr) AttachHud(character);
       }
       h.Step(30);
       Sync(snapshots[i - 1]);
@@ -493,7 +520,8 @@ TEST_F(SkillVisualizerMatchTest, TheFirstSkillOfEachEffectKindJournalsAsCommitte
       journal << "## " << kind << ": " << skillId << " in " << c.name << ", snapshot " << i << '\n';
       for (const engine::JournalEntry& entry : h.GetJournal().Entries()) {
         const bool error = entry.channel == "game" && entry.level == engine::Level::Error;
-        if (entry.channel == SkillVisualizerManager::kChannel || entry.channel == "audio" || error) {
+        if (entry.channel == SkillVisualizerManager::kChannel || entry.channel == "fight.hud" ||
+            entry.channel == "audio" || error) {
           journal << engine::Journal::Format(entry) << '\n';
         }
       }
