@@ -4,6 +4,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
 #include "engine/core/templates.h"
+#include "engine/ui/canvas.h"
 #include "fight/cards/card_layouts.h"
 #include "fight/cards/card_sprites.h"
 #include "fight/cards/power_card_layouts.h"
@@ -14,6 +15,7 @@
 #include "fight/results/result_popups.h"
 #include "fight/scene/character_view_template.h"
 #include "fight/scene/gameplay_scenes.h"
+#include "fight/tutorials/dialogue_manager.h"
 #include "shell/root/persistent_managers.h"
 #include "shell/root/replace_manager.h"
 #include "ui/popups/persistent_ui_manager.h"
@@ -29,6 +31,21 @@ constexpr const char* kDesaturateMaterial = "Materials/UIDesaturate";
 
 }  // namespace
 
+// Above the menus' popups, below the loading screen.
+constexpr int kDialogueSortingOrder = 40;
+
+// The tutorial dialogue panel on a canvas of its own on the root.
+void RegisterDialogue(shell::PersistentManagers& root) {
+  engine::Object& object = root.GetObject();
+  if (object.Get<DialogueManager>() != nullptr) return;
+  engine::Object& canvasObject = root.GetEngine().CreateObject("DialogueCanvas", &object);
+  auto& canvas = canvasObject.Add<engine::Canvas>();
+  canvas.SetSortingOrder(kDialogueSortingOrder);
+  auto& dialogue = object.Add<DialogueManager>();
+  BuildDialoguePanel(canvasObject, dialogue);
+  shell::ReplaceManager(root.m_DialogueManager, dialogue);
+}
+
 // Each part of the layer adds its registration here.
 void RegisterManagers(shell::PersistentManagers& root) {
   engine::Object& object = root.GetObject();
@@ -38,6 +55,7 @@ void RegisterManagers(shell::PersistentManagers& root) {
     shell::ReplaceManager(root.m_MatchManager, *match);
   }
   engine::Engine& engine = root.GetEngine();
+  RegisterDialogue(root);
   RegisterResultPopups(object);
   RegisterGameplayLogicScenes(engine);
   RegisterCardTemplates(engine);

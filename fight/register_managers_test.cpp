@@ -34,6 +34,7 @@
 #include "fight/cards/skill_details_upgrades.h"
 #include "fight/cards/skill_visuals_handler.h"
 #include "fight/testing/gameplay_scene.h"
+#include "fight/tutorials/dialogue_manager.h"
 #include "shell/root/persistent_managers.h"
 #include "shell/testing/startup_fixture.h"
 #include "sim/combat/skill.h"
@@ -123,6 +124,11 @@ TEST_F(FightWiring, TheTooltipsCardIsTheLargeCardAndNoTemplateIsMissing) {
   EXPECT_EQ(harness_.GetJournal().Count("ui.tooltips", "No power tooltip card template"), 0u);
   EXPECT_NE(dynamic_cast<PowerCardHandler*>(tooltips.PowerCard()), nullptr);
   EXPECT_NE(GameUtils::GetDesaturateMaterial(), nullptr) << "cards can be greyed out";
+}
+
+TEST_F(FightWiring, TheTutorialDialogueIsTheFightLayersPanel) {
+  shell::PersistentManagers& root = StartClient(RegisterAsMain);
+  EXPECT_NE(dynamic_cast<DialogueManager*>(root.Dialogue()), nullptr);
 }
 
 TEST_F(FightWiring, WithoutTheFightLayerTheTooltipHasNoCard) {

@@ -321,6 +321,7 @@ void SkillChosenHandler::OnBeginDrag(engine::PointerEvent& event) {
   Cancelable(false);
   SetupGhostCard(true);
   m_IsDragging = true;
+  if (RaidUIManager* screen = game->m_RaidUIManager.Get()) screen->HideTutorialHandRemove();
 }
 
 void SkillChosenHandler::OnDrag(engine::PointerEvent& event) {
@@ -342,6 +343,7 @@ void SkillChosenHandler::OnEndDrag(engine::PointerEvent& event) { Drop(event); }
 void SkillChosenHandler::Drop(const engine::PointerEvent& event) {
   if (!GameUtils::EndMainDrag(*this, event, Blocked() || m_TimelineInteractionDisabled)) return;
   GameManager* game = Game();
+  if (RaidUIManager* screen = game->m_RaidUIManager.Get()) screen->HideTutorialHandRemove();
   const std::vector<Raid::SkillPtr> before = game->GetOrderedChosenSkills();
   GetEngine().GetJournal().Info(kChannel, "mana removal preview end", {{"amount", std::to_string(finalManaPaid_)}});
   if (m_IsInstantSlot) {

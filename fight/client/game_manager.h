@@ -220,6 +220,23 @@ class GameManager : public Singleton<GameManager>,
   void TrackTutorialStartOrEnd(const std::string& name, bool start, bool skipEnd);
   int TrackTutorialInterruption(const std::string& name, bool pre);
 
+  // ---- tutorial pointers: highlights, arrow and hand on the cards ----
+  // The hand card of that skill is highlighted; every other loses it.
+  void TutorialHighlightSkillToPlay(const std::string& skillDefId);
+  // The arrow at the element's top edge (the fight screen keeps the arrow
+  // at a point hidden).
+  void TutorialHighlightUIElement(const engine::RectNode& element);
+  // With a forced action pending: every hand card the script allows to
+  // play or click is highlighted and becomes the hand's origin.
+  void RefreshHighlightedSkill();
+  void RefreshAllTutorialSkillsHighlight();
+  void SetHandOriginForHighlightedSkill();
+  void TutorialHighlightCharacterToTarget(const std::string& characterDefId);
+  void TutorialHighlightReadyButton(bool show);
+  // The drag demonstration from the hand card of that skill towards the
+  // target its definition asks for.
+  void TutorialHandTargeting(const std::string& skillDefId, const std::string& targetDefId);
+
   // ---- presentation ----
   // A hero chosen this round says a line of `kind`.
   void PlayRandomSkillSelectedCharacterVoiceline(VoiceLineType kind);

@@ -45,12 +45,18 @@ class SimulatorStateSnapshot;
 class Skill;
 }  // namespace Raid
 
+namespace ui {
+class InvalidActionMessageHandler;
+}  // namespace ui
+
 class CharacterHandler;
 class CombatBubbleTextHandler;
 class HandHandler;
+class HighlightArrowHandler;
 class ItemVisualizationManager;
 class MulliganCardHandler;
 class SkillHandler;
+class TutorialHandHandler;
 class PredictionModeManager;
 class SkillChosenHandler;
 
@@ -185,9 +191,6 @@ class RaidUIManager : public engine::Component, public SoulDropTarget {
   // ---- the power choice (raid_ui_manager_powers.cpp) ----
   void HidePowerCards();
   void SetPowerCardsInteractability(bool interactable);
-  // Points the tutorial hand at a world position with its click look, or
-  // hides it.
-  void ShowHandClickingTarget(bool show, engine::Vec3 position);
   void AddRoundToLog(int round);
   engine::Object* GetSkillsLogContainer() const;
   void ShowTabSummary(bool show);
@@ -290,7 +293,50 @@ class RaidUIManager : public engine::Component, public SoulDropTarget {
   void StartBlinkText();
   void StopBlinkText();
 
+  // ---- the tutorial pointers (the hand, the arrow, the message banners) ----
+  // The hand's drag demonstrations appear this long after they are asked for.
+  static constexpr float kTutorialHandDelaySeconds = 0.5f;
+  // How long the timed remove demonstration stays unless the player acts.
+  static constexpr float kTutorialRemoveHandSeconds = 6.0f;
+  engine::Ref<TutorialHandHandler> m_TutorialHandHandler;
+  engine::Ref<engine::Object> m_ContainerHandTutorial;
+  engine::Ref<HighlightArrowHandler> m_HighlightArrow;
+  // One banner per message position: left, centre, right, beside the mana,
+  // small centre, top right corner.
+  std::vector<engine::Ref<ui::InvalidActionMessageHandler>> m_TutorialMessages;
+  bool m_HideRemoveSpellHand = false;
+
+  void SetTutorialHandOrigin(const SkillHandler& card);
+  void SetTutorialHandOrigin(const SkillChosenHandler& card);
+  // An empty target id drags towards the screen centre.
+  void ShowTutorialHandTargeting(bool show, const SkillHandler* card, const std::string& targetDefId);
+  void ShowTutorialHandRemove(bool show, const std::string& skillDefId);
+  void ShowTutorialHandSwap(bool show, const std::string& skillDefId, const std::string& otherSkillDefId);
+  // Waits for the chosen card, shows the remove demonstration for a while.
+  engine::Task ShowTutorialHandRemoveCoroutine(std::string skillDefId);
+  void ShowTutorialHandRemoveCoroutineHelper(const std::string& skillDefId);
+  // Only while the timed remove demonstration shows: hides it and every
+  // tutorial message.
+  void HideTutorialHandRemove();
+  void ShowHandClickingSkill(bool show, const std::string& skillDefId);
+  // Points the tutorial hand at a world position with its click look, or
+  // hides it.
+  void ShowHandClickingTarget(bool show, engine::Vec3 position);
+  bool DraggingIndicatedSkill(const std::string& skillDefId) const;
+  void ShowTutorialMessage(bool show, const std::string& text, int position);
+  void ShowHighlightArrow(bool show, const engine::RectNode* element);
+  // The arrow at a point is not used in fights.
+  void ShowHighlightArrow(bool /*show*/, engine::Vec3 /*position*/, bool /*flip*/) {}
+  // The chosen card of that skill on the timeline; null when none.
+  SkillChosenHandler* GetChosenCard(const std::string& skillDefId) const;
+  bool IsTutorialHandTaskRunning() const { return m_TutorialHandTask.IsRunning(); }
+
  private:
+  engine::Task TutorialHandTask(engine::Vec3 target, std::string skillDefId, float movementTime);
+  void StartTutorialHandTask(engine::Vec3 target, const std::string& skillDefId, float movementTime);
+  void StopTutorialHand();
+  engine::TaskHandle m_TutorialHandTask;
+
   // "x" and the playback's speed on the speed button.
   void RefreshSpeedText();
   engine::Task FadeInBackground();

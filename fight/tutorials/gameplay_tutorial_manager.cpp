@@ -29,3 +29,9 @@ void GameplayTutorialManager::NextAction() {
   m_CurrentAction.reset();
   GetEngine().GetJournal().Info("fight.tutorial", "next action");
 }
+
+void GameplayTutorialManager::ShowReadyHighlight(bool show) {
+  const auto found = m_HighlightReferences.find(TutorialData::RoundActions::HelpData::HighlightType::READY);
+  if (found == m_HighlightReferences.end()) return;
+  if (TutorialHighlightHandler* ready = found->second.Get()) ready->ShowHighlight(show, false, false);
+}

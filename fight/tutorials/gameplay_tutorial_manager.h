@@ -3,6 +3,7 @@
 // now. The fight controller's work completes this class.
 #pragma once
 
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "engine/core/component.h"
 #include "engine/core/engine.h"
 #include "engine/core/task.h"
+#include "fight/tutorials/tutorial_highlight_handler.h"
 
 class GameplayTutorialManager : public engine::Component {
  public:
@@ -42,4 +44,10 @@ class GameplayTutorialManager : public engine::Component {
   // Shows the queued interruptions one after another. LEAST FORM: each is
   // journalled on "fight.tutorial" and counts as shown at once.
   engine::Task HandleInterruptions();
+
+  // The elements the tutorial may highlight, by kind.
+  std::map<TutorialData::RoundActions::HelpData::HighlightType, engine::Ref<TutorialHighlightHandler>>
+      m_HighlightReferences;
+  // The ready button's highlight on or off.
+  void ShowReadyHighlight(bool show);
 };

@@ -1,7 +1,7 @@
 // The tutorial dialogue as the accounts layer and the tutorial reach it:
 // the step shown, null for none (a log-out clears it). The root holds the
-// dialogue manager through it; the shell's placeholder stands there until
-// the fight layer's registration replaces it.
+// dialogue manager through it; the fight layer's registration fills the
+// place.
 #pragma once
 
 #include "content/tables/tips_system.h"

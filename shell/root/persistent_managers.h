@@ -101,8 +101,7 @@ class PersistentManagers : public Singleton<PersistentManagers>, public net::Per
   // Implements MatchControl; a placeholder until the fight layer replaces it.
   engine::Ref<engine::Component> m_MatchManager;
   engine::Ref<net::NotificationManager> m_NotificationManager;
-  // Implements DialogueControl; a placeholder until the fight layer
-  // replaces it.
+  // Implements DialogueControl; the fight layer's registration fills it.
   engine::Ref<engine::Component> m_DialogueManager;
   // Filled by the UI layer's registration.
   engine::Ref<engine::Component> m_AnimatedFlyingItemsManager;

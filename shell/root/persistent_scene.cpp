@@ -24,7 +24,6 @@
 #include "shell/clock/server_time_keeper.h"
 #include "shell/input/input_manager.h"
 #include "shell/orientation/orientation_manager.h"
-#include "shell/placeholders/dialogue_manager.h"
 #include "shell/placeholders/placeholder_scenes.h"
 #include "shell/placeholders/purchase_manager.h"
 #include "shell/placeholders/ui_notification_manager.h"
@@ -114,7 +113,6 @@ PersistentManagers& CreatePersistentScene(engine::Engine& engine, platform::Supp
   video.m_ContainerVideo = Keep(videoContainer);
   video.m_VideoPlayer = Keep(videoPlayer);
   video.m_CanvasVideo = engine::Ref<engine::Canvas>(canvas.Get<engine::Canvas>());
-  auto& dialogue = object.Add<DialogueManager>();
 
   auto& root = object.Add<PersistentManagers>();
   root.m_AddressableManager = Keep(addressables);
@@ -133,7 +131,6 @@ PersistentManagers& CreatePersistentScene(engine::Engine& engine, platform::Supp
   root.m_PurchaseManager = engine::Ref<Manager>(&purchase);
   root.m_TreasureRoomHelperManager = Keep(treasure);
   root.m_NotificationManager = Keep(playerNotifications);
-  root.m_DialogueManager = engine::Ref<engine::Component>(&dialogue);
   root.m_Web3Manager = Keep(web3);
   root.m_VideoManager = Keep(video);
   root.m_Clock = Keep(clock);

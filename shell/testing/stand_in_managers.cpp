@@ -6,6 +6,7 @@
 #include "engine/core/object.h"
 #include "shell/root/persistent_managers.h"
 #include "shell/testing/named_stand_in.h"
+#include "shell/testing/recording_dialogue.h"
 #include "shell/testing/recording_loading_screen.h"
 #include "shell/testing/recording_match_manager.h"
 #include "shell/testing/recording_persistent_ui.h"
@@ -37,6 +38,9 @@ void InstallStandInManagers(shell::PersistentManagers& root) {
   if (!LoadingScreenSlot(root.GetEngine()).IsFilled()) object.Add<RecordingLoadingScreen>();
   if (root.m_MatchManager.Get() == nullptr) {
     root.m_MatchManager = engine::Ref<engine::Component>(&object.Add<RecordingMatchManager>());
+  }
+  if (root.m_DialogueManager.Get() == nullptr) {
+    root.m_DialogueManager = engine::Ref<engine::Component>(&object.Add<RecordingDialogue>());
   }
 }
 

@@ -1,0 +1,103 @@
+#include "fight/tutorials/highlight_arrow_handler.h"
+
+#include "engine/core/engine.h"
+#include "engine/core/object.h"
+#include "fight/tutorials/tutorial_journal.h"
+#include "ui/popups/persistent_ui_manager.h"
+
+namespace {
+
+engine::Vec2 ScreenSize(const engine::Engine& engine) {
+  return {static_cast<float>(engine.GetScreen().width), static_cast<float>(engine.GetScreen().height)};
+}
+
+// The turn of a waiting point's side, counter-clockwise about the screen's
+// normal; it replaces the placement's own turn.
+float SideDegrees(TutorialData::WaitingPoint::IndicatorPosition side) {
+  using Side = TutorialData::WaitingPoint::IndicatorPosition;
+  switch (side) {
+    case Side::BOTTOM:
+      return 180.0f;
+    case Side::RIGHT:
+      return -90.0f;
+    case Side::LEFT:
+      return 90.0f;
+    case Side::TOP:
+    default:
+      return 0.0f;
+  }
+}
+
+}  // namespace
+
+bool HighlightArrowHandler::IsShown() const {
+  const engine::RectNode* arrow = m_HighlightArrow.Get();
+  return arrow != nullptr && arrow->GetObject().ActiveSelf();
+}
+
+bool HighlightArrowHandler::Show(bool show) {
+  engine::RectNode* arrow = m_HighlightArrow.Get();
+  if (arrow == nullptr) return false;
+  engine::Object& object = arrow->GetObject();
+  if (!show) {
+    if (object.ActiveSelf()) {
+      object.SetActive(false);
+      tutorial_journal::Ui(GetEngine(), "arrow off");
+    }
+    return false;
+  }
+  object.SetActive(true);
+  return true;
+}
+
+void HighlightArrowHandler::ShowHighlightArrow(bool show, const engine::RectNode* target) {
+  if (!Show(show) || target == nullptr) return;
+  PlaceBesideTarget(*target);
+}
+
+void HighlightArrowHandler::ShowHighlightArrow(bool show, engine::Vec3 point, bool flip) {
+  if (!Show(show)) return;
+  PlaceAtPoint(point, flip);
+}
+
+void HighlightArrowHandler::ShowHighlightArrow(bool show, const engine::RectNode* target,
+                                               const TutorialData::WaitingPoint& point) {
+  if (!Show(show) || target == nullptr) return;
+  PlaceBesideTarget(*target);
+  ApplyWaitingPoint(*target, point);
+}
+
+void HighlightArrowHandler::PlaceBesideTarget(const engine::RectNode& target) {
+  const ui::HighlightArrowPlacement place = ui::PlaceHighlightArrow(
+      ScreenSize(GetEngine()), target.Pivot(), target.SizeDelta(), target.GetObject().GetTransform().Position());
+  Place(place.position, place.rotationDegrees);
+}
+
+void HighlightArrowHandler::PlaceAtPoint(engine::Vec3 point, bool flip) {
+  const bool upper = point.y > ScreenSize(GetEngine()).y * 0.5f;
+  Place(point, flip && upper ? 180.0f : 0.0f);
+}
+
+void HighlightArrowHandler::ApplyWaitingPoint(const engine::RectNode& target, const TutorialData::WaitingPoint& point) {
+  engine::RectNode* node = m_HighlightArrow.Get();
+  if (node == nullptr) return;
+  engine::Transform& arrow = node->GetObject().GetTransform();
+  const float shift = target.SizeDelta().y * 0.5f;
+  engine::Vec3 position = arrow.Position();
+  position.y += point.m_AdjustPosition ? shift : -shift;
+  arrow.SetLocalScale({point.m_Scale, point.m_Scale, point.m_Scale});
+  Place(position, SideDegrees(point.m_Position));
+}
+
+void HighlightArrowHandler::Place(engine::Vec3 position, float degrees) {
+  engine::RectNode* node = m_HighlightArrow.Get();
+  if (node == nullptr) return;
+  engine::Transform& arrow = node->GetObject().GetTransform();
+  arrow.SetPosition(position);
+  arrow.SetEulerAngles({0.0f, 0.0f, degrees});
+  const engine::Vec3 scale = arrow.LocalScale();
+  tutorial_journal::Ui(GetEngine(), "arrow at",
+                       {{"point", tutorial_journal::Point(position)},
+                        {"rotation", std::to_string(static_cast<int>(degrees))},
+                        {"scale", std::to_string(scale.x).substr(0, 4)}});
+}

@@ -1,0 +1,68 @@
+// `TutorialHandHandler`: the animated pointing hand of the scripted
+// tutorials. It clicks on a point, or loops a drag demonstration from an
+// origin (in a fight, the card to play) to a target; while the player
+// really drags the indicated card it stops and points at the target.
+#pragma once
+
+#include <string>
+
+#include "engine/anim/animator.h"
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+#include "engine/core/task.h"
+#include "engine/core/vector_math.h"
+#include "engine/render/particle.h"
+
+class SkillChosenHandler;
+class SkillHandler;
+
+class TutorialHandHandler : public engine::Component {
+ public:
+  // The longest a demonstration waits for one of the hand's animation
+  // events before it moves on without it.
+  static constexpr float kEventWaitSeconds = 3.0f;
+  // The pause between the hand vanishing and reappearing at the origin.
+  static constexpr float kRespawnPauseSeconds = 0.25f;
+
+  TutorialHandHandler();
+  TutorialHandHandler(const TutorialHandHandler&) = default;
+
+  // The hand object that is moved and shown.
+  engine::Ref<engine::Object> m_Container;
+  engine::Ref<engine::Animator> m_Animator;
+  engine::Ref<engine::TrailRenderer> m_TrailRenderer;
+
+  engine::Vec3 TutorialHandOrigin() const { return origin_; }
+  void SetTutorialHandOrigin(engine::Vec3 origin) { origin_ = origin; }
+  // The card's current position.
+  void SetTutorialHandOrigin(const SkillChosenHandler& card);
+  void SetTutorialHandOrigin(const SkillHandler& card);
+
+  // Whether the fight controller is dragging the card of this skill; false
+  // for an empty id.
+  bool DraggingIndicatedSkill(const std::string& skillDefId) const;
+
+  // The looping drag demonstration towards `target`; the caller stops the
+  // task to end it. Without a skill id the player never counts as dragging.
+  engine::Task TutorialHandTargeting(engine::Vec3 target, std::string skillDefId, bool dragSquare, float movementTime);
+  void ShowHandClickingTarget(bool show, engine::Vec3 position);
+  void EnableContainer(bool show);
+  // Sent by the hand's animation: "drag_start", "drag_end", "despawn".
+  void EndOfAnimation(const std::string& eventName);
+
+  bool WaitingForDragStart() const { return waitDragStart_; }
+
+ private:
+  enum class Wait { DragStart, DragEnd, Despawn };
+  // Waits for the event, at most kEventWaitSeconds, and not at all once the
+  // player drags the indicated card.
+  engine::Task WaitForEvent(Wait wait, std::string skillDefId);
+  bool& Flag(Wait wait);
+  void SetBool(const char* name, bool value);
+  void PlaceHand(engine::Vec3 position);
+
+  engine::Vec3 origin_{};
+  bool waitDragStart_ = false;
+  bool waitDragEnd_ = false;
+  bool waitDespawn_ = false;
+};

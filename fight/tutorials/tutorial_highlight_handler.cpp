@@ -1,0 +1,44 @@
+#include "fight/tutorials/tutorial_highlight_handler.h"
+
+#include "engine/core/engine.h"
+#include "fight/client/raid_ui_manager.h"
+#include "fight/tutorials/tutorial_journal.h"
+
+namespace {
+
+RaidUIManager* FightScreen(engine::Engine& engine) { return engine.FindFirst<RaidUIManager>(); }
+
+}  // namespace
+
+void TutorialHighlightHandler::ShowHighlight(bool show, bool keepSorting, bool keepObjects) {
+  if (!keepObjects) {
+    for (const engine::Ref<engine::Object>& highlight : m_Highlights) {
+      if (engine::Object* object = highlight.Get()) object->SetActive(show);
+    }
+  }
+  if (show == m_IsHighlighted) return;
+  m_IsHighlighted = show;
+  engine::Canvas* canvas = m_Canvas.Get();
+  if (show) {
+    if (m_ClickingHand) {
+      if (RaidUIManager* screen = FightScreen(GetEngine()))
+        screen->ShowHandClickingTarget(true, GetObject().GetTransform().Position());
+    }
+    if (!keepSorting && canvas != nullptr) {
+      m_SavedOverrideSorting = canvas->OverrideSorting();
+      m_SavedSortingOrder = canvas->OwnSortingOrder();
+      canvas->SetOverrideSorting(true);
+      canvas->SetSortingOrder(m_HighlightValue);
+    }
+  } else {
+    if (m_ClickingHand) {
+      if (RaidUIManager* screen = FightScreen(GetEngine())) screen->ShowHandClickingTarget(false, {});
+    }
+    if (!keepSorting && canvas != nullptr) {
+      canvas->SetOverrideSorting(m_SavedOverrideSorting);
+      canvas->SetSortingOrder(m_SavedSortingOrder);
+    }
+  }
+  tutorial_journal::Ui(GetEngine(), show ? "highlight on" : "highlight off",
+                       {{"element", GetObject().Name()}, {"lifted", canvas != nullptr && !keepSorting ? "yes" : "no"}});
+}
