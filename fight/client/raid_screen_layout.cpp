@@ -27,6 +27,7 @@
 #include "fight/client/round_tracker_layout.h"
 #include "fight/hud/card_played_layout.h"
 #include "fight/hud/combat_bubble_text_handler.h"
+#include "fight/hud/hero_overview_layout.h"
 #include "fight/hud/hud_templates.h"
 #include "fight/hud/mana_bar_layout.h"
 #include "fight/hud/priority_token_layout.h"
@@ -336,6 +337,7 @@ RaidUIManager& BuildRaidScreenLayout(engine::Object& root) {
   screen.m_DebugNoVisualsImage = noVisuals.GetObject().Get<engine::Image>();
   screen.m_CenterAnchor = &ui::kit::Panel(canvasObject, C::kCenterAnchor, {0.0f, 0.0f}, {10.0f, 10.0f});
   BuildTabSummary(canvasObject, screen);
+  screen.m_PanelRaidAllPerks = &BuildAllPerksPanel(canvasObject);
   return screen;
 }
 

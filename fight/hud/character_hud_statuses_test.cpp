@@ -5,6 +5,7 @@
 #include "engine/testing/the.h"
 #include "fight/hud/character_hud_handler.h"
 #include "fight/hud/hero_overview_handler.h"
+#include "fight/hud/hero_overview_layout.h"
 #include "fight/hud/stats_summary_handler.h"
 #include "fight/hud/tab_character_hud_handler.h"
 #include "fight/hud/tab_summary_handler.h"
@@ -139,7 +140,7 @@ TEST_F(CharacterHudStatusesTest, ARefreshRebuildsTheIconsFromTheCharactersStatus
 }
 
 TEST_F(CharacterHudStatusesTest, TheOverviewAndTheSummaryTabFollowTheRecordsButNotAPrediction) {
-  auto& overview = e.CreateObject("Overview").Add<HeroOverviewHandler>();
+  HeroOverviewHandler& overview = fight::BuildHeroOverview(*canvasObject, "Overview", {0.0f, 0.0f});
   TabSummaryHandler& tab = fight::BuildSummaryTab(e.CreateObject("Summary"));
   StatsSummaryHandler& block = The(tab.m_SummaryP1[1]);
   block.m_Id = "hero";
@@ -155,7 +156,7 @@ TEST_F(CharacterHudStatusesTest, TheOverviewAndTheSummaryTabFollowTheRecordsButN
   hud.m_TabSummaryHandler = &tab;
   const char* ids[] = {kPoison, kStun, kTaunt, kInvincible, kProtected};
   for (const char* id : ids) hud.AddOrDeleteStatusEffect(Entry(id, ExpirationOf(id), 1), true);
-  EXPECT_EQ(overview.m_StatusRecords.size(), 5u);
+  EXPECT_EQ(overview.ShownStatusIcons(), 5u);
   EXPECT_EQ(summaryIcons(), (std::vector<std::string>{kPoison, kStun, kTaunt, kInvincible}));
   EXPECT_EQ(The(The(The(tab.m_SummaryP1[0]).m_CharacterHUD).m_StatusEffects[0]).m_StatusEffectDef, nullptr)
       << "another character's block";
@@ -166,13 +167,13 @@ TEST_F(CharacterHudStatusesTest, TheOverviewAndTheSummaryTabFollowTheRecordsButN
   stun.m_Id = kStun;
   predicted.m_AttachedStatusEffects.push_back(stun);
   hud.SetPredictionStatusEffectVisuals(current, predicted);
-  EXPECT_EQ(overview.m_StatusRecords.size(), 1u);
+  EXPECT_EQ(overview.ShownStatusIcons(), 1u);
   EXPECT_EQ(summaryIcons(), (std::vector<std::string>{kPoison, kStun, kTaunt, kInvincible}))
       << "a prediction leaves the summary tab";
 
-  overview.m_ShownCharacterId = "someone else";
+  overview.m_ShownCharacter = Character("someone else", 10, true, true);
   hud.AddOrDeleteStatusEffect(Entry(kPoison, Expiration::NEVER, 1), true);
-  EXPECT_EQ(overview.m_StatusRecords.size(), 1u) << "the panel shows another character";
+  EXPECT_EQ(overview.ShownStatusIcons(), 1u) << "the panel shows another character";
 }
 
 }  // namespace
