@@ -4,6 +4,7 @@
 #include "menus/badges/todo_badges_link.h"
 #include "menus/home/home_link.h"
 #include "menus/news/register_news.h"
+#include "menus/notifications/register_notifications.h"
 #include "menus/settings/register_settings.h"
 #include "menus/shell/menus_content.h"
 #include "menus/shell/menus_notification_screens.h"
@@ -32,6 +33,8 @@ void RegisterManagers(shell::PersistentManagers& root) {
   RegisterSettings(root);
   // The news and patch-notes popups.
   RegisterNewsPopups(root.GetObject());
+  // The phone's reminders and the floating texts.
+  RegisterNotifications(root);
 }
 
 }  // namespace menus

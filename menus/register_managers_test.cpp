@@ -7,17 +7,23 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "account/account_popup/home_reset.h"
 #include "core/slots/manager_slots.h"
 #include "engine/testing/the.h"
 #include "menus/header/header_layout.h"
 #include "menus/home/home_progress.h"
+#include "menus/notifications/ui_notification_manager.h"
 #include "menus/shell/menus_manager.h"
 #include "menus/testing/menus_shell_fixture.h"
 #include "model/player/player_data.h"
 #include "net/session/menus_receiver.h"
 #include "net/session/session_access.h"
 #include "net/session/session_slots.h"
+#include "shell/root/persistent_managers.h"
 #include "shell/scenes/menus_scene.h"
 #include "ui/popups/persistent_ui_manager.h"
 #include "ui/popups/popups_manager.h"
@@ -59,6 +65,33 @@ TEST_F(MenusWiring, TheLoadedShellFillsTheSlotsOfTheMenus) {
   EXPECT_NE(shell.HeaderManager(), nullptr);
   EXPECT_NE(shell.ProgressionButton(), nullptr);
   EXPECT_NE(shell.Canvas(), nullptr);
+}
+
+TEST_F(MenusWiring, TheNotificationManagerIsSetUpAfterLogInBetweenTheTooltipsAndTheTreasureRoom) {
+  StartClient();
+  if (HasFatalFailure()) return;
+  LoadPlayer(Completed());
+  if (HasFatalFailure()) return;
+  shell::PersistentManagers& root = engine::testing::The(shell::PersistentManagers::Instance());
+  const auto* notifications = dynamic_cast<const UINotificationManager*>(root.m_UINotificationManager.Get());
+  ASSERT_NE(notifications, nullptr) << "the root's place holds it";
+  harness_.GetJournal().Clear();
+  engine::StartTask(root, root.SetupPostLogin());
+  ASSERT_TRUE(Until([&] { return harness_.GetJournal().Count("startup", "AllManagersInitializedPost") == 1; }));
+  EXPECT_TRUE(notifications->m_IsLoaded);
+  // The journal's order: the tooltips' set-up (which tracks itself), this
+  // manager's start, the treasure room's start.
+  const std::vector<engine::JournalEntry> entries = harness_.GetJournal().Entries();
+  const auto first = [&](const char* text) {
+    return std::find_if(entries.begin(), entries.end(), [&](const engine::JournalEntry& e) { return e.text == text; }) -
+           entries.begin();
+  };
+  const auto end = static_cast<std::ptrdiff_t>(entries.size());
+  ASSERT_LT(first("15_TooltipManager"), end);
+  ASSERT_LT(first("16_UINotificationManager start"), end);
+  EXPECT_LT(first("15_TooltipManager"), first("16_UINotificationManager start"));
+  EXPECT_LT(first("16_UINotificationManager start"), first("16_UINotificationManager end"));
+  EXPECT_LT(first("16_UINotificationManager end"), first("18_TreasureRoomHelperManager start"));
 }
 
 TEST_F(MenusWiring, LogOutForgetsTheRealSkullCountAndTrophySnapshot) {

@@ -14,12 +14,14 @@
 #include "engine/anim/animator.h"
 #include "engine/core/object.h"
 #include "engine/core/templates.h"
+#include "engine/render/material.h"
 #include "engine/testing/the.h"
 #include "fight/cards/card_layouts.h"
 #include "fight/cards/char_power_selector.h"
 #include "fight/cards/item_card_handler.h"
 #include "fight/cards/power_card_layouts.h"
 #include "fight/testing/fight_fixture.h"
+#include "fight/testing/recording_keyword_button.h"
 #include "sim/combat/character.h"
 #include "sim/match/simulator.h"
 
@@ -212,6 +214,82 @@ TEST_F(PowerCards3D, ThePictureIsThePowersOwnOrTheGivenOne) {
   cards[0]->SetImage(&power, nullptr);
   EXPECT_EQ(The(cards[0]->m_RendererImage).GetMaterial()->GetTexture(PowerCard3DHandler::kBaseMap)->name,
             "sprite_power_0001");
+}
+
+TEST_F(PowerCards3D, TheFaceTakesItsFrameByModificationAndItsKeywordsFromTheLevelsText) {
+  Start();
+  PowerCard3DHandler& card = *cards[0];
+  std::vector<fight_testing::RecordingKeywordButton*> row;
+  for (int i = 0; i < 2; ++i) {
+    engine::Object& button = h.GetEngine().CreateObject("Keyword" + std::to_string(i), card.m_ContainerKeywords.Get());
+    row.push_back(&button.Add<fight_testing::RecordingKeywordButton>());
+    card.m_KeywordButtons.emplace_back(row.back());
+  }
+  slots_.orientation.mobile = false;
+  const struct {
+    const char* name;
+    int modification;
+    const char* text;
+    const engine::TextureRef PowerCard3DHandler::*frame;
+    std::vector<std::string> first;
+    std::vector<std::string> second;
+    bool keywords;
+  } cases[] = {
+      {"a base power with more keywords than buttons",
+       0,
+       "[stunK] [tauntK] [freezeK]",
+       &PowerCard3DHandler::m_FrameBase,
+       {"active 1", "keyword stun"},
+       {"active 1", "keyword taunt"},
+       true},
+      {"a mech power with one keyword",
+       1,
+       "[freezeK] only",
+       &PowerCard3DHandler::m_FrameMech,
+       {"active 1", "keyword freeze"},
+       {"active 0"},
+       true},
+      {"a spirit power without keywords",
+       2,
+       "plain",
+       &PowerCard3DHandler::m_FrameSpirit,
+       {"active 0"},
+       {"active 0"},
+       false},
+      {"an unknown type takes the base frame",
+       7,
+       "plain",
+       &PowerCard3DHandler::m_FrameBase,
+       {"active 0"},
+       {"active 0"},
+       false},
+  };
+  PowerDef& power = const_cast<PowerDef&>(GameUtils::GameData().GetPowerById("power_0004"));
+  for (const auto& c : cases) {
+    for (fight_testing::RecordingKeywordButton* button : row) button->calls.clear();
+    power.m_ModificationType = static_cast<Raid::ModificationType>(c.modification);
+    power.m_DescriptionTID = c.text;
+    card.Setup(power, false, 1, true);
+    EXPECT_EQ(The(card.m_FrameRenderer).GetMaterial()->GetTexture(PowerCard3DHandler::kBaseMap), card.*c.frame)
+        << c.name;
+    EXPECT_EQ(row[0]->calls, c.first) << c.name;
+    EXPECT_EQ(row[1]->calls, c.second) << c.name;
+    EXPECT_EQ(Shown(card.m_ContainerKeywords), c.keywords) << c.name;
+    EXPECT_FALSE(ColumnShown(card)) << c.name << ": a set-up closes the column";
+  }
+}
+
+TEST_F(PowerCards3D, APowerIdWithoutDefinitionLeavesTheCardOut) {
+  Start();
+  cards[1]->GetObject().SetActive(true);
+  Raid::Power unknown;
+  unknown.m_PowerDefId = "power_9999";
+  cards[1]->Setup(unknown, 1);
+  EXPECT_FALSE(cards[1]->GetObject().ActiveSelf());
+  EXPECT_EQ(cards[1]->m_PowerDef, nullptr);
+  EXPECT_EQ(Lines("fight.powers", "3d card 1: no power definition 'power_9999'"), 1u);
+  cards[0]->Selected(true);
+  EXPECT_TRUE(cards[0]->m_IsSelected) << "the other cards go on";
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "fight/cards/effect_card_handler.h"
 #include "fight/cards/power_card_layouts.h"
 #include "fight/testing/cards_fixture.h"
+#include "fight/testing/detail_popups.h"
 #include "fight/testing/recording_keyword_button.h"
 
 namespace {
@@ -252,6 +253,16 @@ TEST_F(PowerCards, TheDescriptionIsTheLevelsAndResetToolEmptiesOnlyTheDesktopTex
   EXPECT_EQ(The(card->m_ImageIcon).GetSprite(), nullptr);
   EXPECT_EQ(The(card->m_TextPowerNameMobile).Text(), mobileName) << "the phone texts are left";
   EXPECT_FALSE(mobileName.empty());
+}
+
+TEST_F(PowerCards, TheDetailsButtonOpensTheShownPowersItemDetails) {
+  fight_testing::DetailPopups popups(h);
+  ASSERT_TRUE(driver.Tap(fight::PowerCardControls::kDetails));
+  EXPECT_TRUE(popups.Take().empty()) << "a card that shows no power opens nothing";
+  card->Setup(Power("power_0003"), false, 1);
+  Settle();
+  ASSERT_TRUE(driver.Tap(fight::PowerCardControls::kDetails));
+  EXPECT_EQ(popups.Take(), std::vector<std::string>{"item power_0003 elo=1"}) << "with the required rating shown";
 }
 
 class PowerCardPlacement : public PowerCards {

@@ -11,22 +11,15 @@
 #include "fight/cards/card_sprites.h"
 #include "fight/cards/power_journal.h"
 #include "fight/client/game_manager.h"
-#include "shell/placeholders/ui_notification_manager.h"
-#include "shell/root/persistent_managers.h"
+#include "shell/root/ui_notifications.h"
 #include "sim/combat/character.h"
 #include "sim/match/simulator.h"
 #include "sim/values/ordered_dictionary.h"
 
 namespace {
 
-// The persistent root's notification manager, else one loaded without a
-// root (a fight shown on its own).
 void Notify(engine::Engine& engine, const std::string& text) {
-  shell::PersistentManagers* root = shell::PersistentManagers::Instance();
-  auto* notifications =
-      root != nullptr ? dynamic_cast<shell::UINotificationManager*>(root->m_UINotificationManager.Get()) : nullptr;
-  if (notifications == nullptr) notifications = engine.FindFirst<shell::UINotificationManager>();
-  if (notifications != nullptr) notifications->ShowNotification(text);
+  if (shell::UiNotifications* notifications = shell::FindUiNotifications(engine)) notifications->ShowNotification(text);
 }
 
 }  // namespace

@@ -20,7 +20,7 @@
 #include "fight/cards/power_handler.h"
 #include "fight/client/game_manager.h"
 #include "fight/testing/fight_fixture.h"
-#include "shell/placeholders/ui_notification_manager.h"
+#include "shell/testing/stand_in_notifications.h"
 #include "sim/combat/character.h"
 #include "sim/match/simulator.h"
 #include "ui/tooltips/tooltip_handler.h"
@@ -99,7 +99,7 @@ class TargetSelector : public fight_testing::FightFixture {
     heroes = Side(true);
     ASSERT_GE(heroes.size(), 2u);
     heroes[0]->m_EquippedItems.assign(static_cast<std::size_t>(carried), "power_0001");
-    h.GetEngine().CreateObject("Notifications").Add<shell::UINotificationManager>();
+    h.GetEngine().CreateObject("Notifications").Add<shell_testing::StandInNotifications>();
     engine::Object& row = h.GetEngine().CreateObject("HeroRow");
     selector = &row.Add<PowerTargetSelector>();
     for (int i = 0; i < 4; ++i) {

@@ -179,15 +179,15 @@ TEST_F(HandCard, TheDrawnCardFliesForHalfASecond) {
 }
 
 TEST_F(HandCard, AnUltimateWithoutItsOwnAnimationOnlyRaisesTheTutorialInterruption) {
-  scene.tutorial->m_InterruptionsEnabled = true;
+  scene.tutorial->Setup(TutorialData::TutorialConfig{});
   SkillHandler& card = Deal(0, "skill_0001");
   engine::TaskHandle draw = engine::StartTask(card, card.DrawUltimateAnimation());
   EXPECT_FALSE(draw.IsRunning()) << "no wait without an animation";
   EXPECT_FLOAT_EQ(The(card.m_Group).GetAlpha(), 1.0f);
-  ASSERT_EQ(scene.tutorial->m_ShownInterruptions.size(), 1u);
-  EXPECT_EQ(scene.tutorial->m_ShownInterruptions[0], GameplayTutorialManager::Interruption::FIRST_ULTIMATE_DRAWN);
+  ASSERT_EQ(scene.tutorial->m_RaisedInterruptions.size(), 1u);
+  EXPECT_EQ(scene.tutorial->m_RaisedInterruptions[0], GameplayTutorialManager::Interruption::FIRST_ULTIMATE_DRAWN);
   engine::StartTask(card, card.DrawUltimateAnimation());
-  EXPECT_EQ(scene.tutorial->m_ShownInterruptions.size(), 1u) << "queued once";
+  EXPECT_EQ(scene.tutorial->m_RaisedInterruptions.size(), 1u) << "queued once";
 }
 
 }  // namespace

@@ -230,6 +230,15 @@ void GameManager::StartSimulation(const std::array<std::int32_t, 3>& seeds) {
                                  {"raid", config.m_RaidDefId.value_or(std::string())},
                                  {"server", match != nullptr && match->m_IsUsingLocalServer ? "local" : "online"}});
   if (config.IsRemotePvP()) StartRoundTimer(RoundDeadlineMs());
+  // A tutorial match hands its script to the tutorial before the first
+  // snapshot is shown.
+  GameplayTutorialManager* tutorial = m_TutorialManager.Get();
+  const TutorialData* tutorials = GameUtils::GameData().GetTutorialData();
+  const TutorialData::TutorialConfig* script =
+      config.IsAnyTraining() && tutorials != nullptr
+          ? tutorials->GetTutorialConfig(config.m_RaidDefId.value_or(std::string()))
+          : nullptr;
+  if (tutorial != nullptr && script != nullptr) tutorial->Setup(*script);
   m_LastRandomSeeds.assign(seeds.begin(), seeds.end());
   m_Simulator->SetSeedsAndRun(m_LastRandomSeeds, true);
 }

@@ -139,8 +139,11 @@ TEST_F(MatchQueue, ACancelLeavesTheQueuePokesOnceAndClosesWhenTheBackendConfirms
   ASSERT_TRUE(Paced(closed, 5.0));
   EXPECT_EQ(backend_.RequestsTo("matches/queue/cancel").size(), 1u);
   // The poke is not awaited by the client: on a busy machine it reaches the
-  // backend's log some real time later.
-  for (int i = 0; i < 500 && Pokes() < pokes + 1; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  // backend's log some real time (and frames) later.
+  for (int i = 0; i < 300 && Pokes() < pokes + 1; ++i) {
+    harness_.Step();
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
   Paced([] { return false; }, 0.5);
   EXPECT_EQ(Pokes(), pokes + 1) << "one poke after the cancel";
   EXPECT_FALSE(manager_->m_IsCancelling);

@@ -6,8 +6,8 @@
 #include "model/tournament/tournament_player.h"
 #include "net/session/backend_manager.h"
 #include "net/session/session_access.h"
-#include "shell/placeholders/ui_notification_manager.h"
 #include "shell/root/persistent_managers.h"
+#include "shell/root/ui_notifications.h"
 #include "ui/popups/persistent_ui_manager.h"
 
 namespace fight {
@@ -42,8 +42,8 @@ void ApplyOnlineRewards(engine::Engine& engine, const Model::ValidateResponse& a
   if (backend != nullptr) backend->SetPlayerData(next, true);
   if (Model::PlayerData* current = GameUtils::GetPlayerData()) current->ApplyEloChange(oldMaxElo, newMaxElo);
   if (ticketsFull && root != nullptr) {
-    if (auto* notifications = dynamic_cast<shell::UINotificationManager*>(root->m_UINotificationManager.Get())) {
-      notifications->CancelNotification(kRaidTicketsNotificationId);
+    if (auto* notifications = dynamic_cast<shell::UiNotifications*>(root->m_UINotificationManager.Get())) {
+      notifications->CancelNotificationById(kRaidTicketsNotificationId);
     }
   }
 }

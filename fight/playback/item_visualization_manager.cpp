@@ -89,6 +89,9 @@ engine::Task ItemVisualizationManager::SetupAndShowItemCards(std::vector<Raid::P
       if (slot < powers.size()) {
         card->Setup(powers[slot], static_cast<uint8_t>(slot));
       } else {
+        // A hidden card is still locked with the others: it answers to its
+        // own slot.
+        card->m_PowerSlotId = static_cast<uint8_t>(slot);
         card->GetObject().SetActive(false);
       }
     }

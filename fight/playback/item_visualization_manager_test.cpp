@@ -455,4 +455,39 @@ TEST_F(ItemChoice, TheOfferAndItsPortraitsFitEveryScreen) {
   }
 }
 
+TEST_F(ItemChoice, TheJournalTellsTheChoiceStepByStep) {
+  Offer("raid_0001", Raid::SimulationType::RAID_PVE, {"power_0001", "power_0002"});
+  Hover(Card(0).GetObject());
+  Click(Card(0).GetObject());
+  Click(Card(1).GetObject());
+  Settle();
+  const Raid::CharacterPtr hero = Portrait(1, 2).m_Character;
+  ASSERT_NE(hero, nullptr);
+  Click(Portrait(1, 2).GetObject());
+  ASSERT_TRUE(h.StepUntil([&] { return !phase.IsRunning(); }, 200));
+  std::vector<std::string> told;
+  for (const engine::JournalEntry& line : h.GetJournal().Find("fight.powers")) {
+    if (line.text.rfind("card ", 0) == 0 || line.text.rfind("hero pick", 0) == 0 ||
+        line.text.rfind("choice sent", 0) == 0) {
+      told.push_back(line.text);
+    }
+  }
+  // Hidden card 2 is locked and unlocked with the others.
+  const std::vector<std::string> expected = {
+      "card 0 hover",
+      "card 0 select",
+      "card 0 deselect",
+      "card 1 select",
+      "hero pick card=1 hero=" + hero->m_Id + " accepted",
+      "card 0 lock",
+      "card 1 lock",
+      "card 2 lock",
+      "choice sent power=power_0002 target=" + hero->m_Id,
+      "card 0 unlock",
+      "card 1 unlock",
+      "card 2 unlock",
+  };
+  EXPECT_EQ(told, expected);
+}
+
 }  // namespace

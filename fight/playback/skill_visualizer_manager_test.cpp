@@ -336,6 +336,7 @@ namespace {
 struct ViewerBoard : SkillFixture {
   ViewerBoard() {
     for (const std::string id : {"p1", "e1", "e2", "e3"}) viewer.views[id] = &View(id);
+    viewer.m_SkillVisualizerManager = skills;
     CharacterViewerSlot(h.GetEngine()).Fill(viewer);
   }
   ~ViewerBoard() { CharacterViewerSlot(h.GetEngine()).Clear(); }
@@ -347,14 +348,19 @@ TEST(SkillVisualizerViewer, ADamageOnlyPlaysTheHitReactionAndNothingElseChanges)
   f.View("p1").m_UltimateCharges = 2;
   Raid::SimulatorStateSnapshot snapshot = f.Snapshot({Hit("e1", CombatEffectType::DAMAGE, 0)}, {"e1"});
   snapshot.m_StageCharacters.front()->m_UltimateCharges = 5;
-  f.skills->SetupSkillVisuals(true, nullptr, true);
-  const engine::TaskHandle run = engine::StartTask(*f.skills, f.skills->VisualizeCombatActionScript(snapshot));
+  SkillVisualizerManager& skills = *f.viewer.m_SkillVisualizerManager;
+  skills.SetupSkillVisuals(true, nullptr, true);
+  const engine::TaskHandle run = engine::StartTask(skills, skills.VisualizeCombatActionScript(snapshot));
   f.h.Step(3);
   EXPECT_FALSE(run.IsRunning());
   // Without animation the viewer shows nothing at all.
   EXPECT_EQ(f.Shown(), 0u);
-  f.skills->VisualizeCombatStateSnapshot(&snapshot.m_CombatStateSnapshots->front(), false);
+  skills.VisualizeCombatStateSnapshot(&snapshot.m_CombatStateSnapshots->front(), false);
   EXPECT_EQ(f.Shown(), 1u);
+  f.h.Step();
+  const AnimationController* hit = f.View("e1").m_AnimationController.Get();
+  ASSERT_NE(hit, nullptr);
+  EXPECT_EQ(hit->m_AnimState, AnimState::RECEIVE_ATTACK);
   EXPECT_EQ(f.View("e1").m_CurrentHp, 100);
   EXPECT_FALSE(f.View("e1").m_IsDead);
   EXPECT_EQ(f.View("p1").m_UltimateCharges, 2);

@@ -20,6 +20,7 @@
 #include "content/lookup/game_data_lookup.h"
 #include "content/presentation/powers_vfx_configuration.h"
 #include "core/testing/recording_slots.h"
+#include "core/utils/combat_view.h"
 #include "engine/assets/assets.h"
 #include "engine/core/engine.h"
 #include "engine/core/engine_random.h"
@@ -133,6 +134,28 @@ class SkillVisualizerMatchTest : public fight_testing::SampleContent {
     view.m_HUD = hud;
   }
 
+  // The visible statuses as "id expiration amount" lines, summed per id and
+  // expiration (the HUD keeps one record for those).
+  static std::map<std::string, double> StatusLines(const std::vector<Raid::StatusEffectView>& entries) {
+    std::map<std::string, double> lines;
+    for (const Raid::StatusEffectView& entry : entries) {
+      const std::string id = entry.m_Id.value_or(std::string());
+      const StatusEffectDef* def = nullptr;
+      for (const StatusEffectDef* candidate : GameUtils::GameData().GetAllStatusEffects()) {
+        if (candidate->m_Id == id) def = candidate;
+      }
+      if (def == nullptr || def->m_IsInvisible) continue;
+      lines[id + " " + std::to_string(static_cast<int>(entry.m_Expiration))] +=
+          static_cast<double>(entry.m_Amount.ToFloat());
+    }
+    return lines;
+  }
+  static std::map<std::string, double> HudStatusLines(const CharacterHUDHandler& hud) {
+    std::vector<Raid::StatusEffectView> entries;
+    for (const auto& record : hud.m_StatusRecords) entries.push_back(record.m_Status);
+    return StatusLines(entries);
+  }
+
   CharacterHandler* Find(const std::string& id) const {
     for (const auto* list : {&characters_->m_PlayerViews, &characters_->m_EnemyViews}) {
       for (const CharacterManager::View& view : *list) {
@@ -166,6 +189,7 @@ class SkillVisualizerMatchTest : public fight_testing::SampleContent {
       view.m_CurrentShield = character->m_CurShield;
       view.m_UltimateCharges = character->m_UltimateCharges;
       view.m_IsDead = !character->m_IsAlive;
+      if (CharacterHUDHandler* hud = view.m_HUD.Get()) hud->RefreshStatusEffectVisuals(*character);
     }
   }
 
@@ -207,6 +231,7 @@ TEST_F(SkillVisualizerMatchTest, EverySkillAndPassiveEndsInTheSimulatorsState) {
       {"stages with a boss", "raid_0016", false, Raid::SimulationType::RAID_PVE, 9},
       {"powers and items", "raid_0003", false, Raid::SimulationType::RAID_PVE, 13},
   };
+  fight::RegisterHudTemplates(h.GetEngine());
   StartScene();
   for (const MatchCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -215,7 +240,7 @@ TEST_F(SkillVisualizerMatchTest, EverySkillAndPassiveEndsInTheSimulatorsState) {
     // character manager has them before a stage's first skill.
     for (const Raid::SimulatorStateSnapshot& snapshot : snapshots) {
       for (const Raid::CharacterPtr& character : snapshot.m_StageCharacters) {
-        if (character != nullptr) ViewOf(*character);
+        if (character != nullptr) AttachHud(character);
       }
     }
     h.Step(30);
@@ -226,6 +251,7 @@ TEST_F(SkillVisualizerMatchTest, EverySkillAndPassiveEndsInTheSimulatorsState) {
       int played = 0;
       std::size_t spawned = 0;
       std::size_t travelled = 0;
+      std::size_t withStatuses = 0;
       for (std::size_t i = 1; i < snapshots.size(); ++i) {
         const Raid::SimulatorStateSnapshot& snapshot = snapshots[i];
         const bool passive = snapshot.m_State == Raid::SimulatorState::PLAY_PASSIVE;
@@ -269,10 +295,18 @@ TEST_F(SkillVisualizerMatchTest, EverySkillAndPassiveEndsInTheSimulatorsState) {
           EXPECT_EQ(view.m_CurrentShield, character->m_CurShield);
           EXPECT_EQ(view.m_UltimateCharges, character->m_UltimateCharges);
           EXPECT_EQ(view.m_IsDead, !character->m_IsAlive);
+          if (const CharacterHUDHandler* hud = view.m_HUD.Get(); hud != nullptr && character->m_IsAlive) {
+            const std::map<std::string, double> expected =
+                StatusLines(GameUtils::GetStatusEffectInfos(character.get()));
+            EXPECT_EQ(HudStatusLines(*hud), expected);
+            if (!expected.empty()) ++withStatuses;
+          }
         }
         EXPECT_EQ(Errors(), 0u) << "snapshot " << i;
       }
       EXPECT_GT(played, 5);
+      // The HUDs' status records were compared while statuses were on.
+      EXPECT_GT(withStatuses, 0u);
       // With visuals the skills' effects play and their projectiles and
       // area effects travel; without, everything is applied at once.
       EXPECT_GT(spawned, 0u);

@@ -12,6 +12,7 @@
 #include "fight/scene/character_handler.h"
 #include "fight/scene/character_manager.h"
 #include "fight/scene/float_text.h"
+#include "fight/tutorials/gameplay_tutorial_manager.h"
 #include "sim/combat/character.h"
 #include "sim/match/sim_board.h"
 #include "sim/match/simulator.h"
@@ -181,6 +182,11 @@ engine::Task VisualizationManager::ProcessQueue() {
         game->SetReadyButtonStatus(false);
         break;
       case SimulatorState::PLAYER_GET_INPUTS:
+        // A training fight's script runs its round beside the input phase.
+        if (game->IsAnyTraining()) {
+          if (GameplayTutorialManager* tutorial = game->m_TutorialManager.Get())
+            tutorial->StartRound(m_CurrentSnapshot->m_CurrentRound);
+        }
         co_await game->RequestPlayerInputs();
         break;
       case SimulatorState::END_OF_GAME:

@@ -173,7 +173,7 @@ TEST(CharacterHandler, APlayersFirstDeathInterruptsTheTutorialOnce) {
   } cases[] = {{true, 1}, {false, 0}};
   for (const auto& c : cases) {
     BattleViewFixture f;
-    f.scene.tutorial->m_InterruptionsEnabled = true;
+    f.scene.tutorial->Setup(TutorialData::TutorialConfig{});
     CharacterHandler& view = f.AddView("v", c.player);
     view.HandleDeath();
     view.HandleDeath();

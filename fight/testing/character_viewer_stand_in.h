@@ -1,7 +1,8 @@
 // STAND-IN for the character viewer tool until it fills the fight's viewer
-// slot itself: the views it shows by id, their simulator characters and its
-// play speed, for the tests of what the fight's components do in viewer
-// mode. Fill the slot with it (CharacterViewerSlot(engine).Fill).
+// slot itself: the views it shows by id, their simulator characters, its
+// play speed and the skill visualiser it plays skills with, for the tests
+// of what the fight's components do in viewer mode. Fill the slot with it
+// (CharacterViewerSlot(engine).Fill).
 #pragma once
 
 #include <map>
@@ -11,10 +12,14 @@
 #include "fight/scene/character_viewer_link.h"
 #include "sim/combat/character.h"
 
+class SkillVisualizerManager;
+
 namespace fight_testing {
 
 class CharacterViewerStandIn : public CharacterViewerLink {
  public:
+  // The viewer's own visualiser, set up with viewer mode on.
+  SkillVisualizerManager* m_SkillVisualizerManager = nullptr;
   std::map<std::string, CharacterHandler*> views;
   std::map<std::string, std::shared_ptr<Raid::Character>> characters;
   float speed = 1.0f;

@@ -1,53 +1,158 @@
-// `GameplayTutorialManager`: the scripted tutorial of a fight. What stands
-// here is the least the cards read: the round action the script waits for
-// now. The fight controller's work completes this class.
+// `GameplayTutorialManager`: the scripted tutorial of a fight. Given a
+// tutorial match's script, it runs each round's scripted actions at the
+// start of the player's input phase (which card to play on whom, what to
+// swap, remove or click, when to press ready, a message to read) with their
+// timed help, the tutorial hand and the dimming with lifted elements; it
+// shows the round's speech bubbles, the welcome panel and the one-time
+// interruptions, and reports every scripted step to the backend's event
+// log. Without a script (any other fight) every entry does nothing.
 #pragma once
 
+#include <deque>
 #include <map>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "content/tutorial/tutorial_data.h"
 #include "engine/core/component.h"
 #include "engine/core/engine.h"
+#include "engine/core/object.h"
 #include "engine/core/task.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/label.h"
 #include "fight/tutorials/tutorial_highlight_handler.h"
+
+class GameManager;
 
 class GameplayTutorialManager : public engine::Component {
  public:
+  using RoundActions = TutorialData::RoundActions;
+  using ActionType = RoundActions::ActionType;
+  using HelpType = RoundActions::HelpType;
+  using HelpData = RoundActions::HelpData;
+  using HighlightType = HelpData::HighlightType;
+  using InterruptionType = TutorialData::TutorialConfig::InterruptionType;
+  using Interruption = InterruptionType;
+
+  // The card whose first play stops the fight until its details were read.
+  static constexpr const char* kVinesSkillId = "skill_0071";
+  // The sorting order of the dimming canvas while it shows.
+  static constexpr int kDimmingSortingOrder = 11;
+
   GameplayTutorialManager() = default;
   GameplayTutorialManager(const GameplayTutorialManager&) = default;
 
+  // ---- scene objects ----
+  // The elements the tutorial may highlight, by kind.
+  std::map<HighlightType, engine::Ref<TutorialHighlightHandler>> m_HighlightReferences;
+  // "Tap to continue", shown with the centre message's highlight.
+  engine::Ref<engine::Object> m_ClickToContinue;
+  engine::Ref<engine::Object> m_ContainerRanWelcome;
+  engine::Ref<engine::Label> m_TextRanWelcome;
+  // The dimming and the canvas that carries it.
+  engine::Ref<engine::Object> m_HighlightBackground;
+  engine::Ref<engine::Canvas> m_HighlightBackgroundCanvas;
+
+  // ---- run-time state ----
   // The scripted round action the tutorial waits for; none between actions
   // and outside tutorial matches.
-  std::optional<TutorialData::RoundActions> m_CurrentAction;
-  // Ready presses tracked so far in this tutorial.
+  std::optional<RoundActions> m_CurrentAction;
+  // An interruption is showing.
+  bool m_Interruption = false;
+  // The fight's tutorial step counter: one per counted scripted action and
+  // per ready press (the ready button adds those). Not reset by Setup.
   int m_StepCount = 0;
+  // Interruptions waiting to be shown, first in first out, and every kind
+  // raised in this fight (each is shown once).
+  std::deque<InterruptionType> m_PendingInterruptions;
+  std::vector<InterruptionType> m_RaisedInterruptions;
 
-  // The ready step of the script was done; journalled on "fight.tutorial"
-  // until the in-fight tutorial moves on by it.
-  void ReadyClicked() { GetEngine().GetJournal().Info("fight.tutorial", "ready clicked"); }
+  // Keeps the match's script; the interruptions and counters start afresh.
+  void Setup(const TutorialData::TutorialConfig& config);
+  const TutorialData::TutorialConfig* GetConfig() const { return config_ ? &*config_ : nullptr; }
 
-  // The scripted action is done: the tutorial moves on. LEAST FORM: the
-  // action is forgotten and the step journalled on "fight.tutorial".
+  // The player's input phase of `round` opens: the previous round's tasks
+  // stop and that round's actions and dialogue start side by side.
+  void StartRound(int round);
+  // The player did what the current action or interruption waits for.
   void NextAction();
-
-  // Help messages the tutorial shows between steps.
-  enum class Interruption { FIRST_DEATH = 1, FIRST_ULTIMATE_DRAWN = 10 };
-  // Whether interruptions are queued at all.
-  bool m_InterruptionsEnabled = false;
-  std::vector<Interruption> m_PendingInterruptions;
-  std::vector<Interruption> m_ShownInterruptions;
-
-  // Queues an interruption once, while interruptions are enabled.
-  void AddInterruption(Interruption kind);
-  // Shows the queued interruptions one after another. LEAST FORM: each is
-  // journalled on "fight.tutorial" and counts as shown at once.
+  // The ready button was pressed during a ready or optional action: the
+  // round's remaining actions are dropped.
+  void ReadyClicked();
+  // A play or ready step the player may leave out.
+  static bool RoundActionIsOptional(const RoundActions& action);
+  // Queues an interruption once per fight, after Setup only.
+  void AddInterruption(InterruptionType kind);
+  // Shows the queued interruptions one after another.
   engine::Task HandleInterruptions();
+  // The welcome panel of the script, until a tap.
+  engine::Task ShowRanWelcome();
 
-  // The elements the tutorial may highlight, by kind.
-  std::map<TutorialData::RoundActions::HelpData::HighlightType, engine::Ref<TutorialHighlightHandler>>
-      m_HighlightReferences;
+  // Waiting for the player's action or tap.
+  bool IsWaitingForAction() const { return waiting_; }
+  // The round-actions task runs.
+  bool IsRunningRound() const { return roundTask_.IsRunning(); }
+
+  // ---- help display ----
+  void ShowHelp(const HelpData* help);
+  void ShowHelpMessage(const HelpData& help);
+  void HideHelpMessage();
+  void ShowHand(bool show);
+  void HighlightFightElement(HighlightType kind);
+  void UnhighlightFightElement(HighlightType kind);
+  void UnhighlightAllFightElements();
+  void ShowHighlightBackground(bool show, bool canvasOnly);
   // The ready button's highlight on or off.
   void ShowReadyHighlight(bool show);
+
+  // ---- names of the tracked steps ----
+  // "T_RR_SS_": the tutorial number, the round and the step, the last two
+  // with two digits at least.
+  static std::string EventPrefix(int tutorial, int round, int step);
+  // The first three words of an English message, upper-cased and reduced
+  // to word characters, joined by "_"; "Message_Unknown" for fewer words.
+  static std::string MessageWords(std::string_view englishText);
+  // The event name of a scripted action after its prefix; empty for an
+  // action that sends nothing.
+  std::string RoundActionEventName(const RoundActions& action) const;
+
+ private:
+  engine::Task RoundActionsTask(std::vector<RoundActions> actions, int round);
+  engine::Task RoundDialogueTask(std::vector<TutorialData::Dialogue> dialogue);
+  engine::Task ActionTask(bool optional);
+  engine::Task PlaySkillWait(bool optional);
+  engine::Task ReadyWait(bool optional);
+  engine::Task ClickWait();
+  engine::Task MessageWait();
+  engine::Task PredictionWait();
+  engine::Task ShowInterruption(InterruptionType kind);
+  void EndAction();
+
+  bool IsPlayable(const RoundActions& action) const;
+  bool PopupShown() const;
+  bool PopupShownLastFrame() const;
+  bool ClickedToContinue() const;
+  const HelpData* Help(HelpType kind) const;
+  void TrackRoundAction(const RoundActions& action, bool start);
+  std::string MessageTrackingWords(const RoundActions& action) const;
+  GameManager* Game() const;
+  // The round of the snapshot shown, for the tracked names.
+  int RoundShown() const;
+  void JournalAction(const RoundActions& action);
+
+  std::optional<TutorialData::TutorialConfig> config_;
+  engine::TaskHandle roundTask_;
+  engine::TaskHandle dialogueTask_;
+  bool waiting_ = true;
+  bool handShown_ = false;
+  bool readyClicked_ = false;
+  int playerActionCounter_ = 0;
+  int messageCounter_ = 0;
+  // The current action's place, for the journal: round and 1-based index.
+  int actionRound_ = 0;
+  int actionIndex_ = 0;
+  // The help records of the running action.
+  std::map<HelpType, HelpData> help_;
 };

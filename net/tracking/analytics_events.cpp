@@ -10,6 +10,8 @@
 #include "content/tutorial/tutorial_data.h"
 #include "core/slots/manager_slots.h"
 #include "core/time/server_now.h"
+#include "engine/core/engine.h"
+#include "engine/core/journal.h"
 #include "model/player/player_data.h"
 #include "model/profile/profile_models.h"
 #include "model/replies/vorn_response.h"
@@ -226,6 +228,8 @@ std::string AnalyticsEvents::GetTutorialKindLetter(TrackingService::TutorialKind
 void AnalyticsEvents::LogTutorialEvent(std::string_view stepName, TrackingService::TutorialKind kind) {
   std::string content(stepName);
   content.insert(std::min<std::size_t>(1, content.size()), GetTutorialKindLetter(kind));
+  // The tutorial's journal shows each event as it is posted.
+  if (ManagerSlots* slots = CurrentSlots()) slots->GetEngine().GetJournal().Info("tutorial", "event " + content);
   Model::LogEventRequest request;
   request.type = "TUTORIAL";
   request.content = std::move(content);

@@ -86,7 +86,8 @@ class PersistentManagers : public Singleton<PersistentManagers>, public net::Per
   engine::Ref<Manager> m_TooltipManager;
   // Implements PersistentUiInput, which receives the global input events.
   engine::Ref<Manager> m_PersistentUIManager;
-  // A placeholder until the menus layer replaces it.
+  // Implements UiNotifications (shell/root/ui_notifications.h); the menus
+  // layer puts its manager here.
   engine::Ref<Manager> m_UINotificationManager;
   engine::Ref<OrientationManager> m_OrientationManager;
   // Implements PersistentAuth once the accounts layer has put its session here.

@@ -26,7 +26,6 @@
 #include "shell/orientation/orientation_manager.h"
 #include "shell/placeholders/placeholder_scenes.h"
 #include "shell/placeholders/purchase_manager.h"
-#include "shell/placeholders/ui_notification_manager.h"
 #include "shell/root/persistent_managers.h"
 #include "shell/scenes/game_scene_manager.h"
 #include "shell/scenes/treasure_room_helper_manager.h"
@@ -103,7 +102,6 @@ PersistentManagers& CreatePersistentScene(engine::Engine& engine, platform::Supp
   auto& scenes = object.Add<GameSceneManager>();
   auto& achievements = object.Add<AchievementsManager>();
   auto& support = object.Add<SupportDeskManager>();
-  auto& notifications = object.Add<UINotificationManager>();
   auto& purchase = object.Add<PurchaseManager>();
   auto& treasure = object.Add<TreasureRoomHelperManager>();
   auto& web3 = object.Add<Web3Manager>();
@@ -123,7 +121,6 @@ PersistentManagers& CreatePersistentScene(engine::Engine& engine, platform::Supp
   root.m_InputManager = Keep(input);
   root.m_AchievementsManager = Keep(achievements);
   root.m_SupportDeskManager = Keep(support);
-  root.m_UINotificationManager = engine::Ref<Manager>(&notifications);
   root.m_OrientationManager = Keep(orientation);
   root.m_BackendManager = Keep(backend);
   root.m_DatabaseManager = Keep(database);

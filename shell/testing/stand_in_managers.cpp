@@ -10,6 +10,7 @@
 #include "shell/testing/recording_loading_screen.h"
 #include "shell/testing/recording_match_manager.h"
 #include "shell/testing/recording_persistent_ui.h"
+#include "shell/testing/stand_in_notifications.h"
 #include "shell/testing/stand_in_settings.h"
 
 namespace shell_testing {
@@ -36,6 +37,9 @@ void InstallStandInManagers(shell::PersistentManagers& root) {
   if (root.m_SettingsManager.Get() == nullptr)
     root.m_SettingsManager = engine::Ref<Manager>(&object.Add<StandInSettings>());
   if (!LoadingScreenSlot(root.GetEngine()).IsFilled()) object.Add<RecordingLoadingScreen>();
+  if (root.m_UINotificationManager.Get() == nullptr) {
+    root.m_UINotificationManager = engine::Ref<Manager>(&object.Add<StandInNotifications>());
+  }
   if (root.m_MatchManager.Get() == nullptr) {
     root.m_MatchManager = engine::Ref<engine::Component>(&object.Add<RecordingMatchManager>());
   }
