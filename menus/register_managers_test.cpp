@@ -14,6 +14,7 @@
 #include "account/account_popup/home_reset.h"
 #include "core/slots/manager_slots.h"
 #include "engine/testing/the.h"
+#include "engine/ui/label.h"
 #include "menus/header/header_layout.h"
 #include "menus/home/home_progress.h"
 #include "menus/notifications/ui_notification_manager.h"
@@ -24,6 +25,7 @@
 #include "net/session/session_access.h"
 #include "net/session/session_slots.h"
 #include "shell/root/persistent_managers.h"
+#include "shell/root/ui_notifications.h"
 #include "shell/scenes/menus_scene.h"
 #include "ui/popups/persistent_ui_manager.h"
 #include "ui/popups/popups_manager.h"
@@ -92,6 +94,13 @@ TEST_F(MenusWiring, TheNotificationManagerIsSetUpAfterLogInBetweenTheTooltipsAnd
   EXPECT_LT(first("15_TooltipManager"), first("16_UINotificationManager start"));
   EXPECT_LT(first("16_UINotificationManager start"), first("16_UINotificationManager end"));
   EXPECT_LT(first("16_UINotificationManager end"), first("18_TreasureRoomHelperManager start"));
+  // A floating text asked for through the root shows on this manager's labels.
+  ASSERT_EQ(shell::FindUiNotifications(harness_.GetEngine()), notifications);
+  shell::FindUiNotifications(harness_.GetEngine())->ShowNotificationCenterOfScreen("Copied");
+  EXPECT_TRUE(std::any_of(notifications->m_Text.begin(), notifications->m_Text.end(), [](const auto& ref) {
+    const engine::Label* label = ref.Get();
+    return label != nullptr && label->GetObject().ActiveSelf() && label->Text() == "Copied";
+  }));
 }
 
 TEST_F(MenusWiring, LogOutForgetsTheRealSkullCountAndTrophySnapshot) {

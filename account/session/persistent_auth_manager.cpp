@@ -227,7 +227,7 @@ engine::Task PersistentAuthManager::AskQXEulaAndPP(LoginResultCallback callback,
   // Only the accept button answers: the manager's closes and the back key
   // are refused, a background click is ignored, and there is no cancel.
   handler->IgnoreManagerClose();
-  handler->SetupUrl({"LEGAL"});
+  handler->SetupUrl({ui::UrlKey::LEGAL});
   co_await engine::Until([&accepted] { return *accepted; });
 
   GameUtils::BlockInput(true);

@@ -80,7 +80,7 @@ void Skulls(engine::Object& summary, const char* id, float y, std::array<engine:
     SkullsHandler& skull = object.Add<SkullsHandler>();
     engine::Image& image = ui::kit::Image(object, "Image", {0.0f, 0.0f}, {kSkullSide, kSkullSide});
     image.SetColor(kSkullColour);
-    skull.m_Image = &image;
+    skull.m_BaseImage = &image;
     skull.m_BaseAnimation = &Animation(ui::kit::Panel(object, "BaseAnimation", {0, 0}, {1, 1}), {0.3f, 0.3f, 0.0f});
     skull.m_EpicAnimation = &Animation(ui::kit::Panel(object, "EpicAnimation", {0, 0}, {1, 1}), {0.8f, 0.8f, 0.0f});
     skull.m_LastAnimation = &Animation(ui::kit::Panel(object, "LastAnimation", {0, 0}, {1, 1}), {0.5f, 0.5f, 0.0f});

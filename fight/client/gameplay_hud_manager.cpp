@@ -310,7 +310,7 @@ void GameplayHUDManager::AddSkull(bool playerSide, bool epic) {
     skull->PlayEpicAnimation();
   else
     skull->PlayBaseAnimation();
-  if (engine::Image* image = skull->m_Image.Get())
+  if (engine::Image* image = skull->m_BaseImage.Get())
     image->SetColor(engine::Color::Black().WithAlpha(image->GetColor().a));
 }
 

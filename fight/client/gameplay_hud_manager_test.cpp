@@ -283,7 +283,7 @@ TEST_F(HudTest, TheSummaryOfFourKillsShowsThreeSkullsTheThirdEpic) {
   EXPECT_EQ(h.GetJournal().Count("ui.anim", "PlayerSkull1/BaseAnimation"), 1u);
   EXPECT_EQ(h.GetJournal().Count("ui.anim", "EnemySkull0/BaseAnimation"), 1u);
   EXPECT_EQ(h.GetJournal().Count("ui.anim", "EnemySkull1/"), 0u);
-  EXPECT_EQ(The(The(hud->m_PlayerSkulls[2]).m_Image).GetColor(), engine::Color::Black());
+  EXPECT_EQ(The(The(hud->m_PlayerSkulls[2]).m_BaseImage).GetColor(), engine::Color::Black());
   EXPECT_EQ(TakeSounds(), (Sounds{"SKULL_SUMMARY_SHOWN", "END_MATCH_SKULL", "END_MATCH_SKULL", "END_MATCH_SKULL"}));
   EXPECT_TRUE(Shown(hud->m_PlayerHUDs[0]));
   EXPECT_FALSE(Shown(hud->m_SkullSummaryBackground));

@@ -40,11 +40,15 @@ using Cells = std::array<Id, 3>;
 
 class StarterPowers : public fight_testing::FightFixture {
  protected:
-  // The step over a board that holds `ids` as its starter powers.
+  // The step over a board that holds `ids` as its starter powers, on the
+  // fight screen's canvas scaled from the reference screen.
   void Start(std::vector<std::string> ids) {
     StartMatch("raid_0001", Raid::SimulationType::RAID_PVE);
     engine::Object& canvas = h.GetEngine().CreateObject("StarterCanvas");
-    canvas.Add<engine::Canvas>();
+    scene_.raidUi->m_Canvas = &canvas.Add<engine::Canvas>();
+    engine::UiScaler& scaler = canvas.Add<engine::UiScaler>();
+    scaler.SetReferenceResolution({1920.0f, 1080.0f});
+    scaler.SetMatchWidthOrHeight(1.0f);
     powers = &fight::BuildPowerAssignationLayout(canvas);
     game_->m_PowerAssignationManager = powers;
     game_->m_Simulator->m_SimBoard->m_StarterPowerIds = std::move(ids);
@@ -288,6 +292,20 @@ TEST_F(StarterPowers, APlacedPowersIconOffersItsCardUntilTheSlotIsEmptied) {
   EXPECT_EQ(tooltip.m_PowerDef, nullptr);
   EXPECT_EQ(icon.m_PowerDef, &GameUtils::GameData().GetPowerById("power_0003")) << "the icon keeps its last power";
   EXPECT_FALSE(The(icon.m_ImageIcon).Enabled());
+}
+
+TEST_F(StarterPowers, ADraggedCardFollowsTheFingerOnAScaledScreen) {
+  for (const engine::Vec2 screen : {engine::Vec2{1920.0f, 1080.0f}, engine::Vec2{1280.0f, 720.0f}}) {
+    h.SetScreen(static_cast<int>(screen.x), static_cast<int>(screen.y));
+    Start({"power_0001"});
+    const engine::Vec2 from = Centre(Card(0));
+    const engine::Vec2 by{screen.x * 0.1f, -screen.y * 0.2f};
+    Grab(0, Card(0), from + by);
+    const engine::Vec2 moved = Centre(Card(0)) - from;
+    EXPECT_NEAR(moved.x, by.x, 1.0f) << screen.x;
+    EXPECT_NEAR(moved.y, by.y, 1.0f) << screen.x;
+    Drop(0);
+  }
 }
 
 TEST_F(StarterPowers, ACardOrSlotWithoutAManagerDoesNothing) {

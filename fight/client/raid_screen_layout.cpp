@@ -31,6 +31,7 @@
 #include "fight/hud/hud_templates.h"
 #include "fight/hud/mana_bar_layout.h"
 #include "fight/hud/priority_token_layout.h"
+#include "fight/hud/score_viewer_layout.h"
 #include "fight/hud/tab_summary_layout.h"
 #include "fight/playback/item_visualization_layout.h"
 #include "fight/playback/item_visualization_manager.h"
@@ -146,14 +147,9 @@ void BuildMatchInfo(engine::Object& inGame, RaidUIManager& screen) {
 
   // Raids against the game: the score and chest counter, where dropped
   // chests fly to.
-  engine::Object& pve = ui::kit::Panel(inGame, C::kPve, {-260.0f, 500.0f}, {360.0f, 50.0f}, false);
-  engine::Object& viewer = ui::kit::Panel(pve, "ScoreViewer", {0.0f, 0.0f}, {360.0f, 50.0f});
-  ScoreViewerHandler& score = viewer.Add<ScoreViewerHandler>();
-  ui::kit::Label(viewer, "ScoreCaption", "POPUPS/TID_SCORE", {-120.0f, 0.0f}, {110.0f, 44.0f});
-  score.m_ScoreText = &Text(viewer, C::kScore, "", {-20.0f, 0.0f}, {90.0f, 44.0f}, 30.0f);
-  ui::kit::Label(viewer, "ChestsCaption", "MAIN_MENU/TID_TEXT_CHESTS", {80.0f, 0.0f}, {110.0f, 44.0f});
-  score.m_ChestText = &Text(viewer, C::kChests, "", {160.0f, 0.0f}, {50.0f, 44.0f}, 30.0f);
-  score.m_DropText = &Text(viewer, "Dropped", "", {0.0f, -50.0f}, {360.0f, 44.0f}, 26.0f);
+  engine::Object& pve = ui::kit::Panel(inGame, C::kPve, {-260.0f, 480.0f}, {420.0f, 90.0f}, false);
+  ScoreViewerHandler& score = BuildScoreViewer(pve, {0.0f, 0.0f});
+  engine::Object& viewer = score.GetObject();
   screen.m_ContainerPVE = &pve;
   screen.m_ScoreViewerHandler = &score;
   screen.m_DropTarget = &ui::kit::Panel(viewer, C::kDropTarget, {160.0f, 0.0f}, {10.0f, 10.0f});

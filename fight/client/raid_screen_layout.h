@@ -32,8 +32,6 @@ struct RaidScreenControls {
   static constexpr const char* kTabButton = "TabButton";
   static constexpr const char* kPredictionButton = "PredictionButton";
   static constexpr const char* kPve = "ContainerPVE";
-  static constexpr const char* kScore = "Score";
-  static constexpr const char* kChests = "Chests";
   static constexpr const char* kStageMarkers = "StageMarkers";
   static constexpr const char* kGenericMessage = "GenericMessage";
   static constexpr const char* kGenericMessageText = "GenericMessageText";

@@ -92,6 +92,7 @@ void RaidUIManager::Setup() {
   if (ButtonReadyHandler* ready = m_ButtonReadyHandler.Get()) ready->m_Fight.Fill(*links);
   if (ManaBarHandler* bar = m_ManaBarHandler.Get()) bar->m_Fight.Fill(*links);
   if (PriorityTokenHandler* token = m_PriorityToken.Get()) token->m_Fight.Fill(*links);
+  if (ScoreViewerHandler* score = m_ScoreViewerHandler.Get()) score->m_Fight.Fill(*links);
   if (RoundTracker* tracker = m_RoundTracker.Get()) {
     tracker->m_Fight.Fill(*links);
     if (engine::Label* waiting = tracker->m_WaitingText.Get()) waiting->SetAlpha(0.0f);
@@ -399,9 +400,8 @@ void RaidUIManager::DropReachTarget(Raid::RarityType rarity) {
   ScoreViewerHandler* viewer = m_ScoreViewerHandler.Get();
   if (viewer == nullptr) return;
   viewer->IncreaseChestNumber();
-  const std::int64_t number = Raid::ToNumber(rarity);
-  const std::optional<std::string_view> name = Raid::Json::FindEnumName(typeid(Raid::RarityType), number);
-  engine::StartTask(*viewer, viewer->ShowChestDroppedAnim(name ? std::string(*name) : std::to_string(number)));
+  // The flash runs on the screen, which outlives a viewer hidden meanwhile.
+  engine::StartTask(*this, viewer->ShowChestDroppedAnim(rarity));
 }
 
 void RaidUIManager::SetupCharacterHUDs(const std::vector<HudCharacterView*>& players,

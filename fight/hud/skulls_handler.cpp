@@ -3,7 +3,7 @@
 #include "engine/core/object.h"
 
 void SkullsHandler::ShowSkull() {
-  if (engine::Image* image = m_Image.Get()) image->GetObject().SetActive(true);
+  if (engine::Image* image = m_BaseImage.Get()) image->GetObject().SetActive(true);
 }
 
 void SkullsHandler::Play(const engine::Ref<ui::UIAnimationHandler>& animation) {

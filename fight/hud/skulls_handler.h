@@ -1,6 +1,8 @@
-// `SkullsHandler`: one skull of the end-of-round skull summary. What stands
-// here is the least the raid HUD drives: its image shown and its base, last
-// and epic animations played. The raid HUD's work completes this class.
+// `SkullsHandler`: one skull, standing for a defeated hero, in the fight
+// HUD's rows and the victory and defeat sequence: it shows its picture and
+// plays one of three animations (the ordinary one, the emphasised one and
+// the last of a sequence). Which skull plays which, and when, its users
+// decide.
 #pragma once
 
 #include "engine/core/component.h"
@@ -13,15 +15,16 @@ class SkullsHandler : public engine::Component {
   SkullsHandler() = default;
   SkullsHandler(const SkullsHandler&) = default;
 
-  engine::Ref<engine::Image> m_Image;
+  // The skull picture; `ShowSkull` activates its object.
+  engine::Ref<engine::Image> m_BaseImage;
   engine::Ref<ui::UIAnimationHandler> m_BaseAnimation;
-  engine::Ref<ui::UIAnimationHandler> m_LastAnimation;
   engine::Ref<ui::UIAnimationHandler> m_EpicAnimation;
+  engine::Ref<ui::UIAnimationHandler> m_LastAnimation;
 
   void ShowSkull();
   void PlayBaseAnimation() { Play(m_BaseAnimation); }
-  void PlayLastAnimation() { Play(m_LastAnimation); }
   void PlayEpicAnimation() { Play(m_EpicAnimation); }
+  void PlayLastAnimation() { Play(m_LastAnimation); }
 
  private:
   static void Play(const engine::Ref<ui::UIAnimationHandler>& animation);

@@ -231,6 +231,7 @@ TEST_F(ItemChoice, HoverGrowsAnUnselectedCardOnlyAndStopsAtOnceOnLeaving) {
   EXPECT_FLOAT_EQ(grown.GetTransform().LocalScale().x, ItemCardHandler::kGrownScale);
   Leave();
   Click(Card(0).GetObject());
+  EXPECT_TRUE(Card(0).m_Selected) << "a card flattened to a zero depth still takes the pointer";
   Sounds();
   Leave();
   Hover(Card(0).GetObject());

@@ -3,6 +3,7 @@
 // simulator's characters are, with visuals at speed 10 and without visuals.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -29,6 +30,7 @@
 #include "engine/core/scene.h"
 #include "engine/core/scenes.h"
 #include "engine/core/templates.h"
+#include "engine/ui/rect_node.h"
 #include "fight/client/local_match_server.h"
 #include "fight/hud/character_hud_handler.h"
 #include "fight/hud/hud_templates.h"
@@ -45,6 +47,7 @@
 #include "sim/combat/character.h"
 #include "sim/records/match_data.h"
 #include "sim/testing/match_driver.h"
+#include "ui/testing/screen_driver.h"
 
 namespace {
 
@@ -124,6 +127,13 @@ class SkillVisualizerMatchTest : public fight_testing::SampleContent {
     ASSERT_NE(original, nullptr);
     engine::Object& made = h->Instantiate(*original, &scene_.summaryTab->GetObject());
     made.SetName("HUD " + character->m_Id);
+    // Two rows on the screen, as the views stand: the player's side below.
+    int& placed = character->m_IsPlayer ? playerHuds_ : enemyHuds_;
+    if (engine::RectNode* node = made.Get<engine::RectNode>()) {
+      node->SetAnchoredPosition(
+          {-500.0f + 500.0f * static_cast<float>(placed % 3), character->m_IsPlayer ? -250.0f : 250.0f});
+    }
+    ++placed;
     CharacterHUDHandler* hud = made.Get<CharacterHUDHandler>();
     ASSERT_NE(hud, nullptr);
     if (character->m_IsHero) {
@@ -189,7 +199,11 @@ class SkillVisualizerMatchTest : public fight_testing::SampleContent {
       view.m_CurrentShield = character->m_CurShield;
       view.m_UltimateCharges = character->m_UltimateCharges;
       view.m_IsDead = !character->m_IsAlive;
-      if (CharacterHUDHandler* hud = view.m_HUD.Get()) hud->RefreshStatusEffectVisuals(*character);
+      if (CharacterHUDHandler* hud = view.m_HUD.Get()) {
+        HudCharacterValues values = view.HudValues();
+        hud->UpdateHUD(values, false, false);
+        hud->RefreshStatusEffectVisuals(*character);
+      }
     }
   }
 
@@ -219,6 +233,8 @@ class SkillVisualizerMatchTest : public fight_testing::SampleContent {
   }
 
   core_testing::RecordingSlots slots_;
+  int playerHuds_ = 0;
+  int enemyHuds_ = 0;
   fight_testing::GameplayScene scene_;
   CharacterManager* characters_ = nullptr;
   VisualizationManager* playback_ = nullptr;
@@ -547,7 +563,19 @@ TEST_F(SkillVisualizerMatchTest, TheFirstSkillOfEachEffectKindJournalsAsCommitte
       Prepare(snapshot);
       h.GetJournal().Clear();
       const engine::TaskHandle run = engine::StartTask(*skills_, skills_->VisualizeCombatActionScript(snapshot));
-      ASSERT_TRUE(h.StepUntil([&run] { return run.IsDone(); }, 3000)) << kind << " " << skillId;
+      // Frame by frame, so that the HUDs can be pictured after each clip
+      // event (when SKARNHOLD_UI_SNAPSHOTS names a folder).
+      std::size_t events = 0;
+      for (int frame = 0; frame < 3000 && !run.IsDone(); ++frame) {
+        h.Step();
+        const std::size_t now = h.GetJournal().Count(SkillVisualizerManager::kChannel, "event");
+        if (now == events) continue;
+        events = now;
+        std::string picture = std::string("skill_kinds_") + kind + "_event_" + std::to_string(events);
+        std::replace(picture.begin(), picture.end(), ' ', '_');
+        ui_testing::ScreenDriver(h).Snapshot(picture);
+      }
+      ASSERT_TRUE(run.IsDone()) << kind << " " << skillId;
       // The effects outlive the skill by their own durations.
       h.StepFor(5.0f);
       std::ostringstream journal;

@@ -20,13 +20,12 @@ constexpr engine::Vec2 kWindow{1400.0f, 920.0f};
 constexpr engine::Vec2 kViewport{1300.0f, 760.0f};
 constexpr engine::Color kBackground{0.09f, 0.11f, 0.18f, 0.97f};
 
-struct TextArea {
-  engine::Label& text;
-  engine::ScrollView& scroll;
-};
-
+// A window with its close button and one rich-text label in a vertical
+// scroll view, for the popup's handler `Handler`.
 template <class Handler>
-TextArea Window(engine::Object& root, Handler& h) {
+void BuildTextPopup(engine::Object& root, ui::PopupKind kind) {
+  auto& h = root.Add<Handler>();
+  h.m_PopupType = kind;
   root.SetActive(false);
   root.Add<engine::RectNode>().SetSizeDelta(kWindow);
   root.Add<engine::Image>().SetColor(kBackground);
@@ -40,25 +39,16 @@ TextArea Window(engine::Object& root, Handler& h) {
   text.SetRichText(true);
   text.SetWrapping(true);
   scroll.SetContent(text.GetObject().Get<engine::RectNode>());
-  return {text, scroll};
+  h.m_Text = text;
+  h.m_ScrollRect = scroll;
 }
 
 }  // namespace
 
 void BuildPatchNotesPopupLayout(engine::Object& root) {
-  auto& h = root.Add<PopupPatchNotesHandler>();
-  h.m_PopupType = ui::PopupKind::PATCH_NOTES;
-  const TextArea area = Window(root, h);
-  h.m_Text = area.text;
-  h.m_ScrollRect = area.scroll;
+  BuildTextPopup<PopupPatchNotesHandler>(root, ui::PopupKind::PATCH_NOTES);
 }
 
-void BuildNewsPopupLayout(engine::Object& root) {
-  auto& h = root.Add<PopupNewsHandler>();
-  h.m_PopupType = ui::PopupKind::NEWS;
-  const TextArea area = Window(root, h);
-  h.m_Text = area.text;
-  h.m_ScrollRect = area.scroll;
-}
+void BuildNewsPopupLayout(engine::Object& root) { BuildTextPopup<PopupNewsHandler>(root, ui::PopupKind::NEWS); }
 
 }  // namespace menus

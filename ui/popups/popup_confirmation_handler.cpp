@@ -56,7 +56,10 @@ void PopupConfirmationHandler::Setup(PopupConfirmationOptions options) {
   m_RemainingTime = options.countdown + 1.0f;
   m_HasCountdown = options.countdown > 0.0f;
   m_IgnoreBackgroundClick = options.ignoreBackgroundClick;
-  m_MainTextUrlHandlerEnabled = false;
+  if (UrlHandler* links = m_MainTextUrlHandler.Get()) {
+    links->SetURLs({});
+    links->SetEnabled(false);
+  }
   SetShown(m_InvalidImage, options.showInvalid);
   GetObject().SetActive(true);
   if (m_HasCountdown) TickCountdown();
@@ -128,21 +131,11 @@ void PopupConfirmationHandler::ShowImage(const std::string& customImageId) {
   image->GetObject().SetActive(true);
 }
 
-void PopupConfirmationHandler::SetupUrl(std::vector<std::string> urlKeys) {
-  m_MainTextUrlHandlerEnabled = true;
-  m_URLs = std::move(urlKeys);
-}
-
-void PopupConfirmationHandler::OnTextClicked() {
-  if (!m_MainTextUrlHandlerEnabled || !GameUtils::CanProcessInput()) return;
-  ManagerSlots& slots = SlotsOf(GetEngine());
-  const ServerDataView* server = slots.serverData.Get();
-  platform::Browser* browser = slots.browser.Get();
-  if (server == nullptr || browser == nullptr) return;
-  for (const std::string& key : m_URLs) {
-    const std::string url = server->GetURL(key);
-    if (!url.empty()) browser->OpenUrl(url);
-  }
+void PopupConfirmationHandler::SetupUrl(std::vector<UrlKey> urlKeys) {
+  UrlHandler* links = m_MainTextUrlHandler.Get();
+  if (links == nullptr) return;
+  links->SetURLs(std::move(urlKeys));
+  links->SetEnabled(true);
 }
 
 void PopupConfirmationHandler::ClickConfirm() {

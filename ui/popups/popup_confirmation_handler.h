@@ -14,6 +14,7 @@
 #include "engine/core/tracked.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "ui/links/url_handler.h"
 #include "ui/popups/popup_confirmation_options.h"
 #include "ui/popups/popup_handler.h"
 
@@ -44,9 +45,8 @@ class PopupConfirmationHandler : public PopupHandler, public ConfirmationControl
   std::function<void()> m_ClickButtonConfirm;
   std::function<void()> m_ClickButtonCancel;
   std::string m_BaseText;
-  // The body text's links: on while `m_URLs` is in use.
-  bool m_MainTextUrlHandlerEnabled = false;
-  std::vector<std::string> m_URLs;
+  // The body text's link area: off unless the popup was given addresses.
+  engine::Ref<UrlHandler> m_MainTextUrlHandler;
   bool m_CloseRunsConfirm = true;
   bool m_IsClosing = false;
   bool m_ButtonHandled = false;
@@ -64,14 +64,12 @@ class PopupConfirmationHandler : public PopupHandler, public ConfirmationControl
   void ShowImage(const std::string& customImageId);
   // Server-configuration address keys opened, in order, by a click on the
   // body text.
-  void SetupUrl(std::vector<std::string> urlKeys);
+  void SetupUrl(std::vector<UrlKey> urlKeys);
   void IgnoreManagerClose() { m_IgnoreManagerClose = true; }
 
   void ClickConfirm();
   void ClickCancel();
   void OnBackgroundClicked();
-  // A click on the body text.
-  void OnTextClicked();
   void TickCountdown();
 
   bool ClosePopup(bool byManager, bool runDefault) override;

@@ -235,12 +235,23 @@ TEST(PopupConfirmationHandlerTest, LinksOpenInListOrder) {
   PopupsFixture f;
   f.ConfigureConfirmation();
   f.SetUp();
-  f.slots.serverData.urls = {{"LEGAL", "https://example.test/legal"}, {"TERMS", "https://example.test/terms"}};
+  f.slots.serverData.urls = {{"LEGAL", "https://example.test/legal"}, {"TOU", "https://example.test/terms"}};
   f.manager->ShowPopupConfirmation({.title = "Legal", .text = "Read", .confirmText = "OK"});
-  f.Confirmation().SetupUrl({"TERMS", "LEGAL"});
-  f.Confirmation().OnTextClicked();
+  f.h.Step();
+  engine::Label& body = *f.Confirmation().m_Text.Get();
+  f.h.Tap(body.GetObject());
+  EXPECT_TRUE(f.slots.browser.opened.empty()) << "no addresses given: the text is no link";
+  f.Confirmation().SetupUrl({UrlKey::TOU, UrlKey::LEGAL});
+  f.h.Tap(body.GetObject());
   EXPECT_EQ(f.slots.browser.opened,
             (std::vector<std::string>{"https://example.test/terms", "https://example.test/legal"}));
+  // Shown again for another question: its addresses are gone.
+  f.manager->CloseAllPopups();
+  f.manager->ShowPopupConfirmation({.title = "Quit?", .text = "Leave", .confirmText = "OK"});
+  f.h.Step();
+  f.slots.browser.opened.clear();
+  f.h.Tap(body.GetObject());
+  EXPECT_TRUE(f.slots.browser.opened.empty());
 }
 
 }  // namespace

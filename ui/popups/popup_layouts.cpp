@@ -1,5 +1,7 @@
 #include "ui/popups/popup_layouts.h"
 
+#include "ui/links/url_handler.h"
+
 #include <string>
 #include <string_view>
 #include <utility>
@@ -14,6 +16,7 @@
 #include "engine/ui/toggle.h"
 #include "ui/kit/layout_kit.h"
 #include "ui/kit/layout_nodes.h"
+#include "ui/links/url_handler.h"
 #include "ui/popups/popup_blocker_handler.h"
 #include "ui/popups/popup_confirmation_handler.h"
 #include "ui/popups/popup_info_handlers.h"
@@ -67,7 +70,11 @@ void BuildConfirmationLayout(engine::Object& root, PopupKind kind) {
   auto& h = root.Add<PopupConfirmationHandler>();
   h.m_PopupType = kind;
   h.m_Title = &AddLayoutLabel(root, "Title", {800, 80}, {0, 240});
-  h.m_Text = &AddLayoutLabel(root, "Body", {800, 300}, {0, 40});
+  engine::Label& body = AddLayoutLabel(root, "Body", {800, 300}, {0, 40});
+  h.m_Text = &body;
+  auto& links = body.GetObject().Add<UrlHandler>();
+  links.SetEnabled(false);
+  h.m_MainTextUrlHandler = links;
   engine::Object& image = AddLayoutNode(root, "Image", {200, 200}, {0, 40});
   h.m_MainImage = &image.Add<engine::Image>();
   image.SetActive(false);
