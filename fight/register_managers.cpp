@@ -10,6 +10,8 @@
 #include "fight/cards/power_card_layouts.h"
 #include "fight/client/match_manager.h"
 #include "fight/hud/hud_templates.h"
+#include "fight/hud/raid_widget_templates.h"
+#include "fight/playback/selector_template.h"
 #include "fight/playback/skill_effect_templates.h"
 #include "fight/playback/vfx_visualizer_controller.h"
 #include "fight/results/result_popups.h"
@@ -60,6 +62,8 @@ void RegisterManagers(shell::PersistentManagers& root) {
   RegisterGameplayLogicScenes(engine);
   RegisterCardTemplates(engine);
   RegisterHudTemplates(engine);
+  RegisterRaidWidgetTemplates(engine);
+  RegisterSelectorTemplate(engine);
   RegisterCharacterViewTemplates(engine.Facility<engine::Assets>());
   RegisterSkillEffectTemplates(engine.Facility<engine::Assets>());
   RegisterVfxVisualizationReaders(engine);

@@ -33,6 +33,8 @@
 #include "fight/cards/power_handler.h"
 #include "fight/cards/skill_details_upgrades.h"
 #include "fight/cards/skill_visuals_handler.h"
+#include "fight/hud/raid_widget_templates.h"
+#include "fight/playback/selector_template.h"
 #include "fight/testing/gameplay_scene.h"
 #include "fight/tutorials/dialogue_manager.h"
 #include "shell/root/persistent_managers.h"
@@ -124,6 +126,12 @@ TEST_F(FightWiring, TheTooltipsCardIsTheLargeCardAndNoTemplateIsMissing) {
   EXPECT_EQ(harness_.GetJournal().Count("ui.tooltips", "No power tooltip card template"), 0u);
   EXPECT_NE(dynamic_cast<PowerCardHandler*>(tooltips.PowerCard()), nullptr);
   EXPECT_NE(GameUtils::GetDesaturateMaterial(), nullptr) << "cards can be greyed out";
+  for (const char* address :
+       {RaidWidgetTemplates::kReadyButton, RaidWidgetTemplates::kManaBar, RaidWidgetTemplates::kPriorityToken,
+        RaidWidgetTemplates::kScoreViewer, RaidWidgetTemplates::kMatchVersus, RaidWidgetTemplates::kRaidModifierIcon,
+        SelectorControls::kTemplate}) {
+    EXPECT_TRUE(harness_.GetEngine().GetTemplates().IsRegistered(address)) << address;
+  }
 }
 
 TEST_F(FightWiring, TheTutorialDialogueIsTheFightLayersPanel) {

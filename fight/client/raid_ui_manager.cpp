@@ -88,6 +88,13 @@ void RaidUIManager::Setup() {
     hud->m_Fight.Fill(*links);
     hud->Setup();
   }
+  // The board's first line-up, until the playback's stages rebind them.
+  if (const Raid::Simulator* simulator = FightSimulator(); simulator != nullptr && simulator->m_SimBoard != nullptr) {
+    Raid::CharacterList lineUp = simulator->m_SimBoard->m_AllyCharacters;
+    const Raid::CharacterList& enemies = simulator->m_SimBoard->m_EnemyCharacters;
+    lineUp.insert(lineUp.end(), enemies.begin(), enemies.end());
+    LinkCharacterHUDs(lineUp);
+  }
   if (GameplayEmotesManager* emotes = m_EmotesManager.Get()) emotes->m_Fight.Fill(*links);
   if (ButtonReadyHandler* ready = m_ButtonReadyHandler.Get()) ready->m_Fight.Fill(*links);
   if (ManaBarHandler* bar = m_ManaBarHandler.Get()) bar->m_Fight.Fill(*links);

@@ -246,6 +246,11 @@ class RaidUIManager : public engine::Component, public SoulDropTarget {
   // A chest's soul reached the drop target.
   void DropReachTarget(Raid::RarityType rarity) override;
   void SetupCharacterHUDs(const std::vector<HudCharacterView*>& players, const std::vector<HudCharacterView*>& enemies);
+  // Binds the HUDs to the battle's views of the stage's characters, in the
+  // stage's order: the first player's to the player HUDs, the others' (whose
+  // views take their health) to the enemy HUDs. A view whose character is
+  // not on the stage takes none.
+  void LinkCharacterHUDs(const Raid::CharacterList& stage);
   void UpdatePlayerLivesCounters(const Raid::SimulatorStateSnapshot& snapshot);
   void RecalculateHUDsPositions();
   void UpdatePowers(bool localSide);

@@ -137,7 +137,10 @@ engine::Task VisualizationManager::ProcessQueue() {
         break;
       case SimulatorState::NEXT_STAGE:
         game->SpawnStageEnemies();
-        if (RaidUIManager* screen = game->m_RaidUIManager.Get()) screen->UpdateRounds();
+        if (RaidUIManager* screen = game->m_RaidUIManager.Get()) {
+          screen->UpdateRounds();
+          screen->LinkCharacterHUDs(m_CurrentSnapshot->m_StageCharacters);
+        }
         {
           const Raid::Character* boss = FirstBoss(*m_CurrentSnapshot);
           game->SetupRaidMusic(boss != nullptr);

@@ -116,6 +116,8 @@ void GameplayTutorialManager::JournalAction(const RoundActions& action) {
 }
 
 engine::Task GameplayTutorialManager::RoundActionsTask(std::vector<RoundActions> actions, int round) {
+  // The round's script starts once its input phase has opened.
+  co_await engine::NextFrame();
   GameManager* game = Game();
   std::size_t index = 0;
   while (true) {
@@ -139,14 +141,15 @@ engine::Task GameplayTutorialManager::RoundActionsTask(std::vector<RoundActions>
     }
     actionRound_ = round;
     actionIndex_ = static_cast<int>(index) + 1;
-    TrackRoundAction(action, true);
     const bool optionalKind = kind == ActionType::PLAY_SKILL || kind == ActionType::READY;
+    const bool offered = !(optionalKind && action.m_Optional) || IsPlayable(action);
+    if (offered) JournalAction(action);
+    TrackRoundAction(action, true);
     if (optionalKind && action.m_Optional) {
       if (game != nullptr) game->RefreshAllTutorialSkillsHighlight();
-      if (IsPlayable(action)) {
+      if (offered) {
         m_CurrentAction = action;
         waiting_ = true;
-        JournalAction(action);
         co_await ActionTask(true);
         TrackRoundAction(action, false);
         m_CurrentAction.reset();
@@ -158,7 +161,6 @@ engine::Task GameplayTutorialManager::RoundActionsTask(std::vector<RoundActions>
     } else {
       m_CurrentAction = action;
       waiting_ = true;
-      JournalAction(action);
       co_await ActionTask(false);
       TrackRoundAction(action, false);
       m_CurrentAction.reset();

@@ -9,7 +9,9 @@
 #include "engine/testing/the.h"
 #include "engine/ui/canvas.h"
 #include "fight/client/game_manager.h"
+#include "fight/client/raid_ui_manager.h"
 #include "fight/testing/fight_fixture.h"
+#include "fight/tutorials/tutorial_hand_handler.h"
 #include "net/cloud/database_manager.h"
 #include "net/tracking/tracking_service.h"
 #include "sim/combat/character.h"
@@ -321,6 +323,41 @@ TEST_F(InFightTutorial, ADialogueLineWithoutItsHerosViewIsSkipped) {
   h.Step();
   EXPECT_EQ(h.GetJournal().Count("tutorial", "bubble skipped"), 1u) << "the line of a played skill is left out";
   EXPECT_EQ(h.GetJournal().Count("engine", "ACTION - Dialog Ended"), 2u) << "no wait for either";
+}
+
+TEST_F(InFightTutorial, ATimerHelpThatFiresDuringADragShowsAfterTheMissedDrag) {
+  const struct {
+    const char* name;
+    bool missHelp;
+    const char* shownAfterTheDrag;
+  } cases[] = {
+      {"without a missed-target help", false, "message \"Wait for the timer\""},
+      {"with a missed-target help", true, "message \"Missed the target\""},
+  };
+  for (const auto& c : cases) {
+    Start();
+    engine::Object& handObject = h->CreateObject("TutorialHand");
+    scene_.raidUi->m_TutorialHandHandler = &handObject.Add<TutorialHandHandler>();
+    const std::string card = CardInHand();
+    Action play = WithTimerHelp(Scripted(Kind::PLAY_SKILL, card), 1.0f, "Wait for the timer");
+    if (c.missHelp) {
+      Tutorial::HelpData miss;
+      miss.m_Message = "Missed the target";
+      play.m_HelpData.Add(HelpType::MISS_TARGET, miss);
+    }
+    tutorial_->Setup(Script({play}));
+    tutorial_->StartRound(1);
+    h.StepFor(0.5f);
+    game_->m_DraggingSkill = true;
+    game_->m_DraggingSkillId = card;
+    h.StepFor(1.0f);
+    EXPECT_TRUE(Steps("message ").empty()) << c.name << ": not during the drag";
+    game_->m_DraggingSkill = false;
+    game_->m_DraggingSkillId.clear();
+    h.Step(2);
+    EXPECT_EQ(Steps("message "), (std::vector<std::string>{c.shownAfterTheDrag})) << c.name;
+    EXPECT_TRUE(tutorial_->IsRunningRound()) << c.name << ": the play is still awaited";
+  }
 }
 
 class TutorialHighlights : public InFightTutorial {

@@ -338,6 +338,15 @@ TEST_F(ClientCommand, DumpScreenPrintsTheFightScreenAtEachInputPhase) {
     EXPECT_NE(lineOf(block, "RoundTracker/RoundText").find("\"ROUND " + block.round + "/"), std::string::npos)
         << block.round;
     EXPECT_FALSE(lineOf(block, "ReadyButton/Button").empty()) << block.round;
+    // The character HUDs name the heroes they are bound to, and in the
+    // first round the enemy of the first stage.
+    std::vector<std::string> huds = {"PlayerHUD0/Name"};
+    if (k == 0) huds.push_back("EnemyHUDSlot0/Name");
+    for (const std::string& hud : huds) {
+      const std::string name = lineOf(block, hud);
+      EXPECT_NE(name.find(" Label "), std::string::npos) << block.round << " " << hud;
+      EXPECT_EQ(name.find("\"\""), std::string::npos) << block.round << " " << name;
+    }
     const std::string mana = lineOf(block, "ManaBall/ManaText");
     ASSERT_FALSE(mana.empty()) << block.round;
     // The amount of the round: what the controller opened the phase with.

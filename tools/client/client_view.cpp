@@ -24,7 +24,7 @@ std::optional<std::string> ClientViewLine(const engine::JournalEntry& entry, con
   if (channel == "match" || channel == "fight") return engine::Journal::Format(entry);
   if (options.quiet) return std::nullopt;
   if (channel == "client" || channel == "http" || channel == "scene" || channel == "ui.popups" || channel == "login" ||
-      channel == "browser" || channel == "customtab" || channel == "menus") {
+      channel == "browser" || channel == "customtab" || channel == "menus" || channel == "tutorial") {
     return engine::Journal::Format(entry);
   }
   if (channel == "startup" &&

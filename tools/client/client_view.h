@@ -2,8 +2,9 @@
 // and how, one line each in the journal's "[frame] channel: text key=value"
 // form. By default the client's own lines, the start-up steps, the HTTP
 // exchanges, the configuration document's listener and snapshots, scene
-// loads, popups, the log-in screens, the menus' sections, the pages the browser and in-app tab
-// stand-ins open and the match, plus every error of any channel; extra
+// loads, popups, the log-in screens, the menus' sections, the tutorial's
+// steps, the pages the browser and in-app tab stand-ins open and the match,
+// plus every error of any channel; extra
 // channels add to it; quiet keeps the match, the fights and the errors.
 #pragma once
 

@@ -1,0 +1,31 @@
+#include "fight/hud/raid_widget_templates.h"
+
+#include "engine/assets/assets.h"
+#include "engine/core/engine.h"
+#include "engine/core/object.h"
+#include "engine/core/templates.h"
+#include "fight/hud/button_ready_layout.h"
+#include "fight/hud/mana_bar_layout.h"
+#include "fight/hud/match_versus_layout.h"
+#include "fight/hud/priority_token_layout.h"
+#include "fight/hud/raid_modifier_icon_layout.h"
+#include "fight/hud/score_viewer_layout.h"
+
+namespace fight {
+
+using T = RaidWidgetTemplates;
+
+void RegisterRaidWidgetTemplates(engine::Engine& engine) {
+  if (engine.GetTemplates().IsRegistered(T::kReadyButton)) return;
+  engine::Assets& assets = engine.Facility<engine::Assets>();
+  assets.RegisterTemplate(T::kReadyButton, {}, FillReadyButton);
+  // These three are built under a parent: their handler is on the
+  // template's one child.
+  assets.RegisterTemplate(T::kManaBar, {}, [](engine::Object& root) { BuildManaBar(root, {0.0f, 0.0f}); });
+  assets.RegisterTemplate(T::kPriorityToken, {}, [](engine::Object& root) { BuildPriorityToken(root, {0.0f, 0.0f}); });
+  assets.RegisterTemplate(T::kScoreViewer, {}, [](engine::Object& root) { BuildScoreViewer(root, {0.0f, 0.0f}); });
+  assets.RegisterTemplate(T::kMatchVersus, {}, FillMatchVersus);
+  assets.RegisterTemplate(T::kRaidModifierIcon, {}, FillRaidModifierIcon);
+}
+
+}  // namespace fight

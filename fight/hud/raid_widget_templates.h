@@ -1,0 +1,25 @@
+// The raid screen widgets' templates, built in code and registered under
+// their addresses, for the scene builders that place them: the ready
+// button, the mana bar, the priority token, the score viewer, the versus
+// intro and the raid modifier icon.
+#pragma once
+
+namespace engine {
+class Engine;
+}
+
+namespace fight {
+
+struct RaidWidgetTemplates {
+  static constexpr const char* kReadyButton = "Fight/ReadyButton";
+  static constexpr const char* kManaBar = "Fight/ManaBar";
+  static constexpr const char* kPriorityToken = "Fight/PriorityToken";
+  static constexpr const char* kScoreViewer = "Fight/ScoreViewer";
+  static constexpr const char* kMatchVersus = "Fight/MatchVersus";
+  static constexpr const char* kRaidModifierIcon = "Fight/RaidModifierIcon";
+};
+
+// Registers every template above (once; a second call does nothing).
+void RegisterRaidWidgetTemplates(engine::Engine& engine);
+
+}  // namespace fight

@@ -1,0 +1,88 @@
+#include "fight/hud/raid_widget_templates.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/engine.h"
+#include "engine/core/object.h"
+#include "engine/core/templates.h"
+#include "engine/testing/the.h"
+#include "fight/hud/button_ready_handler.h"
+#include "fight/hud/mana_bar_handler.h"
+#include "fight/hud/match_versus_handler.h"
+#include "fight/hud/priority_token_handler.h"
+#include "fight/hud/raid_modifier_icon_handler.h"
+#include "fight/hud/score_viewer_handler.h"
+#include "fight/testing/raid_widgets_fixture.h"
+
+namespace {
+
+using engine::testing::The;
+using T = fight::RaidWidgetTemplates;
+
+// Whether `part` lies in the tree under `root`.
+bool Inside(const engine::Object& root, const engine::Object* part) {
+  for (const engine::Object* at = part; at != nullptr; at = at->Parent()) {
+    if (at == &root) return true;
+  }
+  return false;
+}
+
+template <class H>
+std::function<std::vector<const engine::Object*>(const engine::Object&)> Parts(
+    std::function<std::vector<const engine::Object*>(const H&)> parts) {
+  return [parts](const engine::Object& instance) -> std::vector<const engine::Object*> {
+    const H* handler = instance.GetInChildren<H>(true);
+    if (handler == nullptr) return {nullptr};
+    return parts(*handler);
+  };
+}
+
+class RaidWidgetTemplatesTest : public ::testing::Test, public fight_testing::RaidWidgetsFixture {};
+
+// A copy whose handler still pointed at the template's parts would change
+// the template, not the widget on screen.
+TEST_F(RaidWidgetTemplatesTest, EachInstanceHasItsHandlerWiredToItsOwnParts) {
+  fight::RegisterRaidWidgetTemplates(e);
+  const struct {
+    const char* address;
+    std::function<std::vector<const engine::Object*>(const engine::Object&)> parts;
+  } cases[] = {
+      {T::kReadyButton, Parts<ButtonReadyHandler>([](const ButtonReadyHandler& w) {
+         return std::vector<const engine::Object*>{&The(w.m_Fill).GetObject(), &The(w.m_ReadyButtonTitle).GetObject(),
+                                                   w.m_HighlightSuddenDeath.Get()};
+       })},
+      {T::kManaBar, Parts<ManaBarHandler>([](const ManaBarHandler& w) {
+         return std::vector<const engine::Object*>{w.m_Content.Get(), &The(w.m_MaxManaText).GetObject()};
+       })},
+      {T::kPriorityToken, Parts<PriorityTokenHandler>([](const PriorityTokenHandler& w) {
+         return std::vector<const engine::Object*>{w.m_CoinMesh.Get(), w.m_Background.Get()};
+       })},
+      {T::kScoreViewer, Parts<ScoreViewerHandler>([](const ScoreViewerHandler& w) {
+         return std::vector<const engine::Object*>{&The(w.m_ProgressBar).GetObject(),
+                                                   &The(w.m_ChestDroppedAnim).GetObject()};
+       })},
+      {T::kMatchVersus, Parts<MatchVersusHandler>([](const MatchVersusHandler& w) {
+         return std::vector<const engine::Object*>{&The(w.m_PlayerPanel).GetObject(), &The(w.m_EnemyPanel).GetObject(),
+                                                   &The(w.m_AnimationHandler).GetObject()};
+       })},
+      {T::kRaidModifierIcon, Parts<RaidModifierIconHandler>([](const RaidModifierIconHandler& w) {
+         return std::vector<const engine::Object*>{&The(w.m_ImageFrame).GetObject(),
+                                                   &The(w.m_TooltipPlayerModifier).GetObject()};
+       })},
+  };
+  for (const auto& c : cases) {
+    const engine::Object* original = e.GetTemplates().Get(c.address);
+    ASSERT_NE(original, nullptr) << c.address;
+    const engine::Object& instance = e.Instantiate(*original, canvasObject);
+    for (const engine::Object* part : c.parts(instance)) {
+      ASSERT_NE(part, nullptr) << c.address;
+      EXPECT_TRUE(Inside(instance, part)) << c.address << ": " << part->Name();
+    }
+  }
+}
+
+}  // namespace

@@ -1,0 +1,40 @@
+#include "tools/client/client_view.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+engine::JournalEntry Entry(const std::string& channel, engine::Level level = engine::Level::Info) {
+  engine::JournalEntry entry;
+  entry.channel = channel;
+  entry.text = "line";
+  entry.level = level;
+  return entry;
+}
+
+TEST(ClientView, ShowsTheTutorialsStepsButItsPointersOnlyWhenAsked) {
+  const struct {
+    const char* channel;
+    std::vector<std::string> extra;
+    bool quiet;
+    bool shown;
+  } cases[] = {
+      {"tutorial", {}, false, true}, {"tutorial.ui", {}, false, false}, {"tutorial.ui", {"tutorial.ui"}, false, true},
+      {"tutorial", {}, true, false}, {"fight", {}, true, true},         {"fight.tutorial", {}, false, false},
+  };
+  for (const auto& c : cases) {
+    tools::ClientViewOptions options;
+    options.extraChannels = c.extra;
+    options.quiet = c.quiet;
+    EXPECT_EQ(tools::ClientViewLine(Entry(c.channel), options).has_value(), c.shown)
+        << c.channel << (c.quiet ? " quiet" : "");
+  }
+  tools::ClientViewOptions quiet;
+  quiet.quiet = true;
+  EXPECT_TRUE(tools::ClientViewLine(Entry("tutorial.ui", engine::Level::Error), quiet).has_value())
+      << "errors of any channel";
+}
+
+}  // namespace
