@@ -11,6 +11,7 @@
 #include "fight/client/match_manager.h"
 #include "fight/hud/hud_templates.h"
 #include "fight/hud/raid_widget_templates.h"
+#include "fight/modes/mode_popups.h"
 #include "fight/playback/selector_template.h"
 #include "fight/playback/skill_effect_templates.h"
 #include "fight/playback/vfx_visualizer_controller.h"
@@ -59,6 +60,7 @@ void RegisterManagers(shell::PersistentManagers& root) {
   engine::Engine& engine = root.GetEngine();
   RegisterDialogue(root);
   RegisterResultPopups(object);
+  RegisterModePopups(object);
   RegisterGameplayLogicScenes(engine);
   RegisterCardTemplates(engine);
   RegisterHudTemplates(engine);

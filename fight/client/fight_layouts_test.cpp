@@ -20,6 +20,7 @@
 #include "fight/client/raid_ui_manager.h"
 #include "fight/client/round_tracker_layout.h"
 #include "fight/playback/item_visualization_manager.h"
+#include "fight/results/combat_results_manager.h"
 #include "ui/testing/layout_check.h"
 
 namespace {
@@ -38,6 +39,7 @@ TEST(FightLayouts, HaveNoFault) {
       {"emotes", [](engine::Object& root) { fight::BuildEmotesLayout(root); }},
       {"raid HUD", [](engine::Object& root) { fight::BuildGameplayHudLayout(root); }},
       {"fight screen", [](engine::Object& root) { fight::BuildRaidScreenLayout(root); }},
+      {"combat results", [](engine::Object& root) { BuildCombatResultsPanel(root).Show(true); }},
   };
   engine::Harness h;
   const engine::Localization english =

@@ -7,18 +7,25 @@
 #include "content/defs/raid_def.h"
 #include "content/lookup/game_data_lookup.h"
 #include "content/memory/memory_manager.h"
+#include "content/tutorial/tutorial_data.h"
 #include "core/errors/gameplay_server_error.h"
 #include "core/log/game_log.h"
+#include "core/paths/tracking_events.h"
 #include "core/slots/manager_slots.h"
+#include "core/time/server_now.h"
 #include "core/utils/manager_access.h"
 #include "engine/core/engine.h"
+#include "engine/core/prefs.h"
 #include "fight/client/fight_options.h"
 #include "fight/client/match_manager.h"
 #include "fight/playback/visualization_manager.h"
 #include "fight/scene/character_manager.h"
 #include "fight/scene/map_setup_handler.h"
+#include "model/player/account_flags.h"
+#include "model/player/player_data.h"
 #include "net/cloud/database_manager.h"
 #include "net/endpoints/matches_api.h"
+#include "net/session/session_access.h"
 #include "net/session/session_managers.h"
 #include "net/slots/net_slots.h"
 #include "shell/input/input_manager.h"
@@ -153,7 +160,7 @@ engine::Task GameManager::StartUp() {
 
   bool ok = false;
   co_await SetUpMatch(ok);
-  if (!ok) co_return;
+  if (!ok || m_LeavingMatch) co_return;
 
   if (RaidUIManager* screen = m_RaidUIManager.Get()) screen->Setup();
   MatchManager* match = Match();
@@ -182,6 +189,8 @@ engine::Task GameManager::SetUpMatch(bool& ok) {
   const MapSetupHandler* mapSetup = m_MapSetupHandler.Get();
   m_RaidDef = mapSetup != nullptr ? mapSetup->m_RaidDef : nullptr;
   co_await engine::Until([] { return GameUtils::GameData().IsLoaded(); });
+  // The match was ended while the scene loaded (the backend withdrew it).
+  if (m_LeavingMatch) co_return;
 
   MatchManager* match = Match();
   const Raid::MatchData* data = match != nullptr ? match->m_MatchData.get() : nullptr;
@@ -212,6 +221,7 @@ engine::Task GameManager::SetUpMatch(bool& ok) {
       playback->VisualizationRequestOnStateChangeCallback(snapshot);
     };
   }
+  NoteNewTutorialDate();
   if (CharacterManager* characters = m_CharacterManager.Get()) {
     characters->Setup(*m_Simulator->m_SimBoard);
     co_await engine::Until([this] {
@@ -220,6 +230,25 @@ engine::Task GameManager::SetUpMatch(bool& ok) {
     });
   }
   ok = true;
+}
+
+void GameManager::NoteNewTutorialDate() {
+  if (m_TutorialManager.Get() == nullptr || m_RaidDef == nullptr) return;
+  const TutorialData* tutorials = GameUtils::GameData().GetTutorialData();
+  if (tutorials == nullptr || tutorials->GetTutorialConfig(m_RaidDef->m_Id) == nullptr) return;
+  const Model::PlayerData* player = GameUtils::GetPlayerData();
+  if (player == nullptr || player->GetAccountFlag(Model::AccountFlag::TUTORIAL_STARTED) ||
+      player->GetAccountFlag(Model::AccountFlag::TUTO_01)) {
+    return;
+  }
+  // The first tutorial starts now: when, for the tutorial tracking.
+  engine::Engine& engine = GetEngine();
+  engine::Prefs& prefs = engine.GetPrefs();
+  prefs.SetString(std::string(GameUtils::TrackingEvents::NewTutoDate) + player->GetPlayerId(),
+                  std::to_string(ServerNowMs(engine)) + " 0");
+  prefs.Save();
+  GameUtils::IncrementTrackingEvent(std::string("0") + std::string(GameUtils::TrackingEvents::SessionsStarted),
+                                    GameUtils::TrackingEvents::Category::None);
 }
 
 void GameManager::StartSimulation(const std::array<std::int32_t, 3>& seeds) {

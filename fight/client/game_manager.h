@@ -41,6 +41,7 @@ class SimulatorStateSnapshot;
 
 class AvatarDef;
 class ChestDef;
+class CharacterHandler;
 class CharacterManager;
 class HeroDef;
 class MapSetupHandler;
@@ -130,6 +131,8 @@ class GameManager : public Singleton<GameManager>,
   bool m_TutorialFlagDone = false;
   std::string m_TutorialRewardChestId;
   bool m_RaidEnded = false;
+  // The way back to the menus or the chest room has started.
+  bool m_LeavingMatch = false;
 
   void OnCreate() override;
   void OnStart() override;
@@ -257,8 +260,17 @@ class GameManager : public Singleton<GameManager>,
   // The hero whose turn the shown snapshot is at: its loaded clips.
   const ClipsByKind* GetActiveHeroVoiceLines() const override;
 
+  // A scripted tutorial raid that a player who has not started the
+  // tutorials yet plays: the "NewTutoDate " preference of the player's id
+  // takes the server time in ms followed by " 0". Part of the set-up.
+  void NoteNewTutorialDate();
+
   // The local player gives up the match.
   void Surrender();
+  // Ends the match and goes back to the menus once the scene's load has
+  // ended (a set-up still running gives up); called once, later calls do
+  // nothing.
+  void ProcessBackToMenuCoroutine();
 
   // ---- the session's fight slot ----
   void SetSendingActions(bool sending) override { m_SendingActions = sending; }
@@ -315,7 +327,12 @@ class GameManager : public Singleton<GameManager>,
   // far the chosen cards' cost moved from `costBefore`; none for an
   // ultimate.
   void ShowManaChange(const Raid::Skill& skill, int costBefore, bool spent);
+  // The mana the chosen cards leave, on the mana display, then the cards'
+  // costs and combos.
   void RecalculateManaBarDuringInput();
+  // The mana display at (mana - cost) of the mana of player 2 (with
+  // `secondTeam` or when this client is player 2), else of player 1.
+  void UpdateManaBarDuringInput(int cost, bool secondTeam);
   // Whether a mana-melt skill has the mana its condition asks, after the
   // mana the chosen cards take.
   bool IsEmpowerEnabled(const Raid::Skill& skill) const;
@@ -339,6 +356,16 @@ class GameManager : public Singleton<GameManager>,
   void CancelSkillAskingForTarget();
   void RefreshCardsVisualIndicators();
   void RotateCards();
+  // The views whose hands the player now plays: the enemy side's while a
+  // sandbox's second team is controlled, else the player side's.
+  std::vector<CharacterHandler*> GetListOfControllableCharacterHandlers() const;
+  // After ready: the player side's rows without the cards now in play (a
+  // sandbox's second team's rows handed back first).
+  void ShowSkillButtonsAfterReady();
+  // After a card's details close, the hands' drawing orders go back.
+  void UpdateCardSorting();
+  // A short burst of the object's particle system.
+  void ShowBriefly(engine::Object& object);
   // A summary tab, a popup or the combat log covers the board.
   bool IsAnythingOverTheBoard() const;
   bool IsCharacterTargetable(const std::string& id) const;
@@ -372,6 +399,7 @@ class GameManager : public Singleton<GameManager>,
   engine::Task StartUp();
   engine::Task SetUpMatch(bool& ok);
   void StartSimulation(const std::array<std::int32_t, 3>& seeds);
+
   // Autoplay's actions for the round: per side, the cheapest card twice,
   // then the dearest, at most one instant.
   void ChooseAutoplayActions();
@@ -381,6 +409,21 @@ class GameManager : public Singleton<GameManager>,
   // The online match's rewards answer: the account updated, then the menus.
   void OnRewards(const Model::VornResponse<Model::ValidateResponse>* reply);
   void SendTutorialFlag(int triesLeft);
+  // After an online match's rewards: the combat results between two
+  // players or against the environment, the end-of-match popup, then the
+  // menus.
+  engine::Task RunEndOfMatch(Model::ValidateResponse answer);
+  // Shows the fight screen's combat results and waits while they are open
+  // (autoplay closes them at once).
+  engine::Task ShowCombatResults(Raid::MatchResult result, bool betweenPlayers);
+  // One chest: the reward of the training mission that plays this raid;
+  // empty when no mission does.
+  Model::MatchReward MissionReward() const;
+  // Loads the reward's chests, shows the end-of-match popup of the match's
+  // kind and waits while it shows (autoplay closes it at once).
+  engine::Task EndOfMatchPopup(std::optional<Model::PlayerOutcome> outcome, Model::MatchReward reward,
+                               Raid::MatchResult result, Raid::SimulationType type, bool tutorial);
+  void HideVictoryDefeatCanvas();
   engine::Task BackToMenus();
   engine::Task BackToTreasureRoom();
   MatchManager* Match() const;

@@ -248,8 +248,6 @@ void GameManager::SwapChosenSkills(const Raid::SkillPtr& a, const Raid::SkillPtr
   RecalculateManaBarDuringInput();
 }
 
-void GameManager::RecalculateManaBarDuringInput() { RefreshCardChosenComboIndicators(); }
-
 void GameManager::RefreshCardChosenComboIndicators() {
   const RaidUIManager* screen = m_RaidUIManager.Get();
   int discount = 0;
@@ -332,6 +330,15 @@ void GameManager::RotateCards() {
   for (HandHandler* hand :
        {screen->m_HandCharacter1.Get(), screen->m_HandCharacter2.Get(), screen->m_HandCharacter3.Get()}) {
     if (hand != nullptr) hand->RotateCards(true);
+  }
+}
+
+void GameManager::UpdateCardSorting() {
+  const RaidUIManager* screen = m_RaidUIManager.Get();
+  if (screen == nullptr) return;
+  for (HandHandler* hand :
+       {screen->m_HandCharacter1.Get(), screen->m_HandCharacter2.Get(), screen->m_HandCharacter3.Get()}) {
+    if (hand != nullptr) hand->UpdateCanvasSortingOrderOnCloseDetails(-50);
   }
 }
 

@@ -1,8 +1,14 @@
 // The fight controller's end of a match: the replay finalised, a won
 // tutorial reported to the backend, and the way back to the chest room or
 // the menus.
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "content/defs/mission_def.h"
+#include "content/defs/raid_def.h"
+#include "content/lookup/game_data_lookup.h"
+#include "content/memory/memory_manager.h"
 #include "core/errors/gameplay_server_error.h"
 #include "core/log/game_log.h"
 #include "core/slots/manager_slots.h"
@@ -12,6 +18,9 @@
 #include "fight/client/game_manager.h"
 #include "fight/client/match_manager.h"
 #include "fight/client/online_rewards.h"
+#include "fight/results/combat_results_manager.h"
+#include "fight/results/popup_end_of_match_handler.h"
+#include "fight/scene/map_setup_handler.h"
 #include "model/match/match_instance_data.h"
 #include "model/player/account_flags.h"
 #include "model/player/player_data.h"
@@ -28,6 +37,7 @@
 #include "sim/match/simulator.h"
 #include "sim/records/sim_config.h"
 #include "ui/popups/persistent_ui_manager.h"
+#include "ui/popups/popups_manager.h"
 
 namespace {
 
@@ -120,7 +130,95 @@ void GameManager::OnRewards(const Model::VornResponse<Model::ValidateResponse>* 
                                 {{"result", std::to_string(static_cast<int>(answer.m_MatchResult))},
                                  {"checksum", std::to_string(answer.m_ChecksumExpected)},
                                  {"scores", scores}});
-  engine::StartTask(*this, BackToMenus());
+  engine::StartTask(*this, RunEndOfMatch(answer));
+}
+
+void GameManager::HideVictoryDefeatCanvas() {
+  const MapSetupHandler* map = m_MapSetupHandler.Get();
+  if (engine::Object* canvas = map != nullptr ? map->m_CanvasVictoryDefeat.Get() : nullptr) canvas->SetActive(false);
+}
+
+engine::Task GameManager::RunEndOfMatch(Model::ValidateResponse answer) {
+  HideVictoryDefeatCanvas();
+  const Raid::SimConfig& config = m_Simulator->Config();
+  const Raid::SimulationType type = config.m_SimulationType;
+  const bool training = config.IsAnyTraining();
+  if (config.IsOnlinePvP() || config.IsPvE()) {
+    if (shell::InputManager* input = GetEngine().FindFirst<shell::InputManager>()) input->BlockInput(false);
+    co_await ShowCombatResults(answer.m_MatchResult, config.IsOnlinePvP());
+  }
+  if (shell::InputManager* input = GetEngine().FindFirst<shell::InputManager>()) input->BlockInput(false);
+  if (RaidUIManager* screen = m_RaidUIManager.Get()) screen->ShowCombatLog(false);
+  // A won training match rewards its mission's chest, whatever the answer
+  // holds.
+  const Model::MatchReward reward = training && answer.m_MatchResult == Raid::MatchResult::VICTORY
+                                        ? MissionReward()
+                                        : answer.m_Reward.value_or(Model::MatchReward());
+  co_await EndOfMatchPopup(answer.m_PlayerOutcome, reward, answer.m_MatchResult, type, false);
+  co_await BackToMenus();
+}
+
+engine::Task GameManager::ShowCombatResults(Raid::MatchResult result, bool betweenPlayers) {
+  const RaidUIManager* screen = m_RaidUIManager.Get();
+  engine::Ref<CombatResultsManager> results(screen != nullptr ? screen->m_CombatResults.Get() : nullptr);
+  CombatResultsManager* panel = results.Get();
+  if (panel == nullptr) co_return;
+  panel->Show(true);
+  if (betweenPlayers) {
+    panel->Setup(result);
+  } else {
+    panel->SetupPVE(result, m_RaidDef);
+  }
+  // Autoplay plays the player's side to the end: it goes on at once.
+  if (m_Autoplay) panel->OnContinueClicked();
+  co_await engine::Until([&results] {
+    const CombatResultsManager* open = results.Get();
+    return open == nullptr || !open->m_IsOpen;
+  });
+}
+
+Model::MatchReward GameManager::MissionReward() const {
+  Model::MatchReward reward;
+  if (m_RaidDef == nullptr) return reward;
+  for (const MissionDef* mission : GameUtils::GameData().GetAllMissions()) {
+    if (mission == nullptr || mission->m_RaidDef != m_RaidDef->m_Id) continue;
+    Model::PlayerChest chest;
+    chest.m_ChestId = mission->m_Reward;
+    reward.m_Chests = std::vector<Model::PlayerChest>{chest};
+    break;
+  }
+  return reward;
+}
+
+engine::Task GameManager::EndOfMatchPopup(std::optional<Model::PlayerOutcome> outcome, Model::MatchReward reward,
+                                          Raid::MatchResult result, Raid::SimulationType type, bool tutorial) {
+  if (m_Simulator == nullptr) co_return;
+  // The reward's chests are drawn by the popup: their assets come first.
+  shell::PersistentManagers* root = shell::PersistentManagers::Instance();
+  if (MemoryManager* memory = root != nullptr ? root->m_MemoryManager.Get() : nullptr) {
+    std::optional<std::vector<std::string>> chestIds;
+    if (reward.m_Chests) {
+      chestIds.emplace();
+      for (const Model::PlayerChest& chest : *reward.m_Chests) chestIds->push_back(chest.m_ChestId.value_or(""));
+    }
+    co_await memory->LoadEndMatchReward(chestIds);
+  }
+  ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine());
+  if (popups == nullptr) co_return;
+  // The last tutorial's popup is the two-player one, though its raid is
+  // fought against the environment.
+  const ui::PopupKind kind =
+      m_Simulator->Config().IsPvE() && !tutorial ? ui::PopupKind::END_MATCH_PVE : ui::PopupKind::END_MATCH_PVP;
+  engine::Ref<PopupEndOfMatchHandler> popup(popups->Show<PopupEndOfMatchHandler>(kind, outcome, reward, result, type));
+  PopupEndOfMatchHandler* shown = popup.Get();
+  if (shown == nullptr) co_return;
+  shown->m_Tutorial = tutorial;
+  // Autoplay plays the player's side to the end: it goes on at once.
+  if (m_Autoplay) shown->ClosePopup(false, true);
+  co_await engine::Until([&popup] {
+    const PopupEndOfMatchHandler* open = popup.Get();
+    return open == nullptr || !open->m_IsShowing;
+  });
 }
 
 void GameManager::SendTutorialFlag(int triesLeft) {
@@ -246,9 +344,21 @@ engine::Task GameManager::LocalMatchEnd() {
   if (m_Simulator->Config().IsAnyTraining()) co_await engine::Until([this] { return m_TutorialFlagDone; });
   const Raid::Simulator::SimulationResult& result = m_Simulator->m_SimResult;
   const bool victory = result.m_EndState == Raid::EndState::VICTORY && result.m_LocalSideWon;
+  HideVictoryDefeatCanvas();
   if (shell::InputManager* input = GetEngine().FindFirst<shell::InputManager>()) input->BlockInput(false);
   const Model::PlayerData* player = GameUtils::GetPlayerData();
   const TutorialStep step = player != nullptr ? player->GetCurrentTutorialStep() : TutorialStep::COMPLETED;
+  if (victory && step == TutorialStep::TUTO_05) {
+    // The last tutorial's popup, with the chest the tutorial gave.
+    Model::MatchReward reward;
+    if (m_Simulator->Config().IsAnyTraining() && !m_TutorialRewardChestId.empty()) {
+      Model::PlayerChest chest;
+      chest.m_ChestId = m_TutorialRewardChestId;
+      reward.m_Chests = std::vector<Model::PlayerChest>{chest};
+    }
+    co_await EndOfMatchPopup(std::nullopt, reward, Raid::MatchResult::VICTORY, m_Simulator->Config().m_SimulationType,
+                             true);
+  }
   if (victory && step == TutorialStep::TUTO_02) {
     co_await BackToTreasureRoom();
   } else {
@@ -256,21 +366,44 @@ engine::Task GameManager::LocalMatchEnd() {
   }
 }
 
+void GameManager::ProcessBackToMenuCoroutine() {
+  if (m_LeavingMatch) return;
+  m_LeavingMatch = true;
+  // A set-up still running gives up, so the scene's load can end.
+  if (!m_GameplayLogicReady) m_SetUpFailed = true;
+  engine::StartTask(*this, BackToMenus());
+}
+
+namespace {
+
+shell::GameSceneManager* Scenes() {
+  shell::PersistentManagers* root = shell::PersistentManagers::Instance();
+  return root != nullptr ? root->m_GameScenesManager.Get() : nullptr;
+}
+
+// A scene load asked for while the gameplay scene still loads would be
+// refused: the way out waits for that load to end.
+engine::Task SceneLoadEnded() {
+  co_await engine::Until([] {
+    const shell::GameSceneManager* scenes = Scenes();
+    return scenes == nullptr || scenes->IsCurrentSceneFullyLoaded();
+  });
+}
+
+}  // namespace
+
 engine::Task GameManager::BackToMenus() {
+  m_LeavingMatch = true;
   if (MatchManager* match = Match()) match->MatchEnd();
   if (shell::InputManager* input = GetEngine().FindFirst<shell::InputManager>()) input->BlockInput(false);
-  shell::PersistentManagers* root = shell::PersistentManagers::Instance();
-  if (shell::GameSceneManager* scenes = root != nullptr ? root->m_GameScenesManager.Get() : nullptr) {
-    scenes->LoadMenusScene(true, shell::TreasureRoomMode::NORMAL);
-  }
-  co_return;
+  co_await SceneLoadEnded();
+  if (shell::GameSceneManager* scenes = Scenes()) scenes->LoadMenusScene(true, shell::TreasureRoomMode::NORMAL);
 }
 
 engine::Task GameManager::BackToTreasureRoom() {
+  m_LeavingMatch = true;
   if (MatchManager* match = Match()) match->MatchEnd();
   if (shell::InputManager* input = GetEngine().FindFirst<shell::InputManager>()) input->BlockInput(false);
-  shell::PersistentManagers* root = shell::PersistentManagers::Instance();
-  if (shell::GameSceneManager* scenes = root != nullptr ? root->m_GameScenesManager.Get() : nullptr) {
-    co_await scenes->LoadTreasureRoomScene(false);
-  }
+  co_await SceneLoadEnded();
+  if (shell::GameSceneManager* scenes = Scenes()) co_await scenes->LoadTreasureRoomScene(false);
 }

@@ -5,13 +5,24 @@
 #include <string>
 
 #include "account/testing/menus_fixture.h"
+#include "content/lookup/game_data_lookup.h"
+#include "core/time/server_now.h"
+#include "core/utils/pending_tutorial_date.h"
+#include "engine/core/prefs.h"
+#include "engine/testing/the.h"
 #include "fight/client/game_manager.h"
+#include "fight/client/match_manager.h"
+#include "fight/results/combat_results_manager.h"
+#include "fight/results/popup_end_of_match_handler.h"
+#include "fight/results/result_popups.h"
 #include "fight/testing/gameplay_scene.h"
 #include "model/player/account_flags.h"
 #include "model/player/player_data.h"
+#include "shell/scenes/game_scene_manager.h"
 #include "sim/match/sim_board.h"
 #include "sim/match/simulator.h"
 #include "testing/backend/scripted_reply.h"
+#include "ui/popups/popups_manager.h"
 
 namespace {
 
@@ -57,6 +68,15 @@ class TutorialMatchEnd : public account_testing::MenusFixture {
     simulator.m_SimResult.m_LocalSideWon = won;
     scene_.game->OnRaidEnded();
     return scene_.game;
+  }
+
+  // The fight scene's popups, as its load brings them (the menus' load
+  // takes them away).
+  void LoadFightPopups() {
+    ui::PopupsManager& popups = engine::testing::The(ui::PopupsManager::Find(harness_.GetEngine()));
+    engine::TaskHandle load = engine::StartTask(
+        popups, popups.LoadScenePopups(static_cast<int>(shell::GameSceneManager::SCENE::GAMEPLAY), false));
+    ASSERT_TRUE(Until([&] { return load.IsDone(); }));
   }
 
   fight_testing::GameplayScene scene_;
@@ -152,6 +172,226 @@ TEST_F(TutorialMatchEnd, ALostOrAfterTheTutorialsMatchSendsNothing) {
     EXPECT_TRUE(game->m_TutorialFlagDone) << c.name;
     for (int i = 0; i < 10; ++i) harness_.Step();
     EXPECT_TRUE(backend_.RequestsTo(kTutorialFlagRoute).empty()) << c.name;
+    Leave(*game);
+  }
+}
+
+TEST_F(TutorialMatchEnd, WinningTheFourthTutorialShowsItsEndOfMatchPopupBeforeTheMenus) {
+  fight::RegisterResultPopups(root_->GetObject());
+  const struct {
+    const char* name;
+    std::int32_t flags;
+    bool popup;
+  } cases[] = {
+      {"the fourth", Mask(AccountFlag::TUTO_01) | Mask(AccountFlag::TUTO_02) | Mask(AccountFlag::TUTO_03), true},
+      {"the second", Mask(AccountFlag::TUTO_01), false},
+  };
+  for (const auto& c : cases) {
+    LoadFightPopups();
+    At(c.flags);
+    const std::size_t menus = harness_.GetJournal().Count("scene", "load MENUS");
+    GameManager* game = EndTraining(true, 1);
+    ASSERT_TRUE(Until([&] { return game->m_TutorialFlagDone; })) << c.name;
+    harness_.Step(3);
+    PopupEndOfMatchHandler* popup = harness_->FindFirst<PopupEndOfMatchHandler>();
+    if (!c.popup) {
+      EXPECT_TRUE(popup == nullptr || !popup->m_IsShowing) << c.name;
+      EXPECT_TRUE(Until([&] { return harness_.GetJournal().Count("scene", "load MENUS") > menus; })) << c.name;
+      Leave(*game);
+      continue;
+    }
+    ASSERT_NE(popup, nullptr) << c.name;
+    EXPECT_TRUE(popup->m_IsShowing) << c.name;
+    EXPECT_TRUE(popup->m_Tutorial) << c.name;
+    EXPECT_EQ(popup->m_PopupType, ui::PopupKind::END_MATCH_PVP) << c.name;
+    EXPECT_EQ(popup->ShownTexts().text, "Victory") << c.name;
+    EXPECT_EQ(popup->ShownTexts().subtext, "chests=chest_0040") << c.name << ": the tutorial's last chest";
+    harness_.Step(5);
+    EXPECT_EQ(harness_.GetJournal().Count("scene", "load MENUS"), menus) << c.name << ": waits for the player";
+    popup->Close();
+    EXPECT_TRUE(Until([&] { return harness_.GetJournal().Count("scene", "load MENUS") > menus; })) << c.name;
+    Leave(*game);
+  }
+}
+
+TEST_F(TutorialMatchEnd, AFirstScriptedFightNotesWhenTheTutorialsBegan) {
+  const std::string key = "NewTutoDate " + GameUtils::GetPlayerData()->GetPlayerId();
+  const struct {
+    const char* name;
+    const char* raid;
+    std::int32_t flags;
+    bool noted;
+  } cases[] = {
+      {"the first tutorial, nothing started", "raid_0008", 0, true},
+      {"the tutorials started", "raid_0008", Mask(AccountFlag::TUTORIAL_STARTED), false},
+      {"the first tutorial done", "raid_0008", Mask(AccountFlag::TUTO_01), false},
+      {"a raid without a script", "raid_0005", 0, false},
+  };
+  for (const auto& c : cases) {
+    harness_->GetPrefs().SetString(key, "before");
+    At(c.flags);
+    scene_ = fight_testing::BuildGameplayScene(harness_.GetEngine(), Raid::SimulationType::TRAINING);
+    scene_.game->m_RaidDef = &GameUtils::GameData().GetRaidById(c.raid);
+    scene_.game->NoteNewTutorialDate();
+    const std::string stored = harness_->GetPrefs().GetString(key);
+    if (c.noted) {
+      EXPECT_EQ(stored, std::to_string(ServerNowMs(harness_.GetEngine())) + " 0") << c.name;
+      EXPECT_EQ(GameUtils::GetPendingNewTutorialDate(), stored) << c.name << ": the tracking reads it back";
+    } else {
+      EXPECT_EQ(stored, "before") << c.name;
+    }
+    harness_->GetScenes().Unload(*scene_.game->GetObject().GetScene());
+    harness_.Step(2);
+  }
+}
+
+class OnlineMatchEnd : public TutorialMatchEnd {
+ protected:
+  // A match the backend played (an arena match unless said) ends as the
+  // playback reports it; with `results` the fight screen has its combat
+  // results panel.
+  GameManager* EndOnline(bool autoplay, Raid::SimulationType type = Raid::SimulationType::PVP,
+                         const char* raid = nullptr, bool results = false) {
+    scene_ = fight_testing::BuildGameplayScene(harness_.GetEngine(), type);
+    if (raid != nullptr) scene_.game->m_RaidDef = &GameUtils::GameData().GetRaidById(raid);
+    if (results) scene_.raidUi->m_CombatResults = &BuildCombatResultsPanel(scene_.raidUi->GetObject());
+    match_ = &scene_.game->GetObject().Add<MatchManager>();
+    match_->m_IsUsingLocalServer = false;
+    scene_.game->m_MatchManager = match_;
+    scene_.game->m_Autoplay = autoplay;
+    Raid::Simulator& simulator = *scene_.game->m_Simulator;
+    simulator.m_SimBoard = std::make_shared<Raid::SimBoard>();
+    simulator.m_SimBoard->m_Player1 = true;
+    simulator.m_SimResult.m_EndState = Raid::EndState::VICTORY;
+    simulator.m_SimResult.m_LocalSideWon = true;
+    scene_.game->OnRaidEnded();
+    return scene_.game;
+  }
+  MatchManager* match_ = nullptr;
+};
+
+TEST_F(OnlineMatchEnd, TheRewardsShowTheEndOfMatchPopupUnlessTheAnswerFailed) {
+  fight::RegisterResultPopups(root_->GetObject());
+  const nlohmann::json won = {
+      {"m_MatchResult", 0}, {"m_PlayerOutcome", {{"m_DeltaELO", 12}}}, {"m_Reward", {{"m_SoftCurrency", 5}}}};
+  const struct {
+    const char* name;
+    bool success;
+    bool autoplay;
+    bool waits;
+  } cases[] = {
+      {"won, the player continues", true, false, true},
+      {"won with autoplay", true, true, false},
+      {"an unsuccessful answer", false, false, false},
+  };
+  for (const auto& c : cases) {
+    LoadFightPopups();
+    backend_.Always("GET", "matches/current/rewards",
+                    c.success ? local_backend::ScriptedReply::Success(won)
+                              : local_backend::ScriptedReply::Code(BackendResponseCode::MATCH_NOT_FOUND));
+    const std::size_t menus = harness_.GetJournal().Count("scene", "load MENUS");
+    const std::size_t shown = harness_.GetJournal().Count("ui.popups", "show END_MATCH_PVP");
+    GameManager* game = EndOnline(c.autoplay);
+    ASSERT_TRUE(Until([&] { return !harness_.GetJournal().Find("fight", "rewards").empty(); })) << c.name;
+    harness_.Step(3);
+    EXPECT_EQ(harness_.GetJournal().Count("ui.popups", "show END_MATCH_PVP") - shown, c.success ? 1u : 0u) << c.name;
+    if (c.waits) {
+      PopupEndOfMatchHandler& popup = engine::testing::The(harness_->FindFirst<PopupEndOfMatchHandler>());
+      EXPECT_EQ(popup.ShownTexts().text, "Victory") << c.name;
+      EXPECT_EQ(popup.ShownTexts().subtext, "soft=5  elo=+12") << c.name;
+      EXPECT_FALSE(popup.m_Tutorial) << c.name;
+      harness_.Step(5);
+      EXPECT_EQ(harness_.GetJournal().Count("scene", "load MENUS"), menus) << c.name << ": waits for the player";
+      popup.Close();
+    }
+    EXPECT_TRUE(Until([&] { return harness_.GetJournal().Count("scene", "load MENUS") > menus; })) << c.name;
+    harness_.GetJournal().Clear();
+    Leave(*game);
+  }
+}
+
+TEST_F(OnlineMatchEnd, TheCombatResultsComeBeforeTheEndOfMatchPopup) {
+  fight::RegisterResultPopups(root_->GetObject());
+  const struct {
+    const char* name;
+    Raid::SimulationType type;
+    const char* raid;
+    int result;
+    bool autoplay;
+    const char* line;
+  } cases[] = {
+      {"an arena match", Raid::SimulationType::PVP, nullptr, 0, false, "results result=VICTORY"},
+      {"a lost raid", Raid::SimulationType::RAID_PVE, "raid_0001", 1, false, "results raid=raid_0001 result=DEFEAT"},
+      {"an arena match with autoplay", Raid::SimulationType::PVP, nullptr, 0, true, "results result=VICTORY"},
+  };
+  for (const auto& c : cases) {
+    LoadFightPopups();
+    backend_.Always("GET", "matches/current/rewards",
+                    local_backend::ScriptedReply::Success({{"m_MatchResult", c.result}}));
+    const std::size_t shown = harness_.GetJournal().Count("ui.popups", "show END_MATCH_PVP") +
+                              harness_.GetJournal().Count("ui.popups", "show END_MATCH_PVE");
+    const std::size_t menus = harness_.GetJournal().Count("scene", "load MENUS");
+    GameManager* game = EndOnline(c.autoplay, c.type, c.raid, true);
+    ASSERT_TRUE(Until([&] { return !harness_.GetJournal().Find("fight.results", "results").empty(); })) << c.name;
+    const std::string printed = engine::Journal::Format(harness_.GetJournal().Find("fight.results", "results").front());
+    EXPECT_EQ(printed.substr(printed.find("] ") + 2), std::string("fight.results: ") + c.line) << c.name;
+    CombatResultsManager& results = engine::testing::The(scene_.raidUi->m_CombatResults.Get());
+    const auto popupsShown = [&] {
+      return harness_.GetJournal().Count("ui.popups", "show END_MATCH_PVP") +
+             harness_.GetJournal().Count("ui.popups", "show END_MATCH_PVE") - shown;
+    };
+    if (!c.autoplay) {
+      harness_.Step(5);
+      EXPECT_TRUE(results.m_IsOpen) << c.name;
+      EXPECT_EQ(popupsShown(), 0u) << c.name << ": the popup waits for the results";
+      results.OnContinueClicked();
+      ASSERT_TRUE(Until([&] { return popupsShown() == 1u; })) << c.name;
+      engine::testing::The(harness_->FindFirst<PopupEndOfMatchHandler>()).Close();
+    }
+    EXPECT_FALSE(results.m_IsOpen) << c.name;
+    EXPECT_TRUE(Until([&] { return harness_.GetJournal().Count("scene", "load MENUS") > menus; })) << c.name;
+    EXPECT_EQ(popupsShown(), 1u) << c.name;
+    harness_.GetJournal().Clear();
+    Leave(*game);
+  }
+}
+
+TEST_F(OnlineMatchEnd, AWonTrainingMatchRewardsItsMissionsChest) {
+  fight::RegisterResultPopups(root_->GetObject());
+  const struct {
+    const char* name;
+    Raid::SimulationType type;
+    const char* raid;
+    int result;
+    const char* reward;
+  } cases[] = {
+      {"won on a mission's raid", Raid::SimulationType::TRAINING_ARENA, "raid_0006", 0, "chests=chest_0001  elo=+12"},
+      {"won on a raid no mission plays", Raid::SimulationType::TRAINING_ARENA, "raid_0004", 0, "elo=+12"},
+      {"lost on a mission's raid", Raid::SimulationType::TRAINING_ARENA, "raid_0006", 1,
+       "chests=chest_0002  soft=5  elo=+12"},
+      {"an arena match keeps the answer's", Raid::SimulationType::PVP, "raid_0006", 0,
+       "chests=chest_0002  soft=5  elo=+12"},
+  };
+  for (const auto& c : cases) {
+    LoadFightPopups();
+    backend_.Always("GET", "matches/current/rewards",
+                    local_backend::ScriptedReply::Success(
+                        {{"m_MatchResult", c.result},
+                         {"m_PlayerOutcome", {{"m_DeltaELO", 12}}},
+                         {"m_Reward", {{"m_SoftCurrency", 5}, {"m_Chests", {{{"m_ChestId", "chest_0002"}}}}}}}));
+    harness_.GetJournal().Clear();
+    GameManager* game = EndOnline(false, c.type, c.raid);
+    ASSERT_TRUE(Until([&] {
+      const PopupEndOfMatchHandler* popup = harness_->FindFirst<PopupEndOfMatchHandler>();
+      return popup != nullptr && popup->m_IsShowing;
+    })) << c.name;
+    PopupEndOfMatchHandler& popup = engine::testing::The(harness_->FindFirst<PopupEndOfMatchHandler>());
+    EXPECT_EQ(popup.ShownTexts().subtext, c.reward) << c.name;
+    EXPECT_EQ(harness_.GetJournal().Count("memory", "LoadEndMatchReward"), 1u)
+        << c.name << ": the reward's chests load before the popup";
+    popup.Close();
+    harness_.Step(3);
+    harness_.GetJournal().Clear();
     Leave(*game);
   }
 }

@@ -1,6 +1,6 @@
 // The fight controller's presentation services: hero voice lines, the
-// raid's music, and the lists of the match's content that the scene loader
-// preloads.
+// raid's music, the speed button, a particle burst, and the lists of the
+// match's content that the scene loader preloads.
 #include <algorithm>
 #include <string>
 
@@ -14,6 +14,8 @@
 #include "content/lookup/game_data_lookup.h"
 #include "core/utils/sound.h"
 #include "engine/core/engine.h"
+#include "engine/core/object.h"
+#include "engine/render/particle.h"
 #include "fight/client/game_manager.h"
 #include "fight/playback/visualization_manager.h"
 #include "fight/scene/character_manager.h"
@@ -92,6 +94,14 @@ void GameManager::SetupRaidMusic(bool boss, bool force) {
   if (!songs.empty()) GameUtils::PlayRaidMusic(boss);
 }
 
+void GameManager::OnSpeedIncreased() {
+  if (VisualizationManager* playback = m_VisualizationManager.Get()) playback->OnPlaySpeedModified(-1.0f);
+}
+
+void GameManager::ShowBriefly(engine::Object& object) {
+  if (engine::ParticleSystem* particles = object.Get<engine::ParticleSystem>()) particles->Play();
+}
+
 std::vector<const HeroDef*> GameManager::GetAllHeroesInMatch() const {
   std::vector<const HeroDef*> heroes;
   if (m_Simulator == nullptr) return heroes;
@@ -166,8 +176,4 @@ const GameManager::ClipsByKind* GameManager::GetActiveHeroVoiceLines() const {
   m_ActiveHeroClips.clear();
   for (const auto& [kind, clips] : *hero->m_LoadedVoicelinesDictionary) m_ActiveHeroClips[kind] = clips;
   return &m_ActiveHeroClips;
-}
-
-void GameManager::OnSpeedIncreased() {
-  if (VisualizationManager* playback = m_VisualizationManager.Get()) playback->OnPlaySpeedModified(-1.0f);
 }

@@ -119,11 +119,19 @@ void GameManager::OnReadyCommonBehaviour() {
   if (!m_Simulator->Config().IsSandbox() || m_ControllingPlayer2) {
     m_PlayerIsReady = true;
     if (screen != nullptr) screen->SetReadyButtonClickable(false);
+    ShowSkillButtonsAfterReady();
   } else {
-    // The sandbox's first team is done: the second team chooses now.
+    // The sandbox's first team is done: the second team chooses now, from
+    // an empty timeline and its own mana.
     m_ControllingPlayer2 = true;
+    if (screen != nullptr) screen->ResetCardsChosen();
     SetReadyButtonGlow(false);
+    if (screen != nullptr) {
+      screen->SetManaBar();
+      if (ManaBallHandler* ball = screen->m_ManaBallHandler.Get()) ball->ResetMana();
+    }
   }
+  ReloadSkillButtons();
   PlayRandomSkillSelectedCharacterVoiceline(VoiceLineType::SKILL_SELECTED);
   m_HeroesWithChosenSkill.clear();
   ClearChoicesInProgress();

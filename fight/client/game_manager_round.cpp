@@ -53,6 +53,10 @@ engine::Task GameManager::RequestPlayerInputs() {
   if (screen != nullptr) screen->SetReadyButtonClickable(true);
   SetReadyButtonGlow(false);
   bool firstTeamDone = false;
+  if (screen != nullptr) {
+    if (ManaBallHandler* ball = screen->m_ManaBallHandler.Get()) ball->Show(true);
+    if (ManaBarHandler* bar = screen->m_ManaBarHandler.Get()) bar->GetObject().SetActive(true);
+  }
   SkillsManager* targeting = m_SkillsManager.Get();
   if (targeting != nullptr) targeting->ResetManaDiscounts();
   const int round = ShownRound();

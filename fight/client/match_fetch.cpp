@@ -1,8 +1,10 @@
 // The match manager's fetch of a found online match and the check that the
 // opponent is there until the match starts.
+#include <exception>
 #include <memory>
 #include <string>
 
+#include "content/lookup/game_data_lookup.h"
 #include "core/errors/gameplay_server_error.h"
 #include "core/log/game_log.h"
 #include "core/slots/manager_slots.h"
@@ -19,6 +21,7 @@
 #include "net/rest/rest_client_helper.h"
 #include "net/session/session_managers.h"
 #include "sim/match/replay.h"
+#include "sim/records/match_data.h"
 #include "ui/popups/popups_manager.h"
 
 namespace {
@@ -43,6 +46,25 @@ std::string SignedInCloudUser() {
 }
 
 }  // namespace
+
+std::string MatchManager::UnplayableReason(const Raid::MatchData& match) {
+  if (!match.m_SimConfig) return "The fetched match has no simulation configuration";
+  const Raid::SimConfig& config = *match.m_SimConfig;
+  const GameDataLookup& data = GameUtils::GameData();
+  const std::string raid = config.m_RaidDefId.value_or(std::string());
+  const std::string map = config.m_MapId.value_or(std::string());
+  try {
+    data.GetRaidById(raid);
+  } catch (const std::exception&) {
+    return "The fetched match names a raid that is not loaded: " + raid;
+  }
+  try {
+    data.GetMapById(map);
+  } catch (const std::exception&) {
+    return "The fetched match names a map that is not loaded: " + map;
+  }
+  return std::string();
+}
 
 void MatchManager::GetMatch(const std::string& matchDate, const std::string& matchId, int tries) {
   GetEngine().GetJournal().Info(kChannel, "match found", {{"tries", std::to_string(tries)}});
@@ -69,6 +91,12 @@ void MatchManager::GetMatch(const std::string& matchDate, const std::string& mat
           return;
         }
         const Model::MatchResponse& match = *reply->payload;
+        if (const std::string reason = UnplayableReason(*match.m_MatchData); !reason.empty()) {
+          // Nothing of it is kept: the search ends with the error popup.
+          manager->RefuseStart(reason);
+          manager->MatchEnd();
+          return;
+        }
         manager->m_MatchData = std::make_shared<const Raid::MatchData>(*match.m_MatchData);
         manager->m_MatchId = matchId;
         manager->m_MatchDate = matchDate;

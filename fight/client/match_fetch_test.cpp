@@ -21,11 +21,29 @@ class MatchFetch : public account_testing::MenusFixture {
     nlohmann::json match = nlohmann::json::parse(file)["matchData"];
     // This account plays player 1.
     match["m_Player1Info"]["m_Id"] = kGuest;
+    match_ = match;
+    Answer(match);
+    manager_ = &harness_->CreateObject("FetchingMatchManager").Add<MatchManager>();
+  }
+
+  void Answer(const nlohmann::json& match) {
     backend_.Always(
         "GET", "matches/current",
         local_backend::ScriptedReply::Success({{"m_MatchData", match}, {"m_Replay", {{"m_Seeds", {4, 5, 6, 7}}}}}));
-    manager_ = &harness_->CreateObject("FetchingMatchManager").Add<MatchManager>();
   }
+
+  // The notification document names the match, as the backend writes it.
+  void Notify(const char* matchId) {
+    ASSERT_TRUE(routes_.SetNotificationField(kGuest, "m_MatchDate", "date-1"));
+    ASSERT_TRUE(routes_.SetNotificationField(kGuest, "m_MatchId", matchId));
+    ASSERT_TRUE(Until([&] {
+      const net::DatabaseManager* database = net::CurrentDatabaseManager();
+      const auto* notification = database != nullptr ? database->m_Notification() : nullptr;
+      return notification != nullptr && notification->m_MatchId.value_or("") == matchId;
+    }));
+  }
+
+  nlohmann::json match_;
 
   MatchManager* manager_ = nullptr;
 };
@@ -38,13 +56,7 @@ TEST_F(MatchFetch, AFoundMatchIsKeptWithItsFirstSeedsUnlessItWasWithdrawn) {
   for (const auto& c : cases) {
     manager_->MatchEnd();
     manager_->m_IsUsingLocalServer = true;
-    ASSERT_TRUE(routes_.SetNotificationField(kGuest, "m_MatchDate", "date-1"));
-    ASSERT_TRUE(routes_.SetNotificationField(kGuest, "m_MatchId", c.withdrawn ? "" : "match-1"));
-    ASSERT_TRUE(Until([&] {
-      const net::DatabaseManager* database = net::CurrentDatabaseManager();
-      const auto* notification = database != nullptr ? database->m_Notification() : nullptr;
-      return notification != nullptr && notification->m_MatchId.value_or("") == (c.withdrawn ? "" : "match-1");
-    })) << c.name;
+    Notify(c.withdrawn ? "" : "match-1");
     const std::size_t asked = backend_.RequestsTo("matches/current").size();
     manager_->GetMatch("date-1", "match-1", 20);
     ASSERT_TRUE(Until([&] { return backend_.RequestsTo("matches/current").size() > asked; })) << c.name;
@@ -62,6 +74,42 @@ TEST_F(MatchFetch, AFoundMatchIsKeptWithItsFirstSeedsUnlessItWasWithdrawn) {
     EXPECT_EQ(manager_->m_FirstSeed, (std::array<std::int32_t, 3>{4, 5, 6}));
     EXPECT_TRUE(manager_->m_Player1);
     EXPECT_FALSE(manager_->m_IsUsingLocalServer);
+  }
+}
+
+TEST_F(MatchFetch, AMatchThisClientCannotPlayEndsTheSearchWithTheErrorPopup) {
+  const struct {
+    const char* name;
+    const char* field;
+    nlohmann::json value;
+    const char* logged;
+  } cases[] = {
+      {"a raid not loaded", "m_RaidDefId", "raid_9999", "names a raid that is not loaded: raid_9999"},
+      {"a map not loaded", "m_MapId", "map_9999", "names a map that is not loaded: map_9999"},
+      {"no simulation configuration", nullptr, nullptr, "has no simulation configuration"},
+  };
+  for (const auto& c : cases) {
+    nlohmann::json match = match_;
+    if (c.field != nullptr) {
+      match["m_SimConfig"][c.field] = c.value;
+    } else {
+      match.erase("m_SimConfig");
+    }
+    Answer(match);
+    manager_->MatchEnd();
+    const std::size_t errors = harness_.GetJournal().Count("game", c.logged);
+    const std::size_t popups = harness_.GetJournal().Count("ui.popups", "show CONFIRMATION");
+    // The document's new match makes the manager fetch it.
+    Notify("match-1");
+    ASSERT_TRUE(Until([&] { return harness_.GetJournal().Count("game", c.logged) > errors; })) << c.name;
+    EXPECT_EQ(manager_->m_MatchData, nullptr) << c.name;
+    EXPECT_EQ(manager_->m_MatchId, "") << c.name;
+    EXPECT_EQ(harness_.GetJournal().Count("ui.popups", "show CONFIRMATION") - popups, 1u) << c.name;
+    // No opponent check follows a match that is not kept.
+    const std::size_t checks = harness_.GetJournal().Count(MatchManager::kSearchChannel, "opponent check");
+    harness_.StepFor(12.0f);
+    EXPECT_EQ(harness_.GetJournal().Count(MatchManager::kSearchChannel, "opponent check"), checks) << c.name;
+    Notify("");
   }
 }
 

@@ -119,6 +119,9 @@ class MatchManager : public engine::Component, public shell::MatchControl {
   // match data has no simulation configuration or the raid no map.
   bool StartLocal(Raid::MatchData match, const RaidDef& raid);
   void RefuseStart(const std::string& reason);
+  // Why a fetched match cannot be played here (its raid or map is not
+  // loaded, or it has no simulation configuration); empty when it can.
+  static std::string UnplayableReason(const Raid::MatchData& match);
   // POST "matches/queue/{type}" (cancel for UNDEFINED) with input blocked;
   // the answer's code and error.
   engine::Task QueueRequest(Raid::SimulationType type, BackendResponseCode& code, std::string& idOut,

@@ -5,6 +5,7 @@
 #include "core/log/game_log.h"
 #include "core/utils/scene_checks.h"
 #include "engine/core/engine.h"
+#include "fight/client/game_manager.h"
 #include "fight/client/match_launch.h"
 #include "fight/client/match_manager.h"
 #include "net/rest/rest_client_helper.h"
@@ -95,6 +96,9 @@ void MatchManager::QueueCancelled() {
   m_SimulationType = SimulationType::UNDEFINED;
   if (GameUtils::IsMenusSceneLoaded()) {
     if (fight::HeroPicker* picker = fight::HeroPickerSlot(GetEngine()).Get()) picker->EnablePlayButton(true);
+  } else if (GameUtils::IsGameplaySceneLoaded()) {
+    // The fight's scene is there (perhaps still loading): it leaves.
+    if (GameManager* game = GameManager::Instance()) game->ProcessBackToMenuCoroutine();
   }
   if (shell::InputManager* input = GetEngine().FindFirst<shell::InputManager>()) input->BlockInput(false);
 }

@@ -1,8 +1,11 @@
 #include "fight/client/online_rewards.h"
 
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "model/player/player_data.h"
+#include "model/player/skill_data.h"
 #include "model/tournament/tournament_player.h"
 #include "net/session/backend_manager.h"
 #include "net/session/session_access.h"
@@ -12,7 +15,28 @@
 
 namespace fight {
 
-void ApplyOnlineRewards(engine::Engine& engine, const Model::ValidateResponse& answer, Raid::SimulationType type) {
+namespace {
+
+// The answer's skins and collectible cards replace the account's own.
+void ApplyInstances(const Model::ValidateResponse& answer) {
+  Model::PlayerData* player = GameUtils::GetPlayerData();
+  if (player == nullptr) return;
+  if (answer.m_Heroes) {
+    for (const Raid::SkinInstanceData& hero : *answer.m_Heroes) player->AddOrReplaceHeroInstance(hero);
+  }
+  if (!answer.m_Skills) return;
+  for (const Raid::SkillInstanceData& skill : *answer.m_Skills) {
+    const std::optional<std::string> collectibleId = skill.GetCollectibleId();
+    if (!collectibleId || !skill.m_DefId) continue;
+    const Model::SkillData* owned = player->m_SkillData.Find(*skill.m_DefId);
+    // Updated in place: the rest of the account shares the instance.
+    if (const Model::SkillData::Instance held = owned != nullptr ? owned->GetCollectible(*collectibleId) : nullptr) {
+      *held = skill;
+    }
+  }
+}
+
+void ApplyOutcome(engine::Engine& engine, const Model::ValidateResponse& answer, Raid::SimulationType type) {
   shell::PersistentManagers* root = shell::PersistentManagers::Instance();
   net::BackendManager* backend = root != nullptr ? root->m_BackendManager.Get() : nullptr;
   const Model::PlayerOutcome* outcome = answer.m_PlayerOutcome ? &*answer.m_PlayerOutcome : nullptr;
@@ -46,6 +70,13 @@ void ApplyOnlineRewards(engine::Engine& engine, const Model::ValidateResponse& a
       notifications->CancelNotificationById(kRaidTicketsNotificationId);
     }
   }
+}
+
+}  // namespace
+
+void ApplyOnlineRewards(engine::Engine& engine, const Model::ValidateResponse& answer, Raid::SimulationType type) {
+  ApplyOutcome(engine, answer, type);
+  ApplyInstances(answer);
 }
 
 }  // namespace fight

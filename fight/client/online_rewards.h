@@ -2,6 +2,8 @@
 // tournament player's rating; elsewhere the outcome's account replaces the
 // player's, with the reward's soft currency, chests and experience added
 // and the perk unlocks of the account it replaces kept for the results.
+// Then the answer's skins are added to or replace the account's, and its
+// collectible cards replace those the account holds.
 #pragma once
 
 #include "engine/core/engine.h"

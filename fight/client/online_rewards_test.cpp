@@ -7,6 +7,7 @@
 #include <string>
 
 #include "account/testing/menus_fixture.h"
+#include "model/player/skill_data.h"
 #include "model/tournament/tournament_player.h"
 #include "net/session/backend_manager.h"
 #include "ui/popups/persistent_ui_manager.h"
@@ -85,6 +86,53 @@ TEST_F(OnlineRewards, TheOutcomesAccountReplacesThePlayersOutsideTheEvent) {
       EXPECT_FALSE(persistent.m_NewChestRecieved) << c.name;
     }
     EXPECT_EQ(Backend().m_TournamentPlayer->m_ELO, c.type == Raid::SimulationType::TOURNAMENT ? 1234 : 0) << c.name;
+  }
+}
+
+Raid::SkillInstanceData Collectible(const std::string& skillId, const std::string& collectibleId, int level) {
+  Raid::SkillInstanceData card(level, 0, skillId);
+  auto minted = std::make_shared<Raid::CollectibleData>();
+  minted->m_Id = collectibleId;
+  card.m_Collectible = minted;
+  return card;
+}
+
+TEST_F(OnlineRewards, TheAnswersSkinsAndHeldCollectiblesReplaceTheAccountsOwn) {
+  for (const Raid::SimulationType type : {Raid::SimulationType::PVP, Raid::SimulationType::TOURNAMENT}) {
+    Model::PlayerData account = engine::testing::The(GameUtils::GetPlayerData());
+    Raid::SkinInstanceData owned("hero_0001_variant_01", 2);
+    owned.m_Id = "skin-a";
+    account.m_Heroes = {owned};
+    Model::SkillData held;
+    held.AddCollectible(std::make_shared<Raid::SkillInstanceData>(Collectible("skill_0001", "mint-1", 1)));
+    account.m_SkillData["skill_0001"] = held;
+    Backend().SetPlayerData(std::make_shared<Model::PlayerData>(account), true);
+    Backend().m_TournamentPlayer = std::make_shared<Model::TournamentPlayer>();
+    // The event keeps the account; elsewhere the outcome's account (the
+    // same here) replaces it first.
+    Model::ValidateResponse answer = Answer(std::optional(account), 0, 900);
+    Raid::SkinInstanceData levelled = owned;
+    levelled.m_Level = 5;
+    Raid::SkinInstanceData added("hero_0002_variant_01", 1);
+    added.m_Id = "skin-b";
+    answer.m_Heroes = std::vector<Raid::SkinInstanceData>{levelled, added};
+    answer.m_Skills = std::vector<Raid::SkillInstanceData>{
+        Collectible("skill_0001", "mint-1", 4),       // held: replaced
+        Collectible("skill_0001", "mint-2", 7),       // a collectible not held
+        Collectible("skill_0099", "mint-3", 7),       // a skill not held
+        Raid::SkillInstanceData(9, 0, "skill_0001"),  // not a collectible
+    };
+    fight::ApplyOnlineRewards(harness_.GetEngine(), answer, type);
+    const Model::PlayerData& after = engine::testing::The(GameUtils::GetPlayerData());
+    ASSERT_EQ(after.m_Heroes.size(), 2u) << static_cast<int>(type);
+    EXPECT_EQ(after.m_Heroes[0].m_Level, 5) << static_cast<int>(type);
+    EXPECT_EQ(after.m_Heroes[1].m_Id, "skin-b") << static_cast<int>(type);
+    const Model::SkillData* skill = after.m_SkillData.Find("skill_0001");
+    ASSERT_NE(skill, nullptr) << static_cast<int>(type);
+    EXPECT_EQ(skill->m_Collectibles.Count(), 1u) << static_cast<int>(type);
+    EXPECT_EQ(engine::testing::The(skill->GetCollectible("mint-1").get()).m_Level, 4) << static_cast<int>(type);
+    EXPECT_EQ(skill->m_Base, nullptr) << static_cast<int>(type);
+    EXPECT_EQ(after.m_SkillData.Find("skill_0099"), nullptr) << static_cast<int>(type);
   }
 }
 

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "fight/client/game_manager.h"
+#include "fight/scene/gameplay_scenes.h"
 #include "fight/testing/search_fixture.h"
 
 namespace {
@@ -52,6 +54,27 @@ TEST_F(OnlineSearch, PokesEveryFiveSecondsThenFetchesAndChecksUntilTheMatchStart
   for (const local_backend::LoggedRequest& poke : backend_.RequestsTo("matchmaking/PVP")) {
     EXPECT_EQ(poke.listener, local_backend::BackendService::Matchmaker);
   }
+}
+
+TEST_F(OnlineSearch, AQueueEndedWhileTheFightsSceneLoadsGoesBackToTheMenus) {
+  fight::RegisterGameplayLogicScenes(harness_.GetEngine());
+  // The root's match manager, which outlives the menus.
+  MatchManager& match = root_->GetObject().Add<MatchManager>();
+  root_->m_MatchManager = &match;
+  Serve(1, 1);
+  engine::StartTask(match, match.FindMatch(Raid::SimulationType::PVP));
+  ASSERT_TRUE(Paced([&] { return GameManager::Instance() != nullptr; }, 30.0));
+  manager_ = nullptr;
+  GameManager& game = engine::testing::The(GameManager::Instance());
+  ASSERT_FALSE(game.m_GameplayLogicReady) << "still setting up";
+  const std::size_t menus = harness_.GetJournal().Count("scene", "loaded MENUS");
+  match.QueueCancelled();
+  ASSERT_TRUE(Paced([&] { return harness_.GetJournal().Count("scene", "loaded MENUS") > menus; }, 30.0));
+  EXPECT_EQ(GameManager::Instance(), nullptr);
+  EXPECT_EQ(match.m_MatchData, nullptr);
+  EXPECT_TRUE(harness_.GetJournal().Find("fight", "start").empty()) << "the fight never started";
+  EXPECT_TRUE(harness_.GetJournal().Find("game", "while there is a scene loading").empty());
+  EXPECT_TRUE(harness_.GetJournal().Find("game", "[GameManager]").empty()) << "left without an error";
 }
 
 }  // namespace

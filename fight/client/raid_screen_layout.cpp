@@ -35,6 +35,7 @@
 #include "fight/hud/tab_summary_layout.h"
 #include "fight/playback/item_visualization_layout.h"
 #include "fight/playback/item_visualization_manager.h"
+#include "fight/results/combat_results_manager.h"
 #include "ui/kit/controls.h"
 #include "ui/kit/layout_kit.h"
 
@@ -334,6 +335,7 @@ RaidUIManager& BuildRaidScreenLayout(engine::Object& root) {
   screen.m_CenterAnchor = &ui::kit::Panel(canvasObject, C::kCenterAnchor, {0.0f, 0.0f}, {10.0f, 10.0f});
   BuildTabSummary(canvasObject, screen);
   screen.m_PanelRaidAllPerks = &BuildAllPerksPanel(canvasObject);
+  screen.m_CombatResults = &BuildCombatResultsPanel(canvasObject);
   return screen;
 }
 

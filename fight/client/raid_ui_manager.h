@@ -38,6 +38,7 @@
 #include "fight/hud/score_viewer_handler.h"
 #include "fight/hud/soul_drop_target.h"
 #include "fight/hud/tab_summary_handler.h"
+#include "fight/results/combat_results_manager.h"
 #include "sim/combat/character_fwd.h"
 
 namespace Raid {
@@ -87,6 +88,8 @@ class RaidUIManager : public engine::Component, public SoulDropTarget {
   engine::Ref<TabSummaryHandler> m_TabSummaryHandler;
   // All of a hero's perks in a raid, opened from its overview.
   engine::Ref<HeroOverviewAllPerksPanel> m_PanelRaidAllPerks;
+  // The panel between a match's end and its end-of-match popup.
+  engine::Ref<CombatResultsManager> m_CombatResults;
   engine::Ref<ButtonReadyHandler> m_ButtonReadyHandler;
   engine::Ref<PriorityTokenHandler> m_PriorityToken;
   engine::Ref<ScoreViewerHandler> m_ScoreViewerHandler;

@@ -183,6 +183,7 @@ engine::Task VisualizationManager::ProcessQueue() {
         break;
       case SimulatorState::PROCESS_CHARACTER_ACTIONS:
         game->SetReadyButtonStatus(false);
+        game->ReloadSkillButtons();
         break;
       case SimulatorState::PLAYER_GET_INPUTS:
         // A training fight's script runs its round beside the input phase.

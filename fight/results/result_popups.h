@@ -1,5 +1,5 @@
-// The results room's popups of the match search: their layouts registered
-// for their kinds on the persistent root.
+// The results room's popups of the match search and the match's end: their
+// layouts registered for their kinds on the persistent root.
 #pragma once
 
 #include "engine/core/object.h"

@@ -27,6 +27,7 @@
 #include "shell/root/persistent_managers.h"
 #include "shell/root/persistent_scene.h"
 #include "shell/root/popups_control.h"
+#include "tools/client/battle_points.h"
 #include "tools/client/client_view.h"
 #include "tools/client/fight_recording.h"
 #include "tools/client/input_script.h"
@@ -60,7 +61,8 @@ constexpr const char* kUsage =
     "                        and its match document as FILE.match.json\n"
     "  --input FILE          actions done once the log-in scene is reached, one a line: tap TARGET,\n"
     "                        type TARGET TEXT, choose DROPDOWN TEXT, key NAME, wait SECONDS,\n"
-    "                        until TEXT SECONDS, tolk-page USER (# comments)\n"
+    "                        until TEXT SECONDS, tolk-page USER, drag CARD TARGET [STEPS] (TARGET\n"
+    "                        a control, character:ID or area:allies|enemies) (# comments)\n"
     "  --auth-mode MODE      the log-in screen: mobile (the default), desktop, launcher or console\n"
     "  --player FILE         the local backend's guest account is this player document (JSON)\n"
     "  --journal CHANNELS    more journal channels to print, comma-separated, or all\n"
@@ -609,6 +611,7 @@ int RunClient(const ClientArguments& parsed, const ClientCommandEnvironment& env
       if (backend == nullptr) return "tolk-page needs the embedded backend (--backend local)";
       return backend->CompleteTolkAttemptAs(tolkUser);
     });
+    script->SetWorldPoints(BattleScreenPoint);
   }
   if (net::BackendManager* session = root.m_BackendManager.Get()) {
     session->m_LocalHostTestValidator = true;

@@ -401,6 +401,9 @@ TEST_F(ClientCommand, TheSecondRunPlaysAnOnlineArenaMatchForAReturningGuest) {
       "fight: end state=",
       "http: GET /api/matches/current/rewards status=200 code=0 ",
       "fight: rewards ",
+      // Autoplay goes on from the end-of-match popup at once.
+      "ui.popups: show END_MATCH_PVP",
+      "ui.popups: close END_MATCH_PVP",
       "scene: load MENUS",
       "scene: loaded MENUS",
       "menus: section HOME from=UNDEFINED title=",

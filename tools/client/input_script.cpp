@@ -54,6 +54,25 @@ void PointerDown(engine::Engine& engine, engine::Vec2 point) {
   devices.MouseButtonDown(engine::MouseButton::Left);
 }
 
+void PointerMove(engine::Engine& engine, engine::Vec2 point) {
+  engine::Devices& devices = DevicesOf(engine);
+  if (engine.GetDevice().touch) {
+    devices.TouchMove(0, point);
+    return;
+  }
+  devices.MouseMoveTo(point);
+}
+
+bool IsWorldTarget(const std::string& target) {
+  return target.rfind("character:", 0) == 0 || target == "area:allies" || target == "area:enemies";
+}
+
+bool ParseSteps(const std::string& text, int& steps) {
+  const char* end = text.data() + text.size();
+  auto [at, error] = std::from_chars(text.data(), end, steps);
+  return !text.empty() && error == std::errc() && at == end && steps >= 1 && steps <= kMaxDragSteps;
+}
+
 void PointerUp(engine::Engine& engine) {
   engine::Devices& devices = DevicesOf(engine);
   if (engine.GetDevice().touch) {
@@ -105,6 +124,20 @@ ParsedInputScript ParseInputScript(const std::string& text) {
       action.kind = InputAction::Kind::Choose;
       action.target = target;
       action.text = option;
+    } else if (verb == "drag") {
+      auto [card, more] = SplitWord(rest);
+      auto [target, steps] = SplitWord(more);
+      if (card.empty() || target.empty()) return bad("drag wants a card and a target");
+      action.steps = kDefaultDragSteps;
+      if (!steps.empty() && !ParseSteps(steps, action.steps)) {
+        return bad("drag wants 1 to " + std::to_string(kMaxDragSteps) + " steps, not '" + steps + "'");
+      }
+      if (target.rfind("area:", 0) == 0 && !IsWorldTarget(target)) {
+        return bad("no area is called '" + target.substr(5) + "'");
+      }
+      action.kind = InputAction::Kind::Drag;
+      action.target = card;
+      action.text = target;
     } else if (verb == "tolk-page") {
       if (rest.empty() || rest.find_first_of(" \t") != std::string::npos) return bad("tolk-page wants one user name");
       action.kind = InputAction::Kind::TolkPage;
@@ -168,6 +201,33 @@ void InputScript::BeforeFrame(engine::Engine& engine) {
           }
           PointerDown(engine, *point);
         } else if (phase_ == 1) {
+          PointerUp(engine);
+        }
+        return;
+      case InputAction::Kind::Drag:
+        if (phase_ == 0) {
+          const std::optional<engine::Vec2> from = FindTapPoint(engine, action.target);
+          if (!from) {
+            Fail(action, "nothing to drag is called or shows '" + action.target + "'");
+            return;
+          }
+          std::optional<engine::Vec2> to;
+          if (IsWorldTarget(action.text)) {
+            to = worldPoints_ ? worldPoints_(action.text) : std::nullopt;
+          } else {
+            to = FindTapPoint(engine, action.text);
+          }
+          if (!to) {
+            Fail(action, "no place to drag to is called or shows '" + action.text + "'");
+            return;
+          }
+          dragFrom_ = *from;
+          dragTo_ = *to;
+          PointerDown(engine, dragFrom_);
+        } else if (phase_ <= action.steps) {
+          const float t = static_cast<float>(phase_) / static_cast<float>(action.steps);
+          PointerMove(engine, dragFrom_ + (dragTo_ - dragFrom_) * t);
+        } else {
           PointerUp(engine);
         }
         return;
@@ -242,6 +302,10 @@ void InputScript::AfterFrame(engine::Engine& engine) {
       return;
     case InputAction::Kind::Tap:
       if (++phase_ >= 2) Finish();
+      return;
+    case InputAction::Kind::Drag:
+      // Pressed, moved in its steps, then released in a frame of its own.
+      if (++phase_ >= action.steps + 2) Finish();
       return;
     case InputAction::Kind::Type:
     case InputAction::Kind::Choose:

@@ -9,6 +9,11 @@
 //   choose DROPDOWN TEXT picks the option showing TEXT of the first active
 //                      dropdown whose path ends with DROPDOWN, as a player
 //                      picking it from the open list
+//   drag CARD TARGET [STEPS] presses on CARD (found as for tap), moves in
+//                      STEPS frames (10 unless given) to TARGET and releases
+//                      there; TARGET is a control as for tap, or a point of
+//                      the battle ("character:ID", "area:allies",
+//                      "area:enemies") that the world points hook answers
 //   key NAME           presses and releases a key ("escape", "enter", ...)
 //   wait SECONDS       lets SECONDS of game time pass
 //   until TEXT SECONDS steps until a printed line holds TEXT; fails after
@@ -37,16 +42,21 @@ class Engine;
 namespace tools {
 
 struct InputAction {
-  enum class Kind { Tap, Type, Choose, Key, Wait, Until, TolkPage };
+  enum class Kind { Tap, Type, Choose, Key, Wait, Until, TolkPage, Drag };
   Kind kind = Kind::Wait;
   int line = 0;        // its line number in the file
   std::string source;  // the line as written, without its comment
   // tap, type and choose: the control; key: its name; until: the text;
   // tolk-page: the user.
   std::string target;
-  std::string text;  // type: what is typed; choose: the option's text
+  std::string text;  // type: what is typed; choose: the option's text; drag: the target
+  int steps = 0;     // drag: the frames of the move
   double seconds = 0.0;
 };
+
+// A drag's frames unless its line gives them, and the most a line may give.
+inline constexpr int kDefaultDragSteps = 10;
+inline constexpr int kMaxDragSteps = 600;
 
 // No action needs a longer line; a longer one is refused, not echoed.
 inline constexpr std::size_t kMaxInputLineBytes = 64 * 1024;
@@ -68,6 +78,12 @@ class InputScript {
   // every `tolk-page` fails.
   using TolkPage = std::function<std::optional<std::string>(const std::string& tolkUser)>;
   void SetTolkPage(TolkPage page) { tolkPage_ = std::move(page); }
+
+  // The screen point of a drag target of the battle ("character:ID",
+  // "area:allies", "area:enemies"), or none when there is no such point
+  // now. Unset: every such target fails.
+  using WorldPoint = std::function<std::optional<engine::Vec2>(const std::string& target)>;
+  void SetWorldPoints(WorldPoint points) { worldPoints_ = std::move(points); }
 
   // Every printed line of the run, in order, for `until`.
   void OnPrintedLine(const std::string& line) { printed_.push_back(line); }
@@ -101,6 +117,10 @@ class InputScript {
   std::size_t printedCursor_ = 0;
   std::optional<std::string> failure_;
   TolkPage tolkPage_;
+  WorldPoint worldPoints_;
+  // The running drag's ends.
+  engine::Vec2 dragFrom_{};
+  engine::Vec2 dragTo_{};
 };
 
 // Controls are found and pressed as the tests' screen driver does.

@@ -8,12 +8,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/harness.h"
 #include "engine/core/object.h"
+#include "engine/input/input_devices.h"
+#include "engine/input/ui_input.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/dropdown.h"
@@ -58,7 +61,23 @@ TEST(InputScriptParse, ReadsEachActionAndNamesTheFirstBadLine) {
       {"until text\n", "line 1: until wants a text and seconds"},
       {"key nokey\n", "line 1: no key is called 'nokey'"},
       {"type Field\n", "line 1: type wants a field and a text"},
+      {"drag Card\n", "line 1: drag wants a card and a target"},
+      {"drag Card Target 0\n", "line 1: drag wants 1 to 600 steps, not '0'"},
+      {"drag Card Target -3\n", "line 1: drag wants 1 to 600 steps, not '-3'"},
+      {"drag Card Target 601\n", "line 1: drag wants 1 to 600 steps, not '601'"},
+      {"drag Card Target soon\n", "line 1: drag wants 1 to 600 steps, not 'soon'"},
+      {"drag Card area:middle\n", "line 1: no area is called 'middle'"},
   };
+  const ParsedInputScript drags = ParseInputScript("drag Hand1/Card0 character:foe2\ndrag Card0 area:enemies 4\n");
+  ASSERT_FALSE(drags.problem) << *drags.problem;
+  ASSERT_EQ(drags.actions.size(), 2u);
+  EXPECT_EQ(drags.actions[0].kind, InputAction::Kind::Drag);
+  EXPECT_EQ(drags.actions[0].target, "Hand1/Card0");
+  EXPECT_EQ(drags.actions[0].text, "character:foe2");
+  EXPECT_EQ(drags.actions[0].steps, kDefaultDragSteps);
+  EXPECT_EQ(drags.actions[1].text, "area:enemies");
+  EXPECT_EQ(drags.actions[1].steps, 4);
+
   for (const Bad& b : bad) {
     const ParsedInputScript parsed = ParseInputScript(b.text);
     ASSERT_TRUE(parsed.problem) << b.text;
@@ -132,6 +151,81 @@ TEST_F(InputScriptRun, TapsByPathOrTextTypesAndWaits) {
   EXPECT_GE(h->GetTime().ElapsedUs(), 500000);
   EXPECT_EQ(h.GetJournal().Count("client", "input 1 tap Canvas/Panel"), 1u);
   EXPECT_EQ(h.GetJournal().Count("client", "input 5 wait 0.5"), 1u);
+}
+
+// The pointer's position and whether its button is held, frame by frame.
+struct PointerFrame {
+  engine::Vec2 position;
+  bool held = false;
+};
+
+TEST_F(InputScriptRun, ADragPressesOnTheCardMovesInItsStepsAndReleasesOnTheTarget) {
+  const struct {
+    const char* name;
+    const char* line;
+    engine::Vec2 to;
+  } cases[] = {
+      {"onto a control", "drag Panel OtherButton 4", {960.0f, 340.0f}},
+      {"onto a point of the battle", "drag Canvas/Panel character:foe2 4", {100.0f, 900.0f}},
+  };
+  for (const auto& c : cases) {
+    InputScript script = Script(std::string(c.line) + "\n");
+    std::vector<std::string> asked;
+    script.SetWorldPoints([&asked](const std::string& target) -> std::optional<engine::Vec2> {
+      asked.push_back(target);
+      return engine::Vec2{100.0f, 900.0f};
+    });
+    std::vector<PointerFrame> frames;
+    h.GetJournal().Clear();
+    for (int i = 0; i < 20 && !script.Done() && !script.Failed(); ++i) {
+      script.BeforeFrame(h.GetEngine());
+      h.Step();
+      const engine::DeviceState& state = h->Facility<engine::UiInput>().GetDevices().State();
+      if (h->GetDevice().touch) {
+        const engine::TouchState& touch = state.touchscreen.touches[0];
+        frames.push_back({touch.position, touch.press.held});
+      } else {
+        frames.push_back({state.mouse.position, state.mouse[engine::MouseButton::Left].held});
+      }
+      script.AfterFrame(h.GetEngine());
+    }
+    ASSERT_TRUE(script.Done()) << c.name << ": " << script.Failure().value_or("");
+    // Press, four moves, release.
+    ASSERT_EQ(frames.size(), 6u) << c.name;
+    const engine::Vec2 from{960.0f, 740.0f};
+    for (std::size_t k = 0; k < frames.size(); ++k) {
+      const float t = std::min(1.0f, static_cast<float>(k) / 4.0f);
+      EXPECT_NEAR(frames[k].position.x, from.x + (c.to.x - from.x) * t, 0.01f) << c.name << " frame " << k;
+      EXPECT_NEAR(frames[k].position.y, from.y + (c.to.y - from.y) * t, 0.01f) << c.name << " frame " << k;
+      EXPECT_EQ(frames[k].held, k + 1 < frames.size()) << c.name << " frame " << k;
+    }
+    EXPECT_EQ(asked.size(), std::string(c.line).find("character:") != std::string::npos ? 1u : 0u) << c.name;
+    EXPECT_EQ(h.GetJournal().Count("client", std::string("input 1 ") + c.line), 1u) << c.name;
+  }
+  EXPECT_EQ(clicks, 0) << "a drag clicks nothing";
+}
+
+TEST_F(InputScriptRun, ADragWithoutItsCardOrTargetFailsWithItsNumber) {
+  const struct {
+    const char* text;
+    bool withWorldPoints;
+    const char* failure;
+  } cases[] = {
+      {"wait 0\ndrag Nothing OtherButton\n", true, "input 2 failed: nothing to drag is called or shows 'Nothing'"},
+      {"drag Panel Nowhere\n", true, "input 1 failed: no place to drag to is called or shows 'Nowhere'"},
+      {"drag Panel character:absent\n", true,
+       "input 1 failed: no place to drag to is called or shows 'character:absent'"},
+      {"drag Panel area:allies\n", false, "input 1 failed: no place to drag to is called or shows 'area:allies'"},
+  };
+  for (const auto& c : cases) {
+    InputScript script = Script(c.text);
+    if (c.withWorldPoints) {
+      script.SetWorldPoints([](const std::string&) -> std::optional<engine::Vec2> { return std::nullopt; });
+    }
+    ASSERT_TRUE(Run(script)) << c.text;
+    ASSERT_TRUE(script.Failed()) << c.text;
+    EXPECT_EQ(*script.Failure(), c.failure);
+  }
 }
 
 TEST_F(InputScriptRun, AScriptLineThatCannotBeDoneFailsWithItsNumber) {

@@ -4,6 +4,10 @@
 
 #include <optional>
 #include <string>
+#include <vector>
+
+#include "engine/core/harness.h"
+#include "fight/client/match_launch.h"
 
 namespace tools {
 namespace {
@@ -35,6 +39,44 @@ TEST(PlayChoice, ModesAndATrainingRaidAreReadOthersRefused) {
     EXPECT_EQ(choice->mode, *c.mode) << c.text;
     EXPECT_EQ(choice->raidId, c.raid) << c.text;
   }
+}
+
+// The team selection's stand-in: what the driver asks of it.
+class RecordingPicker : public fight::HeroPicker {
+ public:
+  void OpenSelection(fight::PlayMode mode, const RaidDef* /*raid*/) override {
+    calls.push_back(mode == fight::PlayMode::PVP ? "open pvp" : "open");
+  }
+  void PressPlay() override { calls.push_back("play"); }
+  void EnablePlayButton(bool /*enabled*/) override {}
+  void CloseCharacterSelection() override {}
+
+  std::vector<std::string> calls;
+};
+
+TEST(PlayDriver, ThePlayerSideOpensTheSelectionAndPressesPlayOnceTheMenusAreLoaded) {
+  engine::Harness harness;
+  RecordingPicker picker;
+  fight::HeroPickerSlot(harness.GetEngine()).Fill(picker);
+  {
+    PlayDriver driver(harness.GetEngine(), *ParsePlayChoice("pvp"));
+    driver.BeforeFrame();
+    driver.OnPrintedLine("scene: loaded MENUS");
+    driver.BeforeFrame();
+    EXPECT_TRUE(picker.calls.empty()) << "not before the menus say they are loaded";
+    driver.OnPrintedLine("menus: loaded section=HOME");
+    driver.BeforeFrame();
+    driver.BeforeFrame();
+    EXPECT_EQ(picker.calls, (std::vector<std::string>{"open pvp", "play"})) << "once, as a player does";
+    EXPECT_FALSE(driver.Failure().has_value());
+    driver.OnPrintedLine("fight: end state=VICTORY");
+    driver.OnPrintedLine("scene: loaded MENUS");
+    EXPECT_FALSE(driver.Done()) << "the menus are not loaded yet";
+    driver.OnPrintedLine("menus: loaded section=HOME");
+    EXPECT_TRUE(driver.Done());
+  }
+  EXPECT_EQ(fight::HeroPickerSlot(harness.GetEngine()).Get(), &picker) << "the menus' own selection stays";
+  fight::HeroPickerSlot(harness.GetEngine()).Clear();
 }
 
 }  // namespace
