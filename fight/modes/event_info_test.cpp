@@ -270,16 +270,34 @@ TEST_F(EventInfo, AClickOnATournamentNotRunningShowsWhyAndSendsNothing) {
 }
 
 TEST_F(EventInfo, ATournamentForTolkAccountsAsksAGuestToRegister) {
-  Current(kNowMs - kHourMs, kNowMs + kHourMs, true);
-  Show();
-  backend_.ClearRequests();
-  driver_.Mark();
-  ASSERT_TRUE(driver_.Tap(C::kJoin));
-  const std::vector<std::string> shown = driver_.PopupsShown();
-  ASSERT_EQ(shown.size(), 1u);
-  EXPECT_NE(shown.front().find("You need to register a Tolk ID for this."), std::string::npos) << shown.front();
-  EXPECT_TRUE(TournamentRequests().empty());
-  EXPECT_TRUE(Open());
+  struct Case {
+    const char* name;
+    const char* answer;
+    bool account;
+  };
+  const Case cases[] = {
+      {"register opens the account popup", "Confirm", true},
+      {"cancel goes back to the event", "Cancel", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Current(kNowMs - kHourMs, kNowMs + kHourMs, true);
+    Show();
+    backend_.ClearRequests();
+    driver_.Mark();
+    ASSERT_TRUE(driver_.Tap(C::kJoin));
+    const std::vector<std::string> shown = driver_.PopupsShown();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_NE(shown.front().find("You need to register a Tolk ID for this."), std::string::npos) << shown.front();
+    ASSERT_TRUE(driver_.Tap(c.answer));
+    driver_.Step(2);
+    EXPECT_FALSE(Popups().IsPopupShown(ui::PopupKind::CONFIRMATION));
+    EXPECT_EQ(Popups().IsPopupShown(ui::PopupKind::ACCOUNT), c.account);
+    EXPECT_TRUE(Open());
+    EXPECT_TRUE(TournamentRequests().empty());
+    Popups().CloseAllPopups();
+    driver_.Step();
+  }
 }
 
 class EventInfoTolk : public EventInfo {
