@@ -395,7 +395,11 @@ bool SkillChosenHandler::SwapWithSkill(SkillChosenHandler& other) {
   GameManager* game = Game();
   if (game == nullptr) return false;
   if (game->CheckTutorialForcedAction()) {
-    if (!game->IsTutorialActionLegal(GameManager::ActionType::SWAP_SKILLS, SkillId(), other.SkillId())) return false;
+    if (!game->IsTutorialActionLegal(GameManager::ActionType::SWAP_SKILLS, SkillId(), other.SkillId())) {
+      if (GameplayTutorialManager* tutorial = game->m_TutorialManager.Get())
+        tutorial->Refused(GameManager::ActionType::SWAP_SKILLS);
+      return false;
+    }
     if (GameplayTutorialManager* tutorial = game->m_TutorialManager.Get()) tutorial->NextAction();
   }
   std::vector<Raid::SkillPtr> ordered = game->GetOrderedChosenSkills();

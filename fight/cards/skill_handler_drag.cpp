@@ -117,6 +117,8 @@ bool SkillHandler::OnSpellSelected(const engine::PointerEvent& event) {
   m_DragStartPosition = GetObject().GetTransform().Position();
   if (TutorialRefusesPlay()) {
     JournalRefusal("tutorial");
+    if (GameplayTutorialManager* tutorial = game->m_TutorialManager.Get())
+      tutorial->Refused(GameManager::ActionType::PLAY_SKILL);
     return false;
   }
   if (!game->ValidateSkillPlay(m_Skill.get(), true)) {

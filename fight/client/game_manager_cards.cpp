@@ -212,7 +212,10 @@ bool GameManager::CancelChosenSkill(const Raid::SkillPtr& skill) {
     ShowRefusal(fight::kNotEnoughMana);
     return false;
   }
-  if (CheckTutorialForcedAction() && !IsTutorialActionLegal(ActionType::REMOVE_SKILL, id)) return false;
+  if (CheckTutorialForcedAction() && !IsTutorialActionLegal(ActionType::REMOVE_SKILL, id)) {
+    if (GameplayTutorialManager* tutorial = m_TutorialManager.Get()) tutorial->Refused(ActionType::REMOVE_SKILL);
+    return false;
+  }
   if (planned == nullptr) return false;
   const Raid::CharacterPtr caster = planned->m_Caster;
   const int costBefore = GetManaCostOfOrderedSkills(GetOrderedChosenSkills());

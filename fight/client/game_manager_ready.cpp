@@ -67,7 +67,10 @@ void GameManager::OnReadyButtonClicked() {
   const Raid::SimConfig& config = m_Simulator->Config();
   GameplayTutorialManager* tutorial = m_TutorialManager.Get();
   if (CheckTutorialForcedAction()) {
-    if (!IsTutorialActionLegal(ActionType::READY, {})) return;
+    if (!IsTutorialActionLegal(ActionType::READY, {})) {
+      if (tutorial != nullptr) tutorial->Refused(ActionType::READY);
+      return;
+    }
     if (tutorial != nullptr) tutorial->ReadyClicked();
   } else {
     // The first round's ready waits for the mulligan's choice.

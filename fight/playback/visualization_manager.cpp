@@ -36,6 +36,17 @@ bool HasPerkInventory(const GameManager& game) {
 
 bool IsTutorial(const GameManager& game) { return game.IsAnyTraining() && game.GetTutorialId() > 0; }
 
+using Interruption = GameplayTutorialManager::InterruptionType;
+constexpr int kRoundSixInterruption = 6;
+constexpr int kSuddenDeathInterruption = 7;
+// The first tutorial's victory lets the last blow be seen before its text.
+constexpr float kFirstTutorialVictoryPause = 1.75f;
+
+// The tutorial of a training fight; its entries do nothing without a script.
+GameplayTutorialManager* TrainingTutorial(GameManager& game) {
+  return game.IsAnyTraining() ? game.m_TutorialManager.Get() : nullptr;
+}
+
 }  // namespace
 
 void VisualizationManager::OnCreate() { SlotsOf(GetEngine()).fightPlayback.Fill(*this); }
@@ -134,6 +145,7 @@ engine::Task VisualizationManager::ProcessQueue() {
       case SimulatorState::START_RAID:
         game->ShowReadyButton();
         if (IsTutorial(*game)) game->TrackTutorialStartOrEnd("TutorialStarted", true, false);
+        if (GameplayTutorialManager* tutorial = TrainingTutorial(*game)) co_await tutorial->ShowRanWelcome();
         break;
       case SimulatorState::NEXT_STAGE:
         game->SpawnStageEnemies();
@@ -148,6 +160,12 @@ engine::Task VisualizationManager::ProcessQueue() {
           break;
         }
       case SimulatorState::NEXT_ROUND:
+        if (GameplayTutorialManager* tutorial = TrainingTutorial(*game)) {
+          const int round = m_CurrentSnapshot->m_CurrentRound;
+          if (round == kRoundSixInterruption) tutorial->AddInterruption(Interruption::ROUND_6);
+          if (round == kSuddenDeathInterruption) tutorial->AddInterruption(Interruption::SUDDEN_DEATH);
+          co_await tutorial->HandleInterruptions();
+        }
         game->SetReadyButtonStatus(true);
         if (RaidUIManager* screen = game->m_RaidUIManager.Get()) {
           screen->UpdateRounds();
@@ -164,9 +182,18 @@ engine::Task VisualizationManager::ProcessQueue() {
         game->SimulatorContinueWithSameSeed();
         break;
       case SimulatorState::PLAYER_WINS:
+        if (GameplayTutorialManager* tutorial = TrainingTutorial(*game)) {
+          if (game->GetTutorialId() == 1) co_await engine::Seconds(kFirstTutorialVictoryPause);
+          tutorial->AddInterruption(Interruption::VICTORY);
+          co_await tutorial->HandleInterruptions();
+        }
         if (IsTutorial(*game)) game->TrackTutorialStartOrEnd("TutorialEnded_Victory", false, false);
         break;
       case SimulatorState::PLAYER_LOSES:
+        if (GameplayTutorialManager* tutorial = TrainingTutorial(*game)) {
+          tutorial->AddInterruption(Interruption::DEFEAT);
+          co_await tutorial->HandleInterruptions();
+        }
         if (IsTutorial(*game)) {
           game->TrackTutorialStartOrEnd(game->m_Surrender ? "TutorialEnded_Surrender" : "TutorialEnded_Defeat", false,
                                         game->m_Surrender);
@@ -187,9 +214,9 @@ engine::Task VisualizationManager::ProcessQueue() {
         break;
       case SimulatorState::PLAYER_GET_INPUTS:
         // A training fight's script runs its round beside the input phase.
-        if (game->IsAnyTraining()) {
-          if (GameplayTutorialManager* tutorial = game->m_TutorialManager.Get())
-            tutorial->StartRound(m_CurrentSnapshot->m_CurrentRound);
+        if (GameplayTutorialManager* tutorial = TrainingTutorial(*game)) {
+          co_await tutorial->HandleInterruptions();
+          tutorial->StartRound(m_CurrentSnapshot->m_CurrentRound);
         }
         co_await game->RequestPlayerInputs();
         break;

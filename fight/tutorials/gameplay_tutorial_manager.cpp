@@ -62,6 +62,10 @@ void GameplayTutorialManager::StartRound(int round) {
 
 void GameplayTutorialManager::NextAction() { waiting_ = false; }
 
+void GameplayTutorialManager::Refused(ActionType kind) {
+  tutorial_journal::Step(GetEngine(), "refused " + tutorial_names::ActionTypeName(kind));
+}
+
 void GameplayTutorialManager::ReadyClicked() {
   waiting_ = false;
   readyClicked_ = true;

@@ -81,6 +81,9 @@ class GameplayTutorialManager : public engine::Component {
   // The ready button was pressed during a ready or optional action: the
   // round's remaining actions are dropped.
   void ReadyClicked();
+  // The player tried something the current action does not allow; the
+  // fight refuses it and nothing changes.
+  void Refused(ActionType kind);
   // A play or ready step the player may leave out.
   static bool RoundActionIsOptional(const RoundActions& action);
   // Queues an interruption once per fight, after Setup only.

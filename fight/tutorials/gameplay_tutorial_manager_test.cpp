@@ -215,6 +215,10 @@ TEST_F(InFightTutorial, ScriptedPlaysAreTrackedAtBothEndsAndOptionalOnesNever) {
   tutorial_->StartRound(1);
   h.Step();
   EXPECT_FALSE(game_->IsTutorialActionLegal(Kind::READY, {})) << "ready is refused during a scripted play";
+  game_->OnReadyButtonClicked();
+  EXPECT_FALSE(game_->m_PlayerIsReady);
+  EXPECT_EQ(Steps("refused "), (std::vector<std::string>{"refused READY"}));
+  EXPECT_TRUE(tutorial_->m_CurrentAction.has_value()) << "the refused press changes nothing";
   tutorial_->NextAction();
   h.Step(2);
   EXPECT_FALSE(tutorial_->IsRunningRound());
