@@ -11,6 +11,7 @@
 #include "fight/hud/character_hud_handler.h"
 #include "fight/hud/character_hud_layout.h"
 #include "fight/hud/hero_overview_handler.h"
+#include "fight/hud/hero_overview_layout.h"
 #include "fight/hud/skulls_handler.h"
 #include "ui/kit/controls.h"
 #include "ui/kit/layout_kit.h"
@@ -26,7 +27,6 @@ constexpr engine::Vec2 kHudSize{260.0f, 70.0f};
 constexpr float kHudGap = 90.0f;
 constexpr float kAvatarSide = 96.0f;
 constexpr float kSkullSide = 90.0f;
-constexpr engine::Color kHudColour{0.1f, 0.12f, 0.18f, 0.85f};
 constexpr engine::Color kPlayerColour{0.25f, 0.55f, 0.95f, 1.0f};
 constexpr engine::Color kEnemyColour{0.9f, 0.3f, 0.25f, 1.0f};
 constexpr engine::Color kHighlightColour{1.0f, 0.85f, 0.3f, 0.8f};
@@ -127,14 +127,9 @@ GameplayHUDManager& BuildGameplayHudLayout(engine::Object& parent) {
   hud.m_BossHUD = &Hud(root, C::kBossHud, {0.0f, 330.0f}, {620.0f, 80.0f}, kEnemyColour);
 
   // The hero overviews, opened over the board by their HUDs.
-  const auto overview = [&root](const char* id, engine::Vec2 at) -> HeroOverviewHandler& {
-    engine::Object& panel = ui::kit::Panel(root, id, at, {520.0f, 640.0f}, false);
-    ui::kit::Image(panel, "Background", {0.0f, 0.0f}, {520.0f, 640.0f}).SetColor(kHudColour);
-    return panel.Add<HeroOverviewHandler>();
-  };
-  hud.m_HeroOverview = &overview(C::kHeroOverview, {-560.0f, 0.0f});
-  hud.m_RaidHeroOverview = &overview(C::kRaidHeroOverview, {-560.0f, 0.0f});
-  hud.m_RaidEnemyOverview = &overview(C::kRaidEnemyOverview, {560.0f, 0.0f});
+  hud.m_HeroOverview = &BuildHeroOverview(root, C::kHeroOverview, {-560.0f, 0.0f});
+  hud.m_RaidHeroOverview = &BuildHeroOverview(root, C::kRaidHeroOverview, {-560.0f, 0.0f});
+  hud.m_RaidEnemyOverview = &BuildHeroOverview(root, C::kRaidEnemyOverview, {560.0f, 0.0f});
 
   // Lives (raids) and kills (two players), under the names.
   hud.m_ContainerPlayerLives =

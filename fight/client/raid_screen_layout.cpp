@@ -27,10 +27,12 @@
 #include "fight/client/round_tracker_layout.h"
 #include "fight/hud/card_played_layout.h"
 #include "fight/hud/combat_bubble_text_handler.h"
+#include "fight/hud/hero_overview_layout.h"
 #include "fight/hud/hud_templates.h"
 #include "fight/hud/mana_bar_layout.h"
 #include "fight/hud/priority_token_layout.h"
 #include "fight/hud/score_viewer_layout.h"
+#include "fight/hud/tab_summary_layout.h"
 #include "fight/playback/item_visualization_layout.h"
 #include "fight/playback/item_visualization_manager.h"
 #include "fight/results/combat_results_manager.h"
@@ -262,11 +264,8 @@ void BuildTabSummary(engine::Object& canvas, RaidUIManager& screen) {
   own.SetOverrideSorting(true);
   own.SetSortingOrder(TabSummaryHandler::kRestingSortingOrder);
   ui::kit::Image(tab, "Background", {0.0f, 0.0f}, {1200.0f, 700.0f}).SetColor(kBannerColour);
-  TabSummaryHandler& summary = tab.Add<TabSummaryHandler>();
-  Text(tab, "Title", "GAMEPLAY/TID_SUMMARY", {0.0f, 300.0f}, {600.0f, 60.0f}, 44.0f);
-  summary.m_Counters = &Text(tab, C::kTabCounters, "", {0.0f, 220.0f}, {1100.0f, 60.0f}, 32.0f);
-  summary.m_Powers = &Text(tab, C::kTabPowers, "", {0.0f, -60.0f}, {1100.0f, 480.0f}, 28.0f);
-  screen.m_TabSummaryHandler = &summary;
+  Text(tab, "Title", "GAMEPLAY/TID_SUMMARY", {0.0f, 310.0f}, {400.0f, 50.0f}, 36.0f);
+  screen.m_TabSummaryHandler = &BuildSummaryTab(tab);
 }
 
 }  // namespace
@@ -335,6 +334,7 @@ RaidUIManager& BuildRaidScreenLayout(engine::Object& root) {
   screen.m_DebugNoVisualsImage = noVisuals.GetObject().Get<engine::Image>();
   screen.m_CenterAnchor = &ui::kit::Panel(canvasObject, C::kCenterAnchor, {0.0f, 0.0f}, {10.0f, 10.0f});
   BuildTabSummary(canvasObject, screen);
+  screen.m_PanelRaidAllPerks = &BuildAllPerksPanel(canvasObject);
   screen.m_CombatResults = &BuildCombatResultsPanel(canvasObject);
   return screen;
 }

@@ -47,8 +47,6 @@ struct RaidScreenControls {
   static constexpr const char* kDropTarget = "DropTarget";
   static constexpr const char* kCenterAnchor = "CenterAnchor";
   static constexpr const char* kTabSummary = "TabSummary";
-  static constexpr const char* kTabCounters = "Counters";
-  static constexpr const char* kTabPowers = "Powers";
   static constexpr const char* kSpeedButton = "SpeedButton";
   static constexpr const char* kNoVisualsButton = "NoVisualsButton";
   static constexpr const char* kBubble = "BubbleText";

@@ -253,6 +253,10 @@ void RaidUIManager::ShowTabSummary(bool show) {
   ui::kit::SetShown(m_TabSummaryHandler, show);
 }
 
+void RaidUIManager::ShowPanelRaidAllPerks(const Raid::Character& character) {
+  if (HeroOverviewAllPerksPanel* panel = m_PanelRaidAllPerks.Get()) panel->Setup(character);
+}
+
 void RaidUIManager::ToggleTabSummary() {
   const TabSummaryHandler* tab = m_TabSummaryHandler.Get();
   ShowTabSummary(tab == nullptr || !tab->GetObject().ActiveSelf());

@@ -32,6 +32,7 @@
 #include "fight/client/round_tracker.h"
 #include "fight/hud/button_ready_handler.h"
 #include "fight/hud/card_played_handler.h"
+#include "fight/hud/hero_overview_all_perks_panel.h"
 #include "fight/hud/mana_bar_handler.h"
 #include "fight/hud/priority_token_handler.h"
 #include "fight/hud/score_viewer_handler.h"
@@ -85,6 +86,8 @@ class RaidUIManager : public engine::Component, public SoulDropTarget {
   engine::Ref<ManaBarHandler> m_ManaBarHandler;
   engine::Ref<RoundTracker> m_RoundTracker;
   engine::Ref<TabSummaryHandler> m_TabSummaryHandler;
+  // All of a hero's perks in a raid, opened from its overview.
+  engine::Ref<HeroOverviewAllPerksPanel> m_PanelRaidAllPerks;
   // The panel between a match's end and its end-of-match popup.
   engine::Ref<CombatResultsManager> m_CombatResults;
   engine::Ref<ButtonReadyHandler> m_ButtonReadyHandler;
@@ -197,6 +200,8 @@ class RaidUIManager : public engine::Component, public SoulDropTarget {
   void AddRoundToLog(int round);
   engine::Object* GetSkillsLogContainer() const;
   void ShowTabSummary(bool show);
+  // Nothing without the panel.
+  void ShowPanelRaidAllPerks(const Raid::Character& character);
   void ToggleTabSummary();
   void SetupTab();
   void IgnoreTab(bool ignore) { m_IgnoreTab = ignore; }

@@ -12,6 +12,7 @@
 #include "engine/ui/rect_node.h"
 #include "fight/client/raid_screen_layout.h"
 #include "fight/hud/score_viewer_handler.h"
+#include "fight/hud/tab_summary_handler.h"
 #include "fight/scene/character_handler.h"
 #include "fight/testing/raid_screen.h"
 #include "fight/testing/screen_fixture.h"
@@ -252,21 +253,21 @@ TEST_F(RaidScreenTest, EachPowerIsShownOnce) {
   built.board->m_IdsPowerTargetsPlayer1 = {"hero_0001", "hero_0002"};
   built.board->m_IdsPowersPlayer2 = {"power_0003"};
   built.board->m_IdsPowerTargetsPlayer2 = {"hero_0009"};
-  TabSummaryHandler& tab = The(Screen().m_TabSummaryHandler);
+  const auto given = [&] { return h.GetJournal().Find(TabSummaryHandler::kChannel, "summary power"); };
   Screen().UpdatePowers(true);
   Screen().UpdatePowers(true);
-  ASSERT_EQ(tab.m_GivenPowers.size(), 2u);
-  EXPECT_EQ(tab.m_GivenPowers[1].powerId, "power_0002");
-  EXPECT_EQ(tab.m_GivenPowers[1].heroDefId, "hero_0002");
+  ASSERT_EQ(given().size(), 2u);
+  EXPECT_EQ(given()[1].Field("power"), "power_0002");
+  EXPECT_EQ(given()[1].Field("target"), "hero_0002");
 
   Screen().UpdatePowers(false);
   built.board->m_IdsPowersPlayer1.push_back("power_0004");
   built.board->m_IdsPowerTargetsPlayer1.push_back("hero_0003");
   Screen().UpdatePowers(true);
-  ASSERT_EQ(tab.m_GivenPowers.size(), 4u);
-  EXPECT_EQ(tab.m_GivenPowers[2].powerId, "power_0003");
-  EXPECT_FALSE(tab.m_GivenPowers[2].localSide);
-  EXPECT_EQ(tab.m_GivenPowers[3].powerId, "power_0004");
+  ASSERT_EQ(given().size(), 4u);
+  EXPECT_EQ(given()[2].Field("power"), "power_0003");
+  EXPECT_EQ(given()[2].Field("own"), "false");
+  EXPECT_EQ(given()[3].Field("power"), "power_0004");
   EXPECT_EQ(The(Screen().m_GameplayHUDManager).m_PlayerPowerCounter, 3);
 }
 

@@ -19,6 +19,7 @@
 #include "engine/core/object.h"
 #include "engine/core/task.h"
 #include "engine/core/tracked.h"
+#include "engine/input/pointer_event.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/layout_group.h"
@@ -53,7 +54,7 @@ struct HudCharacterValues {
   bool m_IsHero = false;
 };
 
-class CharacterHUDHandler : public engine::Component {
+class CharacterHUDHandler : public engine::Component, public engine::PointerClickHandler {
  public:
   static constexpr const char* kChannel = "fight.hud";
   static constexpr const char* kShieldColourTag = "<color=#63CCF3>";
@@ -137,6 +138,8 @@ class CharacterHUDHandler : public engine::Component {
   // records; either may be missing.
   engine::Ref<HeroOverviewHandler> m_HeroOverview;
   engine::Ref<TabSummaryHandler> m_TabSummaryHandler;
+  // Where the hero overview opens; the HUD itself when unset.
+  engine::Ref<engine::Object> m_HeroOverviewSpawnPoint;
   // Holder of the legendary perk slot, made from the perk slot template on
   // first use.
   engine::Ref<engine::Object> m_LegendaryPerk;
@@ -191,6 +194,12 @@ class CharacterHUDHandler : public engine::Component {
   // Shows the power's icon only when `show`.
   void AddItem(const std::string& powerId, bool show);
   void ShowVulnerableLabel(bool show);
+  // A click on the HUD opens the overview of its character: the raid's hero
+  // or enemy panel against the environment, the fight's panel otherwise.
+  // Nothing while clicks are off, a tutorial forces an action, or there is
+  // no character or shown snapshot.
+  void OpenStatusPanel();
+  void OnPointerClick(engine::PointerEvent& event) override;
 
   // --- Status icons ------------------------------------------------------------
   void AddOrDeleteStatusEffect(const Raid::StatusEffectView& entry, bool add);

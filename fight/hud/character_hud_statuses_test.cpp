@@ -5,7 +5,11 @@
 #include "engine/testing/the.h"
 #include "fight/hud/character_hud_handler.h"
 #include "fight/hud/hero_overview_handler.h"
+#include "fight/hud/hero_overview_layout.h"
+#include "fight/hud/stats_summary_handler.h"
+#include "fight/hud/tab_character_hud_handler.h"
 #include "fight/hud/tab_summary_handler.h"
+#include "fight/hud/tab_summary_layout.h"
 #include "fight/testing/hud_fixture.h"
 #include "sim/combat/character.h"
 
@@ -136,14 +140,26 @@ TEST_F(CharacterHudStatusesTest, ARefreshRebuildsTheIconsFromTheCharactersStatus
 }
 
 TEST_F(CharacterHudStatusesTest, TheOverviewAndTheSummaryTabFollowTheRecordsButNotAPrediction) {
-  auto& overview = e.CreateObject("Overview").Add<HeroOverviewHandler>();
-  auto& tab = e.CreateObject("Summary").Add<TabSummaryHandler>();
+  HeroOverviewHandler& overview = fight::BuildHeroOverview(*canvasObject, "Overview", {0.0f, 0.0f});
+  TabSummaryHandler& tab = fight::BuildSummaryTab(e.CreateObject("Summary"));
+  StatsSummaryHandler& block = The(tab.m_SummaryP1[1]);
+  block.m_Id = "hero";
+  const auto summaryIcons = [&] {
+    std::vector<std::string> ids;
+    for (const engine::Ref<StatusEffectHandler>& icon : The(block.m_CharacterHUD).m_StatusEffects) {
+      const StatusEffectDef* def = The(icon).m_StatusEffectDef;
+      ids.push_back(def != nullptr ? def->m_Id : "-");
+    }
+    return ids;
+  };
   hud.m_HeroOverview = &overview;
   hud.m_TabSummaryHandler = &tab;
   const char* ids[] = {kPoison, kStun, kTaunt, kInvincible, kProtected};
   for (const char* id : ids) hud.AddOrDeleteStatusEffect(Entry(id, ExpirationOf(id), 1), true);
-  EXPECT_EQ(overview.m_StatusRecords.size(), 5u);
-  EXPECT_EQ(tab.m_CharacterStatuses["hero"], (std::vector<std::string>{kPoison, kStun, kTaunt, kInvincible}));
+  EXPECT_EQ(overview.ShownStatusIcons(), 5u);
+  EXPECT_EQ(summaryIcons(), (std::vector<std::string>{kPoison, kStun, kTaunt, kInvincible}));
+  EXPECT_EQ(The(The(The(tab.m_SummaryP1[0]).m_CharacterHUD).m_StatusEffects[0]).m_StatusEffectDef, nullptr)
+      << "another character's block";
 
   Raid::Character current;
   Raid::Character predicted;
@@ -151,12 +167,13 @@ TEST_F(CharacterHudStatusesTest, TheOverviewAndTheSummaryTabFollowTheRecordsButN
   stun.m_Id = kStun;
   predicted.m_AttachedStatusEffects.push_back(stun);
   hud.SetPredictionStatusEffectVisuals(current, predicted);
-  EXPECT_EQ(overview.m_StatusRecords.size(), 1u);
-  EXPECT_EQ(tab.m_CharacterStatuses["hero"].size(), 4u) << "a prediction leaves the summary tab";
+  EXPECT_EQ(overview.ShownStatusIcons(), 1u);
+  EXPECT_EQ(summaryIcons(), (std::vector<std::string>{kPoison, kStun, kTaunt, kInvincible}))
+      << "a prediction leaves the summary tab";
 
-  overview.m_ShownCharacterId = "someone else";
+  overview.m_ShownCharacter = Character("someone else", 10, true, true);
   hud.AddOrDeleteStatusEffect(Entry(kPoison, Expiration::NEVER, 1), true);
-  EXPECT_EQ(overview.m_StatusRecords.size(), 1u) << "the panel shows another character";
+  EXPECT_EQ(overview.ShownStatusIcons(), 1u) << "the panel shows another character";
 }
 
 }  // namespace

@@ -1,31 +1,87 @@
-// `HeroOverviewHandler`: the panel that details a hero of the fight (its
-// perks and powers). What stands here is the least the raid HUD drives: the
-// panel shown or closed, and the status records of the character it shows
-// kept for its icons. The raid HUD's work completes this class.
+// `HeroOverviewHandler`: the panel a character's HUD opens over the board:
+// the character's name (hero and variant, or the enemy's), element, level,
+// collectible number, ultimate card, items, perk slots, four stats and its
+// status icons, placed beside the HUD and kept on screen; for a hero in a
+// raid against the environment a button opens the list of all its perks.
+// The panel only shows: it changes nothing in the match.
 #pragma once
 
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/object.h"
+#include "engine/core/tracked.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "engine/ui/rect_node.h"
 #include "fight/hud/status_effect_handler.h"
+
+class SkillVisualsHandler;
+class StatHandler;
+class TabItemHandler;
+
+namespace Raid {
+class Character;
+}
 
 class HeroOverviewHandler : public engine::Component {
  public:
-  HeroOverviewHandler() = default;
+  static constexpr const char* kChannel = "fight.hud";
+
+  // Registers "Close" (the close control) and "ShowAllRaidPerks".
+  HeroOverviewHandler();
   HeroOverviewHandler(const HeroOverviewHandler&) = default;
 
-  // `animate` asks for the panel's transition, which the full panel brings.
-  void ShowOverview(bool show, bool /*animate*/) { GetObject().SetActive(show); }
+  engine::Ref<engine::Label> m_HeroName;
+  std::vector<engine::Ref<TabItemHandler>> m_ItemSlots;
+  engine::Ref<engine::Image> m_ElementImage;
+  engine::Ref<engine::Object> m_ContainerStatusEffects;
+  // Made on demand from the template, kept and reused.
+  std::vector<engine::Ref<StatusEffectHandler>> m_DisplayedStatusEffects;
+  engine::Ref<engine::RectNode> m_MainContainer;
+  engine::Ref<engine::Image> m_Gradient;
+  // Attack, healing, critical chance, critical damage.
+  std::vector<engine::Ref<StatHandler>> m_StatHandlers;
+  // Holders of the perk slot widgets, slot i showing perk slot i.
+  std::vector<engine::Ref<engine::Object>> m_PerkSlots;
+  engine::Ref<engine::Label> m_TextLevel;
+  engine::Ref<engine::Label> m_TextCollectibleId;
+  engine::Ref<engine::Object> m_ContainerMinted;
+  engine::Ref<SkillVisualsHandler> m_UltimateCard;
+  engine::Ref<engine::Object> m_ButtonAllPerks;
+  // A template: one status icon.
+  engine::Ref<engine::Object> m_StatusEffectPrefab;
+  // The character of the last set-up, kept after the panel is hidden.
+  std::shared_ptr<const Raid::Character> m_ShownCharacter;
 
-  // The id of the character the panel shows; empty while it shows none.
-  std::string m_ShownCharacterId;
-  std::vector<StatusEffectHandler::StatusDisplayData> m_StatusRecords;
-
-  // Takes a HUD's records when the panel shows that character or none.
+  // With `playSound`, the open or the close sound first.
+  void ShowOverview(bool show, bool playSound);
+  void OnShowOverViewClicked(bool show) { ShowOverview(show, true); }
+  void Close() { OnShowOverViewClicked(false); }
+  // Fills the panel for `character`, next to `anchor` (none: where it is);
+  // an enemy's panel hangs below the anchor, a player's stands above it.
+  // The prediction board's copy is accepted and not read.
+  void Setup(const std::shared_ptr<const Raid::Character>& character, const Raid::Character* predicted,
+             const engine::Object* anchor, bool enemySide);
+  // Taken for the shown character, or any before the first set-up; also
+  // while the panel is hidden.
   void UpdateStatusEffects(const std::vector<StatusEffectHandler::StatusDisplayData>& records,
-                           const std::string& characterId) {
-    if (!m_ShownCharacterId.empty() && m_ShownCharacterId != characterId) return;
-    m_StatusRecords = records;
-  }
+                           const std::string& characterId);
+  // "#N" of the hero's numbered skin in the match's line-up; none without.
+  static std::optional<std::string> GetCollectibleId(const Raid::Character& character);
+  // Opens the all-perks panel for the shown character and closes this one.
+  void ShowAllRaidPerks();
+  // The number of icons shown.
+  std::size_t ShownStatusIcons() const;
+
+ private:
+  void ClampToScreen(engine::RectNode& panel);
+  void SetupHero(const Raid::Character& character);
+  void SetupOther(const Raid::Character& character);
+  void SetupItems(const Raid::Character& character);
+  void SetupPerkSlots(const Raid::Character& character);
+  void SetupStats(const Raid::Character& character);
 };

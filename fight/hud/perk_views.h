@@ -7,6 +7,9 @@
 
 #include "content/defs/hero_variant_def.h"
 #include "engine/core/color.h"
+#include "engine/core/engine.h"
+#include "engine/core/object.h"
+#include "engine/core/templates.h"
 #include "sim/records/enums.h"
 
 class PerkDef;
@@ -24,6 +27,8 @@ class PerkSlotView {
 
   virtual void Setup(const PerkDef& perk, const std::optional<HeroVariantDef::HeroPerkUnlockInfo>& unlockInfo,
                      Raid::RarityType rarity) = 0;
+  // An open slot without a perk, framed by the rarity (COUNT: neutral).
+  virtual void SetupEmpty(Raid::RarityType rarity) = 0;
   // A slot that opens at `level`.
   virtual void SetupLocked(int level) = 0;
 
@@ -45,5 +50,17 @@ class PerkEntryView {
   PerkEntryView(const PerkEntryView&) = default;
   PerkEntryView& operator=(const PerkEntryView&) = default;
 };
+
+// The perk widget of type `View` under `holder`, made from the template at
+// `address` on first use; null while no such template is registered (the
+// menus layer registers them).
+template <class View>
+View* PerkWidgetIn(engine::Object& holder, const char* address) {
+  if (View* view = holder.GetInChildren<View>(true)) return view;
+  engine::Templates& templates = holder.GetEngine().GetTemplates();
+  if (!templates.IsRegistered(address)) return nullptr;
+  const engine::Object* original = templates.Get(address);
+  return original != nullptr ? holder.GetEngine().Instantiate(*original, &holder).GetInChildren<View>(true) : nullptr;
+}
 
 }  // namespace fight

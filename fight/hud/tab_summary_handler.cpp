@@ -1,11 +1,356 @@
 #include "fight/hud/tab_summary_handler.h"
 
-#include "content/defs/status_effect_def.h"
-#include "engine/core/object.h"
+#include "content/defs/enemy_def.h"
+#include "content/defs/raid_def.h"
+#include "content/lookup/game_data_lookup.h"
+#include "core/text/translation.h"
+#include "engine/core/engine.h"
+#include "engine/core/journal.h"
 #include "engine/ui/canvas.h"
+#include "fight/client/game_manager.h"
+#include "fight/client/match_manager.h"
+#include "fight/client/raid_ui_manager.h"
+#include "fight/hud/definition_lookup.h"
+#include "fight/hud/stats_labels.h"
+#include "fight/hud/stats_summary_handler.h"
 #include "fight/hud/status_effect_handler.h"
+#include "fight/hud/tab_character_hud_handler.h"
+#include "fight/playback/visualization_manager.h"
+#include "fight/scene/character_handler.h"
+#include "fight/scene/character_manager.h"
+#include "sim/combat/skill.h"
+#include "sim/match/sim_board.h"
+#include "sim/match/simulator.h"
 #include "sim/match/simulator_state_snapshot.h"
-#include "ui/kit/controls.h"
+#include "sim/records/match_data.h"
+
+namespace {
+
+bool IsTwoPlayerType(Raid::SimulationType type) {
+  using T = Raid::SimulationType;
+  return type == T::PVP || type == T::SANDBOX || type == T::FRIENDLY_PVP || type == T::TRAINING_ARENA ||
+         type == T::TOURNAMENT;
+}
+
+const Raid::SimConfig* Config() {
+  const GameManager* game = GameManager::Instance();
+  const Raid::Simulator* simulator = game != nullptr ? game->m_Simulator.get() : nullptr;
+  const Raid::MatchData* match = simulator != nullptr ? simulator->m_MatchData.get() : nullptr;
+  return match != nullptr && match->m_SimConfig ? &*match->m_SimConfig : nullptr;
+}
+
+const Raid::SimulatorStateSnapshot* ShownSnapshot() {
+  const GameManager* game = GameManager::Instance();
+  const VisualizationManager* playback = game != nullptr ? game->m_VisualizationManager.Get() : nullptr;
+  return playback != nullptr ? playback->CurrentSnapshot() : nullptr;
+}
+
+int CurrentRound() {
+  const Raid::SimulatorStateSnapshot* snapshot = ShownSnapshot();
+  return snapshot != nullptr ? snapshot->m_CurrentRound : 0;
+}
+
+int ShownStage() {
+  const Raid::SimulatorStateSnapshot* snapshot = ShownSnapshot();
+  return (snapshot != nullptr ? snapshot->m_CurrentStage : 0) + 1;
+}
+
+std::string RoundPart() {
+  return GameUtils::GetTranslation("GAMEPLAY/TID_ROUND_LOG") + " " + std::to_string(CurrentRound());
+}
+
+std::string StagePart() {
+  return GameUtils::GetTranslation("GAMEPLAY/TID_TEXT_STAGE") + " " + std::to_string(ShownStage());
+}
+
+bool PlayerHasPriority() {
+  const GameManager* game = GameManager::Instance();
+  const Raid::Simulator* simulator = game != nullptr ? game->m_Simulator.get() : nullptr;
+  return simulator != nullptr && simulator->m_SimBoard != nullptr && simulator->PlayerHasPriority();
+}
+
+void SetShown(const engine::Ref<engine::Object>& object, bool shown) {
+  if (engine::Object* o = object.Get()) o->SetActive(shown);
+}
+
+template <class C>
+void SetShown(const engine::Ref<C>& component, bool shown) {
+  if (C* c = component.Get()) c->GetObject().SetActive(shown);
+}
+
+std::vector<engine::Ref<CharacterHandler>> ViewsOf(const std::vector<CharacterManager::View>& views) {
+  std::vector<engine::Ref<CharacterHandler>> handlers;
+  for (const CharacterManager::View& view : views) {
+    if (view.handler.Get() != nullptr) handlers.push_back(view.handler);
+  }
+  return handlers;
+}
+
+}  // namespace
+
+void TabSummaryHandler::OnEnabled() {
+  if (m_IsSetUp) return;
+  Setup();
+  SetCanvasSortingPriority(true);
+}
+
+template <class F>
+void TabSummaryHandler::ForBlocks(const std::vector<engine::Ref<StatsSummaryHandler>>& blocks,
+                                  const std::vector<engine::Ref<CharacterHandler>>& views, F&& fn) {
+  for (std::size_t i = 0; i < blocks.size() && i < views.size(); ++i) {
+    StatsSummaryHandler* block = blocks[i].Get();
+    CharacterHandler* view = views[i].Get();
+    if (block != nullptr && view != nullptr) fn(*block, *view);
+  }
+}
+
+void TabSummaryHandler::CollectCharacters() {
+  const GameManager* game = GameManager::Instance();
+  const CharacterManager* characters = game != nullptr ? game->m_CharacterManager.Get() : nullptr;
+  if (characters == nullptr) return;
+  m_AllyCharacters = ViewsOf(characters->m_PlayerViews);
+  m_EnemyCharacters = ViewsOf(characters->m_EnemyViews);
+  // Between stages there are no enemies on the board: the next stage's show.
+  if (m_EnemyCharacters.empty()) m_EnemyCharacters = ViewsOf(characters->m_NextStageViews);
+}
+
+void TabSummaryHandler::ShowBossTab(bool boss) {
+  SetShown(m_BossTab, boss);
+  SetShown(m_EnemyTab, !boss);
+}
+
+void TabSummaryHandler::SetRoundText(const std::string& text) {
+  if (StatsRoundsHandler* rounds = m_RoundAndStage.Get()) rounds->SetUp(text);
+}
+
+bool TabSummaryHandler::EnemySideHasBoss() const {
+  for (const engine::Ref<CharacterHandler>& ref : m_EnemyCharacters) {
+    const CharacterHandler* view = ref.Get();
+    if (view == nullptr) continue;
+    const EnemyDef* enemy = fight::FindDefinition("Enemy " + view->m_DefId, [&]() -> const EnemyDef& {
+      return GameUtils::GameData().GetEnemyById(view->m_DefId);
+    });
+    if (enemy != nullptr && enemy->m_BossIdName != Raid::BossIdName::NONE) return true;
+  }
+  return false;
+}
+
+void TabSummaryHandler::Setup() {
+  ShowBossTab(false);
+  const Raid::SimConfig* config = Config();
+  m_GameType = config != nullptr ? config->m_SimulationType : Raid::SimulationType::UNDEFINED;
+  CollectCharacters();
+  const bool twoPlayers = IsTwoPlayerType(m_GameType);
+  if (twoPlayers) {
+    SetupPvP();
+  } else {
+    if (m_GameType == Raid::SimulationType::TRAINING) {
+      const GameManager* game = GameManager::Instance();
+      RaidUIManager* screen = game != nullptr ? game->m_RaidUIManager.Get() : nullptr;
+      const bool noTab =
+          game != nullptr && game->m_RaidDef != nullptr && game->m_RaidDef->m_Id == RaidUIManager::kRaidWithoutTab;
+      if (screen != nullptr) screen->IgnoreTab(noTab);
+    }
+    SetupPvE();
+  }
+  const int round = CurrentRound();
+  for (std::size_t i = 0; i < m_SummaryP1.size(); ++i) {
+    StatsSummaryHandler* block = m_SummaryP1[i].Get();
+    if (block == nullptr) continue;
+    CharacterHandler* ally = i < m_AllyCharacters.size() ? m_AllyCharacters[i].Get() : nullptr;
+    if (ally != nullptr) block->SetUp(*ally, round, true, !twoPlayers);
+    block->GetObject().SetActive(ally != nullptr);
+  }
+  m_IsSetUp = true;
+}
+
+void TabSummaryHandler::SetupPvP() {
+  SetRoundText(RoundPart());
+  const GameManager* game = GameManager::Instance();
+  const MatchManager* match =
+      game != nullptr && game->m_MatchManager.Get() != nullptr ? game->m_MatchManager.Get() : CurrentMatchManager();
+  m_IsPlayer1 = match == nullptr || match->m_Player1;
+  SetShown(m_Player2, true);
+  const Raid::MatchData* data = match != nullptr ? match->m_MatchData.get() : nullptr;
+  const bool tournament = m_GameType == Raid::SimulationType::TOURNAMENT;
+  if (data != nullptr) {
+    const std::optional<Raid::PlayerInfo>& own = m_IsPlayer1 ? data->m_Player1Info : data->m_Player2Info;
+    const std::optional<Raid::PlayerInfo>& other = m_IsPlayer1 ? data->m_Player2Info : data->m_Player1Info;
+    if (StatsPlayerHandler* header = m_Player1.Get(); header != nullptr && own) header->SetUp(*own, tournament);
+    if (StatsPlayerHandler* header = m_Player2.Get(); header != nullptr && other) header->SetUp(*other, tournament);
+  }
+  SetRoundText(RoundPart());
+  const int round = CurrentRound();
+  ForBlocks(m_SummaryP2, m_EnemyCharacters, [round](StatsSummaryHandler& block, CharacterHandler& enemy) {
+    block.SetUp(enemy, round, false, false);
+    block.GetObject().SetActive(true);
+  });
+}
+
+void TabSummaryHandler::SetupPvE() {
+  SetRoundText(RoundPart() + "\n" + StagePart());
+  const GameManager* game = GameManager::Instance();
+  const MatchManager* match =
+      game != nullptr && game->m_MatchManager.Get() != nullptr ? game->m_MatchManager.Get() : CurrentMatchManager();
+  const Raid::MatchData* data = match != nullptr ? match->m_MatchData.get() : nullptr;
+  if (StatsPlayerHandler* header = m_Player1.Get(); header != nullptr && data != nullptr && data->m_Player1Info)
+    header->SetUp(*data->m_Player1Info, false);
+  SetShown(m_Player2, false);
+  if (EnemySideHasBoss()) {
+    ShowBossTab(true);
+    StatsSummaryHandler* boss = m_BossStats.Get();
+    CharacterHandler* first = m_EnemyCharacters.empty() ? nullptr : m_EnemyCharacters.front().Get();
+    if (boss != nullptr && first != nullptr) boss->SetUpBoss(*first);
+    return;
+  }
+  ShowBossTab(false);
+  for (std::size_t i = 0; i < m_SummaryP2.size(); ++i) {
+    StatsSummaryHandler* block = m_SummaryP2[i].Get();
+    if (block == nullptr) continue;
+    CharacterHandler* enemy = i < m_EnemyCharacters.size() ? m_EnemyCharacters[i].Get() : nullptr;
+    if (enemy != nullptr) block->SetUpEnemy(*enemy);
+    block->GetObject().SetActive(enemy != nullptr);
+  }
+}
+
+void TabSummaryHandler::Refresh() {
+  if (!m_IsSetUp) return;
+  ShowBossTab(false);
+  for (std::size_t i = 0; i < m_SummaryP1.size(); ++i) {
+    StatsSummaryHandler* block = m_SummaryP1[i].Get();
+    if (block == nullptr) continue;
+    const CharacterHandler* ally = i < m_AllyCharacters.size() ? m_AllyCharacters[i].Get() : nullptr;
+    if (ally != nullptr) {
+      block->UpdateHUD(*ally);
+    } else {
+      block->GetObject().SetActive(false);
+    }
+  }
+  const Raid::SimConfig* config = Config();
+  if (config != nullptr && (config->IsOnlinePvP() || config->IsSandbox())) {
+    SetRoundText(RoundPart());
+    SetShown(m_ContainerPlayerLives, false);
+    SetShown(m_ContainerEnemyLives, false);
+    SetShown(m_ContainerPlayerKills, true);
+    SetShown(m_ContainerEnemyKills, true);
+    for (std::size_t i = 0; i < m_SummaryP2.size(); ++i) {
+      StatsSummaryHandler* block = m_SummaryP2[i].Get();
+      if (block == nullptr) continue;
+      const CharacterHandler* enemy = i < m_EnemyCharacters.size() ? m_EnemyCharacters[i].Get() : nullptr;
+      if (enemy != nullptr) {
+        block->UpdateHUD(*enemy);
+      } else {
+        block->GetObject().SetActive(false);
+      }
+    }
+  } else {
+    SetShown(m_ContainerPlayerLives, true);
+    SetShown(m_ContainerEnemyLives, false);
+    SetShown(m_ContainerPlayerKills, false);
+    SetShown(m_ContainerEnemyKills, false);
+    const bool training = config != nullptr && config->IsTraining();
+    SetRoundText(training ? StagePart() : RoundPart() + "\n" + StagePart());
+    const CharacterHandler* first = m_EnemyCharacters.empty() ? nullptr : m_EnemyCharacters.front().Get();
+    if (EnemySideHasBoss() && first != nullptr) {
+      ShowBossTab(true);
+      const EnemyDef* enemy = fight::FindDefinition("Enemy " + first->m_DefId, [&]() -> const EnemyDef& {
+        return GameUtils::GameData().GetEnemyById(first->m_DefId);
+      });
+      if (engine::Label* name = m_BossName.Get(); name != nullptr && enemy != nullptr)
+        name->SetText(GameUtils::GetTranslation(enemy->m_NameTID));
+      if (StatsSummaryHandler* boss = m_BossStats.Get()) boss->UpdateHUD(*first);
+    } else {
+      ShowBossTab(false);
+      for (std::size_t i = 0; i < m_SummaryP2.size(); ++i) {
+        StatsSummaryHandler* block = m_SummaryP2[i].Get();
+        if (block == nullptr) continue;
+        const CharacterHandler* enemy = i < m_EnemyCharacters.size() ? m_EnemyCharacters[i].Get() : nullptr;
+        if (enemy != nullptr) block->UpdatePVEHUD(*enemy);
+        block->GetObject().SetActive(enemy != nullptr);
+      }
+    }
+  }
+  UpdateSpeedToken(PlayerHasPriority(), CurrentRound() == 1);
+}
+
+void TabSummaryHandler::UpdateSpeedToken(bool hasPriority, bool force) {
+  if (!force && hasPriority == m_HasPriority) return;
+  m_HasPriority = hasPriority;
+  if (engine::Image* token = m_SpeedToken.Get()) token->SetSprite(hasPriority ? m_SpeedTokenFirst : m_SpeedTokenSecond);
+}
+
+void TabSummaryHandler::UpdatePlayerLivesAndKillCounters(const Raid::SimulatorStateSnapshot& snapshot) {
+  const GameManager* game = GameManager::Instance();
+  const Raid::Simulator* simulator = game != nullptr ? game->m_Simulator.get() : nullptr;
+  const bool player1 = simulator == nullptr || simulator->m_SimBoard == nullptr || simulator->m_SimBoard->m_Player1;
+  const int ownLives = player1 ? snapshot.m_LivesPlayer1 : snapshot.m_LivesPlayer2;
+  const int otherLives = player1 ? snapshot.m_LivesPlayer2 : snapshot.m_LivesPlayer1;
+  const auto fill = [this](const std::vector<engine::Ref<engine::Image>>& icons, int lives) {
+    for (std::size_t k = std::min(icons.size(), kLifeIcons); k-- > 0;) {
+      if (engine::Image* icon = icons[k].Get())
+        icon->SetSprite(static_cast<int>(k) < lives ? m_FilledLive : m_EmptyLive);
+    }
+  };
+  fill(m_PlayerLives, ownLives);
+  fill(m_EnemyLives, otherLives);
+  if (engine::Label* kills = m_PlayerKills.Get())
+    kills->SetText(std::to_string(player1 ? snapshot.m_KillCountPlayer1 : snapshot.m_KillCountPlayer2));
+  if (engine::Label* kills = m_EnemyKills.Get())
+    kills->SetText(std::to_string(player1 ? snapshot.m_KillCountPlayer2 : snapshot.m_KillCountPlayer1));
+}
+
+void TabSummaryHandler::UpdateCharacterStatusEffects(const std::string& characterId, bool isPlayer, bool isBoss,
+                                                     const std::vector<StatusEffectHandler*>& statuses) {
+  const auto update = [&](StatsSummaryHandler& block) {
+    if (TabCharacterHUDHandler* tab = block.m_CharacterHUD.Get()) tab->UpdateStatus(statuses);
+  };
+  if (!isPlayer && isBoss) {
+    if (StatsSummaryHandler* boss = m_BossStats.Get()) update(*boss);
+    return;
+  }
+  // The block's id decides: the HUD that calls may show a character the
+  // tab has not collected yet.
+  for (const engine::Ref<StatsSummaryHandler>& ref : isPlayer ? m_SummaryP1 : m_SummaryP2) {
+    StatsSummaryHandler* block = ref.Get();
+    if (block != nullptr && block->m_Id == characterId) update(*block);
+  }
+}
+
+void TabSummaryHandler::SetSkillDiscardStatus(const Raid::Skill& skill, const std::string& characterId,
+                                              bool discarded) {
+  ForBlocks(m_SummaryP1, m_AllyCharacters, [&](StatsSummaryHandler& block, CharacterHandler&) {
+    if (block.m_Id == characterId) block.SetSkillDiscardStatus(skill, discarded);
+  });
+}
+
+void TabSummaryHandler::SkillUsed(const std::shared_ptr<const Raid::Skill>& skill, const std::string& characterId) {
+  using T = Raid::SimulationType;
+  if (m_GameType == T::RAID_PVE || m_GameType == T::TRAINING || m_GameType == T::ENDLESS_PVE) return;
+  if (skill == nullptr || skill->m_IsUltimate) return;
+  ForBlocks(m_SummaryP2, m_EnemyCharacters, [&](StatsSummaryHandler& block, CharacterHandler& enemy) {
+    if (block.m_Id == characterId) block.DiscoverSkill(skill, enemy);
+  });
+}
+
+void TabSummaryHandler::SetPower(const std::string& powerId, const std::string& targetDefId, bool ownSide) {
+  const Raid::SimConfig* config = Config();
+  const bool twoPlayers = config != nullptr && (config->IsOnlinePvP() || config->IsSandbox());
+  const auto& blocks = twoPlayers && !ownSide ? m_SummaryP2 : m_SummaryP1;
+  bool placed = false;
+  for (const engine::Ref<StatsSummaryHandler>& ref : blocks) {
+    const StatsSummaryHandler* block = ref.Get();
+    TabCharacterHUDHandler* tab = block != nullptr ? block->m_CharacterHUD.Get() : nullptr;
+    if (tab == nullptr || tab->GetDefId() != targetDefId) continue;
+    tab->AddItem(powerId, twoPlayers);
+    placed = true;
+    break;
+  }
+  GetEngine().GetJournal().Info(kChannel, "summary power",
+                                {{"power", powerId},
+                                 {"target", targetDefId},
+                                 {"own", ownSide ? "true" : "false"},
+                                 {"placed", placed ? "true" : "false"}});
+}
 
 void TabSummaryHandler::SetCanvasSortingPriority(bool raised) {
   engine::Canvas* canvas = GetObject().Get<engine::Canvas>();
@@ -14,34 +359,10 @@ void TabSummaryHandler::SetCanvasSortingPriority(bool raised) {
   canvas->SetSortingOrder(raised ? kRaisedSortingOrder : kRestingSortingOrder);
 }
 
-void TabSummaryHandler::Setup() {
-  m_IsSetUp = true;
-  m_GivenPowers.clear();
-  ui::kit::SetText(m_Powers, "");
-}
-
-void TabSummaryHandler::SetPower(const std::string& powerId, const std::string& heroDefId, bool localSide) {
-  m_GivenPowers.push_back({powerId, heroDefId, localSide});
-  std::string text;
-  for (const GivenPower& power : m_GivenPowers) {
-    if (!text.empty()) text += "\n";
-    text += power.powerId + " > " + power.heroDefId;
-  }
-  ui::kit::SetText(m_Powers, text);
-}
-
-void TabSummaryHandler::UpdatePlayerLivesAndKillCounters(const Raid::SimulatorStateSnapshot& snapshot) {
-  ui::kit::SetText(m_Counters, "lives " + std::to_string(snapshot.m_LivesPlayer1) + ":" +
-                                   std::to_string(snapshot.m_LivesPlayer2) + "  kills " +
-                                   std::to_string(snapshot.m_KillCountPlayer1) + ":" +
-                                   std::to_string(snapshot.m_KillCountPlayer2));
-}
-
-void TabSummaryHandler::UpdateCharacterStatusEffects(const std::string& characterId, bool /*isPlayer*/, bool /*isBoss*/,
-                                                     const std::vector<StatusEffectHandler*>& statuses) {
-  std::vector<std::string>& row = m_CharacterStatuses[characterId];
-  row.clear();
-  for (const StatusEffectHandler* status : statuses) {
-    if (status != nullptr && status->m_StatusEffectDef != nullptr) row.push_back(status->m_StatusEffectDef->m_Id);
+void TabSummaryHandler::ResetData() {
+  for (const auto* side : {&m_SummaryP1, &m_SummaryP2}) {
+    for (const engine::Ref<StatsSummaryHandler>& ref : *side) {
+      if (StatsSummaryHandler* block = ref.Get()) block->ResetData();
+    }
   }
 }

@@ -15,6 +15,10 @@ void RecordingPerkSlot::Setup(const PerkDef& perk,
   calls.push_back("setup " + perk.m_Id + " " + std::to_string(static_cast<int>(rarity)));
 }
 
+void RecordingPerkSlot::SetupEmpty(Raid::RarityType rarity) {
+  calls.push_back("empty " + std::to_string(static_cast<int>(rarity)));
+}
+
 void RecordingPerkSlot::SetupLocked(int level) { calls.push_back("locked " + std::to_string(level)); }
 
 void RecordingPerkEntry::SetupRaidShop(const PerkDef& perk) { calls.push_back("shop " + perk.m_Id); }

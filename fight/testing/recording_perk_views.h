@@ -25,6 +25,7 @@ class RecordingPerkSlot : public engine::Component, public fight::PerkSlotView {
 
   void Setup(const PerkDef& perk, const std::optional<HeroVariantDef::HeroPerkUnlockInfo>& unlockInfo,
              Raid::RarityType rarity) override;
+  void SetupEmpty(Raid::RarityType rarity) override;
   void SetupLocked(int level) override;
 };
 

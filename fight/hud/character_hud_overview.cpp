@@ -1,0 +1,46 @@
+// The character HUD's click: it opens the hero overview of its character.
+#include "content/lookup/game_data_lookup.h"
+#include "fight/client/game_manager.h"
+#include "fight/client/gameplay_hud_manager.h"
+#include "fight/client/prediction_mode_manager.h"
+#include "fight/client/raid_ui_manager.h"
+#include "fight/hud/character_hud_handler.h"
+#include "fight/hud/hero_overview_handler.h"
+#include "fight/playback/visualization_manager.h"
+#include "sim/combat/character.h"
+#include "sim/match/simulator.h"
+#include "sim/match/simulator_state_snapshot.h"
+#include "sim/records/match_data.h"
+
+void CharacterHUDHandler::OnPointerClick(engine::PointerEvent& /*event*/) { OpenStatusPanel(); }
+
+void CharacterHUDHandler::OpenStatusPanel() {
+  const GameManager* game = GameManager::Instance();
+  if (m_ClickDisabled || game == nullptr || game->CheckTutorialForcedAction() || m_Character == nullptr) return;
+  const VisualizationManager* playback = game->m_VisualizationManager.Get();
+  const Raid::SimulatorStateSnapshot* snapshot = playback != nullptr ? playback->CurrentSnapshot() : nullptr;
+  if (snapshot == nullptr) return;
+  std::shared_ptr<const Raid::Character> character;
+  for (const Raid::CharacterPtr& candidate : snapshot->m_StageCharacters) {
+    if (candidate != nullptr && candidate->m_Id == m_Character->m_Id) character = candidate;
+  }
+  if (character == nullptr) return;
+  RaidUIManager* screen = game->m_RaidUIManager.Get();
+  const PredictionModeManager* prediction = screen != nullptr ? screen->m_PredictionModeManager.Get() : nullptr;
+  const Raid::CharacterPtr predicted =
+      prediction != nullptr ? prediction->GetRaidCharacterFromPredictionBoard(character->m_Id) : nullptr;
+  const GameplayHUDManager* huds = screen != nullptr ? screen->m_GameplayHUDManager.Get() : nullptr;
+  const Raid::MatchData* match = game->m_Simulator != nullptr ? game->m_Simulator->m_MatchData.get() : nullptr;
+  const bool raid = match != nullptr && match->m_SimConfig && match->m_SimConfig->IsRaidPvE();
+  HeroOverviewHandler* panel = m_HeroOverview.Get();
+  if (huds != nullptr) {
+    panel = !raid                 ? huds->m_HeroOverview.Get()
+            : character->m_IsHero ? huds->m_RaidHeroOverview.Get()
+                                  : huds->m_RaidEnemyOverview.Get();
+  }
+  if (panel == nullptr) return;
+  panel->ShowOverview(true, true);
+  const engine::Object* anchor = m_HeroOverviewSpawnPoint.Get();
+  panel->Setup(character, predicted.get(), anchor != nullptr ? anchor : &GetObject(), !character->m_IsPlayer);
+  panel->UpdateStatusEffects(m_StatusRecords, m_Character->m_Id);
+}

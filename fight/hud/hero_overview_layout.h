@@ -1,0 +1,41 @@
+// The hero overview's layout at the 1920 x 1080 reference: a full-screen
+// holder (hidden) with the panel that is moved beside a HUD: name band,
+// element, level, collectible mark, ultimate card, four stats, item and
+// perk slots, a row for the status icons (made from the status icon
+// template), the all-perks button and a close button. `BuildAllPerksPanel`
+// lays out the list of all of a hero's perks.
+#pragma once
+
+#include <string>
+
+#include "engine/core/vector_math.h"
+
+class HeroOverviewAllPerksPanel;
+class HeroOverviewHandler;
+
+namespace engine {
+class Object;
+}
+
+namespace fight {
+
+struct HeroOverviewControls {
+  static constexpr const char* kMain = "Main";
+  static constexpr const char* kName = "Name";
+  static constexpr const char* kLevel = "Level";
+  static constexpr const char* kMinted = "Minted";
+  static constexpr const char* kUltimate = "Ultimate";
+  static constexpr const char* kItem = "Item";
+  static constexpr const char* kPerk = "Perk";
+  static constexpr const char* kStatuses = "Statuses";
+  static constexpr const char* kAllPerks = "AllPerksButton";
+  static constexpr const char* kAllPerksPanel = "AllPerksPanel";
+};
+
+inline constexpr int kOverviewItemSlots = 3;
+inline constexpr int kOverviewPerkSlots = 3;
+
+HeroOverviewHandler& BuildHeroOverview(engine::Object& parent, const std::string& id, engine::Vec2 at);
+HeroOverviewAllPerksPanel& BuildAllPerksPanel(engine::Object& parent);
+
+}  // namespace fight

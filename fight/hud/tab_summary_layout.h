@@ -1,0 +1,46 @@
+// The summary tab's layout at the 1920 x 1080 reference: the round line,
+// the speed token, both players' headers, three character blocks per side,
+// the boss block with its name, and three life icons and a kill counter
+// per side. `BuildSummaryBlock` lays out one character block.
+#pragma once
+
+namespace engine {
+class Object;
+}
+
+class StatsSummaryHandler;
+class TabSummaryHandler;
+
+namespace fight {
+
+struct TabSummaryControls {
+  static constexpr const char* kRound = "Round";
+  static constexpr const char* kSpeedToken = "SpeedToken";
+  static constexpr const char* kPlayer1 = "Player1";
+  static constexpr const char* kPlayer2 = "Player2";
+  static constexpr const char* kAllyBlock = "Ally";
+  static constexpr const char* kEnemyTab = "Enemies";
+  static constexpr const char* kEnemyBlock = "Enemy";
+  static constexpr const char* kBossTab = "Boss";
+  static constexpr const char* kBossName = "BossName";
+  static constexpr const char* kPlayerLives = "PlayerLives";
+  static constexpr const char* kEnemyLives = "EnemyLives";
+  static constexpr const char* kPlayerKills = "PlayerKills";
+  static constexpr const char* kEnemyKills = "EnemyKills";
+  static constexpr const char* kSkill = "Skill";
+  static constexpr const char* kItemPvp = "ItemPvp";
+  static constexpr const char* kItemPve = "ItemPve";
+  static constexpr const char* kHealth = "Health";
+  static constexpr const char* kShield = "Shield";
+};
+
+inline constexpr int kSummaryBlocksPerSide = 3;
+inline constexpr int kSummarySkillSlots = 5;
+inline constexpr int kSummaryPveItems = 3;
+inline constexpr int kSummaryPerkSlots = 3;
+
+// Fills the tab's handler on `tab` (a panel of the tab's size).
+TabSummaryHandler& BuildSummaryTab(engine::Object& tab);
+StatsSummaryHandler& BuildSummaryBlock(engine::Object& parent, const char* id, float x, float y);
+
+}  // namespace fight
