@@ -17,6 +17,7 @@
 #include "fight/hud/hud_templates.h"
 #include "fight/hud/stats_labels.h"
 #include "fight/hud/tab_item_handler.h"
+#include "fight/hud/tab_item_layout.h"
 #include "ui/kit/layout_kit.h"
 
 namespace fight {
@@ -39,16 +40,7 @@ engine::Label& Text(engine::Object& parent, const std::string& id, engine::Vec2 
 }
 
 TabItemHandler& ItemSlot(engine::Object& parent, const std::string& id, engine::Vec2 at) {
-  engine::Button& button = ui::kit::Button(parent, id, "", at, {kItemSide, kItemSide});
-  TabItemHandler& slot = button.GetObject().Add<TabItemHandler>();
-  ui::kit::OnClick(button, slot, "ShowItemDetails");
-  slot.m_FrameImage = button.GetObject().Get<engine::Image>();
-  slot.m_ItemImage = &ui::kit::Image(button.GetObject(), "Picture", {0.0f, 0.0f}, {kItemSide - 8.0f, kItemSide - 8.0f});
-  slot.m_UnusedItemSprite = engine::Sprite::Make("item_slot_unused", kItemSide, kItemSide);
-  slot.m_BaseFrameSprite = engine::Sprite::Make("item_frame_base", kItemSide, kItemSide);
-  slot.m_MechFrameSprite = engine::Sprite::Make("item_frame_mech", kItemSide, kItemSide);
-  slot.m_SpiritFrameSprite = engine::Sprite::Make("item_frame_spirit", kItemSide, kItemSide);
-  return slot;
+  return BuildTabItemSlot(parent, id, at, kItemSide, 8.0f);
 }
 
 StatHandler& Stat(engine::Object& parent, const std::string& id, engine::Vec2 at, const char* icon) {

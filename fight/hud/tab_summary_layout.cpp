@@ -18,6 +18,7 @@
 #include "fight/hud/status_effect_handler.h"
 #include "fight/hud/tab_character_hud_handler.h"
 #include "fight/hud/tab_item_handler.h"
+#include "fight/hud/tab_item_layout.h"
 #include "fight/hud/tab_skill_handler.h"
 #include "fight/hud/tab_summary_handler.h"
 #include "ui/kit/layout_kit.h"
@@ -53,16 +54,7 @@ engine::Slider& Bar(engine::Object& parent, const char* id, engine::Vec2 at, eng
 }
 
 TabItemHandler& ItemSlot(engine::Object& parent, const std::string& id, engine::Vec2 at) {
-  engine::Button& button = ui::kit::Button(parent, id, "", at, {kItemSide, kItemSide});
-  TabItemHandler& slot = button.GetObject().Add<TabItemHandler>();
-  ui::kit::OnClick(button, slot, "ShowItemDetails");
-  slot.m_FrameImage = button.GetObject().Get<engine::Image>();
-  slot.m_ItemImage = &ui::kit::Image(button.GetObject(), "Picture", {0.0f, 0.0f}, {kItemSide - 6.0f, kItemSide - 6.0f});
-  slot.m_UnusedItemSprite = engine::Sprite::Make("item_slot_unused", kItemSide, kItemSide);
-  slot.m_BaseFrameSprite = engine::Sprite::Make("item_frame_base", kItemSide, kItemSide);
-  slot.m_MechFrameSprite = engine::Sprite::Make("item_frame_mech", kItemSide, kItemSide);
-  slot.m_SpiritFrameSprite = engine::Sprite::Make("item_frame_spirit", kItemSide, kItemSide);
-  return slot;
+  return BuildTabItemSlot(parent, id, at, kItemSide, 6.0f);
 }
 
 TabCharacterHUDHandler& CharacterTab(engine::Object& block) {
