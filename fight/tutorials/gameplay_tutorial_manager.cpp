@@ -98,6 +98,11 @@ bool GameplayTutorialManager::PopupShown() const {
   return popups != nullptr && popups->IsAnyPopupShown();
 }
 
+bool GameplayTutorialManager::SkillDetailsShown() const {
+  const ui::PopupsManager* popups = ui::PopupsManager::Find(const_cast<engine::Engine&>(GetEngine()));
+  return popups != nullptr && popups->IsPopupShown(ui::PopupKind::SKILL_DETAILS);
+}
+
 bool GameplayTutorialManager::PopupShownLastFrame() const {
   const ui::PopupsManager* popups = ui::PopupsManager::Find(const_cast<engine::Engine&>(GetEngine()));
   return popups != nullptr && popups->IsAnyPopupShownLastFrame();
@@ -245,7 +250,13 @@ engine::Task GameplayTutorialManager::ShowInterruption(InterruptionType kind) {
       const TutorialHighlightHandler* element = played != m_HighlightReferences.end() ? played->second.Get() : nullptr;
       if (screen != nullptr && element != nullptr)
         screen->ShowHandClickingTarget(true, element->GetObject().GetTransform().Position());
-      co_await engine::Until([this] { return !waiting_; });
+      // Until the card's details have been opened and closed again.
+      bool opened = false;
+      co_await engine::Until([this, &opened] {
+        const bool details = SkillDetailsShown();
+        opened = opened || details;
+        return !waiting_ || (opened && !details);
+      });
       if (screen != nullptr) screen->ShowHandClickingTarget(false, {});
       m_CurrentAction.reset();
     } else {

@@ -136,6 +136,7 @@ class GameplayTutorialManager : public engine::Component {
   bool IsPlayable(const RoundActions& action) const;
   bool PopupShown() const;
   bool PopupShownLastFrame() const;
+  bool SkillDetailsShown() const;
   bool ClickedToContinue() const;
   const HelpData* Help(HelpType kind) const;
   void TrackRoundAction(const RoundActions& action, bool start);

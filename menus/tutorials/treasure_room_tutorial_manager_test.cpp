@@ -91,11 +91,11 @@ TEST_F(ChestRoomTutorial, TheVisitGoesThroughItsFiveStepsAndHandsOverToTheMenus)
   EXPECT_EQ(h.GetJournal().Count("tutorial", "stage TreasureRoomTutorialManager end"), 1u);
 }
 
-TEST_F(ChestRoomTutorial, TheArrowPointsAtEachStepsControlUnlessItsPointIsAMessage) {
+TEST_F(ChestRoomTutorial, TheArrowPointsAtEachStepsControl) {
   tutorial_->LaunchTutorial();
   Frames();
-  // The open-loot step's waiting point is a message: no arrow.
-  EXPECT_FALSE(ArrowShown());
+  ASSERT_TRUE(ArrowShown());
+  EXPECT_FLOAT_EQ(ArrowAt().x, 960.0f) << "on the open-loot button";
   room_->OpenLoot();
   Frames();
   ASSERT_TRUE(ArrowShown());
