@@ -11,6 +11,7 @@
 #include "core/utils/pointer_input.h"
 #include "core/utils/sound.h"
 #include "engine/core/engine.h"
+#include "fight/client/fight_options.h"
 #include "fight/client/game_manager.h"
 #include "fight/client/raid_ui_manager.h"
 #include "fight/playback/visualization_manager.h"
@@ -108,12 +109,16 @@ bool GameplayTutorialManager::PopupShownLastFrame() const {
   return popups != nullptr && popups->IsAnyPopupShownLastFrame();
 }
 
+bool GameplayTutorialManager::IsWaitingForTap() const {
+  return tapAskedFrame_ + 1 >= GetEngine().GetTime().FrameCount();
+}
+
 bool GameplayTutorialManager::ClickedToContinue() const {
-  // LEAST FORM until a player of the tutorial drives the input devices in
-  // a fight that plays itself: there every wait for a tap ends at once, so
-  // such a fight never stops on a message.
+  tapAskedFrame_ = GetEngine().GetTime().FrameCount();
+  // A fight that plays itself without a player at the controls never
+  // stops on a message.
   const GameManager* game = Game();
-  if (game != nullptr && game->m_Autoplay) return true;
+  if (game != nullptr && game->m_Autoplay && !GetEngine().Facility<FightOptions>().tutorialPlayer) return true;
   return GameUtils::WasAnyInputPressedThisFrame() && !PopupShown();
 }
 

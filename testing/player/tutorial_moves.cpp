@@ -143,15 +143,15 @@ std::optional<Move> FightMove(engine::Engine& engine) {
   const GameManager* game = GameManager::Instance();
   const GameplayTutorialManager* tutorial = game != nullptr ? game->m_TutorialManager.Get() : nullptr;
   if (tutorial == nullptr || tutorial->GetConfig() == nullptr) return std::nullopt;
-  // A fight that plays itself ends its tutorial's waits by itself.
-  if (game->m_Autoplay) return std::nullopt;
-  const bool detailsAsked =
-      tutorial->m_CurrentAction.has_value() && tutorial->m_CurrentAction->m_ActionType == ActionType::CLICK_SKILL;
-  // An interruption waits for a tap, unless it asks for a card's details.
-  if (tutorial->m_Interruption && !detailsAsked) return TapScreen(engine);
-  const engine::Object* welcome = tutorial->m_ContainerRanWelcome.Get();
-  if (welcome != nullptr && welcome->ActiveInTree()) return TapScreen(engine);
+  const bool detailsAsked = tutorial->m_CurrentAction.has_value() &&
+                            tutorial->m_CurrentAction->m_ActionType == ActionType::CLICK_SKILL;
+  // A message, an interruption or the welcome panel waits for a tap,
+  // unless it asks for a card's details.
+  if (tutorial->IsWaitingForTap() && !detailsAsked) return TapScreen(engine);
   if (!tutorial->IsWaitingForAction() || !tutorial->m_CurrentAction.has_value()) return std::nullopt;
+  // A fight that plays itself chooses its cards and closes each input
+  // phase itself: only its messages are left to read.
+  if (game->m_Autoplay) return std::nullopt;
   return ScriptedMove(engine, *game, *tutorial->m_CurrentAction);
 }
 

@@ -7,6 +7,7 @@
 #include "engine/input/device_pointer.h"
 #include "engine/input/input_devices.h"
 #include "engine/input/ui_input.h"
+#include "fight/client/fight_options.h"
 
 namespace testing_player {
 
@@ -112,6 +113,7 @@ void TutorialPlayer::OnUpdate() {
 TutorialPlayer& InstallTutorialPlayer(engine::Engine& engine) {
   engine::Object& object = engine.CreateObject("TutorialPlayer");
   engine.MarkPersistent(object);
+  engine.Facility<FightOptions>().tutorialPlayer = true;
   return object.Add<TutorialPlayer>();
 }
 

@@ -10,7 +10,9 @@
 // "client: autoplay drag CARD TARGET" or "client: autoplay key escape". A
 // tap on a control, a drag or a key that the tutorial keeps asking for
 // after kMostTries tries in a row is given up with one line, so a screen
-// part that does not react is not tried for ever.
+// part that does not react is not tried for ever. In a fight that plays
+// itself the controller chooses the cards, and the player only reads the
+// messages.
 #pragma once
 
 #include <optional>

@@ -3,6 +3,7 @@
 // it, no secret in the output, a first launch every run) and against a
 // local test backend started apart; the time-out names the step it waited
 // at; bad arguments end with 2.
+#include "testing/player/tutorial_player.h"
 #include "tools/client/client_command.h"
 
 #include <stdlib.h>
@@ -91,20 +92,22 @@ class ClientCommand : public ::testing::Test {
   ClientRun Client(const std::vector<std::string>& arguments, std::ostream& out) {
     std::ostringstream err;
     ClientRun run;
-    run.code = RunClientCommand(arguments, {kSource / "assets", out, err,
-                                            [this](platform::FakeCloud& cloud, const EmbeddedBackendSetup& setup) {
-                                              auto backend = std::make_unique<Embedded>(cloud, setup);
-                                              embedded_ = backend.get();
-                                              kept_ = backend->backend;
-                                              cloud_ = &cloud;
-                                              return backend;
-                                            },
-                                            [](shell::PersistentManagers& root) {
-                                              ui::RegisterManagers(root);
-                                              account::RegisterManagers(root);
-                                              fight::RegisterManagers(root);
-                                              menus::RegisterManagers(root);
-                                            }});
+    run.code =
+        RunClientCommand(arguments, {kSource / "assets", out, err,
+                                     [this](platform::FakeCloud& cloud, const EmbeddedBackendSetup& setup) {
+                                       auto backend = std::make_unique<Embedded>(cloud, setup);
+                                       embedded_ = backend.get();
+                                       kept_ = backend->backend;
+                                       cloud_ = &cloud;
+                                       return backend;
+                                     },
+                                     [](shell::PersistentManagers& root) {
+                                       ui::RegisterManagers(root);
+                                       account::RegisterManagers(root);
+                                       fight::RegisterManagers(root);
+                                       menus::RegisterManagers(root);
+                                     },
+                                     [](engine::Engine& engine) { testing_player::InstallTutorialPlayer(engine); }});
     if (auto* text = dynamic_cast<std::ostringstream*>(&out)) run.out = text->str();
     run.err = err.str();
     return run;
@@ -234,6 +237,53 @@ TEST_F(ClientCommand, TheMainCommandLogsANewGuestInAndPlaysTheFirstTutorial) {
                            return line.find("ui.popups: close CONFIRMATION answer=confirm") != std::string::npos;
                          }),
             lines.end());
+
+  // The tutorial as the player meets it: the welcome panel and the first
+  // message are tapped away by the player that --autoplay installs.
+  const std::vector<std::string> tutorial = {
+      "fight: start type=TRAINING raid=raid_0008 server=local",
+      "tutorial: start index=1 raid=raid_0008",
+      "tutorial: event 1G_00_00_TutorialStarted",
+      "tutorial: welcome ",
+      "client: autoplay tap screen",
+      "fight: input open round=1 ",
+      "tutorial: action 1.1 MESSAGE",
+      "tutorial: message ",
+      "client: autoplay tap screen",
+      "tutorial: done 1.1",
+      "tutorial: event 1G_99_99_TutorialEnded",
+      "fight: end state=VICTORY",
+  };
+  at = 0;
+  for (const std::string& wanted : tutorial) {
+    while (at < lines.size() && lines[at].find(wanted) == std::string::npos) ++at;
+    ASSERT_LT(at, lines.size()) << "missing in order: " << wanted << "\n" << run.out;
+    ++at;
+  }
+  // Each event as posted, each followed by its post before the next one;
+  // the same contents, in the same order, reach the backend's event log.
+  std::vector<std::string> printed;
+  bool posted = true;
+  for (const std::string& line : lines) {
+    const std::size_t event = line.find("tutorial: event ");
+    if (event != std::string::npos) {
+      EXPECT_TRUE(posted) << "no post after the event " << printed.back();
+      printed.push_back(line.substr(event + 16));
+      posted = false;
+    } else if (line.find("http: POST /api/players/self/log-event status=200 code=0 ") != std::string::npos) {
+      posted = true;
+    }
+  }
+  EXPECT_TRUE(posted) << "no post after the last event";
+  ASSERT_NE(kept_, nullptr);
+  std::vector<std::string> logged;
+  for (const local_backend::LoggedRequest& request : kept_->Backend().RequestsTo("players/self/log-event")) {
+    const nlohmann::json body = nlohmann::json::parse(request.body);
+    if (body.value("type", std::string()) == "TUTORIAL") logged.push_back(body.value("content", std::string()));
+  }
+  ASSERT_FALSE(printed.empty());
+  EXPECT_EQ(printed, logged);
+  EXPECT_EQ(printed.back(), "1G_99_99_TutorialEnded");
 
   // The tutorial is played on this device: nothing of it asks the backend's
   // match routes, and no sample match is played after the script.
