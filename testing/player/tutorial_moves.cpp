@@ -143,8 +143,8 @@ std::optional<Move> FightMove(engine::Engine& engine) {
   const GameManager* game = GameManager::Instance();
   const GameplayTutorialManager* tutorial = game != nullptr ? game->m_TutorialManager.Get() : nullptr;
   if (tutorial == nullptr || tutorial->GetConfig() == nullptr) return std::nullopt;
-  const bool detailsAsked = tutorial->m_CurrentAction.has_value() &&
-                            tutorial->m_CurrentAction->m_ActionType == ActionType::CLICK_SKILL;
+  const bool detailsAsked =
+      tutorial->m_CurrentAction.has_value() && tutorial->m_CurrentAction->m_ActionType == ActionType::CLICK_SKILL;
   // A message, an interruption or the welcome panel waits for a tap,
   // unless it asks for a card's details.
   if (tutorial->IsWaitingForTap() && !detailsAsked) return TapScreen(engine);
