@@ -33,6 +33,7 @@
 #include "fight/hud/priority_token_layout.h"
 #include "fight/hud/score_viewer_layout.h"
 #include "fight/hud/tab_summary_layout.h"
+#include "fight/playback/death_anim_ui_handler.h"
 #include "fight/playback/item_visualization_layout.h"
 #include "fight/playback/item_visualization_manager.h"
 #include "fight/results/combat_results_manager.h"
@@ -258,6 +259,21 @@ void BuildHands(engine::Object& hands, RaidUIManager& screen) {
   }
 }
 
+// The kill counters' pacing between two players: a death's hit lands on
+// the counter of the side that made the kill.
+void BuildDeathEffects(engine::Object& inGame, RaidUIManager& screen) {
+  GameplayHUDManager* hud = screen.m_GameplayHUDManager.Get();
+  engine::Object& container = ui::kit::Panel(inGame, C::kDeathEffects, {0.0f, 0.0f}, kScreen);
+  DeathAnimUIHandler& deaths = container.Add<DeathAnimUIHandler>();
+  deaths.m_GameplayHUDManager = hud;
+  deaths.m_ContainerDeathVFX = &container;
+  if (hud != nullptr) {
+    deaths.m_TargetFriendlyDeath = hud->m_ContainerEnemyKillCount;
+    deaths.m_TargetEnemyDeath = hud->m_ContainerPlayerKillCount;
+  }
+  screen.m_DeathAnimUIHandler = &deaths;
+}
+
 void BuildTabSummary(engine::Object& canvas, RaidUIManager& screen) {
   engine::Object& tab = ui::kit::Panel(canvas, C::kTabSummary, {0.0f, 0.0f}, {1200.0f, 700.0f}, false);
   engine::Canvas& own = tab.Add<engine::Canvas>();
@@ -296,6 +312,7 @@ RaidUIManager& BuildRaidScreenLayout(engine::Object& root) {
   engine::Object& widgets = inGame.GetObject();
 
   screen.m_GameplayHUDManager = &BuildGameplayHudLayout(widgets);
+  BuildDeathEffects(widgets, screen);
   RoundTracker& tracker = BuildRoundTrackerLayout(widgets);
   screen.m_RoundTracker = &tracker;
   screen.m_ButtonReadyHandler = tracker.m_ButtonReadyHandler;

@@ -45,6 +45,7 @@ struct RaidScreenControls {
   static constexpr const char* kMulligan = "Mulligan";
   static constexpr const char* kDebugButtons = "DebugButtons";
   static constexpr const char* kDropTarget = "DropTarget";
+  static constexpr const char* kDeathEffects = "DeathEffects";
   static constexpr const char* kCenterAnchor = "CenterAnchor";
   static constexpr const char* kTabSummary = "TabSummary";
   static constexpr const char* kSpeedButton = "SpeedButton";

@@ -53,6 +53,7 @@ class InvalidActionMessageHandler;
 
 class CharacterHandler;
 class CombatBubbleTextHandler;
+class DeathAnimUIHandler;
 class HandHandler;
 class HighlightArrowHandler;
 class ItemVisualizationManager;
@@ -79,6 +80,8 @@ class RaidUIManager : public engine::Component, public SoulDropTarget {
   // ---- the registry ----
   engine::Ref<CombatLogManager> m_CombatLogManager;
   engine::Ref<GameplayHUDManager> m_GameplayHUDManager;
+  // Paces the kill counters when a character dies between two players.
+  engine::Ref<DeathAnimUIHandler> m_DeathAnimUIHandler;
   engine::Ref<GameplayEmotesManager> m_EmotesManager;
   engine::Ref<ManaBallHandler> m_ManaBallHandler;
   // Makes the desktop or the phone mana ball; the set-up takes its handler.
@@ -219,6 +222,8 @@ class RaidUIManager : public engine::Component, public SoulDropTarget {
   void ShowGenericMessage(bool show, const std::string* text, bool alert);
   void ShowInvalidActionMessage(bool show, const std::string& text, float seconds);
   void ShowPressAnyKeyToSkipText(bool show);
+  // Whether the settings popup the screen's button opens is showing.
+  bool IsSettingsPopupShown() const;
   // The speech bubble at the interface point above the view's head.
   void ShowBubbleTextOverCharacter(const CharacterHandler& view, const std::string& text);
   void HideBubbleText();
