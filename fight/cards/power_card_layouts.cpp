@@ -81,18 +81,10 @@ void PowerCard(engine::Object& root) {
   keywordsFrame.SetColor(kPanelColor);
   card.m_ImageKeywordsFrame = &keywordsFrame;
   card.m_ContainerKeywords = &keywords;
-  engine::Object& column = kit::Panel(root, C::kColumn, {w * 0.5f + 125.0f, 0.0f}, {230.0f, h}, false);
-  card.m_ControlPivot = column.Get<engine::RectNode>();
-  engine::Object& list = kit::Panel(column, C::kEffectCards, {0.0f, 0.0f}, {230.0f, h});
-  auto& stack = list.Add<engine::VerticalLayout>();
-  stack.SetSpacing(10.0f);
-  stack.SetChildAlignment(engine::Alignment::UpperCenter);
-  stack.SetChildControlWidth(false);
-  stack.SetChildControlHeight(false);
-  stack.SetChildForceExpandWidth(false);
-  stack.SetChildForceExpandHeight(false);
-  card.m_EffectCardsParent = list.Get<engine::RectNode>();
-  card.m_EffectCardPrefab = root.GetEngine().GetTemplates().Get(CardTemplates::kEffectCard);
+  const EffectColumn column = BuildEffectColumn(root, C::kColumn, {w * 0.5f + 125.0f, 0.0f}, {230.0f, h}, false);
+  card.m_ControlPivot = column.pivot;
+  card.m_EffectCardsParent = column.list;
+  card.m_EffectCardPrefab = column.prefab;
   engine::Button& details =
       kit::Button(root, C::kDetails, "", {w * 0.5f - 22.0f, h * 0.5f - 22.0f}, {32.0f, 32.0f}, card, "ShowItemDetails");
   if (auto* face = details.GetObject().Get<engine::Image>()) face->SetColor({0.3f, 0.5f, 0.85f, 0.9f});

@@ -1,6 +1,7 @@
 #include "fight/client/raid_screen_layout.h"
 
 #include <string>
+#include <vector>
 
 #include "engine/core/color.h"
 #include "engine/core/engine.h"
@@ -14,6 +15,7 @@
 #include "engine/ui/ui_group.h"
 #include "fight/cards/card_layouts.h"
 #include "fight/cards/hand_handler.h"
+#include "fight/cards/mulligan_card_handler.h"
 #include "fight/cards/skill_chosen_handler.h"
 #include "fight/cards/skill_handler.h"
 #include "fight/client/combat_log_layout.h"
@@ -35,6 +37,7 @@
 #include "fight/hud/tab_summary_layout.h"
 #include "fight/playback/item_visualization_layout.h"
 #include "fight/playback/item_visualization_manager.h"
+#include "fight/playback/targeting_vfx_manager.h"
 #include "fight/results/combat_results_manager.h"
 #include "ui/kit/controls.h"
 #include "ui/kit/layout_kit.h"
@@ -64,6 +67,8 @@ constexpr float kHandScale = 0.6f;
 constexpr float kHandSpacing = 560.0f;
 constexpr float kHandShift = 100.0f;
 constexpr float kHandCardStep = 250.0f;
+constexpr int kMulliganOptions = 3;
+constexpr float kMulliganSpacing = 420.0f;
 constexpr engine::Vec2 kHandSize{1000.0f, 340.0f};
 
 engine::UiGroup& Layer(engine::Object& parent, const char* id) {
@@ -258,6 +263,28 @@ void BuildHands(engine::Object& hands, RaidUIManager& screen) {
   }
 }
 
+// The opening choice: one card per offered option, side by side; each
+// knows the others, so that selecting one deselects them.
+void BuildMulligan(engine::Object& main, RaidUIManager& screen) {
+  engine::Object& container = ui::kit::Panel(main, C::kMulligan, {0.0f, 0.0f}, kScreen, false);
+  screen.m_MulliganContainer = &container;
+  const engine::Object* original = container.GetEngine().GetTemplates().Get(CardTemplates::kMulliganCard);
+  if (original == nullptr) return;
+  std::vector<MulliganCardHandler*> cards;
+  for (int option = 0; option < kMulliganOptions; ++option) {
+    engine::Object& object = engine::Instantiate(*original, &container);
+    object.SetName(C::kMulliganCard + std::to_string(option));
+    if (engine::RectNode* node = object.Get<engine::RectNode>()) {
+      node->SetAnchoredPosition({kMulliganSpacing * static_cast<float>(option - 1), 60.0f});
+    }
+    if (MulliganCardHandler* card = object.Get<MulliganCardHandler>()) cards.push_back(card);
+  }
+  for (MulliganCardHandler* card : cards) {
+    screen.m_MulliganCards.emplace_back(card);
+    for (MulliganCardHandler* other : cards) card->m_MulliganCards.emplace_back(other);
+  }
+}
+
 void BuildTabSummary(engine::Object& canvas, RaidUIManager& screen) {
   engine::Object& tab = ui::kit::Panel(canvas, C::kTabSummary, {0.0f, 0.0f}, {1200.0f, 700.0f}, false);
   engine::Canvas& own = tab.Add<engine::Canvas>();
@@ -276,6 +303,7 @@ RaidUIManager& BuildRaidScreenLayout(engine::Object& root) {
   RegisterCardTemplates(engine);
   RaidUIManager& screen = root.Add<RaidUIManager>();
   root.Add<RaidScreenLinks>();
+  screen.m_TargetingVFXManager = &root.Add<TargetingVFXManager>();
 
   engine::Object& canvasObject = engine.CreateObject(C::kCanvas, &root);
   engine::Canvas& canvas = canvasObject.Add<engine::Canvas>();
@@ -323,7 +351,7 @@ RaidUIManager& BuildRaidScreenLayout(engine::Object& root) {
   screen.m_BackgroundPowers = &ui::kit::Panel(main, C::kPowers, {0.0f, 0.0f}, kScreen, false);
   screen.m_ItemVisualizationManager = &BuildItemVisualizationLayout(main);
   BuildPowerAssignationLayout(main);
-  screen.m_MulliganContainer = &ui::kit::Panel(main, C::kMulligan, {0.0f, 0.0f}, kScreen, false);
+  BuildMulligan(main, screen);
   BuildBanners(main, screen);
 
   screen.m_Container3DUI = &ui::kit::Panel(interface.GetObject(), C::k3DUI, {0.0f, 0.0f}, kScreen);

@@ -43,6 +43,7 @@ struct RaidScreenControls {
   static constexpr const char* kCardPlayed = "CardPlayed";  // followed by its index from 0
   static constexpr const char* kPowers = "PowersBackground";
   static constexpr const char* kMulligan = "Mulligan";
+  static constexpr const char* kMulliganCard = "MulliganCard";  // followed by its option from 0
   static constexpr const char* kDebugButtons = "DebugButtons";
   static constexpr const char* kDropTarget = "DropTarget";
   static constexpr const char* kCenterAnchor = "CenterAnchor";

@@ -61,6 +61,7 @@ class SkillHandler;
 class TutorialHandHandler;
 class PredictionModeManager;
 class SkillChosenHandler;
+class TargetingVFXManager;
 
 class RaidUIManager : public engine::Component, public SoulDropTarget {
  public:
@@ -120,6 +121,8 @@ class RaidUIManager : public engine::Component, public SoulDropTarget {
   engine::Ref<engine::Object> m_BackgroundPowers;
   // The power choice's cards over the dimmed arena.
   engine::Ref<ItemVisualizationManager> m_ItemVisualizationManager;
+  // The target selectors under the characters and the map's areas.
+  engine::Ref<TargetingVFXManager> m_TargetingVFXManager;
   engine::Ref<engine::Object> m_MulliganContainer;
   engine::Ref<engine::Object> m_ShowMulliganButton;
   std::vector<engine::Ref<MulliganCardHandler>> m_MulliganCards;
@@ -340,8 +343,8 @@ class RaidUIManager : public engine::Component, public SoulDropTarget {
   bool DraggingIndicatedSkill(const std::string& skillDefId) const;
   void ShowTutorialMessage(bool show, const std::string& text, int position);
   void ShowHighlightArrow(bool show, const engine::RectNode* element);
-  // The arrow at a point is not used in fights.
-  void ShowHighlightArrow(bool /*show*/, engine::Vec3 /*position*/, bool /*flip*/) {}
+  // The arrow at a screen point (a highlighted character's head).
+  void ShowHighlightArrow(bool show, engine::Vec3 position, bool flip);
   // The chosen card of that skill on the timeline; null when none.
   SkillChosenHandler* GetChosenCard(const std::string& skillDefId) const;
   bool IsTutorialHandTaskRunning() const { return m_TutorialHandTask.IsRunning(); }
