@@ -9,6 +9,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
 #include "engine/core/templates.h"
+#include "engine/physics/collider.h"
 #include "engine/render/material.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -23,6 +24,7 @@
 #include "fight/cards/item_card_handler.h"
 #include "fight/cards/power_card_3d_handler.h"
 #include "fight/cards/power_card_handler.h"
+#include "fight/scene/targeting_points.h"
 #include "ui/kit/layout_kit.h"
 #include "ui/toolkit/animation/ui_animation_handler.h"
 
@@ -257,6 +259,12 @@ void PowerCard3D(engine::Object& root) {
   card.m_ControlPivot = column.Get<engine::RectNode>();
   card.m_ContainerKeywords = &kit::Panel(interactable, C::kKeywords, {0.0f, -kPowerCardHeight * 0.5f - 40.0f},
                                          {kPowerCardWidth, 70.0f}, false);
+  // What the pointer's ray through the UI camera hits: two levels under
+  // the card, as the fight's pointer looks for it.
+  engine::Object& body = engine.CreateObject(C::kBody, &root);
+  engine::Object& hit = engine.CreateObject(C::kHitArea, &body);
+  hit.SetLayer(kUiLayer);
+  hit.Add<engine::BoxCollider>().size = {kPowerCardWidth, kPowerCardHeight, 10.0f};
   root.SetActive(false);
 }
 

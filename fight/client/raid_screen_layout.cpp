@@ -16,6 +16,8 @@
 #include "fight/cards/card_layouts.h"
 #include "fight/cards/hand_handler.h"
 #include "fight/cards/mulligan_card_handler.h"
+#include "fight/cards/power_card_3d_handler.h"
+#include "fight/cards/power_card_layouts.h"
 #include "fight/cards/skill_chosen_handler.h"
 #include "fight/cards/skill_handler.h"
 #include "fight/client/combat_log_layout.h"
@@ -68,6 +70,8 @@ constexpr float kHandSpacing = 560.0f;
 constexpr float kHandShift = 100.0f;
 constexpr float kHandCardStep = 250.0f;
 constexpr int kMulliganOptions = 3;
+constexpr int kPowerSlots = 3;
+constexpr float kPowerSlotSpacing = 420.0f;
 constexpr float kMulliganSpacing = 420.0f;
 constexpr engine::Vec2 kHandSize{1000.0f, 340.0f};
 
@@ -285,6 +289,28 @@ void BuildMulligan(engine::Object& main, RaidUIManager& screen) {
   }
 }
 
+// The fight's 3D power cards, one per offer slot, hidden until a choice
+// sets them up; each knows the others, so that selecting one deselects
+// them.
+void Build3DPowerCards(engine::Object& container, RaidUIManager& screen) {
+  const engine::Object* original = container.GetEngine().GetTemplates().Get(PowerCardTemplates::kPowerCard3D);
+  ItemVisualizationManager* items = screen.m_ItemVisualizationManager.Get();
+  if (original == nullptr || items == nullptr) return;
+  std::vector<PowerCard3DHandler*> cards;
+  for (int slot = 0; slot < kPowerSlots; ++slot) {
+    engine::Object& object = engine::Instantiate(*original, &container);
+    object.SetName(C::kPowerCard3D + std::to_string(slot));
+    object.GetTransform().SetLocalPosition({kPowerSlotSpacing * static_cast<float>(slot - 1), 40.0f, 0.0f});
+    if (PowerCard3DHandler* card = object.Get<PowerCard3DHandler>()) cards.push_back(card);
+  }
+  for (PowerCard3DHandler* card : cards) {
+    items->m_PowerCards3D.emplace_back(card);
+    for (PowerCard3DHandler* other : cards) {
+      if (other != card) card->m_OtherPowers.emplace_back(other);
+    }
+  }
+}
+
 void BuildTabSummary(engine::Object& canvas, RaidUIManager& screen) {
   engine::Object& tab = ui::kit::Panel(canvas, C::kTabSummary, {0.0f, 0.0f}, {1200.0f, 700.0f}, false);
   engine::Canvas& own = tab.Add<engine::Canvas>();
@@ -355,6 +381,7 @@ RaidUIManager& BuildRaidScreenLayout(engine::Object& root) {
   BuildBanners(main, screen);
 
   screen.m_Container3DUI = &ui::kit::Panel(interface.GetObject(), C::k3DUI, {0.0f, 0.0f}, kScreen);
+  Build3DPowerCards(*screen.m_Container3DUI.Get(), screen);
   engine::Object& debug = ui::kit::Panel(interface.GetObject(), C::kDebugButtons, {0.0f, 0.0f}, kScreen, false);
   screen.m_ContainerDebugButtons = &debug;
   engine::Button& noVisuals =

@@ -26,6 +26,7 @@ struct RaidScreenControls {
   static constexpr const char* kInstantCards = "InstantCards";
   static constexpr const char* kNormalCards = "NormalCards";
   static constexpr const char* k3DUI = "Container3DUI";
+  static constexpr const char* kPowerCard3D = "PowerCard3D";  // followed by its slot from 0
   static constexpr const char* kBackground = "Background";
   static constexpr const char* kManaBall = "ManaBallLayout";
   static constexpr const char* kSettingsButton = "SettingsButton";

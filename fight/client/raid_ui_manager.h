@@ -59,6 +59,7 @@ class ItemVisualizationManager;
 class MulliganCardHandler;
 class SkillHandler;
 class TutorialHandHandler;
+class PowerCard3DHandler;
 class PredictionModeManager;
 class SkillChosenHandler;
 class TargetingVFXManager;
@@ -200,6 +201,10 @@ class RaidUIManager : public engine::Component, public SoulDropTarget {
   // ---- the power choice (raid_ui_manager_powers.cpp) ----
   void HidePowerCards();
   void SetPowerCardsInteractability(bool interactable);
+  // The fight's 3D power cards: every one but `except` stops hovering;
+  // every one is deselected.
+  void Stop3DPowersHovering(const PowerCard3DHandler* except);
+  void Stop3DPowersSelecting();
   void AddRoundToLog(int round);
   engine::Object* GetSkillsLogContainer() const;
   void ShowTabSummary(bool show);

@@ -6,14 +6,17 @@
 #include "content/defs/skill_def.h"
 #include "core/audio/sound_id.h"
 #include "core/utils/manager_access.h"
+#include "core/utils/pointer_input.h"
 #include "core/utils/sound.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
+#include "fight/cards/power_card_3d_handler.h"
 #include "fight/cards/skill_handler.h"
 #include "fight/client/game_manager.h"
+#include "fight/client/raid_ui_manager.h"
 #include "fight/client/target_rules.h"
 #include "fight/playback/valid_target_indicators.h"
 #include "fight/scene/character_handler.h"
@@ -165,6 +168,55 @@ std::string SkillsManager::HandleCharacterHovering(const std::string& characterI
     }
   }
   return result;
+}
+
+// ---- the 3D power cards ----
+
+const engine::Object* SkillsManager::PowerCardHit() const {
+  if (!GameUtils::CanProcessInput()) return nullptr;
+  engine::Camera* camera = GameUtils::GetUICamera();
+  engine::Engine* engine = engine::Engine::Current();
+  if (camera == nullptr || engine == nullptr) return nullptr;
+  const engine::Vec3 pointer = GameUtils::GetPointerPosition();
+  const std::optional<engine::RaycastHit> hit = engine::GetPhysics(*engine).Raycast(
+      camera->ScreenPointToRay({pointer.x, pointer.y}), engine::kInfiniteDistance, 1 << fight::kUiLayer);
+  return hit && hit->collider != nullptr ? &hit->collider->GetObject() : nullptr;
+}
+
+void SkillsManager::HandlePowerHovering() {
+  GameManager* game = Game();
+  RaidUIManager* screen = game != nullptr ? game->m_RaidUIManager.Get() : nullptr;
+  if (screen == nullptr) return;
+  const engine::Object* hit = PowerCardHit();
+  const engine::Object* parent = hit != nullptr ? hit->Parent() : nullptr;
+  const engine::Object* grandparent = parent != nullptr ? parent->Parent() : nullptr;
+  if (grandparent == nullptr) {
+    screen->Stop3DPowersHovering(nullptr);
+    return;
+  }
+  PowerCard3DHandler* card = grandparent->Get<PowerCard3DHandler>();
+  if (card == nullptr && grandparent->Parent() != nullptr) card = grandparent->Parent()->Get<PowerCard3DHandler>();
+  // A hit beside the interactable cards changes nothing.
+  if (card == nullptr || !card->m_Interactable) return;
+  screen->Stop3DPowersHovering(card);
+  card->SetHoverState(true);
+}
+
+void SkillsManager::ChoosePower() {
+  GameManager* game = Game();
+  RaidUIManager* screen = game != nullptr ? game->m_RaidUIManager.Get() : nullptr;
+  if (screen == nullptr) return;
+  const engine::Object* hit = PowerCardHit();
+  if (hit == nullptr) {
+    screen->Stop3DPowersSelecting();
+    return;
+  }
+  const engine::Object* parent = hit->Parent();
+  const engine::Object* grandparent = parent != nullptr ? parent->Parent() : nullptr;
+  PowerCard3DHandler* card = grandparent != nullptr ? grandparent->Get<PowerCard3DHandler>() : nullptr;
+  if (card == nullptr || !card->m_Interactable) return;
+  card->Selected(true);
+  game->SelectPower(card->m_Power);
 }
 
 // ---- the waiting skill and the cards in play ----

@@ -20,6 +20,8 @@ inline constexpr int kTargetingLayer = 8;
 inline constexpr int kAlliesAreaLayer = 9;
 // "Targeting_AOE_Enemies": the second player's side.
 inline constexpr int kEnemiesAreaLayer = 10;
+// "UI": the power cards shown in 3D, seen through the UI camera.
+inline constexpr int kUiLayer = 5;
 
 // The collider a spawn point is aimed at by: its radius, and the height of
 // its centre above the point, at a character's chest; it reaches twice as
