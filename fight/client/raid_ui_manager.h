@@ -60,8 +60,10 @@ class ItemVisualizationManager;
 class MulliganCardHandler;
 class SkillHandler;
 class TutorialHandHandler;
+class PowerCard3DHandler;
 class PredictionModeManager;
 class SkillChosenHandler;
+class TargetingVFXManager;
 
 class RaidUIManager : public engine::Component, public SoulDropTarget {
  public:
@@ -123,6 +125,8 @@ class RaidUIManager : public engine::Component, public SoulDropTarget {
   engine::Ref<engine::Object> m_BackgroundPowers;
   // The power choice's cards over the dimmed arena.
   engine::Ref<ItemVisualizationManager> m_ItemVisualizationManager;
+  // The target selectors under the characters and the map's areas.
+  engine::Ref<TargetingVFXManager> m_TargetingVFXManager;
   engine::Ref<engine::Object> m_MulliganContainer;
   engine::Ref<engine::Object> m_ShowMulliganButton;
   std::vector<engine::Ref<MulliganCardHandler>> m_MulliganCards;
@@ -200,6 +204,10 @@ class RaidUIManager : public engine::Component, public SoulDropTarget {
   // ---- the power choice (raid_ui_manager_powers.cpp) ----
   void HidePowerCards();
   void SetPowerCardsInteractability(bool interactable);
+  // The fight's 3D power cards: every one but `except` stops hovering;
+  // every one is deselected.
+  void Stop3DPowersHovering(const PowerCard3DHandler* except);
+  void Stop3DPowersSelecting();
   void AddRoundToLog(int round);
   engine::Object* GetSkillsLogContainer() const;
   void ShowTabSummary(bool show);
@@ -345,8 +353,8 @@ class RaidUIManager : public engine::Component, public SoulDropTarget {
   bool DraggingIndicatedSkill(const std::string& skillDefId) const;
   void ShowTutorialMessage(bool show, const std::string& text, int position);
   void ShowHighlightArrow(bool show, const engine::RectNode* element);
-  // The arrow at a point is not used in fights.
-  void ShowHighlightArrow(bool /*show*/, engine::Vec3 /*position*/, bool /*flip*/) {}
+  // The arrow at a screen point (a highlighted character's head).
+  void ShowHighlightArrow(bool show, engine::Vec3 position, bool flip);
   // The chosen card of that skill on the timeline; null when none.
   SkillChosenHandler* GetChosenCard(const std::string& skillDefId) const;
   bool IsTutorialHandTaskRunning() const { return m_TutorialHandTask.IsRunning(); }
