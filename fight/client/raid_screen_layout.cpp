@@ -35,6 +35,8 @@
 #include "fight/hud/hud_templates.h"
 #include "fight/hud/mana_bar_layout.h"
 #include "fight/hud/priority_token_layout.h"
+#include "fight/hud/raid_modifier_icon_layout.h"
+#include "fight/hud/raid_shop_layout.h"
 #include "fight/hud/score_viewer_layout.h"
 #include "fight/hud/tab_summary_layout.h"
 #include "fight/playback/death_anim_ui_handler.h"
@@ -165,6 +167,12 @@ void BuildMatchInfo(engine::Object& inGame, RaidUIManager& screen) {
   screen.m_ScoreViewerHandler = &score;
   screen.m_DropTarget = &ui::kit::Panel(viewer, C::kDropTarget, {160.0f, 0.0f}, {10.0f, 10.0f});
   screen.m_Stage_Markers = &ui::kit::Panel(inGame, C::kStageMarkers, {0.0f, 500.0f}, {720.0f, 56.0f}, false);
+  // The raid's modifiers beside the score, shown by the playback for raids
+  // that carry them.
+  engine::Object& modifiers = ui::kit::Panel(inGame, C::kModifiers, {-600.0f, 480.0f}, {200.0f, 90.0f}, false);
+  screen.m_ContainerModifiers = &modifiers;
+  screen.m_RaidModifierPlayer = &BuildRaidModifierIcon(modifiers, C::kPlayerModifier, {-48.0f, 0.0f});
+  screen.m_RaidModifierEnemy = &BuildRaidModifierIcon(modifiers, C::kEnemyModifier, {48.0f, 0.0f});
 }
 
 void BuildCardPlayedViews(engine::Object& inGame, RaidUIManager& screen) {
@@ -408,6 +416,7 @@ RaidUIManager& BuildRaidScreenLayout(engine::Object& root) {
   BuildTabSummary(canvasObject, screen);
   screen.m_PanelRaidAllPerks = &BuildAllPerksPanel(canvasObject);
   screen.m_CombatResults = &BuildCombatResultsPanel(canvasObject);
+  screen.m_RaidShopHandler = &BuildRaidShop(canvasObject);
   return screen;
 }
 

@@ -35,6 +35,8 @@
 #include "fight/hud/hero_overview_all_perks_panel.h"
 #include "fight/hud/mana_bar_handler.h"
 #include "fight/hud/priority_token_handler.h"
+#include "fight/hud/raid_modifier_icon_handler.h"
+#include "fight/hud/raid_shop_handler.h"
 #include "fight/hud/score_viewer_handler.h"
 #include "fight/hud/soul_drop_target.h"
 #include "fight/hud/tab_summary_handler.h"
@@ -98,6 +100,12 @@ class RaidUIManager : public engine::Component, public SoulDropTarget {
   engine::Ref<ButtonReadyHandler> m_ButtonReadyHandler;
   engine::Ref<PriorityTokenHandler> m_PriorityToken;
   engine::Ref<ScoreViewerHandler> m_ScoreViewerHandler;
+  // A raid's modifiers, one icon a side, in their holder.
+  engine::Ref<engine::Object> m_ContainerModifiers;
+  engine::Ref<RaidModifierIconHandler> m_RaidModifierPlayer;
+  engine::Ref<RaidModifierIconHandler> m_RaidModifierEnemy;
+  // The perk shop between the stages of a raid against the game.
+  engine::Ref<RaidShopHandler> m_RaidShopHandler;
   // The prediction mode's button; the prediction mode reads it.
   engine::Ref<engine::Object> m_PredictionButton;
   // Template of the trail a fight card shows when its element has none.
