@@ -23,6 +23,8 @@
 #include "shell/scenes/menus_scene.h"
 #include "ui/popups/popup_slots.h"
 
+class HeroDef;
+
 namespace engine {
 class Engine;
 class Object;
@@ -64,6 +66,9 @@ class MenusManager : public engine::Component,
   MenusTutorial m_TutorialManager;
 
   // ---- state ----
+  // The hero the 3D views frame (the hero details', the cutscenes'); null
+  // while none.
+  const HeroDef* m_3DHeroDisplayed = nullptr;
   SECTIONS m_CurrentSection = SECTIONS::UNDEFINED;
   SECTIONS m_PreviousSection = SECTIONS::UNDEFINED;
   engine::Ref<engine::Object> m_CurrentSubsectionGO;
