@@ -23,9 +23,10 @@ struct RowParts {
 RowParts Row(engine::Object& visor, const char* id, const char* captionId, int index, bool compare) {
   const float y = 88.0f - 44.0f * static_cast<float>(index);
   engine::Object& row = kit::Panel(visor, id, {0.0f, y}, kRow);
-  kit::Label(row, "Name", captionId, {-110.0f, 0.0f}, {200.0f, 40.0f});
+  kit::Label(row, "Name", captionId, {-100.0f, 0.0f}, {220.0f, 40.0f}).SetFontSize(24.0f);
   RowParts parts;
-  parts.value = &kit::Label(row, C::kValue, "", {60.0f, 0.0f}, {120.0f, 40.0f});
+  parts.value = &kit::Label(row, C::kValue, "", {70.0f, 0.0f}, {120.0f, 40.0f});
+  parts.value->SetFontSize(24.0f);
   if (compare) {
     parts.compare = &kit::Panel(row, C::kCompare, {170.0f, 0.0f}, {100.0f, 40.0f}, false);
     parts.compareValue = &kit::Label(*parts.compare, C::kValue, "", {0.0f, 0.0f}, {100.0f, 40.0f});

@@ -24,6 +24,7 @@
 #include "ui/popups/popup_slots.h"
 
 class HeroDef;
+class HeroVariantDef;
 
 namespace engine {
 class Engine;
@@ -38,6 +39,7 @@ namespace menus {
 
 class CharacterVisorHandler;
 class EventsHandler;
+class PopupCharacterDetailsHandler;
 class HomeHandler;
 class MainMenuHeaderManager;
 class SectionScreen;
@@ -64,11 +66,18 @@ class MenusManager : public engine::Component,
   std::vector<engine::Ref<CharacterVisorHandler>> m_CharacterVisorHandlers;
   engine::Ref<ui::InvalidActionMessageHandler> m_InvalidActionMessage;
   MenusTutorial m_TutorialManager;
+  // The hero details' 3D hero: the model of the shown variant is its
+  // third child (two stand-ins for the details' lights come first).
+  engine::Ref<engine::Object> m_3DHeroDetailsContainer;
+  static constexpr std::size_t kDetailsModelIndex = 2;
 
   // ---- state ----
   // The hero the 3D views frame (the hero details', the cutscenes'); null
   // while none.
   const HeroDef* m_3DHeroDisplayed = nullptr;
+  // The hero details popup, once shown the first time.
+  engine::Ref<PopupCharacterDetailsHandler> m_CharacterDetailsManager;
+  bool m_CharacterBackgroundLoaded = false;
   SECTIONS m_CurrentSection = SECTIONS::UNDEFINED;
   SECTIONS m_PreviousSection = SECTIONS::UNDEFINED;
   engine::Ref<engine::Object> m_CurrentSubsectionGO;
@@ -121,6 +130,9 @@ class MenusManager : public engine::Component,
   void SetGuildSection();
   engine::Task SetRaidEntrySection();
   void SetCharacterSelectionSection(PlayMode mode);
+  // The hero details of `hero`: its selected skin, or its default one when
+  // the player lacks it.
+  void SetCharacterDetailsSection(const HeroDef& hero, bool eventMode);
   void SetProfileSection() override;
   engine::Task SetProfileSectionTask();
   void SetProgressionSection() override;
@@ -147,6 +159,18 @@ class MenusManager : public engine::Component,
   void ReloadHeroes(bool tournamentTeam);
   void ChangeHero(int index, const std::string& heroId);
   void Handle3DHeroesVisualization(bool forceHide, bool forceShow);
+  // The hero details' 3D view.
+  engine::Task PrepareAndPlayCharacterCollectionCutscene(const HeroDef& hero);
+  engine::Task ChangeCharacterDetailsPopupModel(const HeroVariantDef& variant);
+  void Set3DHeroDetailsVisibility(bool shown);
+  void AfterClosingCharacterDetailsCaller();
+  void AfterClosingSkinPreviewer() { AfterClosingCharacterDetailsCaller(); }
+  // The details' hero plays its mint: the "Minted" flag of its animator.
+  void PlayHeroMintAnimation();
+  // The pedestals showing `heroDefId` show its selected skin again.
+  void ReloadHero(const std::string& heroDefId, const std::string& variantId);
+  // The variant id of the hero details' model; "" while none.
+  std::string DetailsModelVariantId() const;
   // The variant ids on the pedestals, "-" for an empty one.
   std::vector<std::string> VisorVariantIds() const;
 
@@ -186,6 +210,7 @@ class MenusManager : public engine::Component,
   std::map<SECTIONS, engine::Ref<engine::Object>> m_SectionsReferencesList;
   std::map<SECTIONS, engine::Ref<engine::Object>> m_OnDemandSectionsReferencesList;
   int m_PendingSectionLoads = 0;
+  std::string m_DetailsModelVariantId;
   double m_SetupStartSeconds = 0.0;
 };
 
