@@ -220,6 +220,8 @@ void SidePanels(engine::Object& root, H& h) {
 }  // namespace
 
 void BuildCharacterDetailsLayout(engine::Object& root) {
+  // Hidden until shown, as every popup.
+  root.SetActive(false);
   root.Add<engine::RectNode>().SetSizeDelta(kScreen);
   auto& h = root.Add<PopupCharacterDetailsHandler>();
   engine::Object& header = kit::Panel(root, "Header", {0.0f, 480.0f}, {1920.0f, 100.0f});

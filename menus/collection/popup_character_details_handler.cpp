@@ -165,6 +165,8 @@ bool PopupCharacterDetailsHandler::TutorialRuns() const {
 
 engine::Task PopupCharacterDetailsHandler::Setup(const HeroVariantDef* variant, std::optional<Model::HeroId> hero,
                                                  bool eventMode) {
+  // Nothing of the hero shown before stays while the new one loads.
+  m_DisplayedVariant = nullptr;
   MenusManager* shell = MenusManager::Instance(GetEngine());
   if (shell != nullptr) shell->m_TutorialManager.ProgressTutorial();
   while (shell != nullptr && !shell->m_CharacterBackgroundLoaded) {

@@ -65,6 +65,8 @@ ui::PopupTexts PopupCharacterUnlockedHandler::ShownTexts() const {
 }
 
 void BuildCharacterUnlockedLayout(engine::Object& root) {
+  // Hidden until shown, as every popup.
+  root.SetActive(false);
   root.Add<engine::RectNode>().SetSizeDelta({1920.0f, 1080.0f});
   auto& h = root.Add<PopupCharacterUnlockedHandler>();
   h.m_TextUnlocked = &ui::kit::Label(root, "Unlocked", "", {0.0f, -260.0f}, {1200.0f, 70.0f});

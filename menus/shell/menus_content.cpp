@@ -15,6 +15,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
 #include "menus/collection/character_details_section.h"
+#include "menus/collection/hero_details_scene.h"
 #include "menus/header/header_layout.h"
 #include "menus/header/profile_overview_layout.h"
 #include "menus/home/events_layout.h"
@@ -127,6 +128,9 @@ void BuildMenusScene(engine::Scene& scene) {
       RegisterOnce(assets, variant->m_PrefabReference, kModelLabel, PlaceholderModel);
     }
   }
+
+  // The hero scenes the hero screens load beside the menus.
+  RegisterHeroScenes(engine);
 
   engine::Object& root = scene.CreateRoot("MenusManager");
   root.SetActive(false);

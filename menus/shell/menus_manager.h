@@ -39,6 +39,7 @@ namespace menus {
 
 class CharacterVisorHandler;
 class EventsHandler;
+class HeroUnlockedTimelineController;
 class PopupCharacterDetailsHandler;
 class HomeHandler;
 class MainMenuHeaderManager;
@@ -159,8 +160,18 @@ class MenusManager : public engine::Component,
   void ReloadHeroes(bool tournamentTeam);
   void ChangeHero(int index, const std::string& heroId);
   void Handle3DHeroesVisualization(bool forceHide, bool forceShow);
-  // The hero details' 3D view.
+  // The hero details' 3D view and the hero cutscenes.
+  engine::Task LoadHeroScene(const HeroDef& hero);
+  // Ends once the collection cutscene plays; its end (or the details
+  // leaving their cutscene state, which stops it) ends the details'
+  // cutscene.
   engine::Task PrepareAndPlayCharacterCollectionCutscene(const HeroDef& hero);
+  // The unlock cutscene of `hero`: the menus hide, the hero's timeline
+  // plays and opens the hero-unlocked popup; once it may be skipped, a
+  // primary press closes the popup and the menus come back.
+  engine::Task PlayHeroUnlockedCutscene(const HeroDef& hero);
+  // The hero scene's cutscene controller; null while no hero scene is loaded.
+  HeroUnlockedTimelineController* HeroTimelineController() const;
   engine::Task ChangeCharacterDetailsPopupModel(const HeroVariantDef& variant);
   void Set3DHeroDetailsVisibility(bool shown);
   void AfterClosingCharacterDetailsCaller();
