@@ -15,6 +15,7 @@
 #include "menus/collection/popup_character_details_handler.h"
 #include "menus/shell/menus_manager.h"
 #include "menus/shell/section_screen.h"
+#include "menus/tutorials/tutorial_menus_manager.h"
 #include "model/player/player_data.h"
 #include "model/tournament/tournament_player.h"
 #include "net/endpoints/player_self_api.h"
@@ -32,6 +33,11 @@ namespace {
 bool Shown(const engine::Ref<engine::Object>& ref) {
   const engine::Object* object = ref.Get();
   return object != nullptr && object->ActiveSelf();
+}
+
+int TutorialStage(const MenusManager& shell) {
+  const TutorialMenusManager* tutorial = shell.m_TutorialManager.Get();
+  return tutorial != nullptr ? tutorial->GetTutorialStage() : 0;
 }
 
 Model::TournamentPlayer* TournamentPlayer() {
@@ -103,7 +109,7 @@ bool PopupCharacterDetailsHandler::CloseCharacterDetails() {
   if (CloseSidePanel()) return false;
   MenusManager* shell = MenusManager::Instance(GetEngine());
   if (shell == nullptr) return false;
-  if (shell->m_TutorialManager.TutorialInProgress() && shell->m_TutorialManager.m_StepCounter != 5) return false;
+  if (shell->IsTutorialRunning() && TutorialStage(*shell) != 5) return false;
   if (m_ShowingTutorialPopup) {
     ui::kit::SetShown(m_TutorialPopup, false);
     m_ShowingTutorialPopup = false;

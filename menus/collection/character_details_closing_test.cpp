@@ -15,6 +15,7 @@
 #include "menus/collection/panel_tracking_handler.h"
 #include "menus/collection/skin_selector_slot.h"
 #include "menus/testing/hero_details_fixture.h"
+#include "menus/tutorials/tutorial_menus_manager.h"
 #include "model/player/player_data.h"
 #include "net/session/session_access.h"
 #include "ui/popups/popup_blocker_handler.h"
@@ -58,6 +59,7 @@ class CharacterDetailsClosing : public menus_testing::HeroDetailsFixture {
     });
   }
   Model::PlayerData& Player() { return The(GameUtils::GetPlayerData()); }
+  TutorialMenusManager& Tutorial() { return The(Shell().m_TutorialManager.Get()); }
 };
 
 TEST_F(CharacterDetailsClosing, BackClosesOneInnerPanelAtATimeThenLeavesWithoutARequest) {
@@ -163,14 +165,14 @@ TEST_F(CharacterDetailsClosing, AMenusTutorialHoldsTheScreenExceptAtItsFifthStep
   Open("hero_0001");
   for (int step : {1, 3, 4, 6}) {
     SCOPED_TRACE(step);
-    Shell().m_TutorialManager.m_StepCounter = step;
+    Tutorial().m_TutorialStage = step;
     Back();
     EXPECT_TRUE(OnDetails());
   }
-  Shell().m_TutorialManager.m_StepCounter = 5;
+  Tutorial().m_TutorialStage = 5;
   Back();
   EXPECT_EQ(Shell().m_CurrentSection, SECTIONS::COLLECTION);
-  Shell().m_TutorialManager.m_StepCounter = 0;
+  Tutorial().m_TutorialStage = 0;
 }
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include "menus/collection/panel_tracking_handler.h"
 #include "menus/collection/skin_selector_slot.h"
 #include "menus/shell/menus_manager.h"
+#include "menus/tutorials/tutorial_menus_manager.h"
 #include "model/player/player_data.h"
 #include "net/session/session_access.h"
 #include "ui/kit/controls.h"
@@ -158,7 +159,7 @@ std::string PopupCharacterDetailsHandler::HeroTerm(const HeroDef& hero, const st
 
 bool PopupCharacterDetailsHandler::TutorialRuns() const {
   const MenusManager* shell = MenusManager::Instance(GetEngine());
-  return shell != nullptr && shell->m_TutorialManager.TutorialInProgress();
+  return shell != nullptr && shell->IsTutorialRunning();
 }
 
 // ---- set-up ----------------------------------------------------------------
@@ -168,7 +169,7 @@ engine::Task PopupCharacterDetailsHandler::Setup(const HeroVariantDef* variant, 
   // Nothing of the hero shown before stays while the new one loads.
   m_DisplayedVariant = nullptr;
   MenusManager* shell = MenusManager::Instance(GetEngine());
-  if (shell != nullptr) shell->m_TutorialManager.ProgressTutorial();
+  if (shell != nullptr) shell->ProgressTutorial();
   while (shell != nullptr && !shell->m_CharacterBackgroundLoaded) {
     co_await engine::NextFrame();
     shell = MenusManager::Instance(GetEngine());
@@ -330,7 +331,8 @@ void PopupCharacterDetailsHandler::ShowSkins() {
 
 void PopupCharacterDetailsHandler::ShowSkillbook() {
   MenusManager* shell = MenusManager::Instance(GetEngine());
-  if (shell != nullptr && shell->m_TutorialManager.m_StepCounter == 1) shell->m_TutorialManager.ProgressTutorial();
+  const TutorialMenusManager* tutorial = shell != nullptr ? shell->m_TutorialManager.Get() : nullptr;
+  if (tutorial != nullptr && tutorial->GetTutorialStage() == 1) shell->ProgressTutorial();
   // The skill book is its own popup; it opens nothing until it is built.
   ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine());
   const HeroDef* hero = ParentOf(m_DisplayedVariant);
@@ -372,7 +374,7 @@ void PopupCharacterDetailsHandler::SetPanelsForUpgrade(bool perks) {
 }
 
 void PopupCharacterDetailsHandler::ShowPerksPanel() {
-  if (MenusManager* shell = MenusManager::Instance(GetEngine())) shell->m_TutorialManager.ProgressTutorial();
+  if (MenusManager* shell = MenusManager::Instance(GetEngine())) shell->ProgressTutorial();
   SetPanelsForUpgrade(true);
   GameUtils::PlaySound(SoundId::EDIT_PERKS);
   if (DetailsSidePanelStandIn* panel = m_PanelPerks.Get()) panel->Show(true);

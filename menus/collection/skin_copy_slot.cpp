@@ -49,7 +49,7 @@ bool SkinCopySlot::Selected() const {
 void SkinCopySlot::OnPointerClick(engine::PointerEvent& /*event*/) {
   const MenusManager* shell = MenusManager::Instance(GetEngine());
   if (!GameUtils::CanProcessInput() || !m_IsUsable) return;
-  if (shell != nullptr && shell->m_TutorialManager.TutorialInProgress()) return;
+  if (shell != nullptr && shell->IsTutorialRunning()) return;
   if (PopupCharacterDetailsHandler* details = m_DetailsPopup.Get()) details->UnselectSkinCopies();
   SetSelected(true);
 }

@@ -122,7 +122,7 @@ void SkinSelectorSlot::SetSelected(bool selected) {
 void SkinSelectorSlot::Activate() {
   const MenusManager* shell = MenusManager::Instance(GetEngine());
   if (!GameUtils::CanProcessInput() || m_Selected) return;
-  if (shell != nullptr && shell->m_TutorialManager.TutorialInProgress()) return;
+  if (shell != nullptr && shell->IsTutorialRunning()) return;
   PopupCharacterDetailsHandler* details = shell != nullptr ? shell->m_CharacterDetailsManager.Get() : nullptr;
   if (details == nullptr) return;
   details->SetDisplayedVariant(m_SkinDef, m_HeroId);
