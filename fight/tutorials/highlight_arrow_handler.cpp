@@ -1,5 +1,8 @@
 #include "fight/tutorials/highlight_arrow_handler.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
 #include "fight/tutorials/tutorial_journal.h"
@@ -42,6 +45,7 @@ bool HighlightArrowHandler::Show(bool show) {
   if (!show) {
     if (object.ActiveSelf()) {
       object.SetActive(false);
+      journalled_.clear();
       tutorial_journal::Ui(GetEngine(), "arrow off");
     }
     return false;
@@ -96,8 +100,15 @@ void HighlightArrowHandler::Place(engine::Vec3 position, float degrees) {
   arrow.SetPosition(position);
   arrow.SetEulerAngles({0.0f, 0.0f, degrees});
   const engine::Vec3 scale = arrow.LocalScale();
-  tutorial_journal::Ui(GetEngine(), "arrow at",
-                       {{"point", tutorial_journal::Point(position)},
-                        {"rotation", std::to_string(static_cast<int>(degrees))},
-                        {"scale", std::to_string(scale.x).substr(0, 4)}});
+  std::vector<engine::JournalField> placement = {{"point", tutorial_journal::Point(position)},
+                                                 {"rotation", std::to_string(static_cast<int>(degrees))},
+                                                 {"scale", std::to_string(scale.x).substr(0, 4)}};
+  // A wait places the arrow every frame to follow its target: only a new
+  // placement, or one after the arrow was hidden, is a line.
+  const auto same = [](const engine::JournalField& a, const engine::JournalField& b) {
+    return a.key == b.key && a.value == b.value;
+  };
+  if (std::equal(placement.begin(), placement.end(), journalled_.begin(), journalled_.end(), same)) return;
+  journalled_ = placement;
+  tutorial_journal::Ui(GetEngine(), "arrow at", std::move(placement));
 }

@@ -21,6 +21,7 @@
 #include "menus/shell/character_visor.h"
 #include "menus/shell/menus_manager.h"
 #include "menus/shell/section_screen.h"
+#include "menus/tutorials/tutorial_menus_manager.h"
 #include "ui/kit/layout_kit.h"
 #include "ui/kit/layout_nodes.h"
 #include "ui/tooltips/invalid_action_banner_layout.h"
@@ -153,6 +154,12 @@ void BuildMenusScene(engine::Scene& scene) {
   shell.m_ContainerSectionsNoBar = &Container(canvas, "SectionsNoBar", {0.0f, 0.0f}, kScreen);
   shell.m_ContainerHeader = &Container(canvas, "Header", {0.0f, 430.0f}, {1920.0f, 220.0f});
   shell.m_InvalidActionMessage = &ui::BuildInvalidActionBanner(canvas, {0.0f, -300.0f});
+
+  auto& tutorial = root.Add<TutorialMenusManager>();
+  engine::Object& completed = ui::kit::Panel(canvas, "TutorialCompleted", {0.0f, 0.0f}, {900.0f, 200.0f}, false);
+  ui::kit::Label(completed, "Text", "MISC/TID_COMPLETED", {0.0f, 0.0f}, {860.0f, 160.0f});
+  tutorial.m_ContainerTutorialCompleted = &completed;
+  shell.m_TutorialManager = &tutorial;
   root.SetActive(true);
 }
 

@@ -18,7 +18,6 @@
 #include "engine/core/task.h"
 #include "engine/core/tracked.h"
 #include "menus/playmodes/play_mode.h"
-#include "menus/shell/menus_tutorial.h"
 #include "menus/shell/sections.h"
 #include "shell/scenes/menus_scene.h"
 #include "ui/popups/popup_slots.h"
@@ -27,6 +26,8 @@ namespace engine {
 class Engine;
 class Object;
 }  // namespace engine
+
+class TutorialMenusManager;
 
 namespace ui {
 class InvalidActionMessageHandler;
@@ -61,7 +62,8 @@ class MenusManager : public engine::Component,
   engine::Ref<engine::Object> m_3DHeroesContainer;
   std::vector<engine::Ref<CharacterVisorHandler>> m_CharacterVisorHandlers;
   engine::Ref<ui::InvalidActionMessageHandler> m_InvalidActionMessage;
-  MenusTutorial m_TutorialManager;
+  // The menus tutorial, a component of the same scene.
+  engine::Ref<TutorialMenusManager> m_TutorialManager;
 
   // ---- state ----
   SECTIONS m_CurrentSection = SECTIONS::UNDEFINED;
@@ -157,7 +159,11 @@ class MenusManager : public engine::Component,
   bool IsOptionsPanelOpen() const override;
   void ToggleOptionsPanel() override;
   void CloseOptionsPanel() override;
-  bool IsTutorialRunning() const override { return m_TutorialManager.TutorialInProgress(); }
+  bool IsTutorialRunning() const override;
+  // The menus tutorial one step further while it runs.
+  void ProgressTutorial();
+  // The header's section buttons on or off.
+  void SetHeaderButtonsInteractable(bool interactable);
   void Refresh3DHero(bool forceHide, bool forceShow) override { Handle3DHeroesVisualization(forceHide, forceShow); }
   void RefreshHeader() override;
   void AfterBattlepassShown() override;
