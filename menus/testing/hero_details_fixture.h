@@ -4,6 +4,7 @@
 // the collection opens them.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -51,6 +52,12 @@ class HeroDetailsFixture : public MenusShellFixture {
     EXPECT_TRUE(ready) << "the details of " << heroId << " did not open";
     harness_.Step(2);
     return Details();
+  }
+  // The lines on `channel` since the driver's mark that hold `part`.
+  std::size_t Count(const std::string& channel, const std::string& part) const {
+    std::size_t n = 0;
+    for (const std::string& line : driver_.Lines(channel)) n += line.find(part) != std::string::npos ? 1u : 0u;
+    return n;
   }
   menus::PopupCharacterDetailsHandler& Details() {
     return engine::testing::The(Shell().m_CharacterDetailsManager.Get(), "the hero details");
