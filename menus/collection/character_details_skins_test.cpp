@@ -40,23 +40,12 @@ constexpr const char* kMintRequest = "http: POST /api/inventory/heroes/";
 
 class CharacterDetailsSkins : public menus_testing::HeroDetailsFixture {
  protected:
-  // "cost" of each shown skin tile of a row, "-" when its cost is hidden;
-  // a row entry that is no skin tile reads by its object's name.
-  std::vector<std::string> Costs(const engine::Ref<engine::Object>& row) {
-    std::vector<std::string> costs;
-    const engine::Object& container = The(row.Get());
-    for (std::size_t i = 0; i < container.ChildCount(); ++i) {
-      const engine::Object& tile = container.Child(i);
-      if (!tile.ActiveSelf()) continue;
-      const auto* slot = tile.Get<SkinSelectorSlot>();
-      if (slot == nullptr) {
-        costs.push_back(tile.Name());
-        continue;
-      }
-      const engine::Label& cost = The(slot->m_TextCost);
-      costs.push_back(cost.GetObject().ActiveSelf() ? cost.Text() : "-");
-    }
-    return costs;
+  // The cost of each shown skin tile of a row, "-" when it is hidden.
+  static std::vector<std::string> Costs(const engine::Ref<engine::Object>& row) {
+    return ReadRow(row, [](const SkinSelectorSlot& slot) {
+      const engine::Label& cost = The(slot.m_TextCost);
+      return cost.GetObject().ActiveSelf() ? cost.Text() : std::string("-");
+    });
   }
   static Model::ShopItemInstanceData Offer(const std::string& id, const std::string& currency, float price, Item item) {
     Model::ShopItemInstanceData offer;

@@ -29,27 +29,17 @@ using engine::testing::The;
 class CharacterDetails : public menus_testing::HeroDetailsFixture {
  protected:
   // "name|cost|level|copies|badge" of each shown tile of a row.
-  std::vector<std::string> Tiles(const engine::Ref<engine::Object>& row) {
-    std::vector<std::string> tiles;
-    const engine::Object& container = The(row.Get());
-    for (std::size_t i = 0; i < container.ChildCount(); ++i) {
-      const engine::Object& tile = container.Child(i);
-      if (!tile.ActiveSelf()) continue;
-      const auto* slot = tile.Get<SkinSelectorSlot>();
-      if (slot == nullptr) {
-        tiles.push_back(tile.Name());
-        continue;
-      }
-      const engine::Label& cost = The(slot->m_TextCost);
-      const engine::Label& copies = The(slot->m_CopiesOwnedAmount);
-      std::string line = The(slot->m_SkinName).Text();
+  static std::vector<std::string> Tiles(const engine::Ref<engine::Object>& row) {
+    return ReadRow(row, [](const SkinSelectorSlot& slot) {
+      const engine::Label& cost = The(slot.m_TextCost);
+      const engine::Label& copies = The(slot.m_CopiesOwnedAmount);
+      std::string line = The(slot.m_SkinName).Text();
       line.append("|").append(cost.GetObject().ActiveSelf() ? cost.Text() : "-");
-      line.append("|").append(The(slot->m_TextLevel).Text());
+      line.append("|").append(The(slot.m_TextLevel).Text());
       line.append("|").append(copies.GetObject().ActiveSelf() ? copies.Text() : "-");
-      line.append("|").append(The(slot->m_NFTIcon.Get()).ActiveSelf() ? "nft" : "-");
-      tiles.push_back(line);
-    }
-    return tiles;
+      line.append("|").append(The(slot.m_NFTIcon.Get()).ActiveSelf() ? "nft" : "-");
+      return line;
+    });
   }
   static std::string Name(const char* tid) { return GameUtils::GetTranslation(tid); }
 };
