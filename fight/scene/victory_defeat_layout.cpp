@@ -26,22 +26,12 @@ constexpr float kSkullGap = 130.0f;
 constexpr float kRowY = -120.0f;
 constexpr float kRowX = 480.0f;
 constexpr float kRevealSeconds = 0.35f;
+constexpr engine::Vec2 kNameSize{760.0f, 70.0f};
 constexpr engine::Color kShade{0.0f, 0.0f, 0.0f, 0.55f};
 constexpr engine::Color kPlayerColour{0.25f, 0.55f, 0.95f, 1.0f};
 constexpr engine::Color kEnemyColour{0.9f, 0.3f, 0.25f, 1.0f};
 constexpr engine::Color kSkullColour{0.92f, 0.9f, 0.84f, 1.0f};
 constexpr engine::Color kResultColour{1.0f, 0.85f, 0.3f, 1.0f};
-
-engine::Label& Text(engine::Object& parent, const char* id, engine::Vec2 at, engine::Vec2 size, float font,
-                    engine::Color colour) {
-  engine::Label& label = ui::kit::Label(parent, id, "", at, size);
-  label.SetFontSize(font);
-  label.SetAlignment(engine::TextAlign::Center);
-  label.SetVerticalAlign(engine::VerticalAlign::Middle);
-  label.SetWrapping(false);
-  label.SetColor(colour);
-  return label;
-}
 
 // Reveals the skull's picture, then punches it by `punch`: the three
 // animations differ in their strength only.
@@ -99,11 +89,11 @@ VictoryDefeatController& BuildVictoryDefeatOverlay(engine::Object& canvas, const
   engine::Object& overlay = ui::kit::Panel(canvas, name, {0.0f, 0.0f}, kScreen, false);
   VictoryDefeatController& controller = overlay.Add<VictoryDefeatController>();
   ui::kit::Image(overlay, "Shade", {0.0f, 0.0f}, kScreen).SetColor(kShade);
-  controller.m_TextVictoryDefeat = &Text(overlay, C::kResult, {0.0f, 220.0f}, {1400.0f, 180.0f}, 140.0f, kResultColour);
-  controller.m_TextPlayerName =
-      &Text(overlay, C::kPlayerName, {-kRowX, kRowY + 170.0f}, {760.0f, 70.0f}, 48.0f, engine::Color::White());
-  controller.m_TextEnemyName =
-      &Text(overlay, C::kEnemyName, {kRowX, kRowY + 170.0f}, {760.0f, 70.0f}, 48.0f, engine::Color::White());
+  engine::Label& result = ui::kit::TextLine(overlay, C::kResult, {0.0f, 220.0f}, {1400.0f, 180.0f}, 140.0f);
+  result.SetColor(kResultColour);
+  controller.m_TextVictoryDefeat = &result;
+  controller.m_TextPlayerName = &ui::kit::TextLine(overlay, C::kPlayerName, {-kRowX, kRowY + 170.0f}, kNameSize, 48.0f);
+  controller.m_TextEnemyName = &ui::kit::TextLine(overlay, C::kEnemyName, {kRowX, kRowY + 170.0f}, kNameSize, 48.0f);
   controller.m_ContainerSkullsPlayer =
       &Row(overlay, C::kSkullsPlayer, -kRowX, kPlayerColour, controller.m_SkullsPlayer);
   controller.m_ContainerSkullsEnemy = &Row(overlay, C::kSkullsEnemy, kRowX, kEnemyColour, controller.m_SkullsEnemy);
