@@ -160,6 +160,7 @@ bool GameManager::OnSkillTargetsFound(const Raid::CharacterPtr& target, const Ra
     if (PredictionModeManager* prediction = screen->m_PredictionModeManager.Get()) prediction->ConfirmSkill();
   }
   ShowManaChange(*skill, costBefore, true);
+  ShowChosenTargets(*skill, caster->m_Id, target);
   GameUtils::PlaySound(SoundId::CARD_INTO_TURN_ORDER);
   GetEngine().GetJournal().Info(SkillHandler::kChannel, "chosen",
                                 {{"card", skill->m_SkillDefId.value_or("")},
@@ -377,10 +378,6 @@ std::optional<engine::Vec3> GameManager::CharacterWorldCentre(const std::string&
 fight::TargetPreview& GameManager::Preview() {
   targetPreview_.Bind(m_Simulator.get(), m_CharacterManager.Get());
   return targetPreview_;
-}
-
-void GameManager::PreviewSkillTargets(const Raid::SkillPtr& skill, bool onTimeline, bool areaFlag) {
-  Preview().PreviewSkillTargets(skill, onTimeline, areaFlag, m_ControllingPlayer2);
 }
 
 Raid::CharacterPtr GameManager::StageCharacter(const std::string& id) const {

@@ -37,6 +37,7 @@
 #include "fight/hud/tab_summary_layout.h"
 #include "fight/playback/item_visualization_layout.h"
 #include "fight/playback/item_visualization_manager.h"
+#include "fight/playback/targeting_vfx_manager.h"
 #include "fight/results/combat_results_manager.h"
 #include "ui/kit/controls.h"
 #include "ui/kit/layout_kit.h"
@@ -283,6 +284,7 @@ RaidUIManager& BuildRaidScreenLayout(engine::Object& root) {
   RegisterHudTemplates(engine);
   RegisterCardTemplates(engine);
   RaidUIManager& screen = root.Add<RaidUIManager>();
+  screen.m_TargetingVFXManager = &root.Add<TargetingVFXManager>();
   root.Add<RaidScreenLinks>();
 
   engine::Object& canvasObject = engine.CreateObject(C::kCanvas, &root);

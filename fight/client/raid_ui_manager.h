@@ -63,6 +63,7 @@ class SkillHandler;
 class TutorialHandHandler;
 class PredictionModeManager;
 class SkillChosenHandler;
+class TargetingVFXManager;
 
 class RaidUIManager : public engine::Component, public SoulDropTarget {
  public:
@@ -101,6 +102,9 @@ class RaidUIManager : public engine::Component, public SoulDropTarget {
   engine::Ref<RaidModifierIconHandler> m_RaidModifierEnemy;
   // The perk shop between the stages of a raid against the game.
   engine::Ref<RaidShopHandler> m_RaidShopHandler;
+  // Sets the target selectors under the characters and the map's area
+  // selectors.
+  engine::Ref<TargetingVFXManager> m_TargetingVFXManager;
   // The prediction mode's button; the prediction mode reads it.
   engine::Ref<engine::Object> m_PredictionButton;
   // Template of the trail a fight card shows when its element has none.

@@ -1,5 +1,8 @@
 #include "fight/playback/selector_vfx_animators.h"
 
+#include <string>
+#include <utility>
+
 #include "core/utils/hierarchy.h"
 #include "engine/core/engine.h"
 #include "fight/hud/raid_journal.h"
@@ -81,8 +84,12 @@ void SelectorVFXAnimators::HideIcon() {
   m_HideIconPending = false;
 }
 
-void SelectorVFXAnimators::Journal(bool show, SelectorIcon icon, bool selected) const {
+void SelectorVFXAnimators::Journal(bool show, SelectorIcon icon, bool selected) {
   const char* state = !show ? "hidden" : selected ? "targeted" : "targetable";
+  std::string look = std::string(state) + " " + ToString(icon);
+  // A selector never journalled is hidden.
+  if (look == (journalled_.empty() ? std::string("hidden NONE") : journalled_)) return;
+  journalled_ = std::move(look);
   fight::RaidJournal(GetEngine(), "selector",
                      {{"id", GameUtils::GetHierarchyPath(GetObject())}, {"state", state}, {"icon", ToString(icon)}});
 }

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "engine/anim/animator.h"
 #include "engine/assets/asset_sprite.h"
@@ -40,7 +41,10 @@ class SelectorVFXAnimators : public engine::Component {
   void HideIcon();
 
  private:
-  void Journal(bool show, SelectorIcon icon, bool selected) const;
+  // A line when the look changes; aiming sets the selectors up every frame.
+  void Journal(bool show, SelectorIcon icon, bool selected);
+
+  std::string journalled_;
 };
 
 const char* ToString(SelectorVFXAnimators::SelectorIcon icon);

@@ -10,6 +10,7 @@
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "engine/render/virtual_camera.h"
+#include "fight/playback/selector_template.h"
 #include "fight/scene/map_setup_handler.h"
 #include "fight/scene/spawn_point_handler.h"
 #include "fight/scene/timeline_callback_marker.h"
@@ -87,7 +88,9 @@ engine::Object& Points(engine::Engine& engine, engine::Object& parent, const std
     if (!withHandlers) continue;
     SpawnPointHandler& handler = point.Add<SpawnPointHandler>();
     handler.m_Visuals = &engine.CreateObject("Marker", &point);
-    handler.m_Animator = &engine.CreateObject("Selectors", &point);
+    engine::Object& selectors = engine.CreateObject("Selectors", &point);
+    fight::FillTargetSelector(selectors);
+    handler.m_Animator = &selectors;
   }
   return container;
 }

@@ -18,6 +18,7 @@
 #include "engine/core/tracked.h"
 #include "engine/core/vector_math.h"
 #include "engine/render/material.h"
+#include "fight/playback/selector_vfx_animators.h"
 #include "fight/scene/anim_state.h"
 #include "sim/combat/character_fwd.h"
 #include "sim/records/character_stats.h"
@@ -113,6 +114,16 @@ class CharacterHandler : public engine::Component, public CharacterHandlerLink {
   void UpdateUltimateCharges(const Raid::Character& character);
   // Whether aiming the skill at this character marks it vulnerable.
   static bool ShowVulnerableWhenTargeted(const Raid::Skill& skill);
+  // ---- the target selector under the view; a dead view shows neither
+  // the targetable nor the targeted look ----
+  // Also keeps the result as `m_Targeteable`; a shown enemy that is
+  // vulnerable shows the HUD's vulnerable label.
+  void ShowTargeteableIndicator(bool show, SelectorVFXAnimators::SelectorIcon icon, bool enemy, bool vulnerable,
+                                bool showBase);
+  void ShowTargetedIndicator(bool show, SelectorVFXAnimators::SelectorIcon icon);
+  void SetHighlighted(SelectorVFXAnimators::SelectorIcon icon);
+  void ShowTargetSelected(SelectorVFXAnimators::SelectorIcon icon);
+  void SetCharacterHovered(bool hovered);
 
   void AddStatusEffectVfx(const std::string& id, engine::Object& vfx);
   bool HasStatusEffectVfx(const std::string& id) const;

@@ -5,6 +5,7 @@
 #include "engine/core/scene.h"
 #include "engine/core/scenes.h"
 #include "engine/ui/canvas.h"
+#include "fight/playback/targeting_vfx_manager.h"
 #include "sim/match/simulator.h"
 #include "sim/records/match_data.h"
 
@@ -35,6 +36,7 @@ GameplayScene BuildGameplayScene(engine::Engine& engine, Raid::SimulationType ty
   engine::Object& screen = scene.CreateRoot("RaidUI");
   built.raidUi = &screen.Add<RaidUIManager>();
   built.raidUi->m_DefaultTrail = &trail;
+  built.raidUi->m_TargetingVFXManager = &screen.Add<TargetingVFXManager>();
   engine::Object& release = engine.CreateObject("ReleaseSpellVFX", &screen);
   built.releaseVfx = &release.Add<engine::ParticleSystem>();
   built.releaseVfx->playOnEnable = false;
