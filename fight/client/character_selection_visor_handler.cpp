@@ -7,6 +7,7 @@
 #include "content/defs/rarity_def.h"
 #include "content/defs/skill_instance.h"
 #include "content/lookup/game_data_lookup.h"
+#include "core/text/level_text.h"
 #include "core/text/translation.h"
 #include "core/utils/manager_access.h"
 #include "engine/core/engine.h"
@@ -25,14 +26,6 @@ namespace {
 
 // "RRGGBB" of a colour.
 std::string SixHexDigits(engine::Color color) { return engine::ColorHex(color).substr(1, 6); }
-
-// The level wording with the number in its place ("Level {0}").
-std::string LevelText(int level) {
-  std::string wording = GameUtils::GetTranslationOrTerm("WEB3/TID_LEVEL_X");
-  const std::size_t place = wording.find("{0}");
-  if (place == std::string::npos) return wording + " " + std::to_string(level);
-  return wording.replace(place, 3, std::to_string(level));
-}
 
 void Write(const engine::Ref<engine::Label>& label, const std::string& text) {
   if (engine::Label* shown = label.Get()) shown->SetText(text);
@@ -53,7 +46,7 @@ void CharacterSelectionVisorHandler::Setup(const Raid::SkinInstanceData& skin, b
   const HeroDef* hero = variant.m_ParentHero.Get();
   Write(m_TextHeroName, hero != nullptr ? GameUtils::GetTranslationOrTerm(hero->m_NameTID) : std::string());
   Write(m_TextVariantName, "<color=#" + colour + ">" + GameUtils::GetTranslationOrTerm(variant.m_NameTID) + "</color>");
-  Write(m_TextLevel, LevelText(skin.m_Level));
+  Write(m_TextLevel, GameUtils::LevelText(skin.m_Level));
   if (CharacterSelectionSkillHandler* ultimate = m_Ultimate.Get()) ultimate->Setup(variant.m_Ultimate.Get(), false);
 
   std::vector<SkillInstance> deck;

@@ -67,14 +67,15 @@ void HighlightArrowHandler::ShowHighlightArrow(bool show, engine::Vec3 point, bo
 void HighlightArrowHandler::ShowHighlightArrow(bool show, const engine::RectNode* target,
                                                const TutorialData::WaitingPoint& point) {
   if (!Show(show) || target == nullptr) return;
-  PlaceBesideTarget(*target);
+  // Only the point's final placement is a journal line.
+  PlaceBesideTarget(*target, false);
   ApplyWaitingPoint(*target, point);
 }
 
-void HighlightArrowHandler::PlaceBesideTarget(const engine::RectNode& target) {
+void HighlightArrowHandler::PlaceBesideTarget(const engine::RectNode& target, bool journal) {
   const ui::HighlightArrowPlacement place = ui::PlaceHighlightArrow(
       ScreenSize(GetEngine()), target.Pivot(), target.SizeDelta(), target.GetObject().GetTransform().Position());
-  Place(place.position, place.rotationDegrees);
+  Place(place.position, place.rotationDegrees, journal);
 }
 
 void HighlightArrowHandler::PlaceAtPoint(engine::Vec3 point, bool flip) {
@@ -93,12 +94,13 @@ void HighlightArrowHandler::ApplyWaitingPoint(const engine::RectNode& target, co
   Place(position, SideDegrees(point.m_Position));
 }
 
-void HighlightArrowHandler::Place(engine::Vec3 position, float degrees) {
+void HighlightArrowHandler::Place(engine::Vec3 position, float degrees, bool journal) {
   engine::RectNode* node = m_HighlightArrow.Get();
   if (node == nullptr) return;
   engine::Transform& arrow = node->GetObject().GetTransform();
   arrow.SetPosition(position);
   arrow.SetEulerAngles({0.0f, 0.0f, degrees});
+  if (!journal) return;
   const engine::Vec3 scale = arrow.LocalScale();
   std::vector<engine::JournalField> placement = {{"point", tutorial_journal::Point(position)},
                                                  {"rotation", std::to_string(static_cast<int>(degrees))},

@@ -31,10 +31,10 @@ class HighlightArrowHandler : public engine::Component {
  private:
   // Shows the arrow; false when there is none.
   bool Show(bool show);
-  void PlaceBesideTarget(const engine::RectNode& target);
+  void PlaceBesideTarget(const engine::RectNode& target, bool journal = true);
   void PlaceAtPoint(engine::Vec3 point, bool flip);
   void ApplyWaitingPoint(const engine::RectNode& target, const TutorialData::WaitingPoint& point);
-  void Place(engine::Vec3 position, float degrees);
+  void Place(engine::Vec3 position, float degrees, bool journal = true);
 
   // The placement last written to the journal; empty while hidden.
   std::vector<engine::JournalField> journalled_;

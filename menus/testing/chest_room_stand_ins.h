@@ -11,6 +11,8 @@
 #include "engine/core/component.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
 #include "menus/tutorials/chest_room_tutorial_view.h"
 #include "menus/tutorials/treasure_room_tutorial_manager.h"
@@ -24,6 +26,11 @@ inline engine::RectNode& AddControl(engine::Engine& engine, engine::Object* pare
   rect.SetSizeDelta({160.0f, 80.0f});
   rect.SetPivot({0.5f, 0.5f});
   object.GetTransform().SetPosition(position);
+  // Drawn, with its name, for the pictures.
+  object.Add<engine::Image>().SetColor({0.25f, 0.3f, 0.45f, 1.0f});
+  engine::Object& caption = engine.CreateObject("Caption", &object);
+  caption.Add<engine::RectNode>().SetSizeDelta({160.0f, 80.0f});
+  caption.Add<engine::Label>().SetText(name);
   return rect;
 }
 

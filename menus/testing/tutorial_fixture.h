@@ -12,6 +12,7 @@
 #include "core/testing/recording_slots.h"
 #include "engine/core/journal.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_node.h"
 #include "fight/testing/sample_content.h"
 #include "fight/tutorials/highlight_arrow_handler.h"
@@ -19,6 +20,7 @@
 #include "net/cloud/database_manager.h"
 #include "net/session/backend_manager.h"
 #include "net/tracking/tracking_service.h"
+#include "ui/testing/screen_snapshot.h"
 
 namespace menus_testing {
 
@@ -38,13 +40,23 @@ class TutorialFixture : public fight_testing::SampleContent {
     engine::Object& arrowObject = h->CreateObject("HighlightArrow", canvasObject_);
     arrow_ = &arrowObject.Add<HighlightArrowHandler>();
     engine::Object& image = h->CreateObject("Arrow", &arrowObject);
-    arrow_->m_HighlightArrow = &image.Add<engine::RectNode>();
+    engine::RectNode& arrowRect = image.Add<engine::RectNode>();
+    arrowRect.SetSizeDelta({60.0f, 90.0f});
+    image.Add<engine::Image>().SetColor({1.0f, 0.85f, 0.2f, 1.0f});
+    arrow_->m_HighlightArrow = &arrowRect;
     image.SetActive(false);
     h.Step();
     h.GetJournal().Clear();
   }
 
   Model::PlayerData& Player() { return *backend_->m_Player; }
+
+  // Steps one frame and writes the screen's picture (when asked for through
+  // SKARNHOLD_UI_SNAPSHOTS) under the test's name and `suffix`.
+  void Snapshot(const std::string& suffix = "") {
+    h.Step();
+    ui_testing::WriteScreenSnapshot(h.GetEngine(), ui_testing::CurrentTestName() + suffix);
+  }
 
   // The tutorial events as posted, in order.
   std::vector<std::string> Events() {

@@ -2,7 +2,6 @@
 
 #include "menus/tutorials/waiting_point_wait.h"
 
-#include <cstdio>
 #include <string>
 
 #include "core/audio/sound_id.h"
@@ -11,6 +10,7 @@
 #include "core/utils/sound.h"
 #include "fight/tutorials/highlight_arrow_handler.h"
 #include "fight/tutorials/tutorial_journal.h"
+#include "fight/tutorials/tutorial_names.h"
 #include "model/player/player_data.h"
 #include "net/session/session_access.h"
 #include "net/tracking/tracking_service.h"
@@ -21,12 +21,6 @@ namespace {
 constexpr const char* kStageName = "TreasureRoomTutorialManager";
 
 using Key = TutorialData::WaitingPointKey;
-
-std::string TwoDigits(int value) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%02d", value);
-  return text;
-}
 
 }  // namespace
 
@@ -39,7 +33,7 @@ void TreasureRoomTutorialManager::ProgressTutorial() {
 void TreasureRoomTutorialManager::TrackTutorialStep(std::string_view name, bool withPhase, bool pre) const {
   net::TrackingService* tracking = GameUtils::GetTrackingService();
   if (tracking == nullptr) return;
-  const std::string stage = TwoDigits(stage_);
+  const std::string stage = tutorial_names::StepNumber(stage_);
   const std::string event = std::to_string(tutorialNumber_) + "_" + stage + "_" + stage + "_" + std::string(name);
   tracking->IncrementTutorialEvent(event, tutorialNumber_, false, withPhase, pre, false, true,
                                    net::TrackingService::TutorialKind::MENUS);

@@ -24,7 +24,7 @@ class ChestRoomTutorial : public menus_testing::TutorialFixture {
     room_ = &scene.Add<StandInChestRoom>();
     room_->tutorial = tutorial_;
     room_->openLoot = &menus_testing::AddControl(h.GetEngine(), canvasObject_, "OpenLoot", {960.0f, 200.0f, 0.0f});
-    room_->claim = &menus_testing::AddControl(h.GetEngine(), canvasObject_, "Claim", {960.0f, 150.0f, 0.0f});
+    room_->claim = &menus_testing::AddControl(h.GetEngine(), canvasObject_, "Claim", {1500.0f, 150.0f, 0.0f});
     room_->lootCard = &menus_testing::AddControl(h.GetEngine(), canvasObject_, "LootCard", {1200.0f, 500.0f, 0.0f});
     tutorial_->m_ChestRoom.Fill(*room_);
 
@@ -104,6 +104,7 @@ TEST_F(ChestRoomTutorial, TheArrowPointsAtEachStepsControlUnlessItsPointIsAMessa
   Frames();
   ASSERT_TRUE(ArrowShown());
   EXPECT_FLOAT_EQ(ArrowAt().x, 960.0f) << "on the upgrade button";
+  Snapshot("_upgrade");
   details_->Upgrade();
   Frames();
   // The closing points turn the arrow to the control's side.
@@ -113,7 +114,7 @@ TEST_F(ChestRoomTutorial, TheArrowPointsAtEachStepsControlUnlessItsPointIsAMessa
   details_->Close();
   Frames();
   ASSERT_TRUE(ArrowShown());
-  EXPECT_FLOAT_EQ(ArrowAt().x, 960.0f) << "on the claim button";
+  EXPECT_FLOAT_EQ(ArrowAt().x, 1500.0f) << "on the claim button";
   EXPECT_FLOAT_EQ(ArrowTurn(), 270.0f);
 }
 

@@ -1,6 +1,5 @@
 #include "menus/tutorials/tutorial_menus_manager.h"
 
-#include <cstdio>
 #include <string>
 #include <utility>
 
@@ -13,6 +12,7 @@
 #include "engine/core/engine.h"
 #include "engine/ui/button.h"
 #include "fight/tutorials/tutorial_journal.h"
+#include "fight/tutorials/tutorial_names.h"
 #include "menus/header/main_menu_header_manager.h"
 #include "menus/home/home_handler.h"
 #include "menus/shell/menus_manager.h"
@@ -26,12 +26,6 @@
 namespace {
 
 constexpr const char* kEndStep = "TutorialEnded";
-
-std::string TwoDigits(int value) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%02d", value);
-  return text;
-}
 
 }  // namespace
 
@@ -117,7 +111,7 @@ void TutorialMenusManager::ForceEndTutorial() {
 
 void TutorialMenusManager::TrackTutorialStep(std::string_view name, bool isDialogue, bool isPre) {
   if (isPre) ++m_TrackedStepCount;
-  const std::string number = name == kEndStep ? std::string("99") : TwoDigits(m_TrackedStepCount);
+  const std::string number = name == kEndStep ? std::string("99") : tutorial_names::StepNumber(m_TrackedStepCount);
   const std::string event = std::to_string(m_TutorialIndex) + "_" + number + "_" + number + "_" + std::string(name);
   net::TrackingService* tracking = GameUtils::GetTrackingService();
   if (tracking == nullptr) return;

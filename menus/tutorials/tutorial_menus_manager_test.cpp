@@ -71,11 +71,12 @@ TEST_F(MenusTutorial, TheFirstPendingFlagInOrderDecidesTheStage) {
        false},
       {"select hero", {&Player::m_ShowMenusSelectHeroTutorial}, 1, "SelectHeroStage", 1, {}, false},
       {"remember chests is only cleared", {&Player::m_ShowMenusRememberChestsTutorial}, 0, "", 0, {}, false},
-      {"the chest flag alone starts the tour once",
+      // Without the hero details open the tour is not spent.
+      {"the chest flag alone starts the tour",
        {&Player::m_ShowMenusChestTutorial},
        0,
        "CharacterDetailsScreenTutorial",
-       1,
+       0,
        {&Player::m_ShowMenusChestTutorial},
        false},
       {"the chest flag after the tour starts nothing",
@@ -148,6 +149,8 @@ TEST_F(MenusTutorial, BeforeFrenzyReadsItsDialogueThenLeadsToTheFirstReward) {
   EXPECT_FLOAT_EQ(ArrowAt().y, progression.y + 25.0f);
   EXPECT_TRUE(Interactable(home_->m_ProgressionButton));
   EXPECT_FALSE(Interactable(home_->m_PlayButton));
+  EXPECT_TRUE(engine::testing::The(home_->m_TutorialForeground2).ActiveSelf());
+  Snapshot("_progression");
 
   // The progression screen loads, then the reward is claimed.
   engine::Object& screen = h->CreateObject("Progression", canvasObject_);

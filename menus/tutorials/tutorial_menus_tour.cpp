@@ -50,7 +50,10 @@ engine::Task TutorialMenusManager::CharacterDetailsScreenTutorial() {
 engine::Task TutorialMenusManager::TourStage() {
   View* view = m_CharacterDetails.Get();
   if (view == nullptr) {
+    // Launched where the hero details are not open (the menus' own launch):
+    // the tour waits for the popup's launch instead of being spent.
     GetEngine().GetJournal().Warning("tutorial", "hero details tour without the hero details popup");
+    GetEngine().GetPrefs().SetInt(kHeroesTutorialMadePref, 0);
     co_return;
   }
   view->SetHeroTutorialInProgress(true);

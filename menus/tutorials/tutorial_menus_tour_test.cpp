@@ -166,6 +166,17 @@ TEST_F(HeroDetailsTour, TheTourLeadsThroughListDeckBookPerksAndLevelUp) {
   }
 }
 
+TEST_F(HeroDetailsTour, TheTourRunsOncePerDevice) {
+  Player().m_ShowMenusChestTutorial = true;
+  tutorial_->LaunchTutorial();
+  EXPECT_EQ(tutorial_->StartedStage(), "CharacterDetailsScreenTutorial");
+  EXPECT_EQ(h->GetPrefs().GetInt(TutorialMenusManager::kHeroesTutorialMadePref, 0), 1);
+  tutorial_->ForceEndTutorial();
+  tutorial_->LaunchTutorial();
+  EXPECT_EQ(tutorial_->StartedStage(), "");
+  EXPECT_FALSE(tutorial_->TutorialInProgress());
+}
+
 TEST_F(HeroDetailsTour, ABookOrPerkPanelWithoutEntriesSkipsItsDragAndGoesOn) {
   view_->bookEntries.clear();
   view_->perkEntries = 0;

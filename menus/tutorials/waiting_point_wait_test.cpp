@@ -95,6 +95,8 @@ TEST_F(WaitingPointWaitTest, TheArrowFollowsAMovingTargetWithThePointsSide) {
   h.Step(2);
   EXPECT_FLOAT_EQ(before, 960.0f);
   EXPECT_FLOAT_EQ(ArrowAt().x, 400.0f);
+  // Placed every frame, journalled once per new place.
+  EXPECT_EQ(h.GetJournal().Count("tutorial.ui", "arrow at"), 2u);
 }
 
 }  // namespace
