@@ -66,9 +66,9 @@ class CombatLogRound : public ::testing::Test, public fight_testing::ScreenFixtu
   std::unique_ptr<Raid::Testing::MatchDriver> StartMatch() {
     engine::EngineRandom random(13u);
     const RaidDef& raid = GameUtils::GameData().GetRaidById("raid_0003");
-    Raid::MatchData match = LocalMatchServer::CreateMatchData(LocalMatchServer::TutorialLineUp("raid_0003", true),
-                                                              raid, Raid::PlayerInfo(), Raid::PlayerInfo(), false,
-                                                              random, nullptr);
+    Raid::MatchData match =
+        LocalMatchServer::CreateMatchData(LocalMatchServer::TutorialLineUp("raid_0003", true), raid, Raid::PlayerInfo(),
+                                          Raid::PlayerInfo(), false, random, nullptr);
     auto driver = std::make_unique<Raid::Testing::MatchDriver>(GameDatabaseOf(e), match, true, 13);
     // The screen reads the live simulator; the driver owns it.
     built_.game->m_Simulator = std::shared_ptr<Raid::Simulator>(&driver->Sim(), [](Raid::Simulator*) {});
@@ -81,8 +81,8 @@ class CombatLogRound : public ::testing::Test, public fight_testing::ScreenFixtu
       if (character == nullptr) continue;
       engine::Object& object = e.CreateObject(character->m_Id);
       CharacterHandler& view = object.Add<CharacterHandler>();
-      const std::string defId = character->m_IsHero ? character->m_VariantDefId.value_or("")
-                                                    : character->m_DefId.value_or("");
+      const std::string defId =
+          character->m_IsHero ? character->m_VariantDefId.value_or("") : character->m_DefId.value_or("");
       view.Setup(character->m_Id, defId, character->m_Health, character->m_IsHero, character->m_IsPlayer, {});
       (character->m_IsPlayer ? characters_->m_PlayerViews : characters_->m_EnemyViews)
           .emplace_back(view.m_Id, view.m_IsPlayer, &object, &view);

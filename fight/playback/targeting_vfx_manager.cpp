@@ -74,8 +74,8 @@ bool IsVulnerable(const GameManager& game, const Raid::Skill& skill, const Chara
   if (skill.m_SkillDefId.has_value() && game.m_Simulator != nullptr) {
     try {
       const SkillDef& definition = GameUtils::GameData().GetSkillById(*skill.m_SkillDefId);
-      factor = game.m_Simulator->Database().GetElementResistances(definition.m_Element).GetResistance(
-          character->m_Element);
+      factor =
+          game.m_Simulator->Database().GetElementResistances(definition.m_Element).GetResistance(character->m_Element);
     } catch (const std::exception&) {
       factor = Raid::Decimal(1);
     }
@@ -165,8 +165,7 @@ void TargetingVFXManager::ShowCharactersAffectedBySkill(const Raid::Skill& skill
       break;
     case TargetType::ADJACENT_ALLIES: {
       const CharacterManager* characters = game->m_CharacterManager.Get();
-      const CharacterHandler* caster =
-          characters != nullptr ? characters->GetCharacterHandlerById(casterId) : nullptr;
+      const CharacterHandler* caster = characters != nullptr ? characters->GetCharacterHandlerById(casterId) : nullptr;
       for (CharacterHandler* view : Side(*game, true)) {
         if (caster != nullptr && game->CharactersAreAdjacent(view->m_Id, caster->m_Id)) {
           view->ShowTargetSelected(Icon::NONE);

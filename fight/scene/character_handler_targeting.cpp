@@ -26,7 +26,9 @@ void CharacterHandler::ShowTargetedIndicator(bool show, SelectorVFXAnimators::Se
   Show(*this, show && !m_IsDead, icon, false, false);
 }
 
-void CharacterHandler::SetHighlighted(SelectorVFXAnimators::SelectorIcon icon) { Show(*this, true, icon, false, false); }
+void CharacterHandler::SetHighlighted(SelectorVFXAnimators::SelectorIcon icon) {
+  Show(*this, true, icon, false, false);
+}
 
 void CharacterHandler::ShowTargetSelected(SelectorVFXAnimators::SelectorIcon icon) {
   Show(*this, true, icon, true, false);
