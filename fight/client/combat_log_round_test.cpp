@@ -8,9 +8,6 @@
 // are also pictures.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -31,6 +28,7 @@
 #include "fight/hud/combat_log_journal.h"
 #include "fight/scene/character_handler.h"
 #include "fight/scene/character_manager.h"
+#include "fight/testing/golden_file.h"
 #include "fight/testing/raid_screen.h"
 #include "fight/testing/screen_fixture.h"
 #include "sim/combat/character.h"
@@ -45,8 +43,7 @@ namespace {
 
 using engine::testing::The;
 
-const std::filesystem::path kGolden =
-    std::filesystem::path(SKARNHOLD_SOURCE_DIR) / "fight/testdata/hud/combat_log_round.txt";
+constexpr const char* kGolden = "fight/testdata/hud/combat_log_round.txt";
 
 class CombatLogRound : public ::testing::Test, public fight_testing::ScreenFixture {
  protected:
@@ -167,15 +164,7 @@ TEST_F(CombatLogRound, TheFirstRoundOfASampleRaidLogsAndDrawsAsCommitted) {
   Record("tab", "/" + std::string(fight::RaidScreenControls::kTabSummary));
   built_.game->m_Simulator.reset();
 
-  if (std::getenv("SKARNHOLD_UPDATE_GOLDEN") != nullptr) {
-    std::ofstream(kGolden) << dump_.str();
-    GTEST_SKIP() << "wrote " << kGolden;
-  }
-  std::ifstream golden(kGolden);
-  ASSERT_TRUE(golden.good()) << kGolden << " is missing";
-  std::stringstream committed;
-  committed << golden.rdbuf();
-  EXPECT_EQ(dump_.str(), committed.str());
+  fight_testing::ExpectGoldenFile(kGolden, dump_.str());
 }
 
 }  // namespace

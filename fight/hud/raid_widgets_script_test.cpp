@@ -7,9 +7,6 @@
 // SKARNHOLD_UI_SNAPSHOTS set each moment is also a picture.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -29,6 +26,7 @@
 #include "fight/hud/raid_shop_handler.h"
 #include "fight/hud/raid_shop_layout.h"
 #include "fight/testing/detail_popups.h"
+#include "fight/testing/golden_file.h"
 #include "fight/testing/raid_widgets_fixture.h"
 #include "fight/testing/recording_perk_views.h"
 #include "ui/testing/screen_driver.h"
@@ -36,8 +34,7 @@
 
 namespace {
 
-const std::filesystem::path kGolden =
-    std::filesystem::path(SKARNHOLD_SOURCE_DIR) / "fight/testdata/hud/raid_widgets.txt";
+constexpr const char* kGolden = "fight/testdata/hud/raid_widgets.txt";
 
 class RaidWidgetsScript : public ::testing::Test, public fight_testing::RaidWidgetsFixture {
  protected:
@@ -137,15 +134,7 @@ TEST_F(RaidWidgetsScript, AnInputPhaseAndAShopVisitDrawAsCommitted) {
   Record("shop_closed");
   EXPECT_EQ(fight.calls.back(), "gold 30");
 
-  if (std::getenv("SKARNHOLD_UPDATE_GOLDEN") != nullptr) {
-    std::ofstream(kGolden) << dump_.str();
-    GTEST_SKIP() << "wrote " << kGolden;
-  }
-  std::ifstream golden(kGolden);
-  ASSERT_TRUE(golden.good()) << kGolden << " is missing";
-  std::stringstream committed;
-  committed << golden.rdbuf();
-  EXPECT_EQ(dump_.str(), committed.str());
+  fight_testing::ExpectGoldenFile(kGolden, dump_.str());
 }
 
 }  // namespace
