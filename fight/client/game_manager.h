@@ -372,15 +372,12 @@ class GameManager : public Singleton<GameManager>,
   std::optional<engine::Vec3> CharacterWorldCentre(const std::string& id) const;
   // The preview of a card's targets and the look-ups about characters.
   fight::TargetPreview& Preview();
-  // The preview's marks also show on the views' target selectors, and a
-  // group skill's on the map's area selectors.
   void PreviewSkillTargets(const Raid::SkillPtr& skill, bool onTimeline, bool areaFlag);
-  void HideAllTargetSelectors();
-  void SetCharacterHovered(const std::string& id, bool hovered);
-  void HideAllHoveredIndicators();
-  // Once a card's target is chosen: who it will affect, the area selector
-  // kept up.
-  void ShowChosenTargets(const Raid::Skill& skill, const std::string& casterId, const Raid::CharacterPtr& target);
+  // Every target mark off; the map's area selectors too unless a target
+  // has just been chosen.
+  void HideAllTargetSelectors(bool areaSelectors = true) { Preview().HideAllTargetSelectors(areaSelectors); }
+  void SetCharacterHovered(const std::string& id, bool hovered) { Preview().SetCharacterHovered(id, hovered); }
+  void HideAllHoveredIndicators() { Preview().HideAllHoveredIndicators(); }
   std::vector<std::string> SideCharacterIds(bool playerSide) { return Preview().SideIds(playerSide); }
   bool CharactersAreAdjacent(const std::string& a, const std::string& b) {
     return Preview().CharactersAreAdjacent(a, b);

@@ -7,10 +7,12 @@
 #include "content/lookup/game_data_lookup.h"
 #include "content/memory/memory_manager.h"
 #include "core/log/game_log.h"
+#include "core/utils/pointer_input.h"
 #include "core/utils/sound.h"
 #include "engine/core/engine.h"
 #include "fight/client/game_manager.h"
 #include "fight/client/power_assignation_manager.h"
+#include "fight/client/skills_manager.h"
 #include "fight/hud/raid_shop_layout.h"
 #include "fight/playback/item_visualization_manager.h"
 #include "fight/playback/visualization_manager.h"
@@ -22,6 +24,7 @@
 #include "sim/records/sim_config.h"
 #include "sim/values/ordered_dictionary.h"
 #include "ui/kit/controls.h"
+#include "ui/popups/popups_manager.h"
 
 namespace {
 
@@ -124,6 +127,16 @@ engine::Task GameManager::RequestPlayerPowerInput() {
     if (TimerRanOut(timerUsed)) {
       outOfTime = true;
       SelectPower(std::nullopt);
+      continue;
+    }
+    // The 3D power cards under the pointer, while nothing covers them.
+    const ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine());
+    SkillsManager* pointer = m_SkillsManager.Get();
+    if (pointer == nullptr || !m_PlayerIsChoosingPower || (popups != nullptr && popups->IsAnyPopupShown())) continue;
+    if (GameUtils::WasPointerPressedThisFrame(0)) {
+      pointer->ChoosePower();
+    } else {
+      pointer->HandlePowerHovering();
     }
   }
   if (smallFirstOffer) TrackTutorialStep("FirstItemOffer", round, true, false, false);

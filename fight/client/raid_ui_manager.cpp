@@ -281,6 +281,11 @@ void RaidUIManager::ShowSettings() {
     popups->ShowPopup(ui::PopupKind::SETTINGS_BASE, true);
 }
 
+bool RaidUIManager::IsSettingsPopupShown() const {
+  const ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine());
+  return popups != nullptr && popups->IsPopupShown(ui::PopupKind::SETTINGS_BASE);
+}
+
 // ---- card-played views ----
 
 CardPlayedHandler* RaidUIManager::GetCurrentLastCardPlayed() const {

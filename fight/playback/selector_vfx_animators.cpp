@@ -1,8 +1,5 @@
 #include "fight/playback/selector_vfx_animators.h"
 
-#include <string>
-#include <utility>
-
 #include "core/utils/hierarchy.h"
 #include "engine/core/engine.h"
 #include "fight/hud/raid_journal.h"
@@ -84,12 +81,8 @@ void SelectorVFXAnimators::HideIcon() {
   m_HideIconPending = false;
 }
 
-void SelectorVFXAnimators::Journal(bool show, SelectorIcon icon, bool selected) {
+void SelectorVFXAnimators::Journal(bool show, SelectorIcon icon, bool selected) const {
   const char* state = !show ? "hidden" : selected ? "targeted" : "targetable";
-  std::string look = std::string(state) + " " + ToString(icon);
-  // A selector never journalled is hidden.
-  if (look == (journalled_.empty() ? std::string("hidden NONE") : journalled_)) return;
-  journalled_ = std::move(look);
   fight::RaidJournal(GetEngine(), "selector",
                      {{"id", GameUtils::GetHierarchyPath(GetObject())}, {"state", state}, {"icon", ToString(icon)}});
 }

@@ -7,7 +7,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 #include "engine/anim/animator.h"
 #include "engine/assets/asset_sprite.h"
@@ -41,10 +40,7 @@ class SelectorVFXAnimators : public engine::Component {
   void HideIcon();
 
  private:
-  // A line when the look changes; aiming sets the selectors up every frame.
-  void Journal(bool show, SelectorIcon icon, bool selected);
-
-  std::string journalled_;
+  void Journal(bool show, SelectorIcon icon, bool selected) const;
 };
 
 const char* ToString(SelectorVFXAnimators::SelectorIcon icon);

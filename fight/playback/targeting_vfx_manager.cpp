@@ -1,13 +1,7 @@
 #include "fight/playback/targeting_vfx_manager.h"
 
-#include <exception>
-#include <vector>
-
 #include "content/defs/skill_def.h"
-#include "content/lookup/game_data_lookup.h"
-#include "engine/core/object.h"
 #include "fight/client/game_manager.h"
-#include "fight/client/raid_ui_manager.h"
 #include "fight/client/target_rules.h"
 #include "fight/hud/character_hud_handler.h"
 #include "fight/scene/character_handler.h"
@@ -16,108 +10,85 @@
 #include "fight/scene/spawn_point_handler.h"
 #include "sim/combat/character.h"
 #include "sim/combat/skill.h"
-#include "sim/database/game_database.h"
-#include "sim/match/simulator.h"
-#include "sim/records/element_resistances.h"
 
 namespace {
 
 using Icon = TargetingVFXManager::SelectorIcon;
-using Raid::TargetType;
+using enum Raid::TargetType;
 
-SelectorVFXAnimators* SelectorOf(const CharacterHandler& view) {
-  const SpawnPointHandler* point = view.m_SpawnPoint.Get();
-  engine::Object* selectors = point != nullptr ? point->GetTargetingAnimator() : nullptr;
-  return selectors != nullptr ? selectors->Get<SelectorVFXAnimators>() : nullptr;
-}
-
-bool OnOwnSide(TargetType kind) {
-  return kind == TargetType::ALL_ALLIES || kind == TargetType::RANDOM_ALLY || kind == TargetType::ADJACENT_ALLIES;
-}
-
-bool OnOpposingSide(TargetType kind) { return kind == TargetType::ALL_ENEMIES || kind == TargetType::RANDOM_ENEMY; }
-
-Icon GroupIcon(TargetType kind) {
-  if (kind == TargetType::RANDOM_ALLY || kind == TargetType::RANDOM_ENEMY) return Icon::RANDOM;
-  if (kind == TargetType::ALL_ALLIES || kind == TargetType::ALL_ENEMIES) return Icon::AOE;
-  return Icon::NONE;
-}
-
-// The local side's views (`own`) or the other side's, loaded ones only.
-std::vector<CharacterHandler*> Side(const GameManager& game, bool own) {
-  std::vector<CharacterHandler*> views;
-  const CharacterManager* characters = game.m_CharacterManager.Get();
-  if (characters == nullptr) return views;
-  // The first list holds player one's views: the local side unless the
-  // local user plays player two.
-  const bool firstList = own != game.m_ControllingPlayer2;
-  for (const CharacterManager::View& view : firstList ? characters->m_PlayerViews : characters->m_EnemyViews) {
-    if (CharacterHandler* handler = view.handler.Get()) views.push_back(handler);
+std::vector<CharacterHandler*> Handlers(const std::vector<CharacterManager::View>& views) {
+  std::vector<CharacterHandler*> handlers;
+  for (const CharacterManager::View& view : views) {
+    if (CharacterHandler* handler = view.handler.Get()) handlers.push_back(handler);
   }
-  return views;
+  return handlers;
 }
 
-// The map's area selector under the local side (`own`) or the other one.
-void ShowAreaSelector(const GameManager& game, bool own, bool show, bool hover, bool selected) {
-  MapSetupHandler* map = game.m_MapSetupHandler.Get();
-  if (map == nullptr) return;
-  const bool secondSide = own ? game.m_ControllingPlayer2 : !game.m_ControllingPlayer2;
-  map->ShowAOETarget(show, secondSide, hover, false, selected);
+const CharacterManager* Characters() {
+  const GameManager* game = GameManager::Instance();
+  return game != nullptr ? game->m_CharacterManager.Get() : nullptr;
 }
 
-// Aiming the skill at this opposing view shows it as vulnerable.
-bool IsVulnerable(const GameManager& game, const Raid::Skill& skill, const CharacterHandler& view) {
-  const Raid::Character* character = view.GetRaidCharacter();
-  if (character == nullptr) return false;
-  // Without a definition or a resistance row the element changes nothing.
-  Raid::Decimal factor(1);
-  if (skill.m_SkillDefId.has_value() && game.m_Simulator != nullptr) {
-    try {
-      const SkillDef& definition = GameUtils::GameData().GetSkillById(*skill.m_SkillDefId);
-      factor =
-          game.m_Simulator->Database().GetElementResistances(definition.m_Element).GetResistance(character->m_Element);
-    } catch (const std::exception&) {
-      factor = Raid::Decimal(1);
-    }
-  }
-  return fight::IsVulnerable(*character, factor) && CharacterHandler::ShowVulnerableWhenTargeted(skill);
+bool ControllingPlayer2() {
+  const GameManager* game = GameManager::Instance();
+  return game != nullptr && game->m_ControllingPlayer2;
+}
+
+void ShowVulnerableLabel(const CharacterHandler& view, bool show) {
+  if (CharacterHUDHandler* hud = view.m_HUD.Get()) hud->ShowVulnerableLabel(show);
 }
 
 }  // namespace
 
-TargetingVFXManager* FightTargetingVFX() {
+std::vector<CharacterHandler*> TargetingVFXManager::OwnSide() const {
+  const CharacterManager* characters = Characters();
+  if (characters == nullptr) return {};
+  return Handlers(ControllingPlayer2() ? characters->m_EnemyViews : characters->m_PlayerViews);
+}
+
+std::vector<CharacterHandler*> TargetingVFXManager::OpposingSide() const {
+  const CharacterManager* characters = Characters();
+  if (characters == nullptr) return {};
+  return Handlers(ControllingPlayer2() ? characters->m_PlayerViews : characters->m_EnemyViews);
+}
+
+void TargetingVFXManager::ShowArea(bool own, bool show, bool hover, bool selected) const {
   const GameManager* game = GameManager::Instance();
-  const RaidUIManager* screen = game != nullptr ? game->m_RaidUIManager.Get() : nullptr;
-  return screen != nullptr ? screen->m_TargetingVFXManager.Get() : nullptr;
+  MapSetupHandler* map = game != nullptr ? game->m_MapSetupHandler.Get() : nullptr;
+  if (map == nullptr) return;
+  // The first player's side is the allies' selector.
+  const bool enemySide = own ? ControllingPlayer2() : !ControllingPlayer2();
+  map->ShowAOETarget(show, enemySide, hover, false, selected);
 }
 
-void TargetingVFXManager::ShowTargetingVFX(const CharacterHandler& view, bool show, SelectorIcon icon, bool hover,
+void TargetingVFXManager::ShowTargetingVFX(CharacterHandler& view, bool show, SelectorIcon icon, bool hover,
                                            bool selected, bool showBase) {
-  if (SelectorVFXAnimators* selector = SelectorOf(view)) selector->Setup(show, icon, hover, selected, showBase);
+  const SpawnPointHandler* spawn = view.m_SpawnPoint.Get();
+  SelectorVFXAnimators* selector = spawn != nullptr ? spawn->GetTargetingAnimator() : nullptr;
+  if (selector != nullptr) selector->Setup(show, icon, hover, selected, showBase);
 }
 
-void TargetingVFXManager::UpdateTargetingVFXHover(const CharacterHandler& view, bool hover) {
-  if (SelectorVFXAnimators* selector = SelectorOf(view)) selector->UpdateHover(hover);
+void TargetingVFXManager::UpdateTargetingVFXHover(CharacterHandler& view, bool hover) {
+  const SpawnPointHandler* spawn = view.m_SpawnPoint.Get();
+  SelectorVFXAnimators* selector = spawn != nullptr ? spawn->GetTargetingAnimator() : nullptr;
+  if (selector != nullptr) selector->UpdateHover(hover);
 }
 
 void TargetingVFXManager::HideAllTargetSelectors(bool hideAreaSelectors) {
-  const GameManager* game = GameManager::Instance();
-  if (game == nullptr) return;
-  const CharacterManager* characters = game->m_CharacterManager.Get();
+  const CharacterManager* characters = Characters();
   if (characters != nullptr) {
-    for (const std::vector<CharacterManager::View>* list : {&characters->m_PlayerViews, &characters->m_EnemyViews}) {
-      for (const CharacterManager::View& entry : *list) {
-        CharacterHandler* view = entry.handler.Get();
-        if (view == nullptr) continue;
+    for (const auto* side : {&characters->m_PlayerViews, &characters->m_EnemyViews}) {
+      for (CharacterHandler* view : Handlers(*side)) {
         view->ShowTargetedIndicator(false, Icon::NONE);
         view->ShowTargeteableIndicator(false, Icon::NONE, false, false, false);
         view->SetCharacterHovered(false);
-        if (CharacterHUDHandler* hud = view->m_HUD.Get()) hud->ShowVulnerableLabel(false);
+        ShowVulnerableLabel(*view, false);
       }
     }
   }
   if (!hideAreaSelectors) return;
-  if (MapSetupHandler* map = game->m_MapSetupHandler.Get()) {
+  const GameManager* game = GameManager::Instance();
+  if (MapSetupHandler* map = game != nullptr ? game->m_MapSetupHandler.Get() : nullptr) {
     map->ShowAOETarget(false, false, false, false, false);
     map->ShowAOETarget(false, true, false, false, false);
   }
@@ -125,53 +96,53 @@ void TargetingVFXManager::HideAllTargetSelectors(bool hideAreaSelectors) {
 
 void TargetingVFXManager::ShowCharactersAffectedBySkill(const Raid::Skill& skill, const std::string& casterId,
                                                         const std::optional<std::string>& targetId) {
-  GameManager* game = GameManager::Instance();
-  if (game == nullptr) return;
-  const TargetType kind = SkillDef::GetMainTargetType(skill);
-  const auto markById = [&](bool own, const std::optional<std::string>& id) {
-    if (!id.has_value()) return;
-    // A single target is marked even when it died meanwhile.
-    for (CharacterHandler* view : Side(*game, own)) {
-      if (view->m_Id == *id) view->ShowTargetSelected(Icon::NONE);
+  const auto markId = [](const std::vector<CharacterHandler*>& side, const std::string& id) {
+    for (CharacterHandler* view : side) {
+      if (view->m_Id == id) view->ShowTargetSelected(Icon::NONE);
     }
   };
-  const auto markLiving = [&](bool own, Icon icon) {
-    for (CharacterHandler* view : Side(*game, own)) {
+  // The group kinds mark the living views of a side and its area.
+  const auto markSide = [this](bool own, Icon icon) {
+    for (CharacterHandler* view : own ? OwnSide() : OpposingSide()) {
       if (!view->m_IsDead) view->ShowTargetSelected(icon);
     }
-    ShowAreaSelector(*game, own, true, false, true);
+    ShowArea(own, true, false, true);
   };
-  switch (kind) {
-    case TargetType::SELF:
-      markById(true, casterId);
+  switch (SkillDef::GetMainTargetType(skill)) {
+    case SELF:
+      markId(OwnSide(), casterId);
       break;
-    case TargetType::ENEMY:
-    case TargetType::SELF_AND_ENEMY:
-    case TargetType::ENEMY_IN_FRONT:
-      markById(false, targetId);
+    case ENEMY:
+    case SELF_AND_ENEMY:
+    case ENEMY_IN_FRONT:
+      if (targetId) markId(OpposingSide(), *targetId);
       break;
-    case TargetType::ALLY:
-    case TargetType::SELF_AND_ALLY:
-    case TargetType::OTHER_ALLY:
-      markById(true, targetId);
+    case ALLY:
+    case SELF_AND_ALLY:
+    case OTHER_ALLY:
+      if (targetId) markId(OwnSide(), *targetId);
       break;
-    case TargetType::ALL_ALLIES:
-    case TargetType::RANDOM_ALLY:
-      markLiving(true, kind == TargetType::RANDOM_ALLY ? Icon::RANDOM : Icon::NONE);
+    case ALL_ALLIES:
+      markSide(true, Icon::NONE);
       break;
-    case TargetType::ALL_ENEMIES:
-    case TargetType::RANDOM_ENEMY:
-      markLiving(false, kind == TargetType::RANDOM_ENEMY ? Icon::RANDOM : Icon::NONE);
+    case RANDOM_ALLY:
+      markSide(true, Icon::RANDOM);
       break;
-    case TargetType::ADJACENT_ALLIES: {
-      const CharacterManager* characters = game->m_CharacterManager.Get();
+    case ALL_ENEMIES:
+      markSide(false, Icon::NONE);
+      break;
+    case RANDOM_ENEMY:
+      markSide(false, Icon::RANDOM);
+      break;
+    case ADJACENT_ALLIES: {
+      GameManager* game = GameManager::Instance();
+      const CharacterManager* characters = Characters();
       const CharacterHandler* caster = characters != nullptr ? characters->GetCharacterHandlerById(casterId) : nullptr;
-      for (CharacterHandler* view : Side(*game, true)) {
-        if (caster != nullptr && game->CharactersAreAdjacent(view->m_Id, caster->m_Id)) {
-          view->ShowTargetSelected(Icon::NONE);
-        }
+      if (game == nullptr || caster == nullptr) break;
+      for (CharacterHandler* view : OwnSide()) {
+        if (game->CharactersAreAdjacent(view->m_Id, caster->m_Id)) view->ShowTargetSelected(Icon::NONE);
       }
-      ShowAreaSelector(*game, true, true, false, true);
+      ShowArea(true, true, false, true);
       break;
     }
     default:
@@ -180,34 +151,40 @@ void TargetingVFXManager::ShowCharactersAffectedBySkill(const Raid::Skill& skill
 }
 
 void TargetingVFXManager::ShowAOETargetIndicators(const Raid::Skill& skill, bool hover) {
-  GameManager* game = GameManager::Instance();
-  if (game == nullptr) return;
-  const TargetType kind = SkillDef::GetMainTargetType(skill);
-  const bool group = kind == TargetType::ALL_ALLIES || kind == TargetType::RANDOM_ALLY || OnOpposingSide(kind);
-  if (group) {
-    // Only the aimed side's area selector changes.
-    ShowAreaSelector(*game, !OnOpposingSide(kind), true, hover, false);
-  } else if (MapSetupHandler* map = game->m_MapSetupHandler.Get()) {
-    map->ShowAOETarget(false, true, false, false, false);
-    map->ShowAOETarget(false, false, false, false, false);
+  const Raid::TargetType kind = SkillDef::GetMainTargetType(skill);
+  const bool ownGroup = kind == ALL_ALLIES || kind == RANDOM_ALLY;
+  const bool opposingGroup = kind == ALL_ENEMIES || kind == RANDOM_ENEMY;
+  if (ownGroup || opposingGroup) {
+    // The other side's area selector is left as it is.
+    ShowArea(ownGroup, true, hover, false);
+  } else {
+    const GameManager* game = GameManager::Instance();
+    if (MapSetupHandler* map = game != nullptr ? game->m_MapSetupHandler.Get() : nullptr) {
+      map->ShowAOETarget(false, true, false, false, false);
+      map->ShowAOETarget(false, false, false, false, false);
+    }
   }
-  if (!OnOwnSide(kind) && !OnOpposingSide(kind)) return;
-  const Icon icon = GroupIcon(kind);
-  const std::vector<CharacterHandler*> views = Side(*game, OnOwnSide(kind));
-  if (OnOpposingSide(kind)) {
-    for (CharacterHandler* view : views) {
-      const bool vulnerable = IsVulnerable(*game, skill, *view);
-      if (CharacterHUDHandler* hud = view->m_HUD.Get()) hud->ShowVulnerableLabel(vulnerable);
+  if (!ownGroup && !opposingGroup && kind != ADJACENT_ALLIES) return;
+  const Icon icon = kind == RANDOM_ALLY || kind == RANDOM_ENEMY ? Icon::RANDOM
+                    : kind == ADJACENT_ALLIES                   ? Icon::NONE
+                                                                : Icon::AOE;
+  GameManager* game = GameManager::Instance();
+  if (opposingGroup) {
+    for (CharacterHandler* view : OpposingSide()) {
+      const Raid::Character* character = view->GetRaidCharacter();
+      const bool candidate = character != nullptr && game != nullptr &&
+                             fight::IsVulnerableToSkill(game->m_Simulator.get(), skill, *character);
+      const bool vulnerable = candidate && CharacterHandler::ShowVulnerableWhenTargeted(skill);
+      ShowVulnerableLabel(*view, vulnerable);
       view->ShowTargeteableIndicator(true, icon, true, vulnerable, false);
     }
     return;
   }
-  if (kind == TargetType::ADJACENT_ALLIES) {
-    const std::string owner = skill.m_OwnerId.value_or(std::string());
-    for (CharacterHandler* view : views) {
-      view->ShowTargeteableIndicator(game->CharactersAreAdjacent(view->m_Id, owner), Icon::NONE, false, false, false);
+  for (CharacterHandler* view : OwnSide()) {
+    bool show = true;
+    if (kind == ADJACENT_ALLIES) {
+      show = game != nullptr && skill.m_OwnerId && game->CharactersAreAdjacent(view->m_Id, *skill.m_OwnerId);
     }
-    return;
+    view->ShowTargeteableIndicator(show, icon, false, false, false);
   }
-  for (CharacterHandler* view : views) view->ShowTargeteableIndicator(true, icon, false, false, false);
 }

@@ -1,214 +1,189 @@
+// The target selectors the fight screen drives while a skill is aimed or
+// confirmed: the marks on each character's spawn point and the map's two
+// area selectors.
 #include "fight/playback/targeting_vfx_manager.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/anim/animator.h"
+#include "engine/anim/animator_controller.h"
 #include "engine/testing/the.h"
-#include "fight/client/game_manager.h"
-#include "fight/hud/character_hud_handler.h"
-#include "fight/scene/character_handler.h"
+#include "fight/client/raid_ui_manager.h"
+#include "fight/scene/map_setup_handler.h"
 #include "fight/scene/spawn_point_handler.h"
-#include "fight/testing/spawned_board.h"
+#include "fight/testing/hand_fixture.h"
 #include "sim/combat/character.h"
 #include "sim/combat/skill.h"
-#include "sim/match/simulator.h"
-#include "sim/match/simulator_state_snapshot.h"
-#include "sim/records/status_effect_data.h"
 
 namespace {
 
 using engine::testing::The;
-using fight_testing::Hero;
 using Icon = SelectorVFXAnimators::SelectorIcon;
-using Raid::TargetType;
+using Kind = Raid::TargetType;
 
-// Three heroes a side on the battle map, the local user playing player
-// one; each view stands on a spawn point with its target selector.
-class TargetingTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    ASSERT_TRUE(b.loaded);
-    b.board.m_EnemyCharacters = {Hero("e1", "hero_0004_variant_01", false), Hero("e2", "hero_0005_variant_01", false),
-                                 Hero("e3", "hero_0006_variant_01", false)};
-    ASSERT_TRUE(b.Spawn());
-    targeting = &The(b.scene.raidUi->m_TargetingVFXManager);
-    // The views' characters as the playback shows them.
-    auto snapshot = std::make_shared<Raid::SimulatorStateSnapshot>();
-    for (const auto* side : {&b.board.m_AllyCharacters, &b.board.m_EnemyCharacters}) {
-      for (const Raid::CharacterPtr& character : *side) {
-        character->m_IsAlive = true;
-        snapshot->m_StageCharacters.push_back(character);
-      }
-    }
-    b.playback->m_CurrentSnapshot = snapshot;
-    b.scene.game->m_Simulator->m_StageCharacters = snapshot->m_StageCharacters;
-    b.h.Step();
-  }
-
-  CharacterHandler& View(const std::string& id) const { return The(b.characters->GetCharacterHandlerById(id)); }
-  static SelectorVFXAnimators& Selector(const CharacterHandler& view) {
-    return The(The(The(view.m_SpawnPoint).GetTargetingAnimator()).Get<SelectorVFXAnimators>());
-  }
-  // What a view's selector shows: "-", "targetable" or "targeted".
-  std::string Look(const std::string& id) const {
-    const engine::Animator& icons = The(Selector(View(id)).m_AnimatorIcons);
-    if (icons.GetBool("selected")) return "targeted";
-    return icons.GetBool("show") ? "targetable" : "-";
-  }
-  // The looks of p1 p2 p3 e1 e2 e3, space-separated.
-  std::string Looks() const {
-    std::ostringstream all;
-    const char* separator = "";
-    for (const char* id : {"p1", "p2", "p3", "e1", "e2", "e3"}) {
-      all << separator << Look(id);
-      separator = " ";
-    }
-    return all.str();
-  }
-  // The map's area selector of player one's side (false) or player two's.
-  std::string Area(bool secondSide) const {
-    const engine::Animator& area = The(secondSide ? b.map->m_SelectorEnemies : b.map->m_SelectorAllies);
-    if (area.GetBool("selected")) return "selected";
-    if (area.GetBool("show")) return area.GetBool("hover") ? "hover" : "shown";
-    return "-";
-  }
-  static Raid::Skill Skill(TargetType kind, const std::string& owner = "p2") {
-    Raid::Skill skill;
-    skill.m_HasDamage = true;
-    skill.m_TargetDamage1 = kind;
-    skill.m_OwnerId = owner;
-    return skill;
-  }
-
-  fight_testing::Battle b{Raid::SimulationType::PVP};
-  TargetingVFXManager* targeting = nullptr;
+// What one layer of a selector shows.
+struct Shown {
+  bool show, hover, selected;
+  friend bool operator==(const Shown&, const Shown&) = default;
 };
 
-TEST_F(TargetingTest, AConfirmedSkillMarksWhoItWillAffect) {
+std::ostream& operator<<(std::ostream& out, const Shown& s) {
+  return out << "{show " << s.show << ", hover " << s.hover << ", selected " << s.selected << "}";
+}
+
+Shown Of(const engine::Animator& a) { return {a.GetBool("show"), a.GetBool("hover"), a.GetBool("selected")}; }
+
+class TargetSelectors : public fight_testing::HandFixture {
+ protected:
+  void SetUp() override {
+    HandFixture::SetUp();
+    AddCharacter("ally", true);
+    targeting = scene.raidUi->m_TargetingVFXManager.Get();
+    ASSERT_NE(targeting, nullptr);
+    // The map's area selectors.
+    auto controller = std::make_shared<engine::AnimatorController>();
+    for (const char* name : {"show", "hover", "selected"})
+      controller->parameters.push_back({name, engine::ParameterType::Bool});
+    engine::AnimatorState idle;
+    idle.name = "hidden";
+    controller->states.push_back(idle);
+    engine::Object& root = e.CreateObject("MapSetup");
+    MapSetupHandler& map = root.Add<MapSetupHandler>();
+    for (const bool allies : {true, false}) {
+      engine::Animator& selector = e.CreateObject(allies ? "Allies" : "Enemies", &root).Add<engine::Animator>();
+      selector.SetController(controller);
+      (allies ? map.m_SelectorAllies : map.m_SelectorEnemies) = &selector;
+    }
+    game->m_MapSetupHandler = &map;
+    h.Step();
+  }
+
+  // A skill of the hero's whose damage reaches `kind` and nothing else.
+  Raid::SkillPtr OfKind(Kind kind) {
+    Raid::SkillPtr skill = Skill("skill_0001");
+    skill->m_OwnerId = "hero";
+    skill->m_TargetDamage1 = kind;
+    if (skill->m_RaidStatusEffects) skill->m_RaidStatusEffects->clear();
+    return skill;
+  }
+  CharacterHandler& View(const std::string& id) { return The(characters->GetCharacterHandlerById(id)); }
+  const SelectorVFXAnimators& Selector(const std::string& id) {
+    return The(The(View(id).m_SpawnPoint).GetTargetingAnimator());
+  }
+  // The icon layer of the character's selector.
+  Shown Icons(const std::string& id) { return Of(The(Selector(id).m_AnimatorIcons)); }
+  Shown Area(bool allies) {
+    const MapSetupHandler& map = The(game->m_MapSetupHandler);
+    return Of(The(allies ? map.m_SelectorAllies : map.m_SelectorEnemies));
+  }
+
+  TargetingVFXManager* targeting = nullptr;
+  const Shown hidden{false, false, false};
+  const Shown shown{true, false, false};
+  const Shown selected{false, false, true};
+};
+
+TEST_F(TargetSelectors, AConfirmedSkillMarksWhatItWillAffect) {
+  game->StageCharacter("foe2")->m_IsAlive = false;
+  View("foe2").m_IsDead = true;
   const struct {
     const char* name;
-    TargetType kind;
+    Kind kind;
     std::optional<std::string> target;
-    const char* dead;
-    std::string looks;
-    std::string ownArea, otherArea;
+    std::vector<std::string> marked;
+    bool alliesArea, enemiesArea;
   } cases[] = {
-      {"self: the caster", TargetType::SELF, "e1", nullptr, "- targeted - - - -", "-", "-"},
-      {"an enemy: the chosen one", TargetType::ENEMY, "e2", nullptr, "- - - - targeted -", "-", "-"},
-      {"a chosen enemy that died meanwhile", TargetType::ENEMY, "e2", "e2", "- - - - targeted -", "-", "-"},
-      {"an enemy without a chosen target: nobody", TargetType::ENEMY, std::nullopt, nullptr, "- - - - - -", "-", "-"},
-      {"an ally: the chosen one", TargetType::OTHER_ALLY, "p3", nullptr, "- - targeted - - -", "-", "-"},
-      {"every living enemy", TargetType::ALL_ENEMIES, std::nullopt, "e2", "- - - targeted - targeted", "-", "selected"},
-      {"the caster's neighbours", TargetType::ADJACENT_ALLIES, std::nullopt, nullptr, "targeted - targeted - - -",
-       "selected", "-"},
-      {"a kind with no mark", TargetType::ALL, std::nullopt, nullptr, "- - - - - -", "-", "-"},
+      {"a chosen enemy", Kind::ENEMY, "foe3", {"foe3"}, false, false},
+      {"a chosen enemy that is dead", Kind::ENEMY, "foe2", {"foe2"}, false, false},
+      {"a single target without a target", Kind::ENEMY, std::nullopt, {}, false, false},
+      {"its caster", Kind::SELF, std::nullopt, {"hero"}, false, false},
+      {"a chosen ally", Kind::ALLY, "ally", {"ally"}, false, false},
+      {"every living enemy", Kind::ALL_ENEMIES, std::nullopt, {"foe1", "foe3"}, false, true},
+      {"every ally", Kind::ALL_ALLIES, std::nullopt, {"hero", "ally"}, true, false},
+      {"the ally beside the caster", Kind::ADJACENT_ALLIES, std::nullopt, {"ally"}, true, false},
   };
   for (const auto& c : cases) {
     targeting->HideAllTargetSelectors(true);
-    if (c.dead != nullptr) View(c.dead).m_IsDead = true;
-    targeting->ShowCharactersAffectedBySkill(Skill(c.kind), "p2", c.target);
-    if (c.dead != nullptr) View(c.dead).m_IsDead = false;
-    EXPECT_EQ(Looks(), c.looks) << c.name;
-    EXPECT_EQ(Area(false), c.ownArea) << c.name;
-    EXPECT_EQ(Area(true), c.otherArea) << c.name;
+    targeting->ShowCharactersAffectedBySkill(*OfKind(c.kind), "hero", c.target);
+    for (const char* id : {"hero", "ally", "foe1", "foe2", "foe3"}) {
+      const bool marked = std::find(c.marked.begin(), c.marked.end(), id) != c.marked.end();
+      EXPECT_EQ(Icons(id), marked ? selected : hidden) << c.name << ": " << id;
+    }
+    EXPECT_EQ(Area(true), c.alliesArea ? selected : hidden) << c.name;
+    EXPECT_EQ(Area(false), c.enemiesArea ? selected : hidden) << c.name;
   }
 }
 
-TEST_F(TargetingTest, AimingAGroupSkillMarksItsSideAndItsAreaSelector) {
-  targeting->ShowAOETargetIndicators(Skill(TargetType::ALL_ENEMIES), true);
-  EXPECT_EQ(Looks(), "- - - targetable targetable targetable");
-  EXPECT_EQ(Area(true), "hover");
-  EXPECT_EQ(Area(false), "-") << "the other side's area selector is left";
-  const SelectorVFXAnimators& selector = Selector(View("e1"));
-  EXPECT_FALSE(The(selector.m_IconParticle).GetObject().ActiveSelf()) << "an area shows no icon";
-  EXPECT_TRUE(The(selector.m_HoverColumn).ActiveSelf());
-
-  targeting->HideAllTargetSelectors(true);
-  targeting->ShowAOETargetIndicators(Skill(TargetType::RANDOM_ALLY), false);
-  EXPECT_EQ(Looks(), "targetable targetable targetable - - -");
-  EXPECT_EQ(Area(false), "shown");
-  EXPECT_TRUE(The(Selector(View("p1")).m_IconParticle).GetObject().ActiveSelf()) << "the random icon shows";
-
-  targeting->HideAllTargetSelectors(true);
-  targeting->ShowAOETargetIndicators(Skill(TargetType::ADJACENT_ALLIES, "p1"), false);
-  EXPECT_EQ(Looks(), "- targetable - - - -") << "only the caster's neighbour";
-}
-
-TEST_F(TargetingTest, AimingASingleTargetSkillOnlyHidesTheAreaSelectors) {
-  b.map->ShowAOETarget(true, false, false, false, false);
-  b.map->ShowAOETarget(true, true, false, false, false);
-  View("e1").ShowTargeteableIndicator(true, Icon::NONE, true, false, true);
-  targeting->ShowAOETargetIndicators(Skill(TargetType::ENEMY), false);
-  EXPECT_EQ(Area(false), "-");
-  EXPECT_EQ(Area(true), "-");
-  EXPECT_EQ(Looks(), "- - - targetable - -") << "no character selector changes";
-}
-
-TEST_F(TargetingTest, HidingAllClearsEveryViewAndTheAreaSelectorsOnlyWhenAsked) {
-  targeting->ShowAOETargetIndicators(Skill(TargetType::ALL_ENEMIES), false);
-  View("p1").ShowTargetSelected(Icon::NONE);
-  Selector(View("p1")).UpdateHover(true);
-  targeting->HideAllTargetSelectors(false);
-  EXPECT_EQ(Looks(), "- - - - - -");
-  EXPECT_FALSE(The(Selector(View("p1")).m_AnimatorIcons).GetBool("hover"));
-  EXPECT_FALSE(View("e1").m_Targeteable);
-  EXPECT_EQ(Area(true), "shown") << "the area selector stays while a chosen target is shown";
-  targeting->HideAllTargetSelectors(true);
-  EXPECT_EQ(Area(true), "-");
-}
-
-TEST_F(TargetingTest, ADeadViewShowsNeitherTargetableNorTargeted) {
-  CharacterHandler& dead = View("e3");
-  dead.m_IsDead = true;
-  dead.ShowTargeteableIndicator(true, Icon::NONE, true, true, true);
-  EXPECT_FALSE(dead.m_Targeteable);
-  EXPECT_EQ(Look("e3"), "-");
-  dead.ShowTargetedIndicator(true, Icon::NONE);
-  EXPECT_EQ(Look("e3"), "-");
-  dead.ShowTargetSelected(Icon::NONE);
-  EXPECT_EQ(Look("e3"), "targeted") << "a confirmed single target is marked even when dead";
-}
-
-TEST_F(TargetingTest, AnOpposingViewIsVulnerableWhenOnlyWeakOrOnlyFortifiedSaysSo) {
-  // The view's HUD: only its vulnerable label is read.
-  CharacterHandler& view = View("e1");
-  CharacterHUDHandler& hud = b.h->CreateObject("HUD").Add<CharacterHUDHandler>();
-  hud.m_ImageVulnerable = &b.h->CreateObject("Vulnerable", &hud.GetObject());
-  view.m_HUD = &hud;
-  const auto status = [](Raid::StatusEffectType type) {
-    Raid::StatusEffectData effect;
-    effect.m_StatusEffect = Raid::StatusEffectRecord();
-    effect.m_StatusEffect->m_Effect = type;
-    return effect;
-  };
-  using enum Raid::StatusEffectType;
-  // The test's match has no resistance table: every element factor is 1.
+TEST_F(TargetSelectors, AnAimedGroupSkillShowsItsAreaAndItsSide) {
   const struct {
     const char* name;
-    std::vector<Raid::StatusEffectType> statuses;
-    bool vulnerable;
+    Kind kind;
+    bool hover;
+    std::vector<std::string> targetable;
+    Icon icon;
+    Shown alliesArea, enemiesArea;
   } cases[] = {
-      {"weak", {ELEMENTAL_WEAKNESS}, true},
-      {"fortified", {FORTIFY}, false},
-      {"weak and fortified, factor 1", {ELEMENTAL_WEAKNESS, FORTIFY}, false},
-      {"neither, factor 1", {}, false},
+      {"all enemies, hovered", Kind::ALL_ENEMIES, true, {"foe1", "foe2", "foe3"}, Icon::AOE, {}, {true, true, false}},
+      {"a random enemy", Kind::RANDOM_ENEMY, false, {"foe1", "foe2", "foe3"}, Icon::RANDOM, {}, {true, false, false}},
+      {"all allies", Kind::ALL_ALLIES, false, {"hero", "ally"}, Icon::AOE, {true, false, false}, {}},
+      {"the ally beside", Kind::ADJACENT_ALLIES, false, {"ally"}, Icon::NONE, {}, {}},
+      {"a single target hides both areas", Kind::ENEMY, true, {}, Icon::NONE, {}, {}},
   };
   for (const auto& c : cases) {
-    Raid::Character& character = *b.board.m_EnemyCharacters[0];
-    character.m_AttachedStatusEffects.clear();
-    for (Raid::StatusEffectType type : c.statuses) character.m_AttachedStatusEffects.push_back(status(type));
     targeting->HideAllTargetSelectors(true);
-    EXPECT_FALSE(The(hud.m_ImageVulnerable).ActiveSelf()) << "hiding all hides the label";
-    targeting->ShowAOETargetIndicators(Skill(TargetType::ALL_ENEMIES), false);
-    EXPECT_EQ(Look("e1"), "targetable") << c.name;
-    EXPECT_EQ(The(hud.m_ImageVulnerable).ActiveSelf(), c.vulnerable) << c.name;
+    targeting->ShowAOETargetIndicators(*OfKind(c.kind), c.hover);
+    for (const char* id : {"hero", "ally", "foe1", "foe2", "foe3"}) {
+      const bool marked = std::find(c.targetable.begin(), c.targetable.end(), id) != c.targetable.end();
+      EXPECT_EQ(View(id).m_Targeteable, marked) << c.name << ": " << id;
+      EXPECT_EQ(Icons(id), marked ? shown : hidden) << c.name << ": " << id;
+    }
+    EXPECT_EQ(Area(true), c.alliesArea) << c.name;
+    EXPECT_EQ(Area(false), c.enemiesArea) << c.name;
+    if (!c.targetable.empty()) {
+      const engine::ParticleSystem& particle = The(Selector(c.targetable.front()).m_IconParticle);
+      EXPECT_EQ(particle.GetObject().ActiveSelf(), c.icon == Icon::RANDOM) << c.name << ": the icon particle";
+    }
   }
+}
+
+TEST_F(TargetSelectors, HidingWithoutTheAreasKeepsThemAndClearsEveryMark) {
+  targeting->ShowAOETargetIndicators(*OfKind(Kind::ALL_ENEMIES), true);
+  game->SetCharacterHovered("foe1", true);
+  EXPECT_TRUE(Icons("foe1").hover);
+  targeting->HideAllTargetSelectors(false);
+  for (const char* id : {"hero", "ally", "foe1", "foe2", "foe3"}) {
+    EXPECT_EQ(Icons(id), hidden) << id;
+    EXPECT_FALSE(View(id).m_Targeteable) << id;
+  }
+  EXPECT_EQ(Area(false), (Shown{true, true, false})) << "the area stays";
+  targeting->HideAllTargetSelectors(true);
+  EXPECT_EQ(Area(false), hidden);
+}
+
+TEST_F(TargetSelectors, ADeadViewShowsNoMarkOfBeingTargeted) {
+  CharacterHandler& foe = View("foe1");
+  foe.m_IsDead = true;
+  foe.ShowTargeteableIndicator(true, Icon::NONE, true, false, false);
+  EXPECT_FALSE(foe.m_Targeteable);
+  EXPECT_EQ(Icons("foe1"), hidden);
+  foe.ShowTargetedIndicator(true, Icon::NONE);
+  EXPECT_EQ(Icons("foe1"), hidden);
+  // Being the chosen target still shows.
+  foe.ShowTargetSelected(Icon::NONE);
+  EXPECT_EQ(Icons("foe1"), selected);
+}
+
+TEST_F(TargetSelectors, WhileControllingTheSecondPlayerItsSideIsTheOwnSide) {
+  game->m_ControllingPlayer2 = true;
+  targeting->ShowAOETargetIndicators(*OfKind(Kind::ALL_ALLIES), false);
+  EXPECT_EQ(Area(false), shown) << "the second player's area";
+  EXPECT_EQ(Area(true), hidden);
+  for (const char* id : {"foe1", "foe2", "foe3"}) EXPECT_TRUE(View(id).m_Targeteable) << id;
+  EXPECT_FALSE(View("hero").m_Targeteable);
 }
 
 }  // namespace

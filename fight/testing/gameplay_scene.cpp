@@ -35,8 +35,8 @@ GameplayScene BuildGameplayScene(engine::Engine& engine, Raid::SimulationType ty
 
   engine::Object& screen = scene.CreateRoot("RaidUI");
   built.raidUi = &screen.Add<RaidUIManager>();
-  built.raidUi->m_DefaultTrail = &trail;
   built.raidUi->m_TargetingVFXManager = &screen.Add<TargetingVFXManager>();
+  built.raidUi->m_DefaultTrail = &trail;
   engine::Object& release = engine.CreateObject("ReleaseSpellVFX", &screen);
   built.releaseVfx = &release.Add<engine::ParticleSystem>();
   built.releaseVfx->playOnEnable = false;
