@@ -243,8 +243,6 @@ void PostNextTutorialEvent(engine::Engine& engine) {
   const Model::LogEventRequest request = std::move(queue.waiting.front());
   queue.waiting.pop_front();
   queue.sending = true;
-  // The tutorial's journal shows each event as it is posted.
-  engine.GetJournal().Info("tutorial", "event " + request.content.value_or(std::string()));
   // Answered or failed, the next one goes.
   const auto next = [&engine] {
     engine.Facility<TutorialEventQueue>().sending = false;
@@ -272,6 +270,8 @@ void AnalyticsEvents::LogTutorialEvent(std::string_view stepName, TrackingServic
     return;
   }
   engine::Engine& engine = slots->GetEngine();
+  // The tutorial's journal shows each event as the tutorial sends it.
+  engine.GetJournal().Info("tutorial", "event " + request.content.value_or(std::string()));
   engine.Facility<TutorialEventQueue>().waiting.push_back(std::move(request));
   PostNextTutorialEvent(engine);
 }

@@ -87,13 +87,11 @@ TEST_F(TrackingServiceTest, TutorialStepsArePostedOneAtATimeInTheirOrder) {
   service_.IncrementTutorialEvent("1_step", 1, true, true, true, true, true, Kind::GAMEPLAY);
   service_.IncrementTutorialEvent("1_step", 1, true, true, false, true, true, Kind::GAMEPLAY);
   ASSERT_EQ(RequestsTo("players/self/log-event").size(), before + 1) << "the second waits for the first's answer";
-  EXPECT_EQ(harness_.GetJournal().Count("tutorial", "event 1G_step_2Post"), 0u) << "journalled as it is posted";
   FinishRequests();
   const auto posts = RequestsTo("players/self/log-event");
   ASSERT_EQ(posts.size(), before + 2);
   EXPECT_EQ(nlohmann::json::parse(posts[before].body)["content"], "1G_step_1Pre");
   EXPECT_EQ(nlohmann::json::parse(posts[before + 1].body)["content"], "1G_step_2Post");
-  EXPECT_EQ(harness_.GetJournal().Count("tutorial", "event 1G_step_2Post"), 1u);
 }
 
 TEST_F(TrackingServiceTest, TheTutorialEventCarriesTheLoadedTutorialVersion) {

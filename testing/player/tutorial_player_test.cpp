@@ -5,43 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "menus/testing/chest_room_stand_ins.h"
-#include "menus/testing/tutorial_fixture.h"
-#include "menus/tutorials/treasure_room_tutorial_manager.h"
-#include "ui/popups/popups_manager.h"
+#include "menus/testing/chest_room_fixture.h"
 
 namespace {
 
-using menus_testing::StandInChestRoom;
-using menus_testing::StandInSkillDetails;
-
 // The chest room's stand-ins with real buttons, played by the player.
-class PlayedChestRoom : public menus_testing::TutorialFixture {
+class PlayedChestRoom : public menus_testing::ChestRoomFixture {
  protected:
   PlayedChestRoom() {
-    engine::Object& scene = h->CreateObject("TreasureRoom", canvasObject_);
-    tutorial_ = &scene.Add<TreasureRoomTutorialManager>();
-    tutorial_->m_HighlightArrow = arrow_;
-    room_ = &scene.Add<StandInChestRoom>();
-    room_->tutorial = tutorial_;
-    engine::Engine& e = h.GetEngine();
-    room_->openLoot =
-        &menus_testing::AddButton(e, canvasObject_, "OpenLoot", {960.0f, 200.0f, 0.0f}, *room_, "OpenLoot");
-    room_->claim = &menus_testing::AddButton(e, canvasObject_, "Claim", {1500.0f, 150.0f, 0.0f}, *room_, "PressMain");
-    room_->lootCard =
-        &menus_testing::AddButton(e, canvasObject_, "LootCard", {1200.0f, 500.0f, 0.0f}, *room_, "OpenSkillCard");
-    tutorial_->m_ChestRoom.Fill(*room_);
-
-    ui::PopupsManager& popups = h->CreateObject("Popups").Add<ui::PopupsManager>();
-    engine::Object& popup = h->CreateObject("PopupSkillDetails", canvasObject_);
-    details_ = &popup.Add<StandInSkillDetails>();
-    details_->tutorial = tutorial_;
-    details_->upgrade = &menus_testing::AddButton(e, &popup, "Upgrade", {960.0f, 300.0f, 0.0f}, *details_, "Upgrade");
-    details_->close = &menus_testing::AddButton(e, &popup, "Close", {1700.0f, 950.0f, 0.0f}, *details_, "Close");
-    popup.SetActive(false);
-    popups.m_PopupReferencesList[ui::PopupKind::SKILL_DETAILS] = &popup;
-    room_->details = details_;
-    Player().m_ShowMenusChestTutorial = true;
+    Player().m_ShowTreasureRoomChestTutorial = false;
     player_ = &testing_player::InstallTutorialPlayer(h.GetEngine());
   }
 
@@ -51,9 +23,6 @@ class PlayedChestRoom : public menus_testing::TutorialFixture {
     return taps;
   }
 
-  TreasureRoomTutorialManager* tutorial_ = nullptr;
-  StandInChestRoom* room_ = nullptr;
-  StandInSkillDetails* details_ = nullptr;
   testing_player::TutorialPlayer* player_ = nullptr;
 };
 

@@ -261,21 +261,16 @@ TEST_F(ClientCommand, TheMainCommandLogsANewGuestInAndPlaysTheFirstTutorial) {
     ASSERT_LT(at, lines.size()) << "missing in order: " << wanted << "\n" << run.out;
     ++at;
   }
-  // Each event as posted, each followed by its post before the next one;
-  // the same contents, in the same order, reach the backend's event log.
+  // Each event as the tutorial sends it, each with its post; the same
+  // contents, in the same order, reach the backend's event log.
   std::vector<std::string> printed;
-  bool posted = true;
+  std::size_t posts = 0;
   for (const std::string& line : lines) {
     const std::size_t event = line.find("tutorial: event ");
-    if (event != std::string::npos) {
-      EXPECT_TRUE(posted) << "no post after the event " << printed.back();
-      printed.push_back(line.substr(event + 16));
-      posted = false;
-    } else if (line.find("http: POST /api/players/self/log-event status=200 code=0 ") != std::string::npos) {
-      posted = true;
-    }
+    if (event != std::string::npos) printed.push_back(line.substr(event + 16));
+    if (line.find("http: POST /api/players/self/log-event status=200 code=0 ") != std::string::npos) ++posts;
   }
-  EXPECT_TRUE(posted) << "no post after the last event";
+  EXPECT_EQ(posts, printed.size());
   ASSERT_NE(kept_, nullptr);
   std::vector<std::string> logged;
   for (const local_backend::LoggedRequest& request : kept_->Backend().RequestsTo("players/self/log-event")) {
