@@ -80,6 +80,8 @@ TabCharacterHUDHandler& CharacterTab(engine::Object& block) {
     // Scaled, not resized: the icon's picture and frames keep their own size.
     const float scale = kTabStatusSide / kStatusIconSide;
     icon.GetObject().GetTransform().SetLocalScale({scale, scale, 1.0f});
+    // Blank until a status comes: a block without items never blanks them.
+    icon.SetBlank();
     tab.m_StatusEffects.emplace_back(&icon);
   }
   engine::Object& pvp = ui::kit::Panel(root, "ItemsPvp", {100.0f, -40.0f}, {kItemSide, kItemSide});
@@ -195,7 +197,8 @@ TabSummaryHandler& BuildSummaryTab(engine::Object& tab) {
   summary.m_RoundAndStage = &roundLine;
   summary.m_SpeedTokenFirst = engine::Sprite::Make("speed_token_first", 56.0f, 56.0f);
   summary.m_SpeedTokenSecond = engine::Sprite::Make("speed_token_second", 56.0f, 56.0f);
-  summary.m_SpeedToken = &ui::kit::Image(tab, C::kSpeedToken, {0.0f, 300.0f}, {56.0f, 56.0f});
+  // Right of the title, clear of its text.
+  summary.m_SpeedToken = &ui::kit::Image(tab, C::kSpeedToken, {250.0f, 300.0f}, {56.0f, 56.0f});
   summary.m_Player1 = &PlayerHeader(tab, C::kPlayer1, {-300.0f, 240.0f});
   summary.m_Player2 = &PlayerHeader(tab, C::kPlayer2, {300.0f, 240.0f});
   for (int k = 0; k < kSummaryBlocksPerSide; ++k) {
