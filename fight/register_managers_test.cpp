@@ -131,7 +131,8 @@ TEST_F(FightWiring, TheTooltipsCardIsTheLargeCardAndNoTemplateIsMissing) {
   for (const char* address :
        {RaidWidgetTemplates::kReadyButton, RaidWidgetTemplates::kManaBar, RaidWidgetTemplates::kPriorityToken,
         RaidWidgetTemplates::kScoreViewer, RaidWidgetTemplates::kMatchVersus, RaidWidgetTemplates::kRaidModifierIcon,
-        RaidWidgetTemplates::kRaidShop, CardPlayedControls::kTemplate, CombatLogControls::kSkillEntry,
+        RaidWidgetTemplates::kRaidShop, RaidWidgetTemplates::kTabSummary, RaidWidgetTemplates::kHeroOverview,
+        RaidWidgetTemplates::kAllPerksPanel, CardPlayedControls::kTemplate, CombatLogControls::kSkillEntry,
         SelectorControls::kTemplate}) {
     EXPECT_TRUE(harness_.GetEngine().GetTemplates().IsRegistered(address)) << address;
   }
