@@ -162,6 +162,10 @@ void HandFixture::BuildTimeline() {
   engine::Image& background = panel.Add<engine::Image>();
   background.SetColor({0.12f, 0.12f, 0.16f, 1.0f});
   panel.SetLayer(SkillChosenHandler::kBackgroundSkillsLayer);
+  // As on the fight screen: the background takes the pointer only while a
+  // played card is dragged.
+  background.SetRaycastTarget(false);
+  scene.raidUi->m_ChosenCardsPanelBackground = &background;
   timelineBackground = &panel;
   const auto make = [&](engine::Object& parent, const std::string& name, engine::Vec2 at) -> SkillChosenHandler& {
     engine::Object& object = Make(fight::CardTemplates::kTimelineCard);
