@@ -284,6 +284,8 @@ TEST_F(HumanRound, DragsSwapAndTakeBackLeaveTheInstantThenA) {
   DragCard(*timeline[1], Nowhere());
   ASSERT_EQ(Chosen(), (std::vector<std::string>{"skill_0102@-", "skill_0001@foe2"}));
   EXPECT_FALSE(b.m_InPlay) << "B is back in the hand";
+  EXPECT_TRUE(b.GetObject().ActiveSelf()) << "and shown there again";
+  EXPECT_FALSE(a.GetObject().ActiveSelf()) << "A, still played, stays out of the hand";
 
   struct Planned {
     int caster;

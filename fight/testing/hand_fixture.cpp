@@ -226,6 +226,8 @@ void HandFixture::ResetRound() {
   for (std::size_t i = 0; i < cards.size(); ++i) {
     cards[i]->SetSkill(nullptr);
     cards[i]->m_Clicked = false;
+    // A new round's hand shows the cards played in the last one again.
+    cards[i]->GetObject().SetActive(true);
     cards[i]->GetObject().GetTransform().SetPosition(slotPlaces_[i]);
     cards[i]->SetBaseCanvasSortingOrder(static_cast<int>(i) + 1);
   }
