@@ -35,8 +35,11 @@
 #include "fight/hud/hud_templates.h"
 #include "fight/hud/mana_bar_layout.h"
 #include "fight/hud/priority_token_layout.h"
+#include "fight/hud/raid_modifier_icon_layout.h"
+#include "fight/hud/raid_shop_layout.h"
 #include "fight/hud/score_viewer_layout.h"
 #include "fight/hud/tab_summary_layout.h"
+#include "fight/playback/death_anim_ui_handler.h"
 #include "fight/playback/item_visualization_layout.h"
 #include "fight/playback/item_visualization_manager.h"
 #include "fight/playback/targeting_vfx_manager.h"
@@ -164,6 +167,12 @@ void BuildMatchInfo(engine::Object& inGame, RaidUIManager& screen) {
   screen.m_ScoreViewerHandler = &score;
   screen.m_DropTarget = &ui::kit::Panel(viewer, C::kDropTarget, {160.0f, 0.0f}, {10.0f, 10.0f});
   screen.m_Stage_Markers = &ui::kit::Panel(inGame, C::kStageMarkers, {0.0f, 500.0f}, {720.0f, 56.0f}, false);
+  // The raid's modifiers beside the score, shown by the playback for raids
+  // that carry them.
+  engine::Object& modifiers = ui::kit::Panel(inGame, C::kModifiers, {-600.0f, 480.0f}, {200.0f, 90.0f}, false);
+  screen.m_ContainerModifiers = &modifiers;
+  screen.m_RaidModifierPlayer = &BuildRaidModifierIcon(modifiers, C::kPlayerModifier, {-48.0f, 0.0f});
+  screen.m_RaidModifierEnemy = &BuildRaidModifierIcon(modifiers, C::kEnemyModifier, {48.0f, 0.0f});
 }
 
 void BuildCardPlayedViews(engine::Object& inGame, RaidUIManager& screen) {
@@ -269,6 +278,21 @@ void BuildHands(engine::Object& hands, RaidUIManager& screen) {
   }
 }
 
+// The kill counters' pacing between two players: a death's hit lands on
+// the counter of the side that made the kill.
+void BuildDeathEffects(engine::Object& inGame, RaidUIManager& screen) {
+  GameplayHUDManager* hud = screen.m_GameplayHUDManager.Get();
+  engine::Object& container = ui::kit::Panel(inGame, C::kDeathEffects, {0.0f, 0.0f}, kScreen);
+  DeathAnimUIHandler& deaths = container.Add<DeathAnimUIHandler>();
+  deaths.m_GameplayHUDManager = hud;
+  deaths.m_ContainerDeathVFX = &container;
+  if (hud != nullptr) {
+    deaths.m_TargetFriendlyDeath = hud->m_ContainerEnemyKillCount;
+    deaths.m_TargetEnemyDeath = hud->m_ContainerPlayerKillCount;
+  }
+  screen.m_DeathAnimUIHandler = &deaths;
+}
+
 // The opening choice: one card per offered option, side by side; each
 // knows the others, so that selecting one deselects them.
 void BuildMulligan(engine::Object& main, RaidUIManager& screen) {
@@ -352,6 +376,7 @@ RaidUIManager& BuildRaidScreenLayout(engine::Object& root) {
   engine::Object& widgets = inGame.GetObject();
 
   screen.m_GameplayHUDManager = &BuildGameplayHudLayout(widgets);
+  BuildDeathEffects(widgets, screen);
   RoundTracker& tracker = BuildRoundTrackerLayout(widgets);
   screen.m_RoundTracker = &tracker;
   screen.m_ButtonReadyHandler = tracker.m_ButtonReadyHandler;
@@ -393,6 +418,7 @@ RaidUIManager& BuildRaidScreenLayout(engine::Object& root) {
   BuildTabSummary(canvasObject, screen);
   screen.m_PanelRaidAllPerks = &BuildAllPerksPanel(canvasObject);
   screen.m_CombatResults = &BuildCombatResultsPanel(canvasObject);
+  screen.m_RaidShopHandler = &BuildRaidShop(canvasObject);
   return screen;
 }
 

@@ -140,8 +140,15 @@ class CharacterHandler : public engine::Component, public CharacterHandlerLink {
   // After its dying animation: a second's dissolve out, idle, the
   // resurrection effect and sound, a second's dissolve in.
   engine::Task PerformResurrectionVisuals();
-  // After the death delay: the death sound and the heartbroken effect.
+  // After the death delay: the death sound, the HUD's death effect, then
+  // between two players the flight to the kill counter, else the
+  // heartbroken effect.
   engine::Task DelayedDeathEffect();
+  // The chests the current snapshot drops for this character, sent to the
+  // fight screen from where the view stands.
+  void SpawnLootDrops() const;
+  // The lasting effect of each status the simulator character carries.
+  void ReattachStatusEffectVfx();
 
   void StartCameraTimeline(AnimationController& controller, engine::Component* visualizer);
 
