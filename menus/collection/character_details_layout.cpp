@@ -71,7 +71,10 @@ engine::Object& SkinTile(engine::Object& parent) {
 
 engine::Object& MarketplaceTile(engine::Object& parent, H& h) {
   engine::Object& tile = kit::Panel(parent, "MarketplaceTile", {0.0f, 0.0f}, kTile, false);
-  kit::Button(tile, "Open", "HERO/TID_BUTTON_MARKETPLACE", {0.0f, 0.0f}, kTile, h, "OpenMarketplace");
+  engine::Button& open =
+      kit::Button(tile, "Open", "HERO/TID_BUTTON_MARKETPLACE", {0.0f, 0.0f}, kTile, h, "OpenMarketplace");
+  // The tile is narrow: the caption is smaller than a panel button's.
+  if (auto* caption = open.GetObject().GetInChildren<engine::Label>(true)) caption->SetFontSize(20.0f);
   return tile;
 }
 
