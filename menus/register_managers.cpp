@@ -36,7 +36,7 @@ void RegisterManagers(shell::PersistentManagers& root) {
   // The hero details and hero-unlocked popups.
   RegisterCollectionPopups(root.GetObject());
   // The perk widgets, which the fight's screens make from their templates too.
-  RegisterPerkSlotTemplate(engine);
+  RegisterPerkTemplates(engine);
   // The news and patch-notes popups.
   RegisterNewsPopups(root.GetObject());
   // The phone's reminders and the floating texts.
