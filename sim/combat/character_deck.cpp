@@ -75,6 +75,7 @@ bool IsExcluded(const Skill& skill, const std::vector<std::string>* excluded, bo
 void Character::SetUpDeck(int32_t handSize) {
   // An empty skill slot gives no card: a deck never holds a null entry.
   m_Deck.clear();
+  m_Deck.reserve(m_Skills.size());
   for (const SkillPtr& skill : m_Skills) {
     if (skill) m_Deck.push_back(skill);
   }
