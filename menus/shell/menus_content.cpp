@@ -14,6 +14,8 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
+#include "menus/collection/character_details_section.h"
+#include "menus/collection/hero_details_scene.h"
 #include "menus/header/header_layout.h"
 #include "menus/header/profile_overview_layout.h"
 #include "menus/home/events_layout.h"
@@ -72,6 +74,9 @@ void BuildSection(engine::Object& root, SECTIONS section) {
     case SECTIONS::PROFILE:
       ProfileSection(root);
       return;
+    case SECTIONS::CHARACTER_DETAILS:
+      BuildCharacterDetailsSection(root);
+      return;
     default:
       StandInSection(root, section);
       return;
@@ -125,6 +130,9 @@ void BuildMenusScene(engine::Scene& scene) {
     }
   }
 
+  // The hero scenes the hero screens load beside the menus.
+  RegisterHeroScenes(engine);
+
   engine::Object& root = scene.CreateRoot("MenusManager");
   root.SetActive(false);
   auto& shell = root.Add<MenusManager>();
@@ -143,6 +151,11 @@ void BuildMenusScene(engine::Scene& scene) {
     visor.m_HeroContainer = &engine.CreateObject("Hero", &pedestal);
     shell.m_CharacterVisorHandlers.emplace_back(&visor);
   }
+  engine::Object& details = engine.CreateObject("3DHeroDetails", &view);
+  engine.CreateObject("KeyLight", &details);
+  engine.CreateObject("Rotator", &details);
+  details.SetActive(false);
+  shell.m_3DHeroDetailsContainer = &details;
 
   engine::Object& canvas = engine.CreateObject("MenusCanvas", &root);
   canvas.Add<engine::Canvas>();
