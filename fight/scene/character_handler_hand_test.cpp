@@ -76,20 +76,13 @@ struct HandRowsTest : fight_testing::ScreenFixture, ::testing::Test {
   // calling `started` when it starts.
   static ui::UIAnimationHandler& Animation(SkillHandler& button, const char* name, float seconds,
                                            std::function<void()> started = {}) {
-    engine::Object& object = button.GetEngine().CreateObject(name, &button.GetObject());
-    engine::Sequencer& sequencer = object.Add<engine::Sequencer>();
     engine::SequencerStep call;
     call.kind = engine::SequencerStep::Kind::Callback;
     call.callback = started ? std::move(started) : [] {};
-    sequencer.steps.push_back(call);
     engine::SequencerStep wait;
     wait.kind = engine::SequencerStep::Kind::Interval;
     wait.duration = seconds;
-    sequencer.steps.push_back(wait);
-    ui::UIAnimationHandler& handler = object.Add<ui::UIAnimationHandler>();
-    handler.m_PlayMode = ui::UIAnimationHandler::PlayMode::NOTHING;
-    handler.m_AmimatorSequencerController = &sequencer;
-    return handler;
+    return ui::AddAnimationOnRequest(button.GetEngine().CreateObject(name, &button.GetObject()), {call, wait});
   }
   // The letters row 2 shows, "-" for a free or hidden button.
   std::vector<std::string> Letters() {
