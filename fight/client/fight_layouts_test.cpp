@@ -20,6 +20,7 @@
 #include "fight/client/raid_ui_manager.h"
 #include "fight/client/round_tracker_layout.h"
 #include "fight/playback/item_visualization_manager.h"
+#include "fight/results/combat_results_layout.h"
 #include "fight/results/combat_results_manager.h"
 #include "ui/testing/layout_check.h"
 

@@ -35,6 +35,7 @@
 #include "fight/hud/tab_summary_layout.h"
 #include "fight/playback/item_visualization_layout.h"
 #include "fight/playback/item_visualization_manager.h"
+#include "fight/results/combat_results_layout.h"
 #include "fight/results/combat_results_manager.h"
 #include "ui/kit/controls.h"
 #include "ui/kit/layout_kit.h"
