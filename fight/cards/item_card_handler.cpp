@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "content/defs/power_def.h"
 #include "content/defs/raid_def.h"
@@ -99,20 +100,11 @@ void ItemCardHandler::SetupCard(const PowerDef& def, bool bindHeroes, int32_t le
     chosen->SetColor(color);
   }
   if (bindHeroes) {
-    const GameManager* game = GameManager::Instance();
-    const Raid::Simulator* simulator = game != nullptr ? game->m_Simulator.get() : nullptr;
-    std::size_t button = 0;
-    if (simulator != nullptr) {
-      for (const Raid::CharacterPtr& character : simulator->m_StageCharacters) {
-        if (button >= m_ChoiceButtons.size()) break;
-        if (character == nullptr || !character->m_IsPlayer) continue;
-        if (CharPowerSelector* portrait = m_ChoiceButtons[button].Get()) {
-          portrait->Setup(*this, character, !character->CanEquipItem(*simulator));
-          portrait->GetObject().SetActive(true);
-        }
-        ++button;
-      }
-    }
+    std::size_t button =
+        BindStageHeroes(m_ChoiceButtons, [this](CharPowerSelector& portrait, Raid::CharacterPtr hero, bool greyed) {
+          portrait.Setup(*this, std::move(hero), greyed);
+          portrait.GetObject().SetActive(true);
+        });
     // A portrait without a hero would offer a choice of nobody.
     for (; button < m_ChoiceButtons.size(); ++button) ui::kit::SetShown(m_ChoiceButtons[button], false);
   }

@@ -1,6 +1,7 @@
 #include "fight/cards/power_card_3d_handler.h"
 
 #include <string>
+#include <utility>
 
 #include "content/defs/power_def.h"
 #include "content/describe/description_text_builder.h"
@@ -110,19 +111,9 @@ void PowerCard3DHandler::Setup(const PowerDef& power, bool heroChoices, int leve
       break;
   }
   if (heroChoices) {
-    const GameManager* game = GameManager::Instance();
-    const Raid::Simulator* simulator = game != nullptr ? game->m_Simulator.get() : nullptr;
-    std::size_t button = 0;
-    if (simulator != nullptr) {
-      for (const Raid::CharacterPtr& character : simulator->m_StageCharacters) {
-        if (button >= m_ChoiceButtons.size()) break;
-        if (character == nullptr || !character->m_IsPlayer) continue;
-        if (CharPowerSelector* portrait = m_ChoiceButtons[button].Get()) {
-          portrait->Setup(*this, character, !character->CanEquipItem(*simulator));
-        }
-        ++button;
-      }
-    }
+    BindStageHeroes(m_ChoiceButtons, [this](CharPowerSelector& portrait, Raid::CharacterPtr hero, bool greyed) {
+      portrait.Setup(*this, std::move(hero), greyed);
+    });
   }
   if (engine::Canvas* canvas = m_CanvasInteractable.Get()) canvas->SetCamera(GameUtils::GetUICamera());
   GetObject().SetActive(true);

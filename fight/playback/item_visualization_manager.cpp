@@ -161,6 +161,20 @@ void ItemVisualizationManager::SetPowerCardsInteractability(bool interactable) {
   }
 }
 
+void ItemVisualizationManager::Stop3DPowersHovering(const PowerCard3DHandler* except) {
+  for (const engine::Ref<PowerCard3DHandler>& card : m_PowerCards3D) {
+    PowerCard3DHandler* shown = card.Get();
+    if (shown != nullptr && shown != except && shown->m_IsHovered) shown->SetHoverState(false);
+  }
+}
+
+void ItemVisualizationManager::Stop3DPowersSelecting() {
+  for (const engine::Ref<PowerCard3DHandler>& card : m_PowerCards3D) {
+    PowerCard3DHandler* shown = card.Get();
+    if (shown != nullptr && shown->m_IsSelected) shown->Selected(false);
+  }
+}
+
 engine::Task ItemVisualizationManager::ShowEnemyChosenItem(std::string powerDefId) {
   m_EnemyChosenAnimPlaying = true;
   const PowerDef* power = nullptr;

@@ -11,7 +11,7 @@
 #include "engine/core/scene.h"
 #include "engine/render/virtual_camera.h"
 #include "fight/scene/map_setup_handler.h"
-#include "fight/scene/spawn_point_handler.h"
+#include "fight/scene/targeting_points.h"
 #include "fight/scene/timeline_callback_marker.h"
 #include "fight/scene/timeline_controller.h"
 #include "fight/scene/victory_defeat_controller.h"
@@ -26,6 +26,7 @@ using Event = CallbackEventType;
 constexpr int kLargestTeam = 3;
 constexpr float kSideDepth = 6.0f;
 constexpr float kSpacing = 4.0f;
+constexpr float kAreaHeight = 3.0f;
 
 struct CutsceneSpec {
   Type type;
@@ -84,10 +85,7 @@ engine::Object& Points(engine::Engine& engine, engine::Object& parent, const std
     point.GetTransform().SetPosition({Column(i, count), 0.0f, z});
     // Each side faces the other.
     point.GetTransform().LookAt({Column(i, count), 0.0f, 0.0f});
-    if (!withHandlers) continue;
-    SpawnPointHandler& handler = point.Add<SpawnPointHandler>();
-    handler.m_Visuals = &engine.CreateObject("Marker", &point);
-    handler.m_Animator = &engine.CreateObject("Selectors", &point);
+    if (withHandlers) BuildTargetingSpawnPoint(point);
   }
   return container;
 }
@@ -95,6 +93,9 @@ engine::Object& Points(engine::Engine& engine, engine::Object& parent, const std
 engine::VirtualCamera& Camera(engine::Engine& engine, engine::Object& parent, const char* name, int priority) {
   engine::Object& object = engine.CreateObject(name, &parent);
   object.GetTransform().SetPosition({0.0f, 12.0f, -18.0f});
+  // Every camera looks at the middle of the board, so that both lines of
+  // characters are in view and a pointer over one aims at it.
+  object.GetTransform().LookAt({0.0f, 0.0f, 0.0f});
   engine::VirtualCamera& camera = object.Add<engine::VirtualCamera>();
   camera.priority = priority;
   return camera;
@@ -149,6 +150,11 @@ void BuildBattleMap(engine::Scene& scene, const std::string& mapId) {
     engine::Animator& selector = object.Add<engine::Animator>();
     selector.SetController(selectors);
     (allies ? map.m_SelectorAllies : map.m_SelectorEnemies) = &selector;
+    // The side's area zone: the whole width of its line, a little deeper
+    // than the characters stand, and as high as they are.
+    engine::Object& zone = engine.CreateObject(allies ? "TargetingAreaAllies" : "TargetingAreaEnemies", &object);
+    zone.GetTransform().SetLocalPosition({0.0f, kAreaHeight / 2.0f, 0.0f});
+    BuildTargetingArea(zone, allies, {kSpacing * static_cast<float>(kLargestTeam), kAreaHeight, kSpacing});
   }
   engine::Object& mech = engine.CreateObject("EventMech", &root);
   mech.SetActive(false);

@@ -11,6 +11,8 @@
 #include "engine/core/object.h"
 #include "engine/render/camera.h"
 #include "engine/render/virtual_camera.h"
+#include "fight/client/game_manager.h"
+#include "fight/client/raid_ui_manager.h"
 #include "fight/scene/map_setup_handler.h"
 #include "fight/scene/scene_speed.h"
 #include "fight/scene/victory_defeat_controller.h"
@@ -105,9 +107,19 @@ engine::Task TimelineController::RunCallback(Routine routine) {
   --m_RunningCallbacks;
 }
 
+RaidUIManager* TimelineController::Screen() {
+  const GameManager* game = GameManager::Instance();
+  return game != nullptr ? game->m_RaidUIManager.Get() : nullptr;
+}
+
+void TimelineController::ShowSkipText(bool show) {
+  if (RaidUIManager* screen = Screen()) screen->ShowPressAnyKeyToSkipText(show);
+}
+
 engine::Task TimelineController::StartTimeline(TimelineType kind, bool play, bool skippable) {
   engine::Journal& journal = GetEngine().GetJournal();
   journal.Info(kChannel, "timeline", {{"name", TimelineTypeName(kind)}});
+  if (skippable && (kind == TimelineType::INTRO || kind == TimelineType::BOSS_ENTRANCE)) ShowSkipText(true);
   m_RunningCallbacks = 0;
   bool played = false;
   if (play) {
@@ -158,11 +170,18 @@ engine::Task TimelineController::StartTimeline(TimelineType kind, bool play, boo
     if (!m_CallbacksFired[i]) StartRoutine(m_Callbacks[i].m_Start);
   }
   while (m_RunningCallbacks > 0) {
-    if (skippable && GameUtils::WasAnyInputPressedThisFrame() && m_Skipped) {
-      for (const TimelineCallback& callback : m_Callbacks) StartRoutine(callback.m_End);
+    // A press meant for the settings popup skips nothing.
+    const RaidUIManager* screen = Screen();
+    const bool settingsShown = screen != nullptr && screen->IsSettingsPopupShown();
+    if (skippable && GameUtils::WasAnyInputPressedThisFrame() && !settingsShown) {
+      ShowSkipText(false);
+      if (m_Skipped) {
+        for (const TimelineCallback& callback : m_Callbacks) StartRoutine(callback.m_End);
+      }
     }
     co_await engine::NextFrame();
   }
+  if (skippable) ShowSkipText(false);
   m_Callbacks.clear();
   m_CallbacksFired.clear();
 }

@@ -19,6 +19,7 @@
 #include "fight/scene/timeline_callback_marker.h"
 
 class MapSetupHandler;
+class RaidUIManager;
 
 namespace engine {
 class CameraBrain;
@@ -63,6 +64,9 @@ class TimelineController : public engine::Component, public engine::TimelineRece
   engine::Task RunCallback(Routine routine);
   engine::Task FindCameraBrain();
   bool CutscenesOn() const;
+  // The fight's screen, which shows the skip text; null outside a fight.
+  static RaidUIManager* Screen();
+  static void ShowSkipText(bool show);
 };
 
 const char* TimelineTypeName(TimelineController::TimelineType type);
