@@ -20,6 +20,7 @@
 #include "fight/client/raid_ui_manager.h"
 #include "fight/hud/perk_views.h"
 #include "fight/modes/weekly_raid.h"
+#include "fight/results/match_result_name.h"
 #include "fight/scene/character_manager.h"
 #include "fight/scene/map_setup_handler.h"
 #include "model/player/player_data.h"
@@ -32,12 +33,6 @@
 #include "ui/toolkit/geometry/rect_transform_helper.h"
 
 namespace {
-
-const char* ResultName(Raid::MatchResult result) {
-  static const char* const kNames[] = {"VICTORY", "DEFEAT", "DRAW", "OUT_OF_ROUNDS"};
-  const auto index = static_cast<std::size_t>(result);
-  return index < std::size(kNames) ? kNames[index] : "DEFEAT";
-}
 
 SoundId ResultSound(Raid::MatchResult result) {
   switch (result) {
@@ -156,7 +151,7 @@ void CombatResultsManager::Setup(Raid::MatchResult result) {
   if (player != nullptr) JournalSide("player", *player);
   std::vector<engine::JournalField> fields;
   if (pve) fields.push_back({"raid", fight::WeeklyRaidId()});
-  fields.push_back({"result", ResultName(result)});
+  fields.push_back({"result", fight::MatchResultName(result)});
   fields.push_back({"perks", std::to_string(m_UnlockedPerkCount)});
   GetEngine().GetJournal().Info(kChannel, "results", std::move(fields));
   if (enemy != nullptr && enemy->GetObject().ActiveSelf()) JournalSide("opponent", *enemy);

@@ -104,7 +104,8 @@ void BuildEndOfMatchPvpLayout(engine::Object& root) {
   h.m_TrophiesDelta = &Text(progress, P::kTrophiesDelta, "", {0.0f, 40.0f}, {300.0f, 70.0f}, 48.0f);
   h.m_Medal = &kit::Panel(progress, P::kMedal, {240.0f, 30.0f}, {96.0f, 96.0f});
   h.m_TrophiesProgressBar = &kit::Panel(progress, P::kTrophyBar, {0.0f, -60.0f}, {580.0f, 50.0f});
-  h.m_DeltaTournamentTrophies = &Text(progress, P::kTournamentDelta, "", {0.0f, -60.0f}, {300.0f, 50.0f}, 32.0f);
+  // Beside the trophy area, which a tournament's popup hides.
+  h.m_DeltaTournamentTrophies = &Text(root, P::kTournamentDelta, "", {400.0f, 310.0f}, {300.0f, 60.0f}, 40.0f);
 
   engine::Object& skulls = Block(root, P::kSkulls, {400.0f, 40.0f}, kBlock);
   h.m_SkullsContainer = &skulls;

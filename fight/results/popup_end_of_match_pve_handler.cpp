@@ -1,4 +1,5 @@
 #include "fight/results/popup_end_of_match_pve_handler.h"
+#include "fight/results/match_result_name.h"
 
 #include <string>
 
@@ -25,18 +26,6 @@
 namespace {
 
 using Mode = Raid::SimulationType;
-
-const char* ResultName(Raid::MatchResult result) {
-  static const char* const kNames[] = {"VICTORY", "DEFEAT", "DRAW", "OUT_OF_ROUNDS"};
-  const auto index = static_cast<std::size_t>(result);
-  return index < std::size(kNames) ? kNames[index] : "DEFEAT";
-}
-
-ui::HomeScreen* Home() {
-  ui::ToolkitSlots* slots = ui::CurrentToolkitSlots();
-  ui::MenusController* menus = slots != nullptr ? slots->menus.Get() : nullptr;
-  return menus != nullptr ? menus->HomeManager() : nullptr;
-}
 
 void SetTooltip(const engine::Ref<ui::ContainerCurrencyIncreaseHandler>& container, const std::string& text) {
   const ui::ContainerCurrencyIncreaseHandler* counter = container.Get();
@@ -94,8 +83,7 @@ int PopupEndOfMatchPVEHandler::GoldBonus() const {
 
 void PopupEndOfMatchPVEHandler::ShowScore() {
   const int bonus = ScoreBonus();
-  const ui::HomeScreen* home = Home();
-  const int before = home != nullptr ? home->Snapshot().playerRaidScore : -1;
+  const int before = HomeValues().playerRaidScore;
   const int gain = m_PlayerOutcome.m_DeltaScore - bonus;
   if (ui::ContainerCurrencyIncreaseHandler* score = m_ScoreContainer.Get()) {
     score->Setup(before >= 0 ? before : 0, gain, bonus);
@@ -130,9 +118,7 @@ void PopupEndOfMatchPVEHandler::ShowExperience() {
   gained.insert(gained.begin(), '+');
   ui::kit::SetText(m_ExperienceDelta, gained);
   ui::kit::SetShown(m_ExperienceContainer, true);
-  if (ui::HomeScreen* home = Home()) {
-    home->RequestFlight(ui::HomeFlight::EXPERIENCE, m_PlayerOutcome.m_ExperienceGained, false);
-  }
+  RequestFlight(ui::HomeFlight::EXPERIENCE, m_PlayerOutcome.m_ExperienceGained, false);
 }
 
 engine::Task PopupEndOfMatchPVEHandler::ResultSequence() {
@@ -148,7 +134,7 @@ engine::Task PopupEndOfMatchPVEHandler::ResultSequence() {
   ShowScore();
   ShowGold();
   GetEngine().GetJournal().Info(kChannel, "end",
-                                {{"result", ResultName(m_MatchOutcome)},
+                                {{"result", fight::MatchResultName(m_MatchOutcome)},
                                  {"score", std::to_string(m_PlayerOutcome.m_DeltaScore)},
                                  {"gold", std::to_string(m_PlayerOutcome.m_DeltaGold)},
                                  {"bonus", std::to_string(ScoreBonus()) + "," + std::to_string(GoldBonus())}});

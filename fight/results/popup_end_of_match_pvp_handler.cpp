@@ -1,4 +1,5 @@
 #include "fight/results/popup_end_of_match_pvp_handler.h"
+#include "fight/results/match_result_name.h"
 
 #include <string>
 
@@ -26,24 +27,11 @@ namespace {
 
 using Mode = Raid::SimulationType;
 
-ui::HomeSnapshot Snapshot() {
-  ui::ToolkitSlots* slots = ui::CurrentToolkitSlots();
-  ui::MenusController* menus = slots != nullptr ? slots->menus.Get() : nullptr;
-  ui::HomeScreen* home = menus != nullptr ? menus->HomeManager() : nullptr;
-  return home != nullptr ? home->Snapshot() : ui::HomeSnapshot();
-}
-
 // "+12" or "-12" (the minus sign is the number's own).
 std::string Signed(int delta) {
   std::string text = std::to_string(delta);
   if (delta >= 0) text.insert(text.begin(), '+');
   return text;
-}
-
-const char* ResultName(Raid::MatchResult result) {
-  static const char* const kNames[] = {"VICTORY", "DEFEAT", "DRAW", "OUT_OF_ROUNDS"};
-  const auto index = static_cast<std::size_t>(result);
-  return index < std::size(kNames) ? kNames[index] : "DEFEAT";
 }
 
 }  // namespace
@@ -88,7 +76,7 @@ void PopupEndOfMatchPVPHandler::SetupTournament() {
   ui::kit::SetShown(m_DeltaTournamentTrophies, tournament);
   if (!tournament) return;
   const Model::TournamentPlayer* entrant = GameUtils::GetTournamentPlayer();
-  const int before = Snapshot().tournamentELO;
+  const int before = HomeValues().tournamentELO;
   const int delta = (entrant != nullptr ? entrant->m_ELO : 0) - (before >= 0 ? before : 0);
   ui::kit::SetText(m_DeltaTournamentTrophies, Signed(delta) + "<sprite name=trophy_event_icon>");
 }
@@ -113,7 +101,7 @@ void PopupEndOfMatchPVPHandler::SetCurrentCupImage() {
 
 void PopupEndOfMatchPVPHandler::ShowTrophyDelta() {
   const Model::PlayerData* player = GameUtils::GetPlayerData();
-  const int before = Snapshot().playerELO;
+  const int before = HomeValues().playerELO;
   // Without the snapshot taken at the fight's start, the answer's change.
   m_TrophyDelta = player != nullptr && before >= 0 ? player->m_ELO - before : m_PlayerOutcome.m_DeltaELO;
   ui::kit::SetText(m_TrophiesDelta, Signed(m_TrophyDelta) + "<sprite name=trophy_icon>");
@@ -130,7 +118,7 @@ void PopupEndOfMatchPVPHandler::InitializeTrophyBar() {
   }
   int arena = -1;
   if (const MenusNavigation* menus = SlotsOf(GetEngine()).menus.Get()) arena = menus->GetLastArena();
-  if (arena < 0) arena = Snapshot().indexOfLastArena;
+  if (arena < 0) arena = HomeValues().indexOfLastArena;
   engine::StartTask(*this, bar->InitializeBar(arena < 0 ? 0 : arena));
 }
 
@@ -145,7 +133,7 @@ void PopupEndOfMatchPVPHandler::SetQuillmarChest() {
 void PopupEndOfMatchPVPHandler::SetupSkullBar() {
   const Model::PlayerData* player = GameUtils::GetPlayerData();
   m_SkullsAfter = player != nullptr ? player->m_SkullData.m_Skulls : 0;
-  const int remembered = Snapshot().playerSkulls;
+  const int remembered = HomeValues().playerSkulls;
   m_SkullsBefore = remembered >= 0 ? remembered : m_SkullsAfter;
   // A count that went past the last reward starts again from 0.
   if (m_SkullsAfter < m_SkullsBefore) m_SkullsAfter += kSkullRewards[std::size(kSkullRewards) - 1];
@@ -189,7 +177,7 @@ engine::Task PopupEndOfMatchPVPHandler::ResultSequence() {
     ui::kit::SetShown(m_ProgressContainer, false);
   }
   ShowTrophyDelta();
-  if (Snapshot().playerSeasonalMaxELO < GameUtils::GetQuillmarLeagueElo()) {
+  if (HomeValues().playerSeasonalMaxELO < GameUtils::GetQuillmarLeagueElo()) {
     InitializeTrophyBar();
   } else {
     SetQuillmarChest();
@@ -211,7 +199,7 @@ engine::Task PopupEndOfMatchPVPHandler::ResultSequence() {
     Reveal(m_ContainerRewards);
   }
   GetEngine().GetJournal().Info(kChannel, "end",
-                                {{"result", ResultName(m_MatchOutcome)},
+                                {{"result", fight::MatchResultName(m_MatchOutcome)},
                                  {"trophies", Signed(m_TrophyDelta)},
                                  {"skulls", std::to_string(m_SkullsBefore) + "->" + std::to_string(m_SkullsAfter)}});
   JournalRewards();

@@ -47,12 +47,6 @@ using C = EndOfMatchControls;
 constexpr float kQuestPageSeconds = 1.0f;
 constexpr float kQuestBarSeconds = 0.75f;
 
-ui::HomeScreen* Home() {
-  ui::ToolkitSlots* slots = ui::CurrentToolkitSlots();
-  ui::MenusController* menus = slots != nullptr ? slots->menus.Get() : nullptr;
-  return menus != nullptr ? menus->HomeManager() : nullptr;
-}
-
 const Progress* BattlePassQuests(const Model::PlayerData& player) {
   const Model::QXBattlePassState* state = player.GetCurrentBattlePassState();
   return state != nullptr ? &state->m_QuestData.m_Quests : nullptr;
@@ -80,10 +74,6 @@ int FirstExperience(const Model::QXBattlePassState* state) {
   return state != nullptr && !state->m_Experience.empty() ? state->m_Experience[0] : 0;
 }
 
-void RequestFlight(ui::HomeFlight flight, int amount, bool add) {
-  if (ui::HomeScreen* home = Home()) home->RequestFlight(flight, amount, add);
-}
-
 std::string Joined(const std::vector<std::string>& ids) {
   std::string text;
   for (const std::string& id : ids) text += (text.empty() ? "" : ",") + id;
@@ -91,6 +81,21 @@ std::string Joined(const std::vector<std::string>& ids) {
 }
 
 }  // namespace
+
+ui::HomeScreen* PopupVictoryScreenHandler::Home() {
+  ui::ToolkitSlots* slots = ui::CurrentToolkitSlots();
+  ui::MenusController* menus = slots != nullptr ? slots->menus.Get() : nullptr;
+  return menus != nullptr ? menus->HomeManager() : nullptr;
+}
+
+void PopupVictoryScreenHandler::RequestFlight(ui::HomeFlight flight, int amount, bool add) {
+  if (ui::HomeScreen* home = Home()) home->RequestFlight(flight, amount, add);
+}
+
+ui::HomeSnapshot PopupVictoryScreenHandler::HomeValues() {
+  const ui::HomeScreen* home = Home();
+  return home != nullptr ? home->Snapshot() : ui::HomeSnapshot();
+}
 
 PopupVictoryScreenHandler::PopupVictoryScreenHandler() {
   RegisterCall(C::kNextPage, &PopupVictoryScreenHandler::OnNextPageClicked);

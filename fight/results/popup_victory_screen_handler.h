@@ -25,6 +25,7 @@
 #include "model/rewards/reward_models.h"
 #include "sim/records/enums.h"
 #include "ui/popups/popup_handler.h"
+#include "ui/toolkit/toolkit_slots.h"
 
 class QuestDef;
 
@@ -125,6 +126,12 @@ class PopupVictoryScreenHandler : public ui::PopupHandler {
   Model::MatchReward m_Reward;
 
  protected:
+  // The menus' home screen, null outside the menus' reach; its class-wide
+  // values as taken at the start of the fight (unset without it).
+  static ui::HomeScreen* Home();
+  static ui::HomeSnapshot HomeValues();
+  // A flight the home screen plays when it next shows (see ui::HomeScreen).
+  static void RequestFlight(ui::HomeFlight flight, int amount, bool add);
   // Shows the area and plays its sequence.
   static void Reveal(const engine::Ref<engine::Object>& area);
   void JournalRewards();
