@@ -350,6 +350,7 @@ TEST_F(OnlineMatchEnd, TheCombatResultsComeBeforeTheEndOfMatchPopup) {
       {"a lost raid", Raid::SimulationType::RAID_PVE, "raid_0001", 1, false,
        "results raid=raid_0001 result=DEFEAT perks=0"},
       {"an arena match with autoplay", Raid::SimulationType::PVP, nullptr, 0, true, "results result=VICTORY perks=0"},
+      {"a sandbox match", Raid::SimulationType::SANDBOX, nullptr, 0, false, nullptr},
   };
   for (const auto& c : cases) {
     LoadFightPopups();
@@ -359,6 +360,23 @@ TEST_F(OnlineMatchEnd, TheCombatResultsComeBeforeTheEndOfMatchPopup) {
                               harness_.GetJournal().Count("ui.popups", "show END_MATCH_PVE");
     const std::size_t menus = harness_.GetJournal().Count("scene", "load MENUS");
     GameManager* game = EndOnline(c.autoplay, c.type, c.raid, true);
+    if (c.line == nullptr) {
+      // Straight to the end-of-match popup: the panel never opens.
+      const auto showing = [&]() -> PopupVictoryScreenHandler* {
+        for (PopupVictoryScreenHandler* popup : harness_->FindAll<PopupVictoryScreenHandler>()) {
+          if (popup->m_IsShowing) return popup;
+        }
+        return nullptr;
+      };
+      ASSERT_TRUE(Until([&] { return showing() != nullptr; })) << c.name;
+      EXPECT_TRUE(harness_.GetJournal().Find("fight.results", "results").empty()) << c.name;
+      EXPECT_FALSE(engine::testing::The(scene_.raidUi->m_CombatResults.Get()).m_IsOpen) << c.name;
+      showing()->Close();
+      EXPECT_TRUE(Until([&] { return harness_.GetJournal().Count("scene", "load MENUS") > menus; })) << c.name;
+      harness_.GetJournal().Clear();
+      Leave(*game);
+      continue;
+    }
     ASSERT_TRUE(Until([&] { return !harness_.GetJournal().Find("fight.results", "results").empty(); })) << c.name;
     // The panel's result line, after its side lines.
     std::string printed;

@@ -5,15 +5,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "account/testing/menus_fixture.h"
+#include "content/defs/power_def.h"
 #include "content/defs/raid_def.h"
+#include "content/lookup/game_data_lookup.h"
 #include "core/text/translation.h"
 #include "engine/testing/the.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/slider.h"
+#include "fight/hud/raid_modifier_icon_handler.h"
 #include "fight/modes/menus_links.h"
 #include "fight/modes/mode_popups.h"
 #include "fight/modes/popup_raid_lore_handler.h"
@@ -21,6 +25,9 @@
 #include "fight/testing/recording_perk_views.h"
 #include "model/player/account_flags.h"
 #include "model/player/player_data.h"
+#include "model/server/server_config_data.h"
+#include "net/session/server_data_manager.h"
+#include "net/session/session_managers.h"
 #include "ui/popups/popups_manager.h"
 #include "ui/toolkit/buttons/button_visuals.h"
 #include "ui/tooltips/info_tooltip_provider.h"
@@ -135,6 +142,47 @@ TEST_F(RaidEntry, TheTicketTooltipListsEachPassScoreInOrder) {
       EXPECT_NE(lines[k].find(std::to_string(c.scores[k]) + " <sprite name=ring_icon>"), std::string::npos) << lines[k];
     }
   }
+}
+
+TEST_F(RaidEntry, TheWeeksModifiersFollowTheLeagueAndAShortListShowsNone) {
+  const struct {
+    const char* name;
+    Raid::League league;
+    std::size_t kept;
+    const char* player;
+    const char* enemy;
+  } cases[] = {
+      {"the backend's lists, gold", Raid::League::GOLD, 4, "power_0003", "power_0003"},
+      {"the backend's lists, bronze", Raid::League::BRONZE, 4, "power_0001", "power_0005"},
+      {"lists shorter than the league", Raid::League::QUILLMAR, 2, nullptr, nullptr},
+  };
+  net::ServerDataManager& server = engine::testing::The(net::CurrentServerDataManager());
+  const std::shared_ptr<const Model::ServerConfigData> sent = server.m_ServerConfigData;
+  ASSERT_NE(sent, nullptr);
+  for (const auto& c : cases) {
+    auto config = std::make_shared<Model::ServerConfigData>(*sent);
+    config->m_WeeklyRaidPlayerModifiers->resize(c.kept);
+    config->m_WeeklyRaidEnemyModifiers->resize(c.kept);
+    server.m_ServerConfigData = config;
+    Player().m_LeaguePVE = c.league;
+    // A screen of its own: a modifier not set up leaves the widget as it was.
+    engine::Object& canvas = harness_->CreateObject("ModifierCanvas");
+    canvas.Add<engine::Canvas>();
+    PopupRaidEntryHandler& screen = BuildRaidEntryScreen(harness_->CreateObject("RaidEntry", &canvas));
+    screen.Setup();
+    const auto shows = [](const engine::Ref<RaidModifierIconHandler>& icon, const char* power) {
+      const std::string& tag =
+          engine::testing::The(engine::testing::The(icon.Get()).m_TooltipPlayerModifier.Get()).m_TidTag;
+      if (power == nullptr) return tag.empty();
+      return tag.find(GameUtils::GetTranslationOrTerm(GameUtils::GameData().GetPowerById(power).m_NameTID)) !=
+             std::string::npos;
+    };
+    EXPECT_TRUE(shows(screen.m_ModifierPlayer, c.player)) << c.name;
+    EXPECT_TRUE(shows(screen.m_ModifierEnemy, c.enemy)) << c.name;
+    harness_->Destroy(canvas);
+    harness_.Step();
+  }
+  server.m_ServerConfigData = sent;
 }
 
 TEST_F(RaidEntry, FightingNeedsATicketAndOpensTheRaidsTeamSelection) {

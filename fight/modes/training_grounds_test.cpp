@@ -18,6 +18,7 @@
 #include "model/player/account_flags.h"
 #include "model/player/player_data.h"
 #include "shell/root/persistent_managers.h"
+#include "shell/root/replace_manager.h"
 #include "sim/records/match_data.h"
 
 namespace {
@@ -48,6 +49,22 @@ class TrainingGrounds : public account_testing::MenusFixture {
       if (engine::testing::The(slot.m_HighlightArrow.Get()).ActiveSelf()) looks += "^";
     }
     return looks;
+  }
+  // Signed in at the step of `flags`, the node chosen and play pressed: the
+  // kind of the match the root's match manager started.
+  Raid::SimulationType Play(std::int32_t flags, std::size_t node, const std::string& mission) {
+    SignIn(flags);
+    auto& manager = root_->GetObject().Add<MatchManager>();
+    shell::ReplaceManager(root_->m_MatchManager, manager);
+    Show();
+    EXPECT_TRUE(driver_.Tap(NodePath(node)));
+    EXPECT_NE(screen_->m_SelectedMission, nullptr);
+    if (screen_->m_SelectedMission == nullptr) return Raid::SimulationType::UNDEFINED;
+    EXPECT_EQ(screen_->m_SelectedMission->m_Id, mission);
+    EXPECT_TRUE(driver_.Tap(C::kPlay));
+    EXPECT_FALSE(driver_.Interactable(C::kPlay)) << "a second press starts nothing";
+    if (!manager.m_MatchData || !manager.m_MatchData->m_SimConfig) return Raid::SimulationType::UNDEFINED;
+    return manager.m_MatchData->m_SimConfig->m_SimulationType;
   }
   MissionSlot& Node(std::size_t i) { return engine::testing::The(screen_->m_MissionSlots.at(i).Get()); }
   std::string NodePath(std::size_t i) { return std::string(C::kNode) + std::to_string(i); }
@@ -121,6 +138,18 @@ TEST_F(TrainingGrounds, DuringTheMenusTutorialOnlySomeStepsTakeAClickAndAChoiceM
   EXPECT_NE(screen_->m_SelectedMission, nullptr);
   EXPECT_EQ(tutorial.step, 3);
   MenusTutorialSlot(harness_.GetEngine()).Clear();
+}
+
+// Play on the node of the step's mission starts its match on the local
+// server (whose scene load then takes the screen away: one play a test).
+TEST_F(TrainingGrounds, PlayOnTheFirstMissionStartsATrainingMatch) {
+  EXPECT_EQ(Play(0, 0, "mission_0001"), Raid::SimulationType::TRAINING);
+}
+
+TEST_F(TrainingGrounds, PlayOnTheLastMissionStartsATrainingArenaMatch) {
+  const std::int32_t flags = Model::Mask(AccountFlag::TUTO_01) | Model::Mask(AccountFlag::TUTO_02) |
+                             Model::Mask(AccountFlag::TUTO_03) | Model::Mask(AccountFlag::TUTO_04);
+  EXPECT_EQ(Play(flags, 4, "mission_0005"), Raid::SimulationType::TRAINING_ARENA);
 }
 
 TEST_F(TrainingGrounds, EnablingOneModeLeavesOnlyItsNodeClickable) {

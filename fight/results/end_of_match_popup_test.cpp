@@ -5,7 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <iostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -21,6 +25,9 @@
 #include "fight/testing/recording_end_match_widgets.h"
 #include "model/battle_pass/qx_battle_pass.h"
 #include "model/player/player_data.h"
+#include "model/tournament/tournament_player.h"
+#include "net/session/backend_manager.h"
+#include "net/session/session_managers.h"
 #include "shell/scenes/game_scene_manager.h"
 #include "sim/match/sim_board.h"
 #include "sim/match/simulator.h"
@@ -53,6 +60,7 @@ class EndOfMatchPopups : public account_testing::MenusFixture {
         popups, popups.LoadScenePopups(static_cast<int>(shell::GameSceneManager::SCENE::GAMEPLAY), false));
     ASSERT_TRUE(Until([&] { return load.IsDone(); }));
     Model::PlayerData& player = Player();
+    player.m_Name = "Brannoc";
     player.m_QuestData.m_Quests = Quests({{"quest_0001", 4}});
     player.m_PreviousQuests = player.m_QuestData.m_Quests;
     player.m_WeeklyQuestData.m_Quests = {};
@@ -185,6 +193,54 @@ TEST_F(EndOfMatchPopups, SevenQuestsMakeThreePagesWithTheCompletedOneFirstAndCla
   driver_.Snapshot("end_match_quests");
 }
 
+// The popup's journal and the requests it sends, against their record in
+// fight/testdata/results/ (SKARNHOLD_UPDATE_GOLDEN=1 writes it anew).
+TEST_F(EndOfMatchPopups, TheLinesAndRequestsOfAMatchWithRewardsAndQuestsMatchTheirRecord) {
+  const std::filesystem::path golden =
+      std::filesystem::path(SKARNHOLD_SOURCE_DIR) / "fight/testdata/results/end_of_match_pvp.txt";
+  Model::PlayerData& player = Player();
+  player.m_PreviousQuests = Quests({{"quest_0001", 19}, {"quest_0002", 3}});
+  player.m_QuestData.m_Quests = Quests({{"quest_0001", 20}, {"quest_0002", 4}});
+  Model::QXBattlePassState state;
+  state.m_QuestData.m_Quests = Quests({{"quest_0004", 800}});
+  state.m_Experience = {100};
+  player.SetCurrentBattlePassState(state);
+  player.m_PreviousBattlePassQuests = Quests({{"quest_0004", 700}});
+  player.m_ELO = 112;
+  home_.snapshot.playerELO = 100;
+  home_.snapshot.playerSkulls = 2;
+  player.m_SkullData.m_Skulls = 4;
+  Model::MatchReward reward;
+  reward.m_SoftCurrency = 40;
+  Model::PlayerChest chest;
+  chest.m_ChestId = "chest_0002";
+  reward.m_Chests = std::vector<Model::PlayerChest>{chest};
+  backend_.ClearRequests();
+  PopupVictoryScreenHandler& popup = Show(Mode::PVP, Raid::MatchResult::VICTORY, reward);
+  ASSERT_TRUE(Finished(popup));
+  ASSERT_TRUE(Until([&] { return Claims().size() == 2u; }));
+  harness_.Step(2);
+  std::ostringstream record;
+  for (const std::string& line : Lines()) record << line.substr(line.find("] ") + 2) << "\n";
+  // The claims go out together: their order is the backend's.
+  std::vector<std::string> requests;
+  for (const local_backend::LoggedRequest& request : backend_.Requests()) {
+    requests.push_back(request.method + " " + request.target + " body=" + request.body);
+  }
+  std::sort(requests.begin(), requests.end());
+  for (const std::string& request : requests) record << request << "\n";
+  if (std::getenv("SKARNHOLD_UPDATE_GOLDEN") != nullptr) {
+    std::filesystem::create_directories(golden.parent_path());
+    std::ofstream(golden) << record.str();
+    GTEST_SKIP() << "wrote " << golden;
+  }
+  std::ifstream committed(golden);
+  ASSERT_TRUE(committed.good()) << golden << " is missing";
+  std::stringstream expected;
+  expected << committed.rdbuf();
+  EXPECT_EQ(record.str(), expected.str());
+}
+
 TEST_F(EndOfMatchPopups, ADailyTaskAndABattlePassQuestAreClaimedAtTheirOwnEndpoints) {
   Model::PlayerData& player = Player();
   player.m_PreviousQuests = Quests({{"quest_0001", 19}});
@@ -268,6 +324,7 @@ TEST_F(EndOfMatchPopups, TheRewardsTrophiesAndSkullsOfAMatchBetweenPlayers) {
     auto& popup = static_cast<PopupEndOfMatchPVPHandler&>(Show(Mode::PVP, Raid::MatchResult::DEFEAT, reward));
     ASSERT_TRUE(Finished(popup)) << c.name;
     EXPECT_TRUE(popup.m_HasReward) << c.name;
+    EXPECT_EQ(driver_.Text(At(C::kName)), "Brannoc") << c.name;
     EXPECT_EQ(driver_.Text(At(P::kTrophiesDelta)), c.delta) << c.name;
     EXPECT_EQ(popup.m_ChestReveals, c.reveals) << c.name;
     EXPECT_EQ(driver_.Shown(At(C::kChest)), c.reveals > 0) << c.name << ": the chest shows once a skull reward came";
@@ -284,6 +341,40 @@ TEST_F(EndOfMatchPopups, TheRewardsTrophiesAndSkullsOfAMatchBetweenPlayers) {
     harness_.Step(2);
     scene_ = {};
   }
+}
+
+TEST_F(EndOfMatchPopups, TheTrophyAndSkullAreasByTheKindOfMatch) {
+  net::BackendManager& backend = engine::testing::The(net::CurrentBackendManager());
+  auto entrant = std::make_shared<Model::TournamentPlayer>();
+  entrant->m_ELO = 130;
+  backend.m_TournamentPlayer = entrant;
+  home_.snapshot.tournamentELO = 100;
+  const struct {
+    const char* name;
+    Mode mode;
+    bool progress;
+    bool skulls;
+    const char* tournamentDelta;
+  } cases[] = {
+      {"a ranked match", Mode::PVP, true, true, nullptr},
+      {"a tournament", Mode::TOURNAMENT, false, false, "+30<sprite name=trophy_event_icon>"},
+      {"a training arena", Mode::TRAINING_ARENA, true, true, nullptr},
+  };
+  for (const auto& c : cases) {
+    PopupVictoryScreenHandler& popup = Show(c.mode, Raid::MatchResult::VICTORY);
+    ASSERT_TRUE(Finished(popup)) << c.name;
+    EXPECT_EQ(driver_.Shown(At(P::kProgress)), c.progress) << c.name;
+    EXPECT_EQ(driver_.Shown(At(P::kSkulls)), c.skulls) << c.name;
+    EXPECT_EQ(driver_.Shown(At(P::kTournamentDelta)), c.tournamentDelta != nullptr) << c.name;
+    if (c.tournamentDelta != nullptr) {
+      EXPECT_EQ(driver_.Text(At(P::kTournamentDelta)), c.tournamentDelta) << c.name;
+    }
+    ASSERT_TRUE(driver_.Tap(C::kClose)) << c.name;
+    harness_->GetScenes().Unload(*scene_.game->GetObject().GetScene());
+    harness_.Step(2);
+    scene_ = {};
+  }
+  backend.m_TournamentPlayer.reset();
 }
 
 TEST_F(EndOfMatchPopups, ARaidsScoreAndGoldSplitTheBonusForTheRoundsLeft) {

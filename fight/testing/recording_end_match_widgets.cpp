@@ -6,13 +6,19 @@
 #include "engine/assets/assets.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
+#include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
+#include "ui/kit/controls.h"
+#include "ui/kit/layout_kit.h"
 #include "ui/toolkit/progress/image_progress_bar_handler.h"
 
 namespace fight_testing {
 
 void RecordingQuestRow::SetupEndMatchQuest(const QuestDef& quest, int progress) {
   calls.push_back("quest " + quest.m_Id + " " + std::to_string(progress));
+  // What the row was given, readable in a picture.
+  ui::kit::SetText(GetObject().GetInChildren<engine::Label>(true),
+                   quest.m_Id + "  " + std::to_string(progress) + " / " + std::to_string(quest.m_Amount));
 }
 
 ui::ImageProgressBarHandler* RecordingQuestRow::ProgressBar() { return GetObject().Get<ui::ImageProgressBarHandler>(); }
@@ -36,6 +42,7 @@ void RegisterRecordingEndMatchTemplates(engine::Engine& engine) {
     root.Add<engine::RectNode>().SetSizeDelta({640.0f, 100.0f});
     root.Add<RecordingQuestRow>();
     root.Add<ui::ImageProgressBarHandler>();
+    ui::kit::Label(root, "Text", "", {0.0f, 0.0f}, {620.0f, 90.0f});
   });
   assets.RegisterTemplate(fight::EndMatchTemplates::kTrophyBar, {}, [](engine::Object& root) {
     root.Add<engine::RectNode>().SetSizeDelta({560.0f, 40.0f});
