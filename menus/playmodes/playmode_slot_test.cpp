@@ -10,6 +10,7 @@
 #include "core/time/server_now.h"
 #include "engine/core/object.h"
 #include "engine/testing/the.h"
+#include "engine/ui/canvas.h"
 #include "fight/modes/popup_event_info_handler.h"
 #include "menus/home/home_handler.h"
 #include "menus/home/home_layout.h"
@@ -108,12 +109,15 @@ TEST_F(ModeTiles, TheInformationButtonShowsTheCurrentTournament) {
   if (HasFatalFailure()) return;
   auto tournament = std::make_shared<Model::Tournament>();
   tournament->m_Id = "tournament_01";
-  tournament->m_StartDate = ServerNowMs(harness_.GetEngine()) - kHour;
-  tournament->m_EndDate = ServerNowMs(harness_.GetEngine()) + kHour;
+  // Not started yet: the tile shows its information button.
+  tournament->m_StartDate = ServerNowMs(harness_.GetEngine()) + kHour;
+  tournament->m_EndDate = ServerNowMs(harness_.GetEngine()) + 2 * kHour;
   tournament->m_Information = Model::Tournament::TournamentInformation{"Frost Cup", "Fixed level 10", "Win to climb."};
   net::CurrentServerDataManager()->m_CurrentTournament = tournament;
-  PlaymodeSlot& slot =
-      BuildPlaymodeSlot(harness_->CreateObject("Tiles"), "Cup", PlayMode::EVENT, "MAIN_MENU/TID_EVENT", {}, {200, 200});
+  // Above the menus, so that the tap reaches the tile.
+  engine::Object& canvas = harness_->CreateObject("Tiles");
+  canvas.Add<engine::Canvas>().SetSortingOrder(100);
+  PlaymodeSlot& slot = BuildPlaymodeSlot(canvas, "Cup", PlayMode::EVENT, "MAIN_MENU/TID_EVENT", {}, {200, 200});
   slot.Setup();
   harness_.Step();
   ASSERT_TRUE(driver_.Tap("Cup/" + std::string(PlaymodeSlotControls::kInfo)));
