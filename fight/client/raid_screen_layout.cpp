@@ -337,13 +337,8 @@ void Build3DPowerCards(engine::Object& container, RaidUIManager& screen) {
 }
 
 void BuildTabSummary(engine::Object& canvas, RaidUIManager& screen) {
-  engine::Object& tab = ui::kit::Panel(canvas, C::kTabSummary, {0.0f, 0.0f}, {1200.0f, 700.0f}, false);
-  engine::Canvas& own = tab.Add<engine::Canvas>();
-  own.SetOverrideSorting(true);
-  own.SetSortingOrder(TabSummaryHandler::kRestingSortingOrder);
-  ui::kit::Image(tab, "Background", {0.0f, 0.0f}, {1200.0f, 700.0f}).SetColor(kBannerColour);
-  Text(tab, "Title", "GAMEPLAY/TID_SUMMARY", {0.0f, 310.0f}, {400.0f, 50.0f}, 36.0f);
-  screen.m_TabSummaryHandler = &BuildSummaryTab(tab);
+  engine::Object& tab = ui::kit::Panel(canvas, C::kTabSummary, {0.0f, 0.0f}, kSummaryTabSize, false);
+  screen.m_TabSummaryHandler = &FillSummaryTab(tab);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "fight/client/game_manager.h"
 #include "fight/client/raid_ui_manager.h"
 #include "fight/scene/map_setup_handler.h"
+#include "fight/scene/overlay_skulls_marker.h"
 #include "fight/scene/scene_speed.h"
 #include "fight/scene/victory_defeat_controller.h"
 
@@ -187,6 +188,10 @@ engine::Task TimelineController::StartTimeline(TimelineType kind, bool play, boo
 }
 
 void TimelineController::OnNotify(const engine::TimelineMarker& marker) {
+  if (const auto* skulls = dynamic_cast<const OverlaySkullsMarker*>(&marker)) {
+    ShowOverlaySkulls(*skulls);
+    return;
+  }
   const auto* callback = dynamic_cast<const TimelineCallbackMarker*>(&marker);
   if (callback == nullptr) return;
   GetEngine().GetJournal().Info(kChannel, "marker", {{"name", CallbackEventTypeName(callback->m_CallbackEvent)}});
@@ -194,5 +199,23 @@ void TimelineController::OnNotify(const engine::TimelineMarker& marker) {
     if (m_Callbacks[i].m_Event != callback->m_CallbackEvent || !m_Callbacks[i].m_Start) continue;
     m_CallbacksFired[i] = true;
     StartRoutine(m_Callbacks[i].m_Start);
+  }
+}
+
+void TimelineController::ShowOverlaySkulls(const OverlaySkullsMarker& marker) {
+  const MapSetupHandler* map = m_MapSetup.Get();
+  VictoryDefeatController* overlay = nullptr;
+  if (map != nullptr) overlay = (marker.m_Victory ? map->m_VictoryController : map->m_DefeatController).Get();
+  if (overlay == nullptr) return;
+  const bool losers = marker.m_Skulls == OverlaySkullsMarker::Skulls::LOSERS;
+  GetEngine().GetJournal().Info(
+      kChannel, "overlay",
+      {{"name", marker.m_Victory ? "VICTORY" : "DEFEAT"}, {"skulls", losers ? "losers" : "winners"}});
+  // The cutscene brings its overlay up before it shows the skulls.
+  overlay->GetObject().SetActive(true);
+  if (losers) {
+    overlay->SetLoserSkulls();
+  } else {
+    overlay->StartSpawningWinnerSkulls();
   }
 }

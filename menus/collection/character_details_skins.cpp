@@ -25,6 +25,7 @@
 #include "menus/collection/popup_character_details_handler.h"
 #include "menus/collection/skin_copy_slot.h"
 #include "menus/collection/skin_selector_slot.h"
+#include "model/json/enum_names.h"
 #include "model/player/player_data.h"
 #include "model/server/server_config_data.h"
 #include "model/shop/shop_models.h"
@@ -67,8 +68,12 @@ std::string FirstOfName(const HeroVariantDef* variant) {
 std::optional<std::string> AddressOf(UrlKey key, const std::string& id) {
   const net::ServerDataManager* server = net::CurrentServerDataManager();
   const Model::ServerConfigData* config = server != nullptr ? server->GetServerConfigData() : nullptr;
-  if (config == nullptr) return std::nullopt;
-  return config->GetURL(key, {net::EncodePathSegment(id)});
+  std::optional<std::string> url =
+      config != nullptr ? config->GetURL(key, {net::EncodePathSegment(id)}) : std::optional<std::string>();
+  if (!url) {
+    GameUtils::GameLog::LogError("The server configuration has no address " + Model::Json::EnumText(key));
+  }
+  return url;
 }
 
 void ShowErrorPopup(engine::Engine& engine, const std::string& title, const std::string& text) {
@@ -160,7 +165,10 @@ void PopupCharacterDetailsHandler::SetupSkinSlots() {
   }
 
   // A hero the player lacks: its default skin at the hero's unlock ELO.
+  // Listed like every skin with a tile, so that no source below gives it
+  // a second one.
   if (!m_SelectedSkin) {
+    m_ListedVariantIds.push_back(hero->m_DefaultVariant.m_Id);
     if (SkinSelectorSlot* tile = make(m_UnlockedContainerSkinSlots)) {
       tile->SetupEloSlot(hero->m_DefaultVariant.Get(), hero->m_UnlockELO);
       tile->SetSelected(true);

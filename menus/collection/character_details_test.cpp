@@ -10,6 +10,7 @@
 #include "core/text/translation.h"
 #include "engine/core/object.h"
 #include "engine/testing/the.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "fight/cards/skill_visuals_handler.h"
 #include "menus/collection/character_details_layout.h"
@@ -28,27 +29,17 @@ using engine::testing::The;
 class CharacterDetails : public menus_testing::HeroDetailsFixture {
  protected:
   // "name|cost|level|copies|badge" of each shown tile of a row.
-  std::vector<std::string> Tiles(const engine::Ref<engine::Object>& row) {
-    std::vector<std::string> tiles;
-    const engine::Object& container = The(row.Get());
-    for (std::size_t i = 0; i < container.ChildCount(); ++i) {
-      const engine::Object& tile = container.Child(i);
-      if (!tile.ActiveSelf()) continue;
-      const auto* slot = tile.Get<SkinSelectorSlot>();
-      if (slot == nullptr) {
-        tiles.push_back(tile.Name());
-        continue;
-      }
-      const engine::Label& cost = The(slot->m_TextCost);
-      const engine::Label& copies = The(slot->m_CopiesOwnedAmount);
-      std::string line = The(slot->m_SkinName).Text();
+  static std::vector<std::string> Tiles(const engine::Ref<engine::Object>& row) {
+    return ReadRow(row, [](const SkinSelectorSlot& slot) {
+      const engine::Label& cost = The(slot.m_TextCost);
+      const engine::Label& copies = The(slot.m_CopiesOwnedAmount);
+      std::string line = The(slot.m_SkinName).Text();
       line.append("|").append(cost.GetObject().ActiveSelf() ? cost.Text() : "-");
-      line.append("|").append(The(slot->m_TextLevel).Text());
+      line.append("|").append(The(slot.m_TextLevel).Text());
       line.append("|").append(copies.GetObject().ActiveSelf() ? copies.Text() : "-");
-      line.append("|").append(The(slot->m_NFTIcon.Get()).ActiveSelf() ? "nft" : "-");
-      tiles.push_back(line);
-    }
-    return tiles;
+      line.append("|").append(The(slot.m_NFTIcon.Get()).ActiveSelf() ? "nft" : "-");
+      return line;
+    });
   }
   static std::string Name(const char* tid) { return GameUtils::GetTranslation(tid); }
 };
@@ -60,28 +51,44 @@ TEST_F(CharacterDetails, OpeningShowsTheHeroByWhetherItIsOwnedAndWhichSkinIsShow
   struct Case {
     const char* name;
     const char* hero;
+    const char* otherVariant;  // pressed after opening; none keeps the opened skin
     bool owned;
     const char* level;
     bool skillbook;
-    bool shop;
+    bool whereToGet;
   };
   const Case cases[] = {
-      {"an owned hero at its copy's level", "hero_0001", true, "3", true, false},
-      {"a hero not owned at its rarity's first level", "hero_0007", false, "1", true, false},
+      {"an owned hero at its copy's level", "hero_0001", nullptr, true, "3", true, false},
+      {"a hero not owned at its rarity's first level", "hero_0007", nullptr, false, "1", true, false},
+      {"another skin of a hero not owned", "hero_0007", "hero_0007_variant_02", false, "1", false, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     PopupCharacterDetailsHandler& details = Open(c.hero);
+    if (c.otherVariant != nullptr) {
+      SkinSelectorSlot* other = nullptr;
+      for (const engine::Ref<SkinSelectorSlot>& ref : details.m_SkinSelectorSlots) {
+        SkinSelectorSlot* tile = ref.Get();
+        if (tile != nullptr && tile->m_SkinDef != nullptr && tile->m_SkinDef->m_Id == c.otherVariant) other = tile;
+      }
+      ASSERT_NE(other, nullptr) << "no tile of " << c.otherVariant;
+      other->Activate();
+      harness_.Step(2);
+      EXPECT_EQ(details.GetDisplayedVariant()->m_Id, c.otherVariant);
+    }
     EXPECT_EQ(details.m_CurrentHero.has_value(), c.owned);
     EXPECT_EQ(driver_.Text(C::kLevel), c.level);
     EXPECT_EQ(driver_.Shown(C::kSkillbook), c.skillbook);
     EXPECT_EQ(driver_.Shown(C::kInfo), c.skillbook);
-    EXPECT_EQ(driver_.Shown(C::kShop), c.shop);
+    EXPECT_EQ(driver_.Shown(C::kShop) || driver_.Shown(C::kMarketplace), c.whereToGet);
     // Every default skill of a hero not owned is greyed and ignores presses.
     for (const engine::Ref<SkillSelectorSlot>& ref : details.m_SkillSelectorSlots) {
       const SkillSelectorSlot& slot = The(ref.Get());
       EXPECT_EQ(slot.m_Clickable, c.owned);
       EXPECT_TRUE(slot.m_Skill.has_value());
+      for (const engine::Ref<engine::Image>& image : The(slot.m_Card.Get()).m_ImagesToDesaturate) {
+        EXPECT_EQ(The(image.Get()).Material() != nullptr, !c.owned);
+      }
     }
     Shell().OnGoBack();
     ASSERT_TRUE(Until([&] { return Shell().m_CurrentSection == SECTIONS::COLLECTION; }));

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <string>
 
+#include "account/session/persistent_auth_manager.h"
 #include "content/defs/edition_def.h"
 #include "content/defs/hero_def.h"
 #include "content/defs/hero_variant_def.h"
@@ -68,7 +69,8 @@ bool IsDefaultVariant(const HeroVariantDef* variant) {
 
 }  // namespace
 
-PopupCharacterDetailsHandler::PopupCharacterDetailsHandler() {
+PopupCharacterDetailsHandler::PopupCharacterDetailsHandler()
+    : m_ShowWebWallet(account::PersistentAuthManager::IsVisibleWeb3Build) {
   m_PopupType = ui::PopupKind::CHARACTER_DETAILS;
   RegisterCalls();
 }

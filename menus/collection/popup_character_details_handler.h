@@ -97,9 +97,10 @@ class PopupCharacterDetailsHandler : public ui::PopupHandler {
   engine::Ref<engine::Label> m_TextLoreQuote;
   engine::Ref<engine::Label> m_TextLoreFull;
   RecommendedBuildTuning m_BuildTuning;
-  // The build shows the web wallet (the marketplace and the mint); a
-  // build switch, kept here so that a build without it can be shown.
-  bool m_ShowWebWallet = true;
+  // The build shows the web wallet (the marketplace and the mint): the
+  // log-in's build switch, copied here so that a build without it can be
+  // shown.
+  bool m_ShowWebWallet = false;
 
   // ---- state ----
   engine::Ref<SkillSelectorSlot> m_SelectedSkillSelectorSlot;

@@ -4,14 +4,19 @@
 // the collection opens them.
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "content/defs/hero_def.h"
 #include "content/lookup/game_data_lookup.h"
+#include "engine/core/object.h"
 #include "engine/testing/the.h"
 #include "menus/collection/popup_character_details_handler.h"
+#include "menus/collection/skin_selector_slot.h"
 #include "menus/testing/menus_shell_fixture.h"
 
 namespace menus_testing {
@@ -51,6 +56,26 @@ class HeroDetailsFixture : public MenusShellFixture {
     EXPECT_TRUE(ready) << "the details of " << heroId << " did not open";
     harness_.Step(2);
     return Details();
+  }
+  // The lines on `channel` since the driver's mark that hold `part`.
+  std::size_t Count(const std::string& channel, const std::string& part) const {
+    std::size_t n = 0;
+    for (const std::string& line : driver_.Lines(channel)) n += line.find(part) != std::string::npos ? 1u : 0u;
+    return n;
+  }
+  // Each shown tile of a skins row read by `read`; an entry that is no
+  // skin tile reads as its object's name.
+  static std::vector<std::string> ReadRow(const engine::Ref<engine::Object>& row,
+                                          const std::function<std::string(const menus::SkinSelectorSlot&)>& read) {
+    std::vector<std::string> tiles;
+    const engine::Object& container = engine::testing::The(row.Get(), "a skins row");
+    for (std::size_t i = 0; i < container.ChildCount(); ++i) {
+      const engine::Object& tile = container.Child(i);
+      if (!tile.ActiveSelf()) continue;
+      const auto* slot = tile.Get<menus::SkinSelectorSlot>();
+      tiles.push_back(slot != nullptr ? read(*slot) : tile.Name());
+    }
+    return tiles;
   }
   menus::PopupCharacterDetailsHandler& Details() {
     return engine::testing::The(Shell().m_CharacterDetailsManager.Get(), "the hero details");

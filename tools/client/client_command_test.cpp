@@ -696,9 +696,11 @@ TEST_F(ClientCommand, ATimeOutNamesThePopupsStillShown) {
   // and asks to retry or close until the time-out.
   const std::filesystem::path prefs =
       std::filesystem::temp_directory_path() / ("skarnhold-popups-" + std::to_string(getpid()));
-  // Long enough for a slow (sanitized, busy) start-up to reach that step.
+  // Long enough for a slow (sanitized, busy) start-up to reach that step,
+  // and for the name server to answer after a lost query: the resolver
+  // asks again only after five seconds.
   const ClientRun run =
-      Client({"--no-match", "--backend", "http://nohost.invalid:1", "--prefs", prefs.string(), "--timeout", "5"});
+      Client({"--no-match", "--backend", "http://nohost.invalid:1", "--prefs", prefs.string(), "--timeout", "12"});
   std::filesystem::remove_all(prefs);
   EXPECT_EQ(run.code, 1);
   EXPECT_NE(run.out.find("client: timed out waiting for step=7 environment"), std::string::npos) << run.out;
