@@ -325,6 +325,14 @@ TEST_F(EndOfMatchPopups, TheRewardsTrophiesAndSkullsOfAMatchBetweenPlayers) {
     ASSERT_TRUE(Finished(popup)) << c.name;
     EXPECT_TRUE(popup.m_HasReward) << c.name;
     EXPECT_EQ(driver_.Text(At(C::kName)), "Brannoc") << c.name;
+    const std::vector<std::string> shown = driver_.PopupsShown();
+    ASSERT_FALSE(shown.empty()) << c.name;
+    const auto t = [](const char* id) { return GameUtils::GetTranslation(id); };
+    EXPECT_NE(shown.front().find("show END_MATCH_PVP title=" + t("GAMEPLAY/TID_DEFEAT") +
+                                 " text=Brannoc buttons=" + t("PROFILE/TID_BUTTON_QUESTS") + "," +
+                                 t("MISC/TID_BUTTON_CLOSE") + "," + t("POPUPS/TID_PLAY_AGAIN")),
+              std::string::npos)
+        << shown.front();
     EXPECT_EQ(driver_.Text(At(P::kTrophiesDelta)), c.delta) << c.name;
     EXPECT_EQ(popup.m_ChestReveals, c.reveals) << c.name;
     EXPECT_EQ(driver_.Shown(At(C::kChest)), c.reveals > 0) << c.name << ": the chest shows once a skull reward came";

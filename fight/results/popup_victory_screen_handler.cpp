@@ -16,6 +16,8 @@
 #include "core/utils/sound.h"
 #include "engine/core/engine.h"
 #include "engine/render/camera.h"
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
 #include "fight/client/game_manager.h"
 #include "fight/client/match_manager.h"
 #include "fight/client/raid_ui_manager.h"
@@ -488,5 +490,15 @@ ui::PopupTexts PopupVictoryScreenHandler::ShownTexts() const {
   ui::PopupTexts texts;
   if (const engine::Label* title = m_Title.Get()) texts.title = title->Text();
   if (const engine::Label* name = m_PlayerName.Get()) texts.text = name->Text();
+  // The buttons the popup will offer (their area comes in last).
+  if (const engine::Object* buttons = m_ButtonContainer.Get()) {
+    for (std::size_t i = 0; i < buttons->ChildCount(); ++i) {
+      const engine::Object& button = buttons->Child(i);
+      if (!button.ActiveSelf() || button.Get<engine::Button>() == nullptr) continue;
+      if (const engine::Label* caption = button.GetInChildren<engine::Label>(true)) {
+        texts.buttons.push_back(caption->Text());
+      }
+    }
+  }
   return texts;
 }
