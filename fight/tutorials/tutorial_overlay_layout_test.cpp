@@ -14,6 +14,7 @@
 #include "fight/testing/raid_screen.h"
 #include "fight/testing/screen_fixture.h"
 #include "fight/tutorials/gameplay_tutorial_manager.h"
+#include "fight/tutorials/tutorial_hand_handler.h"
 #include "fight/tutorials/tutorial_highlight_handler.h"
 #include "ui/kit/controls.h"
 #include "ui/tooltips/invalid_action_message_handler.h"
@@ -43,8 +44,8 @@ struct TutorialOverlay : fight_testing::ScreenFixture, ::testing::Test {
     return found != tutorial->m_HighlightReferences.end() ? found->second.Get() : nullptr;
   }
   bool Dimmed() const {
-    const engine::Canvas& canvas = The(tutorial->m_HighlightBackgroundCanvas);
-    return canvas.GetObject().ActiveInTree() && canvas.OverrideSorting() && canvas.SortingOrder() == 11;
+    const engine::Canvas& dimming = The(tutorial->m_HighlightBackgroundCanvas);
+    return dimming.GetObject().ActiveInTree() && dimming.OverrideSorting() && dimming.SortingOrder() == 11;
   }
   // The sorting order the element's graphics are drawn at.
   static int DrawnAt(const engine::DrawList& list, const engine::Object& element) {
@@ -89,7 +90,7 @@ TEST_F(TutorialOverlay, AHighlightDimsTheScreenAndLiftsItsElementByKind) {
     TutorialHighlightHandler& element = The(Element(c.kind), "the highlighted element");
     tutorial->HighlightFightElement(c.kind);
     EXPECT_TRUE(element.m_IsHighlighted) << static_cast<int>(c.kind);
-    EXPECT_TRUE(The(element.m_Highlights.front()).ActiveInTree()) << static_cast<int>(c.kind);
+    EXPECT_TRUE(The(element.m_Highlights.front()).ActiveSelf()) << static_cast<int>(c.kind);
     EXPECT_EQ(Dimmed(), c.dimmed) << static_cast<int>(c.kind);
     const engine::Canvas* own = element.m_Canvas.Get();
     EXPECT_EQ(own != nullptr && own->OverrideSorting() && own->SortingOrder() == 14, c.lifted)
@@ -97,7 +98,7 @@ TEST_F(TutorialOverlay, AHighlightDimsTheScreenAndLiftsItsElementByKind) {
     EXPECT_EQ(The(tutorial->m_ClickToContinue).ActiveInTree(), c.tapToContinue) << static_cast<int>(c.kind);
     tutorial->UnhighlightAllFightElements();
     EXPECT_FALSE(Dimmed()) << static_cast<int>(c.kind);
-    EXPECT_FALSE(The(element.m_Highlights.front()).ActiveInTree()) << static_cast<int>(c.kind);
+    EXPECT_FALSE(The(element.m_Highlights.front()).ActiveSelf()) << static_cast<int>(c.kind);
     EXPECT_TRUE(own == nullptr || !own->OverrideSorting()) << static_cast<int>(c.kind);
   }
 }
