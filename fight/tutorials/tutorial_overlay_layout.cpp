@@ -58,8 +58,8 @@ void Highlightable(GameplayTutorialManager& tutorial, HighlightType kind, engine
   if (element == nullptr) return;
   const engine::RectNode* rect = element->Get<engine::RectNode>();
   const engine::Vec2 size = rect != nullptr ? rect->SizeDelta() : engine::Vec2{0.0f, 0.0f};
-  engine::Image& frame = kit::Image(*element, "TutorialFrame", {0.0f, 0.0f},
-                                    {size.x + 2.0f * kFrameMargin, size.y + 2.0f * kFrameMargin});
+  engine::Image& frame =
+      kit::Image(*element, "TutorialFrame", {0.0f, 0.0f}, {size.x + 2.0f * kFrameMargin, size.y + 2.0f * kFrameMargin});
   frame.SetColor(kFrameColor);
   frame.SetRaycastTarget(false);
   frame.GetObject().SetActive(false);

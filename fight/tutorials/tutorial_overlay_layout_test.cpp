@@ -81,10 +81,10 @@ TEST_F(TutorialOverlay, AHighlightDimsTheScreenAndLiftsItsElementByKind) {
     bool lifted;
     bool tapToContinue;
   } cases[] = {
-      {Highlight::READY, true, true, false},          {Highlight::MANA, true, true, false},
-      {Highlight::KILL_COUNT, true, true, false},     {Highlight::PREDICTION, true, true, false},
-      {Highlight::CARD_PLAYED, true, true, false},    {Highlight::PRIORITY_COIN, true, true, false},
-      {Highlight::TIMELINE, false, false, false},     {Highlight::CENTER_MESSAGE, true, false, true},
+      {Highlight::READY, true, true, false},       {Highlight::MANA, true, true, false},
+      {Highlight::KILL_COUNT, true, true, false},  {Highlight::PREDICTION, true, true, false},
+      {Highlight::CARD_PLAYED, true, true, false}, {Highlight::PRIORITY_COIN, true, true, false},
+      {Highlight::TIMELINE, false, false, false},  {Highlight::CENTER_MESSAGE, true, false, true},
   };
   for (const auto& c : cases) {
     TutorialHighlightHandler& element = The(Element(c.kind), "the highlighted element");
