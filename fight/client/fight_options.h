@@ -25,6 +25,9 @@ struct FightOptions {
   // what a tutorial waits for. Without one, a fight that plays itself ends
   // each of its tutorial's waits for a tap at once.
   bool tutorialPlayer = false;
+  // That player gave a scripted move up (the screen kept ignoring it): the
+  // controller takes the input phase back. Cleared as each phase opens.
+  bool tutorialPlayerStuck = false;
   // At the opening of each input phase the fight screen's draw list is
   // journalled on channel "fight" (see RaidUIManager::DumpScreen).
   bool dumpScreen = false;

@@ -9,6 +9,8 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_node.h"
+#include "fight/client/autoplay_seat.h"
+#include "fight/client/fight_options.h"
 #include "fight/client/raid_screen_layout.h"
 #include "fight/hud/button_ready_handler.h"
 #include "fight/testing/hand_fixture.h"
@@ -99,9 +101,31 @@ TEST_F(PlayedFight, ThePlayerMeetsEachScriptedActionThroughThePointer) {
   EXPECT_EQ(Chosen(), (std::vector<std::string>{"skill_0001@foe2"}));
 }
 
+TEST_F(PlayedFight, InAFightThatPlaysItselfThePlayerHasOnlyTheScriptsRounds) {
+  game->m_Autoplay = true;
+  Deal(0, "skill_0001");
+  EXPECT_TRUE(fight::AutoplaysInput(*game)) << "no script runs yet";
+  TutorialData::TutorialConfig config;
+  config.m_RaidDefId = "raid_0008";
+  TutorialData::ActionsPerRound round;
+  round.m_Round = 1;
+  round.m_Actions = {Scripted(Kind::PLAY_SKILL, "skill_0001", "foe2"), Scripted(Kind::READY)};
+  config.m_RoundActions.push_back(round);
+  scene.tutorial->Setup(config);
+  scene.tutorial->StartRound(1);
+  EXPECT_FALSE(fight::AutoplaysInput(*game)) << "the scripted round is the player's";
+  ASSERT_TRUE(h.StepUntil([this] { return !scene.tutorial->IsRunningRound(); }, 600));
+  EXPECT_EQ(Chosen(), (std::vector<std::string>{"skill_0001@foe2"}));
+  EXPECT_TRUE(fight::AutoplaysInput(*game)) << "the script is over";
+  scene.tutorial->StartRound(2);
+  EXPECT_TRUE(fight::AutoplaysInput(*game)) << "a round without script";
+}
+
 TEST_F(PlayedFight, AMoveTheScreenIgnoresIsGivenUpAfterItsTries) {
   // A card that needs an enemy, asked for on its own hero: every drop
-  // returns it and the tutorial keeps asking.
+  // returns it and the tutorial keeps asking. The fight plays itself, so
+  // it takes the phase back from the stuck player.
+  game->m_Autoplay = true;
   Deal(0, "skill_0001");
   TutorialData::TutorialConfig config;
   config.m_RaidDefId = "raid_0008";
@@ -115,6 +139,27 @@ TEST_F(PlayedFight, AMoveTheScreenIgnoresIsGivenUpAfterItsTries) {
   EXPECT_EQ(player->MoveCount(), testing_player::TutorialPlayer::kMostTries);
   EXPECT_EQ(h.GetJournal().Count("client", "autoplay gives up drag skill_0001 hero"), 1u);
   EXPECT_TRUE(scene.tutorial->IsRunningRound()) << "the tutorial still waits, frame after frame";
+  EXPECT_TRUE(e.Facility<FightOptions>().tutorialPlayerStuck);
+  EXPECT_TRUE(fight::AutoplaysInput(*game));
+}
+
+TEST_F(PlayedFight, AnActionWhoseCardIsNotOnScreenIsGivenUpAfterAWhile) {
+  // The scripted card was never dealt: there is nothing to drag.
+  game->m_Autoplay = true;
+  TutorialData::TutorialConfig config;
+  config.m_RaidDefId = "raid_0008";
+  TutorialData::ActionsPerRound round;
+  round.m_Round = 1;
+  round.m_Actions = {Scripted(Kind::PLAY_SKILL, "skill_0001", "foe2")};
+  config.m_RoundActions.push_back(round);
+  scene.tutorial->Setup(config);
+  scene.tutorial->StartRound(1);
+  h.Step(testing_player::TutorialPlayer::kMostIdleFrames / 2);
+  EXPECT_FALSE(fight::AutoplaysInput(*game)) << "the player still looks for the card";
+  h.Step(testing_player::TutorialPlayer::kMostIdleFrames);
+  EXPECT_EQ(player->MoveCount(), 0);
+  EXPECT_EQ(h.GetJournal().Count("client", "autoplay gives up PLAY_SKILL"), 1u);
+  EXPECT_TRUE(fight::AutoplaysInput(*game));
 }
 
 }  // namespace

@@ -4,18 +4,23 @@
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
 #include "engine/render/camera.h"
+#include "engine/ui/button.h"
 #include "engine/ui/rect_node.h"
 #include "fight/cards/skill_chosen_handler.h"
 #include "fight/cards/skill_handler.h"
+#include "fight/client/autoplay_seat.h"
 #include "fight/client/game_manager.h"
 #include "fight/client/prediction_mode_manager.h"
 #include "fight/client/raid_ui_manager.h"
 #include "fight/hud/button_ready_handler.h"
 #include "fight/scene/character_handler.h"
 #include "fight/scene/character_manager.h"
+#include "fight/scene/spawn_point_handler.h"
+#include "fight/scene/targeting_points.h"
 #include "fight/tutorials/dialogue_manager.h"
 #include "fight/tutorials/gameplay_tutorial_manager.h"
 #include "fight/tutorials/highlight_arrow_handler.h"
+#include "fight/tutorials/tutorial_names.h"
 #include "shell/root/persistent_managers.h"
 #include "sim/combat/character.h"
 #include "ui/kit/layout_kit.h"
@@ -50,12 +55,25 @@ Move Drag(engine::Vec2 from, engine::Vec2 to, std::string card, std::string targ
   return {Move::Kind::Drag, from, to, std::move(card), std::move(target)};
 }
 
-// The definition a character view shows: its handler's, or the staged
-// character's of the same id.
+// The definition of the character a view shows, as the script names it:
+// the staged character's (a hero's view knows its variant instead), else
+// the view's own.
 std::string DefIdOf(const GameManager& game, const CharacterManager::View& view) {
-  if (const CharacterHandler* handler = view.handler.Get()) return handler->m_DefId;
   const Raid::CharacterPtr character = game.StageCharacter(view.id);
-  return character != nullptr ? character->m_DefId.value_or(std::string()) : std::string();
+  if (character != nullptr && character->m_DefId.has_value()) return *character->m_DefId;
+  const CharacterHandler* handler = view.handler.Get();
+  return handler != nullptr ? handler->m_DefId : std::string();
+}
+
+// Where a card is dropped on a character: the middle of what a pointer
+// hits there, the upright capsule over its spawn point, else the body's
+// centre.
+engine::Vec3 AimPoint(const CharacterManager::View& view, const engine::Object& object) {
+  const CharacterHandler* handler = view.handler.Get();
+  if (handler == nullptr) return object.GetTransform().Position();
+  if (const SpawnPointHandler* spawn = handler->m_SpawnPoint.Get())
+    return spawn->GetObject().GetTransform().Position() + engine::Vec3{0.0f, fight::kTargetingHeight, 0.0f};
+  return handler->GetWorldPointCenter();
 }
 
 // The screen point of the character the scripted action names; the centre
@@ -70,7 +88,7 @@ std::optional<engine::Vec2> TargetPoint(const engine::Engine& engine, const Game
     for (const CharacterManager::View& view : *side) {
       const engine::Object* object = view.object.Get();
       if (object == nullptr || DefIdOf(game, view) != targetDefId) continue;
-      const engine::Vec3 at = camera->WorldToScreenPoint(object->GetTransform().Position());
+      const engine::Vec3 at = camera->WorldToScreenPoint(AimPoint(view, *object));
       return engine::Vec2{at.x, at.y};
     }
   }
@@ -81,6 +99,9 @@ std::optional<Move> TapReady(const GameManager& game) {
   const RaidUIManager* screen = game.m_RaidUIManager.Get();
   const ButtonReadyHandler* ready = screen != nullptr ? screen->m_ButtonReadyHandler.Get() : nullptr;
   if (ready == nullptr) return std::nullopt;
+  // The button itself: the ready block also holds the round's subtitle.
+  if (const engine::Button* button = ready->GetObject().GetInChildren<engine::Button>())
+    return TapOn(button->GetObject());
   return TapOn(ready->GetObject());
 }
 
@@ -98,8 +119,8 @@ std::optional<Move> ScriptedMove(engine::Engine& engine, const GameManager& game
     case ActionType::READY:
       return TapReady(game);
     case ActionType::PLAY_SKILL: {
-      // A play the player may leave out: ready ends the round's script.
-      if (action.m_Optional) return TapReady(game);
+      // A play the player may leave out is made all the same, as the hint
+      // asks (a tutorial may refuse ready while a card can be played).
       const SkillHandler* card = screen != nullptr ? screen->GetSkillButton(action.m_SkillDefId) : nullptr;
       const std::optional<engine::Vec2> to = TargetPoint(engine, game, action.m_TargetDefId);
       if (card == nullptr || !to) return std::nullopt;
@@ -149,9 +170,9 @@ std::optional<Move> FightMove(engine::Engine& engine) {
   // unless it asks for a card's details.
   if (tutorial->IsWaitingForTap() && !detailsAsked) return TapScreen(engine);
   if (!tutorial->IsWaitingForAction() || !tutorial->m_CurrentAction.has_value()) return std::nullopt;
-  // A fight that plays itself chooses its cards and closes each input
-  // phase itself: only its messages are left to read.
-  if (game->m_Autoplay) return std::nullopt;
+  // A fight that plays itself leaves the player only the rounds of its
+  // script; in the others it chooses the cards and closes the phase.
+  if (fight::AutoplaysInput(*game)) return std::nullopt;
   return ScriptedMove(engine, *game, *tutorial->m_CurrentAction);
 }
 
@@ -169,6 +190,14 @@ std::optional<Move> NextTutorialMove(engine::Engine& engine) {
       root != nullptr ? dynamic_cast<const DialogueManager*>(root->m_DialogueManager.Get()) : nullptr;
   if (dialogue != nullptr && dialogue->CurrentStep() != nullptr) return TapScreen(engine);
   return FightMove(engine);
+}
+
+std::string ScriptedActionWaiting(engine::Engine& /*engine*/) {
+  const GameManager* game = GameManager::Instance();
+  const GameplayTutorialManager* tutorial = game != nullptr ? game->m_TutorialManager.Get() : nullptr;
+  if (tutorial == nullptr || !tutorial->IsWaitingForAction() || !tutorial->m_CurrentAction.has_value()) return {};
+  if (fight::AutoplaysInput(*game)) return {};
+  return tutorial_names::ActionTypeName(tutorial->m_CurrentAction->m_ActionType);
 }
 
 }  // namespace testing_player

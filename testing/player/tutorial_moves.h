@@ -32,4 +32,8 @@ struct Move {
 // player can do (or no tutorial runs).
 std::optional<Move> NextTutorialMove(engine::Engine& engine);
 
+// The fight's tutorial waits for a scripted action that is the player's to
+// make; empty when it waits for none. The action's kind's name otherwise.
+std::string ScriptedActionWaiting(engine::Engine& engine);
+
 }  // namespace testing_player

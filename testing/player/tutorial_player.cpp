@@ -33,6 +33,12 @@ bool TutorialPlayer::SameAsLast(const Move& move) const {
   return last_ && last_->kind == move.kind && last_->what == move.what && last_->target == move.target;
 }
 
+void TutorialPlayer::GiveUp(const std::string& what) {
+  GetEngine().GetJournal().Warning("client", "autoplay gives up " + what);
+  // A fight that plays itself takes its input phase back.
+  GetEngine().Facility<FightOptions>().tutorialPlayerStuck = true;
+}
+
 void TutorialPlayer::Begin(const Move& move) {
   engine::Engine& engine = GetEngine();
   // A tap on the screen always moves a message or a dialogue on; the same
@@ -41,7 +47,7 @@ void TutorialPlayer::Begin(const Move& move) {
   tries_ = counted && SameAsLast(move) ? tries_ + 1 : 1;
   last_ = move;
   if (tries_ > kMostTries) {
-    if (tries_ == kMostTries + 1) engine.GetJournal().Warning("client", "autoplay gives up " + JournalText(move));
+    if (tries_ == kMostTries + 1) GiveUp(JournalText(move));
     return;
   }
   engine.GetJournal().Info("client", "autoplay " + JournalText(move));
@@ -105,8 +111,12 @@ void TutorialPlayer::OnUpdate() {
   if (!move) {
     last_.reset();
     tries_ = 0;
+    const std::string waiting = ScriptedActionWaiting(GetEngine());
+    idleFrames_ = waiting.empty() ? 0 : idleFrames_ + 1;
+    if (idleFrames_ == kMostIdleFrames) GiveUp(waiting);
     return;
   }
+  idleFrames_ = 0;
   Begin(*move);
 }
 

@@ -10,9 +10,9 @@
 // "client: autoplay drag CARD TARGET" or "client: autoplay key escape". A
 // tap on a control, a drag or a key that the tutorial keeps asking for
 // after kMostTries tries in a row is given up with one line, so a screen
-// part that does not react is not tried for ever. In a fight that plays
-// itself the controller chooses the cards, and the player only reads the
-// messages.
+// part that does not react is not tried for ever, and a fight that plays
+// itself then takes its input phase back. In such a fight the player plays
+// the rounds of the tutorial's script; the controller plays the others.
 #pragma once
 
 #include <optional>
@@ -35,6 +35,9 @@ class TutorialPlayer : public engine::Component {
   static constexpr int kDragSteps = 6;
   // Tries of the same move before the player gives it up.
   static constexpr int kMostTries = 5;
+  // Frames a scripted action may wait for a move the player cannot find
+  // (its card or target is not on screen) before the player gives it up.
+  static constexpr int kMostIdleFrames = 120;
 
   TutorialPlayer() = default;
   TutorialPlayer(const TutorialPlayer&) = default;
@@ -49,6 +52,8 @@ class TutorialPlayer : public engine::Component {
   // Advances the running move by a frame; false once it has ended.
   bool Continue();
   bool SameAsLast(const Move& move) const;
+  // Gives the fight's input phase back to the controller.
+  void GiveUp(const std::string& what);
 
   std::optional<Move> running_;
   int frame_ = 0;
@@ -57,6 +62,7 @@ class TutorialPlayer : public engine::Component {
   // The last move begun and how often in a row.
   std::optional<Move> last_;
   int tries_ = 0;
+  int idleFrames_ = 0;
 };
 
 // Puts a player on a persistent object of the engine; it plays for the

@@ -192,7 +192,7 @@ TEST_F(ClientCommand, TheMainCommandLogsANewGuestInAndPlaysTheFirstTutorial) {
       "login: first tutorial requested",
       "fight: start type=TRAINING raid=raid_0008 server=local",
       "fight: input open round=1 mana=",
-      "fight: input close round=1 by=autoplay chosen=",
+      "fight: input close round=1 by=ready chosen=1",
       "fight: hand over round=1 to=local actions=",
       "fight: answer round=1 seeds=",
       "fight: input open round=2 mana=",
@@ -239,8 +239,13 @@ TEST_F(ClientCommand, TheMainCommandLogsANewGuestInAndPlaysTheFirstTutorial) {
                          }),
             lines.end());
 
-  // The tutorial as the player meets it: the welcome panel and the first
-  // message are tapped away by the player that --autoplay installs.
+  // The tutorial as the player meets it: the player that --autoplay
+  // installs taps the welcome panel and the messages away and plays the
+  // scripted rounds through the pointer and the keys; the fight plays the
+  // rounds after them itself.
+  const std::string ready =
+      "client: autoplay tap RaidUI/RaidCanvas/Interface/GameplayMain/InGame/RoundTracker/"
+      "ReadyButton/Button";
   const std::vector<std::string> tutorial = {
       "fight: start type=TRAINING raid=raid_0008 server=local",
       "tutorial: start index=1 raid=raid_0008",
@@ -252,6 +257,30 @@ TEST_F(ClientCommand, TheMainCommandLogsANewGuestInAndPlaysTheFirstTutorial) {
       "tutorial: message ",
       "client: autoplay tap screen",
       "tutorial: done 1.1",
+      "tutorial: action 1.2 CLICK_SKILL skill=skill_0005",
+      "tutorial: event 1G_01_02_Player_Actions_1_Click_skill_0005_1Pre",
+      "client: autoplay tap RaidUI/RaidCanvas/Interface/GameplayMain/Hands/Hand1/Card0",
+      "ui.popups: show SKILL_DETAILS",
+      "client: autoplay key escape",
+      "tutorial: done 1.2",
+      "tutorial: event 1G_01_02_Player_Actions_1_Click_skill_0005_2Post",
+      "tutorial: action 1.3 PLAY_SKILL skill=skill_0005 target=hero_0001",
+      "tutorial: event 1G_01_03_Player_Actions_2_Play_skill_0005_1Pre",
+      "client: autoplay drag skill_0005 hero_0001",
+      "tutorial: done 1.3",
+      "tutorial: event 1G_01_03_Player_Actions_2_Play_skill_0005_2Post",
+      "tutorial: action 1.4 READY",
+      ready,
+      "tutorial: event 1G_01_04_Ready",
+      "fight: input close round=1 by=ready chosen=1",
+      "fight: input open round=2 ",
+      "tutorial: action 2.2 PLAY_SKILL skill=skill_0097 target=enemy_0003",
+      "client: autoplay drag skill_0097 enemy_0003",
+      "tutorial: done 2.2",
+      "tutorial: action 2.3 READY",
+      ready,
+      "fight: input close round=2 by=ready chosen=1",
+      "fight: input close round=3 by=autoplay ",
       "tutorial: event 1G_99_99_TutorialEnded",
       "fight: end state=VICTORY",
   };
@@ -280,6 +309,7 @@ TEST_F(ClientCommand, TheMainCommandLogsANewGuestInAndPlaysTheFirstTutorial) {
   ASSERT_FALSE(printed.empty());
   EXPECT_EQ(printed, logged);
   EXPECT_EQ(printed.back(), "1G_99_99_TutorialEnded");
+  EXPECT_EQ(run.out.find("autoplay gives up"), std::string::npos) << "every scripted move reached the screen";
 
   // The tutorial is played on this device: nothing of it asks the backend's
   // match routes, and no sample match is played after the script.
