@@ -5,9 +5,7 @@
 // SKARNHOLD_UI_SNAPSHOTS set each of those frames is also a picture.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 
 #include "content/defs/status_effect_def.h"
@@ -16,6 +14,7 @@
 #include "engine/ui/draw_list.h"
 #include "engine/ui/ui_screen.h"
 #include "fight/hud/character_hud_handler.h"
+#include "fight/testing/golden_file.h"
 #include "fight/testing/hud_fixture.h"
 #include "sim/combat/character.h"
 #include "ui/testing/screen_snapshot.h"
@@ -95,15 +94,7 @@ TEST_F(CharacterHudScriptTest, ARoundOnThreeHudsDrawsAsCommitted) {
   h.Step(40);
   Record("end");
 
-  if (std::getenv("SKARNHOLD_UPDATE_GOLDEN") != nullptr) {
-    std::ofstream(kGolden) << dump_.str();
-    GTEST_SKIP() << "wrote " << kGolden;
-  }
-  std::ifstream golden(kGolden);
-  ASSERT_TRUE(golden.good()) << kGolden << " is missing";
-  std::stringstream committed;
-  committed << golden.rdbuf();
-  EXPECT_EQ(dump_.str(), committed.str());
+  EXPECT_TRUE(fight_testing::MatchesGolden(kGolden, dump_.str()));
 }
 
 }  // namespace

@@ -4,9 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <optional>
@@ -42,6 +40,7 @@
 #include "fight/scene/character_manager.h"
 #include "fight/scene/character_view_template.h"
 #include "fight/testing/gameplay_scene.h"
+#include "fight/testing/golden_file.h"
 #include "fight/testing/sample_content.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/root/persistent_managers.h"
@@ -612,16 +611,7 @@ TEST_F(SkillVisualizerMatchTest, TheFirstSkillOfEachEffectKindJournalsAsCommitte
     EXPECT_TRUE(played.contains(kind)) << "no sample skill of the kind " << kind << " is played";
     if (played.contains(kind)) journal += played[kind];
   }
-  if (std::getenv("SKARNHOLD_UPDATE_GOLDEN") != nullptr) {
-    std::filesystem::create_directories(kGolden.parent_path());
-    std::ofstream(kGolden) << journal;
-    GTEST_SKIP() << "wrote " << kGolden;
-  }
-  std::ifstream golden(kGolden);
-  ASSERT_TRUE(golden.good()) << kGolden << " is missing";
-  std::stringstream committed;
-  committed << golden.rdbuf();
-  EXPECT_EQ(journal, committed.str());
+  EXPECT_TRUE(fight_testing::MatchesGolden(kGolden, journal));
 }
 
 }  // namespace

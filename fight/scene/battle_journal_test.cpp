@@ -4,9 +4,7 @@
 // with SKARNHOLD_UPDATE_GOLDEN set they are written instead.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 
@@ -16,6 +14,7 @@
 #include "fight/scene/character_handler.h"
 #include "fight/scene/timeline_controller.h"
 #include "fight/scene/victory_defeat_controller.h"
+#include "fight/testing/golden_file.h"
 #include "fight/testing/recording_skill_visualizer.h"
 #include "fight/testing/spawned_board.h"
 
@@ -78,15 +77,7 @@ TEST(BattleScene, AnAttackAHitADebuffADeathAndTheVictoryCutscene) {
   for (const engine::JournalEntry& entry : b.h.GetJournal().Entries()) {
     if (entry.channel == "fight.scene") journal << engine::Journal::Format(entry) << '\n';
   }
-  if (std::getenv("SKARNHOLD_UPDATE_GOLDEN") != nullptr) {
-    std::ofstream(kGolden) << journal.str();
-    GTEST_SKIP() << "wrote " << kGolden;
-  }
-  std::ifstream golden(kGolden);
-  ASSERT_TRUE(golden.good()) << kGolden << " is missing";
-  std::stringstream committed;
-  committed << golden.rdbuf();
-  EXPECT_EQ(journal.str(), committed.str());
+  EXPECT_TRUE(fight_testing::MatchesGolden(kGolden, journal.str()));
 }
 
 }  // namespace
