@@ -5,7 +5,6 @@
 // SKARNHOLD_UI_SNAPSHOTS set each of those frames is also a picture.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <sstream>
 
 #include "content/defs/status_effect_def.h"
@@ -24,7 +23,7 @@ namespace {
 using engine::testing::The;
 using Kind = Raid::TypeOfSkill;
 
-const std::filesystem::path kGolden = std::filesystem::path(SKARNHOLD_SOURCE_DIR) / "fight/testdata/hud/round.txt";
+constexpr const char* kGolden = "fight/testdata/hud/round.txt";
 
 class CharacterHudScriptTest : public fight_testing::HudFixture {
  protected:
@@ -94,7 +93,7 @@ TEST_F(CharacterHudScriptTest, ARoundOnThreeHudsDrawsAsCommitted) {
   h.Step(40);
   Record("end");
 
-  EXPECT_TRUE(fight_testing::MatchesGolden(kGolden, dump_.str()));
+  fight_testing::ExpectGoldenFile(kGolden, dump_.str());
 }
 
 }  // namespace

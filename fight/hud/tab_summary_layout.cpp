@@ -6,6 +6,7 @@
 #include "engine/core/object.h"
 #include "engine/core/templates.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
@@ -32,6 +33,8 @@ using C = TabSummaryControls;
 constexpr engine::Vec2 kBlockSize{560.0f, 170.0f};
 constexpr engine::Color kBlockColour{0.1f, 0.12f, 0.18f, 0.95f};
 constexpr engine::Color kHeaderColour{0.16f, 0.18f, 0.26f, 1.0f};
+constexpr engine::Color kTabColour{0.08f, 0.1f, 0.16f, 0.92f};
+constexpr engine::Color kEmptySlotColour{0.22f, 0.25f, 0.33f, 1.0f};
 constexpr float kSkillSide = 48.0f;
 constexpr float kItemSide = 36.0f;
 constexpr float kTabStatusSide = 26.0f;
@@ -80,6 +83,8 @@ TabCharacterHUDHandler& CharacterTab(engine::Object& block) {
     // Scaled, not resized: the icon's picture and frames keep their own size.
     const float scale = kTabStatusSide / kStatusIconSide;
     icon.GetObject().GetTransform().SetLocalScale({scale, scale, 1.0f});
+    // Blank until a status comes: a block without items never blanks them.
+    icon.SetBlank();
     tab.m_StatusEffects.emplace_back(&icon);
   }
   engine::Object& pvp = ui::kit::Panel(root, "ItemsPvp", {100.0f, -40.0f}, {kItemSide, kItemSide});
@@ -109,6 +114,8 @@ TabSkillHandler& SkillSlot(engine::Object& parent, const std::string& id, engine
   TabSkillHandler& slot = button.GetObject().Add<TabSkillHandler>();
   ui::kit::OnClick(button, slot, "ShowSkillDetails");
   slot.m_Border = button.GetObject().Get<engine::Image>();
+  // An undiscovered skill's slot reads as an empty socket.
+  if (engine::Image* border = slot.m_Border.Get()) border->SetColor(kEmptySlotColour);
   engine::Image& picture =
       ui::kit::Image(button.GetObject(), "Picture", {0.0f, 0.0f}, {kSkillSide - 6.0f, kSkillSide - 6.0f});
   picture.GetObject().SetActive(false);
@@ -195,7 +202,8 @@ TabSummaryHandler& BuildSummaryTab(engine::Object& tab) {
   summary.m_RoundAndStage = &roundLine;
   summary.m_SpeedTokenFirst = engine::Sprite::Make("speed_token_first", 56.0f, 56.0f);
   summary.m_SpeedTokenSecond = engine::Sprite::Make("speed_token_second", 56.0f, 56.0f);
-  summary.m_SpeedToken = &ui::kit::Image(tab, C::kSpeedToken, {0.0f, 300.0f}, {56.0f, 56.0f});
+  // Right of the title, clear of its text.
+  summary.m_SpeedToken = &ui::kit::Image(tab, C::kSpeedToken, {250.0f, 300.0f}, {56.0f, 56.0f});
   summary.m_Player1 = &PlayerHeader(tab, C::kPlayer1, {-300.0f, 240.0f});
   summary.m_Player2 = &PlayerHeader(tab, C::kPlayer2, {300.0f, 240.0f});
   for (int k = 0; k < kSummaryBlocksPerSide; ++k) {
@@ -222,6 +230,21 @@ TabSummaryHandler& BuildSummaryTab(engine::Object& tab) {
   summary.m_ContainerPlayerKills = &Kills(tab, C::kPlayerKills, {-500.0f, -330.0f}, summary.m_PlayerKills);
   summary.m_ContainerEnemyKills = &Kills(tab, C::kEnemyKills, {500.0f, -330.0f}, summary.m_EnemyKills);
   return summary;
+}
+
+TabSummaryHandler& FillSummaryTab(engine::Object& tab) {
+  engine::RectNode* node = tab.Get<engine::RectNode>();
+  if (node == nullptr) node = &tab.Add<engine::RectNode>();
+  node->SetSizeDelta(kSummaryTabSize);
+  engine::Canvas& own = tab.Add<engine::Canvas>();
+  own.SetOverrideSorting(true);
+  own.SetSortingOrder(TabSummaryHandler::kRestingSortingOrder);
+  ui::kit::Image(tab, "Background", {0.0f, 0.0f}, kSummaryTabSize).SetColor(kTabColour);
+  engine::Label& title = ui::kit::Label(tab, "Title", "GAMEPLAY/TID_SUMMARY", {0.0f, 310.0f}, {400.0f, 50.0f});
+  title.SetFontSize(36.0f);
+  title.SetAlignment(engine::TextAlign::Center);
+  title.SetVerticalAlign(engine::VerticalAlign::Middle);
+  return BuildSummaryTab(tab);
 }
 
 }  // namespace fight

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
@@ -528,8 +527,7 @@ const char* EffectKindOf(const SkillDef& def) {
   return kind != nullptr ? kind : basic ? "basic" : nullptr;
 }
 
-const std::filesystem::path kGolden =
-    std::filesystem::path(SKARNHOLD_SOURCE_DIR) / "fight/playback/testdata/skill_kinds_journal.txt";
+constexpr const char* kGolden = "fight/playback/testdata/skill_kinds_journal.txt";
 
 // The first skill of each effect kind in the seeded sample matches, played
 // with visuals at normal speed: the clip events with the configuration
@@ -611,7 +609,7 @@ TEST_F(SkillVisualizerMatchTest, TheFirstSkillOfEachEffectKindJournalsAsCommitte
     EXPECT_TRUE(played.contains(kind)) << "no sample skill of the kind " << kind << " is played";
     if (played.contains(kind)) journal += played[kind];
   }
-  EXPECT_TRUE(fight_testing::MatchesGolden(kGolden, journal));
+  fight_testing::ExpectGoldenFile(kGolden, journal);
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 // with SKARNHOLD_UPDATE_GOLDEN set they are written instead.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <sstream>
 #include <string>
 
@@ -23,8 +22,7 @@ namespace {
 using fight_testing::Battle;
 using fight_testing::Hero;
 
-const std::filesystem::path kGolden =
-    std::filesystem::path(SKARNHOLD_SOURCE_DIR) / "fight/scene/testdata/battle_scene_journal.txt";
+constexpr const char* kGolden = "fight/scene/testdata/battle_scene_journal.txt";
 
 engine::Task EnemiesLeave(engine::Engine* engine) {
   engine->GetJournal().Info("fight.scene", "routine", {{"name", "ENEMIES_EXIT"}});
@@ -77,7 +75,7 @@ TEST(BattleScene, AnAttackAHitADebuffADeathAndTheVictoryCutscene) {
   for (const engine::JournalEntry& entry : b.h.GetJournal().Entries()) {
     if (entry.channel == "fight.scene") journal << engine::Journal::Format(entry) << '\n';
   }
-  EXPECT_TRUE(fight_testing::MatchesGolden(kGolden, journal.str()));
+  fight_testing::ExpectGoldenFile(kGolden, journal.str());
 }
 
 }  // namespace

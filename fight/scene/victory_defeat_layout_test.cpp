@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -30,8 +29,7 @@ using engine::testing::The;
 using Type = TimelineController::TimelineType;
 using Raid::MatchResult;
 
-const std::filesystem::path kGolden =
-    std::filesystem::path(SKARNHOLD_SOURCE_DIR) / "fight/scene/testdata/victory_overlay_dump.txt";
+constexpr const char* kGolden = "fight/scene/testdata/victory_overlay_dump.txt";
 
 struct Overlays : fight_testing::ScreenFixture {
   Overlays() {
@@ -109,7 +107,7 @@ TEST_F(VictoryOverlayTest, TheWonOverlaysLastFrameShowsBothNamesAndEverySkull) {
   h.StepFor(4.0f);
   Snapshot();
   const std::string dump = Dump();
-  EXPECT_TRUE(fight_testing::MatchesGolden(kGolden, dump));
+  fight_testing::ExpectGoldenFile(kGolden, dump);
 }
 
 }  // namespace

@@ -1,36 +1,26 @@
 #include "fight/testing/golden_file.h"
 
+#include <gtest/gtest.h>
+
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
 namespace fight_testing {
 
-::testing::AssertionResult MatchesGolden(const std::filesystem::path& path, const std::string& text) {
+void ExpectGoldenFile(const std::string& relativePath, const std::string& dump) {
+  const std::filesystem::path file = std::filesystem::path(SKARNHOLD_SOURCE_DIR) / relativePath;
   if (std::getenv("SKARNHOLD_UPDATE_GOLDEN") != nullptr) {
-    std::filesystem::create_directories(path.parent_path());
-    std::ofstream(path) << text;
-    return ::testing::AssertionSuccess() << "wrote " << path;
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file) << dump;
+    GTEST_SKIP() << "wrote " << file;
   }
-  std::ifstream file(path);
-  if (!file.good()) return ::testing::AssertionFailure() << path << " is missing";
+  std::ifstream golden(file);
+  ASSERT_TRUE(golden.good()) << file << " is missing";
   std::stringstream committed;
-  committed << file.rdbuf();
-  if (committed.str() == text) return ::testing::AssertionSuccess();
-  std::istringstream want(committed.str());
-  std::istringstream got(text);
-  std::string wanted;
-  std::string had;
-  for (int line = 1;; ++line) {
-    const bool more = static_cast<bool>(std::getline(want, wanted));
-    const bool moreGot = static_cast<bool>(std::getline(got, had));
-    if (!more && !moreGot) break;
-    if (more && moreGot && wanted == had) continue;
-    return ::testing::AssertionFailure() << path << " differs at line " << line
-                                         << ":\n  committed: " << (more ? wanted : "(end)")
-                                         << "\n  now:       " << (moreGot ? had : "(end)");
-  }
-  return ::testing::AssertionFailure() << path << " differs in its line ends";
+  committed << golden.rdbuf();
+  EXPECT_EQ(dump, committed.str()) << "differs from " << file;
 }
 
 }  // namespace fight_testing

@@ -1,16 +1,13 @@
-// A test's output against the copy committed beside it (a "golden" file,
-// read by eye once): with SKARNHOLD_UPDATE_GOLDEN set the copy is written
-// anew instead, and the comparison passes.
+// `ExpectGoldenFile`: compares a test's dump with the committed file under
+// the source tree; with SKARNHOLD_UPDATE_GOLDEN set the dump is written
+// there instead and the test is skipped.
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <filesystem>
 #include <string>
 
 namespace fight_testing {
 
-// On a difference, the message names the first line that differs.
-::testing::AssertionResult MatchesGolden(const std::filesystem::path& path, const std::string& text);
+// `relativePath` is from the source root ("fight/testdata/hud/round.txt").
+void ExpectGoldenFile(const std::string& relativePath, const std::string& dump);
 
 }  // namespace fight_testing
