@@ -19,6 +19,7 @@
 #include "menus/collection/skin_selector_slot.h"
 #include "menus/collection/stats_visor_handler.h"
 #include "menus/collection/stats_visor_layout.h"
+#include "menus/perks/panel_perks_handler.h"
 #include "menus/perks/panel_perks_layout.h"
 #include "menus/perks/perk_slot_handler.h"
 #include "menus/perks/perk_slot_layout.h"

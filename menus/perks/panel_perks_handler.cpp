@@ -7,6 +7,7 @@
 #include "content/defs/perk_def.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
+#include "engine/ui/rect_node.h"
 #include "engine/ui/scroll_view.h"
 #include "menus/perks/equipable_perk_slot_handler.h"
 #include "menus/perks/perk_entry_handler.h"
@@ -51,10 +52,9 @@ void PanelPerksHandler::BuildList(const Filter& filter) {
   std::vector<HeroVariantDef::HeroPerkUnlockInfo> records = m_HeroVariant->GetPerkUnlockInfos(owned);
   std::sort(records.begin(), records.end(), PerkRecordBefore);
   for (const HeroVariantDef::HeroPerkUnlockInfo& record : records) {
-    const bool kept = filter.all ? true
-                      : filter.unlockable
-                          ? !record.m_IsUnlocked
-                          : record.m_PerkDef != nullptr && record.m_PerkDef->m_Rarity == filter.rarity;
+    const bool kept = filter.all          ? true
+                      : filter.unlockable ? !record.m_IsUnlocked
+                                          : record.m_PerkDef != nullptr && record.m_PerkDef->m_Rarity == filter.rarity;
     if (!kept) continue;
     engine::Object& entry = engine::Instantiate(*prefab, container);
     entry.SetActive(true);
@@ -129,11 +129,12 @@ void PanelPerksHandler::UpdatePerkCheck() {
     if (entry == nullptr) continue;
     const PerkSlotHandler* own = entry->m_PerkSlot.Get();
     const PerkDef* perk = own != nullptr ? own->m_PerkDef : nullptr;
-    const bool equipped = perk != nullptr && std::any_of(m_PerkSlots.begin(), m_PerkSlots.end(), [perk](const auto& ref) {
-                            const EquipablePerkSlotHandler* slot = ref.Get();
-                            const PerkDef* held = slot != nullptr ? slot->HeldPerk() : nullptr;
-                            return held != nullptr && held->m_Id == perk->m_Id;
-                          });
+    const bool equipped =
+        perk != nullptr && std::any_of(m_PerkSlots.begin(), m_PerkSlots.end(), [perk](const auto& ref) {
+          const EquipablePerkSlotHandler* slot = ref.Get();
+          const PerkDef* held = slot != nullptr ? slot->HeldPerk() : nullptr;
+          return held != nullptr && held->m_Id == perk->m_Id;
+        });
     ui::kit::SetShown(entry->m_EquippedImage, equipped);
   }
 }

@@ -1,15 +1,18 @@
 #include "menus/perks/panel_perks_layout.h"
 
 #include <string>
+#include <vector>
 
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/rect_node.h"
 #include "engine/ui/scroll_view.h"
 #include "menus/perks/equipable_perk_slot_handler.h"
 #include "menus/perks/panel_perks_handler.h"
+#include "menus/perks/perk_slot_handler.h"
 #include "menus/perks/perk_slot_layout.h"
 #include "ui/kit/layout_kit.h"
 
@@ -27,21 +30,23 @@ PanelPerksHandler& BuildPanelPerks(engine::Object& parent, const char* id, engin
 
   engine::Object& slots = kit::Panel(root, C::kSlots, {0.0f, 290.0f}, {660.0f, 140.0f});
   panel.m_ContainerSlots = slots;
+  std::vector<EquipablePerkSlotHandler*> equip;
   for (int i = 0; i < 3; ++i) {
-    engine::Object& slot =
-        kit::Panel(slots, "Slot" + std::to_string(i), {-220.0f + 130.0f * static_cast<float>(i), 0.0f}, {100.0f, 100.0f});
+    engine::Object& slot = kit::Panel(slots, "Slot" + std::to_string(i),
+                                      {-220.0f + 130.0f * static_cast<float>(i), 0.0f}, {100.0f, 100.0f});
     BuildPerkSlot(slot, 100.0f);
-    panel.m_PerkSlots.emplace_back(&slot.Add<EquipablePerkSlotHandler>());
+    equip.push_back(&slot.Add<EquipablePerkSlotHandler>());
   }
-  for (const engine::Ref<EquipablePerkSlotHandler>& slot : panel.m_PerkSlots) {
-    for (const engine::Ref<EquipablePerkSlotHandler>& other : panel.m_PerkSlots) {
-      if (other.Get() != slot.Get()) slot.Get()->m_OtherPerks.push_back(other);
+  // Each slot knows the two others, for the refusals and the stats.
+  for (EquipablePerkSlotHandler* slot : equip) {
+    panel.m_PerkSlots.emplace_back(slot);
+    for (EquipablePerkSlotHandler* other : equip) {
+      if (other != slot) slot->m_OtherPerks.emplace_back(other);
     }
   }
-  panel.m_ClearButton =
-      kit::Button(slots, "Clear", "HERO/TID_BUTTON_CLEAR_PERKS", {230.0f, 0.0f}, {180.0f, 70.0f}, panel,
-                  "ClearPerkSelection")
-          .GetObject();
+  panel.m_ClearButton = kit::Button(slots, "Clear", "HERO/TID_BUTTON_CLEAR_PERKS", {230.0f, 0.0f}, {180.0f, 70.0f},
+                                    panel, "ClearPerkSelection")
+                            .GetObject();
 
   engine::Object& viewport = kit::Panel(root, C::kList, {0.0f, -150.0f}, {660.0f, 700.0f});
   auto& scroll = viewport.Add<engine::ScrollView>();

@@ -121,32 +121,30 @@ TEST_F(PerksPanel, AHeroNotOwnedListsEveryPerkLockedAndSavesNothing) {
 }
 
 TEST_F(PerksPanel, TheSlotsMarksClearingAndTheSaveFollowTheLoadout) {
-  StartOnMenus(WithPerks({"perk_0004", "perk_0002", "perk_0003"}));
+  StartOnMenus(WithPerks({"perk_0010", "perk_0001", "perk_0005"}));
   if (HasFatalFailure()) return;
   Model::PlayerData& player = The(GameUtils::GetPlayerData());
   PanelPerksHandler& panel = OpenPanel("hero_0001");
   // Level 3: slot 3 is locked, so its stored perk is not shown.
-  EXPECT_EQ(Held(panel), (std::vector<std::string>{"perk_0004", "perk_0002", "-"}));
-  std::size_t marked = 0;
-  for (const std::string& id : List(panel)) marked += id.back() == '*' ? 1u : 0u;
-  EXPECT_EQ(marked, 2u);
+  EXPECT_EQ(Held(panel), (std::vector<std::string>{"perk_0010", "perk_0001", "-"}));
+  // The classic skin's perks at level 3: three unlocked, rarer first, the
+  // level 6 one locked; the equipped ones marked.
+  EXPECT_EQ(List(panel), (std::vector<std::string>{"perk_0005", "perk_0010*", "perk_0001*", "perk_0009"}));
   driver_.Snapshot("hero_details_perks_panel");
 
   // A filter keeps the marks; the unlockable one lists only locked perks.
   panel.FilterByRarity(Raid::RarityType::RARE, false, false);
-  for (const std::string& id : List(panel)) EXPECT_EQ(Perk(id.substr(0, 9)).m_Rarity, Raid::RarityType::RARE) << id;
+  EXPECT_EQ(List(panel), (std::vector<std::string>{"perk_0010*", "perk_0009"}));
   panel.FilterByRarity(Raid::RarityType::COUNT, true, false);
-  const engine::Object& container = The(panel.m_ContainerPerkEntries.Get());
-  for (std::size_t i = 0; i < container.ChildCount(); ++i) {
-    EXPECT_TRUE(The(The(container.Child(i).Get<PerkEntryHandler>()).m_ContainerLockedPerk.Get()).ActiveSelf()) << i;
-  }
+  EXPECT_EQ(List(panel), (std::vector<std::string>{"perk_0009"}));
   panel.FilterByRarity(Raid::RarityType::COUNT, false, true);
+  EXPECT_EQ(List(panel).size(), 4u);
 
   // Clearing empties the open slots and every mark; nothing is saved yet.
   panel.ClearPerkSelection();
   EXPECT_EQ(Held(panel), (std::vector<std::string>{"-", "-", "-"}));
   for (const std::string& id : List(panel)) EXPECT_NE(id.back(), '*') << id;
-  EXPECT_TRUE(The(panel.m_PerkSlots[2].Get()).PerkSlot()->m_ContainerLocked.Get()->ActiveSelf());
+  EXPECT_TRUE(The(The(The(panel.m_PerkSlots[2].Get()).PerkSlot()).m_ContainerLocked.Get()).ActiveSelf());
   EXPECT_FALSE(player.HasPendingSelectionChanges());
 
   // One perk back, then back out of the panel: saved once, into the
