@@ -21,6 +21,7 @@
 #include "shell/audio/audio_manager.h"
 #include "shell/root/persistent_managers.h"
 #include "sim/combat/character.h"
+#include "sim/match/simulator.h"
 #include "sim/values/rounding.h"
 
 namespace {
@@ -335,7 +336,10 @@ void SkillVisualizerManager::PresentDraw(CharacterHandler& view, const Raid::Com
   }
   if (character != nullptr && character->m_IsPlayer) {
     GetEngine().GetJournal().Info(kChannel, "hand add", {{"target", view.m_Id}, {"card", cardId}});
-    if (GameManager* game = GameManager::Instance()) game->RotateCards();
+    if (GameManager* game = GameManager::Instance()) {
+      if (game->m_Simulator != nullptr) view.AddCardToHand(game->m_Simulator->m_StageCharacters, cardId);
+      game->RotateCards();
+    }
   }
 }
 
@@ -345,7 +349,13 @@ void SkillVisualizerManager::PresentDiscard(CharacterHandler& view, const Raid::
   if (character != nullptr && character->m_IsPlayer) {
     GetEngine().GetJournal().Info(kChannel, "hand remove",
                                   {{"target", view.m_Id}, {"card", s.m_CardId.value_or(std::string())}});
-    if (GameManager* game = GameManager::Instance()) game->RotateCards();
+    if (GameManager* game = GameManager::Instance()) {
+      if (game->m_Simulator != nullptr) {
+        engine::StartTask(
+            view, view.RemoveCardFromHand(game->m_Simulator->m_StageCharacters, s.m_CardId.value_or(std::string())));
+      }
+      game->RotateCards();
+    }
   }
 }
 

@@ -13,6 +13,7 @@
 #include "menus/collection/details_side_panel_stand_in.h"
 #include "menus/collection/panel_tracking_handler.h"
 #include "menus/collection/popup_character_details_handler.h"
+#include "menus/perks/perks_visor_handler.h"
 #include "menus/shell/menus_manager.h"
 #include "menus/shell/section_screen.h"
 #include "menus/tutorials/tutorial_menus_manager.h"

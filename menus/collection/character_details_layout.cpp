@@ -19,6 +19,9 @@
 #include "menus/collection/skin_selector_slot.h"
 #include "menus/collection/stats_visor_handler.h"
 #include "menus/collection/stats_visor_layout.h"
+#include "menus/perks/perk_slot_handler.h"
+#include "menus/perks/perk_slot_layout.h"
+#include "menus/perks/perks_visor_handler.h"
 #include "ui/kit/layout_kit.h"
 
 namespace menus {
@@ -71,7 +74,10 @@ engine::Object& SkinTile(engine::Object& parent) {
 
 engine::Object& MarketplaceTile(engine::Object& parent, H& h) {
   engine::Object& tile = kit::Panel(parent, "MarketplaceTile", {0.0f, 0.0f}, kTile, false);
-  kit::Button(tile, "Open", "HERO/TID_BUTTON_MARKETPLACE", {0.0f, 0.0f}, kTile, h, "OpenMarketplace");
+  engine::Button& open =
+      kit::Button(tile, "Open", "HERO/TID_BUTTON_MARKETPLACE", {0.0f, 0.0f}, kTile, h, "OpenMarketplace");
+  // The tile is narrow: the caption is smaller than a panel button's.
+  if (auto* caption = open.GetObject().GetInChildren<engine::Label>(true)) caption->SetFontSize(20.0f);
   return tile;
 }
 
@@ -139,9 +145,16 @@ void HeroColumn(engine::Object& root, H& h) {
     h.m_UltimateCard = ultimate.Get<SkillVisualsHandler>();
   }
   h.m_StatsVisor = &BuildStatsVisor(hero, C::kStats, {0.0f, -80.0f}, false);
-  engine::Object& perksVisor = kit::Panel(hero, "PerksVisor", {300.0f, -80.0f}, {200.0f, 200.0f});
-  kit::Label(perksVisor, "Title", "HERO/TID_BUTTON_PERKS", {0.0f, 80.0f}, {200.0f, 40.0f});
-  h.m_PerksVisor = perksVisor;
+  engine::Object& perksVisor = kit::Panel(hero, C::kPerksVisor, {300.0f, -80.0f}, {200.0f, 260.0f});
+  kit::Label(perksVisor, "Title", "HERO/TID_BUTTON_PERKS", {0.0f, 110.0f}, {200.0f, 40.0f});
+  auto& visor = perksVisor.Add<PerksVisorHandler>();
+  for (int i = 0; i < 3; ++i) {
+    engine::Object& slot = kit::Panel(perksVisor, std::string(C::kPerkSlot) + std::to_string(i),
+                                      {0.0f, 50.0f - 75.0f * static_cast<float>(i)}, {64.0f, 64.0f});
+    BuildPerkSlot(slot, 64.0f);
+    visor.m_PerkSlots.emplace_back(slot.Get<PerkSlotHandler>());
+  }
+  h.m_PerksVisor = &visor;
 
   const char* buttons[][3] = {{C::kInfo, "HERO/TID_BUTTON_INFO", "OnInfoButtonClicked"},
                               {C::kSkillbook, "HERO/TID_BUTTON_SKILLS", "ShowSkillbook"},

@@ -43,6 +43,7 @@ namespace menus {
 
 class MenusManager;
 class PanelTrackingHandler;
+class PerksVisorHandler;
 class SkillSelectorSlot;
 class SkinCopySlot;
 class SkinSelectorSlot;
@@ -81,7 +82,7 @@ class PopupCharacterDetailsHandler : public ui::PopupHandler {
   engine::Ref<engine::Object> m_ContainerPanelHeroInfo;
   engine::Ref<engine::Object> m_ContainerLeft;
   engine::Ref<engine::Object> m_ContainerRight;
-  engine::Ref<engine::Object> m_PerksVisor;
+  engine::Ref<PerksVisorHandler> m_PerksVisor;
   engine::Ref<SkillVisualsHandler> m_UltimateCard;
   engine::Ref<DetailsSidePanelStandIn> m_PanelPerks;
   engine::Ref<PanelTrackingHandler> m_PanelTracking;
