@@ -19,6 +19,8 @@
 #include "menus/collection/skin_selector_slot.h"
 #include "menus/collection/stats_visor_handler.h"
 #include "menus/collection/stats_visor_layout.h"
+#include "menus/perks/panel_perks_handler.h"
+#include "menus/perks/panel_perks_layout.h"
 #include "menus/perks/perk_slot_handler.h"
 #include "menus/perks/perk_slot_layout.h"
 #include "menus/perks/perks_visor_handler.h"
@@ -219,14 +221,11 @@ void SidePanels(engine::Object& root, H& h) {
   h.m_ContainerPanelHeroInfo = info;
 
   h.m_PanelTracking = &BuildPanelTracking(root, C::kTrackingPanel, {500.0f, -40.0f});
-  for (const auto& [id, title, field] :
-       {std::tuple{C::kPerksPanel, "HERO/TID_BUTTON_PERKS", &H::m_PanelPerks},
-        std::tuple{C::kLevelUpPanel, "HERO/TID_BUTTON_LEVEL_UP", &H::m_PanelHeroLevelUp}}) {
-    engine::Object& panel = kit::Panel(root, id, {500.0f, -40.0f}, {700.0f, 900.0f}, false);
-    kit::Image(panel, "Background", {0.0f, 0.0f}, {700.0f, 900.0f}).SetColor(kPanelColour);
-    kit::Label(panel, "Title", title, {0.0f, 400.0f}, {600.0f, 60.0f});
-    h.*field = &panel.Add<DetailsSidePanelStandIn>();
-  }
+  h.m_PanelPerks = &BuildPanelPerks(root, C::kPerksPanel, {500.0f, -40.0f});
+  engine::Object& levelUp = kit::Panel(root, C::kLevelUpPanel, {500.0f, -40.0f}, {700.0f, 900.0f}, false);
+  kit::Image(levelUp, "Background", {0.0f, 0.0f}, {700.0f, 900.0f}).SetColor(kPanelColour);
+  kit::Label(levelUp, "Title", "HERO/TID_BUTTON_LEVEL_UP", {0.0f, 400.0f}, {600.0f, 60.0f});
+  h.m_PanelHeroLevelUp = &levelUp.Add<DetailsSidePanelStandIn>();
   h.m_TutorialPopup = &kit::Panel(root, "TutorialPopup", {0.0f, 0.0f}, {600.0f, 300.0f}, false);
 }
 

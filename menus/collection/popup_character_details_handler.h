@@ -42,6 +42,7 @@ class PlayerData;
 namespace menus {
 
 class MenusManager;
+class PanelPerksHandler;
 class PanelTrackingHandler;
 class PerksVisorHandler;
 class SkillSelectorSlot;
@@ -84,7 +85,7 @@ class PopupCharacterDetailsHandler : public ui::PopupHandler {
   engine::Ref<engine::Object> m_ContainerRight;
   engine::Ref<PerksVisorHandler> m_PerksVisor;
   engine::Ref<SkillVisualsHandler> m_UltimateCard;
-  engine::Ref<DetailsSidePanelStandIn> m_PanelPerks;
+  engine::Ref<PanelPerksHandler> m_PanelPerks;
   engine::Ref<PanelTrackingHandler> m_PanelTracking;
   engine::Ref<DetailsSidePanelStandIn> m_PanelHeroLevelUp;
   engine::Ref<engine::Object> m_TutorialPopup;
