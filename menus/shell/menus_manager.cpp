@@ -223,9 +223,9 @@ void MenusManager::AfterBattlepassShown() {
   if (MainMenuHeaderManager* header = m_HeaderManager.Get()) header->ReturnToMainMenu();
 }
 
-void MenusManager::ShowRefusal(const std::string& textId) {
+void MenusManager::ShowRefusal(const std::string& textId, float seconds) {
   if (ui::InvalidActionMessageHandler* banner = m_InvalidActionMessage.Get()) {
-    banner->ShowMessage(GameUtils::GetTranslation(textId), kMessageSeconds);
+    banner->ShowMessage(GameUtils::GetTranslation(textId), seconds);
   }
 }
 
