@@ -39,14 +39,15 @@ constexpr engine::Vec2 kHandSize{90.0f, 110.0f};
 constexpr float kFrameMargin = 12.0f;
 
 // Where each message position shows its banner, from the screen's centre
-// (left, centre, right, beside the mana, small centre, top right corner).
+// (left, centre, right, beside the mana, small centre, top right corner);
+// a banner is 1200 wide, so each stays wholly on the screen.
 constexpr std::array<engine::Vec2, 6> kMessagePlaces{{
-    {-420.0f, 180.0f},
+    {-340.0f, 180.0f},
     {0.0f, 180.0f},
-    {420.0f, 180.0f},
-    {-260.0f, -260.0f},
+    {340.0f, 180.0f},
+    {0.0f, -260.0f},
     {0.0f, -60.0f},
-    {560.0f, 420.0f},
+    {340.0f, 420.0f},
 }};
 constexpr std::size_t kCenterMessage = 1;
 

@@ -8,6 +8,7 @@
 #include "engine/testing/the.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/draw_list.h"
+#include "engine/ui/rect_node.h"
 #include "engine/ui/ui_screen.h"
 #include "fight/client/raid_ui_manager.h"
 #include "fight/hud/button_ready_handler.h"
@@ -63,7 +64,15 @@ struct TutorialOverlay : fight_testing::ScreenFixture, ::testing::Test {
 TEST_F(TutorialOverlay, EveryPartStartsHiddenAndTheScreenHoldsItsPointers) {
   RaidUIManager& screen = *built.screen;
   ASSERT_EQ(screen.m_TutorialMessages.size(), 6u);
-  for (const auto& banner : screen.m_TutorialMessages) EXPECT_FALSE(The(banner).GetObject().ActiveInTree());
+  for (const auto& banner : screen.m_TutorialMessages) {
+    EXPECT_FALSE(The(banner).GetObject().ActiveInTree());
+    // Wholly on the screen wherever its position puts it.
+    const engine::Rect at = The(banner).GetObject().Get<engine::RectNode>()->ScreenRect();
+    EXPECT_GE(at.x, 0.0f);
+    EXPECT_GE(at.y, 0.0f);
+    EXPECT_LE(at.x + at.width, 1920.0f);
+    EXPECT_LE(at.y + at.height, 1080.0f);
+  }
   EXPECT_FALSE(The(screen.m_ContainerHandTutorial).ActiveInTree());
   EXPECT_NE(screen.m_TutorialHandHandler.Get(), nullptr);
   EXPECT_FALSE(The(tutorial->m_ContainerRanWelcome).ActiveInTree());
