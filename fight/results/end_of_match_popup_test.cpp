@@ -20,6 +20,7 @@
 #include "fight/client/match_manager.h"
 #include "fight/results/popup_end_of_match_pve_handler.h"
 #include "fight/results/popup_end_of_match_pvp_handler.h"
+#include "fight/results/popup_find_match_handler.h"
 #include "fight/results/result_popups.h"
 #include "fight/testing/gameplay_scene.h"
 #include "fight/testing/recording_end_match_widgets.h"
@@ -440,11 +441,14 @@ TEST_F(EndOfMatchPopups, PlayAgainQueuesOrSaysWhyAndClosesOnlyWhenTheSearchFaile
     const char* popupShown;
     bool stays;
     bool showing;
+    bool cancelled = false;
   } cases[] = {
       {"an incomplete team", false, std::nullopt, false, "CONFIRMATION", true, true},
       {"a penalty", true, ScriptedReply::Penalized(kNowMs + 600'000), false, "PENALIZED", true, true},
       {"a queue accepted", true, std::nullopt, true, "SEARCHING_MATCH", false, true},
       {"a queue refused", true, ScriptedReply::HttpStatus(500), false, "", false, false},
+      // Last: its way back loads the menus.
+      {"a queue accepted, then cancelled", true, std::nullopt, true, "SEARCHING_MATCH", false, true, true},
   };
   const std::optional<std::vector<std::string>> team = Player().m_HeroTeam;
   for (const auto& c : cases) {
@@ -468,7 +472,14 @@ TEST_F(EndOfMatchPopups, PlayAgainQueuesOrSaysWhyAndClosesOnlyWhenTheSearchFaile
     }
     EXPECT_EQ(Popups().IsPopupShown(ui::PopupKind::END_MATCH_PVP), c.stays) << c.name;
     EXPECT_EQ(popup.m_IsShowing, c.showing) << c.name << ": the fight screen goes back only when false";
-    if (c.searchShown) {
+    if (c.cancelled) {
+      // The player leaves the new search: the fight screen goes back to
+      // the menus once the backend confirms.
+      const std::size_t menus = harness_.GetJournal().Count("scene", "load MENUS");
+      ASSERT_TRUE(driver_.Tap(FindMatchControls::kCancel)) << c.name;
+      EXPECT_TRUE(Until([&] { return !backend_.RequestsTo("matches/queue/cancel").empty(); })) << c.name;
+      EXPECT_TRUE(Until([&] { return harness_.GetJournal().Count("scene", "load MENUS") > menus; })) << c.name;
+    } else if (c.searchShown) {
       EXPECT_NE(manager.m_FindMatchPopup.Get(), nullptr) << c.name;
       manager.CloseSearchPopup();
     }
