@@ -198,6 +198,8 @@ void BuildTimeline(engine::Object& hands, RaidUIManager& screen) {
       ui::kit::Image(container, C::kTimelinePanel, {0.0f, -370.0f}, {kTimelineWidth, kTimelinePanelHeight});
   panel.SetColor(kTimelinePanelColour.WithAlpha(0.0f));
   panel.GetObject().SetLayer(SkillChosenHandler::kBackgroundSkillsLayer);
+  // It hangs over the ready button: only a dragged played card turns it on.
+  panel.SetRaycastTarget(false);
   screen.m_ChosenCardsPanelBackground = &panel;
   engine::Object& column = ui::kit::Panel(container, C::kTimelineLayout, {0.0f, 0.0f}, {kTimelineWidth, 40.0f});
   if (engine::RectNode* node = column.Get<engine::RectNode>()) node->SetPivot({0.5f, 1.0f});

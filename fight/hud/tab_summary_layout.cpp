@@ -34,6 +34,7 @@ constexpr engine::Vec2 kBlockSize{560.0f, 170.0f};
 constexpr engine::Color kBlockColour{0.1f, 0.12f, 0.18f, 0.95f};
 constexpr engine::Color kHeaderColour{0.16f, 0.18f, 0.26f, 1.0f};
 constexpr engine::Color kTabColour{0.08f, 0.1f, 0.16f, 0.92f};
+constexpr engine::Color kEmptySlotColour{0.22f, 0.25f, 0.33f, 1.0f};
 constexpr float kSkillSide = 48.0f;
 constexpr float kItemSide = 36.0f;
 constexpr float kTabStatusSide = 26.0f;
@@ -113,6 +114,8 @@ TabSkillHandler& SkillSlot(engine::Object& parent, const std::string& id, engine
   TabSkillHandler& slot = button.GetObject().Add<TabSkillHandler>();
   ui::kit::OnClick(button, slot, "ShowSkillDetails");
   slot.m_Border = button.GetObject().Get<engine::Image>();
+  // An undiscovered skill's slot reads as an empty socket.
+  if (engine::Image* border = slot.m_Border.Get()) border->SetColor(kEmptySlotColour);
   engine::Image& picture =
       ui::kit::Image(button.GetObject(), "Picture", {0.0f, 0.0f}, {kSkillSide - 6.0f, kSkillSide - 6.0f});
   picture.GetObject().SetActive(false);
