@@ -352,6 +352,42 @@ TEST_F(EndOfMatchPopups, TheRewardsTrophiesAndSkullsOfAMatchBetweenPlayers) {
   }
 }
 
+// Data this client cannot show: a chest without a definition, a quest of
+// the snapshots no current list holds, battle-pass snapshots without a
+// current battle pass.
+TEST_F(EndOfMatchPopups, WhatTheClientHasNoDataForShowsNothingAndClaimsNothing) {
+  for (const Mode mode : {Mode::PVP, Mode::RAID_PVE}) {
+    const std::string name = mode == Mode::PVP ? "between players" : "a raid";
+    Model::PlayerData& player = Player();
+    player.m_PreviousQuests = Quests({{"quest_0001", 4}, {"quest_0077", 0}});
+    player.m_QuestData.m_Quests = Quests({{"quest_0001", 4}});
+    player.m_BattlepassStates.reset();
+    player.m_PreviousBattlePassQuests = Quests({{"quest_0004", 700}});
+    home_.snapshot.playerSkulls = 2;
+    player.m_SkullData.m_Skulls = 4;
+    Model::MatchReward reward;
+    Model::PlayerChest chest;
+    chest.m_ChestId = "chest_9999";
+    reward.m_Chests = std::vector<Model::PlayerChest>{chest};
+    backend_.ClearRequests();
+    const std::size_t warned = harness_.GetJournal().Count("fight.results", "no chest definition, no chest shown");
+    PopupVictoryScreenHandler& popup = Show(mode, Raid::MatchResult::VICTORY, reward);
+    ASSERT_TRUE(Finished(popup)) << name;
+    Seconds(2.0f);
+    EXPECT_FALSE(driver_.Shown(At(C::kChest))) << name << ": no chest, also after a skull reward";
+    if (mode == Mode::PVP) {
+      EXPECT_EQ(static_cast<PopupEndOfMatchPVPHandler&>(popup).m_ChestReveals, 1) << name;
+    }
+    EXPECT_FALSE(driver_.Shown(At(C::kQuests))) << name << ": nothing gained";
+    EXPECT_TRUE(Claims().empty()) << name;
+    EXPECT_EQ(harness_.GetJournal().Count("fight.results", "no chest definition, no chest shown"), warned + 1) << name;
+    ASSERT_TRUE(driver_.Tap(C::kClose)) << name;
+    harness_->GetScenes().Unload(*scene_.game->GetObject().GetScene());
+    harness_.Step(2);
+    scene_ = {};
+  }
+}
+
 TEST_F(EndOfMatchPopups, TheTrophyAndSkullAreasByTheKindOfMatch) {
   net::BackendManager& backend = engine::testing::The(net::CurrentBackendManager());
   auto entrant = std::make_shared<Model::TournamentPlayer>();
