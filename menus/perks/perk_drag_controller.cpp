@@ -31,6 +31,16 @@ PopupCharacterDetailsHandler* DetailsOf(engine::Engine& engine) {
 
 void SetScale(engine::Object& object, float scale) { object.GetTransform().SetLocalScale({scale, scale, scale}); }
 
+// Moves the copy so that its own perk slot stands at `world`: the perk the
+// player drags is what lands on the target, not the copy's corner.
+void PlaceCopy(PerkEntryHandler& copy, engine::Vec3 world) {
+  engine::Transform& root = copy.GetObject().GetTransform();
+  const PerkSlotHandler* slot = copy.m_PerkSlot.Get();
+  const engine::Vec3 offset =
+      slot != nullptr ? root.Position() - slot->GetObject().GetTransform().Position() : engine::Vec3{};
+  root.SetPosition(world + offset);
+}
+
 void SetAlpha(engine::Object& object, float alpha) {
   if (auto* group = object.Get<engine::UiGroup>()) group->SetAlpha(alpha);
 }
@@ -85,7 +95,7 @@ void PerkDragController::BeginPerkDrag() {
   SetAlpha(object, kDragAlpha);
   const PerkEntryHandler* owner = m_PerkEntry.Get();
   const PerkSlotHandler* slot = owner != nullptr ? owner->m_PerkSlot.Get() : nullptr;
-  if (slot != nullptr) object.GetTransform().SetPosition(slot->GetObject().GetTransform().Position());
+  if (slot != nullptr) PlaceCopy(*copy, slot->GetObject().GetTransform().Position());
 }
 
 void PerkDragController::OnBeginDrag(engine::PointerEvent& event) {
@@ -121,7 +131,7 @@ void PerkDragController::OnDrag(engine::PointerEvent& event) {
     if (slot->m_PerkFirstHover) slot->m_PerkFirstHover = false;
     if (copy != nullptr && accepts) {
       SetScale(copy->GetObject(), kSnapScale);
-      copy->GetObject().GetTransform().SetPosition(object->GetTransform().Position());
+      PlaceCopy(*copy, object->GetTransform().Position());
       GetEngine().GetJournal().Info(kChannel, "snap " + m_Perk->m_Id + " onto " + object->Name());
       return;
     }

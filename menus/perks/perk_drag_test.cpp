@@ -21,6 +21,8 @@
 #include "menus/perks/perk_entry_handler.h"
 #include "menus/perks/perk_slot_handler.h"
 #include "menus/testing/hero_details_fixture.h"
+#include "model/player/player_data.h"
+#include "net/session/session_access.h"
 
 namespace menus {
 namespace {
@@ -174,7 +176,7 @@ TEST_F(PerkDrag, ADropEquipsTheFirstSlotUnderThePointerAfterItsSoundOrGetsItsRef
   MoveTo(0, Centre(EquipSlot(panel, 0)));
   Release(0);
   EXPECT_EQ(Sounds(), (std::vector<std::string>{"EQUIP_PERK", "GAMEPLAY_ALERT"}));
-  EXPECT_EQ(Count("ui.banner", "show " + GameUtils::GetTranslation("HERO/TID_PERK_SLOT_RARITY")), 1u);
+  EXPECT_EQ(Count("ui.banner", "show This slot takes perks up to Rare."), 1u);
   EXPECT_EQ(Held(panel), (std::vector<std::string>{"-", "-", "-"}));
 
   // On a slot that takes it: the copy snaps there and stays at its snap
@@ -185,6 +187,7 @@ TEST_F(PerkDrag, ADropEquipsTheFirstSlotUnderThePointerAfterItsSoundOrGetsItsRef
   MoveTo(0, Centre(EquipSlot(panel, 1)) + engine::Vec2{2.0f, 2.0f});
   EXPECT_FLOAT_EQ(CopyScale(panel), PerkDragController::kSnapScale);
   EXPECT_GE(Count("menus.perks", "snap perk_0001 onto Slot1"), 1u);
+  driver_.Snapshot("hero_details_perk_drag");
   MoveTo(0, {200.0f, 900.0f});
   MoveTo(0, Centre(EquipSlot(panel, 1)));
   EXPECT_FLOAT_EQ(CopyScale(panel), PerkDragController::kSnapScale);
@@ -277,6 +280,42 @@ TEST_F(PerkDrag, TheFilterRowRebuildsTheListWithItsFilter) {
     EXPECT_EQ(listed(), c.perks);
   }
   EXPECT_EQ(all.size(), 4u);
+
+  // At level 10 the classic skin has unlocked every perk: nothing to unlock.
+  for (Raid::SkinInstanceData& hero : The(GameUtils::GetPlayerData()).m_Heroes) {
+    if (hero.m_Id == "b-classic") hero.m_Level = 10;
+  }
+  Details().ShowPerksPanel();
+  harness_.Step(2);
+  ASSERT_TRUE(driver_.Tap("Filters/Unlockable"));
+  harness_.Step(2);
+  EXPECT_TRUE(listed().empty());
+  ASSERT_TRUE(driver_.Tap("Filters/All"));
+  harness_.Step(2);
+  EXPECT_EQ(listed().size(), all.size());
+}
+
+TEST_F(PerkDrag, TheScrollToTopRunsTheListFromItsBottomToItsTopInASecondAndAHalf) {
+  PanelPerksHandler* opened = OpenPanel();
+  if (HasFatalFailure() || opened == nullptr) return;
+  PanelPerksHandler& panel = *opened;
+  engine::ScrollView& scroll = The(panel.m_PerksScrollRect.Get());
+  // A list longer than its view, so that it has somewhere to scroll.
+  The(The(panel.m_ContainerPerkEntries.Get()).Get<engine::RectNode>()).SetSizeDelta({660.0f, 1600.0f});
+  harness_.Step();
+  bool done = false;
+  engine::StartTask(panel, [](PanelPerksHandler& p, bool& finished) -> engine::Task {
+    co_await p.ScrollUpPerksCoroutine();
+    finished = true;
+  }(panel, done));
+  harness_.Step();
+  EXPECT_LT(scroll.VerticalNormalizedPosition(), 0.1f) << "it starts at the bottom";
+  harness_.StepFor(0.75f);
+  EXPECT_NEAR(scroll.VerticalNormalizedPosition(), 0.5f, 0.1f) << "half way at half the time";
+  EXPECT_FALSE(done);
+  harness_.StepFor(0.85f);
+  EXPECT_TRUE(done);
+  EXPECT_FLOAT_EQ(scroll.VerticalNormalizedPosition(), 1.0f);
 }
 
 }  // namespace

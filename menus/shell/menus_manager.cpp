@@ -224,8 +224,12 @@ void MenusManager::AfterBattlepassShown() {
 }
 
 void MenusManager::ShowRefusal(const std::string& textId, float seconds) {
+  ShowRefusalText(GameUtils::GetTranslation(textId), seconds);
+}
+
+void MenusManager::ShowRefusalText(const std::string& text, float seconds) {
   if (ui::InvalidActionMessageHandler* banner = m_InvalidActionMessage.Get()) {
-    banner->ShowMessage(GameUtils::GetTranslation(textId), seconds);
+    banner->ShowMessage(text, seconds);
   }
 }
 

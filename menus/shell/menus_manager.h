@@ -154,6 +154,8 @@ class MenusManager : public engine::Component,
   // Shows `textId`'s translation on the banner, for 2.5 seconds unless
   // told otherwise.
   void ShowRefusal(const std::string& textId, float seconds = kMessageSeconds);
+  // The same with a text already translated (and filled in).
+  void ShowRefusalText(const std::string& text, float seconds = kMessageSeconds);
   // The lock text of a section the tutorial keeps closed (the phone form
   // on phones).
   static std::string TutorialLockTextId();
