@@ -515,6 +515,9 @@ bool CharacterHUDHandler::ShowsLost() const {
 }
 
 bool CharacterHUDHandler::Queue(FloatingTextRequest request) {
+  // A hidden bar shows no texts (a scripted story keeps some bars hidden):
+  // the request is taken and dropped.
+  if (!IsActiveAndEnabled()) return true;
   if (!m_FloatingTextCooldown) return false;
   request.m_AskedAt = replayAskedAt_ >= 0.0f ? replayAskedAt_ : GetEngine().GetTime().SinceStart();
   m_FloatingTextQueue.push_back(std::move(request));

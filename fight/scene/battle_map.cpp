@@ -1,6 +1,7 @@
 #include "fight/scene/battle_map.h"
 
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "engine/render/virtual_camera.h"
+#include "fight/hud/skulls_handler.h"
 #include "fight/scene/map_setup_handler.h"
 #include "fight/scene/spawn_point_handler.h"
 #include "fight/scene/timeline_callback_marker.h"
@@ -106,6 +108,14 @@ VictoryDefeatController& Overlay(engine::Engine& engine, engine::Object& canvas,
   VictoryDefeatController& overlay = object.Add<VictoryDefeatController>();
   overlay.m_ContainerSkullsPlayer = &engine.CreateObject("SkullsPlayer", &object);
   overlay.m_ContainerSkullsEnemy = &engine.CreateObject("SkullsEnemy", &object);
+  // One skull per kill a side can make (the other side's three heroes).
+  for (int i = 0; i < kLargestTeam; ++i) {
+    const std::string skull = "Skull" + std::to_string(i);
+    overlay.m_SkullsPlayer.emplace_back(
+        &engine.CreateObject(skull, overlay.m_ContainerSkullsPlayer.Get()).Add<SkullsHandler>());
+    overlay.m_SkullsEnemy.emplace_back(
+        &engine.CreateObject(skull, overlay.m_ContainerSkullsEnemy.Get()).Add<SkullsHandler>());
+  }
   return overlay;
 }
 

@@ -11,6 +11,7 @@
 #include "engine/core/object.h"
 #include "engine/render/camera.h"
 #include "engine/render/virtual_camera.h"
+#include "fight/client/game_manager.h"
 #include "fight/scene/map_setup_handler.h"
 #include "fight/scene/scene_speed.h"
 #include "fight/scene/victory_defeat_controller.h"
@@ -147,11 +148,14 @@ engine::Task TimelineController::StartTimeline(TimelineType kind, bool play, boo
           victory->GetObject().SetActive(kind == TimelineType::VICTORY);
         }
       }
-      // A result played to its end waits for a press.
+      // A result played to its end waits for a press, marked on the fight
+      // controller so that autoplay taps once.
+      SetWaitingForAnyPress(true);
       while (!m_Skipped) {
         if (GameUtils::WasAnyInputPressedThisFrame()) m_Skipped = true;
         co_await engine::NextFrame();
       }
+      SetWaitingForAnyPress(false);
     }
   }
   for (std::size_t i = 0; i < m_Callbacks.size(); ++i) {
@@ -165,6 +169,10 @@ engine::Task TimelineController::StartTimeline(TimelineType kind, bool play, boo
   }
   m_Callbacks.clear();
   m_CallbacksFired.clear();
+}
+
+void TimelineController::SetWaitingForAnyPress(bool waiting) {
+  if (GameManager* game = GameManager::Instance()) game->m_WaitingForAnyPress = waiting;
 }
 
 void TimelineController::OnNotify(const engine::TimelineMarker& marker) {

@@ -60,6 +60,7 @@ class TimelineController : public engine::Component, public engine::TimelineRece
 
  private:
   void StartRoutine(const Routine& routine);
+  void SetWaitingForAnyPress(bool waiting);
   engine::Task RunCallback(Routine routine);
   engine::Task FindCameraBrain();
   bool CutscenesOn() const;
