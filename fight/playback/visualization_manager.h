@@ -18,6 +18,7 @@
 #pragma once
 
 #include <deque>
+#include <map>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -36,6 +37,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "fight/hud/card_played_handler.h"
+#include "fight/playback/target_indicator.h"
 #include "fight/playback/visualization_request.h"
 #include "fight/scene/anim_state.h"
 #include "fight/scene/timeline_controller.h"
@@ -103,6 +105,9 @@ class VisualizationManager : public engine::Component, public ActiveFightSnapsho
   engine::Ref<MatchVersusHandler> m_VersusAnimationContainer;
   engine::Ref<UltimateVisualizationHandler> m_UltimateVisualizationHandler;
   bool m_AccountFlagRequestPending = false;
+  // The marks of the skill being aimed, by character id; the views' target
+  // selectors show them.
+  std::map<std::string, TargetIndicator> m_TargetIndicators;
 
   void OnCreate() override;
   void OnDestroyed() override;
@@ -212,6 +217,19 @@ class VisualizationManager : public engine::Component, public ActiveFightSnapsho
   void ShowDialogueStep(const DialogueData::DialogueStep* step);
   void ShowMulligan(bool show);
   void OnShowMulliganButtonClicked(bool show);
+
+  // ---- the marks of a skill being aimed ----
+  // For every shown stage character with a view: whether the skill may
+  // target it, its selector's icon, its vulnerable marker and whether the
+  // prediction sends the skill to a random target instead.
+  void UpdateCharacterModelsValidTargetIndicators(const Raid::SkillPtr& skill);
+  // On the prediction board before the end of the round, a dizzy caster or
+  // a stealthy target would send a single-target skill elsewhere at random.
+  bool IsPredictedRandomTarget(const Raid::Skill& skill, const Raid::Character& caster, const Raid::Character& target);
+
+  // The direct child of that name; none, with an error line, without a
+  // parent or such a child.
+  static engine::Object* GetChildWithName(engine::Object* parent, const std::string& name);
 
  private:
   engine::Task ProcessVisualizationQueue();
