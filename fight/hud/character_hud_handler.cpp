@@ -327,7 +327,8 @@ bool CharacterHUDHandler::SetUltimateCharges(int charges) {
 void CharacterHUDHandler::PlayUltimateFeedback(int charges) {
   if (charges < m_ShownUltimateCharges) return;
   UltimateFeedbackHandler* feedback = m_UltimateFeedbackHandler.Get();
-  if (feedback == nullptr || !m_EnableUltimates) return;
+  // A hidden bar (the fight's end hides them all) plays no feedback.
+  if (feedback == nullptr || !m_EnableUltimates || !feedback->IsActiveAndEnabled()) return;
   if (m_ShownUltimateCharges < m_UltimateCost && charges >= m_UltimateCost) {
     feedback->ShowReady();
   } else if (m_Character->m_IsPlayer) {

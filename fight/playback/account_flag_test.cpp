@@ -1,7 +1,7 @@
 // The account flags the playback reports, over real HTTP against the local
 // test backend: the tutorial's start at a first training match, retried a
 // second apart after failures up to its budget, never two at a time; the
-// chests hint once after an online ranked win.
+// chests hint once after a ranked win.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -117,6 +117,34 @@ TEST_F(AccountFlags, AReportThatAlwaysFailsStopsAfterItsBudget) {
   EXPECT_FALSE(done);
   EXPECT_FALSE(playback_->m_AccountFlagRequestPending);
   EXPECT_FALSE(Player().GetAccountFlag(AccountFlag::TUTORIAL_STARTED));
+}
+
+TEST_F(AccountFlags, TheChestsHintIsReportedOnceAfterTheFirstRankedWin) {
+  const struct {
+    const char* name;
+    bool seen;
+    std::size_t puts;
+  } cases[] = {
+      {"a first ranked win", false, 1},
+      {"the hint already seen", true, 0},
+  };
+  std::size_t before = 0;
+  for (const auto& c : cases) {
+    Player().SetAccountFlag(AccountFlag::REMEMBER_OPEN_CHESTS, c.seen);
+    game_->m_Simulator = fight_testing::MakeSimulator(Raid::SimulationType::PVP);
+    playback_->Setup();
+    playback_->m_VisualizationRunning = true;
+    engine::StartTask(*playback_, playback_->PlayerWins());
+    ASSERT_TRUE(Paced([&] { return !playback_->m_VisualizationRunning; }, 20.0)) << c.name;
+    Paced([] { return false; }, 0.5);
+    const std::vector<local_backend::LoggedRequest> puts = FlagPuts();
+    ASSERT_EQ(puts.size() - before, c.puts) << c.name;
+    if (c.puts > 0) {
+      EXPECT_NE(puts.back().body.find("\"flag\":32"), std::string::npos) << puts.back().body;
+    }
+    EXPECT_TRUE(Player().GetAccountFlag(AccountFlag::REMEMBER_OPEN_CHESTS)) << c.name;
+    before = puts.size();
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cctype>
 #include <string>
 
+#include "core/log/game_log.h"
 #include "core/text/to_upper.h"
 #include "core/text/translation.h"
 #include "core/utils/player_names.h"
@@ -196,7 +197,11 @@ engine::Task VisualizationManager::PlayerDraw() {
 engine::Task VisualizationManager::PlayMatchEnd(Raid::MatchResult matchResult, TimelineKind timeline, AnimState anim,
                                                 AnimState animEnemies, std::string displayedText) {
   GameManager* game = GetGameManager();
-  if (game == nullptr || game->m_Simulator == nullptr) co_return;
+  if (game == nullptr || game->m_Simulator == nullptr || game->m_Simulator->m_SimBoard == nullptr ||
+      !game->m_Simulator->HasConfig()) {
+    GameUtils::GameLog::LogError("[VisualizationManager] A match end without a started match: nothing to show");
+    co_return;
+  }
   const Raid::SimConfig& config = game->m_Simulator->Config();
   const Raid::SimBoard& board = *game->m_Simulator->m_SimBoard;
   const int localKills = board.m_Player1 ? board.m_KillCountPlayer1 : board.m_KillCountPlayer2;

@@ -198,7 +198,7 @@ engine::Task VisualizationManager::HandleRoundMessage() {
     kind = suddenDeath ? "sudden" : "last";
     text = "<size=150%>" +
            GameUtils::ToUpper(GameUtils::GetTranslation(suddenDeath ? "GAMEPLAY/TID_SUDDEN_DEATH_BANNER"
-                                                       : "GAMEPLAY/TID_LAST_ROUND_BANNER")) +
+                                                                    : "GAMEPLAY/TID_LAST_ROUND_BANNER")) +
            "</size>";
     red = true;
     extraWait = !firstSuddenDeath;

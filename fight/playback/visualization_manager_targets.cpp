@@ -57,12 +57,13 @@ void VisualizationManager::UpdateCharacterModelsValidTargetIndicators(const Raid
   // A scripted step that forces its target leaves every other mark as it
   // was.
   const GameplayTutorialManager* tutorial = game->GetTutorialId() > 0 ? game->m_TutorialManager.Get() : nullptr;
-  const auto forced = tutorial != nullptr && tutorial->m_CurrentAction &&
-                              tutorial->m_CurrentAction->m_ActionType == GameplayTutorialManager::ActionType::PLAY_SKILL &&
-                              !GameplayTutorialManager::RoundActionIsOptional(*tutorial->m_CurrentAction) &&
-                              tutorial->m_CurrentAction->m_ForceTarget
-                          ? &tutorial->m_CurrentAction->m_TargetDefId
-                          : nullptr;
+  const auto forced =
+      tutorial != nullptr && tutorial->m_CurrentAction &&
+              tutorial->m_CurrentAction->m_ActionType == GameplayTutorialManager::ActionType::PLAY_SKILL &&
+              !GameplayTutorialManager::RoundActionIsOptional(*tutorial->m_CurrentAction) &&
+              tutorial->m_CurrentAction->m_ForceTarget
+          ? &tutorial->m_CurrentAction->m_TargetDefId
+          : nullptr;
   for (const Raid::CharacterPtr& target : stage) {
     if (target == nullptr) continue;
     CharacterHandler* view = characters->GetCharacterHandlerById(target->m_Id);

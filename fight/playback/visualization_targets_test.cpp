@@ -64,9 +64,7 @@ class TargetMarks : public fight_testing::FightFixture {
   }
   // The table's value of the caster's element against the element.
   Raid::Decimal Resistance(Raid::Element against) const {
-    return game_->m_Simulator->Database()
-        .GetElementResistances(heroes_.front()->m_Element)
-        .GetResistance(against);
+    return game_->m_Simulator->Database().GetElementResistances(heroes_.front()->m_Element).GetResistance(against);
   }
 
   CharacterManager* characters_ = nullptr;
@@ -131,9 +129,9 @@ TEST(TargetIcons, TheIconFollowsTheMainKindAndTheSide) {
     bool randomised;
     Icon icon;
   } cases[] = {
-      {TargetType::RANDOM_ALLY, true, false, Icon::RANDOM},  {TargetType::RANDOM_ALLY, false, false, Icon::NONE},
-      {TargetType::ALL_ENEMIES, false, false, Icon::AOE},    {TargetType::ALL_ALLIES, true, false, Icon::AOE},
-      {TargetType::ENEMY, false, true, Icon::RANDOM},        {TargetType::ENEMY, false, false, Icon::NONE},
+      {TargetType::RANDOM_ALLY, true, false, Icon::RANDOM}, {TargetType::RANDOM_ALLY, false, false, Icon::NONE},
+      {TargetType::ALL_ENEMIES, false, false, Icon::AOE},   {TargetType::ALL_ALLIES, true, false, Icon::AOE},
+      {TargetType::ENEMY, false, true, Icon::RANDOM},       {TargetType::ENEMY, false, false, Icon::NONE},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(fight::TargetIcon(c.kind, c.sameSide, c.randomised), c.icon)
