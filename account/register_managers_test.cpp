@@ -321,6 +321,7 @@ class TestMatchManager : public engine::Component, public shell::MatchControl {
   void GetMatch(const std::string& /*date*/, const std::string& matchId, int /*tries*/) override {
     calls.push_back("GetMatch " + matchId);
   }
+  bool GaveUpOn(const std::string& /*matchId*/) const override { return false; }
   void LoadGameplay(const MapDef& /*map*/) override { calls.emplace_back("LoadGameplay"); }
   void StartNextTutorialMatch() override { calls.emplace_back("StartNextTutorialMatch"); }
   void StartTrainingGroundMatch(const RaidDef* raid) override {

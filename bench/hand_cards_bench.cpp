@@ -28,7 +28,6 @@
 #include "engine/core/scene.h"
 #include "engine/core/scenes.h"
 #include "engine/core/templates.h"
-#include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "fight/cards/card_layouts.h"
@@ -38,8 +37,10 @@
 #include "fight/client/prediction_mode_manager.h"
 #include "fight/client/raid_ui_manager.h"
 #include "fight/client/skills_manager.h"
-#include "fight/client/targeting_spawn_point.h"
+#include "fight/scene/character_handler.h"
 #include "fight/scene/character_manager.h"
+#include "fight/scene/spawn_point_handler.h"
+#include "fight/scene/targeting_points.h"
 #include "fight/tutorials/gameplay_tutorial_manager.h"
 #include "sim/combat/character.h"
 #include "sim/combat/skill.h"
@@ -154,15 +155,15 @@ struct Board {
     const engine::Vec3 place{(isPlayer ? -5.0f : 1.5f) + 2.0f * static_cast<float>(index), 1.5f, 0.0f};
     engine::Object& view = e.CreateObject("View_" + id);
     view.GetTransform().SetPosition(place);
-    (isPlayer ? characters->m_PlayerViews : characters->m_EnemyViews).push_back({id, isPlayer, &view});
     engine::Object& spawn = e.CreateObject("Spawn_" + id);
-    spawn.GetTransform().SetPosition(place);
-    auto& point = spawn.Add<TargetingSpawnPoint>();
-    point.m_PlayerSide = isPlayer;
-    point.m_Index = index;
-    engine::Object& collider = e.CreateObject("Targeting", &spawn);
-    collider.SetLayer(TargetingSpawnPoint::kTargetingLayer);
-    collider.Add<engine::SphereCollider>().radius = 0.7f;
+    spawn.GetTransform().SetPosition(place - engine::Vec3{0.0f, fight::kTargetingHeight, 0.0f});
+    SpawnPointHandler& point = fight::BuildTargetingSpawnPoint(spawn);
+    point.Setup(index, isPlayer);
+    CharacterHandler& handler = view.Add<CharacterHandler>();
+    handler.m_Id = id;
+    handler.m_IsPlayer = isPlayer;
+    handler.m_SpawnPoint = &point;
+    (isPlayer ? characters->m_PlayerViews : characters->m_EnemyViews).push_back({id, isPlayer, &view, &handler});
   }
 
   engine::Vec2 ScreenOf(int enemy) const {

@@ -2,6 +2,7 @@
 
 #include "engine/core/engine.h"
 #include "menus/badges/todo_badges_link.h"
+#include "menus/collection/register_collection.h"
 #include "menus/home/home_link.h"
 #include "menus/news/register_news.h"
 #include "menus/notifications/register_notifications.h"
@@ -31,6 +32,8 @@ void RegisterManagers(shell::PersistentManagers& root) {
   net::MenusReceiverSlot(engine).Fill(engine.Facility<MenusPlayerReceiver>());
   // The settings: their manager and the settings popup.
   RegisterSettings(root);
+  // The hero details and hero-unlocked popups.
+  RegisterCollectionPopups(root.GetObject());
   // The news and patch-notes popups.
   RegisterNewsPopups(root.GetObject());
   // The phone's reminders and the floating texts.

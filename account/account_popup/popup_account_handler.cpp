@@ -13,6 +13,7 @@
 #include "content/memory/memory_manager.h"
 #include "core/errors/error_texts.h"
 #include "core/slots/manager_slots.h"
+#include "core/text/level_text.h"
 #include "core/text/translation.h"
 #include "engine/core/engine.h"
 #include "engine/core/while_alive.h"
@@ -43,14 +44,6 @@ using Panel = PopupAccountHandler::AccountPanel;
 bool IsPanel(Panel panel) {
   const auto value = static_cast<std::int32_t>(panel);
   return value >= 0 && value <= 3;
-}
-
-// The level wording carries the number's place ("Level {0}").
-std::string LevelText(int level) {
-  std::string wording = GameUtils::GetTranslationOrTerm("WEB3/TID_LEVEL_X");
-  const std::size_t place = wording.find("{0}");
-  if (place == std::string::npos) return wording + " " + std::to_string(level);
-  return wording.replace(place, 3, std::to_string(level));
 }
 
 const AvatarDef* FindAvatar(const std::string& id) {
@@ -125,7 +118,7 @@ void PopupAccountHandler::Setup() {
     if (engine::Image* image = m_ImagePlayerAvatar.Get())
       image->SetSprite(avatar != nullptr ? avatar->m_Image : nullptr);
     SetText(m_TextPlayerName, player->GetDisplayName(false));
-    SetText(m_TextPlayerLevel, LevelText(player->m_Level));
+    SetText(m_TextPlayerLevel, GameUtils::LevelText(player->m_Level));
   }
   const Panel shown = m_IsTolkAccount ? Panel::LOGGED_TOLK : Panel::LOGGED_GUEST;
   for (const Panel panel : {Panel::LOGGED_GUEST, Panel::LOGGED_TOLK, Panel::LOG_LINK, Panel::REGISTER})

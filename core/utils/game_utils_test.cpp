@@ -241,12 +241,12 @@ TEST_F(GameUtilsTest, StatusEffectViewsOneForEachAttachedStatus) {
   burn.m_IsGuaranteed = true;
   burn.m_FirstRound = false;
   burn.m_StatusEffect.emplace();
-  burn.m_StatusEffect->m_Expiration = Raid::Expiration::UNTIL_HIT;
+  burn.m_StatusEffect.Edit().m_Expiration = Raid::Expiration::UNTIL_HIT;
   Raid::StatusEffectData shield;
   shield.m_Id = "status_effect_0002";
   shield.m_Amount = Raid::Decimal(5);
   shield.m_StatusEffect.emplace();
-  shield.m_StatusEffect->m_Expiration = Raid::Expiration::SKILL_CASTED;
+  shield.m_StatusEffect.Edit().m_Expiration = Raid::Expiration::SKILL_CASTED;
   hero->m_AttachedStatusEffects = {burn, shield};
 
   auto views = GameUtils::GetStatusEffectInfos(hero.get());

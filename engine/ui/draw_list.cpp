@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/render/material.h"
+
 namespace engine {
 
 namespace {
@@ -85,6 +87,9 @@ std::string DumpDrawItem(const DrawItem& item) {
   if (!item.sprite.empty()) field("sprite=", item.sprite);
   if (!item.fill.empty()) field("fill=", item.fill);
   if (!item.style.empty()) field("", item.style);
+  // A graphic drawn with a material of its own (a greyed card's pictures);
+  // the default material is not named.
+  if (item.material != nullptr && !item.material->Name().empty()) field("material=", item.material->Name());
   if (item.clipped) field("clip=", RectText(item.clip));
   return line;
 }

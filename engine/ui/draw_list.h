@@ -60,7 +60,7 @@ struct DrawList {
 };
 
 // One line per item:
-//   Canvas/Panel/Title Label [10,20 300x40] #FFFFFFFF "Hello" sprite=... fill=... clip=[...]
+//   Canvas/Panel/Title Label [10,20 300x40] #FFFFFFFF "Hello" sprite=... fill=... material=... clip=[...]
 std::string DumpDrawList(const DrawList& list);
 std::string DumpDrawItem(const DrawItem& item);
 

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+
+#include "engine/render/material.h"
+
 #include "engine/testing/ui_test_support.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -129,6 +134,26 @@ TEST_F(Drawing, TheDumpShowsOneLinePerItemInDrawOrder) {
   EXPECT_EQ(e.Facility<UiScreen>().Dump(),
             "Canvas/Icon Image [910,490 100x100] #FF0000FF sprite=icon_gold fill=radial360 0.25\n"
             "Canvas/Title Label [810,720 300x40] #FFFFFFFF \"Say \\\"hi\\\"\" size=20\n");
+}
+
+TEST_F(Drawing, OnlyAGraphicsOwnNamedMaterialIsNamedInTheDump) {
+  const struct {
+    const char* name;
+    std::shared_ptr<Material> material;
+    const char* shown;  // the dump's field, or empty for none
+  } cases[] = {
+      {"no material of its own", nullptr, ""},
+      {"a named material", std::make_shared<Material>(nullptr, "Materials/Greyscale"), " material=Materials/Greyscale"},
+      {"an unnamed material", std::make_shared<Material>(nullptr), ""},
+  };
+  Image& icon = AddImage(*canvasObject, "Icon");
+  for (const auto& c : cases) {
+    icon.SetMaterial(c.material);
+    h.Step();
+    EXPECT_EQ(e.Facility<UiScreen>().Dump(),
+              std::string("Canvas/Icon Image [910,490 100x100] #FFFFFFFF") + c.shown + "\n")
+        << c.name;
+  }
 }
 
 TEST_F(Drawing, InactiveDisabledAndCulledGraphicsAreNotDrawn) {

@@ -229,24 +229,18 @@ void LargeCard(engine::Object& root, float scale) {
   card.m_Description = &CardLabel(root, C::kDescription, {0.0f, -h * 0.33f}, {w * 0.88f, h * 0.26f}, h * 0.036f);
 
   engine::Engine& engine = root.GetEngine();
-  engine::Object& column = kit::Panel(root, C::kEffectColumn, {w * 0.5f + 130.0f * scale, 0.0f}, {240.0f, h});
-  card.m_ControlPivot = column.Get<engine::RectNode>();
-  engine::Object& list = kit::Panel(column, C::kEffectCards, {0.0f, 0.0f}, {240.0f, h});
-  auto& stack = list.Add<engine::VerticalLayout>();
-  stack.SetSpacing(10.0f);
-  stack.SetChildAlignment(engine::Alignment::UpperCenter);
-  stack.SetChildControlWidth(false);
-  stack.SetChildControlHeight(false);
-  stack.SetChildForceExpandWidth(false);
-  stack.SetChildForceExpandHeight(false);
-  card.m_EffectCardsParent = list.Get<engine::RectNode>();
-  card.m_EffectCardPrefab = engine.GetTemplates().Get(CardTemplates::kEffectCard);
+  const EffectColumn column =
+      BuildEffectColumn(root, C::kEffectColumn, {w * 0.5f + 130.0f * scale, 0.0f}, {240.0f, h}, true);
+  card.m_ControlPivot = column.pivot;
+  card.m_EffectCardsParent = column.list;
+  card.m_EffectCardPrefab = column.prefab;
+  engine::Object& list = column.list->GetObject();
   for (int i = 0; i < kLargeCardPooledEffectCards; ++i) {
     engine::Object& effect = engine.CreateObject("EffectCard" + std::to_string(i), &list);
     card.m_EffectCards.emplace_back(&BuildEffectCard(effect));
     effect.SetActive(false);
   }
-  column.SetActive(false);
+  column.column->SetActive(false);
 }
 
 void RewardCard(engine::Object& root) {

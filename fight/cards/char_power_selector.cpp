@@ -13,7 +13,9 @@
 #include "fight/cards/item_card_handler.h"
 #include "fight/cards/power_card_3d_handler.h"
 #include "fight/cards/power_journal.h"
+#include "fight/client/game_manager.h"
 #include "sim/combat/character.h"
+#include "sim/match/simulator.h"
 #include "sim/values/ordered_dictionary.h"
 
 namespace {
@@ -89,4 +91,21 @@ void CharPowerSelector::OnPointerClick(engine::PointerEvent& /*event*/) {
                                           " hero=" + (m_Character != nullptr ? m_Character->m_Id : "") + " accepted");
     item->MakeChoice(m_Character);
   }
+}
+
+std::size_t BindStageHeroes(const std::vector<engine::Ref<CharPowerSelector>>& portraits,
+                            const std::function<void(CharPowerSelector&, Raid::CharacterPtr, bool greyed)>& bind) {
+  const GameManager* game = GameManager::Instance();
+  const Raid::Simulator* simulator = game != nullptr ? game->m_Simulator.get() : nullptr;
+  std::size_t bound = 0;
+  if (simulator == nullptr) return bound;
+  for (const Raid::CharacterPtr& character : simulator->m_StageCharacters) {
+    if (bound >= portraits.size()) break;
+    if (character == nullptr || !character->m_IsPlayer) continue;
+    if (CharPowerSelector* portrait = portraits[bound].Get()) {
+      bind(*portrait, character, !character->CanEquipItem(*simulator));
+    }
+    ++bound;
+  }
+  return bound;
 }

@@ -5,6 +5,10 @@
 // another item, and a click hands its hero back to its card.
 #pragma once
 
+#include <cstddef>
+#include <functional>
+#include <vector>
+
 #include "engine/core/color.h"
 #include "engine/core/component.h"
 #include "engine/core/tracked.h"
@@ -50,3 +54,10 @@ class CharPowerSelector : public engine::Component,
   // The served card's flag that the pointer rests on one of its portraits.
   void SetCardPointerOver(bool over);
 };
+
+// Binds the portraits, in order, to the first player's heroes of the
+// fight's stage; `greyed` when the hero can take no further item. `bind`
+// is the card's own binding of one portrait. The number bound; none
+// outside a fight.
+std::size_t BindStageHeroes(const std::vector<engine::Ref<CharPowerSelector>>& portraits,
+                            const std::function<void(CharPowerSelector&, Raid::CharacterPtr, bool greyed)>& bind);

@@ -2,9 +2,11 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
+#include "engine/core/templates.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/layout_group.h"
 #include "engine/ui/rect_node.h"
 #include "fight/cards/card_layouts.h"
 #include "fight/cards/effect_card_handler.h"
@@ -220,6 +222,21 @@ void BuildFace(engine::Object& root, SkillVisualsHandler& face, const FaceLayout
     if (engine::Image* hit = details.GetObject().Get<engine::Image>()) hit->SetColor(engine::Color::Clear());
     kit::OnClick(details, face, "OpenSkillDetails");
   }
+}
+
+EffectColumn BuildEffectColumn(engine::Object& root, const std::string& name, engine::Vec2 at, engine::Vec2 size,
+                               bool active) {
+  engine::Object& column = kit::Panel(root, name, at, size, active);
+  engine::Object& list = kit::Panel(column, CardControls::kEffectCards, {0.0f, 0.0f}, size);
+  auto& stack = list.Add<engine::VerticalLayout>();
+  stack.SetSpacing(10.0f);
+  stack.SetChildAlignment(engine::Alignment::UpperCenter);
+  stack.SetChildControlWidth(false);
+  stack.SetChildControlHeight(false);
+  stack.SetChildForceExpandWidth(false);
+  stack.SetChildForceExpandHeight(false);
+  return {&column, column.Get<engine::RectNode>(), list.Get<engine::RectNode>(),
+          root.GetEngine().GetTemplates().Get(CardTemplates::kEffectCard)};
 }
 
 }  // namespace fight

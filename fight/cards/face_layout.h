@@ -16,6 +16,7 @@ class SkillVisualsLevel;
 namespace engine {
 class Label;
 class Object;
+class RectNode;
 }  // namespace engine
 
 namespace fight {
@@ -46,6 +47,19 @@ SkillVisualsLevel& BuildLevelBadge(engine::Object& parent, engine::Vec2 at, engi
 // A label of the cards: centred, the given size, no caption.
 engine::Label& CardLabel(engine::Object& parent, const std::string& id, engine::Vec2 at, engine::Vec2 size,
                          float fontSize);
+// The column beside a card where its keyword effect cards stack from the
+// top: a panel named `name` of `size` at `at`, holding the list
+// "EffectCards" of the same size.
+struct EffectColumn {
+  engine::Object* column = nullptr;
+  // The column's rectangle (the card's control column) and the list's.
+  engine::RectNode* pivot = nullptr;
+  engine::RectNode* list = nullptr;
+  // The effect card template the list is filled from.
+  engine::Object* prefab = nullptr;
+};
+EffectColumn BuildEffectColumn(engine::Object& root, const std::string& name, engine::Vec2 at, engine::Vec2 size,
+                               bool active);
 // A sprite a layout assigns, by name and size.
 engine::SpritePtr LayoutSprite(const std::string& name, float width, float height);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "content/defs/power_def.h"
 #include "content/defs/raid_def.h"
@@ -16,6 +17,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/ui_group.h"
 #include "fight/cards/char_power_selector.h"
+#include "fight/cards/offered_power.h"
 #include "fight/cards/power_card_handler.h"
 #include "fight/cards/power_journal.h"
 #include "fight/client/game_manager.h"
@@ -51,23 +53,17 @@ void ItemCardHandler::Journal(const char* what) {
 void ItemCardHandler::Setup(const Raid::Power& power, uint8_t slotId) {
   m_Power = power;
   m_PowerSlotId = slotId;
-  const std::string id = power.m_PowerDefId.value_or(std::string());
-  try {
-    m_PowerDef = &GameUtils::GameData().GetPowerById(id);
-  } catch (const Raid::KeyNotFoundError&) {
+  m_PowerDef = fight::FindOfferedPowerDef(GetEngine(), power.m_PowerDefId.value_or(std::string()),
+                                          "card " + std::to_string(slotId));
+  if (m_PowerDef == nullptr) {
     // The offer goes on with the other cards; this one cannot show.
-    m_PowerDef = nullptr;
-    GetEngine().GetJournal().Error(fight::kPowersChannel, "card " + std::to_string(slotId) + ": no power definition '" +
-                                                              id + "', the card is left out");
     GetObject().SetActive(false);
     return;
   }
   m_IsHovered = false;
   m_AnyCardIsSelected = false;
   m_Interactable = false;
-  const GameManager* game = GameManager::Instance();
-  const int32_t level = game != nullptr && game->m_Simulator != nullptr ? game->m_Simulator->GetMatchLevel() : 1;
-  SetupCard(*m_PowerDef, true, level);
+  SetupCard(*m_PowerDef, true, fight::PowerLevelOfMatch());
 }
 
 void ItemCardHandler::FindGroups() {
@@ -99,20 +95,11 @@ void ItemCardHandler::SetupCard(const PowerDef& def, bool bindHeroes, int32_t le
     chosen->SetColor(color);
   }
   if (bindHeroes) {
-    const GameManager* game = GameManager::Instance();
-    const Raid::Simulator* simulator = game != nullptr ? game->m_Simulator.get() : nullptr;
-    std::size_t button = 0;
-    if (simulator != nullptr) {
-      for (const Raid::CharacterPtr& character : simulator->m_StageCharacters) {
-        if (button >= m_ChoiceButtons.size()) break;
-        if (character == nullptr || !character->m_IsPlayer) continue;
-        if (CharPowerSelector* portrait = m_ChoiceButtons[button].Get()) {
-          portrait->Setup(*this, character, !character->CanEquipItem(*simulator));
-          portrait->GetObject().SetActive(true);
-        }
-        ++button;
-      }
-    }
+    std::size_t button =
+        BindStageHeroes(m_ChoiceButtons, [this](CharPowerSelector& portrait, Raid::CharacterPtr hero, bool greyed) {
+          portrait.Setup(*this, std::move(hero), greyed);
+          portrait.GetObject().SetActive(true);
+        });
     // A portrait without a hero would offer a choice of nobody.
     for (; button < m_ChoiceButtons.size(); ++button) ui::kit::SetShown(m_ChoiceButtons[button], false);
   }

@@ -1,6 +1,7 @@
 #include "fight/cards/power_card_3d_handler.h"
 
 #include <string>
+#include <utility>
 
 #include "content/defs/power_def.h"
 #include "content/describe/description_text_builder.h"
@@ -18,6 +19,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
 #include "fight/cards/char_power_selector.h"
+#include "fight/cards/offered_power.h"
 #include "fight/cards/power_journal.h"
 #include "fight/client/game_manager.h"
 #include "fight/client/raid_ui_manager.h"
@@ -47,14 +49,9 @@ engine::Animator* PowerCard3DHandler::Animation() {
 void PowerCard3DHandler::Setup(const Raid::Power& power, uint8_t slotId) {
   m_Power = power;
   m_PowerSlotId = slotId;
-  const std::string id = power.m_PowerDefId.value_or(std::string());
-  try {
-    m_PowerDef = &GameUtils::GameData().GetPowerById(id);
-  } catch (const Raid::KeyNotFoundError&) {
-    m_PowerDef = nullptr;
-    GetEngine().GetJournal().Error(
-        fight::kPowersChannel,
-        "3d card " + std::to_string(slotId) + ": no power definition '" + id + "', the card is left out");
+  m_PowerDef = fight::FindOfferedPowerDef(GetEngine(), power.m_PowerDefId.value_or(std::string()),
+                                          "3d card " + std::to_string(slotId));
+  if (m_PowerDef == nullptr) {
     GetObject().SetActive(false);
     return;
   }
@@ -62,9 +59,7 @@ void PowerCard3DHandler::Setup(const Raid::Power& power, uint8_t slotId) {
   m_IsHovered = false;
   m_AnyCardIsSelected = false;
   m_Interactable = false;
-  const GameManager* game = GameManager::Instance();
-  const int level = game != nullptr && game->m_Simulator != nullptr ? game->m_Simulator->GetMatchLevel() : 1;
-  Setup(*m_PowerDef, true, level, false);
+  Setup(*m_PowerDef, true, fight::PowerLevelOfMatch(), false);
 }
 
 void PowerCard3DHandler::Setup(const PowerDef& power, bool heroChoices, int level, bool noLoadingPicture) {
@@ -110,19 +105,9 @@ void PowerCard3DHandler::Setup(const PowerDef& power, bool heroChoices, int leve
       break;
   }
   if (heroChoices) {
-    const GameManager* game = GameManager::Instance();
-    const Raid::Simulator* simulator = game != nullptr ? game->m_Simulator.get() : nullptr;
-    std::size_t button = 0;
-    if (simulator != nullptr) {
-      for (const Raid::CharacterPtr& character : simulator->m_StageCharacters) {
-        if (button >= m_ChoiceButtons.size()) break;
-        if (character == nullptr || !character->m_IsPlayer) continue;
-        if (CharPowerSelector* portrait = m_ChoiceButtons[button].Get()) {
-          portrait->Setup(*this, character, !character->CanEquipItem(*simulator));
-        }
-        ++button;
-      }
-    }
+    BindStageHeroes(m_ChoiceButtons, [this](CharPowerSelector& portrait, Raid::CharacterPtr hero, bool greyed) {
+      portrait.Setup(*this, std::move(hero), greyed);
+    });
   }
   if (engine::Canvas* canvas = m_CanvasInteractable.Get()) canvas->SetCamera(GameUtils::GetUICamera());
   GetObject().SetActive(true);

@@ -9,6 +9,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
 #include "engine/core/templates.h"
+#include "engine/physics/collider.h"
 #include "engine/render/material.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -23,6 +24,7 @@
 #include "fight/cards/item_card_handler.h"
 #include "fight/cards/power_card_3d_handler.h"
 #include "fight/cards/power_card_handler.h"
+#include "fight/scene/targeting_points.h"
 #include "ui/kit/layout_kit.h"
 #include "ui/toolkit/animation/ui_animation_handler.h"
 
@@ -81,18 +83,10 @@ void PowerCard(engine::Object& root) {
   keywordsFrame.SetColor(kPanelColor);
   card.m_ImageKeywordsFrame = &keywordsFrame;
   card.m_ContainerKeywords = &keywords;
-  engine::Object& column = kit::Panel(root, C::kColumn, {w * 0.5f + 125.0f, 0.0f}, {230.0f, h}, false);
-  card.m_ControlPivot = column.Get<engine::RectNode>();
-  engine::Object& list = kit::Panel(column, C::kEffectCards, {0.0f, 0.0f}, {230.0f, h});
-  auto& stack = list.Add<engine::VerticalLayout>();
-  stack.SetSpacing(10.0f);
-  stack.SetChildAlignment(engine::Alignment::UpperCenter);
-  stack.SetChildControlWidth(false);
-  stack.SetChildControlHeight(false);
-  stack.SetChildForceExpandWidth(false);
-  stack.SetChildForceExpandHeight(false);
-  card.m_EffectCardsParent = list.Get<engine::RectNode>();
-  card.m_EffectCardPrefab = root.GetEngine().GetTemplates().Get(CardTemplates::kEffectCard);
+  const EffectColumn column = BuildEffectColumn(root, C::kColumn, {w * 0.5f + 125.0f, 0.0f}, {230.0f, h}, false);
+  card.m_ControlPivot = column.pivot;
+  card.m_EffectCardsParent = column.list;
+  card.m_EffectCardPrefab = column.prefab;
   engine::Button& details =
       kit::Button(root, C::kDetails, "", {w * 0.5f - 22.0f, h * 0.5f - 22.0f}, {32.0f, 32.0f}, card, "ShowItemDetails");
   if (auto* face = details.GetObject().Get<engine::Image>()) face->SetColor({0.3f, 0.5f, 0.85f, 0.9f});
@@ -265,6 +259,12 @@ void PowerCard3D(engine::Object& root) {
   card.m_ControlPivot = column.Get<engine::RectNode>();
   card.m_ContainerKeywords = &kit::Panel(interactable, C::kKeywords, {0.0f, -kPowerCardHeight * 0.5f - 40.0f},
                                          {kPowerCardWidth, 70.0f}, false);
+  // What the pointer's ray through the UI camera hits: two levels under
+  // the card, as the fight's pointer looks for it.
+  engine::Object& body = engine.CreateObject(C::kBody, &root);
+  engine::Object& hit = engine.CreateObject(C::kHitArea, &body);
+  hit.SetLayer(kUiLayer);
+  hit.Add<engine::BoxCollider>().size = {kPowerCardWidth, kPowerCardHeight, 10.0f};
   root.SetActive(false);
 }
 

@@ -19,6 +19,9 @@ struct PowerCardTemplates {
 };
 
 struct PowerCardControls {
+  // The 3D card's collider on the UI layer, under its body.
+  static constexpr const char* kBody = "Body";
+  static constexpr const char* kHitArea = "HitArea";
   // The flat card.
   static constexpr const char* kRarity = "Rarity";
   static constexpr const char* kFrame = "Frame";

@@ -93,6 +93,13 @@ TEST_F(HandCard, PlayableCardsGlowAndOthersGreyExceptTheLastPickedUp) {
     EXPECT_EQ(card.m_Playable, c.glow) << c.name;
     EXPECT_EQ(Glows(card), c.glow) << c.name;
     EXPECT_EQ(Greyed(card), c.grey) << c.name;
+    // The screen's draw list tells a greyed card from the others.
+    Settle();
+    std::size_t greyLines = 0;
+    for (const std::string& line : Lines(card.GetObject())) {
+      greyLines += line.find(" material=" + persistentUi.grey->Name()) != std::string::npos ? 1u : 0u;
+    }
+    EXPECT_EQ(greyLines > 0, c.grey) << c.name;
   }
   SkillHandler::s_LastSelectedCard = nullptr;
 }

@@ -44,8 +44,8 @@ class FaceGameplay : public fight_testing::CardsFixture {
     skill->m_SpecialEffect = kind;
     Raid::StatusEffectData entry;
     entry.m_StatusEffect.emplace();
-    entry.m_StatusEffect->m_Id = firstRandomIsBuff ? "status_effect_0003" : "status_effect_0004";
-    entry.m_StatusEffect->m_IsBuff = firstRandomIsBuff;
+    entry.m_StatusEffect.Edit().m_Id = firstRandomIsBuff ? "status_effect_0003" : "status_effect_0004";
+    entry.m_StatusEffect.Edit().m_IsBuff = firstRandomIsBuff;
     skill->m_PoolOfRandomStatus = {entry};
     return skill;
   }
@@ -257,7 +257,7 @@ TEST_F(FaceGameplay, AContentFaultIsOneErrorLineAndTheSetUpStopsThere) {
       {"unknown status effect",
        [this] {
          Raid::SkillPtr s = Skill("skill_0063");
-         (*s->m_RaidStatusEffects)[0]->m_StatusEffect->m_Id = "status_effect_9999";
+         (*s->m_RaidStatusEffects)[0]->m_StatusEffect.Edit().m_Id = "status_effect_9999";
          return s;
        },
        "SkillVisualsHandler: skill 'skill_0063': no status effect definition 'status_effect_9999'"},

@@ -19,6 +19,8 @@
 #include "fight/client/raid_screen_layout.h"
 #include "fight/client/raid_ui_manager.h"
 #include "fight/client/round_tracker_layout.h"
+#include "fight/hud/raid_shop_handler.h"
+#include "fight/hud/raid_shop_layout.h"
 #include "fight/playback/item_visualization_manager.h"
 #include "fight/results/combat_results_manager.h"
 #include "ui/testing/layout_check.h"
@@ -40,6 +42,7 @@ TEST(FightLayouts, HaveNoFault) {
       {"raid HUD", [](engine::Object& root) { fight::BuildGameplayHudLayout(root); }},
       {"fight screen", [](engine::Object& root) { fight::BuildRaidScreenLayout(root); }},
       {"combat results", [](engine::Object& root) { BuildCombatResultsPanel(root).Show(true); }},
+      {"perk shop", [](engine::Object& root) { fight::BuildRaidShop(root).GetObject().SetActive(true); }},
   };
   engine::Harness h;
   const engine::Localization english =

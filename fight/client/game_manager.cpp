@@ -126,7 +126,10 @@ bool GameManager::IsAnyTraining() const { return IsTrainingMatch(m_Simulator.get
 bool GameManager::IsTutorialHoldingTaps() const {
   if (!IsAnyTraining()) return false;
   const GameplayTutorialManager* tutorial = m_TutorialManager.Get();
-  return tutorial != nullptr && tutorial->m_CurrentAction.has_value() && !tutorial->m_CurrentAction->m_Optional;
+  if (tutorial == nullptr) return false;
+  if (tutorial->m_Interruption) return true;
+  return tutorial->m_CurrentAction.has_value() &&
+         !GameplayTutorialManager::RoundActionIsOptional(*tutorial->m_CurrentAction);
 }
 
 int GameManager::GetMatchLevel() const {

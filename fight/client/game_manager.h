@@ -376,7 +376,9 @@ class GameManager : public Singleton<GameManager>,
   // The preview of a card's targets and the look-ups about characters.
   fight::TargetPreview& Preview();
   void PreviewSkillTargets(const Raid::SkillPtr& skill, bool onTimeline, bool areaFlag);
-  void HideAllTargetSelectors() { Preview().HideAllTargetSelectors(); }
+  // Every target mark off; the map's area selectors too unless a target
+  // has just been chosen.
+  void HideAllTargetSelectors(bool areaSelectors = true) { Preview().HideAllTargetSelectors(areaSelectors); }
   void SetCharacterHovered(const std::string& id, bool hovered) { Preview().SetCharacterHovered(id, hovered); }
   void HideAllHoveredIndicators() { Preview().HideAllHoveredIndicators(); }
   std::vector<std::string> SideCharacterIds(bool playerSide) { return Preview().SideIds(playerSide); }

@@ -23,6 +23,7 @@
 #include "fight/client/prediction_mode_manager.h"
 #include "fight/client/skills_manager.h"
 #include "fight/hud/tab_summary_handler.h"
+#include "fight/playback/targeting_vfx_manager.h"
 #include "fight/scene/character_handler.h"
 #include "fight/scene/character_manager.h"
 #include "sim/combat/character.h"
@@ -158,6 +159,12 @@ bool GameManager::OnSkillTargetsFound(const Raid::CharacterPtr& target, const Ra
   RefreshCardChosenComboIndicators();
   if (const RaidUIManager* screen = m_RaidUIManager.Get()) {
     if (PredictionModeManager* prediction = screen->m_PredictionModeManager.Get()) prediction->ConfirmSkill();
+    // The area selector of a group skill stays up under its marks.
+    HideAllTargetSelectors(false);
+    if (TargetingVFXManager* targeting = screen->m_TargetingVFXManager.Get()) {
+      targeting->ShowCharactersAffectedBySkill(
+          *skill, caster->m_Id, target != nullptr ? std::optional<std::string>(target->m_Id) : std::nullopt);
+    }
   }
   ShowManaChange(*skill, costBefore, true);
   GameUtils::PlaySound(SoundId::CARD_INTO_TURN_ORDER);
@@ -361,7 +368,9 @@ bool GameManager::IsCharacterTargetable(const std::string& id) const {
   if (character == nullptr) return false;
   const CharacterManager::View* view = characters->Find(id, character->m_IsPlayer);
   const engine::Object* object = view != nullptr ? view->object.Get() : nullptr;
-  return object != nullptr && object->ActiveInTree();
+  const CharacterHandler* handler = view != nullptr ? view->handler.Get() : nullptr;
+  // Marked targetable when the aim began, and still in the scene.
+  return object != nullptr && object->ActiveInTree() && handler != nullptr && handler->m_Targeteable;
 }
 
 std::optional<engine::Vec3> GameManager::CharacterWorldCentre(const std::string& id) const {
@@ -375,7 +384,9 @@ std::optional<engine::Vec3> GameManager::CharacterWorldCentre(const std::string&
 }
 
 fight::TargetPreview& GameManager::Preview() {
-  targetPreview_.Bind(m_Simulator.get(), m_CharacterManager.Get());
+  const RaidUIManager* screen = m_RaidUIManager.Get();
+  targetPreview_.Bind(m_Simulator.get(), m_CharacterManager.Get(),
+                      screen != nullptr ? screen->m_TargetingVFXManager.Get() : nullptr);
   return targetPreview_;
 }
 

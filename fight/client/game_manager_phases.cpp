@@ -3,13 +3,17 @@
 // and lets it run on; a surrender or autoplay ends the wait at once.
 #include <string>
 
+#include "content/defs/hero_def.h"
 #include "content/lookup/game_data_lookup.h"
 #include "content/memory/memory_manager.h"
 #include "core/log/game_log.h"
+#include "core/utils/pointer_input.h"
 #include "core/utils/sound.h"
 #include "engine/core/engine.h"
 #include "fight/client/game_manager.h"
 #include "fight/client/power_assignation_manager.h"
+#include "fight/client/skills_manager.h"
+#include "fight/hud/raid_shop_layout.h"
 #include "fight/playback/item_visualization_manager.h"
 #include "fight/playback/visualization_manager.h"
 #include "sim/combat/character.h"
@@ -18,7 +22,9 @@
 #include "sim/match/sim_board.h"
 #include "sim/match/simulator.h"
 #include "sim/records/sim_config.h"
+#include "sim/values/ordered_dictionary.h"
 #include "ui/kit/controls.h"
+#include "ui/popups/popups_manager.h"
 
 namespace {
 
@@ -121,6 +127,16 @@ engine::Task GameManager::RequestPlayerPowerInput() {
     if (TimerRanOut(timerUsed)) {
       outOfTime = true;
       SelectPower(std::nullopt);
+      continue;
+    }
+    // The 3D power cards under the pointer, while nothing covers them.
+    const ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine());
+    SkillsManager* pointer = m_SkillsManager.Get();
+    if (pointer == nullptr || !m_PlayerIsChoosingPower || (popups != nullptr && popups->IsAnyPopupShown())) continue;
+    if (GameUtils::WasPointerPressedThisFrame(0)) {
+      pointer->ChoosePower();
+    } else {
+      pointer->HandlePowerHovering();
     }
   }
   if (smallFirstOffer) TrackTutorialStep("FirstItemOffer", round, true, false, false);
@@ -181,10 +197,38 @@ engine::Task GameManager::RequestPlayerRaidShopInput() {
   if (m_Simulator == nullptr || m_Simulator->m_SimBoard == nullptr) co_return;
   const Raid::SimBoard& board = *m_Simulator->m_SimBoard;
   if (!board.m_RandomPerkShop) co_return;
-  // The shop's view comes with the raid screen; until then the shop is
-  // shown as journal lines and nothing is bought.
-  GetEngine().GetJournal().Info(kScreenChannel, "raid shop",
-                                {{"gold", std::to_string(board.m_Gold)},
-                                 {"inventory", std::to_string(board.m_RaidPerksInventory.size())},
-                                 {"offers", std::to_string(board.m_RandomPerkShop->size())}});
+  RaidUIManager* screen = m_RaidUIManager.Get();
+  engine::Ref<RaidShopHandler> shop(screen != nullptr ? screen->m_RaidShopHandler.Get() : nullptr);
+  if (shop.Get() == nullptr) {
+    GameUtils::GameLog::LogError("Requesting the raid shop, but the fight screen has none", true);
+    co_return;
+  }
+  std::vector<std::string> offered;
+  for (const Raid::Perk& perk : *board.m_RandomPerkShop) {
+    if (perk.m_Id) offered.push_back(*perk.m_Id);
+  }
+  std::vector<const HeroDef*> heroes;
+  for (const Raid::CharacterPtr& hero : board.m_AllyCharacters) {
+    if (hero == nullptr || heroes.size() == static_cast<std::size_t>(fight::kRaidShopTargets)) continue;
+    try {
+      heroes.push_back(&GameUtils::GameData().GetHeroById(hero->m_DefId.value_or("")));
+    } catch (const Raid::KeyNotFoundError&) {
+      GameUtils::GameLog::LogError("Raid shop: no hero definition for '" + hero->m_DefId.value_or("") + "'", true);
+    }
+  }
+  shop.Get()->Setup(board.m_Gold, board.m_RaidPerksInventory, offered, heroes);
+  // Autoplay buys nothing: the shop closes at once and hands nothing over,
+  // as after a surrender.
+  const auto waiting = [&shop] {
+    const RaidShopHandler* open = shop.Get();
+    return open != nullptr && open->Waiting();
+  };
+  while (waiting() && !m_Surrender && !m_Autoplay) co_await engine::NextFrame();
+  const bool handedOver = shop.Get() != nullptr && !waiting();
+  if (RaidShopHandler* open = shop.Get(); open != nullptr && !handedOver) open->Hide();
+  GetEngine().GetJournal().Info(kChannel, "raid shop",
+                                {{"by", m_Surrender  ? "surrender"
+                                        : m_Autoplay ? "autoplay"
+                                                     : "choice"},
+                                 {"handed", handedOver ? "true" : "false"}});
 }

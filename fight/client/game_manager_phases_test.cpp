@@ -8,12 +8,18 @@
 #include "fight/client/game_manager.h"
 #include "fight/client/power_assignation_layout.h"
 #include "fight/client/power_assignation_manager.h"
+#include "fight/client/raid_screen_links.h"
+#include "fight/hud/raid_shop_handler.h"
+#include "fight/hud/raid_shop_layout.h"
+#include "fight/testing/detail_popups.h"
 #include "fight/testing/fight_fixture.h"
 #include "sim/combat/character.h"
 #include "sim/combat/skill.h"
+#include "sim/match/replay.h"
 #include "sim/match/round_inputs.h"
 #include "sim/match/sim_board.h"
 #include "sim/match/simulator.h"
+#include "ui/testing/screen_driver.h"
 
 namespace {
 
@@ -24,6 +30,14 @@ class GameManagerPhases : public fight_testing::FightFixture {
   std::int64_t Now() { return ServerNowMs(h.GetEngine()); }
   // The input time of a matchmade round ends `seconds` from now.
   void InputEndsIn(float seconds) { game_->m_RoundTimerEndMs = Now() + static_cast<std::int64_t>(seconds * 1000.0f); }
+  // The perk shop on a canvas of its own, as the fight screen holds it.
+  RaidShopHandler& AddShop() {
+    engine::Object& canvas = h.GetEngine().CreateObject("ShopCanvas");
+    canvas.Add<engine::Canvas>();
+    RaidShopHandler& shop = fight::BuildRaidShop(canvas);
+    scene_.raidUi->m_RaidShopHandler = &shop;
+    return shop;
+  }
 };
 
 TEST_F(GameManagerPhases, TheMulliganHandsOverTheLastConfirmedChoiceOrNone) {
@@ -180,6 +194,7 @@ TEST_F(GameManagerPhases, TheRaidShopIsSkippedWithoutGoldOrPerksToPlace) {
   };
   for (const auto& c : cases) {
     StartMatch("raid_0001", SimulationType::RAID_PVE);
+    AddShop();
     Raid::SimBoard& board = *game_->m_Simulator->m_SimBoard;
     board.m_RandomPerkShop = std::vector<Raid::Perk>(2);
     if (c.inventory) board.m_RaidPerksInventory = {"perk_0001"};
@@ -190,7 +205,80 @@ TEST_F(GameManagerPhases, TheRaidShopIsSkippedWithoutGoldOrPerksToPlace) {
     playback_->StartProcessingVisualizationQueueCoroutine();
     h.Step(3);
     EXPECT_EQ(Lines("fight.playback", "request"), 1u) << c.name;
-    EXPECT_EQ(Lines("fight.screen", "raid shop"), c.shown ? 1u : 0u) << c.name;
+    EXPECT_EQ(Lines("fight.raid", "shop"), c.shown ? 1u : 0u) << c.name;
+  }
+}
+
+TEST_F(GameManagerPhases, TheClosedShopsMapBecomesTheRoundsPerkActionsAndTheSimulatorsGold) {
+  StartMatch("raid_0001", SimulationType::RAID_PVE);
+  RaidShopHandler& shop = AddShop();
+  shop.m_Fight.Fill(scene_.raidUi->GetObject().Add<RaidScreenLinks>());
+  // Its questions show over the fight screen.
+  fight_testing::DetailPopups popups(h);
+  ui_testing::ScreenDriver driver(h);
+  Raid::Simulator& simulator = *game_->m_Simulator;
+  Raid::SimBoard& board = *simulator.m_SimBoard;
+  // Owned from an earlier stage: a 20-gold item; offered: items of 30 and 40.
+  board.m_Gold = 100;
+  board.m_RaidPerksInventory = {"perk_0001"};
+  board.m_RandomPerkShop = std::vector<Raid::Perk>{simulator.Database().Perks().At("perk_0003"),
+                                                   simulator.Database().Perks().At("perk_0004")};
+  engine::TaskHandle visit = engine::StartTask(*game_, game_->RequestPlayerRaidShopInput());
+  driver.Step();
+  ASSERT_TRUE(shop.Waiting());
+  ASSERT_TRUE(driver.Tap("Offer0/Buy"));
+  ASSERT_TRUE(driver.Tap("Entry0/Hero"));
+  ASSERT_TRUE(driver.Tap("Target2"));
+  ASSERT_TRUE(driver.Tap("Entry1/Hero"));
+  ASSERT_TRUE(driver.Tap("Target0"));
+  ASSERT_TRUE(driver.Tap("CloseShop"));
+  ASSERT_TRUE(driver.Tap("Yes"));
+  driver.Step();
+  EXPECT_TRUE(visit.IsDone());
+  EXPECT_EQ(shop.Gold(), 70);
+  ASSERT_TRUE(simulator.m_RaidPerksAssignation.has_value());
+
+  const std::vector<Raid::CharacterPtr> heroes = Side(true);
+  ASSERT_GE(heroes.size(), 3u);
+  const Raid::ServerActions round = simulator.BuildServerActions(simulator.m_PlayerAttemptedActions, false);
+  ASSERT_TRUE(round.perks.has_value());
+  ASSERT_EQ(round.perks->size(), 2u) << "one perk action per perk the player holds";
+  EXPECT_EQ((*round.perks)[0].perk, std::optional<std::string>("perk_0001"));
+  EXPECT_EQ((*round.perks)[1].perk, std::optional<std::string>("perk_0003"));
+  EXPECT_EQ(simulator.m_StageCharacters.at((*round.perks)[0].target), heroes[2]);
+  EXPECT_EQ(simulator.m_StageCharacters.at((*round.perks)[1].target), heroes[0]);
+
+  // The simulator settles the purchase itself at the mulligan that follows
+  // the shop, to the shop's own figure.
+  simulator.m_State = Raid::SimulatorState::PLAYER_GET_RAID_SHOP_INPUT;
+  game_->SimulatorContinueWithSameSeed();
+  game_->SimulatorContinueWithSameSeed();
+  EXPECT_EQ(board.m_Gold, shop.Gold());
+  EXPECT_EQ(board.m_RaidPerksInventory, (std::vector<std::string>{"perk_0001", "perk_0003"}));
+  ASSERT_TRUE(heroes[0]->m_RaidShopPerks.has_value());
+  EXPECT_EQ(heroes[0]->m_RaidShopPerks->back()->m_Id, "perk_0003");
+}
+
+TEST_F(GameManagerPhases, ASurrenderOrAutoplayEndsTheShopWithoutHandingAnythingOver) {
+  for (const bool surrender : {true, false}) {
+    StartMatch("raid_0001", SimulationType::RAID_PVE);
+    RaidShopHandler& shop = AddShop();
+    Raid::SimBoard& board = *game_->m_Simulator->m_SimBoard;
+    board.m_Gold = 50;
+    board.m_RandomPerkShop = std::vector<Raid::Perk>{game_->m_Simulator->Database().Perks().At("perk_0003")};
+    engine::TaskHandle visit = engine::StartTask(*game_, game_->RequestPlayerRaidShopInput());
+    h.Step(2);
+    ASSERT_TRUE(shop.Waiting()) << surrender;
+    if (surrender) {
+      game_->m_Surrender = true;
+    } else {
+      game_->m_Autoplay = true;
+    }
+    h.Step(2);
+    EXPECT_TRUE(visit.IsDone()) << surrender;
+    EXPECT_FALSE(shop.GetObject().ActiveSelf()) << surrender;
+    EXPECT_FALSE(game_->m_Simulator->m_RaidPerksAssignation.has_value()) << surrender;
+    EXPECT_EQ(LastField("fight", "raid shop", "by"), surrender ? "surrender" : "autoplay");
   }
 }
 

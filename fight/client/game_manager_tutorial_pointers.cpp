@@ -84,10 +84,10 @@ void GameManager::SetHandOriginForHighlightedSkill() {
 void GameManager::TutorialHighlightCharacterToTarget(const std::string& characterDefId) {
   const CharacterManager* characters = m_CharacterManager.Get();
   if (characters == nullptr) return;
-  const CharacterHandler* found = nullptr;
+  CharacterHandler* found = nullptr;
   for (const auto* side : {&characters->m_EnemyViews, &characters->m_PlayerViews}) {
     for (const CharacterManager::View& view : *side) {
-      const CharacterHandler* handler = view.handler.Get();
+      CharacterHandler* handler = view.handler.Get();
       if (handler != nullptr && handler->m_DefId == characterDefId) {
         found = handler;
         break;
@@ -101,6 +101,7 @@ void GameManager::TutorialHighlightCharacterToTarget(const std::string& characte
   }
   tutorial_journal::Ui(GetEngine(), "target highlight",
                        {{"target", characterDefId}, {"side", found->m_IsPlayer ? "player" : "enemy"}});
+  found->SetHighlighted(CharacterHandler::SelectorIcon::NONE);
 }
 
 void GameManager::TutorialHighlightReadyButton(bool show) {

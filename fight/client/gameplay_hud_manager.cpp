@@ -193,21 +193,25 @@ void GameplayHUDManager::ShowHUDs(bool show) {
 }
 
 void GameplayHUDManager::AddDeathVFX(const std::array<engine::Ref<CharacterHUDHandler>, kSlotsPerSide>& huds,
-                                     const std::string& defId) {
+                                     const std::string& defId, const char* side) {
+  bool shown = false;
   for (const engine::Ref<CharacterHUDHandler>& slot : huds) {
     CharacterHUDHandler* hud = slot.Get();
     if (hud == nullptr || hud->GetDefId() != defId) continue;
     if (ui::UIAnimationHandler* skull = hud->m_DeathSkull.Get()) {
       skull->GetObject().SetActive(true);
       skull->PlaySequence();
+      shown = true;
     }
-    return;
+    break;
   }
+  GetEngine().GetJournal().Info(CharacterHUDHandler::kChannel, "death skull",
+                                {{"side", side}, {"def", defId}, {"shown", shown ? "true" : "false"}});
 }
 
-void GameplayHUDManager::AddPlayerDeathVFX(const std::string& defId) { AddDeathVFX(m_PlayerHUDs, defId); }
+void GameplayHUDManager::AddPlayerDeathVFX(const std::string& defId) { AddDeathVFX(m_PlayerHUDs, defId, "player"); }
 
-void GameplayHUDManager::AddEnemyDeathVFX(const std::string& defId) { AddDeathVFX(m_EnemyHUDs, defId); }
+void GameplayHUDManager::AddEnemyDeathVFX(const std::string& defId) { AddDeathVFX(m_EnemyHUDs, defId, "enemy"); }
 
 void GameplayHUDManager::OnDeathVFXEnd(bool localUnitDied) {
   // A local unit's death is a kill for the opponent.

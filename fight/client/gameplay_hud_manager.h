@@ -145,7 +145,8 @@ class GameplayHUDManager : public engine::Component {
 
  private:
   bool IsPvP() const;
-  void AddDeathVFX(const std::array<engine::Ref<CharacterHUDHandler>, kSlotsPerSide>& huds, const std::string& defId);
+  void AddDeathVFX(const std::array<engine::Ref<CharacterHUDHandler>, kSlotsPerSide>& huds, const std::string& defId,
+                   const char* side);
   void RefreshHighlights();
   engine::Task FirstKillInterruption();
   engine::Task SuddenDeathHighlight();

@@ -39,6 +39,11 @@ bool NotificationHasMatch() {
   return notification != nullptr && notification->m_MatchId && !notification->m_MatchId->empty();
 }
 
+// A fetch that fails so is not tried again: the error popup offers no retry.
+bool FetchEnds(BackendResponseCode code, int tries) {
+  return code == BackendResponseCode::INVALID_MATCH_ACTIONS || tries < 1;
+}
+
 std::string SignedInCloudUser() {
   net::ICloudAuthService* auth = net::CloudServices::Auth();
   const std::shared_ptr<net::ICloudUser> user = auth != nullptr ? auth->GetCurrentUser() : nullptr;
@@ -68,6 +73,7 @@ std::string MatchManager::UnplayableReason(const Raid::MatchData& match) {
 
 void MatchManager::GetMatch(const std::string& matchDate, const std::string& matchId, int tries) {
   GetEngine().GetJournal().Info(kChannel, "match found", {{"tries", std::to_string(tries)}});
+  if (m_GaveUpMatchId == matchId) m_GaveUpMatchId.clear();
   engine::Ref<MatchManager> self(this);
   const auto retry = [self, matchDate, matchId, tries] {
     if (MatchManager* manager = self.Get()) manager->GetMatch(matchDate, matchId, tries - 1);
@@ -86,8 +92,10 @@ void MatchManager::GetMatch(const std::string& matchDate, const std::string& mat
         if (!usable) {
           GameUtils::GameLog::LogError("Failed GetMatch: " + std::to_string(static_cast<int>(code)), true);
           // A success without the match's data or seeds is no match either.
-          GameUtils::HandleGameplayServerError(
-              code == BackendResponseCode::SUCCESS ? BackendResponseCode::INTERNAL_ERROR : code, retry, tries);
+          const BackendResponseCode failure =
+              code == BackendResponseCode::SUCCESS ? BackendResponseCode::INTERNAL_ERROR : code;
+          if (FetchEnds(failure, tries)) manager->m_GaveUpMatchId = matchId;
+          GameUtils::HandleGameplayServerError(failure, retry, tries);
           return;
         }
         const Model::MatchResponse& match = *reply->payload;
@@ -95,6 +103,7 @@ void MatchManager::GetMatch(const std::string& matchDate, const std::string& mat
           // Nothing of it is kept: the search ends with the error popup.
           manager->RefuseStart(reason);
           manager->MatchEnd();
+          manager->m_GaveUpMatchId = matchId;
           return;
         }
         manager->m_MatchData = std::make_shared<const Raid::MatchData>(*match.m_MatchData);
@@ -120,10 +129,11 @@ void MatchManager::GetMatch(const std::string& matchDate, const std::string& mat
         }
         engine::StartTask(*manager, manager->CheckOpponent());
       },
-      [self, retry, tries](BackendResponseCode code) {
+      [self, matchId, retry, tries](BackendResponseCode code) {
         MatchManager* manager = self.Get();
         if (manager == nullptr || !NotificationHasMatch()) return;
         manager->CloseSearchPopup();
+        if (FetchEnds(code, tries)) manager->m_GaveUpMatchId = matchId;
         GameUtils::HandleGameplayServerError(code, retry, tries);
       });
 }

@@ -69,6 +69,7 @@ TEST_F(MatchFetch, AFoundMatchIsKeptWithItsFirstSeedsUnlessItWasWithdrawn) {
       continue;
     }
     ASSERT_NE(manager_->m_MatchData, nullptr) << c.name;
+    EXPECT_FALSE(manager_->GaveUpOn("match-1"));
     EXPECT_EQ(manager_->m_MatchId, "match-1");
     EXPECT_EQ(manager_->m_MatchDate, "date-1");
     EXPECT_EQ(manager_->m_FirstSeed, (std::array<std::int32_t, 3>{4, 5, 6}));
@@ -104,6 +105,8 @@ TEST_F(MatchFetch, AMatchThisClientCannotPlayEndsTheSearchWithTheErrorPopup) {
     ASSERT_TRUE(Until([&] { return harness_.GetJournal().Count("game", c.logged) > errors; })) << c.name;
     EXPECT_EQ(manager_->m_MatchData, nullptr) << c.name;
     EXPECT_EQ(manager_->m_MatchId, "") << c.name;
+    // A start the document notifies for it is waited for no longer.
+    EXPECT_TRUE(manager_->GaveUpOn("match-1")) << c.name;
     EXPECT_EQ(harness_.GetJournal().Count("ui.popups", "show CONFIRMATION") - popups, 1u) << c.name;
     // No opponent check follows a match that is not kept.
     const std::size_t checks = harness_.GetJournal().Count(MatchManager::kSearchChannel, "opponent check");
@@ -111,6 +114,39 @@ TEST_F(MatchFetch, AMatchThisClientCannotPlayEndsTheSearchWithTheErrorPopup) {
     EXPECT_EQ(harness_.GetJournal().Count(MatchManager::kSearchChannel, "opponent check"), checks) << c.name;
     Notify("");
   }
+}
+
+TEST_F(MatchFetch, OnlyAFetchThatIsNotTriedAgainGivesTheMatchUp) {
+  const struct {
+    const char* name;
+    local_backend::ScriptedReply reply;
+    int tries;
+    bool gaveUp;
+  } cases[] = {
+      {"the last try fails", local_backend::ScriptedReply::Code(BackendResponseCode::INTERNAL_ERROR), 0, true},
+      {"a try fails with a retry offered", local_backend::ScriptedReply::Code(BackendResponseCode::INTERNAL_ERROR), 2,
+       false},
+      {"the last try has no seeds", local_backend::ScriptedReply::Success({{"m_MatchData", nlohmann::json()}}), 0,
+       true},
+      {"the last try is refused outright", local_backend::ScriptedReply::HttpStatus(500), 0, true},
+  };
+  Notify("match-1");
+  for (const auto& c : cases) {
+    backend_.Always("GET", "matches/current", c.reply);
+    manager_->MatchEnd();
+    const std::size_t failures = harness_.GetJournal().Count("ui.popups", "GAMEPLAY_SERVER_ERROR");
+    manager_->GetMatch("date-1", "match-1", c.tries);
+    ASSERT_TRUE(Until([&] { return harness_.GetJournal().Count("ui.popups", "GAMEPLAY_SERVER_ERROR") > failures; }))
+        << c.name;
+    EXPECT_EQ(manager_->GaveUpOn("match-1"), c.gaveUp) << c.name;
+    EXPECT_FALSE(manager_->GaveUpOn("match-2")) << c.name;
+  }
+  // A new fetch of the same match is awaited again.
+  Answer(match_);
+  manager_->GetMatch("date-1", "match-1", 20);
+  EXPECT_FALSE(manager_->GaveUpOn("match-1"));
+  ASSERT_TRUE(Until([&] { return manager_->m_MatchData != nullptr; }));
+  EXPECT_FALSE(manager_->GaveUpOn("match-1"));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "core/log/game_log.h"
 #include "engine/core/engine.h"
+#include "fight/client/hero_picker_tutorial.h"
 #include "fight/client/match_manager.h"
 
 namespace fight {
@@ -11,6 +12,11 @@ namespace {
 struct HeroPickerSeat {
   explicit HeroPickerSeat(engine::Engine& /*engine*/) {}
   Slot<HeroPicker> slot;
+};
+
+struct HeroPickerTutorialSeat {
+  explicit HeroPickerTutorialSeat(engine::Engine& /*engine*/) {}
+  Slot<HeroPickerTutorial> slot;
 };
 
 struct ModeName {
@@ -46,6 +52,10 @@ std::string_view PlayModeTypeName(PlayMode mode) {
 }
 
 Slot<HeroPicker>& HeroPickerSlot(engine::Engine& engine) { return engine.Facility<HeroPickerSeat>().slot; }
+
+Slot<HeroPickerTutorial>& HeroPickerTutorialSlot(engine::Engine& engine) {
+  return engine.Facility<HeroPickerTutorialSeat>().slot;
+}
 
 bool LaunchMatch(engine::Engine& /*engine*/, PlayMode mode, const RaidDef* raid,
                  const std::optional<std::string>& friendlyCode) {

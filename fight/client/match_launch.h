@@ -11,7 +11,8 @@
 
 namespace engine {
 class Engine;
-}
+class RectNode;
+}  // namespace engine
 
 class RaidDef;
 
@@ -36,6 +37,19 @@ class HeroPicker {
   virtual void PressPlay() = 0;
   virtual void EnablePlayButton(bool enabled) = 0;
   virtual void CloseCharacterSelection() = 0;
+  // The line-up is being edited: the selection waits for its confirmation.
+  virtual bool IsEditMode() const { return false; }
+  // The right visor's confirm button; null when the selection shows none.
+  virtual const engine::RectNode* ConfirmButton() const { return nullptr; }
+  // What the selection's hero slots and visors pass on: a hero picked in
+  // the list, two line-up places swapped, the collection opened for the
+  // hero at a place.
+  virtual void OnHeroSlotClicked(const std::string& heroId) { (void)heroId; }
+  virtual void SwapHeroTeamPositions(int first, int second) {
+    (void)first;
+    (void)second;
+  }
+  virtual void ButtonCollectionClicked(int position) { (void)position; }
 };
 
 Slot<HeroPicker>& HeroPickerSlot(engine::Engine& engine);

@@ -69,6 +69,7 @@ class MatchManager : public engine::Component, public shell::MatchControl {
   const Raid::MatchData* GetMatchData() const override { return m_MatchData.get(); }
   void QueueCancelled() override;
   void GetMatch(const std::string& matchDate, const std::string& matchId, int tries) override;
+  bool GaveUpOn(const std::string& matchId) const override { return !matchId.empty() && matchId == m_GaveUpMatchId; }
   void LoadGameplay(const MapDef& map) override;
 
   // ---- online queues ----
@@ -136,6 +137,9 @@ class MatchManager : public engine::Component, public shell::MatchControl {
   void ShowSearch(Raid::SimulationType type, const std::string& code);
   // The matchmaker is poked for a PVP or TOURNAMENT search.
   void Poke(Raid::SimulationType type);
+
+  // The last fetched match that was not kept; empty while none.
+  std::string m_GaveUpMatchId;
 };
 
 // The match manager of the current engine's persistent root; null when none.

@@ -3,6 +3,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
 #include "engine/ui/button.h"
+#include "fight/cards/offered_power.h"
 #include "fight/cards/power_journal.h"
 #include "fight/client/draggable_power_card_handler.h"
 #include "fight/client/equipped_power_slot_handler.h"
@@ -46,9 +47,7 @@ std::string PowerAssignationManager::HeroIdAt(int position) const {
 engine::Task PowerAssignationManager::SetPowersAtBeginningOfRaid(std::vector<std::string> powerIds) {
   m_WaitingForConfirmation = true;
   SetReadyClickable(false);
-  const GameManager* game = GameManager::Instance();
-  const int level = game != nullptr && game->m_Simulator != nullptr ? game->m_Simulator->GetMatchLevel() : 1;
-  SetupOffer(powerIds, level);
+  SetupOffer(powerIds, fight::PowerLevelOfMatch());
   GetObject().SetActive(true);
   co_await engine::Until([this] { return !IsWaitingForConfirmation(); });
   CompactSlots(m_PowersHero1);
@@ -130,8 +129,7 @@ void PowerAssignationManager::AddPowerToOffer(const std::string& powerId) {
     if (card == nullptr || card->GetObject().ActiveInTree()) continue;
     SetReadyClickable(false);
     ++m_PowersLeftToAssign;
-    const GameManager* game = GameManager::Instance();
-    card->Setup(powerId, game != nullptr && game->m_Simulator != nullptr ? game->m_Simulator->GetMatchLevel() : 1);
+    card->Setup(powerId, fight::PowerLevelOfMatch());
     fight::JournalPowers(GetEngine(), "starter return power=" + powerId + " reason=removed");
     return;
   }

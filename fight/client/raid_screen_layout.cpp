@@ -1,6 +1,7 @@
 #include "fight/client/raid_screen_layout.h"
 
 #include <string>
+#include <vector>
 
 #include "engine/core/color.h"
 #include "engine/core/engine.h"
@@ -14,6 +15,9 @@
 #include "engine/ui/ui_group.h"
 #include "fight/cards/card_layouts.h"
 #include "fight/cards/hand_handler.h"
+#include "fight/cards/mulligan_card_handler.h"
+#include "fight/cards/power_card_3d_handler.h"
+#include "fight/cards/power_card_layouts.h"
 #include "fight/cards/skill_chosen_handler.h"
 #include "fight/cards/skill_handler.h"
 #include "fight/client/combat_log_layout.h"
@@ -31,10 +35,14 @@
 #include "fight/hud/hud_templates.h"
 #include "fight/hud/mana_bar_layout.h"
 #include "fight/hud/priority_token_layout.h"
+#include "fight/hud/raid_modifier_icon_layout.h"
+#include "fight/hud/raid_shop_layout.h"
 #include "fight/hud/score_viewer_layout.h"
 #include "fight/hud/tab_summary_layout.h"
+#include "fight/playback/death_anim_ui_handler.h"
 #include "fight/playback/item_visualization_layout.h"
 #include "fight/playback/item_visualization_manager.h"
+#include "fight/playback/targeting_vfx_manager.h"
 #include "fight/results/combat_results_manager.h"
 #include "ui/kit/controls.h"
 #include "ui/kit/layout_kit.h"
@@ -64,6 +72,10 @@ constexpr float kHandScale = 0.6f;
 constexpr float kHandSpacing = 560.0f;
 constexpr float kHandShift = 100.0f;
 constexpr float kHandCardStep = 250.0f;
+constexpr int kMulliganOptions = 3;
+constexpr int kPowerSlots = 3;
+constexpr float kPowerSlotSpacing = 420.0f;
+constexpr float kMulliganSpacing = 420.0f;
 constexpr engine::Vec2 kHandSize{1000.0f, 340.0f};
 
 engine::UiGroup& Layer(engine::Object& parent, const char* id) {
@@ -155,6 +167,12 @@ void BuildMatchInfo(engine::Object& inGame, RaidUIManager& screen) {
   screen.m_ScoreViewerHandler = &score;
   screen.m_DropTarget = &ui::kit::Panel(viewer, C::kDropTarget, {160.0f, 0.0f}, {10.0f, 10.0f});
   screen.m_Stage_Markers = &ui::kit::Panel(inGame, C::kStageMarkers, {0.0f, 500.0f}, {720.0f, 56.0f}, false);
+  // The raid's modifiers beside the score, shown by the playback for raids
+  // that carry them.
+  engine::Object& modifiers = ui::kit::Panel(inGame, C::kModifiers, {-600.0f, 480.0f}, {200.0f, 90.0f}, false);
+  screen.m_ContainerModifiers = &modifiers;
+  screen.m_RaidModifierPlayer = &BuildRaidModifierIcon(modifiers, C::kPlayerModifier, {-48.0f, 0.0f});
+  screen.m_RaidModifierEnemy = &BuildRaidModifierIcon(modifiers, C::kEnemyModifier, {48.0f, 0.0f});
 }
 
 void BuildCardPlayedViews(engine::Object& inGame, RaidUIManager& screen) {
@@ -258,6 +276,65 @@ void BuildHands(engine::Object& hands, RaidUIManager& screen) {
   }
 }
 
+// The kill counters' pacing between two players: a death's hit lands on
+// the counter of the side that made the kill.
+void BuildDeathEffects(engine::Object& inGame, RaidUIManager& screen) {
+  GameplayHUDManager* hud = screen.m_GameplayHUDManager.Get();
+  engine::Object& container = ui::kit::Panel(inGame, C::kDeathEffects, {0.0f, 0.0f}, kScreen);
+  DeathAnimUIHandler& deaths = container.Add<DeathAnimUIHandler>();
+  deaths.m_GameplayHUDManager = hud;
+  deaths.m_ContainerDeathVFX = &container;
+  if (hud != nullptr) {
+    deaths.m_TargetFriendlyDeath = hud->m_ContainerEnemyKillCount;
+    deaths.m_TargetEnemyDeath = hud->m_ContainerPlayerKillCount;
+  }
+  screen.m_DeathAnimUIHandler = &deaths;
+}
+
+// The opening choice: one card per offered option, side by side; each
+// knows the others, so that selecting one deselects them.
+void BuildMulligan(engine::Object& main, RaidUIManager& screen) {
+  engine::Object& container = ui::kit::Panel(main, C::kMulligan, {0.0f, 0.0f}, kScreen, false);
+  screen.m_MulliganContainer = &container;
+  const engine::Object* original = container.GetEngine().GetTemplates().Get(CardTemplates::kMulliganCard);
+  if (original == nullptr) return;
+  std::vector<MulliganCardHandler*> cards;
+  for (int option = 0; option < kMulliganOptions; ++option) {
+    engine::Object& object = engine::Instantiate(*original, &container);
+    object.SetName(C::kMulliganCard + std::to_string(option));
+    if (engine::RectNode* node = object.Get<engine::RectNode>()) {
+      node->SetAnchoredPosition({kMulliganSpacing * static_cast<float>(option - 1), 60.0f});
+    }
+    if (MulliganCardHandler* card = object.Get<MulliganCardHandler>()) cards.push_back(card);
+  }
+  for (MulliganCardHandler* card : cards) {
+    screen.m_MulliganCards.emplace_back(card);
+    for (MulliganCardHandler* other : cards) card->m_MulliganCards.emplace_back(other);
+  }
+}
+
+// The fight's 3D power cards, one per offer slot, hidden until a choice
+// sets them up; each knows the others, so that selecting one deselects
+// them.
+void Build3DPowerCards(engine::Object& container, RaidUIManager& screen) {
+  const engine::Object* original = container.GetEngine().GetTemplates().Get(PowerCardTemplates::kPowerCard3D);
+  ItemVisualizationManager* items = screen.m_ItemVisualizationManager.Get();
+  if (original == nullptr || items == nullptr) return;
+  std::vector<PowerCard3DHandler*> cards;
+  for (int slot = 0; slot < kPowerSlots; ++slot) {
+    engine::Object& object = engine::Instantiate(*original, &container);
+    object.SetName(C::kPowerCard3D + std::to_string(slot));
+    object.GetTransform().SetLocalPosition({kPowerSlotSpacing * static_cast<float>(slot - 1), 40.0f, 0.0f});
+    if (PowerCard3DHandler* card = object.Get<PowerCard3DHandler>()) cards.push_back(card);
+  }
+  for (PowerCard3DHandler* card : cards) {
+    items->m_PowerCards3D.emplace_back(card);
+    for (PowerCard3DHandler* other : cards) {
+      if (other != card) card->m_OtherPowers.emplace_back(other);
+    }
+  }
+}
+
 void BuildTabSummary(engine::Object& canvas, RaidUIManager& screen) {
   engine::Object& tab = ui::kit::Panel(canvas, C::kTabSummary, {0.0f, 0.0f}, {1200.0f, 700.0f}, false);
   engine::Canvas& own = tab.Add<engine::Canvas>();
@@ -276,6 +353,7 @@ RaidUIManager& BuildRaidScreenLayout(engine::Object& root) {
   RegisterCardTemplates(engine);
   RaidUIManager& screen = root.Add<RaidUIManager>();
   root.Add<RaidScreenLinks>();
+  screen.m_TargetingVFXManager = &root.Add<TargetingVFXManager>();
 
   engine::Object& canvasObject = engine.CreateObject(C::kCanvas, &root);
   engine::Canvas& canvas = canvasObject.Add<engine::Canvas>();
@@ -296,6 +374,7 @@ RaidUIManager& BuildRaidScreenLayout(engine::Object& root) {
   engine::Object& widgets = inGame.GetObject();
 
   screen.m_GameplayHUDManager = &BuildGameplayHudLayout(widgets);
+  BuildDeathEffects(widgets, screen);
   RoundTracker& tracker = BuildRoundTrackerLayout(widgets);
   screen.m_RoundTracker = &tracker;
   screen.m_ButtonReadyHandler = tracker.m_ButtonReadyHandler;
@@ -323,10 +402,11 @@ RaidUIManager& BuildRaidScreenLayout(engine::Object& root) {
   screen.m_BackgroundPowers = &ui::kit::Panel(main, C::kPowers, {0.0f, 0.0f}, kScreen, false);
   screen.m_ItemVisualizationManager = &BuildItemVisualizationLayout(main);
   BuildPowerAssignationLayout(main);
-  screen.m_MulliganContainer = &ui::kit::Panel(main, C::kMulligan, {0.0f, 0.0f}, kScreen, false);
+  BuildMulligan(main, screen);
   BuildBanners(main, screen);
 
   screen.m_Container3DUI = &ui::kit::Panel(interface.GetObject(), C::k3DUI, {0.0f, 0.0f}, kScreen);
+  Build3DPowerCards(*screen.m_Container3DUI.Get(), screen);
   engine::Object& debug = ui::kit::Panel(interface.GetObject(), C::kDebugButtons, {0.0f, 0.0f}, kScreen, false);
   screen.m_ContainerDebugButtons = &debug;
   engine::Button& noVisuals =
@@ -336,6 +416,7 @@ RaidUIManager& BuildRaidScreenLayout(engine::Object& root) {
   BuildTabSummary(canvasObject, screen);
   screen.m_PanelRaidAllPerks = &BuildAllPerksPanel(canvasObject);
   screen.m_CombatResults = &BuildCombatResultsPanel(canvasObject);
+  screen.m_RaidShopHandler = &BuildRaidShop(canvasObject);
   return screen;
 }
 

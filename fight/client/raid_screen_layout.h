@@ -26,6 +26,7 @@ struct RaidScreenControls {
   static constexpr const char* kInstantCards = "InstantCards";
   static constexpr const char* kNormalCards = "NormalCards";
   static constexpr const char* k3DUI = "Container3DUI";
+  static constexpr const char* kPowerCard3D = "PowerCard3D";  // followed by its slot from 0
   static constexpr const char* kBackground = "Background";
   static constexpr const char* kManaBall = "ManaBallLayout";
   static constexpr const char* kSettingsButton = "SettingsButton";
@@ -33,6 +34,9 @@ struct RaidScreenControls {
   static constexpr const char* kPredictionButton = "PredictionButton";
   static constexpr const char* kPve = "ContainerPVE";
   static constexpr const char* kStageMarkers = "StageMarkers";
+  static constexpr const char* kModifiers = "RaidModifiers";
+  static constexpr const char* kPlayerModifier = "PlayerModifier";
+  static constexpr const char* kEnemyModifier = "EnemyModifier";
   static constexpr const char* kGenericMessage = "GenericMessage";
   static constexpr const char* kGenericMessageText = "GenericMessageText";
   static constexpr const char* kAlteration = "Alteration";
@@ -43,8 +47,10 @@ struct RaidScreenControls {
   static constexpr const char* kCardPlayed = "CardPlayed";  // followed by its index from 0
   static constexpr const char* kPowers = "PowersBackground";
   static constexpr const char* kMulligan = "Mulligan";
+  static constexpr const char* kMulliganCard = "MulliganCard";  // followed by its option from 0
   static constexpr const char* kDebugButtons = "DebugButtons";
   static constexpr const char* kDropTarget = "DropTarget";
+  static constexpr const char* kDeathEffects = "DeathEffects";
   static constexpr const char* kCenterAnchor = "CenterAnchor";
   static constexpr const char* kTabSummary = "TabSummary";
   static constexpr const char* kSpeedButton = "SpeedButton";

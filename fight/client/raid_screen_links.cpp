@@ -232,3 +232,7 @@ void RaidScreenLinks::ShowManaBar(bool show) {
 void RaidScreenLinks::ShowManaBall(bool show) {
   if (ManaBallHandler* ball = ManaBall(GetObject())) ball->Show(show);
 }
+
+void RaidScreenLinks::UpdateGold(int gold) {
+  if (RaidUIManager* screen = GetObject().Get<RaidUIManager>()) screen->UpdateGold(gold);
+}

@@ -78,4 +78,5 @@ class RaidScreenLinks : public engine::Component,
   void ShowReadyButton(bool show) override;
   void ShowManaBar(bool show) override;
   void ShowManaBall(bool show) override;
+  void UpdateGold(int gold) override;
 };

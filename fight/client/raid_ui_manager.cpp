@@ -100,6 +100,7 @@ void RaidUIManager::Setup() {
   if (ManaBarHandler* bar = m_ManaBarHandler.Get()) bar->m_Fight.Fill(*links);
   if (PriorityTokenHandler* token = m_PriorityToken.Get()) token->m_Fight.Fill(*links);
   if (ScoreViewerHandler* score = m_ScoreViewerHandler.Get()) score->m_Fight.Fill(*links);
+  if (RaidShopHandler* shop = m_RaidShopHandler.Get()) shop->m_Fight.Fill(*links);
   if (RoundTracker* tracker = m_RoundTracker.Get()) {
     tracker->m_Fight.Fill(*links);
     if (engine::Label* waiting = tracker->m_WaitingText.Get()) waiting->SetAlpha(0.0f);
@@ -278,6 +279,11 @@ engine::Task RaidUIManager::SetupTabWhenLoaded() {
 void RaidUIManager::ShowSettings() {
   if (ui::PopupsManager* popups = GetEngine().FindFirst<ui::PopupsManager>())
     popups->ShowPopup(ui::PopupKind::SETTINGS_BASE, true);
+}
+
+bool RaidUIManager::IsSettingsPopupShown() const {
+  const ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine());
+  return popups != nullptr && popups->IsPopupShown(ui::PopupKind::SETTINGS_BASE);
 }
 
 // ---- card-played views ----

@@ -35,6 +35,8 @@
 #include "fight/hud/hero_overview_all_perks_panel.h"
 #include "fight/hud/mana_bar_handler.h"
 #include "fight/hud/priority_token_handler.h"
+#include "fight/hud/raid_modifier_icon_handler.h"
+#include "fight/hud/raid_shop_handler.h"
 #include "fight/hud/score_viewer_handler.h"
 #include "fight/hud/soul_drop_target.h"
 #include "fight/hud/tab_summary_handler.h"
@@ -53,14 +55,17 @@ class InvalidActionMessageHandler;
 
 class CharacterHandler;
 class CombatBubbleTextHandler;
+class DeathAnimUIHandler;
 class HandHandler;
 class HighlightArrowHandler;
 class ItemVisualizationManager;
 class MulliganCardHandler;
 class SkillHandler;
 class TutorialHandHandler;
+class PowerCard3DHandler;
 class PredictionModeManager;
 class SkillChosenHandler;
+class TargetingVFXManager;
 
 class RaidUIManager : public engine::Component, public SoulDropTarget {
  public:
@@ -79,6 +84,8 @@ class RaidUIManager : public engine::Component, public SoulDropTarget {
   // ---- the registry ----
   engine::Ref<CombatLogManager> m_CombatLogManager;
   engine::Ref<GameplayHUDManager> m_GameplayHUDManager;
+  // Paces the kill counters when a character dies between two players.
+  engine::Ref<DeathAnimUIHandler> m_DeathAnimUIHandler;
   engine::Ref<GameplayEmotesManager> m_EmotesManager;
   engine::Ref<ManaBallHandler> m_ManaBallHandler;
   // Makes the desktop or the phone mana ball; the set-up takes its handler.
@@ -93,6 +100,12 @@ class RaidUIManager : public engine::Component, public SoulDropTarget {
   engine::Ref<ButtonReadyHandler> m_ButtonReadyHandler;
   engine::Ref<PriorityTokenHandler> m_PriorityToken;
   engine::Ref<ScoreViewerHandler> m_ScoreViewerHandler;
+  // A raid's modifiers, one icon a side, in their holder.
+  engine::Ref<engine::Object> m_ContainerModifiers;
+  engine::Ref<RaidModifierIconHandler> m_RaidModifierPlayer;
+  engine::Ref<RaidModifierIconHandler> m_RaidModifierEnemy;
+  // The perk shop between the stages of a raid against the game.
+  engine::Ref<RaidShopHandler> m_RaidShopHandler;
   // The prediction mode's button; the prediction mode reads it.
   engine::Ref<engine::Object> m_PredictionButton;
   // Template of the trail a fight card shows when its element has none.
@@ -120,6 +133,8 @@ class RaidUIManager : public engine::Component, public SoulDropTarget {
   engine::Ref<engine::Object> m_BackgroundPowers;
   // The power choice's cards over the dimmed arena.
   engine::Ref<ItemVisualizationManager> m_ItemVisualizationManager;
+  // The target selectors under the characters and the map's areas.
+  engine::Ref<TargetingVFXManager> m_TargetingVFXManager;
   engine::Ref<engine::Object> m_MulliganContainer;
   engine::Ref<engine::Object> m_ShowMulliganButton;
   std::vector<engine::Ref<MulliganCardHandler>> m_MulliganCards;
@@ -197,6 +212,10 @@ class RaidUIManager : public engine::Component, public SoulDropTarget {
   // ---- the power choice (raid_ui_manager_powers.cpp) ----
   void HidePowerCards();
   void SetPowerCardsInteractability(bool interactable);
+  // The fight's 3D power cards: every one but `except` stops hovering;
+  // every one is deselected.
+  void Stop3DPowersHovering(const PowerCard3DHandler* except);
+  void Stop3DPowersSelecting();
   void AddRoundToLog(int round);
   engine::Object* GetSkillsLogContainer() const;
   void ShowTabSummary(bool show);
@@ -219,6 +238,8 @@ class RaidUIManager : public engine::Component, public SoulDropTarget {
   void ShowGenericMessage(bool show, const std::string* text, bool alert);
   void ShowInvalidActionMessage(bool show, const std::string& text, float seconds);
   void ShowPressAnyKeyToSkipText(bool show);
+  // Whether the settings popup the screen's button opens is showing.
+  bool IsSettingsPopupShown() const;
   // The speech bubble at the interface point above the view's head.
   void ShowBubbleTextOverCharacter(const CharacterHandler& view, const std::string& text);
   void HideBubbleText();
@@ -340,8 +361,8 @@ class RaidUIManager : public engine::Component, public SoulDropTarget {
   bool DraggingIndicatedSkill(const std::string& skillDefId) const;
   void ShowTutorialMessage(bool show, const std::string& text, int position);
   void ShowHighlightArrow(bool show, const engine::RectNode* element);
-  // The arrow at a point is not used in fights.
-  void ShowHighlightArrow(bool /*show*/, engine::Vec3 /*position*/, bool /*flip*/) {}
+  // The arrow at a screen point (a highlighted character's head).
+  void ShowHighlightArrow(bool show, engine::Vec3 position, bool flip);
   // The chosen card of that skill on the timeline; null when none.
   SkillChosenHandler* GetChosenCard(const std::string& skillDefId) const;
   bool IsTutorialHandTaskRunning() const { return m_TutorialHandTask.IsRunning(); }

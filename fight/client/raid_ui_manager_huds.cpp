@@ -8,6 +8,7 @@
 #include "engine/core/object.h"
 #include "fight/client/game_manager.h"
 #include "fight/client/raid_ui_manager.h"
+#include "fight/hud/character_hud_handler.h"
 #include "fight/scene/character_handler.h"
 #include "fight/scene/character_manager.h"
 #include "sim/combat/character.h"
@@ -22,6 +23,7 @@ class ViewOnHud : public HudCharacterView {
   std::shared_ptr<Raid::Character> GetRaidCharacter() const override { return character_; }
   engine::Object* GetFloatingTextSpawnPoint() const override { return view_.m_FloatingTextSpawnPoint.Get(); }
   void SetHUD(CharacterHUDHandler* hud) override { view_.m_HUD = hud; }
+  CharacterHandler& Handler() const { return view_; }
 
  private:
   CharacterHandler& view_;
@@ -65,4 +67,14 @@ void RaidUIManager::LinkCharacterHUDs(const Raid::CharacterList& stage) {
     }
   }
   SetupCharacterHUDs(Pointers(players), Pointers(enemies));
+  // Each linked HUD feeds this screen's summary tab and drains its red bar
+  // at the playback's speed.
+  for (const std::vector<ViewOnHud>* side : {&players, &enemies}) {
+    for (const ViewOnHud& linked : *side) {
+      CharacterHUDHandler* hud = linked.Handler().m_HUD.Get();
+      if (hud == nullptr) continue;
+      hud->m_TabSummaryHandler = m_TabSummaryHandler;
+      hud->m_VisualizationManager = game->m_VisualizationManager;
+    }
+  }
 }

@@ -10,6 +10,7 @@
 #include "engine/ui/label.h"
 #include "fight/client/raid_ui_manager.h"
 #include "fight/hud/character_hud_handler.h"
+#include "fight/playback/visualization_manager.h"
 #include "fight/scene/character_handler.h"
 #include "fight/scene/character_manager.h"
 #include "fight/testing/raid_screen.h"
@@ -126,6 +127,21 @@ TEST_F(LinkHudsTest, TheStagesOrderDecidesTheSlotsAndEnemyViewsTakeTheirHealth) 
   EXPECT_EQ(foe->m_MaxHealth, 90);
   EXPECT_EQ(foe->m_CurrentHp, 55);
   EXPECT_EQ(a->m_MaxHealth, 0) << "the local side's views keep what they show";
+}
+
+TEST_F(LinkHudsTest, ALinkedHudFeedsThisScreensSummaryTabAndFollowsThePlaybacksSpeed) {
+  Build(Type::PVP);
+  VisualizationManager& playback = built.game->GetObject().Add<VisualizationManager>();
+  built.game->m_VisualizationManager = &playback;
+  CharacterHandler* ally = Add({"p1", true, true, "hero_0001_variant_01"});
+  CharacterHandler* foe = Add({"e1", false, true, "hero_0003_variant_01"});
+  The(built.screen).LinkCharacterHUDs(Stage());
+  for (const CharacterHandler* view : {ally, foe}) {
+    const CharacterHUDHandler& hud = The(view->m_HUD, "the linked HUD");
+    EXPECT_EQ(hud.m_TabSummaryHandler.Get(), The(built.screen).m_TabSummaryHandler.Get()) << view->m_Id;
+    EXPECT_NE(hud.m_TabSummaryHandler.Get(), nullptr) << view->m_Id;
+    EXPECT_EQ(hud.m_VisualizationManager.Get(), &playback) << view->m_Id;
+  }
 }
 
 TEST_F(LinkHudsTest, ASingleBossOfARaidTakesTheBossHud) {

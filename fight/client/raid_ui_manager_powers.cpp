@@ -12,3 +12,11 @@ void RaidUIManager::SetPowerCardsInteractability(bool interactable) {
     items->SetPowerCardsInteractability(interactable);
   }
 }
+
+void RaidUIManager::Stop3DPowersHovering(const PowerCard3DHandler* except) {
+  if (ItemVisualizationManager* items = m_ItemVisualizationManager.Get()) items->Stop3DPowersHovering(except);
+}
+
+void RaidUIManager::Stop3DPowersSelecting() {
+  if (ItemVisualizationManager* items = m_ItemVisualizationManager.Get()) items->Stop3DPowersSelecting();
+}

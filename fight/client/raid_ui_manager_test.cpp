@@ -11,6 +11,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_node.h"
 #include "fight/client/raid_screen_layout.h"
+#include "fight/hud/drop_soul_controller.h"
 #include "fight/hud/score_viewer_handler.h"
 #include "fight/hud/tab_summary_handler.h"
 #include "fight/scene/character_handler.h"
@@ -379,6 +380,27 @@ TEST_F(RaidScreenTest, TheSpeechBubbleAndAChestWithoutDefinition) {
   h.Step(3);
   EXPECT_EQ(e.FindAll<engine::RectNode>().size(), objects);
   EXPECT_EQ(h.GetJournal().Count("fight.screen", "no drop"), 1u);
+}
+
+TEST_F(RaidScreenTest, AChestsSoulReachingTheScreenIsCountedAndFlashes) {
+  Build(Config(Type::RAID_PVE));
+  ScoreViewerHandler& viewer = The(Screen().m_ScoreViewerHandler);
+  const struct {
+    const char* name;
+    bool told;  // the soul was given the screen, else it finds it
+    const char* count;
+  } cases[] = {{"given the screen", true, "+1"}, {"finding the screen", false, "+2"}};
+  for (const auto& c : cases) {
+    engine::Object& soul = e.CreateObject("Soul");
+    DropSoulController& flight = soul.Add<DropSoulController>();
+    if (c.told) flight.m_RaidUIManager = &Screen();
+    flight.m_Duration = 0.2f;
+    flight.SetUp({0.0f, 0.0f, 0.0f}, Raid::RarityType::EPIC);
+    h.StepFor(0.4f);
+    EXPECT_EQ(The(viewer.m_ChestNumberTextfield).Text(), c.count) << c.name;
+    EXPECT_TRUE(The(viewer.m_ChestDroppedAnim).GetObject().ActiveSelf()) << c.name;
+    h.StepFor(1.0f);  // the flash is over before the next soul
+  }
 }
 
 TEST_F(RaidScreenTest, MessagesAndTitles) {

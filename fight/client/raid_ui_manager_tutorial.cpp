@@ -187,3 +187,7 @@ void RaidUIManager::ShowTutorialMessage(bool show, const std::string& text, int 
 void RaidUIManager::ShowHighlightArrow(bool show, const engine::RectNode* element) {
   if (HighlightArrowHandler* arrow = m_HighlightArrow.Get()) arrow->ShowHighlightArrow(show, element);
 }
+
+void RaidUIManager::ShowHighlightArrow(bool show, engine::Vec3 position, bool flip) {
+  if (HighlightArrowHandler* arrow = m_HighlightArrow.Get()) arrow->ShowHighlightArrow(show, position, flip);
+}

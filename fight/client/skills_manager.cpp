@@ -6,17 +6,23 @@
 #include "content/defs/skill_def.h"
 #include "core/audio/sound_id.h"
 #include "core/utils/manager_access.h"
+#include "core/utils/pointer_input.h"
 #include "core/utils/sound.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
+#include "fight/cards/power_card_3d_handler.h"
 #include "fight/cards/skill_handler.h"
 #include "fight/client/game_manager.h"
+#include "fight/client/raid_ui_manager.h"
 #include "fight/client/target_rules.h"
-#include "fight/client/targeting_spawn_point.h"
+#include "fight/playback/valid_target_indicators.h"
+#include "fight/scene/character_handler.h"
 #include "fight/scene/character_manager.h"
+#include "fight/scene/spawn_point_handler.h"
+#include "fight/scene/targeting_points.h"
 #include "sim/combat/character.h"
 #include "sim/combat/skill.h"
 #include "sim/match/simulator.h"
@@ -26,11 +32,30 @@ namespace {
 
 GameManager* Game() { return GameManager::Instance(); }
 
-std::optional<engine::RaycastHit> CastOn(engine::Vec2 point, int layer) {
-  engine::Camera* camera = GameUtils::GetMainCamera();
+engine::Physics* PhysicsOf(engine::Camera*& camera) {
+  camera = GameUtils::GetMainCamera();
   engine::Engine* engine = engine::Engine::Current();
-  if (camera == nullptr || engine == nullptr) return std::nullopt;
-  return engine::GetPhysics(*engine).Raycast(camera->ScreenPointToRay(point), engine::kInfiniteDistance, 1 << layer);
+  if (camera == nullptr || engine == nullptr) return nullptr;
+  return &engine::GetPhysics(*engine);
+}
+
+bool HitsLayer(engine::Vec2 point, int layer) {
+  engine::Camera* camera = nullptr;
+  engine::Physics* physics = PhysicsOf(camera);
+  return physics != nullptr &&
+         physics->Raycast(camera->ScreenPointToRay(point), engine::kInfiniteDistance, 1 << layer).has_value();
+}
+
+// The view standing on the spawn point, when the point is the one that
+// view was placed on: the layouts of other team sizes stay active around
+// the board, and their free points name nobody.
+std::string ViewOn(const SpawnPointHandler& spawn, const CharacterManager& characters) {
+  if (spawn.Index() < 0) return {};
+  const auto& line = spawn.Ally() ? characters.m_PlayerViews : characters.m_EnemyViews;
+  const auto index = static_cast<std::size_t>(spawn.Index());
+  if (index >= line.size()) return {};
+  const CharacterHandler* view = line[index].handler.Get();
+  return view != nullptr && view->m_SpawnPoint.Get() == &spawn ? line[index].id : std::string();
 }
 
 }  // namespace
@@ -43,22 +68,26 @@ void SkillsManager::OnStart() {
 // ---- targeting ----
 
 std::string SkillsManager::CharacterAt(engine::Vec2 point) const {
-  const std::optional<engine::RaycastHit> hit = CastOn(point, TargetingSpawnPoint::kTargetingLayer);
-  if (!hit || hit->collider == nullptr) return {};
-  const engine::Object* parent = hit->collider->GetObject().Parent();
-  const TargetingSpawnPoint* spawn = parent != nullptr ? parent->Get<TargetingSpawnPoint>() : nullptr;
+  engine::Camera* camera = nullptr;
+  engine::Physics* physics = PhysicsOf(camera);
   const GameManager* game = Game();
   const CharacterManager* characters = game != nullptr ? game->m_CharacterManager.Get() : nullptr;
-  if (spawn == nullptr || characters == nullptr || spawn->m_Index < 0) return {};
-  const auto& line = spawn->m_PlayerSide ? characters->m_PlayerViews : characters->m_EnemyViews;
-  const auto index = static_cast<std::size_t>(spawn->m_Index);
-  return index < line.size() ? line[index].id : std::string();
+  if (physics == nullptr || characters == nullptr) return {};
+  // Nearest first.
+  for (const engine::RaycastHit& hit :
+       physics->RaycastAll(camera->ScreenPointToRay(point), engine::kInfiniteDistance, 1 << fight::kTargetingLayer)) {
+    const engine::Object* parent = hit.collider != nullptr ? hit.collider->GetObject().Parent() : nullptr;
+    const SpawnPointHandler* spawn = parent != nullptr ? parent->Get<SpawnPointHandler>() : nullptr;
+    if (spawn == nullptr) continue;
+    std::string id = ViewOn(*spawn, *characters);
+    if (!id.empty()) return id;
+  }
+  return {};
 }
 
 bool SkillsManager::IsAOEHovered(engine::Vec2 point, bool alliesZone) const {
   if (!GameUtils::CanProcessInput()) return false;
-  const int layer = alliesZone ? TargetingSpawnPoint::kAlliesAreaLayer : TargetingSpawnPoint::kEnemiesAreaLayer;
-  return CastOn(point, layer).has_value();
+  return HitsLayer(point, alliesZone ? fight::kAlliesAreaLayer : fight::kEnemiesAreaLayer);
 }
 
 std::string SkillsManager::GetTargetForSkill(engine::Vec2 point, const Raid::SkillPtr& skill, bool confirm) {
@@ -141,6 +170,55 @@ std::string SkillsManager::HandleCharacterHovering(const std::string& characterI
   return result;
 }
 
+// ---- the 3D power cards ----
+
+const engine::Object* SkillsManager::PowerCardHit() const {
+  if (!GameUtils::CanProcessInput()) return nullptr;
+  engine::Camera* camera = GameUtils::GetUICamera();
+  engine::Engine* engine = engine::Engine::Current();
+  if (camera == nullptr || engine == nullptr) return nullptr;
+  const engine::Vec3 pointer = GameUtils::GetPointerPosition();
+  const std::optional<engine::RaycastHit> hit = engine::GetPhysics(*engine).Raycast(
+      camera->ScreenPointToRay({pointer.x, pointer.y}), engine::kInfiniteDistance, 1 << fight::kUiLayer);
+  return hit && hit->collider != nullptr ? &hit->collider->GetObject() : nullptr;
+}
+
+void SkillsManager::HandlePowerHovering() {
+  GameManager* game = Game();
+  RaidUIManager* screen = game != nullptr ? game->m_RaidUIManager.Get() : nullptr;
+  if (screen == nullptr) return;
+  const engine::Object* hit = PowerCardHit();
+  const engine::Object* parent = hit != nullptr ? hit->Parent() : nullptr;
+  const engine::Object* grandparent = parent != nullptr ? parent->Parent() : nullptr;
+  if (grandparent == nullptr) {
+    screen->Stop3DPowersHovering(nullptr);
+    return;
+  }
+  PowerCard3DHandler* card = grandparent->Get<PowerCard3DHandler>();
+  if (card == nullptr && grandparent->Parent() != nullptr) card = grandparent->Parent()->Get<PowerCard3DHandler>();
+  // A hit beside the interactable cards changes nothing.
+  if (card == nullptr || !card->m_Interactable) return;
+  screen->Stop3DPowersHovering(card);
+  card->SetHoverState(true);
+}
+
+void SkillsManager::ChoosePower() {
+  GameManager* game = Game();
+  RaidUIManager* screen = game != nullptr ? game->m_RaidUIManager.Get() : nullptr;
+  if (screen == nullptr) return;
+  const engine::Object* hit = PowerCardHit();
+  if (hit == nullptr) {
+    screen->Stop3DPowersSelecting();
+    return;
+  }
+  const engine::Object* parent = hit->Parent();
+  const engine::Object* grandparent = parent != nullptr ? parent->Parent() : nullptr;
+  PowerCard3DHandler* card = grandparent != nullptr ? grandparent->Get<PowerCard3DHandler>() : nullptr;
+  if (card == nullptr || !card->m_Interactable) return;
+  card->Selected(true);
+  game->SelectPower(card->m_Power);
+}
+
 // ---- the waiting skill and the cards in play ----
 
 void SkillsManager::StartAskingForTarget(const Raid::SkillPtr& skill) {
@@ -148,7 +226,7 @@ void SkillsManager::StartAskingForTarget(const Raid::SkillPtr& skill) {
   m_SkillAskingForTarget = skill;
   if (skill->GetSelectableTargetType() != Raid::TargetType::UNDEFINED) {
     game->m_SelectingTarget = true;
-    game->PreviewSkillTargets(skill, false, false);
+    fight::UpdateCharacterModelsValidTargetIndicators(*skill);
     return;
   }
   if (game->OnSkillTargetsFound(nullptr, skill)) m_SkillAskingForTarget.reset();

@@ -45,6 +45,15 @@ class SkillsManager : public engine::Component {
   // Whether the ray hits the allies' (first player's) or the enemies' area.
   bool IsAOEHovered(engine::Vec2 point, bool alliesZone) const;
 
+  // ---- the fight's 3D power cards, under the pointer through the UI
+  // camera ----
+  // The interactable card under the pointer becomes the only hovered one;
+  // nothing under it (or blocked input) stops every hover.
+  void HandlePowerHovering();
+  // The interactable card under the pointer is selected and its power
+  // goes to the fight controller; a click on nothing deselects every card.
+  void ChoosePower();
+
   // ---- the waiting skill and the cards in play ----
   // Toggles the card's skill as the one waiting for a target.
   void OnSkillButtonPressed(SkillHandler& card);
@@ -64,4 +73,7 @@ class SkillsManager : public engine::Component {
   void AssignDiscounts(const Raid::Skill* reference);
   bool IsValidTarget(const Raid::Skill& skill, const Raid::CharacterPtr& caster,
                      const Raid::CharacterPtr& target) const;
+  // The first hit of the pointer's ray on the UI layer; none when input is
+  // blocked or nothing is hit.
+  const engine::Object* PowerCardHit() const;
 };

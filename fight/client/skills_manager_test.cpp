@@ -8,6 +8,8 @@
 #include <string>
 
 #include "fight/cards/skill_handler.h"
+#include "fight/scene/spawn_point_handler.h"
+#include "fight/scene/targeting_points.h"
 #include "fight/testing/hand_fixture.h"
 #include "sim/combat/character.h"
 #include "sim/combat/skill.h"
@@ -18,6 +20,19 @@ namespace {
 
 class Targeting : public fight_testing::HandFixture {
  protected:
+  void SetUp() override {
+    HandFixture::SetUp();
+    // As an aim marks them: only a marked view can be hovered.
+    MarkAllTargetable();
+  }
+  void MarkAllTargetable() {
+    for (const auto* side : {&characters->m_PlayerViews, &characters->m_EnemyViews}) {
+      for (const CharacterManager::View& view : *side) {
+        view.handler.Get()->ShowTargeteableIndicator(true, CharacterHandler::SelectorIcon::NONE, false, false, false);
+      }
+    }
+  }
+  bool Targetable(const std::string& id) { return characters->GetCharacterHandlerById(id)->m_Targeteable; }
   // A skill of the hero's with the given reach.
   Raid::SkillPtr HeroSkill(const std::string& id) {
     Raid::SkillPtr skill = Skill(id);
@@ -80,6 +95,53 @@ TEST_F(Targeting, ADeadOrHiddenCharacterIsNotHoveredAndClearsEveryHover) {
   EXPECT_EQ(skills->HandleCharacterHovering(std::string("foe2"), false), "") << "its view is not shown";
   EXPECT_TRUE(game->Preview().Hovered().empty());
   EXPECT_EQ(skills->HandleCharacterHovering(ScreenOf("foe1"), true), "") << "an enemy when allies are wanted";
+}
+
+TEST_F(Targeting, AViewTheAimDidNotMarkIsNotHovered) {
+  game->HideAllTargetSelectors();
+  EXPECT_EQ(skills->HandleCharacterHovering(ScreenOf("foe1"), false), "");
+  EXPECT_TRUE(game->Preview().Hovered().empty());
+}
+
+TEST_F(Targeting, AimingASkillThatNeedsATargetMarksTheCharactersItMayChoose) {
+  game->HideAllTargetSelectors();
+  AddCharacter("ally", true);
+  game->StageCharacter("foe2")->m_IsAlive = false;
+  const struct {
+    const char* name;
+    const char* skill;
+    std::vector<std::string> marked;
+  } cases[] = {
+      {"an enemy target: the living enemies", "skill_0001", {"foe1", "foe3"}},
+      {"an ally target", "skill_0005", {"hero", "ally"}},
+  };
+  for (const auto& c : cases) {
+    SkillHandler& card = Deal(0, c.skill);
+    ASSERT_NE(card.m_Skill->GetSelectableTargetType(), Raid::TargetType::UNDEFINED) << c.name;
+    ASSERT_TRUE(game->OnSkillButtonPressed(&card)) << c.name;
+    for (const char* id : {"hero", "ally", "foe1", "foe2", "foe3"}) {
+      const bool marked = std::find(c.marked.begin(), c.marked.end(), id) != c.marked.end();
+      EXPECT_EQ(Targetable(id), marked) << c.name << ": " << id;
+    }
+    skills->CancelSkillAskingForTarget();
+    ResetRound();
+  }
+}
+
+TEST_F(Targeting, AFreeSpawnPointOnTheWayNamesNobody) {
+  // Another layout's point, with no character placed on it, stands between
+  // the camera and the first enemy, and a point claiming the enemy's slot
+  // that the enemy's view does not stand on.
+  const engine::Vec3 foe = characters->GetCharacterHandlerById("foe1")->GetObject().GetTransform().Position();
+  for (const bool claims : {false, true}) {
+    engine::Object& free = e.CreateObject(claims ? "Claiming" : "Free");
+    free.GetTransform().SetPosition(foe - engine::Vec3{0.0f, fight::kTargetingHeight, claims ? 2.0f : 4.0f});
+    SpawnPointHandler& point = fight::BuildTargetingSpawnPoint(free);
+    if (claims) point.Setup(0, false);
+  }
+  h.Step();
+  EXPECT_EQ(skills->CharacterAt(ScreenOf("foe1")), "foe1");
+  EXPECT_EQ(skills->CharacterAt(Nowhere()), "");
 }
 
 TEST_F(Targeting, TheLockSoundPlaysWhenTheHoveredCharacterChanges) {

@@ -5,33 +5,22 @@
 
 #include "content/defs/skill_def.h"
 #include "content/lookup/game_data_lookup.h"
-#include "engine/core/engine.h"
-#include "engine/core/journal.h"
 #include "fight/client/target_rules.h"
+#include "fight/hud/character_hud_handler.h"
+#include "fight/playback/targeting_vfx_manager.h"
+#include "fight/scene/character_handler.h"
 #include "fight/scene/character_manager.h"
 #include "sim/combat/character.h"
 #include "sim/combat/skill.h"
-#include "sim/database/game_database.h"
 #include "sim/match/sim_board.h"
 #include "sim/match/simulator.h"
-#include "sim/records/element_resistances.h"
 #include "sim/records/sim_config.h"
 
 namespace fight {
 
 namespace {
 
-const char* MarkName(TargetPreview::Mark mark) {
-  switch (mark) {
-    case TargetPreview::Mark::Targeted:
-      return "targeted";
-    case TargetPreview::Mark::Area:
-      return "area";
-    case TargetPreview::Mark::Targetable:
-      break;
-  }
-  return "targetable";
-}
+using Icon = SelectorVFXAnimators::SelectorIcon;
 
 const SkillDef* DefinitionOf(const Raid::Skill& skill) {
   if (!skill.m_SkillDefId) return nullptr;
@@ -42,16 +31,25 @@ const SkillDef* DefinitionOf(const Raid::Skill& skill) {
   }
 }
 
-void JournalLine(const char* text, std::vector<engine::JournalField> fields) {
-  if (engine::Engine* engine = engine::Engine::Current())
-    engine->GetJournal().Info(TargetPreview::kChannel, text, fields);
-}
-
 }  // namespace
 
-void TargetPreview::Bind(const Raid::Simulator* simulator, const CharacterManager* characters) {
+void TargetPreview::Bind(const Raid::Simulator* simulator, const CharacterManager* characters,
+                         TargetingVFXManager* targeting) {
   simulator_ = simulator;
   characters_ = characters;
+  targeting_ = targeting;
+}
+
+std::vector<CharacterHandler*> TargetPreview::Views(std::optional<bool> playerSide) const {
+  std::vector<CharacterHandler*> views;
+  if (characters_ == nullptr) return views;
+  for (const bool side : {true, false}) {
+    if (playerSide && *playerSide != side) continue;
+    for (const CharacterManager::View& view : side ? characters_->m_PlayerViews : characters_->m_EnemyViews) {
+      if (CharacterHandler* handler = view.handler.Get()) views.push_back(handler);
+    }
+  }
+  return views;
 }
 
 // ---- hover marks ----
@@ -62,9 +60,15 @@ void TargetPreview::SetCharacterHovered(const std::string& id, bool hovered) {
   } else {
     hovered_.erase(id);
   }
+  for (CharacterHandler* view : Views(std::nullopt)) {
+    if (view->m_Id == id) view->SetCharacterHovered(hovered);
+  }
 }
 
-void TargetPreview::HideAllHoveredIndicators() { hovered_.clear(); }
+void TargetPreview::HideAllHoveredIndicators() {
+  hovered_.clear();
+  for (CharacterHandler* view : Views(std::nullopt)) view->SetCharacterHovered(false);
+}
 
 // ---- look-ups ----
 
@@ -128,100 +132,69 @@ Raid::CharacterPtr TargetPreview::NextPendingCharacter(bool controllingPlayer2,
 
 // ---- the skill's targets ----
 
-bool TargetPreview::IsVulnerableTo(const Raid::Skill& skill, const Raid::Character& character) const {
-  const SkillDef* definition = DefinitionOf(skill);
-  if (definition == nullptr || simulator_ == nullptr) return false;
-  Raid::Decimal resistance(1);
-  try {
-    resistance = simulator_->Database().GetElementResistances(definition->m_Element).GetResistance(character.m_Element);
-  } catch (const std::exception&) {
-    resistance = Raid::Decimal(1);
-  }
-  return IsVulnerable(character, resistance);
+void TargetPreview::LabelVulnerable(CharacterHandler& view, const Raid::Skill& skill, bool otherSide) const {
+  const Raid::CharacterPtr character = StageCharacter(view.m_Id);
+  const bool vulnerable = otherSide && character != nullptr && IsVulnerableToSkill(simulator_, skill, *character) &&
+                          CharacterHandler::ShowVulnerableWhenTargeted(skill);
+  if (CharacterHUDHandler* hud = view.m_HUD.Get()) hud->ShowVulnerableLabel(vulnerable);
 }
 
-void TargetPreview::Add(const std::string& id, Mark mark, bool vulnerable) {
-  const ViewMark entry{id, mark, vulnerable};
-  if (std::find(marks_.begin(), marks_.end(), entry) == marks_.end()) marks_.push_back(entry);
-}
-
-void TargetPreview::HideAllTargetSelectors() {
-  if (!marks_.empty()) JournalLine("clear", {});
-  marks_.clear();
-}
-
-void TargetPreview::Journal() const {
-  for (const ViewMark& mark : marks_) {
-    JournalLine(
-        "mark",
-        {{"character", mark.id}, {"mark", MarkName(mark.mark)}, {"vulnerable", mark.vulnerable ? "true" : "false"}});
-  }
+void TargetPreview::HideAllTargetSelectors(bool areaSelectors) {
+  if (targeting_ != nullptr) targeting_->HideAllTargetSelectors(areaSelectors);
 }
 
 void TargetPreview::PreviewSkillTargets(const Raid::SkillPtr& skill, bool onTimeline, bool areaFlag,
                                         bool controllingPlayer2) {
   if (skill == nullptr) return;
-  const std::vector<ViewMark> before = marks_;
-  marks_.clear();
   const Raid::TargetType main = SkillDef::GetMainTargetType(*skill);
   const SkillDef* definition = DefinitionOf(*skill);
   const bool needsChoice = definition != nullptr && definition->NeedsChosenTarget();
-  const Raid::CharacterPtr owner = skill->m_OwnerId ? StageCharacter(*skill->m_OwnerId) : nullptr;
-  const auto adjacentTo = [&](const Raid::Character& caster) {
-    for (const std::string& id : SideIds(caster.m_IsPlayer)) {
-      if (CharactersAreAdjacent(caster.m_Id, id)) Add(id, Mark::Targeted, false);
+  const auto adjacentTo = [this](const std::string& casterId) {
+    for (CharacterHandler* view : Views(std::nullopt)) {
+      if (CharactersAreAdjacent(casterId, view->m_Id)) view->ShowTargetedIndicator(true, Icon::NONE);
     }
   };
-  // The area indicators: every view the area reaches, when shown.
-  const auto area = [&](const Raid::Character* caster) {
-    if (!areaFlag || caster == nullptr) return;
-    using enum Raid::TargetType;
-    const bool allies = skill->HasTargetType(ALL_ALLIES) || skill->HasTargetType(RANDOM_ALLY);
-    const bool enemies = skill->HasTargetType(ALL_ENEMIES) || skill->HasTargetType(RANDOM_ENEMY);
-    const bool all = skill->HasTargetType(ALL);
-    for (const bool playerSide : {true, false}) {
-      const bool ownSide = playerSide == caster->m_IsPlayer;
-      if (!(all || (allies && ownSide) || (enemies && !ownSide))) continue;
-      for (const std::string& id : SideIds(playerSide)) {
-        const Raid::CharacterPtr character = StageCharacter(id);
-        Add(id, Mark::Area, character != nullptr && !ownSide && IsVulnerableTo(*skill, *character));
-      }
-    }
-  };
-  const bool planned =
-      onTimeline && (main == Raid::TargetType::SELF || main == Raid::TargetType::ADJACENT_ALLIES || needsChoice);
-  if (planned) {
-    if (simulator_ != nullptr) {
-      for (const Raid::CharacterAction& action : simulator_->m_PlayerAttemptedActions) {
-        if (action.m_Skill == nullptr || action.m_Caster == nullptr) continue;
-        if (action.m_Skill->m_SkillDefId != skill->m_SkillDefId) continue;
-        if (action.m_Target != nullptr) {
-          const bool otherSide = action.m_Target->m_IsPlayer != action.m_Caster->m_IsPlayer;
-          Add(action.m_Target->m_Id, Mark::Targeted, otherSide && IsVulnerableTo(*skill, *action.m_Target));
-        }
-        if (main == Raid::TargetType::SELF) {
-          Add(action.m_Caster->m_Id, Mark::Targeted, false);
-        } else if (main == Raid::TargetType::ADJACENT_ALLIES) {
-          adjacentTo(*action.m_Caster);
-        } else {
-          area(action.m_Caster.get());
+  if (onTimeline && (main == Raid::TargetType::SELF || main == Raid::TargetType::ADJACENT_ALLIES || needsChoice)) {
+    if (simulator_ == nullptr) return;
+    for (const Raid::CharacterAction& action : simulator_->m_PlayerAttemptedActions) {
+      if (action.m_Skill == nullptr || action.m_Caster == nullptr) continue;
+      if (action.m_Skill->m_SkillDefId != skill->m_SkillDefId) continue;
+      if (action.m_Target != nullptr) {
+        for (CharacterHandler* view : Views(std::nullopt)) {
+          if (view->m_Id != action.m_Target->m_Id) continue;
+          LabelVulnerable(*view, *skill, view->m_IsPlayer != action.m_Caster->m_IsPlayer);
+          view->ShowTargetedIndicator(true, Icon::NONE);
         }
       }
-    }
-  } else {
-    if (skill->HasTargetType(Raid::TargetType::RANDOM_ENEMY)) {
-      for (const std::string& id : SideIds(controllingPlayer2)) {
-        const Raid::CharacterPtr character = StageCharacter(id);
-        Add(id, Mark::Targetable, character != nullptr && IsVulnerableTo(*skill, *character));
+      if (main == Raid::TargetType::SELF) {
+        for (CharacterHandler* view : Views(std::nullopt)) {
+          if (view->m_Id == action.m_Caster->m_Id) view->ShowTargetedIndicator(true, Icon::NONE);
+        }
+      } else if (main == Raid::TargetType::ADJACENT_ALLIES) {
+        adjacentTo(action.m_Caster->m_Id);
+      } else if (targeting_ != nullptr) {
+        targeting_->ShowAOETargetIndicators(*action.m_Skill, areaFlag);
       }
-    } else if (main == Raid::TargetType::SELF && owner != nullptr) {
-      Add(owner->m_Id, Mark::Targetable, false);
-    } else if (main == Raid::TargetType::ADJACENT_ALLIES && owner != nullptr) {
-      adjacentTo(*owner);
     }
-    area(owner.get());
+    return;
   }
-  if (marks_ != before) Journal();
+  const std::string owner = skill->m_OwnerId.value_or(std::string());
+  if (skill->HasTargetType(Raid::TargetType::RANDOM_ENEMY)) {
+    // The side opposite the local player.
+    for (CharacterHandler* view : Views(controllingPlayer2)) {
+      LabelVulnerable(*view, *skill, true);
+      const Raid::CharacterPtr character = StageCharacter(view->m_Id);
+      const bool vulnerable = character != nullptr && IsVulnerableToSkill(simulator_, *skill, *character);
+      view->ShowTargeteableIndicator(true, Icon::RANDOM, false, vulnerable, false);
+    }
+  } else if (main == Raid::TargetType::SELF) {
+    for (CharacterHandler* view : Views(std::nullopt)) {
+      if (view->m_Id == owner) view->ShowTargeteableIndicator(true, Icon::NONE, false, false, false);
+    }
+  } else if (main == Raid::TargetType::ADJACENT_ALLIES) {
+    adjacentTo(owner);
+  }
+  if (targeting_ != nullptr) targeting_->ShowAOETargetIndicators(*skill, areaFlag);
 }
 
 }  // namespace fight

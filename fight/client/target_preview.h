@@ -1,12 +1,9 @@
 // `TargetPreview`: the fight controller's marks on the character views
 // while a card is dragged or inspected (hovered characters, the targets a
-// skill can or will reach, who is vulnerable to it) and its look-ups about
+// skill can or will reach, who is vulnerable to it), drawn by each view's
+// target selector and the map's area selectors, and its look-ups about
 // characters: neighbours in a side's line, heroes still waiting for a card,
 // a character's stage place. The controller owns one and forwards to it.
-//
-// The character views of the battle scene carry no indicators yet, so the
-// marks are kept here by character id; each change of them is journalled
-// on "fight.preview" (view, mark and flags).
 #pragma once
 
 #include <cstdint>
@@ -18,7 +15,9 @@
 #include "sim/combat/character_fwd.h"
 #include "sim/records/enums.h"
 
+class CharacterHandler;
 class CharacterManager;
+class TargetingVFXManager;
 
 namespace Raid {
 class Simulator;
@@ -28,19 +27,8 @@ namespace fight {
 
 class TargetPreview {
  public:
-  static constexpr const char* kChannel = "fight.preview";
-
-  // What a view shows of a skill.
-  enum class Mark { Targetable, Targeted, Area };
-  struct ViewMark {
-    std::string id;
-    Mark mark = Mark::Targetable;
-    bool vulnerable = false;
-    friend bool operator==(const ViewMark&, const ViewMark&) = default;
-  };
-
-  // The fight this preview looks at; either may be null.
-  void Bind(const Raid::Simulator* simulator, const CharacterManager* characters);
+  // The fight this preview looks at; any may be null.
+  void Bind(const Raid::Simulator* simulator, const CharacterManager* characters, TargetingVFXManager* targeting);
 
   // ---- hover marks ----
   void SetCharacterHovered(const std::string& id, bool hovered);
@@ -51,8 +39,8 @@ class TargetPreview {
   // Marks the views the skill can reach (or, when `onTimeline`, those its
   // planned actions reach). Nothing for a null skill.
   void PreviewSkillTargets(const Raid::SkillPtr& skill, bool onTimeline, bool areaFlag, bool controllingPlayer2);
-  void HideAllTargetSelectors();
-  const std::vector<ViewMark>& Marks() const { return marks_; }
+  // Every selector hidden, the area selectors with `areaSelectors`.
+  void HideAllTargetSelectors(bool areaSelectors);
 
   // ---- look-ups ----
   // The ids of one side's views in stage order.
@@ -68,14 +56,16 @@ class TargetPreview {
   Raid::CharacterPtr NextPendingCharacter(bool controllingPlayer2, std::size_t heroesWithChosenSkill) const;
 
  private:
-  bool IsVulnerableTo(const Raid::Skill& skill, const Raid::Character& character) const;
-  void Add(const std::string& id, Mark mark, bool vulnerable);
-  void Journal() const;
+  // The views of one side, or of both (first player's first).
+  std::vector<CharacterHandler*> Views(std::optional<bool> playerSide) const;
+  // Gives the view the vulnerable label by the skill (`otherSide`: the view
+  // stands opposite the skill's caster).
+  void LabelVulnerable(CharacterHandler& view, const Raid::Skill& skill, bool otherSide) const;
 
   const Raid::Simulator* simulator_ = nullptr;
   const CharacterManager* characters_ = nullptr;
+  TargetingVFXManager* targeting_ = nullptr;
   std::set<std::string> hovered_;
-  std::vector<ViewMark> marks_;
 };
 
 }  // namespace fight

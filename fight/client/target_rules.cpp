@@ -1,9 +1,16 @@
 #include "fight/client/target_rules.h"
 
 #include <algorithm>
+#include <exception>
 
+#include "content/defs/skill_def.h"
+#include "content/lookup/game_data_lookup.h"
 #include "sim/combat/character.h"
+#include "sim/combat/skill.h"
+#include "sim/database/game_database.h"
 #include "sim/match/character_action.h"
+#include "sim/match/simulator.h"
+#include "sim/records/element_resistances.h"
 
 namespace fight {
 
@@ -74,6 +81,19 @@ bool IsVulnerable(const Raid::Character& character, Raid::Decimal resistance) {
   const bool fortified = character.HasStatusEffect(Raid::StatusEffectType::FORTIFY);
   if (weak != fortified) return weak;
   return resistance > Raid::Decimal(1);
+}
+
+bool IsVulnerableToSkill(const Raid::Simulator* simulator, const Raid::Skill& skill, const Raid::Character& character) {
+  if (simulator == nullptr || !skill.m_SkillDefId) return false;
+  Raid::Decimal resistance(1);
+  try {
+    const SkillDef& definition = GameUtils::GameData().GetSkillById(*skill.m_SkillDefId);
+    resistance = simulator->Database().GetElementResistances(definition.m_Element).GetResistance(character.m_Element);
+  } catch (const std::exception&) {
+    // An unknown skill or element takes the neutral factor.
+    resistance = Raid::Decimal(1);
+  }
+  return IsVulnerable(character, resistance);
 }
 
 std::uint8_t GetByteIndexOfCharacter(const Raid::CharacterList& stage, const Raid::Character* character) {

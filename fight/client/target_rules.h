@@ -17,7 +17,9 @@
 
 namespace Raid {
 struct CharacterAction;
-}
+class Simulator;
+class Skill;
+}  // namespace Raid
 
 namespace fight {
 
@@ -47,6 +49,9 @@ bool IsValidTargetByMainType(Raid::TargetType mainType, const Raid::Character& c
 // alone makes it so, a fortification alone never; with both or neither the
 // resistance (above 1) decides.
 bool IsVulnerable(const Raid::Character& character, Raid::Decimal resistance);
+// The same, with the resistance of the skill definition's element against
+// the character's in the simulator's database (1 when either is unknown).
+bool IsVulnerableToSkill(const Raid::Simulator* simulator, const Raid::Skill& skill, const Raid::Character& character);
 
 // The character's place on the stage (by id); 255 when it is not there.
 std::uint8_t GetByteIndexOfCharacter(const Raid::CharacterList& stage, const Raid::Character* character);

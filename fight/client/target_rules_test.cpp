@@ -27,7 +27,7 @@ CharacterPtr Hero(const char* id, bool isPlayer, bool alive = true) {
 void Attach(Raid::Character& character, StatusEffectType kind) {
   Raid::StatusEffectData status;
   status.m_StatusEffect.emplace();
-  status.m_StatusEffect->m_Effect = kind;
+  status.m_StatusEffect.Edit().m_Effect = kind;
   character.m_AttachedStatusEffects.push_back(status);
 }
 

@@ -24,14 +24,22 @@
 #include "engine/core/engine.h"
 #include "engine/core/journal.h"
 #include "engine/core/templates.h"
+#include "fight/client/game_manager.h"
 #include "fight/hud/combat_floating_text.h"
 #include "fight/hud/hero_overview_handler.h"
 #include "fight/hud/perk_views.h"
 #include "fight/hud/status_texts.h"
+#include "fight/hud/tab_item_handler.h"
 #include "fight/hud/tab_summary_handler.h"
 #include "fight/hud/ultimate_feedback_handler.h"
+#include "fight/playback/visualization_manager.h"
+#include "fight/scene/animation_controller.h"
+#include "fight/scene/character_handler.h"
+#include "fight/scene/character_manager.h"
 #include "sim/combat/character.h"
 #include "sim/combat/skill.h"
+#include "sim/match/sim_board.h"
+#include "sim/match/simulator.h"
 #include "ui/kit/controls.h"
 
 namespace {
@@ -182,6 +190,12 @@ void CharacterHUDHandler::SetupCommon(const std::string& name, const std::string
   // The set-up's shield is out of 100, not of the maximum health.
   SetFill(m_HealthBarShield, static_cast<float>(shield) / 100.0f);
   SetActive(m_ContainerHealthBarShield, shield > 0);
+  if (TabItemHandler* slot = m_ItemSlot.Get(); slot != nullptr && slot->IsEmpty()) {
+    const GameManager* game = GameManager::Instance();
+    const Raid::Simulator* simulator = game != nullptr ? game->m_Simulator.get() : nullptr;
+    const Raid::SimBoard* board = simulator != nullptr ? simulator->m_SimBoard.get() : nullptr;
+    slot->SetBlank(board != nullptr ? board->m_PowerModificationType : Raid::ModificationType::NONE);
+  }
   RecalculatePosition();
   if (const TutorialData::TutorialConfig* tutorial = TutorialConfig()) {
     m_ClickDisabled = tutorial->m_DisableClickHUD || tutorial->m_DisableUltimates;
@@ -267,7 +281,9 @@ engine::Task CharacterHUDHandler::DrainRedHealthBar() {
   }
   m_HealthDrainState = HealthDrainState::PROCESSING;
   while (Fill(m_HealthBarRed) > m_TargetHealthRatio) {
-    const float fall = m_RedBarSpeed * GetEngine().GetTime().Delta() * m_PlaySpeed;
+    const VisualizationManager* playback = m_VisualizationManager.Get();
+    const float speed = playback != nullptr ? playback->m_PlaySpeed : 1.0f;
+    const float fall = m_RedBarSpeed * GetEngine().GetTime().Delta() * speed;
     SetFill(m_HealthBarRed, std::max(m_TargetHealthRatio, Fill(m_HealthBarRed) - fall));
     co_await engine::NextFrame();
   }
@@ -363,6 +379,15 @@ engine::Task CharacterHUDHandler::AnimateEmptyUltimateBar() {
   ShowUltimateReadyVisuals(true);
   if (engine::Image* glow = m_ImageUltimateReadyGlow.Get()) glow->SetColor(glow->GetColor().WithAlpha(0.0f));
   ResizePanel(Fill(m_HealthBarShield) > 0.0f, false);
+  // The character's model takes the highlight of a cast ultimate.
+  const GameManager* game = GameManager::Instance();
+  const CharacterManager* characters = game != nullptr ? game->m_CharacterManager.Get() : nullptr;
+  const std::string id = CharacterId();
+  const CharacterHandler* view =
+      characters != nullptr && !id.empty() ? characters->GetCharacterHandlerById(id) : nullptr;
+  if (AnimationController* model = view != nullptr ? view->m_AnimationController.Get() : nullptr) {
+    model->SetHighlightVisuals(true);
+  }
 }
 
 void CharacterHUDHandler::ShowHUD(bool show) { GetObject().SetActive(show); }

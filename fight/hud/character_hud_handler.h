@@ -33,7 +33,9 @@
 
 class CombatFloatingText;
 class HeroOverviewHandler;
+class TabItemHandler;
 class TabSummaryHandler;
+class VisualizationManager;
 class EnemyDef;
 class HeroVariantDef;
 class UltimateFeedbackHandler;
@@ -102,6 +104,8 @@ class CharacterHUDHandler : public engine::Component, public engine::PointerClic
   engine::Ref<engine::GridLayout> m_StatusLayout;
   std::vector<engine::Ref<engine::Object>> m_FloatingTextPool;
   engine::Ref<engine::Object> m_ContainerItemPVP;
+  // The PvP item slot; an empty one shows the board's blank frame.
+  engine::Ref<TabItemHandler> m_ItemSlot;
   // The row the power icons go in.
   engine::Ref<engine::Label> m_Items;
   engine::Ref<engine::Object> m_ContainerUltimate;
@@ -154,8 +158,9 @@ class CharacterHUDHandler : public engine::Component, public engine::PointerClic
   float m_TargetHealthRatio = 0.0f;
   float m_RedBarDelay = 0.5f;
   float m_RedBarSpeed = 0.4f;
-  // The playback's speed, which the red bar's fall follows.
-  float m_PlaySpeed = 1.0f;
+  // The fight's playback, whose play speed the red bar's fall follows (1
+  // without one).
+  engine::Ref<VisualizationManager> m_VisualizationManager;
   // The match's configuration, given before the set-up: two-team matches
   // show the item row, raids against the environment no legendary perk.
   Raid::SimConfig m_SimConfig;

@@ -1,4 +1,10 @@
 #include "fight/hud/character_hud_handler.h"
+#include "fight/hud/character_hud_layout.h"
+#include "fight/hud/tab_item_handler.h"
+#include "fight/playback/visualization_manager.h"
+#include "fight/testing/skill_board.h"
+#include "sim/match/sim_board.h"
+#include "sim/match/simulator.h"
 
 #include <gtest/gtest.h>
 
@@ -91,7 +97,9 @@ TEST_F(CharacterHudTest, TheSetUpShowsTheShieldOutOfAHundredAndUpdatesOutOfTheMa
 
 TEST_F(CharacterHudTest, TheRedBarWaitsHalfASecondThenFallsWithThePlaySpeed) {
   CharacterHUDHandler& hud = Hero(Character("hero", 100, true, true));
-  hud.m_PlaySpeed = 2.0f;
+  VisualizationManager& playback = h->CreateObject("Playback").Add<VisualizationManager>();
+  playback.m_PlaySpeed = 2.0f;
+  hud.m_VisualizationManager = &playback;
   h.Step();
   hud.UpdateHealth(20, 100, true, true);
   EXPECT_FLOAT_EQ(FillOf(hud.m_HealthBarRed), 1.0f);
@@ -289,6 +297,55 @@ TEST_F(CharacterHudTest, CastingTheUltimateEmptiesTheBarOverASecond) {
   EXPECT_FALSE(Active(hud.m_ContainerUltimate));
   EXPECT_TRUE(Active(hud.m_ContainerUltiReady_Glow));
   EXPECT_FLOAT_EQ(The(hud.m_ImageUltimateReadyGlow).GetColor().a, 0.0f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CharacterHudUltimate, OnceTheBarHasEmptiedTheCastersModelIsHighlighted) {
+  fight_testing::SkillBoard f;
+  CharacterHUDHandler& hud = f.h->CreateObject("Hud").Add<CharacterHUDHandler>();
+  hud.m_Character = f.board.front();
+  engine::TaskHandle emptied = engine::StartTask(hud, hud.AnimateEmptyUltimateBar());
+  f.h.StepFor(0.5f);
+  EXPECT_EQ(f.h.GetJournal().Count("fight.scene", "highlight"), 0u) << "not while the bar empties";
+  ASSERT_TRUE(f.h.StepUntil([&] { return emptied.IsDone(); }, 100));
+  const auto lines = f.h.GetJournal().Find("fight.scene", "highlight");
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines.front().Field("id"), "p1");
+  EXPECT_EQ(lines.front().Field("on"), "true");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CharacterHudItemSlot, AnEmptySlotTakesTheBoardsBlankFrameAtEachSetUpAndAHeldItemStays) {
+  fight_testing::SkillBoard f;
+  auto board = std::make_shared<Raid::SimBoard>();
+  f.scene.game->m_Simulator->m_SimBoard = board;
+  engine::Object& root = f.h->CreateObject("Hud");
+  CharacterHUDHandler& hud = fight::BuildCharacterHud(root, {300.0f, 80.0f}, engine::Color::White());
+  TabItemHandler& slot = engine::testing::The(hud.m_ItemSlot, "the HUD's item slot");
+  const EnemyDef enemy;
+  const struct {
+    Raid::ModificationType board;
+    const engine::SpritePtr* frame;
+  } cases[] = {{Raid::ModificationType::MECH, &slot.m_MechFrameSprite},
+               {Raid::ModificationType::SPIRIT, &slot.m_SpiritFrameSprite},
+               {Raid::ModificationType::NONE, &slot.m_BaseFrameSprite}};
+  for (const auto& c : cases) {
+    board->m_PowerModificationType = c.board;
+    hud.Setup(enemy, nullptr, f.board[1]);
+    EXPECT_EQ(engine::testing::The(slot.m_FrameImage).GetSprite(), *c.frame) << static_cast<int>(c.board);
+    EXPECT_EQ(engine::testing::The(slot.m_ItemImage).GetSprite(), slot.m_UnusedItemSprite);
+  }
+  // A slot holding an item keeps its frame whatever the board.
+  slot.m_HasItem = true;
+  board->m_PowerModificationType = Raid::ModificationType::MECH;
+  hud.Setup(enemy, nullptr, f.board[1]);
+  EXPECT_EQ(engine::testing::The(slot.m_FrameImage).GetSprite(), slot.m_BaseFrameSprite);
 }
 
 }  // namespace

@@ -13,6 +13,8 @@
 #include "fight/hud/character_hud_handler.h"
 #include "fight/hud/hud_templates.h"
 #include "fight/hud/status_effect_handler.h"
+#include "fight/hud/tab_item_handler.h"
+#include "fight/hud/tab_item_layout.h"
 #include "fight/hud/ultimate_feedback_handler.h"
 #include "ui/kit/layout_kit.h"
 #include "ui/toolkit/animation/ui_animation_handler.h"
@@ -118,7 +120,7 @@ CharacterHUDHandler& BuildCharacterHud(engine::Object& root, engine::Vec2 size, 
   hud.m_Name = &Text(root, C::kName, {0.0f, size.y * 0.25f}, {barWidth, 30.0f}, 22.0f, engine::TextAlign::Left);
   hud.m_Items = &Text(root, C::kItems, {0.0f, size.y * 0.5f + 18.0f}, {size.x, 30.0f}, 18.0f, engine::TextAlign::Left);
   engine::Object& itemRow = ui::kit::Panel(root, "ItemPVP", {size.x * 0.5f - 20.0f, size.y * 0.25f}, {30.0f, 30.0f});
-  ui::kit::Image(itemRow, "Slot", {0.0f, 0.0f}, {30.0f, 30.0f}).SetColor(kTrack);
+  hud.m_ItemSlot = &BuildTabItemSlot(itemRow, "Slot", {0.0f, 0.0f}, 30.0f, 3.0f);
   hud.m_ContainerItemPVP = &itemRow;
 
   // Health: the red bar behind, the health in front, the previews between.

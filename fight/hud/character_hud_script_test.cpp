@@ -5,9 +5,6 @@
 // SKARNHOLD_UI_SNAPSHOTS set each of those frames is also a picture.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <sstream>
 
 #include "content/defs/status_effect_def.h"
@@ -16,6 +13,7 @@
 #include "engine/ui/draw_list.h"
 #include "engine/ui/ui_screen.h"
 #include "fight/hud/character_hud_handler.h"
+#include "fight/testing/golden_file.h"
 #include "fight/testing/hud_fixture.h"
 #include "sim/combat/character.h"
 #include "ui/testing/screen_snapshot.h"
@@ -25,7 +23,7 @@ namespace {
 using engine::testing::The;
 using Kind = Raid::TypeOfSkill;
 
-const std::filesystem::path kGolden = std::filesystem::path(SKARNHOLD_SOURCE_DIR) / "fight/testdata/hud/round.txt";
+constexpr const char* kGolden = "fight/testdata/hud/round.txt";
 
 class CharacterHudScriptTest : public fight_testing::HudFixture {
  protected:
@@ -95,15 +93,7 @@ TEST_F(CharacterHudScriptTest, ARoundOnThreeHudsDrawsAsCommitted) {
   h.Step(40);
   Record("end");
 
-  if (std::getenv("SKARNHOLD_UPDATE_GOLDEN") != nullptr) {
-    std::ofstream(kGolden) << dump_.str();
-    GTEST_SKIP() << "wrote " << kGolden;
-  }
-  std::ifstream golden(kGolden);
-  ASSERT_TRUE(golden.good()) << kGolden << " is missing";
-  std::stringstream committed;
-  committed << golden.rdbuf();
-  EXPECT_EQ(dump_.str(), committed.str());
+  fight_testing::ExpectGoldenFile(kGolden, dump_.str());
 }
 
 }  // namespace

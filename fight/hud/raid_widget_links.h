@@ -43,6 +43,10 @@ class RaidWidgetLinks {
   virtual void ShowManaBar(bool show) = 0;
   virtual void ShowManaBall(bool show) = 0;
 
+  // ---- the perk shop ----
+  // The raid gold on the score viewer.
+  virtual void UpdateGold(int gold) = 0;
+
  protected:
   RaidWidgetLinks() = default;
   RaidWidgetLinks(const RaidWidgetLinks&) = default;

@@ -9,6 +9,7 @@
 #include "fight/hud/match_versus_layout.h"
 #include "fight/hud/priority_token_layout.h"
 #include "fight/hud/raid_modifier_icon_layout.h"
+#include "fight/hud/raid_shop_layout.h"
 #include "fight/hud/score_viewer_layout.h"
 
 namespace fight {
@@ -26,6 +27,8 @@ void RegisterRaidWidgetTemplates(engine::Engine& engine) {
   assets.RegisterTemplate(T::kScoreViewer, {}, [](engine::Object& root) { BuildScoreViewer(root, {0.0f, 0.0f}); });
   assets.RegisterTemplate(T::kMatchVersus, {}, FillMatchVersus);
   assets.RegisterTemplate(T::kRaidModifierIcon, {}, FillRaidModifierIcon);
+  assets.RegisterTemplate(T::kRaidShop, {}, FillRaidShop);
+  RegisterRaidShopEntryTemplate(engine);
 }
 
 }  // namespace fight

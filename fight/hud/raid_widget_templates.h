@@ -1,7 +1,8 @@
 // The raid screen widgets' templates, built in code and registered under
 // their addresses, for the scene builders that place them: the ready
 // button, the mana bar, the priority token, the score viewer, the versus
-// intro and the raid modifier icon.
+// intro, the raid modifier icon, and the perk shop with its owned-perk
+// entry.
 #pragma once
 
 namespace engine {
@@ -17,6 +18,7 @@ struct RaidWidgetTemplates {
   static constexpr const char* kScoreViewer = "Fight/ScoreViewer";
   static constexpr const char* kMatchVersus = "Fight/MatchVersus";
   static constexpr const char* kRaidModifierIcon = "Fight/RaidModifierIcon";
+  static constexpr const char* kRaidShop = "Fight/RaidShop";
 };
 
 // Registers every template above (once; a second call does nothing).

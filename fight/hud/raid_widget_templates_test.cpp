@@ -15,6 +15,7 @@
 #include "fight/hud/match_versus_handler.h"
 #include "fight/hud/priority_token_handler.h"
 #include "fight/hud/raid_modifier_icon_handler.h"
+#include "fight/hud/raid_shop_handler.h"
 #include "fight/hud/score_viewer_handler.h"
 #include "fight/testing/raid_widgets_fixture.h"
 
@@ -72,6 +73,13 @@ TEST_F(RaidWidgetTemplatesTest, EachInstanceHasItsHandlerWiredToItsOwnParts) {
       {T::kRaidModifierIcon, Parts<RaidModifierIconHandler>([](const RaidModifierIconHandler& w) {
          return std::vector<const engine::Object*>{&The(w.m_ImageFrame).GetObject(),
                                                    &The(w.m_TooltipPlayerModifier).GetObject()};
+       })},
+      // The offers and target slots answer to the copy's shop.
+      {T::kRaidShop, Parts<RaidShopHandler>([](const RaidShopHandler& w) {
+         return std::vector<const engine::Object*>{w.m_ContainerInventorySlots.Get(), w.m_EquipPerkSlot.Get(),
+                                                   &The(w.m_ShopSlots.at(2)).GetObject(),
+                                                   &The(The(w.m_ShopSlots.at(0)).m_ButtonBuy).GetObject(),
+                                                   &The(The(w.m_EquipPerkTargetSlots.at(0)).m_ShopHandler).GetObject()};
        })},
   };
   for (const auto& c : cases) {

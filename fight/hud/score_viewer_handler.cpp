@@ -9,6 +9,7 @@
 #include "core/audio/sound_id.h"
 #include "core/utils/sound.h"
 #include "engine/core/engine.h"
+#include "fight/hud/raid_gold_text.h"
 #include "fight/hud/raid_journal.h"
 #include "ui/kit/controls.h"
 
@@ -88,7 +89,7 @@ engine::Task ScoreViewerHandler::FillScoreBar() {
 }
 
 void ScoreViewerHandler::UpdateGold(int gold) {
-  ui::kit::SetText(m_TextRaidGold, std::to_string(gold) + " " + kGoldSprite);
+  ui::kit::SetText(m_TextRaidGold, fight::RaidGoldText(gold));
   gold_ = gold;
   Journal();
 }

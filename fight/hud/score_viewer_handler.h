@@ -32,7 +32,6 @@ class ScoreViewerHandler : public engine::Component {
   static constexpr float kBaseFillSpeed = 35.0f;
   static constexpr float kFillStepScore = 50.0f;
   static constexpr float kDropFlashSeconds = 0.5f;
-  static constexpr const char* kGoldSprite = "<sprite name=currency_gold>";
 
   ScoreViewerHandler() = default;
   ScoreViewerHandler(const ScoreViewerHandler&) = default;

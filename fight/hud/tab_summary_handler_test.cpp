@@ -8,7 +8,9 @@
 #include "content/defs/skill_def.h"
 #include "content/lookup/game_data_lookup.h"
 #include "core/text/translation.h"
+#include "engine/core/bounds.h"
 #include "engine/testing/the.h"
+#include "engine/ui/rect_node.h"
 #include "fight/hud/stats_labels.h"
 #include "fight/hud/stats_summary_handler.h"
 #include "fight/hud/tab_character_hud_handler.h"
@@ -19,6 +21,7 @@
 #include "sim/combat/skill.h"
 #include "sim/match/simulator.h"
 #include "sim/records/match_data.h"
+#include "ui/testing/screen_snapshot.h"
 
 namespace {
 
@@ -269,6 +272,71 @@ TEST_F(SummaryTab, AgainstTheEnvironmentAPlayedSkillRevealsNothingNew) {
   const TabSkillHandler& second = The(The(tab->m_SummaryP2[0]).m_Skills[1]);
   tab->SkillUsed(Skill("skill_0030"), "e1");
   EXPECT_EQ(second.m_SkillDef, nullptr);
+}
+
+// The tab as a player reads it: in every shown block the portrait stands
+// clear of the item slots and statuses below it and of the level beside it,
+// and the item row keeps off the skills and statuses.
+class SummaryTabPicture : public SummaryTab {
+ protected:
+  void Check(const std::string& picture) {
+    constexpr float kGap = 3.0f;
+    tab->Setup();
+    tab->Refresh();
+    tab->GetObject().SetActive(true);
+    h.Step();
+    ui_testing::WriteScreenSnapshot(e, ui_testing::CurrentTestName() + picture);
+    std::vector<const StatsSummaryHandler*> blocks;
+    for (const auto* side : {&tab->m_SummaryP1, &tab->m_SummaryP2}) {
+      for (const engine::Ref<StatsSummaryHandler>& block : *side) {
+        if (The(block).GetObject().ActiveInTree()) blocks.push_back(&The(block));
+      }
+    }
+    ASSERT_EQ(blocks.size(), 3u);
+    std::size_t itemRows = 0;
+    for (const StatsSummaryHandler* block : blocks) {
+      const engine::Object& root = block->GetObject();
+      const engine::Rect portrait =
+          The(The(root.FindChild("CharacterTab/Portrait")).Get<engine::RectNode>()).ScreenRect();
+      for (const char* part :
+           {"CharacterTab/ItemsPve", "CharacterTab/ItemsPvp", "HeroLevel", "CharacterTab/Status0/Icon"}) {
+        const engine::Object& object = The(root.FindChild(part));
+        if (!object.ActiveInTree()) continue;
+        const bool items = std::string(part).starts_with("CharacterTab/Items");
+        itemRows += items;
+        const engine::Rect rect = The(object.Get<engine::RectNode>()).ScreenRect();
+        // Clear by a few pixels, not edge to edge.
+        const engine::Rect margin{rect.x - kGap, rect.y - kGap, rect.width + 2.0f * kGap, rect.height + 2.0f * kGap};
+        EXPECT_FALSE(margin.Overlaps(portrait)) << root.Name() << " " << part;
+        // The item row keeps off the skills beside it and the statuses.
+        if (!items) continue;
+        for (const char* other : {"Skills", "CharacterTab/Status3"}) {
+          const engine::Rect next = The(The(root.FindChild(other)).Get<engine::RectNode>()).ScreenRect();
+          EXPECT_FALSE(margin.Overlaps(next)) << root.Name() << " " << part << " " << other;
+        }
+      }
+    }
+    EXPECT_GE(itemRows, 2u) << "the allies' item rows were looked at";
+  }
+};
+
+TEST_F(SummaryTabPicture, TwoAlliesAndAnEnemyOfTheEnvironment) {
+  Ally("a1");
+  Ally("a2", "hero_0002_variant_01");
+  Foe("e1", "enemy_0001");
+  Check("");
+}
+
+class SummaryTabPicturePvp : public SummaryTabPicture {
+ protected:
+  SummaryTabPicturePvp() { SetType(Type::PVP); }
+};
+
+TEST_F(SummaryTabPicturePvp, TwoAlliesAndAnOpposingHero) {
+  Ally("a1");
+  Ally("a2", "hero_0002_variant_01");
+  Foe("e1", "hero_0003_variant_01", true);
+  Check("");
 }
 
 }  // namespace

@@ -34,6 +34,7 @@ constexpr engine::Color kBlockColour{0.1f, 0.12f, 0.18f, 0.95f};
 constexpr engine::Color kHeaderColour{0.16f, 0.18f, 0.26f, 1.0f};
 constexpr float kSkillSide = 48.0f;
 constexpr float kItemSide = 36.0f;
+constexpr float kTabStatusSide = 26.0f;
 
 engine::Label& Text(engine::Object& parent, const char* id, engine::Vec2 at, engine::Vec2 size, float fontSize,
                     engine::TextAlign align = engine::TextAlign::Left) {
@@ -60,29 +61,33 @@ TabItemHandler& ItemSlot(engine::Object& parent, const std::string& id, engine::
 TabCharacterHUDHandler& CharacterTab(engine::Object& block) {
   engine::Object& root = ui::kit::Panel(block, "CharacterTab", {-150.0f, 20.0f}, {240.0f, 120.0f});
   TabCharacterHUDHandler& tab = root.Add<TabCharacterHUDHandler>();
-  tab.m_HeroImage = &ui::kit::Image(root, "Portrait", {-80.0f, 10.0f}, {76.0f, 76.0f});
-  tab.m_ElementIcon = &ui::kit::Image(root, "Element", {-52.0f, 40.0f}, {26.0f, 26.0f});
-  engine::Slider& health = Bar(root, C::kHealth, {50.0f, 40.0f}, {130.0f, 16.0f}, {0.3f, 0.85f, 0.35f, 1.0f});
+  tab.m_HeroImage = &ui::kit::Image(root, "Portrait", {-82.0f, 18.0f}, {70.0f, 70.0f});
+  tab.m_ElementIcon = &ui::kit::Image(root, "Element", {-56.0f, 46.0f}, {24.0f, 24.0f});
+  engine::Slider& health = Bar(root, C::kHealth, {62.0f, 40.0f}, {120.0f, 16.0f}, {0.3f, 0.85f, 0.35f, 1.0f});
   tab.m_HealthBar = &health;
   if (engine::Object* fill = health.GetObject().FindChild("Fill")) tab.m_HealthBarImage = fill->Get<engine::Image>();
-  tab.m_HealthBarGreenSprite = engine::Sprite::Make("health_bar_green", 130.0f, 16.0f);
-  tab.m_HealthBarYellowSprite = engine::Sprite::Make("health_bar_yellow", 130.0f, 16.0f);
-  tab.m_HealthBarRedSprite = engine::Sprite::Make("health_bar_red", 130.0f, 16.0f);
-  tab.m_HealthValue = &Text(root, "HealthValue", {50.0f, 18.0f}, {130.0f, 26.0f}, 20.0f);
-  engine::Object& shield = ui::kit::Panel(root, C::kShield, {50.0f, -6.0f}, {130.0f, 22.0f}, false);
+  tab.m_HealthBarGreenSprite = engine::Sprite::Make("health_bar_green", 120.0f, 16.0f);
+  tab.m_HealthBarYellowSprite = engine::Sprite::Make("health_bar_yellow", 120.0f, 16.0f);
+  tab.m_HealthBarRedSprite = engine::Sprite::Make("health_bar_red", 120.0f, 16.0f);
+  tab.m_HealthValue = &Text(root, "HealthValue", {62.0f, 18.0f}, {120.0f, 26.0f}, 20.0f);
+  engine::Object& shield = ui::kit::Panel(root, C::kShield, {62.0f, -4.0f}, {120.0f, 22.0f}, false);
   tab.m_ContainerShield = &shield;
   tab.m_ShieldBar = &Bar(shield, "ShieldBar", {-20.0f, 0.0f}, {90.0f, 10.0f}, {0.39f, 0.8f, 0.95f, 1.0f});
   tab.m_ShieldValue = &Text(shield, "ShieldValue", {45.0f, 0.0f}, {40.0f, 22.0f}, 18.0f);
   for (std::size_t k = 0; k < TabCharacterHUDHandler::kStatusIcons; ++k) {
-    const float x = -100.0f + 34.0f * static_cast<float>(k);
-    StatusEffectHandler& icon = BuildStatusIcon(root, "Status" + std::to_string(k), {x, -44.0f});
-    if (engine::RectNode* rect = icon.GetObject().Get<engine::RectNode>()) rect->SetSizeDelta({30.0f, 30.0f});
+    const float x = -104.0f + 28.0f * static_cast<float>(k);
+    StatusEffectHandler& icon = BuildStatusIcon(root, "Status" + std::to_string(k), {x, -40.0f});
+    // Scaled, not resized: the icon's picture and frames keep their own size.
+    const float scale = kTabStatusSide / kStatusIconSide;
+    icon.GetObject().GetTransform().SetLocalScale({scale, scale, 1.0f});
+    // Blank until a status comes: a block without items never blanks them.
+    icon.SetBlank();
     tab.m_StatusEffects.emplace_back(&icon);
   }
-  engine::Object& pvp = ui::kit::Panel(root, "ItemsPvp", {100.0f, -44.0f}, {kItemSide, kItemSide});
+  engine::Object& pvp = ui::kit::Panel(root, "ItemsPvp", {100.0f, -40.0f}, {kItemSide, kItemSide});
   tab.m_ContainerItemPVP = &pvp;
   tab.m_ItemPVP = &ItemSlot(pvp, C::kItemPvp, {0.0f, 0.0f});
-  engine::Object& pve = ui::kit::Panel(root, "ItemsPve", {60.0f, -44.0f}, {3.0f * kItemSide + 8.0f, kItemSide});
+  engine::Object& pve = ui::kit::Panel(root, "ItemsPve", {56.0f, -40.0f}, {3.0f * kItemSide + 8.0f, kItemSide});
   tab.m_ContainerItemsPVE = &pve;
   for (int k = 0; k < kSummaryPveItems; ++k) {
     const float x = (static_cast<float>(k) - 1.0f) * (kItemSide + 4.0f);
@@ -177,9 +182,10 @@ StatsSummaryHandler& BuildSummaryBlock(engine::Object& parent, const char* id, f
     const float at = 30.0f + 42.0f * static_cast<float>(k);
     block.m_PerkSlots.emplace_back(&ui::kit::Panel(root, "Perk" + std::to_string(k), {at, 0.0f}, {36.0f, 36.0f}));
   }
-  engine::Object& level = ui::kit::Panel(root, "HeroLevel", {-255.0f, 60.0f}, {40.0f, 30.0f});
+  // Beside the portrait, clear of its picture, before the health bar.
+  engine::Object& level = ui::kit::Panel(root, "HeroLevel", {-178.0f, 38.0f}, {26.0f, 30.0f});
   block.m_ContainerHeroLevel = &level;
-  block.m_HeroLevelText = &Text(level, "Level", {0.0f, 0.0f}, {40.0f, 30.0f}, 22.0f, engine::TextAlign::Center);
+  block.m_HeroLevelText = &Text(level, "Level", {0.0f, 0.0f}, {26.0f, 30.0f}, 22.0f, engine::TextAlign::Center);
   return block;
 }
 
@@ -191,7 +197,8 @@ TabSummaryHandler& BuildSummaryTab(engine::Object& tab) {
   summary.m_RoundAndStage = &roundLine;
   summary.m_SpeedTokenFirst = engine::Sprite::Make("speed_token_first", 56.0f, 56.0f);
   summary.m_SpeedTokenSecond = engine::Sprite::Make("speed_token_second", 56.0f, 56.0f);
-  summary.m_SpeedToken = &ui::kit::Image(tab, C::kSpeedToken, {0.0f, 300.0f}, {56.0f, 56.0f});
+  // Right of the title, clear of its text.
+  summary.m_SpeedToken = &ui::kit::Image(tab, C::kSpeedToken, {250.0f, 300.0f}, {56.0f, 56.0f});
   summary.m_Player1 = &PlayerHeader(tab, C::kPlayer1, {-300.0f, 240.0f});
   summary.m_Player2 = &PlayerHeader(tab, C::kPlayer2, {300.0f, 240.0f});
   for (int k = 0; k < kSummaryBlocksPerSide; ++k) {

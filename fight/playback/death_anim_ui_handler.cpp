@@ -10,16 +10,10 @@ engine::Task DeathAnimUIHandler::HandleDeathVFX(CharacterHandler& characterHandl
   const engine::Ref<CharacterHandler> view(&characterHandler);
   const bool isPlayer = characterHandler.m_IsPlayer;
   const std::string id = characterHandler.m_Id;
-  const std::string defId = characterHandler.m_DefId;
   engine::Journal& journal = GetEngine().GetJournal();
+  // The HUD's skull over the dying character is the view's to start (it
+  // shows it before this task, whatever the match); here only the counter.
   journal.Info(kChannel, "death start", {{"id", id}});
-  if (GameplayHUDManager* hud = m_GameplayHUDManager.Get()) {
-    if (isPlayer) {
-      hud->AddPlayerDeathVFX(defId);
-    } else {
-      hud->AddEnemyDeathVFX(defId);
-    }
-  }
   float timer = 0.0f;
   while (timer < m_DeathProjectileDelay) {
     co_await engine::NextFrame();

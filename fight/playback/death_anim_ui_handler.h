@@ -1,9 +1,7 @@
 // `DeathAnimUIHandler`: paces the kill counter when a counted character
-// dies: tells the raid HUD a death effect starts, waits the configured
-// delay, places the death hit where the dying side's counter is, keeps the
-// HUD's skull-counter flag raised for 0.75 s and then tells the HUD the
-// effect ended, which raises the kill count. Overlapping deaths share the
-// one flag: the first to end clears it.
+// dies (between two players): waits the configured delay, places the death hit where the dying side's counter is, keeps
+// the HUD's skull-counter flag raised for 0.75 s and then tells the HUD the effect ended, which raises the kill count.
+// Overlapping deaths share the one flag: the first to end clears it.
 #pragma once
 
 #include "engine/core/component.h"

@@ -11,6 +11,7 @@
 #include "engine/core/object.h"
 #include "fight/cards/chosen_enemy_item_handler.h"
 #include "fight/cards/item_card_handler.h"
+#include "fight/cards/offered_power.h"
 #include "fight/cards/power_card_3d_handler.h"
 #include "fight/cards/power_card_handler.h"
 #include "fight/cards/power_journal.h"
@@ -26,11 +27,6 @@ namespace {
 
 // Where the tutorial hand points at a card: half a unit up, one back.
 constexpr engine::Vec3 kHandOffset{0.0f, 0.5f, -1.0f};
-
-int32_t MatchLevel() {
-  const GameManager* game = GameManager::Instance();
-  return game != nullptr && game->m_Simulator != nullptr ? game->m_Simulator->GetMatchLevel() : 1;
-}
 
 }  // namespace
 
@@ -161,6 +157,20 @@ void ItemVisualizationManager::SetPowerCardsInteractability(bool interactable) {
   }
 }
 
+void ItemVisualizationManager::Stop3DPowersHovering(const PowerCard3DHandler* except) {
+  for (const engine::Ref<PowerCard3DHandler>& card : m_PowerCards3D) {
+    PowerCard3DHandler* shown = card.Get();
+    if (shown != nullptr && shown != except && shown->m_IsHovered) shown->SetHoverState(false);
+  }
+}
+
+void ItemVisualizationManager::Stop3DPowersSelecting() {
+  for (const engine::Ref<PowerCard3DHandler>& card : m_PowerCards3D) {
+    PowerCard3DHandler* shown = card.Get();
+    if (shown != nullptr && shown->m_IsSelected) shown->Selected(false);
+  }
+}
+
 engine::Task ItemVisualizationManager::ShowEnemyChosenItem(std::string powerDefId) {
   m_EnemyChosenAnimPlaying = true;
   const PowerDef* power = nullptr;
@@ -175,7 +185,7 @@ engine::Task ItemVisualizationManager::ShowEnemyChosenItem(std::string powerDefI
     m_EnemyChosenAnimPlaying = false;
     co_return;
   }
-  if (PowerCardHandler* card = panel->m_PowerCardHandler.Get()) card->Setup(*power, false, MatchLevel());
+  if (PowerCardHandler* card = panel->m_PowerCardHandler.Get()) card->Setup(*power, false, fight::PowerLevelOfMatch());
   panel->GetObject().SetActive(true);
   GameUtils::PlaySound(SoundId::ENEMY_ITEM_SHOWN);
   if (ui::UIAnimationHandler* animation = panel->m_Animation.Get()) animation->PlaySequence();

@@ -60,6 +60,10 @@ class ItemVisualizationManager : public engine::Component {
   void OnPowerEnemyChosenAnimEnd() { m_EnemyChosenAnimPlaying = false; }
   void SetItemsVisibility(bool visible, bool flag);
   void SetPowerCardsInteractability(bool interactable);
+  // Every 3D card but `except` (none for every card) stops hovering.
+  void Stop3DPowersHovering(const PowerCard3DHandler* except);
+  // Every selected 3D card is deselected.
+  void Stop3DPowersSelecting();
 
   // The card of a slot; none past the cards the scene holds.
   ItemCardHandler* Card(std::size_t slot) const;

@@ -12,8 +12,10 @@
 #include "engine/core/engine.h"
 #include "engine/core/journal.h"
 #include "engine/core/object.h"
+#include "engine/ui/label.h"
 #include "fight/client/game_manager.h"
 #include "fight/hud/character_hud_handler.h"
+#include "fight/hud/combat_floating_text.h"
 #include "fight/playback/skill_effect_templates.h"
 #include "fight/playback/skill_visualizer_manager.h"
 #include "fight/playback/visualization_manager.h"
@@ -133,8 +135,10 @@ TEST_F(SkillVisualizerHudTest, DamageTextsFollowTheHitWhateverTheHealthShown) {
     int healthFinal;
     bool unkillable;
     int shown;
+    bool killMark;  // the text still tells the hit would have killed
   };
-  for (const Case& c : {Case{"a plain hit", 70, false, 70}, Case{"a lethal hit on the unkillable", -5, true, 1}}) {
+  for (const Case& c :
+       {Case{"a plain hit", 70, false, 70, false}, Case{"a lethal hit on the unkillable", -5, true, 1, true}}) {
     SCOPED_TRACE(c.name);
     view->m_CurrentHp = 100;
     CombatStateSnapshot hit;
@@ -147,6 +151,15 @@ TEST_F(SkillVisualizerHudTest, DamageTextsFollowTheHitWhateverTheHealthShown) {
                                                           std::to_string(hit.m_Value) + " delay=0"});
     EXPECT_EQ(view->m_CurrentHp, c.shown);
     EXPECT_FALSE(view->m_IsDead);
+    const std::string shown = "-" + std::to_string(hit.m_Value);
+    std::vector<std::string> texts;
+    for (const CombatFloatingText* floating : e.FindAll<CombatFloatingText>()) {
+      const engine::Label* label = floating->m_FloatingText.Get();
+      if (label != nullptr && floating->GetObject().ActiveInTree() && label->Text().rfind(shown, 0) == 0) {
+        texts.push_back(label->Text());
+      }
+    }
+    EXPECT_EQ(texts, std::vector<std::string>{c.killMark ? shown + CombatFloatingText::kDeathMark : shown});
   }
 }
 

@@ -36,6 +36,7 @@
 #include "fight/hud/hud_templates.h"
 #include "fight/playback/skill_effect_templates.h"
 #include "fight/playback/skill_visualizer_manager.h"
+#include "fight/playback/vfx_visualizer_controller.h"
 #include "fight/playback/visualization_manager.h"
 #include "fight/scene/character_handler.h"
 #include "fight/scene/character_manager.h"
@@ -65,6 +66,9 @@ class SkillVisualizerMatchTest : public fight_testing::SampleContent {
     slots_.orientation.mobile = false;
     slots_.FillAll(h.GetEngine());
     fight::RegisterSkillEffectTemplates(h->Facility<engine::Assets>());
+    // The characters' own effect tables and records, read as the client
+    // reads them, so that the clips' effect events play.
+    fight::RegisterVfxVisualizationReaders(h.GetEngine());
     scene_ = fight_testing::BuildGameplayScene(h.GetEngine());
     characters_ = &scene_.game->GetObject().Add<CharacterManager>();
     scene_.game->m_CharacterManager = characters_;
@@ -105,6 +109,11 @@ class SkillVisualizerMatchTest : public fight_testing::SampleContent {
     view.m_Id = character.m_Id;
     view.m_IsPlayer = character.m_IsPlayer;
     view.m_IsHero = character.m_IsHero;
+    // The character's own effect table, which its set-up loads.
+    const std::optional<std::string>& defId = character.m_IsHero ? character.m_VariantDefId : character.m_DefId;
+    if (AnimationController* model = view.m_AnimationController.Get(); model != nullptr && defId.has_value()) {
+      fight::LoadCharacterVFX(*model, *defId);
+    }
     // Two facing rows, as the battle map stands them, so that effects
     // travel between the sides.
     std::vector<CharacterManager::View>& side =
@@ -390,8 +399,11 @@ TEST_F(SkillVisualizerMatchTest, AStatusPlaysItsSmallOrBigSoundByItsThreshold) {
   root.m_AudioManager = &audio;
   rootObject.SetActive(true);
   ASSERT_EQ(shell::PersistentManagers::Instance(), &root);
-  const StatusEffectDef& def = GameUtils::GameData().GetStatusEffectById("status_effect_0002");
-  ASSERT_EQ(def.m_SfxAmountThreshold, 5);
+  const StatusEffectDef& thresholdFive = GameUtils::GameData().GetStatusEffectById("status_effect_0002");
+  ASSERT_EQ(thresholdFive.m_SfxAmountThreshold, 5);
+  // Without a threshold every amount is a small one.
+  const StatusEffectDef& noThreshold = GameUtils::GameData().GetStatusEffectById("status_effect_0045");
+  ASSERT_EQ(noThreshold.m_SfxAmountThreshold, 0);
   auto character = std::make_shared<Raid::Character>();
   character->m_Id = "hero_with_status";
   character->m_IsPlayer = true;
@@ -404,15 +416,19 @@ TEST_F(SkillVisualizerMatchTest, AStatusPlaysItsSmallOrBigSoundByItsThreshold) {
   view.m_CurrentHp = 100;
   h.Step(2);
   struct Case {
+    const StatusEffectDef* def;
     Raid::StatusEffectContext context;
     int amount;
     const char* sound;
   };
-  for (const Case& c : {Case{Raid::StatusEffectContext::GAINED, 3, "sfx_status_small"},
-                        Case{Raid::StatusEffectContext::GAINED, 5, "sfx_status_big"},
-                        Case{Raid::StatusEffectContext::LOST, 4, "sfx_status_lost_small"},
-                        Case{Raid::StatusEffectContext::LOST, 7, "sfx_status_lost_big"}}) {
-    SCOPED_TRACE(std::string(c.sound) + " at " + std::to_string(c.amount));
+  for (const Case& c : {Case{&thresholdFive, Raid::StatusEffectContext::GAINED, 3, "sfx_status_small"},
+                        Case{&thresholdFive, Raid::StatusEffectContext::GAINED, 5, "sfx_status_big"},
+                        Case{&thresholdFive, Raid::StatusEffectContext::LOST, 4, "sfx_status_lost_small"},
+                        Case{&thresholdFive, Raid::StatusEffectContext::LOST, 7, "sfx_status_lost_big"},
+                        Case{&noThreshold, Raid::StatusEffectContext::GAINED, 9, "sfx_status_small"},
+                        Case{&noThreshold, Raid::StatusEffectContext::LOST, 9, "sfx_status_lost_small"}}) {
+    const StatusEffectDef& def = *c.def;
+    SCOPED_TRACE(def.m_Id + ": " + c.sound + " at " + std::to_string(c.amount));
     h.GetJournal().Clear();
     Raid::CombatStateSnapshot status;
     status.m_EffectType = Raid::CombatEffectType::STATUS_EFFECT;

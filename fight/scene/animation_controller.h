@@ -146,6 +146,9 @@ class AnimationController : public engine::Component {
   void ChangeMaterial(const engine::MaterialRef& material);
   void RestoreMaterial();
   void SetShaderColor(const std::string& property, const engine::Color& color);
+  // The model's highlight once its ultimate was cast; the battle's models
+  // have no highlight of their own, so only the journal shows it.
+  void SetHighlightVisuals(bool on);
   void ChangeShader(const engine::ShaderRef& from, const engine::ShaderRef& to);
   void SetMaterialFloat(const std::string& property, float value);
   engine::Task PerformSpawnEffect(bool fixedDuration, float duration);

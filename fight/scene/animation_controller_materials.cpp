@@ -106,6 +106,10 @@ void AnimationController::SetMaterialFloat(const std::string& property, float va
                                 {{"id", Id()}, {"property", property}, {"value", fight::ShortFloatText(value)}});
 }
 
+void AnimationController::SetHighlightVisuals(bool on) {
+  GetEngine().GetJournal().Info(kChannel, "highlight", {{"id", Id()}, {"on", on ? "true" : "false"}});
+}
+
 engine::Task AnimationController::PerformSpawnEffect(bool fixedDuration, float duration) {
   const float d = fixedDuration ? duration : m_SpawnEffectDuration;
   if (d > 0.0f) {

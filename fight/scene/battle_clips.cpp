@@ -1,6 +1,7 @@
 #include "fight/scene/battle_clips.h"
 
 #include <set>
+#include <string>
 
 #include "fight/scene/random_clip_generator.h"
 
@@ -28,13 +29,15 @@ const std::vector<ClipSpec> kTable = {
     {"character_unlocked", "character_unlocked", 2.5f, false, {}},
     {"idle_team_selection", "idle_team_selection", 2.0f, true, {}},
     {"idle_collection_loop", "idle_collection_loop", 2.0f, true, {}},
-    // A sliding strike: forward 0.3 s, back 0.4 s.
+    // A sliding strike: forward 0.3 s, back 0.4 s; the caster's own "cast"
+    // effect as it sets off.
     {"cast_fire",
      "clip_cast_fire",
      2.0f,
      false,
-     {At(0.2f, "EventSlideMove"), At(0.5f, "EventSlideStop"), At(0.62f, "EventDamage1"), At(0.7f, "EventFX"),
-      At(1.0f, "EventSlideFlip"), At(1.2f, "EventSlideMove"), At(1.6f, "EventSlideStop"), At(1.8f, "EventEndAttack")}},
+     {At(0.1f, "EventCharacterVFX", std::string("cast")), At(0.2f, "EventSlideMove"), At(0.5f, "EventSlideStop"),
+      At(0.62f, "EventDamage1"), At(0.7f, "EventFX"), At(1.0f, "EventSlideFlip"), At(1.2f, "EventSlideMove"),
+      At(1.6f, "EventSlideStop"), At(1.8f, "EventEndAttack")}},
     // Two status moments: the fast effects, then the slow ones.
     {"cast_nature",
      "clip_cast_nature",
@@ -46,7 +49,12 @@ const std::vector<ClipSpec> kTable = {
      1.0f,
      false,
      {At(0.3f, "EventCameraShake", 0.4f), At(0.5f, "EventDamage1"), At(0.9f, "EventEndAttack")}},
-    {"cast_normal", "clip_cast_normal", 0.9f, false, {At(0.4f, "EventDamage1"), At(0.8f, "EventEndAttack")}},
+    // A plain strike whose weapon flashes just before the hit.
+    {"cast_normal",
+     "clip_cast_normal",
+     0.9f,
+     false,
+     {At(0.3f, "EventVFX", std::string("VFX/weapon_flash")), At(0.4f, "EventDamage1"), At(0.8f, "EventEndAttack")}},
     {"cast_water",
      "clip_cast_water",
      1.0f,

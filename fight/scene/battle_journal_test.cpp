@@ -15,6 +15,7 @@
 #include "engine/core/object.h"
 #include "fight/scene/character_handler.h"
 #include "fight/scene/timeline_controller.h"
+#include "fight/scene/victory_defeat_controller.h"
 #include "fight/testing/recording_skill_visualizer.h"
 #include "fight/testing/spawned_board.h"
 
@@ -63,6 +64,8 @@ TEST(BattleScene, AnAttackAHitADebuffADeathAndTheVictoryCutscene) {
 
   TimelineController* cutscenes = b.map->m_TimelineController.Get();
   ASSERT_NE(cutscenes, nullptr);
+  ASSERT_NE(b.map->m_VictoryController.Get(), nullptr);
+  b.map->m_VictoryController.Get()->Setup(Raid::MatchResult::VICTORY, false, 1, 0, "VICTORY", "p", "e");
   engine::Engine* engine = &b.h.GetEngine();
   cutscenes->SetCallback(CallbackEventType::ENEMIES_EXIT, [engine] { return EnemiesLeave(engine); });
   engine::TaskHandle victory =

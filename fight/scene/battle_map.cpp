@@ -1,7 +1,6 @@
 #include "fight/scene/battle_map.h"
 
 #include <memory>
-#include <string>
 #include <utility>
 #include <vector>
 
@@ -11,12 +10,14 @@
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "engine/render/virtual_camera.h"
-#include "fight/hud/skulls_handler.h"
 #include "fight/scene/map_setup_handler.h"
+#include "fight/scene/overlay_skulls_marker.h"
 #include "fight/scene/spawn_point_handler.h"
+#include "fight/scene/targeting_points.h"
 #include "fight/scene/timeline_callback_marker.h"
 #include "fight/scene/timeline_controller.h"
 #include "fight/scene/victory_defeat_controller.h"
+#include "fight/scene/victory_defeat_layout.h"
 
 namespace fight {
 
@@ -28,6 +29,9 @@ using Event = CallbackEventType;
 constexpr int kLargestTeam = 3;
 constexpr float kSideDepth = 6.0f;
 constexpr float kSpacing = 4.0f;
+constexpr float kAreaHeight = 3.0f;
+// When the victory and defeat cutscenes bring their overlay up.
+constexpr double kOverlayAt = 1.0;
 
 struct CutsceneSpec {
   Type type;
@@ -53,6 +57,18 @@ std::shared_ptr<const engine::TimelineAsset> Cutscene(const CutsceneSpec& spec) 
     callbacks.markers.push_back(std::make_shared<TimelineCallbackMarker>(time, event, true, true));
   }
   asset->tracks.push_back(std::move(callbacks));
+  if (spec.type == Type::VICTORY || spec.type == Type::DEFEAT) {
+    // The result's overlay comes up with the loser's skulls, then the
+    // winner's follow one by one.
+    engine::TimelineTrack overlay;
+    overlay.name = "Overlay";
+    const bool victory = spec.type == Type::VICTORY;
+    overlay.markers.push_back(
+        std::make_shared<OverlaySkullsMarker>(kOverlayAt, victory, OverlaySkullsMarker::Skulls::LOSERS));
+    overlay.markers.push_back(
+        std::make_shared<OverlaySkullsMarker>(kOverlayAt, victory, OverlaySkullsMarker::Skulls::WINNERS));
+    asset->tracks.push_back(std::move(overlay));
+  }
   engine::TimelineTrack cameras;
   cameras.name = "Cameras";
   cameras.kind = engine::TrackKind::Camera;
@@ -86,10 +102,7 @@ engine::Object& Points(engine::Engine& engine, engine::Object& parent, const std
     point.GetTransform().SetPosition({Column(i, count), 0.0f, z});
     // Each side faces the other.
     point.GetTransform().LookAt({Column(i, count), 0.0f, 0.0f});
-    if (!withHandlers) continue;
-    SpawnPointHandler& handler = point.Add<SpawnPointHandler>();
-    handler.m_Visuals = &engine.CreateObject("Marker", &point);
-    handler.m_Animator = &engine.CreateObject("Selectors", &point);
+    if (withHandlers) BuildTargetingSpawnPoint(point);
   }
   return container;
 }
@@ -97,26 +110,12 @@ engine::Object& Points(engine::Engine& engine, engine::Object& parent, const std
 engine::VirtualCamera& Camera(engine::Engine& engine, engine::Object& parent, const char* name, int priority) {
   engine::Object& object = engine.CreateObject(name, &parent);
   object.GetTransform().SetPosition({0.0f, 12.0f, -18.0f});
+  // Every camera looks at the middle of the board, so that both lines of
+  // characters are in view and a pointer over one aims at it.
+  object.GetTransform().LookAt({0.0f, 0.0f, 0.0f});
   engine::VirtualCamera& camera = object.Add<engine::VirtualCamera>();
   camera.priority = priority;
   return camera;
-}
-
-VictoryDefeatController& Overlay(engine::Engine& engine, engine::Object& canvas, const char* name) {
-  engine::Object& object = engine.CreateObject(name, &canvas);
-  object.SetActive(false);
-  VictoryDefeatController& overlay = object.Add<VictoryDefeatController>();
-  overlay.m_ContainerSkullsPlayer = &engine.CreateObject("SkullsPlayer", &object);
-  overlay.m_ContainerSkullsEnemy = &engine.CreateObject("SkullsEnemy", &object);
-  // One skull per kill a side can make (the other side's three heroes).
-  for (int i = 0; i < kLargestTeam; ++i) {
-    const std::string skull = "Skull" + std::to_string(i);
-    overlay.m_SkullsPlayer.emplace_back(
-        &engine.CreateObject(skull, overlay.m_ContainerSkullsPlayer.Get()).Add<SkullsHandler>());
-    overlay.m_SkullsEnemy.emplace_back(
-        &engine.CreateObject(skull, overlay.m_ContainerSkullsEnemy.Get()).Add<SkullsHandler>());
-  }
-  return overlay;
 }
 
 }  // namespace
@@ -159,6 +158,11 @@ void BuildBattleMap(engine::Scene& scene, const std::string& mapId) {
     engine::Animator& selector = object.Add<engine::Animator>();
     selector.SetController(selectors);
     (allies ? map.m_SelectorAllies : map.m_SelectorEnemies) = &selector;
+    // The side's area zone: the whole width of its line, a little deeper
+    // than the characters stand, and as high as they are.
+    engine::Object& zone = engine.CreateObject(allies ? "TargetingAreaAllies" : "TargetingAreaEnemies", &object);
+    zone.GetTransform().SetLocalPosition({0.0f, kAreaHeight / 2.0f, 0.0f});
+    BuildTargetingArea(zone, allies, {kSpacing * static_cast<float>(kLargestTeam), kAreaHeight, kSpacing});
   }
   engine::Object& mech = engine.CreateObject("EventMech", &root);
   mech.SetActive(false);
@@ -169,8 +173,8 @@ void BuildBattleMap(engine::Scene& scene, const std::string& mapId) {
 
   engine::Object& canvas = engine.CreateObject("CanvasVictoryDefeat", &root);
   map.m_CanvasVictoryDefeat = &canvas;
-  map.m_VictoryController = &Overlay(engine, canvas, "Victory");
-  map.m_DefeatController = &Overlay(engine, canvas, "Defeat");
+  map.m_VictoryController = &BuildVictoryDefeatOverlay(canvas, "Victory");
+  map.m_DefeatController = &BuildVictoryDefeatOverlay(canvas, "Defeat");
 
   engine::TimelinePlayer& director = root.Add<engine::TimelinePlayer>();
   TimelineController& timelines = root.Add<TimelineController>();

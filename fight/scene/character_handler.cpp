@@ -6,6 +6,7 @@
 #include "content/defs/enemy_def.h"
 #include "content/defs/hero_def.h"
 #include "content/defs/skill_def.h"
+#include "content/defs/status_effect_def.h"
 #include "content/lookup/game_data_lookup.h"
 #include "content/presentation/tolk_colors.h"
 #include "core/log/game_log.h"
@@ -17,8 +18,12 @@
 #include "engine/core/object.h"
 #include "engine/physics/collider.h"
 #include "fight/client/game_manager.h"
+#include "fight/client/raid_ui_manager.h"
 #include "fight/hud/character_hud_handler.h"
+#include "fight/playback/death_anim_ui_handler.h"
+#include "fight/playback/skill_visualizer_manager.h"
 #include "fight/playback/vfx_visualizer_controller.h"
+#include "fight/playback/visualization_manager.h"
 #include "fight/scene/animation_controller.h"
 #include "fight/scene/animation_curve_handler.h"
 #include "fight/scene/character_manager.h"
@@ -29,6 +34,7 @@
 #include "sim/combat/character.h"
 #include "sim/combat/skill.h"
 #include "sim/match/simulator.h"
+#include "sim/match/simulator_state_snapshot.h"
 #include "sim/records/match_data.h"
 
 namespace {
@@ -172,8 +178,9 @@ void CharacterHandler::DeleteAllStatusEffectVfx() {
 
 engine::Task CharacterHandler::PlayAnim(AnimState state, std::vector<CharacterHandler*> targets,
                                         engine::Component* visualizer) {
-  if (state == AnimState::DIE && m_IsHero && GameUtils::IsGameplaySceneLoaded()) {
-    engine::StartTask(*this, DelayedDeathEffect());
+  if (state == AnimState::DIE) {
+    SpawnLootDrops();
+    if (m_IsHero && GameUtils::IsGameplaySceneLoaded()) engine::StartTask(*this, DelayedDeathEffect());
   }
   AnimationController* controller = m_AnimationController.Get();
   if (controller == nullptr) co_return;
@@ -202,6 +209,20 @@ void CharacterHandler::StartCameraTimeline(AnimationController& controller, engi
   engine::StartTask(*this, timeline->StartTimeline(def->m_CameraEffectType, length));
 }
 
+void CharacterHandler::SpawnLootDrops() const {
+  const GameManager* game = GameManager::Instance();
+  if (game == nullptr) return;
+  const VisualizationManager* playback = game->m_VisualizationManager.Get();
+  const Raid::SimulatorStateSnapshot* snapshot = playback != nullptr ? playback->CurrentSnapshot() : nullptr;
+  RaidUIManager* screen = game->m_RaidUIManager.Get();
+  if (snapshot == nullptr || screen == nullptr || !snapshot->m_LootChests.has_value()) return;
+  for (const Raid::LootChestDrop& drop : *snapshot->m_LootChests) {
+    if (drop.m_CharacterId.value_or(std::string()) != m_Id || !drop.m_ChestId.has_value()) continue;
+    GetEngine().GetJournal().Info(kChannel, "drop", {{"id", m_Id}, {"chest", *drop.m_ChestId}});
+    screen->SpawnDrop(*drop.m_ChestId, GetObject().GetTransform().Position());
+  }
+}
+
 engine::Task CharacterHandler::DelayedDeathEffect() {
   constexpr float kHeartbrokenSeconds = 10.0f;
   float waited = 0.0f;
@@ -209,13 +230,32 @@ engine::Task CharacterHandler::DelayedDeathEffect() {
     co_await engine::NextFrame();
     waited += GetEngine().GetTime().Delta();
   }
-  GameUtils::PlaySound(SoundId::CHARACTER_DEATH);
   const GameManager* game = GameManager::Instance();
   const bool pvp = game != nullptr && game->m_Simulator != nullptr && game->m_Simulator->m_MatchData != nullptr &&
                    game->m_Simulator->m_MatchData->m_SimConfig.has_value() &&
                    game->m_Simulator->m_MatchData->m_SimConfig->IsPvP();
+  const CharacterManager* characters = game != nullptr ? game->m_CharacterManager.Get() : nullptr;
+  // Without the fight's manager (a lone view) its own side decides.
+  const bool playerSide = characters != nullptr ? characters->IsPlayerView(*this) : m_IsPlayer;
+  RaidUIManager* screen = game != nullptr ? game->m_RaidUIManager.Get() : nullptr;
+  GameUtils::PlaySound(SoundId::CHARACTER_DEATH);
+  if (GameplayHUDManager* hud = screen != nullptr ? screen->m_GameplayHUDManager.Get() : nullptr) {
+    const std::string defId = m_CharacterDef != nullptr ? m_CharacterDef->m_Id : m_DefId;
+    if (playerSide) {
+      hud->AddPlayerDeathVFX(defId);
+    } else {
+      hud->AddEnemyDeathVFX(defId);
+    }
+  }
+  if (pvp) {
+    // Between two players the death flies to the kill counter instead.
+    if (DeathAnimUIHandler* death = screen != nullptr ? screen->m_DeathAnimUIHandler.Get() : nullptr) {
+      engine::StartTask(*this, death->HandleDeathVFX(*this));
+    }
+    co_return;
+  }
   const engine::Object* heartbroken = m_HeartbrokenVFX.Get();
-  if (pvp || heartbroken == nullptr) co_return;
+  if (heartbroken == nullptr) co_return;
   engine::Object& effect = GetEngine().Instantiate(*heartbroken, &GetObject());
   effect.GetTransform().SetPosition(GameUtils::WorldToUIWorldPoint(GetObject().GetTransform().Position()));
   GetEngine().GetJournal().Info(kChannel, "heartbroken", {{"id", m_Id}});
@@ -272,6 +312,29 @@ engine::Task CharacterHandler::PerformResurrectionVisuals() {
   GameUtils::PlaySound(SoundId::RESURRECT);
   co_await controller->PerformSpawnEffect(true, 1.0f);
   GetEngine().GetJournal().Info(kChannel, "resurrected", {{"id", m_Id}});
+  ReattachStatusEffectVfx();
+}
+
+void CharacterHandler::ReattachStatusEffectVfx() {
+  const Raid::Character* character = GetRaidCharacter();
+  const GameManager* game = GameManager::Instance();
+  SkillVisualizerManager* visualizer = game != nullptr ? game->m_SkillVisualizerManager.Get() : nullptr;
+  if (character == nullptr || visualizer == nullptr) return;
+  // The death took every lasting effect off; the statuses that came back
+  // with the character get theirs again.
+  for (const Raid::StatusEffectData& status : character->m_AttachedStatusEffects) {
+    if (!status.m_Id.has_value()) continue;
+    const StatusEffectDef* def = nullptr;
+    try {
+      def = &GameUtils::GameData().GetStatusEffectById(*status.m_Id);
+    } catch (const std::exception& error) {
+      GameUtils::GameLog::LogError("No definition of the status effect " + *status.m_Id + ": " + error.what());
+      continue;
+    }
+    if (!def->m_VfxWhileApplied) continue;
+    const auto& configs = def->m_VfxWhileApplied->m_VisualEffectsTarget;
+    if (!configs.empty()) visualizer->AddStatusEffectVFX(*def, configs.front(), *this);
+  }
 }
 
 void CharacterHandler::SetAnimator(engine::Animator* animator) { m_Animator = animator; }

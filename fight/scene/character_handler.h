@@ -18,6 +18,7 @@
 #include "engine/core/tracked.h"
 #include "engine/core/vector_math.h"
 #include "engine/render/material.h"
+#include "fight/playback/selector_vfx_animators.h"
 #include "fight/scene/anim_state.h"
 #include "sim/combat/character_fwd.h"
 #include "sim/records/character_stats.h"
@@ -114,6 +115,21 @@ class CharacterHandler : public engine::Component, public CharacterHandlerLink {
   // Whether aiming the skill at this character marks it vulnerable.
   static bool ShowVulnerableWhenTargeted(const Raid::Skill& skill);
 
+  // ---- the target selector under the view (through the fight screen's
+  // targeting effects; nothing without them). A dead view shows neither
+  // mark. ----
+  using SelectorIcon = SelectorVFXAnimators::SelectorIcon;
+  // Can be targeted: stored in `m_Targeteable`; an opponent that is
+  // vulnerable also gets its HUD's vulnerable label.
+  void ShowTargeteableIndicator(bool show, SelectorIcon icon, bool opponent, bool vulnerable, bool showBase);
+  // Is targeted by a planned action.
+  void ShowTargetedIndicator(bool show, SelectorIcon icon);
+  // Is the chosen target.
+  void ShowTargetSelected(SelectorIcon icon);
+  // The tutorial's highlight: the arrow over the head and the selector.
+  void SetHighlighted(SelectorIcon icon);
+  void SetCharacterHovered(bool hovered);
+
   void AddStatusEffectVfx(const std::string& id, engine::Object& vfx);
   bool HasStatusEffectVfx(const std::string& id) const;
   void DeleteStatusEffectVfx(const std::string& id);
@@ -124,8 +140,15 @@ class CharacterHandler : public engine::Component, public CharacterHandlerLink {
   // After its dying animation: a second's dissolve out, idle, the
   // resurrection effect and sound, a second's dissolve in.
   engine::Task PerformResurrectionVisuals();
-  // After the death delay: the death sound and the heartbroken effect.
+  // After the death delay: the death sound, the HUD's death effect, then
+  // between two players the flight to the kill counter, else the
+  // heartbroken effect.
   engine::Task DelayedDeathEffect();
+  // The chests the current snapshot drops for this character, sent to the
+  // fight screen from where the view stands.
+  void SpawnLootDrops() const;
+  // The lasting effect of each status the simulator character carries.
+  void ReattachStatusEffectVfx();
 
   void StartCameraTimeline(AnimationController& controller, engine::Component* visualizer);
 

@@ -1,5 +1,6 @@
 #include "fight/scene/character_manager.h"
 
+#include <algorithm>
 #include <exception>
 #include <utility>
 
@@ -227,6 +228,11 @@ const CharacterManager::View* CharacterManager::Find(const std::string& id, bool
     }
   }
   return nullptr;
+}
+
+bool CharacterManager::IsPlayerView(const CharacterHandler& view) const {
+  return std::any_of(m_PlayerViews.begin(), m_PlayerViews.end(),
+                     [&view](const View& entry) { return entry.handler.Get() == &view; });
 }
 
 CharacterHandler* CharacterManager::GetCharacterHandlerById(const std::string& id) const {

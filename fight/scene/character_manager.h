@@ -71,6 +71,8 @@ class CharacterManager : public engine::Component {
   // The player's views, then the current enemies'; never the next stage's.
   CharacterHandler* GetCharacterHandlerById(const std::string& id) const;
   CharacterHandler* GetCharacterHandlerByDefId(const std::string& defId) const;
+  // Whether the view stands among the local player's.
+  bool IsPlayerView(const CharacterHandler& view) const;
   // The character of that id in the snapshot the playback shows; null
   // before the first snapshot or when it holds none of that id.
   const Raid::Character* GetCharacterById(const std::string& id) const;

@@ -4,10 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
+#include <string>
+
 #include "content/defs/enemy_def.h"
 #include "content/defs/hero_variant_def.h"
+#include "content/defs/skill_def.h"
 #include "content/lookup/game_data_lookup.h"
 #include "engine/assets/assets.h"
+#include "fight/scene/battle_clips.h"
 #include "fight/testing/sample_content.h"
 
 namespace {
@@ -28,6 +34,25 @@ TEST_F(CharacterViewTemplates, EveryHeroVariantAndEnemyOfTheContentHasAView) {
   for (const EnemyDef* enemy : enemies) {
     EXPECT_TRUE(assets.IsValidKey(enemy->m_PrefabReference)) << enemy->m_Id << " " << enemy->m_PrefabReference;
   }
+}
+
+TEST_F(CharacterViewTemplates, EverySkillsClipIsACharactersAnimationClipAndNoOtherAsset) {
+  engine::Assets& assets = h->Facility<engine::Assets>();
+  const std::shared_ptr<engine::AnimatorOverrideController> overrides = fight::MakeCharacterOverrides();
+  std::size_t animated = 0;
+  for (const SkillDef* skill : GameUtils::GameData().GetAllSkills()) {
+    if (!skill->m_SkillAnimation.has_value() || skill->m_SkillAnimation->m_AnimationClip.empty()) continue;
+    ++animated;
+    const std::string& clip = skill->m_SkillAnimation->m_AnimationClip;
+    const auto& entries = overrides->Overrides();
+    const bool played = std::any_of(entries.begin(), entries.end(), [&clip](const auto& entry) {
+      return entry.override != nullptr && entry.override->Name() == clip;
+    });
+    EXPECT_TRUE(played) << skill->m_Id << " names " << clip << ", which no character can play";
+    // A catalogue entry of that name would be a stand-in of another type.
+    EXPECT_FALSE(assets.IsValidKey(clip)) << clip;
+  }
+  EXPECT_GT(animated, 0u);
 }
 
 }  // namespace

@@ -10,8 +10,10 @@
 #include "engine/core/scenes.h"
 #include "fight/client/game_manager.h"
 #include "fight/client/power_assignation_manager.h"
+#include "fight/client/prediction_mode_manager.h"
 #include "fight/client/raid_screen_layout.h"
 #include "fight/client/raid_ui_manager.h"
+#include "fight/client/skills_manager.h"
 #include "fight/playback/skill_visualizer_manager.h"
 #include "fight/playback/visualization_manager.h"
 #include "fight/scene/battle_map.h"
@@ -31,6 +33,10 @@ void BuildGameplayLogic(engine::Scene& scene) {
   GameplayTutorialManager& tutorial = controller.Add<GameplayTutorialManager>();
   SkillVisualizerManager& skills = controller.Add<SkillVisualizerManager>();
   GameManager& game = controller.Add<GameManager>();
+  // The pointer's targeting during the input phases and the round's
+  // prediction on the character HUDs.
+  game.m_SkillsManager = &controller.Add<SkillsManager>();
+  raidUi.m_PredictionModeManager = &controller.Add<PredictionModeManager>();
   game.m_SkillVisualizerManager = &skills;
   game.m_TutorialManager = &tutorial;
   game.m_RaidUIManager = &raidUi;

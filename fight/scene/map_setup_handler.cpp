@@ -1,8 +1,12 @@
 #include "fight/scene/map_setup_handler.h"
 
+#include <string>
+
 #include "core/log/game_log.h"
 #include "engine/anim/animator.h"
+#include "engine/core/engine.h"
 #include "engine/core/object.h"
+#include "engine/render/virtual_camera.h"
 
 namespace {
 
@@ -45,4 +49,20 @@ void MapSetupHandler::ShowAOETarget(bool show, bool enemySide, bool hover, bool 
   selector->SetBool("show", show && !selected);
   selector->SetBool("hover", show && hover);
   selector->SetBool("selected", selected);
+}
+
+void MapSetupHandler::OnLateUpdate() {
+  const std::array<const engine::VirtualCamera*, 3> cameras = {m_MainCamera.Get(), m_BossCamera.Get(),
+                                                               m_EndCamera.Get()};
+  for (std::size_t i = 0; i < cameras.size(); ++i) {
+    if (cameras[i] == nullptr) continue;
+    const int priority = cameras[i]->priority;
+    const bool seen = cameraPriorities_[i].has_value();
+    if (seen && *cameraPriorities_[i] == priority) continue;
+    cameraPriorities_[i] = priority;
+    // The map's own priorities at its first frame are no switch.
+    if (!seen) continue;
+    GetEngine().GetJournal().Info(kChannel, "camera",
+                                  {{"name", cameras[i]->GetObject().Name()}, {"priority", std::to_string(priority)}});
+  }
 }

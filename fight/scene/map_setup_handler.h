@@ -6,6 +6,8 @@
 // area selectors under each side and the board-event decorations.
 #pragma once
 
+#include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +27,7 @@ class VirtualCamera;
 class MapSetupHandler : public engine::Component {
  public:
   static constexpr const char* kTag = "MapSetup";
+  static constexpr const char* kChannel = "fight.scene";
 
   // One layout: child i of the container is the spawn point of character i.
   struct StageConfig {
@@ -70,6 +73,13 @@ class MapSetupHandler : public engine::Component {
   // The selector under one side; `unused` is not read.
   void ShowAOETarget(bool show, bool enemySide, bool hover, bool unused, bool selected);
 
+  // Journals each change of a map camera's priority, whoever made it (the
+  // playback switches the view by priorities).
+  void OnLateUpdate() override;
+
  private:
   StageConfig current_;
+  // The priorities last seen of the main, boss and end cameras; none
+  // before the first frame.
+  std::array<std::optional<int>, 3> cameraPriorities_;
 };

@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/anim/animator.h"
 #include "engine/core/harness.h"
 #include "engine/core/object.h"
+#include "engine/render/virtual_camera.h"
 
 namespace {
 
@@ -95,6 +99,42 @@ TEST(MapSetupHandler, TheAreaSelectorOfOneSideShowsHoverAndSelection) {
   EXPECT_TRUE(enemies.GetBool("selected"));
   EXPECT_FALSE(allies.GetBool("hover"));
   EXPECT_FALSE(allies.GetBool("selected"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(MapSetupHandler, EachSwitchOfACameraPriorityIsJournalledOnce) {
+  Map m;
+  engine::Object& cameras = m.h->CreateObject("Cameras");
+  const auto camera = [&](const char* name, int priority) -> engine::VirtualCamera& {
+    engine::VirtualCamera& made = m.h->CreateObject(name, &cameras).Add<engine::VirtualCamera>();
+    made.priority = priority;
+    return made;
+  };
+  engine::VirtualCamera& main = camera("MainCamera", 1);
+  engine::VirtualCamera& boss = camera("BossCamera", 0);
+  engine::VirtualCamera& end = camera("EndCamera", 0);
+  m.handler.m_MainCamera = &main;
+  m.handler.m_BossCamera = &boss;
+  m.handler.m_EndCamera = &end;
+  m.h.Step();
+  EXPECT_EQ(m.h.GetJournal().Count(MapSetupHandler::kChannel, "camera"), 0u) << "the map's own set-up";
+
+  // The boss entrance, then the match's end.
+  boss.priority = 1;
+  main.priority = 0;
+  m.h.Step(2);
+  end.priority = 1;
+  boss.priority = 0;
+  main.priority = 0;  // unchanged: no line
+  m.h.Step();
+  std::vector<std::string> lines;
+  for (const engine::JournalEntry& entry : m.h.GetJournal().Find(MapSetupHandler::kChannel, "camera")) {
+    lines.push_back(std::string(entry.Field("name")) + "=" + std::string(entry.Field("priority")));
+  }
+  EXPECT_EQ(lines, (std::vector<std::string>{"MainCamera=0", "BossCamera=1", "BossCamera=0", "EndCamera=1"}));
 }
 
 }  // namespace

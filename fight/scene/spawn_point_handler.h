@@ -6,6 +6,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/tracked.h"
+#include "fight/playback/selector_vfx_animators.h"
 
 namespace engine {
 class Object;
@@ -17,14 +18,14 @@ class SpawnPointHandler : public engine::Component {
   SpawnPointHandler(const SpawnPointHandler&) = default;
 
   engine::Ref<engine::Object> m_Visuals;
-  // The selector effects' object; driven by the targeting effects.
-  engine::Ref<engine::Object> m_Animator;
+  // The target selector; driven by the targeting effects.
+  engine::Ref<SelectorVFXAnimators> m_Animator;
 
   int Index() const { return index_; }
   bool Ally() const { return ally_; }
 
   void Setup(int index, bool ally);
-  engine::Object* GetTargetingAnimator() const { return m_Animator.Get(); }
+  SelectorVFXAnimators* GetTargetingAnimator() const { return m_Animator.Get(); }
 
  private:
   int index_ = 0;

@@ -12,7 +12,9 @@
 #include "engine/render/camera.h"
 #include "engine/render/virtual_camera.h"
 #include "fight/client/game_manager.h"
+#include "fight/client/raid_ui_manager.h"
 #include "fight/scene/map_setup_handler.h"
+#include "fight/scene/overlay_skulls_marker.h"
 #include "fight/scene/scene_speed.h"
 #include "fight/scene/victory_defeat_controller.h"
 
@@ -106,9 +108,19 @@ engine::Task TimelineController::RunCallback(Routine routine) {
   --m_RunningCallbacks;
 }
 
+RaidUIManager* TimelineController::Screen() {
+  const GameManager* game = GameManager::Instance();
+  return game != nullptr ? game->m_RaidUIManager.Get() : nullptr;
+}
+
+void TimelineController::ShowSkipText(bool show) {
+  if (RaidUIManager* screen = Screen()) screen->ShowPressAnyKeyToSkipText(show);
+}
+
 engine::Task TimelineController::StartTimeline(TimelineType kind, bool play, bool skippable) {
   engine::Journal& journal = GetEngine().GetJournal();
   journal.Info(kChannel, "timeline", {{"name", TimelineTypeName(kind)}});
+  if (skippable && (kind == TimelineType::INTRO || kind == TimelineType::BOSS_ENTRANCE)) ShowSkipText(true);
   m_RunningCallbacks = 0;
   bool played = false;
   if (play) {
@@ -162,11 +174,18 @@ engine::Task TimelineController::StartTimeline(TimelineType kind, bool play, boo
     if (!m_CallbacksFired[i]) StartRoutine(m_Callbacks[i].m_Start);
   }
   while (m_RunningCallbacks > 0) {
-    if (skippable && GameUtils::WasAnyInputPressedThisFrame() && m_Skipped) {
-      for (const TimelineCallback& callback : m_Callbacks) StartRoutine(callback.m_End);
+    // A press meant for the settings popup skips nothing.
+    const RaidUIManager* screen = Screen();
+    const bool settingsShown = screen != nullptr && screen->IsSettingsPopupShown();
+    if (skippable && GameUtils::WasAnyInputPressedThisFrame() && !settingsShown) {
+      ShowSkipText(false);
+      if (m_Skipped) {
+        for (const TimelineCallback& callback : m_Callbacks) StartRoutine(callback.m_End);
+      }
     }
     co_await engine::NextFrame();
   }
+  if (skippable) ShowSkipText(false);
   m_Callbacks.clear();
   m_CallbacksFired.clear();
 }
@@ -176,6 +195,10 @@ void TimelineController::SetWaitingForAnyPress(bool waiting) {
 }
 
 void TimelineController::OnNotify(const engine::TimelineMarker& marker) {
+  if (const auto* skulls = dynamic_cast<const OverlaySkullsMarker*>(&marker)) {
+    ShowOverlaySkulls(*skulls);
+    return;
+  }
   const auto* callback = dynamic_cast<const TimelineCallbackMarker*>(&marker);
   if (callback == nullptr) return;
   GetEngine().GetJournal().Info(kChannel, "marker", {{"name", CallbackEventTypeName(callback->m_CallbackEvent)}});
@@ -183,5 +206,23 @@ void TimelineController::OnNotify(const engine::TimelineMarker& marker) {
     if (m_Callbacks[i].m_Event != callback->m_CallbackEvent || !m_Callbacks[i].m_Start) continue;
     m_CallbacksFired[i] = true;
     StartRoutine(m_Callbacks[i].m_Start);
+  }
+}
+
+void TimelineController::ShowOverlaySkulls(const OverlaySkullsMarker& marker) {
+  const MapSetupHandler* map = m_MapSetup.Get();
+  VictoryDefeatController* overlay = nullptr;
+  if (map != nullptr) overlay = (marker.m_Victory ? map->m_VictoryController : map->m_DefeatController).Get();
+  if (overlay == nullptr) return;
+  const bool losers = marker.m_Skulls == OverlaySkullsMarker::Skulls::LOSERS;
+  GetEngine().GetJournal().Info(
+      kChannel, "overlay",
+      {{"name", marker.m_Victory ? "VICTORY" : "DEFEAT"}, {"skulls", losers ? "losers" : "winners"}});
+  // The cutscene brings its overlay up before it shows the skulls.
+  overlay->GetObject().SetActive(true);
+  if (losers) {
+    overlay->SetLoserSkulls();
+  } else {
+    overlay->StartSpawningWinnerSkulls();
   }
 }

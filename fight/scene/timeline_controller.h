@@ -4,7 +4,8 @@
 // (or is skipped, switched off or missing) starts then, so the playback's
 // routines always run. The task ends when every started routine has. A
 // press skips the cutscene, and a press while the routines run after a skip
-// starts their end routines.
+// starts their end routines. The victory and defeat cutscenes also bring
+// up their result's overlay and show its skulls at their own markers.
 #pragma once
 
 #include <functional>
@@ -19,6 +20,8 @@
 #include "fight/scene/timeline_callback_marker.h"
 
 class MapSetupHandler;
+class OverlaySkullsMarker;
+class RaidUIManager;
 
 namespace engine {
 class CameraBrain;
@@ -61,9 +64,13 @@ class TimelineController : public engine::Component, public engine::TimelineRece
  private:
   void StartRoutine(const Routine& routine);
   void SetWaitingForAnyPress(bool waiting);
+  void ShowOverlaySkulls(const OverlaySkullsMarker& marker);
   engine::Task RunCallback(Routine routine);
   engine::Task FindCameraBrain();
   bool CutscenesOn() const;
+  // The fight's screen, which shows the skip text; null outside a fight.
+  static RaidUIManager* Screen();
+  static void ShowSkipText(bool show);
 };
 
 const char* TimelineTypeName(TimelineController::TimelineType type);

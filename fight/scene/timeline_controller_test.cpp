@@ -16,6 +16,8 @@
 #include "fight/scene/character_timeline_controller.h"
 #include "fight/scene/map_setup_handler.h"
 #include "fight/scene/victory_defeat_controller.h"
+#include "fight/testing/gameplay_scene.h"
+#include "ui/popups/popups_manager.h"
 
 namespace {
 
@@ -145,6 +147,71 @@ TEST(TimelineController, AVictoryPlayedToItsEndWaitsForAPressAndShowsItsOverlay)
     ASSERT_TRUE(c.h.StepUntil([&] { return task.IsDone(); }, 100)) << k.name;
     EXPECT_EQ(c.log, (Log{"exit start", "exit end"})) << k.name;
   }
+}
+
+// The cutscenes under a fight's screen, with its skip text, and a popups
+// manager whose settings popup a test may show.
+struct FightCutscenes : Cutscenes {
+  FightCutscenes() {
+    scene = fight_testing::BuildGameplayScene(h.GetEngine());
+    skipText = &h->CreateObject("PressAnyKey");
+    skipText->SetActive(false);
+    scene.raidUi->m_PressAnyKeyToSkipText = skipText;
+    popups = &h->CreateObject("Popups").Add<ui::PopupsManager>();
+    settingsPopup = &h->CreateObject("SettingsPopup");
+    popups->m_PopupReferencesList[ui::PopupKind::SETTINGS_BASE] = settingsPopup;
+    h.Step();
+  }
+  void ShowSettings(bool shown) {
+    popups->m_PopupsShown.clear();
+    if (shown) popups->m_PopupsShown.emplace_back(settingsPopup);
+  }
+  bool SkipTextShown() const { return skipText->ActiveSelf(); }
+
+  fight_testing::GameplayScene scene;
+  engine::Object* skipText = nullptr;
+  ui::PopupsManager* popups = nullptr;
+  engine::Object* settingsPopup = nullptr;
+};
+
+TEST(TimelineController, OnlyASkippableIntroOrBossEntranceShowsTheSkipTextUntilItEnds) {
+  const struct {
+    Type kind;
+    bool skippable;
+    bool shown;
+  } cases[] = {{Type::INTRO, true, true},
+               {Type::BOSS_ENTRANCE, true, true},
+               {Type::STAGE_CHANGE, true, false},
+               {Type::VICTORY, true, false},
+               {Type::INTRO, false, false}};
+  for (const auto& k : cases) {
+    FightCutscenes c;
+    c.controller->SetCallback(CallbackEventType::CHARACTERS_ENTRY, Named(c.log, "entry", 0.5f));
+    engine::TaskHandle task = engine::StartTask(*c.controller, c.controller->StartTimeline(k.kind, false, k.skippable));
+    EXPECT_EQ(c.SkipTextShown(), k.shown) << static_cast<int>(k.kind) << " skippable=" << k.skippable;
+    ASSERT_TRUE(c.h.StepUntil([&] { return task.IsDone(); }, 200));
+    EXPECT_FALSE(c.SkipTextShown()) << static_cast<int>(k.kind);
+  }
+}
+
+TEST(TimelineController, APressWhileTheSettingsPopupIsOpenSkipsNothing) {
+  FightCutscenes c;
+  c.controller->SetCallback(CallbackEventType::CHARACTERS_ENTRY, Named(c.log, "entry", 5.0f),
+                            Named(c.log, "entry skip", 0.0f));
+  engine::TaskHandle task = c.Start(Type::INTRO);
+  c.h.Step();
+  c.Press();
+  ASSERT_EQ(c.log, (Log{"entry start"})) << "the first press skipped the cutscene";
+  c.ShowSettings(true);
+  c.Press();
+  c.Press();
+  EXPECT_EQ(c.log, (Log{"entry start"}));
+  EXPECT_TRUE(c.SkipTextShown());
+  c.ShowSettings(false);
+  c.Press();
+  EXPECT_EQ(c.log, (Log{"entry start", "entry skip start", "entry skip end"}));
+  EXPECT_FALSE(c.SkipTextShown());
+  EXPECT_FALSE(task.IsDone());
 }
 
 TEST(CharacterTimelineController, TheTimelineIsStretchedToTheAnimation) {

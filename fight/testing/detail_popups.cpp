@@ -13,6 +13,7 @@
 #include "sim/combat/skill.h"
 #include "sim/records/character_stats.h"
 #include "ui/popups/popup_handler.h"
+#include "ui/popups/popup_layouts.h"
 #include "ui/popups/popup_registry.h"
 #include "ui/popups/popup_setup.h"
 #include "ui/popups/popups_manager.h"
@@ -86,6 +87,16 @@ DetailPopups::DetailPopups(engine::Harness& harness) {
   manager->m_CanvasSettings = persistent;
   Configure<RecordingSkillDetails>(e, *manager, ui::PopupKind::SKILL_DETAILS, calls_);
   Configure<RecordingItemDetails>(e, *manager, ui::PopupKind::ITEM_DETAILS, calls_);
+  // The shipped message box, for the questions the fight's widgets ask.
+  const std::string confirmation = "Popup_" + ui::PopupKindName(ui::PopupKind::CONFIRMATION);
+  e.Facility<engine::Assets>().RegisterTemplate(confirmation, {"popups"}, [](engine::Object& root) {
+    ui::BuildConfirmationLayout(root, ui::PopupKind::CONFIRMATION);
+  });
+  ui::PopupsManager::PopupConfig shipped;
+  shipped.m_DesktopAssetReference = confirmation;
+  shipped.m_MobileAssetReference = confirmation;
+  shipped.m_Scene = ui::PopupScene::PERSISTENT_SCENE;
+  manager->m_EditorPopupConfig.push_back({ui::PopupKind::CONFIRMATION, shipped});
   engine::StartTask(*manager, manager->Setup());
   if (!harness.StepUntil([this] { return manager->m_IsLoaded; }, 30))
     throw std::runtime_error("the detail popups did not load");

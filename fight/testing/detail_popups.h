@@ -1,7 +1,7 @@
 // The popups manager of a fight widget's test with the two detail popups
 // the fight's widgets open, each a handler that records the arguments it
 // is set up with ("skill ID caster=ATK/SUPP changes=ATK/SUPP instance=none
-// flags=0,0,1", "item ID elo=0").
+// flags=0,0,1", "item ID elo=0"), and the shipped confirmation popup.
 #pragma once
 
 #include <memory>

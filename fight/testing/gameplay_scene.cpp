@@ -5,6 +5,7 @@
 #include "engine/core/scene.h"
 #include "engine/core/scenes.h"
 #include "engine/ui/canvas.h"
+#include "fight/playback/targeting_vfx_manager.h"
 #include "sim/match/simulator.h"
 #include "sim/records/match_data.h"
 
@@ -34,6 +35,7 @@ GameplayScene BuildGameplayScene(engine::Engine& engine, Raid::SimulationType ty
 
   engine::Object& screen = scene.CreateRoot("RaidUI");
   built.raidUi = &screen.Add<RaidUIManager>();
+  built.raidUi->m_TargetingVFXManager = &screen.Add<TargetingVFXManager>();
   built.raidUi->m_DefaultTrail = &trail;
   engine::Object& release = engine.CreateObject("ReleaseSpellVFX", &screen);
   built.releaseVfx = &release.Add<engine::ParticleSystem>();

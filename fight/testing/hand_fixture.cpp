@@ -7,13 +7,14 @@
 #include "engine/core/engine.h"
 #include "engine/core/journal.h"
 #include "engine/core/object.h"
-#include "engine/physics/collider.h"
 #include "engine/testing/the.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_node.h"
 #include "fight/cards/card_layouts.h"
 #include "fight/client/raid_ui_manager.h"
-#include "fight/client/targeting_spawn_point.h"
+#include "fight/scene/character_handler.h"
+#include "fight/scene/spawn_point_handler.h"
+#include "fight/scene/targeting_points.h"
 #include "sim/combat/character.h"
 #include "sim/combat/skill.h"
 #include "sim/match/sim_board.h"
@@ -62,8 +63,7 @@ void HandFixture::SetUp() {
   for (const bool allies : {true, false}) {
     engine::Object& zone = e.CreateObject(allies ? "AlliesArea" : "EnemiesArea");
     zone.GetTransform().SetPosition({allies ? -4.5f : 4.5f, 1.5f, 5.0f});
-    zone.SetLayer(allies ? TargetingSpawnPoint::kAlliesAreaLayer : TargetingSpawnPoint::kEnemiesAreaLayer);
-    zone.Add<engine::BoxCollider>().size = {8.5f, 6.0f, 1.0f};
+    fight::BuildTargetingArea(zone, allies, {8.5f, 6.0f, 1.0f});
   }
 
   hero = AddCharacter("hero", true);
@@ -89,15 +89,18 @@ void HandFixture::SetUp() {
   soundsTaken_ = slots.audio.calls.size();
 }
 
-void HandFixture::AddSpawnPoint(const std::string& id, bool isPlayer, int index) {
+CharacterHandler& HandFixture::AddSpawnPoint(engine::Object& view, const std::string& id, bool isPlayer, int index) {
   engine::Object& spawn = e.CreateObject("Spawn_" + id);
-  spawn.GetTransform().SetPosition(PlaceOf(isPlayer, index));
-  TargetingSpawnPoint& point = spawn.Add<TargetingSpawnPoint>();
-  point.m_PlayerSide = isPlayer;
-  point.m_Index = index;
-  engine::Object& collider = e.CreateObject("Targeting", &spawn);
-  collider.SetLayer(TargetingSpawnPoint::kTargetingLayer);
-  collider.Add<engine::SphereCollider>().radius = 0.7f;
+  // The point's collider stands where the view is.
+  spawn.GetTransform().SetPosition(PlaceOf(isPlayer, index) - engine::Vec3{0.0f, fight::kTargetingHeight, 0.0f});
+  SpawnPointHandler& point = fight::BuildTargetingSpawnPoint(spawn);
+  point.Setup(index, isPlayer);
+  CharacterHandler& handler = view.Add<CharacterHandler>();
+  handler.m_Id = id;
+  handler.m_DefId = id;
+  handler.m_IsPlayer = isPlayer;
+  handler.m_SpawnPoint = &point;
+  return handler;
 }
 
 Raid::CharacterPtr HandFixture::AddCharacter(const std::string& id, bool isPlayer) {
@@ -113,8 +116,8 @@ Raid::CharacterPtr HandFixture::AddCharacter(const std::string& id, bool isPlaye
   auto& views = isPlayer ? characters->m_PlayerViews : characters->m_EnemyViews;
   engine::Object& view = e.CreateObject("View_" + id);
   view.GetTransform().SetPosition(PlaceOf(isPlayer, static_cast<int>(views.size())));
-  views.push_back({id, isPlayer, &view});
-  AddSpawnPoint(id, isPlayer, static_cast<int>(views.size()) - 1);
+  CharacterHandler& handler = AddSpawnPoint(view, id, isPlayer, static_cast<int>(views.size()));
+  views.push_back({id, isPlayer, &view, &handler});
   return character;
 }
 

@@ -19,6 +19,7 @@
 #include "fight/cards/skill_handler.h"
 #include "fight/client/prediction_mode_manager.h"
 #include "fight/client/skills_manager.h"
+#include "fight/scene/character_handler.h"
 #include "fight/scene/character_manager.h"
 #include "fight/testing/cards_fixture.h"
 #include "fight/testing/gameplay_scene.h"
@@ -70,7 +71,8 @@ class HandFixture : public CardsFixture {
   Raid::CharacterPtr hero;
 
  private:
-  void AddSpawnPoint(const std::string& id, bool isPlayer, int index);
+  // The view's spawn point, and the view's handler standing on it.
+  CharacterHandler& AddSpawnPoint(engine::Object& view, const std::string& id, bool isPlayer, int index);
   std::vector<engine::Vec3> slotPlaces_;
   std::size_t soundsTaken_ = 0;
 };

@@ -25,7 +25,7 @@ class RecordingRaidWidgetLinks : public RaidWidgetLinks {
   bool simulatorPriority = true;
   bool screenFirst = true;
   // "ready", "bar" and "ball" as the end of the coin toss shows them, and
-  // "discount N" / "reset" of the mana ball.
+  // "discount N" / "reset" of the mana ball, "gold N" of the score viewer.
   std::vector<std::string> calls;
 
   const Raid::SimConfig& RunningConfig() const override { return config; }
@@ -44,6 +44,7 @@ class RecordingRaidWidgetLinks : public RaidWidgetLinks {
   void ShowReadyButton(bool show) override { calls.push_back(show ? "ready" : "ready off"); }
   void ShowManaBar(bool show) override { calls.push_back(show ? "bar" : "bar off"); }
   void ShowManaBall(bool show) override { calls.push_back(show ? "ball" : "ball off"); }
+  void UpdateGold(int gold) override { calls.push_back("gold " + std::to_string(gold)); }
 };
 
 class RaidWidgetsFixture : public ScreenFixture {

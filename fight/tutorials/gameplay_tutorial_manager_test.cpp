@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -122,6 +123,39 @@ class InFightTutorial : public fight_testing::FightFixture {
 
   Tutorial* tutorial_ = nullptr;
 };
+
+TEST_F(InFightTutorial, InfoTooltipTapsWaitWhileAnActionMustBeDoneOrAHelpShows) {
+  Start();
+  const struct {
+    const char* name;
+    std::optional<Kind> action;
+    bool optional;
+    bool interruption;
+    bool holds;
+  } cases[] = {
+      {"no action", std::nullopt, false, false, false},
+      {"a play to do", Kind::PLAY_SKILL, false, false, true},
+      {"an optional play", Kind::PLAY_SKILL, true, false, false},
+      {"an optional ready", Kind::READY, true, false, false},
+      // Only plays and ready presses can be left out.
+      {"a message marked optional", Kind::MESSAGE, true, false, true},
+      {"an interruption between actions", std::nullopt, false, true, true},
+      {"an interruption over an optional play", Kind::PLAY_SKILL, true, true, true},
+  };
+  for (const auto& c : cases) {
+    tutorial_->m_CurrentAction.reset();
+    if (c.action) {
+      Action action;
+      action.m_ActionType = *c.action;
+      action.m_Optional = c.optional;
+      tutorial_->m_CurrentAction = action;
+    }
+    tutorial_->m_Interruption = c.interruption;
+    EXPECT_EQ(game_->IsTutorialHoldingTaps(), c.holds) << c.name;
+  }
+  tutorial_->m_CurrentAction.reset();
+  tutorial_->m_Interruption = false;
+}
 
 TEST_F(InFightTutorial, NothingRunsBeforeTheScriptIsSetUp) {
   Start();

@@ -1,6 +1,5 @@
 // The in-fight tutorial's tracked steps: each counted scripted action is
 // reported at its start and its end to the backend's event log.
-#include <cstdio>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -11,6 +10,7 @@
 #include "fight/client/game_manager.h"
 #include "fight/playback/visualization_manager.h"
 #include "fight/tutorials/gameplay_tutorial_manager.h"
+#include "fight/tutorials/tutorial_names.h"
 #include "net/session/session_access.h"
 #include "net/tracking/tracking_service.h"
 #include "sim/match/sim_board.h"
@@ -20,12 +20,6 @@ namespace {
 
 constexpr const char* kUnknownMessage = "Message_Unknown";
 constexpr int kUntracked = -1;
-
-std::string TwoDigits(int value) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%02d", value);
-  return text;
-}
 
 }  // namespace
 
@@ -39,7 +33,8 @@ int GameplayTutorialManager::RoundShown() const {
 }
 
 std::string GameplayTutorialManager::EventPrefix(int tutorial, int round, int step) {
-  return std::to_string(tutorial) + "_" + TwoDigits(round) + "_" + TwoDigits(step) + "_";
+  return std::to_string(tutorial) + "_" + tutorial_names::StepNumber(round) + "_" + tutorial_names::StepNumber(step) +
+         "_";
 }
 
 std::string GameplayTutorialManager::MessageWords(std::string_view englishText) {

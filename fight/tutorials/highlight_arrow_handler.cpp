@@ -1,5 +1,8 @@
 #include "fight/tutorials/highlight_arrow_handler.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
 #include "fight/tutorials/tutorial_journal.h"
@@ -42,6 +45,7 @@ bool HighlightArrowHandler::Show(bool show) {
   if (!show) {
     if (object.ActiveSelf()) {
       object.SetActive(false);
+      journalled_.clear();
       tutorial_journal::Ui(GetEngine(), "arrow off");
     }
     return false;
@@ -63,14 +67,15 @@ void HighlightArrowHandler::ShowHighlightArrow(bool show, engine::Vec3 point, bo
 void HighlightArrowHandler::ShowHighlightArrow(bool show, const engine::RectNode* target,
                                                const TutorialData::WaitingPoint& point) {
   if (!Show(show) || target == nullptr) return;
-  PlaceBesideTarget(*target);
+  // Only the point's final placement is a journal line.
+  PlaceBesideTarget(*target, false);
   ApplyWaitingPoint(*target, point);
 }
 
-void HighlightArrowHandler::PlaceBesideTarget(const engine::RectNode& target) {
+void HighlightArrowHandler::PlaceBesideTarget(const engine::RectNode& target, bool journal) {
   const ui::HighlightArrowPlacement place = ui::PlaceHighlightArrow(
       ScreenSize(GetEngine()), target.Pivot(), target.SizeDelta(), target.GetObject().GetTransform().Position());
-  Place(place.position, place.rotationDegrees);
+  Place(place.position, place.rotationDegrees, journal);
 }
 
 void HighlightArrowHandler::PlaceAtPoint(engine::Vec3 point, bool flip) {
@@ -89,15 +94,23 @@ void HighlightArrowHandler::ApplyWaitingPoint(const engine::RectNode& target, co
   Place(position, SideDegrees(point.m_Position));
 }
 
-void HighlightArrowHandler::Place(engine::Vec3 position, float degrees) {
+void HighlightArrowHandler::Place(engine::Vec3 position, float degrees, bool journal) {
   engine::RectNode* node = m_HighlightArrow.Get();
   if (node == nullptr) return;
   engine::Transform& arrow = node->GetObject().GetTransform();
   arrow.SetPosition(position);
   arrow.SetEulerAngles({0.0f, 0.0f, degrees});
+  if (!journal) return;
   const engine::Vec3 scale = arrow.LocalScale();
-  tutorial_journal::Ui(GetEngine(), "arrow at",
-                       {{"point", tutorial_journal::Point(position)},
-                        {"rotation", std::to_string(static_cast<int>(degrees))},
-                        {"scale", std::to_string(scale.x).substr(0, 4)}});
+  std::vector<engine::JournalField> placement = {{"point", tutorial_journal::Point(position)},
+                                                 {"rotation", std::to_string(static_cast<int>(degrees))},
+                                                 {"scale", std::to_string(scale.x).substr(0, 4)}};
+  // A wait places the arrow every frame to follow its target: only a new
+  // placement, or one after the arrow was hidden, is a line.
+  const auto same = [](const engine::JournalField& a, const engine::JournalField& b) {
+    return a.key == b.key && a.value == b.value;
+  };
+  if (std::equal(placement.begin(), placement.end(), journalled_.begin(), journalled_.end(), same)) return;
+  journalled_ = placement;
+  tutorial_journal::Ui(GetEngine(), "arrow at", std::move(placement));
 }

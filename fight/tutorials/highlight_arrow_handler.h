@@ -5,8 +5,11 @@
 // lower left; the arrow image points down when unrotated.
 #pragma once
 
+#include <vector>
+
 #include "content/tutorial/tutorial_data.h"
 #include "engine/core/component.h"
+#include "engine/core/journal.h"
 #include "engine/core/vector_math.h"
 #include "engine/ui/rect_node.h"
 
@@ -28,8 +31,11 @@ class HighlightArrowHandler : public engine::Component {
  private:
   // Shows the arrow; false when there is none.
   bool Show(bool show);
-  void PlaceBesideTarget(const engine::RectNode& target);
+  void PlaceBesideTarget(const engine::RectNode& target, bool journal = true);
   void PlaceAtPoint(engine::Vec3 point, bool flip);
   void ApplyWaitingPoint(const engine::RectNode& target, const TutorialData::WaitingPoint& point);
-  void Place(engine::Vec3 position, float degrees);
+  void Place(engine::Vec3 position, float degrees, bool journal = true);
+
+  // The placement last written to the journal; empty while hidden.
+  std::vector<engine::JournalField> journalled_;
 };

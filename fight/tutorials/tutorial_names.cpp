@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdio>
 #include <string_view>
 
 namespace tutorial_names {
@@ -44,6 +45,12 @@ std::string InterruptionName(TutorialData::TutorialConfig::InterruptionType kind
 
 std::string HighlightName(TutorialData::RoundActions::HelpData::HighlightType kind) {
   return NameAt(kHighlights, static_cast<int>(kind));
+}
+
+std::string StepNumber(int value) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%02d", value);
+  return text;
 }
 
 }  // namespace tutorial_names

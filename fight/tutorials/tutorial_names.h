@@ -11,5 +11,7 @@ namespace tutorial_names {
 std::string ActionTypeName(TutorialData::RoundActions::ActionType kind);
 std::string InterruptionName(TutorialData::TutorialConfig::InterruptionType kind);
 std::string HighlightName(TutorialData::RoundActions::HelpData::HighlightType kind);
+// A step or round number in a tracked event's name: two digits at least.
+std::string StepNumber(int value);
 
 }  // namespace tutorial_names

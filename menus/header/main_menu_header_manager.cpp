@@ -74,7 +74,7 @@ void MainMenuHeaderManager::Setup(const std::string& title, const std::string& s
   const MenusManager* shell = Shell();
   if (player != nullptr && m_ContainerFreeNameChange.Get() != nullptr &&
       player->GetCurrentTutorialStep() == Model::TutorialStep::COMPLETED && !player->HasPendingMenusTutorial() &&
-      (shell == nullptr || !shell->m_TutorialManager.TutorialInProgress()) &&
+      (shell == nullptr || !shell->IsTutorialRunning()) &&
       player->PeekPendingHeroUnlock().value_or("") != "hero_0003" &&
       !player->GetAccountFlag(Model::AccountFlag::USERNAME_CHANGED) &&
       GetEngine().GetPrefs().GetInt("ChangeNicknameHighlightSeen") == 0) {
@@ -252,7 +252,7 @@ void MainMenuHeaderManager::OnNewsButtonClicked() {
 void MainMenuHeaderManager::OnECButtonClicked() {
   CloseMenusOptions();
   const MenusManager* shell = Shell();
-  if (!CanOpenShop() || (shell != nullptr && shell->m_TutorialManager.m_StepCounter > 0)) {
+  if (!CanOpenShop() || (shell != nullptr && shell->IsTutorialRunning())) {
     Refuse(MenusManager::TutorialLockTextId());
     return;
   }
@@ -262,7 +262,7 @@ void MainMenuHeaderManager::OnECButtonClicked() {
 void MainMenuHeaderManager::OnRunesButtonClicked() {
   CloseMenusOptions();
   const MenusManager* shell = Shell();
-  if (!CanOpenShop() || (shell != nullptr && shell->m_TutorialManager.m_StepCounter > 0)) {
+  if (!CanOpenShop() || (shell != nullptr && shell->IsTutorialRunning())) {
     Refuse(MenusManager::TutorialLockTextId());
     return;
   }

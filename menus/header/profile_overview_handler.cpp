@@ -55,8 +55,7 @@ void HideFreeNameChange() {
 bool ProfileLocked() {
   const Model::PlayerData* player = GameUtils::GetPlayerData();
   const MenusManager* shell = MenusManager::Current();
-  return player == nullptr || !player->IsTutorialCompleted() ||
-         (shell != nullptr && shell->m_TutorialManager.TutorialInProgress());
+  return player == nullptr || !player->IsTutorialCompleted() || (shell != nullptr && shell->IsTutorialRunning());
 }
 
 }  // namespace

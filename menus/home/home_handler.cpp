@@ -18,6 +18,7 @@
 #include "menus/home/home_progress.h"
 #include "menus/home/skull_bar_handler.h"
 #include "menus/shell/menus_manager.h"
+#include "menus/tutorials/tutorial_menus_manager.h"
 #include "model/player/account_flags.h"
 #include "model/player/player_data.h"
 #include "net/session/session_access.h"
@@ -81,7 +82,9 @@ HomeHandler::HomeHandler(const HomeHandler& other)
       m_TrophiesIcon(other.m_TrophiesIcon),
       m_SkullIcon(other.m_SkullIcon),
       m_SkullBarHandler(other.m_SkullBarHandler),
-      m_PlayModes(other.m_PlayModes) {
+      m_PlayModes(other.m_PlayModes),
+      m_TutorialForeground(other.m_TutorialForeground),
+      m_TutorialForeground2(other.m_TutorialForeground2) {
   RegisterCalls();
 }
 
@@ -307,18 +310,23 @@ void HomeHandler::CloseNotificationPopup() {
 void HomeHandler::OnPlayButtonClicked() {
   CloseNotificationPopup();
   MenusManager* shell = MenusManager::Current();
+  TutorialMenusManager* menusTutorial = shell != nullptr ? shell->m_TutorialManager.Get() : nullptr;
   const Model::PlayerData* player = GameUtils::GetPlayerData();
-  const bool tutorial = shell != nullptr && shell->m_TutorialManager.TutorialInProgress();
+  const bool tutorial = menusTutorial != nullptr && menusTutorial->TutorialInProgress();
   const bool completed = player != nullptr && player->GetCurrentTutorialStep() == Model::TutorialStep::COMPLETED;
+  if (tutorial && menusTutorial->m_WaitForClickingPlay) {
+    menusTutorial->m_WaitForClickingPlay = false;
+    menusTutorial->ShowHighlightArrow(false, nullptr);
+  }
   if (!completed || tutorial) {
-    const int index = shell != nullptr ? shell->m_TutorialManager.m_TutorialIndex : 0;
-    if (index != 4) {
-      if (shell != nullptr) shell->m_TutorialManager = MenusTutorial{};
+    const int index = menusTutorial != nullptr ? menusTutorial->m_TutorialIndex : 0;
+    if (index != TutorialMenusManager::kSelectHero) {
+      if (menusTutorial != nullptr) menusTutorial->ForceEndTutorial();
       shell::PersistentManagers* root = shell::PersistentManagers::Instance();
       if (shell::MatchControl* match = root != nullptr ? root->Match() : nullptr) match->StartNextTutorialMatch();
-    } else if (shell->m_TutorialManager.m_StepCounter == 1) {
+    } else if (menusTutorial->GetTutorialStage() == 1) {
       shell->SetCharacterSelectionSection(PlayMode::ARENA);
-      shell->m_TutorialManager.ProgressTutorial();
+      menusTutorial->ProgressTutorial();
     }
   } else {
     if (shell != nullptr) shell->SetCharacterSelectionSection(PlayMode::ARENA);

@@ -44,6 +44,9 @@ class HomeHandler : public engine::Component {
   engine::Ref<engine::Object> m_SkullIcon;
   engine::Ref<SkullBarHandler> m_SkullBarHandler;
   engine::Ref<PlayModeHandler> m_PlayModes;
+  // The dimming layers the menus tutorial shows over the home screen.
+  engine::Ref<engine::Object> m_TutorialForeground;
+  engine::Ref<engine::Object> m_TutorialForeground2;
 
   HomeHandler();
   HomeHandler(const HomeHandler& other);

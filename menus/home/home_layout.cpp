@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_controller.h"
@@ -116,6 +117,16 @@ void BuildHomeLayout(engine::Object& root) {
   h.m_DioramaImage = &kit::Image(root, C::kDiorama, {0.0f, 130.0f}, {520.0f, 380.0f});
   h.m_TrophiesIcon = &kit::Panel(root, "TrophiesIcon", {-380.0f, -200.0f}, {40.0f, 40.0f});
   h.m_SkullIcon = &kit::Panel(root, "SkullIcon", {-300.0f, -330.0f}, {40.0f, 40.0f});
+  // Under the buttons, over the rest: the tutorial dims the screen and
+  // leaves its buttons readable.
+  for (auto [ref, id] : {std::pair{&h.m_TutorialForeground, "TutorialForeground"},
+                         std::pair{&h.m_TutorialForeground2, "TutorialForeground2"}}) {
+    engine::Image& dim = kit::Image(root, id, {0.0f, 0.0f}, {1920.0f, 860.0f});
+    dim.SetColor({0.0f, 0.0f, 0.0f, 0.6f});
+    dim.SetRaycastTarget(false);
+    dim.GetObject().SetActive(false);
+    *ref = &dim.GetObject();
+  }
 
   h.m_PlayButton = &VisualButton(root, C::kPlay, "MAIN_MENU/TID_BUTTON_PLAY", {0.0f, -280.0f}, {420.0f, 110.0f}, h,
                                  "OnPlayButtonClicked");

@@ -19,7 +19,7 @@ bool PastTutorials() {
   const Model::PlayerData* player = GameUtils::GetPlayerData();
   const MenusManager* shell = MenusManager::Current();
   return player != nullptr && player->GetCurrentTutorialStep() == Model::TutorialStep::COMPLETED &&
-         (shell == nullptr || !shell->m_TutorialManager.TutorialInProgress());
+         (shell == nullptr || !shell->IsTutorialRunning());
 }
 
 }  // namespace
@@ -75,7 +75,7 @@ void PlayModeHandler::SelectPlayMode(PlayMode mode) {
     if (PlaymodeSlot* slot = SlotOf(each)) slot->MakeSelected(each == mode);
   }
   MenusManager* shell = MenusManager::Current();
-  if (mode == PlayMode::ARENA && shell != nullptr) shell->m_TutorialManager.ProgressTutorial();
+  if (mode == PlayMode::ARENA && shell != nullptr) shell->ProgressTutorial();
 }
 
 void PlayModeHandler::EnableSpecificMode(bool enabled, PlayMode mode) {

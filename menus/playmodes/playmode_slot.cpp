@@ -138,7 +138,7 @@ void PlaymodeSlot::ClickSlot() { Click(true); }
 
 void PlaymodeSlot::Click(bool primary) {
   MenusManager* shell = MenusManager::Current();
-  const bool tutorial = shell != nullptr && shell->m_TutorialManager.TutorialInProgress();
+  const bool tutorial = shell != nullptr && shell->IsTutorialRunning();
   if (!GameUtils::CanProcessInput() || !m_Interactable || (tutorial && m_Playmode != PlayMode::ARENA)) return;
   if (shell != nullptr) {
     if (MainMenuHeaderManager* header = shell->m_HeaderManager.Get()) header->CloseMenusOptions();

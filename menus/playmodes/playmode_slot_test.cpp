@@ -15,6 +15,7 @@
 #include "menus/playmodes/play_mode_handler.h"
 #include "menus/playmodes/playmode_slot_layout.h"
 #include "menus/testing/menus_shell_fixture.h"
+#include "menus/tutorials/tutorial_menus_manager.h"
 #include "model/player/player_data.h"
 
 namespace menus {
@@ -82,7 +83,7 @@ TEST_F(ModeTiles, TheRaidCountdownReadsEndsInAndTheTimeToMonday) {
 TEST_F(ModeTiles, DuringTheMenusTutorialOnlyTheArenaTileReacts) {
   StartOnMenus();
   if (HasFatalFailure()) return;
-  Shell().m_TutorialManager.m_StepCounter = 1;
+  engine::testing::The(Shell().m_TutorialManager).m_TutorialStage = 1;
   driver_.Mark();
   ASSERT_TRUE(driver_.Tap("PlayModes/Raids"));
   harness_.Step(3);
@@ -90,7 +91,7 @@ TEST_F(ModeTiles, DuringTheMenusTutorialOnlyTheArenaTileReacts) {
   EXPECT_EQ(Shell().m_CurrentSection, SECTIONS::HOME);
   ASSERT_TRUE(driver_.Tap("PlayModes/Arena"));
   EXPECT_EQ(driver_.Lines("tracking").size(), 1u);
-  Shell().m_TutorialManager.m_StepCounter = 0;
+  engine::testing::The(Shell().m_TutorialManager).m_TutorialStage = 0;
   driver_.Mark();
   ASSERT_TRUE(driver_.Tap("PlayModes/Raids"));
   EXPECT_TRUE(Until([&] { return Shell().m_CurrentSection == SECTIONS::RAID_ENTRY; }));

@@ -14,6 +14,8 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
+#include "menus/collection/character_details_section.h"
+#include "menus/collection/hero_details_scene.h"
 #include "menus/header/header_layout.h"
 #include "menus/header/profile_overview_layout.h"
 #include "menus/home/events_layout.h"
@@ -21,6 +23,7 @@
 #include "menus/shell/character_visor.h"
 #include "menus/shell/menus_manager.h"
 #include "menus/shell/section_screen.h"
+#include "menus/tutorials/tutorial_menus_manager.h"
 #include "ui/kit/layout_kit.h"
 #include "ui/kit/layout_nodes.h"
 #include "ui/tooltips/invalid_action_banner_layout.h"
@@ -70,6 +73,9 @@ void BuildSection(engine::Object& root, SECTIONS section) {
       return;
     case SECTIONS::PROFILE:
       ProfileSection(root);
+      return;
+    case SECTIONS::CHARACTER_DETAILS:
+      BuildCharacterDetailsSection(root);
       return;
     default:
       StandInSection(root, section);
@@ -124,6 +130,9 @@ void BuildMenusScene(engine::Scene& scene) {
     }
   }
 
+  // The hero scenes the hero screens load beside the menus.
+  RegisterHeroScenes(engine);
+
   engine::Object& root = scene.CreateRoot("MenusManager");
   root.SetActive(false);
   auto& shell = root.Add<MenusManager>();
@@ -142,6 +151,11 @@ void BuildMenusScene(engine::Scene& scene) {
     visor.m_HeroContainer = &engine.CreateObject("Hero", &pedestal);
     shell.m_CharacterVisorHandlers.emplace_back(&visor);
   }
+  engine::Object& details = engine.CreateObject("3DHeroDetails", &view);
+  engine.CreateObject("KeyLight", &details);
+  engine.CreateObject("Rotator", &details);
+  details.SetActive(false);
+  shell.m_3DHeroDetailsContainer = &details;
 
   engine::Object& canvas = engine.CreateObject("MenusCanvas", &root);
   canvas.Add<engine::Canvas>();
@@ -153,6 +167,12 @@ void BuildMenusScene(engine::Scene& scene) {
   shell.m_ContainerSectionsNoBar = &Container(canvas, "SectionsNoBar", {0.0f, 0.0f}, kScreen);
   shell.m_ContainerHeader = &Container(canvas, "Header", {0.0f, 430.0f}, {1920.0f, 220.0f});
   shell.m_InvalidActionMessage = &ui::BuildInvalidActionBanner(canvas, {0.0f, -300.0f});
+
+  auto& tutorial = root.Add<TutorialMenusManager>();
+  engine::Object& completed = ui::kit::Panel(canvas, "TutorialCompleted", {0.0f, 0.0f}, {900.0f, 200.0f}, false);
+  ui::kit::Label(completed, "Text", "MISC/TID_COMPLETED", {0.0f, 0.0f}, {860.0f, 160.0f});
+  tutorial.m_ContainerTutorialCompleted = &completed;
+  shell.m_TutorialManager = &tutorial;
   root.SetActive(true);
 }
 

@@ -11,17 +11,20 @@
 #include "engine/assets/assets.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
+#include "engine/ui/button.h"
 #include "menus/header/main_menu_header_manager.h"
 #include "menus/header/profile_overview_handler.h"
 #include "menus/home/events_handler.h"
 #include "menus/home/home_handler.h"
 #include "menus/shell/section_screen.h"
+#include "menus/tutorials/tutorial_menus_manager.h"
 #include "model/player/player_data.h"
 #include "net/session/session_access.h"
 #include "net/tracking/tracking_service.h"
 #include "shell/root/persistent_managers.h"
 #include "ui/popups/persistent_ui_manager.h"
 #include "ui/popups/popups_manager.h"
+#include "ui/toolkit/buttons/menu_header_button_handler.h"
 #include "ui/toolkit/toolkit_slots.h"
 #include "ui/tooltips/invalid_action_message_handler.h"
 
@@ -50,6 +53,25 @@ MenusManager* MenusManager::Current() {
 }
 
 void MenusManager::OnCreate() { FillSlots(); }
+
+bool MenusManager::IsTutorialRunning() const {
+  const TutorialMenusManager* tutorial = m_TutorialManager.Get();
+  return tutorial != nullptr && tutorial->TutorialInProgress();
+}
+
+void MenusManager::ProgressTutorial() {
+  if (TutorialMenusManager* tutorial = m_TutorialManager.Get()) tutorial->ProgressTutorial();
+}
+
+void MenusManager::SetHeaderButtonsInteractable(bool interactable) {
+  const MainMenuHeaderManager* header = m_HeaderManager.Get();
+  if (header == nullptr) return;
+  for (const auto& [kind, handler] : header->m_Buttons) {
+    const ui::MenuHeaderButtonHandler* button = handler.Get();
+    if (engine::Button* control = button != nullptr ? button->m_Button.Get() : nullptr)
+      control->SetInteractable(interactable);
+  }
+}
 
 void MenusManager::FillSlots() {
   engine::Engine& engine = GetEngine();

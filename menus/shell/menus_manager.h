@@ -18,15 +18,19 @@
 #include "engine/core/task.h"
 #include "engine/core/tracked.h"
 #include "menus/playmodes/play_mode.h"
-#include "menus/shell/menus_tutorial.h"
 #include "menus/shell/sections.h"
 #include "shell/scenes/menus_scene.h"
 #include "ui/popups/popup_slots.h"
+
+class HeroDef;
+class HeroVariantDef;
 
 namespace engine {
 class Engine;
 class Object;
 }  // namespace engine
+
+class TutorialMenusManager;
 
 namespace ui {
 class InvalidActionMessageHandler;
@@ -36,6 +40,8 @@ namespace menus {
 
 class CharacterVisorHandler;
 class EventsHandler;
+class HeroUnlockedTimelineController;
+class PopupCharacterDetailsHandler;
 class HomeHandler;
 class MainMenuHeaderManager;
 class SectionScreen;
@@ -61,9 +67,20 @@ class MenusManager : public engine::Component,
   engine::Ref<engine::Object> m_3DHeroesContainer;
   std::vector<engine::Ref<CharacterVisorHandler>> m_CharacterVisorHandlers;
   engine::Ref<ui::InvalidActionMessageHandler> m_InvalidActionMessage;
-  MenusTutorial m_TutorialManager;
+  // The menus tutorial, a component of the same scene.
+  engine::Ref<TutorialMenusManager> m_TutorialManager;
+  // The hero details' 3D hero: the model of the shown variant is its
+  // third child (two stand-ins for the details' lights come first).
+  engine::Ref<engine::Object> m_3DHeroDetailsContainer;
+  static constexpr std::size_t kDetailsModelIndex = 2;
 
   // ---- state ----
+  // The hero the 3D views frame (the hero details', the cutscenes'); null
+  // while none.
+  const HeroDef* m_3DHeroDisplayed = nullptr;
+  // The hero details popup, once shown the first time.
+  engine::Ref<PopupCharacterDetailsHandler> m_CharacterDetailsManager;
+  bool m_CharacterBackgroundLoaded = false;
   SECTIONS m_CurrentSection = SECTIONS::UNDEFINED;
   SECTIONS m_PreviousSection = SECTIONS::UNDEFINED;
   engine::Ref<engine::Object> m_CurrentSubsectionGO;
@@ -116,6 +133,9 @@ class MenusManager : public engine::Component,
   void SetGuildSection();
   engine::Task SetRaidEntrySection();
   void SetCharacterSelectionSection(PlayMode mode);
+  // The hero details of `hero`: its selected skin, or its default one when
+  // the player lacks it.
+  void SetCharacterDetailsSection(const HeroDef& hero, bool eventMode);
   void SetProfileSection() override;
   engine::Task SetProfileSectionTask();
   void SetProgressionSection() override;
@@ -142,6 +162,28 @@ class MenusManager : public engine::Component,
   void ReloadHeroes(bool tournamentTeam);
   void ChangeHero(int index, const std::string& heroId);
   void Handle3DHeroesVisualization(bool forceHide, bool forceShow);
+  // The hero details' 3D view and the hero cutscenes.
+  engine::Task LoadHeroScene(const HeroDef& hero);
+  // Ends once the collection cutscene plays; its end (or the details
+  // leaving their cutscene state, which stops it) ends the details'
+  // cutscene.
+  engine::Task PrepareAndPlayCharacterCollectionCutscene(const HeroDef& hero);
+  // The unlock cutscene of `hero`: the menus hide, the hero's timeline
+  // plays and opens the hero-unlocked popup; once it may be skipped, a
+  // primary press closes the popup and the menus come back.
+  engine::Task PlayHeroUnlockedCutscene(const HeroDef& hero);
+  // The hero scene's cutscene controller; null while no hero scene is loaded.
+  HeroUnlockedTimelineController* HeroTimelineController() const;
+  engine::Task ChangeCharacterDetailsPopupModel(const HeroVariantDef& variant);
+  void Set3DHeroDetailsVisibility(bool shown);
+  void AfterClosingCharacterDetailsCaller();
+  void AfterClosingSkinPreviewer() { AfterClosingCharacterDetailsCaller(); }
+  // The details' hero plays its mint: the "Minted" flag of its animator.
+  void PlayHeroMintAnimation();
+  // The pedestals showing `heroDefId` show its selected skin again.
+  void ReloadHero(const std::string& heroDefId, const std::string& variantId);
+  // The variant id of the hero details' model; "" while none.
+  std::string DetailsModelVariantId() const;
   // The variant ids on the pedestals, "-" for an empty one.
   std::vector<std::string> VisorVariantIds() const;
 
@@ -157,7 +199,11 @@ class MenusManager : public engine::Component,
   bool IsOptionsPanelOpen() const override;
   void ToggleOptionsPanel() override;
   void CloseOptionsPanel() override;
-  bool IsTutorialRunning() const override { return m_TutorialManager.TutorialInProgress(); }
+  bool IsTutorialRunning() const override;
+  // The menus tutorial one step further while it runs.
+  void ProgressTutorial();
+  // The header's section buttons on or off.
+  void SetHeaderButtonsInteractable(bool interactable);
   void Refresh3DHero(bool forceHide, bool forceShow) override { Handle3DHeroesVisualization(forceHide, forceShow); }
   void RefreshHeader() override;
   void AfterBattlepassShown() override;
@@ -181,6 +227,7 @@ class MenusManager : public engine::Component,
   std::map<SECTIONS, engine::Ref<engine::Object>> m_SectionsReferencesList;
   std::map<SECTIONS, engine::Ref<engine::Object>> m_OnDemandSectionsReferencesList;
   int m_PendingSectionLoads = 0;
+  std::string m_DetailsModelVariantId;
   double m_SetupStartSeconds = 0.0;
 };
 

@@ -56,7 +56,7 @@ void MenusManager::SetCollectionSection() {
   MainMenuHeaderManager* header = m_HeaderManager.Get();
   if (header != nullptr) header->SetHeaderButtonSelected(HB::COLLECTION, true);
   if (m_CurrentSection == SECTIONS::COLLECTION) return;
-  m_TutorialManager.ProgressTutorial();
+  ProgressTutorial();
   if (header != nullptr) header->SetOptionsButtonShown(true);
   SetCurrentSection(SECTIONS::COLLECTION);
   if (SectionScreen* screen = ScreenOf(*this, SECTIONS::COLLECTION)) screen->Setup();
@@ -84,7 +84,7 @@ void MenusManager::SetStoreSection(ShopTab /*tab*/) {
 }
 
 engine::Task MenusManager::StoreTabTask(ShopTab tab) {
-  if (m_TutorialManager.m_StepCounter >= 1) co_return;
+  if (IsTutorialRunning()) co_return;
   // Overlays close first: every popup, then the hero details.
   GameUtils::BlockInput(true);
   ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine());
@@ -180,7 +180,7 @@ void MenusManager::SetChestSection() {
     ShowRefusal("MAIN_MENU/TID_DONT_HAVE_ANY_CHESTS");
     return;
   }
-  m_TutorialManager.ProgressTutorial();
+  ProgressTutorial();
   if (auto* scenes = GetEngine().FindFirst<shell::GameSceneManager>()) {
     engine::StartTask(*scenes, scenes->LoadTreasureRoomScene(false));
   }

@@ -23,6 +23,7 @@
 #include "menus/playmodes/playmode_slot.h"
 #include "menus/shell/menus_manager.h"
 #include "menus/shell/section_screen.h"
+#include "menus/tutorials/tutorial_menus_manager.h"
 #include "model/player/account_flags.h"
 #include "model/player/player_data.h"
 #include "net/session/session_access.h"
@@ -182,7 +183,12 @@ engine::Task MenusManager::AfterMenusLoadedTask() {
     return scenes == nullptr || scenes->IsCurrentSceneFullyLoaded();
   });
   Model::PlayerData* player = GameUtils::GetPlayerData();
-  if (player != nullptr && !player->HasPendingMenusTutorial() && !m_TutorialManager.TutorialInProgress() &&
+  if (TutorialMenusManager* tutorial = m_TutorialManager.Get();
+      tutorial != nullptr && player != nullptr && player->HasPendingMenusTutorial()) {
+    co_await tutorial->LoadDialogues();
+    tutorial->LaunchTutorial();
+  }
+  if (player != nullptr && !player->HasPendingMenusTutorial() && !IsTutorialRunning() &&
       player->GetCurrentTutorialStep() == Model::TutorialStep::COMPLETED) {
     if (ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine())) {
       popups->EnqueueDailyRewardsPopup();

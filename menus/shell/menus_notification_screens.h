@@ -1,9 +1,9 @@
 // What the session's notification reactions reach of the menus: whether
-// the menus are loaded and whether the hero details are open. The screens
+// the menus are loaded, the hero details while they are open. The screens
 // the other members drive (the shop and its claims, the marketplace
-// notices, the hero details and skill details, the battle pass purchase,
-// the emotes) are not built yet, so each of those answers "none" and does
-// nothing; each screen connects its members here as it comes.
+// notices, the skill details, the battle pass purchase, the emotes) are
+// not built yet, so each of those answers "none" and does nothing; each
+// screen connects its members here as it comes.
 #pragma once
 
 #include <optional>
@@ -17,6 +17,8 @@ class Engine;
 }
 
 namespace menus {
+
+class PopupCharacterDetailsHandler;
 
 class MenusNotificationScreens : public net::NotificationScreens {
  public:
@@ -33,24 +35,26 @@ class MenusNotificationScreens : public net::NotificationScreens {
   bool HasShopScreen() const override { return false; }
   void OnItemBought(const Model::ShopItemInstanceData& /*shopItem*/) override {}
   void RefreshEmotes(const Raid::EmoteInstanceData& /*emote*/) override {}
-  void ReloadHeroDetails() override {}
+  void ReloadHeroDetails() override;
   void CreateSkillbook() override {}
   std::optional<std::string> ShownSkillDetailsCollectibleId() const override { return std::nullopt; }
   void CloseSkillDetails() override {}
   void SetupSkillDetailsCollectibleInfo() override {}
-  void SetupMintButton() override {}
-  std::optional<std::string> ShownHeroInstanceId() const override { return std::nullopt; }
-  std::optional<std::string> SelectedSkinInstanceId() const override { return std::nullopt; }
-  void SetSelectedSkin(const Model::HeroId& /*skin*/) override {}
-  void PlayHeroMintAnimation() override {}
-  void SetupSkinSlots() override {}
-  void ShowSkinInstances() override {}
-  void ReloadOnMint(const Model::HeroId& /*collectible*/) override {}
+  void SetupMintButton() override;
+  std::optional<std::string> ShownHeroInstanceId() const override;
+  std::optional<std::string> SelectedSkinInstanceId() const override;
+  void SetSelectedSkin(const Model::HeroId& skin) override;
+  void PlayHeroMintAnimation() override;
+  void SetupSkinSlots() override;
+  void ShowSkinInstances() override;
+  void ReloadOnMint(const Model::HeroId& collectible) override;
   std::optional<std::string> ShownPlainSkillDefId() const override { return std::nullopt; }
   void PlaySkillMintAnimation(const Raid::SkillInstanceData& /*minted*/) override {}
 
  private:
   engine::Engine& engine_;
+
+  PopupCharacterDetailsHandler* OpenDetails() const;
 };
 
 }  // namespace menus

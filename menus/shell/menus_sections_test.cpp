@@ -14,6 +14,7 @@
 #include "menus/shell/menus_manager.h"
 #include "menus/shell/section_screen.h"
 #include "menus/testing/menus_shell_fixture.h"
+#include "menus/tutorials/tutorial_menus_manager.h"
 #include "model/player/player_data.h"
 #include "net/session/session_access.h"
 
@@ -231,11 +232,11 @@ TEST_F(MenusSections, AStoreTabOpenerDoesNothingDuringAMenusTutorial) {
   StartOnMenus();
   if (HasFatalFailure()) return;
   MenusManager& shell = Shell();
-  shell.m_TutorialManager.m_StepCounter = 1;
+  engine::testing::The(shell.m_TutorialManager).m_TutorialStage = 1;
   shell.SetRuneStore();
   harness_.Step(3);
   EXPECT_EQ(shell.m_CurrentSection, SECTIONS::HOME);
-  shell.m_TutorialManager.m_StepCounter = 0;
+  engine::testing::The(shell.m_TutorialManager).m_TutorialStage = 0;
   shell.SetRuneStore();
   EXPECT_TRUE(Reaches(SECTIONS::STORE));
 }

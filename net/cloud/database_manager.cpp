@@ -302,7 +302,16 @@ engine::Task DatabaseManager::WaitForMatchAndStart(std::string matchId) {
       StartNotifiedMatch();
       co_return;
     }
+    // A match the manager will never hold: the document keeps marking it
+    // started, but waiting on would poll every frame for good.
+    if (match->GaveUpOn(matchId)) {
+      GameUtils::GameLog::Log("The notified match " + matchId + " was not kept: it does not start");
+      co_return;
+    }
     co_await engine::NextFrame();
+    // The document moved on (withdrawn, or another match whose own start
+    // is waited for by its own task). It is the stored one from here on.
+    if (notification_ == nullptr || Text(notification_->m_MatchId) != matchId) co_return;
   }
 }
 

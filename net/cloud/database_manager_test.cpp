@@ -274,6 +274,44 @@ TEST_F(DatabaseManagerTest, NotifiedMatchStartsOnceTheMatchManagerHoldsIt) {
             slots_.popups.calls.end());
 }
 
+TEST_F(DatabaseManagerTest, AStartedMatchNoLongerAwaitedNeverStartsButALaterOneDoes) {
+  // Each way the wait for m1 ends while the document may still mark it started.
+  struct Case {
+    const char* name;
+    bool gaveUp;
+    const char* documentMatch;  // what the document names afterwards
+  };
+  const Case cases[] = {{"the fetch was given up", true, "m1"},
+                        {"the match was withdrawn", false, ""},
+                        {"another match replaced it", false, "m9"}};
+  std::int64_t time = 1767225700000;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (!database_.m_PlayerNotificationReceived()) SignInAndBind();
+    match_.matchId.clear();
+    match_.gaveUpOn.clear();
+    Write(Document({{"m_QueueId", 1}}));
+    Write(Document({{"m_MatchId", "m1"}, {"m_MatchDate", "d"}}));
+    Write(Document({{"m_MatchId", "m1"}, {"m_MatchDate", "d"}, {"m_DisconnectionTime", ++time}}));
+    if (c.gaveUp) match_.gaveUpOn = "m1";
+    // The other match is not started: only m1's wait could start anything.
+    Write(
+        Document({{"m_MatchId", c.documentMatch}, {"m_MatchDate", "d"}, {"m_DisconnectionTime", c.gaveUp ? time : 0}}));
+    harness_.Step(3);
+    const std::size_t starts = harness_.GetJournal().Count("tracking", "SendTrackingEvent MATCH_START");
+    match_.matchId = "m1";
+    harness_.Step(3);
+    EXPECT_EQ(harness_.GetJournal().Count("tracking", "SendTrackingEvent MATCH_START"), starts);
+
+    // A new match afterwards still starts once the manager holds it.
+    Write(Document({{"m_MatchId", "m2"}, {"m_MatchDate", "d"}}));
+    Write(Document({{"m_MatchId", "m2"}, {"m_MatchDate", "d"}, {"m_DisconnectionTime", ++time}}));
+    match_.matchId = "m2";
+    harness_.Step(2);
+    EXPECT_EQ(harness_.GetJournal().Count("tracking", "SendTrackingEvent MATCH_START"), starts + 1);
+  }
+}
+
 TEST_F(DatabaseManagerTest, QueueLeftWithoutAMatchIsCancelled) {
   struct Case {
     bool cancelling;

@@ -84,6 +84,10 @@ class MatchLink {
   virtual const Raid::MatchData* GetMatchData() const = 0;
   virtual void QueueCancelled() = 0;
   virtual void GetMatch(const std::string& matchDate, const std::string& matchId, int tries) = 0;
+  // True once the fetch of `matchId` ended without keeping the match (the
+  // client cannot play it, or every try failed): a start notified for it
+  // waits no longer. A new fetch of the same id clears it.
+  virtual bool GaveUpOn(const std::string& matchId) const = 0;
   // Keeps the map as the match's and loads the gameplay scene with it.
   virtual void LoadGameplay(const MapDef& map) = 0;
 };

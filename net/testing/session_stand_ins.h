@@ -69,6 +69,7 @@ class RecordingMatch : public net::MatchLink {
   Raid::SimulationType simulationType = Raid::SimulationType::UNDEFINED;
   bool cancelling = false;
   std::string matchId;
+  std::string gaveUpOn;
   std::optional<Raid::MatchData> matchData;
   std::vector<std::string> calls;
 
@@ -82,6 +83,7 @@ class RecordingMatch : public net::MatchLink {
   void GetMatch(const std::string& date, const std::string& id, int tries) override {
     calls.push_back("GetMatch " + date + " " + id + " " + std::to_string(tries));
   }
+  bool GaveUpOn(const std::string& id) const override { return !id.empty() && id == gaveUpOn; }
   void LoadGameplay(const MapDef& map) override;
 };
 

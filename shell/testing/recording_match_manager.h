@@ -33,6 +33,8 @@ class RecordingMatchManager : public engine::Component, public shell::MatchContr
   void QueueCancelled() override;
   // Recorded; no match is fetched.
   void GetMatch(const std::string& matchDate, const std::string& matchId, int tries) override;
+  // Nothing is fetched, so nothing is given up.
+  bool GaveUpOn(const std::string& /*matchId*/) const override { return false; }
   // Loads the gameplay scene with the map.
   void LoadGameplay(const MapDef& map) override;
   // Recorded; no tutorial fight starts.

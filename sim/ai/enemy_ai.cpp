@@ -15,6 +15,7 @@
 #include "sim/records/match_data.h"
 #include "sim/records/moveset.h"
 #include "sim/values/deterministic_random.h"
+#include "sim/values/small_list.h"
 
 namespace Raid {
 
@@ -150,8 +151,9 @@ Moveset* Simulator::ChooseMoveset(Character& enemy, int32_t manaAvailable, int32
   const Division division = match.m_Player1Info ? match.m_Player1Info->m_Division : Division::NONE;
   const int32_t floor = endless ? GetEndlessFloor() : -1;
 
-  std::vector<Moveset*> fillers;
-  std::vector<Moveset*> normal;
+  using Movesets = SmallList<Moveset*, 8>;
+  Movesets fillers;
+  Movesets normal;
   for (Moveset& moveset : enemy.m_Movesets) {
     if (raid && (moveset.m_EndlessPVEExclusive || league < moveset.m_RequiredLeague ||
                  (league == moveset.m_RequiredLeague && moveset.m_RequiredDivision != Division::NONE &&
@@ -167,24 +169,28 @@ Moveset* Simulator::ChooseMoveset(Character& enemy, int32_t manaAvailable, int32
     (moveset.m_Filler ? fillers : normal).push_back(&moveset);
   }
 
-  const std::vector<Moveset*>& candidates = (notLast || normal.empty()) ? fillers : normal;
-  std::vector<Moveset*> priority;
-  std::vector<Moveset*> others;
+  const Movesets& candidates = (notLast || normal.empty()) ? fillers : normal;
+  Movesets priority;
+  Movesets others;
   for (Moveset* moveset : candidates) (moveset->m_Priority ? priority : others).push_back(moveset);
 
-  const auto drawFrom = [this](const std::vector<Moveset*>& movesets) {
-    return movesets.at(static_cast<std::size_t>(m_TolkRandom->Next(0, static_cast<int32_t>(movesets.size()))));
+  const auto drawFrom = [this](const auto& movesets) {
+    const int32_t pick = m_TolkRandom->Next(0, static_cast<int32_t>(movesets.size()));
+    return movesets[static_cast<std::size_t>(pick)];
+  };
+  const auto dearestOf = [](const Movesets& movesets) {
+    return GetHighestCostMovesets(std::vector<Moveset*>(movesets.begin(), movesets.end()));
   };
   if (!priority.empty()) {
     if (priority.size() == 1) return priority.front();
-    const std::vector<Moveset*> dearest = GetHighestCostMovesets(priority);
+    const std::vector<Moveset*> dearest = dearestOf(priority);
     return dearest.size() == 1 ? dearest.front() : drawFrom(dearest);
   }
   if (others.empty()) return nullptr;
   if (others.size() == 1) return others.front();
   if (notLast) return drawFrom(others);
   // The last enemy draws even when a single moveset has the highest cost.
-  return drawFrom(GetHighestCostMovesets(others));
+  return drawFrom(dearestOf(others));
 }
 
 void Simulator::AddMovesetSnapshot(const Character& enemy, const Moveset& moveset) {

@@ -133,8 +133,7 @@ bool Character::TakeDamage(int32_t amount, Element element, const std::vector<El
   const bool shielded =
       !trueDamage && SkillResolver::HasLivingAdjacentAllyWith(*this, board, StatusEffectType::SACRIFICE);
   // Who shares the hit, as the board stands now.
-  const std::vector<CharacterPtr> neighbours =
-      shielded ? SkillResolver::GetAdjacentAllies(*this, board) : std::vector<CharacterPtr>();
+  const TargetSet neighbours = shielded ? SkillResolver::GetAdjacentAllies(*this, board) : TargetSet();
 
   int32_t reflected = 0;
   if (!trueDamage && !statusHit && HasStatusEffect(StatusEffectType::REFLECT_DAMAGE)) {

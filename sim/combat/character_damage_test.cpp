@@ -390,7 +390,7 @@ TEST(IntakeTest, SumsWrapAt32Bits) {
 TEST(DieTest, KeepsPersistentStatusesAndTheNeverSlot) {
   Duel duel;
   duel.world.Put(*duel.target, S::POISON, 3);
-  duel.world.Put(*duel.target, S::BLESSED).m_StatusEffect->m_PersistsThroughDeath = true;
+  duel.world.Put(*duel.target, S::BLESSED).m_StatusEffect.Edit().m_PersistsThroughDeath = true;
   duel.target->AddStatChange(CharacterStats(20, 0, 0, 0, 0), Expiration::NEVER, false);
   duel.target->AddStatChange(CharacterStats(30, 5, 0, 0, 0), Expiration::END_OF_ROUND, false);
   ASSERT_EQ(duel.target->m_Health, 150);

@@ -41,11 +41,11 @@ std::ptrdiff_t FindInDeck(const SkillList& deck, const std::optional<std::string
 }
 
 // An empty deck takes the discard pile over, unshuffled: the random pick
-// does the mixing.
+// does the mixing. The two swap their buffers, so the emptied pile keeps the
+// deck's room for the cards to come.
 void RefillDeck(Character& character) {
   if (!character.m_Deck.empty()) return;
-  character.m_Deck = std::move(character.m_Discard);
-  character.m_Discard = SkillList();
+  character.m_Deck.swap(character.m_Discard);
 }
 
 DeterministicRandom& DrawGenerator(const Character& character, Simulator& simulator) {
@@ -79,7 +79,9 @@ void Character::SetUpDeck(int32_t handSize) {
     if (skill) m_Deck.push_back(skill);
   }
   m_Hand = SkillList(static_cast<std::size_t>(std::max(0, handSize)));
-  m_Discard = SkillList();
+  // Every card can end on the pile: room for all of them at once.
+  m_Discard.clear();
+  m_Discard.reserve(m_Deck.size());
 }
 
 std::string Character::DrawCard(Simulator& simulator) {

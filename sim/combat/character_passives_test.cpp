@@ -26,8 +26,8 @@ struct Owner {
 StatusEffectData PassiveStatus(const char* id) {
   StatusEffectData status = CombatStatus(S::PASSIVE);
   status.m_Id = id;
-  status.m_StatusEffect->m_Id = id;
-  status.m_StatusEffect->m_PassiveBehaviourId = Testing::FixtureIds::kThornAura;
+  status.m_StatusEffect.Edit().m_Id = id;
+  status.m_StatusEffect.Edit().m_PassiveBehaviourId = Testing::FixtureIds::kThornAura;
   return status;
 }
 
@@ -93,7 +93,7 @@ TEST(CanTriggerPassiveTest, TriggerFiltersAndTargets) {
   StatusEffectData strong = CombatStatus(S::STRONG, 1);
   EXPECT_TRUE(owner.hero->CanTriggerPassive(PassiveTrigger::ON_RECEIVE_STATUS_EFFECT, SkillPhase::UNDEFINED, &strong,
                                             args, onBuff.get()));
-  strong.m_StatusEffect->m_IsInvisible = true;
+  strong.m_StatusEffect.Edit().m_IsInvisible = true;
   EXPECT_FALSE(owner.hero->CanTriggerPassive(PassiveTrigger::ON_RECEIVE_STATUS_EFFECT, SkillPhase::UNDEFINED, &strong,
                                              args, onBuff.get()));
 }

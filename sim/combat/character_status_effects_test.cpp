@@ -36,7 +36,7 @@ struct Pair {
 StatusEffectData Status(S kind, int32_t amount, bool guaranteed, Expiration expiration = Expiration::NEVER) {
   StatusEffectData status = CombatStatus(kind, amount);
   status.m_IsGuaranteed = guaranteed;
-  status.m_StatusEffect->m_Expiration = expiration;
+  status.m_StatusEffect.Edit().m_Expiration = expiration;
   return status;
 }
 
@@ -191,7 +191,7 @@ TEST(AttachStatusEffectTest, AmountsScaleWithTheCastersStats) {
     Pair pair;
     for (const auto& [kind, amount] : c.casterEffects) pair.world.Put(*pair.caster, kind, amount);
     StatusEffectData poison = Status(S::POISON, 2, true);
-    poison.m_StatusEffect->m_ScalingStat = c.scaling;
+    poison.m_StatusEffect.Edit().m_ScalingStat = c.scaling;
     pair.target->AttachStatusEffect(
         poison, false, CombatBlockSource::MAIN_BLOCK, Decimal::Zero,
         pair.world.Args(c.withSkill ? std::make_shared<Skill>() : nullptr, pair.caster, pair.target), false, false,
@@ -225,7 +225,7 @@ TEST(DetachStatusEffectTest, ABombExplodesUnlessDispelled) {
 TEST(DispelOneStatusEffectTest, SkipsGuaranteedAndInvisibleEntries) {
   Pair pair;
   pair.world.Put(*pair.target, S::STRONG, 5).m_IsGuaranteed = true;
-  pair.world.Put(*pair.target, S::FOCUS).m_StatusEffect->m_IsInvisible = true;
+  pair.world.Put(*pair.target, S::FOCUS).m_StatusEffect.Edit().m_IsInvisible = true;
   EXPECT_FALSE(pair.target->DispelOneStatusEffect(true, CombatBlockSource::SPECIAL,
                                                   pair.world.Args(nullptr, pair.caster, pair.target), false));
   pair.world.Put(*pair.target, S::TAUNT);
@@ -254,7 +254,7 @@ TEST(StatusQueriesTest, AbsentKindsAndVisibility) {
   EXPECT_EQ(pair.target->GetStatusEffectAmount(S::POISON), Decimal::MinusOne);
   EXPECT_EQ(std::get<0>(pair.target->GetStatusEffectInfo(S::POISON, pair.world.m_Board)), -1);
   EXPECT_EQ(pair.target->GetStatusEffectElement(S::POISON), Element::UNDEFINED);
-  pair.world.Put(*pair.target, S::STUN).m_StatusEffect->m_IsInvisible = true;
+  pair.world.Put(*pair.target, S::STUN).m_StatusEffect.Edit().m_IsInvisible = true;
   pair.world.Put(*pair.target, S::POISON, 2, "caster");
   pair.world.Put(*pair.target, S::POISON, 5, "caster", Expiration::END_OF_ROUND);
   EXPECT_EQ(pair.target->GetStatusEffectAmount(S::POISON), Decimal(7));

@@ -66,7 +66,7 @@ void SkillResolver::PostCheck(SkillPhase phase) {
 }
 
 void SkillResolver::DamageFromCastingStatus(StatusEffectType kind, const CharacterPtr& holder,
-                                            const std::vector<CharacterPtr>& victims) {
+                                            std::span<const CharacterPtr> victims) {
   const auto [amount, applier, id, element] = holder->GetStatusEffectInfo(kind, Board());
   for (const CharacterPtr& victim : victims) {
     const SkillCastArgs args(m_Skill, applier, victim, m_Board, m_SimBoard, m_SkillResolutionContext, m_Simulator);
@@ -83,7 +83,7 @@ void SkillResolver::ResolveAfterExpirations() {
     const StatusEffectData* entry = StatusEntry(skill, index);
     if (entry == nullptr || entry->m_IsFast || !entry->m_ResolveAfterExpirations) continue;
     const StatusEffectData applied = *entry;
-    const std::vector<CharacterPtr> targets =
+    const TargetSet targets =
         GetPhaseTargets(applied.m_Target, lock, m_Cast.m_Focus, m_Cast.m_Picks, SkillPhase::SLOW_STATUS_EFFECTS);
     ApplyStatusEffects(m_Skill, targets, applied, CombatBlockSource::MAIN_BLOCK, index == 0,
                        SkillPhase::SLOW_STATUS_EFFECTS, false, false);
@@ -175,7 +175,7 @@ void SkillResolver::Resolve() {
     const StatusEffectData* entry = StatusEntry(skill, index);
     if (entry == nullptr || !entry->m_IsFast) continue;
     const StatusEffectData applied = *entry;
-    const std::vector<CharacterPtr> targets =
+    const TargetSet targets =
         GetPhaseTargets(applied.m_Target, lock, m_Cast.m_Focus, m_Cast.m_Picks, SkillPhase::FAST_STATUS_EFFECTS);
     ApplyStatusEffects(m_Skill, targets, applied, CombatBlockSource::MAIN_BLOCK, index == 0,
                        SkillPhase::FAST_STATUS_EFFECTS, false, false);
@@ -244,7 +244,7 @@ void SkillResolver::Resolve() {
     const StatChangeSlots blocks = *skill.m_StatChanges;
     for (std::size_t i = 0; i < blocks.size(); ++i) {
       if (!blocks[i]) continue;
-      const std::vector<CharacterPtr> targets =
+      const TargetSet targets =
           GetPhaseTargets(blocks[i]->m_Target, lock, m_Cast.m_Focus, m_Cast.m_Picks, SkillPhase::STAT_CHANGES);
       ApplyStatChanges(m_Skill, *blocks[i], targets, i == 1, SkillPhase::STAT_CHANGES);
     }
@@ -256,7 +256,7 @@ void SkillResolver::Resolve() {
     const StatusEffectData* entry = StatusEntry(skill, index);
     if (entry == nullptr || entry->m_IsFast || entry->m_ResolveAfterExpirations) continue;
     const StatusEffectData applied = *entry;
-    const std::vector<CharacterPtr> targets =
+    const TargetSet targets =
         GetPhaseTargets(applied.m_Target, lock, m_Cast.m_Focus, m_Cast.m_Picks, SkillPhase::SLOW_STATUS_EFFECTS);
     ApplyStatusEffects(m_Skill, targets, applied, CombatBlockSource::MAIN_BLOCK, index == 0,
                        SkillPhase::SLOW_STATUS_EFFECTS, false, false);
@@ -272,7 +272,7 @@ void SkillResolver::Resolve() {
   // 13. Status effects that react to casting, then the caster's expirations.
   if (!passive) {
     if (m_Caster->HasStatusEffect(StatusEffectType::MADNESS)) {
-      DamageFromCastingStatus(StatusEffectType::MADNESS, m_Caster, {m_Caster});
+      DamageFromCastingStatus(StatusEffectType::MADNESS, m_Caster, std::span<const CharacterPtr>(&m_Caster, 1));
     }
     if (m_Caster->HasStatusEffect(StatusEffectType::HAUNTED)) {
       DamageFromCastingStatus(StatusEffectType::HAUNTED, m_Caster, GetAdjacentAllies(*m_Caster, Board()));
@@ -281,7 +281,7 @@ void SkillResolver::Resolve() {
       const CharacterList board = Board();
       for (const CharacterPtr& character : board) {
         if (character && character->m_IsAlive && character->HasStatusEffect(StatusEffectType::DECAY)) {
-          DamageFromCastingStatus(StatusEffectType::DECAY, character, {character});
+          DamageFromCastingStatus(StatusEffectType::DECAY, character, std::span<const CharacterPtr>(&character, 1));
         }
       }
     }

@@ -21,11 +21,13 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "sim/combat/character_fwd.h"
 #include "sim/combat/skill_cast_args.h"
+#include "sim/combat/target_set.h"
 #include "sim/records/enums.h"
 #include "sim/values/decimal.h"
 
@@ -59,19 +61,17 @@ class SkillResolver {
   SkillCastArgs CreateCastArgs(const CharacterPtr& target) const;
 
   // --- Targets ---
-  std::vector<CharacterPtr> GetPhaseTargets(TargetType kind, bool& targetLock, bool focus, RandomPicks& picks,
-                                            SkillPhase phase);
-  std::vector<CharacterPtr> GetTargetsWithRedirect(TargetType kind, CharacterPtr& target, bool& targetLock, bool focus,
-                                                   RandomPicks& picks, bool consistent);
+  TargetSet GetPhaseTargets(TargetType kind, bool& targetLock, bool focus, RandomPicks& picks, SkillPhase phase);
+  TargetSet GetTargetsWithRedirect(TargetType kind, CharacterPtr& target, bool& targetLock, bool focus,
+                                   RandomPicks& picks, bool consistent);
   // Redirection of a single chosen target by TAUNT, INVISIBILITY and DIZZY;
   // the first attempt of a cast locks the target.
   RetargetValidation RedirectTarget(CharacterPtr& target, bool& targetLock, bool focus, bool targetsAlly);
-  std::vector<CharacterPtr> GetTargetSet(TargetType kind, const CharacterPtr& target, RandomPicks& picks,
-                                         bool consistent);
+  TargetSet GetTargetSet(TargetType kind, const CharacterPtr& target, RandomPicks& picks, bool consistent);
   // The target set of a kind seen from the first character of a list.
-  std::vector<CharacterPtr> GetTargetsRelativeTo(TargetType kind, const std::vector<CharacterPtr>& list);
+  TargetSet GetTargetsRelativeTo(TargetType kind, std::span<const CharacterPtr> list);
   static CharacterPtr GetEnemyInFront(const Character& character, const CharacterList& characters);
-  static std::vector<CharacterPtr> GetAdjacentAllies(const Character& character, const CharacterList& characters);
+  static TargetSet GetAdjacentAllies(const Character& character, const CharacterList& characters);
   // Whether some living entry of GetAdjacentAllies has a status effect of
   // that kind; without building the list, since every hit asks.
   static bool HasLivingAdjacentAllyWith(const Character& character, const CharacterList& characters,
@@ -90,14 +90,12 @@ class SkillResolver {
   bool CasterHasPassiveWithEffect(PassiveEffect effect) const;
   // One hit of value on the target of the arguments.
   void DealDamage(Decimal value, const SkillCastArgs& args, CombatBlockSource source, SkillPhase phase);
-  void ResolveDamagePhase(TargetType kind, std::vector<CharacterPtr> targets, CombatBlockSource source,
-                          SkillPhase phase);
-  void ResolveShieldPhase(const std::vector<CharacterPtr>& targets, CombatBlockSource source, SkillPhase phase);
-  void ResolveHealPhase(const std::vector<CharacterPtr>& targets, CombatBlockSource source, SkillPhase phase);
+  void ResolveDamagePhase(TargetType kind, TargetSet targets, CombatBlockSource source, SkillPhase phase);
+  void ResolveShieldPhase(std::span<const CharacterPtr> targets, CombatBlockSource source, SkillPhase phase);
+  void ResolveHealPhase(std::span<const CharacterPtr> targets, CombatBlockSource source, SkillPhase phase);
 
   // --- Specials ---
-  void ResolveSpecialPhase(std::vector<CharacterPtr> targets, bool ignoreStats, CombatBlockSource source,
-                           SkillPhase phase);
+  void ResolveSpecialPhase(TargetSet targets, bool ignoreStats, CombatBlockSource source, SkillPhase phase);
   // One special on one target. Also used without a skill (a power's full
   // dispel); every step that touches the skill is skipped then.
   void ApplySpecialEffect(SpecialEffectType kind, int32_t amount, StatusEffectFilter filter,
@@ -106,12 +104,12 @@ class SkillResolver {
                           bool chained);
 
   // --- Status effects and stat changes ---
-  void ApplyStatusEffects(const SkillPtr& skill, const std::vector<CharacterPtr>& targets,
-                          const StatusEffectData& entry, CombatBlockSource source, bool setBlockTargets,
-                          SkillPhase phase, bool chainToPrevious, bool nextChained);
+  void ApplyStatusEffects(const SkillPtr& skill, std::span<const CharacterPtr> targets, const StatusEffectData& entry,
+                          CombatBlockSource source, bool setBlockTargets, SkillPhase phase, bool chainToPrevious,
+                          bool nextChained);
   void ApplyStatusEffectToTarget(const SkillPtr& skill, const StatusEffectData& entry, const CharacterPtr& target,
                                  CombatBlockSource source, SkillPhase phase, bool chainToPrevious, bool nextChained);
-  void ApplyStatChanges(const SkillPtr& skill, const SkillStatChanges& block, const std::vector<CharacterPtr>& targets,
+  void ApplyStatChanges(const SkillPtr& skill, const SkillStatChanges& block, std::span<const CharacterPtr> targets,
                         bool appendBlockTargets, SkillPhase phase);
 
   // --- Conditions ---
@@ -146,13 +144,13 @@ class SkillResolver {
   // Slays a target outright (execute, instakill).
   void Slay(const CharacterPtr& target, bool& killed, const SkillCastArgs& args, CombatBlockSource source);
   bool CanBeSlain(const Character& target) const;
-  void ResolveSupportPhase(const std::vector<CharacterPtr>& targets, CombatBlockSource source, SkillPhase phase,
+  void ResolveSupportPhase(std::span<const CharacterPtr> targets, CombatBlockSource source, SkillPhase phase,
                            bool heal);
   void PostCheck(SkillPhase phase);
   void ResolveAfterExpirations();
   void ResolveEndOfSpell();
   void DamageFromCastingStatus(StatusEffectType kind, const CharacterPtr& holder,
-                               const std::vector<CharacterPtr>& victims);
+                               std::span<const CharacterPtr> victims);
   void DetonateBombs(const CharacterPtr& target, CombatBlockSource source);
   void IncreaseStatusAmounts(const CharacterPtr& target, int32_t percent, StatusEffectFilter filter,
                              StatusEffectType statusKind, CombatBlockSource source, bool chained);

@@ -306,8 +306,7 @@ void SkillResolver::DealDamage(Decimal value, const SkillCastArgs& args, CombatB
   if (killed && !IsAlly(*target)) ++skill.m_Kills;
 }
 
-void SkillResolver::ResolveDamagePhase(TargetType kind, std::vector<CharacterPtr> targets, CombatBlockSource source,
-                                       SkillPhase phase) {
+void SkillResolver::ResolveDamagePhase(TargetType kind, TargetSet targets, CombatBlockSource source, SkillPhase phase) {
   const PhaseValues values = ValuesOf(*m_Skill, phase);
   if (m_Simulator != nullptr) m_Simulator->SetBlockTargets(targets, phase, false);
   if (values.m_Hits < 1) return;
@@ -326,12 +325,12 @@ void SkillResolver::ResolveDamagePhase(TargetType kind, std::vector<CharacterPtr
   }
 }
 
-void SkillResolver::ResolveShieldPhase(const std::vector<CharacterPtr>& targets, CombatBlockSource source,
+void SkillResolver::ResolveShieldPhase(std::span<const CharacterPtr> targets, CombatBlockSource source,
                                        SkillPhase phase) {
   ResolveSupportPhase(targets, source, phase, false);
 }
 
-void SkillResolver::ResolveHealPhase(const std::vector<CharacterPtr>& targets, CombatBlockSource source,
+void SkillResolver::ResolveHealPhase(std::span<const CharacterPtr> targets, CombatBlockSource source,
                                      SkillPhase phase) {
   ResolveSupportPhase(targets, source, phase, true);
 }
@@ -339,7 +338,7 @@ void SkillResolver::ResolveHealPhase(const std::vector<CharacterPtr>& targets, C
 // Shields and heals run alike; a heal skips dead targets, improves by HEAL
 // instead of SHIELD, may heal to full, and ends in Heal instead of
 // GainShield.
-void SkillResolver::ResolveSupportPhase(const std::vector<CharacterPtr>& targets, CombatBlockSource source,
+void SkillResolver::ResolveSupportPhase(std::span<const CharacterPtr> targets, CombatBlockSource source,
                                         SkillPhase phase, bool heal) {
   Skill& skill = *m_Skill;
   const PhaseValues values = ValuesOf(skill, phase);

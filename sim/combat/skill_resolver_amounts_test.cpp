@@ -309,7 +309,7 @@ TEST(DuringPlayPassiveTest, APassiveGainedDuringAHitActsFromTheNextHit) {
 
   SkillPtr power = Testing::PassiveSkill(PassiveTrigger::DURING_PLAY_SKILL, PassiveEffect::APPLY_STATUS_EFFECT);
   StatusEffectData aura = Testing::CombatStatus(S::PASSIVE);
-  aura.m_StatusEffect->m_PassiveBehaviourId = "skill_9001";
+  aura.m_StatusEffect.Edit().m_PassiveBehaviourId = "skill_9001";
   aura.m_Target = TargetType::SELF;
   power->m_PassiveData->m_StatusEffect = aura;
   fight.caster->m_PassivePowers = {power};

@@ -85,8 +85,8 @@ void SkillResolver::ApplyConditionModifier(const SkillPtr& skill, const Characte
           condition.m_ModifierStatusEffect->m_Id->empty()) {
         break;
       }
-      const std::vector<CharacterPtr> receivers =
-          GetTargetsRelativeTo(condition.m_ModifierStatusEffect->m_Target, {target});
+      const TargetSet receivers =
+          GetTargetsRelativeTo(condition.m_ModifierStatusEffect->m_Target, std::span<const CharacterPtr>(&target, 1));
       StatusEffectData effect = *condition.m_ModifierStatusEffect;
       effect.m_Amount = effect.m_Amount * factor;
       ApplyStatusEffects(skill, receivers, effect, CombatBlockSource::CONDITION_MODIFIER, false, SkillPhase::UNDEFINED,
@@ -95,7 +95,7 @@ void SkillResolver::ApplyConditionModifier(const SkillPtr& skill, const Characte
     }
     case ConditionModifier::ADDITIONAL_EFFECT: {
       RandomPicks fresh;
-      const std::vector<CharacterPtr> receivers = GetTargetSet(condition.m_ModifierTarget, target, fresh, false);
+      const TargetSet receivers = GetTargetSet(condition.m_ModifierTarget, target, fresh, false);
       const int32_t hits = condition.m_ModifierHitsAmount;
       switch (condition.m_ModifierAdditionalEffects) {
         case AdditionalEffect::HEAL:
@@ -138,7 +138,7 @@ void SkillResolver::ApplyConditionModifier(const SkillPtr& skill, const Characte
           const SkillStatChanges& block = *condition.m_ModifierStatChanges;
           const CharacterStats stats = block.m_BuffsAndDebuffs.value_or(CharacterStats());
           RandomPicks statPicks;
-          const std::vector<CharacterPtr> statReceivers = GetTargetSet(block.m_Target, target, statPicks, false);
+          const TargetSet statReceivers = GetTargetSet(block.m_Target, target, statPicks, false);
           if (stats.m_Health > 0) {
             caster->GainUltimateCharge(m_Simulator, m_SimBoard, UltimateChargeEvent::MAX_HEALTH_DONE, stats.m_Health);
           }

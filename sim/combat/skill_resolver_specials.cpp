@@ -54,7 +54,7 @@ bool PassesFilter(const StatusEffectRecord& record, StatusEffectFilter filter, S
 
 }  // namespace
 
-void SkillResolver::ResolveSpecialPhase(std::vector<CharacterPtr> targets, bool ignoreStats, CombatBlockSource source,
+void SkillResolver::ResolveSpecialPhase(TargetSet targets, bool ignoreStats, CombatBlockSource source,
                                         SkillPhase phase) {
   Skill& skill = *m_Skill;
   const bool conditional = skill.IsConditional();
@@ -177,7 +177,7 @@ void SkillResolver::DetonateBombs(const CharacterPtr& target, CombatBlockSource 
     const Decimal total = target->GetStatusEffectAmount(StatusEffectType::BOMB);
     const Element element = target->GetStatusEffectElement(StatusEffectType::BOMB);
     const CharacterPtr owner = Combat::FindById(Board(), bomb.m_CasterId);
-    const std::vector<CharacterPtr> neighbours = GetAdjacentAllies(*target, Board());
+    const TargetSet neighbours = GetAdjacentAllies(*target, Board());
     const SkillCastArgs args(m_Skill, owner, target, m_Board, m_SimBoard, m_SkillResolutionContext, m_Simulator);
     target->DetachStatusEffect(i, false, source, args, !first);
     first = false;

@@ -14,7 +14,7 @@
 
 namespace Raid {
 
-void SkillResolver::ApplyStatusEffects(const SkillPtr& skill, const std::vector<CharacterPtr>& targets,
+void SkillResolver::ApplyStatusEffects(const SkillPtr& skill, std::span<const CharacterPtr> targets,
                                        const StatusEffectData& entry, CombatBlockSource source, bool setBlockTargets,
                                        SkillPhase phase, bool chainToPrevious, bool nextChained) {
   if (setBlockTargets && m_Simulator != nullptr) m_Simulator->SetBlockTargets(targets, phase, false);
@@ -75,9 +75,8 @@ void SkillResolver::ApplyStatusEffectToTarget(const SkillPtr& skill, const Statu
 }
 
 void SkillResolver::ApplyStatChanges(const SkillPtr& skill, const SkillStatChanges& block,
-                                     const std::vector<CharacterPtr>& targets, bool appendBlockTargets,
-                                     SkillPhase phase) {
-  const std::vector<CharacterPtr> receivers = GetTargetsRelativeTo(block.m_Target, targets);
+                                     std::span<const CharacterPtr> targets, bool appendBlockTargets, SkillPhase phase) {
+  const TargetSet receivers = GetTargetsRelativeTo(block.m_Target, targets);
   if (m_Simulator != nullptr) m_Simulator->SetBlockTargets(targets, phase, appendBlockTargets);
   const CharacterStats stats = block.m_BuffsAndDebuffs.value_or(CharacterStats());
   if (stats.m_Health > 0) {

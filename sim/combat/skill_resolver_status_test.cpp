@@ -151,14 +151,14 @@ TEST(ApplyStatChangesTest, ReceiversAreSeenFromThePhaseTargets) {
   // A block reaching the caster among targets that name an enemy: the block
   // targets are the targets, the caster receives.
   SkillResolver resolver(table.world.Args(skill, table.caster, table.first));
-  resolver.ApplyStatChanges(skill, self, {table.first}, false, SkillPhase::STAT_CHANGES);
+  resolver.ApplyStatChanges(skill, self, CharacterList{table.first}, false, SkillPhase::STAT_CHANGES);
   EXPECT_EQ(table.caster->GetTotalStatChanges().m_Attack, 15);
   EXPECT_EQ(table.first->GetTotalStatChanges().m_Attack, 0);
   EXPECT_EQ(table.world.Sim()->m_TargetsStatChanges, (CharacterList{table.first}));
   // An ENEMY block seen from an ally reaches nobody.
   const SkillStatChanges enemy(CharacterStats(0, 15, 0, 0, 0), Expiration::END_OF_ROUND, TargetType::ENEMY,
                                MultiplierType::NONE, Decimal::Zero);
-  resolver.ApplyStatChanges(skill, enemy, {table.caster, table.first}, true, SkillPhase::STAT_CHANGES);
+  resolver.ApplyStatChanges(skill, enemy, CharacterList{table.caster, table.first}, true, SkillPhase::STAT_CHANGES);
   EXPECT_EQ(table.first->GetTotalStatChanges().m_Attack, 0);
   EXPECT_EQ(table.world.Sim()->m_TargetsStatChanges.size(), 3u);
 }
@@ -180,7 +180,7 @@ TEST(ApplyStatChangesTest, MultipliersAddToNonZeroStatsRoundedToEven) {
 TEST(ResolvePipelineTest, StatChangesResolveBeforeSlowStatusEffects) {
   Table table;
   SkillPtr skill = StatusSkill(CombatStatus(S::POISON, 2));
-  skill->m_RaidStatusEffects->front()->m_StatusEffect->m_ScalingStat = StatusEffectRecord::ScalingStat::ATTACK;
+  skill->m_RaidStatusEffects->front()->m_StatusEffect.Edit().m_ScalingStat = StatusEffectRecord::ScalingStat::ATTACK;
   skill->m_StatChanges = StatChangeSlots{
       SkillStatChanges(CharacterStats(0, 0, 0, 0, 0), Expiration::NEVER, TargetType::SELF, MultiplierType::NONE,
                        Decimal::Zero),

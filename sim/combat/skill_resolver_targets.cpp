@@ -46,8 +46,8 @@ bool Redirectable(TargetType kind) {
   }
 }
 
-std::vector<CharacterPtr> Living(const std::vector<CharacterPtr>& characters) {
-  std::vector<CharacterPtr> living;
+TargetSet Living(const TargetSet& characters) {
+  TargetSet living;
   for (const CharacterPtr& c : characters) {
     if (c && c->m_IsAlive) living.push_back(c);
   }
@@ -56,8 +56,8 @@ std::vector<CharacterPtr> Living(const std::vector<CharacterPtr>& characters) {
 
 }  // namespace
 
-std::vector<CharacterPtr> SkillResolver::GetPhaseTargets(TargetType kind, bool& targetLock, bool focus,
-                                                         RandomPicks& picks, SkillPhase phase) {
+TargetSet SkillResolver::GetPhaseTargets(TargetType kind, bool& targetLock, bool focus, RandomPicks& picks,
+                                         SkillPhase phase) {
   bool consistent = m_Skill->m_KeepRandomConsistent;
   if (ConditionModifierIs(ConditionModifier::IMPROVES_SKILL)) {
     const CombatAttribute attribute = m_Skill->m_SkillCondition->m_ModifierCombatAttributes;
@@ -67,7 +67,7 @@ std::vector<CharacterPtr> SkillResolver::GetPhaseTargets(TargetType kind, bool& 
       focus = IsConditionMetAtPhase(phase, nullptr, true, false, false, false);
     }
   }
-  std::vector<CharacterPtr> targets = GetTargetsWithRedirect(kind, m_Target, targetLock, focus, picks, consistent);
+  TargetSet targets = GetTargetsWithRedirect(kind, m_Target, targetLock, focus, picks, consistent);
   if (m_Skill->m_IsPassive) return targets;
   const bool damagePhase = phase == SkillPhase::DAMAGE_1 || phase == SkillPhase::DAMAGE_2;
   for (const CharacterPtr& character : targets) {
@@ -79,8 +79,8 @@ std::vector<CharacterPtr> SkillResolver::GetPhaseTargets(TargetType kind, bool& 
   return targets;
 }
 
-std::vector<CharacterPtr> SkillResolver::GetTargetsWithRedirect(TargetType kind, CharacterPtr& target, bool& targetLock,
-                                                                bool focus, RandomPicks& picks, bool consistent) {
+TargetSet SkillResolver::GetTargetsWithRedirect(TargetType kind, CharacterPtr& target, bool& targetLock, bool focus,
+                                                RandomPicks& picks, bool consistent) {
   if (!targetLock && !focus) {
     SkillCastArgs args = CreateCastArgs(target);
     focus = m_Caster->HasTriggeringPassiveEffect(PassiveTrigger::DURING_PLAY_SKILL, SkillPhase::UNDEFINED, args,
@@ -161,12 +161,10 @@ RetargetValidation SkillResolver::RedirectTarget(CharacterPtr& target, bool& tar
   return result;
 }
 
-std::vector<CharacterPtr> SkillResolver::GetTargetSet(TargetType kind, const CharacterPtr& target, RandomPicks& picks,
-                                                      bool consistent) {
+TargetSet SkillResolver::GetTargetSet(TargetType kind, const CharacterPtr& target, RandomPicks& picks,
+                                      bool consistent) {
   const CharacterList& board = Board();
-  std::vector<CharacterPtr> result;
-  // One allocation at most: a set never holds more than the board.
-  result.reserve(board.size());
+  TargetSet result;
   const auto living = [&](auto&& keep) {
     for (const CharacterPtr& c : board) {
       if (c && c->m_IsAlive && keep(*c)) result.push_back(c);
@@ -220,15 +218,16 @@ std::vector<CharacterPtr> SkillResolver::GetTargetSet(TargetType kind, const Cha
         result.push_back(picks.m_Enemy);
         break;
       }
-      std::vector<CharacterPtr> candidates;
+      TargetSet candidates;
       for (const CharacterPtr& c : board) {
         if (c && c->m_IsAlive && !IsAlly(*c) && !c->HasStatusEffect(StatusEffectType::INVISIBILITY)) {
           candidates.push_back(c);
         }
       }
-      std::vector<CharacterPtr> taunting;
-      std::copy_if(candidates.begin(), candidates.end(), std::back_inserter(taunting),
-                   [](const CharacterPtr& c) { return c->HasStatusEffect(StatusEffectType::TAUNT); });
+      TargetSet taunting;
+      for (const CharacterPtr& c : candidates) {
+        if (c->HasStatusEffect(StatusEffectType::TAUNT)) taunting.push_back(c);
+      }
       if (!taunting.empty()) candidates = std::move(taunting);
       CharacterPtr pick;
       if (candidates.size() == 1) {
@@ -299,16 +298,18 @@ std::vector<CharacterPtr> SkillResolver::GetTargetSet(TargetType kind, const Cha
   return result;
 }
 
-std::vector<CharacterPtr> SkillResolver::GetTargetsRelativeTo(TargetType kind, const std::vector<CharacterPtr>& list) {
+TargetSet SkillResolver::GetTargetsRelativeTo(TargetType kind, std::span<const CharacterPtr> list) {
   const CharacterPtr anchor = list.empty() ? nullptr : list.front();
   const bool anchorAlive = anchor && anchor->m_IsAlive;
-  std::vector<CharacterPtr> result;
+  TargetSet result;
   const auto addCaster = [&] {
     if (m_Caster->m_IsAlive) result.push_back(m_Caster);
   };
   switch (kind) {
     case TargetType::UNDEFINED:
-      result = Living(list);
+      for (const CharacterPtr& c : list) {
+        if (c && c->m_IsAlive) result.push_back(c);
+      }
       break;
     case TargetType::SELF:
       addCaster();
@@ -342,7 +343,7 @@ std::vector<CharacterPtr> SkillResolver::GetTargetsRelativeTo(TargetType kind, c
     case TargetType::RANDOM_ALLY:
     case TargetType::RANDOM_ENEMY: {
       const bool allies = kind == TargetType::RANDOM_ALLY;
-      std::vector<CharacterPtr> side;
+      TargetSet side;
       for (const CharacterPtr& c : Board()) {
         if (c && c->m_IsAlive && IsAlly(*c) == allies) side.push_back(c);
       }
@@ -368,8 +369,8 @@ std::vector<CharacterPtr> SkillResolver::GetTargetsRelativeTo(TargetType kind, c
 }
 
 CharacterPtr SkillResolver::GetEnemyInFront(const Character& character, const CharacterList& characters) {
-  std::vector<CharacterPtr> same;
-  std::vector<CharacterPtr> others;
+  TargetSet same;
+  TargetSet others;
   int32_t position = -1;
   for (std::size_t i = 0; i < characters.size(); ++i) {
     const CharacterPtr& c = characters[i];
@@ -394,9 +395,8 @@ CharacterPtr SkillResolver::GetEnemyInFront(const Character& character, const Ch
   }
 }
 
-std::vector<CharacterPtr> SkillResolver::GetAdjacentAllies(const Character& character,
-                                                           const CharacterList& characters) {
-  std::vector<CharacterPtr> adjacent;
+TargetSet SkillResolver::GetAdjacentAllies(const Character& character, const CharacterList& characters) {
+  TargetSet adjacent;
   AnyAdjacentAlly(character, characters, [&adjacent](const CharacterPtr& ally) {
     adjacent.push_back(ally);
     return false;

@@ -33,6 +33,7 @@
 #include "sim/json/json_writer.h"
 #include "sim/values/decimal.h"
 #include "sim/values/ordered_dictionary.h"
+#include "sim/values/shared_value.h"
 
 namespace Raid::Json {
 
@@ -109,6 +110,8 @@ void Read(const Value& json, T& out) {
 template <class T>
 void Read(const Value& json, std::optional<T>& out);
 template <class T>
+void Read(const Value& json, SharedValue<T>& out);
+template <class T>
 void Read(const Value& json, std::vector<T>& out);
 template <class T>
 void Read(const Value& json, std::shared_ptr<const T>& out);
@@ -119,6 +122,17 @@ void Read(const Value& json, OrderedDictionary<std::string, T>& out);
 
 template <class T>
 void Read(const Value& json, std::optional<T>& out) {
+  if (json.IsNull()) {
+    out.reset();
+    return;
+  }
+  T value{};
+  Read(json, value);
+  out = std::move(value);
+}
+
+template <class T>
+void Read(const Value& json, SharedValue<T>& out) {
   if (json.IsNull()) {
     out.reset();
     return;
@@ -235,6 +249,8 @@ void Write(Writer& writer, const T& value) {
 template <class T>
 void Write(Writer& writer, const std::optional<T>& value);
 template <class T>
+void Write(Writer& writer, const SharedValue<T>& value);
+template <class T>
 void Write(Writer& writer, const std::vector<T>& value);
 template <class T>
 void Write(Writer& writer, const std::shared_ptr<const T>& value);
@@ -245,6 +261,15 @@ void Write(Writer& writer, const OrderedDictionary<std::string, T>& value);
 
 template <class T>
 void Write(Writer& writer, const std::optional<T>& value) {
+  if (value) {
+    Write(writer, *value);
+  } else {
+    writer.Null();
+  }
+}
+
+template <class T>
+void Write(Writer& writer, const SharedValue<T>& value) {
   if (value) {
     Write(writer, *value);
   } else {

@@ -57,7 +57,7 @@ class ActionOrderTest : public ::testing::Test {
     if (!frozen) return;
     StatusEffectData freeze;
     freeze.m_StatusEffect = StatusEffectRecord();
-    freeze.m_StatusEffect->m_Effect = StatusEffectType::FREEZE;
+    freeze.m_StatusEffect.Edit().m_Effect = StatusEffectType::FREEZE;
     caster->m_AttachedStatusEffects.push_back(freeze);
   }
 

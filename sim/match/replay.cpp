@@ -47,6 +47,11 @@ void Replay::EnqueueSeeds(const std::vector<int32_t>& seeds) {
   m_QueueSeeds->append(seeds.begin(), seeds.end());
 }
 
+void Replay::EnqueueSeed(int32_t seed) {
+  if (!m_QueueSeeds) m_QueueSeeds.emplace();
+  m_QueueSeeds->push_back(seed);
+}
+
 void Replay::EnqueueRound(ServerRoundActionsPtr round) {
   if (!m_QueueInputs) m_QueueInputs.emplace();
   m_QueueInputs->push_back(std::move(round));

@@ -212,6 +212,7 @@ class Replay {
   int32_t GetSeedCount() const;
   int32_t GetRoundCount() const;
   void EnqueueSeeds(const std::vector<int32_t>& seeds);
+  void EnqueueSeed(int32_t seed);
   void EnqueueRound(ServerRoundActionsPtr round);
   // Both throw std::out_of_range when the queue is empty or missing.
   int32_t DequeueSeed();

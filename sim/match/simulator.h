@@ -17,6 +17,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -420,7 +421,7 @@ class Simulator {
   // Without append the phase's list becomes the characters; with append
   // they are added behind it (duplicates kept). Phases without a list:
   // nothing.
-  void SetBlockTargets(const CharacterList& characters, SkillPhase phase, bool append);
+  void SetBlockTargets(std::span<const CharacterPtr> characters, SkillPhase phase, bool append);
   // The list of a phase, or null for UNDEFINED, END_OF_SPELL and CONDITION.
   CharacterList* BlockTargets(SkillPhase phase);
 

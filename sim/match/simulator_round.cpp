@@ -45,9 +45,9 @@ bool Simulator::StepProcessCharacterActions() {
 
   if (m_RecordReplay && !m_PlayReplay && m_ReplayCycle && m_ReplayFull) {
     m_ReplayCycle->EnqueueRound(m_ServerActions);
-    m_ReplayCycle->EnqueueSeeds({m_LastSeed});
-    m_ReplayCycle->EnqueueSeeds({m_LastPlayer1DrawSeed});
-    m_ReplayCycle->EnqueueSeeds({m_LastPlayer2DrawSeed});
+    m_ReplayCycle->EnqueueSeed(m_LastSeed);
+    m_ReplayCycle->EnqueueSeed(m_LastPlayer1DrawSeed);
+    m_ReplayCycle->EnqueueSeed(m_LastPlayer2DrawSeed);
     m_ReplayFull->AppendFrom(*m_ReplayCycle, false);
     m_ReplayCycle = std::make_shared<Replay>();
   }
@@ -273,7 +273,7 @@ bool Simulator::StepPlaySkill() {
   for (CharacterList* list :
        {&m_TargetsShield1, &m_TargetsShield2, &m_TargetsDamage1, &m_TargetsDamage2, &m_TargetsSpecial,
         &m_TargetsSpecial2, &m_TargetsHeal1, &m_TargetsHeal2, &m_TargetsStatusFast, &m_TargetsStatusSlow}) {
-    if (!list->empty()) *list = CharacterList();
+    list->clear();
   }
   m_RetargetValidation = RetargetValidation::UNCHANGED;
   m_SkillIsFrozen = caster->HasStatusEffect(StatusEffectType::FREEZE);

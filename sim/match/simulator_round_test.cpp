@@ -28,9 +28,9 @@ StatusEffectData StatusOf(StatusEffectType kind, const std::string& id) {
   StatusEffectData status;
   status.m_Id = id;
   status.m_StatusEffect = StatusEffectRecord();
-  status.m_StatusEffect->m_Id = id;
-  status.m_StatusEffect->m_Effect = kind;
-  status.m_StatusEffect->m_Expiration = Expiration::NEVER;
+  status.m_StatusEffect.Edit().m_Id = id;
+  status.m_StatusEffect.Edit().m_Effect = kind;
+  status.m_StatusEffect.Edit().m_Expiration = Expiration::NEVER;
   return status;
 }
 

@@ -70,13 +70,13 @@ CharacterList* Simulator::BlockTargets(SkillPhase phase) {
   }
 }
 
-void Simulator::SetBlockTargets(const CharacterList& characters, SkillPhase phase, bool append) {
+void Simulator::SetBlockTargets(std::span<const CharacterPtr> characters, SkillPhase phase, bool append) {
   CharacterList* list = BlockTargets(phase);
   if (list == nullptr) return;
   if (append) {
     list->insert(list->end(), characters.begin(), characters.end());
   } else {
-    *list = characters;
+    list->assign(characters.begin(), characters.end());
   }
 }
 

@@ -62,7 +62,7 @@ TEST_F(SimulatorServicesTest, WithoutACallbackNoEventIsMadeButEverythingElseIsRe
   simulator_.EmitManaGainSnapshot(2, *hero_, CombatBlockSource::SPECIAL, true);
   EXPECT_TRUE(simulator_.m_CombatStateSnapshots.empty());
 
-  simulator_.SetBlockTargets({enemy_}, SkillPhase::DAMAGE_1, false);
+  simulator_.SetBlockTargets(CharacterList{enemy_}, SkillPhase::DAMAGE_1, false);
   simulator_.TrackStat(TrackingStat::KILLS, 1, hero_.get());
   simulator_.AddTotalDamage(true, 10, Ids::kStrike);
   simulator_.MarkTripleKill();
@@ -73,13 +73,13 @@ TEST_F(SimulatorServicesTest, WithoutACallbackNoEventIsMadeButEverythingElseIsRe
 }
 
 TEST_F(SimulatorServicesTest, BlockTargetsReplaceOrAppendPerPhase) {
-  simulator_.SetBlockTargets({hero_}, SkillPhase::HEAL_2, false);
-  simulator_.SetBlockTargets({hero_}, SkillPhase::HEAL_2, true);
+  simulator_.SetBlockTargets(CharacterList{hero_}, SkillPhase::HEAL_2, false);
+  simulator_.SetBlockTargets(CharacterList{hero_}, SkillPhase::HEAL_2, true);
   EXPECT_EQ(simulator_.m_TargetsHeal2, (CharacterList{hero_, hero_}));
-  simulator_.SetBlockTargets({enemy_}, SkillPhase::HEAL_2, false);
+  simulator_.SetBlockTargets(CharacterList{enemy_}, SkillPhase::HEAL_2, false);
   EXPECT_EQ(simulator_.m_TargetsHeal2, (CharacterList{enemy_}));
   EXPECT_EQ(simulator_.BlockTargets(SkillPhase::CONDITION), nullptr);
-  simulator_.SetBlockTargets({enemy_}, SkillPhase::END_OF_SPELL, false);
+  simulator_.SetBlockTargets(CharacterList{enemy_}, SkillPhase::END_OF_SPELL, false);
 }
 
 TEST_F(SimulatorServicesTest, EventsCarryTheCharactersStateAndTheirOwnFields) {
@@ -114,7 +114,7 @@ TEST_F(SimulatorServicesTest, StatusEventsSummariseTheStatusEffect) {
   poison.m_Id = Ids::kPoison;
   poison.m_Amount = Decimal(3);
   poison.m_StatusEffect = database_.StatusEffects().At(Ids::kPoison);
-  poison.m_StatusEffect->m_Expiration = Expiration::TWO_ROUNDS;
+  poison.m_StatusEffect.Edit().m_Expiration = Expiration::TWO_ROUNDS;
   simulator_.EmitStatusEffectSnapshot(poison, *enemy_, CombatBlockSource::MAIN_BLOCK, StatusEffectContext::GAINED, true,
                                       false, true);
   simulator_.EmitBlockedStatusEffectSnapshot(poison, std::string("status_effect_0002"), *enemy_,

@@ -19,7 +19,7 @@ StatusEffectData WithRecord(const char* id) {
   StatusEffectData data;
   data.m_Id = id;
   data.m_StatusEffect = StatusEffectRecord{};
-  data.m_StatusEffect->m_Id = id;
+  data.m_StatusEffect.Edit().m_Id = id;
   return data;
 }
 
@@ -46,7 +46,7 @@ TEST(RecordsCopyTest, StatusEffectCopyOwnsItsRecord) {
   StatusEffectData source = WithRecord("status_effect_0030");
   StatusEffectData copy = source.Clone();
   EXPECT_EQ(copy, source);
-  copy.m_StatusEffect->m_IsBuff = true;
+  copy.m_StatusEffect.Edit().m_IsBuff = true;
   copy.m_Amount = Decimal(7);
   EXPECT_FALSE(source.m_StatusEffect->m_IsBuff);
   EXPECT_EQ(source.m_Amount, Decimal(0));

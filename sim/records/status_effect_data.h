@@ -1,7 +1,8 @@
 // A status effect as a skill, passive, condition or power applies it, and the
 // live state of one attached to a character; with the record of its kind.
-// Both are values: every copy is a deep copy, so a template in a skill is
-// never changed by an attached instance stacking up.
+// Both are values: a template in a skill is never changed by an attached
+// instance stacking up. The kind record, which nothing changes during a
+// match, is shared between copies until one of them edits it.
 #pragma once
 
 #include <cstdint>
@@ -10,6 +11,7 @@
 
 #include "sim/records/enums.h"
 #include "sim/values/decimal.h"
+#include "sim/values/shared_value.h"
 
 namespace Raid {
 
@@ -58,8 +60,8 @@ class StatusEffectData {
   std::optional<std::string> m_CasterId;
   Element m_Element = Element::UNDEFINED;
   bool m_FirstRound = true;
-  // Owned; null only while a factory is still filling the instance.
-  std::optional<StatusEffectRecord> m_StatusEffect;
+  // Null only while a factory is still filling the instance.
+  SharedValue<StatusEffectRecord> m_StatusEffect;
 };
 
 }  // namespace Raid

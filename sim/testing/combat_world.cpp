@@ -165,7 +165,7 @@ CharacterPtr CombatWorld::Add(const std::string& id, bool isPlayer, CharacterSta
 StatusEffectData& CombatWorld::Put(Character& character, StatusEffectType kind, int32_t amount,
                                    const std::string& casterId, Expiration expiration) {
   StatusEffectData entry = CombatStatus(kind, amount);
-  entry.m_StatusEffect->m_Expiration = expiration;
+  entry.m_StatusEffect.Edit().m_Expiration = expiration;
   entry.m_IsGuaranteed = false;
   entry.m_CasterId = casterId.empty() ? character.m_Id : casterId;
   entry.m_Element = Element::NORMAL;

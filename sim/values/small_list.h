@@ -1,9 +1,11 @@
 // Raid::SmallList<T, N>: a list for the short-lived groups a cast sorts the
-// board into (taunters, drawable cards, candidates). The first N entries
-// live inside the object; a longer list moves to the heap. Only what those
-// groups need: appending, size, indexing and contiguous iteration.
+// board into (taunters, drawable cards, candidates, the targets of a phase).
+// The first N entries live inside the object; a longer list moves to the
+// heap. Only what those groups need: appending, clearing, size, indexing,
+// contiguous iteration and comparison with a vector.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <utility>
@@ -14,6 +16,10 @@ namespace Raid {
 template <class T, std::size_t N>
 class SmallList {
  public:
+  using value_type = T;
+  using iterator = T*;
+  using const_iterator = const T*;
+
   SmallList() = default;
   SmallList(const SmallList&) = default;
   SmallList& operator=(const SmallList&) = default;
@@ -47,6 +53,16 @@ class SmallList {
     ++m_Size;
   }
 
+  // Empties the list; a spilled list keeps its heap room.
+  void clear() {
+    if (m_Spilled) {
+      m_Heap.clear();
+    } else {
+      for (std::size_t i = 0; i < m_Size; ++i) m_Inline[i] = T();
+    }
+    m_Size = 0;
+  }
+
   std::size_t size() const { return m_Size; }
   bool empty() const { return m_Size == 0; }
 
@@ -58,6 +74,13 @@ class SmallList {
   const T& operator[](std::size_t index) const { return begin()[index]; }
   T& front() { return *begin(); }
   const T& front() const { return *begin(); }
+
+  friend bool operator==(const SmallList& a, const SmallList& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end());
+  }
+  friend bool operator==(const SmallList& a, const std::vector<T>& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end());
+  }
 
  private:
   std::array<T, N> m_Inline{};

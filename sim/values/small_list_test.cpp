@@ -37,5 +37,27 @@ TEST(SmallListTest, KeepsOrderWithinAndBeyondItsInlineRoom) {
   EXPECT_EQ(copy[0].use_count(), 2);
 }
 
+TEST(SmallListTest, ClearingReleasesTheEntriesAndTheListTakesNewOnes) {
+  for (const int count : {2, 3, 7}) {  // inside, at and beyond the inline room
+    SmallList<std::shared_ptr<int>, 3> list;
+    const auto held = std::make_shared<int>(-1);
+    for (int i = 0; i < count; ++i) list.push_back(held);
+    list.clear();
+    EXPECT_TRUE(list.empty()) << count;
+    EXPECT_EQ(held.use_count(), 1) << "cleared entries are let go, " << count;
+    for (int i = 0; i < 4; ++i) list.push_back(std::make_shared<int>(i));
+    EXPECT_EQ(Values(list), (std::vector<int>{0, 1, 2, 3})) << count;
+  }
+}
+
+TEST(SmallListTest, EqualsAVectorWithTheSameEntriesInOrder) {
+  SmallList<int, 2> list;
+  for (const int v : {4, 5, 6}) list.push_back(v);
+  EXPECT_TRUE(list == (std::vector<int>{4, 5, 6}));
+  EXPECT_FALSE(list == (std::vector<int>{4, 5}));
+  EXPECT_FALSE(list == (std::vector<int>{4, 6, 5}));
+  EXPECT_TRUE((SmallList<int, 2>() == std::vector<int>()));
+}
+
 }  // namespace
 }  // namespace Raid

@@ -1,6 +1,7 @@
 #include "testing/backend/session_routes.h"
 
 #include <algorithm>
+#include <string_view>
 #include <utility>
 
 #include "platform/cloud/fake_cloud.h"
@@ -12,6 +13,8 @@ namespace local_backend {
 namespace {
 
 constexpr const char* kSeenPrefix = "players/self/notification/seen/";
+constexpr std::string_view kHeroesPrefix = "inventory/heroes/";
+constexpr std::string_view kMint = "/mint";
 
 bool SameNotification(const nlohmann::json& a, const nlohmann::json& b) {
   return a.value("m_Timestamp", nlohmann::json()) == b.value("m_Timestamp", nlohmann::json()) &&
@@ -188,6 +191,14 @@ std::optional<ScriptedReply> SessionRoutes::AnswerPlayer(const std::string& meth
   if (route == "players/self/heroes" && method == "GET") {
     if (!account.player) return ScriptedReply::Code(BackendResponseCode::USER_NOT_FOUND);
     return ScriptedReply::Success(account.player->value("m_Heroes", nlohmann::json::array()));
+  }
+  if (route == "players/self/selection" && method == "PUT") return ScriptedReply::Success();
+  if (route == "tournaments/current/players/self" && method == "PUT") return ScriptedReply::Success();
+  if (method == "POST" && route.rfind(kHeroesPrefix, 0) == 0 && route.size() > kHeroesPrefix.size() + kMint.size() &&
+      route.compare(route.size() - kMint.size(), kMint.size(), kMint) == 0) {
+    // A mint under way: its id, and the hero instance it is for.
+    const std::string hero = route.substr(kHeroesPrefix.size(), route.size() - kHeroesPrefix.size() - kMint.size());
+    return ScriptedReply::Success({{"mintId", "mint-" + hero}, {"inGameId", hero}});
   }
   if (route == "tournaments/current" && method == "GET") return ScriptedReply::Success(tournament_);
   if (route == "tournaments/current/players" && method == "POST") {

@@ -2,7 +2,8 @@
 // state, as the game backend would answer them: a stored player document per
 // cloud user (with the missing-data mark and a ban on request), the user's
 // private record and legal acceptance, account flags, the current
-// tournament and the player's enrolment, the player's heroes, the queues,
+// tournament and the player's enrolment, the player's heroes, the saved
+// selections (answered success) and hero mints (a mint id), the queues,
 // the matchmaker's pokes and the online match served to a queued player
 // (its data, check, start, surrender, emotes and rewards), the round
 // exchange of that match (the opponent's side scripted by the test), the

@@ -137,6 +137,24 @@ TEST_F(SessionRoutesTest, PlayerWritesChangeWhatTheNextReadsServe) {
   EXPECT_EQ(Send("GET", "tournaments/current")["payload"], json({{"id", "t1"}}));
 }
 
+TEST_F(SessionRoutesTest, SelectionsSaveAndAHeroMintAnswersItsIdsUnlessAScriptSaysOtherwise) {
+  routes_.SetPlayer(kUser, {{"m_Id", "p1"}});
+  for (const char* route : {"players/self/selection", "tournaments/current/players/self"}) {
+    SCOPED_TRACE(route);
+    EXPECT_EQ(Send("PUT", route, R"({"m_HeroTeam":["hero_0001"]})")["code"], 0);
+  }
+  backend_.Once("PUT", "players/self/selection", ScriptedReply::SelectionError(R"({"notOwnedCollectibles":{}})"));
+  const json refused = Send("PUT", "players/self/selection", "{}");
+  EXPECT_EQ(refused["code"], Code(BackendResponseCode::SELECTION_ERROR));
+  EXPECT_EQ(refused["error"], json({{"notOwnedCollectibles", json::object()}}));
+  EXPECT_EQ(Send("PUT", "players/self/selection", "{}")["code"], 0);
+
+  const json minted = Send("POST", "inventory/heroes/copy-7/mint", R"({"m_Id":"copy-7"})");
+  EXPECT_EQ(minted["payload"], json({{"mintId", "mint-copy-7"}, {"inGameId", "copy-7"}}));
+  // A route that only starts like a mint is none.
+  EXPECT_NE(Send("POST", "inventory/heroes//mint", "{}")["code"], 0);
+}
+
 TEST_F(SessionRoutesTest, ARoundIsServedAndRaisedOnceBothSidesAreIn) {
   ASSERT_TRUE(routes_.SetNotificationField(kUser, "m_LastRound", -1));
   EXPECT_EQ(Send("POST", "matches/current/actions", R"({"m_Round":1,"m_Score1":2,"m_Score2":0})")["code"], 0);

@@ -140,6 +140,7 @@ TEST_F(ClientCommand, TheMainCommandLogsANewGuestInAndPlaysTheFirstTutorial) {
       "menus: loaded section=HOME visors=",
       "client: quit code=0",
   };
+  EXPECT_EQ(run.out.find("fight.raid:"), std::string::npos) << "the widget lines stay out of the default view";
   std::size_t at = 0;
   std::size_t acceptAt = 0;
   for (const std::string& wanted : ordered) {
@@ -444,13 +445,15 @@ TEST_F(ClientCommand, PlayTrainsOnTheNamedRaidThroughTheTeamSelection) {
   // Past the first tutorial and the licence.
   { std::ofstream(folder / "player.json") << R"({"m_EULAVersion": "1", "m_AccountFlags": 8320})"; }
   { std::ofstream(folder / "script.txt") << "tap GuestButton\nuntil scene: loaded MENUS 30\n"; }
-  const ClientRun run = Client({"--autoplay", "--player", (folder / "player.json").string(), "--input",
-                                (folder / "script.txt").string(), "--play", "training:raid_0005"});
+  // The raid screen's widget lines join the view on request.
+  const ClientRun run =
+      Client({"--autoplay", "--player", (folder / "player.json").string(), "--input", (folder / "script.txt").string(),
+              "--play", "training:raid_0005", "--journal", "fight.raid"});
   EXPECT_EQ(run.code, 0) << run.out << run.err;
   std::size_t at = 0;
   for (const char* wanted : {"scene: loaded MENUS", "fight: team mode=TRAINING", "scene: load GAMEPLAY",
-                             "fight: start type=TRAINING raid=raid_0005 server=local",
-                             "fight: end state=", "scene: loaded ", "client: quit code=0"}) {
+                             "fight: start type=TRAINING raid=raid_0005 server=local", "fight.raid: ready title=",
+                             "fight.raid: mana max=", "fight: end state=", "scene: loaded ", "client: quit code=0"}) {
     at = run.out.find(wanted, at);
     ASSERT_NE(at, std::string::npos) << "missing in order: " << wanted << "\n" << run.out;
   }
@@ -622,9 +625,11 @@ TEST_F(ClientCommand, ATimeOutNamesThePopupsStillShown) {
   // and asks to retry or close until the time-out.
   const std::filesystem::path prefs =
       std::filesystem::temp_directory_path() / ("skarnhold-popups-" + std::to_string(getpid()));
-  // Long enough for a slow (sanitized, busy) start-up to reach that step.
+  // Long enough for a slow (sanitized, busy) start-up to reach that step,
+  // and for the name server to answer after a lost query: the resolver
+  // asks again only after five seconds.
   const ClientRun run =
-      Client({"--no-match", "--backend", "http://nohost.invalid:1", "--prefs", prefs.string(), "--timeout", "5"});
+      Client({"--no-match", "--backend", "http://nohost.invalid:1", "--prefs", prefs.string(), "--timeout", "12"});
   std::filesystem::remove_all(prefs);
   EXPECT_EQ(run.code, 1);
   EXPECT_NE(run.out.find("client: timed out waiting for step=7 environment"), std::string::npos) << run.out;

@@ -57,6 +57,16 @@ engine::Label& Label(engine::Object& parent, const std::string& id, const std::s
   return label;
 }
 
+engine::Label& TextLine(engine::Object& parent, const std::string& id, engine::Vec2 at, engine::Vec2 size,
+                        float fontSize, engine::TextAlign align) {
+  engine::Label& label = AddLayoutLabel(parent, id, size, at);
+  label.SetFontSize(fontSize);
+  label.SetAlignment(align);
+  label.SetVerticalAlign(engine::VerticalAlign::Middle);
+  label.SetWrapping(false);
+  return label;
+}
+
 engine::Button& Button(engine::Object& parent, const std::string& id, const std::string& textId, engine::Vec2 at,
                        engine::Vec2 size) {
   engine::Object& object = AddLayoutNode(parent, id, size, at);

@@ -13,6 +13,7 @@
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/core/vector_math.h"
+#include "engine/text/rich_text.h"
 
 namespace engine {
 class Button;
@@ -54,6 +55,10 @@ engine::Object& Panel(engine::Object& parent, const std::string& id, engine::Vec
 engine::Image& Image(engine::Object& parent, const std::string& id, engine::Vec2 at, engine::Vec2 size);
 engine::Label& Label(engine::Object& parent, const std::string& id, const std::string& textId, engine::Vec2 at,
                      engine::Vec2 size = kLabelSize);
+// A label of one line, written by code: no wrapping, centred vertically,
+// at `fontSize`, aligned `align` in its rectangle.
+engine::Label& TextLine(engine::Object& parent, const std::string& id, engine::Vec2 at, engine::Vec2 size,
+                        float fontSize, engine::TextAlign align = engine::TextAlign::Center);
 // A button with a background image and, for a text id, a "Caption" label.
 engine::Button& Button(engine::Object& parent, const std::string& id, const std::string& textId, engine::Vec2 at,
                        engine::Vec2 size = kButtonSize);

@@ -1,0 +1,58 @@
+// `PerkEntryRaidShop`: one perk the player owns in the raid's perk shop:
+// its icon, rarity, the hero that will carry it (or the unequipped
+// portrait), and the sell button with what selling yields now: the full
+// price for a perk bought during this visit, half of it for an older one,
+// which asks first.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/assets/asset_sprite.h"
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+#include "engine/core/tracked.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+
+class HeroDef;
+class PerkDef;
+class RaidShopHandler;
+
+class PerkEntryRaidShop : public engine::Component {
+ public:
+  static constexpr const char* kSellCall = "OnSellClicked";
+  static constexpr const char* kHeroCall = "OnHeroClicked";
+
+  PerkEntryRaidShop();
+  PerkEntryRaidShop(const PerkEntryRaidShop&) = default;
+
+  // Holds the perk's icon slot, made from the perk slot template.
+  engine::Ref<engine::Object> m_PerkSlot;
+  engine::Ref<engine::Image> m_ImageRarity;
+  engine::Ref<engine::Label> m_TextRarity;
+  engine::Ref<engine::Image> m_ImageEquippedHero;
+  engine::Ref<engine::Button> m_HeroButton;
+  engine::Ref<engine::Label> m_TextEquipped;
+  engine::Ref<engine::Label> m_TextSell;
+  engine::Ref<engine::Label> m_TextCost;
+  engine::SpritePtr m_SpriteUnequipped;
+  // The target hero's id; none while the perk has no target.
+  std::optional<std::string> m_EquippedHeroVariantId;
+  const PerkDef* m_PerkDef = nullptr;
+  bool m_RecentlyBought = false;
+  engine::Ref<RaidShopHandler> m_ShopHandler;
+
+  void Setup(RaidShopHandler& shop, const PerkDef& perk, const std::vector<const HeroDef*>& heroes,
+             bool recentlyBought);
+  // Null: no target. A hero outside the line-up shows greyed and cannot be
+  // changed from here.
+  void SetupHero(const HeroDef* hero, const std::vector<const HeroDef*>& heroes);
+  void OnSellClicked();
+  void OnHeroClicked();
+
+ private:
+  void SellPerk();
+};

@@ -1,0 +1,58 @@
+// The character view's target marks: each goes to the selector of the
+// view's spawn point through the fight screen's targeting effects.
+#include "core/utils/manager_access.h"
+#include "engine/render/camera.h"
+#include "fight/client/game_manager.h"
+#include "fight/client/raid_ui_manager.h"
+#include "fight/hud/character_hud_handler.h"
+#include "fight/playback/targeting_vfx_manager.h"
+#include "fight/scene/character_handler.h"
+
+namespace {
+
+RaidUIManager* Screen() {
+  const GameManager* game = GameManager::Instance();
+  return game != nullptr ? game->m_RaidUIManager.Get() : nullptr;
+}
+
+TargetingVFXManager* Targeting() {
+  const RaidUIManager* screen = Screen();
+  return screen != nullptr ? screen->m_TargetingVFXManager.Get() : nullptr;
+}
+
+}  // namespace
+
+void CharacterHandler::ShowTargeteableIndicator(bool show, SelectorIcon icon, bool opponent, bool vulnerable,
+                                                bool showBase) {
+  const bool targetable = show && !m_IsDead;
+  m_Targeteable = targetable;
+  // The label is only ever shown here; hiding it is the callers'.
+  if (targetable && opponent && vulnerable) {
+    if (CharacterHUDHandler* hud = m_HUD.Get()) hud->ShowVulnerableLabel(true);
+  }
+  if (TargetingVFXManager* targeting = Targeting()) {
+    targeting->ShowTargetingVFX(*this, targetable, icon, false, false, showBase);
+  }
+}
+
+void CharacterHandler::ShowTargetedIndicator(bool show, SelectorIcon icon) {
+  if (TargetingVFXManager* targeting = Targeting()) {
+    targeting->ShowTargetingVFX(*this, show && !m_IsDead, icon, false, false, false);
+  }
+}
+
+void CharacterHandler::ShowTargetSelected(SelectorIcon icon) {
+  if (TargetingVFXManager* targeting = Targeting()) targeting->ShowTargetingVFX(*this, true, icon, false, true, false);
+}
+
+void CharacterHandler::SetHighlighted(SelectorIcon icon) {
+  RaidUIManager* screen = Screen();
+  if (const engine::Camera* camera = GameUtils::GetMainCamera(); camera != nullptr && screen != nullptr) {
+    screen->ShowHighlightArrow(true, camera->WorldToScreenPoint(GetWorldPointAboveHead()), false);
+  }
+  if (TargetingVFXManager* targeting = Targeting()) targeting->ShowTargetingVFX(*this, true, icon, false, false, false);
+}
+
+void CharacterHandler::SetCharacterHovered(bool hovered) {
+  if (TargetingVFXManager* targeting = Targeting()) targeting->UpdateTargetingVFXHover(*this, hovered);
+}

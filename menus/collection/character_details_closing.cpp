@@ -1,0 +1,290 @@
+// The hero details' back action, one inner panel per call, and at the last
+// layer the save (one PUT of the pending selection, behind the blocker) or
+// the discard of the pending selection; the reloads after a change of the
+// player's data.
+#include <string>
+
+#include "content/defs/hero_def.h"
+#include "content/defs/hero_variant_def.h"
+#include "core/utils/manager_access.h"
+#include "engine/core/engine.h"
+#include "engine/core/object.h"
+#include "engine/render/virtual_camera.h"
+#include "menus/collection/details_side_panel_stand_in.h"
+#include "menus/collection/panel_tracking_handler.h"
+#include "menus/collection/popup_character_details_handler.h"
+#include "menus/shell/menus_manager.h"
+#include "menus/shell/section_screen.h"
+#include "menus/tutorials/tutorial_menus_manager.h"
+#include "model/player/player_data.h"
+#include "model/tournament/tournament_player.h"
+#include "net/endpoints/player_self_api.h"
+#include "net/endpoints/tournaments_api.h"
+#include "net/session/backend_manager.h"
+#include "net/session/session_access.h"
+#include "net/session/session_managers.h"
+#include "ui/kit/controls.h"
+#include "ui/popups/popups_manager.h"
+
+namespace menus {
+
+namespace {
+
+bool Shown(const engine::Ref<engine::Object>& ref) {
+  const engine::Object* object = ref.Get();
+  return object != nullptr && object->ActiveSelf();
+}
+
+int TutorialStage(const MenusManager& shell) {
+  const TutorialMenusManager* tutorial = shell.m_TutorialManager.Get();
+  return tutorial != nullptr ? tutorial->GetTutorialStage() : 0;
+}
+
+Model::TournamentPlayer* TournamentPlayer() {
+  net::BackendManager* backend = net::CurrentBackendManager();
+  return backend != nullptr ? backend->m_TournamentPlayer.get() : nullptr;
+}
+
+// The pending selection holds changes (the tournament entry's in event mode).
+bool HasChanges(bool eventMode) {
+  if (eventMode) {
+    Model::TournamentPlayer* entry = TournamentPlayer();
+    return entry != nullptr && entry->HasSelectionChanges();
+  }
+  Model::PlayerData* player = GameUtils::GetPlayerData();
+  return player != nullptr && player->HasPendingSelectionChanges();
+}
+
+void ResetPending(bool eventMode) {
+  if (eventMode) {
+    if (Model::TournamentPlayer* entry = TournamentPlayer()) entry->ClearSelection();
+    return;
+  }
+  if (Model::PlayerData* player = GameUtils::GetPlayerData()) player->ResetSelectionRequest();
+}
+
+}  // namespace
+
+bool PopupCharacterDetailsHandler::CloseSidePanel() {
+  const auto restore = [this] {
+    ui::kit::SetShown(m_ContainerLeft, true);
+    ui::kit::SetShown(m_ContainerHeroPanel, true);
+    ui::kit::SetShown(m_ContainerSkinsPanel, true);
+    ui::kit::SetShown(m_PerksVisor, true);
+    SetCameraPriority(0);
+  };
+  if (Shown(m_ContainerLorePanel)) {
+    ui::kit::SetShown(m_ContainerLorePanel, false);
+    return true;
+  }
+  if (Shown(m_ContainerPanelHeroInfo)) {
+    ui::kit::SetShown(m_ContainerPanelHeroInfo, false);
+    return true;
+  }
+  if (DetailsSidePanelStandIn* perks = m_PanelPerks.Get(); perks != nullptr && perks->IsShown()) {
+    perks->Show(false);
+    restore();
+    SetupPerkSlots();
+    SetupUltimateCard();
+    return true;
+  }
+  if (PanelTrackingHandler* tracking = m_PanelTracking.Get(); tracking != nullptr && tracking->IsShown()) {
+    tracking->Show(std::nullopt, false);
+    restore();
+    return true;
+  }
+  if (DetailsSidePanelStandIn* levelUp = m_PanelHeroLevelUp.Get(); levelUp != nullptr && levelUp->IsShown()) {
+    levelUp->Show(false);
+    return true;
+  }
+  return false;
+}
+
+bool PopupCharacterDetailsHandler::CloseCharacterDetails() {
+  if (m_SkillbookIsOpen) {
+    // The skill book closes as its own popup; this screen only forgets it.
+    m_SkillbookIsOpen = false;
+    if (!m_IsEventMode) return false;
+  }
+  if (CloseSidePanel()) return false;
+  MenusManager* shell = MenusManager::Instance(GetEngine());
+  if (shell == nullptr) return false;
+  if (shell->IsTutorialRunning() && TutorialStage(*shell) != 5) return false;
+  if (m_ShowingTutorialPopup) {
+    ui::kit::SetShown(m_TutorialPopup, false);
+    m_ShowingTutorialPopup = false;
+    return false;
+  }
+  if (m_DisplayedVariant == nullptr) return true;
+  if (m_SelectedSkin) {
+    Model::PlayerData* player = GameUtils::GetPlayerData();
+    const HeroDef* hero = m_DisplayedVariant->m_ParentHero.Get();
+    if (player != nullptr && hero != nullptr && player->OwnsHeroVariant(m_SelectedSkin->m_DefId.value_or(""))) {
+      player->SetHeroSkin(hero->m_Id, *m_SelectedSkin);
+    }
+    if (HasChanges(m_IsEventMode)) {
+      GameUtils::BlockInput(true);
+      if (ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine())) {
+        engine::Ref<PopupCharacterDetailsHandler> self(this);
+        popups->ShowPopupBlocker(
+            "MISC/TID_SAVING_CHANGES",
+            [self](std::function<void(BackendResponseCode)> done) {
+              if (PopupCharacterDetailsHandler* details = self.Get()) details->SaveSelection(std::move(done));
+            },
+            [self] {
+              if (PopupCharacterDetailsHandler* details = self.Get()) details->DiscardSelection();
+            });
+      }
+      return false;
+    }
+  }
+  SelectSkillSelector(nullptr);
+  AfterLeaving();
+  if (shell->m_CurrentSection == SECTIONS::CHARACTER_SELECTION) {
+    if (SectionScreen* selection =
+            shell->m_SectionScreens[static_cast<std::size_t>(SECTIONS::CHARACTER_SELECTION)].Get()) {
+      selection->Setup();
+    }
+  }
+  return true;
+}
+
+void PopupCharacterDetailsHandler::AfterLeaving() {
+  if (MenusManager* shell = MenusManager::Instance(GetEngine())) shell->AfterClosingCharacterDetailsCaller();
+  if (m_InManagerClose) {
+    m_LeaveRequested = true;
+    return;
+  }
+  if (!GetObject().ActiveSelf()) return;
+  ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine());
+  if (popups == nullptr) return;
+  m_LeaveAccepted = true;
+  popups->ClosePopup(&GetObject());
+  m_LeaveAccepted = false;
+}
+
+bool PopupCharacterDetailsHandler::ClosePopup(bool byManager, bool runDefault) {
+  if (m_LeaveAccepted) return ui::PopupHandler::ClosePopup(byManager, runDefault);
+  if (m_InManagerClose) return false;
+  m_InManagerClose = true;
+  m_LeaveRequested = false;
+  MenusManager* shell = MenusManager::Instance(GetEngine());
+  if (shell != nullptr && shell->m_CurrentSection == SECTIONS::CHARACTER_DETAILS) {
+    shell->OnGoBack();
+  } else {
+    CloseCharacterDetails();
+  }
+  m_InManagerClose = false;
+  const bool leave = m_LeaveRequested;
+  m_LeaveRequested = false;
+  return leave && ui::PopupHandler::ClosePopup(byManager, runDefault);
+}
+
+void PopupCharacterDetailsHandler::OnCharacterDetailsClose() {
+  // The close control leaves as the back key does: through the menus, so
+  // that the section changes with the screen.
+  MenusManager* shell = MenusManager::Instance(GetEngine());
+  if (shell != nullptr && shell->m_CurrentSection == SECTIONS::CHARACTER_DETAILS) {
+    shell->OnGoBack();
+    return;
+  }
+  CloseCharacterDetails();
+}
+
+void PopupCharacterDetailsHandler::SaveSelection(std::function<void(BackendResponseCode)> done) {
+  engine::Ref<PopupCharacterDetailsHandler> self(this);
+  const bool eventMode = m_IsEventMode;
+  const auto answered = [self, eventMode, done](BackendResponseCode code,
+                                                const std::optional<Model::SelectionErrorResponse>& error) {
+    GameUtils::BlockInput(false);
+    PopupCharacterDetailsHandler* details = self.Get();
+    Model::PlayerData* player = GameUtils::GetPlayerData();
+    if (code == BackendResponseCode::SUCCESS && details != nullptr && player != nullptr) {
+      const HeroVariantDef* variant = details->m_DisplayedVariant;
+      const HeroDef* hero = variant != nullptr ? variant->m_ParentHero.Get() : nullptr;
+      const std::optional<Model::HeroId> selected =
+          hero != nullptr ? player->GetSelectedHeroId(hero->m_Id) : std::nullopt;
+      if (eventMode) {
+        if (Model::TournamentPlayer* entry = TournamentPlayer()) entry->ApplySelection();
+      } else {
+        player->CommitSelection();
+      }
+      MenusManager* shell = MenusManager::Instance(details->GetEngine());
+      if (shell != nullptr && hero != nullptr && selected)
+        shell->ReloadHero(hero->m_Id, selected->m_DefId.value_or(""));
+      if (done) done(code);
+      if (shell != nullptr) shell->OnGoBack();
+      return;
+    }
+    if (code == BackendResponseCode::SELECTION_ERROR && player != nullptr) {
+      if (error) player->ApplySelectionError(*error);
+      ResetPending(eventMode);
+      if (details != nullptr) details->ReloadPopup();
+    }
+    if (done) done(code);
+  };
+  const auto failed = [answered](BackendResponseCode code) { answered(code, std::nullopt); };
+  if (eventMode) {
+    Model::TournamentPlayer* entry = TournamentPlayer();
+    if (entry == nullptr || !entry->m_SelectionRequest) {
+      failed(BackendResponseCode::UNDEFINED);
+      return;
+    }
+    net::TournamentsApi::SetTournamentSelection(
+        *entry->m_SelectionRequest,
+        [answered](const net::TournamentsApi::SelectionReply* reply) {
+          answered(reply != nullptr ? reply->code : BackendResponseCode::UNDEFINED,
+                   reply != nullptr ? reply->error : std::nullopt);
+        },
+        failed);
+    return;
+  }
+  Model::PlayerData* player = GameUtils::GetPlayerData();
+  if (player == nullptr) {
+    failed(BackendResponseCode::UNDEFINED);
+    return;
+  }
+  net::PlayerSelfApi::SetSelection(
+      player->m_SelectionRequest,
+      [answered](const net::PlayerSelfApi::SelectionReply* reply) {
+        answered(reply != nullptr ? reply->code : BackendResponseCode::UNDEFINED,
+                 reply != nullptr ? reply->error : std::nullopt);
+      },
+      failed);
+}
+
+void PopupCharacterDetailsHandler::DiscardSelection() {
+  GameUtils::BlockInput(false);
+  ResetPending(m_IsEventMode);
+  const Model::PlayerData* player = GameUtils::GetPlayerData();
+  const HeroDef* hero = m_DisplayedVariant != nullptr ? m_DisplayedVariant->m_ParentHero.Get() : nullptr;
+  if (player != nullptr && hero != nullptr) m_SelectedSkin = player->GetSelectedHeroId(hero->m_Id);
+  MenusManager* shell = MenusManager::Instance(GetEngine());
+  if (shell == nullptr) return;
+  if (hero != nullptr) shell->ReloadHero(hero->m_Id, "");
+  shell->OnGoBack();
+}
+
+void PopupCharacterDetailsHandler::ReloadPopup() {
+  m_SkillbookIsOpen = false;
+  Model::PlayerData* player = GameUtils::GetPlayerData();
+  if (player == nullptr) return;
+  player->ResetSelectionRequest();
+  const HeroDef* hero = m_DisplayedVariant != nullptr ? m_DisplayedVariant->m_ParentHero.Get() : nullptr;
+  if (hero == nullptr) return;
+  const std::optional<Model::HeroId> selected = player->GetSelectedHeroId(hero->m_Id);
+  // A hero the player does not own keeps what it shows.
+  if (!selected) return;
+  const HeroVariantDef* variant = player->GetSelectedHeroVariant(hero->m_Id);
+  SetDisplayedVariant(variant, selected);
+  if (MenusManager* shell = MenusManager::Instance(GetEngine())) shell->ReloadHero(hero->m_Id, "");
+  LoadVariant(variant, selected);
+}
+
+void PopupCharacterDetailsHandler::ReloadOnMint(const Model::HeroId& hero) {
+  m_CurrentHero = hero;
+  SetupMintButton();
+  SetupCollectible();
+}
+
+}  // namespace menus

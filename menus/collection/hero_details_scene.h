@@ -1,0 +1,31 @@
+// The hero scenes the hero screens load beside the menus, built in code:
+// the scene of the hero details (its cutscene controller tagged
+// "TimelineController" with its director, the camera rig, the side-panel
+// cameras, the final cameras of the unlock cutscenes and the camera chosen
+// by hero) and the two hero timelines, unlock and collection, with their
+// "Camera", "CameraAnimation" and "HeroAnimation" tracks and markers.
+#pragma once
+
+#include <memory>
+
+#include "engine/anim/timeline.h"
+
+namespace engine {
+class Engine;
+}
+
+namespace menus {
+
+inline constexpr const char* kHeroUnlockTimeline = "timeline/hero_unlock";
+inline constexpr const char* kHeroCollectionTimeline = "timeline/hero_collection";
+
+// The unlock timeline: texts at 1.5 s, skippable from 2 s, 3 s long; the
+// collection one: texts at 0.3 s, skippable from 0.6 s, 1 s long. Both
+// markers are retroactive and fire once.
+std::shared_ptr<const engine::TimelineAsset> MakeHeroTimeline(bool unlock);
+
+// Registers the scene builders of the heroes' details scenes and adds the
+// hero timelines; safe to call more than once.
+void RegisterHeroScenes(engine::Engine& engine);
+
+}  // namespace menus

@@ -1,0 +1,441 @@
+// The hero details' set-up, variant loading, header and names, and panel
+// switches.
+#include "menus/collection/popup_character_details_handler.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <string>
+
+#include "account/session/persistent_auth_manager.h"
+#include "content/defs/edition_def.h"
+#include "content/defs/hero_def.h"
+#include "content/defs/hero_variant_def.h"
+#include "content/defs/rarity_def.h"
+#include "core/text/translation.h"
+#include "core/utils/manager_access.h"
+#include "core/utils/sound.h"
+#include "engine/core/engine.h"
+#include "engine/core/object.h"
+#include "engine/core/prefs.h"
+#include "engine/render/camera_system.h"
+#include "engine/render/virtual_camera.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "menus/collection/details_side_panel_stand_in.h"
+#include "menus/collection/panel_tracking_handler.h"
+#include "menus/collection/skin_selector_slot.h"
+#include "menus/shell/menus_manager.h"
+#include "menus/tutorials/tutorial_menus_manager.h"
+#include "model/player/player_data.h"
+#include "net/session/session_access.h"
+#include "ui/kit/controls.h"
+#include "ui/popups/popups_manager.h"
+
+namespace menus {
+
+namespace {
+
+std::string Upper(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+  return text;
+}
+
+std::string Hex(const engine::Color& colour) {
+  const auto channel = [](float v) { return static_cast<int>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
+  char text[8];
+  std::snprintf(text, sizeof(text), "%02X%02X%02X", channel(colour.r), channel(colour.g), channel(colour.b));
+  return text;
+}
+
+// A name lower-cased with its first character upper-cased.
+std::string Capitalised(const std::string& text) {
+  std::string out = text;
+  std::transform(out.begin(), out.end(), out.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  if (!out.empty()) out[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(out[0])));
+  return out;
+}
+
+const HeroDef* ParentOf(const HeroVariantDef* variant) {
+  return variant != nullptr ? variant->m_ParentHero.Get() : nullptr;
+}
+
+bool IsDefaultVariant(const HeroVariantDef* variant) {
+  const HeroDef* hero = ParentOf(variant);
+  return hero != nullptr && hero->m_DefaultVariant.m_Id == variant->m_Id;
+}
+
+}  // namespace
+
+PopupCharacterDetailsHandler::PopupCharacterDetailsHandler()
+    : m_ShowWebWallet(account::PersistentAuthManager::IsVisibleWeb3Build) {
+  m_PopupType = ui::PopupKind::CHARACTER_DETAILS;
+  RegisterCalls();
+}
+
+PopupCharacterDetailsHandler::PopupCharacterDetailsHandler(const PopupCharacterDetailsHandler& other)
+    : ui::PopupHandler(other),
+      m_HeaderTitle(other.m_HeaderTitle),
+      m_TextLevel(other.m_TextLevel),
+      m_SkinSelectorSlotPrefab(other.m_SkinSelectorSlotPrefab),
+      m_MarketplaceSelectorSlotPrefab(other.m_MarketplaceSelectorSlotPrefab),
+      m_ButtonMint(other.m_ButtonMint),
+      m_ButtonMintText(other.m_ButtonMintText),
+      m_ButtonMintLoading(other.m_ButtonMintLoading),
+      m_ButtonTracking(other.m_ButtonTracking),
+      m_ButtonMySpells(other.m_ButtonMySpells),
+      m_ButtonInfo(other.m_ButtonInfo),
+      m_SkillSelectorSlots(other.m_SkillSelectorSlots),
+      m_OwnedContainerSkinSlots(other.m_OwnedContainerSkinSlots),
+      m_UnlockedContainerSkinSlots(other.m_UnlockedContainerSkinSlots),
+      m_LockedContainerSkinSlots(other.m_LockedContainerSkinSlots),
+      m_TextRarity(other.m_TextRarity),
+      m_TextEdition(other.m_TextEdition),
+      m_ImageEdition(other.m_ImageEdition),
+      m_ContainerCollectibleId(other.m_ContainerCollectibleId),
+      m_TextCollectibleId(other.m_TextCollectibleId),
+      m_ContainerHeroPanel(other.m_ContainerHeroPanel),
+      m_ContainerSkinsPanel(other.m_ContainerSkinsPanel),
+      m_ContainerSkins(other.m_ContainerSkins),
+      m_ContainerLorePanel(other.m_ContainerLorePanel),
+      m_ContainerPanelHeroInfo(other.m_ContainerPanelHeroInfo),
+      m_ContainerLeft(other.m_ContainerLeft),
+      m_ContainerRight(other.m_ContainerRight),
+      m_PerksVisor(other.m_PerksVisor),
+      m_UltimateCard(other.m_UltimateCard),
+      m_PanelPerks(other.m_PanelPerks),
+      m_PanelTracking(other.m_PanelTracking),
+      m_PanelHeroLevelUp(other.m_PanelHeroLevelUp),
+      m_TutorialPopup(other.m_TutorialPopup),
+      m_ContainerHeaderButtons(other.m_ContainerHeaderButtons),
+      m_StatsVisor(other.m_StatsVisor),
+      m_ButtonShop(other.m_ButtonShop),
+      m_ButtonMarketplace(other.m_ButtonMarketplace),
+      m_ButtonShopText(other.m_ButtonShopText),
+      m_TextLoreHeroName(other.m_TextLoreHeroName),
+      m_TextVariantHeroName(other.m_TextVariantHeroName),
+      m_TextLoreQuote(other.m_TextLoreQuote),
+      m_TextLoreFull(other.m_TextLoreFull),
+      m_BuildTuning(other.m_BuildTuning),
+      m_ShowWebWallet(other.m_ShowWebWallet) {
+  RegisterCalls();
+}
+
+void PopupCharacterDetailsHandler::RegisterCalls() {
+  RegisterCall("OnCharacterDetailsClose", &PopupCharacterDetailsHandler::OnCharacterDetailsClose);
+  RegisterCall("ShowHero", &PopupCharacterDetailsHandler::ShowHero);
+  RegisterCall("ShowSkins", &PopupCharacterDetailsHandler::ShowSkins);
+  RegisterCall("ShowSkillbook", &PopupCharacterDetailsHandler::ShowSkillbook);
+  RegisterCall("ShowLore", &PopupCharacterDetailsHandler::ShowLore);
+  RegisterCall("ShowPerksPanel", &PopupCharacterDetailsHandler::ShowPerksPanel);
+  RegisterCall("ShowTrackingPanel", &PopupCharacterDetailsHandler::ShowTrackingPanel);
+  RegisterCall("ShowUltimatePanel", &PopupCharacterDetailsHandler::ShowUltimatePanel);
+  RegisterCall("OnInfoButtonClicked", &PopupCharacterDetailsHandler::OnInfoButtonClicked);
+  RegisterCall("ShowLevelUpHeroPanel", &PopupCharacterDetailsHandler::ShowLevelUpHeroPanel);
+  RegisterCall("OnMintButtonClicked", &PopupCharacterDetailsHandler::OnMintButtonClicked);
+  RegisterCall("OnCollectibleIdClicked", &PopupCharacterDetailsHandler::OnCollectibleIdClicked);
+  RegisterCall("OnSelectSkinButtonClicked", &PopupCharacterDetailsHandler::OnSelectSkinButtonClicked);
+  RegisterCall("OnRecommendRecommendBuildButtonClicked",
+               &PopupCharacterDetailsHandler::OnRecommendRecommendBuildButtonClicked);
+  RegisterCall("OnShopButtonClicked", &PopupCharacterDetailsHandler::OnShopButtonClicked);
+  RegisterCall("OnMarketplaceButtonClicked", &PopupCharacterDetailsHandler::OnMarketplaceButtonClicked);
+  RegisterCall("OpenMarketplace", &PopupCharacterDetailsHandler::OpenMarketplace);
+}
+
+std::string PopupCharacterDetailsHandler::HeroTerm(const HeroDef& hero, const std::string& suffix) {
+  const std::string name = Upper(hero.Name);
+  std::string term = "HERO/TID_";
+  for (std::size_t at = 0; at < name.size();) {
+    if (name.compare(at, 3, " & ") == 0) {
+      term.push_back('_');
+      at += 3;
+    } else {
+      term.push_back(name[at++]);
+    }
+  }
+  term.append(suffix);
+  return term;
+}
+
+bool PopupCharacterDetailsHandler::TutorialRuns() const {
+  const MenusManager* shell = MenusManager::Instance(GetEngine());
+  return shell != nullptr && shell->IsTutorialRunning();
+}
+
+// ---- set-up ----------------------------------------------------------------
+
+engine::Task PopupCharacterDetailsHandler::Setup(const HeroVariantDef* variant, std::optional<Model::HeroId> hero,
+                                                 bool eventMode) {
+  // Nothing of the hero shown before stays while the new one loads.
+  m_DisplayedVariant = nullptr;
+  MenusManager* shell = MenusManager::Instance(GetEngine());
+  if (shell != nullptr) shell->ProgressTutorial();
+  while (shell != nullptr && !shell->m_CharacterBackgroundLoaded) {
+    co_await engine::NextFrame();
+    shell = MenusManager::Instance(GetEngine());
+  }
+  if (shell != nullptr && ParentOf(variant) != nullptr) {
+    co_await shell->PrepareAndPlayCharacterCollectionCutscene(*ParentOf(variant));
+  }
+  m_CutsceneInProgress = true;
+  m_SelectedSkin = hero;
+  m_IsEventMode = eventMode;
+  LoadVariant(variant, hero);
+  ui::kit::SetShown(m_ContainerHeaderButtons, !eventMode);
+  const HeroDef* parent = ParentOf(variant);
+  const char* cameraName =
+      parent != nullptr && parent->m_Id == "hero_0008" ? "CM vcam RivariStarUpgrades" : "CM vcam StarUpgrades";
+  m_UpgradesCamera = GetEngine().Facility<engine::CameraSystem>().FindVirtualCamera(cameraName);
+  if (eventMode) ShowSkillbook();
+}
+
+void PopupCharacterDetailsHandler::EndOfCutscene() { m_CutsceneInProgress = false; }
+
+void PopupCharacterDetailsHandler::SetShownLevel(const HeroVariantDef* variant) {
+  const Model::PlayerData* player = GameUtils::GetPlayerData();
+  const int owned = player != nullptr && m_CurrentHero ? player->GetHeroLevel(m_CurrentHero) : -1;
+  const RarityDef* rarity = variant != nullptr ? variant->GetRarityDef() : nullptr;
+  m_ShownLevel = std::max(owned, rarity != nullptr ? rarity->m_InitialLevel : 0);
+  ui::kit::SetText(m_TextLevel, std::to_string(m_ShownLevel));
+}
+
+void PopupCharacterDetailsHandler::ShowButtonsFor(const HeroVariantDef* variant,
+                                                  const std::optional<Model::HeroId>& hero) {
+  const bool isDefault = IsDefaultVariant(variant);
+  ui::kit::SetShown(m_ButtonInfo, hero.has_value() || isDefault);
+  ui::kit::SetShown(m_ButtonMySpells, hero.has_value() || isDefault);
+  ui::kit::SetShown(m_ButtonShop, !hero && !isDefault);
+  ui::kit::SetShown(m_ButtonMarketplace, !hero && !isDefault);
+}
+
+void PopupCharacterDetailsHandler::LoadVariant(const HeroVariantDef* variant,
+                                               const std::optional<Model::HeroId>& hero) {
+  m_PreviousVariant = m_DisplayedVariant;
+  m_DisplayedVariant = variant;
+  m_CurrentHero = hero;
+  SetShownLevel(variant);
+  ShowButtonsFor(variant, hero);
+  ShowHero();
+  SetupSkillSlots();
+  SetupLore();
+  SetupPerkSlots();
+  SetupUltimateCard();
+  SetupMintButton();
+  SetupCollectible();
+  SetupSkinSlots();
+  ShowSkinInstances();
+  RefreshUI();
+}
+
+void PopupCharacterDetailsHandler::SetDisplayedVariant(const HeroVariantDef* variant,
+                                                       const std::optional<Model::HeroId>& hero) {
+  if (hero && m_CurrentHero && *hero == *m_CurrentHero) return;
+  EndOfCutscene();
+  m_CurrentHero = hero;
+  m_PreviousVariant = m_DisplayedVariant;
+  ShowButtonsFor(variant, hero);
+  m_DisplayedVariant = variant;
+  SetShownLevel(variant);
+  if (MenusManager* shell = MenusManager::Instance(GetEngine()); shell != nullptr && variant != nullptr) {
+    engine::StartTask(*shell, shell->ChangeCharacterDetailsPopupModel(*variant));
+  }
+  for (const engine::Ref<SkinSelectorSlot>& ref : m_SkinSelectorSlots) {
+    if (SkinSelectorSlot* tile = ref.Get()) {
+      tile->SetChosen(tile->m_HeroId && m_SelectedSkin && *tile->m_HeroId == *m_SelectedSkin);
+      tile->SetSelected(false);
+    }
+  }
+  SetupMintButton();
+  SetupCollectible();
+  SetupSkillSlots();
+  if (hero) OnSelectSkinButtonClicked();
+  RefreshUI();
+}
+
+void PopupCharacterDetailsHandler::RefreshUI() {
+  const HeroVariantDef* variant = m_DisplayedVariant;
+  const HeroDef* hero = ParentOf(variant);
+  if (hero == nullptr) return;
+  ui::kit::SetText(m_HeaderTitle, GameUtils::GetTranslationOrTerm(HeroTerm(*hero, "_NAME")));
+  if (MenusManager* shell = MenusManager::Instance(GetEngine())) shell->UpdateCurrencies();
+  ui::kit::SetText(m_TextLoreHeroName, GameUtils::GetTranslation(hero->m_NameTID));
+  const RarityDef* rarity = variant->GetRarityDef();
+  const engine::Color rarityColour =
+      rarity != nullptr ? rarity->m_UICosmeticsData.m_TextsColor : engine::Color::White();
+  std::string coloured = "<size=75%><color=#";
+  coloured += Hex(rarityColour);
+  coloured += ">";
+  coloured += GameUtils::GetTranslation(variant->m_NameTID);
+  coloured += "</size></color>";
+  ui::kit::SetText(m_TextVariantHeroName, coloured);
+  if (engine::Label* text = m_TextRarity.Get()) {
+    text->SetText(rarity != nullptr ? Capitalised(GameUtils::GetTranslation(rarity->m_NameTID)) : std::string());
+    text->SetColor(rarityColour);
+  }
+  m_PreviousVariant = nullptr;
+  const EditionDef* edition = variant->m_VisualEdition.Get();
+  if (engine::Label* text = m_TextEdition.Get()) {
+    text->SetText(edition != nullptr ? GameUtils::GetTranslation(edition->m_NameTID) : std::string());
+  }
+  if (engine::Image* image = m_ImageEdition.Get()) {
+    image->SetEnabled(edition != nullptr);
+    if (edition != nullptr) image->SetSprite(edition->m_Image);
+  }
+  SetupPerkSlots();
+  SetupUltimateCard();
+}
+
+void PopupCharacterDetailsHandler::SetupLore() {
+  const HeroVariantDef* variant = m_DisplayedVariant;
+  const HeroDef* hero = ParentOf(variant);
+  if (hero == nullptr) return;
+  ui::kit::SetText(m_TextLoreQuote, GameUtils::GetTranslation(hero->m_QuoteTID));
+  ui::kit::SetText(m_TextLoreFull, GameUtils::GetTranslation(hero->m_LoreDescriptionTID));
+}
+
+// ---- panels ------------------------------------------------------------------
+
+void PopupCharacterDetailsHandler::SetCameraPriority(int priority) {
+  if (engine::VirtualCamera* camera = m_UpgradesCamera.Get()) camera->priority = priority;
+}
+
+void PopupCharacterDetailsHandler::ShowHero() {
+  ui::kit::SetShown(m_ContainerHeroPanel, true);
+  ui::kit::SetShown(m_ContainerSkinsPanel, true);
+  ui::kit::SetShown(m_ContainerLorePanel, false);
+  ui::kit::SetShown(m_ContainerPanelHeroInfo, false);
+  ui::kit::SetShown(m_PerksVisor, true);
+  ui::kit::SetShown(m_ContainerLeft, true);
+  ui::kit::SetShown(m_ContainerRight, true);
+  if (PanelTrackingHandler* tracking = m_PanelTracking.Get()) tracking->Show(std::nullopt, false);
+  if (MenusManager* shell = MenusManager::Instance(GetEngine())) shell->Set3DHeroDetailsVisibility(true);
+  if (m_SkillbookIsOpen) {
+    SetupSkillSlots();
+    m_SkillbookIsOpen = false;
+  }
+}
+
+void PopupCharacterDetailsHandler::ShowSkins() {
+  if (TutorialRuns()) return;
+  ShowSkinInstances();
+  ui::kit::SetShown(m_ContainerHeroPanel, true);
+  ui::kit::SetShown(m_ContainerSkinsPanel, true);
+  ui::kit::SetShown(m_ContainerLorePanel, false);
+  ui::kit::SetShown(m_ContainerPanelHeroInfo, false);
+  ui::kit::SetShown(m_ContainerLeft, true);
+  ui::kit::SetShown(m_ContainerRight, true);
+  if (PanelTrackingHandler* tracking = m_PanelTracking.Get()) tracking->Show(std::nullopt, false);
+  if (MenusManager* shell = MenusManager::Instance(GetEngine())) shell->Set3DHeroDetailsVisibility(true);
+  m_SkillbookIsOpen = false;
+}
+
+void PopupCharacterDetailsHandler::ShowSkillbook() {
+  MenusManager* shell = MenusManager::Instance(GetEngine());
+  const TutorialMenusManager* tutorial = shell != nullptr ? shell->m_TutorialManager.Get() : nullptr;
+  if (tutorial != nullptr && tutorial->GetTutorialStage() == 1) shell->ProgressTutorial();
+  // The skill book is its own popup; it opens nothing until it is built.
+  ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine());
+  const HeroDef* hero = ParentOf(m_DisplayedVariant);
+  if (popups == nullptr || popups->ShowPopupSkillbook(m_CurrentHero ? m_CurrentHero->m_Id.value_or("") : "", hero,
+                                                      m_IsEventMode) == nullptr) {
+    return;
+  }
+  ui::kit::SetShown(m_ContainerHeroPanel, false);
+  ui::kit::SetShown(m_ContainerSkinsPanel, false);
+  ui::kit::SetShown(m_ContainerLorePanel, false);
+  ui::kit::SetShown(m_ContainerPanelHeroInfo, false);
+  ui::kit::SetShown(m_PerksVisor, false);
+  ui::kit::SetShown(m_ContainerLeft, false);
+  ui::kit::SetShown(m_ContainerRight, false);
+  if (PanelTrackingHandler* tracking = m_PanelTracking.Get()) tracking->Show(std::nullopt, false);
+  if (shell != nullptr) shell->Set3DHeroDetailsVisibility(false);
+  m_SkillbookIsOpen = true;
+}
+
+void PopupCharacterDetailsHandler::ShowLore() {
+  if (TutorialRuns()) return;
+  ui::kit::SetShown(m_ContainerLorePanel, true);
+  m_SkillbookIsOpen = false;
+}
+
+void PopupCharacterDetailsHandler::SetPanelsForUpgrade(bool perks) {
+  EndOfCutscene();
+  ui::kit::SetShown(m_ContainerHeroPanel, false);
+  ui::kit::SetShown(m_ContainerSkinsPanel, false);
+  ui::kit::SetShown(m_PerksVisor, false);
+  ui::kit::SetShown(m_ContainerLeft, false);
+  if (MenusManager* shell = MenusManager::Instance(GetEngine())) shell->Set3DHeroDetailsVisibility(true);
+  if (PanelTrackingHandler* tracking = m_PanelTracking.Get()) tracking->Show(std::nullopt, false);
+  if (!perks) {
+    if (DetailsSidePanelStandIn* panel = m_PanelPerks.Get()) panel->Show(false);
+  }
+  SetCameraPriority(40);
+  m_SkillbookIsOpen = false;
+}
+
+void PopupCharacterDetailsHandler::ShowPerksPanel() {
+  if (MenusManager* shell = MenusManager::Instance(GetEngine())) shell->ProgressTutorial();
+  SetPanelsForUpgrade(true);
+  GameUtils::PlaySound(SoundId::EDIT_PERKS);
+  if (DetailsSidePanelStandIn* panel = m_PanelPerks.Get()) panel->Show(true);
+}
+
+void PopupCharacterDetailsHandler::ShowTrackingPanel() {
+  if (TutorialRuns()) return;
+  SetPanelsForUpgrade(false);
+  if (PanelTrackingHandler* tracking = m_PanelTracking.Get()) tracking->Show(m_CurrentHero, true);
+}
+
+void PopupCharacterDetailsHandler::OnInfoButtonClicked() {
+  if (TutorialRuns()) return;
+  ui::kit::SetShown(m_ContainerPanelHeroInfo, true);
+}
+
+void PopupCharacterDetailsHandler::ShowLevelUpHeroPanel() {
+  if (DetailsSidePanelStandIn* panel = m_PanelHeroLevelUp.Get()) panel->Show(true);
+}
+
+void PopupCharacterDetailsHandler::ShowUltimatePanel() {
+  if (TutorialRuns() || m_DisplayedVariant == nullptr || !m_DisplayedVariant->m_Ultimate) return;
+  SkillInstance ultimate(*m_DisplayedVariant->m_Ultimate.Get());
+  ultimate.m_Level = m_ShownLevel;
+  const Raid::SkillPtr skill = ultimate.ToSimSkill();
+  const Raid::CharacterStats stats = m_DisplayedVariant->GetStatsAtLevel(m_ShownLevel);
+  const Model::PlayerData* player = GameUtils::GetPlayerData();
+  const Raid::CharacterStats perks = player != nullptr ? player->GetPerkStats(m_CurrentHero) : Raid::CharacterStats();
+  if (ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine())) {
+    popups->ShowPopupSkillDetails(skill.get(), &stats, &perks, &ultimate);
+  }
+}
+
+// ---- where to get a skin ---------------------------------------------------------
+
+bool PopupCharacterDetailsHandler::TutorialsDone() {
+  const Model::PlayerData* player = GameUtils::GetPlayerData();
+  if (player != nullptr && player->IsTutorialCompleted()) return true;
+  if (MenusManager* shell = MenusManager::Instance(GetEngine())) {
+    shell->ShowRefusal(GameUtils::IsMobile() ? "POPUPS/TID_MUST_COMPLETE_TUTO_MOBILE"
+                                             : "POPUPS/TID_MUST_COMPLETE_TUTO");
+  }
+  GameUtils::PlaySound(SoundId::BUTTON_1);
+  return false;
+}
+
+void PopupCharacterDetailsHandler::VisitProgression() {
+  if (!TutorialsDone()) return;
+  if (MenusManager* shell = MenusManager::Instance(GetEngine())) shell->SetProgressionSection();
+}
+
+void PopupCharacterDetailsHandler::VisitHeroesShop() {
+  if (!TutorialsDone()) return;
+  if (MenusManager* shell = MenusManager::Instance(GetEngine())) shell->SetHeroesStore();
+}
+
+void PopupCharacterDetailsHandler::VisitHeroesBattlePass() {
+  if (!TutorialsDone()) return;
+  if (MenusManager* shell = MenusManager::Instance(GetEngine())) shell->SetBattlepassSection();
+}
+
+}  // namespace menus

@@ -1,0 +1,218 @@
+// `PopupCharacterDetailsHandler`: the hero details screen of the menus: one
+// hero of the collection with its name, level, rarity and edition, its
+// equipped skill cards and ultimate, its stats, its skins by where they come
+// from with the mint button and collectible number, its lore and tracked
+// statistics. Edits (skin, skills, perks) gather in the player's pending
+// selection and leave in one request when the player goes back; each back
+// action closes one inner panel first.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "content/defs/skill_instance.h"
+#include "core/errors/backend_response_code.h"
+#include "engine/core/task.h"
+#include "engine/core/tracked.h"
+#include "menus/collection/recommended_build.h"
+#include "model/player/hero_id.h"
+#include "sim/records/character_stats.h"
+#include "ui/popups/popup_handler.h"
+
+class HeroDef;
+class HeroVariantDef;
+class SkillDef;
+
+namespace engine {
+class Button;
+class Image;
+class Label;
+class Object;
+class VirtualCamera;
+}  // namespace engine
+
+class SkillVisualsHandler;
+
+namespace Model {
+class PlayerData;
+}
+
+namespace menus {
+
+class MenusManager;
+class PanelTrackingHandler;
+class SkillSelectorSlot;
+class SkinCopySlot;
+class SkinSelectorSlot;
+class StatsVisorHandler;
+class DetailsSidePanelStandIn;
+
+class PopupCharacterDetailsHandler : public ui::PopupHandler {
+ public:
+  // The panel the skill book returns to.
+  enum class DetailsPanel { HERO, SKINS, SKILLS, LORE };
+
+  // ---- set by the layout ----
+  engine::Ref<engine::Label> m_HeaderTitle;
+  engine::Ref<engine::Label> m_TextLevel;
+  engine::Ref<engine::Object> m_SkinSelectorSlotPrefab;
+  engine::Ref<engine::Object> m_MarketplaceSelectorSlotPrefab;
+  engine::Ref<engine::Button> m_ButtonMint;
+  engine::Ref<engine::Label> m_ButtonMintText;
+  engine::Ref<engine::Object> m_ButtonMintLoading;
+  engine::Ref<engine::Object> m_ButtonTracking;
+  engine::Ref<engine::Object> m_ButtonMySpells;
+  engine::Ref<engine::Object> m_ButtonInfo;
+  std::vector<engine::Ref<SkillSelectorSlot>> m_SkillSelectorSlots;
+  engine::Ref<engine::Object> m_OwnedContainerSkinSlots;
+  engine::Ref<engine::Object> m_UnlockedContainerSkinSlots;
+  engine::Ref<engine::Object> m_LockedContainerSkinSlots;
+  engine::Ref<engine::Label> m_TextRarity;
+  engine::Ref<engine::Label> m_TextEdition;
+  engine::Ref<engine::Image> m_ImageEdition;
+  engine::Ref<engine::Object> m_ContainerCollectibleId;
+  engine::Ref<engine::Label> m_TextCollectibleId;
+  engine::Ref<engine::Object> m_ContainerHeroPanel;
+  engine::Ref<engine::Object> m_ContainerSkinsPanel;
+  engine::Ref<engine::Object> m_ContainerSkins;
+  engine::Ref<engine::Object> m_ContainerLorePanel;
+  engine::Ref<engine::Object> m_ContainerPanelHeroInfo;
+  engine::Ref<engine::Object> m_ContainerLeft;
+  engine::Ref<engine::Object> m_ContainerRight;
+  engine::Ref<engine::Object> m_PerksVisor;
+  engine::Ref<SkillVisualsHandler> m_UltimateCard;
+  engine::Ref<DetailsSidePanelStandIn> m_PanelPerks;
+  engine::Ref<PanelTrackingHandler> m_PanelTracking;
+  engine::Ref<DetailsSidePanelStandIn> m_PanelHeroLevelUp;
+  engine::Ref<engine::Object> m_TutorialPopup;
+  engine::Ref<engine::Object> m_ContainerHeaderButtons;
+  engine::Ref<StatsVisorHandler> m_StatsVisor;
+  engine::Ref<engine::Object> m_ButtonShop;
+  engine::Ref<engine::Object> m_ButtonMarketplace;
+  engine::Ref<engine::Label> m_ButtonShopText;
+  engine::Ref<engine::Label> m_TextLoreHeroName;
+  engine::Ref<engine::Label> m_TextVariantHeroName;
+  engine::Ref<engine::Label> m_TextLoreQuote;
+  engine::Ref<engine::Label> m_TextLoreFull;
+  RecommendedBuildTuning m_BuildTuning;
+  // The build shows the web wallet (the marketplace and the mint): the
+  // log-in's build switch, copied here so that a build without it can be
+  // shown.
+  bool m_ShowWebWallet = false;
+
+  // ---- state ----
+  engine::Ref<SkillSelectorSlot> m_SelectedSkillSelectorSlot;
+  const SkillDef* m_SelectedSkillDef = nullptr;
+  bool m_CutsceneInProgress = false;
+  bool m_ShowingTutorialPopup = false;
+  std::optional<Model::HeroId> m_CurrentHero;
+  int m_ShownLevel = 1;
+  const HeroVariantDef* m_DisplayedVariant = nullptr;
+  const HeroVariantDef* m_PreviousVariant = nullptr;
+  std::vector<engine::Ref<SkinSelectorSlot>> m_SkinSelectorSlots;
+  std::vector<std::string> m_ListedVariantIds;
+  std::vector<engine::Ref<SkinCopySlot>> m_SkinCopySlots;
+  // The copy a skin copy tile picked; no operation of the screen reads it.
+  std::optional<Model::HeroId> m_CurrentSkinInstance;
+  std::optional<Model::HeroId> m_SelectedSkin;
+  engine::Ref<engine::VirtualCamera> m_UpgradesCamera;
+  bool m_SkillbookIsOpen = false;
+  bool m_IsEventMode = false;
+  bool m_AllSkillSlotsFilled = true;
+
+  PopupCharacterDetailsHandler();
+  PopupCharacterDetailsHandler(const PopupCharacterDetailsHandler& other);
+
+  // ---- opened and driven by the menus ----
+  engine::Task Setup(const HeroVariantDef* variant, std::optional<Model::HeroId> hero, bool eventMode);
+  bool CloseCharacterDetails();
+  void OnCharacterDetailsClose();
+  void StartOfCutscene() { m_CutsceneInProgress = true; }
+  void EndOfCutscene();
+  const HeroVariantDef* GetDisplayedVariant() const { return m_DisplayedVariant; }
+  // The back key and the popups manager's closes ask the menus' back
+  // action; the popup closes only once the screen may be left.
+  bool ClosePopup(bool byManager, bool runDefault) override;
+
+  // ---- loading and switching ----
+  void LoadVariant(const HeroVariantDef* variant, const std::optional<Model::HeroId>& hero);
+  void SetDisplayedVariant(const HeroVariantDef* variant, const std::optional<Model::HeroId>& hero);
+  void RefreshUI();
+  void ReloadPopup();
+  void ReloadOnMint(const Model::HeroId& hero);
+
+  // ---- panels ----
+  void ShowHero();
+  void ShowSkins();
+  void ShowSkillbook();
+  void ShowLore();
+  void ShowPerksPanel();
+  void ShowTrackingPanel();
+  void ShowUltimatePanel();
+  void OnInfoButtonClicked();
+  void ShowLevelUpHeroPanel();
+
+  // ---- skills ----
+  void SetupSkillSlots();
+  void SelectSkillSelector(SkillSelectorSlot* slot);
+  void SetupUltimateCard();
+  void OnRecommendRecommendBuildButtonClicked();
+  bool IsEquipped(const std::string& id) const;
+  bool SkillDefIsEquipped(const std::string& skillDefId) const;
+  void SetupStatsVisor(const Raid::CharacterStats* stats);
+  void SetupPerkSlots();
+
+  // ---- skins, mint and collectible ----
+  void SetupSkinSlots();
+  void ShowSkinInstances();
+  void OnSelectSkinButtonClicked();
+  void SetTextButtonShop(const HeroVariantDef* variant, const std::optional<Model::HeroId>& hero, int slotKind);
+  void UnselectSkinCopies();
+  bool CanMintCurrentHero() const;
+  void SetupMintButton();
+  void OnMintButtonClicked();
+  void SetupCollectible();
+  void OnCollectibleIdClicked();
+  float GetHeroesScrollRectPosition() const;
+
+  // ---- where to get a skin ----
+  void VisitProgression();
+  void VisitHeroesShop();
+  void VisitHeroesBattlePass();
+  void VisitHeroesMarketplace(const std::string& variantId);
+  void OpenMarketplace();
+  void OnMarketplaceButtonClicked();
+  void OnShopButtonClicked();
+
+  // The header term of a hero's name: "HERO/TID_" + the upper-cased
+  // `Name` with each " & " as "_" + `suffix`.
+  static std::string HeroTerm(const HeroDef& hero, const std::string& suffix);
+
+ private:
+  void RegisterCalls();
+  bool TutorialRuns() const;
+  bool TutorialsDone();
+  void ShowButtonsFor(const HeroVariantDef* variant, const std::optional<Model::HeroId>& hero);
+  void SetShownLevel(const HeroVariantDef* variant);
+  void SetupLore();
+  void SetPanelsForUpgrade(bool perks);
+  void SetCameraPriority(int priority);
+  bool CloseSidePanel();
+  void SaveSelection(std::function<void(BackendResponseCode)> done);
+  void DiscardSelection();
+  void AfterLeaving();
+  void OnMintFailed(BackendResponseCode code);
+  std::vector<SkillInstance> CurrentLoadout() const;
+  // The where-to-get button's action for the last tile chosen.
+  std::function<void()> m_ShopAction;
+  std::string m_MarketVariantId;
+  bool m_LeaveAccepted = false;
+  // A close asked by the popups manager runs the menus' back action; the
+  // leave it allows is answered to that close.
+  bool m_InManagerClose = false;
+  bool m_LeaveRequested = false;
+};
+
+}  // namespace menus

@@ -1,0 +1,39 @@
+// `PopupCharacterUnlockedHandler`: the popup that names what an unlock
+// cutscene has just given: a new hero (its name and title) or a new skin.
+// It refuses every close until the cutscene sequence that opened it makes
+// it closable; a skin's popup then brings the menus back (and, from the
+// shop, the shop's tab).
+#pragma once
+
+#include "engine/core/tracked.h"
+#include "ui/popups/popup_handler.h"
+
+class HeroDef;
+class HeroVariantDef;
+
+namespace engine {
+class Label;
+}
+
+namespace menus {
+
+class PopupCharacterUnlockedHandler : public ui::PopupHandler {
+ public:
+  bool m_Closable = false;
+  engine::Ref<engine::Label> m_TextHeroNameAndTitle;
+  engine::Ref<engine::Label> m_TextUnlocked;
+  bool m_FromShop = false;
+  bool m_IsSkin = false;
+
+  PopupCharacterUnlockedHandler() { m_PopupType = ui::PopupKind::HERO_UNLOCKED; }
+
+  void Setup(const HeroDef& hero);
+  void Setup(const HeroVariantDef& skin, bool fromShop);
+  void MakeClosable(bool closable) { m_Closable = closable; }
+  bool ClosePopup(bool byManager, bool runDefault) override;
+  ui::PopupTexts ShownTexts() const override;
+};
+
+void BuildCharacterUnlockedLayout(engine::Object& root);
+
+}  // namespace menus

@@ -1,0 +1,35 @@
+// `TrackingStatEntryHandler`: one row of the tracked-statistics panel: the
+// statistic's picture, its translated name (the text id itself when it has
+// no translation) and the count.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "core/base/sprite_asset_handler.h"
+#include "engine/core/component.h"
+#include "engine/core/tracked.h"
+
+namespace engine {
+class Image;
+class Label;
+}  // namespace engine
+
+namespace menus {
+
+class TrackingStatEntryHandler : public engine::Component {
+ public:
+  engine::Ref<engine::Label> m_TextStatName;
+  engine::Ref<engine::Label> m_TextStatValue;
+  engine::Ref<engine::Image> m_ImageStat;
+
+  // `image` is a sprite address; an empty or unknown one leaves the
+  // picture blank.
+  void Setup(const std::string& image, const std::string& tid, int32_t value);
+  void OnDestroyed() override { m_Sprite.Release(); }
+
+ private:
+  SpriteAssetHandler m_Sprite;
+};
+
+}  // namespace menus

@@ -1,0 +1,201 @@
+// The shell's side of the hero details: opening the section on a hero,
+// the details' 3D model, and the menus coming back after it closes.
+#include <memory>
+#include <string>
+
+#include "content/database/addressable_manager.h"
+#include "engine/anim/animator.h"
+#include "engine/assets/assets.h"
+
+#include "content/defs/hero_def.h"
+#include "content/defs/hero_variant_def.h"
+#include "core/utils/pointer_input.h"
+#include "engine/anim/timeline_player.h"
+#include "engine/core/engine.h"
+#include "engine/core/object.h"
+#include "engine/core/scene_op.h"
+#include "engine/core/scenes.h"
+#include "menus/collection/character_popups.h"
+#include "menus/collection/hero_unlocked_timeline_controller.h"
+#include "menus/collection/popup_character_details_handler.h"
+#include "menus/collection/popup_character_unlocked_handler.h"
+#include "menus/header/main_menu_header_manager.h"
+#include "menus/shell/character_visor.h"
+#include "menus/shell/menus_manager.h"
+#include "model/player/player_data.h"
+#include "net/session/session_access.h"
+#include "ui/popups/popups_manager.h"
+
+namespace menus {
+
+void MenusManager::SetCharacterDetailsSection(const HeroDef& hero, bool eventMode) {
+  if (MainMenuHeaderManager* header = m_HeaderManager.Get()) {
+    header->SetHeaderButtonSelected(MainMenuHeaderManager::HeaderButton::COLLECTION, true);
+  }
+  const Model::PlayerData* player = GameUtils::GetPlayerData();
+  const std::optional<Model::HeroId> selected =
+      player != nullptr ? player->GetSelectedHeroId(hero.m_Id) : std::optional<Model::HeroId>();
+  const HeroVariantDef* variant = selected && player != nullptr ? player->GetSelectedHeroVariant(hero.m_Id) : nullptr;
+  if (variant == nullptr) variant = hero.m_DefaultVariant.Get();
+  if (variant == nullptr) {
+    GetEngine().GetJournal().Error("menus", "hero " + hero.m_Id + " has no variant to show");
+    return;
+  }
+  SetCurrentSection(SECTIONS::CHARACTER_DETAILS);
+  m_3DHeroDisplayed = &hero;
+  engine::Object* popup = ShowPopupCharacterDetails(GetEngine(), *variant);
+  PopupCharacterDetailsHandler* details = popup != nullptr ? popup->Get<PopupCharacterDetailsHandler>() : nullptr;
+  if (details == nullptr) {
+    GetEngine().GetJournal().Error("menus", "the hero details popup is not loaded");
+    return;
+  }
+  m_CharacterDetailsManager = details;
+  engine::StartTask(*this, LoadHeroScene(hero));
+  engine::StartTask(*details, details->Setup(variant, selected, eventMode));
+}
+
+HeroUnlockedTimelineController* MenusManager::HeroTimelineController() const {
+  engine::Object* found = GetEngine().FindByTag("TimelineController");
+  return found != nullptr ? found->Get<HeroUnlockedTimelineController>() : nullptr;
+}
+
+engine::Task MenusManager::LoadHeroScene(const HeroDef& hero) {
+  m_CharacterBackgroundLoaded = false;
+  engine::Scenes& scenes = GetEngine().GetScenes();
+  const std::string& address = hero.m_SceneHeroDetails;
+  if (!address.empty() && !scenes.IsLoaded(address)) {
+    if (scenes.IsRegistered(address)) {
+      const engine::SceneOp op = scenes.LoadAdditive(address, true);
+      co_await engine::Until([&op] { return op.IsDone(); });
+    } else {
+      GetEngine().GetJournal().Warning("menus", "hero scene " + address + " is not registered");
+    }
+  }
+  m_CharacterBackgroundLoaded = true;
+}
+
+namespace {
+
+// The shown variant's model, then the collection timeline; its end ends
+// the details' cutscene, and the details leaving it stop the timeline.
+engine::Task PlayCollectionCutscene(MenusManager& shell, engine::Ref<HeroUnlockedTimelineController> controller) {
+  if (HeroUnlockedTimelineController* c = controller.Get()) engine::StartTask(*c, c->Play());
+  bool started = false;
+  while (HeroUnlockedTimelineController* c = controller.Get()) {
+    if (c->m_TimelineFinished) break;
+    const PopupCharacterDetailsHandler* details = shell.m_CharacterDetailsManager.Get();
+    const bool running = details != nullptr && details->m_CutsceneInProgress;
+    started = started || running;
+    if (started && !running) {
+      if (engine::TimelinePlayer* director = c->m_PlayableDirector.Get()) director->Stop();
+      break;
+    }
+    co_await engine::NextFrame();
+  }
+  if (PopupCharacterDetailsHandler* details = shell.m_CharacterDetailsManager.Get()) details->EndOfCutscene();
+}
+
+}  // namespace
+
+engine::Task MenusManager::PrepareAndPlayCharacterCollectionCutscene(const HeroDef& hero) {
+  m_3DHeroDisplayed = &hero;
+  HeroUnlockedTimelineController* controller = HeroTimelineController();
+  if (controller == nullptr) co_return;
+  engine::Ref<HeroUnlockedTimelineController> held(controller);
+  co_await controller->Prepare(hero, nullptr, HeroUnlockedTimelineController::CutsceneType::COLLECTION);
+  const Model::PlayerData* player = GameUtils::GetPlayerData();
+  const HeroVariantDef* shown = player != nullptr ? player->GetSelectedHeroVariant(hero.m_Id) : nullptr;
+  if (shown == nullptr) shown = hero.m_DefaultVariant.Get();
+  Set3DHeroDetailsVisibility(true);
+  if (shown != nullptr) co_await ChangeCharacterDetailsPopupModel(*shown);
+  const HeroUnlockedTimelineController* prepared = held.Get();
+  if (prepared == nullptr || !prepared->IsPrepared()) co_return;
+  engine::StartTask(*this, PlayCollectionCutscene(*this, held));
+}
+
+engine::Task MenusManager::PlayHeroUnlockedCutscene(const HeroDef& hero) {
+  m_3DHeroDisplayed = &hero;
+  if (engine::Object* canvas = m_Canvas.Get()) canvas->SetActive(false);
+  co_await LoadHeroScene(hero);
+  engine::Ref<HeroUnlockedTimelineController> controller(HeroTimelineController());
+  if (HeroUnlockedTimelineController* c = controller.Get()) {
+    Set3DHeroDetailsVisibility(true);
+    if (const HeroVariantDef* variant = hero.m_DefaultVariant.Get())
+      co_await ChangeCharacterDetailsPopupModel(*variant);
+    co_await c->Prepare(hero, nullptr, HeroUnlockedTimelineController::CutsceneType::UNLOCK);
+  }
+  // A timeline that did not load ends the sequence: the menus come back.
+  HeroUnlockedTimelineController* prepared = controller.Get();
+  if (prepared != nullptr && prepared->IsPrepared()) {
+    engine::StartTask(*prepared, prepared->Play());
+    co_await engine::Until([&controller] {
+      const HeroUnlockedTimelineController* c = controller.Get();
+      return c == nullptr || c->m_ClickToSkip;
+    });
+    co_await engine::Until(
+        [&controller] { return controller.Get() == nullptr || GameUtils::WasPointerPressedThisFrame(0); });
+    if (ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine())) {
+      engine::Object* popup = popups->GetPopupByType(ui::PopupKind::HERO_UNLOCKED);
+      if (auto* unlocked = popup != nullptr ? popup->Get<PopupCharacterUnlockedHandler>() : nullptr) {
+        unlocked->MakeClosable(true);
+      }
+      popups->ClosePopup(ui::PopupKind::HERO_UNLOCKED);
+    }
+  }
+  if (engine::Object* canvas = m_Canvas.Get()) canvas->SetActive(true);
+  AfterClosingCharacterDetailsCaller();
+}
+
+engine::Task MenusManager::ChangeCharacterDetailsPopupModel(const HeroVariantDef& variant) {
+  engine::Object* container = m_3DHeroDetailsContainer.Get();
+  if (container == nullptr) co_return;
+  m_DetailsModelVariantId = variant.m_Id;
+  GetEngine().GetJournal().Info("menus", "details model " + variant.m_Id);
+  // The model is the container's third child: the ones before it stay.
+  while (container->ChildCount() > kDetailsModelIndex) {
+    engine::Object& old = container->Child(container->ChildCount() - 1);
+    old.SetParent(nullptr);
+    GetEngine().Destroy(old);
+  }
+  auto* addressables = GetEngine().FindFirst<AddressableManager>();
+  if (addressables == nullptr || variant.m_PrefabReference.empty() ||
+      !GetEngine().Facility<engine::Assets>().IsValidKey(variant.m_PrefabReference)) {
+    co_return;
+  }
+  auto done = std::make_shared<bool>(false);
+  addressables->InstantiateAssetWithDelay(variant.m_PrefabReference, container,
+                                          [done](engine::Object&) { *done = true; });
+  co_await engine::Until([&done] { return *done; });
+}
+
+void MenusManager::Set3DHeroDetailsVisibility(bool shown) {
+  if (engine::Object* container = m_3DHeroDetailsContainer.Get()) container->SetActive(shown);
+}
+
+void MenusManager::AfterClosingCharacterDetailsCaller() {
+  Set3DHeroDetailsVisibility(false);
+  m_3DHeroDisplayed = nullptr;
+  m_DetailsModelVariantId.clear();
+}
+
+void MenusManager::ReloadHero(const std::string& heroDefId, const std::string& /*variantId*/) {
+  for (std::size_t i = 0; i < m_CharacterVisorHandlers.size(); ++i) {
+    const CharacterVisorHandler* visor = m_CharacterVisorHandlers[i].Get();
+    if (visor != nullptr && visor->m_VariantDef != nullptr && visor->m_VariantDef->m_ParentHero.m_Id == heroDefId) {
+      ChangeHero(static_cast<int>(i), heroDefId);
+    }
+  }
+}
+
+void MenusManager::PlayHeroMintAnimation() {
+  GetEngine().GetJournal().Info("menus", "hero mint animation " + m_DetailsModelVariantId);
+  engine::Object* container = m_3DHeroDetailsContainer.Get();
+  if (container == nullptr || container->ChildCount() <= kDetailsModelIndex) return;
+  if (auto* animator = container->Child(kDetailsModelIndex).GetInChildren<engine::Animator>(true)) {
+    animator->SetBool("Minted", true);
+  }
+}
+
+std::string MenusManager::DetailsModelVariantId() const { return m_DetailsModelVariantId; }
+
+}  // namespace menus

@@ -1,0 +1,83 @@
+// A fixture for the menus tutorial's stages: the tutorials' fixture with
+// the tutorial dialogue panel (its arrow is the one the stages point with),
+// the menus tutorial on its own object, and, on request, the menu shell
+// with its home screen.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/journal.h"
+#include "fight/tutorials/dialogue_manager.h"
+#include "menus/home/home_handler.h"
+#include "menus/home/home_layout.h"
+#include "menus/shell/menus_manager.h"
+#include "menus/testing/tutorial_fixture.h"
+#include "menus/tutorials/tutorial_menus_manager.h"
+
+namespace menus_testing {
+
+class MenusTutorialFixture : public TutorialFixture {
+ protected:
+  MenusTutorialFixture() {
+    engine::Object& panel = h->CreateObject("Dialogue", canvasObject_);
+    dialogue_ = &panel.Add<DialogueManager>();
+    BuildDialoguePanel(panel, *dialogue_);
+    arrow_ = dialogue_->m_HighlightArrow.Get();
+    tutorial_ = &h->CreateObject("MenusTutorial").Add<TutorialMenusManager>();
+    tutorial_->m_DialogueManager = dialogue_;
+    h.Step();
+    h.GetJournal().Clear();
+  }
+
+  // The menu shell with its home screen, the tutorial bound to it.
+  void WithHome() {
+    engine::Object& root = h->CreateObject("MenusManager", canvasObject_);
+    shell_ = &root.Add<menus::MenusManager>();
+    engine::Object& home = h->CreateObject("Home", &root);
+    menus::BuildHomeLayout(home);
+    home_ = home.Get<menus::HomeHandler>();
+    shell_->m_HomeManager = home_;
+    shell_->m_TutorialManager = tutorial_;
+    tutorial_->m_MenusManager = shell_;
+    h.Step();
+  }
+
+  static DialogueData Dialogue(int entries) {
+    DialogueData data;
+    for (int i = 0; i < entries; ++i) {
+      DialogueData::DialogueStep step;
+      step.m_TextLeft = "TUTORIALS/TID_CLICK_ANYWHERE";
+      step.m_TextLeftName = "HERO/TID_HERO_0005_NAME";
+      data.m_Dialogue.push_back(step);
+    }
+    return data;
+  }
+
+  // A press anywhere, then a frame.
+  void TapScreen() {
+    h.Tap(engine::Vec2{960.0f, 540.0f});
+    h.Step();
+  }
+  // Taps until the dialogue panel shows nothing, at most `taps` times.
+  void TapThroughDialogue(int taps) {
+    for (int i = 0; i < taps && dialogue_->CurrentStep() != nullptr; ++i) TapScreen();
+  }
+  bool DialogueShown() const { return dialogue_->CurrentStep() != nullptr; }
+  // The "detail" fields of the tracking lines of `event`.
+  std::vector<std::string> Tracked(const std::string& event) {
+    std::vector<std::string> found;
+    for (const engine::JournalEntry& entry : h.GetJournal().Find("tracking", "SendTrackingEvent " + event)) {
+      for (const engine::JournalField& field : entry.fields)
+        if (field.key == "detail") found.push_back(field.value);
+    }
+    return found;
+  }
+
+  DialogueManager* dialogue_ = nullptr;
+  TutorialMenusManager* tutorial_ = nullptr;
+  menus::MenusManager* shell_ = nullptr;
+  menus::HomeHandler* home_ = nullptr;
+};
+
+}  // namespace menus_testing
