@@ -320,6 +320,7 @@ void SkillChosenHandler::OnBeginDrag(engine::PointerEvent& event) {
   SetGroups(1.0f, false, false);
   Cancelable(false);
   SetupGhostCard(true);
+  SetTimelineCatchesPointer(true);
   m_IsDragging = true;
   if (RaidUIManager* screen = game->m_RaidUIManager.Get()) screen->HideTutorialHandRemove();
 }
@@ -340,7 +341,17 @@ void SkillChosenHandler::OnDrag(engine::PointerEvent& event) {
 
 void SkillChosenHandler::OnEndDrag(engine::PointerEvent& event) { Drop(event); }
 
+void SkillChosenHandler::SetTimelineCatchesPointer(bool catches) const {
+  const GameManager* game = Game();
+  const RaidUIManager* screen = game != nullptr ? game->m_RaidUIManager.Get() : nullptr;
+  if (engine::Image* background = screen != nullptr ? screen->m_ChosenCardsPanelBackground.Get() : nullptr) {
+    background->SetRaycastTarget(catches);
+  }
+}
+
 void SkillChosenHandler::Drop(const engine::PointerEvent& event) {
+  // The release's hits were taken while the background still caught them.
+  if (m_IsDragging) SetTimelineCatchesPointer(false);
   if (!GameUtils::EndMainDrag(*this, event, Blocked() || m_TimelineInteractionDisabled)) return;
   GameManager* game = Game();
   if (RaidUIManager* screen = game->m_RaidUIManager.Get()) screen->HideTutorialHandRemove();

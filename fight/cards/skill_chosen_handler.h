@@ -126,6 +126,9 @@ class SkillChosenHandler : public SkillVisualsHandler,
   void SetGroups(float alpha, bool hits, bool interactable);
   void SetSlotShown(bool shown);
   bool IsPointerOverTimeline(const engine::PointerEvent& event) const;
+  // The timeline's background takes the pointer only while a played card
+  // is dragged over it: at rest it would cover the ready button beneath.
+  void SetTimelineCatchesPointer(bool catches) const;
   bool SwapAllowed() const;
   bool RemovalAllowed() const;
   bool Blocked() const;

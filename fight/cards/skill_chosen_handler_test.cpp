@@ -10,6 +10,7 @@
 
 #include "engine/core/object.h"
 #include "engine/testing/the.h"
+#include "engine/ui/image.h"
 #include "fight/testing/hand_fixture.h"
 #include "sim/combat/character.h"
 #include "sim/combat/skill.h"
@@ -43,9 +44,12 @@ class Timeline : public fight_testing::HandFixture {
       h.PointerMove(0, {from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
       h.Step();
     }
+    backgroundCaughtMidDrag = BackgroundCatchesPointer();
     h.PointerUp(0);
     h.Step();
   }
+  bool BackgroundCatchesPointer() const { return The(timelineBackground->Get<engine::Image>()).RaycastTarget(); }
+  bool backgroundCaughtMidDrag = false;
   // A skill whose condition is of `kind`, with the element the condition
   // asks for.
   static void Condition(Raid::Skill& skill, Raid::ConditionType kind, Raid::Element element) {
@@ -195,9 +199,13 @@ TEST_F(Timeline, DropsSwapRefuseOrTakeBackByWhereTheCardLands) {
   EXPECT_EQ(timeline[1]->m_PlayedSkill, b.m_Skill) << "the card objects exchange their skills";
   EXPECT_NE(LastLine("fight.cards").find("timeline swap"), std::string::npos);
 
-  // Dropped on the background: back in place.
+  // Dropped on the background: back in place. The background takes the
+  // pointer only during the drag, so at rest it covers nothing beneath.
+  EXPECT_FALSE(BackgroundCatchesPointer());
   DragCard(*timeline[2], CentreOf(*timelineBackground) + engine::Vec2{0.0f, -340.0f});
   EXPECT_EQ(Chosen().size(), 3u);
+  EXPECT_TRUE(backgroundCaughtMidDrag);
+  EXPECT_FALSE(BackgroundCatchesPointer());
 
   // B off the timeline: taken back, its hand card free again.
   DragCard(*timeline[1], Nowhere());
@@ -276,6 +284,8 @@ TEST_F(HumanRound, DragsSwapAndTakeBackLeaveTheInstantThenA) {
   DragCard(*timeline[1], Nowhere());
   ASSERT_EQ(Chosen(), (std::vector<std::string>{"skill_0102@-", "skill_0001@foe2"}));
   EXPECT_FALSE(b.m_InPlay) << "B is back in the hand";
+  EXPECT_TRUE(b.GetObject().ActiveSelf()) << "and shown there again";
+  EXPECT_FALSE(a.GetObject().ActiveSelf()) << "A, still played, stays out of the hand";
 
   struct Planned {
     int caster;

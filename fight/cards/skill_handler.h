@@ -184,6 +184,9 @@ class SkillHandler : public engine::Component,
   void LockOn(bool found);
   DropOutcome JudgeDrop(const engine::PointerEvent& event, bool wasSelecting, std::string& where);
   void ClearTargeting();
+  // A played card leaves the hand once its release has run: back in its
+  // slot and hidden, so that taking it off the timeline shows it there.
+  engine::Task HideWhenReleased();
 
   int finalManaCost_ = 0;
   fight::DragTilt tilt_;

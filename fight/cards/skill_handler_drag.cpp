@@ -356,8 +356,20 @@ void SkillHandler::OnSpellReleased(const engine::PointerEvent& event) {
       if (ui::UIAnimationHandler* release = m_ReleaseAnimation.Get()) release->PlaySequence();
       game->m_HighlightingSkill = false;
       game->m_SelectingTarget = false;
+      engine::StartTask(*this, HideWhenReleased());
       break;
   }
+}
+
+engine::Task SkillHandler::HideWhenReleased() {
+  if (ui::UIAnimationHandler* release = m_ReleaseAnimation.Get()) {
+    engine::Ref<ui::UIAnimationHandler> running(release);
+    co_await engine::Until([&running] { return running.Get() == nullptr || !running.Get()->IsPlayingSequence(); });
+  }
+  // Taken back from the timeline meanwhile: it stays in the hand.
+  if (!m_InPlay) co_return;
+  GetObject().GetTransform().SetPosition(m_DragStartPosition);
+  SetBlocked(true);
 }
 
 void SkillHandler::InterruptDrag() {

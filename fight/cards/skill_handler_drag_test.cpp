@@ -164,13 +164,12 @@ TEST_F(HandDrag, ReleaseOutcomesFollowTheCardsKindAndWhereItIsDropped) {
     EXPECT_FALSE(game->m_SelectingTarget) << c.name;
     EXPECT_FALSE(slots.input.dragging) << c.name << ": the main drag is free";
     EXPECT_EQ(card.CanvasSortingOrder(), 1) << c.name;
-    if (c.chosen.empty()) {
-      const engine::Vec3 after = card.GetObject().GetTransform().Position();
-      EXPECT_EQ(after.x, start.x) << c.name << ": back in its slot";
-      EXPECT_EQ(after.y, start.y) << c.name;
-    } else {
-      EXPECT_TRUE(card.m_InPlay) << c.name;
-    }
+    // Returned, or played and gone from the hand: either way in its slot.
+    const engine::Vec3 after = card.GetObject().GetTransform().Position();
+    EXPECT_EQ(after.x, start.x) << c.name << ": back in its slot";
+    EXPECT_EQ(after.y, start.y) << c.name;
+    EXPECT_EQ(card.m_InPlay, !c.chosen.empty()) << c.name;
+    EXPECT_EQ(card.GetObject().ActiveSelf(), c.chosen.empty()) << c.name << ": a played card leaves the hand";
   }
 }
 

@@ -197,6 +197,8 @@ void BuildTimeline(engine::Object& hands, RaidUIManager& screen) {
       ui::kit::Image(container, C::kTimelinePanel, {0.0f, -370.0f}, {kTimelineWidth, kTimelinePanelHeight});
   panel.SetColor(kTimelinePanelColour.WithAlpha(0.0f));
   panel.GetObject().SetLayer(SkillChosenHandler::kBackgroundSkillsLayer);
+  // It hangs over the ready button: only a dragged played card turns it on.
+  panel.SetRaycastTarget(false);
   screen.m_ChosenCardsPanelBackground = &panel;
   engine::Object& column = ui::kit::Panel(container, C::kTimelineLayout, {0.0f, 0.0f}, {kTimelineWidth, 40.0f});
   if (engine::RectNode* node = column.Get<engine::RectNode>()) node->SetPivot({0.5f, 1.0f});
@@ -336,13 +338,8 @@ void Build3DPowerCards(engine::Object& container, RaidUIManager& screen) {
 }
 
 void BuildTabSummary(engine::Object& canvas, RaidUIManager& screen) {
-  engine::Object& tab = ui::kit::Panel(canvas, C::kTabSummary, {0.0f, 0.0f}, {1200.0f, 700.0f}, false);
-  engine::Canvas& own = tab.Add<engine::Canvas>();
-  own.SetOverrideSorting(true);
-  own.SetSortingOrder(TabSummaryHandler::kRestingSortingOrder);
-  ui::kit::Image(tab, "Background", {0.0f, 0.0f}, {1200.0f, 700.0f}).SetColor(kBannerColour);
-  Text(tab, "Title", "GAMEPLAY/TID_SUMMARY", {0.0f, 310.0f}, {400.0f, 50.0f}, 36.0f);
-  screen.m_TabSummaryHandler = &BuildSummaryTab(tab);
+  engine::Object& tab = ui::kit::Panel(canvas, C::kTabSummary, {0.0f, 0.0f}, kSummaryTabSize, false);
+  screen.m_TabSummaryHandler = &FillSummaryTab(tab);
 }
 
 }  // namespace

@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "content/defs/skill_def.h"
 #include "content/defs/skill_instance.h"
 #include "content/lookup/game_data_lookup.h"
+#include "engine/input/pointer_event.h"
+#include "engine/input/pointer_module.h"
+#include "engine/input/ui_input.h"
 #include "engine/testing/the.h"
+#include "engine/ui/button.h"
 #include "engine/ui/ui_group.h"
 #include "fight/cards/hand_handler.h"
 #include "fight/cards/mulligan_card_handler.h"
@@ -19,6 +24,7 @@
 #include "fight/testing/raid_screen.h"
 #include "fight/testing/screen_fixture.h"
 #include "sim/combat/skill.h"
+#include "ui/kit/control_finder.h"
 
 namespace {
 
@@ -107,6 +113,22 @@ TEST_F(InputAreaTest, TheTimelineSlidesByCardAndByTheGapBetweenKinds) {
     EXPECT_FLOAT_EQ(ContainerY(), expected);
   }
   EXPECT_FLOAT_EQ(ContainerY(), rest);
+}
+
+// The timeline's background hangs over the ready button: with cards on the
+// timeline a press there still reaches the button.
+TEST_F(InputAreaTest, TheReadyButtonTakesThePointerBeneathAFilledTimeline) {
+  Screen().AddCardChosen("hero", Skill(false), {});
+  Screen().AddCardChosen("hero", Skill(false), {});
+  Settle();
+  const std::optional<engine::Vec2> ready = ui::kit::FindTapPoint(e, "ReadyButton/Button");
+  ASSERT_TRUE(ready.has_value());
+  const std::vector<engine::PointerHit> hits = e.Facility<engine::UiInput>().Pointers().HitsAt(*ready);
+  ASSERT_FALSE(hits.empty());
+  EXPECT_NE(hits.front().object->GetInParent<engine::Button>(), nullptr) << hits.front().object->Name();
+  for (const engine::PointerHit& hit : hits) {
+    EXPECT_NE(hit.object, &The(Screen().m_ChosenCardsPanelBackground).GetObject());
+  }
 }
 
 TEST_F(InputAreaTest, ASlideUpWaitsForTheDelayAndASlideDownStartsAtOnce) {

@@ -162,6 +162,10 @@ void HandFixture::BuildTimeline() {
   engine::Image& background = panel.Add<engine::Image>();
   background.SetColor({0.12f, 0.12f, 0.16f, 1.0f});
   panel.SetLayer(SkillChosenHandler::kBackgroundSkillsLayer);
+  // As on the fight screen: the background takes the pointer only while a
+  // played card is dragged.
+  background.SetRaycastTarget(false);
+  scene.raidUi->m_ChosenCardsPanelBackground = &background;
   timelineBackground = &panel;
   const auto make = [&](engine::Object& parent, const std::string& name, engine::Vec2 at) -> SkillChosenHandler& {
     engine::Object& object = Make(fight::CardTemplates::kTimelineCard);
@@ -222,6 +226,8 @@ void HandFixture::ResetRound() {
   for (std::size_t i = 0; i < cards.size(); ++i) {
     cards[i]->SetSkill(nullptr);
     cards[i]->m_Clicked = false;
+    // A new round's hand shows the cards played in the last one again.
+    cards[i]->GetObject().SetActive(true);
     cards[i]->GetObject().GetTransform().SetPosition(slotPlaces_[i]);
     cards[i]->SetBaseCanvasSortingOrder(static_cast<int>(i) + 1);
   }

@@ -1,12 +1,17 @@
 #include "sim/records/tracking_data.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <utility>
 
 #include "sim/values/int_math.h"
 
 namespace Raid {
 namespace {
+
+// The room the per-hit and per-round lists take at their first entry: a
+// match's worth for most characters, so they seldom grow one step at a time.
+constexpr std::size_t kFirstRoom = 16;
 
 bool IsNullOrEmpty(const std::optional<std::string>& id) { return !id || id->empty(); }
 
@@ -64,7 +69,10 @@ TrackingData::BasicSpellData* TrackingData::SpellEntry(const std::string& skillI
 void TrackingData::RecordHit(int32_t damage, bool isCrit, bool isVulnerable, bool isKill, int32_t round,
                              const std::optional<std::string>& skillId, StatusEffectType statusEffectType,
                              const std::optional<std::string>& statusEffectId) {
-  if (!m_Hits) m_Hits.emplace();
+  if (!m_Hits) {
+    m_Hits.emplace();
+    m_Hits->reserve(kFirstRoom);
+  }
   m_Hits->push_back(HitRecord{damage, isCrit, isVulnerable, isKill, round, skillId, statusEffectType, statusEffectId});
   if (IsNullOrEmpty(skillId)) return;
   bool created = false;
@@ -106,7 +114,10 @@ void TrackingData::AddStatusTriggered(const std::optional<std::string>& statusEf
 }
 
 void TrackingData::AddHealthPercentage(Decimal value) {
-  if (!m_HealthPercentagePerRound) m_HealthPercentagePerRound.emplace();
+  if (!m_HealthPercentagePerRound) {
+    m_HealthPercentagePerRound.emplace();
+    m_HealthPercentagePerRound->reserve(kFirstRoom);
+  }
   m_HealthPercentagePerRound->push_back(value);
 }
 
