@@ -28,7 +28,7 @@ using Icon = SelectorVFXAnimators::SelectorIcon;
 void Attach(Raid::Character& character, StatusEffectType kind) {
   Raid::StatusEffectData status;
   status.m_StatusEffect.emplace();
-  status.m_StatusEffect->m_Effect = kind;
+  status.m_StatusEffect.Edit().m_Effect = kind;
   character.m_AttachedStatusEffects.push_back(status);
 }
 
