@@ -56,7 +56,8 @@ void RunFight(benchmark::State& state, bool visuals) {
     const int code = bench_client::RunClient(
         {"--autoplay", "--player", (kSource / "assets/input/returning_guest.json").string(), "--input",
          (kSource / "assets/input/returning_guest.txt").string(), "--play", "sandbox", "--timeout", "300"},
-        clock, errors, [visuals](shell::PersistentManagers& root) { root.GetObject().Add<PlaybackPace>().visuals = visuals; });
+        clock, errors,
+        [visuals](shell::PersistentManagers& root) { root.GetObject().Add<PlaybackPace>().visuals = visuals; });
     if (code != 0 || !clock.AllSeen()) {
       state.SkipWithError(("the fight did not reach its end: " + errors).c_str());
       break;
