@@ -15,6 +15,7 @@
 
 #include "account/testing/menus_fixture.h"
 #include "content/defs/quest_def.h"
+#include "content/defs/raid_def.h"
 #include "core/text/translation.h"
 #include "engine/testing/the.h"
 #include "fight/client/match_manager.h"
@@ -462,6 +463,40 @@ TEST_F(EndOfMatchPopups, ARaidsScoreAndGoldSplitTheBonusForTheRoundsLeft) {
     EXPECT_TRUE(driver_.Shown(At(EndOfMatchPveControls::kExperience))) << c.name;
     if (c.scoreBonus > 0) driver_.Snapshot("end_match_pve");
     ASSERT_TRUE(driver_.Tap(C::kClose)) << c.name;
+    harness_->GetScenes().Unload(*scene_.game->GetObject().GetScene());
+    harness_.Step(2);
+    scene_ = {};
+  }
+}
+
+// Only a raid shows the experience gained and its chest at once; every
+// fight against the environment shows the week's raid.
+TEST_F(EndOfMatchPopups, ExperienceAndAnOpenChestAreARaidsOnly) {
+  using V = EndOfMatchPveControls;
+  const struct {
+    Mode mode;
+    bool raid;
+  } cases[] = {{Mode::RAID_PVE, true}, {Mode::TRAINING, false}};
+  for (const auto& c : cases) {
+    const std::string name = c.raid ? "a raid" : "a training match";
+    Model::PlayerOutcome outcome;
+    outcome.m_ExperienceGained = 25;
+    Model::MatchReward reward;
+    Model::PlayerChest chest;
+    chest.m_ChestId = "chest_0002";
+    reward.m_Chests = std::vector<Model::PlayerChest>{chest};
+    home_.flights.clear();
+    auto& popup = static_cast<PopupEndOfMatchPVEHandler&>(Show(c.mode, Raid::MatchResult::VICTORY, reward, outcome));
+    ASSERT_TRUE(Finished(popup)) << name;
+    EXPECT_EQ(driver_.Shown(At(V::kExperience)), c.raid) << name;
+    EXPECT_EQ(driver_.Shown(At(C::kChest)), c.raid) << name;
+    if (c.raid) {
+      EXPECT_EQ(driver_.Text(At(V::kExperienceDelta)), "+25");
+    }
+    EXPECT_EQ(home_.flights[ui::HomeFlight::EXPERIENCE], c.raid ? 25 : 0) << name;
+    ASSERT_NE(popup.m_Raid, nullptr) << name;
+    EXPECT_EQ(popup.m_Raid->m_Id, "raid_0001") << name << ": the week's raid";
+    ASSERT_TRUE(driver_.Tap(C::kClose)) << name;
     harness_->GetScenes().Unload(*scene_.game->GetObject().GetScene());
     harness_.Step(2);
     scene_ = {};
