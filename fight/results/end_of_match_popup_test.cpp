@@ -16,6 +16,7 @@
 #include "account/testing/menus_fixture.h"
 #include "content/defs/quest_def.h"
 #include "content/defs/raid_def.h"
+#include "content/game_utils/league_utils.h"
 #include "core/text/translation.h"
 #include "engine/testing/the.h"
 #include "fight/client/match_manager.h"
@@ -387,6 +388,45 @@ TEST_F(EndOfMatchPopups, WhatTheClientHasNoDataForShowsNothingAndClaimsNothing) 
     harness_.Step(2);
     scene_ = {};
   }
+}
+
+// The trophy bar shows the next arena's rewards from the last arena (the
+// first before the home screen placed the player), or the top league's
+// chest once the season's best reached it.
+TEST_F(EndOfMatchPopups, TheTrophyBarFollowsTheSeasonsBestAndTheLastArena) {
+  const int quillmar = GameUtils::GetQuillmarLeagueElo();
+  const struct {
+    int seasonBest;
+    int lastArena;
+    const char* call;
+  } cases[] = {{quillmar - 1, -1, "bar 0"}, {quillmar - 1, 2, "bar 2"}, {quillmar, 2, "quillmar"}};
+  for (const auto& c : cases) {
+    home_.snapshot.playerSeasonalMaxELO = c.seasonBest;
+    home_.snapshot.indexOfLastArena = c.lastArena;
+    auto& popup = static_cast<PopupEndOfMatchPVPHandler&>(Show(Mode::PVP, Raid::MatchResult::VICTORY));
+    ASSERT_TRUE(Finished(popup)) << c.call;
+    auto* bar =
+        engine::testing::The(popup.m_TrophiesProgressBar.Get()).GetInChildren<fight_testing::RecordingTrophyBar>(true);
+    ASSERT_NE(bar, nullptr) << c.call;
+    ASSERT_FALSE(bar->calls.empty()) << c.call;
+    EXPECT_EQ(bar->calls.back(), c.call);
+    bar->calls.clear();
+    ASSERT_TRUE(driver_.Tap(C::kClose)) << c.call;
+    harness_->GetScenes().Unload(*scene_.game->GetObject().GetScene());
+    harness_.Step(2);
+    scene_ = {};
+  }
+}
+
+TEST_F(EndOfMatchPopups, TheTutorialsLastFightShowsItsBlockUntilTheClose) {
+  auto& popup = static_cast<PopupEndOfMatchPVPHandler&>(Show(Mode::PVP, Raid::MatchResult::VICTORY));
+  popup.m_Tutorial = true;
+  ASSERT_TRUE(Finished(popup));
+  EXPECT_TRUE(driver_.Shown(At(P::kTutorialRan)));
+  EXPECT_TRUE(driver_.Shown(At(P::kSkullHighlight)));
+  ASSERT_TRUE(driver_.Tap(C::kClose));
+  EXPECT_FALSE(engine::testing::The(popup.m_TutorialRanContainer.Get()).ActiveSelf());
+  EXPECT_FALSE(popup.m_Tutorial);
 }
 
 TEST_F(EndOfMatchPopups, TheTrophyAndSkullAreasByTheKindOfMatch) {
