@@ -4,6 +4,7 @@
 // cost. Both end with the target prediction (enemy_ai_targets.cpp).
 
 #include <algorithm>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -26,16 +27,21 @@ constexpr int32_t kMostSkillsPerRound = 4;
 // Most actions of a side in easy mode.
 constexpr std::size_t kMostEasyActions = 2;
 
-// Puts the characters in a drawn order, one draw Next(0, count) each: the
-// first draw picks among all of them, the next among those left, in their
-// order. In place: the pick moves to the front of what is left, and the
-// others keep their order behind it.
-CharacterList Shuffle(CharacterList characters, DeterministicRandom& random) {
-  for (auto left = characters.begin(); left != characters.end(); ++left) {
-    const int32_t index = random.Next(0, static_cast<int32_t>(characters.end() - left));
+// A side's casters of a round: a board holds at most six characters.
+using Casters = SmallList<CharacterPtr, 6>;
+
+// The characters in a drawn order, one draw Next(0, count) each: the first
+// draw picks among all of them, the next among those left, in their order.
+// The pick moves to the front of what is left, and the others keep their
+// order behind it.
+Casters Shuffle(std::span<const CharacterPtr> characters, DeterministicRandom& random) {
+  Casters shuffled;
+  for (const CharacterPtr& character : characters) shuffled.push_back(character);
+  for (auto left = shuffled.begin(); left != shuffled.end(); ++left) {
+    const int32_t index = random.Next(0, static_cast<int32_t>(shuffled.end() - left));
     std::rotate(left, left + index, left + index + 1);
   }
-  return characters;
+  return shuffled;
 }
 
 // The actions of one group of a round's moveset choice. A side plays at
@@ -44,8 +50,8 @@ using MovesetActions = SmallList<CharacterAction, kMostSkillsPerRound>;
 
 }  // namespace
 
-void Simulator::ChooseEnemyMovesetActions(CharacterList enemies) {
-  const CharacterList shuffled = Shuffle(std::move(enemies), *m_TolkRandom);
+void Simulator::ChooseEnemyMovesetActions(std::span<const CharacterPtr> enemies) {
+  const Casters shuffled = Shuffle(enemies, *m_TolkRandom);
   int32_t mana = m_SimBoard->m_ManaPlayer2;
   int32_t skillsChosen = 0;
   MovesetActions early;
@@ -82,11 +88,12 @@ void Simulator::ChooseEnemyMovesetActions(CharacterList enemies) {
   for (CharacterAction& action : PredictActionTargets(round, *m_TolkRandom)) m_AllActions.push_back(std::move(action));
 }
 
-void Simulator::ChooseHandActions(CharacterList characters, bool easy, bool forPlayer2) {
+void Simulator::ChooseHandActions(std::span<const CharacterPtr> characters, bool easy, bool forPlayer2) {
   const bool player1 = !forPlayer2;
-  std::vector<CharacterAction> actions;
+  std::vector<CharacterAction>& actions = m_HandChoice;
+  actions.clear();
   actions.reserve(std::max<std::size_t>(characters.size(), kMostSkillsPerRound));
-  for (CharacterPtr& character : Shuffle(std::move(characters), *m_TolkRandom)) {
+  for (CharacterPtr& character : Shuffle(characters, *m_TolkRandom)) {
     actions.emplace_back(player1, nullptr, std::move(character), nullptr);
   }
   int32_t mana = forPlayer2 ? m_SimBoard->m_ManaPlayer2 : m_SimBoard->m_ManaPlayer1;
@@ -112,7 +119,8 @@ void Simulator::ChooseHandActions(CharacterList characters, bool easy, bool forP
 
   // The last one may play more of its hand.
   const CharacterPtr caster = actions.back().m_Caster;
-  std::vector<std::string> exclusions;
+  std::vector<std::string>& exclusions = m_HandChoiceExclusions;
+  exclusions.clear();
   exclusions.reserve(static_cast<std::size_t>(kMostSkillsPerRound));
   exclusions.push_back(actions.back().m_Skill->m_SkillDefId.value_or(std::string()));
   if (easy) {
@@ -130,6 +138,9 @@ void Simulator::ChooseHandActions(CharacterList characters, bool easy, bool forP
   MoveInstantsFirst(actions);
   for (CharacterAction& action : PredictActionTargets(actions, *m_TolkRandom))
     m_AllActions.push_back(std::move(action));
+  // The buffers stay; the characters and skills they held do not.
+  actions.clear();
+  exclusions.clear();
 }
 
 int32_t Simulator::GetEndlessFloor() const {
@@ -209,8 +220,15 @@ void Simulator::AddMovesetSnapshot(const Character& enemy, const Moveset& movese
 }
 
 std::vector<CharacterAction>& Simulator::MoveInstantsFirst(std::vector<CharacterAction>& actions) {
-  std::stable_partition(actions.begin(), actions.end(),
-                        [](const CharacterAction& action) { return action.m_Skill && action.m_Skill->m_Instant; });
+  // A stable partition in place: each instant moves up behind the instants
+  // before it, and the others keep their order. A round holds a handful of
+  // actions, so this beats std::stable_partition's scratch buffer.
+  auto firstOther = actions.begin();
+  for (auto action = actions.begin(); action != actions.end(); ++action) {
+    if (!action->m_Skill || !action->m_Skill->m_Instant) continue;
+    std::rotate(firstOther, action, action + 1);
+    ++firstOther;
+  }
   return actions;
 }
 

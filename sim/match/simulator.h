@@ -233,7 +233,9 @@ class Simulator {
   Decimal GetCurrentRoundTimeSeconds() const;
 
   // Round action order and frozen casters (action_order.cpp).
-  std::vector<CharacterAction> OrderRoundActions(std::vector<CharacterAction>& actions) const;
+  // Moves the actions, in their playing order, into `ordered` (emptied
+  // first, keeping its buffer).
+  void OrderRoundActions(std::vector<CharacterAction>& actions, std::vector<CharacterAction>& ordered) const;
   static void DeferFrozenActions(std::vector<CharacterAction>& actions);
   void ReorderQueuedActions();
   static void InsertActionByOrder(std::vector<CharacterAction>& actions, CharacterAction action);
@@ -287,8 +289,8 @@ class Simulator {
   bool ChooseScriptedEnemyActions(const TutorialConfig& config);
 
   // The computer's choices.
-  void ChooseEnemyMovesetActions(CharacterList enemies);
-  void ChooseHandActions(CharacterList characters, bool easy, bool forPlayer2);
+  void ChooseEnemyMovesetActions(std::span<const CharacterPtr> enemies);
+  void ChooseHandActions(std::span<const CharacterPtr> characters, bool easy, bool forPlayer2);
   void GenerateAutoplayRoundActions();
 
   // Power offers and the raid shop.
@@ -574,6 +576,10 @@ class Simulator {
   CharacterList m_LookAheadCharacters;
   // The copy of the skill a look-ahead casts, reused in the same way.
   SkillPtr m_LookAheadSkill;
+  // The actions and the cards left out of a hand choice, kept from one round
+  // to the next for their buffers; empty between choices.
+  std::vector<CharacterAction> m_HandChoice;
+  std::vector<std::string> m_HandChoiceExclusions;
   // The marks of the passives a look-ahead shares with the live match.
   SharedPassiveMarks m_LookAheadPassiveMarks;
 };
