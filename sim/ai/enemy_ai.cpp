@@ -79,13 +79,15 @@ void Simulator::ChooseEnemyMovesetActions(std::span<const CharacterPtr> enemies)
   }
 
   if (early.empty() && last.empty() && rest.empty()) return;
-  std::vector<CharacterAction> round;
+  std::vector<CharacterAction>& round = m_HandChoice;
+  round.clear();
   round.reserve(early.size() + last.size() + rest.size());
   for (MovesetActions* group : {&early, &last, &rest}) {
     for (CharacterAction& action : *group) round.push_back(std::move(action));
   }
   MoveInstantsFirst(round);
   for (CharacterAction& action : PredictActionTargets(round, *m_TolkRandom)) m_AllActions.push_back(std::move(action));
+  round.clear();
 }
 
 void Simulator::ChooseHandActions(std::span<const CharacterPtr> characters, bool easy, bool forPlayer2) {
@@ -150,10 +152,10 @@ int32_t Simulator::GetEndlessFloor() const {
   return config.m_EndlessPVEConfig->GetFloor(m_SimBoard->m_CurrentStage);
 }
 
-std::vector<Moveset*> Simulator::GetHighestCostMovesets(const std::vector<Moveset*>& movesets) {
+Simulator::MovesetChoices Simulator::GetHighestCostMovesets(std::span<Moveset* const> movesets) {
   int32_t highest = 0;
   for (const Moveset* moveset : movesets) highest = std::max(highest, moveset->m_ManaCost);
-  std::vector<Moveset*> dearest;
+  MovesetChoices dearest;
   for (Moveset* moveset : movesets) {
     if (moveset->m_ManaCost == highest) dearest.push_back(moveset);
   }
@@ -169,9 +171,8 @@ Moveset* Simulator::ChooseMoveset(Character& enemy, int32_t manaAvailable, int32
   const Division division = match.m_Player1Info ? match.m_Player1Info->m_Division : Division::NONE;
   const int32_t floor = endless ? GetEndlessFloor() : -1;
 
-  using Movesets = SmallList<Moveset*, 8>;
-  Movesets fillers;
-  Movesets normal;
+  MovesetChoices fillers;
+  MovesetChoices normal;
   for (Moveset& moveset : enemy.m_Movesets) {
     if (raid && (moveset.m_EndlessPVEExclusive || league < moveset.m_RequiredLeague ||
                  (league == moveset.m_RequiredLeague && moveset.m_RequiredDivision != Division::NONE &&
@@ -187,21 +188,21 @@ Moveset* Simulator::ChooseMoveset(Character& enemy, int32_t manaAvailable, int32
     (moveset.m_Filler ? fillers : normal).push_back(&moveset);
   }
 
-  const Movesets& candidates = (notLast || normal.empty()) ? fillers : normal;
-  Movesets priority;
-  Movesets others;
+  const MovesetChoices& candidates = (notLast || normal.empty()) ? fillers : normal;
+  MovesetChoices priority;
+  MovesetChoices others;
   for (Moveset* moveset : candidates) (moveset->m_Priority ? priority : others).push_back(moveset);
 
   const auto drawFrom = [this](const auto& movesets) {
     const int32_t pick = m_TolkRandom->Next(0, static_cast<int32_t>(movesets.size()));
     return movesets[static_cast<std::size_t>(pick)];
   };
-  const auto dearestOf = [](const Movesets& movesets) {
-    return GetHighestCostMovesets(std::vector<Moveset*>(movesets.begin(), movesets.end()));
+  const auto dearestOf = [](const MovesetChoices& movesets) {
+    return GetHighestCostMovesets({movesets.begin(), movesets.end()});
   };
   if (!priority.empty()) {
     if (priority.size() == 1) return priority.front();
-    const std::vector<Moveset*> dearest = dearestOf(priority);
+    const MovesetChoices dearest = dearestOf(priority);
     return dearest.size() == 1 ? dearest.front() : drawFrom(dearest);
   }
   if (others.empty()) return nullptr;
