@@ -18,6 +18,7 @@
 #include "fight/playback/skill_visualizer_manager.h"
 #include "fight/scene/animation_controller.h"
 #include "fight/scene/character_handler.h"
+#include "fight/tutorials/gameplay_tutorial_manager.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/root/persistent_managers.h"
 #include "sim/combat/character.h"
@@ -191,9 +192,15 @@ void SkillVisualizerManager::OnDamageDone(CharacterHandler& view, const Raid::Co
                                 s.m_Instakill, s.m_HealthFinal < 1, Raid::TypeOfSkill::DAMAGE,
                                 s.m_SourceStatusEffectId.value_or(std::string()));
   }
+  const GameManager* game = GameManager::Instance();
+  // The tutorial explains a vulnerable hit the first time one lands.
+  if (s.m_DamageIsEffective && game != nullptr) {
+    if (GameplayTutorialManager* tutorial = game->m_TutorialManager.Get()) {
+      tutorial->AddInterruption(GameplayTutorialManager::Interruption::FIRST_VULNERABLE_ATTACK);
+    }
+  }
   const Raid::Character* character = view.GetRaidCharacter();
   if (character != nullptr && !character->m_IsPlayer) {
-    const GameManager* game = GameManager::Instance();
     if (RaidUIManager* raidUi = game != nullptr ? game->m_RaidUIManager.Get() : nullptr) raidUi->UpdateScore(s.m_Value);
   }
 }

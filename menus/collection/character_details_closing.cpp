@@ -10,9 +10,10 @@
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
 #include "engine/render/virtual_camera.h"
-#include "menus/collection/details_side_panel_stand_in.h"
+#include "menus/collection/panel_hero_level_up_handler.h"
 #include "menus/collection/panel_tracking_handler.h"
 #include "menus/collection/popup_character_details_handler.h"
+#include "menus/perks/panel_perks_handler.h"
 #include "menus/perks/perks_visor_handler.h"
 #include "menus/shell/menus_manager.h"
 #include "menus/shell/section_screen.h"
@@ -82,7 +83,7 @@ bool PopupCharacterDetailsHandler::CloseSidePanel() {
     ui::kit::SetShown(m_ContainerPanelHeroInfo, false);
     return true;
   }
-  if (DetailsSidePanelStandIn* perks = m_PanelPerks.Get(); perks != nullptr && perks->IsShown()) {
+  if (PanelPerksHandler* perks = m_PanelPerks.Get(); perks != nullptr && perks->IsShown()) {
     perks->Show(false);
     restore();
     SetupPerkSlots();
@@ -94,7 +95,7 @@ bool PopupCharacterDetailsHandler::CloseSidePanel() {
     restore();
     return true;
   }
-  if (DetailsSidePanelStandIn* levelUp = m_PanelHeroLevelUp.Get(); levelUp != nullptr && levelUp->IsShown()) {
+  if (PanelHeroLevelUpHandler* levelUp = m_PanelHeroLevelUp.Get(); levelUp != nullptr && levelUp->IsShown()) {
     levelUp->Show(false);
     return true;
   }

@@ -22,9 +22,11 @@
 #include "engine/render/virtual_camera.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
-#include "menus/collection/details_side_panel_stand_in.h"
+#include "menus/collection/button_level_up_hero_handler.h"
+#include "menus/collection/panel_hero_level_up_handler.h"
 #include "menus/collection/panel_tracking_handler.h"
 #include "menus/collection/skin_selector_slot.h"
+#include "menus/perks/panel_perks_handler.h"
 #include "menus/perks/perks_visor_handler.h"
 #include "menus/shell/menus_manager.h"
 #include "menus/tutorials/tutorial_menus_manager.h"
@@ -109,6 +111,7 @@ PopupCharacterDetailsHandler::PopupCharacterDetailsHandler(const PopupCharacterD
       m_PanelPerks(other.m_PanelPerks),
       m_PanelTracking(other.m_PanelTracking),
       m_PanelHeroLevelUp(other.m_PanelHeroLevelUp),
+      m_ButtonLevelUpHeroHandler(other.m_ButtonLevelUpHeroHandler),
       m_TutorialPopup(other.m_TutorialPopup),
       m_ContainerHeaderButtons(other.m_ContainerHeaderButtons),
       m_StatsVisor(other.m_StatsVisor),
@@ -200,6 +203,9 @@ void PopupCharacterDetailsHandler::SetShownLevel(const HeroVariantDef* variant) 
   const RarityDef* rarity = variant != nullptr ? variant->GetRarityDef() : nullptr;
   m_ShownLevel = std::max(owned, rarity != nullptr ? rarity->m_InitialLevel : 0);
   ui::kit::SetText(m_TextLevel, std::to_string(m_ShownLevel));
+  if (ButtonLevelUpHeroHandler* button = m_ButtonLevelUpHeroHandler.Get()) {
+    button->SetupLevelUpHeroButton(variant, m_CurrentHero, m_ShownLevel);
+  }
 }
 
 void PopupCharacterDetailsHandler::ShowButtonsFor(const HeroVariantDef* variant,
@@ -370,7 +376,7 @@ void PopupCharacterDetailsHandler::SetPanelsForUpgrade(bool perks) {
   if (MenusManager* shell = MenusManager::Instance(GetEngine())) shell->Set3DHeroDetailsVisibility(true);
   if (PanelTrackingHandler* tracking = m_PanelTracking.Get()) tracking->Show(std::nullopt, false);
   if (!perks) {
-    if (DetailsSidePanelStandIn* panel = m_PanelPerks.Get()) panel->Show(false);
+    if (PanelPerksHandler* panel = m_PanelPerks.Get()) panel->Show(false);
   }
   SetCameraPriority(40);
   m_SkillbookIsOpen = false;
@@ -380,7 +386,10 @@ void PopupCharacterDetailsHandler::ShowPerksPanel() {
   if (MenusManager* shell = MenusManager::Instance(GetEngine())) shell->ProgressTutorial();
   SetPanelsForUpgrade(true);
   GameUtils::PlaySound(SoundId::EDIT_PERKS);
-  if (DetailsSidePanelStandIn* panel = m_PanelPerks.Get()) panel->Show(true);
+  if (PanelPerksHandler* panel = m_PanelPerks.Get()) {
+    panel->Show(true);
+    panel->Setup(m_DisplayedVariant, m_CurrentHero, m_PerksVisor.Get());
+  }
 }
 
 void PopupCharacterDetailsHandler::ShowTrackingPanel() {
@@ -395,7 +404,16 @@ void PopupCharacterDetailsHandler::OnInfoButtonClicked() {
 }
 
 void PopupCharacterDetailsHandler::ShowLevelUpHeroPanel() {
-  if (DetailsSidePanelStandIn* panel = m_PanelHeroLevelUp.Get()) panel->Show(true);
+  if (PanelHeroLevelUpHandler* panel = m_PanelHeroLevelUp.Get()) {
+    panel->Show(true);
+    panel->Setup(m_CurrentHero, m_DisplayedVariant, m_ShownLevel);
+  }
+}
+
+void PopupCharacterDetailsHandler::ApplyHeroLevelUp() {
+  if (PanelHeroLevelUpHandler* panel = m_PanelHeroLevelUp.Get()) panel->Show(false);
+  if (MenusManager* shell = MenusManager::Instance(GetEngine())) shell->UpdateCurrencies();
+  LoadVariant(m_DisplayedVariant, m_CurrentHero);
 }
 
 void PopupCharacterDetailsHandler::ShowUltimatePanel() {
