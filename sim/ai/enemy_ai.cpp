@@ -112,7 +112,9 @@ void Simulator::ChooseHandActions(CharacterList characters, bool easy, bool forP
 
   // The last one may play more of its hand.
   const CharacterPtr caster = actions.back().m_Caster;
-  std::vector<std::string> exclusions = {actions.back().m_Skill->m_SkillDefId.value_or(std::string())};
+  std::vector<std::string> exclusions;
+  exclusions.reserve(static_cast<std::size_t>(kMostSkillsPerRound));
+  exclusions.push_back(actions.back().m_Skill->m_SkillDefId.value_or(std::string()));
   if (easy) {
     if (actions.size() > kMostEasyActions) actions.resize(kMostEasyActions);
   } else {

@@ -161,6 +161,7 @@ void Simulator::ChooseEnemyActions() {
   const SimConfig& config = Config();
   if (m_MatchData->m_AgainstPlayer || config.IsSandbox()) return;
   CharacterList enemies;
+  enemies.reserve(m_StageCharacters.size());
   for (const CharacterPtr& character : m_StageCharacters) {
     if (character->m_IsAlive && !character->m_IsPlayer) enemies.push_back(character);
   }

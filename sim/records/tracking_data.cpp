@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <stdexcept>
+#include <string>
 #include <utility>
 
 #include "sim/values/int_math.h"
@@ -35,7 +37,32 @@ void AddAmount(int32_t& total, int32_t& highest, int32_t amount, bool created) {
   highest = std::max(highest, amount);
 }
 
+// The table slot of a statistic, or kSize outside the list.
+std::size_t SlotOf(TrackingStat stat) {
+  const auto slot = static_cast<std::size_t>(static_cast<uint32_t>(stat));
+  return slot < TrackingStatTable::kSize ? slot : TrackingStatTable::kSize;
+}
+
 }  // namespace
+
+int32_t* TrackingStatTable::Find(TrackingStat stat) { return const_cast<int32_t*>(std::as_const(*this).Find(stat)); }
+
+const int32_t* TrackingStatTable::Find(TrackingStat stat) const {
+  const std::size_t slot = SlotOf(stat);
+  return slot < kSize && m_Added[slot] ? &m_Values[slot] : nullptr;
+}
+
+void TrackingStatTable::Add(TrackingStat stat, int32_t value) {
+  const std::size_t slot = SlotOf(stat);
+  if (slot == kSize) throw std::out_of_range("no such tracked statistic: " + std::to_string(ToNumber(stat)));
+  if (m_Added[slot]) throw DuplicateKeyError("the statistic is already tracked: " + std::to_string(ToNumber(stat)));
+  m_Values[slot] = value;
+  m_Added[slot] = true;
+}
+
+std::size_t TrackingStatTable::Count() const {
+  return static_cast<std::size_t>(std::count(m_Added.begin(), m_Added.end(), true));
+}
 
 bool TrackingData::IsMaximum(TrackingStat stat) {
   return stat == TrackingStat::HIGHEST_DAMAGE || stat == TrackingStat::HIGHEST_HEAL ||
