@@ -37,6 +37,10 @@ PopupWalletHandler::PopupWalletHandler() {
 }
 
 void PopupWalletHandler::OnEnabled() {
+  // A clear-all stops when the popup closes during it; its buttons come
+  // back with the next opening.
+  ui::kit::SetInteractable(m_BackButton, true);
+  ui::kit::SetInteractable(m_ClearButton, true);
   if (net::NotificationManager* notifications = Notifications(GetEngine())) {
     engine::Ref<PopupWalletHandler> self(this);
     notifications->m_OnNotificationAdded.Add(this, [self] {
@@ -182,7 +186,7 @@ engine::Task PopupWalletHandler::ClearNotifications() {
   if (notifications != nullptr && !notifications->m_Notifications.empty()) {
     auto arrived = std::make_shared<bool>(false);
     notifications->DeleteAllNotification([arrived](BackendResponseCode /*code*/) { *arrived = true; });
-    co_await engine::Until([arrived] { return *arrived; });
+    co_await engine::Until([&arrived] { return *arrived; });
   }
   SetAssetSlots();
   ui::kit::SetInteractable(m_BackButton, true);

@@ -225,7 +225,7 @@ engine::Task SlotWalletAssetHandler::DeleteNotification() {
     answer->code = code;
     answer->arrived = true;
   });
-  co_await engine::Until([answer] { return answer->arrived; });
+  co_await engine::Until([&answer] { return answer->arrived; });
   if (answer->code != BackendResponseCode::SUCCESS) co_return;
   ReleaseCustomImage();
   engine::Destroy(GetObject());

@@ -56,7 +56,7 @@ void BuildSlotTemplate(engine::Object& root, PopupWalletHandler& wallet) {
 
 }  // namespace
 
-std::string WalletSlotName(int index) { return "Slot" + std::to_string(index); }
+std::string WalletSlotName(int index) { return "WalletSlot" + std::to_string(index); }
 
 void BuildWalletPopupLayout(engine::Object& root) {
   auto& h = root.Add<PopupWalletHandler>();

@@ -303,5 +303,19 @@ TEST_F(WalletPopup, ClearAllSendsOneRequestAndComesBackEvenWithNothingLeftToDele
   EXPECT_TRUE(driver_.Interactable(C::kBack));
 }
 
+TEST_F(WalletPopup, AClearAllCutShortByClosingThePopupLeavesItsButtonsUsableAtTheNextOpening) {
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(Write({Note(kMarchFifth, 8)}));
+  Open();
+  backend_.Once("POST", kDeleteAllRoute, local_backend::ScriptedReply::Success().After(600));
+  ASSERT_TRUE(driver_.Tap(C::kClear));
+  ASSERT_FALSE(driver_.Interactable(C::kBack));
+  Popups().ClosePopup(ui::PopupKind::WALLET);
+  harness_.Step();
+  Open();
+  EXPECT_TRUE(driver_.Interactable(C::kClear));
+  EXPECT_TRUE(driver_.Interactable(C::kBack));
+}
+
 }  // namespace
 }  // namespace menus
