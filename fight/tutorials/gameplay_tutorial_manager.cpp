@@ -255,9 +255,14 @@ engine::Task GameplayTutorialManager::ShowInterruption(InterruptionType kind) {
       const TutorialHighlightHandler* element = played != m_HighlightReferences.end() ? played->second.Get() : nullptr;
       if (screen != nullptr && element != nullptr)
         screen->ShowHandClickingTarget(true, element->GetObject().GetTransform().Position());
-      // Until the card's details have been opened and closed again.
+      // Until the card's details have been opened and closed again; a fight
+      // that plays itself without the tutorial player reads nothing, so its
+      // wait ends at once (as in ClickedToContinue).
       bool opened = false;
       co_await engine::Until([this, &opened] {
+        const GameManager* playing = Game();
+        if (playing != nullptr && playing->m_Autoplay && !GetEngine().Facility<FightOptions>().tutorialPlayer)
+          return true;
         const bool details = SkillDetailsShown();
         opened = opened || details;
         return !waiting_ || (opened && !details);
