@@ -11,6 +11,7 @@
 #include "core/utils/pointer_input.h"
 #include "core/utils/sound.h"
 #include "engine/core/engine.h"
+#include "fight/client/autoplay_seat.h"
 #include "fight/client/fight_options.h"
 #include "fight/client/game_manager.h"
 #include "fight/client/raid_ui_manager.h"
@@ -256,13 +257,12 @@ engine::Task GameplayTutorialManager::ShowInterruption(InterruptionType kind) {
       if (screen != nullptr && element != nullptr)
         screen->ShowHandClickingTarget(true, element->GetObject().GetTransform().Position());
       // Until the card's details have been opened and closed again; a fight
-      // that plays itself without the tutorial player reads nothing, so its
-      // wait ends at once (as in ClickedToContinue).
+      // that plays itself reads nothing unless a tutorial player has the
+      // controls of a scripted round, so its wait ends at once.
       bool opened = false;
       co_await engine::Until([this, &opened] {
         const GameManager* playing = Game();
-        if (playing != nullptr && playing->m_Autoplay && !GetEngine().Facility<FightOptions>().tutorialPlayer)
-          return true;
+        if (playing != nullptr && fight::AutoplaysInput(*playing)) return true;
         const bool details = SkillDetailsShown();
         opened = opened || details;
         return !waiting_ || (opened && !details);
