@@ -72,13 +72,15 @@ void SkillChosenHandler::ChangeSlotSize(bool grow) {
   if (screen != nullptr)
     area = m_IsInstantSlot ? screen->m_ContainerInstantCardsChosen : screen->m_ContainerNormalCardsChosen;
   if (grow) GetObject().SetActive(true);
-  if (!grow && !IsActiveAndEnabled()) {
-    // Under a hidden timeline (the actions are playing) nothing animates:
-    // the card leaves at once, and the timeline's reset at the round's end
-    // sets its areas right.
-    Cancelable(false);
-    SetupGhostCard(false);
-    SetSlotShown(false);
+  if (!IsActiveAndEnabled()) {
+    // Under a hidden timeline (the actions are playing) nothing animates: a
+    // late arrival stays as it is, a card taken off leaves at once, and the
+    // timeline's reset at the round's end sets its areas right.
+    if (!grow) {
+      Cancelable(false);
+      SetupGhostCard(false);
+      SetSlotShown(false);
+    }
     return;
   }
   engine::StartTask(*this, ChangeTimelineSize(area, grow, m_IsInstantSlot ? kInstantSlotHeight : kNormalSlotHeight));
