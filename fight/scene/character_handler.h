@@ -141,6 +141,8 @@ class CharacterHandler : public engine::Component, public CharacterHandlerLink {
   bool HasStatusEffectVfx(const std::string& id) const;
   void DeleteStatusEffectVfx(const std::string& id);
   void DeleteAllStatusEffectVfx();
+  // Reserved for the item effects, which end by their own timers.
+  void DeleteItemVFX() {}
 
   engine::Task PlayAnim(AnimState state, std::vector<CharacterHandler*> targets, engine::Component* visualizer);
   void HandleDeath();
