@@ -15,11 +15,14 @@
 
 #include "account/testing/menus_fixture.h"
 #include "content/defs/quest_def.h"
+#include "content/defs/raid_def.h"
+#include "content/game_utils/league_utils.h"
 #include "core/text/translation.h"
 #include "engine/testing/the.h"
 #include "fight/client/match_manager.h"
 #include "fight/results/popup_end_of_match_pve_handler.h"
 #include "fight/results/popup_end_of_match_pvp_handler.h"
+#include "fight/results/popup_find_match_handler.h"
 #include "fight/results/result_popups.h"
 #include "fight/testing/gameplay_scene.h"
 #include "fight/testing/recording_end_match_widgets.h"
@@ -351,6 +354,81 @@ TEST_F(EndOfMatchPopups, TheRewardsTrophiesAndSkullsOfAMatchBetweenPlayers) {
   }
 }
 
+// Data this client cannot show: a chest without a definition, a quest of
+// the snapshots no current list holds, battle-pass snapshots without a
+// current battle pass.
+TEST_F(EndOfMatchPopups, WhatTheClientHasNoDataForShowsNothingAndClaimsNothing) {
+  for (const Mode mode : {Mode::PVP, Mode::RAID_PVE}) {
+    const std::string name = mode == Mode::PVP ? "between players" : "a raid";
+    Model::PlayerData& player = Player();
+    player.m_PreviousQuests = Quests({{"quest_0001", 4}, {"quest_0077", 0}});
+    player.m_QuestData.m_Quests = Quests({{"quest_0001", 4}});
+    player.m_BattlepassStates.reset();
+    player.m_PreviousBattlePassQuests = Quests({{"quest_0004", 700}});
+    home_.snapshot.playerSkulls = 2;
+    player.m_SkullData.m_Skulls = 4;
+    Model::MatchReward reward;
+    Model::PlayerChest chest;
+    chest.m_ChestId = "chest_9999";
+    reward.m_Chests = std::vector<Model::PlayerChest>{chest};
+    backend_.ClearRequests();
+    const std::size_t warned = harness_.GetJournal().Count("fight.results", "no chest definition, no chest shown");
+    PopupVictoryScreenHandler& popup = Show(mode, Raid::MatchResult::VICTORY, reward);
+    ASSERT_TRUE(Finished(popup)) << name;
+    Seconds(2.0f);
+    EXPECT_FALSE(driver_.Shown(At(C::kChest))) << name << ": no chest, also after a skull reward";
+    if (mode == Mode::PVP) {
+      EXPECT_EQ(static_cast<PopupEndOfMatchPVPHandler&>(popup).m_ChestReveals, 1) << name;
+    }
+    EXPECT_FALSE(driver_.Shown(At(C::kQuests))) << name << ": nothing gained";
+    EXPECT_TRUE(Claims().empty()) << name;
+    EXPECT_EQ(harness_.GetJournal().Count("fight.results", "no chest definition, no chest shown"), warned + 1) << name;
+    ASSERT_TRUE(driver_.Tap(C::kClose)) << name;
+    harness_->GetScenes().Unload(*scene_.game->GetObject().GetScene());
+    harness_.Step(2);
+    scene_ = {};
+  }
+}
+
+// The trophy bar shows the next arena's rewards from the last arena (the
+// first before the home screen placed the player), or the top league's
+// chest once the season's best reached it.
+TEST_F(EndOfMatchPopups, TheTrophyBarFollowsTheSeasonsBestAndTheLastArena) {
+  const int quillmar = GameUtils::GetQuillmarLeagueElo();
+  const struct {
+    int seasonBest;
+    int lastArena;
+    const char* call;
+  } cases[] = {{quillmar - 1, -1, "bar 0"}, {quillmar - 1, 2, "bar 2"}, {quillmar, 2, "quillmar"}};
+  for (const auto& c : cases) {
+    home_.snapshot.playerSeasonalMaxELO = c.seasonBest;
+    home_.snapshot.indexOfLastArena = c.lastArena;
+    auto& popup = static_cast<PopupEndOfMatchPVPHandler&>(Show(Mode::PVP, Raid::MatchResult::VICTORY));
+    ASSERT_TRUE(Finished(popup)) << c.call;
+    auto* bar =
+        engine::testing::The(popup.m_TrophiesProgressBar.Get()).GetInChildren<fight_testing::RecordingTrophyBar>(true);
+    ASSERT_NE(bar, nullptr) << c.call;
+    ASSERT_FALSE(bar->calls.empty()) << c.call;
+    EXPECT_EQ(bar->calls.back(), c.call);
+    bar->calls.clear();
+    ASSERT_TRUE(driver_.Tap(C::kClose)) << c.call;
+    harness_->GetScenes().Unload(*scene_.game->GetObject().GetScene());
+    harness_.Step(2);
+    scene_ = {};
+  }
+}
+
+TEST_F(EndOfMatchPopups, TheTutorialsLastFightShowsItsBlockUntilTheClose) {
+  auto& popup = static_cast<PopupEndOfMatchPVPHandler&>(Show(Mode::PVP, Raid::MatchResult::VICTORY));
+  popup.m_Tutorial = true;
+  ASSERT_TRUE(Finished(popup));
+  EXPECT_TRUE(driver_.Shown(At(P::kTutorialRan)));
+  EXPECT_TRUE(driver_.Shown(At(P::kSkullHighlight)));
+  ASSERT_TRUE(driver_.Tap(C::kClose));
+  EXPECT_FALSE(engine::testing::The(popup.m_TutorialRanContainer.Get()).ActiveSelf());
+  EXPECT_FALSE(popup.m_Tutorial);
+}
+
 TEST_F(EndOfMatchPopups, TheTrophyAndSkullAreasByTheKindOfMatch) {
   net::BackendManager& backend = engine::testing::The(net::CurrentBackendManager());
   auto entrant = std::make_shared<Model::TournamentPlayer>();
@@ -431,6 +509,40 @@ TEST_F(EndOfMatchPopups, ARaidsScoreAndGoldSplitTheBonusForTheRoundsLeft) {
   }
 }
 
+// Only a raid shows the experience gained and its chest at once; every
+// fight against the environment shows the week's raid.
+TEST_F(EndOfMatchPopups, ExperienceAndAnOpenChestAreARaidsOnly) {
+  using V = EndOfMatchPveControls;
+  const struct {
+    Mode mode;
+    bool raid;
+  } cases[] = {{Mode::RAID_PVE, true}, {Mode::TRAINING, false}};
+  for (const auto& c : cases) {
+    const std::string name = c.raid ? "a raid" : "a training match";
+    Model::PlayerOutcome outcome;
+    outcome.m_ExperienceGained = 25;
+    Model::MatchReward reward;
+    Model::PlayerChest chest;
+    chest.m_ChestId = "chest_0002";
+    reward.m_Chests = std::vector<Model::PlayerChest>{chest};
+    home_.flights.clear();
+    auto& popup = static_cast<PopupEndOfMatchPVEHandler&>(Show(c.mode, Raid::MatchResult::VICTORY, reward, outcome));
+    ASSERT_TRUE(Finished(popup)) << name;
+    EXPECT_EQ(driver_.Shown(At(V::kExperience)), c.raid) << name;
+    EXPECT_EQ(driver_.Shown(At(C::kChest)), c.raid) << name;
+    if (c.raid) {
+      EXPECT_EQ(driver_.Text(At(V::kExperienceDelta)), "+25");
+    }
+    EXPECT_EQ(home_.flights[ui::HomeFlight::EXPERIENCE], c.raid ? 25 : 0) << name;
+    ASSERT_NE(popup.m_Raid, nullptr) << name;
+    EXPECT_EQ(popup.m_Raid->m_Id, "raid_0001") << name << ": the week's raid";
+    ASSERT_TRUE(driver_.Tap(C::kClose)) << name;
+    harness_->GetScenes().Unload(*scene_.game->GetObject().GetScene());
+    harness_.Step(2);
+    scene_ = {};
+  }
+}
+
 TEST_F(EndOfMatchPopups, PlayAgainQueuesOrSaysWhyAndClosesOnlyWhenTheSearchFailed) {
   const struct {
     const char* name;
@@ -440,11 +552,14 @@ TEST_F(EndOfMatchPopups, PlayAgainQueuesOrSaysWhyAndClosesOnlyWhenTheSearchFaile
     const char* popupShown;
     bool stays;
     bool showing;
+    bool cancelled = false;
   } cases[] = {
       {"an incomplete team", false, std::nullopt, false, "CONFIRMATION", true, true},
       {"a penalty", true, ScriptedReply::Penalized(kNowMs + 600'000), false, "PENALIZED", true, true},
       {"a queue accepted", true, std::nullopt, true, "SEARCHING_MATCH", false, true},
       {"a queue refused", true, ScriptedReply::HttpStatus(500), false, "", false, false},
+      // Last: its way back loads the menus.
+      {"a queue accepted, then cancelled", true, std::nullopt, true, "SEARCHING_MATCH", false, true, true},
   };
   const std::optional<std::vector<std::string>> team = Player().m_HeroTeam;
   for (const auto& c : cases) {
@@ -468,7 +583,14 @@ TEST_F(EndOfMatchPopups, PlayAgainQueuesOrSaysWhyAndClosesOnlyWhenTheSearchFaile
     }
     EXPECT_EQ(Popups().IsPopupShown(ui::PopupKind::END_MATCH_PVP), c.stays) << c.name;
     EXPECT_EQ(popup.m_IsShowing, c.showing) << c.name << ": the fight screen goes back only when false";
-    if (c.searchShown) {
+    if (c.cancelled) {
+      // The player leaves the new search: the fight screen goes back to
+      // the menus once the backend confirms.
+      const std::size_t menus = harness_.GetJournal().Count("scene", "load MENUS");
+      ASSERT_TRUE(driver_.Tap(FindMatchControls::kCancel)) << c.name;
+      EXPECT_TRUE(Until([&] { return !backend_.RequestsTo("matches/queue/cancel").empty(); })) << c.name;
+      EXPECT_TRUE(Until([&] { return harness_.GetJournal().Count("scene", "load MENUS") > menus; })) << c.name;
+    } else if (c.searchShown) {
       EXPECT_NE(manager.m_FindMatchPopup.Get(), nullptr) << c.name;
       manager.CloseSearchPopup();
     }

@@ -405,7 +405,9 @@ bool Simulator::StepNextRound() {
   }
   m_PlayerAttemptedActions.clear();
   m_AllActions.clear();
-  m_ServerActions = std::make_shared<const ServerRoundActions>();
+  // No actions yet: every round starts from one shared empty (and const) set.
+  static const ServerRoundActionsPtr kNoActions = std::make_shared<const ServerRoundActions>();
+  m_ServerActions = kNoActions;
 
   for (const CharacterPtr& character : m_StageCharacters) {
     character->m_CooldownsUpdated = false;

@@ -26,7 +26,8 @@ std::optional<std::string> ClientViewLine(const engine::JournalEntry& entry, con
   }
   if (options.quiet) return std::nullopt;
   if (channel == "client" || channel == "http" || channel == "scene" || channel == "ui.popups" || channel == "login" ||
-      channel == "browser" || channel == "customtab" || channel == "menus" || channel == "tutorial") {
+      channel == "browser" || channel == "customtab" || channel == "menus" || channel == "menus.treasure" ||
+      channel == "tutorial") {
     return engine::Journal::Format(entry);
   }
   if (channel == "startup" &&
