@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "account/testing/menus_fixture.h"
+#include "core/utils/manager_access.h"
 #include "engine/anim/animator.h"
+#include "engine/render/camera.h"
 #include "engine/testing/the.h"
 #include "engine/ui/rect_node.h"
 #include "fight/testing/raid_screen.h"
@@ -364,6 +366,24 @@ TEST_F(CombatResultsLooksTest, TotalsSkullsAndShrinkBySideAndResult) {
     }
     EXPECT_EQ(TakeSounds(), c.sounds) << c.name;
   }
+}
+
+// The scene may switch both cameras off behind the panel; closing it
+// brings the interface's camera back and leaves the summary tab to itself.
+TEST_F(CombatResultsTest, ClosingBringsTheInterfacesCameraBackAndIgnoresTab) {
+  CombatResultsManager& results = Show(Match{}, MatchResult::VICTORY);
+  engine::Camera& main = engine::testing::The(GameUtils::GetMainCamera());
+  engine::Camera& ui = engine::testing::The(GameUtils::GetUICamera());
+  results.DesactivateCameras();
+  EXPECT_FALSE(main.GetObject().ActiveSelf());
+  EXPECT_FALSE(ui.GetObject().ActiveSelf());
+  engine::testing::The(built_.screen).IgnoreTab(false);
+  ASSERT_TRUE(driver_.Tap(kContinue));
+  EXPECT_FALSE(results.m_IsOpen);
+  EXPECT_TRUE(ui.GetObject().ActiveSelf()) << "the interface's camera";
+  EXPECT_FALSE(main.GetObject().ActiveSelf()) << "the main camera is the end-of-match popup's to bring back";
+  EXPECT_TRUE(engine::testing::The(built_.screen).m_IgnoreTab);
+  main.GetObject().SetActive(true);
 }
 
 TEST_F(CombatResultsTest, AMatchWithoutAPerkListFromBeforeListsNoPerk) {
