@@ -145,6 +145,23 @@ TEST_F(MenusWiring, WithoutLoadedMenusTheNotificationScreensAnswerNoneAndService
   EXPECT_TRUE(driver_.Lines("menus").empty());
 }
 
+TEST_F(MenusWiring, AChestReachingThePlayerMarksThePersistentUIInAndOutOfTheMenus) {
+  StartClient();
+  if (HasFatalFailure()) return;
+  LoadPlayer(Completed());
+  if (HasFatalFailure()) return;
+  ui::PersistentUIManager& persistent = engine::testing::The(harness_->FindFirst<ui::PersistentUIManager>());
+  for (const bool inMenus : {false, true}) {
+    SCOPED_TRACE(inMenus ? "in the menus" : "before the menus");
+    if (inMenus) {
+      ASSERT_TRUE(OpenMenus());
+    }
+    persistent.m_NewChestRecieved = false;
+    GameUtils::GetPlayerData()->AddItem(Raid::ItemType::CHEST, 1, std::string("chest_0302"));
+    EXPECT_TRUE(persistent.m_NewChestRecieved);
+  }
+}
+
 TEST_F(MenusWiring, ACurrencyChangeOfThePlayerReachesTheHeaderThroughTheSession) {
   StartOnMenus();
   if (HasFatalFailure()) return;
