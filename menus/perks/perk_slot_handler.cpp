@@ -1,5 +1,7 @@
 #include "menus/perks/perk_slot_handler.h"
 
+#include "menus/perks/perk_drag_controller.h"
+
 #include "content/defs/perk_def.h"
 #include "content/defs/rarity_def.h"
 #include "content/defs/rune_def.h"
@@ -126,6 +128,9 @@ void PerkSlotHandler::SetSlotRarity(Raid::RarityType rarity) {
 
 void PerkSlotHandler::OpenPerkDetails() {
   if (m_PerkDef != nullptr && m_UnlockPerkData) {
+    // No details while the list entry's gesture scrolls the list.
+    const PerkDragController* drag = GetObject().Get<PerkDragController>();
+    if (drag != nullptr && !drag->AllowPerkClick()) return;
     if (ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine())) {
       popups->ShowPopupPerkDetails(m_PerkDef, &*m_UnlockPerkData, m_SlotRarity);
     }

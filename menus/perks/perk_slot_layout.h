@@ -38,6 +38,9 @@ void BuildPerkSlot(engine::Object& root, float size);
 // A perk list entry on `root`: its slot, the unlocked and locked looks and
 // the equipped mark.
 void BuildPerkEntry(engine::Object& root);
+// A mastery slot of `size` on `root`: its picture in a frame, and the
+// locked, unlocked, unlockable and spell-mastery holders.
+void BuildMasterySlot(engine::Object& root, float size);
 // The slot and entry templates the fight's screens make their perk widgets
 // from.
 void RegisterPerkTemplates(engine::Engine& engine);
