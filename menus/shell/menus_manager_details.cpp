@@ -174,6 +174,9 @@ void MenusManager::Set3DHeroDetailsVisibility(bool shown) {
 }
 
 void MenusManager::AfterClosingCharacterDetailsCaller() {
+  // The menus' own 3D view and canvas come back (a cutscene hid them).
+  if (engine::Object* view = m_Container3DView.Get()) view->SetActive(true);
+  if (engine::Object* canvas = m_Canvas.Get()) canvas->SetActive(true);
   Set3DHeroDetailsVisibility(false);
   m_3DHeroDisplayed = nullptr;
   m_DetailsModelVariantId.clear();
