@@ -133,6 +133,11 @@ void ButtonLevelUpHeroHandler::EndWaiting() {
   ui::kit::SetInteractable(m_Button, true);
 }
 
+void ButtonLevelUpHeroHandler::OnDestroyed() {
+  if (m_Waiting) GameUtils::BlockInput(false);
+  m_Waiting = false;
+}
+
 void ButtonLevelUpHeroHandler::OnLevelUpDone(int experience) {
   EndWaiting();
   // The answer is already in the player data; the details only show it.

@@ -51,6 +51,8 @@ class ButtonLevelUpHeroHandler : public engine::Component {
   void OnLevelUpHeroClicked();
 
   bool IsWaiting() const { return m_Waiting; }
+  // A button destroyed while its request runs lets the input go.
+  void OnDestroyed() override;
 
  private:
   void RegisterCalls();

@@ -11,7 +11,9 @@
 #include <nlohmann/json.hpp>
 
 #include "content/defs/hero_variant_def.h"
+#include "content/defs/level_progress_def.h"
 #include "content/defs/perk_def.h"
+#include "content/defs/skill_def.h"
 #include "content/lookup/game_data_lookup.h"
 #include "core/errors/error_texts.h"
 #include "core/text/level_text.h"
@@ -21,6 +23,7 @@
 #include "engine/core/object.h"
 #include "engine/testing/the.h"
 #include "engine/ui/label.h"
+#include "fight/cards/skill_visuals_handler.h"
 #include "menus/collection/button_level_up_hero_handler.h"
 #include "menus/collection/character_details_layout.h"
 #include "menus/collection/panel_hero_level_up_handler.h"
@@ -30,6 +33,7 @@
 #include "menus/testing/hero_details_fixture.h"
 #include "model/player/player_data.h"
 #include "net/session/session_access.h"
+#include "sim/combat/skill.h"
 #include "ui/toolkit/buttons/button_visuals.h"
 #include "ui/toolkit/flying/animated_flying_items_manager.h"
 
@@ -359,6 +363,38 @@ TEST_F(HeroLevelUp, ThePanelsPerkEntriesAreMadeWhenMissingAndHiddenWhenSpare) {
   harness_.Step(2);
   driver_.Snapshot("hero_level_up_panel");
   variant.m_LevelPerks = levelPerks;
+}
+
+TEST_F(HeroLevelUp, TheUltimateShowsAtTheNextLevelOnlyWhenThatLevelImprovesIt) {
+  StartOnMenus(WithBalances(1000, 100000));
+  if (HasFatalFailure()) return;
+  const HeroVariantDef& variant = GameUtils::GameData().GetHeroVariantById("hero_0001_variant_01");
+  auto& ultimate = const_cast<SkillDef&>(The(variant.m_Ultimate.Get()));
+  const bool hadProgression = ultimate.m_HasLevelProgression;
+  const std::vector<LevelProgressDef> progress = ultimate.m_LevelProgress;
+  // Only the step from level 4 brings a mastery.
+  ultimate.m_HasLevelProgression = true;
+  ultimate.m_LevelProgress.assign(10, LevelProgressDef{});
+  ultimate.m_LevelProgress[4].m_MasteryData.emplace_back();
+  Open("hero_0001");
+  PanelHeroLevelUpHandler& panel = Panel();
+  panel.Show(true);
+  struct Row {
+    int level;
+    bool improves;
+  };
+  for (const Row& r : {Row{4, true}, Row{5, false}, Row{3, false}}) {
+    SCOPED_TRACE(r.level);
+    panel.Setup(Details().m_CurrentHero, &variant, r.level);
+    EXPECT_EQ(driver_.Shown("LevelUpPanel/Ultimate"), r.improves);
+    EXPECT_EQ(driver_.Shown("LevelUpPanel/UltimateEmpty"), !r.improves);
+  }
+  panel.Setup(Details().m_CurrentHero, &variant, 4);
+  const Raid::SkillPtr& shown = The(panel.m_SkillUltimate.Get()).m_Skill();
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(shown->m_Level, 5) << "the card shows the ultimate at the next level";
+  ultimate.m_HasLevelProgression = hadProgression;
+  ultimate.m_LevelProgress = progress;
 }
 
 }  // namespace

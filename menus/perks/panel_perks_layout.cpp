@@ -100,7 +100,7 @@ PanelPerksHandler& BuildPanelPerks(engine::Object& parent, const char* id, engin
 
   // The entry template, kept hidden beside the list.
   engine::Object& entry = root.GetEngine().CreateObject("PerkEntry", &root);
-  BuildPerkEntry(entry);
+  BuildPerkEntry(entry, true);
   entry.SetActive(false);
   panel.m_PrefabPerkEntry = entry;
 

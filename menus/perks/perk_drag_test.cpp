@@ -21,6 +21,8 @@
 #include "menus/perks/perk_entry_handler.h"
 #include "menus/perks/perk_slot_handler.h"
 #include "menus/testing/hero_details_fixture.h"
+#include "model/player/player_data.h"
+#include "net/session/session_access.h"
 
 namespace menus {
 namespace {
@@ -278,6 +280,19 @@ TEST_F(PerkDrag, TheFilterRowRebuildsTheListWithItsFilter) {
     EXPECT_EQ(listed(), c.perks);
   }
   EXPECT_EQ(all.size(), 4u);
+
+  // At level 10 the classic skin has unlocked every perk: nothing to unlock.
+  for (Raid::SkinInstanceData& hero : The(GameUtils::GetPlayerData()).m_Heroes) {
+    if (hero.m_Id == "b-classic") hero.m_Level = 10;
+  }
+  Details().ShowPerksPanel();
+  harness_.Step(2);
+  ASSERT_TRUE(driver_.Tap("Filters/Unlockable"));
+  harness_.Step(2);
+  EXPECT_TRUE(listed().empty());
+  ASSERT_TRUE(driver_.Tap("Filters/All"));
+  harness_.Step(2);
+  EXPECT_EQ(listed().size(), all.size());
 }
 
 TEST_F(PerkDrag, TheScrollToTopRunsTheListFromItsBottomToItsTopInASecondAndAHalf) {

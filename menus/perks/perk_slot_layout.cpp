@@ -67,7 +67,7 @@ void BuildPerkSlot(engine::Object& root, float size) {
   slot.m_TooltipProvider = &tooltip;
 }
 
-void BuildPerkEntry(engine::Object& root) {
+void BuildPerkEntry(engine::Object& root, bool draggable) {
   using C = PerkEntryControls;
   constexpr engine::Vec2 kSize{420.0f, 110.0f};
   if (root.Get<engine::RectNode>() == nullptr) root.Add<engine::RectNode>().SetSizeDelta(kSize);
@@ -77,7 +77,7 @@ void BuildPerkEntry(engine::Object& root) {
   BuildPerkSlot(slot, 84.0f);
   entry.m_PerkSlot = slot.Get<PerkSlotHandler>();
   // A drag from the slot picks the perk up (or scrolls the list).
-  entry.m_PerkDragController = &slot.Add<PerkDragController>();
+  if (draggable) entry.m_PerkDragController = &slot.Add<PerkDragController>();
   const auto text = [](engine::Object& parent, const char* id, engine::Vec2 at, engine::Vec2 size, float font) {
     engine::Label& label = kit::Label(parent, id, "", at, size);
     label.SetFontSize(font);
