@@ -23,10 +23,16 @@ struct PopupHeaderControls {
   static constexpr const char* kHard = "MenusHeader/Hard";
 };
 
-MenusHeaderManager& BuildPopupHeader(engine::Object& popupRoot, engine::Vec2 at);
+// A strip `width` wide: the titles on its left half, the counters at its
+// right end.
+MenusHeaderManager& BuildPopupHeader(engine::Object& popupRoot, engine::Vec2 at, float width);
 
 // A popup registration's connection that plugs the popup's header into its
 // slot, then runs `then` when given.
 ui::PopupConnect WithPopupHeader(ui::PopupConnect then = {});
+
+// The lower layers' popups that show the menus header get it here: their
+// layouts are registered again with the header added.
+void RegisterPopupHeaders(engine::Object& root);
 
 }  // namespace menus
