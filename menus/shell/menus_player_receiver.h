@@ -1,7 +1,7 @@
 // What the player's account asks of the menus, for the engine's life: it
 // reaches the loaded shell and its screens, and does nothing while the
-// menus are not loaded. The new-chest mark is the persistent UI's, set
-// whatever scene is shown.
+// menus are not loaded (but for the new-chest mark, which the persistent UI
+// keeps).
 #pragma once
 
 #include "net/session/menus_receiver.h"
@@ -25,6 +25,8 @@ class MenusPlayerReceiver : public net::MenusReceiver {
   void SetupEmotesCollection() override {}
   // The battle pass purchase belongs to a screen not built yet.
   void OnBattlePassTierBought() override {}
+  // Sets the persistent UI's new-chest mark (the chest badge's flag),
+  // whether the menus are loaded or not.
   void MarkNewChestReceived() override;
 
  private:
