@@ -143,6 +143,9 @@ void BuildMenusScene(engine::Scene& scene) {
     visor.m_HeroContainer = &engine.CreateObject("Hero", &pedestal);
     shell.m_CharacterVisorHandlers.emplace_back(&visor);
   }
+  engine::Object& arena = engine.CreateObject("3DArena", &view);
+  shell.m_3DArenaContainer = &arena;
+  shell.m_3DArenaRotator = &engine.CreateObject("Rotator", &arena);
   engine::Object& details = engine.CreateObject("3DHeroDetails", &view);
   engine.CreateObject("KeyLight", &details);
   engine.CreateObject("Rotator", &details);

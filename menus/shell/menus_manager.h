@@ -74,6 +74,9 @@ class MenusManager : public engine::Component,
   // The hero details' 3D hero: the model of the shown variant is its
   // third child (two stand-ins for the details' lights come first).
   engine::Ref<engine::Object> m_3DHeroDetailsContainer;
+  // The arena view behind the home screen and the parent of its model.
+  engine::Ref<engine::Object> m_3DArenaContainer;
+  engine::Ref<engine::Object> m_3DArenaRotator;
   static constexpr std::size_t kDetailsModelIndex = 2;
 
   // ---- state ----
@@ -192,6 +195,7 @@ class MenusManager : public engine::Component,
   HeroUnlockedTimelineController* HeroTimelineController() const;
   engine::Task ChangeCharacterDetailsPopupModel(const HeroVariantDef& variant);
   void Set3DHeroDetailsVisibility(bool shown);
+  void Show3DArena(bool shown);
   void AfterClosingCharacterDetailsCaller();
   void AfterClosingSkinPreviewer() { AfterClosingCharacterDetailsCaller(); }
   // The details' hero plays its mint: the "Minted" flag of its animator.
