@@ -3,6 +3,7 @@
 #include "engine/core/engine.h"
 #include "menus/badges/todo_badges_link.h"
 #include "menus/collection/register_collection.h"
+#include "menus/header/popup_header.h"
 #include "menus/home/home_link.h"
 #include "menus/news/register_news.h"
 #include "menus/notifications/register_notifications.h"
@@ -38,6 +39,8 @@ void RegisterManagers(shell::PersistentManagers& root) {
   RegisterCollectionPopups(root.GetObject());
   // The perk widgets, which the fight's screens make from their templates too.
   RegisterPerkTemplates(engine);
+  // The menus header in the lower layers' popups that show one.
+  RegisterPopupHeaders(root.GetObject());
   // The news and patch-notes popups.
   RegisterNewsPopups(root.GetObject());
   // The wallet popup and the marketplace banner.

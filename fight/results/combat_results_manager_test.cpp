@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "account/testing/menus_fixture.h"
+#include "core/utils/manager_access.h"
 #include "engine/anim/animator.h"
+#include "engine/render/camera.h"
 #include "engine/testing/the.h"
 #include "engine/ui/rect_node.h"
 #include "fight/testing/raid_screen.h"
@@ -17,6 +19,7 @@
 #include "sim/match/simulator.h"
 #include "sim/records/match_data.h"
 #include "ui/testing/screen_driver.h"
+#include "ui/toolkit/geometry/rect_transform_helper.h"
 
 namespace {
 
@@ -365,6 +368,24 @@ TEST_F(CombatResultsLooksTest, TotalsSkullsAndShrinkBySideAndResult) {
   }
 }
 
+// The scene may switch both cameras off behind the panel; closing it
+// brings the interface's camera back and leaves the summary tab to itself.
+TEST_F(CombatResultsTest, ClosingBringsTheInterfacesCameraBackAndIgnoresTab) {
+  CombatResultsManager& results = Show(Match{}, MatchResult::VICTORY);
+  engine::Camera& main = engine::testing::The(GameUtils::GetMainCamera());
+  engine::Camera& ui = engine::testing::The(GameUtils::GetUICamera());
+  results.DesactivateCameras();
+  EXPECT_FALSE(main.GetObject().ActiveSelf());
+  EXPECT_FALSE(ui.GetObject().ActiveSelf());
+  engine::testing::The(built_.screen).IgnoreTab(false);
+  ASSERT_TRUE(driver_.Tap(kContinue));
+  EXPECT_FALSE(results.m_IsOpen);
+  EXPECT_TRUE(ui.GetObject().ActiveSelf()) << "the interface's camera";
+  EXPECT_FALSE(main.GetObject().ActiveSelf()) << "the main camera is the end-of-match popup's to bring back";
+  EXPECT_TRUE(engine::testing::The(built_.screen).m_IgnoreTab);
+  main.GetObject().SetActive(true);
+}
+
 TEST_F(CombatResultsTest, AMatchWithoutAPerkListFromBeforeListsNoPerk) {
   // A tournament's answer installs no new player record, so the list taken
   // before the match is missing.
@@ -415,6 +436,36 @@ TEST_F(CombatResultsLooksTest, TheRaidResultReadsTheResultAndADrawKeepsItsText) 
     Show(m, c.result);
     EXPECT_EQ(driver.Text(std::string(C::kPlayerSide) + "/" + S::kRaidResult), c.shown);
     EXPECT_FALSE(driver.Shown(C::kEnemySide));
+  }
+}
+
+// The placements the panel's own sequences ask for: the player's right edge
+// and the opponent's left edge by the result, each made flush.
+TEST_F(CombatResultsLooksTest, EachSideIsPlacedByTheResult) {
+  CombatResultsManager& results = Show(Match{}, MatchResult::DRAW);
+  const auto rect = [&](bool player) -> engine::RectNode& {
+    return engine::testing::The(Side(results, player).GetObject().Get<engine::RectNode>());
+  };
+  const float playerMaxX = rect(true).AnchorMax().x;
+  const float enemyMinX = rect(false).AnchorMin().x;
+  const struct {
+    MatchResult result;
+    float playerMax, enemyMin;
+  } cases[] = {{MatchResult::DEFEAT, 0.4f, 0.4f},
+               {MatchResult::VICTORY, 0.6f, 0.6f},
+               {MatchResult::DRAW, playerMaxX, enemyMinX},
+               {MatchResult::OUT_OF_ROUNDS, playerMaxX, enemyMinX}};
+  for (const auto& c : cases) {
+    rect(true).SetAnchorMax({playerMaxX, 1.0f});
+    rect(false).SetAnchorMin({enemyMinX, 0.0f});
+    ui::RectTransformHelper::SetRight(rect(true), 25.0f);
+    ui::RectTransformHelper::SetLeft(rect(false), 25.0f);
+    Side(results, true).SetPlayerAnchorPosition(c.result);
+    Side(results, false).SetEnemyAnchorPosition(c.result);
+    EXPECT_FLOAT_EQ(rect(true).AnchorMax().x, c.playerMax) << static_cast<int>(c.result);
+    EXPECT_FLOAT_EQ(rect(false).AnchorMin().x, c.enemyMin) << static_cast<int>(c.result);
+    EXPECT_FLOAT_EQ(rect(true).OffsetMax().x, 0.0f) << static_cast<int>(c.result) << ": flush right";
+    EXPECT_FLOAT_EQ(rect(false).OffsetMin().x, 0.0f) << static_cast<int>(c.result) << ": flush left";
   }
 }
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,10 @@
 #include "engine/testing/the.h"
 #include "fight/results/result_popups.h"
 #include "fight/testing/search_fixture.h"
+#include "model/player/player_data.h"
+#include "model/tournament/tournament_player.h"
+#include "net/session/backend_manager.h"
+#include "net/session/session_managers.h"
 
 namespace {
 
@@ -100,6 +105,30 @@ TEST_F(FindMatchPopup, AStopByTheMatchmakerShowsWhetherTheQueueRanOutOfTime) {
     EXPECT_EQ(cancels_, 0) << c.stopAt;
     EXPECT_EQ(picker_.calls, (std::vector<std::string>{"enable play"})) << c.stopAt;
   }
+}
+
+TEST_F(FindMatchPopup, TheTitleAndTrophiesFollowTheKindOfSearch) {
+  net::BackendManager& backend = engine::testing::The(net::CurrentBackendManager());
+  auto entrant = std::make_shared<Model::TournamentPlayer>();
+  entrant->m_ELO = 130;
+  backend.m_TournamentPlayer = entrant;
+  engine::testing::The(GameUtils::GetPlayerData()).m_ELO = 412;
+  const auto t = [](const char* id) { return GameUtils::GetTranslation(id); };
+  const struct {
+    Type type;
+    std::string title, trophies;
+  } cases[] = {{Type::PVP, t("POPUPS/TID_TEXT_SEARCHING_PVP"), "412<sprite name=trophy_icon>"},
+               {Type::TOURNAMENT, t("POPUPS/TID_TEXT_SEARCHING_TOURNAMENT"), "130<sprite name=trophy_event_icon>"},
+               {Type::FRIENDLY_MATCH, t("POPUPS/TID_VS_FRIENDS_TITLE"), ""}};
+  for (const auto& c : cases) {
+    PopupFindMatchHandler& popup = Show(c.type, 0, "K7QX");
+    EXPECT_EQ(driver_.Text(C::kTitle), c.title);
+    EXPECT_EQ(driver_.Text(C::kElo), c.trophies) << c.title;
+    EXPECT_EQ(driver_.Shown(C::kCopy), c.type == Type::FRIENDLY_MATCH) << c.title;
+    popup.HardClosePopup();
+    harness_.Step();
+  }
+  backend.m_TournamentPlayer.reset();
 }
 
 TEST_F(FindMatchPopup, AFriendlySearchShowsItsCodeAndNoSecondsAndCopiesIt) {

@@ -54,18 +54,6 @@ void SectionButton(MainMenuHeaderManager& h, engine::Object& row, HB key, const 
   h.m_Buttons[key] = &handler;
 }
 
-ui::CurrencyController& Counter(engine::Object& parent, const char* id, ui::Currency currency, float x) {
-  engine::Object& holder = kit::Panel(parent, id, {x, 0.0f}, {200.0f, 60.0f});
-  kit::Image(holder, "Background", {0.0f, 0.0f}, {200.0f, 60.0f});
-  auto& controller = holder.Add<ui::CurrencyController>();
-  controller.m_Currency = currency;
-  engine::Label& label = kit::Label(holder, "Amount", "", {0.0f, 0.0f}, {180.0f, 60.0f});
-  auto& text = label.GetObject().Add<ui::CurrencyTextHandler>();
-  text.m_Textfield = &label;
-  controller.m_TextHandler = &text;
-  return controller;
-}
-
 void BuildHeader(engine::Object& root, bool mobile) {
   root.Add<engine::RectNode>().SetSizeDelta({1920.0f, 220.0f});
   auto& h = root.Add<MainMenuHeaderManager>();
@@ -91,10 +79,10 @@ void BuildHeader(engine::Object& root, bool mobile) {
     if (auto* rect = labels.Get<engine::RectNode>()) rect->SetAnchoredPosition({-150.0f, 0.0f});
   }
 
-  h.m_CurrencySoft = &Counter(top, C::kSoft, ui::Currency::SOFT, 250.0f);
-  h.m_CurrencyHard = &Counter(top, C::kHard, ui::Currency::HARD, 470.0f);
-  h.m_CurrencyArenaTickets = &Counter(top, C::kArenaTickets, ui::Currency::ARENA_TICKET, 690.0f);
-  ui::CurrencyController& tolk = Counter(top, C::kTolk, ui::Currency::TOLK, 690.0f);
+  h.m_CurrencySoft = &BuildCurrencyCounter(top, C::kSoft, ui::Currency::SOFT, {250.0f, 0.0f});
+  h.m_CurrencyHard = &BuildCurrencyCounter(top, C::kHard, ui::Currency::HARD, {470.0f, 0.0f});
+  h.m_CurrencyArenaTickets = &BuildCurrencyCounter(top, C::kArenaTickets, ui::Currency::ARENA_TICKET, {690.0f, 0.0f});
+  ui::CurrencyController& tolk = BuildCurrencyCounter(top, C::kTolk, ui::Currency::TOLK, {690.0f, 0.0f});
   tolk.GetObject().SetActive(false);
   h.m_CurrencyTolk = &tolk;
 
@@ -123,6 +111,19 @@ void BuildHeader(engine::Object& root, bool mobile) {
 }
 
 }  // namespace
+
+ui::CurrencyController& BuildCurrencyCounter(engine::Object& parent, const char* id, Raid::CurrencyType currency,
+                                             engine::Vec2 at) {
+  engine::Object& holder = kit::Panel(parent, id, at, {200.0f, 60.0f});
+  kit::Image(holder, "Background", {0.0f, 0.0f}, {200.0f, 60.0f});
+  auto& controller = holder.Add<ui::CurrencyController>();
+  controller.m_Currency = currency;
+  engine::Label& label = kit::Label(holder, "Amount", "", {0.0f, 0.0f}, {180.0f, 60.0f});
+  auto& text = label.GetObject().Add<ui::CurrencyTextHandler>();
+  text.m_Textfield = &label;
+  controller.m_TextHandler = &text;
+  return controller;
+}
 
 void BuildDesktopHeaderLayout(engine::Object& root) { BuildHeader(root, false); }
 void BuildMobileHeaderLayout(engine::Object& root) { BuildHeader(root, true); }

@@ -5,8 +5,15 @@
 // input scripts, and the calls its buttons make.
 #pragma once
 
+#include "engine/core/vector_math.h"
+#include "sim/records/enums.h"
+
 namespace engine {
 class Object;
+}
+
+namespace ui {
+class CurrencyController;
 }
 
 namespace menus {
@@ -40,6 +47,9 @@ struct HeaderControls {
 };
 
 void BuildDesktopHeaderLayout(engine::Object& root);
+// A currency counter (background, amount) named `id`, as the headers show it.
+ui::CurrencyController& BuildCurrencyCounter(engine::Object& parent, const char* id, Raid::CurrencyType currency,
+                                             engine::Vec2 at);
 void BuildMobileHeaderLayout(engine::Object& root);
 
 }  // namespace menus

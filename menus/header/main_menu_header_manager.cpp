@@ -3,9 +3,11 @@
 #include "core/slots/manager_slots.h"
 #include "core/text/translation.h"
 #include "core/utils/manager_access.h"
+#include "core/utils/navigation.h"
 #include "core/utils/sound.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
+#include "engine/core/task.h"
 #include "menus/header/profile_overview_handler.h"
 #include "menus/shell/menus_manager.h"
 #include "model/player/account_flags.h"
@@ -250,23 +252,42 @@ void MainMenuHeaderManager::OnNewsButtonClicked() {
 }
 
 void MainMenuHeaderManager::OnECButtonClicked() {
-  CloseMenusOptions();
-  const MenusManager* shell = Shell();
-  if (!CanOpenShop() || (shell != nullptr && shell->IsTutorialRunning())) {
-    Refuse(MenusManager::TutorialLockTextId());
-    return;
-  }
-  if (MenusManager* open = Shell()) open->SetECStore();
+  if (MenusManager* shell = Shell()) engine::StartTask(*shell, OnECButtonClickedCoroutine());
 }
 
 void MainMenuHeaderManager::OnRunesButtonClicked() {
+  if (MenusManager* shell = Shell()) engine::StartTask(*shell, OnRunesButtonClickedCoroutine());
+}
+
+engine::Task MainMenuHeaderManager::OnECButtonClickedCoroutine() {
+  bool open = false;
+  co_await LeaveForStore(open);
+  if (open) GameUtils::OpenECStore();
+}
+
+engine::Task MainMenuHeaderManager::OnRunesButtonClickedCoroutine() {
+  bool open = false;
+  co_await LeaveForStore(open);
+  if (open) GameUtils::OpenRuneStore();
+}
+
+engine::Task MainMenuHeaderManager::LeaveForStore(bool& mayOpen) {
   CloseMenusOptions();
   const MenusManager* shell = Shell();
   if (!CanOpenShop() || (shell != nullptr && shell->IsTutorialRunning())) {
     Refuse(MenusManager::TutorialLockTextId());
-    return;
+    co_return;
   }
-  if (MenusManager* open = Shell()) open->SetRuneStore();
+  // The hero details close one back step per frame until another section
+  // is current.
+  while (MenusManager* open = Shell()) {
+    if (open->m_CurrentSection != SECTIONS::CHARACTER_DETAILS) break;
+    open->OnGoBack();
+    co_await engine::NextFrame();
+  }
+  // No shop item's purchase popup exists yet, so no purchase can be under
+  // way here.
+  mayOpen = Shell() != nullptr;
 }
 
 }  // namespace menus

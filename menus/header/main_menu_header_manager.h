@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/slots/menus_screens.h"
+#include "engine/core/task.h"
 #include "engine/core/tracked.h"
 #include "menus/header/menus_header_manager.h"
 #include "menus/shell/sections.h"
@@ -77,11 +78,19 @@ class MainMenuHeaderManager : public MenusHeaderManager, public MainMenuHeader {
   void OnGuildButtonClicked();
   void OnBattlepassButtonClicked();
   void OnNewsButtonClicked();
+  // The store shortcuts: each runs its task on the menu shell.
   void OnECButtonClicked();
   void OnRunesButtonClicked();
+  // Refused before the tutorial's end and during the menus tutorial; else
+  // the hero details are left first, then the store opens on its tab.
+  engine::Task OnECButtonClickedCoroutine();
+  engine::Task OnRunesButtonClickedCoroutine();
 
  private:
   void RegisterCalls();
+  // What both shortcuts do before their store opens; `mayOpen` tells
+  // whether it may.
+  engine::Task LeaveForStore(bool& mayOpen);
 };
 
 }  // namespace menus

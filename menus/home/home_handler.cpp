@@ -265,8 +265,10 @@ void HomeHandler::OnEnabled() {
 }
 
 void HomeHandler::OnDisabled() {
+  // Away from the home screen neither its background nor the arena shows.
   if (auto* persistentUi = GetEngine().FindFirst<ui::PersistentUIManager>())
     persistentUi->SetCameraBackgroundImage(nullptr);
+  if (MenusManager* shell = MenusManager::Instance(GetEngine())) shell->Show3DArena(false);
 }
 
 engine::Task HomeHandler::PlayPendingRewardAnimations() {

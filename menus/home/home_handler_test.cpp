@@ -73,6 +73,16 @@ TEST_F(HomeScreenTest, TheDumpShowsTheHeaderBarSlotsAndSkullBar) {
   }
 }
 
+TEST_F(HomeScreenTest, LeavingHomeHidesTheArenaView) {
+  StartOnMenus();
+  if (HasFatalFailure()) return;
+  const engine::Object& arena = engine::testing::The(Shell().m_3DArenaContainer.Get(), "the arena view");
+  EXPECT_TRUE(arena.ActiveSelf());
+  Shell().SetCollectionSection();
+  harness_.Step();
+  EXPECT_FALSE(arena.ActiveSelf());
+}
+
 TEST_F(HomeScreenTest, AfterAGainTheSnapshotStaysUntilANewArenaIsSeen) {
   OpenAfter(WithTrophies(120, 120), [&] {
     Progress().m_PlayerELO = 100;

@@ -1,6 +1,7 @@
 #include "menus/settings/register_settings.h"
 
 #include "engine/core/object.h"
+#include "menus/header/popup_header.h"
 #include "menus/settings/settings_base_handler.h"
 #include "menus/settings/settings_manager.h"
 #include "menus/settings/settings_popup_layout.h"
@@ -14,7 +15,7 @@ void RegisterSettings(shell::PersistentManagers& root) {
   engine::Object& object = root.GetObject();
   shell::ReplaceManager(root.m_SettingsManager, object.Add<SettingsManager>());
   ui::RegisterPopup(object, ui::PopupKind::SETTINGS_BASE, BuildSettingsPopupLayout,
-                    ui::FillPersistentUiSlot(&ui::PersistentUIManager::m_SettingsBase));
+                    WithPopupHeader(ui::FillPersistentUiSlot(&ui::PersistentUIManager::m_SettingsBase)));
 }
 
 }  // namespace menus

@@ -1,5 +1,6 @@
 #include "menus/settings/settings_base_handler.h"
 
+#include "core/text/translation.h"
 #include "core/utils/manager_access.h"
 #include "core/utils/scene_checks.h"
 #include "engine/core/engine.h"
@@ -47,7 +48,7 @@ void SettingsBaseHandler::OnStart() {
 
 void SettingsBaseHandler::OnEnabled() {
   RefreshSessionButtons();
-  SetupHeader("INFO/TID_SETTINGS", "");
+  SetupHeader(GameUtils::GetTranslation("INFO/TID_SETTINGS"), "");
 }
 
 void SettingsBaseHandler::OnDestroyed() {

@@ -5,6 +5,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_node.h"
 #include "menus/community/community_button_handle.h"
+#include "menus/header/popup_header.h"
 #include "menus/settings/options_screen_layout.h"
 #include "menus/settings/settings_base_handler.h"
 #include "menus/settings/settings_buttons.h"
@@ -40,6 +41,7 @@ void BuildSettingsPopupLayout(engine::Object& root) {
   auto& h = root.Add<SettingsBaseHandler>();
   h.m_PopupType = ui::PopupKind::SETTINGS_BASE;
   kit::Button(root, C::kClose, "ACCOUNT/TID_BUTTON_CLOSE", {640.0f, 400.0f}, {90.0f, 90.0f}, h, "Close");
+  BuildPopupHeader(root, {-100.0f, 400.0f}, 1100.0f);
 
   engine::Object& base = kit::Panel(root, C::kBase, {0.0f, -40.0f}, {1300.0f, 760.0f});
   h.m_SettingsBase = base;

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "account/profile/profile_section_layout.h"
 #include "content/defs/hero_variant_def.h"
 #include "content/lookup/game_data_lookup.h"
 #include "engine/assets/asset_catalogue.h"
@@ -17,11 +16,11 @@
 #include "menus/collection/character_details_section.h"
 #include "menus/collection/hero_details_scene.h"
 #include "menus/header/header_layout.h"
-#include "menus/header/profile_overview_layout.h"
 #include "menus/home/events_layout.h"
 #include "menus/home/home_layout.h"
 #include "menus/shell/character_visor.h"
 #include "menus/shell/menus_manager.h"
+#include "menus/shell/profile_section.h"
 #include "menus/shell/section_screen.h"
 #include "menus/tutorials/tutorial_menus_manager.h"
 #include "ui/kit/layout_kit.h"
@@ -56,13 +55,6 @@ void StandInSection(engine::Object& root, SECTIONS section) {
   kit::Label(root, "Name", "", {0.0f, 0.0f}, {800.0f, 80.0f}).SetText(std::string(SectionName(section)));
 }
 
-void ProfileSection(engine::Object& root) {
-  account::BuildProfileSectionLayout(root);
-  // The profile screen's own overview panel, plugged into its slot when
-  // the section loads.
-  BuildProfileOverview(root, "Overview", {-600.0f, 330.0f});
-}
-
 void BuildSection(engine::Object& root, SECTIONS section) {
   switch (section) {
     case SECTIONS::HOME:
@@ -72,7 +64,7 @@ void BuildSection(engine::Object& root, SECTIONS section) {
       BuildEventsLayout(root);
       return;
     case SECTIONS::PROFILE:
-      ProfileSection(root);
+      BuildProfileSection(root);
       return;
     case SECTIONS::CHARACTER_DETAILS:
       BuildCharacterDetailsSection(root);
@@ -151,6 +143,9 @@ void BuildMenusScene(engine::Scene& scene) {
     visor.m_HeroContainer = &engine.CreateObject("Hero", &pedestal);
     shell.m_CharacterVisorHandlers.emplace_back(&visor);
   }
+  engine::Object& arena = engine.CreateObject("3DArena", &view);
+  shell.m_3DArenaContainer = &arena;
+  shell.m_3DArenaRotator = &engine.CreateObject("Rotator", &arena);
   engine::Object& details = engine.CreateObject("3DHeroDetails", &view);
   engine.CreateObject("KeyLight", &details);
   engine.CreateObject("Rotator", &details);

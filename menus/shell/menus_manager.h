@@ -7,6 +7,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <map>
 #include <string>
 #include <utility>
@@ -42,6 +43,7 @@ class CharacterVisorHandler;
 class EventsHandler;
 class HeroUnlockedTimelineController;
 class PopupCharacterDetailsHandler;
+class PopupCharacterUnlockedHandler;
 class HomeHandler;
 class MainMenuHeaderManager;
 class SectionScreen;
@@ -72,12 +74,19 @@ class MenusManager : public engine::Component,
   // The hero details' 3D hero: the model of the shown variant is its
   // third child (two stand-ins for the details' lights come first).
   engine::Ref<engine::Object> m_3DHeroDetailsContainer;
+  // The arena view behind the home screen and the parent of its model.
+  engine::Ref<engine::Object> m_3DArenaContainer;
+  engine::Ref<engine::Object> m_3DArenaRotator;
   static constexpr std::size_t kDetailsModelIndex = 2;
 
   // ---- state ----
   // The hero the 3D views frame (the hero details', the cutscenes'); null
   // while none.
   const HeroDef* m_3DHeroDisplayed = nullptr;
+  // A skin cutscene runs, from its start to its popup's close.
+  bool m_PlayingHeroUnlockedCutscene = false;
+  // The skin-unlocked popup of the running skin cutscene.
+  engine::Ref<PopupCharacterUnlockedHandler> m_CharacterUnlockedPopup;
   // The hero details popup, once shown the first time.
   engine::Ref<PopupCharacterDetailsHandler> m_CharacterDetailsManager;
   bool m_CharacterBackgroundLoaded = false;
@@ -175,10 +184,18 @@ class MenusManager : public engine::Component,
   // plays and opens the hero-unlocked popup; once it may be skipped, a
   // primary press closes the popup and the menus come back.
   engine::Task PlayHeroUnlockedCutscene(const HeroDef& hero);
+  // The skin-unlocked cutscene of `skin` (a reward's; the shop's with
+  // `fromShop`): the menus hide behind the loading screen, the hero scene
+  // plays the skin's timeline, then the skin-unlocked popup shows until a
+  // primary press or Escape closes it; `completion` runs last.
+  void StartSkinUnlockedCutscene(const HeroVariantDef& skin, std::function<void()> completion);
+  void StartShopSkinUnlockedCutscene(const HeroVariantDef& skin);
+  engine::Task PlaySkinUnlockedCutscene(const HeroVariantDef& skin, bool fromShop, std::function<void()> completion);
   // The hero scene's cutscene controller; null while no hero scene is loaded.
   HeroUnlockedTimelineController* HeroTimelineController() const;
   engine::Task ChangeCharacterDetailsPopupModel(const HeroVariantDef& variant);
   void Set3DHeroDetailsVisibility(bool shown);
+  void Show3DArena(bool shown);
   void AfterClosingCharacterDetailsCaller();
   void AfterClosingSkinPreviewer() { AfterClosingCharacterDetailsCaller(); }
   // The details' hero plays its mint: the "Minted" flag of its animator.

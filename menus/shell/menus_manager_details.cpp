@@ -173,7 +173,14 @@ void MenusManager::Set3DHeroDetailsVisibility(bool shown) {
   if (engine::Object* container = m_3DHeroDetailsContainer.Get()) container->SetActive(shown);
 }
 
+void MenusManager::Show3DArena(bool shown) {
+  if (engine::Object* arena = m_3DArenaContainer.Get()) arena->SetActive(shown);
+}
+
 void MenusManager::AfterClosingCharacterDetailsCaller() {
+  // The menus' own 3D view and canvas come back (a cutscene hid them).
+  if (engine::Object* view = m_Container3DView.Get()) view->SetActive(true);
+  if (engine::Object* canvas = m_Canvas.Get()) canvas->SetActive(true);
   Set3DHeroDetailsVisibility(false);
   m_3DHeroDisplayed = nullptr;
   m_DetailsModelVariantId.clear();

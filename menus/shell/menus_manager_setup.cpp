@@ -22,6 +22,7 @@
 #include "menus/playmodes/play_mode_handler.h"
 #include "menus/playmodes/playmode_slot.h"
 #include "menus/shell/menus_manager.h"
+#include "menus/shell/profile_section.h"
 #include "menus/shell/section_screen.h"
 #include "menus/tutorials/tutorial_menus_manager.h"
 #include "model/player/account_flags.h"
@@ -165,13 +166,9 @@ engine::Task MenusManager::LoadOnDemandSectionTask(SECTIONS section) {
   m_OnDemandSectionsReferencesList[section] = instance;
   m_SectionObjects[static_cast<std::size_t>(section)] = instance;
   if (section == SECTIONS::PROFILE) {
-    auto* profile = instance->Get<::PopupProfileHandler>();
+    ::PopupProfileHandler* profile = PlugProfileSection(*instance);
     m_ProfileComponent = profile;
     m_ProfileManager = profile;
-    if (profile != nullptr) {
-      if (auto* overview = instance->GetInChildren<ProfileOverviewHandler>(true))
-        profile->m_ProfileOverview.Fill(*overview);
-    }
   } else {
     m_SectionScreens[static_cast<std::size_t>(section)] = instance->Get<SectionScreen>();
   }

@@ -60,9 +60,11 @@ std::vector<CharacterAction> Simulator::PredictActionTargets(const std::vector<C
   const bool casts = choosesTargets && (!untargetedAt.empty() || targetedAt.size() > 1);
 
   // The copies of the last prediction are refilled; one still held
-  // elsewhere is replaced rather than changed under its holder.
+  // elsewhere is replaced rather than changed under its holder. Without a
+  // cast they would equal the live characters, which the target choice only
+  // reads (in the same order): it then reads those.
   CharacterList& copies = m_LookAheadCharacters;
-  if (choosesTargets) {
+  if (casts) {
     copies.resize(m_StageCharacters.size());
     for (std::size_t i = 0; i < copies.size(); ++i) {
       if (copies[i] == nullptr || copies[i].use_count() != 1) copies[i] = std::make_shared<Character>();
@@ -102,15 +104,16 @@ std::vector<CharacterAction> Simulator::PredictActionTargets(const std::vector<C
     }
   }
 
+  const CharacterList& seen = casts ? copies : m_StageCharacters;
   const bool secondWeakest = generator.Next(0, 100) < kSecondWeakestBelow;
   for (std::size_t k = 0; k < targetedAt.size(); ++k) {
     const std::size_t index = targetedAt[k];
     const CharacterAction& action = actions[index];
-    const CharacterPtr casterCopy = FindCharacterById(action.m_Caster.get(), copies);
-    CharacterPtr target = casterCopy == nullptr ? nullptr
-                                                : ChooseAITarget(action.m_Skill->GetSelectableTargetType(), casterCopy,
-                                                                 copies, secondWeakest);
-    if (k + 1 < targetedAt.size()) resolveOnCopies(action, casterCopy, target);
+    const CharacterPtr seenCaster = FindCharacterById(action.m_Caster.get(), seen);
+    CharacterPtr target = seenCaster == nullptr ? nullptr
+                                                : ChooseAITarget(action.m_Skill->GetSelectableTargetType(), seenCaster,
+                                                                 seen, secondWeakest);
+    if (k + 1 < targetedAt.size()) resolveOnCopies(action, seenCaster, target);
     CharacterAction targeted = action;
     targeted.m_Target = std::move(target);
     result.insert(result.begin() + static_cast<std::ptrdiff_t>(std::min(index, result.size())), std::move(targeted));

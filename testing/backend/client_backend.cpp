@@ -28,7 +28,8 @@ ClientBackend::ClientBackend(platform::FakeCloud& cloud, const ClientBackendSetu
       accounts_(backend_, players_),
       identity_(backend_, setup.identityKeys),
       avatars_(backend_),
-      usernames_(backend_) {
+      usernames_(backend_),
+      chests_(backend_) {
   accounts_.SetTolkTokenCheck([this](std::string_view token) { return identity_.UserOfToken(std::string(token)); });
   // Player requests are the signed-in user's, by its current id token.
   players_.RequireIdTokens();

@@ -4,7 +4,7 @@
 // start-up (first-launch log, disconnect, the public address), the
 // session's routes with their player store, the account routes and the
 // identity platform (its Tolk tokens the ones the account routes accept) and
-// the avatar and username routes, so a guest or a Tolk user can log in from
+// the avatar, username and chest-claim routes, so a guest or a Tolk user can log in from
 // the log-in scene; skarnhold-backend runs the same on the ports it is
 // given. Each account made gets its notification document, as the game
 // backend writes it. With a player document, the device's guest account is
@@ -21,6 +21,7 @@
 
 #include "testing/backend/auth_routes.h"
 #include "testing/backend/avatar_routes.h"
+#include "testing/backend/chest_routes.h"
 #include "testing/backend/identity_routes.h"
 #include "testing/backend/session_routes.h"
 #include "testing/backend/test_backend.h"
@@ -85,6 +86,7 @@ class ClientBackend {
   IdentityRoutes identity_;
   AvatarRoutes avatars_;
   UsernameRoutes usernames_;
+  ChestRoutes chests_;
 };
 
 }  // namespace local_backend

@@ -1,0 +1,35 @@
+// The layouts of the league banner and the win-streak badge that other
+// screens place in theirs, and their control names.
+#pragma once
+
+#include <string>
+
+#include "engine/core/vector_math.h"
+
+namespace engine {
+class Object;
+}
+
+namespace menus {
+
+class WinDefeatWingsHandler;
+class WinStreakHandler;
+
+struct ProgressionWidgetControls {
+  static constexpr const char* kCenter = "Center";
+  static constexpr const char* kTrophy = "Trophy";
+  static constexpr const char* kWings = "Wings";
+  static constexpr const char* kTopRight = "TopRight";
+  static constexpr const char* kTopLeft = "TopLeft";
+  static constexpr const char* kLowRight = "LowRight";
+  static constexpr const char* kLowLeft = "LowLeft";
+  static constexpr const char* kRank = "Rank";
+  static constexpr const char* kStreakIcon = "Icon";
+  static constexpr const char* kStreakLabel = "Label";
+  static constexpr const char* kStreakAmount = "Amount";
+};
+
+WinDefeatWingsHandler& BuildWinDefeatWings(engine::Object& parent, const std::string& id, engine::Vec2 at);
+WinStreakHandler& BuildWinStreak(engine::Object& parent, const std::string& id, engine::Vec2 at);
+
+}  // namespace menus

@@ -1,0 +1,27 @@
+// The menus' PROFILE section: the account's profile screen with the
+// menus' own widgets placed in it (the overview panel, the arena and raid
+// league banners, the longest win streak), and the plugging of those
+// widgets into the screen's slots once a copy of the section is made.
+#pragma once
+
+class PopupProfileHandler;
+
+namespace engine {
+class Object;
+}
+
+namespace menus {
+
+struct ProfileSectionControls {
+  static constexpr const char* kOverview = "Overview";
+  static constexpr const char* kArenaBanner = "ArenaLeague/Banner";
+  static constexpr const char* kRaidBanner = "RaidLeague/Banner";
+  static constexpr const char* kWinStreak = "WinStreak";
+};
+
+void BuildProfileSection(engine::Object& root);
+// The screen of a made section, its slots filled; null when `section` has
+// no profile screen.
+PopupProfileHandler* PlugProfileSection(engine::Object& section);
+
+}  // namespace menus

@@ -1,0 +1,111 @@
+// The menus' unlock cutscenes as the player ends them: the skin-unlocked
+// cutscene gives way to a primary press or to Escape, the hero-unlocked
+// cutscene to a press only; a skin cutscene hides the menus while it runs
+// and brings them back, its completion last.
+#include <functional>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "content/defs/hero_variant_def.h"
+#include "content/lookup/game_data_lookup.h"
+#include "engine/core/object.h"
+#include "engine/testing/the.h"
+#include "menus/collection/hero_unlocked_timeline_controller.h"
+#include "menus/shell/menus_manager.h"
+#include "menus/testing/hero_details_fixture.h"
+
+namespace menus {
+namespace {
+
+using engine::testing::The;
+
+class UnlockCutscenes : public menus_testing::HeroDetailsFixture {
+ protected:
+  bool UnlockedShown() { return Popups().IsPopupShown(ui::PopupKind::HERO_UNLOCKED); }
+  bool CanvasShown() { return The(Shell().m_Canvas.Get()).ActiveSelf(); }
+  // Waits until the cutscene's popup is up and the timeline may be skipped.
+  bool ReachesItsPopup() {
+    return Until([&] {
+      const HeroUnlockedTimelineController* c = Shell().HeroTimelineController();
+      return UnlockedShown() && c != nullptr && c->m_ClickToSkip;
+    });
+  }
+  void Dismiss(bool withEscape) {
+    if (withEscape) {
+      driver_.Key("Escape");
+    } else {
+      harness_.Tap(engine::Vec2{960.0f, 540.0f});
+    }
+    harness_.Step(3);
+  }
+};
+
+TEST_F(UnlockCutscenes, ASkinCutsceneEndsOnAPressOrEscapeAndAHeroCutsceneOnAPressOnly) {
+  StartOnMenus(WithHeroes());
+  if (HasFatalFailure()) return;
+  const HeroVariantDef& skin = GameUtils::GameData().GetHeroVariantById("hero_0001_variant_02");
+  struct Case {
+    const char* name;
+    bool skin;
+    bool withEscape;
+    bool ends;
+  };
+  const Case cases[] = {
+      {"a skin, pressed", true, false, true},
+      {"a skin, Escape", true, true, true},
+      {"a hero, pressed", false, false, true},
+      // A press still ends it afterwards.
+      {"a hero, Escape", false, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    bool completed = false;
+    bool ended = false;
+    if (c.skin) {
+      Shell().StartSkinUnlockedCutscene(skin, [&completed] { completed = true; });
+      EXPECT_TRUE(Shell().m_PlayingHeroUnlockedCutscene);
+      EXPECT_FALSE(CanvasShown());
+    } else {
+      engine::StartTask(Shell(), [](MenusManager& shell, const HeroDef& hero, bool& done) -> engine::Task {
+        co_await shell.PlayHeroUnlockedCutscene(hero);
+        done = true;
+      }(Shell(), Hero("hero_0002"), ended));
+    }
+    ASSERT_TRUE(ReachesItsPopup());
+    driver_.Snapshot(std::string("unlock_cutscene_") + (c.skin ? "skin" : "hero"));
+    Dismiss(c.withEscape);
+    EXPECT_EQ(UnlockedShown(), !c.ends);
+    if (c.skin) {
+      EXPECT_TRUE(completed);
+      EXPECT_FALSE(Shell().m_PlayingHeroUnlockedCutscene);
+      EXPECT_TRUE(CanvasShown());
+      EXPECT_TRUE(The(Shell().m_Container3DView.Get()).ActiveSelf());
+      EXPECT_EQ(Shell().m_3DHeroDisplayed, nullptr);
+    } else {
+      EXPECT_EQ(ended, c.ends);
+    }
+    if (!c.ends) {
+      Dismiss(false);
+      EXPECT_TRUE(ended);
+      EXPECT_FALSE(UnlockedShown());
+    }
+  }
+}
+
+TEST_F(UnlockCutscenes, ASkinCutsceneWhoseTimelineDoesNotLoadBringsTheMenusBackAndCompletes) {
+  StartOnMenus(WithHeroes());
+  if (HasFatalFailure()) return;
+  HeroDef& hero = const_cast<HeroDef&>(Hero("hero_0001"));
+  hero.m_UnlockTimelineRef = "timeline/missing";
+  bool completed = false;
+  Shell().StartSkinUnlockedCutscene(GameUtils::GameData().GetHeroVariantById("hero_0001_variant_02"),
+                                    [&completed] { completed = true; });
+  ASSERT_TRUE(Until([&] { return completed; }));
+  EXPECT_FALSE(UnlockedShown());
+  EXPECT_FALSE(Shell().m_PlayingHeroUnlockedCutscene);
+  EXPECT_TRUE(CanvasShown());
+}
+
+}  // namespace
+}  // namespace menus

@@ -1,0 +1,154 @@
+// Whole fights of the sample content in the headless client, the local side
+// on autoplay and the other side played by the local match server or the
+// backend's opponent: with visuals at speed 10 and without visuals, every
+// fight reaches the end of its raid exactly once, its views and HUDs end
+// where the simulator's characters are, and no error line is printed.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+#include "engine/core/tracked.h"
+#include "engine/ui/label.h"
+#include "fight/client/game_manager.h"
+#include "fight/hud/character_hud_handler.h"
+#include "fight/playback/visualization_manager.h"
+#include "fight/scene/character_handler.h"
+#include "fight/scene/character_manager.h"
+#include "shell/root/persistent_managers.h"
+#include "sim/combat/character.h"
+#include "sim/match/simulator.h"
+#include "tools/client/client_run_fixture.h"
+
+namespace tools {
+namespace {
+
+using client_testing::ClientCommand;
+using client_testing::ClientRun;
+using client_testing::ExpectThePlaybackOfEachFight;
+using client_testing::kSource;
+
+// What the fights of one run left on the board when their raid ended.
+struct FightEnds {
+  int fights = 0;
+  std::vector<std::string> mismatches;
+};
+
+// On the persistent root: each fight's playback at speed 10 or without
+// visuals, and, once the queue has played the end of the game, every stage
+// character compared with its view and the view's health on its HUD.
+class FightEndCheck : public engine::Component {
+ public:
+  FightEndCheck() = default;
+  FightEndCheck(const FightEndCheck&) = default;
+
+  bool visuals = true;
+  FightEnds* ends = nullptr;
+
+  void OnUpdate() override {
+    GameManager* game = GameManager::Instance();
+    VisualizationManager* playback = game != nullptr ? game->m_VisualizationManager.Get() : nullptr;
+    if (playback == nullptr) return;
+    if (!visuals) {
+      playback->m_DebugNoVisuals = true;
+    } else if (playback->m_PlaySpeed != 10.0f) {
+      playback->m_PlaySpeed = 10.0f;
+      playback->RefreshPlaySpeed();
+    }
+    // The queue has played the end of the game and everything before it.
+    const bool played =
+        playback->m_EndOfGameQueued && playback->m_GraphicsStateQueue.empty() && !playback->m_VisualizationRunning;
+    if (!played || checked_.Get() == game) return;
+    checked_ = game;
+    ++ends->fights;
+    Compare(*game);
+  }
+
+ private:
+  void Mismatch(const std::string& id, const char* what, int shown, int held) {
+    if (shown == held) return;
+    ends->mismatches.push_back(id + " " + what + " shows " + std::to_string(shown) + ", the simulator holds " +
+                               std::to_string(held));
+  }
+
+  void Compare(const GameManager& game) {
+    const CharacterManager* views = game.m_CharacterManager.Get();
+    if (views == nullptr || game.m_Simulator == nullptr) {
+      ends->mismatches.push_back("a fight ended without its views or simulator");
+      return;
+    }
+    for (const Raid::CharacterPtr& character : game.m_Simulator->m_StageCharacters) {
+      if (character == nullptr) continue;
+      const std::string& id = character->m_Id;
+      const CharacterHandler* view = views->GetCharacterHandlerById(id);
+      if (view == nullptr) {
+        ends->mismatches.push_back(id + " has no view");
+        continue;
+      }
+      Mismatch(id, "view health", view->m_CurrentHp, character->m_CurHP);
+      Mismatch(id, "view most health", view->m_MaxHealth, character->m_Health);
+      Mismatch(id, "view shield", view->m_CurrentShield, character->m_CurShield);
+      Mismatch(id, "view dead", view->m_IsDead ? 1 : 0, character->m_IsAlive ? 0 : 1);
+      const CharacterHUDHandler* hud = view->m_HUD.Get();
+      const engine::Label* health = hud != nullptr ? hud->m_HealthValue.Get() : nullptr;
+      // An overkill leaves the simulator below 0; the HUD shows 0.
+      const std::string held =
+          std::to_string(std::max(0, character->m_CurHP)) + "/" + std::to_string(character->m_Health);
+      if (health != nullptr && health->VisibleText() != held) {
+        ends->mismatches.push_back(id + " HUD health shows " + health->VisibleText() + ", the simulator holds " + held);
+      }
+    }
+  }
+
+  engine::Ref<GameManager> checked_;
+};
+
+class WholeFights : public ClientCommand {
+ protected:
+  // One run of the client that plays `mode` from the menus as `player`.
+  FightEnds Play(const std::vector<std::string>& arguments, bool visuals, ClientRun& run) {
+    FightEnds ends;
+    onRoot_ = [&ends, visuals](shell::PersistentManagers& root) {
+      FightEndCheck& check = root.GetObject().Add<FightEndCheck>();
+      check.visuals = visuals;
+      check.ends = &ends;
+    };
+    run = Client(arguments);
+    onRoot_ = nullptr;
+    return ends;
+  }
+
+  std::vector<std::string> FromTheMenus(const char* mode) const {
+    return {"--autoplay",
+            "--player",
+            (kSource / "assets/input/returning_guest.json").string(),
+            "--input",
+            (kSource / "assets/input/returning_guest.txt").string(),
+            "--play",
+            mode,
+            "--timeout",
+            "240"};
+  }
+
+  void ExpectWholeFights(const char* name, const std::vector<std::string>& arguments) {
+    for (const bool visuals : {true, false}) {
+      const std::string label = std::string(name) + (visuals ? " at speed 10" : " without visuals");
+      ClientRun run;
+      const FightEnds ends = Play(arguments, visuals, run);
+      ASSERT_EQ(run.code, 0) << label << "\n" << run.out << run.err;
+      ExpectThePlaybackOfEachFight(run, visuals);
+      EXPECT_GE(ends.fights, 1) << label;
+      EXPECT_EQ(ends.mismatches, std::vector<std::string>{}) << label;
+    }
+  }
+};
+
+TEST_F(WholeFights, ASandboxMatchThreeAgainstThree) { ExpectWholeFights("sandbox", FromTheMenus("sandbox")); }
+
+TEST_F(WholeFights, AnArenaMatchAgainstTheLocalBackendsOpponent) { ExpectWholeFights("arena", FromTheMenus("pvp")); }
+
+}  // namespace
+}  // namespace tools
