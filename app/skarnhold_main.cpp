@@ -13,6 +13,7 @@
 #include "fight/register_managers.h"
 #include "menus/register_managers.h"
 #include "testing/backend/client_backend.h"
+#include "testing/player/tutorial_player.h"
 #include "tools/client/client_command.h"
 #include "tools/client/replayed_rewards.h"
 #include "ui/register_managers.h"
@@ -49,14 +50,16 @@ int main(int argc, char** argv) {
   const std::filesystem::path bundledAssets(SKARNHOLD_ASSETS_DIR);
   // The assets of the working folder first, then those of the source tree.
   const std::filesystem::path assets = std::filesystem::is_directory("assets") ? "assets" : bundledAssets;
-  return tools::RunClientCommand(arguments, {assets, std::cout, std::cerr,
-                                             [](platform::FakeCloud& cloud, const tools::EmbeddedBackendSetup& setup) {
-                                               return std::make_unique<LocalBackend>(cloud, setup);
-                                             },
-                                             [](shell::PersistentManagers& root) {
-                                               ui::RegisterManagers(root);
-                                               account::RegisterManagers(root);
-                                               fight::RegisterManagers(root);
-                                               menus::RegisterManagers(root);
-                                             }});
+  return tools::RunClientCommand(arguments,
+                                 {assets, std::cout, std::cerr,
+                                  [](platform::FakeCloud& cloud, const tools::EmbeddedBackendSetup& setup) {
+                                    return std::make_unique<LocalBackend>(cloud, setup);
+                                  },
+                                  [](shell::PersistentManagers& root) {
+                                    ui::RegisterManagers(root);
+                                    account::RegisterManagers(root);
+                                    fight::RegisterManagers(root);
+                                    menus::RegisterManagers(root);
+                                  },
+                                  [](engine::Engine& engine) { testing_player::InstallTutorialPlayer(engine); }});
 }

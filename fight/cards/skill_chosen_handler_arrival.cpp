@@ -72,6 +72,17 @@ void SkillChosenHandler::ChangeSlotSize(bool grow) {
   if (screen != nullptr)
     area = m_IsInstantSlot ? screen->m_ContainerInstantCardsChosen : screen->m_ContainerNormalCardsChosen;
   if (grow) GetObject().SetActive(true);
+  if (!IsActiveAndEnabled()) {
+    // Under a hidden timeline (the actions are playing) nothing animates: a
+    // late arrival stays as it is, a card taken off leaves at once, and the
+    // timeline's reset at the round's end sets its areas right.
+    if (!grow) {
+      Cancelable(false);
+      SetupGhostCard(false);
+      SetSlotShown(false);
+    }
+    return;
+  }
   engine::StartTask(*this, ChangeTimelineSize(area, grow, m_IsInstantSlot ? kInstantSlotHeight : kNormalSlotHeight));
 }
 

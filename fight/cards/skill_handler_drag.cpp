@@ -99,6 +99,14 @@ void SkillHandler::JournalRefusal(const char* reason) const {
 
 bool SkillHandler::OnSpellSelected(const engine::PointerEvent& event) {
   GameManager* game = Game();
+  // The details mark lasts while the card's details show. A details popup
+  // that closed without giving the hand its order back (as its close
+  // does) must not keep the card from being played for the rest of the
+  // fight.
+  if (m_Clicked && game != nullptr) {
+    const ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine());
+    if (popups == nullptr || !popups->IsPopupShown(ui::PopupKind::SKILL_DETAILS)) game->UpdateCardSorting();
+  }
   const bool phaseBlocked =
       game == nullptr || !game->m_WaitingForPlayerInput || game->m_SelectingTarget || game->m_HighlightingSkill;
   // The item offer is open: the player is told to choose, and the drag

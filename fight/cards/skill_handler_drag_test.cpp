@@ -10,12 +10,14 @@
 #include "engine/core/object.h"
 #include "engine/testing/the.h"
 #include "fight/cards/skill_handler.h"
+#include "fight/testing/detail_popups.h"
 #include "fight/testing/hand_fixture.h"
 #include "sim/combat/character.h"
 #include "sim/combat/skill.h"
 #include "sim/match/sim_board.h"
 #include "sim/match/simulator.h"
 #include "sim/records/match_data.h"
+#include "ui/popups/popups_manager.h"
 
 namespace {
 
@@ -72,6 +74,8 @@ TEST_F(HandDrag, AStartIsRefusedByItsGatesAndTheCardStaysPut) {
       {"a target awaited", "blocked", Gate::Selecting},
       {"a scripted tutorial action on another card", "tutorial", Gate::Tutorial},
   };
+  fight_testing::DetailPopups details(h);
+  const Raid::CharacterStats stats;
   for (const auto& c : cases) {
     ResetRound();
     SkillHandler& card = Deal(0, "skill_0001");
@@ -82,7 +86,10 @@ TEST_F(HandDrag, AStartIsRefusedByItsGatesAndTheCardStaysPut) {
         slots.input.dragging = true;
         break;
       case Gate::Clicked:
+        // The card's details show.
         card.m_Clicked = true;
+        details.manager->ShowPopupSkillDetails(card.m_Skill.get(), &stats, &stats, nullptr, false, false, true);
+        h.Step();
         break;
       case Gate::Phase:
         game->m_WaitingForPlayerInput = false;
@@ -113,7 +120,20 @@ TEST_F(HandDrag, AStartIsRefusedByItsGatesAndTheCardStaysPut) {
     EXPECT_EQ(after.x, start.x) << c.name;
     EXPECT_EQ(after.y, start.y) << c.name;
     MakeTraining(false);
+    details.manager->CloseLastShownPopup();
+    h.Step();
   }
+}
+
+TEST_F(HandDrag, ADetailsMarkLeftByDetailsNoLongerShownDoesNotHoldTheCard) {
+  // Details closed without giving the hand its order back.
+  SkillHandler& card = Deal(0, "skill_0001");
+  card.m_Clicked = true;
+  PickUp(card, ScreenOf("foe2"));
+  EXPECT_TRUE(game->m_DraggingSkill);
+  EXPECT_FALSE(card.m_Clicked);
+  Release();
+  EXPECT_EQ(Chosen(), (std::vector<std::string>{"skill_0001@foe2"}));
 }
 
 TEST_F(HandDrag, WhileTheItemChoiceIsOpenTheStartTellsThePlayerAndGoesOn) {

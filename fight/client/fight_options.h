@@ -21,6 +21,13 @@ struct FightOptions {
   // The controller chooses the local side's actions and closes every input
   // phase at once.
   bool autoplay = false;
+  // A player of the tutorials is at the controls (testing/player): it taps
+  // what a tutorial waits for. Without one, a fight that plays itself ends
+  // each of its tutorial's waits for a tap at once.
+  bool tutorialPlayer = false;
+  // That player gave a scripted move up (the screen kept ignoring it): the
+  // controller takes the input phase back. Cleared as each phase opens.
+  bool tutorialPlayerStuck = false;
   // At the opening of each input phase the fight screen's draw list is
   // journalled on channel "fight" (see RaidUIManager::DumpScreen).
   bool dumpScreen = false;

@@ -208,6 +208,7 @@ engine::Task GameManager::SetUpMatch(bool& ok) {
     co_return;
   }
   m_Simulator = match->CreateSimulator();
+  stageEnemies_.clear();
   // The controller plays the local side itself with autoplay: the
   // simulator's own autoplay would never stop for the round input, so the
   // rounds would not be handed over and recorded as the backend sees them.
@@ -218,9 +219,10 @@ engine::Task GameManager::SetUpMatch(bool& ok) {
     playback->Setup();
     FightOptions& options = GetEngine().Facility<FightOptions>();
     const Raid::Simulator* simulator = m_Simulator.get();
-    m_Simulator->m_VisualizationRequestCallback = [playback, &options,
+    m_Simulator->m_VisualizationRequestCallback = [this, playback, &options,
                                                    simulator](const Raid::SimulatorStateSnapshot& snapshot) {
       if (options.onSnapshot) options.onSnapshot(*simulator, snapshot);
+      NoteStageEnemies(snapshot);
       playback->VisualizationRequestOnStateChangeCallback(snapshot);
     };
   }
@@ -287,13 +289,6 @@ void GameManager::LeaveWithError(const std::string& reason) {
 
 void GameManager::SimulatorContinueWithSameSeed() {
   if (m_Simulator != nullptr) m_Simulator->Run();
-}
-
-void GameManager::SpawnStageEnemies() {
-  if (m_Simulator == nullptr) return;
-  CharacterManager* characters = m_CharacterManager.Get();
-  const std::optional<Raid::CharacterList>& next = m_Simulator->m_SimBoard->m_NextEnemyCharacters;
-  if (characters != nullptr && next) characters->SpawnStageEnemies(*next);
 }
 
 void GameManager::OnServerMatchResponseReceived(const Model::RoundActionResponse& response) {

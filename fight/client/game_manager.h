@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
@@ -146,10 +147,20 @@ class GameManager : public Singleton<GameManager>,
   // both may be empty). Always true outside training matches, without a
   // current scripted action, and for an optional play or ready step.
   bool IsTutorialActionLegal(ActionType kind, const std::string& skillDefId, const std::string& secondId = {}) const;
+  // The player has played or taken back the card of `skillDefId`: the
+  // scripted action of that kind on that card is met.
+  void TutorialActionDone(ActionType kind, const std::string& skillDefId);
 
   // ---- entries of the playback ----
   void ShowReadyButton();
+  // A new stage is shown: its enemies come on, and those of the stage
+  // after it load and wait, as the simulator built them when it entered
+  // the shown stage (it may be stages further by now).
   void SpawnStageEnemies();
+  // Every snapshot the simulator hands over, in its order: notes, for each
+  // stage transition, the next stage's enemies once the simulator has
+  // entered the new stage.
+  void NoteStageEnemies(const Raid::SimulatorStateSnapshot& snapshot);
   engine::Task RequestPlayerRaidShopInput();
   engine::Task RequestPlayerMulliganInput();
   engine::Task RequestPlayerPowerInput();
@@ -451,4 +462,11 @@ class GameManager : public Singleton<GameManager>,
   void PlayHeroVoiceLine(const std::string& heroDefId, VoiceLineType kind, bool interrupt);
 
   mutable ClipsByKind m_ActiveHeroClips;
+  // Per stage transition handed over and not shown yet: the enemies of the
+  // stage after the new one (copies), taken by the first snapshot after it.
+  struct StageEnemies {
+    Raid::CharacterList next;
+    bool taken = false;
+  };
+  std::deque<StageEnemies> stageEnemies_;
 };

@@ -172,6 +172,7 @@ bool GameManager::OnSkillTargetsFound(const Raid::CharacterPtr& target, const Ra
                                 {{"card", skill->m_SkillDefId.value_or("")},
                                  {"caster", caster->m_Id},
                                  {"target", target != nullptr ? target->m_Id : std::string("none")}});
+  TutorialActionDone(ActionType::PLAY_SKILL, skill->m_SkillDefId.value_or(std::string()));
   return true;
 }
 
@@ -237,6 +238,7 @@ bool GameManager::CancelChosenSkill(const Raid::SkillPtr& skill) {
     if (PredictionModeManager* prediction = screen->m_PredictionModeManager.Get()) prediction->ResetPredictions();
   }
   if (removed) ShowManaChange(*skill, costBefore, false);
+  if (removed) TutorialActionDone(ActionType::REMOVE_SKILL, id);
   return removed;
 }
 

@@ -3,10 +3,12 @@
 #include <string>
 
 #include "core/time/server_now.h"
+#include "fight/client/fight_options.h"
 #include "fight/client/game_manager.h"
 #include "fight/client/local_match_server.h"
 #include "fight/client/match_manager.h"
 #include "fight/testing/fight_fixture.h"
+#include "fight/tutorials/gameplay_tutorial_manager.h"
 #include "net/endpoints/matches_api.h"
 #include "sim/combat/character.h"
 #include "sim/combat/skill.h"
@@ -130,6 +132,51 @@ TEST_F(GameManagerRound, TheRoundInputClosesByReadyTimeoutAutoplayOrSurrender) {
     if (c.handedOver) {
       EXPECT_TRUE(game_->m_RoundActionsReceived) << c.name << ": the local server answers at once";
     }
+  }
+}
+
+TEST_F(GameManagerRound, AFightThatPlaysItselfLeavesAScriptedRoundToTheTutorialPlayer) {
+  enum class Then { Ready, Stuck };
+  const struct {
+    const char* name;
+    Then then;
+    const char* closedBy;
+  } cases[] = {
+      {"the player presses ready", Then::Ready, "ready"},
+      {"the player is stuck", Then::Stuck, "autoplay"},
+  };
+  for (const auto& c : cases) {
+    Start(SimulationType::TRAINING);
+    game_->m_Autoplay = true;
+    FightOptions& options = h.GetEngine().Facility<FightOptions>();
+    options.tutorialPlayer = true;
+    TutorialData::TutorialConfig config;
+    config.m_RaidDefId = "raid_0005";
+    TutorialData::ActionsPerRound round;
+    round.m_Round = 1;
+    round.m_Actions.emplace_back().m_ActionType = TutorialData::RoundActions::ActionType::READY;
+    config.m_RoundActions.push_back(round);
+    scene_.tutorial->Setup(config);
+    scene_.tutorial->StartRound(1);
+    h.GetJournal().Clear();
+    engine::TaskHandle input = OpenInput();
+    h.Step(5);
+    EXPECT_TRUE(input.IsRunning()) << c.name << ": the phase waits for the player";
+    if (c.then == Then::Ready) {
+      // With a card chosen, so that ready is not questioned.
+      ChooseACard();
+      game_->OnReadyButtonClicked();
+    } else {
+      options.tutorialPlayerStuck = true;
+    }
+    h.Step(3);
+    EXPECT_FALSE(input.IsRunning()) << c.name;
+    EXPECT_EQ(LastField("fight", "input close", "by"), c.closedBy) << c.name;
+    if (c.then == Then::Ready) {
+      EXPECT_EQ(LastField("fight", "input close", "chosen"), "1") << c.name << ": nothing chosen for the player";
+    }
+    options.tutorialPlayer = false;
+    options.tutorialPlayerStuck = false;
   }
 }
 

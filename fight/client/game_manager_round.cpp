@@ -5,6 +5,7 @@
 
 #include "engine/core/engine.h"
 #include "fight/client/autoplay_choice.h"
+#include "fight/client/autoplay_seat.h"
 #include "fight/client/fight_options.h"
 #include "fight/client/game_manager.h"
 #include "fight/client/local_match_server.h"
@@ -68,7 +69,10 @@ engine::Task GameManager::RequestPlayerInputs() {
   if (screen != nullptr && GetEngine().Facility<FightOptions>().dumpScreen)
     engine::StartTask(*screen, screen->DumpScreen(round));
 
-  const auto closes = [&] { return m_Autoplay || m_PlayerIsReady || outOfTime || m_Surrender; };
+  GetEngine().Facility<FightOptions>().tutorialPlayerStuck = false;
+  // In a fight that plays itself, a tutorial round may be left to the
+  // tutorial player until its script is over.
+  const auto closes = [&] { return fight::AutoplaysInput(*this) || m_PlayerIsReady || outOfTime || m_Surrender; };
   bool glowing = false;
   while (true) {
     if (!closes()) ShowControllableSkillButtons();
@@ -87,6 +91,7 @@ engine::Task GameManager::RequestPlayerInputs() {
   }
 
   const bool ready = m_PlayerIsReady;
+  const bool autoplayed = !ready && fight::AutoplaysInput(*this);
   OnHandInputClosing();
   m_InputPhaseActive = false;
   m_WaitingForPlayerInput = false;
@@ -95,7 +100,7 @@ engine::Task GameManager::RequestPlayerInputs() {
   ClearChoicesInProgress();
   m_PlayerIsReady = false;
   m_ControllingPlayer2 = false;
-  if (m_Autoplay && !m_Surrender) {
+  if (autoplayed && !m_Surrender) {
     DeterministicRandom tieBreak(GetEngine().GetRandom().Int(0, INT_MAX));
     fight::ChooseAutoplayActions(*m_Simulator, tieBreak);
   }
@@ -108,7 +113,7 @@ engine::Task GameManager::RequestPlayerInputs() {
   }
   GetEngine().GetJournal().Info(kChannel, "input close",
                                 {{"round", std::to_string(round)},
-                                 {"by", ClosedBy(m_Surrender, m_Autoplay, ready)},
+                                 {"by", ClosedBy(m_Surrender, autoplayed, ready)},
                                  {"chosen", std::to_string(m_Simulator->m_PlayerAttemptedActions.size())}});
   // A surrender closes the phase without handing anything over.
   if (m_Surrender) co_return;

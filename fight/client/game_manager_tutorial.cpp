@@ -62,6 +62,14 @@ bool GameManager::IsTutorialActionLegal(ActionType kind, const std::string& skil
   }
 }
 
+void GameManager::TutorialActionDone(ActionType kind, const std::string& skillDefId) {
+  if (!IsTrainingMatch(m_Simulator.get()) || skillDefId.empty()) return;
+  GameplayTutorialManager* tutorial = m_TutorialManager.Get();
+  if (tutorial == nullptr || !tutorial->IsWaitingForAction() || !tutorial->m_CurrentAction.has_value()) return;
+  const TutorialData::RoundActions& action = *tutorial->m_CurrentAction;
+  if (action.m_ActionType == kind && action.m_SkillDefId == skillDefId) tutorial->NextAction();
+}
+
 bool GameManager::CheckTutorialForcedAction() const {
   const GameplayTutorialManager* tutorial = m_TutorialManager.Get();
   return IsTrainingMatch(m_Simulator.get()) && tutorial != nullptr && tutorial->m_CurrentAction.has_value() &&

@@ -146,6 +146,34 @@ TEST_F(InputAreaTest, ASlideUpWaitsForTheDelayAndASlideDownStartsAtOnce) {
   EXPECT_LT(ContainerY(), up);
 }
 
+// The actions play with the timeline hidden: a card that arrives late
+// or is taken off it then starts no task its hidden slot could not run.
+TEST_F(InputAreaTest, ACardArrivingOnAHiddenTimelineStartsNoTask) {
+  const Raid::SkillPtr card = Skill(false);
+  Screen().AddCardChosen("hero", card, {});
+  The(Screen().m_ContainerUIChosenCards).GetObject().SetActive(false);
+  h.GetJournal().Clear();
+  Settle();
+  EXPECT_TRUE(The(Screen().m_ChosenCards[1]).m_InUse);
+  EXPECT_EQ(h.GetJournal().Count("tasks", "is inactive or disabled"), 0u);
+}
+
+TEST_F(InputAreaTest, ACardTakenOffAHiddenTimelineLeavesAtOnce) {
+  const Raid::SkillPtr card = Skill(false);
+  Screen().AddCardChosen("hero", card, {});
+  Settle();
+  SkillChosenHandler& slot = The(Screen().m_ChosenCards[1]);
+  ASSERT_TRUE(slot.m_InUse);
+  The(Screen().m_ContainerUIChosenCards).GetObject().SetActive(false);
+  h.GetJournal().Clear();
+  Screen().DeleteCardChosen(card->m_SkillDefId.value_or(""));
+  h.Step(3);
+  EXPECT_FALSE(slot.m_InUse);
+  EXPECT_EQ(h.GetJournal().Count("tasks", "is inactive or disabled"), 0u);
+  The(Screen().m_ContainerUIChosenCards).GetObject().SetActive(true);
+  EXPECT_FALSE(slot.GetObject().ActiveSelf());
+}
+
 TEST_F(InputAreaTest, ChosenCardsGoToTheFirstFreeSlotOfTheirKind) {
   const Raid::SkillPtr normal = Skill(false);
   Screen().AddCardChosen("hero", normal, {});

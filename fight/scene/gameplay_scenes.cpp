@@ -8,6 +8,7 @@
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "engine/core/scenes.h"
+#include "engine/ui/canvas.h"
 #include "fight/client/game_manager.h"
 #include "fight/client/power_assignation_manager.h"
 #include "fight/client/prediction_mode_manager.h"
@@ -20,6 +21,7 @@
 #include "fight/scene/character_manager.h"
 #include "fight/scene/map_setup_handler.h"
 #include "fight/tutorials/gameplay_tutorial_manager.h"
+#include "fight/tutorials/tutorial_overlay_layout.h"
 
 namespace fight {
 
@@ -39,6 +41,7 @@ void BuildGameplayLogic(engine::Scene& scene) {
   raidUi.m_PredictionModeManager = &controller.Add<PredictionModeManager>();
   game.m_SkillVisualizerManager = &skills;
   game.m_TutorialManager = &tutorial;
+  if (engine::Canvas* canvas = raidUi.m_Canvas.Get()) BuildTutorialOverlay(canvas->GetObject(), raidUi, tutorial);
   game.m_RaidUIManager = &raidUi;
   game.m_VisualizationManager = &playback;
   game.m_CharacterManager = &characterManager;

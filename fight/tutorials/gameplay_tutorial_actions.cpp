@@ -188,16 +188,25 @@ engine::Task GameplayTutorialManager::ClickWait() {
   const HelpData* timer = Help(HelpType::TIMER);
   float clock = 0.0f;
   bool fired = false;
+  // The card's details have been opened; their closing meets the action.
+  bool detailsOpened = false;
   while (waiting_) {
     co_await engine::NextFrame();
     if (!waiting_) break;
     const bool popup = PopupShown();
     if (!popup && !fired) clock += GetEngine().GetTime().Delta();
     if (game != nullptr) game->RefreshHighlightedSkill();
-    if (kind == ActionType::CLICK_SKILL && popup) {
-      HideHelpMessage();
-      UnhighlightFightElement(HighlightType::SKILL);
-      ShowHand(false);
+    if (kind == ActionType::CLICK_SKILL) {
+      const bool details = SkillDetailsShown();
+      if (details && !detailsOpened) {
+        detailsOpened = true;
+        HideHelpMessage();
+        UnhighlightFightElement(HighlightType::SKILL);
+        ShowHand(false);
+      } else if (detailsOpened && !details) {
+        waiting_ = false;
+        break;
+      }
     }
     if (timer != nullptr && !fired && clock >= timer->m_Timer) {
       fired = true;

@@ -11,6 +11,8 @@
 #include "core/utils/pointer_input.h"
 #include "core/utils/sound.h"
 #include "engine/core/engine.h"
+#include "fight/client/autoplay_seat.h"
+#include "fight/client/fight_options.h"
 #include "fight/client/game_manager.h"
 #include "fight/client/raid_ui_manager.h"
 #include "fight/playback/visualization_manager.h"
@@ -98,17 +100,26 @@ bool GameplayTutorialManager::PopupShown() const {
   return popups != nullptr && popups->IsAnyPopupShown();
 }
 
+bool GameplayTutorialManager::SkillDetailsShown() const {
+  const ui::PopupsManager* popups = ui::PopupsManager::Find(const_cast<engine::Engine&>(GetEngine()));
+  return popups != nullptr && popups->IsPopupShown(ui::PopupKind::SKILL_DETAILS);
+}
+
 bool GameplayTutorialManager::PopupShownLastFrame() const {
   const ui::PopupsManager* popups = ui::PopupsManager::Find(const_cast<engine::Engine&>(GetEngine()));
   return popups != nullptr && popups->IsAnyPopupShownLastFrame();
 }
 
+bool GameplayTutorialManager::IsWaitingForTap() const {
+  return tapAskedFrame_ + 1 >= GetEngine().GetTime().FrameCount();
+}
+
 bool GameplayTutorialManager::ClickedToContinue() const {
-  // LEAST FORM until a player of the tutorial drives the input devices in
-  // a fight that plays itself: there every wait for a tap ends at once, so
-  // such a fight never stops on a message.
+  tapAskedFrame_ = GetEngine().GetTime().FrameCount();
+  // A fight that plays itself without a player at the controls never
+  // stops on a message.
   const GameManager* game = Game();
-  if (game != nullptr && game->m_Autoplay) return true;
+  if (game != nullptr && game->m_Autoplay && !GetEngine().Facility<FightOptions>().tutorialPlayer) return true;
   return GameUtils::WasAnyInputPressedThisFrame() && !PopupShown();
 }
 
@@ -245,11 +256,16 @@ engine::Task GameplayTutorialManager::ShowInterruption(InterruptionType kind) {
       const TutorialHighlightHandler* element = played != m_HighlightReferences.end() ? played->second.Get() : nullptr;
       if (screen != nullptr && element != nullptr)
         screen->ShowHandClickingTarget(true, element->GetObject().GetTransform().Position());
-      // Only reading the card's details ends it; a fight that plays itself
-      // reads nothing, so its wait ends at once (see ClickedToContinue).
-      co_await engine::Until([this] {
+      // Until the card's details have been opened and closed again; a fight
+      // that plays itself reads nothing unless a tutorial player has the
+      // controls of a scripted round, so its wait ends at once.
+      bool opened = false;
+      co_await engine::Until([this, &opened] {
         const GameManager* playing = Game();
-        return !waiting_ || (playing != nullptr && playing->m_Autoplay);
+        if (playing != nullptr && fight::AutoplaysInput(*playing)) return true;
+        const bool details = SkillDetailsShown();
+        opened = opened || details;
+        return !waiting_ || (opened && !details);
       });
       if (screen != nullptr) screen->ShowHandClickingTarget(false, {});
       m_CurrentAction.reset();

@@ -8,6 +8,7 @@
 // log. Without a script (any other fight) every entry does nothing.
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <map>
 #include <optional>
@@ -95,6 +96,9 @@ class GameplayTutorialManager : public engine::Component {
 
   // Waiting for the player's action or tap.
   bool IsWaitingForAction() const { return waiting_; }
+  // A message, an interruption or the welcome panel waits for a tap (it
+  // asked for one this frame or the last).
+  bool IsWaitingForTap() const;
   // The round-actions task runs.
   bool IsRunningRound() const { return roundTask_.IsRunning(); }
 
@@ -136,6 +140,7 @@ class GameplayTutorialManager : public engine::Component {
   bool IsPlayable(const RoundActions& action) const;
   bool PopupShown() const;
   bool PopupShownLastFrame() const;
+  bool SkillDetailsShown() const;
   bool ClickedToContinue() const;
   const HelpData* Help(HelpType kind) const;
   void TrackRoundAction(const RoundActions& action, bool start);
@@ -146,6 +151,8 @@ class GameplayTutorialManager : public engine::Component {
   void JournalAction(const RoundActions& action);
 
   std::optional<TutorialData::TutorialConfig> config_;
+  // The frame a wait last asked whether the player tapped.
+  mutable std::int64_t tapAskedFrame_ = -2;
   engine::TaskHandle roundTask_;
   engine::TaskHandle dialogueTask_;
   bool waiting_ = true;

@@ -73,12 +73,14 @@ void HighlightArrowHandler::ShowHighlightArrow(bool show, const engine::RectNode
 }
 
 void HighlightArrowHandler::PlaceBesideTarget(const engine::RectNode& target, bool journal) {
+  pointed_ = &target.GetObject();
   const ui::HighlightArrowPlacement place = ui::PlaceHighlightArrow(
       ScreenSize(GetEngine()), target.Pivot(), target.SizeDelta(), target.GetObject().GetTransform().Position());
   Place(place.position, place.rotationDegrees, journal);
 }
 
 void HighlightArrowHandler::PlaceAtPoint(engine::Vec3 point, bool flip) {
+  pointed_ = nullptr;
   const bool upper = point.y > ScreenSize(GetEngine()).y * 0.5f;
   Place(point, flip && upper ? 180.0f : 0.0f);
 }

@@ -27,6 +27,9 @@ class HighlightArrowHandler : public engine::Component {
   void ShowHighlightArrow(bool show, const engine::RectNode* target, const TutorialData::WaitingPoint& point);
 
   bool IsShown() const;
+  // The element the shown arrow stands beside; null while hidden or placed
+  // at a point.
+  engine::Object* PointedTarget() const { return IsShown() ? pointed_.Get() : nullptr; }
 
  private:
   // Shows the arrow; false when there is none.
@@ -36,6 +39,7 @@ class HighlightArrowHandler : public engine::Component {
   void ApplyWaitingPoint(const engine::RectNode& target, const TutorialData::WaitingPoint& point);
   void Place(engine::Vec3 position, float degrees, bool journal = true);
 
+  engine::Ref<engine::Object> pointed_;
   // The placement last written to the journal; empty while hidden.
   std::vector<engine::JournalField> journalled_;
 };

@@ -6,16 +6,19 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
 #include "menus/tutorials/chest_room_tutorial_view.h"
 #include "menus/tutorials/treasure_room_tutorial_manager.h"
+#include "ui/kit/layout_kit.h"
 
 namespace menus_testing {
 
@@ -34,9 +37,20 @@ inline engine::RectNode& AddControl(engine::Engine& engine, engine::Object* pare
   return rect;
 }
 
+// A control that calls `call` of `handler` when clicked.
+inline engine::RectNode& AddButton(engine::Engine& engine, engine::Object* parent, const char* name,
+                                   engine::Vec3 position, engine::Component& handler, std::string_view call) {
+  engine::RectNode& rect = AddControl(engine, parent, name, position);
+  ui::kit::OnClick(rect.GetObject().Add<engine::Button>(), handler, call);
+  return rect;
+}
+
 class StandInSkillDetails : public engine::Component, public tutorials::SkillDetailsTutorialView {
  public:
-  StandInSkillDetails() = default;
+  StandInSkillDetails() {
+    RegisterCall("Upgrade", &StandInSkillDetails::Upgrade);
+    RegisterCall("Close", &StandInSkillDetails::CloseClicked);
+  }
   StandInSkillDetails(const StandInSkillDetails&) = default;
 
   void ShowUpgradeTutorialMessage(bool show) override { upgradeMessage = show; }
@@ -44,6 +58,7 @@ class StandInSkillDetails : public engine::Component, public tutorials::SkillDet
   const engine::RectNode* CloseButton() const override { return close.Get(); }
 
   void Upgrade() { Progress(TreasureRoomTutorialManager::kUpgradeSkill); }
+  void CloseClicked() { Close(); }
   // False when the tutorial keeps the popup open.
   bool Close() {
     TreasureRoomTutorialManager* t = tutorial.Get();
@@ -66,7 +81,11 @@ class StandInSkillDetails : public engine::Component, public tutorials::SkillDet
 
 class StandInChestRoom : public engine::Component, public tutorials::ChestRoomTutorialView {
  public:
-  StandInChestRoom() = default;
+  StandInChestRoom() {
+    RegisterCall("OpenLoot", &StandInChestRoom::OpenLoot);
+    RegisterCall("OpenSkillCard", &StandInChestRoom::OpenSkillCard);
+    RegisterCall("PressMain", &StandInChestRoom::MainClicked);
+  }
   StandInChestRoom(const StandInChestRoom&) = default;
 
   const engine::RectNode* OpenLootButton() const override { return openLoot.Get(); }
@@ -90,6 +109,8 @@ class StandInChestRoom : public engine::Component, public tutorials::ChestRoomTu
       Progress(TreasureRoomTutorialManager::kOpenSkill);
     if (StandInSkillDetails* popup = details.Get()) popup->GetObject().SetActive(true);
   }
+  void OpenSkillCard() { OpenCard(TreasureRoomTutorialManager::kTutorialSkillLootIndex); }
+  void MainClicked() { PressMain(); }
   // The main button; false when the tutorial keeps it from acting.
   bool PressMain() {
     TreasureRoomTutorialManager* t = tutorial.Get();

@@ -5,9 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "menus/testing/chest_room_stand_ins.h"
-#include "menus/testing/tutorial_fixture.h"
-#include "ui/popups/popups_manager.h"
+#include "menus/testing/chest_room_fixture.h"
 
 namespace {
 
@@ -15,40 +13,10 @@ using menus_testing::StandInChestRoom;
 using menus_testing::StandInSkillDetails;
 using Tutorial = TreasureRoomTutorialManager;
 
-class ChestRoomTutorial : public menus_testing::TutorialFixture {
+class ChestRoomTutorial : public menus_testing::ChestRoomFixture {
  protected:
-  ChestRoomTutorial() {
-    engine::Object& scene = h->CreateObject("TreasureRoom", canvasObject_);
-    tutorial_ = &scene.Add<Tutorial>();
-    tutorial_->m_HighlightArrow = arrow_;
-    room_ = &scene.Add<StandInChestRoom>();
-    room_->tutorial = tutorial_;
-    room_->openLoot = &menus_testing::AddControl(h.GetEngine(), canvasObject_, "OpenLoot", {960.0f, 200.0f, 0.0f});
-    room_->claim = &menus_testing::AddControl(h.GetEngine(), canvasObject_, "Claim", {1500.0f, 150.0f, 0.0f});
-    room_->lootCard = &menus_testing::AddControl(h.GetEngine(), canvasObject_, "LootCard", {1200.0f, 500.0f, 0.0f});
-    tutorial_->m_ChestRoom.Fill(*room_);
-
-    engine::Object& popups = h->CreateObject("Popups");
-    ui::PopupsManager& manager = popups.Add<ui::PopupsManager>();
-    engine::Object& popup = h->CreateObject("PopupSkillDetails", canvasObject_);
-    details_ = &popup.Add<StandInSkillDetails>();
-    details_->tutorial = tutorial_;
-    details_->upgrade = &menus_testing::AddControl(h.GetEngine(), &popup, "Upgrade", {960.0f, 300.0f, 0.0f});
-    details_->close = &menus_testing::AddControl(h.GetEngine(), &popup, "Close", {1700.0f, 950.0f, 0.0f});
-    popup.SetActive(false);
-    manager.m_PopupReferencesList[ui::PopupKind::SKILL_DETAILS] = &popup;
-    room_->details = details_;
-
-    Player().m_ShowMenusChestTutorial = true;
-    Player().m_ShowTreasureRoomChestTutorial = true;
-  }
-
   // A few frames for the tutorial to take the step in.
   void Frames() { h.Step(3); }
-
-  Tutorial* tutorial_ = nullptr;
-  StandInChestRoom* room_ = nullptr;
-  StandInSkillDetails* details_ = nullptr;
 };
 
 TEST_F(ChestRoomTutorial, TheVisitGoesThroughItsFiveStepsAndHandsOverToTheMenus) {
@@ -91,11 +59,11 @@ TEST_F(ChestRoomTutorial, TheVisitGoesThroughItsFiveStepsAndHandsOverToTheMenus)
   EXPECT_EQ(h.GetJournal().Count("tutorial", "stage TreasureRoomTutorialManager end"), 1u);
 }
 
-TEST_F(ChestRoomTutorial, TheArrowPointsAtEachStepsControlUnlessItsPointIsAMessage) {
+TEST_F(ChestRoomTutorial, TheArrowPointsAtEachStepsControl) {
   tutorial_->LaunchTutorial();
   Frames();
-  // The open-loot step's waiting point is a message: no arrow.
-  EXPECT_FALSE(ArrowShown());
+  ASSERT_TRUE(ArrowShown());
+  EXPECT_FLOAT_EQ(ArrowAt().x, 960.0f) << "on the open-loot button";
   room_->OpenLoot();
   Frames();
   ASSERT_TRUE(ArrowShown());

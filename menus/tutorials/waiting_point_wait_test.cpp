@@ -37,7 +37,7 @@ class WaitingPointWaitTest : public menus_testing::TutorialFixture {
 
 TEST_F(WaitingPointWaitTest, TheArrowShowsForItsTimeAfterItsDelayUntilTheStepIsDone) {
   // The shipped points: PLAY_SECOND_MATCH waits 3 s before its arrow,
-  // OPEN_COLLECTION shows at once, CLAIM_CHEST is a message.
+  // OPEN_COLLECTION shows at once, LEVEL_HERO is a message.
   const struct {
     const char* name;
     Key key;
@@ -49,7 +49,7 @@ TEST_F(WaitingPointWaitTest, TheArrowShowsForItsTimeAfterItsDelayUntilTheStepIsD
       {"three seconds of shown time", Key::OPEN_COLLECTION, 3.0f, true, true, true, false, false},
       {"after its delay", Key::PLAY_SECOND_MATCH, tutorials::kShowArrowAlways, true, false, false, true, true},
       {"delay, then three seconds", Key::PLAY_SECOND_MATCH, 3.0f, true, false, false, true, false},
-      {"a message point", Key::CLAIM_CHEST, tutorials::kShowArrowAlways, true, false, false, false, false},
+      {"a message point", Key::LEVEL_HERO, tutorials::kShowArrowAlways, true, false, false, false, false},
       {"no target", Key::OPEN_COLLECTION, tutorials::kShowArrowAlways, false, false, false, false, false},
   };
   for (const auto& c : cases) {

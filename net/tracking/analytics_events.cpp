@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <deque>
 #include <exception>
 
 #include "content/defs/rarity_def.h"
@@ -225,11 +226,37 @@ std::string AnalyticsEvents::GetTutorialKindLetter(TrackingService::TutorialKind
   }
 }
 
+namespace {
+
+// The tutorial's events of one engine, posted one at a time: a step's
+// start and end come a frame apart, and two posts in flight may reach the
+// backend in either order.
+struct TutorialEventQueue {
+  explicit TutorialEventQueue(engine::Engine& /*engine*/) {}
+  std::deque<Model::LogEventRequest> waiting;
+  bool sending = false;
+};
+
+void PostNextTutorialEvent(engine::Engine& engine) {
+  TutorialEventQueue& queue = engine.Facility<TutorialEventQueue>();
+  if (queue.sending || queue.waiting.empty()) return;
+  const Model::LogEventRequest request = std::move(queue.waiting.front());
+  queue.waiting.pop_front();
+  queue.sending = true;
+  // Answered or failed, the next one goes.
+  const auto next = [&engine] {
+    engine.Facility<TutorialEventQueue>().sending = false;
+    PostNextTutorialEvent(engine);
+  };
+  PlayerSelfApi::LogEvent(
+      request, [next](const Model::VornResponse<>*) { next(); }, [next](BackendResponseCode) { next(); });
+}
+
+}  // namespace
+
 void AnalyticsEvents::LogTutorialEvent(std::string_view stepName, TrackingService::TutorialKind kind) {
   std::string content(stepName);
   content.insert(std::min<std::size_t>(1, content.size()), GetTutorialKindLetter(kind));
-  // The tutorial's journal shows each event as it is posted.
-  if (ManagerSlots* slots = CurrentSlots()) slots->GetEngine().GetJournal().Info("tutorial", "event " + content);
   Model::LogEventRequest request;
   request.type = "TUTORIAL";
   request.content = std::move(content);
@@ -237,7 +264,16 @@ void AnalyticsEvents::LogTutorialEvent(std::string_view stepName, TrackingServic
   parameters.Add("tutorialVersion", TutorialVersion());
   request.parameters = std::move(parameters);
   request.time = ServerNowMs();
-  PlayerSelfApi::LogEvent(request, nullptr, nullptr);
+  ManagerSlots* slots = CurrentSlots();
+  if (slots == nullptr) {
+    PlayerSelfApi::LogEvent(request, nullptr, nullptr);
+    return;
+  }
+  engine::Engine& engine = slots->GetEngine();
+  // The tutorial's journal shows each event as the tutorial sends it.
+  engine.GetJournal().Info("tutorial", "event " + request.content.value_or(std::string()));
+  engine.Facility<TutorialEventQueue>().waiting.push_back(std::move(request));
+  PostNextTutorialEvent(engine);
 }
 
 }  // namespace net

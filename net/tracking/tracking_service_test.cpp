@@ -78,7 +78,20 @@ TEST_F(TrackingServiceTest, ForwardedTutorialStepsReachTheEventLog) {
     EXPECT_EQ(body["content"], *c.content);
     EXPECT_TRUE(body["parameters"].contains("tutorialVersion"));
     EXPECT_EQ(body["time"], 1767300000000);
+    FinishRequests();
   }
+}
+
+TEST_F(TrackingServiceTest, TutorialStepsArePostedOneAtATimeInTheirOrder) {
+  const std::size_t before = RequestsTo("players/self/log-event").size();
+  service_.IncrementTutorialEvent("1_step", 1, true, true, true, true, true, Kind::GAMEPLAY);
+  service_.IncrementTutorialEvent("1_step", 1, true, true, false, true, true, Kind::GAMEPLAY);
+  ASSERT_EQ(RequestsTo("players/self/log-event").size(), before + 1) << "the second waits for the first's answer";
+  FinishRequests();
+  const auto posts = RequestsTo("players/self/log-event");
+  ASSERT_EQ(posts.size(), before + 2);
+  EXPECT_EQ(nlohmann::json::parse(posts[before].body)["content"], "1G_step_1Pre");
+  EXPECT_EQ(nlohmann::json::parse(posts[before + 1].body)["content"], "1G_step_2Post");
 }
 
 TEST_F(TrackingServiceTest, TheTutorialEventCarriesTheLoadedTutorialVersion) {

@@ -52,7 +52,8 @@ constexpr const char* kUsage =
     "                        assets/matches/sample_raid.json)\n"
     "  --seeds A,B,C         its random seeds (default 1,2,3)\n"
     "  --no-match            play no match after the script\n"
-    "  --autoplay            the fight controller plays the local side of every fight\n"
+    "  --autoplay            the fight controller plays the local side of every fight, and a\n"
+    "                        player taps what the tutorials wait for (\"client: autoplay tap PATH\")\n"
     "  --dump-screen         at the opening of each input phase, \"fight: screen round=N frame=F\"\n"
     "                        and the fight screen's draw list (frame F is --snapshots' DIR/F.png)\n"
     "  --play MODE           at the menus, the team selection launches a match: pvp, friendly,\n"
@@ -607,6 +608,7 @@ int RunClient(const ClientArguments& parsed, const ClientCommandEnvironment& env
   const auto started = FrameLoop::Clock::now();
   shell::PersistentManagers& root =
       shell::CreatePersistentScene(engine, &services.supportDesk, environment.m_RegisterManagers);
+  if (parsed.autoplay && environment.m_InstallAutoplayPlayer) environment.m_InstallAutoplayPlayer(engine);
   const RootTearDown tearDown(engine, root);
   // Before the log-in scene loads, which picks its screen by the mode.
   if (auto* auth = engine.FindFirst<account::PersistentAuthManager>()) auth->SetMode(*AuthModeOf(parsed.authMode));

@@ -17,6 +17,10 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+class Engine;
+}
+
 namespace platform {
 struct FakeCloud;
 }
@@ -79,6 +83,9 @@ struct ClientCommandEnvironment {
   // The managers of the layers above the shell, put on the persistent root
   // before it goes live; empty: the shell's placeholders stay.
   std::function<void(shell::PersistentManagers&)> m_RegisterManagers;
+  // With --autoplay, puts on the engine the player that does what the
+  // tutorials wait for (taps, the arrow's controls); empty: nobody does.
+  std::function<void(engine::Engine&)> m_InstallAutoplayPlayer;
 };
 
 // `arguments` without the program name.

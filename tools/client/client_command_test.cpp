@@ -124,7 +124,7 @@ TEST_F(ClientCommand, TheMainCommandLogsANewGuestInAndPlaysTheFirstTutorial) {
       "login: first tutorial requested",
       "fight: start type=TRAINING raid=raid_0008 server=local",
       "fight: input open round=1 mana=",
-      "fight: input close round=1 by=autoplay chosen=",
+      "fight: input close round=1 by=ready chosen=1",
       "fight: hand over round=1 to=local actions=",
       "fight: answer round=1 seeds=",
       "fight: input open round=2 mana=",
@@ -170,6 +170,78 @@ TEST_F(ClientCommand, TheMainCommandLogsANewGuestInAndPlaysTheFirstTutorial) {
                            return line.find("ui.popups: close CONFIRMATION answer=confirm") != std::string::npos;
                          }),
             lines.end());
+
+  // The tutorial as the player meets it: the player that --autoplay
+  // installs taps the welcome panel and the messages away and plays the
+  // scripted rounds through the pointer and the keys; the fight plays the
+  // rounds after them itself.
+  const std::string ready =
+      "client: autoplay tap RaidUI/RaidCanvas/Interface/GameplayMain/InGame/RoundTracker/"
+      "ReadyButton/Button";
+  const std::vector<std::string> tutorial = {
+      "fight: start type=TRAINING raid=raid_0008 server=local",
+      "tutorial: start index=1 raid=raid_0008",
+      "tutorial: event 1G_00_00_TutorialStarted",
+      "tutorial: welcome ",
+      "client: autoplay tap screen",
+      "fight: input open round=1 ",
+      "tutorial: action 1.1 MESSAGE",
+      "tutorial: message ",
+      "client: autoplay tap screen",
+      "tutorial: done 1.1",
+      "tutorial: action 1.2 CLICK_SKILL skill=skill_0005",
+      "tutorial: event 1G_01_02_Player_Actions_1_Click_skill_0005_1Pre",
+      "client: autoplay tap RaidUI/RaidCanvas/Interface/GameplayMain/Hands/Hand1/Card0",
+      "ui.popups: show SKILL_DETAILS",
+      "client: autoplay key escape",
+      "tutorial: done 1.2",
+      "tutorial: event 1G_01_02_Player_Actions_1_Click_skill_0005_2Post",
+      "tutorial: action 1.3 PLAY_SKILL skill=skill_0005 target=hero_0001",
+      "tutorial: event 1G_01_03_Player_Actions_2_Play_skill_0005_1Pre",
+      "client: autoplay drag skill_0005 hero_0001",
+      "tutorial: done 1.3",
+      "tutorial: event 1G_01_03_Player_Actions_2_Play_skill_0005_2Post",
+      "tutorial: action 1.4 READY",
+      ready,
+      "tutorial: event 1G_01_04_Ready",
+      "fight: input close round=1 by=ready chosen=1",
+      "fight: input open round=2 ",
+      "tutorial: action 2.2 PLAY_SKILL skill=skill_0097 target=enemy_0003",
+      "client: autoplay drag skill_0097 enemy_0003",
+      "tutorial: done 2.2",
+      "tutorial: action 2.3 READY",
+      ready,
+      "fight: input close round=2 by=ready chosen=1",
+      "fight: input close round=3 by=autoplay ",
+      "tutorial: event 1G_99_99_TutorialEnded",
+      "fight: end state=VICTORY",
+  };
+  at = 0;
+  for (const std::string& wanted : tutorial) {
+    while (at < lines.size() && lines[at].find(wanted) == std::string::npos) ++at;
+    ASSERT_LT(at, lines.size()) << "missing in order: " << wanted << "\n" << run.out;
+    ++at;
+  }
+  // Each event as the tutorial sends it, each with its post; the same
+  // contents, in the same order, reach the backend's event log.
+  std::vector<std::string> printed;
+  std::size_t posts = 0;
+  for (const std::string& line : lines) {
+    const std::size_t event = line.find("tutorial: event ");
+    if (event != std::string::npos) printed.push_back(line.substr(event + 16));
+    if (line.find("http: POST /api/players/self/log-event status=200 code=0 ") != std::string::npos) ++posts;
+  }
+  EXPECT_EQ(posts, printed.size());
+  ASSERT_NE(kept_, nullptr);
+  std::vector<std::string> logged;
+  for (const local_backend::LoggedRequest& request : kept_->Backend().RequestsTo("players/self/log-event")) {
+    const nlohmann::json body = nlohmann::json::parse(request.body);
+    if (body.value("type", std::string()) == "TUTORIAL") logged.push_back(body.value("content", std::string()));
+  }
+  ASSERT_FALSE(printed.empty());
+  EXPECT_EQ(printed, logged);
+  EXPECT_EQ(printed.back(), "1G_99_99_TutorialEnded");
+  EXPECT_EQ(run.out.find("autoplay gives up"), std::string::npos) << "every scripted move reached the screen";
 
   // The tutorial is played on this device: nothing of it asks the backend's
   // match routes, and no sample match is played after the script.

@@ -23,6 +23,7 @@
 #include "platform/cloud/fake_cloud.h"
 #include "testing/backend/client_backend.h"
 #include "testing/backend/test_backend.h"
+#include "testing/player/tutorial_player.h"
 #include "tools/client/client_command.h"
 #include "ui/register_managers.h"
 
@@ -77,7 +78,8 @@ class DesktopRun : public ::testing::Test {
                                        account::RegisterManagers(root);
                                        fight::RegisterManagers(root);
                                        menus::RegisterManagers(root);
-                                     }});
+                                     },
+                                     [](engine::Engine& engine) { testing_player::InstallTutorialPlayer(engine); }});
     run.out = out.str();
     run.err = err.str();
     return run;

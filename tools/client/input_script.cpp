@@ -8,6 +8,7 @@
 #include "core/utils/manager_access.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
+#include "engine/input/device_pointer.h"
 #include "engine/input/input_devices.h"
 #include "engine/input/selection.h"
 #include "engine/input/ui_input.h"
@@ -44,25 +45,6 @@ bool ParseSeconds(const std::string& text, double& seconds) {
 
 engine::Devices& DevicesOf(engine::Engine& engine) { return engine.Facility<engine::UiInput>().GetDevices(); }
 
-void PointerDown(engine::Engine& engine, engine::Vec2 point) {
-  engine::Devices& devices = DevicesOf(engine);
-  if (engine.GetDevice().touch) {
-    devices.TouchDown(0, point);
-    return;
-  }
-  devices.MouseMoveTo(point);
-  devices.MouseButtonDown(engine::MouseButton::Left);
-}
-
-void PointerMove(engine::Engine& engine, engine::Vec2 point) {
-  engine::Devices& devices = DevicesOf(engine);
-  if (engine.GetDevice().touch) {
-    devices.TouchMove(0, point);
-    return;
-  }
-  devices.MouseMoveTo(point);
-}
-
 bool IsWorldTarget(const std::string& target) {
   return target.rfind("character:", 0) == 0 || target == "area:allies" || target == "area:enemies";
 }
@@ -71,15 +53,6 @@ bool ParseSteps(const std::string& text, int& steps) {
   const char* end = text.data() + text.size();
   auto [at, error] = std::from_chars(text.data(), end, steps);
   return !text.empty() && error == std::errc() && at == end && steps >= 1 && steps <= kMaxDragSteps;
-}
-
-void PointerUp(engine::Engine& engine) {
-  engine::Devices& devices = DevicesOf(engine);
-  if (engine.GetDevice().touch) {
-    devices.TouchUp(0);
-    return;
-  }
-  devices.MouseButtonUp(engine::MouseButton::Left);
 }
 
 }  // namespace
@@ -199,9 +172,9 @@ void InputScript::BeforeFrame(engine::Engine& engine) {
             Fail(action, "nothing to tap is called or shows '" + action.target + "'");
             return;
           }
-          PointerDown(engine, *point);
+          engine::PressPointer(engine, *point);
         } else if (phase_ == 1) {
-          PointerUp(engine);
+          engine::ReleasePointer(engine);
         }
         return;
       case InputAction::Kind::Drag:
@@ -223,12 +196,12 @@ void InputScript::BeforeFrame(engine::Engine& engine) {
           }
           dragFrom_ = *from;
           dragTo_ = *to;
-          PointerDown(engine, dragFrom_);
+          engine::PressPointer(engine, dragFrom_);
         } else if (phase_ <= action.steps) {
           const float t = static_cast<float>(phase_) / static_cast<float>(action.steps);
-          PointerMove(engine, dragFrom_ + (dragTo_ - dragFrom_) * t);
+          engine::MovePointer(engine, dragFrom_ + (dragTo_ - dragFrom_) * t);
         } else {
-          PointerUp(engine);
+          engine::ReleasePointer(engine);
         }
         return;
       case InputAction::Kind::Key:
