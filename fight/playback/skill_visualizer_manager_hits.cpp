@@ -16,6 +16,8 @@
 #include "fight/client/raid_ui_manager.h"
 #include "fight/hud/character_hud_handler.h"
 #include "fight/playback/skill_visualizer_manager.h"
+#include "fight/playback/ultimate_visualization_handler.h"
+#include "fight/playback/visualization_manager.h"
 #include "fight/scene/animation_controller.h"
 #include "fight/scene/character_handler.h"
 #include "fight/tutorials/gameplay_tutorial_manager.h"
@@ -334,6 +336,13 @@ void SkillVisualizerManager::PresentDraw(CharacterHandler& view, const Raid::Com
     if (character != nullptr) view.UpdateUltimateCharges(*character);
     if (CharacterHUDHandler* hud = view.m_HUD.Get()) engine::StartTask(*hud, hud->AnimateEmptyUltimateBar());
     GetEngine().GetJournal().Info(kChannel, "ultimate drawn", {{"target", view.m_Id}});
+    // The end of the round waits a moment longer for the drawn ultimate.
+    if (GameManager* game = GameManager::Instance()) {
+      VisualizationManager* playback = game->m_VisualizationManager.Get();
+      if (UltimateVisualizationHandler* banner =
+              playback != nullptr ? playback->m_UltimateVisualizationHandler.Get() : nullptr)
+        banner->m_DrawingUlti = true;
+    }
     const bool hasThirdTier = m_PowersVFXConfig != nullptr && m_PowersVFXConfig->m_ConfigByAmount.size() >= 3;
     if (hasThirdTier) {
       ApplyItemTierVFX(m_PowersVFXConfig->m_ConfigByAmount[2], view);

@@ -33,6 +33,7 @@
 #include "fight/hud/hud_templates.h"
 #include "fight/playback/skill_effect_templates.h"
 #include "fight/playback/skill_visualizer_manager.h"
+#include "fight/playback/ultimate_visualization_handler.h"
 #include "fight/playback/vfx_visualizer_controller.h"
 #include "fight/playback/visualization_manager.h"
 #include "fight/scene/character_handler.h"
@@ -448,9 +449,12 @@ TEST_F(SkillVisualizerMatchTest, AStatusPlaysItsSmallOrBigSoundByItsThreshold) {
 
 // Inconsistent input skips only its own step, with one log line: a drawn
 // card that names no skill still reaches the hand, and an ultimate drawn
-// without a third item tier still counts as drawn.
+// without a third item tier still counts as drawn (and holds the end of
+// the round for its banner).
 TEST_F(SkillVisualizerMatchTest, AnInconsistentDrawSkipsItsStepWithOneLogLine) {
   StartScene();
+  UltimateVisualizationHandler& banner = scene_.game->GetObject().Add<UltimateVisualizationHandler>();
+  playback_->m_UltimateVisualizationHandler = &banner;
   struct Case {
     const char* card;
     int tiers;  // of the item tiers' record; -1 keeps the sample's
@@ -493,6 +497,8 @@ TEST_F(SkillVisualizerMatchTest, AnInconsistentDrawSkipsItsStepWithOneLogLine) {
     EXPECT_EQ(errors, c.error != nullptr ? std::vector<std::string>{c.error} : std::vector<std::string>{});
     EXPECT_EQ(h.GetJournal().Count(SkillVisualizerManager::kChannel, "ultimate drawn"), c.ultimates);
     EXPECT_EQ(h.GetJournal().Count(SkillVisualizerManager::kChannel, "hand add"), 1u);
+    EXPECT_EQ(banner.m_DrawingUlti, c.ultimates > 0);
+    banner.m_DrawingUlti = false;
     skills_->m_PowersVFXConfig = sample;
   }
 }
