@@ -328,12 +328,13 @@ TEST_F(HudTest, HudsFollowTheirCharactersAnchors) {
   Bind({Enemy("enemy_0001")});
   players[0].anchor = &anchor;
   std::vector<HudCharacterView*> views{&players[0]};
+  const float row = The(hud->m_PlayerHUDs[0]).GetObject().GetTransform().Position().y;
   hud->SetupCharacterHUDs(views, {});
   const engine::Vec3 before = The(hud->m_PlayerHUDs[1]).GetObject().GetTransform().Position();
   hud->RecalculateHUDsPositions();
   const engine::Vec3 at = The(hud->m_PlayerHUDs[0]).GetObject().GetTransform().Position();
   EXPECT_FLOAT_EQ(at.x, 300.0f);
-  EXPECT_FLOAT_EQ(at.y, 200.0f);
+  EXPECT_FLOAT_EQ(at.y, row) << "a HUD keeps its row";
   const engine::Vec3 unmoved = The(hud->m_PlayerHUDs[1]).GetObject().GetTransform().Position();  // no anchor
   EXPECT_FLOAT_EQ(unmoved.x, before.x);
   EXPECT_FLOAT_EQ(unmoved.y, before.y);

@@ -196,7 +196,7 @@ void CharacterHUDHandler::SetupCommon(const std::string& name, const std::string
     const Raid::SimBoard* board = simulator != nullptr ? simulator->m_SimBoard.get() : nullptr;
     slot->SetBlank(board != nullptr ? board->m_PowerModificationType : Raid::ModificationType::NONE);
   }
-  RecalculatePosition();
+  FollowAnchor();
   if (const TutorialData::TutorialConfig* tutorial = TutorialConfig()) {
     m_ClickDisabled = tutorial->m_DisableClickHUD || tutorial->m_DisableUltimates;
     m_EnableUltimates = !tutorial->m_DisableUltimates;
@@ -398,10 +398,17 @@ void CharacterHUDHandler::ShowHUD(HudCharacterValues* view, bool show) {
 }
 
 void CharacterHUDHandler::RecalculatePosition() {
+  if (GetObject().ActiveInTree()) FollowAnchor();
+}
+
+void CharacterHUDHandler::FollowAnchor() {
   if (m_PositionIsFixed) return;
   const engine::Object* anchor = m_FloatingTextAnchor.Get();
   if (anchor == nullptr) return;
-  GetObject().GetTransform().SetPosition(GameUtils::WorldToUIWorldPoint(anchor->GetTransform().Position()));
+  engine::Transform& transform = GetObject().GetTransform();
+  engine::Vec3 position = transform.Position();
+  position.x = GameUtils::WorldToUIWorldPoint(anchor->GetTransform().Position()).x;
+  transform.SetPosition(position);
 }
 
 void CharacterHUDHandler::AddItem(const std::string& powerId, bool show) {

@@ -192,8 +192,10 @@ class CharacterHUDHandler : public engine::Component, public engine::PointerClic
   void ShowHUD(bool show);
   // With a view and `show`, the view's values first.
   void ShowHUD(HudCharacterValues* view, bool show);
-  // Puts the bar over its character: the anchor's point seen through the
-  // main camera, on the interface. Nothing without an anchor.
+  // Moves the bar sideways over its character: the x of the anchor's point
+  // seen through the main camera, on the interface; the bar keeps its row's
+  // height. Only while the bar is shown; nothing without an anchor or with
+  // a fixed position.
   void RecalculatePosition();
   const std::string& GetDefId() const { return m_DefId; }
   // Shows the power's icon only when `show`.
@@ -238,6 +240,8 @@ class CharacterHUDHandler : public engine::Component, public engine::PointerClic
   void SetupCommon(const std::string& name, const std::string& healthText, int shield, engine::Object* anchor,
                    std::shared_ptr<Raid::Character> character);
   void ResizePanel(bool shieldShown, bool ultimateShown);
+  // The sideways move of `RecalculatePosition`, also before the bar is shown.
+  void FollowAnchor();
   void SetHealthBarSprite(engine::Image* image, float ratio) const;
   std::string HealthText(int value, int maxHealth, int shield) const;
   engine::Task DrainRedHealthBar();

@@ -349,3 +349,39 @@ TEST(CharacterHudItemSlot, AnEmptySlotTakesTheBoardsBlankFrameAtEachSetUpAndAHel
 }
 
 }  // namespace
+
+namespace {
+
+// A HUD moves sideways over its character and keeps its row's height: at
+// its set-up, and later only while it is shown; a fixed HUD never moves.
+TEST_F(CharacterHudTest, AHudFollowsItsCharactersXAndKeepsItsRow) {
+  const struct {
+    const char* name;
+    bool fixed;
+    bool shown;
+    float xAfterSetup;  // the anchor's x, or where the HUD was when fixed
+    float xAfterMove;
+  } cases[] = {
+      {"shown", false, true, 300.0f, 500.0f},
+      {"hidden", false, false, 300.0f, 300.0f},
+      {"fixed", true, true, -1.0f, -1.0f},
+  };
+  for (const auto& c : cases) {
+    CharacterHUDHandler& hud = MakeHud({-200.0f, 150.0f});
+    engine::Transform& transform = hud.GetObject().GetTransform();
+    const engine::Vec3 start = transform.Position();
+    const auto expected = [&](float x) { return c.fixed ? start.x : x; };
+    hud.m_PositionIsFixed = c.fixed;
+    engine::Object& anchor = h->CreateObject("Anchor");
+    anchor.GetTransform().SetPosition({300.0f, start.y + 400.0f, 0.0f});
+    hud.Setup(GameUtils::GameData().GetEnemyById("enemy_0001"), &anchor, Character("e", 100, false, false));
+    EXPECT_FLOAT_EQ(transform.Position().x, expected(c.xAfterSetup)) << c.name;
+    hud.ShowHUD(c.shown);
+    anchor.GetTransform().SetPosition({500.0f, start.y - 100.0f, 0.0f});
+    hud.RecalculatePosition();
+    EXPECT_FLOAT_EQ(transform.Position().x, expected(c.xAfterMove)) << c.name;
+    EXPECT_FLOAT_EQ(transform.Position().y, start.y) << c.name << ": a HUD keeps its row";
+  }
+}
+
+}  // namespace

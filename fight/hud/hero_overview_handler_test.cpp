@@ -6,6 +6,7 @@
 #include "content/defs/hero_def.h"
 #include "content/defs/hero_variant_def.h"
 #include "content/lookup/game_data_lookup.h"
+#include "content/tutorial/tutorial_data.h"
 #include "core/text/translation.h"
 #include "engine/testing/the.h"
 #include "fight/client/gameplay_hud_layout.h"
@@ -15,6 +16,7 @@
 #include "fight/hud/hero_overview_layout.h"
 #include "fight/testing/recording_perk_views.h"
 #include "fight/testing/summary_fixture.h"
+#include "fight/tutorials/gameplay_tutorial_manager.h"
 #include "sim/combat/character.h"
 #include "sim/match/simulator.h"
 #include "sim/records/match_data.h"
@@ -290,6 +292,96 @@ TEST_F(HeroOverview, AClickOnAHudOpensTheOverviewOfItsCharacter) {
     EXPECT_EQ(overview.m_ShownCharacter != nullptr && overview.m_ShownCharacter->m_Id == "a1", c.opened) << c.name;
   }
   EXPECT_EQ(TakeSounds(), Strings{"OPEN_CHARACTER_OVERVIEW"});
+}
+
+}  // namespace
+
+namespace {
+
+// The panel a HUD's click opens follows the match and the character; with
+// the fight HUD's three panels all present, only the chosen one opens.
+TEST_F(HeroOverview, AClickOpensThePanelOfTheMatchAndTheCharactersSide) {
+  GameplayHUDManager& huds = fight::BuildGameplayHudLayout(*canvasObject);
+  scene.raidUi->m_GameplayHUDManager = &huds;
+  CharacterHandler& hero = Ally("a1");
+  CharacterHandler& enemy = Foe("e1", "enemy_0002");
+  CharacterHUDHandler& hud = MakeHud({-400.0f, 0.0f});
+  const struct {
+    Type type;
+    const CharacterHandler* view;
+    engine::Ref<HeroOverviewHandler> GameplayHUDManager::*panel;
+  } cases[] = {
+      {Type::RAID_PVE, &hero, &GameplayHUDManager::m_RaidHeroOverview},
+      {Type::RAID_PVE, &enemy, &GameplayHUDManager::m_RaidEnemyOverview},
+      {Type::PVP, &hero, &GameplayHUDManager::m_HeroOverview},
+      {Type::PVP, &enemy, &GameplayHUDManager::m_HeroOverview},
+  };
+  for (const auto& c : cases) {
+    const std::string name = std::to_string(static_cast<int>(c.type)) + " " + c.view->m_Id;
+    huds.CloseAllOverviews();
+    Match().m_SimConfig->m_SimulationType = c.type;
+    hud.m_Character = std::const_pointer_cast<Raid::Character>(Shared(*c.view));
+    h.Step();
+    h.Tap(The(hud.m_Panel).GetObject());
+    h.Step();
+    for (auto member : {&GameplayHUDManager::m_HeroOverview, &GameplayHUDManager::m_RaidHeroOverview,
+                        &GameplayHUDManager::m_RaidEnemyOverview}) {
+      const HeroOverviewHandler& panel = The(huds.*member);
+      EXPECT_EQ(panel.GetObject().ActiveSelf(), member == c.panel) << name;
+    }
+    const HeroOverviewHandler& opened = The(huds.*c.panel);
+    ASSERT_NE(opened.m_ShownCharacter, nullptr) << name;
+    EXPECT_EQ(opened.m_ShownCharacter->m_Id, c.view->m_Id) << name;
+  }
+}
+
+// A click opens nothing while a tutorial forces its step, without a shown
+// snapshot, or for a character the shown snapshot does not hold.
+TEST_F(HeroOverview, AClickOpensNothingWithoutTheShownCharacterOrDuringAForcedTutorialStep) {
+  CharacterHandler& view = Ally("a1");
+  CharacterHUDHandler& hud = MakeHud({-400.0f, 0.0f});
+  hud.m_HeroOverview = &overview;
+  using Action = TutorialData::RoundActions;
+  const struct {
+    const char* name;
+    Type type;
+    std::optional<Action::ActionType> step;
+    bool optionalStep;
+    bool snapshotShown;
+    const char* characterId;
+    bool opened;
+  } cases[] = {
+      {"a raid", Type::RAID_PVE, std::nullopt, false, true, "a1", true},
+      {"a forced tutorial step", Type::TRAINING, Action::ActionType::PLAY_SKILL, false, true, "a1", false},
+      {"an optional tutorial step", Type::TRAINING, Action::ActionType::PLAY_SKILL, true, true, "a1", true},
+      {"a tutorial message", Type::TRAINING, Action::ActionType::MESSAGE, true, true, "a1", false},
+      {"no shown snapshot", Type::RAID_PVE, std::nullopt, false, false, "a1", false},
+      {"off the shown snapshot", Type::RAID_PVE, std::nullopt, false, true, "gone", false},
+  };
+  const std::shared_ptr<const Raid::SimulatorStateSnapshot> shown = playback->m_CurrentSnapshot;
+  for (const auto& c : cases) {
+    overview.ShowOverview(false, false);
+    overview.m_ShownCharacter = nullptr;
+    Match().m_SimConfig->m_SimulationType = c.type;
+    scene.tutorial->m_CurrentAction.reset();
+    if (c.step) {
+      Action action;
+      action.m_ActionType = *c.step;
+      action.m_Optional = c.optionalStep;
+      scene.tutorial->m_CurrentAction = action;
+    }
+    playback->m_CurrentSnapshot = c.snapshotShown ? shown : nullptr;
+    hud.m_Character = std::string(c.characterId) == view.m_Id
+                          ? std::const_pointer_cast<Raid::Character>(Shared(view))
+                          : std::const_pointer_cast<Raid::Character>(Character(c.characterId, 100, true, true));
+    h.Step();
+    h.Tap(The(hud.m_Panel).GetObject());
+    h.Step();
+    EXPECT_EQ(overview.GetObject().ActiveSelf(), c.opened) << c.name;
+    EXPECT_EQ(overview.m_ShownCharacter != nullptr, c.opened) << c.name;
+  }
+  scene.tutorial->m_CurrentAction.reset();
+  playback->m_CurrentSnapshot = shown;
 }
 
 }  // namespace
