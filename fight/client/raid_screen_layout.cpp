@@ -29,6 +29,7 @@
 #include "fight/client/raid_screen_links.h"
 #include "fight/client/raid_ui_manager.h"
 #include "fight/client/round_tracker_layout.h"
+#include "fight/hud/button_ready_handler.h"
 #include "fight/hud/card_played_layout.h"
 #include "fight/hud/combat_bubble_text_handler.h"
 #include "fight/hud/hero_overview_layout.h"
@@ -46,6 +47,7 @@
 #include "fight/results/combat_results_manager.h"
 #include "ui/kit/controls.h"
 #include "ui/kit/layout_kit.h"
+#include "ui/toolkit/buttons/button_visuals.h"
 
 namespace fight {
 
@@ -380,6 +382,11 @@ RaidUIManager& BuildRaidScreenLayout(engine::Object& root) {
   RoundTracker& tracker = BuildRoundTrackerLayout(widgets);
   screen.m_RoundTracker = &tracker;
   screen.m_ButtonReadyHandler = tracker.m_ButtonReadyHandler;
+  if (const ButtonReadyHandler* ready = tracker.m_ButtonReadyHandler.Get()) {
+    const ui::ButtonVisuals* visuals = ready->m_ButtonVisuals.Get();
+    if (engine::Button* button = visuals != nullptr ? visuals->m_Button.Get() : nullptr)
+      ui::kit::OnClick(*button, screen, C::kReadyClicked);
+  }
   CombatLogManager& log = BuildCombatLogLayout(widgets);
   screen.m_CombatLogManager = &log;
   if (engine::Button* logButton = log.m_LogButton.Get()) ui::kit::OnClick(*logButton, screen, C::kToggleLog);

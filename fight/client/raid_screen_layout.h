@@ -68,6 +68,7 @@ struct RaidScreenControls {
   static constexpr const char* kToggleLog = "ToggleCombatLog";
   static constexpr const char* kSpeedClicked = "OnSpeedClicked";
   static constexpr const char* kNoVisualsClicked = "OnDebugNoVisualsClicked";
+  static constexpr const char* kReadyClicked = "OnReadyClicked";
 };
 
 inline constexpr int kCardPlayedViews = 3;

@@ -64,6 +64,11 @@ RaidUIManager::RaidUIManager() {
   RegisterCall("ToggleCombatLog", &RaidUIManager::ToggleCombatLog);
   RegisterCall("OnSpeedClicked", &RaidUIManager::OnSpeedClicked);
   RegisterCall("OnDebugNoVisualsClicked", &RaidUIManager::OnDebugNoVisualsClicked);
+  RegisterCall("OnReadyClicked", &RaidUIManager::OnReadyClicked);
+}
+
+void RaidUIManager::OnReadyClicked() {
+  if (GameManager* game = GameManager::Instance()) game->OnReadyButtonClicked();
 }
 
 void RaidUIManager::OnUpdate() {

@@ -225,6 +225,8 @@ class RaidUIManager : public engine::Component, public SoulDropTarget {
   void SetupTab();
   void IgnoreTab(bool ignore) { m_IgnoreTab = ignore; }
   void ShowSettings();
+  // The ready button was pressed: the fight controller decides.
+  void OnReadyClicked();
 
   // ---- card-played views ----
   CardPlayedHandler* GetCurrentLastCardPlayed() const;

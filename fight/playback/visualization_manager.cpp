@@ -5,7 +5,10 @@
 
 #include "core/slots/manager_slots.h"
 #include "engine/core/engine.h"
+#include "fight/cards/mulligan_card_handler.h"
+#include "fight/cards/skill_visuals_handler.h"
 #include "fight/client/game_manager.h"
+#include "fight/client/raid_ui_manager.h"
 #include "fight/playback/play_speed.h"
 #include "fight/playback/raid_ui_visibility.h"
 #include "fight/scene/animation_controller.h"
@@ -14,6 +17,7 @@
 #include "fight/scene/float_text.h"
 #include "fight/tutorials/gameplay_tutorial_manager.h"
 #include "sim/combat/character.h"
+#include "sim/combat/skill.h"
 #include "sim/match/sim_board.h"
 #include "sim/match/simulator.h"
 
@@ -27,6 +31,32 @@ const Raid::Character* FirstBoss(const Raid::SimulatorStateSnapshot& snapshot) {
     if (character != nullptr && character->m_BossIdName != Raid::BossIdName::NONE) return character.get();
   }
   return nullptr;
+}
+
+// The opening cards on show while the local player picks one: each card
+// shows its option with the stats of the hero who owns it.
+void SetMulliganShown(GameManager& game, bool shown) {
+  RaidUIManager* screen = game.m_RaidUIManager.Get();
+  if (screen == nullptr) return;
+  if (engine::Object* container = screen->m_MulliganContainer.Get()) container->SetActive(shown);
+  if (!shown || game.m_Simulator == nullptr) return;
+  const Raid::Simulator& simulator = *game.m_Simulator;
+  const bool player1 = simulator.m_SimBoard == nullptr || simulator.m_SimBoard->m_Player1;
+  const auto& options = player1 ? simulator.m_MulliganOptionsPlayer1 : simulator.m_MulliganOptionsPlayer2;
+  if (!options) return;
+  for (std::size_t i = 0; i < options->size() && i < screen->m_MulliganCards.size(); ++i) {
+    const Raid::SkillPtr& skill = (*options)[i];
+    MulliganCardHandler* card = screen->m_MulliganCards[i].Get();
+    SkillVisualsHandler* visuals = card != nullptr ? card->m_SkillVisuals.Get() : nullptr;
+    if (skill == nullptr || visuals == nullptr) continue;
+    visuals->GetObject().SetActive(true);
+    visuals->SetupVisuals(*skill, false, false, false);
+    for (const Raid::CharacterPtr& owner : simulator.m_StageCharacters) {
+      if (owner == nullptr || !skill->m_OwnerId || owner->m_Id != *skill->m_OwnerId) continue;
+      visuals->SetupGameplay(skill, owner->GetBaseStats(), owner->GetTotalStatChanges(), -1);
+      break;
+    }
+  }
 }
 
 bool HasPerkInventory(const GameManager& game) {
@@ -205,7 +235,9 @@ engine::Task VisualizationManager::ProcessQueue() {
         if (IsTutorial(*game)) game->TrackTutorialStartOrEnd("TutorialEnded_Draw", false, false);
         break;
       case SimulatorState::PLAYER_GET_MULLIGAN_INPUT:
+        SetMulliganShown(*game, true);
         co_await game->RequestPlayerMulliganInput();
+        SetMulliganShown(*game, false);
         break;
       case SimulatorState::PLAYER_GET_POWER_INPUT:
         co_await game->RequestPlayerPowerInput();
