@@ -8,7 +8,9 @@
 #include "fight/cards/card_layouts.h"
 #include "fight/cards/card_sprites.h"
 #include "fight/cards/power_card_layouts.h"
+#include "fight/client/combat_log_layout.h"
 #include "fight/client/match_manager.h"
+#include "fight/hud/card_played_layout.h"
 #include "fight/hud/hud_templates.h"
 #include "fight/hud/raid_widget_templates.h"
 #include "fight/modes/mode_popups.h"
@@ -65,6 +67,8 @@ void RegisterManagers(shell::PersistentManagers& root) {
   RegisterCardTemplates(engine);
   RegisterHudTemplates(engine);
   RegisterRaidWidgetTemplates(engine);
+  RegisterCardPlayedTemplate(engine);
+  RegisterCombatLogEntryTemplates(engine.GetTemplates());
   RegisterSelectorTemplate(engine);
   RegisterCharacterViewTemplates(engine.Facility<engine::Assets>());
   RegisterSkillEffectTemplates(engine.Facility<engine::Assets>());

@@ -33,6 +33,8 @@
 #include "fight/cards/power_handler.h"
 #include "fight/cards/skill_details_upgrades.h"
 #include "fight/cards/skill_visuals_handler.h"
+#include "fight/client/combat_log_layout.h"
+#include "fight/hud/card_played_layout.h"
 #include "fight/hud/raid_widget_templates.h"
 #include "fight/playback/selector_template.h"
 #include "fight/testing/gameplay_scene.h"
@@ -129,6 +131,8 @@ TEST_F(FightWiring, TheTooltipsCardIsTheLargeCardAndNoTemplateIsMissing) {
   for (const char* address :
        {RaidWidgetTemplates::kReadyButton, RaidWidgetTemplates::kManaBar, RaidWidgetTemplates::kPriorityToken,
         RaidWidgetTemplates::kScoreViewer, RaidWidgetTemplates::kMatchVersus, RaidWidgetTemplates::kRaidModifierIcon,
+        RaidWidgetTemplates::kRaidShop, RaidWidgetTemplates::kTabSummary, RaidWidgetTemplates::kHeroOverview,
+        RaidWidgetTemplates::kAllPerksPanel, CardPlayedControls::kTemplate, CombatLogControls::kSkillEntry,
         SelectorControls::kTemplate}) {
     EXPECT_TRUE(harness_.GetEngine().GetTemplates().IsRegistered(address)) << address;
   }

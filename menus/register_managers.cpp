@@ -6,6 +6,7 @@
 #include "menus/home/home_link.h"
 #include "menus/news/register_news.h"
 #include "menus/notifications/register_notifications.h"
+#include "menus/perks/perk_slot_layout.h"
 #include "menus/settings/register_settings.h"
 #include "menus/shell/menus_content.h"
 #include "menus/shell/menus_notification_screens.h"
@@ -34,6 +35,8 @@ void RegisterManagers(shell::PersistentManagers& root) {
   RegisterSettings(root);
   // The hero details and hero-unlocked popups.
   RegisterCollectionPopups(root.GetObject());
+  // The perk widgets, which the fight's screens make from their templates too.
+  RegisterPerkTemplates(engine);
   // The news and patch-notes popups.
   RegisterNewsPopups(root.GetObject());
   // The phone's reminders and the floating texts.

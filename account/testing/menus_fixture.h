@@ -84,9 +84,14 @@ class MenusFixture : public shell_testing::StartupTest {
   }
 
   // The start-up with the client's own registrations, to the log-in scene;
-  // the home screen is the stand-in.
-  account::PersistentAuthManager& StartToLogin() {
-    shell::PersistentManagers& root = Start(RegisterThroughAccountsOverLocalHosts);
+  // the home screen is the stand-in. `registerMore` runs after them, as a
+  // higher layer's registration does (its persistent popups load then).
+  account::PersistentAuthManager& StartToLogin(
+      const std::function<void(shell::PersistentManagers&)>& registerMore = {}) {
+    shell::PersistentManagers& root = Start([&registerMore](shell::PersistentManagers& registered) {
+      RegisterThroughAccountsOverLocalHosts(registered);
+      if (registerMore) registerMore(registered);
+    });
     const bool reached = Until([&] { return root.CurrentStep() > shell::PersistentManagers::kLastStep; });
     if (!reached) harness_.GetJournal().Print(std::cerr);
     EXPECT_TRUE(reached);

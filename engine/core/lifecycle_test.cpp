@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include <future>
 #include <stdexcept>
 #include <thread>
@@ -281,6 +283,26 @@ TEST_F(LifeCycle, TemplatesByNameAreBuiltOnceOnFirstUse) {
   EXPECT_EQ(*log, (Log{"create popup", "enable popup"}));
   EXPECT_EQ(e.GetTemplates().Get("Unknown"), nullptr);
   EXPECT_EQ(e.GetJournal().Count("engine", "No template registered as 'Unknown'"), 1u);
+}
+
+TEST_F(LifeCycle, ABuilderThatRegistersMoreTemplatesIsBuiltOnce) {
+  int builds = 0;
+  e.GetTemplates().Register("Bar", [&](Object& root) {
+    ++builds;
+    // Enough registrations to move the store's entries while this builds.
+    for (int k = 0; k < 64; ++k) {
+      e.GetTemplates().Register("Bubble" + std::to_string(k), [&](Object& bubble) { e.CreateObject("Dot", &bubble); });
+    }
+    e.CreateObject("Content", &root);
+  });
+  Object* bar = e.GetTemplates().Get("Bar");
+  ASSERT_NE(bar, nullptr);
+  EXPECT_NE(bar->FindChild("Content"), nullptr);
+  EXPECT_EQ(e.GetTemplates().Get("Bar"), bar) << "the built tree is kept";
+  EXPECT_EQ(builds, 1);
+  Object* bubble = e.GetTemplates().Get("Bubble63");
+  ASSERT_NE(bubble, nullptr);
+  EXPECT_NE(bubble->FindChild("Dot"), nullptr);
 }
 
 TEST_F(LifeCycle, InstantiateLeavesOutComponentsThatCannotBeCopied) {

@@ -1,5 +1,6 @@
 #include "engine/core/templates.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "engine/core/engine.h"
@@ -26,22 +27,28 @@ bool Templates::IsRegistered(std::string_view name) const {
 }
 
 Object* Templates::Get(std::string_view name) {
-  for (auto& e : entries_) {
-    if (e.name != name) continue;
-    if (Object* built = e.built.Get()) return built;
-    Object& root = engine_.CreateTemplate(e.name);
-    try {
-      e.builder(root);
-    } catch (const std::exception& ex) {
-      engine_.GetJournal().Error("engine", "Template '" + e.name + "' failed to build: " + ex.what());
-      engine_.DestroyNow(root);
-      return nullptr;
-    }
-    e.built = root;
-    return &root;
+  const auto found = std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.name == name; });
+  if (found == entries_.end()) {
+    engine_.GetJournal().Error("engine", "No template registered as '" + std::string(name) + "'");
+    return nullptr;
   }
-  engine_.GetJournal().Error("engine", "No template registered as '" + std::string(name) + "'");
-  return nullptr;
+  if (Object* built = found->built.Get()) return built;
+  // A builder may register other templates, which moves the entries: it
+  // runs from a copy, and its entry is found again once it is done.
+  const std::string key = found->name;
+  const Builder builder = found->builder;
+  Object& root = engine_.CreateTemplate(key);
+  try {
+    builder(root);
+  } catch (const std::exception& ex) {
+    engine_.GetJournal().Error("engine", "Template '" + key + "' failed to build: " + ex.what());
+    engine_.DestroyNow(root);
+    return nullptr;
+  }
+  for (Entry& e : entries_) {
+    if (e.name == key) e.built = root;
+  }
+  return &root;
 }
 
 }  // namespace engine

@@ -1,11 +1,11 @@
 // The first round of a seeded sample raid, played by the real simulator
 // and shown on the fight screen as a script: a round header, an entry per
-// played skill or passive and per rest, the newest card on the card-played
-// views, then the log and the summary tab opened. The "fight.log" lines and the draw
-// list of the card-played views, the log and the open tab are compared
-// with the committed dump; with SKARNHOLD_UPDATE_GOLDEN set the dump is
-// written instead, and with SKARNHOLD_UI_SNAPSHOTS set the three moments
-// are also pictures.
+// played skill or passive and per rest, the round's last card on the
+// card-played views, then the log and the summary tab opened. The
+// "fight.log" lines and the draw list of the card-played views, the log
+// and the open tab are compared with the committed dump; with
+// SKARNHOLD_UPDATE_GOLDEN set the dump is written instead, and with
+// SKARNHOLD_UI_SNAPSHOTS set the three moments are also pictures.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -114,13 +114,15 @@ class CombatLogRound : public ::testing::Test, public fight_testing::ScreenFixtu
   }
 
   // The draw items whose path holds `part`, after a header line.
-  void Record(const std::string& moment, const std::string& part) {
+  std::string Record(const std::string& moment, const std::string& part) {
     h.StepFor(1.0f);
-    dump_ << "== " << moment << "\n";
+    std::ostringstream section;
+    section << "== " << moment << "\n";
     for (const engine::DrawItem& item : e.Facility<engine::UiScreen>().Record().items) {
-      if (item.path.find(part) != std::string::npos) dump_ << engine::DumpDrawItem(item) << "\n";
+      if (item.path.find(part) != std::string::npos) section << engine::DumpDrawItem(item) << "\n";
     }
     ui_testing::WriteScreenSnapshot(e, "CombatLogRound." + moment);
+    return section.str();
   }
 
   RaidUIManager& Screen() { return The(built_.screen); }
@@ -148,20 +150,33 @@ TEST_F(CombatLogRound, TheFirstRoundOfASampleRaidLogsAndDrawsAsCommitted) {
 
   The(Screen().m_CombatLogManager).Setup();
   const std::size_t linesBefore = h.GetJournal().Find(fight::kCombatLogChannel).size();
-  for (std::size_t i = first; i < snapshots.size(); ++i) Show(snapshots[i]);
+  // The panel is recorded on the round's last played card, with its rows.
+  std::size_t lastCard = first;
+  for (std::size_t i = first; i < snapshots.size(); ++i) {
+    if (snapshots[i].m_State == Raid::SimulatorState::PLAY_SKILL && snapshots[i].m_SkillToPlay != nullptr &&
+        !snapshots[i].m_TurnIsSkipped) {
+      lastCard = i;
+    }
+  }
+  std::string panel;
+  for (std::size_t i = first; i < snapshots.size(); ++i) {
+    Show(snapshots[i]);
+    if (i == lastCard) panel = Record("card_played", "/" + std::string(fight::RaidScreenControls::kCardPlayed));
+  }
+  ASSERT_FALSE(panel.empty()) << "the round played no card";
 
   dump_ << "== journal\n";
   const std::vector<engine::JournalEntry> lines = h.GetJournal().Find(fight::kCombatLogChannel);
   ASSERT_GT(lines.size(), linesBefore + 1) << "a round header and at least one skill";
   for (std::size_t i = linesBefore; i < lines.size(); ++i) dump_ << engine::Journal::Format(lines[i]) << "\n";
-  Record("card_played", "/" + std::string(fight::RaidScreenControls::kCardPlayed));
+  dump_ << panel;
   // The last card goes before the log is opened over the board.
   Screen().CancelPreviousLastCardPlayed();
   Screen().ShowCombatLog(true);
-  Record("log", "/" + std::string(fight::CombatLogControls::kRoot) + "/");
+  dump_ << Record("log", "/" + std::string(fight::CombatLogControls::kRoot) + "/");
   Screen().ShowCombatLog(false);
   Screen().ShowTabSummary(true);
-  Record("tab", "/" + std::string(fight::RaidScreenControls::kTabSummary));
+  dump_ << Record("tab", "/" + std::string(fight::RaidScreenControls::kTabSummary));
   built_.game->m_Simulator.reset();
 
   fight_testing::ExpectGoldenFile(kGolden, dump_.str());

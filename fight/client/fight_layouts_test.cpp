@@ -22,6 +22,7 @@
 #include "fight/hud/raid_shop_handler.h"
 #include "fight/hud/raid_shop_layout.h"
 #include "fight/playback/item_visualization_manager.h"
+#include "fight/results/combat_results_layout.h"
 #include "fight/results/combat_results_manager.h"
 #include "ui/testing/layout_check.h"
 

@@ -19,7 +19,9 @@
 #include "fight/client/match_manager.h"
 #include "fight/client/online_rewards.h"
 #include "fight/results/combat_results_manager.h"
-#include "fight/results/popup_end_of_match_handler.h"
+#include "fight/results/popup_end_of_match_pve_handler.h"
+#include "fight/results/popup_end_of_match_pvp_handler.h"
+#include "fight/results/result_popups.h"
 #include "fight/scene/map_setup_handler.h"
 #include "model/match/match_instance_data.h"
 #include "model/player/account_flags.h"
@@ -36,6 +38,7 @@
 #include "sim/match/sim_board.h"
 #include "sim/match/simulator.h"
 #include "sim/records/sim_config.h"
+#include "ui/kit/layout_kit.h"
 #include "ui/popups/persistent_ui_manager.h"
 #include "ui/popups/popups_manager.h"
 
@@ -167,14 +170,23 @@ engine::Task GameManager::ShowCombatResults(Raid::MatchResult result, bool betwe
   if (betweenPlayers) {
     panel->Setup(result);
   } else {
-    panel->SetupPVE(result, m_RaidDef);
+    panel->SetupPVE(result);
   }
-  // Autoplay plays the player's side to the end: it goes on at once.
-  if (m_Autoplay) panel->OnContinueClicked();
-  co_await engine::Until([&results] {
-    const CombatResultsManager* open = results.Get();
-    return open == nullptr || !open->m_IsOpen;
-  });
+  const auto open = [&results] {
+    const CombatResultsManager* shown = results.Get();
+    return shown != nullptr && shown->m_IsOpen;
+  };
+  // Autoplay plays the player's side to the end: it presses continue a
+  // frame after the panel shows, and again while it stays open.
+  while (m_Autoplay && open()) {
+    co_await engine::NextFrame();
+    CombatResultsManager* shown = results.Get();
+    if (shown == nullptr || !shown->m_IsOpen) break;
+    GetEngine().GetJournal().Info(
+        "client", "autoplay tap " + ui::kit::PathOf(shown->GetObject()) + "/" + CombatResultsControls::kContinue);
+    shown->ClickToContinue();
+  }
+  co_await engine::Until([&open] { return !open(); });
 }
 
 Model::MatchReward GameManager::MissionReward() const {
@@ -203,22 +215,36 @@ engine::Task GameManager::EndOfMatchPopup(std::optional<Model::PlayerOutcome> ou
     }
     co_await memory->LoadEndMatchReward(chestIds);
   }
-  ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine());
-  if (popups == nullptr) co_return;
   // The last tutorial's popup is the two-player one, though its raid is
   // fought against the environment.
-  const ui::PopupKind kind =
-      m_Simulator->Config().IsPvE() && !tutorial ? ui::PopupKind::END_MATCH_PVE : ui::PopupKind::END_MATCH_PVP;
-  engine::Ref<PopupEndOfMatchHandler> popup(popups->Show<PopupEndOfMatchHandler>(kind, outcome, reward, result, type));
-  PopupEndOfMatchHandler* shown = popup.Get();
-  if (shown == nullptr) co_return;
-  shown->m_Tutorial = tutorial;
-  // Autoplay plays the player's side to the end: it goes on at once.
-  if (m_Autoplay) shown->ClosePopup(false, true);
-  co_await engine::Until([&popup] {
-    const PopupEndOfMatchHandler* open = popup.Get();
-    return open == nullptr || !open->m_IsShowing;
-  });
+  engine::Ref<PopupVictoryScreenHandler> popup;
+  if (m_Simulator->Config().IsPvE() && !tutorial) {
+    popup = fight::ShowPopupEndOfMatchPVE(GetEngine(), outcome, reward, result, type);
+  } else if (PopupEndOfMatchPVPHandler* pvp =
+                 fight::ShowPopupEndOfMatchPVP(GetEngine(), outcome, reward, result, type)) {
+    pvp->m_Tutorial = tutorial;
+    popup = pvp;
+  }
+  if (popup.Get() == nullptr) co_return;
+  const auto showing = [&popup] {
+    const PopupVictoryScreenHandler* open = popup.Get();
+    return open != nullptr && open->m_IsShowing;
+  };
+  if (m_Autoplay) {
+    // Autoplay presses close a frame after the popup's buttons appear.
+    co_await engine::Until([&popup, &showing] {
+      const PopupVictoryScreenHandler* open = popup.Get();
+      const engine::Object* buttons = open != nullptr ? open->m_ButtonContainer.Get() : nullptr;
+      return !showing() || (buttons != nullptr && buttons->ActiveInTree());
+    });
+    co_await engine::NextFrame();
+    if (PopupVictoryScreenHandler* open = popup.Get(); open != nullptr && open->m_IsShowing) {
+      GetEngine().GetJournal().Info("client", "autoplay tap " + ui::kit::PathOf(open->GetObject()) + "/" +
+                                                  EndOfMatchControls::kButtons + "/" + EndOfMatchControls::kClose);
+      open->OnCloseButtonClicked();
+    }
+  }
+  co_await engine::Until([&showing] { return !showing(); });
 }
 
 void GameManager::SendTutorialFlag(int triesLeft) {

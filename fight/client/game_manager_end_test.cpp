@@ -12,8 +12,10 @@
 #include "engine/testing/the.h"
 #include "fight/client/game_manager.h"
 #include "fight/client/match_manager.h"
+#include "fight/results/combat_results_layout.h"
 #include "fight/results/combat_results_manager.h"
-#include "fight/results/popup_end_of_match_handler.h"
+#include "fight/results/popup_end_of_match_pvp_handler.h"
+#include "fight/results/popup_victory_screen_handler.h"
 #include "fight/results/result_popups.h"
 #include "fight/testing/gameplay_scene.h"
 #include "model/player/account_flags.h"
@@ -193,7 +195,7 @@ TEST_F(TutorialMatchEnd, WinningTheFourthTutorialShowsItsEndOfMatchPopupBeforeTh
     GameManager* game = EndTraining(true, 1);
     ASSERT_TRUE(Until([&] { return game->m_TutorialFlagDone; })) << c.name;
     harness_.Step(3);
-    PopupEndOfMatchHandler* popup = harness_->FindFirst<PopupEndOfMatchHandler>();
+    PopupEndOfMatchPVPHandler* popup = harness_->FindFirst<PopupEndOfMatchPVPHandler>();
     if (!c.popup) {
       EXPECT_TRUE(popup == nullptr || !popup->m_IsShowing) << c.name;
       EXPECT_TRUE(Until([&] { return harness_.GetJournal().Count("scene", "load MENUS") > menus; })) << c.name;
@@ -204,8 +206,9 @@ TEST_F(TutorialMatchEnd, WinningTheFourthTutorialShowsItsEndOfMatchPopupBeforeTh
     EXPECT_TRUE(popup->m_IsShowing) << c.name;
     EXPECT_TRUE(popup->m_Tutorial) << c.name;
     EXPECT_EQ(popup->m_PopupType, ui::PopupKind::END_MATCH_PVP) << c.name;
-    EXPECT_EQ(popup->ShownTexts().text, "Victory") << c.name;
-    EXPECT_EQ(popup->ShownTexts().subtext, "chests=chest_0040") << c.name << ": the tutorial's last chest";
+    EXPECT_EQ(popup->ShownTexts().title, "Victory") << c.name;
+    ASSERT_TRUE(popup->m_Reward.m_Chests && popup->m_Reward.m_Chests->size() == 1u) << c.name;
+    EXPECT_EQ(popup->m_Reward.m_Chests->front().m_ChestId, "chest_0040") << c.name << ": the tutorial's last chest";
     harness_.Step(5);
     EXPECT_EQ(harness_.GetJournal().Count("scene", "load MENUS"), menus) << c.name << ": waits for the player";
     popup->Close();
@@ -243,6 +246,28 @@ TEST_F(TutorialMatchEnd, AFirstScriptedFightNotesWhenTheTutorialsBegan) {
     harness_->GetScenes().Unload(*scene_.game->GetObject().GetScene());
     harness_.Step(2);
   }
+}
+
+// The reward the popup was given: "chests=ID,ID  soft=N  elo=+N", the
+// parts without a value left out.
+std::string RewardOf(const PopupVictoryScreenHandler& popup) {
+  std::string text;
+  const auto add = [&text](const std::string& part) {
+    if (!text.empty()) text += "  ";
+    text += part;
+  };
+  if (popup.m_Reward.m_Chests && !popup.m_Reward.m_Chests->empty()) {
+    std::string chests;
+    for (const Model::PlayerChest& chest : *popup.m_Reward.m_Chests) {
+      if (!chests.empty()) chests += ",";
+      chests += chest.m_ChestId.value_or("");
+    }
+    add("chests=" + chests);
+  }
+  if (popup.m_Reward.m_SoftCurrency != 0) add("soft=" + std::to_string(popup.m_Reward.m_SoftCurrency));
+  const int elo = popup.m_PlayerOutcome.m_DeltaELO;
+  if (elo != 0) add(std::string("elo=") + (elo > 0 ? "+" : "") + std::to_string(elo));
+  return text;
 }
 
 class OnlineMatchEnd : public TutorialMatchEnd {
@@ -296,9 +321,10 @@ TEST_F(OnlineMatchEnd, TheRewardsShowTheEndOfMatchPopupUnlessTheAnswerFailed) {
     harness_.Step(3);
     EXPECT_EQ(harness_.GetJournal().Count("ui.popups", "show END_MATCH_PVP") - shown, c.success ? 1u : 0u) << c.name;
     if (c.waits) {
-      PopupEndOfMatchHandler& popup = engine::testing::The(harness_->FindFirst<PopupEndOfMatchHandler>());
-      EXPECT_EQ(popup.ShownTexts().text, "Victory") << c.name;
-      EXPECT_EQ(popup.ShownTexts().subtext, "soft=5  elo=+12") << c.name;
+      PopupEndOfMatchPVPHandler& popup = engine::testing::The(harness_->FindFirst<PopupEndOfMatchPVPHandler>());
+      EXPECT_EQ(popup.ShownTexts().title, "Victory") << c.name;
+      EXPECT_EQ(popup.m_Reward.m_SoftCurrency, 5) << c.name;
+      EXPECT_EQ(popup.m_PlayerOutcome.m_DeltaELO, 12) << c.name;
       EXPECT_FALSE(popup.m_Tutorial) << c.name;
       harness_.Step(5);
       EXPECT_EQ(harness_.GetJournal().Count("scene", "load MENUS"), menus) << c.name << ": waits for the player";
@@ -320,9 +346,11 @@ TEST_F(OnlineMatchEnd, TheCombatResultsComeBeforeTheEndOfMatchPopup) {
     bool autoplay;
     const char* line;
   } cases[] = {
-      {"an arena match", Raid::SimulationType::PVP, nullptr, 0, false, "results result=VICTORY"},
-      {"a lost raid", Raid::SimulationType::RAID_PVE, "raid_0001", 1, false, "results raid=raid_0001 result=DEFEAT"},
-      {"an arena match with autoplay", Raid::SimulationType::PVP, nullptr, 0, true, "results result=VICTORY"},
+      {"an arena match", Raid::SimulationType::PVP, nullptr, 0, false, "results result=VICTORY perks=0"},
+      {"a lost raid", Raid::SimulationType::RAID_PVE, "raid_0001", 1, false,
+       "results raid=raid_0001 result=DEFEAT perks=0"},
+      {"an arena match with autoplay", Raid::SimulationType::PVP, nullptr, 0, true, "results result=VICTORY perks=0"},
+      {"a sandbox match", Raid::SimulationType::SANDBOX, nullptr, 0, false, nullptr},
   };
   for (const auto& c : cases) {
     LoadFightPopups();
@@ -332,9 +360,31 @@ TEST_F(OnlineMatchEnd, TheCombatResultsComeBeforeTheEndOfMatchPopup) {
                               harness_.GetJournal().Count("ui.popups", "show END_MATCH_PVE");
     const std::size_t menus = harness_.GetJournal().Count("scene", "load MENUS");
     GameManager* game = EndOnline(c.autoplay, c.type, c.raid, true);
+    if (c.line == nullptr) {
+      // Straight to the end-of-match popup: the panel never opens.
+      const auto showing = [&]() -> PopupVictoryScreenHandler* {
+        for (PopupVictoryScreenHandler* popup : harness_->FindAll<PopupVictoryScreenHandler>()) {
+          if (popup->m_IsShowing) return popup;
+        }
+        return nullptr;
+      };
+      ASSERT_TRUE(Until([&] { return showing() != nullptr; })) << c.name;
+      EXPECT_TRUE(harness_.GetJournal().Find("fight.results", "results").empty()) << c.name;
+      EXPECT_FALSE(engine::testing::The(scene_.raidUi->m_CombatResults.Get()).m_IsOpen) << c.name;
+      showing()->Close();
+      EXPECT_TRUE(Until([&] { return harness_.GetJournal().Count("scene", "load MENUS") > menus; })) << c.name;
+      harness_.GetJournal().Clear();
+      Leave(*game);
+      continue;
+    }
     ASSERT_TRUE(Until([&] { return !harness_.GetJournal().Find("fight.results", "results").empty(); })) << c.name;
-    const std::string printed = engine::Journal::Format(harness_.GetJournal().Find("fight.results", "results").front());
-    EXPECT_EQ(printed.substr(printed.find("] ") + 2), std::string("fight.results: ") + c.line) << c.name;
+    // The panel's result line, after its side lines.
+    std::string printed;
+    for (const auto& entry : harness_.GetJournal().Find("fight.results", "results")) {
+      const std::string line = engine::Journal::Format(entry);
+      if (line.find(" result=") != std::string::npos) printed = line.substr(line.find("] ") + 2);
+    }
+    EXPECT_EQ(printed, std::string("fight.results: ") + c.line) << c.name;
     CombatResultsManager& results = engine::testing::The(scene_.raidUi->m_CombatResults.Get());
     const auto popupsShown = [&] {
       return harness_.GetJournal().Count("ui.popups", "show END_MATCH_PVP") +
@@ -344,11 +394,12 @@ TEST_F(OnlineMatchEnd, TheCombatResultsComeBeforeTheEndOfMatchPopup) {
       harness_.Step(5);
       EXPECT_TRUE(results.m_IsOpen) << c.name;
       EXPECT_EQ(popupsShown(), 0u) << c.name << ": the popup waits for the results";
-      results.OnContinueClicked();
+      results.ClickToContinue();
       ASSERT_TRUE(Until([&] { return popupsShown() == 1u; })) << c.name;
-      engine::testing::The(harness_->FindFirst<PopupEndOfMatchHandler>()).Close();
+      engine::testing::The(harness_->FindFirst<PopupVictoryScreenHandler>()).Close();
     }
-    EXPECT_FALSE(results.m_IsOpen) << c.name;
+    // Autoplay presses continue a frame after the panel's lines.
+    EXPECT_TRUE(Until([&] { return !results.m_IsOpen; })) << c.name;
     EXPECT_TRUE(Until([&] { return harness_.GetJournal().Count("scene", "load MENUS") > menus; })) << c.name;
     EXPECT_EQ(popupsShown(), 1u) << c.name;
     harness_.GetJournal().Clear();
@@ -382,11 +433,11 @@ TEST_F(OnlineMatchEnd, AWonTrainingMatchRewardsItsMissionsChest) {
     harness_.GetJournal().Clear();
     GameManager* game = EndOnline(false, c.type, c.raid);
     ASSERT_TRUE(Until([&] {
-      const PopupEndOfMatchHandler* popup = harness_->FindFirst<PopupEndOfMatchHandler>();
+      const PopupVictoryScreenHandler* popup = harness_->FindFirst<PopupVictoryScreenHandler>();
       return popup != nullptr && popup->m_IsShowing;
     })) << c.name;
-    PopupEndOfMatchHandler& popup = engine::testing::The(harness_->FindFirst<PopupEndOfMatchHandler>());
-    EXPECT_EQ(popup.ShownTexts().subtext, c.reward) << c.name;
+    PopupVictoryScreenHandler& popup = engine::testing::The(harness_->FindFirst<PopupVictoryScreenHandler>());
+    EXPECT_EQ(RewardOf(popup), c.reward) << c.name;
     EXPECT_EQ(harness_.GetJournal().Count("memory", "LoadEndMatchReward"), 1u)
         << c.name << ": the reward's chests load before the popup";
     popup.Close();

@@ -131,6 +131,10 @@ TEST_F(MatchFetch, OnlyAFetchThatIsNotTriedAgainGivesTheMatchUp) {
       {"the last try is refused outright", local_backend::ScriptedReply::HttpStatus(500), 0, true},
   };
   Notify("match-1");
+  // The document's new match is fetched on its own: that fetch is over
+  // before the cases script theirs, or its late answer would be taken for
+  // theirs.
+  ASSERT_TRUE(Until([&] { return manager_->m_MatchData != nullptr; }));
   for (const auto& c : cases) {
     backend_.Always("GET", "matches/current", c.reply);
     manager_->MatchEnd();

@@ -9,7 +9,7 @@
 #include "engine/core/engine.h"
 #include "fight/client/match_launch.h"
 #include "fight/client/match_manager.h"
-#include "fight/results/popup_penalized_handler.h"
+#include "fight/results/result_popups.h"
 #include "model/fight/match_models.h"
 #include "model/player/player_data.h"
 #include "model/replies/vorn_response.h"
@@ -96,9 +96,7 @@ engine::Task MatchManager::FindMatch(SimulationType type) {
     const auto read = error.ReadAs<Model::QueueErrorResponse>();
     const std::int64_t until = read.value ? read.value->penaltyTime : 0;
     GetEngine().GetJournal().Info(kChannel, "queue penalized", {{"until", std::to_string(until)}});
-    if (ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine())) {
-      popups->Show<PopupPenalizedHandler>(ui::PopupKind::PENALIZED, until);
-    }
+    fight::ShowPopupPenalized(GetEngine(), until);
     if (GameUtils::IsMenusSceneLoaded()) EnablePlayButton(GetEngine());
     m_Penalized = true;
     co_return;

@@ -175,19 +175,23 @@ TEST_F(MatchQueue, TheBackendEndingTheQueueLeavesTheEndOfTheSearchToRead) {
   ASSERT_TRUE(routes_.SetNotificationField(kGuest, "m_QueueId", 0));
   ASSERT_TRUE(Paced([&] { return popup->m_ServerStopOrder; }, 5.0));
   EXPECT_EQ(manager_->m_FindMatchPopup.Get(), nullptr) << "forgotten";
-  EXPECT_FALSE(driver_.Shown(FindMatchControls::kCancel));
-  EXPECT_TRUE(driver_.Shown(FindMatchControls::kClose));
-  EXPECT_NE(driver_.Text(FindMatchControls::kTitle).find("Matchmaking cancelled"), std::string::npos);
+  // The popup reads the stop at its next whole second.
+  ASSERT_TRUE(Paced([&] { return driver_.Text(FindMatchControls::kTime) == "Matchmaking cancelled."; }, 1.5))
+      << driver_.Text(FindMatchControls::kTime);
+  EXPECT_TRUE(driver_.Shown(FindMatchControls::kCancel)) << "the close button now closes";
   driver_.Snapshot("search_stopped_by_server");
   // No more pokes once stopped.
   const std::size_t pokes = Pokes();
   Paced([] { return false; }, 6.0);
   EXPECT_EQ(Pokes(), pokes);
   driver_.Mark();
-  ASSERT_TRUE(driver_.Tap(FindMatchControls::kClose));
+  picker_.calls.clear();
+  ASSERT_TRUE(driver_.Tap(FindMatchControls::kCancel));
   harness_.Step(2);
   ASSERT_FALSE(driver_.Lines("ui.popups").empty());
   EXPECT_NE(driver_.Lines("ui.popups").front().find("close SEARCHING_MATCH"), std::string::npos);
+  EXPECT_EQ(picker_.calls, (std::vector<std::string>{"enable play"})) << "the play button comes back";
+  EXPECT_TRUE(backend_.RequestsTo("matches/queue/cancel").empty()) << "closing a stopped search cancels nothing";
 }
 
 TEST_F(MatchQueue, AMatchWithdrawnAfterTheMatchFoundPopupSaysTheOpponentCouldNotJoin) {

@@ -8,6 +8,7 @@
 #include "fight/client/game_manager.h"
 #include "fight/client/match_launch.h"
 #include "fight/client/match_manager.h"
+#include "fight/results/result_popups.h"
 #include "net/rest/rest_client_helper.h"
 #include "shell/input/input_manager.h"
 #include "shell/root/popups_control.h"
@@ -23,25 +24,35 @@ constexpr int kPokeSeconds = 5;
 
 }  // namespace
 
+namespace {
+
+// The player's cancel, run by the popup: it waits for the match manager's
+// cancel and its last poke.
+engine::Task CancelSearch(engine::Ref<MatchManager> manager, SimulationType type) {
+  MatchManager* running = manager.Get();
+  if (running == nullptr) co_return;
+  const engine::TaskHandle cancel = engine::StartTask(*running, running->ClosePopupAndWaitServerConfirmation(type));
+  co_await engine::Until([&cancel] { return cancel.IsDone(); });
+}
+
+}  // namespace
+
 void MatchManager::ShowSearch(SimulationType type, const std::string& code) {
-  ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine());
-  if (popups == nullptr) return;
+  using Search = PopupFindMatchHandler::MatchSearchType;
   const bool friendly = type == SimulationType::FRIENDLY_PVP;
-  const char* title = type == SimulationType::TOURNAMENT ? "POPUPS/TID_TEXT_SEARCHING_TOURNAMENT"
-                      : friendly                         ? "POPUPS/TID_SEARCHING_OPPONENT"
-                                                         : "POPUPS/TID_TEXT_SEARCHING_PVP";
+  const Search search = type == SimulationType::TOURNAMENT ? Search::TOURNAMENT
+                        : friendly                         ? Search::FRIENDLY_MATCH
+                                                           : Search::PVP;
   engine::Ref<MatchManager> self(this);
-  m_FindMatchPopup = popups->Show<PopupFindMatchHandler>(
-      ui::PopupKind::SEARCHING_MATCH, title, friendly ? 0 : kPokeSeconds,
-      [self, type] {
-        if (MatchManager* manager = self.Get()) manager->Poke(type);
-      },
-      code,
-      [self, type] {
-        if (MatchManager* manager = self.Get()) {
-          engine::StartTask(*manager, manager->ClosePopupAndWaitServerConfirmation(type));
-        }
-      });
+  std::function<void()> poke;
+  if (!friendly) {
+    poke = [self, type] {
+      if (MatchManager* manager = self.Get()) manager->Poke(type);
+    };
+  }
+  m_FindMatchPopup = fight::ShowPopupFindMatch(
+      GetEngine(), search, [self, type] { return CancelSearch(self, type); }, friendly ? 0 : kPokeSeconds,
+      std::move(poke), friendly ? std::optional<std::string>(code) : std::nullopt);
 }
 
 void MatchManager::Poke(SimulationType type) {
@@ -78,7 +89,7 @@ void MatchManager::QueueCancelled() {
       if (popups != nullptr) popups->ClosePopupConfirmation();
     } else if (PopupFindMatchHandler* popup = m_FindMatchPopup.Get()) {
       // The player reads the end of the search and closes the popup.
-      popup->StopByServer();
+      popup->m_ServerStopOrder = true;
       m_FindMatchPopup = {};
     }
   } else if (m_MatchFoundShown && popups != nullptr && popups->IsPopupShown(ui::PopupKind::CONFIRMATION)) {

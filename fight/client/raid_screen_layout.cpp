@@ -44,6 +44,7 @@
 #include "fight/playback/item_visualization_layout.h"
 #include "fight/playback/item_visualization_manager.h"
 #include "fight/playback/targeting_vfx_manager.h"
+#include "fight/results/combat_results_layout.h"
 #include "fight/results/combat_results_manager.h"
 #include "ui/kit/controls.h"
 #include "ui/kit/layout_kit.h"
@@ -340,13 +341,8 @@ void Build3DPowerCards(engine::Object& container, RaidUIManager& screen) {
 }
 
 void BuildTabSummary(engine::Object& canvas, RaidUIManager& screen) {
-  engine::Object& tab = ui::kit::Panel(canvas, C::kTabSummary, {0.0f, 0.0f}, {1200.0f, 700.0f}, false);
-  engine::Canvas& own = tab.Add<engine::Canvas>();
-  own.SetOverrideSorting(true);
-  own.SetSortingOrder(TabSummaryHandler::kRestingSortingOrder);
-  ui::kit::Image(tab, "Background", {0.0f, 0.0f}, {1200.0f, 700.0f}).SetColor(kBannerColour);
-  Text(tab, "Title", "GAMEPLAY/TID_SUMMARY", {0.0f, 310.0f}, {400.0f, 50.0f}, 36.0f);
-  screen.m_TabSummaryHandler = &BuildSummaryTab(tab);
+  engine::Object& tab = ui::kit::Panel(canvas, C::kTabSummary, {0.0f, 0.0f}, kSummaryTabSize, false);
+  screen.m_TabSummaryHandler = &FillSummaryTab(tab);
 }
 
 }  // namespace

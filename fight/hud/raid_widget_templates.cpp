@@ -5,12 +5,14 @@
 #include "engine/core/object.h"
 #include "engine/core/templates.h"
 #include "fight/hud/button_ready_layout.h"
+#include "fight/hud/hero_overview_layout.h"
 #include "fight/hud/mana_bar_layout.h"
 #include "fight/hud/match_versus_layout.h"
 #include "fight/hud/priority_token_layout.h"
 #include "fight/hud/raid_modifier_icon_layout.h"
 #include "fight/hud/raid_shop_layout.h"
 #include "fight/hud/score_viewer_layout.h"
+#include "fight/hud/tab_summary_layout.h"
 
 namespace fight {
 
@@ -29,6 +31,11 @@ void RegisterRaidWidgetTemplates(engine::Engine& engine) {
   assets.RegisterTemplate(T::kRaidModifierIcon, {}, FillRaidModifierIcon);
   assets.RegisterTemplate(T::kRaidShop, {}, FillRaidShop);
   RegisterRaidShopEntryTemplate(engine);
+  assets.RegisterTemplate(T::kTabSummary, {}, [](engine::Object& root) { FillSummaryTab(root); });
+  assets.RegisterTemplate(T::kHeroOverview, {}, [](engine::Object& root) {
+    BuildHeroOverview(root, "HeroOverview", {0.0f, 0.0f});
+  });
+  assets.RegisterTemplate(T::kAllPerksPanel, {}, [](engine::Object& root) { BuildAllPerksPanel(root); });
 }
 
 }  // namespace fight

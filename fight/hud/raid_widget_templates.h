@@ -1,8 +1,8 @@
 // The raid screen widgets' templates, built in code and registered under
 // their addresses, for the scene builders that place them: the ready
 // button, the mana bar, the priority token, the score viewer, the versus
-// intro, the raid modifier icon, and the perk shop with its owned-perk
-// entry.
+// intro, the raid modifier icon, the perk shop with its owned-perk
+// entry, the summary tab, the hero overview and its list of all perks.
 #pragma once
 
 namespace engine {
@@ -19,6 +19,9 @@ struct RaidWidgetTemplates {
   static constexpr const char* kMatchVersus = "Fight/MatchVersus";
   static constexpr const char* kRaidModifierIcon = "Fight/RaidModifierIcon";
   static constexpr const char* kRaidShop = "Fight/RaidShop";
+  static constexpr const char* kTabSummary = "Fight/TabSummary";
+  static constexpr const char* kHeroOverview = "Fight/HeroOverview";
+  static constexpr const char* kAllPerksPanel = "Fight/HeroOverviewAllPerks";
 };
 
 // Registers every template above (once; a second call does nothing).

@@ -11,12 +11,17 @@
 #include "engine/core/templates.h"
 #include "engine/testing/the.h"
 #include "fight/hud/button_ready_handler.h"
+#include "fight/hud/hero_overview_all_perks_panel.h"
+#include "fight/hud/hero_overview_handler.h"
 #include "fight/hud/mana_bar_handler.h"
 #include "fight/hud/match_versus_handler.h"
 #include "fight/hud/priority_token_handler.h"
 #include "fight/hud/raid_modifier_icon_handler.h"
 #include "fight/hud/raid_shop_handler.h"
 #include "fight/hud/score_viewer_handler.h"
+#include "fight/hud/stats_labels.h"
+#include "fight/hud/stats_summary_handler.h"
+#include "fight/hud/tab_summary_handler.h"
 #include "fight/testing/raid_widgets_fixture.h"
 
 namespace {
@@ -80,6 +85,18 @@ TEST_F(RaidWidgetTemplatesTest, EachInstanceHasItsHandlerWiredToItsOwnParts) {
                                                    &The(w.m_ShopSlots.at(2)).GetObject(),
                                                    &The(The(w.m_ShopSlots.at(0)).m_ButtonBuy).GetObject(),
                                                    &The(The(w.m_EquipPerkTargetSlots.at(0)).m_ShopHandler).GetObject()};
+       })},
+      {T::kTabSummary, Parts<TabSummaryHandler>([](const TabSummaryHandler& w) {
+         return std::vector<const engine::Object*>{&The(w.m_RoundAndStage).GetObject(),
+                                                   &The(w.m_SummaryP1.at(2)).GetObject(),
+                                                   &The(w.m_SpeedToken).GetObject()};
+       })},
+      {T::kHeroOverview, Parts<HeroOverviewHandler>([](const HeroOverviewHandler& w) {
+         return std::vector<const engine::Object*>{&The(w.m_MainContainer).GetObject(), &The(w.m_HeroName).GetObject(),
+                                                   w.m_ButtonAllPerks.Get()};
+       })},
+      {T::kAllPerksPanel, Parts<HeroOverviewAllPerksPanel>([](const HeroOverviewAllPerksPanel& w) {
+         return std::vector<const engine::Object*>{w.m_ContainerPerkEntrySlots.Get()};
        })},
   };
   for (const auto& c : cases) {

@@ -6,6 +6,7 @@
 #include "engine/core/object.h"
 #include "engine/core/templates.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
@@ -32,6 +33,8 @@ using C = TabSummaryControls;
 constexpr engine::Vec2 kBlockSize{560.0f, 170.0f};
 constexpr engine::Color kBlockColour{0.1f, 0.12f, 0.18f, 0.95f};
 constexpr engine::Color kHeaderColour{0.16f, 0.18f, 0.26f, 1.0f};
+constexpr engine::Color kTabColour{0.08f, 0.1f, 0.16f, 0.92f};
+constexpr engine::Color kEmptySlotColour{0.22f, 0.25f, 0.33f, 1.0f};
 constexpr float kSkillSide = 48.0f;
 constexpr float kItemSide = 36.0f;
 constexpr float kTabStatusSide = 26.0f;
@@ -111,6 +114,8 @@ TabSkillHandler& SkillSlot(engine::Object& parent, const std::string& id, engine
   TabSkillHandler& slot = button.GetObject().Add<TabSkillHandler>();
   ui::kit::OnClick(button, slot, "ShowSkillDetails");
   slot.m_Border = button.GetObject().Get<engine::Image>();
+  // An undiscovered skill's slot reads as an empty socket.
+  if (engine::Image* border = slot.m_Border.Get()) border->SetColor(kEmptySlotColour);
   engine::Image& picture =
       ui::kit::Image(button.GetObject(), "Picture", {0.0f, 0.0f}, {kSkillSide - 6.0f, kSkillSide - 6.0f});
   picture.GetObject().SetActive(false);
@@ -225,6 +230,21 @@ TabSummaryHandler& BuildSummaryTab(engine::Object& tab) {
   summary.m_ContainerPlayerKills = &Kills(tab, C::kPlayerKills, {-500.0f, -330.0f}, summary.m_PlayerKills);
   summary.m_ContainerEnemyKills = &Kills(tab, C::kEnemyKills, {500.0f, -330.0f}, summary.m_EnemyKills);
   return summary;
+}
+
+TabSummaryHandler& FillSummaryTab(engine::Object& tab) {
+  engine::RectNode* node = tab.Get<engine::RectNode>();
+  if (node == nullptr) node = &tab.Add<engine::RectNode>();
+  node->SetSizeDelta(kSummaryTabSize);
+  engine::Canvas& own = tab.Add<engine::Canvas>();
+  own.SetOverrideSorting(true);
+  own.SetSortingOrder(TabSummaryHandler::kRestingSortingOrder);
+  ui::kit::Image(tab, "Background", {0.0f, 0.0f}, kSummaryTabSize).SetColor(kTabColour);
+  engine::Label& title = ui::kit::Label(tab, "Title", "GAMEPLAY/TID_SUMMARY", {0.0f, 310.0f}, {400.0f, 50.0f});
+  title.SetFontSize(36.0f);
+  title.SetAlignment(engine::TextAlign::Center);
+  title.SetVerticalAlign(engine::VerticalAlign::Middle);
+  return BuildSummaryTab(tab);
 }
 
 }  // namespace fight

@@ -4,6 +4,8 @@
 // per side. `BuildSummaryBlock` lays out one character block.
 #pragma once
 
+#include "engine/core/vector_math.h"
+
 namespace engine {
 class Object;
 }
@@ -39,8 +41,13 @@ inline constexpr int kSummarySkillSlots = 5;
 inline constexpr int kSummaryPveItems = 3;
 inline constexpr int kSummaryPerkSlots = 3;
 
+inline constexpr engine::Vec2 kSummaryTabSize{1200.0f, 700.0f};
+
 // Fills the tab's handler on `tab` (a panel of the tab's size).
 TabSummaryHandler& BuildSummaryTab(engine::Object& tab);
+// The whole tab on `tab`: its size, its own canvas above the board, the
+// background and the title, and the handler with its blocks.
+TabSummaryHandler& FillSummaryTab(engine::Object& tab);
 StatsSummaryHandler& BuildSummaryBlock(engine::Object& parent, const char* id, float x, float y);
 
 }  // namespace fight

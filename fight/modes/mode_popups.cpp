@@ -2,6 +2,7 @@
 
 #include "engine/core/engine.h"
 #include "fight/modes/popup_event_info_handler.h"
+#include "fight/modes/popup_raid_lore_handler.h"
 #include "ui/popups/popup_registry.h"
 #include "ui/popups/popups_manager.h"
 
@@ -9,6 +10,12 @@ namespace fight {
 
 void RegisterModePopups(engine::Object& root) {
   ui::RegisterPopup(root, ui::PopupKind::EVENT_INFO, BuildEventInfoLayout);
+  ui::RegisterPopup(root, ui::PopupKind::RAID_INFO, BuildRaidLoreLayout);
+}
+
+PopupRaidLoreHandler* ShowPopupRaidInfo(engine::Engine& engine) {
+  ui::PopupsManager* popups = ui::PopupsManager::Find(engine);
+  return popups != nullptr ? popups->Show<PopupRaidLoreHandler>(ui::PopupKind::RAID_INFO) : nullptr;
 }
 
 PopupEventInfoHandler* ShowPopupEventInfo(const Model::Tournament* tournament) {

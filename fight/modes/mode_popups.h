@@ -6,6 +6,11 @@
 #include "model/tournament/tournament.h"
 
 class PopupEventInfoHandler;
+class PopupRaidLoreHandler;
+
+namespace engine {
+class Engine;
+}
 
 namespace fight {
 
@@ -15,5 +20,7 @@ void RegisterModePopups(engine::Object& root);
 // Shows EVENT_INFO set up with `tournament`, deactivated around the set-up
 // so that its activation runs after it; null when it is not loaded.
 PopupEventInfoHandler* ShowPopupEventInfo(const Model::Tournament* tournament);
+// Shows RAID_INFO, set up; null when it is not loaded.
+PopupRaidLoreHandler* ShowPopupRaidInfo(engine::Engine& engine);
 
 }  // namespace fight

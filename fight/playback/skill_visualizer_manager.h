@@ -16,7 +16,6 @@
 
 #include <deque>
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -228,8 +227,6 @@ class SkillVisualizerManager : public engine::Component, public SkillVisualizer 
 
   Views animationTargets_;
   engine::MaterialRef targetMaterial_;
-  // The lasting item effects on each view, by character id.
-  std::map<std::string, std::vector<engine::Ref<engine::Object>>> itemEffects_;
   // Item-tier effects loaded with the configuration, by address.
   std::vector<std::pair<std::string, std::shared_ptr<const SkillVFX>>> tierEffects_;
   std::vector<std::pair<std::string, engine::AudioClipRef>> tierSounds_;

@@ -454,14 +454,7 @@ void SkillVisualizerManager::StopStatusEffectVFX(const StatusEffectDef& def, Cha
   view.DeleteStatusEffectVfx(def.m_Id);
 }
 
-void SkillVisualizerManager::StopItemVFX(CharacterHandler& view) {
-  const auto found = itemEffects_.find(view.m_Id);
-  if (found == itemEffects_.end()) return;
-  for (const engine::Ref<engine::Object>& effect : found->second) {
-    if (engine::Object* object = effect.Get()) GetEngine().Destroy(*object);
-  }
-  itemEffects_.erase(found);
-}
+void SkillVisualizerManager::StopItemVFX(CharacterHandler& view) { view.DeleteItemVFX(); }
 
 void SkillVisualizerManager::ApplyItemTierVFX(const PowersVFXConfiguration::ItemTier& tier, CharacterHandler& view) {
   auto effect = [this](const std::string& address) -> std::shared_ptr<const SkillVFX> {
@@ -481,13 +474,7 @@ void SkillVisualizerManager::ApplyItemTierVFX(const PowersVFXConfiguration::Item
     // Without an on-applied effect the lasting one keeps its own duration.
     const float duration =
         onApplied != nullptr ? onApplied->m_VisualEffectsDuration : whileApplied->m_VisualEffectsDuration;
-    const engine::Ref<SkillVisualizerManager> self(this);
-    const std::string id = view.m_Id;
-    for (const VisualEffectConfig& c : whileApplied->m_VisualEffectsTarget) {
-      InstantiateVFX(c, view, view, duration, [self, id](engine::Object& object) {
-        if (SkillVisualizerManager* live = self.Get()) live->itemEffects_[id].emplace_back(&object);
-      });
-    }
+    for (const VisualEffectConfig& c : whileApplied->m_VisualEffectsTarget) InstantiateVFX(c, view, view, duration);
   }
   GameUtils::PlaySound(SoundId::ULTIMATE_DRAW);
 }

@@ -18,9 +18,11 @@
 #include "fight/playback/skill_visualizer_manager.h"
 #include "fight/scene/animation_controller.h"
 #include "fight/scene/character_handler.h"
+#include "fight/tutorials/gameplay_tutorial_manager.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/root/persistent_managers.h"
 #include "sim/combat/character.h"
+#include "sim/match/simulator.h"
 #include "sim/values/rounding.h"
 
 namespace {
@@ -190,9 +192,15 @@ void SkillVisualizerManager::OnDamageDone(CharacterHandler& view, const Raid::Co
                                 s.m_Instakill, s.m_HealthFinal < 1, Raid::TypeOfSkill::DAMAGE,
                                 s.m_SourceStatusEffectId.value_or(std::string()));
   }
+  const GameManager* game = GameManager::Instance();
+  // The tutorial explains a vulnerable hit the first time one lands.
+  if (s.m_DamageIsEffective && game != nullptr) {
+    if (GameplayTutorialManager* tutorial = game->m_TutorialManager.Get()) {
+      tutorial->AddInterruption(GameplayTutorialManager::Interruption::FIRST_VULNERABLE_ATTACK);
+    }
+  }
   const Raid::Character* character = view.GetRaidCharacter();
   if (character != nullptr && !character->m_IsPlayer) {
-    const GameManager* game = GameManager::Instance();
     if (RaidUIManager* raidUi = game != nullptr ? game->m_RaidUIManager.Get() : nullptr) raidUi->UpdateScore(s.m_Value);
   }
 }
@@ -335,7 +343,10 @@ void SkillVisualizerManager::PresentDraw(CharacterHandler& view, const Raid::Com
   }
   if (character != nullptr && character->m_IsPlayer) {
     GetEngine().GetJournal().Info(kChannel, "hand add", {{"target", view.m_Id}, {"card", cardId}});
-    if (GameManager* game = GameManager::Instance()) game->RotateCards();
+    if (GameManager* game = GameManager::Instance()) {
+      if (game->m_Simulator != nullptr) view.AddCardToHand(game->m_Simulator->m_StageCharacters, cardId);
+      game->RotateCards();
+    }
   }
 }
 
@@ -345,7 +356,13 @@ void SkillVisualizerManager::PresentDiscard(CharacterHandler& view, const Raid::
   if (character != nullptr && character->m_IsPlayer) {
     GetEngine().GetJournal().Info(kChannel, "hand remove",
                                   {{"target", view.m_Id}, {"card", s.m_CardId.value_or(std::string())}});
-    if (GameManager* game = GameManager::Instance()) game->RotateCards();
+    if (GameManager* game = GameManager::Instance()) {
+      if (game->m_Simulator != nullptr) {
+        engine::StartTask(
+            view, view.RemoveCardFromHand(game->m_Simulator->m_StageCharacters, s.m_CardId.value_or(std::string())));
+      }
+      game->RotateCards();
+    }
   }
 }
 

@@ -2,17 +2,21 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "content/tutorial/tutorial_data.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
 #include "fight/scene/animation_controller.h"
 #include "fight/scene/character_manager.h"
 #include "fight/scene/character_viewer_link.h"
 #include "fight/testing/character_viewer_stand_in.h"
+#include "fight/testing/gameplay_scene.h"
 #include "fight/testing/skill_board.h"
+#include "fight/tutorials/gameplay_tutorial_manager.h"
 #include "sim/combat/character.h"
 
 namespace {
@@ -206,6 +210,25 @@ TEST(SkillVisualizerHits, ATargetInItsOwnAttackKeepsLivingUntilTheSkillEnds) {
   f.skills->VisualizeCombatStateSnapshot(&hit, false);
   EXPECT_EQ(f.View("e1").m_CurrentHp, 0);
   EXPECT_FALSE(f.View("e1").m_IsDead);
+}
+
+// In a tutorial the first hit that lands on a vulnerability stops the
+// fight once to explain it; a plain hit does not.
+TEST(SkillVisualizerHits, AVulnerableHitInterruptsTheTutorialOnce) {
+  for (const bool effective : {true, false}) {
+    SCOPED_TRACE(effective ? "vulnerable hits" : "plain hits");
+    SkillFixture f;
+    f.scene.tutorial->Setup(TutorialData::TutorialConfig{});
+    for (const char* target : {"e1", "e2"}) {
+      CombatStateSnapshot hit = Hit(target);
+      hit.m_DamageIsEffective = effective;
+      f.skills->VisualizeCombatStateSnapshot(&hit, false);
+    }
+    using Interruption = GameplayTutorialManager::Interruption;
+    const std::deque<Interruption> expected =
+        effective ? std::deque<Interruption>{Interruption::FIRST_VULNERABLE_ATTACK} : std::deque<Interruption>{};
+    EXPECT_EQ(f.scene.tutorial->m_PendingInterruptions, expected);
+  }
 }
 
 TEST(SkillVisualizerHits, AHealAboveTheMaximumShowsTheMaximum) {

@@ -4,9 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <optional>
@@ -42,6 +39,7 @@
 #include "fight/scene/character_manager.h"
 #include "fight/scene/character_view_template.h"
 #include "fight/testing/gameplay_scene.h"
+#include "fight/testing/golden_file.h"
 #include "fight/testing/sample_content.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/root/persistent_managers.h"
@@ -529,8 +527,7 @@ const char* EffectKindOf(const SkillDef& def) {
   return kind != nullptr ? kind : basic ? "basic" : nullptr;
 }
 
-const std::filesystem::path kGolden =
-    std::filesystem::path(SKARNHOLD_SOURCE_DIR) / "fight/playback/testdata/skill_kinds_journal.txt";
+constexpr const char* kGolden = "fight/playback/testdata/skill_kinds_journal.txt";
 
 // The first skill of each effect kind in the seeded sample matches, played
 // with visuals at normal speed: the clip events with the configuration
@@ -612,16 +609,7 @@ TEST_F(SkillVisualizerMatchTest, TheFirstSkillOfEachEffectKindJournalsAsCommitte
     EXPECT_TRUE(played.contains(kind)) << "no sample skill of the kind " << kind << " is played";
     if (played.contains(kind)) journal += played[kind];
   }
-  if (std::getenv("SKARNHOLD_UPDATE_GOLDEN") != nullptr) {
-    std::filesystem::create_directories(kGolden.parent_path());
-    std::ofstream(kGolden) << journal;
-    GTEST_SKIP() << "wrote " << kGolden;
-  }
-  std::ifstream golden(kGolden);
-  ASSERT_TRUE(golden.good()) << kGolden << " is missing";
-  std::stringstream committed;
-  committed << golden.rdbuf();
-  EXPECT_EQ(journal, committed.str());
+  fight_testing::ExpectGoldenFile(kGolden, journal);
 }
 
 }  // namespace

@@ -2,79 +2,293 @@
 
 #include <iterator>
 #include <string>
+#include <vector>
 
+#include "content/defs/perk_def.h"
 #include "content/defs/raid_def.h"
-#include "core/text/translation.h"
+#include "content/game_utils/league_utils.h"
+#include "content/lookup/game_data_lookup.h"
+#include "content/tables/progression_rewards.h"
+#include "core/audio/sound_id.h"
+#include "core/utils/manager_access.h"
+#include "core/utils/sound.h"
 #include "engine/core/engine.h"
-#include "engine/core/object.h"
-#include "engine/ui/image.h"
+#include "engine/render/camera.h"
+#include "engine/ui/rect_node.h"
+#include "fight/client/game_manager.h"
+#include "fight/client/match_manager.h"
+#include "fight/client/raid_ui_manager.h"
+#include "fight/hud/perk_views.h"
+#include "fight/modes/weekly_raid.h"
+#include "fight/results/match_result_name.h"
+#include "fight/scene/character_manager.h"
+#include "fight/scene/map_setup_handler.h"
+#include "model/player/player_data.h"
+#include "net/session/session_access.h"
+#include "sim/match/sim_board.h"
+#include "sim/match/simulator.h"
+#include "sim/records/match_data.h"
 #include "ui/kit/controls.h"
 #include "ui/kit/layout_kit.h"
+#include "ui/toolkit/geometry/rect_transform_helper.h"
 
 namespace {
 
-struct ResultNames {
-  const char* name;
-  const char* textId;
-};
-
-ResultNames NamesOf(Raid::MatchResult result) {
-  static const ResultNames kNames[] = {{"VICTORY", "GAMEPLAY/TID_VICTORY"},
-                                       {"DEFEAT", "GAMEPLAY/TID_DEFEAT"},
-                                       {"DRAW", "GAMEPLAY/TID_DRAW"},
-                                       {"OUT_OF_ROUNDS", "GAMEPLAY/TID_OUT_OF_ROUNDS"}};
-  const auto index = static_cast<std::size_t>(result);
-  // An answer's number outside the known results reads as a defeat.
-  return index < std::size(kNames) ? kNames[index] : kNames[1];
+SoundId ResultSound(Raid::MatchResult result) {
+  switch (result) {
+    case Raid::MatchResult::VICTORY:
+      return SoundId::COMBAT_RESULTS_VICTORY;
+    case Raid::MatchResult::DRAW:
+      return SoundId::COMBAT_RESULTS_DRAW;
+    default:
+      return SoundId::COMBAT_RESULTS_DEFEAT;
+  }
 }
 
-constexpr engine::Vec2 kScreen{1920.0f, 1080.0f};
+void Play(const engine::Ref<ui::UIAnimationHandler>& handler) {
+  if (ui::UIAnimationHandler* animation = handler.Get()) animation->PlaySequence();
+}
+
+// The match's players: the match manager's match when it holds one, else
+// the simulator's.
+const Raid::MatchData* MatchOf(const GameManager& game) {
+  if (const MatchManager* match = game.m_MatchManager.Get(); match != nullptr && match->m_MatchData)
+    return match->m_MatchData.get();
+  return game.m_Simulator ? game.m_Simulator->m_MatchData.get() : nullptr;
+}
+
+struct Side {
+  Raid::PlayerInfo info;
+  Raid::PlayerScores scores;
+  int kills = 0;
+};
+
+// The local player's side and the opponent's, by which player the local
+// player plays.
+std::pair<Side, Side> SidesOf(const GameManager& game) {
+  Side player1;
+  Side player2;
+  if (const Raid::MatchData* match = MatchOf(game)) {
+    player1.info = match->m_Player1Info.value_or(Raid::PlayerInfo());
+    player2.info = match->m_Player2Info.value_or(Raid::PlayerInfo());
+  }
+  bool localIsPlayer1 = true;
+  if (game.m_Simulator && game.m_Simulator->m_SimBoard) {
+    const Raid::SimBoard& board = *game.m_Simulator->m_SimBoard;
+    localIsPlayer1 = board.m_Player1;
+    player1.scores = board.m_ScoresPlayer1;
+    player2.scores = board.m_ScoresPlayer2;
+    player1.kills = board.m_KillCountPlayer1;
+    player2.kills = board.m_KillCountPlayer2;
+  }
+  return localIsPlayer1 ? std::pair{player1, player2} : std::pair{player2, player1};
+}
 
 }  // namespace
 
 CombatResultsManager::CombatResultsManager() {
-  RegisterCall(CombatResultsControls::kContinue, &CombatResultsManager::OnContinueClicked);
+  RegisterCall(CombatResultsControls::kContinue, &CombatResultsManager::ClickToContinue);
 }
 
-void CombatResultsManager::Show(bool show) {
-  GetObject().SetActive(show);
-  m_IsOpen = show;
+void CombatResultsManager::OnStart() {
+  if (ui::UIAnimationHandler* close = m_CloseQuestAnimatorHandler.Get()) close->GenerateSequence();
+  if (ui::UIAnimationHandler* show = m_ShowQuestAnimatorHandler.Get()) show->GenerateSequence();
+}
+
+bool CombatResultsManager::IsPvE() const {
+  const GameManager* game = GameManager::Instance();
+  return game != nullptr && game->m_Simulator && game->m_Simulator->Config().IsPvE();
+}
+
+void CombatResultsManager::Show(bool open) {
+  m_IsOpen = open;
+  if (open) {
+    GetObject().SetActive(true);
+    clicks_ = 0;
+    return;
+  }
+  GameManager* game = GameManager::Instance();
+  if (const MapSetupHandler* map = game != nullptr ? game->m_MapSetupHandler.Get() : nullptr) {
+    ui::kit::SetShown(map->m_EndMatchContainer, false);
+  }
+  if (engine::Camera* camera = GameUtils::GetUICamera()) camera->GetObject().SetActive(true);
+  if (RaidUIManager* screen = game != nullptr ? game->m_RaidUIManager.Get() : nullptr) screen->IgnoreTab(true);
 }
 
 void CombatResultsManager::Setup(Raid::MatchResult result) {
-  const ResultNames names = NamesOf(result);
-  ui::kit::SetText(m_TextResult, GameUtils::GetTranslationOrTerm(names.textId));
-  ui::kit::SetText(m_TextRaid, "");
-  GetEngine().GetJournal().Info(kChannel, "results", {{"result", names.name}});
+  GameManager* game = GameManager::Instance();
+  if (game == nullptr || !game->m_Simulator) {
+    GetEngine().GetJournal().Warning(kChannel, "results without a fight");
+    return;
+  }
+  if (CharacterManager* characters = game->m_CharacterManager.Get()) characters->EndMatchSpawn(result);
+  m_MatchResult = result;
+  const auto [local, opponent] = SidesOf(*game);
+  const bool pve = game->m_Simulator->Config().IsPvE();
+  CombatResultSummaryHandler* player = m_PlayerSummary.Get();
+  CombatResultSummaryHandler* enemy = m_EnemySummary.Get();
+  if (player != nullptr) player->Setup(local.info, local.scores, local.kills);
+  if (pve) {
+    if (player != nullptr) {
+      player->SetupRaidResult(result);
+      SetupRaidBackground();
+      ui::kit::SetShown(player->m_SkullContainer, false);
+      player->DisableHighlights();
+    }
+  } else {
+    if (player != nullptr) player->SetHighlights(local.scores, opponent.scores);
+    if (enemy != nullptr) {
+      enemy->SetHighlights(opponent.scores, local.scores);
+      enemy->Setup(opponent.info, opponent.scores, opponent.kills);
+    }
+    SetupPVPLayout();
+  }
+  SetupUnlockedQuests();
+  if (auto* animation = GetObject().Get<ui::UIAnimationHandler>()) animation->PlaySequence();
+  GameUtils::PlaySound(ResultSound(result));
+  if (enemy != nullptr) enemy->GetObject().SetActive(!m_HasUnlockedPerks && !pve);
+
+  if (player != nullptr) JournalSide("player", *player);
+  std::vector<engine::JournalField> fields;
+  if (pve) fields.push_back({"raid", fight::WeeklyRaidId()});
+  fields.push_back({"result", fight::MatchResultName(result)});
+  fields.push_back({"perks", std::to_string(m_UnlockedPerkCount)});
+  GetEngine().GetJournal().Info(kChannel, "results", std::move(fields));
+  if (enemy != nullptr && enemy->GetObject().ActiveSelf()) JournalSide("opponent", *enemy);
 }
 
-void CombatResultsManager::SetupPVE(Raid::MatchResult result, const RaidDef* raid) {
-  const ResultNames names = NamesOf(result);
-  ui::kit::SetText(m_TextResult, GameUtils::GetTranslationOrTerm(names.textId));
-  ui::kit::SetText(m_TextRaid, raid != nullptr ? GameUtils::GetTranslationOrTerm(raid->m_NameTID) : std::string());
-  GetEngine().GetJournal().Info(kChannel, "results",
-                                {{"raid", raid != nullptr ? raid->m_Id : std::string()}, {"result", names.name}});
+void CombatResultsManager::SetupPVE(Raid::MatchResult result) {
+  Setup(result);
+  if (engine::Image* band = m_EnemyBackground.Get()) band->GetObject().SetActive(false);
+  if (!m_HasUnlockedPerks) {
+    if (CombatResultSummaryHandler* player = m_PlayerSummary.Get()) player->SetPVEQuestAnchorPsoition();
+  }
 }
 
-void CombatResultsManager::OnContinueClicked() {
+void CombatResultsManager::SetupRaidBackground() {
+  const std::string id = fight::WeeklyRaidId();
+  const RaidDef* raid = fight::FindRaid(id);
+  if (raid == nullptr) {
+    // The panel keeps the background it has.
+    GetEngine().GetJournal().Warning(kChannel, "no weekly raid definition for the background", {{"raid", id}});
+    return;
+  }
+  if (engine::Image* background = m_ImageBackground.Get()) background->SetSprite(raid->m_Image);
+}
+
+void CombatResultsManager::SetupPVPLayout() {
+  engine::Image* band = m_EnemyBackground.Get();
+  engine::RectNode* bandRect = band != nullptr ? band->GetObject().Get<engine::RectNode>() : nullptr;
+  switch (m_MatchResult) {
+    case Raid::MatchResult::DEFEAT:
+      if (CombatResultSummaryHandler* player = m_PlayerSummary.Get()) player->SetLooserScale();
+      if (bandRect != nullptr) {
+        ui::RectTransformHelper::SetLeft(*bandRect, 0.0f);
+        bandRect->SetAnchorMin({0.35f, 0.0f});
+      }
+      break;
+    case Raid::MatchResult::VICTORY:
+      if (CombatResultSummaryHandler* enemy = m_EnemySummary.Get()) enemy->SetLooserScale();
+      if (bandRect != nullptr) {
+        bandRect->SetAnchorMin({0.5f, 0.0f});
+        ui::RectTransformHelper::SetLeft(*bandRect, 0.0f);
+        band->GetObject().GetTransform().SetLocalScale({1.0f, -1.0f, 1.0f});
+      }
+      break;
+    default:
+      break;
+  }
+  const Model::PlayerData* playerData = GameUtils::GetPlayerData();
+  const ProgressionRewardsDataSDef* road = GameUtils::GameData().GetProgressionRewardsData();
+  const int index = GameUtils::GetArenaIndex(playerData != nullptr ? playerData->m_ELO : 0);
+  if (road == nullptr || index < 0 || index >= static_cast<int>(road->m_Arenas.size())) {
+    GetEngine().GetJournal().Warning(kChannel, "no arena for the background", {{"arena", std::to_string(index)}});
+    return;
+  }
+  if (engine::Image* background = m_ImageBackground.Get())
+    background->SetSprite(road->m_Arenas[static_cast<std::size_t>(index)].m_Background);
+}
+
+void CombatResultsManager::SetupUnlockedQuests() {
+  engine::Object* content = m_QuestsContent.Get();
+  if (content != nullptr) {
+    for (std::size_t i = 0; i < content->ChildCount(); ++i) GetEngine().Destroy(content->Child(i));
+  }
+  m_HasUnlockedPerks = false;
+  m_UnlockedPerkCount = 0;
+  const Model::PlayerData* player = GameUtils::GetPlayerData();
+  if (player != nullptr && player->m_PreviousPerks.empty()) {
+    // A tournament's validation installs no new record, so nothing was
+    // kept before the match: no perk counts as unlocked.
+    GetEngine().GetJournal().Info(kChannel, "no perk list from before the match");
+  }
+  const auto current = player != nullptr ? player->GetTeamPerkUnlocks()
+                                         : std::vector<std::pair<std::string, HeroVariantDef::HeroPerkUnlockInfo>>();
+  const auto previous = player != nullptr ? player->m_PreviousPerks : decltype(current){};
+  for (const auto& [variant, before] : previous) {
+    if (before.m_IsUnlocked || before.m_PerkDef == nullptr) continue;
+    for (const auto& [currentVariant, now] : current) {
+      if (now.m_PerkDef != before.m_PerkDef || currentVariant != variant || !now.m_IsUnlocked) continue;
+      m_HasUnlockedPerks = true;
+      ++m_UnlockedPerkCount;
+      if (content != nullptr) {
+        engine::Object& holder =
+            ui::kit::Panel(*content, "Perk" + std::to_string(m_UnlockedPerkCount),
+                           {0.0f, 260.0f - 170.0f * static_cast<float>(m_UnlockedPerkCount)}, {560.0f, 150.0f});
+        if (fight::PerkEntryView* entry =
+                fight::PerkWidgetIn<fight::PerkEntryView>(holder, fight::PerkTemplates::kPerkEntry)) {
+          entry->SetupRaidShop(*now.m_PerkDef);
+        } else {
+          GetEngine().GetJournal().Warning(kChannel, "no perk entry template", {{"perk", now.m_PerkDef->m_Id}});
+        }
+      }
+      break;
+    }
+  }
+  if (m_HasUnlockedPerks) Play(m_ShowQuestAnimatorHandler);
+  ui::kit::SetShown(m_QuestsContainer, m_HasUnlockedPerks);
+  m_PerkAnimationActive = m_HasUnlockedPerks;
+}
+
+void CombatResultsManager::ClickToContinue() {
   if (!m_IsOpen) return;
-  GetEngine().GetJournal().Info(kChannel, "results", {{"click", "1"}, {"closed", "true"}});
+  ++clicks_;
+  if (m_PerkAnimationActive && !IsPvE()) {
+    GetEngine().GetJournal().Info(kChannel, "results", {{"click", std::to_string(clicks_)}, {"closed", "false"}});
+    OnPerkAnimationContinue();
+    return;
+  }
+  GetEngine().GetJournal().Info(kChannel, "results", {{"click", std::to_string(clicks_)}, {"closed", "true"}});
   Show(false);
 }
 
-CombatResultsManager& BuildCombatResultsPanel(engine::Object& parent) {
-  using C = CombatResultsControls;
-  engine::Object& panel = ui::kit::Panel(parent, C::kPanel, {0.0f, 0.0f}, kScreen, false);
-  ui::kit::Image(panel, "Background", {0.0f, 0.0f}, kScreen).SetColor({0.05f, 0.06f, 0.1f, 0.92f});
-  auto& results = panel.Add<CombatResultsManager>();
-  engine::Label& result = ui::kit::Label(panel, C::kResult, "", {0.0f, 160.0f}, {900.0f, 140.0f});
-  result.SetFontSize(96.0f);
-  result.SetAlignment(engine::TextAlign::Center);
-  engine::Label& raid = ui::kit::Label(panel, C::kRaid, "", {0.0f, 20.0f}, {900.0f, 80.0f});
-  raid.SetAlignment(engine::TextAlign::Center);
-  results.m_TextResult = &result;
-  results.m_TextRaid = &raid;
-  ui::kit::Button(panel, C::kContinue, "MISC/TID_BUTTON_CONTINUE", {0.0f, -300.0f}, {320.0f, 90.0f}, results,
-                  C::kContinue);
-  return results;
+void CombatResultsManager::OnPerkAnimationContinue() {
+  m_PerkAnimationActive = false;
+  if (CombatResultSummaryHandler* enemy = m_EnemySummary.Get()) {
+    enemy->GetObject().SetActive(true);
+    JournalSide("opponent", *enemy);
+  }
+  Play(m_CloseQuestAnimatorHandler);
+  Play(m_ShowEnemyAnimatorHandler);
+}
+
+void CombatResultsManager::DesactivateCameras() {
+  if (engine::Camera* camera = GameUtils::GetMainCamera()) camera->GetObject().SetActive(false);
+  if (engine::Camera* camera = GameUtils::GetUICamera()) camera->GetObject().SetActive(false);
+}
+
+void CombatResultsManager::JournalSide(const char* side, const CombatResultSummaryHandler& summary) {
+  const auto text = [](const engine::Ref<engine::Label>& label) {
+    const engine::Label* shown = label.Get();
+    return shown != nullptr ? shown->Text() : std::string();
+  };
+  GetEngine().GetJournal().Info(kChannel, "results",
+                                {{"side", side},
+                                 {"name", text(summary.m_TextName)},
+                                 {"damage", text(summary.m_TextDamage)},
+                                 {"heal", text(summary.m_TextHeal)},
+                                 {"shield", text(summary.m_TextShield)},
+                                 {"kills", std::to_string(summary.m_KillCount)},
+                                 {"best", summary.BestSkillId()},
+                                 {"highlight", summary.HighlightNames()}});
 }

@@ -1,21 +1,29 @@
-// `CombatResultsManager`, least form (the results room completes it with
-// both sides' summaries, the best skill and the perks unlocked): the panel
-// that shows how a match ended before its end-of-match popup. It shows the
-// result and, against the environment, the raid; it counts as open until
-// its continue control is pressed.
+// `CombatResultsManager`: the panel that closes every online fight before
+// its end-of-match popup. It shows one summary per side (the opponent's
+// only between two players; against the environment the raid result on the
+// player's side), the arena's or the weekly raid's background, and the
+// perks the match unlocked for the player's heroes. Between two players
+// with unlocked perks the first click swaps the perks panel for the
+// opponent's side and the second closes; otherwise one click closes. The
+// fight controller waits while `m_IsOpen` holds.
 #pragma once
 
 #include "engine/core/component.h"
+#include "engine/core/object.h"
 #include "engine/core/tracked.h"
-#include "engine/ui/label.h"
+#include "engine/ui/image.h"
+#include "fight/results/combat_result_summary_handler.h"
 #include "sim/records/enums.h"
-
-class RaidDef;
+#include "ui/toolkit/animation/ui_animation_handler.h"
 
 struct CombatResultsControls {
   static constexpr const char* kPanel = "CombatResults";
-  static constexpr const char* kResult = "Result";
-  static constexpr const char* kRaid = "Raid";
+  static constexpr const char* kBackground = "Background";
+  static constexpr const char* kPlayerSide = "PlayerSide";
+  static constexpr const char* kEnemySide = "EnemySide";
+  static constexpr const char* kEnemyBackground = "EnemyBackground";
+  static constexpr const char* kPerks = "Perks";
+  static constexpr const char* kPerksContent = "Content";
   static constexpr const char* kContinue = "Continue";
 };
 
@@ -25,20 +33,47 @@ class CombatResultsManager : public engine::Component {
 
   CombatResultsManager();
 
-  // Shows or hides the panel; it is open while shown.
-  void Show(bool show);
-  // The panel of a match between two players.
+  // Shows the panel (open) or ends it: closing keeps the panel shown, hides
+  // the map's end-of-match stage, brings the interface camera back and
+  // stops the Tab key from toggling the summary tab.
+  void Show(bool open);
+  // Fills the panel from the running fight; a match against the
+  // environment shows the raid result instead of the opponent.
   void Setup(Raid::MatchResult result);
-  // The panel of a match against the environment: the raid's name too
-  // (none without a raid).
-  void SetupPVE(Raid::MatchResult result, const RaidDef* raid);
-  // The continue control: the panel closes.
-  void OnContinueClicked();
+  void SetupPVE(Raid::MatchResult result);
+  // The continue control.
+  void ClickToContinue();
+  // Ends the perks step: the opponent's side comes in.
+  void OnPerkAnimationContinue();
+  // Lists the perks the match unlocked (the player record's pre-match list
+  // against its current one).
+  void SetupUnlockedQuests();
+  void DesactivateCameras();
 
+  void OnStart() override;
+
+  engine::Ref<engine::Image> m_ImageBackground;
+  engine::Ref<CombatResultSummaryHandler> m_PlayerSummary;
+  engine::Ref<CombatResultSummaryHandler> m_EnemySummary;
+  engine::Ref<ui::UIAnimationHandler> m_ShowEnemyAnimatorHandler;
+  engine::Ref<engine::Image> m_EnemyBackground;
+  engine::Ref<engine::Object> m_QuestsContainer;
+  engine::Ref<engine::Object> m_QuestsContent;
+  engine::Ref<ui::UIAnimationHandler> m_ShowQuestAnimatorHandler;
+  engine::Ref<ui::UIAnimationHandler> m_CloseQuestAnimatorHandler;
+
+  Raid::MatchResult m_MatchResult = Raid::MatchResult::VICTORY;
   bool m_IsOpen = false;
-  engine::Ref<engine::Label> m_TextResult;
-  engine::Ref<engine::Label> m_TextRaid;
-};
+  bool m_PerkAnimationActive = true;
+  bool m_HasUnlockedPerks = false;
+  // The number of perk entries listed.
+  int m_UnlockedPerkCount = 0;
 
-// The panel over the whole fight screen, hidden until shown.
-CombatResultsManager& BuildCombatResultsPanel(engine::Object& parent);
+ private:
+  void SetupRaidBackground();
+  void SetupPVPLayout();
+  bool IsPvE() const;
+  void JournalSide(const char* side, const CombatResultSummaryHandler& summary);
+
+  int clicks_ = 0;
+};

@@ -1,67 +1,90 @@
-// `PopupFindMatchHandler`, least form (the results room completes it): the
-// searching-match popup. It counts whole seconds from 1 while shown and
-// runs its poke each time the count is a multiple of the poke interval (an
-// interval of 0 never pokes), shows a friendly match's code, hands its
-// cancel press to the search's cancel task, closes at once on
-// `HardClosePopup`, and once the server stopped the search
-// (`m_ServerStopOrder`) shows the end-of-search text and a close button.
+// `PopupFindMatchHandler`: the popup shown while the player waits in a
+// matchmaking queue (ranked, tournament, or a friendly match waiting for a
+// friend's code). It shows the player's avatar, trophies, last arena and a
+// random tip, and counts the seconds of waiting, calling the caller's
+// periodic callback every `m_CallbackPeriod` seconds. Its close button runs
+// the caller's cancel routine; the popups manager never closes it; the
+// match manager closes it with `HardClosePopup` or, once the matchmaker
+// stopped the queue on its own, marks it `m_ServerStopOrder` and the player
+// closes it.
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/core/object.h"
 #include "engine/core/task.h"
 #include "engine/core/tracked.h"
-#include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "ui/popups/popup_handler.h"
 
 struct FindMatchControls {
-  static constexpr const char* kTitle = "Title";
-  static constexpr const char* kSeconds = "Seconds";
-  static constexpr const char* kCode = "Code";
-  static constexpr const char* kCancel = "Cancel";
-  static constexpr const char* kClose = "CloseSearch";
+  static constexpr const char* kBackground = "SearchBackground";
+  static constexpr const char* kTitle = "SearchTitle";
+  static constexpr const char* kTime = "SearchTime";
+  static constexpr const char* kTip = "SearchTip";
+  static constexpr const char* kAvatar = "SearchAvatar";
+  static constexpr const char* kElo = "SearchElo";
+  static constexpr const char* kButtons = "SearchButtons";
+  static constexpr const char* kCopy = "SearchCopy";
+  static constexpr const char* kCancel = "SearchCancel";
 };
 
 class PopupFindMatchHandler : public ui::PopupHandler {
  public:
   static constexpr const char* kChannel = "fight.results";
 
+  enum class MatchSearchType { PVP = 0, FRIENDLY_MATCH = 1, TOURNAMENT = 2 };
+  using CancelRoutine = std::function<engine::Task()>;
+
   PopupFindMatchHandler();
 
-  // `titleId`: the search's text id; `code`: the friendly match's code
-  // (empty: none shown); `cancel`: starts the search's cancel.
-  void Setup(std::string titleId, int pokeSeconds, std::function<void()> poke, std::string code,
-             std::function<void()> cancel);
+  // `code`: the friendly match's code; none keeps the one given before.
+  void Setup(MatchSearchType matchType, CancelRoutine cancelRoutine, int callbackPeriod,
+             std::function<void()> periodicCallback, std::optional<std::string> code);
+  void SetupBase();
+  void SetTimerText(const std::string& prefix, float seconds);
+  // Refuses the popups manager's closes and repeated requests; a requested
+  // close starts the cancel unless the matchmaker stopped the search.
+  bool ClosePopup(bool fromRegistry, bool requested) override;
+  void CloseButton();
+  engine::Task ClickCancel();
   // Closes the popup now, whatever it shows.
   void HardClosePopup();
-  // The server ended the search: the end-of-search text and a close button.
-  void StopByServer();
-  // The backend refused the cancel: the search goes on, cancel shown again.
+  // The backend refused the cancel: the search goes on and the close
+  // button comes back, so the player is not left without a way out.
   void CancelRefused();
-
-  void OnCancel();
-  void OnClose();
-
-  int m_Seconds = 0;
-  int m_PokeSeconds = 0;
-  bool m_ServerStopOrder = false;
-  bool m_Cancelling = false;
-  engine::Ref<engine::Label> m_Title;
-  engine::Ref<engine::Label> m_SecondsLabel;
-  engine::Ref<engine::Label> m_CodeLabel;
-  engine::Ref<engine::Button> m_CancelButton;
-  engine::Ref<engine::Button> m_CloseButton;
+  void CopyToClipboard();
 
   ui::PopupTexts ShownTexts() const override;
 
- private:
-  engine::Task Count();
+  engine::Ref<engine::Image> m_ImageBackgound;
+  engine::Ref<engine::Label> m_SearchingMatchText;
+  engine::Ref<engine::Label> m_SearchingTimeText;
+  engine::Ref<engine::Object> m_ButtonContainer;
+  engine::Ref<engine::Object> m_ButtonCopy;
+  engine::Ref<engine::Object> m_ButtonCancel;
+  engine::Ref<engine::Label> m_TipText;
+  engine::Ref<engine::Image> m_AvatarImage;
+  engine::Ref<engine::Label> m_EloText;
+  MatchSearchType m_MatchType = MatchSearchType::PVP;
+  bool m_ServerStopOrder = false;
+  std::string m_Code;
+  std::function<void()> m_PeriodicCallback;
+  CancelRoutine m_CancelRoutine;
+  std::string m_TimerPrefix;
+  bool m_Closing = false;
+  bool m_CancelStarted = false;
+  int m_SecondsElapsed = 0;
+  int m_CallbackPeriod = 0;
+  bool m_Cancelling = false;
+  bool m_NoPeriodicCallback = false;
+  engine::TaskHandle m_TimerTask;
 
-  std::function<void()> poke_;
-  std::function<void()> cancel_;
+ private:
+  engine::Task Timer();
 };
 
 // The popup's layout (registered for SEARCHING_MATCH).

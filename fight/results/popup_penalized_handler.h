@@ -1,10 +1,11 @@
-// `PopupPenalizedHandler`, least form (the results room completes it): the
-// popup of a queue refused for a penalty. It shows the penalty's text and
-// the time left until its end (epoch milliseconds, on the server's clock)
-// and closes itself once that time has come.
+// `PopupPenalizedHandler`: the popup of a queue refused because the player
+// is penalised. It shows the penalty's texts and counts the time left until
+// the penalty's end (Unix milliseconds, on the server's clock) every frame,
+// and closes itself once the server clock has passed that end.
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "engine/core/object.h"
 #include "engine/core/task.h"
@@ -13,28 +14,36 @@
 #include "ui/popups/popup_handler.h"
 
 struct PenalizedControls {
-  static constexpr const char* kText = "Text";
-  static constexpr const char* kTimeLeft = "TimeLeft";
-  static constexpr const char* kClose = "Close";
+  static constexpr const char* kTitle = "PenaltyTitle";
+  static constexpr const char* kText = "PenaltyText";
+  static constexpr const char* kTimeLeft = "PenaltyTimeLeft";
+  static constexpr const char* kTip = "PenaltyTip";
+  static constexpr const char* kConfirm = "PenaltyConfirm";
+  static constexpr const char* kCancel = "PenaltyCancel";
 };
 
 class PopupPenalizedHandler : public ui::PopupHandler {
  public:
+  static constexpr const char* kChannel = "fight.results";
+
   PopupPenalizedHandler();
 
-  void Setup(std::int64_t penaltyEndMs);
+  void Setup(const std::string& title, const std::string& text, const std::string& confirmLabel,
+             std::int64_t penaltyEndMs);
 
-  std::int64_t m_PenaltyEndMs = 0;
-  engine::Ref<engine::Label> m_Text;
-  engine::Ref<engine::Label> m_TimeLeft;
+  engine::Ref<engine::Object> m_ButtonConfirm;
+  engine::Ref<engine::Object> m_ButtonCancel;
+  engine::Ref<engine::Object> m_Tip;
+  engine::Ref<engine::Label> m_TitleMesh;
+  engine::Ref<engine::Label> m_TextMesh;
+  engine::Ref<engine::Label> m_TextTimeLeft;
+  engine::Ref<engine::Label> m_ConfirmMesh;
+  std::int64_t m_PenaltyEnd = 0;
 
   ui::PopupTexts ShownTexts() const override;
 
  private:
   engine::Task CountDown();
-  // Seconds until the penalty ends, 0 once it has.
-  std::int64_t SecondsLeft() const;
-  void ShowTimeLeft();
 };
 
 // The popup's layout (registered for PENALIZED).

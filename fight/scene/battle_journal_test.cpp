@@ -4,9 +4,6 @@
 // with SKARNHOLD_UPDATE_GOLDEN set they are written instead.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 
@@ -16,6 +13,7 @@
 #include "fight/scene/character_handler.h"
 #include "fight/scene/timeline_controller.h"
 #include "fight/scene/victory_defeat_controller.h"
+#include "fight/testing/golden_file.h"
 #include "fight/testing/recording_skill_visualizer.h"
 #include "fight/testing/spawned_board.h"
 
@@ -24,8 +22,7 @@ namespace {
 using fight_testing::Battle;
 using fight_testing::Hero;
 
-const std::filesystem::path kGolden =
-    std::filesystem::path(SKARNHOLD_SOURCE_DIR) / "fight/scene/testdata/battle_scene_journal.txt";
+constexpr const char* kGolden = "fight/scene/testdata/battle_scene_journal.txt";
 
 engine::Task EnemiesLeave(engine::Engine* engine) {
   engine->GetJournal().Info("fight.scene", "routine", {{"name", "ENEMIES_EXIT"}});
@@ -78,15 +75,7 @@ TEST(BattleScene, AnAttackAHitADebuffADeathAndTheVictoryCutscene) {
   for (const engine::JournalEntry& entry : b.h.GetJournal().Entries()) {
     if (entry.channel == "fight.scene") journal << engine::Journal::Format(entry) << '\n';
   }
-  if (std::getenv("SKARNHOLD_UPDATE_GOLDEN") != nullptr) {
-    std::ofstream(kGolden) << journal.str();
-    GTEST_SKIP() << "wrote " << kGolden;
-  }
-  std::ifstream golden(kGolden);
-  ASSERT_TRUE(golden.good()) << kGolden << " is missing";
-  std::stringstream committed;
-  committed << golden.rdbuf();
-  EXPECT_EQ(journal.str(), committed.str());
+  fight_testing::ExpectGoldenFile(kGolden, journal.str());
 }
 
 }  // namespace

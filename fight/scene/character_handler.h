@@ -105,6 +105,13 @@ class CharacterHandler : public engine::Component, public CharacterHandlerLink {
   void ShowSkillButtons(const std::vector<std::shared_ptr<Raid::Character>>& stage,
                         const std::vector<std::string>* excluded);
   void HideSkillButtons(const std::vector<std::shared_ptr<Raid::Character>>& stage);
+  // The character's card of that definition (its ultimate or one of its
+  // skills) goes into the row's first free button with its draw animation.
+  void AddCardToHand(const std::vector<std::shared_ptr<Raid::Character>>& stage, const std::string& skillDefId);
+  // The row's first card of that definition leaves with its discard
+  // animation and the cards after it move one place left, unless a draw
+  // into the same button cut the discard short.
+  engine::Task RemoveCardFromHand(std::vector<std::shared_ptr<Raid::Character>> stage, std::string skillDefId);
   // Nothing without a HUD.
   void ShowHUD(bool show);
   // What the HUD shows of this view (its simulator character, health,
@@ -134,6 +141,8 @@ class CharacterHandler : public engine::Component, public CharacterHandlerLink {
   bool HasStatusEffectVfx(const std::string& id) const;
   void DeleteStatusEffectVfx(const std::string& id);
   void DeleteAllStatusEffectVfx();
+  // Reserved for the item effects, which end by their own timers.
+  void DeleteItemVFX() {}
 
   engine::Task PlayAnim(AnimState state, std::vector<CharacterHandler*> targets, engine::Component* visualizer);
   void HandleDeath();

@@ -1,6 +1,7 @@
 // A hero view's row of hand cards on the fight screen: the view fills its
-// row from its simulator character's hand, shows or hides it and enables
-// the cards the simulator would let the hero play now.
+// row from its simulator character's hand, shows or hides it, enables the
+// cards the simulator would let the hero play now, and draws and discards
+// single cards.
 #include <algorithm>
 #include <exception>
 #include <string>
@@ -9,6 +10,8 @@
 #include "content/defs/skill_def.h"
 #include "content/lookup/game_data_lookup.h"
 #include "engine/core/object.h"
+#include "engine/core/tracked.h"
+#include "engine/ui/ui_group.h"
 #include "fight/cards/skill_handler.h"
 #include "fight/client/game_manager.h"
 #include "fight/client/raid_ui_manager.h"
@@ -94,6 +97,7 @@ void CharacterHandler::SetupSkillButtons(const Raid::Character& caster, int slot
       ++hand;
     }
   }
+  if (GameManager* game = GameManager::Instance()) game->RefreshHighlightedSkill();
 }
 
 void CharacterHandler::ShowSkillButtons(const std::vector<Raid::CharacterPtr>& stage,
@@ -123,4 +127,78 @@ void CharacterHandler::HideSkillButtons(const std::vector<Raid::CharacterPtr>& s
   const Placed placed = Find(stage, m_Id);
   if (placed.character == nullptr) return;
   if (RaidUIManager* screen = Screen()) screen->ShowCharacterSkillButtons(false, placed.slot);
+}
+
+void CharacterHandler::AddCardToHand(const std::vector<Raid::CharacterPtr>& stage, const std::string& skillDefId) {
+  const Placed placed = Find(stage, m_Id);
+  const RaidUIManager* screen = Screen();
+  if (placed.character == nullptr || screen == nullptr) return;
+  const Raid::Character& caster = *placed.character;
+  Raid::SkillPtr skill;
+  if (caster.m_Ultimate != nullptr && caster.m_Ultimate->m_SkillDefId == skillDefId) {
+    skill = caster.m_Ultimate;
+  } else {
+    const auto found = std::find_if(caster.m_Skills.begin(), caster.m_Skills.end(), [&](const Raid::SkillPtr& s) {
+      return s != nullptr && s->m_SkillDefId == skillDefId;
+    });
+    if (found != caster.m_Skills.end()) skill = *found;
+  }
+  if (skill == nullptr) return;
+  const std::vector<SkillHandler*> buttons = screen->GetSkillButtons(placed.slot);
+  for (std::size_t i = 0; i < buttons.size(); ++i) {
+    SkillHandler& button = *buttons[i];
+    if (button.m_Skill != nullptr) {
+      button.SetBaseCanvasSortingOrder(static_cast<int>(i) + 1);
+      continue;
+    }
+    button.InterruptOngoingDiscardAnimation();
+    SetupSkillButton(caster, button, skill, static_cast<int>(i));
+    button.HideVisualIndicators();
+    const bool ultimate = button.m_Skill != nullptr && button.m_Skill->m_IsUltimate;
+    GetEngine().GetJournal().Info(kChannel, "draw",
+                                  {{"id", m_Id}, {"card", skillDefId}, {"button", std::to_string(i + 1)}});
+    engine::StartTask(*this, ultimate ? button.DrawUltimateAnimation() : button.DrawAnimation());
+    return;
+  }
+}
+
+engine::Task CharacterHandler::RemoveCardFromHand(std::vector<Raid::CharacterPtr> stage, std::string skillDefId) {
+  const Placed placed = Find(stage, m_Id);
+  const RaidUIManager* screen = Screen();
+  if (placed.character == nullptr || screen == nullptr) co_return;
+  // Held as references: the row may go while the discard plays.
+  std::vector<engine::Ref<SkillHandler>> row;
+  for (SkillHandler* button : screen->GetSkillButtons(placed.slot)) row.emplace_back(button);
+  std::size_t discarded = row.size();
+  for (std::size_t i = 0; i < row.size() && discarded == row.size(); ++i) {
+    const SkillHandler* button = row[i].Get();
+    if (button != nullptr && button->m_Skill != nullptr && button->m_Skill->m_SkillDefId == skillDefId) discarded = i;
+  }
+  if (discarded == row.size()) co_return;
+  GetEngine().GetJournal().Info(kChannel, "discard",
+                                {{"id", m_Id}, {"card", skillDefId}, {"button", std::to_string(discarded + 1)}});
+  row[discarded].Get()->SetSkill(nullptr);
+  co_await row[discarded].Get()->PlayDiscardAnimation();
+  SkillHandler* button = row[discarded].Get();
+  if (button == nullptr) co_return;
+  if (button->m_DiscardAnimationInterrupted) {
+    // A drawn card has taken the button: nothing moves.
+    button->m_DiscardAnimationInterrupted = false;
+    co_return;
+  }
+  button->GetObject().SetActive(false);
+  for (std::size_t k = discarded; k < row.size(); ++k) {
+    SkillHandler* here = row[k].Get();
+    if (here == nullptr) continue;
+    const SkillHandler* next = k + 1 < row.size() ? row[k + 1].Get() : nullptr;
+    if (next == nullptr) {
+      Empty(*here);
+      continue;
+    }
+    const Raid::SkillPtr skill = next->m_Skill;
+    here->SetSkill(skill);
+    here->SetSkillDef(next->m_SkillDef);
+    if (engine::UiGroup* group = here->m_Group.Get()) group->SetAlpha(skill != nullptr ? 1.0f : 0.0f);
+    here->GetObject().SetActive(skill != nullptr);
+  }
 }

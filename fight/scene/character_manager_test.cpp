@@ -132,4 +132,63 @@ TEST(CharacterManager, TheEndOfTheMatchPlacesBothTeamsWithTheirEndAnimations) {
   }
 }
 
+// Some heroes stand further forward on the end-of-match stage, by how far
+// depending on their place in the team.
+TEST(CharacterManager, TheEndOfTheMatchMovesSomeHeroesForwardByTheirPlace) {
+  const struct {
+    const char* variant;
+    int index;
+    float forward;
+  } cases[] = {{"hero_0008_variant_01", 0, 2.0f}, {"hero_0008_variant_01", 1, 3.0f}, {"hero_0008_variant_01", 2, 2.0f},
+               {"hero_0001_variant_01", 0, 1.0f}, {"hero_0001_variant_01", 1, 2.0f}, {"hero_0003_variant_01", 1, 0.0f}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.variant) + " at " + std::to_string(c.index));
+    Battle b(Raid::SimulationType::PVP);
+    ASSERT_TRUE(b.loaded);
+    b.board.m_AllyCharacters = {Hero("p1", "hero_0004_variant_01", true), Hero("p2", "hero_0005_variant_01", true),
+                                Hero("p3", "hero_0006_variant_01", true)};
+    b.board.m_AllyCharacters[static_cast<std::size_t>(c.index)] = Hero("moved", c.variant, true);
+    b.board.m_EnemyCharacters = {Hero("e1", "hero_0007_variant_01", false)};
+    ASSERT_TRUE(b.Spawn());
+    const engine::Object* points = b.map->m_EndMatchHeroesSpawnContainer.Get();
+    ASSERT_NE(points, nullptr);
+    const engine::Vec3 before = points->Child(static_cast<std::size_t>(c.index)).GetTransform().Position();
+    b.characters->EndMatchSpawn(Raid::MatchResult::VICTORY);
+    const CharacterHandler* view = b.characters->GetCharacterHandlerById("moved");
+    ASSERT_NE(view, nullptr);
+    const engine::Vec3 at = view->GetObject().GetTransform().Position();
+    EXPECT_NEAR(at.z - before.z, c.forward, 1e-4f);
+    EXPECT_NEAR(at.x, before.x, 1e-4f);
+  }
+}
+
+TEST(CharacterManager, OnlyAWonMatchGivesTheHeroesTheVictoryAndTheOpponentsTheDefeat) {
+  const struct {
+    Raid::MatchResult outcome;
+    AnimState heroes;
+    AnimState enemies;
+  } cases[] = {{Raid::MatchResult::VICTORY, AnimState::VICTORY, AnimState::DEFEAT},
+               {Raid::MatchResult::DEFEAT, AnimState::DEFEAT, AnimState::VICTORY},
+               {Raid::MatchResult::DRAW, AnimState::DEFEAT, AnimState::VICTORY},
+               {Raid::MatchResult::OUT_OF_ROUNDS, AnimState::DEFEAT, AnimState::VICTORY}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.outcome));
+    Battle b(Raid::SimulationType::PVP);
+    ASSERT_TRUE(b.loaded);
+    b.board.m_EnemyCharacters = {Hero("e1", "hero_0004_variant_01", false), Hero("e2", "hero_0005_variant_01", false)};
+    ASSERT_TRUE(b.Spawn());
+    b.characters->EndMatchSpawn(c.outcome);
+    b.h.Step();
+    for (const bool player : {true, false}) {
+      for (const CharacterManager::View& view : player ? b.characters->m_PlayerViews : b.characters->m_EnemyViews) {
+        const CharacterHandler* handler = view.handler.Get();
+        ASSERT_NE(handler, nullptr);
+        const AnimationController* model = handler->m_AnimationController.Get();
+        ASSERT_NE(model, nullptr);
+        EXPECT_EQ(model->m_AnimState, player ? c.heroes : c.enemies) << view.id;
+      }
+    }
+  }
+}
+
 }  // namespace

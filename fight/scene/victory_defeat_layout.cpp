@@ -21,6 +21,7 @@ namespace {
 using C = VictoryDefeatControls;
 
 constexpr engine::Vec2 kScreen{1920.0f, 1080.0f};
+constexpr int kOverlaySortingOrder = 5;
 constexpr float kSkullSide = 110.0f;
 constexpr float kSkullGap = 130.0f;
 constexpr float kRowY = -120.0f;
@@ -36,24 +37,18 @@ constexpr engine::Color kResultColour{1.0f, 0.85f, 0.3f, 1.0f};
 // Reveals the skull's picture, then punches it by `punch`: the three
 // animations differ in their strength only.
 ui::UIAnimationHandler& Reveal(engine::Object& holder, SkullsHandler& skull, engine::Object& picture, float punch) {
-  engine::Sequencer& sequencer = holder.Add<engine::Sequencer>();
   engine::SequencerStep show;
   show.kind = engine::SequencerStep::Kind::Callback;
   engine::Ref<SkullsHandler> shown(&skull);
   show.callback = [shown] {
     if (SkullsHandler* s = shown.Get()) s->ShowSkull();
   };
-  sequencer.steps.push_back(show);
   engine::SequencerStep grow;
   grow.kind = engine::SequencerStep::Kind::PunchScale;
   grow.object = &picture;
   grow.vector = {punch, punch, 0.0f};
   grow.duration = kRevealSeconds;
-  sequencer.steps.push_back(grow);
-  ui::UIAnimationHandler& handler = holder.Add<ui::UIAnimationHandler>();
-  handler.m_PlayMode = ui::UIAnimationHandler::PlayMode::NOTHING;
-  handler.m_AmimatorSequencerController = &sequencer;
-  return handler;
+  return ui::AddAnimationOnRequest(holder, {show, grow});
 }
 
 engine::Object& Row(engine::Object& overlay, const char* id, float x, engine::Color side,
@@ -85,7 +80,14 @@ engine::Object& Row(engine::Object& overlay, const char* id, float x, engine::Co
 }  // namespace
 
 VictoryDefeatController& BuildVictoryDefeatOverlay(engine::Object& canvas, const char* name) {
-  if (canvas.Get<engine::Canvas>() == nullptr) canvas.Add<engine::Canvas>();
+  if (canvas.Get<engine::Canvas>() == nullptr) {
+    // Over the fight screen, under the popups that follow the result;
+    // scaled by the height as the fight screen is.
+    canvas.Add<engine::Canvas>().SetSortingOrder(kOverlaySortingOrder);
+    engine::UiScaler& scaler = canvas.Add<engine::UiScaler>();
+    scaler.SetReferenceResolution(kScreen);
+    scaler.SetMatchWidthOrHeight(1.0f);
+  }
   engine::Object& overlay = ui::kit::Panel(canvas, name, {0.0f, 0.0f}, kScreen, false);
   VictoryDefeatController& controller = overlay.Add<VictoryDefeatController>();
   ui::kit::Image(overlay, "Shade", {0.0f, 0.0f}, kScreen).SetColor(kShade);

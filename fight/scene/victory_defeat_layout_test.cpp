@@ -7,10 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -24,6 +20,7 @@
 #include "fight/scene/map_setup_handler.h"
 #include "fight/scene/timeline_controller.h"
 #include "fight/scene/victory_defeat_controller.h"
+#include "fight/testing/golden_file.h"
 #include "fight/testing/screen_fixture.h"
 
 namespace {
@@ -32,8 +29,7 @@ using engine::testing::The;
 using Type = TimelineController::TimelineType;
 using Raid::MatchResult;
 
-const std::filesystem::path kGolden =
-    std::filesystem::path(SKARNHOLD_SOURCE_DIR) / "fight/scene/testdata/victory_overlay_dump.txt";
+constexpr const char* kGolden = "fight/scene/testdata/victory_overlay_dump.txt";
 
 struct Overlays : fight_testing::ScreenFixture {
   Overlays() {
@@ -111,15 +107,7 @@ TEST_F(VictoryOverlayTest, TheWonOverlaysLastFrameShowsBothNamesAndEverySkull) {
   h.StepFor(4.0f);
   Snapshot();
   const std::string dump = Dump();
-  if (std::getenv("SKARNHOLD_UPDATE_GOLDEN") != nullptr) {
-    std::ofstream(kGolden) << dump;
-    GTEST_SKIP() << "wrote " << kGolden;
-  }
-  std::ifstream golden(kGolden);
-  ASSERT_TRUE(golden.good()) << kGolden << " is missing";
-  std::stringstream committed;
-  committed << golden.rdbuf();
-  EXPECT_EQ(dump, committed.str());
+  fight_testing::ExpectGoldenFile(kGolden, dump);
 }
 
 }  // namespace

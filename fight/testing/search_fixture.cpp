@@ -12,10 +12,11 @@
 namespace fight_testing {
 
 void SearchFixture::SetUp() {
-  account::PersistentAuthManager& session = StartToLogin();
+  // The search's popups are persistent: registered before the root goes
+  // live, as the client's fight layer does.
+  account::PersistentAuthManager& session =
+      StartToLogin([](shell::PersistentManagers& root) { fight::RegisterResultPopups(root.GetObject()); });
   LoadPlayer(Returning());
-  // The search's popups load with the menus scene.
-  fight::RegisterResultPopups(root_->GetObject());
   engine::StartTask(session, session.LoadPlayerDataAndLogin([](BackendResponseCode, const std::string&) {}));
   ASSERT_TRUE(Until([&] { return harness_.GetJournal().Count("scene", "loaded MENUS") == 1; }));
   fight::HeroPickerSlot(harness_.GetEngine()).Fill(picker_);

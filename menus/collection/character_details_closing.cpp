@@ -13,6 +13,8 @@
 #include "menus/collection/details_side_panel_stand_in.h"
 #include "menus/collection/panel_tracking_handler.h"
 #include "menus/collection/popup_character_details_handler.h"
+#include "menus/perks/panel_perks_handler.h"
+#include "menus/perks/perks_visor_handler.h"
 #include "menus/shell/menus_manager.h"
 #include "menus/shell/section_screen.h"
 #include "menus/tutorials/tutorial_menus_manager.h"
@@ -81,7 +83,7 @@ bool PopupCharacterDetailsHandler::CloseSidePanel() {
     ui::kit::SetShown(m_ContainerPanelHeroInfo, false);
     return true;
   }
-  if (DetailsSidePanelStandIn* perks = m_PanelPerks.Get(); perks != nullptr && perks->IsShown()) {
+  if (PanelPerksHandler* perks = m_PanelPerks.Get(); perks != nullptr && perks->IsShown()) {
     perks->Show(false);
     restore();
     SetupPerkSlots();

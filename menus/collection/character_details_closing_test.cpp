@@ -14,6 +14,7 @@
 #include "menus/collection/details_side_panel_stand_in.h"
 #include "menus/collection/panel_tracking_handler.h"
 #include "menus/collection/skin_selector_slot.h"
+#include "menus/perks/panel_perks_handler.h"
 #include "menus/testing/hero_details_fixture.h"
 #include "menus/tutorials/tutorial_menus_manager.h"
 #include "model/player/player_data.h"

@@ -19,6 +19,11 @@
 #include "menus/collection/skin_selector_slot.h"
 #include "menus/collection/stats_visor_handler.h"
 #include "menus/collection/stats_visor_layout.h"
+#include "menus/perks/panel_perks_handler.h"
+#include "menus/perks/panel_perks_layout.h"
+#include "menus/perks/perk_slot_handler.h"
+#include "menus/perks/perk_slot_layout.h"
+#include "menus/perks/perks_visor_handler.h"
 #include "ui/kit/layout_kit.h"
 
 namespace menus {
@@ -71,7 +76,10 @@ engine::Object& SkinTile(engine::Object& parent) {
 
 engine::Object& MarketplaceTile(engine::Object& parent, H& h) {
   engine::Object& tile = kit::Panel(parent, "MarketplaceTile", {0.0f, 0.0f}, kTile, false);
-  kit::Button(tile, "Open", "HERO/TID_BUTTON_MARKETPLACE", {0.0f, 0.0f}, kTile, h, "OpenMarketplace");
+  engine::Button& open =
+      kit::Button(tile, "Open", "HERO/TID_BUTTON_MARKETPLACE", {0.0f, 0.0f}, kTile, h, "OpenMarketplace");
+  // The tile is narrow: the caption is smaller than a panel button's.
+  if (auto* caption = open.GetObject().GetInChildren<engine::Label>(true)) caption->SetFontSize(20.0f);
   return tile;
 }
 
@@ -139,9 +147,16 @@ void HeroColumn(engine::Object& root, H& h) {
     h.m_UltimateCard = ultimate.Get<SkillVisualsHandler>();
   }
   h.m_StatsVisor = &BuildStatsVisor(hero, C::kStats, {0.0f, -80.0f}, false);
-  engine::Object& perksVisor = kit::Panel(hero, "PerksVisor", {300.0f, -80.0f}, {200.0f, 200.0f});
-  kit::Label(perksVisor, "Title", "HERO/TID_BUTTON_PERKS", {0.0f, 80.0f}, {200.0f, 40.0f});
-  h.m_PerksVisor = perksVisor;
+  engine::Object& perksVisor = kit::Panel(hero, C::kPerksVisor, {300.0f, -80.0f}, {200.0f, 260.0f});
+  kit::Label(perksVisor, "Title", "HERO/TID_BUTTON_PERKS", {0.0f, 110.0f}, {200.0f, 40.0f});
+  auto& visor = perksVisor.Add<PerksVisorHandler>();
+  for (int i = 0; i < 3; ++i) {
+    engine::Object& slot = kit::Panel(perksVisor, std::string(C::kPerkSlot) + std::to_string(i),
+                                      {0.0f, 50.0f - 75.0f * static_cast<float>(i)}, {64.0f, 64.0f});
+    BuildPerkSlot(slot, 64.0f);
+    visor.m_PerkSlots.emplace_back(slot.Get<PerkSlotHandler>());
+  }
+  h.m_PerksVisor = &visor;
 
   const char* buttons[][3] = {{C::kInfo, "HERO/TID_BUTTON_INFO", "OnInfoButtonClicked"},
                               {C::kSkillbook, "HERO/TID_BUTTON_SKILLS", "ShowSkillbook"},
@@ -206,14 +221,11 @@ void SidePanels(engine::Object& root, H& h) {
   h.m_ContainerPanelHeroInfo = info;
 
   h.m_PanelTracking = &BuildPanelTracking(root, C::kTrackingPanel, {500.0f, -40.0f});
-  for (const auto& [id, title, field] :
-       {std::tuple{C::kPerksPanel, "HERO/TID_BUTTON_PERKS", &H::m_PanelPerks},
-        std::tuple{C::kLevelUpPanel, "HERO/TID_BUTTON_LEVEL_UP", &H::m_PanelHeroLevelUp}}) {
-    engine::Object& panel = kit::Panel(root, id, {500.0f, -40.0f}, {700.0f, 900.0f}, false);
-    kit::Image(panel, "Background", {0.0f, 0.0f}, {700.0f, 900.0f}).SetColor(kPanelColour);
-    kit::Label(panel, "Title", title, {0.0f, 400.0f}, {600.0f, 60.0f});
-    h.*field = &panel.Add<DetailsSidePanelStandIn>();
-  }
+  h.m_PanelPerks = &BuildPanelPerks(root, C::kPerksPanel, {500.0f, -40.0f});
+  engine::Object& levelUp = kit::Panel(root, C::kLevelUpPanel, {500.0f, -40.0f}, {700.0f, 900.0f}, false);
+  kit::Image(levelUp, "Background", {0.0f, 0.0f}, {700.0f, 900.0f}).SetColor(kPanelColour);
+  kit::Label(levelUp, "Title", "HERO/TID_BUTTON_LEVEL_UP", {0.0f, 400.0f}, {600.0f, 60.0f});
+  h.m_PanelHeroLevelUp = &levelUp.Add<DetailsSidePanelStandIn>();
   h.m_TutorialPopup = &kit::Panel(root, "TutorialPopup", {0.0f, 0.0f}, {600.0f, 300.0f}, false);
 }
 

@@ -11,6 +11,7 @@
 #include "menus/collection/popup_character_details_handler.h"
 #include "menus/collection/skill_selector_slot.h"
 #include "menus/collection/stats_visor_handler.h"
+#include "menus/perks/perks_visor_handler.h"
 #include "model/player/player_data.h"
 #include "net/session/session_access.h"
 #include "sim/combat/skill.h"
@@ -97,8 +98,9 @@ void PopupCharacterDetailsHandler::SetupUltimateCard() {
 }
 
 void PopupCharacterDetailsHandler::SetupPerkSlots() {
-  // LEAST FORM: the perks visor beside the hero comes with the perk
-  // screens; only the stats visor it sets up is filled here.
+  if (PerksVisorHandler* visor = m_PerksVisor.Get()) {
+    visor->Setup(m_CurrentHero, m_DisplayedVariant, m_CurrentHero ? m_ShownLevel : 0, this);
+  }
   SetupStatsVisor(nullptr);
 }
 

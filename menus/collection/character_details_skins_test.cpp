@@ -129,6 +129,8 @@ TEST_F(CharacterDetailsSkins, ASkinToGetHasOneTileFromTheFirstSourceNamingIt) {
     PopupCharacterDetailsHandler& details = Open("hero_0007");
     details.m_ShowWebWallet = c.webWallet;
     details.SetupSkinSlots();
+    harness_.Step();
+    if (&c == &cases[0]) driver_.Snapshot("hero_details_not_owned");
     EXPECT_EQ(Costs(details.m_LockedContainerSkinSlots), c.locked);
     // The hero is not owned: its default skin at the hero's unlock ELO,
     // and no collectible copy, so the collectibles' row leads to the

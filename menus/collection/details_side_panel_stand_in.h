@@ -1,7 +1,7 @@
-// STAND-IN for the hero details' perks panel and hero level-up panel, which
-// the perks and level-up screens bring (they delete this file): a panel
-// that shows and hides, so that the details screen's panel switches and
-// its back action can close it. It saves no perk and levels up nothing.
+// STAND-IN for the hero details' hero level-up panel, which the level-up
+// screen brings (it deletes this file): a panel that shows and hides, so
+// that the details screen's panel switches and its back action can close
+// it. It levels up nothing.
 #pragma once
 
 #include "engine/core/component.h"

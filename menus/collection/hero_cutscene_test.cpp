@@ -146,6 +146,8 @@ TEST_F(HeroCutscene, TheUnlockedPopupNamesTheHeroAndRefusesToCloseUntilTheCutsce
   EXPECT_EQ(The(popup.m_TextHeroNameAndTitle).Text(),
             GameUtils::GetTranslation(hero.m_NameTID) + ", " + GameUtils::GetTranslation("HERO/TID_KETTAR_TITLE"));
   EXPECT_EQ(The(popup.m_TextUnlocked).Text(), GameUtils::GetTranslation("POPUPS/TID_HERO_UNLOCKED"));
+  harness_.Step();
+  driver_.Snapshot("hero_unlocked");
   // The back key and a close by kind both meet the refusal.
   EXPECT_FALSE(popup.ClosePopup(true, false));
   driver_.Key("Escape");

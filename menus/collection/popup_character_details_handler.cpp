@@ -25,6 +25,8 @@
 #include "menus/collection/details_side_panel_stand_in.h"
 #include "menus/collection/panel_tracking_handler.h"
 #include "menus/collection/skin_selector_slot.h"
+#include "menus/perks/panel_perks_handler.h"
+#include "menus/perks/perks_visor_handler.h"
 #include "menus/shell/menus_manager.h"
 #include "menus/tutorials/tutorial_menus_manager.h"
 #include "model/player/player_data.h"
@@ -369,7 +371,7 @@ void PopupCharacterDetailsHandler::SetPanelsForUpgrade(bool perks) {
   if (MenusManager* shell = MenusManager::Instance(GetEngine())) shell->Set3DHeroDetailsVisibility(true);
   if (PanelTrackingHandler* tracking = m_PanelTracking.Get()) tracking->Show(std::nullopt, false);
   if (!perks) {
-    if (DetailsSidePanelStandIn* panel = m_PanelPerks.Get()) panel->Show(false);
+    if (PanelPerksHandler* panel = m_PanelPerks.Get()) panel->Show(false);
   }
   SetCameraPriority(40);
   m_SkillbookIsOpen = false;
@@ -379,7 +381,10 @@ void PopupCharacterDetailsHandler::ShowPerksPanel() {
   if (MenusManager* shell = MenusManager::Instance(GetEngine())) shell->ProgressTutorial();
   SetPanelsForUpgrade(true);
   GameUtils::PlaySound(SoundId::EDIT_PERKS);
-  if (DetailsSidePanelStandIn* panel = m_PanelPerks.Get()) panel->Show(true);
+  if (PanelPerksHandler* panel = m_PanelPerks.Get()) {
+    panel->Show(true);
+    panel->Setup(m_DisplayedVariant, m_CurrentHero, m_PerksVisor.Get());
+  }
 }
 
 void PopupCharacterDetailsHandler::ShowTrackingPanel() {

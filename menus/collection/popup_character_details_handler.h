@@ -42,7 +42,9 @@ class PlayerData;
 namespace menus {
 
 class MenusManager;
+class PanelPerksHandler;
 class PanelTrackingHandler;
+class PerksVisorHandler;
 class SkillSelectorSlot;
 class SkinCopySlot;
 class SkinSelectorSlot;
@@ -81,9 +83,9 @@ class PopupCharacterDetailsHandler : public ui::PopupHandler {
   engine::Ref<engine::Object> m_ContainerPanelHeroInfo;
   engine::Ref<engine::Object> m_ContainerLeft;
   engine::Ref<engine::Object> m_ContainerRight;
-  engine::Ref<engine::Object> m_PerksVisor;
+  engine::Ref<PerksVisorHandler> m_PerksVisor;
   engine::Ref<SkillVisualsHandler> m_UltimateCard;
-  engine::Ref<DetailsSidePanelStandIn> m_PanelPerks;
+  engine::Ref<PanelPerksHandler> m_PanelPerks;
   engine::Ref<PanelTrackingHandler> m_PanelTracking;
   engine::Ref<DetailsSidePanelStandIn> m_PanelHeroLevelUp;
   engine::Ref<engine::Object> m_TutorialPopup;

@@ -73,6 +73,10 @@ void BuildCharacterUnlockedLayout(engine::Object& root) {
   h.m_TextUnlocked.Get()->SetFontSize(40.0f);
   h.m_TextHeroNameAndTitle = &ui::kit::Label(root, "NameAndTitle", "", {0.0f, -340.0f}, {1400.0f, 80.0f});
   h.m_TextHeroNameAndTitle.Get()->SetFontSize(52.0f);
+  // Centred under the hero, whatever the name's length.
+  for (engine::Label* text : {h.m_TextUnlocked.Get(), h.m_TextHeroNameAndTitle.Get()}) {
+    text->SetAlignment(engine::TextAlign::Center);
+  }
 }
 
 }  // namespace menus

@@ -40,6 +40,37 @@ engine::Object* HomeLink::SkullIcon() const {
 
 void HomeLink::SetPlayerELO(bool take) { HomeProgress::Of(engine_).SetPlayerELO(take); }
 
+ui::HomeSnapshot HomeLink::Snapshot() const {
+  const HomeProgress& progress = HomeProgress::Of(engine_);
+  return {progress.m_IndexOfLastArena, progress.m_PlayerELO,       progress.m_PlayerSeasonalMaxELO,
+          progress.m_TournamentELO,    progress.m_PlayerRaidScore, progress.m_PlayerSkulls};
+}
+
+void HomeLink::RequestFlight(ui::HomeFlight flight, int amount, bool add) {
+  HomeProgress& progress = HomeProgress::Of(engine_);
+  const auto request = [add, amount](bool& play, std::int32_t& delta) {
+    play = true;
+    delta = add ? delta + amount : amount;
+  };
+  switch (flight) {
+    case ui::HomeFlight::RUNESTONES:
+      request(progress.m_PlayRunestonesAnim, progress.m_DeltaRunestonesBalance);
+      break;
+    case ui::HomeFlight::CRYSTALS:
+      request(progress.m_PlayCrystalsAnim, progress.m_DeltaCrystalsBalance);
+      break;
+    case ui::HomeFlight::EXPERIENCE:
+      request(progress.m_PlayExperienceAnim, progress.m_DeltaExperienceBalance);
+      break;
+    case ui::HomeFlight::HERO_FRAGMENTS:
+      request(progress.m_PlayHeroFragmentsAnim, progress.m_DeltaHeroFragmentsBalance);
+      break;
+    case ui::HomeFlight::BATTLE_PASS_EXPERIENCE:
+      request(progress.m_PlayBattlePassExperienceAnim, progress.m_DeltaBattlePassBalance);
+      break;
+  }
+}
+
 void HomeLink::SetupBase(bool reload) {
   HomeHandler* home = Home();
   menus::SkullBarHandler* bar = home != nullptr ? home->m_SkullBarHandler.Get() : nullptr;

@@ -33,6 +33,8 @@ class HomeLink : public ui::MenusController, public ui::HomeScreen, public ui::S
   // screen opens.
   void StartELOProgressionAnimation() override {}
   void SetPlayerELO(bool take) override;
+  ui::HomeSnapshot Snapshot() const override;
+  void RequestFlight(ui::HomeFlight flight, int amount, bool add) override;
 
   // SkullBar
   void SetupBase(bool reload) override;

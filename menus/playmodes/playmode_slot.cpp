@@ -14,6 +14,7 @@
 #include "engine/core/while_alive.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "fight/modes/mode_popups.h"
 #include "menus/badges/todo_handler.h"
 #include "menus/header/main_menu_header_manager.h"
 #include "menus/playmodes/end_event_time.h"
@@ -180,9 +181,7 @@ void PlaymodeSlot::Click(bool primary) {
   if (net::TrackingService* tracking = GameUtils::GetTrackingService()) tracking->SendScreenGameModeEvent(mode);
 }
 
-void PlaymodeSlot::OnInfoButtonClicked() {
-  if (ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine())) popups->ShowPopup(ui::PopupKind::EVENT_INFO);
-}
+void PlaymodeSlot::OnInfoButtonClicked() { fight::ShowPopupEventInfo(GameUtils::GetCurrentTournament()); }
 
 void PlaymodeSlot::OnRankingButtonClicked() {
   if (ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine())) {

@@ -7,8 +7,11 @@
 #include <gtest/gtest.h>
 
 #include "core/text/translation.h"
+#include "core/time/server_now.h"
 #include "engine/core/object.h"
 #include "engine/testing/the.h"
+#include "engine/ui/canvas.h"
+#include "fight/modes/popup_event_info_handler.h"
 #include "menus/home/home_handler.h"
 #include "menus/home/home_layout.h"
 #include "menus/playmodes/end_event_time.h"
@@ -17,6 +20,10 @@
 #include "menus/testing/menus_shell_fixture.h"
 #include "menus/tutorials/tutorial_menus_manager.h"
 #include "model/player/player_data.h"
+#include "model/tournament/tournament.h"
+#include "net/session/server_data_manager.h"
+#include "net/session/session_managers.h"
+#include "ui/popups/popups_manager.h"
 
 namespace menus {
 namespace {
@@ -95,6 +102,30 @@ TEST_F(ModeTiles, DuringTheMenusTutorialOnlyTheArenaTileReacts) {
   driver_.Mark();
   ASSERT_TRUE(driver_.Tap("PlayModes/Raids"));
   EXPECT_TRUE(Until([&] { return Shell().m_CurrentSection == SECTIONS::RAID_ENTRY; }));
+}
+
+TEST_F(ModeTiles, TheInformationButtonShowsTheCurrentTournament) {
+  StartOnMenus();
+  if (HasFatalFailure()) return;
+  auto tournament = std::make_shared<Model::Tournament>();
+  tournament->m_Id = "tournament_01";
+  // Not started yet: the tile shows its information button.
+  tournament->m_StartDate = ServerNowMs(harness_.GetEngine()) + kHour;
+  tournament->m_EndDate = ServerNowMs(harness_.GetEngine()) + 2 * kHour;
+  tournament->m_Information = Model::Tournament::TournamentInformation{"Frost Cup", "Fixed level 10", "Win to climb."};
+  net::CurrentServerDataManager()->m_CurrentTournament = tournament;
+  // Above the menus, so that the tap reaches the tile.
+  engine::Object& canvas = harness_->CreateObject("Tiles");
+  canvas.Add<engine::Canvas>().SetSortingOrder(100);
+  PlaymodeSlot& slot = BuildPlaymodeSlot(canvas, "Cup", PlayMode::EVENT, "MAIN_MENU/TID_EVENT", {}, {200, 200});
+  slot.Setup();
+  harness_.Step();
+  ASSERT_TRUE(driver_.Tap("Cup/" + std::string(PlaymodeSlotControls::kInfo)));
+  harness_.Step(2);
+  EXPECT_TRUE(
+      engine::testing::The(ui::PopupsManager::Find(harness_.GetEngine())).IsPopupShown(ui::PopupKind::EVENT_INFO));
+  EXPECT_EQ(driver_.Text(EventInfoControls::kName), "Frost Cup");
+  EXPECT_EQ(driver_.Text(EventInfoControls::kDescription), "Win to climb.");
 }
 
 }  // namespace

@@ -45,6 +45,7 @@
 
 class EmoteDef;
 class HeroDef;
+class PerkDef;
 
 namespace Model {
 
@@ -179,6 +180,9 @@ class PlayerData : public InstanceData, public PlayerView {
   bool IsSkillEquippedInSelection(const std::string& skillDefId) const;
   std::optional<std::vector<std::string>> GetEquippedPerks(const std::optional<HeroId>& id) const;
   Raid::CharacterStats GetPerkStats(const std::optional<HeroId>& id) const;
+  // Adds an item perk's stat changes at the account level (clamped to its
+  // table, with an error line) to `stats`; other perks add nothing.
+  void AddPerkStats(const PerkDef& perk, Raid::CharacterStats& stats) const;
   std::optional<std::string> GetSkillRune(const std::optional<HeroId>& id, const std::string& skillId) const;
   std::optional<std::string> GetSelectedHeroSkillRune(const std::string& skillId) const;
   // Per team hero of the confirmed team: its selected variant's id and each

@@ -239,24 +239,27 @@ Raid::CharacterStats PlayerData::GetPerkStats(const std::optional<HeroId>& id) c
   const std::optional<std::vector<std::string>> perks = GetEquippedPerks(id);
   if (!perks) return stats;
   for (const std::string& perkId : *perks) {
-    const PerkDef* perk = FindPerkDef(perkId);
-    if (perk == nullptr || perk->m_Type != Raid::PerkType::ITEM || !perk->m_Power) continue;
-    for (const PowerEffectData& effect : perk->m_Power->m_Effects) {
-      if (effect.m_InstantEffect != Raid::InstantEffectType::STAT_CHANGES) continue;
-      const std::vector<Raid::CharacterStats>& table = effect.m_StatChangesPerLevel;
-      if (table.empty()) continue;
-      const int64_t wanted = static_cast<int64_t>(m_Level) - 1;
-      const int64_t last = static_cast<int64_t>(table.size()) - 1;
-      const int64_t entry = std::clamp<int64_t>(wanted, 0, last);
-      if (entry != wanted) {
-        GameUtils::GameLog::LogError("Perk " + perkId + " has no stat changes for account level " +
-                                         std::to_string(m_Level) + "; the nearest level's are used",
-                                     true);
-      }
-      stats.Add(table[static_cast<std::size_t>(entry)]);
-    }
+    if (const PerkDef* perk = FindPerkDef(perkId)) AddPerkStats(*perk, stats);
   }
   return stats;
+}
+
+void PlayerData::AddPerkStats(const PerkDef& perk, Raid::CharacterStats& stats) const {
+  if (perk.m_Type != Raid::PerkType::ITEM || !perk.m_Power) return;
+  for (const PowerEffectData& effect : perk.m_Power->m_Effects) {
+    if (effect.m_InstantEffect != Raid::InstantEffectType::STAT_CHANGES) continue;
+    const std::vector<Raid::CharacterStats>& table = effect.m_StatChangesPerLevel;
+    if (table.empty()) continue;
+    const int64_t wanted = static_cast<int64_t>(m_Level) - 1;
+    const int64_t last = static_cast<int64_t>(table.size()) - 1;
+    const int64_t entry = std::clamp<int64_t>(wanted, 0, last);
+    if (entry != wanted) {
+      GameUtils::GameLog::LogError("Perk " + perk.m_Id + " has no stat changes for account level " +
+                                       std::to_string(m_Level) + "; the nearest level's are used",
+                                   true);
+    }
+    stats.Add(table[static_cast<std::size_t>(entry)]);
+  }
 }
 
 std::optional<std::string> PlayerData::GetSkillRune(const std::optional<HeroId>& id, const std::string& skillId) const {

@@ -26,18 +26,21 @@ constexpr int32_t kMostSkillsPerRound = 4;
 // Most actions of a side in easy mode.
 constexpr std::size_t kMostEasyActions = 2;
 
-// Moves the characters, one draw Next(0, count) each, into a new list in
-// the drawn order.
+// Puts the characters in a drawn order, one draw Next(0, count) each: the
+// first draw picks among all of them, the next among those left, in their
+// order. In place: the pick moves to the front of what is left, and the
+// others keep their order behind it.
 CharacterList Shuffle(CharacterList characters, DeterministicRandom& random) {
-  CharacterList shuffled;
-  shuffled.reserve(characters.size());
-  while (!characters.empty()) {
-    const int32_t index = random.Next(0, static_cast<int32_t>(characters.size()));
-    shuffled.push_back(std::move(characters.at(static_cast<std::size_t>(index))));
-    characters.erase(characters.begin() + index);
+  for (auto left = characters.begin(); left != characters.end(); ++left) {
+    const int32_t index = random.Next(0, static_cast<int32_t>(characters.end() - left));
+    std::rotate(left, left + index, left + index + 1);
   }
-  return shuffled;
+  return characters;
 }
+
+// The actions of one group of a round's moveset choice. A side plays at
+// most kMostSkillsPerRound skills in a round, so a group stays inline.
+using MovesetActions = SmallList<CharacterAction, kMostSkillsPerRound>;
 
 }  // namespace
 
@@ -45,9 +48,9 @@ void Simulator::ChooseEnemyMovesetActions(CharacterList enemies) {
   const CharacterList shuffled = Shuffle(std::move(enemies), *m_TolkRandom);
   int32_t mana = m_SimBoard->m_ManaPlayer2;
   int32_t skillsChosen = 0;
-  std::vector<CharacterAction> early;
-  std::vector<CharacterAction> last;
-  std::vector<CharacterAction> rest;
+  MovesetActions early;
+  MovesetActions last;
+  MovesetActions rest;
   for (std::size_t i = 0; i < shuffled.size(); ++i) {
     const CharacterPtr& enemy = shuffled[i];
     const bool notLast = i + 1 < shuffled.size();
@@ -61,18 +64,20 @@ void Simulator::ChooseEnemyMovesetActions(CharacterList enemies) {
                                     " that it does not have");
       }
       mana -= skill->m_ManaCost;
-      std::vector<CharacterAction>& list = (moveset->m_Filler && moveset->m_GoesFirst) ? early : notLast ? rest : last;
-      list.emplace_back(false, std::move(skill), enemy, nullptr);
+      MovesetActions& list = (moveset->m_Filler && moveset->m_GoesFirst) ? early : notLast ? rest : last;
+      list.push_back(CharacterAction(false, std::move(skill), enemy, nullptr));
       moveset->m_HasBeenUsed = true;
       moveset->m_CurrentCooldown = moveset->m_Cooldown + 1;
     }
     skillsChosen += static_cast<int32_t>(moveset->m_SkillIds.size());
   }
 
-  std::vector<CharacterAction> round = std::move(early);
-  round.insert(round.end(), last.begin(), last.end());
-  round.insert(round.end(), rest.begin(), rest.end());
-  if (round.empty()) return;
+  if (early.empty() && last.empty() && rest.empty()) return;
+  std::vector<CharacterAction> round;
+  round.reserve(early.size() + last.size() + rest.size());
+  for (MovesetActions* group : {&early, &last, &rest}) {
+    for (CharacterAction& action : *group) round.push_back(std::move(action));
+  }
   MoveInstantsFirst(round);
   for (CharacterAction& action : PredictActionTargets(round, *m_TolkRandom)) m_AllActions.push_back(std::move(action));
 }
@@ -107,7 +112,9 @@ void Simulator::ChooseHandActions(CharacterList characters, bool easy, bool forP
 
   // The last one may play more of its hand.
   const CharacterPtr caster = actions.back().m_Caster;
-  std::vector<std::string> exclusions = {actions.back().m_Skill->m_SkillDefId.value_or(std::string())};
+  std::vector<std::string> exclusions;
+  exclusions.reserve(static_cast<std::size_t>(kMostSkillsPerRound));
+  exclusions.push_back(actions.back().m_Skill->m_SkillDefId.value_or(std::string()));
   if (easy) {
     if (actions.size() > kMostEasyActions) actions.resize(kMostEasyActions);
   } else {

@@ -8,6 +8,7 @@
 #include "sim/combat/skill.h"
 #include "sim/combat/skill_resolution_context.h"
 #include "sim/combat/skill_resolver.h"
+#include "sim/combat/target_set.h"
 #include "sim/match/sim_board.h"
 #include "sim/match/simulator.h"
 #include "sim/values/deterministic_random.h"
@@ -162,16 +163,17 @@ CharacterPtr Simulator::FindLowestHealthCharacter(bool enemiesOfCaster, bool inc
 
 CharacterPtr Simulator::FindSecondLowestHealthCharacter(bool enemiesOfCaster, bool includeCaster, bool includeDead,
                                                         const Character& caster, const CharacterList& characters) {
-  CharacterList matching;
+  TargetSet matching;
   for (const CharacterPtr& candidate : characters) {
     if (candidate != nullptr && Matches(*candidate, enemiesOfCaster, includeCaster, includeDead, caster)) {
       matching.push_back(candidate);
     }
   }
   if (matching.empty()) return nullptr;
-  IntroSort(std::span<CharacterPtr>(matching), [](const CharacterPtr& a, const CharacterPtr& b) {
-    return a->m_CurHP < b->m_CurHP ? -1 : (a->m_CurHP > b->m_CurHP ? 1 : 0);
-  });
+  IntroSort(std::span<CharacterPtr>(matching.begin(), matching.size()),
+            [](const CharacterPtr& a, const CharacterPtr& b) {
+              return a->m_CurHP < b->m_CurHP ? -1 : (a->m_CurHP > b->m_CurHP ? 1 : 0);
+            });
   return matching.size() == 1 ? matching[0] : matching[1];
 }
 

@@ -10,6 +10,7 @@
 #include "sim/combat/skill.h"
 #include "sim/combat/skill_cast_args.h"
 #include "sim/combat/skill_resolver.h"
+#include "sim/combat/target_set.h"
 #include "sim/database/game_database.h"
 #include "sim/match/sim_board.h"
 #include "sim/match/simulator.h"
@@ -353,7 +354,8 @@ void Character::Die(const SkillCastArgs& args) {
   }
   // A copy: passives and expirations of the others must not see a board
   // that changes under them.
-  const CharacterList board = args.BoardCharacters();
+  TargetSet board;
+  for (const CharacterPtr& other : args.BoardCharacters()) board.push_back(other);
   for (const CharacterPtr& other : board) {
     if (!other) continue;
     const bool otherSide = other->m_IsPlayer != m_IsPlayer;

@@ -75,6 +75,7 @@ bool IsExcluded(const Skill& skill, const std::vector<std::string>* excluded, bo
 void Character::SetUpDeck(int32_t handSize) {
   // An empty skill slot gives no card: a deck never holds a null entry.
   m_Deck.clear();
+  m_Deck.reserve(m_Skills.size());
   for (const SkillPtr& skill : m_Skills) {
     if (skill) m_Deck.push_back(skill);
   }
@@ -103,12 +104,14 @@ std::string Character::DrawCard(Simulator& simulator) {
     DrawSkillById(forced);
     return forced;
   }
-  SmallList<SkillPtr, 12> drawable;
-  SmallList<SkillPtr, 12> others;
-  for (const SkillPtr& card : m_Deck) (card->m_Drawable ? drawable : others).push_back(card);
-  const SmallList<SkillPtr, 12>& pool = drawable.empty() ? others : drawable;
+  // The deck's entries by address: sorting them takes no reference counts.
+  using Cards = SmallList<const SkillPtr*, 12>;
+  Cards drawable;
+  Cards others;
+  for (const SkillPtr& card : m_Deck) (card->m_Drawable ? drawable : others).push_back(&card);
+  const Cards& pool = drawable.empty() ? others : drawable;
   const int32_t pick = generator.Next(0, static_cast<int32_t>(pool.size()));
-  SkillPtr drawn = pool[static_cast<std::size_t>(pick)];
+  SkillPtr drawn = *pool[static_cast<std::size_t>(pick)];
   m_Hand[slot] = drawn;
   RemoveDeckEntry(m_Deck, static_cast<std::size_t>(FindInDeck(m_Deck, drawn->m_SkillDefId)));
   drawn->m_Drawable = false;

@@ -5,6 +5,7 @@
 // character_damage.cpp.
 
 #include <algorithm>
+#include <cstddef>
 
 #include "sim/combat/character.h"
 #include "sim/combat/combat_lookups.h"
@@ -25,6 +26,10 @@ using Combat::KindOf;
 using Combat::RecordOf;
 
 namespace {
+
+// The room a character's list of attached status effects takes at its first
+// entry.
+constexpr std::size_t kFirstStatusEffectRoom = 4;
 
 // The amount of a kind on a character, 0 when it carries none.
 Decimal AmountOrZero(const Character& character, StatusEffectType kind) {
@@ -246,6 +251,8 @@ void Character::AttachStatusEffect(const StatusEffectData& statusEffect, bool sk
       if (match->m_IsGuaranteed != effect.m_IsGuaranteed) match->m_IsGuaranteed = effect.m_IsGuaranteed = true;
     }
   } else {
+    // Room for a few at once: most characters that gain one gain more.
+    if (m_AttachedStatusEffects.capacity() == 0) m_AttachedStatusEffects.reserve(kFirstStatusEffectRoom);
     m_AttachedStatusEffects.push_back(effect);
     if (Combat::HasPassiveBehaviour(record)) m_TargetedBySkillFlags.push_back(false);
   }

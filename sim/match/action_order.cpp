@@ -3,6 +3,8 @@
 // their place; non-instant actions of frozen casters wait for the end of
 // the round.
 
+#include <cstddef>
+#include <cstdint>
 #include <span>
 #include <utility>
 
@@ -11,6 +13,7 @@
 #include "sim/match/sim_board.h"
 #include "sim/match/simulator.h"
 #include "sim/values/intro_sort.h"
+#include "sim/values/small_list.h"
 
 namespace Raid {
 
@@ -24,15 +27,22 @@ bool IsFrozen(const CharacterAction& action) {
 
 bool OnSide(const CharacterAction& action, bool side) { return action.m_Caster && action.m_Caster->m_IsPlayer == side; }
 
-// Moves the sides' actions from `from` to `to` alternately, the side with
-// priority first; a pass that finds nothing for its side still hands over.
-void TakeTurns(std::vector<CharacterAction>& from, std::vector<CharacterAction>& to, bool side, bool number) {
+// A round's actions fit inline; a longer list moves to the heap.
+using WaitingFlags = SmallList<uint8_t, 16>;
+
+// Moves the actions waiting in `from` (those whose flag is set, `count` of
+// them) to `to` alternately, the side with priority first; a pass that
+// finds nothing for its side still hands over. Each pass takes the first
+// waiting action of its side, in the list's order.
+void TakeTurns(std::vector<CharacterAction>& from, WaitingFlags& waiting, std::size_t count,
+               std::vector<CharacterAction>& to, bool side, bool number) {
   int32_t order = 1;
-  while (!from.empty()) {
-    for (auto it = from.begin(); it != from.end(); ++it) {
-      if (!OnSide(*it, side)) continue;
-      CharacterAction action = std::move(*it);
-      from.erase(it);
+  while (count > 0) {
+    for (std::size_t i = 0; i < from.size(); ++i) {
+      if (waiting[i] == 0 || !OnSide(from[i], side)) continue;
+      waiting[i] = 0;
+      --count;
+      CharacterAction action = std::move(from[i]);
       if (number) action.m_Order = order++;
       to.push_back(std::move(action));
       break;
@@ -58,22 +68,24 @@ bool Simulator::PlayerHasPriority() const {
 }
 
 std::vector<CharacterAction> Simulator::OrderRoundActions(std::vector<CharacterAction>& actions) const {
-  // Each list takes one allocation at most: none outgrows the round.
-  std::vector<CharacterAction> instants;
-  std::vector<CharacterAction> others;
-  instants.reserve(actions.size());
-  others.reserve(actions.size());
-  for (CharacterAction& action : actions) (IsInstant(action) ? instants : others).push_back(std::move(action));
-  actions.clear();
-
   std::vector<CharacterAction> result;
-  result.reserve(instants.size() + others.size());
-  // A side whose caster is missing never matches either side; the alternate
-  // passes would not end, so such an action cannot be ordered.
-  std::erase_if(instants, [](const CharacterAction& action) { return !action.m_Caster; });
-  std::erase_if(others, [](const CharacterAction& action) { return !action.m_Caster; });
-  TakeTurns(instants, result, PlayerHasPriority(), false);
-  TakeTurns(others, result, PlayerHasPriority(), true);
+  result.reserve(actions.size());
+  // The instants, then the others, each taken out of the list in place. A
+  // side whose caster is missing never matches either side; the alternate
+  // passes would not end, so such an action cannot be ordered and waits in
+  // neither group.
+  WaitingFlags waiting;
+  for (const bool instants : {true, false}) {
+    waiting.clear();
+    std::size_t count = 0;
+    for (const CharacterAction& action : actions) {
+      const bool inGroup = action.m_Caster && IsInstant(action) == instants;
+      waiting.push_back(static_cast<uint8_t>(inGroup));
+      if (inGroup) ++count;
+    }
+    TakeTurns(actions, waiting, count, result, PlayerHasPriority(), !instants);
+  }
+  actions.clear();
   DeferFrozenActions(result);
   return result;
 }

@@ -118,6 +118,29 @@ TEST_F(ActionOrderTest, OneSidedRoundsKeepTheirOrderAndAreNumberedFromOne) {
   EXPECT_EQ(Order({}), "");
 }
 
+TEST_F(ActionOrderTest, AnActionWithoutACasterIsDroppedAndLongRoundsStillTakeTurns) {
+  std::vector<CharacterAction> actions = Actions({"a1", "A1", "e1"});
+  actions.insert(actions.begin() + 1, Action("lost"));
+  actions[1].m_Caster = nullptr;
+  const std::vector<CharacterAction> ordered = simulator_.OrderRoundActions(actions);
+  EXPECT_TRUE(actions.empty());
+  EXPECT_EQ(Names(ordered), "A1 a1:1 e1:2");
+
+  // More actions than a round ever holds inline.
+  std::vector<std::string> names;
+  std::vector<std::string> expected;
+  for (int i = 1; i <= 10; ++i) {
+    const std::string number = std::to_string(i);
+    names.push_back("e" + number);
+    names.push_back("a" + number);
+    expected.push_back("a" + number + ":" + std::to_string(2 * i - 1));
+    expected.push_back("e" + number + ":" + std::to_string(2 * i));
+  }
+  std::string joined;
+  for (const std::string& entry : expected) joined.append(joined.empty() ? "" : " ").append(entry);
+  EXPECT_EQ(Order(names), joined);
+}
+
 TEST_F(ActionOrderTest, FrozenCastersActLater) {
   struct Case {
     const char* name;

@@ -284,7 +284,9 @@ bool Simulator::StepEndState(SimulatorState state) {
       m_SimResult.SetEnd(EndState::DRAW, false);
       break;
   }
-  LogDebug(text + std::to_string(board.m_AllyScore) + " (EnemyScore: " + std::to_string(board.m_EnemyScore) + ")");
+  if (IsDebugLogged()) {
+    LogDebug(text + std::to_string(board.m_AllyScore) + " (EnemyScore: " + std::to_string(board.m_EnemyScore) + ")");
+  }
   SetState(SimulatorState::END_OF_GAME, true);
   return true;
 }

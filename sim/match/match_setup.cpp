@@ -3,7 +3,6 @@
 // power's stat changes; the power pool and the kind of power modification.
 
 #include <algorithm>
-#include <set>
 
 #include "sim/combat/character.h"
 #include "sim/combat/skill.h"
@@ -18,6 +17,7 @@
 #include "sim/records/match_data.h"
 #include "sim/records/moveset.h"
 #include "sim/records/sim_config.h"
+#include "sim/values/small_list.h"
 
 namespace Raid {
 
@@ -139,14 +139,15 @@ void Simulator::ApplyInstantPowerEffect(const CharacterPtr& character, const Pow
 }
 
 Decimal Simulator::GetStatsMultiplier(const Character& character, StatsMultiplierType type) const {
-  CharacterList counted;
+  // A side has a handful of characters: the counted ones stay inline.
+  SmallList<const Character*, 6> counted;
   const bool pve = Config().IsPvE();
   for (const CharacterPtr& c : m_StageCharacters) {
-    if (pve ? c->m_IsPlayer : c->m_IsPlayer == character.m_IsPlayer) counted.push_back(c);
+    if (pve ? c->m_IsPlayer : c->m_IsPlayer == character.m_IsPlayer) counted.push_back(c.get());
   }
   const auto countOf = [&counted](Element element) {
     return Decimal(static_cast<int32_t>(std::count_if(
-        counted.begin(), counted.end(), [element](const CharacterPtr& c) { return c->m_Element == element; })));
+        counted.begin(), counted.end(), [element](const Character* c) { return c->m_Element == element; })));
   };
   switch (type) {
     case StatsMultiplierType::NONE:
@@ -158,13 +159,14 @@ Decimal Simulator::GetStatsMultiplier(const Character& character, StatsMultiplie
     case StatsMultiplierType::WATER_HEROES:
       return countOf(Element::WATER);
     case StatsMultiplierType::ELEMENT_AMOUNT: {
-      std::set<Element> elements;
-      for (const CharacterPtr& c : counted) {
-        if (c->m_Element == Element::FIRE || c->m_Element == Element::NATURE || c->m_Element == Element::WATER) {
-          elements.insert(c->m_Element);
+      int32_t elements = 0;
+      for (const Element element : {Element::FIRE, Element::NATURE, Element::WATER}) {
+        if (std::any_of(counted.begin(), counted.end(),
+                        [element](const Character* c) { return c->m_Element == element; })) {
+          ++elements;
         }
       }
-      return Decimal(static_cast<int32_t>(elements.size()));
+      return Decimal(elements);
     }
     case StatsMultiplierType::ALIVE_TOTAL_HEROES:
       return Decimal(static_cast<int32_t>(counted.size()));

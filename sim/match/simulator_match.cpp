@@ -103,7 +103,9 @@ bool Simulator::IsPlayer1Character(const Character& character) const {
 
 void Simulator::BuildStageCharacters() {
   const SimBoard& board = *m_SimBoard;
-  LogDebug("Initializing a Stage " + std::to_string(board.m_CurrentStage));
+  // The log's texts are built only when someone reads them.
+  const bool logged = IsDebugLogged();
+  if (logged) LogDebug("Initializing a Stage " + std::to_string(board.m_CurrentStage));
   const CharacterList& first = board.m_Player1 ? board.m_AllyCharacters : board.m_EnemyCharacters;
   const CharacterList& second = board.m_Player1 ? board.m_EnemyCharacters : board.m_AllyCharacters;
   m_StageCharacters.clear();
@@ -114,6 +116,7 @@ void Simulator::BuildStageCharacters() {
       m_StageCharacters.push_back(character);
     }
   }
+  if (!logged) return;
   for (const CharacterPtr& ally : board.m_AllyCharacters) {
     if (ally) LogDebug("The characters playing are " + ally->m_Id);
   }

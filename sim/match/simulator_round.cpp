@@ -26,6 +26,23 @@ namespace Raid {
 
 namespace {
 
+// Makes the round's recording, which the match's has just taken over, an
+// empty replay again for the next round. It is emptied in place so that its
+// queues keep their room, unless something else still holds it or it is not
+// empty after all; then it is a new one, as before.
+void StartNextReplayCycle(std::shared_ptr<Replay>& cycle) {
+  if (cycle.use_count() != 1 || cycle->GetRoundCount() != 0 || cycle->GetSeedCount() != 0) {
+    cycle = std::make_shared<Replay>();
+    return;
+  }
+  Replay& replay = *cycle;
+  if (!replay.m_QueueInputs) replay.m_QueueInputs.emplace();
+  if (!replay.m_QueueSeeds) replay.m_QueueSeeds.emplace();
+  replay.m_Inputs.reset();
+  replay.m_Seeds.reset();
+  replay.m_SurrenderIndex = 0;
+}
+
 bool IsEnemyTargeting(TargetType kind) {
   return kind == TargetType::ENEMY || kind == TargetType::SELF_AND_ENEMY || kind == TargetType::ENEMY_IN_FRONT;
 }
@@ -49,7 +66,7 @@ bool Simulator::StepProcessCharacterActions() {
     m_ReplayCycle->EnqueueSeed(m_LastPlayer1DrawSeed);
     m_ReplayCycle->EnqueueSeed(m_LastPlayer2DrawSeed);
     m_ReplayFull->AppendFrom(*m_ReplayCycle, false);
-    m_ReplayCycle = std::make_shared<Replay>();
+    StartNextReplayCycle(m_ReplayCycle);
   }
 
   const bool firstRound = board.m_CurrentRound == 1;
@@ -144,6 +161,7 @@ void Simulator::ChooseEnemyActions() {
   const SimConfig& config = Config();
   if (m_MatchData->m_AgainstPlayer || config.IsSandbox()) return;
   CharacterList enemies;
+  enemies.reserve(m_StageCharacters.size());
   for (const CharacterPtr& character : m_StageCharacters) {
     if (character->m_IsAlive && !character->m_IsPlayer) enemies.push_back(character);
   }

@@ -8,6 +8,7 @@
 #include "sim/combat/skill.h"
 #include "sim/combat/skill_cast_args.h"
 #include "sim/combat/skill_resolution_context.h"
+#include "sim/combat/target_set.h"
 #include "sim/match/sim_board.h"
 #include "sim/match/simulator.h"
 #include "sim/records/sim_config.h"
@@ -52,7 +53,7 @@ bool Simulator::StepTriggerEndOfRoundPassives() {
 }
 
 bool Simulator::StepResting() {
-  CharacterList resting;
+  TargetSet resting;
   for (const CharacterPtr& character : m_StageCharacters) {
     if (!character->m_HasPlayedSkill) resting.push_back(character);
   }

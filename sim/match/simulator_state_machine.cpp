@@ -396,7 +396,12 @@ bool Simulator::StepNextRound() {
   EnsureResolutionContext();
   m_SkillResolutionContext->ResetRoundState(true, board.m_ManaPlayer1, board.m_ManaPlayer2);
 
-  m_CharacterActions.emplace();
+  // Emptied, keeping its buffer for the round's actions.
+  if (m_CharacterActions) {
+    m_CharacterActions->clear();
+  } else {
+    m_CharacterActions.emplace();
+  }
   m_PlayerAttemptedActions.clear();
   m_AllActions.clear();
   m_ServerActions = std::make_shared<const ServerRoundActions>();

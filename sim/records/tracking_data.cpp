@@ -1,12 +1,19 @@
 #include "sim/records/tracking_data.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <stdexcept>
+#include <string>
 #include <utility>
 
 #include "sim/values/int_math.h"
 
 namespace Raid {
 namespace {
+
+// The room the per-hit and per-round lists take at their first entry: a
+// match's worth for most characters, so they seldom grow one step at a time.
+constexpr std::size_t kFirstRoom = 16;
 
 bool IsNullOrEmpty(const std::optional<std::string>& id) { return !id || id->empty(); }
 
@@ -30,7 +37,32 @@ void AddAmount(int32_t& total, int32_t& highest, int32_t amount, bool created) {
   highest = std::max(highest, amount);
 }
 
+// The table slot of a statistic, or kSize outside the list.
+std::size_t SlotOf(TrackingStat stat) {
+  const auto slot = static_cast<std::size_t>(static_cast<uint32_t>(stat));
+  return slot < TrackingStatTable::kSize ? slot : TrackingStatTable::kSize;
+}
+
 }  // namespace
+
+int32_t* TrackingStatTable::Find(TrackingStat stat) { return const_cast<int32_t*>(std::as_const(*this).Find(stat)); }
+
+const int32_t* TrackingStatTable::Find(TrackingStat stat) const {
+  const std::size_t slot = SlotOf(stat);
+  return slot < kSize && m_Added[slot] ? &m_Values[slot] : nullptr;
+}
+
+void TrackingStatTable::Add(TrackingStat stat, int32_t value) {
+  const std::size_t slot = SlotOf(stat);
+  if (slot == kSize) throw std::out_of_range("no such tracked statistic: " + std::to_string(ToNumber(stat)));
+  if (m_Added[slot]) throw DuplicateKeyError("the statistic is already tracked: " + std::to_string(ToNumber(stat)));
+  m_Values[slot] = value;
+  m_Added[slot] = true;
+}
+
+std::size_t TrackingStatTable::Count() const {
+  return static_cast<std::size_t>(std::count(m_Added.begin(), m_Added.end(), true));
+}
 
 bool TrackingData::IsMaximum(TrackingStat stat) {
   return stat == TrackingStat::HIGHEST_DAMAGE || stat == TrackingStat::HIGHEST_HEAL ||
@@ -64,7 +96,10 @@ TrackingData::BasicSpellData* TrackingData::SpellEntry(const std::string& skillI
 void TrackingData::RecordHit(int32_t damage, bool isCrit, bool isVulnerable, bool isKill, int32_t round,
                              const std::optional<std::string>& skillId, StatusEffectType statusEffectType,
                              const std::optional<std::string>& statusEffectId) {
-  if (!m_Hits) m_Hits.emplace();
+  if (!m_Hits) {
+    m_Hits.emplace();
+    m_Hits->reserve(kFirstRoom);
+  }
   m_Hits->push_back(HitRecord{damage, isCrit, isVulnerable, isKill, round, skillId, statusEffectType, statusEffectId});
   if (IsNullOrEmpty(skillId)) return;
   bool created = false;
@@ -106,7 +141,10 @@ void TrackingData::AddStatusTriggered(const std::optional<std::string>& statusEf
 }
 
 void TrackingData::AddHealthPercentage(Decimal value) {
-  if (!m_HealthPercentagePerRound) m_HealthPercentagePerRound.emplace();
+  if (!m_HealthPercentagePerRound) {
+    m_HealthPercentagePerRound.emplace();
+    m_HealthPercentagePerRound->reserve(kFirstRoom);
+  }
   m_HealthPercentagePerRound->push_back(value);
 }
 

@@ -3,6 +3,8 @@
 // its health round by round. It only accumulates.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -13,6 +15,27 @@
 #include "sim/values/ordered_dictionary.h"
 
 namespace Raid {
+
+// One number for each statistic that was ever added, in a fixed table: the
+// statistics are a short closed list, so keeping them takes no allocation.
+class TrackingStatTable {
+ public:
+  // Every TrackingStat, which run from 0 to BUFFS_PURGED.
+  static constexpr std::size_t kSize = static_cast<std::size_t>(TrackingStat::BUFFS_PURGED) + 1;
+
+  // Null for a statistic never added (and for a value outside the list).
+  int32_t* Find(TrackingStat stat);
+  const int32_t* Find(TrackingStat stat) const;
+  // Stores the first value of a statistic; throws std::out_of_range for a
+  // value outside the list and DuplicateKeyError for one already added.
+  void Add(TrackingStat stat, int32_t value);
+  // How many statistics were added.
+  std::size_t Count() const;
+
+ private:
+  std::array<int32_t, kSize> m_Values{};
+  std::array<bool, kSize> m_Added{};
+};
 
 class TrackingData {
  public:
@@ -58,8 +81,8 @@ class TrackingData {
   void AddStatusTriggered(const std::optional<std::string>& statusEffectId);
   void AddHealthPercentage(Decimal value);
 
-  OrderedDictionary<TrackingStat, int32_t> m_BaseStats;
-  OrderedDictionary<TrackingStat, int32_t> m_MaxStats;
+  TrackingStatTable m_BaseStats;
+  TrackingStatTable m_MaxStats;
   // Each of these stays null until first needed.
   std::optional<std::vector<HitRecord>> m_Hits;
   std::optional<OrderedDictionary<std::string, BasicSpellData>> m_BasicSpellData;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 namespace Raid {
 namespace {
 
@@ -24,6 +26,21 @@ TEST(TrackingDataTest, SumsAndMaxima) {
     const bool maximum = TrackingData::IsMaximum(c.stat);
     EXPECT_EQ((maximum ? data.m_BaseStats : data.m_MaxStats).Count(), 0u) << "kept in its own table";
   }
+}
+
+TEST(TrackingDataTest, TheStatTableRefusesAStatOutsideTheListAndASecondAdd) {
+  TrackingStatTable table;
+  const auto outside = static_cast<TrackingStat>(TrackingStatTable::kSize);
+  EXPECT_THROW(table.Add(outside, 1), std::out_of_range);
+  EXPECT_EQ(table.Find(outside), nullptr);
+  EXPECT_THROW(table.Add(static_cast<TrackingStat>(-1), 1), std::out_of_range);
+
+  table.Add(TrackingStat::BUFFS_PURGED, 7);
+  EXPECT_THROW(table.Add(TrackingStat::BUFFS_PURGED, 8), DuplicateKeyError);
+  ASSERT_NE(table.Find(TrackingStat::BUFFS_PURGED), nullptr);
+  EXPECT_EQ(*table.Find(TrackingStat::BUFFS_PURGED), 7);
+  EXPECT_EQ(table.Find(TrackingStat::KILLS), nullptr);
+  EXPECT_EQ(table.Count(), 1u);
 }
 
 TEST(TrackingDataTest, HitsAndPerSkillTotals) {

@@ -33,6 +33,9 @@ nlohmann::json DefaultServerConfig(const SessionDefaults& defaults) {
           {"m_LastDailyDeals", defaults.dailyDealsMs},
           {"m_BattlepassId", defaults.battlePassId},
           {"m_WeeklyRaidId", "raid_0001"},
+          // The week's modifier of each side, by league (BRONZE to QUILLMAR).
+          {"m_WeeklyRaidPlayerModifiers", {"power_0001", "power_0002", "power_0003", "power_0004"}},
+          {"m_WeeklyRaidEnemyModifiers", {"power_0005", "power_0004", "power_0003", "power_0002"}},
           {"m_QueuePVPTime", 60},
           {"m_EULAVersion", "1"},
           {"m_PrivacyPolicyVersion", "1"},

@@ -402,8 +402,18 @@ TEST_F(ClientCommand, TheSecondRunPlaysAnOnlineArenaMatchForAReturningGuest) {
       "fight: end state=",
       "http: GET /api/matches/current/rewards status=200 code=0 ",
       "fight: rewards ",
-      // Autoplay goes on from the end-of-match popup at once.
+      // The combat results, clicked through by autoplay a frame after
+      // their lines, then the end-of-match popup closed once its buttons
+      // are there.
+      "fight.results: results side=player ",
+      "fight.results: results result=",
+      "fight.results: results side=opponent ",
+      "client: autoplay tap ",
+      "fight.results: results click=1 closed=true",
       "ui.popups: show END_MATCH_PVP",
+      "fight.results: end result=",
+      "fight.results: end rewards ",
+      "client: autoplay tap ",
       "ui.popups: close END_MATCH_PVP",
       "scene: load MENUS",
       "scene: loaded MENUS",

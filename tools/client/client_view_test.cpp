@@ -21,8 +21,13 @@ TEST(ClientView, ShowsTheTutorialsStepsButItsPointersOnlyWhenAsked) {
     bool quiet;
     bool shown;
   } cases[] = {
-      {"tutorial", {}, false, true}, {"tutorial.ui", {}, false, false}, {"tutorial.ui", {"tutorial.ui"}, false, true},
-      {"tutorial", {}, true, false}, {"fight", {}, true, true},         {"fight.tutorial", {}, false, false},
+      {"tutorial", {}, false, true},
+      {"tutorial.ui", {}, false, false},
+      {"tutorial.ui", {"tutorial.ui"}, false, true},
+      {"tutorial", {}, true, false},
+      {"fight", {}, true, true},
+      {"fight.tutorial", {}, false, false},
+      {"fight.results", {}, true, true},
   };
   for (const auto& c : cases) {
     tools::ClientViewOptions options;

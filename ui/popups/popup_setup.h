@@ -41,7 +41,12 @@ class PopupSetup {
 using PlainPopupSetup = PopupSetup<>;
 using EndOfSeasonSetup = PopupSetup<const std::string& /*trophies*/>;
 using ArenaUnlockedSetup = PopupSetup<int /*arenaIndex*/, bool /*quillmarRoad*/>;
-using GameplayServerErrorSetup = PopupSetup<const std::string& /*text*/, std::function<void()> /*retry*/>;
+// The server-error popup refuses every close until allowed; a forced close
+// allows it first.
+class GameplayServerErrorSetup : public PopupSetup<const std::string& /*text*/, std::function<void()> /*retry*/> {
+ public:
+  virtual void ForceClose() = 0;
+};
 using SkillDetailsSetup = PopupSetup<const Raid::Skill&, const Raid::CharacterStats& /*caster*/,
                                      const Raid::CharacterStats& /*target*/, const SkillInstance*, bool, bool, bool>;
 using ItemDetailsSetup = PopupSetup<const PowerDef*, bool /*showRequiredElo*/>;

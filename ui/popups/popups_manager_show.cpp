@@ -245,7 +245,16 @@ void PopupsManager::ShowPopupGameplayServerError(const std::string& text, std::f
        {"buttons", GameUtils::GetTranslationOrTerm(retry ? "POPUPS/TID_TEXT_RETRY" : "MISC/TID_OK")}});
 }
 
-void PopupsManager::ForceCloseGameplayServerError() { ClosePopup(POPUP::GAMEPLAY_SERVER_ERROR); }
+void PopupsManager::ForceCloseGameplayServerError() {
+  if (!IsPopupShown(POPUP::GAMEPLAY_SERVER_ERROR)) return;
+  auto it = m_PersistentPopupReferencesList.find(POPUP::GAMEPLAY_SERVER_ERROR);
+  engine::Object* popup = it != m_PersistentPopupReferencesList.end() ? it->second.Get() : nullptr;
+  if (auto* handler = popup != nullptr ? popup->Get<GameplayServerErrorSetup>() : nullptr) {
+    handler->ForceClose();
+    return;
+  }
+  ClosePopup(POPUP::GAMEPLAY_SERVER_ERROR);
+}
 
 void PopupsManager::ClosePopupConfirmation() { ClosePopup(POPUP::CONFIRMATION); }
 

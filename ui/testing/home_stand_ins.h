@@ -4,6 +4,7 @@
 // only counted; the skull bar records each SetupBase.
 #pragma once
 
+#include <map>
 #include <vector>
 
 #include "engine/core/object.h"
@@ -41,6 +42,13 @@ class StandInHomeScreen : public ui::HomeScreen {
   ui::SkullBar* SkullBarHandler() const override { return &skullBar; }
   void StartELOProgressionAnimation() override { ++eloAnimations; }
   void SetPlayerELO(bool take) override { hasPlayerELO = take; }
+  ui::HomeSnapshot snapshot;
+  // The requested flights' amounts, by kind.
+  std::map<ui::HomeFlight, int> flights;
+  ui::HomeSnapshot Snapshot() const override { return snapshot; }
+  void RequestFlight(ui::HomeFlight flight, int amount, bool add) override {
+    flights[flight] = add ? flights[flight] + amount : amount;
+  }
 };
 
 class StandInMenus : public ui::MenusController {

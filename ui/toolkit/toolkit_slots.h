@@ -46,6 +46,22 @@ class SkullBar {
   virtual void SetPlayerSkulls(int skulls) = 0;
 };
 
+// The home screen's class-wide values that outlive the menus scene: the
+// player's standing taken at the start of the last fight (-1: not taken)
+// and the last arena reached.
+struct HomeSnapshot {
+  int indexOfLastArena = -1;
+  int playerELO = -1;
+  int playerSeasonalMaxELO = -1;
+  int tournamentELO = -1;
+  int playerRaidScore = -1;
+  // The skull bar's count remembered before the fight.
+  int playerSkulls = -1;
+};
+
+// The reward flights the home screen plays when it next shows.
+enum class HomeFlight { RUNESTONES, CRYSTALS, EXPERIENCE, HERO_FRAGMENTS, BATTLE_PASS_EXPERIENCE };
+
 // The home screen as the animation queue sees it.
 class HomeScreen {
  public:
@@ -62,6 +78,10 @@ class HomeScreen {
   // The class-wide `HomeHandler::SetPlayerELO`: takes the ELO snapshot, or
   // forgets it when `take` is false.
   virtual void SetPlayerELO(bool take) = 0;
+  virtual HomeSnapshot Snapshot() const = 0;
+  // Asks for a flight of `amount`, added to one asked for before when
+  // `add`, else replacing it.
+  virtual void RequestFlight(HomeFlight flight, int amount, bool add) = 0;
 };
 
 // The menus controller while the menus scene is loaded.

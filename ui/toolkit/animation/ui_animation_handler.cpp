@@ -1,6 +1,7 @@
 #include "ui/toolkit/animation/ui_animation_handler.h"
 
 #include <string>
+#include <utility>
 
 #include "core/utils/hierarchy.h"
 #include "engine/anim/tween.h"
@@ -76,6 +77,15 @@ void UIAnimationHandler::Journal(const char* what) const {
   std::string path = GameUtils::GetHierarchyPath(GetObject());
   if (!path.empty() && path.front() == '/') path.erase(0, 1);
   GetEngine().GetJournal().Info("ui.anim", std::string(what) + " " + path, {{"path", path}});
+}
+
+UIAnimationHandler& AddAnimationOnRequest(engine::Object& object, std::vector<engine::SequencerStep> steps) {
+  engine::Sequencer& sequencer = object.Add<engine::Sequencer>();
+  sequencer.steps = std::move(steps);
+  UIAnimationHandler& handler = object.Add<UIAnimationHandler>();
+  handler.m_PlayMode = UIAnimationHandler::PlayMode::NOTHING;
+  handler.m_AmimatorSequencerController = &sequencer;
+  return handler;
 }
 
 }  // namespace ui

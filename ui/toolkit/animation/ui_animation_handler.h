@@ -5,6 +5,8 @@
 // journalled on "ui.anim" with the element's path.
 #pragma once
 
+#include <vector>
+
 #include "engine/anim/sequence.h"
 #include "engine/anim/sequencer.h"
 #include "engine/core/component.h"
@@ -43,5 +45,9 @@ class UIAnimationHandler : public engine::Component {
 
   engine::Sequence m_Sequence;
 };
+
+// An animation that plays only on request, built on `object`: a sequencer
+// holding `steps` and the handler that plays it.
+UIAnimationHandler& AddAnimationOnRequest(engine::Object& object, std::vector<engine::SequencerStep> steps);
 
 }  // namespace ui

@@ -1,0 +1,31 @@
+// `RaidAreaSlotHandler`: one area marker of the raid path. A cleared area
+// shows the skull in the completed look; an area still to clear shows the
+// sprite it is given (the raid's boss icon) in the other look.
+#pragma once
+
+#include "engine/assets/asset_sprite.h"
+#include "engine/core/color.h"
+#include "engine/core/component.h"
+#include "engine/core/tracked.h"
+#include "engine/ui/image.h"
+
+class RaidAreaSlotHandler : public engine::Component {
+ public:
+  void Setup(bool cleared, const engine::SpritePtr& unclearedIcon);
+
+  bool IsCleared() const { return m_Cleared; }
+
+  engine::Ref<engine::Image> m_Icon;
+  engine::Ref<engine::Image> m_Frame;
+  engine::Ref<engine::Image> m_Connection;
+  engine::SpritePtr m_SkullSprite;
+  engine::SpritePtr m_CompletedFrame;
+  engine::SpritePtr m_NonCompletedFrame;
+  engine::SpritePtr m_CompletedConnection;
+  engine::SpritePtr m_NonCompletedConnection;
+  engine::Color m_CompletedColor{1.0f, 1.0f, 1.0f, 1.0f};
+  engine::Color m_NonCompletedColor{0.55f, 0.55f, 0.6f, 1.0f};
+
+ private:
+  bool m_Cleared = false;
+};

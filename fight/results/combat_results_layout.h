@@ -1,0 +1,10 @@
+// The combat results panel's layout: the backgrounds, the two summaries
+// side by side, the perks panel on the right and the continue control,
+// built hidden over the whole fight screen.
+#pragma once
+
+#include "engine/core/object.h"
+
+class CombatResultsManager;
+
+CombatResultsManager& BuildCombatResultsPanel(engine::Object& parent);

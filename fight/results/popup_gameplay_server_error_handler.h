@@ -1,0 +1,43 @@
+// `PopupGameplayServerErrorHandler`: a backend error during a fight, with a
+// retry button when the caller gives a retry action and a leave button that
+// returns to the menus. Neither the popups manager nor back navigation can
+// close it until a button, or a forced close, allows it.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/core/object.h"
+#include "engine/core/tracked.h"
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
+#include "ui/popups/popup_handler.h"
+#include "ui/popups/popup_setup.h"
+
+struct GameplayServerErrorControls {
+  static constexpr const char* kText = "ServerErrorText";
+  static constexpr const char* kRetry = "ServerErrorRetry";
+  static constexpr const char* kLeave = "ServerErrorLeave";
+};
+
+class PopupGameplayServerErrorHandler : public ui::PopupHandler, public ui::GameplayServerErrorSetup {
+ public:
+  PopupGameplayServerErrorHandler();
+
+  void Setup(const std::string& text, std::function<void()> retry) override;
+  void OnRetryClicked();
+  void OnLeaveClicked();
+  void ForceClose() override;
+  bool ClosePopup(bool fromRegistry, bool requested) override;
+
+  ui::PopupTexts ShownTexts() const override;
+
+  engine::Ref<engine::Label> m_TextError;
+  engine::Ref<engine::Object> m_ButtonRetry;
+  engine::Ref<engine::Button> m_LeaveButton;
+  bool m_CloseAllowed = false;
+  std::function<void()> m_RetryAction;
+};
+
+// The popup's layout (registered for GAMEPLAY_SERVER_ERROR).
+void BuildGameplayServerErrorLayout(engine::Object& root);

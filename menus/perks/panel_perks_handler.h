@@ -1,0 +1,68 @@
+// `PanelPerksHandler`: the perks panel of the hero details: every perk the
+// displayed variant can unlock, sorted (unlocked first) and filtered, three
+// equip slots and a clear button. Equipping changes only the slots and the
+// list's equipped marks; hiding the panel after it was shown writes the
+// slots into the pending selection and hands them to the perks visor.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/tracked.h"
+#include "model/player/hero_id.h"
+#include "sim/records/enums.h"
+
+class HeroVariantDef;
+
+namespace engine {
+class Object;
+class ScrollView;
+}  // namespace engine
+
+namespace menus {
+
+class EquipablePerkSlotHandler;
+class PerkEntryHandler;
+class PerksVisorHandler;
+
+class PanelPerksHandler : public engine::Component {
+ public:
+  // ---- set by the layout ----
+  engine::Ref<engine::Object> m_PrefabPerkEntry;
+  engine::Ref<engine::Object> m_ContainerSlots;
+  engine::Ref<engine::Object> m_ClearButton;
+  engine::Ref<engine::Object> m_ContainerPerkEntries;
+  std::vector<engine::Ref<EquipablePerkSlotHandler>> m_PerkSlots;
+  engine::Ref<engine::ScrollView> m_PerksScrollRect;
+
+  // ---- state ----
+  const HeroVariantDef* m_HeroVariant = nullptr;
+  std::optional<Model::HeroId> m_HeroId;
+  engine::Ref<PerksVisorHandler> m_PerksVisor;
+
+  PanelPerksHandler();
+  PanelPerksHandler(const PanelPerksHandler& other);
+
+  // Fills the panel for the variant (a hero not owned: no hero id).
+  void Setup(const HeroVariantDef* variant, const std::optional<Model::HeroId>& hero, PerksVisorHandler* visor);
+  // Hiding a shown panel saves its slots; hiding a hidden one saves nothing.
+  void Show(bool shown);
+  bool IsShown() const;
+  void SavePerkSelection();
+  void ClearPerkSelection();
+  void UpdatePerkCheck();
+  // Keeps every record with `all`, else the locked ones with
+  // `unlockable`, else the perks of `rarity`.
+  void FilterByRarity(Raid::RarityType rarity, bool unlockable, bool all);
+
+ private:
+  struct Filter {
+    Raid::RarityType rarity = Raid::RarityType::COUNT;
+    bool unlockable = false;
+    bool all = true;
+  };
+  void BuildList(const Filter& filter);
+};
+
+}  // namespace menus

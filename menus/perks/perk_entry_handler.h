@@ -1,0 +1,54 @@
+// `PerkEntryHandler`: one row of the perks panel's list: a perk slot widget
+// with the perk's name and description, and while the hero has not
+// unlocked the perk, its unlock condition with a progress bar. It is also
+// the level-up panel's perk row and the body of read-only perk cards (the
+// fight's raid shop reaches it as the fight's perk entry view).
+#pragma once
+
+#include "content/defs/hero_variant_def.h"
+#include "engine/core/color.h"
+#include "engine/core/component.h"
+#include "engine/core/tracked.h"
+#include "fight/hud/perk_views.h"
+
+class PerkDef;
+
+namespace engine {
+class Image;
+class Label;
+class Object;
+}  // namespace engine
+
+namespace menus {
+
+class PerkSlotHandler;
+
+class PerkEntryHandler : public engine::Component, public fight::PerkEntryView {
+ public:
+  using UnlockInfo = HeroVariantDef::HeroPerkUnlockInfo;
+
+  // ---- set by the layout ----
+  engine::Ref<PerkSlotHandler> m_PerkSlot;
+  engine::Ref<engine::Object> m_ContainerUnlockedPerk;
+  engine::Ref<engine::Label> m_PerkName;
+  engine::Ref<engine::Label> m_PerkDescription;
+  engine::Ref<engine::Object> m_ContainerLockedPerk;
+  engine::Ref<engine::Object> m_ContainerProgressBar;
+  engine::Ref<engine::Label> m_PerkNameQuest;
+  engine::Ref<engine::Label> m_TextQuestDescription;
+  engine::Ref<engine::Label> m_TextQuestProgress;
+  engine::Ref<engine::Image> m_ImageQuestProgress;
+  engine::Ref<engine::Object> m_EquippedImage;
+
+  // A list entry for `record`: the unlocked look, or the locked one with
+  // its condition and progress (no bar for a starter perk).
+  void Setup(const UnlockInfo& record);
+  // A read-only card body: the perk in the neutral frame and its texts;
+  // the holders and the equipped mark keep their state.
+  void SetupRaidShop(const PerkDef& perk) override;
+  void ChangeTextsColor(engine::Color name, engine::Color description) override;
+  void ShowPerkTexts(const PerkDef& perk);
+  void ShowLockedProgress(const UnlockInfo& record);
+};
+
+}  // namespace menus

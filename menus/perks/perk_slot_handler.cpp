@@ -1,0 +1,142 @@
+#include "menus/perks/perk_slot_handler.h"
+
+#include "content/defs/perk_def.h"
+#include "content/defs/rarity_def.h"
+#include "content/defs/rune_def.h"
+#include "content/lookup/game_data_lookup.h"
+#include "content/presentation/tolk_colors.h"
+#include "core/text/level_text.h"
+#include "core/utils/scene_checks.h"
+#include "engine/core/object.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "fight/cards/card_sprites.h"
+#include "menus/collection/popup_character_details_handler.h"
+#include "menus/shell/menus_manager.h"
+#include "ui/kit/controls.h"
+#include "ui/popups/popups_manager.h"
+#include "ui/tooltips/info_tooltip_provider.h"
+
+namespace menus {
+
+namespace {
+
+void ShowSprite(const engine::Ref<engine::Image>& image, const std::string& address) {
+  if (engine::Image* target = image.Get()) fight::SetCardSprite(*target, address);
+}
+
+void ShowObjectOf(const engine::Ref<engine::Image>& image, bool shown) {
+  if (engine::Image* target = image.Get()) target->GetObject().SetActive(shown);
+}
+
+const RarityDef* RarityOf(Raid::RarityType rarity) { return GameUtils::GameData().GetRarityById(rarity); }
+
+}  // namespace
+
+PerkSlotHandler::PerkSlotHandler() { RegisterCall("OpenPerkDetails", &PerkSlotHandler::OpenPerkDetails); }
+
+PerkSlotHandler::PerkSlotHandler(const PerkSlotHandler& other)
+    : engine::Component(other),
+      fight::PerkSlotView(other),
+      m_ImagePerk(other.m_ImagePerk),
+      m_ImageSlot(other.m_ImageSlot),
+      m_ImageRarity(other.m_ImageRarity),
+      m_SpriteEmpty(other.m_SpriteEmpty),
+      m_SpriteFrameEmpty(other.m_SpriteFrameEmpty),
+      m_ContainerUnlocked(other.m_ContainerUnlocked),
+      m_ContainerLocked(other.m_ContainerLocked),
+      m_TextUnlockLevel(other.m_TextUnlockLevel),
+      m_ContainerRune(other.m_ContainerRune),
+      m_ImageRune(other.m_ImageRune),
+      m_TooltipProvider(other.m_TooltipProvider),
+      m_ImageSelected(other.m_ImageSelected),
+      m_PerkGlow(other.m_PerkGlow) {
+  RegisterCall("OpenPerkDetails", &PerkSlotHandler::OpenPerkDetails);
+}
+
+void PerkSlotHandler::ShowNoPerk() {
+  ShowObjectOf(m_ImageRarity, false);
+  ShowSprite(m_ImagePerk, m_SpriteEmpty);
+  ui::kit::SetShown(m_ContainerRune, false);
+  if (ui::InfoTooltipProvider* tooltip = m_TooltipProvider.Get()) tooltip->SetEnabled(false);
+}
+
+void PerkSlotHandler::Setup(const PerkDef* perk, const std::optional<UnlockInfo>& unlockInfo,
+                            Raid::RarityType slotRarity) {
+  m_PerkDef = perk;
+  m_UnlockPerkData = unlockInfo;
+  ui::kit::SetShown(m_ContainerUnlocked, true);
+  ui::kit::SetShown(m_ContainerLocked, false);
+  if (perk == nullptr) {
+    ShowNoPerk();
+  } else {
+    ShowObjectOf(m_ImageRarity, true);
+    ShowSprite(m_ImagePerk, perk->GetIcon());
+    const RarityDef* rarity = RarityOf(perk->m_Rarity);
+    ShowSprite(m_ImageRarity, rarity != nullptr ? rarity->m_PerkRarity : std::string());
+    const bool rune = perk->m_Type == Raid::PerkType::RUNE;
+    ui::kit::SetShown(m_ContainerRune, rune);
+    if (rune && perk->m_Rune) {
+      ShowSprite(m_ImageRune, perk->m_Rune->m_RuneImage);
+      const TolkColors* colours = GameUtils::GameData().GetTolkColors();
+      // A colour the table lacks is white, as an empty table is.
+      const engine::Color tint =
+          colours != nullptr ? colours->GetColor(perk->m_Rune->m_Color).ToColor() : engine::Color::White();
+      if (engine::Image* badge = m_ImageRune.Get()) badge->SetColor(tint);
+    }
+    if (ui::InfoTooltipProvider* tooltip = m_TooltipProvider.Get()) {
+      tooltip->SetEnabled(true);
+      tooltip->m_TidTag = perk->GetTooltipText(true);
+      tooltip->m_TidIsText = true;
+    }
+  }
+  SetSlotRarity(slotRarity);
+}
+
+void PerkSlotHandler::SetupEmpty(Raid::RarityType slotRarity) {
+  static const std::optional<UnlockInfo> kNoRecord;
+  Setup(nullptr, kNoRecord, slotRarity);
+}
+
+void PerkSlotHandler::SetupLocked(int level) {
+  m_PerkDef = nullptr;
+  ui::kit::SetShown(m_ContainerLocked, true);
+  ui::kit::SetShown(m_ContainerUnlocked, false);
+  ui::kit::SetShown(m_ContainerRune, false);
+  if (engine::Label* text = m_TextUnlockLevel.Get()) {
+    text->GetObject().SetActive(level > 0);
+    text->SetText(GameUtils::LevelText(level));
+  }
+  SetSlotRarity(Raid::RarityType::COUNT);
+  ShowObjectOf(m_ImageRarity, false);
+}
+
+void PerkSlotHandler::RemovePerk() {
+  if (m_SlotRarity == Raid::RarityType::COUNT) return;
+  m_PerkDef = nullptr;
+  m_UnlockPerkData.reset();
+  ShowNoPerk();
+}
+
+void PerkSlotHandler::SetSlotRarity(Raid::RarityType rarity) {
+  const RarityDef* def = rarity == Raid::RarityType::COUNT ? nullptr : RarityOf(rarity);
+  ShowSprite(m_ImageSlot, def != nullptr ? def->m_PerkSlot : m_SpriteFrameEmpty);
+  m_SlotRarity = rarity;
+}
+
+void PerkSlotHandler::OpenPerkDetails() {
+  if (m_PerkDef != nullptr && m_UnlockPerkData) {
+    if (ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine())) {
+      popups->ShowPopupPerkDetails(m_PerkDef, &*m_UnlockPerkData, m_SlotRarity);
+    }
+    return;
+  }
+  if (m_PerkDef == nullptr && GameUtils::IsMenusSceneLoaded()) {
+    const MenusManager* shell = MenusManager::Instance(GetEngine());
+    if (PopupCharacterDetailsHandler* details = shell != nullptr ? shell->m_CharacterDetailsManager.Get() : nullptr) {
+      details->ShowPerksPanel();
+    }
+  }
+}
+
+}  // namespace menus

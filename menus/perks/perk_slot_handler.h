@@ -1,0 +1,80 @@
+// `PerkSlotHandler`: the one widget that draws a perk on every screen: the
+// perk (icon, rarity marker, rune badge, hover tooltip), an open empty
+// slot, or a locked slot with the hero level that opens it, inside a frame
+// of the highest rarity the slot accepts (the neutral frame for COUNT). A
+// press opens the perk's details, or the hero's perks panel from an empty
+// slot in the menus.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "content/defs/hero_variant_def.h"
+#include "engine/core/component.h"
+#include "engine/core/tracked.h"
+#include "fight/hud/perk_views.h"
+#include "sim/records/enums.h"
+
+class PerkDef;
+
+namespace engine {
+class Image;
+class Label;
+class Object;
+}  // namespace engine
+
+namespace ui {
+class InfoTooltipProvider;
+}
+
+namespace menus {
+
+class PerkSlotHandler : public engine::Component, public fight::PerkSlotView {
+ public:
+  using UnlockInfo = HeroVariantDef::HeroPerkUnlockInfo;
+
+  // ---- set by the layout ----
+  engine::Ref<engine::Image> m_ImagePerk;
+  engine::Ref<engine::Image> m_ImageSlot;
+  engine::Ref<engine::Image> m_ImageRarity;
+  std::string m_SpriteEmpty;
+  std::string m_SpriteFrameEmpty;
+  engine::Ref<engine::Object> m_ContainerUnlocked;
+  engine::Ref<engine::Object> m_ContainerLocked;
+  engine::Ref<engine::Label> m_TextUnlockLevel;
+  engine::Ref<engine::Object> m_ContainerRune;
+  engine::Ref<engine::Image> m_ImageRune;
+  engine::Ref<ui::InfoTooltipProvider> m_TooltipProvider;
+  engine::Ref<engine::Object> m_ImageSelected;
+  engine::Ref<engine::Object> m_PerkGlow;
+
+  // ---- state ----
+  const PerkDef* m_PerkDef = nullptr;
+  std::optional<UnlockInfo> m_UnlockPerkData;
+  Raid::RarityType m_SlotRarity = Raid::RarityType::COUNT;
+
+  PerkSlotHandler();
+  PerkSlotHandler(const PerkSlotHandler& other);
+
+  // The open look: the perk, or an empty slot without one; the frame of
+  // `slotRarity`.
+  void Setup(const PerkDef* perk, const std::optional<UnlockInfo>& unlockInfo, Raid::RarityType slotRarity);
+  void Setup(const PerkDef& perk, const std::optional<UnlockInfo>& unlockInfo, Raid::RarityType slotRarity) override {
+    Setup(&perk, unlockInfo, slotRarity);
+  }
+  void SetupEmpty(Raid::RarityType slotRarity) override;
+  // The locked look; the level shows only when above 0.
+  void SetupLocked(int level) override;
+  // Empties an open slot; a locked slot, or one without a slot rarity,
+  // keeps what it shows.
+  void RemovePerk();
+  void SetSlotRarity(Raid::RarityType rarity);
+  // A perk with its record opens its details; an empty slot in the menus
+  // opens the hero's perks panel; anything else opens nothing.
+  void OpenPerkDetails();
+
+ private:
+  void ShowNoPerk();
+};
+
+}  // namespace menus
