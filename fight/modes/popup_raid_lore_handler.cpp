@@ -113,6 +113,10 @@ void BuildRaidLoreLayout(engine::Object& root) {
     auto& visuals = button.GetObject().Add<ui::ButtonVisuals>();
     visuals.m_Button = &button;
     visuals.m_ButtonBackground = button.GetObject().Get<engine::Image>();
+    // The page shown lights its tab.
+    visuals.m_ChangeBaseColor = true;
+    visuals.m_BaseColorBackground = {0.55f, 0.57f, 0.65f, 1.0f};
+    visuals.m_ClickedColorBackground = {1.0f, 0.85f, 0.4f, 1.0f};
     visuals.m_HoveredColorBackground = {1.0f, 0.85f, 0.4f, 1.0f};
     return &visuals;
   };

@@ -256,4 +256,23 @@ TEST_F(RaidEntry, TheLorePopupShowsTheRunsPerksOrTheLore) {
   }
 }
 
+TEST_F(RaidEntry, TheLorePopupsTabsSwitchItsPages) {
+  using L = RaidLoreControls;
+  Player().m_RaidProgress.m_PowerIds = {"perk_0001", "perk_0002"};
+  PopupRaidLoreHandler& popup = engine::testing::The(fight::ShowPopupRaidInfo(harness_.GetEngine()));
+  harness_.Step();
+  driver_.Snapshot("raid_lore");
+  EXPECT_EQ(engine::testing::The(popup.m_PowerTabButton.Get()).m_CurrentState, ui::ButtonVisualState::HOVERED)
+      << "opened on the perks, their tab lit";
+  EXPECT_EQ(engine::testing::The(popup.m_LoreTabButton.Get()).m_CurrentState, ui::ButtonVisualState::DEFAULT);
+  for (const auto& [tab, powersShown] : {std::pair{L::kLoreTabButton, false}, std::pair{L::kPowerTabButton, true}}) {
+    ASSERT_TRUE(driver_.Tap(tab));
+    EXPECT_EQ(driver_.Shown(L::kPowerTab), powersShown) << tab;
+    EXPECT_EQ(driver_.Shown(L::kLoreTab), !powersShown) << tab;
+  }
+  const RaidDef& raid = GameUtils::GameData().GetRaidById("raid_0001");
+  EXPECT_EQ(driver_.Text(L::kTitle), GameUtils::GetTranslation(raid.m_NameTID));
+  EXPECT_EQ(driver_.Text(L::kLore), GameUtils::GetTranslation(raid.m_DescriptionTID));
+}
+
 }  // namespace

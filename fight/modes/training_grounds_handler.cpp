@@ -89,7 +89,9 @@ engine::Task MissionSlot::LoadMissionVisuals() {
     if (memory == nullptr || memory->m_MenusIsLoaded) break;
     co_await engine::NextFrame();
   }
-  ui::kit::SetText(m_TextMode, GameUtils::GetTranslation(m_Mission->m_NameTID));
+  // A done or locked node keeps its state word, whichever of the screen
+  // and its nodes the engine enabled first.
+  if (!m_IsLocked && !m_IsCompleted) ui::kit::SetText(m_TextMode, GameUtils::GetTranslation(m_Mission->m_NameTID));
   if (engine::Image* picture = m_ImageSlot.Get()) picture->SetSprite(m_Mission->m_Image);
 }
 
@@ -231,6 +233,8 @@ TrainingGroundsHandler& BuildTrainingGrounds(engine::Object& root) {
   namespace kit = ui::kit;
   if (root.Get<engine::RectNode>() == nullptr) root.Add<engine::RectNode>().SetSizeDelta({1920.0f, 1080.0f});
   auto& h = root.Add<TrainingGroundsHandler>();
+  // The screen covers whatever the menus show beneath it.
+  kit::Image(root, C::kBackground, {0.0f, 0.0f}, {1920.0f, 1080.0f}).SetColor({0.16f, 0.19f, 0.24f, 1.0f});
   std::vector<const MissionDef*> missions = GameUtils::GameData().GetAllMissions();
   std::sort(missions.begin(), missions.end(),
             [](const MissionDef* a, const MissionDef* b) { return a->m_Id < b->m_Id; });

@@ -24,6 +24,7 @@ class MissionDef;
 class TrainingGroundsHandler;
 
 struct TrainingGroundsControls {
+  static constexpr const char* kBackground = "TrainingBackground";
   static constexpr const char* kPlay = "TrainingPlay";
   static constexpr const char* kPlayHighlight = "TrainingPlayHighlight";
   static constexpr const char* kNode = "TrainingNode";

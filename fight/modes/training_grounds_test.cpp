@@ -10,7 +10,10 @@
 #include "account/session/persistent_auth_manager.h"
 #include "account/testing/menus_fixture.h"
 #include "content/defs/mission_def.h"
+#include "content/memory/memory_manager.h"
+#include "core/text/to_upper.h"
 #include "core/text/translation.h"
+#include "engine/input/pointer_button.h"
 #include "engine/testing/the.h"
 #include "engine/ui/canvas.h"
 #include "fight/client/match_manager.h"
@@ -66,6 +69,19 @@ class TrainingGrounds : public account_testing::MenusFixture {
     if (!manager.m_MatchData || !manager.m_MatchData->m_SimConfig) return Raid::SimulationType::UNDEFINED;
     return manager.m_MatchData->m_SimConfig->m_SimulationType;
   }
+  // The menus tutorial's step after choosing and playing `mission`, from
+  // step 6.
+  int TutorialStepAfterPlay(std::int32_t flags, std::size_t node, const std::string& mission) {
+    struct Steps : MenusTutorialSteps {
+      int step = 6;
+      int StepCounter() const override { return step; }
+      void ProgressTutorial() override { ++step; }
+    } tutorial;
+    MenusTutorialSlot(harness_.GetEngine()).Fill(tutorial);
+    EXPECT_EQ(Play(flags, node, mission), Raid::SimulationType::TRAINING) << mission;
+    MenusTutorialSlot(harness_.GetEngine()).Clear();
+    return tutorial.step;
+  }
   MissionSlot& Node(std::size_t i) { return engine::testing::The(screen_->m_MissionSlots.at(i).Get()); }
   std::string NodePath(std::size_t i) { return std::string(C::kNode) + std::to_string(i); }
   // The player loaded and signed in, at the tutorial step of `flags`.
@@ -100,6 +116,7 @@ TEST_F(TrainingGrounds, TheTutorialStepOpensOneNodeAndCompletesTheEarlierOnes) {
 }
 
 TEST_F(TrainingGrounds, ALockedNodeSaysSoFadingAndADoneOneCannotBeChosen) {
+  engine::testing::The(harness_.GetEngine().FindFirst<MemoryManager>()).m_MenusIsLoaded = true;
   SignIn(Model::Mask(AccountFlag::TUTO_01));
   Show();
   ASSERT_TRUE(driver_.Tap(NodePath(3)));
@@ -120,6 +137,60 @@ TEST_F(TrainingGrounds, ALockedNodeSaysSoFadingAndADoneOneCannotBeChosen) {
   EXPECT_EQ(screen_->m_SelectedMission->m_Id, "mission_0002");
   EXPECT_TRUE(driver_.Interactable(C::kPlay));
   driver_.Snapshot("training_grounds");
+}
+
+TEST_F(TrainingGrounds, OnlyTheOpenNodePulsesGrowingAndShrinkingBack) {
+  SignIn(Model::Mask(AccountFlag::TUTO_01));
+  Show();
+  const auto scale = [&](std::size_t i) {
+    return engine::testing::The(Node(i).m_ContainerIcon.Get()).GetTransform().LocalScale().x;
+  };
+  const MissionSlot& open = Node(1);
+  const float frames = open.m_TimeToLoop / harness_.FrameTime();
+  harness_.Step(static_cast<int>(frames * 0.5f));
+  EXPECT_GT(scale(1), open.m_BaseScale.x) << "the open node grows";
+  EXPECT_LT(scale(1), open.m_GrownScale.x);
+  harness_.Step(static_cast<int>(frames * 0.5f) + 1);
+  EXPECT_NEAR(scale(1), open.m_GrownScale.x, 0.02f) << "at the top of its pulse";
+  harness_.Step(static_cast<int>(frames) + 1);
+  EXPECT_NEAR(scale(1), open.m_BaseScale.x, 0.02f) << "and back at rest";
+  for (const std::size_t still : {std::size_t{0}, std::size_t{3}}) {
+    EXPECT_EQ(scale(still), Node(still).m_BaseScale.x) << "node " << still << " is done or locked";
+  }
+}
+
+// The open node names its mission once the menus' assets are in, whether
+// they came before the screen or after; done and locked nodes keep their
+// state words.
+TEST_F(TrainingGrounds, TheOpenNodeNamesItsMissionAndTheOthersKeepTheirState) {
+  MemoryManager& memory = engine::testing::The(harness_.GetEngine().FindFirst<MemoryManager>());
+  SignIn(Model::Mask(AccountFlag::TUTO_01));
+  const auto mode = [&](std::size_t i) { return driver_.Text(NodePath(i) + "/" + C::kMode); };
+  for (const bool loadedFirst : {true, false}) {
+    memory.m_MenusIsLoaded = loadedFirst;
+    Show();
+    if (!loadedFirst) {
+      EXPECT_EQ(mode(1), "") << "nothing before the menus' assets";
+      memory.m_MenusIsLoaded = true;
+      harness_.Step();
+    }
+    EXPECT_EQ(mode(0), GameUtils::ToUpper(GameUtils::GetTranslation("MISC/TID_COMPLETED"))) << loadedFirst;
+    EXPECT_EQ(mode(1), GameUtils::GetTranslation(Node(1).m_Mission->m_NameTID)) << loadedFirst;
+    EXPECT_EQ(mode(3), GameUtils::ToUpper(GameUtils::GetTranslation("MISC/TID_LOCKED"))) << loadedFirst;
+  }
+}
+
+TEST_F(TrainingGrounds, ASecondaryClickOnTheOpenNodeChoosesNothing) {
+  SignIn(Model::Mask(AccountFlag::TUTO_01));
+  Show();
+  engine::PointerEvent click;
+  click.button = engine::PointerButton::Right;
+  Node(1).OnPointerClick(click);
+  EXPECT_EQ(screen_->m_SelectedMission, nullptr);
+  EXPECT_FALSE(driver_.Interactable(C::kPlay));
+  click.button = engine::PointerButton::Left;
+  Node(1).OnPointerClick(click);
+  EXPECT_NE(screen_->m_SelectedMission, nullptr) << "the primary button chooses it";
 }
 
 TEST_F(TrainingGrounds, DuringTheMenusTutorialOnlySomeStepsTakeAClickAndAChoiceMovesItOn) {
@@ -150,6 +221,16 @@ TEST_F(TrainingGrounds, PlayOnTheLastMissionStartsATrainingArenaMatch) {
   const std::int32_t flags = Model::Mask(AccountFlag::TUTO_01) | Model::Mask(AccountFlag::TUTO_02) |
                              Model::Mask(AccountFlag::TUTO_03) | Model::Mask(AccountFlag::TUTO_04);
   EXPECT_EQ(Play(flags, 4, "mission_0005"), Raid::SimulationType::TRAINING_ARENA);
+}
+
+// During the menus tutorial (at a step that takes clicks) the choice moves
+// it on once; play moves it on again for every mission but the first.
+TEST_F(TrainingGrounds, PlayOnTheFirstMissionLeavesTheMenusTutorialWhereTheChoiceLeftIt) {
+  EXPECT_EQ(TutorialStepAfterPlay(0, 0, "mission_0001"), 7);
+}
+
+TEST_F(TrainingGrounds, PlayOnALaterMissionMovesTheMenusTutorialOn) {
+  EXPECT_EQ(TutorialStepAfterPlay(Model::Mask(AccountFlag::TUTO_01), 1, "mission_0002"), 8);
 }
 
 TEST_F(TrainingGrounds, EnablingOneModeLeavesOnlyItsNodeClickable) {

@@ -144,7 +144,7 @@ CombatResultsManager& BuildCombatResultsPanel(engine::Object& parent) {
   engine::Object& panel = kit::Panel(parent, C::kPanel, {0.0f, 0.0f}, kScreen, false);
   auto& results = panel.Add<CombatResultsManager>();
   engine::Image& background = kit::Image(panel, C::kBackground, {0.0f, 0.0f}, kScreen);
-  background.SetColor({0.05f, 0.06f, 0.1f, 0.94f});
+  background.SetColor({0.05f, 0.06f, 0.1f, 1.0f});
   results.m_ImageBackground = &background;
   engine::Object& band = Region(panel, C::kEnemyBackground, {0.5f, 0.0f}, {1.0f, 1.0f});
   engine::Image& bandImage = band.Add<engine::Image>();

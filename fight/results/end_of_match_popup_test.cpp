@@ -20,6 +20,7 @@
 #include "fight/client/match_manager.h"
 #include "fight/results/popup_end_of_match_pve_handler.h"
 #include "fight/results/popup_end_of_match_pvp_handler.h"
+#include "fight/results/popup_find_match_handler.h"
 #include "fight/results/result_popups.h"
 #include "fight/testing/gameplay_scene.h"
 #include "fight/testing/recording_end_match_widgets.h"
@@ -351,6 +352,42 @@ TEST_F(EndOfMatchPopups, TheRewardsTrophiesAndSkullsOfAMatchBetweenPlayers) {
   }
 }
 
+// Data this client cannot show: a chest without a definition, a quest of
+// the snapshots no current list holds, battle-pass snapshots without a
+// current battle pass.
+TEST_F(EndOfMatchPopups, WhatTheClientHasNoDataForShowsNothingAndClaimsNothing) {
+  for (const Mode mode : {Mode::PVP, Mode::RAID_PVE}) {
+    const std::string name = mode == Mode::PVP ? "between players" : "a raid";
+    Model::PlayerData& player = Player();
+    player.m_PreviousQuests = Quests({{"quest_0001", 4}, {"quest_0077", 0}});
+    player.m_QuestData.m_Quests = Quests({{"quest_0001", 4}});
+    player.m_BattlepassStates.reset();
+    player.m_PreviousBattlePassQuests = Quests({{"quest_0004", 700}});
+    home_.snapshot.playerSkulls = 2;
+    player.m_SkullData.m_Skulls = 4;
+    Model::MatchReward reward;
+    Model::PlayerChest chest;
+    chest.m_ChestId = "chest_9999";
+    reward.m_Chests = std::vector<Model::PlayerChest>{chest};
+    backend_.ClearRequests();
+    const std::size_t warned = harness_.GetJournal().Count("fight.results", "no chest definition, no chest shown");
+    PopupVictoryScreenHandler& popup = Show(mode, Raid::MatchResult::VICTORY, reward);
+    ASSERT_TRUE(Finished(popup)) << name;
+    Seconds(2.0f);
+    EXPECT_FALSE(driver_.Shown(At(C::kChest))) << name << ": no chest, also after a skull reward";
+    if (mode == Mode::PVP) {
+      EXPECT_EQ(static_cast<PopupEndOfMatchPVPHandler&>(popup).m_ChestReveals, 1) << name;
+    }
+    EXPECT_FALSE(driver_.Shown(At(C::kQuests))) << name << ": nothing gained";
+    EXPECT_TRUE(Claims().empty()) << name;
+    EXPECT_EQ(harness_.GetJournal().Count("fight.results", "no chest definition, no chest shown"), warned + 1) << name;
+    ASSERT_TRUE(driver_.Tap(C::kClose)) << name;
+    harness_->GetScenes().Unload(*scene_.game->GetObject().GetScene());
+    harness_.Step(2);
+    scene_ = {};
+  }
+}
+
 TEST_F(EndOfMatchPopups, TheTrophyAndSkullAreasByTheKindOfMatch) {
   net::BackendManager& backend = engine::testing::The(net::CurrentBackendManager());
   auto entrant = std::make_shared<Model::TournamentPlayer>();
@@ -440,11 +477,14 @@ TEST_F(EndOfMatchPopups, PlayAgainQueuesOrSaysWhyAndClosesOnlyWhenTheSearchFaile
     const char* popupShown;
     bool stays;
     bool showing;
+    bool cancelled = false;
   } cases[] = {
       {"an incomplete team", false, std::nullopt, false, "CONFIRMATION", true, true},
       {"a penalty", true, ScriptedReply::Penalized(kNowMs + 600'000), false, "PENALIZED", true, true},
       {"a queue accepted", true, std::nullopt, true, "SEARCHING_MATCH", false, true},
       {"a queue refused", true, ScriptedReply::HttpStatus(500), false, "", false, false},
+      // Last: its way back loads the menus.
+      {"a queue accepted, then cancelled", true, std::nullopt, true, "SEARCHING_MATCH", false, true, true},
   };
   const std::optional<std::vector<std::string>> team = Player().m_HeroTeam;
   for (const auto& c : cases) {
@@ -468,7 +508,14 @@ TEST_F(EndOfMatchPopups, PlayAgainQueuesOrSaysWhyAndClosesOnlyWhenTheSearchFaile
     }
     EXPECT_EQ(Popups().IsPopupShown(ui::PopupKind::END_MATCH_PVP), c.stays) << c.name;
     EXPECT_EQ(popup.m_IsShowing, c.showing) << c.name << ": the fight screen goes back only when false";
-    if (c.searchShown) {
+    if (c.cancelled) {
+      // The player leaves the new search: the fight screen goes back to
+      // the menus once the backend confirms.
+      const std::size_t menus = harness_.GetJournal().Count("scene", "load MENUS");
+      ASSERT_TRUE(driver_.Tap(FindMatchControls::kCancel)) << c.name;
+      EXPECT_TRUE(Until([&] { return !backend_.RequestsTo("matches/queue/cancel").empty(); })) << c.name;
+      EXPECT_TRUE(Until([&] { return harness_.GetJournal().Count("scene", "load MENUS") > menus; })) << c.name;
+    } else if (c.searchShown) {
       EXPECT_NE(manager.m_FindMatchPopup.Get(), nullptr) << c.name;
       manager.CloseSearchPopup();
     }

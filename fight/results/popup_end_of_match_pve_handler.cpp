@@ -160,5 +160,8 @@ void PowerChosenHandler::Setup(const std::string& powerId, int level) {
   }
   if (PowerHandler* card = m_Power.Get()) card->Setup(*power);
   ui::kit::SetText(m_PowerName, GameUtils::GetTranslation(power->m_NameTID));
-  ui::kit::SetText(m_PowerDesc, DescriptionTextBuilder::FormatPowerDescription(*power, level, power->m_Description));
+  // A power's text is its translated description at the level; its plain
+  // description field is empty in the content.
+  ui::kit::SetText(m_PowerDesc,
+                   DescriptionTextBuilder::FormatPowerDescription(*power, level, power->GetDescription(level)));
 }

@@ -143,7 +143,7 @@ void PopupEndOfMatchPVPHandler::SetupSkullBar() {
 void PopupEndOfMatchPVPHandler::RevealChest() {
   ++m_ChestReveals;
   ui::kit::SetShown(m_ContainerRewards, m_HasReward);
-  Reveal(m_Chest);
+  if (!m_ChestUnknown) Reveal(m_Chest);
 }
 
 bool PopupEndOfMatchPVPHandler::IsWaitingForSkulls() const {

@@ -139,6 +139,7 @@ void PopupVictoryScreenHandler::SetupBase(const std::optional<Model::PlayerOutco
   m_MatchOutcome = result;
   m_PlayerOutcome = outcome.value_or(Model::PlayerOutcome());
   m_HasReward = HasReward(reward);
+  m_ChestUnknown = false;
   m_Reward = reward;
   static const char* const kTitles[] = {"GAMEPLAY/TID_VICTORY", "GAMEPLAY/TID_DEFEAT", "GAMEPLAY/TID_DRAW",
                                         "GAMEPLAY/TID_OUT_OF_ROUNDS"};
@@ -174,6 +175,7 @@ void PopupVictoryScreenHandler::ShowChestReward(const Model::MatchReward& reward
     chest = &GameUtils::GameData().GetChestById(*id);
   } catch (const Raid::KeyNotFoundError&) {
     GetEngine().GetJournal().Warning(kChannel, "no chest definition, no chest shown", {{"chest", *id}});
+    m_ChestUnknown = true;
     return;
   }
   ui::kit::SetShown(m_Chest, m_GameMode == Raid::SimulationType::RAID_PVE);

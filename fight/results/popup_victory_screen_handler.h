@@ -126,6 +126,10 @@ class PopupVictoryScreenHandler : public ui::PopupHandler {
   Model::MatchReward m_Reward;
 
  protected:
+  // The reward names a chest this client has no definition of: its block
+  // never shows, not even when a skull reward reveals the chest.
+  bool m_ChestUnknown = false;
+
   // The menus' home screen, null outside the menus' reach; its class-wide
   // values as taken at the start of the fight (unset without it).
   static ui::HomeScreen* Home();

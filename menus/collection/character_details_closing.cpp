@@ -10,7 +10,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
 #include "engine/render/virtual_camera.h"
-#include "menus/collection/details_side_panel_stand_in.h"
+#include "menus/collection/panel_hero_level_up_handler.h"
 #include "menus/collection/panel_tracking_handler.h"
 #include "menus/collection/popup_character_details_handler.h"
 #include "menus/perks/panel_perks_handler.h"
@@ -95,7 +95,7 @@ bool PopupCharacterDetailsHandler::CloseSidePanel() {
     restore();
     return true;
   }
-  if (DetailsSidePanelStandIn* levelUp = m_PanelHeroLevelUp.Get(); levelUp != nullptr && levelUp->IsShown()) {
+  if (PanelHeroLevelUpHandler* levelUp = m_PanelHeroLevelUp.Get(); levelUp != nullptr && levelUp->IsShown()) {
     levelUp->Show(false);
     return true;
   }

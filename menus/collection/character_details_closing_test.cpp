@@ -11,7 +11,7 @@
 #include "engine/core/object.h"
 #include "engine/testing/the.h"
 #include "engine/ui/label.h"
-#include "menus/collection/details_side_panel_stand_in.h"
+#include "menus/collection/panel_hero_level_up_handler.h"
 #include "menus/collection/panel_tracking_handler.h"
 #include "menus/collection/skin_selector_slot.h"
 #include "menus/perks/panel_perks_handler.h"

@@ -11,7 +11,9 @@
 #include "engine/ui/rect_node.h"
 #include "fight/cards/card_layouts.h"
 #include "fight/cards/skill_visuals_handler.h"
-#include "menus/collection/details_side_panel_stand_in.h"
+#include "menus/collection/button_level_up_hero_handler.h"
+#include "menus/collection/panel_hero_level_up_handler.h"
+#include "menus/collection/panel_hero_level_up_layout.h"
 #include "menus/collection/panel_tracking_handler.h"
 #include "menus/collection/panel_tracking_layout.h"
 #include "menus/collection/popup_character_details_handler.h"
@@ -163,9 +165,8 @@ void HeroColumn(engine::Object& root, H& h) {
                               {C::kLore, "HERO/TID_BUTTON_LORE", "ShowLore"},
                               {C::kTracking, "HERO/TID_BUTTON_RECORD", "ShowTrackingPanel"},
                               {C::kPerks, "HERO/TID_BUTTON_PERKS", "ShowPerksPanel"},
-                              {C::kLevelUp, "HERO/TID_BUTTON_LEVEL_UP", "ShowLevelUpHeroPanel"},
                               {C::kRecommend, "HERO/TID_BUTTON_RECOMMEND", "OnRecommendRecommendBuildButtonClicked"}};
-  for (int i = 0; i < 7; ++i) {
+  for (int i = 0; i < 6; ++i) {
     const float x = -330.0f + 220.0f * static_cast<float>(i % 4);
     const float y = -300.0f - 80.0f * static_cast<float>(i / 4);
     engine::Button& button = PanelButton(hero, buttons[i][0], buttons[i][1], {x, y}, h, buttons[i][2]);
@@ -173,6 +174,10 @@ void HeroColumn(engine::Object& root, H& h) {
     if (i == 1) h.m_ButtonMySpells = button.GetObject();
     if (i == 3) h.m_ButtonTracking = button.GetObject();
   }
+  // Last in the rows, with its cost line below it; only for an owned hero
+  // that can still rise.
+  h.m_ButtonLevelUpHeroHandler = &BuildLevelUpButton(hero, C::kLevelUp, "HERO/TID_BUTTON_LEVEL_UP", {330.0f, -380.0f},
+                                                     h, "OnOpenLevelUpPanelClicked");
 }
 
 void SkinsColumn(engine::Object& root, H& h) {
@@ -222,10 +227,7 @@ void SidePanels(engine::Object& root, H& h) {
 
   h.m_PanelTracking = &BuildPanelTracking(root, C::kTrackingPanel, {500.0f, -40.0f});
   h.m_PanelPerks = &BuildPanelPerks(root, C::kPerksPanel, {500.0f, -40.0f});
-  engine::Object& levelUp = kit::Panel(root, C::kLevelUpPanel, {500.0f, -40.0f}, {700.0f, 900.0f}, false);
-  kit::Image(levelUp, "Background", {0.0f, 0.0f}, {700.0f, 900.0f}).SetColor(kPanelColour);
-  kit::Label(levelUp, "Title", "HERO/TID_BUTTON_LEVEL_UP", {0.0f, 400.0f}, {600.0f, 60.0f});
-  h.m_PanelHeroLevelUp = &levelUp.Add<DetailsSidePanelStandIn>();
+  h.m_PanelHeroLevelUp = &BuildPanelHeroLevelUp(root, C::kLevelUpPanel, {500.0f, -40.0f}, h);
   h.m_TutorialPopup = &kit::Panel(root, "TutorialPopup", {0.0f, 0.0f}, {600.0f, 300.0f}, false);
 }
 

@@ -3,8 +3,8 @@
 // rarity, edition, collectible number, the equipped-skill slots, the
 // ultimate card, the stats visor and the panel buttons; the skins column
 // with its three rows of tiles, the where-to-get and mint buttons; the lore,
-// information, tracked-statistics and stand-in side panels. Control names
-// are in `CharacterDetailsControls`.
+// information, tracked-statistics, perks and level-up side panels. Control
+// names are in `CharacterDetailsControls`.
 #pragma once
 
 namespace engine {

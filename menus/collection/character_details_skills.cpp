@@ -11,6 +11,9 @@
 #include "menus/collection/popup_character_details_handler.h"
 #include "menus/collection/skill_selector_slot.h"
 #include "menus/collection/stats_visor_handler.h"
+#include "menus/perks/equipable_perk_slot_handler.h"
+#include "menus/perks/panel_perks_handler.h"
+#include "menus/perks/perk_slot_handler.h"
 #include "menus/perks/perks_visor_handler.h"
 #include "model/player/player_data.h"
 #include "net/session/session_access.h"
@@ -102,6 +105,16 @@ void PopupCharacterDetailsHandler::SetupPerkSlots() {
     visor->Setup(m_CurrentHero, m_DisplayedVariant, m_CurrentHero ? m_ShownLevel : 0, this);
   }
   SetupStatsVisor(nullptr);
+}
+
+void PopupCharacterDetailsHandler::GlowPerkSlots(const PerkDef& perk, bool on) {
+  const PanelPerksHandler* panel = m_PanelPerks.Get();
+  if (panel == nullptr) return;
+  for (const engine::Ref<EquipablePerkSlotHandler>& ref : panel->m_PerkSlots) {
+    const EquipablePerkSlotHandler* slot = ref.Get();
+    const PerkSlotHandler* widget = slot != nullptr ? slot->PerkSlot() : nullptr;
+    if (widget != nullptr) ui::kit::SetShown(widget->m_PerkGlow, on && slot->CanBeEquipped(perk));
+  }
 }
 
 void PopupCharacterDetailsHandler::SetupStatsVisor(const Raid::CharacterStats* stats) {

@@ -22,7 +22,8 @@
 #include "engine/render/virtual_camera.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
-#include "menus/collection/details_side_panel_stand_in.h"
+#include "menus/collection/button_level_up_hero_handler.h"
+#include "menus/collection/panel_hero_level_up_handler.h"
 #include "menus/collection/panel_tracking_handler.h"
 #include "menus/collection/skin_selector_slot.h"
 #include "menus/perks/panel_perks_handler.h"
@@ -110,6 +111,7 @@ PopupCharacterDetailsHandler::PopupCharacterDetailsHandler(const PopupCharacterD
       m_PanelPerks(other.m_PanelPerks),
       m_PanelTracking(other.m_PanelTracking),
       m_PanelHeroLevelUp(other.m_PanelHeroLevelUp),
+      m_ButtonLevelUpHeroHandler(other.m_ButtonLevelUpHeroHandler),
       m_TutorialPopup(other.m_TutorialPopup),
       m_ContainerHeaderButtons(other.m_ContainerHeaderButtons),
       m_StatsVisor(other.m_StatsVisor),
@@ -201,6 +203,9 @@ void PopupCharacterDetailsHandler::SetShownLevel(const HeroVariantDef* variant) 
   const RarityDef* rarity = variant != nullptr ? variant->GetRarityDef() : nullptr;
   m_ShownLevel = std::max(owned, rarity != nullptr ? rarity->m_InitialLevel : 0);
   ui::kit::SetText(m_TextLevel, std::to_string(m_ShownLevel));
+  if (ButtonLevelUpHeroHandler* button = m_ButtonLevelUpHeroHandler.Get()) {
+    button->SetupLevelUpHeroButton(variant, m_CurrentHero, m_ShownLevel);
+  }
 }
 
 void PopupCharacterDetailsHandler::ShowButtonsFor(const HeroVariantDef* variant,
@@ -399,7 +404,16 @@ void PopupCharacterDetailsHandler::OnInfoButtonClicked() {
 }
 
 void PopupCharacterDetailsHandler::ShowLevelUpHeroPanel() {
-  if (DetailsSidePanelStandIn* panel = m_PanelHeroLevelUp.Get()) panel->Show(true);
+  if (PanelHeroLevelUpHandler* panel = m_PanelHeroLevelUp.Get()) {
+    panel->Show(true);
+    panel->Setup(m_CurrentHero, m_DisplayedVariant, m_ShownLevel);
+  }
+}
+
+void PopupCharacterDetailsHandler::ApplyHeroLevelUp() {
+  if (PanelHeroLevelUpHandler* panel = m_PanelHeroLevelUp.Get()) panel->Show(false);
+  if (MenusManager* shell = MenusManager::Instance(GetEngine())) shell->UpdateCurrencies();
+  LoadVariant(m_DisplayedVariant, m_CurrentHero);
 }
 
 void PopupCharacterDetailsHandler::ShowUltimatePanel() {

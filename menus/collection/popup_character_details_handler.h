@@ -23,6 +23,7 @@
 
 class HeroDef;
 class HeroVariantDef;
+class PerkDef;
 class SkillDef;
 
 namespace engine {
@@ -41,7 +42,9 @@ class PlayerData;
 
 namespace menus {
 
+class ButtonLevelUpHeroHandler;
 class MenusManager;
+class PanelHeroLevelUpHandler;
 class PanelPerksHandler;
 class PanelTrackingHandler;
 class PerksVisorHandler;
@@ -49,7 +52,6 @@ class SkillSelectorSlot;
 class SkinCopySlot;
 class SkinSelectorSlot;
 class StatsVisorHandler;
-class DetailsSidePanelStandIn;
 
 class PopupCharacterDetailsHandler : public ui::PopupHandler {
  public:
@@ -87,7 +89,8 @@ class PopupCharacterDetailsHandler : public ui::PopupHandler {
   engine::Ref<SkillVisualsHandler> m_UltimateCard;
   engine::Ref<PanelPerksHandler> m_PanelPerks;
   engine::Ref<PanelTrackingHandler> m_PanelTracking;
-  engine::Ref<DetailsSidePanelStandIn> m_PanelHeroLevelUp;
+  engine::Ref<PanelHeroLevelUpHandler> m_PanelHeroLevelUp;
+  engine::Ref<ButtonLevelUpHeroHandler> m_ButtonLevelUpHeroHandler;
   engine::Ref<engine::Object> m_TutorialPopup;
   engine::Ref<engine::Object> m_ContainerHeaderButtons;
   engine::Ref<StatsVisorHandler> m_StatsVisor;
@@ -155,6 +158,9 @@ class PopupCharacterDetailsHandler : public ui::PopupHandler {
   void ShowUltimatePanel();
   void OnInfoButtonClicked();
   void ShowLevelUpHeroPanel();
+  // After a level-up the backend accepted (already in the player data):
+  // the panel hides and the hero shows again at its new level.
+  void ApplyHeroLevelUp();
 
   // ---- skills ----
   void SetupSkillSlots();
@@ -165,6 +171,9 @@ class PopupCharacterDetailsHandler : public ui::PopupHandler {
   bool SkillDefIsEquipped(const std::string& skillDefId) const;
   void SetupStatsVisor(const Raid::CharacterStats* stats);
   void SetupPerkSlots();
+  // While `perk` is dragged (`on`), the perks panel's equip slots that can
+  // take it glow; the others, and every slot once the drag ends, do not.
+  void GlowPerkSlots(const PerkDef& perk, bool on);
 
   // ---- skins, mint and collectible ----
   void SetupSkinSlots();

@@ -1,6 +1,9 @@
 #include "menus/perks/equipable_perk_slot_handler.h"
 
 #include "content/defs/perk_def.h"
+#include "content/defs/rarity_def.h"
+#include "content/lookup/game_data_lookup.h"
+#include "core/text/translation.h"
 #include "core/utils/combat_view.h"
 #include "engine/core/object.h"
 #include "menus/collection/popup_character_details_handler.h"
@@ -12,6 +15,17 @@
 namespace menus {
 
 namespace {
+
+// The refusal's text; the rarity refusal names the highest rarity the slot
+// takes in its place.
+std::string RefusalText(const std::string& textId, Raid::RarityType cap) {
+  std::string text = GameUtils::GetTranslation(textId);
+  const std::size_t at = text.find("{0}");
+  if (at == std::string::npos) return text;
+  const RarityDef* rarity = GameUtils::GameData().GetRarityById(cap);
+  text.replace(at, 3, rarity != nullptr ? GameUtils::GetTranslation(rarity->m_NameTID) : std::string());
+  return text;
+}
 
 bool SameSkillRunes(const PerkDef& a, const PerkDef& b) {
   return a.m_Type == Raid::PerkType::RUNE && b.m_Type == Raid::PerkType::RUNE && a.m_Skill.m_Id == b.m_Skill.m_Id;
@@ -72,7 +86,7 @@ void EquipablePerkSlotHandler::Equip(const PerkDef* perk, const std::optional<Un
   }
   MenusManager* shell = MenusManager::Instance(GetEngine());
   if (refusal) {
-    if (shell != nullptr) shell->ShowRefusal(*refusal);
+    if (shell != nullptr) shell->ShowRefusalText(RefusalText(*refusal, m_SlotRarity));
     return;
   }
   slot->Setup(perk, unlockInfo, m_SlotRarity);

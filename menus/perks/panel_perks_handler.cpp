@@ -27,6 +27,7 @@ PanelPerksHandler::PanelPerksHandler() { RegisterCall("ClearPerkSelection", &Pan
 PanelPerksHandler::PanelPerksHandler(const PanelPerksHandler& other)
     : engine::Component(other),
       m_PrefabPerkEntry(other.m_PrefabPerkEntry),
+      m_DraggablePerk(other.m_DraggablePerk),
       m_ContainerSlots(other.m_ContainerSlots),
       m_ClearButton(other.m_ClearButton),
       m_ContainerPerkEntries(other.m_ContainerPerkEntries),
@@ -58,7 +59,9 @@ void PanelPerksHandler::BuildList(const Filter& filter) {
     if (!kept) continue;
     engine::Object& entry = engine::Instantiate(*prefab, container);
     entry.SetActive(true);
-    if (auto* handler = entry.Get<PerkEntryHandler>()) handler->Setup(record);
+    if (auto* handler = entry.Get<PerkEntryHandler>()) {
+      handler->Setup(record, m_PerksScrollRect.Get(), m_DraggablePerk.Get());
+    }
   }
 }
 
@@ -142,6 +145,20 @@ void PanelPerksHandler::UpdatePerkCheck() {
 void PanelPerksHandler::FilterByRarity(Raid::RarityType rarity, bool unlockable, bool all) {
   BuildList(Filter{rarity, unlockable, all});
   UpdatePerkCheck();
+}
+
+engine::Task PanelPerksHandler::ScrollUpPerksCoroutine() {
+  constexpr float kSeconds = 1.5f;
+  engine::ScrollView* scroll = m_PerksScrollRect.Get();
+  if (scroll == nullptr) co_return;
+  scroll->SetVerticalNormalizedPosition(0.0f);
+  for (float elapsed = 0.0f; elapsed < kSeconds; elapsed += GetEngine().GetTime().Delta()) {
+    scroll->SetVerticalNormalizedPosition(std::clamp(elapsed / kSeconds, 0.0f, 1.0f));
+    co_await engine::NextFrame();
+    scroll = m_PerksScrollRect.Get();
+    if (scroll == nullptr) co_return;
+  }
+  scroll->SetVerticalNormalizedPosition(1.0f);
 }
 
 }  // namespace menus

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/task.h"
 #include "engine/core/tracked.h"
 #include "model/player/hero_id.h"
 #include "sim/records/enums.h"
@@ -30,6 +31,8 @@ class PanelPerksHandler : public engine::Component {
  public:
   // ---- set by the layout ----
   engine::Ref<engine::Object> m_PrefabPerkEntry;
+  // The one entry that follows the pointer while a perk is dragged.
+  engine::Ref<PerkEntryHandler> m_DraggablePerk;
   engine::Ref<engine::Object> m_ContainerSlots;
   engine::Ref<engine::Object> m_ClearButton;
   engine::Ref<engine::Object> m_ContainerPerkEntries;
@@ -55,6 +58,8 @@ class PanelPerksHandler : public engine::Component {
   // Keeps every record with `all`, else the locked ones with
   // `unlockable`, else the perks of `rarity`.
   void FilterByRarity(Raid::RarityType rarity, bool unlockable, bool all);
+  // Runs the list from its bottom to its top in 1.5 seconds.
+  engine::Task ScrollUpPerksCoroutine();
 
  private:
   struct Filter {

@@ -7,11 +7,15 @@
 #include "engine/core/object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/label.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/rect_node.h"
 #include "engine/ui/scroll_view.h"
+#include "engine/ui/ui_group.h"
 #include "menus/perks/equipable_perk_slot_handler.h"
 #include "menus/perks/panel_perks_handler.h"
+#include "menus/perks/perk_entry_handler.h"
+#include "menus/perks/perk_filter_handler.h"
 #include "menus/perks/perk_slot_handler.h"
 #include "menus/perks/perk_slot_layout.h"
 #include "ui/kit/layout_kit.h"
@@ -19,6 +23,37 @@
 namespace menus {
 
 namespace kit = ui::kit;
+
+namespace {
+
+void FilterRow(engine::Object& root) {
+  using F = PerkFilterHandler::PerkFilter;
+  struct Button {
+    const char* name;
+    const char* textId;
+    F filter;
+  };
+  const Button buttons[] = {
+      {"Uncommon", "SKILLS/TID_TEXT_RARITY_0002", F::UNCOMMON},
+      {"Rare", "SKILLS/TID_TEXT_RARITY_0003", F::RARE},
+      {"Epic", "SKILLS/TID_TEXT_RARITY_0004", F::EPIC},
+      {"Legendary", "SKILLS/TID_TEXT_RARITY_0005", F::LEGENDARY},
+      {"Unlockable", "HERO/TID_PERK_FILTER_UNLOCKABLE", F::UNLOCKABLE},
+      {"All", "HERO/TID_PERK_FILTER_ALL", F::ALL},
+  };
+  constexpr engine::Vec2 kButton{104.0f, 44.0f};
+  engine::Object& row = kit::Panel(root, PanelPerksControls::kFilters, {0.0f, 185.0f}, {660.0f, 50.0f});
+  float x = -275.0f;
+  for (const Button& b : buttons) {
+    engine::Object& button = kit::Panel(row, b.name, {x, 0.0f}, kButton);
+    kit::Image(button, "Background", {0.0f, 0.0f}, kButton).SetColor({0.22f, 0.3f, 0.45f, 1.0f});
+    kit::Label(button, "Caption", b.textId, {0.0f, 0.0f}, kButton).SetFontSize(17.0f);
+    button.Add<PerkFilterHandler>().m_Filter = b.filter;
+    x += kButton.x + 6.0f;
+  }
+}
+
+}  // namespace
 
 PanelPerksHandler& BuildPanelPerks(engine::Object& parent, const char* id, engine::Vec2 at) {
   using C = PanelPerksControls;
@@ -48,12 +83,15 @@ PanelPerksHandler& BuildPanelPerks(engine::Object& parent, const char* id, engin
                                     panel, "ClearPerkSelection")
                             .GetObject();
 
-  engine::Object& viewport = kit::Panel(root, C::kList, {0.0f, -150.0f}, {660.0f, 700.0f});
+  FilterRow(root);
+
+  engine::Object& viewport = kit::Panel(root, C::kList, {0.0f, -175.0f}, {660.0f, 540.0f});
+  viewport.Add<engine::RectClip>();
   auto& scroll = viewport.Add<engine::ScrollView>();
   scroll.SetHorizontal(false);
   scroll.SetVertical(true);
   scroll.SetViewport(viewport.Get<engine::RectNode>());
-  engine::Object& entries = kit::Panel(viewport, "Entries", {0.0f, 0.0f}, {660.0f, 700.0f});
+  engine::Object& entries = kit::Panel(viewport, "Entries", {0.0f, 0.0f}, {660.0f, 540.0f});
   auto& column = entries.Add<engine::VerticalLayout>();
   column.SetSpacing(8.0f);
   scroll.SetContent(entries.Get<engine::RectNode>());
@@ -62,9 +100,18 @@ PanelPerksHandler& BuildPanelPerks(engine::Object& parent, const char* id, engin
 
   // The entry template, kept hidden beside the list.
   engine::Object& entry = root.GetEngine().CreateObject("PerkEntry", &root);
-  BuildPerkEntry(entry);
+  BuildPerkEntry(entry, true);
   entry.SetActive(false);
   panel.m_PrefabPerkEntry = entry;
+
+  // The drag copy, last so that it draws over the list and the slots; it
+  // never takes a hit, so the pointer still finds the slot beneath it.
+  engine::Object& copy = kit::Panel(root, C::kDragCopy, {0.0f, 0.0f}, {420.0f, 110.0f});
+  BuildPerkEntry(copy);
+  auto& group = copy.Add<engine::UiGroup>();
+  group.SetAlpha(0.0f);
+  group.SetBlocksHits(false);
+  panel.m_DraggablePerk = copy.Get<PerkEntryHandler>();
   return panel;
 }
 

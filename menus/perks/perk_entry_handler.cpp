@@ -8,6 +8,7 @@
 #include "engine/core/object.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "menus/perks/perk_drag_controller.h"
 #include "menus/perks/perk_slot_handler.h"
 #include "ui/kit/controls.h"
 
@@ -24,17 +25,20 @@ void SetIconMaterial(const engine::Ref<PerkSlotHandler>& slot, std::shared_ptr<e
 
 }  // namespace
 
-void PerkEntryHandler::Setup(const UnlockInfo& record) {
+void PerkEntryHandler::Setup(const UnlockInfo& record, engine::ScrollView* scroll, PerkEntryHandler* dragCopy) {
   const PerkDef* perk = record.m_PerkDef;
   if (PerkSlotHandler* slot = m_PerkSlot.Get()) slot->Setup(perk, record, Raid::RarityType::COUNT);
   ui::kit::SetShown(m_ContainerLockedPerk, !record.m_IsUnlocked);
   ui::kit::SetShown(m_ContainerUnlockedPerk, record.m_IsUnlocked);
+  PerkDragController* drag = m_PerkDragController.Get();
   if (perk == nullptr) {
     ui::kit::SetText(m_PerkName, "NULL");
     ui::kit::SetText(m_PerkDescription, "NULL");
+    if (drag != nullptr) drag->SetEnabled(false);
     return;
   }
   ShowPerkTexts(*perk);
+  if (drag != nullptr) drag->Setup(*perk, record, !record.m_IsUnlocked, this, scroll, dragCopy);
   if (record.m_IsUnlocked) {
     SetIconMaterial(m_PerkSlot, nullptr);
   } else {

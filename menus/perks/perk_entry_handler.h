@@ -17,10 +17,12 @@ namespace engine {
 class Image;
 class Label;
 class Object;
+class ScrollView;
 }  // namespace engine
 
 namespace menus {
 
+class PerkDragController;
 class PerkSlotHandler;
 
 class PerkEntryHandler : public engine::Component, public fight::PerkEntryView {
@@ -29,6 +31,7 @@ class PerkEntryHandler : public engine::Component, public fight::PerkEntryView {
 
   // ---- set by the layout ----
   engine::Ref<PerkSlotHandler> m_PerkSlot;
+  engine::Ref<PerkDragController> m_PerkDragController;
   engine::Ref<engine::Object> m_ContainerUnlockedPerk;
   engine::Ref<engine::Label> m_PerkName;
   engine::Ref<engine::Label> m_PerkDescription;
@@ -41,8 +44,9 @@ class PerkEntryHandler : public engine::Component, public fight::PerkEntryView {
   engine::Ref<engine::Object> m_EquippedImage;
 
   // A list entry for `record`: the unlocked look, or the locked one with
-  // its condition and progress (no bar for a starter perk).
-  void Setup(const UnlockInfo& record);
+  // its condition and progress (no bar for a starter perk). Its drag
+  // controller scrolls `scroll` and moves `dragCopy` (either may be none).
+  void Setup(const UnlockInfo& record, engine::ScrollView* scroll = nullptr, PerkEntryHandler* dragCopy = nullptr);
   // A read-only card body: the perk in the neutral frame and its texts;
   // the holders and the equipped mark keep their state.
   void SetupRaidShop(const PerkDef& perk) override;

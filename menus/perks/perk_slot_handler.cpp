@@ -1,8 +1,14 @@
 #include "menus/perks/perk_slot_handler.h"
 
+#include <algorithm>
+
+#include "menus/perks/perk_drag_controller.h"
+
 #include "content/defs/perk_def.h"
 #include "content/defs/rarity_def.h"
 #include "content/defs/rune_def.h"
+#include "content/defs/skill_def.h"
+#include "content/defs/skill_instance.h"
 #include "content/lookup/game_data_lookup.h"
 #include "content/presentation/tolk_colors.h"
 #include "core/text/level_text.h"
@@ -11,8 +17,15 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "fight/cards/card_sprites.h"
+#include "fight/client/game_manager.h"
+#include "fight/client/raid_ui_manager.h"
+#include "fight/hud/tab_summary_handler.h"
 #include "menus/collection/popup_character_details_handler.h"
+#include "menus/perks/perk_drag_controller.h"
 #include "menus/shell/menus_manager.h"
+#include "sim/combat/character.h"
+#include "sim/combat/skill.h"
+#include "sim/match/simulator.h"
 #include "ui/kit/controls.h"
 #include "ui/popups/popups_manager.h"
 #include "ui/tooltips/info_tooltip_provider.h"
@@ -33,7 +46,10 @@ const RarityDef* RarityOf(Raid::RarityType rarity) { return GameUtils::GameData(
 
 }  // namespace
 
-PerkSlotHandler::PerkSlotHandler() { RegisterCall("OpenPerkDetails", &PerkSlotHandler::OpenPerkDetails); }
+PerkSlotHandler::PerkSlotHandler() {
+  RegisterCall("OpenPerkDetails", &PerkSlotHandler::OpenPerkDetails);
+  RegisterCall("OpenSkillDetails", &PerkSlotHandler::OpenSkillDetails);
+}
 
 PerkSlotHandler::PerkSlotHandler(const PerkSlotHandler& other)
     : engine::Component(other),
@@ -52,6 +68,7 @@ PerkSlotHandler::PerkSlotHandler(const PerkSlotHandler& other)
       m_ImageSelected(other.m_ImageSelected),
       m_PerkGlow(other.m_PerkGlow) {
   RegisterCall("OpenPerkDetails", &PerkSlotHandler::OpenPerkDetails);
+  RegisterCall("OpenSkillDetails", &PerkSlotHandler::OpenSkillDetails);
 }
 
 void PerkSlotHandler::ShowNoPerk() {
@@ -126,8 +143,18 @@ void PerkSlotHandler::SetSlotRarity(Raid::RarityType rarity) {
 
 void PerkSlotHandler::OpenPerkDetails() {
   if (m_PerkDef != nullptr && m_UnlockPerkData) {
+    // No details while the list entry's gesture scrolls the list.
+    const PerkDragController* drag = GetObject().Get<PerkDragController>();
+    if (drag != nullptr && !drag->AllowPerkClick()) return;
     if (ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine())) {
       popups->ShowPopupPerkDetails(m_PerkDef, &*m_UnlockPerkData, m_SlotRarity);
+    }
+    // The fight's summary tab goes under the popup.
+    const GameManager* fight = GameUtils::IsGameplaySceneLoaded() ? GameManager::Instance() : nullptr;
+    const RaidUIManager* raidUi = fight != nullptr ? fight->m_RaidUIManager.Get() : nullptr;
+    if (TabSummaryHandler* summary = raidUi != nullptr ? raidUi->m_TabSummaryHandler.Get() : nullptr;
+        summary != nullptr && summary->IsActiveAndEnabled()) {
+      summary->SetCanvasSortingPriority(false);
     }
     return;
   }
@@ -136,6 +163,35 @@ void PerkSlotHandler::OpenPerkDetails() {
     if (PopupCharacterDetailsHandler* details = shell != nullptr ? shell->m_CharacterDetailsManager.Get() : nullptr) {
       details->ShowPerksPanel();
     }
+  }
+}
+
+void PerkSlotHandler::OpenSkillDetails() {
+  const PerkDef* perk = m_PerkDef;
+  if (perk == nullptr || perk->m_Type != Raid::PerkType::RUNE || !GameUtils::IsGameplaySceneLoaded()) return;
+  const SkillDef* skill = perk->m_Skill.Get();
+  const GameManager* fight = GameManager::Instance();
+  if (skill == nullptr || fight == nullptr || fight->m_Simulator == nullptr) return;
+  const std::string& heroId = skill->m_ParentHero.m_Id;
+  const Raid::CharacterList& characters = fight->m_Simulator->m_StageCharacters;
+  const auto character = std::find_if(characters.begin(), characters.end(), [&heroId](const Raid::CharacterPtr& c) {
+    return c != nullptr && c->m_IsPlayer && c->m_DefId == heroId;
+  });
+  if (character == characters.end()) return;
+  const Raid::SkillList& skills = (*character)->m_Skills;
+  const auto played = std::find_if(skills.begin(), skills.end(), [skill](const Raid::SkillPtr& s) {
+    return s != nullptr && s->m_SkillDefId == skill->m_Id;
+  });
+  if (played == skills.end()) return;
+  SkillInstance owned(*skill);
+  owned.m_Level = (*played)->m_Level;
+  owned.m_CosmeticLevel = (*played)->m_CosmeticLevel;
+  owned.m_RuneId = perk->m_Rune.m_Id;
+  const Raid::SkillPtr shown = owned.ToSimSkill();
+  const Raid::CharacterStats base = (*character)->m_BaseStats;
+  const Raid::CharacterStats changes = (*character)->GetTotalStatChanges();
+  if (ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine())) {
+    popups->ShowPopupSkillDetails(shown.get(), &base, &changes, nullptr, false, false, true);
   }
 }
 

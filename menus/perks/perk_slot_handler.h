@@ -72,6 +72,9 @@ class PerkSlotHandler : public engine::Component, public fight::PerkSlotView {
   // A perk with its record opens its details; an empty slot in the menus
   // opens the hero's perks panel; anything else opens nothing.
   void OpenPerkDetails();
+  // In a fight, a rune perk opens the details of the skill it changes, as
+  // the player's character of that skill's hero carries it, with the rune.
+  void OpenSkillDetails();
 
  private:
   void ShowNoPerk();

@@ -7,6 +7,8 @@
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
 #include "fight/hud/perk_views.h"
+#include "menus/perks/mastery_slot.h"
+#include "menus/perks/perk_drag_controller.h"
 #include "menus/perks/perk_entry_handler.h"
 #include "menus/perks/perk_slot_handler.h"
 #include "ui/kit/layout_kit.h"
@@ -15,6 +17,19 @@
 namespace menus {
 
 namespace kit = ui::kit;
+
+namespace {
+
+// The slot's looks take no hits: its press lies under them, so a press or
+// a drag anywhere on the square starts from it, and the pointer over the
+// square hovers the slot's own object.
+template <class G>
+G& Decor(G& graphic) {
+  graphic.SetRaycastTarget(false);
+  return graphic;
+}
+
+}  // namespace
 
 void BuildPerkSlot(engine::Object& root, float size) {
   using C = PerkSlotControls;
@@ -25,23 +40,24 @@ void BuildPerkSlot(engine::Object& root, float size) {
   slot.m_SpriteFrameEmpty = "sprite_perk_slot_empty";
   // The press first, under the looks, so that the whole square takes it.
   kit::Button(root, "Press", "", {0.0f, 0.0f}, full, slot, "OpenPerkDetails");
-  slot.m_ImageSlot = &kit::Image(root, C::kFrame, {0.0f, 0.0f}, full);
+  slot.m_ImageSlot = &Decor(kit::Image(root, C::kFrame, {0.0f, 0.0f}, full));
   engine::Object& unlocked = kit::Panel(root, C::kUnlocked, {0.0f, 0.0f}, full);
   slot.m_ContainerUnlocked = unlocked;
-  slot.m_ImagePerk = &kit::Image(unlocked, "Icon", {0.0f, 0.0f}, {size * 0.7f, size * 0.7f});
-  slot.m_ImageRarity = &kit::Image(unlocked, "Rarity", {0.0f, -size * 0.4f}, {size * 0.5f, size * 0.16f});
+  slot.m_ImagePerk = &Decor(kit::Image(unlocked, "Icon", {0.0f, 0.0f}, {size * 0.7f, size * 0.7f}));
+  slot.m_ImageRarity = &Decor(kit::Image(unlocked, "Rarity", {0.0f, -size * 0.4f}, {size * 0.5f, size * 0.16f}));
   engine::Object& rune = kit::Panel(unlocked, "Rune", {size * 0.35f, size * 0.35f}, {size * 0.3f, size * 0.3f}, false);
   slot.m_ContainerRune = rune;
-  slot.m_ImageRune = &kit::Image(rune, "Badge", {0.0f, 0.0f}, {size * 0.3f, size * 0.3f});
+  slot.m_ImageRune = &Decor(kit::Image(rune, "Badge", {0.0f, 0.0f}, {size * 0.3f, size * 0.3f}));
   engine::Object& locked = kit::Panel(root, C::kLocked, {0.0f, 0.0f}, full, false);
   slot.m_ContainerLocked = locked;
-  kit::Image(locked, "Lock", {0.0f, size * 0.1f}, {size * 0.4f, size * 0.4f}).SetColor({0.3f, 0.3f, 0.35f, 1.0f});
-  engine::Label& level = kit::Label(locked, "Level", "", {0.0f, -size * 0.3f}, {size, size * 0.25f});
+  Decor(kit::Image(locked, "Lock", {0.0f, size * 0.1f}, {size * 0.4f, size * 0.4f}))
+      .SetColor({0.3f, 0.3f, 0.35f, 1.0f});
+  engine::Label& level = Decor(kit::Label(locked, "Level", "", {0.0f, -size * 0.3f}, {size, size * 0.25f}));
   level.SetFontSize(size * 0.16f);
   level.SetAlignment(engine::TextAlign::Center);
   slot.m_TextUnlockLevel = &level;
   engine::Object& glow = kit::Panel(root, C::kGlow, {0.0f, 0.0f}, {size * 1.1f, size * 1.1f}, false);
-  glow.Add<engine::Image>().SetColor({1.0f, 0.9f, 0.4f, 0.35f});
+  Decor(glow.Add<engine::Image>()).SetColor({1.0f, 0.9f, 0.4f, 0.35f});
   slot.m_PerkGlow = glow;
   engine::Object& selected = kit::Panel(root, "Selected", {0.0f, 0.0f}, full, false);
   slot.m_ImageSelected = selected;
@@ -51,7 +67,7 @@ void BuildPerkSlot(engine::Object& root, float size) {
   slot.m_TooltipProvider = &tooltip;
 }
 
-void BuildPerkEntry(engine::Object& root) {
+void BuildPerkEntry(engine::Object& root, bool draggable) {
   using C = PerkEntryControls;
   constexpr engine::Vec2 kSize{420.0f, 110.0f};
   if (root.Get<engine::RectNode>() == nullptr) root.Add<engine::RectNode>().SetSizeDelta(kSize);
@@ -60,6 +76,8 @@ void BuildPerkEntry(engine::Object& root) {
   engine::Object& slot = kit::Panel(root, C::kSlot, {-160.0f, 0.0f}, {84.0f, 84.0f});
   BuildPerkSlot(slot, 84.0f);
   entry.m_PerkSlot = slot.Get<PerkSlotHandler>();
+  // A drag from the slot picks the perk up (or scrolls the list).
+  if (draggable) entry.m_PerkDragController = &slot.Add<PerkDragController>();
   const auto text = [](engine::Object& parent, const char* id, engine::Vec2 at, engine::Vec2 size, float font) {
     engine::Label& label = kit::Label(parent, id, "", at, size);
     label.SetFontSize(font);
@@ -88,6 +106,28 @@ void BuildPerkEntry(engine::Object& root) {
   engine::Object& equipped = kit::Panel(root, C::kEquipped, {190.0f, 35.0f}, {24.0f, 24.0f}, false);
   equipped.Add<engine::Image>().SetColor({0.45f, 0.85f, 0.4f, 1.0f});
   entry.m_EquippedImage = equipped;
+}
+
+void BuildMasterySlot(engine::Object& root, float size) {
+  const engine::Vec2 full{size, size};
+  if (root.Get<engine::RectNode>() == nullptr) root.Add<engine::RectNode>().SetSizeDelta(full);
+  auto& slot = root.Add<MasterySlot>();
+  slot.m_SpritePerkEmpty = "sprite_perk_empty";
+  slot.m_SpriteFrameDefault = "sprite_perk_slot_empty";
+  slot.m_ImageFrame = &kit::Image(root, "Frame", {0.0f, 0.0f}, full);
+  engine::Object& unlocked = kit::Panel(root, "Unlocked", {0.0f, 0.0f}, full);
+  slot.m_ContainerUnlocked = unlocked;
+  slot.m_ImageMain = &kit::Image(unlocked, "Picture", {0.0f, 0.0f}, {size * 0.75f, size * 0.75f});
+  engine::Object& mastery =
+      kit::Panel(unlocked, "SpellMastery", {size * 0.35f, size * 0.35f}, {size * 0.3f, size * 0.3f}, false);
+  slot.m_ContainerSpellMastery = mastery;
+  slot.m_ImageSpellMastery = &kit::Image(mastery, "Badge", {0.0f, 0.0f}, {size * 0.3f, size * 0.3f});
+  engine::Object& locked = kit::Panel(root, "Locked", {0.0f, 0.0f}, full, false);
+  slot.m_ContainerLocked = locked;
+  kit::Image(locked, "Lock", {0.0f, 0.0f}, {size * 0.4f, size * 0.4f}).SetColor({0.3f, 0.3f, 0.35f, 1.0f});
+  engine::Object& unlockable = kit::Panel(locked, "Unlockable", {0.0f, -size * 0.35f}, {size, size * 0.2f}, false);
+  slot.m_ContainerUnlockable = unlockable;
+  unlockable.Add<engine::Image>().SetColor({0.45f, 0.85f, 0.4f, 1.0f});
 }
 
 void RegisterPerkTemplates(engine::Engine& engine) {

@@ -36,8 +36,13 @@ struct PerkEntryControls {
 // A perk slot of `size` (a square side) on `root`.
 void BuildPerkSlot(engine::Object& root, float size);
 // A perk list entry on `root`: its slot, the unlocked and locked looks and
-// the equipped mark.
-void BuildPerkEntry(engine::Object& root);
+// the equipped mark; a `draggable` one carries a drag controller on its
+// slot (the perks panel's list), the others leave gestures to what holds
+// them (read-only cards, the level-up panel's rows).
+void BuildPerkEntry(engine::Object& root, bool draggable = false);
+// A mastery slot of `size` on `root`: its picture in a frame, and the
+// locked, unlocked, unlockable and spell-mastery holders.
+void BuildMasterySlot(engine::Object& root, float size);
 // The slot and entry templates the fight's screens make their perk widgets
 // from.
 void RegisterPerkTemplates(engine::Engine& engine);

@@ -7,15 +7,21 @@
 
 #include <gtest/gtest.h>
 
+#include "content/defs/element_def.h"
+#include "content/defs/hero_variant_def.h"
 #include "content/defs/perk_def.h"
+#include "content/defs/rarity_def.h"
+#include "content/defs/skill_def.h"
 #include "content/lookup/game_data_lookup.h"
 #include "core/text/level_text.h"
 #include "core/text/translation.h"
 #include "engine/core/object.h"
 #include "engine/testing/the.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "fight/hud/perk_views.h"
 #include "menus/perks/equipable_perk_slot_handler.h"
+#include "menus/perks/mastery_slot.h"
 #include "menus/perks/perk_slot_caps.h"
 #include "menus/perks/perk_slot_handler.h"
 #include "menus/perks/perk_slot_layout.h"
@@ -184,6 +190,7 @@ TEST_F(PerkSlots, ADropIsRefusedWithItsReasonAndTheSlotKeepsItsPerk) {
     const PerkDef* dropped;
     const char* refusal;  // none: no message
     bool taken;           // the slot holds the dropped perk after the drop
+    const char* shown;    // the banner's text
   };
   const PerkDef* rare = &Perk("perk_0004");
   const PerkDef* epic = &Perk("perk_0005");
@@ -191,14 +198,42 @@ TEST_F(PerkSlots, ADropIsRefusedWithItsReasonAndTheSlotKeepsItsPerk) {
   const PerkDef* rune = &Perk("perk_0009");
   const PerkDef* otherRune = &Perk("perk_0010");
   const Case cases[] = {
-      {"an epic perk on slot 1 at level 4", 4, {}, 0, epic, "HERO/TID_PERK_SLOT_RARITY", false},
-      {"any perk on slot 3 at level 7", 7, {}, 2, common, "HERO/TID_PERK_SLOT_LOCKED", false},
-      {"slot 2's perk on slot 1", 4, {nullptr, rare}, 0, rare, "HERO/TID_PERK_ALREADY_EQUIPPED", false},
-      {"slot 2's perk on slot 2 itself: nothing happens", 4, {nullptr, rare}, 1, rare, nullptr, true},
-      {"a second rune for the same skill", 4, {rune}, 1, sameSkill.get(), "HERO/TID_PERK_SAME_SPELL", false},
-      {"a rune replacing the same skill's rune in its slot", 4, {rune}, 0, sameSkill.get(), nullptr, true},
-      {"an item beside a rune", 4, {rune}, 1, rare, nullptr, true},
-      {"runes of two skills", 4, {rune}, 1, otherRune, nullptr, true},
+      {"an epic perk on slot 1 at level 4",
+       4,
+       {},
+       0,
+       epic,
+       "HERO/TID_PERK_SLOT_RARITY",
+       false,
+       "This slot takes perks up to Rare."},
+      {"any perk on slot 3 at level 7",
+       7,
+       {},
+       2,
+       common,
+       "HERO/TID_PERK_SLOT_LOCKED",
+       false,
+       "This perk slot is locked."},
+      {"slot 2's perk on slot 1",
+       4,
+       {nullptr, rare},
+       0,
+       rare,
+       "HERO/TID_PERK_ALREADY_EQUIPPED",
+       false,
+       "That perk is already equipped."},
+      {"slot 2's perk on slot 2 itself: nothing happens", 4, {nullptr, rare}, 1, rare, nullptr, true, ""},
+      {"a second rune for the same skill",
+       4,
+       {rune},
+       1,
+       sameSkill.get(),
+       "HERO/TID_PERK_SAME_SPELL",
+       false,
+       "That perk works on a skill another perk already boosts."},
+      {"a rune replacing the same skill's rune in its slot", 4, {rune}, 0, sameSkill.get(), nullptr, true, ""},
+      {"an item beside a rune", 4, {rune}, 1, rare, nullptr, true, ""},
+      {"runes of two skills", 4, {rune}, 1, otherRune, nullptr, true, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -215,7 +250,7 @@ TEST_F(PerkSlots, ADropIsRefusedWithItsReasonAndTheSlotKeepsItsPerk) {
       continue;
     }
     EXPECT_EQ(banners, 1u);
-    EXPECT_EQ(Count("ui.banner", "show " + GameUtils::GetTranslation(c.refusal)), 1u);
+    EXPECT_EQ(Count("ui.banner", "show " + std::string(c.shown)), 1u);
   }
 }
 
@@ -246,6 +281,49 @@ TEST_F(PerkSlots, TheFightMakesItsSlotFromTheRegisteredTemplate) {
   EXPECT_EQ(slot.m_SlotRarity, Rarity::LEGENDARY);
   // The same holder keeps its one slot.
   EXPECT_EQ(fight::PerkWidgetIn<fight::PerkSlotView>(holder, fight::PerkTemplates::kPerkSlot), view);
+}
+
+TEST_F(PerkSlots, AMasterySlotShowsTheUltimateAPerkOrItsLock) {
+  StartOnMenus();
+  if (HasFatalFailure()) return;
+  engine::Object& object = harness_->CreateObject("Mastery");
+  BuildMasterySlot(object, 80.0f);
+  MasterySlot& slot = The(object.Get<MasterySlot>());
+  const auto shown = [](const engine::Ref<engine::Object>& part) { return The(part.Get()).ActiveSelf(); };
+  const auto picture = [&](const engine::Ref<engine::Image>& image) {
+    harness_.Step(2);
+    const engine::SpritePtr& sprite = The(image.Get()).GetSprite();
+    return sprite != nullptr ? sprite->name : std::string();
+  };
+  const HeroVariantDef& variant = GameUtils::GameData().GetHeroVariantById("hero_0001_variant_01");
+
+  slot.SetupLocked(nullptr, true, 4);
+  EXPECT_TRUE(shown(slot.m_ContainerLocked));
+  EXPECT_TRUE(shown(slot.m_ContainerUnlockable));
+  EXPECT_FALSE(shown(slot.m_ContainerUnlocked));
+  EXPECT_TRUE(slot.m_IsLocked);
+  EXPECT_EQ(slot.m_UnlockLevel, 4);
+
+  slot.SetupUltimate(variant, nullptr);
+  EXPECT_TRUE(shown(slot.m_ContainerUnlocked));
+  EXPECT_FALSE(shown(slot.m_ContainerLocked));
+  EXPECT_FALSE(shown(slot.m_ContainerUnlockable));
+  EXPECT_FALSE(slot.m_IsLocked);
+  EXPECT_FALSE(slot.m_IsUnlockable);
+  EXPECT_EQ(slot.m_UltimateVariantId, "hero_0001_variant_01");
+  EXPECT_EQ(picture(slot.m_ImageMain), The(variant.m_Ultimate.Get()).m_SquaredImage);
+  EXPECT_EQ(picture(slot.m_ImageFrame),
+            The(GameUtils::GameData().GetElementDef(variant.m_Element)).m_TimelineFrameUltimate);
+
+  const PerkDef& epic = Perk("perk_0005");
+  slot.SetupPerk(&epic);
+  EXPECT_EQ(picture(slot.m_ImageMain), epic.GetIcon());
+  EXPECT_EQ(The(slot.m_ImageFrame.Get()).GetColor(),
+            The(GameUtils::GameData().GetRarityById(Rarity::EPIC)).m_SpellMarkerColor);
+  slot.SetupPerk(nullptr);
+  // The empty perk picture is not among the sample sprites: the perk's goes.
+  EXPECT_NE(picture(slot.m_ImageMain), epic.GetIcon());
+  EXPECT_EQ(The(slot.m_ImageFrame.Get()).GetColor(), engine::Color::White());
 }
 
 }  // namespace

@@ -223,9 +223,13 @@ void MenusManager::AfterBattlepassShown() {
   if (MainMenuHeaderManager* header = m_HeaderManager.Get()) header->ReturnToMainMenu();
 }
 
-void MenusManager::ShowRefusal(const std::string& textId) {
+void MenusManager::ShowRefusal(const std::string& textId, float seconds) {
+  ShowRefusalText(GameUtils::GetTranslation(textId), seconds);
+}
+
+void MenusManager::ShowRefusalText(const std::string& text, float seconds) {
   if (ui::InvalidActionMessageHandler* banner = m_InvalidActionMessage.Get()) {
-    banner->ShowMessage(GameUtils::GetTranslation(textId), kMessageSeconds);
+    banner->ShowMessage(text, seconds);
   }
 }
 

@@ -151,8 +151,11 @@ class MenusManager : public engine::Component,
   void UpdateNumberAvatarsToClaim() override;
   void SetHeaderVisibility(bool shown);
   void SetSectionsVisibility(bool shown);
-  // Shows `textId`'s translation on the banner for 2.5 seconds.
-  void ShowRefusal(const std::string& textId);
+  // Shows `textId`'s translation on the banner, for 2.5 seconds unless
+  // told otherwise.
+  void ShowRefusal(const std::string& textId, float seconds = kMessageSeconds);
+  // The same with a text already translated (and filled in).
+  void ShowRefusalText(const std::string& text, float seconds = kMessageSeconds);
   // The lock text of a section the tutorial keeps closed (the phone form
   // on phones).
   static std::string TutorialLockTextId();
@@ -180,6 +183,10 @@ class MenusManager : public engine::Component,
   void AfterClosingSkinPreviewer() { AfterClosingCharacterDetailsCaller(); }
   // The details' hero plays its mint: the "Minted" flag of its animator.
   void PlayHeroMintAnimation();
+  // Sets or clears the details' hero's "Minted" flag.
+  void PlayMintingAnimation(bool minted);
+  // The details' hero celebrates a level gained (its sound).
+  void PlayHeroUpgradeAnimation();
   // The pedestals showing `heroDefId` show its selected skin again.
   void ReloadHero(const std::string& heroDefId, const std::string& variantId);
   // The variant id of the hero details' model; "" while none.

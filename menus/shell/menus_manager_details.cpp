@@ -10,6 +10,7 @@
 #include "content/defs/hero_def.h"
 #include "content/defs/hero_variant_def.h"
 #include "core/utils/pointer_input.h"
+#include "core/utils/sound.h"
 #include "engine/anim/timeline_player.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
@@ -189,11 +190,20 @@ void MenusManager::ReloadHero(const std::string& heroDefId, const std::string& /
 
 void MenusManager::PlayHeroMintAnimation() {
   GetEngine().GetJournal().Info("menus", "hero mint animation " + m_DetailsModelVariantId);
+  PlayMintingAnimation(true);
+}
+
+void MenusManager::PlayMintingAnimation(bool minted) {
   engine::Object* container = m_3DHeroDetailsContainer.Get();
   if (container == nullptr || container->ChildCount() <= kDetailsModelIndex) return;
   if (auto* animator = container->Child(kDetailsModelIndex).GetInChildren<engine::Animator>(true)) {
-    animator->SetBool("Minted", true);
+    animator->SetBool("Minted", minted);
   }
+}
+
+void MenusManager::PlayHeroUpgradeAnimation() {
+  GetEngine().GetJournal().Info("menus", "hero upgrade animation " + m_DetailsModelVariantId);
+  GameUtils::PlaySound(SoundId::HERO_UPGRADE_ANIM);
 }
 
 std::string MenusManager::DetailsModelVariantId() const { return m_DetailsModelVariantId; }

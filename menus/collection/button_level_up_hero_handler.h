@@ -1,0 +1,72 @@
+// `ButtonLevelUpHeroHandler`: a hero level-up button of the hero details.
+// It shows the next level's cost (hero fragments and soft currency), looks
+// disabled while the player cannot pay but still explains why when
+// pressed, and either opens the level-up panel (the details' own button) or
+// sends the level-up to the backend (the panel's confirm button).
+#pragma once
+
+#include <optional>
+
+#include "core/errors/backend_response_code.h"
+#include "engine/core/component.h"
+#include "engine/core/tracked.h"
+#include "model/player/hero_id.h"
+
+class CostPerLevel;
+class HeroVariantDef;
+
+namespace engine {
+class Button;
+class Label;
+class Object;
+}  // namespace engine
+
+namespace menus {
+
+class PopupCharacterDetailsHandler;
+
+class ButtonLevelUpHeroHandler : public engine::Component {
+ public:
+  // A level at or above this one is never raised, whatever the rarity says.
+  static constexpr int kLevelLimit = 10;
+  static constexpr float kRefusalSeconds = 2.0f;
+
+  // ---- set by the layout ----
+  engine::Ref<PopupCharacterDetailsHandler> m_CharacterDetailsHandler;
+  engine::Ref<engine::Object> m_ContainerButton;
+  engine::Ref<engine::Button> m_Button;
+  engine::Ref<engine::Label> m_Text;
+
+  ButtonLevelUpHeroHandler();
+  ButtonLevelUpHeroHandler(const ButtonLevelUpHeroHandler& other);
+
+  // Shown only for an owned hero below its rarity's highest level; greyed
+  // while the player cannot pay; the cost of raising it from `level`.
+  void SetupLevelUpHeroButton(const HeroVariantDef* variant, const std::optional<Model::HeroId>& hero, int level);
+  // Whether the player can pay raising the hero from `level`; the reason on
+  // the banner when not and `showMessages`.
+  bool CanLevelUpHero(int level, bool showMessages) const;
+  void OnOpenLevelUpPanelClicked();
+  // Sends the level-up from the hero's stored level, after the same test.
+  void OnLevelUpHeroClicked();
+
+  bool IsWaiting() const { return m_Waiting; }
+  // A button destroyed while its request runs lets the input go.
+  void OnDestroyed() override;
+
+ private:
+  void RegisterCalls();
+  // The cost of raising the shown variant from `level`; none, with an
+  // error line, for a level outside its rarity's table.
+  std::optional<CostPerLevel> CostFrom(int level) const;
+  void EndWaiting();
+  void OnLevelUpDone(int experience);
+  void OnLevelUpFailed(BackendResponseCode code);
+
+  const HeroVariantDef* m_Variant = nullptr;
+  std::optional<Model::HeroId> m_HeroId;
+  int m_Level = 0;
+  bool m_Waiting = false;
+};
+
+}  // namespace menus
