@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <ostream>
 #include <sstream>
@@ -40,9 +41,12 @@ class Embedded : public tools::EmbeddedBackend {
 class MarkerClock : public std::streambuf {
  public:
   using Clock = std::chrono::steady_clock;
-  explicit MarkerClock(std::vector<std::string> markers) : markers_(std::move(markers)), at_(markers_.size()) {}
+  explicit MarkerClock(std::vector<std::string> markers)
+      : markers_(std::move(markers)), at_(markers_.size()), lines_(markers_.size()) {}
 
   const std::vector<Clock::time_point>& At() const { return at_; }
+  // The printed line of each marker ("[frame] channel: text …").
+  const std::vector<std::string>& Lines() const { return lines_; }
   bool AllSeen() const {
     for (const Clock::time_point& t : at_) {
       if (t == Clock::time_point()) return false;
@@ -58,7 +62,10 @@ class MarkerClock : public std::streambuf {
   int overflow(int c) override {
     if (c == '\n') {
       for (std::size_t i = 0; i < markers_.size(); ++i) {
-        if (at_[i] == Clock::time_point() && line_.find(markers_[i]) != std::string::npos) at_[i] = Clock::now();
+        if (at_[i] == Clock::time_point() && line_.find(markers_[i]) != std::string::npos) {
+          at_[i] = Clock::now();
+          lines_[i] = line_;
+        }
       }
       line_.clear();
     } else if (c != EOF) {
@@ -70,12 +77,15 @@ class MarkerClock : public std::streambuf {
  private:
   std::vector<std::string> markers_;
   std::vector<Clock::time_point> at_;
+  std::vector<std::string> lines_;
   std::string line_;
 };
 
 // One run of the client with `args`, its printed lines into `clock`;
 // its exit code, and what it wrote on the error stream in `errors`.
-inline int RunClient(const std::vector<std::string>& args, MarkerClock& clock, std::string& errors) {
+// `onRoot` sees the persistent root once the layers are on it.
+inline int RunClient(const std::vector<std::string>& args, MarkerClock& clock, std::string& errors,
+                     const std::function<void(shell::PersistentManagers&)>& onRoot = {}) {
   std::ostream out(&clock);
   std::ostringstream err;
   const int code =
@@ -83,11 +93,12 @@ inline int RunClient(const std::vector<std::string>& args, MarkerClock& clock, s
                                      [](platform::FakeCloud& cloud, const tools::EmbeddedBackendSetup& setup) {
                                        return std::make_unique<Embedded>(cloud, setup);
                                      },
-                                     [](shell::PersistentManagers& root) {
+                                     [&onRoot](shell::PersistentManagers& root) {
                                        ui::RegisterManagers(root);
                                        account::RegisterManagers(root);
                                        fight::RegisterManagers(root);
                                        menus::RegisterManagers(root);
+                                       if (onRoot) onRoot(root);
                                      }});
   errors = err.str();
   return code;

@@ -11,6 +11,7 @@
 #include "menus/shell/menus_content.h"
 #include "menus/shell/menus_notification_screens.h"
 #include "menus/shell/menus_player_receiver.h"
+#include "menus/wallet/register_wallet.h"
 #include "net/session/menus_receiver.h"
 #include "net/session/session_slots.h"
 #include "shell/root/persistent_managers.h"
@@ -39,6 +40,8 @@ void RegisterManagers(shell::PersistentManagers& root) {
   RegisterPerkTemplates(engine);
   // The news and patch-notes popups.
   RegisterNewsPopups(root.GetObject());
+  // The wallet popup and the marketplace banner.
+  RegisterWalletPopups(root.GetObject());
   // The phone's reminders and the floating texts.
   RegisterNotifications(root);
 }

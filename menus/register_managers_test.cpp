@@ -165,5 +165,34 @@ TEST_F(MenusWiring, TheSkullCountWrittenThroughTheToolkitIsTheOneTheBarShows) {
   EXPECT_EQ(driver_.Text("SkullBar/Value"), "9 / 15");
 }
 
+// A chest added to the player's data sets the persistent UI's new-chest
+// mark (the chest badge's flag), whether the menus are loaded or not.
+class NewChestMark : public menus_testing::MenusShellFixture {
+ protected:
+  void ExpectAChestSetsTheMark() {
+    ui::PersistentUIManager& persistent =
+        engine::testing::The(harness_->FindFirst<ui::PersistentUIManager>(), "the persistent UI");
+    persistent.m_NewChestRecieved = false;
+    Model::PlayerChest chest;
+    chest.m_ChestId = "chest_0040";
+    engine::testing::The(GameUtils::GetPlayerData()).AddChest(chest, false);
+    EXPECT_TRUE(persistent.m_NewChestRecieved);
+  }
+};
+
+TEST_F(NewChestMark, IsSetWithTheMenusLoaded) {
+  StartOnMenus();
+  if (HasFatalFailure()) return;
+  ExpectAChestSetsTheMark();
+}
+
+TEST_F(NewChestMark, IsSetBeforeTheMenusAreLoaded) {
+  StartClient();
+  if (HasFatalFailure()) return;
+  LoadPlayer(Completed());
+  if (HasFatalFailure()) return;
+  ExpectAChestSetsTheMark();
+}
+
 }  // namespace
 }  // namespace menus

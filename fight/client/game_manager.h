@@ -100,6 +100,9 @@ class GameManager : public Singleton<GameManager>,
   std::string m_DraggingSkillId;
   bool m_HighlightingSkill = false;
   bool m_PlayerIsChoosingPower = false;
+  // The playback waits for any press (the versus screen, an end scene
+  // played to its end): autoplay taps once.
+  bool m_WaitingForAnyPress = false;
   bool m_ShowingTimer = false;
   std::vector<std::string> m_HeroesWithChosenSkill;
   std::optional<std::string> m_MulliganChoiceId;

@@ -201,7 +201,7 @@ TEST_F(GameManagerPhases, TheRaidShopIsSkippedWithoutGoldOrPerksToPlace) {
     Raid::SimulatorStateSnapshot shop;
     shop.m_State = Raid::SimulatorState::PLAYER_GET_RAID_SHOP_INPUT;
     shop.m_Gold = c.gold;
-    playback_->m_Queue.push_back(shop);
+    playback_->VisualizationRequestOnStateChangeCallback(shop);
     playback_->StartProcessingVisualizationQueueCoroutine();
     h.Step(3);
     EXPECT_EQ(Lines("fight.playback", "request"), 1u) << c.name;

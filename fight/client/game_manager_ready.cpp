@@ -277,7 +277,7 @@ void GameManager::Surrender() {
 }
 
 void GameManager::SurrenderTookPlace(std::uint8_t surrenderIdx, bool local) {
-  if (VisualizationManager* playback = m_VisualizationManager.Get()) playback->m_Queue.clear();
+  if (VisualizationManager* playback = m_VisualizationManager.Get()) playback->ClearVisualizationQueue();
   m_Surrender = true;
   GetEngine().GetJournal().Info(kChannel, "surrender",
                                 {{"index", std::to_string(surrenderIdx)}, {"local", local ? "true" : "false"}});

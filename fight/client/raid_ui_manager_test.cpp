@@ -371,10 +371,11 @@ TEST_F(RaidScreenTest, ThePlaybackShowsTheRaidGoldAtTheStartAndAtEachStage) {
     Raid::SimulatorStateSnapshot snapshot;
     snapshot.m_State = state;
     snapshot.m_Gold = amount;
-    built.playback->m_Queue.push_back(snapshot);
+    built.playback->VisualizationRequestOnStateChangeCallback(snapshot);
     built.playback->StartProcessingVisualizationQueueCoroutine();
-    h.Step(3);
-    EXPECT_EQ(gold(), std::to_string(amount) + " <sprite name=currency_gold>");
+    // Each shows once the requests before it have played.
+    const std::string shown = std::to_string(amount) + " <sprite name=currency_gold>";
+    EXPECT_TRUE(h.StepUntil([&] { return gold() == shown; }, 1200)) << gold();
   }
 }
 

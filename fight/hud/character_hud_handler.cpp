@@ -343,7 +343,8 @@ bool CharacterHUDHandler::SetUltimateCharges(int charges) {
 void CharacterHUDHandler::PlayUltimateFeedback(int charges) {
   if (charges < m_ShownUltimateCharges) return;
   UltimateFeedbackHandler* feedback = m_UltimateFeedbackHandler.Get();
-  if (feedback == nullptr || !m_EnableUltimates) return;
+  // A hidden bar (the fight's end hides them all) plays no feedback.
+  if (feedback == nullptr || !m_EnableUltimates || !feedback->IsActiveAndEnabled()) return;
   if (m_ShownUltimateCharges < m_UltimateCost && charges >= m_UltimateCost) {
     feedback->ShowReady();
   } else if (m_Character->m_IsPlayer) {
@@ -540,6 +541,9 @@ bool CharacterHUDHandler::ShowsLost() const {
 }
 
 bool CharacterHUDHandler::Queue(FloatingTextRequest request) {
+  // A hidden bar shows no texts (a scripted story keeps some bars hidden):
+  // the request is taken and dropped.
+  if (!IsActiveAndEnabled()) return true;
   if (!m_FloatingTextCooldown) return false;
   request.m_AskedAt = replayAskedAt_ >= 0.0f ? replayAskedAt_ : GetEngine().GetTime().SinceStart();
   m_FloatingTextQueue.push_back(std::move(request));

@@ -1,3 +1,5 @@
+// The playback's queue: the state-to-routine table, the draining task, the
+// completion protocol, the play speed and the shown stage number.
 #include "fight/playback/visualization_manager.h"
 
 #include <string>
@@ -5,79 +7,21 @@
 
 #include "core/slots/manager_slots.h"
 #include "engine/core/engine.h"
-#include "fight/cards/mulligan_card_handler.h"
-#include "fight/cards/skill_visuals_handler.h"
 #include "fight/client/game_manager.h"
-#include "fight/client/raid_ui_manager.h"
 #include "fight/playback/play_speed.h"
 #include "fight/playback/raid_ui_visibility.h"
 #include "fight/scene/animation_controller.h"
 #include "fight/scene/character_handler.h"
 #include "fight/scene/character_manager.h"
 #include "fight/scene/float_text.h"
-#include "fight/tutorials/gameplay_tutorial_manager.h"
-#include "sim/combat/character.h"
-#include "sim/combat/skill.h"
+#include "model/player/player_data.h"
+#include "net/session/session_access.h"
 #include "sim/match/sim_board.h"
 #include "sim/match/simulator.h"
-
-namespace {
+#include "sim/match/simulator_state_name.h"
+#include "sim/records/sim_config.h"
 
 using Raid::SimulatorState;
-
-// The first boss of the stage; its id doubles as its arrival line's kind.
-const Raid::Character* FirstBoss(const Raid::SimulatorStateSnapshot& snapshot) {
-  for (const Raid::CharacterPtr& character : snapshot.m_StageCharacters) {
-    if (character != nullptr && character->m_BossIdName != Raid::BossIdName::NONE) return character.get();
-  }
-  return nullptr;
-}
-
-// The opening cards on show while the local player picks one: each card
-// shows its option with the stats of the hero who owns it.
-void SetMulliganShown(GameManager& game, bool shown) {
-  RaidUIManager* screen = game.m_RaidUIManager.Get();
-  if (screen == nullptr) return;
-  if (engine::Object* container = screen->m_MulliganContainer.Get()) container->SetActive(shown);
-  if (!shown || game.m_Simulator == nullptr) return;
-  const Raid::Simulator& simulator = *game.m_Simulator;
-  const bool player1 = simulator.m_SimBoard == nullptr || simulator.m_SimBoard->m_Player1;
-  const auto& options = player1 ? simulator.m_MulliganOptionsPlayer1 : simulator.m_MulliganOptionsPlayer2;
-  if (!options) return;
-  for (std::size_t i = 0; i < options->size() && i < screen->m_MulliganCards.size(); ++i) {
-    const Raid::SkillPtr& skill = (*options)[i];
-    MulliganCardHandler* card = screen->m_MulliganCards[i].Get();
-    SkillVisualsHandler* visuals = card != nullptr ? card->m_SkillVisuals.Get() : nullptr;
-    if (skill == nullptr || visuals == nullptr) continue;
-    visuals->GetObject().SetActive(true);
-    visuals->SetupVisuals(*skill, false, false, false);
-    for (const Raid::CharacterPtr& owner : simulator.m_StageCharacters) {
-      if (owner == nullptr || !skill->m_OwnerId || owner->m_Id != *skill->m_OwnerId) continue;
-      visuals->SetupGameplay(skill, owner->GetBaseStats(), owner->GetTotalStatChanges(), -1);
-      break;
-    }
-  }
-}
-
-bool HasPerkInventory(const GameManager& game) {
-  return game.m_Simulator != nullptr && game.m_Simulator->m_SimBoard != nullptr &&
-         !game.m_Simulator->m_SimBoard->m_RaidPerksInventory.empty();
-}
-
-bool IsTutorial(const GameManager& game) { return game.IsAnyTraining() && game.GetTutorialId() > 0; }
-
-using Interruption = GameplayTutorialManager::InterruptionType;
-constexpr int kRoundSixInterruption = 6;
-constexpr int kSuddenDeathInterruption = 7;
-// The first tutorial's victory lets the last blow be seen before its text.
-constexpr float kFirstTutorialVictoryPause = 1.75f;
-
-// The tutorial of a training fight; its entries do nothing without a script.
-GameplayTutorialManager* TrainingTutorial(GameManager& game) {
-  return game.IsAnyTraining() ? game.m_TutorialManager.Get() : nullptr;
-}
-
-}  // namespace
 
 void VisualizationManager::OnCreate() { SlotsOf(GetEngine()).fightPlayback.Fill(*this); }
 
@@ -95,17 +39,16 @@ void VisualizationManager::OnPlaySpeedModified(float speed) {
 }
 
 void VisualizationManager::RefreshPlaySpeed() {
-  GameManager* game = GameManager::Instance();
+  GameManager* game = GetGameManager();
   CharacterManager* characters = game != nullptr ? game->m_CharacterManager.Get() : nullptr;
-  if (characters != nullptr) {
-    for (const std::vector<CharacterManager::View>* views : {&characters->m_PlayerViews, &characters->m_EnemyViews}) {
-      for (const CharacterManager::View& view : *views) {
-        engine::Object* object = view.object.Get();
-        AnimationController* controller = nullptr;
-        if (const CharacterHandler* handler = view.handler.Get()) controller = handler->m_AnimationController.Get();
-        if (controller == nullptr && object != nullptr) controller = object->GetInChildren<AnimationController>(true);
-        if (controller != nullptr) controller->OnPlaySpeedModified(m_PlaySpeed);
-      }
+  if (characters == nullptr) return;
+  for (const std::vector<CharacterManager::View>* views : {&characters->m_PlayerViews, &characters->m_EnemyViews}) {
+    for (const CharacterManager::View& view : *views) {
+      engine::Object* object = view.object.Get();
+      AnimationController* controller = nullptr;
+      if (const CharacterHandler* handler = view.handler.Get()) controller = handler->m_AnimationController.Get();
+      if (controller == nullptr && object != nullptr) controller = object->GetInChildren<AnimationController>(true);
+      if (controller != nullptr) controller->OnPlaySpeedModified(m_PlaySpeed);
     }
   }
 }
@@ -143,127 +86,207 @@ void VisualizationManager::JournalSpeed() {
       {{"value", fight::ShortFloatText(m_PlaySpeed)}, {"visuals", m_DebugNoVisuals ? "off" : "on"}});
 }
 
+void VisualizationManager::Journal(const char* text, std::vector<engine::JournalField> fields) const {
+  const_cast<VisualizationManager*>(this)->GetEngine().GetJournal().Info(kChannel, text, std::move(fields));
+}
+
 void VisualizationManager::Setup() {
-  m_Queue.clear();
+  m_GraphicsStateQueue.clear();
   m_CurrentSnapshot.reset();
+  m_EndOfGameQueued = false;
+  m_VisualizationRunning = false;
+  drainDone_ = false;
+  shownDead_.clear();
+  if (engine::AudioPlayer* dragging = m_CardDraggingAudioSource.Get()) dragging->volume = 0.0f;
   ActiveFightSnapshotSlot(GetEngine()).Fill(*this);
 }
 
 void VisualizationManager::VisualizationRequestOnStateChangeCallback(const Raid::SimulatorStateSnapshot& snapshot) {
-  m_Queue.push_back(snapshot);
+  GameManager* game = GetGameManager();
+  const Raid::SimConfig* config = game != nullptr && game->m_Simulator != nullptr && game->m_Simulator->HasConfig()
+                                      ? &game->m_Simulator->Config()
+                                      : nullptr;
+  const bool training = config != nullptr && config->IsAnyTraining();
+  // One copy per state; the simulator keeps changing its own.
+  auto shared = [&snapshot] { return std::make_shared<const Raid::SimulatorStateSnapshot>(snapshot); };
+  const auto enqueue = [this](engine::Task (VisualizationManager::*routine)(), const char* name,
+                              std::shared_ptr<const Raid::SimulatorStateSnapshot> copy) {
+    EnqueueVisualization([this, routine] { return (this->*routine)(); }, name, std::move(copy));
+  };
+  using V = VisualizationManager;
+  switch (snapshot.m_State) {
+    case SimulatorState::START_RAID:
+      if (training) {
+        const Model::PlayerData* player = GameUtils::GetPlayerData();
+        if (player != nullptr && !player->GetAccountFlag(Model::AccountFlag::TUTORIAL_STARTED) &&
+            !player->GetAccountFlag(Model::AccountFlag::TUTO_01)) {
+          SendAccountFlag(Model::AccountFlag::TUTORIAL_STARTED, kTutorialFlagRetries, [] {
+            if (Model::PlayerData* current = GameUtils::GetPlayerData()) {
+              current->SetAccountFlag(Model::AccountFlag::TUTORIAL_STARTED, true);
+            }
+          });
+        }
+        enqueue(&V::StartRaidTutorial, "StartRaidTutorial", shared());
+      } else {
+        enqueue(&V::StartRaid, "StartRaid", shared());
+      }
+      break;
+    case SimulatorState::NEXT_STAGE:
+      enqueue(&V::NextStage, "NextStage", shared());
+      break;
+    case SimulatorState::PLAYER_GET_RAID_SHOP_INPUT:
+      enqueue(&V::RaidShop, "RaidShop", shared());
+      break;
+    case SimulatorState::PLAYER_GET_MULLIGAN_INPUT:
+      enqueue(&V::Mulligan, "Mulligan", shared());
+      break;
+    case SimulatorState::NEXT_ROUND:
+      if (training) {
+        enqueue(&V::NextRoundTutorial, "NextRoundTutorial", shared());
+      } else {
+        enqueue(&V::NextRound, "NextRound", shared());
+      }
+      break;
+    case SimulatorState::PLAYER_GET_POWER_INPUT:
+      enqueue(&V::PlayerGetPowerInput, "PlayerGetPowerInput", shared());
+      break;
+    case SimulatorState::PLAYER_GET_INPUTS:
+      if (training) {
+        enqueue(&V::PlayerGetInputsTutorial, "PlayerGetInputsTutorial", shared());
+      } else {
+        enqueue(&V::PlayerGetInputs, "PlayerGetInputs", shared());
+      }
+      break;
+    case SimulatorState::PROCESS_CHARACTER_ACTIONS:
+      enqueue(&V::ProcessCharacterActions, "ProcessCharacterActions", shared());
+      break;
+    case SimulatorState::START_ROUND:
+      enqueue(&V::StartRound, "StartRound", shared());
+      break;
+    case SimulatorState::START_CHARACTER_TURN:
+      enqueue(&V::StartCharacterTurn, "StartCharacterTurn", shared());
+      break;
+    case SimulatorState::PLAY_SKILL:
+      enqueue(&V::PlaySkill, "PlaySkill", shared());
+      break;
+    case SimulatorState::END_CHARACTER_TURN: {
+      std::shared_ptr<const Raid::SimulatorStateSnapshot> copy = shared();
+      enqueue(&V::EndCharacterTurn, "EndCharacterTurn", copy);
+      enqueue(&V::NextCharacterTurn, "NextCharacterTurn", std::move(copy));
+      break;
+    }
+    case SimulatorState::TRIGGER_END_OF_ROUND_PASSIVES:
+      enqueue(&V::TriggerEndOfRoundPassives, "TriggerEndOfRoundPassives", shared());
+      break;
+    case SimulatorState::EXPIRE_END_OF_ROUND_STATUS_EFFECTS:
+      enqueue(&V::ExpireEndOfRoundStatusEffects, "ExpireEndOfRoundStatusEffects", shared());
+      break;
+    case SimulatorState::EXPIRE_SHIELDS:
+      enqueue(&V::ExpireShields, "ExpireShields", shared());
+      break;
+    case SimulatorState::END_OF_ROUND:
+      enqueue(&V::EndOfRound, "EndOfRound", shared());
+      break;
+    case SimulatorState::RESTING:
+      enqueue(&V::Resting, "Resting", shared());
+      break;
+    case SimulatorState::PLAY_PASSIVE:
+      enqueue(&V::PlayPassive, "PlayPassive", shared());
+      break;
+    case SimulatorState::PLAYER_WINS:
+      enqueue(&V::PlayerWins, "PlayerWins", shared());
+      break;
+    case SimulatorState::PLAYER_LOSES:
+      enqueue(&V::PlayerLoses, "PlayerLoses", shared());
+      break;
+    case SimulatorState::OUT_OF_ROUNDS:
+      enqueue(&V::PlayerOutOfRounds, "PlayerOutOfRounds", shared());
+      break;
+    case SimulatorState::DRAW:
+      enqueue(&V::PlayerDraw, "PlayerDraw", shared());
+      break;
+    case SimulatorState::END_OF_GAME:
+      m_EndOfGameQueued = true;
+      enqueue(&V::EndOfGame, "EndOfGame", shared());
+      break;
+    default:
+      // Waiting for the enemy, replayed inputs and the simulation's end
+      // show nothing.
+      break;
+  }
+}
+
+void VisualizationManager::EnqueueVisualization(VisualizationRoutine routine, std::string name,
+                                                std::shared_ptr<const Raid::SimulatorStateSnapshot> snapshot) {
+  m_GraphicsStateQueue.emplace_back(std::move(snapshot), std::move(routine), std::move(name));
 }
 
 void VisualizationManager::StartProcessingVisualizationQueueCoroutine() {
-  if (processing_.IsRunning()) return;
-  processing_ = engine::StartTask(*this, ProcessQueue());
+  if (processing_.IsSet()) return;
+  drainDone_ = false;
+  processing_ = engine::StartTask(*this, ProcessVisualizationQueue());
 }
 
-engine::Task VisualizationManager::ProcessQueue() {
+engine::Task VisualizationManager::ProcessVisualizationQueue() {
   while (true) {
-    co_await engine::Until([this] { return !m_Queue.empty(); });
-    // Each snapshot is shown for a frame at least.
-    co_await engine::NextFrame();
-    m_CurrentSnapshot = std::make_shared<const Raid::SimulatorStateSnapshot>(std::move(m_Queue.front()));
-    m_Queue.pop_front();
-    const SimulatorState state = m_CurrentSnapshot->m_State;
-    GetEngine().GetJournal().Info(kChannel, "request",
-                                  {{"state", std::to_string(static_cast<int>(state))},
-                                   {"round", std::to_string(m_CurrentSnapshot->m_CurrentRound)}});
-    GameManager* game = GameManager::Instance();
-    if (game == nullptr) co_return;
-    switch (state) {
-      case SimulatorState::START_RAID:
-        game->ShowReadyButton();
-        if (RaidUIManager* screen = game->m_RaidUIManager.Get()) screen->UpdateGold(m_CurrentSnapshot->m_Gold);
-        if (IsTutorial(*game)) game->TrackTutorialStartOrEnd("TutorialStarted", true, false);
-        if (GameplayTutorialManager* tutorial = TrainingTutorial(*game)) co_await tutorial->ShowRanWelcome();
-        break;
-      case SimulatorState::NEXT_STAGE:
-        game->SpawnStageEnemies();
-        if (RaidUIManager* screen = game->m_RaidUIManager.Get()) {
-          screen->UpdateRounds();
-          screen->UpdateGold(m_CurrentSnapshot->m_Gold);
-          screen->LinkCharacterHUDs(m_CurrentSnapshot->m_StageCharacters);
-        }
-        {
-          const Raid::Character* boss = FirstBoss(*m_CurrentSnapshot);
-          game->SetupRaidMusic(boss != nullptr);
-          if (boss != nullptr) game->PlayRandomAliveCharacterVoiceline(static_cast<VoiceLineType>(boss->m_BossIdName));
-          break;
-        }
-      case SimulatorState::NEXT_ROUND:
-        if (GameplayTutorialManager* tutorial = TrainingTutorial(*game)) {
-          const int round = m_CurrentSnapshot->m_CurrentRound;
-          if (round == kRoundSixInterruption) tutorial->AddInterruption(Interruption::ROUND_6);
-          if (round == kSuddenDeathInterruption) tutorial->AddInterruption(Interruption::SUDDEN_DEATH);
-          co_await tutorial->HandleInterruptions();
-        }
-        game->SetReadyButtonStatus(true);
-        if (RaidUIManager* screen = game->m_RaidUIManager.Get()) {
-          screen->UpdateRounds();
-          screen->SetManaBar();
-          const int mana = game->GetMaxManaAvailable();
-          screen->SetMana(mana, mana);
-          // Without visuals the new amount is shown at once.
-          if (ManaBallHandler* ball = screen->m_ManaBallHandler.Get()) ball->UpdateManaText();
-        }
-        break;
-      case SimulatorState::PLAYER_GET_RAID_SHOP_INPUT:
-        // Without gold or perks to place there is nothing to do in the shop.
-        if (m_CurrentSnapshot->m_Gold > 0 || HasPerkInventory(*game)) co_await game->RequestPlayerRaidShopInput();
-        game->SimulatorContinueWithSameSeed();
-        break;
-      case SimulatorState::PLAYER_WINS:
-        if (GameplayTutorialManager* tutorial = TrainingTutorial(*game)) {
-          if (game->GetTutorialId() == 1) co_await engine::Seconds(kFirstTutorialVictoryPause);
-          tutorial->AddInterruption(Interruption::VICTORY);
-          co_await tutorial->HandleInterruptions();
-        }
-        if (IsTutorial(*game)) game->TrackTutorialStartOrEnd("TutorialEnded_Victory", false, false);
-        break;
-      case SimulatorState::PLAYER_LOSES:
-        if (GameplayTutorialManager* tutorial = TrainingTutorial(*game)) {
-          tutorial->AddInterruption(Interruption::DEFEAT);
-          co_await tutorial->HandleInterruptions();
-        }
-        if (IsTutorial(*game)) {
-          game->TrackTutorialStartOrEnd(game->m_Surrender ? "TutorialEnded_Surrender" : "TutorialEnded_Defeat", false,
-                                        game->m_Surrender);
-        }
-        break;
-      case SimulatorState::DRAW:
-        if (IsTutorial(*game)) game->TrackTutorialStartOrEnd("TutorialEnded_Draw", false, false);
-        break;
-      case SimulatorState::PLAYER_GET_MULLIGAN_INPUT:
-        SetMulliganShown(*game, true);
-        co_await game->RequestPlayerMulliganInput();
-        SetMulliganShown(*game, false);
-        break;
-      case SimulatorState::PLAYER_GET_POWER_INPUT:
-        co_await game->RequestPlayerPowerInput();
-        break;
-      case SimulatorState::PROCESS_CHARACTER_ACTIONS:
-        game->SetReadyButtonStatus(false);
-        game->ReloadSkillButtons();
-        break;
-      case SimulatorState::PLAYER_GET_INPUTS:
-        // A training fight's script runs its round beside the input phase.
-        if (GameplayTutorialManager* tutorial = TrainingTutorial(*game)) {
-          co_await tutorial->HandleInterruptions();
-          tutorial->StartRound(m_CurrentSnapshot->m_CurrentRound);
-        }
-        co_await game->RequestPlayerInputs();
-        break;
-      case SimulatorState::END_OF_GAME:
-        // What is queued after it is shown at once before the match ends.
-        while (!m_Queue.empty()) {
-          m_CurrentSnapshot = std::make_shared<const Raid::SimulatorStateSnapshot>(std::move(m_Queue.front()));
-          m_Queue.pop_front();
-        }
-        game->OnRaidEnded();
-        co_return;
-      default:
-        break;
+    if (drainDone_) {
+      Journal("raid ended");
+      if (GameManager* game = GetGameManager()) game->OnRaidEnded();
+      co_return;
     }
+    if (m_GraphicsStateQueue.empty()) {
+      if (!m_VisualizationRunning && m_EndOfGameQueued) drainDone_ = true;
+    } else if (!m_VisualizationRunning) {
+      VisualizationRequest request = std::move(m_GraphicsStateQueue.front());
+      m_GraphicsStateQueue.pop_front();
+      m_VisualizationRunning = true;
+      m_CurrentSnapshot = request.m_Snapshot;
+      const Raid::SimulatorStateSnapshot& shown = *m_CurrentSnapshot;
+      Journal("request", {{"state", Raid::SimulatorStateName(shown.m_State)},
+                          {"round", std::to_string(shown.m_CurrentRound)},
+                          {"stage", std::to_string(shown.m_CurrentStage)}});
+      engine::StartTask(*this, request.m_Routine());
+    }
+    co_await engine::NextFrame();
   }
+}
+
+void VisualizationManager::VisualizationCompleteCallback() { m_VisualizationRunning = false; }
+
+void VisualizationManager::ClearVisualizationQueue() { m_GraphicsStateQueue.clear(); }
+
+GameManager* VisualizationManager::GetGameManager() {
+  if (m_GameManager.Get() == nullptr) m_GameManager = GameManager::Instance();
+  return m_GameManager.Get();
+}
+
+int VisualizationManager::GetVisualizationStage(int stage, const Raid::SimConfig* config) {
+  if (config != nullptr && config->IsEndlessPvE() && config->m_EndlessPVEConfig &&
+      config->m_EndlessPVEConfig->m_StagesPerFloor != 0) {
+    stage %= config->m_EndlessPVEConfig->m_StagesPerFloor;
+  }
+  return stage + 1;
+}
+
+int VisualizationManager::GetVisualizationStage(int stage) const { return GetVisualizationStage(stage, Config()); }
+
+const Raid::SimulatorStateSnapshot& VisualizationManager::Shown() const {
+  static const Raid::SimulatorStateSnapshot kNone;
+  return m_CurrentSnapshot != nullptr ? *m_CurrentSnapshot : kNone;
+}
+
+const Raid::SimConfig* VisualizationManager::Config() const {
+  GameManager* game = const_cast<VisualizationManager*>(this)->GetGameManager();
+  if (game == nullptr || game->m_Simulator == nullptr || !game->m_Simulator->HasConfig()) return nullptr;
+  return &game->m_Simulator->Config();
+}
+
+bool VisualizationManager::IsTraining() const {
+  const Raid::SimConfig* config = Config();
+  return config != nullptr && config->IsAnyTraining();
+}
+
+std::string VisualizationManager::RaidId() const {
+  const Raid::SimConfig* config = Config();
+  return config != nullptr && config->m_RaidDefId ? *config->m_RaidDefId : std::string();
 }

@@ -1,32 +1,70 @@
-// `VisualizationManager`: the fight's playback. LEAST FORM until the
-// playback with its skill visualisation is built: it queues the
-// simulator's snapshots, shows each at once (no animation) and, by the
-// state a snapshot reports, calls the fight controller's entry for it,
-// waiting for each input phase to end before it shows the next snapshot;
-// at each new round and stage it refreshes the fight screen's round
-// markers and, with the round, the mana shown. Each request is journalled
-// on "fight.playback".
-// It also keeps the play speed that everything animated in the fight
-// follows, the no-visuals switch (which the sound wrappers read through the
-// fight-playback slot) and the forced skip of a stage.
+// `VisualizationManager`: the fight's playback. The simulator runs ahead of
+// the screen and hands it every state it enters; the manager wraps each
+// snapshot with the routine of its state into a `VisualizationRequest`,
+// queues it, and one draining task plays the requests strictly one after
+// another, at most one starting per frame. Each routine reads the state it
+// shows from the current snapshot, never from the simulator, and frees the
+// queue once when it is done (`VisualizationCompleteCallback`). When the
+// match's last request has played, the draining task tells the fight
+// controller that the raid has ended.
+//
+// It also keeps the play speed everything animated follows, the no-visuals
+// switch (which the sound wrappers read through the fight-playback slot),
+// the forced skip of a stage, the fight's dialogue panel and the raid's
+// speech bubbles. Journals on "fight.playback" one line per request as it
+// starts and what the player sees (banners, bubbles, dialogue steps,
+// messages, actions, deaths, skulls, powers, input phases, the result and
+// the raid's end).
 #pragma once
 
 #include <deque>
+#include <functional>
+#include <map>
 #include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "content/convert/active_fight_snapshot.h"
+#include "content/defs/raid_def.h"
+#include "content/tables/tips_system.h"
 #include "core/slots/fight_playback.h"
 #include "engine/audio/audio.h"
 #include "engine/core/component.h"
 #include "engine/core/task.h"
 #include "engine/core/tracked.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "fight/hud/card_played_handler.h"
+#include "fight/playback/target_indicator.h"
+#include "fight/playback/visualization_request.h"
+#include "fight/scene/anim_state.h"
+#include "fight/scene/timeline_controller.h"
+#include "model/player/account_flags.h"
 #include "sim/match/simulator_state_snapshot.h"
+#include "sim/records/enums.h"
+
+class AnimationController;
+class CharacterHandler;
+class GameManager;
+class MatchVersusHandler;
+class UltimateVisualizationHandler;
 
 class VisualizationManager : public engine::Component, public ActiveFightSnapshot, public FightPlayback {
  public:
   static constexpr const char* kChannel = "fight.playback";
   static constexpr const char* kSceneChannel = "fight.scene";
   static constexpr float BASE_SPEED = 1.25f;
+  // Attempts of the tutorial-start flag, and the least gap between two.
+  static constexpr int kTutorialFlagRetries = 50;
+  static constexpr float kAccountFlagRetrySeconds = 1.0f;
+  // The longest wait for a death animation to report its end.
+  static constexpr float kDeathWaitLimit = 5.0f;
+  // A dialogue step stays this long without a tap.
+  static constexpr float kDialogueStepSeconds = 5.0f;
+
+  using TimelineKind = TimelineController::TimelineType;
 
   VisualizationManager() = default;
   VisualizationManager(const VisualizationManager&) = default;
@@ -36,17 +74,45 @@ class VisualizationManager : public engine::Component, public ActiveFightSnapsho
   bool m_DebugNoVisuals = false;
   // A forced skip to the next stage runs.
   bool m_SkippingStage = false;
+  std::deque<VisualizationRequest> m_GraphicsStateQueue;
+  bool m_EndOfGameQueued = false;
+  bool m_VisualizationRunning = false;
   // The fight screen, hidden while a stage is skipped; a component that
   // implements RaidUiVisibility, or none.
   engine::Ref<engine::Component> m_RaidUiVisibility;
   // The looping sound of a dragged card; the card sets its volume.
   engine::Ref<engine::AudioPlayer> m_CardDraggingAudioSource;
-  std::deque<Raid::SimulatorStateSnapshot> m_Queue;
+  // The snapshot of the request being played; none outside a fight and
+  // while an input phase waits.
   std::shared_ptr<const Raid::SimulatorStateSnapshot> m_CurrentSnapshot;
+  // Rounds begun in the current stage.
+  int m_CurrentTurnInThisStage = 0;
+
+  // The fight's dialogue panel.
+  engine::Ref<engine::Object> m_ContainerDialogue;
+  engine::Ref<engine::Image> m_DialogueLeftImage;
+  engine::Ref<engine::Image> m_DialogueRightImage;
+  engine::Ref<engine::Object> m_DialogueLeftContainer;
+  engine::Ref<engine::Object> m_DialogueRightContainer;
+  engine::Ref<engine::Label> m_DialogueLeftText;
+  engine::Ref<engine::Label> m_DialogueRightText;
+  engine::Ref<engine::Label> m_DialogueNameLeftText;
+  engine::Ref<engine::Label> m_DialogueNameRightText;
+
+  // The raid's speech bubbles still to show, in stage and turn order.
+  std::optional<std::deque<BubbleTextData>> m_BubbleTextQueue;
+  engine::Ref<GameManager> m_GameManager;
+  engine::Ref<MatchVersusHandler> m_VersusAnimationContainer;
+  engine::Ref<UltimateVisualizationHandler> m_UltimateVisualizationHandler;
+  bool m_AccountFlagRequestPending = false;
+  // The marks of the skill being aimed, by character id; the views' target
+  // selectors show them.
+  std::map<std::string, TargetIndicator> m_TargetIndicators;
 
   void OnCreate() override;
   void OnDestroyed() override;
 
+  // ---- play speed, stage skipping and no visuals ----
   // -1 steps the speed button's cycle; any other value becomes the speed.
   // Then every view follows.
   void OnPlaySpeedModified(float speed);
@@ -58,22 +124,165 @@ class VisualizationManager : public engine::Component, public ActiveFightSnapsho
   void OnForceNextStage();
   void OnForceNextStageEnded();
   void OnDebugNoVisuals();
-
   bool IsNoVisuals() const override { return m_DebugNoVisuals; }
 
-  // A new fight: the queue and the shown snapshot go.
+  // ---- the queue ----
+  // A new fight: an empty queue, no snapshot shown, nothing running.
   void Setup();
-  // The simulator's callback: queues the snapshot.
+  // The simulator's callback: one or two requests by the snapshot's state.
   void VisualizationRequestOnStateChangeCallback(const Raid::SimulatorStateSnapshot& snapshot);
+  void EnqueueVisualization(VisualizationRoutine routine, std::string name,
+                            std::shared_ptr<const Raid::SimulatorStateSnapshot> snapshot);
   // Starts draining the queue, once per fight.
   void StartProcessingVisualizationQueueCoroutine();
   bool IsProcessing() const { return processing_.IsRunning(); }
+  void VisualizationCompleteCallback();
+  // Drops every pending request; the running one goes on.
+  void ClearVisualizationQueue();
+  GameManager* GetGameManager();
+  // The stage number shown for a 0-based stage index: within the floor in
+  // an endless raid.
+  static int GetVisualizationStage(int stage, const Raid::SimConfig* config);
+  int GetVisualizationStage(int stage) const;
 
   const Raid::SimulatorStateSnapshot* CurrentSnapshot() const override { return m_CurrentSnapshot.get(); }
 
+  // ---- the account flags ----
+  // Posts the flag, one attempt at a time, at least a second apart, until a
+  // success (which calls `onSuccess`) or `retries` attempts have failed.
+  void SendAccountFlag(Model::AccountFlag flag, int retries, std::function<void()> onSuccess);
+
+  // ---- the routines of the states ----
+  engine::Task StartRaid();
+  engine::Task StartRaidTutorial();
+  engine::Task NextStage();
+  engine::Task RaidShop();
+  engine::Task Mulligan();
+  engine::Task NextRound();
+  engine::Task NextRoundTutorial();
+  engine::Task PlayerGetPowerInput();
+  engine::Task PlayerGetInputs();
+  engine::Task PlayerGetInputsTutorial();
+  engine::Task ProcessCharacterActions();
+  engine::Task StartRound();
+  engine::Task StartCharacterTurn();
+  engine::Task PlaySkill();
+  engine::Task EndCharacterTurn();
+  engine::Task NextCharacterTurn();
+  engine::Task TriggerEndOfRoundPassives();
+  engine::Task ExpireEndOfRoundStatusEffects();
+  engine::Task ExpireShields();
+  engine::Task EndOfRound();
+  engine::Task Resting();
+  engine::Task PlayPassive();
+  engine::Task PlayerWins();
+  engine::Task PlayerLoses();
+  engine::Task PlayerOutOfRounds();
+  engine::Task PlayerDraw();
+  engine::Task EndOfGame();
+
+  // ---- tasks the routines share ----
+  // Waits `seconds` of game time; not at all with visuals off or for 0.
+  engine::Task Pause(float seconds);
+  engine::Task SetVersusAnimation(bool value);
+  engine::Task ActivateCharactersOneByOne(bool activateHeroes, bool activateEnemies, float time, bool instantHeroes,
+                                          bool instantEnemies);
+  engine::Task ActivateCharactersAtOnce(bool activateHeroes, bool activateEnemies);
+  engine::Task DeactivateStageCharacters(int stage, bool deactivateHeroes, bool deactivateEnemies);
+  engine::Task WatchDialogue(std::shared_ptr<const DialogueData> dialogueData);
+  engine::Task ShowGenericMessage(std::string text, bool paintRed, bool extraWait);
+  engine::Task HandleRoundMessage();
+  engine::Task EquipNewItems();
+  engine::Task PlayMatchEnd(Raid::MatchResult matchResult, TimelineKind timeline, AnimState anim, AnimState animEnemies,
+                            std::string displayedText);
+  engine::Task PlayCombatSnapshotsWithPauses(float pauseDuration, float waitDuration);
+  engine::Task PlayCombatSnapshotsUltimatesLast(float pauseDuration);
+
+  // ---- operations the routines share ----
+  void UpdateCharactersHUD(bool animateRedBar);
+  void UpdateCharactersHUDUltimate();
+  void ApplyRemainingCombatSnapshots();
+  void RefreshSkillDiscardStatus();
+  void RefreshSpeedToken();
+  void RefreshSkillButtons();
+  bool IsUltimateAnimating() const;
+  bool IsVersusAnimationPlaying() const;
+  bool IsPriorityTokenIntroPlaying() const;
+  void SetupTimelineCallbacks(TimelineKind kind);
+  void PlaySound(Raid::MatchResult result);
+  void SetupBubbleTextData();
+  void HandleBubbleText();
+  // The dialogue of a stage (0-based) and turn; none when not configured.
+  std::optional<std::string> GetStageDialogue(int stage, int turnInStage) const;
+  void ShowDialogueStep(const DialogueData::DialogueStep* step);
+  void ShowMulligan(bool show);
+  void OnShowMulliganButtonClicked(bool show);
+
+  // ---- the marks of a skill being aimed ----
+  // For every shown stage character with a view: whether the skill may
+  // target it, its selector's icon, its vulnerable marker and whether the
+  // prediction sends the skill to a random target instead.
+  void UpdateCharacterModelsValidTargetIndicators(const Raid::SkillPtr& skill);
+  // On the prediction board before the end of the round, a dizzy caster or
+  // a stealthy target would send a single-target skill elsewhere at random.
+  bool IsPredictedRandomTarget(const Raid::Skill& skill, const Raid::Character& caster, const Raid::Character& target);
+
+  // The direct child of that name; none, with an error line, without a
+  // parent or such a child.
+  static engine::Object* GetChildWithName(engine::Object* parent, const std::string& name);
+
  private:
-  engine::Task ProcessQueue();
+  engine::Task ProcessVisualizationQueue();
+  engine::Task PostAccountFlag(Model::AccountFlag flag, int retries, std::function<void()> onSuccess, bool delay);
+  // The dialogue at that address loaded, then watched; none watches nothing.
+  engine::Task WatchStageDialogue(std::optional<std::string> address);
+  engine::Task ShowTitle(std::string text, float seconds, bool boss);
+  // The player's skulls and ELO as the home screen animates them after the
+  // match; without player data nothing is kept.
+  void RememberHomeValues();
+  engine::Task WaitForDeathOf(engine::Ref<AnimationController> controller, std::string id);
+  // The banner of a round (its kind) or a plain message (no kind).
+  engine::Task ShowMessage(std::string text, bool paintRed, bool extraWait, std::string bannerKind);
+  // The shown snapshot's effects under a custom log entry of that kind:
+  // one after another with their card, or at once in quick combat.
+  engine::Task PlayLoggedEffects(CustomLogKind kind);
+  // Dead hero views start coming back; true when there was one.
+  bool ReviveDeadHeroViews();
+  bool ReviveIfDeadHero(CharacterHandler* view);
+  void ShowSmallCombatLog();
+  // The fight screen opened for the round's choices.
+  void OpenRoundInput();
+  // The status icons of every living character as the shown snapshot has
+  // them: the end of a round ages a two-round effect in its first round
+  // without an event of its own.
+  void SyncStatusIcons();
+  // The lives (and in two-player matches the kills) of the shown snapshot.
+  void UpdateLivesCounters();
+  // One line per character newly dead in the shown snapshot.
+  void JournalDeaths();
   void ShowRaidUi(bool show);
   void JournalSpeed();
+  void Journal(const char* text, std::vector<engine::JournalField> fields = {}) const;
+  // The shown snapshot; an empty one before any.
+  const Raid::SimulatorStateSnapshot& Shown() const;
+  const Raid::SimConfig* Config() const;
+  bool QuickCombat() const;
+  // The map's cutscenes are played (its definition's switch).
+  bool ShowTimelinesOfMap() const;
+  // Visuals on and quick combat off: effects are animated with their card.
+  bool ShowCard() const;
+  bool IsTraining() const;
+  std::string RaidId() const;
+  // The local side's views (player two's when this client plays it).
+  std::vector<CharacterHandler*> HeroViews() const;
+  std::vector<CharacterHandler*> EnemyViews() const;
+  void CopyHealthToHeroViews();
+  void SpawnShownStageEnemies();
+  // Journals one action line of the shown skill.
+  void JournalAction() const;
+
   engine::TaskHandle processing_;
+  // The draining task's own end flag.
+  bool drainDone_ = false;
+  std::set<std::string> shownDead_;
 };

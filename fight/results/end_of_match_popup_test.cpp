@@ -15,6 +15,8 @@
 
 #include "account/testing/menus_fixture.h"
 #include "content/defs/quest_def.h"
+#include "content/defs/raid_def.h"
+#include "content/game_utils/league_utils.h"
 #include "core/text/translation.h"
 #include "engine/testing/the.h"
 #include "fight/client/match_manager.h"
@@ -388,6 +390,45 @@ TEST_F(EndOfMatchPopups, WhatTheClientHasNoDataForShowsNothingAndClaimsNothing) 
   }
 }
 
+// The trophy bar shows the next arena's rewards from the last arena (the
+// first before the home screen placed the player), or the top league's
+// chest once the season's best reached it.
+TEST_F(EndOfMatchPopups, TheTrophyBarFollowsTheSeasonsBestAndTheLastArena) {
+  const int quillmar = GameUtils::GetQuillmarLeagueElo();
+  const struct {
+    int seasonBest;
+    int lastArena;
+    const char* call;
+  } cases[] = {{quillmar - 1, -1, "bar 0"}, {quillmar - 1, 2, "bar 2"}, {quillmar, 2, "quillmar"}};
+  for (const auto& c : cases) {
+    home_.snapshot.playerSeasonalMaxELO = c.seasonBest;
+    home_.snapshot.indexOfLastArena = c.lastArena;
+    auto& popup = static_cast<PopupEndOfMatchPVPHandler&>(Show(Mode::PVP, Raid::MatchResult::VICTORY));
+    ASSERT_TRUE(Finished(popup)) << c.call;
+    auto* bar =
+        engine::testing::The(popup.m_TrophiesProgressBar.Get()).GetInChildren<fight_testing::RecordingTrophyBar>(true);
+    ASSERT_NE(bar, nullptr) << c.call;
+    ASSERT_FALSE(bar->calls.empty()) << c.call;
+    EXPECT_EQ(bar->calls.back(), c.call);
+    bar->calls.clear();
+    ASSERT_TRUE(driver_.Tap(C::kClose)) << c.call;
+    harness_->GetScenes().Unload(*scene_.game->GetObject().GetScene());
+    harness_.Step(2);
+    scene_ = {};
+  }
+}
+
+TEST_F(EndOfMatchPopups, TheTutorialsLastFightShowsItsBlockUntilTheClose) {
+  auto& popup = static_cast<PopupEndOfMatchPVPHandler&>(Show(Mode::PVP, Raid::MatchResult::VICTORY));
+  popup.m_Tutorial = true;
+  ASSERT_TRUE(Finished(popup));
+  EXPECT_TRUE(driver_.Shown(At(P::kTutorialRan)));
+  EXPECT_TRUE(driver_.Shown(At(P::kSkullHighlight)));
+  ASSERT_TRUE(driver_.Tap(C::kClose));
+  EXPECT_FALSE(engine::testing::The(popup.m_TutorialRanContainer.Get()).ActiveSelf());
+  EXPECT_FALSE(popup.m_Tutorial);
+}
+
 TEST_F(EndOfMatchPopups, TheTrophyAndSkullAreasByTheKindOfMatch) {
   net::BackendManager& backend = engine::testing::The(net::CurrentBackendManager());
   auto entrant = std::make_shared<Model::TournamentPlayer>();
@@ -462,6 +503,40 @@ TEST_F(EndOfMatchPopups, ARaidsScoreAndGoldSplitTheBonusForTheRoundsLeft) {
     EXPECT_TRUE(driver_.Shown(At(EndOfMatchPveControls::kExperience))) << c.name;
     if (c.scoreBonus > 0) driver_.Snapshot("end_match_pve");
     ASSERT_TRUE(driver_.Tap(C::kClose)) << c.name;
+    harness_->GetScenes().Unload(*scene_.game->GetObject().GetScene());
+    harness_.Step(2);
+    scene_ = {};
+  }
+}
+
+// Only a raid shows the experience gained and its chest at once; every
+// fight against the environment shows the week's raid.
+TEST_F(EndOfMatchPopups, ExperienceAndAnOpenChestAreARaidsOnly) {
+  using V = EndOfMatchPveControls;
+  const struct {
+    Mode mode;
+    bool raid;
+  } cases[] = {{Mode::RAID_PVE, true}, {Mode::TRAINING, false}};
+  for (const auto& c : cases) {
+    const std::string name = c.raid ? "a raid" : "a training match";
+    Model::PlayerOutcome outcome;
+    outcome.m_ExperienceGained = 25;
+    Model::MatchReward reward;
+    Model::PlayerChest chest;
+    chest.m_ChestId = "chest_0002";
+    reward.m_Chests = std::vector<Model::PlayerChest>{chest};
+    home_.flights.clear();
+    auto& popup = static_cast<PopupEndOfMatchPVEHandler&>(Show(c.mode, Raid::MatchResult::VICTORY, reward, outcome));
+    ASSERT_TRUE(Finished(popup)) << name;
+    EXPECT_EQ(driver_.Shown(At(V::kExperience)), c.raid) << name;
+    EXPECT_EQ(driver_.Shown(At(C::kChest)), c.raid) << name;
+    if (c.raid) {
+      EXPECT_EQ(driver_.Text(At(V::kExperienceDelta)), "+25");
+    }
+    EXPECT_EQ(home_.flights[ui::HomeFlight::EXPERIENCE], c.raid ? 25 : 0) << name;
+    ASSERT_NE(popup.m_Raid, nullptr) << name;
+    EXPECT_EQ(popup.m_Raid->m_Id, "raid_0001") << name << ": the week's raid";
+    ASSERT_TRUE(driver_.Tap(C::kClose)) << name;
     harness_->GetScenes().Unload(*scene_.game->GetObject().GetScene());
     harness_.Step(2);
     scene_ = {};

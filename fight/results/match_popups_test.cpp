@@ -14,6 +14,7 @@
 #include "fight/results/popup_gameplay_server_error_handler.h"
 #include "fight/results/popup_penalized_handler.h"
 #include "fight/results/result_popups.h"
+#include "fight/testing/gameplay_scene.h"
 #include "fight/testing/search_fixture.h"
 #include "shell/root/persistent_managers.h"
 #include "shell/testing/startup_fixture.h"
@@ -131,6 +132,18 @@ TEST_F(ServerErrorPopup, RetryRunsTheActionBeforeTheClose) {
   harness_.Step();
   EXPECT_EQ(openWhenRetried, (std::vector<bool>{true}));
   EXPECT_FALSE(Open());
+}
+
+TEST_F(ServerErrorPopup, LeaveDuringAFightTakesThePlayerBackToTheMenus) {
+  using C = GameplayServerErrorControls;
+  const fight_testing::GameplayScene scene =
+      fight_testing::BuildGameplayScene(harness_.GetEngine(), Raid::SimulationType::PVP);
+  ShowError({});
+  ASSERT_TRUE(Open());
+  ASSERT_TRUE(driver_.Tap(C::kLeave));
+  harness_.Step();
+  EXPECT_FALSE(Open());
+  EXPECT_TRUE(scene.game->m_LeavingMatch) << "the fight goes back to the menus";
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/text/translation.h"
 #include "engine/testing/the.h"
 #include "fight/results/result_popups.h"
 #include "fight/testing/search_fixture.h"
@@ -109,8 +110,14 @@ TEST_F(FindMatchPopup, AFriendlySearchShowsItsCodeAndNoSecondsAndCopiesIt) {
   EXPECT_TRUE(driver_.Shown(C::kCopy));
   Seconds(3.0f);
   EXPECT_EQ(driver_.Text(C::kTime), lines) << "no seconds while waiting";
+  driver_.Mark();
   ASSERT_TRUE(driver_.Tap(C::kCopy));
   EXPECT_EQ(services_->clipboard.Text(), "K7QX");
+  const std::vector<std::string> notices = driver_.Lines("notifications");
+  ASSERT_EQ(notices.size(), 1u) << "the copy is confirmed";
+  EXPECT_NE(notices[0].find("show text=" + GameUtils::GetTranslation("WEB3/TID_COPIED") + " "), std::string::npos)
+      << notices[0];
+  EXPECT_NE(notices[0].find("speed=200.000 duration=0.500"), std::string::npos) << notices[0];
   // A new set-up without a code keeps the one given before and counts
   // from 0 again.
   popup.Setup(Type::FRIENDLY_MATCH, {}, 0, {}, std::nullopt);

@@ -160,11 +160,14 @@ engine::Task TimelineController::StartTimeline(TimelineType kind, bool play, boo
           victory->GetObject().SetActive(kind == TimelineType::VICTORY);
         }
       }
-      // A result played to its end waits for a press.
+      // A result played to its end waits for a press, marked on the fight
+      // controller so that autoplay taps once.
+      SetWaitingForAnyPress(true);
       while (!m_Skipped) {
         if (GameUtils::WasAnyInputPressedThisFrame()) m_Skipped = true;
         co_await engine::NextFrame();
       }
+      SetWaitingForAnyPress(false);
     }
   }
   for (std::size_t i = 0; i < m_Callbacks.size(); ++i) {
@@ -185,6 +188,10 @@ engine::Task TimelineController::StartTimeline(TimelineType kind, bool play, boo
   if (skippable) ShowSkipText(false);
   m_Callbacks.clear();
   m_CallbacksFired.clear();
+}
+
+void TimelineController::SetWaitingForAnyPress(bool waiting) {
+  if (GameManager* game = GameManager::Instance()) game->m_WaitingForAnyPress = waiting;
 }
 
 void TimelineController::OnNotify(const engine::TimelineMarker& marker) {

@@ -63,6 +63,7 @@ class TimelineController : public engine::Component, public engine::TimelineRece
 
  private:
   void StartRoutine(const Routine& routine);
+  void SetWaitingForAnyPress(bool waiting);
   void ShowOverlaySkulls(const OverlaySkullsMarker& marker);
   engine::Task RunCallback(Routine routine);
   engine::Task FindCameraBrain();

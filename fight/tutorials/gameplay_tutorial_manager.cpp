@@ -245,7 +245,12 @@ engine::Task GameplayTutorialManager::ShowInterruption(InterruptionType kind) {
       const TutorialHighlightHandler* element = played != m_HighlightReferences.end() ? played->second.Get() : nullptr;
       if (screen != nullptr && element != nullptr)
         screen->ShowHandClickingTarget(true, element->GetObject().GetTransform().Position());
-      co_await engine::Until([this] { return !waiting_; });
+      // Only reading the card's details ends it; a fight that plays itself
+      // reads nothing, so its wait ends at once (see ClickedToContinue).
+      co_await engine::Until([this] {
+        const GameManager* playing = Game();
+        return !waiting_ || (playing != nullptr && playing->m_Autoplay);
+      });
       if (screen != nullptr) screen->ShowHandClickingTarget(false, {});
       m_CurrentAction.reset();
     } else {

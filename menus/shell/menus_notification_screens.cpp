@@ -2,6 +2,10 @@
 
 #include "menus/collection/popup_character_details_handler.h"
 #include "menus/shell/menus_manager.h"
+#include "menus/wallet/popup_marketplace_notifications.h"
+#include "net/notifications/notification_manager.h"
+#include "net/session/session_managers.h"
+#include "ui/popups/popups_manager.h"
 
 namespace menus {
 
@@ -13,6 +17,21 @@ bool MenusNotificationScreens::IsMenusSceneLoaded() const {
 bool MenusNotificationScreens::IsHeroDetailsOpen() const {
   const MenusManager* shell = MenusManager::Instance(engine_);
   return IsMenusSceneLoaded() && shell->m_CurrentSection == SECTIONS::CHARACTER_DETAILS;
+}
+
+void MenusNotificationScreens::EnqueueNotification(const Notification& notification) {
+  PopupMarketplaceNotifications::EnqueueNotification(engine_, notification);
+}
+
+void MenusNotificationScreens::ShowNotification() {
+  const ui::PopupsManager* popups = ui::PopupsManager::Find(engine_);
+  engine::Object* popup = popups != nullptr ? popups->GetPopupByType(ui::PopupKind::MARKET_NOTIFICATION) : nullptr;
+  auto* banner = popup != nullptr ? popup->Get<PopupMarketplaceNotifications>() : nullptr;
+  net::NotificationManager* service = net::SessionManagersOf(engine_).notifications.Get();
+  if (banner == nullptr || service == nullptr) return;
+  // On the service's component: the banner is inactive until the show
+  // activates it.
+  engine::StartTask(*service, banner->ShowNotification());
 }
 
 }  // namespace menus

@@ -1,7 +1,7 @@
 // What the session's notification reactions reach of the menus: whether
-// the menus are loaded, the hero details while they are open. The screens
-// the other members drive (the shop and its claims, the marketplace
-// notices, the skill details, the battle pass purchase, the emotes) are
+// the menus are loaded, the hero details while they are open, the
+// marketplace banner. The screens the other members drive (the shop and
+// its claims, the skill details, the battle pass purchase, the emotes) are
 // not built yet, so each of those answers "none" and does nothing; each
 // screen connects its members here as it comes.
 #pragma once
@@ -26,8 +26,8 @@ class MenusNotificationScreens : public net::NotificationScreens {
 
   bool IsMenusSceneLoaded() const override;
   bool IsHeroDetailsOpen() const override;
-  void EnqueueNotification(const Notification& /*notification*/) override {}
-  void ShowNotification() override {}
+  void EnqueueNotification(const Notification& notification) override;
+  void ShowNotification() override;
   void ClaimShopItem(const Model::ShopItemInstanceData* /*shopItem*/,
                      const std::vector<Model::ShopItemInstanceData::ShopItem>& /*items*/) override {}
   bool IsBattlepassPurchaseScreenOpen() const override { return false; }

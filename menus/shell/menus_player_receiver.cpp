@@ -1,9 +1,11 @@
 #include "menus/shell/menus_player_receiver.h"
 
+#include "engine/core/engine.h"
 #include "engine/core/object.h"
 #include "menus/badges/todo_handler.h"
 #include "menus/header/main_menu_header_manager.h"
 #include "menus/shell/menus_manager.h"
+#include "ui/popups/persistent_ui_manager.h"
 
 namespace menus {
 
@@ -38,6 +40,12 @@ void MenusPlayerReceiver::RefreshMenuButtons() {
 
 void MenusPlayerReceiver::RefreshUserdata(bool name, bool profile, bool currencies, bool treasureRoom, bool toDoFlags) {
   if (MenusManager* shell = Loaded(engine_)) shell->RefreshUserdata(name, profile, currencies, treasureRoom, toDoFlags);
+}
+
+void MenusPlayerReceiver::MarkNewChestReceived() {
+  if (ui::PersistentUIManager* persistent = engine_.FindFirst<ui::PersistentUIManager>()) {
+    persistent->m_NewChestRecieved = true;
+  }
 }
 
 }  // namespace menus

@@ -1,6 +1,7 @@
 // What the player's account asks of the menus, for the engine's life: it
 // reaches the loaded shell and its screens, and does nothing while the
-// menus are not loaded.
+// menus are not loaded (but for the new-chest mark, which the persistent UI
+// keeps).
 #pragma once
 
 #include "net/session/menus_receiver.h"
@@ -22,10 +23,11 @@ class MenusPlayerReceiver : public net::MenusReceiver {
   void RefreshUserdata(bool name, bool profile, bool currencies, bool treasureRoom, bool toDoFlags) override;
   // The emotes collection is the hero collection's; nothing shows it yet.
   void SetupEmotesCollection() override {}
-  // The battle pass purchase and the new-chest mark belong to screens not
-  // built yet.
+  // The battle pass purchase belongs to a screen not built yet.
   void OnBattlePassTierBought() override {}
-  void MarkNewChestReceived() override {}
+  // Sets the persistent UI's new-chest mark (the chest badge's flag),
+  // whether the menus are loaded or not.
+  void MarkNewChestReceived() override;
 
  private:
   engine::Engine& engine_;

@@ -11,6 +11,7 @@
 #include "sim/match/simulator.h"
 #include "sim/records/match_data.h"
 #include "sim/values/deterministic_random.h"
+#include "sim/values/small_list.h"
 
 namespace Raid {
 
@@ -52,23 +53,22 @@ void Simulator::GenerateAutoplayRoundActions() {
   m_LastPlayer1DrawSeed = seeds.Next();
   m_LastPlayer2DrawSeed = seeds.Next();
 
-  CharacterList players;
-  CharacterList enemies;
+  // A board holds at most six characters.
+  SmallList<CharacterPtr, 6> players;
+  SmallList<CharacterPtr, 6> enemies;
   if (!m_MatchData->m_AgainstPlayer && !Config().IsSandbox()) {
-    players.reserve(m_StageCharacters.size());
-    enemies.reserve(m_StageCharacters.size());
     for (const CharacterPtr& character : m_StageCharacters) {
       if (character->m_IsAlive) (character->m_IsPlayer ? players : enemies).push_back(character);
     }
   }
 
   m_AllActions.clear();
-  ChooseHandActions(std::move(players), false, false);
+  ChooseHandActions({players.begin(), players.end()}, false, false);
   const std::optional<ServerActions> local = BuildServerActions(m_AllActions, false);
   std::optional<ServerActions> other;
   if (m_MatchData->m_AgainstPlayer) {
     m_AllActions.clear();
-    ChooseHandActions(std::move(enemies), true, true);
+    ChooseHandActions({enemies.begin(), enemies.end()}, true, true);
     other = BuildServerActions(m_AllActions, false);
   }
   m_AllActions.clear();

@@ -4,6 +4,7 @@
 // cost. Both end with the target prediction (enemy_ai_targets.cpp).
 
 #include <algorithm>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -26,16 +27,21 @@ constexpr int32_t kMostSkillsPerRound = 4;
 // Most actions of a side in easy mode.
 constexpr std::size_t kMostEasyActions = 2;
 
-// Puts the characters in a drawn order, one draw Next(0, count) each: the
-// first draw picks among all of them, the next among those left, in their
-// order. In place: the pick moves to the front of what is left, and the
-// others keep their order behind it.
-CharacterList Shuffle(CharacterList characters, DeterministicRandom& random) {
-  for (auto left = characters.begin(); left != characters.end(); ++left) {
-    const int32_t index = random.Next(0, static_cast<int32_t>(characters.end() - left));
+// A side's casters of a round: a board holds at most six characters.
+using Casters = SmallList<CharacterPtr, 6>;
+
+// The characters in a drawn order, one draw Next(0, count) each: the first
+// draw picks among all of them, the next among those left, in their order.
+// The pick moves to the front of what is left, and the others keep their
+// order behind it.
+Casters Shuffle(std::span<const CharacterPtr> characters, DeterministicRandom& random) {
+  Casters shuffled;
+  for (const CharacterPtr& character : characters) shuffled.push_back(character);
+  for (auto left = shuffled.begin(); left != shuffled.end(); ++left) {
+    const int32_t index = random.Next(0, static_cast<int32_t>(shuffled.end() - left));
     std::rotate(left, left + index, left + index + 1);
   }
-  return characters;
+  return shuffled;
 }
 
 // The actions of one group of a round's moveset choice. A side plays at
@@ -44,8 +50,8 @@ using MovesetActions = SmallList<CharacterAction, kMostSkillsPerRound>;
 
 }  // namespace
 
-void Simulator::ChooseEnemyMovesetActions(CharacterList enemies) {
-  const CharacterList shuffled = Shuffle(std::move(enemies), *m_TolkRandom);
+void Simulator::ChooseEnemyMovesetActions(std::span<const CharacterPtr> enemies) {
+  const Casters shuffled = Shuffle(enemies, *m_TolkRandom);
   int32_t mana = m_SimBoard->m_ManaPlayer2;
   int32_t skillsChosen = 0;
   MovesetActions early;
@@ -73,20 +79,23 @@ void Simulator::ChooseEnemyMovesetActions(CharacterList enemies) {
   }
 
   if (early.empty() && last.empty() && rest.empty()) return;
-  std::vector<CharacterAction> round;
+  std::vector<CharacterAction>& round = m_HandChoice;
+  round.clear();
   round.reserve(early.size() + last.size() + rest.size());
   for (MovesetActions* group : {&early, &last, &rest}) {
     for (CharacterAction& action : *group) round.push_back(std::move(action));
   }
   MoveInstantsFirst(round);
   for (CharacterAction& action : PredictActionTargets(round, *m_TolkRandom)) m_AllActions.push_back(std::move(action));
+  round.clear();
 }
 
-void Simulator::ChooseHandActions(CharacterList characters, bool easy, bool forPlayer2) {
+void Simulator::ChooseHandActions(std::span<const CharacterPtr> characters, bool easy, bool forPlayer2) {
   const bool player1 = !forPlayer2;
-  std::vector<CharacterAction> actions;
+  std::vector<CharacterAction>& actions = m_HandChoice;
+  actions.clear();
   actions.reserve(std::max<std::size_t>(characters.size(), kMostSkillsPerRound));
-  for (CharacterPtr& character : Shuffle(std::move(characters), *m_TolkRandom)) {
+  for (CharacterPtr& character : Shuffle(characters, *m_TolkRandom)) {
     actions.emplace_back(player1, nullptr, std::move(character), nullptr);
   }
   int32_t mana = forPlayer2 ? m_SimBoard->m_ManaPlayer2 : m_SimBoard->m_ManaPlayer1;
@@ -112,7 +121,8 @@ void Simulator::ChooseHandActions(CharacterList characters, bool easy, bool forP
 
   // The last one may play more of its hand.
   const CharacterPtr caster = actions.back().m_Caster;
-  std::vector<std::string> exclusions;
+  std::vector<std::string>& exclusions = m_HandChoiceExclusions;
+  exclusions.clear();
   exclusions.reserve(static_cast<std::size_t>(kMostSkillsPerRound));
   exclusions.push_back(actions.back().m_Skill->m_SkillDefId.value_or(std::string()));
   if (easy) {
@@ -130,6 +140,9 @@ void Simulator::ChooseHandActions(CharacterList characters, bool easy, bool forP
   MoveInstantsFirst(actions);
   for (CharacterAction& action : PredictActionTargets(actions, *m_TolkRandom))
     m_AllActions.push_back(std::move(action));
+  // The buffers stay; the characters and skills they held do not.
+  actions.clear();
+  exclusions.clear();
 }
 
 int32_t Simulator::GetEndlessFloor() const {
@@ -139,10 +152,10 @@ int32_t Simulator::GetEndlessFloor() const {
   return config.m_EndlessPVEConfig->GetFloor(m_SimBoard->m_CurrentStage);
 }
 
-std::vector<Moveset*> Simulator::GetHighestCostMovesets(const std::vector<Moveset*>& movesets) {
+Simulator::MovesetChoices Simulator::GetHighestCostMovesets(std::span<Moveset* const> movesets) {
   int32_t highest = 0;
   for (const Moveset* moveset : movesets) highest = std::max(highest, moveset->m_ManaCost);
-  std::vector<Moveset*> dearest;
+  MovesetChoices dearest;
   for (Moveset* moveset : movesets) {
     if (moveset->m_ManaCost == highest) dearest.push_back(moveset);
   }
@@ -158,9 +171,8 @@ Moveset* Simulator::ChooseMoveset(Character& enemy, int32_t manaAvailable, int32
   const Division division = match.m_Player1Info ? match.m_Player1Info->m_Division : Division::NONE;
   const int32_t floor = endless ? GetEndlessFloor() : -1;
 
-  using Movesets = SmallList<Moveset*, 8>;
-  Movesets fillers;
-  Movesets normal;
+  MovesetChoices fillers;
+  MovesetChoices normal;
   for (Moveset& moveset : enemy.m_Movesets) {
     if (raid && (moveset.m_EndlessPVEExclusive || league < moveset.m_RequiredLeague ||
                  (league == moveset.m_RequiredLeague && moveset.m_RequiredDivision != Division::NONE &&
@@ -176,21 +188,21 @@ Moveset* Simulator::ChooseMoveset(Character& enemy, int32_t manaAvailable, int32
     (moveset.m_Filler ? fillers : normal).push_back(&moveset);
   }
 
-  const Movesets& candidates = (notLast || normal.empty()) ? fillers : normal;
-  Movesets priority;
-  Movesets others;
+  const MovesetChoices& candidates = (notLast || normal.empty()) ? fillers : normal;
+  MovesetChoices priority;
+  MovesetChoices others;
   for (Moveset* moveset : candidates) (moveset->m_Priority ? priority : others).push_back(moveset);
 
   const auto drawFrom = [this](const auto& movesets) {
     const int32_t pick = m_TolkRandom->Next(0, static_cast<int32_t>(movesets.size()));
     return movesets[static_cast<std::size_t>(pick)];
   };
-  const auto dearestOf = [](const Movesets& movesets) {
-    return GetHighestCostMovesets(std::vector<Moveset*>(movesets.begin(), movesets.end()));
+  const auto dearestOf = [](const MovesetChoices& movesets) {
+    return GetHighestCostMovesets({movesets.begin(), movesets.end()});
   };
   if (!priority.empty()) {
     if (priority.size() == 1) return priority.front();
-    const std::vector<Moveset*> dearest = dearestOf(priority);
+    const MovesetChoices dearest = dearestOf(priority);
     return dearest.size() == 1 ? dearest.front() : drawFrom(dearest);
   }
   if (others.empty()) return nullptr;
@@ -209,8 +221,15 @@ void Simulator::AddMovesetSnapshot(const Character& enemy, const Moveset& movese
 }
 
 std::vector<CharacterAction>& Simulator::MoveInstantsFirst(std::vector<CharacterAction>& actions) {
-  std::stable_partition(actions.begin(), actions.end(),
-                        [](const CharacterAction& action) { return action.m_Skill && action.m_Skill->m_Instant; });
+  // A stable partition in place: each instant moves up behind the instants
+  // before it, and the others keep their order. A round holds a handful of
+  // actions, so this beats std::stable_partition's scratch buffer.
+  auto firstOther = actions.begin();
+  for (auto action = actions.begin(); action != actions.end(); ++action) {
+    if (!action->m_Skill || !action->m_Skill->m_Instant) continue;
+    std::rotate(firstOther, action, action + 1);
+    ++firstOther;
+  }
   return actions;
 }
 

@@ -402,7 +402,7 @@ TEST_F(HandRoundTest, TheLastCasterPlaysItsDearestCardsAndOnlyOneInstantIsChosen
   Simulator& simulator = StartHands({0, 0}, 12);
   GiveHand(enemySage_, {Ids::kGuard, Ids::kStrike});
   GiveHand(enemyKnight_, {Ids::kGuard, Ids::kStrike, Ids::kMend});
-  simulator.ChooseHandActions({enemySage_, enemyKnight_}, false, true);
+  simulator.ChooseHandActions(CharacterList{enemySage_, enemyKnight_}, false, true);
   std::vector<std::string> played;
   for (const CharacterAction& action : simulator.m_AllActions) {
     played.push_back(action.m_Caster->m_Id + " " + *action.m_Skill->m_SkillDefId);
@@ -442,7 +442,7 @@ TEST_F(HandRoundTest, CharactersWithoutAPlayableCardAreLeftOut) {
   Simulator& simulator = StartHands({}, 1);
   GiveHand(enemySage_, {Ids::kMend});
   GiveHand(enemyKnight_, {Ids::kStrike});
-  simulator.ChooseHandActions({enemySage_, enemyKnight_}, false, true);
+  simulator.ChooseHandActions(CharacterList{enemySage_, enemyKnight_}, false, true);
   EXPECT_TRUE(simulator.m_AllActions.empty());
   // Two shuffle draws, no card or prediction draw.
   EXPECT_EQ(random_->m_Draws.size(), 2u);

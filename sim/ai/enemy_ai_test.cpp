@@ -171,7 +171,7 @@ TEST_F(MovesetChoiceTest, TheDearestMovesetsKeepTheirOrder) {
   std::vector<Moveset> movesets = {MakeMoveset(0, 3), MakeMoveset(1, 1), MakeMoveset(2, 3), MakeMoveset(3, 0)};
   std::vector<Moveset*> pointers;
   for (Moveset& moveset : movesets) pointers.push_back(&moveset);
-  const std::vector<Moveset*> dearest = Simulator::GetHighestCostMovesets(pointers);
+  const Simulator::MovesetChoices dearest = Simulator::GetHighestCostMovesets(pointers);
   ASSERT_EQ(dearest.size(), 2u);
   EXPECT_EQ(dearest[0]->m_Index, 0);
   EXPECT_EQ(dearest[1]->m_Index, 2);

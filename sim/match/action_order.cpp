@@ -67,8 +67,8 @@ bool Simulator::PlayerHasPriority() const {
   return (oddRound ? board.m_Player1 : !board.m_Player1) != board.m_Player1GoesSecond;
 }
 
-std::vector<CharacterAction> Simulator::OrderRoundActions(std::vector<CharacterAction>& actions) const {
-  std::vector<CharacterAction> result;
+void Simulator::OrderRoundActions(std::vector<CharacterAction>& actions, std::vector<CharacterAction>& result) const {
+  result.clear();
   result.reserve(actions.size());
   // The instants, then the others, each taken out of the list in place. A
   // side whose caster is missing never matches either side; the alternate
@@ -87,7 +87,6 @@ std::vector<CharacterAction> Simulator::OrderRoundActions(std::vector<CharacterA
   }
   actions.clear();
   DeferFrozenActions(result);
-  return result;
 }
 
 void Simulator::DeferFrozenActions(std::vector<CharacterAction>& actions) {

@@ -76,7 +76,8 @@ class ActionOrderTest : public ::testing::Test {
 
   std::string Order(const std::vector<std::string>& names) {
     std::vector<CharacterAction> actions = Actions(names);
-    std::vector<CharacterAction> ordered = simulator_.OrderRoundActions(actions);
+    std::vector<CharacterAction> ordered;
+    simulator_.OrderRoundActions(actions, ordered);
     EXPECT_TRUE(actions.empty());
     return Names(ordered);
   }
@@ -122,7 +123,8 @@ TEST_F(ActionOrderTest, AnActionWithoutACasterIsDroppedAndLongRoundsStillTakeTur
   std::vector<CharacterAction> actions = Actions({"a1", "A1", "e1"});
   actions.insert(actions.begin() + 1, Action("lost"));
   actions[1].m_Caster = nullptr;
-  const std::vector<CharacterAction> ordered = simulator_.OrderRoundActions(actions);
+  std::vector<CharacterAction> ordered;
+  simulator_.OrderRoundActions(actions, ordered);
   EXPECT_TRUE(actions.empty());
   EXPECT_EQ(Names(ordered), "A1 a1:1 e1:2");
 
@@ -170,7 +172,8 @@ TEST_F(ActionOrderTest, FrozenCastersActLater) {
 TEST_F(ActionOrderTest, ReorderingRestoresTheNumberedPlaceOfAThawedCaster) {
   Freeze("e1");
   std::vector<CharacterAction> actions = Actions({"a1", "e1", "a2", "e2", "e3"});
-  std::vector<CharacterAction> ordered = simulator_.OrderRoundActions(actions);
+  std::vector<CharacterAction> ordered;
+  simulator_.OrderRoundActions(actions, ordered);
   ordered.erase(ordered.begin());  // a1 has been played
   simulator_.m_CharacterActions.emplace(ordered.begin(), ordered.end());
 

@@ -38,6 +38,7 @@
 #include "sim/records/tutorial_config.h"
 #include "sim/values/decimal.h"
 #include "sim/values/rounding.h"
+#include "sim/values/small_list.h"
 
 class DeterministicRandom;
 
@@ -233,7 +234,9 @@ class Simulator {
   Decimal GetCurrentRoundTimeSeconds() const;
 
   // Round action order and frozen casters (action_order.cpp).
-  std::vector<CharacterAction> OrderRoundActions(std::vector<CharacterAction>& actions) const;
+  // Moves the actions, in their playing order, into `ordered` (emptied
+  // first, keeping its buffer).
+  void OrderRoundActions(std::vector<CharacterAction>& actions, std::vector<CharacterAction>& ordered) const;
   static void DeferFrozenActions(std::vector<CharacterAction>& actions);
   void ReorderQueuedActions();
   static void InsertActionByOrder(std::vector<CharacterAction>& actions, CharacterAction action);
@@ -287,8 +290,8 @@ class Simulator {
   bool ChooseScriptedEnemyActions(const TutorialConfig& config);
 
   // The computer's choices.
-  void ChooseEnemyMovesetActions(CharacterList enemies);
-  void ChooseHandActions(CharacterList characters, bool easy, bool forPlayer2);
+  void ChooseEnemyMovesetActions(std::span<const CharacterPtr> enemies);
+  void ChooseHandActions(std::span<const CharacterPtr> characters, bool easy, bool forPlayer2);
   void GenerateAutoplayRoundActions();
 
   // Power offers and the raid shop.
@@ -327,7 +330,9 @@ class Simulator {
                                                       const Character& caster, const CharacterList& characters);
   // The member with the same m_Id; null for a null character or none.
   static CharacterPtr FindCharacterById(const Character* character, const CharacterList& characters);
-  static std::vector<Moveset*> GetHighestCostMovesets(const std::vector<Moveset*>& movesets);
+  // An enemy's usable movesets of one kind; a few at most.
+  using MovesetChoices = SmallList<Moveset*, 8>;
+  static MovesetChoices GetHighestCostMovesets(std::span<Moveset* const> movesets);
   // The floor of the current stage in ENDLESS_PVE, else -1.
   int32_t GetEndlessFloor() const;
   void AddMovesetSnapshot(const Character& enemy, const Moveset& moveset);
@@ -574,6 +579,10 @@ class Simulator {
   CharacterList m_LookAheadCharacters;
   // The copy of the skill a look-ahead casts, reused in the same way.
   SkillPtr m_LookAheadSkill;
+  // The actions and the cards left out of a hand or moveset choice, kept from
+  // one round to the next for their buffers; empty between choices.
+  std::vector<CharacterAction> m_HandChoice;
+  std::vector<std::string> m_HandChoiceExclusions;
   // The marks of the passives a look-ahead shares with the live match.
   SharedPassiveMarks m_LookAheadPassiveMarks;
 };

@@ -21,6 +21,7 @@
 #include "sim/records/tutorial_config.h"
 #include "sim/values/deterministic_random.h"
 #include "sim/values/int_math.h"
+#include "sim/values/small_list.h"
 
 namespace Raid {
 
@@ -160,8 +161,7 @@ void Simulator::ApplyRoundPowers(DecodedChoices& player1, DecodedChoices& player
 void Simulator::ChooseEnemyActions() {
   const SimConfig& config = Config();
   if (m_MatchData->m_AgainstPlayer || config.IsSandbox()) return;
-  CharacterList enemies;
-  enemies.reserve(m_StageCharacters.size());
+  SmallList<CharacterPtr, 6> enemies;
   for (const CharacterPtr& character : m_StageCharacters) {
     if (character->m_IsAlive && !character->m_IsPlayer) enemies.push_back(character);
   }
@@ -172,12 +172,12 @@ void Simulator::ChooseEnemyActions() {
     }
   }
   if (config.IsPvE()) {
-    ChooseEnemyMovesetActions(std::move(enemies));
+    ChooseEnemyMovesetActions({enemies.begin(), enemies.end()});
     return;
   }
   const bool easy = config.IsAnyTraining() ||
                     (config.IsOnlinePvP() && m_MatchData->m_Player1Info && m_MatchData->m_Player1Info->m_ELO < 400);
-  ChooseHandActions(std::move(enemies), easy, true);
+  ChooseHandActions({enemies.begin(), enemies.end()}, easy, true);
 }
 
 void Simulator::QueueAndPayRoundActions() {
@@ -202,7 +202,9 @@ void Simulator::QueueAndPayRoundActions() {
 
   int32_t discount1 = 0;
   int32_t discount2 = 0;
-  for (CharacterAction& action : OrderRoundActions(m_AllActions)) {
+  // Ordered straight into the queue; paying reads only each action itself.
+  OrderRoundActions(m_AllActions, *m_CharacterActions);
+  for (const CharacterAction& action : *m_CharacterActions) {
     Character& caster = *action.m_Caster;
     const Skill& skill = *action.m_Skill;
     if (caster.m_IsHero && skill.m_SkillDefId) caster.RemoveFromHand(*skill.m_SkillDefId);
@@ -212,7 +214,6 @@ void Simulator::QueueAndPayRoundActions() {
     const int32_t cost = std::max(WrapSub(caster.GetSkillManaCost(skill), discount), 0);
     mana = WrapSub(mana, cost);
     discount = skill.GetSkillDiscount();
-    m_CharacterActions->push_back(std::move(action));
   }
   m_SimBoard->m_ManaPlayer1 = context.m_ManaPlayer1;
   m_SimBoard->m_ManaPlayer2 = context.m_ManaPlayer2;

@@ -17,6 +17,7 @@
 #include "sim/match/replay.h"
 #include "sim/match/sim_board.h"
 #include "sim/match/simulator.h"
+#include "sim/match/simulator_state_name.h"
 #include "sim/match/simulator_state_snapshot.h"
 #include "sim/records/gameplay_alteration.h"
 #include "sim/records/match_data.h"
@@ -27,9 +28,7 @@
 
 namespace Raid {
 
-namespace {
-
-const char* StateName(SimulatorState state) {
+const char* SimulatorStateName(SimulatorState state) {
   static constexpr std::array<const char*, 26> kNames = {
       "START_RAID",
       "NEXT_STAGE",
@@ -62,6 +61,8 @@ const char* StateName(SimulatorState state) {
   return index < kNames.size() ? kNames[index] : "UNKNOWN";
 }
 
+namespace {
+
 bool IsEmpty(const std::optional<std::string>& text) { return !text || text->empty(); }
 
 }  // namespace
@@ -71,9 +72,9 @@ bool IsEmpty(const std::optional<std::string>& text) { return !text || text->emp
 bool Simulator::Step() {
   const SimBoard& board = *m_SimBoard;
   if (IsDebugLogged()) {
-    LogDebug(std::string("State: ") + StateName(m_State) + " on Stage " + std::to_string(board.m_CurrentStage + 1) +
-             " Round " + std::to_string(board.m_CurrentRound) + " Score " + std::to_string(board.m_AllyScore) +
-             " EnemyScore " + std::to_string(board.m_EnemyScore));
+    LogDebug(std::string("State: ") + SimulatorStateName(m_State) + " on Stage " +
+             std::to_string(board.m_CurrentStage + 1) + " Round " + std::to_string(board.m_CurrentRound) + " Score " +
+             std::to_string(board.m_AllyScore) + " EnemyScore " + std::to_string(board.m_EnemyScore));
   }
   if (HasCallback()) m_SimulatorStateSnapshot = std::make_unique<SimulatorStateSnapshot>();
 
@@ -404,7 +405,9 @@ bool Simulator::StepNextRound() {
   }
   m_PlayerAttemptedActions.clear();
   m_AllActions.clear();
-  m_ServerActions = std::make_shared<const ServerRoundActions>();
+  // No actions yet: every round starts from one shared empty (and const) set.
+  static const ServerRoundActionsPtr kNoActions = std::make_shared<const ServerRoundActions>();
+  m_ServerActions = kNoActions;
 
   for (const CharacterPtr& character : m_StageCharacters) {
     character->m_CooldownsUpdated = false;

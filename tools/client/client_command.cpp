@@ -27,6 +27,7 @@
 #include "shell/root/persistent_managers.h"
 #include "shell/root/persistent_scene.h"
 #include "shell/root/popups_control.h"
+#include "tools/client/autoplay_tap.h"
 #include "tools/client/battle_points.h"
 #include "tools/client/client_view.h"
 #include "tools/client/fight_recording.h"
@@ -436,6 +437,7 @@ class FrameLoop {
         timeout_(std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(parsed.timeoutSeconds))),
         snapshots_(parsed.snapshots),
         err_(err),
+        tap_(parsed.autoplay),
         last_(Clock::now()) {}
 
   // Frames until `done` holds, the engine stops or `deadline` passes.
@@ -449,6 +451,7 @@ class FrameLoop {
         before();
         if (done()) break;
       }
+      tap_.BeforeFrame(engine_);
       running_ = engine_.Frame(frameUs_);
       ++frames_;
       Picture();
@@ -498,6 +501,7 @@ class FrameLoop {
   Clock::duration timeout_;
   std::string snapshots_;
   std::ostream& err_;
+  AutoplayTap tap_;
   Clock::time_point last_;
   std::int64_t frames_ = 0;
   bool running_ = true;

@@ -35,6 +35,7 @@
 #include "testing/backend/backend_command.h"
 #include "testing/backend/client_backend.h"
 #include "testing/backend/test_backend.h"
+#include "tools/client/client_run_fixture.h"
 #include "tools/client/fight_recording.h"
 #include "tools/client/replayed_rewards.h"
 #include "tools/match_runner/sim_command.h"
@@ -43,77 +44,11 @@
 namespace tools {
 namespace {
 
-const std::filesystem::path kSource(SKARNHOLD_SOURCE_DIR);
-
-// The client's embedded backend, kept by the test past the run so that its
-// request log can be read.
-class Embedded : public EmbeddedBackend {
- public:
-  Embedded(platform::FakeCloud& cloud, const EmbeddedBackendSetup& setup)
-      : backend(std::make_shared<local_backend::ClientBackend>(
-            cloud, local_backend::ClientBackendSetup{.serverConfig = setup.serverConfig,
-                                                     .playerDocument = setup.playerDocument,
-                                                     .deviceId = setup.deviceId,
-                                                     .build = setup.build,
-                                                     .matchDocument = setup.matchDocument,
-                                                     .rewards = ReplayedRewards(setup.assets)})) {}
-  std::string ValidatorHost() const override { return backend->Host(local_backend::BackendService::Validator); }
-  std::string MatchmakerHost() const override { return backend->Host(local_backend::BackendService::Matchmaker); }
-  std::string IdentityHost() const override { return backend->Host(local_backend::BackendService::Identity); }
-  std::shared_ptr<local_backend::ClientBackend> backend;
-};
-
-struct ClientRun {
-  int code = 0;
-  std::string out;
-  std::string err;
-  std::vector<std::string> Lines() const {
-    std::vector<std::string> lines;
-    std::stringstream stream(out);
-    for (std::string line; std::getline(stream, line);) lines.push_back(line);
-    return lines;
-  }
-};
-
-class ClientCommand : public ::testing::Test {
- protected:
-  ClientCommand() { setenv("SKARNHOLD_CLIENT_CONFIG", (kSource / "config/client.json").c_str(), 1); }
-  ~ClientCommand() override {
-    unsetenv("SKARNHOLD_CLIENT_CONFIG");
-    unsetenv("SKARNHOLD_SERVER_CONFIG");
-  }
-
-  ClientRun Client(const std::vector<std::string>& arguments) {
-    std::ostringstream out;
-    return Client(arguments, out);
-  }
-  // The same, printing to `out` as the run goes.
-  ClientRun Client(const std::vector<std::string>& arguments, std::ostream& out) {
-    std::ostringstream err;
-    ClientRun run;
-    run.code = RunClientCommand(arguments, {kSource / "assets", out, err,
-                                            [this](platform::FakeCloud& cloud, const EmbeddedBackendSetup& setup) {
-                                              auto backend = std::make_unique<Embedded>(cloud, setup);
-                                              embedded_ = backend.get();
-                                              kept_ = backend->backend;
-                                              cloud_ = &cloud;
-                                              return backend;
-                                            },
-                                            [](shell::PersistentManagers& root) {
-                                              ui::RegisterManagers(root);
-                                              account::RegisterManagers(root);
-                                              fight::RegisterManagers(root);
-                                              menus::RegisterManagers(root);
-                                            }});
-    if (auto* text = dynamic_cast<std::ostringstream*>(&out)) run.out = text->str();
-    run.err = err.str();
-    return run;
-  }
-
-  std::atomic<platform::FakeCloud*> cloud_ = nullptr;
-  Embedded* embedded_ = nullptr;
-  std::shared_ptr<local_backend::ClientBackend> kept_;
-};
+using client_testing::ClientCommand;
+using client_testing::ClientRun;
+using client_testing::Embedded;
+using client_testing::ExpectThePlaybackOfEachFight;
+using client_testing::kSource;
 
 // A term of the English table as the client shows it.
 std::string English(const std::string& term) {
@@ -340,8 +275,10 @@ TEST_F(ClientCommand, DumpScreenPrintsTheFightScreenAtEachInputPhase) {
         << block.round;
     EXPECT_FALSE(lineOf(block, "ReadyButton/Button").empty()) << block.round;
     // The character HUDs name the heroes they are bound to, and in the
-    // first round the enemy of the first stage.
-    std::vector<std::string> huds = {"PlayerHUD0/Name"};
+    // first round the enemy of the first stage. The first tutorial's story
+    // keeps its first hero's bar hidden: the second hero's is the first
+    // shown.
+    std::vector<std::string> huds = {"PlayerHUD1/Name"};
     if (k == 0) huds.push_back("EnemyHUDSlot0/Name");
     for (const std::string& hud : huds) {
       const std::string name = lineOf(block, hud);
@@ -372,6 +309,7 @@ TEST_F(ClientCommand, TheSecondRunPlaysAnOnlineArenaMatchForAReturningGuest) {
                                 "--input", (kSource / "assets/input/returning_guest.txt").string(), "--play", "pvp",
                                 "--replay-out", replay.string(), "--timeout", "600"});
   ASSERT_EQ(run.code, 0) << run.out << run.err;
+  ExpectThePlaybackOfEachFight(run);
   const std::vector<std::string> lines = run.Lines();
   const std::vector<std::string> ordered = {
       "login: menus requested",
@@ -594,8 +532,9 @@ TEST_F(ClientCommand, UnderQuietTheScriptStillSeesTheLinesItWaitsFor) {
       Client({"--quiet", "--autoplay", "--input", (kSource / "assets/input/guest_first_start.txt").string()});
   EXPECT_EQ(run.code, 0) << run.out << run.err;
   EXPECT_EQ(run.out.find("client: input"), std::string::npos);
-  // The fights stay in the quiet view.
+  // The fights stay in the quiet view, their playback too.
   EXPECT_NE(run.out.find("fight: end state="), std::string::npos) << run.out;
+  ExpectThePlaybackOfEachFight(run);
   EXPECT_EQ(run.out.find("first tutorial requested"), std::string::npos);
 }
 

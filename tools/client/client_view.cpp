@@ -21,10 +21,13 @@ std::optional<std::string> ClientViewLine(const engine::JournalEntry& entry, con
     return engine::Journal::Format(entry);
   }
   const std::string& channel = entry.channel;
-  if (channel == "match" || channel == "fight" || channel == "fight.results") return engine::Journal::Format(entry);
+  if (channel == "match" || channel == "fight" || channel == "fight.playback" || channel == "fight.results") {
+    return engine::Journal::Format(entry);
+  }
   if (options.quiet) return std::nullopt;
   if (channel == "client" || channel == "http" || channel == "scene" || channel == "ui.popups" || channel == "login" ||
-      channel == "browser" || channel == "customtab" || channel == "menus" || channel == "tutorial") {
+      channel == "browser" || channel == "customtab" || channel == "menus" || channel == "menus.treasure" ||
+      channel == "tutorial") {
     return engine::Journal::Format(entry);
   }
   if (channel == "startup" &&

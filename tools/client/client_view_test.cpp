@@ -42,4 +42,17 @@ TEST(ClientView, ShowsTheTutorialsStepsButItsPointersOnlyWhenAsked) {
       << "errors of any channel";
 }
 
+TEST(ClientView, ShowsTheChestRoomAndWalletLinesOutsideTheQuietView) {
+  const struct {
+    bool quiet;
+    bool shown;
+  } cases[] = {{false, true}, {true, false}};
+  for (const auto& c : cases) {
+    tools::ClientViewOptions options;
+    options.quiet = c.quiet;
+    EXPECT_EQ(tools::ClientViewLine(Entry("menus.treasure"), options).has_value(), c.shown)
+        << (c.quiet ? "quiet" : "default");
+  }
+}
+
 }  // namespace

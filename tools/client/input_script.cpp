@@ -166,8 +166,8 @@ ParsedInputScript ParseInputScript(const std::string& text) {
   return parsed;
 }
 
-double InputScript::GameSeconds(const engine::Engine& engine) const {
-  return static_cast<double>(engine.GetTime().ElapsedUs()) * 1e-6;
+double InputScript::ScriptSeconds(const engine::Engine& engine) const {
+  return engine.GetTime().RealSinceStartupDouble();
 }
 
 void InputScript::Fail(const InputAction& action, const std::string& why) {
@@ -183,7 +183,7 @@ void InputScript::Finish() {
 void InputScript::Begin(engine::Engine& engine, const InputAction& action) {
   begun_ = true;
   phase_ = 0;
-  startedAt_ = GameSeconds(engine);
+  startedAt_ = ScriptSeconds(engine);
   engine.GetJournal().Info("client", "input " + std::to_string(action.line) + " " + action.source);
 }
 
@@ -290,7 +290,7 @@ void InputScript::BeforeFrame(engine::Engine& engine) {
 void InputScript::AfterFrame(engine::Engine& engine) {
   if (failure_ || next_ >= actions_.size() || !begun_) return;
   const InputAction& action = actions_[next_];
-  const double elapsed = GameSeconds(engine) - startedAt_;
+  const double elapsed = ScriptSeconds(engine) - startedAt_;
   switch (action.kind) {
     case InputAction::Kind::Key:
       if (keyWaiting_) {

@@ -100,7 +100,9 @@ class InputScript {
   void Begin(engine::Engine& engine, const InputAction& action);
   void Finish();
   void Fail(const InputAction& action, const std::string& why);
-  double GameSeconds(const engine::Engine& engine) const;
+  // The script's clock: the frames' unscaled time, so that a fight played
+  // at a faster pace does not shorten its waits.
+  double ScriptSeconds(const engine::Engine& engine) const;
 
   std::vector<InputAction> actions_;
   std::size_t next_ = 0;

@@ -1,7 +1,8 @@
 // Test stand-ins for the menus controller, the home screen and its skull bar
 // as the toolkit sees them: the real ones live in the menus layer above. The
 // stand-in home screen's ELO animation does nothing (as the real one) and is
-// only counted; the skull bar records each SetupBase.
+// only counted; the skull bar records each SetupBase. The class-wide home
+// values record what a fight's start sets.
 #pragma once
 
 #include <map>
@@ -49,6 +50,15 @@ class StandInHomeScreen : public ui::HomeScreen {
   void RequestFlight(ui::HomeFlight flight, int amount, bool add) override {
     flights[flight] = add ? flights[flight] + amount : amount;
   }
+};
+
+// The home screen's class-wide values as a fight's start sets them.
+class StandInHomeValues : public ui::HomeValues {
+ public:
+  int playerSkulls = -1;
+  std::vector<bool> playerELOCalls;
+  void SetPlayerSkulls(int skulls) override { playerSkulls = skulls; }
+  void SetPlayerELO(bool take) override { playerELOCalls.push_back(take); }
 };
 
 class StandInMenus : public ui::MenusController {

@@ -1,6 +1,7 @@
 // `ToolkitSlots`: the managers of later layers the toolkit's components ask
 // for, one set per engine: the popup stack, the input manager's timed block
-// and the menus controller with its home screen. Each stays empty until its owner fills it; an empty
+// the menus controller with its home screen, and the home screen's
+// class-wide values. Each stays empty until its owner fills it; an empty
 // slot answers "none".
 #pragma once
 
@@ -92,6 +93,19 @@ class MenusController {
   virtual UIAnimationManager* AnimationManager() const = 0;
 };
 
+// The home screen's class-wide values, kept for the engine's whole life
+// (a fight runs after the menus scene is unloaded): what a fight's start
+// remembers for the animations the home screen plays after it.
+class HomeValues {
+ public:
+  virtual ~HomeValues() = default;
+  // The skull bar's class-wide skull count (`m_PlayerSkulls`).
+  virtual void SetPlayerSkulls(int skulls) = 0;
+  // The home screen's class-wide ELO snapshot: taken, or forgotten when
+  // `take` is false.
+  virtual void SetPlayerELO(bool take) = 0;
+};
+
 class ToolkitSlots {
  public:
   explicit ToolkitSlots(engine::Engine& /*engine*/) {}
@@ -99,6 +113,7 @@ class ToolkitSlots {
   Slot<PopupStack> popups;
   Slot<TimedInputBlock> inputBlock;
   Slot<MenusController> menus;
+  Slot<HomeValues> homeValues;
 };
 
 // The toolkit slots of the current engine; null when no engine runs.

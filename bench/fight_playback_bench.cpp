@@ -1,0 +1,81 @@
+// A whole fight's playback in the headless client against its embedded
+// backend, frames stepped as fast as they come, both sides on autoplay: the
+// returning guest's three-against-three sandbox match from the
+// printed "fight.playback: request state=START_RAID" to "fight.playback:
+// raid ended". Without visuals the measured time is the whole fight's wall
+// time; with visuals at speed 10 it is the mean frame (the fight's wall time
+// over its frames, which the printed lines number).
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
+#include "bench/client_run.h"
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+#include "fight/client/game_manager.h"
+#include "fight/playback/visualization_manager.h"
+#include "shell/root/persistent_managers.h"
+
+namespace {
+
+using bench_client::kSource;
+using bench_client::MarkerClock;
+
+// On the persistent root: each fight's playback without visuals, or with
+// them at speed 10.
+class PlaybackPace : public engine::Component {
+ public:
+  PlaybackPace() = default;
+  PlaybackPace(const PlaybackPace&) = default;
+  bool visuals = true;
+  void OnUpdate() override {
+    GameManager* game = GameManager::Instance();
+    VisualizationManager* playback = game != nullptr ? game->m_VisualizationManager.Get() : nullptr;
+    if (playback == nullptr) return;
+    if (!visuals) {
+      playback->m_DebugNoVisuals = true;
+    } else if (playback->m_PlaySpeed != 10.0f) {
+      playback->m_PlaySpeed = 10.0f;
+      playback->RefreshPlaySpeed();
+    }
+  }
+};
+
+long long FrameOf(const std::string& line) {
+  return line.size() > 1 && line[0] == '[' ? std::atoll(line.c_str() + 1) : 0;
+}
+
+void RunFight(benchmark::State& state, bool visuals) {
+  setenv("SKARNHOLD_CLIENT_CONFIG", (kSource / "config/client.json").c_str(), 1);
+  double frames = 0.0;
+  for (auto _ : state) {
+    MarkerClock clock({"fight.playback: request state=START_RAID", "fight.playback: raid ended"});
+    std::string errors;
+    const int code = bench_client::RunClient(
+        {"--autoplay", "--player", (kSource / "assets/input/returning_guest.json").string(), "--input",
+         (kSource / "assets/input/returning_guest.txt").string(), "--play", "sandbox", "--timeout", "300"},
+        clock, errors,
+        [visuals](shell::PersistentManagers& root) { root.GetObject().Add<PlaybackPace>().visuals = visuals; });
+    if (code != 0 || !clock.AllSeen()) {
+      state.SkipWithError(("the fight did not reach its end: " + errors).c_str());
+      break;
+    }
+    const long long fightFrames = std::max(1LL, FrameOf(clock.Lines()[1]) - FrameOf(clock.Lines()[0]));
+    frames += static_cast<double>(fightFrames);
+    const double seconds = clock.Seconds(0, 1);
+    state.SetIterationTime(visuals ? seconds / static_cast<double>(fightFrames) : seconds);
+  }
+  state.counters["frames"] =
+      benchmark::Counter(frames / static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations())));
+  unsetenv("SKARNHOLD_CLIENT_CONFIG");
+}
+
+void BM_FightPlaybackWithoutVisuals(benchmark::State& state) { RunFight(state, false); }
+void BM_FightPlaybackFrameAtSpeed10(benchmark::State& state) { RunFight(state, true); }
+
+BENCHMARK(BM_FightPlaybackWithoutVisuals)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_FightPlaybackFrameAtSpeed10)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(3);
+
+}  // namespace

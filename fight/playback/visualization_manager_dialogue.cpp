@@ -1,0 +1,195 @@
+// Text over the fight: the dialogue panel's scripted conversations, the
+// banner of generic and round messages, and the raid's speech bubbles.
+#include <string>
+
+#include "core/text/translation.h"
+#include "core/utils/manager_access.h"
+#include "core/utils/pointer_input.h"
+#include "core/utils/sound.h"
+#include "engine/assets/assets.h"
+#include "engine/core/engine.h"
+#include "engine/text/rich_text.h"
+#include "fight/client/game_manager.h"
+#include "fight/playback/visualization_manager.h"
+#include "fight/scene/character_handler.h"
+#include "sim/records/sim_config.h"
+#include "ui/kit/controls.h"
+
+namespace {
+
+// The grey of the silent speaker's portrait.
+constexpr float kDarkened = 118.0f / 255.0f;
+
+std::string Visible(const std::string& text) { return engine::ParseRichText(text).visible; }
+
+}  // namespace
+
+std::optional<std::string> VisualizationManager::GetStageDialogue(int stage, int turnInStage) const {
+  GameManager* game = const_cast<VisualizationManager*>(this)->GetGameManager();
+  const RaidDef* raid = game != nullptr ? game->m_RaidDef : nullptr;
+  if (raid == nullptr) return std::nullopt;
+  for (const RaidDialogueData& entry : raid->m_DialogueConfig) {
+    if (entry.m_Stage > stage + 1) break;
+    if (entry.m_Stage == stage + 1 && entry.m_TurnInStage == turnInStage) return entry.m_DialogueData;
+  }
+  return std::nullopt;
+}
+
+engine::Task VisualizationManager::WatchStageDialogue(std::optional<std::string> address) {
+  if (!address || address->empty()) {
+    co_await WatchDialogue(nullptr);
+    co_return;
+  }
+  engine::Handle<DialogueData> load = GetEngine().Facility<engine::Assets>().Load<DialogueData>(*address);
+  co_await engine::Until([&load] { return load.IsDone() || !load.IsValid(); });
+  if (load.Result() == nullptr) {
+    GameUtils::GameLog::LogError("[VisualizationManager] No dialogue at " + *address);
+  }
+  co_await WatchDialogue(load.Result() != nullptr ? load.Shared() : nullptr);
+}
+
+engine::Task VisualizationManager::WatchDialogue(std::shared_ptr<const DialogueData> dialogueData) {
+  GameManager* game = GetGameManager();
+  const bool training = IsTraining();
+  if (dialogueData == nullptr) {
+    ShowDialogueStep(nullptr);
+    co_return;
+  }
+  RaidUIManager* screen = game != nullptr ? game->m_RaidUIManager.Get() : nullptr;
+  const bool uiActive = screen != nullptr && screen->IsUIActive();
+  if (uiActive) screen->ShowUI(false);
+  const int round = Shown().m_CurrentRound;
+  for (std::size_t i = 0; i < dialogueData->m_Dialogue.size(); ++i) {
+    const std::string name = "Dialogue_" + std::to_string(i);
+    if (training && game != nullptr) game->TrackTutorialStep(name, round, true, true, false);
+    const DialogueData::DialogueStep& step = dialogueData->m_Dialogue[i];
+    ShowDialogueStep(&step);
+    Journal("dialogue",
+            {{"step", std::to_string(i)},
+             {"left", step.m_TextLeft.empty() ? std::string() : GameUtils::GetTranslation(step.m_TextLeft)},
+             {"right", step.m_TextRight.empty() ? std::string() : GameUtils::GetTranslation(step.m_TextRight)}});
+    float timer = kDialogueStepSeconds;
+    while (true) {
+      GameManager* current = GetGameManager();
+      const bool tapped = GameUtils::CanProcessInput() && GameUtils::WasPointerPressedThisFrame(0);
+      const bool leave =
+          tapped || timer <= 0.0f || (current != nullptr && (current->m_Surrender || current->m_Autoplay));
+      co_await engine::NextFrame();
+      if (leave) break;
+      timer -= GetEngine().GetTime().Delta();
+    }
+    if (training) {
+      if (GameManager* current = GetGameManager()) current->TrackTutorialStep(name, round, true, false, false);
+    }
+  }
+  if (uiActive) {
+    if (RaidUIManager* shown = game != nullptr ? game->m_RaidUIManager.Get() : nullptr) shown->ShowUI(true);
+  }
+  ShowDialogueStep(nullptr);
+}
+
+void VisualizationManager::ShowDialogueStep(const DialogueData::DialogueStep* step) {
+  for (engine::Image* image : {m_DialogueLeftImage.Get(), m_DialogueRightImage.Get()}) {
+    if (image != nullptr) image->GetObject().SetActive(false);
+  }
+  for (engine::Object* box :
+       {m_DialogueLeftContainer.Get(), m_DialogueRightContainer.Get(), m_ContainerDialogue.Get()}) {
+    if (box != nullptr) box->SetActive(false);
+  }
+  if (step == nullptr) return;
+  if (engine::Object* panel = m_ContainerDialogue.Get()) panel->SetActive(true);
+  const auto portrait = [this](engine::Ref<engine::Image>& image, engine::Ref<engine::Label>& name,
+                               const std::string& address, const std::string& nameId, bool darken) {
+    engine::Image* shown = image.Get();
+    if (address.empty() || shown == nullptr) return;
+    shown->GetObject().SetActive(true);
+    engine::Ref<engine::Image> kept(shown);
+    GetEngine().Facility<engine::Assets>().Load<engine::Sprite>(address).OnCompleted(
+        [kept](const engine::Handle<engine::Sprite>& done) {
+          if (engine::Image* target = kept.Get()) target->SetSprite(done.Shared());
+        });
+    const float tint = darken ? kDarkened : 1.0f;
+    shown->SetColor(engine::Color{tint, tint, tint, 1.0f});
+    ui::kit::SetText(name, GameUtils::GetTranslationOrTerm(nameId));
+  };
+  portrait(m_DialogueLeftImage, m_DialogueNameLeftText, step->m_ImageLeft, step->m_TextLeftName, step->m_DarkenLeft);
+  portrait(m_DialogueRightImage, m_DialogueNameRightText, step->m_ImageRight, step->m_TextRightName,
+           step->m_DarkenRight);
+  const auto line = [](engine::Ref<engine::Object>& box, engine::Ref<engine::Label>& label, const std::string& text) {
+    if (text.empty()) return;
+    if (engine::Object* shown = box.Get()) shown->SetActive(true);
+    ui::kit::SetText(label, GameUtils::GetTranslation(text));
+  };
+  line(m_DialogueLeftContainer, m_DialogueLeftText, step->m_TextLeft);
+  line(m_DialogueRightContainer, m_DialogueRightText, step->m_TextRight);
+  if (!step->m_AudioClip.empty()) {
+    GetEngine()
+        .Facility<engine::Assets>()
+        .Load<engine::AudioClip>(step->m_AudioClip)
+        .OnCompleted([](const engine::Handle<engine::AudioClip>& done) {
+          if (done.Shared() != nullptr) GameUtils::PlayVoiceLine(done.Shared(), false);
+        });
+  }
+}
+
+engine::Task VisualizationManager::ShowGenericMessage(std::string text, bool paintRed, bool extraWait) {
+  co_await ShowMessage(std::move(text), paintRed, extraWait, std::string());
+}
+
+engine::Task VisualizationManager::ShowMessage(std::string text, bool paintRed, bool extraWait,
+                                               std::string bannerKind) {
+  const Raid::SimConfig* config = Config();
+  if (m_DebugNoVisuals) co_return;
+  // Against the game's enemies only red messages show (training aside).
+  if (config != nullptr && config->IsPvE() && !paintRed && !config->IsTraining()) co_return;
+  GameUtils::PlaySound(SoundId::STAGE_CHANGES);
+  GameManager* game = GetGameManager();
+  RaidUIManager* screen = game != nullptr ? game->m_RaidUIManager.Get() : nullptr;
+  if (screen != nullptr) screen->ShowGenericMessage(true, &text, paintRed);
+  const engine::Label* label = screen != nullptr ? screen->m_GenericMessageText.Get() : nullptr;
+  const std::string visible = label != nullptr ? label->VisibleText() : Visible(text);
+  if (bannerKind.empty()) {
+    Journal("message", {{"text", visible}, {"red", paintRed ? "true" : "false"}});
+  } else {
+    Journal("banner", {{"kind", bannerKind}, {"text", visible}});
+  }
+  co_await Pause(extraWait ? 3.5f : 2.5f);
+  if (RaidUIManager* shown = game != nullptr ? game->m_RaidUIManager.Get() : nullptr) {
+    shown->ShowGenericMessage(false, nullptr, false);
+  }
+}
+
+void VisualizationManager::SetupBubbleTextData() {
+  GameManager* game = GetGameManager();
+  const RaidDef* raid = game != nullptr ? game->m_RaidDef : nullptr;
+  m_BubbleTextQueue.emplace();
+  if (raid == nullptr) return;
+  for (const BubbleTextData& entry : raid->m_BubbleTextsConfig) m_BubbleTextQueue->push_back(entry);
+}
+
+void VisualizationManager::HandleBubbleText() {
+  if (!m_BubbleTextQueue || m_BubbleTextQueue->empty()) return;
+  std::deque<BubbleTextData>& queue = *m_BubbleTextQueue;
+  const int stage = Shown().m_CurrentStage + 1;
+  const int turn = m_CurrentTurnInThisStage;
+  while (!queue.empty() && queue.front().m_Stage < stage) queue.pop_front();
+  if (queue.empty() || queue.front().m_Stage != stage) return;
+  while (!queue.empty() && queue.front().m_Stage == stage && queue.front().m_TurnInStage < turn) queue.pop_front();
+  if (queue.empty() || queue.front().m_Stage != stage || queue.front().m_TurnInStage != turn) return;
+  const BubbleTextData entry = queue.front();
+  queue.pop_front();
+  const std::vector<CharacterHandler*> heroes = HeroViews();
+  if (entry.m_CharacterPosition < 0 || static_cast<std::size_t>(entry.m_CharacterPosition) >= heroes.size() ||
+      heroes[static_cast<std::size_t>(entry.m_CharacterPosition)] == nullptr) {
+    GameUtils::GameLog::LogError("[VisualizationManager] A speech bubble over no character: position " +
+                                 std::to_string(entry.m_CharacterPosition));
+    return;
+  }
+  const CharacterHandler& view = *heroes[static_cast<std::size_t>(entry.m_CharacterPosition)];
+  const std::string text = GameUtils::GetTranslation(entry.m_Text);
+  Journal("bubble", {{"id", view.m_Id}, {"text", Visible(text)}});
+  GameManager* game = GetGameManager();
+  if (RaidUIManager* screen = game != nullptr ? game->m_RaidUIManager.Get() : nullptr) {
+    screen->ShowBubbleTextOverCharacter(view, text);
+  }
+}

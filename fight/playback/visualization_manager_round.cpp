@@ -1,0 +1,322 @@
+// The rounds and the character turns: the planning phase's opening with its
+// round banner, the start-of-round effects, each turn's opening and close.
+#include <algorithm>
+#include <cctype>
+#include <exception>
+#include <string>
+
+#include "content/defs/hero_variant_def.h"
+#include "content/lookup/game_data_lookup.h"
+#include "content/tutorial/tutorial_data.h"
+#include "core/text/to_upper.h"
+#include "core/text/translation.h"
+#include "engine/core/engine.h"
+#include "engine/physics/collider.h"
+#include "fight/client/game_manager.h"
+#include "fight/playback/skill_visualizer_manager.h"
+#include "fight/playback/visualization_manager.h"
+#include "fight/scene/animation_controller.h"
+#include "fight/scene/character_handler.h"
+#include "fight/scene/character_manager.h"
+#include "fight/tutorials/gameplay_tutorial_manager.h"
+#include "sim/combat/character.h"
+#include "sim/match/sim_board.h"
+#include "sim/match/simulator.h"
+#include "sim/records/sim_config.h"
+
+namespace {
+
+using Interruption = GameplayTutorialManager::InterruptionType;
+constexpr int kRoundSixInterruption = 6;
+constexpr int kSuddenDeathInterruption = 7;
+
+// The local player's mana of a snapshot.
+int LocalMana(const Raid::SimulatorStateSnapshot& shown, const GameManager& game) {
+  const bool player1 = game.m_Simulator == nullptr || game.m_Simulator->m_SimBoard->m_Player1;
+  return player1 ? shown.m_ManaPlayer1 : shown.m_ManaPlayer2;
+}
+
+// The hero views' parent hero ids, for the scripted raids' exceptions.
+std::string ParentHeroOf(const CharacterHandler& view) {
+  try {
+    return GameUtils::GameData().GetHeroVariantById(view.m_DefId).m_ParentHero.m_Id;
+  } catch (const std::exception&) {
+    return std::string();
+  }
+}
+
+}  // namespace
+
+engine::Task VisualizationManager::NextRound() {
+  ++m_CurrentTurnInThisStage;
+  GameManager* game = GetGameManager();
+  if (game == nullptr || game->m_Simulator == nullptr) {
+    m_VisualizationRunning = false;
+    co_return;
+  }
+  RaidUIManager* screen = game->m_RaidUIManager.Get();
+  TabSummaryHandler* tab = screen != nullptr ? screen->m_TabSummaryHandler.Get() : nullptr;
+  if (tab != nullptr) tab->Refresh();
+  game->SetReadyButtonStatus(true);
+  if (screen != nullptr) screen->ShowPredictionButton(true);
+  RefreshSkillDiscardStatus();
+  if (GameplayHUDManager* hud = screen != nullptr ? screen->m_GameplayHUDManager.Get() : nullptr)
+    hud->CloseAllOverviews();
+  if (ReviveDeadHeroViews()) co_await Pause(0.75f);
+  UpdateCharactersHUD(false);
+  if (screen != nullptr) screen->IgnoreTab(false);
+  ApplyRemainingCombatSnapshots();
+  if (tab != nullptr) tab->Refresh();
+  co_await WatchStageDialogue(GetStageDialogue(Shown().m_CurrentStage, m_CurrentTurnInThisStage));
+  screen = game->m_RaidUIManager.Get();
+  if (screen != nullptr) {
+    const int mana = LocalMana(Shown(), *game);
+    if (Shown().m_CurrentRound != 1 && !m_DebugNoVisuals) screen->RefillManaBar();
+    screen->SetManaBar();
+    screen->SetMana(mana, mana);
+    // Without visuals the new amount is shown at once.
+    if (ManaBallHandler* ball = screen->m_ManaBallHandler.Get()) ball->UpdateManaText();
+    screen->UpdateRounds();
+  }
+  RefreshSpeedToken();
+  co_await HandleRoundMessage();
+  if (game->IsSuddenDeath()) {
+    screen = game->m_RaidUIManager.Get();
+    if (GameplayHUDManager* hud = screen != nullptr ? screen->m_GameplayHUDManager.Get() : nullptr) {
+      hud->StartSuddenDeathSkullsHighlight();
+    }
+  }
+  ShowSmallCombatLog();
+  m_VisualizationRunning = false;
+}
+
+engine::Task VisualizationManager::NextRoundTutorial() {
+  ++m_CurrentTurnInThisStage;
+  GameManager* game = GetGameManager();
+  if (game == nullptr || game->m_Simulator == nullptr) {
+    m_VisualizationRunning = false;
+    co_return;
+  }
+  const int round = Shown().m_CurrentRound;
+  GameplayTutorialManager* tutorial = IsTraining() ? game->m_TutorialManager.Get() : nullptr;
+  if (tutorial != nullptr) {
+    if (round == kSuddenDeathInterruption) tutorial->AddInterruption(Interruption::SUDDEN_DEATH);
+    if (round == kRoundSixInterruption) tutorial->AddInterruption(Interruption::ROUND_6);
+  }
+  RaidUIManager* screen = game->m_RaidUIManager.Get();
+  if (screen != nullptr) {
+    if (TabSummaryHandler* tab = screen->m_TabSummaryHandler.Get()) tab->Refresh();
+    screen->ShowPredictionButton(true);
+  }
+  game->SetReadyButtonStatus(true);
+  const std::string raid = RaidId();
+  if (raid != "raid_0008" && ReviveDeadHeroViews()) co_await Pause(1.5f);
+  const int stage = Shown().m_CurrentStage;
+  for (CharacterHandler* view : HeroViews()) {
+    if (view == nullptr) continue;
+    const std::string parent = ParentHeroOf(*view);
+    if (raid == "raid_0008" && (parent == "hero_0001" || (parent == "hero_0004" && stage < 1))) continue;
+    if (raid == "raid_0013" && parent == "hero_0001" && stage < 0) continue;
+    engine::StartTask(*view, view->PlayAnim(AnimState::IDLE, {}, nullptr));
+  }
+  screen = game->m_RaidUIManager.Get();
+  if (screen != nullptr) screen->IgnoreTab(raid == "raid_0008");
+  UpdateCharactersHUD(false);
+  if (round == 1 && tutorial != nullptr) {
+    if (screen != nullptr) screen->ShowUI(false);
+    co_await tutorial->ShowRanWelcome();
+    if (RaidUIManager* shown = game->m_RaidUIManager.Get()) shown->ShowUI(true);
+    ShowSmallCombatLog();
+  }
+  co_await WatchStageDialogue(GetStageDialogue(Shown().m_CurrentStage, m_CurrentTurnInThisStage));
+  screen = game->m_RaidUIManager.Get();
+  if (screen != nullptr) {
+    const int mana = LocalMana(Shown(), *game);
+    screen->RefillManaBar();
+    screen->SetManaBar();
+    screen->SetMana(mana, mana);
+    if (ManaBallHandler* ball = screen->m_ManaBallHandler.Get()) ball->UpdateManaText();
+    screen->UpdateRounds();
+  }
+  const TutorialData* tutorials = GameUtils::GameData().GetTutorialData();
+  const TutorialData::TutorialConfig* config = tutorials != nullptr ? tutorials->GetTutorialConfig(raid) : nullptr;
+  if (config != nullptr && !config->m_HidePriorityCoin && screen != nullptr) {
+    if (PriorityTokenHandler* token = screen->m_PriorityToken.Get()) co_await token->InitializeCoin();
+  } else if (screen != nullptr) {
+    // Without a toss to show, the phases that wait for its first
+    // animation must not wait for ever.
+    if (PriorityTokenHandler* token = screen->m_PriorityToken.Get()) token->m_FirstAnimationFinished = true;
+  }
+  co_await HandleRoundMessage();
+  if (GameplayTutorialManager* shown = IsTraining() ? game->m_TutorialManager.Get() : nullptr) {
+    co_await shown->HandleInterruptions();
+  }
+  ApplyRemainingCombatSnapshots();
+  m_VisualizationRunning = false;
+}
+
+bool VisualizationManager::ReviveDeadHeroViews() {
+  bool found = false;
+  for (CharacterHandler* view : HeroViews()) found = ReviveIfDeadHero(view) || found;
+  for (CharacterHandler* view : EnemyViews()) found = ReviveIfDeadHero(view) || found;
+  return found;
+}
+
+bool VisualizationManager::ReviveIfDeadHero(CharacterHandler* view) {
+  if (view == nullptr || !view->m_IsHero || !view->m_IsDead) return false;
+  if (AnimationController* controller = view->m_AnimationController.Get()) {
+    if (engine::BoxCollider* box = controller->GetBoxCollider()) box->SetEnabled(true);
+    if (engine::CapsuleCollider* capsule = controller->GetCapsuleCollider()) capsule->SetEnabled(true);
+  }
+  engine::StartTask(*view, view->PerformResurrectionVisuals());
+  return true;
+}
+
+void VisualizationManager::ShowSmallCombatLog() {
+  GameManager* game = GetGameManager();
+  RaidUIManager* screen = game != nullptr ? game->m_RaidUIManager.Get() : nullptr;
+  CombatLogManager* log = screen != nullptr ? screen->m_CombatLogManager.Get() : nullptr;
+  if (log == nullptr) return;
+  if (engine::Object* small = log->m_ContainerCombatLogSmall.Get()) small->SetActive(log->UseDesktopLog());
+}
+
+engine::Task VisualizationManager::HandleRoundMessage() {
+  GameManager* game = GetGameManager();
+  if (game == nullptr || game->m_Simulator == nullptr) co_return;
+  const Raid::SimConfig& config = game->m_Simulator->Config();
+  const int lastPvP = game->m_Simulator->m_SimBoard->m_LastRoundPVP;
+  const int round = Shown().m_CurrentRound;
+  const bool pvp = config.IsPvP();
+  const bool lastPhase = round >= config.GetMaxRounds() || (pvp && round >= lastPvP);
+  const bool suddenDeath = pvp && round >= lastPvP + 1;
+  const bool firstSuddenDeath = pvp && round == lastPvP + 1;
+  std::string text;
+  bool red = false;
+  bool extraWait = false;
+  std::string kind = "round";
+  if (lastPhase) {
+    kind = suddenDeath ? "sudden" : "last";
+    text = "<size=150%>" +
+           GameUtils::ToUpper(GameUtils::GetTranslation(suddenDeath ? "GAMEPLAY/TID_SUDDEN_DEATH_BANNER"
+                                                                    : "GAMEPLAY/TID_LAST_ROUND_BANNER")) +
+           "</size>";
+    red = true;
+    extraWait = !firstSuddenDeath;
+  } else {
+    // The count after the slash is always 6; the stray closer is kept.
+    text = "<size=150%>" + GameUtils::GetTranslation("GAMEPLAY/TID_ROUND_LOG") + " " + std::to_string(round) +
+           "<size=100%>/6 </size></size></size>";
+  }
+  co_await ShowMessage(text, red, extraWait, kind);
+  if (firstSuddenDeath)
+    co_await ShowGenericMessage(GameUtils::GetTranslation("GAMEPLAY/TID_NEXT_SKULL_WINS"), true, false);
+}
+
+engine::Task VisualizationManager::StartRound() {
+  co_await PlayLoggedEffects(CustomLogKind::START_OF_ROUND);
+  VisualizationCompleteCallback();
+}
+
+engine::Task VisualizationManager::PlayLoggedEffects(CustomLogKind kind) {
+  const Raid::SimulatorStateSnapshot& shown = Shown();
+  if (!shown.m_CombatStateSnapshots || shown.m_CombatStateSnapshots->empty()) co_return;
+  const bool showCard = ShowCard();
+  GameManager* game = GetGameManager();
+  RaidUIManager* screen = game != nullptr ? game->m_RaidUIManager.Get() : nullptr;
+  if (CombatLogManager* log = screen != nullptr ? screen->m_CombatLogManager.Get() : nullptr) {
+    log->AddCustomLogEntry(kind, shown, showCard);
+  }
+  if (showCard) {
+    co_await Pause(0.5f);
+    co_await PlayCombatSnapshotsWithPauses(0.2f, 1.0f);
+    if (RaidUIManager* ui = game != nullptr ? game->m_RaidUIManager.Get() : nullptr) ui->CancelPreviousLastCardPlayed();
+  } else {
+    ApplyRemainingCombatSnapshots();
+  }
+  JournalDeaths();
+}
+
+engine::Task VisualizationManager::PlayCombatSnapshotsWithPauses(float pauseDuration, float waitDuration) {
+  UpdateCharactersHUD(false);
+  GameManager* game = GetGameManager();
+  if (SkillVisualizerManager* skills = game != nullptr ? game->m_SkillVisualizerManager.Get() : nullptr) {
+    skills->SetCombatStateSnapshots(Shown().m_CombatStateSnapshots.value_or(std::vector<Raid::CombatStateSnapshot>()));
+    co_await skills->VisualizeCombatStateSnapshotsWithPauses(pauseDuration);
+  }
+  if (waitDuration > 0.0f) co_await Pause(waitDuration);
+}
+
+engine::Task VisualizationManager::StartCharacterTurn() {
+  GameManager* game = GetGameManager();
+  if (SkillVisualizerManager* skills = game != nullptr ? game->m_SkillVisualizerManager.Get() : nullptr) {
+    skills->SetCombatStateSnapshots(Shown().m_CombatStateSnapshots.value_or(std::vector<Raid::CombatStateSnapshot>()));
+    skills->InstantlyVisualizeAllRemainingCombatStateSnapshots();
+  }
+  co_await engine::NextFrame();
+  VisualizationCompleteCallback();
+}
+
+engine::Task VisualizationManager::EndCharacterTurn() {
+  GameManager* game = GetGameManager();
+  RaidUIManager* screen = game != nullptr ? game->m_RaidUIManager.Get() : nullptr;
+  if (TabSummaryHandler* tab = screen != nullptr ? screen->m_TabSummaryHandler.Get() : nullptr) tab->Refresh();
+  UpdateCharactersHUD(false);
+  const Raid::CharacterList& stage = Shown().m_StageCharacters;
+  JournalDeaths();
+  const bool enemiesLeft = std::any_of(stage.begin(), stage.end(), [](const Raid::CharacterPtr& character) {
+    return character != nullptr && !character->m_IsPlayer && character->m_IsAlive;
+  });
+  if (!enemiesLeft && game != nullptr) {
+    if (m_DebugNoVisuals) {
+      if (m_SkippingStage && screen != nullptr) screen->OnNextStageFinished();
+    } else if (const CharacterManager* characters = game->m_CharacterManager.Get()) {
+      // The last enemy fell: its death plays out before the stage moves on.
+      std::vector<std::pair<engine::Ref<AnimationController>, std::string>> dying;
+      for (const Raid::CharacterPtr& character : stage) {
+        if (character == nullptr || character->m_IsAlive) continue;
+        CharacterHandler* view = characters->GetCharacterHandlerById(character->m_Id);
+        if (view == nullptr || !view->GetObject().ActiveInTree()) continue;
+        AnimationController* controller = view->m_AnimationController.Get();
+        if (controller != nullptr && controller->m_AnimState == AnimState::DIE) {
+          dying.emplace_back(controller, character->m_Id);
+        }
+      }
+      for (const auto& [controller, id] : dying) co_await WaitForDeathOf(controller, id);
+    }
+  }
+  if (GameplayTutorialManager* tutorial = IsTraining() && game != nullptr ? game->m_TutorialManager.Get() : nullptr) {
+    co_await tutorial->HandleInterruptions();
+  }
+  m_VisualizationRunning = false;
+}
+
+engine::Task VisualizationManager::WaitForDeathOf(engine::Ref<AnimationController> controller, std::string id) {
+  float waited = 0.0f;
+  while (true) {
+    const AnimationController* dying = controller.Get();
+    if (dying == nullptr || dying->m_DyingAnimationHasFinished) break;
+    if (waited >= kDeathWaitLimit) {
+      GameUtils::GameLog::LogError("[VisualizationManager] The death animation of " + id + " never ended", true);
+      break;
+    }
+    co_await engine::NextFrame();
+    waited += GetEngine().GetTime().Delta();
+  }
+}
+
+void VisualizationManager::JournalDeaths() {
+  for (const Raid::CharacterPtr& character : Shown().m_StageCharacters) {
+    if (character == nullptr) continue;
+    if (character->m_IsAlive) {
+      shownDead_.erase(character->m_Id);
+    } else if (shownDead_.insert(character->m_Id).second) {
+      Journal("death", {{"id", character->m_Id}});
+    }
+  }
+}
+
+engine::Task VisualizationManager::NextCharacterTurn() {
+  UpdateCharactersHUD(false);
+  co_await engine::NextFrame();
+  m_VisualizationRunning = false;
+}

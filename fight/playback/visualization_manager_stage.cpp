@@ -1,0 +1,144 @@
+// The stage transition: the stage's opening dialogue, the new enemies
+// spawned from the shown snapshot, the music, the stage or boss title and
+// entry, a hero's greeting of a boss and the HUDs bound to the new line-up.
+#include <string>
+#include <vector>
+
+#include "content/memory/memory_manager.h"
+#include "engine/core/engine.h"
+#include "fight/client/game_manager.h"
+#include "fight/playback/visualization_manager.h"
+#include "fight/scene/character_handler.h"
+#include "fight/scene/character_manager.h"
+#include "fight/scene/map_setup_handler.h"
+#include "shell/root/persistent_managers.h"
+#include "sim/combat/character.h"
+#include "sim/match/sim_board.h"
+#include "sim/match/simulator.h"
+#include "sim/records/sim_config.h"
+
+namespace {
+
+// How long the new enemies' views may take to load before the stage goes
+// on without the ones still missing.
+constexpr float kEnemyLoadLimit = 10.0f;
+
+std::vector<std::string> IdsOf(const Raid::CharacterList& characters) {
+  std::vector<std::string> ids;
+  for (const Raid::CharacterPtr& character : characters) {
+    if (character != nullptr) ids.push_back(character->m_Id);
+  }
+  return ids;
+}
+
+std::vector<std::string> IdsOf(const std::vector<CharacterManager::View>& views) {
+  std::vector<std::string> ids;
+  for (const CharacterManager::View& view : views) ids.push_back(view.id);
+  return ids;
+}
+
+bool AllLoaded(const std::vector<CharacterManager::View>& views) {
+  for (const CharacterManager::View& view : views) {
+    if (view.handler.Get() == nullptr) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void VisualizationManager::SpawnShownStageEnemies() {
+  GameManager* game = GetGameManager();
+  CharacterManager* characters = game != nullptr ? game->m_CharacterManager.Get() : nullptr;
+  if (characters == nullptr || game->m_Simulator == nullptr) return;
+  const Raid::SimulatorStateSnapshot& shown = Shown();
+  Raid::CharacterList enemies;
+  for (const Raid::CharacterPtr& character : shown.m_StageCharacters) {
+    if (character != nullptr && !character->m_IsPlayer) enemies.push_back(character);
+  }
+  // The simulator may be a stage further than the screen: the stage after
+  // the shown one is then its current stage, not its next.
+  const Raid::SimBoard& board = *game->m_Simulator->m_SimBoard;
+  Raid::CharacterList after;
+  if (board.m_CurrentStage == shown.m_CurrentStage) {
+    after = board.m_NextEnemyCharacters.value_or(Raid::CharacterList());
+  } else if (board.m_CurrentStage == shown.m_CurrentStage + 1) {
+    after = board.m_EnemyCharacters;
+  }
+  if (IdsOf(characters->m_NextStageViews) != IdsOf(enemies)) {
+    // The preloaded views are not the shown stage's: load the shown ones
+    // and bring them on.
+    characters->SpawnStageEnemies(enemies);
+  }
+  characters->SpawnStageEnemies(after);
+}
+
+engine::Task VisualizationManager::NextStage() {
+  m_CurrentTurnInThisStage = 0;
+  GameManager* game = GetGameManager();
+  if (game == nullptr || game->m_Simulator == nullptr) {
+    VisualizationCompleteCallback();
+    co_return;
+  }
+  if (RaidUIManager* screen = game->m_RaidUIManager.Get()) screen->UpdateGold(Shown().m_Gold);
+  shell::PersistentManagers* root = shell::PersistentManagers::Instance();
+  if (MemoryManager* memory = root != nullptr ? root->m_MemoryManager.Get() : nullptr) {
+    co_await memory->LoadStageCharacters(game->m_Simulator->m_StageCharacters);
+  }
+  co_await WatchStageDialogue(GetStageDialogue(Shown().m_CurrentStage, 0));
+  const Raid::SimConfig& config = game->m_Simulator->Config();
+  if (config.IsPvE()) {
+    SpawnShownStageEnemies();
+    float waited = 0.0f;
+    while (waited < kEnemyLoadLimit) {
+      const CharacterManager* characters = game->m_CharacterManager.Get();
+      if (characters == nullptr || AllLoaded(characters->m_EnemyViews)) break;
+      co_await engine::NextFrame();
+      waited += GetEngine().GetTime().Delta();
+    }
+  }
+  RefreshPlaySpeed();
+  const Raid::Character* boss = nullptr;
+  for (const Raid::CharacterPtr& character : Shown().m_StageCharacters) {
+    if (character != nullptr && character->m_BossIdName != Raid::BossIdName::NONE) {
+      boss = character.get();
+      break;
+    }
+  }
+  const Raid::BossIdName bossId = boss != nullptr ? boss->m_BossIdName : Raid::BossIdName::NONE;
+  game->SetupRaidMusic(boss != nullptr, false);
+  const TimelineKind kind = boss != nullptr ? TimelineKind::BOSS_ENTRANCE : TimelineKind::STAGE_CHANGE;
+  SetupTimelineCallbacks(kind);
+  const bool played = config.IsRaidPvE() && !m_DebugNoVisuals && ShowTimelinesOfMap();
+  RaidUIManager* screen = game->m_RaidUIManager.Get();
+  if (played && screen != nullptr) screen->ShowUI(false);
+  if (MapSetupHandler* map = game->m_MapSetupHandler.Get(); map != nullptr && map->m_TimelineController.Get()) {
+    co_await map->m_TimelineController.Get()->StartTimeline(kind, played, true);
+  } else {
+    co_await ActivateCharactersAtOnce(false, true);
+  }
+  if (bossId != Raid::BossIdName::NONE) game->PlayRandomAliveCharacterVoiceline(static_cast<VoiceLineType>(bossId));
+  screen = game->m_RaidUIManager.Get();
+  const int stage = Shown().m_CurrentStage;
+  if (screen != nullptr) {
+    // Binds the bars to the new line-up (the enemies' health copied) and
+    // refreshes the lives and kills.
+    screen->LinkCharacterHUDs(Shown().m_StageCharacters);
+    if (!config.IsOnlinePvP()) screen->SetupTab();
+  }
+  if (config.IsTraining()) {
+    const std::string raid = RaidId();
+    const std::vector<CharacterHandler*> heroes = HeroViews();
+    if (raid == "raid_0008") {
+      if (!heroes.empty() && heroes[0] != nullptr) heroes[0]->ShowHUD(false);
+      if (heroes.size() > 2 && heroes[2] != nullptr) heroes[2]->ShowHUD(stage > 0);
+    } else if (raid == "raid_0013" && !heroes.empty() && heroes[0] != nullptr) {
+      heroes[0]->ShowHUD(stage >= 0);
+    }
+  }
+  if (!(config.IsAnyTraining() && stage == 0) && screen != nullptr) {
+    screen->SetManaBar();
+    screen->ShowUI(true);
+  }
+  ApplyRemainingCombatSnapshots();
+  VisualizationCompleteCallback();
+}

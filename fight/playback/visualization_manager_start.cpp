@@ -1,0 +1,269 @@
+// The match start: the opening of the fight screen, the reminders of an
+// online match, the intro with its versus screen and the characters'
+// entry, the priority coin and the gameplay alteration.
+#include <chrono>
+#include <string>
+
+#include "content/defs/map_def.h"
+#include "content/lookup/game_data_lookup.h"
+#include "content/tutorial/tutorial_data.h"
+#include "core/slots/manager_slots.h"
+#include "core/text/translation.h"
+#include "core/time/tolk_date.h"
+#include "core/utils/sound.h"
+#include "engine/core/engine.h"
+#include "fight/client/game_manager.h"
+#include "fight/client/match_manager.h"
+#include "fight/hud/match_versus_handler.h"
+#include "fight/playback/visualization_manager.h"
+#include "fight/scene/character_handler.h"
+#include "fight/scene/character_manager.h"
+#include "fight/scene/map_setup_handler.h"
+#include "model/player/player_data.h"
+#include "net/session/session_access.h"
+#include "shell/root/persistent_managers.h"
+#include "shell/root/ui_notifications.h"
+#include "sim/match/sim_board.h"
+#include "sim/match/simulator.h"
+#include "sim/records/gameplay_alteration.h"
+#include "sim/records/match_data.h"
+#include "sim/records/sim_config.h"
+#include "ui/loading/loading_screen_manager.h"
+#include "ui/popups/popups_manager.h"
+#include "ui/toolkit/toolkit_slots.h"
+
+namespace {
+
+constexpr float kEntryInterval = 0.15f;
+constexpr std::int64_t kDayMs = 24LL * 60 * 60 * 1000;
+// The two reminders an online match (re)schedules: id, text, days ahead.
+struct Reminder {
+  int id;
+  const char* text;
+  int days;
+};
+constexpr Reminder kReminders[] = {{40, "NOTIFICATIONS/TID_PND_0004", 3}, {50, "NOTIFICATIONS/TID_PND_0005", 7}};
+
+std::int64_t NowMs(engine::Engine& engine) {
+  if (const ServerClock* clock = SlotsOf(engine).serverClock.Get()) return clock->GetCurrentEpochTimeMilliSeconds();
+  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+      .count();
+}
+
+const TutorialData::TutorialConfig* TutorialConfigOf(const std::string& raidId) {
+  const TutorialData* tutorials = GameUtils::GameData().GetTutorialData();
+  return tutorials != nullptr ? tutorials->GetTutorialConfig(raidId) : nullptr;
+}
+
+}  // namespace
+
+bool VisualizationManager::ShowTimelinesOfMap() const {
+  GameManager* game = const_cast<VisualizationManager*>(this)->GetGameManager();
+  const MapSetupHandler* map = game != nullptr ? game->m_MapSetupHandler.Get() : nullptr;
+  if (map == nullptr || map->m_MapId.empty()) return false;
+  for (const MapDef* def : GameUtils::GameData().GetAllMaps()) {
+    if (def != nullptr && def->m_Id == map->m_MapId) return def->m_ShowTimelines;
+  }
+  return false;
+}
+
+engine::Task VisualizationManager::StartRaid() {
+  // A start while the loading screen shows waits for it to go.
+  co_await engine::Until([this] {
+    const ui::LoadingScreenManager* loading = GetEngine().FindFirst<ui::LoadingScreenManager>();
+    return loading == nullptr || !loading->IsLoadingScreenActive();
+  });
+  m_PlaySpeed = BASE_SPEED;
+  if (ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine()))
+    popups->SetPopupBackgroundVisibility(false, false);
+  GameManager* game = GetGameManager();
+  if (game == nullptr || game->m_Simulator == nullptr) {
+    VisualizationCompleteCallback();
+    co_return;
+  }
+  const Raid::SimConfig& config = game->m_Simulator->Config();
+  const Raid::SimBoard& board = *game->m_Simulator->m_SimBoard;
+  RaidUIManager* screen = game->m_RaidUIManager.Get();
+  if (screen != nullptr) {
+    screen->IgnoreTab(true);
+    if (TabSummaryHandler* tab = screen->m_TabSummaryHandler.Get()) {
+      tab->UpdateSpeedToken(game->m_Simulator->PlayerHasPriority(), true);
+    }
+    if (engine::Object* alteration = screen->m_ContainerAlteration.Get()) {
+      alteration->SetActive(board.m_GameplayAlteration != nullptr);
+    }
+  }
+  RememberHomeValues();
+  if (screen != nullptr) screen->UpdateRounds();
+  if (config.IsOnlinePvP()) {
+    if (shell::UiNotifications* notifications = shell::FindUiNotifications(GetEngine())) {
+      const std::int64_t now = NowMs(GetEngine());
+      for (const Reminder& reminder : kReminders) {
+        notifications->ScheduleSingleNotification(GameUtils::GetTranslation("NOTIFICATIONS/TID_PN_0004"),
+                                                  GameUtils::GetTranslation(reminder.text),
+                                                  TolkDate(now + reminder.days * kDayMs, false), reminder.id);
+      }
+    }
+  }
+  if (screen != nullptr) {
+    screen->HideAllSkillButtons();
+    screen->ShowUI(false);
+    if (PriorityTokenHandler* token = screen->m_PriorityToken.Get()) token->Show(false, false);
+  }
+  RefreshPlaySpeed();
+  CopyHealthToHeroViews();
+  if (screen != nullptr) {
+    screen->UpdateGold(Shown().m_Gold);
+    screen->SetupTab();
+  }
+  if (config.IsRaidPvE()) {
+    GameUtils::PlaySound(SoundId::RAID_TITLE_APPEARS);
+  } else {
+    SetupTimelineCallbacks(TimelineKind::INTRO);
+  }
+  SetupBubbleTextData();
+  if (MapSetupHandler* map = game->m_MapSetupHandler.Get()) {
+    if (engine::Object* spirit = map->m_EventSpirit.Get()) {
+      spirit->SetActive(board.m_PowerModificationType == Raid::ModificationType::SPIRIT);
+    }
+    if (engine::Object* mech = map->m_EventMech.Get()) {
+      mech->SetActive(board.m_PowerModificationType == Raid::ModificationType::MECH);
+    }
+  }
+  if (config.IsRaidPvE()) {
+    co_await ActivateCharactersOneByOne(true, true, kEntryInterval, true, true);
+  } else if (MapSetupHandler* map = game->m_MapSetupHandler.Get();
+             map != nullptr && map->m_TimelineController.Get() != nullptr) {
+    co_await map->m_TimelineController.Get()->StartTimeline(TimelineKind::INTRO, ShowTimelinesOfMap(), true);
+  } else {
+    co_await ActivateCharactersAtOnce(true, true);
+  }
+  screen = game->m_RaidUIManager.Get();
+  if (screen != nullptr) {
+    if (PriorityTokenHandler* token = screen->m_PriorityToken.Get()) co_await token->InitializeCoin();
+    screen->UpdateRounds();
+    if (board.m_GameplayAlteration != nullptr) co_await screen->ShowAlteration();
+  }
+  game->ShowReadyButton();
+  VisualizationCompleteCallback();
+}
+
+engine::Task VisualizationManager::StartRaidTutorial() {
+  GameManager* game = GetGameManager();
+  if (game == nullptr || game->m_Simulator == nullptr) {
+    VisualizationCompleteCallback();
+    co_return;
+  }
+  game->TrackTutorialStartOrEnd("TutorialStarted", true, false);
+  m_PlaySpeed = BASE_SPEED;
+  if (ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine()))
+    popups->SetPopupBackgroundVisibility(false, false);
+  RaidUIManager* screen = game->m_RaidUIManager.Get();
+  if (screen != nullptr) {
+    screen->HideAllSkillButtons();
+    screen->ShowUI(false);
+    if (PriorityTokenHandler* token = screen->m_PriorityToken.Get()) {
+      token->Show(false, false);
+      const TutorialData::TutorialConfig* tutorial = TutorialConfigOf(RaidId());
+      if (tutorial != nullptr && tutorial->m_HidePriorityCoin) token->PermanentHide();
+    }
+    if (engine::Object* alteration = screen->m_ContainerAlteration.Get()) alteration->SetActive(false);
+  }
+  CopyHealthToHeroViews();
+  // The scripted raids open with some heroes fallen.
+  const std::string raid = RaidId();
+  const std::vector<CharacterHandler*> heroes = HeroViews();
+  if ((raid == "raid_0008" || raid == "raid_0013") && !heroes.empty() && heroes[0] != nullptr)
+    heroes[0]->m_IsDead = true;
+  if (raid == "raid_0008" && heroes.size() > 2 && heroes[2] != nullptr) heroes[2]->m_IsDead = true;
+  if (screen != nullptr) screen->SetupTab();
+  SetupTimelineCallbacks(TimelineKind::INTRO);
+  RememberHomeValues();
+  SetupBubbleTextData();
+  if (MapSetupHandler* map = game->m_MapSetupHandler.Get(); map != nullptr && map->m_TimelineController.Get()) {
+    co_await map->m_TimelineController.Get()->StartTimeline(TimelineKind::INTRO, ShowTimelinesOfMap(), true);
+  } else {
+    co_await ActivateCharactersAtOnce(true, true);
+  }
+  if (RaidUIManager* shown = game->m_RaidUIManager.Get()) shown->UpdateRounds();
+  game->ShowReadyButton();
+  VisualizationCompleteCallback();
+}
+
+void VisualizationManager::RememberHomeValues() {
+  const Model::PlayerData* player = GameUtils::GetPlayerData();
+  if (player == nullptr) {
+    GetEngine().GetJournal().Warning(kChannel, "a match start without player data: no skulls nor ELO kept");
+    return;
+  }
+  ui::ToolkitSlots* slots = ui::CurrentToolkitSlots();
+  ui::HomeValues* home = slots != nullptr ? slots->homeValues.Get() : nullptr;
+  if (home == nullptr) return;
+  home->SetPlayerSkulls(player->m_SkullData.m_Skulls);
+  home->SetPlayerELO(true);
+}
+
+engine::Task VisualizationManager::SetVersusAnimation(bool value) {
+  MatchVersusHandler* versus = m_VersusAnimationContainer.Get();
+  if (!value) {
+    if (versus != nullptr) versus->GetObject().SetActive(false);
+    co_return;
+  }
+  const Raid::SimConfig* config = Config();
+  if (versus == nullptr || (config != nullptr && config->IsRaidPvE())) co_return;
+  GameManager* game = GetGameManager();
+  const Raid::MatchData* data =
+      game != nullptr && game->m_Simulator != nullptr ? game->m_Simulator->m_MatchData.get() : nullptr;
+  if (data != nullptr && data->m_Player1Info && data->m_Player2Info && data->m_HeroLineUp) {
+    versus->Setup(*data->m_Player1Info, *data->m_Player2Info, *data->m_HeroLineUp);
+  }
+  versus->GetObject().SetActive(true);
+  versus->PlayAnimation();
+  RaidUIManager* screen = game != nullptr ? game->m_RaidUIManager.Get() : nullptr;
+  if (screen != nullptr) screen->ShowBackground(true);
+  // The versus screen waits for a press: autoplay taps it.
+  if (game != nullptr) game->m_WaitingForAnyPress = true;
+  while (IsVersusAnimationPlaying()) co_await engine::NextFrame();
+  if (GameManager* still = GetGameManager()) still->m_WaitingForAnyPress = false;
+  if (RaidUIManager* shown = game != nullptr ? game->m_RaidUIManager.Get() : nullptr) shown->ShowBackground(false);
+  if (MatchVersusHandler* container = m_VersusAnimationContainer.Get()) container->GetObject().SetActive(false);
+}
+
+engine::Task VisualizationManager::ActivateCharactersOneByOne(bool activateHeroes, bool activateEnemies, float time,
+                                                              bool instantHeroes, bool instantEnemies) {
+  GameManager* game = GetGameManager();
+  if (game == nullptr || game->m_CharacterManager.Get() == nullptr) co_return;
+  // Views kept by reference: one may go while the entry pauses.
+  std::vector<engine::Ref<CharacterHandler>> heroes;
+  std::vector<engine::Ref<CharacterHandler>> enemies;
+  if (activateHeroes) {
+    for (CharacterHandler* view : HeroViews()) heroes.emplace_back(view);
+  }
+  if (activateEnemies) {
+    for (CharacterHandler* view : EnemyViews()) enemies.emplace_back(view);
+  }
+  for (int side = 0; side < 2; ++side) {
+    const std::vector<engine::Ref<CharacterHandler>>& views = side == 0 ? heroes : enemies;
+    const bool instant = side == 0 ? instantHeroes : instantEnemies;
+    for (std::size_t i = 0; i < views.size(); ++i) {
+      CharacterManager* characters = game->m_CharacterManager.Get();
+      if (characters != nullptr && views[i].Get() != nullptr)
+        characters->SetCharacterActive(views[i].Get(), true, instant);
+      co_await Pause(time);
+    }
+  }
+}
+
+engine::Task VisualizationManager::ActivateCharactersAtOnce(bool activateHeroes, bool activateEnemies) {
+  GameManager* game = GetGameManager();
+  CharacterManager* characters = game != nullptr ? game->m_CharacterManager.Get() : nullptr;
+  if (characters != nullptr) {
+    if (activateHeroes) {
+      for (CharacterHandler* view : HeroViews()) characters->SetCharacterActive(view, true, true);
+    }
+    if (activateEnemies) {
+      for (CharacterHandler* view : EnemyViews()) characters->SetCharacterActive(view, true, true);
+    }
+  }
+  co_await engine::NextFrame();
+}

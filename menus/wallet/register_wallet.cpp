@@ -1,0 +1,14 @@
+#include "menus/wallet/register_wallet.h"
+
+#include "menus/wallet/marketplace_banner_layout.h"
+#include "menus/wallet/wallet_layout.h"
+#include "ui/popups/popup_registry.h"
+
+namespace menus {
+
+void RegisterWalletPopups(engine::Object& root) {
+  ui::RegisterPopup(root, ui::PopupKind::WALLET, BuildWalletPopupLayout);
+  ui::RegisterPopup(root, ui::PopupKind::MARKET_NOTIFICATION, BuildMarketplaceBannerLayout);
+}
+
+}  // namespace menus

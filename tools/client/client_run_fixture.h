@@ -1,0 +1,127 @@
+// TEST SUPPORT: the headless client run in this process against its
+// embedded backend (kept past the run so that its request log can be
+// read), the printed lines of a run, and the order in which each fight's
+// playback must show itself.
+#pragma once
+
+#include <stdlib.h>
+
+#include <atomic>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "account/register_managers.h"
+#include "fight/register_managers.h"
+#include "menus/register_managers.h"
+#include "testing/backend/client_backend.h"
+#include "tools/client/client_command.h"
+#include "tools/client/replayed_rewards.h"
+#include "ui/register_managers.h"
+
+namespace tools::client_testing {
+
+inline const std::filesystem::path kSource(SKARNHOLD_SOURCE_DIR);
+
+// The client's embedded backend, kept by the test past the run so that its
+// request log can be read.
+class Embedded : public EmbeddedBackend {
+ public:
+  Embedded(platform::FakeCloud& cloud, const EmbeddedBackendSetup& setup)
+      : backend(std::make_shared<local_backend::ClientBackend>(
+            cloud, local_backend::ClientBackendSetup{.serverConfig = setup.serverConfig,
+                                                     .playerDocument = setup.playerDocument,
+                                                     .deviceId = setup.deviceId,
+                                                     .build = setup.build,
+                                                     .matchDocument = setup.matchDocument,
+                                                     .rewards = ReplayedRewards(setup.assets)})) {}
+  std::string ValidatorHost() const override { return backend->Host(local_backend::BackendService::Validator); }
+  std::string MatchmakerHost() const override { return backend->Host(local_backend::BackendService::Matchmaker); }
+  std::string IdentityHost() const override { return backend->Host(local_backend::BackendService::Identity); }
+  std::shared_ptr<local_backend::ClientBackend> backend;
+};
+
+struct ClientRun {
+  int code = 0;
+  std::string out;
+  std::string err;
+  std::vector<std::string> Lines() const {
+    std::vector<std::string> lines;
+    std::stringstream stream(out);
+    for (std::string line; std::getline(stream, line);) lines.push_back(line);
+    return lines;
+  }
+};
+
+// Each fight's playback as the player sees it, in order: the start, a round
+// banner, an action, the result and exactly one end of the raid; and no
+// error line anywhere in the run.
+inline void ExpectThePlaybackOfEachFight(const ClientRun& run) {
+  const std::vector<std::string> lines = run.Lines();
+  const std::vector<std::string> wanted = {"fight.playback: request state=START_RAID",
+                                           "fight.playback: banner kind=round text=", "fight.playback: action caster=",
+                                           "fight.playback: end result=", "fight.playback: raid ended"};
+  std::size_t next = 0;
+  std::size_t ends = 0;
+  std::size_t starts = 0;
+  for (const std::string& line : lines) {
+    EXPECT_EQ(line.find(" error"), std::string::npos) << line;
+    if (line.find("fight: start type=") != std::string::npos) ++starts;
+    if (line.find("fight.playback: raid ended") != std::string::npos) ++ends;
+    if (next < wanted.size() && line.find(wanted[next]) != std::string::npos) ++next;
+  }
+  EXPECT_EQ(next, wanted.size()) << "missing from the playback: " << (next < wanted.size() ? wanted[next] : "") << "\n"
+                                 << run.out;
+  EXPECT_GE(starts, 1u);
+  EXPECT_EQ(ends, starts) << run.out;
+}
+
+class ClientCommand : public ::testing::Test {
+ protected:
+  ClientCommand() { setenv("SKARNHOLD_CLIENT_CONFIG", (kSource / "config/client.json").c_str(), 1); }
+  ~ClientCommand() override {
+    unsetenv("SKARNHOLD_CLIENT_CONFIG");
+    unsetenv("SKARNHOLD_SERVER_CONFIG");
+  }
+
+  ClientRun Client(const std::vector<std::string>& arguments) {
+    std::ostringstream out;
+    return Client(arguments, out);
+  }
+  // The same, printing to `out` as the run goes.
+  ClientRun Client(const std::vector<std::string>& arguments, std::ostream& out) {
+    std::ostringstream err;
+    ClientRun run;
+    run.code = RunClientCommand(arguments, {kSource / "assets", out, err,
+                                            [this](platform::FakeCloud& cloud, const EmbeddedBackendSetup& setup) {
+                                              auto backend = std::make_unique<Embedded>(cloud, setup);
+                                              embedded_ = backend.get();
+                                              kept_ = backend->backend;
+                                              cloud_ = &cloud;
+                                              return backend;
+                                            },
+                                            [this](shell::PersistentManagers& root) {
+                                              ui::RegisterManagers(root);
+                                              account::RegisterManagers(root);
+                                              fight::RegisterManagers(root);
+                                              menus::RegisterManagers(root);
+                                              if (onRoot_) onRoot_(root);
+                                            }});
+    if (auto* text = dynamic_cast<std::ostringstream*>(&out)) run.out = text->str();
+    run.err = err.str();
+    return run;
+  }
+
+  std::atomic<platform::FakeCloud*> cloud_ = nullptr;
+  Embedded* embedded_ = nullptr;
+  std::shared_ptr<local_backend::ClientBackend> kept_;
+  // Called with the persistent root once the layers are on it.
+  std::function<void(shell::PersistentManagers&)> onRoot_;
+};
+
+}  // namespace tools::client_testing
