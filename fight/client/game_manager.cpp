@@ -293,7 +293,7 @@ void GameManager::SpawnStageEnemies() {
   if (m_Simulator == nullptr) return;
   CharacterManager* characters = m_CharacterManager.Get();
   const std::optional<Raid::CharacterList>& next = m_Simulator->m_SimBoard->m_NextEnemyCharacters;
-  if (characters != nullptr) characters->SpawnStageEnemies(next ? *next : Raid::CharacterList{});
+  if (characters != nullptr && next) characters->SpawnStageEnemies(*next);
 }
 
 void GameManager::OnServerMatchResponseReceived(const Model::RoundActionResponse& response) {

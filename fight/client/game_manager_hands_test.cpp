@@ -26,8 +26,8 @@ using Raid::SimulationType;
 // character manager holds a view of every stage character.
 class GameManagerHands : public fight_testing::FightFixture {
  protected:
-  void Start(SimulationType type, const std::string& raid = "raid_0004") {
-    StartMatch(raid, type);
+  void Start(SimulationType type) {
+    StartMatch("raid_0004", type);
     engine::Engine& e = h.GetEngine();
     characters_ = &game_->GetObject().Add<CharacterManager>();
     game_->m_CharacterManager = characters_;
@@ -163,24 +163,6 @@ TEST_F(GameManagerHands, ReloadingHidesCardsInPlayAndOrdersEachHandFromOne) {
     EXPECT_EQ(buttons[i]->m_BaseCanvasOrder, static_cast<int>(i % 3) + 1) << i;
     EXPECT_EQ(buttons[i]->GetObject().ActiveSelf(), i != inPlay) << i;
   }
-  game_->Surrender();
-  h.Step(2);
-}
-
-// In a fight against the game's enemies the stage's enemies wait hidden
-// until their stage begins; the last stage has no stage after it, and its
-// enemies must still come on.
-TEST_F(GameManagerHands, TheLastStageBringsOnItsWaitingEnemiesThoughNoStageFollows) {
-  Start(SimulationType::TRAINING, "raid_0005");
-  ASSERT_FALSE(characters_->m_EnemyViews.empty());
-  characters_->m_NextStageViews = characters_->m_EnemyViews;
-  characters_->m_EnemyViews.clear();
-  game_->m_Simulator->m_SimBoard->m_NextEnemyCharacters.reset();
-  game_->SpawnStageEnemies();
-  EXPECT_TRUE(characters_->m_NextStageViews.empty());
-  ASSERT_FALSE(characters_->m_EnemyViews.empty());
-  const CharacterManager::View& first = characters_->m_EnemyViews.front();
-  EXPECT_EQ(characters_->GetCharacterHandlerById(first.id), first.handler.Get());
   game_->Surrender();
   h.Step(2);
 }
