@@ -1,6 +1,5 @@
 #include "fight/cards/power_card_layouts.h"
 
-#include <functional>
 #include <string>
 
 #include "engine/anim/animator.h"
@@ -268,23 +267,15 @@ void PowerCard3D(engine::Object& root) {
   root.SetActive(false);
 }
 
-struct Entry {
-  const char* address;
-  std::function<void(engine::Object&)> build;
-};
-
 }  // namespace
 
 void RegisterPowerCardTemplates(engine::Engine& engine) {
   engine::Templates& templates = engine.GetTemplates();
   if (templates.IsRegistered(PowerCardTemplates::kPowerCard)) return;
-  const Entry entries[] = {
-      {PowerCardTemplates::kPowerCard, PowerCard},
-      {PowerCardTemplates::kHeroPortrait, HeroPortrait},
-      {PowerCardTemplates::kItemCard, ItemCard},
-      {PowerCardTemplates::kPowerCard3D, PowerCard3D},
-  };
-  for (const Entry& entry : entries) templates.Register(entry.address, entry.build);
+  templates.Register(PowerCardTemplates::kPowerCard, PowerCard);
+  templates.Register(PowerCardTemplates::kHeroPortrait, HeroPortrait);
+  templates.Register(PowerCardTemplates::kItemCard, ItemCard);
+  templates.Register(PowerCardTemplates::kPowerCard3D, PowerCard3D);
 }
 
 }  // namespace fight

@@ -10,13 +10,16 @@
 #include "engine/testing/the.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_node.h"
+#include "fight/client/game_manager.h"
 #include "fight/client/raid_screen_layout.h"
+#include "fight/hud/button_ready_layout.h"
 #include "fight/hud/drop_soul_controller.h"
 #include "fight/hud/score_viewer_handler.h"
 #include "fight/hud/tab_summary_handler.h"
 #include "fight/scene/character_handler.h"
 #include "fight/testing/raid_screen.h"
 #include "fight/testing/screen_fixture.h"
+#include "sim/match/sim_board.h"
 #include "sim/match/simulator_state_snapshot.h"
 #include "sim/records/gameplay_alteration.h"
 #include "ui/testing/screen_driver.h"
@@ -319,6 +322,20 @@ TEST(RaidScreen, TheAlterationBannerEndsOnAnyInputOrAfterItsTime) {
     EXPECT_FALSE(driver.Shown(C::kPressAnyKey)) << c.name;
     EXPECT_FALSE(The(screen.screen->m_ImageBackground).GetObject().ActiveSelf()) << c.name;
   }
+}
+
+// A press on the ready button ends the local side's round through the
+// fight controller; in a sandbox it hands the round to the second team.
+TEST_F(RaidScreenTest, PressingTheReadyButtonEndsTheRoundThroughTheController) {
+  Build(Config(Type::SANDBOX));
+  built.board->m_CurrentRound = 2;
+  Screen().ShowUI(true);
+  Screen().SetReadyButtonClickable(true);
+  h.Step();
+  ASSERT_FALSE(built.game->m_ControllingPlayer2);
+  // The button itself, under the ready control's root.
+  ASSERT_TRUE(driver_.Tap(std::string(fight::ReadyButtonControls::kRoot) + "/Button"));
+  EXPECT_TRUE(built.game->m_ControllingPlayer2);
 }
 
 TEST_F(RaidScreenTest, TheSpeedAndNoVisualsButtonsFollowThePlayback) {

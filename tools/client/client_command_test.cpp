@@ -547,6 +547,62 @@ TEST_F(ClientCommand, PlayTrainsOnTheNamedRaidThroughTheTeamSelection) {
   std::filesystem::remove_all(folder);
 }
 
+// A returning guest plays a training round by hand: the opening card, two
+// hand cards dragged onto an enemy and onto their caster, ready; then gives
+// the fight up from the settings, up to its end scene. That scene waits
+// for a press no script line can give yet, so the run stops at its time
+// limit there. A drag onto a character that is not on the battle fails
+// with its line.
+TEST_F(ClientCommand, AScriptPlaysATrainingRoundByDraggingCards) {
+  const std::vector<std::string> round = {"--random-seed", "7",
+                                          "--player",      (kSource / "assets/input/returning_guest.json").string(),
+                                          "--play",        "training:raid_0005",
+                                          "--journal",     "fight.cards",
+                                          "--timeout",     "20",
+                                          "--input"};
+  std::vector<std::string> arguments = round;
+  arguments.push_back((kSource / "assets/input/training_round.txt").string());
+  const ClientRun run = Client(arguments);
+  std::size_t at = 0;
+  for (const char* wanted : {"fight: start type=TRAINING raid=raid_0005", "fight.cards: mulligan confirm option=1",
+                             "fight: input open round=1", " drag Hand3/Card0 character:enemy_0001_ENEMY_STAGE00_00\n",
+                             "fight.cards: drop card=skill_0010 outcome=Play target=enemy_0001_ENEMY_STAGE00_00",
+                             " drag Hand1/Card0 character:Brannoc_HERO_00 20\n",
+                             "fight.cards: drop card=skill_0002 outcome=Play target=Brannoc_HERO_00", " tap READY\n",
+                             "fight: hand over round=1 to=local actions=2", "fight: input open round=2",
+                             "fight: input close round=2 by=surrender", "fight.playback: end result=DEFEAT"}) {
+    at = run.out.find(wanted, at);
+    ASSERT_NE(at, std::string::npos) << "missing in order: " << wanted << "\n" << run.out;
+  }
+  // Those are the script's own lines, echoed as the client does them.
+  int echoed = 0;
+  for (const std::string& line : run.Lines()) {
+    const bool drag = line.find(" drag Hand") != std::string::npos;
+    if (!drag) continue;
+    EXPECT_NE(line.find("] client: input "), std::string::npos) << line;
+    ++echoed;
+  }
+  EXPECT_EQ(echoed, 2);
+
+  const std::filesystem::path script =
+      std::filesystem::temp_directory_path() / ("skarnhold-drag-" + std::to_string(getpid()) + ".txt");
+  {
+    std::ofstream(script)
+        << "tap GuestButton\nuntil scene: loaded GAMEPLAY 60\nuntil fight.playback: input phase=MULLIGAN 60\n"
+           "tap MulliganCard1\n"
+           "tap MulliganCard1/ConfirmButton\nuntil fight: input open round=1 60\n"
+           "drag Hand1/Card0 character:nobody\n";
+  }
+  arguments = round;
+  arguments.push_back(script.string());
+  const ClientRun absent = Client(arguments);
+  EXPECT_EQ(absent.code, 1) << absent.out << absent.err;
+  EXPECT_NE(absent.out.find("client error: input 7 failed: no place to drag to is called or shows 'character:nobody'"),
+            std::string::npos)
+      << absent.out;
+  std::filesystem::remove(script);
+}
+
 TEST_F(ClientCommand, UnderQuietTheScriptStillSeesTheLinesItWaitsFor) {
   const ClientRun run =
       Client({"--quiet", "--autoplay", "--input", (kSource / "assets/input/guest_first_start.txt").string()});
