@@ -1,5 +1,7 @@
 #include "fight/hud/hud_templates.h"
 
+#include <string>
+
 #include "engine/assets/assets.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
@@ -121,6 +123,11 @@ void RegisterHudTemplates(engine::Engine& engine) {
   });
   assets.RegisterTemplate(HudTemplates::kSpeechBubble, {}, BuildSpeechBubble);
   assets.RegisterTemplate(HudTemplates::kDropSoul, {}, BuildDropSoul);
+  // A dying character's chest flies to the kill counter as its chest's own
+  // object; the sample chests all fly as the drop soul.
+  for (const char* chest : {"0001", "0002", "0003", "0004", "0005", "0029", "0036", "0040", "0041"}) {
+    assets.RegisterTemplate(std::string("model/chest_") + chest, {}, BuildDropSoul);
+  }
   assets.RegisterTemplate(HudTemplates::kCharacterHud, {}, [](engine::Object& root) {
     root.Add<engine::RectNode>().SetSizeDelta(kCharacterHudSize);
     BuildCharacterHud(root, kCharacterHudSize, kNeutralSide);
