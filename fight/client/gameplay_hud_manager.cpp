@@ -318,6 +318,11 @@ void GameplayHUDManager::AddSkull(bool playerSide, bool epic) {
     image->SetColor(engine::Color::Black().WithAlpha(image->GetColor().a));
 }
 
+void GameplayHUDManager::ActivateNextSkullHighlight(bool playerSide, bool enemySide) {
+  m_NextSkullHighlightPlayer = playerSide;
+  m_NextSkullHighlightEnemy = enemySide;
+}
+
 void GameplayHUDManager::StartSuddenDeathSkullsHighlight() {
   if (m_SuddenDeathTask.IsSet()) return;
   m_SuddenDeathTask = engine::StartTask(*this, SuddenDeathHighlight());

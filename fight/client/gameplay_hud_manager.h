@@ -120,6 +120,8 @@ class GameplayHUDManager : public engine::Component {
   bool m_ShowingFirstSkullInterruption = false;
   // A death effect is flying to a counter (the playback sets and clears it).
   bool m_AddingSkullCounter = false;
+  bool m_NextSkullHighlightPlayer = false;
+  bool m_NextSkullHighlightEnemy = false;
 
   void Setup();
   void SetupBaseHUDInfo();
@@ -132,6 +134,9 @@ class GameplayHUDManager : public engine::Component {
   void OnDeathVFXEnd(bool localUnitDied);
   engine::Task ShowSkullSummary();
   void StartSuddenDeathSkullsHighlight();
+  // Marks the next kill skull of each side for highlighting; nothing reads
+  // the marks yet.
+  void ActivateNextSkullHighlight(bool playerSide, bool enemySide);
   void AddSkull(bool playerSide, bool epic);
   void AddChosenItem(const std::string& powerId, const std::string& heroDefId, bool localSide);
   void CloseAllOverviews();

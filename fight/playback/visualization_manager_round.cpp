@@ -83,6 +83,7 @@ engine::Task VisualizationManager::NextRound() {
   if (game->IsSuddenDeath()) {
     screen = game->m_RaidUIManager.Get();
     if (GameplayHUDManager* hud = screen != nullptr ? screen->m_GameplayHUDManager.Get() : nullptr) {
+      hud->ActivateNextSkullHighlight(true, true);
       hud->StartSuddenDeathSkullsHighlight();
     }
   }
