@@ -159,8 +159,9 @@ TEST(VisualizationStage, TheShownStageCountsWithinTheFloorOfAnEndlessRaid) {
   for (const auto& c : cases) {
     Raid::SimConfig config;
     config.m_SimulationType = c.type;
-    config.m_EndlessPVEConfig.emplace();
-    config.m_EndlessPVEConfig->m_StagesPerFloor = c.stagesPerFloor;
+    Raid::SimConfig::EndlessPVEConfig endless;
+    endless.m_StagesPerFloor = c.stagesPerFloor;
+    config.m_EndlessPVEConfig = endless;
     EXPECT_EQ(VisualizationManager::GetVisualizationStage(c.stage, &config), c.shown) << c.name;
   }
   EXPECT_EQ(VisualizationManager::GetVisualizationStage(7, nullptr), 8);
