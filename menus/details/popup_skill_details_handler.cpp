@@ -141,6 +141,7 @@ PopupSkillDetailsHandler::PopupSkillDetailsHandler(const PopupSkillDetailsHandle
 }
 
 void PopupSkillDetailsHandler::RegisterCalls() {
+  RegisterCall("Close", &PopupSkillDetailsHandler::Close);
   RegisterCall("OnCraftButtonClicked", &PopupSkillDetailsHandler::OnCraftButtonClicked);
   RegisterCall("OnMintButtonClicked", &PopupSkillDetailsHandler::OnMintButtonClicked);
   RegisterCall("OnBuySpellClicked", &PopupSkillDetailsHandler::OnBuySpellClicked);

@@ -464,11 +464,15 @@ TEST_F(SkillDetails, ACloseTapDuringTheAnimationOnlyMovesItOn) {
   backend_.Once("POST", kLevelUpRoute, ScriptedReply::Success());
   TapUpgrade();
   ASSERT_TRUE(Until([&] { return Popup().IsPlayingAnim(); }));
-  EXPECT_FALSE(Popup().ClosePopup(false, true));
+  driver_.Mark();
+  ASSERT_TRUE(driver_.Tap(C::kClose));
   EXPECT_TRUE(Popups().IsPopupShown(ui::PopupKind::SKILL_DETAILS));
   ASSERT_TRUE(Until([&] { return !Popup().IsPlayingAnim(); }));
-  EXPECT_TRUE(Popup().ClosePopup(false, true));
+  EXPECT_TRUE(Popups().IsPopupShown(ui::PopupKind::SKILL_DETAILS));
+  ASSERT_TRUE(driver_.Tap(C::kClose));
+  harness_.Step(2);
   EXPECT_FALSE(Popups().IsPopupShown(ui::PopupKind::SKILL_DETAILS));
+  EXPECT_EQ(Count("ui.popups", "close SKILL_DETAILS answer=none"), 1u);
 }
 
 TEST_F(SkillDetails, CraftingFromTheLastCopyLeavesNoCopyAndABaseCard) {
