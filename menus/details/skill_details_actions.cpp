@@ -31,6 +31,7 @@
 #include "menus/details/skill_info_containers_handler.h"
 #include "menus/details/upgrade_skill_handler.h"
 #include "menus/shell/menus_manager.h"
+#include "menus/skill_book/popup_skillbook_handler.h"
 #include "menus/tutorials/treasure_room_tutorial_manager.h"
 #include "menus/tutorials/tutorial_menus_manager.h"
 #include "model/player/player_data.h"
@@ -92,9 +93,11 @@ void PopupSkillDetailsHandler::ShowWarning(const char* titleId, const std::strin
 void PopupSkillDetailsHandler::RebuildSkillbook() const {
   if (!GameUtils::IsMenusSceneLoaded()) return;
   const MenusManager* shell = MenusManager::Instance(GetEngine());
-  if (PopupCharacterDetailsHandler* details = shell != nullptr ? shell->m_CharacterDetailsManager.Get() : nullptr) {
-    details->SetupSkillSlots();
-  }
+  PopupCharacterDetailsHandler* details = shell != nullptr ? shell->m_CharacterDetailsManager.Get() : nullptr;
+  if (details == nullptr) return;
+  details->SetupSkillSlots();
+  PopupSkillbookHandler* book = details->GetObject().GetInChildren<PopupSkillbookHandler>(true);
+  if (book != nullptr && book->GetObject().ActiveSelf()) book->CreateSkillbook();
 }
 
 void PopupSkillDetailsHandler::SetUpgradeButtonInteractable(bool interactable) {
