@@ -5,6 +5,7 @@
 #include "menus/collection/character_details_layout.h"
 #include "menus/details/emote_details_layout.h"
 #include "menus/details/item_details_layout.h"
+#include "menus/details/perk_details_layout.h"
 #include "menus/details/skill_details_layout.h"
 #include "menus/skill_book/skillbook_layout.h"
 #include "menus/skill_book/skillbook_link.h"
@@ -19,6 +20,7 @@ void RegisterSkillbook(shell::PersistentManagers& root) {
   ui::RegisterPopup(object, ui::PopupKind::SKILL_DETAILS, BuildSkillDetailsLayout);
   ui::RegisterPopup(object, ui::PopupKind::EMOTE_DETAILS, BuildEmoteDetailsLayout);
   ui::RegisterPopup(object, ui::PopupKind::ITEM_DETAILS, BuildItemDetailsLayout);
+  ui::RegisterPopup(object, ui::PopupKind::PERK_DETAILS, BuildPerkDetailsLayout);
   // The hero details carry the skill book as a panel of their own.
   ui::RegisterPopup(object, ui::PopupKind::CHARACTER_DETAILS, [](engine::Object& popup) {
     BuildCharacterDetailsLayout(popup);
