@@ -40,6 +40,7 @@ class InvalidActionMessageHandler;
 namespace menus {
 
 class CharacterVisorHandler;
+class CollectionHandler;
 class EventsHandler;
 class HeroUnlockedTimelineController;
 class PopupCharacterDetailsHandler;
@@ -104,6 +105,8 @@ class MenusManager : public engine::Component,
   engine::Ref<HomeHandler> m_HomeManager;
   // The team selection, on the CHARACTER_SELECTION section.
   engine::Ref<PopupCharacterSelectionHandler> m_CharacterSelectionManager;
+  // The collection, on the COLLECTION section.
+  engine::Ref<CollectionHandler> m_CollectionManager;
   engine::Ref<EventsHandler> m_EventsManager;
   engine::Ref<engine::Component> m_ProfileComponent;
   ProfileSection* m_ProfileManager = nullptr;
