@@ -149,6 +149,13 @@ void BuildMenusScene(engine::Scene& scene) {
     engine::Object& pedestal = engine.CreateObject("Visor" + std::to_string(i), &heroes);
     auto& visor = pedestal.Add<CharacterVisorHandler>();
     visor.m_HeroContainer = &engine.CreateObject("Hero", &pedestal);
+    // The pedestal's hover visuals, off until hovered.
+    engine::Object& particles = engine.CreateObject("Particles", &pedestal);
+    particles.SetActive(false);
+    visor.m_ParticleSystem = &particles;
+    engine::Object& spotlight = engine.CreateObject("Spotlight", &pedestal);
+    spotlight.SetActive(false);
+    visor.m_Spotlight = &spotlight;
     shell.m_CharacterVisorHandlers.emplace_back(&visor);
   }
   engine::Object& arena = engine.CreateObject("3DArena", &view);
