@@ -18,6 +18,7 @@
 #include "menus/collection/container_character_rotator.h"
 #include "menus/collection/container_character_visor.h"
 #include "menus/collection/popup_character_selection_handler.h"
+#include "menus/collection/popup_preview_skin_handler.h"
 #include "menus/shell/character_visor.h"
 #include "menus/testing/menus_shell_fixture.h"
 #include "menus/tutorials/tutorial_menus_manager.h"
@@ -164,6 +165,44 @@ TEST_F(Pedestals, DraggingRightOnTheRotatorSurfaceTurnsTheHeroBackAndReleasingEa
   for (int i = 0; i < 240; ++i) h.Step();
   const float yaw = hero.GetTransform().EulerAngles().y;
   EXPECT_TRUE(yaw < 0.5f || yaw > 359.5f) << yaw;
+}
+
+TEST_F(Pedestals, TheSkinPreviewHandsTheHeroToItsRotatorAndClosingRestoresTheMenus) {
+  StartSignedIn();
+  if (HasFatalFailure()) return;
+  const struct {
+    const char* name;
+    bool cutsceneEnded;
+    bool withRotator;
+  } cases[] = {
+      {"closed after the cutscene", true, true},
+      {"closed before the cutscene ends", false, true},
+      {"without a rotator", true, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::Object& popup = The(Popups().ShowPopup(ui::PopupKind::SHOP_SKIN_PREVIEW));
+    PopupPreviewSkinHandler& preview = The(popup.Get<PopupPreviewSkinHandler>());
+    ContainerCharacterRotator* surface = preview.m_ContainerCharacterRotator.Get();
+    if (!c.withRotator) preview.m_ContainerCharacterRotator = nullptr;
+    // The preview hides the menus' canvas while its cutscene plays.
+    The(Shell().m_Canvas.Get()).SetActive(false);
+    harness_.Step();
+    if (c.cutsceneEnded) preview.EndOfCutscene();
+    if (c.withRotator) {
+      EXPECT_EQ(The(surface).Enabled(), c.cutsceneEnded);
+      if (c.cutsceneEnded) {
+        EXPECT_EQ(surface->m_CharacterRotator.Get(),
+                  The(Shell().m_3DHeroDetailsContainer.Get()).Get<CharacterRotator>());
+      }
+    }
+    EXPECT_TRUE(Popups().ClosePopup(ui::PopupKind::SHOP_SKIN_PREVIEW));
+    harness_.Step();
+    EXPECT_FALSE(Popups().IsPopupShown(ui::PopupKind::SHOP_SKIN_PREVIEW));
+    EXPECT_TRUE(The(Shell().m_Canvas.Get()).ActiveSelf()) << "the menus are back";
+    EXPECT_FALSE(The(surface).Enabled());
+    preview.m_ContainerCharacterRotator = surface;
+  }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "content/defs/hero_variant_def.h"
 #include "content/lookup/game_data_lookup.h"
+#include "core/scene/character_rotator.h"
 #include "engine/assets/asset_catalogue.h"
 #include "engine/assets/assets.h"
 #include "engine/core/engine.h"
@@ -165,6 +166,8 @@ void BuildMenusScene(engine::Scene& scene) {
   engine.CreateObject("KeyLight", &details);
   engine.CreateObject("Rotator", &details);
   details.SetActive(false);
+  // The drag-to-turn of the hero shown there.
+  details.Add<CharacterRotator>();
   shell.m_3DHeroDetailsContainer = &details;
 
   engine::Object& canvas = engine.CreateObject("MenusCanvas", &root);
