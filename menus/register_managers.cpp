@@ -3,6 +3,7 @@
 #include "engine/core/engine.h"
 #include "menus/badges/todo_badges_link.h"
 #include "menus/collection/register_collection.h"
+#include "menus/guilds/register_guilds.h"
 #include "menus/header/popup_header.h"
 #include "menus/home/home_link.h"
 #include "menus/news/register_news.h"
@@ -47,6 +48,8 @@ void RegisterManagers(shell::PersistentManagers& root) {
   RegisterWalletPopups(root.GetObject());
   // The phone's reminders and the floating texts.
   RegisterNotifications(root);
+  // The GUILD section and the guild create/edit popup.
+  RegisterGuilds(root);
 }
 
 }  // namespace menus
