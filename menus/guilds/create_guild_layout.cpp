@@ -74,7 +74,7 @@ void BuildForm(engine::Object& root, PopupCreateGuildHandler& h) {
   h.m_NameEditableIcon = &kit::Image(form, "NameEditable", {400.0f, 290.0f}, {40.0f, 40.0f}).GetObject();
   h.m_GuildTag = &kit::Field(form, C::kTag, "GUILDS/TID_TAG", {40.0f, 190.0f}, {640.0f, 76.0f});
   h.m_GuildTagEditableIcon = &kit::Image(form, "TagEditable", {400.0f, 190.0f}, {40.0f, 40.0f}).GetObject();
-  h.m_GuildDesc = &kit::Field(form, C::kDescription, "GUILDS/TID_DESCRIPTION", {100.0f, 40.0f}, {1180.0f, 150.0f});
+  h.m_GuildDesc = &kit::Field(form, C::kDescription, "GUILDS/TID_DESCRIPTION", {190.0f, 40.0f}, {1000.0f, 150.0f});
   h.m_RequiredTrophies = &kit::Choice(form, C::kTrophies, {-420.0f, -120.0f}, {380.0f, 80.0f});
   h.m_Location = &kit::Choice(form, C::kLocation, {0.0f, -120.0f}, {380.0f, 80.0f});
   h.m_Access = &kit::Choice(form, C::kAccess, {420.0f, -120.0f}, {380.0f, 80.0f});

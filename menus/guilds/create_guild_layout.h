@@ -13,24 +13,24 @@ class Object;
 namespace menus {
 
 struct CreateGuildControls {
-  static constexpr const char* kTitle = "Title";
-  static constexpr const char* kSubtitle = "Subtitle";
-  static constexpr const char* kClose = "CloseButton";
-  static constexpr const char* kForm = "Form";
-  static constexpr const char* kPicker = "Picker";
-  static constexpr const char* kBrowse = "BrowseButton";
-  static constexpr const char* kName = "NameField";
-  static constexpr const char* kTag = "TagField";
-  static constexpr const char* kDescription = "DescriptionField";
-  static constexpr const char* kTrophies = "TrophiesChoice";
-  static constexpr const char* kLocation = "LocationChoice";
-  static constexpr const char* kAccess = "AccessChoice";
-  static constexpr const char* kAction = "ActionButton";
+  static constexpr const char* kTitle = "GuildFormTitle";
+  static constexpr const char* kSubtitle = "GuildFormSubtitle";
+  static constexpr const char* kClose = "GuildFormClose";
+  static constexpr const char* kForm = "GuildForm";
+  static constexpr const char* kPicker = "GuildPicker";
+  static constexpr const char* kBrowse = "GuildBrowse";
+  static constexpr const char* kName = "GuildNameField";
+  static constexpr const char* kTag = "GuildTagField";
+  static constexpr const char* kDescription = "GuildDescriptionField";
+  static constexpr const char* kTrophies = "GuildTrophiesChoice";
+  static constexpr const char* kLocation = "GuildLocationChoice";
+  static constexpr const char* kAccess = "GuildAccessChoice";
+  static constexpr const char* kAction = "GuildFormAction";
   static constexpr const char* kCost = "Cost";
-  static constexpr const char* kFrames = "Frames";
-  static constexpr const char* kArts = "Arts";
-  static constexpr const char* kPreviewArt = "PreviewArt";
-  static constexpr const char* kPreviewFrame = "PreviewFrame";
+  static constexpr const char* kFrames = "GuildFrames";
+  static constexpr const char* kArts = "GuildArts";
+  static constexpr const char* kPreviewArt = "GuildPreviewArt";
+  static constexpr const char* kPreviewFrame = "GuildPreviewFrame";
   static constexpr const char* kSelectedMark = "Selected";
 };
 

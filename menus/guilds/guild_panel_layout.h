@@ -15,23 +15,23 @@ namespace menus {
 
 struct GuildControls {
   // The panel.
-  static constexpr const char* kSearchView = "Search";
-  static constexpr const char* kHomeView = "Home";
-  static constexpr const char* kWelcome = "Welcome";
-  static constexpr const char* kWelcomeOk = "WelcomeOk";
+  static constexpr const char* kSearchView = "GuildSearch";
+  static constexpr const char* kHomeView = "GuildHome";
+  static constexpr const char* kWelcome = "GuildWelcome";
+  static constexpr const char* kWelcomeOk = "GuildWelcomeOk";
   // The search.
-  static constexpr const char* kSearchField = "SearchField";
-  static constexpr const char* kSearchButton = "SearchButton";
-  static constexpr const char* kRefreshButton = "RefreshButton";
-  static constexpr const char* kCreateButton = "CreateButton";
-  static constexpr const char* kResults = "Results";
-  static constexpr const char* kNoGuilds = "NoGuilds";
-  static constexpr const char* kSearchLoading = "SearchLoading";
-  static constexpr const char* kPageText = "PageText";
-  static constexpr const char* kPreviousPage = "PreviousPage";
-  static constexpr const char* kNextPage = "NextPage";
-  static constexpr const char* kGuildInfo = "GuildInfo";
-  static constexpr const char* kBackground = "Background";
+  static constexpr const char* kSearchField = "GuildSearchField";
+  static constexpr const char* kSearchButton = "GuildSearchButton";
+  static constexpr const char* kRefreshButton = "GuildRefresh";
+  static constexpr const char* kCreateButton = "GuildCreate";
+  static constexpr const char* kResults = "GuildResults";
+  static constexpr const char* kNoGuilds = "GuildNoGuilds";
+  static constexpr const char* kSearchLoading = "GuildSearchLoading";
+  static constexpr const char* kPageText = "GuildPages";
+  static constexpr const char* kPreviousPage = "GuildPreviousPage";
+  static constexpr const char* kNextPage = "GuildNextPage";
+  static constexpr const char* kGuildInfo = "GuildCardContainer";
+  static constexpr const char* kBackground = "GuildCardBackground";
   static constexpr const char* kSearchCard = "SearchCard";
   // A result row ("GuildRow0/Name").
   static constexpr const char* kRowOpen = "Open";
@@ -59,19 +59,19 @@ struct GuildControls {
   static constexpr const char* kCardLoading = "CardLoading";
   static constexpr const char* kCardError = "CardError";
   // The home.
-  static constexpr const char* kHomeTab = "HomeTab";
-  static constexpr const char* kMembersTab = "MembersTab";
-  static constexpr const char* kSettingsTab = "SettingsTab";
-  static constexpr const char* kHomeContent = "HomeContent";
+  static constexpr const char* kHomeTab = "GuildHomeTab";
+  static constexpr const char* kMembersTab = "GuildMembersTab";
+  static constexpr const char* kSettingsTab = "GuildSettingsTab";
+  static constexpr const char* kHomeContent = "GuildHomeContent";
   static constexpr const char* kHomeCard = "HomeCard";
   // The member list ("MemberRow0/Name").
-  static constexpr const char* kMemberList = "MemberList";
-  static constexpr const char* kMemberCount = "MemberCount";
+  static constexpr const char* kMemberList = "GuildMemberList";
+  static constexpr const char* kMemberCount = "GuildMemberCount";
   static constexpr const char* kMembersLoading = "MembersLoading";
-  static constexpr const char* kEditMember = "EditMember";
-  static constexpr const char* kRoleChoice = "RoleChoice";
-  static constexpr const char* kChangeRole = "ChangeRole";
-  static constexpr const char* kKick = "Kick";
+  static constexpr const char* kEditMember = "GuildEditMember";
+  static constexpr const char* kRoleChoice = "GuildRoleChoice";
+  static constexpr const char* kChangeRole = "GuildChangeRole";
+  static constexpr const char* kKick = "GuildKick";
   static constexpr const char* kMemberName = "Name";
   static constexpr const char* kMemberRole = "Role";
   static constexpr const char* kMemberDonations = "Donations";

@@ -79,8 +79,8 @@ class GuildFixture : public MenusShellFixture {
     for (const local_backend::LoggedRequest& request : backend_.RequestsTo(route)) targets.push_back(request.target);
     return targets;
   }
-  // The client's journal lines of its answered requests whose path holds
-  // `path` ("/api/guild/list").
+  // The client's journal lines of its answered requests whose method and
+  // path hold `path` ("/api/guild/list", "GET /api/guild/g1/members").
   std::size_t AnswersTo(const std::string& path) {
     std::size_t n = 0;
     for (const engine::JournalEntry& entry : harness_.GetJournal().Find("http")) {
