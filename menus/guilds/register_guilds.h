@@ -1,5 +1,5 @@
-// The guilds' registration: the GUILD section's layout in place of the
-// shell's stand-in, and the CREATE_GUILD popup.
+// The guilds' registration: the CREATE_GUILD popup. The GUILD section's
+// layout is built by the menus' content with the other sections.
 #pragma once
 
 namespace shell {
