@@ -8,7 +8,9 @@
 
 #include "core/errors/error_texts.h"
 #include "engine/ui/dropdown.h"
+#include "engine/ui/image.h"
 #include "menus/guilds/create_guild_layout.h"
+#include "menus/guilds/guild_icon_selector_slot.h"
 #include "menus/guilds/guild_panel_layout.h"
 #include "menus/guilds/popup_create_guild_handler.h"
 #include "menus/testing/guild_fixture.h"
@@ -175,6 +177,29 @@ TEST_F(CreateGuild, EditingEnablesTheActionOnlyForAChangeAndChargesOnlyForNewPic
   EXPECT_EQ(Home().m_DisplayUserGuild->m_Location, std::optional<std::string>("FR"));
   EXPECT_EQ(Home().m_DisplayUserGuild->m_JoinMethod, Model::GuildData::JoinMethod::INVITE_ONLY);
   EXPECT_FALSE(driver_.Shown(C::kForm));
+}
+
+TEST_F(CreateGuild, AStoredPictureOutsideTheListsSelectsNoSlotAndShowsNoPicture) {
+  json guild = Guild("g1", "Anvil");
+  guild["m_Frame"] = 7;
+  guilds_.AddGuild(guild, {Member(kGuest, "Brannoc", 3, 150)});
+  StartWith({{"m_GuildId", "g1"}});
+  if (HasFatalFailure()) return;
+  Open();
+  ASSERT_TRUE(Until([&] { return Home().m_DisplayUserGuild.has_value(); }));
+  harness_.Step();
+  EXPECT_GE(harness_.GetJournal().Count("game", "Trying to get a guild frame sprite out of bounds: 7/3"), 1u)
+      << "the home card's look-up";
+  ASSERT_TRUE(driver_.Tap(G::kSettingsTab));
+  ASSERT_TRUE(driver_.Tap(G::kEditGuild));
+  harness_.Step();
+  ASSERT_TRUE(driver_.Shown(C::kForm));
+  const engine::Image& preview = engine::testing::The(Popup().m_GuildFrame.Get());
+  EXPECT_EQ(preview.GetSprite(), nullptr);
+  for (const auto& slot : Popup().m_FrameSlots) {
+    EXPECT_FALSE(engine::testing::The(engine::testing::The(slot.Get()).m_SelectedImage.Get()).Enabled());
+  }
+  EXPECT_FALSE(driver_.Interactable(C::kAction)) << "the stored frame counts as unchanged";
 }
 
 }  // namespace

@@ -247,5 +247,46 @@ TEST_F(GuildSearch, TheCardShowsTheGuildAndItsActionByJoinMethod) {
   EXPECT_EQ(Shell().m_CurrentSection, SECTIONS::HOME);
 }
 
+TEST_F(GuildSearch, AnAnswerTheViewCannotUseLeavesTheHeldPageAndAFullerPageShowsTheRowsThereAre) {
+  AddGuilds(2);
+  StartWith();
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(OpenListing());
+  ASSERT_TRUE(driver_.Shown(GuildRowName(1)));
+  struct Case {
+    const char* name;
+    local_backend::ScriptedReply reply;
+  };
+  const Case cases[] = {
+      {"not JSON", local_backend::ScriptedReply::NotJson()},
+      {"a member of the wrong type",
+       local_backend::ScriptedReply::Success({{"records", json::array()}, {"page", 0}, {"total", "many"}})},
+  };
+  std::size_t answers = 1;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    guilds_.ScriptNext("GET", "guild/list", c.reply);
+    harness_.StepFor(5.5f);  // the refresh rests no more
+    driver_.Mark();
+    ASSERT_TRUE(driver_.Tap(C::kRefreshButton));
+    ASSERT_TRUE(Answered("/api/guild/list", ++answers));
+    EXPECT_EQ(Banner().size(), 1u);
+    ASSERT_TRUE(Search().m_CurrentPage.has_value());
+    EXPECT_EQ(Search().m_CurrentPage->total, 1) << "nothing of the answer is kept";
+  }
+
+  // A page of more guilds than rows: the rows there are.
+  json records = json::array();
+  for (int i = 0; i < kGuildResultRows + 2; ++i)
+    records.push_back(Guild(std::string("x").append(std::to_string(i)), "Extra"));
+  guilds_.ScriptNext("GET", "guild/list",
+                     local_backend::ScriptedReply::Success({{"records", records}, {"page", 0}, {"total", 1}}));
+  harness_.StepFor(5.5f);
+  ASSERT_TRUE(driver_.Tap(C::kRefreshButton));
+  ASSERT_TRUE(Answered("/api/guild/list", ++answers));
+  EXPECT_TRUE(driver_.Shown(GuildRowName(kGuildResultRows - 1)));
+  EXPECT_EQ(driver_.Text(Row(kGuildResultRows - 1, C::kRowName)), "Extra");
+}
+
 }  // namespace
 }  // namespace menus
