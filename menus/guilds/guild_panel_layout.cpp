@@ -136,7 +136,7 @@ GuildMemberSlotHandler& BuildMemberRow(engine::Object& list, const std::string& 
 GuildDisplayHandler& BuildGuildCard(engine::Object& parent, const std::string& id, bool showMembers, Vec2 at,
                                     engine::Component& actionHandler) {
   constexpr Vec2 kCard{1560.0f, 800.0f};
-  constexpr Vec2 kValue{220.0f, 50.0f};
+  constexpr Vec2 kValue{140.0f, 50.0f};
   constexpr Vec2 kMemberRow{720.0f, 44.0f};
   engine::Object& card = kit::Panel(parent, id, at, kCard);
   card.Add<engine::Image>().SetColor(kWindow);
@@ -145,18 +145,19 @@ GuildDisplayHandler& BuildGuildCard(engine::Object& parent, const std::string& i
   h.m_ImageIconFrame = &kit::Image(card, "CardFrame", {-690.0f, 320.0f}, {130.0f, 130.0f});
   h.m_ImageIconArt = &kit::Image(card, "CardArt", {-690.0f, 320.0f}, {108.0f, 108.0f});
   h.m_TextGuildName = &Line(card, C::kCardName, {-320.0f, 345.0f}, {640.0f, 64.0f}, 42.0f);
-  h.m_TextGuildFounded = &Line(card, C::kCardFounded, {-320.0f, 285.0f}, {640.0f, 40.0f}, 26.0f);
-  engine::Label& description = kit::Label(card, C::kCardDescription, "", {-390.0f, 180.0f}, {720.0f, 120.0f});
+  h.m_TextGuildFounded = &Line(card, C::kCardFounded, {-320.0f, 292.0f}, {640.0f, 40.0f}, 26.0f);
+  h.m_TextLocation = &Line(card, C::kCardLocation, {-320.0f, 250.0f}, {640.0f, 40.0f}, 26.0f);
+  engine::Label& description = kit::Label(card, C::kCardDescription, "", {-390.0f, 160.0f}, {720.0f, 110.0f});
   description.SetFontSize(28.0f);
   h.m_TextGuildDesc = &description;
   h.m_TextMembersAmount = &Line(card, C::kCardMembers, {-620.0f, 70.0f}, kValue, 30.0f, TextAlign::Center);
-  h.m_TextReqTrophies = &Line(card, C::kCardTrophies, {-390.0f, 70.0f}, kValue, 30.0f, TextAlign::Center);
-  h.m_TextLocation = &Line(card, C::kCardLocation, {-160.0f, 70.0f}, kValue, 30.0f, TextAlign::Center);
-  h.m_TextSkillDonationsWeekly = &Line(card, C::kCardDonations, {-620.0f, 10.0f}, kValue, 30.0f, TextAlign::Center);
-  h.m_RaidScoreWeekly = &Line(card, C::kCardRaidScore, {-390.0f, 10.0f}, kValue, 30.0f, TextAlign::Center);
-  h.m_TextGuildActionMethod = &Line(card, C::kCardMethod, {-390.0f, -80.0f}, {720.0f, 44.0f}, 28.0f, TextAlign::Center);
+  h.m_TextReqTrophies = &Line(card, C::kCardTrophies, {-470.0f, 70.0f}, kValue, 30.0f, TextAlign::Center);
+  h.m_TextSkillDonationsWeekly = &Line(card, C::kCardDonations, {-320.0f, 70.0f}, kValue, 30.0f, TextAlign::Center);
+  h.m_RaidScoreWeekly = &Line(card, C::kCardRaidScore, {-170.0f, 70.0f}, kValue, 30.0f, TextAlign::Center);
+  h.m_TextGuildActionMethod = &Line(card, C::kCardMethod, {-390.0f, 15.0f}, {720.0f, 44.0f}, 28.0f, TextAlign::Center);
+  // High enough that the menus' banner, low on the screen, leaves it free.
   engine::Button& action =
-      kit::Button(card, C::kCardAction, "", {-390.0f, -170.0f}, {420.0f, 84.0f}, actionHandler, "OnGuildActionClicked");
+      kit::Button(card, C::kCardAction, "", {-390.0f, -60.0f}, {420.0f, 84.0f}, actionHandler, "OnGuildActionClicked");
   h.m_GuildActionButton = &action;
   h.m_TextGuildActionJoinButton =
       &Line(action.GetObject(), "Label", {0.0f, 0.0f}, {420.0f, 84.0f}, 34.0f, TextAlign::Center);

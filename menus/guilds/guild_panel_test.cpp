@@ -144,7 +144,6 @@ TEST_F(GuildPanel, AFailedJoinShowsItsErrorTextAndChangesNothing) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     guilds_.ScriptNext("POST", "guild/g1/join", c.reply);
-    harness_.StepFor(3.0f);  // the last banner lies over the button
     driver_.Mark();
     const std::size_t logged = c.logged != nullptr ? harness_.GetJournal().Count("game", c.logged) : 0;
     ASSERT_TRUE(driver_.Tap(SearchCard(C::kCardAction)));
@@ -167,7 +166,6 @@ TEST_F(GuildPanel, LeavingReturnsToTheHeldSearchPageWithoutReloadingIt) {
   ASSERT_TRUE(driver_.Tap(SearchCard(C::kCardAction)));
   ASSERT_TRUE(Answered("/api/guild/g1/join", 1));
   ASSERT_TRUE(driver_.Shown(C::kHomeView));
-  harness_.StepFor(3.0f);  // the welcome banner lies over the button
   driver_.Mark();
   ASSERT_TRUE(driver_.Tap(HomeCard(C::kCardAction)));
   ASSERT_TRUE(Answered("/api/guild/g1/leave", 1));
