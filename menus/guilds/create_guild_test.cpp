@@ -86,7 +86,11 @@ TEST_F(CreateGuild, FieldsTheClientRefusesAreNotSentAndTheRestGoesToTheBackend) 
   Settle();
   EXPECT_TRUE(backend_.RequestsTo("guild").empty()) << "nothing was sent";
 
+  driver_.Mark();
   ASSERT_TRUE(OpenCreate());
+  const std::vector<std::string> shown = driver_.PopupsShown();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].rfind("show CREATE_GUILD", 0), 0u) << shown[0];
   EXPECT_EQ(driver_.Text(C::kTitle), "Create a guild");
   EXPECT_EQ(driver_.Text(std::string(C::kAction) + "/" + C::kCost), "500<sprite name=currency_soft>");
   const engine::Dropdown& locations = engine::testing::The(Popup().m_Location.Get());
@@ -112,6 +116,11 @@ TEST_F(CreateGuild, FieldsTheClientRefusesAreNotSentAndTheRestGoesToTheBackend) 
   EXPECT_EQ(Player().m_GuildId, std::optional<std::string>(guilds_.GuildOf(kGuest)));
   EXPECT_EQ(Player().m_SoftCurrency, 1250 - kCreationCost);
   EXPECT_FALSE(driver_.Shown(C::kForm)) << "the popup closed";
+  bool closed = false;
+  for (const std::string& line : driver_.Lines("ui.popups")) {
+    closed = closed || line.find("close CREATE_GUILD") != std::string::npos;
+  }
+  EXPECT_TRUE(closed);
   EXPECT_TRUE(driver_.Shown(G::kHomeView));
   EXPECT_TRUE(Home().IsUserLeader());
 }
