@@ -146,5 +146,20 @@ TEST_F(GuildRequests, AFailedResolveKeepsTheRowAndAFailedFirstPageLeavesTheEmpty
   EXPECT_EQ(Badge(), "1");
 }
 
+TEST_F(GuildRequests, AResolutionAnsweredWithAnotherGuildLeavesTheDisplayedGuild) {
+  LeadWithRequests(1);
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(OpenSettings());
+  ASSERT_TRUE(Answered("/api/guild/g1/requests", 1));
+  json other = Guild("g2", "Brine");
+  other["m_RequestAmount"] = 9;
+  guilds_.ScriptNext("POST", "guild/g1/requests/r0/resolve", ScriptedReply::Success(other));
+  ASSERT_TRUE(driver_.Tap(RequestRow(0, C::kAccept)));
+  ASSERT_TRUE(Answered("/resolve", 1));
+  EXPECT_EQ(Home().m_DisplayUserGuild->m_Id, std::optional<std::string>("g1"));
+  EXPECT_TRUE(driver_.Shown(RequestRowName(0))) << "the row of a guild not displayed stays";
+  EXPECT_EQ(Badge(), "1");
+}
+
 }  // namespace
 }  // namespace menus
