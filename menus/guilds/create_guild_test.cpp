@@ -99,6 +99,10 @@ TEST_F(CreateGuild, FieldsTheClientRefusesAreNotSentAndTheRestGoesToTheBackend) 
   EXPECT_EQ(locations.Options()[1].text, "Afghanistan");
   EXPECT_EQ(net::GuildApi::GetLocationAt(1), "AF");
   driver_.Snapshot("guild_create");
+  ASSERT_TRUE(driver_.Tap(C::kBrowse));
+  ASSERT_TRUE(driver_.Tap(C::kBrowse));
+  EXPECT_EQ(driver_.Text(std::string(C::kAction) + "/" + C::kCost), "500<sprite name=currency_soft>")
+      << "confirming the pictures keeps the creation cost";
   Fill("A.b!", "T-1", "Our hall");
   ASSERT_TRUE(driver_.Choose(C::kLocation, "Afghanistan"));
   harness_.StepFor(3.0f);  // the last refusal's banner lies over the button
