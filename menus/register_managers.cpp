@@ -50,6 +50,8 @@ void RegisterManagers(shell::PersistentManagers& root) {
   RegisterNotifications(root);
   // The shop: the purchase manager, the store screen and the purchase section.
   RegisterShop(root);
+  // The collection's emote bubbles in the fight.
+  RegisterCollection(root);
 }
 
 }  // namespace menus
