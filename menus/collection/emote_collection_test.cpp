@@ -23,6 +23,7 @@
 #include "model/player/account_flags.h"
 #include "model/player/player_data.h"
 #include "net/session/session_access.h"
+#include "net/session/session_slots.h"
 #include "ui/popups/popup_blocker_handler.h"
 
 namespace menus {
@@ -257,6 +258,25 @@ TEST_F(EmotesTab, AGestureNearVerticalScrollsAndAReleaseOverTwoBubblesSwapsWithT
   EXPECT_EQ(Shown(2), "emote_0004");
   EXPECT_EQ(Shown(1), "emote_0002") << "the emote left its slot for the target's";
   EXPECT_EQ(Shown(3), "-");
+}
+
+TEST_F(EmotesTab, ANotifiedCopyUnlocksItsTileOrJoinsItsOpenGroupWithoutReordering) {
+  StartOnMenus(WithEmotes());
+  if (HasFatalFailure()) return;
+  CollectionHandler& collection = OpenEmotes();
+  net::NotificationScreens& screens = The(net::SessionSlotsOf(harness_.GetEngine()).notificationScreens.Get());
+  const std::vector<std::string> order = ListOrder();
+  Raid::EmoteInstanceData first;
+  first.m_DefId = "emote_0003";
+  screens.RefreshEmotes(first);
+  EXPECT_FALSE(Tile("emote_0003").IsLocked()) << "the locked tile becomes an owned one";
+  collection.ShowEmoteGroup("emote_0002", collection.m_EmotesDict.At("emote_0002"));
+  Raid::EmoteInstanceData third;
+  third.m_DefId = "emote_0002";
+  screens.RefreshEmotes(third);
+  EXPECT_EQ(collection.m_EmotesDict.At("emote_0002").size(), 3u);
+  EXPECT_EQ(The(collection.m_EmotesGroupCollectionContent.Get()).ChildCount(), 3u) << "the open group gains it";
+  EXPECT_EQ(ListOrder(), order) << "the list keeps its order";
 }
 
 }  // namespace

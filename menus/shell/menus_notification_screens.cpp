@@ -1,5 +1,7 @@
 #include "menus/shell/menus_notification_screens.h"
 
+#include "menus/collection/collection_handler.h"
+
 #include "menus/collection/popup_character_details_handler.h"
 #include "menus/shell/menus_manager.h"
 #include "menus/wallet/popup_marketplace_notifications.h"
@@ -96,6 +98,13 @@ void MenusNotificationScreens::ClaimShopItem(const Model::ShopItemInstanceData* 
     purchases->ClaimShopItem(*shopItem, &items);
   } else {
     purchases->ClaimShopItem(items);
+  }
+}
+
+void MenusNotificationScreens::RefreshEmotes(const Raid::EmoteInstanceData& emote) {
+  const MenusManager* shell = MenusManager::Instance(engine_);
+  if (CollectionHandler* collection = shell != nullptr ? shell->m_CollectionManager.Get() : nullptr) {
+    collection->RefreshEmotes(emote);
   }
 }
 

@@ -1,7 +1,7 @@
 // What the session's notification reactions reach of the menus: whether
 // the menus are loaded, the hero details while they are open, the
 // marketplace banner. The screens the other members drive (the shop and
-// its claims, the skill details, the battle pass purchase, the emotes) are
+// its claims, the skill details, the battle pass purchase) are
 // not built yet, so each of those answers "none" and does nothing; each
 // screen connects its members here as it comes.
 #pragma once
@@ -35,7 +35,8 @@ class MenusNotificationScreens : public net::NotificationScreens {
   void OnServerBattlepassPurchaseSuccessful() override {}
   bool HasShopScreen() const override { return false; }
   void OnItemBought(const Model::ShopItemInstanceData& /*shopItem*/) override {}
-  void RefreshEmotes(const Raid::EmoteInstanceData& /*emote*/) override {}
+  // The collection's emotes tab takes in the new copy.
+  void RefreshEmotes(const Raid::EmoteInstanceData& emote) override;
   void ReloadHeroDetails() override;
   void CreateSkillbook() override {}
   std::optional<std::string> ShownSkillDetailsCollectibleId() const override { return std::nullopt; }
