@@ -279,5 +279,39 @@ TEST_F(EmotesTab, ANotifiedCopyUnlocksItsTileOrJoinsItsOpenGroupWithoutReorderin
   EXPECT_EQ(ListOrder(), order) << "the list keeps its order";
 }
 
+TEST_F(EmotesTab, AnEquippedBubbleGrowsUnderThePointerOnlyDuringADragAndKeepsItsEmote) {
+  StartOnMenus(WithEmotes());
+  if (HasFatalFailure()) return;
+  CollectionHandler& collection = OpenEmotes();
+  EmoteHandler& bubble = Equipped(2);
+  engine::PointerEvent pointer;
+  bubble.OnPointerEnter(pointer);
+  EXPECT_FLOAT_EQ(bubble.GetObject().GetTransform().LocalScale().x, 1.0f) << "no drag, no growth";
+  engine::PointerEvent begin = Gesture(45.0f);
+  Tile("emote_0004").OnBeginDrag(begin);
+  bubble.OnPointerEnter(pointer);
+  EXPECT_FLOAT_EQ(bubble.GetObject().GetTransform().LocalScale().x, EmoteHandler::kHoverScale);
+  bubble.OnPointerExit(pointer);
+  EXPECT_FLOAT_EQ(bubble.GetObject().GetTransform().LocalScale().x, 1.0f);
+  bubble.OnPointerEnter(pointer);
+  engine::PointerEvent end = Gesture(45.0f);
+  Tile("emote_0004").OnEndDrag(end);
+  EXPECT_FLOAT_EQ(bubble.GetObject().GetTransform().LocalScale().x, 1.0f) << "the drag's end restores it";
+
+  // Another emote's copy does not replace the shown one; a collectible copy
+  // of the same emote does, and its banner reads its number.
+  Raid::EmoteInstanceData other;
+  other.m_DefId = "emote_0004";
+  bubble.ChangeEmoteData(other);
+  EXPECT_EQ(Shown(2), "emote_0002");
+  const Raid::EmoteInstanceData collectible = collection.m_EmotesDict.At("emote_0002").front();
+  bubble.SetupCollectionEmote(collectible, nullptr);
+  EXPECT_EQ(Shown(2), "emote_0002#c7");
+  EXPECT_TRUE(The(bubble.m_CollectibleBanner.Get()).ActiveSelf());
+  EXPECT_EQ(The(bubble.m_CollectibleNumberText.Get()).Text(), "#7");
+  EXPECT_TRUE(The(bubble.m_BubbleFoilContainer.Get()).ActiveSelf());
+  EXPECT_FALSE(The(bubble.m_BubbleImage.Get()).Enabled());
+}
+
 }  // namespace
 }  // namespace menus
