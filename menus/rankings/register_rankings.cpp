@@ -1,5 +1,6 @@
 #include "menus/rankings/register_rankings.h"
 
+#include "menus/daily_rewards/register_daily_rewards.h"
 #include "menus/header/popup_header.h"
 #include "menus/rankings/ranking_layouts.h"
 #include "shell/root/persistent_managers.h"
@@ -12,6 +13,7 @@ void RegisterRankings(shell::PersistentManagers& root) {
   ui::RegisterPopup(object, ui::PopupKind::RANKING, BuildRankingPopupLayout);
   ui::RegisterPopup(object, ui::PopupKind::RANKING_INFO, BuildRankingInfoPopupLayout, WithPopupHeader());
   ui::RegisterPopup(object, ui::PopupKind::RANKING_TOURNAMENT, BuildRankingTournamentPopupLayout, WithPopupHeader());
+  RegisterDailyRewardsPopup(object);
 }
 
 }  // namespace menus
