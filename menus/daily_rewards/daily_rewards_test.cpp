@@ -4,6 +4,7 @@
 // on each status does, and the claims with their rewards and failures.
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,8 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/ui_screen.h"
+#include "fight/testing/golden_file.h"
 #include "menus/badges/todo_handler.h"
 #include "menus/daily_rewards/daily_rewards_layout.h"
 #include "menus/daily_rewards/daily_rewards_slot_handler.h"
@@ -169,6 +172,23 @@ TEST_F(DailyRewards, TheWeekFollowsTheClaimCounter) {
     EXPECT_EQ(Popups().IsPopupShown(ui::PopupKind::DAILY_REWARDS), c.canClaim);
     Close();
   }
+}
+
+TEST_F(DailyRewards, TheWeekDrawsAsCommitted) {
+  if (HasFatalFailure()) return;
+  json week = Week();
+  week[6] = Item("CHEST", 1, PopupDailyRewardsHandler::kLegendaryChestId);
+  backend_.Once("GET", kRoute, ScriptedReply::Success(week));
+  Progress(9, true);
+  Open();
+  harness_.Step();
+  // The seven days only: what lies under the popup is another screen's.
+  const std::string days = ui::kit::PathOf(engine::testing::The(Popup().m_ContainerContent)) + "/" + C::kSlot;
+  std::ostringstream dump;
+  for (const engine::DrawItem& item : harness_->Facility<engine::UiScreen>().Record().items) {
+    if (item.path.starts_with(days)) dump << engine::DumpDrawItem(item) << "\n";
+  }
+  fight_testing::ExpectGoldenFile("menus/daily_rewards/testdata/week.txt", dump.str());
 }
 
 TEST_F(DailyRewards, TheDay28NoteTheLegendaryDayAndAShortWeek) {

@@ -84,8 +84,7 @@ void DisplaySeasonTime::UpdateText() {
     Setup(true);
     if (!m_TargetDate || !GetObject().ActiveSelf()) return;
   }
-  const std::string header =
-      GameUtils::GetTranslation(m_CountsToEnd ? "MISC/TID_ENDS_IN" : "MISC/TID_STARTS_IN");
+  const std::string header = GameUtils::GetTranslation(m_CountsToEnd ? "MISC/TID_ENDS_IN" : "MISC/TID_STARTS_IN");
   if (engine::Label* label = m_Label.Get()) {
     label->SetText((m_AddHeader ? header + ": " : std::string()) + m_TargetDate->GetRemainingTimeText());
   }

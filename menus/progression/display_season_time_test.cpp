@@ -80,7 +80,8 @@ class SeasonCountdown : public menus_testing::MenusShellFixture {
 
 TEST_F(SeasonCountdown, TheSeasonsEndWithOrWithoutItsHeader) {
   if (HasFatalFailure()) return;
-  ServerClockAt(kSeasonEnd - 2 * kDay - 14 * kHour);
+  // Half a minute more, which the frames of the test do not use up.
+  ServerClockAt(kSeasonEnd - 2 * kDay - 14 * kHour - 30 * kSecond);
   EXPECT_EQ(Text(Countdown(Type::SEASON, true)), Tr("MISC/TID_ENDS_IN") + ": 2d 14h");
   DisplaySeasonTime& bare = Countdown(Type::SEASON, false);
   EXPECT_EQ(Text(bare), "2d 14h");
@@ -122,7 +123,7 @@ TEST_F(SeasonCountdown, TheBattlePassCountsToItsEndInWholeSeconds) {
   if (HasFatalFailure()) return;
   auto& server = engine::testing::The(net::CurrentServerDataManager());
   auto battlePass = std::make_shared<Model::QXBattlePassData>();
-  battlePass->m_EndDate = DateTimeOffset::FromUnixMs(kSeasonEnd + 750);
+  battlePass->m_EndDate = Model::DateTimeOffset::FromUnixMs(kSeasonEnd + 750);
   server.m_BattlepassData = battlePass;
   DisplaySeasonTime& countdown = Countdown(Type::BATTLEPASS, true);
   ASSERT_TRUE(countdown.m_TargetDate.has_value());
