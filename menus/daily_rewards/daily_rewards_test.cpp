@@ -371,6 +371,19 @@ TEST_F(DailyRewards, ClaimedCurrencyFliesAndAnAvatarWaitsInTheHeader) {
   for (const std::string& line : driver_.Lines("ui.flying")) EXPECT_EQ(line.find("amount="), std::string::npos) << line;
 }
 
+TEST_F(DailyRewards, AClaimedSkinInTheMenusClosesThePopupForItsCutscene) {
+  if (HasFatalFailure()) return;
+  backend_.Once("POST", kRoute, ScriptedReply::Success(Claim(5, Item("ASPECT", 1, "hero_0001_variant_02"))));
+  Progress(4, true);
+  Open();
+  driver_.Mark();
+  TapSlot(4);
+  EXPECT_EQ(Slot(4).m_Status, Status::CLAIMED);
+  EXPECT_EQ(Player().m_DailyRewardCounter, 5);
+  EXPECT_FALSE(Popups().IsPopupShown(ui::PopupKind::DAILY_REWARDS));
+  EXPECT_TRUE(Shell().m_PlayingHeroUnlockedCutscene);
+}
+
 TEST_F(DailyRewards, ARefusedClaimShowsItsTextAndLeavesTheDayClaimable) {
   if (HasFatalFailure()) return;
   backend_.Once("POST", kRoute, ScriptedReply::Code(BackendResponseCode::MATCH_REWARD_CLAIMED));
