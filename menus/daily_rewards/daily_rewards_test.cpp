@@ -238,6 +238,13 @@ TEST_F(DailyRewards, AFailedWeekShowsTheCodesTextAndFreesInput) {
     EXPECT_TRUE(GameUtils::CanProcessInput());
     Close();
   }
+  // No answer at all.
+  backend_.Close(local_backend::BackendService::Validator);
+  Open();
+  EXPECT_TRUE(Shown(Popup().m_ContainerError));
+  EXPECT_EQ(engine::testing::The(Popup().m_TextError).Text(),
+            GameUtils::GetErrorText(BackendResponseCode::CONNECTION_ERROR));
+  EXPECT_TRUE(GameUtils::CanProcessInput());
 }
 
 TEST_F(DailyRewards, ARewardOfAnUnknownTypeShowsItsDayButIsNotClaimed) {
