@@ -264,11 +264,9 @@ void BuildRankingTournamentPopupLayout(engine::Object& root) {
   kit::Button(root, C::kInfo, "POPUPS/TID_INFORMATION", {-600.0f, -420.0f}, kSmallButton, h, "OpenInfoPopup");
   kit::Image(root, "TitleBackground", {0.0f, 320.0f}, {kPanel.x, 100.0f}).SetColor(kStripBackground);
   engine::Object& title = kit::Panel(root, C::kTitle, {0.0f, 320.0f}, {kPanel.x, 100.0f});
-  auto& row = title.Add<engine::HorizontalLayout>();
-  row.SetChildForceExpandWidth(false);
   h.m_TitleContainer = title;
-  h.m_TournamentName = Line(title, "TournamentName", {0.0f, 0.0f}, {900.0f, 60.0f}, 36.0f, engine::TextAlign::Left);
-  h.m_PlayerTrophies = Line(title, C::kTrophies, {0.0f, 0.0f}, {420.0f, 60.0f}, 36.0f);
+  h.m_TournamentName = Line(title, "TournamentName", {-220.0f, 0.0f}, {900.0f, 60.0f}, 36.0f, engine::TextAlign::Left);
+  h.m_PlayerTrophies = Line(title, C::kTrophies, {460.0f, 0.0f}, {420.0f, 60.0f}, 36.0f);
   Leaderboard(root, {0.0f, -60.0f}, {kRow.x, 620.0f}, h.m_RankingContainer, h.m_RankingPrefab);
   engine::Label* warning = nullptr;
   h.m_ContainerWarning = WarningBox(root, {0.0f, 0.0f}, warning);
