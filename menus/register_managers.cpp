@@ -2,6 +2,7 @@
 
 #include "engine/core/engine.h"
 #include "menus/badges/todo_badges_link.h"
+#include "menus/battle_pass/register_battle_pass.h"
 #include "menus/collection/register_collection.h"
 #include "menus/header/popup_header.h"
 #include "menus/home/home_link.h"
@@ -47,6 +48,8 @@ void RegisterManagers(shell::PersistentManagers& root) {
   RegisterWalletPopups(root.GetObject());
   // The phone's reminders and the floating texts.
   RegisterNotifications(root);
+  // The battle pass screen and its upgrade popup.
+  RegisterBattlePass(root.GetObject());
 }
 
 }  // namespace menus

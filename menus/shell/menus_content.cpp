@@ -69,6 +69,10 @@ void BuildSection(engine::Object& root, SECTIONS section) {
     case SECTIONS::CHARACTER_DETAILS:
       BuildCharacterDetailsSection(root);
       return;
+    case SECTIONS::BATTLEPASS:
+      // The frame behind the battle pass screen, which is the BATTLEPASS popup.
+      root.Add<engine::RectNode>().SetSizeDelta(kScreen);
+      return;
     default:
       StandInSection(root, section);
       return;
