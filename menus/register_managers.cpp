@@ -9,6 +9,7 @@
 #include "menus/news/register_news.h"
 #include "menus/notifications/register_notifications.h"
 #include "menus/perks/perk_slot_layout.h"
+#include "menus/quests/register_quests.h"
 #include "menus/settings/register_settings.h"
 #include "menus/shell/menus_content.h"
 #include "menus/shell/menus_notification_screens.h"
@@ -50,6 +51,8 @@ void RegisterManagers(shell::PersistentManagers& root) {
   RegisterNotifications(root);
   // The battle pass screen and its upgrade popup.
   RegisterBattlePass(root.GetObject());
+  // The quests popup and the end-of-match popups' quest rows.
+  RegisterQuests(root.GetObject());
 }
 
 }  // namespace menus

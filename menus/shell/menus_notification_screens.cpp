@@ -1,5 +1,6 @@
 #include "menus/shell/menus_notification_screens.h"
 
+#include "menus/battle_pass/battle_pass_links.h"
 #include "menus/collection/popup_character_details_handler.h"
 #include "menus/shell/menus_manager.h"
 #include "menus/wallet/popup_marketplace_notifications.h"
@@ -17,6 +18,14 @@ bool MenusNotificationScreens::IsMenusSceneLoaded() const {
 bool MenusNotificationScreens::IsHeroDetailsOpen() const {
   const MenusManager* shell = MenusManager::Instance(engine_);
   return IsMenusSceneLoaded() && shell->m_CurrentSection == SECTIONS::CHARACTER_DETAILS;
+}
+
+bool MenusNotificationScreens::IsBattlepassPurchaseScreenOpen() const {
+  return menus::IsBattlepassPurchaseScreenOpen(engine_);
+}
+
+void MenusNotificationScreens::OnServerBattlepassPurchaseSuccessful() {
+  menus::OnServerBattlepassPurchaseSuccessful(engine_);
 }
 
 void MenusNotificationScreens::EnqueueNotification(const Notification& notification) {

@@ -1,8 +1,8 @@
 // What the session's notification reactions reach of the menus: whether
 // the menus are loaded, the hero details while they are open, the
-// marketplace banner. The screens the other members drive (the shop and
-// its claims, the skill details, the battle pass purchase, the emotes) are
-// not built yet, so each of those answers "none" and does nothing; each
+// marketplace banner, the battle pass upgrade popup. The screens the other
+// members drive (the shop and its claims, the skill details, the emotes)
+// are not built yet, so each of those answers "none" and does nothing; each
 // screen connects its members here as it comes.
 #pragma once
 
@@ -30,8 +30,8 @@ class MenusNotificationScreens : public net::NotificationScreens {
   void ShowNotification() override;
   void ClaimShopItem(const Model::ShopItemInstanceData* /*shopItem*/,
                      const std::vector<Model::ShopItemInstanceData::ShopItem>& /*items*/) override {}
-  bool IsBattlepassPurchaseScreenOpen() const override { return false; }
-  void OnServerBattlepassPurchaseSuccessful() override {}
+  bool IsBattlepassPurchaseScreenOpen() const override;
+  void OnServerBattlepassPurchaseSuccessful() override;
   bool HasShopScreen() const override { return false; }
   void OnItemBought(const Model::ShopItemInstanceData& /*shopItem*/) override {}
   void RefreshEmotes(const Raid::EmoteInstanceData& /*emote*/) override {}
