@@ -14,6 +14,7 @@
 #include "menus/shell/menus_content.h"
 #include "menus/shell/menus_notification_screens.h"
 #include "menus/shell/menus_player_receiver.h"
+#include "menus/shop/register_shop.h"
 #include "menus/wallet/register_wallet.h"
 #include "net/session/menus_receiver.h"
 #include "net/session/session_slots.h"
@@ -49,6 +50,8 @@ void RegisterManagers(shell::PersistentManagers& root) {
   RegisterWalletPopups(root.GetObject());
   // The phone's reminders and the floating texts.
   RegisterNotifications(root);
+  // The shop: the purchase manager, the store screen and the purchase section.
+  RegisterShop(root);
   // The battle pass screen and its upgrade popup.
   RegisterBattlePass(root.GetObject());
   // The quests popup and the end-of-match popups' quest rows.

@@ -4,15 +4,15 @@
 
 #include "core/text/translation.h"
 #include "engine/core/engine.h"
-#include "shell/placeholders/purchase_manager.h"
 #include "shell/root/persistent_managers.h"
+#include "shell/root/purchase_control.h"
 #include "ui/popups/popups_manager.h"
 
 namespace menus {
 
 void BuyBattlePassOffer(engine::Engine& engine, const std::string& shopItemId, std::function<void()> onComplete) {
   shell::PersistentManagers* root = shell::PersistentManagers::Instance();
-  auto* purchases = root != nullptr ? dynamic_cast<shell::PurchaseManager*>(root->Purchases()) : nullptr;
+  shell::PurchaseControl* purchases = root != nullptr ? root->Purchases() : nullptr;
   if (purchases == nullptr) {
     engine.GetJournal().Error("menus.battlepass", "no purchase manager to buy " + shopItemId);
     return;
