@@ -10,6 +10,8 @@
 
 #include "menus/battle_pass/battle_pass_upgrade_layout.h"
 #include "menus/battle_pass/battlepass_fixture.h"
+#include "menus/battle_pass/battlepass_reward_slot.h"
+#include "menus/battle_pass/reward_claim_status.h"
 #include "model/player/player_data.h"
 #include "model/shop/shop_models.h"
 #include "net/session/server_data_manager.h"
@@ -130,6 +132,33 @@ TEST_F(BattlepassUpgrade, ACompletedPurchaseRaisesTheTierOnceAndNeverLowersIt) {
   harness_.Step();
   EXPECT_EQ(PlayerState().m_Tier, 2) << "the pending premium tier does not lower the VIP one";
   EXPECT_TRUE(Journalled("menus.battlepass", "Battlepass purchase completed"));
+}
+
+TEST_F(BattlepassUpgrade, ThePurchaseNotificationGrantsTheTierClosesThePopupAndOpensTheRail) {
+  StartWith(State(0, 150));
+  if (HasFatalFailure()) return;
+  Open();
+  if (HasFatalFailure()) return;
+  ShowUpgrade(false);
+  ASSERT_TRUE(driver_.Tap(Offer(C::kPremium, C::kBuy)));
+  harness_.Step();
+  const json items = {{{"m_ItemId", nullptr}, {"m_ItemAmount", 1}, {"m_ItemType", 11}}};
+  const json note = {{"m_Timestamp", kNowMs},
+                     {"m_Type", 1},
+                     {"m_Id", "shop_bp_premium"},
+                     {"m_Process", true},
+                     {"m_Payload", json({{"m_Tid", "SHOP/TID_PURCHASE"}, {"m_Items", items}}).dump()}};
+  ASSERT_TRUE(routes_.SetNotificationField(kGuest, "m_Notifications", json::array({note})));
+  ASSERT_TRUE(Until([&] { return PlayerState().m_Tier == 1; }));
+  harness_.Step(2);
+  EXPECT_FALSE(Popups().IsPopupShown(ui::PopupKind::PURCHASE_BATTLEPASS));
+  EXPECT_NE(Screen().SlotsOf(Screen().m_PayingTrack).at(0), nullptr);
+  EXPECT_EQ(Screen().SlotsOf(Screen().m_PayingTrack).at(0)->MainStatus(),
+            static_cast<int32_t>(ClaimStatus::MAIN_CLAIMABLE))
+      << "the premium reward reached is claimable now";
+  // The purchase's own completion then changes nothing.
+  Upgrade().OnServerPurchaseSuccessful();
+  EXPECT_EQ(PlayerState().m_Tier, 1);
 }
 
 TEST_F(BattlepassUpgrade, ABuyClickWithoutABattlePassStateBuysNothing) {

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "content/defs/battlepass_def.h"
+#include "engine/assets/assets.h"
 #include "engine/ui/rect_node.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/ui_screen.h"
@@ -259,6 +261,72 @@ TEST_F(BattlepassScreen, BackClosesTheOpenPanelFirstThenLeavesTheSection) {
   EXPECT_FALSE(Popups().IsPopupShown(ui::PopupKind::BATTLEPASS));
   EXPECT_TRUE(Journalled("memory", "OnBattlepassUnload"));
   EXPECT_TRUE(Journalled("ui.popups", "close BATTLEPASS"));
+}
+
+TEST_F(BattlepassScreen, TheGoToSlotButtonsLeadBackToTheCurrentReward) {
+  // Free rewards 0 to 2 claimed: the current reward is level 3.
+  StartWith(State(0, 650, {{0, 1, 2}, {}, {}}), LongPass(14));
+  if (HasFatalFailure()) return;
+  Open();
+  if (HasFatalFailure()) return;
+  ASSERT_EQ(Screen().CurrentReward(), 3);
+  engine::ScrollView& scroll = engine::testing::The(Screen().m_ScrollRect.Get());
+  const std::string left = std::string(C::kLeftGoTo) + "/" + C::kGoToPress;
+  // At the track's end the current reward lies left of the view.
+  scroll.SetHorizontalNormalizedPosition(1.0f);
+  harness_.Step(2);
+  EXPECT_TRUE(driver_.Shown(C::kLeftGoTo));
+  EXPECT_EQ(driver_.Text(std::string(C::kLeftGoTo) + "/" + C::kGoToLevel + "/Text"), "3");
+  EXPECT_FALSE(driver_.Shown(C::kRightGoTo)) << "no skin on this pass and the reward is not to the right";
+  ASSERT_TRUE(driver_.Tap(left));
+  harness_.Step();
+  ASSERT_TRUE(Screen().m_GoToSlotAnimationInProgress);
+  // Taps and scrolling during the animated scroll change nothing.
+  const float during = Screen().ScrollPosition();
+  ASSERT_TRUE(driver_.Tap(left));
+  EXPECT_TRUE(driver_.Shown(C::kLeftGoTo)) << "the buttons keep their state while the track moves";
+  harness_.StepFor(1.0f);
+  EXPECT_FALSE(Screen().m_GoToSlotAnimationInProgress);
+  EXPECT_LT(Screen().ScrollPosition(), during);
+  const battle_pass::ScrollGeometry geometry = Screen().Scroll();
+  EXPECT_FLOAT_EQ(Screen().ScrollPosition(), battle_pass::CentredPosition(geometry, 3));
+  EXPECT_FALSE(driver_.Shown(C::kLeftGoTo)) << "level 3 is in view";
+}
+
+TEST_F(BattlepassScreen, TheDefaultBackendServesTheContentsSamplePassAndKeepsThePlayersState) {
+  // The backend's standing answers, as the client's embedded backend gives them.
+  json player = Completed();
+  player["m_BattlepassStates"] = {{kPassId, State(1, 250, {{0}, {0}, {}})}};
+  StartOnMenus(player);
+  if (HasFatalFailure()) return;
+  const Model::QXBattlePassData& served = engine::testing::The(GameUtils::GetBattlePassData(), "the served pass");
+  EXPECT_EQ(served.m_Id, kPassId);
+  auto load = harness_->Facility<engine::Assets>().Load<BattlepassDef>("Season One Pass");
+  ASSERT_TRUE(Until([&] { return load.IsDone(); }));
+  ASSERT_TRUE(load.Succeeded()) << load.Error();
+  const BattlepassDef& authored = *load.Shared();
+  ASSERT_EQ(served.RailCount(), static_cast<int32_t>(authored.m_Rails.size()));
+  for (int32_t rail = 0; rail < served.RailCount(); ++rail) {
+    const auto& slots = authored.m_Rails[static_cast<std::size_t>(rail)].m_RailItems;
+    ASSERT_EQ(served.SlotCount(rail), static_cast<int32_t>(slots.size()));
+    for (int32_t i = 0; i < served.SlotCount(rail); ++i) {
+      SCOPED_TRACE(std::to_string(rail) + "/" + std::to_string(i));
+      const auto& slot = (*served.m_Rails)[static_cast<std::size_t>(rail)].m_RailItems[static_cast<std::size_t>(i)];
+      const BattlepassDef::Slot& expected = slots[static_cast<std::size_t>(i)];
+      EXPECT_EQ(slot.m_Value, expected.m_Value);
+      ASSERT_EQ(slot.m_Reward.has_value(), expected.m_Reward.has_value());
+      if (!slot.m_Reward) continue;
+      EXPECT_EQ(slot.m_Reward->m_Type, expected.m_Reward->m_ItemType);
+      EXPECT_EQ(slot.m_Reward->m_Amount, expected.m_Reward->m_Amount);
+      EXPECT_EQ(slot.m_Reward->m_Id.value_or(""), expected.m_Reward->GetRewardId());
+    }
+  }
+  // One pass id: the state is neither ended nor started again.
+  EXPECT_TRUE(backend_.RequestsTo(std::string("battlepass/") + kPassId + "/end").empty());
+  EXPECT_TRUE(backend_.RequestsTo(std::string("battlepass/") + kPassId + "/start").empty());
+  EXPECT_EQ(PlayerState().m_Tier, 1);
+  EXPECT_EQ(PlayerState().ExperienceOf(0), 250);
+  EXPECT_TRUE(PlayerState().IsClaimed(1, 0));
 }
 
 }  // namespace
