@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "menus/battle_pass/battle_pass_upgrade_layout.h"
-#include "menus/battle_pass/battlepass_fixture.h"
 #include "menus/battle_pass/battlepass_reward_slot.h"
 #include "menus/battle_pass/reward_claim_status.h"
+#include "menus/testing/battlepass_fixture.h"
 #include "model/player/player_data.h"
 #include "model/shop/shop_models.h"
 #include "net/session/server_data_manager.h"
@@ -82,11 +82,11 @@ TEST_F(BattlepassUpgrade, EachTierIsOfferedWhatItCanBuyAtTheSessionListsPrices) 
       EXPECT_EQ(driver_.Text(Offer(C::kVip, C::kPrice)), "$ 9.99");
       EXPECT_EQ(driver_.Text(Offer(C::kUpgrade, C::kPrice)), "$ 5.00");
       EXPECT_EQ(driver_.Text(C::kTitle), "Season One: The Thaw");
+      if (c.tier == 0 && !withoutButtons) driver_.Snapshot("battlepass_upgrade");
       Popups().ClosePopup(ui::PopupKind::PURCHASE_BATTLEPASS);
       harness_.Step();
     }
   }
-  driver_.Snapshot("battlepass_upgrade");
 }
 
 TEST_F(BattlepassUpgrade, WithTheSummaryOpenTheFirstCloseHidesOnlyTheSummary) {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "menus/battle_pass/battlepass_fixture.h"
 #include "menus/battle_pass/battlepass_layout.h"
+#include "menus/testing/battlepass_fixture.h"
 #include "model/player/player_data.h"
 #include "sim/json/json.h"
 

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "engine/ui/button.h"
-#include "menus/battle_pass/battlepass_fixture.h"
 #include "menus/battle_pass/battlepass_layout.h"
 #include "menus/battle_pass/battlepass_reward_slot.h"
 #include "menus/battle_pass/reward_claim_status.h"
+#include "menus/testing/battlepass_fixture.h"
 #include "model/player/player_data.h"
 #include "shell/root/persistent_managers.h"
 #include "shell/scenes/treasure_room_helper_manager.h"

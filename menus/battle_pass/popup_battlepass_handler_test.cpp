@@ -15,10 +15,10 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/ui_screen.h"
 #include "menus/battle_pass/battlepass_cyclic_reward_slot.h"
-#include "menus/battle_pass/battlepass_fixture.h"
 #include "menus/battle_pass/battlepass_layout.h"
 #include "menus/battle_pass/battlepass_reward_slot.h"
 #include "menus/battle_pass/battlepass_track_math.h"
+#include "menus/testing/battlepass_fixture.h"
 #include "model/player/player_data.h"
 #include "sim/json/json.h"
 
@@ -126,6 +126,11 @@ TEST_F(BattlepassScreen, TheTracksHoldOneColumnPerLevelWithPlaceholdersAndBigSlo
   EXPECT_GT(height(paying[2]), height(paying[1]));
   EXPECT_GT(height(free[2]), height(free[0]));
   EXPECT_FALSE(driver_.Shown("Emote")) << "no VIP reward beyond the premium rail";
+  // A screen set up again starts from empty tracks.
+  Screen().Setup();
+  harness_.Step();
+  EXPECT_EQ(Screen().SlotsOf(Screen().m_PayingTrack).size(), 3u);
+  EXPECT_EQ(Screen().SlotsOf(Screen().m_FreeTrack).size(), 3u);
 }
 
 TEST_F(BattlepassScreen, TheExperienceBarReadsTheLevelOrTheWayToTheNextCyclicReward) {
