@@ -4,6 +4,7 @@
 #include "menus/badges/todo_badges_link.h"
 #include "menus/battle_pass/register_battle_pass.h"
 #include "menus/collection/register_collection.h"
+#include "menus/details/register_details.h"
 #include "menus/header/popup_header.h"
 #include "menus/home/home_link.h"
 #include "menus/news/register_news.h"
@@ -52,6 +53,8 @@ void RegisterManagers(shell::PersistentManagers& root) {
   RegisterNotifications(root);
   // The shop: the purchase manager, the store screen and the purchase section.
   RegisterShop(root);
+  // The skill book and the skill, perk, item and emote details.
+  RegisterSkillbook(root);
   // The battle pass screen and its upgrade popup.
   RegisterBattlePass(root.GetObject());
   // The quests popup and the end-of-match popups' quest rows.
