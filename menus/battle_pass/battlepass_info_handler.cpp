@@ -8,9 +8,9 @@
 #include "content/describe/descriptions_holder.h"
 #include "content/describe/skill_descriptions.h"
 #include "content/lookup/game_data_lookup.h"
-#include "engine/assets/assets.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
+#include "engine/core/templates.h"
 #include "fight/cards/card_handler.h"
 #include "fight/cards/card_layouts.h"
 #include "model/player/definition_finders.h"
@@ -35,12 +35,13 @@ ui::SkillDescription Described(const Raid::Skill& skill) {
   return description;
 }
 
-engine::Task MakeCard(engine::Engine& engine, engine::Ref<engine::Object> container, engine::Ref<CardHandler>& card) {
-  if (card.Get() != nullptr || container.Get() == nullptr) co_return;
-  engine::Handle<engine::Object> load =
-      engine.Facility<engine::Assets>().InstantiateAsync(fight::CardTemplates::kLargeCard, container.Get());
-  co_await engine::Until([&load] { return !load.IsValid() || load.IsDone(); });
-  if (engine::Object* made = load.Result(); made != nullptr && load.Succeeded()) card = made->Get<CardHandler>();
+// The large card made in `container` from its template, once.
+void MakeCard(engine::Engine& engine, const engine::Ref<engine::Object>& container, engine::Ref<CardHandler>& card) {
+  engine::Object* parent = container.Get();
+  if (card.Get() != nullptr || parent == nullptr) return;
+  const engine::Object* original = engine.GetTemplates().Get(fight::CardTemplates::kLargeCard);
+  if (original == nullptr) return;
+  card = engine.Instantiate(*original, parent).Get<CardHandler>();
 }
 
 }  // namespace
@@ -54,26 +55,17 @@ BattlepassInfoHandler::BattlepassInfoHandler() {
 }
 
 void BattlepassInfoHandler::Setup() {
-  cardsWanted_ = true;
-  if (GetObject().ActiveInTree()) OnEnabled();
-}
-
-void BattlepassInfoHandler::OnEnabled() {
-  if (!cardsWanted_) return;
-  cardsWanted_ = false;
-  engine::StartTask(*this, FillCards());
-}
-
-engine::Task BattlepassInfoHandler::FillCards() {
-  co_await MakeCard(GetEngine(), m_NonUpgradedCardContainer, m_NonUpgradedCard);
-  co_await MakeCard(GetEngine(), m_UpgradedCardContainer, m_UpgradedCard);
+  // The large card's template, registered once per engine.
+  fight::RegisterCardTemplates(GetEngine());
+  MakeCard(GetEngine(), m_NonUpgradedCardContainer, m_NonUpgradedCard);
+  MakeCard(GetEngine(), m_UpgradedCardContainer, m_UpgradedCard);
   const SkillDef* def = Model::FindSkillDef(std::string(kPreviewSkillId));
   if (def == nullptr) {
     GetEngine().GetJournal().Error("menus.battlepass", std::string("no preview skill ") + kPreviewSkillId);
-    co_return;
+    return;
   }
   Raid::SkillPtr skill = SimDataConverter::CreateSkill(*def);
-  if (!skill) co_return;
+  if (!skill) return;
   const Model::PlayerData* player = GameUtils::GetPlayerData();
   const HeroDef* hero = def->m_ParentHero.Get();
   const Raid::CharacterStats stats =

@@ -4,7 +4,6 @@
 #pragma once
 
 #include "engine/core/component.h"
-#include "engine/core/task.h"
 #include "engine/core/tracked.h"
 
 class CardHandler;
@@ -33,9 +32,8 @@ class BattlepassInfoHandler : public engine::Component {
   engine::Ref<CardHandler> m_NonUpgradedCard;
   engine::Ref<CardHandler> m_UpgradedCard;
 
-  // Fills the cards now, or once the panel first shows.
+  // Makes and fills the two cards.
   void Setup();
-  void OnEnabled() override;
   void Show();
   void Hide();
   void OnQuestsClicked();
@@ -43,9 +41,7 @@ class BattlepassInfoHandler : public engine::Component {
   void OnPurchaseClicked();
 
  private:
-  engine::Task FillCards();
   void ShowPage(const engine::Ref<engine::Object>& page);
-  bool cardsWanted_ = false;
 };
 
 }  // namespace menus

@@ -14,7 +14,9 @@
 #include "engine/ui/rect_node.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/ui_screen.h"
+#include "fight/cards/card_handler.h"
 #include "menus/battle_pass/battlepass_cyclic_reward_slot.h"
+#include "menus/battle_pass/battlepass_info_handler.h"
 #include "menus/battle_pass/battlepass_layout.h"
 #include "menus/battle_pass/battlepass_reward_slot.h"
 #include "menus/battle_pass/battlepass_track_math.h"
@@ -296,6 +298,34 @@ TEST_F(BattlepassScreen, TheGoToSlotButtonsLeadBackToTheCurrentReward) {
   const battle_pass::ScrollGeometry geometry = Screen().Scroll();
   EXPECT_FLOAT_EQ(Screen().ScrollPosition(), battle_pass::CentredPosition(geometry, 3));
   EXPECT_FALSE(driver_.Shown(C::kLeftGoTo)) << "level 3 is in view";
+}
+
+TEST_F(BattlepassScreen, TheInformationPanelOpensOnItsQuestsPageAndPreviewsTheSkillTwice) {
+  StartWith(State(0, 150));
+  if (HasFatalFailure()) return;
+  Open();
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(driver_.Tap(C::kInfo));
+  harness_.Step();
+  EXPECT_TRUE(driver_.Shown(C::kQuestsPage));
+  ASSERT_TRUE(driver_.Tap(C::kVanityTab));
+  harness_.Step();
+  EXPECT_TRUE(driver_.Shown(C::kVanityPage));
+  EXPECT_FALSE(driver_.Shown(C::kQuestsPage));
+  BattlepassInfoHandler& info = engine::testing::The(Screen().m_InfoHandler.Get());
+  const bool made =
+      Until([&] { return info.m_NonUpgradedCard.Get() != nullptr && info.m_UpgradedCard.Get() != nullptr; });
+  if (!made) harness_.GetJournal().Print(std::cerr);
+  ASSERT_TRUE(made);
+  driver_.Snapshot("battlepass_info_vanity");
+  ASSERT_TRUE(driver_.Tap(C::kInfoClose));
+  harness_.Step();
+  EXPECT_FALSE(driver_.Shown(C::kInfoPanel));
+  // Opened again, it shows its quests page whatever page it was left on.
+  ASSERT_TRUE(driver_.Tap(C::kInfo));
+  harness_.Step();
+  EXPECT_TRUE(driver_.Shown(C::kQuestsPage));
+  EXPECT_FALSE(driver_.Shown(C::kVanityPage));
 }
 
 TEST_F(BattlepassScreen, TheDefaultBackendServesTheContentsSamplePassAndKeepsThePlayersState) {

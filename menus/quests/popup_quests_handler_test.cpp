@@ -342,6 +342,52 @@ TEST_F(QuestsPopup, ARerollOfTheWeekListTodayLeavesTheDailyRerollsOpen) {
   EXPECT_EQ(engine::testing::The(Slot(false, 0).m_RerollTooltip.Get()).m_TidTag, "QUESTS/TID_REROLL_TOOLTIP");
 }
 
+TEST_F(QuestsPopup, ARerollUsesTheListsRerollOfTheDayAndAFailedOneGivesTheRowBack) {
+  StartWithQuests(Quests({{"quest_0001", 3}, {"quest_0003", 7}}), Quests({{"quest_0002", 10}}), json::object());
+  if (HasFatalFailure()) return;
+  Show();
+  const std::string first = QuestSlotName(false, 0);
+  // A failed reroll: the error popup, and the row takes presses again.
+  backend_.Once("POST", "quests/quest_0001/reroll", ScriptedReply::HttpStatus(500));
+  driver_.Mark();
+  ASSERT_TRUE(driver_.Tap(RerollButton(first)));
+  ASSERT_TRUE(Until([&] { return !driver_.PopupsShown().empty() && !InputBlocked(); }));
+  EXPECT_TRUE(engine::testing::The(Slot(false, 0).m_CanvasGroup.Get()).Interactable());
+  EXPECT_EQ(Slot(false, 0).QuestId().value_or(""), "quest_0001");
+  Popups().ClosePopup(ui::PopupKind::CONFIRMATION);
+  harness_.Step();
+  // The backend's own answer: the day's reroll of the daily list is used,
+  // the weekly list keeps its own.
+  ASSERT_TRUE(driver_.Tap(RerollButton(first)));
+  ASSERT_TRUE(Until([&] {
+    return backend_.RequestsTo("quests/quest_0001/reroll").size() == 2 && !InputBlocked() &&
+           !driver_.Interactable(RerollButton(QuestSlotName(false, 1)));
+  }));
+  harness_.Step();
+  EXPECT_FALSE(driver_.Interactable(RerollButton(first)));
+  EXPECT_TRUE(driver_.Interactable(RerollButton(QuestSlotName(true, 0))));
+  EXPECT_TRUE(engine::testing::The(Slot(false, 0).m_CanvasGroup.Get()).Interactable());
+}
+
+TEST_F(QuestsPopup, AJourneyClaimGoesThroughTheAchievementRouteAndCountsTheQuest) {
+  StartWithQuests(Quests(json::object()), Quests(json::object()), {{"journey_a", 3}, {"journey_b", 2}});
+  if (HasFatalFailure()) return;
+  Show(true);
+  ASSERT_EQ(ListedIds(Popup().m_JourneyEntries), (std::vector<std::string>{"journey_b", "journey_a"}));
+  EXPECT_EQ(driver_.Text(C::kJourneyCounter), "Achievements completed 0");
+  ASSERT_TRUE(driver_.Tap(std::string(C::kJourneyList) + "/Content/QuestRow0/" + C::kPress));
+  ASSERT_TRUE(Until([&] {
+    return !backend_.RequestsTo("quests/achievement/journey_b/claim").empty() && !Popup().m_ClaimInProcess &&
+           !InputBlocked();
+  }));
+  harness_.Step(2);
+  EXPECT_EQ(ListedIds(Popup().m_JourneyEntries), std::vector<std::string>{"journey_a"});
+  EXPECT_EQ(driver_.Text(C::kJourneyCounter), "Achievements completed 1");
+  const int32_t* progress = engine::testing::The(GameUtils::GetPlayerData()).m_AchievementsQuestData.Find("journey_b");
+  ASSERT_NE(progress, nullptr);
+  EXPECT_EQ(*progress, -1);
+}
+
 TEST_F(QuestsPopup, AClaimThatGetsNoAnswerKeepsTheRowClaimable) {
   StartWithQuests(Quests({{"quest_0005", 3}}), Quests(json::object()), json::object());
   if (HasFatalFailure()) return;
