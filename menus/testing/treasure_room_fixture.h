@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/physics/collider.h"
 #include "engine/testing/the.h"
 #include "menus/testing/menus_shell_fixture.h"
 #include "menus/treasure/chest_controller.h"
@@ -19,9 +20,12 @@
 #include "menus/treasure/treasure_room_layout.h"
 #include "menus/treasure/treasure_room_manager.h"
 #include "menus/treasure/treasure_room_ui_manager.h"
+#include "model/player/player_data.h"
+#include "net/session/session_access.h"
 #include "shell/root/persistent_managers.h"
 #include "shell/scenes/game_scene_manager.h"
 #include "shell/scenes/treasure_room_helper_manager.h"
+#include "sim/records/enums.h"
 #include "testing/backend/chest_routes.h"
 
 namespace menus_testing {
@@ -64,7 +68,8 @@ class TreasureRoomFixture : public MenusShellFixture {
     const menus::TreasureRoomManager* room = menus::TreasureRoomManager::Instance();
     const menus::ChestController* chest = room != nullptr ? room->m_ChestController.Get() : nullptr;
     const menus::ChestVisualsHandler* handler = chest != nullptr ? chest->m_ChestHandler.Get() : nullptr;
-    return handler != nullptr && handler->m_Ready && !chest->m_IsOpening;
+    const engine::Collider* collider = handler != nullptr ? handler->m_Collider.Get() : nullptr;
+    return collider != nullptr && collider->IsActiveAndEnabled() && handler->m_Ready && !chest->m_IsOpening;
   }
   bool WaitChestReady() {
     const bool ready = Until([this] { return ChestReady(); });
@@ -79,6 +84,31 @@ class TreasureRoomFixture : public MenusShellFixture {
     });
     if (!entered) harness_.GetJournal().Print(std::cerr);
     return entered && WaitChestReady();
+  }
+  // Into the room through the queue: `queue` hands it the chests (and
+  // loads the room, as every source but the tutorial's does).
+  template <class Queueing>
+  bool EnterQueued(Queueing queue) {
+    queue(Queue());
+    const bool entered = Until([this] {
+      return Scenes().GetCurrentSceneName() == Scene::TREASURE_ROOM && Scenes().IsCurrentSceneFullyLoaded() && InRoom();
+    });
+    if (!entered) harness_.GetJournal().Print(std::cerr);
+    return entered && WaitChestReady();
+  }
+  // The player's own chests (the queue's sources hand these over).
+  std::vector<Model::PlayerChest> OwnedChests() { return engine::testing::The(GameUtils::GetPlayerData()).m_Chests; }
+  // A loot item as the backend writes it.
+  static nlohmann::json LootItem(int rarity, Raid::ItemType type, int amount, const char* id = nullptr) {
+    nlohmann::json item = {{"m_ItemRarity", rarity}, {"m_ItemType", static_cast<int>(type)}, {"m_Amount", amount}};
+    item["m_RewardDefId"] = id != nullptr ? nlohmann::json(id) : nlohmann::json(nullptr);
+    return item;
+  }
+  // `count` soft-currency piles of 10, 11, 12 …
+  static nlohmann::json SoftPiles(int count) {
+    nlohmann::json items = nlohmann::json::array();
+    for (int i = 0; i < count; ++i) items.push_back(LootItem(1, Raid::ItemType::SOFT_CURRENCY, 10 + i));
+    return items;
   }
   // The main button once the rewards are laid out.
   bool MainButtonShown() { return driver_.Shown(C::kMainButton); }

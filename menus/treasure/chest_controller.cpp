@@ -37,8 +37,8 @@
 #include "fight/scene/character_handler.h"
 #include "menus/treasure/chest_item_controller.h"
 #include "menus/treasure/chest_reward_soul_controller.h"
-#include "menus/treasure/container_chest_item_handler.h"
 #include "menus/treasure/chest_visuals_handler.h"
+#include "menus/treasure/container_chest_item_handler.h"
 #include "menus/treasure/treasure_room_journal.h"
 #include "menus/treasure/treasure_room_manager.h"
 #include "menus/treasure/treasure_room_ui_manager.h"
@@ -139,9 +139,8 @@ const Def* FindDef(const std::optional<std::string>& id, Lookup lookup) {
 }
 
 const SkillDef* FindSkillDef(const std::optional<std::string>& id) {
-  return FindDef<SkillDef>(id, [](const auto& data, const std::string& key) -> const SkillDef& {
-    return data.GetSkillById(key);
-  });
+  return FindDef<SkillDef>(
+      id, [](const auto& data, const std::string& key) -> const SkillDef& { return data.GetSkillById(key); });
 }
 
 const HeroVariantDef* FindHeroVariantDef(const std::optional<std::string>& id) {
@@ -238,8 +237,8 @@ engine::Task ChestController::Setup(const ChestDef* chest) {
     screen->ShowGUI(true, false);
   }
   ResetChestOpening(chest);
-  if (Model::PlayerData* player = GameUtils::GetPlayerData(); player != nullptr &&
-                                                              player->m_ShowTreasureRoomChestTutorial) {
+  if (Model::PlayerData* player = GameUtils::GetPlayerData();
+      player != nullptr && player->m_ShowTreasureRoomChestTutorial) {
     if (room != nullptr) room->ForceChestOpening(true);
     player->m_ShowTreasureRoomChestTutorial = false;
   }
@@ -294,8 +293,7 @@ void ChestController::OnChestInstantiated(engine::Object& chest) {
   }
   m_ChestInstance = &chest;
   m_ChestHandler = chest.GetInChildren<ChestVisualsHandler>(true);
-  if (ChestTimelineController* timeline = m_ChestTimelineController.Get())
-    timeline->Setup(*this, m_ChestHandler.Get());
+  if (ChestTimelineController* timeline = m_ChestTimelineController.Get()) timeline->Setup(*this, m_ChestHandler.Get());
   engine::StartTask(*this, WaitChestReady(m_ChestHandler));
 }
 
@@ -597,7 +595,7 @@ void ChestController::PlaceReward(int index, const Raid::LootItem& item, engine:
       const Pile pile = PileOf(item.m_ItemType, rarity, m_DefaultTemplates);
       withModel(TemplateOr(pile.address, pile.fallback), &pot,
                 [item, amount, textAt, tag = pile.spriteTag](ChestController& c, ChestItemController& target,
-                                                            engine::Object* model) {
+                                                             engine::Object* model) {
                   target.Setup(c, model, c.m_CurrencyOffset, item, amount, textAt, tag, false);
                 });
       return;

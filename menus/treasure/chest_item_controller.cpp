@@ -24,6 +24,7 @@
 #include "model/player/player_data.h"
 #include "net/session/session_access.h"
 #include "ui/popups/popups_manager.h"
+#include "ui/toolkit/currency/currency_balance_handler.h"
 #include "ui/toolkit/flying/animated_flying_items_manager.h"
 
 namespace menus {
@@ -50,7 +51,8 @@ void ShowSkillDetails(engine::Engine& engine, const std::string& skillId) {
     card->m_RuneId.reset();
     const Raid::SkillPtr skill = SimDataConverter::CreateSkillAtLevel(def, card->m_Level);
     const HeroDef* hero = def.m_ParentHero.Get();
-    const Raid::CharacterStats caster = hero != nullptr ? hero->GetStatsAtLevel(player->m_Level) : Raid::CharacterStats();
+    const Raid::CharacterStats caster =
+        hero != nullptr ? hero->GetStatsAtLevel(player->m_Level) : Raid::CharacterStats();
     const Raid::CharacterStats target;
     if (ui::PopupsManager* popups = ui::PopupsManager::Find(engine))
       popups->ShowPopupSkillDetails(skill.get(), &caster, &target, &*card, true, false, false);
@@ -63,8 +65,7 @@ void ShowSkillDetails(engine::Engine& engine, const std::string& skillId) {
 
 void ChestItemController::Setup(ChestController& controller, engine::Object* itemObject, engine::Vec3 offset,
                                 const Raid::LootItem& lootItem, const std::string& amountText,
-                                engine::Vec3 textPosition, const std::optional<std::string>& spriteTag,
-                                bool isAspect) {
+                                engine::Vec3 textPosition, const std::optional<std::string>& spriteTag, bool isAspect) {
   m_LootItem = lootItem;
   if (!isAspect) CreateItemText(controller, amountText, textPosition, spriteTag);
   AttachItemObject(itemObject, offset, amountText);
@@ -109,7 +110,8 @@ void ChestItemController::ActivateItem() {
   const bool soft = m_LootItem.m_ItemType == Raid::ItemType::SOFT_CURRENCY;
   if (!soft && m_LootItem.m_ItemType != Raid::ItemType::HERO_FRAGMENTS) return;
   auto* flights = GetEngine().FindFirst<ui::AnimatedFlyingItemsManager>();
-  if (flights == nullptr) return;
+  // Without the balance panel the currency has nowhere to fly to.
+  if (flights == nullptr || flights->m_BalanceContainer.Get() == nullptr) return;
   engine::Vec3 start = m_TextAnchor;
   if (const engine::Object* label = m_ItemText.Get()) {
     const auto* container = label->GetInChildren<ContainerChestItemHandler>(true);

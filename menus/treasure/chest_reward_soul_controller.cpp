@@ -36,8 +36,8 @@ void ChestRewardSoulController::Setup(ChestController& controller, int index, en
     const float rz = random.Float(-m_RandomOffset.z, m_RandomOffset.z);
     const float along = static_cast<float>(k) / static_cast<float>(n - 1);
     engine::Transform& point = path->Child(k).GetTransform();
-    point.SetPosition({first.x + (end.x - start.x) * along + rx, point.Position().y + ry,
-                       first.z + (end.z - start.z) * along + rz});
+    point.SetPosition(
+        {first.x + (end.x - start.x) * along + rx, point.Position().y + ry, first.z + (end.z - start.z) * along + rz});
   }
 }
 
@@ -68,8 +68,10 @@ void ChestRewardSoulController::OnUpdate() {
 
 void ChestRewardSoulController::OnMeetDestination() {
   ChestController* chest = m_OwnerChest.Get();
-  if (chest == nullptr || m_ItemIndex < 0 || static_cast<std::size_t>(m_ItemIndex) >= chest->m_ChestItems.size()) return;
-  if (ChestItemController* item = chest->m_ChestItems[static_cast<std::size_t>(m_ItemIndex)].Get()) item->ActivateItem();
+  if (chest == nullptr || m_ItemIndex < 0 || static_cast<std::size_t>(m_ItemIndex) >= chest->m_ChestItems.size())
+    return;
+  if (ChestItemController* item = chest->m_ChestItems[static_cast<std::size_t>(m_ItemIndex)].Get())
+    item->ActivateItem();
 }
 
 }  // namespace menus

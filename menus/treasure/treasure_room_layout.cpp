@@ -27,7 +27,7 @@ constexpr engine::Color kAside{0.75f, 0.75f, 0.8f, 1.0f};
 
 struct Metrics {
   float carouselY;
-  float slot;        // distance between two carousel labels
+  float slot;         // distance between two carousel labels
   engine::Vec2 kind;  // a carousel label
   float eloY;
   float buttonsY;
@@ -112,22 +112,21 @@ void BuildTreasureRoomLayout(engine::Object& root, bool mobile) {
   screen.m_ContainerFooter = &footer;
 
   // Seen while the rest of the screen is hidden in a forced visit.
-  engine::Button& openLoot =
-      kit::Button(root, C::kOpenLoot, "TREASURE/TID_OPEN_CHEST", {0.0f, m.buttonsY}, m.button, screen,
-                  "OpenLootButtonPressed");
+  engine::Button& openLoot = kit::Button(root, C::kOpenLoot, "TREASURE/TID_OPEN_CHEST", {0.0f, m.buttonsY}, m.button,
+                                         screen, "OpenLootButtonPressed");
   openLoot.GetObject().Add<engine::UiGroup>().SetIgnoreParentGroups(true);
   screen.m_OpenLootButton = &openLoot.GetObject();
 
-  engine::Button& main =
-      kit::Button(root, C::kMainButton, "", {mobile ? 0.0f : 620.0f, m.buttonsY}, m.button, screen, "MainButtonClicked");
+  engine::Button& main = kit::Button(root, C::kMainButton, "", {mobile ? 0.0f : 620.0f, m.buttonsY}, m.button, screen,
+                                     "MainButtonClicked");
   kit::TextLine(main.GetObject(), "Text", {0.0f, 0.0f}, m.button, 36.0f);
   // Paged and claimed while the screen is hidden during the reveal.
   main.GetObject().Add<engine::UiGroup>().SetIgnoreParentGroups(true);
   main.GetObject().SetActive(false);
   screen.m_ClaimButton = &main.GetObject();
 
-  screen.m_BackButton = &kit::Button(root, C::kBack, "ACCOUNT/TID_BUTTON_BACK", {-760.0f, m.buttonsY},
-                                     {260.0f, 100.0f}, screen, "BackToMenu");
+  screen.m_BackButton = &kit::Button(root, C::kBack, "ACCOUNT/TID_BUTTON_BACK", {-760.0f, m.buttonsY}, {260.0f, 100.0f},
+                                     screen, "BackToMenu");
 
   engine::Object& message = Band(root, C::kTutorialMessage, {0.0f, 120.0f}, {900.0f, 140.0f});
   kit::Label(message, "Text", "TREASURE/TID_TUTORIAL_OPEN_CHEST", {0.0f, 0.0f}, {860.0f, 120.0f});

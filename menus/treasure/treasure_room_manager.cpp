@@ -26,8 +26,8 @@
 #include "menus/treasure/treasure_room_journal.h"
 #include "menus/treasure/treasure_room_ui_manager.h"
 #include "menus/tutorials/treasure_room_tutorial_manager.h"
-#include "model/profile/profile_models.h"
 #include "model/player/player_data.h"
+#include "model/profile/profile_models.h"
 #include "net/endpoints/inventory_api.h"
 #include "net/session/session_access.h"
 #include "shell/achievements/achievements_manager.h"
@@ -388,19 +388,27 @@ void TreasureRoomManager::SetELOTag() {
   if (m_CurrentEloIndex < 0 || m_CurrentEloIndex >= count) return;
   const EloCategory& category = kind->m_EloCategories[static_cast<std::size_t>(m_CurrentEloIndex)];
   screen->SetELOTag(category.m_League, category.m_Division, static_cast<int>(category.m_Chests.size()),
-                    m_CurrentEloIndex < count - 1, m_CurrentEloIndex > 0);
+                    m_CurrentEloIndex<count - 1, m_CurrentEloIndex> 0);
 }
+
+namespace {
+
+// A control the tutorial may point at: only while it is shown.
+const engine::RectNode* ShownControl(const engine::Ref<engine::Object>& control) {
+  const engine::Object* object = control.Get();
+  return object != nullptr && object->ActiveInTree() ? object->Get<engine::RectNode>() : nullptr;
+}
+
+}  // namespace
 
 const engine::RectNode* TreasureRoomManager::OpenLootButton() const {
   const TreasureRoomUIManager* screen = m_UIManager.Get();
-  const engine::Object* button = screen != nullptr ? screen->m_OpenLootButton.Get() : nullptr;
-  return button != nullptr ? button->Get<engine::RectNode>() : nullptr;
+  return screen != nullptr ? ShownControl(screen->m_OpenLootButton) : nullptr;
 }
 
 const engine::RectNode* TreasureRoomManager::ClaimButton() const {
   const TreasureRoomUIManager* screen = m_UIManager.Get();
-  const engine::Object* button = screen != nullptr ? screen->m_ClaimButton.Get() : nullptr;
-  return button != nullptr ? button->Get<engine::RectNode>() : nullptr;
+  return screen != nullptr ? ShownControl(screen->m_ClaimButton) : nullptr;
 }
 
 void TreasureRoomManager::ShowTutorialMessage(bool show) {

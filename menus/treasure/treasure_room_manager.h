@@ -14,19 +14,18 @@
 
 #include "core/base/singleton.h"
 #include "core/errors/backend_response_code.h"
+#include "engine/assets/asset_handle.h"
+#include "engine/core/scene_op.h"
 #include "engine/core/task.h"
 #include "engine/core/tracked.h"
 #include "menus/treasure/chest_collection.h"
 #include "menus/tutorials/chest_room_tutorial_view.h"
 #include "model/player/player_records.h"
 #include "model/profile/profile_models.h"
-#include "engine/assets/asset_handle.h"
-#include "engine/core/scene_op.h"
 #include "sim/records/loot.h"
 
 class ChestDef;
 class TreasureRoomTutorialManager;
-
 
 namespace engine {
 class Object;

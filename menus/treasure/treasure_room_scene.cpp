@@ -54,7 +54,8 @@ ChestController& BuildChest(engine::Object& root) {
   chest.m_PotsContainer = &engine.CreateObject("Pots", &object);
   chest.m_TextYOffset = 1.6f;
   chest.m_ChestTemplatePrefix = T::kChestPrefix;
-  chest.m_DefaultTemplates = {T::kPot, T::kSoul, T::kSoftPile, T::kHardPile, T::kOrbPile, fight::CardTemplates::kRewardCard};
+  chest.m_DefaultTemplates = {T::kPot,      T::kSoul,    T::kSoftPile,
+                              T::kHardPile, T::kOrbPile, fight::CardTemplates::kRewardCard};
 
   engine::Object& timelineObject = engine.CreateObject("OpeningTimeline", &object);
   auto& director = timelineObject.Add<engine::TimelinePlayer>();

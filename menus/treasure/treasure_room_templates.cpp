@@ -54,7 +54,8 @@ engine::Object& Effect(engine::Object& parent, const char* name, float seconds) 
 // pointer is over it, "opening" when the timeline asks.
 std::shared_ptr<const engine::AnimatorController> ChestAnimator(bool tutorial) {
   auto landing = std::make_shared<engine::AnimationClip>("chest_landing", TreasureRoomTemplates::kLandingSeconds);
-  if (tutorial) landing->AddEvent(TreasureRoomTemplates::kLandingSeconds * 0.8f, "ActivateFX", std::string("smokeImpact"));
+  if (tutorial)
+    landing->AddEvent(TreasureRoomTemplates::kLandingSeconds * 0.8f, "ActivateFX", std::string("smokeImpact"));
   landing->AddEvent(TreasureRoomTemplates::kLandingSeconds * 0.9f, "PlaySound", std::string("land"));
   landing->AddEvent(TreasureRoomTemplates::kLandingSeconds, "End");
   auto idle = std::make_shared<engine::AnimationClip>("chest_idle", 1.5f, true);
@@ -151,8 +152,8 @@ void BuildChestTemplate(engine::Object& root, bool tutorial) {
   visuals.m_FXEffects.push_back({kSparkles, true, std::vector<engine::Ref<engine::Object>>{&sparkles}, std::nullopt});
   if (tutorial) {
     engine::Object& smoke = Effect(root, "SmokeImpact", 1.5f);
-    visuals.m_FXEffects.push_back({ChestVisualsHandler::kSmokeImpact, true,
-                                   std::vector<engine::Ref<engine::Object>>{&smoke}, std::nullopt});
+    visuals.m_FXEffects.push_back(
+        {ChestVisualsHandler::kSmokeImpact, true, std::vector<engine::Ref<engine::Object>>{&smoke}, std::nullopt});
   }
 }
 
@@ -174,8 +175,10 @@ std::shared_ptr<const engine::TimelineAsset> MakeOpeningTimeline() {
 
 void RegisterTreasureRoomTemplates(engine::Engine& engine) {
   using T = TreasureRoomTemplates;
-  RegisterTemplate(engine, kTreasureRoomDesktopLayout, [](engine::Object& root) { BuildTreasureRoomLayout(root, false); });
-  RegisterTemplate(engine, kTreasureRoomMobileLayout, [](engine::Object& root) { BuildTreasureRoomLayout(root, true); });
+  RegisterTemplate(engine, kTreasureRoomDesktopLayout,
+                   [](engine::Object& root) { BuildTreasureRoomLayout(root, false); });
+  RegisterTemplate(engine, kTreasureRoomMobileLayout,
+                   [](engine::Object& root) { BuildTreasureRoomLayout(root, true); });
   RegisterTemplate(engine, T::kPot, BuildPot);
   RegisterTemplate(engine, T::kSoul, BuildSoul);
   RegisterTemplate(engine, T::kSoftPile, [](engine::Object& root) { BuildPile(root, "SoftCurrencyPile"); });

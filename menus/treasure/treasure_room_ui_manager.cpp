@@ -134,7 +134,9 @@ void TreasureRoomUIManager::SetCurrentChest(const std::vector<ChestInfo>& kinds,
       m_ChestTypeButtons.size() < kCarouselButtons) {
     return;
   }
-  auto label = [this](int i, const std::string& text) { kit::SetText(m_ChestTypes[static_cast<std::size_t>(i)], text); };
+  auto label = [this](int i, const std::string& text) {
+    kit::SetText(m_ChestTypes[static_cast<std::size_t>(i)], text);
+  };
   auto button = [this](int i, bool on) {
     kit::SetInteractable(engine::Ref<engine::Focusable>(m_ChestTypeButtons[static_cast<std::size_t>(i)].Get()), on);
   };

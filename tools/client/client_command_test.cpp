@@ -133,7 +133,14 @@ TEST_F(ClientCommand, TheMainCommandLogsANewGuestInAndPlaysTheFirstTutorial) {
       "fight: rewards chests=chest_0040 elo=40 ",
       "scene: load TREASURE_ROOM",
       "scene: loaded TREASURE_ROOM",
-      "key escape",
+      "menus.treasure: visit mode=TUTORIAL chests=1",
+      "menus.treasure: open chest=chest_0040",
+      "http: POST /api/inventory/chests/claim status=200 code=0 ",
+      "menus.treasure: loot chest=chest_0040 items=SOFT_CURRENCY\u00d750,SKILL_COPY:skill_0005\u00d72,",
+      "ui.popups: show SKILL_DETAILS",
+      "ui.popups: close SKILL_DETAILS",
+      "menus.treasure: page 1/1",
+      "menus.treasure: leave mode=TUTORIAL",
       "scene: load MENUS",
       "scene: loaded MENUS",
       "menus: section HOME from=UNDEFINED title=",
@@ -141,6 +148,13 @@ TEST_F(ClientCommand, TheMainCommandLogsANewGuestInAndPlaysTheFirstTutorial) {
       "client: quit code=0",
   };
   EXPECT_EQ(run.out.find("fight.raid:"), std::string::npos) << "the widget lines stay out of the default view";
+  // The chest room is left by its own claim, not by a scripted back key.
+  EXPECT_EQ(std::find_if(lines.begin(), lines.end(),
+                         [](const std::string& line) {
+                           return line.find("client: input ") != std::string::npos &&
+                                  line.find(" key escape") != std::string::npos;
+                         }),
+            lines.end());
   std::size_t at = 0;
   std::size_t acceptAt = 0;
   for (const std::string& wanted : ordered) {
@@ -240,7 +254,16 @@ TEST_F(ClientCommand, TheMainCommandLogsANewGuestInAndPlaysTheFirstTutorial) {
   }
   ASSERT_FALSE(printed.empty());
   EXPECT_EQ(printed, logged);
-  EXPECT_EQ(printed.back(), "1G_99_99_TutorialEnded");
+  // The fight's tutorial ends, then the chest room's leads through the
+  // chest and its skill card and ends as the room is left.
+  const std::vector<std::string> events = {"1G_99_99_TutorialEnded", "1M_00_00_EnterChestRoom", "1M_01_01_ClaimChest",
+                                           "1M_02_02_OpenSkillDetials"};
+  auto next = printed.begin();
+  for (const std::string& event : events) {
+    next = std::find(next, printed.end(), event);
+    ASSERT_NE(next, printed.end()) << "missing in order: " << event;
+  }
+  EXPECT_TRUE(printed.back().ends_with("_CloseChestRoom")) << printed.back();
   EXPECT_EQ(run.out.find("autoplay gives up"), std::string::npos) << "every scripted move reached the screen";
 
   // The tutorial is played on this device: nothing of it asks the backend's
