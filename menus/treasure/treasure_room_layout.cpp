@@ -35,8 +35,8 @@ struct Metrics {
 };
 
 Metrics MetricsFor(bool mobile) {
-  if (mobile) return {400.0f, 330.0f, {320.0f, 90.0f}, 280.0f, -400.0f, {520.0f, 130.0f}};
-  return {420.0f, 360.0f, {340.0f, 70.0f}, 320.0f, -420.0f, {440.0f, 100.0f}};
+  if (mobile) return {400.0f, 330.0f, {310.0f, 90.0f}, 280.0f, -400.0f, {520.0f, 130.0f}};
+  return {420.0f, 330.0f, {310.0f, 70.0f}, 320.0f, -420.0f, {440.0f, 100.0f}};
 }
 
 engine::Object& Band(engine::Object& parent, const char* id, engine::Vec2 at, engine::Vec2 size) {
@@ -51,7 +51,7 @@ void BuildCarousel(engine::Object& root, TreasureRoomUIManager& screen, const Me
   // Labels 0 to 4 from left to right, the chosen kind (2) in the middle.
   for (int i = 0; i < TreasureRoomUIManager::kCarouselLabels; ++i) {
     const float x = static_cast<float>(i - 2) * m.slot;
-    engine::Label& label = kit::TextLine(carousel, C::ChestType(i), {x, 0.0f}, m.kind, i == 2 ? 40.0f : 30.0f);
+    engine::Label& label = kit::TextLine(carousel, C::ChestType(i), {x, 0.0f}, m.kind, i == 2 ? 32.0f : 24.0f);
     label.SetColor(i == 2 ? kChosen : kAside);
     screen.m_ChestTypes.emplace_back(&label);
   }
@@ -66,7 +66,8 @@ void BuildCarousel(engine::Object& root, TreasureRoomUIManager& screen, const Me
     if (auto* graphic = button.GetObject().Get<engine::Graphic>()) graphic->SetColor({1.0f, 1.0f, 1.0f, 0.0f});
     screen.m_ChestTypeButtons.emplace_back(&button);
   }
-  const float edge = 2.5f * m.slot + kArrow.x * 0.25f;
+  // Beside the outer labels, inside the screen.
+  const float edge = 2.0f * m.slot + m.kind.x * 0.5f + kArrow.x * 0.6f;
   engine::Button& left = kit::Button(carousel, C::kTypeArrowLeft, "", {-edge, 0.0f}, kArrow);
   kit::OnClick(left, screen, "MoveLeft", 1.0f);
   kit::Label(left.GetObject(), "Caption", "", {0.0f, 0.0f}, kArrow).SetText("<");
