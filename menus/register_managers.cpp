@@ -12,6 +12,7 @@
 #include "menus/shell/menus_content.h"
 #include "menus/shell/menus_notification_screens.h"
 #include "menus/shell/menus_player_receiver.h"
+#include "menus/shop/register_shop.h"
 #include "menus/treasure/treasure_room_scene.h"
 #include "menus/wallet/register_wallet.h"
 #include "net/session/menus_receiver.h"
@@ -48,6 +49,8 @@ void RegisterManagers(shell::PersistentManagers& root) {
   RegisterWalletPopups(root.GetObject());
   // The phone's reminders and the floating texts.
   RegisterNotifications(root);
+  // The shop: the purchase manager, the store screen and the purchase section.
+  RegisterShop(root);
   // The treasure room scene, its screen and chest templates.
   RegisterTreasureRoom(root);
 }

@@ -24,7 +24,6 @@
 #include "shell/clock/server_time_keeper.h"
 #include "shell/input/input_manager.h"
 #include "shell/orientation/orientation_manager.h"
-#include "shell/placeholders/purchase_manager.h"
 #include "shell/root/persistent_managers.h"
 #include "shell/scenes/game_scene_manager.h"
 #include "shell/scenes/treasure_room_helper_manager.h"
@@ -100,7 +99,6 @@ PersistentManagers& CreatePersistentScene(engine::Engine& engine, platform::Supp
   auto& scenes = object.Add<GameSceneManager>();
   auto& achievements = object.Add<AchievementsManager>();
   auto& support = object.Add<SupportDeskManager>();
-  auto& purchase = object.Add<PurchaseManager>();
   auto& treasure = object.Add<TreasureRoomHelperManager>();
   auto& web3 = object.Add<Web3Manager>();
   engine::Object& videoContainer = engine.CreateObject("VideoContainer", &canvas);
@@ -123,7 +121,6 @@ PersistentManagers& CreatePersistentScene(engine::Engine& engine, platform::Supp
   root.m_BackendManager = Keep(backend);
   root.m_DatabaseManager = Keep(database);
   root.m_ServerDataManager = Keep(serverData);
-  root.m_PurchaseManager = engine::Ref<Manager>(&purchase);
   root.m_TreasureRoomHelperManager = Keep(treasure);
   root.m_NotificationManager = Keep(playerNotifications);
   root.m_Web3Manager = Keep(web3);
