@@ -12,15 +12,19 @@
 
 #include "content/describe/description_text_builder.h"
 #include "core/errors/error_texts.h"
+#include "core/settings/client_settings.h"
 #include "core/text/to_upper.h"
 #include "core/text/translation.h"
 #include "core/utils/manager_access.h"
+#include "engine/assets/assets.h"
 #include "engine/render/camera.h"
 #include "engine/ui/ui_screen.h"
 #include "menus/testing/treasure_room_fixture.h"
 #include "menus/treasure/chest_item_controller.h"
+#include "menus/tutorials/treasure_room_tutorial_manager.h"
 #include "model/player/account_flags.h"
 #include "model/player/player_data.h"
+#include "net/rest/backend_addresses.h"
 #include "net/session/session_access.h"
 #include "testing/backend/scripted_reply.h"
 #include "ui/toolkit/currency/currency_balance_handler.h"
@@ -418,6 +422,86 @@ TEST_F(TreasureRoom, BeforeTheFirstTutorialEndsAnOrdinaryChestIsRefused) {
                                " buttons=" + GameUtils::GetTranslationOrTerm("POPUPS/TID_BUTTON_ACCEPT")});
   EXPECT_TRUE(backend_.RequestsTo(local_backend::ChestRoutes::kRoute).empty());
   EXPECT_FALSE(Chest().m_IsOpening);
+}
+
+TEST_F(TreasureRoom, AClaimWhoseAnswerNeverComesEndsAsAFailedOneAfterTheTimeOut) {
+  harness_->Facility<core::ClientSettings>().Override(net::setting_keys::kRequestTimeoutMs, "500");
+  StartOnMenus(WithChests({OwnedChest("chest_0001")}));
+  if (HasFatalFailure()) return;
+  local_backend::ScriptedReply late = local_backend::ScriptedReply::Success();
+  late.delayMs = 3000;
+  chests_.ScriptNext(late);
+  ASSERT_TRUE(EnterQueued([this](shell::TreasureRoomHelperManager& queue) { queue.SetBoughtChest(OwnedChests()[0]); }));
+  driver_.Mark();
+  ASSERT_TRUE(OpenLoot());
+  EXPECT_EQ(driver_.PopupsShown(),
+            std::vector<std::string>{"show CONFIRMATION title=" +
+                                     GameUtils::ToUpper(GameUtils::GetTranslationOrTerm("POPUPS/TID_TEXT_WARNING")) +
+                                     " text=" + GameUtils::GetErrorText(BackendResponseCode::CONNECTION_ERROR) +
+                                     " buttons=" + GameUtils::GetTranslationOrTerm("MISC/TID_OK")});
+  driver_.Tap(GameUtils::GetTranslationOrTerm("MISC/TID_OK"));
+  ASSERT_TRUE(BackInMenus());
+  EXPECT_EQ(Texts(driver_.Lines("menus.treasure")).back(), "menus.treasure: leave mode=NORMAL");
+  EXPECT_EQ(Queue().m_Status, shell::TreasureRoomMode::NORMAL);
+}
+
+TEST_F(TreasureRoom, AChestModelArrivingWhileTheMenusLoadIsThrownAway) {
+  StartOnMenus(WithChests({OwnedChest("chest_0001")}));
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(Enter());
+  // The menus are being loaded when the chest in front is shown again.
+  Scenes().m_NextScene = Scene::MENUS;
+  Chest().RefreshChest();
+  driver_.Step(5);
+  EXPECT_EQ(Chest().m_ChestInstance.Get(), nullptr) << "the late model is not kept";
+  EXPECT_EQ(harness_->Facility<engine::Assets>().InstanceCount("TreasureRoom/model/chest_0001"), 0);
+  // Still in the room, a model arriving is kept.
+  Scenes().m_NextScene = Scene::TREASURE_ROOM;
+  Chest().RefreshChest();
+  driver_.Step(5);
+  EXPECT_NE(Chest().m_ChestInstance.Get(), nullptr);
+}
+
+TEST_F(TreasureRoom, TheChestRoomTutorialLeadsThroughTheRoomsOwnControls) {
+  nlohmann::json player = WithChests({OwnedChest("chest_0040")});
+  player["m_AccountFlags"] = Model::Mask(Model::AccountFlag::TUTO_01);
+  StartOnMenus(player);
+  if (HasFatalFailure()) return;
+  GameUtils::GetPlayerData()->m_ShowTreasureRoomChestTutorial = true;
+  Queue().SetTutorialChest(OwnedChests()[0]);
+  driver_.Mark();
+  ASSERT_TRUE(Enter());
+  TreasureRoomTutorialManager& tutorial = engine::testing::The(Room().m_TutorialManager.Get());
+  EXPECT_EQ(tutorial.m_ChestRoom.Get(), &Room()) << "the tutorial reads this room";
+  EXPECT_EQ(tutorial.GetTutorialStage(), TreasureRoomTutorialManager::kOpenChest);
+  EXPECT_TRUE(Screen().IsBackBlocked()) << "the tutorial's visit is forced";
+  EXPECT_FALSE(GameUtils::GetPlayerData()->m_ShowTreasureRoomChestTutorial) << "shown once";
+  ASSERT_TRUE(OpenLoot());
+  // The skill card, second of the loot, is what the tutorial waits for;
+  // the main button does nothing meanwhile.
+  ASSERT_TRUE(Until([this] { return Room().ShownLootCard(TreasureRoomTutorialManager::kTutorialSkillLootIndex); }));
+  ASSERT_EQ(tutorial.GetTutorialStage(), TreasureRoomTutorialManager::kOpenSkill);
+  driver_.Tap(C::kMainButton);
+  EXPECT_TRUE(InRoom());
+  EXPECT_EQ(tutorial.GetTutorialStage(), TreasureRoomTutorialManager::kOpenSkill);
+  harness_.Tap(
+      engine::testing::The(Room().ShownLootCard(TreasureRoomTutorialManager::kTutorialSkillLootIndex)).GetObject());
+  driver_.Step(3);
+  const engine::Object* details = Popups().GetPopupByType(ui::PopupKind::SKILL_DETAILS);
+  if (details != nullptr && details->Get<tutorials::SkillDetailsTutorialView>() != nullptr) {
+    GTEST_SKIP() << "the skill details popup leads its own upgrade stages";
+  }
+  // Without an upgrade of its own the details are closed and the room left.
+  ASSERT_EQ(tutorial.GetTutorialStage(), TreasureRoomTutorialManager::kLeaveRoom);
+  driver_.Tap(C::kMainButton);
+  ASSERT_TRUE(BackInMenus());
+  const std::vector<std::string> popups = driver_.PopupsShown();
+  ASSERT_FALSE(popups.empty());
+  EXPECT_EQ(popups.front().rfind("show SKILL_DETAILS", 0), 0u) << popups.front();
+  const std::vector<std::string> lines = Texts(driver_.Lines("menus.treasure"));
+  EXPECT_EQ(lines.front(), "menus.treasure: visit mode=TUTORIAL chests=1");
+  EXPECT_EQ(lines.back(), "menus.treasure: leave mode=TUTORIAL");
+  EXPECT_FALSE(tutorial.TutorialInProgress());
 }
 
 }  // namespace
