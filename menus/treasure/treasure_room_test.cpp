@@ -468,6 +468,7 @@ TEST_F(TreasureRoom, TheChestRoomTutorialLeadsThroughTheRoomsOwnControls) {
   StartOnMenus(player);
   if (HasFatalFailure()) return;
   GameUtils::GetPlayerData()->m_ShowTreasureRoomChestTutorial = true;
+  backend_.Always("POST", "inventory/skills/skill_0005/levelup", local_backend::ScriptedReply::Success());
   Queue().SetTutorialChest(OwnedChests()[0]);
   driver_.Mark();
   ASSERT_TRUE(Enter());
@@ -487,11 +488,22 @@ TEST_F(TreasureRoom, TheChestRoomTutorialLeadsThroughTheRoomsOwnControls) {
   harness_.Tap(
       engine::testing::The(Room().ShownLootCard(TreasureRoomTutorialManager::kTutorialSkillLootIndex)).GetObject());
   driver_.Step(3);
+  // The card's details: the tutorial points at their upgrade, then at their
+  // close (a details popup without an upgrade of its own is closed for the
+  // player).
   const engine::Object* details = Popups().GetPopupByType(ui::PopupKind::SKILL_DETAILS);
-  if (details != nullptr && details->Get<tutorials::SkillDetailsTutorialView>() != nullptr) {
-    GTEST_SKIP() << "the skill details popup leads its own upgrade stages";
+  if (const auto* view = details != nullptr ? details->Get<tutorials::SkillDetailsTutorialView>() : nullptr) {
+    ASSERT_EQ(tutorial.GetTutorialStage(), TreasureRoomTutorialManager::kUpgradeSkill);
+    harness_.Tap(engine::testing::The(view->UpgradeButton()).GetObject());
+    ASSERT_TRUE(
+        Until([&tutorial] { return tutorial.GetTutorialStage() == TreasureRoomTutorialManager::kCloseSkillDetails; }));
+    // The close waits for the upgrade's animation to end.
+    for (int tries = 0; tries < 10 && Popups().IsPopupShown(ui::PopupKind::SKILL_DETAILS); ++tries) {
+      harness_.Tap(engine::testing::The(view->CloseButton()).GetObject());
+      driver_.Step(60);
+    }
   }
-  // Without an upgrade of its own the details are closed and the room left.
+  ASSERT_FALSE(Popups().IsPopupShown(ui::PopupKind::SKILL_DETAILS));
   ASSERT_EQ(tutorial.GetTutorialStage(), TreasureRoomTutorialManager::kLeaveRoom);
   driver_.Tap(C::kMainButton);
   ASSERT_TRUE(BackInMenus());

@@ -35,6 +35,13 @@ ClientBackend::ClientBackend(platform::FakeCloud& cloud, const ClientBackendSetu
   players_.RequireIdTokens();
   // The first tutorial's reward, as the game backend gives it.
   players_.SetTutorialChest("chest_0040");
+  levelUps_ = backend_.Handle([](const LoggedRequest& request) -> std::optional<ScriptedReply> {
+    const std::string route = request.Route();
+    if (request.method != "POST" || !route.starts_with("inventory/skills/") || !route.ends_with("/levelup")) {
+      return std::nullopt;
+    }
+    return ScriptedReply::Success();
+  });
   backend_.Always("POST", "logs/first-launch", ScriptedReply::Success());
   backend_.Always("POST", "users/self/disconnect", ScriptedReply::Success());
   ScriptedReply address = ScriptedReply::Empty();

@@ -100,7 +100,9 @@ TEST_F(ClientCommand, WithAMatchTheClientStartsUpAndPrintsItAsTheSimulatorDoes) 
 }
 
 TEST_F(ClientCommand, TheMainCommandLogsANewGuestInAndPlaysTheFirstTutorial) {
-  const ClientRun run = Client({"--autoplay", "--input", (kSource / "assets/input/guest_first_start.txt").string()});
+  // The main job's time limit: the chest room after the fight takes its time.
+  const ClientRun run =
+      Client({"--autoplay", "--timeout", "120", "--input", (kSource / "assets/input/guest_first_start.txt").string()});
   ASSERT_EQ(run.code, 0) << run.out << run.err;
   const std::vector<std::string> lines = run.Lines();
   // Each in this order, other lines between them allowed.
@@ -138,8 +140,6 @@ TEST_F(ClientCommand, TheMainCommandLogsANewGuestInAndPlaysTheFirstTutorial) {
       "http: POST /api/inventory/chests/claim status=200 code=0 ",
       "menus.treasure: loot chest=chest_0040 items=SOFT_CURRENCY\u00d750,SKILL_COPY:skill_0005\u00d72,",
       "ui.popups: show SKILL_DETAILS",
-      "ui.popups: close SKILL_DETAILS",
-      "menus.treasure: page 1/1",
       "menus.treasure: leave mode=TUTORIAL",
       "scene: load MENUS",
       "scene: loaded MENUS",
@@ -162,6 +162,21 @@ TEST_F(ClientCommand, TheMainCommandLogsANewGuestInAndPlaysTheFirstTutorial) {
     ASSERT_LT(at, lines.size()) << "missing in order: " << wanted << "\n" << run.out;
     if (wanted == "client: input 6 tap Accept") acceptAt = at;
     ++at;
+  }
+  // The card's details close and the one page of rewards shows, in either
+  // order (the details close once their upgrade has played), before the
+  // room is left.
+  const auto shown = std::find_if(lines.begin(), lines.end(), [](const std::string& line) {
+    return line.find("ui.popups: show SKILL_DETAILS") != std::string::npos;
+  });
+  const auto left = std::find_if(lines.begin(), lines.end(), [](const std::string& line) {
+    return line.find("menus.treasure: leave mode=TUTORIAL") != std::string::npos;
+  });
+  for (const char* wanted : {"ui.popups: close SKILL_DETAILS", "menus.treasure: page 1/1"}) {
+    EXPECT_NE(
+        std::find_if(shown, left, [wanted](const std::string& line) { return line.find(wanted) != std::string::npos; }),
+        left)
+        << wanted;
   }
   // The first rewards are claimed while the tutorial loads: their answer
   // may come before or after the fight starts, but after the request.
