@@ -467,7 +467,9 @@ TEST_F(TreasureRoom, TheChestRoomTutorialLeadsThroughTheRoomsOwnControls) {
   player["m_AccountFlags"] = Model::Mask(Model::AccountFlag::TUTO_01);
   StartOnMenus(player);
   if (HasFatalFailure()) return;
-  GameUtils::GetPlayerData()->m_ShowTreasureRoomChestTutorial = true;
+  Model::PlayerData& owner = engine::testing::The(GameUtils::GetPlayerData());
+  owner.m_ShowTreasureRoomChestTutorial = true;
+  owner.m_ShowMenusChestTutorial = true;
   backend_.Always("POST", "inventory/skills/skill_0005/levelup", local_backend::ScriptedReply::Success());
   Queue().SetTutorialChest(OwnedChests()[0]);
   driver_.Mark();
@@ -513,7 +515,11 @@ TEST_F(TreasureRoom, TheChestRoomTutorialLeadsThroughTheRoomsOwnControls) {
   const std::vector<std::string> lines = Texts(driver_.Lines("menus.treasure"));
   EXPECT_EQ(lines.front(), "menus.treasure: visit mode=TUTORIAL chests=1");
   EXPECT_EQ(lines.back(), "menus.treasure: leave mode=TUTORIAL");
-  EXPECT_FALSE(tutorial.TutorialInProgress());
+  // The tutorial ended with the visit (the room and its tutorial are gone
+  // now).
+  const std::vector<std::string> steps = Texts(driver_.Lines("tutorial"));
+  EXPECT_NE(std::find(steps.begin(), steps.end(), "tutorial: stage TreasureRoomTutorialManager end"), steps.end());
+  EXPECT_FALSE(GameUtils::GetPlayerData()->m_ShowMenusChestTutorial);
 }
 
 }  // namespace

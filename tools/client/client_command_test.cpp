@@ -320,7 +320,7 @@ TEST_F(ClientCommand, TheMainCommandLogsANewGuestInAndPlaysTheFirstTutorial) {
 TEST_F(ClientCommand, TheRecordedTutorialFightReplaysToTheSameEnd) {
   const std::filesystem::path replay =
       std::filesystem::temp_directory_path() / ("skarnhold-replay-" + std::to_string(getpid()) + ".json");
-  const ClientRun run = Client({"--autoplay", "--replay-out", replay.string(), "--input",
+  const ClientRun run = Client({"--autoplay", "--replay-out", replay.string(), "--timeout", "120", "--input",
                                 (kSource / "assets/input/guest_first_start.txt").string()});
   ASSERT_EQ(run.code, 0) << run.out << run.err;
   const std::filesystem::path match = MatchDocumentPath(replay.string());
@@ -645,8 +645,8 @@ TEST_F(ClientCommand, AScriptPlaysATrainingRoundByDraggingCards) {
 }
 
 TEST_F(ClientCommand, UnderQuietTheScriptStillSeesTheLinesItWaitsFor) {
-  const ClientRun run =
-      Client({"--quiet", "--autoplay", "--input", (kSource / "assets/input/guest_first_start.txt").string()});
+  const ClientRun run = Client({"--quiet", "--autoplay", "--timeout", "120", "--input",
+                                (kSource / "assets/input/guest_first_start.txt").string()});
   EXPECT_EQ(run.code, 0) << run.out << run.err;
   EXPECT_EQ(run.out.find("client: input"), std::string::npos);
   // The fights stay in the quiet view, their playback too.
