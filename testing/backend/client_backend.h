@@ -4,7 +4,7 @@
 // start-up (first-launch log, disconnect, the public address), the
 // session's routes with their player store, the account routes and the
 // identity platform (its Tolk tokens the ones the account routes accept) and
-// the avatar, username, chest-claim and skill level-up routes, so a guest or a Tolk user can log in from
+// the avatar, username and chest-claim routes, so a guest or a Tolk user can log in from
 // the log-in scene; skarnhold-backend runs the same on the ports it is
 // given. Each account made gets its notification document, as the game
 // backend writes it. With a player document, the device's guest account is
@@ -87,10 +87,8 @@ class ClientBackend {
   AvatarRoutes avatars_;
   UsernameRoutes usernames_;
   ChestRoutes chests_;
-  // A skill card's level-up ("inventory/skills/{id}/levelup") answers
-  // success: the client has checked the copies and the price, and applies
-  // the level itself. Last, so it leaves before the members it reads.
-  TestBackend::Registration levelUps_;
+  // A skill's level-up is granted: the client spends its copies and price.
+  TestBackend::Registration skillLevels_;
 };
 
 }  // namespace local_backend
