@@ -18,6 +18,7 @@
 #include "menus/shell/menus_notification_screens.h"
 #include "menus/shell/menus_player_receiver.h"
 #include "menus/shop/register_shop.h"
+#include "menus/treasure/treasure_room_scene.h"
 #include "menus/wallet/register_wallet.h"
 #include "net/session/menus_receiver.h"
 #include "net/session/session_slots.h"
@@ -67,6 +68,8 @@ void RegisterManagers(shell::PersistentManagers& root) {
   RegisterBattlePass(root.GetObject());
   // The quests popup and the end-of-match popups' quest rows.
   RegisterQuests(root.GetObject());
+  // The treasure room scene, its screen and chest templates.
+  RegisterTreasureRoom(root);
 }
 
 }  // namespace menus

@@ -332,9 +332,11 @@ TEST_F(DailyRewards, ClaimingChestsSendsThemToTheTreasureRoom) {
   EXPECT_EQ(Player().m_Chests[1].m_ChestId.value_or(""), "chest_0002");
   const auto& helper = engine::testing::The(root_->m_TreasureRoomHelperManager);
   EXPECT_EQ(helper.m_Status, shell::TreasureRoomMode::DAILY_REWARDS);
-  EXPECT_EQ(helper.m_PlayerChests.size(), 2u);
   EXPECT_FALSE(Popups().IsPopupShown(ui::PopupKind::DAILY_REWARDS));
   EXPECT_EQ(harness_.GetJournal().Count("scene", "load TREASURE_ROOM"), 1u);
+  // The room opens both: it takes the first queued chest as it starts.
+  EXPECT_EQ(harness_.GetJournal().Count("menus.treasure", "visit"), 1u);
+  EXPECT_EQ(harness_.GetJournal().Count("menus.treasure", "chests=2"), 1u);
   // Back from the treasure room, the popup shows again.
   auto& scenes = engine::testing::The(harness_->FindFirst<shell::GameSceneManager>());
   scenes.LoadMenusScene(false, shell::TreasureRoomMode::DAILY_REWARDS);

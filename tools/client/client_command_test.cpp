@@ -100,7 +100,9 @@ TEST_F(ClientCommand, WithAMatchTheClientStartsUpAndPrintsItAsTheSimulatorDoes) 
 }
 
 TEST_F(ClientCommand, TheMainCommandLogsANewGuestInAndPlaysTheFirstTutorial) {
-  const ClientRun run = Client({"--autoplay", "--input", (kSource / "assets/input/guest_first_start.txt").string()});
+  // The main job's time limit: the chest room after the fight takes its time.
+  const ClientRun run =
+      Client({"--autoplay", "--timeout", "120", "--input", (kSource / "assets/input/guest_first_start.txt").string()});
   ASSERT_EQ(run.code, 0) << run.out << run.err;
   const std::vector<std::string> lines = run.Lines();
   // Each in this order, other lines between them allowed.
@@ -133,7 +135,12 @@ TEST_F(ClientCommand, TheMainCommandLogsANewGuestInAndPlaysTheFirstTutorial) {
       "fight: rewards chests=chest_0040 elo=40 ",
       "scene: load TREASURE_ROOM",
       "scene: loaded TREASURE_ROOM",
-      "key escape",
+      "menus.treasure: visit mode=TUTORIAL chests=1",
+      "menus.treasure: open chest=chest_0040",
+      "http: POST /api/inventory/chests/claim status=200 code=0 ",
+      "menus.treasure: loot chest=chest_0040 items=SOFT_CURRENCY\u00d750,SKILL_COPY:skill_0005\u00d72,",
+      "ui.popups: show SKILL_DETAILS",
+      "menus.treasure: leave mode=TUTORIAL",
       "scene: load MENUS",
       "scene: loaded MENUS",
       "menus: section HOME from=UNDEFINED title=",
@@ -143,6 +150,13 @@ TEST_F(ClientCommand, TheMainCommandLogsANewGuestInAndPlaysTheFirstTutorial) {
   EXPECT_EQ(run.out.find("fight.raid:"), std::string::npos) << "the widget lines stay out of the default view";
   // A guest still in the tutorials is offered no daily reward.
   EXPECT_EQ(run.out.find("DAILY_REWARDS"), std::string::npos);
+  // The chest room is left by its own claim, not by a scripted back key.
+  EXPECT_EQ(std::find_if(lines.begin(), lines.end(),
+                         [](const std::string& line) {
+                           return line.find("client: input ") != std::string::npos &&
+                                  line.find(" key escape") != std::string::npos;
+                         }),
+            lines.end());
   std::size_t at = 0;
   std::size_t acceptAt = 0;
   for (const std::string& wanted : ordered) {
@@ -150,6 +164,21 @@ TEST_F(ClientCommand, TheMainCommandLogsANewGuestInAndPlaysTheFirstTutorial) {
     ASSERT_LT(at, lines.size()) << "missing in order: " << wanted << "\n" << run.out;
     if (wanted == "client: input 6 tap Accept") acceptAt = at;
     ++at;
+  }
+  // The card's details close and the one page of rewards shows, in either
+  // order (the details close once their upgrade has played), before the
+  // room is left.
+  const auto shown = std::find_if(lines.begin(), lines.end(), [](const std::string& line) {
+    return line.find("ui.popups: show SKILL_DETAILS") != std::string::npos;
+  });
+  const auto left = std::find_if(lines.begin(), lines.end(), [](const std::string& line) {
+    return line.find("menus.treasure: leave mode=TUTORIAL") != std::string::npos;
+  });
+  for (const char* wanted : {"ui.popups: close SKILL_DETAILS", "menus.treasure: page 1/1"}) {
+    EXPECT_NE(
+        std::find_if(shown, left, [wanted](const std::string& line) { return line.find(wanted) != std::string::npos; }),
+        left)
+        << wanted;
   }
   // The first rewards are claimed while the tutorial loads: their answer
   // may come before or after the fight starts, but after the request.
@@ -242,7 +271,16 @@ TEST_F(ClientCommand, TheMainCommandLogsANewGuestInAndPlaysTheFirstTutorial) {
   }
   ASSERT_FALSE(printed.empty());
   EXPECT_EQ(printed, logged);
-  EXPECT_EQ(printed.back(), "1G_99_99_TutorialEnded");
+  // The fight's tutorial ends, then the chest room's leads through the
+  // chest and its skill card and ends as the room is left.
+  const std::vector<std::string> events = {"1G_99_99_TutorialEnded", "1M_00_00_EnterChestRoom", "1M_01_01_ClaimChest",
+                                           "1M_02_02_OpenSkillDetials"};
+  auto next = printed.begin();
+  for (const std::string& event : events) {
+    next = std::find(next, printed.end(), event);
+    ASSERT_NE(next, printed.end()) << "missing in order: " << event;
+  }
+  EXPECT_TRUE(printed.back().ends_with("_CloseChestRoom")) << printed.back();
   EXPECT_EQ(run.out.find("autoplay gives up"), std::string::npos) << "every scripted move reached the screen";
 
   // The tutorial is played on this device: nothing of it asks the backend's
@@ -284,7 +322,7 @@ TEST_F(ClientCommand, TheMainCommandLogsANewGuestInAndPlaysTheFirstTutorial) {
 TEST_F(ClientCommand, TheRecordedTutorialFightReplaysToTheSameEnd) {
   const std::filesystem::path replay =
       std::filesystem::temp_directory_path() / ("skarnhold-replay-" + std::to_string(getpid()) + ".json");
-  const ClientRun run = Client({"--autoplay", "--replay-out", replay.string(), "--input",
+  const ClientRun run = Client({"--autoplay", "--replay-out", replay.string(), "--timeout", "120", "--input",
                                 (kSource / "assets/input/guest_first_start.txt").string()});
   ASSERT_EQ(run.code, 0) << run.out << run.err;
   const std::filesystem::path match = MatchDocumentPath(replay.string());
@@ -618,8 +656,8 @@ TEST_F(ClientCommand, AScriptPlaysATrainingRoundByDraggingCards) {
 }
 
 TEST_F(ClientCommand, UnderQuietTheScriptStillSeesTheLinesItWaitsFor) {
-  const ClientRun run =
-      Client({"--quiet", "--autoplay", "--input", (kSource / "assets/input/guest_first_start.txt").string()});
+  const ClientRun run = Client({"--quiet", "--autoplay", "--timeout", "120", "--input",
+                                (kSource / "assets/input/guest_first_start.txt").string()});
   EXPECT_EQ(run.code, 0) << run.out << run.err;
   EXPECT_EQ(run.out.find("client: input"), std::string::npos);
   // The fights stay in the quiet view, their playback too.
