@@ -15,6 +15,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/layout_rebuilder.h"
 #include "engine/ui/rect_node.h"
+#include "fight/testing/golden_file.h"
 #include "menus/collection/character_details_layout.h"
 #include "menus/collection/skill_selector_slot.h"
 #include "menus/skill_book/popup_skillbook_handler.h"
@@ -22,6 +23,7 @@
 #include "menus/skill_book/skillbook_slot.h"
 #include "menus/testing/hero_details_fixture.h"
 #include "menus/testing/notification_writer.h"
+#include "menus/testing/popup_dump.h"
 #include "model/player/player_data.h"
 #include "net/session/session_access.h"
 
@@ -131,6 +133,8 @@ TEST_F(Skillbook, EveryOpeningSortsByLevelWithNoFilter) {
   EXPECT_EQ(driver_.Text(B::kSort), GameUtils::GetTranslation("MAIN_MENU/TID_TEXT_SORT_LEVEL"));
   EXPECT_EQ(driver_.Text(B::kFound), GameUtils::GetTranslation("MISC/TID_FOUND") + ": 1/1");
   driver_.Snapshot("skillbook_by_level");
+  fight_testing::ExpectGoldenFile("menus/skill_book/testdata/skillbook_by_level_dump.txt",
+                                  menus_testing::DumpOf(harness_.GetEngine(), "/Skillbook/"));
   // Five presses lead through the sorts to ABC, the sixth back to LEVEL.
   const char* captions[] = {"POPUPS/TID_UPGRADABLE",
                             "MISC/TID_INSTANT",
