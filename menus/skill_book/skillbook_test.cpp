@@ -8,7 +8,10 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "content/defs/hero_def.h"
 #include "content/defs/skill_def.h"
+#include "content/game_utils/skill_navigation.h"
+#include "content/lookup/game_data_lookup.h"
 #include "core/text/translation.h"
 #include "engine/core/object.h"
 #include "engine/testing/the.h"
@@ -264,6 +267,23 @@ TEST_F(Skillbook, ACardAddedByANotificationRebuildsTheOpenBook) {
   EXPECT_EQ(Grid().front(), "skill_0001@6");
   ASSERT_TRUE(driver_.Tap(B::kFilterNft));
   EXPECT_EQ(Grid(), (std::vector<std::string>{"skill_0001@6"}));
+}
+
+TEST_F(Skillbook, GoingToAnOwnedSkillOpensItsHerosBook) {
+  StartWithSkills();
+  if (HasFatalFailure()) return;
+  const std::optional<SkillInstance> card = Player().GetSkillInstance("skill_0001");
+  ASSERT_TRUE(card.has_value());
+  Popups().ShowPopupItemDetails(&GameUtils::GameData().GetPowerById("power_0001"), false);
+  harness_.Step(2);
+  GameUtils::GoToSkill(*card);
+  ASSERT_TRUE(Until([&] {
+    const PopupSkillbookHandler* book = Details().GetObject().GetInChildren<PopupSkillbookHandler>(true);
+    return book != nullptr && book->GetObject().ActiveSelf();
+  }));
+  EXPECT_EQ(Book().m_HeroDef->m_Id, "hero_0001");
+  EXPECT_FALSE(Popups().IsPopupShown(ui::PopupKind::ITEM_DETAILS)) << "the popups shown before close";
+  EXPECT_FALSE(Grid().empty());
 }
 
 }  // namespace
