@@ -24,12 +24,14 @@
 #include "engine/ui/label.h"
 #include "fight/cards/skill_visuals_handler.h"
 #include "fight/cards/spell_next_level_description_handler.h"
+#include "fight/testing/golden_file.h"
 #include "menus/details/popup_skill_details_handler.h"
 #include "menus/details/skill_details_layout.h"
 #include "menus/details/skill_info_containers_handler.h"
 #include "menus/details/upgrade_skill_handler.h"
 #include "menus/testing/hero_details_fixture.h"
 #include "menus/testing/notification_writer.h"
+#include "menus/testing/popup_dump.h"
 #include "model/player/player_data.h"
 #include "net/session/session_access.h"
 #include "shell/achievements/achievements_manager.h"
@@ -336,6 +338,8 @@ TEST_F(SkillDetails, AMaxUpgradeGoesAsFarAsBothSumsOfCopiesAndSoftAllow) {
     EXPECT_EQ(cost.m_Copies, c.copiesSpent);
     EXPECT_EQ(cost.m_SoftCost, c.softSpent);
     EXPECT_EQ(Panel().CanMaxUpgrade(), c.reached >= c.level + 2);
+    // The max button is offered only where it gains more than one level.
+    EXPECT_EQ(driver_.Shown(C::kMaxUpgradeButton), c.reached >= c.level + 2);
     Popups().ClosePopup(ui::PopupKind::SKILL_DETAILS);
     harness_.Step(2);
   }
@@ -572,6 +576,17 @@ TEST_F(SkillDetails, ARemovedCollectibleClosesItsDetailsButNotAnotherCards) {
   EXPECT_TRUE(Popups().IsPopupShown(ui::PopupKind::SKILL_DETAILS));
   WriteNotification(12, Collectible(kSkill, "nft-s"));
   EXPECT_TRUE(Until([&] { return !Popups().IsPopupShown(ui::PopupKind::SKILL_DETAILS); }));
+}
+
+// ---- the kept dump ----
+
+TEST_F(SkillDetails, ADumpOfACardWithTwoOfItsThreeCopies) {
+  Hold(kSkill, 3, 2, 100);
+  const SkillInstance card = Card(kSkill, 3);
+  Open(&card);
+  driver_.Snapshot("skill_details_dump");
+  fight_testing::ExpectGoldenFile("menus/details/testdata/skill_details_dump.txt",
+                                  menus_testing::DumpOf(harness_.GetEngine(), "/SKILL_DETAILS(Clone)/"));
 }
 
 }  // namespace

@@ -37,6 +37,8 @@ namespace ui {
 class InvalidActionMessageHandler;
 }
 
+class SkillInstance;
+
 namespace menus {
 
 class CharacterVisorHandler;
@@ -241,6 +243,10 @@ class MenusManager : public engine::Component,
   void ToggleOptionsPanel() override;
   void CloseOptionsPanel() override;
   bool IsTutorialRunning() const override;
+  // The hero details of the card's hero opened on their skill book, under
+  // the loading screen; nothing while the menus tutorial runs.
+  void GoToSkill(const SkillInstance& skill) override;
+  engine::Task GoToSkillTask(const HeroDef* hero);
   // The menus tutorial one step further while it runs.
   void ProgressTutorial();
   // The header's section buttons on or off.
