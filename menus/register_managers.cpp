@@ -56,6 +56,8 @@ void RegisterManagers(shell::PersistentManagers& root) {
   RegisterSkillbook(root);
   // The GUILD section and the guild create/edit popup.
   RegisterGuilds(root);
+  // The collection's emote bubbles in the fight.
+  RegisterCollection(root);
 }
 
 }  // namespace menus
