@@ -13,6 +13,7 @@
 #include "core/errors/error_texts.h"
 #include "core/text/translation.h"
 #include "core/utils/manager_access.h"
+#include "engine/core/journal.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -335,8 +336,11 @@ TEST_F(DailyRewards, ClaimingChestsSendsThemToTheTreasureRoom) {
   EXPECT_FALSE(Popups().IsPopupShown(ui::PopupKind::DAILY_REWARDS));
   EXPECT_EQ(harness_.GetJournal().Count("scene", "load TREASURE_ROOM"), 1u);
   // The room opens both: it takes the first queued chest as it starts.
-  EXPECT_EQ(harness_.GetJournal().Count("menus.treasure", "visit"), 1u);
-  EXPECT_EQ(harness_.GetJournal().Count("menus.treasure", "chests=2"), 1u);
+  std::vector<std::string> visits;
+  for (const engine::JournalEntry& entry : harness_.GetJournal().Entries()) {
+    if (entry.channel == "menus.treasure" && entry.text == "visit") visits.emplace_back(entry.Field("chests"));
+  }
+  EXPECT_EQ(visits, std::vector<std::string>{"2"});
   // Back from the treasure room, the popup shows again.
   auto& scenes = engine::testing::The(harness_->FindFirst<shell::GameSceneManager>());
   scenes.LoadMenusScene(false, shell::TreasureRoomMode::DAILY_REWARDS);
