@@ -20,6 +20,7 @@
 #include "platform/testing/png_reader.h"
 #include "platform/testing/temp_dir.h"
 #include "tools/image_export/export_operation.h"
+#include "tools/image_export/export_scene.h"
 #include "tools/image_export/image_creator.h"
 #include "tools/image_export/image_creator_manager.h"
 
@@ -49,17 +50,7 @@ class ImageExport : public fight_testing::CardsFixture {
   ImageCreator& Renderer(const char* name, bool large) {
     engine::Object& card = Make(fight::CardTemplates::kExportCard, {240.0f - 960.0f, 330.0f - 540.0f});
     ImageCreator& creator = e.CreateObject(name).Add<ImageCreator>();
-    creator.renderTexture = {480, 660, engine::Ref<engine::Object>(&card)};
-    creator.skillHandler = engine::Ref<SkillVisualsHandler>(card.Get<SkillVisualsHandler>());
-    const std::string level = std::string(fight::CardControls::kLevel) + "/" + fight::CardControls::kLevelText;
-    if (engine::Object* text = card.FindChild(level))
-      creator.skillLevel = engine::Ref<engine::Label>(text->Get<engine::Label>());
-    if (engine::Object* badge = card.FindChild(fight::CardControls::kLevel)) {
-      creator.skillLevelFrame = engine::Ref<engine::Image>(badge->Get<engine::Image>());
-    }
-    if (engine::Object* values = card.FindChild(fight::CardControls::kCombatValue)) {
-      creator.combatValueContainer = engine::Ref<engine::Object>(values);
-    }
+    WireExportCard(creator, card);
     creator.large = large;
     return creator;
   }
