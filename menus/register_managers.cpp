@@ -4,6 +4,7 @@
 #include "menus/badges/todo_badges_link.h"
 #include "menus/collection/register_collection.h"
 #include "menus/details/register_details.h"
+#include "menus/guilds/register_guilds.h"
 #include "menus/header/popup_header.h"
 #include "menus/home/home_link.h"
 #include "menus/news/register_news.h"
@@ -53,6 +54,8 @@ void RegisterManagers(shell::PersistentManagers& root) {
   RegisterShop(root);
   // The skill book and the skill, perk, item and emote details.
   RegisterSkillbook(root);
+  // The GUILD section and the guild create/edit popup.
+  RegisterGuilds(root);
 }
 
 }  // namespace menus

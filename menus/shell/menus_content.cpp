@@ -18,6 +18,7 @@
 #include "menus/collection/character_selection_layout.h"
 #include "menus/collection/collection_layout.h"
 #include "menus/collection/hero_details_scene.h"
+#include "menus/guilds/guild_panel_layout.h"
 #include "menus/header/header_layout.h"
 #include "menus/home/events_layout.h"
 #include "menus/home/home_layout.h"
@@ -77,6 +78,9 @@ void BuildSection(engine::Object& root, SECTIONS section) {
       return;
     case SECTIONS::COLLECTION:
       BuildCollectionLayout(root);
+      return;
+    case SECTIONS::GUILD:
+      BuildGuildPanelLayout(root);
       return;
     default:
       StandInSection(root, section);
