@@ -23,6 +23,7 @@
 #include "tools/image_export/export_scene.h"
 #include "tools/image_export/image_creator.h"
 #include "tools/image_export/image_creator_manager.h"
+#include "tools/image_export/simple_image_creator.h"
 
 namespace tools {
 namespace {
@@ -201,6 +202,26 @@ TEST_F(ImageExport, AFileThatCannotBeWrittenEndsTheRunWithAnError) {
   EXPECT_FALSE(fs::exists(Originals() / (skill.m_Id + "_portrait.png"))) << "the failing renderer stopped";
   EXPECT_TRUE(fs::exists(Originals() / (skill.m_Id + "-lvl_10_large.png"))) << "the other went on";
   EXPECT_EQ(e.GetJournal().Count("device", "Process start"), 1u);
+}
+
+TEST_F(ImageExport, TheSimpleRendererSavesItsTextureAsRenderPngAboveTheWorkingFolder) {
+  ImageCreator& source = Renderer("Source", false);
+  SimpleImageCreator& simple = e.CreateObject("Simple").Add<SimpleImageCreator>();
+  simple.renderTexture = source.renderTexture;
+  simple.exportRoot = dir.Path();
+  source.SetUpCard(CollectableHeroSkill(), 4);
+  Settle();
+  ASSERT_TRUE(simple.SaveRenderTexture());
+  const platform::RgbaImage image = platform::test_support::ReadPngFile(dir.Path() / "Render.png");
+  EXPECT_EQ(image.width, kExportCardWidth);
+  EXPECT_EQ(image.height, kExportCardHeight);
+  EXPECT_NE(ReadText(dir.Path() / "Render.txt").find("\"Level 4\""), std::string::npos);
+  EXPECT_EQ(e.GetJournal().Count("tools", "Done!"), 1u);
+
+  simple.exportRoot = dir.Path() / "missing";
+  EXPECT_FALSE(simple.SaveRenderTexture());
+  EXPECT_EQ(e.GetJournal().Count("tools", "Done!"), 1u) << "no success line for a file not written";
+  EXPECT_EQ(e.GetJournal().Count("tools", "ImageCreator: could not write the PNG file"), 1u);
 }
 
 TEST_F(ImageExport, FoldersThatCannotBeMadeRefuseTheExport) {

@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "engine/core/component.h"
-#include "tools/image_export/image_creator.h"
+#include "tools/image_export/card_image.h"
 
 namespace tools {
 
