@@ -10,6 +10,7 @@
 #include "menus/news/register_news.h"
 #include "menus/notifications/register_notifications.h"
 #include "menus/perks/perk_slot_layout.h"
+#include "menus/rankings/register_rankings.h"
 #include "menus/settings/register_settings.h"
 #include "menus/shell/menus_content.h"
 #include "menus/shell/menus_notification_screens.h"
@@ -56,6 +57,10 @@ void RegisterManagers(shell::PersistentManagers& root) {
   RegisterSkillbook(root);
   // The GUILD section and the guild create/edit popup.
   RegisterGuilds(root);
+  // The collection's emote bubbles in the fight.
+  RegisterCollection(root);
+  // The rankings, the daily rewards and the season countdowns.
+  RegisterRankings(root);
 }
 
 }  // namespace menus

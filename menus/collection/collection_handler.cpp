@@ -77,6 +77,7 @@ CollectionHandler::CollectionHandler() {
   RegisterCall("OnItemsClicked", &CollectionHandler::OnItemsClicked);
   RegisterCall("OnEmotesClicked", &CollectionHandler::OnEmotesClicked);
   RegisterCall("Filter", &CollectionHandler::FilterPressed);
+  RegisterCall("OnEmotesFilterClicked", &CollectionHandler::OnEmotesFilterClicked);
 }
 
 bool CollectionHandler::IsHeroBefore(const HeroDef& a, const HeroDef& b) {
@@ -108,6 +109,8 @@ void CollectionHandler::Setup() {
 void CollectionHandler::SetUp() {
   SetupHeroesCollection();
   SetupItemsCollection();
+  SetupEmotesCollection();
+  SetupEquippedEmotes();
 }
 
 void CollectionHandler::SetupHeroesCollection() {
@@ -147,7 +150,14 @@ void CollectionHandler::SetupItemsCollection() {
   }
 }
 
-void CollectionHandler::OnCollectionLoad() { OnHeroesClicked(); }
+void CollectionHandler::OnCollectionLoad() {
+  OnHeroesClicked();
+  if (!m_EmotesUpToDate) {
+    SetupEmotesCollection();
+    SetupEquippedEmotes();
+    m_EmotesUpToDate = true;
+  }
+}
 
 void CollectionHandler::OnEnabled() { OnHeroesClicked(); }
 
@@ -181,8 +191,15 @@ void CollectionHandler::ShowTab(const engine::Ref<engine::Object>& panel,
   if (ui::ButtonVisuals* visuals = button.Get()) visuals->ClickBehaviour();
 }
 
-void CollectionHandler::OnHeroesClicked() { ShowTab(m_HeroesCollectionPanel, m_HeroButton); }
-void CollectionHandler::OnItemsClicked() { ShowTab(m_ItemsCollectionPanel, m_ItemButton); }
+void CollectionHandler::OnHeroesClicked() {
+  ShowTab(m_HeroesCollectionPanel, m_HeroButton);
+  LeaveEmotesTab();
+}
+
+void CollectionHandler::OnItemsClicked() {
+  ShowTab(m_ItemsCollectionPanel, m_ItemButton);
+  LeaveEmotesTab();
+}
 
 void CollectionHandler::OnEmotesClicked() {
   m_EmotesTabOpened = true;

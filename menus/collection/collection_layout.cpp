@@ -11,10 +11,13 @@
 #include "engine/ui/layout_group.h"
 #include "engine/ui/rect_node.h"
 #include "engine/ui/scroll_view.h"
+#include "engine/ui/ui_graphic.h"
 #include "engine/ui/ui_group.h"
 #include "menus/badges/todo_handler.h"
 #include "menus/badges/todo_layout.h"
+#include "menus/collection/collection_emote_slot.h"
 #include "menus/collection/collection_handler.h"
+#include "menus/collection/emote_handler.h"
 #include "menus/collection/hero_collection_slot.h"
 #include "menus/collection/item_collection_slot.h"
 #include "ui/kit/layout_kit.h"
@@ -35,6 +38,10 @@ constexpr engine::Vec2 kItemTile{170.0f, 210.0f};
 constexpr engine::Color kTabColour{0.16f, 0.2f, 0.3f, 1.0f};
 constexpr engine::Color kTabSelected{0.32f, 0.42f, 0.62f, 1.0f};
 constexpr engine::Color kTileColour{0.1f, 0.11f, 0.16f, 1.0f};
+constexpr engine::Vec2 kBubble{130.0f, 120.0f};
+constexpr engine::Vec2 kEmoteTile{150.0f, 160.0f};
+constexpr engine::Color kFoilColour{0.85f, 0.75f, 1.0f, 1.0f};
+constexpr engine::Color kCheckColour{0.35f, 0.85f, 0.4f, 1.0f};
 
 engine::Label& Line(engine::Object& parent, const char* id, engine::Vec2 at, engine::Vec2 size, float font) {
   return kit::TextLine(parent, id, at, size, font);
@@ -56,19 +63,19 @@ ui::ButtonVisuals& TabButton(engine::Object& tabs, const char* id, const char* t
 }
 
 // A scrolling grid under `panel`: its "Grid" viewport and "Content".
-engine::Object& Grid(engine::Object& panel, engine::Vec2 cell, float y) {
-  engine::Object& viewport = kit::Panel(panel, "Grid", {0.0f, y}, kGridSize);
+engine::Object& Grid(engine::Object& panel, engine::Vec2 cell, float y, engine::Vec2 size = kGridSize) {
+  engine::Object& viewport = kit::Panel(panel, "Grid", {0.0f, y}, size);
   viewport.Add<engine::RectClip>();
   auto& scroll = viewport.Add<engine::ScrollView>();
   scroll.SetHorizontal(false);
   scroll.SetVertical(true);
   scroll.SetViewport(viewport.Get<engine::RectNode>());
-  engine::Object& content = kit::Panel(viewport, "Content", {0.0f, 0.0f}, kGridSize);
+  engine::Object& content = kit::Panel(viewport, "Content", {0.0f, 0.0f}, size);
   auto& grid = content.Add<engine::GridLayout>();
   grid.SetCellSize(cell);
   grid.SetSpacing({14.0f, 14.0f});
   grid.SetConstraint(engine::GridConstraint::FixedColumnCount);
-  grid.SetConstraintCount(static_cast<int>(kGridSize.x / (cell.x + 14.0f)));
+  grid.SetConstraintCount(static_cast<int>(size.x / (cell.x + 14.0f)));
   scroll.SetContent(content.Get<engine::RectNode>());
   return content;
 }
@@ -132,6 +139,79 @@ void BuildHeroesPanel(engine::Object& root, CollectionHandler& collection) {
   collection.m_HeroesContentContainer = Grid(panel, kHeroTile, -40.0f);
 }
 
+// An emote bubble: the plain bubble, the foil one, the picture and the
+// collectible's banner.
+EmoteHandler& BuildBubble(engine::Object& parent, const std::string& id, engine::Vec2 at) {
+  engine::Object& object = kit::Panel(parent, id, at, kBubble);
+  auto& bubble = object.Add<EmoteHandler>();
+  bubble.m_BubbleImage = &kit::Image(object, "Bubble", {0.0f, 0.0f}, kBubble);
+  engine::Object& foil = kit::Panel(object, "Foil", {0.0f, 0.0f}, kBubble, false);
+  kit::Image(foil, "Shine", {0.0f, 0.0f}, kBubble).SetColor(kFoilColour);
+  bubble.m_BubbleFoilContainer = foil;
+  bubble.m_ContentImage = &kit::Image(object, "Picture", {0.0f, 6.0f}, {96.0f, 96.0f});
+  engine::Object& banner = kit::Panel(object, "Banner", {0.0f, -56.0f}, {110.0f, 28.0f}, false);
+  bubble.m_CollectibleNumberText = &Line(banner, "Number", {0.0f, 0.0f}, {110.0f, 28.0f}, 18.0f);
+  bubble.m_CollectibleBanner = banner;
+  return bubble;
+}
+
+void BuildEmotesPanel(engine::Object& root, CollectionHandler& collection) {
+  engine::Object& emotes = kit::Panel(root, C::kEmotesPanel, {0.0f, -60.0f}, kPanel, false);
+  collection.m_EmotesCollectionPanel = emotes;
+  engine::Object& equipped = kit::Panel(emotes, "Equipped", {0.0f, 280.0f}, {800.0f, 140.0f});
+  for (int i = 0; i < C::kEquippedEmotes; ++i) {
+    const float x = (static_cast<float>(i) - 1.5f) * 170.0f;
+    collection.m_EmotesSetupList.emplace_back(&BuildBubble(equipped, "Slot" + std::to_string(i), {x, 0.0f}));
+  }
+  engine::Button& sort =
+      kit::Button(emotes, "Sort", "", {720.0f, 280.0f}, {260.0f, 60.0f}, collection, "OnEmotesFilterClicked");
+  collection.m_EmotesFilterButtonTextContent = &Line(sort.GetObject(), "Label", {0.0f, 0.0f}, {260.0f, 60.0f}, 24.0f);
+  engine::Object& all = kit::Panel(emotes, "AllEmotes", {0.0f, -90.0f}, {kPanel.x, 500.0f});
+  collection.m_AllEmotesPanel = all;
+  collection.m_AllEmotesCollectionContent = Grid(all, kEmoteTile, 0.0f, {kGridSize.x, 480.0f});
+  collection.m_EmotesScrollRect = all.FindChild("Grid")->Get<engine::ScrollView>();
+  engine::Object& group = kit::Panel(emotes, "EmoteGroup", {0.0f, -90.0f}, {kPanel.x, 500.0f}, false);
+  collection.m_EmoteGroupPanel = group;
+  collection.m_EmotesGroupCollectionContent = Grid(group, kEmoteTile, 0.0f, {kGridSize.x, 480.0f});
+  // The copy that follows the pointer; it catches no ray, so that a drop
+  // finds the equipped slot under it.
+  EmoteHandler& copy = BuildBubble(emotes, "DragCopy", {0.0f, 0.0f});
+  for (engine::Graphic* graphic : copy.GetObject().GetAllInChildren<engine::Graphic>(true)) {
+    graphic->SetRaycastTarget(false);
+  }
+  copy.GetObject().SetActive(false);
+  collection.m_CollectionEmoteDragSlot = &copy;
+}
+
+void BuildEmoteTile(engine::Object& root, CollectionHandler& collection) {
+  engine::Object& tile = kit::Panel(root, C::kEmoteTile, {0.0f, -900.0f}, kEmoteTile, false);
+  auto& slot = tile.Add<CollectionEmoteSlot>();
+  engine::Image& frame = kit::Image(tile, "Frame", {0.0f, 0.0f}, kEmoteTile);
+  frame.GetObject().SetActive(false);
+  slot.m_CollectibleFrameImage = &frame;
+  engine::Image& stacked = kit::Image(tile, "Stacked", {8.0f, 8.0f}, kBubble);
+  stacked.GetObject().SetActive(false);
+  slot.m_StackedBubbleImage = &stacked;
+  slot.m_BubbleImage = &kit::Image(tile, "Bubble", {0.0f, 0.0f}, kBubble);
+  engine::Image& foil = kit::Image(tile, "Foil", {0.0f, 0.0f}, kBubble);
+  foil.SetColor(kFoilColour);
+  foil.GetObject().SetActive(false);
+  slot.m_BubbleFoilImage = &foil;
+  slot.m_BubbleFoilEffectImage = &kit::Image(tile, "Shine", {0.0f, 40.0f}, {100.0f, 20.0f});
+  slot.m_ContentImage = &kit::Image(tile, "Picture", {0.0f, 6.0f}, {96.0f, 96.0f});
+  engine::Image& lock = kit::Image(tile, "Lock", {40.0f, -40.0f}, {36.0f, 36.0f});
+  lock.GetObject().SetActive(false);
+  slot.m_LockImage = &lock;
+  engine::Image& check = kit::Image(tile, "Check", {40.0f, 40.0f}, {36.0f, 36.0f});
+  check.SetColor(kCheckColour);
+  check.GetObject().SetActive(false);
+  slot.m_CheckImage = &check;
+  slot.m_GrayMaterial = GameUtils::GetDesaturateMaterial();
+  engine::Label& number = Line(tile, "Number", {0.0f, -62.0f}, {140.0f, 26.0f}, 18.0f);
+  slot.m_CollectibleNumberText = &number;
+  collection.m_CollectionEmoteSlotPrefab = tile;
+}
+
 }  // namespace
 
 void BuildCollectionLayout(engine::Object& root) {
@@ -147,12 +227,10 @@ void BuildCollectionLayout(engine::Object& root) {
   engine::Object& items = kit::Panel(root, C::kItemsPanel, {0.0f, -60.0f}, kPanel, false);
   collection.m_ItemsCollectionPanel = items;
   collection.m_ItemsContentContainer = Grid(items, kItemTile, 0.0f);
-  engine::Object& emotes = kit::Panel(root, C::kEmotesPanel, {0.0f, -60.0f}, kPanel, false);
-  collection.m_EmotesCollectionPanel = emotes;
-  collection.m_AllEmotesPanel = kit::Panel(emotes, "AllEmotes", {0.0f, 0.0f}, kPanel);
-  collection.m_EmoteGroupPanel = kit::Panel(emotes, "EmoteGroup", {0.0f, 0.0f}, kPanel, false);
+  BuildEmotesPanel(root, collection);
   BuildHeroTile(root, collection);
   BuildItemTile(root, collection);
+  BuildEmoteTile(root, collection);
 }
 
 }  // namespace menus

@@ -25,6 +25,12 @@ struct CollectionControls {
   static constexpr const char* kEmotesPanel = "EmotesPanel";
   static constexpr const char* kHeroTile = "HeroTile";
   static constexpr const char* kItemTile = "ItemTile";
+  static constexpr const char* kEmoteTile = "EmoteTile";
+  static constexpr const char* kEmoteSort = "EmotesPanel/Sort";
+  static constexpr const char* kEquippedRow = "EmotesPanel/Equipped";
+  static constexpr const char* kAllEmotes = "EmotesPanel/AllEmotes/Grid/Content";
+  static constexpr const char* kEmoteGroup = "EmotesPanel/EmoteGroup/Grid/Content";
+  static constexpr int kEquippedEmotes = 4;
 };
 
 // The COLLECTION section on `root`.

@@ -7,6 +7,7 @@
 #include "content/defs/skill_def.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
+#include "menus/collection/collection_handler.h"
 #include "menus/collection/popup_character_details_handler.h"
 #include "menus/details/popup_skill_details_handler.h"
 #include "menus/shell/menus_manager.h"
@@ -154,6 +155,13 @@ void MenusNotificationScreens::PlaySkillMintAnimation(const Raid::SkillInstanceD
     engine::StartTask(*shown, shown->PlayMintAnim(std::move(collectible)));
   } catch (const std::exception& error) {
     engine_.GetJournal().Error("menus", std::string("skill mint: ") + error.what());
+  }
+}
+
+void MenusNotificationScreens::RefreshEmotes(const Raid::EmoteInstanceData& emote) {
+  const MenusManager* shell = MenusManager::Instance(engine_);
+  if (CollectionHandler* collection = shell != nullptr ? shell->m_CollectionManager.Get() : nullptr) {
+    collection->RefreshEmotes(emote);
   }
 }
 

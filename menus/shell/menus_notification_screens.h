@@ -1,8 +1,8 @@
 // What the session's notification reactions reach of the menus: whether
 // the menus are loaded, the hero details while they are open, the
-// marketplace banner, the skill book and the skill details. The screens the
-// other members drive (the shop and its claims, the battle pass purchase,
-// the emotes) are not built yet, so each of those answers "none" and does
+// marketplace banner, the skill book, the skill details and the emotes. The
+// screens the other members drive (the shop and its claims, the battle pass
+// purchase) are not built yet, so each of those answers "none" and does
 // nothing; each screen connects its members here as it comes.
 #pragma once
 
@@ -36,7 +36,8 @@ class MenusNotificationScreens : public net::NotificationScreens {
   void OnServerBattlepassPurchaseSuccessful() override {}
   bool HasShopScreen() const override { return false; }
   void OnItemBought(const Model::ShopItemInstanceData& /*shopItem*/) override {}
-  void RefreshEmotes(const Raid::EmoteInstanceData& /*emote*/) override {}
+  // The collection's emotes tab takes in the new copy.
+  void RefreshEmotes(const Raid::EmoteInstanceData& emote) override;
   void ReloadHeroDetails() override;
   void CreateSkillbook() override;
   // "" while the popup shows a plain card, so a cancelled mint refreshes it too.

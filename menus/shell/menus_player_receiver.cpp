@@ -1,5 +1,7 @@
 #include "menus/shell/menus_player_receiver.h"
 
+#include "menus/collection/collection_handler.h"
+
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
 #include "menus/badges/todo_handler.h"
@@ -45,6 +47,13 @@ void MenusPlayerReceiver::RefreshUserdata(bool name, bool profile, bool currenci
 void MenusPlayerReceiver::MarkNewChestReceived() {
   if (ui::PersistentUIManager* persistent = engine_.FindFirst<ui::PersistentUIManager>()) {
     persistent->m_NewChestRecieved = true;
+  }
+}
+
+void MenusPlayerReceiver::SetupEmotesCollection() {
+  const MenusManager* shell = MenusManager::Instance(engine_);
+  if (CollectionHandler* collection = shell != nullptr ? shell->m_CollectionManager.Get() : nullptr) {
+    collection->SetupEmotesCollection();
   }
 }
 

@@ -90,6 +90,28 @@ void InstallSessionRoutes(TestBackend& backend, const SessionDefaults& defaults)
   backend.Always("GET", "tournaments/current/players/self", ScriptedReply::Success(nlohmann::json::object()));
   backend.Always("POST", "players/self/notification/delete/all", ScriptedReply::Success());
   backend.Always("POST", "players/self/log-event", ScriptedReply::Success());
+  // The week of log-in rewards and a claim of its first day; the three
+  // leaderboards, each with the player alone.
+  nlohmann::json week = nlohmann::json::array();
+  for (int day = 1; day <= 7; ++day) {
+    week.push_back(day == 7 ? nlohmann::json{{"type", "CHEST"}, {"id", "chest_0029"}, {"amount", 1}}
+                            : nlohmann::json{{"type", "SOFT_CURRENCY"}, {"amount", 50 * day}});
+  }
+  backend.Always("GET", "players/self/daily-rewards", ScriptedReply::Success(week));
+  backend.Always(
+      "POST", "players/self/daily-rewards",
+      ScriptedReply::Success(
+          {{"time", defaults.currentDay}, {"counter", 1}, {"reward", {{"type", "SOFT_CURRENCY"}, {"amount", 50}}}}));
+  const nlohmann::json board = {{"m_UpdatedTime", defaults.dailyDealsMs},
+                                {"m_Ranking", {{{"m_Id", "player"}, {"m_Username", "Player"}, {"m_ELO", 0}}}}};
+  backend.Always("GET", "rankings/PVP", ScriptedReply::Success(board));
+  backend.Always("GET", "rankings/TOURNAMENT", ScriptedReply::Success(board));
+  backend.Always(
+      "GET", "rankings/RAID_PVE",
+      ScriptedReply::Success(
+          {{"m_PromotePercentage", 0.2},
+           {"m_DemotePercentage", 0.2},
+           {"m_Players", {{{"m_Id", "player"}, {"m_Username", "Player"}, {"m_Score", 0}, {"m_RaidTickets", 7}}}}}));
   backend.Always("GET", "news/patch-notes/" + defaults.clientVersion,
                  ScriptedReply::Success({{"build", defaults.clientVersion},
                                          {"patchNotes", "<b>New</b>: the first season of the arena is open."}}));

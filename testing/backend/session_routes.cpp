@@ -194,6 +194,15 @@ std::optional<ScriptedReply> SessionRoutes::AnswerPlayer(const std::string& meth
   }
   if (route == "players/self/selection" && method == "PUT") return ScriptedReply::Success();
   if (route == "tournaments/current/players/self" && method == "PUT") return ScriptedReply::Success();
+  if (route == "players/self/emotes" && method == "PUT") {
+    // The equipped emotes become the document's setup.
+    if (!account.player) return ScriptedReply::Code(BackendResponseCode::USER_NOT_FOUND);
+    if (!body.is_object() || !body.contains("emotesIds") || !body["emotesIds"].is_array()) {
+      return ScriptedReply::Code(BackendResponseCode::BAD_REQUEST, "a list of emote ids is expected");
+    }
+    (*account.player)["m_Emotes"]["m_Setup"] = body["emotesIds"];
+    return ScriptedReply::Success();
+  }
   if (method == "POST" && route.rfind(kHeroesPrefix, 0) == 0 && route.size() > kHeroesPrefix.size() + kMint.size() &&
       route.compare(route.size() - kMint.size(), kMint.size(), kMint) == 0) {
     // A mint under way: its id, and the hero instance it is for.

@@ -143,6 +143,8 @@ TEST_F(ClientCommand, TheMainCommandLogsANewGuestInAndPlaysTheFirstTutorial) {
       "client: quit code=0",
   };
   EXPECT_EQ(run.out.find("fight.raid:"), std::string::npos) << "the widget lines stay out of the default view";
+  // A guest still in the tutorials is offered no daily reward.
+  EXPECT_EQ(run.out.find("DAILY_REWARDS"), std::string::npos);
   std::size_t at = 0;
   std::size_t acceptAt = 0;
   for (const std::string& wanted : ordered) {
@@ -390,11 +392,17 @@ TEST_F(ClientCommand, TheSecondRunPlaysAnOnlineArenaMatchForAReturningGuest) {
       "scene: load MENUS",
       "scene: loaded MENUS",
       "menus: section HOME from=UNDEFINED title=",
-      // The patch notes the menus queue as they finish loading, closed
-      // with the back key before the team selection opens.
+      // The daily rewards and the patch notes the menus queue as they
+      // finish loading, each closed with the back key before the team
+      // selection opens; the day's reward stays unclaimed.
+      "ui.popups: queue open DAILY_REWARDS",
+      "ui.popups: show DAILY_REWARDS",
+      "menus: loaded section=HOME visors=hero_0004_variant_01,hero_0005_variant_01,hero_0001_variant_01 ",
+      "http: GET /api/players/self/daily-rewards status=200 code=0 ",
+      "client: autoplay key escape",
+      "ui.popups: close DAILY_REWARDS answer=",
       "ui.popups: queue open PATCH_NOTES",
       "ui.popups: show PATCH_NOTES",
-      "menus: loaded section=HOME visors=hero_0004_variant_01,hero_0005_variant_01,hero_0001_variant_01 ",
       "client: autoplay key escape",
       "ui.popups: close PATCH_NOTES answer=",
       // The team selection opens as HOME's arena slot opens it; its play

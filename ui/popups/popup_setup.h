@@ -53,7 +53,12 @@ using ItemDetailsSetup = PopupSetup<const PowerDef*, bool /*showRequiredElo*/>;
 // `perkUnlock`: the hero variant's perk unlock record, handed on as it is.
 using PerkDetailsSetup = PopupSetup<const PerkDef&, const void* /*perkUnlock*/, Raid::RarityType>;
 using EmoteDetailsSetup = PopupSetup<const Raid::EmoteInstanceData* /*owned*/, const EmoteDef*>;
-using RankingSetup = PopupSetup<bool /*showHeaderButtons*/>;
+// The rankings popup's set-up, and its switch to the PvE tab that the raid
+// entry asks for after showing it without its tab buttons.
+class RankingSetup : public PopupSetup<bool /*showHeaderButtons*/> {
+ public:
+  virtual void OnPvEButtonClicked() = 0;
+};
 using UpgradeBattlePassSetup = PopupSetup<const BattlepassInstanceData*, bool /*hidePurchaseButtons*/>;
 using QuestsSetup = PopupSetup<bool /*achievements*/>;
 using EnterCodeSetup =
