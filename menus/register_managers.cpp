@@ -2,6 +2,7 @@
 
 #include "engine/core/engine.h"
 #include "menus/badges/todo_badges_link.h"
+#include "menus/battle_pass/register_battle_pass.h"
 #include "menus/collection/register_collection.h"
 #include "menus/details/register_details.h"
 #include "menus/guilds/register_guilds.h"
@@ -10,6 +11,7 @@
 #include "menus/news/register_news.h"
 #include "menus/notifications/register_notifications.h"
 #include "menus/perks/perk_slot_layout.h"
+#include "menus/quests/register_quests.h"
 #include "menus/rankings/register_rankings.h"
 #include "menus/settings/register_settings.h"
 #include "menus/shell/menus_content.h"
@@ -61,6 +63,10 @@ void RegisterManagers(shell::PersistentManagers& root) {
   RegisterCollection(root);
   // The rankings, the daily rewards and the season countdowns.
   RegisterRankings(root);
+  // The battle pass screen and its upgrade popup.
+  RegisterBattlePass(root.GetObject());
+  // The quests popup and the end-of-match popups' quest rows.
+  RegisterQuests(root.GetObject());
 }
 
 }  // namespace menus

@@ -73,6 +73,10 @@ void BuildSection(engine::Object& root, SECTIONS section) {
     case SECTIONS::CHARACTER_DETAILS:
       BuildCharacterDetailsSection(root);
       return;
+    case SECTIONS::BATTLEPASS:
+      // The frame behind the battle pass screen, which is the BATTLEPASS popup.
+      root.Add<engine::RectNode>().SetSizeDelta(kScreen);
+      return;
     case SECTIONS::CHARACTER_SELECTION:
       BuildCharacterSelectionLayout(root);
       return;

@@ -48,6 +48,7 @@ class PopupCharacterSelectionHandler;
 class PopupCharacterUnlockedHandler;
 class HomeHandler;
 class MainMenuHeaderManager;
+class PopupBattlepassHandler;
 class SectionScreen;
 
 class MenusManager : public engine::Component,
@@ -111,6 +112,8 @@ class MenusManager : public engine::Component,
   engine::Ref<engine::Component> m_ProfileComponent;
   ProfileSection* m_ProfileManager = nullptr;
   engine::Ref<MainMenuHeaderManager> m_HeaderManager;
+  // The battle pass screen (the BATTLEPASS popup) while it is set up.
+  engine::Ref<PopupBattlepassHandler> m_BattlepassManager;
 
   MenusManager();
   MenusManager(const MenusManager& other);

@@ -7,6 +7,7 @@
 #include "content/defs/skill_def.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
+#include "menus/battle_pass/battle_pass_links.h"
 #include "menus/collection/collection_handler.h"
 #include "menus/collection/popup_character_details_handler.h"
 #include "menus/details/popup_skill_details_handler.h"
@@ -29,6 +30,14 @@ bool MenusNotificationScreens::IsMenusSceneLoaded() const {
 bool MenusNotificationScreens::IsHeroDetailsOpen() const {
   const MenusManager* shell = MenusManager::Instance(engine_);
   return IsMenusSceneLoaded() && shell->m_CurrentSection == SECTIONS::CHARACTER_DETAILS;
+}
+
+bool MenusNotificationScreens::IsBattlepassPurchaseScreenOpen() const {
+  return menus::IsBattlepassPurchaseScreenOpen(engine_);
+}
+
+void MenusNotificationScreens::OnServerBattlepassPurchaseSuccessful() {
+  menus::OnServerBattlepassPurchaseSuccessful(engine_);
 }
 
 void MenusNotificationScreens::EnqueueNotification(const Notification& notification) {

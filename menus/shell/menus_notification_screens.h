@@ -1,9 +1,9 @@
 // What the session's notification reactions reach of the menus: whether
 // the menus are loaded, the hero details while they are open, the
-// marketplace banner, the skill book, the skill details and the emotes. The
-// screens the other members drive (the shop and its claims, the battle pass
-// purchase) are not built yet, so each of those answers "none" and does
-// nothing; each screen connects its members here as it comes.
+// marketplace banner, the skill book, the skill details, the emotes and the
+// battle pass upgrade popup. The screens the other members drive (the shop
+// and its claims) are not built yet, so each of those answers "none" and
+// does nothing; each screen connects its members here as it comes.
 #pragma once
 
 #include <optional>
@@ -32,8 +32,8 @@ class MenusNotificationScreens : public net::NotificationScreens {
   // The root's purchase manager claims the granted items.
   void ClaimShopItem(const Model::ShopItemInstanceData* shopItem,
                      const std::vector<Model::ShopItemInstanceData::ShopItem>& items) override;
-  bool IsBattlepassPurchaseScreenOpen() const override { return false; }
-  void OnServerBattlepassPurchaseSuccessful() override {}
+  bool IsBattlepassPurchaseScreenOpen() const override;
+  void OnServerBattlepassPurchaseSuccessful() override;
   bool HasShopScreen() const override { return false; }
   void OnItemBought(const Model::ShopItemInstanceData& /*shopItem*/) override {}
   // The collection's emotes tab takes in the new copy.

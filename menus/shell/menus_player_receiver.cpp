@@ -5,6 +5,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
 #include "menus/badges/todo_handler.h"
+#include "menus/battle_pass/battle_pass_links.h"
 #include "menus/header/main_menu_header_manager.h"
 #include "menus/shell/menus_manager.h"
 #include "ui/popups/persistent_ui_manager.h"
@@ -43,6 +44,8 @@ void MenusPlayerReceiver::RefreshMenuButtons() {
 void MenusPlayerReceiver::RefreshUserdata(bool name, bool profile, bool currencies, bool treasureRoom, bool toDoFlags) {
   if (MenusManager* shell = Loaded(engine_)) shell->RefreshUserdata(name, profile, currencies, treasureRoom, toDoFlags);
 }
+
+void MenusPlayerReceiver::OnBattlePassTierBought() { menus::OnBattlePassTierBought(engine_); }
 
 void MenusPlayerReceiver::MarkNewChestReceived() {
   if (ui::PersistentUIManager* persistent = engine_.FindFirst<ui::PersistentUIManager>()) {

@@ -34,6 +34,11 @@ struct SessionDefaults {
   std::string clientVersion = "1.0.0";
 };
 
+// The sample battle pass of the content ("battlepass_0001" in
+// assets/content/economy/battlepass.json) as the backend answers it: its
+// three rails of five rewards each, its shop offers and prices.
+nlohmann::json SampleBattlePass(const SessionDefaults& defaults = {});
+
 // "<prefix>server_data/--server_config--".
 std::string ServerConfigPath(BackendTarget target);
 // "<prefix>notifications/<user id>".

@@ -1,11 +1,14 @@
 #include "testing/backend/session_routes.h"
 
+#include "testing/backend/progression_answers.h"
+
 #include <algorithm>
 #include <string_view>
 #include <utility>
 
 #include "platform/cloud/fake_cloud.h"
 #include "testing/backend/fbt_check.h"
+#include "testing/backend/progression_answers.h"
 #include "testing/backend/session_defaults.h"
 
 namespace local_backend {
@@ -144,6 +147,9 @@ std::optional<ScriptedReply> SessionRoutes::Answer(const LoggedRequest& request)
   Account& account = accounts_[uid];
   if (auto answered = AnswerQueue(request, route, account, uid)) return answered;
   if (auto answered = AnswerPlayer(request.method, route, body, account)) return answered;
+  if (auto answered = AnswerProgression(request.method, route, body, account.player, backend_.NowMs())) {
+    return answered;
+  }
   if (auto answered = AnswerMatch(request.method, route, body, account, uid)) return answered;
   return AnswerNotifications(request.method, route, body, account, uid);
 }
