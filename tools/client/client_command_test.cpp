@@ -31,6 +31,7 @@
 #include "fight/register_managers.h"
 #include "menus/register_managers.h"
 #include "platform/testing/png_reader.h"
+#include "platform/testing/temp_dir.h"
 #include "sim/records/enums.h"
 #include "testing/backend/backend_command.h"
 #include "testing/backend/client_backend.h"
@@ -38,6 +39,7 @@
 #include "tools/client/client_run_fixture.h"
 #include "tools/client/fight_recording.h"
 #include "tools/client/replayed_rewards.h"
+#include "tools/image_export/export_scene.h"
 #include "tools/match_runner/sim_command.h"
 #include "ui/register_managers.h"
 
@@ -810,6 +812,39 @@ TEST_F(ClientCommand, AGuestLogsInAtSkarnholdBackend) {
   EXPECT_LT(login, registered);
 }
 
+TEST_F(ClientCommand, ExportCardsWritesEachCardsImagesInsteadOfTheLogIn) {
+  const platform::test_support::TempDir folder;
+  const ClientRun run = Client({"--export-cards", folder.Path().string(), "--frame-time", "16.667"});
+  ASSERT_EQ(run.code, 0) << run.out << run.err;
+  const std::filesystem::path originals = folder.Path() / "SpellImages" / "Originals";
+  std::vector<std::string> printed;
+  std::istringstream lines(run.out);
+  for (std::string line; std::getline(lines, line);) {
+    const std::size_t at = line.find("tools: wrote SpellImages/Originals/");
+    if (at != std::string::npos)
+      printed.push_back(line.substr(at + std::string("tools: wrote SpellImages/Originals/").size()));
+  }
+  ASSERT_FALSE(printed.empty()) << run.out;
+  std::size_t pngs = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(originals)) pngs += entry.path().extension() == ".png";
+  EXPECT_EQ(pngs, printed.size()) << "one line per file";
+  for (const std::string& name : {printed.front(), printed.back()}) {
+    SCOPED_TRACE(name);
+    const platform::RgbaImage image = platform::test_support::ReadPngFile(originals / name);
+    EXPECT_EQ(image.width, kExportCardWidth);
+    EXPECT_EQ(image.height, kExportCardHeight);
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::path(originals / name).replace_extension(".txt")));
+  }
+  std::size_t at = 0;
+  for (const char* expected :
+       {"startup: log-in scene reached", "tools: Process started!", "tools: wrote ",
+        "tools: Done with the image generation!", "device: Process start value=CMD.exe", "client: quit code=0"}) {
+    at = run.out.find(expected, at);
+    ASSERT_NE(at, std::string::npos) << expected << "\n" << run.out;
+  }
+  EXPECT_EQ(run.out.find("scene: load MENUS"), std::string::npos) << "no log-in";
+}
+
 TEST_F(ClientCommand, ATimeOutNamesThePopupsStillShown) {
   // A backend whose host does not resolve: the connectivity check fails
   // and asks to retry or close until the time-out.
@@ -934,6 +969,8 @@ TEST_F(ClientCommand, BadArgumentsFilesAndSettingsEndWithAMessageAndTwo) {
       {{"extra"}, "unknown argument 'extra'"},
       {{"--random-seed", "-3"}, "--random-seed wants a number, not '-3'"},
       {{"--input", ""}, "--input wants a file"},
+      {{"--export-cards", ""}, "--export-cards wants a folder"},
+      {{"--export-cards", folder.string(), "--match", "assets/matches/sample_raid.json"}, "cannot go with --match"},
       // Frames of less than a millisecond, or of part of a microsecond.
       {{"--frame-time", "0"}, "--frame-time wants milliseconds from 1 to 60000 in whole microseconds"},
       {{"--frame-time", "0.0001"}, "--frame-time wants milliseconds from 1 to 60000 in whole microseconds"},
