@@ -18,6 +18,7 @@
 #include "menus/header/header_layout.h"
 #include "menus/home/events_layout.h"
 #include "menus/home/home_layout.h"
+#include "menus/progression/road/progression_layout.h"
 #include "menus/shell/character_visor.h"
 #include "menus/shell/menus_manager.h"
 #include "menus/shell/profile_section.h"
@@ -68,6 +69,9 @@ void BuildSection(engine::Object& root, SECTIONS section) {
       return;
     case SECTIONS::CHARACTER_DETAILS:
       BuildCharacterDetailsSection(root);
+      return;
+    case SECTIONS::PROGRESSION:
+      BuildProgressionSection(root);
       return;
     default:
       StandInSection(root, section);
