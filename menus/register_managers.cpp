@@ -8,6 +8,7 @@
 #include "menus/news/register_news.h"
 #include "menus/notifications/register_notifications.h"
 #include "menus/perks/perk_slot_layout.h"
+#include "menus/progression/register_progression.h"
 #include "menus/settings/register_settings.h"
 #include "menus/shell/menus_content.h"
 #include "menus/shell/menus_notification_screens.h"
@@ -47,6 +48,8 @@ void RegisterManagers(shell::PersistentManagers& root) {
   RegisterWalletPopups(root.GetObject());
   // The phone's reminders and the floating texts.
   RegisterNotifications(root);
+  // The progression road's popups and the widgets other screens make.
+  RegisterProgression(root);
 }
 
 }  // namespace menus

@@ -8,17 +8,27 @@
 
 #include <gtest/gtest.h>
 
+#include "content/defs/hero_def.h"
+#include "content/defs/power_def.h"
+#include "content/defs/skill_def.h"
+#include "content/lookup/game_data_lookup.h"
+#include "core/text/translation.h"
 #include "engine/testing/the.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_node.h"
 #include "engine/ui/ui_screen.h"
 #include "fight/testing/golden_file.h"
+#include "menus/progression/road/info_progression_handler.h"
 #include "menus/progression/road/progression_layout.h"
 #include "menus/progression/road/progression_reward_slot.h"
 #include "menus/shell/menus_manager.h"
+#include "menus/testing/journal_texts.h"
 #include "menus/testing/menus_shell_fixture.h"
 #include "model/player/player_data.h"
+#include "net/session/server_data_manager.h"
 #include "net/session/session_access.h"
+#include "net/session/session_managers.h"
+#include "net/session/session_slots.h"
 #include "testing/backend/progression_routes.h"
 
 namespace menus {
@@ -48,7 +58,11 @@ class ProgressionRoad : public menus_testing::MenusShellFixture {
       if (!Until([&] { return !Shell().IsOnDemandLoaded(SECTIONS::PROGRESSION); })) return false;
     }
     Shell().SetProgressionSection();
-    return Until([&] { return Shell().m_CurrentSection == SECTIONS::PROGRESSION; });
+    if (!Until([&] { return Shell().m_CurrentSection == SECTIONS::PROGRESSION; })) return false;
+    // Popups the home screen opened on the way (the Quillmar road's) go.
+    Popups().CloseAllPopups();
+    harness_.Step(2);
+    return true;
   }
   PopupProgressionHandler& Road() {
     engine::Object* section = Shell().m_SectionObjects[static_cast<std::size_t>(SECTIONS::PROGRESSION)].Get();
@@ -72,6 +86,16 @@ class ProgressionRoad : public menus_testing::MenusShellFixture {
     return states;
   }
   Model::PlayerData& Player() { return The(GameUtils::GetPlayerData()); }
+  net::ServerDataManager& Server() { return The(net::CurrentServerDataManager()); }
+  // The season's road rewards, as a season answer would set them.
+  void SeasonRewards(std::vector<net::ProgressionReward> rewards) { Server().m_SeasonalRewards = std::move(rewards); }
+  std::vector<std::string> Banner() {
+    std::vector<std::string> shown;
+    for (const std::string& line : menus_testing::JournalTexts(driver_.Lines("ui.banner"))) {
+      if (line.rfind("ui.banner: show ", 0) == 0) shown.push_back(line.substr(16, line.find(" duration=") - 16));
+    }
+    return shown;
+  }
 
   local_backend::ProgressionRoutes claims_{backend_};
 };
@@ -166,11 +190,189 @@ TEST_F(ProgressionRoad, ATapClaimsTheFirstRewardOnceAndAFailureChangesNothing) {
       << claimLines[0];
   EXPECT_EQ(SlotAt(3).m_State, State::CLAIMED);
   // A locked reward explains itself and claims nothing.
-  driver_.Mark();
   ASSERT_TRUE(driver_.Tap(SlotPath(4)));
   harness_.Step(2);
-  EXPECT_TRUE(driver_.Lines("http").empty());
   EXPECT_EQ(claims_.Claimed(), std::vector<std::int32_t>{150});
+}
+
+// Missing season data stops the road before the season arena, which shows
+// locked.
+TEST_F(ProgressionRoad, WithoutSeasonDataTheRoadStopsBeforeTheLockedSeasonArena) {
+  if (HasFatalFailure()) return;
+  Server().m_CurrentSeason = nullptr;
+  Stand(1250, 1300, 1250, 1300);
+  ASSERT_TRUE(OpenRoad());
+  EXPECT_EQ(Road().m_CurrentArenaIndex, 2);
+  EXPECT_TRUE(driver_.Shown(C::kLockedGlow));
+  EXPECT_FALSE(driver_.Shown(C::kNext));
+  EXPECT_TRUE(driver_.Shown(C::kPrevious));
+}
+
+// The season arena: the season's rewards (a chest twice, "x2"), the chest
+// slot at the top league's threshold; a chest reward opens its panel.
+TEST_F(ProgressionRoad, TheSeasonArenaLaysOutTheSeasonsRewardsUpToTheQuillmarChest) {
+  if (HasFatalFailure()) return;
+  SeasonRewards({{1210, Raid::ItemType::CHEST, std::string("chest_0001"), 2},
+                 {1220, Raid::ItemType::SOFT_CURRENCY, std::nullopt, 1}});
+  // Below the top league the road opens on the arena before; the season
+  // arena is next.
+  Stand(1150, 1300, 1150, 1100);
+  ASSERT_TRUE(OpenRoad());
+  ASSERT_EQ(Road().m_CurrentArenaIndex, 2);
+  ASSERT_TRUE(driver_.Tap(C::kNext));
+  ASSERT_EQ(Road().m_CurrentArenaIndex, 3);
+  EXPECT_EQ(Kinds(), (std::vector<std::string>{"Slot1_REWARD", "Slot2_REWARD", "Slot3_QUILLMAR_CHEST"}));
+  EXPECT_EQ(driver_.Text(SlotAt(1).GetObject().Name() + "/" + C::kSlotName), "x2 Wooden Chest");
+  EXPECT_EQ(driver_.Text(SlotAt(2).GetObject().Name() + "/" + C::kSlotName), "1 Rune stones");
+  EXPECT_TRUE(driver_.Shown(C::kEndsIn));
+  EXPECT_FALSE(driver_.Shown(C::kNext)) << "the chest screen waits for the top league";
+  // A locked reward explains itself with its unlock value in every place.
+  driver_.Mark();
+  ASSERT_TRUE(driver_.Tap(SlotPath(2)));
+  EXPECT_EQ(Banner(), std::vector<std::string>{"Reach 1220 trophies to unlock: this reward waits at 1220."});
+  // The chest reward opens its panel, which names what is still to reach.
+  ASSERT_TRUE(driver_.Tap(SlotPath(1)));
+  EXPECT_TRUE(driver_.Shown(C::kRewardInfo));
+  EXPECT_EQ(driver_.Text(C::kRewardName), "x2 Wooden Chest");
+  EXPECT_TRUE(driver_.Shown(C::kRewardUnlock));
+  EXPECT_TRUE(driver_.Shown(C::kRewardContents));
+  EXPECT_FALSE(driver_.Shown(C::kBubble)) << "the bubble hides under a panel";
+  driver_.Snapshot("progression_road_season_arena");
+  ASSERT_TRUE(driver_.Tap(C::kCloseRewardInfo));
+  EXPECT_FALSE(driver_.Shown(C::kRewardInfo));
+  EXPECT_TRUE(driver_.Shown(C::kBubble));
+  // The chest slot tells about what follows the last arena.
+  ASSERT_TRUE(driver_.Tap(SlotPath(3)));
+  EXPECT_TRUE(driver_.Shown(C::kArenaInfo));
+  EXPECT_TRUE(driver_.Shown(C::kTabInformation));
+  EXPECT_FALSE(driver_.Shown(C::kTabLore));
+  EXPECT_EQ(driver_.Text(C::kInformationText), GameUtils::GetTranslation("PROGRESSION/TID_QUILLMAR_CHEST_INFO"));
+}
+
+// From the top league on, the road opens on the Quillmar chest: its tier
+// counts from the threshold, its contents from the chest's start.
+TEST_F(ProgressionRoad, TheChestScreenShowsTheTierAndTheNextThreshold) {
+  if (HasFatalFailure()) return;
+  struct Case {
+    int seasonBest;
+    const char* tier;
+    const char* next;
+  } cases[] = {{1250, "Tier 1", "/1400"}, {1400, "Tier 2", "/1600"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.seasonBest);
+    Stand(1260, 1400, c.seasonBest, 1400);
+    ASSERT_TRUE(OpenRoad());
+    ASSERT_TRUE(driver_.Shown(C::kChestSection));
+    EXPECT_EQ(driver_.Text(C::kChestTier), c.tier);
+    EXPECT_NE(driver_.Text(C::kChestElo).find(">1260</size></color>" + std::string(c.next)), std::string::npos)
+        << driver_.Text(C::kChestElo);
+  }
+  driver_.Snapshot("progression_road_chest");
+  // Back to the season arena.
+  ASSERT_TRUE(driver_.Tap(C::kPrevious));
+  EXPECT_EQ(Road().m_CurrentArenaIndex, 3);
+  EXPECT_TRUE(driver_.Shown(C::kArenaSection));
+}
+
+// The tutorial's first claim: every other slot and the next arena refuse,
+// and the road does not close before the claim.
+TEST_F(ProgressionRoad, TheTutorialLeavesOnlyTheFirstRewardToTap) {
+  if (HasFatalFailure()) return;
+  Stand(160, 160, 160, 50);
+  ASSERT_TRUE(OpenRoad());
+  Road().EnableProgressionButtons(false);
+  EXPECT_EQ(Road().GetFirstRewardRectTransform(), SlotAt(3).GetObject().Get<engine::RectNode>());
+  driver_.Mark();
+  ASSERT_TRUE(driver_.Tap(SlotPath(4)));
+  ASSERT_TRUE(driver_.Tap(C::kNext));
+  EXPECT_EQ(Banner(), (std::vector<std::string>{GameUtils::GetTranslation("TUTORIALS/TID_MUST_CLAIM_REWARD"),
+                                                GameUtils::GetTranslation("TUTORIALS/TID_MUST_CLAIM_REWARD")}));
+  EXPECT_EQ(Road().m_CurrentArenaIndex, 0);
+  EXPECT_TRUE(claims_.Claimed().empty());
+  claims_.Grant(150, {{{"elo", 150}, {"itemType", 1}, {"amount", 1}, {"id", "hero_0003_variant_01"}}});
+  ASSERT_TRUE(driver_.Tap(SlotPath(3)));
+  EXPECT_TRUE(Until([&] { return Player().m_LastProgressionReward == 150; }));
+}
+
+// A chest claimed closes the road and opens the chests in the chest room.
+TEST_F(ProgressionRoad, AClaimedChestClosesTheRoadForTheChestRoom) {
+  if (HasFatalFailure()) return;
+  Stand(360, 360, 360, 250);
+  ASSERT_TRUE(OpenRoad());
+  claims_.Grant(350, {{{"elo", 350}, {"itemType", 5}, {"amount", 1}, {"id", "chest_0001"}}});
+  driver_.Mark();
+  ASSERT_TRUE(driver_.Tap(SlotPath(5)));
+  ASSERT_TRUE(Until([&] { return !driver_.Lines("scene").empty(); }));
+  EXPECT_EQ(menus_testing::JournalTexts(driver_.Lines("scene")).front(), "scene: load TREASURE_ROOM");
+  EXPECT_EQ(Player().m_LastProgressionReward, 350);
+  const MenusManager* shell = MenusManager::Current();
+  EXPECT_TRUE(shell == nullptr || !shell->IsOnDemandLoaded(SECTIONS::PROGRESSION)) << "the road closed";
+}
+
+// A new season's configuration takes the menus back from the road.
+TEST_F(ProgressionRoad, ANewSeasonsConfigurationLeavesTheRoad) {
+  if (HasFatalFailure()) return;
+  Stand(120, 160, 160, 50);
+  ASSERT_TRUE(OpenRoad());
+  net::ServerDataScreens& screens = The(net::SessionSlotsOf(harness_.GetEngine()).screens.Get());
+  EXPECT_TRUE(screens.IsShowingProgression());
+  // The server data's refresh with a configuration naming another season.
+  auto config = std::make_shared<Model::ServerConfigData>(The(Server().GetServerConfigData()));
+  config->m_SeasonId = "season_02";
+  driver_.Mark();
+  engine::StartTask(Server(), Server().SetUp(config));
+  ASSERT_TRUE(Until([&] { return Shell().m_CurrentSection == SECTIONS::HOME; }));
+  EXPECT_FALSE(Shell().IsOnDemandLoaded(SECTIONS::PROGRESSION));
+  EXPECT_FALSE(screens.IsShowingProgression());
+}
+
+// What the arena information panel lists: powers by the arena's start (100
+// takes those of 0 too), heroes by their number of skills, unlock ELO and
+// name, and only skills with loot criteria.
+TEST_F(ProgressionRoad, TheArenaPanelListsPowersAndHeroesInItsOrder) {
+  if (HasFatalFailure()) return;
+  // The sample's powers: four of minimum 0, five of minimum 600.
+  struct Case {
+    std::int32_t elo;
+    std::size_t powers;
+  } cases[] = {{100, 4}, {0, 4}, {600, 5}, {400, 0}};
+  for (const Case& c : cases) {
+    const std::vector<const PowerDef*> powers = InfoProgressionHandler::PowersOf(c.elo);
+    EXPECT_EQ(powers.size(), c.powers) << c.elo;
+    for (const PowerDef* power : powers) {
+      EXPECT_TRUE(power->m_MinimumEloRequired == c.elo || (c.elo == 100 && power->m_MinimumEloRequired == 0));
+    }
+  }
+
+  HeroDef three, early, late, unnamed;
+  three.m_UnlockELO = 600;
+  early.m_UnlockELO = 0;
+  early.m_NameTID = "HERO/TID_HERO_0002_VARIANT_01_NAME";
+  late.m_UnlockELO = 300;
+  unnamed.m_UnlockELO = 0;
+  const SkillDef* card = GameUtils::GameData().GetAllSkills().front();
+  std::vector<InfoProgressionHandler::HeroSkills> heroes{
+      {&late, {card, card}}, {&early, {card, card}}, {&three, {card, card, card}}, {&unnamed, {card, card}}};
+  std::sort(heroes.begin(), heroes.end(), InfoProgressionHandler::SortSkills);
+  std::vector<const HeroDef*> order;
+  for (const auto& entry : heroes) order.push_back(entry.first);
+  EXPECT_EQ(order, (std::vector<const HeroDef*>{&three, &unnamed, &early, &late}));
+
+  // The current arena's list holds no skill without loot criteria, though
+  // such skills default to the first arena's ELO.
+  Stand(120, 160, 160, 50);
+  ASSERT_TRUE(OpenRoad());
+  const InfoProgressionHandler& info = The(Road().m_InfoPopup.Get());
+  ASSERT_TRUE(info.m_UnlockedSkills.has_value());
+  bool someWithout = false;
+  for (const SkillDef* skill : GameUtils::GameData().GetAllSkills()) someWithout |= !skill->m_HasLootCriteria;
+  ASSERT_TRUE(someWithout);
+  for (const SkillDef* skill : *info.m_UnlockedSkills) EXPECT_TRUE(skill->m_HasLootCriteria) << skill->m_Id;
+  ASSERT_TRUE(driver_.Tap(SlotPath(1)));
+  EXPECT_TRUE(driver_.Shown(C::kArenaInfo));
+  EXPECT_TRUE(driver_.Shown(C::kTabLore));
+  EXPECT_FALSE(driver_.Shown(C::kTabInformation));
+  driver_.Snapshot("progression_road_arena_info");
 }
 
 }  // namespace

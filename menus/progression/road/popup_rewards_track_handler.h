@@ -47,7 +47,8 @@ class PopupRewardsTrackHandler : public SectionScreen {
   std::vector<std::int32_t> m_HardCurrencyTiers;
   std::vector<std::int32_t> m_CosmeticXpTiers;
 
-  bool m_RequestCompleted = false;
+  // No claim is under way.
+  bool m_RequestCompleted = true;
   std::vector<engine::Ref<RewardTrackSlot>> m_RewardSlots;
   std::vector<engine::Ref<RewardTrackSlot>> m_TrackSlots;
   std::int32_t m_UnlockValueFirstClaimeable = -1;

@@ -181,7 +181,7 @@ void BuildRewardInfo(engine::Object& root, PopupProgressionHandler& h) {
   h.m_TextChestContentsDescription = contents;
   h.m_QuillmarChestInfo = &kit::Label(info, C::kQuillmarInfo, "", {-250.0f, -170.0f}, {340.0f, 150.0f});
   h.m_QuillmarChestInfoFormat = "+1 chest every {0}<sprite name=trophy_icon>";
-  kit::Button(info, C::kCloseRewardInfo, "MISC/TID_BUTTON_CLOSE", {0.0f, -270.0f}, {300.0f, 80.0f}, h,
+  kit::Button(info, C::kCloseRewardInfo, "MISC/TID_BUTTON_CLOSE", {300.0f, 270.0f}, {260.0f, 70.0f}, h,
               "CloseRewardInfo");
 }
 
@@ -198,7 +198,7 @@ void BuildHeroInfo(engine::Object& root, PopupProgressionHandler& h) {
     engine::Image& card = kit::Image(skills, "Skill" + std::to_string(k + 1), at, {130.0f, 180.0f});
     kit::TextLine(card.GetObject(), "Name", {0.0f, -110.0f}, {140.0f, 30.0f}, 16.0f);
   }
-  kit::Button(info, C::kCloseHeroInfo, "MISC/TID_BUTTON_CLOSE", {0.0f, -330.0f}, {300.0f, 80.0f}, h, "CloseHeroInfo");
+  kit::Button(info, C::kCloseHeroInfo, "MISC/TID_BUTTON_CLOSE", {550.0f, 330.0f}, {260.0f, 70.0f}, h, "CloseHeroInfo");
 }
 
 ui::ButtonVisuals& Tab(engine::Object& parent, const char* id, const char* textId, float x,
@@ -242,7 +242,7 @@ void BuildArenaInfo(engine::Object& root, PopupProgressionHandler& h) {
   info.m_PanelInformation = &information;
   kit::Image(information, "InformationImage", {-420.0f, 0.0f}, {360.0f, 360.0f});
   info.m_InformationText = &kit::Label(information, C::kInformationText, "", {200.0f, 0.0f}, {800.0f, 520.0f});
-  kit::Button(window, C::kCloseArenaInfo, "MISC/TID_BUTTON_CLOSE", {0.0f, -350.0f}, {300.0f, 80.0f}, h,
+  kit::Button(window, C::kCloseArenaInfo, "MISC/TID_BUTTON_CLOSE", {0.0f, -362.0f}, {300.0f, 64.0f}, h,
               "CloseInfoPanel");
 
   // The row and item templates, hidden.
@@ -299,7 +299,7 @@ void BuildProgressionSection(engine::Object& root) {
                                             {200.0f, 90.0f}, h, "OnPreviousArenaClicked")
                                     .GetObject();
   h.m_ContainerNextArena =
-      &kit::Button(root, C::kNext, "MISC/TID_NEXT", {820.0f, -420.0f}, {200.0f, 90.0f}, h, "OnNextArenaClicked")
+      &kit::Button(root, C::kNext, "MISC/TID_NEXT", {820.0f, 330.0f}, {200.0f, 90.0f}, h, "OnNextArenaClicked")
            .GetObject();
 
   BuildRewardInfo(root, h);
