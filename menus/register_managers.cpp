@@ -3,6 +3,7 @@
 #include "engine/core/engine.h"
 #include "menus/badges/todo_badges_link.h"
 #include "menus/collection/register_collection.h"
+#include "menus/details/register_details.h"
 #include "menus/header/popup_header.h"
 #include "menus/home/home_link.h"
 #include "menus/news/register_news.h"
@@ -13,6 +14,7 @@
 #include "menus/shell/menus_content.h"
 #include "menus/shell/menus_notification_screens.h"
 #include "menus/shell/menus_player_receiver.h"
+#include "menus/shop/register_shop.h"
 #include "menus/wallet/register_wallet.h"
 #include "net/session/menus_receiver.h"
 #include "net/session/session_slots.h"
@@ -48,6 +50,10 @@ void RegisterManagers(shell::PersistentManagers& root) {
   RegisterWalletPopups(root.GetObject());
   // The phone's reminders and the floating texts.
   RegisterNotifications(root);
+  // The shop: the purchase manager, the store screen and the purchase section.
+  RegisterShop(root);
+  // The skill book and the skill, perk, item and emote details.
+  RegisterSkillbook(root);
   // The progression road's popups and the widgets other screens make.
   RegisterProgression(root);
 }

@@ -39,9 +39,9 @@
 #include "platform/http/curl_http.h"
 #include "platform/testing/journal_checks.h"
 #include "platform/testing/real_time_wait.h"
-#include "shell/placeholders/purchase_manager.h"
 #include "shell/root/dialogue_control.h"
 #include "shell/root/persistent_managers.h"
+#include "shell/testing/stand_in_purchases.h"
 #include "shell/testing/startup_fixture.h"
 #include "testing/backend/auth_routes.h"
 #include "testing/backend/identity_routes.h"
@@ -233,7 +233,8 @@ TEST_F(SessionTest, ANewPlayerAcceptsTheLegalTextsOnlyByItsButtonAndGetsTheFirst
   EXPECT_EQ(json::parse(legal[0].body), json({{"eulaAccepted", true}, {"privacyPolicyAccepted", true}}));
   // The device headers went with the player fetch only.
   for (const char* header : {"DeviceId", "OS", "Language"}) EXPECT_FALSE(legal[0].Header(header)) << header;
-  EXPECT_EQ(The(dynamic_cast<shell::PurchaseManager*>(root_->m_PurchaseManager.Get())).m_UserCountryCode.size(), 2u);
+  EXPECT_EQ(
+      The(dynamic_cast<shell_testing::StandInPurchases*>(root_->m_PurchaseManager.Get())).m_UserCountryCode.size(), 2u);
 
   ASSERT_TRUE(Until([&] { return session.m_UserAuthenticated; }));
   ASSERT_TRUE(Until([&] { return Count("users/self/rewards") == 1; }));
@@ -409,7 +410,7 @@ TEST_F(SessionTest, LogOutDropsTheSessionAndThePlayersState) {
   ASSERT_TRUE(HasDefaultHeader("FBT"));
   session.m_UserLoginType = Session::LoginMode::REMEMBER_CREDENTIALS_LOGIN;
   session.m_TolkToken = "tolk-token-of-the-player";
-  The(dynamic_cast<shell::PurchaseManager*>(root_->m_PurchaseManager.Get())).m_UserShopId = "shop-id";
+  The(dynamic_cast<shell_testing::StandInPurchases*>(root_->m_PurchaseManager.Get())).m_UserShopId = "shop-id";
   Popups().ShowPopupGenericInfo("title", "text");
   const DialogueData::DialogueStep step;
   The(root_->Dialogue()).SetupDialogueStep(&step);
@@ -428,8 +429,9 @@ TEST_F(SessionTest, LogOutDropsTheSessionAndThePlayersState) {
   EXPECT_FALSE(static_cast<bool>(database->m_PlayerNotificationListener));
   EXPECT_EQ(backend->m_Player, nullptr);
   EXPECT_EQ(backend->m_TournamentPlayer, nullptr);
-  EXPECT_TRUE(The(dynamic_cast<shell::PurchaseManager*>(root_->m_PurchaseManager.Get())).m_UserShopId.empty());
-  EXPECT_TRUE(The(dynamic_cast<shell::PurchaseManager*>(root_->m_PurchaseManager.Get())).m_UserCountryCode.empty());
+  EXPECT_TRUE(The(dynamic_cast<shell_testing::StandInPurchases*>(root_->m_PurchaseManager.Get())).m_UserShopId.empty());
+  EXPECT_TRUE(
+      The(dynamic_cast<shell_testing::StandInPurchases*>(root_->m_PurchaseManager.Get())).m_UserCountryCode.empty());
   const bool loginLoaded =
       Until([&] { return harness_.GetJournal().Count("scene", "loaded LOGIN_SCENE") > sceneLoads; });
   if (!loginLoaded) harness_.GetJournal().Print(std::cerr);

@@ -5,6 +5,8 @@
 #include "menus/wallet/popup_marketplace_notifications.h"
 #include "net/notifications/notification_manager.h"
 #include "net/session/session_managers.h"
+#include "shell/root/persistent_managers.h"
+#include "shell/root/purchase_control.h"
 #include "ui/popups/popups_manager.h"
 
 namespace menus {
@@ -83,6 +85,18 @@ void MenusNotificationScreens::ShowSkinInstances() {
 
 void MenusNotificationScreens::ReloadOnMint(const Model::HeroId& collectible) {
   if (PopupCharacterDetailsHandler* details = OpenDetails()) details->ReloadOnMint(collectible);
+}
+
+void MenusNotificationScreens::ClaimShopItem(const Model::ShopItemInstanceData* shopItem,
+                                             const std::vector<Model::ShopItemInstanceData::ShopItem>& items) {
+  const shell::PersistentManagers* root = shell::PersistentManagers::Instance();
+  shell::PurchaseControl* purchases = root != nullptr ? root->Purchases() : nullptr;
+  if (purchases == nullptr) return;
+  if (shopItem != nullptr) {
+    purchases->ClaimShopItem(*shopItem, &items);
+  } else {
+    purchases->ClaimShopItem(items);
+  }
 }
 
 }  // namespace menus

@@ -28,8 +28,9 @@ class MenusNotificationScreens : public net::NotificationScreens {
   bool IsHeroDetailsOpen() const override;
   void EnqueueNotification(const Notification& notification) override;
   void ShowNotification() override;
-  void ClaimShopItem(const Model::ShopItemInstanceData* /*shopItem*/,
-                     const std::vector<Model::ShopItemInstanceData::ShopItem>& /*items*/) override {}
+  // The root's purchase manager claims the granted items.
+  void ClaimShopItem(const Model::ShopItemInstanceData* shopItem,
+                     const std::vector<Model::ShopItemInstanceData::ShopItem>& items) override;
   bool IsBattlepassPurchaseScreenOpen() const override { return false; }
   void OnServerBattlepassPurchaseSuccessful() override {}
   bool HasShopScreen() const override { return false; }

@@ -300,16 +300,19 @@ bool NotificationReactions::ContainsBattlepassItem(const ShopItems& items) {
 }
 
 void NotificationReactions::HandlePurchaseNotification(const std::string& shopItemId, const ShopItems& items) {
-  const Model::ShopItemInstanceData* shopItem = nullptr;
+  // A copy: the claim takes an item that disappears on purchase off the
+  // very list it was found in.
+  std::optional<Model::ShopItemInstanceData> found;
   const ServerDataManager* serverData = CurrentServerDataManager();
   if (serverData != nullptr && serverData->m_ShopItemsResponse && serverData->m_ShopItemsResponse->m_ShopItems) {
     for (const Model::ShopItemInstanceData& item : *serverData->m_ShopItemsResponse->m_ShopItems) {
       if (item.m_Id == shopItemId) {
-        shopItem = &item;
+        found = item;
         break;
       }
     }
   }
+  const Model::ShopItemInstanceData* shopItem = found.has_value() ? &*found : nullptr;
   NotificationScreens* screens = Screens();
   if (screens == nullptr) return;
   screens->ClaimShopItem(shopItem, items);

@@ -95,8 +95,8 @@ class PersistentManagers : public Singleton<PersistentManagers>, public net::Per
   engine::Ref<net::BackendManager> m_BackendManager;
   engine::Ref<net::DatabaseManager> m_DatabaseManager;
   engine::Ref<net::ServerDataManager> m_ServerDataManager;
-  // Implements PurchaseControl; a placeholder until the shop layer
-  // replaces it.
+  // Implements PurchaseControl; empty until the shop layer's registration
+  // puts its manager here.
   engine::Ref<Manager> m_PurchaseManager;
   engine::Ref<TreasureRoomHelperManager> m_TreasureRoomHelperManager;
   // Implements MatchControl; a placeholder until the fight layer replaces it.

@@ -164,7 +164,6 @@ TEST_F(Startup, TheShellAndTheManagersOnItsRootFillEverySlotTheyOwn) {
   EXPECT_NE(slots.cameras.Get(), nullptr);
   EXPECT_NE(slots.serverClock.Get(), nullptr);
   EXPECT_NE(slots.settings.Get(), nullptr);
-  EXPECT_NE(slots.storeCurrency.Get(), nullptr);
   EXPECT_NE(slots.browser.Get(), nullptr);
   EXPECT_NE(slots.crashReporter.Get(), nullptr);
   // The session's own, on the same root.

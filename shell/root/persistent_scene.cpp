@@ -25,7 +25,6 @@
 #include "shell/input/input_manager.h"
 #include "shell/orientation/orientation_manager.h"
 #include "shell/placeholders/placeholder_scenes.h"
-#include "shell/placeholders/purchase_manager.h"
 #include "shell/root/persistent_managers.h"
 #include "shell/scenes/game_scene_manager.h"
 #include "shell/scenes/treasure_room_helper_manager.h"
@@ -102,7 +101,6 @@ PersistentManagers& CreatePersistentScene(engine::Engine& engine, platform::Supp
   auto& scenes = object.Add<GameSceneManager>();
   auto& achievements = object.Add<AchievementsManager>();
   auto& support = object.Add<SupportDeskManager>();
-  auto& purchase = object.Add<PurchaseManager>();
   auto& treasure = object.Add<TreasureRoomHelperManager>();
   auto& web3 = object.Add<Web3Manager>();
   engine::Object& videoContainer = engine.CreateObject("VideoContainer", &canvas);
@@ -125,7 +123,6 @@ PersistentManagers& CreatePersistentScene(engine::Engine& engine, platform::Supp
   root.m_BackendManager = Keep(backend);
   root.m_DatabaseManager = Keep(database);
   root.m_ServerDataManager = Keep(serverData);
-  root.m_PurchaseManager = engine::Ref<Manager>(&purchase);
   root.m_TreasureRoomHelperManager = Keep(treasure);
   root.m_NotificationManager = Keep(playerNotifications);
   root.m_Web3Manager = Keep(web3);

@@ -293,5 +293,28 @@ TEST_F(SceneLoading, EachChestSourceReplacesWhatWasPendingAndLoadsTheRoom) {
   EXPECT_TRUE(treasure_->m_FirstTutorial);
 }
 
+TEST_F(SceneLoading, TheChestQueueSetsUpOnceCountingItsStepTwice) {
+  Model::PlayerChest chest;
+  chest.m_ChestId = "chest_0029";
+  treasure_->SetTutorialChest(chest);
+  engine::StartTask(*treasure_, treasure_->Setup());
+  ASSERT_TRUE(harness_.StepUntil([&] { return treasure_->m_IsLoaded; }, 5));
+  ASSERT_TRUE(harness_.Step(2));
+  EXPECT_TRUE(treasure_->m_PlayerChests.empty()) << "the set-up starts with an empty queue";
+  EXPECT_EQ(treasure_->m_VisualChestDefId, std::nullopt);
+  EXPECT_EQ(treasure_->m_Status, TreasureRoomMode::TUTORIAL) << "the mode is left as it was";
+  const auto counted = [&] {
+    return harness_->GetJournal().Count("tracking", TreasureRoomHelperManager::kTrackingName);
+  };
+  EXPECT_EQ(counted(), 2u);
+
+  // A second run (a later log-in) ends at once and keeps what is queued.
+  treasure_->SetTutorialChest(chest);
+  engine::StartTask(*treasure_, treasure_->Setup());
+  ASSERT_TRUE(harness_.Step(3));
+  EXPECT_EQ(counted(), 2u);
+  EXPECT_EQ(treasure_->m_PlayerChests.size(), 1u);
+}
+
 }  // namespace
 }  // namespace shell

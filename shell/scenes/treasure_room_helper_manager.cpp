@@ -9,9 +9,15 @@
 namespace shell {
 
 engine::Task TreasureRoomHelperManager::Setup() {
+  if (m_IsLoaded) co_return;
   JournalSetupStart(GetEngine(), kTrackingName);
-  co_await engine::NextFrame();
+  TrackSetup(kTrackingName, true);
+  m_VisualChestDefId.reset();
+  m_PrecalculatedLoot.reset();
+  m_PlayerChests.clear();
   m_IsLoaded = true;
+  co_await engine::NextFrame();
+  TrackSetup(kTrackingName, false);
   JournalSetupEnd(GetEngine(), kTrackingName);
 }
 

@@ -11,6 +11,7 @@
 #include "shell/testing/recording_match_manager.h"
 #include "shell/testing/recording_persistent_ui.h"
 #include "shell/testing/stand_in_notifications.h"
+#include "shell/testing/stand_in_purchases.h"
 #include "shell/testing/stand_in_settings.h"
 
 namespace shell_testing {
@@ -43,6 +44,7 @@ void InstallStandInManagers(shell::PersistentManagers& root) {
   if (root.m_MatchManager.Get() == nullptr) {
     root.m_MatchManager = engine::Ref<engine::Component>(&object.Add<RecordingMatchManager>());
   }
+  InstallStandInPurchases(root);
   if (root.m_DialogueManager.Get() == nullptr) {
     root.m_DialogueManager = engine::Ref<engine::Component>(&object.Add<RecordingDialogue>());
   }

@@ -1,0 +1,236 @@
+// The purchase manager: the shop list as the session keeps it, claims into
+// the player data, a bundle's loot, purchases over the backend and the
+// store currency.
+#include "menus/shop/purchase_manager.h"
+
+#include <algorithm>
+#include <cctype>
+#include <exception>
+#include <optional>
+#include <utility>
+
+#include "content/defs/hero_variant_def.h"
+#include "content/defs/skill_def.h"
+#include "content/lookup/game_data_lookup.h"
+#include "core/errors/error_texts.h"
+#include "core/log/game_log.h"
+#include "core/slots/manager_slots.h"
+#include "engine/core/engine.h"
+#include "menus/shell/menus_manager.h"
+#include "menus/shop/shop_journal.h"
+#include "model/player/player_data.h"
+#include "model/shop/shop_models.h"
+#include "net/endpoints/shop_api.h"
+#include "net/session/server_data_manager.h"
+#include "net/session/session_access.h"
+#include "net/session/session_managers.h"
+#include "shell/root/persistent_managers.h"
+#include "shell/services/web3_manager.h"
+#include "shell/startup/setup_journal.h"
+
+namespace menus {
+
+namespace {
+
+std::string SymbolOf(const std::string& code) {
+  if (code == "USD") return "$";
+  if (code == "EUR") return "\u20ac";
+  if (code == "GBP") return "\u00a3";
+  if (code == "JPY") return "\u00a5";
+  return code;
+}
+
+// The rarity of a definition the loot names; an id the tables lack is
+// logged and counts as STARTER, so one bad line does not lose the others.
+template <class Lookup>
+Raid::RarityType RarityOf(const std::optional<std::string>& id, Lookup lookup) {
+  try {
+    return lookup(id.value_or(std::string()));
+  } catch (const std::exception& error) {
+    GameUtils::GameLog::LogError(std::string("No definition for loot item \"") + id.value_or("") +
+                                 "\": " + error.what());
+    return Raid::RarityType::STARTER;
+  }
+}
+
+Model::ShopItemInstanceData* FindSessionItem(const std::string& shopItemId, Model::PlayerData& player,
+                                             std::vector<Model::ShopItemInstanceData>& dailyDeals) {
+  net::ServerDataManager* serverData = net::CurrentServerDataManager();
+  if (serverData == nullptr || serverData->m_ShopItemsResponse == nullptr) return nullptr;
+  Model::GetShopItemsResponse& response = *serverData->m_ShopItemsResponse;
+  if (response.m_ShopItems.has_value()) {
+    for (Model::ShopItemInstanceData& item : *response.m_ShopItems) {
+      if (item.m_Id == shopItemId) return &item;
+    }
+  }
+  if (response.m_DailyOffers.has_value()) {
+    dailyDeals = response.m_DailyOffers->GetShopItems(player.m_MaxELO);
+    for (Model::ShopItemInstanceData& item : dailyDeals) {
+      if (item.m_Id == shopItemId) return &item;
+    }
+  }
+  return nullptr;
+}
+
+double TolkToUsd() {
+  const shell::PersistentManagers* root = shell::PersistentManagers::Instance();
+  const shell::Web3Manager* web3 = root != nullptr ? root->m_Web3Manager.Get() : nullptr;
+  return web3 != nullptr ? web3->m_TolkToUSDConversion : 0.0;
+}
+
+}  // namespace
+
+void PurchaseManager::OnCreate() {
+  net::SessionSlotsOf(GetEngine()).purchases.Fill(*this);
+  SlotsOf(GetEngine()).storeCurrency.Fill(*this);
+}
+
+void PurchaseManager::OnDestroyed() {
+  net::SessionSlots& session = net::SessionSlotsOf(GetEngine());
+  if (session.purchases.Get() == this) session.purchases.Clear();
+  ManagerSlots& slots = SlotsOf(GetEngine());
+  if (slots.storeCurrency.Get() == this) slots.storeCurrency.Clear();
+}
+
+engine::Task PurchaseManager::Setup() {
+  shell::JournalSetupStart(GetEngine(), kTrackingName);
+  TrackSetup(kTrackingName, true);
+  co_await engine::NextFrame();
+  m_IsLoaded = true;
+  TrackSetup(kTrackingName, false);
+  shell::JournalSetupEnd(GetEngine(), kTrackingName);
+}
+
+PurchaseManager* PurchaseManager::Current() {
+  const shell::PersistentManagers* root = shell::PersistentManagers::Instance();
+  return root != nullptr ? dynamic_cast<PurchaseManager*>(root->m_PurchaseManager.Get()) : nullptr;
+}
+
+void PurchaseManager::SetCurrencyCode(const std::string& currency) {
+  m_CurrencyCode = currency;
+  std::transform(m_CurrencyCode.begin(), m_CurrencyCode.end(), m_CurrencyCode.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+  m_CurrencySymbol = SymbolOf(m_CurrencyCode);
+}
+
+void PurchaseManager::FetchItems(const ShopItems& items, std::function<void(const ShopItems&)> done) {
+  if (done) done(items);
+}
+
+void PurchaseManager::RemoveItemsAvailableWithMoney(ShopItems& items) {
+  std::erase_if(items, [](const Model::ShopItemInstanceData& item) { return item.HasCost(Raid::CurrencyType::MONEY); });
+}
+
+void PurchaseManager::ClaimShopItem(const Model::ShopItemInstanceData& given, const std::vector<ShopItem>* items) {
+  // A copy: the item may be an entry of the very list the claim edits.
+  const Model::ShopItemInstanceData item = given;
+  Model::PlayerData* player = GameUtils::GetPlayerData();
+  if (player != nullptr && item.IsDailyDeal())
+    player->MarkDailyOfferSlotBought(item.m_CreationTime, item.m_DailyDealSlot);
+  const std::vector<ShopItem> none;
+  const std::vector<ShopItem>& claimed = items != nullptr ? *items : item.m_Items != nullptr ? *item.m_Items : none;
+  JournalClaim(GetEngine(), item.m_Id.value_or(""), claimed);
+  ClaimShopItem(claimed);
+  if (!item.m_DisappearOnPurchase || !item.m_Id.has_value()) return;
+  net::ServerDataManager* serverData = net::CurrentServerDataManager();
+  if (serverData == nullptr || serverData->m_ShopItemsResponse == nullptr) return;
+  std::optional<ShopItems>& list = serverData->m_ShopItemsResponse->m_ShopItems;
+  if (list.has_value()) {
+    std::erase_if(*list, [&item](const Model::ShopItemInstanceData& shown) { return shown.m_Id == item.m_Id; });
+  }
+}
+
+void PurchaseManager::ClaimShopItem(const std::vector<ShopItem>& items) {
+  Model::PlayerData* player = GameUtils::GetPlayerData();
+  if (player == nullptr) return;
+  // The player data logs an unknown item type and goes on with the rest.
+  for (const ShopItem& entry : items)
+    player->AddItem(entry.m_ItemType, entry.m_ItemAmount, entry.m_ItemId, player->m_MaxELO);
+  if (MenusManager* shell = MenusManager::Current()) shell->RefreshUserdata(false, false, false, false, true);
+}
+
+Raid::Loot PurchaseManager::CreateLootFromShopItem(const std::vector<ShopItem>& items, const std::string& chestId) {
+  Raid::Loot loot;
+  loot.m_ChestId = chestId;
+  std::vector<Raid::LootItem> lootItems;
+  const GameDataLookup& data = GameUtils::GameData();
+  for (const ShopItem& entry : items) {
+    switch (entry.m_ItemType) {
+      case Raid::ItemType::ASPECT:
+        lootItems.emplace_back(
+            RarityOf(entry.m_ItemId, [&](const std::string& id) { return data.GetHeroVariantById(id).m_Rarity; }),
+            entry.m_ItemType, entry.m_ItemAmount, entry.m_ItemId);
+        break;
+      case Raid::ItemType::HARD_CURRENCY:
+      case Raid::ItemType::SOFT_CURRENCY:
+        lootItems.emplace_back(Raid::RarityType::MYTHIC, entry.m_ItemType, entry.m_ItemAmount, entry.m_ItemId);
+        break;
+      case Raid::ItemType::SKILL_COPY:
+        lootItems.emplace_back(
+            RarityOf(entry.m_ItemId, [&](const std::string& id) { return data.GetSkillById(id).m_Rarity; }),
+            entry.m_ItemType, entry.m_ItemAmount, entry.m_ItemId);
+        break;
+      default:
+        // Chests were added by the claim; nothing else is shown as loot.
+        break;
+    }
+  }
+  loot.m_LootItems = std::move(lootItems);
+  return loot;
+}
+
+void PurchaseManager::BuyShopItem(const std::string& shopItemId, std::function<void()> onStart,
+                                  std::function<void(const std::string&)> onFailure, std::function<void()> onComplete) {
+  Model::PlayerData* player = GameUtils::GetPlayerData();
+  std::vector<Model::ShopItemInstanceData> dailyDeals;
+  const Model::ShopItemInstanceData* found =
+      player != nullptr ? FindSessionItem(shopItemId, *player, dailyDeals) : nullptr;
+  if (found == nullptr) {
+    GameUtils::GameLog::LogError("Shop item \"" + shopItemId + "\" not found.");
+    if (onFailure) onFailure(GameUtils::GetErrorText(BackendResponseCode::PRODUCT_TIMEOUT));
+    return;
+  }
+  const Model::ShopItemInstanceData item = *found;
+  float price = 0.0f;
+  const Raid::CurrencyType currency = item.GetPriceCurrency(price, TolkToUsd());
+  if (onStart) onStart();
+  Purchase(item, currency, std::move(onComplete), [onFailure = std::move(onFailure)](BackendResponseCode code) {
+    if (onFailure) onFailure(GameUtils::GetErrorText(code));
+  });
+}
+
+void PurchaseManager::Purchase(const Model::ShopItemInstanceData& item, Raid::CurrencyType currency,
+                               std::function<void()> done, net::Failure failed) {
+  const engine::Ref<PurchaseManager> self(this);
+  auto answered = [self, item, currency, done, failed](const net::ShopApi::ItemReply* reply) {
+    if (reply == nullptr || !reply->IsSuccess()) {
+      const BackendResponseCode code = reply != nullptr ? reply->code : BackendResponseCode::INTERNAL_ERROR;
+      GameUtils::GameLog::LogError("Shop purchase failed: " + std::to_string(static_cast<int>(code)), true);
+      if (failed) failed(code);
+      return;
+    }
+    const float price = item.GetCost(currency);
+    if (Model::PlayerData* player = GameUtils::GetPlayerData()) player->TrySpendCurrency(price, currency);
+    if (PurchaseManager* manager = self.Get()) {
+      JournalBought(manager->GetEngine(), item.m_Id.value_or(""), currency, price);
+      manager->ClaimShopItem(item, nullptr);
+    }
+    if (done) done();
+  };
+  auto refused = [failed](BackendResponseCode code) {
+    GameUtils::GameLog::LogError("Shop purchase failed: " + std::to_string(static_cast<int>(code)), true);
+    if (failed) failed(code);
+  };
+  if (item.IsDailyDeal()) {
+    net::ShopApi::PurchaseDailyItem(item, currency, answered, refused);
+  } else {
+    net::ShopApi::PurchaseItem(item, currency, answered, refused);
+  }
+}
+
+void PurchaseManager::HandleLogOut() {
+  m_UserShopId.clear();
+  m_UserCountryCode.clear();
+}
+
+}  // namespace menus

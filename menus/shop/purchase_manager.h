@@ -1,0 +1,74 @@
+// `PurchaseManager`: the persistent service that turns shop items into
+// things the player owns. It keeps the session's shop list whole (the shop
+// screen filters its own copy), buys an item from the backend and spends
+// its price, claims bought contents into the player data with the daily
+// deals' bookkeeping, builds the loot a bundle opens with in the treasure
+// room, and keeps the player's shop token and country code until log-out.
+// It fills the session's purchase slot and core's store currency slot while
+// it lives.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/base/manager.h"
+#include "core/slots/store_currency.h"
+#include "model/shop/shop_item_instance_data.h"
+#include "net/rest/rest_outcome.h"
+#include "shell/root/purchase_control.h"
+#include "sim/records/loot.h"
+
+namespace menus {
+
+class PurchaseManager : public Manager, public shell::PurchaseControl, public StoreCurrency {
+ public:
+  static constexpr const char* kTrackingName = "17_PurchaseManager";
+
+  // The shop token of the signed-in player.
+  std::string m_UserShopId;
+  // The store's currency, upper-cased ("USD").
+  std::string m_CurrencyCode;
+  // Its symbol ("$"), or the code where no symbol is known.
+  std::string m_CurrencySymbol;
+  std::string m_UserCountryCode;
+
+  void OnCreate() override;
+  void OnDestroyed() override;
+  engine::Task Setup() override;
+
+  // The session's purchase slot.
+  void SetShopToken(const std::string& token) override { m_UserShopId = token; }
+  void SetCurrencyCode(const std::string& currency) override;
+  // Calls back at once with the list unchanged: the session keeps every
+  // item (the battle pass finds its offers there); the shop screen leaves
+  // the real-money ones out of its own copy.
+  void FetchItems(const ShopItems& items, std::function<void(const ShopItems&)> done) override;
+  // Removes, in place, every item that carries a MONEY price.
+  static void RemoveItemsAvailableWithMoney(ShopItems& items);
+
+  void ClaimShopItem(const Model::ShopItemInstanceData& item, const std::vector<ShopItem>* items) override;
+  void ClaimShopItem(const std::vector<ShopItem>& items) override;
+  // The loot a bundle opens with under `chestId`: its currencies (MYTHIC),
+  // skins and skill copies at their rarity, in order. Chests are not loot:
+  // the claim already gave the player those chests.
+  static Raid::Loot CreateLootFromShopItem(const std::vector<ShopItem>& items, const std::string& chestId);
+
+  void BuyShopItem(const std::string& shopItemId, std::function<void()> onStart,
+                   std::function<void(const std::string&)> onFailure, std::function<void()> onComplete) override;
+  // Sends the purchase of `item` in `currency` (a daily deal to its own
+  // route); on the backend's success spends the price and claims the
+  // contents, then `done`; otherwise `failed` with the code.
+  void Purchase(const Model::ShopItemInstanceData& item, Raid::CurrencyType currency, std::function<void()> done,
+                net::Failure failed);
+
+  void HandleLogOut() override;
+  void SetUserCountryCode(const std::string& countryCode) override { m_UserCountryCode = countryCode; }
+
+  std::string GetStoreCurrencyText() const override { return m_CurrencySymbol; }
+
+  // The root's purchase manager when it is this class.
+  static PurchaseManager* Current();
+};
+
+}  // namespace menus
