@@ -389,7 +389,9 @@ TEST_F(TeamSelection, AHeroWithAnEmptySkillSlotCannotStartAMatch) {
   EXPECT_EQ(Count("fight", "team mode="), 0u);
 }
 
-TEST(FriendCode, OnlyUpToFourLettersOrDigitsPass) {
+TEST_F(TeamSelection, AFriendCodeIsUpToFourLettersOrDigits) {
+  StartClient();  // the translations
+  if (HasFatalFailure()) return;
   const struct {
     const char* code;
     const char* refusal;  // "" accepted
@@ -404,6 +406,9 @@ TEST(FriendCode, OnlyUpToFourLettersOrDigitsPass) {
   };
   for (const auto& c : cases) {
     const std::string expected = *c.refusal == '\0' ? std::string() : GameUtils::GetTranslation(c.refusal);
+    if (*c.refusal != '\0') {
+      ASSERT_FALSE(expected.empty()) << c.refusal;
+    }
     EXPECT_EQ(PopupCharacterSelectionHandler::ValidateFriendCode(c.code), expected) << c.code;
   }
 }

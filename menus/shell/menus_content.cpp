@@ -4,6 +4,7 @@
 
 #include "content/defs/hero_variant_def.h"
 #include "content/lookup/game_data_lookup.h"
+#include "core/scene/character_rotator.h"
 #include "engine/assets/asset_catalogue.h"
 #include "engine/assets/assets.h"
 #include "engine/core/engine.h"
@@ -15,6 +16,7 @@
 #include "engine/ui/rect_node.h"
 #include "menus/collection/character_details_section.h"
 #include "menus/collection/character_selection_layout.h"
+#include "menus/collection/collection_layout.h"
 #include "menus/collection/hero_details_scene.h"
 #include "menus/header/header_layout.h"
 #include "menus/home/events_layout.h"
@@ -76,6 +78,9 @@ void BuildSection(engine::Object& root, SECTIONS section) {
       return;
     case SECTIONS::CHARACTER_SELECTION:
       BuildCharacterSelectionLayout(root);
+      return;
+    case SECTIONS::COLLECTION:
+      BuildCollectionLayout(root);
       return;
     default:
       StandInSection(root, section);
@@ -149,6 +154,13 @@ void BuildMenusScene(engine::Scene& scene) {
     engine::Object& pedestal = engine.CreateObject("Visor" + std::to_string(i), &heroes);
     auto& visor = pedestal.Add<CharacterVisorHandler>();
     visor.m_HeroContainer = &engine.CreateObject("Hero", &pedestal);
+    // The pedestal's hover visuals, off until hovered.
+    engine::Object& particles = engine.CreateObject("Particles", &pedestal);
+    particles.SetActive(false);
+    visor.m_ParticleSystem = &particles;
+    engine::Object& spotlight = engine.CreateObject("Spotlight", &pedestal);
+    spotlight.SetActive(false);
+    visor.m_Spotlight = &spotlight;
     shell.m_CharacterVisorHandlers.emplace_back(&visor);
   }
   engine::Object& arena = engine.CreateObject("3DArena", &view);
@@ -158,6 +170,8 @@ void BuildMenusScene(engine::Scene& scene) {
   engine.CreateObject("KeyLight", &details);
   engine.CreateObject("Rotator", &details);
   details.SetActive(false);
+  // The drag-to-turn of the hero shown there.
+  details.Add<CharacterRotator>();
   shell.m_3DHeroDetailsContainer = &details;
 
   engine::Object& canvas = engine.CreateObject("MenusCanvas", &root);

@@ -40,6 +40,7 @@ class InvalidActionMessageHandler;
 namespace menus {
 
 class CharacterVisorHandler;
+class CollectionHandler;
 class EventsHandler;
 class HeroUnlockedTimelineController;
 class PopupCharacterDetailsHandler;
@@ -104,6 +105,8 @@ class MenusManager : public engine::Component,
   engine::Ref<HomeHandler> m_HomeManager;
   // The team selection, on the CHARACTER_SELECTION section.
   engine::Ref<PopupCharacterSelectionHandler> m_CharacterSelectionManager;
+  // The collection, on the COLLECTION section.
+  engine::Ref<CollectionHandler> m_CollectionManager;
   engine::Ref<EventsHandler> m_EventsManager;
   engine::Ref<engine::Component> m_ProfileComponent;
   ProfileSection* m_ProfileManager = nullptr;
@@ -177,6 +180,14 @@ class MenusManager : public engine::Component,
   void ReloadHeroes(bool tournamentTeam);
   void ChangeHero(int index, const std::string& heroId);
   void Handle3DHeroesVisualization(bool forceHide, bool forceShow);
+  // The pedestal of team place `index`; null past the last.
+  CharacterVisorHandler* GetCharacterVisors(int index) const;
+  // Every pedestal's visuals locked (or unlocked) and set to the lock's
+  // value, except the one showing `except`; the team selection's pedestal
+  // surfaces lose their selection.
+  void LockAllBasesVisuals(bool lock, const HeroVariantDef* except);
+  // Every pedestal's visuals off and unlocked, no surface selected.
+  void ResetHeroVisorHovers();
   // The hero details' 3D view and the hero cutscenes.
   engine::Task LoadHeroScene(const HeroDef& hero);
   // Ends once the collection cutscene plays; its end (or the details

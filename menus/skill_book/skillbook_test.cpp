@@ -21,6 +21,7 @@
 #include "menus/skill_book/skillbook_layout.h"
 #include "menus/skill_book/skillbook_slot.h"
 #include "menus/testing/hero_details_fixture.h"
+#include "menus/testing/notification_writer.h"
 #include "model/player/player_data.h"
 #include "net/session/session_access.h"
 
@@ -245,6 +246,20 @@ TEST_F(Skillbook, ACardOpensItsDetailsWithTheOwnedCard) {
   harness_.Step(2);
   ASSERT_TRUE(Popups().IsPopupShown(ui::PopupKind::SKILL_DETAILS));
   EXPECT_EQ(Count("ui.popups", "show SKILL_DETAILS title=Cinder Cleave"), 1u);
+}
+
+TEST_F(Skillbook, ACardAddedByANotificationRebuildsTheOpenBook) {
+  StartWithSkills();
+  if (HasFatalFailure()) return;
+  OpenBook();
+  ASSERT_EQ(Grid().size(), 5u);
+  const nlohmann::json added = {
+      {"m_DefId", "skill_0001"}, {"m_Level", 6}, {"m_Collectible", {{"m_Id", "nft-c"}, {"m_Number", 3}}}};
+  ASSERT_TRUE(menus_testing::WriteNotification(cloud_, harness_.GetEngine(), kGuest, 1767225600001, 11, added));
+  ASSERT_TRUE(Until([&] { return Grid().size() == 6u; }));
+  EXPECT_EQ(Grid().front(), "skill_0001@6");
+  ASSERT_TRUE(driver_.Tap(B::kFilterNft));
+  EXPECT_EQ(Grid(), (std::vector<std::string>{"skill_0001@6"}));
 }
 
 }  // namespace

@@ -530,10 +530,10 @@ TEST_F(ClientCommand, PlayTrainsOnTheNamedRaidThroughTheTeamSelection) {
   // Past the first tutorial and the licence.
   { std::ofstream(folder / "player.json") << R"({"m_EULAVersion": "1", "m_AccountFlags": 8320})"; }
   { std::ofstream(folder / "script.txt") << "tap GuestButton\nuntil scene: loaded MENUS 30\n"; }
-  // The raid screen's widget lines join the view on request.
+  // The raid screen's widget lines and the render journal join the view on request.
   const ClientRun run =
       Client({"--autoplay", "--player", (folder / "player.json").string(), "--input", (folder / "script.txt").string(),
-              "--play", "training:raid_0005", "--journal", "fight.raid"});
+              "--play", "training:raid_0005", "--journal", "fight.raid,render"});
   EXPECT_EQ(run.code, 0) << run.out << run.err;
   std::size_t at = 0;
   for (const char* wanted : {"scene: loaded MENUS", "fight: team mode=TRAINING", "scene: load GAMEPLAY",
@@ -543,6 +543,9 @@ TEST_F(ClientCommand, PlayTrainsOnTheNamedRaidThroughTheTeamSelection) {
     ASSERT_NE(at, std::string::npos) << "missing in order: " << wanted << "\n" << run.out;
   }
   EXPECT_EQ(run.out.find("match: play"), std::string::npos);
+  // The fight's cameras render with the game's features.
+  EXPECT_NE(run.out.find("render: camera name="), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("passes=200:DepthNormals,500:AtmosphericFog,500:SimpleBlit"), std::string::npos);
 
   const ClientRun unknown = Client({"--play", "arena"});
   EXPECT_EQ(unknown.code, 2);
