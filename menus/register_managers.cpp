@@ -11,6 +11,7 @@
 #include "menus/news/register_news.h"
 #include "menus/notifications/register_notifications.h"
 #include "menus/perks/perk_slot_layout.h"
+#include "menus/progression/register_progression.h"
 #include "menus/quests/register_quests.h"
 #include "menus/rankings/register_rankings.h"
 #include "menus/settings/register_settings.h"
@@ -70,6 +71,8 @@ void RegisterManagers(shell::PersistentManagers& root) {
   RegisterQuests(root.GetObject());
   // The treasure room scene, its screen and chest templates.
   RegisterTreasureRoom(root);
+  // The progression road's popups and the widgets other screens make.
+  RegisterProgression(root);
 }
 
 }  // namespace menus

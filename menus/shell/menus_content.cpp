@@ -22,6 +22,7 @@
 #include "menus/header/header_layout.h"
 #include "menus/home/events_layout.h"
 #include "menus/home/home_layout.h"
+#include "menus/progression/road/progression_layout.h"
 #include "menus/shell/character_visor.h"
 #include "menus/shell/menus_manager.h"
 #include "menus/shell/profile_section.h"
@@ -76,6 +77,9 @@ void BuildSection(engine::Object& root, SECTIONS section) {
     case SECTIONS::BATTLEPASS:
       // The frame behind the battle pass screen, which is the BATTLEPASS popup.
       root.Add<engine::RectNode>().SetSizeDelta(kScreen);
+      return;
+    case SECTIONS::PROGRESSION:
+      BuildProgressionSection(root);
       return;
     case SECTIONS::CHARACTER_SELECTION:
       BuildCharacterSelectionLayout(root);

@@ -254,6 +254,10 @@ class MenusManager : public engine::Component,
   void Refresh3DHero(bool forceHide, bool forceShow) override { Handle3DHeroesVisualization(forceHide, forceShow); }
   void RefreshHeader() override;
   void AfterBattlepassShown() override;
+  bool IsShowingProgression() const override { return m_CurrentSection == SECTIONS::PROGRESSION; }
+  // The season number needs nothing of the menus: their screens read the
+  // season from the server data when they open.
+  void SetSeason(std::int32_t /*seasonNumber*/) override {}
 
  private:
   void InstantiateSection(SECTIONS section, const SectionConfig& config);

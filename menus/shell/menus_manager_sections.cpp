@@ -150,10 +150,13 @@ engine::Task MenusManager::SetProfileSectionTask() {
 
 void MenusManager::SetProgressionSection() {
   engine::StartTask(*this, [](MenusManager& shell) -> engine::Task {
+    // The road's pictures first, then the section.
+    if (MemoryManager* memory = shell.GetEngine().FindFirst<MemoryManager>()) co_await memory->OnProgressionLoad();
     co_await shell.LoadOnDemandSectionTask(SECTIONS::PROGRESSION);
     if (!shell.IsOnDemandLoaded(SECTIONS::PROGRESSION)) co_return;
     if (SectionScreen* screen = ScreenOf(shell, SECTIONS::PROGRESSION)) screen->Setup();
     shell.SetCurrentSection(SECTIONS::PROGRESSION);
+    GameUtils::BlockInput(false);
   }(*this));
 }
 
