@@ -119,7 +119,7 @@ class SkillDetails : public menus_testing::HeroDetailsFixture {
     return {{"m_DefId", skill}, {"m_Level", 2}, {"m_Collectible", {{"m_Id", id}, {"m_Number", 5}}}};
   }
 
-  const Raid::CharacterStats zero_;
+  const Raid::CharacterStats zero_{};
   std::int64_t stamp_ = 1767225600000;
 };
 
