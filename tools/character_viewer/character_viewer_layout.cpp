@@ -28,13 +28,35 @@ constexpr Vec2 kCaption{340.0f, 28.0f};
 constexpr Vec2 kBar{1900.0f, 120.0f};
 constexpr Vec2 kSmallButton{150.0f, 56.0f};
 constexpr engine::Color kPanelColour{0.06f, 0.08f, 0.13f, 0.82f};
+// The character lists are tinted (white, or the chosen one's highlight):
+// their text is dark.
+constexpr engine::Color kTintedListText{0.08f, 0.08f, 0.1f, 1.0f};
+constexpr float kCaptionFontSize = 20.0f;
+constexpr engine::Color kButtonColour{0.16f, 0.3f, 0.55f, 1.0f};
+
+engine::Button& Coloured(engine::Button& button) {
+  if (auto* image = button.GetObject().Get<engine::Image>()) image->SetColor(kButtonColour);
+  return button;
+}
+
+void Caption(engine::Object& parent, const std::string& id, const char* textId, Vec2 at) {
+  kit::Label(parent, id, textId, at, kCaption).SetFontSize(kCaptionFontSize);
+}
 
 // A list under its small caption; its change calls the panel's list change
 // with the list's id.
 engine::Dropdown& List(engine::Object& panel, const char* id, const char* captionTextId, float y,
                        CVUIController& controller, const char* dropdownId) {
-  kit::Label(panel, std::string(id) + "Caption", captionTextId, {0.0f, y + 36.0f}, kCaption);
+  Caption(panel, std::string(id) + "Caption", captionTextId, {0.0f, y + 38.0f});
   engine::Dropdown& list = kit::Choice(panel, id, {0.0f, y}, kList);
+  const std::string tinted = dropdownId != nullptr ? dropdownId : "";
+  if (tinted == CVUIController::kHeroes || tinted == CVUIController::kFireEnemies ||
+      tinted == CVUIController::kNatureEnemies || tinted == CVUIController::kWaterEnemies) {
+    if (engine::Object* text = list.GetObject().FindChild("Label")) {
+      if (auto* label = text->Get<engine::Label>()) label->SetColor(kTintedListText);
+    }
+    if (auto* image = list.GetObject().Get<engine::Image>()) image->SetColor(engine::Color::White());
+  }
   if (dropdownId != nullptr) {
     const std::string listId = dropdownId;
     list.OnValueChanged().AddListener(
@@ -62,18 +84,18 @@ CVUIController& SidePanel(engine::Object& canvas, const char* id, const char* ti
   search.OnValueChanged().AddCall(h, "OnInputFieldSkillValueChange");
   h.m_InputFieldSkill = &search;
   h.m_DropdownSkill = &List(panel, C::kSkills, "TOOLS/TID_VIEWER_SKILLS", -150.0f, h, nullptr);
-  h.m_PlaySkillButton =
-      &kit::Button(panel, C::kPlaySkill, "TOOLS/TID_VIEWER_PLAY_SKILL", {0.0f, -215.0f}, kPanelButton, h, "PlaySkill");
+  h.m_PlaySkillButton = &Coloured(
+      kit::Button(panel, C::kPlaySkill, "TOOLS/TID_VIEWER_PLAY_SKILL", {0.0f, -215.0f}, kPanelButton, h, "PlaySkill"));
   h.m_DropdownAnimations = &List(panel, C::kAnimations, "TOOLS/TID_VIEWER_ANIMATIONS", -305.0f, h, nullptr);
-  h.m_PlayAnimationButton = &kit::Button(panel, C::kPlayAnimation, "TOOLS/TID_VIEWER_PLAY_ANIMATION", {0.0f, -370.0f},
-                                         kPanelButton, h, "OnAnimationButtonClick");
+  h.m_PlayAnimationButton = &Coloured(kit::Button(panel, C::kPlayAnimation, "TOOLS/TID_VIEWER_PLAY_ANIMATION",
+                                                  {0.0f, -370.0f}, kPanelButton, h, "OnAnimationButtonClick"));
   return h;
 }
 
 void BottomBar(engine::Object& canvas, CVUIManager& h) {
   engine::Object& bar = kit::Panel(canvas, "Controls", {0.0f, -470.0f}, kBar);
   bar.Add<engine::Image>().SetColor(kPanelColour);
-  kit::Label(bar, "ScenesCaption", "TOOLS/TID_VIEWER_SCENES", {-700.0f, 36.0f}, kCaption);
+  Caption(bar, "ScenesCaption", "TOOLS/TID_VIEWER_SCENES", {-700.0f, 38.0f});
   engine::Dropdown& scenes = kit::Choice(bar, C::kScenes, {-700.0f, 0.0f}, kList);
   scenes.OnValueChanged().AddCall(h, "OnDropdownScenesValueChange");
   h.m_DropdownScenes = &scenes;
@@ -86,12 +108,14 @@ void BottomBar(engine::Object& canvas, CVUIManager& h) {
   engine::Label& speed = kit::TextLine(bar, C::kSpeedText, {-250.0f, 30.0f}, {360.0f, 36.0f}, 26.0f);
   speed.SetText(SpeedText(1.0f));
   h.m_TextSpeed = &speed;
-  h.m_ResetButtonSpeed =
-      &kit::Button(bar, C::kSpeedReset, "TOOLS/TID_VIEWER_RESET_SPEED", {30.0f, 0.0f}, kSmallButton, h, "SetSpeedTo1");
+  h.m_ResetButtonSpeed = &Coloured(
+      kit::Button(bar, C::kSpeedReset, "TOOLS/TID_VIEWER_RESET_SPEED", {30.0f, 0.0f}, kSmallButton, h, "SetSpeedTo1"));
   h.m_ToggleLoop = &kit::Switch(bar, C::kLoop, "TOOLS/TID_VIEWER_LOOP", {230.0f, 0.0f}, {190.0f, 56.0f});
-  kit::Button(bar, C::kLightLeft, "TOOLS/TID_VIEWER_LIGHT_LEFT", {420.0f, 0.0f}, kSmallButton, h, "RotateLightLeft");
-  kit::Button(bar, C::kLightRight, "TOOLS/TID_VIEWER_LIGHT_RIGHT", {590.0f, 0.0f}, kSmallButton, h, "RotateLightRight");
-  kit::Button(bar, C::kReload, "TOOLS/TID_VIEWER_RELOAD", {800.0f, 0.0f}, {220.0f, 56.0f}, h, "ReloadAssets");
+  Coloured(kit::Button(bar, C::kLightLeft, "TOOLS/TID_VIEWER_LIGHT_LEFT", {410.0f, 0.0f}, kSmallButton, h,
+                       "RotateLightLeft"));
+  Coloured(kit::Button(bar, C::kLightRight, "TOOLS/TID_VIEWER_LIGHT_RIGHT", {570.0f, 0.0f}, kSmallButton, h,
+                       "RotateLightRight"));
+  Coloured(kit::Button(bar, C::kReload, "TOOLS/TID_VIEWER_RELOAD", {790.0f, 0.0f}, {270.0f, 56.0f}, h, "ReloadAssets"));
 }
 
 }  // namespace

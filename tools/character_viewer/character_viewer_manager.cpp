@@ -73,6 +73,14 @@ engine::Task CharacterViewerManager::SetUpViewer() {
     const AddressableManager* assets = GetEngine().FindFirst<AddressableManager>();
     return assets != nullptr && assets->m_IsLoaded;
   });
+  // Loaded through the scene manager, the viewer also waits for the end of
+  // that load, which brings the fight assets of every hero and skill: no
+  // skill is offered before its animation is there.
+  co_await engine::Until([] {
+    shell::PersistentManagers* root = shell::PersistentManagers::Instance();
+    const shell::GameSceneManager* scenes = root != nullptr ? root->m_GameScenesManager.Get() : nullptr;
+    return scenes == nullptr || scenes->IsCurrentSceneFullyLoaded();
+  });
   m_CharacterInstances = {};
   m_OpponentInstances = {};
   const GameDataLookup& data = GameUtils::GameData();
