@@ -47,10 +47,9 @@ std::vector<Entry> Entries(const Raid::SimulatorStateSnapshot& snapshot) {
 // The eleven target lists, in a fixed order, each present.
 std::vector<Ids> Lists(const Raid::SimulatorStateSnapshot& s) {
   std::vector<Ids> lists;
-  for (const auto* list :
-       {&s.m_TargetsShield1, &s.m_TargetsShield2, &s.m_TargetsDamage1, &s.m_TargetsDamage2, &s.m_TargetsHeal1,
-        &s.m_TargetsHeal2, &s.m_TargetsStatChanges, &s.m_TargetsStatusFast, &s.m_TargetsStatusSlow,
-        &s.m_TargetsSpecial, &s.m_TargetsSpecial2}) {
+  for (const auto* list : {&s.m_TargetsShield1, &s.m_TargetsShield2, &s.m_TargetsDamage1, &s.m_TargetsDamage2,
+                           &s.m_TargetsHeal1, &s.m_TargetsHeal2, &s.m_TargetsStatChanges, &s.m_TargetsStatusFast,
+                           &s.m_TargetsStatusSlow, &s.m_TargetsSpecial, &s.m_TargetsSpecial2}) {
     EXPECT_TRUE(list->has_value());
     lists.push_back(list->value_or(Ids{"(none)"}));
   }
@@ -171,9 +170,9 @@ TEST(ViewerSnapshot, TheBlocksComeInTheirFixedOrder) {
   const Raid::SimulatorStateSnapshot s = BuildViewerSnapshot(skill, Side("x_", 1), Side("target_", 1));
   std::vector<CombatEffectType> types;
   for (const Entry& e : Entries(s)) types.push_back(e.type);
-  EXPECT_EQ(types, (std::vector<CombatEffectType>{CombatEffectType::SHIELD, CombatEffectType::DRAW,
-                                                  CombatEffectType::HEAL, CombatEffectType::DAMAGE,
-                                                  CombatEffectType::STAT_CHANGES}));
+  EXPECT_EQ(types,
+            (std::vector<CombatEffectType>{CombatEffectType::SHIELD, CombatEffectType::DRAW, CombatEffectType::HEAL,
+                                           CombatEffectType::DAMAGE, CombatEffectType::STAT_CHANGES}));
   // Entries always name the other side, whatever the target kind.
   for (const Entry& e : Entries(s)) EXPECT_EQ(e.target, "target_1");
 }

@@ -846,14 +846,13 @@ TEST_F(ClientCommand, ExportCardsWritesEachCardsImagesInsteadOfTheLogIn) {
 }
 
 TEST_F(ClientCommand, TheCharacterViewerRunPlaysTheScriptsSkillInsteadOfTheLogIn) {
-  const ClientRun run = Client({"--character-viewer", "--input", (kSource / "assets/input/viewer_play_skill.txt").string(),
-                                "--frame-time", "16.667"});
+  const ClientRun run = Client({"--character-viewer", "--input",
+                                (kSource / "assets/input/viewer_play_skill.txt").string(), "--frame-time", "16.667"});
   ASSERT_EQ(run.code, 0) << run.out << run.err;
   std::size_t at = 0;
-  for (const char* expected :
-       {"startup: log-in scene reached", "scene: loaded CHARACTER_VIEWER", "tools: viewer ready hero=",
-        "client: input ", "tools: play skill=", "tools: entry DAMAGE target=target_0 chained=false",
-        "client: quit code=0"}) {
+  for (const char* expected : {"startup: log-in scene reached", "scene: loaded CHARACTER_VIEWER",
+                               "tools: viewer ready hero=", "client: input ", "tools: play skill=",
+                               "tools: entry DAMAGE target=target_0 chained=false", "client: quit code=0"}) {
     at = run.out.find(expected, at);
     ASSERT_NE(at, std::string::npos) << expected << "\n" << run.out;
   }
