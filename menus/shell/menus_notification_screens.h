@@ -33,8 +33,9 @@ class MenusNotificationScreens : public net::NotificationScreens {
                      const std::vector<Model::ShopItemInstanceData::ShopItem>& items) override;
   bool IsBattlepassPurchaseScreenOpen() const override { return false; }
   void OnServerBattlepassPurchaseSuccessful() override {}
-  bool HasShopScreen() const override { return false; }
-  void OnItemBought(const Model::ShopItemInstanceData& /*shopItem*/) override {}
+  // The store section's controller of the loaded menus.
+  bool HasShopScreen() const override;
+  void OnItemBought(const Model::ShopItemInstanceData& shopItem) override;
   void RefreshEmotes(const Raid::EmoteInstanceData& /*emote*/) override {}
   void ReloadHeroDetails() override;
   void CreateSkillbook() override {}

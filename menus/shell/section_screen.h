@@ -16,8 +16,7 @@ class SectionScreen : public engine::Component {
 };
 
 // STAND-IN for the sections whose screens later work brings (collection,
-// store, guild, battle pass, progression, raid entry, team
-// selection, shop item, ranking): it counts its set-ups, closes unless told
+// guild, battle pass, progression, raid entry, team selection, ranking): it counts its set-ups, closes unless told
 // to keep itself open, and keeps the play mode team selection was opened
 // with. The screen that replaces one deletes it from the shell's content.
 class StandInSectionScreen : public SectionScreen {
