@@ -113,7 +113,8 @@ class MenusFixture : public shell_testing::StartupTest {
     nlohmann::json player = {{"m_EULAVersion", "1"},
                              {"m_AccountFlags", Model::Mask(Model::AccountFlag::TUTO_01)},
                              {"m_Username", "Brannoc"},
-                             {"m_Level", 7}};
+                             {"m_Level", 7},
+                             {"m_Experience", 1000}};  // the sample table's level 7 runs from 975 to 1225
     if (!tolkId.empty()) player["m_TolkId"] = tolkId;
     return player;
   }

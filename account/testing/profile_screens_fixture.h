@@ -104,6 +104,7 @@ class ProfileScreensTest : public ::testing::Test {
     player->m_Id = "player-1";
     player->m_Name = "Rowan";
     player->m_Level = 3;
+    player->m_Experience = 300;              // the sample table's level 3 runs from 225 to 375
     player->m_CreationTime = 1767225600000;  // 2026-01-01 00:00 UTC
     backendManager->SetPlayerData(player, false);
 

@@ -14,15 +14,19 @@
 #include "fight/client/raid_screen_layout.h"
 #include "fight/hud/button_ready_layout.h"
 #include "fight/hud/drop_soul_controller.h"
+#include "fight/hud/raid_modifier_icon_handler.h"
 #include "fight/hud/score_viewer_handler.h"
 #include "fight/hud/tab_summary_handler.h"
 #include "fight/scene/character_handler.h"
 #include "fight/testing/raid_screen.h"
 #include "fight/testing/screen_fixture.h"
 #include "sim/match/sim_board.h"
+#include "sim/match/simulator.h"
 #include "sim/match/simulator_state_snapshot.h"
 #include "sim/records/gameplay_alteration.h"
+#include "sim/records/match_data.h"
 #include "ui/testing/screen_driver.h"
+#include "ui/tooltips/info_tooltip_provider.h"
 
 namespace {
 
@@ -376,6 +380,46 @@ TEST_F(RaidScreenTest, ThePlaybackShowsTheRaidGoldAtTheStartAndAtEachStage) {
     // Each shows once the requests before it have played.
     const std::string shown = std::to_string(amount) + " <sprite name=currency_gold>";
     EXPECT_TRUE(h.StepUntil([&] { return gold() == shown; }, 1200)) << gold();
+  }
+}
+
+TEST_F(RaidScreenTest, TheMatchStartShowsTheRaidModifiersOnlyInARaidWithAPlayerModifier) {
+  const struct {
+    const char* name;
+    Type type;
+    const char* player;
+    const char* enemy;
+    bool shown;
+  } cases[] = {
+      {"a raid with both modifiers", Type::RAID_PVE, "power_0001", "power_0002", true},
+      {"a raid with the player's only", Type::RAID_PVE, "power_0001", "", true},
+      {"a raid without the player's", Type::RAID_PVE, "", "power_0002", false},
+      {"a match against a player", Type::PVP, "power_0001", "power_0002", false},
+  };
+  LoadShippedContent();
+  Build(Config(Type::RAID_PVE, "raid_0001", 1));
+  ui::InfoTooltipProvider& player = The(The(Screen().m_RaidModifierPlayer).m_TooltipPlayerModifier);
+  ui::InfoTooltipProvider& enemy = The(The(Screen().m_RaidModifierEnemy).m_TooltipPlayerModifier);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    built.board->m_PlayerModifierPowerId = c.player;
+    built.board->m_EnemyModifierPowerId = c.enemy;
+    auto match = std::make_shared<Raid::MatchData>(*built.game->m_Simulator->m_MatchData);
+    match->m_SimConfig->m_SimulationType = c.type;
+    match->m_Player1Info.emplace().m_Level = 4;
+    built.game->m_Simulator->m_MatchData = match;
+    The(Screen().m_ContainerModifiers).SetActive(!c.shown);
+    player.m_TidTag.clear();
+    enemy.m_TidTag.clear();
+    Raid::SimulatorStateSnapshot snapshot;
+    snapshot.m_State = Raid::SimulatorState::START_RAID;
+    built.playback->VisualizationRequestOnStateChangeCallback(snapshot);
+    built.playback->StartProcessingVisualizationQueueCoroutine();
+    h.Step(600);
+    EXPECT_EQ(The(Screen().m_ContainerModifiers).ActiveSelf(), c.shown);
+    // Each side's icon names its power in the side's colour; one not set up stays empty.
+    EXPECT_EQ(player.m_TidTag.rfind("<color=#6DAEFF>", 0) == 0, c.shown) << player.m_TidTag;
+    EXPECT_EQ(enemy.m_TidTag.rfind("<color=#FF5F5F>", 0) == 0, c.shown && *c.enemy != '\0') << enemy.m_TidTag;
   }
 }
 

@@ -274,8 +274,11 @@ void TabSummaryHandler::Refresh() {
 }
 
 void TabSummaryHandler::UpdateSpeedToken(bool hasPriority, bool force) {
-  if (!force && hasPriority == m_HasPriority) return;
+  // The first update always shows a token: before it the image holds none,
+  // and a match whose opponent leads would otherwise never show one.
+  if (!force && m_SpeedTokenShown && hasPriority == m_HasPriority) return;
   m_HasPriority = hasPriority;
+  m_SpeedTokenShown = true;
   if (engine::Image* token = m_SpeedToken.Get()) token->SetSprite(hasPriority ? m_SpeedTokenFirst : m_SpeedTokenSecond);
 }
 

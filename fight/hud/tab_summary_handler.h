@@ -55,6 +55,7 @@ class TabSummaryHandler : public engine::Component {
   engine::SpritePtr m_SpeedTokenFirst;
   engine::SpritePtr m_SpeedTokenSecond;
   bool m_HasPriority = false;
+  bool m_SpeedTokenShown = false;
   engine::Ref<StatsRoundsHandler> m_RoundAndStage;
   engine::Ref<engine::Object> m_ContainerPlayerLives;
   engine::Ref<engine::Object> m_ContainerPlayerKills;

@@ -175,8 +175,9 @@ TEST_F(SummaryTab, TheSpeedTokenChangesOnAnotherPriorityOrWhenForced) {
     bool priority, force;
     const char* sprite;
   } steps[] = {
-      {false, false, "none"}, {false, true, "second"},  {true, false, "first"},
-      {true, false, "first"}, {false, false, "second"},
+      // The first update shows the opponent's token though priority did not change.
+      {false, false, "second"}, {false, true, "second"},  {true, false, "first"},
+      {true, false, "first"},   {false, false, "second"},
   };
   for (const auto& step : steps) {
     tab->UpdateSpeedToken(step.priority, step.force);

@@ -32,6 +32,13 @@ void Select(const engine::Ref<ui::ButtonVisuals>& tab) {
   }
 }
 
+// The shown page's tab keeps its light: as a selected button, not a hovered
+// one, or the pointer leaving it would put it back to its resting look.
+void LightTab(const engine::Ref<ui::ButtonVisuals>& lit, const engine::Ref<ui::ButtonVisuals>& other) {
+  if (ui::ButtonVisuals* button = other.Get()) button->ChangeSelectedState(ui::ButtonVisualState::DEFAULT);
+  if (ui::ButtonVisuals* button = lit.Get()) button->ChangeSelectedState(ui::ButtonVisualState::CLICKED);
+}
+
 }  // namespace
 
 PopupRaidLoreHandler::PopupRaidLoreHandler() {
@@ -86,15 +93,13 @@ void PopupRaidLoreHandler::Setup() {
 void PopupRaidLoreHandler::PowersTab() {
   ui::kit::SetShown(m_PowerTab, true);
   ui::kit::SetShown(m_LoreTab, false);
-  if (ui::ButtonVisuals* button = m_PowerTabButton.Get()) button->ChangeSelectedState(ui::ButtonVisualState::HOVERED);
-  if (ui::ButtonVisuals* button = m_LoreTabButton.Get()) button->ChangeSelectedState(ui::ButtonVisualState::DEFAULT);
+  LightTab(m_PowerTabButton, m_LoreTabButton);
 }
 
 void PopupRaidLoreHandler::LoreTab() {
   ui::kit::SetShown(m_PowerTab, false);
   ui::kit::SetShown(m_LoreTab, true);
-  if (ui::ButtonVisuals* button = m_PowerTabButton.Get()) button->ChangeSelectedState(ui::ButtonVisualState::DEFAULT);
-  if (ui::ButtonVisuals* button = m_LoreTabButton.Get()) button->ChangeSelectedState(ui::ButtonVisualState::HOVERED);
+  LightTab(m_LoreTabButton, m_PowerTabButton);
 }
 
 ui::PopupTexts PopupRaidLoreHandler::ShownTexts() const {

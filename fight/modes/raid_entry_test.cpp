@@ -14,6 +14,7 @@
 #include "content/defs/raid_def.h"
 #include "content/lookup/game_data_lookup.h"
 #include "core/text/translation.h"
+#include "engine/input/device_pointer.h"
 #include "engine/testing/the.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/slider.h"
@@ -262,13 +263,22 @@ TEST_F(RaidEntry, TheLorePopupsTabsSwitchItsPages) {
   PopupRaidLoreHandler& popup = engine::testing::The(fight::ShowPopupRaidInfo(harness_.GetEngine()));
   harness_.Step();
   driver_.Snapshot("raid_lore");
-  EXPECT_EQ(engine::testing::The(popup.m_PowerTabButton.Get()).m_CurrentState, ui::ButtonVisualState::HOVERED)
-      << "opened on the perks, their tab lit";
-  EXPECT_EQ(engine::testing::The(popup.m_LoreTabButton.Get()).m_CurrentState, ui::ButtonVisualState::DEFAULT);
+  const auto state = [&](const engine::Ref<ui::ButtonVisuals>& tab) {
+    return engine::testing::The(tab.Get()).m_CurrentState;
+  };
+  EXPECT_EQ(state(popup.m_PowerTabButton), ui::ButtonVisualState::CLICKED) << "opened on the perks, their tab lit";
+  EXPECT_EQ(state(popup.m_LoreTabButton), ui::ButtonVisualState::DEFAULT);
   for (const auto& [tab, powersShown] : {std::pair{L::kLoreTabButton, false}, std::pair{L::kPowerTabButton, true}}) {
     ASSERT_TRUE(driver_.Tap(tab));
     EXPECT_EQ(driver_.Shown(L::kPowerTab), powersShown) << tab;
     EXPECT_EQ(driver_.Shown(L::kLoreTab), !powersShown) << tab;
+    // The pointer leaving the tab leaves the shown page's tab lit.
+    engine::MovePointer(harness_.GetEngine(), {-5000.0f, -5000.0f});
+    harness_.Step();
+    EXPECT_EQ(state(powersShown ? popup.m_PowerTabButton : popup.m_LoreTabButton), ui::ButtonVisualState::CLICKED)
+        << tab;
+    EXPECT_EQ(state(powersShown ? popup.m_LoreTabButton : popup.m_PowerTabButton), ui::ButtonVisualState::DEFAULT)
+        << tab;
   }
   const RaidDef& raid = GameUtils::GameData().GetRaidById("raid_0001");
   EXPECT_EQ(driver_.Text(L::kTitle), GameUtils::GetTranslation(raid.m_NameTID));

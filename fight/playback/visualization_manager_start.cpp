@@ -15,6 +15,7 @@
 #include "fight/client/game_manager.h"
 #include "fight/client/match_manager.h"
 #include "fight/hud/match_versus_handler.h"
+#include "fight/hud/raid_modifier_icon_handler.h"
 #include "fight/playback/visualization_manager.h"
 #include "fight/scene/character_handler.h"
 #include "fight/scene/character_manager.h"
@@ -55,6 +56,23 @@ const TutorialData::TutorialConfig* TutorialConfigOf(const std::string& raidId) 
   return tutorials != nullptr ? tutorials->GetTutorialConfig(raidId) : nullptr;
 }
 
+// A raid against the environment shows the week's two modifiers, both at the
+// local player's level; any other match, or one without a player modifier,
+// hides their holder.
+void ShowRaidModifiers(RaidUIManager& screen, const Raid::SimConfig& config, const Raid::SimBoard& board,
+                       const Raid::MatchData* data) {
+  const std::string player = board.m_PlayerModifierPowerId.value_or("");
+  const bool shown = config.IsRaidPvE() && !player.empty();
+  if (engine::Object* modifiers = screen.m_ContainerModifiers.Get()) modifiers->SetActive(shown);
+  if (!shown) return;
+  const int level = data != nullptr && data->m_Player1Info ? data->m_Player1Info->m_Level : 1;
+  if (RaidModifierIconHandler* icon = screen.m_RaidModifierPlayer.Get()) icon->Setup(player, level, true);
+  const std::string enemy = board.m_EnemyModifierPowerId.value_or("");
+  if (RaidModifierIconHandler* icon = screen.m_RaidModifierEnemy.Get(); icon != nullptr && !enemy.empty()) {
+    icon->Setup(enemy, level, false);
+  }
+}
+
 }  // namespace
 
 bool VisualizationManager::ShowTimelinesOfMap() const {
@@ -92,6 +110,7 @@ engine::Task VisualizationManager::StartRaid() {
     if (engine::Object* alteration = screen->m_ContainerAlteration.Get()) {
       alteration->SetActive(board.m_GameplayAlteration != nullptr);
     }
+    ShowRaidModifiers(*screen, config, board, game->m_Simulator->m_MatchData.get());
   }
   RememberHomeValues();
   if (screen != nullptr) screen->UpdateRounds();
@@ -168,6 +187,7 @@ engine::Task VisualizationManager::StartRaidTutorial() {
       if (tutorial != nullptr && tutorial->m_HidePriorityCoin) token->PermanentHide();
     }
     if (engine::Object* alteration = screen->m_ContainerAlteration.Get()) alteration->SetActive(false);
+    if (engine::Object* modifiers = screen->m_ContainerModifiers.Get()) modifiers->SetActive(false);
   }
   CopyHealthToHeroViews();
   // The scripted raids open with some heroes fallen.
