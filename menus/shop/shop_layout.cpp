@@ -94,7 +94,7 @@ engine::Object& ItemSlot(engine::Object& templates, const char* name, engine::Ve
 }
 
 engine::Object& MarketplaceSlot(engine::Object& templates) {
-  engine::Object& root = kit::Panel(templates, kMarketplaceSlotName, {0.0f, 0.0f}, kBig, false);
+  engine::Object& root = kit::Panel(templates, "MarketplaceSlotTemplate", {0.0f, 0.0f}, kBig, false);
   auto& slot = root.Add<SlotShopMarketplaceHandler>();
   kit::Button(root, C::kSlotButton, "HERO/TID_BUTTON_MARKETPLACE", {0.0f, 0.0f}, kBig, slot, "OnClick");
   engine::Image& frame = kit::Image(root, C::kFrame, {0.0f, 0.0f}, kBig);

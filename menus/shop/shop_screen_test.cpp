@@ -19,6 +19,7 @@
 #include "menus/shop/shop_layout.h"
 #include "menus/shop/shop_manager.h"
 #include "menus/shop/slot_shop_item_handler.h"
+#include "menus/shop/slot_shop_marketplace_handler.h"
 #include "menus/shop/tab_shop_handler.h"
 #include "menus/shop/ui_shop_manager.h"
 #include "menus/testing/menus_shell_fixture.h"
@@ -173,14 +174,19 @@ TEST_F(ShopScreen, TheTabsAreBuiltSortedAndFilteredFromTheSessionsList) {
   driver_.Snapshot("shop_featured");
 }
 
-TEST_F(ShopScreen, WithoutAFeaturedItemTheShopOpensOnTheDailyDeals) {
+TEST_F(ShopScreen, WithoutAFeaturedItemTheShopOpensOnTheDailyDealsAndAnEmptyTabSaysSo) {
   if (HasFatalFailure()) return;
   auto& response = *engine::testing::The(net::CurrentServerDataManager()).m_ShopItemsResponse;
   for (auto& item : *response.m_ShopItems) item.m_FeaturedSize = Model::ShopItemInstanceData::ShopItemSize::UNDEFINED;
+  std::erase_if(*response.m_ShopItems,
+                [](const auto& item) { return item.m_Type == Model::ShopItemInstanceData::ShopItemType::SKINS; });
   ASSERT_TRUE(OpenStore());
   EXPECT_EQ(View().GetCurrentTab(), ShopSection::OFFERS);
   EXPECT_FALSE(driver_.Interactable(C::kFeaturedTab));
   EXPECT_TRUE(driver_.Interactable(C::kOffersTab));
+  EXPECT_FLOAT_EQ(Tab(ShopSection::SKINS).m_TabWidth, TabShopHandler::kEmptyTabWidth);
+  EXPECT_TRUE(driver_.Shown(ShopTabName("SKINS") + "/" + C::kNoOffers));
+  EXPECT_FALSE(driver_.Shown(ShopTabName("CHESTS") + "/" + C::kNoOffers));
 }
 
 TEST_F(ShopScreen, ALockedSlotRefusesAndAFreeGiftShowsBothBadgesUntilOpened) {
@@ -322,6 +328,60 @@ TEST_F(ShopScreen, ABoughtBundleOpensInTheTreasureRoomUnderTheDefaultChest) {
   EXPECT_EQ(queue.m_PrecalculatedLoot->m_LootItems->size(), 2u) << "the currency and the skill copies";
   EXPECT_EQ(Player().m_Chests.size(), chests + 1) << "the bundle's one chest, once";
   EXPECT_TRUE(Until([&] { return harness_->GetJournal().Count("scene", "TREASURE_ROOM") > 0; }));
+}
+
+TEST_F(ShopScreen, ThePurchaseSectionShowsEachPriceAsItsCurrencyReadsIt) {
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(OpenStore());
+  struct Case {
+    const char* slot;
+    std::string primary;
+    bool usdLine;
+  };
+  const Case cases[] = {
+      {"Slot gift", GameUtils::GetTranslation("MISC/TID_FREE"), false},
+      // A game currency beside the token: the game currency pays; the
+      // token's button is for web3 builds, its dollar line shows.
+      {"Slot skin_tolk", "<sprite name=currency_soft> 300", true},
+      {"Slot chest20", "<sprite name=currency_soft> 20", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.slot);
+    ASSERT_TRUE(OpenItem(c.slot));
+    EXPECT_EQ(driver_.Text(P::kPrimaryPay), c.primary);
+    EXPECT_TRUE(driver_.Shown(P::kPrimaryPay));
+    EXPECT_FALSE(driver_.Shown(P::kSecondaryContainer));
+    EXPECT_EQ(driver_.Shown(P::kUsdContainer), c.usdLine);
+    Shell().OnGoBack();
+    ASSERT_TRUE(BackInStore());
+  }
+}
+
+TEST_F(ShopScreen, TheMarketplaceSlotOpensTheTokenShopClearsItsBadgeAndReportsAFailedMark) {
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(OpenStore());
+  // Outside web3 builds the tab places no marketplace slot: this one is
+  // made from the tab's own template.
+  TabShopHandler& featured = Tab(ShopSection::FEATURED);
+  engine::Object& slot = engine::Instantiate(engine::testing::The(featured.m_MarketplaceSlotPrefab.Get()),
+                                             featured.m_FeaturedTabContainer.Get());
+  slot.SetName(kMarketplaceSlotName);
+  slot.SetActive(true);
+  auto& marketplace = engine::testing::The(slot.Get<SlotShopMarketplaceHandler>());
+  marketplace.SetToDo("!");
+  harness_.Step(2);
+  EXPECT_TRUE(driver_.Shown(std::string(kMarketplaceSlotName) + "/" + C::kToDo + "/Body"));
+  backend_.Close(local_backend::BackendService::Validator);
+  driver_.Mark();
+  ASSERT_TRUE(driver_.Tap(std::string(kMarketplaceSlotName) + "/" + C::kSlotButton));
+  EXPECT_EQ(driver_.Lines("browser").size(), 1u) << "the token shop's page";
+  EXPECT_FALSE(driver_.Shown(std::string(kMarketplaceSlotName) + "/" + C::kToDo + "/Body"));
+  EXPECT_GT(Player().m_LastTolkShopUpdateSeen.UtcUnixMs(), 0);
+  ASSERT_TRUE(Until([&] { return !driver_.PopupsShown().empty(); }));
+  EXPECT_NE(driver_.PopupsShown().back().find(GameUtils::GetTranslation("ERROR/TID_CONNECTION_ERROR")),
+            std::string::npos)
+      << driver_.PopupsShown().back();
+  EXPECT_FALSE(Shop().m_MarketplaceToDo);
 }
 
 }  // namespace

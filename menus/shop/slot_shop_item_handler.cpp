@@ -213,7 +213,7 @@ void SlotShopItemHandler::RefreshSlotInformation(ShopItemSize size) {
   }
 
   float price = 0.0f;
-  const Raid::CurrencyType currency = m_ShopItem.GetPriceCurrency(price, ShopManager::CurrentContext().tolkToUsd);
+  const Raid::CurrencyType currency = m_ShopItem.GetPriceCurrency(price, m_TolkToUsd);
   if (m_IsLocked) {
     kit::SetText(m_PriceText, GameUtils::GetTranslation("MAIN_MENU/TID_UNLOCKS_AT") + " " +
                                   std::to_string(m_ShopItem.m_MinElo) + " <sprite name=trophy_icon>");
@@ -284,7 +284,7 @@ void SlotShopItemHandler::OpenPurchaseSection() {
   if (const Model::PlayerData* player = GameUtils::GetPlayerData()) {
     const std::string playerId = player->GetPlayerId();
     float price = 0.0f;
-    m_ShopItem.GetPriceCurrency(price, ShopManager::CurrentContext().tolkToUsd);
+    m_ShopItem.GetPriceCurrency(price, m_TolkToUsd);
     const bool dailyAvailable =
         m_ShopItem.IsDailyDeal() && player->CanBuyDailyOfferSlot(m_ShopItem.m_CreationTime, m_ShopItem.m_DailyDealSlot);
     if (m_IsBundle) {

@@ -34,6 +34,9 @@ class SlotShopItemHandler : public engine::Component {
   bool m_IsBought = false;
   const SkillDef* m_SkillDef = nullptr;
   engine::Color m_BaseFrameColor = engine::Color::White();
+  // The token's dollar rate the prices are read at, set by the tab that
+  // makes the slot.
+  double m_TolkToUsd = 0.0;
 
   // ---- set by the layout ----
   engine::Ref<engine::Button> m_Button;

@@ -57,6 +57,7 @@ engine::Object* TabShopHandler::InstantiateSlot(const Model::ShopItemInstanceDat
     const engine::Object* prefab = m_MarketplaceSlotPrefab.Get();
     if (!context.web3Build || prefab == nullptr || !MarketplaceUnseen()) return nullptr;
     engine::Object& slot = engine::Instantiate(*prefab, parent);
+    slot.SetName(kMarketplaceSlotName);
     slot.SetActive(true);
     if (auto* marketplace = slot.Get<SlotShopMarketplaceHandler>()) marketplace->SetToDo("!");
     return &slot;
@@ -88,6 +89,7 @@ engine::Object* TabShopHandler::InstantiateSlot(const Model::ShopItemInstanceDat
   slot.SetName(ShopSlotName(*item));
   slot.SetActive(true);
   if (auto* handler = slot.Get<SlotShopItemHandler>()) {
+    handler->m_TolkToUsd = context.tolkToUsd;
     handler->SetShopItem(*item, Model::ShopItemInstanceData::ShopItemSize::SMALL, featured);
   }
   return &slot;
