@@ -2,8 +2,6 @@
 // contents text and the end of a purchase.
 #include "menus/shop/popup_purchase_handler.h"
 
-#include <exception>
-
 #include "content/defs/chest_def.h"
 #include "content/defs/hero_def.h"
 #include "content/defs/hero_variant_def.h"
@@ -22,6 +20,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "menus/shell/menus_manager.h"
+#include "menus/shop/shop_definitions.h"
 #include "menus/shop/shop_manager.h"
 #include "model/player/player_data.h"
 #include "net/session/session_access.h"
@@ -46,16 +45,6 @@ std::string ColorTag(Raid::RarityType rarity) {
 
 std::string N0(double value) { return GameUtils::FormatNumber("N0", value); }
 std::string N2(double value) { return GameUtils::FormatNumber("N2", value); }
-
-template <class Def, class Lookup>
-const Def* Find(const std::optional<std::string>& id, Lookup lookup) {
-  try {
-    return &lookup(GameUtils::GameData(), id.value_or(std::string()));
-  } catch (const std::exception& error) {
-    GameUtils::GameLog::LogError(std::string("Purchase line names no definition: ") + error.what());
-    return nullptr;
-  }
-}
 
 ui::ButtonVisuals* VisualsOf(const engine::Ref<engine::Button>& button) {
   engine::Button* held = button.Get();
@@ -170,10 +159,7 @@ void PopupPurchaseHandler::SetupContentsText(const std::vector<Model::ShopItemIn
   for (const Model::ShopItemInstanceData::ShopItem& line : items) {
     switch (line.m_ItemType) {
       case Type::ASPECT:
-        if (const auto* variant = Find<HeroVariantDef>(
-                line.m_ItemId, [](const GameDataLookup& d, const std::string& i) -> const HeroVariantDef& {
-                  return d.GetHeroVariantById(i);
-                })) {
+        if (const auto* variant = FindHeroVariant(line.m_ItemId)) {
           const HeroDef* hero = variant->m_ParentHero.Get();
           text += ColorTag(variant->m_Rarity) + "<sprite name=skin_rarity> " + N0(line.m_ItemAmount) + "  " +
                   DescriptionTextBuilder::GetSkinRarityText(variant->m_Rarity).value_or("") + "</color> " +
@@ -194,17 +180,13 @@ void PopupPurchaseHandler::SetupContentsText(const std::vector<Model::ShopItemIn
                 GameUtils::GetTranslation("HERO/TID_HERO_ORBS");
         break;
       case Type::SKILL_COPY:
-        if (const auto* skill = Find<SkillDef>(
-                line.m_ItemId,
-                [](const GameDataLookup& d, const std::string& i) -> const SkillDef& { return d.GetSkillById(i); })) {
+        if (const auto* skill = FindSkill(line.m_ItemId)) {
           text += ColorTag(skill->m_Rarity) + "<sprite name=fragment_icon> " + N0(line.m_ItemAmount) + "x </color> " +
                   DescriptionTextBuilder::GetSkillRarityText(skill->m_Rarity).value_or("");
         }
         break;
       case Type::CHEST:
-        if (const auto* chest = Find<ChestDef>(
-                line.m_ItemId,
-                [](const GameDataLookup& d, const std::string& i) -> const ChestDef& { return d.GetChestById(i); })) {
+        if (const auto* chest = FindChest(line.m_ItemId)) {
           const bool header = items.size() > 1;
           if (header) {
             text += common + "<sprite name=chest> " + GameUtils::GetTranslation(chest->m_NameTID) + "</color>:\n";

@@ -3,7 +3,6 @@
 #include "menus/shop/popup_purchase_shop_item_handler.h"
 
 #include <algorithm>
-#include <exception>
 
 #include "account/session/persistent_auth_manager.h"
 #include "content/defs/hero_def.h"
@@ -26,6 +25,7 @@
 #include "menus/header/main_menu_header_manager.h"
 #include "menus/shell/menus_manager.h"
 #include "menus/shop/purchase_manager.h"
+#include "menus/shop/shop_definitions.h"
 #include "menus/shop/shop_manager.h"
 #include "menus/shop/ui_shop_manager.h"
 #include "model/player/player_data.h"
@@ -47,16 +47,6 @@ namespace {
 namespace kit = ui::kit;
 using Type = Raid::ItemType;
 
-template <class Def, class Lookup>
-const Def* Find(const std::optional<std::string>& id, Lookup lookup) {
-  try {
-    return &lookup(GameUtils::GameData(), id.value_or(std::string()));
-  } catch (const std::exception& error) {
-    GameUtils::GameLog::LogError(std::string("Purchase line names no definition: ") + error.what());
-    return nullptr;
-  }
-}
-
 }  // namespace
 
 PopupPurchaseShopItemHandler::PopupPurchaseShopItemHandler() {
@@ -68,10 +58,7 @@ PopupPurchaseShopItemHandler::PopupPurchaseShopItemHandler() {
 std::string PopupPurchaseShopItemHandler::GetItemTag(const Model::ShopItemInstanceData::ShopItem& line) {
   switch (line.m_ItemType) {
     case Type::ASPECT:
-      if (const auto* variant = Find<HeroVariantDef>(
-              line.m_ItemId, [](const GameDataLookup& d, const std::string& i) -> const HeroVariantDef& {
-                return d.GetHeroVariantById(i);
-              })) {
+      if (const auto* variant = FindHeroVariant(line.m_ItemId)) {
         return DescriptionTextBuilder::GetSkinRarityText(variant->m_Rarity).value_or("");
       }
       return "";
@@ -89,9 +76,7 @@ std::string PopupPurchaseShopItemHandler::GetItemTag(const Model::ShopItemInstan
       return tag;
     }
     case Type::SKILL_COPY:
-      if (const auto* skill = Find<SkillDef>(
-              line.m_ItemId,
-              [](const GameDataLookup& d, const std::string& i) -> const SkillDef& { return d.GetSkillById(i); })) {
+      if (const auto* skill = FindSkill(line.m_ItemId)) {
         return DescriptionTextBuilder::GetSkillRarityText(skill->m_Rarity).value_or("");
       }
       return "";
@@ -113,9 +98,7 @@ void PopupPurchaseShopItemHandler::Setup(const engine::SpritePtr& sprite, const 
     const Model::ShopItemInstanceData::ShopItem& line = item.m_Items->front();
     std::string tag = GetItemTag(line);
     if (line.m_ItemType == Type::SKILL_COPY) {
-      const auto* card = Find<SkillDef>(
-          line.m_ItemId,
-          [](const GameDataLookup& d, const std::string& i) -> const SkillDef& { return d.GetSkillById(i); });
+      const auto* card = FindSkill(line.m_ItemId);
       const HeroDef* hero = card != nullptr ? card->m_ParentHero.Get() : nullptr;
       tag = hero != nullptr ? GameUtils::GetTranslation(hero->m_NameTID) : std::string();
     }

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <exception>
 #include <memory>
 
 #include "content/defs/chest_def.h"
@@ -27,6 +26,7 @@
 #include "menus/shop/purchase_manager.h"
 #include "menus/shop/purchase_section.h"
 #include "menus/shop/shop_catalogue.h"
+#include "menus/shop/shop_definitions.h"
 #include "menus/shop/shop_manager.h"
 #include "model/player/player_data.h"
 #include "net/session/session_access.h"
@@ -43,32 +43,6 @@ namespace kit = ui::kit;
 using Type = Raid::ItemType;
 
 constexpr float kMessageSeconds = 1.0f;
-
-// The definition a line names, or null (one error line) when the tables
-// lack it.
-template <class Def, class Lookup>
-const Def* Find(const std::optional<std::string>& id, Lookup lookup) {
-  try {
-    return &lookup(GameUtils::GameData(), id.value_or(std::string()));
-  } catch (const std::exception& error) {
-    GameUtils::GameLog::LogError(std::string("Shop item line names no definition: ") + error.what());
-    return nullptr;
-  }
-}
-
-const HeroVariantDef* VariantOf(const std::optional<std::string>& id) {
-  return Find<HeroVariantDef>(id, [](const GameDataLookup& d, const std::string& i) -> const HeroVariantDef& {
-    return d.GetHeroVariantById(i);
-  });
-}
-const SkillDef* SkillOf(const std::optional<std::string>& id) {
-  return Find<SkillDef>(
-      id, [](const GameDataLookup& d, const std::string& i) -> const SkillDef& { return d.GetSkillById(i); });
-}
-const ChestDef* ChestOf(const std::optional<std::string>& id) {
-  return Find<ChestDef>(
-      id, [](const GameDataLookup& d, const std::string& i) -> const ChestDef& { return d.GetChestById(i); });
-}
 
 std::string Upper(std::string text) {
   std::transform(text.begin(), text.end(), text.begin(),
@@ -122,7 +96,7 @@ void SlotShopItemHandler::SetShopItem(const Model::ShopItemInstanceData& item, S
   engine::Image* picture = m_ProductImage.Get();
   switch (FirstLineType()) {
     case Type::ASPECT:
-      if (const HeroVariantDef* variant = VariantOf(firstId)) {
+      if (const HeroVariantDef* variant = FindHeroVariant(firstId)) {
         kit::SetText(m_GeneralName, GameUtils::GetTranslation(variant->m_NameTID));
         if (picture != nullptr && variant->m_Image != nullptr) picture->SetSprite(variant->m_Image);
       }
@@ -134,7 +108,7 @@ void SlotShopItemHandler::SetShopItem(const Model::ShopItemInstanceData& item, S
     case Type::CHEST:
       if (item.m_CustomImageId.has_value() && !item.m_CustomImageId->empty()) {
         kit::SetText(m_GeneralName, GameUtils::GetTranslation(item.m_Name.value_or("")));
-      } else if (const ChestDef* chest = ChestOf(firstId)) {
+      } else if (const ChestDef* chest = FindChest(firstId)) {
         const bool named =
             ShopPrice(item, 0.0) != 0.0f || item.m_Type != Model::ShopItemInstanceData::ShopItemType::OFFERS;
         kit::SetText(m_GeneralName, named ? GameUtils::GetTranslation(chest->m_NameTID) : std::string());
@@ -143,7 +117,7 @@ void SlotShopItemHandler::SetShopItem(const Model::ShopItemInstanceData& item, S
       }
       break;
     case Type::SKILL_COPY:
-      if (const SkillDef* skill = SkillOf(firstId)) {
+      if (const SkillDef* skill = FindSkill(firstId)) {
         kit::SetText(m_GeneralName, GameUtils::GetTranslation(skill->m_NameTID));
         if (picture != nullptr && skill->m_Image != nullptr) picture->SetSprite(skill->m_Image);
         m_SkillDef = skill;
@@ -180,7 +154,7 @@ void SlotShopItemHandler::RefreshSlotInformation(ShopItemSize size) {
       tag = DescriptionTextBuilder::GetSkillRarityText(m_SkillDef->m_Rarity);
     } else if (first == Type::ASPECT) {
       const auto& items = *m_ShopItem.m_Items;
-      if (const HeroVariantDef* variant = VariantOf(items.front().m_ItemId))
+      if (const HeroVariantDef* variant = FindHeroVariant(items.front().m_ItemId))
         tag = DescriptionTextBuilder::GetSkinRarityText(variant->m_Rarity);
     }
     kit::SetText(m_RarityTag, tag.value_or(""));
@@ -256,14 +230,14 @@ std::string SlotShopItemHandler::SectionName() const {
   const std::optional<std::string>& id = m_ShopItem.m_Items->front().m_ItemId;
   switch (FirstLineType()) {
     case Type::ASPECT:
-      if (const HeroVariantDef* variant = VariantOf(id)) return GameUtils::GetTranslation(variant->m_NameTID);
+      if (const HeroVariantDef* variant = FindHeroVariant(id)) return GameUtils::GetTranslation(variant->m_NameTID);
       return "";
     case Type::HARD_CURRENCY:
       return GameUtils::GetTranslation("MISC/TID_ELEMENTAL_CRYSTALS");
     case Type::SOFT_CURRENCY:
       return GameUtils::GetTranslation("MAIN_MENU/TID_TEXT_RUNE_STONES");
     case Type::CHEST:
-      if (const ChestDef* chest = ChestOf(id)) return GameUtils::GetTranslation(chest->m_NameTID);
+      if (const ChestDef* chest = FindChest(id)) return GameUtils::GetTranslation(chest->m_NameTID);
       return "";
     case Type::SKILL_COPY:
       if (m_SkillDef != nullptr) return GameUtils::GetTranslation(m_SkillDef->m_NameTID);
@@ -325,7 +299,7 @@ void SlotShopItemHandler::OnBought() {
   }
   const Model::ShopItemInstanceData::ShopItem& line = m_ShopItem.m_Items->front();
   if (line.m_ItemType == Type::ASPECT) {
-    const HeroVariantDef* variant = VariantOf(line.m_ItemId);
+    const HeroVariantDef* variant = FindHeroVariant(line.m_ItemId);
     MenusManager* shell = MenusManager::Current();
     if (variant != nullptr && shell != nullptr) shell->StartShopSkinUnlockedCutscene(*variant);
   } else if (line.m_ItemType == Type::CHEST && queue != nullptr) {
