@@ -35,6 +35,8 @@ void Write(const engine::Ref<engine::Label>& label, const std::string& text) {
 
 CharacterSelectionVisorHandler::CharacterSelectionVisorHandler() {
   RegisterCall("OnConfirmButtonClicked", &CharacterSelectionVisorHandler::OnConfirmButtonClicked);
+  RegisterCall("ButtonSwapClicked", &CharacterSelectionVisorHandler::SwapPressed);
+  RegisterCall("OnButtonCollectionClicked", &CharacterSelectionVisorHandler::CollectionPressed);
 }
 
 void CharacterSelectionVisorHandler::Setup(const Raid::SkinInstanceData& skin, bool eventMode) {

@@ -47,4 +47,9 @@ class CharacterSelectionVisorHandler : public engine::Component {
   void ButtonSwapClicked(int buttonIndex);
   void OnButtonCollectionClicked(int position);
   void OnConfirmButtonClicked();
+
+ private:
+  // The buttons' calls by name, their index or place as the call's number.
+  void SwapPressed(float buttonIndex) { ButtonSwapClicked(static_cast<int>(buttonIndex)); }
+  void CollectionPressed(float position) { OnButtonCollectionClicked(static_cast<int>(position)); }
 };

@@ -57,6 +57,12 @@ Slot<HeroPickerTutorial>& HeroPickerTutorialSlot(engine::Engine& engine) {
   return engine.Facility<HeroPickerTutorialSeat>().slot;
 }
 
+void JournalTeam(engine::Engine& engine, PlayMode mode, const std::vector<std::string>& team) {
+  std::string heroes;
+  for (const std::string& id : team) heroes += (heroes.empty() ? "" : ",") + id;
+  engine.GetJournal().Info("fight", "team", {{"mode", std::string(PlayModeTypeName(mode))}, {"heroes", heroes}});
+}
+
 bool LaunchMatch(engine::Engine& /*engine*/, PlayMode mode, const RaidDef* raid,
                  const std::optional<std::string>& friendlyCode) {
   MatchManager* match = CurrentMatchManager();

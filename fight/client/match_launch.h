@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/slots/slot.h"
 
@@ -53,6 +54,10 @@ class HeroPicker {
 };
 
 Slot<HeroPicker>& HeroPickerSlot(engine::Engine& engine);
+
+// The journal's line of the team a launch takes:
+//   fight: team mode=PVP heroes=hero_0001,hero_0005,hero_0004
+void JournalTeam(engine::Engine& engine, PlayMode mode, const std::vector<std::string>& team);
 
 // Starts a match of the mode: arena, event and friendly matches queue,
 // raids join the weekly or endless raid, sandbox and training start on

@@ -164,6 +164,9 @@ engine::Task VisualizationManager::ExpireShields() {
       view->m_CurrentShield = character->m_CurShield;
     }
   }
+  // The HUDs show the shields gone: the match may end before the next
+  // round's update, and a HUD would go on counting an expired shield.
+  UpdateCharactersHUD(false);
   m_VisualizationRunning = false;
 }
 

@@ -12,6 +12,7 @@
 #include "engine/render/virtual_camera.h"
 #include "menus/collection/panel_hero_level_up_handler.h"
 #include "menus/collection/panel_tracking_handler.h"
+#include "menus/collection/pending_selection.h"
 #include "menus/collection/popup_character_details_handler.h"
 #include "menus/perks/panel_perks_handler.h"
 #include "menus/perks/perks_visor_handler.h"
@@ -20,11 +21,7 @@
 #include "menus/tutorials/tutorial_menus_manager.h"
 #include "model/player/player_data.h"
 #include "model/tournament/tournament_player.h"
-#include "net/endpoints/player_self_api.h"
-#include "net/endpoints/tournaments_api.h"
-#include "net/session/backend_manager.h"
 #include "net/session/session_access.h"
-#include "net/session/session_managers.h"
 #include "ui/kit/controls.h"
 #include "ui/popups/popups_manager.h"
 
@@ -40,29 +37,6 @@ bool Shown(const engine::Ref<engine::Object>& ref) {
 int TutorialStage(const MenusManager& shell) {
   const TutorialMenusManager* tutorial = shell.m_TutorialManager.Get();
   return tutorial != nullptr ? tutorial->GetTutorialStage() : 0;
-}
-
-Model::TournamentPlayer* TournamentPlayer() {
-  net::BackendManager* backend = net::CurrentBackendManager();
-  return backend != nullptr ? backend->m_TournamentPlayer.get() : nullptr;
-}
-
-// The pending selection holds changes (the tournament entry's in event mode).
-bool HasChanges(bool eventMode) {
-  if (eventMode) {
-    Model::TournamentPlayer* entry = TournamentPlayer();
-    return entry != nullptr && entry->HasSelectionChanges();
-  }
-  Model::PlayerData* player = GameUtils::GetPlayerData();
-  return player != nullptr && player->HasPendingSelectionChanges();
-}
-
-void ResetPending(bool eventMode) {
-  if (eventMode) {
-    if (Model::TournamentPlayer* entry = TournamentPlayer()) entry->ClearSelection();
-    return;
-  }
-  if (Model::PlayerData* player = GameUtils::GetPlayerData()) player->ResetSelectionRequest();
 }
 
 }  // namespace
@@ -124,7 +98,7 @@ bool PopupCharacterDetailsHandler::CloseCharacterDetails() {
     if (player != nullptr && hero != nullptr && player->OwnsHeroVariant(m_SelectedSkin->m_DefId.value_or(""))) {
       player->SetHeroSkin(hero->m_Id, *m_SelectedSkin);
     }
-    if (HasChanges(m_IsEventMode)) {
+    if (HasPendingSelection(m_IsEventMode)) {
       GameUtils::BlockInput(true);
       if (ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine())) {
         engine::Ref<PopupCharacterDetailsHandler> self(this);
@@ -207,7 +181,7 @@ void PopupCharacterDetailsHandler::SaveSelection(std::function<void(BackendRespo
       const std::optional<Model::HeroId> selected =
           hero != nullptr ? player->GetSelectedHeroId(hero->m_Id) : std::nullopt;
       if (eventMode) {
-        if (Model::TournamentPlayer* entry = TournamentPlayer()) entry->ApplySelection();
+        if (Model::TournamentPlayer* entry = SessionTournamentPlayer()) entry->ApplySelection();
       } else {
         player->CommitSelection();
       }
@@ -220,44 +194,17 @@ void PopupCharacterDetailsHandler::SaveSelection(std::function<void(BackendRespo
     }
     if (code == BackendResponseCode::SELECTION_ERROR && player != nullptr) {
       if (error) player->ApplySelectionError(*error);
-      ResetPending(eventMode);
+      ResetPendingSelection(eventMode);
       if (details != nullptr) details->ReloadPopup();
     }
     if (done) done(code);
   };
-  const auto failed = [answered](BackendResponseCode code) { answered(code, std::nullopt); };
-  if (eventMode) {
-    Model::TournamentPlayer* entry = TournamentPlayer();
-    if (entry == nullptr || !entry->m_SelectionRequest) {
-      failed(BackendResponseCode::UNDEFINED);
-      return;
-    }
-    net::TournamentsApi::SetTournamentSelection(
-        *entry->m_SelectionRequest,
-        [answered](const net::TournamentsApi::SelectionReply* reply) {
-          answered(reply != nullptr ? reply->code : BackendResponseCode::UNDEFINED,
-                   reply != nullptr ? reply->error : std::nullopt);
-        },
-        failed);
-    return;
-  }
-  Model::PlayerData* player = GameUtils::GetPlayerData();
-  if (player == nullptr) {
-    failed(BackendResponseCode::UNDEFINED);
-    return;
-  }
-  net::PlayerSelfApi::SetSelection(
-      player->m_SelectionRequest,
-      [answered](const net::PlayerSelfApi::SelectionReply* reply) {
-        answered(reply != nullptr ? reply->code : BackendResponseCode::UNDEFINED,
-                 reply != nullptr ? reply->error : std::nullopt);
-      },
-      failed);
+  PutPendingSelection(eventMode, answered);
 }
 
 void PopupCharacterDetailsHandler::DiscardSelection() {
   GameUtils::BlockInput(false);
-  ResetPending(m_IsEventMode);
+  ResetPendingSelection(m_IsEventMode);
   const Model::PlayerData* player = GameUtils::GetPlayerData();
   const HeroDef* hero = m_DisplayedVariant != nullptr ? m_DisplayedVariant->m_ParentHero.Get() : nullptr;
   if (player != nullptr && hero != nullptr) m_SelectedSkin = player->GetSelectedHeroId(hero->m_Id);

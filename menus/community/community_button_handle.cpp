@@ -8,6 +8,7 @@
 #include "core/text/translation.h"
 #include "core/utils/manager_access.h"
 #include "engine/core/engine.h"
+#include "menus/community/join_code.h"
 #include "model/player/player_data.h"
 #include "net/endpoints/communities_api.h"
 #include "net/session/session_access.h"
@@ -16,8 +17,6 @@
 namespace menus {
 
 namespace {
-
-bool IsAsciiLetterOrDigit(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); }
 
 std::string LowerAscii(std::string text) {
   std::transform(text.begin(), text.end(), text.begin(),
@@ -63,11 +62,7 @@ void CommunityButtonHandle::ValidateCodeInput(const ui::InputReply& reply, const
 }
 
 std::string CommunityButtonHandle::ValidateCode(const std::string& code) {
-  if (code.empty()) return GameUtils::GetTranslation("INFO/TID_INVALID_CODE");
-  if (code.size() > kMaxCodeLength) return GameUtils::GetTranslation("INFO/TID_CODE_TOO_LONG");
-  // ASCII only: the code becomes a segment of the request's path.
-  if (std::all_of(code.begin(), code.end(), IsAsciiLetterOrDigit)) return "";
-  return GameUtils::GetTranslation("INFO/TID_CODE_NOT_MATCHING");
+  return JoinCodeRefusal(code, kMaxCodeLength);
 }
 
 void CommunityButtonHandle::OnCodeConfirmed(const std::vector<std::string>& inputs) {

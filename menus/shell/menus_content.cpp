@@ -14,6 +14,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
 #include "menus/collection/character_details_section.h"
+#include "menus/collection/character_selection_layout.h"
 #include "menus/collection/hero_details_scene.h"
 #include "menus/header/header_layout.h"
 #include "menus/home/events_layout.h"
@@ -77,6 +78,9 @@ void BuildSection(engine::Object& root, SECTIONS section) {
     case SECTIONS::SHOP_ITEM:
       root.Add<engine::RectNode>().SetSizeDelta(kScreen);
       root.Add<ShopItemSection>();
+      return;
+    case SECTIONS::CHARACTER_SELECTION:
+      BuildCharacterSelectionLayout(root);
       return;
     default:
       StandInSection(root, section);

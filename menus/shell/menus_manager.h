@@ -43,6 +43,7 @@ class CharacterVisorHandler;
 class EventsHandler;
 class HeroUnlockedTimelineController;
 class PopupCharacterDetailsHandler;
+class PopupCharacterSelectionHandler;
 class PopupCharacterUnlockedHandler;
 class HomeHandler;
 class MainMenuHeaderManager;
@@ -101,6 +102,8 @@ class MenusManager : public engine::Component,
   std::array<engine::Ref<engine::Object>, kSectionCount> m_SectionObjects;
   std::array<engine::Ref<SectionScreen>, kSectionCount> m_SectionScreens;
   engine::Ref<HomeHandler> m_HomeManager;
+  // The team selection, on the CHARACTER_SELECTION section.
+  engine::Ref<PopupCharacterSelectionHandler> m_CharacterSelectionManager;
   engine::Ref<EventsHandler> m_EventsManager;
   engine::Ref<engine::Component> m_ProfileComponent;
   ProfileSection* m_ProfileManager = nullptr;

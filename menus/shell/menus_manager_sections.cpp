@@ -6,6 +6,7 @@
 #include "core/utils/manager_access.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
+#include "menus/collection/popup_character_selection_handler.h"
 #include "menus/header/main_menu_header_manager.h"
 #include "menus/header/profile_overview_handler.h"
 #include "menus/home/events_handler.h"
@@ -134,12 +135,8 @@ engine::Task MenusManager::SetRaidEntrySection() {
 
 void MenusManager::SetCharacterSelectionSection(PlayMode mode) {
   Handle3DHeroesVisualization(false, true);
-  if (SectionScreen* screen = ScreenOf(*this, SECTIONS::CHARACTER_SELECTION)) {
-    if (auto* standIn = dynamic_cast<StandInSectionScreen*>(screen)) standIn->m_PlayMode = mode;
-    screen->Setup();
-  }
-  ReloadHeroes(mode == PlayMode::EVENT);
   SetCurrentSection(SECTIONS::CHARACTER_SELECTION);
+  if (PopupCharacterSelectionHandler* selection = m_CharacterSelectionManager.Get()) selection->Setup(mode);
 }
 
 void MenusManager::SetProfileSection() { engine::StartTask(*this, SetProfileSectionTask()); }
@@ -235,9 +232,8 @@ void MenusManager::OnGoBack() {
       break;
     case SECTIONS::CHARACTER_DETAILS:
       if (m_PreviousSection == SECTIONS::CHARACTER_SELECTION) {
-        const auto* selection =
-            dynamic_cast<const StandInSectionScreen*>(ScreenOf(*this, SECTIONS::CHARACTER_SELECTION));
-        SetCharacterSelectionSection(selection != nullptr ? selection->m_PlayMode : PlayMode::ARENA);
+        const PopupCharacterSelectionHandler* selection = m_CharacterSelectionManager.Get();
+        SetCharacterSelectionSection(selection != nullptr ? selection->GetPlayMode() : PlayMode::ARENA);
       } else {
         SetCollectionSection();
       }

@@ -14,6 +14,7 @@
 #include "engine/core/object.h"
 #include "engine/core/while_alive.h"
 #include "menus/badges/todo_handler.h"
+#include "menus/collection/popup_character_selection_handler.h"
 #include "menus/header/main_menu_header_manager.h"
 #include "menus/header/profile_overview_handler.h"
 #include "menus/home/events_handler.h"
@@ -85,6 +86,8 @@ engine::Task MenusManager::Setup() {
     journal.Error(kChannel, "the header " + headerAddress + " failed to load");
   }
   CacheSectionHandlers();
+  // The team selection's hero list is built once the sections stand.
+  if (PopupCharacterSelectionHandler* selection = m_CharacterSelectionManager.Get()) selection->ReloadHeroSlots();
   // The home screen's mode tiles take their colours, tickets and pictures.
   if (HomeHandler* home = m_HomeManager.Get()) {
     if (PlayModeHandler* modes = home->m_PlayModes.Get()) {
@@ -143,6 +146,8 @@ void MenusManager::CacheSectionHandlers() {
   m_HomeManager = home != nullptr ? home->Get<HomeHandler>() : nullptr;
   engine::Object* events = m_SectionObjects[static_cast<std::size_t>(SECTIONS::EVENTS)].Get();
   m_EventsManager = events != nullptr ? events->Get<EventsHandler>() : nullptr;
+  engine::Object* selection = m_SectionObjects[static_cast<std::size_t>(SECTIONS::CHARACTER_SELECTION)].Get();
+  m_CharacterSelectionManager = selection != nullptr ? selection->Get<PopupCharacterSelectionHandler>() : nullptr;
 }
 
 engine::Task MenusManager::LoadOnDemandSectionTask(SECTIONS section) {

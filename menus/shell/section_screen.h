@@ -5,7 +5,6 @@
 #pragma once
 
 #include "engine/core/component.h"
-#include "menus/playmodes/play_mode.h"
 
 namespace menus {
 
@@ -16,14 +15,13 @@ class SectionScreen : public engine::Component {
 };
 
 // STAND-IN for the sections whose screens later work brings (collection,
-// guild, battle pass, progression, raid entry, team selection, ranking): it counts its set-ups, closes unless told
-// to keep itself open, and keeps the play mode team selection was opened
-// with. The screen that replaces one deletes it from the shell's content.
+// guild, battle pass, progression, raid entry, ranking): it counts its
+// set-ups and closes unless told to keep itself open. The screen that
+// replaces one deletes it from the shell's content.
 class StandInSectionScreen : public SectionScreen {
  public:
   int m_Setups = 0;
   bool m_Closable = true;
-  PlayMode m_PlayMode = PlayMode::NONE;
 
   void Setup() override { ++m_Setups; }
   bool Close() override { return m_Closable; }

@@ -395,6 +395,9 @@ TEST_F(ClientCommand, TheSecondRunPlaysAnOnlineArenaMatchForAReturningGuest) {
       "menus: loaded section=HOME visors=hero_0004_variant_01,hero_0005_variant_01,hero_0001_variant_01 ",
       "client: autoplay key escape",
       "ui.popups: close PATCH_NOTES answer=",
+      // The team selection opens as HOME's arena slot opens it; its play
+      // button prints the team it launches.
+      "menus: section CHARACTER_SELECTION from=HOME title=",
       "fight: team mode=PVP heroes=hero_0001,hero_0005,hero_0004",
       "fight: queue PVP",
       "http: POST /api/matches/queue/PVP status=200 code=0 ",

@@ -60,13 +60,14 @@ struct ClientRun {
 };
 
 // Each fight's playback as the player sees it, in order: the start, a round
-// banner (none shows without visuals), an action, the result and exactly
+// or stage banner (none shows without visuals), an action, the result and exactly
 // one end of the raid; and no error line anywhere in the run.
 inline void ExpectThePlaybackOfEachFight(const ClientRun& run, bool visuals = true) {
   const std::vector<std::string> lines = run.Lines();
   std::vector<std::string> wanted = {"fight.playback: request state=START_RAID", "fight.playback: action caster=",
                                      "fight.playback: end result=", "fight.playback: raid ended"};
-  if (visuals) wanted.insert(wanted.begin() + 1, "fight.playback: banner kind=round text=");
+  // A round banner between players, a stage banner against the environment.
+  if (visuals) wanted.insert(wanted.begin() + 1, "fight.playback: banner kind=");
   std::size_t next = 0;
   std::size_t ends = 0;
   std::size_t starts = 0;

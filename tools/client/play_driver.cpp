@@ -51,10 +51,7 @@ class PlayDriver::LeastSelection : public fight::HeroPicker {
         team = *saved;
       }
     }
-    std::string heroes;
-    for (const std::string& id : team) heroes += (heroes.empty() ? "" : ",") + id;
-    engine_.GetJournal().Info("fight", "team",
-                              {{"mode", std::string(fight::PlayModeTypeName(mode_))}, {"heroes", heroes}});
+    fight::JournalTeam(engine_, mode_, team);
     fight::LaunchMatch(engine_, mode_, raid_);
   }
   void EnablePlayButton(bool /*enabled*/) override {}

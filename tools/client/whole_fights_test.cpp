@@ -91,16 +91,27 @@ class FightEndCheck : public engine::Component {
       Mismatch(id, "view health", view->m_CurrentHp, character->m_CurHP);
       Mismatch(id, "view most health", view->m_MaxHealth, character->m_Health);
       Mismatch(id, "view shield", view->m_CurrentShield, character->m_CurShield);
-      Mismatch(id, "view dead", view->m_IsDead ? 1 : 0, character->m_IsAlive ? 0 : 1);
+      // The scripted tutorial raids open with heroes fallen that the
+      // simulator never fought with: their views may stay fallen.
+      if (!(view->m_IsDead && character->m_IsHero && StartsWithFallenHeroes(game))) {
+        Mismatch(id, "view dead", view->m_IsDead ? 1 : 0, character->m_IsAlive ? 0 : 1);
+      }
       const CharacterHUDHandler* hud = view->m_HUD.Get();
       const engine::Label* health = hud != nullptr ? hud->m_HealthValue.Get() : nullptr;
-      // An overkill leaves the simulator below 0; the HUD shows 0.
+      // An overkill leaves the simulator below 0; the HUD shows 0. A shield
+      // counts into the health shown, as long as the character stands.
+      const int shield = character->m_CurHP >= 1 ? std::max(0, character->m_CurShield) : 0;
       const std::string held =
-          std::to_string(std::max(0, character->m_CurHP)) + "/" + std::to_string(character->m_Health);
+          std::to_string(std::max(0, character->m_CurHP) + shield) + "/" + std::to_string(character->m_Health);
       if (health != nullptr && health->VisibleText() != held) {
         ends->mismatches.push_back(id + " HUD health shows " + health->VisibleText() + ", the simulator holds " + held);
       }
     }
+  }
+
+  static bool StartsWithFallenHeroes(const GameManager& game) {
+    const std::string raid = game.m_Simulator->Config().m_RaidDefId.value_or("");
+    return raid == "raid_0008" || raid == "raid_0013";
   }
 
   engine::Ref<GameManager> checked_;
@@ -149,6 +160,17 @@ class WholeFights : public ClientCommand {
 TEST_F(WholeFights, ASandboxMatchThreeAgainstThree) { ExpectWholeFights("sandbox", FromTheMenus("sandbox")); }
 
 TEST_F(WholeFights, AnArenaMatchAgainstTheLocalBackendsOpponent) { ExpectWholeFights("arena", FromTheMenus("pvp")); }
+
+// The log-in's first tutorial: a scripted raid with fallen heroes at its start.
+TEST_F(WholeFights, TheFirstTutorial) {
+  ExpectWholeFights("first tutorial", {"--autoplay", "--input",
+                                       (kSource / "assets/input/guest_first_start.txt").string(), "--timeout", "240"});
+}
+
+// Training on a raid against the environment: its stages one after another.
+TEST_F(WholeFights, TrainingOnARaidOfFourStages) {
+  ExpectWholeFights("four stages", FromTheMenus("training:raid_0001"));
+}
 
 }  // namespace
 }  // namespace tools

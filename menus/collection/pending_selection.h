@@ -1,0 +1,40 @@
+// The pending selection of the hero screens' owner: the signed-in player's,
+// or in event mode the tournament entry's. Whether it holds changes, its
+// reset, and its save with one PUT whose answer (the backend's code and,
+// for a refused selection, the collectibles it names) is handed back.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "model/requests/selection_request.h"
+
+#include "core/errors/backend_response_code.h"
+
+namespace Model {
+class TournamentPlayer;
+}
+
+namespace menus {
+
+// The session's tournament entry; null while none.
+Model::TournamentPlayer* SessionTournamentPlayer();
+
+// The team of the owner: pending first, then the saved one.
+std::vector<std::string> OwnerHeroTeam(bool eventMode);
+void StoreOwnerHeroTeam(bool eventMode, const std::vector<std::string>& team);
+// Drops a pending selection that changes nothing, then answers whether
+// one is left.
+bool HasPendingSelection(bool eventMode);
+void ResetPendingSelection(bool eventMode);
+
+using SelectionAnswer =
+    std::function<void(BackendResponseCode code, const std::optional<Model::SelectionErrorResponse>& error)>;
+// PUT "players/self/selection" (event mode: "tournaments/current/players/self")
+// with the pending selection. A transport failure answers its code without
+// an error; without an owner the answer is UNDEFINED at once.
+void PutPendingSelection(bool eventMode, SelectionAnswer answered);
+
+}  // namespace menus
