@@ -228,7 +228,13 @@ void PopupPurchaseHandler::OnPurchaseSuccessfulOK() {
     ClosePurchase();
     return;
   }
-  // A skill card stays shown with the bought label instead of its button.
+  // A skill card stays shown; its pay button gives way to the bought label.
+  engine::StartTask(*this, DisableButton());
+}
+
+engine::Task PopupPurchaseHandler::DisableButton() {
+  co_await engine::Seconds(kBoughtLabelDelaySeconds);
+  kit::SetInteractable(m_PrimaryPayButton, true);
   kit::SetShown(m_PrimaryPayButton, false);
   kit::SetShown(m_LabelItemBought, true);
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/assets/asset_sprite.h"
+#include "engine/core/task.h"
 #include "engine/core/tracked.h"
 #include "model/shop/shop_item_instance_data.h"
 #include "sim/records/enums.h"
@@ -28,6 +29,8 @@ namespace menus {
 
 class PopupPurchaseHandler : public ui::PopupHandler {
  public:
+  static constexpr float kBoughtLabelDelaySeconds = 0.5f;
+
   engine::Ref<engine::Label> m_ItemNameTxt;
   engine::Ref<engine::Image> m_ProductImage;
   engine::Ref<engine::Button> m_PrimaryPayButton;
@@ -61,6 +64,9 @@ class PopupPurchaseHandler : public ui::PopupHandler {
   void ShowPurchaseResult(const std::string& text, bool success);
   void OnPurchaseSuccessfulOK();
   void OnPurchaseFailedOK();
+  // After a skill card's purchase: the pay button gives way to the bought
+  // label once the card has shown its new copies.
+  engine::Task DisableButton();
   virtual void ClosePurchase();
   bool ClosePopup(bool byManager, bool runDefault) override;
   bool IsTransactionInProgress() const { return m_TransactionInProgress; }

@@ -83,7 +83,11 @@ json ShopList(bool withFeatured = true) {
             Offer("chest50", kChests, {{"SOFT", 50}}, {Line(kChest, 1, "chest_0002")}),
             Offer("chest20", kChests, {{"SOFT", 20}}, {Line(kChest, 1, "chest_0002")}), locked,
             Offer("skin_tolk", kSkins, {{"SOFT", 300}, {"TOLK", 5}}, {Line(kAspect, 1, "hero_0003_variant_02")}),
-            Offer("fiat", kCurrency, {{"MONEY", 4.99}}, {Line(kHard, 500)})}}};
+            Offer("fiat", kCurrency, {{"MONEY", 4.99}}, {Line(kHard, 500)}), [] {
+          json once = Offer("once", kCurrency, {{"SOFT", 5}}, {Line(kSoft, 1)});
+          once["m_DisappearOnPurchase"] = true;
+          return once;
+        }()}}};
 }
 
 // A part of the slot of a shop item ("Slot chest20/SlotPrice").
@@ -137,11 +141,12 @@ TEST_F(ShopScreen, TheTabsAreBuiltSortedAndFilteredFromTheSessionsList) {
   EXPECT_EQ(SlotNames(ShopSection::CHESTS),
             (std::vector<std::string>{"Slot chest20", "Slot chest_locked", "Slot chest50"}))
       << "cheaper first, equal prices by id; the locked chest shows because it is priced in runestones";
-  EXPECT_EQ(SlotNames(ShopSection::RUNESTONES), (std::vector<std::string>{"Slot gift", "Slot runes_exact"}));
+  EXPECT_EQ(SlotNames(ShopSection::RUNESTONES),
+            (std::vector<std::string>{"Slot gift", "Slot once", "Slot runes_exact"}));
   EXPECT_EQ(SlotNames(ShopSection::ELEMENTAL_CRYSTALS), std::vector<std::string>{"Slot crystals_dear"})
       << "real-money items stay off the screen while fiat purchases are off";
   EXPECT_EQ(SlotNames(ShopSection::SKINS), std::vector<std::string>{"Slot skin_tolk"});
-  EXPECT_EQ(engine::testing::The(net::CurrentServerDataManager()).m_ShopItemsResponse->m_ShopItems->size(), 9u);
+  EXPECT_EQ(engine::testing::The(net::CurrentServerDataManager()).m_ShopItemsResponse->m_ShopItems->size(), 10u);
 
   // The grid tabs' widths follow their slot counts; the chests' one row.
   EXPECT_FLOAT_EQ(Tab(ShopSection::CHESTS).m_TabWidth, 20.0f + 20.0f - 20.0f + 3 * (300.0f + 20.0f));
@@ -382,6 +387,36 @@ TEST_F(ShopScreen, TheMarketplaceSlotOpensTheTokenShopClearsItsBadgeAndReportsAF
             std::string::npos)
       << driver_.PopupsShown().back();
   EXPECT_FALSE(Shop().m_MarketplaceToDo);
+}
+
+TEST_F(ShopScreen, ABoughtItemThatDisappearsHasNoSlotAtTheNextBuild) {
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(OpenStore());
+  ASSERT_TRUE(OpenItem("Slot once"));
+  ASSERT_TRUE(Pay());
+  ASSERT_TRUE(BackInStore());
+  Shell().SetHomeSection(false);
+  ASSERT_TRUE(OpenStore());
+  EXPECT_EQ(SlotNames(ShopSection::RUNESTONES), (std::vector<std::string>{"Slot gift", "Slot runes_exact"}));
+}
+
+TEST_F(ShopScreen, ABoughtSkillCardStaysWithItsBoughtLabelInsteadOfThePayButton) {
+  if (HasFatalFailure()) return;
+  Model::ShopItemInstanceData card;
+  card.m_Id = "card";
+  card.m_Type = Model::ShopItemInstanceData::ShopItemType::OFFERS;
+  card.m_DisappearOnPurchase = false;
+  card.m_Costs.Add("SOFT", 100.0f);
+  card.m_Items = std::make_shared<std::vector<Model::ShopItemInstanceData::ShopItem>>(
+      std::vector<Model::ShopItemInstanceData::ShopItem>{{"skill_0010", 2, Raid::ItemType::SKILL_COPY}});
+  engine::testing::The(net::CurrentServerDataManager()).m_ShopItemsResponse->m_ShopItems->push_back(card);
+  ASSERT_TRUE(OpenStore());
+  ASSERT_TRUE(OpenItem("Slot card"));
+  ASSERT_TRUE(Pay());
+  ASSERT_TRUE(Until([&] { return driver_.Shown(P::kBought); }));
+  EXPECT_FALSE(driver_.Shown(P::kPrimaryPay));
+  EXPECT_EQ(Shell().m_CurrentSection, SECTIONS::SHOP_ITEM) << "the card stays shown";
+  EXPECT_TRUE(Player().HasSkill("skill_0010")) << "the copies were claimed";
 }
 
 }  // namespace
