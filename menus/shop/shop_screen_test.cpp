@@ -12,6 +12,8 @@
 #include "core/text/translation.h"
 #include "core/utils/manager_access.h"
 #include "engine/ui/button.h"
+#include "engine/ui/rect_node.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/ui_screen.h"
 #include "menus/shop/popup_purchase_shop_item_handler.h"
 #include "menus/shop/purchase_layout.h"
@@ -84,10 +86,10 @@ json ShopList(bool withFeatured = true) {
             Offer("chest20", kChests, {{"SOFT", 20}}, {Line(kChest, 1, "chest_0002")}), locked,
             Offer("skin_tolk", kSkins, {{"SOFT", 300}, {"TOLK", 5}}, {Line(kAspect, 1, "hero_0003_variant_02")}),
             Offer("fiat", kCurrency, {{"MONEY", 4.99}}, {Line(kHard, 500)}), [] {
-          json once = Offer("once", kCurrency, {{"SOFT", 5}}, {Line(kSoft, 1)});
-          once["m_DisappearOnPurchase"] = true;
-          return once;
-        }()}}};
+              json once = Offer("once", kCurrency, {{"SOFT", 5}}, {Line(kSoft, 1)});
+              once["m_DisappearOnPurchase"] = true;
+              return once;
+            }()}}};
 }
 
 // A part of the slot of a shop item ("Slot chest20/SlotPrice").
@@ -417,6 +419,33 @@ TEST_F(ShopScreen, ABoughtSkillCardStaysWithItsBoughtLabelInsteadOfThePayButton)
   EXPECT_FALSE(driver_.Shown(P::kPrimaryPay));
   EXPECT_EQ(Shell().m_CurrentSection, SECTIONS::SHOP_ITEM) << "the card stays shown";
   EXPECT_TRUE(Player().HasSkill("skill_0010")) << "the copies were claimed";
+}
+
+TEST_F(ShopScreen, WithoutServerDataTheShopGivesUpWithAWarningAndTakesInputBack) {
+  if (HasFatalFailure()) return;
+  net::ServerDataManager& serverData = engine::testing::The(net::CurrentServerDataManager());
+  serverData.m_CurrentState = net::ServerDataState::LOADING;
+  Shell().SetStoreSection(ShopTab::FEATURED);
+  harness_.Step(2);
+  EXPECT_FALSE(GameUtils::CanProcessInput()) << "the shop waits for the server data";
+  ASSERT_TRUE(Until([] { return GameUtils::CanProcessInput(); }));
+  EXPECT_EQ(driver_.Text(C::kWarning), GameUtils::GetTranslation("ERROR/TID_INTERNAL_ERROR"));
+  EXPECT_TRUE(View().m_ShopStock.empty());
+  serverData.m_CurrentState = net::ServerDataState::READY;
+}
+
+TEST_F(ShopScreen, AScrollByHandSelectsTheTabInViewAndTheRightEndTheLast) {
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(OpenStore());
+  engine::ScrollView& scroll = engine::testing::The(View().m_ScrollRect.Get());
+  scroll.SetHorizontalNormalizedPosition(Tab(ShopSection::CHESTS).m_TabPosition + 0.01f);
+  harness_.Step();
+  EXPECT_EQ(View().GetCurrentTab(), ShopSection::CHESTS);
+  EXPECT_TRUE(driver_.Shown(std::string(C::kChestsTab) + "/" + C::kTabMark));
+  EXPECT_FALSE(driver_.Shown(std::string(C::kFeaturedTab) + "/" + C::kTabMark));
+  scroll.SetHorizontalNormalizedPosition(1.0f);
+  harness_.Step();
+  EXPECT_EQ(View().GetCurrentTab(), ShopSection::ELEMENTAL_CRYSTALS);
 }
 
 }  // namespace

@@ -48,6 +48,18 @@ UIShopManager::UIShopManager() {
 void UIShopManager::OnStart() {
   m_FirstScroll = true;
   m_ShopItemCurrencySpawner.reset();
+  // A scroll by hand selects the tab button of the tab in view.
+  if (engine::ScrollView* scroll = m_ScrollRect.Get()) {
+    const engine::Ref<UIShopManager> self(this);
+    scroll->OnValueChanged().AddListener([self](const engine::Vec2& position) {
+      // The strip also reports new bounds (a rebuilt shop) at a position
+      // nobody moved: only a moved position is a scroll.
+      UIShopManager* view = self.Get();
+      if (view == nullptr || position.x == view->lastPosition_) return;
+      view->lastPosition_ = position.x;
+      view->OnShopScrolled(position.x);
+    });
+  }
 }
 
 void UIShopManager::GenerateShopSlots(const ShopLists& lists, const ShopContext& context) {
@@ -311,7 +323,9 @@ engine::Task UIShopManager::ScrollTask(float target) {
   engine::ScrollView* scroll = m_ScrollRect.Get();
   if (scroll == nullptr) co_return;
   if (m_FirstScroll) {
+    // The jump is no scroll by hand: the tab opened stays selected.
     scroll->SetHorizontalNormalizedPosition(0.0f);
+    lastPosition_ = scroll->HorizontalNormalizedPosition();
     m_FirstScroll = false;
     co_return;
   }
@@ -327,6 +341,7 @@ engine::Task UIShopManager::ScrollTask(float target) {
     float next = held->HorizontalNormalizedPosition() + step * speed;
     next = delta > 0.0f ? std::min(next, target) : std::max(next, target);
     held->SetHorizontalNormalizedPosition(next);
+    lastPosition_ = held->HorizontalNormalizedPosition();
     remaining -= step;
   }
   m_IsAutoScrolling = false;

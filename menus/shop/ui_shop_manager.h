@@ -120,6 +120,8 @@ class UIShopManager : public engine::Component {
   void ShowTabMark(ShopSection section, bool shown);
   engine::Task ScrollTask(float target);
   engine::TaskHandle scrollTask_;
+  // The strip's position as this view last left it or saw it moved.
+  float lastPosition_ = 0.0f;
 };
 
 }  // namespace menus
