@@ -3,6 +3,7 @@
 #include "engine/core/engine.h"
 #include "menus/badges/todo_badges_link.h"
 #include "menus/collection/register_collection.h"
+#include "menus/details/register_details.h"
 #include "menus/header/popup_header.h"
 #include "menus/home/home_link.h"
 #include "menus/news/register_news.h"
@@ -50,6 +51,8 @@ void RegisterManagers(shell::PersistentManagers& root) {
   RegisterNotifications(root);
   // The shop: the purchase manager, the store screen and the purchase section.
   RegisterShop(root);
+  // The skill book and the skill, perk, item and emote details.
+  RegisterSkillbook(root);
 }
 
 }  // namespace menus

@@ -18,6 +18,7 @@
 #include "menus/perks/perks_visor_handler.h"
 #include "menus/shell/menus_manager.h"
 #include "menus/shell/section_screen.h"
+#include "menus/skill_book/popup_skillbook_handler.h"
 #include "menus/tutorials/tutorial_menus_manager.h"
 #include "model/player/player_data.h"
 #include "model/tournament/tournament_player.h"
@@ -78,7 +79,9 @@ bool PopupCharacterDetailsHandler::CloseSidePanel() {
 
 bool PopupCharacterDetailsHandler::CloseCharacterDetails() {
   if (m_SkillbookIsOpen) {
-    // The skill book closes as its own popup; this screen only forgets it.
+    // The book leaves its inner states (equipping, open card buttons) first.
+    PopupSkillbookHandler* book = GetObject().GetInChildren<PopupSkillbookHandler>(true);
+    if (book != nullptr && !book->HandleClose()) return false;
     m_SkillbookIsOpen = false;
     if (!m_IsEventMode) return false;
   }

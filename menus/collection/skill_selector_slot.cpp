@@ -4,6 +4,7 @@
 #include "engine/core/object.h"
 #include "fight/cards/skill_visuals_handler.h"
 #include "menus/collection/popup_character_details_handler.h"
+#include "menus/skill_book/popup_skillbook_handler.h"
 #include "ui/kit/controls.h"
 
 namespace menus {
@@ -44,6 +45,10 @@ void SkillSelectorSlot::Desaturate(bool on) {
 }
 
 void SkillSelectorSlot::OnPointerClick(engine::PointerEvent& /*event*/) {
+  if (PopupSkillbookHandler* book = m_Skillbook.Get()) {
+    book->OnLoadoutSlotClicked(*this);
+    return;
+  }
   if (!m_Clickable || !m_Skill) return;
   if (PopupCharacterDetailsHandler* details = m_Details.Get()) details->SelectSkillSelector(this);
 }

@@ -20,6 +20,7 @@ class Object;
 namespace menus {
 
 class PopupCharacterDetailsHandler;
+class PopupSkillbookHandler;
 
 class SkillSelectorSlot : public engine::Component, public engine::PointerClickHandler {
  public:
@@ -28,6 +29,8 @@ class SkillSelectorSlot : public engine::Component, public engine::PointerClickH
   engine::Ref<engine::Object> m_Blank;
   engine::Ref<engine::Object> m_UpgradeMark;
   engine::Ref<PopupCharacterDetailsHandler> m_Details;
+  // Set on the skill book's loadout slots: a press goes to the book.
+  engine::Ref<PopupSkillbookHandler> m_Skillbook;
   int m_SlotId = -1;
   bool m_Selected = false;
   bool m_Clickable = true;

@@ -1,0 +1,206 @@
+// `PopupSkillDetailsHandler`: the SKILL_DETAILS popup. It shows one skill
+// card large with its rarity, owner, ultimate charge and speed, the text of
+// its next level and the player's copies, over a row of information
+// containers (upgrade, cosmetics, statistics, mint, craft, max). From it
+// the player upgrades an owned card by one level or as far as he can pay,
+// previews the card at its top level, crafts a base card from a spare copy
+// and mints a base card into a collectible. It works in the menus, the
+// chest room and the fight.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "content/defs/skill_instance.h"
+#include "core/errors/backend_response_code.h"
+#include "engine/core/task.h"
+#include "engine/core/tracked.h"
+#include "engine/core/vector_math.h"
+#include "fight/cards/skill_details_upgrades.h"
+#include "menus/tutorials/chest_room_tutorial_view.h"
+#include "sim/combat/skill.h"
+#include "sim/records/character_stats.h"
+#include "ui/popups/popup_handler.h"
+#include "ui/popups/popup_setup.h"
+
+class SkillVisualsHandler;
+class SkillVisualsLevel;
+class SpellNextLevelDescriptionHandler;
+class SpellUpgradeInfo;
+
+namespace engine {
+class Button;
+class Image;
+class Label;
+class Object;
+class RectNode;
+}  // namespace engine
+
+namespace Raid {
+class SkillInstanceData;
+}
+
+namespace menus {
+
+class SkillInfoContainersHandler;
+class UpgradeSkillHandler;
+
+class PopupSkillDetailsHandler : public ui::PopupHandler,
+                                 public ui::SkillDetailsSetup,
+                                 public SkillDetailsUpgrades,
+                                 public tutorials::SkillDetailsTutorialView {
+ public:
+  // A level-up's wait for its answer.
+  struct LevelUpState {
+    int levelsUp = 0;
+    std::string cardId;
+    BackendResponseCode code = BackendResponseCode::UNDEFINED;
+    bool answered = false;
+  };
+
+  static constexpr float kRefusalSeconds = 2.0f;
+  static constexpr float kRunesRefusalSeconds = 2.5f;
+  static constexpr float kEnterSeconds = 1.2f;
+  static constexpr float kCloseSeconds = 1.0f;
+  static constexpr float kBadgeDelaySeconds = 0.2f;
+  // Above this level minus the extra levels the card has nothing to preview.
+  static constexpr int kLastPreviewedLevel = 8;
+  static constexpr int kTopLevel = 10;
+  static constexpr float kGameplayPadding = 200.0f;
+
+  PopupSkillDetailsHandler();
+  PopupSkillDetailsHandler(const PopupSkillDetailsHandler& other);
+
+  // ---- set by the layout: the card and its header ----
+  engine::Ref<SkillVisualsHandler> m_SkillCard;
+  engine::Ref<SkillVisualsLevel> m_CurrentLevel;
+  engine::Ref<engine::Image> m_GradientSkillRarityBackground;
+  engine::Ref<engine::Object> m_ContainerHeroOwner;
+  engine::Ref<engine::Image> m_ImageHeroOwner;
+  engine::Ref<engine::RectNode> m_HorizontalLayout;
+  // Where the card's column stands; the fight may lift it.
+  engine::Vec2 m_CardColumnAt{};
+  engine::Ref<engine::Object> m_ContainerBackground;
+  engine::Ref<engine::Object> m_ContainerInfo;
+  engine::Ref<engine::Button> m_CloseButton;
+  engine::Ref<engine::Object> m_TextTapToClose;
+  // ---- the ultimate ----
+  engine::Ref<engine::Object> m_ContainerUltimate;
+  engine::Ref<engine::Image> m_SliderUltimate;
+  engine::Ref<engine::Label> m_TextUltimate;
+  engine::Ref<engine::Label> m_TextUltimateSpeed;
+  std::vector<engine::Object*> m_UltimateSeparators;
+  // ---- the upgrade ----
+  engine::Ref<engine::Object> m_ContainerProgressBar;
+  engine::Ref<engine::Label> m_CopiesText;
+  engine::Ref<engine::Object> m_ContainerCurrencies;
+  engine::Ref<engine::Label> m_CurrencySoft;
+  engine::Ref<UpgradeSkillHandler> m_UpgradeSkillHandler;
+  engine::Ref<SpellNextLevelDescriptionHandler> m_NextLevelDescription;
+  engine::Ref<engine::Object> m_ContainerNextLevel;
+  engine::Ref<SpellUpgradeInfo> m_ContainerUpgradeInfo;
+  engine::Ref<engine::Object> m_ButtonMax;
+  engine::Ref<engine::Object> m_OnUpgradeVFX;
+  engine::Ref<engine::Object> m_SkipAnimContainer;
+  // ---- craft, mint and buy ----
+  engine::Ref<engine::Button> m_ButtonCraft;
+  engine::Ref<engine::Object> m_OnCraftVFX;
+  engine::Ref<engine::Button> m_ButtonMint;
+  engine::Ref<engine::Label> m_ButtonMintText;
+  engine::Ref<engine::Object> m_ButtonMintLoading;
+  engine::Ref<engine::Object> m_OnMintVFX;
+  engine::Ref<engine::Button> m_ButtonBuySpell;
+  // ---- the tracked statistics: the lines' parent and their template ----
+  engine::Ref<engine::Object> m_TrackingContainer;
+  engine::Ref<engine::Object> m_SpellTrackingSlotHandler;
+  // ---- the tutorial highlight ----
+  engine::Ref<engine::Object> m_ContainerTutorial;
+  engine::Ref<engine::Label> m_TextTutorial;
+  engine::Ref<SkillInfoContainersHandler> m_SkillInfoContainersHandler;
+
+  // The show operation's set-up: skill, caster and target stats, the owned
+  // card or null, whether the owner hero shows, read-only, card only.
+  void Setup(const Raid::Skill& skill, const Raid::CharacterStats& caster, const Raid::CharacterStats& target,
+             const SkillInstance* owned, bool showHeroOwner, bool readOnly, bool cardOnly) override;
+  void Reload(const Raid::Skill& skill, const SkillInstance* owned);
+  void SetupStats();
+  void SetupCollectibleInfo();
+  bool IsMintable() const;
+  void StartPreviewSkillAtMaxLevel();
+  void StopPreviewSkillAtMaxLevel();
+  void OnBuySpellClicked();
+  void OnCollectibleIdClicked();
+  void OnRunesButtonClicked();
+  void ShowTutorialHighlight(bool shown, const std::string& textId);
+  void CenterCardOnGameplay();
+  bool ClosePopup(bool byManager, bool runDefault) override;
+  ui::PopupTexts ShownTexts() const override;
+
+  // ---- the actions ----
+  void OnUpgradeButtonClicked() override;
+  void OnMaxUpgradeButtonClicked() override;
+  engine::Task Upgrade(int levelsUp);
+  void OnCraftButtonClicked();
+  void OnMintButtonClicked();
+  engine::Task PlayMintAnim(SkillInstance collectible);
+  void SkipUpgradeAnim();
+
+  // ---- the chest-room tutorial's view ----
+  void ShowUpgradeTutorialMessage(bool show) override;
+  const engine::RectNode* UpgradeButton() const override;
+  const engine::RectNode* CloseButton() const override;
+
+  const SkillInstance* GetSkillToUpgrade() const { return m_SkillToUpgrade ? &*m_SkillToUpgrade : nullptr; }
+  const Raid::SkillPtr& GetSkill() const { return m_Skill; }
+  bool IsPlayingAnim() const { return m_IsPlayingAnim; }
+  bool IsPreviewingMaxLevel() const { return m_IsPreviewingMaxLevel; }
+  bool IsCraftable() const { return m_Craftable; }
+
+  static std::string GetUltimateSpeedText(int ultimateCost);
+
+ private:
+  void RegisterCalls();
+  void SetupRarityAndOwner();
+  void SetupUltimate();
+  void SetupNextLevelDescription();
+  void ShowCard(const Raid::SkillPtr& skill);
+  SkillInstance PlainCard() const;
+  bool InUpgradeView() const { return m_SkillToUpgrade.has_value() && !m_ReadOnly; }
+  void ProgressChestRoomTutorial(int stage) const;
+  void ShowRefusalIfMenus(const std::string& text) const;
+
+  void OnLevelUpAnswer(LevelUpState& state, BackendResponseCode code);
+  void OnLevelUpFailed(LevelUpState& state, BackendResponseCode code);
+  engine::Task AfterUpgrade(SkillInstance card, int levelsUp);
+  engine::Task PlayUpgradeAnim(int levelsUp);
+  void SetUpgradeInfo(bool shown);
+  void FillUpgradeInfo(const Raid::Skill& before, int levels);
+  void CraftSkill();
+  void OnCraftAnswer(const Raid::SkillInstanceData* payload, BackendResponseCode code);
+  void OnCraftFailed(BackendResponseCode code);
+  engine::Task PlayCraftAnim();
+  void OnMintAnswer(const std::string& mintId);
+  void OnMintFailed(BackendResponseCode code);
+  engine::Task ShowCollectibleBadgeOnAnim(SkillInstance collectible);
+  void SetUpgradeButtonInteractable(bool interactable);
+  // The menus' skill book and hero details after a card changed.
+  void RebuildSkillbook() const;
+  void ShowWarning(const char* titleId, const std::string& text, const char* confirmId) const;
+
+  Raid::SkillPtr m_Skill;
+  std::optional<SkillInstance> m_SkillToUpgrade;
+  Raid::CharacterStats m_CasterStats;
+  Raid::CharacterStats m_TargetStats;
+  bool m_ShowHeroOwner = false;
+  bool m_ReadOnly = false;
+  bool m_CardOnly = false;
+  bool m_Craftable = false;
+  bool m_IsPlayingAnim = false;
+  bool m_SkipAnimRequested = false;
+  bool m_IsPreviewingMaxLevel = false;
+  bool m_UpgradeWaiting = false;
+  engine::TaskHandle m_Running;
+};
+
+}  // namespace menus

@@ -1,0 +1,29 @@
+#include "menus/details/register_details.h"
+
+#include "engine/core/engine.h"
+#include "engine/core/object.h"
+#include "menus/collection/character_details_layout.h"
+#include "menus/details/skill_details_layout.h"
+#include "menus/skill_book/skillbook_layout.h"
+#include "menus/skill_book/skillbook_link.h"
+#include "shell/root/persistent_managers.h"
+#include "ui/popups/popup_registry.h"
+#include "ui/popups/popups_manager.h"
+
+namespace menus {
+
+void RegisterSkillbook(shell::PersistentManagers& root) {
+  engine::Object& object = root.GetObject();
+  ui::RegisterPopup(object, ui::PopupKind::SKILL_DETAILS, BuildSkillDetailsLayout);
+  // The hero details carry the skill book as a panel of their own.
+  ui::RegisterPopup(object, ui::PopupKind::CHARACTER_DETAILS, [](engine::Object& popup) {
+    BuildCharacterDetailsLayout(popup);
+    BuildSkillbookPanel(popup);
+  });
+  engine::Engine& engine = root.GetEngine();
+  if (auto* popups = dynamic_cast<ui::PopupsManager*>(root.m_PopupsManager.Get())) {
+    popups->m_Skillbook.Fill(engine.Facility<SkillbookLink>());
+  }
+}
+
+}  // namespace menus

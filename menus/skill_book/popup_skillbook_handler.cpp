@@ -1,0 +1,486 @@
+#include "menus/skill_book/popup_skillbook_handler.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "content/defs/hero_def.h"
+#include "content/defs/rarity_def.h"
+#include "content/defs/skill_def.h"
+#include "content/lookup/game_data_lookup.h"
+#include "core/log/game_log.h"
+#include "core/text/translation.h"
+#include "core/utils/manager_access.h"
+#include "core/utils/merge_sort.h"
+#include "engine/core/engine.h"
+#include "engine/core/object.h"
+#include "engine/text/culture.h"
+#include "engine/ui/label.h"
+#include "engine/ui/rect_node.h"
+#include "engine/ui/scroll_view.h"
+#include "menus/collection/popup_character_details_handler.h"
+#include "menus/collection/skill_selector_slot.h"
+#include "menus/shell/menus_manager.h"
+#include "menus/skill_book/skillbook_slot.h"
+#include "model/player/player_data.h"
+#include "model/tournament/tournament_player.h"
+#include "net/session/backend_manager.h"
+#include "net/session/session_access.h"
+#include "net/session/session_managers.h"
+#include "sim/values/culture_compare.h"
+#include "ui/kit/controls.h"
+
+namespace menus {
+
+namespace {
+
+using SortKind = PopupSkillbookHandler::SortType;
+using FilterKind = PopupSkillbookHandler::FilterType;
+
+// The tournament player whose selection event mode edits; null without one.
+Model::TournamentPlayer* TournamentPlayer() {
+  net::BackendManager* backend = net::CurrentBackendManager();
+  return backend != nullptr ? backend->m_TournamentPlayer.get() : nullptr;
+}
+
+std::string DefinitionId(const SkillInstance& card) {
+  return card.m_SkillDef != nullptr ? card.m_SkillDef->m_Id : std::string();
+}
+
+bool GoesFirstByName(const SkillbookSlot& a, const SkillbookSlot& b) {
+  const std::string& left = a.m_SkillDef != nullptr ? a.m_SkillDef->Name : std::string();
+  const std::string& right = b.m_SkillDef != nullptr ? b.m_SkillDef->Name : std::string();
+  return Raid::CultureCompare(left, right) <= 0;
+}
+
+bool GoesFirstByRarity(const SkillbookSlot& a, const SkillbookSlot& b) {
+  const int left = a.m_SkillDef != nullptr ? static_cast<int>(a.m_SkillDef->m_Rarity) : 0;
+  const int right = b.m_SkillDef != nullptr ? static_cast<int>(b.m_SkillDef->m_Rarity) : 0;
+  if (left != right) return left > right;
+  return GoesFirstByName(a, b);
+}
+
+bool GoesFirstByLevel(const SkillbookSlot& a, const SkillbookSlot& b) {
+  if (a.m_Unlocked != b.m_Unlocked) return a.m_Unlocked;
+  if (a.m_Level != b.m_Level) return a.m_Level > b.m_Level;
+  return GoesFirstByRarity(a, b);
+}
+
+bool GoesFirst(SortKind sort, const SkillbookSlot& a, const SkillbookSlot& b) {
+  switch (sort) {
+    case SortKind::LEVEL:
+      return GoesFirstByLevel(a, b);
+    case SortKind::UPGRADEABLE:
+      if (a.m_Unlocked != b.m_Unlocked) return a.m_Unlocked;
+      if (a.m_Upgradeable != b.m_Upgradeable) return a.m_Upgradeable;
+      return GoesFirstByLevel(a, b);
+    case SortKind::INSTANT: {
+      if (a.m_Unlocked != b.m_Unlocked) return a.m_Unlocked;
+      const bool left = a.m_SkillDef != nullptr && a.m_SkillDef->m_Instant;
+      const bool right = b.m_SkillDef != nullptr && b.m_SkillDef->m_Instant;
+      if (left != right) return left;
+      return GoesFirstByRarity(a, b);
+    }
+    case SortKind::NEW:
+      if (a.m_Unlocked != b.m_Unlocked) return a.m_Unlocked;
+      if (a.m_IsNew != b.m_IsNew) return a.m_IsNew;
+      return GoesFirstByLevel(a, b);
+    case SortKind::RARITY:
+      return GoesFirstByRarity(a, b);
+    case SortKind::ABC:
+    case SortKind::LAST_ENUM_VALUE:
+      return GoesFirstByName(a, b);
+  }
+  return true;
+}
+
+const char* SortCaption(SortKind sort) {
+  switch (sort) {
+    case SortKind::LEVEL:
+      return "MAIN_MENU/TID_TEXT_SORT_LEVEL";
+    case SortKind::UPGRADEABLE:
+      return "POPUPS/TID_UPGRADABLE";
+    case SortKind::INSTANT:
+      return "MISC/TID_INSTANT";
+    case SortKind::NEW:
+      return "MISC/TID_NEW";
+    case SortKind::RARITY:
+      return "MAIN_MENU/TID_TEXT_SORT_RARITY";
+    case SortKind::ABC:
+      return "MAIN_MENU/TID_TEXT_SORT_ABC";
+    case SortKind::LAST_ENUM_VALUE:
+      break;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+PopupSkillbookHandler::PopupSkillbookHandler() { RegisterCalls(); }
+
+PopupSkillbookHandler::PopupSkillbookHandler(const PopupSkillbookHandler& other)
+    : engine::Component(other),
+      m_SkillbookSlotTemplate(other.m_SkillbookSlotTemplate),
+      m_SkillbookContentContainer(other.m_SkillbookContentContainer),
+      m_SkillbookScrollRect(other.m_SkillbookScrollRect),
+      m_SkillSelectorSlots(other.m_SkillSelectorSlots),
+      m_DragSkillslot(other.m_DragSkillslot),
+      m_TextSkillsFound(other.m_TextSkillsFound),
+      m_AverageCost(other.m_AverageCost),
+      m_TextSortButton(other.m_TextSortButton),
+      m_NoNftSign(other.m_NoNftSign),
+      m_BackgroundMobileButtons(other.m_BackgroundMobileButtons),
+      m_BlackScreenLeft(other.m_BlackScreenLeft),
+      m_BlackScreenMain(other.m_BlackScreenMain),
+      m_BlackScreenEquipText(other.m_BlackScreenEquipText) {
+  RegisterCalls();
+}
+
+void PopupSkillbookHandler::RegisterCalls() {
+  RegisterCall("OnSortButtonPressed", &PopupSkillbookHandler::OnSortButtonPressed);
+  RegisterCall("ShowAll", &PopupSkillbookHandler::ShowAll);
+  RegisterCall("ShowBasic", &PopupSkillbookHandler::ShowBasic);
+  RegisterCall("ShowNft", &PopupSkillbookHandler::ShowNft);
+  RegisterCall("OnBackgroundClickedMobile", &PopupSkillbookHandler::OnBackgroundClickedMobile);
+  RegisterCall("OnCloseClicked", &PopupSkillbookHandler::OnCloseClicked);
+}
+
+void PopupSkillbookHandler::Setup(const std::optional<Model::HeroId>& heroId, const HeroDef& hero, bool eventMode) {
+  m_IsEventMode = eventMode;
+  if (engine::Label* found = m_TextSkillsFound.Get()) found->SetEnabled(!eventMode);
+  m_HeroDef = &hero;
+  m_HeroId = heroId;
+  // Every opening starts sorted by level with no filter.
+  m_SortType = SortKind::LAST_ENUM_VALUE;
+  m_FilterType = FilterKind::ALL;
+  m_EquippingSkill = false;
+  m_MobileClickedSlot = nullptr;
+  CreateSkillbook();
+}
+
+SkillbookSlot* PopupSkillbookHandler::AddCard() {
+  const engine::Object* prototype = m_SkillbookSlotTemplate.Get();
+  engine::Object* grid = m_SkillbookContentContainer.Get();
+  if (prototype == nullptr || grid == nullptr) return nullptr;
+  engine::Object& card = engine::Instantiate(*prototype, grid);
+  card.SetActive(true);
+  SkillbookSlot* slot = card.Get<SkillbookSlot>();
+  if (slot != nullptr) m_SkillbookSlots.emplace_back(slot);
+  return slot;
+}
+
+void PopupSkillbookHandler::CreateSkillbook() {
+  engine::Object* grid = m_SkillbookContentContainer.Get();
+  if (m_HeroDef == nullptr || grid == nullptr) return;
+  const HeroDef& hero = *m_HeroDef;
+  Model::PlayerData* player = GameUtils::GetPlayerData();
+  std::vector<SkillInstance> available;
+  if (m_IsEventMode) {
+    if (Model::TournamentPlayer* tournament = TournamentPlayer()) {
+      available = tournament->GetAvailableSkills(hero.m_Id, GameUtils::GetCurrentTournament(), player);
+      m_EquippedSkills = tournament->GetHeroSkills(hero.m_Id, GameUtils::GetCurrentTournament());
+    }
+  } else if (player != nullptr) {
+    available = player->GetHeroSkillInstances(hero.m_Id, m_HeroId);
+    m_EquippedSkills = m_HeroId ? player->GetEquippedSkillInstances(m_HeroId) : player->GetHeroSkills(hero);
+  }
+  SetupSkillSelectorSlots();
+
+  // The cards of an earlier build go at once from the grid.
+  for (std::size_t i = grid->ChildCount(); i-- > 0;) {
+    engine::Object& old = grid->Child(i);
+    old.SetActive(false);
+    old.SetParent(nullptr);
+    GetEngine().Destroy(old);
+  }
+  m_SkillbookSlots.clear();
+  m_MobileClickedSlot = nullptr;
+
+  std::vector<const SkillDef*> seen;
+  for (const SkillInstance& card : available) {
+    if (card.m_SkillDef == nullptr) continue;
+    seen.push_back(card.m_SkillDef);
+    if (card.m_SkillDef->m_IsPassive) continue;
+    SkillbookSlot* slot = AddCard();
+    if (slot == nullptr) break;
+    slot->Setup(card, true, SkillInstanceIsEquipped(card.GetId()), *this, true);
+    slot->m_BackgroundMobileButtons = m_BackgroundMobileButtons;
+  }
+  int found = 0;
+  int total = 0;
+  if (GameUtils::IsMobile()) {
+    if (engine::ScrollView* scroll = m_SkillbookScrollRect.Get()) scroll->SetHorizontalNormalizedPosition(0.0f);
+  }
+  if (!m_IsEventMode && player != nullptr) {
+    for (const SkillDef* skill : GameUtils::GameData().GetAllSkills()) {
+      if (skill == nullptr || !skill->m_OwnedByHero || skill->m_ParentHero.m_Id != hero.m_Id || skill->m_IsPassive ||
+          !skill->m_IsCollectable) {
+        continue;
+      }
+      ++total;
+      const RarityDef* rarity = skill->GetRarityDef();
+      const int initial = rarity != nullptr ? rarity->m_InitialLevel : 1;
+      if (!player->HasSkill(skill->m_Id)) {
+        if (SkillbookSlot* slot = AddCard()) slot->Setup(*skill, false, initial, 0, 0, false, *this, true);
+      } else if (player->HasSkillWithoutBase(skill->m_Id)) {
+        if (SkillbookSlot* slot = AddCard()) slot->Setup(SkillInstance(*skill), false, false, *this, false);
+      } else {
+        ++found;
+        const bool seenOwned = std::find(seen.begin(), seen.end(), skill) != seen.end();
+        if (SkillbookSlot* slot = seenOwned ? nullptr : AddCard()) {
+          slot->Setup(*skill, false, initial, 0, 0, false, *this, true);
+        }
+      }
+    }
+  }
+  ui::kit::SetText(m_TextSkillsFound, GameUtils::GetTranslation("MISC/TID_FOUND") + ": " + std::to_string(found) + "/" +
+                                          std::to_string(total));
+  SetSortType(m_SortType == SortKind::LAST_ENUM_VALUE ? SortKind::LEVEL : m_SortType);
+}
+
+void PopupSkillbookHandler::SetupLoadoutSlot(SkillSelectorSlot& slot, const SkillInstance& card) {
+  // Event mode shows no upgrade marks.
+  slot.Setup(card, false, IndexOf(slot), false, m_IsEventMode);
+}
+
+void PopupSkillbookHandler::SetupSkillSelectorSlots() {
+  for (std::size_t i = 0; i < m_SkillSelectorSlots.size(); ++i) {
+    SkillSelectorSlot* slot = m_SkillSelectorSlots[i].Get();
+    if (slot == nullptr) continue;
+    if (i >= m_EquippedSkills.size()) {
+      slot->SetupBlank();
+    } else {
+      SetupLoadoutSlot(*slot, m_EquippedSkills[i]);
+    }
+  }
+  ui::kit::SetText(m_AverageCost, GetAverageManaCostText());
+}
+
+std::string PopupSkillbookHandler::GetAverageManaCostText() const {
+  int sum = 0;
+  for (const engine::Ref<SkillSelectorSlot>& ref : m_SkillSelectorSlots) {
+    const SkillSelectorSlot* slot = ref.Get();
+    if (slot != nullptr && slot->m_Skill && slot->m_Skill->m_SkillDef != nullptr) {
+      sum += slot->m_Skill->m_SkillDef->m_ManaCost;
+    }
+  }
+  const float average =
+      m_SkillSelectorSlots.empty() ? 0.0f : static_cast<float>(sum) / static_cast<float>(m_SkillSelectorSlots.size());
+  return engine::FormatNumber(average, "N1");
+}
+
+void PopupSkillbookHandler::SetFilterType(int filter) {
+  m_FilterType = static_cast<FilterKind>(filter);
+  Sort();
+}
+
+void PopupSkillbookHandler::OnSortButtonPressed() {
+  const SortKind next = m_SortType == SortKind::ABC || m_SortType == SortKind::LAST_ENUM_VALUE
+                            ? SortKind::LEVEL
+                            : static_cast<SortKind>(static_cast<int>(m_SortType) + 1);
+  SetSortType(next);
+}
+
+void PopupSkillbookHandler::SetSortType(SortType type) {
+  m_SortType = type;
+  if (const char* caption = SortCaption(type)) ui::kit::SetText(m_TextSortButton, GameUtils::GetTranslation(caption));
+  Sort();
+}
+
+void PopupSkillbookHandler::Sort() {
+  if (m_SortType == SortKind::LAST_ENUM_VALUE) {
+    GameUtils::GameLog::LogError("Error: sort type for Skillbook LAST_ENUM_VALUE not supported.", true);
+  } else {
+    const SortKind sort = m_SortType;
+    GameUtils::MergeSort(m_SkillbookSlots,
+                         [sort](const engine::Ref<SkillbookSlot>& a, const engine::Ref<SkillbookSlot>& b) {
+                           const SkillbookSlot* left = a.Get();
+                           const SkillbookSlot* right = b.Get();
+                           if (left == nullptr || right == nullptr) return left != nullptr || right == nullptr;
+                           return GoesFirst(sort, *left, *right);
+                         });
+  }
+  ApplyFilter();
+}
+
+void PopupSkillbookHandler::ApplyFilter() {
+  bool anyShown = false;
+  for (std::size_t i = 0; i < m_SkillbookSlots.size(); ++i) {
+    SkillbookSlot* card = m_SkillbookSlots[i].Get();
+    if (card == nullptr) continue;
+    card->GetObject().SetSiblingIndex(static_cast<int>(i));
+    const bool collectible = card->m_SkillInstance && card->m_SkillInstance->m_IsCollectible();
+    const bool shown = m_FilterType == FilterKind::ALL || (m_FilterType == FilterKind::BASIC && !collectible) ||
+                       (m_FilterType == FilterKind::NFT && collectible);
+    card->GetObject().SetActive(shown);
+    anyShown = anyShown || shown;
+  }
+  ui::kit::SetShown(m_NoNftSign, m_FilterType == FilterKind::NFT && !anyShown);
+}
+
+int PopupSkillbookHandler::IndexOf(const SkillSelectorSlot& slot) const {
+  for (std::size_t i = 0; i < m_SkillSelectorSlots.size(); ++i) {
+    if (m_SkillSelectorSlots[i].Get() == &slot) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+void PopupSkillbookHandler::EquipSkill(SkillSelectorSlot& target, SkillbookSlot& card) {
+  const int index = IndexOf(target);
+  if (index < 0 || !card.m_SkillInstance) return;
+  if (static_cast<std::size_t>(index) >= m_EquippedSkills.size()) {
+    m_EquippedSkills.push_back(*card.m_SkillInstance);
+  } else {
+    m_EquippedSkills[static_cast<std::size_t>(index)] = *card.m_SkillInstance;
+  }
+  if (target.m_Skill && target.m_Skill->m_SkillDef != nullptr) {
+    const SkillDef* replaced = target.m_Skill->m_SkillDef;
+    for (const engine::Ref<SkillbookSlot>& ref : m_SkillbookSlots) {
+      SkillbookSlot* other = ref.Get();
+      if (other != nullptr && other->m_Unlocked && other->m_SkillDef == replaced) {
+        other->MakeEquipped(false);
+        break;
+      }
+    }
+  }
+  card.MakeEquipped(true);
+  SetupLoadoutSlot(target, *card.m_SkillInstance);
+  ui::kit::SetText(m_AverageCost, GetAverageManaCostText());
+}
+
+void PopupSkillbookHandler::SwapSkills(SkillSelectorSlot& target, SkillbookSlot& card) {
+  if (!target.m_Skill || !card.m_SkillInstance) return;
+  const SkillInstance shown = *target.m_Skill;
+  const SkillInstance dropped = *card.m_SkillInstance;
+  const std::string shownId = DefinitionId(shown);
+  const std::string droppedId = DefinitionId(dropped);
+  for (SkillInstance& entry : m_EquippedSkills) {
+    if (DefinitionId(entry) == shownId) {
+      entry = dropped;
+    } else if (DefinitionId(entry) == droppedId) {
+      entry = shown;
+    }
+  }
+  for (const engine::Ref<SkillSelectorSlot>& ref : m_SkillSelectorSlots) {
+    SkillSelectorSlot* slot = ref.Get();
+    if (slot == nullptr) continue;
+    if (!slot->m_Skill) {
+      slot->SetupBlank();
+    } else if (DefinitionId(*slot->m_Skill) == droppedId) {
+      SetupLoadoutSlot(*slot, shown);
+    }
+  }
+  SetupLoadoutSlot(target, dropped);
+}
+
+void PopupSkillbookHandler::SelectSkillInsideTheSameSkillDef(SkillbookSlot& card) {
+  if (card.m_SkillDef != nullptr) {
+    for (const engine::Ref<SkillbookSlot>& ref : m_SkillbookSlots) {
+      SkillbookSlot* other = ref.Get();
+      if (other != nullptr && other->m_Unlocked && other->m_SkillDef == card.m_SkillDef) other->MakeEquipped(false);
+    }
+  }
+  card.MakeEquipped(true);
+}
+
+bool PopupSkillbookHandler::SkillDefIsEquipped(const std::string& skillDefId) const {
+  return std::any_of(m_EquippedSkills.begin(), m_EquippedSkills.end(),
+                     [&](const SkillInstance& entry) { return DefinitionId(entry) == skillDefId; });
+}
+
+bool PopupSkillbookHandler::SkillInstanceIsEquipped(const std::string& instanceId) const {
+  return std::any_of(m_EquippedSkills.begin(), m_EquippedSkills.end(),
+                     [&](const SkillInstance& entry) { return entry.GetId() == instanceId; });
+}
+
+void PopupSkillbookHandler::HighlightAllSkillslots(bool on) {
+  for (const engine::Ref<SkillSelectorSlot>& ref : m_SkillSelectorSlots) {
+    if (SkillSelectorSlot* slot = ref.Get()) slot->SetSelected(on);
+  }
+}
+
+void PopupSkillbookHandler::SetEquippingMode(bool on) {
+  m_EquippingSkill = on;
+  ui::kit::SetShown(m_BlackScreenLeft, on);
+  ui::kit::SetShown(m_BlackScreenMain, on);
+  if (!on) m_MobileClickedSlot = nullptr;
+}
+
+void PopupSkillbookHandler::OnMobileEquipClicked(SkillbookSlot& card) {
+  SetEquippingMode(true);
+  m_MobileClickedSlot = &card;
+  ui::kit::SetText(m_BlackScreenEquipText, GameUtils::GetTranslation("POPUPS/TID_REPLACE_SKILL"));
+}
+
+void PopupSkillbookHandler::OnBackgroundClickedMobile() {
+  if (SkillbookSlot* open = m_MobileClickedSlot.Get()) open->SetClickedMobile(false);
+}
+
+void PopupSkillbookHandler::OnLoadoutSlotClicked(SkillSelectorSlot& slot) {
+  if (!m_EquippingSkill) return;
+  if (SkillbookSlot* card = m_MobileClickedSlot.Get()) card->TryToEquipOntoSlot(&slot);
+  SetEquippingMode(false);
+}
+
+void PopupSkillbookHandler::UpdateLocalSkillConfiguration() {
+  std::vector<Raid::AssetId> skills;
+  skills.reserve(m_EquippedSkills.size());
+  for (const SkillInstance& entry : m_EquippedSkills) skills.push_back(entry.m_AssetId());
+  if (!m_HeroId) return;
+  if (m_IsEventMode) {
+    if (Model::TournamentPlayer* tournament = TournamentPlayer()) tournament->SetHeroEquipment(*m_HeroId, skills);
+    return;
+  }
+  Model::PlayerData* player = GameUtils::GetPlayerData();
+  if (player != nullptr && m_HeroDef != nullptr && player->HasHero(m_HeroDef->m_Id)) {
+    player->SetHeroSkills(*m_HeroId, skills);
+  }
+}
+
+bool PopupSkillbookHandler::HandleClose() {
+  if (m_EquippingSkill) {
+    SetEquippingMode(false);
+    return false;
+  }
+  if (m_MobileClickedSlot.Get() != nullptr) {
+    OnBackgroundClickedMobile();
+    return false;
+  }
+  UpdateLocalSkillConfiguration();
+  GetObject().SetActive(false);
+  if (!m_IsEventMode) {
+    const MenusManager* shell = MenusManager::Instance(GetEngine());
+    if (PopupCharacterDetailsHandler* details = shell != nullptr ? shell->m_CharacterDetailsManager.Get() : nullptr) {
+      details->ShowHero();
+    }
+  }
+  return true;
+}
+
+void PopupSkillbookHandler::OnCloseClicked() {
+  const MenusManager* shell = MenusManager::Instance(GetEngine());
+  PopupCharacterDetailsHandler* details = shell != nullptr ? shell->m_CharacterDetailsManager.Get() : nullptr;
+  // The hero details close their book as on a back request.
+  if (details != nullptr) {
+    details->CloseCharacterDetails();
+  } else {
+    HandleClose();
+  }
+}
+
+int PopupSkillbookHandler::GetNotificationAmount() const {
+  const Model::PlayerData* player = GameUtils::GetPlayerData();
+  if (m_HeroDef == nullptr || player == nullptr) return 0;
+  int amount = 0;
+  for (const SkillInstance& card : player->GetAllSkillInstances()) {
+    if (card.m_SkillDef != nullptr && card.m_SkillDef->m_ParentHero.m_Id == m_HeroDef->m_Id && card.CanLevelUp()) {
+      ++amount;
+    }
+  }
+  return amount;
+}
+
+}  // namespace menus

@@ -1,0 +1,107 @@
+// `PopupSkillbookHandler`: the skill book of one hero, a panel of the hero
+// details: every skill card the hero can use in a sorted, filtered grid
+// under the row of the hero's loadout slots. Cards are dragged (or, on
+// phones, tapped into equipping mode and then onto a slot) into the
+// loadout; the edited loadout goes into the player's pending selection
+// when the book closes or a card's details open. In event mode the skills
+// and the loadout are the tournament player's.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "content/defs/skill_instance.h"
+#include "engine/core/component.h"
+#include "engine/core/tracked.h"
+#include "model/player/hero_id.h"
+
+class HeroDef;
+
+namespace engine {
+class Label;
+class Object;
+class ScrollView;
+}  // namespace engine
+
+namespace menus {
+
+class SkillSelectorSlot;
+class SkillbookSlot;
+
+class PopupSkillbookHandler : public engine::Component {
+ public:
+  enum class SortType { LEVEL = 0, UPGRADEABLE = 1, INSTANT = 2, NEW = 3, RARITY = 4, ABC = 5, LAST_ENUM_VALUE = 6 };
+  enum class FilterType { ALL = 0, BASIC = 1, NFT = 2 };
+
+  PopupSkillbookHandler();
+  PopupSkillbookHandler(const PopupSkillbookHandler& other);
+
+  // ---- set by the layout ----
+  engine::Ref<engine::Object> m_SkillbookSlotTemplate;
+  engine::Ref<engine::Object> m_SkillbookContentContainer;
+  engine::Ref<engine::ScrollView> m_SkillbookScrollRect;
+  std::vector<engine::Ref<SkillSelectorSlot>> m_SkillSelectorSlots;
+  engine::Ref<SkillSelectorSlot> m_DragSkillslot;
+  engine::Ref<engine::Label> m_TextSkillsFound;
+  engine::Ref<engine::Label> m_AverageCost;
+  engine::Ref<engine::Label> m_TextSortButton;
+  engine::Ref<engine::Object> m_NoNftSign;
+  engine::Ref<engine::Object> m_BackgroundMobileButtons;
+  engine::Ref<engine::Object> m_BlackScreenLeft;
+  engine::Ref<engine::Object> m_BlackScreenMain;
+  engine::Ref<engine::Label> m_BlackScreenEquipText;
+
+  // ---- state ----
+  const HeroDef* m_HeroDef = nullptr;
+  std::optional<Model::HeroId> m_HeroId;
+  SortType m_SortType = SortType::LAST_ENUM_VALUE;
+  FilterType m_FilterType = FilterType::ALL;
+  std::vector<SkillInstance> m_EquippedSkills;
+  std::vector<engine::Ref<SkillbookSlot>> m_SkillbookSlots;
+  engine::Ref<SkillbookSlot> m_MobileClickedSlot;
+  bool m_EquippingSkill = false;
+
+  void Setup(const std::optional<Model::HeroId>& heroId, const HeroDef& hero, bool eventMode);
+  void CreateSkillbook();
+  void SetFilterType(int filter);
+  void OnSortButtonPressed();
+  void SetSortType(SortType type);
+  void Sort();
+  void EquipSkill(SkillSelectorSlot& target, SkillbookSlot& card);
+  void SwapSkills(SkillSelectorSlot& target, SkillbookSlot& card);
+  void SelectSkillInsideTheSameSkillDef(SkillbookSlot& card);
+  bool SkillDefIsEquipped(const std::string& skillDefId) const;
+  bool SkillInstanceIsEquipped(const std::string& instanceId) const;
+  void HighlightAllSkillslots(bool on);
+  void SetEquippingMode(bool on);
+  void OnMobileEquipClicked(SkillbookSlot& card);
+  void OnBackgroundClickedMobile();
+  // A loadout slot pressed: in equipping mode it takes the remembered card.
+  void OnLoadoutSlotClicked(SkillSelectorSlot& slot);
+  void UpdateLocalSkillConfiguration();
+  // False while an inner state (equipping, open card buttons) is left first.
+  bool HandleClose();
+  void OnCloseClicked();
+  int GetNotificationAmount() const;
+  std::string GetAverageManaCostText() const;
+  bool IsEventMode() const { return m_IsEventMode; }
+
+  // The filter buttons' calls.
+  void ShowAll() { SetFilterType(static_cast<int>(FilterType::ALL)); }
+  void ShowBasic() { SetFilterType(static_cast<int>(FilterType::BASIC)); }
+  void ShowNft() { SetFilterType(static_cast<int>(FilterType::NFT)); }
+
+ private:
+  void RegisterCalls();
+  void SetupSkillSelectorSlots();
+  void SetupLoadoutSlot(SkillSelectorSlot& slot, const SkillInstance& card);
+  void ApplyFilter();
+  // A card made from the template under the grid; null without them.
+  SkillbookSlot* AddCard();
+  int IndexOf(const SkillSelectorSlot& slot) const;
+
+  bool m_IsEventMode = false;
+};
+
+}  // namespace menus

@@ -1,0 +1,93 @@
+// `SkillbookSlot`: one card of the skill book: an owned skill card or a
+// skill the player does not own yet, with its level, new flag, equipped
+// mark, upgradeable mark and to-do bubble. A click opens the card's
+// details; an owned card is dragged onto a loadout slot of the book to
+// equip it, or on phones put in equipping mode by its Equip button.
+#pragma once
+
+#include <optional>
+
+#include "content/defs/skill_instance.h"
+#include "engine/core/component.h"
+#include "engine/core/tracked.h"
+#include "engine/input/pointer_event.h"
+
+class SkillDef;
+class SkillVisualsHandler;
+
+namespace engine {
+class Image;
+class UiGroup;
+}  // namespace engine
+
+namespace menus {
+
+class PopupSkillbookHandler;
+class SkillSelectorSlot;
+
+class SkillbookSlot : public engine::Component,
+                      public engine::PointerClickHandler,
+                      public engine::BeginDragHandler,
+                      public engine::DragHandler,
+                      public engine::EndDragHandler {
+ public:
+  static constexpr float kDragAlpha = 0.35f;
+  static constexpr float kEquippedGrey = 150.0f / 255.0f;
+
+  SkillbookSlot();
+  SkillbookSlot(const SkillbookSlot& other);
+
+  // ---- set by the template ----
+  engine::Ref<SkillVisualsHandler> m_Visuals;
+  engine::Ref<engine::UiGroup> m_SlotCanvasGroup;
+  engine::Ref<engine::Image> m_ArtImage;
+  engine::Ref<engine::Object> m_ContainerNewFlag;
+  engine::Ref<engine::Object> m_ContainerEquipped;
+  engine::Ref<engine::Object> m_ContainerUpgradeable;
+  engine::Ref<engine::Object> m_ToDoBubble;
+  engine::Ref<engine::Object> m_ContainerMobileButtons;
+  // ---- given by the book ----
+  engine::Ref<engine::Object> m_BackgroundMobileButtons;
+  engine::Ref<PopupSkillbookHandler> m_PopupHandler;
+
+  std::optional<SkillInstance> m_SkillInstance;
+  const SkillDef* m_SkillDef = nullptr;
+  bool m_Unlocked = false;
+  bool m_Upgradeable = false;
+  bool m_IsEquipped = false;
+  bool m_IsNew = false;
+  bool m_IsDragging = false;
+  bool m_CanEquip = false;
+  bool m_ToDo = false;
+  int m_Level = 0;
+  int m_Copies = 0;
+  int m_CopiesNeeded = -1;
+
+  // A card the player holds (or a level-initial stand-in of one).
+  void Setup(const SkillInstance& card, bool unlocked, bool equipped, PopupSkillbookHandler& book, bool canEquip);
+  // A skill shown from its definition alone.
+  void Setup(const SkillDef& skill, bool unlocked, int level, int copies, int copiesNeeded, bool equipped,
+             PopupSkillbookHandler& book, bool canEquip);
+  void MakeEquipped(bool equipped);
+  void MakeNotSelected();
+  void UnflagAsNew();
+  void OnSkillSelected();
+  void ShowPopupSkillUpgrade();
+  void TryToEquipOntoSlot(SkillSelectorSlot* target);
+  void SetClickedMobile(bool open);
+  void OnClickMobileButtonEquip();
+  void OnClickMobileButtonOpen();
+
+  void OnPointerClick(engine::PointerEvent& event) override;
+  void OnBeginDrag(engine::PointerEvent& event) override;
+  void OnDrag(engine::PointerEvent& event) override;
+  void OnEndDrag(engine::PointerEvent& event) override;
+  void OnDisabled() override;
+
+ private:
+  void RegisterCalls();
+  bool InEventMode() const;
+  void OnEquipEnd(engine::PointerEvent* event);
+};
+
+}  // namespace menus

@@ -1,0 +1,251 @@
+// The skill book on the hero details: how it opens and sorts, its filters,
+// the loadout edited by dragging cards onto its slots, and what it writes
+// into the pending selection when it closes.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "content/defs/skill_def.h"
+#include "core/text/translation.h"
+#include "engine/core/object.h"
+#include "engine/testing/the.h"
+#include "engine/ui/label.h"
+#include "engine/ui/layout_rebuilder.h"
+#include "engine/ui/rect_node.h"
+#include "menus/collection/character_details_layout.h"
+#include "menus/collection/skill_selector_slot.h"
+#include "menus/skill_book/popup_skillbook_handler.h"
+#include "menus/skill_book/skillbook_layout.h"
+#include "menus/skill_book/skillbook_slot.h"
+#include "menus/testing/hero_details_fixture.h"
+#include "model/player/player_data.h"
+#include "net/session/session_access.h"
+
+namespace menus {
+namespace {
+
+using engine::testing::The;
+using B = SkillbookControls;
+
+class Skillbook : public menus_testing::HeroDetailsFixture {
+ protected:
+  Model::PlayerData& Player() { return The(GameUtils::GetPlayerData()); }
+  void Hold(const std::string& skill, int level, int copies = 0) {
+    Model::SkillData held;
+    held.m_Base = std::make_shared<Raid::SkillInstanceData>(level, 0, skill);
+    held.m_Copies = copies;
+    Player().m_SkillData[skill] = held;
+  }
+  PopupSkillbookHandler& Book() {
+    return The(Details().GetObject().GetInChildren<PopupSkillbookHandler>(true), "the skill book");
+  }
+  // Opens hero_0001's details and their skill book by its button.
+  PopupSkillbookHandler& OpenBook() {
+    Open("hero_0001");
+    EXPECT_TRUE(driver_.Tap(CharacterDetailsControls::kSkillbook));
+    harness_.Step(2);
+    return Book();
+  }
+  // The shown cards in grid order: "<skill id>@<level>", locked ones with a "!".
+  std::vector<std::string> Grid() {
+    std::vector<std::string> cards;
+    const engine::Object& grid = The(Book().m_SkillbookContentContainer.Get());
+    for (std::size_t i = 0; i < grid.ChildCount(); ++i) {
+      const engine::Object& card = grid.Child(i);
+      const SkillbookSlot* slot = card.Get<SkillbookSlot>();
+      if (!card.ActiveSelf() || slot == nullptr || slot->m_SkillDef == nullptr) continue;
+      cards.push_back((slot->m_Unlocked ? "" : "!") + slot->m_SkillDef->m_Id + "@" + std::to_string(slot->m_Level));
+    }
+    return cards;
+  }
+  // hero_0001's five skills held, skill_0004 and skill_0002 equipped.
+  void StartWithSkills() {
+    StartOnMenus(WithHeroes());
+    if (HasFatalFailure()) return;
+    Hold("skill_0001", 3, 5);
+    Hold("skill_0002", 5);
+    Hold("skill_0003", 5);
+    Hold("skill_0004", 1);
+    Hold("skill_0102", 5);
+    Equip({"skill_0004", "skill_0002"});
+  }
+  void Equip(const std::vector<std::string>& skills) {
+    for (Raid::SkinInstanceData& hero : Player().m_Heroes) {
+      if (hero.m_Id != "b-classic") continue;
+      std::vector<Raid::AssetId> equipment;
+      for (const std::string& skill : skills) {
+        Raid::AssetId asset;
+        asset.m_DefId = skill;
+        equipment.push_back(asset);
+      }
+      hero.m_Equipment = equipment;
+    }
+  }
+  SkillbookSlot& CardOf(const std::string& skill) {
+    for (const engine::Ref<SkillbookSlot>& ref : Book().m_SkillbookSlots) {
+      SkillbookSlot* card = ref.Get();
+      if (card != nullptr && card->m_SkillDef != nullptr && card->m_SkillDef->m_Id == skill) return *card;
+    }
+    ADD_FAILURE() << "no card of " << skill;
+    return The(Book().m_SkillbookSlots.front().Get());
+  }
+  engine::Vec2 Centre(const engine::Object& object) {
+    harness_->Facility<engine::LayoutRebuilder>().RebuildQueued();
+    return The(object.Get<engine::RectNode>()).ScreenRect().Center();
+  }
+  // A drag of the card onto loadout slot `slot`, as a player's pointer does it.
+  void Drop(const std::string& skill, std::size_t slot) {
+    const engine::Vec2 from = Centre(CardOf(skill).GetObject());
+    const engine::Vec2 to = Centre(The(Book().m_SkillSelectorSlots[slot].Get()).GetObject());
+    harness_.PointerDown(0, from);
+    harness_.Step();
+    harness_.PointerMove(0, from + engine::Vec2{0.0f, 40.0f});
+    harness_.Step();
+    harness_.PointerMove(0, to);
+    harness_.Step();
+    harness_.PointerUp(0);
+    harness_.Step(2);
+  }
+  std::vector<std::string> Loadout() {
+    std::vector<std::string> slots;
+    for (const engine::Ref<SkillSelectorSlot>& ref : Book().m_SkillSelectorSlots) {
+      const SkillSelectorSlot& slot = The(ref.Get());
+      slots.push_back(slot.m_Skill && slot.m_Skill->m_SkillDef != nullptr ? slot.m_Skill->m_SkillDef->m_Id : "-");
+    }
+    return slots;
+  }
+};
+
+TEST_F(Skillbook, EveryOpeningSortsByLevelWithNoFilter) {
+  StartWithSkills();
+  if (HasFatalFailure()) return;
+  OpenBook();
+  // Owned cards by level, then rarity, then name.
+  const std::vector<std::string> byLevel = {"skill_0003@5", "skill_0002@5", "skill_0102@5", "skill_0001@3",
+                                            "skill_0004@1"};
+  EXPECT_EQ(Grid(), byLevel);
+  EXPECT_EQ(driver_.Text(B::kSort), GameUtils::GetTranslation("MAIN_MENU/TID_TEXT_SORT_LEVEL"));
+  EXPECT_EQ(driver_.Text(B::kFound), GameUtils::GetTranslation("MISC/TID_FOUND") + ": 1/1");
+  driver_.Snapshot("skillbook_by_level");
+  // Five presses lead through the sorts to ABC, the sixth back to LEVEL.
+  const char* captions[] = {"POPUPS/TID_UPGRADABLE",
+                            "MISC/TID_INSTANT",
+                            "MISC/TID_NEW",
+                            "MAIN_MENU/TID_TEXT_SORT_RARITY",
+                            "MAIN_MENU/TID_TEXT_SORT_ABC",
+                            "MAIN_MENU/TID_TEXT_SORT_LEVEL"};
+  for (const char* caption : captions) {
+    ASSERT_TRUE(driver_.Tap(B::kSort));
+    EXPECT_EQ(driver_.Text(B::kSort), GameUtils::GetTranslation(caption));
+  }
+  ASSERT_TRUE(driver_.Tap(B::kSort));
+  ASSERT_TRUE(driver_.Tap(B::kSort));
+  ASSERT_TRUE(driver_.Tap(B::kSort));
+  ASSERT_TRUE(driver_.Tap(B::kSort));
+  ASSERT_EQ(Book().m_SortType, PopupSkillbookHandler::SortType::RARITY);
+  EXPECT_EQ(Grid(),
+            (std::vector<std::string>{"skill_0003@5", "skill_0002@5", "skill_0001@3", "skill_0004@1", "skill_0102@5"}));
+  // A rebuild keeps the chosen sort; a new opening does not.
+  Book().CreateSkillbook();
+  EXPECT_EQ(Book().m_SortType, PopupSkillbookHandler::SortType::RARITY);
+  ASSERT_TRUE(driver_.Tap(B::kBack));
+  harness_.Step(2);
+  ASSERT_TRUE(driver_.Tap(CharacterDetailsControls::kSkillbook));
+  harness_.Step(2);
+  EXPECT_EQ(Book().m_SortType, PopupSkillbookHandler::SortType::LEVEL);
+  EXPECT_EQ(driver_.Text(B::kSort), GameUtils::GetTranslation("MAIN_MENU/TID_TEXT_SORT_LEVEL"));
+}
+
+TEST_F(Skillbook, CardsOfEqualLevelStateAndRarityGoByNameAndEqualNamesKeepTheirOrder) {
+  StartWithSkills();
+  if (HasFatalFailure()) return;
+  // skill_0001 (Cinder Cleave) and skill_0004 (Slag Hurl): both common.
+  Hold("skill_0001", 4);
+  Hold("skill_0004", 4);
+  OpenBook();
+  const std::vector<std::string> expected = {"skill_0003@5", "skill_0002@5", "skill_0102@5", "skill_0001@4",
+                                             "skill_0004@4"};
+  EXPECT_EQ(Grid(), expected);
+  ASSERT_TRUE(driver_.Tap(B::kSort));  // UPGRADEABLE: nothing can be raised, the level order holds
+  EXPECT_EQ(Grid(), expected);
+}
+
+TEST_F(Skillbook, TheCollectiblesFilterWithoutCollectiblesShowsItsSign) {
+  StartWithSkills();
+  if (HasFatalFailure()) return;
+  OpenBook();
+  EXPECT_FALSE(driver_.Shown(B::kNoNft));
+  ASSERT_TRUE(driver_.Tap(B::kFilterNft));
+  EXPECT_TRUE(Grid().empty());
+  EXPECT_TRUE(driver_.Shown(B::kNoNft));
+  ASSERT_TRUE(driver_.Tap(B::kFilterBasic));
+  EXPECT_EQ(Grid().size(), 5u);
+  EXPECT_FALSE(driver_.Shown(B::kNoNft));
+}
+
+TEST_F(Skillbook, TheAverageCostCountsEveryLoadoutSlot) {
+  StartWithSkills();
+  if (HasFatalFailure()) return;
+  // Mana 2 (skill_0004) and 3 (skill_0003) over six slots.
+  Equip({"skill_0004", "skill_0003"});
+  OpenBook();
+  EXPECT_EQ(Loadout(), (std::vector<std::string>{"skill_0004", "skill_0003", "-", "-", "-", "-"}));
+  EXPECT_EQ(driver_.Text(B::kAverageCost), "0.8");
+}
+
+TEST_F(Skillbook, DroppingAnEquippedSkillSwapsWithAShownSkillAndNeverFillsAnEmptySlot) {
+  StartWithSkills();
+  if (HasFatalFailure()) return;
+  Equip({"skill_0004", "skill_0002", "skill_0003"});
+  OpenBook();
+  Drop("skill_0003", 0);
+  EXPECT_EQ(Loadout(), (std::vector<std::string>{"skill_0003", "skill_0002", "skill_0004", "-", "-", "-"}));
+  Drop("skill_0003", 4);
+  EXPECT_EQ(Loadout(), (std::vector<std::string>{"skill_0003", "skill_0002", "skill_0004", "-", "-", "-"}));
+  EXPECT_EQ(Book().m_EquippedSkills.size(), 3u);
+}
+
+TEST_F(Skillbook, ANewSkillDroppedBeyondTheLoadoutIsAppendedAndWrittenOnClose) {
+  StartWithSkills();
+  if (HasFatalFailure()) return;
+  OpenBook();
+  EXPECT_FALSE(CardOf("skill_0001").m_IsEquipped);
+  Drop("skill_0001", 4);
+  ASSERT_EQ(Book().m_EquippedSkills.size(), 3u);
+  EXPECT_EQ(Book().m_EquippedSkills[2].m_SkillDef->m_Id, "skill_0001");
+  EXPECT_TRUE(CardOf("skill_0001").m_IsEquipped);
+  // A replaced skill loses its mark.
+  Drop("skill_0003", 0);
+  EXPECT_FALSE(CardOf("skill_0004").m_IsEquipped);
+  EXPECT_TRUE(CardOf("skill_0003").m_IsEquipped);
+  ASSERT_TRUE(driver_.Tap(B::kBack));
+  harness_.Step(2);
+  EXPECT_FALSE(Book().GetObject().ActiveSelf());
+  // The pending selection holds the edited loadout.
+  const std::optional<Model::HeroId> hero = Details().m_CurrentHero;
+  ASSERT_TRUE(hero.has_value());
+  std::vector<std::string> pending;
+  for (const SkillInstance& card : Player().GetEquippedSkillInstances(hero)) pending.push_back(card.m_SkillDef->m_Id);
+  EXPECT_EQ(pending, (std::vector<std::string>{"skill_0003", "skill_0002", "skill_0001"}));
+}
+
+TEST_F(Skillbook, ACardOpensItsDetailsWithTheOwnedCard) {
+  StartWithSkills();
+  if (HasFatalFailure()) return;
+  OpenBook();
+  driver_.Mark();
+  harness_.Step(2);
+  const engine::Vec2 at = Centre(CardOf("skill_0001").GetObject());
+  harness_.PointerDown(0, at);
+  harness_.Step();
+  harness_.PointerUp(0);
+  harness_.Step(2);
+  ASSERT_TRUE(Popups().IsPopupShown(ui::PopupKind::SKILL_DETAILS));
+  EXPECT_EQ(Count("ui.popups", "show SKILL_DETAILS title=Cinder Cleave"), 1u);
+}
+
+}  // namespace
+}  // namespace menus
