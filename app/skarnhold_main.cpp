@@ -16,6 +16,7 @@
 #include "testing/player/tutorial_player.h"
 #include "tools/client/client_command.h"
 #include "tools/client/replayed_rewards.h"
+#include "tools/register_managers.h"
 #include "ui/register_managers.h"
 
 namespace {
@@ -60,6 +61,7 @@ int main(int argc, char** argv) {
                                     account::RegisterManagers(root);
                                     fight::RegisterManagers(root);
                                     menus::RegisterManagers(root);
+                                    tools::RegisterManagers(root);
                                   },
                                   [](engine::Engine& engine) { testing_player::InstallTutorialPlayer(engine); }});
 }

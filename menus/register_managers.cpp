@@ -2,18 +2,24 @@
 
 #include "engine/core/engine.h"
 #include "menus/badges/todo_badges_link.h"
+#include "menus/battle_pass/register_battle_pass.h"
 #include "menus/collection/register_collection.h"
 #include "menus/details/register_details.h"
+#include "menus/guilds/register_guilds.h"
 #include "menus/header/popup_header.h"
 #include "menus/home/home_link.h"
 #include "menus/news/register_news.h"
 #include "menus/notifications/register_notifications.h"
 #include "menus/perks/perk_slot_layout.h"
+#include "menus/progression/register_progression.h"
+#include "menus/quests/register_quests.h"
+#include "menus/rankings/register_rankings.h"
 #include "menus/settings/register_settings.h"
 #include "menus/shell/menus_content.h"
 #include "menus/shell/menus_notification_screens.h"
 #include "menus/shell/menus_player_receiver.h"
 #include "menus/shop/register_shop.h"
+#include "menus/treasure/treasure_room_scene.h"
 #include "menus/wallet/register_wallet.h"
 #include "net/session/menus_receiver.h"
 #include "net/session/session_slots.h"
@@ -53,6 +59,20 @@ void RegisterManagers(shell::PersistentManagers& root) {
   RegisterShop(root);
   // The skill book and the skill, perk, item and emote details.
   RegisterSkillbook(root);
+  // The GUILD section and the guild create/edit popup.
+  RegisterGuilds(root);
+  // The collection's emote bubbles in the fight.
+  RegisterCollection(root);
+  // The rankings, the daily rewards and the season countdowns.
+  RegisterRankings(root);
+  // The battle pass screen and its upgrade popup.
+  RegisterBattlePass(root.GetObject());
+  // The quests popup and the end-of-match popups' quest rows.
+  RegisterQuests(root.GetObject());
+  // The treasure room scene, its screen and chest templates.
+  RegisterTreasureRoom(root);
+  // The progression road's popups and the widgets other screens make.
+  RegisterProgression(root);
 }
 
 }  // namespace menus

@@ -25,6 +25,7 @@
 #include "content/defs/rune_def.h"
 #include "content/defs/skill_def.h"
 #include "content/defs/status_effect_def.h"
+#include "content/presentation/guild_icons_data.h"
 #include "content/presentation/league_assets_configurator.h"
 #include "content/presentation/power_tiers_configuration.h"
 #include "content/presentation/powers_vfx_configuration.h"
@@ -68,6 +69,7 @@ void RegisterContentReaders(engine::Assets& assets) {
 void RegisterPresentationReaders(engine::Assets& assets) {
   using DefReading::ReadRecord;
   assets.RegisterReader<TolkColors>("TolkColors", &ReadRecord<TolkColors>);
+  assets.RegisterReader<GuildIconsData>("GuildIconsData", &ReadRecord<GuildIconsData>);
   assets.RegisterReader<LeagueAssetsConfigurator>("LeagueAssetsConfigurator", &ReadRecord<LeagueAssetsConfigurator>);
   assets.RegisterReader<PowersVFXConfiguration>("PowersVFXConfiguration", &ReadRecord<PowersVFXConfiguration>);
   assets.RegisterReader<PowerTiersConfiguration>("PowerTiersConfiguration", &ReadRecord<PowerTiersConfiguration>);

@@ -191,7 +191,7 @@ class AddressableManager : public Manager, public DefinitionDatabase, public Sta
   const TrackingDataConfiguration* GetTrackingDataConfig() const {
     return Typed<TrackingDataConfiguration>(DataAsset::TrackingDataConfiguration);
   }
-  const GuildIconsData* GetGuildIconsData() const { return nullptr; }
+  const GuildIconsData* GetGuildIconsData() const { return Typed<GuildIconsData>(DataAsset::GuildIconsData); }
   const PowerTiersConfiguration* GetPowerTiersConfiguration() const {
     return Typed<PowerTiersConfiguration>(DataAsset::PowerTiersConfiguration);
   }

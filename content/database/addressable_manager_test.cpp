@@ -10,6 +10,7 @@
 
 #include "content/catalogue/content_readers.h"
 #include "content/describe/descriptions_holder.h"
+#include "content/presentation/guild_icons_data.h"
 #include "engine/core/harness.h"
 
 namespace {
@@ -101,7 +102,8 @@ TEST_F(AddressableManagerTest, DataAssetsAreKeptAsWrittenAndTheTablesAreReadAsTh
   EXPECT_EQ(manager.GetDataAsset(DataAsset::ExpData)->type, "ExpDataSDef");
   ASSERT_NE(manager.GetDescriptions(), nullptr);
   EXPECT_EQ(manager.GetDescriptions()->m_KeywordDescriptions, nullptr) << "a holder naming no tables";
-  EXPECT_EQ(manager.GetGuildIconsData(), nullptr);
+  ASSERT_NE(manager.GetGuildIconsData(), nullptr) << "an empty record reads as empty picture lists";
+  EXPECT_TRUE(manager.GetGuildIconsData()->m_FrameSprites.empty());
   EXPECT_NE(manager.GetTipsSystem(), nullptr);
   EXPECT_NE(manager.GetRankingData(), nullptr);
   EXPECT_NE(manager.GetExperienceData(), nullptr);

@@ -5,6 +5,7 @@
 
 #include "content/database/addressable_manager.h"
 #include "content/defs/def_reader.h"
+#include "content/presentation/guild_icons_data.h"
 #include "content/presentation/league_assets_configurator.h"
 #include "content/presentation/power_tiers_configuration.h"
 #include "content/presentation/raid_scaling_configuration.h"
@@ -49,6 +50,8 @@ TypedForm FormOf(DataAsset asset) {
       return {"TolkColors", &ReadAs<TolkColors>};
     case DataAsset::TrackingDataConfiguration:
       return {"TrackingDataConfiguration", &ReadAs<TrackingDataConfiguration>};
+    case DataAsset::GuildIconsData:
+      return {"GuildIconsData", &ReadAs<GuildIconsData>};
     case DataAsset::ExpData:
       return {"ExpDataSDef", &ReadAs<ExpDataSDef>};
     case DataAsset::RankingData:

@@ -5,6 +5,8 @@
 
 #include "core/slots/menus_screens.h"
 
+class SkillInstance;
+
 namespace engine {
 class Object;
 }
@@ -36,6 +38,10 @@ class MenusNavigation {
   virtual void UpdateNumberAvatarsToClaim() = 0;
   // Refreshes the header's currency counters from the current player data.
   virtual void UpdateCurrencies() = 0;
+  // Whether the menus' own tutorial runs.
+  virtual bool IsTutorialRunning() const = 0;
+  // Opens the skill book of the hero of an owned skill card.
+  virtual void GoToSkill(const SkillInstance& skill) = 0;
 
   // `m_Canvas`: the menus' main canvas object; null while none.
   virtual engine::Object* Canvas() const = 0;

@@ -42,6 +42,9 @@ engine::AudioClipRef RecordingAudio::GetSound(SoundId id) const {
   return it != sounds.end() ? it->second : nullptr;
 }
 
+// The card is content's: core records only that the opener was reached.
+void RecordingMenus::GoToSkill(const SkillInstance& /*skill*/) { calls.emplace_back("GoToSkill"); }
+
 void RecordingMenus::SetProfileSection() {
   calls.emplace_back("SetProfileSection");
   section = kProfileSection;

@@ -257,6 +257,7 @@ class RecordingMenus : public MenusNavigation {
   engine::Object* progressionButton = nullptr;
   RecordingMenusHeader header;
   ProfileSection* profile = nullptr;
+  bool tutorialRunning = false;
 
   int GetCurrentSection() const override { return section; }
   void LeaveBattlePassSection() override { calls.emplace_back("LeaveBattlePassSection"); }
@@ -271,6 +272,8 @@ class RecordingMenus : public MenusNavigation {
   }
   void UpdateNumberAvatarsToClaim() override { calls.emplace_back("UpdateNumberAvatarsToClaim"); }
   void UpdateCurrencies() override { calls.emplace_back("UpdateCurrencies"); }
+  bool IsTutorialRunning() const override { return tutorialRunning; }
+  void GoToSkill(const SkillInstance& skill) override;
 
   engine::Object* Canvas() const override { return canvas; }
   engine::Object* ProgressionButton() const override { return progressionButton; }

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/color.h"
@@ -233,6 +234,11 @@ class RenderPipeline {
 
   void SetGlobalMatrix(std::string_view name, const Mat4& value);
   const Mat4* GlobalMatrix(std::string_view name) const;
+  // Every global matrix set so far, in the order first set.
+  const std::vector<std::pair<std::string, Mat4>>& GlobalMatrices() const { return globals_; }
+
+  // The engine the pipeline renders for: its shaders, its journal.
+  Engine& GetEngine() const { return engine_; }
 
   // An immediate-mode label of this frame.
   void Label(Rect rect, std::string text);

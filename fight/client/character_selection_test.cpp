@@ -48,6 +48,8 @@ class RecordingMenusUi : public ui::MenusUiSlot {
   void Refresh3DHero(bool, bool) override {}
   void RefreshHeader() override {}
   void AfterBattlepassShown() override {}
+  bool IsShowingProgression() const override { return false; }
+  void SetSeason(std::int32_t) override {}
   int optionsClosed = 0;
 };
 

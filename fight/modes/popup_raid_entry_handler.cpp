@@ -30,6 +30,7 @@
 #include "ui/kit/controls.h"
 #include "ui/kit/layout_kit.h"
 #include "ui/popups/popup_confirmation_options.h"
+#include "ui/popups/popup_setup.h"
 #include "ui/popups/popups_manager.h"
 #include "ui/toolkit/buttons/button_visuals.h"
 #include "ui/tooltips/info_tooltip_provider.h"
@@ -184,9 +185,10 @@ void PopupRaidEntryHandler::RaidInfo() {
 void PopupRaidEntryHandler::RaidInfoLore() { fight::ShowPopupRaidInfo(GetEngine()); }
 
 void PopupRaidEntryHandler::OnRankingButtonClicked() {
-  // LEAST FORM: the rankings popup opens on its default tab; its PvE tab
-  // is the rankings screen's, which this layer cannot reach yet.
-  if (ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine())) popups->ShowPopupRanking(false);
+  ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine());
+  engine::Object* popup = popups != nullptr ? popups->ShowPopupRanking(false) : nullptr;
+  // Without its tab buttons the popup shows the raid ranking only.
+  if (auto* ranking = popup != nullptr ? popup->Get<ui::RankingSetup>() : nullptr) ranking->OnPvEButtonClicked();
 }
 
 void PopupRaidEntryHandler::CloseTutorial() { ui::kit::SetShown(m_ContainerTutorial, false); }

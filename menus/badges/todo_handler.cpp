@@ -10,6 +10,7 @@
 #include "engine/core/while_alive.h"
 #include "engine/ui/label.h"
 #include "menus/badges/shop_to_do.h"
+#include "menus/guilds/guild_home_handler.h"
 #include "menus/home/home_handler.h"
 #include "menus/shell/menus_manager.h"
 #include "model/player/account_flags.h"
@@ -228,10 +229,12 @@ void ToDoHandler::UpdateBadge() {
       SetUp(open ? std::string("!") : std::string());
       return;
     }
-    case ToDoType::GUILD:
-      // No guild screen holds join requests yet.
-      SetUp(0);
+    case ToDoType::GUILD: {
+      // The pending join requests of the guild the guild home displays.
+      const GuildHomeHandler* guildHome = GuildHomeHandler::Current();
+      SetUp(guildHome != nullptr ? guildHome->GetNumberOfRequests() : 0);
       return;
+    }
   }
 }
 

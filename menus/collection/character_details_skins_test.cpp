@@ -27,6 +27,7 @@
 #include "net/session/server_data_manager.h"
 #include "net/session/session_access.h"
 #include "net/session/session_managers.h"
+#include "testing/backend/session_defaults.h"
 
 namespace menus {
 namespace {
@@ -40,6 +41,18 @@ constexpr const char* kMintRequest = "http: POST /api/inventory/heroes/";
 
 class CharacterDetailsSkins : public menus_testing::HeroDetailsFixture {
  protected:
+  // The sample battle pass gives hero_0007's gilded skin too; these tests
+  // are about its other sources, so the pass served here gives no skin.
+  CharacterDetailsSkins() {
+    nlohmann::json pass = local_backend::SampleBattlePass();
+    for (nlohmann::json& rail : pass["m_Rails"]) {
+      for (nlohmann::json& slot : rail["m_RailItems"]) {
+        if (slot["m_Reward"].is_object() && slot["m_Reward"]["m_Type"] == 1) slot["m_Reward"] = nullptr;
+      }
+    }
+    backend_.Always("GET", "battlepass/current", local_backend::ScriptedReply::Success(pass));
+  }
+
   // The cost of each shown skin tile of a row, "-" when it is hidden.
   static std::vector<std::string> Costs(const engine::Ref<engine::Object>& row) {
     return ReadRow(row, [](const SkinSelectorSlot& slot) {

@@ -70,6 +70,7 @@ void PopupCharacterSelectionHandler::OnClose() {
   if (MenusManager* shell = MenusManager::Instance(GetEngine())) {
     shell->SetSectionsVisibility(true);
     shell->SetHeaderVisibility(true);
+    shell->LockAllBasesVisuals(false, nullptr);
     shell->Handle3DHeroesVisualization(true, false);
   }
   m_EditMode = false;

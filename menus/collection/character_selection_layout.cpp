@@ -12,6 +12,7 @@
 #include "fight/client/character_selection_hero_slot.h"
 #include "fight/client/character_selection_skill_handler.h"
 #include "fight/client/character_selection_visor_handler.h"
+#include "menus/collection/container_character_visor.h"
 #include "menus/collection/popup_character_selection_handler.h"
 #include "menus/progression/progression_widgets_layout.h"
 #include "menus/progression/win_streak_handler.h"
@@ -69,6 +70,12 @@ CharacterSelectionVisorHandler& BuildVisor(engine::Object& root, int place, Popu
   engine::Object& object = kit::Panel(root, C::kVisor + std::to_string(place), {x, 60.0f}, kVisorSize);
   kit::Image(object, "Background", {0.0f, 0.0f}, kVisorSize).SetColor(kVisorColour);
   auto& visor = object.Add<CharacterSelectionVisorHandler>();
+  // The pointer surface over the pedestal's hero, under the visor's
+  // controls: a click edits that hero.
+  engine::Object& pedestal = kit::Panel(object, C::kPedestal, {0.0f, 0.0f}, kVisorSize);
+  auto& surface = pedestal.Add<ContainerCharacterVisor>();
+  kit::Image(pedestal, "Area", {0.0f, 0.0f}, kVisorSize).SetColor({0.0f, 0.0f, 0.0f, 0.0f});
+  visor.m_CharacterVisor = pedestal;
   visor.m_TextHeroName = &Line(object, C::kVisorName, {0.0f, 240.0f}, {480.0f, 48.0f}, 34.0f);
   engine::Label& variant = Line(object, "Variant", {0.0f, 196.0f}, {480.0f, 36.0f}, 24.0f);
   variant.SetRichText(true);
@@ -84,6 +91,11 @@ CharacterSelectionVisorHandler& BuildVisor(engine::Object& root, int place, Popu
   engine::Object& invalid = kit::Panel(object, C::kInvalidDeck, {0.0f, -125.0f}, {480.0f, 40.0f}, false);
   kit::Label(invalid, "Text", "WEB3/TID_INVALID_DECK_TEXT", {0.0f, 0.0f}, {480.0f, 40.0f}).SetColor(kWarningColour);
   visor.m_ContainerInvalidDeck = invalid;
+
+  // The hero's edit button, above the rest of the visor.
+  engine::Button& edit = kit::Button(object, C::kEdit, "PROFILE/TID_BUTTON_EDIT_AVATAR", {190.0f, 240.0f},
+                                     {120.0f, 56.0f}, surface, "SelectCharacter");
+  surface.m_EditButton = &edit;
 
   engine::Object& buttons = kit::Panel(object, C::kVisorButtons, {0.0f, -210.0f}, {500.0f, 130.0f}, false);
   if (place > 0) {

@@ -28,6 +28,8 @@ struct CharacterSelectionControls {
   // "Visor0" … "Visor2", and within one:
   static constexpr const char* kVisor = "Visor";
   static constexpr const char* kVisorName = "Name";
+  static constexpr const char* kPedestal = "Pedestal";
+  static constexpr const char* kEdit = "Edit";
   static constexpr const char* kVisorButtons = "Buttons";
   static constexpr const char* kSwapLeft = "Buttons/SwapLeft";
   static constexpr const char* kSwapRight = "Buttons/SwapRight";

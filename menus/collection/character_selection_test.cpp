@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "account/input_text/popup_ask_input_text_handler.h"
 #include "content/defs/hero_def.h"
 #include "content/defs/skill_instance.h"
 #include "content/lookup/game_data_lookup.h"
@@ -20,6 +21,7 @@
 #include "engine/testing/the.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
+#include "engine/ui/text_input.h"
 #include "engine/ui/ui_screen.h"
 #include "fight/client/character_selection_hero_slot.h"
 #include "fight/client/character_selection_visor_handler.h"
@@ -30,7 +32,13 @@
 #include "menus/tutorials/tutorial_menus_manager.h"
 #include "model/player/account_flags.h"
 #include "model/player/player_data.h"
+#include "model/tournament/tournament.h"
+#include "model/tournament/tournament_player.h"
+#include "net/session/backend_manager.h"
+#include "net/session/server_data_manager.h"
 #include "net/session/session_access.h"
+#include "net/session/session_managers.h"
+#include "ui/kit/layout_kit.h"
 #include "ui/popups/popup_blocker_handler.h"
 
 namespace menus {
@@ -39,6 +47,7 @@ namespace {
 using engine::testing::The;
 using local_backend::ScriptedReply;
 using C = CharacterSelectionControls;
+namespace kit = ui::kit;
 
 constexpr const char* kSaveLine = "http: PUT /api/players/self/selection";
 
@@ -389,7 +398,9 @@ TEST_F(TeamSelection, AHeroWithAnEmptySkillSlotCannotStartAMatch) {
   EXPECT_EQ(Count("fight", "team mode="), 0u);
 }
 
-TEST(FriendCode, OnlyUpToFourLettersOrDigitsPass) {
+TEST_F(TeamSelection, AFriendCodeIsUpToFourLettersOrDigits) {
+  StartClient();  // the translations
+  if (HasFatalFailure()) return;
   const struct {
     const char* code;
     const char* refusal;  // "" accepted
@@ -404,8 +415,146 @@ TEST(FriendCode, OnlyUpToFourLettersOrDigitsPass) {
   };
   for (const auto& c : cases) {
     const std::string expected = *c.refusal == '\0' ? std::string() : GameUtils::GetTranslation(c.refusal);
+    if (*c.refusal != '\0') {
+      ASSERT_FALSE(expected.empty()) << c.refusal;
+    }
     EXPECT_EQ(PopupCharacterSelectionHandler::ValidateFriendCode(c.code), expected) << c.code;
   }
+}
+
+// The event's team is the tournament entry's; its current tournament is
+// set on the server data as the session would have it.
+class EventTeamSelection : public TeamSelection {
+ protected:
+  static constexpr std::int64_t kHourMs = 3'600'000;
+
+  Model::Tournament& Tournament(std::int64_t startMs, std::int64_t endMs, bool validateOwnership) {
+    auto tournament = std::make_shared<Model::Tournament>();
+    tournament->m_Id = "tournament_01";
+    tournament->m_StartDate = startMs;
+    tournament->m_EndDate = endMs;
+    tournament->m_ValidateOwnership = validateOwnership;
+    The(net::CurrentServerDataManager()).m_CurrentTournament = tournament;
+    return *tournament;
+  }
+  Model::TournamentPlayer& Entry() {
+    net::BackendManager& backend = The(net::CurrentBackendManager());
+    if (backend.m_TournamentPlayer == nullptr) {
+      backend.m_TournamentPlayer = std::make_shared<Model::TournamentPlayer>();
+      backend.m_TournamentPlayer->m_HeroTeam = std::vector<std::string>{"hero_0002", "hero_0003", "hero_0006"};
+    }
+    return *backend.m_TournamentPlayer;
+  }
+};
+
+TEST_F(EventTeamSelection, WithoutOwnershipValidationEveryHeroIsOfferedAndTheTeamIsTheEntrys) {
+  StartOnMenus(Guest());
+  if (HasFatalFailure()) return;
+  Entry();
+  for (const bool validated : {false, true}) {
+    SCOPED_TRACE(validated ? "ownership validated" : "no ownership validation");
+    Tournament(kNowMs - kHourMs, kNowMs + kHourMs, validated);
+    Open(PlayMode::ARENA);
+    PopupCharacterSelectionHandler& selection = Open(PlayMode::EVENT);
+    EXPECT_EQ(The(SlotOf("hero_0007")).m_HeroUnlocked, !validated);
+    EXPECT_TRUE(The(SlotOf("hero_0001")).m_HeroUnlocked);
+    ASSERT_EQ(selection.m_TeamHeroes.size(), 3u);
+    EXPECT_EQ(The(selection.m_TeamHeroes[0]).m_Id, "hero_0002");
+  }
+}
+
+TEST_F(EventTeamSelection, AClosedTournamentRefusesTheLaunchAndDropsAnEditedTeam) {
+  StartOnMenus(Guest());
+  if (HasFatalFailure()) return;
+  Entry();
+  const struct {
+    const char* name;
+    std::int64_t start;
+    std::int64_t end;
+    const char* text;
+  } cases[] = {
+      {"ended", kNowMs - 2 * kHourMs, kNowMs - kHourMs, "POPUPS/TID_TOURNAMENT_ENDED"},
+      {"not started", kNowMs + kHourMs, kNowMs + 2 * kHourMs, "POPUPS/TID_TOURNAMENT_NOT_STARTED"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Tournament(c.start, c.end, false);
+    PopupCharacterSelectionHandler& selection = Open(PlayMode::EVENT);
+    driver_.Mark();
+    selection.LaunchMatch();
+    harness_.Step(2);
+    std::vector<std::string> shown = driver_.PopupsShown();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_NE(shown[0].find(c.text), std::string::npos) << shown[0];
+    EXPECT_TRUE(driver_.Interactable(C::kPlay)) << "the play button stays as it was";
+    EXPECT_EQ(Count("http", "matches/queue"), 0u);
+    Popups().CloseAllPopups();
+    harness_.Step();
+
+    selection.Setup("hero_0002", true);
+    selection.SwapHeroTeamPositions(0, 1);
+    EXPECT_EQ(Entry().GetHeroTeam().value_or(std::vector<std::string>{""}).front(), "hero_0003");
+    driver_.Mark();
+    EXPECT_TRUE(selection.CloseCharacterSelection());
+    harness_.Step();
+    shown = driver_.PopupsShown();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_NE(shown[0].find(c.text), std::string::npos) << shown[0];
+    EXPECT_TRUE(selection.m_EditMode) << "until the refusal is confirmed";
+    Popups().CloseAllPopups();  // its default answer confirms
+    harness_.Step(2);
+    EXPECT_FALSE(selection.m_EditMode);
+    EXPECT_EQ(Entry().GetHeroTeam().value_or(std::vector<std::string>{""}).front(), "hero_0002")
+        << "the edit is dropped";
+    EXPECT_EQ(Count("http", "tournaments/current/players/self"), 0u);
+    Shell().OnGoBack();
+  }
+}
+
+TEST_F(EventTeamSelection, ARunningTournamentSavesTheEntrysTeamAndQueuesForTheTournament) {
+  StartOnMenus(Guest());
+  if (HasFatalFailure()) return;
+  Entry();
+  Tournament(kNowMs - kHourMs, kNowMs + kHourMs, false);
+  PopupCharacterSelectionHandler& selection = Open(PlayMode::EVENT);
+  selection.Setup("hero_0002", true);
+  selection.SwapHeroTeamPositions(0, 1);
+  driver_.Mark();
+  EXPECT_TRUE(selection.CloseCharacterSelection());
+  ASSERT_TRUE(WaitForBlockerAnswer());
+  harness_.Step(2);
+  EXPECT_EQ(Count("http", "PUT /api/tournaments/current/players/self"), 1u);
+  EXPECT_FALSE(selection.m_EditMode);
+  EXPECT_EQ(Entry().m_HeroTeam.value_or(std::vector<std::string>{""}).front(), "hero_0003") << "the saved team";
+  EXPECT_EQ(Count("http", kSaveLine), 0u) << "not the player's own selection";
+  driver_.Mark();
+  EXPECT_TRUE(driver_.Tap(C::kPlay));
+  EXPECT_TRUE(Until([&] { return Count("http", "POST /api/matches/queue/TOURNAMENT") > 0; }));
+  EXPECT_EQ(Count("fight", "team mode=TOURNAMENT heroes=hero_0003,hero_0002,hero_0006"), 1u);
+}
+
+TEST_F(TeamSelection, JoiningAFriendAsksForAFourDigitCodeThenJoinsWithIt) {
+  StartOnMenus(Guest());
+  if (HasFatalFailure()) return;
+  Open(PlayMode::FRIENDLY_PVP);
+  driver_.Mark();
+  EXPECT_TRUE(driver_.Tap(C::kJoin));
+  harness_.Step();
+  engine::Object& popup = The(Popups().GetPopupByType(ui::PopupKind::INPUT_ASKER), "the code entry");
+  ASSERT_TRUE(popup.ActiveSelf());
+  account::PopupAskInputTextHandler& entry = The(popup.Get<account::PopupAskInputTextHandler>());
+  ASSERT_EQ(entry.m_InputFields.size(), 1u);
+  engine::TextInput& field = The(entry.m_InputFields[0].Get());
+  EXPECT_EQ(field.GetContentType(), engine::ContentType::IntegerNumber);
+  EXPECT_EQ(field.CharacterLimit(), 4);
+  EXPECT_TRUE(driver_.Type(kit::PathOf(field.GetObject()), "1234"));
+  The(entry.m_ConfirmButton.Get()).Press();
+  harness_.Step(2);
+  EXPECT_FALSE(Popups().IsPopupShown(ui::PopupKind::INPUT_ASKER));
+  EXPECT_FALSE(driver_.Interactable(C::kJoin)) << "until the join fails or the section opens again";
+  EXPECT_FALSE(driver_.Interactable(C::kCreate));
+  Open(PlayMode::FRIENDLY_PVP);
+  EXPECT_TRUE(driver_.Interactable(C::kJoin));
 }
 
 }  // namespace

@@ -24,8 +24,10 @@
 #include "engine/ui/rect_node.h"
 #include "fight/client/character_selection_hero_slot.h"
 #include "fight/client/character_selection_visor_handler.h"
+#include "menus/collection/container_character_visor.h"
 #include "menus/collection/pending_selection.h"
 #include "menus/progression/win_streak_handler.h"
+#include "menus/shell/character_visor.h"
 #include "menus/shell/menus_manager.h"
 #include "model/player/player_data.h"
 #include "model/server/server_config_data.h"
@@ -200,11 +202,16 @@ void PopupCharacterSelectionHandler::Setup(const std::string& heroId, bool reset
   SetTeam();
   m_EditMode = !heroId.empty();
   SetHero(heroId);
+  SetCharacterVisors();
+  if (heroId.empty()) {
+    if (MenusManager* shell = MenusManager::Instance(GetEngine())) shell->ResetHeroVisorHovers();
+  }
   for (std::size_t i = 0; i < m_TeamHeroes.size() && i < m_Visors.size(); ++i) {
     CharacterSelectionVisorHandler* visor = m_Visors[i].Get();
     if (visor == nullptr) continue;
     const bool edited = m_TeamHeroes[i] != nullptr && m_TeamHeroes[i]->m_Id == heroId;
     visor->SetActiveVisorButtons(edited && m_EditMode);
+    if (ContainerCharacterVisor* surface = SurfaceOf(i)) surface->m_Clicked = edited && m_EditMode;
   }
   bool invalidDeck = false;
   const Model::PlayerData* player = GameUtils::GetPlayerData();
@@ -235,6 +242,28 @@ void PopupCharacterSelectionHandler::Setup(const std::string& heroId, bool reset
   if (resetBackground) {
     if (auto* persistentUi = GetEngine().FindFirst<ui::PersistentUIManager>())
       persistentUi->SetCameraBackgroundImage(nullptr);
+  }
+}
+
+ContainerCharacterVisor* PopupCharacterSelectionHandler::SurfaceOf(std::size_t index) const {
+  const CharacterSelectionVisorHandler* visor = index < m_Visors.size() ? m_Visors[index].Get() : nullptr;
+  const engine::Object* surface = visor != nullptr ? visor->m_CharacterVisor.Get() : nullptr;
+  return surface != nullptr ? surface->Get<ContainerCharacterVisor>() : nullptr;
+}
+
+void PopupCharacterSelectionHandler::SetCharacterVisors() {
+  const MenusManager* shell = MenusManager::Instance(GetEngine());
+  for (std::size_t i = 0; i < m_Visors.size(); ++i) {
+    ContainerCharacterVisor* surface = SurfaceOf(i);
+    if (surface != nullptr) {
+      surface->SetCharacterVisor(shell != nullptr ? shell->GetCharacterVisors(static_cast<int>(i)) : nullptr);
+    }
+  }
+}
+
+void PopupCharacterSelectionHandler::ClearVisorSelection() {
+  for (std::size_t i = 0; i < m_Visors.size(); ++i) {
+    if (ContainerCharacterVisor* surface = SurfaceOf(i)) surface->m_Clicked = false;
   }
 }
 

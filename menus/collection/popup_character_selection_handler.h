@@ -37,6 +37,7 @@ class RectNode;
 
 namespace menus {
 
+class ContainerCharacterVisor;
 class WinStreakHandler;
 
 class PopupCharacterSelectionHandler : public SectionScreen {
@@ -111,6 +112,9 @@ class PopupCharacterSelectionHandler : public SectionScreen {
   void SetSelectedHeroSlot(const std::string& heroId);
   void ChangeHeroSlotVisibility(const std::string& heroId, bool visible);
   void UpdateVisibleHeroSlots();
+  void SetCharacterVisors();
+  // No pedestal surface of the visors stays selected.
+  void ClearVisorSelection();
 
   // ---- the play bar ----
   void OnPlayButtonClicked();
@@ -137,6 +141,8 @@ class PopupCharacterSelectionHandler : public SectionScreen {
   void ReleaseVoiceLine();
   bool HasCompleteDecks();
   void Warn(const std::string& textId, bool invalidMark);
+  // The pedestal surface of visor `index`; null when it has none.
+  ContainerCharacterVisor* SurfaceOf(std::size_t index) const;
 
   // A launch the headless driver asked for that the play modes do not
   // name (a training ground's raid, the endless raid): the play button

@@ -1,7 +1,12 @@
 #include "menus/collection/register_collection.h"
 
+#include "engine/core/engine.h"
+#include "fight/client/emote_view.h"
 #include "menus/collection/character_details_layout.h"
+#include "menus/collection/emote_handler.h"
 #include "menus/collection/popup_character_unlocked_handler.h"
+#include "menus/collection/popup_preview_skin_handler.h"
+#include "shell/root/persistent_managers.h"
 #include "ui/popups/popup_registry.h"
 
 namespace menus {
@@ -9,6 +14,12 @@ namespace menus {
 void RegisterCollectionPopups(engine::Object& root) {
   ui::RegisterPopup(root, ui::PopupKind::CHARACTER_DETAILS, BuildCharacterDetailsLayout);
   ui::RegisterPopup(root, ui::PopupKind::HERO_UNLOCKED, BuildCharacterUnlockedLayout);
+  ui::RegisterPopup(root, ui::PopupKind::SHOP_SKIN_PREVIEW, BuildPreviewSkinLayout);
+}
+
+void RegisterCollection(shell::PersistentManagers& root) {
+  engine::Engine& engine = root.GetEngine();
+  engine.Facility<FightScreenSlots>().emoteViews.Fill(engine.Facility<EmoteBubbles>());
 }
 
 }  // namespace menus

@@ -29,6 +29,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
+#include "fight/cards/card_layouts.h"
 #include "fight/cards/card_sprites.h"
 #include "fight/cards/skill_visuals_handler.h"
 #include "fight/cards/skill_visuals_level.h"
@@ -216,6 +217,7 @@ void PopupSkillDetailsHandler::Setup(const Raid::Skill& skill, const Raid::Chara
   ui::kit::SetShown(m_ContainerCurrencies, upgradeView);
   ui::kit::SetText(m_CurrencySoft, GameUtils::FormatNumber("N0", player != nullptr ? player->m_SoftCurrency : 0));
   SetupNextLevelDescription();
+  SetupMaxUpgradeButton();
   SetupCollectibleInfo();
   if (SkillInfoContainersHandler* containers = m_SkillInfoContainersHandler.Get()) {
     if (ui::ButtonVisuals* tracking = containers->m_TrackingButton.Get()) {
@@ -291,6 +293,19 @@ void PopupSkillDetailsHandler::SetupNextLevelDescription() {
     next->Setup(m_SkillToUpgrade ? *m_SkillToUpgrade : PlainCard(), 1, m_CasterStats, m_TargetStats);
   }
   ui::kit::SetShown(m_ContainerNextLevel, m_Skill->m_Level - m_Skill->m_ExtraLevels < kTopLevel);
+}
+
+void PopupSkillDetailsHandler::SetupMaxUpgradeButton() {
+  // Offered only where it does more than the one-level button would.
+  const UpgradeSkillHandler* panel = m_UpgradeSkillHandler.Get();
+  const bool offered = InUpgradeView() && panel != nullptr && panel->CanMaxUpgrade();
+  if (SpellNextLevelDescriptionHandler* next = m_NextLevelDescription.Get()) {
+    engine::Object& description = next->GetObject();
+    for (std::size_t i = 0; i < description.ChildCount(); ++i) {
+      engine::Object& child = description.Child(i);
+      if (child.Name() == fight::CardControls::kMaxUpgradeButton) child.SetActive(offered);
+    }
+  }
 }
 
 bool PopupSkillDetailsHandler::IsMintable() const {

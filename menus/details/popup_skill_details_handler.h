@@ -164,6 +164,7 @@ class PopupSkillDetailsHandler : public ui::PopupHandler,
   void SetupRarityAndOwner();
   void SetupUltimate();
   void SetupNextLevelDescription();
+  void SetupMaxUpgradeButton();
   void ShowCard(const Raid::SkillPtr& skill);
   SkillInstance PlainCard() const;
   bool InUpgradeView() const { return m_SkillToUpgrade.has_value() && !m_ReadOnly; }

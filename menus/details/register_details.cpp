@@ -3,6 +3,9 @@
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
 #include "menus/collection/character_details_layout.h"
+#include "menus/details/emote_details_layout.h"
+#include "menus/details/item_details_layout.h"
+#include "menus/details/perk_details_layout.h"
 #include "menus/details/skill_details_layout.h"
 #include "menus/skill_book/skillbook_layout.h"
 #include "menus/skill_book/skillbook_link.h"
@@ -15,6 +18,9 @@ namespace menus {
 void RegisterSkillbook(shell::PersistentManagers& root) {
   engine::Object& object = root.GetObject();
   ui::RegisterPopup(object, ui::PopupKind::SKILL_DETAILS, BuildSkillDetailsLayout);
+  ui::RegisterPopup(object, ui::PopupKind::EMOTE_DETAILS, BuildEmoteDetailsLayout);
+  ui::RegisterPopup(object, ui::PopupKind::ITEM_DETAILS, BuildItemDetailsLayout);
+  ui::RegisterPopup(object, ui::PopupKind::PERK_DETAILS, BuildPerkDetailsLayout);
   // The hero details carry the skill book as a panel of their own.
   ui::RegisterPopup(object, ui::PopupKind::CHARACTER_DETAILS, [](engine::Object& popup) {
     BuildCharacterDetailsLayout(popup);

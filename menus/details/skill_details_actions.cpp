@@ -47,6 +47,7 @@
 #include "ui/kit/controls.h"
 #include "ui/popups/popups_manager.h"
 #include "ui/toolkit/buttons/button_visuals.h"
+#include "ui/toolkit/currency/currency_balance_handler.h"
 #include "ui/toolkit/flying/animated_flying_items_manager.h"
 #include "ui/toolkit/progress/image_progress_bar_handler.h"
 
@@ -200,7 +201,9 @@ void PopupSkillDetailsHandler::OnLevelUpAnswer(LevelUpState& state, BackendRespo
       }
     }
   }
-  if (auto* flights = GetEngine().FindFirst<ui::AnimatedFlyingItemsManager>()) {
+  auto* flights = GetEngine().FindFirst<ui::AnimatedFlyingItemsManager>();
+  // Without the balance panel the experience has nowhere to fly to.
+  if (flights != nullptr && flights->m_BalanceContainer.Get() != nullptr) {
     const SpellNextLevelDescriptionHandler* next = m_NextLevelDescription.Get();
     const engine::Button* button = next != nullptr ? next->m_UpgradeButton.Get() : nullptr;
     const engine::Vec3 origin = button != nullptr ? button->GetObject().GetTransform().Position() : engine::Vec3{};
@@ -263,7 +266,9 @@ engine::Task PopupSkillDetailsHandler::PlayUpgradeAnim(int levelsUp) {
       card->SetupGameplay(m_SkillToUpgrade->ToSimSkill(), caster, zero, -1);
   }
   SetUpgradeInfo(true);
-  if (panel != nullptr) engine::StartTask(*panel, panel->UpdateUpgradeBar(level - levelsUp, level));
+  // Run by the popup: the panel's own object may be hidden while its bar
+  // fills (the chest room shows the details over its rewards).
+  if (panel != nullptr) engine::StartTask(*this, panel->UpdateUpgradeBar(level - levelsUp, level));
   if (before != nullptr) FillUpgradeInfo(*before, levelsUp);
   co_await engine::Until([this] { return m_SkipAnimRequested; });
   co_await engine::Seconds(kCloseSeconds);

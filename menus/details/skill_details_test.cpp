@@ -24,11 +24,14 @@
 #include "engine/ui/label.h"
 #include "fight/cards/skill_visuals_handler.h"
 #include "fight/cards/spell_next_level_description_handler.h"
+#include "fight/testing/golden_file.h"
 #include "menus/details/popup_skill_details_handler.h"
 #include "menus/details/skill_details_layout.h"
 #include "menus/details/skill_info_containers_handler.h"
 #include "menus/details/upgrade_skill_handler.h"
 #include "menus/testing/hero_details_fixture.h"
+#include "menus/testing/notification_writer.h"
+#include "menus/testing/popup_dump.h"
 #include "model/player/player_data.h"
 #include "net/session/session_access.h"
 #include "shell/achievements/achievements_manager.h"
@@ -107,7 +110,17 @@ class SkillDetails : public menus_testing::HeroDetailsFixture {
     ASSERT_TRUE(Until([&] { return !Popup().IsPlayingAnim(); }));
   }
 
-  const Raid::CharacterStats zero_;
+  // A notification of `type` with `payload` written to the player's
+  // notification document, as the backend writes it.
+  void WriteNotification(int type, const nlohmann::json& payload) {
+    ASSERT_TRUE(menus_testing::WriteNotification(cloud_, harness_.GetEngine(), kGuest, ++stamp_, type, payload));
+  }
+  static nlohmann::json Collectible(const char* skill, const char* id) {
+    return {{"m_DefId", skill}, {"m_Level", 2}, {"m_Collectible", {{"m_Id", id}, {"m_Number", 5}}}};
+  }
+
+  const Raid::CharacterStats zero_{};
+  std::int64_t stamp_ = 1767225600000;
 };
 
 TEST_F(SkillDetails, TheCardOpensOnTheContainerItsStateCallsFor) {
@@ -325,6 +338,8 @@ TEST_F(SkillDetails, AMaxUpgradeGoesAsFarAsBothSumsOfCopiesAndSoftAllow) {
     EXPECT_EQ(cost.m_Copies, c.copiesSpent);
     EXPECT_EQ(cost.m_SoftCost, c.softSpent);
     EXPECT_EQ(Panel().CanMaxUpgrade(), c.reached >= c.level + 2);
+    // The max button is offered only where it gains more than one level.
+    EXPECT_EQ(driver_.Shown(C::kMaxUpgradeButton), c.reached >= c.level + 2);
     Popups().ClosePopup(ui::PopupKind::SKILL_DETAILS);
     harness_.Step(2);
   }
@@ -528,6 +543,50 @@ TEST_F(SkillDetails, AMintSendsOneRequestAndRecordsThePendingMint) {
   EXPECT_EQ(pending, "mint-9");
   EXPECT_EQ(driver_.Text(C::kMintText), GameUtils::GetTranslation("WEB3/TID_PENDING"));
   EXPECT_TRUE(driver_.Interactable(C::kMint));
+}
+
+// ---- the player's notifications ----
+
+TEST_F(SkillDetails, AMintOfTheShownPlainCardPlaysItsAnimationInsteadOfANotice) {
+  Hold(kSkill, 2, 0);
+  const SkillInstance card = Card(kSkill, 2);
+  Open(&card);
+  driver_.Mark();
+  WriteNotification(16, Collectible(kSkill, "nft-s"));
+  ASSERT_TRUE(Until([&] { return Popup().IsPlayingAnim(); }));
+  EXPECT_EQ(Count("audio", "SPELL_MINT"), 1u);
+  ASSERT_TRUE(driver_.Tap(C::kSkipAnim));
+  ASSERT_TRUE(Until([&] { return !Popup().IsPlayingAnim(); }));
+  // The popup now shows the collectible, and no banner told of it.
+  EXPECT_TRUE(Owned().m_IsCollectible());
+  EXPECT_FALSE(Popups().IsPopupShown(ui::PopupKind::MARKET_NOTIFICATION));
+}
+
+TEST_F(SkillDetails, ARemovedCollectibleClosesItsDetailsButNotAnotherCards) {
+  Hold(kSkill, 2, 0);
+  auto held = std::make_shared<Raid::SkillInstanceData>(2, 0, kSkill);
+  auto data = std::make_shared<Raid::CollectibleData>();
+  data->m_Id = "nft-s";
+  held->m_Collectible = data;
+  Player().m_SkillData[kSkill].AddCollectible(held);
+  const SkillInstance collectible(*held, std::nullopt);
+  Open(&collectible);
+  WriteNotification(12, Collectible(kSkill, "nft-other"));
+  harness_.Step(30);
+  EXPECT_TRUE(Popups().IsPopupShown(ui::PopupKind::SKILL_DETAILS));
+  WriteNotification(12, Collectible(kSkill, "nft-s"));
+  EXPECT_TRUE(Until([&] { return !Popups().IsPopupShown(ui::PopupKind::SKILL_DETAILS); }));
+}
+
+// ---- the kept dump ----
+
+TEST_F(SkillDetails, ADumpOfACardWithTwoOfItsThreeCopies) {
+  Hold(kSkill, 3, 2, 100);
+  const SkillInstance card = Card(kSkill, 3);
+  Open(&card);
+  driver_.Snapshot("skill_details_dump");
+  fight_testing::ExpectGoldenFile("menus/details/testdata/skill_details_dump.txt",
+                                  menus_testing::DumpOf(harness_.GetEngine(), "/SKILL_DETAILS(Clone)/"));
 }
 
 }  // namespace

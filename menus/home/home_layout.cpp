@@ -168,7 +168,9 @@ void BuildHomeLayout(engine::Object& root) {
   h.m_QuestButton = &VisualButton(root, C::kQuests, "MAIN_MENU/TID_BUTTON_QUESTS", {830.0f, 110.0f}, kTile, h,
                                   "OnQuestsButtonClicked");
   BuildToDo(*h.m_QuestButton.Get(), ToDoType::QUEST, {110.0f, 40.0f});
-  VisualButton(root, C::kGuilds, "MAIN_MENU/TID_TEXT_GUILD", {830.0f, -30.0f}, kTile, h, "OnGuildsButtonClicked");
+  engine::Object& guilds =
+      VisualButton(root, C::kGuilds, "MAIN_MENU/TID_TEXT_GUILD", {830.0f, -30.0f}, kTile, h, "OnGuildsButtonClicked");
+  BuildToDo(guilds, ToDoType::GUILD, {110.0f, 40.0f});
   VisualButton(root, C::kDailyRewards, "MAIN_MENU/TID_BUTTON_DAILY_REWARDS", {830.0f, -170.0f}, kTile, h,
                "OpenDailyRewards");
 

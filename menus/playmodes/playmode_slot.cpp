@@ -18,6 +18,7 @@
 #include "menus/badges/todo_handler.h"
 #include "menus/header/main_menu_header_manager.h"
 #include "menus/playmodes/end_event_time.h"
+#include "menus/rankings/popup_ranking_tournament_handler.h"
 #include "menus/shell/menus_manager.h"
 #include "menus/shell/tile_colours.h"
 #include "model/player/player_data.h"
@@ -183,11 +184,7 @@ void PlaymodeSlot::Click(bool primary) {
 
 void PlaymodeSlot::OnInfoButtonClicked() { fight::ShowPopupEventInfo(GameUtils::GetCurrentTournament()); }
 
-void PlaymodeSlot::OnRankingButtonClicked() {
-  if (ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine())) {
-    popups->ShowPopup(ui::PopupKind::RANKING_TOURNAMENT);
-  }
-}
+void PlaymodeSlot::OnRankingButtonClicked() { ShowPopupRankingTournament(GetEngine()); }
 
 void PlaymodeSlot::OnUpdate() {
   engine::Label* text = m_TextTimeLeft.Get();

@@ -13,6 +13,10 @@
 namespace menus {
 
 void WinStreakHandler::SetupCurrentWinStreak(PlayMode /*mode*/, bool forceShow) {
+  SetupCurrentWinStreak(Raid::SimulationType::PVP, forceShow);
+}
+
+void WinStreakHandler::SetupCurrentWinStreak(Raid::SimulationType /*mode*/, bool forceShow) {
   const Model::PlayerData* player = GameUtils::GetPlayerData();
   SetupWinStreak(player != nullptr ? player->GetWinStreak() : 0, forceShow);
 }

@@ -29,12 +29,14 @@ class WinStreakHandler : public engine::Component, public ui::WinStreak {
   engine::Ref<engine::Label> m_TextWinStreak;
   engine::Ref<engine::Label> m_TextWinStreakAmount;
 
-  // The signed-in player's current streak (`m_WinStreak`).
+  // The signed-in player's current streak (`m_WinStreak`), for the menus'
+  // screens by play mode and for the lower layers by match kind.
   void SetupCurrentWinStreak(PlayMode mode, bool forceShow);
+  void SetupCurrentWinStreak(Raid::SimulationType mode, bool forceShow) override;
   // The signed-in player's longest streak (`m_MaxWinStreak`).
   void SetupMaxWinStreak(Raid::SimulationType mode, bool forceShow) override;
   // Plays the badge's show animation when its object carries one.
-  void PlaySequence();
+  void PlaySequence() override;
 
   void SetupWinStreak(std::int32_t streak, bool forceShow);
 };

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "menus/rankings/ranking_slot.h"
+
 #include <string>
 
 #include "engine/testing/the.h"
@@ -66,6 +68,38 @@ TEST_F(RankingRows, TheOwnRowIsHighlightedInBlackOthersInWhite) {
     EXPECT_EQ(labels[1]->Text(), "Brannoc");
     EXPECT_EQ(labels[2]->Text(), own ? Squares(0, 1, 1) : Squares(1, 0, 1));
     EXPECT_EQ(labels[3]->Text(), "450");
+  }
+}
+
+TEST_F(RankingRows, EachLeaderboardWritesItsOwnSpriteAfterThePoints) {
+  auto& slot = row.Add<RankingSlot>();
+  slot.m_TextPosition = AddLabel("Position");
+  slot.m_TextPlayerName = AddLabel("Name");
+  slot.m_TextPoints = AddLabel("Points");
+  auto& background = f.e.CreateObject("Background", &row).Add<engine::Image>();
+  slot.m_ImageBackground = background;
+  struct Case {
+    void (RankingSlot::*setup)(bool, std::int32_t, const std::string&, std::int32_t, bool);
+    std::int32_t points;
+    bool own;
+    bool alternate;
+    std::string text;
+    engine::Color colour;
+  };
+  const Case cases[] = {
+      {&RankingSlot::SetupPVPSlot, 0, false, false, "0 <sprite name=trophy_icon>", RankingSlot::kPlainColour},
+      {&RankingSlot::SetupTournamentSlot, -12, false, true, "-12 <sprite name=trophy_event_icon>",
+       RankingSlot::kStripeColour},
+      {&RankingSlot::SetupBattleToMasterSlot, 1500, true, true, "1500", RankingSlot::kOwnColour},
+      {&RankingSlot::SetupBattleToMasterSlot, 12345, false, false, "12345", RankingSlot::kPlainColour},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    (slot.*c.setup)(c.own, 1, "Brannoc", c.points, c.alternate);
+    EXPECT_EQ(engine::testing::The(slot.m_TextPoints).Text(), c.text);
+    EXPECT_EQ(engine::testing::The(slot.m_TextPosition).Text(), "1");
+    EXPECT_EQ(engine::testing::The(slot.m_TextPlayerName).Text(), "Brannoc");
+    EXPECT_EQ(background.GetColor(), c.colour);
   }
 }
 

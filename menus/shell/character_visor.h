@@ -1,9 +1,12 @@
-// `CharacterVisorHandler`: one pedestal of the menus' 3D team, holding the
-// hero model as the first child of its container. STAND-IN: the hero
-// collection's visor brings hover visuals and clicks; the shell only needs
-// what it spawns and whether a load runs.
+// `CharacterVisorHandler`: one pedestal of the menus' 3D team: the container
+// the hero's model is loaded into, the pedestal's hover visuals (particles
+// and a spotlight), its hover and click sounds, and whether it may react to
+// the pointer now. The menus manager assigns its variant, loads its model
+// and locks its visuals; the pointer surface in front of it
+// (`ContainerCharacterVisor`) asks it and drives its visuals.
 #pragma once
 
+#include "core/audio/sound_id.h"
 #include "engine/core/component.h"
 #include "engine/core/tracked.h"
 
@@ -17,9 +20,30 @@ namespace menus {
 
 class CharacterVisorHandler : public engine::Component {
  public:
+  // The hero the menus tutorial leads the player to click.
+  static constexpr const char* kTutorialHeroId = "hero_0004";
+
   engine::Ref<engine::Object> m_HeroContainer;
+  engine::Ref<engine::Object> m_ParticleSystem;
+  engine::Ref<engine::Object> m_Spotlight;
   const HeroVariantDef* m_VariantDef = nullptr;
+  bool m_HoveredVisualsLocked = false;
+  SoundId m_SoundWhenHovered = SoundId::BUTTON_HOVER_1;
+  SoundId m_SoundWhenClicked = SoundId::BUTTON_1;
   bool m_LoadingHero = false;
+
+  bool IsReadyToUse() const;
+  void ActivateBaseHoveredVisuals(bool on);
+  void ActivateBaseHoveredVisualsIgnoreLock(bool on);
+  bool GetHoveredVisualsStatus() const;
+  void PlayHoverSound() const;
+  void PlayClickedSound() const;
+  void DeactivateAllModelColliders();
+  // Shows or hides every visor beside this one (this one too), except the
+  // one showing `variant` when given.
+  void SetAllBasesVisibility(bool visible, const HeroVariantDef* variant);
+
+  void OnUpdate() override;
 };
 
 }  // namespace menus

@@ -4,6 +4,7 @@
 
 #include "content/defs/hero_variant_def.h"
 #include "content/lookup/game_data_lookup.h"
+#include "core/scene/character_rotator.h"
 #include "engine/assets/asset_catalogue.h"
 #include "engine/assets/assets.h"
 #include "engine/core/engine.h"
@@ -15,10 +16,13 @@
 #include "engine/ui/rect_node.h"
 #include "menus/collection/character_details_section.h"
 #include "menus/collection/character_selection_layout.h"
+#include "menus/collection/collection_layout.h"
 #include "menus/collection/hero_details_scene.h"
+#include "menus/guilds/guild_panel_layout.h"
 #include "menus/header/header_layout.h"
 #include "menus/home/events_layout.h"
 #include "menus/home/home_layout.h"
+#include "menus/progression/road/progression_layout.h"
 #include "menus/shell/character_visor.h"
 #include "menus/shell/menus_manager.h"
 #include "menus/shell/profile_section.h"
@@ -79,8 +83,21 @@ void BuildSection(engine::Object& root, SECTIONS section) {
       root.Add<engine::RectNode>().SetSizeDelta(kScreen);
       root.Add<ShopItemSection>();
       return;
+    case SECTIONS::BATTLEPASS:
+      // The frame behind the battle pass screen, which is the BATTLEPASS popup.
+      root.Add<engine::RectNode>().SetSizeDelta(kScreen);
+      return;
+    case SECTIONS::PROGRESSION:
+      BuildProgressionSection(root);
+      return;
     case SECTIONS::CHARACTER_SELECTION:
       BuildCharacterSelectionLayout(root);
+      return;
+    case SECTIONS::COLLECTION:
+      BuildCollectionLayout(root);
+      return;
+    case SECTIONS::GUILD:
+      BuildGuildPanelLayout(root);
       return;
     default:
       StandInSection(root, section);
@@ -154,6 +171,13 @@ void BuildMenusScene(engine::Scene& scene) {
     engine::Object& pedestal = engine.CreateObject("Visor" + std::to_string(i), &heroes);
     auto& visor = pedestal.Add<CharacterVisorHandler>();
     visor.m_HeroContainer = &engine.CreateObject("Hero", &pedestal);
+    // The pedestal's hover visuals, off until hovered.
+    engine::Object& particles = engine.CreateObject("Particles", &pedestal);
+    particles.SetActive(false);
+    visor.m_ParticleSystem = &particles;
+    engine::Object& spotlight = engine.CreateObject("Spotlight", &pedestal);
+    spotlight.SetActive(false);
+    visor.m_Spotlight = &spotlight;
     shell.m_CharacterVisorHandlers.emplace_back(&visor);
   }
   engine::Object& arena = engine.CreateObject("3DArena", &view);
@@ -163,6 +187,8 @@ void BuildMenusScene(engine::Scene& scene) {
   engine.CreateObject("KeyLight", &details);
   engine.CreateObject("Rotator", &details);
   details.SetActive(false);
+  // The drag-to-turn of the hero shown there.
+  details.Add<CharacterRotator>();
   shell.m_3DHeroDetailsContainer = &details;
 
   engine::Object& canvas = engine.CreateObject("MenusCanvas", &root);

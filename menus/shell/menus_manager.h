@@ -37,9 +37,12 @@ namespace ui {
 class InvalidActionMessageHandler;
 }
 
+class SkillInstance;
+
 namespace menus {
 
 class CharacterVisorHandler;
+class CollectionHandler;
 class EventsHandler;
 class HeroUnlockedTimelineController;
 class PopupCharacterDetailsHandler;
@@ -47,6 +50,7 @@ class PopupCharacterSelectionHandler;
 class PopupCharacterUnlockedHandler;
 class HomeHandler;
 class MainMenuHeaderManager;
+class PopupBattlepassHandler;
 class SectionScreen;
 
 class MenusManager : public engine::Component,
@@ -104,10 +108,14 @@ class MenusManager : public engine::Component,
   engine::Ref<HomeHandler> m_HomeManager;
   // The team selection, on the CHARACTER_SELECTION section.
   engine::Ref<PopupCharacterSelectionHandler> m_CharacterSelectionManager;
+  // The collection, on the COLLECTION section.
+  engine::Ref<CollectionHandler> m_CollectionManager;
   engine::Ref<EventsHandler> m_EventsManager;
   engine::Ref<engine::Component> m_ProfileComponent;
   ProfileSection* m_ProfileManager = nullptr;
   engine::Ref<MainMenuHeaderManager> m_HeaderManager;
+  // The battle pass screen (the BATTLEPASS popup) while it is set up.
+  engine::Ref<PopupBattlepassHandler> m_BattlepassManager;
 
   MenusManager();
   MenusManager(const MenusManager& other);
@@ -177,6 +185,14 @@ class MenusManager : public engine::Component,
   void ReloadHeroes(bool tournamentTeam);
   void ChangeHero(int index, const std::string& heroId);
   void Handle3DHeroesVisualization(bool forceHide, bool forceShow);
+  // The pedestal of team place `index`; null past the last.
+  CharacterVisorHandler* GetCharacterVisors(int index) const;
+  // Every pedestal's visuals locked (or unlocked) and set to the lock's
+  // value, except the one showing `except`; the team selection's pedestal
+  // surfaces lose their selection.
+  void LockAllBasesVisuals(bool lock, const HeroVariantDef* except);
+  // Every pedestal's visuals off and unlocked, no surface selected.
+  void ResetHeroVisorHovers();
   // The hero details' 3D view and the hero cutscenes.
   engine::Task LoadHeroScene(const HeroDef& hero);
   // Ends once the collection cutscene plays; its end (or the details
@@ -227,6 +243,10 @@ class MenusManager : public engine::Component,
   void ToggleOptionsPanel() override;
   void CloseOptionsPanel() override;
   bool IsTutorialRunning() const override;
+  // The hero details of the card's hero opened on their skill book, under
+  // the loading screen; nothing while the menus tutorial runs.
+  void GoToSkill(const SkillInstance& skill) override;
+  engine::Task GoToSkillTask(const HeroDef* hero);
   // The menus tutorial one step further while it runs.
   void ProgressTutorial();
   // The header's section buttons on or off.
@@ -234,6 +254,10 @@ class MenusManager : public engine::Component,
   void Refresh3DHero(bool forceHide, bool forceShow) override { Handle3DHeroesVisualization(forceHide, forceShow); }
   void RefreshHeader() override;
   void AfterBattlepassShown() override;
+  bool IsShowingProgression() const override { return m_CurrentSection == SECTIONS::PROGRESSION; }
+  // The season number needs nothing of the menus: their screens read the
+  // season from the server data when they open.
+  void SetSeason(std::int32_t /*seasonNumber*/) override {}
 
  private:
   void InstantiateSection(SECTIONS section, const SectionConfig& config);

@@ -6,6 +6,7 @@
 #include "core/utils/manager_access.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
+#include "menus/battle_pass/popup_battlepass_handler.h"
 #include "menus/collection/popup_character_selection_handler.h"
 #include "menus/header/main_menu_header_manager.h"
 #include "menus/header/profile_overview_handler.h"
@@ -14,6 +15,7 @@
 #include "menus/shell/menus_manager.h"
 #include "menus/shell/section_screen.h"
 #include "menus/shop/shop_manager.h"
+#include "model/battle_pass/battle_pass_reward_ids.h"
 #include "model/player/account_flags.h"
 #include "model/player/player_data.h"
 #include "net/session/session_access.h"
@@ -37,6 +39,10 @@ SectionScreen* ScreenOf(const MenusManager& shell, SECTIONS section) {
 
 // A section's close operation; a section without a screen closes.
 bool CloseScreen(const MenusManager& shell, SECTIONS section) {
+  if (section == SECTIONS::BATTLEPASS) {
+    PopupBattlepassHandler* battlePass = shell.m_BattlepassManager.Get();
+    return battlePass == nullptr || battlePass->CloseBattlepass();
+  }
   SectionScreen* screen = ScreenOf(shell, section);
   return screen == nullptr || screen->Close();
 }
@@ -150,25 +156,38 @@ engine::Task MenusManager::SetProfileSectionTask() {
 
 void MenusManager::SetProgressionSection() {
   engine::StartTask(*this, [](MenusManager& shell) -> engine::Task {
+    // The road's pictures first, then the section.
+    if (MemoryManager* memory = shell.GetEngine().FindFirst<MemoryManager>()) co_await memory->OnProgressionLoad();
     co_await shell.LoadOnDemandSectionTask(SECTIONS::PROGRESSION);
     if (!shell.IsOnDemandLoaded(SECTIONS::PROGRESSION)) co_return;
     if (SectionScreen* screen = ScreenOf(shell, SECTIONS::PROGRESSION)) screen->Setup();
     shell.SetCurrentSection(SECTIONS::PROGRESSION);
+    GameUtils::BlockInput(false);
   }(*this));
 }
 
+// The section is the full-screen frame behind the battle pass screen, which
+// the popups manager loads, sets up and shows (its BATTLEPASS popup).
 void MenusManager::SetBattlepassSection() {
   engine::StartTask(*this, [](MenusManager& shell) -> engine::Task {
     co_await shell.LoadOnDemandSectionTask(SECTIONS::BATTLEPASS);
     if (!shell.IsOnDemandLoaded(SECTIONS::BATTLEPASS)) co_return;
     shell.SetCurrentSection(SECTIONS::BATTLEPASS);
-    if (SectionScreen* screen = ScreenOf(shell, SECTIONS::BATTLEPASS)) screen->Setup();
+    if (ui::PopupsManager* popups = ui::PopupsManager::Find(shell.GetEngine())) popups->ShowPopupBattlepass();
   }(*this));
 }
 
 void MenusManager::LeaveBattlePassSection() {
   if (m_CurrentSection == SECTIONS::BATTLEPASS) SetHomeSection(false);
+  // The screen's pictures go with it.
+  const Model::QXBattlePassData* pass = GameUtils::GetBattlePassData();
+  MemoryManager* memory = GetEngine().FindFirst<MemoryManager>();
+  if (m_BattlepassManager.Get() != nullptr && pass != nullptr && memory != nullptr) {
+    memory->OnBattlepassUnload(Model::RewardIdsOf(*pass));
+  }
+  m_BattlepassManager = nullptr;
   DestroyOnDemandSection(static_cast<int>(SECTIONS::BATTLEPASS));
+  if (ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine())) popups->DestroyBattlepassPopup();
 }
 
 void MenusManager::SetChestSection() {

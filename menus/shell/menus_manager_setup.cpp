@@ -14,6 +14,7 @@
 #include "engine/core/object.h"
 #include "engine/core/while_alive.h"
 #include "menus/badges/todo_handler.h"
+#include "menus/collection/collection_handler.h"
 #include "menus/collection/popup_character_selection_handler.h"
 #include "menus/header/main_menu_header_manager.h"
 #include "menus/header/profile_overview_handler.h"
@@ -88,6 +89,7 @@ engine::Task MenusManager::Setup() {
   CacheSectionHandlers();
   // The team selection's hero list is built once the sections stand.
   if (PopupCharacterSelectionHandler* selection = m_CharacterSelectionManager.Get()) selection->ReloadHeroSlots();
+  if (CollectionHandler* collection = m_CollectionManager.Get()) collection->SetUp();
   // The home screen's mode tiles take their colours, tickets and pictures.
   if (HomeHandler* home = m_HomeManager.Get()) {
     if (PlayModeHandler* modes = home->m_PlayModes.Get()) {
@@ -148,6 +150,8 @@ void MenusManager::CacheSectionHandlers() {
   m_EventsManager = events != nullptr ? events->Get<EventsHandler>() : nullptr;
   engine::Object* selection = m_SectionObjects[static_cast<std::size_t>(SECTIONS::CHARACTER_SELECTION)].Get();
   m_CharacterSelectionManager = selection != nullptr ? selection->Get<PopupCharacterSelectionHandler>() : nullptr;
+  engine::Object* collection = m_SectionObjects[static_cast<std::size_t>(SECTIONS::COLLECTION)].Get();
+  m_CollectionManager = collection != nullptr ? collection->Get<CollectionHandler>() : nullptr;
 }
 
 engine::Task MenusManager::LoadOnDemandSectionTask(SECTIONS section) {

@@ -11,6 +11,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
 #include "engine/core/while_alive.h"
+#include "menus/collection/popup_character_selection_handler.h"
 #include "menus/shell/character_visor.h"
 #include "menus/shell/menus_manager.h"
 #include "model/player/player_data.h"
@@ -117,6 +118,31 @@ void MenusManager::Handle3DHeroesVisualization(bool forceHide, bool forceShow) {
   engine::Object* heroes = m_3DHeroesContainer.Get();
   if (heroes == nullptr) return;
   heroes->SetActive(forceHide || forceShow ? forceShow : m_CurrentSection == SECTIONS::CHARACTER_SELECTION);
+}
+
+CharacterVisorHandler* MenusManager::GetCharacterVisors(int index) const {
+  if (index < 0 || static_cast<std::size_t>(index) >= m_CharacterVisorHandlers.size()) return nullptr;
+  return m_CharacterVisorHandlers[static_cast<std::size_t>(index)].Get();
+}
+
+void MenusManager::LockAllBasesVisuals(bool lock, const HeroVariantDef* except) {
+  for (const engine::Ref<CharacterVisorHandler>& ref : m_CharacterVisorHandlers) {
+    CharacterVisorHandler* visor = ref.Get();
+    if (visor == nullptr || (except != nullptr && visor->m_VariantDef == except)) continue;
+    visor->m_HoveredVisualsLocked = lock;
+    visor->ActivateBaseHoveredVisualsIgnoreLock(lock);
+  }
+  if (PopupCharacterSelectionHandler* selection = m_CharacterSelectionManager.Get()) selection->ClearVisorSelection();
+}
+
+void MenusManager::ResetHeroVisorHovers() {
+  for (const engine::Ref<CharacterVisorHandler>& ref : m_CharacterVisorHandlers) {
+    CharacterVisorHandler* visor = ref.Get();
+    if (visor == nullptr) continue;
+    visor->ActivateBaseHoveredVisualsIgnoreLock(false);
+    visor->m_HoveredVisualsLocked = false;
+  }
+  if (PopupCharacterSelectionHandler* selection = m_CharacterSelectionManager.Get()) selection->ClearVisorSelection();
 }
 
 std::vector<std::string> MenusManager::VisorVariantIds() const {

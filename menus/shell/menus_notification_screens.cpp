@@ -1,8 +1,20 @@
 #include "menus/shell/menus_notification_screens.h"
 
+#include <cstddef>
+#include <exception>
+#include <string>
+#include <utility>
+
+#include "content/defs/skill_def.h"
+#include "engine/core/engine.h"
+#include "engine/core/object.h"
+#include "menus/battle_pass/battle_pass_links.h"
+#include "menus/collection/collection_handler.h"
 #include "menus/collection/popup_character_details_handler.h"
+#include "menus/details/popup_skill_details_handler.h"
 #include "menus/shell/menus_manager.h"
 #include "menus/shop/shop_manager.h"
+#include "menus/skill_book/popup_skillbook_handler.h"
 #include "menus/wallet/popup_marketplace_notifications.h"
 #include "net/notifications/notification_manager.h"
 #include "net/session/session_managers.h"
@@ -20,6 +32,14 @@ bool MenusNotificationScreens::IsMenusSceneLoaded() const {
 bool MenusNotificationScreens::IsHeroDetailsOpen() const {
   const MenusManager* shell = MenusManager::Instance(engine_);
   return IsMenusSceneLoaded() && shell->m_CurrentSection == SECTIONS::CHARACTER_DETAILS;
+}
+
+bool MenusNotificationScreens::IsBattlepassPurchaseScreenOpen() const {
+  return menus::IsBattlepassPurchaseScreenOpen(engine_);
+}
+
+void MenusNotificationScreens::OnServerBattlepassPurchaseSuccessful() {
+  menus::OnServerBattlepassPurchaseSuccessful(engine_);
 }
 
 void MenusNotificationScreens::EnqueueNotification(const Notification& notification) {
@@ -108,6 +128,62 @@ bool MenusNotificationScreens::HasShopScreen() const {
 
 void MenusNotificationScreens::OnItemBought(const Model::ShopItemInstanceData& shopItem) {
   if (ShopManager* shop = ShopManager::Current()) shop->OnItemBought(shopItem);
+}
+
+PopupSkillDetailsHandler* MenusNotificationScreens::ShownSkillDetails() const {
+  const ui::PopupsManager* popups = ui::PopupsManager::Find(engine_);
+  if (!IsMenusSceneLoaded() || popups == nullptr || !popups->IsPopupShown(ui::PopupKind::SKILL_DETAILS)) return nullptr;
+  engine::Object* popup = popups->GetPopupByType(ui::PopupKind::SKILL_DETAILS);
+  return popup != nullptr ? popup->Get<PopupSkillDetailsHandler>() : nullptr;
+}
+
+void MenusNotificationScreens::CreateSkillbook() {
+  PopupCharacterDetailsHandler* details = OpenDetails();
+  PopupSkillbookHandler* book =
+      details != nullptr ? details->GetObject().GetInChildren<PopupSkillbookHandler>(true) : nullptr;
+  if (book != nullptr && book->GetObject().ActiveSelf()) book->CreateSkillbook();
+}
+
+std::optional<std::string> MenusNotificationScreens::ShownSkillDetailsCollectibleId() const {
+  const PopupSkillDetailsHandler* shown = ShownSkillDetails();
+  if (shown == nullptr) return std::nullopt;
+  const SkillInstance* card = shown->GetSkillToUpgrade();
+  if (card == nullptr || !card->m_IsCollectible()) return std::string();
+  return card->m_CollectibleData->m_Id.value_or("");
+}
+
+void MenusNotificationScreens::CloseSkillDetails() {
+  if (ShownSkillDetails() == nullptr) return;
+  if (ui::PopupsManager* popups = ui::PopupsManager::Find(engine_)) popups->ClosePopup(ui::PopupKind::SKILL_DETAILS);
+}
+
+void MenusNotificationScreens::SetupSkillDetailsCollectibleInfo() {
+  if (PopupSkillDetailsHandler* shown = ShownSkillDetails()) shown->SetupCollectibleInfo();
+}
+
+std::optional<std::string> MenusNotificationScreens::ShownPlainSkillDefId() const {
+  const PopupSkillDetailsHandler* shown = ShownSkillDetails();
+  const SkillInstance* card = shown != nullptr ? shown->GetSkillToUpgrade() : nullptr;
+  if (card == nullptr || card->m_IsCollectible() || card->m_SkillDef == nullptr) return std::nullopt;
+  return card->m_SkillDef->m_Id;
+}
+
+void MenusNotificationScreens::PlaySkillMintAnimation(const Raid::SkillInstanceData& minted) {
+  PopupSkillDetailsHandler* shown = ShownSkillDetails();
+  if (shown == nullptr) return;
+  try {
+    SkillInstance collectible(minted, std::nullopt);
+    engine::StartTask(*shown, shown->PlayMintAnim(std::move(collectible)));
+  } catch (const std::exception& error) {
+    engine_.GetJournal().Error("menus", std::string("skill mint: ") + error.what());
+  }
+}
+
+void MenusNotificationScreens::RefreshEmotes(const Raid::EmoteInstanceData& emote) {
+  const MenusManager* shell = MenusManager::Instance(engine_);
+  if (CollectionHandler* collection = shell != nullptr ? shell->m_CollectionManager.Get() : nullptr) {
+    collection->RefreshEmotes(emote);
+  }
 }
 
 }  // namespace menus

@@ -1,9 +1,7 @@
 // What the session's notification reactions reach of the menus: whether
 // the menus are loaded, the hero details while they are open, the
-// marketplace banner. The screens the other members drive (the shop and
-// its claims, the skill details, the battle pass purchase, the emotes) are
-// not built yet, so each of those answers "none" and does nothing; each
-// screen connects its members here as it comes.
+// marketplace banner, the skill book, the skill details, the emotes, the
+// battle pass upgrade popup, and the shop with its claims.
 #pragma once
 
 #include <optional>
@@ -19,6 +17,7 @@ class Engine;
 namespace menus {
 
 class PopupCharacterDetailsHandler;
+class PopupSkillDetailsHandler;
 
 class MenusNotificationScreens : public net::NotificationScreens {
  public:
@@ -31,17 +30,19 @@ class MenusNotificationScreens : public net::NotificationScreens {
   // The root's purchase manager claims the granted items.
   void ClaimShopItem(const Model::ShopItemInstanceData* shopItem,
                      const std::vector<Model::ShopItemInstanceData::ShopItem>& items) override;
-  bool IsBattlepassPurchaseScreenOpen() const override { return false; }
-  void OnServerBattlepassPurchaseSuccessful() override {}
+  bool IsBattlepassPurchaseScreenOpen() const override;
+  void OnServerBattlepassPurchaseSuccessful() override;
   // The store section's controller of the loaded menus.
   bool HasShopScreen() const override;
   void OnItemBought(const Model::ShopItemInstanceData& shopItem) override;
-  void RefreshEmotes(const Raid::EmoteInstanceData& /*emote*/) override {}
+  // The collection's emotes tab takes in the new copy.
+  void RefreshEmotes(const Raid::EmoteInstanceData& emote) override;
   void ReloadHeroDetails() override;
-  void CreateSkillbook() override {}
-  std::optional<std::string> ShownSkillDetailsCollectibleId() const override { return std::nullopt; }
-  void CloseSkillDetails() override {}
-  void SetupSkillDetailsCollectibleInfo() override {}
+  void CreateSkillbook() override;
+  // "" while the popup shows a plain card, so a cancelled mint refreshes it too.
+  std::optional<std::string> ShownSkillDetailsCollectibleId() const override;
+  void CloseSkillDetails() override;
+  void SetupSkillDetailsCollectibleInfo() override;
   void SetupMintButton() override;
   std::optional<std::string> ShownHeroInstanceId() const override;
   std::optional<std::string> SelectedSkinInstanceId() const override;
@@ -50,13 +51,15 @@ class MenusNotificationScreens : public net::NotificationScreens {
   void SetupSkinSlots() override;
   void ShowSkinInstances() override;
   void ReloadOnMint(const Model::HeroId& collectible) override;
-  std::optional<std::string> ShownPlainSkillDefId() const override { return std::nullopt; }
-  void PlaySkillMintAnimation(const Raid::SkillInstanceData& /*minted*/) override {}
+  std::optional<std::string> ShownPlainSkillDefId() const override;
+  void PlaySkillMintAnimation(const Raid::SkillInstanceData& minted) override;
 
  private:
   engine::Engine& engine_;
 
   PopupCharacterDetailsHandler* OpenDetails() const;
+  // The skill details popup while shown in the menus.
+  PopupSkillDetailsHandler* ShownSkillDetails() const;
 };
 
 }  // namespace menus

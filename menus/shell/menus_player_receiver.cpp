@@ -1,8 +1,11 @@
 #include "menus/shell/menus_player_receiver.h"
 
+#include "menus/collection/collection_handler.h"
+
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
 #include "menus/badges/todo_handler.h"
+#include "menus/battle_pass/battle_pass_links.h"
 #include "menus/header/main_menu_header_manager.h"
 #include "menus/shell/menus_manager.h"
 #include "ui/popups/persistent_ui_manager.h"
@@ -42,9 +45,18 @@ void MenusPlayerReceiver::RefreshUserdata(bool name, bool profile, bool currenci
   if (MenusManager* shell = Loaded(engine_)) shell->RefreshUserdata(name, profile, currencies, treasureRoom, toDoFlags);
 }
 
+void MenusPlayerReceiver::OnBattlePassTierBought() { menus::OnBattlePassTierBought(engine_); }
+
 void MenusPlayerReceiver::MarkNewChestReceived() {
   if (ui::PersistentUIManager* persistent = engine_.FindFirst<ui::PersistentUIManager>()) {
     persistent->m_NewChestRecieved = true;
+  }
+}
+
+void MenusPlayerReceiver::SetupEmotesCollection() {
+  const MenusManager* shell = MenusManager::Instance(engine_);
+  if (CollectionHandler* collection = shell != nullptr ? shell->m_CollectionManager.Get() : nullptr) {
+    collection->SetupEmotesCollection();
   }
 }
 

@@ -21,10 +21,10 @@ class MenusPlayerReceiver : public net::MenusReceiver {
   void UpdateToDoFlags() override;
   void RefreshMenuButtons() override;
   void RefreshUserdata(bool name, bool profile, bool currencies, bool treasureRoom, bool toDoFlags) override;
-  // The emotes collection is the hero collection's; nothing shows it yet.
-  void SetupEmotesCollection() override {}
-  // The battle pass purchase belongs to a screen not built yet.
-  void OnBattlePassTierBought() override {}
+  // The collection's emote list is built again.
+  void SetupEmotesCollection() override;
+  // Closes the upgrade popup and refreshes the battle pass track.
+  void OnBattlePassTierBought() override;
   // Sets the persistent UI's new-chest mark (the chest badge's flag),
   // whether the menus are loaded or not.
   void MarkNewChestReceived() override;

@@ -10,6 +10,7 @@
 #include "core/text/translation.h"
 #include "engine/core/object.h"
 #include "engine/testing/the.h"
+#include "menus/collection/collection_handler.h"
 #include "menus/header/main_menu_header_manager.h"
 #include "menus/shell/menus_manager.h"
 #include "menus/shell/section_screen.h"
@@ -191,13 +192,19 @@ TEST_F(MenusSections, AScreenThatKeepsItselfOpenKeepsTheSection) {
   if (HasFatalFailure()) return;
   MenusManager& shell = Shell();
   shell.SetCollectionSection();
-  StandIn(SECTIONS::COLLECTION).m_Closable = false;
+  // An open emote group keeps the collection: the back action closes it.
+  CollectionHandler& collection = engine::testing::The(shell.m_CollectionManager.Get(), "the collection");
+  collection.OnEmotesClicked();
+  collection.ShowAllEmotesPanel(false);
   driver_.Mark();
   shell.OnGoBack();
   EXPECT_EQ(shell.m_CurrentSection, SECTIONS::COLLECTION);
   EXPECT_EQ(shell.m_PreviousSection, SECTIONS::HOME);
   EXPECT_EQ(Count("menus", "back COLLECTION refused"), 1u);
   EXPECT_EQ(Count("menus", "section"), 0u);
+  EXPECT_TRUE(engine::testing::The(collection.m_AllEmotesPanel.Get()).ActiveSelf()) << "the full list is back";
+  shell.OnGoBack();
+  EXPECT_EQ(shell.m_CurrentSection, SECTIONS::HOME);
 }
 
 TEST_F(MenusSections, TheStoreOpenerChangesNothingWhileTheStoreIsCurrent) {

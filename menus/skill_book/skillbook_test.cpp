@@ -8,19 +8,25 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "content/defs/hero_def.h"
 #include "content/defs/skill_def.h"
+#include "content/game_utils/skill_navigation.h"
+#include "content/lookup/game_data_lookup.h"
 #include "core/text/translation.h"
 #include "engine/core/object.h"
 #include "engine/testing/the.h"
 #include "engine/ui/label.h"
 #include "engine/ui/layout_rebuilder.h"
 #include "engine/ui/rect_node.h"
+#include "fight/testing/golden_file.h"
 #include "menus/collection/character_details_layout.h"
 #include "menus/collection/skill_selector_slot.h"
 #include "menus/skill_book/popup_skillbook_handler.h"
 #include "menus/skill_book/skillbook_layout.h"
 #include "menus/skill_book/skillbook_slot.h"
 #include "menus/testing/hero_details_fixture.h"
+#include "menus/testing/notification_writer.h"
+#include "menus/testing/popup_dump.h"
 #include "model/player/player_data.h"
 #include "net/session/session_access.h"
 
@@ -130,6 +136,8 @@ TEST_F(Skillbook, EveryOpeningSortsByLevelWithNoFilter) {
   EXPECT_EQ(driver_.Text(B::kSort), GameUtils::GetTranslation("MAIN_MENU/TID_TEXT_SORT_LEVEL"));
   EXPECT_EQ(driver_.Text(B::kFound), GameUtils::GetTranslation("MISC/TID_FOUND") + ": 1/1");
   driver_.Snapshot("skillbook_by_level");
+  fight_testing::ExpectGoldenFile("menus/skill_book/testdata/skillbook_by_level_dump.txt",
+                                  menus_testing::DumpOf(harness_.GetEngine(), "/Skillbook/"));
   // Five presses lead through the sorts to ABC, the sixth back to LEVEL.
   const char* captions[] = {"POPUPS/TID_UPGRADABLE",
                             "MISC/TID_INSTANT",
@@ -245,6 +253,37 @@ TEST_F(Skillbook, ACardOpensItsDetailsWithTheOwnedCard) {
   harness_.Step(2);
   ASSERT_TRUE(Popups().IsPopupShown(ui::PopupKind::SKILL_DETAILS));
   EXPECT_EQ(Count("ui.popups", "show SKILL_DETAILS title=Cinder Cleave"), 1u);
+}
+
+TEST_F(Skillbook, ACardAddedByANotificationRebuildsTheOpenBook) {
+  StartWithSkills();
+  if (HasFatalFailure()) return;
+  OpenBook();
+  ASSERT_EQ(Grid().size(), 5u);
+  const nlohmann::json added = {
+      {"m_DefId", "skill_0001"}, {"m_Level", 6}, {"m_Collectible", {{"m_Id", "nft-c"}, {"m_Number", 3}}}};
+  ASSERT_TRUE(menus_testing::WriteNotification(cloud_, harness_.GetEngine(), kGuest, 1767225600001, 11, added));
+  ASSERT_TRUE(Until([&] { return Grid().size() == 6u; }));
+  EXPECT_EQ(Grid().front(), "skill_0001@6");
+  ASSERT_TRUE(driver_.Tap(B::kFilterNft));
+  EXPECT_EQ(Grid(), (std::vector<std::string>{"skill_0001@6"}));
+}
+
+TEST_F(Skillbook, GoingToAnOwnedSkillOpensItsHerosBook) {
+  StartWithSkills();
+  if (HasFatalFailure()) return;
+  const std::optional<SkillInstance> card = Player().GetSkillInstance("skill_0001");
+  ASSERT_TRUE(card.has_value());
+  Popups().ShowPopupItemDetails(&GameUtils::GameData().GetPowerById("power_0001"), false);
+  harness_.Step(2);
+  GameUtils::GoToSkill(*card);
+  ASSERT_TRUE(Until([&] {
+    const PopupSkillbookHandler* book = Details().GetObject().GetInChildren<PopupSkillbookHandler>(true);
+    return book != nullptr && book->GetObject().ActiveSelf();
+  }));
+  EXPECT_EQ(Book().m_HeroDef->m_Id, "hero_0001");
+  EXPECT_FALSE(Popups().IsPopupShown(ui::PopupKind::ITEM_DETAILS)) << "the popups shown before close";
+  EXPECT_FALSE(Grid().empty());
 }
 
 }  // namespace

@@ -89,8 +89,28 @@ engine::Task TreasureRoomTutorialManager::RunTutorial() {
     return room != nullptr ? room->ShownLootCard(kTutorialSkillLootIndex) : nullptr;
   });
 
-  if (tutorials::SkillDetailsTutorialView* details = SkillDetails()) details->ShowUpgradeTutorialMessage(true);
   TrackTutorialStep("OpenSkillDetials");
+  if (SkillDetails() == nullptr) {
+    // A skill details popup without an upgrade of its own to point at: the
+    // player looks at the card, closes it and leaves the room.
+    tutorial_journal::Step(GetEngine(), std::string("stage ") + kStageName + " upgrade passed over");
+    if (ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine()))
+      popups->ClosePopup(ui::PopupKind::SKILL_DETAILS);
+    stage_ = kLeaveRoom;
+  } else {
+    co_await GuideThroughSkillDetails();
+  }
+  co_await WaitWhileStage(kLeaveRoom, Key::CLOSE_CHEST_ROOM, [this]() -> const engine::RectNode* {
+    const tutorials::ChestRoomTutorialView* room = Room();
+    return room != nullptr ? room->ClaimButton() : nullptr;
+  });
+
+  TrackTutorialStep("CloseChestRoom");
+  End();
+}
+
+engine::Task TreasureRoomTutorialManager::GuideThroughSkillDetails() {
+  if (tutorials::SkillDetailsTutorialView* details = SkillDetails()) details->ShowUpgradeTutorialMessage(true);
   co_await WaitWhileStage(kUpgradeSkill, Key::UPGRADE_SKILL_CHEST_ROOM, [this]() -> const engine::RectNode* {
     const tutorials::SkillDetailsTutorialView* details = SkillDetails();
     return details != nullptr ? details->UpgradeButton() : nullptr;
@@ -105,13 +125,6 @@ engine::Task TreasureRoomTutorialManager::RunTutorial() {
   });
 
   TrackTutorialStep("CloseSkillDetials");
-  co_await WaitWhileStage(kLeaveRoom, Key::CLOSE_CHEST_ROOM, [this]() -> const engine::RectNode* {
-    const tutorials::ChestRoomTutorialView* room = Room();
-    return room != nullptr ? room->ClaimButton() : nullptr;
-  });
-
-  TrackTutorialStep("CloseChestRoom");
-  End();
 }
 
 void TreasureRoomTutorialManager::End() {

@@ -59,6 +59,8 @@ class TreasureRoomTutorialManager : public engine::Component {
   // Points at `target` while the stage is `stage`.
   engine::Task WaitWhileStage(int stage, TutorialData::WaitingPointKey key,
                               std::function<const engine::RectNode*()> target);
+  // The upgrade and the close of the skill details popup.
+  engine::Task GuideThroughSkillDetails();
   void End();
   tutorials::ChestRoomTutorialView* Room() const { return m_ChestRoom.Get(); }
   tutorials::SkillDetailsTutorialView* SkillDetails() const;

@@ -73,6 +73,8 @@ class TutorialMenusManager : public engine::Component, public fight::HeroPickerT
   engine::Ref<DialogueManager> m_DialogueManager;
   // The stage waits for the home screen's Play.
   bool m_WaitForClickingPlay = false;
+  // The stage waits for a click on the pedestal of its hero.
+  bool m_WaitingForClickOnZazu = false;
   // The hero picker's slot of the new hero, set by that slot.
   engine::Ref<engine::RectNode> m_DodevadoSelectHeroButton;
   engine::TaskHandle m_StageRoutine;

@@ -70,8 +70,10 @@ engine::Task TutorialMenusManager::SelectHeroStage() {
   }
   ShowDialogueBackgrounds(true);
   SetDialogueBackground(BackgroundType::LEFT_ALPHA, false);
-  // A click on any visor of the selection opens the picker and moves on.
+  // A click on the hero's visor opens the picker and moves on.
+  m_WaitingForClickOnZazu = true;
   while (m_TutorialStage == 2) co_await engine::NextFrame();
+  m_WaitingForClickOnZazu = false;
 
   ShowHighlightArrow(false, nullptr);
   TrackTutorialStep("ClickOnDodevado", false, true);

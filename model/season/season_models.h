@@ -151,7 +151,8 @@ class RankingPlayerResponse {
 class RankingResponse {
  public:
   int64_t m_UpdatedTime = 0;
-  std::optional<std::vector<RankingPlayerResponse>> m_Ranking;
+  // An entry may be null: it takes its place number and shows no row.
+  std::optional<std::vector<std::optional<RankingPlayerResponse>>> m_Ranking;
 };
 
 RAID_JSON_DECLARE(SeasonInformationRequest)

@@ -24,7 +24,6 @@
 #include "shell/clock/server_time_keeper.h"
 #include "shell/input/input_manager.h"
 #include "shell/orientation/orientation_manager.h"
-#include "shell/placeholders/placeholder_scenes.h"
 #include "shell/root/persistent_managers.h"
 #include "shell/scenes/game_scene_manager.h"
 #include "shell/scenes/treasure_room_helper_manager.h"
@@ -45,7 +44,6 @@ engine::Ref<T> Keep(T& component) {
 
 PersistentManagers& CreatePersistentScene(engine::Engine& engine, platform::SupportDesk* supportDesk,
                                           const std::function<void(PersistentManagers&)>& registerManagers) {
-  RegisterPlaceholderScenes(engine);
   engine::Object& object = engine.CreateObject("PersistentManagers");
   engine.MarkPersistent(object);
   // Built inactive, as a scene is read: every component is in place and

@@ -1,8 +1,7 @@
 // The persistent scene's root object: every persistent manager of the shell,
 // the content and the session on one object marked persistent, the main
 // camera with its shake, and `PersistentManagers` last, whose creation then
-// starts the start-up. The menus and treasure room scenes get their
-// placeholder builders where none is registered. The managers of the UI and
+// starts the start-up. The managers of the UI and
 // accounts layers (the popups manager, the loading screen, the tooltips,
 // the persistent UI and the persistent authentication) are theirs to put in
 // the root's places: until a registration does, the start-up waits for them

@@ -12,7 +12,6 @@
 #include "engine/core/scene.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/input/input_manager.h"
-#include "shell/placeholders/placeholder_scenes.h"
 #include "shell/scenes/menus_scene.h"
 #include "shell/scenes/treasure_room_helper_manager.h"
 #include "shell/testing/recording_loading_screen.h"
@@ -27,8 +26,8 @@ class SceneLoading : public ::testing::Test {
  protected:
   SceneLoading() {
     engine::Engine& e = harness_.GetEngine();
-    RegisterPlaceholderScenes(e);
-    for (const char* name : {"LoginScene", "Gameplay", "Gameplay-Logic_Desktop", "Gameplay-Logic_Mobile"}) {
+    for (const char* name :
+         {"LoginScene", "Menus", "TreasureRoom", "Gameplay", "Gameplay-Logic_Desktop", "Gameplay-Logic_Mobile"}) {
       e.GetScenes().Register(name, name, [name](engine::Scene& scene) { scene.CreateRoot(name); });
     }
     engine::Object& root = e.CreateObject("PersistentManagers");

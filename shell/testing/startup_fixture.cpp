@@ -61,11 +61,12 @@ void StartupTest::Prepare() {
 shell::PersistentManagers& StartupTest::Start(const std::function<void(shell::PersistentManagers&)>& registerManagers) {
   engine::Engine& engine = harness_.GetEngine();
   engine.Facility<core::ClientSettings>().Override(shell::PersistentManagers::kProbeHostSetting, probeHost_);
-  // An empty log-in scene, for start-ups without the accounts layer (whose
-  // registration puts the real one in its place).
-  if (!engine.GetScenes().IsRegistered("LoginScene")) {
-    engine.GetScenes().Register("LoginScene", "LoginScene",
-                                [](engine::Scene& scene) { scene.CreateRoot("LoginScene"); });
+  // Empty log-in, menus and treasure room scenes, for start-ups without the
+  // accounts and menus layers (whose registrations put the real ones in
+  // their places), so that a log-in or a fight's end reaches a scene.
+  for (const char* name : {"LoginScene", "Menus", "TreasureRoom"}) {
+    if (!engine.GetScenes().IsRegistered(name))
+      engine.GetScenes().Register(name, name, [name](engine::Scene& scene) { scene.CreateRoot(name); });
   }
   // The stand-in takes the popups manager's place; a registration may put
   // the real one there instead.

@@ -1,6 +1,9 @@
 #include "testing/backend/client_backend.h"
 
+#include <optional>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
@@ -35,6 +38,14 @@ ClientBackend::ClientBackend(platform::FakeCloud& cloud, const ClientBackendSetu
   players_.RequireIdTokens();
   // The first tutorial's reward, as the game backend gives it.
   players_.SetTutorialChest("chest_0040");
+  skillLevels_ = backend_.Handle([](const LoggedRequest& request) -> std::optional<ScriptedReply> {
+    const std::string route = request.Route();
+    const bool levelUp = request.method == "POST" && route.starts_with("inventory/skills/") &&
+                         route.ends_with("/levelup") &&
+                         route.size() > std::string_view("inventory/skills//levelup").size();
+    if (!levelUp) return std::nullopt;
+    return ScriptedReply::Success();
+  });
   backend_.Always("POST", "logs/first-launch", ScriptedReply::Success());
   backend_.Always("POST", "users/self/disconnect", ScriptedReply::Success());
   ScriptedReply address = ScriptedReply::Empty();

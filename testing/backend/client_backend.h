@@ -87,6 +87,8 @@ class ClientBackend {
   AvatarRoutes avatars_;
   UsernameRoutes usernames_;
   ChestRoutes chests_;
+  // A skill's level-up is granted: the client spends its copies and price.
+  TestBackend::Registration skillLevels_;
 };
 
 }  // namespace local_backend

@@ -18,7 +18,53 @@ std::string Prefixed(BackendTarget target, const std::string& name) {
   return name;
 }
 
+nlohmann::json Reward(int type, const char* id, int amount) {
+  return {{"m_Type", type}, {"m_Id", id != nullptr ? nlohmann::json(id) : nlohmann::json()}, {"m_Amount", amount}};
+}
+
+nlohmann::json Rail(std::initializer_list<nlohmann::json> rewards) {
+  nlohmann::json slots = nlohmann::json::array();
+  int value = 100;
+  for (const nlohmann::json& reward : rewards) {
+    slots.push_back({{"m_Reward", reward}, {"m_Value", value}});
+    value += 100;
+  }
+  return {{"m_RailItems", slots}};
+}
+
+// Reward kinds by their numbers.
+constexpr int kAspect = 1;
+constexpr int kSoft = 3;
+constexpr int kChest = 5;
+constexpr int kEmote = 9;
+
 }  // namespace
+
+nlohmann::json SampleBattlePass(const SessionDefaults& defaults) {
+  const nlohmann::json chest = Reward(kChest, "chest_0029", 1);
+  return {{"m_Id", defaults.battlePassId},
+          {"m_Type", 0},
+          {"m_Rails",
+           {Rail({chest, Reward(kSoft, nullptr, 200), chest, Reward(kSoft, nullptr, 200), chest}),
+            Rail({chest, Reward(kSoft, nullptr, 400), chest, Reward(kSoft, nullptr, 400),
+                  Reward(kAspect, "hero_0007_variant_02", 1)}),
+            Rail({chest, Reward(kSoft, nullptr, 600), chest, Reward(kEmote, "emote_0005", 1),
+                  Reward(kAspect, "hero_0008_variant_02", 1)})}},
+          {"m_Stackable", false},
+          {"m_NeedsPrevious", false},
+          {"m_NameTID", "BATTLEPASS/TID_BATTLEPASS_0001_NAME"},
+          {"m_CustomImageId", nullptr},
+          {"m_StartDate", "2026-01-01T00:00:00Z"},
+          {"m_EndDate", defaults.battlePassEnd},
+          {"m_PremiumShopItemId", "shop_bp_premium"},
+          {"m_VIPShopItemId", "shop_bp_vip"},
+          {"m_UpgradeShopItemId", "shop_bp_upgrade"},
+          {"m_CyclicRewardsDeltaExperience", 100},
+          {"m_CyclicRewards", {Reward(kSoft, nullptr, 100)}},
+          {"m_PurchaseExperienceHardCost", 50},
+          {"m_PurchaseQuestHardCost", 20},
+          {"m_LeaderboardRewards", nlohmann::json::array()}};
+}
 
 std::string ServerConfigPath(BackendTarget target) { return Prefixed(target, "server_data") + "/--server_config--"; }
 
@@ -68,8 +114,7 @@ void InstallSessionRoutes(TestBackend& backend, const SessionDefaults& defaults)
                         {"intervalELO", 200},
                         {"chestUpgrades", {"chest_0001", "chest_0002"}}}},
                       {"progressionRewards", {{{"elo", 1100}, {"itemType", 3}, {"amount", 100}, {"id", nullptr}}}}}));
-  backend.Always("GET", "battlepass/current",
-                 ScriptedReply::Success({{"m_Id", defaults.battlePassId}, {"m_EndDate", defaults.battlePassEnd}}));
+  backend.Always("GET", "battlepass/current", ScriptedReply::Success(SampleBattlePass(defaults)));
   backend.Always("POST", "battlepass/" + defaults.battlePassId + "/start",
                  ScriptedReply::Success(nlohmann::json::object()));
   // Ending a pass the player holds no rewards of, claiming quests and the
@@ -90,6 +135,28 @@ void InstallSessionRoutes(TestBackend& backend, const SessionDefaults& defaults)
   backend.Always("GET", "tournaments/current/players/self", ScriptedReply::Success(nlohmann::json::object()));
   backend.Always("POST", "players/self/notification/delete/all", ScriptedReply::Success());
   backend.Always("POST", "players/self/log-event", ScriptedReply::Success());
+  // The week of log-in rewards and a claim of its first day; the three
+  // leaderboards, each with the player alone.
+  nlohmann::json week = nlohmann::json::array();
+  for (int day = 1; day <= 7; ++day) {
+    week.push_back(day == 7 ? nlohmann::json{{"type", "CHEST"}, {"id", "chest_0029"}, {"amount", 1}}
+                            : nlohmann::json{{"type", "SOFT_CURRENCY"}, {"amount", 50 * day}});
+  }
+  backend.Always("GET", "players/self/daily-rewards", ScriptedReply::Success(week));
+  backend.Always(
+      "POST", "players/self/daily-rewards",
+      ScriptedReply::Success(
+          {{"time", defaults.currentDay}, {"counter", 1}, {"reward", {{"type", "SOFT_CURRENCY"}, {"amount", 50}}}}));
+  const nlohmann::json board = {{"m_UpdatedTime", defaults.dailyDealsMs},
+                                {"m_Ranking", {{{"m_Id", "player"}, {"m_Username", "Player"}, {"m_ELO", 0}}}}};
+  backend.Always("GET", "rankings/PVP", ScriptedReply::Success(board));
+  backend.Always("GET", "rankings/TOURNAMENT", ScriptedReply::Success(board));
+  backend.Always(
+      "GET", "rankings/RAID_PVE",
+      ScriptedReply::Success(
+          {{"m_PromotePercentage", 0.2},
+           {"m_DemotePercentage", 0.2},
+           {"m_Players", {{{"m_Id", "player"}, {"m_Username", "Player"}, {"m_Score", 0}, {"m_RaidTickets", 7}}}}}));
   backend.Always("GET", "news/patch-notes/" + defaults.clientVersion,
                  ScriptedReply::Success({{"build", defaults.clientVersion},
                                          {"patchNotes", "<b>New</b>: the first season of the arena is open."}}));

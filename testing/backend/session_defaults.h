@@ -3,8 +3,9 @@
 // the client's version (no fiat purchases), the player's notification
 // document, a current season with an end date and a Quillmar chest, a
 // current battle pass, a shop list with daily offers, the client version's
-// patch notes (one sample note, in every language), and standing answers
-// for the session's other routes. Tests override any of them with their own
+// patch notes (one sample note, in every language), a week of log-in
+// rewards with a claim of its first day, the three leaderboards, and
+// standing answers for the session's other routes. Tests override any of them with their own
 // script (a later `Once` or `Always` wins).
 #pragma once
 
@@ -27,9 +28,16 @@ struct SessionDefaults {
   std::string battlePassId = "battlepass_0001";
   std::string battlePassEnd = "2026-02-01T00:00:00Z";
   std::int64_t dailyDealsMs = 1767225600000;
+  // The backend's day, as the daily rewards count it.
+  std::int64_t currentDay = 20454;
   // The client's own version, whose patch notes the backend serves.
   std::string clientVersion = "1.0.0";
 };
+
+// The sample battle pass of the content ("battlepass_0001" in
+// assets/content/economy/battlepass.json) as the backend answers it: its
+// three rails of five rewards each, its shop offers and prices.
+nlohmann::json SampleBattlePass(const SessionDefaults& defaults = {});
 
 // "<prefix>server_data/--server_config--".
 std::string ServerConfigPath(BackendTarget target);

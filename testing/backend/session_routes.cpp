@@ -1,11 +1,14 @@
 #include "testing/backend/session_routes.h"
 
+#include "testing/backend/progression_answers.h"
+
 #include <algorithm>
 #include <string_view>
 #include <utility>
 
 #include "platform/cloud/fake_cloud.h"
 #include "testing/backend/fbt_check.h"
+#include "testing/backend/progression_answers.h"
 #include "testing/backend/session_defaults.h"
 
 namespace local_backend {
@@ -144,6 +147,9 @@ std::optional<ScriptedReply> SessionRoutes::Answer(const LoggedRequest& request)
   Account& account = accounts_[uid];
   if (auto answered = AnswerQueue(request, route, account, uid)) return answered;
   if (auto answered = AnswerPlayer(request.method, route, body, account)) return answered;
+  if (auto answered = AnswerProgression(request.method, route, body, account.player, backend_.NowMs())) {
+    return answered;
+  }
   if (auto answered = AnswerMatch(request.method, route, body, account, uid)) return answered;
   return AnswerNotifications(request.method, route, body, account, uid);
 }
@@ -194,6 +200,15 @@ std::optional<ScriptedReply> SessionRoutes::AnswerPlayer(const std::string& meth
   }
   if (route == "players/self/selection" && method == "PUT") return ScriptedReply::Success();
   if (route == "tournaments/current/players/self" && method == "PUT") return ScriptedReply::Success();
+  if (route == "players/self/emotes" && method == "PUT") {
+    // The equipped emotes become the document's setup.
+    if (!account.player) return ScriptedReply::Code(BackendResponseCode::USER_NOT_FOUND);
+    if (!body.is_object() || !body.contains("emotesIds") || !body["emotesIds"].is_array()) {
+      return ScriptedReply::Code(BackendResponseCode::BAD_REQUEST, "a list of emote ids is expected");
+    }
+    (*account.player)["m_Emotes"]["m_Setup"] = body["emotesIds"];
+    return ScriptedReply::Success();
+  }
   if (method == "POST" && route.rfind(kHeroesPrefix, 0) == 0 && route.size() > kHeroesPrefix.size() + kMint.size() &&
       route.compare(route.size() - kMint.size(), kMint.size(), kMint) == 0) {
     // A mint under way: its id, and the hero instance it is for.

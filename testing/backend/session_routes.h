@@ -3,7 +3,8 @@
 // cloud user (with the missing-data mark and a ban on request), the user's
 // private record and legal acceptance, account flags, the current
 // tournament and the player's enrolment, the player's heroes, the saved
-// selections (answered success) and hero mints (a mint id), the queues,
+// selections (answered success), the equipped emotes (kept in the player's
+// document) and hero mints (a mint id), the queues,
 // the matchmaker's pokes and the online match served to a queued player
 // (its data, check, start, surrender, emotes and rewards), the round
 // exchange of that match (the opponent's side scripted by the test), the

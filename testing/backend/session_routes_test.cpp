@@ -121,6 +121,10 @@ TEST_F(SessionRoutesTest, PlayerWritesChangeWhatTheNextReadsServe) {
   EXPECT_EQ(Send("PUT", "players/self/accountflag", R"({"batteryLevel":1})")["code"],
             Code(BackendResponseCode::BAD_REQUEST));
   EXPECT_EQ(Send("GET", "players/self/heroes")["payload"], json::array({{{"m_Id", "h1"}}}));
+  const json emote = {{"m_DefId", "emote_0002"}, {"m_CollectibleId", nullptr}};
+  EXPECT_EQ(Send("PUT", "players/self/emotes", json({{"emotesIds", {emote}}}).dump())["code"], 0);
+  EXPECT_EQ(routes_.Player(kUser).value()["m_Emotes"]["m_Setup"], json::array({emote}));
+  EXPECT_EQ(Send("PUT", "players/self/emotes", "{}")["code"], Code(BackendResponseCode::BAD_REQUEST));
 
   EXPECT_EQ(Send("GET", "users/self")["payload"], json::object());
   EXPECT_EQ(Send("PUT", "users/self", R"({"email":"a@b.invalid"})")["payload"], json({{"email", "a@b.invalid"}}));

@@ -119,6 +119,8 @@ class TestBackend {
   void Close(BackendService service);
   bool Reopen(BackendService service);
 
+  // The backend's clock, in epoch milliseconds.
+  std::int64_t NowMs() const { return options_.nowMs(); }
   BackendTarget Target() const;
   void SetTarget(BackendTarget target);
 

@@ -98,6 +98,8 @@ bool TutorialPlayer::Continue() {
 void TutorialPlayer::OnUpdate() {
   if (running_) {
     if (!Continue()) {
+      if (running_->kind == Move::Kind::Tap && tries_ > 1)
+        retryAt_ = GetEngine().GetTime().SinceStart() + kTapRetrySeconds;
       running_.reset();
       settle_ = kSettleFrames;
     }
@@ -107,6 +109,7 @@ void TutorialPlayer::OnUpdate() {
     --settle_;
     return;
   }
+  if (GetEngine().GetTime().SinceStart() < retryAt_) return;
   const std::optional<Move> move = NextTutorialMove(GetEngine());
   if (!move) {
     last_.reset();

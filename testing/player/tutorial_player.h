@@ -35,6 +35,10 @@ class TutorialPlayer : public engine::Component {
   static constexpr int kDragSteps = 6;
   // Tries of the same move before the player gives it up.
   static constexpr int kMostTries = 5;
+  // Scaled seconds before a tap the screen ignored is tried again: a
+  // control may refuse taps while an animation plays out (a popup that
+  // closes only once its upgrade animation has ended).
+  static constexpr float kTapRetrySeconds = 0.8f;
   // Frames a scripted action may wait for a move the player cannot find
   // (its card or target is not on screen) before the player gives it up.
   static constexpr int kMostIdleFrames = 120;
@@ -58,6 +62,8 @@ class TutorialPlayer : public engine::Component {
   std::optional<Move> running_;
   int frame_ = 0;
   int settle_ = 0;
+  // Scaled time before which a repeated tap waits.
+  float retryAt_ = 0.0f;
   int moves_ = 0;
   // The last move begun and how often in a row.
   std::optional<Move> last_;

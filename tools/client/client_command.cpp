@@ -33,6 +33,8 @@
 #include "tools/client/fight_recording.h"
 #include "tools/client/input_script.h"
 #include "tools/client/play_driver.h"
+#include "tools/image_export/export_scene.h"
+#include "tools/image_export/image_creator_manager.h"
 #include "tools/match_runner/sim_command.h"
 
 namespace tools {
@@ -75,6 +77,9 @@ constexpr const char* kUsage =
     "  --snapshots DIR       a picture of the screen after each frame that drew something new\n"
     "                        (and of each --dump-screen frame), DIR/<frame>.png, and its draw\n"
     "                        list, DIR/<frame>.txt\n"
+    "  --export-cards DIR    instead of the log-in, every collectable hero skill's card at each of\n"
+    "                        its levels as PNG files (with their draw lists beside them) in\n"
+    "                        DIR/SpellImages/Originals/; prints each file written (no --match)\n"
     "  --help                this text\n";
 
 struct ClientArguments {
@@ -86,7 +91,8 @@ struct ClientArguments {
   bool matchGiven = false;
   bool autoplay = false;
   bool dumpScreen = false;
-  std::string replayOut;  // empty: none written
+  std::string replayOut;    // empty: none written
+  std::string exportCards;  // empty: no card export
   std::optional<PlayChoice> play;
   std::string seeds = "1,2,3";
   bool playMatch = true;
@@ -161,10 +167,10 @@ std::optional<AuthMode> AuthModeOf(const std::string& name) {
 // The message of a bad command line, or none. An option given twice counts
 // with its last value.
 std::optional<std::string> Parse(const std::vector<std::string>& arguments, ClientArguments& parsed) {
-  static const std::vector<std::string> kOptions = {"--backend",     "--matchmaker", "--identity",   "--prefs",
-                                                    "--match",       "--seeds",      "--input",      "--player",
-                                                    "--journal",     "--timeout",    "--frame-time", "--snapshots",
-                                                    "--random-seed", "--auth-mode",  "--replay-out", "--play"};
+  static const std::vector<std::string> kOptions = {
+      "--backend",     "--matchmaker", "--identity",   "--prefs",   "--match",       "--seeds",
+      "--input",       "--player",     "--journal",    "--timeout", "--frame-time",  "--snapshots",
+      "--random-seed", "--auth-mode",  "--replay-out", "--play",    "--export-cards"};
   static const std::vector<std::string> kFlags = {"--help",  "-h",         "--no-match",
                                                   "--quiet", "--autoplay", "--dump-screen"};
   std::optional<platform::CommandLine> read;
@@ -223,6 +229,12 @@ std::optional<std::string> Parse(const std::vector<std::string>& arguments, Clie
              "'";
     }
     parsed.frameUs = *us;
+  }
+  if (value("--export-cards", parsed.exportCards) && parsed.exportCards.empty()) {
+    return std::string("--export-cards wants a folder");
+  }
+  if (!parsed.exportCards.empty() && parsed.matchGiven) {
+    return std::string("--export-cards replaces the run's goal: it cannot go with --match");
   }
   if (value("--snapshots", parsed.snapshots) && parsed.snapshots.empty()) {
     return std::string("--snapshots wants a folder");
@@ -573,6 +585,28 @@ bool PlayThroughSelection(engine::Engine& engine, FrameLoop& loop, FrameLoop::Cl
 }
 
 // The client's run once its inputs are read: the engine, the start-up to
+// The managers go the way a quit takes them; the exit code is the goal's,
+// else the engine's.
+int Quit(engine::Engine& engine, shell::PersistentManagers& root, FrameLoop& loop, int exitCode) {
+  root.QuitApplication();
+  loop.RunUntil(loop.DeadlineFrom(FrameLoop::Clock::now()), [] { return false; });
+  if (exitCode == kExitOk) exitCode = engine.ExitCode();
+  engine.GetJournal().Info("client", "quit", {{"code", std::to_string(exitCode)}});
+  engine.GetJournal().SetSink(nullptr);
+  return exitCode;
+}
+
+// The card export in place of the log-in: false when it is refused (its
+// error line says why) or does not end in time.
+bool ExportCards(engine::Engine& engine, FrameLoop& loop, FrameLoop::Clock::time_point deadline,
+                 const std::string& folder) {
+  std::error_code ignored;
+  std::filesystem::create_directories(folder, ignored);
+  ImageCreatorManager& manager = BuildExportScene(engine, folder);
+  if (!manager.CreateAllSpellImages()) return false;
+  return loop.RunUntil(deadline, [&manager] { return !manager.Running(); });
+}
+
 // the log-in scene, the script, the match and the quit.
 int RunClient(const ClientArguments& parsed, const ClientCommandEnvironment& environment, RunInputs& inputs,
               const engine::EngineConfig& config, platform::FakeCloud& cloud, EmbeddedBackend* backend) {
@@ -651,8 +685,12 @@ int RunClient(const ClientArguments& parsed, const ClientCommandEnvironment& env
       "startup", "log-in scene reached",
       {{"frames", std::to_string(loop.Frames())}, {"ms", std::to_string(engine.GetTime().RealUs() / 1000)}});
 
-  // The script is part of the goal: the same time-out covers it.
   int exitCode = kExitOk;
+  if (!parsed.exportCards.empty()) {
+    if (!ExportCards(engine, loop, deadline, parsed.exportCards)) exitCode = kClientExitTimedOut;
+    return Quit(engine, root, loop, exitCode);
+  }
+  // The script is part of the goal: the same time-out covers it.
   const bool scriptDone = !script || PlayScript(engine, loop, deadline, *script, play ? &*play : nullptr);
   if (!scriptDone) exitCode = kClientExitTimedOut;
   if (play && scriptDone && !PlayThroughSelection(engine, loop, deadline, *play)) exitCode = kClientExitTimedOut;
@@ -662,12 +700,7 @@ int RunClient(const ClientArguments& parsed, const ClientCommandEnvironment& env
     exitCode = RunSimCommand({"run", match.string(), "--seeds", parsed.seeds},
                              {environment.m_DefaultAssets, environment.m_Out, environment.m_Err});
   }
-  root.QuitApplication();
-  loop.RunUntil(loop.DeadlineFrom(FrameLoop::Clock::now()), [] { return false; });
-  if (exitCode == kExitOk) exitCode = engine.ExitCode();
-  engine.GetJournal().Info("client", "quit", {{"code", std::to_string(exitCode)}});
-  engine.GetJournal().SetSink(nullptr);
-  return exitCode;
+  return Quit(engine, root, loop, exitCode);
 }
 
 }  // namespace

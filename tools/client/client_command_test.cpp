@@ -31,6 +31,7 @@
 #include "fight/register_managers.h"
 #include "menus/register_managers.h"
 #include "platform/testing/png_reader.h"
+#include "platform/testing/temp_dir.h"
 #include "sim/records/enums.h"
 #include "testing/backend/backend_command.h"
 #include "testing/backend/client_backend.h"
@@ -38,6 +39,7 @@
 #include "tools/client/client_run_fixture.h"
 #include "tools/client/fight_recording.h"
 #include "tools/client/replayed_rewards.h"
+#include "tools/image_export/export_scene.h"
 #include "tools/match_runner/sim_command.h"
 #include "ui/register_managers.h"
 
@@ -100,7 +102,9 @@ TEST_F(ClientCommand, WithAMatchTheClientStartsUpAndPrintsItAsTheSimulatorDoes) 
 }
 
 TEST_F(ClientCommand, TheMainCommandLogsANewGuestInAndPlaysTheFirstTutorial) {
-  const ClientRun run = Client({"--autoplay", "--input", (kSource / "assets/input/guest_first_start.txt").string()});
+  // The main job's time limit: the chest room after the fight takes its time.
+  const ClientRun run =
+      Client({"--autoplay", "--timeout", "120", "--input", (kSource / "assets/input/guest_first_start.txt").string()});
   ASSERT_EQ(run.code, 0) << run.out << run.err;
   const std::vector<std::string> lines = run.Lines();
   // Each in this order, other lines between them allowed.
@@ -133,7 +137,12 @@ TEST_F(ClientCommand, TheMainCommandLogsANewGuestInAndPlaysTheFirstTutorial) {
       "fight: rewards chests=chest_0040 elo=40 ",
       "scene: load TREASURE_ROOM",
       "scene: loaded TREASURE_ROOM",
-      "key escape",
+      "menus.treasure: visit mode=TUTORIAL chests=1",
+      "menus.treasure: open chest=chest_0040",
+      "http: POST /api/inventory/chests/claim status=200 code=0 ",
+      "menus.treasure: loot chest=chest_0040 items=SOFT_CURRENCY\u00d750,SKILL_COPY:skill_0005\u00d72,",
+      "ui.popups: show SKILL_DETAILS",
+      "menus.treasure: leave mode=TUTORIAL",
       "scene: load MENUS",
       "scene: loaded MENUS",
       "menus: section HOME from=UNDEFINED title=",
@@ -141,6 +150,15 @@ TEST_F(ClientCommand, TheMainCommandLogsANewGuestInAndPlaysTheFirstTutorial) {
       "client: quit code=0",
   };
   EXPECT_EQ(run.out.find("fight.raid:"), std::string::npos) << "the widget lines stay out of the default view";
+  // A guest still in the tutorials is offered no daily reward.
+  EXPECT_EQ(run.out.find("DAILY_REWARDS"), std::string::npos);
+  // The chest room is left by its own claim, not by a scripted back key.
+  EXPECT_EQ(std::find_if(lines.begin(), lines.end(),
+                         [](const std::string& line) {
+                           return line.find("client: input ") != std::string::npos &&
+                                  line.find(" key escape") != std::string::npos;
+                         }),
+            lines.end());
   std::size_t at = 0;
   std::size_t acceptAt = 0;
   for (const std::string& wanted : ordered) {
@@ -148,6 +166,21 @@ TEST_F(ClientCommand, TheMainCommandLogsANewGuestInAndPlaysTheFirstTutorial) {
     ASSERT_LT(at, lines.size()) << "missing in order: " << wanted << "\n" << run.out;
     if (wanted == "client: input 6 tap Accept") acceptAt = at;
     ++at;
+  }
+  // The card's details close and the one page of rewards shows, in either
+  // order (the details close once their upgrade has played), before the
+  // room is left.
+  const auto shown = std::find_if(lines.begin(), lines.end(), [](const std::string& line) {
+    return line.find("ui.popups: show SKILL_DETAILS") != std::string::npos;
+  });
+  const auto left = std::find_if(lines.begin(), lines.end(), [](const std::string& line) {
+    return line.find("menus.treasure: leave mode=TUTORIAL") != std::string::npos;
+  });
+  for (const char* wanted : {"ui.popups: close SKILL_DETAILS", "menus.treasure: page 1/1"}) {
+    EXPECT_NE(
+        std::find_if(shown, left, [wanted](const std::string& line) { return line.find(wanted) != std::string::npos; }),
+        left)
+        << wanted;
   }
   // The first rewards are claimed while the tutorial loads: their answer
   // may come before or after the fight starts, but after the request.
@@ -240,7 +273,16 @@ TEST_F(ClientCommand, TheMainCommandLogsANewGuestInAndPlaysTheFirstTutorial) {
   }
   ASSERT_FALSE(printed.empty());
   EXPECT_EQ(printed, logged);
-  EXPECT_EQ(printed.back(), "1G_99_99_TutorialEnded");
+  // The fight's tutorial ends, then the chest room's leads through the
+  // chest and its skill card and ends as the room is left.
+  const std::vector<std::string> events = {"1G_99_99_TutorialEnded", "1M_00_00_EnterChestRoom", "1M_01_01_ClaimChest",
+                                           "1M_02_02_OpenSkillDetials"};
+  auto next = printed.begin();
+  for (const std::string& event : events) {
+    next = std::find(next, printed.end(), event);
+    ASSERT_NE(next, printed.end()) << "missing in order: " << event;
+  }
+  EXPECT_TRUE(printed.back().ends_with("_CloseChestRoom")) << printed.back();
   EXPECT_EQ(run.out.find("autoplay gives up"), std::string::npos) << "every scripted move reached the screen";
 
   // The tutorial is played on this device: nothing of it asks the backend's
@@ -282,7 +324,7 @@ TEST_F(ClientCommand, TheMainCommandLogsANewGuestInAndPlaysTheFirstTutorial) {
 TEST_F(ClientCommand, TheRecordedTutorialFightReplaysToTheSameEnd) {
   const std::filesystem::path replay =
       std::filesystem::temp_directory_path() / ("skarnhold-replay-" + std::to_string(getpid()) + ".json");
-  const ClientRun run = Client({"--autoplay", "--replay-out", replay.string(), "--input",
+  const ClientRun run = Client({"--autoplay", "--replay-out", replay.string(), "--timeout", "120", "--input",
                                 (kSource / "assets/input/guest_first_start.txt").string()});
   ASSERT_EQ(run.code, 0) << run.out << run.err;
   const std::filesystem::path match = MatchDocumentPath(replay.string());
@@ -388,11 +430,17 @@ TEST_F(ClientCommand, TheSecondRunPlaysAnOnlineArenaMatchForAReturningGuest) {
       "scene: load MENUS",
       "scene: loaded MENUS",
       "menus: section HOME from=UNDEFINED title=",
-      // The patch notes the menus queue as they finish loading, closed
-      // with the back key before the team selection opens.
+      // The daily rewards and the patch notes the menus queue as they
+      // finish loading, each closed with the back key before the team
+      // selection opens; the day's reward stays unclaimed.
+      "ui.popups: queue open DAILY_REWARDS",
+      "ui.popups: show DAILY_REWARDS",
+      "menus: loaded section=HOME visors=hero_0004_variant_01,hero_0005_variant_01,hero_0001_variant_01 ",
+      "http: GET /api/players/self/daily-rewards status=200 code=0 ",
+      "client: autoplay key escape",
+      "ui.popups: close DAILY_REWARDS answer=",
       "ui.popups: queue open PATCH_NOTES",
       "ui.popups: show PATCH_NOTES",
-      "menus: loaded section=HOME visors=hero_0004_variant_01,hero_0005_variant_01,hero_0001_variant_01 ",
       "client: autoplay key escape",
       "ui.popups: close PATCH_NOTES answer=",
       // The team selection opens as HOME's arena slot opens it; its play
@@ -530,10 +578,10 @@ TEST_F(ClientCommand, PlayTrainsOnTheNamedRaidThroughTheTeamSelection) {
   // Past the first tutorial and the licence.
   { std::ofstream(folder / "player.json") << R"({"m_EULAVersion": "1", "m_AccountFlags": 8320})"; }
   { std::ofstream(folder / "script.txt") << "tap GuestButton\nuntil scene: loaded MENUS 30\n"; }
-  // The raid screen's widget lines join the view on request.
+  // The raid screen's widget lines and the render journal join the view on request.
   const ClientRun run =
       Client({"--autoplay", "--player", (folder / "player.json").string(), "--input", (folder / "script.txt").string(),
-              "--play", "training:raid_0005", "--journal", "fight.raid"});
+              "--play", "training:raid_0005", "--journal", "fight.raid,render"});
   EXPECT_EQ(run.code, 0) << run.out << run.err;
   std::size_t at = 0;
   for (const char* wanted : {"scene: loaded MENUS", "fight: team mode=TRAINING", "scene: load GAMEPLAY",
@@ -543,6 +591,9 @@ TEST_F(ClientCommand, PlayTrainsOnTheNamedRaidThroughTheTeamSelection) {
     ASSERT_NE(at, std::string::npos) << "missing in order: " << wanted << "\n" << run.out;
   }
   EXPECT_EQ(run.out.find("match: play"), std::string::npos);
+  // The fight's cameras render with the game's features.
+  EXPECT_NE(run.out.find("render: camera name="), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("passes=200:DepthNormals,500:AtmosphericFog,500:SimpleBlit"), std::string::npos);
 
   const ClientRun unknown = Client({"--play", "arena"});
   EXPECT_EQ(unknown.code, 2);
@@ -607,8 +658,8 @@ TEST_F(ClientCommand, AScriptPlaysATrainingRoundByDraggingCards) {
 }
 
 TEST_F(ClientCommand, UnderQuietTheScriptStillSeesTheLinesItWaitsFor) {
-  const ClientRun run =
-      Client({"--quiet", "--autoplay", "--input", (kSource / "assets/input/guest_first_start.txt").string()});
+  const ClientRun run = Client({"--quiet", "--autoplay", "--timeout", "120", "--input",
+                                (kSource / "assets/input/guest_first_start.txt").string()});
   EXPECT_EQ(run.code, 0) << run.out << run.err;
   EXPECT_EQ(run.out.find("client: input"), std::string::npos);
   // The fights stay in the quiet view, their playback too.
@@ -761,6 +812,39 @@ TEST_F(ClientCommand, AGuestLogsInAtSkarnholdBackend) {
   EXPECT_LT(login, registered);
 }
 
+TEST_F(ClientCommand, ExportCardsWritesEachCardsImagesInsteadOfTheLogIn) {
+  const platform::test_support::TempDir folder;
+  const ClientRun run = Client({"--export-cards", folder.Path().string(), "--frame-time", "16.667"});
+  ASSERT_EQ(run.code, 0) << run.out << run.err;
+  const std::filesystem::path originals = folder.Path() / "SpellImages" / "Originals";
+  std::vector<std::string> printed;
+  std::istringstream lines(run.out);
+  for (std::string line; std::getline(lines, line);) {
+    const std::size_t at = line.find("tools: wrote SpellImages/Originals/");
+    if (at != std::string::npos)
+      printed.push_back(line.substr(at + std::string("tools: wrote SpellImages/Originals/").size()));
+  }
+  ASSERT_FALSE(printed.empty()) << run.out;
+  std::size_t pngs = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(originals)) pngs += entry.path().extension() == ".png";
+  EXPECT_EQ(pngs, printed.size()) << "one line per file";
+  for (const std::string& name : {printed.front(), printed.back()}) {
+    SCOPED_TRACE(name);
+    const platform::RgbaImage image = platform::test_support::ReadPngFile(originals / name);
+    EXPECT_EQ(image.width, kExportCardWidth);
+    EXPECT_EQ(image.height, kExportCardHeight);
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::path(originals / name).replace_extension(".txt")));
+  }
+  std::size_t at = 0;
+  for (const char* expected :
+       {"startup: log-in scene reached", "tools: Process started!", "tools: wrote ",
+        "tools: Done with the image generation!", "device: Process start value=CMD.exe", "client: quit code=0"}) {
+    at = run.out.find(expected, at);
+    ASSERT_NE(at, std::string::npos) << expected << "\n" << run.out;
+  }
+  EXPECT_EQ(run.out.find("scene: load MENUS"), std::string::npos) << "no log-in";
+}
+
 TEST_F(ClientCommand, ATimeOutNamesThePopupsStillShown) {
   // A backend whose host does not resolve: the connectivity check fails
   // and asks to retry or close until the time-out.
@@ -885,6 +969,8 @@ TEST_F(ClientCommand, BadArgumentsFilesAndSettingsEndWithAMessageAndTwo) {
       {{"extra"}, "unknown argument 'extra'"},
       {{"--random-seed", "-3"}, "--random-seed wants a number, not '-3'"},
       {{"--input", ""}, "--input wants a file"},
+      {{"--export-cards", ""}, "--export-cards wants a folder"},
+      {{"--export-cards", folder.string(), "--match", "assets/matches/sample_raid.json"}, "cannot go with --match"},
       // Frames of less than a millisecond, or of part of a microsecond.
       {{"--frame-time", "0"}, "--frame-time wants milliseconds from 1 to 60000 in whole microseconds"},
       {{"--frame-time", "0.0001"}, "--frame-time wants milliseconds from 1 to 60000 in whole microseconds"},

@@ -23,6 +23,7 @@
 #include "testing/player/tutorial_player.h"
 #include "tools/client/client_command.h"
 #include "tools/client/replayed_rewards.h"
+#include "tools/register_managers.h"
 #include "ui/register_managers.h"
 
 namespace tools::client_testing {
@@ -113,6 +114,7 @@ class ClientCommand : public ::testing::Test {
                                        account::RegisterManagers(root);
                                        fight::RegisterManagers(root);
                                        menus::RegisterManagers(root);
+                                       tools::RegisterManagers(root);
                                        if (onRoot_) onRoot_(root);
                                      },
                                      [](engine::Engine& engine) { testing_player::InstallTutorialPlayer(engine); }});

@@ -27,7 +27,7 @@ std::optional<std::string> ClientViewLine(const engine::JournalEntry& entry, con
   if (options.quiet) return std::nullopt;
   if (channel == "client" || channel == "http" || channel == "scene" || channel == "ui.popups" || channel == "login" ||
       channel == "browser" || channel == "customtab" || channel == "menus" || channel == "menus.treasure" ||
-      channel == "tutorial") {
+      channel == "tutorial" || channel == "tools") {
     return engine::Journal::Format(entry);
   }
   if (channel == "startup" &&
@@ -35,6 +35,7 @@ std::optional<std::string> ClientViewLine(const engine::JournalEntry& entry, con
        StartsWith(entry.text, "log-in scene reached") || entry.text == "AllManagersInitializedPost")) {
     return engine::Journal::Format(entry);
   }
+  if (channel == "device" && entry.text == "Process start") return engine::Journal::Format(entry);
   if (channel == "cloud.db" && (entry.text == "Listen" || entry.text == "Snapshot")) {
     engine::JournalEntry renamed = entry;
     renamed.channel = "cloud";

@@ -260,9 +260,11 @@ void PersistentUIManager::OnScroll(engine::Vec2 value) { OnScrollPerformedEvent.
 void PersistentUIManager::CloseLastShownPopup() {
   PopupsManager* popups = m_PopupsManager.Get();
   if (popups == nullptr) return;
-  const int before = popups->GetShownPopupsAmount();
+  // No popup to close, or the one on top still shown; a queued popup may
+  // take its place.
+  const engine::Object* before = popups->GetShownPopup();
   const bool answer = popups->CloseLastShownPopup();
-  if (popups->GetShownPopupsAmount() == before && answer)
+  if (answer && (before == nullptr || popups->GetShownPopup() == before))
     GameUtils::GameLog::LogError("Error trying to close last shown popup. Be sure to check it's not null.", true);
 }
 

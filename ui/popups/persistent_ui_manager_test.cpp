@@ -89,6 +89,8 @@ class FakeMenus : public MenusUiSlot {
   void Refresh3DHero(bool, bool) override {}
   void RefreshHeader() override {}
   void AfterBattlepassShown() override {}
+  bool IsShowingProgression() const override { return false; }
+  void SetSeason(std::int32_t) override {}
 };
 
 struct LayerFixture {

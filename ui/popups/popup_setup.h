@@ -14,11 +14,14 @@
 #include "ui/popups/enter_code_popup.h"
 #include "ui/popups/input_asker_types.h"
 
-class BattlepassInstanceData;
 class EmoteDef;
 class PerkDef;
 class PowerDef;
 class SkillInstance;
+
+namespace Model {
+class QXBattlePassData;
+}
 
 namespace Raid {
 class CharacterStats;
@@ -37,8 +40,15 @@ class PopupSetup {
 };
 
 // The kinds set up without arguments: the daily rewards, the Quillmar road
-// information, the battle pass and the change-nickname popup.
+// information and the change-nickname popup.
 using PlainPopupSetup = PopupSetup<>;
+// The battle pass screen: set up for the current battle pass, then shown
+// once its background picture is in (or it has none to wait for).
+class BattlepassSetup : public PopupSetup<> {
+ public:
+  virtual void SetBackground() = 0;
+  virtual bool IsBackgroundLoaded() const = 0;
+};
 using EndOfSeasonSetup = PopupSetup<const std::string& /*trophies*/>;
 using ArenaUnlockedSetup = PopupSetup<int /*arenaIndex*/, bool /*quillmarRoad*/>;
 // The server-error popup refuses every close until allowed; a forced close
@@ -53,8 +63,13 @@ using ItemDetailsSetup = PopupSetup<const PowerDef*, bool /*showRequiredElo*/>;
 // `perkUnlock`: the hero variant's perk unlock record, handed on as it is.
 using PerkDetailsSetup = PopupSetup<const PerkDef&, const void* /*perkUnlock*/, Raid::RarityType>;
 using EmoteDetailsSetup = PopupSetup<const Raid::EmoteInstanceData* /*owned*/, const EmoteDef*>;
-using RankingSetup = PopupSetup<bool /*showHeaderButtons*/>;
-using UpgradeBattlePassSetup = PopupSetup<const BattlepassInstanceData*, bool /*hidePurchaseButtons*/>;
+// The rankings popup's set-up, and its switch to the PvE tab that the raid
+// entry asks for after showing it without its tab buttons.
+class RankingSetup : public PopupSetup<bool /*showHeaderButtons*/> {
+ public:
+  virtual void OnPvEButtonClicked() = 0;
+};
+using UpgradeBattlePassSetup = PopupSetup<const Model::QXBattlePassData*, bool /*hidePurchaseButtons*/>;
 using QuestsSetup = PopupSetup<bool /*achievements*/>;
 using EnterCodeSetup =
     PopupSetup<int /*codeLength*/, const std::string& /*message*/, const std::string& /*title*/, EnterCodeSuccess,

@@ -4,6 +4,7 @@
 // slot answers "no such screen" (its branch of a decision does not match).
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "core/slots/slot.h"
@@ -77,6 +78,10 @@ class MenusUiSlot {
   virtual void Refresh3DHero(bool first, bool second) = 0;
   virtual void RefreshHeader() = 0;
   virtual void AfterBattlepassShown() = 0;
+  // The progression road is the section shown.
+  virtual bool IsShowingProgression() const = 0;
+  // The server configuration's season number.
+  virtual void SetSeason(std::int32_t seasonNumber) = 0;
 };
 
 // The menus' hero details object set up as the skill book (not a popup

@@ -41,7 +41,10 @@ class PerkDef;
 class EmoteDef;
 class HeroDef;
 class SkillInstance;
-class BattlepassInstanceData;
+
+namespace Model {
+class QXBattlePassData;
+}
 
 namespace Raid {
 class Skill;
@@ -214,7 +217,7 @@ class PopupsManager : public Manager, public Popups, public shell::PopupsControl
   engine::Object* ShowPopupEmoteDetails(const Raid::EmoteInstanceData* owned, const EmoteDef* emote);
   engine::Object* ShowPopupSkillbook(const std::string& heroId, const HeroDef* hero, bool flag);
   engine::Object* ShowPopupRanking(bool showHeaderButtons);
-  engine::Object* ShowUpgradeBattlePass(const BattlepassInstanceData* battlePass, bool hidePurchaseButtons);
+  engine::Object* ShowUpgradeBattlePass(const Model::QXBattlePassData* battlePass, bool hidePurchaseButtons);
   engine::Object* ShowPopupInputUser(const std::string& message, const std::string& title,
                                      const std::vector<std::string>& placeholders, InputTextsCallback onSuccess,
                                      const InputContentTypes& types = {}, InputExitCondition exitCondition = {},

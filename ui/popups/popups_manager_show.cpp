@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "content/lookup/game_data_lookup.h"
+#include "content/memory/memory_manager.h"
 #include "content/tables/progression_rewards.h"
 #include "core/audio/sound_id.h"
 #include "core/slots/manager_slots.h"
@@ -12,6 +13,11 @@
 #include "core/utils/sound.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
+#include "engine/core/tracked.h"
+#include "model/battle_pass/battle_pass_reward_ids.h"
+#include "net/session/session_access.h"
+#include "net/tracking/tracking_service.h"
+#include "shell/root/loading_screen_control.h"
 #include "sim/records/enums.h"
 #include "ui/popups/popup_blocker_handler.h"
 #include "ui/popups/popup_confirmation_handler.h"
@@ -146,12 +152,33 @@ engine::Object* PopupsManager::ShowQuillmarRoadPopup() {
 
 void PopupsManager::ShowPopupBattlepass() { engine::StartTask(*this, BattlepassTask()); }
 
+// Input stays blocked and the loading screen up from the request until the
+// screen has its pictures, its set-up and its background.
 engine::Task PopupsManager::BattlepassTask() {
+  engine::Engine& engine = GetEngine();
+  if (net::TrackingService* tracking = GameUtils::GetTrackingService()) {
+    tracking->SendTrackingEvent(net::TrackingService::TrackingEvent::SCREEN_BATTLEPASS);
+  }
+  GameUtils::BlockInput(true);
+  if (shell::LoadingScreenControl* loading = shell::CurrentLoadingScreen(engine)) loading->ShowScreen(false);
   co_await LoadOnDemandPopup(POPUP::BATTLEPASS);
-  ShowWith(POPUP::BATTLEPASS, ShowForm::Plain, [this](engine::Object& popup) {
-    if (auto* handler = popup.Get<PlainPopupSetup>()) handler->Setup();
+  const Model::QXBattlePassData* pass = GameUtils::GetBattlePassData();
+  MemoryManager* memory = engine.FindFirst<MemoryManager>();
+  if (pass != nullptr && memory != nullptr) co_await memory->OnBattlepassLoad(Model::RewardIdsOf(*pass));
+  engine::Ref<engine::Object> shown(ShowWith(POPUP::BATTLEPASS, ShowForm::Plain, [this](engine::Object& popup) {
+    if (auto* screen = popup.Get<BattlepassSetup>()) {
+      screen->Setup();
+      screen->SetBackground();
+    }
     if (MenusUiSlot* menus = m_Menus.Get()) menus->AfterBattlepassShown();
+  }));
+  co_await engine::Until([&shown] {
+    const engine::Object* popup = shown.Get();
+    const BattlepassSetup* screen = popup != nullptr ? popup->Get<BattlepassSetup>() : nullptr;
+    return screen == nullptr || screen->IsBackgroundLoaded();
   });
+  if (shell::LoadingScreenControl* loading = shell::CurrentLoadingScreen(engine)) loading->HideScreen();
+  GameUtils::BlockInput(false);
 }
 
 engine::Task PopupsManager::AttemptShowNewArenaPopup(int& arenaUnlockedIndex) {
@@ -198,7 +225,7 @@ engine::Object* PopupsManager::ShowPopupRanking(bool showHeaderButtons) {
   return ShowAs<RankingSetup>(ShowForm::InPlace, POPUP::RANKING, showHeaderButtons).popup;
 }
 
-engine::Object* PopupsManager::ShowUpgradeBattlePass(const BattlepassInstanceData* battlePass,
+engine::Object* PopupsManager::ShowUpgradeBattlePass(const Model::QXBattlePassData* battlePass,
                                                      bool hidePurchaseButtons) {
   return ShowAs<UpgradeBattlePassSetup>(ShowForm::Plain, POPUP::PURCHASE_BATTLEPASS, battlePass, hidePurchaseButtons)
       .popup;

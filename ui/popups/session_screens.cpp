@@ -29,6 +29,17 @@ void SessionScreens::CloseMaintenanceCountdown() {
   if (PersistentUIManager* ui = m_PersistentUIManager.Get()) ui->CloseMaintenanceCountdown();
 }
 
+void SessionScreens::SetSeason(std::int32_t seasonNumber) {
+  PopupsManager* popups = m_PopupsManager.Get();
+  if (MenusUiSlot* menus = popups != nullptr ? popups->m_Menus.Get() : nullptr) menus->SetSeason(seasonNumber);
+}
+
+bool SessionScreens::IsShowingProgression() const {
+  const PopupsManager* popups = m_PopupsManager.Get();
+  const MenusUiSlot* menus = popups != nullptr ? popups->m_Menus.Get() : nullptr;
+  return menus != nullptr && menus->IsShowingProgression();
+}
+
 void SessionScreens::GoBack() {
   PopupsManager* popups = m_PopupsManager.Get();
   if (MenusUiSlot* menus = popups != nullptr ? popups->m_Menus.Get() : nullptr) menus->GoBack();

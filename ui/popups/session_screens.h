@@ -30,10 +30,10 @@ class SessionScreens : public engine::Component, public net::ServerDataScreens {
   // The countdown reads the maintenance time from the server data itself.
   void StartMaintenanceCountdown(std::int64_t maintenanceMs) override;
   void CloseMaintenanceCountdown() override;
-  // The menus show the season and the progression; until they come there
-  // is no season to set and no progression shown.
-  void SetSeason(std::int32_t /*seasonNumber*/) override {}
-  bool IsShowingProgression() const override { return false; }
+  // Both reach the menus through the popups' menus slot; without menus
+  // there is no season to set and no progression shown.
+  void SetSeason(std::int32_t seasonNumber) override;
+  bool IsShowingProgression() const override;
   void GoBack() override;
   void EnqueueConfirmation(const std::string& titleId, const std::string& text, const std::string& image,
                            const std::string& buttonId) override;

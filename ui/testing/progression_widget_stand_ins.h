@@ -1,5 +1,5 @@
 // Test stand-ins for the progression screens' widgets that other screens
-// place (the league banner and the maximum win streak): each call is kept.
+// place (the league banner and the win-streak badge): each call is kept.
 #pragma once
 
 #include <string>
@@ -28,7 +28,13 @@ class StandInWinDefeatWings : public ui::WinDefeatWings {
 class StandInWinStreak : public ui::WinStreak {
  public:
   std::vector<std::pair<Raid::SimulationType, bool>> calls;
+  std::vector<std::pair<Raid::SimulationType, bool>> currentCalls;
+  int sequencesPlayed = 0;
   void SetupMaxWinStreak(Raid::SimulationType mode, bool flag) override { calls.emplace_back(mode, flag); }
+  void SetupCurrentWinStreak(Raid::SimulationType mode, bool forceShow) override {
+    currentCalls.emplace_back(mode, forceShow);
+  }
+  void PlaySequence() override { ++sequencesPlayed; }
 };
 
 }  // namespace ui_testing

@@ -1,6 +1,6 @@
 // The progression screens' widgets that other screens place in their own
 // layouts: the league banner with its wings (`WinDefeatWingsHandler`) and
-// the maximum win streak (`WinStreakHandler`). The progression screens of
+// the win-streak badge (`WinStreakHandler`). The progression screens of
 // the menus implement them; a screen below holds them in a `Slot`.
 #pragma once
 
@@ -25,6 +25,10 @@ class WinStreak {
   virtual ~WinStreak() = default;
   // Shows the player's maximum win streak of the game mode.
   virtual void SetupMaxWinStreak(Raid::SimulationType mode, bool flag) = 0;
+  // Shows the player's current win streak; `forceShow` shows a streak of 0.
+  virtual void SetupCurrentWinStreak(Raid::SimulationType mode, bool forceShow) = 0;
+  // Plays the badge's show animation when it has one.
+  virtual void PlaySequence() = 0;
 };
 
 }  // namespace ui

@@ -1,0 +1,68 @@
+// `BattlePassUpgradeHandler`: the PURCHASE_BATTLEPASS popup, which sells the
+// paid tiers of the current battle pass: premium and VIP to a free player,
+// the upgrade to VIP to a premium one, nothing to a VIP (it then only
+// informs). It shows the pass's name, the season and, on request, what the
+// paid rails give. A completed purchase raises the player's tier (never
+// lowers it), closes the popup and refreshes the battle pass screen.
+#pragma once
+
+#include <string>
+
+#include "engine/core/tracked.h"
+#include "sim/records/enums.h"
+#include "ui/popups/popup_handler.h"
+#include "ui/popups/popup_setup.h"
+
+namespace engine {
+class Image;
+class Label;
+class Object;
+}  // namespace engine
+
+namespace Model {
+class QXBattlePassData;
+}
+
+namespace menus {
+
+class BattlePassRewardSummaryHandler;
+
+class BattlePassUpgradeHandler : public ui::PopupHandler, public ui::UpgradeBattlePassSetup {
+ public:
+  BattlePassUpgradeHandler();
+  BattlePassUpgradeHandler(const BattlePassUpgradeHandler&) = default;
+
+  engine::Ref<BattlePassRewardSummaryHandler> m_BattlePassRewardSummary;
+  engine::Ref<engine::Image> m_BackgroundImage;
+  engine::Ref<engine::Label> m_UpgradePanelBPTitle;
+  engine::Ref<engine::Label> m_TextBattlepassDescription;
+  engine::Ref<engine::Object> m_ContainerBuyPremium;
+  engine::Ref<engine::Object> m_ContainerBuyVip;
+  engine::Ref<engine::Object> m_ContainerBuyVipUpgrade;
+  engine::Ref<engine::Object> m_ContainerCloseUpgradePanel;
+  engine::Ref<engine::Label> m_TextPremiumCost;
+  engine::Ref<engine::Label> m_TextVipCost;
+  engine::Ref<engine::Label> m_TextVipUpgradeCost;
+
+  // The tier the last purchase started here grants; kept across openings.
+  static Raid::BattlePassTier m_PendingTier;
+
+  // As the popups manager shows it: the panel without offers first when
+  // asked, then the set-up (null: the current pass).
+  void Setup(const Model::QXBattlePassData* pass, bool hidePurchaseButtons) override;
+  void Setup(const Model::QXBattlePassData& pass);
+  void ShowPanelWithoutButtons();
+  void ShowRewardsSummary(bool shown);
+  void OpenSummary() { ShowRewardsSummary(true); }
+  void CloseSummary() { ShowRewardsSummary(false); }
+  void OnBuyPremiumClicked();
+  void OnBuyVipClicked();
+  void OnBuyUpgradeClicked();
+  void BuyBattlePassTier(Raid::BattlePassTier tier, const std::string& shopItemId);
+  // Applies a completed purchase; also run by the purchase notification.
+  void OnServerPurchaseSuccessful();
+  // With the summary open, only the summary closes (false).
+  bool ClosePopup(bool byManager, bool runDefault) override;
+};
+
+}  // namespace menus

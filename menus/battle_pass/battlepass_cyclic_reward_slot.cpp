@@ -1,0 +1,162 @@
+#include "menus/battle_pass/battlepass_cyclic_reward_slot.h"
+
+#include <string>
+
+#include "core/audio/sound_id.h"
+#include "core/utils/manager_access.h"
+#include "core/utils/sound.h"
+#include "engine/core/engine.h"
+#include "engine/core/object.h"
+#include "menus/badges/todo_handler.h"
+#include "menus/battle_pass/battlepass_reward_claim.h"
+#include "menus/battle_pass/battlepass_track_math.h"
+#include "menus/battle_pass/popup_battlepass_handler.h"
+#include "menus/shell/menus_manager.h"
+#include "model/player/player_data.h"
+#include "net/endpoints/battlepass_api.h"
+#include "net/session/session_access.h"
+#include "ui/kit/controls.h"
+
+namespace menus {
+
+namespace {
+
+const Model::QXBattlePassState* CurrentState() {
+  const Model::PlayerData* player = GameUtils::GetPlayerData();
+  return player != nullptr ? player->GetCurrentBattlePassState() : nullptr;
+}
+
+PopupBattlepassHandler* Screen(engine::Engine& engine) {
+  MenusManager* shell = MenusManager::Instance(engine);
+  return shell != nullptr ? shell->m_BattlepassManager.Get() : nullptr;
+}
+
+const char* TypeName(Raid::ItemType type) {
+  switch (type) {
+    case Raid::ItemType::SKILL_COPY:
+      return "SKILL_COPY";
+    case Raid::ItemType::AVATAR:
+      return "AVATAR";
+    case Raid::ItemType::EMOTE:
+      return "EMOTE";
+    default:
+      return "";
+  }
+}
+
+}  // namespace
+
+BattlepassCyclicRewardSlot::BattlepassCyclicRewardSlot() {
+  RegisterCall("OnPointerClick", &BattlepassCyclicRewardSlot::OnPointerClick);
+}
+
+void BattlepassCyclicRewardSlot::Setup() { UpdateStatus(); }
+
+void BattlepassCyclicRewardSlot::UpdateStatus() {
+  SetStatus();
+  SetStatusVisuals();
+  const Model::QXBattlePassData* pass = GameUtils::GetBattlePassData();
+  const Model::QXBattlePassState* state = CurrentState();
+  if (ToDoHandler* badge = m_ToDoHandler.Get()) {
+    badge->SetUp(pass != nullptr && state != nullptr ? pass->GetUnclaimedCyclicRewards(*state) : 0);
+  }
+}
+
+void BattlepassCyclicRewardSlot::SetStatus() {
+  const Model::QXBattlePassData* pass = GameUtils::GetBattlePassData();
+  const Model::QXBattlePassState* state = CurrentState();
+  m_SlotStatus = SlotStatus::BASE;
+  if (pass == nullptr || state == nullptr || pass->GetUnclaimedCyclicRewards(*state) < 1) return;
+  bool railsDone = true;
+  for (int32_t rail = battle_pass::kFreeRail; rail <= battle_pass::kVipRail; ++rail) {
+    if (pass->GetFirstUnclaimedSlot(rail, *state) != -1) railsDone = false;
+  }
+  m_SlotStatus = railsDone ? SlotStatus::MAIN_CLAIMABLE : SlotStatus::SECONDARY_CLAIMABLE;
+}
+
+void BattlepassCyclicRewardSlot::SetStatusVisuals() {
+  ui::kit::SetShown(m_InfoObject, m_SlotStatus == SlotStatus::BASE);
+  if (ToDoHandler* badge = m_ToDoHandler.Get()) badge->GetObject().SetActive(m_SlotStatus != SlotStatus::BASE);
+  ui::kit::SetShown(m_MainGlow, m_SlotStatus == SlotStatus::MAIN_CLAIMABLE);
+  ui::kit::SetShown(m_SecondaryGlow, m_SlotStatus == SlotStatus::SECONDARY_CLAIMABLE);
+}
+
+void BattlepassCyclicRewardSlot::OnPointerClick() {
+  const Model::QXBattlePassData* pass = GameUtils::GetBattlePassData();
+  const Model::QXBattlePassState* state = CurrentState();
+  if (pass != nullptr && state != nullptr) {
+    const int32_t level = pass->GetNextCyclicSlot(battle_pass::kFreeRail, *state);
+    if (pass->CanClaimSlot(level, battle_pass::kFreeRail, *state)) {
+      HandleClaim(level);
+      return;
+    }
+  }
+  if (PopupBattlepassHandler* screen = Screen(GetEngine())) screen->ShowBattleToMasterInfo(true);
+}
+
+void BattlepassCyclicRewardSlot::HandleClaim(int32_t level) { engine::StartTask(*this, ClaimTask(level)); }
+
+engine::Task BattlepassCyclicRewardSlot::ClaimTask(int32_t level) {
+  m_RequestCompleted = false;
+  GameUtils::BlockInput(true);
+  inputBlocked_ = true;
+  Model::BattlepassClaimRequest request;
+  request.tier = Raid::BattlePassTier::FREE;
+  request.slot = level;
+  engine::Ref<BattlepassCyclicRewardSlot> self(this);
+  net::BattlepassApi::ClaimReward(
+      request,
+      [self](const net::BattlepassApi::UpdateReply* reply) {
+        BattlepassCyclicRewardSlot* slot = self.Get();
+        if (slot == nullptr) return;
+        if (reply == nullptr) {
+          slot->OnClaimRewardFailed(BackendResponseCode::INTERNAL_ERROR);
+          return;
+        }
+        slot->OnClaimRewardSuccessfully(*reply);
+      },
+      [self](BackendResponseCode code) {
+        if (BattlepassCyclicRewardSlot* slot = self.Get()) slot->OnClaimRewardFailed(code);
+      });
+  co_await engine::Until([this] { return m_RequestCompleted; });
+  if (PopupBattlepassHandler* screen = Screen(GetEngine())) {
+    screen->UpdateSlotsStatus();
+  } else {
+    UpdateStatus();
+  }
+  ToDoHandler::Refresh(ToDoType::BATTLEPASS);
+  inputBlocked_ = false;
+  GameUtils::BlockInput(false);
+}
+
+void BattlepassCyclicRewardSlot::OnClaimRewardSuccessfully(
+    const Model::VornResponse<Model::BattlepassUpdateResponse>& reply) {
+  if (!reply.IsSuccess() || !reply.payload || !reply.payload->battlepassState) {
+    OnClaimRewardFailed(reply.IsSuccess() ? BackendResponseCode::INTERNAL_ERROR : reply.code);
+    return;
+  }
+  if (reply.payload->item) ClaimReward(*reply.payload->item);
+  GameUtils::PlaySound(SoundId::CLAIM_ITEM);
+  if (Model::PlayerData* player = GameUtils::GetPlayerData()) {
+    player->SetCurrentBattlePassState(*reply.payload->battlepassState);
+  }
+  m_RequestCompleted = true;
+}
+
+void BattlepassCyclicRewardSlot::OnClaimRewardFailed(BackendResponseCode code) {
+  ShowBattlepassWarning(GetEngine(), code);
+  m_RequestCompleted = true;
+}
+
+void BattlepassCyclicRewardSlot::ClaimReward(const Model::QXBattlePassReward& reward) {
+  const std::string text = "Claimed reward: " + reward.m_Id.value_or("") + ", " + std::to_string(reward.m_Amount) +
+                           " " + TypeName(reward.m_Type);
+  ApplyClaimedReward(GetEngine(), reward, GetObject().GetTransform().Position(), text);
+}
+
+void BattlepassCyclicRewardSlot::OnDestroyed() {
+  if (inputBlocked_) GameUtils::BlockInput(false);
+  inputBlocked_ = false;
+}
+
+}  // namespace menus

@@ -1,0 +1,56 @@
+// `BattlepassCyclicRewardSlot`: the last column of the battle pass track.
+// Past the last level every further step of experience earns one cyclic
+// reward; the slot claims them one at a time, shows how many wait on its
+// badge, glows as the next thing to take or behind rail rewards still
+// unclaimed, and with nothing to claim opens the battle-to-master panel.
+#pragma once
+
+#include <cstdint>
+
+#include "core/errors/backend_response_code.h"
+#include "engine/core/component.h"
+#include "engine/core/task.h"
+#include "engine/core/tracked.h"
+#include "model/battle_pass/qx_battle_pass.h"
+#include "model/replies/vorn_response.h"
+#include "model/rewards/reward_models.h"
+
+namespace engine {
+class Object;
+}
+
+namespace menus {
+
+class ToDoHandler;
+
+class BattlepassCyclicRewardSlot : public engine::Component {
+ public:
+  enum class SlotStatus : int32_t { BASE = 0, MAIN_CLAIMABLE = 1, SECONDARY_CLAIMABLE = 2 };
+
+  BattlepassCyclicRewardSlot();
+  BattlepassCyclicRewardSlot(const BattlepassCyclicRewardSlot&) = default;
+
+  engine::Ref<engine::Object> m_MainGlow;
+  engine::Ref<engine::Object> m_SecondaryGlow;
+  engine::Ref<engine::Object> m_InfoObject;
+  engine::Ref<ToDoHandler> m_ToDoHandler;
+  bool m_RequestCompleted = true;
+  SlotStatus m_SlotStatus = SlotStatus::BASE;
+
+  void Setup();
+  void UpdateStatus();
+  void SetStatus();
+  void SetStatusVisuals();
+  void OnPointerClick();
+  void HandleClaim(int32_t level);
+  void OnDestroyed() override;
+
+ private:
+  engine::Task ClaimTask(int32_t level);
+  void OnClaimRewardSuccessfully(const Model::VornResponse<Model::BattlepassUpdateResponse>& reply);
+  void OnClaimRewardFailed(BackendResponseCode code);
+  void ClaimReward(const Model::QXBattlePassReward& reward);
+  bool inputBlocked_ = false;
+};
+
+}  // namespace menus

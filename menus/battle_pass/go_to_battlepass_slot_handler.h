@@ -1,0 +1,40 @@
+// `GoToBattlepassSlotHandler`: a button at an edge of the battle pass track
+// that shows a level number or a hero skin's icon and, when tapped, scrolls
+// the track to its slot through the callback the screen gives it; a tap
+// while the track's animated scroll runs does nothing.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "engine/core/component.h"
+#include "engine/core/tracked.h"
+
+namespace engine {
+class Image;
+class Label;
+class Object;
+}  // namespace engine
+
+namespace menus {
+
+class GoToBattlepassSlotHandler : public engine::Component {
+ public:
+  using OnClick = std::function<void(int32_t)>;
+
+  GoToBattlepassSlotHandler();
+  GoToBattlepassSlotHandler(const GoToBattlepassSlotHandler&) = default;
+
+  engine::Ref<engine::Image> m_Icon;
+  engine::Ref<engine::Label> m_LevelText;
+  engine::Ref<engine::Object> m_LevelContainer;
+  int32_t m_Index = 0;
+  OnClick m_OnClick;
+
+  void SetupLevel(const std::string& text, int32_t slot, OnClick onClick);
+  void SetupSprite(int32_t slot, OnClick onClick);
+  void OnPointerClick();
+};
+
+}  // namespace menus

@@ -1,0 +1,89 @@
+// `CollectionEmoteSlot`: one tile of the collection's emote list (every
+// emote, owned or not) or of an opened emote group (every owned copy of one
+// emote): locked, owned, equipped and several-copies looks; a click opens
+// the emote's details or its group; an owned tile is dragged onto an
+// equipped slot, while a locked tile, or a gesture close to vertical,
+// scrolls the list.
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "core/utils/main_drag.h"
+#include "engine/core/color.h"
+#include "engine/core/component.h"
+#include "engine/core/tracked.h"
+#include "engine/input/pointer_event.h"
+#include "engine/ui/rect_node.h"
+#include "engine/ui/scroll_view.h"
+#include "sim/records/owned_items.h"
+
+class EmoteDef;
+
+namespace engine {
+class Image;
+class Label;
+class Material;
+}  // namespace engine
+
+namespace menus {
+
+class CollectionHandler;
+
+class CollectionEmoteSlot : public engine::Component,
+                            public IMainDraggable,
+                            public engine::PointerClickHandler,
+                            public engine::BeginDragHandler,
+                            public engine::DragHandler,
+                            public engine::EndDragHandler {
+ public:
+  engine::Ref<engine::Image> m_CollectibleFrameImage;
+  engine::Ref<engine::Image> m_ContentImage;
+  engine::Ref<engine::Image> m_StackedBubbleImage;
+  engine::Ref<engine::Image> m_LockImage;
+  engine::Ref<engine::Image> m_CheckImage;
+  std::shared_ptr<engine::Material> m_ColorMaterial;
+  std::shared_ptr<engine::Material> m_GrayMaterial;
+  engine::Ref<engine::Label> m_CollectibleNumberText;
+  engine::Ref<engine::Image> m_BubbleImage;
+  engine::Ref<engine::Image> m_BubbleFoilImage;
+  engine::Ref<engine::Image> m_BubbleFoilEffectImage;
+  std::optional<Raid::EmoteInstanceData> m_EmoteData;
+  const EmoteDef* m_EmoteDef = nullptr;
+  bool m_IsLocked = false;
+  engine::Ref<CollectionHandler> m_CollectionHandler;
+  engine::Ref<engine::ScrollView> m_ScrollRect;
+  bool m_IsMainListSlot = true;
+  bool m_IsScrollDrag = false;
+
+  void SetupLockedEmote(const EmoteDef& def, CollectionHandler& collection, engine::ScrollView* scroll);
+  void SetupUnlockedEmote(const EmoteDef& def, CollectionHandler& collection, engine::ScrollView* scroll,
+                          const Raid::EmoteInstanceData& emote, bool equipped);
+  void SetupEmoteInGroup(const EmoteDef& def, CollectionHandler& collection, engine::ScrollView* scroll,
+                         const Raid::EmoteInstanceData& emote, bool equipped);
+  // The main tile stands for another, equipped copy of its emote.
+  void UpdateEmoteGroup(const Raid::EmoteInstanceData& emote);
+  void SetEquipped();
+  void SetUnequipped();
+  void SetUnlockedVisuals();
+  void SetBubbleStackedVisuals();
+  void RefreshEmote();
+  void ResetImage();
+  bool IsLocked() const { return m_IsLocked; }
+  // The owned copies of the tile's emote; -1 while none is owned.
+  int GroupSize() const;
+
+  void OnPointerClick(engine::PointerEvent& event) override;
+  void OnBeginDrag(engine::PointerEvent& event) override;
+  void OnDrag(engine::PointerEvent& event) override;
+  void OnEndDrag(engine::PointerEvent& event) override;
+  void OnDisabled() override;
+
+ private:
+  void Bind(const EmoteDef& def, CollectionHandler& collection, const std::optional<Raid::EmoteInstanceData>& emote);
+  void ShowCollectible(const std::optional<Raid::EmoteInstanceData>& emote);
+  void PaintGraphics(const std::shared_ptr<engine::Material>& material, engine::Color colour);
+  void HandToScroll(engine::PointerEvent& event, void (engine::ScrollView::*handler)(engine::PointerEvent&));
+};
+
+}  // namespace menus

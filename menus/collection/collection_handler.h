@@ -1,0 +1,157 @@
+// `CollectionHandler`: the collection section: a heroes tab (every hero,
+// owned or not, in a grid with four element filters), an items tab (every
+// included item, greyed while the player's best rating is below its
+// requirement) and an emotes tab. The grids are built once per menus load;
+// each opening of the section comes back to the heroes tab.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+#include "engine/core/tracked.h"
+#include "engine/input/pointer_event.h"
+#include "engine/ui/rect_node.h"
+#include "engine/ui/scroll_view.h"
+#include "menus/shell/section_screen.h"
+#include "sim/records/owned_items.h"
+#include "sim/values/ordered_dictionary.h"
+
+class EmoteDef;
+class HeroDef;
+class PowerDef;
+
+namespace engine {
+class Image;
+class Label;
+}  // namespace engine
+
+namespace ui {
+class ButtonVisuals;
+}
+
+namespace menus {
+
+class CollectionEmoteSlot;
+class EmoteHandler;
+class HeroCollectionSlot;
+
+// The emote list's orders; the sort button alternates the first two.
+enum class EmoteSortOrder : int { OWNED = 0, RARITY = 1, NEWEST = 2, COUNT = 3 };
+
+class CollectionHandler : public SectionScreen {
+ public:
+  // The filters' values, which index the filter buttons.
+  static constexpr int kFilterAll = 0;
+  static constexpr int kFilterFire = 1;
+  static constexpr int kFilterWater = 2;
+  static constexpr int kFilterNature = 3;
+
+  // ---- the layout's references ----
+  engine::Ref<ui::ButtonVisuals> m_HeroButton;
+  engine::Ref<ui::ButtonVisuals> m_ItemButton;
+  engine::Ref<ui::ButtonVisuals> m_EmoteButton;
+  engine::Ref<engine::Object> m_HeroesCollectionPanel;
+  engine::Ref<engine::Object> m_HeroSlotPrefab;
+  engine::Ref<engine::Object> m_HeroesContentContainer;
+  engine::Ref<engine::Object> m_FilterButtonAll;
+  engine::Ref<engine::Object> m_FilterButtonFire;
+  engine::Ref<engine::Object> m_FilterButtonWater;
+  engine::Ref<engine::Object> m_FilterButtonNature;
+  engine::Ref<engine::Object> m_ItemsCollectionPanel;
+  engine::Ref<engine::Object> m_ItemSlotPrefab;
+  engine::Ref<engine::Object> m_ItemSlotPrefab_Mobile;
+  engine::Ref<engine::Object> m_ItemsContentContainer;
+  engine::Ref<engine::Object> m_EmotesCollectionPanel;
+  // The emotes tab's two views: every emote, or the copies of one.
+  engine::Ref<engine::Object> m_AllEmotesPanel;
+  engine::Ref<engine::Object> m_EmoteGroupPanel;
+  engine::Ref<engine::ScrollView> m_EmotesScrollRect;
+  engine::Ref<engine::Object> m_CollectionEmoteSlotPrefab;
+  engine::Ref<EmoteHandler> m_CollectionEmoteDragSlot;
+  engine::Ref<engine::Object> m_AllEmotesCollectionContent;
+  engine::Ref<engine::Object> m_EmotesGroupCollectionContent;
+  engine::Ref<engine::Label> m_EmotesFilterButtonTextContent;
+  std::vector<engine::Ref<EmoteHandler>> m_EmotesSetupList;
+
+  // ---- state ----
+  int m_CollectionTotal = 0;
+  std::vector<engine::Ref<HeroCollectionSlot>> m_HeroSlots;
+  std::vector<engine::Ref<engine::Image>> m_FilterButtonImages;
+  int m_CurrentFilter = kFilterAll;
+  bool m_EmotesTabOpened = false;
+  bool m_EmotesUpToDate = true;
+  std::vector<engine::Ref<CollectionEmoteSlot>> m_EmotesCollectionList;
+  // The owned copies by emote, in the order of each emote's first copy.
+  Raid::OrderedDictionary<std::string, std::vector<Raid::EmoteInstanceData>> m_EmotesDict;
+  std::optional<std::string> m_OpenEmoteGroupId;
+  EmoteSortOrder m_EmoteSortOrder = EmoteSortOrder::OWNED;
+
+  CollectionHandler();
+
+  // ---- the menus' section ----
+  // The section opens: back to the heroes tab, every hero shown.
+  void Setup() override;
+  bool Close() override { return CloseCollection(); }
+
+  // Builds the grids; once per menus load.
+  void SetUp();
+  void OnCollectionLoad();
+  void Filter(int filter);
+  void OnHeroesClicked();
+  void OnItemsClicked();
+  void OnEmotesClicked();
+  void RefreshHeros();
+  // False while an emote group is open (it closes instead).
+  bool CloseCollection();
+  void ShowAllEmotesPanel(bool shown);
+
+  // ---- the emotes tab ----
+  void SetupEmotesCollection();
+  void SetupEquippedEmotes();
+  // A copy newly added to the player's collection.
+  void RefreshEmotes(const Raid::EmoteInstanceData& emote);
+  void ShowEmoteGroup(const std::string& emoteId, const std::vector<Raid::EmoteInstanceData>& copies);
+  void SortEmotes(EmoteSortOrder order);
+  void OnEmotesFilterClicked();
+  void OnBeginDrag(const CollectionEmoteSlot& slot);
+  void OnDrag(const engine::PointerEvent& event);
+  void OnEndDrag();
+  // The tile's copy dropped on an equipped slot.
+  void SwapEmotes(CollectionEmoteSlot& slot, EmoteHandler& target);
+  void SwapSetupAndCollectionEmote(CollectionEmoteSlot& slot, EmoteHandler& target);
+  static void SwapSetupEmotes(EmoteHandler& first, EmoteHandler& second);
+  void UpdateEmoteGroupVisual(const Raid::EmoteInstanceData& emote);
+  // Shows the full list, and saves the equipped emotes once after the tab
+  // was opened.
+  void LeaveEmotesTab();
+  void SaveEmotesSetup();
+
+  // The copies of one emote, first the one its main tile shows (a strict
+  // order; `setup` is the stored equipped set).
+  static bool IsGroupCopyBefore(const Raid::EmoteInstanceData& x, const Raid::EmoteInstanceData& y,
+                                const std::vector<Raid::AssetId>& setup, const std::optional<std::string>& remembered);
+
+  void OnEnabled() override;
+  void OnDisabled() override;
+
+  // The grid's orders, strict: the definition id breaks every tie.
+  static bool IsHeroBefore(const HeroDef& a, const HeroDef& b);
+  // The item list's predicate as the merge sort asks it (a from the lower
+  // run): unlocked first, then by modification type, requirement, rarity
+  // and the first character of the translated name.
+  static bool IsItemBefore(const PowerDef& a, const PowerDef& b, int bestElo);
+
+ private:
+  void SetupHeroesCollection();
+  void SetupItemsCollection();
+  void ShowTab(const engine::Ref<engine::Object>& panel, const engine::Ref<ui::ButtonVisuals>& button);
+  void FilterPressed(float filter) { Filter(static_cast<int>(filter)); }
+  void ClearEmoteGroup();
+  CollectionEmoteSlot* NewEmoteTile(engine::Object& parent);
+  bool HoldsCopy(const Raid::EmoteInstanceData& emote) const;
+};
+
+}  // namespace menus

@@ -1,0 +1,56 @@
+#include "menus/collection/container_character_visor.h"
+
+#include "content/defs/hero_def.h"
+#include "content/defs/hero_variant_def.h"
+#include "engine/core/engine.h"
+#include "menus/collection/popup_character_selection_handler.h"
+#include "menus/shell/character_visor.h"
+#include "menus/shell/menus_manager.h"
+
+namespace menus {
+
+ContainerCharacterVisor::ContainerCharacterVisor() {
+  RegisterCall("SelectCharacter", &ContainerCharacterVisor::SelectCharacter);
+}
+
+void ContainerCharacterVisor::OnPointerEnter(engine::PointerEvent& /*event*/) {
+  const CharacterVisorHandler* visor = m_CharacterVisorHandler.Get();
+  if (visor == nullptr || !visor->IsReadyToUse()) return;
+  visor->PlayHoverSound();
+  m_Hovered = true;
+}
+
+void ContainerCharacterVisor::OnPointerExit(engine::PointerEvent& /*event*/) {
+  const CharacterVisorHandler* visor = m_CharacterVisorHandler.Get();
+  if (visor == nullptr || !visor->IsReadyToUse()) return;
+  m_Hovered = false;
+}
+
+void ContainerCharacterVisor::OnUpdate() {
+  if (CharacterVisorHandler* visor = m_CharacterVisorHandler.Get())
+    visor->ActivateBaseHoveredVisuals(m_Clicked || m_Hovered);
+}
+
+void ContainerCharacterVisor::OnDisabled() {
+  m_Clicked = false;
+  m_Hovered = false;
+}
+
+void ContainerCharacterVisor::SelectCharacter() {
+  const CharacterVisorHandler* visor = m_CharacterVisorHandler.Get();
+  if (visor == nullptr || !visor->IsReadyToUse()) return;
+  const HeroDef* hero = visor->m_VariantDef != nullptr ? visor->m_VariantDef->m_ParentHero.Get() : nullptr;
+  if (hero != nullptr) {
+    if (MenusManager* shell = MenusManager::Instance(GetEngine())) {
+      shell->LockAllBasesVisuals(false, nullptr);
+      if (PopupCharacterSelectionHandler* selection = shell->m_CharacterSelectionManager.Get()) {
+        selection->Setup(hero->m_Id, true);
+      }
+      if (shell->IsTutorialRunning()) shell->ProgressTutorial();
+    }
+  }
+  visor->PlayClickedSound();
+  m_Clicked = true;
+}
+
+}  // namespace menus

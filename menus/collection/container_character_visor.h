@@ -1,0 +1,39 @@
+// `ContainerCharacterVisor`: the pointer surface in front of one pedestal:
+// it lights the pedestal while hovered or selected, plays the pedestal's
+// hover and click sounds, and a click on a pedestal with a hero opens the
+// team selection editing that hero. The team selection's visors each hold
+// one and mark the edited member's.
+#pragma once
+
+#include "engine/core/component.h"
+#include "engine/core/tracked.h"
+#include "engine/input/pointer_event.h"
+#include "menus/shell/character_visor.h"
+
+namespace engine {
+class Button;
+}
+
+namespace menus {
+
+class ContainerCharacterVisor : public engine::Component,
+                                public engine::PointerEnterHandler,
+                                public engine::PointerExitHandler {
+ public:
+  engine::Ref<CharacterVisorHandler> m_CharacterVisorHandler;
+  engine::Ref<engine::Button> m_EditButton;
+  bool m_Clicked = false;
+  bool m_Hovered = false;
+
+  ContainerCharacterVisor();
+
+  void SetCharacterVisor(CharacterVisorHandler* visor) { m_CharacterVisorHandler = visor; }
+  void SelectCharacter();
+
+  void OnPointerEnter(engine::PointerEvent& event) override;
+  void OnPointerExit(engine::PointerEvent& event) override;
+  void OnUpdate() override;
+  void OnDisabled() override;
+};
+
+}  // namespace menus

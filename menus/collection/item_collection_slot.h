@@ -1,0 +1,41 @@
+// `ItemCollectionSlot`: one item tile: the item's picture, name and a frame
+// by its modification type, greyed while the player's best rating is below
+// the item's requirement (when asked to check it); a click opens the item
+// details. Blank and blocked tiles show the blocked picture and ignore
+// clicks.
+#pragma once
+
+#include "engine/assets/asset_sprite.h"
+#include "engine/core/component.h"
+#include "engine/core/tracked.h"
+#include "engine/input/pointer_event.h"
+#include "sim/records/enums.h"
+
+class PowerDef;
+
+namespace engine {
+class Image;
+class Label;
+}  // namespace engine
+
+namespace menus {
+
+class ItemCollectionSlot : public engine::Component, public engine::PointerClickHandler {
+ public:
+  engine::Ref<engine::Image> m_ItemImage;
+  engine::Ref<engine::Image> m_FrameImage;
+  engine::Ref<engine::Label> m_ItemName;
+  engine::SpritePtr m_BlockedSprite;
+  engine::SpritePtr m_FrameBase;
+  engine::SpritePtr m_FrameSpirit;
+  engine::SpritePtr m_FrameMech;
+  const PowerDef* m_PowerDef = nullptr;
+
+  void Setup(const PowerDef& power, bool checkUnlock);
+  void SetupFrame(Raid::ModificationType type);
+  void SetupBlank();
+  void SetupBlocked(int attempt);
+  void OnPointerClick(engine::PointerEvent& event) override;
+};
+
+}  // namespace menus

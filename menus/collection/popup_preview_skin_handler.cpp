@@ -1,0 +1,49 @@
+#include "menus/collection/popup_preview_skin_handler.h"
+
+#include "core/scene/character_rotator.h"
+#include "core/text/to_upper.h"
+#include "core/text/translation.h"
+#include "engine/core/engine.h"
+#include "engine/core/object.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_node.h"
+#include "menus/collection/container_character_rotator.h"
+#include "menus/shell/menus_manager.h"
+#include "ui/kit/layout_kit.h"
+
+namespace menus {
+
+void PopupPreviewSkinHandler::OnEnabled() {
+  SetupHeader(GameUtils::ToUpper(GameUtils::GetTranslation("POPUPS/TID_SKIN_PREVIEW")), "");
+}
+
+void PopupPreviewSkinHandler::EndOfCutscene() {
+  ContainerCharacterRotator* surface = m_ContainerCharacterRotator.Get();
+  if (surface == nullptr) return;
+  const MenusManager* shell = MenusManager::Instance(GetEngine());
+  const engine::Object* details = shell != nullptr ? shell->m_3DHeroDetailsContainer.Get() : nullptr;
+  surface->SetCharacterRotator(details != nullptr ? details->Get<CharacterRotator>() : nullptr);
+  surface->SetEnabled(true);
+}
+
+bool PopupPreviewSkinHandler::ClosePopup(bool byManager, bool runDefault) {
+  if (ContainerCharacterRotator* surface = m_ContainerCharacterRotator.Get()) surface->SetEnabled(false);
+  if (MenusManager* shell = MenusManager::Instance(GetEngine())) shell->AfterClosingSkinPreviewer();
+  // The shop's tab and its purchase popup come back once the shop screen is
+  // there to take them; the store section stays as it was until then.
+  return ui::PopupHandler::ClosePopup(byManager, runDefault);
+}
+
+void BuildPreviewSkinLayout(engine::Object& root) {
+  root.SetActive(false);
+  root.Add<engine::RectNode>().SetSizeDelta({1920.0f, 1080.0f});
+  auto& popup = root.Add<PopupPreviewSkinHandler>();
+  // The drag surface over the hero, off until the cutscene hands over.
+  engine::Object& area = ui::kit::Panel(root, "Rotator", {0.0f, 0.0f}, {900.0f, 900.0f});
+  ui::kit::Image(area, "Area", {0.0f, 0.0f}, {900.0f, 900.0f}).SetColor({0.0f, 0.0f, 0.0f, 0.0f});
+  auto& surface = area.Add<ContainerCharacterRotator>();
+  surface.SetEnabled(false);
+  popup.m_ContainerCharacterRotator = &surface;
+}
+
+}  // namespace menus

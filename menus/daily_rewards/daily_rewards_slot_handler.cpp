@@ -1,0 +1,334 @@
+#include "menus/daily_rewards/daily_rewards_slot_handler.h"
+
+#include <algorithm>
+#include <functional>
+#include <utility>
+
+#include "content/defs/avatar_def.h"
+#include "content/defs/chest_def.h"
+#include "content/defs/emote_def.h"
+#include "content/defs/hero_variant_def.h"
+#include "content/defs/skill_def.h"
+#include "content/lookup/game_data_lookup.h"
+#include "core/audio/sound_id.h"
+#include "core/errors/error_texts.h"
+#include "core/log/game_log.h"
+#include "core/text/translation.h"
+#include "core/time/tolk_date.h"
+#include "core/utils/manager_access.h"
+#include "core/utils/scene_checks.h"
+#include "core/utils/sound.h"
+#include "engine/core/engine.h"
+#include "engine/core/object.h"
+#include "engine/core/while_alive.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "menus/daily_rewards/popup_daily_rewards_handler.h"
+#include "menus/progression/picture.h"
+#include "menus/shell/menus_manager.h"
+#include "model/json/enum_names.h"
+#include "model/player/player_data.h"
+#include "net/endpoints/player_self_api.h"
+#include "net/session/session_access.h"
+#include "shell/root/persistent_managers.h"
+#include "shell/scenes/treasure_room_helper_manager.h"
+#include "sim/values/ordered_dictionary.h"
+#include "ui/kit/controls.h"
+#include "ui/popups/popup_confirmation_options.h"
+#include "ui/popups/popups_manager.h"
+#include "ui/toolkit/buttons/button_visuals.h"
+#include "ui/toolkit/flying/animated_flying_items_manager.h"
+#include "ui/tooltips/invalid_action_message_handler.h"
+
+namespace menus {
+
+namespace {
+
+using Status = DailyRewardsSlotHandler::DailyRewardStatus;
+using ClaimReply = Model::VornResponse<Model::ClaimDailyRewardsResponse>;
+
+constexpr float kMessageSeconds = 2.5f;
+
+// The definition of `id`, or null when the content has none.
+template <class D>
+const D* Find(const D& (GameDataLookup::*get)(const std::string&) const, const std::string& id) {
+  if (id.empty()) return nullptr;
+  try {
+    return &(GameUtils::GameData().*get)(id);
+  } catch (const Raid::KeyNotFoundError&) {
+    return nullptr;
+  }
+}
+
+std::string WithArgument(const std::string& text, const std::string& argument) {
+  const std::size_t at = text.find("{0}");
+  if (at == std::string::npos) return text;
+  return text.substr(0, at) + argument + text.substr(at + 3);
+}
+
+std::string RemainingUntil(std::int64_t epochMs) { return TolkDate(epochMs, false).GetRemainingTimeText(); }
+
+// The picture of the first threshold not below the amount, the last one
+// above them all.
+engine::SpritePtr TierPicture(const std::vector<engine::SpritePtr>& pictures, const std::vector<std::int32_t>& tiers,
+                              std::int32_t amount) {
+  const auto tier = std::find_if(tiers.begin(), tiers.end(), [amount](std::int32_t at) { return at >= amount; });
+  const auto index = static_cast<std::size_t>(tier - tiers.begin());
+  return index < pictures.size() ? pictures[index] : nullptr;
+}
+
+}  // namespace
+
+DailyRewardsSlotHandler::DailyRewardsSlotHandler() {
+  RegisterCall("OnClickSlot", &DailyRewardsSlotHandler::OnClickSlot);
+}
+
+void DailyRewardsSlotHandler::OnDisabled() { ui::kit::SetShown(m_ClaimVFX, false); }
+
+std::int32_t DailyRewardsSlotHandler::ShownDay(std::int32_t day) {
+  const std::int32_t shown = day % 28;
+  return shown == 0 ? 28 : shown;
+}
+
+void DailyRewardsSlotHandler::Setup(PopupDailyRewardsHandler& popup, std::int32_t day, DailyRewardStatus status,
+                                    Raid::ItemType type, std::int32_t amount, const std::string& id) {
+  GetObject().SetActive(true);
+  m_Popup = popup;
+  ui::kit::SetText(m_TextDay,
+                   WithArgument(GameUtils::GetTranslation("DAILY_LOGIN/TID_DAY_X"), std::to_string(ShownDay(day))));
+  std::string amountText = "x";
+  amountText += std::to_string(amount);
+  ui::kit::SetText(m_TextRewardAmount, amountText);
+  if (engine::Label* label = m_TextRewardAmount.Get()) label->SetEnabled(amount > 1);
+  m_Day = day;
+  m_Type = type;
+  SetupStatus(status);
+  SetupRewardVisuals(type, amount, id);
+}
+
+void DailyRewardsSlotHandler::SetupStatus(DailyRewardStatus status) {
+  m_Status = status;
+  const bool claimable = status == Status::CLAIMEABLE;
+  ui::kit::SetShown(m_ContainerClaimed, status == Status::CLAIMED);
+  ui::kit::SetShown(m_ContainerClaimeable, claimable);
+  ui::kit::SetShown(m_ContainerLockedNext, status == Status::LOCKED_NEXT);
+  if (engine::Image* frame = m_ImageFrame.Get()) frame->SetColor(claimable ? m_ColorClaimeable : m_ColorBase);
+  if (ui::ButtonVisuals* visuals = m_ButtonVisuals.Get()) {
+    visuals->m_GrowWhileHovered = claimable;
+    visuals->ResetButtonSize();
+  }
+  if (status == Status::LOCKED_NEXT) {
+    ui::kit::SetText(m_TextClaimTimer,
+                     "<sprite tint=1 name=clock> " + RemainingUntil(TolkDate::GetNextDayStartEpochMs()));
+  }
+  if (engine::Label* day = m_TextDay.Get()) day->SetColor(claimable ? kClaimableDayColour : engine::Color::White());
+  if (engine::Canvas* canvas = m_Canvas.Get())
+    canvas->SetSortingOrder(claimable ? kClaimableSortingOrder : kSortingOrder);
+}
+
+void DailyRewardsSlotHandler::SetupLegendarySlot() {
+  ui::kit::SetText(m_TextEpicDay, GameUtils::GetTranslation("DAILY_LOGIN/TID_LEGENDARY_DAY"));
+  if (engine::Label* epic = m_TextEpicDay.Get()) epic->SetColor(kLegendaryTextColour);
+  if (engine::Image* background = m_ImageBackground.Get()) background->SetColor(kLegendaryBackgroundColour);
+}
+
+engine::SpritePtr DailyRewardsSlotHandler::GetRewardSlotImageSoftCurrency(std::int32_t amount) const {
+  return TierPicture(m_SoftCurrencyImages, m_SoftCurrencyTiers, amount);
+}
+
+engine::SpritePtr DailyRewardsSlotHandler::GetRewardSlotImageHardCurrency(std::int32_t amount) const {
+  return TierPicture(m_HardCurrencyImages, m_HardCurrencyTiers, amount);
+}
+
+void DailyRewardsSlotHandler::SetupRewardVisuals(Raid::ItemType type, std::int32_t amount, const std::string& id) {
+  using Type = Raid::ItemType;
+  ui::kit::SetShown(m_ContainerLoading, false);
+  engine::Image* reward = m_ImageReward.Get();
+  const auto waitForPicture = [&] {
+    ui::kit::SetShown(m_ContainerLoading, true);
+    if (reward != nullptr) reward->GetObject().SetActive(false);
+  };
+  // Shown at once when loaded, else once its load completes.
+  const auto loadPicture = [this](const Def& def) {
+    if (def.m_Image != nullptr) {
+      ShowRewardImage(def.m_Image);
+      return;
+    }
+    def.LoadAssets(
+        engine::WhileAlive(*this, [&def](DailyRewardsSlotHandler& slot) { slot.ShowRewardImage(def.m_Image); }));
+  };
+  switch (type) {
+    case Type::ASPECT:
+      if (const HeroVariantDef* skin = Find(&GameDataLookup::GetHeroVariantById, id)) {
+        ShowRewardImage(skin->m_Image);
+      } else {
+        waitForPicture();
+      }
+      break;
+    case Type::HARD_CURRENCY:
+      if (reward != nullptr) reward->SetSprite(GetRewardSlotImageHardCurrency(amount));
+      break;
+    case Type::SOFT_CURRENCY:
+      if (reward != nullptr) reward->SetSprite(GetRewardSlotImageSoftCurrency(amount));
+      break;
+    case Type::CHEST:
+      waitForPicture();
+      if (const ChestDef* chest = Find(&GameDataLookup::GetChestById, id)) loadPicture(*chest);
+      break;
+    case Type::HERO_FRAGMENTS:
+      if (reward != nullptr) reward->SetSprite(m_HeroOrbImage);
+      break;
+    case Type::SKILL_COPY:
+      if (const SkillDef* skill = Find(&GameDataLookup::GetSkillById, id)) ShowPicture(reward, skill->m_SquaredImage);
+      break;
+    case Type::AVATAR:
+      waitForPicture();
+      if (const AvatarDef* avatar = Find(&GameDataLookup::GetAvatarById, id)) loadPicture(*avatar);
+      break;
+    case Type::EMOTE:
+      if (const EmoteDef* emote = Find(&GameDataLookup::GetEmoteById, id)) loadPicture(*emote);
+      break;
+    default:
+      break;
+  }
+}
+
+void DailyRewardsSlotHandler::ShowRewardImage(const engine::SpritePtr& sprite) {
+  ui::kit::SetShown(m_ContainerLoading, false);
+  if (engine::Image* reward = m_ImageReward.Get()) {
+    reward->SetSprite(sprite);
+    reward->GetObject().SetActive(true);
+  }
+}
+
+void DailyRewardsSlotHandler::OnClickSlot() {
+  const Model::PlayerData* player = GameUtils::GetPlayerData();
+  if (player == nullptr) return;
+  switch (m_Status) {
+    case Status::LOCKED_NEXT:
+    case Status::LOCKED:
+      if (player->CanClaimDailyReward()) {
+        ShowBanner(GameUtils::GetTranslation("PROGRESSION/TID_MUST_CLAIM_PREVIOUS"));
+      } else {
+        const std::int64_t dayStart = TolkDate::GetDayStartEpochMs(m_Day - player->m_DailyRewardCounter);
+        ShowBanner(WithArgument(GameUtils::GetTranslation("DAILY_LOGIN/TID_CLAIM_IN_X"), RemainingUntil(dayStart)));
+      }
+      break;
+    case Status::CLAIMEABLE: {
+      // A reward the client cannot read is not claimed blind.
+      if (m_Type == Raid::ItemType::UNDEFINED) return;
+      GameUtils::BlockInput(true);
+      const engine::Ref<DailyRewardsSlotHandler> self(this);
+      net::PlayerSelfApi::ClaimDailyRewards(
+          [self](const ClaimReply* reply) {
+            if (DailyRewardsSlotHandler* slot = self.Get()) {
+              slot->OnClaimSuccess(reply);
+            } else {
+              GameUtils::BlockInput(false);
+            }
+          },
+          [self](BackendResponseCode code) {
+            if (DailyRewardsSlotHandler* slot = self.Get()) {
+              slot->OnClaimFailure(code);
+            } else {
+              GameUtils::BlockInput(false);
+            }
+          });
+      break;
+    }
+    case Status::CLAIMED:
+      ShowBanner(GameUtils::GetTranslation("PROGRESSION/TID_REWARD_ALREADY_CLAIMED"));
+      break;
+  }
+}
+
+void DailyRewardsSlotHandler::ShowBanner(const std::string& text) {
+  MenusManager* menus = MenusManager::Instance(GetEngine());
+  if (ui::InvalidActionMessageHandler* banner = menus != nullptr ? menus->m_InvalidActionMessage.Get() : nullptr) {
+    banner->ShowMessage(text, kMessageSeconds);
+  }
+}
+
+void DailyRewardsSlotHandler::OnClaimSuccess(const ClaimReply* response) {
+  if (response == nullptr) {
+    OnClaimFailure(BackendResponseCode::INTERNAL_ERROR);
+    return;
+  }
+  if (!response->IsSuccess()) {
+    OnClaimFailure(response->code);
+    return;
+  }
+  GameUtils::BlockInput(false);
+  Model::PlayerData* player = GameUtils::GetPlayerData();
+  const Model::ClaimDailyRewardsResponse claim = response->payload.value_or(Model::ClaimDailyRewardsResponse{});
+  const Model::ItemResponse item = claim.reward.value_or(Model::ItemResponse{});
+  const std::optional<Raid::ItemType> named =
+      item.type ? Model::Json::EnumFromName<Raid::ItemType>(*item.type) : std::nullopt;
+  if (!named) {
+    GameUtils::GameLog::LogError("[DailyRewards] claimed a reward of unknown item type: " + item.type.value_or("null"));
+  }
+  const Raid::ItemType type = named.value_or(Raid::ItemType::UNDEFINED);
+  const std::string id = item.id.value_or("");
+  if (player != nullptr) {
+    player->m_DailyRewardTime = claim.time;
+    player->m_DailyRewardCounter = claim.counter;
+    if (type != Raid::ItemType::UNDEFINED) player->AddItem(type, item.amount, item.id, player->m_MaxELO);
+  }
+  PopupDailyRewardsHandler* popup = m_Popup.Get();
+  if (type == Raid::ItemType::AVATAR && GameUtils::IsMenusSceneLoaded()) {
+    if (MenusManager* menus = MenusManager::Instance(GetEngine())) menus->UpdateNumberAvatarsToClaim();
+  } else if (type == Raid::ItemType::CHEST && player != nullptr) {
+    const std::size_t count = std::min(player->m_Chests.size(), static_cast<std::size_t>(std::max(item.amount, 0)));
+    const std::vector<Model::PlayerChest> chests(player->m_Chests.begin(),
+                                                 player->m_Chests.begin() + static_cast<std::ptrdiff_t>(count));
+    shell::PersistentManagers* root = shell::PersistentManagers::Instance();
+    if (shell::TreasureRoomHelperManager* room = root != nullptr ? root->m_TreasureRoomHelperManager.Get() : nullptr) {
+      room->SetDailyRewardsChests(chests);
+    }
+    if (popup != nullptr) popup->ClosePopup(false, true);
+  }
+  ui::kit::SetShown(m_ClaimVFX, true);
+  GameUtils::PlaySound(SoundId::CLAIM_ITEM);
+  if (popup != nullptr) popup->OnRewardClaimed();
+  switch (type) {
+    case Raid::ItemType::ASPECT:
+      if (!GameUtils::IsMenusSceneLoaded()) break;
+      if (const HeroVariantDef* skin = Find(&GameDataLookup::GetHeroVariantById, id)) {
+        if (popup != nullptr) popup->Close();
+        if (MenusManager* menus = MenusManager::Instance(GetEngine())) {
+          engine::Engine& engine = GetEngine();
+          menus->StartSkinUnlockedCutscene(*skin, [&engine] {
+            if (ui::PopupsManager* popups = ui::PopupsManager::Find(engine)) popups->ShowPopupDailyRewards();
+          });
+        }
+      }
+      break;
+    case Raid::ItemType::HARD_CURRENCY:
+    case Raid::ItemType::SOFT_CURRENCY:
+    case Raid::ItemType::HERO_FRAGMENTS: {
+      auto* flights = GetEngine().FindFirst<ui::AnimatedFlyingItemsManager>();
+      if (flights == nullptr) break;
+      const ui::FlyingItemType kind = type == Raid::ItemType::HARD_CURRENCY   ? ui::FlyingItemType::CRYSTALS
+                                      : type == Raid::ItemType::SOFT_CURRENCY ? ui::FlyingItemType::RUNESTONES
+                                                                              : ui::FlyingItemType::HERO_ORBS;
+      flights->EnqueueItem(kind, item.amount, GetObject().GetTransform().Position());
+      flights->ShowBalance();
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+void DailyRewardsSlotHandler::OnClaimFailure(BackendResponseCode code) {
+  GameUtils::BlockInput(false);
+  if (ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine())) {
+    popups->ShowPopupConfirmation({.title = GameUtils::GetTranslation("POPUPS/TID_TEXT_ERROR"),
+                                   .text = GameUtils::GetErrorText(code),
+                                   .confirmText = GameUtils::GetTranslation("POPUPS/TID_BUTTON_ACCEPT")});
+  }
+}
+
+}  // namespace menus

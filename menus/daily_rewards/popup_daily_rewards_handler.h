@@ -1,0 +1,52 @@
+// `PopupDailyRewardsHandler`: the DAILY_REWARDS popup, the week of log-in
+// rewards. Each showing asks the backend for the week; the days follow from
+// the player's claim counter alone: the week's start, today's day (claimable
+// once per backend day) and the later ones.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "core/errors/backend_response_code.h"
+#include "engine/core/tracked.h"
+#include "model/replies/vorn_response.h"
+#include "model/rewards/reward_models.h"
+#include "ui/popups/popup_handler.h"
+#include "ui/popups/popup_setup.h"
+
+namespace engine {
+class Label;
+class Object;
+}  // namespace engine
+
+namespace menus {
+
+class DailyRewardsSlotHandler;
+
+class PopupDailyRewardsHandler : public ui::PopupHandler, public ui::PlainPopupSetup {
+ public:
+  // The legendary chest of a week.
+  static constexpr const char* kLegendaryChestId = "chest_0029";
+
+  PopupDailyRewardsHandler();
+  PopupDailyRewardsHandler(const PopupDailyRewardsHandler&) = default;
+
+  std::vector<engine::Ref<DailyRewardsSlotHandler>> m_RewardSlots;
+  engine::Ref<engine::Label> m_TextError;
+  engine::Ref<engine::Object> m_ContainerContent;
+  engine::Ref<engine::Object> m_ContainerLoading;
+  engine::Ref<engine::Object> m_ContainerError;
+  engine::Ref<engine::Object> m_ContainerDay28;
+  std::int32_t m_ClaimableIndex = -1;
+
+  // Loading, input blocked, then the week request.
+  void Setup() override;
+  void OnDailyRewardsReceived(const Model::VornResponse<std::vector<Model::ItemResponse>>* response);
+  void OnDailyRewardsFailed(BackendResponseCode code);
+  // The claimed day turns CLAIMED and the next one LOCKED_NEXT.
+  void OnRewardClaimed();
+  // Closes unless today's reward is still to claim.
+  void OnBackgroundClicked();
+};
+
+}  // namespace menus

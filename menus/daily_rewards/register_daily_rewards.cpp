@@ -1,0 +1,12 @@
+#include "menus/daily_rewards/register_daily_rewards.h"
+
+#include "menus/daily_rewards/daily_rewards_layout.h"
+#include "ui/popups/popup_registry.h"
+
+namespace menus {
+
+void RegisterDailyRewardsPopup(engine::Object& root) {
+  ui::RegisterPopup(root, ui::PopupKind::DAILY_REWARDS, BuildDailyRewardsPopupLayout);
+}
+
+}  // namespace menus

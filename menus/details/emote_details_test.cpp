@@ -1,0 +1,136 @@
+// The emote details popup on the loaded menus: what an owned, a collectible
+// and an unknown emote show, and a shop emote bought over the local test
+// backend, or refused.
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "content/defs/emote_def.h"
+#include "content/lookup/game_data_lookup.h"
+#include "core/errors/error_texts.h"
+#include "core/text/translation.h"
+#include "engine/testing/the.h"
+#include "menus/details/emote_details_layout.h"
+#include "menus/details/popup_emote_details_handler.h"
+#include "menus/testing/menus_shell_fixture.h"
+#include "model/player/player_data.h"
+#include "net/session/session_access.h"
+
+namespace menus {
+namespace {
+
+using engine::testing::The;
+using local_backend::ScriptedReply;
+using C = EmoteDetailsControls;
+
+// A common shop emote sold for 500 soft currency.
+constexpr const char* kShopEmote = "emote_0002";
+constexpr const char* kRoute = "inventory/emotes/emote_0002/purchase";
+
+class EmoteDetails : public menus_testing::MenusShellFixture {
+ protected:
+  void SetUp() override { StartOnMenus(); }
+  Model::PlayerData& Player() { return The(GameUtils::GetPlayerData()); }
+  static const EmoteDef& Emote(const std::string& id) { return GameUtils::GameData().GetEmoteById(id); }
+  void Open(const Raid::EmoteInstanceData* owned, const std::string& id = kShopEmote) {
+    Popups().ShowPopupEmoteDetails(owned, &Emote(id));
+    harness_.Step(2);
+  }
+  std::size_t Count(const std::string& channel, const std::string& part) const {
+    std::size_t n = 0;
+    for (const std::string& line : driver_.Lines(channel)) n += line.find(part) != std::string::npos ? 1u : 0u;
+    return n;
+  }
+  static Raid::EmoteInstanceData Owned(const std::string& id, std::int64_t number = 0) {
+    Raid::EmoteInstanceData emote;
+    emote.m_DefId = id;
+    if (number > 0) {
+      auto collectible = std::make_shared<Raid::CollectibleData>();
+      collectible->m_Id = "nft-e";
+      collectible->m_Number = number;
+      collectible->m_Supply = 500;
+      emote.m_Collectible = collectible;
+    }
+    return emote;
+  }
+};
+
+TEST_F(EmoteDetails, ACollectibleCopyShowsItsNumberAndAnUnknownEmoteNone) {
+  if (HasFatalFailure()) return;
+  const Raid::EmoteInstanceData collectible = Owned("emote_0004", 7);
+  Open(&collectible, "emote_0004");
+  ASSERT_TRUE(Popups().IsPopupShown(ui::PopupKind::EMOTE_DETAILS));
+  EXPECT_TRUE(driver_.Shown(C::kBadge));
+  EXPECT_EQ(driver_.Text(C::kBadgeNumber), "#7");
+  EXPECT_EQ(driver_.Text(C::kSupply), "#7/500");
+  EXPECT_EQ(driver_.Text(C::kSource), GameUtils::GetTranslation("EMOTE/TID_AVAILABLE_MARKETPLACE"));
+  EXPECT_FALSE(driver_.Shown(C::kBuy));
+  driver_.Snapshot("emote_details_collectible");
+  Popups().ClosePopup(ui::PopupKind::EMOTE_DETAILS);
+  harness_.Step(2);
+  Open(nullptr, "emote_0004");
+  EXPECT_FALSE(driver_.Shown(C::kBadge));
+  EXPECT_FALSE(driver_.Shown(C::kSupply));
+}
+
+TEST_F(EmoteDetails, AShopEmoteIsOfferedOnlyToAPlayerWhoCanPayAndLacksIt) {
+  if (HasFatalFailure()) return;
+  struct Case {
+    const char* name;
+    int soft;
+    bool owned;
+    bool pressable;
+  };
+  const Case cases[] = {
+      {"payable, not owned", 500, false, true},
+      {"one short", 499, false, false},
+      {"owned already", 5000, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Player().m_SoftCurrency = c.soft;
+    Player().m_Emotes = Model::Emotes();
+    if (c.owned) Player().m_Emotes.AddEmote(Owned(kShopEmote));
+    Open(nullptr);
+    EXPECT_TRUE(driver_.Shown(C::kBuy));
+    EXPECT_EQ(driver_.Text(C::kBuy), "500 <sprite name=currency_soft>");
+    EXPECT_EQ(driver_.Interactable(C::kBuy), c.pressable);
+    EXPECT_FALSE(driver_.Shown(C::kSource));
+    Popups().ClosePopup(ui::PopupKind::EMOTE_DETAILS);
+    harness_.Step(2);
+  }
+}
+
+TEST_F(EmoteDetails, ABoughtEmoteCostsItsRaritysPriceAndSaysSo) {
+  if (HasFatalFailure()) return;
+  Player().m_SoftCurrency = 1250;
+  Open(nullptr);
+  backend_.Once("PUT", kRoute, ScriptedReply::Success({{"m_DefId", kShopEmote}}));
+  driver_.Mark();
+  ASSERT_TRUE(driver_.Tap(C::kBuy));
+  ASSERT_TRUE(Until([&] { return Player().m_Emotes.HasEmote(kShopEmote); }));
+  EXPECT_EQ(Player().m_SoftCurrency, 1250 - 500);
+  EXPECT_EQ(Count("ui.banner", "show " + GameUtils::GetTranslation("POPUPS/TID_TEXT_BOUGHT_SUCCESSFUL")), 1u);
+  EXPECT_EQ(Count("ui.banner", "duration=2.5"), 1u);
+  EXPECT_EQ(Count("http", "PUT /api/inventory/emotes/emote_0002/purchase status=200 code=0"), 1u);
+  EXPECT_FALSE(driver_.Interactable(C::kBuy));
+}
+
+TEST_F(EmoteDetails, AFailedPurchaseShowsItsCodesTextAndOffersTheButtonAgain) {
+  if (HasFatalFailure()) return;
+  Player().m_SoftCurrency = 1250;
+  Open(nullptr);
+  backend_.Once("PUT", kRoute, ScriptedReply::Code(BackendResponseCode::NOT_ENOUGH_CURRENCY));
+  driver_.Mark();
+  ASSERT_TRUE(driver_.Tap(C::kBuy));
+  ASSERT_TRUE(Until([&] { return !driver_.Lines("ui.banner").empty(); }));
+  EXPECT_EQ(Count("ui.banner", GameUtils::GetErrorText(BackendResponseCode::NOT_ENOUGH_CURRENCY)), 1u);
+  EXPECT_TRUE(driver_.Interactable(C::kBuy));
+  EXPECT_EQ(Player().m_SoftCurrency, 1250);
+  EXPECT_FALSE(Player().m_Emotes.HasEmote(kShopEmote));
+}
+
+}  // namespace
+}  // namespace menus

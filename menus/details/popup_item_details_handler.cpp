@@ -1,0 +1,106 @@
+#include "menus/details/popup_item_details_handler.h"
+
+#include <cstddef>
+#include <string>
+
+#include "content/defs/power_def.h"
+#include "content/defs/rarity_def.h"
+#include "core/text/translation.h"
+#include "core/utils/scene_checks.h"
+#include "engine/core/object.h"
+#include "engine/ui/label.h"
+#include "fight/cards/power_card_handler.h"
+#include "fight/client/game_manager.h"
+#include "model/player/player_data.h"
+#include "net/session/session_access.h"
+#include "sim/match/simulator.h"
+#include "ui/kit/controls.h"
+
+namespace menus {
+
+using Mode = Raid::PowerModeFlag;
+
+PopupItemDetailsHandler::PopupItemDetailsHandler() { RegisterCall("Close", &PopupItemDetailsHandler::Close); }
+
+PopupItemDetailsHandler::PopupItemDetailsHandler(const PopupItemDetailsHandler& other)
+    : ui::PopupHandler(other),
+      ui::ItemDetailsSetup(other),
+      m_Header(other.m_Header),
+      m_ItemDescription(other.m_ItemDescription),
+      m_EloRequired(other.m_EloRequired),
+      m_ModeAvailable(other.m_ModeAvailable),
+      m_Card2d(other.m_Card2d),
+      m_ContainerBackground(other.m_ContainerBackground),
+      m_ContainerInfo(other.m_ContainerInfo) {
+  RegisterCall("Close", &PopupItemDetailsHandler::Close);
+}
+
+std::string PopupItemDetailsHandler::ModeText(const PowerDef& power) {
+  switch (power.m_PowerModeFlag) {
+    case Mode::NONE:
+    case Mode::BOTH:
+      return GameUtils::GetTranslation("INFO/TID_AVAILABLE_ALL_MODES");
+    case Mode::PVP:
+      return GameUtils::GetTranslation("INFO/TID_ONLY_AVAILABLE_PVP");
+    case Mode::PVE:
+      return GameUtils::GetTranslation("INFO/TID_ONLY_AVAILABLE_RAIDS");
+    case Mode::EXCLUSIVE: {
+      std::string names;
+      for (const std::string& raid : power.m_RaidNames) {
+        if (!names.empty()) names.append(", ");
+        names.append(raid);
+      }
+      // A text with a place for the names takes them there; without raid
+      // names the line says only that the power is exclusive.
+      std::string text = GameUtils::GetTranslation("INFO/TID_ONLY_AVAILABLE");
+      if (const std::size_t at = text.find("{0}"); at != std::string::npos) {
+        text.replace(at, 3, names);
+        while (!text.empty() && text.back() == ' ') text.pop_back();
+      } else if (!names.empty()) {
+        text.push_back(' ');
+        text.append(names);
+      }
+      return text;
+    }
+    case Mode::ENDLESS_PVE:
+      return GameUtils::GetTranslation("INFO/TID_ONLY_ENDLESS_TOWER");
+  }
+  return {};
+}
+
+int PopupItemDetailsHandler::CardLevel() {
+  if (GameUtils::IsGameplaySceneLoaded()) {
+    const GameManager* game = GameManager::Instance();
+    if (game != nullptr && game->m_Simulator != nullptr) return game->m_Simulator->GetMatchLevel();
+  }
+  const Model::PlayerData* player = GameUtils::GetPlayerData();
+  return player != nullptr ? player->m_Level : 1;
+}
+
+void PopupItemDetailsHandler::Setup(const PowerDef* power, bool showRequiredElo) {
+  m_Power = power;
+  if (power == nullptr) return;
+  m_Header.Show(GameUtils::GetTranslation(power->m_NameTID), power->GetRarityDef());
+  ui::kit::SetText(m_ItemDescription, GameUtils::GetTranslation(power->m_LoreDescriptionTID));
+  std::string elo = GameUtils::GetTranslation("MAIN_MENU/TID_UNLOCKS_AT");
+  elo.push_back(' ');
+  elo.append(std::to_string(power->m_MinimumEloRequired));
+  elo.append("<sprite name=trophy_icon>");
+  ui::kit::SetText(m_EloRequired, elo);
+  ui::kit::SetShown(m_EloRequired, showRequiredElo && power->m_MinimumEloRequired > 0);
+  ui::kit::SetText(m_ModeAvailable, ModeText(*power));
+  if (PowerCardHandler* card = m_Card2d.Get()) card->Setup(*power, true, CardLevel());
+  const bool inFight = GameUtils::IsGameplaySceneLoaded();
+  ui::kit::SetShown(m_ContainerBackground, !inFight);
+  ui::kit::SetShown(m_ContainerInfo, !inFight);
+}
+
+ui::PopupTexts PopupItemDetailsHandler::ShownTexts() const {
+  ui::PopupTexts texts;
+  if (m_Power == nullptr) return texts;
+  texts.title = GameUtils::GetTranslation(m_Power->m_NameTID);
+  texts.text = ModeText(*m_Power);
+  return texts;
+}
+
+}  // namespace menus

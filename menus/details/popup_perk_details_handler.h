@@ -1,0 +1,68 @@
+// `PopupPerkDetailsHandler`: the PERK_DETAILS popup: one perk of a hero with
+// its name, rarity, slot picture and description, then the keywords of the
+// power an item perk grants, or the card a rune perk changes, drawn with
+// the perk's rune; and how far the player is from unlocking it.
+#pragma once
+
+#include <vector>
+
+#include "content/defs/hero_variant_def.h"
+#include "engine/core/tracked.h"
+#include "menus/details/rarity_header.h"
+#include "ui/popups/popup_handler.h"
+#include "ui/popups/popup_setup.h"
+
+class PerkDef;
+class SkillInstance;
+class SkillVisualsHandler;
+
+namespace engine {
+class Image;
+class Label;
+class Object;
+}  // namespace engine
+
+namespace menus {
+
+class KeywordButtonHandler;
+class PerkSlotHandler;
+
+class PopupPerkDetailsHandler : public ui::PopupHandler, public ui::PerkDetailsSetup {
+ public:
+  using UnlockInfo = HeroVariantDef::HeroPerkUnlockInfo;
+  static constexpr float kKeywordScale = 1.25f;
+
+  PopupPerkDetailsHandler();
+  PopupPerkDetailsHandler(const PopupPerkDetailsHandler& other);
+
+  // ---- set by the layout ----
+  RarityHeader m_Header;
+  engine::Ref<PerkSlotHandler> m_PerkSlot;
+  engine::Ref<engine::Label> m_PerkDescription;
+  engine::Ref<engine::Object> m_ContainerKeywordButtons;
+  std::vector<engine::Ref<KeywordButtonHandler>> m_KeywordButtons;
+  engine::Ref<engine::Object> m_ContainerSpellCard;
+  engine::Ref<SkillVisualsHandler> m_SkillVisualsHandler;
+  engine::Ref<engine::Label> m_TextUnlockDescription;
+  engine::Ref<engine::Object> m_ContainerProgressBar;
+  engine::Ref<engine::Label> m_TextUnlockProgress;
+  engine::Ref<engine::Image> m_ImageProgressBar;
+
+  // `perkUnlock`: the hero variant's unlock record of the perk, or null.
+  void Setup(const PerkDef& perk, const void* perkUnlock, Raid::RarityType rarity) override;
+  bool ClosePopup(bool byManager, bool runDefault) override;
+  ui::PopupTexts ShownTexts() const override;
+
+  // The card a rune perk shows: the player's own, else one at the first
+  // level (an ultimate at its hero's level), always with the perk's rune.
+  static SkillInstance RuneCard(const PerkDef& perk);
+
+ private:
+  void SetupItem(const PerkDef& perk);
+  void SetupRune(const PerkDef& perk);
+  void SetupUnlock(const UnlockInfo* unlock);
+
+  const PerkDef* m_Perk = nullptr;
+};
+
+}  // namespace menus

@@ -1,0 +1,59 @@
+// `GuildDisplayHandler`: a guild card: the guild's pictures, name with tag,
+// foundation date, description, members, requirement, location, weekly
+// totals, how it is joined and the action button (join, ask, leave), and,
+// when the card shows one, its member list fetched from the backend.
+#pragma once
+
+#include <vector>
+
+#include "core/errors/backend_response_code.h"
+#include "engine/core/component.h"
+#include "engine/core/tracked.h"
+#include "model/guild/guild_data.h"
+#include "model/guild/guild_requests.h"
+#include "model/replies/vorn_response.h"
+
+namespace engine {
+class Button;
+class Image;
+class Label;
+class Object;
+}  // namespace engine
+
+namespace menus {
+
+class GuildMemberSlotHandler;
+
+class GuildDisplayHandler : public engine::Component {
+ public:
+  GuildDisplayHandler() = default;
+  GuildDisplayHandler(const GuildDisplayHandler&) = default;
+
+  engine::Ref<engine::Image> m_ImageIconArt;
+  engine::Ref<engine::Image> m_ImageIconFrame;
+  engine::Ref<engine::Label> m_TextGuildName;
+  engine::Ref<engine::Label> m_TextGuildFounded;
+  engine::Ref<engine::Label> m_TextGuildDesc;
+  engine::Ref<engine::Label> m_TextMembersAmount;
+  engine::Ref<engine::Label> m_TextReqTrophies;
+  engine::Ref<engine::Label> m_TextLocation;
+  engine::Ref<engine::Label> m_TextSkillDonationsWeekly;
+  engine::Ref<engine::Label> m_RaidScoreWeekly;
+  engine::Ref<engine::Label> m_TextGuildActionMethod;
+  engine::Ref<engine::Label> m_TextGuildActionJoinButton;
+  engine::Ref<engine::Button> m_GuildActionButton;
+  engine::Ref<engine::Object> m_ContainerGuildMembers;
+  engine::Ref<engine::Object> m_LoadingSpinner;
+  engine::Ref<engine::Object> m_ErrorLoading;
+  std::vector<engine::Ref<GuildMemberSlotHandler>> m_GuildMemberSlots;
+  bool m_ShowMemberList = false;
+
+  // Nothing without a guild.
+  void Setup(const Model::GuildData* guild);
+  void UpdateActionButton(const Model::GuildData& guild);
+  void OnMembersReceived(const Model::VornResponse<Model::GuildMembersResponse>* reply);
+  void OnMembersFailed(BackendResponseCode code);
+  void FillMemberSlots(std::vector<Model::GuildMemberResponse> members);
+};
+
+}  // namespace menus

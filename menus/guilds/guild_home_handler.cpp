@@ -1,0 +1,142 @@
+#include "menus/guilds/guild_home_handler.h"
+
+#include "engine/core/object.h"
+#include "engine/core/while_alive.h"
+#include "engine/ui/button.h"
+#include "menus/badges/todo_handler.h"
+#include "menus/badges/todo_type.h"
+#include "menus/guilds/guild_display_handler.h"
+#include "menus/guilds/guild_member_list_handler.h"
+#include "menus/guilds/guild_panel_handler.h"
+#include "menus/guilds/guild_settings_handler.h"
+#include "menus/guilds/guild_texts.h"
+#include "model/player/player_data.h"
+#include "net/endpoints/guild_api.h"
+#include "net/session/session_access.h"
+#include "ui/kit/controls.h"
+
+namespace menus {
+
+GuildHomeHandler::GuildHomeHandler() {
+  RegisterCall("OnHomeClicked", &GuildHomeHandler::OnHomeClicked);
+  RegisterCall("OnMembersClicked", &GuildHomeHandler::OnMembersClicked);
+  RegisterCall("OnSettingsClicked", &GuildHomeHandler::OnSettingsClicked);
+  RegisterCall("OnGuildActionClicked", &GuildHomeHandler::OnGuildActionClicked);
+}
+
+GuildHomeHandler* GuildHomeHandler::Current() {
+  GuildPanelHandler* panel = GuildPanelHandler::Current();
+  return panel != nullptr ? panel->m_GuildHomeHandler.Get() : nullptr;
+}
+
+void GuildHomeHandler::Setup() {
+  if (!m_DisplayUserGuild) {
+    net::GuildApi::GetGuild(engine::WhileAlive(*this, &GuildHomeHandler::OnUserGuildReceived),
+                            engine::WhileAlive(*this, &GuildHomeHandler::ServerResponseFailed));
+  }
+  ShowSection(Section::HOME);
+  GetObject().SetActive(true);
+}
+
+void GuildHomeHandler::OnUserGuildReceived(const Model::VornResponse<Model::GuildData>* reply) {
+  const BackendResponseCode code = guilds::CodeOf(reply);
+  if (code != BackendResponseCode::SUCCESS) {
+    ServerResponseFailed(code);
+    return;
+  }
+  m_DisplayUserGuild = *reply->payload;
+  ToDoHandler::Refresh(ToDoType::GUILD);
+  ShowSection(Section::HOME);
+}
+
+void GuildHomeHandler::ShowSection(Section section) {
+  switch (m_CurrentSection) {
+    case Section::SETTINGS:
+      ui::kit::SetShown(m_GuildSettingsHandler, false);
+      break;
+    case Section::MEMBERS:
+      ui::kit::SetShown(m_GuildMemberListHandler, false);
+      break;
+    case Section::HOME:
+      ui::kit::SetShown(m_GuildHomeHandler, false);
+      break;
+  }
+  switch (section) {
+    case Section::SETTINGS:
+      if (GuildSettingsHandler* settings = m_GuildSettingsHandler.Get()) settings->Setup();
+      break;
+    case Section::MEMBERS:
+      if (GuildMemberListHandler* members = m_GuildMemberListHandler.Get(); members != nullptr && m_DisplayUserGuild) {
+        members->Setup(*m_DisplayUserGuild);
+      }
+      break;
+    case Section::HOME:
+      ui::kit::SetShown(m_GuildHomeHandler, true);
+      if (GuildDisplayHandler* card = m_HomeGuildDisplayHandler.Get()) {
+        card->Setup(m_DisplayUserGuild ? &*m_DisplayUserGuild : nullptr);
+      }
+      ui::kit::SetInteractable(m_SettingsButton, IsUserLeader());
+      break;
+  }
+  m_CurrentSection = section;
+}
+
+void GuildHomeHandler::OnHomeClicked() {
+  if (m_CurrentSection != Section::HOME) ShowSection(Section::HOME);
+}
+
+void GuildHomeHandler::OnMembersClicked() {
+  if (m_CurrentSection != Section::MEMBERS) ShowSection(Section::MEMBERS);
+}
+
+void GuildHomeHandler::OnSettingsClicked() {
+  if (m_CurrentSection != Section::SETTINGS && IsUserLeader()) ShowSection(Section::SETTINGS);
+}
+
+void GuildHomeHandler::OnGuildActionClicked() {
+  if (!m_DisplayUserGuild) return;
+  if (GuildDisplayHandler* card = m_HomeGuildDisplayHandler.Get()) {
+    ui::kit::SetInteractable(card->m_GuildActionButton, false);
+  }
+  if (GuildPanelHandler* panel = GuildPanelHandler::Current()) panel->GuildAction(*m_DisplayUserGuild);
+}
+
+bool GuildHomeHandler::IsUserLeader() const {
+  if (!m_DisplayUserGuild) return false;
+  const Model::PlayerData* player = GameUtils::GetPlayerData();
+  if (player == nullptr || !player->m_Id) return false;
+  const Model::GuildMember* member = m_DisplayUserGuild->m_Members.Find(*player->m_Id);
+  return member != nullptr && member->m_Role == Model::GuildMember::GuildRole::LEADER;
+}
+
+bool GuildHomeHandler::GuildRequestResolved(const Model::GuildData& guild) {
+  if (!m_DisplayUserGuild || guild.m_Id != m_DisplayUserGuild->m_Id) return false;
+  m_DisplayUserGuild = guild;
+  return true;
+}
+
+void GuildHomeHandler::InvalidateData() {
+  m_DisplayUserGuild.reset();
+  if (GuildMemberListHandler* members = m_GuildMemberListHandler.Get()) members->InvalidateData();
+  if (GuildSettingsHandler* settings = m_GuildSettingsHandler.Get()) settings->InvalidateData();
+}
+
+void GuildHomeHandler::ServerResponseFailed(BackendResponseCode code) { guilds::ShowError(code); }
+
+bool GuildHomeHandler::OnClose() {
+  switch (m_CurrentSection) {
+    case Section::SETTINGS:
+      ShowSection(Section::HOME);
+      return false;
+    case Section::MEMBERS: {
+      GuildMemberListHandler* members = m_GuildMemberListHandler.Get();
+      if (members == nullptr || members->OnClose()) ShowSection(Section::HOME);
+      return false;
+    }
+    case Section::HOME:
+      break;
+  }
+  return true;
+}
+
+}  // namespace menus

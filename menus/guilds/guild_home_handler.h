@@ -1,0 +1,66 @@
+// `GuildHomeHandler`: the own guild's view: the displayed guild (as the
+// backend last returned it), fetched once; its sections HOME (the guild
+// card with the leave button), MEMBERS and SETTINGS (the leader's only);
+// and the number of pending join requests the GUILD badge shows.
+#pragma once
+
+#include <optional>
+
+#include "core/errors/backend_response_code.h"
+#include "engine/core/component.h"
+#include "engine/core/tracked.h"
+#include "model/guild/guild_data.h"
+#include "model/replies/vorn_response.h"
+
+namespace engine {
+class Button;
+class Object;
+}  // namespace engine
+
+namespace menus {
+
+class GuildDisplayHandler;
+class GuildMemberListHandler;
+class GuildSettingsHandler;
+
+class GuildHomeHandler : public engine::Component {
+ public:
+  enum class Section { HOME = 0, MEMBERS = 1, SETTINGS = 2 };
+
+  GuildHomeHandler();
+  GuildHomeHandler(const GuildHomeHandler&) = default;
+
+  engine::Ref<GuildDisplayHandler> m_HomeGuildDisplayHandler;
+  engine::Ref<engine::Object> m_GuildHomeHandler;
+  engine::Ref<GuildMemberListHandler> m_GuildMemberListHandler;
+  engine::Ref<GuildSettingsHandler> m_GuildSettingsHandler;
+  engine::Ref<engine::Button> m_HomeButton;
+  engine::Ref<engine::Button> m_MembersButton;
+  engine::Ref<engine::Button> m_SettingsButton;
+
+  Section m_CurrentSection = Section::HOME;
+  std::optional<Model::GuildData> m_DisplayUserGuild;
+
+  void Setup();
+  void OnHomeClicked();
+  void OnMembersClicked();
+  void OnSettingsClicked();
+  void ShowSection(Section section);
+  void OnGuildActionClicked();
+
+  bool IsUserLeader() const;
+  int GetNumberOfRequests() const { return m_DisplayUserGuild ? m_DisplayUserGuild->m_RequestAmount : 0; }
+  void UpdateUserGuild(const Model::GuildData& guild) { m_DisplayUserGuild = guild; }
+  // Replaces the displayed guild by `guild` when it is the same guild.
+  bool GuildRequestResolved(const Model::GuildData& guild);
+  void InvalidateData();
+  void OnUserGuildReceived(const Model::VornResponse<Model::GuildData>* reply);
+  void ServerResponseFailed(BackendResponseCode code);
+  // True from HOME only; the other sections step back to HOME.
+  bool OnClose();
+
+  // The home view of the loaded menus' guild panel; null while none.
+  static GuildHomeHandler* Current();
+};
+
+}  // namespace menus

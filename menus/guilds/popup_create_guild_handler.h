@@ -1,0 +1,106 @@
+// `PopupCreateGuildHandler`: the CREATE_GUILD popup. Without a guild it
+// creates one: name, tag, description, required trophies, location, access
+// and the two pictures, for the creation cost in soft currency. With the
+// player's guild it edits it: name and tag locked, and a picture change
+// costs the image-change cost. The fields are checked before anything is
+// sent; a confirmed guild goes to the guild home, the panel shows HOME and
+// the popup closes.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/errors/backend_response_code.h"
+#include "engine/core/tracked.h"
+#include "model/guild/guild_data.h"
+#include "model/guild/guild_requests.h"
+#include "model/replies/vorn_response.h"
+#include "ui/popups/popup_handler.h"
+
+class GuildIconsData;
+
+namespace engine {
+class Button;
+class Dropdown;
+class Image;
+class Label;
+class Object;
+class ScrollView;
+class TextInput;
+}  // namespace engine
+
+namespace menus {
+
+class GuildIconSelectorSlot;
+
+class PopupCreateGuildHandler : public ui::PopupHandler {
+ public:
+  PopupCreateGuildHandler();
+  PopupCreateGuildHandler(const PopupCreateGuildHandler&) = default;
+
+  engine::Ref<engine::Label> m_TitleText;
+  engine::Ref<engine::Label> m_SubTitleText;
+  engine::Ref<engine::Object> m_PanelBase;
+  engine::Ref<engine::Object> m_PanelIcon;
+  engine::Ref<engine::Image> m_GuildArt;
+  engine::Ref<engine::Image> m_GuildFrame;
+  engine::Ref<engine::Label> m_BrowseText;
+  engine::Ref<engine::TextInput> m_GuildName;
+  engine::Ref<engine::TextInput> m_GuildTag;
+  engine::Ref<engine::TextInput> m_GuildDesc;
+  engine::Ref<engine::Dropdown> m_RequiredTrophies;
+  engine::Ref<engine::Dropdown> m_Location;
+  engine::Ref<engine::Dropdown> m_Access;
+  engine::Ref<engine::Button> m_ActionButton;
+  engine::Ref<engine::Label> m_ActionButtonText;
+  engine::Ref<engine::Label> m_ActionCostButtonText;
+  engine::Ref<engine::Object> m_NameEditableIcon;
+  engine::Ref<engine::Object> m_GuildTagEditableIcon;
+  engine::Ref<engine::Object> m_PrefabGuildIconSelectorSlot;
+  engine::Ref<engine::Object> m_ContainerFrameIcons;
+  engine::Ref<engine::Object> m_ContainerArtIcons;
+  engine::Ref<engine::ScrollView> m_FramesScrollRect;
+  engine::Ref<engine::ScrollView> m_ArtsScrollRect;
+
+  std::optional<Model::GuildData> m_Guild;
+  bool m_IsEdit = false;
+  int m_SelectedFrame = 0;
+  int m_SelectedArt = 0;
+  std::vector<engine::Ref<GuildIconSelectorSlot>> m_FrameSlots;
+  std::vector<engine::Ref<GuildIconSelectorSlot>> m_ArtSlots;
+  int m_Cost = 0;
+
+  void OnCreate() override;
+
+  // Creating with none, editing with the player's guild.
+  void Setup(std::optional<Model::GuildData> guild);
+  void UpdateCreateButtonInteractable();
+  void OnFrameClicked(int index);
+  void OnArtClicked(int index);
+  void OnBrowseClicked();
+  void OnActionButtonClicked();
+  // From the picker, back to the form instead of closing.
+  bool ClosePopup(bool byManager, bool runDefault) override;
+
+  void OnGuildCreated(const Model::VornResponse<Model::GuildData>* reply);
+  void OnGuildUpdated(const Model::VornResponse<Model::GuildData>* reply);
+  void OnRequestFailed(BackendResponseCode code);
+
+ private:
+  void FillTrophiesDropdown();
+  void FillLocationDropdown();
+  void FillAccessDropdown();
+  void CreateSlots(const GuildIconsData* icons, bool frames);
+  void SendCreate(const Model::CreateGuildRequest& request);
+  void SendUpdate(const Model::UpdateGuildRequest& request);
+  void ShowCost(int cost);
+  // The confirmed guild to the home and the panel, and the popup closed.
+  void Confirmed(const Model::GuildData& guild);
+  bool Differs() const;
+};
+
+// Shows the CREATE_GUILD popup: for a new guild without one, else to edit it.
+PopupCreateGuildHandler* ShowPopupCreateGuild(engine::Engine& engine, std::optional<Model::GuildData> guild);
+
+}  // namespace menus

@@ -1,0 +1,13 @@
+#include "menus/guilds/register_guilds.h"
+
+#include "menus/guilds/create_guild_layout.h"
+#include "shell/root/persistent_managers.h"
+#include "ui/popups/popup_registry.h"
+
+namespace menus {
+
+void RegisterGuilds(shell::PersistentManagers& root) {
+  ui::RegisterPopup(root.GetObject(), ui::PopupKind::CREATE_GUILD, BuildCreateGuildLayout);
+}
+
+}  // namespace menus

@@ -1,0 +1,16 @@
+#include "menus/progression/register_progression.h"
+
+#include "menus/progression/season/season_popup_layouts.h"
+#include "menus/progression/widgets/end_match_widget_templates.h"
+#include "shell/root/persistent_managers.h"
+#include "ui/popups/popup_registry.h"
+
+namespace menus {
+
+void RegisterProgression(shell::PersistentManagers& root) {
+  ui::RegisterPopup(root.GetObject(), ui::PopupKind::END_SEASON, BuildEndOfSeasonPopupLayout);
+  ui::RegisterPopup(root.GetObject(), ui::PopupKind::QUILLMAR_ROAD, BuildQuillmarRoadPopupLayout);
+  RegisterEndMatchWidgetTemplates(root.GetEngine());
+}
+
+}  // namespace menus

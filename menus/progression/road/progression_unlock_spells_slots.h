@@ -1,0 +1,40 @@
+// `ProgressionUnlockSpellsSlots`: one hero row of the arena information
+// panel: the hero's round portrait and a grid, five to a row, of the skill
+// cards the arena unlocks for that hero.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/tracked.h"
+
+class HeroDef;
+class SkillDef;
+
+namespace engine {
+class GridLayout;
+class Image;
+}  // namespace engine
+
+namespace menus {
+
+class ProgressionUnlockSpellsSlots : public engine::Component {
+ public:
+  static constexpr int kColumns = 5;
+
+  ProgressionUnlockSpellsSlots() = default;
+  ProgressionUnlockSpellsSlots(const ProgressionUnlockSpellsSlots&) = default;
+
+  // One card: a picture with a "Name" label.
+  engine::Ref<engine::Object> m_SpellPrefab;
+  engine::Ref<engine::GridLayout> m_SpellContainer;
+  engine::Ref<engine::Image> m_HeroImage;
+  std::vector<engine::Ref<engine::Object>> m_SkillVisuals;
+
+  void Setup(const HeroDef& hero, const std::vector<const SkillDef*>& skills);
+  // The row as high as its grid of cards.
+  void AdjustHeight();
+  float GetSpellsHeight() const;
+};
+
+}  // namespace menus

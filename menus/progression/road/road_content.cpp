@@ -1,0 +1,95 @@
+#include "menus/progression/road/road_content.h"
+
+#include <cctype>
+#include <functional>
+
+#include "content/defs/avatar_def.h"
+#include "content/defs/chest_def.h"
+#include "content/defs/emote_def.h"
+#include "content/defs/hero_def.h"
+#include "content/defs/hero_variant_def.h"
+#include "content/defs/skill_def.h"
+#include "content/lookup/game_data_lookup.h"
+#include "core/log/game_log.h"
+#include "net/session/server_data_manager.h"
+#include "net/session/session_managers.h"
+#include "sim/values/ordered_dictionary.h"
+
+namespace menus::road {
+
+namespace {
+
+template <class D>
+const D* Find(const std::string& id, const std::function<const D&(const GameDataLookup&)>& look) {
+  if (id.empty()) return nullptr;
+  try {
+    return &look(GameUtils::GameData());
+  } catch (const Raid::KeyNotFoundError&) {
+    GameUtils::GameLog::LogError("The progression road names no definition '" + id + "'", false);
+    return nullptr;
+  }
+}
+
+}  // namespace
+
+const ChestDef* FindChest(const std::string& id) {
+  return Find<ChestDef>(id, [&id](const GameDataLookup& data) -> const ChestDef& { return data.GetChestById(id); });
+}
+const HeroDef* FindHero(const std::string& id) {
+  return Find<HeroDef>(id, [&id](const GameDataLookup& data) -> const HeroDef& { return data.GetHeroById(id); });
+}
+const HeroVariantDef* FindVariant(const std::string& id) {
+  return Find<HeroVariantDef>(
+      id, [&id](const GameDataLookup& data) -> const HeroVariantDef& { return data.GetHeroVariantById(id); });
+}
+const SkillDef* FindSkill(const std::string& id) {
+  return Find<SkillDef>(id, [&id](const GameDataLookup& data) -> const SkillDef& { return data.GetSkillById(id); });
+}
+const AvatarDef* FindAvatar(const std::string& id) {
+  return Find<AvatarDef>(id, [&id](const GameDataLookup& data) -> const AvatarDef& { return data.GetAvatarById(id); });
+}
+const EmoteDef* FindEmote(const std::string& id) {
+  return Find<EmoteDef>(id, [&id](const GameDataLookup& data) -> const EmoteDef& { return data.GetEmoteById(id); });
+}
+
+std::string RewardTrackPicture(const HeroVariantDef& skin) {
+  return !skin.m_RewardTrackSpriteRef.empty() ? skin.m_RewardTrackSpriteRef : skin.m_ImageRef;
+}
+
+const std::vector<Arena>& Arenas() {
+  static const std::vector<Arena> kNone;
+  const ProgressionRewardsDataSDef* table = GameUtils::GameData().GetProgressionRewardsData();
+  return table != nullptr ? table->m_Arenas : kNone;
+}
+
+std::optional<std::vector<ProgressionReward>> SeasonRewards() {
+  const net::ServerDataManager* server = net::CurrentServerDataManager();
+  if (server == nullptr || server->m_CurrentSeason == nullptr) return std::nullopt;
+  std::vector<ProgressionReward> rewards;
+  for (const net::ProgressionReward& reward : server->m_SeasonalRewards) {
+    rewards.push_back({reward.m_ELO, reward.m_ItemType, reward.m_Id.value_or(""), reward.m_Amount});
+  }
+  return rewards;
+}
+
+const Model::QuillmarChestResponse* QuillmarChest() {
+  const net::ServerDataManager* server = net::CurrentServerDataManager();
+  return server != nullptr ? server->m_QuillmarChest.get() : nullptr;
+}
+
+std::string Upper(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return text;
+}
+
+std::string Trophies(std::int32_t value) { return std::to_string(value) + kTrophyIcon; }
+
+std::string ReplaceEvery(std::string text, const std::string& from, const std::string& value) {
+  if (from.empty()) return text;
+  for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + value.size())) {
+    text.replace(at, from.size(), value);
+  }
+  return text;
+}
+
+}  // namespace menus::road

@@ -1,0 +1,57 @@
+#include "menus/progression/widgets/end_match_widget_templates.h"
+
+#include "engine/assets/assets.h"
+#include "engine/core/engine.h"
+#include "engine/core/object.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "engine/ui/rect_node.h"
+#include "fight/results/end_match_widgets.h"
+#include "menus/progression/widgets/ranking_medal_handler.h"
+#include "menus/progression/widgets/trophies_progress_bar_handler.h"
+#include "ui/kit/layout_kit.h"
+
+namespace menus {
+
+namespace {
+
+namespace kit = ui::kit;
+using C = EndMatchWidgetControls;
+
+void BuildTrophyBar(engine::Object& root) {
+  root.Add<engine::RectNode>().SetSizeDelta({560.0f, 50.0f});
+  auto& h = root.Add<TrophiesProgressBarHandler>();
+  engine::Object& bar = kit::Panel(root, C::kBarView, {0.0f, 0.0f}, {560.0f, 50.0f});
+  bar.Add<engine::Image>().SetColor({0.15f, 0.15f, 0.2f, 1.0f});
+  engine::Image& fill = kit::Image(bar, C::kFill, {0.0f, 0.0f}, {560.0f, 50.0f});
+  fill.SetType(engine::ImageType::Filled);
+  fill.SetFillMethod(engine::FillMethod::Horizontal);
+  fill.SetColor({0.3f, 0.75f, 1.0f, 1.0f});
+  h.m_MainProgressImage = fill;
+  h.m_Text = &kit::TextLine(bar, C::kText, {0.0f, 0.0f}, {540.0f, 44.0f}, 28.0f);
+  h.m_ProgressBarContainer = bar;
+  engine::Object& chest = kit::Panel(root, C::kChestView, {0.0f, 0.0f}, {560.0f, 120.0f}, false);
+  h.m_QuillmarChestImage = &kit::Image(chest, C::kChestImage, {-200.0f, 0.0f}, {110.0f, 110.0f});
+  engine::Label& counter = kit::TextLine(chest, C::kChestElo, {80.0f, 0.0f}, {380.0f, 60.0f}, 32.0f);
+  counter.SetRichText(true);
+  h.m_TextCurrentChestELO = counter;
+  h.m_QuillmarChestContainer = chest;
+}
+
+void BuildLeagueMedal(engine::Object& root) {
+  root.Add<engine::RectNode>().SetSizeDelta({90.0f, 90.0f});
+  auto& h = root.Add<RankingMedalHandler>();
+  h.m_MedalBase = &kit::Image(root, C::kMedalBase, {0.0f, 0.0f}, {90.0f, 90.0f});
+  h.m_MedalRing = &kit::Image(root, C::kMedalRing, {0.0f, 0.0f}, {90.0f, 90.0f});
+  h.m_MedalRank = &kit::Image(root, C::kMedalRank, {0.0f, -30.0f}, {50.0f, 30.0f});
+}
+
+}  // namespace
+
+void RegisterEndMatchWidgetTemplates(engine::Engine& engine) {
+  engine::Assets& assets = engine.Facility<engine::Assets>();
+  assets.RegisterTemplate(fight::EndMatchTemplates::kTrophyBar, {}, BuildTrophyBar);
+  assets.RegisterTemplate(fight::EndMatchTemplates::kLeagueMedal, {}, BuildLeagueMedal);
+}
+
+}  // namespace menus

@@ -1,0 +1,52 @@
+// `TrophiesProgressBarHandler`: the trophy bar of the end-of-match PvP
+// popup. It fills segment by segment along the road, from the trophies the
+// player had when the match started to the trophies he has now; from the
+// top league on it shows the season's Quillmar chest instead, with a
+// counter current/next that counts up to the player's trophies.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/task.h"
+#include "engine/core/tracked.h"
+#include "fight/results/end_match_widgets.h"
+#include "ui/toolkit/progress/image_progress_bar_handler.h"
+
+class ChestDef;
+
+namespace menus {
+
+class TrophiesProgressBarHandler : public ui::ImageProgressBarHandler, public fight::TrophyBarView {
+ public:
+  static constexpr float kSegmentSeconds = 1.5f;
+  static constexpr const char* kChannel = "menus.progression";
+
+  TrophiesProgressBarHandler() = default;
+  TrophiesProgressBarHandler(const TrophiesProgressBarHandler&) = default;
+
+  float m_Duration = 2.0f;
+  float m_SecondAnimDuration = 1.0f;
+  engine::Ref<engine::Object> m_ProgressBarContainer;
+  engine::Ref<engine::Object> m_QuillmarChestContainer;
+  engine::Ref<engine::Label> m_TextCurrentChestELO;
+  engine::Ref<engine::Image> m_QuillmarChestImage;
+  const ChestDef* m_QuillmarChestDef = nullptr;
+  std::int32_t m_NextChestELO = 0;
+  std::int32_t m_AnimationArenaIndex = 0;
+  float m_DisplayedELO = 0.0f;
+
+  // The segment fill, for the caller to run.
+  engine::Task InitializeBar(int arenaIndex) override;
+  // The chest view: from the top league's threshold (`startAtThreshold`) or
+  // from the trophies stored at the match's start.
+  void GetQuillmarChestELO(bool startAtThreshold) override;
+
+  void OnDisabled() override;
+
+ private:
+  engine::Task ChestTask();
+  engine::Task CountUp();
+  void WriteChestCounter();
+};
+
+}  // namespace menus

@@ -1,0 +1,110 @@
+// `PopupQuestsHandler`: the QUESTS popup. Three tabs: the daily and weekly
+// task quests in fixed slots with their completed counters and reset
+// countdowns; the journey (achievement) quests; the battle pass quests,
+// with the purchase of more for hard currency. Each quest is a row that
+// claims and rerolls it and calls the popup back to rebuild the lists.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/errors/backend_response_code.h"
+#include "core/time/tolk_date.h"
+#include "engine/core/task.h"
+#include "engine/core/tracked.h"
+#include "sim/records/enums.h"
+#include "ui/popups/popup_handler.h"
+#include "ui/popups/popup_setup.h"
+
+namespace engine {
+class Label;
+class Object;
+class ScrollView;
+}  // namespace engine
+
+namespace Model {
+class BattlepassUpdateResponse;
+}
+
+namespace menus {
+
+class QuestEntryHandler;
+
+class PopupQuestsHandler : public ui::PopupHandler, public ui::QuestsSetup {
+ public:
+  static constexpr int kTaskSlots = 6;
+  static constexpr int kDailyPurchases = 5;
+  static constexpr std::size_t kMaxBattlePassRows = 40;
+  static constexpr float kMessageSeconds = 2.5f;
+
+  PopupQuestsHandler();
+  PopupQuestsHandler(const PopupQuestsHandler&) = default;
+
+  std::vector<engine::Ref<QuestEntryHandler>> m_DailyEntries;
+  std::vector<engine::Ref<QuestEntryHandler>> m_WeeklyEntries;
+  engine::Ref<engine::Label> m_TextTimeForResetDaily;
+  engine::Ref<engine::Label> m_TextTimeForResetWeekly;
+  engine::Ref<engine::Label> m_TextQuestsCompletedDaily;
+  engine::Ref<engine::Label> m_TextQuestsCompletedWeekly;
+  engine::Ref<engine::Label> m_TextQuestsCompletedJourney;
+  engine::Ref<engine::Object> m_TextAllQuestsCompletedDaily;
+  engine::Ref<engine::Object> m_TextAllQuestsCompletedWeekly;
+  engine::Ref<engine::Object> m_TextAllQuestsCompletedJourney;
+  engine::Ref<engine::Label> m_TextAllQuestsCompletedBattlePass;
+  engine::Ref<engine::Object> m_PanelTasks;
+  engine::Ref<engine::Object> m_PanelJourney;
+  engine::Ref<engine::Object> m_PanelBattlePass;
+  engine::Ref<engine::Object> m_PrefabQuestEntry;
+  engine::Ref<engine::Object> m_PrefabBattlePassQuestEntry;
+  engine::Ref<engine::Object> m_ContainerJourneyQuests;
+  engine::Ref<engine::Object> m_ContainerBattlePassQuests;
+  engine::Ref<engine::ScrollView> m_RectJourneyQuests;
+  engine::Ref<engine::Object> m_PurchaseQuestButton;
+  engine::Ref<engine::Object> m_ChallengesButton;
+  engine::Ref<engine::Object> m_AchievmentsButton;
+  engine::Ref<engine::Object> m_BattlePassButton;
+
+  bool m_ClaimInProcess = false;
+  bool m_PurchaseInProcess = false;
+  std::vector<engine::Ref<QuestEntryHandler>> m_JourneyEntries;
+  std::vector<engine::Ref<QuestEntryHandler>> m_BattlePassEntries;
+  std::optional<TolkDate> m_DailyResetDate;
+  std::optional<TolkDate> m_WeeklyResetDate;
+
+  void Setup(bool achievements) override;
+  void SetupQuests();
+  void SetupBattlePassQuests();
+  void OnTasksButtonClicked();
+  void OnJourneyButtonClicked();
+  void OnBattlePassQuestsButtonClicked();
+  bool CanPurchaseQuests() const;
+  void OnBuyQuestClicked();
+  void OnQuestClaimed(int experience);
+  void UpdateTimer();
+  bool ClosePopup(bool byManager, bool runDefault) override;
+  void OnDestroyed() override;
+
+  // "<sprite name=clock> " and the time left until `date`; "0s" for none or a
+  // date passed.
+  static std::string CountdownText(const std::optional<TolkDate>& date);
+
+ private:
+  using Shown = std::vector<std::pair<std::string, int32_t>>;
+  void SetupTaskQuests(bool weekly);
+  void SetupQuestList(bool battlePass);
+  void StartResetTimers();
+  engine::Task TimerTask();
+  void PurchaseQuest();
+  engine::Task PurchaseQuestTask();
+  void OnPurchaseQuestSucceeded(const Model::BattlepassUpdateResponse& response);
+  void OnPurchaseQuestFailed(BackendResponseCode code);
+  void SetPurchaseButtonLook();
+  int32_t QuestPrice() const;
+  engine::TaskHandle timer_;
+  bool inputBlocked_ = false;
+};
+
+}  // namespace menus

@@ -1,0 +1,48 @@
+// `PopupRankingHandler`: the RANKING popup with its two tabs, the PvP
+// leaderboard and the player's raid batch. Opened with its tab buttons from
+// the options menu (always on the PvP tab), or without them from the raid
+// entry, which then switches it to the PvE tab.
+#pragma once
+
+#include "engine/core/tracked.h"
+#include "ui/popups/popup_handler.h"
+#include "ui/popups/popup_setup.h"
+
+namespace engine {
+class Object;
+}
+
+namespace menus {
+
+class PopupRankingPvPHandler;
+class PopupRankingPveHandler;
+
+class PopupRankingHandler : public ui::PopupHandler, public ui::RankingSetup {
+ public:
+  PopupRankingHandler();
+  PopupRankingHandler(const PopupRankingHandler&) = default;
+
+  engine::Ref<PopupRankingPvPHandler> m_RankingPVPHandler;
+  engine::Ref<PopupRankingPveHandler> m_RankingPVEHandler;
+  engine::Ref<engine::Object> m_RankingPVP;
+  engine::Ref<engine::Object> m_RankingPVE;
+  engine::Ref<engine::Object> m_BannerPVP;
+  engine::Ref<engine::Object> m_BannerPVE;
+  engine::Ref<engine::Object> m_LastUpdate;
+  engine::Ref<engine::Object> m_HeaderButtons;
+  bool m_IsPvPTab = true;
+
+  void OnEnabled() override;
+
+  // Shows or hides the tab buttons, then switches to the PvP tab.
+  void Setup(bool showTabs) override;
+  void OnPvPButtonClicked();
+  void OnPvEButtonClicked() override;
+  // The information popup on the page of the tab shown.
+  void OpenInfoPopup();
+
+ private:
+  void ShowTab(bool pvp);
+};
+
+}  // namespace menus

@@ -1,0 +1,172 @@
+#include "menus/rankings/popup_ranking_pve_handler.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "content/describe/description_text_builder.h"
+#include "content/game_utils/league_utils.h"
+#include "core/errors/error_texts.h"
+#include "core/paths/endpoints.h"
+#include "core/text/translation.h"
+#include "core/utils/player_names.h"
+#include "engine/core/engine.h"
+#include "engine/core/object.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "engine/ui/layout_rebuilder.h"
+#include "engine/ui/rect_node.h"
+#include "menus/rankings/leaderboard_rows.h"
+#include "menus/rankings/league_summary.h"
+#include "menus/rankings/popup_ranking_info.h"
+#include "menus/rankings/ranking_player_slot_pve.h"
+#include "model/player/player_data.h"
+#include "model/replies/vorn_response.h"
+#include "net/rest/rest_client_helper.h"
+#include "net/session/session_access.h"
+#include "ui/kit/controls.h"
+
+namespace menus {
+
+namespace {
+
+using BatchReply = Model::VornResponse<Model::BatchInstanceData>;
+
+void Rebuild(const engine::Ref<engine::Object>& container) {
+  if (engine::Object* object = container.Get()) {
+    if (auto* rect = object->Get<engine::RectNode>()) engine::RebuildLayoutNow(*rect);
+  }
+}
+
+// The largest whole number not above the single-precision product.
+std::int32_t FloorOfShare(float share, std::size_t players) {
+  return static_cast<std::int32_t>(std::floor(share * static_cast<float>(players)));
+}
+
+}  // namespace
+
+// What the request's callbacks leave: the answer, or the failure's code.
+struct PopupRankingPveHandler::BatchRequest {
+  std::optional<BatchReply> reply;
+  BackendResponseCode code = BackendResponseCode::UNDEFINED;
+  bool shown = false;
+};
+
+PopupRankingPveHandler::PopupRankingPveHandler() {
+  RegisterCall("OpenInfoPopup", &PopupRankingPveHandler::OpenInfoPopup);
+}
+
+void PopupRankingPveHandler::OnEnabled() {
+  if (m_LastErrorCode != BackendResponseCode::SUCCESS && m_LastErrorCode != BackendResponseCode::UNDEFINED) {
+    ui::kit::SetShown(m_WarningBox, true);
+    ui::kit::SetText(m_WarningText, GameUtils::GetErrorText(m_LastErrorCode));
+  }
+  // Hidden before the answer came: the same request is waited for again.
+  if (m_Request != nullptr && !m_Request->shown) engine::StartTask(*this, ShowBatchWhenAnswered());
+}
+
+void PopupRankingPveHandler::OnStart() {
+  if (m_Request == nullptr) engine::StartTask(*this, RequestBatch());
+}
+
+void PopupRankingPveHandler::SetupPlayer() {
+  const Model::PlayerData* player = GameUtils::GetPlayerData();
+  if (player == nullptr) return;
+  const Raid::League league = player->m_LeaguePVE;
+  const Raid::Division division = player->m_DivisionPVE;
+  std::string text = DescriptionTextBuilder::GetLeagueName(league);
+  if (division != Raid::Division::NONE && league != Raid::League::QUILLMAR)
+    text += " " + DescriptionTextBuilder::GetDivisionText(division);
+  ui::kit::SetText(m_Rank, GameUtils::ColorByLeague(text, league));
+  ui::kit::SetText(m_Trophies, RaidScoreText(player->m_RaidProgress.m_Score));
+  ShowLeaguePictures(m_Ring.Get(), m_Division.Get(), league, division, LeagueTrophy::RING);
+}
+
+std::int32_t PopupRankingPveHandler::PlayerGoesFirstInRanking(const Entry& a, const Entry& b) {
+  return b.m_Score < a.m_Score ? -1 : (b.m_Score > a.m_Score ? 1 : 0);
+}
+
+void PopupRankingPveHandler::Setup(Model::BatchInstanceData batch) {
+  ClearRows(m_PromoContainer.Get());
+  ClearRows(m_NormalContainer.Get());
+  ClearRows(m_DemoteContainer.Get());
+  SetupPlayer();
+  std::vector<Entry> players = batch.m_Players.value_or(std::vector<Entry>{});
+  std::stable_sort(players.begin(), players.end(),
+                   [](const Entry& a, const Entry& b) { return PlayerGoesFirstInRanking(a, b) < 0; });
+  const std::int32_t promoteCount = FloorOfShare(batch.m_PromotePercentage, players.size());
+  const std::int32_t demoteFrom =
+      static_cast<std::int32_t>(players.size()) - FloorOfShare(batch.m_DemotePercentage, players.size());
+  const Model::PlayerData* self = GameUtils::GetPlayerData();
+  const std::string ownId = self != nullptr ? self->m_Id.value_or("") : "";
+  const engine::Object* prefab = m_PrefabSlotPVE.Get();
+  bool promotions = false;
+  bool demotions = false;
+  std::int32_t position = 0;
+  for (const Entry& entry : players) {
+    ++position;
+    engine::Object* container = nullptr;
+    if (position <= promoteCount) {
+      container = m_PromoContainer.Get();
+      promotions = true;
+    } else if (position <= demoteFrom) {
+      container = m_NormalContainer.Get();
+    } else {
+      container = m_DemoteContainer.Get();
+      demotions = true;
+    }
+    ui::kit::SetShown(m_PromoParent, promotions);
+    ui::kit::SetShown(m_StayParent, true);
+    ui::kit::SetShown(m_DemoteParent, demotions);
+    if (container == nullptr || prefab == nullptr) continue;
+    engine::Object& made = engine::Instantiate(*prefab, container);
+    made.SetActive(true);
+    if (auto* row = made.Get<RankingPlayerSlotPVE>()) {
+      const std::string id = entry.m_Id.value_or("");
+      row->Setup(self != nullptr && entry.m_Id.has_value() && id == ownId, position,
+                 GameUtils::GetPlayerDisplayName(id, entry.m_Username.value_or(""), false),
+                 kWeeklyTickets - entry.m_RaidTickets, entry.m_Score);
+    }
+  }
+  Rebuild(m_PromoContainer);
+  Rebuild(m_NormalContainer);
+  Rebuild(m_DemoteContainer);
+  Rebuild(m_MainContainer);
+}
+
+void PopupRankingPveHandler::OpenInfoPopup() { ShowPopupRankingInfo(GetEngine(), false); }
+
+engine::Task PopupRankingPveHandler::RequestBatch() {
+  auto request = std::make_shared<BatchRequest>();
+  m_Request = request;
+  net::RestClientHelper::Get<BatchReply>(
+      std::string(GameUtils::Endpoints::RankingsRaidPve),
+      [request](const BatchReply* reply) {
+        request->reply = reply != nullptr ? std::optional<BatchReply>(*reply) : std::nullopt;
+        request->code = reply != nullptr ? reply->code : BackendResponseCode::INTERNAL_ERROR;
+      },
+      [request](BackendResponseCode code) { request->code = code; });
+  ui::kit::SetShown(m_WarningBox, true);
+  ui::kit::SetText(m_WarningText, GameUtils::GetTranslation("LOGIN/TID_TEXT_LOADING"));
+  co_await engine::NextFrame();
+  co_await ShowBatchWhenAnswered();
+}
+
+engine::Task PopupRankingPveHandler::ShowBatchWhenAnswered() {
+  const std::shared_ptr<BatchRequest> request = m_Request;
+  co_await engine::While([&request] { return request->code == BackendResponseCode::UNDEFINED; });
+  request->shown = true;
+  if (request->reply && request->reply->IsSuccess()) {
+    ui::kit::SetShown(m_WarningBox, false);
+    Setup(request->reply->payload.value_or(Model::BatchInstanceData{}));
+    co_return;
+  }
+  if (request->reply) m_LastErrorCode = request->reply->code;
+  ui::kit::SetShown(m_WarningBox, true);
+  ui::kit::SetText(m_WarningText, GameUtils::GetErrorText(request->code));
+  SetupPlayer();
+}
+
+}  // namespace menus

@@ -1,0 +1,72 @@
+// `PopupRankingPveHandler`: the PvE tab of the rankings popup: the player's
+// raid league, division, ring and score, and the ranking of the player's
+// raid batch, asked for once in the panel's life, sorted by score and split
+// into its promotion, stay and demotion zones.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "core/errors/backend_response_code.h"
+#include "engine/core/component.h"
+#include "engine/core/task.h"
+#include "engine/core/tracked.h"
+#include "model/documents/ranking_documents.h"
+
+namespace engine {
+class Image;
+class Label;
+class Object;
+}  // namespace engine
+
+namespace menus {
+
+class PopupRankingPveHandler : public engine::Component {
+ public:
+  using Entry = Model::BatchInstanceData::BatchPlayerEntry;
+  // The tickets a player has each week.
+  static constexpr std::int32_t kWeeklyTickets = 7;
+
+  PopupRankingPveHandler();
+  PopupRankingPveHandler(const PopupRankingPveHandler&) = default;
+
+  engine::Ref<engine::Label> m_Rank;
+  engine::Ref<engine::Label> m_Trophies;
+  engine::Ref<engine::Image> m_Ring;
+  engine::Ref<engine::Image> m_Division;
+  engine::Ref<engine::Object> m_PrefabSlotPVE;
+  engine::Ref<engine::Object> m_MainContainer;
+  engine::Ref<engine::Object> m_PromoContainer;
+  engine::Ref<engine::Object> m_NormalContainer;
+  engine::Ref<engine::Object> m_DemoteContainer;
+  engine::Ref<engine::Object> m_PromoParent;
+  engine::Ref<engine::Object> m_StayParent;
+  engine::Ref<engine::Object> m_DemoteParent;
+  engine::Ref<engine::Object> m_WarningBox;
+  engine::Ref<engine::Label> m_WarningText;
+  BackendResponseCode m_LastErrorCode = BackendResponseCode::UNDEFINED;
+
+  void OnEnabled() override;
+  void OnStart() override;
+
+  // The player summary.
+  void SetupPlayer();
+  void Setup() { SetupPlayer(); }
+  // Rebuilds the batch's rows in their zones.
+  void Setup(Model::BatchInstanceData batch);
+  // Negative when `a` has the higher score: higher scores first.
+  static std::int32_t PlayerGoesFirstInRanking(const Entry& a, const Entry& b);
+  // The information popup on its raid page.
+  void OpenInfoPopup();
+
+ private:
+  struct BatchRequest;
+  engine::Task RequestBatch();
+  engine::Task ShowBatchWhenAnswered();
+
+  // The panel's one request; kept so that a panel hidden before the answer
+  // shows it when it is shown again.
+  std::shared_ptr<BatchRequest> m_Request;
+};
+
+}  // namespace menus

@@ -1,0 +1,57 @@
+// `PopupRankingPvPHandler`: the PvP tab of the rankings popup: the signed-in
+// player's league, division, cup and trophies above the PvP leaderboard,
+// with the time of the board's last update. The board comes from the run's
+// shared request (`PvpLeaderboard`); its rows are rebuilt only when the
+// board's update time changes.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "engine/core/component.h"
+#include "engine/core/task.h"
+#include "engine/core/tracked.h"
+#include "menus/rankings/leaderboard_request.h"
+#include "menus/rankings/leaderboard_rows.h"
+
+namespace engine {
+class Image;
+class Label;
+class Object;
+}  // namespace engine
+
+namespace menus {
+
+class PopupRankingPvPHandler : public engine::Component {
+ public:
+  PopupRankingPvPHandler();
+  PopupRankingPvPHandler(const PopupRankingPvPHandler&) = default;
+
+  engine::Ref<engine::Label> m_LastUpdate;
+  engine::Ref<engine::Object> m_RankingContainer;
+  engine::Ref<engine::Object> m_RankingPrefab;
+  engine::Ref<engine::Label> m_PlayerTrophies;
+  engine::Ref<engine::Label> m_PlayerLeague;
+  engine::Ref<engine::Image> m_Cup;
+  engine::Ref<engine::Image> m_Division;
+  engine::Ref<engine::Object> m_ContainerWarning;
+  engine::Ref<engine::Label> m_WarningMessage;
+  std::int64_t m_ShownUpdateTime = 0;
+
+  void OnEnabled() override;
+  void OnStart() override;
+
+  // The player summary.
+  void SetUp();
+  // An absent list keeps the rows and says the board could not be read.
+  void SetUpRanking(std::int64_t updatedTime, const std::optional<LeaderboardEntries>& ranking);
+  void ClearRanking();
+  // The information popup as it was last left.
+  void OpenInfoPopup();
+  void ShowLastUpdate(bool visible);
+
+ private:
+  engine::Task RequestRanking();
+};
+
+}  // namespace menus

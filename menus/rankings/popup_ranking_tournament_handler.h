@@ -1,0 +1,63 @@
+// `PopupRankingTournamentHandler`: the RANKING_TOURNAMENT popup: the
+// current tournament's name, the player's tournament trophies (or that the
+// player has not joined), and the tournament leaderboard from the run's
+// shared request (`TournamentLeaderboard`), with the board's update time
+// and the tournament's information popup. A tournament without a name
+// shows none.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "engine/core/task.h"
+#include "engine/core/tracked.h"
+#include "menus/rankings/leaderboard_rows.h"
+#include "model/tournament/tournament.h"
+#include "ui/popups/popup_handler.h"
+
+namespace engine {
+class Engine;
+class Label;
+class Object;
+}  // namespace engine
+
+namespace menus {
+
+class PopupRankingTournamentHandler : public ui::PopupHandler {
+ public:
+  PopupRankingTournamentHandler();
+  PopupRankingTournamentHandler(const PopupRankingTournamentHandler&) = default;
+
+  engine::Ref<engine::Label> m_LastUpdate;
+  engine::Ref<engine::Object> m_RankingContainer;
+  engine::Ref<engine::Object> m_RankingPrefab;
+  engine::Ref<engine::Label> m_PlayerTrophies;
+  engine::Ref<engine::Object> m_TitleContainer;
+  engine::Ref<engine::Label> m_TournamentName;
+  engine::Ref<engine::Object> m_ContainerWarning;
+  engine::Ref<engine::Label> m_WarningMessage;
+  // Taken when the popup is first shown.
+  std::optional<Model::Tournament> m_Tournament;
+  std::int64_t m_ShownUpdateTime = 0;
+
+  void OnEnabled() override;
+  void OnStart() override;
+
+  // The player's trophies and the tournament's name.
+  void SetUp();
+  // An absent list removes the rows.
+  void SetUpRanking(std::int64_t updatedTime, const std::optional<LeaderboardEntries>& ranking);
+  void ClearRanking();
+  // The event information of the tournament taken at the first showing.
+  void OpenInfoPopup();
+
+ private:
+  engine::Task FirstActivation();
+  engine::Task RequestRanking();
+};
+
+// Shows RANKING_TOURNAMENT and sets it up, as the tournament's play-mode
+// slot does.
+PopupRankingTournamentHandler* ShowPopupRankingTournament(engine::Engine& engine);
+
+}  // namespace menus

@@ -1,0 +1,61 @@
+// The layouts of the RANKING popup (its PvP and PvE tabs and their row
+// templates), of RANKING_INFO and of RANKING_TOURNAMENT, and their control
+// names.
+#pragma once
+
+namespace engine {
+class Object;
+}
+
+namespace menus {
+
+struct RankingControls {
+  static constexpr const char* kClose = "CloseButton";
+  static constexpr const char* kTabs = "Tabs";
+  static constexpr const char* kPvpTab = "Tabs/PvpTab";
+  static constexpr const char* kPveTab = "Tabs/PveTab";
+  static constexpr const char* kInfo = "InfoButton";
+  static constexpr const char* kBannerPvp = "BannerPvp";
+  static constexpr const char* kBannerPve = "BannerPve";
+  static constexpr const char* kLastUpdate = "LastUpdate";
+  // The PvP tab.
+  static constexpr const char* kPvp = "Pvp";
+  static constexpr const char* kLeague = "League";
+  static constexpr const char* kTrophies = "Trophies";
+  static constexpr const char* kCup = "Cup";
+  static constexpr const char* kDivision = "Division";
+  static constexpr const char* kRows = "Rows";
+  static constexpr const char* kRowTemplate = "RowTemplate";
+  static constexpr const char* kWarning = "Warning";
+  static constexpr const char* kWarningText = "WarningText";
+  static constexpr const char* kPanelInfo = "PanelInfoButton";
+  // A leaderboard row.
+  static constexpr const char* kPosition = "Position";
+  static constexpr const char* kName = "Name";
+  static constexpr const char* kPoints = "Points";
+  // The PvE tab.
+  static constexpr const char* kPve = "Pve";
+  static constexpr const char* kRank = "Rank";
+  static constexpr const char* kScore = "Score";
+  static constexpr const char* kRing = "Ring";
+  static constexpr const char* kZones = "Zones";
+  static constexpr const char* kPromotion = "Promotion";
+  static constexpr const char* kStay = "Stay";
+  static constexpr const char* kDemotion = "Demotion";
+  static constexpr const char* kZoneRows = "ZoneRows";
+  static constexpr const char* kTicket = "Ticket";
+  // The information popup.
+  static constexpr const char* kArenaPageButton = "ArenaPageButton";
+  static constexpr const char* kRaidPageButton = "RaidPageButton";
+  static constexpr const char* kArenaPage = "ArenaPage";
+  static constexpr const char* kRaidPage = "RaidPage";
+  // The tournament popup.
+  static constexpr const char* kTitle = "Title";
+  static constexpr const char* kTournamentName = "Title/TournamentName";
+};
+
+void BuildRankingPopupLayout(engine::Object& root);
+void BuildRankingInfoPopupLayout(engine::Object& root);
+void BuildRankingTournamentPopupLayout(engine::Object& root);
+
+}  // namespace menus

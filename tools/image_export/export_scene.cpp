@@ -1,0 +1,66 @@
+#include "tools/image_export/export_scene.h"
+
+#include <string>
+
+#include "engine/core/engine.h"
+#include "engine/core/object.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "engine/ui/rect_node.h"
+#include "fight/cards/card_layouts.h"
+#include "fight/cards/skill_visuals_handler.h"
+#include "tools/image_export/image_creator.h"
+#include "tools/image_export/image_creator_manager.h"
+
+namespace tools {
+
+namespace {
+
+ImageCreator& Renderer(engine::Engine& engine, engine::Object& canvas, const char* name, bool large) {
+  const engine::Object* original = engine.GetTemplates().Get(fight::CardTemplates::kExportCard);
+  engine::Object& holder = engine.CreateObject(name);
+  ImageCreator& creator = holder.Add<ImageCreator>();
+  creator.large = large;
+  if (original == nullptr) return creator;
+  engine::Object& card = engine.Instantiate(*original, &canvas);
+  card.SetName(std::string(name) + "Card");
+  if (engine::RectNode* node = card.Get<engine::RectNode>()) {
+    node->SetAnchors({0.0f, 0.0f}, {0.0f, 0.0f});
+    node->SetPivot({0.0f, 0.0f});
+    node->SetAnchoredPosition({0.0f, 0.0f});
+  }
+  WireExportCard(creator, card);
+  return creator;
+}
+
+}  // namespace
+
+void WireExportCard(ImageCreator& creator, engine::Object& card) {
+  creator.renderTexture = {kExportCardWidth, kExportCardHeight, engine::Ref<engine::Object>(&card)};
+  creator.skillHandler = engine::Ref<SkillVisualsHandler>(card.Get<SkillVisualsHandler>());
+  const std::string levelText = std::string(fight::CardControls::kLevel) + "/" + fight::CardControls::kLevelText;
+  if (engine::Object* text = card.FindChild(levelText)) {
+    creator.skillLevel = engine::Ref<engine::Label>(text->Get<engine::Label>());
+  }
+  if (engine::Object* badge = card.FindChild(fight::CardControls::kLevel)) {
+    creator.skillLevelFrame = engine::Ref<engine::Image>(badge->Get<engine::Image>());
+  }
+  if (engine::Object* values = card.FindChild(fight::CardControls::kCombatValue)) {
+    creator.combatValueContainer = engine::Ref<engine::Object>(values);
+  }
+}
+
+ImageCreatorManager& BuildExportScene(engine::Engine& engine, const std::filesystem::path& exportRoot) {
+  engine::Object& canvas = engine.CreateObject("ExportCanvas");
+  canvas.Add<engine::Canvas>();
+  ImageCreator& innerPage = Renderer(engine, canvas, "InnerPageImageCreator", false);
+  ImageCreator& thumbnail = Renderer(engine, canvas, "ThumbnailImageCreator", true);
+  ImageCreatorManager& manager = engine.CreateObject("ImageCreatorManager").Add<ImageCreatorManager>();
+  manager.spellInnerPageImageCreator = engine::Ref<ImageCreator>(&innerPage);
+  manager.spellThumbnailImageCreator = engine::Ref<ImageCreator>(&thumbnail);
+  manager.exportRoot = exportRoot;
+  return manager;
+}
+
+}  // namespace tools

@@ -1,0 +1,31 @@
+// The scene of the skill card image export: a canvas with one export card
+// per renderer, each pinned to the screen's bottom left corner so that its
+// render texture (the card's size) covers it, the two renderers (the inner
+// page image, the thumbnail as the large image) and their manager.
+#pragma once
+
+#include <filesystem>
+
+namespace engine {
+class Engine;
+class Object;
+}  // namespace engine
+
+namespace tools {
+
+class ImageCreator;
+class ImageCreatorManager;
+
+// The size of the export card and so of the saved images.
+inline constexpr int kExportCardWidth = 480;
+inline constexpr int kExportCardHeight = 660;
+
+// Points the renderer at the card: its face, level label and frame, combat
+// value container, and a render texture of the card's size over it.
+void WireExportCard(ImageCreator& creator, engine::Object& card);
+
+// Builds the scene's objects (the card templates must be registered); the
+// manager writes under `exportRoot`.
+ImageCreatorManager& BuildExportScene(engine::Engine& engine, const std::filesystem::path& exportRoot);
+
+}  // namespace tools

@@ -1,0 +1,17 @@
+#include "tools/register_managers.h"
+
+#include "engine/core/engine.h"
+#include "engine/render/render_pipeline.h"
+#include "render/render_features.h"
+#include "shell/root/persistent_managers.h"
+
+namespace tools {
+
+void RegisterManagers(shell::PersistentManagers& root) {
+  engine::Engine& engine = root.GetEngine();
+  render::AddFeatures(engine.Facility<engine::RenderPipeline>());
+  // Shown with --journal render: a line per camera when a frame changes.
+  render::JournalFrames(engine);
+}
+
+}  // namespace tools

@@ -1,0 +1,14 @@
+// The developer tools' part of the client: the renderer configuration's
+// features and the render journal of the headless view. Called last, after
+// the menus' registrations.
+#pragma once
+
+namespace shell {
+class PersistentManagers;
+}
+
+namespace tools {
+
+void RegisterManagers(shell::PersistentManagers& root);
+
+}  // namespace tools
