@@ -7,12 +7,14 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "content/defs/enemy_def.h"
 #include "content/defs/hero_def.h"
 #include "content/defs/skill_def.h"
+#include "core/utils/scene_checks.h"
 #include "engine/anim/animator.h"
 #include "engine/core/engine.h"
 #include "engine/core/scenes.h"
@@ -86,6 +88,19 @@ TEST_F(CharacterViewer, GetCharacterMakesANewCharacterForEveryCallAndFallsBackTo
   EXPECT_EQ(viewer.GetCharacterHandler("target_2"), The(viewer.m_OpponentInstances[2]).Get<CharacterHandler>());
   EXPECT_EQ(viewer.GetCharacterHandler("anything"), The(viewer.m_CharacterInstances[1]).Get<CharacterHandler>());
   EXPECT_EQ(The(viewer.GetCharacterHandler("target_1")).m_Id, "target_1");
+  // The battle views see the viewer's scene, loaded with every fight asset
+  // once, without a map.
+  EXPECT_TRUE(GameUtils::IsCharacterViewerSceneLoaded());
+  EXPECT_EQ(Lines("memory", "OnGameplayLoad"), 1u);
+}
+
+TEST_F(CharacterViewer, ASecondViewerTakesItselfAwayAndTheFirstStays) {
+  CharacterViewerManager& viewer = OpenViewer();
+  engine::Object& other = harness_->CreateObject("AnotherViewer");
+  other.Add<CharacterViewerManager>();
+  harness_.Step(2);
+  EXPECT_EQ(other.Get<CharacterViewerManager>(), nullptr);
+  EXPECT_EQ(CharacterViewerManager::Instance(harness_.GetEngine()), &viewer);
 }
 
 TEST_F(CharacterViewer, AMapReplacesTheBackdropAndAnotherMapReplacesTheFirst) {
@@ -368,6 +383,55 @@ TEST_F(CharacterViewer, TheSliderScalesTheNormalSpeedAndTheResetWritesItsOwnText
   EXPECT_FLOAT_EQ(The(Overlay().m_SliderSpeed).Value(), 1.0f);
 }
 
+TEST_F(CharacterViewer, WithTheLoopOnTheSameSkillPlaysUntilTheLoopIsTurnedOff) {
+  CharacterViewerManager& viewer = OpenViewer();
+  ASSERT_TRUE(driver_.Tap(C::kLoop));
+  ASSERT_TRUE(Overlay().IsLooped());
+  ASSERT_TRUE(driver_.Tap(InPanel(false, C::kPlaySkill)));
+  const std::size_t plays = Lines("tools", "play");
+  ASSERT_EQ(plays, 1u);
+  // Each playback sets the visualiser up again with the same snapshot.
+  const auto caster = [&] { return harness_.GetJournal().Find("fight.skill").size(); };
+  const std::size_t first = caster();
+  ASSERT_TRUE(Until([&] { return caster() > 2 * first + 2; }, 3000)) << "the skill did not play again";
+  EXPECT_TRUE(viewer.m_VisualizationPlaying);
+  EXPECT_EQ(Lines("tools", "play"), 1u) << "the snapshot is not built again";
+  ASSERT_TRUE(driver_.Tap(C::kLoop));
+  ASSERT_TRUE(Until([&] { return !viewer.m_VisualizationPlaying; }, 3000));
+  EXPECT_TRUE(driver_.Interactable(C::kSpeedReset));
+}
+
+TEST_F(CharacterViewer, TheLightTurnsByItsAngleAndTheReloadShowsItsNoticeUntilTheAssetsAreBack) {
+  CharacterViewerManager& viewer = OpenViewer();
+  engine::Transform& light = The(viewer.m_DirectionalLight).GetTransform();
+  const engine::Vec3 start = light.Rotation() * engine::Vec3::Forward();
+  ASSERT_TRUE(driver_.Tap(C::kLightRight));
+  const engine::Vec3 right = light.Rotation() * engine::Vec3::Forward();
+  ASSERT_TRUE(driver_.Tap(C::kLightLeft));
+  ASSERT_TRUE(driver_.Tap(C::kLightLeft));
+  const engine::Vec3 left = light.Rotation() * engine::Vec3::Forward();
+  // About the world's up axis: the height of the beam stays, its heading turns.
+  EXPECT_NEAR(right.y, start.y, 1e-4f);
+  const auto heading = [](engine::Vec3 v) { return std::atan2(v.x, v.z) * 180.0f / 3.14159265f; };
+  EXPECT_NEAR(heading(right) - heading(start), 30.0f, 1e-2f);
+  EXPECT_NEAR(heading(left) - heading(start), -30.0f, 1e-2f);
+
+  ASSERT_TRUE(driver_.Tap(C::kReload));
+  EXPECT_TRUE(driver_.Shown(C::kReloading));
+  ASSERT_TRUE(Until([&] { return !driver_.Shown(C::kReloading); }));
+  EXPECT_EQ(Lines("memory", "OnGameplayUnload"), 1u);
+  EXPECT_EQ(Lines("memory", "OnGameplayLoad"), 2u);
+}
+
+TEST_F(CharacterViewer, AListChangeUnderAnotherIdIsAnErrorAndSpawnsNothing) {
+  OpenViewer();
+  ASSERT_TRUE(Panel(false).CallByName("OnDropdownValueChange", std::string("bosses")));
+  harness_.Step(2);
+  EXPECT_EQ(Errors("Unknown dropdownId: bosses"), 1u);
+  EXPECT_EQ(Panel(false).m_ChangingIndex, -1);
+  EXPECT_EQ(Spawns("character"), 1u);
+}
+
 // --- The camera ---------------------------------------------------------------
 
 TEST_F(CharacterViewer, WhileASearchIsEditedNoKeyOrMouseMovesTheCamera) {
@@ -395,10 +459,7 @@ TEST_F(CharacterViewer, WhileASearchIsEditedNoKeyOrMouseMovesTheCamera) {
                                 engine::Key::E, engine::Key::F, engine::Key::F12}) {
     hold(key);
   }
-  devices.MouseButtonDown(engine::MouseButton::Right);
-  devices.MouseMoveTo({300.0f, 200.0f});
-  harness_.Step(2);
-  devices.MouseButtonUp(engine::MouseButton::Right);
+  // The wheel (a touch would end the editing, as a tap beside the field does).
   devices.MouseScroll({0.0f, 3.0f});
   harness_.Step();
   const engine::Vec3 after = camera.GetTransform().Position();
@@ -407,7 +468,39 @@ TEST_F(CharacterViewer, WhileASearchIsEditedNoKeyOrMouseMovesTheCamera) {
   EXPECT_FLOAT_EQ(after.z, at.z);
   EXPECT_FLOAT_EQ(camera.GetTransform().Rotation().w, turned.w);
   EXPECT_TRUE(The(Overlay().m_Canvas).ActiveSelf());  // F12 did not hide the overlay
-  EXPECT_EQ(harness_->Facility<engine::RenderPipeline>().LastFrame().labels.size(), 1u);
+  const std::vector<engine::GuiLabel>& labels = harness_->Facility<engine::RenderPipeline>().LastFrame().labels;
+  ASSERT_EQ(labels.size(), 1u);
+  EXPECT_EQ(labels.front().text, "Camera disabled");
+  const engine::ScreenInfo& screen = harness_->GetScreen();
+  EXPECT_FLOAT_EQ(labels.front().rect.x, static_cast<float>(screen.width / 2 - 100));
+  EXPECT_FLOAT_EQ(labels.front().rect.width, 200.0f);
+}
+
+// On the touch screen a drag holds both the turning and the panning
+// button: it only turns.
+TEST_F(CharacterViewer, F12FlipsTheOverlayAndATouchDragOnlyTurnsTheCamera) {
+  CharacterViewerManager& viewer = OpenViewer();
+  engine::Object& camera = The(The(viewer.m_CVCameraManager).m_VirtualCamera);
+  engine::Devices& devices = harness_.GetDevices();
+  ASSERT_TRUE(driver_.Key("f12"));
+  EXPECT_FALSE(The(Overlay().m_Canvas).ActiveSelf());
+  ASSERT_TRUE(driver_.Key("f12"));
+  EXPECT_TRUE(The(Overlay().m_Canvas).ActiveSelf());
+
+  const engine::Vec3 at = camera.GetTransform().Position();
+  const engine::Vec3 facing = camera.GetTransform().Forward();
+  devices.TouchDown(0, {900.0f, 500.0f});
+  harness_.Step();
+  devices.TouchMove(0, {1000.0f, 450.0f});
+  harness_.Step();
+  devices.TouchUp(0);
+  harness_.Step();
+  const engine::Vec3 moved = camera.GetTransform().Position();
+  EXPECT_FLOAT_EQ(moved.x, at.x);
+  EXPECT_FLOAT_EQ(moved.y, at.y);
+  EXPECT_FLOAT_EQ(moved.z, at.z);
+  const engine::Vec3 turned = camera.GetTransform().Forward();
+  EXPECT_GT(std::abs(turned.x - facing.x) + std::abs(turned.y - facing.y), 1e-4f);
 }
 
 }  // namespace
