@@ -14,6 +14,7 @@
 #include "content/defs/enemy_def.h"
 #include "content/defs/hero_def.h"
 #include "content/defs/skill_def.h"
+#include "core/performance/performance_settings.h"
 #include "core/utils/scene_checks.h"
 #include "engine/anim/animator.h"
 #include "engine/core/engine.h"
@@ -24,6 +25,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
 #include "fight/scene/character_handler.h"
+#include "shell/root/persistent_managers.h"
+#include "shell/scenes/game_scene_manager.h"
 #include "sim/combat/character.h"
 #include "tools/character_viewer/character_viewer_layout.h"
 #include "tools/character_viewer/cv_camera_manager.h"
@@ -167,6 +170,36 @@ TEST_F(CharacterViewer, EscapeTwiceStartsOneReturnToTheMenus) {
   EXPECT_EQ(Lines("scene", "load MENUS"), 1u);
   // Gone with its scene, the viewer empties the fight's slot.
   EXPECT_EQ(CharacterViewerManager::Instance(harness_.GetEngine()), nullptr);
+}
+
+TEST_F(CharacterViewer, TheMapsSceneGoesWithTheViewerLoadedOrStillLoading) {
+  for (const bool waitForTheMap : {true, false}) {
+    SCOPED_TRACE(waitForTheMap);
+    engine::Scenes& scenes = harness_->GetScenes();
+    if (waitForTheMap) {
+      OpenViewer();
+    } else {
+      // The menus scene comes back from the first round; the viewer again.
+      shell::GameSceneManager& manager = The(The(client_).m_GameScenesManager);
+      ASSERT_TRUE(Until([&] { return manager.IsCurrentSceneFullyLoaded(); }));
+      engine::StartTask(manager, manager.LoadCharacterViewerScene(true));
+      ASSERT_TRUE(Until([&] {
+        const CharacterViewerManager* viewer = CharacterViewerManager::Instance(harness_.GetEngine());
+        return viewer != nullptr && viewer->m_Ready;
+      }));
+      viewer_ = CharacterViewerManager::Instance(harness_.GetEngine());
+      harness_.Step(3);
+      scenes.ScriptLoad("scene/map_0002", {30, false});
+    }
+    ASSERT_TRUE(driver_.Choose(C::kScenes, "Emberdeep Mines"));
+    if (waitForTheMap) {
+      ASSERT_TRUE(UntilState(State::LOADED));
+    }
+    ASSERT_TRUE(driver_.Key("escape"));
+    ASSERT_TRUE(Until([&] { return scenes.IsLoaded("Menus") && !scenes.IsLoaded("CharacterViewer"); }, 400));
+    ASSERT_TRUE(Until([&] { return !scenes.IsLoaded("scene/map_0002"); }, 400));
+    EXPECT_FALSE(scenes.IsLoaded("scene/map_0002"));
+  }
 }
 
 TEST_F(CharacterViewer, AScaledEnemyStandsAtItsScaleInEverySlotAndAHeroAtItsModelsScale) {
@@ -453,6 +486,7 @@ TEST_F(CharacterViewer, WhileASearchIsEditedNoKeyOrMouseMovesTheCamera) {
 
   ASSERT_TRUE(driver_.Type(InPanel(true, C::kSkillSearch), "x"));
   ASSERT_FALSE(viewer.IsCameraActive());
+  driver_.Snapshot("character_viewer_search");
   const engine::Vec3 at = camera.GetTransform().Position();
   const engine::Quat turned = camera.GetTransform().Rotation();
   for (const engine::Key key : {engine::Key::W, engine::Key::A, engine::Key::S, engine::Key::D, engine::Key::Q,
@@ -482,10 +516,14 @@ TEST_F(CharacterViewer, F12FlipsTheOverlayAndATouchDragOnlyTurnsTheCamera) {
   CharacterViewerManager& viewer = OpenViewer();
   engine::Object& camera = The(The(viewer.m_CVCameraManager).m_VirtualCamera);
   engine::Devices& devices = harness_.GetDevices();
+  const PerformanceSettings& performance = The(The(client_).m_PerformanceSettingsManager);
+  const bool fps = performance.m_ShowFPS;
   ASSERT_TRUE(driver_.Key("f12"));
   EXPECT_FALSE(The(Overlay().m_Canvas).ActiveSelf());
+  EXPECT_NE(performance.m_ShowFPS, fps);
   ASSERT_TRUE(driver_.Key("f12"));
   EXPECT_TRUE(The(Overlay().m_Canvas).ActiveSelf());
+  EXPECT_EQ(performance.m_ShowFPS, fps);
 
   const engine::Vec3 at = camera.GetTransform().Position();
   const engine::Vec3 facing = camera.GetTransform().Forward();
