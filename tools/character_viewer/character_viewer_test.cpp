@@ -404,6 +404,30 @@ TEST_F(CharacterViewer, AnAnimationWithoutOverrideCannotBePlayedAndOneWithItPlay
   EXPECT_FALSE(viewer.m_VisualizationPlaying);
 }
 
+TEST_F(CharacterViewer, ALoopedAnimationReplaysAfterItsClipUntilTheLoopIsTurnedOff) {
+  CharacterViewerManager& viewer = OpenViewer();
+  const auto entered = [&](const std::string& state) {
+    std::size_t count = 0;
+    for (const engine::JournalEntry& entry : harness_.GetJournal().Find("animator", "State entered")) {
+      if (entry.Field("state") == state) ++count;
+    }
+    return count;
+  };
+  ASSERT_TRUE(driver_.Tap(C::kLoop));
+  ASSERT_TRUE(driver_.Choose(InPanel(true, C::kAnimations), "heal_0 (heal_0)"));
+  harness_.Step();
+  ASSERT_TRUE(driver_.Tap(InPanel(true, C::kPlayAnimation)));
+  // Every view of the row of three plays it, and again after the clip.
+  ASSERT_TRUE(Until([&] { return entered("heal_0") >= 6u; }, 2000));
+  EXPECT_TRUE(viewer.m_VisualizationPlaying);
+  EXPECT_FALSE(driver_.Interactable(InPanel(true, C::kPlayAnimation)));
+  ASSERT_TRUE(driver_.Tap(C::kLoop));
+  ASSERT_TRUE(Until([&] { return !viewer.m_VisualizationPlaying; }, 2000));
+  const std::size_t played = entered("heal_0");
+  harness_.Step(200);
+  EXPECT_EQ(entered("heal_0"), played);
+}
+
 TEST_F(CharacterViewer, TheSliderScalesTheNormalSpeedAndTheResetWritesItsOwnText) {
   CharacterViewerManager& viewer = OpenViewer();
   EXPECT_FLOAT_EQ(viewer.m_VisualizationSpeed, 1.25f);
