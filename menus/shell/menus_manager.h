@@ -232,6 +232,8 @@ class MenusManager : public engine::Component,
   void PlayMintingAnimation(bool minted);
   // The details' hero celebrates a level gained (its sound).
   void PlayHeroUpgradeAnimation();
+  // The hero details' hero may be turned again.
+  void EnableDetailsRotator();
   // The pedestals showing `heroDefId` show its selected skin again.
   void ReloadHero(const std::string& heroDefId, const std::string& variantId);
   // The variant id of the hero details' model; "" while none.
