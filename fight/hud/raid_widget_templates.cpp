@@ -22,11 +22,10 @@ void RegisterRaidWidgetTemplates(engine::Engine& engine) {
   if (engine.GetTemplates().IsRegistered(T::kReadyButton)) return;
   engine::Assets& assets = engine.Facility<engine::Assets>();
   assets.RegisterTemplate(T::kReadyButton, {}, FillReadyButton);
-  // These three are built under a parent: their handler is on the
-  // template's one child.
-  assets.RegisterTemplate(T::kManaBar, {}, [](engine::Object& root) { BuildManaBar(root, {0.0f, 0.0f}); });
-  assets.RegisterTemplate(T::kPriorityToken, {}, [](engine::Object& root) { BuildPriorityToken(root, {0.0f, 0.0f}); });
-  assets.RegisterTemplate(T::kScoreViewer, {}, [](engine::Object& root) { BuildScoreViewer(root, {0.0f, 0.0f}); });
+  assets.RegisterTemplate(T::kManaBar, {}, [](engine::Object& root) { FillManaBar(root); });
+  assets.RegisterTemplate(T::kPriorityToken, {},
+                          [](engine::Object& root) { FillPriorityToken(root, kCoinRestingSpot); });
+  assets.RegisterTemplate(T::kScoreViewer, {}, [](engine::Object& root) { FillScoreViewer(root); });
   assets.RegisterTemplate(T::kMatchVersus, {}, FillMatchVersus);
   assets.RegisterTemplate(T::kRaidModifierIcon, {}, FillRaidModifierIcon);
   assets.RegisterTemplate(T::kRaidShop, {}, FillRaidShop);
