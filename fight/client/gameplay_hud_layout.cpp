@@ -11,6 +11,7 @@
 #include "fight/hud/character_hud_layout.h"
 #include "fight/hud/hero_overview_handler.h"
 #include "fight/hud/hero_overview_layout.h"
+#include "fight/hud/raid_widget_templates.h"
 #include "fight/hud/skulls_handler.h"
 #include "ui/kit/animation_kit.h"
 #include "ui/kit/controls.h"
@@ -26,11 +27,9 @@ using C = HudControls;
 constexpr engine::Vec2 kHudSize{260.0f, 70.0f};
 constexpr float kHudGap = 90.0f;
 constexpr float kAvatarSide = 96.0f;
-constexpr float kSkullSide = 90.0f;
 constexpr engine::Color kPlayerColour{0.25f, 0.55f, 0.95f, 1.0f};
 constexpr engine::Color kEnemyColour{0.9f, 0.3f, 0.25f, 1.0f};
 constexpr engine::Color kHighlightColour{1.0f, 0.85f, 0.3f, 0.8f};
-constexpr engine::Color kSkullColour{0.85f, 0.85f, 0.8f, 1.0f};
 constexpr engine::Color kSummaryPlateColour{0.78f, 0.74f, 0.66f, 1.0f};
 constexpr float kGlowSeconds = 0.4f;
 
@@ -48,30 +47,18 @@ engine::Object& Counter(engine::Object& parent, const char* id, engine::Vec2 at,
   return block;
 }
 
+// A row of three skulls, copies of the skull template.
 void Skulls(engine::Object& summary, const char* id, float y, std::array<engine::Ref<SkullsHandler>, 3>& skulls) {
   for (int i = 0; i < 3; ++i) {
-    engine::Object& object = ui::kit::Panel(summary, id + std::to_string(i),
-                                            {-130.0f + 130.0f * static_cast<float>(i), y}, {kSkullSide, kSkullSide});
-    object.GetTransform().SetLocalScale({0.0f, 0.0f, 1.0f});
-    SkullsHandler& skull = object.Add<SkullsHandler>();
-    engine::Image& image = ui::kit::Image(object, "Image", {0.0f, 0.0f}, {kSkullSide, kSkullSide});
-    image.SetColor(kSkullColour);
-    skull.m_BaseImage = &image;
-    // Each of the three punches plays on a point of its own under the skull.
-    const auto punch = [&object](const char* name, engine::Vec3 by) -> ui::UIAnimationHandler& {
-      engine::Object& point = ui::kit::Panel(object, name, {0.0f, 0.0f}, {1.0f, 1.0f});
-      return ui::kit::PunchAnimation(point, point, by, kGlowSeconds);
-    };
-    skull.m_BaseAnimation = &punch("BaseAnimation", {0.3f, 0.3f, 0.0f});
-    skull.m_EpicAnimation = &punch("EpicAnimation", {0.8f, 0.8f, 0.0f});
-    skull.m_LastAnimation = &punch("LastAnimation", {0.5f, 0.5f, 0.0f});
-    skulls[static_cast<std::size_t>(i)] = &skull;
+    skulls[static_cast<std::size_t>(i)] = ui::kit::Place<SkullsHandler>(
+        summary, RaidWidgetTemplates::kSkull, id + std::to_string(i), {-130.0f + 130.0f * static_cast<float>(i), y});
   }
 }
 
 }  // namespace
 
 GameplayHUDManager& BuildGameplayHudLayout(engine::Object& parent) {
+  RegisterRaidWidgetTemplates(parent.GetEngine());
   engine::Object& root = ui::kit::Panel(parent, C::kRoot, {0.0f, 0.0f}, {1920.0f, 1080.0f});
   GameplayHUDManager& hud = root.Add<GameplayHUDManager>();
 

@@ -413,7 +413,8 @@ RaidUIManager& BuildRaidScreenLayout(engine::Object& root) {
   BuildHands(hands.GetObject(), screen);
   BuildTimeline(hands.GetObject(), screen);
   screen.m_BackgroundPowers = &ui::kit::Panel(main, C::kPowers, {0.0f, 0.0f}, kScreen, false);
-  screen.m_ItemVisualizationManager = &BuildItemVisualizationLayout(main);
+  screen.m_ItemVisualizationManager =
+      ui::kit::Place<ItemVisualizationManager>(main, T::kPowerChoice, ItemVisualizationControls::kItems, {0.0f, 0.0f});
   BuildPowerAssignationLayout(main);
   BuildMulligan(main, screen);
   BuildBanners(main, screen);

@@ -13,6 +13,7 @@
 #include "engine/core/scenes.h"
 #include "engine/core/templates.h"
 #include "engine/testing/the.h"
+#include "fight/client/gameplay_hud_manager.h"
 #include "fight/client/raid_screen_layout.h"
 #include "fight/client/raid_ui_manager.h"
 #include "fight/client/round_tracker.h"
@@ -31,6 +32,10 @@
 #include "fight/hud/raid_widget_templates.h"
 #include "fight/hud/score_viewer_handler.h"
 #include "fight/hud/score_viewer_layout.h"
+#include "fight/hud/skulls_handler.h"
+#include "fight/hud/skulls_layout.h"
+#include "fight/playback/item_visualization_layout.h"
+#include "fight/playback/item_visualization_manager.h"
 #include "fight/playback/visualization_manager.h"
 #include "fight/scene/gameplay_scenes.h"
 
@@ -55,6 +60,8 @@ void RegisterMarkedTemplates(engine::Engine& engine) {
       {T::kMatchVersus, fight::FillMatchVersus},
       {T::kRaidModifierIcon, fight::FillRaidModifierIcon},
       {T::kRaidShop, fight::FillRaidShop},
+      {T::kPowerChoice, [](engine::Object& root) { fight::FillItemVisualizationLayout(root); }},
+      {T::kSkull, [](engine::Object& root) { fight::FillSkull(root); }},
   };
   for (const auto& widget : widgets) {
     engine.GetTemplates().Register(widget.address, [fill = widget.fill](engine::Object& root) {
@@ -81,6 +88,7 @@ TEST(RaidScreenTemplates, TheScreenPlacesEachRaidWidgetFromItsRegisteredTemplate
   fight::BuildGameplayLogic(scene);
   const RaidUIManager& screen = RootComponent<RaidUIManager>(scene, "RaidUI");
   const VisualizationManager& playback = RootComponent<VisualizationManager>(scene, "GameManager");
+  const GameplayHUDManager& hud = The(screen.m_GameplayHUDManager);
 
   const struct {
     const char* widget;
@@ -95,6 +103,9 @@ TEST(RaidScreenTemplates, TheScreenPlacesEachRaidWidgetFromItsRegisteredTemplate
       {"player modifier", screen.m_RaidModifierPlayer.Get(), fight::RaidScreenControls::kPlayerModifier},
       {"enemy modifier", screen.m_RaidModifierEnemy.Get(), fight::RaidScreenControls::kEnemyModifier},
       {"perk shop", screen.m_RaidShopHandler.Get(), fight::RaidShopControls::kRoot},
+      {"power choice", screen.m_ItemVisualizationManager.Get(), fight::ItemVisualizationControls::kItems},
+      {"player's last skull", hud.m_PlayerSkulls[2].Get(), "PlayerSkull2"},
+      {"opponent's first skull", hud.m_EnemySkulls[0].Get(), "EnemySkull0"},
   };
   for (const auto& c : cases) {
     const engine::Object& object = The(c.placed, c.widget).GetObject();

@@ -12,7 +12,9 @@
 #include "fight/hud/raid_modifier_icon_layout.h"
 #include "fight/hud/raid_shop_layout.h"
 #include "fight/hud/score_viewer_layout.h"
+#include "fight/hud/skulls_layout.h"
 #include "fight/hud/tab_summary_layout.h"
+#include "fight/playback/item_visualization_layout.h"
 
 namespace fight {
 
@@ -35,6 +37,8 @@ void RegisterRaidWidgetTemplates(engine::Engine& engine) {
     BuildHeroOverview(root, "HeroOverview", {0.0f, 0.0f});
   });
   assets.RegisterTemplate(T::kAllPerksPanel, {}, [](engine::Object& root) { BuildAllPerksPanel(root); });
+  assets.RegisterTemplate(T::kPowerChoice, {}, [](engine::Object& root) { FillItemVisualizationLayout(root); });
+  assets.RegisterTemplate(T::kSkull, {}, [](engine::Object& root) { FillSkull(root); });
 }
 
 }  // namespace fight
