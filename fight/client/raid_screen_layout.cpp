@@ -40,7 +40,6 @@
 #include "fight/hud/priority_token_handler.h"
 #include "fight/hud/priority_token_layout.h"
 #include "fight/hud/raid_modifier_icon_handler.h"
-#include "fight/hud/raid_modifier_icon_layout.h"
 #include "fight/hud/raid_shop_handler.h"
 #include "fight/hud/raid_shop_layout.h"
 #include "fight/hud/raid_widget_templates.h"
