@@ -1,18 +1,22 @@
-// The perks a match unlocked, as the results panel at the end of a fight
-// lists them: one row each, made from the perk entry the menus register,
-// showing the perk's icon, name and description in the order of the
-// record kept before the match.
+// The perk rows of the screens around a fight, made from the perk entry the
+// menus register: the perks a match unlocked, as the results panel at the
+// end of a fight lists them (in the order of the record kept before the
+// match), and the perks of the current raid run on the raid lore popup.
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "content/defs/perk_def.h"
+#include "content/lookup/game_data_lookup.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "engine/core/scenes.h"
 #include "engine/testing/the.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rect_node.h"
+#include "fight/modes/mode_popups.h"
+#include "fight/modes/popup_raid_lore_handler.h"
 #include "fight/results/combat_results_manager.h"
 #include "fight/testing/raid_screen.h"
 #include "fight/testing/unlocked_perks.h"
@@ -92,6 +96,34 @@ TEST_F(PerkRowsAfterAFight, EachUnlockedPerkIsARowOfTheMenusPerkEntry) {
     harness_.Step(2);
     built_ = {};
   }
+}
+
+TEST_F(PerkRowsAfterAFight, TheRaidLorePopupListsTheRunsPerksOneUnderAnother) {
+  StartOnMenus();
+  if (HasFatalFailure()) return;
+  const std::vector<std::string> run{"perk_0001", "perk_0003", "perk_0009"};
+  The(GameUtils::GetPlayerData()).m_RaidProgress.m_PowerIds = run;
+  PopupRaidLoreHandler& popup = The(fight::ShowPopupRaidInfo(harness_.GetEngine()), "the lore popup");
+  harness_.Step(2);
+  ASSERT_EQ(popup.m_PerkEntrySlots.size(), run.size());
+  float bottomAbove = 0.0f;
+  for (std::size_t i = 0; i < run.size(); ++i) {
+    const PerkEntryHandler& row =
+        The(The(popup.m_PerkEntrySlots[i].Get()).GetInChildren<PerkEntryHandler>(true), "the row's entry");
+    const PerkDef& perk = GameUtils::GameData().GetPerkById(run[i]);
+    EXPECT_EQ(The(row.m_PerkSlot.Get()).m_PerkDef, &perk) << i;
+    EXPECT_EQ(The(row.m_PerkName).Text(), perk.GetDisplayName()) << i;
+    // Each row lies wholly under the one before it (the canvas's y grows
+    // upwards).
+    const engine::Rect r = The(row.GetObject().Get<engine::RectNode>()).ScreenRect();
+    if (i > 0) {
+      EXPECT_LE(r.y + r.height, bottomAbove) << "row " << i << " overlaps the row above";
+    }
+    bottomAbove = r.y;
+  }
+  driver_.Snapshot("raid-lore-perks");
+  popup.Close();
+  harness_.Step();
 }
 
 }  // namespace
