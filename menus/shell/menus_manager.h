@@ -29,6 +29,7 @@ class HeroVariantDef;
 namespace engine {
 class Engine;
 class Object;
+class VirtualCamera;
 }  // namespace engine
 
 class TutorialMenusManager;
@@ -82,6 +83,11 @@ class MenusManager : public engine::Component,
   // The arena view behind the home screen and the parent of its model.
   engine::Ref<engine::Object> m_3DArenaContainer;
   engine::Ref<engine::Object> m_3DArenaRotator;
+  // The shop's purchase section: the parent of its rarity effect and the
+  // cameras that frame its item (priority 20 while shown, else 0).
+  engine::Ref<engine::Object> m_3DItemRarityVFX;
+  engine::Ref<engine::VirtualCamera> m_CameraShopItem;
+  engine::Ref<engine::VirtualCamera> m_CameraShopChest;
   static constexpr std::size_t kDetailsModelIndex = 2;
 
   // ---- state ----
