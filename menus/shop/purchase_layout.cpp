@@ -76,7 +76,7 @@ void BuildPurchaseShopItemLayout(engine::Object& root) {
   root.SetActive(false);
   root.Add<engine::RectNode>().SetSizeDelta(kScreen);
   root.Add<engine::Image>().SetColor(kBackground);
-  h.m_ItemNameTxt = kit::TextLine(root, C::kName, {0.0f, 440.0f}, {1400.0f, 80.0f}, 56.0f);
+  h.m_ItemNameTxt = kit::TextLine(root, C::kName, {0.0f, 440.0f}, {900.0f, 80.0f}, 56.0f);
   h.m_Rating = kit::TextLine(root, C::kRating, {0.0f, 370.0f}, {1400.0f, 50.0f}, 32.0f);
   h.m_ProductImage = kit::Image(root, C::kPicture, {-420.0f, 20.0f}, {520.0f, 520.0f});
   // The drag surface over the 3D model, shown once a model arrives.
@@ -101,11 +101,11 @@ void BuildPurchaseShopItemLayout(engine::Object& root) {
   kit::Button(root, C::kBack, "HERO/TID_BUTTON_BACK", {-780.0f, 440.0f}, {240.0f, 80.0f}, h, "OnBack");
   kit::Button(root, C::kHome, "MAIN_MENU/TID_BUTTON_HOME", {-520.0f, 440.0f}, {240.0f, 80.0f}, h,
               "OnHomeButtonClicked");
-  kit::Button(root, C::kRunes, "MAIN_MENU/TID_TEXT_RUNE_STONES", {300.0f, 440.0f}, {240.0f, 80.0f}, h,
+  kit::Button(root, C::kRunes, "MAIN_MENU/TID_TEXT_RUNE_STONES", {570.0f, 440.0f}, {240.0f, 80.0f}, h,
               "OnRunesButtonClicked");
-  kit::Button(root, C::kCrystals, "MISC/TID_ELEMENTAL_CRYSTALS", {560.0f, 440.0f}, {240.0f, 80.0f}, h,
+  kit::Button(root, C::kCrystals, "MISC/TID_ELEMENTAL_CRYSTALS", {830.0f, 440.0f}, {240.0f, 80.0f}, h,
               "OnECButtonClicked");
-  kit::Button(root, C::kTolk, "PROFILE/TID_BUTTON_TOLK_ID", {820.0f, 440.0f}, {200.0f, 80.0f}, h,
+  kit::Button(root, C::kTolk, "PROFILE/TID_BUTTON_TOLK_ID", {830.0f, 340.0f}, {200.0f, 80.0f}, h,
               "OnTolkCurrencyButtonClicked")
       .GetObject()
       .SetActive(account::PersistentAuthManager::IsWeb3Build);

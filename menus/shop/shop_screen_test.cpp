@@ -436,6 +436,7 @@ TEST_F(ShopScreen, ABoughtSkillCardStaysWithItsBoughtLabelInsteadOfThePayButton)
   ASSERT_TRUE(OpenItem("Slot card"));
   EXPECT_EQ(driver_.Text(P::kProgressText), "4/6");
   EXPECT_FALSE(driver_.Shown(P::kProgressFx));
+  driver_.Snapshot("shop_purchase_skill_card");
   ASSERT_TRUE(Pay());
   ASSERT_TRUE(Until([&] { return driver_.Shown(P::kBought); }));
   EXPECT_EQ(driver_.Text(P::kProgressText), "6/6") << "the bar shows the bought copies";
@@ -661,6 +662,29 @@ TEST_F(ShopScreen, ATileLightsUnderThePointerUnlessLockedAndShowsItsOwnPicture) 
   const engine::Image& picture = engine::testing::The(Tile("festival").m_ProductImage.Get());
   ASSERT_NE(picture.GetSprite(), nullptr);
   EXPECT_EQ(picture.GetSprite()->name, "sprite_festival_primary");
+}
+
+TEST_F(ShopScreen, ABundleWithItsOwnPictureShowsItInThePurchaseSectionFramedByTheItemCamera) {
+  if (HasFatalFailure()) return;
+  using Type = Model::ShopItemInstanceData::ShopItemType;
+  Model::ShopItemInstanceData festival =
+      Item("festival_chests", Type::CHESTS, "SOFT", 60.0f,
+           {{"chest_0002", 1, Raid::ItemType::CHEST}, {"", 50, Raid::ItemType::SOFT_CURRENCY}});
+  festival.m_CustomImageId = "custom_image_0001";
+  AddToSessionList(festival);
+  ASSERT_TRUE(OpenStore());
+  ASSERT_TRUE(OpenItem("Slot festival_chests"));
+  harness_.Step(3);
+  PopupPurchaseShopItemHandler& section = engine::testing::The(Section());
+  const engine::Image& picture = engine::testing::The(section.m_ProductImage.Get());
+  EXPECT_TRUE(driver_.Shown(P::kPicture));
+  ASSERT_NE(picture.GetSprite(), nullptr);
+  EXPECT_EQ(picture.GetSprite()->name, "sprite_festival_secondary");
+  EXPECT_EQ(engine::testing::The(Shell().m_CameraShopItem.Get()).priority, 20) << "a chest with its own picture";
+  EXPECT_EQ(engine::testing::The(Shell().m_CameraShopChest.Get()).priority, 0);
+  Shell().OnGoBack();
+  ASSERT_TRUE(BackInStore());
+  EXPECT_EQ(section.m_CustomImageTarget.Get(), nullptr) << "let go with the section";
 }
 
 }  // namespace
