@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -144,13 +146,17 @@ class WholeFights : public ClientCommand {
             "240"};
   }
 
-  void ExpectWholeFights(const char* name, const std::vector<std::string>& arguments) {
+  // `kind`: the match type every run must start, when given.
+  void ExpectWholeFights(const char* name, const std::vector<std::string>& arguments, const char* kind = nullptr) {
     for (const bool visuals : {true, false}) {
       const std::string label = std::string(name) + (visuals ? " at speed 10" : " without visuals");
       ClientRun run;
       const FightEnds ends = Play(arguments, visuals, run);
       ASSERT_EQ(run.code, 0) << label << "\n" << run.out << run.err;
       ExpectThePlaybackOfEachFight(run, visuals);
+      if (kind != nullptr) {
+        EXPECT_NE(run.out.find(std::string("fight: start type=") + kind + " "), std::string::npos) << label;
+      }
       EXPECT_GE(ends.fights, 1) << label;
       EXPECT_EQ(ends.mismatches, std::vector<std::string>{}) << label;
     }
@@ -167,10 +173,19 @@ TEST_F(WholeFights, TheFirstTutorial) {
                                        (kSource / "assets/input/guest_first_start.txt").string(), "--timeout", "240"});
 }
 
-// Training on a raid against the environment: its stages one after another.
-// Disabled: on a fully loaded machine it failed twice in about ten runs (the
-// cause is not found yet); run it with --gtest_also_run_disabled_tests.
-TEST_F(WholeFights, DISABLED_TrainingOnARaidOfFourStages) {
+// The backend serves the sample endless raid: a floor of stages and its boss.
+TEST_F(WholeFights, AnEndlessFloor) {
+  std::ifstream file(kSource / "assets/matches/sample_endless.json");
+  std::ostringstream text;
+  text << file.rdbuf();
+  servedMatch_ = text.str();
+  ASSERT_FALSE(servedMatch_.empty());
+  ExpectWholeFights("endless floor", FromTheMenus("endless"), "ENDLESS_PVE");
+}
+
+// Training on a raid against the environment: its stages one after another,
+// each stage's enemies taking over the HUDs of the last stage's.
+TEST_F(WholeFights, TrainingOnARaidOfFourStages) {
   ExpectWholeFights("four stages", FromTheMenus("training:raid_0001"));
 }
 
