@@ -11,6 +11,7 @@
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "engine/core/scenes.h"
+#include "engine/render/virtual_camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
@@ -23,6 +24,7 @@
 #include "menus/home/events_layout.h"
 #include "menus/home/home_layout.h"
 #include "menus/progression/road/progression_layout.h"
+#include "menus/rankings/ranking_layouts.h"
 #include "menus/shell/character_visor.h"
 #include "menus/shell/menus_manager.h"
 #include "menus/shell/profile_section.h"
@@ -89,6 +91,9 @@ void BuildSection(engine::Object& root, SECTIONS section) {
       return;
     case SECTIONS::GUILD:
       BuildGuildPanelLayout(root);
+      return;
+    case SECTIONS::BATTLE_TO_MASTER:
+      BuildBattleToMasterSectionLayout(root);
       return;
     default:
       StandInSection(root, section);
@@ -181,6 +186,10 @@ void BuildMenusScene(engine::Scene& scene) {
   // The drag-to-turn of the hero shown there.
   details.Add<CharacterRotator>();
   shell.m_3DHeroDetailsContainer = &details;
+  // The battle-to-master section's view, raised while the section shows.
+  auto& rankingCamera = engine.CreateObject("BattleToMasterCamera", &view).Add<engine::VirtualCamera>();
+  rankingCamera.priority = 0;
+  shell.m_CameraBattleToMaster = &rankingCamera;
 
   engine::Object& canvas = engine.CreateObject("MenusCanvas", &root);
   canvas.Add<engine::Canvas>();

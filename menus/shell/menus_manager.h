@@ -29,6 +29,7 @@ class HeroVariantDef;
 namespace engine {
 class Engine;
 class Object;
+class VirtualCamera;
 }  // namespace engine
 
 class TutorialMenusManager;
@@ -41,6 +42,7 @@ class SkillInstance;
 
 namespace menus {
 
+class BattleToMasterSectionHandler;
 class CharacterVisorHandler;
 class CollectionHandler;
 class EventsHandler;
@@ -83,6 +85,9 @@ class MenusManager : public engine::Component,
   engine::Ref<engine::Object> m_3DArenaContainer;
   engine::Ref<engine::Object> m_3DArenaRotator;
   static constexpr std::size_t kDetailsModelIndex = 2;
+  // The battle-to-master section's camera: priority 20 while it shows.
+  engine::Ref<engine::VirtualCamera> m_CameraBattleToMaster;
+  static constexpr int kBattleToMasterCameraPriority = 20;
 
   // ---- state ----
   // The hero the 3D views frame (the hero details', the cutscenes'); null
@@ -116,6 +121,7 @@ class MenusManager : public engine::Component,
   engine::Ref<MainMenuHeaderManager> m_HeaderManager;
   // The battle pass screen (the BATTLEPASS popup) while it is set up.
   engine::Ref<PopupBattlepassHandler> m_BattlepassManager;
+  engine::Ref<BattleToMasterSectionHandler> m_BattleToMasterManager;
 
   MenusManager();
   MenusManager(const MenusManager& other);
@@ -160,6 +166,10 @@ class MenusManager : public engine::Component,
   engine::Task SetProfileSectionTask();
   void SetProgressionSection() override;
   void SetBattlepassSection() override;
+  // The battle pass's leaderboard with the first-place skin `skinId` (""
+  // for none). The battle pass screen, a popup above the sections, closes
+  // meanwhile; the back action opens it again.
+  void SetBattleToMasterSection(const std::string& skinId);
   void SetChestSection();
   void OnGoBack() override;
   void LeaveBattlePassSection() override;

@@ -6,12 +6,14 @@
 #include "core/utils/manager_access.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
+#include "engine/render/virtual_camera.h"
 #include "menus/battle_pass/popup_battlepass_handler.h"
 #include "menus/collection/popup_character_selection_handler.h"
 #include "menus/header/main_menu_header_manager.h"
 #include "menus/header/profile_overview_handler.h"
 #include "menus/home/events_handler.h"
 #include "menus/home/home_handler.h"
+#include "menus/rankings/battle_to_master_section_handler.h"
 #include "menus/shell/menus_manager.h"
 #include "menus/shell/section_screen.h"
 #include "model/battle_pass/battle_pass_reward_ids.h"
@@ -19,6 +21,7 @@
 #include "model/player/player_data.h"
 #include "net/session/session_access.h"
 #include "shell/scenes/game_scene_manager.h"
+#include "ui/popups/persistent_ui_manager.h"
 #include "ui/popups/popups_manager.h"
 
 namespace menus {
@@ -171,6 +174,20 @@ void MenusManager::SetBattlepassSection() {
   }(*this));
 }
 
+void MenusManager::SetBattleToMasterSection(const std::string& skinId) {
+  if (engine::VirtualCamera* camera = m_CameraBattleToMaster.Get()) camera->priority = kBattleToMasterCameraPriority;
+  if (auto* persistent = GetEngine().FindFirst<ui::PersistentUIManager>()) persistent->SetShopCameraBackgroundImage();
+  SetCurrentSection(SECTIONS::BATTLE_TO_MASTER);
+  if (m_CurrentSection != SECTIONS::BATTLE_TO_MASTER) return;
+  // The battle pass screen is a popup above the sections: it would cover
+  // the ranking, and the back key would close it rather than the ranking.
+  ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine());
+  if (popups != nullptr && popups->IsPopupShown(ui::PopupKind::BATTLEPASS)) {
+    popups->ClosePopup(ui::PopupKind::BATTLEPASS);
+  }
+  if (BattleToMasterSectionHandler* ranking = m_BattleToMasterManager.Get()) ranking->SetupSkin(skinId);
+}
+
 void MenusManager::LeaveBattlePassSection() {
   if (m_CurrentSection == SECTIONS::BATTLEPASS) SetHomeSection(false);
   // The screen's pictures go with it.
@@ -265,7 +282,11 @@ void MenusManager::OnGoBack() {
       SetStoreSection(ShopTab::FEATURED);
       break;
     case SECTIONS::BATTLE_TO_MASTER:
-      SetCurrentSection(SECTIONS::BATTLEPASS);
+      if (engine::VirtualCamera* camera = m_CameraBattleToMaster.Get()) camera->priority = 0;
+      if (BattleToMasterSectionHandler* ranking = m_BattleToMasterManager.Get()) ranking->UnloadSkin();
+      // The battle pass screen closed when the ranking opened: it opens
+      // again as from its button.
+      SetBattlepassSection();
       break;
     case SECTIONS::UNDEFINED:
     case SECTIONS::HOME:
