@@ -141,7 +141,9 @@ TEST_F(BattleToMasterSection, TheBattlePassButtonOpensTheRankingWithTheSkinAndBa
   driver_.Mark();
   ASSERT_TRUE(driver_.Tap(BattlepassControls::kBattleToMaster));
   EXPECT_EQ(Shell().m_CurrentSection, SECTIONS::BATTLE_TO_MASTER);
-  EXPECT_FALSE(Popups().IsPopupShown(ui::PopupKind::BATTLEPASS)) << "the pass would cover the ranking";
+  const engine::Object* shownPass = Popups().GetPopupByType(ui::PopupKind::BATTLEPASS);
+  EXPECT_TRUE(shownPass == nullptr || !shownPass->ActiveSelf()) << "the pass would cover the ranking";
+  EXPECT_FALSE(Popups().IsAnyPopupShown()) << "the back key reaches the ranking";
   EXPECT_EQ(engine::testing::The(Shell().m_CameraBattleToMaster).priority, 20);
   ASSERT_TRUE(Until([&] { return Rows().size() == 3 && Models().size() == 1; }));
   EXPECT_EQ(Requests(), 1u);
@@ -159,7 +161,7 @@ TEST_F(BattleToMasterSection, TheBattlePassButtonOpensTheRankingWithTheSkinAndBa
     const PopupBattlepassHandler* screen = Shell().m_BattlepassManager.Get();
     return screen != nullptr && screen->IsBackgroundLoaded() && !InputBlocked();
   }));
-  EXPECT_TRUE(Popups().IsPopupShown(ui::PopupKind::BATTLEPASS));
+  EXPECT_TRUE(engine::testing::The(Popups().GetPopupByType(ui::PopupKind::BATTLEPASS)).ActiveSelf());
   EXPECT_NE(Shell().m_CurrentSection, SECTIONS::BATTLE_TO_MASTER);
   EXPECT_TRUE(Models().empty());
   EXPECT_EQ(engine::testing::The(Section().m_CharacterRotator).m_CharacterRotator.Get(), nullptr);

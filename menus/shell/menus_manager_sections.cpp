@@ -187,9 +187,12 @@ void MenusManager::SetBattleToMasterSection(const std::string& skinId) {
   if (m_CurrentSection != SECTIONS::BATTLE_TO_MASTER) return;
   // The battle pass screen is a popup above the sections: it would cover
   // the ranking, and the back key would close it rather than the ranking.
+  // Loaded on demand, it is closed as an object: its kind never counts as
+  // shown.
   ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine());
-  if (popups != nullptr && popups->IsPopupShown(ui::PopupKind::BATTLEPASS)) {
-    popups->ClosePopup(ui::PopupKind::BATTLEPASS);
+  if (engine::Object* pass = popups != nullptr ? popups->GetPopupByType(ui::PopupKind::BATTLEPASS) : nullptr;
+      pass != nullptr && pass->ActiveSelf()) {
+    popups->ClosePopup(pass);
   }
   if (BattleToMasterSectionHandler* ranking = m_BattleToMasterManager.Get()) ranking->SetupSkin(skinId);
 }

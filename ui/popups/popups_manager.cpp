@@ -275,7 +275,13 @@ bool PopupsManager::IsPopupObjectShown(const engine::Object* popup) const {
                      [popup](const engine::Ref<engine::Object>& shown) { return shown.Get() == popup; });
 }
 
-bool PopupsManager::IsPopupShown(POPUP kind) const { return IsPopupObjectShown(GetPopupByType(kind)); }
+bool PopupsManager::IsPopupShown(POPUP kind) const {
+  for (const auto* table : {&m_PopupReferencesList, &m_PersistentPopupReferencesList}) {
+    auto it = table->find(kind);
+    if (it != table->end() && IsPopupObjectShown(it->second.Get())) return true;
+  }
+  return false;
+}
 
 engine::Object* PopupsManager::GetShownPopup() const {
   return m_PopupsShown.empty() ? nullptr : m_PopupsShown.back().Get();
@@ -370,7 +376,10 @@ bool PopupsManager::ClosePopup(engine::Object* popup) {
 
 bool PopupsManager::ClosePopup(POPUP kind) {
   if (!IsPopupShown(kind)) return false;
-  return ClosePopup(GetPopupByType(kind));
+  auto it = m_PopupReferencesList.find(kind);
+  engine::Object* popup = it != m_PopupReferencesList.end() ? it->second.Get() : nullptr;
+  if (popup == nullptr) popup = m_PersistentPopupReferencesList.at(kind).Get();
+  return ClosePopup(popup);
 }
 
 void PopupsManager::ForgetDestroyedPopups() {
