@@ -28,6 +28,7 @@
 #include "fight/client/match_launch.h"
 #include "menus/collection/character_selection_layout.h"
 #include "menus/collection/popup_character_selection_handler.h"
+#include "menus/progression/win_streak_handler.h"
 #include "menus/testing/menus_shell_fixture.h"
 #include "menus/tutorials/tutorial_menus_manager.h"
 #include "model/player/account_flags.h"
@@ -168,6 +169,36 @@ TEST_F(TeamSelection, EachModeShowsItsTitleButtonsAndExtraData) {
   Player().m_RaidProgress.m_Stage = 5;
   Open(PlayMode::RAIDS);
   EXPECT_EQ(Text(Selection().m_RaidScoreText), GameUtils::GetTranslation("RAIDS/TID_AREAS") + " 0/7");
+}
+
+TEST_F(TeamSelection, TheWinStreakShowsOnlyInTheArenaOverviewWhileAStreakRuns) {
+  StartOnMenus(Guest());
+  if (HasFatalFailure()) return;
+  const auto badgeShown = [&] { return The(Selection().m_WinStreakHandler.Get()).GetObject().ActiveSelf(); };
+  const struct {
+    const char* name;
+    int streak;
+    PlayMode mode;
+    const char* edited;  // "" for the team overview
+    bool shown;
+  } cases[] = {
+      {"arena, a running streak", 3, PlayMode::ARENA, "", true},
+      {"arena, no streak", 0, PlayMode::ARENA, "", false},
+      {"training, a running streak", 3, PlayMode::TRAINING, "", false},
+      {"arena, editing a member", 3, PlayMode::ARENA, "hero_0005", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Player().m_Stats.m_WinStreak = c.streak;
+    Player().m_StatsSeason.m_WinStreak = 0;
+    Open(c.mode);
+    if (*c.edited != '\0') Selection().Setup(c.edited, true);
+    EXPECT_EQ(badgeShown(), c.shown);
+    // Back to the overview: a running arena streak shows again.
+    Selection().Setup(std::string(), true);
+    EXPECT_EQ(badgeShown(), c.mode == PlayMode::ARENA && c.streak > 0);
+    Shell().OnGoBack();
+  }
 }
 
 TEST_F(TeamSelection, OnlyASwitchToOrFromEventRebuildsTheHeroList) {

@@ -1,5 +1,6 @@
-// The skin-unlocked cutscene of the menu shell: the skin's timeline in its
-// hero's scene, then the skin-unlocked popup until the player dismisses it.
+// The skin cutscenes of the menu shell: the skin's timeline in its hero's
+// scene, then either the skin-unlocked popup until the player dismisses it,
+// or (a shop preview) the preview popup handed the hero to turn by hand.
 #include <string>
 #include <utility>
 
@@ -12,6 +13,7 @@
 #include "menus/collection/character_popups.h"
 #include "menus/collection/hero_unlocked_timeline_controller.h"
 #include "menus/collection/popup_character_unlocked_handler.h"
+#include "menus/collection/popup_preview_skin_handler.h"
 #include "menus/shell/menus_manager.h"
 #include "shell/scenes/game_scene_manager.h"
 #include "ui/popups/persistent_ui_manager.h"
@@ -28,15 +30,19 @@ void SetShown(const engine::Ref<engine::Object>& object, bool shown) {
 }  // namespace
 
 void MenusManager::StartSkinUnlockedCutscene(const HeroVariantDef& skin, std::function<void()> completion) {
-  engine::StartTask(*this, PlaySkinUnlockedCutscene(skin, false, std::move(completion)));
+  engine::StartTask(*this, PrepareAndPlayShopPreviewCutscene(skin, true, false, std::move(completion)));
 }
 
 void MenusManager::StartShopSkinUnlockedCutscene(const HeroVariantDef& skin) {
-  engine::StartTask(*this, PlaySkinUnlockedCutscene(skin, true, {}));
+  engine::StartTask(*this, PrepareAndPlayShopPreviewCutscene(skin, true, true, {}));
 }
 
-engine::Task MenusManager::PlaySkinUnlockedCutscene(const HeroVariantDef& skin, bool fromShop,
-                                                    std::function<void()> completion) {
+void MenusManager::StartShopPreviewCutscene(const HeroVariantDef& skin) {
+  engine::StartTask(*this, PrepareAndPlayShopPreviewCutscene(skin, false, true, {}));
+}
+
+engine::Task MenusManager::PrepareAndPlayShopPreviewCutscene(const HeroVariantDef& skin, bool unlock, bool fromShop,
+                                                             std::function<void()> completion) {
   const HeroDef* hero = skin.m_ParentHero.Get();
   if (hero == nullptr) {
     GetEngine().GetJournal().Error("menus", "skin " + skin.m_Id + " has no hero: no cutscene");
@@ -44,6 +50,16 @@ engine::Task MenusManager::PlaySkinUnlockedCutscene(const HeroVariantDef& skin, 
     co_return;
   }
   m_3DHeroDisplayed = hero;
+  ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine());
+  // A preview plays under its popup, which stays once the cutscene hands
+  // the hero over; its close brings the menus back.
+  engine::Ref<PopupPreviewSkinHandler> preview;
+  if (!unlock && popups != nullptr) {
+    engine::Object* shown = popups->ShowPopup(ui::PopupKind::SHOP_SKIN_PREVIEW, true);
+    preview = shown != nullptr ? shown->Get<PopupPreviewSkinHandler>() : nullptr;
+  }
+  GetEngine().GetJournal().Info("menus.cutscene",
+                                std::string("start ") + (unlock ? "SKIN_UNLOCKED " : "SKIN_PREVIEW ") + skin.m_Id);
   m_PlayingHeroUnlockedCutscene = true;
   SetShown(m_Container3DView, false);
   SetShown(m_Canvas, false);
@@ -63,33 +79,48 @@ engine::Task MenusManager::PlaySkinUnlockedCutscene(const HeroVariantDef& skin, 
   co_await ChangeCharacterDetailsPopupModel(skin);
   engine::Ref<HeroUnlockedTimelineController> controller(HeroTimelineController());
   if (HeroUnlockedTimelineController* c = controller.Get()) {
-    co_await c->Prepare(*hero, &skin, HeroUnlockedTimelineController::CutsceneType::SKIN_UNLOCKED);
+    co_await c->Prepare(*hero, &skin,
+                        unlock ? HeroUnlockedTimelineController::CutsceneType::SKIN_UNLOCKED
+                               : HeroUnlockedTimelineController::CutsceneType::SKIN_PREVIEW);
   }
   HeroUnlockedTimelineController* prepared = controller.Get();
-  if (prepared != nullptr && prepared->IsPrepared()) {
-    engine::StartTask(*prepared, prepared->Play());
-    Set3DHeroDetailsVisibility(true);
+  if (prepared == nullptr || !prepared->IsPrepared()) {
+    // A timeline that did not load ends the sequence: the menus come back
+    // (a preview's through its popup's close).
     if (persistent != nullptr) persistent->SetLoadingScreenActive(false);
-    co_await engine::Until([&controller] {
-      const HeroUnlockedTimelineController* c = controller.Get();
-      return c == nullptr || c->m_ClickToSkip;
-    });
-    engine::Object* popup = ShowPopupSkinUnlocked(GetEngine(), skin, fromShop);
-    m_CharacterUnlockedPopup = popup != nullptr ? popup->Get<PopupCharacterUnlockedHandler>() : nullptr;
-    co_await engine::Until([this] {
-      return m_CharacterUnlockedPopup.Get() == nullptr || GameUtils::WasPointerPressedThisFrame(0) ||
-             GameUtils::WasKeyPressedThisFrame(engine::Key::Escape);
-    });
-    if (PopupCharacterUnlockedHandler* unlocked = m_CharacterUnlockedPopup.Get()) {
-      unlocked->MakeClosable(true);
-      // The skin popup's close leaves the hero scene's view.
-      if (ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine()))
-        popups->ClosePopup(ui::PopupKind::HERO_UNLOCKED);
+    if (preview.Get() != nullptr && popups != nullptr) {
+      popups->ClosePopup(ui::PopupKind::SHOP_SKIN_PREVIEW);
+    } else {
+      AfterClosingSkinPreviewer();
     }
-  } else {
-    // A timeline that did not load ends the sequence: the menus come back.
-    if (persistent != nullptr) persistent->SetLoadingScreenActive(false);
-    AfterClosingSkinPreviewer();
+    m_PlayingHeroUnlockedCutscene = false;
+    if (completion) completion();
+    co_return;
+  }
+  engine::StartTask(*prepared, prepared->Play());
+  Set3DHeroDetailsVisibility(true);
+  if (persistent != nullptr) persistent->SetLoadingScreenActive(false);
+  co_await engine::Until([&controller] {
+    const HeroUnlockedTimelineController* c = controller.Get();
+    return c == nullptr || c->m_ClickToSkip;
+  });
+  if (!unlock) {
+    if (PopupPreviewSkinHandler* handler = preview.Get()) handler->EndOfCutscene();
+    GetEngine().GetJournal().Info("menus.cutscene", "handed over SKIN_PREVIEW " + skin.m_Id);
+    m_PlayingHeroUnlockedCutscene = false;
+    if (completion) completion();
+    co_return;
+  }
+  engine::Object* popup = ShowPopupSkinUnlocked(GetEngine(), skin, fromShop);
+  m_CharacterUnlockedPopup = popup != nullptr ? popup->Get<PopupCharacterUnlockedHandler>() : nullptr;
+  co_await engine::Until([this] {
+    return m_CharacterUnlockedPopup.Get() == nullptr || GameUtils::WasPointerPressedThisFrame(0) ||
+           GameUtils::WasKeyPressedThisFrame(engine::Key::Escape);
+  });
+  if (PopupCharacterUnlockedHandler* unlocked = m_CharacterUnlockedPopup.Get()) {
+    unlocked->MakeClosable(true);
+    // The skin popup's close leaves the hero scene's view.
+    if (popups != nullptr) popups->ClosePopup(ui::PopupKind::HERO_UNLOCKED);
   }
   m_CharacterUnlockedPopup = nullptr;
   m_PlayingHeroUnlockedCutscene = false;

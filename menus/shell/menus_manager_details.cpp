@@ -186,15 +186,6 @@ void MenusManager::AfterClosingCharacterDetailsCaller() {
   m_DetailsModelVariantId.clear();
 }
 
-void MenusManager::ReloadHero(const std::string& heroDefId, const std::string& /*variantId*/) {
-  for (std::size_t i = 0; i < m_CharacterVisorHandlers.size(); ++i) {
-    const CharacterVisorHandler* visor = m_CharacterVisorHandlers[i].Get();
-    if (visor != nullptr && visor->m_VariantDef != nullptr && visor->m_VariantDef->m_ParentHero.m_Id == heroDefId) {
-      ChangeHero(static_cast<int>(i), heroDefId);
-    }
-  }
-}
-
 void MenusManager::PlayHeroMintAnimation() {
   GetEngine().GetJournal().Info("menus", "hero mint animation " + m_DetailsModelVariantId);
   PlayMintingAnimation(true);
