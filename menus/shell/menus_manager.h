@@ -271,6 +271,12 @@ class MenusManager : public engine::Component,
   void SetSeason(std::int32_t /*seasonNumber*/) override {}
 
  private:
+  // The cutscenes' start: the menus hide behind the loading screen while
+  // `hero`'s scene loads, `background`'s picture behind it.
+  engine::Task EnterHeroScene(const HeroDef& hero, const HeroVariantDef& background);
+  engine::Task WaitForFullyLoadedScene();
+  // The queued hero unlocks' cutscenes, the header hidden meanwhile.
+  engine::Task PlayQueuedHeroUnlocks();
   void InstantiateSection(SECTIONS section, const SectionConfig& config);
   const std::string& GetPlatformAssetReference(const SectionConfig& config) const;
   void CacheSectionHandlers();

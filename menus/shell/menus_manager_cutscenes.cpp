@@ -15,6 +15,8 @@
 #include "menus/collection/popup_character_unlocked_handler.h"
 #include "menus/collection/popup_preview_skin_handler.h"
 #include "menus/shell/menus_manager.h"
+#include "model/player/player_data.h"
+#include "net/session/session_access.h"
 #include "shell/scenes/game_scene_manager.h"
 #include "ui/popups/persistent_ui_manager.h"
 #include "ui/popups/popups_manager.h"
@@ -28,6 +30,76 @@ void SetShown(const engine::Ref<engine::Object>& object, bool shown) {
 }
 
 }  // namespace
+
+engine::Task MenusManager::EnterHeroScene(const HeroDef& hero, const HeroVariantDef& background) {
+  m_3DHeroDisplayed = &hero;
+  m_PlayingHeroUnlockedCutscene = true;
+  SetShown(m_Container3DView, false);
+  SetShown(m_Canvas, false);
+  auto* persistent = GetEngine().FindFirst<ui::PersistentUIManager>();
+  if (persistent != nullptr) persistent->SetLoadingScreenActive(true);
+  co_await LoadHeroScene(hero);
+  if (persistent != nullptr && !background.m_Cosmetics.m_ImageHeroBackground.empty()) {
+    persistent->SetCameraBackgroundImage(
+        engine::Sprite::Make(background.m_Cosmetics.m_ImageHeroBackground, 1920.0f, 1080.0f));
+  }
+}
+
+engine::Task MenusManager::WaitForFullyLoadedScene() {
+  co_await engine::Until([this] {
+    const auto* scenes = GetEngine().FindFirst<shell::GameSceneManager>();
+    return scenes == nullptr || scenes->IsCurrentSceneFullyLoaded();
+  });
+}
+
+engine::Task MenusManager::PlayHeroUnlockedCutscene(const HeroDef& hero) {
+  const HeroVariantDef* background = hero.m_DefaultVariant.Get();
+  const Model::PlayerData* player = GameUtils::GetPlayerData();
+  const HeroVariantDef* shown = player != nullptr ? player->GetSelectedHeroVariant(hero.m_Id) : nullptr;
+  if (shown == nullptr) shown = background;
+  if (background == nullptr) background = shown;
+  if (background == nullptr) {
+    GetEngine().GetJournal().Error("menus", "hero " + hero.m_Id + " has no variant: no cutscene");
+    co_return;
+  }
+  GetEngine().GetJournal().Info("menus.cutscene", "start UNLOCK " + hero.m_Id);
+  auto* persistent = GetEngine().FindFirst<ui::PersistentUIManager>();
+  co_await EnterHeroScene(hero, *background);
+  // The model loads hidden and shows once the timeline plays.
+  Set3DHeroDetailsVisibility(false);
+  co_await ChangeCharacterDetailsPopupModel(*shown);
+  co_await WaitForFullyLoadedScene();
+  engine::Ref<HeroUnlockedTimelineController> controller(HeroTimelineController());
+  if (HeroUnlockedTimelineController* c = controller.Get()) {
+    co_await c->Prepare(hero, nullptr, HeroUnlockedTimelineController::CutsceneType::UNLOCK);
+  }
+  HeroUnlockedTimelineController* prepared = controller.Get();
+  if (prepared != nullptr && prepared->IsPrepared()) {
+    engine::StartTask(*prepared, prepared->Play());
+    Set3DHeroDetailsVisibility(true);
+    if (persistent != nullptr) persistent->SetLoadingScreenActive(false);
+    co_await engine::Until([&controller] {
+      const HeroUnlockedTimelineController* c = controller.Get();
+      return c == nullptr || c->m_ClickToSkip;
+    });
+    // Only a press ends it: the popup the timeline opened names the hero.
+    co_await engine::Until(
+        [&controller] { return controller.Get() == nullptr || GameUtils::WasPointerPressedThisFrame(0); });
+    m_PlayingHeroUnlockedCutscene = false;
+    if (ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine())) {
+      engine::Object* popup = popups->GetPopupByType(ui::PopupKind::HERO_UNLOCKED);
+      if (auto* unlocked = popup != nullptr ? popup->Get<PopupCharacterUnlockedHandler>() : nullptr) {
+        unlocked->MakeClosable(true);
+      }
+      popups->ClosePopup(ui::PopupKind::HERO_UNLOCKED);
+    }
+  } else if (persistent != nullptr) {
+    // A timeline that did not load ends the sequence: the menus come back.
+    persistent->SetLoadingScreenActive(false);
+  }
+  m_PlayingHeroUnlockedCutscene = false;
+  AfterClosingCharacterDetailsCaller();
+}
 
 void MenusManager::StartSkinUnlockedCutscene(const HeroVariantDef& skin, std::function<void()> completion) {
   engine::StartTask(*this, PrepareAndPlayShopPreviewCutscene(skin, true, false, std::move(completion)));
@@ -49,7 +121,6 @@ engine::Task MenusManager::PrepareAndPlayShopPreviewCutscene(const HeroVariantDe
     if (completion) completion();
     co_return;
   }
-  m_3DHeroDisplayed = hero;
   ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine());
   // A preview plays under its popup, which stays once the cutscene hands
   // the hero over; its close brings the menus back.
@@ -60,20 +131,9 @@ engine::Task MenusManager::PrepareAndPlayShopPreviewCutscene(const HeroVariantDe
   }
   GetEngine().GetJournal().Info("menus.cutscene",
                                 std::string("start ") + (unlock ? "SKIN_UNLOCKED " : "SKIN_PREVIEW ") + skin.m_Id);
-  m_PlayingHeroUnlockedCutscene = true;
-  SetShown(m_Container3DView, false);
-  SetShown(m_Canvas, false);
   auto* persistent = GetEngine().FindFirst<ui::PersistentUIManager>();
-  if (persistent != nullptr) persistent->SetLoadingScreenActive(true);
-  co_await LoadHeroScene(*hero);
-  if (persistent != nullptr && !skin.m_Cosmetics.m_ImageHeroBackground.empty()) {
-    persistent->SetCameraBackgroundImage(
-        engine::Sprite::Make(skin.m_Cosmetics.m_ImageHeroBackground, 1920.0f, 1080.0f));
-  }
-  co_await engine::Until([this] {
-    const auto* scenes = GetEngine().FindFirst<shell::GameSceneManager>();
-    return scenes == nullptr || scenes->IsCurrentSceneFullyLoaded();
-  });
+  co_await EnterHeroScene(*hero, skin);
+  co_await WaitForFullyLoadedScene();
   // The model loads hidden and shows once the timeline plays.
   Set3DHeroDetailsVisibility(false);
   co_await ChangeCharacterDetailsPopupModel(skin);
