@@ -1,6 +1,7 @@
 // What the shop counts for the badges: unseen bundle offers, a free offer,
-// a marketplace update not seen. STAND-IN, one per engine, until the shop
-// screen computes these with its bubbles; nothing counted shows nothing.
+// a marketplace update not seen. One per engine; the shop screen writes it
+// each time it computes its bubbles (`ShopManager::SetToDoBubbles`), and
+// nothing counted shows nothing.
 #pragma once
 
 namespace engine {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/describe/text_replace.h"
 #include "core/text/translation.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
@@ -24,13 +25,6 @@ namespace {
 
 bool HasGuild(const Model::PlayerData* player) {
   return player != nullptr && player->m_GuildId.has_value() && !player->m_GuildId->empty();
-}
-
-std::string ReplacedAll(std::string text, const std::string& marker, const std::string& value) {
-  for (std::size_t at = text.find(marker); at != std::string::npos; at = text.find(marker, at + value.size())) {
-    text.replace(at, marker.size(), value);
-  }
-  return text;
 }
 
 }  // namespace
@@ -105,8 +99,8 @@ void GuildPanelHandler::OnGuildJoined(const Model::VornResponse<Model::GuildData
   player->m_GuildJoinTime = GetEngine().GetClock().UtcNowMs();
   if (GuildHomeHandler* home = m_GuildHomeHandler.Get()) home->UpdateUserGuild(guild);
   ShowSection(Section::HOME);
-  guilds::ShowBanner(ReplacedAll(GameUtils::GetTranslation("GUILDS/TID_CONGRATS_JOINED"), "{0}",
-                                 guilds::EscapeRichText(guild.m_Name.value_or(""))));
+  guilds::ShowBanner(DescriptionText::ReplacedAll(GameUtils::GetTranslation("GUILDS/TID_CONGRATS_JOINED"), "{0}",
+                                                  guilds::EscapeRichText(guild.m_Name.value_or(""))));
 }
 
 void GuildPanelHandler::OnGuildLeft(const Model::VornResponse<>* reply) {

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/utils/manager_access.h"
+
 #include "core/text/to_upper.h"
 #include "core/text/translation.h"
 #include "engine/testing/the.h"
@@ -111,6 +113,8 @@ TEST_F(HeaderBar, TheStoreShowsItsUpperCasedTitleAndHomeKeepsIt) {
   if (HasFatalFailure()) return;
   ASSERT_TRUE(driver_.Tap(std::string(C::kButtons) + "/" + C::kStore));
   ASSERT_EQ(Shell().m_CurrentSection, SECTIONS::STORE);
+  // The store takes input back once its shop is built.
+  ASSERT_TRUE(Until([] { return GameUtils::CanProcessInput(); }));
   const std::string title = GameUtils::ToUpper(GameUtils::GetTranslation("MAIN_MENU/TID_BUTTON_STORE"));
   EXPECT_EQ(driver_.Text(C::kTitle), title);
   driver_.Snapshot("menus_store_header");

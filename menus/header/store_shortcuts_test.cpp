@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/utils/manager_access.h"
+
 #include "core/text/translation.h"
 #include "engine/core/object.h"
 #include "engine/testing/the.h"
@@ -63,6 +65,8 @@ TEST_F(StoreShortcuts, FromTheHomeEachOpensTheStore) {
     ASSERT_TRUE(driver_.Tap(std::string(C::kButtons) + "/" + shortcut));
     EXPECT_TRUE(Until([&] { return Shell().m_CurrentSection == SECTIONS::STORE; }));
     EXPECT_TRUE(driver_.Lines("ui.banner").empty());
+    // The store takes input back once its shop is built.
+    ASSERT_TRUE(Until([] { return GameUtils::CanProcessInput(); }));
   }
 }
 

@@ -27,6 +27,8 @@
 #include "menus/shell/menus_manager.h"
 #include "menus/shell/profile_section.h"
 #include "menus/shell/section_screen.h"
+#include "menus/shop/shop_item_section.h"
+#include "menus/shop/shop_layout.h"
 #include "menus/tutorials/tutorial_menus_manager.h"
 #include "ui/kit/layout_kit.h"
 #include "ui/kit/layout_nodes.h"
@@ -73,6 +75,13 @@ void BuildSection(engine::Object& root, SECTIONS section) {
       return;
     case SECTIONS::CHARACTER_DETAILS:
       BuildCharacterDetailsSection(root);
+      return;
+    case SECTIONS::STORE:
+      BuildShopSection(root);
+      return;
+    case SECTIONS::SHOP_ITEM:
+      root.Add<engine::RectNode>().SetSizeDelta(kScreen);
+      root.Add<ShopItemSection>();
       return;
     case SECTIONS::BATTLEPASS:
       // The frame behind the battle pass screen, which is the BATTLEPASS popup.

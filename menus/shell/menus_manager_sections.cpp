@@ -14,6 +14,7 @@
 #include "menus/home/home_handler.h"
 #include "menus/shell/menus_manager.h"
 #include "menus/shell/section_screen.h"
+#include "menus/shop/shop_manager.h"
 #include "model/battle_pass/battle_pass_reward_ids.h"
 #include "model/player/account_flags.h"
 #include "model/player/player_data.h"
@@ -71,12 +72,17 @@ void MenusManager::SetCollectionSection() {
 
 void MenusManager::SetStoreSection(int tab) { SetStoreSection(static_cast<ShopTab>(tab)); }
 
-void MenusManager::SetStoreSection(ShopTab /*tab*/) {
+void MenusManager::SetStoreSection(ShopTab tab) {
   if (m_CurrentSection == SECTIONS::STORE) return;
+  auto* shop = dynamic_cast<ShopManager*>(ScreenOf(*this, SECTIONS::STORE));
   if (m_CurrentSection == SECTIONS::SHOP_ITEM && CloseScreen(*this, SECTIONS::SHOP_ITEM)) {
+    // Back from a purchase: the shop shows again as it was, and a bought
+    // currency flies to the balance.
     SetCurrentSection(SECTIONS::STORE);
+    if (shop != nullptr) shop->OnPurchaseSectionClosed();
     return;
   }
+  if (shop != nullptr) shop->m_TabAfterLoading = ShopSectionOf(tab);
   if (MainMenuHeaderManager* header = m_HeaderManager.Get()) {
     header->SetHeaderButtonSelected(HB::STORE, true);
     header->SetOptionsButtonShown(false);

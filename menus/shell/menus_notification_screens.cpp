@@ -1,5 +1,6 @@
 #include "menus/shell/menus_notification_screens.h"
 
+#include <cstddef>
 #include <exception>
 #include <string>
 #include <utility>
@@ -12,6 +13,7 @@
 #include "menus/collection/popup_character_details_handler.h"
 #include "menus/details/popup_skill_details_handler.h"
 #include "menus/shell/menus_manager.h"
+#include "menus/shop/shop_manager.h"
 #include "menus/skill_book/popup_skillbook_handler.h"
 #include "menus/wallet/popup_marketplace_notifications.h"
 #include "net/notifications/notification_manager.h"
@@ -116,6 +118,16 @@ void MenusNotificationScreens::ClaimShopItem(const Model::ShopItemInstanceData* 
   } else {
     purchases->ClaimShopItem(items);
   }
+}
+
+bool MenusNotificationScreens::HasShopScreen() const {
+  const MenusManager* shell = MenusManager::Instance(engine_);
+  return shell != nullptr && dynamic_cast<const ShopManager*>(
+                                 shell->m_SectionScreens[static_cast<std::size_t>(SECTIONS::STORE)].Get()) != nullptr;
+}
+
+void MenusNotificationScreens::OnItemBought(const Model::ShopItemInstanceData& shopItem) {
+  if (ShopManager* shop = ShopManager::Current()) shop->OnItemBought(shopItem);
 }
 
 PopupSkillDetailsHandler* MenusNotificationScreens::ShownSkillDetails() const {

@@ -1,9 +1,7 @@
 // What the session's notification reactions reach of the menus: whether
 // the menus are loaded, the hero details while they are open, the
-// marketplace banner, the skill book, the skill details, the emotes and the
-// battle pass upgrade popup. The screens the other members drive (the shop
-// and its claims) are not built yet, so each of those answers "none" and
-// does nothing; each screen connects its members here as it comes.
+// marketplace banner, the skill book, the skill details, the emotes, the
+// battle pass upgrade popup, and the shop with its claims.
 #pragma once
 
 #include <optional>
@@ -34,8 +32,9 @@ class MenusNotificationScreens : public net::NotificationScreens {
                      const std::vector<Model::ShopItemInstanceData::ShopItem>& items) override;
   bool IsBattlepassPurchaseScreenOpen() const override;
   void OnServerBattlepassPurchaseSuccessful() override;
-  bool HasShopScreen() const override { return false; }
-  void OnItemBought(const Model::ShopItemInstanceData& /*shopItem*/) override {}
+  // The store section's controller of the loaded menus.
+  bool HasShopScreen() const override;
+  void OnItemBought(const Model::ShopItemInstanceData& shopItem) override;
   // The collection's emotes tab takes in the new copy.
   void RefreshEmotes(const Raid::EmoteInstanceData& emote) override;
   void ReloadHeroDetails() override;

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <exception>
 #include <optional>
 #include <utility>
 
@@ -17,6 +16,7 @@
 #include "core/slots/manager_slots.h"
 #include "engine/core/engine.h"
 #include "menus/shell/menus_manager.h"
+#include "menus/shop/shop_definitions.h"
 #include "menus/shop/shop_journal.h"
 #include "model/player/player_data.h"
 #include "model/shop/shop_models.h"
@@ -40,17 +40,11 @@ std::string SymbolOf(const std::string& code) {
   return code;
 }
 
-// The rarity of a definition the loot names; an id the tables lack is
-// logged and counts as STARTER, so one bad line does not lose the others.
-template <class Lookup>
-Raid::RarityType RarityOf(const std::optional<std::string>& id, Lookup lookup) {
-  try {
-    return lookup(id.value_or(std::string()));
-  } catch (const std::exception& error) {
-    GameUtils::GameLog::LogError(std::string("No definition for loot item \"") + id.value_or("") +
-                                 "\": " + error.what());
-    return Raid::RarityType::STARTER;
-  }
+// The rarity a loot line shows; a definition the tables lack counts as
+// STARTER (logged by the look-up), so one bad line does not lose the others.
+template <class Def>
+Raid::RarityType RarityOf(const Def* def) {
+  return def != nullptr ? def->m_Rarity : Raid::RarityType::STARTER;
 }
 
 Model::ShopItemInstanceData* FindSessionItem(const std::string& shopItemId, Model::PlayerData& player,
@@ -153,22 +147,19 @@ Raid::Loot PurchaseManager::CreateLootFromShopItem(const std::vector<ShopItem>& 
   Raid::Loot loot;
   loot.m_ChestId = chestId;
   std::vector<Raid::LootItem> lootItems;
-  const GameDataLookup& data = GameUtils::GameData();
   for (const ShopItem& entry : items) {
     switch (entry.m_ItemType) {
       case Raid::ItemType::ASPECT:
-        lootItems.emplace_back(
-            RarityOf(entry.m_ItemId, [&](const std::string& id) { return data.GetHeroVariantById(id).m_Rarity; }),
-            entry.m_ItemType, entry.m_ItemAmount, entry.m_ItemId);
+        lootItems.emplace_back(RarityOf(FindHeroVariant(entry.m_ItemId)), entry.m_ItemType, entry.m_ItemAmount,
+                               entry.m_ItemId);
         break;
       case Raid::ItemType::HARD_CURRENCY:
       case Raid::ItemType::SOFT_CURRENCY:
         lootItems.emplace_back(Raid::RarityType::MYTHIC, entry.m_ItemType, entry.m_ItemAmount, entry.m_ItemId);
         break;
       case Raid::ItemType::SKILL_COPY:
-        lootItems.emplace_back(
-            RarityOf(entry.m_ItemId, [&](const std::string& id) { return data.GetSkillById(id).m_Rarity; }),
-            entry.m_ItemType, entry.m_ItemAmount, entry.m_ItemId);
+        lootItems.emplace_back(RarityOf(FindSkill(entry.m_ItemId)), entry.m_ItemType, entry.m_ItemAmount,
+                               entry.m_ItemId);
         break;
       default:
         // Chests were added by the claim; nothing else is shown as loot.

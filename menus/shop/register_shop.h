@@ -1,4 +1,5 @@
-// The shop's registration: the purchase manager in the root's place.
+// The shop's registration: the purchase manager in the root's place and
+// the purchase section's popup.
 #pragma once
 
 namespace shell {

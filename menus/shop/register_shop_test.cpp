@@ -17,6 +17,7 @@
 #include "model/player/player_data.h"
 #include "net/notifications/notification_reactions.h"
 #include "net/session/server_data_manager.h"
+#include "net/session/session_access.h"
 #include "net/session/session_managers.h"
 #include "shell/root/persistent_managers.h"
 #include "shell/scenes/treasure_room_helper_manager.h"
@@ -85,6 +86,8 @@ TEST_F(ShopWiring, APurchaseNotificationClaimsThroughTheManagerAndLogOutForgetsT
   note.m_Type = Model::NotificationType::PURCHASE;
   note.m_Id = "shop_0001";
   note.m_Payload = R"({"m_Items":[{"m_ItemAmount":30,"m_ItemType":2}]})";
+  EXPECT_TRUE(engine::testing::The(net::SessionSlotsOf(harness_.GetEngine()).notificationScreens.Get()).HasShopScreen())
+      << "the store's controller answers the reaction";
   driver_.Mark();
   net::NotificationReactions::ProcessNotification(note);
   EXPECT_EQ(player.m_HardCurrency, hard + 30);

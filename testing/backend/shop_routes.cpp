@@ -37,12 +37,14 @@ std::optional<ScriptedReply> ShopRoutes::Answer(const LoggedRequest& request) {
   }
   if (route != kItemRoute && route != kDailyRoute) return std::nullopt;
   const nlohmann::json* item = body.is_object() && body.contains("shopItem") ? &body["shopItem"] : nullptr;
-  if (item == nullptr || !item->is_object() || !item->contains("m_Id") || !(*item)["m_Id"].is_string() ||
-      !body.contains("currency") || !body["currency"].is_number_integer()) {
-    return Refused("a shop item with its id and a currency are expected");
+  if (item == nullptr || !item->is_object() || !body.contains("currency") || !body["currency"].is_number_integer()) {
+    return Refused("a shop item and a currency are expected");
   }
+  // A daily deal is known by its slot; its document has no id.
+  const nlohmann::json* id = item->contains("m_Id") ? &(*item)["m_Id"] : nullptr;
   std::lock_guard lock(mutex_);
-  bought_.push_back({route, (*item)["m_Id"].get<std::string>(), body["currency"].get<int>()});
+  bought_.push_back(
+      {route, id != nullptr && id->is_string() ? id->get<std::string>() : std::string(), body["currency"].get<int>()});
   return ScriptedReply::Success(*item);
 }
 

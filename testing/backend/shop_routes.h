@@ -2,8 +2,8 @@
 // "shop/item/purchase" and "shop/dailyitem/purchase" with {"shopItem",
 // "currency"} answer success with the item, as the game backend does;
 // `ScriptNext` answers the next purchase of a route with a code, a failure
-// or a delay instead. A body without a shop item id or a currency is
-// refused with BAD_REQUEST. POST "players/self/tolkshopupdate/seen" with a
+// or a delay instead. A body without a shop item or a currency is refused
+// with BAD_REQUEST. POST "players/self/tolkshopupdate/seen" with a
 // date-time answers that date-time. Test infrastructure: no balance is
 // checked (the client checks it before it buys).
 #pragma once
@@ -25,7 +25,8 @@ class ShopRoutes {
   static constexpr const char* kDailyRoute = "shop/dailyitem/purchase";
   static constexpr const char* kSeenRoute = "players/self/tolkshopupdate/seen";
 
-  // A purchase answered with success: its route, shop item id and currency.
+  // A purchase answered with success: its route, shop item id (empty for a
+  // daily deal) and currency.
   struct Bought {
     std::string route;
     std::string shopItemId;

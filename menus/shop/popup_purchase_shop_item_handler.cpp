@@ -1,0 +1,284 @@
+// The purchase section of one shop item: its set-up, the purchase flows and
+// the way back to the shop.
+#include "menus/shop/popup_purchase_shop_item_handler.h"
+
+#include <algorithm>
+
+#include "account/session/persistent_auth_manager.h"
+#include "content/defs/hero_def.h"
+#include "content/defs/hero_variant_def.h"
+#include "content/defs/skill_def.h"
+#include "content/describe/description_text_builder.h"
+#include "content/lookup/game_data_lookup.h"
+#include "core/audio/sound_id.h"
+#include "core/errors/error_texts.h"
+#include "core/log/game_log.h"
+#include "core/slots/manager_slots.h"
+#include "core/text/translation.h"
+#include "core/utils/navigation.h"
+#include "core/utils/sound.h"
+#include "engine/core/engine.h"
+#include "engine/core/object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/rect_node.h"
+#include "engine/ui/scroll_view.h"
+#include "menus/header/main_menu_header_manager.h"
+#include "menus/shell/menus_manager.h"
+#include "menus/shop/purchase_manager.h"
+#include "menus/shop/shop_definitions.h"
+#include "menus/shop/shop_manager.h"
+#include "menus/shop/ui_shop_manager.h"
+#include "model/player/player_data.h"
+#include "net/session/server_data_manager.h"
+#include "net/session/session_access.h"
+#include "net/session/session_managers.h"
+#include "platform/web/browser.h"
+#include "shell/achievements/achievement_ids.h"
+#include "shell/achievements/achievements_manager.h"
+#include "shell/root/persistent_managers.h"
+#include "ui/kit/controls.h"
+#include "ui/popups/persistent_ui_manager.h"
+#include "ui/popups/popups_manager.h"
+
+namespace menus {
+
+namespace {
+
+namespace kit = ui::kit;
+using Type = Raid::ItemType;
+
+}  // namespace
+
+PopupPurchaseShopItemHandler::PopupPurchaseShopItemHandler() {
+  RegisterCall("OnBuyPrimary", &PopupPurchaseShopItemHandler::OnBuyPrimary);
+  RegisterCall("OnBuySecondary", &PopupPurchaseShopItemHandler::OnBuySecondary);
+  RegisterCall("OnBack", &PopupPurchaseShopItemHandler::OnBack);
+}
+
+std::string PopupPurchaseShopItemHandler::GetItemTag(const Model::ShopItemInstanceData::ShopItem& line) {
+  switch (line.m_ItemType) {
+    case Type::ASPECT:
+      if (const auto* variant = FindHeroVariant(line.m_ItemId)) {
+        return DescriptionTextBuilder::GetSkinRarityText(variant->m_Rarity).value_or("");
+      }
+      return "";
+    case Type::CHEST: {
+      const Model::PlayerData* player = GameUtils::GetPlayerData();
+      const std::string elo = std::to_string(player != nullptr ? player->m_MaxELO : 0);
+      std::string tag;
+      for (char c : GameUtils::GetTranslation("MISC/TID_NUMBER_RATING")) {
+        if (c == '0') {
+          tag += elo;
+        } else {
+          tag += c;
+        }
+      }
+      return tag;
+    }
+    case Type::SKILL_COPY:
+      if (const auto* skill = FindSkill(line.m_ItemId)) {
+        return DescriptionTextBuilder::GetSkillRarityText(skill->m_Rarity).value_or("");
+      }
+      return "";
+    default:
+      return "";
+  }
+}
+
+void PopupPurchaseShopItemHandler::Setup(const engine::SpritePtr& sprite, const Model::ShopItemInstanceData& item,
+                                         const std::string& itemName, const SkillDef* skill) {
+  m_ShopItem = item;
+  m_TransactionInProgress = false;
+  m_ConfirmationPopup = {};
+  kit::SetShown(m_Discount, false);
+  const bool tolk = item.HasCost(Raid::CurrencyType::TOLK);
+  kit::SetShown(m_ItemUSDCostTextfield, tolk);
+  const std::size_t lines = item.m_Items != nullptr ? item.m_Items->size() : 0;
+  if (lines == 1) {
+    const Model::ShopItemInstanceData::ShopItem& line = item.m_Items->front();
+    std::string tag = GetItemTag(line);
+    if (line.m_ItemType == Type::SKILL_COPY) {
+      const auto* card = FindSkill(line.m_ItemId);
+      const HeroDef* hero = card != nullptr ? card->m_ParentHero.Get() : nullptr;
+      tag = hero != nullptr ? GameUtils::GetTranslation(hero->m_NameTID) : std::string();
+    }
+    kit::SetText(m_Rating, tag);
+  } else {
+    kit::SetText(m_Rating, "");
+  }
+  float price = 0.0f;
+  const Raid::CurrencyType currency = item.GetPriceCurrency(price, TolkRate());
+  m_PurchaseCurrency = currency;
+  SetupPurchase(sprite, itemName, item, price, currency, skill);
+  const bool web3 = account::PersistentAuthManager::IsWeb3Build;
+  kit::SetShown(m_SecondaryPayContainer, tolk && web3);
+  kit::SetShown(m_USDPriceContianer, tolk);
+  kit::SetShown(m_PrimaryPayButton, !(tolk && item.m_Costs.Count() < 2));
+  if (tolk && web3) UpdateSecondaryPurchaseCurrency(item.GetCost(Raid::CurrencyType::TOLK), Raid::CurrencyType::TOLK);
+}
+
+void PopupPurchaseShopItemHandler::OnBuyButtonClicked(int buttonIndex) { OnBuy(buttonIndex); }
+
+void PopupPurchaseShopItemHandler::OnBuy(int buttonIndex) {
+  if (m_TransactionInProgress) return;
+  kit::SetInteractable(m_PrimaryPayButton, false);
+  const Model::ShopItemInstanceData copy = m_ShopItem;
+  m_TransactionInProgress = true;
+  float price = 0.0f;
+  m_PurchaseCurrency = buttonIndex == 1 ? Raid::CurrencyType::TOLK : copy.GetPriceCurrency(price, TolkRate());
+  const Model::PlayerData* player = GameUtils::GetPlayerData();
+  ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine());
+  const engine::Ref<PopupPurchaseShopItemHandler> self(this);
+  auto cancel = [self] {
+    if (PopupPurchaseShopItemHandler* popup = self.Get()) popup->CloseConfirmationPopup();
+  };
+  const auto shortOf = [&](Raid::CurrencyType currency, int balance) {
+    return m_PurchaseCurrency == currency && copy.GetCost(currency) > static_cast<float>(balance);
+  };
+  if (shortOf(Raid::CurrencyType::HARD, player != nullptr ? player->m_HardCurrency : 0) ||
+      shortOf(Raid::CurrencyType::SOFT, player != nullptr ? player->m_SoftCurrency : 0)) {
+    m_TransactionInProgress = false;
+    const bool hard = m_PurchaseCurrency == Raid::CurrencyType::HARD;
+    ui::PopupConfirmationOptions options;
+    options.title = hard ? "POPUPS/TID_NOT_ENOUGH_CRYSTALS" : "POPUPS/TID_TEXT_CANT_BUY";
+    options.text = hard ? "MISC/TID_MISSING_EC_VISIT_SHOP" : "POPUPS/TID_GO_VISIT_SHOP";
+    options.confirmText = "GAMEPLAY/TID_BUTTON_SHOP";
+    options.onConfirm =
+        hard ? std::function<void()>(GameUtils::OpenECStore) : std::function<void()>(GameUtils::OpenRuneStore);
+    options.cancelText = "MISC/TID_BUTTON_CANCEL";
+    options.onCancel = cancel;
+    if (popups != nullptr)
+      m_ConfirmationPopup = engine::Ref<engine::Object>(popups->ShowPopupConfirmation(std::move(options)));
+    return;
+  }
+  if (m_PurchaseCurrency != Raid::CurrencyType::TOLK) {
+    PurchaseManager* purchases = PurchaseManager::Current();
+    if (purchases == nullptr) {
+      OnBuyFailed(BackendResponseCode::INTERNAL_ERROR);
+      return;
+    }
+    purchases->Purchase(
+        copy, m_PurchaseCurrency,
+        [self] {
+          PopupPurchaseShopItemHandler* popup = self.Get();
+          if (popup == nullptr) return;
+          if (ShopManager* shop = ShopManager::Current()) {
+            if (auto* persistent = popup->GetEngine().FindFirst<ui::PersistentUIManager>())
+              persistent->SetLastStoreTab(static_cast<int>(shop->GetCurrentTab()));
+          }
+          popup->OnBuySuccessful();
+        },
+        [self](BackendResponseCode code) {
+          if (PopupPurchaseShopItemHandler* popup = self.Get()) popup->OnBuyFailed(code);
+        });
+    return;
+  }
+  m_TransactionInProgress = false;
+  if (player != nullptr && player->IsTolk()) {
+    OpenTolkShopProduct(copy);
+    kit::SetInteractable(m_PrimaryPayButton, true);
+    return;
+  }
+  if (popups == nullptr) return;
+  ui::PopupConfirmationOptions options;
+  options.title = "POPUPS/TID_FIRST_THINGS_FIRST";
+  options.text = "POPUPS/TID_NEED_TOLK_ID_PURCHASE";
+  options.confirmText = "MISC/TID_BUTTON_LETSGO";
+  options.onConfirm = [self] {
+    PopupPurchaseShopItemHandler* popup = self.Get();
+    if (popup == nullptr) return;
+    kit::SetInteractable(popup->m_PrimaryPayButton, true);
+    if (ui::PopupsManager* shown = ui::PopupsManager::Find(popup->GetEngine()))
+      shown->ShowPopup(ui::PopupKind::ACCOUNT);
+  };
+  popups->ShowPopupConfirmation(std::move(options));
+}
+
+void PopupPurchaseShopItemHandler::OpenTolkShopProduct(const Model::ShopItemInstanceData& item) {
+  const net::ServerDataManager* serverData = net::CurrentServerDataManager();
+  platform::Browser* browser = SlotsOf(GetEngine()).browser.Get();
+  if (serverData == nullptr || browser == nullptr) return;
+  if (const auto url = serverData->GetURL(net::ServerDataManager::UrlKey::TOLK_SHOP_PRODUCT, {item.m_Id.value_or("")}))
+    browser->OpenUrl(*url);
+}
+
+void PopupPurchaseShopItemHandler::OnBuySuccessful() {
+  GameUtils::PlaySound(SoundId::BUY_ITEM);
+  if (m_ShopItem.IsDailyDeal()) {
+    const shell::PersistentManagers* root = shell::PersistentManagers::Instance();
+    if (shell::AchievementsManager* achievements = root != nullptr ? root->m_AchievementsManager.Get() : nullptr)
+      achievements->EarnAchievement(shell::AchievementId::BUY_SHOP_OFFER);
+  }
+  if (m_ShopItem.m_Items != nullptr && !m_ShopItem.m_Items->empty()) {
+    const Type first = m_ShopItem.m_Items->front().m_ItemType;
+    if (first == Type::HARD_CURRENCY || first == Type::SOFT_CURRENCY) {
+      if (ShopManager* shop = ShopManager::Current()) {
+        if (UIShopManager* view = shop->m_UIShopManager.Get()) view->m_ShopItemCurrencySpawner = m_ShopItem;
+      }
+    }
+  }
+  ShowPurchaseResult(GameUtils::GetTranslation("POPUPS/TID_TEXT_BOUGHT_SUCCESSFUL"), true);
+}
+
+void PopupPurchaseShopItemHandler::OnBuyFailed(BackendResponseCode code) {
+  ShowPurchaseResult(GameUtils::GetErrorText(code), false);
+}
+
+bool PopupPurchaseShopItemHandler::CloseShopItem() {
+  if (engine::Object* confirmation = m_ConfirmationPopup.Get(); confirmation != nullptr && confirmation->ActiveSelf()) {
+    CloseConfirmationPopup();
+    return false;
+  }
+  if (m_TransactionInProgress) return false;
+  kit::SetInteractable(m_PrimaryPayButton, true);
+  if (ShopManager* shop = ShopManager::Current()) {
+    shop->OnItemBoughtFailed();
+    shop->m_CurrentItem = {};
+    if (UIShopManager* view = shop->m_UIShopManager.Get()) {
+      if (engine::ScrollView* scroll = view->m_ScrollRect.Get())
+        view->OnShopScrolled(scroll->HorizontalNormalizedPosition());
+    }
+  }
+  if (MenusManager* shell = MenusManager::Current()) {
+    if (MainMenuHeaderManager* header = shell->m_HeaderManager.Get()) {
+      kit::SetShown(header->m_HomeBar, true);
+      header->SetHeaderButtonSelected(MainMenuHeaderManager::HeaderButton::STORE, true);
+    }
+  }
+  if (GetObject().ActiveSelf()) ui::PopupHandler::ClosePopup(false, false);
+  return true;
+}
+
+void PopupPurchaseShopItemHandler::ClosePurchase() {
+  CloseShopItem();
+  PopupPurchaseHandler::ClosePurchase();
+}
+
+bool PopupPurchaseShopItemHandler::ClosePopup(bool byManager, bool runDefault) {
+  if (engine::Object* confirmation = m_ConfirmationPopup.Get(); confirmation != nullptr && confirmation->ActiveSelf()) {
+    CloseConfirmationPopup();
+    return false;
+  }
+  return PopupPurchaseHandler::ClosePopup(byManager, runDefault);
+}
+
+void PopupPurchaseShopItemHandler::CloseConfirmationPopup() {
+  m_TransactionInProgress = false;
+  kit::SetInteractable(m_PrimaryPayButton, true);
+  engine::Object* confirmation = m_ConfirmationPopup.Get();
+  m_ConfirmationPopup = {};
+  if (confirmation != nullptr && confirmation->ActiveSelf()) {
+    if (ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine())) popups->ClosePopup(confirmation);
+  }
+}
+
+void PopupPurchaseShopItemHandler::UpdateCurrencies() {
+  UpdatePurchaseCurrency(m_ShopItem.GetCost(m_PurchaseCurrency), m_PurchaseCurrency, m_PrimaryPayButton,
+                         m_PrimaryItemCostTextfield);
+}
+
+void PopupPurchaseShopItemHandler::OnBack() {
+  if (MenusManager* shell = MenusManager::Current()) shell->OnGoBack();
+}
+
+}  // namespace menus

@@ -1,0 +1,66 @@
+#include "menus/shop/purchase_layout.h"
+
+#include "engine/core/object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "engine/ui/rect_node.h"
+#include "engine/ui/ui_graphic.h"
+#include "menus/shop/popup_purchase_shop_item_handler.h"
+#include "ui/kit/layout_kit.h"
+#include "ui/toolkit/buttons/button_visuals.h"
+
+namespace menus {
+
+namespace {
+
+namespace kit = ui::kit;
+using C = PurchaseControls;
+
+constexpr engine::Vec2 kScreen{1920.0f, 1080.0f};
+constexpr engine::Vec2 kPayButton{420.0f, 110.0f};
+constexpr engine::Color kBackground{0.07f, 0.08f, 0.14f, 0.98f};
+
+// A pay button with its price line over it and its looks.
+engine::Button& PayButton(engine::Object& parent, const char* id, engine::Vec2 at, PopupPurchaseShopItemHandler& h,
+                          const char* call, engine::Ref<engine::Label>& cost) {
+  engine::Button& button = kit::Button(parent, id, "", at, kPayButton, h, call);
+  engine::Label& text = kit::TextLine(button.GetObject(), C::kCost, {0.0f, 0.0f}, kPayButton, 40.0f);
+  text.SetRaycastTarget(false);
+  cost = &text;
+  auto& visuals = button.GetObject().Add<ui::ButtonVisuals>();
+  visuals.m_Button = &button;
+  visuals.m_GrowWhileHovered = false;
+  return button;
+}
+
+}  // namespace
+
+void BuildPurchaseShopItemLayout(engine::Object& root) {
+  auto& h = root.Add<PopupPurchaseShopItemHandler>();
+  h.m_PopupType = ui::PopupKind::PURCHASE_SHOP_ITEM;
+  root.SetActive(false);
+  root.Add<engine::RectNode>().SetSizeDelta(kScreen);
+  root.Add<engine::Image>().SetColor(kBackground);
+  h.m_ItemNameTxt = kit::TextLine(root, C::kName, {0.0f, 440.0f}, {1400.0f, 80.0f}, 56.0f);
+  h.m_Rating = kit::TextLine(root, C::kRating, {0.0f, 370.0f}, {1400.0f, 50.0f}, 32.0f);
+  h.m_ProductImage = kit::Image(root, C::kPicture, {-420.0f, 20.0f}, {520.0f, 520.0f});
+  h.m_TextAmountToBuy = kit::Label(root, C::kContents, "", {380.0f, 60.0f}, {860.0f, 520.0f});
+  h.m_Discount = kit::Panel(root, C::kDiscount, {-620.0f, 260.0f}, {160.0f, 60.0f}, false);
+  h.m_PrimaryPayButton =
+      &PayButton(root, C::kPrimaryPay, {-240.0f, -360.0f}, h, "OnBuyPrimary", h.m_PrimaryItemCostTextfield);
+  engine::Object& secondary = kit::Panel(root, C::kSecondaryContainer, {240.0f, -360.0f}, kPayButton, false);
+  h.m_SecondaryPayContainer = secondary;
+  h.m_SecondaryPayButton =
+      &PayButton(secondary, C::kSecondaryPay, {0.0f, 0.0f}, h, "OnBuySecondary", h.m_SecondaryItemCostTextfield);
+  engine::Object& usd = kit::Panel(root, C::kUsdContainer, {240.0f, -440.0f}, {420.0f, 50.0f}, false);
+  h.m_USDPriceContianer = usd;
+  h.m_ItemUSDCostTextfield = kit::TextLine(usd, C::kUsdCost, {0.0f, 0.0f}, {420.0f, 50.0f}, 30.0f);
+  engine::Object& bought =
+      kit::Label(root, C::kBought, "MISC/TID_ALREADY_BOUGHT", {-240.0f, -360.0f}, {420.0f, 80.0f}).GetObject();
+  bought.SetActive(false);
+  h.m_LabelItemBought = bought;
+  kit::Button(root, C::kBack, "HERO/TID_BUTTON_BACK", {-780.0f, 440.0f}, {240.0f, 80.0f}, h, "OnBack");
+}
+
+}  // namespace menus

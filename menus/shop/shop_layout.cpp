@@ -1,0 +1,238 @@
+#include "menus/shop/shop_layout.h"
+
+#include "engine/core/object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "engine/ui/layout_group.h"
+#include "engine/ui/rect_node.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/ui_graphic.h"
+#include "menus/badges/todo_handler.h"
+#include "menus/badges/todo_layout.h"
+#include "menus/shop/shop_manager.h"
+#include "menus/shop/slot_shop_item_handler.h"
+#include "menus/shop/slot_shop_marketplace_handler.h"
+#include "menus/shop/tab_shop_handler.h"
+#include "menus/shop/ui_shop_manager.h"
+#include "ui/kit/layout_kit.h"
+
+namespace menus {
+
+namespace {
+
+namespace kit = ui::kit;
+using C = ShopControls;
+
+constexpr engine::Vec2 kSection{1920.0f, 860.0f};
+constexpr engine::Vec2 kStripSize{1920.0f, 720.0f};
+constexpr engine::Vec2 kTabButton{250.0f, 70.0f};
+constexpr engine::Vec2 kSmall{300.0f, 300.0f};
+constexpr engine::Vec2 kMedium{300.0f, 620.0f};
+constexpr engine::Vec2 kBig{700.0f, 620.0f};
+constexpr engine::Color kFrameColor{0.78f, 0.66f, 0.38f, 1.0f};
+constexpr engine::Color kSlotColor{0.12f, 0.14f, 0.22f, 1.0f};
+constexpr engine::Color kMarkColor{1.0f, 0.82f, 0.3f, 1.0f};
+constexpr int kPadding = 20;
+constexpr float kSpacing = 20.0f;
+
+engine::RectNode& Rect(engine::Object& object) { return *object.Get<engine::RectNode>(); }
+
+// Anchored at its parent's left edge, growing to the right.
+void HangLeft(engine::Object& object) {
+  engine::RectNode& rect = Rect(object);
+  rect.SetAnchors({0.0f, 0.5f}, {0.0f, 0.5f});
+  rect.SetPivot({0.0f, 0.5f});
+  rect.SetAnchoredPosition({0.0f, 0.0f});
+}
+
+void Stretch(engine::Object& object) {
+  engine::RectNode& rect = Rect(object);
+  rect.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+  rect.SetSizeDelta({0.0f, 0.0f});
+}
+
+// The object and everything under it let clicks through to what lies below.
+void PassClicksThrough(engine::Object& object) {
+  if (auto* graphic = object.Get<engine::Graphic>()) graphic->SetRaycastTarget(false);
+  for (std::size_t i = 0; i < object.ChildCount(); ++i) PassClicksThrough(object.Child(i));
+}
+
+ToDoHandler& Badge(engine::Object& parent, const char* name, engine::Vec2 at) {
+  ToDoHandler& badge = BuildToDo(parent, ToDoType::NONE, at);
+  badge.GetObject().SetName(name);
+  return badge;
+}
+
+engine::Object& ItemSlot(engine::Object& templates, const char* name, engine::Vec2 size) {
+  engine::Object& root = kit::Panel(templates, name, {0.0f, 0.0f}, size, false);
+  auto& slot = root.Add<SlotShopItemHandler>();
+  const float top = size.y / 2.0f;
+  slot.m_Button = kit::Button(root, C::kSlotButton, "", {0.0f, 0.0f}, size, slot, "OpenShopItem");
+  engine::Image& frame = kit::Image(root, C::kFrame, {0.0f, 0.0f}, size);
+  frame.SetColor(kFrameColor);
+  slot.m_Frame = &frame;
+  kit::Image(root, "SlotBackground", {0.0f, 0.0f}, {size.x - 12.0f, size.y - 12.0f}).SetColor(kSlotColor);
+  slot.m_ProductImage = kit::Image(root, C::kPicture, {0.0f, 20.0f}, {size.x * 0.6f, size.x * 0.6f});
+  slot.m_GeneralName = kit::TextLine(root, C::kName, {0.0f, top - 40.0f}, {size.x - 20.0f, 44.0f}, 28.0f);
+  slot.m_CurrencyAmountText = kit::TextLine(root, C::kAmount, {0.0f, top - 80.0f}, {size.x - 20.0f, 36.0f}, 24.0f);
+  engine::Label& noDiscount = kit::TextLine(root, C::kNoDiscount, {0.0f, top - 110.0f}, {size.x - 20.0f, 30.0f}, 22.0f);
+  noDiscount.GetObject().SetActive(false);
+  slot.m_ItemAmountNoDiscountText = &noDiscount;
+  engine::Object& rarity = kit::Panel(root, "SlotRarityContainer", {0.0f, -top + 100.0f}, {size.x - 20.0f, 36.0f});
+  slot.m_RarityContainer = rarity;
+  slot.m_RarityTag = kit::TextLine(rarity, C::kRarity, {0.0f, 0.0f}, {size.x - 20.0f, 36.0f}, 22.0f);
+  engine::Object& lock = kit::Panel(root, C::kLock, {0.0f, 20.0f}, {80.0f, 80.0f}, false);
+  kit::Image(lock, "Icon", {0.0f, 0.0f}, {80.0f, 80.0f}).SetColor({0.1f, 0.1f, 0.1f, 0.85f});
+  slot.m_LockImage = lock;
+  slot.m_PriceText = kit::TextLine(root, C::kPrice, {0.0f, -top + 40.0f}, {size.x - 20.0f, 48.0f}, 28.0f);
+  slot.m_ToDo = &Badge(root, C::kToDo, {size.x / 2.0f - 30.0f, top - 30.0f});
+  slot.m_FreeToDo = &Badge(root, C::kSlotFreeToDo, {-size.x / 2.0f + 60.0f, top - 30.0f});
+  // Clicks anywhere on the tile reach its button, under the other parts.
+  for (std::size_t i = 1; i < root.ChildCount(); ++i) PassClicksThrough(root.Child(i));
+  return root;
+}
+
+engine::Object& MarketplaceSlot(engine::Object& templates) {
+  engine::Object& root = kit::Panel(templates, "MarketplaceSlotTemplate", {0.0f, 0.0f}, kBig, false);
+  auto& slot = root.Add<SlotShopMarketplaceHandler>();
+  kit::Button(root, C::kSlotButton, "HERO/TID_BUTTON_MARKETPLACE", {0.0f, 0.0f}, kBig, slot, "OnClick");
+  engine::Image& frame = kit::Image(root, C::kFrame, {0.0f, 0.0f}, kBig);
+  frame.SetRaycastTarget(false);
+  slot.m_Frame = &frame;
+  slot.m_BaseColor = kFrameColor;
+  slot.m_HoveredColor = engine::Color::White();
+  ToDoHandler& badge = Badge(root, C::kToDo, {kBig.x / 2.0f - 30.0f, kBig.y / 2.0f - 30.0f});
+  PassClicksThrough(badge.GetObject());
+  slot.m_ToDoHandler = &badge;
+  return root;
+}
+
+void TabTemplate(engine::Object& templates, UIShopManager& view) {
+  engine::Object& root =
+      kit::Panel(templates, "ShopTabTemplate", {0.0f, 0.0f}, {TabShopHandler::kEmptyTabWidth, 700.0f}, false);
+  auto& tab = root.Add<TabShopHandler>();
+  // The featured tab keeps this title; the others write their own.
+  engine::Label& title = kit::Label(root, C::kTitle, "MAIN_MENU/TID_TEXT_FEATURED", {0.0f, 320.0f}, {300.0f, 50.0f});
+  engine::RectNode& titleRect = Rect(title.GetObject());
+  titleRect.SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
+  titleRect.SetSizeDelta({0.0f, 50.0f});
+  titleRect.SetAnchoredPosition({0.0f, -30.0f});
+  tab.m_TabName = &title;
+  engine::Object& main = kit::Panel(root, C::kMainTab, {0.0f, -30.0f}, {TabShopHandler::kEmptyTabWidth, 640.0f});
+  Stretch(main);
+  Rect(main).SetOffsetMax({0.0f, -60.0f});
+  engine::Object& grid = kit::Panel(main, C::kGrid, {0.0f, 0.0f}, {TabShopHandler::kEmptyTabWidth, 640.0f});
+  Stretch(grid);
+  auto& cells = grid.Add<engine::GridLayout>();
+  cells.SetConstraint(engine::GridConstraint::FixedRowCount);
+  cells.SetConstraintCount(2);
+  cells.SetStartAxis(engine::Axis::Vertical);
+  cells.SetPadding({kPadding, kPadding, 0, 0});
+  cells.SetSpacing({kSpacing, kSpacing});
+  cells.SetChildAlignment(engine::Alignment::MiddleLeft);
+  tab.m_MainTabContainer = main;
+  tab.m_TabContent = grid;
+  engine::Object& row = kit::Panel(root, C::kFeaturedRow, {0.0f, -30.0f}, {TabShopHandler::kEmptyTabWidth, 640.0f});
+  Stretch(row);
+  Rect(row).SetOffsetMax({0.0f, -60.0f});
+  auto& line = row.Add<engine::HorizontalLayout>();
+  line.SetPadding({kPadding, kPadding, 0, 0});
+  line.SetSpacing(kSpacing);
+  line.SetChildAlignment(engine::Alignment::MiddleLeft);
+  line.SetChildControlWidth(false);
+  line.SetChildControlHeight(false);
+  line.SetChildForceExpandWidth(false);
+  line.SetChildForceExpandHeight(false);
+  tab.m_FeaturedTabContainer = row;
+  engine::Object& noOffers =
+      kit::Label(root, C::kNoOffers, "SHOP/TID_NO_OFFERS", {0.0f, 0.0f}, {900.0f, 80.0f}).GetObject();
+  noOffers.SetActive(false);
+  tab.m_TextNoOffers = noOffers;
+  tab.m_SmallSlotPrefab = ItemSlot(templates, "SmallSlot", kSmall);
+  tab.m_MediumSlotPrefab = ItemSlot(templates, "MediumSlot", kMedium);
+  tab.m_BigSlotPrefab = ItemSlot(templates, "BigSlot", kBig);
+  tab.m_LegendaryBigSlotPrefab = ItemSlot(templates, "LegendarySlot", kBig);
+  tab.m_BattlePassSlotPrefab = ItemSlot(templates, "BattlePassSlot", kBig);
+  tab.m_MarketplaceSlotPrefab = MarketplaceSlot(templates);
+  view.m_TabPrefab = root;
+}
+
+void TabButtons(engine::Object& root, UIShopManager& view) {
+  struct Entry {
+    const char* id;
+    const char* textId;
+    const char* call;
+  };
+  const Entry entries[] = {
+      {C::kFeaturedTab, "MAIN_MENU/TID_TEXT_FEATURED", "FeaturedTab"},
+      {C::kOffersTab, "MAIN_MENU/TID_TEXT_DAILY_DEALS", "OffersTab"},
+      {C::kSkinsTab, "MAIN_MENU/TID_TEXT_SKINS", "SkinsTab"},
+      {C::kChestsTab, "MAIN_MENU/TID_TEXT_CHESTS", "ChestsTab"},
+      {C::kRunesTab, "MAIN_MENU/TID_TEXT_RUNE_STONES", "RunesTab"},
+      {C::kCrystalsTab, "MISC/TID_ELEMENTAL_CRYSTALS", "ElementalCrystalsTab"},
+  };
+  engine::Object& row = kit::Panel(root, "ShopCategories", {0.0f, 380.0f}, {1800.0f, 80.0f});
+  view.m_ContainerCategories = row;
+  for (std::size_t i = 0; i < std::size(entries); ++i) {
+    const engine::Vec2 at{-700.0f + 280.0f * static_cast<float>(i), 0.0f};
+    engine::Button& button = kit::Button(row, entries[i].id, entries[i].textId, at, kTabButton, view, entries[i].call);
+    view.m_TabButtons[i] = &button;
+    engine::Object& mark = kit::Panel(button.GetObject(), C::kTabMark, {0.0f, -40.0f}, {kTabButton.x, 8.0f}, false);
+    kit::Image(mark, "Line", {0.0f, 0.0f}, {kTabButton.x, 8.0f}).SetColor(kMarkColor);
+    view.m_TabMarks[i] = mark;
+  }
+  view.m_ToDo = &Badge(row, C::kShopToDo, {-580.0f, 30.0f});
+  view.m_FreeToDo = &Badge(row, C::kFreeToDo, {-300.0f, 30.0f});
+  view.m_MarketplaceToDo = &Badge(row, C::kMarketplaceToDo, {880.0f, 30.0f});
+}
+
+}  // namespace
+
+std::string ShopTabName(const char* sectionName) { return std::string("Tab ") + sectionName; }
+std::string ShopSlotName(const Model::ShopItemInstanceData& item) {
+  if (item.m_Id.has_value() && !item.m_Id->empty()) return "Slot " + *item.m_Id;
+  return "Slot daily_" + std::to_string(item.m_DailyDealSlot);
+}
+
+void BuildShopSection(engine::Object& root) {
+  root.Add<engine::RectNode>().SetSizeDelta(kSection);
+  auto& shop = root.Add<ShopManager>();
+  auto& view = root.Add<UIShopManager>();
+  shop.m_UIShopManager = &view;
+  TabButtons(root, view);
+
+  engine::Object& strip = kit::Panel(root, C::kStrip, {0.0f, -40.0f}, kStripSize);
+  auto& scroll = strip.Add<engine::ScrollView>();
+  scroll.SetHorizontal(true);
+  scroll.SetVertical(false);
+  scroll.SetViewport(strip.Get<engine::RectNode>());
+  engine::Object& content = kit::Panel(strip, C::kContent, {0.0f, 0.0f}, kStripSize);
+  HangLeft(content);
+  auto& tabs = content.Add<engine::HorizontalLayout>();
+  tabs.SetPadding({40, 40, 0, 0});
+  tabs.SetSpacing(60.0f);
+  tabs.SetChildAlignment(engine::Alignment::MiddleLeft);
+  tabs.SetChildControlWidth(false);
+  tabs.SetChildControlHeight(false);
+  tabs.SetChildForceExpandWidth(false);
+  tabs.SetChildForceExpandHeight(false);
+  scroll.SetContent(content.Get<engine::RectNode>());
+  view.m_ScrollRect = &scroll;
+  view.m_Content = content;
+
+  engine::Object& loading = kit::Panel(root, C::kLoading, {0.0f, 0.0f}, {800.0f, 120.0f}, false);
+  kit::Label(loading, "ShopLoadingText", "LOGIN/TID_TEXT_LOADING", {0.0f, 0.0f}, {800.0f, 100.0f});
+  view.m_Loading = loading;
+  view.m_Warning = kit::TextLine(root, C::kWarning, {0.0f, -400.0f}, {1200.0f, 50.0f}, 30.0f);
+  engine::Object& marketplace = kit::Button(root, C::kMarketplace, "HERO/TID_BUTTON_MARKETPLACE", {820.0f, 300.0f},
+                                            {260.0f, 70.0f}, view, "OnMarketplaceButtonClicked")
+                                    .GetObject();
+  marketplace.SetActive(false);
+  view.m_MarketplaceButton = marketplace;
+
+  engine::Object& templates = kit::Panel(root, C::kTemplates, {0.0f, 0.0f}, {10.0f, 10.0f}, false);
+  TabTemplate(templates, view);
+}
+
+}  // namespace menus

@@ -1,0 +1,62 @@
+// The store section's layout: the row of tab buttons with the shop's
+// badges, the scrolling strip the tabs are built into, the loading state,
+// the warning line, the marketplace button and the templates of a tab and
+// of the slots.
+#pragma once
+
+#include <string>
+
+#include "model/shop/shop_item_instance_data.h"
+
+namespace engine {
+class Object;
+}
+
+namespace menus {
+
+struct ShopControls {
+  static constexpr const char* kFeaturedTab = "ShopFeaturedTab";
+  static constexpr const char* kOffersTab = "ShopOffersTab";
+  static constexpr const char* kSkinsTab = "ShopSkinsTab";
+  static constexpr const char* kChestsTab = "ShopChestsTab";
+  static constexpr const char* kRunesTab = "ShopRunesTab";
+  static constexpr const char* kCrystalsTab = "ShopCrystalsTab";
+  static constexpr const char* kTabMark = "ShopTabSelected";
+  static constexpr const char* kStrip = "ShopStrip";
+  static constexpr const char* kContent = "ShopContent";
+  static constexpr const char* kLoading = "ShopLoading";
+  static constexpr const char* kWarning = "ShopWarning";
+  static constexpr const char* kMarketplace = "ShopMarketplaceButton";
+  static constexpr const char* kShopToDo = "ShopToDo";
+  static constexpr const char* kFreeToDo = "ShopFreeToDo";
+  static constexpr const char* kMarketplaceToDo = "ShopMarketplaceToDo";
+  static constexpr const char* kTemplates = "ShopTemplates";
+  // Parts of a tab.
+  static constexpr const char* kTitle = "TabTitle";
+  static constexpr const char* kMainTab = "TabMain";
+  static constexpr const char* kGrid = "TabGrid";
+  static constexpr const char* kFeaturedRow = "TabFeaturedRow";
+  static constexpr const char* kNoOffers = "TabNoOffers";
+  // Parts of a slot.
+  static constexpr const char* kSlotButton = "SlotButton";
+  static constexpr const char* kFrame = "SlotFrame";
+  static constexpr const char* kPicture = "SlotPicture";
+  static constexpr const char* kName = "SlotName";
+  static constexpr const char* kAmount = "SlotAmount";
+  static constexpr const char* kNoDiscount = "SlotNoDiscount";
+  static constexpr const char* kRarity = "SlotRarity";
+  static constexpr const char* kLock = "SlotLock";
+  static constexpr const char* kPrice = "SlotPrice";
+  static constexpr const char* kToDo = "SlotToDo";
+  static constexpr const char* kSlotFreeToDo = "SlotFreeToDo";
+};
+
+// "Tab OFFERS"; a slot is "Slot <shop item id>" ("Slot daily_<slot>" for a
+// daily deal, which has no id), the marketplace slot "MarketplaceSlot".
+std::string ShopTabName(const char* sectionName);
+std::string ShopSlotName(const Model::ShopItemInstanceData& item);
+inline constexpr const char* kMarketplaceSlotName = "MarketplaceSlot";
+
+void BuildShopSection(engine::Object& root);
+
+}  // namespace menus

@@ -1,0 +1,230 @@
+// The store section's controller: loading and building the shop, the
+// purchase hand-offs and the shop's badges.
+#include "menus/shop/shop_manager.h"
+
+#include "account/session/persistent_auth_manager.h"
+#include "core/utils/manager_access.h"
+#include "engine/core/engine.h"
+#include "engine/core/object.h"
+#include "menus/badges/shop_to_do.h"
+#include "menus/badges/todo_handler.h"
+#include "menus/shell/menus_manager.h"
+#include "menus/shop/shop_journal.h"
+#include "menus/shop/slot_shop_item_handler.h"
+#include "menus/shop/ui_shop_manager.h"
+#include "model/battle_pass/qx_battle_pass.h"
+#include "model/player/player_data.h"
+#include "net/session/server_data_manager.h"
+#include "net/session/session_access.h"
+#include "net/session/session_managers.h"
+#include "shell/root/persistent_managers.h"
+#include "shell/services/web3_manager.h"
+#include "ui/kit/controls.h"
+
+namespace menus {
+
+namespace {
+
+bool IsFree(const Model::ShopItemInstanceData& item, double tolkToUsd) {
+  return ShopPrice(item, tolkToUsd) == 0.0f && !item.m_AlreadyBought;
+}
+
+}  // namespace
+
+void ShopManager::OnStart() {
+  if (net::ServerDataManager* serverData = net::CurrentServerDataManager()) {
+    const engine::Ref<ShopManager> self(this);
+    serverData->m_EventNewServerData.Add(this, [self] {
+      if (ShopManager* shop = self.Get()) shop->ResetShop();
+    });
+    serverData_ = engine::Ref<engine::Component>(serverData);
+  }
+}
+
+void ShopManager::OnDestroyed() {
+  if (auto* serverData = dynamic_cast<net::ServerDataManager*>(serverData_.Get())) {
+    serverData->m_EventNewServerData.Remove(this);
+  }
+}
+
+ShopManager* ShopManager::Current() {
+  MenusManager* shell = MenusManager::Current();
+  if (shell == nullptr) return nullptr;
+  return dynamic_cast<ShopManager*>(shell->m_SectionScreens[static_cast<std::size_t>(SECTIONS::STORE)].Get());
+}
+
+ShopContext ShopManager::CurrentContext() {
+  ShopContext context;
+  if (const Model::PlayerData* player = GameUtils::GetPlayerData()) {
+    context.maxElo = player->m_MaxELO;
+    if (const Model::QXBattlePassState* state = player->GetCurrentBattlePassState()) {
+      context.battlePassTier = state->m_Tier;
+    }
+  }
+  context.web3Build = account::PersistentAuthManager::IsWeb3Build;
+  if (const net::ServerDataManager* serverData = net::CurrentServerDataManager()) {
+    const Model::ServerConfigData* config = serverData->GetServerConfigData();
+    context.fiatPurchases = config != nullptr && config->IsFiatPurchasesEnabled();
+  }
+  const shell::PersistentManagers* root = shell::PersistentManagers::Instance();
+  if (const shell::Web3Manager* web3 = root != nullptr ? root->m_Web3Manager.Get() : nullptr) {
+    context.tolkToUsd = web3->m_TolkToUSDConversion;
+  }
+  return context;
+}
+
+void ShopManager::Setup() {
+  const ShopSection tab = m_TabAfterLoading;
+  m_TabAfterLoading = ShopSection::FEATURED;
+  engine::StartTask(*this, OnShopLoad(tab));
+}
+
+engine::Task ShopManager::OnShopLoad(ShopSection tabAfterLoading) {
+  GameUtils::BlockInput(true);
+  UIShopManager* view = m_UIShopManager.Get();
+  if (view != nullptr) {
+    view->ShowLoadingTab();
+    view->DestroyAll();
+  }
+  co_await engine::Await(SetUp());
+  if (UIShopManager* shown = m_UIShopManager.Get()) {
+    // Without a featured item the shop opens on the daily deals.
+    const bool noFeatured = tabAfterLoading == ShopSection::FEATURED && !featuredShown_;
+    shown->HideLoadingTab(noFeatured ? ShopSection::OFFERS : tabAfterLoading);
+  }
+  GameUtils::BlockInput(false);
+}
+
+engine::Task ShopManager::SetUp() {
+  m_CurrentState = ShopState::PROCESSING;
+  const double start = GetEngine().GetTime().RealSinceStartupDouble();
+  auto ready = [] {
+    const net::ServerDataManager* serverData = net::CurrentServerDataManager();
+    return serverData != nullptr && serverData->IsReady();
+  };
+  while (!ready()) {
+    if (GetEngine().GetTime().RealSinceStartupDouble() - start > kLoadTimeoutSeconds) {
+      // The server data never came: the warning, and the shop unblocks.
+      if (UIShopManager* view = m_UIShopManager.Get()) view->CantRetrieveShopItems();
+      m_CurrentState = ShopState::READY;
+      co_return;
+    }
+    co_await engine::NextFrame();
+  }
+  const net::ServerDataManager* serverData = net::CurrentServerDataManager();
+  if (serverData != nullptr && serverData->m_ShopItemsResponse != nullptr) {
+    if (GetObject().ActiveInTree()) {
+      co_await engine::Await(BuildShop(serverData->m_ShopItemsResponse));
+    } else if (UIShopManager* view = m_UIShopManager.Get()) {
+      view->CantRetrieveShopItems();
+    }
+  }
+  ToDoHandler::Refresh(ToDoType::SHOP);
+  SetToDoBubbles();
+  m_CurrentState = ShopState::READY;
+  if (UIShopManager* view = m_UIShopManager.Get()) {
+    ui::kit::SetShown(view->m_MarketplaceButton, account::PersistentAuthManager::IsWeb3Build);
+  }
+}
+
+engine::Task ShopManager::BuildShop(std::shared_ptr<const Model::GetShopItemsResponse> response) {
+  UIShopManager* view = m_UIShopManager.Get();
+  if (view == nullptr) co_return;
+  if (!view->m_ShopStock.empty()) view->DestroyAll();
+  m_ShopItems = response->m_ShopItems.value_or(ShopItemList{});
+  const ShopContext context = CurrentContext();
+  const ShopLists lists = BuildShopLists(*response, context);
+  featuredShown_ = !lists.featured.empty();
+  view->GenerateShopSlots(lists, context);
+  co_await engine::NextFrame();
+  if (UIShopManager* shown = m_UIShopManager.Get()) {
+    shown->ResetButtons();
+    if (!featuredShown_) shown->StartAtOffersTab();
+  }
+}
+
+void ShopManager::ResetShop() {
+  if (UIShopManager* view = m_UIShopManager.Get()) view->DestroyAll();
+  engine::StartTask(*this, SetUp());
+}
+
+ShopSection ShopManager::GetCurrentTab() const {
+  const UIShopManager* view = m_UIShopManager.Get();
+  return view != nullptr ? view->GetCurrentTab() : ShopSection::FEATURED;
+}
+
+void ShopManager::OnItemBought(const Model::ShopItemInstanceData& item) {
+  const Model::ShopItemInstanceData bought = item;
+  if (SlotShopItemHandler* slot = m_CurrentItem.Get(); slot != nullptr && slot->m_ShopItem.m_Id == bought.m_Id) {
+    slot->OnBought();
+  }
+  if (UIShopManager* view = m_UIShopManager.Get()) view->Refresh(bought);
+  if (MenusManager* shell = MenusManager::Current()) shell->RefreshUserdata(false, false, true, false, true);
+}
+
+void ShopManager::OnItemBought() {
+  if (const SlotShopItemHandler* slot = m_CurrentItem.Get())
+    OnItemBought(Model::ShopItemInstanceData(slot->m_ShopItem));
+}
+
+void ShopManager::OnItemBoughtFailed() {
+  if (SlotShopItemHandler* slot = m_CurrentItem.Get()) slot->m_EnableButton = true;
+}
+
+void ShopManager::OnPurchaseSectionClosed() {
+  if (UIShopManager* view = m_UIShopManager.Get()) view->SpawnCurrencies();
+}
+
+void ShopManager::SetToDoBubbles() {
+  UIShopManager* view = m_UIShopManager.Get();
+  const Model::PlayerData* player = GameUtils::GetPlayerData();
+  if (view == nullptr || player == nullptr) return;
+  engine::Prefs& prefs = GetEngine().GetPrefs();
+  const std::string playerId = player->GetPlayerId();
+  const double rate = CurrentContext().tolkToUsd;
+  int count = 0;
+  for (const engine::Ref<SlotShopItemHandler>& ref : view->m_ShopStock) {
+    SlotShopItemHandler* slot = ref.Get();
+    if (slot == nullptr) continue;
+    const Model::ShopItemInstanceData& item = slot->m_ShopItem;
+    const bool free = IsFree(item, rate);
+    const bool dailyAvailable =
+        item.IsDailyDeal() && player->CanBuyDailyOfferSlot(item.m_CreationTime, item.m_DailyDealSlot);
+    if (free && (dailyAvailable || item.m_OneTime)) {
+      if (prefs.GetInt(kHasLoggedKey + playerId, 1) == 0) {
+        prefs.SetInt(kVisitedDailyOfferKey + playerId, 0);
+        prefs.SetInt(kHasLoggedKey + playerId, 1);
+        slot->SetToDoBubble(true, true);
+        m_FreeToDo = true;
+      } else if (prefs.GetInt(kVisitedDailyOfferKey + playerId, 0) == 0) {
+        slot->SetToDoBubble(true, true);
+        m_FreeToDo = true;
+      } else {
+        slot->SetToDoBubble(false, false);
+        m_FreeToDo = false;
+      }
+    } else if (slot->m_IsBundle && prefs.GetInt(item.m_Id.value_or("") + "_" + playerId, 0) == 0) {
+      slot->SetToDoBubble(true, false);
+      if (!slot->m_IsFeatured) ++count;
+    } else {
+      slot->SetToDoBubble(false, false);
+    }
+  }
+  view->SetToDoBubble(count, m_FreeToDo);
+  m_ToDoAmount = count;
+  const net::ServerDataManager* serverData = net::CurrentServerDataManager();
+  const Model::DateTimeOffset update =
+      serverData != nullptr && serverData->m_ShopItemsResponse != nullptr
+          ? serverData->m_ShopItemsResponse->m_TolkUpdateTime.value_or(Model::DateTimeOffset::MinValue())
+          : Model::DateTimeOffset::MinValue();
+  m_MarketplaceToDo =
+      player->m_LastTolkShopUpdateSeen.UtcUnixMs() < update.UtcUnixMs() && account::PersistentAuthManager::IsWeb3Build;
+  view->SetMarketplaceToDo(m_MarketplaceToDo ? "!" : "");
+  ShopToDo& badges = GetEngine().Facility<ShopToDo>();
+  badges.m_ToDoAmount = m_ToDoAmount;
+  badges.m_FreeToDo = m_FreeToDo;
+  badges.m_MarketplaceToDo = m_MarketplaceToDo;
+  JournalBadges(GetEngine(), m_ToDoAmount, m_FreeToDo, m_MarketplaceToDo);
+}
+
+}  // namespace menus

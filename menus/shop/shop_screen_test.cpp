@@ -1,0 +1,452 @@
+// The store section and its purchase section over the local test backend:
+// the tabs built from the session's shop list, the slots' texts and badges,
+// and purchases pressed through the pay buttons.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "core/errors/error_texts.h"
+#include "core/text/translation.h"
+#include "core/utils/manager_access.h"
+#include "engine/ui/button.h"
+#include "engine/ui/rect_node.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/ui_screen.h"
+#include "menus/shop/popup_purchase_shop_item_handler.h"
+#include "menus/shop/purchase_layout.h"
+#include "menus/shop/purchase_section.h"
+#include "menus/shop/shop_layout.h"
+#include "menus/shop/shop_manager.h"
+#include "menus/shop/slot_shop_item_handler.h"
+#include "menus/shop/slot_shop_marketplace_handler.h"
+#include "menus/shop/tab_shop_handler.h"
+#include "menus/shop/ui_shop_manager.h"
+#include "menus/testing/menus_shell_fixture.h"
+#include "model/player/player_data.h"
+#include "net/session/server_data_manager.h"
+#include "net/session/session_managers.h"
+#include "shell/root/persistent_managers.h"
+#include "shell/scenes/treasure_room_helper_manager.h"
+#include "testing/backend/shop_routes.h"
+#include "ui/toolkit/buttons/button_visuals.h"
+
+namespace menus {
+namespace {
+
+using nlohmann::json;
+using C = ShopControls;
+using P = PurchaseControls;
+
+json Line(int type, int amount, const char* id = nullptr) {
+  json line = {{"m_ItemType", type}, {"m_ItemAmount", amount}};
+  if (id != nullptr) line["m_ItemId"] = id;
+  return line;
+}
+
+// Item types and shop types as the backend numbers them.
+constexpr int kAspect = 1, kHard = 2, kSoft = 3, kChest = 5, kSkill = 7;
+constexpr int kOffers = 1, kSkins = 2, kChests = 3, kCurrency = 4;
+
+json Offer(const std::string& id, int type, json costs, json lines) {
+  return {{"m_Id", id},       {"m_Type", type}, {"m_Costs", std::move(costs)},
+          {"m_Items", lines}, {"m_Size", 1},    {"m_DisappearOnPurchase", false}};
+}
+
+// The shop the tests open: a featured bundle, currency packs at and above
+// the player's balance (1250 runestones, 40 crystals), chests (one above the
+// player's ELO), a skin priced in runestones and the token, two daily deals.
+json ShopList(bool withFeatured = true) {
+  json bundle = Offer("bundle", kOffers, {{"HARD", 30}},
+                      {Line(kSoft, 500), Line(kChest, 1, "chest_0002"), Line(kSkill, 2, "skill_0010")});
+  bundle["m_Size"] = 3;
+  if (withFeatured) bundle["m_FeaturedSize"] = 3;
+  bundle["m_Name"] = "SHOP/TID_STARTER_BUNDLE";
+  json locked = Offer("chest_locked", kChests, {{"SOFT", 20}}, {Line(kChest, 1, "chest_0001")});
+  locked["m_MinElo"] = 500;
+  json gift = Offer("gift", kCurrency, {{"SOFT", 0}}, {Line(kSoft, 50)});
+  gift["m_OneTime"] = true;
+  return {{"m_ShopToken", "token-7"},
+          {"m_ShopCurrency", "USD"},
+          {"m_DailyOffers",
+           {{"m_CreationTime", 77},
+            {"m_DailySlots",
+             {{{"m_Type", kSoft},
+               {"m_Currency", 2},
+               {"m_RatedDailySlots", {{{"m_ELO", 0}, {"m_Amount", 300}, {"m_Cost", 5}}}}},
+              {{"m_Type", kHard},
+               {"m_Currency", 1},
+               {"m_RatedDailySlots", {{{"m_ELO", 0}, {"m_Amount", 3}, {"m_Cost", 90}}}}}}}}},
+          {"m_ShopItems",
+           {bundle, Offer("runes_exact", kCurrency, {{"SOFT", 1250}}, {Line(kSoft, 10)}),
+            Offer("crystals_dear", kCurrency, {{"HARD", 41}}, {Line(kHard, 100)}), gift,
+            Offer("chest50", kChests, {{"SOFT", 50}}, {Line(kChest, 1, "chest_0002")}),
+            Offer("chest20", kChests, {{"SOFT", 20}}, {Line(kChest, 1, "chest_0002")}), locked,
+            Offer("skin_tolk", kSkins, {{"SOFT", 300}, {"TOLK", 5}}, {Line(kAspect, 1, "hero_0003_variant_02")}),
+            Offer("fiat", kCurrency, {{"MONEY", 4.99}}, {Line(kHard, 500)}), [] {
+              json once = Offer("once", kCurrency, {{"SOFT", 5}}, {Line(kSoft, 1)});
+              once["m_DisappearOnPurchase"] = true;
+              return once;
+            }()}}};
+}
+
+// A part of the slot of a shop item ("Slot chest20/SlotPrice").
+std::string Slot(const std::string& id, const char* part) { return "Slot " + id + "/" + part; }
+
+class ShopScreen : public menus_testing::MenusShellFixture {
+ protected:
+  void SetUp() override {
+    backend_.Always("GET", "shop/items", local_backend::ScriptedReply::Success(ShopList()));
+    StartOnMenus();
+  }
+
+  // The store as the header's button opens it, once its shop is built.
+  bool OpenStore() {
+    Shell().SetStoreSection(ShopTab::FEATURED);
+    return Until([&] {
+      const ShopManager* shop = ShopManager::Current();
+      return shop != nullptr && shop->m_CurrentState == ShopManager::ShopState::READY && GameUtils::CanProcessInput();
+    });
+  }
+  ShopManager& Shop() { return engine::testing::The(ShopManager::Current(), "the shop"); }
+  UIShopManager& View() { return engine::testing::The(Shop().m_UIShopManager.Get()); }
+  TabShopHandler& Tab(ShopSection section) { return engine::testing::The(View().m_Tabs.at(section).Get()); }
+  std::vector<std::string> SlotNames(ShopSection section) {
+    std::vector<std::string> names;
+    for (const auto& slot : View().m_TabStock.at(section))
+      names.push_back(engine::testing::The(slot.Get()).GetObject().Name());
+    return names;
+  }
+  Model::PlayerData& Player() { return engine::testing::The(GameUtils::GetPlayerData()); }
+  PopupPurchaseShopItemHandler* Section() { return ShownPurchaseSection(); }
+  // Taps a slot and waits for its purchase section.
+  bool OpenItem(const std::string& slotName) {
+    if (!driver_.Tap(slotName + "/" + C::kSlotButton)) return false;
+    return Until([&] { return Section() != nullptr && GameUtils::CanProcessInput(); });
+  }
+  bool Pay() { return driver_.Tap(std::string(P::kPrimaryPay)); }
+  bool BackInStore() {
+    return Until([&] { return Shell().m_CurrentSection == SECTIONS::STORE && Section() == nullptr; });
+  }
+
+  local_backend::ShopRoutes shop_{backend_};
+};
+
+TEST_F(ShopScreen, TheTabsAreBuiltSortedAndFilteredFromTheSessionsList) {
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(OpenStore());
+  EXPECT_EQ(View().GetCurrentTab(), ShopSection::FEATURED);
+  EXPECT_EQ(SlotNames(ShopSection::FEATURED), std::vector<std::string>{"Slot bundle"});
+  EXPECT_EQ(SlotNames(ShopSection::OFFERS), (std::vector<std::string>{"Slot daily_0", "Slot daily_1"}));
+  EXPECT_EQ(SlotNames(ShopSection::CHESTS),
+            (std::vector<std::string>{"Slot chest20", "Slot chest_locked", "Slot chest50"}))
+      << "cheaper first, equal prices by id; the locked chest shows because it is priced in runestones";
+  EXPECT_EQ(SlotNames(ShopSection::RUNESTONES),
+            (std::vector<std::string>{"Slot gift", "Slot once", "Slot runes_exact"}));
+  EXPECT_EQ(SlotNames(ShopSection::ELEMENTAL_CRYSTALS), std::vector<std::string>{"Slot crystals_dear"})
+      << "real-money items stay off the screen while fiat purchases are off";
+  EXPECT_EQ(SlotNames(ShopSection::SKINS), std::vector<std::string>{"Slot skin_tolk"});
+  EXPECT_EQ(engine::testing::The(net::CurrentServerDataManager()).m_ShopItemsResponse->m_ShopItems->size(), 10u);
+
+  // The grid tabs' widths follow their slot counts; the chests' one row.
+  EXPECT_FLOAT_EQ(Tab(ShopSection::CHESTS).m_TabWidth, 20.0f + 20.0f - 20.0f + 3 * (300.0f + 20.0f));
+  EXPECT_FLOAT_EQ(Tab(ShopSection::OFFERS).m_TabWidth, 20.0f + 20.0f - 20.0f + 1 * (300.0f + 20.0f));
+
+  // Prices, locks and badges as the player sees them.
+  EXPECT_EQ(driver_.Text(Slot("chest20", C::kPrice)), "<sprite name=currency_soft> 20");
+  EXPECT_EQ(driver_.Text(Slot("chest_locked", C::kPrice)),
+            GameUtils::GetTranslation("MAIN_MENU/TID_UNLOCKS_AT") + " 500 <sprite name=trophy_icon>");
+  EXPECT_TRUE(driver_.Shown(Slot("chest_locked", C::kLock)));
+  EXPECT_EQ(driver_.Text(Slot("gift", C::kPrice)), GameUtils::GetTranslation("MISC/TID_FREE"));
+  // A new bundle on the featured tab shows its badge and is not counted.
+  EXPECT_TRUE(driver_.Shown(Slot("bundle", C::kToDo) + "/Body"));
+  EXPECT_EQ(Shop().m_ToDoAmount, 0);
+
+  // The draw list: each tab's title, then its slots in order with their
+  // prices (a sprite tag draws as its sprite) and badges.
+  const std::string dump = harness_->Facility<engine::UiScreen>().Dump();
+  const auto lineOf = [&](const std::string& path) {
+    const std::size_t at = dump.find(path + " ");
+    return at == std::string::npos ? std::string() : dump.substr(at, dump.find('\n', at) - at);
+  };
+  EXPECT_NE(lineOf("Tab FEATURED/TabTitle").find("\"Featured\""), std::string::npos);
+  EXPECT_NE(lineOf("Slot bundle/SlotPrice").find(" 30\" size=28 sprites=currency_hard"), std::string::npos)
+      << lineOf("Slot bundle/SlotPrice");
+  EXPECT_NE(lineOf("Slot bundle/SlotToDo/Body/Text").find("\"!\""), std::string::npos);
+  EXPECT_NE(lineOf("Slot chest_locked/SlotPrice").find("Unlocks at 500"), std::string::npos);
+  EXPECT_LT(dump.find("Slot chest20/"), dump.find("Slot chest_locked/"));
+  EXPECT_LT(dump.find("Slot chest_locked/"), dump.find("Slot chest50/"));
+  driver_.Snapshot("shop_featured");
+}
+
+TEST_F(ShopScreen, WithoutAFeaturedItemTheShopOpensOnTheDailyDealsAndAnEmptyTabSaysSo) {
+  if (HasFatalFailure()) return;
+  auto& response = *engine::testing::The(net::CurrentServerDataManager()).m_ShopItemsResponse;
+  for (auto& item : *response.m_ShopItems) item.m_FeaturedSize = Model::ShopItemInstanceData::ShopItemSize::UNDEFINED;
+  std::erase_if(*response.m_ShopItems,
+                [](const auto& item) { return item.m_Type == Model::ShopItemInstanceData::ShopItemType::SKINS; });
+  ASSERT_TRUE(OpenStore());
+  EXPECT_EQ(View().GetCurrentTab(), ShopSection::OFFERS);
+  EXPECT_FALSE(driver_.Interactable(C::kFeaturedTab));
+  EXPECT_TRUE(driver_.Interactable(C::kOffersTab));
+  EXPECT_FLOAT_EQ(Tab(ShopSection::SKINS).m_TabWidth, TabShopHandler::kEmptyTabWidth);
+  EXPECT_TRUE(driver_.Shown(ShopTabName("SKINS") + "/" + C::kNoOffers));
+  EXPECT_FALSE(driver_.Shown(ShopTabName("CHESTS") + "/" + C::kNoOffers));
+}
+
+TEST_F(ShopScreen, ALockedSlotRefusesAndAFreeGiftShowsBothBadgesUntilOpened) {
+  if (HasFatalFailure()) return;
+  const std::string player = Player().GetPlayerId();
+  engine::Prefs& prefs = harness_->GetPrefs();
+  // The first log-in of a day shows the gift even after a visit.
+  prefs.SetInt(std::string(ShopManager::kHasLoggedKey) + player, 0);
+  prefs.SetInt(std::string(ShopManager::kVisitedDailyOfferKey) + player, 1);
+  ASSERT_TRUE(OpenStore());
+  EXPECT_TRUE(Shop().m_FreeToDo);
+  EXPECT_TRUE(driver_.Shown(Slot("gift", C::kSlotFreeToDo) + "/Body"));
+  EXPECT_EQ(prefs.GetInt(std::string(ShopManager::kVisitedDailyOfferKey) + player, -1), 0);
+  EXPECT_EQ(prefs.GetInt(std::string(ShopManager::kHasLoggedKey) + player, -1), 1);
+
+  driver_.Mark();
+  ASSERT_TRUE(driver_.Tap(Slot("chest_locked", C::kSlotButton)));
+  const std::vector<std::string> banner = driver_.Lines("ui.banner");
+  ASSERT_FALSE(banner.empty());
+  EXPECT_NE(banner.back().find(GameUtils::GetTranslation("SHOP/TID_DEAL_LOCKED_ALERT")), std::string::npos);
+  EXPECT_EQ(Section(), nullptr);
+
+  // Opening the gift marks it visited: its badges go at the next count.
+  ASSERT_TRUE(OpenItem("Slot gift"));
+  EXPECT_EQ(prefs.GetInt(std::string(ShopManager::kVisitedDailyOfferKey) + player, -1), 1);
+  Shop().SetToDoBubbles();
+  EXPECT_FALSE(Shop().m_FreeToDo);
+  EXPECT_FALSE(driver_.Shown(Slot("gift", C::kSlotFreeToDo) + "/Body"));
+}
+
+TEST_F(ShopScreen, ABalanceEqualToThePriceBuysSpendsOnceAndReturnsToTheStore) {
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(OpenStore());
+  ASSERT_TRUE(OpenItem("Slot runes_exact"));
+  EXPECT_EQ(Shell().m_CurrentSection, SECTIONS::SHOP_ITEM);
+  EXPECT_EQ(driver_.Text(P::kPrimaryPay), "<sprite name=currency_soft> 1 250");
+  driver_.Snapshot("shop_purchase_section");
+  const int soft = Player().m_SoftCurrency;
+  ASSERT_EQ(soft, 1250);
+  driver_.Mark();
+  ASSERT_TRUE(Pay());
+  ASSERT_TRUE(BackInStore());
+  EXPECT_EQ(Player().m_SoftCurrency, 10) << "the price once, the contents once";
+  const std::vector<local_backend::ShopRoutes::Bought> bought = shop_.Purchases();
+  ASSERT_EQ(bought.size(), 1u);
+  EXPECT_EQ(bought[0].route, local_backend::ShopRoutes::kItemRoute);
+  EXPECT_EQ(bought[0].shopItemId, "runes_exact");
+  const std::vector<std::string> lines = driver_.Lines("menus.shop");
+  ASSERT_GE(lines.size(), 2u);
+  EXPECT_NE(lines[0].find("bought runes_exact currency=SOFT price=1250"), std::string::npos) << lines[0];
+  EXPECT_NE(lines[1].find("claim runes_exact items=SOFT_CURRENCY:\u00d710"), std::string::npos) << lines[1];
+}
+
+TEST_F(ShopScreen, AShortBalanceShowsRedClickableAndOpensTheBalancePopupWithoutARequest) {
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(OpenStore());
+  ASSERT_TRUE(OpenItem("Slot crystals_dear"));
+  const std::string price = driver_.Text(P::kPrimaryPay);
+  EXPECT_EQ(price, "<color=#FF0000><sprite name=currency_hard> 41</color>");
+  EXPECT_TRUE(driver_.Interactable(P::kPrimaryPay));
+  const PopupPurchaseShopItemHandler& section = engine::testing::The(Section());
+  const auto& visuals =
+      engine::testing::The(engine::testing::The(section.m_PrimaryPayButton.Get()).GetObject().Get<ui::ButtonVisuals>());
+  EXPECT_TRUE(visuals.m_ForceNonInteractable) << "the disabled look";
+  driver_.Mark();
+  ASSERT_TRUE(Pay());
+  const std::vector<std::string> shown = driver_.PopupsShown();
+  ASSERT_FALSE(shown.empty());
+  EXPECT_NE(shown.back().find("CONFIRMATION"), std::string::npos);
+  EXPECT_TRUE(shop_.Purchases().empty()) << "nothing is sent";
+  // Back closes the balance popup only.
+  Shell().OnGoBack();
+  EXPECT_EQ(Shell().m_CurrentSection, SECTIONS::SHOP_ITEM);
+  EXPECT_NE(Section(), nullptr);
+}
+
+TEST_F(ShopScreen, ADailyDealGoesToItsOwnRouteAndMarksItsSlot) {
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(OpenStore());
+  ASSERT_TRUE(OpenItem("Slot daily_0"));
+  ASSERT_TRUE(Pay());
+  ASSERT_TRUE(BackInStore());
+  const std::vector<local_backend::ShopRoutes::Bought> bought = shop_.Purchases();
+  ASSERT_EQ(bought.size(), 1u);
+  EXPECT_EQ(bought[0].route, local_backend::ShopRoutes::kDailyRoute);
+  EXPECT_FALSE(Player().CanBuyDailyOfferSlot(77, 0));
+  EXPECT_EQ(driver_.Text(Slot("daily_0", C::kPrice)), GameUtils::GetTranslation("MISC/TID_ALREADY_BOUGHT"));
+}
+
+TEST_F(ShopScreen, AFailedPurchaseShowsTheCodesTextKeepsTheBalanceAndFreesTheSlot) {
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(OpenStore());
+  ASSERT_TRUE(OpenItem("Slot runes_exact"));
+  shop_.ScriptNext(local_backend::ShopRoutes::kItemRoute,
+                   local_backend::ScriptedReply::Code(BackendResponseCode::NOT_ENOUGH_CURRENCY));
+  driver_.Mark();
+  ASSERT_TRUE(Pay());
+  ASSERT_TRUE(Until([&] { return !driver_.PopupsShown().empty(); }));
+  EXPECT_NE(driver_.PopupsShown().back().find(GameUtils::GetTranslation("ERROR/TID_NOT_ENOUGH_CURRENCY")),
+            std::string::npos)
+      << driver_.PopupsShown().back();
+  EXPECT_EQ(Player().m_SoftCurrency, 1250);
+  ASSERT_TRUE(driver_.Tap("Confirm"));
+  ASSERT_TRUE(BackInStore());
+  SlotShopItemHandler& slot = engine::testing::The(View().m_TabStock.at(ShopSection::RUNESTONES).back().Get());
+  EXPECT_TRUE(slot.m_EnableButton);
+}
+
+TEST_F(ShopScreen, BackDuringARequestDoesNothing) {
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(OpenStore());
+  ASSERT_TRUE(OpenItem("Slot runes_exact"));
+  local_backend::ScriptedReply slow = local_backend::ScriptedReply::Success(json::object());
+  slow.delayMs = 400;
+  shop_.ScriptNext(local_backend::ShopRoutes::kItemRoute, slow);
+  ASSERT_TRUE(Pay());
+  ASSERT_TRUE(engine::testing::The(Section()).IsTransactionInProgress());
+  Shell().OnGoBack();
+  EXPECT_EQ(Shell().m_CurrentSection, SECTIONS::SHOP_ITEM);
+  EXPECT_NE(Section(), nullptr);
+  ASSERT_TRUE(BackInStore());
+  EXPECT_EQ(Player().m_SoftCurrency, 10);
+}
+
+TEST_F(ShopScreen, ABoughtBundleOpensInTheTreasureRoomUnderTheDefaultChest) {
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(OpenStore());
+  const std::size_t chests = Player().m_Chests.size();
+  ASSERT_TRUE(OpenItem("Slot bundle"));
+  driver_.Mark();
+  ASSERT_TRUE(Pay());
+  shell::TreasureRoomHelperManager& queue = engine::testing::The(
+      engine::testing::The(shell::PersistentManagers::Instance()).m_TreasureRoomHelperManager.Get());
+  ASSERT_TRUE(Until([&] { return queue.m_PrecalculatedLoot != nullptr; }));
+  EXPECT_EQ(queue.m_Status, shell::TreasureRoomMode::SHOP);
+  EXPECT_EQ(queue.m_VisualChestDefId, std::optional<std::string>("chest_0036"));
+  EXPECT_TRUE(queue.m_PlayerChests.empty());
+  ASSERT_TRUE(queue.m_PrecalculatedLoot->m_LootItems.has_value());
+  EXPECT_EQ(queue.m_PrecalculatedLoot->m_LootItems->size(), 2u) << "the currency and the skill copies";
+  EXPECT_EQ(Player().m_Chests.size(), chests + 1) << "the bundle's one chest, once";
+  EXPECT_TRUE(Until([&] { return harness_->GetJournal().Count("scene", "TREASURE_ROOM") > 0; }));
+}
+
+TEST_F(ShopScreen, ThePurchaseSectionShowsEachPriceAsItsCurrencyReadsIt) {
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(OpenStore());
+  struct Case {
+    const char* slot;
+    std::string primary;
+    bool usdLine;
+  };
+  const Case cases[] = {
+      {"Slot gift", GameUtils::GetTranslation("MISC/TID_FREE"), false},
+      // A game currency beside the token: the game currency pays; the
+      // token's button is for web3 builds, its dollar line shows.
+      {"Slot skin_tolk", "<sprite name=currency_soft> 300", true},
+      {"Slot chest20", "<sprite name=currency_soft> 20", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.slot);
+    ASSERT_TRUE(OpenItem(c.slot));
+    EXPECT_EQ(driver_.Text(P::kPrimaryPay), c.primary);
+    EXPECT_TRUE(driver_.Shown(P::kPrimaryPay));
+    EXPECT_FALSE(driver_.Shown(P::kSecondaryContainer));
+    EXPECT_EQ(driver_.Shown(P::kUsdContainer), c.usdLine);
+    Shell().OnGoBack();
+    ASSERT_TRUE(BackInStore());
+  }
+}
+
+TEST_F(ShopScreen, TheMarketplaceSlotOpensTheTokenShopClearsItsBadgeAndReportsAFailedMark) {
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(OpenStore());
+  // Outside web3 builds the tab places no marketplace slot: this one is
+  // made from the tab's own template.
+  TabShopHandler& featured = Tab(ShopSection::FEATURED);
+  engine::Object& slot = engine::Instantiate(engine::testing::The(featured.m_MarketplaceSlotPrefab.Get()),
+                                             featured.m_FeaturedTabContainer.Get());
+  slot.SetName(kMarketplaceSlotName);
+  slot.SetActive(true);
+  auto& marketplace = engine::testing::The(slot.Get<SlotShopMarketplaceHandler>());
+  marketplace.SetToDo("!");
+  harness_.Step(2);
+  EXPECT_TRUE(driver_.Shown(std::string(kMarketplaceSlotName) + "/" + C::kToDo + "/Body"));
+  backend_.Close(local_backend::BackendService::Validator);
+  driver_.Mark();
+  ASSERT_TRUE(driver_.Tap(std::string(kMarketplaceSlotName) + "/" + C::kSlotButton));
+  EXPECT_EQ(driver_.Lines("browser").size(), 1u) << "the token shop's page";
+  EXPECT_FALSE(driver_.Shown(std::string(kMarketplaceSlotName) + "/" + C::kToDo + "/Body"));
+  EXPECT_GT(Player().m_LastTolkShopUpdateSeen.UtcUnixMs(), 0);
+  ASSERT_TRUE(Until([&] { return !driver_.PopupsShown().empty(); }));
+  EXPECT_NE(driver_.PopupsShown().back().find(GameUtils::GetTranslation("ERROR/TID_CONNECTION_ERROR")),
+            std::string::npos)
+      << driver_.PopupsShown().back();
+  EXPECT_FALSE(Shop().m_MarketplaceToDo);
+}
+
+TEST_F(ShopScreen, ABoughtItemThatDisappearsHasNoSlotAtTheNextBuild) {
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(OpenStore());
+  ASSERT_TRUE(OpenItem("Slot once"));
+  ASSERT_TRUE(Pay());
+  ASSERT_TRUE(BackInStore());
+  Shell().SetHomeSection(false);
+  ASSERT_TRUE(OpenStore());
+  EXPECT_EQ(SlotNames(ShopSection::RUNESTONES), (std::vector<std::string>{"Slot gift", "Slot runes_exact"}));
+}
+
+TEST_F(ShopScreen, ABoughtSkillCardStaysWithItsBoughtLabelInsteadOfThePayButton) {
+  if (HasFatalFailure()) return;
+  Model::ShopItemInstanceData card;
+  card.m_Id = "card";
+  card.m_Type = Model::ShopItemInstanceData::ShopItemType::OFFERS;
+  card.m_DisappearOnPurchase = false;
+  card.m_Costs.Add("SOFT", 100.0f);
+  card.m_Items = std::make_shared<std::vector<Model::ShopItemInstanceData::ShopItem>>(
+      std::vector<Model::ShopItemInstanceData::ShopItem>{{"skill_0010", 2, Raid::ItemType::SKILL_COPY}});
+  engine::testing::The(net::CurrentServerDataManager()).m_ShopItemsResponse->m_ShopItems->push_back(card);
+  ASSERT_TRUE(OpenStore());
+  ASSERT_TRUE(OpenItem("Slot card"));
+  ASSERT_TRUE(Pay());
+  ASSERT_TRUE(Until([&] { return driver_.Shown(P::kBought); }));
+  EXPECT_FALSE(driver_.Shown(P::kPrimaryPay));
+  EXPECT_EQ(Shell().m_CurrentSection, SECTIONS::SHOP_ITEM) << "the card stays shown";
+  EXPECT_TRUE(Player().HasSkill("skill_0010")) << "the copies were claimed";
+}
+
+TEST_F(ShopScreen, WithoutServerDataTheShopGivesUpWithAWarningAndTakesInputBack) {
+  if (HasFatalFailure()) return;
+  net::ServerDataManager& serverData = engine::testing::The(net::CurrentServerDataManager());
+  serverData.m_CurrentState = net::ServerDataState::LOADING;
+  Shell().SetStoreSection(ShopTab::FEATURED);
+  harness_.Step(2);
+  EXPECT_FALSE(GameUtils::CanProcessInput()) << "the shop waits for the server data";
+  ASSERT_TRUE(Until([] { return GameUtils::CanProcessInput(); }));
+  EXPECT_EQ(driver_.Text(C::kWarning), GameUtils::GetTranslation("ERROR/TID_INTERNAL_ERROR"));
+  EXPECT_TRUE(View().m_ShopStock.empty());
+  serverData.m_CurrentState = net::ServerDataState::READY;
+}
+
+TEST_F(ShopScreen, AScrollByHandSelectsTheTabInViewAndTheRightEndTheLast) {
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(OpenStore());
+  engine::ScrollView& scroll = engine::testing::The(View().m_ScrollRect.Get());
+  scroll.SetHorizontalNormalizedPosition(Tab(ShopSection::CHESTS).m_TabPosition + 0.01f);
+  harness_.Step();
+  EXPECT_EQ(View().GetCurrentTab(), ShopSection::CHESTS);
+  EXPECT_TRUE(driver_.Shown(std::string(C::kChestsTab) + "/" + C::kTabMark));
+  EXPECT_FALSE(driver_.Shown(std::string(C::kFeaturedTab) + "/" + C::kTabMark));
+  scroll.SetHorizontalNormalizedPosition(1.0f);
+  harness_.Step();
+  EXPECT_EQ(View().GetCurrentTab(), ShopSection::ELEMENTAL_CRYSTALS);
+}
+
+}  // namespace
+}  // namespace menus

@@ -1,0 +1,81 @@
+// `SlotShopItemHandler`: one tile of the shop. It shows one shop item (name,
+// amount, rarity, price or its state, lock, badges), opens the purchase
+// section when clicked and, after a purchase, shows the item bought and
+// hands a bought bundle or chest to the treasure room's chest queue.
+#pragma once
+
+#include "engine/core/color.h"
+#include "engine/core/component.h"
+#include "engine/core/tracked.h"
+#include "model/shop/shop_item_instance_data.h"
+
+class SkillDef;
+
+namespace engine {
+class Button;
+class Image;
+class Label;
+class Object;
+}  // namespace engine
+
+namespace menus {
+
+class ToDoHandler;
+
+class SlotShopItemHandler : public engine::Component {
+ public:
+  using ShopItemSize = Model::ShopItemInstanceData::ShopItemSize;
+
+  Model::ShopItemInstanceData m_ShopItem;
+  bool m_IsFeatured = false;
+  bool m_IsBundle = false;
+  bool m_EnableButton = true;
+  bool m_IsLocked = false;
+  bool m_IsBought = false;
+  const SkillDef* m_SkillDef = nullptr;
+  engine::Color m_BaseFrameColor = engine::Color::White();
+  // The token's dollar rate the prices are read at, set by the tab that
+  // makes the slot.
+  double m_TolkToUsd = 0.0;
+
+  // ---- set by the layout ----
+  engine::Ref<engine::Button> m_Button;
+  engine::Ref<engine::Image> m_Frame;
+  engine::Ref<engine::Image> m_ProductImage;
+  engine::Ref<engine::Label> m_GeneralName;
+  engine::Ref<engine::Label> m_CurrencyAmountText;
+  engine::Ref<engine::Label> m_ItemAmountNoDiscountText;
+  engine::Ref<engine::Label> m_RarityTag;
+  engine::Ref<engine::Label> m_PriceText;
+  engine::Ref<engine::Object> m_LockImage;
+  engine::Ref<engine::Object> m_RarityContainer;
+  engine::Ref<ToDoHandler> m_ToDo;
+  engine::Ref<ToDoHandler> m_FreeToDo;
+
+  SlotShopItemHandler();
+  SlotShopItemHandler(const SlotShopItemHandler&) = default;
+
+  void OnStart() override;
+  void OnEnabled() override;
+
+  void SetShopItem(const Model::ShopItemInstanceData& item, ShopItemSize size, bool isFeatured);
+  void RefreshSlotInformation(ShopItemSize size);
+  // The slot's button: refused while input is blocked; a bought item, a
+  // locked slot or one whose section is open answers with a message;
+  // otherwise the purchase section opens.
+  void OpenShopItem();
+  // After the purchase of this slot's item.
+  void OnBought();
+  // The item was bought elsewhere (the shop refreshes every slot of it).
+  void Refresh();
+  void SetToDoBubble(bool show, bool free);
+
+  // The name the purchase section shows for the item.
+  std::string SectionName() const;
+
+ private:
+  void OpenPurchaseSection();
+  Raid::ItemType FirstLineType() const;
+};
+
+}  // namespace menus

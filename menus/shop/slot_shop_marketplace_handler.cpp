@@ -1,0 +1,67 @@
+// The marketplace slot: its badge, its hover colours and its click.
+#include "menus/shop/slot_shop_marketplace_handler.h"
+
+#include "content/shop/device_clock.h"
+#include "core/errors/error_texts.h"
+#include "core/slots/manager_slots.h"
+#include "engine/core/engine.h"
+#include "engine/ui/image.h"
+#include "menus/badges/todo_handler.h"
+#include "menus/shop/shop_manager.h"
+#include "model/player/player_data.h"
+#include "net/endpoints/player_self_api.h"
+#include "net/session/server_data_manager.h"
+#include "net/session/session_access.h"
+#include "net/session/session_managers.h"
+#include "platform/web/browser.h"
+#include "ui/popups/popups_manager.h"
+
+namespace menus {
+
+SlotShopMarketplaceHandler::SlotShopMarketplaceHandler() {
+  RegisterCall("OnClick", &SlotShopMarketplaceHandler::OnClick);
+}
+
+void SlotShopMarketplaceHandler::SetToDo(const std::string& text) {
+  if (ToDoHandler* badge = m_ToDoHandler.Get()) badge->SetUp(text);
+}
+
+void SlotShopMarketplaceHandler::OnPointerEnter() {
+  if (engine::Image* frame = m_Frame.Get()) frame->SetColor(m_HoveredColor);
+}
+
+void SlotShopMarketplaceHandler::OnPointerExit() {
+  if (engine::Image* frame = m_Frame.Get()) frame->SetColor(m_BaseColor);
+}
+
+void SlotShopMarketplaceHandler::OnClick() {
+  const Model::DateTimeOffset now = Model::DateTimeOffset::FromUnixMs(Model::DeviceUtcNowMs());
+  if (Model::PlayerData* player = GameUtils::GetPlayerData()) player->m_LastTolkShopUpdateSeen = now;
+  const engine::Ref<SlotShopMarketplaceHandler> self(this);
+  net::PlayerSelfApi::MarkTolkShopUpdateSeen(now, nullptr, [self](BackendResponseCode code) {
+    if (SlotShopMarketplaceHandler* slot = self.Get()) slot->OnRequestError(code);
+  });
+  ToDoHandler::Refresh(ToDoType::SHOP);
+  ToDoHandler::Refresh(ToDoType::SHOP_FREE_OFFER);
+  ToDoHandler::Refresh(ToDoType::SHOP_MARKETPLACE);
+  SetToDo("");
+  if (ShopManager* shop = ShopManager::Current()) shop->SetToDoBubbles();
+  const net::ServerDataManager* serverData = net::CurrentServerDataManager();
+  platform::Browser* browser = SlotsOf(GetEngine()).browser.Get();
+  if (serverData == nullptr || browser == nullptr) return;
+  if (const std::optional<std::string> url = serverData->GetURL(net::ServerDataManager::UrlKey::TOLK_SHOP)) {
+    browser->OpenUrl(*url);
+  }
+}
+
+void SlotShopMarketplaceHandler::OnRequestError(BackendResponseCode code) {
+  ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine());
+  if (popups == nullptr) return;
+  ui::PopupConfirmationOptions options;
+  options.title = "POPUPS/TID_TEXT_ERROR";
+  options.text = GameUtils::GetErrorText(code);
+  options.confirmText = "POPUPS/TID_BUTTON_ACCEPT";
+  popups->ShowPopupConfirmation(std::move(options));
+}
+
+}  // namespace menus

@@ -1,0 +1,40 @@
+// `SlotShopMarketplaceHandler`: the shop slot that carries no item: it
+// stands for an unseen change of the publisher token's shop, marked "!",
+// and opens that shop's page in the system browser when clicked, marking
+// the change seen for the player and on the backend.
+#pragma once
+
+#include <string>
+
+#include "core/errors/backend_response_code.h"
+#include "engine/core/color.h"
+#include "engine/core/component.h"
+#include "engine/core/tracked.h"
+
+namespace engine {
+class Image;
+}
+
+namespace menus {
+
+class ToDoHandler;
+
+class SlotShopMarketplaceHandler : public engine::Component {
+ public:
+  engine::Ref<engine::Image> m_Frame;
+  engine::Color m_BaseColor = engine::Color::White();
+  engine::Color m_HoveredColor = engine::Color::White();
+  engine::Ref<ToDoHandler> m_ToDoHandler;
+
+  SlotShopMarketplaceHandler();
+  SlotShopMarketplaceHandler(const SlotShopMarketplaceHandler&) = default;
+
+  // "!" shows the badge, "" hides it.
+  void SetToDo(const std::string& text);
+  void OnPointerEnter();
+  void OnPointerExit();
+  void OnClick();
+  void OnRequestError(BackendResponseCode code);
+};
+
+}  // namespace menus
