@@ -302,6 +302,38 @@ TEST_F(Skillbook, ARebuildDuringAGestureLetsItGoAndTheNextGestureLiftsACard) {
   EXPECT_EQ(Loadout()[2], "skill_0001");
 }
 
+TEST_F(Skillbook, OnAPhoneASecondFingerLiftsNoSecondCard) {
+  StartWithSkills();
+  if (HasFatalFailure()) return;
+  OpenBook();
+  const engine::Vec2 first = Centre(CardOf("skill_0001").GetObject());
+  const engine::Vec2 second = Centre(CardOf("skill_0003").GetObject());
+  const engine::Vec2 slot2 = Centre(The(Book().m_SkillSelectorSlots[2].Get()).GetObject());
+  const engine::Vec2 slot3 = Centre(The(Book().m_SkillSelectorSlots[3].Get()).GetObject());
+  harness_.PointerDown(0, first);
+  harness_.Step();
+  harness_.PointerMove(0, first + engine::Vec2{0.0f, 40.0f});
+  harness_.Step();
+  harness_.PointerDown(1, second);
+  harness_.Step();
+  harness_.PointerMove(1, second + engine::Vec2{0.0f, 40.0f});
+  harness_.Step();
+  harness_.PointerMove(1, slot3);
+  harness_.Step();
+  harness_.PointerUp(1);
+  harness_.Step(2);
+  const SkillSelectorSlot& copy = The(Book().m_DragSkillslot.Get());
+  ASSERT_TRUE(copy.GetObject().ActiveSelf()) << "the first finger's card is still lifted";
+  EXPECT_EQ(The(copy.m_Skill->m_SkillDef).m_Id, "skill_0001");
+  harness_.PointerMove(0, slot2);
+  harness_.Step();
+  harness_.PointerUp(0);
+  harness_.Step(2);
+  const std::vector<std::string> loadout = Loadout();
+  EXPECT_EQ(loadout[2], "skill_0001");
+  EXPECT_EQ(loadout[3], "-");
+}
+
 TEST_F(Skillbook, AGestureWithoutMovementCountsAsFlat) {
   struct Case {
     engine::Vec2 delta;
