@@ -4,6 +4,7 @@
 #include "engine/render/render_pipeline.h"
 #include "render/render_features.h"
 #include "shell/root/persistent_managers.h"
+#include "tools/character_viewer/character_viewer_scene.h"
 
 namespace tools {
 
@@ -12,6 +13,8 @@ void RegisterManagers(shell::PersistentManagers& root) {
   render::AddFeatures(engine.Facility<engine::RenderPipeline>());
   // Shown with --journal render: a line per camera when a frame changes.
   render::JournalFrames(engine);
+  // The scene manager's character viewer load finds its scene here.
+  RegisterCharacterViewerScene(engine);
 }
 
 }  // namespace tools

@@ -1,6 +1,6 @@
 // The developer tools' part of the client: the renderer configuration's
-// features and the render journal of the headless view. Called last, after
-// the menus' registrations.
+// features, the render journal of the headless view and the character
+// viewer's scene. Called last, after the menus' registrations.
 #pragma once
 
 namespace shell {

@@ -27,6 +27,8 @@
 #include "shell/root/persistent_managers.h"
 #include "shell/root/persistent_scene.h"
 #include "shell/root/popups_control.h"
+#include "shell/scenes/game_scene_manager.h"
+#include "tools/character_viewer/character_viewer_manager.h"
 #include "tools/client/autoplay_tap.h"
 #include "tools/client/battle_points.h"
 #include "tools/client/client_view.h"
@@ -80,6 +82,10 @@ constexpr const char* kUsage =
     "  --export-cards DIR    instead of the log-in, every collectable hero skill's card at each of\n"
     "                        its levels as PNG files (with their draw lists beside them) in\n"
     "                        DIR/SpellImages/Originals/; prints each file written (no --match)\n"
+    "  --character-viewer    instead of the log-in, the character viewer scene; the --input script\n"
+    "                        drives its panels and camera (\"tools: spawn ...\", \"tools: play ...\"),\n"
+    "                        else the run ends once its panels are set up (no --match, no\n"
+    "                        --export-cards)\n"
     "  --help                this text\n";
 
 struct ClientArguments {
@@ -93,6 +99,7 @@ struct ClientArguments {
   bool dumpScreen = false;
   std::string replayOut;    // empty: none written
   std::string exportCards;  // empty: no card export
+  bool characterViewer = false;
   std::optional<PlayChoice> play;
   std::string seeds = "1,2,3";
   bool playMatch = true;
@@ -171,8 +178,8 @@ std::optional<std::string> Parse(const std::vector<std::string>& arguments, Clie
       "--backend",     "--matchmaker", "--identity",   "--prefs",   "--match",       "--seeds",
       "--input",       "--player",     "--journal",    "--timeout", "--frame-time",  "--snapshots",
       "--random-seed", "--auth-mode",  "--replay-out", "--play",    "--export-cards"};
-  static const std::vector<std::string> kFlags = {"--help",  "-h",         "--no-match",
-                                                  "--quiet", "--autoplay", "--dump-screen"};
+  static const std::vector<std::string> kFlags = {
+      "--help", "-h", "--no-match", "--quiet", "--autoplay", "--dump-screen", "--character-viewer"};
   std::optional<platform::CommandLine> read;
   try {
     read.emplace(arguments, platform::CommandLineOptions{kOptions, kFlags, true});
@@ -235,6 +242,13 @@ std::optional<std::string> Parse(const std::vector<std::string>& arguments, Clie
   }
   if (!parsed.exportCards.empty() && parsed.matchGiven) {
     return std::string("--export-cards replaces the run's goal: it cannot go with --match");
+  }
+  parsed.characterViewer = line.Has("--character-viewer");
+  if (parsed.characterViewer && !parsed.exportCards.empty()) {
+    return std::string("--character-viewer and --export-cards are two runs: give one of them");
+  }
+  if (parsed.characterViewer && parsed.matchGiven) {
+    return std::string("--character-viewer replaces the run's goal: it cannot go with --match");
   }
   if (value("--snapshots", parsed.snapshots) && parsed.snapshots.empty()) {
     return std::string("--snapshots wants a folder");
@@ -584,7 +598,6 @@ bool PlayThroughSelection(engine::Engine& engine, FrameLoop& loop, FrameLoop::Cl
   return play.Done();
 }
 
-// The client's run once its inputs are read: the engine, the start-up to
 // The managers go the way a quit takes them; the exit code is the goal's,
 // else the engine's.
 int Quit(engine::Engine& engine, shell::PersistentManagers& root, FrameLoop& loop, int exitCode) {
@@ -607,7 +620,32 @@ bool ExportCards(engine::Engine& engine, FrameLoop& loop, FrameLoop::Clock::time
   return loop.RunUntil(deadline, [&manager] { return !manager.Running(); });
 }
 
-// the log-in scene, the script, the match and the quit.
+// The character viewer in place of the log-in: loaded through the scene
+// manager, then driven by the script, or left once its panels are set up;
+// false when that does not happen in time.
+bool RunCharacterViewer(engine::Engine& engine, shell::PersistentManagers& root, FrameLoop& loop,
+                        FrameLoop::Clock::time_point deadline, InputScript* script) {
+  shell::GameSceneManager* scenes = root.m_GameScenesManager.Get();
+  if (scenes == nullptr) {
+    engine.GetJournal().Error("client", "the character viewer needs the scene manager");
+    return false;
+  }
+  engine::StartTask(*scenes, scenes->LoadCharacterViewerScene(true));
+  if (script != nullptr) return PlayScript(engine, loop, deadline, *script, nullptr);
+  const auto ready = [&engine] {
+    const CharacterViewerManager* viewer = CharacterViewerManager::Instance(engine);
+    return viewer != nullptr && viewer->m_Ready;
+  };
+  loop.RunUntil(deadline, ready);
+  if (!ready()) {
+    engine.GetJournal().Error("client", loop.Running() ? "timed out waiting for the character viewer"
+                                                       : "the client quit before the character viewer was set up");
+  }
+  return ready();
+}
+
+// The client's run once its inputs are read: the engine, the start-up to
+// the log-in scene, the script (or a tool run), the match and the quit.
 int RunClient(const ClientArguments& parsed, const ClientCommandEnvironment& environment, RunInputs& inputs,
               const engine::EngineConfig& config, platform::FakeCloud& cloud, EmbeddedBackend* backend) {
   engine::Engine engine(config);
@@ -688,6 +726,12 @@ int RunClient(const ClientArguments& parsed, const ClientCommandEnvironment& env
   int exitCode = kExitOk;
   if (!parsed.exportCards.empty()) {
     if (!ExportCards(engine, loop, deadline, parsed.exportCards)) exitCode = kClientExitTimedOut;
+    return Quit(engine, root, loop, exitCode);
+  }
+  if (parsed.characterViewer) {
+    if (!RunCharacterViewer(engine, root, loop, deadline, script ? &*script : nullptr)) {
+      exitCode = kClientExitTimedOut;
+    }
     return Quit(engine, root, loop, exitCode);
   }
   // The script is part of the goal: the same time-out covers it.

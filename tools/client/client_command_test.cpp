@@ -845,6 +845,36 @@ TEST_F(ClientCommand, ExportCardsWritesEachCardsImagesInsteadOfTheLogIn) {
   EXPECT_EQ(run.out.find("scene: load MENUS"), std::string::npos) << "no log-in";
 }
 
+TEST_F(ClientCommand, TheCharacterViewerRunPlaysTheScriptsSkillInsteadOfTheLogIn) {
+  const ClientRun run = Client({"--character-viewer", "--input",
+                                (kSource / "assets/input/viewer_play_skill.txt").string(), "--frame-time", "16.667"});
+  ASSERT_EQ(run.code, 0) << run.out << run.err;
+  std::size_t at = 0;
+  for (const char* expected : {"startup: log-in scene reached", "scene: loaded CHARACTER_VIEWER",
+                               "tools: viewer ready hero=", "client: input ", "tools: play skill=",
+                               "tools: entry DAMAGE target=target_0 chained=false", "client: quit code=0"}) {
+    at = run.out.find(expected, at);
+    ASSERT_NE(at, std::string::npos) << expected << "\n" << run.out;
+  }
+  // The play line counts the entry lines that follow it.
+  const std::vector<std::string> lines = run.Lines();
+  std::size_t entries = 0;
+  std::string counted;
+  for (const std::string& line : lines) {
+    if (line.find("] tools: play skill=") != std::string::npos) counted = line.substr(line.find("entries=") + 8);
+    if (line.find("] tools: entry ") != std::string::npos) ++entries;
+    EXPECT_EQ(line.find(" error"), std::string::npos) << line;
+  }
+  EXPECT_EQ(counted, std::to_string(entries));
+  EXPECT_GT(entries, 0u);
+  EXPECT_EQ(run.out.find("scene: load MENUS"), std::string::npos) << "no log-in";
+
+  // Without a script the run ends once the panels are set up.
+  const ClientRun bare = Client({"--character-viewer", "--frame-time", "16.667"});
+  ASSERT_EQ(bare.code, 0) << bare.out << bare.err;
+  EXPECT_NE(bare.out.find("tools: viewer ready hero="), std::string::npos) << bare.out;
+}
+
 TEST_F(ClientCommand, ATimeOutNamesThePopupsStillShown) {
   // A backend whose host does not resolve: the connectivity check fails
   // and asks to retry or close until the time-out.
@@ -971,6 +1001,8 @@ TEST_F(ClientCommand, BadArgumentsFilesAndSettingsEndWithAMessageAndTwo) {
       {{"--input", ""}, "--input wants a file"},
       {{"--export-cards", ""}, "--export-cards wants a folder"},
       {{"--export-cards", folder.string(), "--match", "assets/matches/sample_raid.json"}, "cannot go with --match"},
+      {{"--character-viewer", "--export-cards", folder.string()}, "are two runs: give one of them"},
+      {{"--character-viewer", "--match", "assets/matches/sample_raid.json"}, "cannot go with --match"},
       // Frames of less than a millisecond, or of part of a microsecond.
       {{"--frame-time", "0"}, "--frame-time wants milliseconds from 1 to 60000 in whole microseconds"},
       {{"--frame-time", "0.0001"}, "--frame-time wants milliseconds from 1 to 60000 in whole microseconds"},
@@ -1008,6 +1040,9 @@ TEST_F(ClientCommand, BadArgumentsFilesAndSettingsEndWithAMessageAndTwo) {
   const ClientRun help = Client({"--help"});
   EXPECT_EQ(help.code, 0);
   EXPECT_NE(help.out.find("usage: skarnhold"), std::string::npos);
+  for (const char* tool : {"--character-viewer", "--export-cards DIR"}) {
+    EXPECT_NE(help.out.find(tool), std::string::npos) << tool;
+  }
   // An option given twice counts with its last value.
   const ClientRun twice = Client({"--seeds", "x", "--seeds", "4,5,6", "--help"});
   EXPECT_EQ(twice.code, 0) << twice.err;
