@@ -99,7 +99,8 @@ inline int RunClient(const std::vector<std::string>& args, MarkerClock& clock, s
                                        fight::RegisterManagers(root);
                                        menus::RegisterManagers(root);
                                        if (onRoot) onRoot(root);
-                                     }});
+                                     },
+                                     {}});
   errors = err.str();
   return code;
 }
