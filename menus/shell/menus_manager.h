@@ -215,7 +215,13 @@ class MenusManager : public engine::Component,
   // primary press or Escape closes it; `completion` runs last.
   void StartSkinUnlockedCutscene(const HeroVariantDef& skin, std::function<void()> completion);
   void StartShopSkinUnlockedCutscene(const HeroVariantDef& skin);
-  engine::Task PlaySkinUnlockedCutscene(const HeroVariantDef& skin, bool fromShop, std::function<void()> completion);
+  // The shop's preview of a skin: the skin's cutscene under the preview
+  // popup, which stays for the player to turn the hero.
+  void StartShopPreviewCutscene(const HeroVariantDef& skin);
+  // A skin's cutscene: `unlock` ends in the skin-unlocked popup, else in
+  // the preview popup.
+  engine::Task PlaySkinCutscene(const HeroVariantDef& skin, bool unlock, bool fromShop,
+                                std::function<void()> completion);
   // The hero scene's cutscene controller; null while no hero scene is loaded.
   HeroUnlockedTimelineController* HeroTimelineController() const;
   engine::Task ChangeCharacterDetailsPopupModel(const HeroVariantDef& variant);

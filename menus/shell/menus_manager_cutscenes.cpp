@@ -12,6 +12,7 @@
 #include "menus/collection/character_popups.h"
 #include "menus/collection/hero_unlocked_timeline_controller.h"
 #include "menus/collection/popup_character_unlocked_handler.h"
+#include "menus/collection/popup_preview_skin_handler.h"
 #include "menus/shell/menus_manager.h"
 #include "shell/scenes/game_scene_manager.h"
 #include "ui/popups/persistent_ui_manager.h"
@@ -28,15 +29,19 @@ void SetShown(const engine::Ref<engine::Object>& object, bool shown) {
 }  // namespace
 
 void MenusManager::StartSkinUnlockedCutscene(const HeroVariantDef& skin, std::function<void()> completion) {
-  engine::StartTask(*this, PlaySkinUnlockedCutscene(skin, false, std::move(completion)));
+  engine::StartTask(*this, PlaySkinCutscene(skin, true, false, std::move(completion)));
 }
 
 void MenusManager::StartShopSkinUnlockedCutscene(const HeroVariantDef& skin) {
-  engine::StartTask(*this, PlaySkinUnlockedCutscene(skin, true, {}));
+  engine::StartTask(*this, PlaySkinCutscene(skin, true, true, {}));
 }
 
-engine::Task MenusManager::PlaySkinUnlockedCutscene(const HeroVariantDef& skin, bool fromShop,
-                                                    std::function<void()> completion) {
+void MenusManager::StartShopPreviewCutscene(const HeroVariantDef& skin) {
+  engine::StartTask(*this, PlaySkinCutscene(skin, false, true, {}));
+}
+
+engine::Task MenusManager::PlaySkinCutscene(const HeroVariantDef& skin, bool unlock, bool fromShop,
+                                            std::function<void()> completion) {
   const HeroDef* hero = skin.m_ParentHero.Get();
   if (hero == nullptr) {
     GetEngine().GetJournal().Error("menus", "skin " + skin.m_Id + " has no hero: no cutscene");
@@ -44,6 +49,14 @@ engine::Task MenusManager::PlaySkinUnlockedCutscene(const HeroVariantDef& skin, 
     co_return;
   }
   m_3DHeroDisplayed = hero;
+  // A preview plays under its popup, which stays once the player may turn
+  // the hero.
+  engine::Ref<PopupPreviewSkinHandler> preview;
+  if (!unlock) {
+    ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine());
+    engine::Object* shown = popups != nullptr ? popups->ShowPopup(ui::PopupKind::SHOP_SKIN_PREVIEW) : nullptr;
+    preview = shown != nullptr ? shown->Get<PopupPreviewSkinHandler>() : nullptr;
+  }
   m_PlayingHeroUnlockedCutscene = true;
   SetShown(m_Container3DView, false);
   SetShown(m_Canvas, false);
@@ -63,7 +76,9 @@ engine::Task MenusManager::PlaySkinUnlockedCutscene(const HeroVariantDef& skin, 
   co_await ChangeCharacterDetailsPopupModel(skin);
   engine::Ref<HeroUnlockedTimelineController> controller(HeroTimelineController());
   if (HeroUnlockedTimelineController* c = controller.Get()) {
-    co_await c->Prepare(*hero, &skin, HeroUnlockedTimelineController::CutsceneType::SKIN_UNLOCKED);
+    co_await c->Prepare(*hero, &skin,
+                        unlock ? HeroUnlockedTimelineController::CutsceneType::SKIN_UNLOCKED
+                               : HeroUnlockedTimelineController::CutsceneType::SKIN_PREVIEW);
   }
   HeroUnlockedTimelineController* prepared = controller.Get();
   if (prepared != nullptr && prepared->IsPrepared()) {
@@ -74,6 +89,12 @@ engine::Task MenusManager::PlaySkinUnlockedCutscene(const HeroVariantDef& skin, 
       const HeroUnlockedTimelineController* c = controller.Get();
       return c == nullptr || c->m_ClickToSkip;
     });
+    if (!unlock) {
+      if (PopupPreviewSkinHandler* shown = preview.Get()) shown->EndOfCutscene();
+      m_PlayingHeroUnlockedCutscene = false;
+      if (completion) completion();
+      co_return;
+    }
     engine::Object* popup = ShowPopupSkinUnlocked(GetEngine(), skin, fromShop);
     m_CharacterUnlockedPopup = popup != nullptr ? popup->Get<PopupCharacterUnlockedHandler>() : nullptr;
     co_await engine::Until([this] {
