@@ -207,9 +207,6 @@ void BuildMenusScene(engine::Scene& scene) {
   // The drag-to-turn of the hero shown there.
   details.Add<CharacterRotator>();
   shell.m_3DHeroDetailsContainer = &details;
-  shell.m_3DItemRarityVFX = &engine.CreateObject("3DItemRarityVFX", &view);
-  shell.m_CameraShopItem = &ShopCamera(view, "ShopItemCamera", {0.0f, 1.4f, -4.0f});
-  shell.m_CameraShopChest = &ShopCamera(view, "ShopChestCamera", {0.0f, 2.0f, -3.2f});
   // The details' effects play once, where the hero stands.
   for (auto [name, field] : {std::pair{"UpgradeHeroEffect", &MenusManager::m_UpgradeHeroParticleSystem},
                              std::pair{"MintHeroEffect", &MenusManager::m_MintHeroParticleSystem}}) {
@@ -228,6 +225,9 @@ void BuildMenusScene(engine::Scene& scene) {
     card.SetActive(false);
     shell.m_3DPowerCardHandler = card.Get<PowerCard3DHandler>();
   }
+  shell.m_3DItemRarityVFX = &engine.CreateObject("3DItemRarityVFX", &view);
+  shell.m_CameraShopItem = &ShopCamera(view, "ShopItemCamera", {0.0f, 1.4f, -4.0f});
+  shell.m_CameraShopChest = &ShopCamera(view, "ShopChestCamera", {0.0f, 2.0f, -3.2f});
 
   engine::Object& canvas = engine.CreateObject("MenusCanvas", &root);
   canvas.Add<engine::Canvas>();
