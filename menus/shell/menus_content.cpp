@@ -13,6 +13,7 @@
 #include "engine/core/scene.h"
 #include "engine/core/scenes.h"
 #include "engine/render/particle.h"
+#include "engine/render/virtual_camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
@@ -120,6 +121,16 @@ void RegisterOnce(engine::Assets& assets, const std::string& address, const std:
   assets.RegisterTemplate(address, {label}, std::move(builder));
 }
 
+// A shop camera, idle (priority 0) until the purchase section frames its
+// item with it.
+engine::VirtualCamera& ShopCamera(engine::Object& parent, const char* name, engine::Vec3 at) {
+  engine::Object& object = parent.GetEngine().CreateObject(name, &parent);
+  object.GetTransform().SetLocalPosition(at);
+  auto& camera = object.Add<engine::VirtualCamera>();
+  camera.priority = 0;
+  return camera;
+}
+
 engine::Object& Container(engine::Object& parent, const char* name, engine::Vec2 at, engine::Vec2 size) {
   return ui::AddLayoutNode(parent, name, size, at);
 }
@@ -214,6 +225,9 @@ void BuildMenusScene(engine::Scene& scene) {
     card.SetActive(false);
     shell.m_3DPowerCardHandler = card.Get<PowerCard3DHandler>();
   }
+  shell.m_3DItemRarityVFX = &engine.CreateObject("3DItemRarityVFX", &view);
+  shell.m_CameraShopItem = &ShopCamera(view, "ShopItemCamera", {0.0f, 1.4f, -4.0f});
+  shell.m_CameraShopChest = &ShopCamera(view, "ShopChestCamera", {0.0f, 2.0f, -3.2f});
 
   engine::Object& canvas = engine.CreateObject("MenusCanvas", &root);
   canvas.Add<engine::Canvas>();
