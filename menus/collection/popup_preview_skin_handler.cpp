@@ -8,6 +8,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_node.h"
 #include "menus/collection/container_character_rotator.h"
+#include "menus/header/popup_header.h"
 #include "menus/shell/menus_manager.h"
 #include "ui/kit/layout_kit.h"
 
@@ -44,6 +45,9 @@ void BuildPreviewSkinLayout(engine::Object& root) {
   auto& surface = area.Add<ContainerCharacterRotator>();
   surface.SetEnabled(false);
   popup.m_ContainerCharacterRotator = &surface;
+  // The menus' header along the screen's top: the preview's title and the
+  // currencies the purchase behind it is paid with.
+  BuildPopupHeader(root, {0.0f, 490.0f}, 1920.0f);
 }
 
 }  // namespace menus

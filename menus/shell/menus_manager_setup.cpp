@@ -2,10 +2,14 @@
 // set-up and on demand, the after-load task and the refreshes of the
 // header and the home screen it runs.
 #include <algorithm>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "account/profile/popup_profile_handler.h"
 #include "content/database/release_on_destroy.h"
+#include "content/defs/hero_def.h"
+#include "content/lookup/game_data_lookup.h"
 #include "content/memory/memory_manager.h"
 #include "core/slots/manager_slots.h"
 #include "core/utils/manager_access.h"
@@ -24,6 +28,7 @@
 #include "menus/home/skull_bar_handler.h"
 #include "menus/playmodes/play_mode_handler.h"
 #include "menus/playmodes/playmode_slot.h"
+#include "menus/rankings/battle_to_master_section_handler.h"
 #include "menus/shell/menus_manager.h"
 #include "menus/shell/profile_section.h"
 #include "menus/shell/section_screen.h"
@@ -41,6 +46,8 @@ namespace menus {
 namespace {
 
 constexpr const char* kChannel = "menus";
+// The hero whose unlock leads into the team selection's tutorial.
+constexpr const char* kSelectHeroTutorialHeroId = "hero_0003";
 
 bool IsSetupSection(SECTIONS section) {
   return section != SECTIONS::UNDEFINED && section != SECTIONS::BATTLEPASS && section != SECTIONS::PROFILE &&
@@ -157,6 +164,8 @@ void MenusManager::CacheSectionHandlers() {
   m_CharacterSelectionManager = selection != nullptr ? selection->Get<PopupCharacterSelectionHandler>() : nullptr;
   engine::Object* collection = m_SectionObjects[static_cast<std::size_t>(SECTIONS::COLLECTION)].Get();
   m_CollectionManager = collection != nullptr ? collection->Get<CollectionHandler>() : nullptr;
+  engine::Object* ranking = m_SectionObjects[static_cast<std::size_t>(SECTIONS::BATTLE_TO_MASTER)].Get();
+  m_BattleToMasterManager = ranking != nullptr ? ranking->Get<BattleToMasterSectionHandler>() : nullptr;
 }
 
 engine::Task MenusManager::LoadOnDemandSectionTask(SECTIONS section) {
@@ -193,6 +202,7 @@ engine::Task MenusManager::AfterMenusLoadedTask() {
     const auto* scenes = GetEngine().FindFirst<shell::GameSceneManager>();
     return scenes == nullptr || scenes->IsCurrentSceneFullyLoaded();
   });
+  co_await PlayQueuedHeroUnlocks();
   Model::PlayerData* player = GameUtils::GetPlayerData();
   if (TutorialMenusManager* tutorial = m_TutorialManager.Get();
       tutorial != nullptr && player != nullptr && player->HasPendingMenusTutorial()) {
@@ -217,6 +227,34 @@ engine::Task MenusManager::AfterMenusLoadedTask() {
   const double ms = (GetEngine().GetTime().RealSinceStartupDouble() - m_SetupStartSeconds) * 1000.0;
   GetEngine().GetJournal().Info(kChannel, "loaded section=" + std::string(SectionName(m_CurrentSection)),
                                 {{"visors", visors}, {"ms", std::to_string(static_cast<long long>(ms))}});
+}
+
+engine::Task MenusManager::PlayQueuedHeroUnlocks() {
+  const Model::PlayerData* player = GameUtils::GetPlayerData();
+  if (player == nullptr || !player->HasPendingHeroUnlock()) co_return;
+  SetHeaderVisibility(false);
+  while (Model::PlayerData* current = GameUtils::GetPlayerData()) {
+    const std::optional<std::string> id = current->DequeuePendingHeroUnlock();
+    if (!id) break;
+    const std::vector<const HeroDef*> heroes = GameUtils::GameData().GetAllHeroes();
+    const auto found = std::find_if(heroes.begin(), heroes.end(),
+                                    [&id](const HeroDef* hero) { return hero != nullptr && hero->m_Id == *id; });
+    const HeroDef* hero = found != heroes.end() ? *found : nullptr;
+    if (hero == nullptr) {
+      GetEngine().GetJournal().Error(kChannel, "unlocked hero " + *id + " is unknown: no cutscene");
+      continue;
+    }
+    co_await PlayHeroUnlockedCutscene(*hero);
+    co_await WaitForFullyLoadedScene();
+    if (*id == kSelectHeroTutorialHeroId) {
+      // The team selection's tutorial follows this hero; the heroes still
+      // queued wait for a later load. The pending-tutorial step right after
+      // launches it, once.
+      if (Model::PlayerData* after = GameUtils::GetPlayerData()) after->m_ShowMenusSelectHeroTutorial = true;
+      break;
+    }
+  }
+  SetHeaderVisibility(true);
 }
 
 void MenusManager::RefreshUserdata(bool name, bool profile, bool currencies, bool treasureRoom, bool toDo) {

@@ -364,8 +364,11 @@ TEST_F(Skillbook, GoingToAnOwnedSkillOpensItsHerosBook) {
   Popups().ShowPopupItemDetails(&GameUtils::GameData().GetPowerById("power_0001"), false);
   harness_.Step(2);
   GameUtils::GoToSkill(*card);
+  // The collection loads first: the details come some frames later.
   ASSERT_TRUE(Until([&] {
-    const PopupSkillbookHandler* book = Details().GetObject().GetInChildren<PopupSkillbookHandler>(true);
+    const PopupCharacterDetailsHandler* details = Shell().m_CharacterDetailsManager.Get();
+    const PopupSkillbookHandler* book =
+        details != nullptr ? details->GetObject().GetInChildren<PopupSkillbookHandler>(true) : nullptr;
     return book != nullptr && book->GetObject().ActiveSelf();
   }));
   EXPECT_EQ(Book().m_HeroDef->m_Id, "hero_0001");
