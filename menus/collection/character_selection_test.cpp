@@ -28,6 +28,7 @@
 #include "fight/client/match_launch.h"
 #include "menus/collection/character_selection_layout.h"
 #include "menus/collection/popup_character_selection_handler.h"
+#include "menus/progression/win_streak_handler.h"
 #include "menus/testing/menus_shell_fixture.h"
 #include "menus/tutorials/tutorial_menus_manager.h"
 #include "model/player/account_flags.h"
@@ -168,6 +169,33 @@ TEST_F(TeamSelection, EachModeShowsItsTitleButtonsAndExtraData) {
   Player().m_RaidProgress.m_Stage = 5;
   Open(PlayMode::RAIDS);
   EXPECT_EQ(Text(Selection().m_RaidScoreText), GameUtils::GetTranslation("RAIDS/TID_AREAS") + " 0/7");
+}
+
+// The arena's streak badge shows exactly for a running streak, also after
+// another mode or a streak of 0 hid it.
+TEST_F(TeamSelection, TheStreakBadgeShowsOnlyInTheArenaForARunningStreak) {
+  StartOnMenus(Guest());
+  if (HasFatalFailure()) return;
+  const struct {
+    PlayMode mode;
+    int streak;
+    bool shown;
+  } cases[] = {
+      {PlayMode::RAIDS, 3, false}, {PlayMode::ARENA, 3, true},     {PlayMode::ARENA, 0, false},
+      {PlayMode::ARENA, 2, true},  {PlayMode::TRAINING, 2, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(static_cast<int>(c.mode)) + " streak " + std::to_string(c.streak));
+    Player().m_StatsSeason.m_WinStreak = c.streak;
+    Player().m_Stats.m_WinStreak = 0;
+    Open(c.mode);
+    const WinStreakHandler& badge = The(Selection().m_WinStreakHandler.Get());
+    EXPECT_EQ(badge.GetObject().ActiveInTree(), c.shown);
+    if (c.shown) {
+      EXPECT_EQ(Text(badge.m_TextWinStreakAmount), std::to_string(c.streak));
+    }
+    Shell().OnGoBack();
+  }
 }
 
 TEST_F(TeamSelection, OnlyASwitchToOrFromEventRebuildsTheHeroList) {

@@ -231,7 +231,9 @@ void PopupCharacterSelectionHandler::Setup(const std::string& heroId, bool reset
   WinStreakHandler* streak = m_WinStreakHandler.Get();
   if (streak != nullptr) {
     streak->SetupCurrentWinStreak(m_PlayMode, false);
-    if (m_PlayMode != PlayMode::ARENA) streak->GetObject().SetActive(false);
+    // The badge leaves itself as it was for a running streak: shown here
+    // exactly for one in the arena.
+    streak->GetObject().SetActive(m_PlayMode == PlayMode::ARENA && player != nullptr && player->GetWinStreak() > 0);
   }
   m_SelectedHeroId = heroId;
   m_ClickedHeroID = heroId;

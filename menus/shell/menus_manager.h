@@ -86,6 +86,11 @@ class MenusManager : public engine::Component,
   // The arena view behind the home screen and the parent of its model.
   engine::Ref<engine::Object> m_3DArenaContainer;
   engine::Ref<engine::Object> m_3DArenaRotator;
+  // The shop's purchase section: the parent of its rarity effect and the
+  // cameras that frame its item (priority 20 while shown, else 0).
+  engine::Ref<engine::Object> m_3DItemRarityVFX;
+  engine::Ref<engine::VirtualCamera> m_CameraShopItem;
+  engine::Ref<engine::VirtualCamera> m_CameraShopChest;
   static constexpr std::size_t kDetailsModelIndex = 2;
   // The item details' 3D card, in its container (shown on desktops only);
   // the card hides until the details show a power.
