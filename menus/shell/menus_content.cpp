@@ -125,9 +125,9 @@ void RegisterOnce(engine::Assets& assets, const std::string& address, const std:
   assets.RegisterTemplate(address, {label}, std::move(builder));
 }
 
-// A section's camera, idle (priority 0) until its section raises it (the
-// purchase section framing its item, the battle-to-master section).
-engine::VirtualCamera& SectionCamera(engine::Object& parent, const char* name, engine::Vec3 at) {
+// A shop camera, idle (priority 0) until the purchase section frames its
+// item with it.
+engine::VirtualCamera& ShopCamera(engine::Object& parent, const char* name, engine::Vec3 at) {
   engine::Object& object = parent.GetEngine().CreateObject(name, &parent);
   object.GetTransform().SetLocalPosition(at);
   auto& camera = object.Add<engine::VirtualCamera>();
@@ -230,10 +230,12 @@ void BuildMenusScene(engine::Scene& scene) {
     shell.m_3DPowerCardHandler = card.Get<PowerCard3DHandler>();
   }
   shell.m_3DItemRarityVFX = &engine.CreateObject("3DItemRarityVFX", &view);
-  shell.m_CameraShopItem = &SectionCamera(view, "ShopItemCamera", {0.0f, 1.4f, -4.0f});
-  shell.m_CameraShopChest = &SectionCamera(view, "ShopChestCamera", {0.0f, 2.0f, -3.2f});
+  shell.m_CameraShopItem = &ShopCamera(view, "ShopItemCamera", {0.0f, 1.4f, -4.0f});
+  shell.m_CameraShopChest = &ShopCamera(view, "ShopChestCamera", {0.0f, 2.0f, -3.2f});
   // The battle-to-master section's view, raised while the section shows.
-  shell.m_CameraBattleToMaster = &SectionCamera(view, "BattleToMasterCamera", {0.0f, 1.4f, -4.0f});
+  auto& rankingCamera = engine.CreateObject("BattleToMasterCamera", &view).Add<engine::VirtualCamera>();
+  rankingCamera.priority = 0;
+  shell.m_CameraBattleToMaster = &rankingCamera;
 
   engine::Object& canvas = engine.CreateObject("MenusCanvas", &root);
   canvas.Add<engine::Canvas>();
