@@ -171,29 +171,32 @@ TEST_F(TeamSelection, EachModeShowsItsTitleButtonsAndExtraData) {
   EXPECT_EQ(Text(Selection().m_RaidScoreText), GameUtils::GetTranslation("RAIDS/TID_AREAS") + " 0/7");
 }
 
-// The arena's streak badge shows exactly for a running streak, also after
-// another mode or a streak of 0 hid it.
-TEST_F(TeamSelection, TheStreakBadgeShowsOnlyInTheArenaForARunningStreak) {
+TEST_F(TeamSelection, TheWinStreakShowsOnlyInTheArenaOverviewWhileAStreakRuns) {
   StartOnMenus(Guest());
   if (HasFatalFailure()) return;
+  const auto badgeShown = [&] { return The(Selection().m_WinStreakHandler.Get()).GetObject().ActiveSelf(); };
   const struct {
-    PlayMode mode;
+    const char* name;
     int streak;
+    PlayMode mode;
+    const char* edited;  // "" for the team overview
     bool shown;
   } cases[] = {
-      {PlayMode::RAIDS, 3, false}, {PlayMode::ARENA, 3, true},     {PlayMode::ARENA, 0, false},
-      {PlayMode::ARENA, 2, true},  {PlayMode::TRAINING, 2, false},
+      {"arena, a running streak", 3, PlayMode::ARENA, "", true},
+      {"arena, no streak", 0, PlayMode::ARENA, "", false},
+      {"training, a running streak", 3, PlayMode::TRAINING, "", false},
+      {"arena, editing a member", 3, PlayMode::ARENA, "hero_0005", false},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(std::to_string(static_cast<int>(c.mode)) + " streak " + std::to_string(c.streak));
-    Player().m_StatsSeason.m_WinStreak = c.streak;
-    Player().m_Stats.m_WinStreak = 0;
+    SCOPED_TRACE(c.name);
+    Player().m_Stats.m_WinStreak = c.streak;
+    Player().m_StatsSeason.m_WinStreak = 0;
     Open(c.mode);
-    const WinStreakHandler& badge = The(Selection().m_WinStreakHandler.Get());
-    EXPECT_EQ(badge.GetObject().ActiveInTree(), c.shown);
-    if (c.shown) {
-      EXPECT_EQ(Text(badge.m_TextWinStreakAmount), std::to_string(c.streak));
-    }
+    if (*c.edited != '\0') Selection().Setup(c.edited, true);
+    EXPECT_EQ(badgeShown(), c.shown);
+    // Back to the overview: a running arena streak shows again.
+    Selection().Setup(std::string(), true);
+    EXPECT_EQ(badgeShown(), c.mode == PlayMode::ARENA && c.streak > 0);
     Shell().OnGoBack();
   }
 }

@@ -117,6 +117,97 @@ TEST_F(Pedestals, ALockedPedestalIgnoresHoverButFollowsTheIgnoreLockCall) {
   EXPECT_FALSE(visor.GetHoveredVisualsStatus());
 }
 
+TEST_F(Pedestals, LockingKeepsTheOthersVisualsUnlockingPutsThemOutAndTheExceptedOneIsLeftAlone) {
+  StartSignedIn();
+  if (HasFatalFailure()) return;
+  OpenSelection();
+  CharacterVisorHandler& kept = The(Shell().GetCharacterVisors(0));
+  CharacterVisorHandler& lit = The(Shell().GetCharacterVisors(1));
+  CharacterVisorHandler& dark = The(Shell().GetCharacterVisors(2));
+  const struct {
+    const char* name;
+    bool lock;
+    bool litAfter;
+  } cases[] = {
+      {"locking", true, true},
+      {"unlocking", false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (CharacterVisorHandler* visor : {&kept, &lit, &dark}) visor->m_HoveredVisualsLocked = false;
+    kept.ActivateBaseHoveredVisualsIgnoreLock(true);
+    lit.ActivateBaseHoveredVisualsIgnoreLock(true);
+    dark.ActivateBaseHoveredVisualsIgnoreLock(false);
+    Shell().LockAllBasesVisuals(c.lock, &kept);
+    EXPECT_EQ(lit.GetHoveredVisualsStatus(), c.litAfter);
+    EXPECT_FALSE(dark.GetHoveredVisualsStatus()) << "a lock lights nothing";
+    EXPECT_EQ(lit.m_HoveredVisualsLocked, c.lock);
+    EXPECT_EQ(dark.m_HoveredVisualsLocked, c.lock);
+    EXPECT_FALSE(kept.m_HoveredVisualsLocked);
+    EXPECT_TRUE(kept.GetHoveredVisualsStatus());
+  }
+}
+
+TEST_F(Pedestals, SwappingTwoPedestalsExchangesAndReloadsTheirHeroesAndLightsOnlyTheEditedOne) {
+  StartSignedIn();
+  if (HasFatalFailure()) return;
+  OpenSelection();
+  const auto heroOn = [&](int index) {
+    const CharacterVisorHandler& visor = The(Shell().GetCharacterVisors(index));
+    return The(visor.m_VariantDef).m_ParentHero.m_Id;
+  };
+  // The model under a pedestal, by its object's name.
+  const auto modelOn = [&](int index) {
+    const engine::Object& container = The(The(Shell().GetCharacterVisors(index)).m_HeroContainer.Get());
+    return container.ChildCount() > 0 ? container.Child(0).Name() : std::string("-");
+  };
+  const auto loaded = [&] {
+    return std::none_of(Shell().m_CharacterVisorHandlers.begin(), Shell().m_CharacterVisorHandlers.end(),
+                        [](const engine::Ref<CharacterVisorHandler>& v) { return The(v.Get()).m_LoadingHero; });
+  };
+  ASSERT_TRUE(Until(loaded));
+  const std::string first = heroOn(0);
+  const std::string second = heroOn(1);
+  const std::string firstModel = modelOn(0);
+  const std::string secondModel = modelOn(1);
+  ASSERT_NE(firstModel, secondModel) << "the two models tell apart";
+  const struct {
+    const char* name;
+    std::string edited;
+    bool firstLit;
+    bool secondLit;
+  } cases[] = {
+      // After the swap pedestal 0 shows `second`, pedestal 1 `first`.
+      {"editing the hero moving to pedestal 0", second, true, false},
+      {"editing a hero on neither", "hero_9999", false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (int i = 0; i < 3; ++i) {
+      CharacterVisorHandler& visor = The(Shell().GetCharacterVisors(i));
+      visor.m_HoveredVisualsLocked = true;
+      visor.ActivateBaseHoveredVisualsIgnoreLock(true);
+    }
+    Shell().SwapHeroVisors(0, 1, c.edited);
+    EXPECT_EQ(heroOn(0), second);
+    EXPECT_EQ(heroOn(1), first);
+    ASSERT_TRUE(Until(loaded));
+    EXPECT_EQ(modelOn(0), secondModel) << "each pedestal loads its new hero";
+    EXPECT_EQ(modelOn(1), firstModel);
+    for (const auto& [index, lit] : {std::pair{0, c.firstLit}, std::pair{1, c.secondLit}}) {
+      const CharacterVisorHandler& visor = The(Shell().GetCharacterVisors(index));
+      EXPECT_EQ(visor.GetHoveredVisualsStatus(), lit) << index;
+      EXPECT_EQ(visor.m_HoveredVisualsLocked, lit) << index;
+    }
+    EXPECT_FALSE(The(Shell().GetCharacterVisors(2)).m_HoveredVisualsLocked) << "the third is unlocked and out";
+    EXPECT_FALSE(The(Shell().GetCharacterVisors(2)).GetHoveredVisualsStatus());
+    // Back as they were for the next case.
+    Shell().SwapHeroVisors(0, 1, "");
+    ASSERT_TRUE(Until(loaded));
+    EXPECT_EQ(heroOn(0), first);
+  }
+}
+
 TEST_F(Pedestals, AClickOnAPedestalWithAHeroEditsThatHero) {
   StartSignedIn();
   if (HasFatalFailure()) return;

@@ -8,6 +8,7 @@
 
 #include "content/defs/emote_def.h"
 #include "content/lookup/game_data_lookup.h"
+#include "content/memory/memory_manager.h"
 #include "core/errors/backend_response_code.h"
 #include "core/text/translation.h"
 #include "core/utils/pointer_input.h"
@@ -18,6 +19,7 @@
 #include "engine/ui/rect_node.h"
 #include "menus/collection/collection_emote_slot.h"
 #include "menus/collection/collection_handler.h"
+
 #include "menus/collection/emote_handler.h"
 #include "model/player/player_data.h"
 #include "model/profile/profile_models.h"
@@ -340,7 +342,10 @@ void CollectionHandler::RefreshEmotes(const Raid::EmoteInstanceData& emote) {
 
 // ---- leaving and saving ----
 
-void CollectionHandler::OnDisabled() { LeaveEmotesTab(); }
+void CollectionHandler::OnDisabled() {
+  if (MemoryManager* memory = GetEngine().FindFirst<MemoryManager>()) memory->UnloadEmotes();
+  LeaveEmotesTab();
+}
 
 void CollectionHandler::LeaveEmotesTab() {
   ShowAllEmotesPanel(true);

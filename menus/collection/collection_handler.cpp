@@ -6,16 +6,22 @@
 #include <string>
 #include <tuple>
 
+#include "content/defs/emote_def.h"
 #include "content/defs/hero_def.h"
 #include "content/defs/power_def.h"
 #include "content/lookup/game_data_lookup.h"
+#include "content/memory/memory_manager.h"
 #include "core/text/translation.h"
 #include "core/utils/manager_access.h"
 #include "core/utils/merge_sort.h"
 #include "engine/core/engine.h"
 #include "engine/ui/image.h"
+#include "menus/collection/collection_emote_slot.h"
+#include "menus/collection/emote_handler.h"
 #include "menus/collection/hero_collection_slot.h"
 #include "menus/collection/item_collection_slot.h"
+#include "menus/shell/menus_manager.h"
+#include "menus/tutorials/tutorial_menus_manager.h"
 #include "model/player/player_data.h"
 #include "net/session/session_access.h"
 #include "ui/kit/controls.h"
@@ -28,6 +34,19 @@ namespace {
 constexpr std::array<const char*, 4> kLeadingHeroes = {"hero_0001", "hero_0004", "hero_0005", "hero_0003"};
 constexpr engine::Color kFilterOff{255.0f, 255.0f, 255.0f, 0.5f};
 constexpr engine::Color kFilterOn{255.0f, 255.0f, 255.0f, 1.0f};
+
+// Input stays blocked while one lives: a load's task that ends, or is
+// stopped with its disabled section, frees it again.
+class InputBlock {
+ public:
+  InputBlock() { GameUtils::BlockInput(true); }
+  ~InputBlock() { GameUtils::BlockInput(false); }
+  InputBlock(const InputBlock&) = delete;
+  InputBlock& operator=(const InputBlock&) = delete;
+};
+
+// The hero whose tile the menus tutorial leads to.
+constexpr const char* kTutorialHeroId = "hero_0005";
 
 std::size_t LeadingRank(const HeroDef& hero) {
   const auto* found = std::find(kLeadingHeroes.begin(), kLeadingHeroes.end(), hero.m_Id);
@@ -102,7 +121,7 @@ bool CollectionHandler::IsItemBefore(const PowerDef& a, const PowerDef& b, int b
 }
 
 void CollectionHandler::Setup() {
-  OnCollectionLoad();
+  engine::StartTask(*this, OnCollectionLoad());
   Filter(kFilterAll);
 }
 
@@ -111,6 +130,11 @@ void CollectionHandler::SetUp() {
   SetupItemsCollection();
   SetupEmotesCollection();
   SetupEquippedEmotes();
+}
+
+TutorialMenusManager* CollectionHandler::MenusTutorial() const {
+  const MenusManager* shell = MenusManager::Instance(GetEngine());
+  return shell != nullptr ? shell->m_TutorialManager.Get() : nullptr;
 }
 
 void CollectionHandler::SetupHeroesCollection() {
@@ -128,6 +152,11 @@ void CollectionHandler::SetupHeroesCollection() {
     if (slot == nullptr) continue;
     slot->Setup(hero);
     m_HeroSlots.emplace_back(slot);
+    // The menus tutorial points at this hero's tile.
+    if (hero->m_Id == kTutorialHeroId) {
+      if (TutorialMenusManager* tutorial = MenusTutorial())
+        tutorial->m_RanCollectionButton = object.Get<engine::RectNode>();
+    }
   }
 }
 
@@ -150,16 +179,40 @@ void CollectionHandler::SetupItemsCollection() {
   }
 }
 
-void CollectionHandler::OnCollectionLoad() {
+engine::Task CollectionHandler::OnCollectionLoad() {
+  const InputBlock block;
   OnHeroesClicked();
   if (!m_EmotesUpToDate) {
     SetupEmotesCollection();
     SetupEquippedEmotes();
     m_EmotesUpToDate = true;
   }
+  std::vector<const EmoteDef*> shown;
+  for (const EmoteDef* emote : GameUtils::GameData().GetAllEmotes()) {
+    if (emote != nullptr && !emote->m_DoNotShow) shown.push_back(emote);
+  }
+  if (MemoryManager* memory = GetEngine().FindFirst<MemoryManager>()) co_await memory->LoadEmotesAndWait(shown);
+  // The tiles and bubbles ask for their pictures again now they are loaded.
+  for (const engine::Ref<CollectionEmoteSlot>& ref : m_EmotesCollectionList) {
+    if (CollectionEmoteSlot* slot = ref.Get()) slot->ResetImage();
+  }
+  for (const engine::Ref<EmoteHandler>& ref : m_EmotesSetupList) {
+    if (EmoteHandler* bubble = ref.Get()) bubble->ResetImage();
+  }
+  OnHeroesClicked();
 }
 
-void CollectionHandler::OnEnabled() { OnHeroesClicked(); }
+engine::Task CollectionHandler::EnableRoutine() {
+  const InputBlock block;
+  co_await engine::Until([this] {
+    const MenusManager* shell = MenusManager::Instance(GetEngine());
+    return shell != nullptr && shell->m_IsLoaded;
+  });
+  OnHeroesClicked();
+  co_await OnCollectionLoad();
+}
+
+void CollectionHandler::OnEnabled() { engine::StartTask(*this, EnableRoutine()); }
 
 void CollectionHandler::Filter(int filter) {
   if (filter < kFilterAll || filter > kFilterNature) return;

@@ -11,6 +11,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/object.h"
+#include "engine/core/task.h"
 #include "engine/core/tracked.h"
 #include "engine/input/pointer_event.h"
 #include "engine/ui/rect_node.h"
@@ -22,6 +23,7 @@
 class EmoteDef;
 class HeroDef;
 class PowerDef;
+class TutorialMenusManager;
 
 namespace engine {
 class Image;
@@ -98,7 +100,9 @@ class CollectionHandler : public SectionScreen {
 
   // Builds the grids; once per menus load.
   void SetUp();
-  void OnCollectionLoad();
+  // Back on the heroes tab with every shown emote's assets loaded, input
+  // blocked meanwhile.
+  engine::Task OnCollectionLoad();
   void Filter(int filter);
   void OnHeroesClicked();
   void OnItemsClicked();
@@ -145,6 +149,9 @@ class CollectionHandler : public SectionScreen {
   static bool IsItemBefore(const PowerDef& a, const PowerDef& b, int bestElo);
 
  private:
+  // Each enabling: once the menus are loaded, a load as the section's.
+  engine::Task EnableRoutine();
+  TutorialMenusManager* MenusTutorial() const;
   void SetupHeroesCollection();
   void SetupItemsCollection();
   void ShowTab(const engine::Ref<engine::Object>& panel, const engine::Ref<ui::ButtonVisuals>& button);

@@ -3,19 +3,24 @@
 // order with its greyed items, and the tabs.
 #include <algorithm>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "content/defs/emote_def.h"
 #include "content/defs/hero_def.h"
 #include "content/defs/power_def.h"
 #include "content/lookup/game_data_lookup.h"
+#include "content/memory/memory_manager.h"
 #include "core/text/translation.h"
+#include "core/utils/manager_access.h"
 #include "engine/testing/the.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rect_node.h"
 #include "engine/ui/ui_screen.h"
 #include "menus/collection/collection_handler.h"
 #include "menus/collection/collection_layout.h"
@@ -76,6 +81,36 @@ TEST_F(CollectionScreen, HeroesUnlockedAtZeroLeadInTheirFixedOrderThenByRisingRa
   EXPECT_EQ(Shell().m_CurrentSection, SECTIONS::COLLECTION);
   EXPECT_TRUE(driver_.Shown(C::kHeroesPanel));
   EXPECT_FALSE(driver_.Shown(C::kItemsPanel));
+}
+
+TEST_F(CollectionScreen, OpeningLoadsTheShownEmotesBehindBlockedInputAndLeavingReleasesThem) {
+  StartOnMenus(Guest());
+  if (HasFatalFailure()) return;
+  const std::vector<const EmoteDef*> emotes = GameUtils::GameData().GetAllEmotes();
+  ASSERT_GE(emotes.size(), 2u);
+  EmoteDef& hidden = const_cast<EmoteDef&>(*emotes.front());
+  hidden.m_DoNotShow = true;
+  const std::unique_ptr<EmoteDef, void (*)(EmoteDef*)> shownAgain(&hidden, [](EmoteDef* e) { e->m_DoNotShow = false; });
+  const MemoryManager& memory = The(harness_->FindFirst<MemoryManager>(), "the memory manager");
+  const auto loadedCount = [&] {
+    return std::count_if(emotes.begin(), emotes.end(), [&](const EmoteDef* e) { return memory.EmoteIsLoaded(*e); });
+  };
+  ASSERT_EQ(loadedCount(), 0);
+  // The tutorial's pointer into the grid is the tour hero's tile.
+  const TutorialMenusManager& tutorial = The(Shell().m_TutorialManager.Get());
+  Shell().SetCollectionSection();
+  EXPECT_FALSE(GameUtils::CanProcessInput()) << "the load blocks input";
+  ASSERT_TRUE(Until([] { return GameUtils::CanProcessInput(); }));
+  EXPECT_GE(harness_.GetJournal().Count("memory", "LoadEmotesAndWait"), 1u);
+  EXPECT_FALSE(memory.EmoteIsLoaded(hidden)) << "a hidden emote is not loaded";
+  EXPECT_EQ(loadedCount(), static_cast<std::ptrdiff_t>(emotes.size() - 1));
+  EXPECT_TRUE(driver_.Shown(C::kHeroesPanel)) << "the load ends on the heroes tab";
+  EXPECT_EQ(tutorial.m_RanCollectionButton.Get(), Tile("hero_0005").GetObject().Get<engine::RectNode>());
+
+  Shell().OnGoBack();
+  harness_.Step(2);
+  EXPECT_EQ(Shell().m_CurrentSection, SECTIONS::HOME);
+  EXPECT_EQ(loadedCount(), 0) << "leaving the section releases them";
 }
 
 TEST_F(CollectionScreen, AFilterShowsOnlyItsElementAndNormalHeroesOnlyUnderAll) {

@@ -231,9 +231,11 @@ void PopupCharacterSelectionHandler::Setup(const std::string& heroId, bool reset
   WinStreakHandler* streak = m_WinStreakHandler.Get();
   if (streak != nullptr) {
     streak->SetupCurrentWinStreak(m_PlayMode, false);
-    // The badge leaves itself as it was for a running streak: shown here
-    // exactly for one in the arena.
-    streak->GetObject().SetActive(m_PlayMode == PlayMode::ARENA && player != nullptr && player->GetWinStreak() > 0);
+    // The badge itself only hides a streak of 0; the arena bar shows a
+    // running one, also after an edit hid it.
+    const Model::PlayerData* streakOwner = GameUtils::GetPlayerData();
+    streak->GetObject().SetActive(m_PlayMode == PlayMode::ARENA && streakOwner != nullptr &&
+                                  streakOwner->GetWinStreak() > 0);
   }
   m_SelectedHeroId = heroId;
   m_ClickedHeroID = heroId;
@@ -401,8 +403,7 @@ void PopupCharacterSelectionHandler::SwapHeroTeamPositions(int first, int second
   if (first < 0 || second < 0 || a >= team.size() || b >= team.size()) return;
   std::swap(team[a], team[b]);
   StoreTeam(team);
-  // The pedestals follow the stored team.
-  if (MenusManager* shell = MenusManager::Instance(GetEngine())) shell->ReloadHeroes(m_PlayMode == PlayMode::EVENT);
+  if (MenusManager* shell = MenusManager::Instance(GetEngine())) shell->SwapHeroVisors(first, second, m_SelectedHeroId);
   Setup(m_SelectedHeroId, true);
 }
 

@@ -8,8 +8,11 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_node.h"
 #include "menus/collection/container_character_rotator.h"
+#include "menus/header/popup_header.h"
 #include "menus/shell/menus_manager.h"
+#include "menus/shop/popup_purchase_shop_item_handler.h"
 #include "ui/kit/layout_kit.h"
+#include "ui/popups/popups_manager.h"
 
 namespace menus {
 
@@ -29,9 +32,13 @@ void PopupPreviewSkinHandler::EndOfCutscene() {
 bool PopupPreviewSkinHandler::ClosePopup(bool byManager, bool runDefault) {
   if (ContainerCharacterRotator* surface = m_ContainerCharacterRotator.Get()) surface->SetEnabled(false);
   if (MenusManager* shell = MenusManager::Instance(GetEngine())) shell->AfterClosingSkinPreviewer();
-  // The shop's tab and its purchase popup come back once the shop screen is
-  // there to take them; the store section stays as it was until then.
-  return ui::PopupHandler::ClosePopup(byManager, runDefault);
+  const bool closed = ui::PopupHandler::ClosePopup(byManager, runDefault);
+  // The shop's purchase section the preview hid shows again.
+  ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine());
+  engine::Object* purchase = popups != nullptr ? popups->GetPopupByType(ui::PopupKind::PURCHASE_SHOP_ITEM) : nullptr;
+  PopupPurchaseShopItemHandler* section = purchase != nullptr ? purchase->Get<PopupPurchaseShopItemHandler>() : nullptr;
+  if (closed && section != nullptr && section->IsHiddenForPreview()) section->Hide(false);
+  return closed;
 }
 
 void BuildPreviewSkinLayout(engine::Object& root) {
@@ -44,6 +51,9 @@ void BuildPreviewSkinLayout(engine::Object& root) {
   auto& surface = area.Add<ContainerCharacterRotator>();
   surface.SetEnabled(false);
   popup.m_ContainerCharacterRotator = &surface;
+  // The menus' header along the screen's top: the preview's title and the
+  // currencies the purchase behind it is paid with.
+  BuildPopupHeader(root, {0.0f, 490.0f}, 1920.0f);
 }
 
 }  // namespace menus

@@ -1,6 +1,6 @@
-// `PopupPreviewSkinHandler`: the popup over the preview of a shop skin: a
-// header and the surface that turns the previewed hero once its cutscene
-// lets the player take over. Closing it brings the menus back.
+// `PopupPreviewSkinHandler`: the popup over the preview of a shop skin: the
+// menus' header and the surface that turns the previewed hero once its
+// cutscene lets the player take over. Closing it brings the menus back.
 #pragma once
 
 #include "engine/core/tracked.h"

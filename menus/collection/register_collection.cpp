@@ -6,6 +6,7 @@
 #include "menus/collection/emote_handler.h"
 #include "menus/collection/popup_character_unlocked_handler.h"
 #include "menus/collection/popup_preview_skin_handler.h"
+#include "menus/header/popup_header.h"
 #include "shell/root/persistent_managers.h"
 #include "ui/popups/popup_registry.h"
 
@@ -14,7 +15,7 @@ namespace menus {
 void RegisterCollectionPopups(engine::Object& root) {
   ui::RegisterPopup(root, ui::PopupKind::CHARACTER_DETAILS, BuildCharacterDetailsLayout);
   ui::RegisterPopup(root, ui::PopupKind::HERO_UNLOCKED, BuildCharacterUnlockedLayout);
-  ui::RegisterPopup(root, ui::PopupKind::SHOP_SKIN_PREVIEW, BuildPreviewSkinLayout);
+  ui::RegisterPopup(root, ui::PopupKind::SHOP_SKIN_PREVIEW, BuildPreviewSkinLayout, WithPopupHeader());
 }
 
 void RegisterCollection(shell::PersistentManagers& root) {

@@ -1,8 +1,10 @@
-// The menus header inside a popup (the settings popup carries one): each
-// loaded copy's header reaches its own popup, shows the popup's title, and
-// follows the header's label rules and the player's balances.
+// The menus header inside a popup (the settings, raid lore and skin preview
+// popups carry one): each loaded copy's header reaches its own popup, shows
+// the popup's title, and follows the header's label rules and the player's
+// balances.
 #include "menus/header/popup_header.h"
 
+#include <functional>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -80,17 +82,37 @@ TEST_F(PopupHeader, TheSettingsPopupShowsItsTitleAndTheBalancesInItsOwnHeader) {
   EXPECT_EQ(driver_.Text(Part(popup, C::kHard)), Amount(95.0f, ui::Currency::HARD));
 }
 
-TEST_F(PopupHeader, TheRaidLorePopupShowsItsTitlesInTheMenusHeader) {
+TEST_F(PopupHeader, TheRaidLoreAndSkinPreviewPopupsShowTheirTitlesInTheMenusHeader) {
   StartOnMenus();
   if (HasFatalFailure()) return;
-  ::PopupRaidLoreHandler& popup = The(fight::ShowPopupRaidInfo(harness_.GetEngine()), "the raid lore popup");
-  harness_.Step();
-  driver_.Snapshot("raid_lore_header");
-  ASSERT_NE(popup.m_HeaderManager.Get(), nullptr);
-  EXPECT_EQ(driver_.Text(Part(popup, C::kTitle)), GameUtils::ToUpper(GameUtils::GetTranslation("MISC/TID_TEXT_RAIDS")));
-  EXPECT_EQ(driver_.Text(Part(popup, C::kSubTitle)),
-            GameUtils::ToUpper(GameUtils::GetTranslation("POPUPS/TID_INFORMATION")));
-  EXPECT_EQ(driver_.Text(Part(popup, C::kSoft)), Amount(1250.0f, ui::Currency::SOFT));
+  const struct {
+    const char* name;
+    std::function<ui::PopupHandler*()> show;
+    std::string title;
+    std::string subTitle;
+  } cases[] = {
+      {"raid lore", [&]() -> ui::PopupHandler* { return fight::ShowPopupRaidInfo(harness_.GetEngine()); },
+       GameUtils::ToUpper(GameUtils::GetTranslation("MISC/TID_TEXT_RAIDS")),
+       GameUtils::ToUpper(GameUtils::GetTranslation("POPUPS/TID_INFORMATION"))},
+      {"skin preview",
+       [&]() -> ui::PopupHandler* {
+         engine::Object* shown = Popups().ShowPopup(ui::PopupKind::SHOP_SKIN_PREVIEW, true);
+         return shown != nullptr ? shown->Get<ui::PopupHandler>() : nullptr;
+       },
+       GameUtils::ToUpper(GameUtils::GetTranslation("POPUPS/TID_SKIN_PREVIEW")), ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ui::PopupHandler& popup = The(c.show());
+    harness_.Step();
+    driver_.Snapshot(std::string("popup_header_") + c.name);
+    ASSERT_NE(popup.m_HeaderManager.Get(), nullptr);
+    EXPECT_EQ(driver_.Text(Part(popup, C::kTitle)), c.title);
+    EXPECT_EQ(driver_.Text(Part(popup, C::kSubTitle)), c.subTitle);
+    EXPECT_EQ(driver_.Text(Part(popup, C::kSoft)), Amount(1250.0f, ui::Currency::SOFT));
+    Popups().CloseAllPopups();
+    harness_.Step();
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "content/defs/skill_instance.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
+#include "menus/collection/collection_handler.h"
 #include "menus/collection/popup_character_details_handler.h"
 #include "menus/shell/menus_manager.h"
 #include "ui/loading/loading_screen_manager.h"
@@ -26,6 +27,7 @@ engine::Task MenusManager::GoToSkillTask(const HeroDef* hero) {
     popups->CloseAllPopups();
     co_await engine::While([&] { return popups->IsAnyPopupShown(); });
   }
+  if (CollectionHandler* collection = m_CollectionManager.Get()) co_await collection->OnCollectionLoad();
   SetCharacterDetailsSection(*hero, false);
   co_await engine::Until([&] {
     const PopupCharacterDetailsHandler* details = m_CharacterDetailsManager.Get();

@@ -212,9 +212,12 @@ class MenusManager : public engine::Component,
   // The pedestal of team place `index`; null past the last.
   CharacterVisorHandler* GetCharacterVisors(int index) const;
   // Every pedestal's visuals locked (or unlocked) and set to the lock's
-  // value, except the one showing `except`; the team selection's pedestal
-  // surfaces lose their selection.
-  void LockAllBasesVisuals(bool lock, const HeroVariantDef* except);
+  // value, except `except`; the team selection's pedestal surfaces lose
+  // their selection.
+  void LockAllBasesVisuals(bool lock, const CharacterVisorHandler* except);
+  // Pedestals `first` and `second` exchange their heroes and reload them;
+  // the one showing `editedHeroId` stays lit and locked, the other goes out.
+  void SwapHeroVisors(int first, int second, const std::string& editedHeroId);
   // Every pedestal's visuals off and unlocked, no surface selected.
   void ResetHeroVisorHovers();
   // The hero details' 3D view and the hero cutscenes.
@@ -233,7 +236,14 @@ class MenusManager : public engine::Component,
   // primary press or Escape closes it; `completion` runs last.
   void StartSkinUnlockedCutscene(const HeroVariantDef& skin, std::function<void()> completion);
   void StartShopSkinUnlockedCutscene(const HeroVariantDef& skin);
-  engine::Task PlaySkinUnlockedCutscene(const HeroVariantDef& skin, bool fromShop, std::function<void()> completion);
+  // The shop's preview of `skin`: its timeline plays under the skin preview
+  // popup, which takes the hero over once the timeline may be skipped and
+  // stays until the player closes it.
+  void StartShopPreviewCutscene(const HeroVariantDef& skin);
+  // Both skin cutscenes: `unlock` for the skin-unlocked one, else the
+  // preview; `fromShop` tells the skin-unlocked popup where it came from.
+  engine::Task PrepareAndPlayShopPreviewCutscene(const HeroVariantDef& skin, bool unlock, bool fromShop,
+                                                 std::function<void()> completion);
   // The hero scene's cutscene controller; null while no hero scene is loaded.
   HeroUnlockedTimelineController* HeroTimelineController() const;
   engine::Task ChangeCharacterDetailsPopupModel(const HeroVariantDef& variant);
@@ -241,15 +251,18 @@ class MenusManager : public engine::Component,
   void Show3DArena(bool shown);
   void AfterClosingCharacterDetailsCaller();
   void AfterClosingSkinPreviewer() { AfterClosingCharacterDetailsCaller(); }
-  // The details' hero plays its mint: the "Minted" flag of its animator.
+  // The details' hero plays its mint: the "Minted" flag of its animator,
+  // the mint effect and sound; the hero may be turned again.
   void PlayHeroMintAnimation();
   // Sets or clears the details' hero's "Minted" flag.
   void PlayMintingAnimation(bool minted);
-  // The details' hero celebrates a level gained (its sound).
+  // The details' hero celebrates a level gained: its effect and sound,
+  // and the hero may be turned again.
   void PlayHeroUpgradeAnimation();
   // The hero details' hero may be turned again.
   void EnableDetailsRotator();
-  // The pedestals showing `heroDefId` show its selected skin again.
+  // The first pedestal showing `heroDefId` loads its model again: the
+  // skin `variantId`, or with "" the player's selected skin.
   void ReloadHero(const std::string& heroDefId, const std::string& variantId);
   // The variant id of the hero details' model; "" while none.
   std::string DetailsModelVariantId() const;
@@ -286,13 +299,20 @@ class MenusManager : public engine::Component,
   void SetSeason(std::int32_t /*seasonNumber*/) override {}
 
  private:
+  // The cutscenes' start: the menus hide behind the loading screen while
+  // `hero`'s scene loads, `background`'s picture behind it.
+  engine::Task EnterHeroScene(const HeroDef& hero, const HeroVariantDef& background);
+  engine::Task WaitForFullyLoadedScene();
+  // The queued hero unlocks' cutscenes, the header hidden meanwhile.
+  engine::Task PlayQueuedHeroUnlocks();
   void InstantiateSection(SECTIONS section, const SectionConfig& config);
   const std::string& GetPlatformAssetReference(const SectionConfig& config) const;
   void CacheSectionHandlers();
   engine::Task LoadOnDemandSectionTask(SECTIONS section);
   engine::Task AfterMenusLoadedTask();
   engine::Task StoreTabTask(ShopTab tab);
-  engine::Task ReloadVisorTask(int index);
+  engine::Task ReloadVisorTask(int index, std::string variantId);
+  const HeroVariantDef* VariantToSpawn(const CharacterVisorHandler& visor, const std::string& variantId) const;
   // SetHomeSection(false), then the one-time Tolk-id reward popup.
   void GoHome();
   void ShowTolkIdPopupOnce();

@@ -116,39 +116,6 @@ engine::Task MenusManager::PrepareAndPlayCharacterCollectionCutscene(const HeroD
   engine::StartTask(*this, PlayCollectionCutscene(*this, held));
 }
 
-engine::Task MenusManager::PlayHeroUnlockedCutscene(const HeroDef& hero) {
-  m_3DHeroDisplayed = &hero;
-  if (engine::Object* canvas = m_Canvas.Get()) canvas->SetActive(false);
-  co_await LoadHeroScene(hero);
-  engine::Ref<HeroUnlockedTimelineController> controller(HeroTimelineController());
-  if (HeroUnlockedTimelineController* c = controller.Get()) {
-    Set3DHeroDetailsVisibility(true);
-    if (const HeroVariantDef* variant = hero.m_DefaultVariant.Get())
-      co_await ChangeCharacterDetailsPopupModel(*variant);
-    co_await c->Prepare(hero, nullptr, HeroUnlockedTimelineController::CutsceneType::UNLOCK);
-  }
-  // A timeline that did not load ends the sequence: the menus come back.
-  HeroUnlockedTimelineController* prepared = controller.Get();
-  if (prepared != nullptr && prepared->IsPrepared()) {
-    engine::StartTask(*prepared, prepared->Play());
-    co_await engine::Until([&controller] {
-      const HeroUnlockedTimelineController* c = controller.Get();
-      return c == nullptr || c->m_ClickToSkip;
-    });
-    co_await engine::Until(
-        [&controller] { return controller.Get() == nullptr || GameUtils::WasPointerPressedThisFrame(0); });
-    if (ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine())) {
-      engine::Object* popup = popups->GetPopupByType(ui::PopupKind::HERO_UNLOCKED);
-      if (auto* unlocked = popup != nullptr ? popup->Get<PopupCharacterUnlockedHandler>() : nullptr) {
-        unlocked->MakeClosable(true);
-      }
-      popups->ClosePopup(ui::PopupKind::HERO_UNLOCKED);
-    }
-  }
-  if (engine::Object* canvas = m_Canvas.Get()) canvas->SetActive(true);
-  AfterClosingCharacterDetailsCaller();
-}
-
 engine::Task MenusManager::ChangeCharacterDetailsPopupModel(const HeroVariantDef& variant) {
   engine::Object* container = m_3DHeroDetailsContainer.Get();
   if (container == nullptr) co_return;
@@ -186,15 +153,6 @@ void MenusManager::AfterClosingCharacterDetailsCaller() {
   Set3DHeroDetailsVisibility(false);
   m_3DHeroDisplayed = nullptr;
   m_DetailsModelVariantId.clear();
-}
-
-void MenusManager::ReloadHero(const std::string& heroDefId, const std::string& /*variantId*/) {
-  for (std::size_t i = 0; i < m_CharacterVisorHandlers.size(); ++i) {
-    const CharacterVisorHandler* visor = m_CharacterVisorHandlers[i].Get();
-    if (visor != nullptr && visor->m_VariantDef != nullptr && visor->m_VariantDef->m_ParentHero.m_Id == heroDefId) {
-      ChangeHero(static_cast<int>(i), heroDefId);
-    }
-  }
 }
 
 void MenusManager::PlayHeroMintAnimation() {

@@ -2,10 +2,14 @@
 // set-up and on demand, the after-load task and the refreshes of the
 // header and the home screen it runs.
 #include <algorithm>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "account/profile/popup_profile_handler.h"
 #include "content/database/release_on_destroy.h"
+#include "content/defs/hero_def.h"
+#include "content/lookup/game_data_lookup.h"
 #include "content/memory/memory_manager.h"
 #include "core/slots/manager_slots.h"
 #include "core/utils/manager_access.h"
@@ -42,6 +46,8 @@ namespace menus {
 namespace {
 
 constexpr const char* kChannel = "menus";
+// The hero whose unlock leads into the team selection's tutorial.
+constexpr const char* kSelectHeroTutorialHeroId = "hero_0003";
 
 bool IsSetupSection(SECTIONS section) {
   return section != SECTIONS::UNDEFINED && section != SECTIONS::BATTLEPASS && section != SECTIONS::PROFILE &&
@@ -196,6 +202,7 @@ engine::Task MenusManager::AfterMenusLoadedTask() {
     const auto* scenes = GetEngine().FindFirst<shell::GameSceneManager>();
     return scenes == nullptr || scenes->IsCurrentSceneFullyLoaded();
   });
+  co_await PlayQueuedHeroUnlocks();
   Model::PlayerData* player = GameUtils::GetPlayerData();
   if (TutorialMenusManager* tutorial = m_TutorialManager.Get();
       tutorial != nullptr && player != nullptr && player->HasPendingMenusTutorial()) {
@@ -220,6 +227,34 @@ engine::Task MenusManager::AfterMenusLoadedTask() {
   const double ms = (GetEngine().GetTime().RealSinceStartupDouble() - m_SetupStartSeconds) * 1000.0;
   GetEngine().GetJournal().Info(kChannel, "loaded section=" + std::string(SectionName(m_CurrentSection)),
                                 {{"visors", visors}, {"ms", std::to_string(static_cast<long long>(ms))}});
+}
+
+engine::Task MenusManager::PlayQueuedHeroUnlocks() {
+  const Model::PlayerData* player = GameUtils::GetPlayerData();
+  if (player == nullptr || !player->HasPendingHeroUnlock()) co_return;
+  SetHeaderVisibility(false);
+  while (Model::PlayerData* current = GameUtils::GetPlayerData()) {
+    const std::optional<std::string> id = current->DequeuePendingHeroUnlock();
+    if (!id) break;
+    const std::vector<const HeroDef*> heroes = GameUtils::GameData().GetAllHeroes();
+    const auto found = std::find_if(heroes.begin(), heroes.end(),
+                                    [&id](const HeroDef* hero) { return hero != nullptr && hero->m_Id == *id; });
+    const HeroDef* hero = found != heroes.end() ? *found : nullptr;
+    if (hero == nullptr) {
+      GetEngine().GetJournal().Error(kChannel, "unlocked hero " + *id + " is unknown: no cutscene");
+      continue;
+    }
+    co_await PlayHeroUnlockedCutscene(*hero);
+    co_await WaitForFullyLoadedScene();
+    if (*id == kSelectHeroTutorialHeroId) {
+      // The team selection's tutorial follows this hero; the heroes still
+      // queued wait for a later load. The pending-tutorial step right after
+      // launches it, once.
+      if (Model::PlayerData* after = GameUtils::GetPlayerData()) after->m_ShowMenusSelectHeroTutorial = true;
+      break;
+    }
+  }
+  SetHeaderVisibility(true);
 }
 
 void MenusManager::RefreshUserdata(bool name, bool profile, bool currencies, bool treasureRoom, bool toDo) {

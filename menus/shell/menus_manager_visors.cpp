@@ -7,10 +7,13 @@
 
 #include "content/database/addressable_manager.h"
 #include "content/defs/hero_variant_def.h"
+#include "content/lookup/game_data_lookup.h"
+#include "core/utils/manager_access.h"
 #include "engine/assets/assets.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
 #include "engine/core/while_alive.h"
+#include "menus/collection/pending_selection.h"
 #include "menus/collection/popup_character_selection_handler.h"
 #include "menus/shell/character_visor.h"
 #include "menus/shell/menus_manager.h"
@@ -70,10 +73,11 @@ engine::Task MenusManager::SpawnHeroes() {
   }
 }
 
-void MenusManager::ReloadHeroes(bool /*tournamentTeam*/) {
+void MenusManager::ReloadHeroes(bool tournamentTeam) {
   const Model::PlayerData* player = GameUtils::GetPlayerData();
   if (player == nullptr) return;
-  const std::vector<std::string> team = TeamOf(*player);
+  // Team place i goes to pedestal i here: team selection reads them in order.
+  const std::vector<std::string> team = OwnerHeroTeam(tournamentTeam);
   for (std::size_t i = 0; i < m_CharacterVisorHandlers.size() && i < team.size(); ++i) {
     const CharacterVisorHandler* visor = m_CharacterVisorHandlers[i].Get();
     if (visor == nullptr) continue;
@@ -89,10 +93,30 @@ void MenusManager::ChangeHero(int index, const std::string& heroId) {
   CharacterVisorHandler* visor = m_CharacterVisorHandlers[static_cast<std::size_t>(index)].Get();
   if (visor == nullptr) return;
   visor->m_VariantDef = SelectedVariant(*player, heroId);
-  engine::StartTask(*this, ReloadVisorTask(index));
+  engine::StartTask(*this, ReloadVisorTask(index, ""));
 }
 
-engine::Task MenusManager::ReloadVisorTask(int index) {
+void MenusManager::ReloadHero(const std::string& heroDefId, const std::string& variantId) {
+  for (std::size_t i = 0; i < m_CharacterVisorHandlers.size(); ++i) {
+    const CharacterVisorHandler* visor = m_CharacterVisorHandlers[i].Get();
+    if (visor != nullptr && visor->m_VariantDef != nullptr && visor->m_VariantDef->m_ParentHero.m_Id == heroDefId) {
+      engine::StartTask(*this, ReloadVisorTask(static_cast<int>(i), variantId));
+      return;
+    }
+  }
+}
+
+const HeroVariantDef* MenusManager::VariantToSpawn(const CharacterVisorHandler& visor,
+                                                   const std::string& variantId) const {
+  if (!variantId.empty()) return &GameUtils::GameData().GetHeroVariantById(variantId);
+  const Model::PlayerData* player = GameUtils::GetPlayerData();
+  if (visor.m_VariantDef != nullptr && player != nullptr && GameUtils::IsUserAuthenticated()) {
+    return SelectedVariant(*player, visor.m_VariantDef->m_ParentHero.m_Id);
+  }
+  return visor.m_VariantDef;
+}
+
+engine::Task MenusManager::ReloadVisorTask(int index, std::string variantId) {
   const auto at = static_cast<std::size_t>(index);
   co_await engine::Until([&] {
     const CharacterVisorHandler* visor = m_CharacterVisorHandlers[at].Get();
@@ -103,15 +127,19 @@ engine::Task MenusManager::ReloadVisorTask(int index) {
   visor->m_LoadingHero = true;
   engine::Object* container = visor->m_HeroContainer.Get();
   if (container != nullptr && container->ChildCount() > 0) GetEngine().Destroy(container->Child(0));
+  const HeroVariantDef* variant = VariantToSpawn(*visor, variantId);
   auto* addressables = GetEngine().FindFirst<AddressableManager>();
   // A variant without a model ends the spawn at once, the pedestal empty.
-  if (addressables != nullptr && HasModel(GetEngine(), visor->m_VariantDef)) {
+  if (addressables != nullptr && HasModel(GetEngine(), variant)) {
     auto done = std::make_shared<bool>(false);
-    addressables->InstantiateAssetWithDelay(visor->m_VariantDef->m_PrefabReference, container,
+    addressables->InstantiateAssetWithDelay(variant->m_PrefabReference, container,
                                             [done](engine::Object&) { *done = true; });
     co_await engine::Until([&done] { return *done; });
   }
-  if (CharacterVisorHandler* still = m_CharacterVisorHandlers[at].Get()) still->m_LoadingHero = false;
+  if (CharacterVisorHandler* still = m_CharacterVisorHandlers[at].Get()) {
+    still->DeactivateAllModelColliders();
+    still->m_LoadingHero = false;
+  }
 }
 
 void MenusManager::Handle3DHeroesVisualization(bool forceHide, bool forceShow) {
@@ -125,14 +153,33 @@ CharacterVisorHandler* MenusManager::GetCharacterVisors(int index) const {
   return m_CharacterVisorHandlers[static_cast<std::size_t>(index)].Get();
 }
 
-void MenusManager::LockAllBasesVisuals(bool lock, const HeroVariantDef* except) {
+void MenusManager::LockAllBasesVisuals(bool lock, const CharacterVisorHandler* except) {
   for (const engine::Ref<CharacterVisorHandler>& ref : m_CharacterVisorHandlers) {
     CharacterVisorHandler* visor = ref.Get();
-    if (visor == nullptr || (except != nullptr && visor->m_VariantDef == except)) continue;
+    if (visor == nullptr || visor == except) continue;
+    // The lock goes first: locking keeps the visuals as they are, unlocking
+    // puts them out.
     visor->m_HoveredVisualsLocked = lock;
-    visor->ActivateBaseHoveredVisualsIgnoreLock(lock);
+    visor->ActivateBaseHoveredVisuals(lock);
   }
   if (PopupCharacterSelectionHandler* selection = m_CharacterSelectionManager.Get()) selection->ClearVisorSelection();
+}
+
+void MenusManager::SwapHeroVisors(int first, int second, const std::string& editedHeroId) {
+  CharacterVisorHandler* a = GetCharacterVisors(first);
+  CharacterVisorHandler* b = GetCharacterVisors(second);
+  if (a == nullptr || b == nullptr) return;
+  std::swap(a->m_VariantDef, b->m_VariantDef);
+  LockAllBasesVisuals(false, a);
+  for (const CharacterVisorHandler* visor : {a, b}) {
+    if (const HeroVariantDef* variant = visor->m_VariantDef) ReloadHero(variant->m_ParentHero.m_Id, "");
+  }
+  // The edited hero's pedestal stays lit and locked; the other goes out.
+  for (CharacterVisorHandler* visor : {a, b}) {
+    const bool edited = visor->m_VariantDef != nullptr && visor->m_VariantDef->m_ParentHero.m_Id == editedHeroId;
+    visor->ActivateBaseHoveredVisualsIgnoreLock(edited);
+    visor->m_HoveredVisualsLocked = edited;
+  }
 }
 
 void MenusManager::ResetHeroVisorHovers() {

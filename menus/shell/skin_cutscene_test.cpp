@@ -1,7 +1,8 @@
 // The menus' unlock cutscenes as the player ends them: the skin-unlocked
 // cutscene gives way to a primary press or to Escape, the hero-unlocked
 // cutscene to a press only; a skin cutscene hides the menus while it runs
-// and brings them back, its completion last.
+// and brings them back, its completion last. A shop preview hands its hero
+// to the preview popup, whose close brings the menus back.
 #include <functional>
 #include <string>
 
@@ -9,9 +10,12 @@
 
 #include "content/defs/hero_variant_def.h"
 #include "content/lookup/game_data_lookup.h"
+#include "core/scene/character_rotator.h"
 #include "engine/core/object.h"
 #include "engine/testing/the.h"
+#include "menus/collection/container_character_rotator.h"
 #include "menus/collection/hero_unlocked_timeline_controller.h"
+#include "menus/collection/popup_preview_skin_handler.h"
 #include "menus/shell/menus_manager.h"
 #include "menus/testing/hero_details_fixture.h"
 
@@ -23,6 +27,7 @@ using engine::testing::The;
 class UnlockCutscenes : public menus_testing::HeroDetailsFixture {
  protected:
   bool UnlockedShown() { return Popups().IsPopupShown(ui::PopupKind::HERO_UNLOCKED); }
+  bool PreviewShown() { return Popups().IsPopupShown(ui::PopupKind::SHOP_SKIN_PREVIEW); }
   bool CanvasShown() { return The(Shell().m_Canvas.Get()).ActiveSelf(); }
   // Waits until the cutscene's popup is up and the timeline may be skipped.
   bool ReachesItsPopup() {
@@ -93,18 +98,63 @@ TEST_F(UnlockCutscenes, ASkinCutsceneEndsOnAPressOrEscapeAndAHeroCutsceneOnAPres
   }
 }
 
+TEST_F(UnlockCutscenes, AShopPreviewHandsTheHeroToItsPopupWhichStaysUntilClosed) {
+  StartOnMenus(WithHeroes());
+  if (HasFatalFailure()) return;
+  const HeroVariantDef& skin = GameUtils::GameData().GetHeroVariantById("hero_0001_variant_02");
+  Shell().StartShopPreviewCutscene(skin);
+  EXPECT_TRUE(PreviewShown()) << "the preview's popup comes first";
+  EXPECT_TRUE(Shell().m_PlayingHeroUnlockedCutscene);
+  EXPECT_FALSE(CanvasShown());
+  EXPECT_FALSE(The(Shell().m_Container3DView.Get()).ActiveSelf());
+  ASSERT_TRUE(Until([&] { return !Shell().m_PlayingHeroUnlockedCutscene; }));
+  const HeroUnlockedTimelineController& controller = The(Shell().HeroTimelineController());
+  EXPECT_TRUE(controller.m_ClickToSkip) << "the hand-over waits for the skip point";
+  EXPECT_EQ(harness_.GetJournal().Count("menus.cutscene", "prepared SKIN_PREVIEW hero_0001"), 1u);
+  EXPECT_EQ(Shell().DetailsModelVariantId(), skin.m_Id);
+  EXPECT_EQ(Shell().m_3DHeroDisplayed, &Hero("hero_0001"));
+  PopupPreviewSkinHandler& preview =
+      The(The(Popups().GetPopupByType(ui::PopupKind::SHOP_SKIN_PREVIEW)).Get<PopupPreviewSkinHandler>());
+  ContainerCharacterRotator& surface = The(preview.m_ContainerCharacterRotator.Get());
+  EXPECT_TRUE(surface.Enabled()) << "the player turns the hero now";
+  EXPECT_EQ(surface.m_CharacterRotator.Get(), The(Shell().m_3DHeroDetailsContainer.Get()).Get<CharacterRotator>());
+  EXPECT_FALSE(UnlockedShown()) << "a preview unlocks nothing";
+  driver_.Snapshot("skin_preview_cutscene");
+
+  Dismiss(false);
+  EXPECT_TRUE(PreviewShown()) << "a press does not end a preview";
+  EXPECT_FALSE(CanvasShown());
+  EXPECT_TRUE(Popups().ClosePopup(ui::PopupKind::SHOP_SKIN_PREVIEW));
+  harness_.Step(3);
+  EXPECT_FALSE(PreviewShown());
+  EXPECT_FALSE(surface.Enabled());
+  EXPECT_TRUE(CanvasShown());
+  EXPECT_TRUE(The(Shell().m_Container3DView.Get()).ActiveSelf());
+  EXPECT_EQ(Shell().m_3DHeroDisplayed, nullptr);
+}
+
 TEST_F(UnlockCutscenes, ASkinCutsceneWhoseTimelineDoesNotLoadBringsTheMenusBackAndCompletes) {
   StartOnMenus(WithHeroes());
   if (HasFatalFailure()) return;
   HeroDef& hero = const_cast<HeroDef&>(Hero("hero_0001"));
   hero.m_UnlockTimelineRef = "timeline/missing";
-  bool completed = false;
-  Shell().StartSkinUnlockedCutscene(GameUtils::GameData().GetHeroVariantById("hero_0001_variant_02"),
-                                    [&completed] { completed = true; });
-  ASSERT_TRUE(Until([&] { return completed; }));
-  EXPECT_FALSE(UnlockedShown());
-  EXPECT_FALSE(Shell().m_PlayingHeroUnlockedCutscene);
-  EXPECT_TRUE(CanvasShown());
+  const HeroVariantDef& skin = GameUtils::GameData().GetHeroVariantById("hero_0001_variant_02");
+  for (bool preview : {false, true}) {
+    SCOPED_TRACE(preview ? "a preview" : "an unlock");
+    bool completed = false;
+    if (preview) {
+      Shell().StartShopPreviewCutscene(skin);
+    } else {
+      Shell().StartSkinUnlockedCutscene(skin, [&completed] { completed = true; });
+    }
+    ASSERT_TRUE(Until([&] { return !Shell().m_PlayingHeroUnlockedCutscene; }));
+    harness_.Step(3);
+    EXPECT_EQ(completed, !preview);
+    EXPECT_FALSE(UnlockedShown());
+    EXPECT_FALSE(PreviewShown()) << "nothing is left to turn";
+    EXPECT_TRUE(CanvasShown());
+    EXPECT_EQ(Shell().m_3DHeroDisplayed, nullptr);
+  }
 }
 
 }  // namespace

@@ -77,6 +77,9 @@ class TutorialMenusManager : public engine::Component, public fight::HeroPickerT
   bool m_WaitingForClickOnZazu = false;
   // The hero picker's slot of the new hero, set by that slot.
   engine::Ref<engine::RectNode> m_DodevadoSelectHeroButton;
+  // The collection's tile of the hero the tour leads to, set by the
+  // collection when it builds its grid.
+  engine::Ref<engine::RectNode> m_RanCollectionButton;
   engine::TaskHandle m_StageRoutine;
   // Screens the stages lead through, filled while they are loaded.
   Slot<tutorials::ProgressionTutorialView> m_Progression;
