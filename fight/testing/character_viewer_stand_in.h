@@ -1,7 +1,8 @@
-// STAND-IN for the character viewer tool until it fills the fight's viewer
-// slot itself: the views it shows by id, their simulator characters, its
-// play speed and the skill visualiser it plays skills with, for the tests
-// of what the fight's components do in viewer mode. Fill the slot with it
+// STAND-IN for the character viewer tool, which lives in the tools layer
+// above the fight and so cannot serve the fight's own tests: the views it
+// shows by id, their simulator characters, its play speed and the skill
+// visualiser it plays skills with, for the tests of what the fight's
+// components do in viewer mode. Fill the slot with it
 // (CharacterViewerSlot(engine).Fill).
 #pragma once
 

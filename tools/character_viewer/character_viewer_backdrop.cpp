@@ -36,6 +36,13 @@ engine::Object* FindTagged(const engine::Scene& scene, std::string_view tag) {
 
 }  // namespace
 
+void CharacterViewerManager::OnDestroyed() {
+  if (engine::Scene* loaded = m_LoadedMapScene.Get(); loaded != nullptr && loaded->IsLoaded()) {
+    GetEngine().GetScenes().Unload(*loaded);
+  }
+  m_LoadedMapScene = {};
+}
+
 void CharacterViewerManager::SetBackdropActive(bool active) {
   for (const engine::Ref<engine::Object>* part : {&m_Lighting, &m_DirectionalLight, &m_ExtraChars, &m_Plane}) {
     if (engine::Object* object = part->Get()) object->SetActive(active);
@@ -86,10 +93,16 @@ void CharacterViewerManager::ChangeScene(const std::string& name) {
   m_SceneState = ViewerSceneState::LOADING;
   fight::EnsureMapScene(GetEngine(), **map);
   GetEngine().GetJournal().Info(kChannel, "map load " + name);
+  engine::Engine& engine = GetEngine();
   scenes.LoadAdditive((*map)->m_PrefabReference, true, kMapLoadPriority)
-      .Then(engine::WhileAlive(*this, [name](CharacterViewerManager& viewer, const engine::SceneOp& load) {
-        viewer.OnMapSceneLoaded(load, name);
-      }));
+      .Then([viewer = engine::Ref<CharacterViewerManager>(this), &engine, name](const engine::SceneOp& load) {
+        if (CharacterViewerManager* alive = viewer.Get()) {
+          alive->OnMapSceneLoaded(load, name);
+        } else if (engine::Scene* orphan = load.GetScene(); orphan != nullptr && load.Succeeded()) {
+          // The viewer went while its map loaded: the map goes too.
+          engine.GetScenes().Unload(*orphan);
+        }
+      });
 }
 
 void CharacterViewerManager::OnMapSceneLoaded(const engine::SceneOp& load, const std::string& name) {

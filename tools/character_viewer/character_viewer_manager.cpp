@@ -1,14 +1,11 @@
 #include "tools/character_viewer/character_viewer_manager.h"
 
-#include <algorithm>
-
 #include "content/convert/sim_data_converter.h"
 #include "content/database/addressable_manager.h"
 #include "content/defs/character_def.h"
 #include "content/defs/enemy_def.h"
 #include "content/defs/hero_def.h"
 #include "content/defs/map_def.h"
-#include "content/defs/skill_def.h"
 #include "content/lookup/game_data_lookup.h"
 #include "core/log/game_log.h"
 #include "core/utils/pointer_input.h"

@@ -94,6 +94,9 @@ class CharacterViewerManager : public engine::Component, public CharacterViewerL
   void OnCreate() override;
   void OnStart() override;
   void OnGui() override;
+  // A map scene it loaded goes with it: the scene manager knows only the
+  // viewer's own scene.
+  void OnDestroyed() override;
 
   // --- What the overlay asks -------------------------------------------------
   void SpawnCharacter(const std::string& name, bool isHero, bool opponent);

@@ -7,12 +7,15 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "content/defs/enemy_def.h"
 #include "content/defs/hero_def.h"
 #include "content/defs/skill_def.h"
+#include "core/performance/performance_settings.h"
+#include "core/utils/scene_checks.h"
 #include "engine/anim/animator.h"
 #include "engine/core/engine.h"
 #include "engine/core/scenes.h"
@@ -22,6 +25,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
 #include "fight/scene/character_handler.h"
+#include "shell/root/persistent_managers.h"
+#include "shell/scenes/game_scene_manager.h"
 #include "sim/combat/character.h"
 #include "tools/character_viewer/character_viewer_layout.h"
 #include "tools/character_viewer/cv_camera_manager.h"
@@ -86,6 +91,19 @@ TEST_F(CharacterViewer, GetCharacterMakesANewCharacterForEveryCallAndFallsBackTo
   EXPECT_EQ(viewer.GetCharacterHandler("target_2"), The(viewer.m_OpponentInstances[2]).Get<CharacterHandler>());
   EXPECT_EQ(viewer.GetCharacterHandler("anything"), The(viewer.m_CharacterInstances[1]).Get<CharacterHandler>());
   EXPECT_EQ(The(viewer.GetCharacterHandler("target_1")).m_Id, "target_1");
+  // The battle views see the viewer's scene, loaded with every fight asset
+  // once, without a map.
+  EXPECT_TRUE(GameUtils::IsCharacterViewerSceneLoaded());
+  EXPECT_EQ(Lines("memory", "OnGameplayLoad"), 1u);
+}
+
+TEST_F(CharacterViewer, ASecondViewerTakesItselfAwayAndTheFirstStays) {
+  CharacterViewerManager& viewer = OpenViewer();
+  engine::Object& other = harness_->CreateObject("AnotherViewer");
+  other.Add<CharacterViewerManager>();
+  harness_.Step(2);
+  EXPECT_EQ(other.Get<CharacterViewerManager>(), nullptr);
+  EXPECT_EQ(CharacterViewerManager::Instance(harness_.GetEngine()), &viewer);
 }
 
 TEST_F(CharacterViewer, AMapReplacesTheBackdropAndAnotherMapReplacesTheFirst) {
@@ -152,6 +170,36 @@ TEST_F(CharacterViewer, EscapeTwiceStartsOneReturnToTheMenus) {
   EXPECT_EQ(Lines("scene", "load MENUS"), 1u);
   // Gone with its scene, the viewer empties the fight's slot.
   EXPECT_EQ(CharacterViewerManager::Instance(harness_.GetEngine()), nullptr);
+}
+
+TEST_F(CharacterViewer, TheMapsSceneGoesWithTheViewerLoadedOrStillLoading) {
+  for (const bool waitForTheMap : {true, false}) {
+    SCOPED_TRACE(waitForTheMap);
+    engine::Scenes& scenes = harness_->GetScenes();
+    if (waitForTheMap) {
+      OpenViewer();
+    } else {
+      // The menus scene comes back from the first round; the viewer again.
+      shell::GameSceneManager& manager = The(The(client_).m_GameScenesManager);
+      ASSERT_TRUE(Until([&] { return manager.IsCurrentSceneFullyLoaded(); }));
+      engine::StartTask(manager, manager.LoadCharacterViewerScene(true));
+      ASSERT_TRUE(Until([&] {
+        const CharacterViewerManager* viewer = CharacterViewerManager::Instance(harness_.GetEngine());
+        return viewer != nullptr && viewer->m_Ready;
+      }));
+      viewer_ = CharacterViewerManager::Instance(harness_.GetEngine());
+      harness_.Step(3);
+      scenes.ScriptLoad("scene/map_0002", {30, false});
+    }
+    ASSERT_TRUE(driver_.Choose(C::kScenes, "Emberdeep Mines"));
+    if (waitForTheMap) {
+      ASSERT_TRUE(UntilState(State::LOADED));
+    }
+    ASSERT_TRUE(driver_.Key("escape"));
+    ASSERT_TRUE(Until([&] { return scenes.IsLoaded("Menus") && !scenes.IsLoaded("CharacterViewer"); }, 400));
+    ASSERT_TRUE(Until([&] { return !scenes.IsLoaded("scene/map_0002"); }, 400));
+    EXPECT_FALSE(scenes.IsLoaded("scene/map_0002"));
+  }
 }
 
 TEST_F(CharacterViewer, AScaledEnemyStandsAtItsScaleInEverySlotAndAHeroAtItsModelsScale) {
@@ -356,6 +404,30 @@ TEST_F(CharacterViewer, AnAnimationWithoutOverrideCannotBePlayedAndOneWithItPlay
   EXPECT_FALSE(viewer.m_VisualizationPlaying);
 }
 
+TEST_F(CharacterViewer, ALoopedAnimationReplaysAfterItsClipUntilTheLoopIsTurnedOff) {
+  CharacterViewerManager& viewer = OpenViewer();
+  const auto entered = [&](const std::string& state) {
+    std::size_t count = 0;
+    for (const engine::JournalEntry& entry : harness_.GetJournal().Find("animator", "State entered")) {
+      if (entry.Field("state") == state) ++count;
+    }
+    return count;
+  };
+  ASSERT_TRUE(driver_.Tap(C::kLoop));
+  ASSERT_TRUE(driver_.Choose(InPanel(true, C::kAnimations), "heal_0 (heal_0)"));
+  harness_.Step();
+  ASSERT_TRUE(driver_.Tap(InPanel(true, C::kPlayAnimation)));
+  // Every view of the row of three plays it, and again after the clip.
+  ASSERT_TRUE(Until([&] { return entered("heal_0") >= 6u; }, 2000));
+  EXPECT_TRUE(viewer.m_VisualizationPlaying);
+  EXPECT_FALSE(driver_.Interactable(InPanel(true, C::kPlayAnimation)));
+  ASSERT_TRUE(driver_.Tap(C::kLoop));
+  ASSERT_TRUE(Until([&] { return !viewer.m_VisualizationPlaying; }, 2000));
+  const std::size_t played = entered("heal_0");
+  harness_.Step(200);
+  EXPECT_EQ(entered("heal_0"), played);
+}
+
 TEST_F(CharacterViewer, TheSliderScalesTheNormalSpeedAndTheResetWritesItsOwnText) {
   CharacterViewerManager& viewer = OpenViewer();
   EXPECT_FLOAT_EQ(viewer.m_VisualizationSpeed, 1.25f);
@@ -366,6 +438,55 @@ TEST_F(CharacterViewer, TheSliderScalesTheNormalSpeedAndTheResetWritesItsOwnText
   EXPECT_EQ(driver_.Text(C::kSpeedText), "Speed: x1,00");
   EXPECT_FLOAT_EQ(viewer.m_VisualizationSpeed, 1.25f);
   EXPECT_FLOAT_EQ(The(Overlay().m_SliderSpeed).Value(), 1.0f);
+}
+
+TEST_F(CharacterViewer, WithTheLoopOnTheSameSkillPlaysUntilTheLoopIsTurnedOff) {
+  CharacterViewerManager& viewer = OpenViewer();
+  ASSERT_TRUE(driver_.Tap(C::kLoop));
+  ASSERT_TRUE(Overlay().IsLooped());
+  ASSERT_TRUE(driver_.Tap(InPanel(false, C::kPlaySkill)));
+  const std::size_t plays = Lines("tools", "play");
+  ASSERT_EQ(plays, 1u);
+  // Each playback sets the visualiser up again with the same snapshot.
+  const auto caster = [&] { return harness_.GetJournal().Find("fight.skill").size(); };
+  const std::size_t first = caster();
+  ASSERT_TRUE(Until([&] { return caster() > 2 * first + 2; }, 3000)) << "the skill did not play again";
+  EXPECT_TRUE(viewer.m_VisualizationPlaying);
+  EXPECT_EQ(Lines("tools", "play"), 1u) << "the snapshot is not built again";
+  ASSERT_TRUE(driver_.Tap(C::kLoop));
+  ASSERT_TRUE(Until([&] { return !viewer.m_VisualizationPlaying; }, 3000));
+  EXPECT_TRUE(driver_.Interactable(C::kSpeedReset));
+}
+
+TEST_F(CharacterViewer, TheLightTurnsByItsAngleAndTheReloadShowsItsNoticeUntilTheAssetsAreBack) {
+  CharacterViewerManager& viewer = OpenViewer();
+  engine::Transform& light = The(viewer.m_DirectionalLight).GetTransform();
+  const engine::Vec3 start = light.Rotation() * engine::Vec3::Forward();
+  ASSERT_TRUE(driver_.Tap(C::kLightRight));
+  const engine::Vec3 right = light.Rotation() * engine::Vec3::Forward();
+  ASSERT_TRUE(driver_.Tap(C::kLightLeft));
+  ASSERT_TRUE(driver_.Tap(C::kLightLeft));
+  const engine::Vec3 left = light.Rotation() * engine::Vec3::Forward();
+  // About the world's up axis: the height of the beam stays, its heading turns.
+  EXPECT_NEAR(right.y, start.y, 1e-4f);
+  const auto heading = [](engine::Vec3 v) { return std::atan2(v.x, v.z) * 180.0f / 3.14159265f; };
+  EXPECT_NEAR(heading(right) - heading(start), 30.0f, 1e-2f);
+  EXPECT_NEAR(heading(left) - heading(start), -30.0f, 1e-2f);
+
+  ASSERT_TRUE(driver_.Tap(C::kReload));
+  EXPECT_TRUE(driver_.Shown(C::kReloading));
+  ASSERT_TRUE(Until([&] { return !driver_.Shown(C::kReloading); }));
+  EXPECT_EQ(Lines("memory", "OnGameplayUnload"), 1u);
+  EXPECT_EQ(Lines("memory", "OnGameplayLoad"), 2u);
+}
+
+TEST_F(CharacterViewer, AListChangeUnderAnotherIdIsAnErrorAndSpawnsNothing) {
+  OpenViewer();
+  ASSERT_TRUE(Panel(false).CallByName("OnDropdownValueChange", std::string("bosses")));
+  harness_.Step(2);
+  EXPECT_EQ(Errors("Unknown dropdownId: bosses"), 1u);
+  EXPECT_EQ(Panel(false).m_ChangingIndex, -1);
+  EXPECT_EQ(Spawns("character"), 1u);
 }
 
 // --- The camera ---------------------------------------------------------------
@@ -389,16 +510,14 @@ TEST_F(CharacterViewer, WhileASearchIsEditedNoKeyOrMouseMovesTheCamera) {
 
   ASSERT_TRUE(driver_.Type(InPanel(true, C::kSkillSearch), "x"));
   ASSERT_FALSE(viewer.IsCameraActive());
+  driver_.Snapshot("character_viewer_search");
   const engine::Vec3 at = camera.GetTransform().Position();
   const engine::Quat turned = camera.GetTransform().Rotation();
   for (const engine::Key key : {engine::Key::W, engine::Key::A, engine::Key::S, engine::Key::D, engine::Key::Q,
                                 engine::Key::E, engine::Key::F, engine::Key::F12}) {
     hold(key);
   }
-  devices.MouseButtonDown(engine::MouseButton::Right);
-  devices.MouseMoveTo({300.0f, 200.0f});
-  harness_.Step(2);
-  devices.MouseButtonUp(engine::MouseButton::Right);
+  // The wheel (a touch would end the editing, as a tap beside the field does).
   devices.MouseScroll({0.0f, 3.0f});
   harness_.Step();
   const engine::Vec3 after = camera.GetTransform().Position();
@@ -407,7 +526,43 @@ TEST_F(CharacterViewer, WhileASearchIsEditedNoKeyOrMouseMovesTheCamera) {
   EXPECT_FLOAT_EQ(after.z, at.z);
   EXPECT_FLOAT_EQ(camera.GetTransform().Rotation().w, turned.w);
   EXPECT_TRUE(The(Overlay().m_Canvas).ActiveSelf());  // F12 did not hide the overlay
-  EXPECT_EQ(harness_->Facility<engine::RenderPipeline>().LastFrame().labels.size(), 1u);
+  const std::vector<engine::GuiLabel>& labels = harness_->Facility<engine::RenderPipeline>().LastFrame().labels;
+  ASSERT_EQ(labels.size(), 1u);
+  EXPECT_EQ(labels.front().text, "Camera disabled");
+  const engine::ScreenInfo& screen = harness_->GetScreen();
+  EXPECT_FLOAT_EQ(labels.front().rect.x, static_cast<float>(screen.width / 2 - 100));
+  EXPECT_FLOAT_EQ(labels.front().rect.width, 200.0f);
+}
+
+// On the touch screen a drag holds both the turning and the panning
+// button: it only turns.
+TEST_F(CharacterViewer, F12FlipsTheOverlayAndATouchDragOnlyTurnsTheCamera) {
+  CharacterViewerManager& viewer = OpenViewer();
+  engine::Object& camera = The(The(viewer.m_CVCameraManager).m_VirtualCamera);
+  engine::Devices& devices = harness_.GetDevices();
+  const PerformanceSettings& performance = The(The(client_).m_PerformanceSettingsManager);
+  const bool fps = performance.m_ShowFPS;
+  ASSERT_TRUE(driver_.Key("f12"));
+  EXPECT_FALSE(The(Overlay().m_Canvas).ActiveSelf());
+  EXPECT_NE(performance.m_ShowFPS, fps);
+  ASSERT_TRUE(driver_.Key("f12"));
+  EXPECT_TRUE(The(Overlay().m_Canvas).ActiveSelf());
+  EXPECT_EQ(performance.m_ShowFPS, fps);
+
+  const engine::Vec3 at = camera.GetTransform().Position();
+  const engine::Vec3 facing = camera.GetTransform().Forward();
+  devices.TouchDown(0, {900.0f, 500.0f});
+  harness_.Step();
+  devices.TouchMove(0, {1000.0f, 450.0f});
+  harness_.Step();
+  devices.TouchUp(0);
+  harness_.Step();
+  const engine::Vec3 moved = camera.GetTransform().Position();
+  EXPECT_FLOAT_EQ(moved.x, at.x);
+  EXPECT_FLOAT_EQ(moved.y, at.y);
+  EXPECT_FLOAT_EQ(moved.z, at.z);
+  const engine::Vec3 turned = camera.GetTransform().Forward();
+  EXPECT_GT(std::abs(turned.x - facing.x) + std::abs(turned.y - facing.y), 1e-4f);
 }
 
 }  // namespace
