@@ -132,8 +132,8 @@ TEST_F(FightWiring, TheTooltipsCardIsTheLargeCardAndNoTemplateIsMissing) {
        {RaidWidgetTemplates::kReadyButton, RaidWidgetTemplates::kManaBar, RaidWidgetTemplates::kPriorityToken,
         RaidWidgetTemplates::kScoreViewer, RaidWidgetTemplates::kMatchVersus, RaidWidgetTemplates::kRaidModifierIcon,
         RaidWidgetTemplates::kRaidShop, RaidWidgetTemplates::kTabSummary, RaidWidgetTemplates::kHeroOverview,
-        RaidWidgetTemplates::kAllPerksPanel, CardPlayedControls::kTemplate, CombatLogControls::kSkillEntry,
-        SelectorControls::kTemplate}) {
+        RaidWidgetTemplates::kAllPerksPanel, RaidWidgetTemplates::kPowerChoice, RaidWidgetTemplates::kSkull,
+        CardPlayedControls::kTemplate, CombatLogControls::kSkillEntry, SelectorControls::kTemplate}) {
     EXPECT_TRUE(harness_.GetEngine().GetTemplates().IsRegistered(address)) << address;
   }
 }

@@ -135,4 +135,48 @@ TEST_F(SampleTablesTest, TheTutorialShowsEveryKindOfStep) {
   }
 }
 
+// A swap or a removal acts on cards already on the round's timeline: each
+// names cards an earlier step of its round placed (and not taken back),
+// and every card a step names is in a deck of the player's heroes.
+TEST_F(SampleTablesTest, EveryScriptedStepNamesCardsTheScriptPlaces) {
+  using Type = TutorialData::RoundActions::ActionType;
+  const auto tutorial = Load<TutorialData>("TutorialData");
+  ASSERT_TRUE(tutorial);
+  for (const std::string& raid : tutorial->m_OrderedRaidDefIds) {
+    const TutorialData::TutorialConfig* config = tutorial->GetTutorialConfig(raid);
+    ASSERT_NE(config, nullptr) << raid;
+    std::set<std::string> decks;
+    for (const TutorialData::HeroConfig& hero : config->m_HeroesConfig) {
+      if (!hero.m_IsPlayer) continue;
+      for (const TutorialData::HeroConfig::SkillInfo& card : hero.m_Deck) decks.insert(card.m_DefId);
+    }
+    for (const TutorialData::ActionsPerRound& round : config->m_RoundActions) {
+      std::set<std::string> placed;
+      for (std::size_t i = 0; i < round.m_Actions.size(); ++i) {
+        const TutorialData::RoundActions& action = round.m_Actions[i];
+        const std::string step = raid + " round " + std::to_string(round.m_Round) + " step " + std::to_string(i + 1);
+        switch (action.m_ActionType) {
+          case Type::PLAY_SKILL:
+            EXPECT_TRUE(decks.contains(action.m_SkillDefId)) << step << ": " << action.m_SkillDefId;
+            EXPECT_TRUE(placed.insert(action.m_SkillDefId).second) << step << ": placed twice";
+            break;
+          case Type::CLICK_SKILL:
+            EXPECT_TRUE(decks.contains(action.m_SkillDefId)) << step << ": " << action.m_SkillDefId;
+            break;
+          case Type::SWAP_SKILLS:
+            EXPECT_NE(action.m_SkillDefId, action.m_SwapSkillDefId) << step;
+            EXPECT_TRUE(placed.contains(action.m_SkillDefId)) << step << ": " << action.m_SkillDefId;
+            EXPECT_TRUE(placed.contains(action.m_SwapSkillDefId)) << step << ": " << action.m_SwapSkillDefId;
+            break;
+          case Type::REMOVE_SKILL:
+            EXPECT_EQ(placed.erase(action.m_SkillDefId), 1u) << step << ": " << action.m_SkillDefId;
+            break;
+          default:
+            break;
+        }
+      }
+    }
+  }
+}
+
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/anim/sequencer.h"
 #include "engine/core/color.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -12,7 +11,9 @@
 #include "fight/hud/character_hud_layout.h"
 #include "fight/hud/hero_overview_handler.h"
 #include "fight/hud/hero_overview_layout.h"
+#include "fight/hud/raid_widget_templates.h"
 #include "fight/hud/skulls_handler.h"
+#include "ui/kit/animation_kit.h"
 #include "ui/kit/controls.h"
 #include "ui/kit/layout_kit.h"
 #include "ui/toolkit/animation/ui_animation_handler.h"
@@ -26,37 +27,11 @@ using C = HudControls;
 constexpr engine::Vec2 kHudSize{260.0f, 70.0f};
 constexpr float kHudGap = 90.0f;
 constexpr float kAvatarSide = 96.0f;
-constexpr float kSkullSide = 90.0f;
 constexpr engine::Color kPlayerColour{0.25f, 0.55f, 0.95f, 1.0f};
 constexpr engine::Color kEnemyColour{0.9f, 0.3f, 0.25f, 1.0f};
 constexpr engine::Color kHighlightColour{1.0f, 0.85f, 0.3f, 0.8f};
-constexpr engine::Color kSkullColour{0.85f, 0.85f, 0.8f, 1.0f};
 constexpr engine::Color kSummaryPlateColour{0.78f, 0.74f, 0.66f, 1.0f};
 constexpr float kGlowSeconds = 0.4f;
-
-ui::UIAnimationHandler& Animation(engine::Object& object, engine::Vec3 punch) {
-  engine::Sequencer& sequencer = object.Add<engine::Sequencer>();
-  engine::SequencerStep step;
-  step.kind = engine::SequencerStep::Kind::PunchScale;
-  step.object = &object;
-  step.vector = punch;
-  step.duration = kGlowSeconds;
-  sequencer.steps.push_back(step);
-  ui::UIAnimationHandler& handler = object.Add<ui::UIAnimationHandler>();
-  handler.m_PlayMode = ui::UIAnimationHandler::PlayMode::NOTHING;
-  handler.m_AmimatorSequencerController = &sequencer;
-  return handler;
-}
-
-engine::Label& Text(engine::Object& parent, const char* id, engine::Vec2 at, engine::Vec2 size, float font,
-                    engine::TextAlign align = engine::TextAlign::Left) {
-  engine::Label& label = ui::kit::Label(parent, id, "", at, size);
-  label.SetFontSize(font);
-  label.SetAlignment(align);
-  label.SetVerticalAlign(engine::VerticalAlign::Middle);
-  label.SetWrapping(false);
-  return label;
-}
 
 CharacterHUDHandler& Hud(engine::Object& parent, const std::string& id, engine::Vec2 at, engine::Vec2 size,
                          engine::Color side) {
@@ -67,30 +42,23 @@ engine::Object& Counter(engine::Object& parent, const char* id, engine::Vec2 at,
                         engine::Ref<engine::Label>& count) {
   engine::Object& block = ui::kit::Panel(parent, id, at, {120.0f, 70.0f});
   ui::kit::Image(block, "Background", {0.0f, 0.0f}, {120.0f, 70.0f}).SetColor(colour.WithAlpha(0.6f));
-  count = &Text(block, C::kLivesCount, {0.0f, 0.0f}, {120.0f, 70.0f}, 40.0f, engine::TextAlign::Center);
+  count = &ui::kit::TextLine(block, C::kLivesCount, {0.0f, 0.0f}, {120.0f, 70.0f}, 40.0f, engine::TextAlign::Center);
   ui::kit::SetText(count, "0");
   return block;
 }
 
+// A row of three skulls, copies of the skull template.
 void Skulls(engine::Object& summary, const char* id, float y, std::array<engine::Ref<SkullsHandler>, 3>& skulls) {
   for (int i = 0; i < 3; ++i) {
-    engine::Object& object = ui::kit::Panel(summary, id + std::to_string(i),
-                                            {-130.0f + 130.0f * static_cast<float>(i), y}, {kSkullSide, kSkullSide});
-    object.GetTransform().SetLocalScale({0.0f, 0.0f, 1.0f});
-    SkullsHandler& skull = object.Add<SkullsHandler>();
-    engine::Image& image = ui::kit::Image(object, "Image", {0.0f, 0.0f}, {kSkullSide, kSkullSide});
-    image.SetColor(kSkullColour);
-    skull.m_BaseImage = &image;
-    skull.m_BaseAnimation = &Animation(ui::kit::Panel(object, "BaseAnimation", {0, 0}, {1, 1}), {0.3f, 0.3f, 0.0f});
-    skull.m_EpicAnimation = &Animation(ui::kit::Panel(object, "EpicAnimation", {0, 0}, {1, 1}), {0.8f, 0.8f, 0.0f});
-    skull.m_LastAnimation = &Animation(ui::kit::Panel(object, "LastAnimation", {0, 0}, {1, 1}), {0.5f, 0.5f, 0.0f});
-    skulls[static_cast<std::size_t>(i)] = &skull;
+    skulls[static_cast<std::size_t>(i)] = ui::kit::Place<SkullsHandler>(
+        summary, RaidWidgetTemplates::kSkull, id + std::to_string(i), {-130.0f + 130.0f * static_cast<float>(i), y});
   }
 }
 
 }  // namespace
 
 GameplayHUDManager& BuildGameplayHudLayout(engine::Object& parent) {
+  RegisterRaidWidgetTemplates(parent.GetEngine());
   engine::Object& root = ui::kit::Panel(parent, C::kRoot, {0.0f, 0.0f}, {1920.0f, 1080.0f});
   GameplayHUDManager& hud = root.Add<GameplayHUDManager>();
 
@@ -98,18 +66,22 @@ GameplayHUDManager& BuildGameplayHudLayout(engine::Object& parent) {
   engine::Object& avatar = ui::kit::Panel(root, "PlayerAvatarContainer", {-900.0f, 480.0f}, {kAvatarSide, kAvatarSide});
   hud.m_ContainerPlayerAvatar = &avatar;
   hud.m_PlayerAvatar = &ui::kit::Image(avatar, C::kPlayerAvatar, {0.0f, 0.0f}, {kAvatarSide, kAvatarSide});
-  hud.m_PlayerName = &Text(root, C::kPlayerName, {-680.0f, 480.0f}, {340.0f, 50.0f}, 32.0f);
+  hud.m_PlayerName =
+      &ui::kit::TextLine(root, C::kPlayerName, {-680.0f, 480.0f}, {340.0f, 50.0f}, 32.0f, engine::TextAlign::Left);
 
   // The opponent or the raid, top right.
   engine::Object& info = ui::kit::Panel(root, C::kEnemyInfo, {700.0f, 480.0f}, {440.0f, 110.0f});
   hud.m_EnemyInfo = &info;
-  hud.m_EnemyName = &Text(info, C::kEnemyName, {-30.0f, 18.0f}, {320.0f, 44.0f}, 30.0f, engine::TextAlign::Right);
-  hud.m_EnemyElo = &Text(info, C::kEnemyElo, {-30.0f, -26.0f}, {320.0f, 40.0f}, 26.0f, engine::TextAlign::Right);
+  hud.m_EnemyName =
+      &ui::kit::TextLine(info, C::kEnemyName, {-30.0f, 18.0f}, {320.0f, 44.0f}, 30.0f, engine::TextAlign::Right);
+  hud.m_EnemyElo =
+      &ui::kit::TextLine(info, C::kEnemyElo, {-30.0f, -26.0f}, {320.0f, 40.0f}, 26.0f, engine::TextAlign::Right);
   engine::Object& enemyAvatar =
       ui::kit::Panel(info, "EnemyAvatarContainer", {200.0f, 0.0f}, {kAvatarSide, kAvatarSide});
   hud.m_ContainerEnemyAvatar = &enemyAvatar;
   hud.m_EnemyAvatar = &ui::kit::Image(enemyAvatar, C::kEnemyAvatar, {0.0f, 0.0f}, {kAvatarSide, kAvatarSide});
-  hud.m_RaidName = &Text(root, C::kRaidName, {620.0f, 420.0f}, {600.0f, 50.0f}, 32.0f, engine::TextAlign::Right);
+  hud.m_RaidName =
+      &ui::kit::TextLine(root, C::kRaidName, {620.0f, 420.0f}, {600.0f, 50.0f}, 32.0f, engine::TextAlign::Right);
 
   // The character HUDs: the local side left of the board, the other right.
   for (int i = 0; i < GameplayHUDManager::kSlotsPerSide; ++i) {
@@ -151,10 +123,10 @@ GameplayHUDManager& BuildGameplayHudLayout(engine::Object& parent) {
   engine::Object& playerKills =
       Counter(kills, C::kPlayerKills, {-880.0f, 370.0f}, kPlayerColour, hud.m_KillCountPlayer);
   hud.m_ContainerPlayerKillCount = &playerKills;
-  hud.m_PlayerSkullGlow = &Animation(playerKills, {0.3f, 0.3f, 0.0f});
+  hud.m_PlayerSkullGlow = &ui::kit::PunchAnimation(playerKills, playerKills, {0.3f, 0.3f, 0.0f}, kGlowSeconds);
   engine::Object& enemyKills = Counter(kills, C::kEnemyKills, {880.0f, 370.0f}, kEnemyColour, hud.m_KillCountEnemy);
   hud.m_ContainerEnemyKillCount = &enemyKills;
-  hud.m_EnemySkullGlow = &Animation(enemyKills, {0.3f, 0.3f, 0.0f});
+  hud.m_EnemySkullGlow = &ui::kit::PunchAnimation(enemyKills, enemyKills, {0.3f, 0.3f, 0.0f}, kGlowSeconds);
 
   // The skull summary, over everything but the kill counters.
   engine::Image& background = ui::kit::Image(root, C::kSummaryBackground, {0.0f, 0.0f}, {1920.0f, 1080.0f});
@@ -168,10 +140,10 @@ GameplayHUDManager& BuildGameplayHudLayout(engine::Object& parent) {
   ui::kit::Image(summary, "Plate", {0.0f, 0.0f}, {600.0f, 420.0f}).SetColor(kSummaryPlateColour);
   hud.m_SkullSummaryContainer = &summary;
   hud.m_SkullSummaryPlayerName =
-      &Text(summary, "PlayerName", {0.0f, 170.0f}, {560.0f, 44.0f}, 30.0f, engine::TextAlign::Center);
+      &ui::kit::TextLine(summary, "PlayerName", {0.0f, 170.0f}, {560.0f, 44.0f}, 30.0f, engine::TextAlign::Center);
   Skulls(summary, C::kPlayerSkull, 90.0f, hud.m_PlayerSkulls);
   hud.m_SkullSummaryEnemyName =
-      &Text(summary, "EnemyName", {0.0f, -20.0f}, {560.0f, 44.0f}, 30.0f, engine::TextAlign::Center);
+      &ui::kit::TextLine(summary, "EnemyName", {0.0f, -20.0f}, {560.0f, 44.0f}, 30.0f, engine::TextAlign::Center);
   Skulls(summary, C::kEnemySkull, -100.0f, hud.m_EnemySkulls);
   return hud;
 }

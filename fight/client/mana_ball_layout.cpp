@@ -1,10 +1,10 @@
 #include "fight/client/mana_ball_layout.h"
 
-#include "engine/anim/sequencer.h"
 #include "engine/core/color.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "fight/client/mana_ball_handler.h"
+#include "ui/kit/animation_kit.h"
 #include "ui/kit/layout_kit.h"
 #include "ui/toolkit/animation/ui_animation_handler.h"
 
@@ -27,21 +27,8 @@ ManaBallHandler& BuildManaBallLayout(engine::Object& parent, bool mobile) {
   const float side = mobile ? kMobileSize : kDesktopSize;
   engine::Object& ball = ui::kit::Panel(parent, C::kBall, mobile ? kMobileAt : kDesktopAt, {side, side});
   ui::kit::Image(ball, "Background", {0.0f, 0.0f}, {side, side}).SetColor(kBallColour);
-  engine::Label& text = ui::kit::Label(ball, C::kText, "", {0.0f, 0.0f}, {side, side * 0.5f});
-  text.SetAlignment(engine::TextAlign::Center);
-  text.SetVerticalAlign(engine::VerticalAlign::Middle);
-  text.SetFontSize(side * 0.32f);
-
-  engine::Sequencer& sequencer = ball.Add<engine::Sequencer>();
-  engine::SequencerStep punch;
-  punch.kind = engine::SequencerStep::Kind::PunchScale;
-  punch.object = &ball;
-  punch.vector = kBlinkPunch;
-  punch.duration = kBlinkSeconds;
-  sequencer.steps.push_back(punch);
-  ui::UIAnimationHandler& blink = ball.Add<ui::UIAnimationHandler>();
-  blink.m_PlayMode = ui::UIAnimationHandler::PlayMode::NOTHING;
-  blink.m_AmimatorSequencerController = &sequencer;
+  engine::Label& text = ui::kit::CentredLabel(ball, C::kText, "", {0.0f, 0.0f}, {side, side * 0.5f}, side * 0.32f);
+  ui::UIAnimationHandler& blink = ui::kit::PunchAnimation(ball, ball, kBlinkPunch, kBlinkSeconds);
 
   ManaBallHandler& handler = ball.Add<ManaBallHandler>();
   handler.m_ManaText = &text;

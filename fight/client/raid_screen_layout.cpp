@@ -34,10 +34,16 @@
 #include "fight/hud/combat_bubble_text_handler.h"
 #include "fight/hud/hero_overview_layout.h"
 #include "fight/hud/hud_templates.h"
+#include "fight/hud/mana_bar_handler.h"
 #include "fight/hud/mana_bar_layout.h"
+#include "fight/hud/match_versus_layout.h"
+#include "fight/hud/priority_token_handler.h"
 #include "fight/hud/priority_token_layout.h"
-#include "fight/hud/raid_modifier_icon_layout.h"
+#include "fight/hud/raid_modifier_icon_handler.h"
+#include "fight/hud/raid_shop_handler.h"
 #include "fight/hud/raid_shop_layout.h"
+#include "fight/hud/raid_widget_templates.h"
+#include "fight/hud/score_viewer_handler.h"
 #include "fight/hud/score_viewer_layout.h"
 #include "fight/hud/tab_summary_layout.h"
 #include "fight/playback/death_anim_ui_handler.h"
@@ -55,6 +61,7 @@ namespace fight {
 namespace {
 
 using C = RaidScreenControls;
+using T = RaidWidgetTemplates;
 
 constexpr engine::Vec2 kScreen{1920.0f, 1080.0f};
 constexpr const char* kManaBallDesktop = "FightManaBallDesktop";
@@ -85,15 +92,6 @@ engine::UiGroup& Layer(engine::Object& parent, const char* id) {
   return ui::kit::Panel(parent, id, {0.0f, 0.0f}, kScreen).Add<engine::UiGroup>();
 }
 
-engine::Label& Text(engine::Object& parent, const char* id, const std::string& textId, engine::Vec2 at,
-                    engine::Vec2 size, float font) {
-  engine::Label& label = ui::kit::Label(parent, id, textId, at, size);
-  label.SetAlignment(engine::TextAlign::Center);
-  label.SetVerticalAlign(engine::VerticalAlign::Middle);
-  label.SetFontSize(font);
-  return label;
-}
-
 void BuildManaBall(engine::Object& inGame, RaidUIManager& screen) {
   engine::Templates& templates = inGame.GetEngine().GetTemplates();
   if (!templates.IsRegistered(kManaBallDesktop)) {
@@ -114,14 +112,16 @@ void BuildBanners(engine::Object& inGame, RaidUIManager& screen) {
   messageBackground.SetColor(screen.m_GenericMessageBaseColor);
   screen.m_GenericMessage = &message;
   screen.m_GenericMessageBackground = &messageBackground;
-  screen.m_GenericMessageText = &Text(message, C::kGenericMessageText, "", {0.0f, 0.0f}, {960.0f, 80.0f}, 34.0f);
+  screen.m_GenericMessageText =
+      &ui::kit::CentredLabel(message, C::kGenericMessageText, "", {0.0f, 0.0f}, {960.0f, 80.0f}, 34.0f);
 
   engine::Object& alteration = ui::kit::Panel(inGame, C::kAlteration, {0.0f, 40.0f}, {1100.0f, 280.0f}, false);
   ui::kit::Image(alteration, "Background", {0.0f, 0.0f}, {1100.0f, 280.0f}).SetColor(kBannerColour);
   screen.m_ContainerAlteration = &alteration;
-  screen.m_TextAlteration = &Text(alteration, C::kAlterationText, "", {0.0f, 0.0f}, {1040.0f, 240.0f}, 40.0f);
-  engine::Label& skip =
-      Text(inGame, C::kPressAnyKey, "GAMEPLAY/TID_PRESS_ANY_KEY", {0.0f, -160.0f}, {700.0f, 50.0f}, 28.0f);
+  screen.m_TextAlteration =
+      &ui::kit::CentredLabel(alteration, C::kAlterationText, "", {0.0f, 0.0f}, {1040.0f, 240.0f}, 40.0f);
+  engine::Label& skip = ui::kit::CentredLabel(inGame, C::kPressAnyKey, "GAMEPLAY/TID_PRESS_ANY_KEY", {0.0f, -160.0f},
+                                              {700.0f, 50.0f}, 28.0f);
   skip.GetObject().SetActive(false);
   screen.m_PressAnyKeyToSkipText = &skip.GetObject();
 
@@ -129,16 +129,16 @@ void BuildBanners(engine::Object& inGame, RaidUIManager& screen) {
   ui::kit::Image(bubble, "Background", {0.0f, 0.0f}, {420.0f, 110.0f}).SetColor(kBubbleColour);
   CombatBubbleTextHandler& speech = bubble.Add<CombatBubbleTextHandler>();
   speech.m_RectTransform = bubble.Get<engine::RectNode>();
-  engine::Label& speechText = Text(bubble, "Text", "", {0.0f, 0.0f}, {400.0f, 96.0f}, 26.0f);
+  engine::Label& speechText = ui::kit::CentredLabel(bubble, "Text", "", {0.0f, 0.0f}, {400.0f, 96.0f}, 26.0f);
   speechText.SetColor(kBubbleTextColour);
   speech.m_Text = &speechText;
   screen.m_BubbleText = &speech;
 
-  engine::Label& raidTitle = Text(inGame, C::kRaidTitle, "", {0.0f, 220.0f}, {1200.0f, 100.0f}, 72.0f);
+  engine::Label& raidTitle = ui::kit::CentredLabel(inGame, C::kRaidTitle, "", {0.0f, 220.0f}, {1200.0f, 100.0f}, 72.0f);
   raidTitle.SetColor(kTitleColour);
   raidTitle.GetObject().SetActive(false);
   screen.m_RaidTitle = &raidTitle;
-  engine::Label& bossTitle = Text(inGame, C::kBossTitle, "", {0.0f, 120.0f}, {1200.0f, 90.0f}, 60.0f);
+  engine::Label& bossTitle = ui::kit::CentredLabel(inGame, C::kBossTitle, "", {0.0f, 120.0f}, {1200.0f, 90.0f}, 60.0f);
   bossTitle.SetColor(kTitleColour);
   bossTitle.GetObject().SetActive(false);
   screen.m_BossTitle = &bossTitle;
@@ -149,7 +149,8 @@ void BuildMatchInfo(engine::Object& inGame, RaidUIManager& screen) {
                                             {180.0f, 60.0f}, screen, C::kShowSettings);
   engine::Button& speed =
       ui::kit::Button(inGame, C::kSpeedButton, "", {860.0f, 300.0f}, {180.0f, 60.0f}, screen, C::kSpeedClicked);
-  engine::Label& speedText = Text(speed.GetObject(), "SpeedText", "", {0.0f, 0.0f}, {170.0f, 54.0f}, 28.0f);
+  engine::Label& speedText =
+      ui::kit::CentredLabel(speed.GetObject(), "SpeedText", "", {0.0f, 0.0f}, {170.0f, 54.0f}, 28.0f);
   screen.m_SpeedButtonTextfield = &speedText;
   engine::Button& tab = ui::kit::Button(inGame, C::kTabButton, "GAMEPLAY/TID_SUMMARY", {860.0f, 160.0f},
                                         {180.0f, 60.0f}, screen, C::kToggleTab);
@@ -159,23 +160,27 @@ void BuildMatchInfo(engine::Object& inGame, RaidUIManager& screen) {
   prediction.GetObject().SetActive(false);
   screen.m_PredictionButton = &prediction.GetObject();
 
-  screen.m_PriorityToken = &BuildPriorityToken(inGame, {560.0f, 470.0f});
+  screen.m_PriorityToken =
+      ui::kit::Place<PriorityTokenHandler>(inGame, T::kPriorityToken, PriorityTokenControls::kRoot, {0.0f, 0.0f});
 
   // Raids against the game: the score and chest counter, where dropped
   // chests fly to.
   engine::Object& pve = ui::kit::Panel(inGame, C::kPve, {-260.0f, 480.0f}, {420.0f, 90.0f}, false);
-  ScoreViewerHandler& score = BuildScoreViewer(pve, {0.0f, 0.0f});
-  engine::Object& viewer = score.GetObject();
   screen.m_ContainerPVE = &pve;
-  screen.m_ScoreViewerHandler = &score;
-  screen.m_DropTarget = &ui::kit::Panel(viewer, C::kDropTarget, {160.0f, 0.0f}, {10.0f, 10.0f});
+  if (ScoreViewerHandler* score =
+          ui::kit::Place<ScoreViewerHandler>(pve, T::kScoreViewer, ScoreViewerControls::kRoot, {0.0f, 0.0f})) {
+    screen.m_ScoreViewerHandler = score;
+    screen.m_DropTarget = &ui::kit::Panel(score->GetObject(), C::kDropTarget, {160.0f, 0.0f}, {10.0f, 10.0f});
+  }
   screen.m_Stage_Markers = &ui::kit::Panel(inGame, C::kStageMarkers, {0.0f, 500.0f}, {720.0f, 56.0f}, false);
   // The raid's modifiers beside the score, shown by the playback for raids
   // that carry them.
   engine::Object& modifiers = ui::kit::Panel(inGame, C::kModifiers, {-600.0f, 480.0f}, {200.0f, 90.0f}, false);
   screen.m_ContainerModifiers = &modifiers;
-  screen.m_RaidModifierPlayer = &BuildRaidModifierIcon(modifiers, C::kPlayerModifier, {-48.0f, 0.0f});
-  screen.m_RaidModifierEnemy = &BuildRaidModifierIcon(modifiers, C::kEnemyModifier, {48.0f, 0.0f});
+  screen.m_RaidModifierPlayer =
+      ui::kit::Place<RaidModifierIconHandler>(modifiers, T::kRaidModifierIcon, C::kPlayerModifier, {-48.0f, 0.0f});
+  screen.m_RaidModifierEnemy =
+      ui::kit::Place<RaidModifierIconHandler>(modifiers, T::kRaidModifierIcon, C::kEnemyModifier, {48.0f, 0.0f});
 }
 
 void BuildCardPlayedViews(engine::Object& inGame, RaidUIManager& screen) {
@@ -351,6 +356,7 @@ RaidUIManager& BuildRaidScreenLayout(engine::Object& root) {
   engine::Engine& engine = root.GetEngine();
   RegisterHudTemplates(engine);
   RegisterCardTemplates(engine);
+  RegisterRaidWidgetTemplates(engine);
   RaidUIManager& screen = root.Add<RaidUIManager>();
   root.Add<RaidScreenLinks>();
   screen.m_TargetingVFXManager = &root.Add<TargetingVFXManager>();
@@ -389,7 +395,8 @@ RaidUIManager& BuildRaidScreenLayout(engine::Object& root) {
   screen.m_EmotesManager = &BuildEmotesLayout(widgets);
   BuildManaBall(widgets, screen);
   BuildMatchInfo(widgets, screen);
-  screen.m_ManaBarHandler = &BuildManaBar(widgets, {0.0f, -190.0f});
+  screen.m_ManaBarHandler =
+      ui::kit::Place<ManaBarHandler>(widgets, T::kManaBar, ManaBarControls::kRoot, {0.0f, -190.0f});
   BuildCardPlayedViews(widgets, screen);
 
   // The dimming background lies over the in-game widgets and under the
@@ -405,10 +412,13 @@ RaidUIManager& BuildRaidScreenLayout(engine::Object& root) {
   BuildHands(hands.GetObject(), screen);
   BuildTimeline(hands.GetObject(), screen);
   screen.m_BackgroundPowers = &ui::kit::Panel(main, C::kPowers, {0.0f, 0.0f}, kScreen, false);
-  screen.m_ItemVisualizationManager = &BuildItemVisualizationLayout(main);
+  screen.m_ItemVisualizationManager =
+      ui::kit::Place<ItemVisualizationManager>(main, T::kPowerChoice, ItemVisualizationControls::kItems, {0.0f, 0.0f});
   BuildPowerAssignationLayout(main);
   BuildMulligan(main, screen);
   BuildBanners(main, screen);
+  // The versus intro between two players covers the hands and banners.
+  ui::kit::Place(main, T::kMatchVersus, MatchVersusControls::kRoot, {0.0f, 0.0f}, false);
 
   screen.m_Container3DUI = &ui::kit::Panel(interface.GetObject(), C::k3DUI, {0.0f, 0.0f}, kScreen);
   Build3DPowerCards(*screen.m_Container3DUI.Get(), screen);
@@ -421,7 +431,8 @@ RaidUIManager& BuildRaidScreenLayout(engine::Object& root) {
   BuildTabSummary(canvasObject, screen);
   screen.m_PanelRaidAllPerks = &BuildAllPerksPanel(canvasObject);
   screen.m_CombatResults = &BuildCombatResultsPanel(canvasObject);
-  screen.m_RaidShopHandler = &BuildRaidShop(canvasObject);
+  screen.m_RaidShopHandler =
+      ui::kit::Place<RaidShopHandler>(canvasObject, T::kRaidShop, RaidShopControls::kRoot, {0.0f, 0.0f}, false);
   return screen;
 }
 

@@ -10,6 +10,7 @@
 #include "fight/client/round_tracker.h"
 #include "fight/hud/button_ready_handler.h"
 #include "fight/hud/button_ready_layout.h"
+#include "fight/hud/raid_widget_templates.h"
 #include "ui/kit/layout_kit.h"
 #include "ui/tooltips/info_tooltip_provider.h"
 
@@ -26,15 +27,6 @@ constexpr engine::Color kComingMarkerColour{0.62f, 0.66f, 0.74f, 1.0f};
 constexpr engine::Color kCurrentRingColour{1.0f, 0.84f, 0.3f, 1.0f};
 constexpr engine::Vec2 kReadyAt{780.0f, -420.0f};
 constexpr float kReadySide = 190.0f;
-
-engine::Label& CentredLabel(engine::Object& parent, const char* id, engine::Vec2 at, engine::Vec2 size, float font) {
-  engine::Label& label = ui::kit::Label(parent, id, "", at, size);
-  label.SetAlignment(engine::TextAlign::Center);
-  label.SetVerticalAlign(engine::VerticalAlign::Middle);
-  label.SetFontSize(font);
-  label.SetWrapping(false);
-  return label;
-}
 
 void BuildMarkers(engine::Object& root, RoundTracker& tracker) {
   const float width = kRoundMarkerCount * kMarkerSide + (kRoundMarkerCount - 1) * kMarkerGap;
@@ -54,7 +46,8 @@ void BuildMarkers(engine::Object& root, RoundTracker& tracker) {
 }
 
 void BuildReadyButton(engine::Object& root, RoundTracker& tracker) {
-  ButtonReadyHandler& ready = fight::BuildReadyButton(root, kReadyAt);
+  ButtonReadyHandler* ready =
+      ui::kit::Place<ButtonReadyHandler>(root, RaidWidgetTemplates::kReadyButton, ReadyButtonControls::kRoot, kReadyAt);
   engine::Image& fill =
       ui::kit::Image(root, C::kLastSecondsFill, {kReadyAt.x, kReadyAt.y + kReadySide + 40.0f}, {110.0f, 110.0f});
   fill.SetType(engine::ImageType::Filled);
@@ -63,10 +56,10 @@ void BuildReadyButton(engine::Object& root, RoundTracker& tracker) {
   engine::Image& effect = ui::kit::Image(root, C::kTimerEffect, {kReadyAt.x, kReadyAt.y}, {kReadySide + 60.0f, 30.0f});
   effect.SetColor(engine::Color::Red().WithAlpha(0.6f));
   effect.SetEnabled(false);
-  engine::Label& seconds =
-      CentredLabel(root, C::kLastSecondsText, {kReadyAt.x, kReadyAt.y + kReadySide + 40.0f}, {110.0f, 110.0f}, 54.0f);
+  engine::Label& seconds = ui::kit::TextLine(root, C::kLastSecondsText, {kReadyAt.x, kReadyAt.y + kReadySide + 40.0f},
+                                             {110.0f, 110.0f}, 54.0f);
 
-  tracker.m_ButtonReadyHandler = &ready;
+  tracker.m_ButtonReadyHandler = ready;
   tracker.m_LastSecondsFilled = &fill;
   tracker.m_LastSecondsText = &seconds;
   tracker.m_HUDTimerEffectImage = &effect;
@@ -75,6 +68,7 @@ void BuildReadyButton(engine::Object& root, RoundTracker& tracker) {
 }  // namespace
 
 RoundTracker& BuildRoundTrackerLayout(engine::Object& parent) {
+  RegisterRaidWidgetTemplates(parent.GetEngine());
   engine::Object& root = ui::kit::Panel(parent, C::kRoot, {0.0f, 0.0f}, {1920.0f, 1080.0f});
   RoundTracker& tracker = root.Add<RoundTracker>();
   tracker.m_FightSprite = engine::Sprite::Make("round_fight", kMarkerSide, kMarkerSide);
@@ -87,9 +81,9 @@ RoundTracker& BuildRoundTrackerLayout(engine::Object& parent) {
 
   engine::Image& phaseIcon = ui::kit::Image(root, C::kPhaseIcon, {-200.0f, 440.0f}, {48.0f, 48.0f});
   tracker.m_ImagePhase = &phaseIcon;
-  tracker.m_TextPhase = &CentredLabel(root, C::kPhaseText, {0.0f, 440.0f}, {340.0f, 50.0f}, 30.0f);
-  tracker.m_TextRound = &CentredLabel(root, C::kRoundText, {0.0f, 385.0f}, {700.0f, 60.0f}, 40.0f);
-  engine::Label& waiting = CentredLabel(root, C::kWaitingText, {0.0f, 300.0f}, {1200.0f, 60.0f}, 34.0f);
+  tracker.m_TextPhase = &ui::kit::TextLine(root, C::kPhaseText, {0.0f, 440.0f}, {340.0f, 50.0f}, 30.0f);
+  tracker.m_TextRound = &ui::kit::TextLine(root, C::kRoundText, {0.0f, 385.0f}, {700.0f, 60.0f}, 40.0f);
+  engine::Label& waiting = ui::kit::TextLine(root, C::kWaitingText, {0.0f, 300.0f}, {1200.0f, 60.0f}, 34.0f);
   waiting.SetAlpha(0.0f);
   tracker.m_WaitingText = &waiting;
   BuildReadyButton(root, tracker);

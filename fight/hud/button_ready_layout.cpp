@@ -53,6 +53,7 @@ engine::Label& Text(engine::Object& parent, const char* id, engine::Vec2 at, eng
 }  // namespace
 
 void FillReadyButton(engine::Object& root) {
+  ui::kit::SizeNode(root, kSize);
   ButtonReadyHandler& ready = root.Add<ButtonReadyHandler>();
   ready.m_ButtonSprites = Sprites("button", kSize);
   ready.m_FrameSprites = Sprites("frame", kSize);

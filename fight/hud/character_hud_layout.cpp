@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/anim/sequencer.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
 #include "engine/core/templates.h"
@@ -16,6 +15,7 @@
 #include "fight/hud/tab_item_handler.h"
 #include "fight/hud/tab_item_layout.h"
 #include "fight/hud/ultimate_feedback_handler.h"
+#include "ui/kit/animation_kit.h"
 #include "ui/kit/layout_kit.h"
 #include "ui/toolkit/animation/ui_animation_handler.h"
 
@@ -47,16 +47,6 @@ engine::Image& Bar(engine::Object& parent, const char* id, engine::Vec2 at, engi
   return bar;
 }
 
-engine::Label& Text(engine::Object& parent, const char* id, engine::Vec2 at, engine::Vec2 size, float font,
-                    engine::TextAlign align) {
-  engine::Label& label = ui::kit::Label(parent, id, "", at, size);
-  label.SetFontSize(font);
-  label.SetAlignment(align);
-  label.SetVerticalAlign(engine::VerticalAlign::Middle);
-  label.SetWrapping(false);
-  return label;
-}
-
 engine::Object& Marker(engine::Object& parent, const char* id, engine::Vec2 at, engine::Vec2 size, const char* sprite,
                        engine::Color colour) {
   engine::Object& object = ui::kit::Panel(parent, id, at, size, false);
@@ -68,17 +58,7 @@ engine::Object& Marker(engine::Object& parent, const char* id, engine::Vec2 at, 
 
 ui::UIAnimationHandler& Animation(engine::Object& parent, const char* id, engine::Vec2 size, const char* sprite) {
   engine::Object& object = Marker(parent, id, {0.0f, 0.0f}, size, sprite, kGlow);
-  engine::Sequencer& sequencer = object.Add<engine::Sequencer>();
-  engine::SequencerStep step;
-  step.kind = engine::SequencerStep::Kind::PunchScale;
-  step.object = &object;
-  step.vector = {0.4f, 0.4f, 0.0f};
-  step.duration = kFeedbackSeconds;
-  sequencer.steps.push_back(step);
-  ui::UIAnimationHandler& handler = object.Add<ui::UIAnimationHandler>();
-  handler.m_PlayMode = ui::UIAnimationHandler::PlayMode::NOTHING;
-  handler.m_AmimatorSequencerController = &sequencer;
-  return handler;
+  return ui::kit::PunchAnimation(object, object, {0.4f, 0.4f, 0.0f}, kFeedbackSeconds);
 }
 
 // 0 at both ends, 1 halfway.
@@ -117,8 +97,10 @@ CharacterHUDHandler& BuildCharacterHud(engine::Object& root, engine::Vec2 size, 
   ui::kit::Image(panel, "Background", {0.0f, 0.0f}, size).SetColor(kBackground);
   ui::kit::Image(panel, "Edge", {left + 3.0f, 0.0f}, {6.0f, size.y}).SetColor(side);
 
-  hud.m_Name = &Text(root, C::kName, {0.0f, size.y * 0.25f}, {barWidth, 30.0f}, 22.0f, engine::TextAlign::Left);
-  hud.m_Items = &Text(root, C::kItems, {0.0f, size.y * 0.5f + 18.0f}, {size.x, 30.0f}, 18.0f, engine::TextAlign::Left);
+  hud.m_Name =
+      &ui::kit::TextLine(root, C::kName, {0.0f, size.y * 0.25f}, {barWidth, 30.0f}, 22.0f, engine::TextAlign::Left);
+  hud.m_Items = &ui::kit::TextLine(root, C::kItems, {0.0f, size.y * 0.5f + 18.0f}, {size.x, 30.0f}, 18.0f,
+                                   engine::TextAlign::Left);
   engine::Object& itemRow = ui::kit::Panel(root, "ItemPVP", {size.x * 0.5f - 20.0f, size.y * 0.25f}, {30.0f, 30.0f});
   hud.m_ItemSlot = &BuildTabItemSlot(itemRow, "Slot", {0.0f, 0.0f}, 30.0f, 3.0f);
   hud.m_ContainerItemPVP = &itemRow;
@@ -141,7 +123,8 @@ CharacterHUDHandler& BuildCharacterHud(engine::Object& root, engine::Vec2 size, 
   hud.m_HealthBarGreenSprite = engine::Sprite::Make("hud_health_green", barWidth, kBarHeight);
   hud.m_HealthBarYellowSprite = engine::Sprite::Make("hud_health_yellow", barWidth, kBarHeight);
   hud.m_HealthBarRedSprite = engine::Sprite::Make("hud_health_red", barWidth, kBarHeight);
-  hud.m_HealthValue = &Text(root, C::kHealthValue, healthAt, {barWidth, 20.0f}, 16.0f, engine::TextAlign::Center);
+  hud.m_HealthValue =
+      &ui::kit::TextLine(root, C::kHealthValue, healthAt, {barWidth, 20.0f}, 16.0f, engine::TextAlign::Center);
   hud.m_HealthBarImmune = &Marker(root, "Immune", healthAt, healthSize, "hud_immune", kGlow.WithAlpha(0.7f));
 
   // Shield, under the health.
@@ -215,17 +198,7 @@ CharacterHUDHandler& BuildCharacterHud(engine::Object& root, engine::Vec2 size, 
                                   "hud_prediction_skull", engine::Color::White());
   engine::Object& skull = Marker(root, "DeathSkull", {size.x * 0.5f, 0.0f}, {40.0f, 40.0f}, "hud_death_skull",
                                  engine::Color{0.85f, 0.85f, 0.8f, 1.0f});
-  engine::Sequencer& punch = skull.Add<engine::Sequencer>();
-  engine::SequencerStep step;
-  step.kind = engine::SequencerStep::Kind::PunchScale;
-  step.object = &skull;
-  step.vector = {0.5f, 0.5f, 0.0f};
-  step.duration = 0.4f;
-  punch.steps.push_back(step);
-  ui::UIAnimationHandler& death = skull.Add<ui::UIAnimationHandler>();
-  death.m_PlayMode = ui::UIAnimationHandler::PlayMode::NOTHING;
-  death.m_AmimatorSequencerController = &punch;
-  hud.m_DeathSkull = &death;
+  hud.m_DeathSkull = &ui::kit::PunchAnimation(skull, skull, {0.5f, 0.5f, 0.0f}, 0.4f);
 
   // Floating texts rise from the character; the container spans the screen.
   engine::Object& texts = ui::kit::Panel(root, C::kFloatingTexts, {0.0f, size.y * 0.5f + 40.0f}, {1.0f, 1.0f});

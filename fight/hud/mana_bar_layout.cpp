@@ -27,6 +27,7 @@ constexpr engine::Vec2 kEndSize{14.0f, kBubbleSize.y};
 constexpr float kSpacing = 6.0f;
 constexpr float kRowWidth = 2.0f * kEndSize.x + ManaBarHandler::kAuthoredBubbles * kBubbleSize.x +
                             (ManaBarHandler::kAuthoredBubbles + 1) * kSpacing;
+constexpr engine::Vec2 kBarSize{kRowWidth, 80.0f};
 constexpr engine::Color kEndColour{0.55f, 0.6f, 0.75f, 1.0f};
 constexpr engine::Color kHighlightColour{1.0f, 0.95f, 0.55f, 0.8f};
 constexpr engine::Color kEmpowerColour{0.85f, 0.35f, 1.0f, 0.9f};
@@ -59,15 +60,19 @@ void FillManaBubble(engine::Object& root) {
 }
 
 ManaBarHandler& BuildManaBar(engine::Object& parent, engine::Vec2 at) {
-  engine::Engine& engine = parent.GetEngine();
+  return FillManaBar(ui::kit::Panel(parent, C::kRoot, at, kBarSize));
+}
+
+ManaBarHandler& FillManaBar(engine::Object& root) {
+  engine::Engine& engine = root.GetEngine();
   engine::Templates& templates = engine.GetTemplates();
   if (!templates.IsRegistered(C::kBubbleTemplate)) {
-    templates.Register(C::kBubbleTemplate, [](engine::Object& root) {
-      root.Add<engine::RectNode>().SetSizeDelta(kBubbleSize);
-      FillManaBubble(root);
+    templates.Register(C::kBubbleTemplate, [](engine::Object& bubble) {
+      bubble.Add<engine::RectNode>().SetSizeDelta(kBubbleSize);
+      FillManaBubble(bubble);
     });
   }
-  engine::Object& root = ui::kit::Panel(parent, C::kRoot, at, {kRowWidth, 80.0f});
+  ui::kit::SizeNode(root, kBarSize);
   ManaBarHandler& bar = root.Add<ManaBarHandler>();
   engine::Object& content = ui::kit::Panel(root, C::kContent, {0.0f, -20.0f}, {kRowWidth, kBubbleSize.y});
   engine::HorizontalLayout& row = content.Add<engine::HorizontalLayout>();

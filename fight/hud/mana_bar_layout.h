@@ -25,6 +25,8 @@ struct ManaBarControls {
 
 // The bar under `parent` at `at`.
 ManaBarHandler& BuildManaBar(engine::Object& parent, engine::Vec2 at);
+// The bar on `root` (a template's root), which gets its handler.
+ManaBarHandler& FillManaBar(engine::Object& root);
 // One bubble on a template's root.
 void FillManaBubble(engine::Object& root);
 

@@ -61,6 +61,7 @@ VersusPanelHandler& Panel(engine::Object& root, const char* id, float x, engine:
 }  // namespace
 
 void FillMatchVersus(engine::Object& root) {
+  ui::kit::SizeNode(root, kScreen);
   ui::kit::Image(root, "Backdrop", {0.0f, 0.0f}, kScreen).SetColor(kBackdrop);
   MatchVersusHandler& versus = root.Add<MatchVersusHandler>();
   VersusPanelHandler& player = Panel(root, C::kPlayerPanel, -kPanelX, kPlayerTint);

@@ -77,7 +77,11 @@ engine::Sequencer& Sequence(engine::Object& token, Anim anim, std::vector<Step> 
 }  // namespace
 
 PriorityTokenHandler& BuildPriorityToken(engine::Object& parent, engine::Vec2 at) {
-  engine::Object& root = ui::kit::Panel(parent, C::kRoot, {0.0f, 0.0f}, kScreen);
+  return FillPriorityToken(ui::kit::Panel(parent, C::kRoot, {0.0f, 0.0f}, kScreen), at);
+}
+
+PriorityTokenHandler& FillPriorityToken(engine::Object& root, engine::Vec2 at) {
+  ui::kit::SizeNode(root, kScreen);
   root.Add<engine::UiGroup>();
   PriorityTokenHandler& token = root.Add<PriorityTokenHandler>();
 

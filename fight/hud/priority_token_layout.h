@@ -26,8 +26,13 @@ struct PriorityTokenControls {
 inline constexpr float kCoinSpawnSeconds = 1.6f;
 inline constexpr float kCoinFlipSeconds = 0.4f;
 
+// Where the fight screen's coin rests, from the screen's centre.
+inline constexpr engine::Vec2 kCoinRestingSpot{560.0f, 470.0f};
+
 // The token under `parent`, the coin resting at `at` (the backdrop covers
 // the 1920 x 1080 screen from the parent's centre).
 PriorityTokenHandler& BuildPriorityToken(engine::Object& parent, engine::Vec2 at);
+// The same token on `root` (a template's root), which gets its handler.
+PriorityTokenHandler& FillPriorityToken(engine::Object& root, engine::Vec2 at);
 
 }  // namespace fight

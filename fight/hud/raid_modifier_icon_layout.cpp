@@ -19,6 +19,7 @@ constexpr engine::Vec2 kIconSize{kRaidModifierIconSide - 16.0f, kRaidModifierIco
 }  // namespace
 
 void FillRaidModifierIcon(engine::Object& root) {
+  ui::kit::SizeNode(root, kSize);
   RaidModifierIconHandler& icon = root.Add<RaidModifierIconHandler>();
   icon.m_SpritePlayerFrame = engine::Sprite::Make("raid_modifier_frame_player", kSize.x, kSize.y);
   icon.m_SpriteEnemyFrame = engine::Sprite::Make("raid_modifier_frame_enemy", kSize.x, kSize.y);

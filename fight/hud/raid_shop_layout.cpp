@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/anim/sequencer.h"
 #include "engine/assets/asset_sprite.h"
 #include "engine/assets/assets.h"
 #include "engine/core/color.h"
@@ -18,6 +17,7 @@
 #include "fight/hud/perk_entry_raid_shop.h"
 #include "fight/hud/perk_offer_raid_shop.h"
 #include "fight/hud/raid_shop_handler.h"
+#include "ui/kit/animation_kit.h"
 #include "ui/kit/layout_kit.h"
 #include "ui/toolkit/animation/ui_animation_handler.h"
 
@@ -26,7 +26,6 @@ namespace fight {
 namespace {
 
 using C = RaidShopControls;
-using Step = engine::SequencerStep;
 
 constexpr engine::Vec2 kScreen{1920.0f, 1080.0f};
 constexpr engine::Vec2 kPanelSize{1500.0f, 880.0f};
@@ -46,26 +45,10 @@ constexpr engine::Color kHighlightColour{1.0f, 0.9f, 0.4f, 0.45f};
 constexpr engine::Color kTitleColour{1.0f, 0.86f, 0.45f, 1.0f};
 constexpr engine::Color kButtonTextColour{0.1f, 0.1f, 0.12f, 1.0f};
 
-// A template's root is a bare object; the widgets under it need its size.
-void SizeRoot(engine::Object& root, engine::Vec2 size) {
-  engine::RectNode* node = root.Get<engine::RectNode>();
-  if (node == nullptr) node = &root.Add<engine::RectNode>();
-  node->SetSizeDelta(size);
-}
-
-engine::Label& Text(engine::Object& parent, const std::string& id, const std::string& textId, engine::Vec2 at,
-                    engine::Vec2 size, float font) {
-  engine::Label& label = ui::kit::Label(parent, id, textId, at, size);
-  label.SetAlignment(engine::TextAlign::Center);
-  label.SetVerticalAlign(engine::VerticalAlign::Middle);
-  label.SetFontSize(font);
-  return label;
-}
-
 // A button's centred caption, dark on the button's light face; code may
 // write over the text id's translation.
 engine::Label& ButtonText(engine::Button& button, const std::string& textId, engine::Vec2 size, float font) {
-  engine::Label& label = Text(button.GetObject(), "Text", textId, {0.0f, 0.0f}, size, font);
+  engine::Label& label = ui::kit::CentredLabel(button.GetObject(), "Text", textId, {0.0f, 0.0f}, size, font);
   label.SetColor(kButtonTextColour);
   return label;
 }
@@ -76,10 +59,10 @@ PerkOfferRaidShop& Offer(engine::Object& parent, int index) {
   ui::kit::Image(root, "Background", {0.0f, 0.0f}, kOfferSize).SetColor(kCardColour);
   PerkOfferRaidShop& offer = root.Add<PerkOfferRaidShop>();
   offer.m_PerkEntry = &ui::kit::Panel(root, C::kOfferCard, {0.0f, 70.0f}, {380.0f, 260.0f});
-  offer.m_Rarity = &Text(root, "Rarity", "", {0.0f, -88.0f}, {380.0f, 34.0f}, 24.0f);
+  offer.m_Rarity = &ui::kit::CentredLabel(root, "Rarity", "", {0.0f, -88.0f}, {380.0f, 34.0f}, 24.0f);
   engine::Image& cost = ui::kit::Image(root, "CostBackground", {0.0f, -130.0f}, {200.0f, 44.0f});
   offer.m_ImageCost = &cost;
-  offer.m_TextCost = &Text(cost.GetObject(), "Cost", "", {0.0f, 0.0f}, {190.0f, 40.0f}, 24.0f);
+  offer.m_TextCost = &ui::kit::CentredLabel(cost.GetObject(), "Cost", "", {0.0f, 0.0f}, {190.0f, 40.0f}, 24.0f);
   engine::Button& buy =
       ui::kit::Button(root, C::kBuyButton, "", {0.0f, -182.0f}, {220.0f, 52.0f}, offer, PerkOfferRaidShop::kBuyCall);
   offer.m_ButtonBuy = &buy;
@@ -92,19 +75,9 @@ PerkOfferRaidShop& Offer(engine::Object& parent, int index) {
   offer.m_ClaimVFX = &claim;
   engine::Object& sold = ui::kit::Panel(root, C::kSold, {0.0f, 70.0f}, {380.0f, 260.0f}, false);
   ui::kit::Image(sold, "Overlay", {0.0f, 0.0f}, {380.0f, 260.0f}).SetColor(kSoldColour);
-  Text(sold, "Text", "WEB3/TID_SOLD", {0.0f, 0.0f}, {360.0f, 80.0f}, 52.0f).SetColor(kTitleColour);
+  ui::kit::CentredLabel(sold, "Text", "WEB3/TID_SOLD", {0.0f, 0.0f}, {360.0f, 80.0f}, 52.0f).SetColor(kTitleColour);
   offer.m_ContainerSold = &sold;
-  engine::Sequencer& punch = root.Add<engine::Sequencer>();
-  Step step;
-  step.kind = Step::Kind::PunchScale;
-  step.object = &sold;
-  step.vector = {0.25f, 0.25f, 0.0f};
-  step.duration = 0.4f;
-  punch.steps.push_back(step);
-  ui::UIAnimationHandler& animation = root.Add<ui::UIAnimationHandler>();
-  animation.m_PlayMode = ui::UIAnimationHandler::PlayMode::NOTHING;
-  animation.m_AmimatorSequencerController = &punch;
-  offer.m_SoldAnimationHandler = &animation;
+  offer.m_SoldAnimationHandler = &ui::kit::PunchAnimation(root, sold, {0.25f, 0.25f, 0.0f}, 0.4f);
   return offer;
 }
 
@@ -114,16 +87,16 @@ void FillEntry(engine::Object& root) {
   entry.m_ImageRarity = &background;
   ui::kit::Image(root, "Inner", {0.0f, 0.0f}, {kEntrySize.x - 8.0f, kEntrySize.y - 8.0f}).SetColor(kCardColour);
   entry.m_PerkSlot = &ui::kit::Panel(root, "Slot", {-110.0f, 22.0f}, {84.0f, 84.0f});
-  entry.m_TextRarity = &Text(root, "RarityName", "", {-110.0f, -50.0f}, {110.0f, 30.0f}, 18.0f);
+  entry.m_TextRarity = &ui::kit::CentredLabel(root, "RarityName", "", {-110.0f, -50.0f}, {110.0f, 30.0f}, 18.0f);
   engine::Button& hero =
       ui::kit::Button(root, C::kHeroButton, "", {0.0f, 22.0f}, {84.0f, 84.0f}, entry, PerkEntryRaidShop::kHeroCall);
   entry.m_HeroButton = &hero;
   entry.m_ImageEquippedHero = &ui::kit::Image(hero.GetObject(), "Portrait", {0.0f, 0.0f}, {76.0f, 76.0f});
-  entry.m_TextEquipped = &Text(root, "Equipped", "", {0.0f, -50.0f}, {110.0f, 30.0f}, 18.0f);
+  entry.m_TextEquipped = &ui::kit::CentredLabel(root, "Equipped", "", {0.0f, -50.0f}, {110.0f, 30.0f}, 18.0f);
   engine::Button& sell =
       ui::kit::Button(root, C::kSellButton, "", {110.0f, 22.0f}, {100.0f, 48.0f}, entry, PerkEntryRaidShop::kSellCall);
   entry.m_TextSell = &ButtonText(sell, "", {96.0f, 44.0f}, 20.0f);
-  entry.m_TextCost = &Text(root, "Cost", "", {110.0f, -40.0f}, {110.0f, 30.0f}, 18.0f);
+  entry.m_TextCost = &ui::kit::CentredLabel(root, "Cost", "", {110.0f, -40.0f}, {110.0f, 30.0f}, 18.0f);
   entry.m_SpriteUnequipped = engine::Sprite::Make("perk_unequipped", 76.0f, 76.0f);
 }
 
@@ -147,7 +120,7 @@ ChoosePerkTargetSlot& Target(engine::Object& parent, RaidShopHandler& shop, int 
 void BuildEquipPanel(engine::Object& panel, RaidShopHandler& shop) {
   engine::Object& equip = ui::kit::Panel(panel, C::kEquipPanel, {0.0f, 0.0f}, kPanelSize, false);
   ui::kit::Image(equip, "Dim", {0.0f, 0.0f}, kPanelSize).SetColor(kDimColour);
-  Text(equip, "Title", "RAIDS/TID_CHOOSE_PERK_TARGET", {0.0f, 250.0f}, {900.0f, 60.0f}, 34.0f);
+  ui::kit::CentredLabel(equip, "Title", "RAIDS/TID_CHOOSE_PERK_TARGET", {0.0f, 250.0f}, {900.0f, 60.0f}, 34.0f);
   shop.m_EquipPerkSlot = &ui::kit::Panel(equip, C::kEquipPerk, {0.0f, 130.0f}, {110.0f, 110.0f});
   for (int k = 0; k < kRaidShopTargets; ++k) shop.m_EquipPerkTargetSlots.emplace_back(&Target(equip, shop, k));
   shop.m_ContainerEquipPerkPanel = &equip;
@@ -156,7 +129,7 @@ void BuildEquipPanel(engine::Object& panel, RaidShopHandler& shop) {
 void BuildInfoPanel(engine::Object& panel, RaidShopHandler& shop) {
   engine::Object& info = ui::kit::Panel(panel, C::kInfoPanel, {0.0f, 0.0f}, {900.0f, 360.0f}, false);
   ui::kit::Image(info, "Background", {0.0f, 0.0f}, {900.0f, 360.0f}).SetColor(kCardColour);
-  Text(info, "Text", "RAIDS/TID_PERK_SHOP_INFO", {0.0f, 0.0f}, {840.0f, 320.0f}, 28.0f);
+  ui::kit::CentredLabel(info, "Text", "RAIDS/TID_PERK_SHOP_INFO", {0.0f, 0.0f}, {840.0f, 320.0f}, 28.0f);
   shop.m_ContainerInfoPanel = &info;
 }
 
@@ -165,7 +138,7 @@ void BuildInfoPanel(engine::Object& panel, RaidShopHandler& shop) {
 void RegisterRaidShopEntryTemplate(engine::Engine& engine) {
   if (engine.GetTemplates().IsRegistered(C::kEntryTemplate)) return;
   engine.Facility<engine::Assets>().RegisterTemplate(C::kEntryTemplate, {}, [](engine::Object& root) {
-    SizeRoot(root, kEntrySize);
+    ui::kit::SizeNode(root, kEntrySize);
     FillEntry(root);
   });
 }
@@ -173,19 +146,20 @@ void RegisterRaidShopEntryTemplate(engine::Engine& engine) {
 void FillRaidShop(engine::Object& root) {
   engine::Engine& engine = root.GetEngine();
   RegisterRaidShopEntryTemplate(engine);
-  SizeRoot(root, kScreen);
+  ui::kit::SizeNode(root, kScreen);
   ui::kit::Image(root, "Dim", {0.0f, 0.0f}, kScreen).SetColor(kDimColour);
   engine::Object& panel = ui::kit::Panel(root, "Panel", {0.0f, 0.0f}, kPanelSize);
   ui::kit::Image(panel, "Background", {0.0f, 0.0f}, kPanelSize).SetColor(kPanelColour);
   RaidShopHandler& shop = root.Add<RaidShopHandler>();
-  Text(panel, "Title", "RAIDS/TID_PERK_SHOP", {0.0f, 400.0f}, {600.0f, 60.0f}, 44.0f).SetColor(kTitleColour);
-  shop.m_TextGold = &Text(panel, C::kGold, "", {560.0f, 400.0f}, {300.0f, 60.0f}, 36.0f);
+  ui::kit::CentredLabel(panel, "Title", "RAIDS/TID_PERK_SHOP", {0.0f, 400.0f}, {600.0f, 60.0f}, 44.0f)
+      .SetColor(kTitleColour);
+  shop.m_TextGold = &ui::kit::CentredLabel(panel, C::kGold, "", {560.0f, 400.0f}, {300.0f, 60.0f}, 36.0f);
   engine::Button& info =
       ui::kit::Button(panel, C::kInfoButton, "", {-690.0f, 400.0f}, {60.0f, 60.0f}, shop, RaidShopHandler::kInfoCall);
   ButtonText(info, "RAIDS/TID_PERK_SHOP_HELP", {56.0f, 56.0f}, 36.0f);
   for (int k = 0; k < kRaidShopOffers; ++k) shop.m_ShopSlots.emplace_back(&Offer(panel, k));
 
-  Text(panel, "OwnedTitle", "RAIDS/TID_OWNED_PERKS", {0.0f, -120.0f}, {600.0f, 44.0f}, 30.0f);
+  ui::kit::CentredLabel(panel, "OwnedTitle", "RAIDS/TID_OWNED_PERKS", {0.0f, -120.0f}, {600.0f, 44.0f}, 30.0f);
   engine::Object& inventory = ui::kit::Panel(panel, C::kInventory, {0.0f, kInventoryY}, {1400.0f, kEntrySize.y});
   engine::HorizontalLayout& row = inventory.Add<engine::HorizontalLayout>();
   row.SetChildAlignment(engine::Alignment::MiddleCenter);
@@ -196,8 +170,8 @@ void FillRaidShop(engine::Object& root) {
   row.SetChildForceExpandHeight(false);
   shop.m_ContainerInventorySlots = &inventory;
   shop.m_InventorySlotPrefab = engine.GetTemplates().Get(C::kEntryTemplate);
-  engine::Label& empty =
-      Text(panel, C::kEmptyInventory, "RAIDS/TID_NO_OWNED_PERKS", {0.0f, kInventoryY}, {600.0f, 50.0f}, 28.0f);
+  engine::Label& empty = ui::kit::CentredLabel(panel, C::kEmptyInventory, "RAIDS/TID_NO_OWNED_PERKS",
+                                               {0.0f, kInventoryY}, {600.0f, 50.0f}, 28.0f);
   shop.m_EmptyInventoryPerksText = &empty.GetObject();
   engine::Button& close =
       ui::kit::Button(panel, C::kCloseButton, "", {0.0f, -385.0f}, {260.0f, 64.0f}, shop, RaidShopHandler::kCloseCall);

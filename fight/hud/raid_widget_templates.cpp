@@ -12,7 +12,9 @@
 #include "fight/hud/raid_modifier_icon_layout.h"
 #include "fight/hud/raid_shop_layout.h"
 #include "fight/hud/score_viewer_layout.h"
+#include "fight/hud/skulls_layout.h"
 #include "fight/hud/tab_summary_layout.h"
+#include "fight/playback/item_visualization_layout.h"
 
 namespace fight {
 
@@ -22,11 +24,10 @@ void RegisterRaidWidgetTemplates(engine::Engine& engine) {
   if (engine.GetTemplates().IsRegistered(T::kReadyButton)) return;
   engine::Assets& assets = engine.Facility<engine::Assets>();
   assets.RegisterTemplate(T::kReadyButton, {}, FillReadyButton);
-  // These three are built under a parent: their handler is on the
-  // template's one child.
-  assets.RegisterTemplate(T::kManaBar, {}, [](engine::Object& root) { BuildManaBar(root, {0.0f, 0.0f}); });
-  assets.RegisterTemplate(T::kPriorityToken, {}, [](engine::Object& root) { BuildPriorityToken(root, {0.0f, 0.0f}); });
-  assets.RegisterTemplate(T::kScoreViewer, {}, [](engine::Object& root) { BuildScoreViewer(root, {0.0f, 0.0f}); });
+  assets.RegisterTemplate(T::kManaBar, {}, [](engine::Object& root) { FillManaBar(root); });
+  assets.RegisterTemplate(T::kPriorityToken, {},
+                          [](engine::Object& root) { FillPriorityToken(root, kCoinRestingSpot); });
+  assets.RegisterTemplate(T::kScoreViewer, {}, [](engine::Object& root) { FillScoreViewer(root); });
   assets.RegisterTemplate(T::kMatchVersus, {}, FillMatchVersus);
   assets.RegisterTemplate(T::kRaidModifierIcon, {}, FillRaidModifierIcon);
   assets.RegisterTemplate(T::kRaidShop, {}, FillRaidShop);
@@ -36,6 +37,8 @@ void RegisterRaidWidgetTemplates(engine::Engine& engine) {
     BuildHeroOverview(root, "HeroOverview", {0.0f, 0.0f});
   });
   assets.RegisterTemplate(T::kAllPerksPanel, {}, [](engine::Object& root) { BuildAllPerksPanel(root); });
+  assets.RegisterTemplate(T::kPowerChoice, {}, [](engine::Object& root) { FillItemVisualizationLayout(root); });
+  assets.RegisterTemplate(T::kSkull, {}, [](engine::Object& root) { FillSkull(root); });
 }
 
 }  // namespace fight

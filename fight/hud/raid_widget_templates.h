@@ -2,7 +2,9 @@
 // their addresses, for the scene builders that place them: the ready
 // button, the mana bar, the priority token, the score viewer, the versus
 // intro, the raid modifier icon, the perk shop with its owned-perk
-// entry, the summary tab, the hero overview and its list of all perks.
+// entry, the summary tab, the hero overview and its list of all perks, and
+// the power choice with its three item cards and the opponent's choice, and
+// one skull of the HUD's rows.
 #pragma once
 
 namespace engine {
@@ -22,6 +24,8 @@ struct RaidWidgetTemplates {
   static constexpr const char* kTabSummary = "Fight/TabSummary";
   static constexpr const char* kHeroOverview = "Fight/HeroOverview";
   static constexpr const char* kAllPerksPanel = "Fight/HeroOverviewAllPerks";
+  static constexpr const char* kPowerChoice = "Fight/PowerChoice";
+  static constexpr const char* kSkull = "Fight/Skull";
 };
 
 // Registers every template above (once; a second call does nothing).

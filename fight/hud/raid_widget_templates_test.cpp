@@ -10,6 +10,8 @@
 #include "engine/core/object.h"
 #include "engine/core/templates.h"
 #include "engine/testing/the.h"
+#include "fight/cards/chosen_enemy_item_handler.h"
+#include "fight/cards/item_card_handler.h"
 #include "fight/hud/button_ready_handler.h"
 #include "fight/hud/hero_overview_all_perks_panel.h"
 #include "fight/hud/hero_overview_handler.h"
@@ -19,9 +21,11 @@
 #include "fight/hud/raid_modifier_icon_handler.h"
 #include "fight/hud/raid_shop_handler.h"
 #include "fight/hud/score_viewer_handler.h"
+#include "fight/hud/skulls_handler.h"
 #include "fight/hud/stats_labels.h"
 #include "fight/hud/stats_summary_handler.h"
 #include "fight/hud/tab_summary_handler.h"
+#include "fight/playback/item_visualization_manager.h"
 #include "fight/testing/raid_widgets_fixture.h"
 
 namespace {
@@ -97,6 +101,15 @@ TEST_F(RaidWidgetTemplatesTest, EachInstanceHasItsHandlerWiredToItsOwnParts) {
        })},
       {T::kAllPerksPanel, Parts<HeroOverviewAllPerksPanel>([](const HeroOverviewAllPerksPanel& w) {
          return std::vector<const engine::Object*>{w.m_ContainerPerkEntrySlots.Get()};
+       })},
+      {T::kSkull, Parts<SkullsHandler>([](const SkullsHandler& w) {
+         return std::vector<const engine::Object*>{&The(w.m_BaseImage).GetObject(),
+                                                   &The(w.m_LastAnimation).GetObject()};
+       })},
+      // The opponent's chosen power ends its animation on the copy's manager.
+      {T::kPowerChoice, Parts<ItemVisualizationManager>([](const ItemVisualizationManager& w) {
+         return std::vector<const engine::Object*>{&The(w.m_ItemCards.at(2)).GetObject(),
+                                                   &The(w.m_PowerEnemyChosen).GetObject(), w.m_ShowArenaButton.Get()};
        })},
   };
   for (const auto& c : cases) {

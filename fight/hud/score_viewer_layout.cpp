@@ -29,7 +29,11 @@ engine::Label& Text(engine::Object& parent, const char* id, engine::Vec2 at, eng
 }  // namespace
 
 ScoreViewerHandler& BuildScoreViewer(engine::Object& parent, engine::Vec2 at) {
-  engine::Object& root = ui::kit::Panel(parent, C::kRoot, at, kScoreViewerSize);
+  return FillScoreViewer(ui::kit::Panel(parent, C::kRoot, at, kScoreViewerSize));
+}
+
+ScoreViewerHandler& FillScoreViewer(engine::Object& root) {
+  ui::kit::SizeNode(root, kScoreViewerSize);
   ScoreViewerHandler& viewer = root.Add<ScoreViewerHandler>();
   viewer.m_TextRaidGold = &Text(root, C::kGold, {-150.0f, 22.0f}, {120.0f, 40.0f}, 26.0f);
   viewer.m_ScoreTextfield = &Text(root, C::kScore, {-150.0f, -22.0f}, {120.0f, 40.0f}, 22.0f);

@@ -29,5 +29,7 @@ inline constexpr engine::Vec2 kScoreViewerSize{420.0f, 90.0f};
 
 // The viewer under `parent` at `at`; its handler is on the viewer's object.
 ScoreViewerHandler& BuildScoreViewer(engine::Object& parent, engine::Vec2 at);
+// The same viewer on `root` (a template's root).
+ScoreViewerHandler& FillScoreViewer(engine::Object& root);
 
 }  // namespace fight

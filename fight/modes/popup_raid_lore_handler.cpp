@@ -23,7 +23,9 @@
 namespace {
 
 using C = RaidLoreControls;
-constexpr float kRowHeight = 90.0f;
+// A row holds the menus' perk entry (110 high) with a gap under it.
+constexpr engine::Vec2 kRowSize{560.0f, 110.0f};
+constexpr float kRowHeight = kRowSize.y + 10.0f;
 
 void Select(const engine::Ref<ui::ButtonVisuals>& tab) {
   if (ui::ButtonVisuals* button = tab.Get()) {
@@ -56,8 +58,8 @@ void PopupRaidLoreHandler::Setup() {
   engine::Object* parent = m_ContainerPerkEntrySlots.Get();
   while (parent != nullptr && m_PerkEntrySlots.size() < ids.size()) {
     const float y = -kRowHeight * static_cast<float>(m_PerkEntrySlots.size());
-    m_PerkEntrySlots.emplace_back(&ui::kit::Panel(*parent, C::kPerkRow + std::to_string(m_PerkEntrySlots.size()),
-                                                  {0.0f, 180.0f + y}, {560.0f, 80.0f}));
+    m_PerkEntrySlots.emplace_back(
+        &ui::kit::Panel(*parent, C::kPerkRow + std::to_string(m_PerkEntrySlots.size()), {0.0f, 180.0f + y}, kRowSize));
   }
   for (std::size_t i = 0; i < m_PerkEntrySlots.size(); ++i) {
     engine::Object* row = m_PerkEntrySlots[i].Get();

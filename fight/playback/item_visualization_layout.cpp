@@ -68,10 +68,14 @@ engine::Label& Prompt(engine::Object& parent, const char* id, const char* textId
 }  // namespace
 
 ItemVisualizationManager& BuildItemVisualizationLayout(engine::Object& parent) {
-  engine::Engine& engine = parent.GetEngine();
+  return FillItemVisualizationLayout(kit::Panel(parent, C::kItems, {0.0f, 0.0f}, kScreen));
+}
+
+ItemVisualizationManager& FillItemVisualizationLayout(engine::Object& root) {
+  engine::Engine& engine = root.GetEngine();
   // The cards' templates with the power cards among them.
   RegisterCardTemplates(engine);
-  engine::Object& root = kit::Panel(parent, C::kItems, {0.0f, 0.0f}, kScreen);
+  kit::SizeNode(root, kScreen);
   auto& items = root.Add<ItemVisualizationManager>();
 
   engine::Object& powers = kit::Panel(root, C::kPowersUI, {0.0f, 0.0f}, kScreen, false);

@@ -31,5 +31,7 @@ inline constexpr float kItemCardSpacing = 420.0f;
 inline constexpr float kEnemyChoiceHoldSeconds = 1.6f;
 
 ItemVisualizationManager& BuildItemVisualizationLayout(engine::Object& parent);
+// The same part on `root` (a template's root), which gets the manager.
+ItemVisualizationManager& FillItemVisualizationLayout(engine::Object& root);
 
 }  // namespace fight

@@ -14,7 +14,7 @@
 #include "fight/testing/raid_screen.h"
 #include "fight/testing/recording_perk_views.h"
 #include "fight/testing/screen_fixture.h"
-#include "model/player/hero_id.h"
+#include "fight/testing/unlocked_perks.h"
 #include "model/player/player_data.h"
 #include "sim/match/simulator.h"
 #include "sim/records/match_data.h"
@@ -130,29 +130,7 @@ class CombatResultsTest : public account_testing::MenusFixture {
   // The player record's perk list before the match: the current one with
   // its first `count` unlocked perks still locked.
   int UnlockDuringTheMatch(int count) {
-    Model::PlayerData& player = engine::testing::The(GameUtils::GetPlayerData());
-    // A team of two heroes, each owning its first variant at level 2, where
-    // the variant's level perk unlocks: the before-list has `count` of them
-    // still locked.
-    const std::vector<std::string> heroes{"hero_0001", "hero_0002"};
-    player.m_HeroTeam = heroes;
-    player.m_Heroes.clear();
-    for (const std::string& hero : heroes) {
-      const std::string variant = hero + "_variant_01";
-      Raid::SkinInstanceData owned(variant, 2);
-      owned.m_Id = variant + "_owned";
-      player.m_Heroes.push_back(owned);
-      player.m_HeroData[hero].m_Selected = Model::HeroId(variant, owned.m_Id, false);
-    }
-    player.m_PreviousPerks = player.GetTeamPerkUnlocks();
-    int locked = 0;
-    for (auto& [variant, info] : player.m_PreviousPerks) {
-      if (locked == count) break;
-      if (!info.m_IsUnlocked) continue;
-      info.m_IsUnlocked = false;
-      ++locked;
-    }
-    return locked;
+    return fight_testing::UnlockTeamPerksDuringTheMatch(engine::testing::The(GameUtils::GetPlayerData()), count);
   }
 
   fight_testing::RaidScreen built_;

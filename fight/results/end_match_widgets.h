@@ -1,5 +1,6 @@
 // What the end-of-match popups reach of the progression widgets the menus
-// layer builds: a quest row, the trophy progress bar and the league medal.
+// layer builds: a quest row, the trophy progress bar, the league medal and
+// the win-streak badge (a `ui::WinStreak`).
 // Each is made from the template registered at its address; without one the
 // popup leaves its block hidden.
 #pragma once
@@ -20,6 +21,7 @@ struct EndMatchTemplates {
   static constexpr const char* kQuestRow = "EndMatch/QuestRow";
   static constexpr const char* kTrophyBar = "EndMatch/TrophyBar";
   static constexpr const char* kLeagueMedal = "EndMatch/LeagueMedal";
+  static constexpr const char* kWinStreak = "EndMatch/WinStreak";
 };
 
 class EndMatchQuestRow {

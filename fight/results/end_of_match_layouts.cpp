@@ -104,10 +104,12 @@ void BuildEndOfMatchPvpLayout(engine::Object& root) {
   h.m_TrophiesDelta = &Text(progress, P::kTrophiesDelta, "", {0.0f, 40.0f}, {300.0f, 70.0f}, 48.0f);
   h.m_Medal = &kit::Panel(progress, P::kMedal, {240.0f, 30.0f}, {96.0f, 96.0f});
   h.m_TrophiesProgressBar = &kit::Panel(progress, P::kTrophyBar, {0.0f, -60.0f}, {580.0f, 50.0f});
+  // Between the trophy area and the skulls.
+  h.m_WinStreakContainer = &kit::Panel(root, P::kWinStreak, {400.0f, 128.0f}, {340.0f, 66.0f});
   // Beside the trophy area, which a tournament's popup hides.
   h.m_DeltaTournamentTrophies = &Text(root, P::kTournamentDelta, "", {400.0f, 310.0f}, {300.0f, 60.0f}, 40.0f);
 
-  engine::Object& skulls = Block(root, P::kSkulls, {400.0f, 40.0f}, kBlock);
+  engine::Object& skulls = Block(root, P::kSkulls, {400.0f, 5.0f}, kBlock);
   h.m_SkullsContainer = &skulls;
   engine::Image& highlight = kit::Image(skulls, P::kSkullHighlight, {0.0f, 0.0f}, {620.0f, 150.0f});
   highlight.SetColor({1.0f, 0.85f, 0.3f, 0.3f});

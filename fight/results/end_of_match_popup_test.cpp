@@ -463,6 +463,46 @@ TEST_F(EndOfMatchPopups, TheTrophyAndSkullAreasByTheKindOfMatch) {
   backend.m_TournamentPlayer.reset();
 }
 
+// The badge is set up with the current streak as the popup opens, hidden
+// meanwhile, and shown by the reveal only for a streak above 0.
+TEST_F(EndOfMatchPopups, TheWinStreakBadgeShowsOnlyARunningStreak) {
+  const struct {
+    const char* name;
+    Mode mode;
+    int seasonStreak;
+    int overallStreak;
+    bool shown;
+  } cases[] = {
+      {"no streak", Mode::PVP, 0, 0, false},
+      {"a streak of this season", Mode::PVP, 2, 0, true},
+      {"a tournament with a streak", Mode::TOURNAMENT, 0, 4, true},
+  };
+  for (const auto& c : cases) {
+    Model::PlayerData& player = Player();
+    player.m_StatsSeason.m_WinStreak = c.seasonStreak;
+    player.m_Stats.m_WinStreak = c.overallStreak;
+    auto& popup = static_cast<PopupEndOfMatchPVPHandler&>(Show(c.mode, Raid::MatchResult::VICTORY));
+    engine::Object& block = engine::testing::The(popup.m_WinStreakContainer.Get());
+    auto* badge = block.GetInChildren<fight_testing::RecordingWinStreak>(true);
+    ASSERT_NE(badge, nullptr) << c.name;
+    EXPECT_EQ(badge->currentCalls, (std::vector<std::pair<Mode, bool>>{{Mode::PVP, false}})) << c.name;
+    EXPECT_FALSE(block.ActiveSelf()) << c.name << ": hidden until the reveal";
+    // As a badge does that hid itself for an earlier streak of 0.
+    badge->GetObject().SetActive(false);
+    ASSERT_TRUE(Finished(popup)) << c.name;
+    EXPECT_EQ(driver_.Shown(At(P::kWinStreak)), c.shown) << c.name;
+    EXPECT_EQ(badge->GetObject().ActiveSelf(), c.shown) << c.name;
+    EXPECT_EQ(badge->sequencesPlayed, 1) << c.name;
+    // The popup and its badge stay loaded for the next match.
+    badge->currentCalls.clear();
+    badge->sequencesPlayed = 0;
+    ASSERT_TRUE(driver_.Tap(C::kClose)) << c.name;
+    harness_->GetScenes().Unload(*scene_.game->GetObject().GetScene());
+    harness_.Step(2);
+    scene_ = {};
+  }
+}
+
 TEST_F(EndOfMatchPopups, ARaidsScoreAndGoldSplitTheBonusForTheRoundsLeft) {
   const struct {
     const char* name;

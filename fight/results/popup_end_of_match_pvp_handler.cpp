@@ -21,6 +21,7 @@
 #include "sim/match/simulator.h"
 #include "ui/kit/controls.h"
 #include "ui/toolkit/animation/ui_animation_handler.h"
+#include "ui/toolkit/progress/progression_widgets.h"
 #include "ui/toolkit/toolkit_slots.h"
 
 namespace {
@@ -40,6 +41,7 @@ void PopupEndOfMatchPVPHandler::OnEnabled() {
   PopupVictoryScreenHandler::OnEnabled();
   ui::kit::SetShown(m_ProgressContainer, false);
   ui::kit::SetShown(m_SkullsContainer, false);
+  ui::kit::SetShown(m_WinStreakContainer, false);
 }
 
 void PopupEndOfMatchPVPHandler::Setup(const std::optional<Model::PlayerOutcome>& outcome,
@@ -58,6 +60,7 @@ void PopupEndOfMatchPVPHandler::Setup(const std::optional<Model::PlayerOutcome>&
   SetArenaBackground();
   SetupTournament();
   SetCurrentCupImage();
+  SetWinningStreak();
   engine::StartTask(*this, ResultSequence());
 }
 
@@ -97,6 +100,26 @@ void PopupEndOfMatchPVPHandler::SetCurrentCupImage() {
       medal->SetUp(leagues, league, division);
     }
   }
+}
+
+void PopupEndOfMatchPVPHandler::SetWinningStreak() {
+  engine::Object* holder = m_WinStreakContainer.Get();
+  if (holder == nullptr) return;
+  if (auto* badge = fight::PerkWidgetIn<ui::WinStreak>(*holder, fight::EndMatchTemplates::kWinStreak)) {
+    badge->SetupCurrentWinStreak(m_GameMode == Mode::RAID_PVE ? Mode::RAID_PVE : Mode::PVP, false);
+  }
+}
+
+void PopupEndOfMatchPVPHandler::RevealWinStreak() {
+  engine::Object* holder = m_WinStreakContainer.Get();
+  if (holder == nullptr) return;
+  const Model::PlayerData* player = GameUtils::GetPlayerData();
+  const bool shown = player != nullptr && player->GetWinStreak() > 0;
+  holder->SetActive(shown);
+  // The badge hides itself at a streak of 0 and leaves itself as it is for
+  // a running one, so the block shows it again.
+  for (std::size_t i = 0; i < holder->ChildCount(); ++i) holder->Child(i).SetActive(shown);
+  if (auto* badge = holder->GetInChildren<ui::WinStreak>(true)) badge->PlaySequence();
 }
 
 void PopupEndOfMatchPVPHandler::ShowTrophyDelta() {
@@ -168,6 +191,7 @@ engine::Task PopupEndOfMatchPVPHandler::ResultSequence() {
   RefreshPageButtons();
   if (!m_ProgressedQuests.empty()) Reveal(m_QuestsContainer);
   co_await engine::Seconds(0.5f);
+  RevealWinStreak();
   const bool progress =
       m_GameMode == Mode::PVP || (m_GameMode == Mode::TRAINING_ARENA && GameManager::Instance() != nullptr &&
                                   GameManager::Instance()->GetTutorialId() != 3);

@@ -20,6 +20,7 @@ struct EndOfMatchPvpControls {
   static constexpr const char* kCup = "EndMatchCup";
   static constexpr const char* kTrophyBar = "EndMatchTrophyBar";
   static constexpr const char* kMedal = "EndMatchMedal";
+  static constexpr const char* kWinStreak = "EndMatchWinStreak";
   static constexpr const char* kSkulls = "EndMatchSkulls";
   static constexpr const char* kSkullCount = "EndMatchSkullCount";
   static constexpr const char* kSkullHighlight = "EndMatchSkullHighlight";
@@ -37,6 +38,9 @@ class PopupEndOfMatchPVPHandler : public PopupVictoryScreenHandler {
              Raid::MatchResult result, Raid::SimulationType mode);
   void SetupTournament();
   void SetCurrentCupImage();
+  // The badge with the player's current streak, left hidden until the
+  // reveal shows it.
+  void SetWinningStreak();
   void SetArenaBackground();
   void ShowTrophyDelta();
   void InitializeTrophyBar();
@@ -53,6 +57,8 @@ class PopupEndOfMatchPVPHandler : public PopupVictoryScreenHandler {
   engine::Ref<engine::Image> m_CupImage;
   // The place of the league medal.
   engine::Ref<engine::Object> m_Medal;
+  // The win-streak block: the badge is made under it from its template.
+  engine::Ref<engine::Object> m_WinStreakContainer;
   engine::Ref<engine::Label> m_SkullCount;
   engine::Ref<engine::Object> m_ProgressContainer;
   engine::Ref<engine::Object> m_SkullsContainer;
@@ -70,6 +76,7 @@ class PopupEndOfMatchPVPHandler : public PopupVictoryScreenHandler {
  private:
   engine::Task ResultSequence();
   engine::Task FillSkulls();
+  void RevealWinStreak();
   int m_TrophyDelta = 0;
 };
 

@@ -81,6 +81,8 @@ std::shared_ptr<engine::AnimatorController> BuildController() {
   for (const char* name : {"Idle", "Attack", "Die", "Heal", "Victory", "Defeat", "IdleCombat", "StayInIdle0"}) {
     controller->parameters.push_back({name, ParameterType::Bool});
   }
+  // The hero details pose a minted copy by it; the battle never sets it.
+  controller->parameters.push_back({"Minted", ParameterType::Bool});
   controller->parameters.push_back({"ReceiveAttack", ParameterType::Trigger});
   engine::AnimatorParameter speed{"speedMultiplier", ParameterType::Float};
   speed.defaultFloat = 1.0f;

@@ -15,6 +15,7 @@
 #include "fight/client/raid_screen_layout.h"
 #include "fight/client/raid_ui_manager.h"
 #include "fight/client/skills_manager.h"
+#include "fight/hud/match_versus_handler.h"
 #include "fight/playback/skill_visualizer_manager.h"
 #include "fight/playback/visualization_manager.h"
 #include "fight/scene/battle_map.h"
@@ -46,6 +47,7 @@ void BuildGameplayLogic(engine::Scene& scene) {
   game.m_VisualizationManager = &playback;
   game.m_CharacterManager = &characterManager;
   game.m_PowerAssignationManager = screen.GetInChildren<PowerAssignationManager>(true);
+  playback.m_VersusAnimationContainer = screen.GetInChildren<MatchVersusHandler>(true);
 }
 
 void RegisterGameplayLogicScenes(engine::Engine& engine) {

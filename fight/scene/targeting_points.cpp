@@ -6,6 +6,7 @@
 #include "fight/playback/selector_template.h"
 #include "fight/playback/selector_vfx_animators.h"
 #include "fight/scene/spawn_point_handler.h"
+#include "ui/kit/layout_kit.h"
 
 namespace fight {
 
@@ -13,8 +14,9 @@ SpawnPointHandler& BuildTargetingSpawnPoint(engine::Object& point) {
   engine::Engine& engine = point.GetEngine();
   SpawnPointHandler& handler = point.Add<SpawnPointHandler>();
   handler.m_Visuals = &engine.CreateObject("Marker", &point);
-  engine::Object& selector = engine.CreateObject("Selectors", &point);
-  handler.m_Animator = &FillTargetSelector(selector);
+  RegisterSelectorTemplate(engine);
+  handler.m_Animator =
+      ui::kit::Place<SelectorVFXAnimators>(point, SelectorControls::kTemplate, "Selectors", {0.0f, 0.0f});
   engine::Object& collider = engine.CreateObject("Targeting", &point);
   collider.SetLayer(kTargetingLayer);
   // Upright, from the ground to over the head: a pointer on the feet, the

@@ -52,6 +52,10 @@ void RegisterRecordingEndMatchTemplates(engine::Engine& engine) {
     root.Add<engine::RectNode>().SetSizeDelta({90.0f, 90.0f});
     root.Add<RecordingLeagueMedal>();
   });
+  assets.RegisterTemplate(fight::EndMatchTemplates::kWinStreak, {}, [](engine::Object& root) {
+    root.Add<engine::RectNode>().SetSizeDelta({340.0f, 66.0f});
+    root.Add<RecordingWinStreak>();
+  });
 }
 
 }  // namespace fight_testing

@@ -1,8 +1,9 @@
 // End-of-match widgets for the fight's tests: a quest row (with a progress
 // bar) that records "quest <id> <progress>", a trophy bar that records
 // "bar <arena>" and "quillmar", a league medal that records
-// "medal <league> <division>", and the templates that make them, registered
-// at the end-of-match templates' addresses.
+// "medal <league> <division>", a win-streak badge that keeps its calls as
+// the lower layers' stand-in does, and the templates that make them,
+// registered at the end-of-match templates' addresses.
 #pragma once
 
 #include <string>
@@ -10,6 +11,7 @@
 
 #include "engine/core/component.h"
 #include "fight/results/end_match_widgets.h"
+#include "ui/testing/progression_widget_stand_ins.h"
 
 namespace engine {
 class Engine;
@@ -47,6 +49,12 @@ class RecordingLeagueMedal : public engine::Component, public fight::LeagueMedal
   std::vector<std::string> calls;
 
   void SetUp(const LeagueAssetsConfigurator* configurator, Raid::League league, Raid::Division division) override;
+};
+
+class RecordingWinStreak : public engine::Component, public ui_testing::StandInWinStreak {
+ public:
+  RecordingWinStreak() = default;
+  RecordingWinStreak(const RecordingWinStreak&) = default;
 };
 
 void RegisterRecordingEndMatchTemplates(engine::Engine& engine);

@@ -19,6 +19,7 @@
 #include "menus/battle_pass/battlepass_reward_visuals.h"
 #include "menus/battle_pass/go_to_battlepass_slot_handler.h"
 #include "menus/battle_pass/popup_battlepass_handler.h"
+#include "menus/progression/progression_widgets_layout.h"
 #include "ui/kit/layout_kit.h"
 #include "ui/popups/popup_kind.h"
 #include "ui/toolkit/animation/ui_animation_handler.h"
@@ -286,6 +287,8 @@ void BuildBattlepassPopupLayout(engine::Object& root) {
   h.m_ImageBackground = &background;
   h.m_TextBattlepassTitle = &Text(root, C::kTitle, {0.0f, 480.0f}, {1000.0f, 70.0f}, 48.0f);
   h.m_TextBattlepassDescription = &Text(root, C::kSeason, {0.0f, 425.0f}, {1000.0f, 40.0f}, 28.0f);
+  BuildSeasonCountdown(root, C::kEndsIn, {620.0f, 410.0f}, {400.0f, 40.0f}, 26.0f,
+                       DisplaySeasonTime::TimerType::BATTLEPASS, true);
   ColouredButton(root, C::kBack, "MISC/TID_BUTTON_CLOSE", {800.0f, 480.0f}, {240.0f, 80.0f}, h, "Close");
 
   engine::Object& experience = kit::Panel(root, C::kExperienceBar, {-620.0f, 440.0f}, {500.0f, 50.0f});

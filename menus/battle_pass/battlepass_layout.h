@@ -18,6 +18,7 @@ namespace menus {
 struct BattlepassControls {
   static constexpr const char* kTitle = "BattlepassTitle";
   static constexpr const char* kSeason = "BattlepassSeason";
+  static constexpr const char* kEndsIn = "BattlepassEndsIn";
   static constexpr const char* kBack = "BackButton";
   static constexpr const char* kExperienceBar = "ExperienceBar";
   static constexpr const char* kExperienceText = "ExperienceText";

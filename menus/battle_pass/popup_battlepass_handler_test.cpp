@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "content/defs/battlepass_def.h"
+#include "core/text/translation.h"
 #include "engine/assets/assets.h"
 #include "engine/ui/rect_node.h"
 #include "engine/ui/scroll_view.h"
@@ -85,6 +86,9 @@ TEST_F(BattlepassScreen, OpeningHoldsInputAndTheLoadingScreenUntilTheScreenIsSho
   EXPECT_FALSE(InputBlocked());
   EXPECT_EQ(driver_.Text(C::kTitle), "Season One: The Thaw");
   EXPECT_EQ(driver_.Text(C::kSeason), "Season 1");
+  // The pass's end counts down beside it.
+  const std::string endsIn = driver_.Text(C::kEndsIn);
+  EXPECT_EQ(endsIn.rfind(GameUtils::GetTranslation("MISC/TID_ENDS_IN") + ": ", 0), 0u) << endsIn;
   driver_.Snapshot("battlepass_screen");
 }
 

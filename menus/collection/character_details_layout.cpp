@@ -12,6 +12,7 @@
 #include "fight/cards/card_layouts.h"
 #include "fight/cards/skill_visuals_handler.h"
 #include "menus/collection/button_level_up_hero_handler.h"
+#include "menus/collection/container_character_rotator.h"
 #include "menus/collection/panel_hero_level_up_handler.h"
 #include "menus/collection/panel_hero_level_up_layout.h"
 #include "menus/collection/panel_tracking_handler.h"
@@ -242,6 +243,12 @@ void BuildCharacterDetailsLayout(engine::Object& root) {
   h.m_HeaderTitle = &kit::Label(header, "Title", "", {0.0f, 0.0f}, {900.0f, 80.0f});
   h.m_HeaderTitle.Get()->SetFontSize(44.0f);
   h.m_ContainerHeaderButtons = &kit::Panel(header, "Currencies", {700.0f, 0.0f}, {400.0f, 80.0f});
+  // Under every control: a drag where nothing else takes it turns the hero.
+  engine::Object& turn = kit::Panel(root, C::kRotator, {0.0f, -40.0f}, kScreen);
+  kit::Image(turn, "Area", {0.0f, 0.0f}, kScreen).SetColor({0.0f, 0.0f, 0.0f, 0.0f});
+  auto& rotator = turn.Add<ContainerCharacterRotator>();
+  rotator.SetEnabled(false);
+  h.m_ContainerCharacterRotator = &rotator;
   PanelButton(root, C::kClose, "HERO/TID_BUTTON_BACK", {-820.0f, 480.0f}, h, "OnCharacterDetailsClose");
   HeroColumn(root, h);
   SkinsColumn(root, h);

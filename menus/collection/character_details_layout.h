@@ -16,6 +16,7 @@ namespace menus {
 struct CharacterDetailsControls {
   static constexpr const char* kTitle = "Header/Title";
   static constexpr const char* kClose = "CloseButton";
+  static constexpr const char* kRotator = "HeroRotator";
   static constexpr const char* kLevel = "HeroPanel/Level";
   static constexpr const char* kRarity = "HeroPanel/Rarity";
   static constexpr const char* kEdition = "HeroPanel/Edition";

@@ -11,6 +11,7 @@
 #include "content/defs/hero_def.h"
 #include "content/defs/hero_variant_def.h"
 #include "engine/core/object.h"
+#include "engine/render/particle.h"
 #include "engine/testing/the.h"
 #include "menus/collection/character_details_layout.h"
 #include "menus/collection/character_popups.h"
@@ -93,6 +94,7 @@ TEST_F(CharacterPopups, ANameWithAnAmpersandGivesTheHeaderTermWithAnUnderscore) 
 TEST_F(CharacterPopups, AMintedHeroPlaysTheMintOnlyWhileTheDetailsShowIt) {
   StartOnMenus(WithPlainGilded());
   if (HasFatalFailure()) return;
+  RecordSounds();
   struct Case {
     const char* name;
     bool detailsOpen;
@@ -111,6 +113,8 @@ TEST_F(CharacterPopups, AMintedHeroPlaysTheMintOnlyWhileTheDetailsShowIt) {
     ASSERT_TRUE(Until([&] { return Minted(); }));
     harness_.Step(3);
     EXPECT_EQ(Count("menus", "hero mint animation"), c.animations);
+    EXPECT_EQ(Count("audio", "PlaySound HERO_MINT_ANIM"), c.animations);
+    EXPECT_EQ(The(Shell().m_MintHeroParticleSystem.Get()).IsPlaying(), c.detailsOpen);
     EXPECT_EQ(Shell().m_CurrentSection, before);
     if (!c.detailsOpen) {
       EXPECT_FALSE(Popups().IsPopupShown(ui::PopupKind::CHARACTER_DETAILS));

@@ -20,6 +20,7 @@
 #include "menus/collection/emote_handler.h"
 #include "menus/collection/hero_collection_slot.h"
 #include "menus/collection/item_collection_slot.h"
+#include "menus/collection/item_collection_slot_layout.h"
 #include "ui/kit/layout_kit.h"
 #include "ui/toolkit/buttons/button_visuals.h"
 
@@ -34,7 +35,7 @@ constexpr engine::Vec2 kSection{1920.0f, 860.0f};
 constexpr engine::Vec2 kPanel{1800.0f, 700.0f};
 constexpr engine::Vec2 kGridSize{1760.0f, 580.0f};
 constexpr engine::Vec2 kHeroTile{190.0f, 250.0f};
-constexpr engine::Vec2 kItemTile{170.0f, 210.0f};
+constexpr engine::Vec2 kItemTile = kItemCollectionSlotSize;
 constexpr engine::Color kTabColour{0.16f, 0.2f, 0.3f, 1.0f};
 constexpr engine::Color kTabSelected{0.32f, 0.42f, 0.62f, 1.0f};
 constexpr engine::Color kTileColour{0.1f, 0.11f, 0.16f, 1.0f};
@@ -102,13 +103,7 @@ void BuildHeroTile(engine::Object& root, CollectionHandler& collection) {
 }
 
 void BuildItemTile(engine::Object& root, CollectionHandler& collection) {
-  engine::Object& tile = kit::Panel(root, C::kItemTile, {0.0f, -900.0f}, kItemTile, false);
-  auto& slot = tile.Add<ItemCollectionSlot>();
-  slot.m_FrameImage = &kit::Image(tile, "Frame", {0.0f, 0.0f}, kItemTile);
-  slot.m_ItemImage = &kit::Image(tile, "Picture", {0.0f, 20.0f}, {140.0f, 140.0f});
-  slot.m_ItemName = &Line(tile, "Name", {0.0f, -84.0f}, {166.0f, 36.0f}, 18.0f);
-  // The tile itself takes the click.
-  if (engine::Image* frame = slot.m_FrameImage.Get()) frame->SetRaycastTarget(true);
+  engine::Object& tile = BuildItemCollectionSlot(root, C::kItemTile, {0.0f, -900.0f}, false).GetObject();
   collection.m_ItemSlotPrefab = tile;
   collection.m_ItemSlotPrefab_Mobile = tile;
 }

@@ -5,11 +5,10 @@
 // the surface while the hero may be turned.
 #pragma once
 
+#include "core/scene/character_rotator.h"
 #include "engine/core/component.h"
 #include "engine/core/tracked.h"
 #include "engine/input/pointer_event.h"
-
-class CharacterRotator;
 
 namespace menus {
 

@@ -21,11 +21,13 @@
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_controller.h"
 #include "engine/core/object.h"
+#include "engine/render/particle.h"
 #include "engine/testing/the.h"
 #include "engine/ui/label.h"
 #include "fight/cards/skill_visuals_handler.h"
 #include "menus/collection/button_level_up_hero_handler.h"
 #include "menus/collection/character_details_layout.h"
+#include "menus/collection/container_character_rotator.h"
 #include "menus/collection/panel_hero_level_up_handler.h"
 #include "menus/collection/panel_hero_level_up_layout.h"
 #include "menus/perks/perk_entry_handler.h"
@@ -72,17 +74,11 @@ class HeroLevelUp : public menus_testing::HeroDetailsFixture {
   PanelHeroLevelUpHandler& Panel() { return The(Details().m_PanelHeroLevelUp.Get()); }
   ButtonLevelUpHeroHandler& Confirm() { return The(Panel().m_ButtonLevelUp.Get()); }
   std::size_t Sent() const { return backend_.RequestsTo(kRoute).size(); }
-  // The details' hero model's animator, its controller replaced by one with
-  // the "Minted" flag when the sample model's lacks it; null without one.
+  // The details' hero model's animator; null without one.
   engine::Animator* ModelAnimator() {
     engine::Object& container = The(Shell().m_3DHeroDetailsContainer.Get());
     if (container.ChildCount() <= MenusManager::kDetailsModelIndex) return nullptr;
-    auto* animator = container.Child(MenusManager::kDetailsModelIndex).GetInChildren<engine::Animator>(true);
-    if (animator == nullptr || animator->HasParameter("Minted")) return animator;
-    auto controller = std::make_shared<engine::AnimatorController>();
-    controller->parameters.push_back({"Minted", engine::ParameterType::Bool});
-    animator->SetController(controller);
-    return animator;
+    return container.Child(MenusManager::kDetailsModelIndex).GetInChildren<engine::Animator>(true);
   }
   // "locked N", "open RARITY" for a perk slot of the panel.
   static std::string Look(const engine::Ref<PerkSlotHandler>& ref) {
@@ -162,6 +158,7 @@ TEST_F(HeroLevelUp, TheBalancesAreTestedBeforeAnythingIsSentFragmentsFirst) {
     EXPECT_EQ(The(The(Confirm().m_Button.Get()).GetObject().Get<ui::ButtonVisuals>()).m_ForceNonInteractable, !c.sent);
     engine::Animator* model = ModelAnimator();
     ASSERT_NE(model, nullptr);
+    ASSERT_TRUE(model->HasParameter("Minted")) << "the sample hero's animator carries the flag";
     Shell().PlayMintingAnimation(true);
     ASSERT_TRUE(model->GetBool("Minted"));
     backend_.ClearRequests();
@@ -199,6 +196,7 @@ TEST_F(HeroLevelUp, ASuccessShowsTheNewLevelAndFliesTheExperienceGained) {
   const Case cases[] = {{"35 experience", 35, 1u}, {"no experience", 0, 0u}};
   StartOnMenus(WithBalances(100, 5000));
   if (HasFatalFailure()) return;
+  RecordSounds();
   Open("hero_0001");
   auto& flying = The(harness_->FindFirst<ui::AnimatedFlyingItemsManager>());
   // The queue stays as it is while a balance shows.
@@ -230,7 +228,12 @@ TEST_F(HeroLevelUp, ASuccessShowsTheNewLevelAndFliesTheExperienceGained) {
     EXPECT_EQ(Player().m_HeroFragments, fragments - 7);
     EXPECT_EQ(Player().m_SoftCurrency, soft - 300);
     EXPECT_EQ(driver_.Text(C::kLevel), std::to_string(level + 1));
+    // The upgrade effect plays where the hero stands, and the hero can be
+    // turned again.
     EXPECT_EQ(Count("menus", "hero upgrade animation"), 1u);
+    EXPECT_EQ(Count("audio", "PlaySound HERO_UPGRADE_ANIM"), 1u);
+    EXPECT_TRUE(The(Shell().m_UpgradeHeroParticleSystem.Get()).IsPlaying());
+    EXPECT_TRUE(The(Details().m_ContainerCharacterRotator.Get()).Enabled());
     std::size_t experience = 0;
     for (const ui::FlyingItemRequest& item : flying.m_Queue) {
       if (item.m_Type != ui::FlyingItemType::EXPERIENCE) continue;

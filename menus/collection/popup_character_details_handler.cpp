@@ -12,6 +12,7 @@
 #include "content/defs/hero_def.h"
 #include "content/defs/hero_variant_def.h"
 #include "content/defs/rarity_def.h"
+#include "core/scene/character_rotator.h"
 #include "core/text/translation.h"
 #include "core/utils/manager_access.h"
 #include "core/utils/sound.h"
@@ -23,6 +24,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "menus/collection/button_level_up_hero_handler.h"
+#include "menus/collection/container_character_rotator.h"
 #include "menus/collection/panel_hero_level_up_handler.h"
 #include "menus/collection/panel_tracking_handler.h"
 #include "menus/collection/skin_selector_slot.h"
@@ -106,6 +108,7 @@ PopupCharacterDetailsHandler::PopupCharacterDetailsHandler(const PopupCharacterD
       m_ContainerPanelHeroInfo(other.m_ContainerPanelHeroInfo),
       m_ContainerLeft(other.m_ContainerLeft),
       m_ContainerRight(other.m_ContainerRight),
+      m_ContainerCharacterRotator(other.m_ContainerCharacterRotator),
       m_PerksVisor(other.m_PerksVisor),
       m_UltimateCard(other.m_UltimateCard),
       m_PanelPerks(other.m_PanelPerks),
@@ -195,7 +198,19 @@ engine::Task PopupCharacterDetailsHandler::Setup(const HeroVariantDef* variant, 
   if (eventMode) ShowSkillbook();
 }
 
-void PopupCharacterDetailsHandler::EndOfCutscene() { m_CutsceneInProgress = false; }
+void PopupCharacterDetailsHandler::EndOfCutscene() {
+  m_CutsceneInProgress = false;
+  if (ContainerCharacterRotator* rotator = m_ContainerCharacterRotator.Get()) rotator->SetEnabled(true);
+}
+
+void PopupCharacterDetailsHandler::HoldCharacterRotator() {
+  ContainerCharacterRotator* rotator = m_ContainerCharacterRotator.Get();
+  if (rotator == nullptr) return;
+  const MenusManager* shell = MenusManager::Instance(GetEngine());
+  const engine::Object* model = shell != nullptr ? shell->m_3DHeroDetailsContainer.Get() : nullptr;
+  rotator->SetCharacterRotator(model != nullptr ? model->Get<CharacterRotator>() : nullptr);
+  rotator->SetEnabled(false);
+}
 
 void PopupCharacterDetailsHandler::SetShownLevel(const HeroVariantDef* variant) {
   const Model::PlayerData* player = GameUtils::GetPlayerData();
@@ -233,6 +248,7 @@ void PopupCharacterDetailsHandler::LoadVariant(const HeroVariantDef* variant,
   SetupCollectible();
   SetupSkinSlots();
   ShowSkinInstances();
+  HoldCharacterRotator();
   RefreshUI();
 }
 

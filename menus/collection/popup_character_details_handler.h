@@ -43,6 +43,7 @@ class PlayerData;
 namespace menus {
 
 class ButtonLevelUpHeroHandler;
+class ContainerCharacterRotator;
 class MenusManager;
 class PanelHeroLevelUpHandler;
 class PanelPerksHandler;
@@ -85,6 +86,8 @@ class PopupCharacterDetailsHandler : public ui::PopupHandler {
   engine::Ref<engine::Object> m_ContainerPanelHeroInfo;
   engine::Ref<engine::Object> m_ContainerLeft;
   engine::Ref<engine::Object> m_ContainerRight;
+  // The drag surface that turns the 3D hero; off while a cutscene plays.
+  engine::Ref<ContainerCharacterRotator> m_ContainerCharacterRotator;
   engine::Ref<PerksVisorHandler> m_PerksVisor;
   engine::Ref<SkillVisualsHandler> m_UltimateCard;
   engine::Ref<PanelPerksHandler> m_PanelPerks;
@@ -135,6 +138,7 @@ class PopupCharacterDetailsHandler : public ui::PopupHandler {
   bool CloseCharacterDetails();
   void OnCharacterDetailsClose();
   void StartOfCutscene() { m_CutsceneInProgress = true; }
+  // Ends the collection cutscene and lets the player turn the hero again.
   void EndOfCutscene();
   const HeroVariantDef* GetDisplayedVariant() const { return m_DisplayedVariant; }
   // The back key and the popups manager's closes ask the menus' back
@@ -209,6 +213,9 @@ class PopupCharacterDetailsHandler : public ui::PopupHandler {
   void SetShownLevel(const HeroVariantDef* variant);
   void SetupLore();
   void SetPanelsForUpgrade(bool perks);
+  // Points the drag surface at the shown hero and holds it until the
+  // cutscene ends.
+  void HoldCharacterRotator();
   void SetCameraPriority(int priority);
   bool CloseSidePanel();
   void SaveSelection(std::function<void(BackendResponseCode)> done);

@@ -41,6 +41,14 @@ void BuildItemDetailsLayout(engine::Object& root) {
     if (auto* rect = made.Get<engine::RectNode>()) rect->SetAnchoredPosition({-330.0f, -40.0f});
     h.m_Card2d = made.Get<PowerCardHandler>();
   }
+  // The view of the menus' 3D card, hidden: desktops show the card itself
+  // in the 3D view behind the popup.
+  engine::Image& view = kit::Image(root, C::kRenderTexture, {-330.0f, -40.0f}, {300.0f, 420.0f});
+  view.GetObject().SetActive(false);
+  h.m_RenderTexture = view.GetObject();
+  engine::Object& loading = kit::Panel(root, C::kLoading, {-330.0f, -40.0f}, {300.0f, 80.0f}, false);
+  kit::Label(loading, "Text", "MISC/TID_LOADING", {0.0f, 0.0f}, {300.0f, 60.0f});
+  h.m_Loading = loading;
   engine::Object& info = kit::Panel(root, C::kInfo, {220.0f, -40.0f}, {640.0f, 560.0f});
   h.m_ContainerInfo = info;
   h.m_ItemDescription = &kit::TextLine(info, C::kLore, {0.0f, 120.0f}, {620.0f, 260.0f}, 24.0f);

@@ -1,5 +1,7 @@
 // The item details popup on the loaded menus: the rating line, the modes a
-// power can be used in, and the card drawn at the player's level.
+// power can be used in, the card drawn at the player's level once its
+// pictures load, and the menus' 3D card of the power.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -7,15 +9,28 @@
 
 #include "content/defs/power_def.h"
 #include "content/lookup/game_data_lookup.h"
+#include "content/memory/memory_manager.h"
 #include "core/text/translation.h"
+#include "core/utils/manager_access.h"
+#include "engine/core/device_profile.h"
+#include "engine/core/engine.h"
+#include "engine/core/object.h"
+#include "engine/testing/the.h"
+#include "engine/ui/label.h"
+#include "fight/cards/power_card_3d_handler.h"
+#include "fight/cards/power_card_handler.h"
 #include "menus/details/item_details_layout.h"
 #include "menus/details/popup_item_details_handler.h"
+#include "menus/shell/menus_manager.h"
 #include "menus/testing/menus_shell_fixture.h"
+#include "model/player/player_data.h"
+#include "net/session/session_access.h"
 
 namespace menus {
 namespace {
 
 using C = ItemDetailsControls;
+using engine::testing::The;
 using Mode = Raid::PowerModeFlag;
 
 class ItemDetails : public menus_testing::MenusShellFixture {
@@ -30,6 +45,14 @@ class ItemDetails : public menus_testing::MenusShellFixture {
     harness_.Step(2);
   }
   static PowerDef Power(const std::string& id) { return GameUtils::GameData().GetPowerById(id); }
+  static const PowerDef& Stored(const std::string& id) { return GameUtils::GameData().GetPowerById(id); }
+  MenusManager& Shell() { return The(MenusManager::Instance(harness_.GetEngine())); }
+  PowerCard3DHandler& Card3D() { return The(Shell().m_3DPowerCardHandler.Get(), "the menus' 3D card"); }
+  PopupItemDetailsHandler& Popup() {
+    engine::Object* popup = Popups().GetPopupByType(ui::PopupKind::ITEM_DETAILS);
+    return The(popup != nullptr ? popup->Get<PopupItemDetailsHandler>() : nullptr, "the item details");
+  }
+  MemoryManager& Memory() { return The(harness_->FindFirst<MemoryManager>()); }
 };
 
 TEST_F(ItemDetails, TheRatingLineShowsOnlyForARatedPowerOpenedToShowIt) {
@@ -83,7 +106,7 @@ TEST_F(ItemDetails, TheModesLineNamesWhereThePowerCanBeUsed) {
 
 TEST_F(ItemDetails, OutsideAFightTheMenuPartsShowAndTheShowLineNamesThePower) {
   if (HasFatalFailure()) return;
-  const PowerDef power = Power("power_0005");
+  const PowerDef& power = Stored("power_0005");
   driver_.Mark();
   Open(power, true);
   EXPECT_TRUE(driver_.Shown(C::kInfo));
@@ -91,6 +114,55 @@ TEST_F(ItemDetails, OutsideAFightTheMenuPartsShowAndTheShowLineNamesThePower) {
   EXPECT_NE(driver_.PopupsShown()[0].find("show ITEM_DETAILS title=" + GameUtils::GetTranslation(power.m_NameTID)),
             std::string::npos);
   driver_.Snapshot("item_details");
+}
+
+TEST_F(ItemDetails, TheCardShowsOnceThePowersPicturesAreLoadedAndTheMenus3DCardTakesThePower) {
+  if (HasFatalFailure()) return;
+  const PowerDef& power = Stored("power_0005");
+  EXPECT_FALSE(Card3D().GetObject().ActiveSelf()) << "hidden until the details show a power";
+  Popups().ShowPopupItemDetails(&power, true);
+  PopupItemDetailsHandler& popup = Popup();
+  const PowerCardHandler& card = The(popup.m_Card2d.Get());
+  // The first frame: the pictures are still loading.
+  EXPECT_TRUE(driver_.Shown(C::kLoading));
+  EXPECT_FALSE(card.GetObject().ActiveSelf());
+  ASSERT_TRUE(Until([&] { return card.GetObject().ActiveSelf(); }));
+  EXPECT_FALSE(driver_.Shown(C::kLoading));
+  EXPECT_FALSE(driver_.Shown(C::kRenderTexture));
+  EXPECT_EQ(std::count(Memory().m_LoadedPowers.begin(), Memory().m_LoadedPowers.end(), &power), 1);
+
+  PowerCard3DHandler& card3d = Card3D();
+  EXPECT_TRUE(card3d.GetObject().ActiveSelf());
+  EXPECT_EQ(card3d.m_PowerDef, &power);
+  const bool mobile = GameUtils::IsMobile();
+  ASSERT_TRUE(mobile) << "the fixture's device is a phone";
+  EXPECT_FALSE(The(Shell().m_3DItemCardContainer.Get()).ActiveSelf()) << "a phone shows the card flat";
+  EXPECT_EQ(The((mobile ? card3d.m_TextPowerNameMobile : card3d.m_TextPowerName).Get()).Text(),
+            GameUtils::GetTranslation(power.m_NameTID));
+  const int level = The(GameUtils::GetPlayerData()).m_Level;
+  EXPECT_NE(The((mobile ? card3d.m_TextPowerDescriptionMobile : card3d.m_TextPowerDescription).Get())
+                .Text()
+                .find(power.GetDescription(level)),
+            std::string::npos)
+      << "the description at the player's level " << level;
+
+  Close();
+  EXPECT_FALSE(card3d.GetObject().ActiveSelf());
+  EXPECT_TRUE(Memory().m_LoadedPowers.empty()) << "the item pictures are let go";
+}
+
+class ItemDetailsOnADesktop : public menus_testing::MenusShellFixture {};
+
+TEST_F(ItemDetailsOnADesktop, TheMenusShowThe3DItemCardsContainer) {
+  engine::DeviceProfile desktop = harness_->GetDevice();
+  desktop.platform = "WindowsPlayer";
+  desktop.touch = false;
+  harness_.SetDevice(desktop);
+  StartOnMenus();
+  if (HasFatalFailure()) return;
+  const MenusManager& shell = The(MenusManager::Instance(harness_.GetEngine()));
+  EXPECT_TRUE(The(shell.m_3DItemCardContainer.Get()).ActiveSelf());
+  EXPECT_FALSE(The(shell.m_3DPowerCardHandler.Get()).GetObject().ActiveSelf());
 }
 
 }  // namespace

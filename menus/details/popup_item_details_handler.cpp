@@ -5,12 +5,16 @@
 
 #include "content/defs/power_def.h"
 #include "content/defs/rarity_def.h"
+#include "content/memory/memory_manager.h"
 #include "core/text/translation.h"
 #include "core/utils/scene_checks.h"
+#include "engine/core/engine.h"
 #include "engine/core/object.h"
 #include "engine/ui/label.h"
+#include "fight/cards/power_card_3d_handler.h"
 #include "fight/cards/power_card_handler.h"
 #include "fight/client/game_manager.h"
+#include "menus/shell/menus_manager.h"
 #include "model/player/player_data.h"
 #include "net/session/session_access.h"
 #include "sim/match/simulator.h"
@@ -30,6 +34,8 @@ PopupItemDetailsHandler::PopupItemDetailsHandler(const PopupItemDetailsHandler& 
       m_EloRequired(other.m_EloRequired),
       m_ModeAvailable(other.m_ModeAvailable),
       m_Card2d(other.m_Card2d),
+      m_RenderTexture(other.m_RenderTexture),
+      m_Loading(other.m_Loading),
       m_ContainerBackground(other.m_ContainerBackground),
       m_ContainerInfo(other.m_ContainerInfo) {
   RegisterCall("Close", &PopupItemDetailsHandler::Close);
@@ -77,6 +83,34 @@ int PopupItemDetailsHandler::CardLevel() {
   return player != nullptr ? player->m_Level : 1;
 }
 
+void PopupItemDetailsHandler::Setup3DCard(const PowerDef& power) const {
+  const MenusManager* shell = MenusManager::Instance(GetEngine());
+  PowerCard3DHandler* card = shell != nullptr ? shell->m_3DPowerCardHandler.Get() : nullptr;
+  if (card == nullptr) return;
+  const Model::PlayerData* player = GameUtils::GetPlayerData();
+  card->Setup(power, false, player != nullptr ? player->m_Level : 1, false);
+}
+
+engine::Task PopupItemDetailsHandler::Set2DImage(const PowerDef& power, bool showLoading) {
+  if (showLoading) ui::kit::SetShown(m_Loading, true);
+  if (MemoryManager* memory = GetEngine().FindFirst<MemoryManager>()) co_await memory->OnCollectionItemClicked(power);
+  if (showLoading) ui::kit::SetShown(m_Loading, false);
+  if (PowerCardHandler* card = m_Card2d.Get()) card->Setup(power, true, CardLevel());
+  // The menus' 3D card takes the picture that has just loaded.
+  const MenusManager* shell = MenusManager::Instance(GetEngine());
+  PowerCard3DHandler* card3d = shell != nullptr ? shell->m_3DPowerCardHandler.Get() : nullptr;
+  if (card3d != nullptr && card3d->m_PowerDef == &power) card3d->SetImage(&power, nullptr);
+}
+
+bool PopupItemDetailsHandler::ClosePopup(bool /*byManager*/, bool /*runDefault*/) {
+  if (const MenusManager* shell = MenusManager::Instance(GetEngine())) {
+    if (PowerCard3DHandler* card = shell->m_3DPowerCardHandler.Get()) card->GetObject().SetActive(false);
+    if (MemoryManager* memory = GetEngine().FindFirst<MemoryManager>()) memory->UnloadItems();
+  }
+  ui::PopupHandler::ClosePopup(false, false);
+  return true;
+}
+
 void PopupItemDetailsHandler::Setup(const PowerDef* power, bool showRequiredElo) {
   m_Power = power;
   if (power == nullptr) return;
@@ -88,8 +122,12 @@ void PopupItemDetailsHandler::Setup(const PowerDef* power, bool showRequiredElo)
   elo.append("<sprite name=trophy_icon>");
   ui::kit::SetText(m_EloRequired, elo);
   ui::kit::SetShown(m_EloRequired, showRequiredElo && power->m_MinimumEloRequired > 0);
+  if (GameUtils::IsMenusSceneLoaded()) Setup3DCard(*power);
   ui::kit::SetText(m_ModeAvailable, ModeText(*power));
-  if (PowerCardHandler* card = m_Card2d.Get()) card->Setup(*power, true, CardLevel());
+  ui::kit::SetShown(m_RenderTexture, false);
+  if (PowerCardHandler* card = m_Card2d.Get()) card->GetObject().SetActive(false);
+  if (m_Loading2D.IsRunning()) engine::StopTask(*this, m_Loading2D);
+  m_Loading2D = engine::StartTask(*this, Set2DImage(*power, true));
   const bool inFight = GameUtils::IsGameplaySceneLoaded();
   ui::kit::SetShown(m_ContainerBackground, !inFight);
   ui::kit::SetShown(m_ContainerInfo, !inFight);

@@ -1,11 +1,14 @@
 // `PopupItemDetailsHandler`: the ITEM_DETAILS popup: one power's name, lore
 // and rarity, the rating it unlocks at, the modes it can be used in and
 // its card, drawn at the match's level in a fight and at the player's
-// level elsewhere.
+// level elsewhere once the power's pictures are loaded. In the menus it
+// also sets up their 3D card of the power, hidden again on closing, when
+// the loaded item pictures are let go.
 #pragma once
 
 #include <string>
 
+#include "engine/core/task.h"
 #include "engine/core/tracked.h"
 #include "menus/details/rarity_header.h"
 #include "ui/popups/popup_handler.h"
@@ -32,10 +35,15 @@ class PopupItemDetailsHandler : public ui::PopupHandler, public ui::ItemDetailsS
   engine::Ref<engine::Label> m_EloRequired;
   engine::Ref<engine::Label> m_ModeAvailable;
   engine::Ref<PowerCardHandler> m_Card2d;
+  engine::Ref<engine::Object> m_RenderTexture;
+  engine::Ref<engine::Object> m_Loading;
   engine::Ref<engine::Object> m_ContainerBackground;
   engine::Ref<engine::Object> m_ContainerInfo;
 
   void Setup(const PowerDef* power, bool showRequiredElo) override;
+  // Loads the power's pictures, then shows its card.
+  engine::Task Set2DImage(const PowerDef& power, bool showLoading);
+  bool ClosePopup(bool byManager, bool runDefault) override;
   ui::PopupTexts ShownTexts() const override;
 
   // The modes line of a power.
@@ -44,7 +52,10 @@ class PopupItemDetailsHandler : public ui::PopupHandler, public ui::ItemDetailsS
   static int CardLevel();
 
  private:
+  void Setup3DCard(const PowerDef& power) const;
+
   const PowerDef* m_Power = nullptr;
+  engine::TaskHandle m_Loading2D;
 };
 
 }  // namespace menus

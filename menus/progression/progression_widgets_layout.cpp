@@ -29,12 +29,32 @@ WinDefeatWingsHandler& BuildWinDefeatWings(engine::Object& parent, const std::st
 }
 
 WinStreakHandler& BuildWinStreak(engine::Object& parent, const std::string& id, engine::Vec2 at) {
-  engine::Object& badge = kit::Panel(parent, id, at, {340.0f, 70.0f});
+  return BuildWinStreakOn(kit::Panel(parent, id, at, {340.0f, 70.0f}));
+}
+
+WinStreakHandler& BuildWinStreakOn(engine::Object& badge) {
   auto& h = badge.Add<WinStreakHandler>();
   h.m_IconWinningStreak = &kit::Image(badge, C::kStreakIcon, {-140.0f, 0.0f}, {60.0f, 60.0f});
   h.m_TextWinStreak = &kit::Label(badge, C::kStreakLabel, "PROFILE/TID_WIN_STREAK", {0.0f, 0.0f}, {210.0f, 50.0f});
   h.m_TextWinStreakAmount = &kit::Label(badge, C::kStreakAmount, "", {140.0f, 0.0f}, {60.0f, 50.0f});
   return h;
+}
+
+DisplaySeasonTime& BuildSeasonCountdown(engine::Object& parent, const std::string& id, engine::Vec2 at,
+                                        engine::Vec2 size, float fontSize, DisplaySeasonTime::TimerType type,
+                                        bool header) {
+  engine::Label& label = kit::TextLine(parent, id, at, size, fontSize);
+  engine::Object& object = label.GetObject();
+  // Set up while inactive, so its first set-up already knows what it
+  // counts to.
+  const bool active = object.ActiveSelf();
+  object.SetActive(false);
+  auto& countdown = object.Add<DisplaySeasonTime>();
+  countdown.m_TimerType = type;
+  countdown.m_AddHeader = header;
+  countdown.m_Label = label;
+  object.SetActive(active);
+  return countdown;
 }
 
 }  // namespace menus

@@ -1,10 +1,12 @@
-// The layouts of the league banner and the win-streak badge that other
-// screens place in theirs, and their control names.
+// The layouts of the league banner, the win-streak badge and the
+// countdown label that other screens place in theirs, and their control
+// names.
 #pragma once
 
 #include <string>
 
 #include "engine/core/vector_math.h"
+#include "menus/progression/display_season_time.h"
 
 namespace engine {
 class Object;
@@ -31,5 +33,12 @@ struct ProgressionWidgetControls {
 
 WinDefeatWingsHandler& BuildWinDefeatWings(engine::Object& parent, const std::string& id, engine::Vec2 at);
 WinStreakHandler& BuildWinStreak(engine::Object& parent, const std::string& id, engine::Vec2 at);
+// The badge's handler and parts on `badge` itself (340 x 70).
+WinStreakHandler& BuildWinStreakOn(engine::Object& badge);
+// A one-line label that counts down by itself to what `type` names, with
+// the "ends in" or "starts in" header before the time when `header` is set.
+DisplaySeasonTime& BuildSeasonCountdown(engine::Object& parent, const std::string& id, engine::Vec2 at,
+                                        engine::Vec2 size, float fontSize, DisplaySeasonTime::TimerType type,
+                                        bool header);
 
 }  // namespace menus

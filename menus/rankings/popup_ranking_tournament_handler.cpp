@@ -60,6 +60,7 @@ void PopupRankingTournamentHandler::SetUp() {
                                                " <sprite name=trophy_event_icon>"
                                          : GameUtils::GetTranslation("MISC/TID_NOT_JOINED"));
   ui::kit::SetText(m_TournamentName, TournamentName(GameUtils::GetCurrentTournament()));
+  if (GameUtils::GetCurrentTournament() != nullptr) ui::kit::SetShown(m_TournamentTime, true);
 }
 
 engine::Task PopupRankingTournamentHandler::RequestRanking() {

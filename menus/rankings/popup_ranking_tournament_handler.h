@@ -34,6 +34,9 @@ class PopupRankingTournamentHandler : public ui::PopupHandler {
   engine::Ref<engine::Label> m_PlayerTrophies;
   engine::Ref<engine::Object> m_TitleContainer;
   engine::Ref<engine::Label> m_TournamentName;
+  // The countdown to the tournament's start, then to its end. It hides
+  // itself without a tournament; the set-up shows it again for one.
+  engine::Ref<engine::Object> m_TournamentTime;
   engine::Ref<engine::Object> m_ContainerWarning;
   engine::Ref<engine::Label> m_WarningMessage;
   // Taken when the popup is first shown.

@@ -12,6 +12,7 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/ui_group.h"
 #include "menus/header/popup_header.h"
+#include "menus/progression/progression_widgets_layout.h"
 #include "menus/rankings/popup_ranking_handler.h"
 #include "menus/rankings/popup_ranking_info.h"
 #include "menus/rankings/popup_ranking_pve_handler.h"
@@ -265,7 +266,11 @@ void BuildRankingTournamentPopupLayout(engine::Object& root) {
   kit::Image(root, "TitleBackground", {0.0f, 320.0f}, {kPanel.x, 100.0f}).SetColor(kStripBackground);
   engine::Object& title = kit::Panel(root, C::kTitle, {0.0f, 320.0f}, {kPanel.x, 100.0f});
   h.m_TitleContainer = title;
-  h.m_TournamentName = Line(title, "TournamentName", {-220.0f, 0.0f}, {900.0f, 60.0f}, 36.0f, engine::TextAlign::Left);
+  h.m_TournamentName = Line(title, "TournamentName", {-220.0f, 18.0f}, {900.0f, 52.0f}, 34.0f, engine::TextAlign::Left);
+  DisplaySeasonTime& time = BuildSeasonCountdown(title, C::kTournamentTime, {-220.0f, -28.0f}, {900.0f, 36.0f}, 24.0f,
+                                                 DisplaySeasonTime::TimerType::EVENT, true);
+  time.m_Label.Get()->SetAlignment(engine::TextAlign::Left);
+  h.m_TournamentTime = time.GetObject();
   h.m_PlayerTrophies = Line(title, C::kTrophies, {460.0f, 0.0f}, {420.0f, 60.0f}, 36.0f);
   Leaderboard(root, {0.0f, -60.0f}, {kRow.x, 620.0f}, h.m_RankingContainer, h.m_RankingPrefab);
   engine::Label* warning = nullptr;

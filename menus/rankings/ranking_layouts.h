@@ -18,6 +18,8 @@ struct RankingControls {
   static constexpr const char* kBannerPvp = "BannerPvp";
   static constexpr const char* kBannerPve = "BannerPve";
   static constexpr const char* kLastUpdate = "LastUpdate";
+  // The tournament's countdown to its start, then to its end.
+  static constexpr const char* kTournamentTime = "TournamentTime";
   // The PvP tab.
   static constexpr const char* kPvp = "Pvp";
   static constexpr const char* kLeague = "League";

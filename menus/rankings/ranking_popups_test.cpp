@@ -57,8 +57,10 @@ json Entry(const std::string& id, const std::string& name, int elo) {
   return {{"m_Id", id}, {"m_Username", name}, {"m_ELO", elo}};
 }
 
-json Board(std::int64_t updated, json entries) {
-  return {{"m_UpdatedTime", updated}, {"m_Ranking", std::move(entries)}};
+// The entries come as a list: a braced single entry given as one json
+// reads as a copy of that entry, not as a list of it, with some compilers.
+json Board(std::int64_t updated, std::vector<json> entries) {
+  return {{"m_UpdatedTime", updated}, {"m_Ranking", json(std::move(entries))}};
 }
 
 // The first place, the player (a name made from the id) second, a null
@@ -234,7 +236,7 @@ TEST_F(RankingPopups, ThePvpBoardShowsEveryEntryInOrderWithTheOwnRowMarked) {
   EXPECT_EQ(TextOf(Pvp().m_LastUpdate).rfind(Tr("INFO/TID_LAST_UPDATE") + " ", 0), 0u) << TextOf(Pvp().m_LastUpdate);
 
   // An empty list removes the rows and shows the board's time.
-  backend_.Always("GET", kPvpRoute, ScriptedReply::Success(Board(kBoardTime + 1, json::array())));
+  backend_.Always("GET", kPvpRoute, ScriptedReply::Success(Board(kBoardTime + 1, {})));
   CloseRanking();
   OpenRanking();
   ASSERT_TRUE(PvpRowsBecome(0));
@@ -260,11 +262,6 @@ TEST_F(RankingPopups, OneRequestServesEveryShowingUntilANewerBoardIsAnnounced) {
   harness_.Step(3);
   EXPECT_EQ(Requests(kPvpRoute), 1u);
   EXPECT_EQ(RowsUnder(Pvp().m_RankingContainer).size(), 3u);
-#if defined(__clang__)
-  // Built with clang, the newer board below is never shown: a fault not found
-  // yet, which the g++ build does not have.
-  GTEST_SKIP() << "the newer board's showing fails under clang";
-#endif
   // A newer board announced: asked for and shown.
   backend_.Always("GET", kPvpRoute, ScriptedReply::Success(Board(kBoardTime + 60000, {Entry("p-new", "Newcomer", 9)})));
   Announce("m_LastPVPRanking", kBoardTime + 60000, AnnouncedPvpRanking);
@@ -525,6 +522,10 @@ class TournamentRanking : public RankingPopups {
     Popups().ClosePopup(ui::PopupKind::RANKING_TOURNAMENT);
     harness_.Step();
   }
+  std::string TimePath(const PopupRankingTournamentHandler& popup) const {
+    return ui::kit::PathOf(popup.GetObject()) + "/" + C::kTitle + "/" + C::kTournamentTime;
+  }
+  std::string TournamentTime(const PopupRankingTournamentHandler& popup) { return driver_.Text(TimePath(popup)); }
 };
 
 TEST_F(TournamentRanking, ThePlayersTrophiesOrThatHeHasNotJoinedAboveTheBoard) {
@@ -548,6 +549,10 @@ TEST_F(TournamentRanking, ThePlayersTrophiesOrThatHeHasNotJoinedAboveTheBoard) {
   }
   // The header upper-cases what it is given.
   const PopupRankingTournamentHandler& popup = Open();
+  // The tournament has started: its countdown counts to its end.
+  const std::string time = TournamentTime(popup);
+  EXPECT_EQ(time.rfind(Tr("MISC/TID_ENDS_IN") + ": ", 0), 0u) << time;
+  EXPECT_NE(time.find('m'), std::string::npos) << time;
   driver_.Snapshot("ranking_tournament");
   EXPECT_EQ(driver_.Text(ui::kit::PathOf(popup.GetObject()) + "/" + PopupHeaderControls::kSubTitle), "FROST CUP");
 }
@@ -594,6 +599,16 @@ TEST_F(TournamentRanking, WithoutACurrentTournamentTheBoardShowsWithoutItsName) 
   EXPECT_EQ(TextOf(popup.m_PlayerTrophies), Tr("MISC/TID_NOT_JOINED"));
   EXPECT_EQ(TextOf(popup.m_TournamentName), "");
   ASSERT_TRUE(Until([&] { return RowsUnder(popup.m_RankingContainer).size() == 3; }));
+  EXPECT_FALSE(driver_.Shown(TimePath(popup))) << "no tournament to count to";
+  // A tournament announced later counts down at the next showing.
+  auto tournament = std::make_shared<Model::Tournament>();
+  tournament->m_StartDate = kNowMs + 90'000;
+  tournament->m_EndDate = kNowMs + 3'600'000;
+  engine::testing::The(net::CurrentServerDataManager()).m_CurrentTournament = tournament;
+  Close();
+  Open();
+  EXPECT_TRUE(driver_.Shown(TimePath(popup)));
+  EXPECT_EQ(TournamentTime(popup).rfind(Tr("MISC/TID_STARTS_IN") + ": ", 0), 0u) << TournamentTime(popup);
 }
 
 }  // namespace

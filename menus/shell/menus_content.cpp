@@ -1,6 +1,7 @@
 #include "menus/shell/menus_content.h"
 
 #include <string>
+#include <utility>
 
 #include "content/defs/hero_variant_def.h"
 #include "content/lookup/game_data_lookup.h"
@@ -11,9 +12,13 @@
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "engine/core/scenes.h"
+#include "engine/render/particle.h"
+#include "engine/render/virtual_camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
+#include "fight/cards/power_card_3d_handler.h"
+#include "fight/cards/power_card_layouts.h"
 #include "menus/collection/character_details_section.h"
 #include "menus/collection/character_selection_layout.h"
 #include "menus/collection/collection_layout.h"
@@ -44,6 +49,8 @@ namespace kit = ui::kit;
 constexpr engine::Vec2 kScreen{1920.0f, 1080.0f};
 constexpr engine::Vec2 kSection{1920.0f, 860.0f};
 constexpr const char* kModelLabel = "hero_models";
+// How long a hero details effect plays.
+constexpr float kHeroEffectSeconds = 2.0f;
 
 bool OnDemand(SECTIONS section) {
   return section == SECTIONS::BATTLEPASS || section == SECTIONS::PROFILE || section == SECTIONS::PROGRESSION;
@@ -112,6 +119,16 @@ void RegisterOnce(engine::Assets& assets, const std::string& address, const std:
                   std::function<void(engine::Object&)> builder) {
   if (assets.GetCatalogue().Find(address) != nullptr) return;
   assets.RegisterTemplate(address, {label}, std::move(builder));
+}
+
+// A shop camera, idle (priority 0) until the purchase section frames its
+// item with it.
+engine::VirtualCamera& ShopCamera(engine::Object& parent, const char* name, engine::Vec3 at) {
+  engine::Object& object = parent.GetEngine().CreateObject(name, &parent);
+  object.GetTransform().SetLocalPosition(at);
+  auto& camera = object.Add<engine::VirtualCamera>();
+  camera.priority = 0;
+  return camera;
 }
 
 engine::Object& Container(engine::Object& parent, const char* name, engine::Vec2 at, engine::Vec2 size) {
@@ -190,6 +207,27 @@ void BuildMenusScene(engine::Scene& scene) {
   // The drag-to-turn of the hero shown there.
   details.Add<CharacterRotator>();
   shell.m_3DHeroDetailsContainer = &details;
+  // The details' effects play once, where the hero stands.
+  for (auto [name, field] : {std::pair{"UpgradeHeroEffect", &MenusManager::m_UpgradeHeroParticleSystem},
+                             std::pair{"MintHeroEffect", &MenusManager::m_MintHeroParticleSystem}}) {
+    auto& effect = engine.CreateObject(name, &view).Add<engine::ParticleSystem>();
+    effect.loop = false;
+    effect.playOnEnable = false;
+    effect.duration = kHeroEffectSeconds;
+    shell.*field = &effect;
+  }
+  fight::RegisterPowerCardTemplates(engine);
+  engine::Object& itemCard = engine.CreateObject("3DItemCard", &view);
+  shell.m_3DItemCardContainer = &itemCard;
+  if (const engine::Object* made = engine.GetTemplates().Get(fight::PowerCardTemplates::kPowerCard3D)) {
+    engine::Object& card = engine::Instantiate(*made, &itemCard);
+    card.SetName("PowerCard3D");
+    card.SetActive(false);
+    shell.m_3DPowerCardHandler = card.Get<PowerCard3DHandler>();
+  }
+  shell.m_3DItemRarityVFX = &engine.CreateObject("3DItemRarityVFX", &view);
+  shell.m_CameraShopItem = &ShopCamera(view, "ShopItemCamera", {0.0f, 1.4f, -4.0f});
+  shell.m_CameraShopChest = &ShopCamera(view, "ShopChestCamera", {0.0f, 2.0f, -3.2f});
 
   engine::Object& canvas = engine.CreateObject("MenusCanvas", &root);
   canvas.Add<engine::Canvas>();

@@ -25,10 +25,13 @@
 
 class HeroDef;
 class HeroVariantDef;
+class PowerCard3DHandler;
 
 namespace engine {
 class Engine;
 class Object;
+class ParticleSystem;
+class VirtualCamera;
 }  // namespace engine
 
 class TutorialMenusManager;
@@ -82,7 +85,19 @@ class MenusManager : public engine::Component,
   // The arena view behind the home screen and the parent of its model.
   engine::Ref<engine::Object> m_3DArenaContainer;
   engine::Ref<engine::Object> m_3DArenaRotator;
+  // The shop's purchase section: the parent of its rarity effect and the
+  // cameras that frame its item (priority 20 while shown, else 0).
+  engine::Ref<engine::Object> m_3DItemRarityVFX;
+  engine::Ref<engine::VirtualCamera> m_CameraShopItem;
+  engine::Ref<engine::VirtualCamera> m_CameraShopChest;
   static constexpr std::size_t kDetailsModelIndex = 2;
+  // The item details' 3D card, in its container (shown on desktops only);
+  // the card hides until the details show a power.
+  engine::Ref<engine::Object> m_3DItemCardContainer;
+  engine::Ref<PowerCard3DHandler> m_3DPowerCardHandler;
+  // The hero details' effects of a level-up and of a mint.
+  engine::Ref<engine::ParticleSystem> m_UpgradeHeroParticleSystem;
+  engine::Ref<engine::ParticleSystem> m_MintHeroParticleSystem;
 
   // ---- state ----
   // The hero the 3D views frame (the hero details', the cutscenes'); null
@@ -233,6 +248,8 @@ class MenusManager : public engine::Component,
   void PlayMintingAnimation(bool minted);
   // The details' hero celebrates a level gained (its sound).
   void PlayHeroUpgradeAnimation();
+  // The hero details' hero may be turned again.
+  void EnableDetailsRotator();
   // The first pedestal showing `heroDefId` loads its model again: the
   // skin `variantId`, or with "" the player's selected skin.
   void ReloadHero(const std::string& heroDefId, const std::string& variantId);

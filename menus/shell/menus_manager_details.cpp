@@ -16,7 +16,9 @@
 #include "engine/core/object.h"
 #include "engine/core/scene_op.h"
 #include "engine/core/scenes.h"
+#include "engine/render/particle.h"
 #include "menus/collection/character_popups.h"
+#include "menus/collection/container_character_rotator.h"
 #include "menus/collection/hero_unlocked_timeline_controller.h"
 #include "menus/collection/popup_character_details_handler.h"
 #include "menus/collection/popup_character_unlocked_handler.h"
@@ -156,6 +158,9 @@ void MenusManager::AfterClosingCharacterDetailsCaller() {
 void MenusManager::PlayHeroMintAnimation() {
   GetEngine().GetJournal().Info("menus", "hero mint animation " + m_DetailsModelVariantId);
   PlayMintingAnimation(true);
+  if (engine::ParticleSystem* effect = m_MintHeroParticleSystem.Get()) effect->Play();
+  GameUtils::PlaySound(SoundId::HERO_MINT_ANIM);
+  EnableDetailsRotator();
 }
 
 void MenusManager::PlayMintingAnimation(bool minted) {
@@ -168,7 +173,15 @@ void MenusManager::PlayMintingAnimation(bool minted) {
 
 void MenusManager::PlayHeroUpgradeAnimation() {
   GetEngine().GetJournal().Info("menus", "hero upgrade animation " + m_DetailsModelVariantId);
+  if (engine::ParticleSystem* effect = m_UpgradeHeroParticleSystem.Get()) effect->Play();
   GameUtils::PlaySound(SoundId::HERO_UPGRADE_ANIM);
+  EnableDetailsRotator();
+}
+
+void MenusManager::EnableDetailsRotator() {
+  const PopupCharacterDetailsHandler* details = m_CharacterDetailsManager.Get();
+  ContainerCharacterRotator* rotator = details != nullptr ? details->m_ContainerCharacterRotator.Get() : nullptr;
+  if (rotator != nullptr) rotator->SetEnabled(true);
 }
 
 std::string MenusManager::DetailsModelVariantId() const { return m_DetailsModelVariantId; }

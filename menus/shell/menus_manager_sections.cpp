@@ -1,6 +1,7 @@
 // The shell's openers, one per section, the store's tab openers, the chest
 // room and the back action.
 #include <string>
+#include <utility>
 
 #include "content/memory/memory_manager.h"
 #include "core/utils/manager_access.h"
@@ -159,6 +160,15 @@ void MenusManager::SetProgressionSection() {
     // The road's pictures first, then the section.
     if (MemoryManager* memory = shell.GetEngine().FindFirst<MemoryManager>()) co_await memory->OnProgressionLoad();
     co_await shell.LoadOnDemandSectionTask(SECTIONS::PROGRESSION);
+    if (!shell.IsOnDemandLoaded(SECTIONS::PROGRESSION)) co_return;
+    // A newly reached arena is announced before the road sets up. The
+    // index is taken from the player at once: the popup may take frames to
+    // load, and the player document is not held across them.
+    ui::PopupsManager* popups = ui::PopupsManager::Find(shell.GetEngine());
+    if (Model::PlayerData* player = GameUtils::GetPlayerData(); popups != nullptr && player != nullptr) {
+      int unlocked = std::exchange(player->m_ArenaUnlockedIndex, -1);
+      co_await popups->AttemptShowNewArenaPopup(unlocked);
+    }
     if (!shell.IsOnDemandLoaded(SECTIONS::PROGRESSION)) co_return;
     if (SectionScreen* screen = ScreenOf(shell, SECTIONS::PROGRESSION)) screen->Setup();
     shell.SetCurrentSection(SECTIONS::PROGRESSION);

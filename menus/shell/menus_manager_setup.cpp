@@ -17,6 +17,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
 #include "engine/core/while_alive.h"
+#include "fight/cards/power_card_3d_handler.h"
 #include "menus/badges/todo_handler.h"
 #include "menus/collection/collection_handler.h"
 #include "menus/collection/popup_character_selection_handler.h"
@@ -35,6 +36,7 @@
 #include "model/player/player_data.h"
 #include "net/session/session_access.h"
 #include "shell/scenes/game_scene_manager.h"
+#include "ui/kit/controls.h"
 #include "ui/popups/popups_manager.h"
 #include "ui/toolkit/toolkit_slots.h"
 
@@ -95,6 +97,9 @@ engine::Task MenusManager::Setup() {
   CacheSectionHandlers();
   // The team selection's hero list is built once the sections stand.
   if (PopupCharacterSelectionHandler* selection = m_CharacterSelectionManager.Get()) selection->ReloadHeroSlots();
+  // Phones show the item details' card flat; desktops in the 3D view.
+  ui::kit::SetShown(m_3DItemCardContainer, !GameUtils::IsMobile());
+  if (PowerCard3DHandler* card = m_3DPowerCardHandler.Get()) card->GetObject().SetActive(false);
   if (CollectionHandler* collection = m_CollectionManager.Get()) collection->SetUp();
   // The home screen's mode tiles take their colours, tickets and pictures.
   if (HomeHandler* home = m_HomeManager.Get()) {

@@ -2,30 +2,38 @@
 // contents text and the end of a purchase.
 #include "menus/shop/popup_purchase_handler.h"
 
+#include "content/convert/sim_data_converter.h"
 #include "content/defs/chest_def.h"
+#include "content/defs/custom_image_def.h"
 #include "content/defs/hero_def.h"
 #include "content/defs/hero_variant_def.h"
 #include "content/defs/rarity_def.h"
 #include "content/defs/skill_def.h"
+#include "content/defs/skill_instance.h"
 #include "content/describe/description_colors.h"
 #include "content/describe/description_text_builder.h"
 #include "content/game_utils/loot_texts.h"
 #include "content/lookup/game_data_lookup.h"
+#include "core/base/sprite_asset_handler.h"
 #include "core/log/game_log.h"
 #include "core/text/number_text.h"
 #include "core/text/translation.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
+#include "engine/render/virtual_camera.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "fight/cards/skill_visuals_handler.h"
 #include "menus/shell/menus_manager.h"
 #include "menus/shop/shop_definitions.h"
 #include "menus/shop/shop_manager.h"
 #include "model/player/player_data.h"
+#include "model/player/skill_data.h"
 #include "net/session/session_access.h"
 #include "shell/root/persistent_managers.h"
 #include "shell/services/web3_manager.h"
+#include "sim/combat/skill.h"
 #include "ui/kit/controls.h"
 #include "ui/popups/popups_manager.h"
 #include "ui/toolkit/buttons/button_visuals.h"
@@ -46,6 +54,21 @@ std::string ColorTag(Raid::RarityType rarity) {
 std::string N0(double value) { return GameUtils::FormatNumber("N0", value); }
 std::string N2(double value) { return GameUtils::FormatNumber("N2", value); }
 
+Type FirstLineType(const Model::ShopItemInstanceData& item) {
+  return item.m_Items != nullptr && !item.m_Items->empty() ? item.m_Items->front().m_ItemType : Type::UNDEFINED;
+}
+
+int OwnedLevel(Model::PlayerData& player, const SkillDef& skill) {
+  if (const std::optional<SkillInstance> owned = player.GetSkillInstance(skill.m_Id)) return owned->m_Level;
+  const Model::SkillData* held = player.m_SkillData.Find(skill.m_Id);
+  if (held != nullptr && held->m_Base != nullptr) return held->m_Base->m_Level;
+  return SkillInstance(skill).m_Level;
+}
+
+// The last level whose next step asks for copies; above it a card is at
+// its top level and its copies are extras.
+constexpr int kLastLevelWithCopiesStep = 9;
+
 ui::ButtonVisuals* VisualsOf(const engine::Ref<engine::Button>& button) {
   engine::Button* held = button.Get();
   return held != nullptr ? held->GetObject().Get<ui::ButtonVisuals>() : nullptr;
@@ -61,25 +84,119 @@ double PopupPurchaseHandler::TolkRate() {
   return web3 != nullptr ? web3->m_TolkToUSDConversion : 0.0;
 }
 
-void PopupPurchaseHandler::SetupPurchase(const engine::SpritePtr& sprite, const std::string& name,
-                                         const Model::ShopItemInstanceData& item, float price,
+void PopupPurchaseHandler::SetupPurchase(const engine::SpritePtr& sprite, const CustomImageDef* customImage,
+                                         const std::string& name, const Model::ShopItemInstanceData& item, float price,
                                          Raid::CurrencyType currency, const SkillDef* skill) {
   m_ItemName = name;
   kit::SetText(m_ItemNameTxt, name);
   m_SkillDef = skill;
   kit::SetShown(m_PrimaryPayButton, true);
   kit::SetShown(m_LabelItemBought, false);
-  // A single currency, skin or chest line shows its model; the others their
-  // picture.
-  const std::size_t lines = item.m_Items != nullptr ? item.m_Items->size() : 0;
-  const Type first = lines > 0 ? item.m_Items->front().m_ItemType : Type::UNDEFINED;
-  const bool modelShown = lines == 1 && (first == Type::ASPECT || first == Type::HARD_CURRENCY ||
-                                         first == Type::SOFT_CURRENCY || first == Type::CHEST);
-  kit::SetShown(m_ProductImage, !modelShown || skill != nullptr);
-  if (engine::Image* image = m_ProductImage.Get(); image != nullptr && sprite != nullptr) image->SetSprite(sprite);
+  // A chest without its own picture is framed by the chest camera, every
+  // other item by the item camera.
+  if (MenusManager* shell = MenusManager::Current()) {
+    const bool chest = FirstLineType(item) == Type::CHEST && customImage == nullptr;
+    if (engine::VirtualCamera* camera = (chest ? shell->m_CameraShopChest : shell->m_CameraShopItem).Get())
+      camera->priority = kShownCameraPriority;
+  }
+  SetupPicture(sprite, customImage, item, skill);
   UpdatePurchaseCurrency(price, currency, m_PrimaryPayButton, m_PrimaryItemCostTextfield);
   UpdatePayButtonState(price, currency, m_PrimaryPayButton);
   SetupContentsText(item.m_Items != nullptr ? *item.m_Items : std::vector<Model::ShopItemInstanceData::ShopItem>{});
+}
+
+void PopupPurchaseHandler::SetupPicture(const engine::SpritePtr& sprite, const CustomImageDef* customImage,
+                                        const Model::ShopItemInstanceData& item, const SkillDef* skill) {
+  ReleaseCustomImage();
+  engine::Image* image = m_ProductImage.Get();
+  const auto assignCustom = [&] {
+    if (image == nullptr || customImage == nullptr) return;
+    m_CustomImageHandler = &customImage->m_Secondary;
+    m_CustomImageHandler->AssignSprite(*image);
+    m_CustomImageTarget = image;
+  };
+  const std::size_t lines = item.m_Items != nullptr ? item.m_Items->size() : 0;
+  const Type first = FirstLineType(item);
+  const bool offer = item.m_Type == Model::ShopItemInstanceData::ShopItemType::OFFERS;
+  if (skill != nullptr) {
+    kit::SetShown(m_ProductImage, false);
+    kit::SetShown(m_ContainerSkill, true);
+    SetupSkillPreview(*skill);
+    return;
+  }
+  kit::SetShown(m_ContainerSkill, false);
+  if (lines == 1 && (first == Type::ASPECT || first == Type::HARD_CURRENCY || first == Type::SOFT_CURRENCY)) {
+    // The item's 3D model shows it.
+    kit::SetShown(m_ProductImage, false);
+    return;
+  }
+  if (lines == 1 && first == Type::CHEST) {
+    // A chest offer shows its own picture; other chests their model.
+    kit::SetShown(m_ProductImage, offer && customImage != nullptr);
+    if (customImage != nullptr) {
+      if (offer) assignCustom();
+    } else if (offer && image != nullptr && sprite != nullptr) {
+      image->SetSprite(sprite);
+    }
+    return;
+  }
+  kit::SetShown(m_ProductImage, true);
+  // An offer keeps the picture its image already has.
+  if (offer) return;
+  if (customImage != nullptr) {
+    assignCustom();
+  } else if (image != nullptr && sprite != nullptr) {
+    image->SetSprite(sprite);
+  }
+}
+
+void PopupPurchaseHandler::ReleaseCustomImage() {
+  engine::Image* target = m_CustomImageTarget.Get();
+  if (target != nullptr && m_CustomImageHandler != nullptr) m_CustomImageHandler->RemoveImage(*target);
+  m_CustomImageTarget = {};
+  m_CustomImageHandler = nullptr;
+}
+
+void PopupPurchaseHandler::SetupSkillPreview(const SkillDef& skill) {
+  Model::PlayerData* player = GameUtils::GetPlayerData();
+  Raid::SkillPtr card;
+  if (player == nullptr || !player->HasSkill(skill.m_Id)) {
+    kit::SetShown(m_ContainerProgressBar, false);
+    card = SkillInstance(skill).ToSimSkill();
+  } else {
+    kit::SetShown(m_ContainerProgressBar, true);
+    // The card at the player's level, without its rune; a card whose hero
+    // is not selected reads the level off the player's record.
+    card = SimDataConverter::CreateSkillAtLevel(skill, OwnedLevel(*player, skill));
+    const int level = card != nullptr ? card->m_Level - card->m_ExtraLevels : 0;
+    const int copies = player->GetSkillCopies(skill.m_Id);
+    const int needed =
+        level <= kLastLevelWithCopiesStep && skill.m_HasLevelProgression ? skill.GetCopiesForLevel(level) : -1;
+    engine::Image* fill = m_ImageProgressBar.Get();
+    if (needed != -1) {
+      const bool reached = copies >= needed;
+      kit::SetText(m_TextProgressBar, std::to_string(copies) + "/" + std::to_string(needed));
+      if (fill != nullptr) {
+        fill->SetFillAmount(needed > 0 ? static_cast<float>(copies) / static_cast<float>(needed) : 1.0f);
+        fill->SetColor(reached ? kCopiesReachedColor : kCopiesShortColor);
+      }
+      kit::SetShown(m_FXProgressBar, reached);
+    } else {
+      kit::SetText(m_TextProgressBar, N0(copies) + " " + GameUtils::GetTranslation("POPUPS/TID_EXTRA_COPIES"));
+      if (fill != nullptr) {
+        fill->SetFillAmount(1.0f);
+        fill->SetColor(kCopiesShortColor);
+      }
+      kit::SetShown(m_FXProgressBar, false);
+    }
+  }
+  SkillVisualsHandler* face = m_ContainerSkill.Get();
+  if (face == nullptr || card == nullptr) return;
+  const HeroDef* hero = skill.m_ParentHero.Get();
+  const Raid::CharacterStats caster =
+      hero != nullptr ? hero->GetStatsAtLevel(player != nullptr ? player->m_Level : 1) : Raid::CharacterStats();
+  face->SetupVisuals(*card, false, false, false);
+  face->SetupGameplay(card, caster, Raid::CharacterStats(), -1);
 }
 
 void PopupPurchaseHandler::UpdatePurchaseCurrency(float price, Raid::CurrencyType currency,
@@ -228,7 +345,9 @@ void PopupPurchaseHandler::OnPurchaseSuccessfulOK() {
     ClosePurchase();
     return;
   }
-  // A skill card stays shown; its pay button gives way to the bought label.
+  // A skill card stays shown with its new copies; its pay button gives way
+  // to the bought label.
+  SetupSkillPreview(*m_SkillDef);
   engine::StartTask(*this, DisableButton());
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/assets/asset_sprite.h"
+#include "engine/core/color.h"
 #include "engine/core/task.h"
 #include "engine/core/tracked.h"
 #include "model/shop/shop_item_instance_data.h"
@@ -16,7 +17,10 @@
 #include "ui/popups/popup_handler.h"
 
 class ChestDef;
+class CustomImageDef;
 class SkillDef;
+class SkillVisualsHandler;
+class SpriteAssetHandler;
 
 namespace engine {
 class Button;
@@ -30,9 +34,21 @@ namespace menus {
 class PopupPurchaseHandler : public ui::PopupHandler {
  public:
   static constexpr float kBoughtLabelDelaySeconds = 0.5f;
+  // The priority of the camera that frames the item while the popup shows.
+  static constexpr int kShownCameraPriority = 20;
+  // The copies bar of the card preview: short of the next level, reached.
+  static constexpr engine::Color kCopiesShortColor{0.0f, 1.0f, 1.0f, 1.0f};
+  static constexpr engine::Color kCopiesReachedColor{0.0f, 229.0f / 255.0f, 0.0f, 1.0f};
 
   engine::Ref<engine::Label> m_ItemNameTxt;
   engine::Ref<engine::Image> m_ProductImage;
+  // The skill card preview and its copies bar (container, fill, text, the
+  // effect of a full bar).
+  engine::Ref<SkillVisualsHandler> m_ContainerSkill;
+  engine::Ref<engine::Object> m_ContainerProgressBar;
+  engine::Ref<engine::Image> m_ImageProgressBar;
+  engine::Ref<engine::Label> m_TextProgressBar;
+  engine::Ref<engine::Object> m_FXProgressBar;
   engine::Ref<engine::Button> m_PrimaryPayButton;
   engine::Ref<engine::Label> m_PrimaryItemCostTextfield;
   engine::Ref<engine::Button> m_SecondaryPayButton;
@@ -44,21 +60,32 @@ class PopupPurchaseHandler : public ui::PopupHandler {
   engine::Ref<engine::Object> m_LabelItemBought;
   engine::Ref<engine::Object> m_Discount;
   engine::Ref<engine::Label> m_Rating;
+  // The pay buttons' looks: the game currencies', the token's.
+  engine::SpritePtr m_DefaultButtonVisual;
+  engine::SpritePtr m_TolkButtonVisual;
 
   std::string m_ItemName;
   bool m_TransactionInProgress = false;
   const SkillDef* m_SkillDef = nullptr;
+  // The custom image's loader and the image it was assigned to, taken off
+  // its waiting list when the popup closes.
+  SpriteAssetHandler* m_CustomImageHandler = nullptr;
+  engine::Ref<engine::Image> m_CustomImageTarget;
 
   PopupPurchaseHandler() = default;
   PopupPurchaseHandler(const PopupPurchaseHandler&) = default;
 
-  void SetupPurchase(const engine::SpritePtr& sprite, const std::string& name, const Model::ShopItemInstanceData& item,
-                     float price, Raid::CurrencyType currency, const SkillDef* skill);
+  void SetupPurchase(const engine::SpritePtr& sprite, const CustomImageDef* customImage, const std::string& name,
+                     const Model::ShopItemInstanceData& item, float price, Raid::CurrencyType currency,
+                     const SkillDef* skill);
   void UpdatePurchaseCurrency(float price, Raid::CurrencyType currency, const engine::Ref<engine::Button>& button,
                               const engine::Ref<engine::Label>& priceText);
   void UpdateSecondaryPurchaseCurrency(float price, Raid::CurrencyType currency);
   void UpdatePayButtonState(float price, Raid::CurrencyType currency, const engine::Ref<engine::Button>& button);
   void SetupContentsText(const std::vector<Model::ShopItemInstanceData::ShopItem>& items);
+  // The card as the player would hold it, with the copies bar towards its
+  // next level when the player owns it.
+  void SetupSkillPreview(const SkillDef& skill);
   // Ends a purchase: success refreshes the shop and closes, failure shows
   // the error popup (its button closes).
   void ShowPurchaseResult(const std::string& text, bool success);
@@ -78,6 +105,12 @@ class PopupPurchaseHandler : public ui::PopupHandler {
  protected:
   // The price a TOLK amount shows at the current rate, or none.
   static double TolkRate();
+  // Takes the custom image off its loader's waiting list.
+  void ReleaseCustomImage();
+
+ private:
+  void SetupPicture(const engine::SpritePtr& sprite, const CustomImageDef* customImage,
+                    const Model::ShopItemInstanceData& item, const SkillDef* skill);
 };
 
 }  // namespace menus

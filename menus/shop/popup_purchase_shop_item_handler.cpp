@@ -19,6 +19,7 @@
 #include "core/utils/sound.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
+#include "engine/render/virtual_camera.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_node.h"
 #include "engine/ui/scroll_view.h"
@@ -39,6 +40,7 @@
 #include "ui/kit/controls.h"
 #include "ui/popups/persistent_ui_manager.h"
 #include "ui/popups/popups_manager.h"
+#include "ui/toolkit/buttons/button_visuals.h"
 
 namespace menus {
 
@@ -53,6 +55,10 @@ PopupPurchaseShopItemHandler::PopupPurchaseShopItemHandler() {
   RegisterCall("OnBuyPrimary", &PopupPurchaseShopItemHandler::OnBuyPrimary);
   RegisterCall("OnBuySecondary", &PopupPurchaseShopItemHandler::OnBuySecondary);
   RegisterCall("OnBack", &PopupPurchaseShopItemHandler::OnBack);
+  RegisterCall("OnHomeButtonClicked", &PopupPurchaseShopItemHandler::OnHomeButtonClicked);
+  RegisterCall("OnECButtonClicked", &PopupPurchaseShopItemHandler::OnECButtonClicked);
+  RegisterCall("OnRunesButtonClicked", &PopupPurchaseShopItemHandler::OnRunesButtonClicked);
+  RegisterCall("OnTolkCurrencyButtonClicked", &PopupPurchaseShopItemHandler::OnTolkCurrencyButtonClicked);
 }
 
 std::string PopupPurchaseShopItemHandler::GetItemTag(const Model::ShopItemInstanceData::ShopItem& line) {
@@ -85,14 +91,17 @@ std::string PopupPurchaseShopItemHandler::GetItemTag(const Model::ShopItemInstan
   }
 }
 
-void PopupPurchaseShopItemHandler::Setup(const engine::SpritePtr& sprite, const Model::ShopItemInstanceData& item,
-                                         const std::string& itemName, const SkillDef* skill) {
+void PopupPurchaseShopItemHandler::Setup(const engine::SpritePtr& sprite, const CustomImageDef* customImage,
+                                         const Model::ShopItemInstanceData& item, const std::string& itemName,
+                                         const SkillDef* skill) {
   m_ShopItem = item;
   m_TransactionInProgress = false;
   m_ConfirmationPopup = {};
   kit::SetShown(m_Discount, false);
   const bool tolk = item.HasCost(Raid::CurrencyType::TOLK);
   kit::SetShown(m_ItemUSDCostTextfield, tolk);
+  ShowRarityVFX(item);
+  SetupPayButtonLooks(tolk, tolk && item.m_Costs.Count() < 2);
   const std::size_t lines = item.m_Items != nullptr ? item.m_Items->size() : 0;
   if (lines == 1) {
     const Model::ShopItemInstanceData::ShopItem& line = item.m_Items->front();
@@ -103,18 +112,32 @@ void PopupPurchaseShopItemHandler::Setup(const engine::SpritePtr& sprite, const 
       tag = hero != nullptr ? GameUtils::GetTranslation(hero->m_NameTID) : std::string();
     }
     kit::SetText(m_Rating, tag);
+    ShowItemModel(line, item.m_CustomImageId.has_value() && !item.m_CustomImageId->empty());
   } else {
     kit::SetText(m_Rating, "");
   }
   float price = 0.0f;
   const Raid::CurrencyType currency = item.GetPriceCurrency(price, TolkRate());
   m_PurchaseCurrency = currency;
-  SetupPurchase(sprite, itemName, item, price, currency, skill);
+  SetupPurchase(sprite, customImage, itemName, item, price, currency, skill);
   const bool web3 = account::PersistentAuthManager::IsWeb3Build;
   kit::SetShown(m_SecondaryPayContainer, tolk && web3);
   kit::SetShown(m_USDPriceContianer, tolk);
   kit::SetShown(m_PrimaryPayButton, !(tolk && item.m_Costs.Count() < 2));
   if (tolk && web3) UpdateSecondaryPurchaseCurrency(item.GetCost(Raid::CurrencyType::TOLK), Raid::CurrencyType::TOLK);
+}
+
+void PopupPurchaseShopItemHandler::SetupPayButtonLooks(bool tolk, bool tolkOnly) {
+  const auto look = [](const engine::Ref<engine::Button>& button, const engine::SpritePtr& sprite) {
+    engine::Button* held = button.Get();
+    ui::ButtonVisuals* visuals = held != nullptr ? held->GetObject().Get<ui::ButtonVisuals>() : nullptr;
+    if (visuals == nullptr) return;
+    visuals->m_BaseSprite = sprite;
+    visuals->m_HoveredSprite = sprite;
+    visuals->ChangeSelectedState(ui::ButtonVisualState::DEFAULT);
+  };
+  if (!tolkOnly) look(m_PrimaryPayButton, m_DefaultButtonVisual);
+  look(m_SecondaryPayButton, tolk ? m_TolkButtonVisual : m_DefaultButtonVisual);
 }
 
 void PopupPurchaseShopItemHandler::OnBuyButtonClicked(int buttonIndex) { OnBuy(buttonIndex); }
@@ -157,6 +180,7 @@ void PopupPurchaseShopItemHandler::OnBuy(int buttonIndex) {
       OnBuyFailed(BackendResponseCode::INTERNAL_ERROR);
       return;
     }
+    kit::SetShown(m_ClaimVFX, true);
     purchases->Purchase(
         copy, m_PurchaseCurrency,
         [self] {
@@ -230,6 +254,7 @@ bool PopupPurchaseShopItemHandler::CloseShopItem() {
     return false;
   }
   if (m_TransactionInProgress) return false;
+  ReleaseVisuals();
   kit::SetInteractable(m_PrimaryPayButton, true);
   if (ShopManager* shop = ShopManager::Current()) {
     shop->OnItemBoughtFailed();
@@ -245,6 +270,7 @@ bool PopupPurchaseShopItemHandler::CloseShopItem() {
       header->SetHeaderButtonSelected(MainMenuHeaderManager::HeaderButton::STORE, true);
     }
   }
+  ReleaseCustomImage();
   if (GetObject().ActiveSelf()) ui::PopupHandler::ClosePopup(false, false);
   return true;
 }
@@ -259,7 +285,30 @@ bool PopupPurchaseShopItemHandler::ClosePopup(bool byManager, bool runDefault) {
     CloseConfirmationPopup();
     return false;
   }
+  // Closed from outside (all popups close, or the popups' own back): the
+  // item's 3D view goes with it.
+  ReleaseVisuals();
+  ReleaseCustomImage();
   return PopupPurchaseHandler::ClosePopup(byManager, runDefault);
+}
+
+void PopupPurchaseShopItemHandler::ReleaseVisuals() {
+  kit::SetShown(m_ClaimVFX, false);
+  if (m_HeroModelShown) ReleaseHeroModel();
+  if (m_ItemModelShown) ReleaseItemModels();
+  if (MenusManager* shell = MenusManager::Current()) {
+    for (engine::VirtualCamera* camera : {shell->m_CameraShopItem.Get(), shell->m_CameraShopChest.Get()}) {
+      if (camera != nullptr) camera->priority = 0;
+    }
+  }
+  CancelRarityVFX();
+  if (engine::Object* effects = m_RarityVFXParent.Get()) {
+    while (effects->ChildCount() > 0) {
+      engine::Object& effect = effects->Child(effects->ChildCount() - 1);
+      effect.SetParent(nullptr);
+      GetEngine().Destroy(effect);
+    }
+  }
 }
 
 void PopupPurchaseShopItemHandler::CloseConfirmationPopup() {
@@ -275,6 +324,23 @@ void PopupPurchaseShopItemHandler::CloseConfirmationPopup() {
 void PopupPurchaseShopItemHandler::UpdateCurrencies() {
   UpdatePurchaseCurrency(m_ShopItem.GetCost(m_PurchaseCurrency), m_PurchaseCurrency, m_PrimaryPayButton,
                          m_PrimaryItemCostTextfield);
+}
+
+void PopupPurchaseShopItemHandler::OnHomeButtonClicked() {
+  if (ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine())) popups->CloseLastShownPopup();
+  MenusManager* shell = MenusManager::Current();
+  if (MainMenuHeaderManager* header = shell != nullptr ? shell->m_HeaderManager.Get() : nullptr)
+    header->ReturnToMainMenu();
+}
+
+void PopupPurchaseShopItemHandler::OnECButtonClicked() { GameUtils::OpenECStore(); }
+void PopupPurchaseShopItemHandler::OnRunesButtonClicked() { GameUtils::OpenRuneStore(); }
+void PopupPurchaseShopItemHandler::OnTolkCurrencyButtonClicked() { GameUtils::OpenTolkIdPortal(); }
+
+void PopupPurchaseShopItemHandler::Hide(bool hide) {
+  GetObject().SetActive(!hide);
+  if (ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine()))
+    popups->SetPopupBackgroundVisibility(!hide, false);
 }
 
 void PopupPurchaseShopItemHandler::OnBack() {

@@ -8,11 +8,16 @@
 #include <optional>
 #include <string>
 
+#include <cstdint>
+
 #include "core/errors/backend_response_code.h"
+#include "engine/assets/asset_handle.h"
 #include "engine/core/tracked.h"
 #include "menus/shop/popup_purchase_handler.h"
 
 namespace menus {
+
+class ContainerCharacterRotator;
 
 class PopupPurchaseShopItemHandler : public PopupPurchaseHandler {
  public:
@@ -20,12 +25,26 @@ class PopupPurchaseShopItemHandler : public PopupPurchaseHandler {
   Raid::CurrencyType m_PurchaseCurrency = Raid::CurrencyType::UNDEFINED;
   // The balance popup a short balance opened; null while none.
   engine::Ref<engine::Object> m_ConfirmationPopup;
+  // The drag surface that turns the shown hero or chest model.
+  engine::Ref<ContainerCharacterRotator> m_CharacterRotator;
+  // Shown from a purchase request until the section closes.
+  engine::Ref<engine::Object> m_ClaimVFX;
+  // How long the shown hero takes to appear.
+  float m_SpawnTime = 1.5f;
+  // A hero model, a chest or currency pile model was asked for under the 3D
+  // details container.
+  bool m_HeroModelShown = false;
+  bool m_ItemModelShown = false;
+  engine::Ref<engine::Object> m_RarityVFXParent;
+  Raid::RarityType m_ItemRarity = Raid::RarityType::STARTER;
+  // The hero "hero_0008" is shown smaller than the others.
+  static constexpr float kSmallHeroScale = 0.7f;
 
   PopupPurchaseShopItemHandler();
   PopupPurchaseShopItemHandler(const PopupPurchaseShopItemHandler&) = default;
 
-  void Setup(const engine::SpritePtr& sprite, const Model::ShopItemInstanceData& item, const std::string& itemName,
-             const SkillDef* skill);
+  void Setup(const engine::SpritePtr& sprite, const CustomImageDef* customImage,
+             const Model::ShopItemInstanceData& item, const std::string& itemName, const SkillDef* skill);
   // 1: the token button; anything else: the primary button.
   void OnBuyButtonClicked(int buttonIndex);
   void OnBuyPrimary() { OnBuyButtonClicked(0); }
@@ -42,10 +61,41 @@ class PopupPurchaseShopItemHandler : public PopupPurchaseHandler {
   // The back button: the menus' back action.
   void OnBack();
   static std::string GetItemTag(const Model::ShopItemInstanceData::ShopItem& line);
+  // The home button: back to the home screen.
+  void OnHomeButtonClicked();
+  // The balance buttons: the crystals' and runestones' tabs of the store,
+  // the token account's portal.
+  void OnECButtonClicked();
+  void OnRunesButtonClicked();
+  void OnTolkCurrencyButtonClicked();
+  // Hides the section (and the popup background) while a preview shows.
+  void Hide(bool hide);
+  // The loaded effect of the item's rarity, put under m_RarityVFXParent.
+  void IntantiateItemRarityVFX(const engine::Object& effect);
 
  private:
   void OnBuy(int buttonIndex);
   void OpenTolkShopProduct(const Model::ShopItemInstanceData& item);
+  void SetupPayButtonLooks(bool tolk, bool tolkOnly);
+  // The item's 3D model under the menus' 3D details container, and the
+  // effect of its rarity.
+  void ShowItemModel(const Model::ShopItemInstanceData::ShopItem& line, bool customImage);
+  void ShowRarityVFX(const Model::ShopItemInstanceData& item);
+  void CancelRarityVFX();
+  void ShowHeroModel(const std::optional<std::string>& variantId);
+  void OnHeroModelLoaded(engine::Object& model, const std::string& heroId);
+  void ShowCurrencyModel(int amount, bool soft);
+  void ShowChestModel(const std::optional<std::string>& chestId);
+  void OnChestModelLoaded(engine::Object& model);
+  void ReleaseHeroModel();
+  void ReleaseItemModels();
+  // The claim effect, the models, the cameras' priorities and the rarity
+  // effect, as the section leaves them when it closes.
+  void ReleaseVisuals();
+  // The load of the asked rarity effect; a cancel or a newer ask leaves
+  // its completion unheard.
+  engine::Handle<engine::Object> rarityVfxLoad_;
+  std::uint64_t rarityVfxAsk_ = 0;
 };
 
 }  // namespace menus

@@ -1,7 +1,8 @@
 // The PURCHASE_SHOP_ITEM popup's layout: the item's name, tag line,
-// picture and contents text, the primary pay button with its price, the
-// token pay button with its price and dollar line, the bought label and
-// the back button.
+// picture or skill card with its copies bar, the drag surface over its 3D
+// model, the contents text, the primary pay button with its price, the
+// token pay button with its price and dollar line, the bought label, the
+// claim effect, the back and home buttons and the balance buttons.
 #pragma once
 
 namespace engine {
@@ -24,6 +25,17 @@ struct PurchaseControls {
   static constexpr const char* kBought = "PurchaseBought";
   static constexpr const char* kDiscount = "PurchaseDiscount";
   static constexpr const char* kBack = "PurchaseBackButton";
+  static constexpr const char* kHome = "PurchaseHomeButton";
+  static constexpr const char* kCard = "PurchaseSkillCard";
+  static constexpr const char* kProgress = "PurchaseCopiesBar";
+  static constexpr const char* kProgressFill = "PurchaseCopiesFill";
+  static constexpr const char* kProgressText = "PurchaseCopiesText";
+  static constexpr const char* kProgressFx = "PurchaseCopiesFx";
+  static constexpr const char* kClaimVfx = "PurchaseClaimVFX";
+  static constexpr const char* kRotator = "PurchaseModelRotator";
+  static constexpr const char* kCrystals = "PurchaseCrystalsButton";
+  static constexpr const char* kRunes = "PurchaseRunesButton";
+  static constexpr const char* kTolk = "PurchaseTolkButton";
 };
 
 void BuildPurchaseShopItemLayout(engine::Object& root);

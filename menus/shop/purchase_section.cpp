@@ -10,14 +10,16 @@
 
 namespace menus {
 
-void SetPurchaseShopItemSection(const engine::SpritePtr& sprite, const Model::ShopItemInstanceData& item,
-                                const std::string& name, const SkillDef* skill) {
+void SetPurchaseShopItemSection(const engine::SpritePtr& sprite, const CustomImageDef* customImage,
+                                const Model::ShopItemInstanceData& item, const std::string& name,
+                                const SkillDef* skill) {
   MenusManager* shell = MenusManager::Current();
   if (shell == nullptr) return;
   if (MainMenuHeaderManager* header = shell->m_HeaderManager.Get()) ui::kit::SetShown(header->m_HomeBar, false);
   shell->SetCurrentSection(SECTIONS::SHOP_ITEM);
   if (ui::PopupsManager* popups = ui::PopupsManager::Find(shell->GetEngine())) {
-    popups->Show<PopupPurchaseShopItemHandler>(ui::PopupKind::PURCHASE_SHOP_ITEM, sprite, item, name, skill);
+    popups->Show<PopupPurchaseShopItemHandler>(ui::PopupKind::PURCHASE_SHOP_ITEM, sprite, customImage, item, name,
+                                               skill);
   }
 }
 

@@ -8,14 +8,16 @@
 #include "engine/assets/asset_sprite.h"
 #include "model/shop/shop_item_instance_data.h"
 
+class CustomImageDef;
 class SkillDef;
 
 namespace menus {
 
 class PopupPurchaseShopItemHandler;
 
-void SetPurchaseShopItemSection(const engine::SpritePtr& sprite, const Model::ShopItemInstanceData& item,
-                                const std::string& name, const SkillDef* skill);
+void SetPurchaseShopItemSection(const engine::SpritePtr& sprite, const CustomImageDef* customImage,
+                                const Model::ShopItemInstanceData& item, const std::string& name,
+                                const SkillDef* skill);
 // The shown purchase section; null while none.
 PopupPurchaseShopItemHandler* ShownPurchaseSection();
 

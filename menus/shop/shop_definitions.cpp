@@ -40,4 +40,11 @@ const ChestDef* FindChest(const std::optional<std::string>& id) {
       id, [](const GameDataLookup& data, const std::string& key) -> const ChestDef& { return data.GetChestById(key); });
 }
 
+const CustomImageDef* FindCustomImage(const std::optional<std::string>& id) {
+  if (!id.has_value() || id->empty()) return nullptr;
+  const CustomImageDef* image = GameUtils::GameData().GetCustomImageById(*id);
+  if (image == nullptr) GameUtils::GameLog::LogError("Shop item names no custom image: " + *id);
+  return image;
+}
+
 }  // namespace menus

@@ -7,6 +7,7 @@
 #include <string>
 
 class ChestDef;
+class CustomImageDef;
 class HeroVariantDef;
 class SkillDef;
 
@@ -15,5 +16,8 @@ namespace menus {
 const HeroVariantDef* FindHeroVariant(const std::optional<std::string>& id);
 const SkillDef* FindSkill(const std::optional<std::string>& id);
 const ChestDef* FindChest(const std::optional<std::string>& id);
+// The item's own picture; null for no id or an id the tables lack (which
+// is logged).
+const CustomImageDef* FindCustomImage(const std::optional<std::string>& id);
 
 }  // namespace menus

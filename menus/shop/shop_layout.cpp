@@ -10,6 +10,7 @@
 #include "engine/ui/ui_graphic.h"
 #include "menus/badges/todo_handler.h"
 #include "menus/badges/todo_layout.h"
+#include "menus/shop/shop_item_effects.h"
 #include "menus/shop/shop_manager.h"
 #include "menus/shop/slot_shop_item_handler.h"
 #include "menus/shop/slot_shop_marketplace_handler.h"
@@ -33,6 +34,12 @@ constexpr engine::Vec2 kBig{700.0f, 620.0f};
 constexpr engine::Color kFrameColor{0.78f, 0.66f, 0.38f, 1.0f};
 constexpr engine::Color kSlotColor{0.12f, 0.14f, 0.22f, 1.0f};
 constexpr engine::Color kMarkColor{1.0f, 0.82f, 0.3f, 1.0f};
+constexpr engine::Color kTolkFrameColor{0.55f, 0.35f, 0.95f, 1.0f};
+constexpr engine::Color kTolkHoverFrameColor{0.8f, 0.65f, 1.0f, 1.0f};
+constexpr engine::Color kOfferFrameColor{0.95f, 0.45f, 0.2f, 1.0f};
+constexpr engine::Color kOfferBannerColor{0.85f, 0.2f, 0.2f, 1.0f};
+constexpr engine::Color kSoftBackground{0.16f, 0.2f, 0.3f, 1.0f};
+constexpr engine::Color kHardBackground{0.2f, 0.14f, 0.3f, 1.0f};
 constexpr int kPadding = 20;
 constexpr float kSpacing = 20.0f;
 
@@ -72,7 +79,16 @@ engine::Object& ItemSlot(engine::Object& templates, const char* name, engine::Ve
   engine::Image& frame = kit::Image(root, C::kFrame, {0.0f, 0.0f}, size);
   frame.SetColor(kFrameColor);
   slot.m_Frame = &frame;
-  kit::Image(root, "SlotBackground", {0.0f, 0.0f}, {size.x - 12.0f, size.y - 12.0f}).SetColor(kSlotColor);
+  engine::Image& background = kit::Image(root, "SlotBackground", {0.0f, 0.0f}, {size.x - 12.0f, size.y - 12.0f});
+  background.SetColor(kSlotColor);
+  slot.m_BackgroundGradient = &background;
+  slot.m_BackgroundColors = {{Raid::ItemType::SOFT_CURRENCY, {kSoftBackground, kSoftBackground}},
+                             {Raid::ItemType::HARD_CURRENCY, {kHardBackground, kHardBackground}}};
+  slot.m_TolkFrameColor = kTolkFrameColor;
+  slot.m_TolkHoverFrameColor = kTolkHoverFrameColor;
+  slot.m_OfferFrameColor = kOfferFrameColor;
+  slot.m_DiscountColor = kOfferBannerColor;
+  slot.m_DiscountTextColor = engine::Color::White();
   slot.m_ProductImage = kit::Image(root, C::kPicture, {0.0f, 20.0f}, {size.x * 0.6f, size.x * 0.6f});
   slot.m_GeneralName = kit::TextLine(root, C::kName, {0.0f, top - 40.0f}, {size.x - 20.0f, 44.0f}, 28.0f);
   slot.m_CurrencyAmountText = kit::TextLine(root, C::kAmount, {0.0f, top - 80.0f}, {size.x - 20.0f, 36.0f}, 24.0f);
@@ -86,6 +102,12 @@ engine::Object& ItemSlot(engine::Object& templates, const char* name, engine::Ve
   kit::Image(lock, "Icon", {0.0f, 0.0f}, {80.0f, 80.0f}).SetColor({0.1f, 0.1f, 0.1f, 0.85f});
   slot.m_LockImage = lock;
   slot.m_PriceText = kit::TextLine(root, C::kPrice, {0.0f, -top + 40.0f}, {size.x - 20.0f, 48.0f}, 28.0f);
+  slot.m_TolkFlag = kit::Panel(root, C::kTolkFlag, {-size.x / 2.0f + 50.0f, -top + 90.0f}, {80.0f, 40.0f}, false);
+  engine::Image& banner = kit::Image(root, C::kOfferBanner, {0.0f, top - 130.0f}, {size.x - 40.0f, 70.0f});
+  banner.GetObject().SetActive(false);
+  slot.m_OfferBanner = &banner;
+  slot.m_OfferValueText =
+      kit::TextLine(banner.GetObject(), "SlotOfferValue", {0.0f, 0.0f}, {size.x - 40.0f, 70.0f}, 26.0f);
   slot.m_ToDo = &Badge(root, C::kToDo, {size.x / 2.0f - 30.0f, top - 30.0f});
   slot.m_FreeToDo = &Badge(root, C::kSlotFreeToDo, {-size.x / 2.0f + 60.0f, top - 30.0f});
   // Clicks anywhere on the tile reach its button, under the other parts.
@@ -200,6 +222,11 @@ void BuildShopSection(engine::Object& root) {
   auto& shop = root.Add<ShopManager>();
   auto& view = root.Add<UIShopManager>();
   shop.m_UIShopManager = &view;
+  RegisterShopItemEffects(root.GetEngine());
+  view.m_UncommonVFX = ShopItemEffects::kUncommon;
+  view.m_RareVFX = ShopItemEffects::kRare;
+  view.m_EpicVFX = ShopItemEffects::kEpic;
+  view.m_LegendaryVFX = ShopItemEffects::kLegendary;
   TabButtons(root, view);
 
   engine::Object& strip = kit::Panel(root, C::kStrip, {0.0f, -40.0f}, kStripSize);

@@ -40,6 +40,8 @@ struct ShopControls {
   // Parts of a slot.
   static constexpr const char* kSlotButton = "SlotButton";
   static constexpr const char* kFrame = "SlotFrame";
+  static constexpr const char* kTolkFlag = "SlotTolkFlag";
+  static constexpr const char* kOfferBanner = "SlotOfferBanner";
   static constexpr const char* kPicture = "SlotPicture";
   static constexpr const char* kName = "SlotName";
   static constexpr const char* kAmount = "SlotAmount";

@@ -39,12 +39,20 @@ void ShopManager::OnStart() {
     });
     serverData_ = engine::Ref<engine::Component>(serverData);
   }
+  // Token prices only show in web3 builds.
+  if (account::PersistentAuthManager::IsWeb3Build) {
+    const shell::PersistentManagers* root = shell::PersistentManagers::Instance();
+    if (shell::Web3Manager* web3 = root != nullptr ? root->m_Web3Manager.Get() : nullptr) m_TokenPrice.Listen(*web3);
+  }
 }
+
+void ShopManager::RefreshTokenPrice() { m_TokenPrice.Refresh(); }
 
 void ShopManager::OnDestroyed() {
   if (auto* serverData = dynamic_cast<net::ServerDataManager*>(serverData_.Get())) {
     serverData->m_EventNewServerData.Remove(this);
   }
+  m_TokenPrice.Stop();
 }
 
 ShopManager* ShopManager::Current() {
@@ -93,6 +101,7 @@ engine::Task ShopManager::OnShopLoad(ShopSection tabAfterLoading) {
     shown->HideLoadingTab(noFeatured ? ShopSection::OFFERS : tabAfterLoading);
   }
   GameUtils::BlockInput(false);
+  RefreshTokenPrice();
 }
 
 engine::Task ShopManager::SetUp() {
@@ -121,6 +130,7 @@ engine::Task ShopManager::SetUp() {
   }
   ToDoHandler::Refresh(ToDoType::SHOP);
   SetToDoBubbles();
+  RefreshTokenPrice();
   m_CurrentState = ShopState::READY;
   if (UIShopManager* view = m_UIShopManager.Get()) {
     ui::kit::SetShown(view->m_MarketplaceButton, account::PersistentAuthManager::IsWeb3Build);

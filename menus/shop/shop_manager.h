@@ -12,6 +12,7 @@
 #include "menus/shell/section_screen.h"
 #include "menus/shop/shop_catalogue.h"
 #include "menus/shop/shop_section.h"
+#include "menus/shop/token_price_listener.h"
 
 namespace menus {
 
@@ -35,6 +36,8 @@ class ShopManager : public SectionScreen {
   bool m_MarketplaceToDo = false;
   // The tab the section opens on next.
   ShopSection m_TabAfterLoading = ShopSection::FEATURED;
+  // The token rate the shop's token prices read (web3 builds only).
+  TokenPriceListener m_TokenPrice;
 
   ShopManager() = default;
   ShopManager(const ShopManager&) = default;
@@ -55,6 +58,8 @@ class ShopManager : public SectionScreen {
   void OnItemBought();
   void OnItemBoughtFailed();
   void SetToDoBubbles();
+  // Asks for the token price; a new one arrives through m_TokenPrice.
+  void RefreshTokenPrice();
   // The purchase section closed over the shop: the bought currency flies.
   void OnPurchaseSectionClosed();
 

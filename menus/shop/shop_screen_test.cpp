@@ -8,13 +8,21 @@
 
 #include <nlohmann/json.hpp>
 
+#include "content/defs/hero_variant_def.h"
+#include "content/lookup/game_data_lookup.h"
 #include "core/errors/error_texts.h"
+#include "core/scene/character_rotator.h"
 #include "core/text/translation.h"
 #include "core/utils/manager_access.h"
+#include "engine/assets/assets.h"
+#include "engine/render/virtual_camera.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_node.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/ui_screen.h"
+#include "menus/collection/container_character_rotator.h"
+#include "menus/shell/menus_manager.h"
 #include "menus/shop/popup_purchase_shop_item_handler.h"
 #include "menus/shop/purchase_layout.h"
 #include "menus/shop/purchase_section.h"
@@ -26,6 +34,7 @@
 #include "menus/shop/ui_shop_manager.h"
 #include "menus/testing/menus_shell_fixture.h"
 #include "model/player/player_data.h"
+#include "model/player/skill_data.h"
 #include "net/session/server_data_manager.h"
 #include "net/session/session_managers.h"
 #include "shell/root/persistent_managers.h"
@@ -127,6 +136,14 @@ class ShopScreen : public menus_testing::MenusShellFixture {
     return Until([&] { return Section() != nullptr && GameUtils::CanProcessInput(); });
   }
   bool Pay() { return driver_.Tap(std::string(P::kPrimaryPay)); }
+  SlotShopItemHandler& Tile(const std::string& id) {
+    SlotShopItemHandler* found = nullptr;
+    for (const auto& slot : View().m_ShopStock) {
+      SlotShopItemHandler* tile = slot.Get();
+      if (tile != nullptr && tile->m_ShopItem.m_Id.value_or("") == id) found = tile;
+    }
+    return engine::testing::The(found, "the tile");
+  }
   bool BackInStore() {
     return Until([&] { return Shell().m_CurrentSection == SECTIONS::STORE && Section() == nullptr; });
   }
@@ -412,10 +429,18 @@ TEST_F(ShopScreen, ABoughtSkillCardStaysWithItsBoughtLabelInsteadOfThePayButton)
   card.m_Items = std::make_shared<std::vector<Model::ShopItemInstanceData::ShopItem>>(
       std::vector<Model::ShopItemInstanceData::ShopItem>{{"skill_0010", 2, Raid::ItemType::SKILL_COPY}});
   engine::testing::The(net::CurrentServerDataManager()).m_ShopItemsResponse->m_ShopItems->push_back(card);
+  // Two copies short of the level-3 step of six.
+  Player().m_SkillData["skill_0010"] = Model::SkillData(std::make_shared<Raid::SkillInstanceData>(3, 0, "skill_0010"));
+  Player().m_SkillData["skill_0010"].m_Copies = 4;
   ASSERT_TRUE(OpenStore());
   ASSERT_TRUE(OpenItem("Slot card"));
+  EXPECT_EQ(driver_.Text(P::kProgressText), "4/6");
+  EXPECT_FALSE(driver_.Shown(P::kProgressFx));
+  driver_.Snapshot("shop_purchase_skill_card");
   ASSERT_TRUE(Pay());
   ASSERT_TRUE(Until([&] { return driver_.Shown(P::kBought); }));
+  EXPECT_EQ(driver_.Text(P::kProgressText), "6/6") << "the bar shows the bought copies";
+  EXPECT_TRUE(driver_.Shown(P::kProgressFx));
   EXPECT_FALSE(driver_.Shown(P::kPrimaryPay));
   EXPECT_EQ(Shell().m_CurrentSection, SECTIONS::SHOP_ITEM) << "the card stays shown";
   EXPECT_TRUE(Player().HasSkill("skill_0010")) << "the copies were claimed";
@@ -446,6 +471,220 @@ TEST_F(ShopScreen, AScrollByHandSelectsTheTabInViewAndTheRightEndTheLast) {
   scroll.SetHorizontalNormalizedPosition(1.0f);
   harness_.Step();
   EXPECT_EQ(View().GetCurrentTab(), ShopSection::ELEMENTAL_CRYSTALS);
+}
+
+// A shop item made in the test and added to the session's list before the
+// shop opens.
+Model::ShopItemInstanceData Item(const std::string& id, Model::ShopItemInstanceData::ShopItemType type,
+                                 const char* currency, float price,
+                                 std::vector<Model::ShopItemInstanceData::ShopItem> lines) {
+  Model::ShopItemInstanceData item;
+  item.m_Id = id;
+  item.m_Type = type;
+  item.m_DisappearOnPurchase = false;
+  item.m_Costs.Add(currency, price);
+  item.m_Items = std::make_shared<std::vector<Model::ShopItemInstanceData::ShopItem>>(std::move(lines));
+  return item;
+}
+
+void AddToSessionList(const Model::ShopItemInstanceData& item) {
+  engine::testing::The(net::CurrentServerDataManager()).m_ShopItemsResponse->m_ShopItems->push_back(item);
+}
+
+TEST_F(ShopScreen, ASingleSkinChestOrCurrencyLineShowsItsModelCameraAndRarityEffectUntilTheSectionCloses) {
+  if (HasFatalFailure()) return;
+  using Type = Model::ShopItemInstanceData::ShopItemType;
+  AddToSessionList(
+      Item("skin_small", Type::SKINS, "SOFT", 200.0f, {{"hero_0008_variant_02", 1, Raid::ItemType::ASPECT}}));
+  ASSERT_TRUE(OpenStore());
+  engine::Assets& assets = harness_->Facility<engine::Assets>();
+  const auto modelOf = [](const char* variant) {
+    return GameUtils::GameData().GetHeroVariantById(variant).m_PrefabReference;
+  };
+  struct Case {
+    const char* slot;
+    std::string model;  // empty: no model
+    bool chestCamera;
+    float scale;
+    const char* effect;  // null: none
+  };
+  const Case cases[] = {
+      {"Slot skin_tolk", modelOf("hero_0003_variant_02"), false, 1.0f, "RarityVFX_Rare"},
+      {"Slot skin_small", modelOf("hero_0008_variant_02"), false, 0.7f, "RarityVFX_Rare"},
+      {"Slot chest20", "TreasureRoom/model/chest_0002", true, 1.0f, nullptr},
+      // The piles of the rarities are sprites here: the plain piles stand in.
+      {"Slot runes_exact", "TreasureRoom/SoftCurrencyPile", false, 1.0f, nullptr},
+      {"Slot crystals_dear", "TreasureRoom/HardCurrencyPile", false, 1.0f, nullptr},
+      {"Slot bundle", "", false, 1.0f, nullptr},
+  };
+  MenusManager& shell = Shell();
+  engine::Object& models = engine::testing::The(shell.m_3DHeroDetailsContainer.Get());
+  engine::Object& effects = engine::testing::The(shell.m_3DItemRarityVFX.Get());
+  const engine::VirtualCamera& itemCamera = engine::testing::The(shell.m_CameraShopItem.Get());
+  const engine::VirtualCamera& chestCamera = engine::testing::The(shell.m_CameraShopChest.Get());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.slot);
+    ASSERT_TRUE(OpenItem(c.slot));
+    harness_.Step(3);
+    if (c.model.empty()) {
+      EXPECT_EQ(models.ChildCount(), MenusManager::kDetailsModelIndex);
+    } else {
+      EXPECT_EQ(assets.InstanceCount(c.model), 1);
+      ASSERT_EQ(models.ChildCount(), MenusManager::kDetailsModelIndex + 1);
+      EXPECT_TRUE(models.ActiveInTree());
+      EXPECT_FLOAT_EQ(models.Child(MenusManager::kDetailsModelIndex).GetTransform().LocalScale().x, c.scale);
+    }
+    EXPECT_EQ(chestCamera.priority, c.chestCamera ? 20 : 0);
+    EXPECT_EQ(itemCamera.priority, c.chestCamera ? 0 : 20);
+    ASSERT_EQ(effects.ChildCount(), c.effect != nullptr ? 1u : 0u);
+    if (c.effect != nullptr) {
+      EXPECT_EQ(effects.Child(0).Name().rfind(c.effect, 0), 0u) << effects.Child(0).Name();
+    }
+    Shell().OnGoBack();
+    ASSERT_TRUE(BackInStore());
+    harness_.Step();
+    if (!c.model.empty()) {
+      EXPECT_EQ(assets.InstanceCount(c.model), 0) << "released with the section";
+    }
+    EXPECT_EQ(models.ChildCount(), MenusManager::kDetailsModelIndex);
+    EXPECT_EQ(itemCamera.priority + chestCamera.priority, 0);
+    EXPECT_EQ(effects.ChildCount(), 0u);
+  }
+}
+
+TEST_F(ShopScreen, ATurnableModelGetsTheDragSurfaceAndAModelArrivingAfterTheCloseIsReleased) {
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(OpenStore());
+  ASSERT_TRUE(OpenItem("Slot skin_tolk"));
+  harness_.Step(3);
+  PopupPurchaseShopItemHandler& section = engine::testing::The(Section());
+  const engine::Object& models = engine::testing::The(Shell().m_3DHeroDetailsContainer.Get());
+  ASSERT_EQ(models.ChildCount(), MenusManager::kDetailsModelIndex + 1);
+  EXPECT_TRUE(driver_.Shown(P::kRotator));
+  EXPECT_EQ(engine::testing::The(section.m_CharacterRotator.Get()).m_CharacterRotator.Get(),
+            models.Child(MenusManager::kDetailsModelIndex).Get<CharacterRotator>());
+  EXPECT_NE(Shell().m_3DHeroDisplayed, nullptr);
+  Shell().OnGoBack();
+  ASSERT_TRUE(BackInStore());
+  EXPECT_EQ(Shell().m_3DHeroDisplayed, nullptr);
+
+  // Back before the chest's model has come: it is let go on arrival.
+  engine::Assets& assets = harness_->Facility<engine::Assets>();
+  ASSERT_TRUE(driver_.Tap("Slot chest20/" + std::string(C::kSlotButton)));
+  harness_.Step();
+  Shell().OnGoBack();
+  harness_.Step(4);
+  EXPECT_EQ(assets.InstanceCount("TreasureRoom/model/chest_0002"), 0);
+  EXPECT_EQ(models.ChildCount(), MenusManager::kDetailsModelIndex);
+}
+
+TEST_F(ShopScreen, ASkillCardShowsThePlayersCopiesTowardsItsNextLevel) {
+  if (HasFatalFailure()) return;
+  using Type = Model::ShopItemInstanceData::ShopItemType;
+  AddToSessionList(Item("card", Type::OFFERS, "SOFT", 100.0f, {{"skill_0010", 2, Raid::ItemType::SKILL_COPY}}));
+  ASSERT_TRUE(OpenStore());
+  const std::string extra = GameUtils::GetTranslation("POPUPS/TID_EXTRA_COPIES");
+  struct Case {
+    const char* name;
+    int level;  // 0: the player lacks the card
+    int copies;
+    const char* text;
+    bool reached;
+    float fill;
+  };
+  // The epic card's step from level 3 asks for 6 copies.
+  const Case cases[] = {
+      {"not owned", 0, 0, "", false, 0.0f},
+      {"short of the step", 3, 5, "5/6", false, 5.0f / 6.0f},
+      {"the step reached", 3, 6, "6/6", true, 1.0f},
+      {"top level", 10, 7, "", false, 1.0f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Player().m_SkillData.Remove("skill_0010");
+    if (c.level > 0) {
+      Player().m_SkillData["skill_0010"] =
+          Model::SkillData(std::make_shared<Raid::SkillInstanceData>(c.level, 0, "skill_0010"));
+      Player().m_SkillData["skill_0010"].m_Copies = c.copies;
+    }
+    ASSERT_TRUE(OpenItem("Slot card"));
+    EXPECT_TRUE(driver_.Shown(P::kCard));
+    EXPECT_FALSE(driver_.Shown(P::kPicture));
+    EXPECT_EQ(driver_.Shown(P::kProgress), c.level > 0);
+    if (c.level > 0) {
+      PopupPurchaseShopItemHandler& section = engine::testing::The(Section());
+      const engine::Image& fill = engine::testing::The(section.m_ImageProgressBar.Get());
+      EXPECT_EQ(driver_.Text(P::kProgressText), c.level == 10 ? std::to_string(c.copies) + " " + extra : c.text);
+      EXPECT_FLOAT_EQ(fill.FillAmount(), c.fill);
+      EXPECT_EQ(fill.GetColor(),
+                c.reached ? PopupPurchaseHandler::kCopiesReachedColor : PopupPurchaseHandler::kCopiesShortColor);
+      EXPECT_EQ(driver_.Shown(P::kProgressFx), c.reached);
+    }
+    Shell().OnGoBack();
+    ASSERT_TRUE(BackInStore());
+  }
+}
+
+TEST_F(ShopScreen, TheBalanceButtonsOpenTheirStoreTabsAndHomeLeavesTheShop) {
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(OpenStore());
+  for (const char* button : {P::kRunes, P::kCrystals}) {
+    SCOPED_TRACE(button);
+    ASSERT_TRUE(OpenItem("Slot chest20"));
+    ASSERT_TRUE(driver_.Tap(button));
+    EXPECT_TRUE(BackInStore());
+  }
+  ASSERT_TRUE(OpenItem("Slot chest20"));
+  ASSERT_TRUE(driver_.Tap(P::kHome));
+  EXPECT_TRUE(Until([&] { return Shell().m_CurrentSection == SECTIONS::HOME && Section() == nullptr; }));
+}
+
+TEST_F(ShopScreen, ATileLightsUnderThePointerUnlessLockedAndShowsItsOwnPicture) {
+  if (HasFatalFailure()) return;
+  using Type = Model::ShopItemInstanceData::ShopItemType;
+  Model::ShopItemInstanceData festival =
+      Item("festival", Type::CURRENCY, "SOFT", 40.0f, {{"", 600, Raid::ItemType::SOFT_CURRENCY}});
+  festival.m_CustomImageId = "custom_image_0001";
+  AddToSessionList(festival);
+  ASSERT_TRUE(OpenStore());
+  engine::PointerEvent pointer;
+  for (const char* id : {"chest20", "chest_locked"}) {
+    SCOPED_TRACE(id);
+    SlotShopItemHandler& tile = Tile(id);
+    const engine::Image& frame = engine::testing::The(tile.m_Frame.Get());
+    const engine::Color base = frame.GetColor();
+    tile.OnPointerEnter(pointer);
+    EXPECT_EQ(frame.GetColor(), tile.m_IsLocked ? base : engine::Color::White());
+    tile.OnPointerExit(pointer);
+    EXPECT_EQ(frame.GetColor(), base);
+  }
+  harness_.Step(3);
+  const engine::Image& picture = engine::testing::The(Tile("festival").m_ProductImage.Get());
+  ASSERT_NE(picture.GetSprite(), nullptr);
+  EXPECT_EQ(picture.GetSprite()->name, "sprite_festival_primary");
+}
+
+TEST_F(ShopScreen, ABundleWithItsOwnPictureShowsItInThePurchaseSectionFramedByTheItemCamera) {
+  if (HasFatalFailure()) return;
+  using Type = Model::ShopItemInstanceData::ShopItemType;
+  Model::ShopItemInstanceData festival =
+      Item("festival_chests", Type::CHESTS, "SOFT", 60.0f,
+           {{"chest_0002", 1, Raid::ItemType::CHEST}, {"", 50, Raid::ItemType::SOFT_CURRENCY}});
+  festival.m_CustomImageId = "custom_image_0001";
+  AddToSessionList(festival);
+  ASSERT_TRUE(OpenStore());
+  ASSERT_TRUE(OpenItem("Slot festival_chests"));
+  harness_.Step(3);
+  PopupPurchaseShopItemHandler& section = engine::testing::The(Section());
+  const engine::Image& picture = engine::testing::The(section.m_ProductImage.Get());
+  EXPECT_TRUE(driver_.Shown(P::kPicture));
+  ASSERT_NE(picture.GetSprite(), nullptr);
+  EXPECT_EQ(picture.GetSprite()->name, "sprite_festival_secondary");
+  EXPECT_EQ(engine::testing::The(Shell().m_CameraShopItem.Get()).priority, 20) << "a chest with its own picture";
+  EXPECT_EQ(engine::testing::The(Shell().m_CameraShopChest.Get()).priority, 0);
+  Shell().OnGoBack();
+  ASSERT_TRUE(BackInStore());
+  EXPECT_EQ(section.m_CustomImageTarget.Get(), nullptr) << "let go with the section";
 }
 
 }  // namespace

@@ -6,10 +6,12 @@
 #include <memory>
 
 #include "content/defs/chest_def.h"
+#include "content/defs/custom_image_def.h"
 #include "content/defs/hero_variant_def.h"
 #include "content/defs/skill_def.h"
 #include "content/describe/description_text_builder.h"
 #include "content/lookup/game_data_lookup.h"
+#include "core/base/sprite_asset_handler.h"
 #include "core/log/game_log.h"
 #include "core/text/number_text.h"
 #include "core/text/translation.h"
@@ -29,7 +31,10 @@
 #include "menus/shop/shop_definitions.h"
 #include "menus/shop/shop_manager.h"
 #include "model/player/player_data.h"
+#include "model/server/server_config_data.h"
+#include "net/session/server_data_manager.h"
 #include "net/session/session_access.h"
+#include "net/session/session_managers.h"
 #include "shell/root/persistent_managers.h"
 #include "shell/scenes/treasure_room_helper_manager.h"
 #include "ui/kit/controls.h"
@@ -90,7 +95,12 @@ void SlotShopItemHandler::SetShopItem(const Model::ShopItemInstanceData& item, S
   m_IsBundle = (item.m_Items != nullptr && item.m_Items->size() >= 2) ||
                (item.m_VisualChest.has_value() && !item.m_VisualChest->empty());
   m_IsFeatured = isFeatured;
+  SetFrameAndBanner();
+  // The frame the pointer's leave goes back to, also for a tile whose tab
+  // has not started yet.
+  if (const engine::Image* frame = m_Frame.Get()) m_BaseFrameColor = frame->GetColor();
 
+  const bool custom = item.m_CustomImageId.has_value() && !item.m_CustomImageId->empty();
   const std::optional<std::string> firstId =
       item.m_Items != nullptr && !item.m_Items->empty() ? item.m_Items->front().m_ItemId : std::nullopt;
   engine::Image* picture = m_ProductImage.Get();
@@ -98,16 +108,22 @@ void SlotShopItemHandler::SetShopItem(const Model::ShopItemInstanceData& item, S
     case Type::ASPECT:
       if (const HeroVariantDef* variant = FindHeroVariant(firstId)) {
         kit::SetText(m_GeneralName, GameUtils::GetTranslation(variant->m_NameTID));
-        if (picture != nullptr && variant->m_Image != nullptr) picture->SetSprite(variant->m_Image);
+        if (custom) {
+          AssignCustomSprite(true);
+        } else if (picture != nullptr && variant->m_Image != nullptr) {
+          picture->SetSprite(variant->m_Image);
+        }
       }
       break;
     case Type::HARD_CURRENCY:
     case Type::SOFT_CURRENCY:
+      AssignCustomSprite(true);
       kit::SetShown(m_RarityContainer, false);
       break;
     case Type::CHEST:
-      if (item.m_CustomImageId.has_value() && !item.m_CustomImageId->empty()) {
+      if (custom) {
         kit::SetText(m_GeneralName, GameUtils::GetTranslation(item.m_Name.value_or("")));
+        AssignCustomSprite(false);
       } else if (const ChestDef* chest = FindChest(firstId)) {
         const bool named =
             ShopPrice(item, 0.0) != 0.0f || item.m_Type != Model::ShopItemInstanceData::ShopItemType::OFFERS;
@@ -126,9 +142,77 @@ void SlotShopItemHandler::SetShopItem(const Model::ShopItemInstanceData& item, S
     default:
       break;
   }
-  // A tile without a picture shows none rather than an empty frame.
-  kit::SetShown(m_ProductImage, picture != nullptr && picture->GetSprite() != nullptr);
+  // A tile without a picture shows none rather than an empty frame; one
+  // that waits for its own sprite shows it when it comes.
+  kit::SetShown(m_ProductImage,
+                picture != nullptr && (picture->GetSprite() != nullptr || m_CustomImageTarget.Get() == picture));
+  SetBackground();
   RefreshSlotInformation(size);
+}
+
+bool SlotShopItemHandler::IsTolkOnlyOffer() const {
+  if (!m_ShopItem.HasCost(Raid::CurrencyType::TOLK) || m_ShopItem.m_Costs.Count() != 1) return false;
+  const net::ServerDataManager* serverData = net::CurrentServerDataManager();
+  return serverData != nullptr && serverData->m_ServerConfigData != nullptr &&
+         serverData->m_ServerConfigData->IsWeb3PurchasesEnabled();
+}
+
+void SlotShopItemHandler::SetFrameAndBanner() {
+  engine::Image* frame = m_Frame.Get();
+  if (IsTolkOnlyOffer()) {
+    if (frame != nullptr) frame->SetColor(m_TolkFrameColor);
+    kit::SetShown(m_TolkFlag, true);
+  } else if (FirstLineType() == Type::BATTLEPASS_PREMIUM) {
+    if (frame != nullptr) frame->SetColor(m_OfferFrameColor);
+    kit::SetShown(m_OfferBanner, true);
+    if (engine::Image* banner = m_OfferBanner.Get()) banner->SetColor(m_DiscountColor);
+    if (engine::Label* value = m_OfferValueText.Get()) value->SetColor(m_DiscountTextColor);
+    kit::SetText(m_OfferValueText, "<size=50%>" + GameUtils::GetTranslation("SHOP/TID_VALUE") + "</size>\nx12");
+  }
+}
+
+void SlotShopItemHandler::SetBackground() {
+  const auto entry = m_BackgroundColors.find(FirstLineType());
+  if (entry == m_BackgroundColors.end()) return;
+  if (engine::Image* background = m_BackgroundGradient.Get()) {
+    background->SetSprite(nullptr);
+    background->SetColor(entry->second.m_BaseColor);
+  }
+  if (engine::Image* gradient = m_Gradient.Get()) gradient->SetColor(entry->second.m_GradientColor);
+}
+
+void SlotShopItemHandler::AssignCustomSprite(bool primary) {
+  engine::Image* picture = m_ProductImage.Get();
+  const CustomImageDef* image = FindCustomImage(m_ShopItem.m_CustomImageId);
+  if (picture == nullptr || image == nullptr) return;
+  UnsucribeImage();
+  m_CustomImageHandler = primary ? &image->m_Primary : &image->m_Secondary;
+  m_CustomImageHandler->AssignSprite(*picture);
+  m_CustomImageTarget = picture;
+}
+
+void SlotShopItemHandler::UnsucribeImage() {
+  engine::Image* target = m_CustomImageTarget.Get();
+  if (target != nullptr && m_CustomImageHandler != nullptr) m_CustomImageHandler->RemoveImage(*target);
+  m_CustomImageTarget = {};
+  m_CustomImageHandler = nullptr;
+}
+
+void SlotShopItemHandler::MakeSelected() {
+  engine::Image* frame = m_Frame.Get();
+  if (frame != nullptr) frame->SetColor(IsTolkOnlyOffer() ? m_TolkHoverFrameColor : engine::Color::White());
+}
+
+void SlotShopItemHandler::MakeUnselected() {
+  if (engine::Image* frame = m_Frame.Get()) frame->SetColor(m_BaseFrameColor);
+}
+
+void SlotShopItemHandler::OnPointerEnter(engine::PointerEvent& /*event*/) {
+  if (!m_IsLocked && !m_IsBought) MakeSelected();
+}
+
+void SlotShopItemHandler::OnPointerExit(engine::PointerEvent& /*event*/) {
+  if (!m_IsLocked && !m_IsBought) MakeUnselected();
 }
 
 void SlotShopItemHandler::RefreshSlotInformation(ShopItemSize size) {
@@ -270,9 +354,11 @@ void SlotShopItemHandler::OpenPurchaseSection() {
     }
   }
   if (ShopManager* shop = ShopManager::Current()) shop->m_CurrentItem = engine::Ref<SlotShopItemHandler>(this);
+  // A bundle hands on its own picture, any other tile the sprite it shows.
   const engine::Image* picture = m_ProductImage.Get();
-  SetPurchaseShopItemSection(picture != nullptr ? picture->GetSprite() : nullptr, m_ShopItem, SectionName(),
-                             m_SkillDef);
+  SetPurchaseShopItemSection(picture != nullptr ? picture->GetSprite() : nullptr,
+                             m_IsBundle ? FindCustomImage(m_ShopItem.m_CustomImageId) : nullptr, m_ShopItem,
+                             SectionName(), m_SkillDef);
 }
 
 void SlotShopItemHandler::OnBought() {

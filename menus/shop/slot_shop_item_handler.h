@@ -4,12 +4,16 @@
 // hands a bought bundle or chest to the treasure room's chest queue.
 #pragma once
 
+#include <map>
+
 #include "engine/core/color.h"
 #include "engine/core/component.h"
 #include "engine/core/tracked.h"
+#include "engine/input/pointer_event.h"
 #include "model/shop/shop_item_instance_data.h"
 
 class SkillDef;
+class SpriteAssetHandler;
 
 namespace engine {
 class Button;
@@ -22,9 +26,16 @@ namespace menus {
 
 class ToDoHandler;
 
-class SlotShopItemHandler : public engine::Component {
+class SlotShopItemHandler : public engine::Component,
+                            public engine::PointerEnterHandler,
+                            public engine::PointerExitHandler {
  public:
   using ShopItemSize = Model::ShopItemInstanceData::ShopItemSize;
+  // The background of a tile by the kind of its first line.
+  struct BackgroundColor {
+    engine::Color m_BaseColor = engine::Color::White();
+    engine::Color m_GradientColor = engine::Color::White();
+  };
 
   Model::ShopItemInstanceData m_ShopItem;
   bool m_IsFeatured = false;
@@ -37,6 +48,9 @@ class SlotShopItemHandler : public engine::Component {
   // The token's dollar rate the prices are read at, set by the tab that
   // makes the slot.
   double m_TolkToUsd = 0.0;
+  // The picture that waits for the item's own sprite, and its loader.
+  engine::Ref<engine::Image> m_CustomImageTarget;
+  SpriteAssetHandler* m_CustomImageHandler = nullptr;
 
   // ---- set by the layout ----
   engine::Ref<engine::Button> m_Button;
@@ -51,6 +65,17 @@ class SlotShopItemHandler : public engine::Component {
   engine::Ref<engine::Object> m_RarityContainer;
   engine::Ref<ToDoHandler> m_ToDo;
   engine::Ref<ToDoHandler> m_FreeToDo;
+  engine::Ref<engine::Object> m_TolkFlag;
+  engine::Ref<engine::Image> m_OfferBanner;
+  engine::Ref<engine::Label> m_OfferValueText;
+  engine::Ref<engine::Image> m_Gradient;
+  engine::Ref<engine::Image> m_BackgroundGradient;
+  engine::Color m_TolkFrameColor = engine::Color::White();
+  engine::Color m_TolkHoverFrameColor = engine::Color::White();
+  engine::Color m_OfferFrameColor = engine::Color::White();
+  engine::Color m_DiscountColor = engine::Color::White();
+  engine::Color m_DiscountTextColor = engine::Color::White();
+  std::map<Raid::ItemType, BackgroundColor> m_BackgroundColors;
 
   SlotShopItemHandler();
   SlotShopItemHandler(const SlotShopItemHandler&) = default;
@@ -69,6 +94,14 @@ class SlotShopItemHandler : public engine::Component {
   // The item was bought elsewhere (the shop refreshes every slot of it).
   void Refresh();
   void SetToDoBubble(bool show, bool free);
+  // The frame while the pointer is over a tile that is neither locked nor
+  // bought: white, or the token's hover colour on a token-only tile.
+  void MakeSelected();
+  void MakeUnselected();
+  void OnPointerEnter(engine::PointerEvent& event) override;
+  void OnPointerExit(engine::PointerEvent& event) override;
+  // Takes the picture off its loader's waiting list (before the tile goes).
+  void UnsucribeImage();
 
   // The name the purchase section shows for the item.
   std::string SectionName() const;
@@ -76,6 +109,11 @@ class SlotShopItemHandler : public engine::Component {
  private:
   void OpenPurchaseSection();
   Raid::ItemType FirstLineType() const;
+  // The item is priced only in the token, and the server sells for it.
+  bool IsTolkOnlyOffer() const;
+  void SetFrameAndBanner();
+  void SetBackground();
+  void AssignCustomSprite(bool primary);
 };
 
 }  // namespace menus

@@ -35,6 +35,21 @@ std::size_t IndexOf(ShopSection section) { return static_cast<std::size_t>(secti
 
 }  // namespace
 
+std::string UIShopManager::RarityVFX(Raid::RarityType rarity) const {
+  switch (rarity) {
+    case Raid::RarityType::UNCOMMON:
+      return m_UncommonVFX;
+    case Raid::RarityType::RARE:
+      return m_RareVFX;
+    case Raid::RarityType::EPIC:
+      return m_EpicVFX;
+    case Raid::RarityType::LEGENDARY:
+      return m_LegendaryVFX;
+    default:
+      return {};
+  }
+}
+
 UIShopManager::UIShopManager() {
   RegisterCall("FeaturedTab", &UIShopManager::FeaturedTab);
   RegisterCall("OffersTab", &UIShopManager::OffersTab);

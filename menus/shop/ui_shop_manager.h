@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -16,6 +17,7 @@
 #include "engine/core/tracked.h"
 #include "menus/shop/shop_catalogue.h"
 #include "menus/shop/shop_section.h"
+#include "sim/records/enums.h"
 
 namespace engine {
 class Button;
@@ -49,6 +51,12 @@ class UIShopManager : public engine::Component {
   // The currency item just bought; its amount flies when the shop shows
   // again.
   std::optional<Model::ShopItemInstanceData> m_ShopItemCurrencySpawner;
+  // The templates of the effects the purchase section shows around an
+  // item of these rarities (none for the others).
+  std::string m_UncommonVFX;
+  std::string m_RareVFX;
+  std::string m_EpicVFX;
+  std::string m_LegendaryVFX;
 
   // ---- set by the layout ----
   engine::Ref<engine::Object> m_TabPrefab;
@@ -102,6 +110,8 @@ class UIShopManager : public engine::Component {
   void SetMarketplaceToDo(const std::string& text);
   void OnMarketplaceButtonClicked();
   void SpawnCurrencies();
+  // The effect template of a rarity; empty for a rarity without one.
+  std::string RarityVFX(Raid::RarityType rarity) const;
 
   // The normalised scroll positions of the tabs (content width `content`,
   // viewport `viewport`, left padding, spacing), in tab order. A tab no

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string>
 
+#include "core/utils/manager_access.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
 #include "engine/ui/button.h"
@@ -18,6 +19,7 @@
 #include "menus/collection/skill_selector_slot.h"
 #include "menus/skill_book/popup_skillbook_handler.h"
 #include "menus/skill_book/skillbook_slot.h"
+#include "menus/skill_book/skillbook_slot_drag.h"
 #include "ui/kit/layout_kit.h"
 
 namespace menus {
@@ -93,6 +95,10 @@ engine::Object& CardTemplate(engine::Object& panel, PopupSkillbookHandler& book)
   engine::Engine& engine = panel.GetEngine();
   engine::Object& card = kit::Panel(panel, "CardTemplate", {0.0f, 0.0f}, kCell, false);
   auto& slot = card.Add<SkillbookSlot>();
+  // Phones scroll the book by flat gestures and lift cards by steep ones.
+  SkillbookSlotDrag& drag = GameUtils::IsMobile() ? static_cast<SkillbookSlotDrag&>(card.Add<SkillbookSlotDragMobile>())
+                                                  : card.Add<SkillbookSlotDragDesktop>();
+  drag.m_SkillbookSlot = &slot;
   slot.m_PopupHandler = &book;
   slot.m_SlotCanvasGroup = &card.Add<engine::UiGroup>();
   // The whole cell takes the pointer: clicks and drags reach the slot.

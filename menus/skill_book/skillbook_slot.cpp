@@ -10,12 +10,14 @@
 #include "engine/core/object.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_node.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/ui_group.h"
 #include "fight/cards/skill_visuals_handler.h"
 #include "menus/collection/popup_character_details_handler.h"
 #include "menus/collection/skill_selector_slot.h"
 #include "menus/shell/menus_manager.h"
 #include "menus/skill_book/popup_skillbook_handler.h"
+#include "menus/skill_book/skillbook_slot_drag.h"
 #include "menus/tutorials/tutorial_menus_manager.h"
 #include "model/player/player_data.h"
 #include "model/tournament/tournament.h"
@@ -97,6 +99,7 @@ void SkillbookSlot::Setup(const SkillInstance& card, bool unlocked, bool equippe
 void SkillbookSlot::Setup(const SkillDef& skill, bool unlocked, int level, int copies, int copiesNeeded, bool equipped,
                           PopupSkillbookHandler& book, bool canEquip) {
   m_PopupHandler = &book;
+  if (auto* drag = GetObject().Get<SkillbookSlotDrag>()) drag->m_ScrollRect = book.m_SkillbookScrollRect;
   m_SkillDef = &skill;
   m_Copies = copies;
   m_CopiesNeeded = copiesNeeded;
@@ -206,12 +209,12 @@ void SkillbookSlot::OnClickMobileButtonOpen() {
   ShowPopupSkillUpgrade();
 }
 
-void SkillbookSlot::OnPointerClick(engine::PointerEvent& /*event*/) {
+void SkillbookSlot::OnSkillClicked() {
   if (m_IsDragging) return;
   OnSkillSelected();
 }
 
-void SkillbookSlot::OnBeginDrag(engine::PointerEvent& event) {
+void SkillbookSlot::OnEquipStart(engine::PointerEvent& event) {
   PopupSkillbookHandler* book = m_PopupHandler.Get();
   if (!GameUtils::CanProcessInput() || !m_Unlocked || !m_CanEquip || book == nullptr || !m_SkillInstance) return;
   if (m_IsNew) UnflagAsNew();
@@ -219,6 +222,11 @@ void SkillbookSlot::OnBeginDrag(engine::PointerEvent& event) {
   if (engine::UiGroup* group = m_SlotCanvasGroup.Get()) {
     group->SetAlpha(kDragAlpha);
     group->SetBlocksHits(false);
+  }
+  // The book holds still under a dragged card.
+  if (engine::ScrollView* scroll = book->m_SkillbookScrollRect.Get()) {
+    scroll->SetInertia(false);
+    scroll->SetVertical(false);
   }
   m_IsDragging = true;
   if (SkillSelectorSlot* copy = book->m_DragSkillslot.Get()) {
@@ -228,7 +236,7 @@ void SkillbookSlot::OnBeginDrag(engine::PointerEvent& event) {
   }
 }
 
-void SkillbookSlot::OnDrag(engine::PointerEvent& event) {
+void SkillbookSlot::OnEquipMove(engine::PointerEvent& event) {
   if (!m_IsDragging) return;
   const PopupSkillbookHandler* book = m_PopupHandler.Get();
   if (SkillSelectorSlot* copy = book != nullptr ? book->m_DragSkillslot.Get() : nullptr) {
@@ -236,7 +244,7 @@ void SkillbookSlot::OnDrag(engine::PointerEvent& event) {
   }
 }
 
-void SkillbookSlot::OnEndDrag(engine::PointerEvent& event) {
+void SkillbookSlot::OnEquipDrop(engine::PointerEvent& event) {
   if (!m_IsDragging || m_PopupHandler.Get() == nullptr || !GameUtils::IsMenusSceneLoaded()) return;
   OnEquipEnd(&event);
 }
@@ -254,6 +262,10 @@ void SkillbookSlot::OnEquipEnd(engine::PointerEvent* event) {
     group->SetBlocksHits(true);
   }
   if (book == nullptr) return;
+  if (engine::ScrollView* scroll = book->m_SkillbookScrollRect.Get()) {
+    scroll->SetInertia(true);
+    scroll->SetVertical(true);
+  }
   book->HighlightAllSkillslots(false);
   SkillSelectorSlot* copy = book->m_DragSkillslot.Get();
   if (copy != nullptr) copy->GetObject().SetActive(false);

@@ -2,7 +2,9 @@
 // skill the player does not own yet, with its level, new flag, equipped
 // mark, upgradeable mark and to-do bubble. A click opens the card's
 // details; an owned card is dragged onto a loadout slot of the book to
-// equip it, or on phones put in equipping mode by its Equip button.
+// equip it, or on phones put in equipping mode by its Equip button. The
+// pointer reaches it through the drag component its template carries
+// (`skillbook_slot_drag.h`).
 #pragma once
 
 #include <optional>
@@ -25,11 +27,7 @@ namespace menus {
 class PopupSkillbookHandler;
 class SkillSelectorSlot;
 
-class SkillbookSlot : public engine::Component,
-                      public engine::PointerClickHandler,
-                      public engine::BeginDragHandler,
-                      public engine::DragHandler,
-                      public engine::EndDragHandler {
+class SkillbookSlot : public engine::Component {
  public:
   static constexpr float kDragAlpha = 0.35f;
   static constexpr float kEquippedGrey = 150.0f / 255.0f;
@@ -78,10 +76,14 @@ class SkillbookSlot : public engine::Component,
   void OnClickMobileButtonEquip();
   void OnClickMobileButtonOpen();
 
-  void OnPointerClick(engine::PointerEvent& event) override;
-  void OnBeginDrag(engine::PointerEvent& event) override;
-  void OnDrag(engine::PointerEvent& event) override;
-  void OnEndDrag(engine::PointerEvent& event) override;
+  // ---- what the drag components pass on ----
+  // A click on the card: its details, unless the card is dragged.
+  void OnSkillClicked();
+  // The drag of the card onto a loadout slot: its start, each move, and
+  // the drop on the loadout slot under the pointer.
+  void OnEquipStart(engine::PointerEvent& event);
+  void OnEquipMove(engine::PointerEvent& event);
+  void OnEquipDrop(engine::PointerEvent& event);
   void OnDisabled() override;
 
  private:

@@ -13,17 +13,21 @@
 #include "content/game_utils/skill_navigation.h"
 #include "content/lookup/game_data_lookup.h"
 #include "core/text/translation.h"
+#include "engine/core/device_profile.h"
 #include "engine/core/object.h"
+#include "engine/input/pointer_event.h"
 #include "engine/testing/the.h"
 #include "engine/ui/label.h"
 #include "engine/ui/layout_rebuilder.h"
 #include "engine/ui/rect_node.h"
+#include "engine/ui/scroll_view.h"
 #include "fight/testing/golden_file.h"
 #include "menus/collection/character_details_layout.h"
 #include "menus/collection/skill_selector_slot.h"
 #include "menus/skill_book/popup_skillbook_handler.h"
 #include "menus/skill_book/skillbook_layout.h"
 #include "menus/skill_book/skillbook_slot.h"
+#include "menus/skill_book/skillbook_slot_drag.h"
 #include "menus/testing/hero_details_fixture.h"
 #include "menus/testing/notification_writer.h"
 #include "menus/testing/popup_dump.h"
@@ -214,6 +218,89 @@ TEST_F(Skillbook, DroppingAnEquippedSkillSwapsWithAShownSkillAndNeverFillsAnEmpt
   Drop("skill_0003", 4);
   EXPECT_EQ(Loadout(), (std::vector<std::string>{"skill_0003", "skill_0002", "skill_0004", "-", "-", "-"}));
   EXPECT_EQ(Book().m_EquippedSkills.size(), 3u);
+}
+
+// A press on the card of skill_0001 (held, not equipped), one move by
+// `first`, then on to the empty loadout slot 2 and a release there.
+struct Gesture {
+  const char* name;
+  engine::Vec2 first;
+  bool lifts;  // the card is picked up, else the book scrolls
+};
+
+TEST_F(Skillbook, OnAPhoneAFlatGestureScrollsTheBookAndASteeperOneLiftsTheCard) {
+  StartWithSkills();
+  if (HasFatalFailure()) return;
+  OpenBook();
+  ASSERT_NE(CardOf("skill_0001").GetObject().Get<SkillbookSlotDragMobile>(), nullptr) << "a phone's card template";
+  const Gesture gestures[] = {
+      {"flat", {40.0f, 0.0f}, false},
+      {"flat, leftwards", {-40.0f, 0.0f}, false},
+      {"20.6 degrees up", {40.0f, 15.0f}, false},
+      {"20.6 degrees down", {-40.0f, -15.0f}, false},
+      {"26.6 degrees", {40.0f, 20.0f}, true},
+      {"upright", {0.0f, 40.0f}, true},
+  };
+  for (const Gesture& g : gestures) {
+    SCOPED_TRACE(g.name);
+    Equip({"skill_0004", "skill_0002"});
+    Book().CreateSkillbook();
+    harness_.Step(2);
+    const engine::Vec2 from = Centre(CardOf("skill_0001").GetObject());
+    const engine::Vec2 to = Centre(The(Book().m_SkillSelectorSlots[2].Get()).GetObject());
+    harness_.PointerDown(0, from);
+    harness_.Step();
+    harness_.PointerMove(0, from + g.first);
+    harness_.Step();
+    EXPECT_EQ(The(Book().m_SkillbookScrollRect.Get()).IsDragging(), !g.lifts);
+    EXPECT_EQ(The(Book().m_DragSkillslot.Get()).GetObject().ActiveSelf(), g.lifts);
+    harness_.PointerMove(0, to);
+    harness_.Step();
+    harness_.PointerUp(0);
+    harness_.Step(2);
+    EXPECT_FALSE(The(Book().m_SkillbookScrollRect.Get()).IsDragging());
+    const std::vector<std::string> equipped = g.lifts
+                                                  ? std::vector<std::string>{"skill_0004", "skill_0002", "skill_0001"}
+                                                  : std::vector<std::string>{"skill_0004", "skill_0002", "-"};
+    const std::vector<std::string> loadout = Loadout();
+    ASSERT_GE(loadout.size(), 3u);
+    EXPECT_EQ(std::vector<std::string>(loadout.begin(), loadout.begin() + 3), equipped);
+  }
+}
+
+TEST_F(Skillbook, AGestureWithoutMovementCountsAsFlat) {
+  struct Case {
+    engine::Vec2 delta;
+    bool flat;
+  } cases[] = {{{0.0f, 0.0f}, true}, {{1e-20f, 0.0f}, true}, {{3.0f, 1.0f}, true}, {{1.0f, 1.0f}, false}};
+  for (const Case& c : cases) {
+    engine::PointerEvent event;
+    event.delta = c.delta;
+    EXPECT_EQ(SkillbookSlotDragMobile::IsHorizontalDrag(event), c.flat) << c.delta.x << ", " << c.delta.y;
+  }
+}
+
+TEST_F(Skillbook, OnADesktopEveryDragLiftsTheCard) {
+  engine::DeviceProfile desktop = harness_->GetDevice();
+  desktop.platform = "WindowsPlayer";
+  desktop.touch = false;
+  harness_.SetDevice(desktop);
+  StartWithSkills();
+  if (HasFatalFailure()) return;
+  OpenBook();
+  ASSERT_NE(CardOf("skill_0001").GetObject().Get<SkillbookSlotDragDesktop>(), nullptr) << "a desktop's card template";
+  const engine::Vec2 from = Centre(CardOf("skill_0001").GetObject());
+  harness_.PointerDown(0, from);
+  harness_.Step();
+  harness_.PointerMove(0, from + engine::Vec2{40.0f, 0.0f});
+  harness_.Step();
+  EXPECT_TRUE(The(Book().m_DragSkillslot.Get()).GetObject().ActiveSelf());
+  EXPECT_FALSE(The(Book().m_SkillbookScrollRect.Get()).IsDragging());
+  harness_.PointerMove(0, Centre(The(Book().m_SkillSelectorSlots[2].Get()).GetObject()));
+  harness_.Step();
+  harness_.PointerUp(0);
+  harness_.Step(2);
+  EXPECT_EQ(Loadout()[2], "skill_0001");
 }
 
 TEST_F(Skillbook, ANewSkillDroppedBeyondTheLoadoutIsAppendedAndWrittenOnClose) {

@@ -1,6 +1,8 @@
 #include "menus/treasure/treasure_room_scene.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "content/defs/chest_def.h"
 #include "engine/anim/timeline_player.h"
@@ -43,6 +45,36 @@ engine::VirtualCamera& Camera(engine::Object& parent, const char* name, engine::
   return camera;
 }
 
+// The hand-placed pots of short pages: one pot in front of the chest, two
+// either side of it, three in a wide arc; longer pages take the default V.
+void PlacePotLayouts(ChestController& chest, engine::Object& parent) {
+  struct Layout {
+    const char* name;
+    std::vector<engine::Vec3> positions;
+  };
+  const Layout layouts[] = {
+      {"One", {{0.0f, 0.0f, 0.5f}}},
+      {"Two", {{-1.1f, 0.0f, 0.7f}, {1.1f, 0.0f, 0.7f}}},
+      {"Three", {{-1.8f, 0.0f, 1.0f}, {0.0f, 0.0f, 0.5f}, {1.8f, 0.0f, 1.0f}}},
+  };
+  engine::Engine& engine = parent.GetEngine();
+  engine::Object& holder = engine.CreateObject("PotLayouts", &parent);
+  for (const Layout& layout : layouts) {
+    engine::Object& group = engine.CreateObject(layout.name, &holder);
+    ChestController::RewardsPositioning positioning;
+    positioning.m_NumberItems = static_cast<int>(layout.positions.size());
+    for (std::size_t slot = 0; slot < layout.positions.size(); ++slot) {
+      engine::Object& place = engine.CreateObject("Slot" + std::to_string(slot), &group);
+      place.GetTransform().SetLocalPosition(layout.positions[slot]);
+      // The outer pots turn a little towards the middle.
+      const float yaw = layout.positions[slot].x * -8.0f;
+      place.GetTransform().SetLocalRotation(engine::Quat::Euler({0.0f, yaw, 0.0f}));
+      positioning.m_Positions.emplace_back(&place);
+    }
+    chest.m_RewardsPositionings.push_back(std::move(positioning));
+  }
+}
+
 ChestController& BuildChest(engine::Object& root) {
   engine::Engine& engine = root.GetEngine();
   engine::Object& object = engine.CreateObject("Chest", &root);
@@ -52,6 +84,7 @@ ChestController& BuildChest(engine::Object& root) {
   effects.GetTransform().SetLocalPosition({0.0f, 1.0f, 0.0f});
   chest.m_ItemsEffectsContainer = &effects;
   chest.m_PotsContainer = &engine.CreateObject("Pots", &object);
+  PlacePotLayouts(chest, object);
   chest.m_TextYOffset = 1.6f;
   chest.m_ChestTemplatePrefix = T::kChestPrefix;
   chest.m_DefaultTemplates = {T::kPot,      T::kSoul,    T::kSoftPile,
@@ -91,7 +124,11 @@ void BuildTreasureRoomScene(engine::Scene& scene) {
   engine::Object& cameras = engine.CreateObject("Cameras", &root);
   Camera(cameras, "ChestCamera", {0.0f, 2.2f, -5.5f}, 1);
   ChestController& chest = BuildChest(root);
-  chest.m_RewardsCamera = &Camera(cameras, "RewardsCamera", {0.0f, 3.0f, -6.5f}, 0);
+  // The rewards camera stands back and higher than the chest's and looks
+  // at the pots, so a whole page of five stands in view.
+  engine::VirtualCamera& rewards = Camera(cameras, "RewardsCamera", {0.0f, 4.2f, -7.5f}, 0);
+  rewards.lookAt = chest.m_PotsContainer;
+  chest.m_RewardsCamera = &rewards;
   Camera(cameras, T::kOpeningCamera, {0.0f, 2.6f, -6.0f}, 0).SetEnabled(true);
   room.m_ChestController = &chest;
 

@@ -1,8 +1,10 @@
 #include "menus/treasure/treasure_room_templates.h"
 
+#include <string>
 #include <vector>
 
 #include "content/defs/chest_def.h"
+#include "content/defs/rarity_def.h"
 #include "content/lookup/game_data_lookup.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_controller.h"
@@ -184,6 +186,17 @@ void RegisterTreasureRoomTemplates(engine::Engine& engine) {
   RegisterTemplate(engine, T::kSoftPile, [](engine::Object& root) { BuildPile(root, "SoftCurrencyPile"); });
   RegisterTemplate(engine, T::kHardPile, [](engine::Object& root) { BuildPile(root, "HardCurrencyPile"); });
   RegisterTemplate(engine, T::kOrbPile, [](engine::Object& root) { BuildPile(root, "HeroOrbPile"); });
+  // A pot per rarity, named after it, where the rarity asks for one of the
+  // room's.
+  for (const RarityDef* rarity : GameUtils::GameData().GetAllRarities()) {
+    const std::string& pot = rarity != nullptr ? rarity->m_RewardPotPrefab : std::string();
+    if (pot.rfind(T::kPotPrefix, 0) != 0) continue;
+    const std::string name = "RewardPot_" + pot.substr(std::string(T::kPotPrefix).size());
+    RegisterTemplate(engine, pot, [name](engine::Object& root) {
+      BuildPot(root);
+      root.SetName(name);
+    });
+  }
   for (const ChestDef* chest : GameUtils::GameData().GetAllChests()) {
     if (chest == nullptr || chest->m_PrefabReference.empty()) continue;
     const bool tutorial = chest->m_IsTutorialChest;

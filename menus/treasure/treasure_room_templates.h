@@ -23,6 +23,8 @@ struct TreasureRoomTemplates {
   // The chest model of a chest kind is this prefix and its model address.
   static constexpr const char* kChestPrefix = "TreasureRoom/";
   static constexpr const char* kPot = "TreasureRoom/RewardPot";
+  // The rarities' own pots: this prefix and the rarity's name.
+  static constexpr const char* kPotPrefix = "TreasureRoom/RewardPot/";
   static constexpr const char* kSoul = "TreasureRoom/RewardSoul";
   static constexpr const char* kSoftPile = "TreasureRoom/SoftCurrencyPile";
   static constexpr const char* kHardPile = "TreasureRoom/HardCurrencyPile";

@@ -18,8 +18,10 @@
 #include "core/utils/manager_access.h"
 #include "engine/assets/assets.h"
 #include "engine/render/camera.h"
+#include "engine/render/virtual_camera.h"
 #include "engine/ui/ui_screen.h"
 #include "menus/testing/treasure_room_fixture.h"
+#include "menus/treasure/chest_controller.h"
 #include "menus/treasure/chest_item_controller.h"
 #include "menus/tutorials/treasure_room_tutorial_manager.h"
 #include "model/player/account_flags.h"
@@ -520,6 +522,89 @@ TEST_F(TreasureRoom, TheChestRoomTutorialLeadsThroughTheRoomsOwnControls) {
   const std::vector<std::string> steps = Texts(driver_.Lines("tutorial"));
   EXPECT_NE(std::find(steps.begin(), steps.end(), "tutorial: stage TreasureRoomTutorialManager end"), steps.end());
   EXPECT_FALSE(GameUtils::GetPlayerData()->m_ShowMenusChestTutorial);
+}
+
+TEST_F(TreasureRoom, PotsStandWhereAHandPlacedLayoutPutsThemElseInTheDefaultV) {
+  // Pages of one to three pots are hand-placed; four and five take the V.
+  struct Case {
+    int items;
+    bool handPlaced;
+  };
+  const Case cases[] = {{1, true}, {3, true}, {4, false}};
+  StartOnMenus(WithChests({OwnedChest("chest_0001"), OwnedChest("chest_0001"), OwnedChest("chest_0001")}));
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(Enter());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.items) + " items");
+    chests_.ScriptLoot("chest_0001", SoftPiles(c.items));
+    ASSERT_TRUE(OpenLoot());
+    const ChestController::RewardsPositioning* layout = nullptr;
+    for (const auto& candidate : Chest().m_RewardsPositionings) {
+      if (candidate.m_NumberItems == c.items) layout = &candidate;
+    }
+    ASSERT_EQ(layout != nullptr, c.handPlaced);
+    for (int i = 0; i < c.items; ++i) {
+      const engine::Vec3 at = engine::testing::The(Chest().m_ChestItems[static_cast<std::size_t>(i)].Get())
+                                  .GetObject()
+                                  .GetTransform()
+                                  .Position();
+      const engine::Vec3 expected =
+          layout != nullptr
+              ? engine::testing::The(layout->m_Positions[static_cast<std::size_t>(i)].Get()).GetTransform().Position()
+              : Chest().ComputeRewardItemPosition(c.items, i);
+      EXPECT_NEAR(at.x, expected.x, 1e-4f) << "pot " << i;
+      EXPECT_NEAR(at.z, expected.z, 1e-4f) << "pot " << i;
+    }
+    driver_.Tap(C::kMainButton);
+    if (&c != &cases[std::size(cases) - 1]) {
+      ASSERT_TRUE(WaitChestReady());
+    }
+  }
+}
+
+TEST_F(TreasureRoom, AHeroFragmentPotTakesTheRarityItsAmountReachesOtherPotsTheirItems) {
+  StartOnMenus(WithChests({OwnedChest("chest_0001")}));
+  if (HasFatalFailure()) return;
+  // Hero orb thresholds rise by 25 from the starter rarity's 25.
+  chests_.ScriptLoot("chest_0001", json::array({LootItem(6, Raid::ItemType::HERO_FRAGMENTS, 10),
+                                                LootItem(6, Raid::ItemType::HERO_FRAGMENTS, 80),
+                                                LootItem(3, Raid::ItemType::SOFT_CURRENCY, 40)}));
+  ASSERT_TRUE(Enter());
+  ASSERT_TRUE(OpenLoot());
+  std::vector<std::string> pots;
+  for (const auto& item : Chest().m_ChestItems) {
+    const std::string name = engine::testing::The(item.Get()).GetObject().Name();
+    pots.push_back(name.substr(0, name.find('(')));  // without the copy's mark
+  }
+  // The loot's display order puts the soft currency first.
+  std::sort(pots.begin(), pots.end());
+  EXPECT_EQ(pots, (std::vector<std::string>{"RewardPot_Rare", "RewardPot_Starter", "RewardPot_Uncommon"}));
+}
+
+TEST_F(TreasureRoom, TheRewardsCameraTakesOverAfterTheOpeningWithAWholePageInView) {
+  StartOnMenus(WithChests({OwnedChest("chest_0001")}));
+  if (HasFatalFailure()) return;
+  chests_.ScriptLoot("chest_0001", SoftPiles(5));
+  ASSERT_TRUE(Enter());
+  ASSERT_TRUE(OpenLoot());
+  driver_.Step(2);
+  const engine::Camera& camera = engine::testing::The(GameUtils::GetMainCamera());
+  const engine::CameraBrain& brain = engine::testing::The(camera.GetObject().Get<engine::CameraBrain>());
+  EXPECT_EQ(brain.ActiveVirtualCamera(), Chest().m_RewardsCamera.Get());
+  float left = 1e9f;
+  float right = -1e9f;
+  for (const auto& item : Chest().m_ChestItems) {
+    const engine::Vec3 at =
+        camera.WorldToScreenPoint(engine::testing::The(item.Get()).GetObject().GetTransform().Position());
+    EXPECT_GT(at.z, 0.0f) << "in front of the camera";
+    EXPECT_GT(at.y, 0.0f);
+    EXPECT_LT(at.y, 1080.0f);
+    left = std::min(left, at.x);
+    right = std::max(right, at.x);
+  }
+  EXPECT_GT(left, 0.0f);
+  EXPECT_LT(right, 1920.0f);
+  EXPECT_GT(right - left, 400.0f) << "the pots spread over the screen";
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "core/utils/scene_checks.h"
 #include "engine/anim/animator.h"
 #include "engine/core/engine.h"
+#include "engine/core/harness.h"
 #include "engine/core/scenes.h"
 #include "engine/input/input_devices.h"
 #include "engine/render/render_pipeline.h"
@@ -29,6 +30,7 @@
 #include "shell/scenes/game_scene_manager.h"
 #include "sim/combat/character.h"
 #include "tools/character_viewer/character_viewer_layout.h"
+#include "tools/character_viewer/character_viewer_scene.h"
 #include "tools/character_viewer/cv_camera_manager.h"
 #include "tools/testing/viewer_fixture.h"
 
@@ -563,6 +565,28 @@ TEST_F(CharacterViewer, F12FlipsTheOverlayAndATouchDragOnlyTurnsTheCamera) {
   EXPECT_FLOAT_EQ(moved.z, at.z);
   const engine::Vec3 turned = camera.GetTransform().Forward();
   EXPECT_GT(std::abs(turned.x - facing.x) + std::abs(turned.y - facing.y), 1e-4f);
+}
+
+}  // namespace
+}  // namespace tools
+
+namespace tools {
+namespace {
+
+// Opened on its own, without the persistent root, the viewer first loads
+// the persistent scene, and sets nothing up before the content is loaded.
+TEST(CharacterViewerAlone, LoadsThePersistentSceneFirstAndWaitsForTheContent) {
+  engine::Harness h;
+  h->GetScenes().Register("PersistentScene", "PersistentScene",
+                          [](engine::Scene& scene) { scene.CreateRoot("PersistentManagers"); });
+  RegisterCharacterViewerScene(h.GetEngine());
+  h->GetScenes().LoadAdditive("CharacterViewer");
+  ASSERT_TRUE(h.StepUntil([] { return GameUtils::IsPersistentSceneLoaded(); }, 50));
+  h.Step(10);
+  const CharacterViewerManager& viewer = engine::testing::The(CharacterViewerManager::Instance(h.GetEngine()));
+  EXPECT_FALSE(viewer.m_Ready);
+  EXPECT_TRUE(viewer.m_AllHeroes.empty());
+  EXPECT_EQ(viewer.m_CharacterInstances[1].Get(), nullptr);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "engine/assets/assets.h"
 #include "engine/core/engine.h"
 #include "engine/core/json_depth.h"
+#include "engine/core/scenes.h"
 #include "engine/ui/ui_screen.h"
 #include "fight/client/fight_options.h"
 #include "net/session/backend_manager.h"
@@ -609,15 +610,23 @@ int Quit(engine::Engine& engine, shell::PersistentManagers& root, FrameLoop& loo
   return exitCode;
 }
 
-// The card export in place of the log-in: false when it is refused (its
-// error line says why) or does not end in time.
+// The card export in place of the log-in, in its own scene: false when the
+// scene does not load or the export is refused (its error line says why) or
+// does not end in time.
 bool ExportCards(engine::Engine& engine, FrameLoop& loop, FrameLoop::Clock::time_point deadline,
                  const std::string& folder) {
   std::error_code ignored;
   std::filesystem::create_directories(folder, ignored);
-  ImageCreatorManager& manager = BuildExportScene(engine, folder);
-  if (!manager.CreateAllSpellImages()) return false;
-  return loop.RunUntil(deadline, [&manager] { return !manager.Running(); });
+  const engine::SceneOp load = engine.GetScenes().LoadAdditive(kExportScene);
+  loop.RunUntil(deadline, [&load] { return load.IsDone(); });
+  ImageCreatorManager* manager = load.Succeeded() ? engine.FindFirst<ImageCreatorManager>() : nullptr;
+  if (manager == nullptr) {
+    engine.GetJournal().Error("client", "the card export scene did not load");
+    return false;
+  }
+  manager->exportRoot = folder;
+  if (!manager->CreateAllSpellImages()) return false;
+  return loop.RunUntil(deadline, [manager] { return !manager->Running(); });
 }
 
 // The character viewer in place of the log-in: loaded through the scene

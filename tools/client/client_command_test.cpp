@@ -436,7 +436,6 @@ TEST_F(ClientCommand, TheSecondRunPlaysAnOnlineArenaMatchForAReturningGuest) {
       "ui.popups: queue open DAILY_REWARDS",
       "ui.popups: show DAILY_REWARDS",
       "menus: loaded section=HOME visors=hero_0004_variant_01,hero_0005_variant_01,hero_0001_variant_01 ",
-      "http: GET /api/players/self/daily-rewards status=200 code=0 ",
       "client: autoplay key escape",
       "ui.popups: close DAILY_REWARDS answer=",
       "ui.popups: queue open PATCH_NOTES",
@@ -501,8 +500,12 @@ TEST_F(ClientCommand, TheSecondRunPlaysAnOnlineArenaMatchForAReturningGuest) {
     if (lines[i].find("cloud: snapshot path=prod_notifications/") != std::string::npos) ++documents;
   }
   EXPECT_GE(documents, 2u) << "the queue's and the match's";
-  // The patch notes are fetched once the popup shows; their answer may come
-  // after the popup has closed.
+  // The day's rewards and the patch notes are fetched once their popups
+  // show; an answer may come after its popup has closed.
+  const std::size_t rewardsShown = run.out.find("ui.popups: show DAILY_REWARDS");
+  const std::size_t rewardsFetched = run.out.find("http: GET /api/players/self/daily-rewards status=200 code=0 ");
+  ASSERT_NE(rewardsFetched, std::string::npos) << run.out;
+  EXPECT_GT(rewardsFetched, rewardsShown);
   const std::size_t shown = run.out.find("ui.popups: show PATCH_NOTES");
   const std::size_t fetched = run.out.find("http: GET /api/news/patch-notes/");
   ASSERT_NE(fetched, std::string::npos) << run.out;

@@ -4,6 +4,8 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
+#include "engine/core/scene.h"
+#include "engine/core/scenes.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -17,9 +19,10 @@ namespace tools {
 
 namespace {
 
-ImageCreator& Renderer(engine::Engine& engine, engine::Object& canvas, const char* name, bool large) {
+ImageCreator& Renderer(engine::Scene& scene, engine::Object& canvas, const char* name, bool large) {
+  engine::Engine& engine = scene.GetEngine();
   const engine::Object* original = engine.GetTemplates().Get(fight::CardTemplates::kExportCard);
-  engine::Object& holder = engine.CreateObject(name);
+  engine::Object& holder = scene.CreateRoot(name);
   ImageCreator& creator = holder.Add<ImageCreator>();
   creator.large = large;
   if (original == nullptr) return creator;
@@ -51,16 +54,19 @@ void WireExportCard(ImageCreator& creator, engine::Object& card) {
   }
 }
 
-ImageCreatorManager& BuildExportScene(engine::Engine& engine, const std::filesystem::path& exportRoot) {
-  engine::Object& canvas = engine.CreateObject("ExportCanvas");
+void BuildExportScene(engine::Scene& scene) {
+  engine::Object& canvas = scene.CreateRoot("ExportCanvas");
   canvas.Add<engine::Canvas>();
-  ImageCreator& innerPage = Renderer(engine, canvas, "InnerPageImageCreator", false);
-  ImageCreator& thumbnail = Renderer(engine, canvas, "ThumbnailImageCreator", true);
-  ImageCreatorManager& manager = engine.CreateObject("ImageCreatorManager").Add<ImageCreatorManager>();
+  ImageCreator& innerPage = Renderer(scene, canvas, "InnerPageImageCreator", false);
+  ImageCreator& thumbnail = Renderer(scene, canvas, "ThumbnailImageCreator", true);
+  ImageCreatorManager& manager = scene.CreateRoot("ImageCreatorManager").Add<ImageCreatorManager>();
   manager.spellInnerPageImageCreator = engine::Ref<ImageCreator>(&innerPage);
   manager.spellThumbnailImageCreator = engine::Ref<ImageCreator>(&thumbnail);
-  manager.exportRoot = exportRoot;
-  return manager;
+}
+
+void RegisterExportScene(engine::Engine& engine) {
+  engine::Scenes& scenes = engine.GetScenes();
+  if (!scenes.IsRegistered(kExportScene)) scenes.Register(kExportScene, kExportScene, BuildExportScene);
 }
 
 }  // namespace tools

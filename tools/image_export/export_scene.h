@@ -4,11 +4,10 @@
 // page image, the thumbnail as the large image) and their manager.
 #pragma once
 
-#include <filesystem>
-
 namespace engine {
 class Engine;
 class Object;
+class Scene;
 }  // namespace engine
 
 namespace tools {
@@ -24,8 +23,13 @@ inline constexpr int kExportCardHeight = 660;
 // value container, and a render texture of the card's size over it.
 void WireExportCard(ImageCreator& creator, engine::Object& card);
 
-// Builds the scene's objects (the card templates must be registered); the
-// manager writes under `exportRoot`.
-ImageCreatorManager& BuildExportScene(engine::Engine& engine, const std::filesystem::path& exportRoot);
+// The scene's address and name.
+inline constexpr const char* kExportScene = "SpellImageExport";
+
+// Builds the scene's objects (the card templates must be registered); its
+// manager writes under ".." until told another folder.
+void BuildExportScene(engine::Scene& scene);
+// Registers the scene under its address.
+void RegisterExportScene(engine::Engine& engine);
 
 }  // namespace tools

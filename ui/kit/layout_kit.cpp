@@ -5,6 +5,7 @@
 #include "core/text/translation.h"
 #include "engine/core/engine.h"
 #include "engine/core/journal.h"
+#include "engine/core/templates.h"
 #include "engine/ui/button.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/image.h"
@@ -65,6 +66,34 @@ engine::Label& TextLine(engine::Object& parent, const std::string& id, engine::V
   label.SetVerticalAlign(engine::VerticalAlign::Middle);
   label.SetWrapping(false);
   return label;
+}
+
+engine::Label& CentredLabel(engine::Object& parent, const std::string& id, const std::string& textId, engine::Vec2 at,
+                            engine::Vec2 size, float fontSize) {
+  engine::Label& label = Label(parent, id, textId, at, size);
+  label.SetAlignment(engine::TextAlign::Center);
+  label.SetVerticalAlign(engine::VerticalAlign::Middle);
+  label.SetFontSize(fontSize);
+  return label;
+}
+
+engine::Object& SizeNode(engine::Object& node, engine::Vec2 size) {
+  engine::RectNode* rect = node.Get<engine::RectNode>();
+  if (rect == nullptr) rect = &node.Add<engine::RectNode>();
+  rect->SetSizeDelta(size);
+  return node;
+}
+
+engine::Object* Place(engine::Object& parent, std::string_view address, const std::string& id, engine::Vec2 at,
+                      bool shown) {
+  engine::Engine& engine = parent.GetEngine();
+  const engine::Object* original = engine.GetTemplates().Get(address);
+  if (original == nullptr) return nullptr;
+  engine::Object& copy = engine.Instantiate(*original, &parent);
+  copy.SetName(id);
+  if (engine::RectNode* node = copy.Get<engine::RectNode>()) node->SetAnchoredPosition(at);
+  copy.SetActive(shown);
+  return &copy;
 }
 
 engine::Button& Button(engine::Object& parent, const std::string& id, const std::string& textId, engine::Vec2 at,

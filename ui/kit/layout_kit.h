@@ -59,6 +59,26 @@ engine::Label& Label(engine::Object& parent, const std::string& id, const std::s
 // at `fontSize`, aligned `align` in its rectangle.
 engine::Label& TextLine(engine::Object& parent, const std::string& id, engine::Vec2 at, engine::Vec2 size,
                         float fontSize, engine::TextAlign align = engine::TextAlign::Center);
+// A label showing the text id ("" for a text code writes), centred both
+// ways in its rectangle at `fontSize`; long texts wrap.
+engine::Label& CentredLabel(engine::Object& parent, const std::string& id, const std::string& textId, engine::Vec2 at,
+                            engine::Vec2 size, float fontSize);
+// Gives `node` its rectangle of `size`, adding the rectangle a template's
+// bare root lacks (the widgets under it are placed against its size).
+engine::Object& SizeNode(engine::Object& node, engine::Vec2 size);
+// A copy of the template registered at `address`, placed under `parent` as
+// the child `id` (a copy's root is otherwise named after the address), at
+// the anchored position `at` when its root is a rectangle (a scene object
+// keeps its template's pose), shown or hidden; null, with the templates'
+// error line, when no such template is registered.
+engine::Object* Place(engine::Object& parent, std::string_view address, const std::string& id, engine::Vec2 at,
+                      bool shown = true);
+// The component `H` on such a copy's root; null without the template or H.
+template <class H>
+H* Place(engine::Object& parent, std::string_view address, const std::string& id, engine::Vec2 at, bool shown = true) {
+  engine::Object* copy = Place(parent, address, id, at, shown);
+  return copy != nullptr ? copy->Get<H>() : nullptr;
+}
 // A button with a background image and, for a text id, a "Caption" label.
 engine::Button& Button(engine::Object& parent, const std::string& id, const std::string& textId, engine::Vec2 at,
                        engine::Vec2 size = kButtonSize);

@@ -8,9 +8,11 @@
 #include "core/text/text_table.h"
 #include "engine/core/harness.h"
 #include "engine/core/journal.h"
+#include "engine/core/templates.h"
 #include "engine/testing/the.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rect_node.h"
 #include "engine/ui/text_input.h"
 #include "ui/kit/controls.h"
 
@@ -18,6 +20,8 @@ namespace ui {
 
 namespace kit {
 namespace {
+
+using engine::testing::The;
 
 class Handler : public engine::Component {
  public:
@@ -101,6 +105,41 @@ TEST_F(LayoutKitTest, ControlWritesSkipAMissingOrDestroyedControl) {
   SetLabel(engine::Ref<engine::Button>(), "none");
   SetInteractable(engine::Ref<engine::Button>(), false);
   EXPECT_EQ(LabelOf(engine::Ref<engine::Button>()), "");
+}
+
+// A screen places a widget from its template: the copy is the screen's
+// own child, named as the screen names it, where the screen puts it; a
+// scene object keeps its template's pose.
+TEST_F(LayoutKitTest, APlacedCopyIsNamedAndPositionedAsTheScreenAsks) {
+  engine::Templates& templates = harness_.GetEngine().GetTemplates();
+  templates.Register("Widgets/Badge", [](engine::Object& root) {
+    SizeNode(root, {40.0f, 30.0f});
+    root.Add<Handler>();
+  });
+  templates.Register("Widgets/Marker", [](engine::Object& root) {
+    root.GetTransform().SetLocalScale({2.0f, 2.0f, 2.0f});
+  });
+
+  Handler* shown = Place<Handler>(root_, "Widgets/Badge", "Badge", {120.0f, -40.0f});
+  const engine::Object& badge = The(shown).GetObject();
+  EXPECT_EQ(badge.Parent(), &root_);
+  EXPECT_EQ(badge.Name(), "Badge");
+  EXPECT_TRUE(badge.ActiveSelf());
+  const engine::RectNode& node = The(badge.Get<engine::RectNode>());
+  EXPECT_EQ(node.AnchoredPosition(), (engine::Vec2{120.0f, -40.0f}));
+  EXPECT_EQ(node.SizeDelta(), (engine::Vec2{40.0f, 30.0f}));
+  EXPECT_NE(shown, templates.Get("Widgets/Badge")->Get<Handler>()) << "a copy, not the template";
+
+  const engine::Object& hidden = The(Place(root_, "Widgets/Badge", "Spare", {0.0f, 0.0f}, false));
+  EXPECT_FALSE(hidden.ActiveSelf());
+  const engine::Object& marker = The(Place(root_, "Widgets/Marker", "Marker", {5.0f, 5.0f}));
+  EXPECT_EQ(marker.Get<engine::RectNode>(), nullptr) << "no rectangle added to a scene object";
+  EXPECT_EQ(marker.GetTransform().LocalScale(), (engine::Vec3{2.0f, 2.0f, 2.0f}));
+
+  const std::size_t before = harness_.GetJournal().Count("engine", "Widgets/Missing");
+  EXPECT_EQ(Place<Handler>(root_, "Widgets/Missing", "Missing", {0.0f, 0.0f}), nullptr);
+  EXPECT_EQ(harness_.GetJournal().Count("engine", "Widgets/Missing"), before + 1) << "the missing template is said";
+  EXPECT_EQ(root_.FindChild("Missing"), nullptr);
 }
 
 }  // namespace

@@ -10,12 +10,11 @@
 #include "core/text/translation.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
-#include "engine/ui/image.h"
-#include "engine/ui/label.h"
-#include "menus/progression/picture.h"
+#include "menus/collection/item_collection_slot.h"
 #include "menus/progression/road/popup_progression_handler.h"
 #include "menus/progression/road/progression_unlock_spells_slots.h"
 #include "menus/progression/road/road_content.h"
+#include "sim/values/culture_compare.h"
 #include "ui/kit/controls.h"
 #include "ui/toolkit/buttons/button_visuals.h"
 
@@ -34,10 +33,11 @@ std::vector<const SkillDef*> SkillsAt(std::int32_t elo) {
   return skills;
 }
 
-// An empty name first, two empty names equal, else the text order.
+// An empty name first, two empty names equal, else the culture's order
+// (case and accents weigh less than the letters).
 int CompareNames(const std::string& a, const std::string& b) {
   if (a.empty() != b.empty()) return a.empty() ? -1 : 1;
-  return a.compare(b);
+  return Raid::CultureCompare(a, b);
 }
 
 std::string WithoutNobr(std::string text) { return road::ReplaceEvery(std::move(text), "<nobr>", ""); }
@@ -172,7 +172,7 @@ bool InfoProgressionHandler::SetupInfoPanelItems(bool next) {
     engine::Object& slot = GetEngine().Instantiate(*prefab, container);
     slot.SetName(power->m_Id);
     slot.SetActive(true);
-    ShowPicture(slot.Get<engine::Image>(), power->m_ImageRef);
+    if (auto* tile = slot.Get<ItemCollectionSlot>()) tile->Setup(*power, false);
     created = true;
   }
   return created;

@@ -21,8 +21,10 @@
 #include "engine/core/while_alive.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "fight/cards/skill_visuals_handler.h"
 #include "menus/progression/picture.h"
 #include "menus/progression/road/info_progression_handler.h"
+#include "menus/progression/road/initial_skill_card.h"
 #include "menus/progression/road/popup_progression_handler.h"
 #include "menus/progression/road/progression_reward_slot.h"
 #include "menus/progression/road/road_content.h"
@@ -96,14 +98,11 @@ engine::Task PopupProgressionHandler::HeroInfoSetup() {
                                             hero->m_DefaultSkill5.Get(), hero->m_DefaultSkill6.Get()};
   if (engine::Object* cards = m_ContainerHeroBaseSpells.Get()) {
     for (std::size_t k = 0; k < cards->ChildCount() && k < skills.size(); ++k) {
-      engine::Object& card = cards->Child(k);
-      const SkillDef* skill = skills[k];
-      ShowPicture(card.Get<engine::Image>(), skill != nullptr ? skill->m_ImageRef : std::string());
-      if (engine::Object* name = card.FindChild("Name")) {
-        if (auto* label = name->Get<engine::Label>()) {
-          label->SetText(skill != nullptr ? GameUtils::GetTranslation(skill->m_NameTID) : std::string());
-        }
-      }
+      engine::Object& place = cards->Child(k);
+      SkillVisualsHandler* card = place.GetInChildren<SkillVisualsHandler>(true);
+      // A hero without a skill at this place leaves its card out.
+      place.SetActive(skills[k] != nullptr && card != nullptr);
+      if (skills[k] != nullptr && card != nullptr) ShowInitialSkillCard(*card, *skills[k], {});
     }
   }
   std::vector<const SkillDef*> present;

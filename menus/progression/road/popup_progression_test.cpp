@@ -17,10 +17,14 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_node.h"
 #include "engine/ui/ui_screen.h"
+#include "fight/cards/card_layouts.h"
+#include "fight/cards/skill_visuals_handler.h"
 #include "fight/testing/golden_file.h"
+#include "menus/collection/item_collection_slot.h"
 #include "menus/progression/road/info_progression_handler.h"
 #include "menus/progression/road/progression_layout.h"
 #include "menus/progression/road/progression_reward_slot.h"
+#include "menus/progression/road/progression_unlock_spells_slots.h"
 #include "menus/shell/menus_manager.h"
 #include "menus/testing/journal_texts.h"
 #include "menus/testing/menus_shell_fixture.h"
@@ -29,7 +33,9 @@
 #include "net/session/session_access.h"
 #include "net/session/session_managers.h"
 #include "net/session/session_slots.h"
+#include "sim/combat/skill.h"
 #include "testing/backend/progression_routes.h"
+#include "ui/kit/layout_kit.h"
 
 namespace menus {
 namespace {
@@ -129,6 +135,35 @@ TEST_F(ProgressionRoad, OpensOnTheArenaOfTheFirstClaimOrOfTheSeasonsBest) {
   }
 }
 
+// A newly reached arena is announced once, as the road opens, and the road
+// still sets up behind it.
+TEST_F(ProgressionRoad, OpeningAnnouncesANewlyReachedArenaOnce) {
+  if (HasFatalFailure()) return;
+  struct Case {
+    const char* name;
+    int unlocked;
+    std::vector<std::string> shown;
+  };
+  const Case cases[] = {
+      {"arena 2 reached", 2, {"show ARENA_UNLOCKED"}},
+      {"announced already", -1, {}},
+  };
+  Stand(900, 900, 900, 850);
+  Player().m_ArenaUnlockedIndex = 2;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    driver_.Mark();
+    ASSERT_TRUE(OpenRoad());
+    std::vector<std::string> shown;
+    for (const std::string& line : driver_.PopupsShown()) {
+      if (line.find("ARENA_UNLOCKED") != std::string::npos) shown.push_back(line.substr(0, line.find(" title=")));
+    }
+    EXPECT_EQ(shown, c.shown);
+    EXPECT_EQ(Player().m_ArenaUnlockedIndex, -1);
+    EXPECT_EQ(Road().m_CurrentArenaIndex, 2);
+  }
+}
+
 // The first arena with 120 trophies (best 160, first claim 150 left): the
 // head slot, the rewards, the fixed hero at 250 and the next arena.
 TEST_F(ProgressionRoad, TheFirstArenasTrackShowsItsSlotsStatesAndTheBubble) {
@@ -225,6 +260,10 @@ TEST_F(ProgressionRoad, TheSeasonArenaLaysOutTheSeasonsRewardsUpToTheQuillmarChe
   EXPECT_EQ(driver_.Text(SlotAt(1).GetObject().Name() + "/" + C::kSlotName), "x2 Wooden Chest");
   EXPECT_EQ(driver_.Text(SlotAt(2).GetObject().Name() + "/" + C::kSlotName), "1 Rune stones");
   EXPECT_TRUE(driver_.Shown(C::kEndsIn));
+  // The season's end, counted down on the season arena.
+  const std::string endsIn = driver_.Text(C::kEndsIn);
+  EXPECT_EQ(endsIn.rfind(GameUtils::GetTranslation("MISC/TID_ENDS_IN") + ": ", 0), 0u) << endsIn;
+  EXPECT_GT(endsIn.size(), GameUtils::GetTranslation("MISC/TID_ENDS_IN").size() + 2) << endsIn;
   EXPECT_FALSE(driver_.Shown(C::kNext)) << "the chest screen waits for the top league";
   // A locked reward explains itself with its unlock value in every place.
   driver_.Mark();
@@ -357,6 +396,16 @@ TEST_F(ProgressionRoad, TheArenaPanelListsPowersAndHeroesInItsOrder) {
   std::vector<const HeroDef*> order;
   for (const auto& entry : heroes) order.push_back(entry.first);
   EXPECT_EQ(order, (std::vector<const HeroDef*>{&three, &unnamed, &early, &late}));
+  // Names in the culture's order: case weighs less than the letters, so
+  // "of the Rime Coast" comes before "Wrenna" (a byte order puts capitals
+  // first).
+  HeroDef titled, named;
+  titled.m_NameTID = "HERO/TID_HERO_0002_TITLE";
+  named.m_NameTID = "HERO/TID_HERO_0006_NAME";
+  ASSERT_EQ(GameUtils::GetTranslation(titled.m_NameTID), "of the Rime Coast");
+  ASSERT_EQ(GameUtils::GetTranslation(named.m_NameTID), "Wrenna");
+  EXPECT_TRUE(InfoProgressionHandler::SortSkills({&titled, {card}}, {&named, {card}}));
+  EXPECT_FALSE(InfoProgressionHandler::SortSkills({&named, {card}}, {&titled, {card}}));
 
   // The current arena's list holds no skill without loot criteria, though
   // such skills default to the first arena's ELO.
@@ -373,6 +422,76 @@ TEST_F(ProgressionRoad, TheArenaPanelListsPowersAndHeroesInItsOrder) {
   EXPECT_TRUE(driver_.Shown(C::kTabLore));
   EXPECT_FALSE(driver_.Shown(C::kTabInformation));
   driver_.Snapshot("progression_road_arena_info");
+}
+
+// The arena panel's hero rows hold full skill cards whose tap opens the
+// details, its items are item tiles, and the hero panel shows the hero's six
+// starting cards.
+TEST_F(ProgressionRoad, ThePanelsShowFullSkillCardsAndItemTiles) {
+  if (HasFatalFailure()) return;
+  Stand(120, 160, 160, 50);
+  ASSERT_TRUE(OpenRoad());
+  ASSERT_TRUE(driver_.Tap(SlotPath(1)));
+  const InfoProgressionHandler& info = The(Road().m_InfoPopup.Get());
+  const engine::Object& rows = The(info.m_ContainerInfoSpells.Get());
+  ASSERT_TRUE(info.m_UnlockedSkills.has_value());
+  ASSERT_FALSE(info.m_UnlockedSkills->empty());
+  ASSERT_TRUE(Until([&] { return rows.ChildCount() > 0; }));
+  std::size_t cards = 0;
+  SkillVisualsHandler* first = nullptr;
+  for (std::size_t i = 0; i < rows.ChildCount(); ++i) {
+    const auto& row = The(rows.Child(i).Get<ProgressionUnlockSpellsSlots>());
+    for (const auto& ref : row.m_SkillVisuals) {
+      SkillVisualsHandler& card = The(ref.Get());
+      ASSERT_NE(card.m_Skill(), nullptr);
+      const std::string id = card.m_Skill()->m_SkillDefId.value_or("");
+      const SkillDef& def = GameUtils::GameData().GetSkillById(id);
+      EXPECT_EQ(The(card.m_SkillName.Get()).Text(), GameUtils::GetTranslation(def.m_NameTID)) << id;
+      EXPECT_TRUE(card.m_ClickToOpenDetails) << id;
+      EXPECT_TRUE(card.m_OwnerBaseStats().has_value()) << id;
+      if (first == nullptr) first = &card;
+      ++cards;
+    }
+  }
+  EXPECT_EQ(cards, info.m_UnlockedSkills->size());
+  // The arena starts at 0: the items of no minimum.
+  const engine::Object& items = The(info.m_ContainerInfoItems.Get());
+  const std::vector<const PowerDef*> powers = InfoProgressionHandler::PowersOf(0);
+  ASSERT_EQ(items.ChildCount(), powers.size());
+  for (std::size_t i = 0; i < powers.size(); ++i) {
+    const auto& tile = The(items.Child(i).Get<ItemCollectionSlot>());
+    EXPECT_EQ(tile.m_PowerDef, powers[i]);
+    EXPECT_EQ(The(tile.m_ItemName.Get()).Text(), GameUtils::GetTranslation(powers[i]->m_NameTID));
+  }
+  harness_.Step(2);
+  driver_.Snapshot("progression_road_arena_skills");
+  driver_.Mark();
+  ASSERT_NE(first, nullptr);
+  ASSERT_TRUE(driver_.Tap(ui::kit::PathOf(first->GetObject()) + "/" + fight::CardControls::kDetailsButton));
+  ASSERT_FALSE(driver_.PopupsShown().empty());
+  EXPECT_EQ(driver_.PopupsShown().front().rfind("show SKILL_DETAILS", 0), 0u) << driver_.PopupsShown().front();
+  Popups().CloseAllPopups();
+  harness_.Step(2);
+  ASSERT_TRUE(driver_.Tap(C::kCloseArenaInfo));
+
+  // The hero slot of the first arena: "hero_0003" and its starting cards.
+  ASSERT_TRUE(driver_.Tap(SlotPath(6)));
+  ASSERT_TRUE(driver_.Shown(C::kHeroInfo));
+  const HeroDef& hero = GameUtils::GameData().GetHeroById("hero_0003");
+  const SkillDef* starting[] = {hero.m_DefaultSkill1.Get(), hero.m_DefaultSkill2.Get(), hero.m_DefaultSkill3.Get(),
+                                hero.m_DefaultSkill4.Get(), hero.m_DefaultSkill5.Get(), hero.m_DefaultSkill6.Get()};
+  const engine::Object& places = The(Road().m_ContainerHeroBaseSpells.Get());
+  ASSERT_EQ(places.ChildCount(), 6u);
+  for (std::size_t k = 0; k < 6; ++k) {
+    const SkillVisualsHandler* card = places.Child(k).GetInChildren<SkillVisualsHandler>(true);
+    ASSERT_NE(card, nullptr) << k;
+    EXPECT_EQ(places.Child(k).ActiveSelf(), starting[k] != nullptr) << k;
+    if (starting[k] == nullptr) continue;
+    ASSERT_NE(card->m_Skill(), nullptr) << k;
+    EXPECT_EQ(card->m_Skill()->m_SkillDefId.value_or(""), starting[k]->m_Id) << k;
+  }
+  harness_.Step(2);
+  driver_.Snapshot("progression_road_hero_panel");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/engine.h"
 #include "engine/core/object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -11,7 +12,11 @@
 #include "engine/ui/rect_node.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/ui_graphic.h"
+#include "fight/cards/card_layouts.h"
+#include "menus/collection/item_collection_slot.h"
+#include "menus/collection/item_collection_slot_layout.h"
 #include "menus/progression/picture.h"
+#include "menus/progression/progression_widgets_layout.h"
 #include "menus/progression/road/info_progression_handler.h"
 #include "menus/progression/road/popup_progression_handler.h"
 #include "menus/progression/road/progression_reward_slot.h"
@@ -34,6 +39,23 @@ constexpr engine::Color kPanelColour{0.07f, 0.09f, 0.15f, 0.97f};
 constexpr engine::Color kBarBack{0.15f, 0.15f, 0.2f, 1.0f};
 constexpr engine::Color kBarFill{0.3f, 0.75f, 1.0f, 1.0f};
 constexpr engine::Color kMaxBarFill{0.3f, 0.75f, 1.0f, 0.45f};
+// The places of the skill cards: the hero panel's six, the arena panel's
+// grid cells.
+constexpr engine::Vec2 kHeroCard{130.0f, 179.0f};
+constexpr engine::Vec2 kUnlockedCard{120.0f, 165.0f};
+
+// The menus' skill card, scaled to the width of `place` (of `size`).
+void SkillCardIn(engine::Object& place, engine::Vec2 size) {
+  engine::Engine& engine = place.GetEngine();
+  fight::RegisterCardTemplates(engine);
+  const engine::Object* face = engine.GetTemplates().Get(fight::CardTemplates::kSkillSlotCard);
+  const engine::RectNode* faceRect = face != nullptr ? face->Get<engine::RectNode>() : nullptr;
+  if (faceRect == nullptr || faceRect->SizeDelta().x <= 0.0f) return;
+  engine::Object& card = engine::Instantiate(*face, &place);
+  card.SetName("Card");
+  const float scale = size.x / faceRect->SizeDelta().x;
+  card.GetTransform().SetLocalScale({scale, scale, 1.0f});
+}
 
 engine::Image& FillBar(engine::Object& parent, const std::string& id, engine::Color colour) {
   engine::Image& bar = kit::Image(parent, id, {0.0f, 0.0f}, {0.0f, 24.0f});
@@ -195,8 +217,7 @@ void BuildHeroInfo(engine::Object& root, PopupProgressionHandler& h) {
   h.m_ContainerHeroBaseSpells = &skills;
   for (int k = 0; k < 6; ++k) {
     const engine::Vec2 at{-375.0f + 150.0f * static_cast<float>(k), 0.0f};
-    engine::Image& card = kit::Image(skills, "Skill" + std::to_string(k + 1), at, {130.0f, 180.0f});
-    kit::TextLine(card.GetObject(), "Name", {0.0f, -110.0f}, {140.0f, 30.0f}, 16.0f);
+    SkillCardIn(kit::Panel(skills, "Skill" + std::to_string(k + 1), at, kHeroCard), kHeroCard);
   }
   kit::Button(info, C::kCloseHeroInfo, "MISC/TID_BUTTON_CLOSE", {550.0f, 330.0f}, {260.0f, 70.0f}, h, "CloseHeroInfo");
 }
@@ -247,21 +268,21 @@ void BuildArenaInfo(engine::Object& root, PopupProgressionHandler& h) {
 
   // The row and item templates, hidden.
   engine::Object& templates = kit::Panel(window, "Templates", {0.0f, 0.0f}, {0.0f, 0.0f}, false);
-  engine::Object& row = kit::Panel(templates, "HeroRow", {0.0f, 0.0f}, {1280.0f, 200.0f});
+  engine::Object& row = kit::Panel(templates, "HeroRow", {0.0f, 0.0f}, {1280.0f, kUnlockedCard.y + 20.0f});
   auto& slots = row.Add<ProgressionUnlockSpellsSlots>();
   slots.m_HeroImage = &kit::Image(row, "HeroPortrait", {-560.0f, 0.0f}, {140.0f, 140.0f});
-  engine::Object& cards = kit::Panel(row, "Cards", {90.0f, 0.0f}, {1060.0f, 200.0f});
+  engine::Object& cards = kit::Panel(row, "Cards", {90.0f, 0.0f}, {1060.0f, kUnlockedCard.y + 20.0f});
   auto& grid = cards.Add<engine::GridLayout>();
-  grid.SetCellSize({190.0f, 180.0f});
+  grid.SetCellSize(kUnlockedCard);
   grid.SetSpacing({20.0f, 10.0f});
   grid.SetConstraint(engine::GridConstraint::FixedColumnCount);
   grid.SetConstraintCount(ProgressionUnlockSpellsSlots::kColumns);
   slots.m_SpellContainer = grid;
-  engine::Image& card = kit::Image(templates, "SkillCard", {0.0f, 0.0f}, {190.0f, 180.0f});
-  kit::TextLine(card.GetObject(), "Name", {0.0f, -75.0f}, {190.0f, 30.0f}, 16.0f);
-  slots.m_SpellPrefab = &card.GetObject();
+  engine::Object& card = kit::Panel(templates, "SkillCard", {0.0f, 0.0f}, kUnlockedCard);
+  SkillCardIn(card, kUnlockedCard);
+  slots.m_SpellPrefab = &card;
   info.m_PrefabSkillsUnlocked = &row;
-  info.m_PrefabItemsUnlocked = &kit::Image(templates, "ItemSlot", {0.0f, 0.0f}, {160.0f, 160.0f}).GetObject();
+  info.m_PrefabItemsUnlocked = &BuildItemCollectionSlot(templates, "ItemSlot", {0.0f, 0.0f}, true).GetObject();
 }
 
 }  // namespace
@@ -284,7 +305,9 @@ void BuildProgressionSection(engine::Object& root) {
 
   h.m_TextArenaName = &kit::TextLine(root, C::kTitle, {0.0f, 460.0f}, {1200.0f, 90.0f}, 56.0f);
   kit::Button(root, C::kBack, "HERO/TID_BUTTON_BACK", {-800.0f, 460.0f}, {240.0f, 90.0f}, h, "GoBack");
-  h.m_TextEndsIn = &kit::TextLine(root, C::kEndsIn, {0.0f, 385.0f}, {800.0f, 50.0f}, 28.0f);
+  h.m_TextEndsIn = BuildSeasonCountdown(root, C::kEndsIn, {0.0f, 385.0f}, {800.0f, 50.0f}, 28.0f,
+                                        DisplaySeasonTime::TimerType::SEASON, true)
+                       .m_Label;
 
   engine::Object& arena = kit::Panel(root, C::kArenaSection, {0.0f, 0.0f}, kScreen);
   h.m_ArenaSection = &arena;

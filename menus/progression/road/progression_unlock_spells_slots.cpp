@@ -5,14 +5,14 @@
 #include "content/defs/hero_def.h"
 #include "content/defs/hero_variant_def.h"
 #include "content/defs/skill_def.h"
-#include "core/text/translation.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
 #include "engine/ui/image.h"
-#include "engine/ui/label.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/rect_node.h"
+#include "fight/cards/skill_visuals_handler.h"
 #include "menus/progression/picture.h"
+#include "menus/progression/road/initial_skill_card.h"
 
 namespace menus {
 
@@ -27,11 +27,11 @@ void ProgressionUnlockSpellsSlots::Setup(const HeroDef& hero, const std::vector<
       engine::Object& card = GetEngine().Instantiate(*prefab, &grid->GetObject());
       card.SetName(skill->m_Id);
       card.SetActive(true);
-      ShowPicture(card.Get<engine::Image>(), skill->m_ImageRef);
-      if (engine::Object* name = card.FindChild("Name")) {
-        if (auto* label = name->Get<engine::Label>()) label->SetText(GameUtils::GetTranslation(skill->m_NameTID));
-      }
-      m_SkillVisuals.emplace_back(&card);
+      SkillVisualsHandler* face = card.GetInChildren<SkillVisualsHandler>(true);
+      if (face == nullptr) continue;
+      ShowInitialSkillCard(*face, *skill, {.square = true, .trail = true});
+      face->m_ClickToOpenDetails = true;
+      m_SkillVisuals.emplace_back(face);
     }
   }
   AdjustHeight();

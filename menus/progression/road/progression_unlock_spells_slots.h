@@ -10,6 +10,7 @@
 
 class HeroDef;
 class SkillDef;
+class SkillVisualsHandler;
 
 namespace engine {
 class GridLayout;
@@ -25,11 +26,11 @@ class ProgressionUnlockSpellsSlots : public engine::Component {
   ProgressionUnlockSpellsSlots() = default;
   ProgressionUnlockSpellsSlots(const ProgressionUnlockSpellsSlots&) = default;
 
-  // One card: a picture with a "Name" label.
+  // One card: a skill card face, whose tap opens the skill's details.
   engine::Ref<engine::Object> m_SpellPrefab;
   engine::Ref<engine::GridLayout> m_SpellContainer;
   engine::Ref<engine::Image> m_HeroImage;
-  std::vector<engine::Ref<engine::Object>> m_SkillVisuals;
+  std::vector<engine::Ref<SkillVisualsHandler>> m_SkillVisuals;
 
   void Setup(const HeroDef& hero, const std::vector<const SkillDef*>& skills);
   // The row as high as its grid of cards.

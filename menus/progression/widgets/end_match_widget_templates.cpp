@@ -1,5 +1,6 @@
 #include "menus/progression/widgets/end_match_widget_templates.h"
 
+#include "engine/anim/sequencer.h"
 #include "engine/assets/assets.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
@@ -7,9 +8,11 @@
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
 #include "fight/results/end_match_widgets.h"
+#include "menus/progression/progression_widgets_layout.h"
 #include "menus/progression/widgets/ranking_medal_handler.h"
 #include "menus/progression/widgets/trophies_progress_bar_handler.h"
 #include "ui/kit/layout_kit.h"
+#include "ui/toolkit/animation/ui_animation_handler.h"
 
 namespace menus {
 
@@ -46,12 +49,25 @@ void BuildLeagueMedal(engine::Object& root) {
   h.m_MedalRank = &kit::Image(root, C::kMedalRank, {0.0f, -30.0f}, {50.0f, 30.0f});
 }
 
+// The badge pops once as the end-of-match popup reveals it.
+void BuildEndMatchWinStreak(engine::Object& root) {
+  root.Add<engine::RectNode>().SetSizeDelta({340.0f, 70.0f});
+  BuildWinStreakOn(root);
+  engine::SequencerStep punch;
+  punch.kind = engine::SequencerStep::Kind::PunchScale;
+  punch.object = &root;
+  punch.vector = {0.15f, 0.15f, 0.0f};
+  punch.duration = 0.4f;
+  ui::AddAnimationOnRequest(root, {punch});
+}
+
 }  // namespace
 
 void RegisterEndMatchWidgetTemplates(engine::Engine& engine) {
   engine::Assets& assets = engine.Facility<engine::Assets>();
   assets.RegisterTemplate(fight::EndMatchTemplates::kTrophyBar, {}, BuildTrophyBar);
   assets.RegisterTemplate(fight::EndMatchTemplates::kLeagueMedal, {}, BuildLeagueMedal);
+  assets.RegisterTemplate(fight::EndMatchTemplates::kWinStreak, {}, BuildEndMatchWinStreak);
 }
 
 }  // namespace menus

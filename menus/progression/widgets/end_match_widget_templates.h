@@ -1,6 +1,6 @@
 // The templates of the progression widgets that the end-of-match and raid
-// entry popups make at their addresses: the trophy bar and the league
-// medal.
+// entry popups make at their addresses: the trophy bar, the league medal
+// and the win-streak badge.
 #pragma once
 
 namespace engine {

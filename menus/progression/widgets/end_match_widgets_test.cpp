@@ -1,7 +1,8 @@
 // The progression widgets the end-of-match and raid entry popups make from
 // their templates, in the running client: the trophy bar over the sample
 // road (arenas at 0, 400, 800 and 1200, the top league at 1200, the
-// season's chest every 200 trophies) and the league medal.
+// season's chest every 200 trophies), the league medal and the win-streak
+// badge.
 #include <string>
 #include <vector>
 
@@ -16,10 +17,12 @@
 #include "menus/home/home_progress.h"
 #include "menus/progression/widgets/ranking_medal_handler.h"
 #include "menus/progression/widgets/trophies_progress_bar_handler.h"
+#include "menus/progression/win_streak_handler.h"
 #include "menus/testing/journal_texts.h"
 #include "menus/testing/menus_shell_fixture.h"
 #include "model/player/player_data.h"
 #include "net/session/session_access.h"
+#include "ui/toolkit/progress/progression_widgets.h"
 
 namespace menus {
 namespace {
@@ -106,6 +109,31 @@ TEST_F(EndMatchWidgets, TheMedalDrawsBaseAndRingAndABadgeOnlyForADivisionWithAPi
   medal.SetUp(leagues, Raid::League::SILVER, Raid::Division::II);
   EXPECT_TRUE(The(medal.m_MedalRank.Get()).Enabled());
   EXPECT_EQ(The(medal.m_MedalRank.Get()).GetSprite()->name, "sprite_division_2");
+}
+
+// The end-of-match popup reaches the badge only through its interface: the
+// current streak of the player, and a pop as it is revealed.
+TEST_F(EndMatchWidgets, TheWinStreakBadgeShowsTheCurrentStreakAndPopsWhenRevealed) {
+  if (HasFatalFailure()) return;
+  ui::WinStreak& view = Make<ui::WinStreak>(fight::EndMatchTemplates::kWinStreak);
+  auto& badge = dynamic_cast<WinStreakHandler&>(view);
+  Model::PlayerData& player = The(GameUtils::GetPlayerData());
+  player.m_StatsSeason.m_WinStreak = 0;
+  player.m_Stats.m_WinStreak = 0;
+  view.SetupCurrentWinStreak(Raid::SimulationType::PVP, false);
+  EXPECT_FALSE(badge.GetObject().ActiveSelf());
+  EXPECT_EQ(Text(badge.m_TextWinStreakAmount), "0");
+  badge.GetObject().SetActive(true);
+  player.m_Stats.m_WinStreak = 5;
+  view.SetupCurrentWinStreak(Raid::SimulationType::PVP, false);
+  EXPECT_TRUE(badge.GetObject().ActiveSelf());
+  EXPECT_EQ(Text(badge.m_TextWinStreakAmount), "5");
+  EXPECT_EQ(The(badge.m_TextWinStreak.Get()).GetColor(), WinStreakHandler::kActiveColour);
+  harness_.Step();
+  driver_.Snapshot("end_match_win_streak");
+  const std::size_t played = harness_.GetJournal().Count("ui.anim", "play");
+  view.PlaySequence();
+  EXPECT_EQ(harness_.GetJournal().Count("ui.anim", "play"), played + 1);
 }
 
 }  // namespace

@@ -1,0 +1,21 @@
+// One skull of the fight HUD's rows, built in code: its picture, which
+// starts scaled to nothing, and its three punches (the ordinary one, the
+// emphasised one and the last of a sequence), each on a point of its own.
+#pragma once
+
+#include "engine/core/vector_math.h"
+
+class SkullsHandler;
+
+namespace engine {
+class Object;
+}
+
+namespace fight {
+
+inline constexpr float kSkullSide = 90.0f;
+
+// The skull on `root` (a template's root), which gets its handler.
+SkullsHandler& FillSkull(engine::Object& root);
+
+}  // namespace fight
