@@ -8,6 +8,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_node.h"
 #include "menus/collection/container_character_rotator.h"
+#include "menus/collection/shop_return.h"
 #include "menus/header/popup_header.h"
 #include "menus/shell/menus_manager.h"
 #include "ui/kit/layout_kit.h"
@@ -30,8 +31,8 @@ void PopupPreviewSkinHandler::EndOfCutscene() {
 bool PopupPreviewSkinHandler::ClosePopup(bool byManager, bool runDefault) {
   if (ContainerCharacterRotator* surface = m_ContainerCharacterRotator.Get()) surface->SetEnabled(false);
   if (MenusManager* shell = MenusManager::Instance(GetEngine())) shell->AfterClosingSkinPreviewer();
-  // The shop's tab and its purchase popup come back once the shop screen is
-  // there to take them; the store section stays as it was until then.
+  ReopenShopTab();
+  ShowHiddenPurchase(GetEngine());
   return ui::PopupHandler::ClosePopup(byManager, runDefault);
 }
 
