@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/time/server_now.h"
+#include "engine/testing/the.h"
 #include "engine/ui/canvas.h"
 #include "fight/client/equipped_power_slot_handler.h"
 #include "fight/client/game_manager.h"
@@ -11,6 +12,7 @@
 #include "fight/client/raid_screen_links.h"
 #include "fight/hud/raid_shop_handler.h"
 #include "fight/hud/raid_shop_layout.h"
+#include "fight/hud/raid_widget_templates.h"
 #include "fight/testing/detail_popups.h"
 #include "fight/testing/fight_fixture.h"
 #include "sim/combat/character.h"
@@ -19,6 +21,7 @@
 #include "sim/match/round_inputs.h"
 #include "sim/match/sim_board.h"
 #include "sim/match/simulator.h"
+#include "ui/kit/layout_kit.h"
 #include "ui/testing/screen_driver.h"
 
 namespace {
@@ -30,11 +33,14 @@ class GameManagerPhases : public fight_testing::FightFixture {
   std::int64_t Now() { return ServerNowMs(h.GetEngine()); }
   // The input time of a matchmade round ends `seconds` from now.
   void InputEndsIn(float seconds) { game_->m_RoundTimerEndMs = Now() + static_cast<std::int64_t>(seconds * 1000.0f); }
-  // The perk shop on a canvas of its own, as the fight screen holds it.
+  // The perk shop on a canvas of its own, a copy of its registered
+  // template as the fight screen places it.
   RaidShopHandler& AddShop() {
     engine::Object& canvas = h.GetEngine().CreateObject("ShopCanvas");
     canvas.Add<engine::Canvas>();
-    RaidShopHandler& shop = fight::BuildRaidShop(canvas);
+    fight::RegisterRaidWidgetTemplates(h.GetEngine());
+    RaidShopHandler& shop = engine::testing::The(ui::kit::Place<RaidShopHandler>(
+        canvas, fight::RaidWidgetTemplates::kRaidShop, fight::RaidShopControls::kRoot, {0.0f, 0.0f}, false));
     scene_.raidUi->m_RaidShopHandler = &shop;
     return shop;
   }

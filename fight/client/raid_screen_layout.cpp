@@ -32,6 +32,7 @@
 #include "fight/hud/button_ready_handler.h"
 #include "fight/hud/card_played_layout.h"
 #include "fight/hud/combat_bubble_text_handler.h"
+#include "fight/hud/hero_overview_all_perks_panel.h"
 #include "fight/hud/hero_overview_layout.h"
 #include "fight/hud/hud_templates.h"
 #include "fight/hud/mana_bar_handler.h"
@@ -429,7 +430,8 @@ RaidUIManager& BuildRaidScreenLayout(engine::Object& root) {
   screen.m_DebugNoVisualsImage = noVisuals.GetObject().Get<engine::Image>();
   screen.m_CenterAnchor = &ui::kit::Panel(canvasObject, C::kCenterAnchor, {0.0f, 0.0f}, {10.0f, 10.0f});
   BuildTabSummary(canvasObject, screen);
-  screen.m_PanelRaidAllPerks = &BuildAllPerksPanel(canvasObject);
+  screen.m_PanelRaidAllPerks = ui::kit::Place<HeroOverviewAllPerksPanel>(
+      canvasObject, T::kAllPerksPanel, HeroOverviewControls::kAllPerksPanel, {0.0f, 0.0f}, false);
   screen.m_CombatResults = &BuildCombatResultsPanel(canvasObject);
   screen.m_RaidShopHandler =
       ui::kit::Place<RaidShopHandler>(canvasObject, T::kRaidShop, RaidShopControls::kRoot, {0.0f, 0.0f}, false);

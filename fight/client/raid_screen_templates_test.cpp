@@ -19,6 +19,8 @@
 #include "fight/client/round_tracker.h"
 #include "fight/hud/button_ready_handler.h"
 #include "fight/hud/button_ready_layout.h"
+#include "fight/hud/hero_overview_all_perks_panel.h"
+#include "fight/hud/hero_overview_layout.h"
 #include "fight/hud/mana_bar_handler.h"
 #include "fight/hud/mana_bar_layout.h"
 #include "fight/hud/match_versus_handler.h"
@@ -62,6 +64,7 @@ void RegisterMarkedTemplates(engine::Engine& engine) {
       {T::kRaidShop, fight::FillRaidShop},
       {T::kPowerChoice, [](engine::Object& root) { fight::FillItemVisualizationLayout(root); }},
       {T::kSkull, [](engine::Object& root) { fight::FillSkull(root); }},
+      {T::kAllPerksPanel, [](engine::Object& root) { fight::FillAllPerksPanel(root); }},
   };
   for (const auto& widget : widgets) {
     engine.GetTemplates().Register(widget.address, [fill = widget.fill](engine::Object& root) {
@@ -104,6 +107,7 @@ TEST(RaidScreenTemplates, TheScreenPlacesEachRaidWidgetFromItsRegisteredTemplate
       {"enemy modifier", screen.m_RaidModifierEnemy.Get(), fight::RaidScreenControls::kEnemyModifier},
       {"perk shop", screen.m_RaidShopHandler.Get(), fight::RaidShopControls::kRoot},
       {"power choice", screen.m_ItemVisualizationManager.Get(), fight::ItemVisualizationControls::kItems},
+      {"all perks panel", screen.m_PanelRaidAllPerks.Get(), fight::HeroOverviewControls::kAllPerksPanel},
       {"player's last skull", hud.m_PlayerSkulls[2].Get(), "PlayerSkull2"},
       {"opponent's first skull", hud.m_EnemySkulls[0].Get(), "EnemySkull0"},
   };

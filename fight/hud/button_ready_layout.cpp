@@ -41,15 +41,6 @@ engine::Object& Highlight(engine::Object& root, const char* id, engine::Color co
   return highlight;
 }
 
-engine::Label& Text(engine::Object& parent, const char* id, engine::Vec2 at, engine::Vec2 size, float font) {
-  engine::Label& label = ui::kit::Label(parent, id, "", at, size);
-  label.SetAlignment(engine::TextAlign::Center);
-  label.SetVerticalAlign(engine::VerticalAlign::Middle);
-  label.SetFontSize(font);
-  label.SetWrapping(false);
-  return label;
-}
-
 }  // namespace
 
 void FillReadyButton(engine::Object& root) {
@@ -89,10 +80,10 @@ void FillReadyButton(engine::Object& root) {
   ready.m_HighlightRound6 = &Highlight(face, C::kHighlightRound6, kRound6Colour);
   ready.m_HighlightSuddenDeath = &Highlight(face, C::kHighlightSuddenDeath, kSuddenDeathColour);
 
-  engine::Label& title = Text(face, C::kTitle, {0.0f, 0.0f}, kSize, 36.0f);
+  engine::Label& title = ui::kit::TextLine(face, C::kTitle, {0.0f, 0.0f}, kSize, 36.0f);
   title.SetStyles(engine::FontStyles::Bold);
   ready.m_ReadyButtonTitle = &title;
-  ready.m_ReadyButtonSubtitle = &Text(root, C::kSubtitle, {0.0f, 145.0f}, {420.0f, 50.0f}, 28.0f);
+  ready.m_ReadyButtonSubtitle = &ui::kit::TextLine(root, C::kSubtitle, {0.0f, 145.0f}, {420.0f, 50.0f}, 28.0f);
 }
 
 ButtonReadyHandler& BuildReadyButton(engine::Object& parent, engine::Vec2 at) {

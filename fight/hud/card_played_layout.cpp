@@ -81,14 +81,6 @@ std::shared_ptr<const engine::AnimatorController> PanelController() {
   return controller;
 }
 
-engine::Label& Text(engine::Object& parent, const char* id, engine::Vec2 at, engine::Vec2 size, float fontSize) {
-  engine::Label& label = ui::kit::Label(parent, id, "", at, size);
-  label.SetFontSize(fontSize);
-  label.SetAlignment(engine::TextAlign::Center);
-  label.SetVerticalAlign(engine::VerticalAlign::Middle);
-  return label;
-}
-
 CombatLogTargetBlock& Row(engine::Object& parent, const std::string& id, engine::Vec2 at,
                           engine::Object* textTemplate) {
   engine::Object& row = ui::kit::Panel(parent, id, at, kRowSize);
@@ -140,8 +132,9 @@ CardPlayedHandler& BuildCardPlayedPanel(engine::Object& root) {
   engine::Object& cancelled = ui::kit::Panel(root, C::kCancelled, {-190.0f, -150.0f}, {220.0f, 44.0f}, false);
   ui::kit::Image(cancelled, "Background", {0.0f, 0.0f}, {220.0f, 44.0f}).SetColor(kCancelBackground);
   panel.m_ContainerCancelled = &cancelled;
-  panel.m_TextCancelled = &Text(cancelled, C::kCancelledText, {0.0f, 0.0f}, {210.0f, 40.0f}, 24.0f);
-  panel.m_TextRetarget = &Text(root, C::kRetargetText, {-190.0f, -150.0f}, {240.0f, 44.0f}, 22.0f);
+  panel.m_TextCancelled =
+      &ui::kit::CentredLabel(cancelled, C::kCancelledText, "", {0.0f, 0.0f}, {210.0f, 40.0f}, 24.0f);
+  panel.m_TextRetarget = &ui::kit::CentredLabel(root, C::kRetargetText, "", {-190.0f, -150.0f}, {240.0f, 44.0f}, 22.0f);
 
   engine::Object& particle = engine.CreateObject("Particle", &root);
   engine::ParticleSystem& system = particle.Add<engine::ParticleSystem>();

@@ -185,6 +185,14 @@ void CharacterHUDHandler::SetupCommon(const std::string& name, const std::string
   SetHealthBarSprite(m_HealthBarImage.Get(), ratio);
   m_FloatingTextAnchor = anchor;
   m_Character = std::move(character);
+  // A HUD is bound anew to each stage's characters: it shows the icons of
+  // the character it now follows, never those of the one it followed.
+  RebuildStatusRecords(m_Character != nullptr ? GameUtils::GetStatusEffectInfos(m_Character.get())
+                                              : std::vector<Raid::StatusEffectView>{});
+  SetActive(m_HealthBarImmune, std::any_of(m_StatusRecords.begin(), m_StatusRecords.end(), [](const auto& record) {
+              return record.m_StatusEffectDef->m_Effect == Raid::StatusEffectType::INVINCIBLE;
+            }));
+  RefreshStatusDisplay();
   m_HealthDrainState = HealthDrainState::IDLE;
   m_TargetHealthRatio = 0.0f;
   // The set-up's shield is out of 100, not of the maximum health.
@@ -440,8 +448,12 @@ void CharacterHUDHandler::AddOrDeleteStatusEffect(const Raid::StatusEffectView& 
   }
   if (match != m_StatusRecords.end()) {
     if (add) {
-      match->UpdateValues(entry.m_Expiration, entry.m_Amount + match->m_Status.m_Amount,
-                          match->m_Status.m_IsGuaranteed || entry.m_IsGuaranteed, entry.m_FirstRound, CharacterId());
+      // The simulator joins the guarantees of a status with an amount; one
+      // without an amount stays the instance it first was, and expires as
+      // such.
+      const bool guaranteed = match->m_Status.m_IsGuaranteed || (def->m_HasAmount && entry.m_IsGuaranteed);
+      match->UpdateValues(entry.m_Expiration, entry.m_Amount + match->m_Status.m_Amount, guaranteed, entry.m_FirstRound,
+                          CharacterId());
     } else {
       m_StatusRecords.erase(match);
     }
@@ -468,15 +480,17 @@ void CharacterHUDHandler::RefreshStatusEffectVisuals(const Raid::Character& char
            slot->m_Expiration == entry.m_Expiration && slot->m_Amount == entry.m_Amount.ToFloat() &&
            slot->m_Guaranteed == entry.m_IsGuaranteed && slot->m_FirstRound == entry.m_FirstRound;
   }
-  if (!same) {
-    ClearStatusRecords();
-    for (const Raid::StatusEffectView& entry : entries) {
-      const StatusEffectDef* def = fight::FindStatusEffect(entry.m_Id.value_or(""));
-      if (def == nullptr || def->m_IsInvisible) continue;
-      m_StatusRecords.emplace_back(true, def, entry, CharacterId(), false);
-    }
-  }
+  if (!same) RebuildStatusRecords(entries);
   RefreshStatusDisplay();
+}
+
+void CharacterHUDHandler::RebuildStatusRecords(const std::vector<Raid::StatusEffectView>& entries) {
+  ClearStatusRecords();
+  for (const Raid::StatusEffectView& entry : entries) {
+    const StatusEffectDef* def = fight::FindStatusEffect(entry.m_Id.value_or(""));
+    if (def == nullptr || def->m_IsInvisible) continue;
+    m_StatusRecords.emplace_back(true, def, entry, CharacterId(), false);
+  }
 }
 
 void CharacterHUDHandler::RefreshStatusDisplay(bool withSummaryTab) {

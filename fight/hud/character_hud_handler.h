@@ -255,6 +255,8 @@ class CharacterHUDHandler : public engine::Component, public engine::PointerClic
   void ShowExtraStatusIndicator();
   void UpdateStatusLayout();
   void ClearStatusRecords();
+  // The records of exactly these statuses, the invisible ones left out.
+  void RebuildStatusRecords(const std::vector<Raid::StatusEffectView>& entries);
   // The icons, the hero overview and, unless for a prediction, the summary
   // tab, the extra-status slot and the layout.
   void RefreshStatusDisplay(bool withSummaryTab = true);

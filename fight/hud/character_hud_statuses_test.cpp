@@ -72,6 +72,20 @@ TEST_F(CharacterHudStatusesTest, AStatusAddedTwiceStacksIntoOneIcon) {
                                                       "fight.hud: status id=hero add=status_effect_0030 icons=1"}));
 }
 
+// A status without an amount gained again stays the instance it first was
+// in the simulator, which expires it with its first guarantee.
+TEST_F(CharacterHudStatusesTest, AStatusWithoutAnAmountKeepsTheGuaranteeItWasFirstGainedWith) {
+  const Expiration expiration = ExpirationOf(kTaunt);
+  hud.AddOrDeleteStatusEffect(Entry(kTaunt, expiration, 0, false), true);
+  hud.AddOrDeleteStatusEffect(Entry(kTaunt, expiration, 0, true), true);
+  ASSERT_EQ(hud.m_StatusRecords.size(), 1u);
+  EXPECT_FALSE(hud.m_StatusRecords[0].m_Status.m_IsGuaranteed);
+  MarkErrors();
+  hud.AddOrDeleteStatusEffect(Entry(kTaunt, expiration, 0, false), false);
+  EXPECT_EQ(Errors(), std::vector<std::string>{});
+  EXPECT_EQ(Icons(), std::vector<std::string>{});
+}
+
 TEST_F(CharacterHudStatusesTest, TwoRoundStatusesOfThisAndTheLastRoundStayApart) {
   hud.AddOrDeleteStatusEffect(Entry(kProtected, Expiration::TWO_ROUNDS, 25, false, true), true);
   hud.AddOrDeleteStatusEffect(Entry(kProtected, Expiration::TWO_ROUNDS, 25, false, false), true);
@@ -123,6 +137,43 @@ TEST_F(CharacterHudStatusesTest, TheGridAndTheExtraSlotFollowTheNumberOfStatuses
   EXPECT_EQ(Icons(), (std::vector<std::string>{kPoison, kStun, kTaunt, "+"}));
   EXPECT_EQ(The(The(hud.m_DisplayedStatusEffects.back()).m_Image).GetSprite(), hud.m_ExtraStatusSprite);
   EXPECT_EQ(hud.UpdateTABStatus().size(), 4u) << "the summary tab gets at most four";
+}
+
+// The fight binds each HUD anew to the next stage's characters: a HUD that
+// followed a stunned, invincible character shows, from then on, only the
+// icons and overlay of the character it follows now, and that character's
+// own stun can be removed without a complaint.
+TEST_F(CharacterHudStatusesTest, AHudBoundToTheNextCharacterShowsOnlyItsStatuses) {
+  struct Case {
+    const char* label;
+    std::vector<const char*> statuses;  // of the character bound next
+    std::vector<std::string> icons;
+    bool immune;
+  };
+  const Case cases[] = {
+      {"no status", {}, {}, false},
+      {"its own statuses", {kInvincible, kPassive}, {kInvincible}, true},
+  };
+  for (const Case& c : cases) {
+    hud.Setup(GameUtils::GameData().GetHeroVariantById("hero_0001_variant_01"), nullptr, hero, false);
+    hud.AddOrDeleteStatusEffect(Entry(kStun, ExpirationOf(kStun), 0, true), true);
+    hud.AddOrDeleteStatusEffect(Entry(kInvincible, ExpirationOf(kInvincible), 0), true);
+    const Raid::CharacterPtr next = Character("next", 100, true, false);
+    for (const char* id : c.statuses) {
+      Raid::StatusEffectData status;
+      status.m_Id = id;
+      next->m_AttachedStatusEffects.push_back(status);
+    }
+    hud.Setup(GameUtils::GameData().GetHeroVariantById("hero_0001_variant_01"), nullptr, next, true);
+    EXPECT_EQ(Icons(), c.icons) << c.label;
+    EXPECT_EQ(The(hud.m_HealthBarImmune).ActiveSelf(), c.immune) << c.label;
+    // The next character is stunned, then its stun runs out.
+    MarkErrors();
+    hud.AddOrDeleteStatusEffect(Entry(kStun, ExpirationOf(kStun), 0, false), true);
+    hud.AddOrDeleteStatusEffect(Entry(kStun, ExpirationOf(kStun), 0, false), false);
+    EXPECT_EQ(Errors(), std::vector<std::string>{}) << c.label;
+    EXPECT_EQ(Icons(), c.icons) << c.label;
+  }
 }
 
 TEST_F(CharacterHudStatusesTest, ARefreshRebuildsTheIconsFromTheCharactersStatuses) {

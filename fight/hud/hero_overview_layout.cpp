@@ -108,7 +108,11 @@ HeroOverviewHandler& BuildHeroOverview(engine::Object& parent, const std::string
 }
 
 HeroOverviewAllPerksPanel& BuildAllPerksPanel(engine::Object& parent) {
-  engine::Object& root = ui::kit::Panel(parent, C::kAllPerksPanel, {0.0f, 0.0f}, {480.0f, 640.0f}, false);
+  return FillAllPerksPanel(ui::kit::Panel(parent, C::kAllPerksPanel, {0.0f, 0.0f}, {480.0f, 640.0f}, false));
+}
+
+HeroOverviewAllPerksPanel& FillAllPerksPanel(engine::Object& root) {
+  ui::kit::SizeNode(root, {480.0f, 640.0f});
   ui::kit::Image(root, "Background", {0.0f, 0.0f}, {480.0f, 640.0f}).SetColor(kPanelColour);
   HeroOverviewAllPerksPanel& panel = root.Add<HeroOverviewAllPerksPanel>();
   engine::Object& entries = ui::kit::Panel(root, "Entries", {0.0f, 0.0f}, {440.0f, 600.0f});

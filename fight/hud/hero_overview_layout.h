@@ -37,5 +37,7 @@ inline constexpr int kOverviewPerkSlots = 3;
 
 HeroOverviewHandler& BuildHeroOverview(engine::Object& parent, const std::string& id, engine::Vec2 at);
 HeroOverviewAllPerksPanel& BuildAllPerksPanel(engine::Object& parent);
+// The same panel on `root` (a template's root).
+HeroOverviewAllPerksPanel& FillAllPerksPanel(engine::Object& root);
 
 }  // namespace fight

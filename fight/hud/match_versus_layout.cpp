@@ -30,22 +30,13 @@ constexpr engine::Color kPlayerTint{0.43f, 0.68f, 1.0f, 0.35f};
 constexpr engine::Color kEnemyTint{1.0f, 0.37f, 0.37f, 0.35f};
 constexpr engine::Color kMintedColour{0.95f, 0.8f, 0.3f, 1.0f};
 
-engine::Label& Text(engine::Object& parent, const char* id, engine::Vec2 at, engine::Vec2 size, float font) {
-  engine::Label& label = ui::kit::Label(parent, id, "", at, size);
-  label.SetAlignment(engine::TextAlign::Center);
-  label.SetVerticalAlign(engine::VerticalAlign::Middle);
-  label.SetFontSize(font);
-  label.SetWrapping(false);
-  return label;
-}
-
 VersusPanelHandler& Panel(engine::Object& root, const char* id, float x, engine::Color tint) {
   engine::Object& object = ui::kit::Panel(root, id, {x, 0.0f}, kPanelSize);
   ui::kit::Image(object, "Background", {0.0f, 0.0f}, kPanelSize).SetColor(tint);
   VersusPanelHandler& panel = object.Add<VersusPanelHandler>();
   panel.m_PlayerAvatar = &ui::kit::Image(object, C::kAvatar, {0.0f, 200.0f}, {150.0f, 150.0f});
-  panel.m_PlayerName = &Text(object, C::kName, {0.0f, 90.0f}, {700.0f, 60.0f}, 44.0f);
-  panel.m_PlayerElo = &Text(object, C::kElo, {0.0f, 30.0f}, {700.0f, 50.0f}, 32.0f);
+  panel.m_PlayerName = &ui::kit::TextLine(object, C::kName, {0.0f, 90.0f}, {700.0f, 60.0f}, 44.0f);
+  panel.m_PlayerElo = &ui::kit::TextLine(object, C::kElo, {0.0f, 30.0f}, {700.0f, 50.0f}, 32.0f);
   for (int i = 0; i < kVersusHeroSlots; ++i) {
     const std::string n = std::to_string(i);
     const engine::Vec2 at{(static_cast<float>(i) - 1.0f) * (kHeroSide + 30.0f), -170.0f};
@@ -53,7 +44,8 @@ VersusPanelHandler& Panel(engine::Object& root, const char* id, float x, engine:
     engine::Object& minted = ui::kit::Panel(object, C::kMinted + n, {at.x, at.y - 150.0f}, {90.0f, 36.0f}, false);
     ui::kit::Image(minted, "Badge", {0.0f, 0.0f}, {90.0f, 36.0f}).SetColor(kMintedColour);
     panel.m_MintedContainers.emplace_back(&minted);
-    panel.m_CollectibleTexts.emplace_back(&Text(minted, C::kCollectible, {0.0f, 0.0f}, {90.0f, 36.0f}, 24.0f));
+    panel.m_CollectibleTexts.emplace_back(
+        &ui::kit::TextLine(minted, C::kCollectible, {0.0f, 0.0f}, {90.0f, 36.0f}, 24.0f));
   }
   return panel;
 }

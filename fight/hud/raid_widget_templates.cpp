@@ -36,7 +36,7 @@ void RegisterRaidWidgetTemplates(engine::Engine& engine) {
   assets.RegisterTemplate(T::kHeroOverview, {}, [](engine::Object& root) {
     BuildHeroOverview(root, "HeroOverview", {0.0f, 0.0f});
   });
-  assets.RegisterTemplate(T::kAllPerksPanel, {}, [](engine::Object& root) { BuildAllPerksPanel(root); });
+  assets.RegisterTemplate(T::kAllPerksPanel, {}, [](engine::Object& root) { FillAllPerksPanel(root); });
   assets.RegisterTemplate(T::kPowerChoice, {}, [](engine::Object& root) { FillItemVisualizationLayout(root); });
   assets.RegisterTemplate(T::kSkull, {}, [](engine::Object& root) { FillSkull(root); });
 }

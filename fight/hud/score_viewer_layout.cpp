@@ -17,15 +17,6 @@ using C = ScoreViewerControls;
 
 constexpr engine::Color kFlashColour{1.0f, 1.0f, 1.0f, 0.85f};
 
-engine::Label& Text(engine::Object& parent, const char* id, engine::Vec2 at, engine::Vec2 size, float font) {
-  engine::Label& label = ui::kit::Label(parent, id, "", at, size);
-  label.SetAlignment(engine::TextAlign::Center);
-  label.SetVerticalAlign(engine::VerticalAlign::Middle);
-  label.SetFontSize(font);
-  label.SetWrapping(false);
-  return label;
-}
-
 }  // namespace
 
 ScoreViewerHandler& BuildScoreViewer(engine::Object& parent, engine::Vec2 at) {
@@ -35,8 +26,8 @@ ScoreViewerHandler& BuildScoreViewer(engine::Object& parent, engine::Vec2 at) {
 ScoreViewerHandler& FillScoreViewer(engine::Object& root) {
   ui::kit::SizeNode(root, kScoreViewerSize);
   ScoreViewerHandler& viewer = root.Add<ScoreViewerHandler>();
-  viewer.m_TextRaidGold = &Text(root, C::kGold, {-150.0f, 22.0f}, {120.0f, 40.0f}, 26.0f);
-  viewer.m_ScoreTextfield = &Text(root, C::kScore, {-150.0f, -22.0f}, {120.0f, 40.0f}, 22.0f);
+  viewer.m_TextRaidGold = &ui::kit::TextLine(root, C::kGold, {-150.0f, 22.0f}, {120.0f, 40.0f}, 26.0f);
+  viewer.m_ScoreTextfield = &ui::kit::TextLine(root, C::kScore, {-150.0f, -22.0f}, {120.0f, 40.0f}, 22.0f);
 
   engine::Slider& slider = ui::kit::Slider(root, C::kBar, {40.0f, 0.0f}, {220.0f, 30.0f});
   slider.SetInteractable(false);
@@ -44,12 +35,12 @@ ScoreViewerHandler& FillScoreViewer(engine::Object& root) {
   if (engine::Object* handle = slider.GetObject().FindChild("Handle")) handle->SetActive(false);
   ui::ProgressBarHandler& bar = slider.GetObject().Add<ui::ProgressBarHandler>();
   bar.m_Slider = &slider;
-  bar.m_SliderTextfield = &Text(slider.GetObject(), C::kBarText, {0.0f, 0.0f}, {220.0f, 30.0f}, 20.0f);
+  bar.m_SliderTextfield = &ui::kit::TextLine(slider.GetObject(), C::kBarText, {0.0f, 0.0f}, {220.0f, 30.0f}, 20.0f);
   viewer.m_ProgressBar = &bar;
 
   viewer.m_Image = &ui::kit::Image(root, C::kChestImage, {180.0f, 0.0f}, {60.0f, 60.0f});
-  viewer.m_LevelTextfield = &Text(root, C::kLevel, {180.0f, -32.0f}, {60.0f, 24.0f}, 18.0f);
-  viewer.m_ChestNumberTextfield = &Text(root, C::kChests, {180.0f, 40.0f}, {60.0f, 24.0f}, 20.0f);
+  viewer.m_LevelTextfield = &ui::kit::TextLine(root, C::kLevel, {180.0f, -32.0f}, {60.0f, 24.0f}, 18.0f);
+  viewer.m_ChestNumberTextfield = &ui::kit::TextLine(root, C::kChests, {180.0f, 40.0f}, {60.0f, 24.0f}, 20.0f);
   engine::Image& flash = ui::kit::Image(root, C::kDropFlash, {180.0f, 0.0f}, {80.0f, 80.0f});
   flash.SetColor(kFlashColour);
   flash.GetObject().SetActive(false);

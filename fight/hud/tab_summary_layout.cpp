@@ -233,9 +233,7 @@ TabSummaryHandler& BuildSummaryTab(engine::Object& tab) {
 }
 
 TabSummaryHandler& FillSummaryTab(engine::Object& tab) {
-  engine::RectNode* node = tab.Get<engine::RectNode>();
-  if (node == nullptr) node = &tab.Add<engine::RectNode>();
-  node->SetSizeDelta(kSummaryTabSize);
+  ui::kit::SizeNode(tab, kSummaryTabSize);
   engine::Canvas& own = tab.Add<engine::Canvas>();
   own.SetOverrideSorting(true);
   own.SetSortingOrder(TabSummaryHandler::kRestingSortingOrder);

@@ -1,13 +1,11 @@
 // The match start: the opening of the fight screen, the reminders of an
 // online match, the intro with its versus screen and the characters'
 // entry, the priority coin and the gameplay alteration.
-#include <chrono>
 #include <string>
 
 #include "content/defs/map_def.h"
 #include "content/lookup/game_data_lookup.h"
 #include "content/tutorial/tutorial_data.h"
-#include "core/slots/manager_slots.h"
 #include "core/text/translation.h"
 #include "core/time/tolk_date.h"
 #include "core/utils/sound.h"
@@ -44,12 +42,6 @@ struct Reminder {
   int days;
 };
 constexpr Reminder kReminders[] = {{40, "NOTIFICATIONS/TID_PND_0004", 3}, {50, "NOTIFICATIONS/TID_PND_0005", 7}};
-
-std::int64_t NowMs(engine::Engine& engine) {
-  if (const ServerClock* clock = SlotsOf(engine).serverClock.Get()) return clock->GetCurrentEpochTimeMilliSeconds();
-  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
-      .count();
-}
 
 const TutorialData::TutorialConfig* TutorialConfigOf(const std::string& raidId) {
   const TutorialData* tutorials = GameUtils::GameData().GetTutorialData();
@@ -116,7 +108,8 @@ engine::Task VisualizationManager::StartRaid() {
   if (screen != nullptr) screen->UpdateRounds();
   if (config.IsOnlinePvP()) {
     if (shell::UiNotifications* notifications = shell::FindUiNotifications(GetEngine())) {
-      const std::int64_t now = NowMs(GetEngine());
+      // Days from the device's clock, as the phone fires them.
+      const std::int64_t now = GetEngine().GetClock().UtcNowMs();
       for (const Reminder& reminder : kReminders) {
         notifications->ScheduleSingleNotification(GameUtils::GetTranslation("NOTIFICATIONS/TID_PN_0004"),
                                                   GameUtils::GetTranslation(reminder.text),

@@ -16,6 +16,7 @@
 #include "model/shop/shop_models.h"
 #include "net/session/server_data_manager.h"
 #include "net/session/session_managers.h"
+#include "testing/backend/shop_routes.h"
 
 namespace menus {
 namespace {
@@ -159,6 +160,39 @@ TEST_F(BattlepassUpgrade, ThePurchaseNotificationGrantsTheTierClosesThePopupAndO
   // The purchase's own completion then changes nothing.
   Upgrade().OnServerPurchaseSuccessful();
   EXPECT_EQ(PlayerState().m_Tier, 1);
+}
+
+TEST_F(BattlepassUpgrade, ABoughtTierIsCompletedOnceAndTheBackendsNotificationChangesNothingMore) {
+  local_backend::ShopRoutes shop(backend_);
+  shop.NotifyPurchasesOf(kGuest);
+  StartWith(State(0, 150));
+  if (HasFatalFailure()) return;
+  PriceOffers();
+  // The premium offer grants its tier, as the backend's offers do.
+  for (Model::ShopItemInstanceData& item : *net::CurrentServerDataManager()->m_ShopItemsResponse->m_ShopItems) {
+    if (item.m_Id != "shop_bp_premium") continue;
+    Model::ShopItemInstanceData::ShopItem tier;
+    tier.m_ItemAmount = 1;
+    tier.m_ItemType = Raid::ItemType::BATTLEPASS_PREMIUM;
+    item.m_Items = std::make_shared<std::vector<Model::ShopItemInstanceData::ShopItem>>(1, tier);
+  }
+  Open();
+  if (HasFatalFailure()) return;
+  ShowUpgrade(false);
+  driver_.Mark();
+  ASSERT_TRUE(driver_.Tap(Offer(C::kPremium, C::kBuy)));
+  // The purchase's answer, then the notification the backend wrote.
+  const std::string notifications = local_backend::NotificationPath(backend_.Target(), kGuest);
+  ASSERT_TRUE(
+      Until([&] { return PlayerState().m_Tier == 1 && Journalled("cloud.db", "Snapshot path=" + notifications); }));
+  harness_.Step(3);
+  EXPECT_EQ(PlayerState().m_Tier, 1);
+  EXPECT_FALSE(Popups().IsPopupShown(ui::PopupKind::PURCHASE_BATTLEPASS));
+  EXPECT_TRUE(Journalled("menus.battlepass", "Battlepass purchase completed"));
+  ASSERT_EQ(shop.Purchases().size(), 1u);
+  EXPECT_EQ(shop.Purchases()[0].shopItemId, "shop_bp_premium");
+  EXPECT_EQ(Screen().SlotsOf(Screen().m_PayingTrack).at(0)->MainStatus(),
+            static_cast<int32_t>(ClaimStatus::MAIN_CLAIMABLE));
 }
 
 TEST_F(BattlepassUpgrade, ABuyClickWithoutABattlePassStateBuysNothing) {

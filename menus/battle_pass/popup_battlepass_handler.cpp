@@ -508,7 +508,9 @@ void PopupBattlepassHandler::ShowUpgradePanel() {
 }
 
 void PopupBattlepassHandler::ShowBattleToMasterRanking() {
-  ui::kit::SetShown(m_BattleToMasterHandler, false);
+  // The screen is left: its inner panels go with it.
+  while (ClosePanels()) {
+  }
   std::string skin;
   if (m_BattlepassInstanceData && m_BattlepassInstanceData->m_LeaderboardRewards) {
     for (const auto& band : *m_BattlepassInstanceData->m_LeaderboardRewards) {
@@ -518,9 +520,7 @@ void PopupBattlepassHandler::ShowBattleToMasterRanking() {
       }
     }
   }
-  // The battle-to-master section has no screen yet: the skin it would show
-  // is journalled.
-  GetEngine().GetJournal().Info("menus.battlepass", "battle to master", {{"skin", skin}});
+  if (MenusManager* shell = MenusManager::Instance(GetEngine())) shell->SetBattleToMasterSection(skin);
 }
 
 void PopupBattlepassHandler::ShowInfo() {

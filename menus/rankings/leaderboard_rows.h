@@ -1,7 +1,9 @@
 // The rows of an ELO leaderboard under their container, made from the row
-// template: every entry in the order the backend sent, numbered from 1, a
-// null entry taking its number without a row, the signed-in player's row
-// marked and the even places striped.
+// template: the entries in the order the backend sent, numbered from 1, a
+// null entry taking its number without a row and the signed-in player's row
+// marked. The PvP and tournament boards show every entry and stripe the
+// even places; the battle-to-master board shows the first ten places and
+// stripes the odd ones.
 #pragma once
 
 #include <optional>
@@ -15,7 +17,7 @@ class Object;
 
 namespace menus {
 
-enum class LeaderboardKind { PVP, TOURNAMENT };
+enum class LeaderboardKind { PVP, TOURNAMENT, BATTLE_TO_MASTER };
 
 using LeaderboardEntries = std::vector<std::optional<Model::RankingPlayerResponse>>;
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/scene/character_rotator.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
 #include "engine/ui/image.h"
@@ -11,8 +12,10 @@
 #include "engine/ui/rect_node.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/ui_group.h"
+#include "menus/collection/container_character_rotator.h"
 #include "menus/header/popup_header.h"
 #include "menus/progression/progression_widgets_layout.h"
+#include "menus/rankings/battle_to_master_section_handler.h"
 #include "menus/rankings/popup_ranking_handler.h"
 #include "menus/rankings/popup_ranking_info.h"
 #include "menus/rankings/popup_ranking_pve_handler.h"
@@ -277,6 +280,32 @@ void BuildRankingTournamentPopupLayout(engine::Object& root) {
   h.m_ContainerWarning = WarningBox(root, {0.0f, 0.0f}, warning);
   h.m_WarningMessage = *warning;
   h.m_LastUpdate = Line(root, C::kLastUpdate, {0.0f, -400.0f}, {900.0f, 40.0f}, 24.0f);
+}
+
+void BuildBattleToMasterSectionLayout(engine::Object& root) {
+  // Shown only while it is the current section: enabling it asks for the
+  // board.
+  root.SetActive(false);
+  constexpr engine::Vec2 kScreen{1920.0f, 1080.0f};
+  constexpr engine::Vec2 kList{kRow.x, 10.0f * (kRow.y + 2.0f)};
+  root.Add<engine::RectNode>().SetSizeDelta(kScreen);
+  auto& h = root.Add<BattleToMasterSectionHandler>();
+  // Below the menus' header, which keeps its place over this section.
+  kit::Image(root, "ListBackground", {-360.0f, -70.0f}, {kRow.x + 60.0f, 660.0f}).SetColor(kBackground);
+  kit::Label(root, C::kTitle, "SETTINGS/TID_LEADERBOARD", {-360.0f, 220.0f}, {kRow.x, 60.0f});
+  h.m_RankingContainer = RowColumn(root, C::kRows, {-360.0f, -50.0f}, kList, kRow);
+  h.m_RankingPrefab = LeaderboardRowTemplate(root);
+  h.m_LastUpdate = Line(root, C::kLastUpdate, {-360.0f, -360.0f}, {kRow.x, 40.0f}, 24.0f);
+  engine::Label* warning = nullptr;
+  h.m_ContainerWarning = WarningBox(root, {-360.0f, -50.0f}, warning);
+  h.m_WarningMessage = *warning;
+  // The first-place skin stands at the right; the drag surface over it
+  // shows once the skin is there.
+  kit::Label(root, C::kReward, "BATTLEPASS/TID_BATTLEMASTER_REWARD", {560.0f, 220.0f}, {640.0f, 60.0f});
+  engine::Object& area = kit::Panel(root, C::kRotator, {560.0f, -90.0f}, {640.0f, 560.0f}, false);
+  kit::Image(area, "Area", {0.0f, 0.0f}, {640.0f, 560.0f}).SetColor({0.0f, 0.0f, 0.0f, 0.0f});
+  h.m_CharacterRotator = area.Add<ContainerCharacterRotator>();
+  kit::Button(root, C::kBack, "MISC/TID_BUTTON_BACK", {-800.0f, -470.0f}, kSmallButton, h, "GoBack");
 }
 
 }  // namespace menus

@@ -1,6 +1,6 @@
 // The layouts of the RANKING popup (its PvP and PvE tabs and their row
-// templates), of RANKING_INFO and of RANKING_TOURNAMENT, and their control
-// names.
+// templates), of RANKING_INFO, of RANKING_TOURNAMENT and of the menus'
+// battle-to-master section, and their control names.
 #pragma once
 
 namespace engine {
@@ -54,10 +54,15 @@ struct RankingControls {
   // The tournament popup.
   static constexpr const char* kTitle = "Title";
   static constexpr const char* kTournamentName = "Title/TournamentName";
+  // The battle-to-master section.
+  static constexpr const char* kReward = "Reward";
+  static constexpr const char* kRotator = "Rotator";
+  static constexpr const char* kBack = "RankingBackButton";
 };
 
 void BuildRankingPopupLayout(engine::Object& root);
 void BuildRankingInfoPopupLayout(engine::Object& root);
 void BuildRankingTournamentPopupLayout(engine::Object& root);
+void BuildBattleToMasterSectionLayout(engine::Object& root);
 
 }  // namespace menus

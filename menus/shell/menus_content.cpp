@@ -28,6 +28,7 @@
 #include "menus/home/events_layout.h"
 #include "menus/home/home_layout.h"
 #include "menus/progression/road/progression_layout.h"
+#include "menus/rankings/ranking_layouts.h"
 #include "menus/shell/character_visor.h"
 #include "menus/shell/menus_manager.h"
 #include "menus/shell/profile_section.h"
@@ -105,6 +106,9 @@ void BuildSection(engine::Object& root, SECTIONS section) {
       return;
     case SECTIONS::GUILD:
       BuildGuildPanelLayout(root);
+      return;
+    case SECTIONS::BATTLE_TO_MASTER:
+      BuildBattleToMasterSectionLayout(root);
       return;
     default:
       StandInSection(root, section);
@@ -228,6 +232,10 @@ void BuildMenusScene(engine::Scene& scene) {
   shell.m_3DItemRarityVFX = &engine.CreateObject("3DItemRarityVFX", &view);
   shell.m_CameraShopItem = &ShopCamera(view, "ShopItemCamera", {0.0f, 1.4f, -4.0f});
   shell.m_CameraShopChest = &ShopCamera(view, "ShopChestCamera", {0.0f, 2.0f, -3.2f});
+  // The battle-to-master section's view, raised while the section shows.
+  auto& rankingCamera = engine.CreateObject("BattleToMasterCamera", &view).Add<engine::VirtualCamera>();
+  rankingCamera.priority = 0;
+  shell.m_CameraBattleToMaster = &rankingCamera;
 
   engine::Object& canvas = engine.CreateObject("MenusCanvas", &root);
   canvas.Add<engine::Canvas>();

@@ -44,6 +44,7 @@ class SkillInstance;
 
 namespace menus {
 
+class BattleToMasterSectionHandler;
 class CharacterVisorHandler;
 class CollectionHandler;
 class EventsHandler;
@@ -98,6 +99,9 @@ class MenusManager : public engine::Component,
   // The hero details' effects of a level-up and of a mint.
   engine::Ref<engine::ParticleSystem> m_UpgradeHeroParticleSystem;
   engine::Ref<engine::ParticleSystem> m_MintHeroParticleSystem;
+  // The battle-to-master section's camera: priority 20 while it shows.
+  engine::Ref<engine::VirtualCamera> m_CameraBattleToMaster;
+  static constexpr int kBattleToMasterCameraPriority = 20;
 
   // ---- state ----
   // The hero the 3D views frame (the hero details', the cutscenes'); null
@@ -131,6 +135,7 @@ class MenusManager : public engine::Component,
   engine::Ref<MainMenuHeaderManager> m_HeaderManager;
   // The battle pass screen (the BATTLEPASS popup) while it is set up.
   engine::Ref<PopupBattlepassHandler> m_BattlepassManager;
+  engine::Ref<BattleToMasterSectionHandler> m_BattleToMasterManager;
 
   MenusManager();
   MenusManager(const MenusManager& other);
@@ -175,6 +180,10 @@ class MenusManager : public engine::Component,
   engine::Task SetProfileSectionTask();
   void SetProgressionSection() override;
   void SetBattlepassSection() override;
+  // The battle pass's leaderboard with the first-place skin `skinId` (""
+  // for none). The battle pass screen, a popup above the sections, closes
+  // meanwhile; the back action opens it again.
+  void SetBattleToMasterSection(const std::string& skinId);
   void SetChestSection();
   void OnGoBack() override;
   void LeaveBattlePassSection() override;

@@ -7,12 +7,14 @@
 #include "core/utils/manager_access.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
+#include "engine/render/virtual_camera.h"
 #include "menus/battle_pass/popup_battlepass_handler.h"
 #include "menus/collection/popup_character_selection_handler.h"
 #include "menus/header/main_menu_header_manager.h"
 #include "menus/header/profile_overview_handler.h"
 #include "menus/home/events_handler.h"
 #include "menus/home/home_handler.h"
+#include "menus/rankings/battle_to_master_section_handler.h"
 #include "menus/shell/menus_manager.h"
 #include "menus/shell/section_screen.h"
 #include "menus/shop/shop_manager.h"
@@ -21,6 +23,7 @@
 #include "model/player/player_data.h"
 #include "net/session/session_access.h"
 #include "shell/scenes/game_scene_manager.h"
+#include "ui/popups/persistent_ui_manager.h"
 #include "ui/popups/popups_manager.h"
 
 namespace menus {
@@ -187,6 +190,23 @@ void MenusManager::SetBattlepassSection() {
   }(*this));
 }
 
+void MenusManager::SetBattleToMasterSection(const std::string& skinId) {
+  if (engine::VirtualCamera* camera = m_CameraBattleToMaster.Get()) camera->priority = kBattleToMasterCameraPriority;
+  if (auto* persistent = GetEngine().FindFirst<ui::PersistentUIManager>()) persistent->SetShopCameraBackgroundImage();
+  SetCurrentSection(SECTIONS::BATTLE_TO_MASTER);
+  if (m_CurrentSection != SECTIONS::BATTLE_TO_MASTER) return;
+  // The battle pass screen is a popup above the sections: it would cover
+  // the ranking, and the back key would close it rather than the ranking.
+  // Loaded on demand, it is closed as an object: its kind never counts as
+  // shown.
+  ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine());
+  if (engine::Object* pass = popups != nullptr ? popups->GetPopupByType(ui::PopupKind::BATTLEPASS) : nullptr;
+      pass != nullptr && pass->ActiveSelf()) {
+    popups->ClosePopup(pass);
+  }
+  if (BattleToMasterSectionHandler* ranking = m_BattleToMasterManager.Get()) ranking->SetupSkin(skinId);
+}
+
 void MenusManager::LeaveBattlePassSection() {
   if (m_CurrentSection == SECTIONS::BATTLEPASS) SetHomeSection(false);
   // The screen's pictures go with it.
@@ -281,7 +301,11 @@ void MenusManager::OnGoBack() {
       SetStoreSection(ShopTab::FEATURED);
       break;
     case SECTIONS::BATTLE_TO_MASTER:
-      SetCurrentSection(SECTIONS::BATTLEPASS);
+      if (engine::VirtualCamera* camera = m_CameraBattleToMaster.Get()) camera->priority = 0;
+      if (BattleToMasterSectionHandler* ranking = m_BattleToMasterManager.Get()) ranking->UnloadSkin();
+      // The battle pass screen closed when the ranking opened: it opens
+      // again as from its button.
+      SetBattlepassSection();
       break;
     case SECTIONS::UNDEFINED:
     case SECTIONS::HOME:

@@ -28,6 +28,7 @@
 #include "menus/home/skull_bar_handler.h"
 #include "menus/playmodes/play_mode_handler.h"
 #include "menus/playmodes/playmode_slot.h"
+#include "menus/rankings/battle_to_master_section_handler.h"
 #include "menus/shell/menus_manager.h"
 #include "menus/shell/profile_section.h"
 #include "menus/shell/section_screen.h"
@@ -163,6 +164,8 @@ void MenusManager::CacheSectionHandlers() {
   m_CharacterSelectionManager = selection != nullptr ? selection->Get<PopupCharacterSelectionHandler>() : nullptr;
   engine::Object* collection = m_SectionObjects[static_cast<std::size_t>(SECTIONS::COLLECTION)].Get();
   m_CollectionManager = collection != nullptr ? collection->Get<CollectionHandler>() : nullptr;
+  engine::Object* ranking = m_SectionObjects[static_cast<std::size_t>(SECTIONS::BATTLE_TO_MASTER)].Get();
+  m_BattleToMasterManager = ranking != nullptr ? ranking->Get<BattleToMasterSectionHandler>() : nullptr;
 }
 
 engine::Task MenusManager::LoadOnDemandSectionTask(SECTIONS section) {

@@ -15,9 +15,9 @@ class SectionScreen : public engine::Component {
 };
 
 // STAND-IN for the sections whose screens later work brings (collection,
-// guild, battle pass, raid entry, ranking): it counts its set-ups and
-// closes unless told to keep itself open. The screen that replaces one
-// deletes it from the shell's content.
+// guild, battle pass, raid entry): it counts its set-ups and closes unless
+// told to keep itself open. The screen that replaces one deletes it from
+// the shell's content.
 class StandInSectionScreen : public SectionScreen {
  public:
   int m_Setups = 0;

@@ -1,6 +1,7 @@
 #include "testing/backend/progression_answers.h"
 
 #include <algorithm>
+#include <cctype>
 #include <vector>
 
 #include "testing/backend/session_defaults.h"
@@ -139,6 +140,32 @@ bool RerollIn(json& list, const std::string& id, std::int64_t nowMs) {
   return true;
 }
 
+// The values of `key` in a query ("questIds=a&questIds=b%26c": a, b&c).
+std::vector<std::string> QueryValues(const std::string& query, const std::string& key) {
+  std::vector<std::string> values;
+  std::size_t start = 0;
+  while (start <= query.size()) {
+    std::size_t end = query.find('&', start);
+    if (end == std::string::npos) end = query.size();
+    const std::string pair = query.substr(start, end - start);
+    if (pair.rfind(key + "=", 0) == 0) {
+      std::string value;
+      for (std::size_t i = key.size() + 1; i < pair.size(); ++i) {
+        if (pair[i] == '%' && i + 2 < pair.size() && std::isxdigit(static_cast<unsigned char>(pair[i + 1])) &&
+            std::isxdigit(static_cast<unsigned char>(pair[i + 2]))) {
+          value += static_cast<char>(std::stoi(pair.substr(i + 1, 2), nullptr, 16));
+          i += 2;
+        } else {
+          value += pair[i];
+        }
+      }
+      values.push_back(value);
+    }
+    start = end + 1;
+  }
+  return values;
+}
+
 json Tasks(const json& player) {
   return {{"questData", player.value("m_QuestData", json::object())},
           {"weeklyQuestData", player.value("m_WeeklyQuestData", json::object())},
@@ -148,13 +175,26 @@ json Tasks(const json& player) {
 
 }  // namespace
 
-std::optional<ScriptedReply> AnswerProgression(const std::string& method, const std::string& route, const json& body,
-                                               std::optional<json>& player, std::int64_t nowMs) {
+std::optional<ScriptedReply> AnswerProgression(const std::string& method, const std::string& route,
+                                               const std::string& query, const json& body, std::optional<json>& player,
+                                               std::int64_t nowMs) {
   if (method != "POST") return std::nullopt;
   const bool battlePass = route.rfind("battlepass/current/", 0) == 0 && route != "battlepass/current/quests/claim";
-  const bool taskRoute = route.rfind(kQuests, 0) == 0 && route != "quests/claim";
+  const bool taskRoute = route.rfind(kQuests, 0) == 0;
   if (!battlePass && !taskRoute) return std::nullopt;
   if (!player) return ScriptedReply::Code(BackendResponseCode::USER_NOT_FOUND);
+  if (route == "quests/claim") {
+    // Every listed quest that is open is claimed; the answer holds both
+    // task lists as they now stand.
+    for (const std::string& quest : QueryValues(query, "questIds")) {
+      bool done = false;
+      for (const char* list : {"m_QuestData", "m_WeeklyQuestData"}) {
+        json& quests = (*player)[list];
+        if (!done && quests.is_object()) done = ClaimIn(quests, quest);
+      }
+    }
+    return ScriptedReply::Success(Tasks(*player));
+  }
   if (battlePass) {
     PassState bp;
     json& states = (*player)["m_BattlepassStates"];

@@ -121,5 +121,27 @@ TEST_F(ProgressionAnswersTest, QuestClaimsAndRerollsAnswerTheListsTheyChange) {
   EXPECT_EQ(Post("quests/missing/claim")["code"], Code(BackendResponseCode::BAD_REQUEST));
 }
 
+TEST_F(ProgressionAnswersTest, TheBulkClaimMarksTheListedOpenQuestsAndAnswersBothLists) {
+  // The session's standing answers leave this route to the player store.
+  InstallSessionRoutes(backend_);
+  json player = *routes_.Player(kUser);
+  player["m_WeeklyQuestData"]["m_Quests"]["w&2"] = 2;
+  routes_.SetPlayer(kUser, player);
+  const json first = Post("quests/claim?questIds=q1&questIds=w%262&questIds=gone");
+  ASSERT_EQ(first["code"], Code(BackendResponseCode::SUCCESS));
+  const json& daily = first["payload"]["questData"];
+  const json& weekly = first["payload"]["weeklyQuestData"];
+  EXPECT_EQ(daily["m_Quests"], json({{"q1", -1}}));
+  EXPECT_EQ(daily["m_QuestsCompleted"], 2);
+  EXPECT_EQ(weekly["m_Quests"], json({{"w1", 1}, {"w&2", -1}})) << "an unlisted quest stays open";
+  EXPECT_EQ(weekly["m_QuestsCompleted"], 1);
+  EXPECT_EQ((*routes_.Player(kUser))["m_QuestData"], daily) << "the document holds what was answered";
+  // Claimed already: nothing changes, the lists are answered again.
+  const json again = Post("quests/claim?questIds=q1");
+  ASSERT_EQ(again["code"], Code(BackendResponseCode::SUCCESS));
+  EXPECT_EQ(again["payload"]["questData"], daily);
+  EXPECT_EQ(again["payload"]["weeklyQuestData"], weekly);
+}
+
 }  // namespace
 }  // namespace local_backend

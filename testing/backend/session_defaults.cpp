@@ -77,6 +77,7 @@ nlohmann::json DefaultServerConfig(const SessionDefaults& defaults) {
           {"m_SeasonNumber", defaults.seasonNumber},
           {"m_SeasonEnd", defaults.seasonEndMs},
           {"m_LastDailyDeals", defaults.dailyDealsMs},
+          {"m_LastPVPRanking", defaults.rankingsUpdatedMs},
           {"m_BattlepassId", defaults.battlePassId},
           {"m_WeeklyRaidId", "raid_0001"},
           // The week's modifier of each side, by league (BRONZE to QUILLMAR).
@@ -117,11 +118,12 @@ void InstallSessionRoutes(TestBackend& backend, const SessionDefaults& defaults)
   backend.Always("GET", "battlepass/current", ScriptedReply::Success(SampleBattlePass(defaults)));
   backend.Always("POST", "battlepass/" + defaults.battlePassId + "/start",
                  ScriptedReply::Success(nlohmann::json::object()));
-  // Ending a pass the player holds no rewards of, claiming quests and the
-  // held tournament's rewards: success with nothing granted.
+  // Ending a pass the player holds no rewards of, claiming battle pass
+  // quests and the held tournament's rewards: success with nothing granted.
+  // The task quests' bulk claim answers the player's lists: the player store
+  // (`SessionRoutes`) gives it.
   backend.Always("POST", "battlepass/" + defaults.battlePassId + "/end",
                  ScriptedReply::Success({{"rewards", nlohmann::json::array()}}));
-  backend.Always("POST", "quests/claim", ScriptedReply::Success(nlohmann::json::object()));
   backend.Always("POST", "battlepass/current/quests/claim", ScriptedReply::Success(nlohmann::json::object()));
   backend.Always("POST", "tournaments/rewards", ScriptedReply::Success(nlohmann::json::object()));
   backend.Always("GET", "shop/items",
@@ -136,7 +138,7 @@ void InstallSessionRoutes(TestBackend& backend, const SessionDefaults& defaults)
   backend.Always("POST", "players/self/notification/delete/all", ScriptedReply::Success());
   backend.Always("POST", "players/self/log-event", ScriptedReply::Success());
   // The week of log-in rewards and a claim of its first day; the three
-  // leaderboards, each with the player alone.
+  // leaderboards and the battle pass's, each with the player alone.
   nlohmann::json week = nlohmann::json::array();
   for (int day = 1; day <= 7; ++day) {
     week.push_back(day == 7 ? nlohmann::json{{"type", "CHEST"}, {"id", "chest_0029"}, {"amount", 1}}
@@ -147,10 +149,11 @@ void InstallSessionRoutes(TestBackend& backend, const SessionDefaults& defaults)
       "POST", "players/self/daily-rewards",
       ScriptedReply::Success(
           {{"time", defaults.currentDay}, {"counter", 1}, {"reward", {{"type", "SOFT_CURRENCY"}, {"amount", 50}}}}));
-  const nlohmann::json board = {{"m_UpdatedTime", defaults.dailyDealsMs},
+  const nlohmann::json board = {{"m_UpdatedTime", defaults.rankingsUpdatedMs},
                                 {"m_Ranking", {{{"m_Id", "player"}, {"m_Username", "Player"}, {"m_ELO", 0}}}}};
   backend.Always("GET", "rankings/PVP", ScriptedReply::Success(board));
   backend.Always("GET", "rankings/TOURNAMENT", ScriptedReply::Success(board));
+  backend.Always("GET", "battlepass/" + defaults.battlePassId + "/leaderboard", ScriptedReply::Success(board));
   backend.Always(
       "GET", "rankings/RAID_PVE",
       ScriptedReply::Success(

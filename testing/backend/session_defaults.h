@@ -4,9 +4,10 @@
 // document, a current season with an end date and a Quillmar chest, a
 // current battle pass, a shop list with daily offers, the client version's
 // patch notes (one sample note, in every language), a week of log-in
-// rewards with a claim of its first day, the three leaderboards, and
-// standing answers for the session's other routes. Tests override any of them with their own
-// script (a later `Once` or `Always` wins).
+// rewards with a claim of its first day, the three leaderboards and the
+// battle pass's, and standing answers for the session's other routes.
+// Tests override any of them with their own script (a later `Once` or
+// `Always` wins).
 #pragma once
 
 #include <cstdint>
@@ -28,6 +29,8 @@ struct SessionDefaults {
   std::string battlePassId = "battlepass_0001";
   std::string battlePassEnd = "2026-02-01T00:00:00Z";
   std::int64_t dailyDealsMs = 1767225600000;
+  // The leaderboards' computation, which the configuration announces.
+  std::int64_t rankingsUpdatedMs = 1767225600000;
   // The backend's day, as the daily rewards count it.
   std::int64_t currentDay = 20454;
   // The client's own version, whose patch notes the backend serves.

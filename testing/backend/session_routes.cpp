@@ -147,7 +147,9 @@ std::optional<ScriptedReply> SessionRoutes::Answer(const LoggedRequest& request)
   Account& account = accounts_[uid];
   if (auto answered = AnswerQueue(request, route, account, uid)) return answered;
   if (auto answered = AnswerPlayer(request.method, route, body, account)) return answered;
-  if (auto answered = AnswerProgression(request.method, route, body, account.player, backend_.NowMs())) {
+  const std::size_t question = request.target.find('?');
+  const std::string query = question == std::string::npos ? std::string() : request.target.substr(question + 1);
+  if (auto answered = AnswerProgression(request.method, route, query, body, account.player, backend_.NowMs())) {
     return answered;
   }
   if (auto answered = AnswerMatch(request.method, route, body, account, uid)) return answered;

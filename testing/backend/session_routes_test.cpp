@@ -103,8 +103,8 @@ TEST_F(SessionRoutesTest, TheDefaultClaimsAndEndsSucceedGrantingNothing) {
   InstallSessionRoutes(backend_);
   const SessionDefaults defaults;
   for (const std::string& route :
-       {"battlepass/" + defaults.battlePassId + "/end", std::string("quests/claim?questIds=a"),
-        std::string("battlepass/current/quests/claim?questIds="), std::string("tournaments/rewards?locale=EN")}) {
+       {"battlepass/" + defaults.battlePassId + "/end", std::string("battlepass/current/quests/claim?questIds="),
+        std::string("tournaments/rewards?locale=EN")}) {
     SCOPED_TRACE(route);
     const json answer = Send("POST", route, "null");
     EXPECT_EQ(answer["code"], Code(BackendResponseCode::SUCCESS));

@@ -4,8 +4,11 @@
 // `ScriptNext` answers the next purchase of a route with a code, a failure
 // or a delay instead. A body without a shop item or a currency is refused
 // with BAD_REQUEST. POST "players/self/tolkshopupdate/seen" with a
-// date-time answers that date-time. Test infrastructure: no balance is
-// checked (the client checks it before it buys).
+// date-time answers that date-time. Once told whose purchases they are, a
+// purchase of an item that grants a battle pass tier also writes the
+// backend's PURCHASE notification of it into that user's notification
+// document. Test infrastructure: no balance is checked (the client checks
+// it before it buys).
 #pragma once
 
 #include <mutex>
@@ -40,6 +43,9 @@ class ShopRoutes {
 
   // The next request to `route` gets `reply` instead.
   void ScriptNext(const std::string& route, ScriptedReply reply);
+  // The user whose notification document gets the tier purchases'
+  // notifications (the list of the document is replaced by the one).
+  void NotifyPurchasesOf(std::string cloudUserId);
   std::vector<Bought> Purchases() const;
 
  private:
@@ -48,6 +54,7 @@ class ShopRoutes {
   TestBackend& backend_;
   mutable std::mutex mutex_;
   std::vector<Bought> bought_;
+  std::string notified_;
   // Last, so the handler leaves before the members it reads.
   TestBackend::Registration handler_;
 };

@@ -102,7 +102,8 @@ class ClientCommand : public ::testing::Test {
     ClientRun run;
     run.code =
         RunClientCommand(arguments, {kSource / "assets", out, err,
-                                     [this](platform::FakeCloud& cloud, const EmbeddedBackendSetup& setup) {
+                                     [this](platform::FakeCloud& cloud, EmbeddedBackendSetup setup) {
+                                       if (!servedMatch_.empty()) setup.matchDocument = servedMatch_;
                                        auto backend = std::make_unique<Embedded>(cloud, setup);
                                        embedded_ = backend.get();
                                        kept_ = backend->backend;
@@ -128,6 +129,9 @@ class ClientCommand : public ::testing::Test {
   std::shared_ptr<local_backend::ClientBackend> kept_;
   // Called with the persistent root once the layers are on it.
   std::function<void(shell::PersistentManagers&)> onRoot_;
+  // The match document a queue is served, JSON text; empty: the assets'
+  // sample match.
+  std::string servedMatch_;
 };
 
 }  // namespace tools::client_testing

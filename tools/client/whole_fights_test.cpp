@@ -2,10 +2,15 @@
 // on autoplay and the other side played by the local match server or the
 // backend's opponent: with visuals at speed 10 and without visuals, every
 // fight reaches the end of its raid exactly once, its views and HUDs end
-// where the simulator's characters are, and no error line is printed.
+// where the simulator's characters are, its combat log follows what the
+// playback shows, and no error line is printed.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -117,17 +122,56 @@ class FightEndCheck : public engine::Component {
   engine::Ref<GameManager> checked_;
 };
 
+// The combat log as the playback fills it in a real match: a round entry
+// as each round's playback starts, then one skill entry per action shown,
+// in the order shown, with its caster, card and targets (a cancelled
+// action's entry names why), and custom entries of the five kinds only.
+void ExpectTheCombatLogOfThePlayback(const ClientRun& run, const std::string& label) {
+  const std::regex action(
+      R"(fight\.playback: action caster=(\S*) skill=(\S*) result=(\S+) reason=(\S*) targets=(\S*))");
+  const std::regex skill(R"(fight\.log: skill caster=(\S*) skill=(\S*) validity=(\S+) targets=(\S*))");
+  const std::regex nextRound(R"(fight\.playback: request state=NEXT_ROUND round=(\d+) )");
+  const std::regex round(R"(fight\.log: round n=(\d+)$)");
+  const std::regex custom(R"(fight\.log: custom kind=(\S+) targets=)");
+  const std::set<std::string> kinds = {"BOMB", "STEELSKIN", "REST", "START_OF_ROUND", "END_OF_ROUND"};
+  std::vector<std::string> shown;
+  std::vector<std::string> logged;
+  std::vector<std::string> roundsPlayed;
+  std::vector<std::string> roundsLogged;
+  for (const std::string& line : run.Lines()) {
+    std::smatch m;
+    if (std::regex_search(line, m, action)) {
+      const std::string validity = m[3] == "cancelled" ? m[4].str() : "VALID";
+      shown.push_back(m[1].str() + " " + m[2].str() + " " + validity + " " + m[5].str());
+    } else if (std::regex_search(line, m, skill)) {
+      logged.push_back(m[1].str() + " " + m[2].str() + " " + m[3].str() + " " + m[4].str());
+    } else if (std::regex_search(line, m, nextRound)) {
+      roundsPlayed.push_back(m[1]);
+    } else if (std::regex_search(line, m, round)) {
+      roundsLogged.push_back(m[1]);
+    } else if (std::regex_search(line, m, custom)) {
+      EXPECT_TRUE(kinds.contains(m[1])) << label << ": " << line;
+    }
+  }
+  EXPECT_FALSE(shown.empty()) << label;
+  EXPECT_EQ(logged, shown) << label;
+  EXPECT_FALSE(roundsPlayed.empty()) << label;
+  EXPECT_EQ(roundsLogged, roundsPlayed) << label;
+}
+
 class WholeFights : public ClientCommand {
  protected:
   // One run of the client that plays `mode` from the menus as `player`.
   FightEnds Play(const std::vector<std::string>& arguments, bool visuals, ClientRun& run) {
     FightEnds ends;
+    std::vector<std::string> withTheLog = arguments;
+    withTheLog.insert(withTheLog.end(), {"--journal", "fight.log"});
     onRoot_ = [&ends, visuals](shell::PersistentManagers& root) {
       FightEndCheck& check = root.GetObject().Add<FightEndCheck>();
       check.visuals = visuals;
       check.ends = &ends;
     };
-    run = Client(arguments);
+    run = Client(withTheLog);
     onRoot_ = nullptr;
     return ends;
   }
@@ -144,13 +188,18 @@ class WholeFights : public ClientCommand {
             "240"};
   }
 
-  void ExpectWholeFights(const char* name, const std::vector<std::string>& arguments) {
+  // `kind`: the match type every run must start, when given.
+  void ExpectWholeFights(const char* name, const std::vector<std::string>& arguments, const char* kind = nullptr) {
     for (const bool visuals : {true, false}) {
       const std::string label = std::string(name) + (visuals ? " at speed 10" : " without visuals");
       ClientRun run;
       const FightEnds ends = Play(arguments, visuals, run);
       ASSERT_EQ(run.code, 0) << label << "\n" << run.out << run.err;
       ExpectThePlaybackOfEachFight(run, visuals);
+      ExpectTheCombatLogOfThePlayback(run, label);
+      if (kind != nullptr) {
+        EXPECT_NE(run.out.find(std::string("fight: start type=") + kind + " "), std::string::npos) << label;
+      }
       EXPECT_GE(ends.fights, 1) << label;
       EXPECT_EQ(ends.mismatches, std::vector<std::string>{}) << label;
     }
@@ -167,10 +216,19 @@ TEST_F(WholeFights, TheFirstTutorial) {
                                        (kSource / "assets/input/guest_first_start.txt").string(), "--timeout", "240"});
 }
 
-// Training on a raid against the environment: its stages one after another.
-// Disabled: on a fully loaded machine it failed twice in about ten runs (the
-// cause is not found yet); run it with --gtest_also_run_disabled_tests.
-TEST_F(WholeFights, DISABLED_TrainingOnARaidOfFourStages) {
+// The backend serves the sample endless raid: a floor of stages and its boss.
+TEST_F(WholeFights, AnEndlessFloor) {
+  std::ifstream file(kSource / "assets/matches/sample_endless.json");
+  std::ostringstream text;
+  text << file.rdbuf();
+  servedMatch_ = text.str();
+  ASSERT_FALSE(servedMatch_.empty());
+  ExpectWholeFights("endless floor", FromTheMenus("endless"), "ENDLESS_PVE");
+}
+
+// Training on a raid against the environment: its stages one after another,
+// each stage's enemies taking over the HUDs of the last stage's.
+TEST_F(WholeFights, TrainingOnARaidOfFourStages) {
   ExpectWholeFights("four stages", FromTheMenus("training:raid_0001"));
 }
 

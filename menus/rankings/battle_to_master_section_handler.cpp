@@ -1,0 +1,193 @@
+#include "menus/rankings/battle_to_master_section_handler.h"
+
+#include <vector>
+
+#include "content/database/addressable_manager.h"
+#include "content/defs/hero_def.h"
+#include "content/defs/hero_variant_def.h"
+#include "core/errors/error_texts.h"
+#include "core/scene/character_rotator.h"
+#include "core/text/translation.h"
+#include "core/utils/scene_checks.h"
+#include "engine/assets/assets.h"
+#include "engine/core/engine.h"
+#include "engine/core/journal.h"
+#include "engine/core/object.h"
+#include "engine/core/while_alive.h"
+#include "engine/ui/label.h"
+#include "fight/scene/animation_controller.h"
+#include "fight/scene/character_handler.h"
+#include "menus/collection/container_character_rotator.h"
+#include "menus/rankings/leaderboard_request.h"
+#include "menus/shell/menus_manager.h"
+#include "model/player/definition_finders.h"
+#include "net/endpoints/battlepass_api.h"
+#include "net/session/server_data_manager.h"
+#include "net/session/session_managers.h"
+#include "ui/kit/controls.h"
+
+namespace menus {
+
+namespace {
+
+constexpr const char* kChannel = "menus.rankings";
+
+std::string ActiveBattlepass() {
+  const net::ServerDataManager* server = net::CurrentServerDataManager();
+  return server != nullptr ? server->GetActiveBattlepass() : std::string();
+}
+
+}  // namespace
+
+BattleToMasterSectionHandler::BattleToMasterSectionHandler() {
+  RegisterCall("GoBack", &BattleToMasterSectionHandler::GoBack);
+}
+
+void BattleToMasterSectionHandler::OnEnabled() { Setup(); }
+
+void BattleToMasterSectionHandler::Setup() {
+  ui::kit::SetShown(m_ContainerWarning, false);
+  RequestLeaderboard();
+}
+
+bool BattleToMasterSectionHandler::Close() {
+  GetObject().SetActive(false);
+  return true;
+}
+
+void BattleToMasterSectionHandler::GoBack() {
+  if (MenusManager* shell = MenusManager::Instance(GetEngine())) shell->OnGoBack();
+}
+
+bool BattleToMasterSectionHandler::ShouldRequestLeaderboard() const {
+  return !ActiveBattlepass().empty() && m_LastRankingUpdate != AnnouncedPvpRanking() && !m_IsRequesting;
+}
+
+void BattleToMasterSectionHandler::RequestLeaderboard() {
+  if (!ShouldRequestLeaderboard()) return;
+  ui::kit::SetShown(m_ContainerWarning, true);
+  ui::kit::SetText(m_WarningMessage, GameUtils::GetTranslation("LOGIN/TID_TEXT_LOADING"));
+  m_IsRequesting = true;
+  net::BattlepassApi::GetLeaderboard(
+      ActiveBattlepass(),
+      engine::WhileAlive(
+          *this,
+          [](BattleToMasterSectionHandler& section, const Model::VornResponse<Model::RankingResponse>* response) {
+            // An empty answer is as good as none.
+            if (response == nullptr) {
+              section.OnRequestLeaderboardFailed(BackendResponseCode::CONNECTION_ERROR);
+            } else {
+              section.OnRequestLeaderboardSuccesfully(*response);
+            }
+          }),
+      engine::WhileAlive(*this, &BattleToMasterSectionHandler::OnRequestLeaderboardFailed));
+}
+
+void BattleToMasterSectionHandler::OnRequestLeaderboardSuccesfully(
+    const Model::VornResponse<Model::RankingResponse>& response) {
+  if (!response.IsSuccess()) {
+    OnRequestLeaderboardFailed(response.code);
+    return;
+  }
+  ui::kit::SetShown(m_ContainerWarning, false);
+  if (response.payload) {
+    SetUpRanking(response.payload->m_UpdatedTime, response.payload->m_Ranking);
+  } else {
+    // A success without a board says nothing new: the rows stay.
+    ui::kit::SetText(m_LastUpdate, GameUtils::GetTranslation("INFO/TID_CANT_RETRIEVE_UPDATE"));
+  }
+  m_IsRequesting = false;
+}
+
+void BattleToMasterSectionHandler::OnRequestLeaderboardFailed(BackendResponseCode code) {
+  ui::kit::SetShown(m_ContainerWarning, true);
+  ui::kit::SetText(m_WarningMessage, GameUtils::GetErrorText(code));
+  ui::kit::SetText(m_LastUpdate, GameUtils::GetTranslation("INFO/TID_CANT_RETRIEVE_UPDATE"));
+  ClearRanking();
+  m_IsRequesting = false;
+}
+
+void BattleToMasterSectionHandler::SetUpRanking(std::int64_t updatedTime,
+                                                const std::optional<LeaderboardEntries>& ranking) {
+  m_LastRankingUpdate = updatedTime;
+  if (engine::Label* line = m_LastUpdate.Get()) line->GetObject().SetActive(true);
+  if (!ranking) {
+    ui::kit::SetText(m_LastUpdate, GameUtils::GetTranslation("INFO/TID_CANT_RETRIEVE_UPDATE"));
+    return;
+  }
+  ClearRanking();
+  ui::kit::SetText(m_LastUpdate, LastUpdateText(updatedTime));
+  AddLeaderboardRows(m_RankingContainer.Get(), m_RankingPrefab.Get(), *ranking, LeaderboardKind::BATTLE_TO_MASTER);
+}
+
+void BattleToMasterSectionHandler::ClearRanking() { ClearRows(m_RankingContainer.Get()); }
+
+void BattleToMasterSectionHandler::SetupSkin(const std::string& variantId) {
+  if (variantId.empty() || !GameUtils::IsMenusSceneLoaded()) return;
+  MenusManager* shell = MenusManager::Instance(GetEngine());
+  const HeroVariantDef* variant = Model::FindHeroVariantDef(variantId);
+  if (shell == nullptr || variant == nullptr) {
+    GetEngine().GetJournal().Warning(kChannel, "no skin " + variantId + " to show");
+    return;
+  }
+  shell->m_3DHeroDisplayed = variant->m_ParentHero.Get();
+  auto* addressables = GetEngine().FindFirst<AddressableManager>();
+  engine::Object* container = shell->m_3DHeroDetailsContainer.Get();
+  if (addressables == nullptr || container == nullptr || variant->m_PrefabReference.empty() ||
+      !GetEngine().Facility<engine::Assets>().IsValidKey(variant->m_PrefabReference)) {
+    GetEngine().GetJournal().Warning(kChannel, "skin " + variantId + " has no model");
+    return;
+  }
+  // The container is the hero details' 3D view: it shows while a skin
+  // stands in it.
+  shell->Set3DHeroDetailsVisibility(true);
+  addressables->InstantiateAssetWithDelay(variant->m_PrefabReference, container,
+                                          engine::WhileAlive(*this, &BattleToMasterSectionHandler::OnSkinLoaded));
+}
+
+void BattleToMasterSectionHandler::OnSkinLoaded(engine::Object& hero) {
+  if (!GetObject().ActiveInTree()) {
+    UnloadSkin();
+    return;
+  }
+  auto& rotator = hero.Add<CharacterRotator>();
+  const MenusManager* shell = MenusManager::Instance(GetEngine());
+  const HeroDef* shown = shell != nullptr ? shell->m_3DHeroDisplayed : nullptr;
+  const float scale = shown != nullptr && shown->m_Id == kTallHeroId ? kTallHeroScale : 1.0f;
+  hero.GetTransform().SetLocalScale({scale, scale, scale});
+  if (ContainerCharacterRotator* surface = m_CharacterRotator.Get()) {
+    surface->GetObject().SetActive(true);
+    surface->SetCharacterRotator(&rotator);
+  }
+  CharacterHandler* character = hero.Get<CharacterHandler>();
+  if (character == nullptr) return;
+  if (engine::Object* shadow = character->m_ShadowFX.Get()) shadow->SetActive(true);
+  if (AnimationController* animation = character->m_AnimationController.Get()) {
+    engine::StartTask(*this, animation->PerformSpawnEffect(true, kSpawnSeconds));
+  }
+}
+
+void BattleToMasterSectionHandler::UnloadSkin() {
+  if (!GameUtils::IsMenusSceneLoaded()) return;
+  MenusManager* shell = MenusManager::Instance(GetEngine());
+  if (shell == nullptr) return;
+  if (engine::Object* container = shell->m_3DHeroDetailsContainer.Get()) {
+    std::vector<engine::Object*> models;
+    for (std::size_t i = MenusManager::kDetailsModelIndex; i < container->ChildCount(); ++i) {
+      models.push_back(&container->Child(i));
+    }
+    auto* addressables = GetEngine().FindFirst<AddressableManager>();
+    for (engine::Object* model : models) {
+      if (addressables != nullptr) {
+        addressables->ReleaseInstance(*model);
+      } else {
+        GetEngine().Destroy(*model);
+      }
+    }
+  }
+  shell->Set3DHeroDetailsVisibility(false);
+  shell->m_3DHeroDisplayed = nullptr;
+  if (ContainerCharacterRotator* surface = m_CharacterRotator.Get()) surface->SetCharacterRotator(nullptr);
+}
+
+}  // namespace menus

@@ -1,0 +1,77 @@
+// `BattleToMasterSectionHandler`: the menus' battle-to-master section,
+// opened from the battle pass screen: the top ten of the current battle
+// pass's leaderboard with the time of its last update, a warning box while
+// it loads or after a failure, and, beside the list, the skin the pass gives
+// to the first place, which the player turns by dragging. Enabling the
+// section asks for the leaderboard unless the one shown is the board the
+// server configuration announces.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "engine/core/tracked.h"
+#include "menus/rankings/leaderboard_rows.h"
+#include "menus/shell/section_screen.h"
+#include "model/replies/vorn_response.h"
+#include "model/season/season_models.h"
+
+namespace engine {
+class Label;
+class Object;
+}  // namespace engine
+
+namespace menus {
+
+class ContainerCharacterRotator;
+
+class BattleToMasterSectionHandler : public SectionScreen {
+ public:
+  // The first-place skins of this hero stand taller than the others.
+  static constexpr const char* kTallHeroId = "hero_0008";
+  static constexpr float kTallHeroScale = 0.7f;
+  static constexpr float kSpawnSeconds = 1.0f;
+
+  engine::Ref<ContainerCharacterRotator> m_CharacterRotator;
+  engine::Ref<engine::Label> m_LastUpdate;
+  engine::Ref<engine::Object> m_RankingContainer;
+  engine::Ref<engine::Object> m_RankingPrefab;
+  engine::Ref<engine::Object> m_ContainerWarning;
+  engine::Ref<engine::Label> m_WarningMessage;
+  // The update time of the board last shown, epoch milliseconds.
+  std::int64_t m_LastRankingUpdate = 0;
+  bool m_IsRequesting = false;
+
+  BattleToMasterSectionHandler();
+  BattleToMasterSectionHandler(const BattleToMasterSectionHandler&) = default;
+
+  void OnEnabled() override;
+
+  // The section sets itself up when it is enabled; as its opener asks it,
+  // the same: the warning box hidden and the board asked for when due.
+  void Setup() override;
+  bool Close() override;
+  // The section's back button: the menus' back action.
+  void GoBack();
+
+  // The request is due with an active battle pass, none running and a
+  // board shown that is not the announced one.
+  bool ShouldRequestLeaderboard() const;
+  void RequestLeaderboard();
+  void OnRequestLeaderboardSuccesfully(const Model::VornResponse<Model::RankingResponse>& response);
+  void OnRequestLeaderboardFailed(BackendResponseCode code);
+  // An absent list keeps the rows shown.
+  void SetUpRanking(std::int64_t updatedTime, const std::optional<LeaderboardEntries>& ranking);
+  void ClearRanking();
+
+  // The first-place skin under the menu shell's 3D hero container; nothing
+  // for an empty or unknown id or without the menus scene.
+  void SetupSkin(const std::string& variantId);
+  void OnSkinLoaded(engine::Object& hero);
+  // Gives back the skins under the container; the container's own lights
+  // stay.
+  void UnloadSkin();
+};
+
+}  // namespace menus
