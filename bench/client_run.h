@@ -89,7 +89,9 @@ inline int RunClient(const std::vector<std::string>& args, MarkerClock& clock, s
   std::ostream out(&clock);
   std::ostringstream err;
   const int code =
-      tools::RunClientCommand(args, {kSource / "assets", out, err,
+      tools::RunClientCommand(args, {kSource / "assets",
+                                     out,
+                                     err,
                                      [](platform::FakeCloud& cloud, const tools::EmbeddedBackendSetup& setup) {
                                        return std::make_unique<Embedded>(cloud, setup);
                                      },
@@ -99,7 +101,8 @@ inline int RunClient(const std::vector<std::string>& args, MarkerClock& clock, s
                                        fight::RegisterManagers(root);
                                        menus::RegisterManagers(root);
                                        if (onRoot) onRoot(root);
-                                     }});
+                                     },
+                                     {}});
   errors = err.str();
   return code;
 }

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "bench/client_run.h"
 #include "engine/core/component.h"
@@ -47,17 +48,29 @@ long long FrameOf(const std::string& line) {
   return line.size() > 1 && line[0] == '[' ? std::atoll(line.c_str() + 1) : 0;
 }
 
-void RunFight(benchmark::State& state, bool visuals) {
+// `frameMs` 0: real frames, as fast as they come; otherwise fixed frames
+// of that many milliseconds on a fake clock, so that the waits the
+// playback keeps without visuals (the skull wait, the press wait) cost
+// frames, not wall time, and the measured time is the fight's own work.
+void RunFight(benchmark::State& state, bool visuals, int frameMs = 0) {
   setenv("SKARNHOLD_CLIENT_CONFIG", (kSource / "config/client.json").c_str(), 1);
   double frames = 0.0;
   for (auto _ : state) {
     MarkerClock clock({"fight.playback: request state=START_RAID", "fight.playback: raid ended"});
     std::string errors;
-    const int code = bench_client::RunClient(
-        {"--autoplay", "--player", (kSource / "assets/input/returning_guest.json").string(), "--input",
-         (kSource / "assets/input/returning_guest.txt").string(), "--play", "sandbox", "--timeout", "300"},
-        clock, errors,
-        [visuals](shell::PersistentManagers& root) { root.GetObject().Add<PlaybackPace>().visuals = visuals; });
+    std::vector<std::string> arguments = {"--autoplay",
+                                          "--player",
+                                          (kSource / "assets/input/returning_guest.json").string(),
+                                          "--input",
+                                          (kSource / "assets/input/returning_guest.txt").string(),
+                                          "--play",
+                                          "sandbox",
+                                          "--timeout",
+                                          "300"};
+    if (frameMs > 0) arguments.insert(arguments.end(), {"--frame-time", std::to_string(frameMs)});
+    const int code = bench_client::RunClient(arguments, clock, errors, [visuals](shell::PersistentManagers& root) {
+      root.GetObject().Add<PlaybackPace>().visuals = visuals;
+    });
     if (code != 0 || !clock.AllSeen()) {
       state.SkipWithError(("the fight did not reach its end: " + errors).c_str());
       break;
@@ -74,8 +87,10 @@ void RunFight(benchmark::State& state, bool visuals) {
 
 void BM_FightPlaybackWithoutVisuals(benchmark::State& state) { RunFight(state, false); }
 void BM_FightPlaybackFrameAtSpeed10(benchmark::State& state) { RunFight(state, true); }
+void BM_FightPlaybackWithoutVisualsOnFixedFrames(benchmark::State& state) { RunFight(state, false, 100); }
 
 BENCHMARK(BM_FightPlaybackWithoutVisuals)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_FightPlaybackWithoutVisualsOnFixedFrames)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_FightPlaybackFrameAtSpeed10)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(3);
 
 }  // namespace

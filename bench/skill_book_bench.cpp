@@ -1,14 +1,18 @@
 // The skill book of a hero whose player holds 500 of its cards, on the
 // loaded menus over the local test backend: one build of the book's grid
-// with the level sort every opening applies (cards instantiated from the
-// template, their faces drawn, the grid ordered), which must stay under
-// 20 ms headless. The cards of a build are let go between iterations,
-// outside the timing.
+// with the level sort every opening applies, which must stay under 20 ms
+// headless. Two cases: the first build of a session, which makes every
+// card from the template (its cards are destroyed between iterations,
+// outside the timing), and a build over an earlier one, which sets the
+// earlier cards up again (every opening after the first, every rebuild
+// after a card changed).
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <string>
 
+#include "engine/core/engine.h"
+#include "engine/core/object.h"
 #include "menus/collection/character_details_layout.h"
 #include "menus/skill_book/popup_skillbook_handler.h"
 #include "menus/testing/hero_details_fixture.h"
@@ -57,7 +61,18 @@ class SkillBookWorld : public menus_testing::HeroDetailsFixture {
   void Step() { harness_.Step(); }
 };
 
-void BM_BuildAndSortASkillBookOf500Cards(benchmark::State& state) {
+// Destroys the grid's cards, so that the next build makes all of them.
+void DropCards(menus::PopupSkillbookHandler& book) {
+  engine::Object& grid = *book.m_SkillbookContentContainer.Get();
+  while (grid.ChildCount() > 0) {
+    engine::Object& card = grid.Child(grid.ChildCount() - 1);
+    card.SetActive(false);
+    card.SetParent(nullptr);
+    card.GetEngine().Destroy(card);
+  }
+}
+
+void BuildAndSort(benchmark::State& state, bool firstBuild) {
   SkillBookWorld world;
   menus::PopupSkillbookHandler* book = world.OpenBook();
   if (book == nullptr) {
@@ -65,18 +80,25 @@ void BM_BuildAndSortASkillBookOf500Cards(benchmark::State& state) {
     return;
   }
   for (auto _ : state) {
+    state.PauseTiming();
+    if (firstBuild) DropCards(*book);
+    world.Step();
+    state.ResumeTiming();
     book->CreateSkillbook();
     state.PauseTiming();
     if (book->m_SkillbookSlots.size() < static_cast<std::size_t>(kCards)) {
       state.SkipWithError("the book holds fewer cards than the player");
       break;
     }
-    world.Step();
     state.ResumeTiming();
   }
   state.counters["cards"] = static_cast<double>(book->m_SkillbookSlots.size());
 }
 
-BENCHMARK(BM_BuildAndSortASkillBookOf500Cards)->Unit(benchmark::kMillisecond)->Iterations(20);
+void BM_FirstBuildOfASkillBookOf500Cards(benchmark::State& state) { BuildAndSort(state, true); }
+void BM_RebuildOfASkillBookOf500Cards(benchmark::State& state) { BuildAndSort(state, false); }
+
+BENCHMARK(BM_FirstBuildOfASkillBookOf500Cards)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_RebuildOfASkillBookOf500Cards)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace

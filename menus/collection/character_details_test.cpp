@@ -14,6 +14,7 @@
 #include "engine/ui/label.h"
 #include "fight/cards/skill_visuals_handler.h"
 #include "menus/collection/character_details_layout.h"
+#include "menus/collection/container_character_rotator.h"
 #include "menus/collection/skill_selector_slot.h"
 #include "menus/collection/skin_selector_slot.h"
 #include "menus/testing/hero_details_fixture.h"
@@ -93,6 +94,24 @@ TEST_F(CharacterDetails, OpeningShowsTheHeroByWhetherItIsOwnedAndWhichSkinIsShow
     Shell().OnGoBack();
     ASSERT_TRUE(Until([&] { return Shell().m_CurrentSection == SECTIONS::COLLECTION; }));
   }
+}
+
+TEST_F(CharacterDetails, TheHeroTurnsByDragOnceTheOpeningCutsceneHasEnded) {
+  StartOnMenus(WithHeroes());
+  if (HasFatalFailure()) return;
+  PopupCharacterDetailsHandler& details = Open("hero_0001");
+  ContainerCharacterRotator& surface = The(details.m_ContainerCharacterRotator.Get());
+  ASSERT_TRUE(Until([&] { return !details.m_CutsceneInProgress; }));
+  EXPECT_TRUE(surface.Enabled());
+  const CharacterRotator* turned = The(Shell().m_3DHeroDetailsContainer.Get()).Get<CharacterRotator>();
+  ASSERT_NE(turned, nullptr);
+  EXPECT_EQ(surface.m_CharacterRotator.Get(), turned);
+  // Loading the hero again (as a level-up does) holds the surface until a
+  // cutscene's end lets it go.
+  details.LoadVariant(details.GetDisplayedVariant(), details.m_CurrentHero);
+  EXPECT_FALSE(surface.Enabled());
+  details.EndOfCutscene();
+  EXPECT_TRUE(surface.Enabled());
 }
 
 TEST_F(CharacterDetails, TheOwnedHerosSkinsFillTheirRows) {

@@ -15,6 +15,7 @@
 #include "engine/core/device_profile.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
+#include "engine/render/material.h"
 #include "engine/testing/the.h"
 #include "engine/ui/label.h"
 #include "fight/cards/power_card_3d_handler.h"
@@ -145,6 +146,14 @@ TEST_F(ItemDetails, TheCardShowsOnceThePowersPicturesAreLoadedAndTheMenus3DCardT
                 .find(power.GetDescription(level)),
             std::string::npos)
       << "the description at the player's level " << level;
+  // Loading the power gave the card its picture in place of the loading one.
+  ASSERT_NE(power.m_Image, nullptr);
+  const engine::TextureRef& picture = The((mobile ? card3d.m_RendererImageMobile : card3d.m_RendererImage).Get())
+                                          .GetMaterial()
+                                          ->GetTexture(PowerCard3DHandler::kBaseMap);
+  ASSERT_NE(picture, nullptr);
+  EXPECT_NE(picture, card3d.m_LoadingTexture);
+  EXPECT_EQ(picture->name, power.m_Image->texture.empty() ? power.m_Image->name : power.m_Image->texture);
 
   Close();
   EXPECT_FALSE(card3d.GetObject().ActiveSelf());

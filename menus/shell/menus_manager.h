@@ -251,11 +251,13 @@ class MenusManager : public engine::Component,
   void Show3DArena(bool shown);
   void AfterClosingCharacterDetailsCaller();
   void AfterClosingSkinPreviewer() { AfterClosingCharacterDetailsCaller(); }
-  // The details' hero plays its mint: the "Minted" flag of its animator.
+  // The details' hero plays its mint: the "Minted" flag of its animator,
+  // the mint effect and sound; the hero may be turned again.
   void PlayHeroMintAnimation();
   // Sets or clears the details' hero's "Minted" flag.
   void PlayMintingAnimation(bool minted);
-  // The details' hero celebrates a level gained (its sound).
+  // The details' hero celebrates a level gained: its effect and sound,
+  // and the hero may be turned again.
   void PlayHeroUpgradeAnimation();
   // The hero details' hero may be turned again.
   void EnableDetailsRotator();

@@ -162,13 +162,17 @@ void PopupSkillbookHandler::Setup(const std::optional<Model::HeroId>& heroId, co
 }
 
 SkillbookSlot* PopupSkillbookHandler::AddCard() {
-  const engine::Object* prototype = m_SkillbookSlotTemplate.Get();
-  engine::Object* grid = m_SkillbookContentContainer.Get();
-  if (prototype == nullptr || grid == nullptr) return nullptr;
-  engine::Object& card = engine::Instantiate(*prototype, grid);
-  card.SetActive(true);
-  SkillbookSlot* slot = card.Get<SkillbookSlot>();
-  if (slot != nullptr) m_SkillbookSlots.emplace_back(slot);
+  SkillbookSlot* slot = nullptr;
+  while (slot == nullptr && m_NextPooledCard < m_CardPool.size()) slot = m_CardPool[m_NextPooledCard++].Get();
+  if (slot == nullptr) {
+    const engine::Object* prototype = m_SkillbookSlotTemplate.Get();
+    engine::Object* grid = m_SkillbookContentContainer.Get();
+    if (prototype == nullptr || grid == nullptr) return nullptr;
+    slot = engine::Instantiate(*prototype, grid).Get<SkillbookSlot>();
+    if (slot == nullptr) return nullptr;
+  }
+  slot->GetObject().SetActive(true);
+  m_SkillbookSlots.emplace_back(slot);
   return slot;
 }
 
@@ -189,12 +193,16 @@ void PopupSkillbookHandler::CreateSkillbook() {
   }
   SetupSkillSelectorSlots();
 
-  // The cards of an earlier build go at once from the grid.
-  for (std::size_t i = grid->ChildCount(); i-- > 0;) {
-    engine::Object& old = grid->Child(i);
-    old.SetActive(false);
-    old.SetParent(nullptr);
-    GetEngine().Destroy(old);
+  // The cards of an earlier build are set up again in their order (a drag
+  // of one ends there); the ones this build needs no more hide after the
+  // shown ones.
+  m_CardPool.clear();
+  m_NextPooledCard = 0;
+  for (std::size_t i = 0; i < grid->ChildCount(); ++i) {
+    if (SkillbookSlot* card = grid->Child(i).Get<SkillbookSlot>()) {
+      card->Clear();
+      m_CardPool.emplace_back(card);
+    }
   }
   m_SkillbookSlots.clear();
   m_MobileClickedSlot = nullptr;
@@ -235,6 +243,9 @@ void PopupSkillbookHandler::CreateSkillbook() {
         }
       }
     }
+  }
+  for (std::size_t i = m_NextPooledCard; i < m_CardPool.size(); ++i) {
+    if (SkillbookSlot* spare = m_CardPool[i].Get()) spare->GetObject().SetActive(false);
   }
   ui::kit::SetText(m_TextSkillsFound, GameUtils::GetTranslation("MISC/TID_FOUND") + ": " + std::to_string(found) + "/" +
                                           std::to_string(total));

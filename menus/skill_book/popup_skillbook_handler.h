@@ -97,11 +97,16 @@ class PopupSkillbookHandler : public engine::Component {
   void SetupSkillSelectorSlots();
   void SetupLoadoutSlot(SkillSelectorSlot& slot, const SkillInstance& card);
   void ApplyFilter();
-  // A card made from the template under the grid; null without them.
+  // The next card of an earlier build, else one made from the template
+  // under the grid; null without them.
   SkillbookSlot* AddCard();
   int IndexOf(const SkillSelectorSlot& slot) const;
 
   bool m_IsEventMode = false;
+  // The cards of the last build, set up again by the next one: a rebuild
+  // makes a card only when it shows more than any build before.
+  std::vector<engine::Ref<SkillbookSlot>> m_CardPool;
+  std::size_t m_NextPooledCard = 0;
 };
 
 }  // namespace menus

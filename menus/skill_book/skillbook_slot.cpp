@@ -128,6 +128,23 @@ void SkillbookSlot::Setup(const SkillDef& skill, bool unlocked, int level, int c
   if (SkillVisualsHandler* face = m_Visuals.Get()) face->Desaturate(!unlocked);
 }
 
+void SkillbookSlot::Clear() {
+  if (m_IsDragging) OnEquipEnd(nullptr);
+  if (auto* drag = GetObject().Get<SkillbookSlotDrag>()) drag->Cancel();
+  m_SkillInstance.reset();
+  m_SkillDef = nullptr;
+  m_Unlocked = false;
+  m_Upgradeable = false;
+  m_IsEquipped = false;
+  m_IsNew = false;
+  m_CanEquip = false;
+  m_ToDo = false;
+  m_Level = 0;
+  m_Copies = 0;
+  m_CopiesNeeded = -1;
+  ui::kit::SetShown(m_ContainerMobileButtons, false);
+}
+
 void SkillbookSlot::MakeEquipped(bool equipped) {
   m_IsEquipped = equipped;
   engine::Object* mark = m_ContainerEquipped.Get();

@@ -66,6 +66,9 @@ class SkillbookSlot : public engine::Component {
   // A skill shown from its definition alone.
   void Setup(const SkillDef& skill, bool unlocked, int level, int copies, int copiesNeeded, bool equipped,
              PopupSkillbookHandler& book, bool canEquip);
+  // Forgets the card shown, ready to show another; a drag of it ends
+  // without a drop.
+  void Clear();
   void MakeEquipped(bool equipped);
   void MakeNotSelected();
   void UnflagAsNew();

@@ -54,6 +54,8 @@ void SkillbookSlotDragDesktop::OnPointerClick(engine::PointerEvent& /*event*/) {
   if (SkillbookSlot* slot = m_SkillbookSlot.Get()) slot->OnSkillClicked();
 }
 
+void SkillbookSlotDragDesktop::Cancel() { m_IsDragging = false; }
+
 bool SkillbookSlotDragMobile::IsHorizontalDrag(const engine::PointerEvent& event) {
   const double dx = std::fabs(static_cast<double>(event.delta.x));
   const double dy = static_cast<double>(event.delta.y);
@@ -102,6 +104,16 @@ void SkillbookSlotDragMobile::OnEndDrag(engine::PointerEvent& event) {
 void SkillbookSlotDragMobile::OnPointerClick(engine::PointerEvent& /*event*/) {
   if (m_IsDragging || m_IsScrollDrag) return;
   if (SkillbookSlot* slot = m_SkillbookSlot.Get()) slot->OnSkillClicked();
+}
+
+void SkillbookSlotDragMobile::Cancel() {
+  engine::PointerEvent event;
+  event.pointerId = m_PointerId;
+  event.button = engine::PointerButton::Left;
+  if (m_IsScrollDrag) HandToScroll(event, &engine::ScrollView::OnEndDrag);
+  if (m_MainDrag) GameUtils::EndMainDrag(*this, event, false);
+  m_IsDragging = false;
+  m_IsScrollDrag = false;
 }
 
 }  // namespace menus

@@ -26,6 +26,11 @@ class SkillbookSlotDrag : public engine::Component {
   engine::Ref<SkillbookSlot> m_SkillbookSlot;
   // The book's scroll view, given at the card's set-up.
   engine::Ref<engine::ScrollView> m_ScrollRect;
+
+  // Ends a gesture under way without its end: the card is hidden or shows
+  // another skill.
+  virtual void Cancel() = 0;
+  void OnDisabled() override { Cancel(); }
 };
 
 class SkillbookSlotDragDesktop : public SkillbookSlotDrag,
@@ -44,6 +49,7 @@ class SkillbookSlotDragDesktop : public SkillbookSlotDrag,
   void OnDrag(engine::PointerEvent& event) override;
   void OnEndDrag(engine::PointerEvent& event) override;
   void OnPointerClick(engine::PointerEvent& event) override;
+  void Cancel() override;
 
   // Shows the card's keyword tooltips on the side of the card that faces
   // the middle of the screen, or hides them.
@@ -70,6 +76,8 @@ class SkillbookSlotDragMobile : public SkillbookSlotDrag,
   void OnDrag(engine::PointerEvent& event) override;
   void OnEndDrag(engine::PointerEvent& event) override;
   void OnPointerClick(engine::PointerEvent& event) override;
+  // Lets the single drag and the book's scroll go.
+  void Cancel() override;
 
  private:
   void HandToScroll(engine::PointerEvent& event, void (engine::ScrollView::*handler)(engine::PointerEvent&)) const;

@@ -75,12 +75,15 @@ class Skillbook : public menus_testing::HeroDetailsFixture {
   void StartWithSkills() {
     StartOnMenus(WithHeroes());
     if (HasFatalFailure()) return;
+    StartWithSkillsHeld();
+    Equip({"skill_0004", "skill_0002"});
+  }
+  void StartWithSkillsHeld() {
     Hold("skill_0001", 3, 5);
     Hold("skill_0002", 5);
     Hold("skill_0003", 5);
     Hold("skill_0004", 1);
     Hold("skill_0102", 5);
-    Equip({"skill_0004", "skill_0002"});
   }
   void Equip(const std::vector<std::string>& skills) {
     for (Raid::SkinInstanceData& hero : Player().m_Heroes) {
@@ -266,6 +269,69 @@ TEST_F(Skillbook, OnAPhoneAFlatGestureScrollsTheBookAndASteeperOneLiftsTheCard) 
     ASSERT_GE(loadout.size(), 3u);
     EXPECT_EQ(std::vector<std::string>(loadout.begin(), loadout.begin() + 3), equipped);
   }
+}
+
+TEST_F(Skillbook, ARebuildDuringAGestureLetsItGoAndTheNextGestureLiftsACard) {
+  StartWithSkills();
+  if (HasFatalFailure()) return;
+  OpenBook();
+  for (const Gesture& g : {Gesture{"a scroll", {40.0f, 0.0f}, false}, Gesture{"a lift", {0.0f, 40.0f}, true}}) {
+    SCOPED_TRACE(g.name);
+    const engine::Vec2 from = Centre(CardOf("skill_0001").GetObject());
+    harness_.PointerDown(0, from);
+    harness_.Step();
+    harness_.PointerMove(0, from + g.first);
+    harness_.Step();
+    // The player loses his cards: the book rebuilt under the finger has
+    // no card where the finger is.
+    for (const char* skill : {"skill_0001", "skill_0002", "skill_0003", "skill_0004", "skill_0102"}) {
+      Player().m_SkillData.Remove(skill);
+    }
+    Book().CreateSkillbook();
+    harness_.Step();
+    EXPECT_FALSE(The(Book().m_SkillbookScrollRect.Get()).IsDragging());
+    EXPECT_FALSE(The(Book().m_DragSkillslot.Get()).GetObject().ActiveSelf());
+    harness_.PointerUp(0);
+    harness_.Step(2);
+    StartWithSkillsHeld();
+    Book().CreateSkillbook();
+    harness_.Step(2);
+    EXPECT_EQ(Loadout()[2], "-") << "the gesture that was cut equips nothing";
+  }
+  Drop("skill_0001", 2);
+  EXPECT_EQ(Loadout()[2], "skill_0001");
+}
+
+TEST_F(Skillbook, OnAPhoneASecondFingerLiftsNoSecondCard) {
+  StartWithSkills();
+  if (HasFatalFailure()) return;
+  OpenBook();
+  const engine::Vec2 first = Centre(CardOf("skill_0001").GetObject());
+  const engine::Vec2 second = Centre(CardOf("skill_0003").GetObject());
+  const engine::Vec2 slot2 = Centre(The(Book().m_SkillSelectorSlots[2].Get()).GetObject());
+  const engine::Vec2 slot3 = Centre(The(Book().m_SkillSelectorSlots[3].Get()).GetObject());
+  harness_.PointerDown(0, first);
+  harness_.Step();
+  harness_.PointerMove(0, first + engine::Vec2{0.0f, 40.0f});
+  harness_.Step();
+  harness_.PointerDown(1, second);
+  harness_.Step();
+  harness_.PointerMove(1, second + engine::Vec2{0.0f, 40.0f});
+  harness_.Step();
+  harness_.PointerMove(1, slot3);
+  harness_.Step();
+  harness_.PointerUp(1);
+  harness_.Step(2);
+  const SkillSelectorSlot& copy = The(Book().m_DragSkillslot.Get());
+  ASSERT_TRUE(copy.GetObject().ActiveSelf()) << "the first finger's card is still lifted";
+  EXPECT_EQ(The(copy.m_Skill->m_SkillDef).m_Id, "skill_0001");
+  harness_.PointerMove(0, slot2);
+  harness_.Step();
+  harness_.PointerUp(0);
+  harness_.Step(2);
+  const std::vector<std::string> loadout = Loadout();
+  EXPECT_EQ(loadout[2], "skill_0001");
+  EXPECT_EQ(loadout[3], "-");
 }
 
 TEST_F(Skillbook, AGestureWithoutMovementCountsAsFlat) {
