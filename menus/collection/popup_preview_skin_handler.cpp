@@ -11,7 +11,9 @@
 #include "menus/collection/shop_return.h"
 #include "menus/header/popup_header.h"
 #include "menus/shell/menus_manager.h"
+#include "menus/shop/popup_purchase_shop_item_handler.h"
 #include "ui/kit/layout_kit.h"
+#include "ui/popups/popups_manager.h"
 
 namespace menus {
 
@@ -32,8 +34,9 @@ bool PopupPreviewSkinHandler::ClosePopup(bool byManager, bool runDefault) {
   if (ContainerCharacterRotator* surface = m_ContainerCharacterRotator.Get()) surface->SetEnabled(false);
   if (MenusManager* shell = MenusManager::Instance(GetEngine())) shell->AfterClosingSkinPreviewer();
   ReopenShopTab();
-  ShowHiddenPurchase(GetEngine());
-  return ui::PopupHandler::ClosePopup(byManager, runDefault);
+  const bool closed = ui::PopupHandler::ClosePopup(byManager, runDefault);
+  if (closed) ShowHiddenPurchase(GetEngine());
+  return closed;
 }
 
 void BuildPreviewSkinLayout(engine::Object& root) {

@@ -19,7 +19,8 @@ void ShowHiddenPurchase(engine::Engine& engine) {
   // Only a purchase still open comes back: a closed one stays closed.
   if (popups == nullptr || !popups->IsPopupShown(ui::PopupKind::PURCHASE_SHOP_ITEM)) return;
   engine::Object* popup = popups->GetPopupByType(ui::PopupKind::PURCHASE_SHOP_ITEM);
-  if (auto* purchase = popup != nullptr ? popup->Get<PopupPurchaseShopItemHandler>() : nullptr) purchase->Hide(false);
+  auto* purchase = popup != nullptr ? popup->Get<PopupPurchaseShopItemHandler>() : nullptr;
+  if (purchase != nullptr && purchase->IsHiddenForPreview()) purchase->Hide(false);
 }
 
 }  // namespace menus

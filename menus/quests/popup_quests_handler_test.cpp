@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -105,15 +106,19 @@ class QuestsPopup : public menus_testing::BattlepassFixture {
     player["m_QuestData"] = daily;
     player["m_WeeklyQuestData"] = weekly;
     player["m_AchievementsQuestData"] = journey;
-    // The log-in claims the completed task quests in bulk; this backend
-    // leaves the lists as they are.
-    backend_.Always(
-        "POST", "quests/claim",
-        ScriptedReply::Success({{"questData", daily}, {"weeklyQuestData", weekly}, {"rewards", json::array()}}));
+    // The log-in claims the completed task quests in bulk; unless a test
+    // asks for the player store's answer, this backend leaves the lists as
+    // they are.
+    if (keepListsAtLogIn_) {
+      backend_.Always(
+          "POST", "quests/claim",
+          ScriptedReply::Success({{"questData", daily}, {"weeklyQuestData", weekly}, {"rewards", json::array()}}));
+    }
     ASSERT_TRUE(routes_.SetServerConfigField("m_CurrentDay", kServerDay));
     harness_->Facility<engine::Assets>().SetRoot(Content());
     StartOnMenus(player);
   }
+  bool keepListsAtLogIn_ = true;
   void Show(bool achievements = false) {
     Popups().ShowPopupQuests(achievements);
     harness_.Step(2);
@@ -187,6 +192,25 @@ TEST_F(QuestsPopup, TaskQuestsFillTheSlotsInOrderAndAClaimedSlotEmpties) {
   EXPECT_EQ(driver_.Text(C::kDailyCounter), "<sprite name=condition_icon> 3/6");
   EXPECT_TRUE(Journalled("audio", "PlaySound CLAIM_QUEST"));
   EXPECT_TRUE(Journalled("http", "POST /api/quests/quest_0002/claim status=200 code=0"));
+}
+
+TEST_F(QuestsPopup, TheLogInsBulkClaimKeepsTheListsAndMarksOnlyTheCompletedQuests) {
+  // The local backend's own answer to the bulk claim, as the game backend's.
+  keepListsAtLogIn_ = false;
+  StartWithQuests(Quests({{"end_five", 5}, {"pass_new", 3}}), Quests({{"pass_first", 2}}), json::object());
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(Until([&] { return backend_.RequestsTo("quests/claim").size() == 1u; }));
+  harness_.Step(3);
+  EXPECT_EQ(backend_.RequestsTo("quests/claim")[0].target, "/api/quests/claim?questIds=end_five");
+  const auto listed = [](const Model::QuestData& list) {
+    std::map<std::string, int32_t> quests;
+    for (const auto& [id, progress] : list.m_Quests) quests[id] = progress;
+    return quests;
+  };
+  const Model::PlayerData& player = engine::testing::The(GameUtils::GetPlayerData());
+  EXPECT_EQ(listed(player.m_QuestData), (std::map<std::string, int32_t>{{"end_five", -1}, {"pass_new", 3}}));
+  EXPECT_EQ(player.m_QuestData.m_QuestsCompleted, 1);
+  EXPECT_EQ(listed(player.m_WeeklyQuestData), (std::map<std::string, int32_t>{{"pass_first", 2}}));
 }
 
 TEST_F(QuestsPopup, AProgressAboveTheAmountIsShownAsItIsAndIsClaimable) {

@@ -59,6 +59,7 @@ PopupPurchaseShopItemHandler::PopupPurchaseShopItemHandler() {
   RegisterCall("OnECButtonClicked", &PopupPurchaseShopItemHandler::OnECButtonClicked);
   RegisterCall("OnRunesButtonClicked", &PopupPurchaseShopItemHandler::OnRunesButtonClicked);
   RegisterCall("OnTolkCurrencyButtonClicked", &PopupPurchaseShopItemHandler::OnTolkCurrencyButtonClicked);
+  RegisterCall("OnPreviewButtonPressed", &PopupPurchaseShopItemHandler::OnPreviewButtonPressed);
 }
 
 std::string PopupPurchaseShopItemHandler::GetItemTag(const Model::ShopItemInstanceData::ShopItem& line) {
@@ -103,6 +104,10 @@ void PopupPurchaseShopItemHandler::Setup(const engine::SpritePtr& sprite, const 
   ShowRarityVFX(item);
   SetupPayButtonLooks(tolk, tolk && item.m_Costs.Count() < 2);
   const std::size_t lines = item.m_Items != nullptr ? item.m_Items->size() : 0;
+  hiddenForPreview_ = false;
+  kit::SetShown(m_PreviewButton,
+                lines > 0 && std::any_of(item.m_Items->begin(), item.m_Items->end(),
+                                         [](const auto& line) { return line.m_ItemType == Type::ASPECT; }));
   if (lines == 1) {
     const Model::ShopItemInstanceData::ShopItem& line = item.m_Items->front();
     std::string tag = GetItemTag(line);
@@ -337,7 +342,26 @@ void PopupPurchaseShopItemHandler::OnECButtonClicked() { GameUtils::OpenECStore(
 void PopupPurchaseShopItemHandler::OnRunesButtonClicked() { GameUtils::OpenRuneStore(); }
 void PopupPurchaseShopItemHandler::OnTolkCurrencyButtonClicked() { GameUtils::OpenTolkIdPortal(); }
 
+void PopupPurchaseShopItemHandler::OnPreviewButtonPressed() {
+  const HeroVariantDef* variant = nullptr;
+  if (m_ShopItem.m_Items != nullptr) {
+    for (const Model::ShopItemInstanceData::ShopItem& line : *m_ShopItem.m_Items) {
+      if (line.m_ItemType != Type::ASPECT) continue;
+      variant = FindHeroVariant(line.m_ItemId);
+      break;
+    }
+  }
+  MenusManager* shell = MenusManager::Current();
+  if (variant == nullptr || shell == nullptr) {
+    GameUtils::GameLog::LogError("Aspect not found", true);
+    return;
+  }
+  shell->StartShopPreviewCutscene(*variant);
+  Hide(true);
+}
+
 void PopupPurchaseShopItemHandler::Hide(bool hide) {
+  hiddenForPreview_ = hide;
   GetObject().SetActive(!hide);
   if (ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine()))
     popups->SetPopupBackgroundVisibility(!hide, false);

@@ -27,6 +27,8 @@ class PopupPurchaseShopItemHandler : public PopupPurchaseHandler {
   engine::Ref<engine::Object> m_ConfirmationPopup;
   // The drag surface that turns the shown hero or chest model.
   engine::Ref<ContainerCharacterRotator> m_CharacterRotator;
+  // Shown for an item with a skin line.
+  engine::Ref<engine::Object> m_PreviewButton;
   // Shown from a purchase request until the section closes.
   engine::Ref<engine::Object> m_ClaimVFX;
   // How long the shown hero takes to appear.
@@ -70,6 +72,10 @@ class PopupPurchaseShopItemHandler : public PopupPurchaseHandler {
   void OnTolkCurrencyButtonClicked();
   // Hides the section (and the popup background) while a preview shows.
   void Hide(bool hide);
+  bool IsHiddenForPreview() const { return hiddenForPreview_; }
+  // The preview button: the skin's preview cutscene over the hidden
+  // section; without a skin line, an error line and nothing else.
+  void OnPreviewButtonPressed();
   // The loaded effect of the item's rarity, put under m_RarityVFXParent.
   void IntantiateItemRarityVFX(const engine::Object& effect);
 
@@ -95,6 +101,7 @@ class PopupPurchaseShopItemHandler : public PopupPurchaseHandler {
   // The load of the asked rarity effect; a cancel or a newer ask leaves
   // its completion unheard.
   engine::Handle<engine::Object> rarityVfxLoad_;
+  bool hiddenForPreview_ = false;
   std::uint64_t rarityVfxAsk_ = 0;
 };
 

@@ -109,6 +109,11 @@ void BuildPurchaseShopItemLayout(engine::Object& root) {
               "OnTolkCurrencyButtonClicked")
       .GetObject()
       .SetActive(account::PersistentAuthManager::IsWeb3Build);
+  engine::Object& preview = kit::Button(root, C::kPreview, "POPUPS/TID_SKIN_PREVIEW", {-420.0f, -280.0f},
+                                        {300.0f, 70.0f}, h, "OnPreviewButtonPressed")
+                                .GetObject();
+  preview.SetActive(false);
+  h.m_PreviewButton = preview;
   engine::Object& claim = kit::Panel(root, C::kClaimVfx, {-240.0f, -360.0f}, kPayButton, false);
   claim.Add<engine::ParticleSystem>().loop = true;
   h.m_ClaimVFX = claim;

@@ -26,6 +26,7 @@ struct PurchaseControls {
   static constexpr const char* kDiscount = "PurchaseDiscount";
   static constexpr const char* kBack = "PurchaseBackButton";
   static constexpr const char* kHome = "PurchaseHomeButton";
+  static constexpr const char* kPreview = "PurchasePreviewButton";
   static constexpr const char* kCard = "PurchaseSkillCard";
   static constexpr const char* kProgress = "PurchaseCopiesBar";
   static constexpr const char* kProgressFill = "PurchaseCopiesFill";

@@ -22,6 +22,7 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/ui_screen.h"
 #include "menus/collection/container_character_rotator.h"
+#include "menus/collection/popup_preview_skin_handler.h"
 #include "menus/shell/menus_manager.h"
 #include "menus/shop/popup_purchase_shop_item_handler.h"
 #include "menus/shop/purchase_layout.h"
@@ -40,6 +41,7 @@
 #include "shell/root/persistent_managers.h"
 #include "shell/scenes/treasure_room_helper_manager.h"
 #include "testing/backend/shop_routes.h"
+#include "ui/popups/popups_manager.h"
 #include "ui/toolkit/buttons/button_visuals.h"
 
 namespace menus {
@@ -685,6 +687,36 @@ TEST_F(ShopScreen, ABundleWithItsOwnPictureShowsItInThePurchaseSectionFramedByTh
   Shell().OnGoBack();
   ASSERT_TRUE(BackInStore());
   EXPECT_EQ(section.m_CustomImageTarget.Get(), nullptr) << "let go with the section";
+}
+
+TEST_F(ShopScreen, ASkinsPreviewHidesTheSectionUntilThePreviewClosesAndABundleHasNone) {
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(OpenStore());
+  ASSERT_TRUE(OpenItem("Slot bundle"));
+  EXPECT_FALSE(driver_.Shown(P::kPreview)) << "no skin line";
+  driver_.Mark();
+  engine::testing::The(Section()).OnPreviewButtonPressed();
+  EXPECT_NE(Section(), nullptr) << "nothing to preview: the section stays";
+  EXPECT_EQ(harness_->GetJournal().Count("game", "Aspect not found"), 1u);
+  Shell().OnGoBack();
+  ASSERT_TRUE(BackInStore());
+
+  ASSERT_TRUE(OpenItem("Slot skin_tolk"));
+  PopupPurchaseShopItemHandler& section = engine::testing::The(Section());
+  ASSERT_TRUE(driver_.Tap(P::kPreview));
+  EXPECT_EQ(Section(), nullptr) << "hidden under the preview";
+  ui::PopupsManager& popups = engine::testing::The(ui::PopupsManager::Find(harness_.GetEngine()));
+  ASSERT_TRUE(Until([&] { return popups.IsPopupShown(ui::PopupKind::SHOP_SKIN_PREVIEW); }));
+  ASSERT_TRUE(Until([&] { return !Shell().m_PlayingHeroUnlockedCutscene; }));
+  const auto& preview = engine::testing::The(
+      engine::testing::The(popups.GetPopupByType(ui::PopupKind::SHOP_SKIN_PREVIEW)).Get<PopupPreviewSkinHandler>());
+  EXPECT_TRUE(engine::testing::The(preview.m_ContainerCharacterRotator.Get()).Enabled())
+      << "the cutscene handed the hero to the player";
+  EXPECT_TRUE(section.IsHiddenForPreview());
+  EXPECT_TRUE(popups.ClosePopup(ui::PopupKind::SHOP_SKIN_PREVIEW));
+  ASSERT_TRUE(Until([&] { return Section() != nullptr; }));
+  EXPECT_FALSE(section.IsHiddenForPreview());
+  EXPECT_EQ(Shell().m_CurrentSection, SECTIONS::SHOP_ITEM);
 }
 
 }  // namespace
