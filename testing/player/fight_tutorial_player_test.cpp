@@ -14,6 +14,7 @@
 #include "fight/client/raid_screen_layout.h"
 #include "fight/hud/button_ready_handler.h"
 #include "fight/testing/hand_fixture.h"
+#include "sim/match/sim_board.h"
 #include "sim/match/simulator.h"
 #include "sim/records/match_data.h"
 #include "testing/player/tutorial_player.h"
@@ -101,6 +102,26 @@ TEST_F(PlayedFight, ThePlayerMeetsEachScriptedActionThroughThePointer) {
   EXPECT_EQ(Chosen(), (std::vector<std::string>{"skill_0001@foe2"}));
 }
 
+// Cards just played onto the timeline take no drag until they have come
+// into place: a swap and a removal are tried again a moment later and met.
+TEST_F(PlayedFight, ThePlayerSwapsAndTakesBackCardsJustPlayedOntoTheTimeline) {
+  BuildTimeline();
+  game->m_Simulator->m_SimBoard->m_ManaPlayer1 = 12;
+  Deal(0, "skill_0001");
+  Deal(1, "skill_0159");
+  Action swap = Scripted(Kind::SWAP_SKILLS, "skill_0001");
+  swap.m_SwapSkillDefId = "skill_0159";
+  Play({Scripted(Kind::PLAY_SKILL, "skill_0001", "foe2"), Scripted(Kind::PLAY_SKILL, "skill_0159", "foe2"), swap,
+        Scripted(Kind::REMOVE_SKILL, "skill_0001"), Scripted(Kind::READY)});
+  std::vector<std::string> steps;
+  for (const std::string& line : Lines()) {
+    EXPECT_EQ(line.find("gives up"), std::string::npos) << line;
+    if (line.rfind("done ", 0) == 0) steps.push_back(line);
+  }
+  EXPECT_EQ(steps, (std::vector<std::string>{"done 1.1", "done 1.2", "done 1.3", "done 1.4", "done 1.5"}));
+  EXPECT_EQ(Chosen(), (std::vector<std::string>{"skill_0159@-"}));
+}
+
 TEST_F(PlayedFight, InAFightThatPlaysItselfThePlayerHasOnlyTheScriptsRounds) {
   game->m_Autoplay = true;
   Deal(0, "skill_0001");
@@ -135,7 +156,10 @@ TEST_F(PlayedFight, AMoveTheScreenIgnoresIsGivenUpAfterItsTries) {
   config.m_RoundActions.push_back(round);
   scene.tutorial->Setup(config);
   scene.tutorial->StartRound(1);
-  h.Step(200);
+  // The tries come a moment apart; none follows the last.
+  ASSERT_TRUE(
+      h.StepUntil([&] { return h.GetJournal().Count("client", "autoplay gives up drag skill_0001 hero") > 0; }, 600));
+  h.Step(100);
   EXPECT_EQ(player->MoveCount(), testing_player::TutorialPlayer::kMostTries);
   EXPECT_EQ(h.GetJournal().Count("client", "autoplay gives up drag skill_0001 hero"), 1u);
   EXPECT_TRUE(scene.tutorial->IsRunningRound()) << "the tutorial still waits, frame after frame";

@@ -98,8 +98,8 @@ bool TutorialPlayer::Continue() {
 void TutorialPlayer::OnUpdate() {
   if (running_) {
     if (!Continue()) {
-      if (running_->kind == Move::Kind::Tap && tries_ > 1)
-        retryAt_ = GetEngine().GetTime().SinceStart() + kTapRetrySeconds;
+      if (running_->kind != Move::Kind::Key && tries_ > 1)
+        retryAt_ = GetEngine().GetTime().SinceStart() + kRetrySeconds;
       running_.reset();
       settle_ = kSettleFrames;
     }

@@ -35,10 +35,11 @@ class TutorialPlayer : public engine::Component {
   static constexpr int kDragSteps = 6;
   // Tries of the same move before the player gives it up.
   static constexpr int kMostTries = 5;
-  // Scaled seconds before a tap the screen ignored is tried again: a
-  // control may refuse taps while an animation plays out (a popup that
-  // closes only once its upgrade animation has ended).
-  static constexpr float kTapRetrySeconds = 0.8f;
+  // Scaled seconds before a tap or a drag the screen ignored is tried
+  // again: a control may refuse taps while an animation plays out (a popup
+  // that closes only once its upgrade animation has ended, a card that has
+  // just come onto the timeline).
+  static constexpr float kRetrySeconds = 0.8f;
   // Frames a scripted action may wait for a move the player cannot find
   // (its card or target is not on screen) before the player gives it up.
   static constexpr int kMostIdleFrames = 120;

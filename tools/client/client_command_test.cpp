@@ -604,6 +604,27 @@ TEST_F(ClientCommand, PlayTrainsOnTheNamedRaidThroughTheTeamSelection) {
   std::filesystem::remove_all(folder);
 }
 
+// The second tutorial's first round, as the test player meets it: the two
+// plays from the opening hand, their swap, the take-back and ready, each in
+// order, none given up.
+TEST_F(ClientCommand, TheSecondTutorialsFirstRoundIsPlayedStepByStep) {
+  const ClientRun run = Client({"--autoplay", "--player", (kSource / "assets/input/returning_guest.json").string(),
+                                "--input", (kSource / "assets/input/returning_guest.txt").string(), "--play",
+                                "training:raid_0013", "--timeout", "240"});
+  ASSERT_EQ(run.code, 0) << run.out << run.err;
+  std::size_t at = 0;
+  for (const char* wanted :
+       {"tutorial: start index=2 raid=raid_0013", "tutorial: action 1.1 PLAY_SKILL skill=skill_0005 target=hero_0001",
+        "tutorial: done 1.1", "tutorial: action 1.2 PLAY_SKILL skill=skill_0281 target=enemy_0001",
+        "tutorial: done 1.2", "tutorial: action 1.3 SWAP_SKILLS skill=skill_0005", "tutorial: done 1.3",
+        "tutorial: action 1.4 REMOVE_SKILL skill=skill_0005", "tutorial: done 1.4", "tutorial: action 1.5 READY",
+        "tutorial: done 1.5", "fight: end state="}) {
+    at = run.out.find(wanted, at);
+    ASSERT_NE(at, std::string::npos) << "missing in order: " << wanted << "\n" << run.out;
+  }
+  EXPECT_EQ(run.out.find("autoplay gives up"), std::string::npos) << run.out;
+}
+
 // A returning guest plays a training round by hand: the opening card, two
 // hand cards dragged onto an enemy and onto their caster, ready; then gives
 // the fight up from the settings, up to its end scene. That scene waits
