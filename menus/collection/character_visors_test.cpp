@@ -13,6 +13,7 @@
 #include "content/defs/hero_def.h"
 #include "content/defs/hero_variant_def.h"
 #include "core/scene/character_rotator.h"
+#include "core/utils/manager_access.h"
 #include "engine/testing/the.h"
 #include "fight/client/character_selection_visor_handler.h"
 #include "menus/collection/container_character_rotator.h"
@@ -20,6 +21,9 @@
 #include "menus/collection/popup_character_selection_handler.h"
 #include "menus/collection/popup_preview_skin_handler.h"
 #include "menus/shell/character_visor.h"
+#include "menus/shop/popup_purchase_shop_item_handler.h"
+#include "menus/shop/shop_manager.h"
+#include "menus/shop/ui_shop_manager.h"
 #include "menus/testing/menus_shell_fixture.h"
 #include "menus/tutorials/tutorial_menus_manager.h"
 #include "model/player/account_flags.h"
@@ -258,26 +262,39 @@ TEST_F(Pedestals, DraggingRightOnTheRotatorSurfaceTurnsTheHeroBackAndReleasingEa
   EXPECT_TRUE(yaw < 0.5f || yaw > 359.5f) << yaw;
 }
 
-TEST_F(Pedestals, TheSkinPreviewHandsTheHeroToItsRotatorAndClosingRestoresTheMenus) {
+TEST_F(Pedestals, TheSkinPreviewHandsTheHeroToItsRotatorAndClosingRestoresTheMenusAndTheShop) {
   StartSignedIn();
   if (HasFatalFailure()) return;
+  // The preview comes from the store's skins tab, over a purchase it hid.
+  Shell().SetStoreSection(ShopTab::SKINS);
+  ASSERT_TRUE(Until([] {
+    const ShopManager* shop = ShopManager::Current();
+    return shop != nullptr && shop->m_CurrentState == ShopManager::ShopState::READY && GameUtils::CanProcessInput();
+  }));
+  UIShopManager& view = The(The(ShopManager::Current()).m_UIShopManager.Get());
   const struct {
     const char* name;
     bool cutsceneEnded;
     bool withRotator;
+    bool overAPurchase;
   } cases[] = {
-      {"closed after the cutscene", true, true},
-      {"closed before the cutscene ends", false, true},
-      {"without a rotator", true, false},
+      {"closed after the cutscene", true, true, true},
+      {"closed before the cutscene ends", false, true, true},
+      {"without a rotator", true, false, true},
+      {"straight from a shop tile", true, true, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
+    if (c.overAPurchase) {
+      The(Popups().ShowPopup(ui::PopupKind::PURCHASE_SHOP_ITEM)).Get<PopupPurchaseShopItemHandler>()->Hide(true);
+    }
     engine::Object& popup = The(Popups().ShowPopup(ui::PopupKind::SHOP_SKIN_PREVIEW));
     PopupPreviewSkinHandler& preview = The(popup.Get<PopupPreviewSkinHandler>());
     ContainerCharacterRotator* surface = preview.m_ContainerCharacterRotator.Get();
     if (!c.withRotator) preview.m_ContainerCharacterRotator = nullptr;
     // The preview hides the menus' canvas while its cutscene plays.
     The(Shell().m_Canvas.Get()).SetActive(false);
+    view.m_TabClicked = false;
     harness_.Step();
     if (c.cutsceneEnded) preview.EndOfCutscene();
     if (c.withRotator) {
@@ -292,6 +309,12 @@ TEST_F(Pedestals, TheSkinPreviewHandsTheHeroToItsRotatorAndClosingRestoresTheMen
     EXPECT_FALSE(Popups().IsPopupShown(ui::PopupKind::SHOP_SKIN_PREVIEW));
     EXPECT_TRUE(The(Shell().m_Canvas.Get()).ActiveSelf()) << "the menus are back";
     EXPECT_FALSE(The(surface).Enabled());
+    EXPECT_TRUE(view.m_TabClicked) << "the shop's tab opens again";
+    const engine::Object* purchase = Popups().GetPopupByType(ui::PopupKind::PURCHASE_SHOP_ITEM);
+    EXPECT_EQ(purchase != nullptr && purchase->ActiveSelf(), c.overAPurchase)
+        << "only the purchase the preview hid shows again";
+    if (c.overAPurchase) Popups().ClosePopup(ui::PopupKind::PURCHASE_SHOP_ITEM);
+    harness_.Step();
     preview.m_ContainerCharacterRotator = surface;
   }
 }

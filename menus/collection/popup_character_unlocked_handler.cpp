@@ -10,6 +10,7 @@
 #include "engine/core/object.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
+#include "menus/collection/shop_return.h"
 #include "menus/shell/menus_manager.h"
 #include "ui/kit/controls.h"
 #include "ui/kit/layout_kit.h"
@@ -52,8 +53,7 @@ bool PopupCharacterUnlockedHandler::ClosePopup(bool byManager, bool runDefault) 
   if (!m_Closable) return false;
   MenusManager* shell = MenusManager::Instance(GetEngine());
   if (m_IsSkin && shell != nullptr) shell->AfterClosingSkinPreviewer();
-  // A skin from the shop goes back to the shop's tab once the shop screen
-  // is there to take it; the store section stays as it was until then.
+  if (m_FromShop) ReopenShopTab();
   return ui::PopupHandler::ClosePopup(byManager, runDefault);
 }
 

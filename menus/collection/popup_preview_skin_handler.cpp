@@ -8,6 +8,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_node.h"
 #include "menus/collection/container_character_rotator.h"
+#include "menus/collection/shop_return.h"
 #include "menus/header/popup_header.h"
 #include "menus/shell/menus_manager.h"
 #include "menus/shop/popup_purchase_shop_item_handler.h"
@@ -32,12 +33,9 @@ void PopupPreviewSkinHandler::EndOfCutscene() {
 bool PopupPreviewSkinHandler::ClosePopup(bool byManager, bool runDefault) {
   if (ContainerCharacterRotator* surface = m_ContainerCharacterRotator.Get()) surface->SetEnabled(false);
   if (MenusManager* shell = MenusManager::Instance(GetEngine())) shell->AfterClosingSkinPreviewer();
+  ReopenShopTab();
   const bool closed = ui::PopupHandler::ClosePopup(byManager, runDefault);
-  // The shop's purchase section the preview hid shows again.
-  ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine());
-  engine::Object* purchase = popups != nullptr ? popups->GetPopupByType(ui::PopupKind::PURCHASE_SHOP_ITEM) : nullptr;
-  PopupPurchaseShopItemHandler* section = purchase != nullptr ? purchase->Get<PopupPurchaseShopItemHandler>() : nullptr;
-  if (closed && section != nullptr && section->IsHiddenForPreview()) section->Hide(false);
+  if (closed) ShowHiddenPurchase(GetEngine());
   return closed;
 }
 

@@ -11,12 +11,15 @@
 #include "content/defs/hero_variant_def.h"
 #include "content/lookup/game_data_lookup.h"
 #include "core/scene/character_rotator.h"
+#include "core/utils/manager_access.h"
 #include "engine/core/object.h"
 #include "engine/testing/the.h"
 #include "menus/collection/container_character_rotator.h"
 #include "menus/collection/hero_unlocked_timeline_controller.h"
 #include "menus/collection/popup_preview_skin_handler.h"
 #include "menus/shell/menus_manager.h"
+#include "menus/shop/shop_manager.h"
+#include "menus/shop/ui_shop_manager.h"
 #include "menus/testing/hero_details_fixture.h"
 
 namespace menus {
@@ -95,6 +98,31 @@ TEST_F(UnlockCutscenes, ASkinCutsceneEndsOnAPressOrEscapeAndAHeroCutsceneOnAPres
       EXPECT_TRUE(ended);
       EXPECT_FALSE(UnlockedShown());
     }
+  }
+}
+
+TEST_F(UnlockCutscenes, OnlyASkinBoughtInTheShopReopensTheShopsTabWhenItsPopupCloses) {
+  StartOnMenus(WithHeroes());
+  if (HasFatalFailure()) return;
+  Shell().SetStoreSection(ShopTab::SKINS);
+  ASSERT_TRUE(Until([] {
+    const ShopManager* shop = ShopManager::Current();
+    return shop != nullptr && shop->m_CurrentState == ShopManager::ShopState::READY && GameUtils::CanProcessInput();
+  }));
+  UIShopManager& view = The(The(ShopManager::Current()).m_UIShopManager.Get());
+  const HeroVariantDef& skin = GameUtils::GameData().GetHeroVariantById("hero_0001_variant_02");
+  for (bool fromShop : {true, false}) {
+    SCOPED_TRACE(fromShop ? "bought in the shop" : "a reward");
+    view.m_TabClicked = false;
+    if (fromShop) {
+      Shell().StartShopSkinUnlockedCutscene(skin);
+    } else {
+      Shell().StartSkinUnlockedCutscene(skin, {});
+    }
+    ASSERT_TRUE(ReachesItsPopup());
+    Dismiss(false);
+    EXPECT_FALSE(UnlockedShown());
+    EXPECT_EQ(view.m_TabClicked, fromShop);
   }
 }
 
