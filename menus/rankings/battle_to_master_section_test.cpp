@@ -42,7 +42,6 @@ struct Row {
   std::string points;
   bool striped;
   bool own;
-  friend bool operator==(const Row&, const Row&) = default;
 };
 
 std::ostream& operator<<(std::ostream& out, const Row& row) {

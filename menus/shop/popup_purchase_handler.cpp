@@ -209,17 +209,17 @@ void PopupPurchaseHandler::UpdatePurchaseCurrency(float price, Raid::CurrencyTyp
   }
   switch (currency) {
     case Raid::CurrencyType::SOFT:
-      kit::SetText(priceText, "<sprite name=currency_soft> " + N0(price));
+      kit::SetText(priceText, "<sprite name=currency_soft> " + N0(static_cast<double>(price)));
       break;
     case Raid::CurrencyType::HARD:
-      kit::SetText(priceText, "<sprite name=currency_hard> " + N0(price));
+      kit::SetText(priceText, "<sprite name=currency_hard> " + N0(static_cast<double>(price)));
       break;
     case Raid::CurrencyType::TOLK: {
       const double rate = TolkRate();
       if (rate > 0.0) {
         kit::SetShown(m_ItemUSDCostTextfield, true);
         kit::SetText(priceText, "<sprite name=currency_tolk> " + N2(static_cast<double>(price) / rate));
-        kit::SetText(m_ItemUSDCostTextfield, "$ " + N2(price));
+        kit::SetText(m_ItemUSDCostTextfield, "$ " + N2(static_cast<double>(price)));
       } else {
         kit::SetShown(m_ItemUSDCostTextfield, false);
         kit::SetText(priceText, GameUtils::GetTranslation("WEB3/TID_TOLK_PRICE_ERROR"));
