@@ -61,7 +61,9 @@ json Line(int type, int amount, const char* id = nullptr) {
 constexpr int kAspect = 1, kHard = 2, kSoft = 3, kChest = 5, kSkill = 7;
 constexpr int kOffers = 1, kSkins = 2, kChests = 3, kCurrency = 4;
 
-json Offer(const std::string& id, int type, json costs, json lines) {
+// The lines are a vector: a braced list of one json value would be that
+// value itself under some compilers, not a list of one.
+json Offer(const std::string& id, int type, json costs, const std::vector<json>& lines) {
   return {{"m_Id", id},       {"m_Type", type}, {"m_Costs", std::move(costs)},
           {"m_Items", lines}, {"m_Size", 1},    {"m_DisappearOnPurchase", false}};
 }
