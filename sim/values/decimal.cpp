@@ -544,10 +544,28 @@ Decimal DecimalBits::AddSub(Decimal a, Decimal b, bool subtract) {
 
 Decimal Decimal::AddSubSlow(Decimal a, Decimal b, bool subtract) { return DecimalBits::AddSub(a, b, subtract); }
 
+// The sum is below 2^127, so at most 10 digits go, in one division by a
+// 64-bit power of ten: fewer than 10^k <= 2^(bits - 97) leave it above 2^96,
+// and one more always brings it within.
 Decimal Decimal::RoundSum(Wide sum, uint32_t sign, uint32_t scale) {
-  int outScale;
-  const u128 m = RoundToFit(ToU192(sum), static_cast<int>(scale), &outScale);
-  return DecimalBits::Make(m, sign != 0, outScale);
+  int k = DigitsBelowBits(BitLength(sum) - 97) + 1;
+  u128 q;
+  uint64_t rem;
+  for (;; ++k) {
+    if (k > static_cast<int>(scale)) throw std::overflow_error("decimal overflow");
+    q = DivRem128(sum, kPow10U64[k], &rem);
+    if (q <= kMaxMantissa) break;
+  }
+  const uint64_t half = kPow10U64[k] / 2;
+  if (rem > half || (rem == half && (q & 1) != 0)) {
+    ++q;
+    if (q > kMaxMantissa) {
+      // 2^96 exactly: one digit fewer, its last digit (6) rounds up.
+      if (++k > static_cast<int>(scale)) throw std::overflow_error("decimal overflow");
+      q = kMaxMantissa / 10 + 1;
+    }
+  }
+  return DecimalBits::Make(q, sign != 0, static_cast<int>(scale) - k);
 }
 
 // ---- multiplication -------------------------------------------------------
