@@ -28,6 +28,7 @@
 #include "menus/shop/purchase_manager.h"
 #include "menus/shop/shop_definitions.h"
 #include "menus/shop/shop_manager.h"
+#include "menus/shop/shop_preview.h"
 #include "menus/shop/ui_shop_manager.h"
 #include "model/player/player_data.h"
 #include "net/session/server_data_manager.h"
@@ -105,9 +106,7 @@ void PopupPurchaseShopItemHandler::Setup(const engine::SpritePtr& sprite, const 
   SetupPayButtonLooks(tolk, tolk && item.m_Costs.Count() < 2);
   const std::size_t lines = item.m_Items != nullptr ? item.m_Items->size() : 0;
   hiddenForPreview_ = false;
-  kit::SetShown(m_PreviewButton,
-                lines > 0 && std::any_of(item.m_Items->begin(), item.m_Items->end(),
-                                         [](const auto& line) { return line.m_ItemType == Type::ASPECT; }));
+  kit::SetShown(m_PreviewButton, HasSkinLine(item));
   if (lines == 1) {
     const Model::ShopItemInstanceData::ShopItem& line = item.m_Items->front();
     std::string tag = GetItemTag(line);
@@ -343,21 +342,7 @@ void PopupPurchaseShopItemHandler::OnRunesButtonClicked() { GameUtils::OpenRuneS
 void PopupPurchaseShopItemHandler::OnTolkCurrencyButtonClicked() { GameUtils::OpenTolkIdPortal(); }
 
 void PopupPurchaseShopItemHandler::OnPreviewButtonPressed() {
-  const HeroVariantDef* variant = nullptr;
-  if (m_ShopItem.m_Items != nullptr) {
-    for (const Model::ShopItemInstanceData::ShopItem& line : *m_ShopItem.m_Items) {
-      if (line.m_ItemType != Type::ASPECT) continue;
-      variant = FindHeroVariant(line.m_ItemId);
-      break;
-    }
-  }
-  MenusManager* shell = MenusManager::Current();
-  if (variant == nullptr || shell == nullptr) {
-    GameUtils::GameLog::LogError("Aspect not found", true);
-    return;
-  }
-  shell->StartShopPreviewCutscene(*variant);
-  Hide(true);
+  if (StartShopPreview(m_ShopItem)) Hide(true);
 }
 
 void PopupPurchaseShopItemHandler::Hide(bool hide) {

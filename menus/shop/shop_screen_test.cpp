@@ -735,10 +735,75 @@ TEST_F(ShopScreen, ATileLightsUnderThePointerUnlessLockedAndShowsItsOwnPicture) 
     tile.OnPointerExit(pointer);
     EXPECT_EQ(frame.GetColor(), base);
   }
+}
+
+TEST_F(ShopScreen, ATileShowsItsBigOrSmallPictureByItsFirstLine) {
+  if (HasFatalFailure()) return;
+  using Type = Model::ShopItemInstanceData::ShopItemType;
+  Model::ShopItemInstanceData festival =
+      Item("festival", Type::CURRENCY, "SOFT", 40.0f, {{"", 600, Raid::ItemType::SOFT_CURRENCY}});
+  festival.m_CustomImageId = "custom_image_0001";
+  AddToSessionList(festival);
+  Model::ShopItemInstanceData festivalChest =
+      Item("festival_chest", Type::CHESTS, "SOFT", 60.0f, {{"chest_0002", 1, Raid::ItemType::CHEST}});
+  festivalChest.m_CustomImageId = "custom_image_0001";
+  AddToSessionList(festivalChest);
+  AddToSessionList(Item("card", Type::OFFERS, "SOFT", 100.0f, {{"skill_0010", 2, Raid::ItemType::SKILL_COPY}}));
+  ASSERT_TRUE(OpenStore());
   harness_.Step(3);
-  const engine::Image& picture = engine::testing::The(Tile("festival").m_ProductImage.Get());
-  ASSERT_NE(picture.GetSprite(), nullptr);
-  EXPECT_EQ(picture.GetSprite()->name, "sprite_festival_primary");
+  struct Case {
+    const char* id;
+    bool big;
+    std::string sprite;
+    bool preview;
+  };
+  const Case cases[] = {
+      {"skin_tolk", true, "sprite_hero_0003_variant_02", true},
+      {"festival", false, "sprite_festival_primary", false},
+      {"festival_chest", true, "sprite_festival_secondary", false},
+      {"chest20", false, "sprite_chest_0002", false},
+      {"card", true, "sprite_skill_0010_square", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.id);
+    const SlotShopItemHandler& tile = Tile(c.id);
+    const std::string slot = "Slot " + std::string(c.id);
+    EXPECT_EQ(driver_.Shown(Slot(c.id, C::kPictureBig)), c.big);
+    EXPECT_EQ(driver_.Shown(Slot(c.id, C::kPictureSmall)), !c.big);
+    const engine::Image& picture =
+        engine::testing::The((c.big ? tile.m_ProductImageBig : tile.m_ProductImageSmall).Get());
+    ASSERT_NE(picture.GetSprite(), nullptr);
+    EXPECT_EQ(picture.GetSprite()->name, c.sprite);
+    EXPECT_EQ(driver_.Shown(Slot(c.id, C::kPreview)), c.preview);
+  }
+}
+
+TEST_F(ShopScreen, ASkinTilesPreviewButtonPlaysThePreviewWithoutOpeningThePurchase) {
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(OpenStore());
+  View().SkinsTab();
+  ASSERT_TRUE(Until([&] { return !View().m_IsAutoScrolling; }));
+  driver_.Snapshot("shop_skins");
+  driver_.Mark();
+  // A tile without a skin line has nothing to preview.
+  Tile("chest20").OnPreviewButtonPressed();
+  EXPECT_EQ(harness_->GetJournal().Count("game", "Aspect not found"), 1u);
+
+  ASSERT_TRUE(driver_.Tap(Slot("skin_tolk", C::kPreview)));
+  ui::PopupsManager& popups = engine::testing::The(ui::PopupsManager::Find(harness_.GetEngine()));
+  ASSERT_TRUE(Until([&] { return popups.IsPopupShown(ui::PopupKind::SHOP_SKIN_PREVIEW); }));
+  EXPECT_EQ(Section(), nullptr) << "the purchase does not open";
+  EXPECT_TRUE(Tile("skin_tolk").m_EnableButton);
+  const std::vector<std::string> cutscenes = driver_.Lines("menus.cutscene");
+  ASSERT_FALSE(cutscenes.empty());
+  EXPECT_NE(cutscenes.front().find("start SKIN_PREVIEW hero_0003_variant_02"), std::string::npos) << cutscenes.front();
+  ASSERT_TRUE(Until([&] { return !Shell().m_PlayingHeroUnlockedCutscene; }));
+  EXPECT_TRUE(popups.ClosePopup(ui::PopupKind::SHOP_SKIN_PREVIEW));
+  ASSERT_TRUE(Until([&] { return !popups.IsPopupShown(ui::PopupKind::SHOP_SKIN_PREVIEW); }));
+  harness_.Step(3);
+  EXPECT_EQ(Shell().m_CurrentSection, SECTIONS::STORE);
+  EXPECT_EQ(Section(), nullptr) << "no purchase comes back";
+  EXPECT_EQ(View().GetCurrentTab(), ShopSection::SKINS);
 }
 
 TEST_F(ShopScreen, ABundleWithItsOwnPictureShowsItInThePurchaseSectionFramedByTheItemCamera) {
