@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "account/session/persistent_auth_manager.h"
 #include "content/defs/hero_def.h"
 #include "content/defs/hero_variant_def.h"
 #include "content/defs/skill_def.h"
@@ -29,6 +28,7 @@
 #include "menus/shop/shop_definitions.h"
 #include "menus/shop/shop_manager.h"
 #include "menus/shop/shop_preview.h"
+#include "menus/shop/shop_web3.h"
 #include "menus/shop/ui_shop_manager.h"
 #include "model/player/player_data.h"
 #include "net/session/server_data_manager.h"
@@ -124,7 +124,7 @@ void PopupPurchaseShopItemHandler::Setup(const engine::SpritePtr& sprite, const 
   const Raid::CurrencyType currency = item.GetPriceCurrency(price, TolkRate());
   m_PurchaseCurrency = currency;
   SetupPurchase(sprite, customImage, itemName, item, price, currency, skill);
-  const bool web3 = account::PersistentAuthManager::IsWeb3Build;
+  const bool web3 = IsWeb3Build();
   kit::SetShown(m_SecondaryPayContainer, tolk && web3);
   kit::SetShown(m_USDPriceContianer, tolk);
   kit::SetShown(m_PrimaryPayButton, !(tolk && item.m_Costs.Count() < 2));
@@ -148,6 +148,11 @@ void PopupPurchaseShopItemHandler::OnBuyButtonClicked(int buttonIndex) { OnBuy(b
 
 void PopupPurchaseShopItemHandler::OnBuy(int buttonIndex) {
   if (m_TransactionInProgress) return;
+  // Token purchases belong to web3 builds: elsewhere their button never
+  // shows, and a press that reaches here anyway starts nothing.
+  float listed = 0.0f;
+  const bool tolk = buttonIndex == 1 || m_ShopItem.GetPriceCurrency(listed, TolkRate()) == Raid::CurrencyType::TOLK;
+  if (tolk && !IsWeb3Build()) return;
   kit::SetInteractable(m_PrimaryPayButton, false);
   const Model::ShopItemInstanceData copy = m_ShopItem;
   m_TransactionInProgress = true;

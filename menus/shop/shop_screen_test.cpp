@@ -14,6 +14,9 @@
 #include "content/lookup/game_data_lookup.h"
 #include "core/errors/error_texts.h"
 #include "core/scene/character_rotator.h"
+#include "core/slots/authentication.h"
+#include "core/slots/manager_slots.h"
+#include "core/testing/recording_slots.h"
 #include "core/text/translation.h"
 #include "core/utils/manager_access.h"
 #include "engine/assets/assets.h"
@@ -44,6 +47,7 @@
 #include "net/session/session_managers.h"
 #include "shell/root/persistent_managers.h"
 #include "shell/scenes/treasure_room_helper_manager.h"
+#include "shell/services/web3_manager.h"
 #include "testing/backend/shop_routes.h"
 #include "ui/popups/popups_manager.h"
 #include "ui/toolkit/buttons/button_visuals.h"
@@ -519,6 +523,29 @@ TEST_F(ShopScreen, AScrollByHandSelectsTheTabInViewAndTheRightEndTheLast) {
   EXPECT_EQ(View().GetCurrentTab(), ShopSection::ELEMENTAL_CRYSTALS);
 }
 
+// The session answers as a web3 build while this lives.
+class AsWeb3Build {
+ public:
+  explicit AsWeb3Build(engine::Engine& engine) : slot_(SlotsOf(engine).authentication), real_(slot_.Get()) {
+    standIn_.web3Build = true;
+    slot_.Fill(standIn_);
+  }
+  AsWeb3Build(const AsWeb3Build&) = delete;
+  AsWeb3Build& operator=(const AsWeb3Build&) = delete;
+  ~AsWeb3Build() {
+    if (real_ != nullptr) {
+      slot_.Fill(*real_);
+    } else {
+      slot_.Clear();
+    }
+  }
+
+ private:
+  ::Slot<Authentication>& slot_;
+  Authentication* real_;
+  core_testing::RecordingAuthentication standIn_;
+};
+
 // A shop item made in the test and added to the session's list before the
 // shop opens.
 Model::ShopItemInstanceData Item(const std::string& id, Model::ShopItemInstanceData::ShopItemType type,
@@ -857,6 +884,121 @@ TEST_F(ShopScreen, ASkinsPreviewHidesTheSectionUntilThePreviewClosesAndABundleHa
   ASSERT_TRUE(Until([&] { return Section() != nullptr; }));
   EXPECT_FALSE(section.IsHiddenForPreview());
   EXPECT_EQ(Shell().m_CurrentSection, SECTIONS::SHOP_ITEM);
+}
+
+}  // namespace
+}  // namespace menus
+
+namespace menus {
+namespace {
+
+// A runestone pack sold only for the token, and the token at 0.5 dollars.
+class TokenShop : public ShopScreen {
+ protected:
+  void SetUp() override {
+    ShopScreen::SetUp();
+    if (HasFatalFailure()) return;
+    AddToSessionList(Item("tolk_only", Model::ShopItemInstanceData::ShopItemType::CURRENCY, "TOLK", 5.0f,
+                          {{"", 700, Raid::ItemType::SOFT_CURRENCY}}));
+    shell::Web3Manager& web3 = engine::testing::The(
+        engine::testing::The(shell::PersistentManagers::Instance()).m_Web3Manager.Get(), "the web3 manager");
+    web3.m_TolkToUSDConversion = 0.5;
+    ASSERT_TRUE(
+        routes_.SetServerConfigField("m_Urls", json{{"DEFAULT", "https://skarnhold.invalid/"},
+                                                    {"TOLK_SHOP_PRODUCT", "https://tolk-shop.invalid/product/{0}"}}));
+    ASSERT_TRUE(Until([] {
+      const net::ServerDataManager* serverData = net::CurrentServerDataManager();
+      return serverData != nullptr &&
+             serverData->GetURL(net::ServerDataManager::UrlKey::TOLK_SHOP_PRODUCT, {"x"}).value_or("") ==
+                 "https://tolk-shop.invalid/product/x";
+    }));
+  }
+  bool HasSlot(const std::string& id) {
+    return std::any_of(View().m_ShopStock.begin(), View().m_ShopStock.end(), [&](const auto& slot) {
+      const SlotShopItemHandler* tile = slot.Get();
+      return tile != nullptr && tile->m_ShopItem.m_Id.value_or("") == id;
+    });
+  }
+};
+
+TEST_F(TokenShop, OutsideWeb3BuildsATokenOnlyItemHasNoSlotAndNoTokenPurchaseStarts) {
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(OpenStore());
+  EXPECT_FALSE(HasSlot("tolk_only"));
+  EXPECT_TRUE(HasSlot("skin_tolk")) << "a game currency beside the token sells";
+  ASSERT_TRUE(OpenItem("Slot skin_tolk"));
+  EXPECT_FALSE(driver_.Shown(P::kSecondaryContainer));
+  driver_.Mark();
+  engine::testing::The(Section()).OnBuySecondary();
+  harness_.Step(3);
+  EXPECT_TRUE(driver_.PopupsShown().empty());
+  EXPECT_TRUE(driver_.Lines("browser").empty());
+  EXPECT_FALSE(engine::testing::The(Section()).IsTransactionInProgress());
+  EXPECT_TRUE(driver_.Interactable(P::kPrimaryPay)) << "the game currency's button still pays";
+}
+
+TEST_F(TokenShop, InAWeb3BuildTheTokenPaysThroughTheTokenShopOrAsksForTheAccountFirst) {
+  if (HasFatalFailure()) return;
+  const AsWeb3Build web3(harness_.GetEngine());
+  ASSERT_TRUE(OpenStore());
+  EXPECT_TRUE(HasSlot("tolk_only"));
+
+  struct Case {
+    const char* slot;
+    bool primary;  // shown, with this text
+    std::string primaryText;
+  };
+  const Case cases[] = {
+      {"Slot tolk_only", false, ""},
+      {"Slot skin_tolk", true, "<sprite name=currency_soft> 300"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.slot);
+    ASSERT_TRUE(OpenItem(c.slot));
+    EXPECT_EQ(driver_.Shown(P::kPrimaryPay), c.primary);
+    if (c.primary) {
+      EXPECT_EQ(driver_.Text(P::kPrimaryPay), c.primaryText);
+    }
+    EXPECT_TRUE(driver_.Shown(P::kSecondaryContainer));
+    EXPECT_EQ(driver_.Text(P::kSecondaryPay), "<sprite name=currency_tolk> 10.00") << "5 dollars at 0.5";
+    EXPECT_TRUE(driver_.Shown(P::kUsdContainer));
+    EXPECT_EQ(driver_.Text(P::kUsdCost), "$ 5.00");
+    if (c.primary) driver_.Snapshot("shop_purchase_token");
+    Shell().OnGoBack();
+    ASSERT_TRUE(BackInStore());
+  }
+
+  // No linked account: the prompt, then the account popup; nothing opens.
+  Player().m_TolkId = "";
+  ASSERT_TRUE(OpenItem("Slot tolk_only"));
+  driver_.Mark();
+  ASSERT_TRUE(driver_.Tap(P::kSecondaryPay));
+  ASSERT_FALSE(driver_.PopupsShown().empty());
+  EXPECT_NE(driver_.PopupsShown().back().find("CONFIRMATION"), std::string::npos);
+  EXPECT_FALSE(engine::testing::The(Section()).IsTransactionInProgress());
+  ASSERT_TRUE(Until([&] { return driver_.Tap("Confirm"); }));
+  ASSERT_TRUE(Until([&] {
+    const std::vector<std::string> shown = driver_.PopupsShown();
+    return !shown.empty() && shown.back().find("ACCOUNT") != std::string::npos;
+  }));
+  EXPECT_TRUE(driver_.Lines("browser").empty());
+  EXPECT_TRUE(shop_.Purchases().empty());
+  ui::PopupsManager& popups = engine::testing::The(ui::PopupsManager::Find(harness_.GetEngine()));
+  popups.ClosePopup(ui::PopupKind::ACCOUNT);
+  Shell().OnGoBack();
+  ASSERT_TRUE(BackInStore());
+
+  // A linked account: the token shop's page of the item, and no request.
+  Player().m_TolkId = "tolk-7";
+  ASSERT_TRUE(OpenItem("Slot tolk_only"));
+  driver_.Mark();
+  ASSERT_TRUE(driver_.Tap(P::kSecondaryPay));
+  const std::vector<std::string> pages = driver_.Lines("browser");
+  ASSERT_EQ(pages.size(), 1u);
+  EXPECT_NE(pages[0].find("tolk-shop.invalid"), std::string::npos) << pages[0];
+  EXPECT_TRUE(driver_.PopupsShown().empty());
+  EXPECT_TRUE(shop_.Purchases().empty());
+  EXPECT_EQ(Shell().m_CurrentSection, SECTIONS::SHOP_ITEM) << "the section stays for the player's return";
 }
 
 }  // namespace
