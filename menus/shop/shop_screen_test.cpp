@@ -160,6 +160,14 @@ class ShopScreen : public menus_testing::MenusShellFixture {
     return Until([&] { return Shell().m_CurrentSection == SECTIONS::STORE && Section() == nullptr; });
   }
 
+  // The draw list's line of the object at `path` (the end of its path);
+  // empty when none is drawn.
+  std::string DumpLine(const std::string& path) {
+    const std::string dump = harness_->Facility<engine::UiScreen>().Dump();
+    const std::size_t at = dump.find(path + " ");
+    return at == std::string::npos ? std::string() : dump.substr(at, dump.find('\n', at) - at);
+  }
+
   local_backend::ShopRoutes shop_{backend_};
 };
 
@@ -196,10 +204,7 @@ TEST_F(ShopScreen, TheTabsAreBuiltSortedAndFilteredFromTheSessionsList) {
   // The draw list: each tab's title, then its slots in order with their
   // prices (a sprite tag draws as its sprite) and badges.
   const std::string dump = harness_->Facility<engine::UiScreen>().Dump();
-  const auto lineOf = [&](const std::string& path) {
-    const std::size_t at = dump.find(path + " ");
-    return at == std::string::npos ? std::string() : dump.substr(at, dump.find('\n', at) - at);
-  };
+  const auto lineOf = [&](const std::string& path) { return DumpLine(path); };
   EXPECT_NE(lineOf("Tab FEATURED/TabTitle").find("\"Featured\""), std::string::npos);
   EXPECT_NE(lineOf("Slot bundle/SlotPrice").find(" 30\" size=28 sprites=currency_hard"), std::string::npos)
       << lineOf("Slot bundle/SlotPrice");
@@ -964,6 +969,17 @@ TEST_F(TokenShop, InAWeb3BuildTheTokenPaysThroughTheTokenShopOrAsksForTheAccount
     EXPECT_TRUE(driver_.Shown(P::kUsdContainer));
     EXPECT_EQ(driver_.Text(P::kUsdCost), "$ 5.00");
     if (c.primary) driver_.Snapshot("shop_purchase_token");
+    if (c.primary) {
+      // The draw list: both pay buttons with their prices (a sprite tag
+      // draws as its sprite) and the dollar line.
+      EXPECT_NE(DumpLine("PurchasePrimaryPay/PurchaseCost").find(" 300\" size=40 sprites=currency_soft"),
+                std::string::npos)
+          << DumpLine("PurchasePrimaryPay/PurchaseCost");
+      EXPECT_NE(DumpLine("PurchaseSecondaryPayButton/PurchaseCost").find(" 10.00\" size=40 sprites=currency_tolk"),
+                std::string::npos)
+          << DumpLine("PurchaseSecondaryPayButton/PurchaseCost");
+      EXPECT_NE(DumpLine("PurchaseUsdPrice/PurchaseUsdCost").find("\"$ 5.00\""), std::string::npos);
+    }
     Shell().OnGoBack();
     ASSERT_TRUE(BackInStore());
   }
