@@ -783,6 +783,7 @@ TEST_F(ShopScreen, ATileShowsItsBigOrSmallPictureByItsFirstLine) {
   AddToSessionList(Item("card", Type::OFFERS, "SOFT", 100.0f, {{"skill_0010", 2, Raid::ItemType::SKILL_COPY}}));
   ASSERT_TRUE(OpenStore());
   harness_.Step(3);
+  driver_.Snapshot("shop_tile_pictures");
   struct Case {
     const char* id;
     bool big;
