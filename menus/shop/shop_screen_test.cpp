@@ -41,8 +41,10 @@
 #include "menus/shop/tab_shop_handler.h"
 #include "menus/shop/ui_shop_manager.h"
 #include "menus/testing/menus_shell_fixture.h"
+#include "model/notifications/player_notification_instance_data.h"
 #include "model/player/player_data.h"
 #include "model/player/skill_data.h"
+#include "net/notifications/notification_reactions.h"
 #include "net/session/server_data_manager.h"
 #include "net/session/session_managers.h"
 #include "shell/root/persistent_managers.h"
@@ -340,6 +342,28 @@ TEST_F(ShopScreen, AShortBalanceShowsRedClickableAndOpensTheBalancePopupWithoutA
   Shell().OnGoBack();
   EXPECT_EQ(Shell().m_CurrentSection, SECTIONS::SHOP_ITEM);
   EXPECT_NE(Section(), nullptr);
+}
+
+TEST_F(ShopScreen, APurchaseNotificationOfAListedItemClaimsItAndRefreshesItsSlots) {
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(OpenStore());
+  SlotShopItemHandler& tile = Tile("crystals_dear");
+  tile.m_EnableButton = false;
+  const int hard = Player().m_HardCurrency;
+  Model::PlayerNotificationInstanceData::Notification note;
+  note.m_Timestamp = 1;
+  note.m_Type = Model::NotificationType::PURCHASE;
+  note.m_Id = "crystals_dear";
+  note.m_Payload = R"({"m_Items":[{"m_ItemAmount":30,"m_ItemType":2}]})";
+  driver_.Mark();
+  net::NotificationReactions::ProcessNotification(note);
+  EXPECT_EQ(Player().m_HardCurrency, hard + 30) << "the backend's lines, once";
+  const std::vector<std::string> claims = driver_.Lines("menus.shop");
+  ASSERT_FALSE(claims.empty());
+  EXPECT_NE(claims.front().find("claim crystals_dear items=HARD_CURRENCY:\u00d730"), std::string::npos)
+      << claims.front();
+  EXPECT_TRUE(tile.m_EnableButton) << "the store refreshed the item's slots";
+  EXPECT_EQ(Shell().m_CurrentSection, SECTIONS::STORE);
 }
 
 TEST_F(ShopScreen, ADailyDealGoesToItsOwnRouteAndMarksItsSlot) {
