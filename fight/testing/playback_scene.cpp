@@ -18,6 +18,7 @@
 #include "fight/scene/character_handler.h"
 #include "fight/scene/character_view_template.h"
 #include "fight/scene/gameplay_scenes.h"
+#include "fight/scene/timeline_controller.h"
 #include "sim/combat/character.h"
 #include "sim/match/simulator.h"
 #include "sim/records/match_data.h"
@@ -46,6 +47,14 @@ PlaybackScene::PlaybackScene(const std::string& raidId, Raid::SimulationType typ
   characters = game->m_CharacterManager.Get();
   if (const engine::Object* tagged = h->FindByTag(MapSetupHandler::kTag)) map = tagged->Get<MapSetupHandler>();
   game->m_MapSetupHandler = map;
+  // The map is built here into a running scene, so its cutscene player
+  // joined the controller only after the controller was enabled; enabling
+  // it again lets the controller hear the player stop, as a loaded map's
+  // does.
+  if (TimelineController* timelines = map != nullptr ? map->m_TimelineController.Get() : nullptr) {
+    timelines->SetEnabled(false);
+    timelines->SetEnabled(true);
+  }
 
   engine::EngineRandom random(7);
   Raid::MatchData match = LocalMatchServer::CreateMatchData(
