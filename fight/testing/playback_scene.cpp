@@ -28,6 +28,7 @@ namespace fight_testing {
 PlaybackScene::PlaybackScene(const std::string& raidId, Raid::SimulationType type) {
   slots.orientation.mobile = false;
   slots.FillAll(h.GetEngine());
+  SlotsOf(h.GetEngine()).settings.Fill(settings);
   engine::Assets& assets = h->Facility<engine::Assets>();
   assets.SetRoot(std::filesystem::path(SKARNHOLD_SOURCE_DIR) / "assets");
   RegisterContentReaders(assets);

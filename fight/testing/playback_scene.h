@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/testing/recording_settings.h"
 #include "core/testing/recording_slots.h"
 #include "engine/core/harness.h"
 #include "engine/core/task.h"
@@ -45,6 +46,8 @@ struct PlaybackScene {
 
   engine::Harness h;
   core_testing::RecordingSlots slots;
+  // The player's settings (`QUICK_COMBAT` and the rest), as a test sets them.
+  core_testing::RecordingSettings settings;
   bool loaded = false;
   GameManager* game = nullptr;
   VisualizationManager* playback = nullptr;
