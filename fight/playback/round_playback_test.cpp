@@ -105,9 +105,8 @@ TEST(RoundPlayback, ANewRoundPausesForRevivedHeroesOnly) {
     s.playback->m_CurrentTurnInThisStage = 40;
     CharacterHandler* hero = s.Views(true).front();
     hero->m_IsDead = c.deadHero;
-    const Timed timed = RunTimed(s, c.type == SimulationType::TRAINING ? s.playback->NextRoundTutorial()
-                                                                        : s.playback->NextRound(),
-                                 {"banner"});
+    const Timed timed = RunTimed(
+        s, c.type == SimulationType::TRAINING ? s.playback->NextRoundTutorial() : s.playback->NextRound(), {"banner"});
     ASSERT_EQ(timed.at.count("banner"), 1u) << c.name;
     EXPECT_NEAR(timed.at.at("banner").front(), c.bannerAt, 0.025f) << c.name;
     EXPECT_GT(timed.endedAt, 0.0f) << c.name;

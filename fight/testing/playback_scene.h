@@ -7,6 +7,7 @@
 #pragma once
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,12 @@ struct PlaybackScene {
   std::vector<CharacterHandler*> Views(bool local) const;
   // The object of a scene component the test relies on; throws without one.
   static engine::Object& ObjectOf(const engine::Component* component);
+  // What a pointer of the scene points at; throws when it is null.
+  template <class T>
+  static T& Required(T* pointer) {
+    if (pointer == nullptr) throw std::logic_error("the fight scene lacks what the test relies on");
+    return *pointer;
+  }
 
   engine::Harness h;
   core_testing::RecordingSlots slots;
