@@ -3,6 +3,7 @@
 // once the skull counters agree; and the tutorial's closing event.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -13,6 +14,8 @@
 #include "fight/scene/animation_controller.h"
 #include "fight/scene/character_handler.h"
 #include "fight/testing/playback_scene.h"
+#include "shell/audio/audio_manager.h"
+#include "shell/root/persistent_managers.h"
 #include "sim/combat/character.h"
 #include "sim/match/sim_board.h"
 #include "sim/match/simulator.h"
@@ -181,6 +184,39 @@ TEST(MatchEndPlayback, ASurrenderInATrainingSendsNoClosingTutorialEvent) {
       EXPECT_EQ(s.LastField("fight.tutorial", "event", "content"), "1_99_99_TutorialEnded");
     }
     EXPECT_EQ(s.LastField("fight.playback", "end", "result"), "DEFEAT") << surrendered;
+  }
+}
+
+TEST(MatchEndPlayback, EachResultPlaysItsJingle) {
+  PlaybackScene s("raid_0004", SimulationType::PVP);
+  ASSERT_TRUE(s.loaded);
+  // The root only as far as the jingles reach it: created, not started.
+  engine::Object& rootObject = s.h->CreateObject("Root");
+  rootObject.SetActive(false);
+  auto& audio = rootObject.Add<shell::AudioManager>();
+  audio.SetEnabled(false);
+  auto& root = rootObject.Add<shell::PersistentManagers>();
+  root.SetEnabled(false);
+  root.m_AudioManager = &audio;
+  rootObject.SetActive(true);
+  audio.m_VictoryScreenSong = std::make_shared<engine::AudioClip>(engine::AudioClip{"victory", 1.0f});
+  audio.m_DefeatScreenSong = std::make_shared<engine::AudioClip>(engine::AudioClip{"defeat", 1.0f});
+  audio.m_DrawScreenSong = std::make_shared<engine::AudioClip>(engine::AudioClip{"draw", 1.0f});
+  const struct {
+    Raid::MatchResult result;
+    const char* clip;
+  } cases[] = {
+      {Raid::MatchResult::VICTORY, "play victory"},
+      {Raid::MatchResult::DEFEAT, "play defeat"},
+      {Raid::MatchResult::DRAW, "play draw"},
+      {Raid::MatchResult::OUT_OF_ROUNDS, "play defeat"},
+  };
+  for (const auto& c : cases) {
+    s.h.GetJournal().Clear();
+    s.playback->PlaySound(c.result);
+    const std::vector<engine::JournalEntry> played = s.h.GetJournal().Find("audio", "play ");
+    ASSERT_EQ(played.size(), 1u) << c.clip;
+    EXPECT_EQ(played[0].text, c.clip);
   }
 }
 

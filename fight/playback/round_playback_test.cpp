@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "fight/scene/character_handler.h"
 #include "fight/testing/playback_scene.h"
 #include "sim/combat/character.h"
+#include "sim/combat/skill.h"
 #include "sim/match/sim_board.h"
 #include "sim/match/simulator.h"
 
@@ -80,6 +82,16 @@ const Raid::Character& FirstOf(const Raid::SimulatorStateSnapshot& shown, bool p
     if (character->m_IsPlayer == player) return *character;
   }
   throw std::logic_error("the shown stage has nobody on that side");
+}
+
+// A card of the hero's, wherever it lies.
+const Raid::Skill& ACardOf(const Raid::Character& hero) {
+  for (const Raid::SkillList* cards : {&hero.m_Hand, &hero.m_Deck, &hero.m_Discard, &hero.m_Skills}) {
+    for (const Raid::SkillPtr& card : *cards) {
+      if (card != nullptr && card->m_SkillDefId) return *card;
+    }
+  }
+  throw std::logic_error("the hero holds no card");
 }
 
 TEST(RoundPlayback, ANewRoundPausesForRevivedHeroesOnly) {
@@ -191,23 +203,85 @@ TEST(RoundPlayback, AShieldsSteelskinIsLoggedEvenInQuickCombat) {
   EXPECT_NEAR(timed.endedAt, 0.01f, 0.015f);
 }
 
-TEST(RoundPlayback, AnUltimateDrawnHoldsTheEndOfTheRoundTwoSecondsWithVisualsOnly) {
-  for (const bool visuals : {true, false}) {
+TEST(RoundPlayback, UltimateDrawsComeAfterTheOtherDrawsAndHoldTheBarsTwoSeconds) {
+  const struct {
+    const char* name;
+    bool visuals;
+    bool otherDraw;
+    std::vector<std::string> shown;  // the draws' targets in the order shown
+    float endedAt;
+  } cases[] = {
+      // The other group (0.2 s), half a second, the ultimate (0.2 s), two
+      // seconds for it and half a second before the bars.
+      {"an ultimate and another card", true, true, {"second", "first"}, 3.4f},
+      // With one group only there is no half second between groups.
+      {"only an ultimate", true, false, {"first"}, 2.7f},
+      // Only the draws' own pace is left.
+      {"an ultimate and another card, visuals off", false, true, {"second", "first"}, 0.4f},
+  };
+  for (const auto& c : cases) {
     PlaybackScene s("raid_0004", SimulationType::PVP);
-    ASSERT_TRUE(s.loaded) << visuals;
+    ASSERT_TRUE(s.loaded) << c.name;
     s.h.SetFrameTime(kFrame);
-    s.playback->m_DebugNoVisuals = !visuals;
+    s.playback->m_DebugNoVisuals = !c.visuals;
     UltimateVisualizationHandler& ultimate = s.game->GetObject().Add<UltimateVisualizationHandler>();
     s.playback->m_UltimateVisualizationHandler = &ultimate;
-    ultimate.m_DrawingUlti = true;
     Raid::SimulatorStateSnapshot& shown = s.Show(SimulatorState::END_OF_ROUND);
     // No skull summary: a side already has three.
     shown.m_KillCountPlayer1 = 3;
+    std::vector<const Raid::Character*> heroes;
+    for (const Raid::CharacterPtr& character : shown.m_StageCharacters) {
+      if (character->m_IsPlayer) heroes.push_back(character.get());
+    }
+    ASSERT_GE(heroes.size(), 2u);
+    const auto draw = [](const Raid::Character& hero, std::string card) {
+      Raid::CombatStateSnapshot snapshot;
+      snapshot.m_EffectType = CombatEffectType::DRAW;
+      snapshot.m_TargetId = hero.m_Id;
+      snapshot.m_CardId = std::move(card);
+      return snapshot;
+    };
+    std::vector<Raid::CombatStateSnapshot> draws = {draw(*heroes[0], "ultimate")};
+    if (c.otherDraw) draws.push_back(draw(*heroes[1], *ACardOf(*heroes[1]).m_SkillDefId));
+    shown.m_CombatStateSnapshots = draws;
+    const std::map<std::string, std::string> names = {{heroes[0]->m_Id, "first"}, {heroes[1]->m_Id, "second"}};
     const Timed timed = RunTimed(s, s.playback->EndOfRound());
-    // Two seconds for the drawn ultimate, then half a second for the bars.
-    EXPECT_NEAR(timed.endedAt, visuals ? 2.5f : 0.0f, 0.025f) << visuals;
-    EXPECT_FALSE(ultimate.m_DrawingUlti);
+    std::vector<std::string> order;
+    for (const engine::JournalEntry& line : s.h.GetJournal().Find("fight.skill", "show")) {
+      order.push_back(names.at(std::string(line.Field("target"))));
+    }
+    EXPECT_EQ(order, c.shown) << c.name;
+    EXPECT_NEAR(timed.endedAt, c.endedAt, 0.03f) << c.name;
+    EXPECT_FALSE(ultimate.m_DrawingUlti) << c.name;
   }
+}
+
+TEST(RoundPlayback, ASkippedTurnAppliesItsEffectsAtOnceAfterAPause) {
+  PlaybackScene s("raid_0001", SimulationType::RAID_PVE);
+  ASSERT_TRUE(s.loaded);
+  s.h.SetFrameTime(kFrame);
+  UltimateVisualizationHandler& ultimate = s.game->GetObject().Add<UltimateVisualizationHandler>();
+  s.playback->m_UltimateVisualizationHandler = &ultimate;
+  Raid::SimulatorStateSnapshot& shown = s.Show(SimulatorState::PLAY_SKILL);
+  const Raid::Character& hero = FirstOf(shown, true);
+  const Raid::Character& enemy = FirstOf(shown, false);
+  // An ultimate whose turn is skipped shows no banner.
+  Raid::SkillPtr skill = ACardOf(hero).ClonePtr();
+  skill->m_IsUltimate = true;
+  shown.m_SkillToPlay = skill;
+  shown.SetActiveCharacter(shown.m_StageCharacters.front());
+  shown.m_TurnIsSkipped = true;
+  shown.m_Gold = 7;
+  Raid::CombatStateSnapshot hit = Triggered(CombatEffectType::DAMAGE, "status_effect_0030", enemy);
+  hit.m_SourceStatusEffectId.reset();
+  shown.m_CombatStateSnapshots = std::vector<Raid::CombatStateSnapshot>{hit};
+  const Timed timed = RunTimed(s, s.playback->PlaySkill());
+  EXPECT_NEAR(timed.endedAt, 1.5f, 0.025f);
+  EXPECT_EQ(s.Lines("fight.skill", "show"), 1u);
+  EXPECT_EQ(PlaybackScene::Required(s.characters->GetCharacterHandlerById(enemy.m_Id)).m_CurrentHp, hit.m_HealthFinal);
+  EXPECT_EQ(s.LastField("fight.raid", "score", "gold"), "7");
+  EXPECT_FALSE(ultimate.m_Animating);
+  EXPECT_EQ(s.Lines("fight.playback", "banner"), 0u);
 }
 
 TEST(RoundPlayback, TheSkullSummaryComesBeforeTheLastRoundAndWhenKillsAreLevel) {
