@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "fight/client/mana_ball_handler.h"
+#include "fight/hud/mana_bar_handler.h"
 #include "fight/playback/ultimate_visualization_handler.h"
 #include "fight/scene/character_handler.h"
 #include "fight/testing/playback_scene.h"
@@ -122,6 +124,38 @@ TEST(RoundPlayback, ANewRoundPausesForRevivedHeroesOnly) {
     ASSERT_EQ(timed.at.count("banner"), 1u) << c.name;
     EXPECT_NEAR(timed.at.at("banner").front(), c.bannerAt, 0.025f) << c.name;
     EXPECT_GT(timed.endedAt, 0.0f) << c.name;
+  }
+}
+
+TEST(RoundPlayback, TheManaBarRefillsFromTheSecondRoundWithVisuals) {
+  const struct {
+    const char* name;
+    int round;
+    bool visuals;
+    bool refilled;
+  } cases[] = {
+      {"round 1", 1, true, false},
+      {"round 2", 2, true, true},
+      {"round 2 without visuals", 2, false, false},
+  };
+  for (const auto& c : cases) {
+    PlaybackScene s("raid_0004", SimulationType::PVP);
+    ASSERT_TRUE(s.loaded) << c.name;
+    s.h.SetFrameTime(kFrame);
+    s.playback->m_DebugNoVisuals = !c.visuals;
+    Raid::SimulatorStateSnapshot& shown = s.Show(SimulatorState::NEXT_ROUND);
+    shown.m_CurrentRound = c.round;
+    shown.m_ManaPlayer1 = 4;
+    s.playback->m_CurrentTurnInThisStage = 40;
+    ManaBarHandler& bar = PlaybackScene::Required(s.screen->m_ManaBarHandler.Get());
+    // Only the refill's animation moves the bar's last maximum on.
+    bar.m_PreviousMaxMana = 99;
+    ASSERT_GE(RunTimed(s, s.playback->NextRound()).endedAt, 0.0f) << c.name;
+    s.h.StepFor(2.0f);
+    EXPECT_EQ(bar.m_PreviousMaxMana != 99, c.refilled) << c.name;
+    const ManaBallHandler& ball = PlaybackScene::Required(s.screen->m_ManaBallHandler.Get());
+    EXPECT_EQ(ball.m_ManaAmount, 4) << c.name;
+    EXPECT_EQ(ball.m_MaxManaAmount, 4) << c.name;
   }
 }
 

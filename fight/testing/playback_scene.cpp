@@ -71,6 +71,8 @@ PlaybackScene::PlaybackScene(const std::string& raidId, Raid::SimulationType typ
   game->m_Simulator = simulator;
   game->m_RaidDef = &GameUtils::GameData().GetRaidById(raidId);
   playback->Setup();
+  // The screen's placed layouts are made at their first frame.
+  h.Step();
   screen->Setup();
   screen->SetupAfterLoadingMemory();
   characters->Setup(*simulator->m_SimBoard);
