@@ -12,6 +12,7 @@
 #include "menus/badges/todo_layout.h"
 #include "menus/shop/shop_item_effects.h"
 #include "menus/shop/shop_manager.h"
+#include "menus/shop/shop_section.h"
 #include "menus/shop/slot_shop_item_handler.h"
 #include "menus/shop/slot_shop_marketplace_handler.h"
 #include "menus/shop/tab_shop_handler.h"
@@ -40,6 +41,8 @@ constexpr engine::Color kOfferFrameColor{0.95f, 0.45f, 0.2f, 1.0f};
 constexpr engine::Color kOfferBannerColor{0.85f, 0.2f, 0.2f, 1.0f};
 constexpr engine::Color kSoftBackground{0.16f, 0.2f, 0.3f, 1.0f};
 constexpr engine::Color kHardBackground{0.2f, 0.14f, 0.3f, 1.0f};
+constexpr engine::Vec2 kFreeBadge{84.0f, 30.0f};
+constexpr float kFreeBadgeFont = 22.0f;
 constexpr int kPadding = 20;
 constexpr float kSpacing = 20.0f;
 
@@ -67,6 +70,13 @@ void PassClicksThrough(engine::Object& object) {
 
 ToDoHandler& Badge(engine::Object& parent, const char* name, engine::Vec2 at) {
   ToDoHandler& badge = BuildToDo(parent, ToDoType::NONE, at);
+  badge.GetObject().SetName(name);
+  return badge;
+}
+
+// The free-gift badge: wide enough for its word on one line.
+ToDoHandler& FreeBadge(engine::Object& parent, const char* name, engine::Vec2 at) {
+  ToDoHandler& badge = BuildWordToDo(parent, ToDoType::NONE, at, kFreeBadge, kFreeBadgeFont);
   badge.GetObject().SetName(name);
   return badge;
 }
@@ -109,7 +119,7 @@ engine::Object& ItemSlot(engine::Object& templates, const char* name, engine::Ve
   slot.m_OfferValueText =
       kit::TextLine(banner.GetObject(), "SlotOfferValue", {0.0f, 0.0f}, {size.x - 40.0f, 70.0f}, 26.0f);
   slot.m_ToDo = &Badge(root, C::kToDo, {size.x / 2.0f - 30.0f, top - 30.0f});
-  slot.m_FreeToDo = &Badge(root, C::kSlotFreeToDo, {-size.x / 2.0f + 60.0f, top - 30.0f});
+  slot.m_FreeToDo = &FreeBadge(root, C::kSlotFreeToDo, {-size.x / 2.0f + 12.0f + kFreeBadge.x / 2.0f, top - 28.0f});
   // Clicks anywhere on the tile reach its button, under the other parts.
   for (std::size_t i = 1; i < root.ChildCount(); ++i) PassClicksThrough(root.Child(i));
   return root;
@@ -180,6 +190,9 @@ void TabTemplate(engine::Object& templates, UIShopManager& view) {
   view.m_TabPrefab = root;
 }
 
+// Where the tab button of the section at `index` sits in its row.
+engine::Vec2 TabButtonAt(std::size_t index) { return {-700.0f + 280.0f * static_cast<float>(index), 0.0f}; }
+
 void TabButtons(engine::Object& root, UIShopManager& view) {
   struct Entry {
     const char* id;
@@ -197,7 +210,7 @@ void TabButtons(engine::Object& root, UIShopManager& view) {
   engine::Object& row = kit::Panel(root, "ShopCategories", {0.0f, 380.0f}, {1800.0f, 80.0f});
   view.m_ContainerCategories = row;
   for (std::size_t i = 0; i < std::size(entries); ++i) {
-    const engine::Vec2 at{-700.0f + 280.0f * static_cast<float>(i), 0.0f};
+    const engine::Vec2 at = TabButtonAt(i);
     engine::Button& button = kit::Button(row, entries[i].id, entries[i].textId, at, kTabButton, view, entries[i].call);
     view.m_TabButtons[i] = &button;
     engine::Object& mark = kit::Panel(button.GetObject(), C::kTabMark, {0.0f, -40.0f}, {kTabButton.x, 8.0f}, false);
@@ -205,7 +218,12 @@ void TabButtons(engine::Object& root, UIShopManager& view) {
     view.m_TabMarks[i] = mark;
   }
   view.m_ToDo = &Badge(row, C::kShopToDo, {-580.0f, 30.0f});
-  view.m_FreeToDo = &Badge(row, C::kFreeToDo, {-300.0f, 30.0f});
+  // In the lower right corner of the daily deals' button, under its title
+  // and clear of the next button.
+  const engine::Vec2 offers = TabButtonAt(static_cast<std::size_t>(ShopSection::OFFERS));
+  view.m_FreeToDo = &FreeBadge(
+      row, C::kFreeToDo,
+      {offers.x + (kTabButton.x - kFreeBadge.x) / 2.0f - 4.0f, offers.y - (kTabButton.y - kFreeBadge.y) / 2.0f + 2.0f});
   view.m_MarketplaceToDo = &Badge(row, C::kMarketplaceToDo, {880.0f, 30.0f});
 }
 

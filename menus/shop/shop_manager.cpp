@@ -95,11 +95,7 @@ engine::Task ShopManager::OnShopLoad(ShopSection tabAfterLoading) {
     view->DestroyAll();
   }
   co_await engine::Await(SetUp());
-  if (UIShopManager* shown = m_UIShopManager.Get()) {
-    // Without a featured item the shop opens on the daily deals.
-    const bool noFeatured = tabAfterLoading == ShopSection::FEATURED && !featuredShown_;
-    shown->HideLoadingTab(noFeatured ? ShopSection::OFFERS : tabAfterLoading);
-  }
+  if (UIShopManager* shown = m_UIShopManager.Get()) shown->HideLoadingTab(ShownTab(tabAfterLoading));
   GameUtils::BlockInput(false);
   RefreshTokenPrice();
 }
@@ -179,6 +175,14 @@ void ShopManager::OnItemBought() {
 
 void ShopManager::OnItemBoughtFailed() {
   if (SlotShopItemHandler* slot = m_CurrentItem.Get()) slot->m_EnableButton = true;
+}
+
+ShopSection ShopManager::ShownTab(ShopSection section) const {
+  return section == ShopSection::FEATURED && !featuredShown_ ? ShopSection::OFFERS : section;
+}
+
+void ShopManager::ShowTab(ShopSection section) {
+  if (UIShopManager* view = m_UIShopManager.Get()) view->OpenTab(ShownTab(section));
 }
 
 void ShopManager::OnPurchaseSectionClosed() {

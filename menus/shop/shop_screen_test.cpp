@@ -3,6 +3,8 @@
 // and purchases pressed through the pay buttons.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -18,9 +20,11 @@
 #include "engine/render/virtual_camera.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/ui_screen.h"
+#include "menus/badges/todo_handler.h"
 #include "menus/collection/container_character_rotator.h"
 #include "menus/collection/popup_preview_skin_handler.h"
 #include "menus/shell/menus_manager.h"
@@ -229,6 +233,9 @@ TEST_F(ShopScreen, ALockedSlotRefusesAndAFreeGiftShowsBothBadgesUntilOpened) {
   EXPECT_TRUE(driver_.Shown(Slot("gift", C::kSlotFreeToDo) + "/Body"));
   EXPECT_EQ(prefs.GetInt(std::string(ShopManager::kVisitedDailyOfferKey) + player, -1), 0);
   EXPECT_EQ(prefs.GetInt(std::string(ShopManager::kHasLoggedKey) + player, -1), 1);
+  View().RunesTab();
+  ASSERT_TRUE(Until([&] { return !View().m_IsAutoScrolling; }));
+  driver_.Snapshot("shop_free_gift");
 
   driver_.Mark();
   ASSERT_TRUE(driver_.Tap(Slot("chest_locked", C::kSlotButton)));
@@ -243,6 +250,41 @@ TEST_F(ShopScreen, ALockedSlotRefusesAndAFreeGiftShowsBothBadgesUntilOpened) {
   Shop().SetToDoBubbles();
   EXPECT_FALSE(Shop().m_FreeToDo);
   EXPECT_FALSE(driver_.Shown(Slot("gift", C::kSlotFreeToDo) + "/Body"));
+}
+
+TEST_F(ShopScreen, TheFreeBadgesFitTheirWordOnOneLineWithinTheirButtonOrTile) {
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(OpenStore());
+  const ToDoHandler& shopBadge = engine::testing::The(View().m_FreeToDo.Get());
+  const ToDoHandler& tileBadge = engine::testing::The(Tile("gift").m_FreeToDo.Get());
+  const auto rectOf = [](const engine::Object& object) {
+    return engine::testing::The(object.Get<engine::RectNode>()).ScreenRect();
+  };
+  const auto inside = [](const engine::Rect& inner, const engine::Rect& outer) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.Max().x <= outer.Max().x && inner.Max().y <= outer.Max().y;
+  };
+  const engine::Button& offers = engine::testing::The(View().m_TabButtons[1].Get());
+  const engine::Button& skins = engine::testing::The(View().m_TabButtons[2].Get());
+  struct Case {
+    const char* name;
+    const ToDoHandler* badge;
+    engine::Rect within;
+  };
+  const Case cases[] = {
+      {"the daily deals' button", &shopBadge, rectOf(offers.GetObject())},
+      {"the gift's tile", &tileBadge, rectOf(Tile("gift").GetObject())},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ToDoHandler& badge = *c.badge;
+    const engine::Label& text = engine::testing::The(badge.m_ToDoText.Get());
+    ASSERT_EQ(text.Text(), GameUtils::GetTranslation("MISC/TID_FREE"));
+    EXPECT_FALSE(text.Wrapping());
+    const engine::Rect box = rectOf(text.GetObject());
+    EXPECT_LE(text.PreferredSize().x, box.width) << "the word fits its badge";
+    EXPECT_TRUE(inside(rectOf(badge.GetObject()), c.within));
+  }
+  EXPECT_FALSE(rectOf(shopBadge.GetObject()).Overlaps(rectOf(skins.GetObject())));
 }
 
 TEST_F(ShopScreen, ABalanceEqualToThePriceBuysSpendsOnceAndReturnsToTheStore) {
@@ -632,11 +674,42 @@ TEST_F(ShopScreen, ASkillCardShowsThePlayersCopiesTowardsItsNextLevel) {
 TEST_F(ShopScreen, TheBalanceButtonsOpenTheirStoreTabsAndHomeLeavesTheShop) {
   if (HasFatalFailure()) return;
   ASSERT_TRUE(OpenStore());
-  for (const char* button : {P::kRunes, P::kCrystals}) {
-    SCOPED_TRACE(button);
-    ASSERT_TRUE(OpenItem("Slot chest20"));
-    ASSERT_TRUE(driver_.Tap(button));
-    EXPECT_TRUE(BackInStore());
+  struct Case {
+    const char* name;
+    const char* slot;
+    // Taps on the way: the balance button, or pay and the balance popup's
+    // confirm.
+    std::vector<std::string> taps;
+    ShopSection tab;
+    const char* tabButton;
+  };
+  const Case cases[] = {
+      {"runestones button", "Slot chest20", {P::kRunes}, ShopSection::RUNESTONES, C::kRunesTab},
+      {"crystals button", "Slot chest20", {P::kCrystals}, ShopSection::ELEMENTAL_CRYSTALS, C::kCrystalsTab},
+      {"short of crystals",
+       "Slot crystals_dear",
+       {P::kPrimaryPay, "Confirm"},
+       ShopSection::ELEMENTAL_CRYSTALS,
+       C::kCrystalsTab},
+      // From the crystals' tab, so that the tab really changes.
+      {"runestones after crystals", "Slot chest20", {P::kRunes}, ShopSection::RUNESTONES, C::kRunesTab},
+  };
+  engine::ScrollView& strip = engine::testing::The(View().m_ScrollRect.Get());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(OpenItem(c.slot));
+    for (const std::string& tap : c.taps) {
+      ASSERT_TRUE(Until([&] { return driver_.Tap(tap); })) << tap;
+    }
+    ASSERT_TRUE(BackInStore());
+    // The strip scrolls to the tab, which stays selected.
+    const float target = std::clamp(Tab(c.tab).m_TabPosition, 0.0f, 1.0f);
+    EXPECT_TRUE(Until([&] { return std::abs(strip.HorizontalNormalizedPosition() - target) < 1e-3f; }))
+        << strip.HorizontalNormalizedPosition() << " for " << target;
+    harness_.Step(3);
+    EXPECT_EQ(View().GetCurrentTab(), c.tab);
+    EXPECT_TRUE(driver_.Shown(std::string(c.tabButton) + "/" + C::kTabMark));
+    EXPECT_FALSE(driver_.Shown(std::string(C::kFeaturedTab) + "/" + C::kTabMark));
   }
   ASSERT_TRUE(OpenItem("Slot chest20"));
   ASSERT_TRUE(driver_.Tap(P::kHome));
