@@ -21,6 +21,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
 #include "engine/ui/scroll_view.h"
+#include "fight/cards/skill_visuals_handler.h"
 #include "menus/collection/popup_character_details_handler.h"
 #include "menus/collection/skill_selector_slot.h"
 #include "menus/shell/menus_manager.h"
@@ -461,6 +462,7 @@ bool PopupSkillbookHandler::HandleClose() {
     return false;
   }
   UpdateLocalSkillConfiguration();
+  ClearSkillBookSlotsTooltips();
   GetObject().SetActive(false);
   if (!m_IsEventMode) {
     const MenusManager* shell = MenusManager::Instance(GetEngine());
@@ -479,6 +481,14 @@ void PopupSkillbookHandler::OnCloseClicked() {
     details->CloseCharacterDetails();
   } else {
     HandleClose();
+  }
+}
+
+void PopupSkillbookHandler::ClearSkillBookSlotsTooltips() {
+  for (const engine::Ref<SkillbookSlot>& ref : m_SkillbookSlots) {
+    const SkillbookSlot* card = ref.Get();
+    const SkillVisualsHandler* face = card != nullptr ? card->m_Visuals.Get() : nullptr;
+    if (face != nullptr) ui::kit::SetShown(face->m_ContainerTooltips, false);
   }
 }
 

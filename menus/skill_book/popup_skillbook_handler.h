@@ -79,6 +79,8 @@ class PopupSkillbookHandler : public engine::Component {
   void OnBackgroundClickedMobile();
   // A loadout slot pressed: in equipping mode it takes the remembered card.
   void OnLoadoutSlotClicked(SkillSelectorSlot& slot);
+  // Hides the keyword cards of every card.
+  void ClearSkillBookSlotsTooltips();
   void UpdateLocalSkillConfiguration();
   // False while an inner state (equipping, open card buttons) is left first.
   bool HandleClose();

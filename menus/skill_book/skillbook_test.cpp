@@ -21,6 +21,8 @@
 #include "engine/ui/layout_rebuilder.h"
 #include "engine/ui/rect_node.h"
 #include "engine/ui/scroll_view.h"
+#include "fight/cards/effect_card_handler.h"
+#include "fight/cards/skill_visuals_handler.h"
 #include "fight/testing/golden_file.h"
 #include "menus/collection/character_details_layout.h"
 #include "menus/collection/skill_selector_slot.h"
@@ -367,6 +369,81 @@ TEST_F(Skillbook, OnADesktopEveryDragLiftsTheCard) {
   harness_.PointerUp(0);
   harness_.Step(2);
   EXPECT_EQ(Loadout()[2], "skill_0001");
+}
+
+// The titles of the keyword cards a book card shows beside it, in order;
+// none while its tooltip container is hidden or missing.
+std::vector<std::string> ShownKeywordCards(const SkillbookSlot& card) {
+  std::vector<std::string> titles;
+  const SkillVisualsHandler& face = The(card.m_Visuals.Get());
+  const engine::Object* tooltips = face.m_ContainerTooltips.Get();
+  if (tooltips == nullptr || !tooltips->ActiveInTree()) return titles;
+  for (const EffectCardHandler* effect : tooltips->GetAllInChildren<EffectCardHandler>(false)) {
+    titles.push_back(The(effect->m_EffectTitle.Get()).Text());
+  }
+  return titles;
+}
+
+TEST_F(Skillbook, OnADesktopACardShowsItsKeywordCardsWhileThePointerRestsOnIt) {
+  engine::DeviceProfile desktop = harness_->GetDevice();
+  desktop.platform = "WindowsPlayer";
+  desktop.touch = false;
+  harness_.SetDevice(desktop);
+  StartWithSkills();
+  if (HasFatalFailure()) return;
+  // Four level-2 copies of skill_0001 fill the grid's row past the middle.
+  Model::SkillData& held = Player().m_SkillData["skill_0001"];
+  for (int n = 1; n <= 4; ++n) {
+    auto copy = std::make_shared<Raid::SkillInstanceData>(2, 0, "skill_0001");
+    auto collectible = std::make_shared<Raid::CollectibleData>();
+    collectible->m_Id = "nft-" + std::to_string(n);
+    copy->m_Collectible = collectible;
+    held.AddCollectible(copy);
+  }
+  OpenBook();
+  ASSERT_GE(Book().m_SkillbookSlots.size(), 8u);
+  SkillbookSlot& left = CardOf("skill_0001");
+  SkillbookSlot& right = The(Book().m_SkillbookSlots[6].Get());
+  ASSERT_LT(Centre(left.GetObject()).x, 960.0f);
+  ASSERT_GT(Centre(right.GetObject()).x, 960.0f);
+  for (SkillbookSlot* card : {&left, &right}) {
+    SCOPED_TRACE(card == &left ? "left of the middle" : "right of the middle");
+    const float cardX = Centre(card->GetObject()).x;
+    EXPECT_TRUE(ShownKeywordCards(*card).empty()) << "nothing shows before the pointer comes";
+    ASSERT_TRUE(driver_.Hover(card->GetObject()));
+    const std::vector<std::string> shown = ShownKeywordCards(*card);
+    ASSERT_FALSE(shown.empty());
+    EXPECT_FALSE(shown.front().empty());
+    const engine::Object& tooltips = The(The(card->m_Visuals.Get()).m_ContainerTooltips.Get());
+    const float tooltipsX = Centre(tooltips).x;
+    EXPECT_EQ(tooltipsX > cardX, cardX < 960.0f) << "the keyword cards stand on the side facing the middle";
+    ASSERT_TRUE(driver_.Unhover());
+    EXPECT_TRUE(ShownKeywordCards(*card).empty()) << "leaving the card hides them";
+    // Resting on it again shows the same cards on the same side.
+    ASSERT_TRUE(driver_.Hover(card->GetObject()));
+    EXPECT_EQ(ShownKeywordCards(*card), shown);
+    EXPECT_FLOAT_EQ(Centre(tooltips).x, tooltipsX);
+    driver_.Snapshot(card == &right ? "skillbook_keyword_cards" : "skillbook_keyword_cards_left");
+    ASSERT_TRUE(driver_.Unhover());
+  }
+  // A rebuild sets the cards up again with their keyword cards hidden.
+  ASSERT_TRUE(driver_.Hover(left.GetObject()));
+  Book().CreateSkillbook();
+  harness_.Step();
+  EXPECT_TRUE(ShownKeywordCards(CardOf("skill_0001")).empty());
+  ASSERT_TRUE(driver_.Unhover());
+  // A card without keywords to explain shows none.
+  ASSERT_TRUE(driver_.Hover(CardOf("skill_0004").GetObject()));
+  EXPECT_TRUE(ShownKeywordCards(CardOf("skill_0004")).empty());
+  // The book closed by the back key under a resting pointer keeps none
+  // shown for its next opening.
+  SkillbookSlot& rested = CardOf("skill_0001");
+  ASSERT_TRUE(driver_.Hover(rested.GetObject()));
+  ASSERT_FALSE(ShownKeywordCards(rested).empty());
+  ASSERT_TRUE(driver_.Key("Escape"));
+  harness_.Step(2);
+  ASSERT_FALSE(Book().GetObject().ActiveSelf());
+  EXPECT_FALSE(The(The(rested.m_Visuals.Get()).m_ContainerTooltips.Get()).ActiveSelf());
 }
 
 TEST_F(Skillbook, ANewSkillDroppedBeyondTheLoadoutIsAppendedAndWrittenOnClose) {
