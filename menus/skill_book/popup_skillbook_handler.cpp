@@ -437,6 +437,17 @@ void PopupSkillbookHandler::OnLoadoutSlotClicked(SkillSelectorSlot& slot) {
   SetEquippingMode(false);
 }
 
+bool PopupSkillbookHandler::OpenCardDetails(const SkillInstance& card) {
+  const std::string id = card.GetId();
+  for (const engine::Ref<SkillbookSlot>& ref : m_SkillbookSlots) {
+    SkillbookSlot* slot = ref.Get();
+    if (slot == nullptr || !slot->m_SkillInstance || slot->m_SkillInstance->GetId() != id) continue;
+    slot->ShowPopupSkillUpgrade();
+    return true;
+  }
+  return false;
+}
+
 void PopupSkillbookHandler::UpdateLocalSkillConfiguration() {
   std::vector<Raid::AssetId> skills;
   skills.reserve(m_EquippedSkills.size());

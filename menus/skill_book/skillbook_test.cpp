@@ -33,6 +33,7 @@
 #include "menus/testing/hero_details_fixture.h"
 #include "menus/testing/notification_writer.h"
 #include "menus/testing/popup_dump.h"
+#include "menus/tutorials/tutorial_menus_manager.h"
 #include "model/player/player_data.h"
 #include "net/session/session_access.h"
 
@@ -87,9 +88,9 @@ class Skillbook : public menus_testing::HeroDetailsFixture {
     Hold("skill_0004", 1);
     Hold("skill_0102", 5);
   }
-  void Equip(const std::vector<std::string>& skills) {
+  void Equip(const std::vector<std::string>& skills, const std::string& heroCopy = "b-classic") {
     for (Raid::SkinInstanceData& hero : Player().m_Heroes) {
-      if (hero.m_Id != "b-classic") continue;
+      if (hero.m_Id != heroCopy) continue;
       std::vector<Raid::AssetId> equipment;
       for (const std::string& skill : skills) {
         Raid::AssetId asset;
@@ -497,6 +498,61 @@ TEST_F(Skillbook, ACardAddedByANotificationRebuildsTheOpenBook) {
   EXPECT_EQ(Grid().front(), "skill_0001@6");
   ASSERT_TRUE(driver_.Tap(B::kFilterNft));
   EXPECT_EQ(Grid(), (std::vector<std::string>{"skill_0001@6"}));
+}
+
+TEST_F(Skillbook, ALoadoutSlotOpensItsCardsDetailsAndInTheMenusTutorialOnlyTheTutorialsCardReacts) {
+  nlohmann::json player = WithHeroes();
+  player["m_Heroes"].push_back(Copy("w-classic", "hero_0005_variant_01", 3));
+  player["m_HeroData"]["hero_0005"] = Selected("w-classic", "hero_0005_variant_01");
+  StartOnMenus(player);
+  if (HasFatalFailure()) return;
+  Hold("skill_0008", 1);
+  Hold("skill_0005", 1);
+  Equip({"skill_0008", "skill_0005"}, "w-classic");
+  Open("hero_0005");
+  ASSERT_TRUE(driver_.Tap(CharacterDetailsControls::kSkillbook));
+  harness_.Step(2);
+  ASSERT_EQ(Loadout()[1], "skill_0005");
+  const std::string slot0 = std::string(B::kPanel) + "/Loadout/Slot0";
+  const std::string slot1 = std::string(B::kPanel) + "/Loadout/Slot1";
+  const std::string slot2 = std::string(B::kPanel) + "/Loadout/Slot2";
+
+  driver_.Mark();
+  ASSERT_TRUE(driver_.Tap(slot0));
+  harness_.Step(2);
+  ASSERT_EQ(driver_.PopupsShown().size(), 1u);
+  EXPECT_EQ(driver_.PopupsShown()[0].rfind("show SKILL_DETAILS title=" + CardOf("skill_0008").m_SkillDef->Name, 0), 0u);
+  Popups().ClosePopup(ui::PopupKind::SKILL_DETAILS);
+  harness_.Step(2);
+  driver_.Mark();
+  ASSERT_TRUE(driver_.Tap(slot2));
+  harness_.Step(2);
+  EXPECT_TRUE(driver_.PopupsShown().empty()) << "an empty slot has no card to open";
+
+  TutorialMenusManager& tutorial = The(Shell().m_TutorialManager.Get());
+  struct Case {
+    const char* name;
+    int step;
+    std::string slot;
+    bool reacts;
+  } cases[] = {
+      {"another card at the tutorial's step", 3, slot0, false},
+      {"the tutorial's card before its step", 2, slot1, false},
+      {"the tutorial's card after its step", 4, slot1, false},
+      {"the tutorial's card at its step", 3, slot1, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    tutorial.m_TutorialStage = c.step;
+    driver_.Mark();
+    ASSERT_TRUE(driver_.Tap(c.slot));
+    harness_.Step(2);
+    EXPECT_EQ(tutorial.GetTutorialStage(), c.reacts ? c.step + 1 : c.step);
+    if (!c.reacts) {
+      EXPECT_TRUE(driver_.PopupsShown().empty());
+    }
+  }
+  tutorial.m_TutorialStage = 0;
 }
 
 TEST_F(Skillbook, GoingToAnOwnedSkillOpensItsHerosBook) {
