@@ -100,6 +100,24 @@ class OAuthOverHttp : public ::testing::Test {
     return platform::test_support::StepUntilReal(harness_, done, limit);
   }
 
+  // As Until, with game time passing only while no request is out: how
+  // many polls fit into the attempt's time then depends on the game clock
+  // alone, never on how fast the loopback answers.
+  bool UntilOnGameTime(const std::function<bool()>& done, float frameSeconds, std::chrono::milliseconds limit) {
+    return Until(
+        [&] {
+          harness_.SetFrameTime(RequestOut() ? 0.0f : frameSeconds);
+          return done();
+        },
+        limit);
+  }
+  bool RequestOut() const {
+    for (const auto& exchange : http_.exchanges) {
+      if (!exchange.doneUs) return true;
+    }
+    return false;
+  }
+
   TolkOAuthManager::ResultCallback Record() {
     return [this](const TolkOAuthDTO& result) { results_.push_back(result); };
   }
@@ -239,7 +257,6 @@ TEST_F(OAuthOverHttp, PollsAtOnceThenASecondAfterEachAnswer) {
 }
 
 TEST_F(OAuthOverHttp, APlatformPendingForeverEndsAfterTenMinutesOfGameTime) {
-  harness_.SetFrameTime(0.5f);
   std::int64_t answeredUs = 0;
   oauth_->Authenticate(
       [&](const TolkOAuthDTO& result) {
@@ -247,7 +264,7 @@ TEST_F(OAuthOverHttp, APlatformPendingForeverEndsAfterTenMinutesOfGameTime) {
         results_.push_back(result);
       },
       UrlType::LOGIN);
-  ASSERT_TRUE(Until([&] { return !results_.empty(); }, std::chrono::seconds(120)));
+  ASSERT_TRUE(UntilOnGameTime([&] { return !results_.empty(); }, 0.5f, std::chrono::seconds(120)));
   EXPECT_EQ(results_[0].error, std::string("Error: Max polling attempts reached."));
   EXPECT_TRUE(results_[0].authToken.empty());
   const std::vector<TimedHttp::Exchange> polls = StatusRequests();

@@ -142,8 +142,14 @@ class ProfileScreen : public account_testing::MenusFixture {
   }
   std::int64_t SigilDate() { return GameUtils::GameData().GetAvatarById("avatar_0015").m_RequiresRegistrationDate(); }
   std::size_t Errors(const std::string& part) { return harness_.GetJournal().Count("game", part); }
+  // Until every request is answered, on frames that pass no game time: a
+  // slow answer under load must not run the client's game-time clocks (its
+  // idle log-out after fifteen minutes without input among them).
   [[nodiscard]] bool Settle() {
+    const float frame = harness_.FrameTime();
+    harness_.SetFrameTime(0.0f);
     const bool settled = Until([&] { return curl_->InFlight() == 0; });
+    harness_.SetFrameTime(frame);
     harness_.Step(2);
     return settled;
   }

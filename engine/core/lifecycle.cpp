@@ -112,6 +112,9 @@ std::unique_ptr<Object> Engine::CloneTree(const Object& original, RefRemap& rema
   copy->transform_.SetLocalRotation(original.transform_.LocalRotation());
   copy->transform_.SetLocalScale(original.transform_.LocalScale());
   remap.Map(&original, copy.get());
+  copy->components_.reserve(original.components_.size());
+  copy->traits_.reserve(original.traits_.size());
+  copy->children_.reserve(original.children_.size());
   for (std::size_t i = 0; i < original.components_.size(); ++i) {
     const Object::Traits& traits = original.traits_[i];
     if (traits.clone == nullptr) {

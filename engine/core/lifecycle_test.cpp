@@ -5,6 +5,7 @@
 #include <future>
 #include <stdexcept>
 #include <thread>
+#include <vector>
 
 #include "engine/core/harness.h"
 #include "engine/testing/test_probe.h"
@@ -226,6 +227,16 @@ struct Linked : Component {
   Ref<Linked> peer;
 };
 
+// Its copy grows a list of handles one by one, so that the list's earlier
+// storage (handles copied while the tree is copied) dies on the way.
+struct Listing : Component {
+  Listing() = default;
+  Listing(const Listing& other) : Component(other) {
+    for (const Ref<Object>& target : other.targets) targets.push_back(target);
+  }
+  std::vector<Ref<Object>> targets;
+};
+
 struct NotCopyable : Component {
   NotCopyable() = default;
   NotCopyable(const NotCopyable&) = delete;
@@ -263,6 +274,28 @@ TEST_F(LifeCycle, InstantiateCopiesFieldsAndRepointsHandlesInsideTheTree) {
   EXPECT_EQ(copy.GetTransform().LocalPosition(), (Vec3{1, 2, 3}));
   EXPECT_TRUE(copy.IsLive());
   EXPECT_EQ(rootLink.target.Get(), &icon) << "the original is untouched";
+}
+
+TEST_F(LifeCycle, HandlesCopiedAndDroppedDuringACopyLeaveTheSurvivorsRepointed) {
+  Object& outside = e.CreateObject("Outside");
+  Object& tmpl = e.CreateTemplate("List");
+  Listing& listing = tmpl.Add<Listing>();
+  for (int i = 0; i < 40; ++i) listing.targets.emplace_back(e.CreateObject("Item" + std::to_string(i), &tmpl));
+  listing.targets.emplace_back(outside);
+
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    Object& copy = e.Instantiate(tmpl);
+    const Listing* copied = copy.Get<Listing>();
+    ASSERT_NE(copied, nullptr);
+    ASSERT_EQ(copied->targets.size(), 41u);
+    for (int i = 0; i < 40; ++i) {
+      EXPECT_EQ(copied->targets[static_cast<std::size_t>(i)].Get(), copy.FindChild("Item" + std::to_string(i)));
+    }
+    EXPECT_EQ(copied->targets.back().Get(), &outside) << "a handle out of the tree stays";
+    e.Destroy(copy);
+    h.Step();
+  }
 }
 
 TEST_F(LifeCycle, TemplatesByNameAreBuiltOnceOnFirstUse) {

@@ -178,6 +178,21 @@ EffectCardHandler& BuildEffectCard(engine::Object& root) {
   return card;
 }
 
+engine::Object& BuildEffectTooltips(engine::Object& root, SkillVisualsHandler& face, engine::Vec2 faceSize, int count) {
+  const float h = faceSize.y;
+  engine::Object& tooltips = kit::Panel(root, C::kTooltips, {faceSize.x * 0.5f + 125.0f, 0.0f}, {220.0f, h}, false);
+  for (int i = 0; i < count; ++i) {
+    engine::Object& card = root.GetEngine().CreateObject("EffectCard" + std::to_string(i), &tooltips);
+    BuildEffectCard(card);
+    if (engine::RectNode* node = card.Get<engine::RectNode>()) {
+      node->SetAnchoredPosition({0.0f, h * 0.5f - 55.0f - static_cast<float>(i) * 116.0f});
+    }
+    card.SetActive(false);
+  }
+  face.m_ContainerTooltips = &tooltips;
+  return tooltips;
+}
+
 void BuildFace(engine::Object& root, SkillVisualsHandler& face, const FaceLayout& layout) {
   if (root.Get<engine::RectNode>() == nullptr) root.Add<engine::RectNode>().SetSizeDelta(layout.size);
   face.m_UseSquareVersion = layout.square;
@@ -196,19 +211,7 @@ void BuildFace(engine::Object& root, SkillVisualsHandler& face, const FaceLayout
     face.m_ImageKeywordsFrame = &kit::Image(keywords, C::kKeywordsFrame, {0.0f, 0.0f}, {w, h * 0.12f});
     face.m_ContainerKeywords = &keywords;
   }
-  if (layout.effectCards > 0) {
-    engine::Object& tooltips =
-        kit::Panel(root, C::kTooltips, {w * 0.5f + 125.0f, 0.0f}, {220.0f, layout.size.y}, false);
-    for (int i = 0; i < layout.effectCards; ++i) {
-      engine::Object& card = root.GetEngine().CreateObject("EffectCard" + std::to_string(i), &tooltips);
-      BuildEffectCard(card);
-      if (engine::RectNode* node = card.Get<engine::RectNode>()) {
-        node->SetAnchoredPosition({0.0f, h * 0.5f - 55.0f - static_cast<float>(i) * 116.0f});
-      }
-      card.SetActive(false);
-    }
-    face.m_ContainerTooltips = &tooltips;
-  }
+  if (layout.effectCards > 0) BuildEffectTooltips(root, face, layout.size, layout.effectCards);
   engine::Image& selector = kit::Image(root, C::kGamepadSelector, {0.0f, 0.0f}, {w + 12.0f, h + 12.0f});
   selector.GetObject().SetActive(false);
   face.m_GamepadSelector = &selector.GetObject();

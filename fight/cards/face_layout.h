@@ -42,6 +42,9 @@ struct FaceLayout {
 void BuildFace(engine::Object& root, SkillVisualsHandler& face, const FaceLayout& layout);
 // The effect card on `root`, 220 × 110.
 EffectCardHandler& BuildEffectCard(engine::Object& root);
+// The face's tooltip container: `count` hidden effect cards stacked from the
+// top, beside the right edge of a face of `faceSize` drawn on `root`.
+engine::Object& BuildEffectTooltips(engine::Object& root, SkillVisualsHandler& face, engine::Vec2 faceSize, int count);
 SkillVisualsLevel& BuildLevelBadge(engine::Object& parent, engine::Vec2 at, engine::Vec2 size, bool withText,
                                    float fontSize);
 // A label of the cards: centred, the given size, no caption.

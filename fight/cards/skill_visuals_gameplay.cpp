@@ -40,6 +40,11 @@ void SkillVisualsHandler::SetupGameplay(const Raid::SkillPtr& skill, const Raid:
   });
 }
 
+void SkillVisualsHandler::RefreshEffectCardTooltips() {
+  if (skill_ == nullptr) return;
+  fight::GuardCardSetUp(kCard, skill_->m_SkillDefId.value_or(std::string()), [&] { SetupEffectCardTooltips(*skill_); });
+}
+
 void SkillVisualsHandler::FillGameplay(const SkillDef& definition, int manaCost) {
   const Raid::Skill& skill = *skill_;
   bool stopped = false;

@@ -118,6 +118,9 @@ class SkillVisualsHandler : public engine::Component {
   // accepted and not read.
   void CustomSet(const std::string& label, const engine::SpritePtr& picture, Raid::Element element, int cosmeticLevel,
                  int manaCost, bool instant, bool unused = false);
+  // Fills the tooltip container again for the skill of the last
+  // SetupGameplay: for a container given to a face after its set-up.
+  void RefreshEffectCardTooltips();
   // Greys the images of m_ImagesToDesaturate out, or gives them their
   // default look back.
   void Desaturate(bool on);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "content/defs/skill_instance.h"
 #include "engine/core/component.h"
@@ -41,7 +42,12 @@ class SkillSelectorSlot : public engine::Component, public engine::PointerClickH
   void SetSelected(bool selected);
   // The card greyed (a locked slot).
   void Desaturate(bool on);
+  // A press: on a skill book's loadout slot, in equipping mode it takes
+  // the book's chosen card, else it opens its card's details; on the hero
+  // details it selects the slot. While the menus tutorial runs, only the
+  // tutorial's card reacts, at the tutorial's step for it.
   void OnPointerClick(engine::PointerEvent& event) override;
+  bool ShowsSkill(const std::string& skillDefId) const;
 };
 
 }  // namespace menus

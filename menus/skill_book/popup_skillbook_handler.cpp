@@ -21,6 +21,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
 #include "engine/ui/scroll_view.h"
+#include "fight/cards/skill_visuals_handler.h"
 #include "menus/collection/popup_character_details_handler.h"
 #include "menus/collection/skill_selector_slot.h"
 #include "menus/shell/menus_manager.h"
@@ -436,6 +437,17 @@ void PopupSkillbookHandler::OnLoadoutSlotClicked(SkillSelectorSlot& slot) {
   SetEquippingMode(false);
 }
 
+bool PopupSkillbookHandler::OpenCardDetails(const SkillInstance& card) {
+  const std::string id = card.GetId();
+  for (const engine::Ref<SkillbookSlot>& ref : m_SkillbookSlots) {
+    SkillbookSlot* slot = ref.Get();
+    if (slot == nullptr || !slot->m_SkillInstance || slot->m_SkillInstance->GetId() != id) continue;
+    slot->ShowPopupSkillUpgrade();
+    return true;
+  }
+  return false;
+}
+
 void PopupSkillbookHandler::UpdateLocalSkillConfiguration() {
   std::vector<Raid::AssetId> skills;
   skills.reserve(m_EquippedSkills.size());
@@ -461,6 +473,7 @@ bool PopupSkillbookHandler::HandleClose() {
     return false;
   }
   UpdateLocalSkillConfiguration();
+  ClearSkillBookSlotsTooltips();
   GetObject().SetActive(false);
   if (!m_IsEventMode) {
     const MenusManager* shell = MenusManager::Instance(GetEngine());
@@ -479,6 +492,14 @@ void PopupSkillbookHandler::OnCloseClicked() {
     details->CloseCharacterDetails();
   } else {
     HandleClose();
+  }
+}
+
+void PopupSkillbookHandler::ClearSkillBookSlotsTooltips() {
+  for (const engine::Ref<SkillbookSlot>& ref : m_SkillbookSlots) {
+    const SkillbookSlot* card = ref.Get();
+    const SkillVisualsHandler* face = card != nullptr ? card->m_Visuals.Get() : nullptr;
+    if (face != nullptr) ui::kit::SetShown(face->m_ContainerTooltips, false);
   }
 }
 

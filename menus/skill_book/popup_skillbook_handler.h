@@ -79,6 +79,11 @@ class PopupSkillbookHandler : public engine::Component {
   void OnBackgroundClickedMobile();
   // A loadout slot pressed: in equipping mode it takes the remembered card.
   void OnLoadoutSlotClicked(SkillSelectorSlot& slot);
+  // The details of the book's first card showing `card` (the same id);
+  // false when no card shows it.
+  bool OpenCardDetails(const SkillInstance& card);
+  // Hides the keyword cards of every card.
+  void ClearSkillBookSlotsTooltips();
   void UpdateLocalSkillConfiguration();
   // False while an inner state (equipping, open card buttons) is left first.
   bool HandleClose();

@@ -113,6 +113,9 @@ void SkillbookSlot::Setup(const SkillDef& skill, bool unlocked, int level, int c
       face->SetupVisuals(*sim, GameUtils::IsMobile(), false, false);
       face->SetupGameplay(sim, caster, PerkStats(), -1);
     }
+    // The set-up shows the keyword cards of a skill that has some; in the
+    // book they show only while the pointer rests on the card.
+    ui::kit::SetShown(face->m_ContainerTooltips, false);
   }
   m_Unlocked = unlocked;
   m_Level = level;

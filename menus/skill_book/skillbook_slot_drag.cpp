@@ -5,8 +5,10 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/rect_node.h"
 #include "engine/ui/scroll_view.h"
+#include "fight/cards/face_layout.h"
 #include "fight/cards/skill_visuals_handler.h"
 #include "menus/skill_book/skillbook_slot.h"
 
@@ -16,10 +18,28 @@ void SkillbookSlotDragDesktop::OnPointerEnter(engine::PointerEvent& /*event*/) {
 
 void SkillbookSlotDragDesktop::OnPointerExit(engine::PointerEvent& /*event*/) { ShowTooltips(false); }
 
-void SkillbookSlotDragDesktop::ShowTooltips(bool shown) {
+SkillVisualsHandler* SkillbookSlotDragDesktop::Face() const {
   const SkillbookSlot* slot = m_SkillbookSlot.Get();
-  const SkillVisualsHandler* face = slot != nullptr ? slot->m_Visuals.Get() : nullptr;
-  engine::Object* tooltips = face != nullptr ? face->m_ContainerTooltips.Get() : nullptr;
+  return slot != nullptr ? slot->m_Visuals.Get() : nullptr;
+}
+
+void SkillbookSlotDragDesktop::ShowTooltips(bool shown) {
+  SkillVisualsHandler* face = Face();
+  if (face == nullptr) return;
+  if (shown && face->m_ContainerTooltips.Get() == nullptr) {
+    // A book of hundreds of cards is built without their keyword cards: a
+    // card gets them the first time the pointer rests on it.
+    const auto* rect = face->GetObject().Get<engine::RectNode>();
+    engine::Object& made = fight::BuildEffectTooltips(face->GetObject(), *face,
+                                                      rect != nullptr ? rect->Size() : engine::Vec2{}, kKeywordCards);
+    // Drawn above the grid's later cards, which the keyword cards overlap.
+    const auto* enclosing = face->GetObject().GetInParent<engine::Canvas>();
+    auto& layer = made.Add<engine::Canvas>();
+    layer.SetOverrideSorting(true);
+    layer.SetSortingOrder((enclosing != nullptr ? enclosing->SortingOrder() : 0) + 1);
+    face->RefreshEffectCardTooltips();
+  }
+  engine::Object* tooltips = face->m_ContainerTooltips.Get();
   if (tooltips == nullptr) return;
   tooltips->SetActive(shown);
   if (!shown) return;

@@ -13,6 +13,8 @@
 #include "engine/core/tracked.h"
 #include "engine/input/pointer_event.h"
 
+class SkillVisualsHandler;
+
 namespace engine {
 class ScrollView;
 }
@@ -41,6 +43,9 @@ class SkillbookSlotDragDesktop : public SkillbookSlotDrag,
                                  public engine::PointerEnterHandler,
                                  public engine::PointerExitHandler {
  public:
+  // The keyword cards a card shows at most.
+  static constexpr int kKeywordCards = 3;
+
   bool m_IsDragging = false;
 
   void OnPointerEnter(engine::PointerEvent& event) override;
@@ -54,6 +59,9 @@ class SkillbookSlotDragDesktop : public SkillbookSlotDrag,
   // Shows the card's keyword tooltips on the side of the card that faces
   // the middle of the screen, or hides them.
   void ShowTooltips(bool shown);
+
+ private:
+  SkillVisualsHandler* Face() const;
 };
 
 class SkillbookSlotDragMobile : public SkillbookSlotDrag,

@@ -21,6 +21,8 @@
 #include "engine/ui/layout_rebuilder.h"
 #include "engine/ui/rect_node.h"
 #include "engine/ui/scroll_view.h"
+#include "fight/cards/effect_card_handler.h"
+#include "fight/cards/skill_visuals_handler.h"
 #include "fight/testing/golden_file.h"
 #include "menus/collection/character_details_layout.h"
 #include "menus/collection/skill_selector_slot.h"
@@ -31,6 +33,7 @@
 #include "menus/testing/hero_details_fixture.h"
 #include "menus/testing/notification_writer.h"
 #include "menus/testing/popup_dump.h"
+#include "menus/tutorials/tutorial_menus_manager.h"
 #include "model/player/player_data.h"
 #include "net/session/session_access.h"
 
@@ -85,9 +88,9 @@ class Skillbook : public menus_testing::HeroDetailsFixture {
     Hold("skill_0004", 1);
     Hold("skill_0102", 5);
   }
-  void Equip(const std::vector<std::string>& skills) {
+  void Equip(const std::vector<std::string>& skills, const std::string& heroCopy = "b-classic") {
     for (Raid::SkinInstanceData& hero : Player().m_Heroes) {
-      if (hero.m_Id != "b-classic") continue;
+      if (hero.m_Id != heroCopy) continue;
       std::vector<Raid::AssetId> equipment;
       for (const std::string& skill : skills) {
         Raid::AssetId asset;
@@ -369,6 +372,81 @@ TEST_F(Skillbook, OnADesktopEveryDragLiftsTheCard) {
   EXPECT_EQ(Loadout()[2], "skill_0001");
 }
 
+// The titles of the keyword cards a book card shows beside it, in order;
+// none while its tooltip container is hidden or missing.
+std::vector<std::string> ShownKeywordCards(const SkillbookSlot& card) {
+  std::vector<std::string> titles;
+  const SkillVisualsHandler& face = The(card.m_Visuals.Get());
+  const engine::Object* tooltips = face.m_ContainerTooltips.Get();
+  if (tooltips == nullptr || !tooltips->ActiveInTree()) return titles;
+  for (const EffectCardHandler* effect : tooltips->GetAllInChildren<EffectCardHandler>(false)) {
+    titles.push_back(The(effect->m_EffectTitle.Get()).Text());
+  }
+  return titles;
+}
+
+TEST_F(Skillbook, OnADesktopACardShowsItsKeywordCardsWhileThePointerRestsOnIt) {
+  engine::DeviceProfile desktop = harness_->GetDevice();
+  desktop.platform = "WindowsPlayer";
+  desktop.touch = false;
+  harness_.SetDevice(desktop);
+  StartWithSkills();
+  if (HasFatalFailure()) return;
+  // Four level-2 copies of skill_0001 fill the grid's row past the middle.
+  Model::SkillData& held = Player().m_SkillData["skill_0001"];
+  for (int n = 1; n <= 4; ++n) {
+    auto copy = std::make_shared<Raid::SkillInstanceData>(2, 0, "skill_0001");
+    auto collectible = std::make_shared<Raid::CollectibleData>();
+    collectible->m_Id = "nft-" + std::to_string(n);
+    copy->m_Collectible = collectible;
+    held.AddCollectible(copy);
+  }
+  OpenBook();
+  ASSERT_GE(Book().m_SkillbookSlots.size(), 8u);
+  SkillbookSlot& left = CardOf("skill_0001");
+  SkillbookSlot& right = The(Book().m_SkillbookSlots[6].Get());
+  ASSERT_LT(Centre(left.GetObject()).x, 960.0f);
+  ASSERT_GT(Centre(right.GetObject()).x, 960.0f);
+  for (SkillbookSlot* card : {&left, &right}) {
+    SCOPED_TRACE(card == &left ? "left of the middle" : "right of the middle");
+    const float cardX = Centre(card->GetObject()).x;
+    EXPECT_TRUE(ShownKeywordCards(*card).empty()) << "nothing shows before the pointer comes";
+    ASSERT_TRUE(driver_.Hover(card->GetObject()));
+    const std::vector<std::string> shown = ShownKeywordCards(*card);
+    ASSERT_FALSE(shown.empty());
+    EXPECT_FALSE(shown.front().empty());
+    const engine::Object& tooltips = The(The(card->m_Visuals.Get()).m_ContainerTooltips.Get());
+    const float tooltipsX = Centre(tooltips).x;
+    EXPECT_EQ(tooltipsX > cardX, cardX < 960.0f) << "the keyword cards stand on the side facing the middle";
+    ASSERT_TRUE(driver_.Unhover());
+    EXPECT_TRUE(ShownKeywordCards(*card).empty()) << "leaving the card hides them";
+    // Resting on it again shows the same cards on the same side.
+    ASSERT_TRUE(driver_.Hover(card->GetObject()));
+    EXPECT_EQ(ShownKeywordCards(*card), shown);
+    EXPECT_FLOAT_EQ(Centre(tooltips).x, tooltipsX);
+    driver_.Snapshot(card == &right ? "skillbook_keyword_cards" : "skillbook_keyword_cards_left");
+    ASSERT_TRUE(driver_.Unhover());
+  }
+  // A rebuild sets the cards up again with their keyword cards hidden.
+  ASSERT_TRUE(driver_.Hover(left.GetObject()));
+  Book().CreateSkillbook();
+  harness_.Step();
+  EXPECT_TRUE(ShownKeywordCards(CardOf("skill_0001")).empty());
+  ASSERT_TRUE(driver_.Unhover());
+  // A card without keywords to explain shows none.
+  ASSERT_TRUE(driver_.Hover(CardOf("skill_0004").GetObject()));
+  EXPECT_TRUE(ShownKeywordCards(CardOf("skill_0004")).empty());
+  // The book closed by the back key under a resting pointer keeps none
+  // shown for its next opening.
+  SkillbookSlot& rested = CardOf("skill_0001");
+  ASSERT_TRUE(driver_.Hover(rested.GetObject()));
+  ASSERT_FALSE(ShownKeywordCards(rested).empty());
+  ASSERT_TRUE(driver_.Key("Escape"));
+  harness_.Step(2);
+  ASSERT_FALSE(Book().GetObject().ActiveSelf());
+  EXPECT_FALSE(The(The(rested.m_Visuals.Get()).m_ContainerTooltips.Get()).ActiveSelf());
+}
+
 TEST_F(Skillbook, ANewSkillDroppedBeyondTheLoadoutIsAppendedAndWrittenOnClose) {
   StartWithSkills();
   if (HasFatalFailure()) return;
@@ -420,6 +498,61 @@ TEST_F(Skillbook, ACardAddedByANotificationRebuildsTheOpenBook) {
   EXPECT_EQ(Grid().front(), "skill_0001@6");
   ASSERT_TRUE(driver_.Tap(B::kFilterNft));
   EXPECT_EQ(Grid(), (std::vector<std::string>{"skill_0001@6"}));
+}
+
+TEST_F(Skillbook, ALoadoutSlotOpensItsCardsDetailsAndInTheMenusTutorialOnlyTheTutorialsCardReacts) {
+  nlohmann::json player = WithHeroes();
+  player["m_Heroes"].push_back(Copy("w-classic", "hero_0005_variant_01", 3));
+  player["m_HeroData"]["hero_0005"] = Selected("w-classic", "hero_0005_variant_01");
+  StartOnMenus(player);
+  if (HasFatalFailure()) return;
+  Hold("skill_0008", 1);
+  Hold("skill_0005", 1);
+  Equip({"skill_0008", "skill_0005"}, "w-classic");
+  Open("hero_0005");
+  ASSERT_TRUE(driver_.Tap(CharacterDetailsControls::kSkillbook));
+  harness_.Step(2);
+  ASSERT_EQ(Loadout()[1], "skill_0005");
+  const std::string slot0 = std::string(B::kPanel) + "/Loadout/Slot0";
+  const std::string slot1 = std::string(B::kPanel) + "/Loadout/Slot1";
+  const std::string slot2 = std::string(B::kPanel) + "/Loadout/Slot2";
+
+  driver_.Mark();
+  ASSERT_TRUE(driver_.Tap(slot0));
+  harness_.Step(2);
+  ASSERT_EQ(driver_.PopupsShown().size(), 1u);
+  EXPECT_EQ(driver_.PopupsShown()[0].rfind("show SKILL_DETAILS title=" + CardOf("skill_0008").m_SkillDef->Name, 0), 0u);
+  Popups().ClosePopup(ui::PopupKind::SKILL_DETAILS);
+  harness_.Step(2);
+  driver_.Mark();
+  ASSERT_TRUE(driver_.Tap(slot2));
+  harness_.Step(2);
+  EXPECT_TRUE(driver_.PopupsShown().empty()) << "an empty slot has no card to open";
+
+  TutorialMenusManager& tutorial = The(Shell().m_TutorialManager.Get());
+  struct Case {
+    const char* name;
+    int step;
+    std::string slot;
+    bool reacts;
+  } cases[] = {
+      {"another card at the tutorial's step", 3, slot0, false},
+      {"the tutorial's card before its step", 2, slot1, false},
+      {"the tutorial's card after its step", 4, slot1, false},
+      {"the tutorial's card at its step", 3, slot1, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    tutorial.m_TutorialStage = c.step;
+    driver_.Mark();
+    ASSERT_TRUE(driver_.Tap(c.slot));
+    harness_.Step(2);
+    EXPECT_EQ(tutorial.GetTutorialStage(), c.reacts ? c.step + 1 : c.step);
+    if (!c.reacts) {
+      EXPECT_TRUE(driver_.PopupsShown().empty());
+    }
+  }
+  tutorial.m_TutorialStage = 0;
 }
 
 TEST_F(Skillbook, GoingToAnOwnedSkillOpensItsHerosBook) {

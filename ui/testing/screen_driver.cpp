@@ -11,6 +11,8 @@
 #include "engine/input/input_devices.h"
 #include "engine/input/selection.h"
 #include "engine/ui/label.h"
+#include "engine/ui/layout_rebuilder.h"
+#include "engine/ui/rect_node.h"
 #include "engine/ui/text_input.h"
 #include "ui/kit/control_finder.h"
 #include "ui/testing/screen_snapshot.h"
@@ -53,6 +55,37 @@ bool ScreenDriver::Tap(const std::string& target) {
     return false;
   }
   harness_.Tap(*point);
+  return true;
+}
+
+bool ScreenDriver::Hover(const std::string& target) {
+  const std::optional<engine::Vec2> point = ui::kit::FindTapPoint(harness_.GetEngine(), target);
+  if (!point) {
+    ADD_FAILURE() << "nothing to hover is called or shows '" << target << "'";
+    return false;
+  }
+  return MoveMouse(*point);
+}
+
+bool ScreenDriver::Hover(const engine::Object& widget) {
+  harness_.GetEngine().Facility<engine::LayoutRebuilder>().RebuildQueued();
+  const engine::RectNode* node = widget.Get<engine::RectNode>();
+  const engine::Vec3 at = widget.GetTransform().Position();
+  return MoveMouse(node != nullptr ? node->ScreenRect().Center() : engine::Vec2{at.x, at.y});
+}
+
+bool ScreenDriver::Unhover() {
+  const engine::ScreenInfo& screen = harness_.GetEngine().GetScreen();
+  return MoveMouse({-static_cast<float>(screen.width), -static_cast<float>(screen.height)});
+}
+
+bool ScreenDriver::MoveMouse(engine::Vec2 point) {
+  if (harness_.GetEngine().GetDevice().touch) {
+    ADD_FAILURE() << "a touch device has no pointer that hovers";
+    return false;
+  }
+  harness_.PointerMove(0, point);
+  harness_.Step();
   return true;
 }
 

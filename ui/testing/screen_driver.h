@@ -28,6 +28,14 @@ class ScreenDriver {
   bool Choose(const std::string& dropdown, const std::string& option);
   bool Key(const std::string& name);
   void Step(int frames = 1) { harness_.Step(frames); }
+  // The mouse moves onto the control (found as `Tap` finds it) or the
+  // widget's centre, and a frame runs: what lies there is entered, what the
+  // mouse left is exited. Hovering needs a mouse: false, with a test
+  // failure, on a touch device.
+  bool Hover(const std::string& target);
+  bool Hover(const engine::Object& widget);
+  // The mouse leaves the screen, and a frame runs: nothing stays hovered.
+  bool Unhover();
 
   // Of the object whose path ends with `id` (inactive ones too): its own
   // label's text or, for a button or field, the first label below it; ""
@@ -57,6 +65,7 @@ class ScreenDriver {
 
  private:
   std::vector<engine::JournalEntry> SinceMark(const std::string& channel) const;
+  bool MoveMouse(engine::Vec2 point);
 
   engine::Harness& harness_;
   std::size_t mark_ = 0;
