@@ -7,7 +7,8 @@
 # each side and how many times faster ours is.
 #
 #   bash bench/decimal_vs_runtime.sh [BUILD_DIR]   (default build/release,
-#   configured with -DSKARNHOLD_BENCHMARKS=ON)
+#   configured with -DSKARNHOLD_BENCHMARKS=ON; the bench is built with JOBS
+#   parallel jobs, default 2, as the machine is shared)
 set -euo pipefail
 
 here="$(cd "$(dirname "$0")/.." && pwd)"
@@ -17,7 +18,7 @@ cpu="${CPU:-$(($(nproc) - 1))}"
 for tool in mcs mono; do
   command -v "$tool" >/dev/null || { echo "decimal_vs_runtime: needs $tool (apt-get install mono-mcs)" >&2; exit 1; }
 done
-cmake --build "$build" --target value_types_bench >/dev/null
+cmake --build "$build" --target value_types_bench -j "${JOBS:-2}" >/dev/null
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 mcs -nologo -optimize+ -out:"$work/timing.exe" "$here/tools/oracle/decimal_timing.cs"
