@@ -273,8 +273,7 @@ TEST(RoundPlayback, UltimateDrawsComeAfterTheOtherDrawsAndHoldTheBarsTwoSeconds)
     ASSERT_TRUE(s.loaded) << c.name;
     s.h.SetFrameTime(kFrame);
     s.playback->m_DebugNoVisuals = !c.visuals;
-    UltimateVisualizationHandler& ultimate = s.game->GetObject().Add<UltimateVisualizationHandler>();
-    s.playback->m_UltimateVisualizationHandler = &ultimate;
+    UltimateVisualizationHandler& ultimate = PlaybackScene::Required(s.playback->m_UltimateVisualizationHandler.Get());
     Raid::SimulatorStateSnapshot& shown = s.Show(SimulatorState::END_OF_ROUND);
     // No skull summary: a side already has three.
     shown.m_KillCountPlayer1 = 3;
@@ -309,8 +308,8 @@ TEST(RoundPlayback, ASkippedTurnAppliesItsEffectsAtOnceAfterAPause) {
   PlaybackScene s("raid_0001", SimulationType::RAID_PVE);
   ASSERT_TRUE(s.loaded);
   s.h.SetFrameTime(kFrame);
-  UltimateVisualizationHandler& ultimate = s.game->GetObject().Add<UltimateVisualizationHandler>();
-  s.playback->m_UltimateVisualizationHandler = &ultimate;
+  const UltimateVisualizationHandler& ultimate =
+      PlaybackScene::Required(s.playback->m_UltimateVisualizationHandler.Get());
   Raid::SimulatorStateSnapshot& shown = s.Show(SimulatorState::PLAY_SKILL);
   const Raid::Character& hero = FirstOf(shown, true);
   const Raid::Character& enemy = FirstOf(shown, false);
