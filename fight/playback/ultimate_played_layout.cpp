@@ -48,7 +48,8 @@ UltimateVisualizationHandler& BuildUltimatePlayed(engine::Object& parent) {
   // The tint lies under the banner and stays once the banner's outro is
   // done, until the ultimate has played.
   engine::Object& tint = ui::kit::Panel(root, C::kTint, {0.0f, 0.0f}, kScreen);
-  ui::kit::Image(tint, "Colour", {0.0f, 0.0f}, kScreen).SetColor(kTintColour);
+  engine::Image& colour = ui::kit::Image(tint, "Colour", {0.0f, 0.0f}, kScreen);
+  colour.SetColor(kTintColour);
   engine::UiGroup& tintGroup = tint.Add<engine::UiGroup>();
   tintGroup.SetAlpha(0.0f);
   handler.m_YellowEffect = &tintGroup;
@@ -78,6 +79,9 @@ UltimateVisualizationHandler& BuildUltimatePlayed(engine::Object& parent) {
   handler.m_UltiPlayedOutroAnim = &Hold(outro, kOutroSeconds);
 
   handler.m_ContainerUltimatePlayInterrupt = &ui::kit::Panel(root, C::kInterrupt, {0.0f, 0.0f}, kScreen, false);
+  // Shown or not, the banner never takes a press meant for the screen
+  // under it.
+  for (engine::Image* image : {&colour, &background, &border, &effect, &face}) image->SetRaycastTarget(false);
   return handler;
 }
 

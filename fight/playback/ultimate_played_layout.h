@@ -1,8 +1,9 @@
 // The ultimate-played banner's tree, built in code: a band across the
 // screen with the side's background, a border and an effect strip around
 // the hero's face; the yellow tint over the board
-// that stays while the ultimate plays; the blocker that holds presses
-// while the banner shows; and the banner's intro and outro.
+// that stays while the ultimate plays; the marker the handler raises
+// while the banner shows; and the banner's intro and outro. None of it
+// takes a press.
 #pragma once
 
 class UltimateVisualizationHandler;
