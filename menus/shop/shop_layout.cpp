@@ -81,7 +81,20 @@ ToDoHandler& FreeBadge(engine::Object& parent, const char* name, engine::Vec2 at
   return badge;
 }
 
-engine::Object& ItemSlot(engine::Object& templates, const char* name, engine::Vec2 size) {
+// A tile template's size and its pictures' sides (square) and height.
+struct SlotLook {
+  engine::Vec2 size;
+  float bigPicture = 0.0f;
+  float smallPicture = 0.0f;
+  float pictureY = 0.0f;
+};
+constexpr SlotLook kSmallLook{kSmall, 130.0f, 120.0f, 10.0f};
+constexpr SlotLook kMediumLook{kMedium, 260.0f, 140.0f, 20.0f};
+constexpr SlotLook kBigLook{kBig, 360.0f, 200.0f, 40.0f};
+constexpr engine::Vec2 kPreviewButton{170.0f, 40.0f};
+
+engine::Object& ItemSlot(engine::Object& templates, const char* name, const SlotLook& look) {
+  const engine::Vec2 size = look.size;
   engine::Object& root = kit::Panel(templates, name, {0.0f, 0.0f}, size, false);
   auto& slot = root.Add<SlotShopItemHandler>();
   const float top = size.y / 2.0f;
@@ -99,7 +112,11 @@ engine::Object& ItemSlot(engine::Object& templates, const char* name, engine::Ve
   slot.m_OfferFrameColor = kOfferFrameColor;
   slot.m_DiscountColor = kOfferBannerColor;
   slot.m_DiscountTextColor = engine::Color::White();
-  slot.m_ProductImage = kit::Image(root, C::kPicture, {0.0f, 20.0f}, {size.x * 0.6f, size.x * 0.6f});
+  slot.m_ProductImageBig = kit::Image(root, C::kPictureBig, {0.0f, look.pictureY}, {look.bigPicture, look.bigPicture});
+  engine::Image& small =
+      kit::Image(root, C::kPictureSmall, {0.0f, look.pictureY}, {look.smallPicture, look.smallPicture});
+  small.GetObject().SetActive(false);
+  slot.m_ProductImageSmall = &small;
   slot.m_GeneralName = kit::TextLine(root, C::kName, {0.0f, top - 40.0f}, {size.x - 20.0f, 44.0f}, 28.0f);
   slot.m_CurrencyAmountText = kit::TextLine(root, C::kAmount, {0.0f, top - 80.0f}, {size.x - 20.0f, 36.0f}, 24.0f);
   engine::Label& noDiscount = kit::TextLine(root, C::kNoDiscount, {0.0f, top - 110.0f}, {size.x - 20.0f, 30.0f}, 22.0f);
@@ -122,6 +139,17 @@ engine::Object& ItemSlot(engine::Object& templates, const char* name, engine::Ve
   slot.m_FreeToDo = &FreeBadge(root, C::kSlotFreeToDo, {-size.x / 2.0f + 12.0f + kFreeBadge.x / 2.0f, top - 28.0f});
   // Clicks anywhere on the tile reach its button, under the other parts.
   for (std::size_t i = 1; i < root.ChildCount(); ++i) PassClicksThrough(root.Child(i));
+  // The preview button, under the big picture, takes its own clicks.
+  engine::Button& preview = kit::Button(root, C::kPreview, "POPUPS/TID_SKIN_PREVIEW",
+                                        {0.0f, look.pictureY - look.bigPicture / 2.0f - kPreviewButton.y / 2.0f - 8.0f},
+                                        kPreviewButton, slot, "OnPreviewButtonPressed");
+  if (auto* caption = preview.GetObject().Child(0).Get<engine::Label>()) {
+    caption->SetFontSize(20.0f);
+    caption->SetAlignment(engine::TextAlign::Center);
+    caption->SetVerticalAlign(engine::VerticalAlign::Middle);
+  }
+  preview.GetObject().SetActive(false);
+  slot.m_PreviewButton = preview.GetObject();
   return root;
 }
 
@@ -181,11 +209,11 @@ void TabTemplate(engine::Object& templates, UIShopManager& view) {
       kit::Label(root, C::kNoOffers, "SHOP/TID_NO_OFFERS", {0.0f, 0.0f}, {900.0f, 80.0f}).GetObject();
   noOffers.SetActive(false);
   tab.m_TextNoOffers = noOffers;
-  tab.m_SmallSlotPrefab = ItemSlot(templates, "SmallSlot", kSmall);
-  tab.m_MediumSlotPrefab = ItemSlot(templates, "MediumSlot", kMedium);
-  tab.m_BigSlotPrefab = ItemSlot(templates, "BigSlot", kBig);
-  tab.m_LegendaryBigSlotPrefab = ItemSlot(templates, "LegendarySlot", kBig);
-  tab.m_BattlePassSlotPrefab = ItemSlot(templates, "BattlePassSlot", kBig);
+  tab.m_SmallSlotPrefab = ItemSlot(templates, "SmallSlot", kSmallLook);
+  tab.m_MediumSlotPrefab = ItemSlot(templates, "MediumSlot", kMediumLook);
+  tab.m_BigSlotPrefab = ItemSlot(templates, "BigSlot", kBigLook);
+  tab.m_LegendaryBigSlotPrefab = ItemSlot(templates, "LegendarySlot", kBigLook);
+  tab.m_BattlePassSlotPrefab = ItemSlot(templates, "BattlePassSlot", kBigLook);
   tab.m_MarketplaceSlotPrefab = MarketplaceSlot(templates);
   view.m_TabPrefab = root;
 }
