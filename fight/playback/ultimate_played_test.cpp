@@ -9,11 +9,13 @@
 
 #include "core/audio/sound_id.h"
 #include "engine/ui/ui_group.h"
+#include "engine/ui/ui_screen.h"
 #include "fight/playback/ultimate_played_layout.h"
 #include "fight/playback/ultimate_visualization_handler.h"
 #include "fight/testing/playback_scene.h"
 #include "sim/combat/character.h"
 #include "sim/combat/skill.h"
+#include "ui/kit/layout_kit.h"
 #include "ui/testing/screen_driver.h"
 
 namespace {
@@ -103,6 +105,31 @@ TEST(UltimatePlayed, AnUltimateShowsTheBannerThenTheTintAndHidesBothAtTheEnd) {
     EXPECT_FALSE(banner.ActiveSelf()) << c.name;
     EXPECT_EQ(tint.GetAlpha(), 0.0f) << c.name;
     EXPECT_FALSE(handler.m_Animating) << c.name;
+  }
+}
+
+// A press anywhere on the screen goes to the fight screen under the banner
+// and its tint, shown or not: a tint that took presses kept the ready
+// button and the mulligan cards from ever being pressed.
+TEST(UltimatePlayed, TheBannerTakesNoPress) {
+  PlaybackScene s("raid_0001", SimulationType::RAID_PVE);
+  ASSERT_TRUE(s.loaded);
+  UltimateVisualizationHandler& handler = PlaybackScene::Required(s.playback->m_UltimateVisualizationHandler.Get());
+  const engine::Object& root = handler.GetObject();
+  for (const bool shown : {false, true}) {
+    PlaybackScene::Required(handler.m_ContainerUltimatePlayed.Get()).SetActive(shown);
+    PlaybackScene::Required(handler.m_CanvasGroupUltimate.Get()).SetAlpha(shown ? 1.0f : 0.0f);
+    PlaybackScene::Required(handler.m_YellowEffect.Get()).SetAlpha(shown ? 1.0f : 0.0f);
+    s.h.Step();
+    for (const engine::Vec2 point : {engine::Vec2{960.0f, 540.0f}, engine::Vec2{1700.0f, 120.0f}}) {
+      for (const engine::GraphicHit& hit : s.h->Facility<engine::UiScreen>().HitTest(point)) {
+        bool inBanner = false;
+        for (const engine::Object* up = hit.object; up != nullptr && !inBanner; up = up->Parent()) {
+          inBanner = up == &root;
+        }
+        EXPECT_FALSE(inBanner) << (shown ? "shown: " : "hidden: ") << ui::kit::PathOf(*hit.object);
+      }
+    }
   }
 }
 
