@@ -22,6 +22,8 @@
 #include "fight/hud/raid_shop_handler.h"
 #include "fight/hud/raid_shop_layout.h"
 #include "fight/playback/item_visualization_manager.h"
+#include "fight/playback/ultimate_played_layout.h"
+#include "fight/playback/ultimate_visualization_handler.h"
 #include "fight/results/combat_results_layout.h"
 #include "fight/results/combat_results_manager.h"
 #include "ui/testing/layout_check.h"
@@ -44,6 +46,11 @@ TEST(FightLayouts, HaveNoFault) {
       {"fight screen", [](engine::Object& root) { fight::BuildRaidScreenLayout(root); }},
       {"combat results", [](engine::Object& root) { BuildCombatResultsPanel(root).Show(true); }},
       {"perk shop", [](engine::Object& root) { fight::BuildRaidShop(root).GetObject().SetActive(true); }},
+      {"ultimate played",
+       [](engine::Object& root) {
+         const UltimateVisualizationHandler& banner = fight::BuildUltimatePlayed(root);
+         if (engine::Object* shown = banner.m_ContainerUltimatePlayed.Get()) shown->SetActive(true);
+       }},
   };
   engine::Harness h;
   const engine::Localization english =

@@ -66,6 +66,12 @@ Timed RunTimed(PlaybackScene& s, engine::Task task, const std::vector<std::strin
   return timed;
 }
 
+// How many card-played panels the screen has shown since `from`.
+int PanelsSince(const PlaybackScene& s, int from) {
+  const int views = static_cast<int>(s.screen->m_LastCardPlayed.size());
+  return views == 0 ? 0 : ((s.screen->m_CardPlayedIndex - from) % views + views) % views;
+}
+
 // A combat snapshot a status effect of the shown stage triggers on `target`.
 Raid::CombatStateSnapshot Triggered(CombatEffectType type, const char* status, const Raid::Character& target) {
   Raid::CombatStateSnapshot snapshot;
@@ -168,8 +174,11 @@ TEST(RoundPlayback, QuickCombatAppliesTheStartOfRoundAtOnceWithItsEntry) {
     Raid::SimulatorStateSnapshot& shown = s.Show(SimulatorState::START_ROUND);
     shown.m_CombatStateSnapshots = std::vector<Raid::CombatStateSnapshot>{
         Triggered(CombatEffectType::DAMAGE, "status_effect_0030", FirstOf(shown, false))};
+    const int panelsBefore = s.screen->m_CardPlayedIndex;
     const Timed timed = RunTimed(s, s.playback->StartRound());
     ASSERT_EQ(timed.at.count("START_OF_ROUND"), 1u) << quick;
+    // Quick combat adds the entry without its card-played panel.
+    EXPECT_EQ(PanelsSince(s, panelsBefore), quick ? 0 : 1) << quick;
     if (quick) {
       EXPECT_NEAR(timed.endedAt, 0.0f, 0.015f);
     } else {
@@ -186,12 +195,13 @@ TEST(RoundPlayback, ExpirationsLogTheirBombsAndSteelskinsAtTheirPace) {
     bool bomb;
     bool steelskin;
     std::vector<std::string> entries;
+    int panels;
   } cases[] = {
-      {"a bomb", false, true, false, {"BOMB"}},
-      {"a bomb and a steelskin", false, true, true, {"BOMB", "STEELSKIN"}},
-      {"a steelskin", false, false, true, {"STEELSKIN"}},
-      {"a bomb in quick combat", true, true, false, {}},
-      {"a bomb and a steelskin in quick combat", true, true, true, {}},
+      {"a bomb", false, true, false, {"BOMB"}, 1},
+      {"a bomb and a steelskin", false, true, true, {"BOMB", "STEELSKIN"}, 2},
+      {"a steelskin", false, false, true, {"STEELSKIN"}, 1},
+      {"a bomb in quick combat", true, true, false, {}, 0},
+      {"a bomb and a steelskin in quick combat", true, true, true, {}, 0},
   };
   for (const auto& c : cases) {
     PlaybackScene s("raid_0001", SimulationType::RAID_PVE);
@@ -203,8 +213,11 @@ TEST(RoundPlayback, ExpirationsLogTheirBombsAndSteelskinsAtTheirPace) {
     if (c.bomb) effects.push_back(Triggered(CombatEffectType::DAMAGE, kBomb, FirstOf(shown, false)));
     if (c.steelskin) effects.push_back(Triggered(CombatEffectType::HEAL, kSteelskin, FirstOf(shown, true)));
     shown.m_CombatStateSnapshots = effects;
+    ASSERT_GT(s.screen->m_LastCardPlayed.size(), 2u);
+    const int panelsBefore = s.screen->m_CardPlayedIndex;
     const Timed timed = RunTimed(s, s.playback->ExpireEndOfRoundStatusEffects());
     ASSERT_GT(timed.endedAt, 0.0f) << c.name;
+    EXPECT_EQ(PanelsSince(s, panelsBefore), c.panels) << c.name;
     std::vector<std::string> entries;
     for (const char* kind : {"BOMB", "STEELSKIN"}) {
       if (timed.at.count(kind) != 0) entries.emplace_back(kind);
@@ -232,8 +245,10 @@ TEST(RoundPlayback, AShieldsSteelskinIsLoggedEvenInQuickCombat) {
   Raid::CombatStateSnapshot heal = Triggered(CombatEffectType::HEAL, kSteelskin, FirstOf(shown, true));
   heal.m_StatusEffectContext = Raid::StatusEffectContext::UNDEFINED;
   shown.m_CombatStateSnapshots = std::vector<Raid::CombatStateSnapshot>{heal};
+  const int panelsBefore = s.screen->m_CardPlayedIndex;
   const Timed timed = RunTimed(s, s.playback->ExpireShields());
   EXPECT_EQ(timed.at.count("STEELSKIN"), 1u);
+  EXPECT_EQ(PanelsSince(s, panelsBefore), 0);
   EXPECT_NEAR(timed.endedAt, 0.01f, 0.015f);
 }
 
@@ -258,8 +273,7 @@ TEST(RoundPlayback, UltimateDrawsComeAfterTheOtherDrawsAndHoldTheBarsTwoSeconds)
     ASSERT_TRUE(s.loaded) << c.name;
     s.h.SetFrameTime(kFrame);
     s.playback->m_DebugNoVisuals = !c.visuals;
-    UltimateVisualizationHandler& ultimate = s.game->GetObject().Add<UltimateVisualizationHandler>();
-    s.playback->m_UltimateVisualizationHandler = &ultimate;
+    UltimateVisualizationHandler& ultimate = PlaybackScene::Required(s.playback->m_UltimateVisualizationHandler.Get());
     Raid::SimulatorStateSnapshot& shown = s.Show(SimulatorState::END_OF_ROUND);
     // No skull summary: a side already has three.
     shown.m_KillCountPlayer1 = 3;
@@ -294,8 +308,8 @@ TEST(RoundPlayback, ASkippedTurnAppliesItsEffectsAtOnceAfterAPause) {
   PlaybackScene s("raid_0001", SimulationType::RAID_PVE);
   ASSERT_TRUE(s.loaded);
   s.h.SetFrameTime(kFrame);
-  UltimateVisualizationHandler& ultimate = s.game->GetObject().Add<UltimateVisualizationHandler>();
-  s.playback->m_UltimateVisualizationHandler = &ultimate;
+  const UltimateVisualizationHandler& ultimate =
+      PlaybackScene::Required(s.playback->m_UltimateVisualizationHandler.Get());
   Raid::SimulatorStateSnapshot& shown = s.Show(SimulatorState::PLAY_SKILL);
   const Raid::Character& hero = FirstOf(shown, true);
   const Raid::Character& enemy = FirstOf(shown, false);

@@ -213,8 +213,11 @@ engine::Task VisualizationManager::PlaySkill() {
   } else {
     if (bannered) {
       if (UltimateVisualizationHandler* banner = m_UltimateVisualizationHandler.Get()) {
-        co_await banner->ShowUltimatePlayedAnimation(
-            true, FindVariant(active != nullptr ? active->m_VariantDefId : std::nullopt), player);
+        // The variant is looked up before the wait: a temporary built in
+        // the awaited expression would be destroyed twice by the compiler.
+        const std::optional<std::string> variantId = active != nullptr ? active->m_VariantDefId : std::nullopt;
+        const HeroVariantDef* variant = FindVariant(variantId);
+        co_await banner->ShowUltimatePlayedAnimation(true, variant, player);
       }
     }
     const SkillDef* def = FindSkill(playedSkill->m_SkillDefId);

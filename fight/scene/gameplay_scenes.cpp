@@ -17,6 +17,8 @@
 #include "fight/client/skills_manager.h"
 #include "fight/hud/match_versus_handler.h"
 #include "fight/playback/skill_visualizer_manager.h"
+#include "fight/playback/ultimate_played_layout.h"
+#include "fight/playback/ultimate_visualization_handler.h"
 #include "fight/playback/visualization_manager.h"
 #include "fight/scene/battle_map.h"
 #include "fight/scene/character_manager.h"
@@ -42,7 +44,12 @@ void BuildGameplayLogic(engine::Scene& scene) {
   raidUi.m_PredictionModeManager = &controller.Add<PredictionModeManager>();
   game.m_SkillVisualizerManager = &skills;
   game.m_TutorialManager = &tutorial;
-  if (engine::Canvas* canvas = raidUi.m_Canvas.Get()) BuildTutorialOverlay(canvas->GetObject(), raidUi, tutorial);
+  if (engine::Canvas* canvas = raidUi.m_Canvas.Get()) {
+    // The ultimate's banner over the screen's widgets, the tutorial's
+    // pointers over both.
+    playback.m_UltimateVisualizationHandler = &BuildUltimatePlayed(canvas->GetObject());
+    BuildTutorialOverlay(canvas->GetObject(), raidUi, tutorial);
+  }
   game.m_RaidUIManager = &raidUi;
   game.m_VisualizationManager = &playback;
   game.m_CharacterManager = &characterManager;

@@ -84,6 +84,11 @@ PlaybackScene::PlaybackScene(const std::string& raidId, Raid::SimulationType typ
     characters->SpawnStageEnemies(Raid::CharacterList());
     loaded = loaded && h.StepUntil(viewsLoaded, 400);
   }
+  // Everyone stands on the map, as the match start leaves them.
+  for (const bool local : {true, false}) {
+    for (CharacterHandler* view : Views(local)) characters->SetCharacterActive(view, true, true);
+  }
+  h.Step();
   h.GetJournal().Clear();
 }
 
