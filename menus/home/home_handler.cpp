@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/database/loading_screen.h"
 #include "content/game_utils/league_utils.h"
 #include "content/lookup/game_data_lookup.h"
 #include "content/tables/progression_rewards.h"
@@ -40,6 +41,16 @@ namespace menus {
 namespace {
 
 constexpr const char* kTrophySprite = "<sprite name=trophy_icon>";
+
+// The persistent root's managers through their slots: a search of the
+// scenes would walk every object of the menus on each visit of the home.
+ui::PersistentUIManager* PersistentUi(engine::Engine& engine) {
+  return dynamic_cast<ui::PersistentUIManager*>(SlotsOf(engine).persistentUi.Get());
+}
+
+const ui::LoadingScreenManager* LoadingScreen(engine::Engine& engine) {
+  return dynamic_cast<const ui::LoadingScreenManager*>(LoadingScreenSlot(engine).Get());
+}
 
 const std::vector<Arena>* Arenas() {
   const ProgressionRewardsDataSDef* road = GameUtils::GameData().GetProgressionRewardsData();
@@ -210,7 +221,7 @@ void HomeHandler::SetBackgroundImage() {
   const std::vector<Arena>* arenas = Arenas();
   if (arenas == nullptr || index < 0 || index >= static_cast<int>(arenas->size())) return;
   const Arena& arena = (*arenas)[static_cast<std::size_t>(index)];
-  if (auto* persistentUi = GetEngine().FindFirst<ui::PersistentUIManager>()) {
+  if (auto* persistentUi = PersistentUi(GetEngine())) {
     persistentUi->SetCameraBackgroundImage(arena.m_Background);
   }
   if (engine::Image* diorama = m_DioramaImage.Get()) diorama->SetSprite(arena.m_Diorama);
@@ -266,14 +277,13 @@ void HomeHandler::OnEnabled() {
 
 void HomeHandler::OnDisabled() {
   // Away from the home screen neither its background nor the arena shows.
-  if (auto* persistentUi = GetEngine().FindFirst<ui::PersistentUIManager>())
-    persistentUi->SetCameraBackgroundImage(nullptr);
+  if (auto* persistentUi = PersistentUi(GetEngine())) persistentUi->SetCameraBackgroundImage(nullptr);
   if (MenusManager* shell = MenusManager::Instance(GetEngine())) shell->Show3DArena(false);
 }
 
 engine::Task HomeHandler::PlayPendingRewardAnimations() {
   co_await engine::Until([this] {
-    const auto* loading = GetEngine().FindFirst<ui::LoadingScreenManager>();
+    const auto* loading = LoadingScreen(GetEngine());
     return loading == nullptr || !loading->IsLoadingScreenActive();
   });
   auto* flights = GetEngine().FindFirst<ui::AnimatedFlyingItemsManager>();
