@@ -30,6 +30,10 @@ constexpr engine::Vec2 kSection{1920.0f, 860.0f};
 constexpr engine::Vec2 kStripSize{1920.0f, 720.0f};
 constexpr engine::Vec2 kTabButton{250.0f, 70.0f};
 constexpr float kTabCaptionFont = 28.0f;
+// The marketplace button (web3 builds) ends the row of tab buttons.
+constexpr engine::Vec2 kMarketplaceButton{220.0f, 70.0f};
+constexpr float kMarketplaceX = 810.0f;
+constexpr float kCategoriesY = 380.0f;
 constexpr engine::Vec2 kSmall{300.0f, 300.0f};
 constexpr engine::Vec2 kMedium{300.0f, 620.0f};
 constexpr engine::Vec2 kBig{700.0f, 620.0f};
@@ -262,7 +266,10 @@ void TabTemplate(engine::Object& templates, UIShopManager& view) {
 }
 
 // Where the tab button of the section at `index` sits in its row.
-engine::Vec2 TabButtonAt(std::size_t index) { return {-700.0f + 280.0f * static_cast<float>(index), 0.0f}; }
+engine::Vec2 TabButtonAt(std::size_t index) { return {-795.0f + 270.0f * static_cast<float>(index), 0.0f}; }
+
+// A badge in the upper right corner of a button of the row centred at `x`.
+engine::Vec2 CornerBadgeAt(float x, float width) { return {x + width / 2.0f - 5.0f, 30.0f}; }
 
 void TabButtons(engine::Object& root, UIShopManager& view) {
   struct Entry {
@@ -278,7 +285,7 @@ void TabButtons(engine::Object& root, UIShopManager& view) {
       {C::kRunesTab, "MAIN_MENU/TID_TEXT_RUNE_STONES", "RunesTab"},
       {C::kCrystalsTab, "MISC/TID_ELEMENTAL_CRYSTALS", "ElementalCrystalsTab"},
   };
-  engine::Object& row = kit::Panel(root, "ShopCategories", {0.0f, 380.0f}, {1800.0f, 80.0f});
+  engine::Object& row = kit::Panel(root, "ShopCategories", {0.0f, kCategoriesY}, {kSection.x, 80.0f});
   view.m_ContainerCategories = row;
   for (std::size_t i = 0; i < std::size(entries); ++i) {
     const engine::Vec2 at = TabButtonAt(i);
@@ -291,14 +298,19 @@ void TabButtons(engine::Object& root, UIShopManager& view) {
     kit::Image(mark, "Line", {0.0f, 0.0f}, {kTabButton.x, 8.0f}).SetColor(kMarkColor);
     view.m_TabMarks[i] = mark;
   }
-  view.m_ToDo = &Badge(row, C::kShopToDo, {-580.0f, 30.0f});
+  engine::Button& marketplace = kit::Button(row, C::kMarketplace, "HERO/TID_BUTTON_MARKETPLACE", {kMarketplaceX, 0.0f},
+                                            kMarketplaceButton, view, "OnMarketplaceButtonClicked");
+  kit::CentreCaption(marketplace, kTabCaptionFont, engine::VerticalAlign::Top);
+  marketplace.GetObject().SetActive(false);
+  view.m_MarketplaceButton = marketplace.GetObject();
+  view.m_ToDo = &Badge(row, C::kShopToDo, CornerBadgeAt(TabButtonAt(0).x, kTabButton.x));
   // In the lower right corner of the daily deals' button, under its title
   // and clear of the next button.
   const engine::Vec2 offers = TabButtonAt(static_cast<std::size_t>(ShopSection::OFFERS));
   view.m_FreeToDo = &FreeBadge(
       row, C::kFreeToDo,
       {offers.x + (kTabButton.x - kFreeBadge.x) / 2.0f - 4.0f, offers.y - (kTabButton.y - kFreeBadge.y) / 2.0f + 2.0f});
-  view.m_MarketplaceToDo = &Badge(row, C::kMarketplaceToDo, {880.0f, 30.0f});
+  view.m_MarketplaceToDo = &Badge(row, C::kMarketplaceToDo, CornerBadgeAt(kMarketplaceX, kMarketplaceButton.x));
 }
 
 }  // namespace
@@ -344,11 +356,6 @@ void BuildShopSection(engine::Object& root) {
   kit::Label(loading, "ShopLoadingText", "LOGIN/TID_TEXT_LOADING", {0.0f, 0.0f}, {800.0f, 100.0f});
   view.m_Loading = loading;
   view.m_Warning = kit::TextLine(root, C::kWarning, {0.0f, -400.0f}, {1200.0f, 50.0f}, 30.0f);
-  engine::Object& marketplace = kit::Button(root, C::kMarketplace, "HERO/TID_BUTTON_MARKETPLACE", {820.0f, 300.0f},
-                                            {260.0f, 70.0f}, view, "OnMarketplaceButtonClicked")
-                                    .GetObject();
-  marketplace.SetActive(false);
-  view.m_MarketplaceButton = marketplace;
 
   engine::Object& templates = kit::Panel(root, C::kTemplates, {0.0f, 0.0f}, {10.0f, 10.0f}, false);
   TabTemplate(templates, view);

@@ -1080,6 +1080,31 @@ TEST_F(TokenShop, OutsideWeb3BuildsATokenOnlyItemHasNoSlotAndNoTokenPurchaseStar
   EXPECT_TRUE(driver_.Interactable(P::kPrimaryPay)) << "the game currency's button still pays";
 }
 
+// The marketplace button of web3 builds ends the row of tab buttons: on
+// the screen, clear of every tab button and of the tabs' titles below.
+TEST_F(TokenShop, InAWeb3BuildTheMarketplaceButtonEndsTheTabRowClearOfTheTabs) {
+  if (HasFatalFailure()) return;
+  const AsWeb3Build web3(harness_.GetEngine());
+  ASSERT_TRUE(OpenStore());
+  View().ElementalCrystalsTab();
+  ASSERT_TRUE(Until([&] { return !View().m_IsAutoScrolling; }));
+  const engine::DrawList& list = harness_->Facility<engine::UiScreen>().Record();
+  const engine::DrawItem* marketplace = list.First(C::kMarketplace);
+  ASSERT_NE(marketplace, nullptr) << "shown in web3 builds";
+  const engine::Rect button = marketplace->screen;
+  EXPECT_TRUE(button.x >= 0.0f && button.Max().x <= 1920.0f) << button.x << " to " << button.Max().x;
+  std::vector<std::string> others = {C::kFeaturedTab, C::kOffersTab, C::kSkinsTab,
+                                     C::kChestsTab,   C::kRunesTab,  C::kCrystalsTab};
+  for (const char* section : {"FEATURED", "OFFERS", "SKINS", "CHESTS", "RUNESTONES", "ELEMENTAL_CRYSTALS"})
+    others.push_back(ShopTabName(section) + "/" + C::kTitle);
+  for (const std::string& other : others) {
+    SCOPED_TRACE(other);
+    const engine::DrawItem* item = list.First(other);
+    ASSERT_NE(item, nullptr);
+    EXPECT_FALSE(button.Overlaps(item->screen));
+  }
+}
+
 TEST_F(TokenShop, InAWeb3BuildTheTokenPaysThroughTheTokenShopOrAsksForTheAccountFirst) {
   if (HasFatalFailure()) return;
   const AsWeb3Build web3(harness_.GetEngine());
