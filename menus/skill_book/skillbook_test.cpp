@@ -226,6 +226,68 @@ TEST_F(Skillbook, DroppingAnEquippedSkillSwapsWithAShownSkillAndNeverFillsAnEmpt
   EXPECT_EQ(Book().m_EquippedSkills.size(), 3u);
 }
 
+TEST_F(Skillbook, ACollectibleDroppedOnItsBaseCardsSlotReplacesItAndAloneKeepsTheMark) {
+  StartOnMenus(WithHeroes());
+  if (HasFatalFailure()) return;
+  StartWithSkillsHeld();
+  auto copy = std::make_shared<Raid::SkillInstanceData>(2, 0, "skill_0001");
+  auto collectible = std::make_shared<Raid::CollectibleData>();
+  collectible->m_Id = "nft-a";
+  copy->m_Collectible = collectible;
+  Player().m_SkillData["skill_0001"].AddCollectible(copy);
+  Equip({"skill_0001", "skill_0002"});
+  OpenBook();
+  SkillbookSlot* base = nullptr;
+  SkillbookSlot* minted = nullptr;
+  for (const engine::Ref<SkillbookSlot>& ref : Book().m_SkillbookSlots) {
+    SkillbookSlot& card = The(ref.Get());
+    if (!card.m_SkillInstance || card.m_SkillDef->m_Id != "skill_0001") continue;
+    (card.m_SkillInstance->GetId() == "nft-a" ? minted : base) = &card;
+  }
+  ASSERT_NE(base, nullptr);
+  ASSERT_NE(minted, nullptr);
+  EXPECT_TRUE(base->m_IsEquipped);
+  EXPECT_FALSE(minted->m_IsEquipped);
+  // The copy's card is dragged as a player drags it, onto loadout slot 0.
+  const engine::Vec2 from = Centre(minted->GetObject());
+  const engine::Vec2 to = Centre(The(Book().m_SkillSelectorSlots[0].Get()).GetObject());
+  harness_.PointerDown(0, from);
+  harness_.Step();
+  harness_.PointerMove(0, from + engine::Vec2{0.0f, 40.0f});
+  harness_.Step();
+  harness_.PointerMove(0, to);
+  harness_.Step();
+  harness_.PointerUp(0);
+  harness_.Step(2);
+  ASSERT_EQ(Book().m_EquippedSkills.size(), 2u);
+  EXPECT_EQ(Book().m_EquippedSkills[0].GetId(), "nft-a");
+  EXPECT_EQ(Book().m_EquippedSkills[1].GetId(), "skill_0002");
+  EXPECT_TRUE(minted->m_IsEquipped);
+  EXPECT_FALSE(base->m_IsEquipped);
+}
+
+TEST_F(Skillbook, OnlyASkillWithANextLevelShowsTheToDoBubbleForItsCopies) {
+  StartWithSkills();
+  if (HasFatalFailure()) return;
+  auto& skill = const_cast<SkillDef&>(GameUtils::GameData().GetSkillById("skill_0001"));
+  ASSERT_TRUE(skill.m_HasLevelProgression);
+  // The shared content gets its progression back however the test ends.
+  const std::unique_ptr<SkillDef, void (*)(SkillDef*)> restore(&skill,
+                                                               [](SkillDef* s) { s->m_HasLevelProgression = true; });
+  Hold("skill_0001", 3, 500);
+  for (const bool progression : {true, false}) {
+    SCOPED_TRACE(progression ? "with level progression" : "without level progression");
+    skill.m_HasLevelProgression = progression;
+    OpenBook();
+    const SkillbookSlot& card = CardOf("skill_0001");
+    EXPECT_EQ(card.m_CopiesNeeded == -1, !progression);
+    EXPECT_EQ(The(card.m_ToDoBubble.Get()).ActiveSelf(), progression);
+    EXPECT_EQ(The(card.m_ContainerUpgradeable.Get()).ActiveSelf(), progression);
+    ASSERT_TRUE(driver_.Tap(B::kBack));
+    harness_.Step(2);
+  }
+}
+
 // A press on the card of skill_0001 (held, not equipped), one move by
 // `first`, then on to the empty loadout slot 2 and a release there.
 struct Gesture {
