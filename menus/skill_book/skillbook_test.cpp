@@ -35,7 +35,12 @@
 #include "menus/testing/popup_dump.h"
 #include "menus/tutorials/tutorial_menus_manager.h"
 #include "model/player/player_data.h"
+#include "model/tournament/tournament.h"
+#include "model/tournament/tournament_player.h"
+#include "net/session/backend_manager.h"
+#include "net/session/server_data_manager.h"
 #include "net/session/session_access.h"
+#include "net/session/session_managers.h"
 
 namespace menus {
 namespace {
@@ -615,6 +620,55 @@ TEST_F(Skillbook, ALoadoutSlotOpensItsCardsDetailsAndInTheMenusTutorialOnlyTheTu
     }
   }
   tutorial.m_TutorialStage = 0;
+}
+
+TEST_F(Skillbook, InEventModeTheBookEditsTheTournamentEntrysLoadoutAndNotThePlayers) {
+  StartWithSkills();
+  if (HasFatalFailure()) return;
+  auto tournament = std::make_shared<Model::Tournament>();
+  tournament->m_Id = "tournament_01";
+  tournament->m_StartDate = kNowMs - 3'600'000;
+  tournament->m_EndDate = kNowMs + 3'600'000;
+  tournament->m_Level = 4;
+  The(net::CurrentServerDataManager()).m_CurrentTournament = tournament;
+  auto entry = std::make_shared<Model::TournamentPlayer>();
+  entry->m_HeroTeam = std::vector<std::string>{"hero_0001"};
+  Raid::AssetId saved;
+  saved.m_DefId = "skill_0003";
+  (*entry->m_HeroEquipments)["hero_0001"] = std::vector<Raid::AssetId>{saved};
+  The(net::CurrentBackendManager()).m_TournamentPlayer = entry;
+
+  Shell().SetCharacterDetailsSection(Hero("hero_0001"), true);
+  ASSERT_TRUE(Until([&] {
+    const PopupCharacterDetailsHandler* details = Shell().m_CharacterDetailsManager.Get();
+    const PopupSkillbookHandler* book =
+        details != nullptr ? details->GetObject().GetInChildren<PopupSkillbookHandler>(true) : nullptr;
+    return book != nullptr && book->GetObject().ActiveSelf();
+  }));
+  harness_.Step(2);
+  ASSERT_TRUE(Book().IsEventMode());
+  EXPECT_EQ(Loadout(), (std::vector<std::string>{"skill_0003", "-", "-", "-", "-", "-"}));
+  EXPECT_FALSE(The(Book().m_TextSkillsFound.Get()).Enabled()) << "an event counts no found cards";
+  EXPECT_EQ(CardOf("skill_0001").m_Level, 4) << "the event's level";
+  Drop("skill_0001", 1);
+  ASSERT_TRUE(driver_.Tap(B::kBack));
+  harness_.Step(2);
+  ASSERT_TRUE(entry->m_SelectionRequest.has_value());
+  ASSERT_TRUE(entry->m_SelectionRequest->m_HeroEquipments.has_value());
+  const auto& edited = entry->m_SelectionRequest->m_HeroEquipments->At("hero_0001");
+  ASSERT_TRUE(edited.has_value());
+  std::vector<std::string> ids;
+  for (const Raid::AssetId& asset : *edited) ids.push_back(asset.m_DefId.value_or(""));
+  EXPECT_EQ(ids, (std::vector<std::string>{"skill_0003", "skill_0001"}));
+  // The next opening shows the edited loadout.
+  Book().CreateSkillbook();
+  EXPECT_EQ(Loadout(), (std::vector<std::string>{"skill_0003", "skill_0001", "-", "-", "-", "-"}));
+  std::vector<std::string> own;
+  for (const Raid::SkinInstanceData& hero : Player().m_Heroes) {
+    if (hero.m_Id != "b-classic" || !hero.m_Equipment) continue;
+    for (const Raid::AssetId& asset : *hero.m_Equipment) own.push_back(asset.m_DefId.value_or(""));
+  }
+  EXPECT_EQ(own, (std::vector<std::string>{"skill_0004", "skill_0002"})) << "the player's own loadout stays";
 }
 
 TEST_F(Skillbook, GoingToAnOwnedSkillOpensItsHerosBook) {
