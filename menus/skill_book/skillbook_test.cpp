@@ -653,12 +653,12 @@ TEST_F(Skillbook, InEventModeTheBookEditsTheTournamentEntrysLoadoutAndNotThePlay
   Drop("skill_0001", 1);
   ASSERT_TRUE(driver_.Tap(B::kBack));
   harness_.Step(2);
-  ASSERT_TRUE(entry->m_SelectionRequest.has_value());
-  ASSERT_TRUE(entry->m_SelectionRequest->m_HeroEquipments.has_value());
-  const auto& edited = entry->m_SelectionRequest->m_HeroEquipments->At("hero_0001");
-  ASSERT_TRUE(edited.has_value());
+  // The entry's skills for the hero, pending or already saved by the
+  // closing details.
   std::vector<std::string> ids;
-  for (const Raid::AssetId& asset : *edited) ids.push_back(asset.m_DefId.value_or(""));
+  for (const SkillInstance& card : entry->GetHeroSkills("hero_0001", tournament.get())) {
+    ids.push_back(card.m_SkillDef != nullptr ? card.m_SkillDef->m_Id : "?");
+  }
   EXPECT_EQ(ids, (std::vector<std::string>{"skill_0003", "skill_0001"}));
   // The next opening shows the edited loadout.
   Book().CreateSkillbook();
