@@ -452,11 +452,17 @@ void PopupSkillbookHandler::UpdateLocalSkillConfiguration() {
   std::vector<Raid::AssetId> skills;
   skills.reserve(m_EquippedSkills.size());
   for (const SkillInstance& entry : m_EquippedSkills) skills.push_back(entry.m_AssetId());
-  if (!m_HeroId) return;
   if (m_IsEventMode) {
-    if (Model::TournamentPlayer* tournament = TournamentPlayer()) tournament->SetHeroEquipment(*m_HeroId, skills);
+    // The entry keeps its skills under the hero's definition id, where the
+    // book reads them; the shown copy's id names its skin instead, and an
+    // event hero the player does not own has none.
+    Model::TournamentPlayer* tournament = TournamentPlayer();
+    if (tournament != nullptr && m_HeroDef != nullptr) {
+      tournament->SetHeroEquipment(Model::HeroId(m_HeroDef->m_Id, std::nullopt, false), skills);
+    }
     return;
   }
+  if (!m_HeroId) return;
   Model::PlayerData* player = GameUtils::GetPlayerData();
   if (player != nullptr && m_HeroDef != nullptr && player->HasHero(m_HeroDef->m_Id)) {
     player->SetHeroSkills(*m_HeroId, skills);

@@ -35,7 +35,12 @@
 #include "menus/testing/popup_dump.h"
 #include "menus/tutorials/tutorial_menus_manager.h"
 #include "model/player/player_data.h"
+#include "model/tournament/tournament.h"
+#include "model/tournament/tournament_player.h"
+#include "net/session/backend_manager.h"
+#include "net/session/server_data_manager.h"
 #include "net/session/session_access.h"
+#include "net/session/session_managers.h"
 
 namespace menus {
 namespace {
@@ -224,6 +229,68 @@ TEST_F(Skillbook, DroppingAnEquippedSkillSwapsWithAShownSkillAndNeverFillsAnEmpt
   Drop("skill_0003", 4);
   EXPECT_EQ(Loadout(), (std::vector<std::string>{"skill_0003", "skill_0002", "skill_0004", "-", "-", "-"}));
   EXPECT_EQ(Book().m_EquippedSkills.size(), 3u);
+}
+
+TEST_F(Skillbook, ACollectibleDroppedOnItsBaseCardsSlotReplacesItAndAloneKeepsTheMark) {
+  StartOnMenus(WithHeroes());
+  if (HasFatalFailure()) return;
+  StartWithSkillsHeld();
+  auto copy = std::make_shared<Raid::SkillInstanceData>(2, 0, "skill_0001");
+  auto collectible = std::make_shared<Raid::CollectibleData>();
+  collectible->m_Id = "nft-a";
+  copy->m_Collectible = collectible;
+  Player().m_SkillData["skill_0001"].AddCollectible(copy);
+  Equip({"skill_0001", "skill_0002"});
+  OpenBook();
+  SkillbookSlot* base = nullptr;
+  SkillbookSlot* minted = nullptr;
+  for (const engine::Ref<SkillbookSlot>& ref : Book().m_SkillbookSlots) {
+    SkillbookSlot& card = The(ref.Get());
+    if (!card.m_SkillInstance || card.m_SkillDef->m_Id != "skill_0001") continue;
+    (card.m_SkillInstance->GetId() == "nft-a" ? minted : base) = &card;
+  }
+  ASSERT_NE(base, nullptr);
+  ASSERT_NE(minted, nullptr);
+  EXPECT_TRUE(base->m_IsEquipped);
+  EXPECT_FALSE(minted->m_IsEquipped);
+  // The copy's card is dragged as a player drags it, onto loadout slot 0.
+  const engine::Vec2 from = Centre(minted->GetObject());
+  const engine::Vec2 to = Centre(The(Book().m_SkillSelectorSlots[0].Get()).GetObject());
+  harness_.PointerDown(0, from);
+  harness_.Step();
+  harness_.PointerMove(0, from + engine::Vec2{0.0f, 40.0f});
+  harness_.Step();
+  harness_.PointerMove(0, to);
+  harness_.Step();
+  harness_.PointerUp(0);
+  harness_.Step(2);
+  ASSERT_EQ(Book().m_EquippedSkills.size(), 2u);
+  EXPECT_EQ(Book().m_EquippedSkills[0].GetId(), "nft-a");
+  EXPECT_EQ(Book().m_EquippedSkills[1].GetId(), "skill_0002");
+  EXPECT_TRUE(minted->m_IsEquipped);
+  EXPECT_FALSE(base->m_IsEquipped);
+}
+
+TEST_F(Skillbook, OnlyASkillWithANextLevelShowsTheToDoBubbleForItsCopies) {
+  StartWithSkills();
+  if (HasFatalFailure()) return;
+  auto& skill = const_cast<SkillDef&>(GameUtils::GameData().GetSkillById("skill_0001"));
+  ASSERT_TRUE(skill.m_HasLevelProgression);
+  // The shared content gets its progression back however the test ends.
+  const std::unique_ptr<SkillDef, void (*)(SkillDef*)> restore(&skill,
+                                                               [](SkillDef* s) { s->m_HasLevelProgression = true; });
+  Hold("skill_0001", 3, 500);
+  for (const bool progression : {true, false}) {
+    SCOPED_TRACE(progression ? "with level progression" : "without level progression");
+    skill.m_HasLevelProgression = progression;
+    OpenBook();
+    const SkillbookSlot& card = CardOf("skill_0001");
+    EXPECT_EQ(card.m_CopiesNeeded == -1, !progression);
+    EXPECT_EQ(The(card.m_ToDoBubble.Get()).ActiveSelf(), progression);
+    EXPECT_EQ(The(card.m_ContainerUpgradeable.Get()).ActiveSelf(), progression);
+    ASSERT_TRUE(driver_.Tap(B::kBack));
+    harness_.Step(2);
+  }
 }
 
 // A press on the card of skill_0001 (held, not equipped), one move by
@@ -553,6 +620,55 @@ TEST_F(Skillbook, ALoadoutSlotOpensItsCardsDetailsAndInTheMenusTutorialOnlyTheTu
     }
   }
   tutorial.m_TutorialStage = 0;
+}
+
+TEST_F(Skillbook, InEventModeTheBookEditsTheTournamentEntrysLoadoutAndNotThePlayers) {
+  StartWithSkills();
+  if (HasFatalFailure()) return;
+  auto tournament = std::make_shared<Model::Tournament>();
+  tournament->m_Id = "tournament_01";
+  tournament->m_StartDate = kNowMs - 3'600'000;
+  tournament->m_EndDate = kNowMs + 3'600'000;
+  tournament->m_Level = 4;
+  The(net::CurrentServerDataManager()).m_CurrentTournament = tournament;
+  auto entry = std::make_shared<Model::TournamentPlayer>();
+  entry->m_HeroTeam = std::vector<std::string>{"hero_0001"};
+  Raid::AssetId saved;
+  saved.m_DefId = "skill_0003";
+  (*entry->m_HeroEquipments)["hero_0001"] = std::vector<Raid::AssetId>{saved};
+  The(net::CurrentBackendManager()).m_TournamentPlayer = entry;
+
+  Shell().SetCharacterDetailsSection(Hero("hero_0001"), true);
+  ASSERT_TRUE(Until([&] {
+    const PopupCharacterDetailsHandler* details = Shell().m_CharacterDetailsManager.Get();
+    const PopupSkillbookHandler* book =
+        details != nullptr ? details->GetObject().GetInChildren<PopupSkillbookHandler>(true) : nullptr;
+    return book != nullptr && book->GetObject().ActiveSelf();
+  }));
+  harness_.Step(2);
+  ASSERT_TRUE(Book().IsEventMode());
+  EXPECT_EQ(Loadout(), (std::vector<std::string>{"skill_0003", "-", "-", "-", "-", "-"}));
+  EXPECT_FALSE(The(Book().m_TextSkillsFound.Get()).Enabled()) << "an event counts no found cards";
+  EXPECT_EQ(CardOf("skill_0001").m_Level, 4) << "the event's level";
+  Drop("skill_0001", 1);
+  ASSERT_TRUE(driver_.Tap(B::kBack));
+  harness_.Step(2);
+  // The entry's skills for the hero, pending or already saved by the
+  // closing details.
+  std::vector<std::string> ids;
+  for (const SkillInstance& card : entry->GetHeroSkills("hero_0001", tournament.get())) {
+    ids.push_back(card.m_SkillDef != nullptr ? card.m_SkillDef->m_Id : "?");
+  }
+  EXPECT_EQ(ids, (std::vector<std::string>{"skill_0003", "skill_0001"}));
+  // The next opening shows the edited loadout.
+  Book().CreateSkillbook();
+  EXPECT_EQ(Loadout(), (std::vector<std::string>{"skill_0003", "skill_0001", "-", "-", "-", "-"}));
+  std::vector<std::string> own;
+  for (const Raid::SkinInstanceData& hero : Player().m_Heroes) {
+    if (hero.m_Id != "b-classic" || !hero.m_Equipment) continue;
+    for (const Raid::AssetId& asset : *hero.m_Equipment) own.push_back(asset.m_DefId.value_or(""));
+  }
+  EXPECT_EQ(own, (std::vector<std::string>{"skill_0004", "skill_0002"})) << "the player's own loadout stays";
 }
 
 TEST_F(Skillbook, GoingToAnOwnedSkillOpensItsHerosBook) {
