@@ -583,6 +583,10 @@ class Simulator {
   // one round to the next for their buffers; empty between choices.
   std::vector<CharacterAction> m_HandChoice;
   std::vector<std::string> m_HandChoiceExclusions;
+  // Each side's decoded round actions, kept for their buffers in the same
+  // way; empty between rounds.
+  std::vector<CharacterAction> m_DecodedActions1;
+  std::vector<CharacterAction> m_DecodedActions2;
   // The marks of the passives a look-ahead shares with the live match.
   SharedPassiveMarks m_LookAheadPassiveMarks;
 };
