@@ -318,6 +318,9 @@ class Simulator {
   // picks each target from the predicted health; one draw.
   std::vector<CharacterAction> PredictActionTargets(const std::vector<CharacterAction>& actions,
                                                     DeterministicRandom& generator);
+  // The same actions appended to `out` (what it held stays in front).
+  void AppendPredictedActionTargets(const std::vector<CharacterAction>& actions, DeterministicRandom& generator,
+                                    std::vector<CharacterAction>& out);
   static CharacterPtr ChooseAITarget(TargetType kind, const CharacterPtr& caster, const CharacterList& characters,
                                      bool secondWeakest);
   // Null when no moveset is usable; may draw from the match generator.
