@@ -86,7 +86,7 @@ void Simulator::ChooseEnemyMovesetActions(std::span<const CharacterPtr> enemies)
     for (CharacterAction& action : *group) round.push_back(std::move(action));
   }
   MoveInstantsFirst(round);
-  for (CharacterAction& action : PredictActionTargets(round, *m_TolkRandom)) m_AllActions.push_back(std::move(action));
+  AppendPredictedActionTargets(round, *m_TolkRandom, m_AllActions);
   round.clear();
 }
 
@@ -138,8 +138,7 @@ void Simulator::ChooseHandActions(std::span<const CharacterPtr> characters, bool
     }
   }
   MoveInstantsFirst(actions);
-  for (CharacterAction& action : PredictActionTargets(actions, *m_TolkRandom))
-    m_AllActions.push_back(std::move(action));
+  AppendPredictedActionTargets(actions, *m_TolkRandom, m_AllActions);
   // The buffers stay; the characters and skills they held do not.
   actions.clear();
   exclusions.clear();

@@ -217,6 +217,32 @@ TEST_F(PredictionTest, AnUntargetedSkillStillChangesWhatLaterSkillsSee) {
   EXPECT_EQ(predicted[0].m_Skill, enemyKnight_->m_Ultimate);
 }
 
+TEST_F(PredictionTest, AppendedPredictionsGoBehindWhatTheListHeld) {
+  // The same prediction returned and appended; the appended one keeps the
+  // list's earlier actions (one of them untargeted, as an untargeted action
+  // of the prediction is placed by its own index) in front, unchanged.
+  Simulator& simulator = Start({50, 50});
+  knight_->m_CurHP = 1;
+  sage_->m_Health = sage_->m_CurHP = 5000;
+  const CharacterAction finale(false, enemyKnight_->m_Ultimate, enemyKnight_, nullptr);
+  const std::vector<CharacterAction> returned = simulator.PredictActionTargets({finale, Strike(enemySage_)}, *random_);
+  CharacterAction earlier = Strike(knight_);
+  earlier.m_Target = enemySage_;
+  earlier.m_Order = 5;
+  std::vector<CharacterAction> list = {earlier, CharacterAction(true, sage_->GetSkill(Ids::kMend), sage_, nullptr)};
+  simulator.AppendPredictedActionTargets({finale, Strike(enemySage_)}, *random_, list);
+  ASSERT_EQ(list.size(), 4u);
+  EXPECT_EQ(Targets(list), (std::vector<std::string>{enemySage_->m_Id, "none", "none", "Sage_HERO_01"}));
+  EXPECT_EQ(list[0].m_Caster, knight_);
+  EXPECT_EQ(list[0].m_Order, 5);
+  EXPECT_EQ(list[1].m_Caster, sage_);
+  for (std::size_t i = 0; i < returned.size(); ++i) {
+    EXPECT_EQ(list[2 + i].m_Skill, returned[i].m_Skill) << i;
+    EXPECT_EQ(list[2 + i].m_Caster, returned[i].m_Caster) << i;
+    EXPECT_EQ(list[2 + i].m_Target, returned[i].m_Target) << i;
+  }
+}
+
 TEST_F(PredictionTest, APredictedUltimateLeavesTheLiveUltimateAsItWas) {
   Simulator& simulator = Start({50});
   const SkillPtr ultimate = enemyKnight_->m_Ultimate;

@@ -35,10 +35,19 @@ constexpr int32_t kSecondWeakestBelow = 30;
 
 std::vector<CharacterAction> Simulator::PredictActionTargets(const std::vector<CharacterAction>& actions,
                                                              DeterministicRandom& generator) {
-  const SimBoard& board = *m_SimBoard;
-  SkillResolutionContext context(board.m_Player1, board.m_CurrentRound, board.m_ManaPlayer1, board.m_ManaPlayer2);
   std::vector<CharacterAction> result;
   result.reserve(actions.size());
+  AppendPredictedActionTargets(actions, generator, result);
+  return result;
+}
+
+void Simulator::AppendPredictedActionTargets(const std::vector<CharacterAction>& actions,
+                                             DeterministicRandom& generator, std::vector<CharacterAction>& out) {
+  const SimBoard& board = *m_SimBoard;
+  SkillResolutionContext context(board.m_Player1, board.m_CurrentRound, board.m_ManaPlayer1, board.m_ManaPlayer2);
+  // This prediction's actions are the list from `first` on.
+  const std::size_t first = out.size();
+  out.reserve(first + actions.size());
   // A round plays a handful of cards: their indexes stay inside the lists.
   SmallList<std::size_t, 8> untargetedAt;
   SmallList<std::size_t, 8> targetedAt;
@@ -46,7 +55,7 @@ std::vector<CharacterAction> Simulator::PredictActionTargets(const std::vector<C
     const CharacterAction& action = actions[i];
     if (action.m_Skill->GetSelectableTargetType() == TargetType::UNDEFINED) {
       untargetedAt.push_back(i);
-      result.push_back(action);
+      out.push_back(action);
     } else {
       targetedAt.push_back(i);
     }
@@ -116,16 +125,17 @@ std::vector<CharacterAction> Simulator::PredictActionTargets(const std::vector<C
     if (k + 1 < targetedAt.size()) resolveOnCopies(action, seenCaster, target);
     CharacterAction targeted = action;
     targeted.m_Target = std::move(target);
-    result.insert(result.begin() + static_cast<std::ptrdiff_t>(std::min(index, result.size())), std::move(targeted));
+    const std::size_t at = first + std::min(index, out.size() - first);
+    out.insert(out.begin() + static_cast<std::ptrdiff_t>(at), std::move(targeted));
   }
 
   // Back from the copies to the live characters, in place: each action
   // keeps its side, skill and caster and gets the live target and no order.
-  for (CharacterAction& action : result) {
+  for (std::size_t i = first; i < out.size(); ++i) {
+    CharacterAction& action = out[i];
     action.m_Target = FindCharacterById(action.m_Target.get(), m_StageCharacters);
     action.m_Order = 0;
   }
-  return result;
 }
 
 CharacterPtr Simulator::ChooseAITarget(TargetType kind, const CharacterPtr& caster, const CharacterList& characters,

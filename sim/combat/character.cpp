@@ -35,6 +35,20 @@ void SharePassivesInto(SkillList& copies, const SkillList& passives) {
   for (SkillPtr& passive : copies) passive = ShareUnlessConditional(passive);
 }
 
+// A table holding the same keys in the same order (the copy of the last
+// look-ahead, usually) takes the values in place and keeps its entries;
+// any other is copied whole.
+template <class Table>
+void CopyTableInto(Table& to, const Table& from) {
+  const auto sameKey = [](const auto& a, const auto& b) { return a.first == b.first; };
+  if (to.Count() != from.Count() || !std::equal(from.begin(), from.end(), to.begin(), sameKey)) {
+    to = from;
+    return;
+  }
+  auto target = to.begin();
+  for (const auto& entry : from) (target++)->second = entry.second;
+}
+
 }  // namespace
 
 CharacterPtr Character::Clone() const {
@@ -85,7 +99,7 @@ void Character::CopyStateInto(Character& c) const {
   c.m_StartingStatusEffects = m_StartingStatusEffects;
   c.m_TargetedBySkillFlags = m_TargetedBySkillFlags;
   c.m_ManaAlterationEnchantments = m_ManaAlterationEnchantments;
-  c.m_PerkQuests = m_PerkQuests;
+  CopyTableInto(c.m_PerkQuests, m_PerkQuests);
   c.m_BaseStats = m_BaseStats;
   c.m_StatsAtBeginningOfTurn = m_StatsAtBeginningOfTurn;
   c.m_CharacterAI = m_CharacterAI;

@@ -236,6 +236,41 @@ TEST(CharacterTest, ALookAheadCopyIsRefilledAsIfNew) {
   EXPECT_EQ(copy.m_Ultimate, nullptr);
 }
 
+TEST(CharacterTest, ALookAheadCopyTakesThePerkQuestsWhateverItHeldBefore) {
+  using Quests = std::vector<std::pair<std::string, int32_t>>;
+  const auto fill = [](OrderedDictionary<std::string, int32_t>& table, const Quests& quests) {
+    table.Clear();
+    for (const auto& [id, progress] : quests) table.Add(id, progress);
+  };
+  const Quests source = {{"perk_0001", 2}, {"perk_0002", 0}, {"perk_0003", 7}};
+  struct Case {
+    const char* name;
+    Quests before;
+  };
+  const Case cases[] = {
+      {"the same quests at other progress", {{"perk_0001", 9}, {"perk_0002", 9}, {"perk_0003", 9}}},
+      {"the same quests in another order", {{"perk_0003", 7}, {"perk_0002", 0}, {"perk_0001", 2}}},
+      {"fewer quests", {{"perk_0001", 2}}},
+      {"more quests", {{"perk_0001", 2}, {"perk_0002", 0}, {"perk_0003", 7}, {"perk_0004", 1}}},
+      {"other quests", {{"perk_0005", 2}, {"perk_0006", 0}, {"perk_0007", 7}}},
+      {"none", {}},
+  };
+  Character original = Fresh(100);
+  fill(original.m_PerkQuests, source);
+  for (const Case& test : cases) {
+    Character copy = Fresh(5);
+    fill(copy.m_PerkQuests, test.before);
+    original.CopyForLookAheadInto(copy);
+    Quests after;
+    for (const auto& [id, progress] : copy.m_PerkQuests) after.emplace_back(id, progress);
+    EXPECT_EQ(after, source) << test.name;
+    // A quest the copy's cast advances is found in it as in the original.
+    ++copy.m_PerkQuests.At("perk_0003");
+    EXPECT_EQ(copy.m_PerkQuests.At("perk_0003"), 8) << test.name;
+    EXPECT_EQ(original.m_PerkQuests.At("perk_0003"), 7) << test.name;
+  }
+}
+
 TEST(CharacterTest, ItemLimitDependsOnTheMatchKind) {
   GameDatabase database;
   Simulator simulator(database);

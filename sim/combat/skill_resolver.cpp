@@ -14,6 +14,7 @@
 #include "sim/match/sim_board.h"
 #include "sim/match/simulator.h"
 #include "sim/values/deterministic_random.h"
+#include "sim/values/small_list.h"
 
 namespace Raid {
 
@@ -278,7 +279,10 @@ void SkillResolver::Resolve() {
       DamageFromCastingStatus(StatusEffectType::HAUNTED, m_Caster, GetAdjacentAllies(*m_Caster, Board()));
     }
     if (skill.m_HasDoneShield || skill.m_HasDoneHealing) {
-      const CharacterList board = Board();
+      // The board as it stands now (a reaction may change the live list); it
+      // holds at most six characters.
+      SmallList<CharacterPtr, 8> board;
+      for (const CharacterPtr& character : Board()) board.push_back(character);
       for (const CharacterPtr& character : board) {
         if (character && character->m_IsAlive && character->HasStatusEffect(StatusEffectType::DECAY)) {
           DamageFromCastingStatus(StatusEffectType::DECAY, character, std::span<const CharacterPtr>(&character, 1));

@@ -170,23 +170,32 @@ void Simulator::ApplyServerActions(DecodedChoices& player1, DecodedChoices& play
                                 forPlayer1);
   };
 
-  std::vector<CharacterAction> actions1;
-  std::vector<CharacterAction> actions2;
+  // Each side decodes into a buffer kept from round to round; the round's
+  // list takes both only once both are accepted.
+  m_DecodedActions1.clear();
+  m_DecodedActions2.clear();
   const ActionResult result1 =
-      decodeSide(true, m_ServerActions->m_SkillInstances1, m_MulliganOptionsPlayer1, actions1, player1);
+      decodeSide(true, m_ServerActions->m_SkillInstances1, m_MulliganOptionsPlayer1, m_DecodedActions1, player1);
   if (result1 != ActionResult::SUCCESS) {
     m_SimResult.SetError(true, result1);
+    m_DecodedActions1.clear();
     return;
   }
   const ActionResult result2 =
-      decodeSide(false, m_ServerActions->m_SkillInstances2, m_MulliganOptionsPlayer2, actions2, player2);
+      decodeSide(false, m_ServerActions->m_SkillInstances2, m_MulliganOptionsPlayer2, m_DecodedActions2, player2);
   if (result2 != ActionResult::SUCCESS) {
     m_SimResult.SetError(false, result2);
+    m_DecodedActions1.clear();
+    m_DecodedActions2.clear();
     return;
   }
-  m_AllActions = std::move(actions1);
-  m_AllActions.insert(m_AllActions.end(), std::make_move_iterator(actions2.begin()),
-                      std::make_move_iterator(actions2.end()));
+  m_AllActions.clear();
+  m_AllActions.insert(m_AllActions.end(), std::make_move_iterator(m_DecodedActions1.begin()),
+                      std::make_move_iterator(m_DecodedActions1.end()));
+  m_AllActions.insert(m_AllActions.end(), std::make_move_iterator(m_DecodedActions2.begin()),
+                      std::make_move_iterator(m_DecodedActions2.end()));
+  m_DecodedActions1.clear();
+  m_DecodedActions2.clear();
 }
 
 ActionResult Simulator::ValidateRoundActions(const std::optional<std::vector<Power>>& selection,

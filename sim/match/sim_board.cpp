@@ -1,7 +1,10 @@
 #include "sim/match/sim_board.h"
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include "sim/combat/character.h"
@@ -155,7 +158,12 @@ CharacterList SimBoard::BuildHeroCharacters(const std::vector<HeroLineUp::HeroCo
     }
     const SkinInstanceData& skin = *hero.m_Skin;
     const CharacterCreationData& record = database.Characters().At(*skin.m_DefId);
-    const std::string id = record.m_Name + (isEnemy ? "_ENEMY_HERO_" : "_HERO_") + TwoDigits(static_cast<int32_t>(i));
+    // Built once as the owner id every card of the hero takes.
+    const std::string_view kind = isEnemy ? "_ENEMY_HERO_" : "_HERO_";
+    const std::string slot = TwoDigits(static_cast<int32_t>(i));
+    std::optional<std::string> id(std::in_place);
+    id->reserve(record.m_Name.size() + kind.size() + slot.size());
+    id->append(record.m_Name).append(kind).append(slot);
 
     SkillList skills;
     if (hero.m_Skills) {
@@ -192,8 +200,8 @@ CharacterList SimBoard::BuildHeroCharacters(const std::vector<HeroLineUp::HeroCo
       for (const auto& entry : skin.m_Perks->m_Progress) progressIds->push_back(entry.first);
     }
 
-    characters.push_back(record.CreateCharacter(id, skin.m_Level, perks, std::move(skills), nullptr, ultimate.get(), {},
-                                                progressIds, !isEnemy));
+    characters.push_back(record.CreateCharacter(*id, skin.m_Level, perks, std::move(skills), nullptr, ultimate.get(),
+                                                {}, progressIds, !isEnemy));
   }
   return characters;
 }
@@ -206,7 +214,13 @@ CharacterList SimBoard::BuildStageEnemies(const std::vector<std::string>& enemyI
   for (std::size_t i = 0; i < enemyIds.size(); ++i) {
     const std::string& enemyId = enemyIds[i];
     const CharacterCreationData& record = database.Characters().At(enemyId);
-    const std::string id = enemyId + "_ENEMY_STAGE" + TwoDigits(stage) + "_" + TwoDigits(static_cast<int32_t>(i));
+    // Built once as the owner id every card of the enemy takes.
+    const std::string stageDigits = TwoDigits(stage);
+    const std::string slot = TwoDigits(static_cast<int32_t>(i));
+    constexpr std::string_view kStage = "_ENEMY_STAGE";
+    std::optional<std::string> id(std::in_place);
+    id->reserve(enemyId.size() + kStage.size() + stageDigits.size() + 1 + slot.size());
+    id->append(enemyId).append(kStage).append(stageDigits).append("_").append(slot);
 
     SkillPtr passive;
     if (!IsEmpty(record.m_PassiveSkillId)) {
@@ -217,7 +231,7 @@ CharacterList SimBoard::BuildStageEnemies(const std::vector<std::string>& enemyI
     for (const std::string& skillId : record.m_SkillDefaultIds) {
       skills.push_back(CreateSkill(database.Skills().At(skillId), database, nullptr, id, 1, 0, std::nullopt));
     }
-    characters.push_back(record.CreateCharacter(id, 1, {}, std::move(skills), passive.get(), nullptr,
+    characters.push_back(record.CreateCharacter(*id, 1, {}, std::move(skills), passive.get(), nullptr,
                                                 record.m_StartingStatusEffects, std::nullopt, false));
   }
   if (applyRaidScaling) {

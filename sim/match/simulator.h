@@ -318,6 +318,9 @@ class Simulator {
   // picks each target from the predicted health; one draw.
   std::vector<CharacterAction> PredictActionTargets(const std::vector<CharacterAction>& actions,
                                                     DeterministicRandom& generator);
+  // The same actions appended to `out` (what it held stays in front).
+  void AppendPredictedActionTargets(const std::vector<CharacterAction>& actions, DeterministicRandom& generator,
+                                    std::vector<CharacterAction>& out);
   static CharacterPtr ChooseAITarget(TargetType kind, const CharacterPtr& caster, const CharacterList& characters,
                                      bool secondWeakest);
   // Null when no moveset is usable; may draw from the match generator.
@@ -583,6 +586,10 @@ class Simulator {
   // one round to the next for their buffers; empty between choices.
   std::vector<CharacterAction> m_HandChoice;
   std::vector<std::string> m_HandChoiceExclusions;
+  // Each side's decoded round actions, kept for their buffers in the same
+  // way; empty between rounds.
+  std::vector<CharacterAction> m_DecodedActions1;
+  std::vector<CharacterAction> m_DecodedActions2;
   // The marks of the passives a look-ahead shares with the live match.
   SharedPassiveMarks m_LookAheadPassiveMarks;
 };

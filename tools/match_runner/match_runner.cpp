@@ -128,6 +128,8 @@ MatchOutcome PlayMatch(const Raid::GameDatabase& database, std::shared_ptr<const
 
   simulator.SetSeedsAndRun(std::vector<int32_t>(seeds.begin(), seeds.end()), true);
   bool shopVisited = false;
+  // The round's seeds, refilled every round.
+  std::vector<int32_t> roundSeeds(3);
   for (int step = 0; step < kMostInputPoints && !IsOver(simulator); ++step) {
     switch (simulator.m_State) {
       case SimulatorState::PLAYER_GET_MULLIGAN_INPUT:
@@ -144,8 +146,7 @@ MatchOutcome PlayMatch(const Raid::GameDatabase& database, std::shared_ptr<const
         // The simulator's autoplay chooses the local side's round and draws
         // its seeds; it goes back as the round's answer.
         simulator.GenerateAutoplayRoundActions();
-        const std::vector<int32_t> roundSeeds = {simulator.m_LastSeed, simulator.m_LastPlayer1DrawSeed,
-                                                 simulator.m_LastPlayer2DrawSeed};
+        roundSeeds = {simulator.m_LastSeed, simulator.m_LastPlayer1DrawSeed, simulator.m_LastPlayer2DrawSeed};
         simulator.ApplyServerRoundActions(simulator.m_ServerActions, roundSeeds);
         break;
       }
