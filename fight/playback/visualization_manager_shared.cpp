@@ -4,6 +4,8 @@
 #include <string>
 #include <utility>
 
+#include "content/defs/enemy_def.h"
+#include "content/lookup/game_data_lookup.h"
 #include "core/settings/settings.h"
 #include "core/slots/manager_slots.h"
 #include "core/text/translation.h"
@@ -12,6 +14,7 @@
 #include "engine/render/virtual_camera.h"
 #include "fight/client/game_manager.h"
 #include "fight/hud/character_hud_handler.h"
+#include "fight/hud/definition_lookup.h"
 #include "fight/hud/match_versus_handler.h"
 #include "fight/playback/skill_visualizer_manager.h"
 #include "fight/playback/ultimate_visualization_handler.h"
@@ -34,6 +37,21 @@ constexpr const char* kSecondTutorialRaid = "raid_0013";
 
 void SetCameraPriority(engine::Ref<engine::VirtualCamera>& camera, int priority) {
   if (engine::VirtualCamera* shown = camera.Get()) shown->priority = priority;
+}
+
+// The boss's name as its title shows it. The simulator's name of an enemy
+// is its catalogue address, which has no translation: the enemy
+// definition's name text is shown, and the address itself only when that
+// has no translation either.
+std::string BossTitleOf(const Raid::Character& boss) {
+  const std::string defId = boss.m_DefId.value_or(std::string());
+  const EnemyDef* enemy = fight::FindDefinition(
+      "Enemy " + defId, [&]() -> const EnemyDef& { return GameUtils::GameData().GetEnemyById(defId); });
+  if (enemy != nullptr) {
+    std::string name = GameUtils::GetTranslation(enemy->m_NameTID);
+    if (!name.empty()) return name;
+  }
+  return GameUtils::GetTranslationOrTerm(boss.m_Name);
 }
 
 }  // namespace
@@ -209,7 +227,7 @@ void VisualizationManager::SetupTimelineCallbacks(TimelineKind kind) {
       if (boss != nullptr) {
         SetCameraPriority(map->m_BossCamera, 1);
         SetCameraPriority(map->m_MainCamera, 0);
-        title(GameUtils::GetTranslation(boss->m_Name), 2.0f, true);
+        title(BossTitleOf(*boss), 2.0f, true);
       } else {
         title(stageTitle, 0.5f, false);
       }

@@ -7,14 +7,33 @@
 
 namespace menus {
 
-ToDoHandler& BuildToDo(engine::Object& parent, ToDoType kind, engine::Vec2 at) {
-  engine::Object& holder = ui::kit::Panel(parent, kToDoId, at, {56.0f, 56.0f});
+namespace {
+
+constexpr engine::Vec2 kMarkerSize{56.0f, 56.0f};
+
+// The holder, its handler and the hidden body with its background; the
+// caller adds the label.
+ToDoHandler& BadgeFrame(engine::Object& parent, ToDoType kind, engine::Vec2 at, engine::Vec2 size) {
+  engine::Object& holder = ui::kit::Panel(parent, kToDoId, at, size);
   auto& badge = holder.Add<ToDoHandler>();
   badge.m_Type = kind;
-  engine::Object& body = ui::kit::Panel(holder, "Body", {0.0f, 0.0f}, {56.0f, 56.0f}, false);
-  ui::kit::Image(body, "Background", {0.0f, 0.0f}, {56.0f, 56.0f});
+  engine::Object& body = ui::kit::Panel(holder, "Body", {0.0f, 0.0f}, size, false);
+  ui::kit::Image(body, "Background", {0.0f, 0.0f}, size);
   badge.m_ToDoContainer = &body;
-  badge.m_ToDoText = &ui::kit::Label(body, kToDoText, "", {0.0f, 0.0f}, {56.0f, 56.0f});
+  return badge;
+}
+
+}  // namespace
+
+ToDoHandler& BuildToDo(engine::Object& parent, ToDoType kind, engine::Vec2 at) {
+  ToDoHandler& badge = BadgeFrame(parent, kind, at, kMarkerSize);
+  badge.m_ToDoText = &ui::kit::Label(*badge.m_ToDoContainer.Get(), kToDoText, "", {0.0f, 0.0f}, kMarkerSize);
+  return badge;
+}
+
+ToDoHandler& BuildWordToDo(engine::Object& parent, ToDoType kind, engine::Vec2 at, engine::Vec2 size, float fontSize) {
+  ToDoHandler& badge = BadgeFrame(parent, kind, at, size);
+  badge.m_ToDoText = &ui::kit::TextLine(*badge.m_ToDoContainer.Get(), kToDoText, {0.0f, 0.0f}, size, fontSize);
   return badge;
 }
 

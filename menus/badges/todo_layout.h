@@ -20,5 +20,8 @@ inline constexpr const char* kToDoText = "Text";
 
 // The badge as child "ToDo" of `parent`.
 ToDoHandler& BuildToDo(engine::Object& parent, ToDoType kind, engine::Vec2 at);
+// A badge of `size` for a word ("Free"): its label is one line at
+// `fontSize`, centred, never wrapped.
+ToDoHandler& BuildWordToDo(engine::Object& parent, ToDoType kind, engine::Vec2 at, engine::Vec2 size, float fontSize);
 
 }  // namespace menus

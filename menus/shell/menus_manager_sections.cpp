@@ -117,6 +117,10 @@ engine::Task MenusManager::StoreTabTask(ShopTab tab) {
   if (MainMenuHeaderManager* header = m_HeaderManager.Get()) header->GetObject().SetActive(true);
   GameUtils::BlockInput(false);
   SetStoreSection(tab);
+  // The store shows the tab asked for, also when it was open already or
+  // came back from a purchase, which keep the tab they had.
+  if (m_CurrentSection != SECTIONS::STORE) co_return;
+  if (auto* shop = dynamic_cast<ShopManager*>(ScreenOf(*this, SECTIONS::STORE))) shop->ShowTab(ShopSectionOf(tab));
 }
 
 void MenusManager::SetStore() { engine::StartTask(*this, StoreTabTask(ShopTab::FEATURED)); }

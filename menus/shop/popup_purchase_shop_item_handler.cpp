@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "account/session/persistent_auth_manager.h"
 #include "content/defs/hero_def.h"
 #include "content/defs/hero_variant_def.h"
 #include "content/defs/skill_def.h"
@@ -28,6 +27,8 @@
 #include "menus/shop/purchase_manager.h"
 #include "menus/shop/shop_definitions.h"
 #include "menus/shop/shop_manager.h"
+#include "menus/shop/shop_preview.h"
+#include "menus/shop/shop_web3.h"
 #include "menus/shop/ui_shop_manager.h"
 #include "model/player/player_data.h"
 #include "net/session/server_data_manager.h"
@@ -105,9 +106,7 @@ void PopupPurchaseShopItemHandler::Setup(const engine::SpritePtr& sprite, const 
   SetupPayButtonLooks(tolk, tolk && item.m_Costs.Count() < 2);
   const std::size_t lines = item.m_Items != nullptr ? item.m_Items->size() : 0;
   hiddenForPreview_ = false;
-  kit::SetShown(m_PreviewButton,
-                lines > 0 && std::any_of(item.m_Items->begin(), item.m_Items->end(),
-                                         [](const auto& line) { return line.m_ItemType == Type::ASPECT; }));
+  kit::SetShown(m_PreviewButton, HasSkinLine(item));
   if (lines == 1) {
     const Model::ShopItemInstanceData::ShopItem& line = item.m_Items->front();
     std::string tag = GetItemTag(line);
@@ -125,7 +124,7 @@ void PopupPurchaseShopItemHandler::Setup(const engine::SpritePtr& sprite, const 
   const Raid::CurrencyType currency = item.GetPriceCurrency(price, TolkRate());
   m_PurchaseCurrency = currency;
   SetupPurchase(sprite, customImage, itemName, item, price, currency, skill);
-  const bool web3 = account::PersistentAuthManager::IsWeb3Build;
+  const bool web3 = IsWeb3Build();
   kit::SetShown(m_SecondaryPayContainer, tolk && web3);
   kit::SetShown(m_USDPriceContianer, tolk);
   kit::SetShown(m_PrimaryPayButton, !(tolk && item.m_Costs.Count() < 2));
@@ -149,6 +148,11 @@ void PopupPurchaseShopItemHandler::OnBuyButtonClicked(int buttonIndex) { OnBuy(b
 
 void PopupPurchaseShopItemHandler::OnBuy(int buttonIndex) {
   if (m_TransactionInProgress) return;
+  // Token purchases belong to web3 builds: elsewhere their button never
+  // shows, and a press that reaches here anyway starts nothing.
+  float listed = 0.0f;
+  const bool tolk = buttonIndex == 1 || m_ShopItem.GetPriceCurrency(listed, TolkRate()) == Raid::CurrencyType::TOLK;
+  if (tolk && !IsWeb3Build()) return;
   kit::SetInteractable(m_PrimaryPayButton, false);
   const Model::ShopItemInstanceData copy = m_ShopItem;
   m_TransactionInProgress = true;
@@ -343,21 +347,7 @@ void PopupPurchaseShopItemHandler::OnRunesButtonClicked() { GameUtils::OpenRuneS
 void PopupPurchaseShopItemHandler::OnTolkCurrencyButtonClicked() { GameUtils::OpenTolkIdPortal(); }
 
 void PopupPurchaseShopItemHandler::OnPreviewButtonPressed() {
-  const HeroVariantDef* variant = nullptr;
-  if (m_ShopItem.m_Items != nullptr) {
-    for (const Model::ShopItemInstanceData::ShopItem& line : *m_ShopItem.m_Items) {
-      if (line.m_ItemType != Type::ASPECT) continue;
-      variant = FindHeroVariant(line.m_ItemId);
-      break;
-    }
-  }
-  MenusManager* shell = MenusManager::Current();
-  if (variant == nullptr || shell == nullptr) {
-    GameUtils::GameLog::LogError("Aspect not found", true);
-    return;
-  }
-  shell->StartShopPreviewCutscene(*variant);
-  Hide(true);
+  if (StartShopPreview(m_ShopItem)) Hide(true);
 }
 
 void PopupPurchaseShopItemHandler::Hide(bool hide) {

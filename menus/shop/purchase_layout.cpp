@@ -1,6 +1,5 @@
 #include "menus/shop/purchase_layout.h"
 
-#include "account/session/persistent_auth_manager.h"
 #include "core/scene/character_rotator.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
@@ -15,6 +14,7 @@
 #include "fight/cards/skill_visuals_handler.h"
 #include "menus/collection/container_character_rotator.h"
 #include "menus/shop/popup_purchase_shop_item_handler.h"
+#include "menus/shop/shop_web3.h"
 #include "ui/kit/layout_kit.h"
 #include "ui/toolkit/buttons/button_visuals.h"
 
@@ -108,8 +108,8 @@ void BuildPurchaseShopItemLayout(engine::Object& root) {
   kit::Button(root, C::kTolk, "PROFILE/TID_BUTTON_TOLK_ID", {830.0f, 340.0f}, {200.0f, 80.0f}, h,
               "OnTolkCurrencyButtonClicked")
       .GetObject()
-      .SetActive(account::PersistentAuthManager::IsWeb3Build);
-  engine::Object& preview = kit::Button(root, C::kPreview, "POPUPS/TID_SKIN_PREVIEW", {-420.0f, -280.0f},
+      .SetActive(IsWeb3Build());
+  engine::Object& preview = kit::Button(root, C::kPreview, "POPUPS/TID_SKIN_PREVIEW", {-420.0f, -250.0f},
                                         {300.0f, 70.0f}, h, "OnPreviewButtonPressed")
                                 .GetObject();
   preview.SetActive(false);

@@ -2,6 +2,8 @@
 #include "menus/shop/shop_catalogue.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "menus/shop/purchase_manager.h"
 
@@ -62,6 +64,17 @@ float ShopPrice(const Item& item, double tolkToUsd) {
   float amount = 0.0f;
   item.GetPriceCurrency(amount, tolkToUsd);
   return amount;
+}
+
+int CurrencyDiscount(const Item& item) {
+  if (!item.HasDiscount() || item.m_Items == nullptr || item.m_Items->empty()) return 0;
+  const double before = static_cast<double>(*item.m_Discount);
+  if (!(before > 0.0)) return 0;
+  const double amount = static_cast<double>(item.m_Items->front().m_ItemAmount);
+  // Within the int's range whatever the amounts.
+  const double bonus = std::trunc((amount / before - 1.0) * 100.0);
+  return static_cast<int>(std::clamp(bonus, static_cast<double>(std::numeric_limits<int>::min()),
+                                     static_cast<double>(std::numeric_limits<int>::max())));
 }
 
 bool ShouldShowItem(const Item& item, const ShopContext& context) {

@@ -49,6 +49,12 @@ bool ShouldShowItem(const Model::ShopItemInstanceData& item, const ShopContext& 
 // The price the orders compare: the amount of the item's price currency.
 float ShopPrice(const Model::ShopItemInstanceData& item, double tolkToUsd);
 
+// The bonus in per cent of an item with a discount value d (the amount
+// before the discount) and a first line of amount a: (a / d - 1) x 100,
+// truncated towards zero. 0 without a discount value, without a line, or
+// for a value d that is not positive.
+int CurrencyDiscount(const Model::ShopItemInstanceData& item);
+
 bool FeaturedBefore(const Model::ShopItemInstanceData& a, const Model::ShopItemInstanceData& b, double tolkToUsd);
 bool OfferBefore(const Model::ShopItemInstanceData& a, const Model::ShopItemInstanceData& b, double tolkToUsd);
 bool ChestBefore(const Model::ShopItemInstanceData& a, const Model::ShopItemInstanceData& b, double tolkToUsd);

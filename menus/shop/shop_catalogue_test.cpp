@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -155,6 +156,29 @@ TEST(ShopRules, TheListSplitsIntoTabsAndLeavesRealMoneyOutWhileFiatIsOff) {
   const ShopLists on = BuildShopLists(response, fiatOn);
   // Cheapest first: 4.99 (money), 10, then the 100 runestones it also costs.
   EXPECT_EQ(Ids(on.crystals), (std::vector<std::string>{"fiat", "crystals", "fiat_soft"}));
+}
+
+TEST(ShopRules, TheCurrencyBonusComparesTheFirstLineWithTheAmountBeforeTheDiscount) {
+  struct Case {
+    const char* name;
+    std::optional<float> before;
+    std::vector<Line> lines;
+    int bonus;
+  };
+  const Case cases[] = {
+      {"a quarter more", 800.0f, {Soft(1000)}, 25},
+      {"truncated, not rounded", 300.0f, {Soft(500)}, 66},
+      {"only the first line counts", 100.0f, {Hard(150), Soft(900)}, 50},
+      {"less than before truncates towards zero", 300.0f, {Soft(299)}, 0},
+      {"no discount value", std::nullopt, {Soft(1000)}, 0},
+      {"no line", 100.0f, {}, 0},
+      {"a zero value divides nothing", 0.0f, {Soft(1000)}, 0},
+  };
+  for (const Case& c : cases) {
+    Item item = Make("pack", {{"SOFT", 10.0f}}, c.lines, Item::ShopItemType::CURRENCY);
+    item.m_Discount = c.before;
+    EXPECT_EQ(CurrencyDiscount(item), c.bonus) << c.name;
+  }
 }
 
 TEST(ShopRules, TabWidthsAndScrollPositions) {

@@ -12,6 +12,7 @@
 #include "menus/badges/todo_layout.h"
 #include "menus/shop/shop_item_effects.h"
 #include "menus/shop/shop_manager.h"
+#include "menus/shop/shop_section.h"
 #include "menus/shop/slot_shop_item_handler.h"
 #include "menus/shop/slot_shop_marketplace_handler.h"
 #include "menus/shop/tab_shop_handler.h"
@@ -40,6 +41,8 @@ constexpr engine::Color kOfferFrameColor{0.95f, 0.45f, 0.2f, 1.0f};
 constexpr engine::Color kOfferBannerColor{0.85f, 0.2f, 0.2f, 1.0f};
 constexpr engine::Color kSoftBackground{0.16f, 0.2f, 0.3f, 1.0f};
 constexpr engine::Color kHardBackground{0.2f, 0.14f, 0.3f, 1.0f};
+constexpr engine::Vec2 kFreeBadge{84.0f, 30.0f};
+constexpr float kFreeBadgeFont = 22.0f;
 constexpr int kPadding = 20;
 constexpr float kSpacing = 20.0f;
 
@@ -71,7 +74,27 @@ ToDoHandler& Badge(engine::Object& parent, const char* name, engine::Vec2 at) {
   return badge;
 }
 
-engine::Object& ItemSlot(engine::Object& templates, const char* name, engine::Vec2 size) {
+// The free-gift badge: wide enough for its word on one line.
+ToDoHandler& FreeBadge(engine::Object& parent, const char* name, engine::Vec2 at) {
+  ToDoHandler& badge = BuildWordToDo(parent, ToDoType::NONE, at, kFreeBadge, kFreeBadgeFont);
+  badge.GetObject().SetName(name);
+  return badge;
+}
+
+// A tile template's size and its pictures' sides (square) and height.
+struct SlotLook {
+  engine::Vec2 size;
+  float bigPicture = 0.0f;
+  float smallPicture = 0.0f;
+  float pictureY = 0.0f;
+};
+constexpr SlotLook kSmallLook{kSmall, 130.0f, 120.0f, 10.0f};
+constexpr SlotLook kMediumLook{kMedium, 260.0f, 140.0f, 20.0f};
+constexpr SlotLook kBigLook{kBig, 360.0f, 200.0f, 40.0f};
+constexpr engine::Vec2 kPreviewButton{170.0f, 40.0f};
+
+engine::Object& ItemSlot(engine::Object& templates, const char* name, const SlotLook& look) {
+  const engine::Vec2 size = look.size;
   engine::Object& root = kit::Panel(templates, name, {0.0f, 0.0f}, size, false);
   auto& slot = root.Add<SlotShopItemHandler>();
   const float top = size.y / 2.0f;
@@ -89,7 +112,11 @@ engine::Object& ItemSlot(engine::Object& templates, const char* name, engine::Ve
   slot.m_OfferFrameColor = kOfferFrameColor;
   slot.m_DiscountColor = kOfferBannerColor;
   slot.m_DiscountTextColor = engine::Color::White();
-  slot.m_ProductImage = kit::Image(root, C::kPicture, {0.0f, 20.0f}, {size.x * 0.6f, size.x * 0.6f});
+  slot.m_ProductImageBig = kit::Image(root, C::kPictureBig, {0.0f, look.pictureY}, {look.bigPicture, look.bigPicture});
+  engine::Image& small =
+      kit::Image(root, C::kPictureSmall, {0.0f, look.pictureY}, {look.smallPicture, look.smallPicture});
+  small.GetObject().SetActive(false);
+  slot.m_ProductImageSmall = &small;
   slot.m_GeneralName = kit::TextLine(root, C::kName, {0.0f, top - 40.0f}, {size.x - 20.0f, 44.0f}, 28.0f);
   slot.m_CurrencyAmountText = kit::TextLine(root, C::kAmount, {0.0f, top - 80.0f}, {size.x - 20.0f, 36.0f}, 24.0f);
   engine::Label& noDiscount = kit::TextLine(root, C::kNoDiscount, {0.0f, top - 110.0f}, {size.x - 20.0f, 30.0f}, 22.0f);
@@ -109,9 +136,20 @@ engine::Object& ItemSlot(engine::Object& templates, const char* name, engine::Ve
   slot.m_OfferValueText =
       kit::TextLine(banner.GetObject(), "SlotOfferValue", {0.0f, 0.0f}, {size.x - 40.0f, 70.0f}, 26.0f);
   slot.m_ToDo = &Badge(root, C::kToDo, {size.x / 2.0f - 30.0f, top - 30.0f});
-  slot.m_FreeToDo = &Badge(root, C::kSlotFreeToDo, {-size.x / 2.0f + 60.0f, top - 30.0f});
+  slot.m_FreeToDo = &FreeBadge(root, C::kSlotFreeToDo, {-size.x / 2.0f + 12.0f + kFreeBadge.x / 2.0f, top - 28.0f});
   // Clicks anywhere on the tile reach its button, under the other parts.
   for (std::size_t i = 1; i < root.ChildCount(); ++i) PassClicksThrough(root.Child(i));
+  // The preview button, under the big picture, takes its own clicks.
+  engine::Button& preview = kit::Button(root, C::kPreview, "POPUPS/TID_SKIN_PREVIEW",
+                                        {0.0f, look.pictureY - look.bigPicture / 2.0f - kPreviewButton.y / 2.0f - 8.0f},
+                                        kPreviewButton, slot, "OnPreviewButtonPressed");
+  if (auto* caption = preview.GetObject().Child(0).Get<engine::Label>()) {
+    caption->SetFontSize(20.0f);
+    caption->SetAlignment(engine::TextAlign::Center);
+    caption->SetVerticalAlign(engine::VerticalAlign::Middle);
+  }
+  preview.GetObject().SetActive(false);
+  slot.m_PreviewButton = preview.GetObject();
   return root;
 }
 
@@ -171,14 +209,17 @@ void TabTemplate(engine::Object& templates, UIShopManager& view) {
       kit::Label(root, C::kNoOffers, "SHOP/TID_NO_OFFERS", {0.0f, 0.0f}, {900.0f, 80.0f}).GetObject();
   noOffers.SetActive(false);
   tab.m_TextNoOffers = noOffers;
-  tab.m_SmallSlotPrefab = ItemSlot(templates, "SmallSlot", kSmall);
-  tab.m_MediumSlotPrefab = ItemSlot(templates, "MediumSlot", kMedium);
-  tab.m_BigSlotPrefab = ItemSlot(templates, "BigSlot", kBig);
-  tab.m_LegendaryBigSlotPrefab = ItemSlot(templates, "LegendarySlot", kBig);
-  tab.m_BattlePassSlotPrefab = ItemSlot(templates, "BattlePassSlot", kBig);
+  tab.m_SmallSlotPrefab = ItemSlot(templates, "SmallSlot", kSmallLook);
+  tab.m_MediumSlotPrefab = ItemSlot(templates, "MediumSlot", kMediumLook);
+  tab.m_BigSlotPrefab = ItemSlot(templates, "BigSlot", kBigLook);
+  tab.m_LegendaryBigSlotPrefab = ItemSlot(templates, "LegendarySlot", kBigLook);
+  tab.m_BattlePassSlotPrefab = ItemSlot(templates, "BattlePassSlot", kBigLook);
   tab.m_MarketplaceSlotPrefab = MarketplaceSlot(templates);
   view.m_TabPrefab = root;
 }
+
+// Where the tab button of the section at `index` sits in its row.
+engine::Vec2 TabButtonAt(std::size_t index) { return {-700.0f + 280.0f * static_cast<float>(index), 0.0f}; }
 
 void TabButtons(engine::Object& root, UIShopManager& view) {
   struct Entry {
@@ -197,7 +238,7 @@ void TabButtons(engine::Object& root, UIShopManager& view) {
   engine::Object& row = kit::Panel(root, "ShopCategories", {0.0f, 380.0f}, {1800.0f, 80.0f});
   view.m_ContainerCategories = row;
   for (std::size_t i = 0; i < std::size(entries); ++i) {
-    const engine::Vec2 at{-700.0f + 280.0f * static_cast<float>(i), 0.0f};
+    const engine::Vec2 at = TabButtonAt(i);
     engine::Button& button = kit::Button(row, entries[i].id, entries[i].textId, at, kTabButton, view, entries[i].call);
     view.m_TabButtons[i] = &button;
     engine::Object& mark = kit::Panel(button.GetObject(), C::kTabMark, {0.0f, -40.0f}, {kTabButton.x, 8.0f}, false);
@@ -205,7 +246,12 @@ void TabButtons(engine::Object& root, UIShopManager& view) {
     view.m_TabMarks[i] = mark;
   }
   view.m_ToDo = &Badge(row, C::kShopToDo, {-580.0f, 30.0f});
-  view.m_FreeToDo = &Badge(row, C::kFreeToDo, {-300.0f, 30.0f});
+  // In the lower right corner of the daily deals' button, under its title
+  // and clear of the next button.
+  const engine::Vec2 offers = TabButtonAt(static_cast<std::size_t>(ShopSection::OFFERS));
+  view.m_FreeToDo = &FreeBadge(
+      row, C::kFreeToDo,
+      {offers.x + (kTabButton.x - kFreeBadge.x) / 2.0f - 4.0f, offers.y - (kTabButton.y - kFreeBadge.y) / 2.0f + 2.0f});
   view.m_MarketplaceToDo = &Badge(row, C::kMarketplaceToDo, {880.0f, 30.0f});
 }
 

@@ -42,7 +42,11 @@ struct ShopControls {
   static constexpr const char* kFrame = "SlotFrame";
   static constexpr const char* kTolkFlag = "SlotTolkFlag";
   static constexpr const char* kOfferBanner = "SlotOfferBanner";
-  static constexpr const char* kPicture = "SlotPicture";
+  // A tile shows one of its two pictures: the big one (a skin, a skill, an
+  // item's own picture) or the small one (currencies, chests).
+  static constexpr const char* kPictureBig = "SlotPictureBig";
+  static constexpr const char* kPictureSmall = "SlotPictureSmall";
+  static constexpr const char* kPreview = "SlotPreview";
   static constexpr const char* kName = "SlotName";
   static constexpr const char* kAmount = "SlotAmount";
   static constexpr const char* kNoDiscount = "SlotNoDiscount";

@@ -2,7 +2,6 @@
 // purchase hand-offs and the shop's badges.
 #include "menus/shop/shop_manager.h"
 
-#include "account/session/persistent_auth_manager.h"
 #include "core/utils/manager_access.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
@@ -10,6 +9,7 @@
 #include "menus/badges/todo_handler.h"
 #include "menus/shell/menus_manager.h"
 #include "menus/shop/shop_journal.h"
+#include "menus/shop/shop_web3.h"
 #include "menus/shop/slot_shop_item_handler.h"
 #include "menus/shop/ui_shop_manager.h"
 #include "model/battle_pass/qx_battle_pass.h"
@@ -40,7 +40,7 @@ void ShopManager::OnStart() {
     serverData_ = engine::Ref<engine::Component>(serverData);
   }
   // Token prices only show in web3 builds.
-  if (account::PersistentAuthManager::IsWeb3Build) {
+  if (IsWeb3Build()) {
     const shell::PersistentManagers* root = shell::PersistentManagers::Instance();
     if (shell::Web3Manager* web3 = root != nullptr ? root->m_Web3Manager.Get() : nullptr) m_TokenPrice.Listen(*web3);
   }
@@ -69,7 +69,7 @@ ShopContext ShopManager::CurrentContext() {
       context.battlePassTier = state->m_Tier;
     }
   }
-  context.web3Build = account::PersistentAuthManager::IsWeb3Build;
+  context.web3Build = IsWeb3Build();
   if (const net::ServerDataManager* serverData = net::CurrentServerDataManager()) {
     const Model::ServerConfigData* config = serverData->GetServerConfigData();
     context.fiatPurchases = config != nullptr && config->IsFiatPurchasesEnabled();
@@ -95,11 +95,7 @@ engine::Task ShopManager::OnShopLoad(ShopSection tabAfterLoading) {
     view->DestroyAll();
   }
   co_await engine::Await(SetUp());
-  if (UIShopManager* shown = m_UIShopManager.Get()) {
-    // Without a featured item the shop opens on the daily deals.
-    const bool noFeatured = tabAfterLoading == ShopSection::FEATURED && !featuredShown_;
-    shown->HideLoadingTab(noFeatured ? ShopSection::OFFERS : tabAfterLoading);
-  }
+  if (UIShopManager* shown = m_UIShopManager.Get()) shown->HideLoadingTab(ShownTab(tabAfterLoading));
   GameUtils::BlockInput(false);
   RefreshTokenPrice();
 }
@@ -133,7 +129,7 @@ engine::Task ShopManager::SetUp() {
   RefreshTokenPrice();
   m_CurrentState = ShopState::READY;
   if (UIShopManager* view = m_UIShopManager.Get()) {
-    ui::kit::SetShown(view->m_MarketplaceButton, account::PersistentAuthManager::IsWeb3Build);
+    ui::kit::SetShown(view->m_MarketplaceButton, IsWeb3Build());
   }
 }
 
@@ -179,6 +175,14 @@ void ShopManager::OnItemBought() {
 
 void ShopManager::OnItemBoughtFailed() {
   if (SlotShopItemHandler* slot = m_CurrentItem.Get()) slot->m_EnableButton = true;
+}
+
+ShopSection ShopManager::ShownTab(ShopSection section) const {
+  return section == ShopSection::FEATURED && !featuredShown_ ? ShopSection::OFFERS : section;
+}
+
+void ShopManager::ShowTab(ShopSection section) {
+  if (UIShopManager* view = m_UIShopManager.Get()) view->OpenTab(ShownTab(section));
 }
 
 void ShopManager::OnPurchaseSectionClosed() {
@@ -227,8 +231,7 @@ void ShopManager::SetToDoBubbles() {
       serverData != nullptr && serverData->m_ShopItemsResponse != nullptr
           ? serverData->m_ShopItemsResponse->m_TolkUpdateTime.value_or(Model::DateTimeOffset::MinValue())
           : Model::DateTimeOffset::MinValue();
-  m_MarketplaceToDo =
-      player->m_LastTolkShopUpdateSeen.UtcUnixMs() < update.UtcUnixMs() && account::PersistentAuthManager::IsWeb3Build;
+  m_MarketplaceToDo = player->m_LastTolkShopUpdateSeen.UtcUnixMs() < update.UtcUnixMs() && IsWeb3Build();
   view->SetMarketplaceToDo(m_MarketplaceToDo ? "!" : "");
   ShopToDo& badges = GetEngine().Facility<ShopToDo>();
   badges.m_ToDoAmount = m_ToDoAmount;

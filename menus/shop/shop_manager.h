@@ -62,6 +62,9 @@ class ShopManager : public SectionScreen {
   void RefreshTokenPrice();
   // The purchase section closed over the shop: the bought currency flies.
   void OnPurchaseSectionClosed();
+  // Opens the tab of `section` (the daily deals for FEATURED when the shop
+  // has no featured item); while the shop loads, only its button.
+  void ShowTab(ShopSection section);
 
   // What the shop's rules read of the player and the build now.
   static ShopContext CurrentContext();
@@ -70,6 +73,9 @@ class ShopManager : public SectionScreen {
 
  private:
   engine::Task BuildShop(std::shared_ptr<const Model::GetShopItemsResponse> response);
+  // The tab that shows for `section`: without a featured item the featured
+  // tab stays closed.
+  ShopSection ShownTab(ShopSection section) const;
   // The server data's new-shop event this controller listens to.
   engine::Ref<engine::Component> serverData_;
   // The last build had a featured item.

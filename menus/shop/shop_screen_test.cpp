@@ -3,6 +3,8 @@
 // and purchases pressed through the pay buttons.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -12,15 +14,20 @@
 #include "content/lookup/game_data_lookup.h"
 #include "core/errors/error_texts.h"
 #include "core/scene/character_rotator.h"
+#include "core/slots/authentication.h"
+#include "core/slots/manager_slots.h"
+#include "core/testing/recording_slots.h"
 #include "core/text/translation.h"
 #include "core/utils/manager_access.h"
 #include "engine/assets/assets.h"
 #include "engine/render/virtual_camera.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/ui_screen.h"
+#include "menus/badges/todo_handler.h"
 #include "menus/collection/container_character_rotator.h"
 #include "menus/collection/popup_preview_skin_handler.h"
 #include "menus/shell/menus_manager.h"
@@ -34,12 +41,15 @@
 #include "menus/shop/tab_shop_handler.h"
 #include "menus/shop/ui_shop_manager.h"
 #include "menus/testing/menus_shell_fixture.h"
+#include "model/notifications/player_notification_instance_data.h"
 #include "model/player/player_data.h"
 #include "model/player/skill_data.h"
+#include "net/notifications/notification_reactions.h"
 #include "net/session/server_data_manager.h"
 #include "net/session/session_managers.h"
 #include "shell/root/persistent_managers.h"
 #include "shell/scenes/treasure_room_helper_manager.h"
+#include "shell/services/web3_manager.h"
 #include "testing/backend/shop_routes.h"
 #include "ui/popups/popups_manager.h"
 #include "ui/toolkit/buttons/button_visuals.h"
@@ -152,6 +162,14 @@ class ShopScreen : public menus_testing::MenusShellFixture {
     return Until([&] { return Shell().m_CurrentSection == SECTIONS::STORE && Section() == nullptr; });
   }
 
+  // The draw list's line of the object at `path` (the end of its path);
+  // empty when none is drawn.
+  std::string DumpLine(const std::string& path) {
+    const std::string dump = harness_->Facility<engine::UiScreen>().Dump();
+    const std::size_t at = dump.find(path + " ");
+    return at == std::string::npos ? std::string() : dump.substr(at, dump.find('\n', at) - at);
+  }
+
   local_backend::ShopRoutes shop_{backend_};
 };
 
@@ -188,10 +206,7 @@ TEST_F(ShopScreen, TheTabsAreBuiltSortedAndFilteredFromTheSessionsList) {
   // The draw list: each tab's title, then its slots in order with their
   // prices (a sprite tag draws as its sprite) and badges.
   const std::string dump = harness_->Facility<engine::UiScreen>().Dump();
-  const auto lineOf = [&](const std::string& path) {
-    const std::size_t at = dump.find(path + " ");
-    return at == std::string::npos ? std::string() : dump.substr(at, dump.find('\n', at) - at);
-  };
+  const auto lineOf = [&](const std::string& path) { return DumpLine(path); };
   EXPECT_NE(lineOf("Tab FEATURED/TabTitle").find("\"Featured\""), std::string::npos);
   EXPECT_NE(lineOf("Slot bundle/SlotPrice").find(" 30\" size=28 sprites=currency_hard"), std::string::npos)
       << lineOf("Slot bundle/SlotPrice");
@@ -229,6 +244,9 @@ TEST_F(ShopScreen, ALockedSlotRefusesAndAFreeGiftShowsBothBadgesUntilOpened) {
   EXPECT_TRUE(driver_.Shown(Slot("gift", C::kSlotFreeToDo) + "/Body"));
   EXPECT_EQ(prefs.GetInt(std::string(ShopManager::kVisitedDailyOfferKey) + player, -1), 0);
   EXPECT_EQ(prefs.GetInt(std::string(ShopManager::kHasLoggedKey) + player, -1), 1);
+  View().RunesTab();
+  ASSERT_TRUE(Until([&] { return !View().m_IsAutoScrolling; }));
+  driver_.Snapshot("shop_free_gift");
 
   driver_.Mark();
   ASSERT_TRUE(driver_.Tap(Slot("chest_locked", C::kSlotButton)));
@@ -243,6 +261,41 @@ TEST_F(ShopScreen, ALockedSlotRefusesAndAFreeGiftShowsBothBadgesUntilOpened) {
   Shop().SetToDoBubbles();
   EXPECT_FALSE(Shop().m_FreeToDo);
   EXPECT_FALSE(driver_.Shown(Slot("gift", C::kSlotFreeToDo) + "/Body"));
+}
+
+TEST_F(ShopScreen, TheFreeBadgesFitTheirWordOnOneLineWithinTheirButtonOrTile) {
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(OpenStore());
+  const ToDoHandler& shopBadge = engine::testing::The(View().m_FreeToDo.Get());
+  const ToDoHandler& tileBadge = engine::testing::The(Tile("gift").m_FreeToDo.Get());
+  const auto rectOf = [](const engine::Object& object) {
+    return engine::testing::The(object.Get<engine::RectNode>()).ScreenRect();
+  };
+  const auto inside = [](const engine::Rect& inner, const engine::Rect& outer) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.Max().x <= outer.Max().x && inner.Max().y <= outer.Max().y;
+  };
+  const engine::Button& offers = engine::testing::The(View().m_TabButtons[1].Get());
+  const engine::Button& skins = engine::testing::The(View().m_TabButtons[2].Get());
+  struct Case {
+    const char* name;
+    const ToDoHandler* badge;
+    engine::Rect within;
+  };
+  const Case cases[] = {
+      {"the daily deals' button", &shopBadge, rectOf(offers.GetObject())},
+      {"the gift's tile", &tileBadge, rectOf(Tile("gift").GetObject())},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ToDoHandler& badge = *c.badge;
+    const engine::Label& text = engine::testing::The(badge.m_ToDoText.Get());
+    ASSERT_EQ(text.Text(), GameUtils::GetTranslation("MISC/TID_FREE"));
+    EXPECT_FALSE(text.Wrapping());
+    const engine::Rect box = rectOf(text.GetObject());
+    EXPECT_LE(text.PreferredSize().x, box.width) << "the word fits its badge";
+    EXPECT_TRUE(inside(rectOf(badge.GetObject()), c.within));
+  }
+  EXPECT_FALSE(rectOf(shopBadge.GetObject()).Overlaps(rectOf(skins.GetObject())));
 }
 
 TEST_F(ShopScreen, ABalanceEqualToThePriceBuysSpendsOnceAndReturnsToTheStore) {
@@ -289,6 +342,28 @@ TEST_F(ShopScreen, AShortBalanceShowsRedClickableAndOpensTheBalancePopupWithoutA
   Shell().OnGoBack();
   EXPECT_EQ(Shell().m_CurrentSection, SECTIONS::SHOP_ITEM);
   EXPECT_NE(Section(), nullptr);
+}
+
+TEST_F(ShopScreen, APurchaseNotificationOfAListedItemClaimsItAndRefreshesItsSlots) {
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(OpenStore());
+  SlotShopItemHandler& tile = Tile("crystals_dear");
+  tile.m_EnableButton = false;
+  const int hard = Player().m_HardCurrency;
+  Model::PlayerNotificationInstanceData::Notification note;
+  note.m_Timestamp = 1;
+  note.m_Type = Model::NotificationType::PURCHASE;
+  note.m_Id = "crystals_dear";
+  note.m_Payload = R"({"m_Items":[{"m_ItemAmount":30,"m_ItemType":2}]})";
+  driver_.Mark();
+  net::NotificationReactions::ProcessNotification(note);
+  EXPECT_EQ(Player().m_HardCurrency, hard + 30) << "the backend's lines, once";
+  const std::vector<std::string> claims = driver_.Lines("menus.shop");
+  ASSERT_FALSE(claims.empty());
+  EXPECT_NE(claims.front().find("claim crystals_dear items=HARD_CURRENCY:\u00d730"), std::string::npos)
+      << claims.front();
+  EXPECT_TRUE(tile.m_EnableButton) << "the store refreshed the item's slots";
+  EXPECT_EQ(Shell().m_CurrentSection, SECTIONS::STORE);
 }
 
 TEST_F(ShopScreen, ADailyDealGoesToItsOwnRouteAndMarksItsSlot) {
@@ -477,6 +552,29 @@ TEST_F(ShopScreen, AScrollByHandSelectsTheTabInViewAndTheRightEndTheLast) {
   EXPECT_EQ(View().GetCurrentTab(), ShopSection::ELEMENTAL_CRYSTALS);
 }
 
+// The session answers as a web3 build while this lives.
+class AsWeb3Build {
+ public:
+  explicit AsWeb3Build(engine::Engine& engine) : slot_(SlotsOf(engine).authentication), real_(slot_.Get()) {
+    standIn_.web3Build = true;
+    slot_.Fill(standIn_);
+  }
+  AsWeb3Build(const AsWeb3Build&) = delete;
+  AsWeb3Build& operator=(const AsWeb3Build&) = delete;
+  ~AsWeb3Build() {
+    if (real_ != nullptr) {
+      slot_.Fill(*real_);
+    } else {
+      slot_.Clear();
+    }
+  }
+
+ private:
+  ::Slot<Authentication>& slot_;
+  Authentication* real_;
+  core_testing::RecordingAuthentication standIn_;
+};
+
 // A shop item made in the test and added to the session's list before the
 // shop opens.
 Model::ShopItemInstanceData Item(const std::string& id, Model::ShopItemInstanceData::ShopItemType type,
@@ -632,11 +730,42 @@ TEST_F(ShopScreen, ASkillCardShowsThePlayersCopiesTowardsItsNextLevel) {
 TEST_F(ShopScreen, TheBalanceButtonsOpenTheirStoreTabsAndHomeLeavesTheShop) {
   if (HasFatalFailure()) return;
   ASSERT_TRUE(OpenStore());
-  for (const char* button : {P::kRunes, P::kCrystals}) {
-    SCOPED_TRACE(button);
-    ASSERT_TRUE(OpenItem("Slot chest20"));
-    ASSERT_TRUE(driver_.Tap(button));
-    EXPECT_TRUE(BackInStore());
+  struct Case {
+    const char* name;
+    const char* slot;
+    // Taps on the way: the balance button, or pay and the balance popup's
+    // confirm.
+    std::vector<std::string> taps;
+    ShopSection tab;
+    const char* tabButton;
+  };
+  const Case cases[] = {
+      {"runestones button", "Slot chest20", {P::kRunes}, ShopSection::RUNESTONES, C::kRunesTab},
+      {"crystals button", "Slot chest20", {P::kCrystals}, ShopSection::ELEMENTAL_CRYSTALS, C::kCrystalsTab},
+      {"short of crystals",
+       "Slot crystals_dear",
+       {P::kPrimaryPay, "Confirm"},
+       ShopSection::ELEMENTAL_CRYSTALS,
+       C::kCrystalsTab},
+      // From the crystals' tab, so that the tab really changes.
+      {"runestones after crystals", "Slot chest20", {P::kRunes}, ShopSection::RUNESTONES, C::kRunesTab},
+  };
+  engine::ScrollView& strip = engine::testing::The(View().m_ScrollRect.Get());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(OpenItem(c.slot));
+    for (const std::string& tap : c.taps) {
+      ASSERT_TRUE(Until([&] { return driver_.Tap(tap); })) << tap;
+    }
+    ASSERT_TRUE(BackInStore());
+    // The strip scrolls to the tab, which stays selected.
+    const float target = std::clamp(Tab(c.tab).m_TabPosition, 0.0f, 1.0f);
+    EXPECT_TRUE(Until([&] { return std::abs(strip.HorizontalNormalizedPosition() - target) < 1e-3f; }))
+        << strip.HorizontalNormalizedPosition() << " for " << target;
+    harness_.Step(3);
+    EXPECT_EQ(View().GetCurrentTab(), c.tab);
+    EXPECT_TRUE(driver_.Shown(std::string(c.tabButton) + "/" + C::kTabMark));
+    EXPECT_FALSE(driver_.Shown(std::string(C::kFeaturedTab) + "/" + C::kTabMark));
   }
   ASSERT_TRUE(OpenItem("Slot chest20"));
   ASSERT_TRUE(driver_.Tap(P::kHome));
@@ -662,10 +791,76 @@ TEST_F(ShopScreen, ATileLightsUnderThePointerUnlessLockedAndShowsItsOwnPicture) 
     tile.OnPointerExit(pointer);
     EXPECT_EQ(frame.GetColor(), base);
   }
+}
+
+TEST_F(ShopScreen, ATileShowsItsBigOrSmallPictureByItsFirstLine) {
+  if (HasFatalFailure()) return;
+  using Type = Model::ShopItemInstanceData::ShopItemType;
+  Model::ShopItemInstanceData festival =
+      Item("festival", Type::CURRENCY, "SOFT", 40.0f, {{"", 600, Raid::ItemType::SOFT_CURRENCY}});
+  festival.m_CustomImageId = "custom_image_0001";
+  AddToSessionList(festival);
+  Model::ShopItemInstanceData festivalChest =
+      Item("festival_chest", Type::CHESTS, "SOFT", 60.0f, {{"chest_0002", 1, Raid::ItemType::CHEST}});
+  festivalChest.m_CustomImageId = "custom_image_0001";
+  AddToSessionList(festivalChest);
+  AddToSessionList(Item("card", Type::OFFERS, "SOFT", 100.0f, {{"skill_0010", 2, Raid::ItemType::SKILL_COPY}}));
+  ASSERT_TRUE(OpenStore());
   harness_.Step(3);
-  const engine::Image& picture = engine::testing::The(Tile("festival").m_ProductImage.Get());
-  ASSERT_NE(picture.GetSprite(), nullptr);
-  EXPECT_EQ(picture.GetSprite()->name, "sprite_festival_primary");
+  driver_.Snapshot("shop_tile_pictures");
+  struct Case {
+    const char* id;
+    bool big;
+    std::string sprite;
+    bool preview;
+  };
+  const Case cases[] = {
+      {"skin_tolk", true, "sprite_hero_0003_variant_02", true},
+      {"festival", false, "sprite_festival_primary", false},
+      {"festival_chest", true, "sprite_festival_secondary", false},
+      {"chest20", false, "sprite_chest_0002", false},
+      {"card", true, "sprite_skill_0010_square", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.id);
+    const SlotShopItemHandler& tile = Tile(c.id);
+    const std::string slot = "Slot " + std::string(c.id);
+    EXPECT_EQ(driver_.Shown(Slot(c.id, C::kPictureBig)), c.big);
+    EXPECT_EQ(driver_.Shown(Slot(c.id, C::kPictureSmall)), !c.big);
+    const engine::Image& picture =
+        engine::testing::The((c.big ? tile.m_ProductImageBig : tile.m_ProductImageSmall).Get());
+    ASSERT_NE(picture.GetSprite(), nullptr);
+    EXPECT_EQ(picture.GetSprite()->name, c.sprite);
+    EXPECT_EQ(driver_.Shown(Slot(c.id, C::kPreview)), c.preview);
+  }
+}
+
+TEST_F(ShopScreen, ASkinTilesPreviewButtonPlaysThePreviewWithoutOpeningThePurchase) {
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(OpenStore());
+  View().SkinsTab();
+  ASSERT_TRUE(Until([&] { return !View().m_IsAutoScrolling; }));
+  driver_.Snapshot("shop_skins");
+  driver_.Mark();
+  // A tile without a skin line has nothing to preview.
+  Tile("chest20").OnPreviewButtonPressed();
+  EXPECT_EQ(harness_->GetJournal().Count("game", "Aspect not found"), 1u);
+
+  ASSERT_TRUE(driver_.Tap(Slot("skin_tolk", C::kPreview)));
+  ui::PopupsManager& popups = engine::testing::The(ui::PopupsManager::Find(harness_.GetEngine()));
+  ASSERT_TRUE(Until([&] { return popups.IsPopupShown(ui::PopupKind::SHOP_SKIN_PREVIEW); }));
+  EXPECT_EQ(Section(), nullptr) << "the purchase does not open";
+  EXPECT_TRUE(Tile("skin_tolk").m_EnableButton);
+  const std::vector<std::string> cutscenes = driver_.Lines("menus.cutscene");
+  ASSERT_FALSE(cutscenes.empty());
+  EXPECT_NE(cutscenes.front().find("start SKIN_PREVIEW hero_0003_variant_02"), std::string::npos) << cutscenes.front();
+  ASSERT_TRUE(Until([&] { return !Shell().m_PlayingHeroUnlockedCutscene; }));
+  EXPECT_TRUE(popups.ClosePopup(ui::PopupKind::SHOP_SKIN_PREVIEW));
+  ASSERT_TRUE(Until([&] { return !popups.IsPopupShown(ui::PopupKind::SHOP_SKIN_PREVIEW); }));
+  harness_.Step(3);
+  EXPECT_EQ(Shell().m_CurrentSection, SECTIONS::STORE);
+  EXPECT_EQ(Section(), nullptr) << "no purchase comes back";
+  EXPECT_EQ(View().GetCurrentTab(), ShopSection::SKINS);
 }
 
 TEST_F(ShopScreen, ABundleWithItsOwnPictureShowsItInThePurchaseSectionFramedByTheItemCamera) {
@@ -719,6 +914,132 @@ TEST_F(ShopScreen, ASkinsPreviewHidesTheSectionUntilThePreviewClosesAndABundleHa
   ASSERT_TRUE(Until([&] { return Section() != nullptr; }));
   EXPECT_FALSE(section.IsHiddenForPreview());
   EXPECT_EQ(Shell().m_CurrentSection, SECTIONS::SHOP_ITEM);
+}
+
+}  // namespace
+}  // namespace menus
+
+namespace menus {
+namespace {
+
+// A runestone pack sold only for the token, and the token at 0.5 dollars.
+class TokenShop : public ShopScreen {
+ protected:
+  void SetUp() override {
+    ShopScreen::SetUp();
+    if (HasFatalFailure()) return;
+    AddToSessionList(Item("tolk_only", Model::ShopItemInstanceData::ShopItemType::CURRENCY, "TOLK", 5.0f,
+                          {{"", 700, Raid::ItemType::SOFT_CURRENCY}}));
+    shell::Web3Manager& web3 = engine::testing::The(
+        engine::testing::The(shell::PersistentManagers::Instance()).m_Web3Manager.Get(), "the web3 manager");
+    web3.m_TolkToUSDConversion = 0.5;
+    ASSERT_TRUE(
+        routes_.SetServerConfigField("m_Urls", json{{"DEFAULT", "https://skarnhold.invalid/"},
+                                                    {"TOLK_SHOP_PRODUCT", "https://tolk-shop.invalid/product/{0}"}}));
+    ASSERT_TRUE(Until([] {
+      const net::ServerDataManager* serverData = net::CurrentServerDataManager();
+      return serverData != nullptr &&
+             serverData->GetURL(net::ServerDataManager::UrlKey::TOLK_SHOP_PRODUCT, {"x"}).value_or("") ==
+                 "https://tolk-shop.invalid/product/x";
+    }));
+  }
+  bool HasSlot(const std::string& id) {
+    return std::any_of(View().m_ShopStock.begin(), View().m_ShopStock.end(), [&](const auto& slot) {
+      const SlotShopItemHandler* tile = slot.Get();
+      return tile != nullptr && tile->m_ShopItem.m_Id.value_or("") == id;
+    });
+  }
+};
+
+TEST_F(TokenShop, OutsideWeb3BuildsATokenOnlyItemHasNoSlotAndNoTokenPurchaseStarts) {
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(OpenStore());
+  EXPECT_FALSE(HasSlot("tolk_only"));
+  EXPECT_TRUE(HasSlot("skin_tolk")) << "a game currency beside the token sells";
+  ASSERT_TRUE(OpenItem("Slot skin_tolk"));
+  EXPECT_FALSE(driver_.Shown(P::kSecondaryContainer));
+  driver_.Mark();
+  engine::testing::The(Section()).OnBuySecondary();
+  harness_.Step(3);
+  EXPECT_TRUE(driver_.PopupsShown().empty());
+  EXPECT_TRUE(driver_.Lines("browser").empty());
+  EXPECT_FALSE(engine::testing::The(Section()).IsTransactionInProgress());
+  EXPECT_TRUE(driver_.Interactable(P::kPrimaryPay)) << "the game currency's button still pays";
+}
+
+TEST_F(TokenShop, InAWeb3BuildTheTokenPaysThroughTheTokenShopOrAsksForTheAccountFirst) {
+  if (HasFatalFailure()) return;
+  const AsWeb3Build web3(harness_.GetEngine());
+  ASSERT_TRUE(OpenStore());
+  EXPECT_TRUE(HasSlot("tolk_only"));
+
+  struct Case {
+    const char* slot;
+    bool primary;  // shown, with this text
+    std::string primaryText;
+  };
+  const Case cases[] = {
+      {"Slot tolk_only", false, ""},
+      {"Slot skin_tolk", true, "<sprite name=currency_soft> 300"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.slot);
+    ASSERT_TRUE(OpenItem(c.slot));
+    EXPECT_EQ(driver_.Shown(P::kPrimaryPay), c.primary);
+    if (c.primary) {
+      EXPECT_EQ(driver_.Text(P::kPrimaryPay), c.primaryText);
+    }
+    EXPECT_TRUE(driver_.Shown(P::kSecondaryContainer));
+    EXPECT_EQ(driver_.Text(P::kSecondaryPay), "<sprite name=currency_tolk> 10.00") << "5 dollars at 0.5";
+    EXPECT_TRUE(driver_.Shown(P::kUsdContainer));
+    EXPECT_EQ(driver_.Text(P::kUsdCost), "$ 5.00");
+    if (c.primary) driver_.Snapshot("shop_purchase_token");
+    if (c.primary) {
+      // The draw list: both pay buttons with their prices (a sprite tag
+      // draws as its sprite) and the dollar line.
+      EXPECT_NE(DumpLine("PurchasePrimaryPay/PurchaseCost").find(" 300\" size=40 sprites=currency_soft"),
+                std::string::npos)
+          << DumpLine("PurchasePrimaryPay/PurchaseCost");
+      EXPECT_NE(DumpLine("PurchaseSecondaryPayButton/PurchaseCost").find(" 10.00\" size=40 sprites=currency_tolk"),
+                std::string::npos)
+          << DumpLine("PurchaseSecondaryPayButton/PurchaseCost");
+      EXPECT_NE(DumpLine("PurchaseUsdPrice/PurchaseUsdCost").find("\"$ 5.00\""), std::string::npos);
+    }
+    Shell().OnGoBack();
+    ASSERT_TRUE(BackInStore());
+  }
+
+  // No linked account: the prompt, then the account popup; nothing opens.
+  Player().m_TolkId = "";
+  ASSERT_TRUE(OpenItem("Slot tolk_only"));
+  driver_.Mark();
+  ASSERT_TRUE(driver_.Tap(P::kSecondaryPay));
+  ASSERT_FALSE(driver_.PopupsShown().empty());
+  EXPECT_NE(driver_.PopupsShown().back().find("CONFIRMATION"), std::string::npos);
+  EXPECT_FALSE(engine::testing::The(Section()).IsTransactionInProgress());
+  ASSERT_TRUE(Until([&] { return driver_.Tap("Confirm"); }));
+  ASSERT_TRUE(Until([&] {
+    const std::vector<std::string> shown = driver_.PopupsShown();
+    return !shown.empty() && shown.back().find("ACCOUNT") != std::string::npos;
+  }));
+  EXPECT_TRUE(driver_.Lines("browser").empty());
+  EXPECT_TRUE(shop_.Purchases().empty());
+  ui::PopupsManager& popups = engine::testing::The(ui::PopupsManager::Find(harness_.GetEngine()));
+  popups.ClosePopup(ui::PopupKind::ACCOUNT);
+  Shell().OnGoBack();
+  ASSERT_TRUE(BackInStore());
+
+  // A linked account: the token shop's page of the item, and no request.
+  Player().m_TolkId = "tolk-7";
+  ASSERT_TRUE(OpenItem("Slot tolk_only"));
+  driver_.Mark();
+  ASSERT_TRUE(driver_.Tap(P::kSecondaryPay));
+  const std::vector<std::string> pages = driver_.Lines("browser");
+  ASSERT_EQ(pages.size(), 1u);
+  EXPECT_NE(pages[0].find("tolk-shop.invalid"), std::string::npos) << pages[0];
+  EXPECT_TRUE(driver_.PopupsShown().empty());
+  EXPECT_TRUE(shop_.Purchases().empty());
+  EXPECT_EQ(Shell().m_CurrentSection, SECTIONS::SHOP_ITEM) << "the section stays for the player's return";
 }
 
 }  // namespace

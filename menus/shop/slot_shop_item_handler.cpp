@@ -23,6 +23,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "fight/cards/card_sprites.h"
 #include "menus/badges/todo_handler.h"
 #include "menus/shell/menus_manager.h"
 #include "menus/shop/purchase_manager.h"
@@ -30,6 +31,7 @@
 #include "menus/shop/shop_catalogue.h"
 #include "menus/shop/shop_definitions.h"
 #include "menus/shop/shop_manager.h"
+#include "menus/shop/shop_preview.h"
 #include "model/player/player_data.h"
 #include "model/server/server_config_data.h"
 #include "net/session/server_data_manager.h"
@@ -70,7 +72,10 @@ shell::TreasureRoomHelperManager* ChestQueue() {
 
 }  // namespace
 
-SlotShopItemHandler::SlotShopItemHandler() { RegisterCall("OpenShopItem", &SlotShopItemHandler::OpenShopItem); }
+SlotShopItemHandler::SlotShopItemHandler() {
+  RegisterCall("OpenShopItem", &SlotShopItemHandler::OpenShopItem);
+  RegisterCall("OnPreviewButtonPressed", &SlotShopItemHandler::OnPreviewButtonPressed);
+}
 
 void SlotShopItemHandler::OnStart() {
   if (const engine::Image* frame = m_Frame.Get()) m_BaseFrameColor = frame->GetColor();
@@ -103,39 +108,51 @@ void SlotShopItemHandler::SetShopItem(const Model::ShopItemInstanceData& item, S
   const bool custom = item.m_CustomImageId.has_value() && !item.m_CustomImageId->empty();
   const std::optional<std::string> firstId =
       item.m_Items != nullptr && !item.m_Items->empty() ? item.m_Items->front().m_ItemId : std::nullopt;
-  engine::Image* picture = m_ProductImage.Get();
+  engine::Image* big = m_ProductImageBig.Get();
+  engine::Image* small = m_ProductImageSmall.Get();
+  bool awaitingCard = false;
+  const auto show = [](engine::Image* picture, const engine::SpritePtr& sprite) {
+    if (picture != nullptr && sprite != nullptr) picture->SetSprite(sprite);
+  };
   switch (FirstLineType()) {
     case Type::ASPECT:
+      ShowBigImage(true);
       if (const HeroVariantDef* variant = FindHeroVariant(firstId)) {
         kit::SetText(m_GeneralName, GameUtils::GetTranslation(variant->m_NameTID));
         if (custom) {
-          AssignCustomSprite(true);
-        } else if (picture != nullptr && variant->m_Image != nullptr) {
-          picture->SetSprite(variant->m_Image);
+          AssignCustomSprite(big, true);
+        } else {
+          show(big, variant->m_Image);
         }
       }
       break;
     case Type::HARD_CURRENCY:
     case Type::SOFT_CURRENCY:
-      AssignCustomSprite(true);
+      ShowBigImage(false);
+      AssignCustomSprite(small, true);
       kit::SetShown(m_RarityContainer, false);
       break;
     case Type::CHEST:
       if (custom) {
+        ShowBigImage(true);
         kit::SetText(m_GeneralName, GameUtils::GetTranslation(item.m_Name.value_or("")));
-        AssignCustomSprite(false);
+        AssignCustomSprite(big, false);
       } else if (const ChestDef* chest = FindChest(firstId)) {
+        ShowBigImage(false);
         const bool named =
             ShopPrice(item, 0.0) != 0.0f || item.m_Type != Model::ShopItemInstanceData::ShopItemType::OFFERS;
         kit::SetText(m_GeneralName, named ? GameUtils::GetTranslation(chest->m_NameTID) : std::string());
-        if (picture != nullptr && chest->m_Image != nullptr) picture->SetSprite(chest->m_Image);
+        show(small, chest->m_Image);
         kit::SetShown(m_RarityContainer, false);
       }
       break;
     case Type::SKILL_COPY:
+      ShowBigImage(true);
       if (const SkillDef* skill = FindSkill(firstId)) {
         kit::SetText(m_GeneralName, GameUtils::GetTranslation(skill->m_NameTID));
-        if (picture != nullptr && skill->m_Image != nullptr) picture->SetSprite(skill->m_Image);
+        // The square art loads by address and comes when loaded.
+        if (big != nullptr) fight::SetCardSprite(*big, skill->m_SquaredImage);
+        awaitingCard = !skill->m_SquaredImage.empty();
         m_SkillDef = skill;
       }
       break;
@@ -144,8 +161,11 @@ void SlotShopItemHandler::SetShopItem(const Model::ShopItemInstanceData& item, S
   }
   // A tile without a picture shows none rather than an empty frame; one
   // that waits for its own sprite shows it when it comes.
-  kit::SetShown(m_ProductImage,
-                picture != nullptr && (picture->GetSprite() != nullptr || m_CustomImageTarget.Get() == picture));
+  if (engine::Image* picture = ShownPicture()) {
+    picture->GetObject().SetActive(picture->GetSprite() != nullptr || m_CustomImageTarget.Get() == picture ||
+                                   awaitingCard);
+  }
+  kit::SetShown(m_PreviewButton, HasSkinLine(item));
   SetBackground();
   RefreshSlotInformation(size);
 }
@@ -181,8 +201,18 @@ void SlotShopItemHandler::SetBackground() {
   if (engine::Image* gradient = m_Gradient.Get()) gradient->SetColor(entry->second.m_GradientColor);
 }
 
-void SlotShopItemHandler::AssignCustomSprite(bool primary) {
-  engine::Image* picture = m_ProductImage.Get();
+void SlotShopItemHandler::ShowBigImage(bool big) {
+  kit::SetShown(m_ProductImageBig, big);
+  kit::SetShown(m_ProductImageSmall, !big);
+}
+
+engine::Image* SlotShopItemHandler::ShownPicture() const {
+  engine::Image* small = m_ProductImageSmall.Get();
+  if (small != nullptr && small->GetObject().ActiveSelf()) return small;
+  return m_ProductImageBig.Get();
+}
+
+void SlotShopItemHandler::AssignCustomSprite(engine::Image* picture, bool primary) {
   const CustomImageDef* image = FindCustomImage(m_ShopItem.m_CustomImageId);
   if (picture == nullptr || image == nullptr) return;
   UnsucribeImage();
@@ -355,7 +385,7 @@ void SlotShopItemHandler::OpenPurchaseSection() {
   }
   if (ShopManager* shop = ShopManager::Current()) shop->m_CurrentItem = engine::Ref<SlotShopItemHandler>(this);
   // A bundle hands on its own picture, any other tile the sprite it shows.
-  const engine::Image* picture = m_ProductImage.Get();
+  const engine::Image* picture = ShownPicture();
   SetPurchaseShopItemSection(picture != nullptr ? picture->GetSprite() : nullptr,
                              m_IsBundle ? FindCustomImage(m_ShopItem.m_CustomImageId) : nullptr, m_ShopItem,
                              SectionName(), m_SkillDef);
@@ -408,6 +438,10 @@ void SlotShopItemHandler::Refresh() {
     RefreshShopBadge();
   }
 }
+
+void SlotShopItemHandler::OnPreviewButtonPressed() { StartShopPreview(m_ShopItem); }
+
+int SlotShopItemHandler::GetCurrencyDiscount() const { return CurrencyDiscount(m_ShopItem); }
 
 void SlotShopItemHandler::SetToDoBubble(bool show, bool free) {
   if (ToDoHandler* badge = m_ToDo.Get()) badge->SetUp(show ? std::string("!") : std::string());

@@ -55,7 +55,11 @@ class SlotShopItemHandler : public engine::Component,
   // ---- set by the layout ----
   engine::Ref<engine::Button> m_Button;
   engine::Ref<engine::Image> m_Frame;
-  engine::Ref<engine::Image> m_ProductImage;
+  // One of the two pictures shows (ShowBigImage).
+  engine::Ref<engine::Image> m_ProductImageBig;
+  engine::Ref<engine::Image> m_ProductImageSmall;
+  // Shown on a tile with a skin line.
+  engine::Ref<engine::Object> m_PreviewButton;
   engine::Ref<engine::Label> m_GeneralName;
   engine::Ref<engine::Label> m_CurrencyAmountText;
   engine::Ref<engine::Label> m_ItemAmountNoDiscountText;
@@ -102,6 +106,13 @@ class SlotShopItemHandler : public engine::Component,
   void OnPointerExit(engine::PointerEvent& event) override;
   // Takes the picture off its loader's waiting list (before the tile goes).
   void UnsucribeImage();
+  // Shows the big picture and hides the small one, or the reverse.
+  void ShowBigImage(bool big);
+  // The preview button: the shop's preview cutscene of the item's first
+  // skin line; without one, an error line and nothing else.
+  void OnPreviewButtonPressed();
+  // The item's bonus in per cent (CurrencyDiscount).
+  int GetCurrencyDiscount() const;
 
   // The name the purchase section shows for the item.
   std::string SectionName() const;
@@ -113,7 +124,9 @@ class SlotShopItemHandler : public engine::Component,
   bool IsTolkOnlyOffer() const;
   void SetFrameAndBanner();
   void SetBackground();
-  void AssignCustomSprite(bool primary);
+  // The picture shown now: the small one when active, else the big one.
+  engine::Image* ShownPicture() const;
+  void AssignCustomSprite(engine::Image* picture, bool primary);
 };
 
 }  // namespace menus

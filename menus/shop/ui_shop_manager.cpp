@@ -328,10 +328,14 @@ void UIShopManager::ShowTabMark(ShopSection section, bool shown) {
 void UIShopManager::ScrollToSection(ShopSection section) {
   if (section == ShopSection::UNDEFINED) return;
   const auto tab = m_Tabs.find(section);
-  if (tab == m_Tabs.end() || tab->second.Get() == nullptr) return;
+  const TabShopHandler* held = tab != m_Tabs.end() ? tab->second.Get() : nullptr;
+  if (held == nullptr) return;
   if (scrollTask_.IsRunning()) engine::StopTask(*this, scrollTask_);
   if (!GetObject().ActiveInTree()) return;
-  scrollTask_ = engine::StartTask(*this, ScrollTask(tab->second.Get()->m_TabPosition));
+  // A tab centred past either end is as far as the strip goes: a target
+  // beyond it would spring back once the scroll ends, and the spring would
+  // read as a scroll by hand to another tab.
+  scrollTask_ = engine::StartTask(*this, ScrollTask(std::clamp(held->m_TabPosition, 0.0f, 1.0f)));
 }
 
 engine::Task UIShopManager::ScrollTask(float target) {

@@ -46,6 +46,46 @@ constexpr u128 Pow10(int n) {
   return n <= 19 ? static_cast<u128>(kPow10U64[n]) : static_cast<u128>(kPow10U64[n - 19]) * kPow10U64[19];
 }
 
+// 10^0 .. 10^38, every power of ten within 128 bits.
+struct WidePowersOfTen {
+  u128 value[39];
+  constexpr WidePowersOfTen() : value() {
+    value[0] = 1;
+    for (int n = 1; n <= 38; ++n) value[n] = value[n - 1] * 10;
+  }
+};
+constexpr WidePowersOfTen kPow10U128;
+
+// Exact division by 10^n without a division: v is a multiple of 10^n when
+// its low n bits are zero and (v >> n) * inverse(5^n) mod 2^128, which then
+// is the quotient, is at most (2^128 - 1) / 5^n.
+struct FivePowerInverses {
+  u128 inverse[39];
+  u128 limit[39];
+  constexpr FivePowerInverses() : inverse(), limit() {
+    u128 power = 1;
+    for (int n = 0; n <= 38; ++n, power *= 5) {
+      u128 x = power;  // correct to 3 bits; each step doubles that
+      for (int i = 0; i < 6; ++i) x *= 2 - power * x;
+      inverse[n] = x;
+      limit[n] = ~static_cast<u128>(0) / power;
+    }
+  }
+};
+constexpr FivePowerInverses kFivePowerInverses;
+
+inline bool DivideExactlyByPow10(u128 v, int n, u128* quotient) {
+  if ((v & ((static_cast<u128>(1) << n) - 1)) != 0) return false;
+  const u128 q = (v >> n) * kFivePowerInverses.inverse[n];
+  if (q > kFivePowerInverses.limit[n]) return false;
+  *quotient = q;
+  return true;
+}
+
+// floor(bits * log10(2)): the most decimal digits below 2^bits. Exact for
+// bits below 200.
+constexpr int DigitsBelowBits(int bits) { return (bits * 1233) >> 12; }
+
 // The double powers of ten the runtime's float and double conversions scale
 // by (each the double nearest the power).
 constexpr double kDoublePow10[29] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,
@@ -127,7 +167,8 @@ inline U192 ToU192(u128 v) {
   return r;
 }
 
-// a, b < 2^96.
+// a * b for a product below 2^192 (a and b below 2^96, or a below 2^96 and
+// b a power of ten the product stays within).
 inline U192 Mul96(u128 a, u128 b) {
   const uint64_t a0 = static_cast<uint64_t>(a);
   const uint64_t a1 = static_cast<uint64_t>(a >> 64);
@@ -136,13 +177,24 @@ inline U192 Mul96(u128 a, u128 b) {
   const u128 p00 = static_cast<u128>(a0) * b0;
   const u128 p01 = static_cast<u128>(a0) * b1;
   const u128 p10 = static_cast<u128>(a1) * b0;
-  const u128 p11 = static_cast<u128>(a1) * b1;
   U192 r;
   r.w[0] = static_cast<uint64_t>(p00);
   const u128 mid = (p00 >> 64) + static_cast<uint64_t>(p01) + static_cast<uint64_t>(p10);
   r.w[1] = static_cast<uint64_t>(mid);
-  const u128 high = (mid >> 64) + (p01 >> 64) + (p10 >> 64) + p11;
-  r.w[2] = static_cast<uint64_t>(high);
+  // Below 2^64 as the product is below 2^192: a1 * b1 too.
+  r.w[2] =
+      static_cast<uint64_t>(mid >> 64) + static_cast<uint64_t>(p01 >> 64) + static_cast<uint64_t>(p10 >> 64) + a1 * b1;
+  return r;
+}
+
+// v * 10 for a product below 2^192.
+inline U192 Times10(const U192& v) {
+  const u128 low = static_cast<u128>(v.w[0]) * 10;
+  const u128 mid = static_cast<u128>(v.w[1]) * 10 + static_cast<uint64_t>(low >> 64);
+  U192 r;
+  r.w[0] = static_cast<uint64_t>(low);
+  r.w[1] = static_cast<uint64_t>(mid);
+  r.w[2] = v.w[2] * 10 + static_cast<uint64_t>(mid >> 64);
   return r;
 }
 
@@ -328,23 +380,43 @@ inline int StripTrailingZeros(u128& m, int maxDigits) {
   return dropped;
 }
 
-// Whether d's only prime factors are 2 and 5, so that every quotient by it
-// ends after a few digits. The odd part must be a power of five, and there
-// is at most one of those of each bit length.
+// A divisor whose only prime factors are 2 and 5 is 2^twos * 5^fives: every
+// quotient by it ends within max(twos, fives) digits. The odd part must be a
+// power of five, and there is at most one of those of each bit length.
 struct PowersOfFive {
+  uint64_t power[28];  // 5^0 .. 5^27, all below 2^64
   uint64_t byBitLength[65];
-  constexpr PowersOfFive() : byBitLength() {
-    for (uint64_t p = 1;; p *= 5) {
+  int8_t exponent[65];
+  constexpr PowersOfFive() : power(), byBitLength(), exponent() {
+    uint64_t p = 1;
+    for (int n = 0; n < 28; ++n, p *= 5) {
+      power[n] = p;
       byBitLength[64 - std::countl_zero(p)] = p;
-      if (p > ~0ULL / 5) break;
+      exponent[64 - std::countl_zero(p)] = static_cast<int8_t>(n);
     }
   }
 };
 constexpr PowersOfFive kPowersOfFive;
 
-inline bool OnlyFactorsTwoAndFive(uint64_t d) {
-  const uint64_t odd = d >> std::countr_zero(d);
-  return odd == kPowersOfFive.byBitLength[64 - std::countl_zero(odd)];
+// A divisor d with d * factor == 10^digits, digits at most 19.
+struct TerminatingDivisor {
+  int digits;
+  uint64_t factor;
+};
+
+// False when d has another prime factor (its quotients may never end) or
+// needs more than 19 digits.
+inline bool FindTerminating(uint64_t d, TerminatingDivisor* out) {
+  const int twos = std::countr_zero(d);
+  const uint64_t odd = d >> twos;
+  const int bits = 64 - std::countl_zero(odd);
+  if (odd != kPowersOfFive.byBitLength[bits]) return false;
+  const int fives = kPowersOfFive.exponent[bits];
+  const int digits = twos > fives ? twos : fives;
+  if (digits > 19) return false;
+  out->digits = digits;
+  out->factor = kPowersOfFive.power[digits - fives] << (digits - twos);
+  return true;
 }
 
 // Quotient and remainder of a < 2^96 by b < 2^96, b != 0.
@@ -472,10 +544,28 @@ Decimal DecimalBits::AddSub(Decimal a, Decimal b, bool subtract) {
 
 Decimal Decimal::AddSubSlow(Decimal a, Decimal b, bool subtract) { return DecimalBits::AddSub(a, b, subtract); }
 
+// The sum is below 2^127, so at most 10 digits go, in one division by a
+// 64-bit power of ten: fewer than 10^k <= 2^(bits - 97) leave it above 2^96,
+// and one more always brings it within.
 Decimal Decimal::RoundSum(Wide sum, uint32_t sign, uint32_t scale) {
-  int outScale;
-  const u128 m = RoundToFit(ToU192(sum), static_cast<int>(scale), &outScale);
-  return DecimalBits::Make(m, sign != 0, outScale);
+  int k = DigitsBelowBits(BitLength(sum) - 97) + 1;
+  u128 q;
+  uint64_t rem;
+  for (;; ++k) {
+    if (k > static_cast<int>(scale)) throw std::overflow_error("decimal overflow");
+    q = DivRem128(sum, kPow10U64[k], &rem);
+    if (q <= kMaxMantissa) break;
+  }
+  const uint64_t half = kPow10U64[k] / 2;
+  if (rem > half || (rem == half && (q & 1) != 0)) {
+    ++q;
+    if (q > kMaxMantissa) {
+      // 2^96 exactly: one digit fewer, its last digit (6) rounds up.
+      if (++k > static_cast<int>(scale)) throw std::overflow_error("decimal overflow");
+      q = kMaxMantissa / 10 + 1;
+    }
+  }
+  return DecimalBits::Make(q, sign != 0, static_cast<int>(scale) - k);
 }
 
 // ---- multiplication -------------------------------------------------------
@@ -603,6 +693,87 @@ Decimal ExtendQuotient(u128 q, u128 r, u128 divisor, bool neg, int scale, const 
   return DecimalBits::Make(q, neg, scale);
 }
 
+// m / d for d * factor == 10^digits: the quotient at `digits` more places
+// is m * factor, exact. False when that does not fit in 96 bits or at a
+// scale 0..28 (it then needs rounding or a larger power), left to the
+// general path. Trailing zeros are dropped, but never below the natural
+// scale (an exact quotient keeps it) nor below 0.
+bool DivideTerminating(u128 m, TerminatingDivisor d, bool neg, int scale, Decimal& out) {
+  const int outScale = scale + d.digits;
+  if (outScale < 0 || outScale > kMaxScale) return false;
+  const U192 product = Mul64By96(d.factor, m);
+  if (!FitsMantissa(product)) return false;
+  u128 q = Low128(product);
+  const int strip = d.digits < outScale ? d.digits : outScale;
+  out = DecimalBits::Make(q, neg, outScale - StripTrailingZeros(q, strip));
+  return true;
+}
+
+// A quotient q exact at the natural scale: no digits added, none dropped.
+Decimal ExactQuotient(u128 q, bool neg, int scale) {
+  if (scale >= 0) return DecimalBits::Make(q, neg, scale);
+  if (q > kFitLimit.value[-scale]) throw std::overflow_error("decimal overflow");
+  return DecimalBits::Make(q * Pow10(-scale), neg, 0);
+}
+
+// m / d, which the runtime first tries at the natural scale and, when that
+// is inexact, carries to the largest scale at most 28 whose quotient fits in
+// 96 bits, rounds half to even on the remainder and drops the trailing
+// zeros of. Here the larger scale comes first, in one division of
+// m * 10^e: a division fewer for a quotient that does not end, and its
+// remainder says when the natural scale must be tried. The scale comes from
+// the operands' bit lengths: 10^e * m / d stays below 2^96 for
+// 10^e <= 2^(95 + bits(d) - bits(m)), and at most one more digit can fit.
+Decimal DivideBy64(u128 m, uint64_t d, bool neg, int scale) {
+  const int room = kMaxScale - scale;
+  const int sure = DigitsBelowBits(95 + (64 - std::countl_zero(d)) - BitLength(m));
+  int e = sure < room ? sure : room;
+  if (e > 38) {
+    // Only from a tiny dividend by a large divisor at a far smaller scale.
+    uint64_t r;
+    const u128 q = DivRem128(m, d, &r);
+    if (r == 0) return ExactQuotient(q, neg, scale);
+    return ExtendQuotient<19>(q, r, d, neg, scale, StepBy64{d});
+  }
+  U192 n = Mul96(m, kPow10U128.value[e]);
+  if (e < room) {
+    // One digit more fits while n * 10 >> 96 < d.
+    const U192 more = Times10(n);
+    if (((static_cast<u128>(more.w[2]) << 32) | (more.w[1] >> 32)) < d) {
+      n = more;
+      ++e;
+    }
+  }
+  // n < d * 2^96: its top 128 bits divided by d give below 2^32.
+  uint64_t rem;
+  uint64_t high;
+  if (n.w[2] == 0) {
+    high = n.w[1] / d;
+    rem = n.w[1] % d;
+  } else {
+    high = Div128By64(n.w[2], n.w[1], d, &rem);
+  }
+  const uint64_t low = Div128By64(rem, n.w[0], d, &rem);
+  u128 quotient = (static_cast<u128>(high) << 64) | low;
+  int outScale = scale + e;
+  if (rem == 0) {
+    // m * 10^e == quotient * d: exact at the natural scale when 10^e
+    // divides the quotient.
+    u128 natural;
+    if (DivideExactlyByPow10(quotient, e, &natural)) return ExactQuotient(natural, neg, scale);
+  } else if (rem > d - rem || (rem == d - rem && (low & 1) != 0)) {
+    ++quotient;
+    if (quotient > kMaxMantissa) {
+      // 2^96 exactly: one digit fewer, its last digit (6) rounds up.
+      quotient = kMaxMantissa / 10 + 1;
+      --outScale;
+    }
+  }
+  if (outScale < 0) throw std::overflow_error("decimal overflow");
+  outScale -= StripTrailingZeros(quotient, outScale);
+  return DecimalBits::Make(quotient, neg, outScale);
+}
+
 }  // namespace
 
 Decimal DecimalBits::Divide(Decimal a, Decimal b) {
@@ -610,28 +781,20 @@ Decimal DecimalBits::Divide(Decimal a, Decimal b) {
   if (divisor == 0) throw std::domain_error("decimal division by zero");
   const bool neg = a.IsNegative() != b.IsNegative();
   const int scale = a.Scale() - b.Scale();
-  // Exact at the natural scale: no digits added, none dropped.
-  const auto exact = [&](u128 q) {
-    if (scale >= 0) return Make(q, neg, scale);
-    if (q > kFitLimit.value[-scale]) throw std::overflow_error("decimal overflow");
-    return Make(q * Pow10(-scale), neg, 0);
-  };
-
+  const u128 m = Mantissa(a);
   if ((divisor >> 64) != 0) {
     const WideDivisor wide(divisor);
     u128 r;
-    const u128 q = wide.DivRem(ToU192(Mantissa(a)), &r);
-    if (r == 0) return exact(q);
+    const u128 q = wide.DivRem(ToU192(m), &r);
+    if (r == 0) return ExactQuotient(q, neg, scale);
     return ExtendQuotient<18>(q, r, divisor, neg, scale, StepByWide{wide});
   }
   const auto d = static_cast<uint64_t>(divisor);
-  uint64_t r;
-  const u128 q = DivRem128(Mantissa(a), d, &r);
-  if (r == 0) return exact(q);
-  // A divisor whose only factors are 2 and 5 gives quotients that end after
-  // a few digits: small chunks leave fewer zeros to drop.
-  if ((d >> 32) == 0 && OnlyFactorsTwoAndFive(d)) return ExtendQuotient<9>(q, r, divisor, neg, scale, StepBy32{d});
-  return ExtendQuotient<19>(q, r, divisor, neg, scale, StepBy64{d});
+  // A divisor of only 2s and 5s: the exact quotient is a product.
+  TerminatingDivisor terminating;
+  Decimal result;
+  if (FindTerminating(d, &terminating) && DivideTerminating(m, terminating, neg, scale, result)) return result;
+  return DivideBy64(m, d, neg, scale);
 }
 
 Decimal operator/(Decimal a, Decimal b) { return DecimalBits::Divide(a, b); }

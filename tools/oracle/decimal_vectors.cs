@@ -22,6 +22,7 @@
 using System;
 using System.Globalization;
 using System.IO;
+using System.Numerics;
 using System.Text;
 
 class DecimalVectors {
@@ -204,6 +205,65 @@ class DecimalVectors {
     }
   }
 
+  static decimal WithScale(decimal v, bool neg, int scale) {
+    int[] b = decimal.GetBits(v);
+    return new decimal(b[0], b[1], b[2], neg, (byte)scale);
+  }
+
+  // Divisions by mantissas of 64 bits and fewer, in the shapes whose
+  // quotients are found in different ways: divisors of only 2s and 5s,
+  // quotients exact at their natural scale, quotients just below 2^96 that
+  // round up to it, and tiny dividends by large divisors of far larger scale.
+  static void DivisionShape(int kind, out decimal a, out decimal b) {
+    bool neg = NextInt(2) == 0;
+    switch (kind) {
+      case 0: {
+        ulong d = 1;
+        for (int i = NextInt(45); i > 0 && d < (1UL << 61); i--) d *= 2;
+        for (int i = NextInt(20); i > 0 && d < (1UL << 61); i--) d *= 5;
+        a = RandomDecimal();
+        b = Make(d, 0, neg, NextInt(29));
+        return;
+      }
+      case 1: {
+        ulong d = (NextU64() >> NextInt(64)) | 1;
+        ulong q = NextU64() >> (32 + NextInt(32));
+        a = WithScale(Make(q, 0, false, 0) * Make(d, 0, false, 0), neg, NextInt(29));
+        b = Make(d, 0, NextInt(2) == 0, NextInt(29));
+        return;
+      }
+      case 2: {
+        // a * 10^e / d in [2^96 - 1/2, 2^96) when it can be made so.
+        BigInteger max = (BigInteger.One << 96) - 1;
+        for (;;) {
+          ulong d = (ulong)NextInt(1000000) + 2;
+          int e = NextInt(28) + 1;
+          BigInteger p = BigInteger.Pow(10, e);
+          BigInteger m = ((2 * max + 1) * d + 2 * p - 1) / (2 * p);
+          if (m > max || m * p >= (max + 1) * d) continue;
+          int sb = NextInt(29);
+          int sa = sb + NextInt(29 - e);
+          if (sa > 28) sa = 28;
+          byte[] bytes = m.ToByteArray();
+          byte[] words = new byte[16];
+          Array.Copy(bytes, words, Math.Min(bytes.Length, 12));
+          a = new decimal(BitConverter.ToInt32(words, 0), BitConverter.ToInt32(words, 4), BitConverter.ToInt32(words, 8),
+                          neg, (byte)sa);
+          b = Make(d, 0, false, sb);
+          return;
+        }
+      }
+      case 3:
+        a = Make((ulong)NextInt(100000) + 1, 0, neg, NextInt(4));
+        b = Make((NextU64() >> NextInt(24)) | 1, 0, false, 18 + NextInt(11));
+        return;
+      default:
+        a = RandomDecimal();
+        b = Make((NextU64() >> NextInt(64)) | 1, 0, neg, NextInt(29));
+        return;
+    }
+  }
+
   static void Main(string[] args) {
     var inv = CultureInfo.InvariantCulture;
     var o = new StreamWriter(args[0]);
@@ -296,6 +356,11 @@ class DecimalVectors {
     for (int i = 0; i < fixedTexts.Length + n; i++) {
       string text = i < fixedTexts.Length ? fixedTexts[i] : (i % 3 == 0 ? EdgeNumberText() : RandomNumberText());
       o.WriteLine("P " + Hex(text) + " " + Try(() => Enc(decimal.Parse(text, inv))));
+    }
+    for (int i = 0; i < n; i++) {
+      decimal a, b;
+      DivisionShape(i % 5, out a, out b);
+      o.WriteLine("/ " + Enc(a) + " " + Enc(b) + " " + Try(() => Enc(a / b)));
     }
     o.Close();
   }

@@ -10,7 +10,7 @@ trap 'rm -rf "$work"' EXIT
 mkdir -p "$out"
 
 # Every program writes the provenance line of oracle_header.cs first.
-build() { mcs -nologo -optimize+ -out:"$work/$1.exe" "$here/$1.cs" "$here/oracle_header.cs"; }
+build() { mcs -nologo -optimize+ -r:System.Numerics -out:"$work/$1.exe" "$here/$1.cs" "$here/oracle_header.cs"; }
 
 build decimal_vectors
 mono "$work/decimal_vectors.exe" "$out/decimal_vectors.txt" 800

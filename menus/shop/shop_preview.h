@@ -1,0 +1,17 @@
+// The shop's skin preview of an item, from its tile or its purchase
+// section: the preview cutscene of the item's first skin line.
+#pragma once
+
+#include "model/shop/shop_item_instance_data.h"
+
+namespace menus {
+
+// The item has a skin line: its preview button shows.
+bool HasSkinLine(const Model::ShopItemInstanceData& item);
+
+// Starts the menus' shop preview cutscene of the first skin line's hero
+// variant. Without such a line, a variant the tables know or loaded menus:
+// the error "Aspect not found", nothing else, and false.
+bool StartShopPreview(const Model::ShopItemInstanceData& item);
+
+}  // namespace menus

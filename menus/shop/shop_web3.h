@@ -1,0 +1,11 @@
+// Whether this build has the publisher-token features: token prices and
+// purchases, the token shop's pages and the marketplace. The session
+// answers through core's authentication slot, so the shop agrees with the
+// shared utilities that open those pages; no session, no such features.
+#pragma once
+
+namespace menus {
+
+bool IsWeb3Build();
+
+}  // namespace menus
