@@ -174,7 +174,7 @@ T* Object::Get() const {
   // cast would, without walking the class hierarchy.
   if constexpr (std::is_final_v<T>) {
     for (const auto& c : components_) {
-      if (typeid(*c) == typeid(T)) return static_cast<T*>(c.get());
+      if (c != nullptr && typeid(*c) == typeid(T)) return static_cast<T*>(c.get());
     }
   } else {
     for (const auto& c : components_) {
