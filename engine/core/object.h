@@ -21,7 +21,6 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
-#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -170,16 +169,8 @@ T& Object::Add(Args&&... args) {
 
 template <class T>
 T* Object::Get() const {
-  // Nothing derives from a final type, so its exact type answers as the
-  // cast would, without walking the class hierarchy.
-  if constexpr (std::is_final_v<T>) {
-    for (const auto& c : components_) {
-      if (c != nullptr && typeid(*c) == typeid(T)) return static_cast<T*>(c.get());
-    }
-  } else {
-    for (const auto& c : components_) {
-      if (auto* typed = dynamic_cast<T*>(c.get())) return typed;
-    }
+  for (const auto& c : components_) {
+    if (auto* typed = dynamic_cast<T*>(c.get())) return typed;
   }
   return nullptr;
 }
