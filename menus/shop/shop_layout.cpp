@@ -56,10 +56,31 @@ void HangLeft(engine::Object& object) {
   rect.SetAnchoredPosition({0.0f, 0.0f});
 }
 
-void Stretch(engine::Object& object) {
+// Fills its parent, less `inset` on every side.
+void Stretch(engine::Object& object, float inset = 0.0f) {
   engine::RectNode& rect = Rect(object);
   rect.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
-  rect.SetSizeDelta({0.0f, 0.0f});
+  rect.SetSizeDelta({-2.0f * inset, -2.0f * inset});
+  rect.SetAnchoredPosition({0.0f, 0.0f});
+}
+
+// A band across its parent's width less `inset` on each side, its centre
+// `y` from the parent's top (edge 1), bottom (edge 0) or middle (0.5).
+void Band(engine::Object& object, float edge, float y, float inset, float height) {
+  engine::RectNode& rect = Rect(object);
+  rect.SetAnchors({0.0f, edge}, {1.0f, edge});
+  rect.SetSizeDelta({-2.0f * inset, height});
+  rect.SetAnchoredPosition({0.0f, y});
+}
+
+// Keeps its size, its centre at `at` from the parent's point `anchor`
+// (fractions of the parent's size: {1, 1} the upper right corner).
+void Pin(engine::Object& object, engine::Vec2 anchor, engine::Vec2 at) {
+  engine::RectNode& rect = Rect(object);
+  const engine::Vec2 size = rect.Size();
+  rect.SetAnchors(anchor, anchor);
+  rect.SetSizeDelta(size);
+  rect.SetAnchoredPosition(at);
 }
 
 // The object and everything under it let clicks through to what lies below.
@@ -93,16 +114,23 @@ constexpr SlotLook kMediumLook{kMedium, 260.0f, 140.0f, 20.0f};
 constexpr SlotLook kBigLook{kBig, 360.0f, 200.0f, 40.0f};
 constexpr engine::Vec2 kPreviewButton{170.0f, 40.0f};
 
+// The tile's parts are held against its edges: a tab can give the tile
+// another size than its template's (the featured row's medium tiles), and
+// the frame, texts, badges and buttons then follow the tile's rectangle.
 engine::Object& ItemSlot(engine::Object& templates, const char* name, const SlotLook& look) {
+  constexpr float kTop = 1.0f, kBottom = 0.0f;
   const engine::Vec2 size = look.size;
   engine::Object& root = kit::Panel(templates, name, {0.0f, 0.0f}, size, false);
   auto& slot = root.Add<SlotShopItemHandler>();
-  const float top = size.y / 2.0f;
-  slot.m_Button = kit::Button(root, C::kSlotButton, "", {0.0f, 0.0f}, size, slot, "OpenShopItem");
+  engine::Button& button = kit::Button(root, C::kSlotButton, "", {0.0f, 0.0f}, size, slot, "OpenShopItem");
+  Stretch(button.GetObject());
+  slot.m_Button = button;
   engine::Image& frame = kit::Image(root, C::kFrame, {0.0f, 0.0f}, size);
+  Stretch(frame.GetObject());
   frame.SetColor(kFrameColor);
   slot.m_Frame = &frame;
-  engine::Image& background = kit::Image(root, "SlotBackground", {0.0f, 0.0f}, {size.x - 12.0f, size.y - 12.0f});
+  engine::Image& background = kit::Image(root, "SlotBackground", {0.0f, 0.0f}, size);
+  Stretch(background.GetObject(), 6.0f);
   background.SetColor(kSlotColor);
   slot.m_BackgroundGradient = &background;
   slot.m_BackgroundColors = {{Raid::ItemType::SOFT_CURRENCY, {kSoftBackground, kSoftBackground}},
@@ -117,26 +145,44 @@ engine::Object& ItemSlot(engine::Object& templates, const char* name, const Slot
       kit::Image(root, C::kPictureSmall, {0.0f, look.pictureY}, {look.smallPicture, look.smallPicture});
   small.GetObject().SetActive(false);
   slot.m_ProductImageSmall = &small;
-  slot.m_GeneralName = kit::TextLine(root, C::kName, {0.0f, top - 40.0f}, {size.x - 20.0f, 44.0f}, 28.0f);
-  slot.m_CurrencyAmountText = kit::TextLine(root, C::kAmount, {0.0f, top - 80.0f}, {size.x - 20.0f, 36.0f}, 24.0f);
-  engine::Label& noDiscount = kit::TextLine(root, C::kNoDiscount, {0.0f, top - 110.0f}, {size.x - 20.0f, 30.0f}, 22.0f);
+  engine::Label& generalName = kit::TextLine(root, C::kName, {}, size, 28.0f);
+  Band(generalName.GetObject(), kTop, -40.0f, 10.0f, 44.0f);
+  slot.m_GeneralName = &generalName;
+  engine::Label& amount = kit::TextLine(root, C::kAmount, {}, size, 24.0f);
+  Band(amount.GetObject(), kTop, -80.0f, 10.0f, 36.0f);
+  slot.m_CurrencyAmountText = &amount;
+  engine::Label& noDiscount = kit::TextLine(root, C::kNoDiscount, {}, size, 22.0f);
+  Band(noDiscount.GetObject(), kTop, -110.0f, 10.0f, 30.0f);
   noDiscount.GetObject().SetActive(false);
   slot.m_ItemAmountNoDiscountText = &noDiscount;
-  engine::Object& rarity = kit::Panel(root, "SlotRarityContainer", {0.0f, -top + 100.0f}, {size.x - 20.0f, 36.0f});
+  engine::Object& rarity = kit::Panel(root, "SlotRarityContainer", {}, size);
+  Band(rarity, kBottom, 100.0f, 10.0f, 36.0f);
   slot.m_RarityContainer = rarity;
-  slot.m_RarityTag = kit::TextLine(rarity, C::kRarity, {0.0f, 0.0f}, {size.x - 20.0f, 36.0f}, 22.0f);
+  engine::Label& rarityTag = kit::TextLine(rarity, C::kRarity, {}, size, 22.0f);
+  Stretch(rarityTag.GetObject());
+  slot.m_RarityTag = &rarityTag;
   engine::Object& lock = kit::Panel(root, C::kLock, {0.0f, 20.0f}, {80.0f, 80.0f}, false);
   kit::Image(lock, "Icon", {0.0f, 0.0f}, {80.0f, 80.0f}).SetColor({0.1f, 0.1f, 0.1f, 0.85f});
   slot.m_LockImage = lock;
-  slot.m_PriceText = kit::TextLine(root, C::kPrice, {0.0f, -top + 40.0f}, {size.x - 20.0f, 48.0f}, 28.0f);
-  slot.m_TolkFlag = kit::Panel(root, C::kTolkFlag, {-size.x / 2.0f + 50.0f, -top + 90.0f}, {80.0f, 40.0f}, false);
-  engine::Image& banner = kit::Image(root, C::kOfferBanner, {0.0f, top - 130.0f}, {size.x - 40.0f, 70.0f});
+  engine::Label& price = kit::TextLine(root, C::kPrice, {}, size, 28.0f);
+  Band(price.GetObject(), kBottom, 40.0f, 10.0f, 48.0f);
+  slot.m_PriceText = &price;
+  engine::Object& tolkFlag = kit::Panel(root, C::kTolkFlag, {}, {80.0f, 40.0f}, false);
+  Pin(tolkFlag, {0.0f, kBottom}, {50.0f, 90.0f});
+  slot.m_TolkFlag = tolkFlag;
+  engine::Image& banner = kit::Image(root, C::kOfferBanner, {}, size);
+  Band(banner.GetObject(), kTop, -130.0f, 20.0f, 70.0f);
   banner.GetObject().SetActive(false);
   slot.m_OfferBanner = &banner;
-  slot.m_OfferValueText =
-      kit::TextLine(banner.GetObject(), "SlotOfferValue", {0.0f, 0.0f}, {size.x - 40.0f, 70.0f}, 26.0f);
-  slot.m_ToDo = &Badge(root, C::kToDo, {size.x / 2.0f - 30.0f, top - 30.0f});
-  slot.m_FreeToDo = &FreeBadge(root, C::kSlotFreeToDo, {-size.x / 2.0f + 12.0f + kFreeBadge.x / 2.0f, top - 28.0f});
+  engine::Label& offerValue = kit::TextLine(banner.GetObject(), "SlotOfferValue", {}, size, 26.0f);
+  Stretch(offerValue.GetObject());
+  slot.m_OfferValueText = &offerValue;
+  ToDoHandler& toDo = Badge(root, C::kToDo, {});
+  Pin(toDo.GetObject(), {1.0f, kTop}, {-30.0f, -30.0f});
+  slot.m_ToDo = &toDo;
+  ToDoHandler& freeToDo = FreeBadge(root, C::kSlotFreeToDo, {});
+  Pin(freeToDo.GetObject(), {0.0f, kTop}, {12.0f + kFreeBadge.x / 2.0f, -28.0f});
+  slot.m_FreeToDo = &freeToDo;
   // Clicks anywhere on the tile reach its button, under the other parts.
   for (std::size_t i = 1; i < root.ChildCount(); ++i) PassClicksThrough(root.Child(i));
   // The preview button, under the big picture, takes its own clicks.

@@ -593,6 +593,64 @@ void AddToSessionList(const Model::ShopItemInstanceData& item) {
   engine::testing::The(net::CurrentServerDataManager()).m_ShopItemsResponse->m_ShopItems->push_back(item);
 }
 
+// A featured medium tile takes a larger rectangle than the medium template;
+// its parts follow: the frame, background and button fill it, the texts
+// span it at its top and bottom, and all of it lies on the screen, under
+// its tab's title.
+TEST_F(ShopScreen, ATilesPartsFillTheRectangleItsTabGivesIt) {
+  if (HasFatalFailure()) return;
+  using Type = Model::ShopItemInstanceData::ShopItemType;
+  // An offer that is not BIG takes a medium tile on the featured tab.
+  AddToSessionList(Item("featured_chest", Type::OFFERS, "SOFT", 70.0f, {{"chest_0002", 1, Raid::ItemType::CHEST}}));
+  ASSERT_TRUE(OpenStore());
+  ASSERT_EQ(SlotNames(ShopSection::FEATURED), (std::vector<std::string>{"Slot bundle", "Slot featured_chest"}));
+  harness_.Step(2);
+  driver_.Snapshot("shop_featured_medium");
+  const engine::DrawList& list = harness_->Facility<engine::UiScreen>().Record();
+  const auto drawn = [&](const std::string& path) -> engine::Rect {
+    const engine::DrawItem* item = list.First(path);
+    return item != nullptr ? item->screen : engine::Rect{};
+  };
+  const auto near = [](float a, float b) { return std::abs(a - b) < 0.5f; };
+  const auto inside = [](const engine::Rect& inner, const engine::Rect& outer) {
+    return inner.x >= outer.x - 0.5f && inner.y >= outer.y - 0.5f && inner.Max().x <= outer.Max().x + 0.5f &&
+           inner.Max().y <= outer.Max().y + 0.5f;
+  };
+  constexpr float kScreenHeight = 1080.0f;  // the strip scrolls sideways, not up or down
+  struct Case {
+    const char* slot;
+    const char* tab;
+    engine::Vec2 size;
+  };
+  const Case cases[] = {
+      // 350 × 760 asked, no taller than its row.
+      {"Tab FEATURED/TabFeaturedRow/Slot featured_chest", "Tab FEATURED", {350.0f, 640.0f}},
+      {"Tab CHESTS/TabMain/TabGrid/Slot chest20", "Tab CHESTS", {300.0f, 620.0f}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.slot);
+    const std::string slot = c.slot;
+    const engine::Rect tile = drawn(slot + "/" + C::kFrame);
+    EXPECT_TRUE(near(tile.width, c.size.x) && near(tile.height, c.size.y)) << tile.width << "x" << tile.height;
+    const engine::Rect button = drawn(slot + "/" + C::kSlotButton);
+    EXPECT_TRUE(near(button.x, tile.x) && near(button.y, tile.y) && near(button.width, tile.width) &&
+                near(button.height, tile.height));
+    const engine::Rect background = drawn(slot + "/SlotBackground");
+    EXPECT_TRUE(near(background.width, tile.width - 12.0f) && near(background.height, tile.height - 12.0f));
+    const engine::Rect name = drawn(slot + "/" + C::kName);
+    const engine::Rect price = drawn(slot + "/" + C::kPrice);
+    for (const engine::Rect& text : {name, price}) EXPECT_TRUE(near(text.width, tile.width - 20.0f)) << text.width;
+    EXPECT_TRUE(near(name.Max().y, tile.Max().y - 18.0f)) << "the name at the tile's top";
+    EXPECT_TRUE(near(price.y, tile.y + 16.0f)) << "the price at the tile's bottom";
+    for (const engine::DrawItem& item : list.items) {
+      if (item.path.find(slot + "/") == std::string::npos) continue;
+      EXPECT_TRUE(inside(item.screen, tile)) << item.path;
+    }
+    EXPECT_TRUE(tile.y >= 0.0f && tile.Max().y <= kScreenHeight) << "the tile lies on the screen";
+    EXPECT_FALSE(tile.Overlaps(drawn(std::string(c.tab) + "/" + C::kTitle))) << "the tile leaves its title clear";
+  }
+}
+
 TEST_F(ShopScreen, ASingleSkinChestOrCurrencyLineShowsItsModelCameraAndRarityEffectUntilTheSectionCloses) {
   if (HasFatalFailure()) return;
   using Type = Model::ShopItemInstanceData::ShopItemType;

@@ -2,6 +2,7 @@
 // its measured width.
 #include "menus/shop/tab_shop_handler.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/text/translation.h"
@@ -47,7 +48,7 @@ engine::Object* TabShopHandler::InstantiateSlot(const Model::ShopItemInstanceDat
                                                 bool featured, const ShopContext& context) {
   if (engine::Object* medium = m_MediumSlotPrefab.Get()) {
     if (engine::RectNode* rect = medium->Get<engine::RectNode>()) {
-      if (featured && size != ShopSlotSize::BIG) rect->SetSizeDelta(kFeaturedMediumSlot);
+      if (featured && size != ShopSlotSize::BIG) rect->SetSizeDelta(FeaturedMediumSlot());
       if (!featured && size == ShopSlotSize::MEDIUM) rect->SetSizeDelta(kMediumSlot);
     }
   }
@@ -93,6 +94,15 @@ engine::Object* TabShopHandler::InstantiateSlot(const Model::ShopItemInstanceDat
     handler->SetShopItem(*item, Model::ShopItemInstanceData::ShopItemSize::SMALL, featured);
   }
   return &slot;
+}
+
+engine::Vec2 TabShopHandler::FeaturedMediumSlot() const {
+  const engine::Object* row = m_FeaturedTabContainer.Get();
+  const engine::RectNode* rect = row != nullptr ? row->Get<engine::RectNode>() : nullptr;
+  const float rowHeight = rect != nullptr ? rect->Size().y : 0.0f;
+  engine::Vec2 slot = kFeaturedMediumSlot;
+  if (rowHeight > 0.0f) slot.y = std::min(slot.y, rowHeight);
+  return slot;
 }
 
 float TabShopHandler::GridTabWidth(float left, float right, float spacing, float cell, int rows, int slots) {

@@ -7,6 +7,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/tracked.h"
+#include "engine/core/vector_math.h"
 #include "menus/shop/shop_section.h"
 #include "model/shop/shop_item_instance_data.h"
 
@@ -61,6 +62,9 @@ class TabShopHandler : public engine::Component {
   static float FeaturedTabWidth(float left, float right, float spacing, const std::vector<float>& slotWidths);
 
  private:
+  // A medium tile on the featured row: 350 × 760, no taller than the row,
+  // so that it stays on the screen and clear of the tab's title.
+  engine::Vec2 FeaturedMediumSlot() const;
   void FinishGridTab(ShopSection section);
   void SetTabName();
   void SetRectWidth(float width);
