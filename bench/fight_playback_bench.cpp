@@ -81,6 +81,8 @@ void RunFight(benchmark::State& state, bool visuals, int frameMs = 0) {
     FightSpan span;
     MarkerClock clock({"fight.playback: request state=START_RAID", "fight.playback: raid ended"});
     std::string errors;
+    // A fixed seed plays one fight every run: the client otherwise seeds
+    // its random generator from the clock.
     std::vector<std::string> arguments = {"--autoplay",
                                           "--player",
                                           (kSource / "assets/input/returning_guest.json").string(),
@@ -89,7 +91,9 @@ void RunFight(benchmark::State& state, bool visuals, int frameMs = 0) {
                                           "--play",
                                           "sandbox",
                                           "--timeout",
-                                          "300"};
+                                          "300",
+                                          "--random-seed",
+                                          "7"};
     if (frameMs > 0) arguments.insert(arguments.end(), {"--frame-time", std::to_string(frameMs)});
     const int code =
         bench_client::RunClient(arguments, clock, errors, [visuals, &span](shell::PersistentManagers& root) {
