@@ -1,13 +1,21 @@
 // A whole fight's playback in the headless client against its embedded
-// backend, frames stepped as fast as they come, both sides on autoplay: the
-// returning guest's three-against-three sandbox match from the
-// printed "fight.playback: request state=START_RAID" to "fight.playback:
-// raid ended". Without visuals the measured time is the whole fight's wall
-// time; with visuals at speed 10 it is the mean frame (the fight's wall time
-// over its frames, which the printed lines number).
+// backend, both sides on autoplay: the returning guest's three-against-three
+// sandbox match from the printed "fight.playback: request state=START_RAID"
+// to "fight.playback: raid ended". Without visuals the measured time is the
+// whole fight's wall time; with visuals at speed 10 it is the mean frame (the
+// fight's wall time over its frames, which the printed lines number).
+//
+// How the clock is driven decides the no-visuals figure. On real frames the
+// waits the playback keeps without visuals (the coin toss, the paced draws
+// and expirations, the skull counters, the intro and result timelines) last
+// their game time at the autoplay pace, so the wall time is mostly waiting;
+// on fixed 100 ms frames (one game second each at that pace) a wait costs a
+// frame or so and the wall time is the fight's own work. The counters give
+// the frames, the game seconds the fight lasted and the cost of a frame.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -24,6 +32,13 @@ namespace {
 using bench_client::kSource;
 using bench_client::MarkerClock;
 
+// The game time from the first to the last frame with a playback.
+struct FightSpan {
+  std::int64_t firstUs = -1;
+  std::int64_t lastUs = -1;
+  double Seconds() const { return firstUs < 0 ? 0.0 : static_cast<double>(lastUs - firstUs) * 1e-6; }
+};
+
 // On the persistent root: each fight's playback without visuals, or with
 // them at speed 10.
 class PlaybackPace : public engine::Component {
@@ -31,10 +46,15 @@ class PlaybackPace : public engine::Component {
   PlaybackPace() = default;
   PlaybackPace(const PlaybackPace&) = default;
   bool visuals = true;
+  FightSpan* span = nullptr;
   void OnUpdate() override {
     GameManager* game = GameManager::Instance();
     VisualizationManager* playback = game != nullptr ? game->m_VisualizationManager.Get() : nullptr;
     if (playback == nullptr) return;
+    if (span != nullptr) {
+      span->lastUs = GetEngine().GetTime().ElapsedUs();
+      if (span->firstUs < 0) span->firstUs = span->lastUs;
+    }
     if (!visuals) {
       playback->m_DebugNoVisuals = true;
     } else if (playback->m_PlaySpeed != 10.0f) {
@@ -50,14 +70,19 @@ long long FrameOf(const std::string& line) {
 
 // `frameMs` 0: real frames, as fast as they come; otherwise fixed frames
 // of that many milliseconds on a fake clock, so that the waits the
-// playback keeps without visuals (the skull wait, the press wait) cost
-// frames, not wall time, and the measured time is the fight's own work.
+// playback keeps without visuals cost frames, not wall time, and the
+// measured time is the fight's own work.
 void RunFight(benchmark::State& state, bool visuals, int frameMs = 0) {
   setenv("SKARNHOLD_CLIENT_CONFIG", (kSource / "config/client.json").c_str(), 1);
   double frames = 0.0;
+  double gameSeconds = 0.0;
+  double wallSeconds = 0.0;
   for (auto _ : state) {
+    FightSpan span;
     MarkerClock clock({"fight.playback: request state=START_RAID", "fight.playback: raid ended"});
     std::string errors;
+    // A fixed seed plays one fight every run: the client otherwise seeds
+    // its random generator from the clock.
     std::vector<std::string> arguments = {"--autoplay",
                                           "--player",
                                           (kSource / "assets/input/returning_guest.json").string(),
@@ -66,22 +91,31 @@ void RunFight(benchmark::State& state, bool visuals, int frameMs = 0) {
                                           "--play",
                                           "sandbox",
                                           "--timeout",
-                                          "300"};
+                                          "300",
+                                          "--random-seed",
+                                          "7"};
     if (frameMs > 0) arguments.insert(arguments.end(), {"--frame-time", std::to_string(frameMs)});
-    const int code = bench_client::RunClient(arguments, clock, errors, [visuals](shell::PersistentManagers& root) {
-      root.GetObject().Add<PlaybackPace>().visuals = visuals;
-    });
+    const int code =
+        bench_client::RunClient(arguments, clock, errors, [visuals, &span](shell::PersistentManagers& root) {
+          PlaybackPace& pace = root.GetObject().Add<PlaybackPace>();
+          pace.visuals = visuals;
+          pace.span = &span;
+        });
     if (code != 0 || !clock.AllSeen()) {
       state.SkipWithError(("the fight did not reach its end: " + errors).c_str());
       break;
     }
     const long long fightFrames = std::max(1LL, FrameOf(clock.Lines()[1]) - FrameOf(clock.Lines()[0]));
     frames += static_cast<double>(fightFrames);
+    gameSeconds += span.Seconds();
     const double seconds = clock.Seconds(0, 1);
+    wallSeconds += seconds;
     state.SetIterationTime(visuals ? seconds / static_cast<double>(fightFrames) : seconds);
   }
-  state.counters["frames"] =
-      benchmark::Counter(frames / static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations())));
+  const double runs = static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
+  state.counters["frames"] = benchmark::Counter(frames / runs);
+  state.counters["game_s"] = benchmark::Counter(gameSeconds / runs);
+  state.counters["us_per_frame"] = benchmark::Counter(frames > 0.0 ? wallSeconds * 1e6 / frames : 0.0);
   unsetenv("SKARNHOLD_CLIENT_CONFIG");
 }
 

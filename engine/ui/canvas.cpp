@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/engine.h"
+#include "engine/core/exact_component.h"
 #include "engine/core/object.h"
 #include "engine/ui/rect_node.h"
 #include "engine/ui/ui_screen.h"
@@ -12,7 +13,8 @@ namespace engine {
 Canvas* Canvas::ParentCanvas() const {
   for (Object* o = GetObject().Parent(); o != nullptr; o = o->Parent()) {
     if (!o->ActiveInTree()) continue;
-    if (Canvas* c = o->Get<Canvas>(); c != nullptr && c->IsActiveAndEnabled()) return c;
+    // Every frame's walk asks this for each canvas and placed root.
+    if (Canvas* c = ExactComponent<Canvas>(*o); c != nullptr && c->IsActiveAndEnabled()) return c;
   }
   return nullptr;
 }
@@ -34,7 +36,7 @@ int Canvas::SortingOrder() const {
 float Canvas::ScaleFactor() const {
   const Canvas* root = RootCanvas();
   if (root != this) return root->ScaleFactor();
-  if (const UiScaler* scaler = GetObject().Get<UiScaler>(); scaler != nullptr && scaler->Enabled()) {
+  if (const UiScaler* scaler = ExactComponent<UiScaler>(GetObject()); scaler != nullptr && scaler->Enabled()) {
     const ScreenInfo& screen = GetEngine().GetScreen();
     return scaler->ComputeScale({static_cast<float>(screen.width), static_cast<float>(screen.height)});
   }
