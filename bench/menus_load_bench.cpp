@@ -17,11 +17,13 @@ namespace {
 using bench_client::kSource;
 using bench_client::MarkerClock;
 
-// The patch notes a returning player is shown go first: a tap under a popup
-// reaches nothing.
+// The daily rewards and the patch notes a returning player is shown go
+// first: a tap under a popup reaches nothing.
 constexpr const char* kScript =
     "tap GuestButton\n"
     "until menus: loaded 30\n"
+    "key Escape\n"
+    "until ui.popups: close DAILY_REWARDS 5\n"
     "key Escape\n"
     "until ui.popups: close PATCH_NOTES 5\n"
     "tap Collection\n"
@@ -35,7 +37,7 @@ void BM_MenusLoadAndSectionSwitch(benchmark::State& state) {
   std::ofstream(script) << kScript;
   double switchMs = 0.0;
   for (auto _ : state) {
-    MarkerClock clock({"scene: load MENUS", "menus: loaded section=", "client: input 5 tap Collection",
+    MarkerClock clock({"scene: load MENUS", "menus: loaded section=", "client: input 7 tap Collection",
                        "menus: section COLLECTION from="});
     std::string errors;
     const int code =

@@ -94,7 +94,11 @@ bool PopupCharacterDetailsHandler::CloseCharacterDetails() {
     m_ShowingTutorialPopup = false;
     return false;
   }
-  if (m_DisplayedVariant == nullptr) return true;
+  if (m_DisplayedVariant == nullptr) {
+    // Left before its hero came in: what was on its way goes all the same.
+    AfterLeaving();
+    return true;
+  }
   if (m_SelectedSkin) {
     Model::PlayerData* player = GameUtils::GetPlayerData();
     const HeroDef* hero = m_DisplayedVariant->m_ParentHero.Get();

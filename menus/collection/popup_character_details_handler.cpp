@@ -12,7 +12,6 @@
 #include "content/defs/hero_def.h"
 #include "content/defs/hero_variant_def.h"
 #include "content/defs/rarity_def.h"
-#include "core/scene/character_rotator.h"
 #include "core/text/translation.h"
 #include "core/utils/manager_access.h"
 #include "core/utils/sound.h"
@@ -204,12 +203,9 @@ void PopupCharacterDetailsHandler::EndOfCutscene() {
 }
 
 void PopupCharacterDetailsHandler::HoldCharacterRotator() {
-  ContainerCharacterRotator* rotator = m_ContainerCharacterRotator.Get();
-  if (rotator == nullptr) return;
-  const MenusManager* shell = MenusManager::Instance(GetEngine());
-  const engine::Object* model = shell != nullptr ? shell->m_3DHeroDetailsContainer.Get() : nullptr;
-  rotator->SetCharacterRotator(model != nullptr ? model->Get<CharacterRotator>() : nullptr);
-  rotator->SetEnabled(false);
+  if (ContainerCharacterRotator* rotator = m_ContainerCharacterRotator.Get()) {
+    MenusManager::AimAtDetailsRotator(GetEngine(), *rotator, false);
+  }
 }
 
 void PopupCharacterDetailsHandler::SetShownLevel(const HeroVariantDef* variant) {

@@ -1,6 +1,5 @@
 #include "menus/collection/popup_preview_skin_handler.h"
 
-#include "core/scene/character_rotator.h"
 #include "core/text/to_upper.h"
 #include "core/text/translation.h"
 #include "engine/core/engine.h"
@@ -22,12 +21,9 @@ void PopupPreviewSkinHandler::OnEnabled() {
 }
 
 void PopupPreviewSkinHandler::EndOfCutscene() {
-  ContainerCharacterRotator* surface = m_ContainerCharacterRotator.Get();
-  if (surface == nullptr) return;
-  const MenusManager* shell = MenusManager::Instance(GetEngine());
-  const engine::Object* details = shell != nullptr ? shell->m_3DHeroDetailsContainer.Get() : nullptr;
-  surface->SetCharacterRotator(details != nullptr ? details->Get<CharacterRotator>() : nullptr);
-  surface->SetEnabled(true);
+  if (ContainerCharacterRotator* surface = m_ContainerCharacterRotator.Get()) {
+    MenusManager::AimAtDetailsRotator(GetEngine(), *surface, true);
+  }
 }
 
 bool PopupPreviewSkinHandler::ClosePopup(bool byManager, bool runDefault) {

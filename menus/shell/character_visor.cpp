@@ -10,6 +10,7 @@
 #include "engine/core/object.h"
 #include "engine/input/input_devices.h"
 #include "engine/physics/collider.h"
+#include "menus/shell/hero_model_pose.h"
 #include "menus/shell/menus_manager.h"
 #include "menus/tutorials/tutorial_menus_manager.h"
 #include "model/player/player_data.h"
@@ -71,6 +72,10 @@ void CharacterVisorHandler::SetAllBasesVisibility(bool visible, const HeroVarian
     if (visor == nullptr) continue;
     if (variant != nullptr && visor->m_VariantDef != nullptr && visor->m_VariantDef->m_Id == variant->m_Id) continue;
     child.SetActive(visible);
+    // A hero shown again stands in its pedestal idle, whatever it played last.
+    engine::Object* container = visor->m_HeroContainer.Get();
+    if (!visible || container == nullptr || container->ChildCount() == 0) continue;
+    PlayModelIdle(container->Child(0), AnimState::IDLE_TEAM_SELECTION);
   }
 }
 

@@ -46,6 +46,7 @@ namespace menus {
 
 class BattleToMasterSectionHandler;
 class CharacterVisorHandler;
+class ContainerCharacterRotator;
 class CollectionHandler;
 class EventsHandler;
 class HeroUnlockedTimelineController;
@@ -261,6 +262,9 @@ class MenusManager : public engine::Component,
   void PlayHeroUpgradeAnimation();
   // The hero details' hero may be turned again.
   void EnableDetailsRotator();
+  // `surface` turns the hero details' 3D hero (nothing while the menus are
+  // not loaded), and is on or off.
+  static void AimAtDetailsRotator(engine::Engine& engine, ContainerCharacterRotator& surface, bool enabled);
   // The first pedestal showing `heroDefId` loads its model again: the
   // skin `variantId`, or with "" the player's selected skin.
   void ReloadHero(const std::string& heroDefId, const std::string& variantId);
@@ -302,6 +306,16 @@ class MenusManager : public engine::Component,
   // The cutscenes' start: the menus hide behind the loading screen while
   // `hero`'s scene loads, `background`'s picture behind it.
   engine::Task EnterHeroScene(const HeroDef& hero, const HeroVariantDef& background);
+  // The hero details' background, scene and skills.
+  engine::Task OpenHeroView(const HeroDef& hero);
+  // The camera background behind the hero views: `variant`'s picture.
+  void ShowHeroBackground(const HeroVariantDef* variant);
+  // The menus come back from a hero view: its model and skills are freed
+  // and its hero scene unloaded.
+  engine::Task AfterClosingCharacterDetails();
+  // The hero details' models go; one still on its way goes when it comes.
+  void ReleaseDetailsModels();
+  void ReleaseModel(engine::Object& model);
   engine::Task WaitForFullyLoadedScene();
   // The queued hero unlocks' cutscenes, the header hidden meanwhile.
   engine::Task PlayQueuedHeroUnlocks();
@@ -325,6 +339,12 @@ class MenusManager : public engine::Component,
   std::map<SECTIONS, engine::Ref<engine::Object>> m_OnDemandSectionsReferencesList;
   int m_PendingSectionLoads = 0;
   std::string m_DetailsModelVariantId;
+  // Counts the details' model changes and closes: a model instantiated for
+  // an earlier count is no longer wanted.
+  int m_DetailsModelRequest = 0;
+  // Counts the hero views' closes: a hero scene load that a close overtook
+  // leaves the view closed.
+  int m_HeroViewCloses = 0;
   double m_SetupStartSeconds = 0.0;
 };
 

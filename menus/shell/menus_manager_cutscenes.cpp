@@ -7,7 +7,6 @@
 #include "content/defs/hero_def.h"
 #include "content/defs/hero_variant_def.h"
 #include "core/utils/pointer_input.h"
-#include "engine/assets/asset_sprite.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
 #include "menus/collection/character_popups.h"
@@ -39,10 +38,7 @@ engine::Task MenusManager::EnterHeroScene(const HeroDef& hero, const HeroVariant
   auto* persistent = GetEngine().FindFirst<ui::PersistentUIManager>();
   if (persistent != nullptr) persistent->SetLoadingScreenActive(true);
   co_await LoadHeroScene(hero);
-  if (persistent != nullptr && !background.m_Cosmetics.m_ImageHeroBackground.empty()) {
-    persistent->SetCameraBackgroundImage(
-        engine::Sprite::Make(background.m_Cosmetics.m_ImageHeroBackground, 1920.0f, 1080.0f));
-  }
+  ShowHeroBackground(&background);
 }
 
 engine::Task MenusManager::WaitForFullyLoadedScene() {

@@ -4,8 +4,14 @@
 #include <string>
 
 #include "content/database/addressable_manager.h"
+#include "content/memory/memory_manager.h"
+#include "core/scene/character_rotator.h"
+#include "core/text/translation.h"
 #include "engine/anim/animator.h"
+#include "engine/assets/asset_sprite.h"
 #include "engine/assets/assets.h"
+#include "shell/scenes/game_scene_manager.h"
+#include "ui/popups/persistent_ui_manager.h"
 
 #include "content/defs/hero_def.h"
 #include "content/defs/hero_variant_def.h"
@@ -24,6 +30,7 @@
 #include "menus/collection/popup_character_unlocked_handler.h"
 #include "menus/header/main_menu_header_manager.h"
 #include "menus/shell/character_visor.h"
+#include "menus/shell/hero_model_pose.h"
 #include "menus/shell/menus_manager.h"
 #include "model/player/player_data.h"
 #include "net/session/session_access.h"
@@ -53,8 +60,22 @@ void MenusManager::SetCharacterDetailsSection(const HeroDef& hero, bool eventMod
     return;
   }
   m_CharacterDetailsManager = details;
-  engine::StartTask(*this, LoadHeroScene(hero));
+  engine::StartTask(*this, OpenHeroView(hero));
   engine::StartTask(*details, details->Setup(variant, selected, eventMode));
+}
+
+engine::Task MenusManager::OpenHeroView(const HeroDef& hero) {
+  ShowHeroBackground(hero.m_DefaultVariant.Get());
+  engine::StartTask(*this, LoadHeroScene(hero));
+  // The skills the details show go again when the details close.
+  if (auto* memory = GetEngine().FindFirst<MemoryManager>()) co_await memory->LoadHeroSkills(hero);
+}
+
+void MenusManager::ShowHeroBackground(const HeroVariantDef* variant) {
+  auto* persistent = GetEngine().FindFirst<ui::PersistentUIManager>();
+  if (persistent == nullptr || variant == nullptr || variant->m_Cosmetics.m_ImageHeroBackground.empty()) return;
+  persistent->SetCameraBackgroundImage(
+      engine::Sprite::Make(variant->m_Cosmetics.m_ImageHeroBackground, 1920.0f, 1080.0f));
 }
 
 HeroUnlockedTimelineController* MenusManager::HeroTimelineController() const {
@@ -64,17 +85,23 @@ HeroUnlockedTimelineController* MenusManager::HeroTimelineController() const {
 
 engine::Task MenusManager::LoadHeroScene(const HeroDef& hero) {
   m_CharacterBackgroundLoaded = false;
-  engine::Scenes& scenes = GetEngine().GetScenes();
+  const int closes = m_HeroViewCloses;
+  // A hero scene still going (the details closed just before) goes first.
+  co_await WaitForFullyLoadedScene();
+  // Closed meanwhile: the view wants no scene any more.
+  if (closes != m_HeroViewCloses) co_return;
+  const engine::Scenes& scenes = GetEngine().GetScenes();
   const std::string& address = hero.m_SceneHeroDetails;
+  auto* sceneManager = GetEngine().FindFirst<shell::GameSceneManager>();
   if (!address.empty() && !scenes.IsLoaded(address)) {
-    if (scenes.IsRegistered(address)) {
-      const engine::SceneOp op = scenes.LoadAdditive(address, true);
-      co_await engine::Until([&op] { return op.IsDone(); });
+    if (scenes.IsRegistered(address) && sceneManager != nullptr) {
+      sceneManager->LoadAdditionalScene(address, GameUtils::GetTranslation("MISC/TID_CHARACTER_SCENE"), true, false);
     } else {
-      GetEngine().GetJournal().Warning("menus", "hero scene " + address + " is not registered");
+      GetEngine().GetJournal().Warning("menus", "hero scene " + address + " cannot be loaded");
     }
   }
-  m_CharacterBackgroundLoaded = true;
+  co_await WaitForFullyLoadedScene();
+  m_CharacterBackgroundLoaded = closes == m_HeroViewCloses;
 }
 
 namespace {
@@ -102,6 +129,7 @@ engine::Task PlayCollectionCutscene(MenusManager& shell, engine::Ref<HeroUnlocke
 
 engine::Task MenusManager::PrepareAndPlayCharacterCollectionCutscene(const HeroDef& hero) {
   m_3DHeroDisplayed = &hero;
+  ShowHeroBackground(hero.m_DefaultVariant.Get());
   HeroUnlockedTimelineController* controller = HeroTimelineController();
   if (controller == nullptr) co_return;
   engine::Ref<HeroUnlockedTimelineController> held(controller);
@@ -121,21 +149,45 @@ engine::Task MenusManager::ChangeCharacterDetailsPopupModel(const HeroVariantDef
   if (container == nullptr) co_return;
   m_DetailsModelVariantId = variant.m_Id;
   GetEngine().GetJournal().Info("menus", "details model " + variant.m_Id);
-  // The model is the container's third child: the ones before it stay.
-  while (container->ChildCount() > kDetailsModelIndex) {
-    engine::Object& old = container->Child(container->ChildCount() - 1);
-    old.SetParent(nullptr);
-    GetEngine().Destroy(old);
-  }
+  ReleaseDetailsModels();
   auto* addressables = GetEngine().FindFirst<AddressableManager>();
   if (addressables == nullptr || variant.m_PrefabReference.empty() ||
       !GetEngine().Facility<engine::Assets>().IsValidKey(variant.m_PrefabReference)) {
     co_return;
   }
   auto done = std::make_shared<bool>(false);
+  const int request = m_DetailsModelRequest;
+  engine::Ref<MenusManager> self(this);
   addressables->InstantiateAssetWithDelay(variant.m_PrefabReference, container,
-                                          [done](engine::Object&) { *done = true; });
+                                          [done, request, self](engine::Object& model) {
+                                            *done = true;
+                                            MenusManager* shell = self.Get();
+                                            if (shell == nullptr) return;
+                                            // A model asked for before the last change or close arrives unwanted.
+                                            if (request != shell->m_DetailsModelRequest) {
+                                              shell->ReleaseModel(model);
+                                              return;
+                                            }
+                                            PlayModelIdle(model, AnimState::IDLE_COLLECTION);
+                                          });
   co_await engine::Until([&done] { return *done; });
+}
+
+void MenusManager::ReleaseDetailsModels() {
+  ++m_DetailsModelRequest;
+  engine::Object* container = m_3DHeroDetailsContainer.Get();
+  if (container == nullptr) return;
+  // The model is the container's third child: the ones before it stay.
+  while (container->ChildCount() > kDetailsModelIndex) ReleaseModel(container->Child(container->ChildCount() - 1));
+}
+
+void MenusManager::ReleaseModel(engine::Object& model) {
+  model.SetParent(nullptr);
+  if (auto* addressables = GetEngine().FindFirst<AddressableManager>()) {
+    addressables->ReleaseInstance(model);
+  } else {
+    GetEngine().Destroy(model);
+  }
 }
 
 void MenusManager::Set3DHeroDetailsVisibility(bool shown) {
@@ -146,13 +198,23 @@ void MenusManager::Show3DArena(bool shown) {
   if (engine::Object* arena = m_3DArenaContainer.Get()) arena->SetActive(shown);
 }
 
-void MenusManager::AfterClosingCharacterDetailsCaller() {
+void MenusManager::AfterClosingCharacterDetailsCaller() { engine::StartTask(*this, AfterClosingCharacterDetails()); }
+
+engine::Task MenusManager::AfterClosingCharacterDetails() {
   // The menus' own 3D view and canvas come back (a cutscene hid them).
   if (engine::Object* view = m_Container3DView.Get()) view->SetActive(true);
   if (engine::Object* canvas = m_Canvas.Get()) canvas->SetActive(true);
+  ++m_HeroViewCloses;
+  ReleaseDetailsModels();
   Set3DHeroDetailsVisibility(false);
   m_3DHeroDisplayed = nullptr;
   m_DetailsModelVariantId.clear();
+  if (auto* memory = GetEngine().FindFirst<MemoryManager>()) memory->UnloadSkills();
+  // A hero scene still loading is unloaded once it is in; with the menus
+  // alone loaded nothing goes.
+  co_await WaitForFullyLoadedScene();
+  if (auto* sceneManager = GetEngine().FindFirst<shell::GameSceneManager>()) sceneManager->UnloadLastScene();
+  m_CharacterBackgroundLoaded = false;
 }
 
 void MenusManager::PlayHeroMintAnimation() {
@@ -182,6 +244,13 @@ void MenusManager::EnableDetailsRotator() {
   const PopupCharacterDetailsHandler* details = m_CharacterDetailsManager.Get();
   ContainerCharacterRotator* rotator = details != nullptr ? details->m_ContainerCharacterRotator.Get() : nullptr;
   if (rotator != nullptr) rotator->SetEnabled(true);
+}
+
+void MenusManager::AimAtDetailsRotator(engine::Engine& engine, ContainerCharacterRotator& surface, bool enabled) {
+  const MenusManager* shell = Instance(engine);
+  const engine::Object* details = shell != nullptr ? shell->m_3DHeroDetailsContainer.Get() : nullptr;
+  surface.SetCharacterRotator(details != nullptr ? details->Get<CharacterRotator>() : nullptr);
+  surface.SetEnabled(enabled);
 }
 
 std::string MenusManager::DetailsModelVariantId() const { return m_DetailsModelVariantId; }

@@ -27,6 +27,7 @@ using C = PurchaseControls;
 
 constexpr engine::Vec2 kScreen{1920.0f, 1080.0f};
 constexpr engine::Vec2 kPayButton{420.0f, 110.0f};
+constexpr float kTopCaptionFont = 30.0f;
 constexpr engine::Vec2 kCopiesBar{360.0f, 44.0f};
 constexpr engine::Color kBackground{0.07f, 0.08f, 0.14f, 0.98f};
 
@@ -98,17 +99,26 @@ void BuildPurchaseShopItemLayout(engine::Object& root) {
       kit::Label(root, C::kBought, "MISC/TID_ALREADY_BOUGHT", {-240.0f, -360.0f}, {420.0f, 80.0f}).GetObject();
   bought.SetActive(false);
   h.m_LabelItemBought = bought;
-  kit::Button(root, C::kBack, "HERO/TID_BUTTON_BACK", {-780.0f, 440.0f}, {240.0f, 80.0f}, h, "OnBack");
-  kit::Button(root, C::kHome, "MAIN_MENU/TID_BUTTON_HOME", {-520.0f, 440.0f}, {240.0f, 80.0f}, h,
-              "OnHomeButtonClicked");
-  kit::Button(root, C::kRunes, "MAIN_MENU/TID_TEXT_RUNE_STONES", {570.0f, 440.0f}, {240.0f, 80.0f}, h,
-              "OnRunesButtonClicked");
-  kit::Button(root, C::kCrystals, "MISC/TID_ELEMENTAL_CRYSTALS", {830.0f, 440.0f}, {240.0f, 80.0f}, h,
-              "OnECButtonClicked");
-  kit::Button(root, C::kTolk, "PROFILE/TID_BUTTON_TOLK_ID", {830.0f, 340.0f}, {200.0f, 80.0f}, h,
-              "OnTolkCurrencyButtonClicked")
-      .GetObject()
-      .SetActive(IsWeb3Build());
+  // The row of buttons at the top; their captions small enough for the
+  // longest on two lines within its button.
+  struct TopButton {
+    const char* id;
+    const char* textId;
+    engine::Vec2 at;
+    engine::Vec2 size;
+    const char* call;
+  };
+  const TopButton topButtons[] = {
+      {C::kBack, "HERO/TID_BUTTON_BACK", {-780.0f, 440.0f}, {240.0f, 80.0f}, "OnBack"},
+      {C::kHome, "MAIN_MENU/TID_BUTTON_HOME", {-520.0f, 440.0f}, {240.0f, 80.0f}, "OnHomeButtonClicked"},
+      {C::kRunes, "MAIN_MENU/TID_TEXT_RUNE_STONES", {570.0f, 440.0f}, {240.0f, 80.0f}, "OnRunesButtonClicked"},
+      {C::kCrystals, "MISC/TID_ELEMENTAL_CRYSTALS", {830.0f, 440.0f}, {240.0f, 80.0f}, "OnECButtonClicked"},
+      {C::kTolk, "PROFILE/TID_BUTTON_TOLK_ID", {830.0f, 340.0f}, {200.0f, 80.0f}, "OnTolkCurrencyButtonClicked"},
+  };
+  for (const TopButton& top : topButtons) {
+    kit::CentreCaption(kit::Button(root, top.id, top.textId, top.at, top.size, h, top.call), kTopCaptionFont);
+  }
+  if (engine::Object* tolk = root.FindChild(C::kTolk)) tolk->SetActive(IsWeb3Build());
   engine::Object& preview = kit::Button(root, C::kPreview, "POPUPS/TID_SKIN_PREVIEW", {-420.0f, -250.0f},
                                         {300.0f, 70.0f}, h, "OnPreviewButtonPressed")
                                 .GetObject();

@@ -29,6 +29,7 @@ using C = ShopControls;
 constexpr engine::Vec2 kSection{1920.0f, 860.0f};
 constexpr engine::Vec2 kStripSize{1920.0f, 720.0f};
 constexpr engine::Vec2 kTabButton{250.0f, 70.0f};
+constexpr float kTabCaptionFont = 28.0f;
 constexpr engine::Vec2 kSmall{300.0f, 300.0f};
 constexpr engine::Vec2 kMedium{300.0f, 620.0f};
 constexpr engine::Vec2 kBig{700.0f, 620.0f};
@@ -189,11 +190,7 @@ engine::Object& ItemSlot(engine::Object& templates, const char* name, const Slot
   engine::Button& preview = kit::Button(root, C::kPreview, "POPUPS/TID_SKIN_PREVIEW",
                                         {0.0f, look.pictureY - look.bigPicture / 2.0f - kPreviewButton.y / 2.0f - 8.0f},
                                         kPreviewButton, slot, "OnPreviewButtonPressed");
-  if (auto* caption = preview.GetObject().Child(0).Get<engine::Label>()) {
-    caption->SetFontSize(20.0f);
-    caption->SetAlignment(engine::TextAlign::Center);
-    caption->SetVerticalAlign(engine::VerticalAlign::Middle);
-  }
+  kit::CentreCaption(preview, 20.0f);
   preview.GetObject().SetActive(false);
   slot.m_PreviewButton = preview.GetObject();
   return root;
@@ -286,6 +283,9 @@ void TabButtons(engine::Object& root, UIShopManager& view) {
   for (std::size_t i = 0; i < std::size(entries); ++i) {
     const engine::Vec2 at = TabButtonAt(i);
     engine::Button& button = kit::Button(row, entries[i].id, entries[i].textId, at, kTabButton, view, entries[i].call);
+    // Small enough for the longest title on two lines within the button,
+    // at its top: the lower right corner holds the free-gift badge.
+    kit::CentreCaption(button, kTabCaptionFont, engine::VerticalAlign::Top);
     view.m_TabButtons[i] = &button;
     engine::Object& mark = kit::Panel(button.GetObject(), C::kTabMark, {0.0f, -40.0f}, {kTabButton.x, 8.0f}, false);
     kit::Image(mark, "Line", {0.0f, 0.0f}, {kTabButton.x, 8.0f}).SetColor(kMarkColor);

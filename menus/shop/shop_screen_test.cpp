@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@
 #include "core/utils/manager_access.h"
 #include "engine/assets/assets.h"
 #include "engine/render/virtual_camera.h"
+#include "engine/text/text_measure.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -296,6 +298,59 @@ TEST_F(ShopScreen, TheFreeBadgesFitTheirWordOnOneLineWithinTheirButtonOrTile) {
     EXPECT_TRUE(inside(rectOf(badge.GetObject()), c.within));
   }
   EXPECT_FALSE(rectOf(shopBadge.GetObject()).Overlaps(rectOf(skins.GetObject())));
+}
+
+// Where a label's text lies on the screen: its lines' boxes, placed in the
+// label's drawn rectangle by its vertical alignment.
+engine::Rect TextBox(const engine::DrawItem& item, const engine::Label& label) {
+  const engine::TextLayout& layout = label.Layout();
+  const float spare = item.screen.height - layout.height;
+  const float below = label.GetVerticalAlign() == engine::VerticalAlign::Top      ? 0.0f
+                      : label.GetVerticalAlign() == engine::VerticalAlign::Middle ? spare / 2.0f
+                                                                                  : spare;
+  float left = item.screen.Max().x, right = item.screen.x;
+  for (const engine::TextLine& line : layout.lines) {
+    left = std::min(left, item.screen.x + line.x);
+    right = std::max(right, item.screen.x + line.x + line.width);
+  }
+  const float top = item.screen.Max().y - below;
+  return {left, top - layout.height, right - left, layout.height};
+}
+
+// The longest titles ("Elemental crystals") wrap onto a second line that
+// must still lie within their button, in the store's tab row and in the
+// purchase section's top row; the daily deals' title leaves its free-gift
+// badge clear.
+TEST_F(ShopScreen, EveryTabAndBalanceButtonsCaptionFitsItsButton) {
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(OpenStore());
+  const auto inside = [](const engine::Rect& inner, const engine::Rect& outer) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.Max().x <= outer.Max().x && inner.Max().y <= outer.Max().y;
+  };
+  // The caption's text box, when it lies within its button.
+  const auto fits = [&](const char* id) -> std::optional<engine::Rect> {
+    SCOPED_TRACE(id);
+    const engine::DrawList& list = harness_->Facility<engine::UiScreen>().Record();
+    const engine::DrawItem* button = list.First(id);
+    const engine::DrawItem* caption = list.First(std::string(id) + "/Caption");
+    if (button == nullptr || caption == nullptr) {
+      ADD_FAILURE() << "not drawn";
+      return std::nullopt;
+    }
+    const engine::Label& label = engine::testing::The(engine::testing::The(caption->object.Get()).Get<engine::Label>());
+    EXPECT_FALSE(label.Text().empty());
+    const engine::Rect text = TextBox(*caption, label);
+    EXPECT_TRUE(inside(text, button->screen)) << label.Text() << ": " << text.width << "x" << text.height;
+    return text;
+  };
+  for (const char* id : {C::kFeaturedTab, C::kSkinsTab, C::kChestsTab, C::kRunesTab, C::kCrystalsTab}) fits(id);
+  const std::optional<engine::Rect> offers = fits(C::kOffersTab);
+  const engine::DrawItem* badge =
+      harness_->Facility<engine::UiScreen>().LastDrawList().First(std::string(C::kFreeToDo) + "/Body/Background");
+  ASSERT_TRUE(offers.has_value() && badge != nullptr);
+  EXPECT_FALSE(offers->Overlaps(badge->screen)) << "the title clears the free-gift badge";
+  ASSERT_TRUE(OpenItem("Slot runes_exact"));
+  for (const char* id : {P::kBack, P::kHome, P::kRunes, P::kCrystals}) fits(id);
 }
 
 TEST_F(ShopScreen, ABalanceEqualToThePriceBuysSpendsOnceAndReturnsToTheStore) {

@@ -6,6 +6,7 @@
 #include "content/memory/memory_manager.h"
 #include "core/log/game_log.h"
 #include "core/slots/manager_slots.h"
+#include "core/text/composite_format.h"
 #include "core/text/translation.h"
 #include "engine/assets/assets.h"
 #include "engine/core/engine.h"
@@ -169,17 +170,7 @@ engine::Task GameSceneManager::LoadQueued(bool& ok) {
   while (ok && !m_SceneQueue.empty()) {
     const std::string address = m_SceneQueue.front();
     m_SceneQueue.pop_front();
-    op = scenes.LoadAdditive(address, true, 100);
-    LoadingScreenControl* screen = CurrentLoadingScreen(GetEngine());
-    while (!op.IsDone()) {
-      if (screen != nullptr && op.Progress() < 1.0f) {
-        const int percent = static_cast<int>(std::floor(op.Progress() * 100.0f));
-        screen->SetRealLoading(GameUtils::GetTranslation("LOGIN/TID_SCENE") + ": " + std::to_string(percent) + "%",
-                               op.Progress(), 1.0f);
-      }
-      co_await engine::NextFrame();
-    }
-    if (screen != nullptr) screen->SetFakeLoading();
+    co_await LoadWithProgress(address, op);
     if (!op.Succeeded() || op.GetScene() == nullptr) {
       ok = false;
       break;
@@ -190,6 +181,51 @@ engine::Task GameSceneManager::LoadQueued(bool& ok) {
   if (!ok) {
     GameUtils::GameLog::LogError(std::string("Error when loading the scene ") + SceneName(m_NextScene), true);
   }
+}
+
+engine::Task GameSceneManager::LoadWithProgress(const std::string& address, engine::SceneOp& op) {
+  op = GetEngine().GetScenes().LoadAdditive(address, true, 100);
+  LoadingScreenControl* screen = CurrentLoadingScreen(GetEngine());
+  while (!op.IsDone()) {
+    if (screen != nullptr && op.Progress() < 1.0f) {
+      const int percent = static_cast<int>(std::floor(op.Progress() * 100.0f));
+      screen->SetRealLoading(GameUtils::GetTranslation("LOGIN/TID_SCENE") + ": " + std::to_string(percent) + "%",
+                             op.Progress(), 1.0f);
+    }
+    co_await engine::NextFrame();
+  }
+  if (screen != nullptr) screen->SetFakeLoading();
+}
+
+void GameSceneManager::LoadAdditionalScene(const std::string& address, const std::string& label, bool setActive,
+                                           bool handleLoadingScreen) {
+  if (!m_IsSceneFullyLoaded) return;
+  m_IsSceneFullyLoaded = false;
+  m_SetLoadedSceneActive = setActive;
+  m_HandleLoadingScreen = handleLoadingScreen;
+  if (m_HandleLoadingScreen) {
+    LoadingScreen(true);
+    if (LoadingScreenControl* screen = CurrentLoadingScreen(GetEngine())) {
+      // The wording holds the place of the scene's label.
+      screen->SetScreenText(GameUtils::FormatComposite(GameUtils::GetTranslation("LOGIN/TID_TEXT_LOADING_X"), {label}));
+    }
+  }
+  engine::StartTask(*this, LoadAdditional(address));
+}
+
+engine::Task GameSceneManager::LoadAdditional(std::string address) {
+  engine::SceneOp op;
+  co_await LoadWithProgress(address, op);
+  if (op.Succeeded() && op.GetScene() != nullptr) {
+    m_LoadedScenes.emplace_back(op.GetScene());
+    if (m_SetLoadedSceneActive) GetEngine().GetScenes().SetActive(*op.GetScene());
+  } else {
+    // Nothing was loaded, so nothing is left to mend: the scene manager
+    // takes later loads again.
+    GameUtils::GameLog::LogError("Error when loading an additional scene", true);
+  }
+  if (m_HandleLoadingScreen) LoadingScreen(false);
+  m_IsSceneFullyLoaded = true;
 }
 
 engine::Task GameSceneManager::AfterLoading() {

@@ -22,7 +22,8 @@ class MapDef;
 
 namespace engine {
 class Scene;
-}
+class SceneOp;
+}  // namespace engine
 
 namespace shell {
 
@@ -87,6 +88,15 @@ class GameSceneManager : public Manager {
   // hero, skill and emote), the same without a map for CHARACTER_VIEWER;
   // the menus' are released for TREASURE_ROOM and LOGIN_SCENE.
   engine::Task HandleMemory(SCENE scene);
+  // One more scene beside the loaded ones (the hero scene beside the
+  // menus), the current scene not fully loaded meanwhile; nothing while a
+  // load or unload runs. With `handleLoadingScreen` the loading screen shows
+  // `label` meanwhile; with `setActive` the new scene becomes the active one.
+  // A failed load leaves nothing loaded and later loads are accepted.
+  void LoadAdditionalScene(const std::string& address, const std::string& label, bool setActive,
+                           bool handleLoadingScreen);
+  // The last scene loaded goes (the scene loaded beside the others); nothing
+  // while a load runs or while one scene alone is loaded.
   void UnloadLastScene();
   void QuitApplication(bool force);
 
@@ -100,6 +110,9 @@ class GameSceneManager : public Manager {
  private:
   engine::Task Chain(bool unloadSkills);
   engine::Task LoadQueued(bool& ok);
+  // Loads `address` additively into `op`, its progress on the loading screen.
+  engine::Task LoadWithProgress(const std::string& address, engine::SceneOp& op);
+  engine::Task LoadAdditional(std::string address);
   engine::Task AfterLoading();
   engine::Task SetupScene(SCENE scene);
   engine::Task MenusRoutine(bool unloadSkills, TreasureRoomMode treasureRoomStatus);

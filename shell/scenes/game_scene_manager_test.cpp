@@ -154,6 +154,62 @@ TEST_F(SceneLoading, AFailedLogInSceneQuitsFromItsPopup) {
   EXPECT_EQ(harness_->ExitCode(), 0);
 }
 
+TEST_F(SceneLoading, AnAdditionalSceneLoadsBesideTheOthersAndTheLastSceneUnloadsAlone) {
+  harness_->GetScenes().Register("Hero", "Hero", [](engine::Scene& scene) { scene.CreateRoot("HeroStage"); });
+  ASSERT_TRUE(LoadAndWait("Menus", SCENE::MENUS));
+  scenes_->UnloadLastScene();
+  ASSERT_TRUE(harness_.Step(3));
+  EXPECT_TRUE(Loaded("Menus")) << "the one scene loaded stays";
+
+  harness_->GetScenes().ScriptLoad("Hero", {3, false});
+  scenes_->LoadAdditionalScene("Hero", "Stage", true, true);
+  EXPECT_FALSE(scenes_->IsCurrentSceneFullyLoaded());
+  EXPECT_TRUE(screen_->m_IsShown);
+  EXPECT_EQ(harness_.GetJournal().Count("ui.loading", "text Loading Stage..."), 1u);
+  scenes_->LoadAdditionalScene("Hero", "Stage", true, true);
+  ASSERT_TRUE(harness_.StepUntil([&] { return scenes_->IsCurrentSceneFullyLoaded(); }, 20));
+  EXPECT_FALSE(screen_->m_IsShown);
+  EXPECT_EQ(scenes_->m_LoadedScenes.size(), 2u) << "a second request during the load is ignored";
+  EXPECT_EQ(harness_->GetScenes().Active()->Name(), "Hero");
+  EXPECT_EQ(scenes_->GetCurrentSceneName(), SCENE::MENUS) << "the current scene stays";
+
+  scenes_->UnloadLastScene();
+  EXPECT_FALSE(scenes_->IsCurrentSceneFullyLoaded());
+  ASSERT_TRUE(harness_.StepUntil([&] { return scenes_->IsCurrentSceneFullyLoaded(); }, 20));
+  EXPECT_FALSE(Loaded("Hero"));
+  EXPECT_TRUE(Loaded("Menus"));
+  EXPECT_EQ(scenes_->m_LoadedScenes.size(), 1u);
+  EXPECT_EQ(harness_->GetScenes().Active()->Name(), "Menus");
+
+  // Without the flags the active scene and the loading screen stay.
+  scenes_->LoadAdditionalScene("Hero", "Stage", false, false);
+  EXPECT_FALSE(screen_->m_IsShown);
+  ASSERT_TRUE(harness_.StepUntil([&] { return scenes_->IsCurrentSceneFullyLoaded(); }, 20));
+  EXPECT_TRUE(Loaded("Hero"));
+  EXPECT_EQ(harness_->GetScenes().Active()->Name(), "Menus");
+}
+
+TEST_F(SceneLoading, AnAdditionalSceneIsRefusedDuringALoadAndAFailedOneLeavesLaterLoadsOpen) {
+  harness_->GetScenes().Register("Hero", "Hero", [](engine::Scene& scene) { scene.CreateRoot("HeroStage"); });
+  harness_->GetScenes().ScriptLoad("Menus", {4, false});
+  scenes_->LoadScene("Menus", SCENE::MENUS, false, true);
+  scenes_->LoadAdditionalScene("Hero", "Stage", true, false);
+  ASSERT_TRUE(harness_.StepUntil([&] { return scenes_->IsCurrentSceneFullyLoaded(); }, 20));
+  ASSERT_TRUE(harness_.Step(3));
+  EXPECT_FALSE(Loaded("Hero"));
+
+  harness_->GetScenes().ScriptLoad("Hero", {1, true});
+  scenes_->LoadAdditionalScene("Hero", "Stage", true, true);
+  ASSERT_TRUE(harness_.StepUntil([&] { return scenes_->IsCurrentSceneFullyLoaded(); }, 20));
+  EXPECT_EQ(harness_.GetJournal().Count("game", "Error when loading an additional scene"), 1u);
+  EXPECT_FALSE(screen_->m_IsShown);
+  EXPECT_EQ(scenes_->m_LoadedScenes.size(), 1u);
+  harness_->GetScenes().ScriptLoad("Hero", {1, false});
+  scenes_->LoadAdditionalScene("Hero", "Stage", true, true);
+  ASSERT_TRUE(harness_.StepUntil([&] { return scenes_->IsCurrentSceneFullyLoaded(); }, 20));
+  EXPECT_TRUE(Loaded("Hero"));
+}
+
 TEST_F(SceneLoading, EveryLoadFirstClearsTheLoopingSounds) {
   ASSERT_TRUE(LoadAndWait("LoginScene", SCENE::LOGIN_SCENE));
   audio_->PlaySoundLoop(std::make_shared<const engine::AudioClip>(engine::AudioClip{"loop", 2.0f}));

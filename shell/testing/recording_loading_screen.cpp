@@ -20,7 +20,10 @@ void RecordingLoadingScreen::TurnOnScreen(bool on) {
   if (shell::InputManager* input = Input()) input->HardBlockInput(on);
 }
 
-void RecordingLoadingScreen::SetText(std::string text) { m_Text = std::move(text); }
+void RecordingLoadingScreen::SetText(std::string text) {
+  m_Text = std::move(text);
+  GetEngine().GetJournal().Info("ui.loading", "text " + m_Text);
+}
 
 void RecordingLoadingScreen::ShowProgress(const std::string& text, float fill) {
   m_Text = text;

@@ -179,11 +179,10 @@ inline U192 Mul96(u128 a, u128 b) {
   const u128 p10 = static_cast<u128>(a1) * b0;
   U192 r;
   r.w[0] = static_cast<uint64_t>(p00);
-  const u128 mid = (p00 >> 64) + static_cast<uint64_t>(p01) + static_cast<uint64_t>(p10);
-  r.w[1] = static_cast<uint64_t>(mid);
+  const bool carry1 = __builtin_add_overflow(static_cast<uint64_t>(p00 >> 64), static_cast<uint64_t>(p01), &r.w[1]);
+  const bool carry2 = __builtin_add_overflow(r.w[1], static_cast<uint64_t>(p10), &r.w[1]);
   // Below 2^64 as the product is below 2^192: a1 * b1 too.
-  r.w[2] =
-      static_cast<uint64_t>(mid >> 64) + static_cast<uint64_t>(p01 >> 64) + static_cast<uint64_t>(p10 >> 64) + a1 * b1;
+  r.w[2] = static_cast<uint64_t>(p01 >> 64) + static_cast<uint64_t>(p10 >> 64) + a1 * b1 + carry1 + carry2;
   return r;
 }
 
@@ -705,15 +704,25 @@ bool DivideTerminating(u128 m, TerminatingDivisor d, bool neg, int scale, Decima
   if (!FitsMantissa(product)) return false;
   u128 q = Low128(product);
   const int strip = d.digits < outScale ? d.digits : outScale;
-  out = DecimalBits::Make(q, neg, outScale - StripTrailingZeros(q, strip));
+  const int dropped = StripTrailingZeros(q, strip);
+  out = DecimalBits::Make(q, neg, outScale - dropped);
   return true;
 }
 
 // A quotient q exact at the natural scale: no digits added, none dropped.
-Decimal ExactQuotient(u128 q, bool neg, int scale) {
+[[gnu::noinline]] Decimal ExactQuotient(u128 q, bool neg, int scale) {
   if (scale >= 0) return DecimalBits::Make(q, neg, scale);
   if (q > kFitLimit.value[-scale]) throw std::overflow_error("decimal overflow");
   return DecimalBits::Make(q * Pow10(-scale), neg, 0);
+}
+
+// Only from a tiny dividend by a large divisor at a far smaller scale: too
+// many digits for one division.
+[[gnu::noinline]] Decimal DivideTinyByLarge(u128 m, uint64_t d, bool neg, int scale) {
+  uint64_t r;
+  const u128 q = DivRem128(m, d, &r);
+  if (r == 0) return ExactQuotient(q, neg, scale);
+  return ExtendQuotient<19>(q, r, d, neg, scale, StepBy64{d});
 }
 
 // m / d, which the runtime first tries at the natural scale and, when that
@@ -728,13 +737,7 @@ Decimal DivideBy64(u128 m, uint64_t d, bool neg, int scale) {
   const int room = kMaxScale - scale;
   const int sure = DigitsBelowBits(95 + (64 - std::countl_zero(d)) - BitLength(m));
   int e = sure < room ? sure : room;
-  if (e > 38) {
-    // Only from a tiny dividend by a large divisor at a far smaller scale.
-    uint64_t r;
-    const u128 q = DivRem128(m, d, &r);
-    if (r == 0) return ExactQuotient(q, neg, scale);
-    return ExtendQuotient<19>(q, r, d, neg, scale, StepBy64{d});
-  }
+  if (e > 38) return DivideTinyByLarge(m, d, neg, scale);
   U192 n = Mul96(m, kPow10U128.value[e]);
   if (e < room) {
     // One digit more fits while n * 10 >> 96 < d.
@@ -774,6 +777,15 @@ Decimal DivideBy64(u128 m, uint64_t d, bool neg, int scale) {
   return DecimalBits::Make(quotient, neg, outScale);
 }
 
+// A divisor of 65 to 96 bits.
+[[gnu::noinline]] Decimal DivideByWide(u128 m, u128 divisor, bool neg, int scale) {
+  const WideDivisor wide(divisor);
+  u128 r;
+  const u128 q = wide.DivRem(ToU192(m), &r);
+  if (r == 0) return ExactQuotient(q, neg, scale);
+  return ExtendQuotient<18>(q, r, divisor, neg, scale, StepByWide{wide});
+}
+
 }  // namespace
 
 Decimal DecimalBits::Divide(Decimal a, Decimal b) {
@@ -782,14 +794,8 @@ Decimal DecimalBits::Divide(Decimal a, Decimal b) {
   const bool neg = a.IsNegative() != b.IsNegative();
   const int scale = a.Scale() - b.Scale();
   const u128 m = Mantissa(a);
-  if ((divisor >> 64) != 0) {
-    const WideDivisor wide(divisor);
-    u128 r;
-    const u128 q = wide.DivRem(ToU192(m), &r);
-    if (r == 0) return ExactQuotient(q, neg, scale);
-    return ExtendQuotient<18>(q, r, divisor, neg, scale, StepByWide{wide});
-  }
-  const auto d = static_cast<uint64_t>(divisor);
+  if (b.hi_ != 0) return DivideByWide(m, divisor, neg, scale);
+  const uint64_t d = b.low_;
   // A divisor of only 2s and 5s: the exact quotient is a product.
   TerminatingDivisor terminating;
   Decimal result;

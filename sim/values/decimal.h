@@ -131,11 +131,31 @@ class Decimal {
       }
       return Decimal(RawTag{}, r, hi, flags);
     }
+    if (((a.flags_ ^ b.flags_) & kScaleMask) == 0) return SameScaleWide(a, b, negateB);
     Decimal r;
     if ((a.hi_ | b.hi_) == 0 ? AlignedAddSub<uint64_t>(a, b, negateB, r) : AlignedAddSub<Wide>(a, b, negateB, r)) {
       return r;
     }
     return AddSubSlow(a, b, negateB != 0);
+  }
+  // Equal scales, a mantissa above 64 bits: no alignment.
+  static Decimal SameScaleWide(Decimal a, Decimal b, uint32_t negateB) {
+    const Wide ma = (static_cast<Wide>(a.hi_) << 64) | a.low_;
+    const Wide mb = (static_cast<Wide>(b.hi_) << 64) | b.low_;
+    const uint32_t signB = (b.flags_ ^ negateB) & kSignMask;
+    const uint32_t scale = a.flags_ & kScaleMask;
+    Wide r;
+    uint32_t sign = a.flags_ & kSignMask;
+    if (sign == signB) {
+      r = ma + mb;
+    } else if (ma >= mb) {
+      r = ma - mb;  // an exact zero keeps the first operand's sign
+    } else {
+      r = mb - ma;
+      sign = signB;
+    }
+    if ((r >> 96) != 0) return RoundSum(r, sign, scale >> kScaleShift);
+    return Decimal(RawTag{}, static_cast<uint64_t>(r), static_cast<uint32_t>(r >> 64), sign | scale);
   }
   // Scales up to 9 apart: the smaller-scale operand (the first on equal
   // scales) is aligned to the other in 128 bits. False when the shift is

@@ -362,6 +362,17 @@ class DecimalVectors {
       DivisionShape(i % 5, out a, out b);
       o.WriteLine("/ " + Enc(a) + " " + Enc(b) + " " + Try(() => Enc(a / b)));
     }
+    // Sums of a mantissa just short of 2^96 and a small amount a few places
+    // further: the digits dropped to fit can round the sum up to 2^96.
+    for (int i = 0; i < n / 4; i++) {
+      bool neg = NextInt(2) == 0;
+      int sa = NextInt(28);
+      int sb = Math.Min(28, sa + NextInt(9) + 1);
+      decimal a = Make(~0UL - (ulong)NextInt(3), ~0U, neg, sa);
+      decimal b = Make((ulong)NextInt(1000000000), 0, NextInt(4) == 0 ? !neg : neg, sb);
+      string op = NextInt(2) == 0 ? "+" : "-";
+      o.WriteLine(op + " " + Enc(a) + " " + Enc(b) + " " + Try(() => Enc(op == "+" ? a + b : a - b)));
+    }
     o.Close();
   }
 }

@@ -112,6 +112,16 @@ engine::Button& Button(engine::Object& parent, const std::string& id, const std:
   return button;
 }
 
+engine::Label* CentreCaption(engine::Button& button, float fontSize, engine::VerticalAlign vertical) {
+  engine::Object* caption = button.GetObject().FindChild("Caption");
+  engine::Label* label = caption != nullptr ? caption->Get<engine::Label>() : nullptr;
+  if (label == nullptr) return nullptr;
+  label->SetFontSize(fontSize);
+  label->SetAlignment(engine::TextAlign::Center);
+  label->SetVerticalAlign(vertical);
+  return label;
+}
+
 engine::TextInput& Field(engine::Object& parent, const std::string& id, const std::string& placeholderTextId,
                          engine::Vec2 at, engine::Vec2 size) {
   engine::Object& object = AddLayoutNode(parent, id, size, at);

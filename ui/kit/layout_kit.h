@@ -85,6 +85,11 @@ engine::Button& Button(engine::Object& parent, const std::string& id, const std:
 // The same button, its click bound to `call` on `handler` (`OnClick`).
 engine::Button& Button(engine::Object& parent, const std::string& id, const std::string& textId, engine::Vec2 at,
                        engine::Vec2 size, engine::Component& handler, std::string_view call);
+// Sets the caption of such a button at `fontSize`, centred across the
+// button and placed `vertical` in it (a long caption wraps onto a second
+// line); null when the button has none.
+engine::Label* CentreCaption(engine::Button& button, float fontSize,
+                             engine::VerticalAlign vertical = engine::VerticalAlign::Middle);
 // A text field with its background, a "Placeholder" showing the text id and
 // a "Text" label for what is typed.
 engine::TextInput& Field(engine::Object& parent, const std::string& id, const std::string& placeholderTextId,
