@@ -11,6 +11,7 @@
 #include "engine/ui/rect_node.h"
 #include "fight/cards/card_layouts.h"
 #include "fight/cards/skill_visuals_handler.h"
+#include "fight/cards/spell_progression_handler.h"
 #include "menus/collection/button_level_up_hero_handler.h"
 #include "menus/collection/container_character_rotator.h"
 #include "menus/collection/panel_hero_level_up_handler.h"
@@ -125,6 +126,10 @@ void HeroColumn(engine::Object& root, H& h) {
     auto& slot = holder.Add<SkillSelectorSlot>();
     holder.Add<engine::Image>().SetColor({0.2f, 0.2f, 0.25f, 1.0f});
     slot.m_Details = &h;
+    // A press opens the skill book and the card's details there; a slot of
+    // a hero not owned takes no presses and shows the plain card instead.
+    slot.m_OpenSkillbook = true;
+    slot.m_ShowPopupSkillDetailsOnClick = true;
     slot.m_Blank = &kit::Panel(holder, "Blank", {0.0f, 0.0f}, {120.0f, 168.0f}, false);
     slot.m_SelectedFrame = &kit::Panel(holder, "Selected", {0.0f, -92.0f}, {124.0f, 6.0f}, false);
     slot.m_SelectedFrame.Get()->Add<engine::Image>().SetColor({1.0f, 0.85f, 0.3f, 1.0f});
@@ -134,11 +139,23 @@ void HeroColumn(engine::Object& root, H& h) {
       engine::Object& card = engine::Instantiate(*slotCard, &holder);
       card.SetName("Card");
       card.GetTransform().SetLocalScale({0.66f, 0.66f, 1.0f});
+      DropFaceDetailsButton(card);
       if (auto* face = card.Get<SkillVisualsHandler>()) {
         // A press selects the slot instead of opening the card's details.
         face->m_ClickToOpenDetails = false;
         slot.m_Card = face;
       }
+    }
+    slot.m_RunedFrame = &kit::Panel(holder, "Runed", {0.0f, 0.0f}, {124.0f, 172.0f}, false);
+    engine::Image& runed = slot.m_RunedFrame.Get()->Add<engine::Image>();
+    runed.SetColor({0.55f, 0.35f, 0.95f, 0.35f});
+    runed.SetRaycastTarget(false);
+    if (const engine::Object* bar = engine.GetTemplates().Get(fight::CardTemplates::kSpellProgression)) {
+      engine::Object& progression = engine::Instantiate(*bar, &holder);
+      progression.SetName("Progression");
+      if (auto* rect = progression.Get<engine::RectNode>()) rect->SetAnchoredPosition({0.0f, -112.0f});
+      progression.GetTransform().SetLocalScale({0.46f, 0.46f, 1.0f});
+      slot.m_SpellProgressionHandler = progression.Get<SpellProgressionHandler>();
     }
     h.m_SkillSelectorSlots.emplace_back(&slot);
   }

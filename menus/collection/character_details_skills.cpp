@@ -48,7 +48,11 @@ void PopupCharacterDetailsHandler::SetupSkillSlots() {
     }
     slot->Setup(loadout[i], slot->m_Selected, static_cast<int>(i), false, locked);
     slot->Desaturate(locked);
-    if (locked) slot->m_Clickable = false;
+    if (locked) {
+      slot->HideProgression(true);
+      slot->HideUpgradeable(true);
+      slot->m_Clickable = false;
+    }
     if (slot->m_Selected) remembered = slot;
   }
   SelectSkillSelector(remembered);

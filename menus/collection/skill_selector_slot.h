@@ -1,7 +1,10 @@
-// `SkillSelectorSlot`: one equipped-skill slot of the hero details: a card
-// face of the skill (or a blank slot), its selection mark and whether a
-// press selects it. A locked slot (a hero the player does not own) shows
-// its card desaturated, without upgrade marks, and ignores presses.
+// `SkillSelectorSlot`: one small skill card slot, used for the equipped
+// skills of the hero details, the skill book's loadout row and the card
+// under the finger while a book card is dragged. It shows the card face
+// with its fight values (or a blank picture), a selected frame, the
+// upgradeable mark, the copies progression bar and a frame for a runed
+// card; a press equips, opens the skill book and the card's details, or
+// (on a slot that takes no presses) opens the plain card's details.
 #pragma once
 
 #include <optional>
@@ -12,7 +15,9 @@
 #include "engine/core/tracked.h"
 #include "engine/input/pointer_event.h"
 
+class SkillDef;
 class SkillVisualsHandler;
+class SpellProgressionHandler;
 
 namespace engine {
 class Object;
@@ -25,29 +30,65 @@ class PopupSkillbookHandler;
 
 class SkillSelectorSlot : public engine::Component, public engine::PointerClickHandler {
  public:
+  // Set by the screen that places the slot.
   engine::Ref<SkillVisualsHandler> m_Card;
   engine::Ref<engine::Object> m_SelectedFrame;
   engine::Ref<engine::Object> m_Blank;
   engine::Ref<engine::Object> m_UpgradeMark;
+  engine::Ref<engine::Object> m_HighlightAsset;
+  engine::Ref<SpellProgressionHandler> m_SpellProgressionHandler;
+  engine::Ref<engine::Object> m_RunedFrame;
   engine::Ref<PopupCharacterDetailsHandler> m_Details;
   // Set on the skill book's loadout slots: a press goes to the book.
   engine::Ref<PopupSkillbookHandler> m_Skillbook;
+  // A press opens the skill book of the card's hero before the card.
+  bool m_OpenSkillbook = false;
+  // A press on a slot that takes no presses opens the card's details.
+  bool m_ShowPopupSkillDetailsOnClick = false;
+
   int m_SlotId = -1;
   bool m_Selected = false;
   bool m_Clickable = true;
+  // The owner picks cards to upgrade with the slot: presses do nothing.
+  bool m_SkillUpgradeSelector = false;
+  bool m_ShowUpgradeableVisuals = true;
+  const SkillDef* m_SkillDef = nullptr;
   std::optional<SkillInstance> m_Skill;
 
+  // `slotId` -1 keeps the current id.
   void Setup(const SkillInstance& skill, bool selected, int slotId, bool upgradeSelector, bool hideProgression);
   void SetupBlank();
+  // Draws the card face with the fight values of the hero shown, or the
+  // blank picture.
+  void Refresh();
+  // The mark shows only while allowed and the copies reach the next level.
+  void RefreshUpgradeable();
+  void HideUpgradeable(bool hide);
+  void HideProgression(bool hide);
   void SetSelected(bool selected);
+  void Highlight(bool on);
   // The card greyed (a locked slot).
   void Desaturate(bool on);
-  // A press: on a skill book's loadout slot, in equipping mode it takes
-  // the book's chosen card, else it opens its card's details; on the hero
-  // details it selects the slot. While the menus tutorial runs, only the
-  // tutorial's card reacts, at the tutorial's step for it.
+  // The plain card's details: its first level, no holdings.
+  void ShowSkillDetails();
+  // A press: in the skill book's equipping mode the slot takes the book's
+  // chosen card; otherwise it may open the skill book first, then the
+  // book's card of this slot opens its details. A slot that takes no
+  // presses opens the plain card's details when it is set to. While the
+  // menus tutorial runs, only the tutorial's card reacts, at the
+  // tutorial's step for it.
   void OnPointerClick(engine::PointerEvent& event) override;
   bool ShowsSkill(const std::string& skillDefId) const;
+
+ private:
+  void SetupProgression(const SkillInstance& skill);
+  // The skill book this slot's presses reach: the book's own for a loadout
+  // slot, the hero details' book for an equipped-skill slot.
+  PopupSkillbookHandler* Skillbook() const;
 };
+
+// A slot's card face keeps no details button of its own: it would take the
+// presses meant for the slot.
+void DropFaceDetailsButton(engine::Object& face);
 
 }  // namespace menus

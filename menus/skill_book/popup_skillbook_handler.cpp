@@ -254,8 +254,9 @@ void PopupSkillbookHandler::CreateSkillbook() {
 }
 
 void PopupSkillbookHandler::SetupLoadoutSlot(SkillSelectorSlot& slot, const SkillInstance& card) {
+  slot.Setup(card, false, IndexOf(slot), false, false);
   // Event mode shows no upgrade marks.
-  slot.Setup(card, false, IndexOf(slot), false, m_IsEventMode);
+  slot.HideUpgradeable(m_IsEventMode);
 }
 
 void PopupSkillbookHandler::SetupSkillSelectorSlots() {

@@ -48,13 +48,6 @@ engine::Object& Mark(engine::Object& parent, const char* id, engine::Vec2 at, en
   return mark;
 }
 
-// The face's own details button would take the presses meant for the slot.
-void DropFaceButton(engine::Object& face) {
-  for (std::size_t i = 0; i < face.ChildCount(); ++i) {
-    if (face.Child(i).Name() == fight::CardControls::kDetailsButton) face.Child(i).SetActive(false);
-  }
-}
-
 engine::Button& Coloured(engine::Button& button) {
   if (auto* background = button.GetObject().Get<engine::Image>()) background->SetColor(kButtonColour);
   if (auto* caption = button.GetObject().GetInChildren<engine::Label>(true)) caption->SetFontSize(24.0f);
@@ -75,7 +68,7 @@ SkillSelectorSlot& LoadoutSlot(engine::Object& parent, const std::string& id, en
     engine::Object& card = engine::Instantiate(*face, &holder);
     card.SetName("Card");
     card.GetTransform().SetLocalScale({0.66f, 0.66f, 1.0f});
-    DropFaceButton(card);
+    DropFaceDetailsButton(card);
     if (auto* visuals = card.Get<SkillVisualsHandler>()) {
       visuals->m_ClickToOpenDetails = false;
       slot.m_Card = visuals;
@@ -108,7 +101,7 @@ engine::Object& CardTemplate(engine::Object& panel, PopupSkillbookHandler& book)
     engine::Object& made = engine::Instantiate(*face, &card);
     made.SetName("Card");
     made.GetTransform().SetLocalScale({kCardScale, kCardScale, 1.0f});
-    DropFaceButton(made);
+    DropFaceDetailsButton(made);
     if (auto* visuals = made.Get<SkillVisualsHandler>()) {
       visuals->m_ClickToOpenDetails = false;
       slot.m_Visuals = visuals;

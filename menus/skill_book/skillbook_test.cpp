@@ -23,6 +23,7 @@
 #include "engine/ui/scroll_view.h"
 #include "fight/cards/effect_card_handler.h"
 #include "fight/cards/skill_visuals_handler.h"
+#include "fight/cards/spell_progression_handler.h"
 #include "fight/testing/golden_file.h"
 #include "menus/collection/character_details_layout.h"
 #include "menus/collection/skill_selector_slot.h"
@@ -620,6 +621,92 @@ TEST_F(Skillbook, ALoadoutSlotOpensItsCardsDetailsAndInTheMenusTutorialOnlyTheTu
     }
   }
   tutorial.m_TutorialStage = 0;
+}
+
+TEST_F(Skillbook, AHeroDetailsSlotShowsItsCopiesBarUpgradeMarkAndRuneFrameByTheCardsState) {
+  StartOnMenus(WithHeroes());
+  if (HasFatalFailure()) return;
+  const SkillDef& first = GameUtils::GameData().GetSkillById("skill_0004");
+  const int neededAtOne = first.GetCopiesForLevel(1);
+  ASSERT_GT(neededAtOne, 0) << "the fixture needs a card with a next level";
+  struct Case {
+    const char* name;
+    const char* skill;
+    int level;
+    int copies;
+    bool mark;
+    bool nextLevelBar;  // else the surplus form
+  };
+  const Case cases[] = {
+      {"copies for the next level", "skill_0004", 1, neededAtOne, true, true},
+      {"one copy short", "skill_0004", 1, neededAtOne - 1, false, true},
+      {"the top level with copies", "skill_0004", 10, neededAtOne, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Hold(c.skill, c.level, c.copies);
+    Equip({c.skill});
+    PopupCharacterDetailsHandler& details = Open("hero_0001");
+    const SkillSelectorSlot& slot = The(details.m_SkillSelectorSlots[0].Get());
+    EXPECT_EQ(The(slot.m_UpgradeMark.Get()).ActiveSelf(), c.mark);
+    const SpellProgressionHandler& bar = The(slot.m_SpellProgressionHandler.Get(), "the copies bar");
+    EXPECT_TRUE(bar.GetObject().ActiveSelf());
+    ASSERT_TRUE(bar.m_SkillInstance.has_value());
+    EXPECT_EQ(bar.m_SkillInstance->m_Level, c.level);
+    EXPECT_EQ(The(bar.m_ProgressBarVisuals.front().Get()).ActiveSelf(), c.nextLevelBar);
+    EXPECT_FALSE(The(slot.m_RunedFrame.Get()).ActiveSelf());
+    EXPECT_FALSE(The(details.m_SkillSelectorSlots[1].Get()).m_Clickable) << "a blank slot takes no presses";
+  }
+
+  // A hero not owned: neither bar nor mark, and no presses.
+  Hold("skill_0004", 1, neededAtOne);
+  PopupCharacterDetailsHandler& locked = Open("hero_0007");
+  const SkillSelectorSlot& lockedSlot = The(locked.m_SkillSelectorSlots[0].Get());
+  ASSERT_TRUE(lockedSlot.m_Skill.has_value()) << "hero_0007 shows its default skills";
+  EXPECT_FALSE(The(lockedSlot.m_SpellProgressionHandler.Get()).GetObject().ActiveSelf());
+  EXPECT_FALSE(The(lockedSlot.m_UpgradeMark.Get()).ActiveSelf());
+  EXPECT_FALSE(lockedSlot.m_Clickable);
+
+  // A runed card shows its frame; the slot id survives a set-up that keeps it.
+  SkillSelectorSlot& slot = The(locked.m_SkillSelectorSlots[0].Get());
+  SkillInstance runed(first);
+  runed.m_RuneId = "rune_test";
+  slot.Setup(runed, false, 4, false, false);
+  EXPECT_TRUE(The(slot.m_RunedFrame.Get()).ActiveSelf());
+  slot.Setup(SkillInstance(first), false, -1, false, false);
+  EXPECT_FALSE(The(slot.m_RunedFrame.Get()).ActiveSelf());
+  EXPECT_EQ(slot.m_SlotId, 4);
+  slot.HideUpgradeable(true);
+  EXPECT_FALSE(The(slot.m_UpgradeMark.Get()).ActiveSelf());
+  slot.HideUpgradeable(false);
+  EXPECT_TRUE(The(slot.m_UpgradeMark.Get()).ActiveSelf()) << "copies for the next level light the mark again";
+}
+
+TEST_F(Skillbook, AHeroDetailsSlotOpensTheBookAndItsCardAndALockedOneThePlainCard) {
+  StartWithSkills();
+  if (HasFatalFailure()) return;
+  const std::string slot0 = std::string("Left/HeroPanel/") + CharacterDetailsControls::kSkillSlot + "0";
+  Open("hero_0001");
+  driver_.Mark();
+  ASSERT_TRUE(driver_.Tap(slot0));
+  harness_.Step(2);
+  EXPECT_TRUE(Details().m_SkillbookIsOpen);
+  EXPECT_TRUE(Book().GetObject().ActiveInTree());
+  ASSERT_EQ(driver_.PopupsShown().size(), 1u);
+  EXPECT_EQ(driver_.PopupsShown()[0].rfind("show SKILL_DETAILS title=" + CardOf("skill_0004").m_SkillDef->Name, 0), 0u);
+  Popups().ClosePopup(ui::PopupKind::SKILL_DETAILS);
+  Book().HandleClose();
+  harness_.Step(2);
+
+  PopupCharacterDetailsHandler& locked = Open("hero_0007");
+  const SkillSelectorSlot& lockedSlot = The(locked.m_SkillSelectorSlots[0].Get());
+  ASSERT_TRUE(lockedSlot.m_Skill.has_value());
+  driver_.Mark();
+  ASSERT_TRUE(driver_.Tap(slot0));
+  harness_.Step(2);
+  EXPECT_FALSE(locked.m_SkillbookIsOpen) << "a locked slot opens no book";
+  ASSERT_EQ(driver_.PopupsShown().size(), 1u);
+  EXPECT_EQ(driver_.PopupsShown()[0].rfind("show SKILL_DETAILS title=" + lockedSlot.m_SkillDef->Name, 0), 0u);
 }
 
 TEST_F(Skillbook, InEventModeTheBookEditsTheTournamentEntrysLoadoutAndNotThePlayers) {
