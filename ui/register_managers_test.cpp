@@ -3,7 +3,10 @@
 // tooltips are instantiated without a missing template.
 #include "ui/register_managers.h"
 
+#include <functional>
 #include <iostream>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -11,6 +14,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/harness.h"
 #include "engine/core/object.h"
+#include "engine/ui/draw_list.h"
 #include "engine/ui/ui_screen.h"
 #include "net/session/session_slots.h"
 #include "shell/root/loading_screen_control.h"
@@ -123,6 +127,51 @@ TEST_F(RegisteredStartup, TheInvalidActionBannerShowsAboveEveryPopupForItsTime) 
   EXPECT_GT(refusal, question) << "the banner is drawn over the popup";
   harness_.StepFor(2.6f);
   EXPECT_FALSE(dynamic_cast<InvalidActionMessageHandler&>(*banner).IsShown());
+}
+
+// The index of the first drawn item showing the sprite, or the item count.
+std::size_t FirstWithSprite(const std::vector<engine::DrawItem>& items, const std::string& sprite) {
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    if (items[i].sprite == sprite) return i;
+  }
+  return items.size();
+}
+
+TEST_F(RegisteredStartup, TheCameraBackgroundIsDrawnBehindEverythingOnlyWhileEnabled) {
+  WriteServerConfig();
+  shell::PersistentManagers& root = Start(ui::RegisterManagers);
+  ASSERT_TRUE(StepUntil([&] { return root.CurrentStep() > shell::PersistentManagers::kLastStep; }));
+  auto* persistentUi = dynamic_cast<PersistentUIManager*>(root.m_PersistentUIManager.Get());
+  ASSERT_NE(persistentUi, nullptr);
+  ASSERT_NE(persistentUi->m_CameraBackgroundImage.Get(), nullptr);
+  const auto drawn = [&] {
+    harness_.Step();
+    return harness_->Facility<engine::UiScreen>().LastDrawList().items;
+  };
+  persistentUi->EnableCameraBackground(false);
+  auto items = drawn();
+  EXPECT_EQ(FirstWithSprite(items, "MenusBackground"), items.size()) << "hidden outside the menus";
+
+  persistentUi->EnableCameraBackground(true);
+  items = drawn();
+  EXPECT_EQ(FirstWithSprite(items, "MenusBackground"), 0u) << "the default picture, drawn first";
+
+  struct Case {
+    const char* name;
+    std::function<void()> set;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"arena", [&] { persistentUi->SetCameraBackgroundImage(engine::Sprite::Make("Arena", 1920.0f, 1080.0f)); },
+       "Arena"},
+      {"shop", [&] { persistentUi->SetShopCameraBackgroundImage(); }, "ShopBackground"},
+      {"default", [&] { persistentUi->SetCameraBackgroundImage(nullptr); }, "MenusBackground"},
+  };
+  for (const Case& c : cases) {
+    c.set();
+    items = drawn();
+    EXPECT_EQ(FirstWithSprite(items, c.expected), 0u) << c.name;
+  }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/core/object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/layout_fitter.h"
 #include "engine/ui/rect_node.h"
 #include "ui/popups/persistent_ui_manager.h"
 #include "ui/popups/popup_configuration.h"
@@ -25,6 +26,10 @@ namespace {
 constexpr int kPopupsSortingOrder = 10;
 constexpr int kSettingsSortingOrder = 20;
 constexpr int kBannerSortingOrder = 30;
+// The camera background is drawn first and farthest from the camera, so the
+// 3D view and every canvas lie in front of it.
+constexpr int kCameraBackgroundSortingOrder = -100;
+constexpr float kCameraBackgroundPlaneDistance = 1000.0f;
 
 engine::Canvas& AddCanvas(engine::Object& root, const std::string& name, int sortingOrder) {
   engine::Object& object = root.GetEngine().CreateObject(name, &root);
@@ -46,6 +51,28 @@ engine::Image& AddBackground(engine::Canvas& canvas, const std::string& name) {
   image.SetColor({0.0f, 0.0f, 0.0f, 0.6f});
   object.SetActive(false);
   return image;
+}
+
+// The picture behind the menus' 3D view, fitted to the screen; hidden until
+// the scene manager enables it for the menus.
+void AddCameraBackground(engine::Object& root, PersistentUIManager& persistentUi) {
+  engine::Canvas& canvas = AddCanvas(root, "CanvasCameraBackground", kCameraBackgroundSortingOrder);
+  canvas.SetMode(engine::CanvasMode::Camera);
+  canvas.SetPlaneDistance(kCameraBackgroundPlaneDistance);
+  engine::Object& object = root.GetEngine().CreateObject("CameraBackgroundImage", &canvas.GetObject());
+  auto& node = object.Add<engine::RectNode>();
+  node.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+  node.SetSizeDelta({1920.0f, 1080.0f});
+  auto& fitter = object.Add<engine::AspectFitter>();
+  fitter.SetMode(engine::AspectMode::FitInParent);
+  fitter.SetAspectRatio(1.0f);
+  auto& image = object.Add<engine::Image>();
+  image.SetEnabled(false);
+  persistentUi.m_DefaultBackgroundSprite = engine::Sprite::Make("MenusBackground", 1920.0f, 1080.0f);
+  persistentUi.m_ShopBackgroundSprite = engine::Sprite::Make("ShopBackground", 1920.0f, 1080.0f);
+  image.SetSprite(persistentUi.m_DefaultBackgroundSprite);
+  persistentUi.m_CanvasCameraBackground = &canvas.GetObject();
+  persistentUi.m_CameraBackgroundImage = &image;
 }
 
 }  // namespace
@@ -74,6 +101,7 @@ void PlacePersistentUi(engine::Object& root, PersistentUIManager& persistentUi) 
   engine::Canvas& camera = AddCanvas(root, "PersistentCanvasCamera", 0);
   camera.SetMode(engine::CanvasMode::Camera);
   persistentUi.m_CameraCanvas = &camera;
+  AddCameraBackground(root, persistentUi);
   engine::Canvas& banner = AddCanvas(root, "BannerCanvas", kBannerSortingOrder);
   persistentUi.m_InvalidActionMessage.Fill(BuildInvalidActionBanner(banner.GetObject(), {0.0f, -300.0f}));
 }
