@@ -13,6 +13,22 @@
 
 namespace fight_testing {
 
+std::shared_ptr<Raid::Simulator> SeededRaidSimulator(engine::Engine& engine, const std::string& raidId,
+                                                     Raid::SimulationType type) {
+  engine::EngineRandom random(7);
+  Raid::MatchData match = LocalMatchServer::CreateMatchData(
+      LocalMatchServer::TutorialLineUp("raid_0001", true), GameUtils::GameData().GetRaidById(raidId),
+      Raid::PlayerInfo(), Raid::PlayerInfo(), false, random, nullptr);
+  match.m_SimConfig->m_SimulationType = type;
+  auto simulator = std::make_shared<Raid::Simulator>(
+      GameDatabaseOf(engine), std::make_shared<const Raid::MatchData>(std::move(match)), true, true);
+  simulator->SetSeedsAndRun({1, 2, 3}, true);
+  for (int i = 0; i < 10 && simulator->m_State != Raid::SimulatorState::WAITING_FOR_ENEMY_INPUTS; ++i) {
+    simulator->Run();
+  }
+  return simulator;
+}
+
 void FightFixture::StartMatch(const std::string& raidId, Raid::SimulationType type) {
   if (game_ != nullptr) {
     // The previous case's fight goes with its scene.
@@ -26,18 +42,7 @@ void FightFixture::StartMatch(const std::string& raidId, Raid::SimulationType ty
   game_ = scene_.game;
   playback_ = &game_->GetObject().Add<VisualizationManager>();
   game_->m_VisualizationManager = playback_;
-  engine::EngineRandom random(7);
-  Raid::PlayerInfo player;
-  Raid::MatchData match = LocalMatchServer::CreateMatchData(LocalMatchServer::TutorialLineUp("raid_0001", true),
-                                                            GameUtils::GameData().GetRaidById(raidId), player,
-                                                            Raid::PlayerInfo(), false, random, nullptr);
-  match.m_SimConfig->m_SimulationType = type;
-  auto simulator = std::make_shared<Raid::Simulator>(
-      GameDatabaseOf(h.GetEngine()), std::make_shared<const Raid::MatchData>(std::move(match)), true, true);
-  simulator->SetSeedsAndRun({1, 2, 3}, true);
-  for (int i = 0; i < 10 && simulator->m_State != Raid::SimulatorState::WAITING_FOR_ENEMY_INPUTS; ++i) {
-    simulator->Run();
-  }
+  auto simulator = SeededRaidSimulator(h.GetEngine(), raidId, type);
   game_->m_Simulator = simulator;
   game_->m_RaidDef = &GameUtils::GameData().GetRaidById(raidId);
   // The controller's start-up clears its flags at its first frame; it then

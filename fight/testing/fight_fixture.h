@@ -14,7 +14,19 @@
 #include "fight/testing/sample_content.h"
 #include "sim/records/sim_config.h"
 
+namespace engine {
+class Engine;
+}
+namespace Raid {
+class Simulator;
+}
+
 namespace fight_testing {
+
+// A simulator of `raidId` played as `type` by the first tutorial's line-up,
+// seeded alike every time and run to its first wait for the enemy's inputs.
+std::shared_ptr<Raid::Simulator> SeededRaidSimulator(engine::Engine& engine, const std::string& raidId,
+                                                     Raid::SimulationType type);
 
 class FightFixture : public SampleContent {
  protected:

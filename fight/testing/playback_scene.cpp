@@ -9,7 +9,6 @@
 #include "content/lookup/game_data_lookup.h"
 #include "core/utils/scene_checks.h"
 #include "engine/assets/assets.h"
-#include "engine/core/engine_random.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "engine/core/scenes.h"
@@ -19,6 +18,7 @@
 #include "fight/scene/character_view_template.h"
 #include "fight/scene/gameplay_scenes.h"
 #include "fight/scene/timeline_controller.h"
+#include "fight/testing/fight_fixture.h"
 #include "sim/combat/character.h"
 #include "sim/match/simulator.h"
 #include "sim/records/match_data.h"
@@ -57,17 +57,7 @@ PlaybackScene::PlaybackScene(const std::string& raidId, Raid::SimulationType typ
     timelines->SetEnabled(true);
   }
 
-  engine::EngineRandom random(7);
-  Raid::MatchData match = LocalMatchServer::CreateMatchData(
-      LocalMatchServer::TutorialLineUp("raid_0001", true), GameUtils::GameData().GetRaidById(raidId),
-      Raid::PlayerInfo(), Raid::PlayerInfo(), false, random, nullptr);
-  match.m_SimConfig->m_SimulationType = type;
-  auto simulator = std::make_shared<Raid::Simulator>(
-      GameDatabaseOf(h.GetEngine()), std::make_shared<const Raid::MatchData>(std::move(match)), true, true);
-  simulator->SetSeedsAndRun({1, 2, 3}, true);
-  for (int i = 0; i < 10 && simulator->m_State != Raid::SimulatorState::WAITING_FOR_ENEMY_INPUTS; ++i) {
-    simulator->Run();
-  }
+  auto simulator = SeededRaidSimulator(h.GetEngine(), raidId, type);
   game->m_Simulator = simulator;
   game->m_RaidDef = &GameUtils::GameData().GetRaidById(raidId);
   playback->Setup();
