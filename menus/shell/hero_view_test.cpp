@@ -12,6 +12,7 @@
 #include "content/defs/skill_def.h"
 #include "content/lookup/game_data_lookup.h"
 #include "content/memory/memory_manager.h"
+#include "core/text/translation.h"
 #include "engine/anim/animator.h"
 #include "engine/assets/asset_sprite.h"
 #include "engine/assets/assets.h"
@@ -24,6 +25,8 @@
 #include "menus/shell/menus_manager.h"
 #include "menus/testing/hero_details_fixture.h"
 #include "shell/scenes/game_scene_manager.h"
+#include "shell/testing/recording_loading_screen.h"
+#include "ui/loading/loading_screen_manager.h"
 #include "ui/popups/persistent_ui_manager.h"
 
 namespace menus {
@@ -75,6 +78,17 @@ class HeroView : public menus_testing::HeroDetailsFixture {
     EXPECT_EQ(Instances(variantId), pedestals);
     EXPECT_FALSE(Shell().m_CharacterBackgroundLoaded);
     EXPECT_EQ(Shell().m_3DHeroDisplayed, nullptr);
+  }
+  bool LoadingShown() { return The(harness_->FindFirst<ui::LoadingScreenManager>()).IsLoadingScreenActive(); }
+  // A loading screen that keeps what it was told, in the real screen's
+  // place for the rest of the test.
+  using LoadingScreen = shell_testing::RecordingLoadingScreen;
+  const LoadingScreen& RecordLoadingScreen() {
+    engine::Object& holder = harness_->CreateObject("RecordedLoadingScreen");
+    harness_->MarkPersistent(holder);
+    auto& screen = holder.Add<LoadingScreen>();
+    LoadingScreenSlot(harness_.GetEngine()).Fill(screen);
+    return screen;
   }
   enum class View { DETAILS, HERO_UNLOCKED, SKIN_UNLOCKED, SHOP_PREVIEW };
   static const HeroVariantDef& Skin() { return GameUtils::GameData().GetHeroVariantById("hero_0001_variant_02"); }
@@ -163,6 +177,7 @@ TEST_F(HeroView, LeavingBeforeTheSceneOrTheModelCameInStillFreesThemOnceTheyCome
   Shell().OnGoBack();
   EXPECT_FALSE(Popups().IsPopupShown(ui::PopupKind::CHARACTER_DETAILS));
   ExpectReleased("hero_0001_variant_01", pedestals);
+  EXPECT_FALSE(LoadingShown()) << "the loading screen went with the details";
   harness_.Step(10);
   EXPECT_EQ(Models(), 0u) << "a model that came after the close went at once";
   EXPECT_EQ(Instances("hero_0001_variant_01"), pedestals);
@@ -177,6 +192,44 @@ TEST_F(HeroView, LeavingBeforeTheSceneOrTheModelCameInStillFreesThemOnceTheyCome
   EXPECT_TRUE(Until([&] { return HeroSceneLoaded() && Scenes().IsCurrentSceneFullyLoaded(); }));
   EXPECT_EQ(Scenes().m_LoadedScenes.size(), 2u);
   EXPECT_EQ(Models(), 1u);
+  EXPECT_TRUE(Until([&] { return !LoadingShown(); })) << "the last opening takes the loading screen away";
+}
+
+// While they load, the details hide the menus' 3D view behind the loading
+// screen; their hero's spot stands outside that view, so it shows.
+TEST_F(HeroView, TheDetailsOpenBehindTheLoadingScreenUntilTheyAreSetUp) {
+  StartOnMenus(WithHeroes());
+  if (HasFatalFailure()) return;
+  const LoadingScreen& loading = RecordLoadingScreen();
+  harness_->GetScenes().ScriptLoad(kHeroScene, {4, false});
+  const engine::Object& view = The(Shell().m_Container3DView.Get());
+  const engine::Object& canvas = The(Shell().m_Canvas.Get());
+  const engine::Object& spot = The(Shell().m_3DHeroDetailsContainer.Get());
+
+  Shell().SetCharacterDetailsSection(Hero("hero_0001"), false);
+  EXPECT_TRUE(loading.m_IsShown);
+  EXPECT_EQ(harness_.GetJournal().Count(
+                "ui.loading", "text Loading " + GameUtils::GetTranslation("MISC/TID_CHARACTER_SCENE") + "..."),
+            1u);
+  EXPECT_FALSE(view.ActiveSelf());
+  EXPECT_TRUE(canvas.ActiveSelf());
+  harness_.Step(2);
+  ASSERT_FALSE(HeroSceneLoaded());
+  EXPECT_TRUE(loading.m_IsShown) << "the screen stays while the hero scene loads";
+
+  ASSERT_TRUE(Until([&] { return !loading.m_IsShown; }));
+  const HeroVariantDef* shown = Details().GetDisplayedVariant();
+  EXPECT_TRUE(shown != nullptr && shown->m_Id == "hero_0001_variant_01") << "the screen goes once they are set up";
+  EXPECT_TRUE(HeroSceneLoaded());
+  EXPECT_FALSE(view.ActiveSelf());
+  EXPECT_TRUE(spot.ActiveInTree());
+  EXPECT_EQ(Models(), 1u);
+
+  Shell().OnGoBack();
+  harness_.Step(3);
+  EXPECT_TRUE(view.ActiveSelf());
+  EXPECT_FALSE(spot.ActiveSelf());
+  EXPECT_FALSE(loading.m_IsShown);
 }
 
 TEST_F(HeroView, TheCollectionCutsceneShowsItsHerosBackground) {
