@@ -13,14 +13,18 @@
 #include "content/lookup/game_data_lookup.h"
 #include "content/memory/memory_manager.h"
 #include "core/text/translation.h"
+#include "core/utils/manager_access.h"
 #include "engine/anim/animator.h"
 #include "engine/assets/asset_sprite.h"
 #include "engine/assets/assets.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
+#include "engine/render/camera.h"
+#include "engine/render/virtual_camera.h"
 #include "engine/testing/the.h"
 #include "engine/ui/image.h"
 #include "menus/collection/hero_unlocked_timeline_controller.h"
+#include "menus/collection/popup_character_selection_handler.h"
 #include "menus/shell/character_visor.h"
 #include "menus/shell/menus_manager.h"
 #include "menus/testing/hero_details_fixture.h"
@@ -230,6 +234,58 @@ TEST_F(HeroView, TheDetailsOpenBehindTheLoadingScreenUntilTheyAreSetUp) {
   EXPECT_TRUE(view.ActiveSelf());
   EXPECT_FALSE(spot.ActiveSelf());
   EXPECT_FALSE(loading.m_IsShown);
+}
+
+// Back in the team selection after its hero's details, its camera leads
+// the view again; a close elsewhere leaves the camera as it was.
+TEST_F(HeroView, ClosingBackIntoTheTeamSelectionRaisesItsCamera) {
+  StartOnMenus(WithHeroes());
+  if (HasFatalFailure()) return;
+  engine::VirtualCamera& camera = The(Shell().m_CameraCharacterDetails.Get(), "the details camera");
+  const engine::CameraBrain& brain =
+      The(The(GameUtils::GetMainCamera()).GetObject().Get<engine::CameraBrain>(), "the main camera's brain");
+  PopupCharacterSelectionHandler& selection = The(Shell().m_CharacterSelectionManager.Get());
+
+  Shell().SetCharacterSelectionSection(PlayMode::ARENA);
+  harness_.Step(2);
+  EXPECT_EQ(camera.priority, MenusManager::kCharacterDetailsCameraPriority);
+  EXPECT_EQ(brain.ActiveVirtualCamera(), &camera);
+  // A team member's collection button opens the details in place of the
+  // team selection; the hero scene's cameras lead while they show.
+  selection.Setup("hero_0001", true);
+  ASSERT_TRUE(driver_.Tap("Visor0/Buttons/Details"));
+  ASSERT_TRUE(Until([&] { return HeroSceneLoaded() && Details().GetDisplayedVariant() != nullptr; }));
+  harness_.Step(2);
+  EXPECT_FALSE(selection.GetObject().ActiveSelf());
+  EXPECT_NE(brain.ActiveVirtualCamera(), &camera);
+  Shell().OnGoBack();
+  ASSERT_TRUE(Until([&] { return !HeroSceneLoaded() && Scenes().IsCurrentSceneFullyLoaded(); }));
+  harness_.Step(2);
+  EXPECT_EQ(Shell().m_CurrentSection, SECTIONS::CHARACTER_SELECTION);
+  EXPECT_TRUE(selection.GetObject().ActiveSelf());
+  EXPECT_EQ(brain.ActiveVirtualCamera(), &camera);
+
+  // The close's own step, with the camera lowered and the selection hidden
+  // before it (as a cutscene over the team selection leaves them).
+  struct Case {
+    const char* name;
+    SECTIONS section;
+    int priority;
+  };
+  const Case cases[] = {
+      {"in the team selection", SECTIONS::CHARACTER_SELECTION, MenusManager::kCharacterDetailsCameraPriority},
+      {"in the collection", SECTIONS::COLLECTION, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Shell().SetCurrentSection(c.section);
+    camera.priority = 0;
+    selection.GetObject().SetActive(false);
+    Shell().AfterClosingCharacterDetailsCaller();
+    harness_.Step(2);
+    EXPECT_EQ(camera.priority, c.priority);
+    EXPECT_EQ(selection.GetObject().ActiveSelf(), c.section == SECTIONS::CHARACTER_SELECTION);
+  }
 }
 
 TEST_F(HeroView, TheCollectionCutsceneShowsItsHerosBackground) {

@@ -238,6 +238,11 @@ void BuildMenusScene(engine::Scene& scene) {
   auto& rankingCamera = engine.CreateObject("BattleToMasterCamera", &view).Add<engine::VirtualCamera>();
   rankingCamera.priority = 0;
   shell.m_CameraBattleToMaster = &rankingCamera;
+  // The team's and the hero details' view, idle until the team selection
+  // raises it.
+  auto& detailsCamera = engine.CreateObject("CharacterDetailsCamera", &view).Add<engine::VirtualCamera>();
+  detailsCamera.priority = 0;
+  shell.m_CameraCharacterDetails = &detailsCamera;
 
   engine::Object& canvas = engine.CreateObject("MenusCanvas", &root);
   canvas.Add<engine::Canvas>();

@@ -103,6 +103,11 @@ class MenusManager : public engine::Component,
   // The battle-to-master section's camera: priority 20 while it shows.
   engine::Ref<engine::VirtualCamera> m_CameraBattleToMaster;
   static constexpr int kBattleToMasterCameraPriority = 20;
+  // The camera on the team and the hero details' spot: the team selection
+  // raises it above the menus' other cameras, also when the hero details
+  // close back into it; the hero scene's cameras rank above it.
+  engine::Ref<engine::VirtualCamera> m_CameraCharacterDetails;
+  static constexpr int kCharacterDetailsCameraPriority = 15;
 
   // ---- state ----
   // The hero the 3D views frame (the hero details', the cutscenes'); null

@@ -24,10 +24,12 @@
 #include "engine/core/scene_op.h"
 #include "engine/core/scenes.h"
 #include "engine/render/particle.h"
+#include "engine/render/virtual_camera.h"
 #include "menus/collection/character_popups.h"
 #include "menus/collection/container_character_rotator.h"
 #include "menus/collection/hero_unlocked_timeline_controller.h"
 #include "menus/collection/popup_character_details_handler.h"
+#include "menus/collection/popup_character_selection_handler.h"
 #include "menus/collection/popup_character_unlocked_handler.h"
 #include "menus/header/main_menu_header_manager.h"
 #include "menus/shell/character_visor.h"
@@ -240,6 +242,14 @@ engine::Task MenusManager::AfterClosingCharacterDetails() {
   // alone loaded nothing goes.
   co_await WaitForFullyLoadedScene();
   if (auto* sceneManager = GetEngine().FindFirst<shell::GameSceneManager>()) sceneManager->UnloadLastScene();
+  // Back into the team selection: its view and its screen come back.
+  if (m_CurrentSection == SECTIONS::CHARACTER_SELECTION) {
+    if (engine::VirtualCamera* camera = m_CameraCharacterDetails.Get())
+      camera->priority = kCharacterDetailsCameraPriority;
+    if (PopupCharacterSelectionHandler* selection = m_CharacterSelectionManager.Get()) {
+      selection->GetObject().SetActive(true);
+    }
+  }
   m_CharacterBackgroundLoaded = false;
 }
 
