@@ -5,13 +5,13 @@
 
 namespace Raid::Combat {
 
-const StatusEffectRecord& RecordOf(const StatusEffectData& statusEffect) {
+const StatusEffectRecord& NoStatusEffectRecord() {
   static const StatusEffectRecord kNone = [] {
     StatusEffectRecord record;
     record.m_HasAmount = false;
     return record;
   }();
-  return statusEffect.m_StatusEffect ? *statusEffect.m_StatusEffect : kNone;
+  return kNone;
 }
 
 CharacterPtr FindById(const CharacterList& characters, const std::optional<std::string>& id) {

@@ -19,8 +19,12 @@ class GameDatabase;
 namespace Combat {
 
 // The record of an entry. Entries built from content always carry one; a
-// hand-made entry without one reads as a record of kind UNDEFINED.
-const StatusEffectRecord& RecordOf(const StatusEffectData& statusEffect);
+// hand-made entry without one reads as a record of kind UNDEFINED. Inline:
+// every status query of a hit reads it.
+const StatusEffectRecord& NoStatusEffectRecord();
+inline const StatusEffectRecord& RecordOf(const StatusEffectData& statusEffect) {
+  return statusEffect.m_StatusEffect ? *statusEffect.m_StatusEffect : NoStatusEffectRecord();
+}
 inline StatusEffectType KindOf(const StatusEffectData& statusEffect) { return RecordOf(statusEffect).m_Effect; }
 inline bool IsVisible(const StatusEffectData& statusEffect) { return !RecordOf(statusEffect).m_IsInvisible; }
 inline bool IsBuff(const StatusEffectData& statusEffect) { return RecordOf(statusEffect).m_IsBuff; }

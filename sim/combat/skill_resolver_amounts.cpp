@@ -172,8 +172,14 @@ void SkillResolver::DealDamage(Decimal value, const SkillCastArgs& args, CombatB
     ApplyConditionModifier(m_Skill, m_Caster, target);
   }
 
-  Decimal critChanceBonus = CasterHasPassiveWithEffect(PassiveEffect::IMPROVE_CRIT_CHANCE) ? bonus : Decimal::Zero;
-  Decimal critDamageBonus = CasterHasPassiveWithEffect(PassiveEffect::IMPROVE_CRIT_DAMAGE) ? bonus : Decimal::Zero;
+  // A zero bonus adds nothing whichever passives the caster has, and both
+  // bonuses are only ever rounded to whole numbers: the passives are looked
+  // up only for a bonus that counts.
+  const bool countedBonus = !bonus.IsZero();
+  Decimal critChanceBonus =
+      countedBonus && CasterHasPassiveWithEffect(PassiveEffect::IMPROVE_CRIT_CHANCE) ? bonus : Decimal::Zero;
+  Decimal critDamageBonus =
+      countedBonus && CasterHasPassiveWithEffect(PassiveEffect::IMPROVE_CRIT_DAMAGE) ? bonus : Decimal::Zero;
   bool instakill = false;
   bool execute = false;
   if (improves && IsConditionMetAtPhase(phase, target, true, false, false, false)) {
@@ -236,7 +242,8 @@ void SkillResolver::DealDamage(Decimal value, const SkillCastArgs& args, CombatB
   if (skill.m_IgnoreStats) {
     scaled = x0 + extra;
   } else {
-    scaled = CalculateCasterAttackAmount(x0, kind, extra, trueDamage);
+    // The caster's stats as read above: nothing since has changed them.
+    scaled = CalculateAttackAmount(base, changes, x0, kind, extra, trueDamage);
     if (m_Caster->HasStatusEffect(StatusEffectType::LETHAL)) {
       scaled += m_Caster->GetStatusEffectAmount(StatusEffectType::LETHAL);
     }
