@@ -23,13 +23,16 @@ namespace {
 
 // The skill id a score is credited to: empty without a skill or for a
 // passive skill.
-std::string ScoredSkillId(const Skill* skill) {
-  if (skill == nullptr || skill->m_IsPassive || !skill->m_SkillDefId) return std::string();
+// Both are read by every hit: they refer to the skill's id, not copy it.
+const std::string& ScoredSkillId(const Skill* skill) {
+  static const std::string kNone;
+  if (skill == nullptr || skill->m_IsPassive || !skill->m_SkillDefId) return kNone;
   return *skill->m_SkillDefId;
 }
 
-std::optional<std::string> SkillIdOf(const Skill* skill) {
-  return skill != nullptr ? skill->m_SkillDefId : std::nullopt;
+const std::optional<std::string>& SkillIdOf(const Skill* skill) {
+  static const std::optional<std::string> kNone;
+  return skill != nullptr ? skill->m_SkillDefId : kNone;
 }
 
 // The attacking element's row; a row the table lacks (an element no
@@ -130,7 +133,6 @@ bool Character::TakeDamage(int32_t amount, Element element, const std::vector<El
   int32_t damage = RoundDecimalToInt(Decimal(amount) * factor);
   if (!trueDamage && HasStatusEffect(StatusEffectType::PROTECTED)) damage = std::max(0, Protect(*this, damage));
 
-  const CharacterPtr self = shared_from_this();
   const bool shielded =
       !trueDamage && SkillResolver::HasLivingAdjacentAllyWith(*this, board, StatusEffectType::SACRIFICE);
   // Who shares the hit, as the board stands now.
@@ -186,9 +188,13 @@ bool Character::TakeDamage(int32_t amount, Element element, const std::vector<El
     }
   }
 
-  if (!trueDamage && !statusHit && caster && caster.get() != this) {
-    const SkillCastArgs retaliation(nullptr, self, caster, args.m_Board, args.m_SimBoard, args.m_SkillResolutionContext,
-                                    simulator);
+  // Only the three retaliating kinds act back on the caster, each only when
+  // present: while the target holds none of them, nothing below can run.
+  const bool retaliates = HasStatusEffect(StatusEffectType::REFLECT_DAMAGE) ||
+                          HasStatusEffect(StatusEffectType::THORNS) || HasStatusEffect(StatusEffectType::POISONOUS);
+  if (!trueDamage && !statusHit && caster && caster.get() != this && retaliates) {
+    const SkillCastArgs retaliation(nullptr, shared_from_this(), caster, args.m_Board, args.m_SimBoard,
+                                    args.m_SkillResolutionContext, simulator);
     if (caster->m_IsAlive && HasStatusEffect(StatusEffectType::REFLECT_DAMAGE)) {
       const bool reflectKill =
           caster->TakeDamage(reflected, Element::NORMAL, resistances, source, false, false,
