@@ -1,6 +1,7 @@
 #include "sim/combat/combat_lookups.h"
 
 #include "sim/combat/character.h"
+#include "sim/combat/skill.h"
 #include "sim/database/game_database.h"
 
 namespace Raid::Combat {
@@ -12,6 +13,15 @@ const StatusEffectRecord& NoStatusEffectRecord() {
     return record;
   }();
   return kNone;
+}
+
+bool HasPassiveWithTrigger(const Character& character, const SimBoard* simBoard, PassiveTrigger trigger) {
+  const auto fires = [trigger](const Skill* passive) {
+    return passive != nullptr && passive->m_IsPassive && passive->m_PassiveData &&
+           passive->m_PassiveData->m_Trigger == trigger;
+  };
+  if (fires(character.m_PassiveSkill.get())) return true;
+  return character.AnyPassiveSkill(simBoard, [&](const SkillPtr& passive) { return fires(passive.get()); });
 }
 
 CharacterPtr FindById(const CharacterList& characters, const std::optional<std::string>& id) {

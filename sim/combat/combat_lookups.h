@@ -15,6 +15,7 @@
 namespace Raid {
 
 class GameDatabase;
+class SimBoard;
 
 namespace Combat {
 
@@ -31,6 +32,11 @@ inline bool IsBuff(const StatusEffectData& statusEffect) { return RecordOf(statu
 inline bool HasPassiveBehaviour(const StatusEffectRecord& record) {
   return record.m_PassiveBehaviourId && !record.m_PassiveBehaviourId->empty();
 }
+
+// Whether the character has a passive, its own or one of its passive list,
+// that fires on the trigger. Without one, asking its passives about that
+// trigger answers no and changes nothing, so a caller may skip the asking.
+bool HasPassiveWithTrigger(const Character& character, const SimBoard* simBoard, PassiveTrigger trigger);
 
 // The first stage character with that id; null for a null id or none.
 CharacterPtr FindById(const CharacterList& characters, const std::optional<std::string>& id);

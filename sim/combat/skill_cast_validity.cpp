@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "sim/combat/character.h"
+#include "sim/combat/combat_lookups.h"
 #include "sim/combat/skill.h"
 #include "sim/combat/skill_cast_args.h"
 #include "sim/combat/skill_resolution_context.h"
@@ -62,19 +63,6 @@ SkillToPlayValidation Skill::GetCastValidity(bool isPassive, bool skillHasFocus,
 }
 
 namespace {
-
-// Whether the caster has a passive (its own or one of its list) that fires
-// while it plays a skill: only such a passive can give it focus. Without
-// one, asking them has no effect and answers no, so it need not be asked
-// for every candidate.
-bool HasDuringPlayPassive(const Character& caster, const SimBoard* simBoard) {
-  const auto fires = [](const Skill* passive) {
-    return passive != nullptr && passive->m_IsPassive && passive->m_PassiveData &&
-           passive->m_PassiveData->m_Trigger == PassiveTrigger::DURING_PLAY_SKILL;
-  };
-  if (fires(caster.m_PassiveSkill.get())) return true;
-  return caster.AnyPassiveSkill(simBoard, [&](const SkillPtr& passive) { return fires(passive.get()); });
-}
 
 // IsValidTarget for a skill whose selectable kind is `kind`; with
 // `passiveMayFocus` false the caster's passives are known not to give focus.
@@ -138,8 +126,11 @@ bool Skill::HasAnyValidTarget(const CharacterPtr& caster, const CharacterList& c
   const TargetType kind = GetSelectableTargetType();
   if (kind == TargetType::UNDEFINED) return true;
   if (!caster) return false;
+  // Only a passive that fires during play can give focus; without one the
+  // passives need not be asked for every candidate.
   const bool passiveMayFocus =
-      !m_HasFocus && HasDuringPlayPassive(*caster, simulator != nullptr ? simulator->m_SimBoard.get() : nullptr);
+      !m_HasFocus && Combat::HasPassiveWithTrigger(*caster, simulator != nullptr ? simulator->m_SimBoard.get() : nullptr,
+                                                   PassiveTrigger::DURING_PLAY_SKILL);
   return std::any_of(candidates.begin(), candidates.end(), [&](const CharacterPtr& candidate) {
     return IsValidTargetOfKind(kind, caster, candidate, board, simulator, m_HasFocus, false, passiveMayFocus);
   });

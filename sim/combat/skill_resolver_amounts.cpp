@@ -120,6 +120,7 @@ Decimal SkillResolver::ApplyPassiveModifier(const SkillPtr& passive, const Chara
 }
 
 Decimal SkillResolver::GetDuringPlayPassiveBonus(const CharacterPtr& target, SkillPhase phase) {
+  if (!Combat::HasPassiveWithTrigger(*m_Caster, m_SimBoard, PassiveTrigger::DURING_PLAY_SKILL)) return Decimal::Zero;
   SkillCastArgs args = CreateCastArgs(target);
   Decimal sum;
   // Gathered first, not walked in place: a modifier may attach a status
@@ -163,9 +164,15 @@ void SkillResolver::DealDamage(Decimal value, const SkillCastArgs& args, CombatB
   Decimal x0 = value + (valuePassive ? bonus : Decimal::Zero);
   SkillCastArgs targetArgs = CreateCastArgs(target);
 
+  // The caster's passives can change during the hit (a modifier may attach
+  // a passive status effect): each use asks afresh.
+  const auto duringPlayPassives = [this] {
+    return Combat::HasPassiveWithTrigger(*m_Caster, m_SimBoard, PassiveTrigger::DURING_PLAY_SKILL);
+  };
   const bool ignoreShield =
-      skill.m_IgnoresShield || m_Caster->HasTriggeringPassiveEffect(PassiveTrigger::DURING_PLAY_SKILL, passivePhase,
-                                                                    targetArgs, PassiveEffect::IGNORE_SHIELD);
+      skill.m_IgnoresShield ||
+      (duringPlayPassives() && m_Caster->HasTriggeringPassiveEffect(PassiveTrigger::DURING_PLAY_SKILL, passivePhase,
+                                                                    targetArgs, PassiveEffect::IGNORE_SHIELD));
 
   const bool improves = ConditionModifierIs(ConditionModifier::IMPROVES_SKILL);
   if (skill.IsConditional() && !improves && IsConditionMetAtPhase(phase, target, true, false, false, false)) {
@@ -283,7 +290,7 @@ void SkillResolver::DealDamage(Decimal value, const SkillCastArgs& args, CombatB
         m_Simulator->TrackForCharacter(m_Caster->GetStatusEffectId(StatusEffectType::EXECUTE), m_Caster.get());
       }
     }
-  } else if (!instakill) {
+  } else if (!instakill && duringPlayPassives()) {
     if (m_Caster->CanTriggerPassive(PassiveTrigger::DURING_PLAY_SKILL, passivePhase, nullptr, targetArgs, nullptr) &&
         HasPassiveEffect(m_Caster->m_PassiveSkill.get(), PassiveEffect::INSTAKILL)) {
       if (CanBeSlain(*target)) Slay(target, killed, args, source);

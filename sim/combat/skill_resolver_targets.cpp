@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "sim/combat/character.h"
+#include "sim/combat/combat_lookups.h"
 #include "sim/combat/skill.h"
 #include "sim/combat/skill_resolution_context.h"
 #include "sim/combat/skill_resolver.h"
@@ -81,7 +82,8 @@ TargetSet SkillResolver::GetPhaseTargets(TargetType kind, bool& targetLock, bool
 
 TargetSet SkillResolver::GetTargetsWithRedirect(TargetType kind, CharacterPtr& target, bool& targetLock, bool focus,
                                                 RandomPicks& picks, bool consistent) {
-  if (!targetLock && !focus) {
+  if (!targetLock && !focus &&
+      Combat::HasPassiveWithTrigger(*m_Caster, m_SimBoard, PassiveTrigger::DURING_PLAY_SKILL)) {
     SkillCastArgs args = CreateCastArgs(target);
     focus = m_Caster->HasTriggeringPassiveEffect(PassiveTrigger::DURING_PLAY_SKILL, SkillPhase::UNDEFINED, args,
                                                  PassiveEffect::FOCUS);
