@@ -240,8 +240,7 @@ bool Character::TakeDamage(int32_t amount, Element element, const std::vector<El
   if (simulator != nullptr && caster && effective) simulator->AddVulnerableHits(caster->m_IsPlayer, 1);
   if (critical) {
     if (simulator != nullptr && caster) simulator->AddCritsDealt(caster->m_IsPlayer, 1);
-    TriggerPassives(PassiveTrigger::ON_CRIT_RECEIVED, SkillPhase::UNDEFINED, nullptr,
-                    args.ForPassiveTrigger(PassiveTrigger::ON_CRIT_RECEIVED));
+    Combat::TriggerPassivesWith(*this, PassiveTrigger::ON_CRIT_RECEIVED, SkillPhase::UNDEFINED, nullptr, args);
     ApplyExpiration(Expiration::CRIT_RECEIVED, args);
   }
   if (!trueDamage) {
@@ -350,11 +349,9 @@ void Character::Die(const SkillCastArgs& args) {
     if (Simulator::IsDebugLogged()) Simulator::LogDebug("###Character " + m_Id + " DIED###");
     simulator->RecordDeath(m_IsPlayer);
   }
-  TriggerPassives(PassiveTrigger::ON_DEATH, SkillPhase::UNDEFINED, nullptr,
-                  args.ForPassiveTrigger(PassiveTrigger::ON_DEATH));
+  Combat::TriggerPassivesWith(*this, PassiveTrigger::ON_DEATH, SkillPhase::UNDEFINED, nullptr, args);
   if (killedByEnemy) {
-    caster->TriggerPassives(PassiveTrigger::ON_KILL, SkillPhase::UNDEFINED, nullptr,
-                            args.ForPassiveTrigger(PassiveTrigger::ON_KILL));
+    Combat::TriggerPassivesWith(*caster, PassiveTrigger::ON_KILL, SkillPhase::UNDEFINED, nullptr, args);
     caster->GainUltimateCharge(simulator, args.m_SimBoard, UltimateChargeEvent::ON_KILL, 0);
     GainUltimateCharge(simulator, args.m_SimBoard, UltimateChargeEvent::ON_DEATH, 0);
   }
@@ -368,17 +365,14 @@ void Character::Die(const SkillCastArgs& args) {
     if (otherSide) {
       other->ApplyExpiration(Expiration::ENEMY_DEATH, args);
     } else if (other.get() != this) {
-      other->TriggerPassives(PassiveTrigger::ON_ALLY_DEATH, SkillPhase::UNDEFINED, nullptr,
-                             args.ForPassiveTrigger(PassiveTrigger::ON_ALLY_DEATH));
+      Combat::TriggerPassivesWith(*other, PassiveTrigger::ON_ALLY_DEATH, SkillPhase::UNDEFINED, nullptr, args);
       other->ApplyExpiration(Expiration::ALLY_DEATH, args);
     }
     if (m_IsHero && other.get() != this) {
       if (otherSide) {
-        other->TriggerPassives(PassiveTrigger::ENEMY_HERO_DIES, SkillPhase::UNDEFINED, nullptr,
-                               args.ForPassiveTrigger(PassiveTrigger::ENEMY_HERO_DIES));
+        Combat::TriggerPassivesWith(*other, PassiveTrigger::ENEMY_HERO_DIES, SkillPhase::UNDEFINED, nullptr, args);
       }
-      other->TriggerPassives(PassiveTrigger::ANY_HERO_DIES, SkillPhase::UNDEFINED, nullptr,
-                             args.ForPassiveTrigger(PassiveTrigger::ANY_HERO_DIES));
+      Combat::TriggerPassivesWith(*other, PassiveTrigger::ANY_HERO_DIES, SkillPhase::UNDEFINED, nullptr, args);
       other->ApplyExpiration(Expiration::HERO_DEATH, args);
     }
   }

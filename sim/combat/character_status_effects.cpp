@@ -261,8 +261,7 @@ void Character::AttachStatusEffect(const StatusEffectData& statusEffect, bool sk
                                         hideFloatingText || record.m_IsInvisible, chainToPrevious, nextChained);
   }
 
-  TriggerPassives(PassiveTrigger::ON_RECEIVE_STATUS_EFFECT, SkillPhase::UNDEFINED, &effect,
-                  args.ForPassiveTrigger(PassiveTrigger::ON_RECEIVE_STATUS_EFFECT));
+  Combat::TriggerPassivesWith(*this, PassiveTrigger::ON_RECEIVE_STATUS_EFFECT, SkillPhase::UNDEFINED, &effect, args);
 
   // A debuff fans a burn; a freeze deepens hypothermia.
   const auto reactTo = [&](StatusEffectType reacting) {
@@ -352,8 +351,7 @@ void Character::DetachStatusEffect(std::size_t index, bool dispelled, CombatBloc
     }
   }
   if (m_IsAlive) {
-    TriggerPassives(PassiveTrigger::ON_LOSE_STATUS_EFFECT, SkillPhase::UNDEFINED, &entry,
-                    args.ForPassiveTrigger(PassiveTrigger::ON_LOSE_STATUS_EFFECT));
+    Combat::TriggerPassivesWith(*this, PassiveTrigger::ON_LOSE_STATUS_EFFECT, SkillPhase::UNDEFINED, &entry, args);
   }
   if (Combat::HasPassiveBehaviour(record) && !m_TargetedBySkillFlags.empty()) m_TargetedBySkillFlags.pop_back();
 }

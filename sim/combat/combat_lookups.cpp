@@ -2,6 +2,7 @@
 
 #include "sim/combat/character.h"
 #include "sim/combat/skill.h"
+#include "sim/combat/skill_cast_args.h"
 #include "sim/database/game_database.h"
 
 namespace Raid::Combat {
@@ -22,6 +23,12 @@ bool HasPassiveWithTrigger(const Character& character, const SimBoard* simBoard,
   };
   if (fires(character.m_PassiveSkill.get())) return true;
   return character.AnyPassiveSkill(simBoard, [&](const SkillPtr& passive) { return fires(passive.get()); });
+}
+
+void TriggerPassivesWith(Character& character, PassiveTrigger trigger, SkillPhase phase,
+                         const StatusEffectData* statusEffect, const SkillCastArgs& args) {
+  if (!HasPassiveWithTrigger(character, args.m_SimBoard, trigger)) return;
+  character.TriggerPassives(trigger, phase, statusEffect, args.ForPassiveTrigger(trigger));
 }
 
 CharacterPtr FindById(const CharacterList& characters, const std::optional<std::string>& id) {

@@ -16,6 +16,7 @@ namespace Raid {
 
 class GameDatabase;
 class SimBoard;
+class SkillCastArgs;
 
 namespace Combat {
 
@@ -37,6 +38,13 @@ inline bool HasPassiveBehaviour(const StatusEffectRecord& record) {
 // that fires on the trigger. Without one, asking its passives about that
 // trigger answers no and changes nothing, so a caller may skip the asking.
 bool HasPassiveWithTrigger(const Character& character, const SimBoard* simBoard, PassiveTrigger trigger);
+
+// character.TriggerPassives(trigger, phase, statusEffect,
+// args.ForPassiveTrigger(trigger)), whose arguments are built only for a
+// character with a passive of that trigger: for any other, firing does
+// nothing. Most characters have no passive for most triggers.
+void TriggerPassivesWith(Character& character, PassiveTrigger trigger, SkillPhase phase,
+                         const StatusEffectData* statusEffect, const SkillCastArgs& args);
 
 // The first stage character with that id; null for a null id or none.
 CharacterPtr FindById(const CharacterList& characters, const std::optional<std::string>& id);

@@ -84,7 +84,7 @@ bool IsValidTargetOfKind(TargetType kind, const CharacterPtr& caster, const Char
   if (!candidate->m_IsAlive && !allowDead) return false;
 
   const bool sameSide = candidate->m_IsPlayer == caster->m_IsPlayer;
-  const bool isSelf = candidate->m_Id == caster->m_Id;
+  const bool isSelf = candidate == caster || candidate->m_Id == caster->m_Id;
   switch (kind) {
     case TargetType::ENEMY:
     case TargetType::SELF_AND_ENEMY:
@@ -128,9 +128,9 @@ bool Skill::HasAnyValidTarget(const CharacterPtr& caster, const CharacterList& c
   if (!caster) return false;
   // Only a passive that fires during play can give focus; without one the
   // passives need not be asked for every candidate.
-  const bool passiveMayFocus =
-      !m_HasFocus && Combat::HasPassiveWithTrigger(*caster, simulator != nullptr ? simulator->m_SimBoard.get() : nullptr,
-                                                   PassiveTrigger::DURING_PLAY_SKILL);
+  const bool passiveMayFocus = !m_HasFocus && Combat::HasPassiveWithTrigger(
+                                                  *caster, simulator != nullptr ? simulator->m_SimBoard.get() : nullptr,
+                                                  PassiveTrigger::DURING_PLAY_SKILL);
   return std::any_of(candidates.begin(), candidates.end(), [&](const CharacterPtr& candidate) {
     return IsValidTargetOfKind(kind, caster, candidate, board, simulator, m_HasFocus, false, passiveMayFocus);
   });

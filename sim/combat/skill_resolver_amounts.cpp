@@ -152,7 +152,7 @@ void SkillResolver::Slay(const CharacterPtr& target, bool& killed, const SkillCa
 }
 
 void SkillResolver::DealDamage(Decimal value, const SkillCastArgs& args, CombatBlockSource source, SkillPhase phase) {
-  const CharacterPtr target = args.m_Target;
+  const CharacterPtr& target = args.m_Target;
   if (!target || !target->m_IsAlive) return;
   Skill& skill = *m_Skill;
   const bool trueDamage = IsTrueDamage(skill, phase);
@@ -162,7 +162,13 @@ void SkillResolver::DealDamage(Decimal value, const SkillCastArgs& args, CombatB
   const Decimal bonus = GetDuringPlayPassiveBonus(target, passivePhase);
   const bool valuePassive = HasPassiveEffect(m_Caster->m_PassiveSkill.get(), PassiveEffect::IMPROVE_SKILL_VALUE);
   Decimal x0 = value + (valuePassive ? bonus : Decimal::Zero);
-  SkillCastArgs targetArgs = CreateCastArgs(target);
+  // Built when a passive is first asked, then kept: asking may aim it at
+  // the enemy in front, and the later questions see that.
+  std::optional<SkillCastArgs> passiveArgs;
+  const auto targetArgs = [&]() -> SkillCastArgs& {
+    if (!passiveArgs) passiveArgs.emplace(CreateCastArgs(target));
+    return *passiveArgs;
+  };
 
   // The caster's passives can change during the hit (a modifier may attach
   // a passive status effect): each use asks afresh.
@@ -172,7 +178,7 @@ void SkillResolver::DealDamage(Decimal value, const SkillCastArgs& args, CombatB
   const bool ignoreShield =
       skill.m_IgnoresShield ||
       (duringPlayPassives() && m_Caster->HasTriggeringPassiveEffect(PassiveTrigger::DURING_PLAY_SKILL, passivePhase,
-                                                                    targetArgs, PassiveEffect::IGNORE_SHIELD));
+                                                                    targetArgs(), PassiveEffect::IGNORE_SHIELD));
 
   const bool improves = ConditionModifierIs(ConditionModifier::IMPROVES_SKILL);
   if (skill.IsConditional() && !improves && IsConditionMetAtPhase(phase, target, true, false, false, false)) {
@@ -291,12 +297,12 @@ void SkillResolver::DealDamage(Decimal value, const SkillCastArgs& args, CombatB
       }
     }
   } else if (!instakill && duringPlayPassives()) {
-    if (m_Caster->CanTriggerPassive(PassiveTrigger::DURING_PLAY_SKILL, passivePhase, nullptr, targetArgs, nullptr) &&
+    if (m_Caster->CanTriggerPassive(PassiveTrigger::DURING_PLAY_SKILL, passivePhase, nullptr, targetArgs(), nullptr) &&
         HasPassiveEffect(m_Caster->m_PassiveSkill.get(), PassiveEffect::INSTAKILL)) {
       if (CanBeSlain(*target)) Slay(target, killed, args, source);
     } else {
       for (const SkillPtr& passive : m_Caster->GetAllPassiveSkills(m_SimBoard)) {
-        if (m_Caster->CanTriggerPassive(PassiveTrigger::DURING_PLAY_SKILL, passivePhase, nullptr, targetArgs,
+        if (m_Caster->CanTriggerPassive(PassiveTrigger::DURING_PLAY_SKILL, passivePhase, nullptr, targetArgs(),
                                         passive.get()) &&
             HasPassiveEffect(passive.get(), PassiveEffect::INSTAKILL) && CanBeSlain(*target)) {
           Slay(target, killed, args, source);

@@ -25,7 +25,10 @@ template <class Test>
 bool AnyAdjacentAlly(const Character& character, const CharacterList& characters, Test&& test) {
   const auto sameSide = [&character](const CharacterPtr& c) { return c && c->m_IsPlayer == character.m_IsPlayer; };
   for (std::size_t i = 0; i < characters.size(); ++i) {
-    if (!characters[i] || characters[i]->m_Id != character.m_Id) continue;
+    // The same object has the same id: most places end on the pointer.
+    if (!characters[i] || (characters[i].get() != &character && characters[i]->m_Id != character.m_Id)) {
+      continue;
+    }
     if (i > 0 && sameSide(characters[i - 1]) && test(characters[i - 1])) return true;
     if (i + 1 < characters.size() && sameSide(characters[i + 1]) && test(characters[i + 1])) return true;
   }
@@ -73,8 +76,7 @@ TargetSet SkillResolver::GetPhaseTargets(TargetType kind, bool& targetLock, bool
   const bool damagePhase = phase == SkillPhase::DAMAGE_1 || phase == SkillPhase::DAMAGE_2;
   for (const CharacterPtr& character : targets) {
     if (damagePhase != IsAlly(*character)) {
-      character->TriggerPassives(PassiveTrigger::TARGETED_BY_SKILL, phase, nullptr,
-                                 CreateCastArgs(nullptr).ForPassiveTrigger(PassiveTrigger::TARGETED_BY_SKILL));
+      FirePassives(*character, PassiveTrigger::TARGETED_BY_SKILL, phase);
     }
   }
   return targets;
