@@ -4,6 +4,7 @@
 // and report to the simulator.
 
 #include <algorithm>
+#include <cstdint>
 
 #include "sim/combat/character.h"
 #include "sim/combat/combat_lookups.h"
@@ -86,6 +87,35 @@ int32_t Cursed(const Character& character, int32_t amount, const SkillCastArgs& 
   return RoundDecimalToInt(Decimal(amount) * Decimal::FromParts(5, 0, 0, false, 1));
 }
 
+// The kinds a character holds, read in one pass for the many checks of a
+// hit that come before anything can change its status effects.
+class HeldKinds {
+ public:
+  explicit HeldKinds(const Character& character) : m_Character(character) {
+    for (const StatusEffectData& status : character.m_AttachedStatusEffects) {
+      if (!status.m_StatusEffect) continue;
+      const auto kind = static_cast<uint32_t>(status.m_StatusEffect->m_Effect);
+      if (kind < 64) {
+        m_Bits |= uint64_t{1} << kind;
+      } else {
+        m_Others = true;
+      }
+    }
+  }
+
+  bool Has(StatusEffectType kind) const {
+    const auto bit = static_cast<uint32_t>(kind);
+    if (bit < 64) return ((m_Bits >> bit) & 1u) != 0;
+    return m_Others && m_Character.HasStatusEffect(kind);
+  }
+
+ private:
+  const Character& m_Character;
+  uint64_t m_Bits = 0;
+  // Some kind is past the bits; those are asked of the character.
+  bool m_Others = false;
+};
+
 void TrackStatusOf(Simulator* simulator, const Character& holder, StatusEffectType kind, const CharacterList& board) {
   if (simulator == nullptr) return;
   simulator->TrackForCharacter(holder.GetStatusEffectId(kind), holder.GetStatusEffectCaster(kind, board).get());
@@ -105,16 +135,18 @@ bool Character::TakeDamage(int32_t amount, Element element, const std::vector<El
   const int32_t healthAtEntry = m_CurHP;
   const int32_t maxHealthAtEntry = m_Health;
   const int32_t shieldAtEntry = m_CurShield;
+  // Nothing before the retaliation changes this character's status effects.
+  const HeldKinds held(*this);
 
   const ElementResistances* row = RowOf(resistances, element);
   Decimal factor = row != nullptr ? row->GetResistance(m_Element) : Decimal::One;
 
   const bool mustKill = instakill && (!caster || caster->m_IsPlayer != m_IsPlayer) &&
-                        !HasStatusEffect(StatusEffectType::UNKILLABLE) &&
-                        !HasStatusEffect(StatusEffectType::INVINCIBLE) && !HasStatusEffect(StatusEffectType::ICE_BLOCK);
+                        !held.Has(StatusEffectType::UNKILLABLE) && !held.Has(StatusEffectType::INVINCIBLE) &&
+                        !held.Has(StatusEffectType::ICE_BLOCK);
 
-  const bool weakness = HasStatusEffect(StatusEffectType::ELEMENTAL_WEAKNESS);
-  const bool fortify = HasStatusEffect(StatusEffectType::FORTIFY);
+  const bool weakness = held.Has(StatusEffectType::ELEMENTAL_WEAKNESS);
+  const bool fortify = held.Has(StatusEffectType::FORTIFY);
   if (element != Element::NORMAL && !trueDamage && weakness != fortify && row != nullptr) {
     if (weakness) {
       factor = row->GetHighestResistance();
@@ -123,15 +155,14 @@ bool Character::TakeDamage(int32_t amount, Element element, const std::vector<El
       critical = false;
     }
   }
-  if (!trueDamage && (HasStatusEffect(StatusEffectType::INVINCIBLE) || HasStatusEffect(StatusEffectType::ICE_BLOCK))) {
+  if (!trueDamage && (held.Has(StatusEffectType::INVINCIBLE) || held.Has(StatusEffectType::ICE_BLOCK))) {
     factor = Decimal::Zero;
-    if (HasStatusEffect(StatusEffectType::ICE_BLOCK))
-      TrackStatusOf(simulator, *this, StatusEffectType::ICE_BLOCK, board);
+    if (held.Has(StatusEffectType::ICE_BLOCK)) TrackStatusOf(simulator, *this, StatusEffectType::ICE_BLOCK, board);
   }
   const bool effective = factor > Decimal::One;
 
   int32_t damage = RoundDecimalToInt(Decimal(amount) * factor);
-  if (!trueDamage && HasStatusEffect(StatusEffectType::PROTECTED)) damage = std::max(0, Protect(*this, damage));
+  if (!trueDamage && held.Has(StatusEffectType::PROTECTED)) damage = std::max(0, Protect(*this, damage));
 
   const bool shielded =
       !trueDamage && SkillResolver::HasLivingAdjacentAllyWith(*this, board, StatusEffectType::SACRIFICE);
@@ -139,7 +170,7 @@ bool Character::TakeDamage(int32_t amount, Element element, const std::vector<El
   const TargetSet neighbours = shielded ? SkillResolver::GetAdjacentAllies(*this, board) : TargetSet();
 
   int32_t reflected = 0;
-  if (!trueDamage && !statusHit && HasStatusEffect(StatusEffectType::REFLECT_DAMAGE)) {
+  if (!trueDamage && !statusHit && held.Has(StatusEffectType::REFLECT_DAMAGE)) {
     reflected =
         Decimal::Truncate(Decimal(damage) * (GetStatusEffectAmount(StatusEffectType::REFLECT_DAMAGE) / Decimal(100)))
             .ToInt32();
@@ -152,7 +183,7 @@ bool Character::TakeDamage(int32_t amount, Element element, const std::vector<El
     Simulator::LogDebug("Character " + m_Id + " Received " + std::to_string(damage) + " HP of damage");
   }
 
-  const bool unkillableHit = !trueDamage && HasStatusEffect(StatusEffectType::UNKILLABLE);
+  const bool unkillableHit = !trueDamage && held.Has(StatusEffectType::UNKILLABLE);
   if ((unkillableHit || m_IsImmortal) && m_CurHP < 1) m_CurHP = 1;
   if (unkillableHit) TrackStatusOf(simulator, *this, StatusEffectType::UNKILLABLE, board);
 
@@ -190,8 +221,8 @@ bool Character::TakeDamage(int32_t amount, Element element, const std::vector<El
 
   // Only the three retaliating kinds act back on the caster, each only when
   // present: while the target holds none of them, nothing below can run.
-  const bool retaliates = HasStatusEffect(StatusEffectType::REFLECT_DAMAGE) ||
-                          HasStatusEffect(StatusEffectType::THORNS) || HasStatusEffect(StatusEffectType::POISONOUS);
+  const bool retaliates = held.Has(StatusEffectType::REFLECT_DAMAGE) || held.Has(StatusEffectType::THORNS) ||
+                          held.Has(StatusEffectType::POISONOUS);
   if (!trueDamage && !statusHit && caster && caster.get() != this && retaliates) {
     const SkillCastArgs retaliation(nullptr, shared_from_this(), caster, args.m_Board, args.m_SimBoard,
                                     args.m_SkillResolutionContext, simulator);

@@ -35,8 +35,9 @@ inline bool HasPassiveBehaviour(const StatusEffectRecord& record) {
 }
 
 // Whether the character has a passive, its own or one of its passive list,
-// that fires on the trigger. Without one, asking its passives about that
-// trigger answers no and changes nothing, so a caller may skip the asking.
+// that fires on the trigger; a passive status effect counts without its
+// skill being made. No means asking its passives about that trigger would
+// answer no and change nothing, so a caller may skip the asking.
 bool HasPassiveWithTrigger(const Character& character, const SimBoard* simBoard, PassiveTrigger trigger);
 
 // character.TriggerPassives(trigger, phase, statusEffect,
