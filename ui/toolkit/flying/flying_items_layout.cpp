@@ -106,6 +106,8 @@ FlyingItemTracker& BuildCounter(CurrencyBalanceHandler& balance, const KindLook&
     fill.SetFillMethod(engine::FillMethod::Horizontal);
     auto& progress = bar.Add<ImageProgressBarHandler>();
     progress.m_MainProgressImage = &fill;
+    // The counter's label shows the level; the bar's own text stays empty.
+    progress.m_Text = &kit::TextLine(bar, "Text", {0.0f, 0.0f}, {140.0f, 12.0f}, 10.0f);
     progress.m_TextType = ImageProgressBarHandler::ProgressTextType::NONE;
     tracker.m_ProgressBar = &progress;
   }

@@ -148,6 +148,7 @@ TEST_F(RegisteredFlights, ARewardOfEachKindLandsInItsCounter) {
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(shown->Text(), c.shown);
     EXPECT_EQ(harness_.GetJournal().Count("ui.flying", "is not set"), 0u);
+    EXPECT_EQ(harness_.GetJournal().Count("ui", "is not set"), 0u);
     EXPECT_FALSE(flights.m_IsBalanceShown);
   }
 }
