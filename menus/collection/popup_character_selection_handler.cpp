@@ -19,6 +19,7 @@
 #include "core/utils/sound.h"
 #include "engine/assets/assets.h"
 #include "engine/core/engine.h"
+#include "engine/render/virtual_camera.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
@@ -146,6 +147,8 @@ void PopupCharacterSelectionHandler::ReleaseVoiceLine() {
 void PopupCharacterSelectionHandler::Setup(PlayMode mode) {
   m_DirectLaunch.reset();
   MenusManager* shell = MenusManager::Instance(GetEngine());
+  engine::VirtualCamera* camera = shell != nullptr ? shell->m_CameraCharacterDetails.Get() : nullptr;
+  if (camera != nullptr) camera->priority = MenusManager::kCharacterDetailsCameraPriority;
   if (shell != nullptr) shell->ReloadHeroes(mode == PlayMode::EVENT);
   const PlayMode previous = m_PlayMode;
   m_PlayMode = mode;

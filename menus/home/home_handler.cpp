@@ -14,6 +14,7 @@
 #include "engine/core/object.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/layout_fitter.h"
 #include "menus/badges/todo_handler.h"
 #include "menus/header/main_menu_header_manager.h"
 #include "menus/home/home_progress.h"
@@ -41,11 +42,21 @@ namespace menus {
 namespace {
 
 constexpr const char* kTrophySprite = "<sprite name=trophy_icon>";
+// The arena pictures are wide screens; away from home the default picture
+// goes back to the square fit.
+constexpr float kArenaBackgroundRatio = 16.0f / 9.0f;
+constexpr float kDefaultBackgroundRatio = 1.0f;
 
 // The persistent root's managers through their slots: a search of the
 // scenes would walk every object of the menus on each visit of the home.
 ui::PersistentUIManager* PersistentUi(engine::Engine& engine) {
   return dynamic_cast<ui::PersistentUIManager*>(SlotsOf(engine).persistentUi.Get());
+}
+
+// The fitter that sizes the persistent UI's camera background picture.
+engine::AspectFitter* CameraBackgroundFitter(const ui::PersistentUIManager& persistentUi) {
+  const engine::Image* image = persistentUi.m_CameraBackgroundImage.Get();
+  return image != nullptr ? image->GetObject().Get<engine::AspectFitter>() : nullptr;
 }
 
 const ui::LoadingScreenManager* LoadingScreen(engine::Engine& engine) {
@@ -223,6 +234,8 @@ void HomeHandler::SetBackgroundImage() {
   const Arena& arena = (*arenas)[static_cast<std::size_t>(index)];
   if (auto* persistentUi = PersistentUi(GetEngine())) {
     persistentUi->SetCameraBackgroundImage(arena.m_Background);
+    if (engine::AspectFitter* fitter = CameraBackgroundFitter(*persistentUi))
+      fitter->SetAspectRatio(kArenaBackgroundRatio);
   }
   if (engine::Image* diorama = m_DioramaImage.Get()) diorama->SetSprite(arena.m_Diorama);
 }
@@ -277,7 +290,12 @@ void HomeHandler::OnEnabled() {
 
 void HomeHandler::OnDisabled() {
   // Away from the home screen neither its background nor the arena shows.
-  if (auto* persistentUi = PersistentUi(GetEngine())) persistentUi->SetCameraBackgroundImage(nullptr);
+  ui::PersistentUIManager* persistentUi = PersistentUi(GetEngine());
+  if (persistentUi != nullptr && persistentUi->m_CameraBackgroundImage.Get() != nullptr) {
+    persistentUi->SetCameraBackgroundImage(nullptr);
+    if (engine::AspectFitter* fitter = CameraBackgroundFitter(*persistentUi))
+      fitter->SetAspectRatio(kDefaultBackgroundRatio);
+  }
   if (MenusManager* shell = MenusManager::Instance(GetEngine())) shell->Show3DArena(false);
 }
 

@@ -11,12 +11,17 @@
 #include "content/game_utils/league_utils.h"
 #include "content/lookup/game_data_lookup.h"
 #include "content/tables/progression_rewards.h"
+#include "core/slots/manager_slots.h"
 #include "core/text/translation.h"
 #include "engine/testing/the.h"
+#include "engine/ui/image.h"
+#include "engine/ui/layout_fitter.h"
+#include "engine/ui/rect_node.h"
 #include "engine/ui/ui_screen.h"
 #include "menus/home/home_layout.h"
 #include "menus/home/home_progress.h"
 #include "menus/testing/menus_shell_fixture.h"
+#include "ui/popups/persistent_ui_manager.h"
 #include "ui/toolkit/buttons/button_visuals.h"
 #include "ui/toolkit/flying/animated_flying_items_manager.h"
 #include "ui/toolkit/progress/image_progress_bar_handler.h"
@@ -73,14 +78,45 @@ TEST_F(HomeScreenTest, TheDumpShowsTheHeaderBarSlotsAndSkullBar) {
   }
 }
 
-TEST_F(HomeScreenTest, LeavingHomeHidesTheArenaView) {
+// The camera background's picture, its fitter and the rectangle it fits.
+struct CameraBackground {
+  const engine::Image& image;
+  const engine::AspectFitter& fitter;
+  float Ratio() const {
+    const engine::Vec2 size = engine::testing::The(image.GetObject().Get<engine::RectNode>()).Size();
+    return size.x / size.y;
+  }
+  std::string Sprite() const { return image.GetSprite() != nullptr ? image.GetSprite()->name : ""; }
+};
+
+TEST_F(HomeScreenTest, OnlyHomeShowsTheArenaViewAndItsWidePicture) {
   StartOnMenus();
   if (HasFatalFailure()) return;
+  const auto& persistentUi = engine::testing::The(
+      dynamic_cast<ui::PersistentUIManager*>(SlotsOf(harness_.GetEngine()).persistentUi.Get()), "the persistent UI");
+  const engine::Image& picture = engine::testing::The(persistentUi.m_CameraBackgroundImage.Get(), "the picture");
+  const CameraBackground background{picture, engine::testing::The(picture.GetObject().Get<engine::AspectFitter>())};
   const engine::Object& arena = engine::testing::The(Shell().m_3DArenaContainer.Get(), "the arena view");
+  const std::string arenaPicture = engine::testing::The(Arenas()[0].m_Background.get(), "the arena picture").name;
+  constexpr float kWide = 16.0f / 9.0f;
+
   EXPECT_TRUE(arena.ActiveSelf());
+  EXPECT_EQ(background.Sprite(), arenaPicture);
+  EXPECT_FLOAT_EQ(background.fitter.AspectRatio(), kWide);
+  EXPECT_NEAR(background.Ratio(), kWide, 1e-3f);
+
   Shell().SetCollectionSection();
   harness_.Step();
   EXPECT_FALSE(arena.ActiveSelf());
+  EXPECT_EQ(background.Sprite(), persistentUi.m_DefaultBackgroundSprite->name);
+  EXPECT_FLOAT_EQ(background.fitter.AspectRatio(), 1.0f);
+  EXPECT_NEAR(background.Ratio(), 1.0f, 1e-3f);
+
+  Shell().SetHomeSection(false);
+  harness_.Step();
+  EXPECT_EQ(background.Sprite(), arenaPicture);
+  EXPECT_FLOAT_EQ(background.fitter.AspectRatio(), kWide);
+  EXPECT_NEAR(background.Ratio(), kWide, 1e-3f);
 }
 
 TEST_F(HomeScreenTest, AfterAGainTheSnapshotStaysUntilANewArenaIsSeen) {

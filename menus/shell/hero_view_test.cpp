@@ -12,18 +12,25 @@
 #include "content/defs/skill_def.h"
 #include "content/lookup/game_data_lookup.h"
 #include "content/memory/memory_manager.h"
+#include "core/text/translation.h"
+#include "core/utils/manager_access.h"
 #include "engine/anim/animator.h"
 #include "engine/assets/asset_sprite.h"
 #include "engine/assets/assets.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
+#include "engine/render/camera.h"
+#include "engine/render/virtual_camera.h"
 #include "engine/testing/the.h"
 #include "engine/ui/image.h"
 #include "menus/collection/hero_unlocked_timeline_controller.h"
+#include "menus/collection/popup_character_selection_handler.h"
 #include "menus/shell/character_visor.h"
 #include "menus/shell/menus_manager.h"
 #include "menus/testing/hero_details_fixture.h"
 #include "shell/scenes/game_scene_manager.h"
+#include "shell/testing/recording_loading_screen.h"
+#include "ui/loading/loading_screen_manager.h"
 #include "ui/popups/persistent_ui_manager.h"
 
 namespace menus {
@@ -75,6 +82,17 @@ class HeroView : public menus_testing::HeroDetailsFixture {
     EXPECT_EQ(Instances(variantId), pedestals);
     EXPECT_FALSE(Shell().m_CharacterBackgroundLoaded);
     EXPECT_EQ(Shell().m_3DHeroDisplayed, nullptr);
+  }
+  bool LoadingShown() { return The(harness_->FindFirst<ui::LoadingScreenManager>()).IsLoadingScreenActive(); }
+  // A loading screen that keeps what it was told, in the real screen's
+  // place for the rest of the test.
+  using LoadingScreen = shell_testing::RecordingLoadingScreen;
+  const LoadingScreen& RecordLoadingScreen() {
+    engine::Object& holder = harness_->CreateObject("RecordedLoadingScreen");
+    harness_->MarkPersistent(holder);
+    auto& screen = holder.Add<LoadingScreen>();
+    LoadingScreenSlot(harness_.GetEngine()).Fill(screen);
+    return screen;
   }
   enum class View { DETAILS, HERO_UNLOCKED, SKIN_UNLOCKED, SHOP_PREVIEW };
   static const HeroVariantDef& Skin() { return GameUtils::GameData().GetHeroVariantById("hero_0001_variant_02"); }
@@ -163,6 +181,7 @@ TEST_F(HeroView, LeavingBeforeTheSceneOrTheModelCameInStillFreesThemOnceTheyCome
   Shell().OnGoBack();
   EXPECT_FALSE(Popups().IsPopupShown(ui::PopupKind::CHARACTER_DETAILS));
   ExpectReleased("hero_0001_variant_01", pedestals);
+  EXPECT_FALSE(LoadingShown()) << "the loading screen went with the details";
   harness_.Step(10);
   EXPECT_EQ(Models(), 0u) << "a model that came after the close went at once";
   EXPECT_EQ(Instances("hero_0001_variant_01"), pedestals);
@@ -177,6 +196,96 @@ TEST_F(HeroView, LeavingBeforeTheSceneOrTheModelCameInStillFreesThemOnceTheyCome
   EXPECT_TRUE(Until([&] { return HeroSceneLoaded() && Scenes().IsCurrentSceneFullyLoaded(); }));
   EXPECT_EQ(Scenes().m_LoadedScenes.size(), 2u);
   EXPECT_EQ(Models(), 1u);
+  EXPECT_TRUE(Until([&] { return !LoadingShown(); })) << "the last opening takes the loading screen away";
+}
+
+// While they load, the details hide the menus' 3D view behind the loading
+// screen; their hero's spot stands outside that view, so it shows.
+TEST_F(HeroView, TheDetailsOpenBehindTheLoadingScreenUntilTheyAreSetUp) {
+  StartOnMenus(WithHeroes());
+  if (HasFatalFailure()) return;
+  const LoadingScreen& loading = RecordLoadingScreen();
+  harness_->GetScenes().ScriptLoad(kHeroScene, {4, false});
+  const engine::Object& view = The(Shell().m_Container3DView.Get());
+  const engine::Object& canvas = The(Shell().m_Canvas.Get());
+  const engine::Object& spot = The(Shell().m_3DHeroDetailsContainer.Get());
+
+  Shell().SetCharacterDetailsSection(Hero("hero_0001"), false);
+  EXPECT_TRUE(loading.m_IsShown);
+  EXPECT_EQ(harness_.GetJournal().Count(
+                "ui.loading", "text Loading " + GameUtils::GetTranslation("MISC/TID_CHARACTER_SCENE") + "..."),
+            1u);
+  EXPECT_FALSE(view.ActiveSelf());
+  EXPECT_TRUE(canvas.ActiveSelf());
+  harness_.Step(2);
+  ASSERT_FALSE(HeroSceneLoaded());
+  EXPECT_TRUE(loading.m_IsShown) << "the screen stays while the hero scene loads";
+
+  ASSERT_TRUE(Until([&] { return !loading.m_IsShown; }));
+  const HeroVariantDef* shown = Details().GetDisplayedVariant();
+  EXPECT_TRUE(shown != nullptr && shown->m_Id == "hero_0001_variant_01") << "the screen goes once they are set up";
+  EXPECT_TRUE(HeroSceneLoaded());
+  EXPECT_FALSE(view.ActiveSelf());
+  EXPECT_TRUE(spot.ActiveInTree());
+  EXPECT_EQ(Models(), 1u);
+
+  Shell().OnGoBack();
+  harness_.Step(3);
+  EXPECT_TRUE(view.ActiveSelf());
+  EXPECT_FALSE(spot.ActiveSelf());
+  EXPECT_FALSE(loading.m_IsShown);
+}
+
+// Back in the team selection after its hero's details, its camera leads
+// the view again; a close elsewhere leaves the camera as it was.
+TEST_F(HeroView, ClosingBackIntoTheTeamSelectionRaisesItsCamera) {
+  StartOnMenus(WithHeroes());
+  if (HasFatalFailure()) return;
+  engine::VirtualCamera& camera = The(Shell().m_CameraCharacterDetails.Get(), "the details camera");
+  const engine::CameraBrain& brain =
+      The(The(GameUtils::GetMainCamera()).GetObject().Get<engine::CameraBrain>(), "the main camera's brain");
+  PopupCharacterSelectionHandler& selection = The(Shell().m_CharacterSelectionManager.Get());
+
+  Shell().SetCharacterSelectionSection(PlayMode::ARENA);
+  harness_.Step(2);
+  EXPECT_EQ(camera.priority, MenusManager::kCharacterDetailsCameraPriority);
+  EXPECT_EQ(brain.ActiveVirtualCamera(), &camera);
+  // A team member's collection button opens the details in place of the
+  // team selection; the hero scene's cameras lead while they show.
+  selection.Setup("hero_0001", true);
+  ASSERT_TRUE(driver_.Tap("Visor0/Buttons/Details"));
+  ASSERT_TRUE(Until([&] { return HeroSceneLoaded() && Details().GetDisplayedVariant() != nullptr; }));
+  harness_.Step(2);
+  EXPECT_FALSE(selection.GetObject().ActiveSelf());
+  EXPECT_NE(brain.ActiveVirtualCamera(), &camera);
+  Shell().OnGoBack();
+  ASSERT_TRUE(Until([&] { return !HeroSceneLoaded() && Scenes().IsCurrentSceneFullyLoaded(); }));
+  harness_.Step(2);
+  EXPECT_EQ(Shell().m_CurrentSection, SECTIONS::CHARACTER_SELECTION);
+  EXPECT_TRUE(selection.GetObject().ActiveSelf());
+  EXPECT_EQ(brain.ActiveVirtualCamera(), &camera);
+
+  // The close's own step, with the camera lowered and the selection hidden
+  // before it (as a cutscene over the team selection leaves them).
+  struct Case {
+    const char* name;
+    SECTIONS section;
+    int priority;
+  };
+  const Case cases[] = {
+      {"in the team selection", SECTIONS::CHARACTER_SELECTION, MenusManager::kCharacterDetailsCameraPriority},
+      {"in the collection", SECTIONS::COLLECTION, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Shell().SetCurrentSection(c.section);
+    camera.priority = 0;
+    selection.GetObject().SetActive(false);
+    Shell().AfterClosingCharacterDetailsCaller();
+    harness_.Step(2);
+    EXPECT_EQ(camera.priority, c.priority);
+    EXPECT_EQ(selection.GetObject().ActiveSelf(), c.section == SECTIONS::CHARACTER_SELECTION);
+  }
 }
 
 TEST_F(HeroView, TheCollectionCutsceneShowsItsHerosBackground) {

@@ -204,7 +204,9 @@ void BuildMenusScene(engine::Scene& scene) {
   engine::Object& arena = engine.CreateObject("3DArena", &view);
   shell.m_3DArenaContainer = &arena;
   shell.m_3DArenaRotator = &engine.CreateObject("Rotator", &arena);
-  engine::Object& details = engine.CreateObject("3DHeroDetails", &view);
+  // The hero details' spot stands beside the 3D view, which hides while a
+  // hero scene shows: the details and the cutscenes show their hero there.
+  engine::Object& details = engine.CreateObject("3DHeroDetails", &root);
   engine.CreateObject("KeyLight", &details);
   engine.CreateObject("Rotator", &details);
   details.SetActive(false);
@@ -214,7 +216,7 @@ void BuildMenusScene(engine::Scene& scene) {
   // The details' effects play once, where the hero stands.
   for (auto [name, field] : {std::pair{"UpgradeHeroEffect", &MenusManager::m_UpgradeHeroParticleSystem},
                              std::pair{"MintHeroEffect", &MenusManager::m_MintHeroParticleSystem}}) {
-    auto& effect = engine.CreateObject(name, &view).Add<engine::ParticleSystem>();
+    auto& effect = engine.CreateObject(name, &root).Add<engine::ParticleSystem>();
     effect.loop = false;
     effect.playOnEnable = false;
     effect.duration = kHeroEffectSeconds;
@@ -236,6 +238,11 @@ void BuildMenusScene(engine::Scene& scene) {
   auto& rankingCamera = engine.CreateObject("BattleToMasterCamera", &view).Add<engine::VirtualCamera>();
   rankingCamera.priority = 0;
   shell.m_CameraBattleToMaster = &rankingCamera;
+  // The team's and the hero details' view, idle until the team selection
+  // raises it.
+  auto& detailsCamera = engine.CreateObject("CharacterDetailsCamera", &view).Add<engine::VirtualCamera>();
+  detailsCamera.priority = 0;
+  shell.m_CameraCharacterDetails = &detailsCamera;
 
   engine::Object& canvas = engine.CreateObject("MenusCanvas", &root);
   canvas.Add<engine::Canvas>();

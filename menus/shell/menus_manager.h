@@ -103,6 +103,11 @@ class MenusManager : public engine::Component,
   // The battle-to-master section's camera: priority 20 while it shows.
   engine::Ref<engine::VirtualCamera> m_CameraBattleToMaster;
   static constexpr int kBattleToMasterCameraPriority = 20;
+  // The camera on the team and the hero details' spot: the team selection
+  // raises it above the menus' other cameras, also when the hero details
+  // close back into it; the hero scene's cameras rank above it.
+  engine::Ref<engine::VirtualCamera> m_CameraCharacterDetails;
+  static constexpr int kCharacterDetailsCameraPriority = 15;
 
   // ---- state ----
   // The hero the 3D views frame (the hero details', the cutscenes'); null
@@ -306,8 +311,12 @@ class MenusManager : public engine::Component,
   // The cutscenes' start: the menus hide behind the loading screen while
   // `hero`'s scene loads, `background`'s picture behind it.
   engine::Task EnterHeroScene(const HeroDef& hero, const HeroVariantDef& background);
-  // The hero details' background, scene and skills.
-  engine::Task OpenHeroView(const HeroDef& hero);
+  // The hero details' view behind the loading screen: their background,
+  // hero scene and skills, then `details`' set-up; the screen goes once
+  // they are set up or closed.
+  engine::Task OpenHeroView(const HeroDef& hero, PopupCharacterDetailsHandler& details, engine::Task detailsSetup);
+  // The loading screen that covers the hero views while they load.
+  void ShowHeroViewLoading(bool shown);
   // The camera background behind the hero views: `variant`'s picture.
   void ShowHeroBackground(const HeroVariantDef* variant);
   // The menus come back from a hero view: its model and skills are freed
@@ -345,6 +354,9 @@ class MenusManager : public engine::Component,
   // Counts the hero views' closes: a hero scene load that a close overtook
   // leaves the view closed.
   int m_HeroViewCloses = 0;
+  // Counts the hero details' openings: only the last one's end takes the
+  // loading screen away.
+  int m_HeroViewOpens = 0;
   double m_SetupStartSeconds = 0.0;
 };
 

@@ -17,7 +17,6 @@
 #include "model/player/player_data.h"
 #include "net/session/session_access.h"
 #include "shell/scenes/game_scene_manager.h"
-#include "ui/popups/persistent_ui_manager.h"
 #include "ui/popups/popups_manager.h"
 
 namespace menus {
@@ -35,8 +34,7 @@ engine::Task MenusManager::EnterHeroScene(const HeroDef& hero, const HeroVariant
   m_PlayingHeroUnlockedCutscene = true;
   SetShown(m_Container3DView, false);
   SetShown(m_Canvas, false);
-  auto* persistent = GetEngine().FindFirst<ui::PersistentUIManager>();
-  if (persistent != nullptr) persistent->SetLoadingScreenActive(true);
+  ShowHeroViewLoading(true);
   co_await LoadHeroScene(hero);
   ShowHeroBackground(&background);
 }
@@ -59,7 +57,6 @@ engine::Task MenusManager::PlayHeroUnlockedCutscene(const HeroDef& hero) {
     co_return;
   }
   GetEngine().GetJournal().Info("menus.cutscene", "start UNLOCK " + hero.m_Id);
-  auto* persistent = GetEngine().FindFirst<ui::PersistentUIManager>();
   co_await EnterHeroScene(hero, *background);
   // The model loads hidden and shows once the timeline plays.
   Set3DHeroDetailsVisibility(false);
@@ -73,7 +70,7 @@ engine::Task MenusManager::PlayHeroUnlockedCutscene(const HeroDef& hero) {
   if (prepared != nullptr && prepared->IsPrepared()) {
     engine::StartTask(*prepared, prepared->Play());
     Set3DHeroDetailsVisibility(true);
-    if (persistent != nullptr) persistent->SetLoadingScreenActive(false);
+    ShowHeroViewLoading(false);
     co_await engine::Until([&controller] {
       const HeroUnlockedTimelineController* c = controller.Get();
       return c == nullptr || c->m_ClickToSkip;
@@ -89,9 +86,9 @@ engine::Task MenusManager::PlayHeroUnlockedCutscene(const HeroDef& hero) {
       }
       popups->ClosePopup(ui::PopupKind::HERO_UNLOCKED);
     }
-  } else if (persistent != nullptr) {
+  } else {
     // A timeline that did not load ends the sequence: the menus come back.
-    persistent->SetLoadingScreenActive(false);
+    ShowHeroViewLoading(false);
   }
   m_PlayingHeroUnlockedCutscene = false;
   AfterClosingCharacterDetailsCaller();
@@ -127,7 +124,6 @@ engine::Task MenusManager::PrepareAndPlayShopPreviewCutscene(const HeroVariantDe
   }
   GetEngine().GetJournal().Info("menus.cutscene",
                                 std::string("start ") + (unlock ? "SKIN_UNLOCKED " : "SKIN_PREVIEW ") + skin.m_Id);
-  auto* persistent = GetEngine().FindFirst<ui::PersistentUIManager>();
   co_await EnterHeroScene(*hero, skin);
   co_await WaitForFullyLoadedScene();
   // The model loads hidden and shows once the timeline plays.
@@ -143,7 +139,7 @@ engine::Task MenusManager::PrepareAndPlayShopPreviewCutscene(const HeroVariantDe
   if (prepared == nullptr || !prepared->IsPrepared()) {
     // A timeline that did not load ends the sequence: the menus come back
     // (a preview's through its popup's close).
-    if (persistent != nullptr) persistent->SetLoadingScreenActive(false);
+    ShowHeroViewLoading(false);
     if (preview.Get() != nullptr && popups != nullptr) {
       popups->ClosePopup(ui::PopupKind::SHOP_SKIN_PREVIEW);
     } else {
@@ -155,7 +151,7 @@ engine::Task MenusManager::PrepareAndPlayShopPreviewCutscene(const HeroVariantDe
   }
   engine::StartTask(*prepared, prepared->Play());
   Set3DHeroDetailsVisibility(true);
-  if (persistent != nullptr) persistent->SetLoadingScreenActive(false);
+  ShowHeroViewLoading(false);
   co_await engine::Until([&controller] {
     const HeroUnlockedTimelineController* c = controller.Get();
     return c == nullptr || c->m_ClickToSkip;

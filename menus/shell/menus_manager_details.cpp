@@ -10,6 +10,7 @@
 #include "engine/anim/animator.h"
 #include "engine/assets/asset_sprite.h"
 #include "engine/assets/assets.h"
+#include "shell/root/loading_screen_control.h"
 #include "shell/scenes/game_scene_manager.h"
 #include "ui/popups/persistent_ui_manager.h"
 
@@ -23,10 +24,12 @@
 #include "engine/core/scene_op.h"
 #include "engine/core/scenes.h"
 #include "engine/render/particle.h"
+#include "engine/render/virtual_camera.h"
 #include "menus/collection/character_popups.h"
 #include "menus/collection/container_character_rotator.h"
 #include "menus/collection/hero_unlocked_timeline_controller.h"
 #include "menus/collection/popup_character_details_handler.h"
+#include "menus/collection/popup_character_selection_handler.h"
 #include "menus/collection/popup_character_unlocked_handler.h"
 #include "menus/header/main_menu_header_manager.h"
 #include "menus/shell/character_visor.h"
@@ -60,15 +63,40 @@ void MenusManager::SetCharacterDetailsSection(const HeroDef& hero, bool eventMod
     return;
   }
   m_CharacterDetailsManager = details;
-  engine::StartTask(*this, OpenHeroView(hero));
-  engine::StartTask(*details, details->Setup(variant, selected, eventMode));
+  engine::StartTask(*this, OpenHeroView(hero, *details, details->Setup(variant, selected, eventMode)));
 }
 
-engine::Task MenusManager::OpenHeroView(const HeroDef& hero) {
+engine::Task MenusManager::OpenHeroView(const HeroDef& hero, PopupCharacterDetailsHandler& details,
+                                        engine::Task detailsSetup) {
+  const int opening = ++m_HeroViewOpens;
+  const int closes = m_HeroViewCloses;
+  // The hero scene takes the menus' 3D view's place; the details draw on
+  // the menus' canvas.
+  if (engine::Object* view = m_Container3DView.Get()) view->SetActive(false);
+  if (engine::Object* canvas = m_Canvas.Get()) canvas->SetActive(true);
+  ShowHeroViewLoading(true);
+  if (shell::LoadingScreenControl* loading = shell::CurrentLoadingScreen(GetEngine())) {
+    loading->SetScreenText(shell::LoadingSceneText(GameUtils::GetTranslation("MISC/TID_CHARACTER_SCENE")));
+  }
   ShowHeroBackground(hero.m_DefaultVariant.Get());
   engine::StartTask(*this, LoadHeroScene(hero));
+  // The details wait for the hero scene themselves.
+  const engine::TaskHandle setup = engine::StartTask(details, std::move(detailsSetup));
   // The skills the details show go again when the details close.
   if (auto* memory = GetEngine().FindFirst<MemoryManager>()) co_await memory->LoadHeroSkills(hero);
+  co_await engine::Until([&] { return !setup.IsRunning() || closes != m_HeroViewCloses; });
+  // A newer opening keeps the screen until its own view is ready.
+  if (opening == m_HeroViewOpens) ShowHeroViewLoading(false);
+}
+
+void MenusManager::ShowHeroViewLoading(bool shown) {
+  shell::LoadingScreenControl* loading = shell::CurrentLoadingScreen(GetEngine());
+  if (loading == nullptr) return;
+  if (shown) {
+    loading->ShowScreen(false);
+  } else {
+    loading->HideScreen();
+  }
 }
 
 void MenusManager::ShowHeroBackground(const HeroVariantDef* variant) {
@@ -214,6 +242,14 @@ engine::Task MenusManager::AfterClosingCharacterDetails() {
   // alone loaded nothing goes.
   co_await WaitForFullyLoadedScene();
   if (auto* sceneManager = GetEngine().FindFirst<shell::GameSceneManager>()) sceneManager->UnloadLastScene();
+  // Back into the team selection: its view and its screen come back.
+  if (m_CurrentSection == SECTIONS::CHARACTER_SELECTION) {
+    if (engine::VirtualCamera* camera = m_CameraCharacterDetails.Get())
+      camera->priority = kCharacterDetailsCameraPriority;
+    if (PopupCharacterSelectionHandler* selection = m_CharacterSelectionManager.Get()) {
+      selection->GetObject().SetActive(true);
+    }
+  }
   m_CharacterBackgroundLoaded = false;
 }
 

@@ -112,6 +112,9 @@ engine::Task MenusManager::Setup() {
     }
   }
 
+  // The home pictures load for the arena the season's trophies reached, and
+  // the home screen shows that arena from its first entry on.
+  if (HomeHandler* home = m_HomeManager.Get()) home->SetCurrentArena();
   if (MemoryManager* memory = engine.FindFirst<MemoryManager>()) co_await memory->OnMenusLoad();
   if (m_CurrentSection == SECTIONS::UNDEFINED) {
     SetHomeSection(true);

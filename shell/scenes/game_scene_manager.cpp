@@ -40,6 +40,11 @@ engine::Task WaitFor(engine::SceneOp op) {
 
 }  // namespace
 
+std::string LoadingSceneText(const std::string& label) {
+  // The wording holds the place of the scene's label.
+  return GameUtils::FormatComposite(GameUtils::GetTranslation("LOGIN/TID_TEXT_LOADING_X"), {label});
+}
+
 const char* GameSceneManager::SceneName(SCENE scene) {
   switch (scene) {
     case SCENE::UNDEFINED:
@@ -205,10 +210,8 @@ void GameSceneManager::LoadAdditionalScene(const std::string& address, const std
   m_HandleLoadingScreen = handleLoadingScreen;
   if (m_HandleLoadingScreen) {
     LoadingScreen(true);
-    if (LoadingScreenControl* screen = CurrentLoadingScreen(GetEngine())) {
-      // The wording holds the place of the scene's label.
-      screen->SetScreenText(GameUtils::FormatComposite(GameUtils::GetTranslation("LOGIN/TID_TEXT_LOADING_X"), {label}));
-    }
+    if (LoadingScreenControl* screen = CurrentLoadingScreen(GetEngine()))
+      screen->SetScreenText(LoadingSceneText(label));
   }
   engine::StartTask(*this, LoadAdditional(address));
 }

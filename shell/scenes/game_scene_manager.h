@@ -126,4 +126,8 @@ class GameSceneManager : public Manager {
   void LoadingScreen(bool on) const;
 };
 
+// The loading screen's line while `label` (a translated scene name) loads:
+// the translated "Loading {0}..." wording with the label in its place.
+std::string LoadingSceneText(const std::string& label);
+
 }  // namespace shell
