@@ -1,6 +1,7 @@
 #include "sim/combat/character.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "sim/combat/skill.h"
 #include "sim/match/simulator.h"
@@ -26,13 +27,22 @@ SkillList CloneSkills(const SkillList& skills) {
 // look-ahead copy of a passive with a condition is its own. The marks a
 // look-ahead's cast leaves on a shared passive are put back after it
 // (SharedPassiveMarks).
-SkillPtr ShareUnlessConditional(const SkillPtr& passive) {
-  return passive != nullptr && passive->IsConditional() ? passive->ClonePtr() : passive;
+// A copy the slot already owns (of the last look-ahead) is refilled rather
+// than made anew.
+void ShareUnlessConditionalInto(SkillPtr& copy, const SkillPtr& passive) {
+  if (passive == nullptr || !passive->IsConditional()) {
+    copy = passive;
+    return;
+  }
+  // The live passive itself (shared before it had a condition) is never
+  // written over.
+  if (copy == passive) copy = nullptr;
+  passive->CopyInto(copy);
 }
 
 void SharePassivesInto(SkillList& copies, const SkillList& passives) {
-  copies = passives;
-  for (SkillPtr& passive : copies) passive = ShareUnlessConditional(passive);
+  copies.resize(passives.size());
+  for (std::size_t i = 0; i < passives.size(); ++i) ShareUnlessConditionalInto(copies[i], passives[i]);
 }
 
 // A table holding the same keys in the same order (the copy of the last
@@ -65,7 +75,7 @@ CharacterPtr Character::Clone() const {
 
 void Character::CopyForLookAheadInto(Character& c) const {
   CopyStateInto(c);
-  c.m_PassiveSkill = ShareUnlessConditional(m_PassiveSkill);
+  ShareUnlessConditionalInto(c.m_PassiveSkill, m_PassiveSkill);
   // A played ultimate marks the caster's ultimate drawable again: the copy
   // gets its own.
   if (m_Ultimate == nullptr) {
@@ -77,6 +87,32 @@ void Character::CopyForLookAheadInto(Character& c) const {
   SharePassivesInto(c.m_PassivePowers, m_PassivePowers);
   // Gaining a passive appends to the copy's own list.
   SharePassivesInto(c.m_PassivesGained, m_PassivesGained);
+}
+
+void Character::ResetForReuse() {
+  // Every field comes from a new character, so none is forgotten; only the
+  // emptied buffers go back.
+  Character fresh;
+  const auto keepBuffer = [](auto& into, auto& from) {
+    from.clear();
+    into = std::move(from);
+  };
+  keepBuffer(fresh.m_StatChanges, m_StatChanges);
+  keepBuffer(fresh.m_Skills, m_Skills);
+  keepBuffer(fresh.m_Perks, m_Perks);
+  keepBuffer(fresh.m_Movesets, m_Movesets);
+  keepBuffer(fresh.m_EquippedItems, m_EquippedItems);
+  keepBuffer(fresh.m_AttachedStatusEffects, m_AttachedStatusEffects);
+  keepBuffer(fresh.m_TargetedBySkillFlags, m_TargetedBySkillFlags);
+  keepBuffer(fresh.m_Name, m_Name);
+  keepBuffer(fresh.m_Id, m_Id);
+  keepBuffer(fresh.m_DropChance, m_DropChance);
+  keepBuffer(fresh.m_DropChest, m_DropChest);
+  keepBuffer(fresh.m_ItemFilters, m_ItemFilters);
+  keepBuffer(fresh.m_Deck, m_Deck);
+  keepBuffer(fresh.m_Hand, m_Hand);
+  keepBuffer(fresh.m_Discard, m_Discard);
+  *this = std::move(fresh);
 }
 
 void Character::CopyStateInto(Character& c) const {
