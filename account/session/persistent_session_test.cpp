@@ -51,6 +51,7 @@
 #include "ui/popups/persistent_ui_manager.h"
 #include "ui/popups/popup_confirmation_handler.h"
 #include "ui/popups/popups_manager.h"
+#include "ui/testing/loading_screen_probe.h"
 
 namespace account {
 namespace {
@@ -442,6 +443,38 @@ TEST_F(SessionTest, LogOutDropsTheSessionAndThePlayersState) {
   session.OnLogout();
   EXPECT_FALSE(HasDefaultHeader("FBT"));
   EXPECT_TRUE(session.m_HasLoggedOut);
+}
+
+TEST_F(SessionTest, LoggingInAndOutShowTheLoadingScreenUntilTheirSceneHasLoaded) {
+  ASSERT_TRUE(installed_);
+  Session& session = StartToLogin();
+  SignIn(Returning());
+  engine::Engine& engine = harness_.GetEngine();
+  struct Flow {
+    const char* name;
+    std::function<void()> start;
+    const char* loadedLine;
+  };
+  const Flow flows[] = {
+      {"log-in",
+       [&] {
+         engine::StartTask(session, session.LoadPlayerDataAndLogin([](BackendResponseCode, const std::string&) {}));
+       },
+       "loaded MENUS"},
+      {"log-out", [&] { session.OnLogout(); }, "loaded LOGIN_SCENE"},
+  };
+  for (const Flow& flow : flows) {
+    SCOPED_TRACE(flow.name);
+    ASSERT_TRUE(Until([&] { return !ui_testing::LoadingScreenShown(engine); }));
+    const std::size_t loads = harness_.GetJournal().Count("scene", flow.loadedLine);
+    flow.start();
+    ASSERT_TRUE(Until([&] { return ui_testing::LoadingScreenShown(engine); }));
+    EXPECT_TRUE(ui_testing::InputHardBlocked(engine));
+    ASSERT_TRUE(Until([&] {
+      return harness_.GetJournal().Count("scene", flow.loadedLine) > loads && !ui_testing::LoadingScreenShown(engine);
+    }));
+    EXPECT_FALSE(ui_testing::InputHardBlocked(engine));
+  }
 }
 
 TEST_F(SessionTest, AReferralCodeIsKeptOnceAndSentAfterEveryLogIn) {
