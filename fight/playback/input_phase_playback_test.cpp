@@ -4,6 +4,7 @@
 // round's input refreshes the local side's powers.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -43,10 +44,24 @@ TEST(InputPhasePlayback, ARaidShopWithNothingToSpendOrHoldIsSkipped) {
     const CombatLogManager& log = PlaybackScene::Required(s.screen->m_CombatLogManager.Get());
     engine::Object& smallLog = PlaybackScene::Required(log.m_ContainerCombatLogSmall.Get());
     smallLog.SetActive(true);
+    // The simulator as the shop leaves it: its mulligan next.
+    Raid::Simulator& simulator = *s.game->m_Simulator;
+    simulator.SetState(SimulatorState::PLAYER_GET_MULLIGAN_INPUT, false);
+    const std::vector<std::int32_t> seeds = {simulator.m_LastSeed, simulator.m_LastPlayer1DrawSeed,
+                                             simulator.m_LastPlayer2DrawSeed};
     engine::TaskHandle shop = engine::StartTask(*s.playback, s.playback->RaidShop());
     s.h.Step();
     EXPECT_EQ(s.Lines("fight.playback", "input"), c.opens ? 1u : 0u) << c.name;
     EXPECT_EQ(shop.IsRunning(), c.opens) << c.name;
+    // A skipped shop lets the simulator go on past the mulligan at once,
+    // on the seeds it has; an open one holds it.
+    EXPECT_EQ(simulator.m_State,
+              c.opens ? SimulatorState::PLAYER_GET_MULLIGAN_INPUT : SimulatorState::PLAYER_GET_INPUTS)
+        << c.name;
+    EXPECT_EQ(std::vector<std::int32_t>(
+                  {simulator.m_LastSeed, simulator.m_LastPlayer1DrawSeed, simulator.m_LastPlayer2DrawSeed}),
+              seeds)
+        << c.name;
     // The small log makes room for the shop only while it is open.
     EXPECT_EQ(smallLog.ActiveSelf(), !c.opens) << c.name;
     EXPECT_EQ(s.playback->m_VisualizationRunning, false) << c.name;

@@ -1,10 +1,11 @@
 // The match start on the client's own fight scene: the entry of the
 // characters against the environment and its pace, the versus screen's
-// wait for a press, the scripted tutorials' fallen heroes and the wait for
-// the loading screen.
+// wait for a press, the scripted tutorials' fallen heroes, the wait for
+// the loading screen and the home screen's values kept for after the match.
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,11 @@
 #include "fight/hud/match_versus_handler.h"
 #include "fight/scene/character_handler.h"
 #include "fight/testing/playback_scene.h"
+#include "model/player/player_data.h"
+#include "net/session/backend_manager.h"
 #include "ui/loading/loading_screen_manager.h"
+#include "ui/testing/home_stand_ins.h"
+#include "ui/toolkit/toolkit_slots.h"
 
 namespace {
 
@@ -155,6 +160,41 @@ TEST(MatchStartPlayback, AStartWaitsWhileTheLoadingScreenShows) {
   EXPECT_EQ(s.playback->m_PlaySpeed, VisualizationManager::BASE_SPEED);
   EXPECT_TRUE(Shown(s.Views(true).front()));
   EXPECT_GE(s.SecondsToEnd(start, 20.0f), 0.0f);
+}
+
+TEST(MatchStartPlayback, AStartKeepsTheSkullsAndELOForTheHomeScreenOrLogsWithoutPlayerData) {
+  const struct {
+    const char* name;
+    Raid::SimulationType type;
+    bool playerData;
+  } cases[] = {
+      {"a raid with player data", SimulationType::RAID_PVE, true},
+      {"a raid without player data", SimulationType::RAID_PVE, false},
+      {"a training with player data", SimulationType::TRAINING, true},
+      {"a training without player data", SimulationType::TRAINING, false},
+  };
+  constexpr const char* kMissing = "a match start without player data";
+  for (const auto& c : cases) {
+    ui_testing::StandInHomeValues home;
+    PlaybackScene s("raid_0001", c.type);
+    ASSERT_TRUE(s.loaded) << c.name;
+    s.h->Facility<ui::ToolkitSlots>().homeValues.Fill(home);
+    net::BackendManager& backend = s.h->CreateObject("Backend").Add<net::BackendManager>();
+    if (c.playerData) {
+      auto player = std::make_shared<Model::PlayerData>();
+      player->SetSkulls(7);
+      backend.SetPlayerData(player, false);
+    }
+    s.Show(SimulatorState::START_RAID);
+    s.playback->m_DebugNoVisuals = true;
+    const bool training = c.type == SimulationType::TRAINING;
+    EXPECT_GE(s.SecondsToEnd(training ? s.playback->StartRaidTutorial() : s.playback->StartRaid(), 20.0f, true), 0.0f)
+        << c.name << ": the start goes on either way";
+    EXPECT_EQ(home.playerSkulls, c.playerData ? 7 : -1) << c.name;
+    EXPECT_EQ(home.playerELOCalls, c.playerData ? std::vector<bool>{true} : std::vector<bool>{}) << c.name;
+    EXPECT_EQ(s.Lines("fight.playback", kMissing), c.playerData ? 0u : 1u) << c.name;
+    s.h->Facility<ui::ToolkitSlots>().homeValues.Clear();
+  }
 }
 
 }  // namespace

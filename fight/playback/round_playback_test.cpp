@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "fight/client/gameplay_hud_manager.h"
 #include "fight/client/mana_ball_handler.h"
+#include "fight/hud/card_played_handler.h"
 #include "fight/hud/mana_bar_handler.h"
 #include "fight/playback/ultimate_visualization_handler.h"
 #include "fight/scene/character_handler.h"
@@ -320,6 +322,9 @@ TEST(RoundPlayback, ASkippedTurnAppliesItsEffectsAtOnceAfterAPause) {
   shown.SetActiveCharacter(shown.m_StageCharacters.front());
   shown.m_TurnIsSkipped = true;
   shown.m_Gold = 7;
+  shown.m_LivesPlayer1 = 2;
+  shown.m_LivesPlayer2 = 9;
+  const int panelsBefore = s.screen->m_CardPlayedIndex;
   Raid::CombatStateSnapshot hit = Triggered(CombatEffectType::DAMAGE, "status_effect_0030", enemy);
   hit.m_SourceStatusEffectId.reset();
   shown.m_CombatStateSnapshots = std::vector<Raid::CombatStateSnapshot>{hit};
@@ -330,6 +335,13 @@ TEST(RoundPlayback, ASkippedTurnAppliesItsEffectsAtOnceAfterAPause) {
   EXPECT_EQ(s.LastField("fight.raid", "score", "gold"), "7");
   EXPECT_FALSE(ultimate.m_Animating);
   EXPECT_EQ(s.Lines("fight.playback", "banner"), 0u);
+  // The lives counters follow, and the turn's card goes.
+  const GameplayHUDManager& hud = PlaybackScene::Required(s.screen->m_GameplayHUDManager.Get());
+  EXPECT_EQ(PlaybackScene::Required(hud.m_LivesCountPlayer.Get()).Text(), "2");
+  EXPECT_EQ(PlaybackScene::Required(hud.m_LivesCountEnemy.Get()).Text(), "9");
+  ASSERT_EQ(PanelsSince(s, panelsBefore), 1);
+  EXPECT_TRUE(
+      PlaybackScene::Required(s.screen->m_LastCardPlayed[static_cast<std::size_t>(panelsBefore)].Get()).m_Vanishing);
 }
 
 TEST(RoundPlayback, TheSkullSummaryComesBeforeTheLastRoundAndWhenKillsAreLevel) {

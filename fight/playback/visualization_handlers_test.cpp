@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "content/tables/tips_system.h"
+#include "engine/ui/image.h"
 #include "fight/client/game_manager.h"
+#include "fight/client/raid_ui_manager.h"
 #include "fight/playback/visualization_manager.h"
 #include "fight/scene/character_handler.h"
 #include "fight/scene/character_manager.h"
@@ -154,21 +156,28 @@ TEST_F(PlaybackTasks, TheBubbleQueueShowsAtMostOneBubbleOfTheShownStageAndTurn) 
 TEST_F(PlaybackTasks, TheRoundBannersOfATwoPlayerMatchFollowItsLastRegularRound) {
   Start(SimulationType::PVP);
   game_->m_Simulator->m_SimBoard->m_LastRoundPVP = 5;
+  // The banner's background, whose colour tells a red banner.
+  RaidUIManager& screen = *game_->m_RaidUIManager.Get();
+  engine::Image& background = h->CreateObject("BannerBackground").Add<engine::Image>();
+  screen.m_GenericMessageBackground = &background;
   const struct {
     int round;
     const char* kind;
+    bool red;
     bool nextSkullWins;
     float seconds;  // how long the banners stay
   } cases[] = {
-      {1, "round", false, 2.5f},
-      {5, "last", false, 3.5f},
-      {6, "sudden", true, 2.5f + 2.5f},
-      {7, "sudden", false, 3.5f},
+      {1, "round", false, false, 2.5f},
+      {5, "last", true, false, 3.5f},
+      {6, "sudden", true, true, 2.5f + 2.5f},
+      {7, "sudden", true, false, 3.5f},
   };
   for (const auto& c : cases) {
     h.GetJournal().Clear();
     ShowSnapshot(c.round, 0);
     engine::TaskHandle banner = engine::StartTask(*playback_, playback_->HandleRoundMessage());
+    EXPECT_TRUE(background.GetColor() == (c.red ? screen.m_GenericMessageAlertColor : screen.m_GenericMessageBaseColor))
+        << c.round << ": red " << c.red;
     const float seconds = SecondsToEnd(banner, 10.0f);
     EXPECT_NEAR(seconds, c.seconds, 0.11f) << c.round;
     EXPECT_EQ(LastField("fight.playback", "banner", "kind"), c.kind) << c.round;

@@ -4,6 +4,7 @@
 // and report to the simulator.
 
 #include <algorithm>
+#include <cstdint>
 
 #include "sim/combat/character.h"
 #include "sim/combat/combat_lookups.h"
@@ -23,13 +24,16 @@ namespace {
 
 // The skill id a score is credited to: empty without a skill or for a
 // passive skill.
-std::string ScoredSkillId(const Skill* skill) {
-  if (skill == nullptr || skill->m_IsPassive || !skill->m_SkillDefId) return std::string();
+// Both are read by every hit: they refer to the skill's id, not copy it.
+const std::string& ScoredSkillId(const Skill* skill) {
+  static const std::string kNone;
+  if (skill == nullptr || skill->m_IsPassive || !skill->m_SkillDefId) return kNone;
   return *skill->m_SkillDefId;
 }
 
-std::optional<std::string> SkillIdOf(const Skill* skill) {
-  return skill != nullptr ? skill->m_SkillDefId : std::nullopt;
+const std::optional<std::string>& SkillIdOf(const Skill* skill) {
+  static const std::optional<std::string> kNone;
+  return skill != nullptr ? skill->m_SkillDefId : kNone;
 }
 
 // The attacking element's row; a row the table lacks (an element no
@@ -83,6 +87,35 @@ int32_t Cursed(const Character& character, int32_t amount, const SkillCastArgs& 
   return RoundDecimalToInt(Decimal(amount) * Decimal::FromParts(5, 0, 0, false, 1));
 }
 
+// The kinds a character holds, read in one pass for the many checks of a
+// hit that come before anything can change its status effects.
+class HeldKinds {
+ public:
+  explicit HeldKinds(const Character& character) : m_Character(character) {
+    for (const StatusEffectData& status : character.m_AttachedStatusEffects) {
+      if (!status.m_StatusEffect) continue;
+      const auto kind = static_cast<uint32_t>(status.m_StatusEffect->m_Effect);
+      if (kind < 64) {
+        m_Bits |= uint64_t{1} << kind;
+      } else {
+        m_Others = true;
+      }
+    }
+  }
+
+  bool Has(StatusEffectType kind) const {
+    const auto bit = static_cast<uint32_t>(kind);
+    if (bit < 64) return ((m_Bits >> bit) & 1u) != 0;
+    return m_Others && m_Character.HasStatusEffect(kind);
+  }
+
+ private:
+  const Character& m_Character;
+  uint64_t m_Bits = 0;
+  // Some kind is past the bits; those are asked of the character.
+  bool m_Others = false;
+};
+
 void TrackStatusOf(Simulator* simulator, const Character& holder, StatusEffectType kind, const CharacterList& board) {
   if (simulator == nullptr) return;
   simulator->TrackForCharacter(holder.GetStatusEffectId(kind), holder.GetStatusEffectCaster(kind, board).get());
@@ -102,16 +135,18 @@ bool Character::TakeDamage(int32_t amount, Element element, const std::vector<El
   const int32_t healthAtEntry = m_CurHP;
   const int32_t maxHealthAtEntry = m_Health;
   const int32_t shieldAtEntry = m_CurShield;
+  // Nothing before the retaliation changes this character's status effects.
+  const HeldKinds held(*this);
 
   const ElementResistances* row = RowOf(resistances, element);
   Decimal factor = row != nullptr ? row->GetResistance(m_Element) : Decimal::One;
 
   const bool mustKill = instakill && (!caster || caster->m_IsPlayer != m_IsPlayer) &&
-                        !HasStatusEffect(StatusEffectType::UNKILLABLE) &&
-                        !HasStatusEffect(StatusEffectType::INVINCIBLE) && !HasStatusEffect(StatusEffectType::ICE_BLOCK);
+                        !held.Has(StatusEffectType::UNKILLABLE) && !held.Has(StatusEffectType::INVINCIBLE) &&
+                        !held.Has(StatusEffectType::ICE_BLOCK);
 
-  const bool weakness = HasStatusEffect(StatusEffectType::ELEMENTAL_WEAKNESS);
-  const bool fortify = HasStatusEffect(StatusEffectType::FORTIFY);
+  const bool weakness = held.Has(StatusEffectType::ELEMENTAL_WEAKNESS);
+  const bool fortify = held.Has(StatusEffectType::FORTIFY);
   if (element != Element::NORMAL && !trueDamage && weakness != fortify && row != nullptr) {
     if (weakness) {
       factor = row->GetHighestResistance();
@@ -120,24 +155,22 @@ bool Character::TakeDamage(int32_t amount, Element element, const std::vector<El
       critical = false;
     }
   }
-  if (!trueDamage && (HasStatusEffect(StatusEffectType::INVINCIBLE) || HasStatusEffect(StatusEffectType::ICE_BLOCK))) {
+  if (!trueDamage && (held.Has(StatusEffectType::INVINCIBLE) || held.Has(StatusEffectType::ICE_BLOCK))) {
     factor = Decimal::Zero;
-    if (HasStatusEffect(StatusEffectType::ICE_BLOCK))
-      TrackStatusOf(simulator, *this, StatusEffectType::ICE_BLOCK, board);
+    if (held.Has(StatusEffectType::ICE_BLOCK)) TrackStatusOf(simulator, *this, StatusEffectType::ICE_BLOCK, board);
   }
   const bool effective = factor > Decimal::One;
 
   int32_t damage = RoundDecimalToInt(Decimal(amount) * factor);
-  if (!trueDamage && HasStatusEffect(StatusEffectType::PROTECTED)) damage = std::max(0, Protect(*this, damage));
+  if (!trueDamage && held.Has(StatusEffectType::PROTECTED)) damage = std::max(0, Protect(*this, damage));
 
-  const CharacterPtr self = shared_from_this();
   const bool shielded =
       !trueDamage && SkillResolver::HasLivingAdjacentAllyWith(*this, board, StatusEffectType::SACRIFICE);
   // Who shares the hit, as the board stands now.
   const TargetSet neighbours = shielded ? SkillResolver::GetAdjacentAllies(*this, board) : TargetSet();
 
   int32_t reflected = 0;
-  if (!trueDamage && !statusHit && HasStatusEffect(StatusEffectType::REFLECT_DAMAGE)) {
+  if (!trueDamage && !statusHit && held.Has(StatusEffectType::REFLECT_DAMAGE)) {
     reflected =
         Decimal::Truncate(Decimal(damage) * (GetStatusEffectAmount(StatusEffectType::REFLECT_DAMAGE) / Decimal(100)))
             .ToInt32();
@@ -150,7 +183,7 @@ bool Character::TakeDamage(int32_t amount, Element element, const std::vector<El
     Simulator::LogDebug("Character " + m_Id + " Received " + std::to_string(damage) + " HP of damage");
   }
 
-  const bool unkillableHit = !trueDamage && HasStatusEffect(StatusEffectType::UNKILLABLE);
+  const bool unkillableHit = !trueDamage && held.Has(StatusEffectType::UNKILLABLE);
   if ((unkillableHit || m_IsImmortal) && m_CurHP < 1) m_CurHP = 1;
   if (unkillableHit) TrackStatusOf(simulator, *this, StatusEffectType::UNKILLABLE, board);
 
@@ -186,9 +219,13 @@ bool Character::TakeDamage(int32_t amount, Element element, const std::vector<El
     }
   }
 
-  if (!trueDamage && !statusHit && caster && caster.get() != this) {
-    const SkillCastArgs retaliation(nullptr, self, caster, args.m_Board, args.m_SimBoard, args.m_SkillResolutionContext,
-                                    simulator);
+  // Only the three retaliating kinds act back on the caster, each only when
+  // present: while the target holds none of them, nothing below can run.
+  const bool retaliates = held.Has(StatusEffectType::REFLECT_DAMAGE) || held.Has(StatusEffectType::THORNS) ||
+                          held.Has(StatusEffectType::POISONOUS);
+  if (!trueDamage && !statusHit && caster && caster.get() != this && retaliates) {
+    const SkillCastArgs retaliation(nullptr, shared_from_this(), caster, args.m_Board, args.m_SimBoard,
+                                    args.m_SkillResolutionContext, simulator);
     if (caster->m_IsAlive && HasStatusEffect(StatusEffectType::REFLECT_DAMAGE)) {
       const bool reflectKill =
           caster->TakeDamage(reflected, Element::NORMAL, resistances, source, false, false,
@@ -234,8 +271,7 @@ bool Character::TakeDamage(int32_t amount, Element element, const std::vector<El
   if (simulator != nullptr && caster && effective) simulator->AddVulnerableHits(caster->m_IsPlayer, 1);
   if (critical) {
     if (simulator != nullptr && caster) simulator->AddCritsDealt(caster->m_IsPlayer, 1);
-    TriggerPassives(PassiveTrigger::ON_CRIT_RECEIVED, SkillPhase::UNDEFINED, nullptr,
-                    args.ForPassiveTrigger(PassiveTrigger::ON_CRIT_RECEIVED));
+    Combat::TriggerPassivesWith(*this, PassiveTrigger::ON_CRIT_RECEIVED, SkillPhase::UNDEFINED, nullptr, args);
     ApplyExpiration(Expiration::CRIT_RECEIVED, args);
   }
   if (!trueDamage) {
@@ -344,11 +380,9 @@ void Character::Die(const SkillCastArgs& args) {
     if (Simulator::IsDebugLogged()) Simulator::LogDebug("###Character " + m_Id + " DIED###");
     simulator->RecordDeath(m_IsPlayer);
   }
-  TriggerPassives(PassiveTrigger::ON_DEATH, SkillPhase::UNDEFINED, nullptr,
-                  args.ForPassiveTrigger(PassiveTrigger::ON_DEATH));
+  Combat::TriggerPassivesWith(*this, PassiveTrigger::ON_DEATH, SkillPhase::UNDEFINED, nullptr, args);
   if (killedByEnemy) {
-    caster->TriggerPassives(PassiveTrigger::ON_KILL, SkillPhase::UNDEFINED, nullptr,
-                            args.ForPassiveTrigger(PassiveTrigger::ON_KILL));
+    Combat::TriggerPassivesWith(*caster, PassiveTrigger::ON_KILL, SkillPhase::UNDEFINED, nullptr, args);
     caster->GainUltimateCharge(simulator, args.m_SimBoard, UltimateChargeEvent::ON_KILL, 0);
     GainUltimateCharge(simulator, args.m_SimBoard, UltimateChargeEvent::ON_DEATH, 0);
   }
@@ -362,17 +396,14 @@ void Character::Die(const SkillCastArgs& args) {
     if (otherSide) {
       other->ApplyExpiration(Expiration::ENEMY_DEATH, args);
     } else if (other.get() != this) {
-      other->TriggerPassives(PassiveTrigger::ON_ALLY_DEATH, SkillPhase::UNDEFINED, nullptr,
-                             args.ForPassiveTrigger(PassiveTrigger::ON_ALLY_DEATH));
+      Combat::TriggerPassivesWith(*other, PassiveTrigger::ON_ALLY_DEATH, SkillPhase::UNDEFINED, nullptr, args);
       other->ApplyExpiration(Expiration::ALLY_DEATH, args);
     }
     if (m_IsHero && other.get() != this) {
       if (otherSide) {
-        other->TriggerPassives(PassiveTrigger::ENEMY_HERO_DIES, SkillPhase::UNDEFINED, nullptr,
-                               args.ForPassiveTrigger(PassiveTrigger::ENEMY_HERO_DIES));
+        Combat::TriggerPassivesWith(*other, PassiveTrigger::ENEMY_HERO_DIES, SkillPhase::UNDEFINED, nullptr, args);
       }
-      other->TriggerPassives(PassiveTrigger::ANY_HERO_DIES, SkillPhase::UNDEFINED, nullptr,
-                             args.ForPassiveTrigger(PassiveTrigger::ANY_HERO_DIES));
+      Combat::TriggerPassivesWith(*other, PassiveTrigger::ANY_HERO_DIES, SkillPhase::UNDEFINED, nullptr, args);
       other->ApplyExpiration(Expiration::HERO_DEATH, args);
     }
   }

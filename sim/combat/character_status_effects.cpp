@@ -155,8 +155,10 @@ void Character::AttachStatusEffect(const StatusEffectData& statusEffect, bool sk
 
   StatusEffectData effect = statusEffect;
   // The record stays the same for the whole attachment: only the amount,
-  // caster, element and guarantee of `effect` change below.
-  const StatusEffectRecord& record = RecordOf(effect);
+  // caster, element and guarantee of `effect` change below. It is the one
+  // the given entry holds, which outlives the attachment; `effect` itself
+  // may move into the list.
+  const StatusEffectRecord& record = RecordOf(statusEffect);
   effect.m_CasterId = (caster == nullptr || record.m_IsBuff) ? m_Id : caster->m_Id;
   effect.m_Element = caster != nullptr ? caster->m_Element : Element::NORMAL;
 
@@ -241,6 +243,10 @@ void Character::AttachStatusEffect(const StatusEffectData& statusEffect, bool sk
   }
 
   effect.m_Amount = Decimal(RoundDecimalToInt(effect.m_Amount));
+  // What the snapshot and the passives are shown: a new entry moves into
+  // the list rather than being copied there (its ids outgrow a string's
+  // inline room); neither of them changes the list.
+  const StatusEffectData* shown = &effect;
   auto match = std::find_if(m_AttachedStatusEffects.begin(), m_AttachedStatusEffects.end(),
                             [&effect](const StatusEffectData& attached) { return Stacks(attached, effect); });
   if (match != m_AttachedStatusEffects.end()) {
@@ -253,16 +259,16 @@ void Character::AttachStatusEffect(const StatusEffectData& statusEffect, bool sk
   } else {
     // Room for a few at once: most characters that gain one gain more.
     if (m_AttachedStatusEffects.capacity() == 0) m_AttachedStatusEffects.reserve(kFirstStatusEffectRoom);
-    m_AttachedStatusEffects.push_back(effect);
+    m_AttachedStatusEffects.push_back(std::move(effect));
+    shown = &m_AttachedStatusEffects.back();
     if (Combat::HasPassiveBehaviour(record)) m_TargetedBySkillFlags.push_back(false);
   }
   if (simulator != nullptr) {
-    simulator->EmitStatusEffectSnapshot(effect, *this, source, StatusEffectContext::GAINED,
+    simulator->EmitStatusEffectSnapshot(*shown, *this, source, StatusEffectContext::GAINED,
                                         hideFloatingText || record.m_IsInvisible, chainToPrevious, nextChained);
   }
 
-  TriggerPassives(PassiveTrigger::ON_RECEIVE_STATUS_EFFECT, SkillPhase::UNDEFINED, &effect,
-                  args.ForPassiveTrigger(PassiveTrigger::ON_RECEIVE_STATUS_EFFECT));
+  Combat::TriggerPassivesWith(*this, PassiveTrigger::ON_RECEIVE_STATUS_EFFECT, SkillPhase::UNDEFINED, shown, args);
 
   // A debuff fans a burn; a freeze deepens hypothermia.
   const auto reactTo = [&](StatusEffectType reacting) {
@@ -352,8 +358,7 @@ void Character::DetachStatusEffect(std::size_t index, bool dispelled, CombatBloc
     }
   }
   if (m_IsAlive) {
-    TriggerPassives(PassiveTrigger::ON_LOSE_STATUS_EFFECT, SkillPhase::UNDEFINED, &entry,
-                    args.ForPassiveTrigger(PassiveTrigger::ON_LOSE_STATUS_EFFECT));
+    Combat::TriggerPassivesWith(*this, PassiveTrigger::ON_LOSE_STATUS_EFFECT, SkillPhase::UNDEFINED, &entry, args);
   }
   if (Combat::HasPassiveBehaviour(record) && !m_TargetedBySkillFlags.empty()) m_TargetedBySkillFlags.pop_back();
 }
@@ -372,6 +377,13 @@ bool Character::DispelOneStatusEffect(bool buffs, CombatBlockSource source, cons
 
 void Character::ApplyExpiration(Expiration expiration, const SkillCastArgs& args) {
   ExpireStatChanges(expiration, args.m_Simulator);
+  // Most expirations end no entry: one look instead of a pass per polarity.
+  // Without a match the debuffs' pass detaches nothing, so it cannot give
+  // the buffs' pass anything either.
+  const bool ends =
+      std::any_of(m_AttachedStatusEffects.begin(), m_AttachedStatusEffects.end(),
+                  [expiration](const StatusEffectData& entry) { return RecordOf(entry).m_Expiration == expiration; });
+  if (!ends) return;
   ExpireDebuffs(expiration, args);
   ExpireBuffs(expiration, args);
 }

@@ -138,15 +138,6 @@ void Skill::AddStatChanges(const SkillStatChanges& statChanges) {
 
 bool Skill::UsesMultiplierType(MultiplierType kind) const { return ScalesWith(*this, kind); }
 
-bool Skill::HasCondition(ConditionType kind) const {
-  return IsConditional() && m_SkillCondition->m_ConditionData->m_Condition == kind;
-}
-
-bool Skill::IsConditional() const {
-  return m_SkillCondition && m_SkillCondition->m_ConditionData &&
-         m_SkillCondition->m_ConditionData->m_Condition != ConditionType::NONE;
-}
-
 int32_t Skill::GetSkillDiscount() const {
   if (m_HasSpecial && m_SpecialEffect == SpecialEffectType::NEXT_SKILL_COST_REDUCTION) return m_AmountSpecial;
   if (m_HasSecondSpecial && m_SpecialEffect2 == SpecialEffectType::NEXT_SKILL_COST_REDUCTION) return m_AmountSpecial2;

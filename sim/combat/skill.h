@@ -64,9 +64,15 @@ class Skill : public SkillEffectBlocks {
   void AddStatChanges(const SkillStatChanges& statChanges);
 
   // The skill's condition exists, has data and is of that (non-NONE) kind.
-  bool HasCondition(ConditionType kind) const;
-  // The skill's condition exists, has data and is not NONE.
-  bool IsConditional() const;
+  bool HasCondition(ConditionType kind) const {
+    return IsConditional() && m_SkillCondition->m_ConditionData->m_Condition == kind;
+  }
+  // The skill's condition exists, has data and is not NONE. Asked at every
+  // phase of a cast, hence inline.
+  bool IsConditional() const {
+    return m_SkillCondition && m_SkillCondition->m_ConditionData &&
+           m_SkillCondition->m_ConditionData->m_Condition != ConditionType::NONE;
+  }
   // The mana reduction that playing this card gives the side's next card.
   int32_t GetSkillDiscount() const;
   bool IsCollectible() const { return m_CollectibleData != nullptr; }

@@ -1,23 +1,29 @@
 #include "sim/combat/skill_amounts.h"
 
+#include <cstdint>
+
+#include "sim/records/hundredths.h"
+
 namespace Raid {
+
 namespace {
 
-Decimal Percent(int32_t change) { return (Decimal(change) + Decimal(100)) / Decimal(100); }
+// (change + 100) / 100, read for the caster's stat changes at every hit.
+Decimal StatChangeFactor(int32_t change) { return Hundredths(static_cast<int64_t>(change) + 100); }
 
 }  // namespace
 
 Decimal CalculateAttackAmount(const CharacterStats& baseStats, const CharacterStats& statChanges, Decimal value,
                               MultiplierType kind, Decimal extra, bool factorOne) {
   const Decimal scaled = Decimal::Round(value * Decimal(baseStats.m_Attack));
-  const Decimal factor = factorOne ? Decimal::One : Percent(statChanges.m_Attack);
+  const Decimal factor = factorOne ? Decimal::One : StatChangeFactor(statChanges.m_Attack);
   return CombineScaledAmount(scaled, factor, statChanges, kind, extra);
 }
 
 Decimal CalculateSupportAmount(const CharacterStats& baseStats, const CharacterStats& statChanges, Decimal value,
                                MultiplierType kind, Decimal extra) {
   const Decimal scaled = Decimal::Round(value * Decimal(baseStats.m_Support));
-  return CombineScaledAmount(scaled, Percent(statChanges.m_Support), statChanges, kind, extra);
+  return CombineScaledAmount(scaled, StatChangeFactor(statChanges.m_Support), statChanges, kind, extra);
 }
 
 Decimal CombineScaledAmount(Decimal scaled, Decimal factor, const CharacterStats& statChanges, MultiplierType kind,
@@ -25,7 +31,8 @@ Decimal CombineScaledAmount(Decimal scaled, Decimal factor, const CharacterStats
   switch (kind) {
     case MultiplierType::ATTACK:
     case MultiplierType::SUPPORT: {
-      const Decimal own = Percent(kind == MultiplierType::ATTACK ? statChanges.m_Attack : statChanges.m_Support);
+      const Decimal own =
+          StatChangeFactor(kind == MultiplierType::ATTACK ? statChanges.m_Attack : statChanges.m_Support);
       return Decimal::Round((scaled + extra) * ((factor + own) / Decimal(2)));
     }
     case MultiplierType::NONE:

@@ -8,16 +8,6 @@
 
 namespace Raid {
 
-SkillCastArgs::SkillCastArgs(SkillPtr skill, CharacterPtr caster, CharacterPtr target, Board board, SimBoard* simBoard,
-                             SkillResolutionContext* context, Simulator* simulator)
-    : m_Skill(std::move(skill)),
-      m_Caster(std::move(caster)),
-      m_Target(std::move(target)),
-      m_Board(board),
-      m_SimBoard(simBoard),
-      m_SkillResolutionContext(context),
-      m_Simulator(simulator) {}
-
 SkillCastArgs::SkillCastArgs(Simulator& simulator)
     : m_Board(&simulator.m_StageCharacters),
       m_SimBoard(simulator.m_SimBoard.get()),

@@ -7,6 +7,8 @@
 // look-ahead: characters then change as in a match, but nothing is reported.
 #pragma once
 
+#include <utility>
+
 #include "sim/combat/character_fwd.h"
 #include "sim/records/enums.h"
 
@@ -24,8 +26,16 @@ class SkillCastArgs {
 
   // Every field null.
   SkillCastArgs() = default;
+  // Inline: a cast builds one for every hit and every passive it asks.
   SkillCastArgs(SkillPtr skill, CharacterPtr caster, CharacterPtr target, Board board, SimBoard* simBoard,
-                SkillResolutionContext* context, Simulator* simulator);
+                SkillResolutionContext* context, Simulator* simulator)
+      : m_Skill(std::move(skill)),
+        m_Caster(std::move(caster)),
+        m_Target(std::move(target)),
+        m_Board(board),
+        m_SimBoard(simBoard),
+        m_SkillResolutionContext(context),
+        m_Simulator(simulator) {}
   // For effects the simulator applies outside any cast (powers, bait,
   // starting status effects): no skill, caster or target; the stage, board
   // and context of the simulator.

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "sim/combat/character.h"
+#include "sim/combat/combat_lookups.h"
 #include "sim/combat/skill.h"
 #include "sim/combat/skill_cast_args.h"
 #include "sim/combat/skill_resolution_context.h"
@@ -61,22 +62,30 @@ SkillToPlayValidation Skill::GetCastValidity(bool isPassive, bool skillHasFocus,
   return SkillToPlayValidation::VALID;
 }
 
-bool Skill::IsValidTarget(const CharacterPtr& caster, const CharacterPtr& candidate, const CharacterList& board,
-                          Simulator* simulator, bool focusKnown, bool allowDead) const {
+namespace {
+
+// IsValidTarget for a skill whose selectable kind is `kind`; with
+// `passiveMayFocus` false the caster's passives are known not to give focus.
+bool IsValidTargetOfKind(TargetType kind, const CharacterPtr& caster, const CharacterPtr& candidate,
+                         const CharacterList& board, Simulator* simulator, bool focusKnown, bool allowDead,
+                         bool passiveMayFocus) {
   if (!caster || !candidate) return false;
   bool focus = focusKnown;
   if (!focus) {
-    SkillCastArgs args(nullptr, caster, candidate, &board, simulator != nullptr ? simulator->m_SimBoard.get() : nullptr,
-                       simulator != nullptr ? simulator->m_SkillResolutionContext.get() : nullptr, simulator);
-    focus = caster->HasStatusEffect(StatusEffectType::FOCUS) ||
-            caster->HasTriggeringPassiveEffect(PassiveTrigger::DURING_PLAY_SKILL, SkillPhase::UNDEFINED, args,
-                                               PassiveEffect::FOCUS);
+    focus = caster->HasStatusEffect(StatusEffectType::FOCUS);
+    if (!focus && passiveMayFocus) {
+      SkillCastArgs args(nullptr, caster, candidate, &board,
+                         simulator != nullptr ? simulator->m_SimBoard.get() : nullptr,
+                         simulator != nullptr ? simulator->m_SkillResolutionContext.get() : nullptr, simulator);
+      focus = caster->HasTriggeringPassiveEffect(PassiveTrigger::DURING_PLAY_SKILL, SkillPhase::UNDEFINED, args,
+                                                 PassiveEffect::FOCUS);
+    }
   }
   if (!candidate->m_IsAlive && !allowDead) return false;
 
   const bool sameSide = candidate->m_IsPlayer == caster->m_IsPlayer;
-  const bool isSelf = candidate->m_Id == caster->m_Id;
-  switch (GetSelectableTargetType()) {
+  const bool isSelf = candidate == caster || candidate->m_Id == caster->m_Id;
+  switch (kind) {
     case TargetType::ENEMY:
     case TargetType::SELF_AND_ENEMY:
       if (sameSide) return false;
@@ -104,11 +113,26 @@ bool Skill::IsValidTarget(const CharacterPtr& caster, const CharacterPtr& candid
   return SomeOpponent(board, *caster, StatusEffectType::INVISIBILITY, true);
 }
 
+}  // namespace
+
+bool Skill::IsValidTarget(const CharacterPtr& caster, const CharacterPtr& candidate, const CharacterList& board,
+                          Simulator* simulator, bool focusKnown, bool allowDead) const {
+  return IsValidTargetOfKind(GetSelectableTargetType(), caster, candidate, board, simulator, focusKnown, allowDead,
+                             true);
+}
+
 bool Skill::HasAnyValidTarget(const CharacterPtr& caster, const CharacterList& candidates, const CharacterList& board,
                               Simulator* simulator) const {
-  if (GetSelectableTargetType() == TargetType::UNDEFINED) return true;
+  const TargetType kind = GetSelectableTargetType();
+  if (kind == TargetType::UNDEFINED) return true;
+  if (!caster) return false;
+  // Only a passive that fires during play can give focus; without one the
+  // passives need not be asked for every candidate.
+  const bool passiveMayFocus = !m_HasFocus && Combat::HasPassiveWithTrigger(
+                                                  *caster, simulator != nullptr ? simulator->m_SimBoard.get() : nullptr,
+                                                  PassiveTrigger::DURING_PLAY_SKILL);
   return std::any_of(candidates.begin(), candidates.end(), [&](const CharacterPtr& candidate) {
-    return IsValidTarget(caster, candidate, board, simulator, m_HasFocus, false);
+    return IsValidTargetOfKind(kind, caster, candidate, board, simulator, m_HasFocus, false, passiveMayFocus);
   });
 }
 

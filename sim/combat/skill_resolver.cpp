@@ -60,6 +60,11 @@ DeterministicRandom* SkillResolver::Generator() const {
 
 bool SkillResolver::IsAlly(const Character& character) const { return character.m_IsPlayer == m_Caster->m_IsPlayer; }
 
+void SkillResolver::FirePassives(Character& character, PassiveTrigger trigger, SkillPhase phase) {
+  if (!Combat::HasPassiveWithTrigger(character, m_SimBoard, trigger)) return;
+  character.TriggerPassives(trigger, phase, nullptr, CreateCastArgs(nullptr).ForPassiveTrigger(trigger));
+}
+
 void SkillResolver::PostCheck(SkillPhase phase) {
   if (IsConditionMetAtPhase(phase, m_Target, false, false, true, false)) {
     ApplyConditionModifier(m_Skill, m_Caster, m_Target);
@@ -326,8 +331,7 @@ void SkillResolver::Resolve() {
       if (m_Simulator != nullptr && data.m_Condition == ConditionType::COMBO) {
         m_Simulator->TrackStat(TrackingStat::COMBOS, 1, m_Caster.get());
       }
-      m_Caster->TriggerPassives(PassiveTrigger::TRIGGER_CONDITION, SkillPhase::UNDEFINED, nullptr,
-                                CreateCastArgs(nullptr).ForPassiveTrigger(PassiveTrigger::TRIGGER_CONDITION));
+      FirePassives(*m_Caster, PassiveTrigger::TRIGGER_CONDITION, SkillPhase::UNDEFINED);
     }
     data.m_ConditionHasTriggered = false;
   }
@@ -350,12 +354,10 @@ void SkillResolver::Resolve() {
     context.SetLastSkillManaCost(side, context.m_ManaPaid);
     context.AddSpellPlayedThisRound(side);
     if (skill.m_CriticalHits >= 1) {
-      m_Caster->TriggerPassives(PassiveTrigger::ON_CRIT_DONE, SkillPhase::UNDEFINED, nullptr,
-                                CreateCastArgs(nullptr).ForPassiveTrigger(PassiveTrigger::ON_CRIT_DONE));
+      FirePassives(*m_Caster, PassiveTrigger::ON_CRIT_DONE, SkillPhase::UNDEFINED);
       m_Caster->ApplyExpiration(Expiration::CRIT_DONE, castArgs);
     }
-    m_Caster->TriggerPassives(PassiveTrigger::PLAY_SKILL, SkillPhase::UNDEFINED, nullptr,
-                              CreateCastArgs(nullptr).ForPassiveTrigger(PassiveTrigger::PLAY_SKILL));
+    FirePassives(*m_Caster, PassiveTrigger::PLAY_SKILL, SkillPhase::UNDEFINED);
     if (m_Caster->m_Ultimate) {
       if (skill.m_IsUltimate) {
         m_Caster->m_UltimateCharges = 0;

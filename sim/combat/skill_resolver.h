@@ -138,6 +138,9 @@ class SkillResolver {
   // std::logic_error.
   DeterministicRandom* Generator() const;
   bool IsAlly(const Character& character) const;
+  // The character's passives of the trigger, with the cast's arguments for
+  // it; nothing is built for a character without such a passive.
+  void FirePassives(Character& character, PassiveTrigger trigger, SkillPhase phase);
   // The improvement of an IMPROVES_SKILL condition, with its side effects.
   Decimal ImprovementAmount();
   bool ConditionModifierIs(ConditionModifier modifier) const;

@@ -120,6 +120,7 @@ Decimal SkillResolver::ApplyPassiveModifier(const SkillPtr& passive, const Chara
 }
 
 Decimal SkillResolver::GetDuringPlayPassiveBonus(const CharacterPtr& target, SkillPhase phase) {
+  if (!Combat::HasPassiveWithTrigger(*m_Caster, m_SimBoard, PassiveTrigger::DURING_PLAY_SKILL)) return Decimal::Zero;
   SkillCastArgs args = CreateCastArgs(target);
   Decimal sum;
   // Gathered first, not walked in place: a modifier may attach a status
@@ -151,7 +152,7 @@ void SkillResolver::Slay(const CharacterPtr& target, bool& killed, const SkillCa
 }
 
 void SkillResolver::DealDamage(Decimal value, const SkillCastArgs& args, CombatBlockSource source, SkillPhase phase) {
-  const CharacterPtr target = args.m_Target;
+  const CharacterPtr& target = args.m_Target;
   if (!target || !target->m_IsAlive) return;
   Skill& skill = *m_Skill;
   const bool trueDamage = IsTrueDamage(skill, phase);
@@ -161,19 +162,37 @@ void SkillResolver::DealDamage(Decimal value, const SkillCastArgs& args, CombatB
   const Decimal bonus = GetDuringPlayPassiveBonus(target, passivePhase);
   const bool valuePassive = HasPassiveEffect(m_Caster->m_PassiveSkill.get(), PassiveEffect::IMPROVE_SKILL_VALUE);
   Decimal x0 = value + (valuePassive ? bonus : Decimal::Zero);
-  SkillCastArgs targetArgs = CreateCastArgs(target);
+  // Built when a passive is first asked, then kept: asking may aim it at
+  // the enemy in front, and the later questions see that.
+  std::optional<SkillCastArgs> passiveArgs;
+  const auto targetArgs = [&]() -> SkillCastArgs& {
+    if (!passiveArgs) passiveArgs.emplace(CreateCastArgs(target));
+    return *passiveArgs;
+  };
 
+  // The caster's passives can change during the hit (a modifier may attach
+  // a passive status effect): each use asks afresh.
+  const auto duringPlayPassives = [this] {
+    return Combat::HasPassiveWithTrigger(*m_Caster, m_SimBoard, PassiveTrigger::DURING_PLAY_SKILL);
+  };
   const bool ignoreShield =
-      skill.m_IgnoresShield || m_Caster->HasTriggeringPassiveEffect(PassiveTrigger::DURING_PLAY_SKILL, passivePhase,
-                                                                    targetArgs, PassiveEffect::IGNORE_SHIELD);
+      skill.m_IgnoresShield ||
+      (duringPlayPassives() && m_Caster->HasTriggeringPassiveEffect(PassiveTrigger::DURING_PLAY_SKILL, passivePhase,
+                                                                    targetArgs(), PassiveEffect::IGNORE_SHIELD));
 
   const bool improves = ConditionModifierIs(ConditionModifier::IMPROVES_SKILL);
   if (skill.IsConditional() && !improves && IsConditionMetAtPhase(phase, target, true, false, false, false)) {
     ApplyConditionModifier(m_Skill, m_Caster, target);
   }
 
-  Decimal critChanceBonus = CasterHasPassiveWithEffect(PassiveEffect::IMPROVE_CRIT_CHANCE) ? bonus : Decimal::Zero;
-  Decimal critDamageBonus = CasterHasPassiveWithEffect(PassiveEffect::IMPROVE_CRIT_DAMAGE) ? bonus : Decimal::Zero;
+  // A zero bonus adds nothing whichever passives the caster has, and both
+  // bonuses are only ever rounded to whole numbers: the passives are looked
+  // up only for a bonus that counts.
+  const bool countedBonus = !bonus.IsZero();
+  Decimal critChanceBonus =
+      countedBonus && CasterHasPassiveWithEffect(PassiveEffect::IMPROVE_CRIT_CHANCE) ? bonus : Decimal::Zero;
+  Decimal critDamageBonus =
+      countedBonus && CasterHasPassiveWithEffect(PassiveEffect::IMPROVE_CRIT_DAMAGE) ? bonus : Decimal::Zero;
   bool instakill = false;
   bool execute = false;
   if (improves && IsConditionMetAtPhase(phase, target, true, false, false, false)) {
@@ -236,7 +255,8 @@ void SkillResolver::DealDamage(Decimal value, const SkillCastArgs& args, CombatB
   if (skill.m_IgnoreStats) {
     scaled = x0 + extra;
   } else {
-    scaled = CalculateCasterAttackAmount(x0, kind, extra, trueDamage);
+    // The caster's stats as read above: nothing since has changed them.
+    scaled = CalculateAttackAmount(base, changes, x0, kind, extra, trueDamage);
     if (m_Caster->HasStatusEffect(StatusEffectType::LETHAL)) {
       scaled += m_Caster->GetStatusEffectAmount(StatusEffectType::LETHAL);
     }
@@ -276,13 +296,13 @@ void SkillResolver::DealDamage(Decimal value, const SkillCastArgs& args, CombatB
         m_Simulator->TrackForCharacter(m_Caster->GetStatusEffectId(StatusEffectType::EXECUTE), m_Caster.get());
       }
     }
-  } else if (!instakill) {
-    if (m_Caster->CanTriggerPassive(PassiveTrigger::DURING_PLAY_SKILL, passivePhase, nullptr, targetArgs, nullptr) &&
+  } else if (!instakill && duringPlayPassives()) {
+    if (m_Caster->CanTriggerPassive(PassiveTrigger::DURING_PLAY_SKILL, passivePhase, nullptr, targetArgs(), nullptr) &&
         HasPassiveEffect(m_Caster->m_PassiveSkill.get(), PassiveEffect::INSTAKILL)) {
       if (CanBeSlain(*target)) Slay(target, killed, args, source);
     } else {
       for (const SkillPtr& passive : m_Caster->GetAllPassiveSkills(m_SimBoard)) {
-        if (m_Caster->CanTriggerPassive(PassiveTrigger::DURING_PLAY_SKILL, passivePhase, nullptr, targetArgs,
+        if (m_Caster->CanTriggerPassive(PassiveTrigger::DURING_PLAY_SKILL, passivePhase, nullptr, targetArgs(),
                                         passive.get()) &&
             HasPassiveEffect(passive.get(), PassiveEffect::INSTAKILL) && CanBeSlain(*target)) {
           Slay(target, killed, args, source);

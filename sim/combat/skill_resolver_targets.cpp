@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "sim/combat/character.h"
+#include "sim/combat/combat_lookups.h"
 #include "sim/combat/skill.h"
 #include "sim/combat/skill_resolution_context.h"
 #include "sim/combat/skill_resolver.h"
@@ -24,7 +25,10 @@ template <class Test>
 bool AnyAdjacentAlly(const Character& character, const CharacterList& characters, Test&& test) {
   const auto sameSide = [&character](const CharacterPtr& c) { return c && c->m_IsPlayer == character.m_IsPlayer; };
   for (std::size_t i = 0; i < characters.size(); ++i) {
-    if (!characters[i] || characters[i]->m_Id != character.m_Id) continue;
+    // The same object has the same id: most places end on the pointer.
+    if (!characters[i] || (characters[i].get() != &character && characters[i]->m_Id != character.m_Id)) {
+      continue;
+    }
     if (i > 0 && sameSide(characters[i - 1]) && test(characters[i - 1])) return true;
     if (i + 1 < characters.size() && sameSide(characters[i + 1]) && test(characters[i + 1])) return true;
   }
@@ -72,8 +76,7 @@ TargetSet SkillResolver::GetPhaseTargets(TargetType kind, bool& targetLock, bool
   const bool damagePhase = phase == SkillPhase::DAMAGE_1 || phase == SkillPhase::DAMAGE_2;
   for (const CharacterPtr& character : targets) {
     if (damagePhase != IsAlly(*character)) {
-      character->TriggerPassives(PassiveTrigger::TARGETED_BY_SKILL, phase, nullptr,
-                                 CreateCastArgs(nullptr).ForPassiveTrigger(PassiveTrigger::TARGETED_BY_SKILL));
+      FirePassives(*character, PassiveTrigger::TARGETED_BY_SKILL, phase);
     }
   }
   return targets;
@@ -81,7 +84,8 @@ TargetSet SkillResolver::GetPhaseTargets(TargetType kind, bool& targetLock, bool
 
 TargetSet SkillResolver::GetTargetsWithRedirect(TargetType kind, CharacterPtr& target, bool& targetLock, bool focus,
                                                 RandomPicks& picks, bool consistent) {
-  if (!targetLock && !focus) {
+  if (!targetLock && !focus &&
+      Combat::HasPassiveWithTrigger(*m_Caster, m_SimBoard, PassiveTrigger::DURING_PLAY_SKILL)) {
     SkillCastArgs args = CreateCastArgs(target);
     focus = m_Caster->HasTriggeringPassiveEffect(PassiveTrigger::DURING_PLAY_SKILL, SkillPhase::UNDEFINED, args,
                                                  PassiveEffect::FOCUS);
@@ -103,25 +107,36 @@ RetargetValidation SkillResolver::RedirectTarget(CharacterPtr& target, bool& tar
   }
   const CharacterPtr original = target;
   const bool originalIsEnemy = original->m_IsPlayer != m_Caster->m_IsPlayer;
-  using Group = SmallList<CharacterPtr, 8>;
-  Group hidden;
-  Group plain;
-  Group taunters;
-  for (const CharacterPtr& c : Board()) {
-    if (!c || !c->m_IsAlive || c->m_IsPlayer != original->m_IsPlayer) continue;
-    if (c == m_Caster && !targetsAlly) continue;
-    if (originalIsEnemy && c->HasStatusEffect(StatusEffectType::INVISIBILITY)) {
-      hidden.push_back(c);
-    } else if (!originalIsEnemy || !c->HasStatusEffect(StatusEffectType::TAUNT)) {
-      plain.push_back(c);
-    } else {
-      taunters.push_back(c);
-    }
-  }
+  // Who of the original's side could take the cast instead, and of them
+  // who is hidden (an invisible enemy) or taunting (a visible enemy with
+  // TAUNT).
+  const auto eligible = [&](const CharacterPtr& c) {
+    return c && c->m_IsAlive && c->m_IsPlayer == original->m_IsPlayer && (c != m_Caster || targetsAlly);
+  };
+  const auto hiddenOne = [&](const Character& c) {
+    return originalIsEnemy && c.HasStatusEffect(StatusEffectType::INVISIBILITY);
+  };
+  const auto taunting = [&](const Character& c) {
+    return originalIsEnemy && !hiddenOne(c) && c.HasStatusEffect(StatusEffectType::TAUNT);
+  };
   const bool dizzy = m_Caster->HasStatusEffect(StatusEffectType::DIZZY);
   const bool stealth = originalIsEnemy && original->HasStatusEffect(StatusEffectType::INVISIBILITY);
   RetargetValidation result = RetargetValidation::UNCHANGED;
   if (dizzy || stealth) {
+    using Group = SmallList<CharacterPtr, 8>;
+    Group hidden;
+    Group plain;
+    Group taunters;
+    for (const CharacterPtr& c : Board()) {
+      if (!eligible(c)) continue;
+      if (hiddenOne(*c)) {
+        hidden.push_back(c);
+      } else if (taunting(*c)) {
+        taunters.push_back(c);
+      } else {
+        plain.push_back(c);
+      }
+    }
     if (!taunters.empty()) {
       result = dizzy && taunters.size() > 1 ? RetargetValidation::DIZZY : RetargetValidation::TAUNT;
     } else {
@@ -138,9 +153,16 @@ RetargetValidation SkillResolver::RedirectTarget(CharacterPtr& target, bool& tar
     } else if (pool.size() == 1) {
       target = pool.front();
     }
-  } else if (!original->HasStatusEffect(StatusEffectType::TAUNT) && !taunters.empty()) {
-    target = taunters.front();
-    result = RetargetValidation::TAUNT;
+  } else if (originalIsEnemy && !original->HasStatusEffect(StatusEffectType::TAUNT)) {
+    // Without dizziness or stealth only the first taunter matters: the
+    // board is searched for it without gathering the groups.
+    const CharacterList& board = Board();
+    const auto first =
+        std::find_if(board.begin(), board.end(), [&](const CharacterPtr& c) { return eligible(c) && taunting(*c); });
+    if (first != board.end()) {
+      target = *first;
+      result = RetargetValidation::TAUNT;
+    }
   }
   targetLock = true;
   if (target->m_Id == original->m_Id) return RetargetValidation::UNCHANGED;

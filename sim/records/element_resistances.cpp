@@ -3,11 +3,12 @@
 #include <algorithm>
 
 #include "sim/log.h"
+#include "sim/records/hundredths.h"
 
 namespace Raid {
 namespace {
 
-Decimal Percentage(int32_t value) { return Decimal(value) / Decimal(100); }
+Decimal Percentage(int32_t value) { return Hundredths(value); }
 
 }  // namespace
 

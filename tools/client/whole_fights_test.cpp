@@ -226,6 +226,48 @@ TEST_F(WholeFights, AnEndlessFloor) {
   ExpectWholeFights("endless floor", FromTheMenus("endless"), "ENDLESS_PVE");
 }
 
+// The week's raid served by the backend: its gold opens the perk shop, then
+// its stages follow one another up to its boss's.
+TEST_F(WholeFights, AWeeklyRaidWithItsPerkShopStagesAndBoss) {
+  std::ifstream file(kSource / "assets/matches/sample_raid.json");
+  std::ostringstream text;
+  text << file.rdbuf();
+  servedMatch_ = text.str();
+  ASSERT_FALSE(servedMatch_.empty());
+  for (const bool visuals : {true, false}) {
+    const std::string label = visuals ? "at speed 10" : "without visuals";
+    ClientRun run;
+    const FightEnds ends = Play(FromTheMenus("raid"), visuals, run);
+    ASSERT_EQ(run.code, 0) << label << "\n" << run.out << run.err;
+    // The fight's lines, up to the way back to the menus: the home screen's
+    // reward flights there are no part of the fight (the headless client's
+    // persistent interface has no flying-items layout, and says so).
+    ClientRun fight = run;
+    const std::size_t started = run.out.find("fight: start type=RAID_PVE ");
+    ASSERT_NE(started, std::string::npos) << label << "\n" << run.out;
+    const std::size_t back = run.out.find("scene: load MENUS", started);
+    ASSERT_NE(back, std::string::npos) << label << "\n" << run.out;
+    fight.out = run.out.substr(0, back);
+    ExpectThePlaybackOfEachFight(fight, visuals);
+    ExpectTheCombatLogOfThePlayback(fight, label);
+    EXPECT_EQ(ends.fights, 1) << label;
+    EXPECT_EQ(ends.mismatches, std::vector<std::string>{}) << label;
+    const auto count = [&fight](const std::string& wanted) {
+      std::size_t found = 0;
+      for (const std::string& line : fight.Lines()) {
+        if (line.find(wanted) != std::string::npos) ++found;
+      }
+      return found;
+    };
+    EXPECT_EQ(count("fight.playback: input phase=RAID_SHOP"), 1u) << label;
+    EXPECT_GE(count("fight.playback: request state=NEXT_STAGE "), 4u) << label;
+    if (visuals) {
+      EXPECT_GE(count("fight.playback: banner kind=stage "), 3u) << label;
+      EXPECT_EQ(count("fight.playback: banner kind=boss "), 1u) << label;
+    }
+  }
+}
+
 // Training on a raid against the environment: its stages one after another,
 // each stage's enemies taking over the HUDs of the last stage's.
 TEST_F(WholeFights, TrainingOnARaidOfFourStages) {
