@@ -30,6 +30,8 @@ engine::Object& AddFace(engine::Object& parent, const char* name, const char* sp
   node.SetSizeDelta({0.0f, 0.0f});
   auto& image = face.Add<engine::Image>();
   image.SetSprite(engine::Sprite::Make(sprite, kScreen.x, kScreen.y));
+  // The hard input block stops the taps while the screen is up.
+  image.SetRaycastTarget(false);
   return face;
 }
 
@@ -53,6 +55,7 @@ void BuildLoadingScreenLayout(engine::Object& persistentRoot, LoadingScreenManag
   realText.GetObject().SetActive(false);
   engine::Label& tip = kit::CentredLabel(screen, "LoadingTip", "", {0.0f, -460.0f}, {1400.0f, 80.0f}, 30.0f);
 
+  screen.SetActive(false);
   engine::Object& splash = AddFace(canvasObject, "SplashLoadingScreen", "Splash");
   splash.SetActive(false);
 

@@ -11,8 +11,8 @@ namespace ui {
 
 class LoadingScreenManager;
 
-// The default screen is shown from the start: the persistent scene opens
-// behind it, and the first scene load takes it down.
+// Both faces start hidden: the start-up shows the splash, and every scene
+// load turns the default screen on and off.
 void BuildLoadingScreenLayout(engine::Object& persistentRoot, LoadingScreenManager& manager);
 
 }  // namespace ui
