@@ -1,7 +1,8 @@
 // The rounds on the client's own fight scene: the revival pause of a new
 // round, the start-of-round effects with and without quick combat, the
 // expirations' combat-log entries and their pace, the wait for an
-// ultimate drawn, the skull summary and the opponent's chosen power.
+// ultimate drawn, the skull summary, the opponent's chosen power and the
+// wait for the last enemy's death.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -14,6 +15,7 @@
 #include "fight/hud/card_played_handler.h"
 #include "fight/hud/mana_bar_handler.h"
 #include "fight/playback/ultimate_visualization_handler.h"
+#include "fight/scene/animation_controller.h"
 #include "fight/scene/character_handler.h"
 #include "fight/testing/playback_scene.h"
 #include "sim/combat/character.h"
@@ -405,6 +407,55 @@ TEST(RoundPlayback, APowerRoundShowsTheOpponentsPowerThenPausesUnlessQuick) {
     EXPECT_EQ(s.LastField("fight.playback", "power", "chosen"), c.chosen) << c.name;
     EXPECT_EQ(s.LastField("fight.playback", "power", "side"), "2") << c.name;
     EXPECT_GE(timed.endedAt, 0.5f - kFrame) << c.name;
+  }
+}
+
+TEST(RoundPlayback, TheTurnThatFellsTheLastEnemyWaitsForItsDeathAtMostFiveSeconds) {
+  const struct {
+    const char* name;
+    bool lastEnemyFell;
+    bool visuals;
+    float deathEndsAt;  // -1: it never reports its end
+    float endedAt;
+    std::size_t errors;
+  } cases[] = {
+      {"an enemy still stands", false, true, 0.5f, 0.0f, 0},
+      {"the last enemy's death plays out", true, true, 0.5f, 0.5f, 0},
+      {"a death that never ends", true, true, -1.0f, VisualizationManager::kDeathWaitLimit, 1},
+      {"without visuals", true, false, -1.0f, 0.0f, 0},
+  };
+  constexpr const char* kNeverEnded = "never ended";
+  for (const auto& c : cases) {
+    PlaybackScene s("raid_0001", SimulationType::RAID_PVE);
+    ASSERT_TRUE(s.loaded) << c.name;
+    s.h.SetFrameTime(kFrame);
+    s.playback->m_DebugNoVisuals = !c.visuals;
+    Raid::SimulatorStateSnapshot& shown = s.Show(SimulatorState::END_CHARACTER_TURN);
+    // The other side has fallen, but for its first enemy when it stands.
+    bool first = true;
+    for (const Raid::CharacterPtr& character : shown.m_StageCharacters) {
+      if (character->m_IsPlayer) continue;
+      character->m_IsAlive = first && !c.lastEnemyFell;
+      first = false;
+    }
+    // The first enemy's view plays its death.
+    AnimationController& dying = PlaybackScene::Required(
+        PlaybackScene::Required(s.characters->GetCharacterHandlerById(FirstOf(shown, false).m_Id))
+            .m_AnimationController.Get());
+    dying.m_AnimState = AnimState::DIE;
+    dying.m_DyingAnimationHasFinished = false;
+    s.playback->m_VisualizationRunning = true;
+    engine::TaskHandle end = engine::StartTask(*s.playback, s.playback->EndCharacterTurn());
+    float elapsed = 0.0f;
+    while (end.IsRunning() && elapsed < 10.0f) {
+      if (c.deathEndsAt >= 0.0f && elapsed >= c.deathEndsAt) dying.m_DyingAnimationHasFinished = true;
+      s.h.Step();
+      elapsed += kFrame;
+    }
+    ASSERT_FALSE(end.IsRunning()) << c.name;
+    EXPECT_NEAR(elapsed, c.endedAt, 0.025f) << c.name;
+    EXPECT_FALSE(s.playback->m_VisualizationRunning) << c.name;
+    EXPECT_EQ(s.Lines("game", kNeverEnded), c.errors) << c.name;
   }
 }
 

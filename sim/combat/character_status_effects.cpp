@@ -377,13 +377,6 @@ bool Character::DispelOneStatusEffect(bool buffs, CombatBlockSource source, cons
 
 void Character::ApplyExpiration(Expiration expiration, const SkillCastArgs& args) {
   ExpireStatChanges(expiration, args.m_Simulator);
-  // Most expirations end no entry: one look instead of a pass per polarity.
-  // Without a match the debuffs' pass detaches nothing, so it cannot give
-  // the buffs' pass anything either.
-  const bool ends =
-      std::any_of(m_AttachedStatusEffects.begin(), m_AttachedStatusEffects.end(),
-                  [expiration](const StatusEffectData& entry) { return RecordOf(entry).m_Expiration == expiration; });
-  if (!ends) return;
   ExpireDebuffs(expiration, args);
   ExpireBuffs(expiration, args);
 }

@@ -159,7 +159,15 @@ void SkillResolver::DealDamage(Decimal value, const SkillCastArgs& args, CombatB
   skill.m_HasDoneDamage = skill.m_HasDoneDamage || !trueDamage;
 
   const SkillPhase passivePhase = phase == SkillPhase::CONDITION ? SkillPhase::DAMAGE_1 : phase;
-  const Decimal bonus = GetDuringPlayPassiveBonus(target, passivePhase);
+  // The caster's passives can change during the hit (a modifier may attach
+  // a passive status effect), so later uses ask afresh; until a passive is
+  // asked nothing can give the caster one, so the first answer holds for
+  // the bonus and the shield piercing.
+  const auto duringPlayPassives = [this] {
+    return Combat::HasPassiveWithTrigger(*m_Caster, m_SimBoard, PassiveTrigger::DURING_PLAY_SKILL);
+  };
+  const bool duringPlay = duringPlayPassives();
+  const Decimal bonus = duringPlay ? GetDuringPlayPassiveBonus(target, passivePhase) : Decimal::Zero;
   const bool valuePassive = HasPassiveEffect(m_Caster->m_PassiveSkill.get(), PassiveEffect::IMPROVE_SKILL_VALUE);
   Decimal x0 = value + (valuePassive ? bonus : Decimal::Zero);
   // Built when a passive is first asked, then kept: asking may aim it at
@@ -170,15 +178,10 @@ void SkillResolver::DealDamage(Decimal value, const SkillCastArgs& args, CombatB
     return *passiveArgs;
   };
 
-  // The caster's passives can change during the hit (a modifier may attach
-  // a passive status effect): each use asks afresh.
-  const auto duringPlayPassives = [this] {
-    return Combat::HasPassiveWithTrigger(*m_Caster, m_SimBoard, PassiveTrigger::DURING_PLAY_SKILL);
-  };
   const bool ignoreShield =
       skill.m_IgnoresShield ||
-      (duringPlayPassives() && m_Caster->HasTriggeringPassiveEffect(PassiveTrigger::DURING_PLAY_SKILL, passivePhase,
-                                                                    targetArgs(), PassiveEffect::IGNORE_SHIELD));
+      (duringPlay && m_Caster->HasTriggeringPassiveEffect(PassiveTrigger::DURING_PLAY_SKILL, passivePhase, targetArgs(),
+                                                          PassiveEffect::IGNORE_SHIELD));
 
   const bool improves = ConditionModifierIs(ConditionModifier::IMPROVES_SKILL);
   if (skill.IsConditional() && !improves && IsConditionMetAtPhase(phase, target, true, false, false, false)) {
