@@ -26,13 +26,22 @@ SkillList CloneSkills(const SkillList& skills) {
 // look-ahead copy of a passive with a condition is its own. The marks a
 // look-ahead's cast leaves on a shared passive are put back after it
 // (SharedPassiveMarks).
-SkillPtr ShareUnlessConditional(const SkillPtr& passive) {
-  return passive != nullptr && passive->IsConditional() ? passive->ClonePtr() : passive;
+// A copy the slot already owns (of the last look-ahead) is refilled rather
+// than made anew.
+void ShareUnlessConditionalInto(SkillPtr& copy, const SkillPtr& passive) {
+  if (passive == nullptr || !passive->IsConditional()) {
+    copy = passive;
+    return;
+  }
+  // The live passive itself (shared before it had a condition) is never
+  // written over.
+  if (copy == passive) copy = nullptr;
+  passive->CopyInto(copy);
 }
 
 void SharePassivesInto(SkillList& copies, const SkillList& passives) {
-  copies = passives;
-  for (SkillPtr& passive : copies) passive = ShareUnlessConditional(passive);
+  copies.resize(passives.size());
+  for (std::size_t i = 0; i < passives.size(); ++i) ShareUnlessConditionalInto(copies[i], passives[i]);
 }
 
 // A table holding the same keys in the same order (the copy of the last
@@ -65,7 +74,7 @@ CharacterPtr Character::Clone() const {
 
 void Character::CopyForLookAheadInto(Character& c) const {
   CopyStateInto(c);
-  c.m_PassiveSkill = ShareUnlessConditional(m_PassiveSkill);
+  ShareUnlessConditionalInto(c.m_PassiveSkill, m_PassiveSkill);
   // A played ultimate marks the caster's ultimate drawable again: the copy
   // gets its own.
   if (m_Ultimate == nullptr) {

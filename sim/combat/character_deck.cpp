@@ -79,7 +79,9 @@ void Character::SetUpDeck(int32_t handSize) {
   for (const SkillPtr& skill : m_Skills) {
     if (skill) m_Deck.push_back(skill);
   }
-  m_Hand = SkillList(static_cast<std::size_t>(std::max(0, handSize)));
+  // Emptied in place: a character set up again (every stage) keeps its
+  // buffers.
+  m_Hand.assign(static_cast<std::size_t>(std::max(0, handSize)), nullptr);
   // Every card can end on the pile: room for all of them at once.
   m_Discard.clear();
   m_Discard.reserve(m_Deck.size());

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "sim/combat/character.h"
 #include "sim/records/match_data.h"
 #include "sim/testing/combat_world.h"
@@ -29,6 +31,30 @@ struct Player {
   CharacterPtr hero;
   CharacterPtr foe;
 };
+
+TEST(SetUpDeckTest, SettingUpAgainStartsFromEveryCardWhateverThePilesHeld) {
+  struct Case {
+    int32_t before;
+    int32_t after;
+  };
+  const Case cases[] = {{3, 1}, {1, 3}, {2, 2}, {3, 0}, {2, -1}};
+  for (const Case& c : cases) {
+    Player player;
+    const SkillPtr a = Card("a");
+    const SkillPtr b = Card("b");
+    player.hero->m_Skills = {a, nullptr, b};
+    player.hero->SetUpDeck(c.before);
+    std::fill(player.hero->m_Hand.begin(), player.hero->m_Hand.end(), a);
+    player.hero->m_Discard = {b, a};
+    player.hero->m_Deck.clear();
+
+    player.hero->SetUpDeck(c.after);
+    EXPECT_EQ(player.hero->m_Deck, (SkillList{a, b})) << c.before << " -> " << c.after;
+    EXPECT_EQ(player.hero->m_Hand, SkillList(static_cast<std::size_t>(std::max(0, c.after))))
+        << c.before << " -> " << c.after << ": empty slots";
+    EXPECT_TRUE(player.hero->m_Discard.empty()) << c.before << " -> " << c.after;
+  }
+}
 
 TEST(DrawCardTest, TheHandTakesThePoolEntryAndTheDeckLosesTheFirstCopy) {
   // Deck [a (not drawable), b, a', c]: the pool is [b, a', c]. Find a seed

@@ -236,6 +236,60 @@ TEST(CharacterTest, ALookAheadCopyIsRefilledAsIfNew) {
   EXPECT_EQ(copy.m_Ultimate, nullptr);
 }
 
+TEST(CharacterTest, ALookAheadCopySharesPlainPassivesAndOwnsConditionalOnes) {
+  const auto conditional = [](const char* id) {
+    SkillPtr skill = Card(id, 0);
+    skill->m_SkillCondition =
+        SkillCondition(ConditionType::COMBO, TypeOfSkill::ANY, ConditionalFlag::FALSE, 2, ConditionCharacter::SELF,
+                       StatusEffectFilter::SPECIFIC, StatusEffectType::BURN, Element::WATER, true, false);
+    skill->m_Drawable = true;
+    return skill;
+  };
+  Character source = Fresh(100);
+  source.m_PassiveSkill = conditional("own");
+  source.m_PassivePowers = {Card("plain", 0), conditional("power")};
+  source.m_PassivesGained = {conditional("gained")};
+
+  Character copy = Fresh(5);
+  source.CopyForLookAheadInto(copy);
+  const auto expectOwnCopy = [](const SkillPtr& copied, const SkillPtr& live, const char* what) {
+    ASSERT_NE(copied, nullptr) << what;
+    EXPECT_NE(copied, live) << what;
+    EXPECT_EQ(copied->m_SkillDefId, live->m_SkillDefId) << what;
+    EXPECT_FALSE(copied->m_Drawable) << what << ": made a copy";
+  };
+  expectOwnCopy(copy.m_PassiveSkill, source.m_PassiveSkill, "own passive");
+  ASSERT_EQ(copy.m_PassivePowers.size(), 2u);
+  EXPECT_EQ(copy.m_PassivePowers[0], source.m_PassivePowers[0]) << "a plain passive is shared";
+  expectOwnCopy(copy.m_PassivePowers[1], source.m_PassivePowers[1], "conditional power passive");
+  ASSERT_EQ(copy.m_PassivesGained.size(), 1u);
+  expectOwnCopy(copy.m_PassivesGained[0], source.m_PassivesGained[0], "gained passive");
+
+  // The next look-ahead refills the copies it owns; one held elsewhere is
+  // replaced, and the live passive a slot shared is never written over.
+  const Skill* ownBefore = copy.m_PassiveSkill.get();
+  copy.m_PassiveSkill->m_TurnsUnplayed = 9;
+  const SkillPtr heldElsewhere = copy.m_PassivePowers[1];
+  source.m_PassivePowers = {Card("now_plain", 0), conditional("now_conditional")};
+  source.m_PassivePowers[1]->m_TurnsUnplayed = 3;
+  source.m_PassivesGained.clear();
+  source.CopyForLookAheadInto(copy);
+  EXPECT_EQ(copy.m_PassiveSkill.get(), ownBefore);
+  EXPECT_EQ(copy.m_PassiveSkill->m_TurnsUnplayed, 0) << "refilled from the live passive";
+  ASSERT_EQ(copy.m_PassivePowers.size(), 2u);
+  EXPECT_EQ(copy.m_PassivePowers[0], source.m_PassivePowers[0]);
+  expectOwnCopy(copy.m_PassivePowers[1], source.m_PassivePowers[1], "conditional passive in a held slot");
+  EXPECT_EQ(copy.m_PassivePowers[1]->m_TurnsUnplayed, 3);
+  EXPECT_EQ(heldElsewhere->m_SkillDefId, "power") << "a copy held elsewhere is left alone";
+  EXPECT_TRUE(copy.m_PassivesGained.empty());
+
+  Character sharing = Fresh(5);
+  sharing.m_PassiveSkill = source.m_PassiveSkill;
+  source.CopyForLookAheadInto(sharing);
+  expectOwnCopy(sharing.m_PassiveSkill, source.m_PassiveSkill, "a slot holding the live passive");
+  EXPECT_TRUE(source.m_PassiveSkill->m_Drawable) << "the live passive is left as it was";
+}
+
 TEST(CharacterTest, ALookAheadCopyTakesThePerkQuestsWhateverItHeldBefore) {
   using Quests = std::vector<std::pair<std::string, int32_t>>;
   const auto fill = [](OrderedDictionary<std::string, int32_t>& table, const Quests& quests) {

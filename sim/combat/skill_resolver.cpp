@@ -66,7 +66,8 @@ void SkillResolver::FirePassives(Character& character, PassiveTrigger trigger, S
 }
 
 void SkillResolver::PostCheck(SkillPhase phase) {
-  if (IsConditionMetAtPhase(phase, m_Target, false, false, true, false)) {
+  // Asked after every phase; most skills have no condition to check.
+  if (m_Skill->IsConditional() && IsConditionMetAtPhase(phase, m_Target, false, false, true, false)) {
     ApplyConditionModifier(m_Skill, m_Caster, m_Target);
   }
 }

@@ -1,5 +1,6 @@
 #include "sim/match/replay_json.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -139,10 +140,15 @@ std::string ServerRoundActions::SideText(const std::optional<ServerActions>& val
 
 std::string ServerRoundActions::Encode(const std::optional<ServerActions>& value, std::optional<EncodedSide>& encoded) {
   std::string text = SideText(value);
-  // A perk id may not read back as it was written (invalid UTF-8 is
-  // replaced on the way), so a record with perks is always read from its
-  // text. Every other field is a small integer and comes back unchanged.
-  if (value && value->perks) {
+  // A perk id that is not plain ASCII may not read back as it was written
+  // (invalid UTF-8 is replaced on the way), so a record with such an id is
+  // always read from its text. Every other field is a small integer, and
+  // an ASCII text is written so that it reads back unchanged.
+  const auto readsBackUnchanged = [](const PerkAction& action) {
+    return !action.perk ||
+           std::all_of(action.perk->begin(), action.perk->end(), [](char c) { return (c & 0x80) == 0; });
+  };
+  if (value && value->perks && !std::all_of(value->perks->begin(), value->perks->end(), readsBackUnchanged)) {
     encoded.reset();
   } else {
     encoded = EncodedSide{text, value};

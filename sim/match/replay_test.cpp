@@ -141,7 +141,11 @@ TEST(ServerRoundActionsTest, ASideReadsBackAsItsTextParses) {
   played.powers = std::vector<PowerAction>{{1, 255}};
   ServerActions perks;
   perks.perks = std::vector<PerkAction>{{std::string("perk_\xC3"), 1}, {std::nullopt, 255}};
-  const std::optional<ServerActions> cases[] = {std::nullopt, empty, none, played, perks};
+  // Plain ASCII that the text escapes: the kept record must be what its
+  // text reads back as.
+  ServerActions plainPerks;
+  plainPerks.perks = std::vector<PerkAction>{{std::string("perk_0001 \"q\" \\ \n\x01"), 1}, {std::nullopt, 255}};
+  const std::optional<ServerActions> cases[] = {std::nullopt, empty, none, played, perks, plainPerks};
   for (const std::optional<ServerActions>& side : cases) {
     const ServerRoundActions round(side, side);
     ASSERT_TRUE(round.actions1.has_value());
