@@ -565,6 +565,42 @@ TEST_F(TolkLinkTest, ATolkAccountWithProgressIsLoggedInAndNeverLinkedAndLogOutFo
   EXPECT_FALSE(The(session.oAuthManager.Get()).HasAuthToken());
 }
 
+// A Tolk log-in whose account has accepted an older licence, in one mode.
+class TolkLicenceTest : public TolkLinkTest, public ::testing::WithParamInterface<Session::AuthMode> {};
+
+TEST_P(TolkLicenceTest, TheChangedLicenceIsAskedWithTheLoadingScreenDown) {
+  ASSERT_TRUE(installed_);
+  Session& session = LoadedGuest("1");
+  engine::Engine& engine = harness_.GetEngine();
+  session.SetMode(GetParam());
+  json player = Returning();
+  player["m_EULAVersion"] = "0";
+  WriteNotifications(accounts_.SetTolkPlayer("gwen", player));
+  identity_.CompleteAttemptAs("gwen");
+  const std::size_t menus = harness_.GetJournal().Count("scene", "loaded MENUS");
+  Reports reports;
+  engine::StartTask(session, session.CompleteLoginOrLinkTolk(reports.Callback()));
+  ASSERT_TRUE(Until([&] {
+    return ConfirmationShown() &&
+           Confirmation()->ShownTexts().text == GameUtils::GetTranslation("LOGIN/TID_EULA_CHANGED_ACCEPT");
+  }));
+  EXPECT_FALSE(ui_testing::LoadingScreenShown(engine));
+  EXPECT_FALSE(ui_testing::InputHardBlocked(engine));
+  Confirmation()->ClickConfirm();
+  ASSERT_TRUE(Until([&] { return reports.Any(); }));
+  EXPECT_EQ(reports.Last(), BackendResponseCode::SUCCESS) << reports.all.back().second;
+  // The log-in goes on behind the screen until the menus are up.
+  EXPECT_TRUE(ui_testing::LoadingScreenShown(engine));
+  ASSERT_TRUE(Until([&] {
+    return harness_.GetJournal().Count("scene", "loaded MENUS") > menus && !ui_testing::LoadingScreenShown(engine);
+  }));
+  EXPECT_FALSE(ui_testing::InputHardBlocked(engine));
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, TolkLicenceTest,
+                         ::testing::Values(Session::AuthMode::DEFAULT, Session::AuthMode::CONSOLE,
+                                           Session::AuthMode::MOBILE, Session::AuthMode::LAUNCHER));
+
 // The current account linked to a Tolk account without a game account;
 // the licence asked first when the player's is not the server's ("1").
 void TolkLinkTest::LinkWithoutProgress(const std::string& acceptedLicence, const std::string& tolkUser, bool asked) {
