@@ -9,6 +9,8 @@
 #include "fight/client/game_manager.h"
 #include "fight/scene/gameplay_scenes.h"
 #include "fight/testing/search_fixture.h"
+#include "shell/testing/stand_in_popups.h"
+#include "testing/backend/scripted_reply.h"
 #include "ui/testing/loading_screen_probe.h"
 
 namespace {
@@ -44,6 +46,26 @@ TEST_F(MatchLoadingFlows, AWeeklyRaidsQueueShowsItUntilItsMatchHasLoaded) {
   MatchManager& match = RootMatch();
   ExpectShownThenHidden([&] { match.WeeklyRaid(); });
   EXPECT_NE(GameManager::Instance(), nullptr) << "the raid's fight is there";
+}
+
+TEST_F(MatchLoadingFlows, AWeeklyRaidsFailedFetchShowsItsErrorWithTheScreenDownAndARetryLoads) {
+  // Core's popups reach a stand-in whose retry button the test presses.
+  auto& popups = harness_->CreateObject("ServerErrorPopups").Add<shell_testing::StandInPopups>();
+  const auto asking = [&] { return popups.GetPopupByType("GAMEPLAY_SERVER_ERROR"); };
+  Serve(0, 1);
+  backend_.Once("GET", "matches/current", local_backend::ScriptedReply::Code(BackendResponseCode::INTERNAL_ERROR));
+  MatchManager& match = RootMatch();
+  ExpectShownThenHidden([&] { match.WeeklyRaid(); },
+                        [&] {
+                          ASSERT_TRUE(Paced([&] { return asking() != nullptr; }, 30.0)) << "the fetch's error is shown";
+                          EXPECT_FALSE(Shown()) << "the error is not under the loading screen";
+                          EXPECT_FALSE(HardBlocked());
+                          popups.PressAccept();
+                        });
+  // The retry's match loads as any other and takes the screen down again.
+  EXPECT_TRUE(Paced([&] { return GameManager::Instance() != nullptr && !Shown() && !HardBlocked(); }, 60.0))
+      << "the retry's match is there";
+  harness_->DestroyNow(popups.GetObject());
 }
 
 TEST_F(MatchLoadingFlows, AWeeklyRaidsQueueEndedByTheBackendLeavesTheMenusUsable) {
