@@ -5,13 +5,15 @@
 // whole fight's wall time; with visuals at speed 10 it is the mean frame (the
 // fight's wall time over its frames, which the printed lines number).
 //
-// How the clock is driven decides the no-visuals figure. On real frames the
-// waits the playback keeps without visuals (the coin toss, the paced draws
-// and expirations, the skull counters, the intro and result timelines) last
-// their game time at the autoplay pace, so the wall time is mostly waiting;
-// on fixed 100 ms frames (one game second each at that pace) a wait costs a
-// frame or so and the wall time is the fight's own work. The counters give
-// the frames, the game seconds the fight lasted and the cost of a frame.
+// How the clock is driven: `BM_FightPlaybackWithoutVisuals` and the speed-10
+// case step real frames as fast as they come (the engine's clock follows the
+// wall clock); the "OnFixedFrames" case steps 100 ms frames on a fake clock.
+// Without visuals the playback makes no timed wait in this match, so both
+// clocks give about one or two frames a request (the queue starts one a
+// frame, and a few handlers wait one frame); the match itself may run a
+// round more or less, as the autoplay's inputs follow the clock. The
+// counters give the frames, the game seconds the fight lasted and the cost
+// of a frame.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -69,9 +71,8 @@ long long FrameOf(const std::string& line) {
 }
 
 // `frameMs` 0: real frames, as fast as they come; otherwise fixed frames
-// of that many milliseconds on a fake clock, so that the waits the
-// playback keeps without visuals cost frames, not wall time, and the
-// measured time is the fight's own work.
+// of that many milliseconds on a fake clock, so that any wait costs a
+// frame, not wall time, and the measured time is the fight's own work.
 void RunFight(benchmark::State& state, bool visuals, int frameMs = 0) {
   setenv("SKARNHOLD_CLIENT_CONFIG", (kSource / "config/client.json").c_str(), 1);
   double frames = 0.0;

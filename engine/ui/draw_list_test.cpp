@@ -181,5 +181,49 @@ TEST_F(Drawing, JournalledDrawListsAreWrittenOnlyWhenTheyChange) {
   EXPECT_EQ(h.GetJournal().Count("ui.draw", "#FFFFFF80"), 1u);
 }
 
+// One screen built alike in two harnesses, the second told not to record
+// its draw list each frame: its render step must still place every
+// rectangle (a nested canvas's and one under an object without a
+// rectangle included), and a read of its list must record it then.
+TEST(DrawingOnRead, TheRenderStepPlacesEveryRectangleAndAReadRecordsTheList) {
+  struct Screen : testing::UiFixture {
+    std::vector<RectNode*> nodes;
+    explicit Screen(bool recordEachFrame) {
+      e.Facility<UiScreen>().SetRecordEachFrame(recordEachFrame);
+      RectNode& panel = MakeNode(*canvasObject, "Panel", {400.0f, 200.0f});
+      RectNode& stretched = MakeNode(panel.GetObject(), "Stretched", {-20.0f, -10.0f});
+      stretched.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+      stretched.GetObject().Add<Image>();
+      RectNode& popup = MakeNode(panel.GetObject(), "Popup", {0.0f, 0.0f});
+      popup.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+      popup.GetObject().Add<Canvas>().SetOverrideSorting(true);
+      RectNode& inPopup = MakeNode(popup.GetObject(), "InPopup", {-40.0f, 0.0f});
+      inPopup.SetAnchors({0.0f, 0.5f}, {1.0f, 0.5f});
+      inPopup.GetObject().Add<Image>();
+      Object& plain = e.CreateObject("Plain", &panel.GetObject());
+      RectNode& underPlain = MakeNode(plain, "UnderPlain", {30.0f, 30.0f});
+      underPlain.GetObject().Add<Image>();
+      nodes = {&panel, &stretched, &popup, &inPopup, &underPlain};
+    }
+    std::vector<Rect> Placed() const {
+      std::vector<Rect> placed;
+      for (const RectNode* node : nodes) placed.push_back(node->PlacedRect());
+      return placed;
+    }
+  };
+  Screen recorded(true);
+  Screen onRead(false);
+  for (const Vec2 size : {Vec2{400.0f, 200.0f}, Vec2{640.0f, 90.0f}}) {
+    recorded.nodes[0]->SetSizeDelta(size);
+    onRead.nodes[0]->SetSizeDelta(size);
+    recorded.h.Step();
+    onRead.h.Step();
+    EXPECT_EQ(onRead.Placed(), recorded.Placed()) << size.x;
+    EXPECT_EQ(onRead.e.Facility<UiScreen>().Dump(), recorded.e.Facility<UiScreen>().Dump()) << size.x;
+    EXPECT_EQ(onRead.Draw().frame, recorded.Draw().frame) << size.x;
+  }
+  EXPECT_EQ(recorded.Draw().items.size(), 3u);
+}
+
 }  // namespace
 }  // namespace engine

@@ -92,7 +92,7 @@ std::string PathOf(const Object* object) {
 
 UiScreen::UiScreen(Engine& engine) : engine_(engine) {
   fadePass_ = engine_.AddPass(FrameStep::Animation, "ui fades", [this] { StepFades(); });
-  recordPass_ = engine_.AddPass(FrameStep::Render, "ui draw list", [this] { Record(); });
+  recordPass_ = engine_.AddPass(FrameStep::Render, "ui draw list", [this] { Render(); });
 }
 
 UiScreen::~UiScreen() {
@@ -124,6 +124,40 @@ void UiScreen::StepFades() {
     const Graphic* g = f.Get();
     return g == nullptr || !g->IsFading();
   });
+}
+
+void UiScreen::Render() {
+  if (recordEachFrame_ || journalDrawLists_) {
+    Record();
+    return;
+  }
+  // The rectangles are placed as the recording walk places them: each root
+  // canvas from an empty parent rectangle, each node within its parent's.
+  for (Canvas* canvas : canvases_) {
+    if (!canvas->IsActiveAndEnabled() || !canvas->IsRootCanvas()) continue;
+    Object& root = canvas->GetObject();
+    Place(root, root.Get<RectNode>(), Rect{});
+  }
+  listBehind_ = true;
+}
+
+void UiScreen::Place(Object& object, RectNode* node, const Rect& parentRect) {
+  if (!object.ActiveSelf()) return;
+  if (node == nullptr) {
+    for (std::size_t i = 0; i < object.ChildCount(); ++i) {
+      Object& child = object.Child(i);
+      Place(child, child.Get<RectNode>(), Rect{});
+    }
+    return;
+  }
+  node->PlaceIn(parentRect);
+  const Rect rect = node->PlacedRect();
+  for (const RectNode::Child& child : node->Children()) Place(*child.object, child.node, rect);
+}
+
+const DrawList& UiScreen::LastDrawList() {
+  if (listBehind_) Record();
+  return last_;
 }
 
 void UiScreen::Walk(bool withPaths, std::vector<Item>& out) {
@@ -334,6 +368,7 @@ std::vector<GraphicHit> UiScreen::HitTest(Vec2 point) {
 }
 
 const DrawList& UiScreen::Record() {
+  listBehind_ = false;
   Walk(true, items_);
   last_.frame = engine_.GetTime().FrameCount();
   // The items are reused from frame to frame, so their strings keep their

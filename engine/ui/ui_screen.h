@@ -2,7 +2,9 @@
 // trees top-down (placing every rectangle, folding in groups and clips),
 // records the draw list at frame step 10, steps graphic fades at step 8, and
 // answers which graphics lie under a screen point, topmost first, for the
-// pointer events.
+// pointer events. A run that reads no draw list every frame can have the
+// render step only place the rectangles; the list is then recorded when it
+// is asked for.
 #pragma once
 
 #include <cstddef>
@@ -50,10 +52,17 @@ class UiScreen final {
   // points outside a clip, are left out.
   std::vector<GraphicHit> HitTest(Vec2 screenPoint);
 
-  // Records the draw list now (the render step does it every frame).
+  // Records the draw list now (the render step does it every frame unless
+  // told not to).
   const DrawList& Record();
-  const DrawList& LastDrawList() const { return last_; }
-  std::string Dump() const { return DumpDrawList(last_); }
+  // The draw list of the last rendered frame; recorded now when the render
+  // step did not.
+  const DrawList& LastDrawList();
+  std::string Dump() { return DumpDrawList(LastDrawList()); }
+  // On (the default), the render step records the draw list; off, it only
+  // places every rectangle as the recording walk does, and the list waits
+  // for a reader. Journalled draw lists are recorded in either case.
+  void SetRecordEachFrame(bool on) { recordEachFrame_ = on; }
   // Writes the dump to the journal (channel "ui.draw") whenever it changes.
   void SetJournalDrawLists(bool on) { journalDrawLists_ = on; }
 
@@ -66,6 +75,9 @@ class UiScreen final {
   void Visit(Object& object, RectNode* node, const State& state, const Batch& batch, std::vector<Batch>& batches,
              bool batchRoot, bool withPaths, std::vector<Item>& out);
   void StepFades();
+  // The render step: the draw list, or only the placed rectangles.
+  void Render();
+  void Place(Object& object, RectNode* node, const Rect& parentRect);
   void WarnDroppedGraphics(Object& object, std::size_t enabledGraphics);
 
   Engine& engine_;
@@ -78,6 +90,9 @@ class UiScreen final {
   DrawList last_;
   std::string lastDump_;
   bool journalDrawLists_ = false;
+  bool recordEachFrame_ = true;
+  // The list is behind the frame: the render step only placed rectangles.
+  bool listBehind_ = false;
   Engine::PassId fadePass_ = 0;
   Engine::PassId recordPass_ = 0;
 };

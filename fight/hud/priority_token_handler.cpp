@@ -7,6 +7,7 @@
 #include "engine/core/engine.h"
 #include "engine/ui/ui_group.h"
 #include "fight/hud/raid_journal.h"
+#include "fight/hud/status_texts.h"
 #include "ui/kit/controls.h"
 
 const char* ToString(PriorityTokenHandler::CoinAnim anim) {
@@ -83,15 +84,22 @@ engine::Task PriorityTokenHandler::InitializeCoin() {
 engine::Task PriorityTokenHandler::PlayCoinToss() {
   const CoinAnim anim = m_PlayerFirst ? CoinAnim::SPAWN_1 : CoinAnim::SPAWN_2;
   // Without its sequence the toss could never end: it counts as finished.
-  if (!PlayAnim(anim)) FinishToss();
+  if (!PlayAnim(anim)) {
+    FinishToss();
+  } else if (fight::PlaybackHasNoVisuals(GetEngine())) {
+    // Without visuals the toss jumps to its end, its events run as there.
+    CompleteToss(anim);
+  }
   for (;;) {
     if (m_FirstAnimationFinished) co_return;
-    if (GameUtils::WasAnyInputPressedThisFrame()) {
-      const engine::Ref<engine::Sequencer>* sequence = m_CoinAnims.Find(anim);
-      if (sequence != nullptr && sequence->Get() != nullptr) sequence->Get()->CompleteNow(true);
-    }
+    if (GameUtils::WasAnyInputPressedThisFrame()) CompleteToss(anim);
     co_await engine::NextFrame();
   }
+}
+
+void PriorityTokenHandler::CompleteToss(CoinAnim anim) {
+  const engine::Ref<engine::Sequencer>* sequence = m_CoinAnims.Find(anim);
+  if (sequence != nullptr && sequence->Get() != nullptr) sequence->Get()->CompleteNow(true);
 }
 
 bool PriorityTokenHandler::PlayAnim(CoinAnim anim) {

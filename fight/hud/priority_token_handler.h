@@ -68,6 +68,8 @@ class PriorityTokenHandler : public engine::Component {
  private:
   void SetIgnoreParentGroups(bool ignore);
   engine::Task PlayCoinToss();
+  // Jumps the toss's sequence to its end, its events included.
+  void CompleteToss(CoinAnim anim);
   // The toss ends as its sequence would end it.
   void FinishToss();
   void Journal(const char* anim) const;

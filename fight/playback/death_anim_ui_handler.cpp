@@ -4,6 +4,7 @@
 #include "engine/core/journal.h"
 #include "engine/core/object.h"
 #include "fight/client/gameplay_hud_manager.h"
+#include "fight/hud/status_texts.h"
 #include "fight/scene/character_handler.h"
 
 engine::Task DeathAnimUIHandler::HandleDeathVFX(CharacterHandler& characterHandler) {
@@ -14,8 +15,10 @@ engine::Task DeathAnimUIHandler::HandleDeathVFX(CharacterHandler& characterHandl
   // The HUD's skull over the dying character is the view's to start (it
   // shows it before this task, whatever the match); here only the counter.
   journal.Info(kChannel, "death start", {{"id", id}});
+  // Without visuals the counter is raised at once.
+  const bool paced = !fight::PlaybackHasNoVisuals(GetEngine());
   float timer = 0.0f;
-  while (timer < m_DeathProjectileDelay) {
+  while (paced && timer < m_DeathProjectileDelay) {
     co_await engine::NextFrame();
     timer += GetEngine().GetTime().Delta();
   }
@@ -27,7 +30,7 @@ engine::Task DeathAnimUIHandler::HandleDeathVFX(CharacterHandler& characterHandl
     copy.SetActive(false);
   }
   if (GameplayHUDManager* hud = m_GameplayHUDManager.Get()) hud->m_AddingSkullCounter = true;
-  co_await engine::Seconds(kSkullCounterSeconds);
+  if (paced) co_await engine::Seconds(kSkullCounterSeconds);
   journal.Info(kChannel, "death end", {{"id", id}});
   if (GameplayHUDManager* hud = m_GameplayHUDManager.Get()) {
     hud->OnDeathVFXEnd(isPlayer);

@@ -269,8 +269,9 @@ TEST(RoundPlayback, UltimateDrawsComeAfterTheOtherDrawsAndHoldTheBarsTwoSeconds)
       {"an ultimate and another card", true, true, {"second", "first"}, 3.4f},
       // With one group only there is no half second between groups.
       {"only an ultimate", true, false, {"first"}, 2.7f},
-      // Only the draws' own pace is left.
-      {"an ultimate and another card, visuals off", false, true, {"second", "first"}, 0.4f},
+      // Without visuals the draws come one after another at once, in the
+      // same order.
+      {"an ultimate and another card, visuals off", false, true, {"second", "first"}, 0.0f},
   };
   for (const auto& c : cases) {
     PlaybackScene s("raid_0004", SimulationType::PVP);

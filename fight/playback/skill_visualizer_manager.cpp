@@ -346,7 +346,9 @@ engine::Task SkillVisualizerManager::VisualizeCombatStateSnapshotsWithPauses(flo
   while (next != nullptr) {
     co_await VisualizeSnapshotWithPause(next, pauseDuration);
     next = DequeueCombatStateSnapshot();
-    co_await engine::Seconds(pauseDuration);
+    // Without visuals the paced effects are applied one after another at
+    // once.
+    if (!NoVisuals()) co_await engine::Seconds(pauseDuration);
   }
 }
 
@@ -355,6 +357,6 @@ engine::Task SkillVisualizerManager::VisualizeSnapshotWithPause(const Raid::Comb
   if (snapshot == nullptr) co_return;
   const bool chained = snapshot->m_NextIsChained;
   VisualizeCombatStateSnapshot(snapshot, true);
-  co_await engine::Seconds(pause);
+  if (!NoVisuals()) co_await engine::Seconds(pause);
   if (chained) co_await VisualizeSnapshotWithPause(DequeueCombatStateSnapshot(), pause);
 }

@@ -151,11 +151,12 @@ TEST(StagePlayback, WithoutACutsceneTheStageTitleAndTheEnemiesStillCome) {
     SimulationType type;
     bool visuals;
     bool mapTimelines;
-    bool title;  // only raids show the stage's number
+    bool title;          // only raids show the stage's number
+    float titleSeconds;  // without visuals it does not hold the stage
   } cases[] = {
-      {"visuals off", SimulationType::RAID_PVE, false, true, true},
-      {"the map's cutscenes off", SimulationType::RAID_PVE, true, false, true},
-      {"a training", SimulationType::TRAINING, true, true, false},
+      {"visuals off", SimulationType::RAID_PVE, false, true, true, 0.0f},
+      {"the map's cutscenes off", SimulationType::RAID_PVE, true, false, true, 0.5f},
+      {"a training", SimulationType::TRAINING, true, true, false, 0.0f},
   };
   for (const auto& c : cases) {
     PlaybackScene s("raid_0001", c.type);
@@ -170,8 +171,11 @@ TEST(StagePlayback, WithoutACutsceneTheStageTitleAndTheEnemiesStillCome) {
     ASSERT_TRUE(run.ended) << c.name;
     EXPECT_FALSE(run.interfaceHidden) << c.name;
     if (c.title) {
-      EXPECT_EQ(run.stage.text, StageTitle(2)) << c.name;
-      EXPECT_NEAR(run.stage.seconds, 0.5f, 0.03f) << c.name;
+      EXPECT_EQ(s.LastField("fight.playback", "banner", "text"), StageTitle(2)) << c.name;
+      if (c.titleSeconds > 0.0f) {
+        EXPECT_EQ(run.stage.text, StageTitle(2)) << c.name;
+      }
+      EXPECT_NEAR(run.stage.seconds, c.titleSeconds, 0.03f) << c.name;
       EXPECT_EQ(s.LastField("fight.playback", "banner", "kind"), "stage") << c.name;
     } else {
       EXPECT_EQ(s.Lines("fight.playback", "banner"), 0u) << c.name;

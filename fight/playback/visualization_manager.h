@@ -269,6 +269,9 @@ class VisualizationManager : public engine::Component, public ActiveFightSnapsho
   bool QuickCombat() const;
   // The map's cutscenes are played (its definition's switch).
   bool ShowTimelinesOfMap() const;
+  // A cutscene is played: visuals on and the map's switch on. Otherwise it
+  // is passed over and its callbacks run at once.
+  bool PlaysTimelines() const;
   // Visuals on and quick combat off: effects are animated with their card.
   bool ShowCard() const;
   bool IsTraining() const;

@@ -273,8 +273,13 @@ engine::Task VisualizationManager::PlayMatchEnd(Raid::MatchResult matchResult, T
       }
     }
   }
-  if (map != nullptr && map->m_TimelineController.Get() != nullptr) {
-    co_await map->m_TimelineController.Get()->StartTimeline(timeline, ShowTimelinesOfMap(), true);
+  if (TimelineController* timelines = map != nullptr ? map->m_TimelineController.Get() : nullptr) {
+    co_await timelines->StartTimeline(timeline, PlaysTimelines(), true);
+    // Without visuals the result's scene stands as at the cutscene's end,
+    // with no press to wait for.
+    if (m_DebugNoVisuals && ShowTimelinesOfMap() && timelines->CanPlay(timeline)) {
+      timelines->ShowResultOverlay(timeline);
+    }
   }
   if (config.IsPvE() || config.IsRaidPvE()) {
     if (RaidUIManager* shown = game->m_RaidUIManager.Get()) shown->IgnoreTab(true);

@@ -248,7 +248,8 @@ engine::Task VisualizationManager::ShowTitle(std::string text, float seconds, bo
   Journal("banner", {{"kind", boss ? "boss" : "stage"}, {"text", text}});
   GameManager* game = GetGameManager();
   RaidUIManager* screen = game != nullptr ? game->m_RaidUIManager.Get() : nullptr;
-  if (screen == nullptr) co_return;
+  // Without visuals the title would come and go at once.
+  if (screen == nullptr || m_DebugNoVisuals) co_return;
   if (boss) {
     co_await screen->VisualizeBossTitle(std::move(text), seconds);
   } else {

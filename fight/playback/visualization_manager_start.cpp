@@ -77,6 +77,8 @@ bool VisualizationManager::ShowTimelinesOfMap() const {
   return false;
 }
 
+bool VisualizationManager::PlaysTimelines() const { return !m_DebugNoVisuals && ShowTimelinesOfMap(); }
+
 engine::Task VisualizationManager::StartRaid() {
   // A start while the loading screen shows waits for it to go.
   co_await engine::Until([this] {
@@ -146,7 +148,7 @@ engine::Task VisualizationManager::StartRaid() {
     co_await ActivateCharactersOneByOne(true, true, kEntryInterval, true, true);
   } else if (MapSetupHandler* map = game->m_MapSetupHandler.Get();
              map != nullptr && map->m_TimelineController.Get() != nullptr) {
-    co_await map->m_TimelineController.Get()->StartTimeline(TimelineKind::INTRO, ShowTimelinesOfMap(), true);
+    co_await map->m_TimelineController.Get()->StartTimeline(TimelineKind::INTRO, PlaysTimelines(), true);
   } else {
     co_await ActivateCharactersAtOnce(true, true);
   }
@@ -154,7 +156,9 @@ engine::Task VisualizationManager::StartRaid() {
   if (screen != nullptr) {
     if (PriorityTokenHandler* token = screen->m_PriorityToken.Get()) co_await token->InitializeCoin();
     screen->UpdateRounds();
-    if (board.m_GameplayAlteration != nullptr) co_await screen->ShowAlteration();
+    // The alteration's banner only holds the screen: without visuals it is
+    // passed over.
+    if (board.m_GameplayAlteration != nullptr && !m_DebugNoVisuals) co_await screen->ShowAlteration();
   }
   game->ShowReadyButton();
   VisualizationCompleteCallback();
@@ -194,7 +198,7 @@ engine::Task VisualizationManager::StartRaidTutorial() {
   RememberHomeValues();
   SetupBubbleTextData();
   if (MapSetupHandler* map = game->m_MapSetupHandler.Get(); map != nullptr && map->m_TimelineController.Get()) {
-    co_await map->m_TimelineController.Get()->StartTimeline(TimelineKind::INTRO, ShowTimelinesOfMap(), true);
+    co_await map->m_TimelineController.Get()->StartTimeline(TimelineKind::INTRO, PlaysTimelines(), true);
   } else {
     co_await ActivateCharactersAtOnce(true, true);
   }
@@ -223,7 +227,8 @@ engine::Task VisualizationManager::SetVersusAnimation(bool value) {
     co_return;
   }
   const Raid::SimConfig* config = Config();
-  if (versus == nullptr || (config != nullptr && config->IsRaidPvE())) co_return;
+  // Without visuals the versus screen is passed over as if tapped away.
+  if (versus == nullptr || m_DebugNoVisuals || (config != nullptr && config->IsRaidPvE())) co_return;
   GameManager* game = GetGameManager();
   const Raid::MatchData* data =
       game != nullptr && game->m_Simulator != nullptr ? game->m_Simulator->m_MatchData.get() : nullptr;

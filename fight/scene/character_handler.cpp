@@ -20,6 +20,7 @@
 #include "fight/client/game_manager.h"
 #include "fight/client/raid_ui_manager.h"
 #include "fight/hud/character_hud_handler.h"
+#include "fight/hud/status_texts.h"
 #include "fight/playback/death_anim_ui_handler.h"
 #include "fight/playback/skill_visualizer_manager.h"
 #include "fight/playback/vfx_visualizer_controller.h"
@@ -225,8 +226,9 @@ void CharacterHandler::SpawnLootDrops() const {
 
 engine::Task CharacterHandler::DelayedDeathEffect() {
   constexpr float kHeartbrokenSeconds = 10.0f;
+  // Without visuals the death counts at once.
   float waited = 0.0f;
-  while (waited < m_DelayDeathVFX) {
+  while (waited < m_DelayDeathVFX && !fight::PlaybackHasNoVisuals(GetEngine())) {
     co_await engine::NextFrame();
     waited += GetEngine().GetTime().Delta();
   }

@@ -124,12 +124,10 @@ engine::Task TimelineController::StartTimeline(TimelineType kind, bool play, boo
   m_RunningCallbacks = 0;
   bool played = false;
   if (play) {
-    const bool on = CutscenesOn();
-    m_Skipped = !on;
-    const auto asset = m_TimelinesDictionary.find(kind);
+    m_Skipped = !CutscenesOn();
     engine::TimelinePlayer* director = m_Director.Get();
-    if (on && asset != m_TimelinesDictionary.end() && asset->second != nullptr && director != nullptr) {
-      director->SetAsset(asset->second);
+    if (CanPlay(kind)) {
+      director->SetAsset(m_TimelinesDictionary.find(kind)->second);
       if (engine::CameraBrain* brain = m_MainCameraBrain.Get()) director->BindKind(engine::TrackKind::Camera, brain);
       director->Play();
       m_DirectorStopped = false;
@@ -152,14 +150,7 @@ engine::Task TimelineController::StartTimeline(TimelineType kind, bool play, boo
       co_await engine::NextFrame();
     }
     if (kind == TimelineType::VICTORY || kind == TimelineType::DEFEAT) {
-      if (const MapSetupHandler* map = m_MapSetup.Get()) {
-        if (VictoryDefeatController* defeat = map->m_DefeatController.Get()) {
-          defeat->GetObject().SetActive(kind == TimelineType::DEFEAT);
-        }
-        if (VictoryDefeatController* victory = map->m_VictoryController.Get()) {
-          victory->GetObject().SetActive(kind == TimelineType::VICTORY);
-        }
-      }
+      ShowResultOverlay(kind);
       // A result played to its end waits for a press, marked on the fight
       // controller so that autoplay taps once.
       SetWaitingForAnyPress(true);
@@ -188,6 +179,24 @@ engine::Task TimelineController::StartTimeline(TimelineType kind, bool play, boo
   if (skippable) ShowSkipText(false);
   m_Callbacks.clear();
   m_CallbacksFired.clear();
+}
+
+bool TimelineController::CanPlay(TimelineType kind) const {
+  const auto asset = m_TimelinesDictionary.find(kind);
+  return CutscenesOn() && asset != m_TimelinesDictionary.end() && asset->second != nullptr &&
+         m_Director.Get() != nullptr;
+}
+
+void TimelineController::ShowResultOverlay(TimelineType kind) {
+  if (kind != TimelineType::VICTORY && kind != TimelineType::DEFEAT) return;
+  const MapSetupHandler* map = m_MapSetup.Get();
+  if (map == nullptr) return;
+  if (VictoryDefeatController* defeat = map->m_DefeatController.Get()) {
+    defeat->GetObject().SetActive(kind == TimelineType::DEFEAT);
+  }
+  if (VictoryDefeatController* victory = map->m_VictoryController.Get()) {
+    victory->GetObject().SetActive(kind == TimelineType::VICTORY);
+  }
 }
 
 void TimelineController::SetWaitingForAnyPress(bool waiting) {

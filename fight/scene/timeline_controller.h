@@ -56,6 +56,12 @@ class TimelineController : public engine::Component, public engine::TimelineRece
 
   void SetCallback(CallbackEventType event, Routine start, Routine end = {});
   engine::Task StartTimeline(TimelineType kind, bool play, bool skippable);
+  // The victory or defeat overlay as a played result cutscene leaves it:
+  // the result's controller shown, the other hidden. Other kinds: nothing.
+  void ShowResultOverlay(TimelineType kind);
+  // The cutscene of that kind would play when started: cutscenes on in the
+  // settings, the map has it and a director to play it.
+  bool CanPlay(TimelineType kind) const;
   void OnNotify(const engine::TimelineMarker& marker) override;
 
   void OnEnabled() override;

@@ -466,7 +466,11 @@ class FrameLoop {
         snapshots_(parsed.snapshots),
         err_(err),
         tap_(parsed.autoplay),
-        last_(Clock::now()) {}
+        last_(Clock::now()) {
+    // Without pictures no draw list is read each frame: the render step
+    // only lays the screen out, and a screen dump records its list.
+    engine_.Facility<engine::UiScreen>().SetRecordEachFrame(!snapshots_.empty());
+  }
 
   // Frames until `done` holds, the engine stops or `deadline` passes.
   // `before` and `after` run around each frame. False when the engine
