@@ -13,6 +13,7 @@
 #include "ui/popups/session_screens.h"
 #include "ui/popups/shell_scene_state.h"
 #include "ui/toolkit/flying/animated_flying_items_manager.h"
+#include "ui/toolkit/flying/flying_items_layout.h"
 #include "ui/toolkit_links.h"
 #include "ui/tooltips/info_tooltip_manager.h"
 #include "ui/tooltips/info_tooltip_templates.h"
@@ -55,6 +56,7 @@ void RegisterManagers(shell::PersistentManagers& root) {
 
   auto* flying = object.Get<AnimatedFlyingItemsManager>();
   if (flying == nullptr) flying = &object.Add<AnimatedFlyingItemsManager>();
+  BuildFlyingItemsLayout(object, *flying);
   root.m_AnimatedFlyingItemsManager = engine::Ref<engine::Component>(flying);
 }
 
