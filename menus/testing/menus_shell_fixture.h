@@ -1,7 +1,8 @@
 // `MenusShellFixture`: the whole client start-up with every layer's own
 // registration (the menus' too) over the local test backend, a signed-in
 // player (past the tutorials, team of three, by default), and the menus
-// scene loaded as the session loads it, until the shell reports loaded.
+// scene loaded as the session loads it, until the shell reports loaded and
+// the loading screen is gone.
 // Tests press the screens' controls through `driver_`.
 #pragma once
 
@@ -22,6 +23,7 @@
 #include "shell/scenes/game_scene_manager.h"
 #include "shell/scenes/treasure_room_mode.h"
 #include "ui/testing/journal_audio.h"
+#include "ui/testing/loading_screen_probe.h"
 
 namespace menus_testing {
 
@@ -74,6 +76,9 @@ class MenusShellFixture : public account_testing::MenusFixture {
     LoadPlayer(std::move(player));
     if (HasFatalFailure()) return;
     ASSERT_TRUE(OpenMenus());
+    // The start-up's splash keeps to its own two seconds however soon the
+    // menus come: a test begins on the menus as the player sees them.
+    ASSERT_TRUE(Until([&] { return !ui_testing::LoadingScreenShown(harness_.GetEngine()); }));
     // The queue's popups (daily rewards, patch notes) go before a test starts.
     Popups().CloseAllPopups();
     harness_.Step(2);
