@@ -36,7 +36,9 @@
 
 namespace {
 
+using fight_testing::FirstOf;
 using fight_testing::PlaybackScene;
+using fight_testing::TriggeredEffect;
 using Raid::CombatEffectType;
 using Raid::SimulationType;
 using Raid::SimulatorState;
@@ -134,13 +136,6 @@ std::vector<Look> PanelsOf(PlaybackScene& s, engine::Task task, const std::strin
   return looks;
 }
 
-const Raid::Character& FirstOf(const Raid::SimulatorStateSnapshot& shown, bool player) {
-  for (const Raid::CharacterPtr& character : shown.m_StageCharacters) {
-    if (character->m_IsPlayer == player) return *character;
-  }
-  throw std::logic_error("the shown stage has nobody on that side");
-}
-
 // The first skill of the side's characters that `fits`, with its owner
 // made the acting character.
 Raid::SkillPtr ActingWith(Raid::SimulatorStateSnapshot& shown, bool player,
@@ -156,20 +151,6 @@ Raid::SkillPtr ActingWith(Raid::SimulatorStateSnapshot& shown, bool player,
     }
   }
   throw std::logic_error("no character of that side holds such a skill");
-}
-
-Raid::CombatStateSnapshot Effect(CombatEffectType type, const char* status, const Raid::Character& target) {
-  Raid::CombatStateSnapshot snapshot;
-  snapshot.m_EffectType = type;
-  if (status != nullptr) {
-    snapshot.m_SourceStatusEffectId = status;
-    snapshot.m_StatusEffectContext = Raid::StatusEffectContext::TRIGGERED;
-  }
-  snapshot.m_TargetId = target.m_Id;
-  snapshot.m_Value = 5;
-  snapshot.m_MaxHealth = target.m_Health;
-  snapshot.m_HealthFinal = type == CombatEffectType::DAMAGE ? target.m_CurHP - 5 : target.m_CurHP;
-  return snapshot;
 }
 
 bool AnimatedSkill(const Raid::Skill& skill) {
@@ -282,14 +263,14 @@ TEST(CardPlayedPlayback, EachActionShowsItsOwnCardAndNoEventCardInQuickCombatOrW
             c.handler == Handler::SKILL ? ActingWith(shown, c.player, AnimatedSkill) : PassiveOf(shown, c.player);
         shown.m_SkillToPlayValidation = Raid::SkillToPlayValidation::VALID;
         const Raid::Character& target = c.player ? enemy : hero;
-        effects = {Effect(CombatEffectType::DAMAGE, nullptr, target)};
+        effects = {TriggeredEffect(CombatEffectType::DAMAGE, nullptr, target)};
         rows = {{target.m_Id}};
         task = c.handler == Handler::SKILL ? s.playback->PlaySkill() : s.playback->PlayPassive();
         break;
       }
       case Handler::START_OF_ROUND:
       case Handler::END_OF_ROUND_PASSIVES:
-        effects = {Effect(CombatEffectType::DAMAGE, kPoison, enemy)};
+        effects = {TriggeredEffect(CombatEffectType::DAMAGE, kPoison, enemy)};
         rows = {{enemy.m_Id}};
         task =
             c.handler == Handler::START_OF_ROUND ? s.playback->StartRound() : s.playback->TriggerEndOfRoundPassives();
@@ -297,12 +278,13 @@ TEST(CardPlayedPlayback, EachActionShowsItsOwnCardAndNoEventCardInQuickCombatOrW
       case Handler::EXPIRATIONS:
         // The bomb's card lists the bomb's target, the steelskin's the
         // healed hero.
-        effects = {Effect(CombatEffectType::DAMAGE, kBomb, enemy), Effect(CombatEffectType::HEAL, kSteelskin, hero)};
+        effects = {TriggeredEffect(CombatEffectType::DAMAGE, kBomb, enemy),
+                   TriggeredEffect(CombatEffectType::HEAL, kSteelskin, hero)};
         rows = {{enemy.m_Id}, {hero.m_Id}};
         task = s.playback->ExpireEndOfRoundStatusEffects();
         break;
       case Handler::SHIELDS: {
-        Raid::CombatStateSnapshot heal = Effect(CombatEffectType::HEAL, kSteelskin, hero);
+        Raid::CombatStateSnapshot heal = TriggeredEffect(CombatEffectType::HEAL, kSteelskin, hero);
         heal.m_StatusEffectContext = Raid::StatusEffectContext::UNDEFINED;
         effects = {heal};
         rows = {{hero.m_Id}};

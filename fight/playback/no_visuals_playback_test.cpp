@@ -27,6 +27,7 @@
 
 namespace {
 
+using fight_testing::FirstOf;
 using fight_testing::PlaybackScene;
 using Raid::CombatEffectType;
 using Raid::SimulationType;
@@ -62,13 +63,6 @@ void HideEveryView(const PlaybackScene& s) {
       if (view != nullptr) PlaybackScene::ObjectOf(view).SetActive(false);
     }
   }
-}
-
-const Raid::Character& FirstEnemy(const Raid::SimulatorStateSnapshot& shown) {
-  for (const Raid::CharacterPtr& character : shown.m_StageCharacters) {
-    if (!character->m_IsPlayer) return *character;
-  }
-  throw std::logic_error("the shown stage has no enemy");
 }
 
 // A bomb going off on `target`, `damage` taken from its health.
@@ -144,13 +138,13 @@ TEST(NoVisualsPlayback, EveryAnimatedOrTimedStepEndsAtOnceWithItsResult) {
       {"the end of a round's expirations", "raid_0001", SimulationType::RAID_PVE,
        SimulatorState::EXPIRE_END_OF_ROUND_STATUS_EFFECTS, 0,
        [](PlaybackScene& s) {
-         const Raid::Character& enemy = FirstEnemy(*s.shown);
+         const Raid::Character& enemy = FirstOf(*s.shown, false);
          s.shown->m_CombatStateSnapshots = std::vector<Raid::CombatStateSnapshot>{BombOn(enemy, enemy.m_CurHP - 5),
                                                                                   BombOn(enemy, enemy.m_CurHP - 10)};
        },
        [](PlaybackScene& s) { return s.playback->ExpireEndOfRoundStatusEffects(); },
        [](PlaybackScene& s) {
-         const Raid::Character& enemy = FirstEnemy(*s.shown);
+         const Raid::Character& enemy = FirstOf(*s.shown, false);
          return HpOf(s, enemy.m_Id) == enemy.m_CurHP - 10;
        }},
       // The skulls already agree; the result's cutscene and its press go.

@@ -25,7 +25,9 @@
 
 namespace {
 
+using fight_testing::FirstOf;
 using fight_testing::PlaybackScene;
+using fight_testing::TriggeredEffect;
 using Raid::CombatEffectType;
 using Raid::SimulationType;
 using Raid::SimulatorState;
@@ -77,25 +79,6 @@ int PanelsSince(const PlaybackScene& s, int from) {
 }
 
 // A combat snapshot a status effect of the shown stage triggers on `target`.
-Raid::CombatStateSnapshot Triggered(CombatEffectType type, const char* status, const Raid::Character& target) {
-  Raid::CombatStateSnapshot snapshot;
-  snapshot.m_EffectType = type;
-  snapshot.m_SourceStatusEffectId = status;
-  snapshot.m_StatusEffectContext = Raid::StatusEffectContext::TRIGGERED;
-  snapshot.m_TargetId = target.m_Id;
-  snapshot.m_Value = 5;
-  snapshot.m_MaxHealth = target.m_Health;
-  snapshot.m_HealthFinal = type == CombatEffectType::DAMAGE ? target.m_CurHP - 5 : target.m_CurHP;
-  return snapshot;
-}
-
-const Raid::Character& FirstOf(const Raid::SimulatorStateSnapshot& shown, bool player) {
-  for (const Raid::CharacterPtr& character : shown.m_StageCharacters) {
-    if (character->m_IsPlayer == player) return *character;
-  }
-  throw std::logic_error("the shown stage has nobody on that side");
-}
-
 // A card of the hero's, wherever it lies.
 const Raid::Skill& ACardOf(const Raid::Character& hero) {
   for (const Raid::SkillList* cards : {&hero.m_Hand, &hero.m_Deck, &hero.m_Discard, &hero.m_Skills}) {
@@ -177,7 +160,7 @@ TEST(RoundPlayback, QuickCombatAppliesTheStartOfRoundAtOnceWithItsEntry) {
     s.settings.values[SettingId::QUICK_COMBAT] = quick;
     Raid::SimulatorStateSnapshot& shown = s.Show(SimulatorState::START_ROUND);
     shown.m_CombatStateSnapshots = std::vector<Raid::CombatStateSnapshot>{
-        Triggered(CombatEffectType::DAMAGE, "status_effect_0030", FirstOf(shown, false))};
+        TriggeredEffect(CombatEffectType::DAMAGE, "status_effect_0030", FirstOf(shown, false))};
     const int panelsBefore = s.screen->m_CardPlayedIndex;
     const Timed timed = RunTimed(s, s.playback->StartRound());
     ASSERT_EQ(timed.at.count("START_OF_ROUND"), 1u) << quick;
@@ -214,8 +197,8 @@ TEST(RoundPlayback, ExpirationsLogTheirBombsAndSteelskinsAtTheirPace) {
     s.settings.values[SettingId::QUICK_COMBAT] = c.quick;
     Raid::SimulatorStateSnapshot& shown = s.Show(SimulatorState::EXPIRE_END_OF_ROUND_STATUS_EFFECTS);
     std::vector<Raid::CombatStateSnapshot> effects;
-    if (c.bomb) effects.push_back(Triggered(CombatEffectType::DAMAGE, kBomb, FirstOf(shown, false)));
-    if (c.steelskin) effects.push_back(Triggered(CombatEffectType::HEAL, kSteelskin, FirstOf(shown, true)));
+    if (c.bomb) effects.push_back(TriggeredEffect(CombatEffectType::DAMAGE, kBomb, FirstOf(shown, false)));
+    if (c.steelskin) effects.push_back(TriggeredEffect(CombatEffectType::HEAL, kSteelskin, FirstOf(shown, true)));
     shown.m_CombatStateSnapshots = effects;
     ASSERT_GT(s.screen->m_LastCardPlayed.size(), 2u);
     const int panelsBefore = s.screen->m_CardPlayedIndex;
@@ -246,7 +229,7 @@ TEST(RoundPlayback, AShieldsSteelskinIsLoggedEvenInQuickCombat) {
   s.h.SetFrameTime(kFrame);
   s.settings.values[SettingId::QUICK_COMBAT] = true;
   Raid::SimulatorStateSnapshot& shown = s.Show(SimulatorState::EXPIRE_SHIELDS);
-  Raid::CombatStateSnapshot heal = Triggered(CombatEffectType::HEAL, kSteelskin, FirstOf(shown, true));
+  Raid::CombatStateSnapshot heal = TriggeredEffect(CombatEffectType::HEAL, kSteelskin, FirstOf(shown, true));
   heal.m_StatusEffectContext = Raid::StatusEffectContext::UNDEFINED;
   shown.m_CombatStateSnapshots = std::vector<Raid::CombatStateSnapshot>{heal};
   const int panelsBefore = s.screen->m_CardPlayedIndex;
@@ -328,7 +311,7 @@ TEST(RoundPlayback, ASkippedTurnAppliesItsEffectsAtOnceAfterAPause) {
   shown.m_LivesPlayer1 = 2;
   shown.m_LivesPlayer2 = 9;
   const int panelsBefore = s.screen->m_CardPlayedIndex;
-  Raid::CombatStateSnapshot hit = Triggered(CombatEffectType::DAMAGE, "status_effect_0030", enemy);
+  Raid::CombatStateSnapshot hit = TriggeredEffect(CombatEffectType::DAMAGE, "status_effect_0030", enemy);
   hit.m_SourceStatusEffectId.reset();
   shown.m_CombatStateSnapshots = std::vector<Raid::CombatStateSnapshot>{hit};
   const Timed timed = RunTimed(s, s.playback->PlaySkill());

@@ -140,4 +140,26 @@ std::vector<CharacterHandler*> PlaybackScene::Views(bool local) const {
   return views;
 }
 
+const Raid::Character& FirstOf(const Raid::SimulatorStateSnapshot& shown, bool player) {
+  for (const Raid::CharacterPtr& character : shown.m_StageCharacters) {
+    if (character->m_IsPlayer == player) return *character;
+  }
+  throw std::logic_error("the shown stage has nobody on that side");
+}
+
+Raid::CombatStateSnapshot TriggeredEffect(Raid::CombatEffectType type, const char* status,
+                                          const Raid::Character& target) {
+  Raid::CombatStateSnapshot snapshot;
+  snapshot.m_EffectType = type;
+  if (status != nullptr) {
+    snapshot.m_SourceStatusEffectId = status;
+    snapshot.m_StatusEffectContext = Raid::StatusEffectContext::TRIGGERED;
+  }
+  snapshot.m_TargetId = target.m_Id;
+  snapshot.m_Value = 5;
+  snapshot.m_MaxHealth = target.m_Health;
+  snapshot.m_HealthFinal = type == Raid::CombatEffectType::DAMAGE ? target.m_CurHP - 5 : target.m_CurHP;
+  return snapshot;
+}
+
 }  // namespace fight_testing

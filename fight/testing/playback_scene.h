@@ -64,4 +64,13 @@ struct PlaybackScene {
   std::shared_ptr<Raid::SimulatorStateSnapshot> shown;
 };
 
+// The first character of the shown stage on the local side (`player`) or
+// the other; throws when that side is empty.
+const Raid::Character& FirstOf(const Raid::SimulatorStateSnapshot& shown, bool player);
+
+// A 5-point effect of `type` on `target`, set off by the status `status`
+// (none when null), its final health as the effect leaves it.
+Raid::CombatStateSnapshot TriggeredEffect(Raid::CombatEffectType type, const char* status,
+                                          const Raid::Character& target);
+
 }  // namespace fight_testing
