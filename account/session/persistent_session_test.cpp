@@ -130,6 +130,7 @@ class SessionTest : public shell_testing::StartupTest {
     const bool reached = Until([&] { return root.CurrentStep() > shell::PersistentManagers::kLastStep; });
     if (!reached) harness_.GetJournal().Print(std::cerr);
     EXPECT_TRUE(reached);
+    EXPECT_TRUE(ui_testing::StepPastTheSplash(harness_));
     Session* session = Session::Current();
     if (session == nullptr) throw std::logic_error("no persistent session");
     return *session;

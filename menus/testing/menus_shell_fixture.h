@@ -55,6 +55,7 @@ class MenusShellFixture : public account_testing::MenusFixture {
     const bool reached = Until([&] { return root.CurrentStep() > shell::PersistentManagers::kLastStep; });
     if (!reached) harness_.GetJournal().Print(std::cerr);
     ASSERT_TRUE(reached);
+    ASSERT_TRUE(ui_testing::StepPastTheSplash(harness_));
   }
 
   // The menus scene loaded as after a log-in; true once the shell is loaded.
@@ -76,8 +77,9 @@ class MenusShellFixture : public account_testing::MenusFixture {
     LoadPlayer(std::move(player));
     if (HasFatalFailure()) return;
     ASSERT_TRUE(OpenMenus());
-    // The start-up's splash keeps to its own two seconds however soon the
-    // menus come: a test begins on the menus as the player sees them.
+    // The menus' load takes the loading screen down once it has ended,
+    // after the shell reports loaded: a test begins on the menus as the
+    // player sees them.
     ASSERT_TRUE(Until([&] { return !ui_testing::LoadingScreenShown(harness_.GetEngine()); }));
     // The queue's popups (daily rewards, patch notes) go before a test starts.
     Popups().CloseAllPopups();
