@@ -40,6 +40,18 @@ const PlayerInfo& Player1Of(const MatchData& match) {
   return *match.m_Player1Info;
 }
 
+// The last spare that nothing else holds, or null; the spares behind it
+// are dropped from the list.
+CharacterPtr TakeSpare(CharacterList* spares) {
+  CharacterPtr spare;
+  while (spare == nullptr && spares != nullptr && !spares->empty()) {
+    spare = std::move(spares->back());
+    spares->pop_back();
+    if (spare.use_count() != 1) spare = nullptr;
+  }
+  return spare;
+}
+
 // Scales a character's base stats (crit values unchanged) by a factor
 // computed in 32-bit float, converted to decimal keeping 7 significant
 // digits, and sets its health to the scaled maximum.
@@ -51,7 +63,8 @@ void ScaleBaseStats(Character& character, float factor) {
 
 }  // namespace
 
-SimBoard::SimBoard(const GameDatabase& database, std::shared_ptr<const MatchData> match, bool player1)
+SimBoard::SimBoard(const GameDatabase& database, std::shared_ptr<const MatchData> match, bool player1,
+                   CharacterList* spares)
     : m_Database(&database), m_MatchData(std::move(match)) {
   if (!m_MatchData) throw std::invalid_argument("a board needs match data");
   const MatchData& data = *m_MatchData;
@@ -94,22 +107,26 @@ SimBoard::SimBoard(const GameDatabase& database, std::shared_ptr<const MatchData
     }
     return *heroes;
   };
-  m_AllyCharacters = BuildHeroCharacters(heroesOf(player1), false);
+  m_AllyCharacters = BuildHeroCharacters(heroesOf(player1), false, spares);
 
   switch (config.m_SimulationType) {
     case SimulationType::ENDLESS_PVE:
-      m_EnemyCharacters = BuildEndlessStageEnemies(config, m_InitialStage);
-      m_NextEnemyCharacters = BuildEndlessStageEnemies(config, WrapAdd(m_InitialStage, 1));
+      m_EnemyCharacters = BuildEndlessStageEnemies(config, m_InitialStage, spares);
+      m_NextEnemyCharacters = BuildEndlessStageEnemies(config, WrapAdd(m_InitialStage, 1), spares);
       break;
     case SimulationType::RAID_PVE:
     case SimulationType::TRAINING:
-      m_EnemyCharacters = BuildRaidStageEnemies(config, m_InitialStage).value_or(CharacterList());
-      m_NextEnemyCharacters = BuildRaidStageEnemies(config, WrapAdd(m_InitialStage, 1));
+      m_EnemyCharacters = BuildRaidStageEnemies(config, m_InitialStage, spares).value_or(CharacterList());
+      m_NextEnemyCharacters = BuildRaidStageEnemies(config, WrapAdd(m_InitialStage, 1), spares);
       break;
     default:
-      m_EnemyCharacters = BuildHeroCharacters(heroesOf(!player1), true);
+      m_EnemyCharacters = BuildHeroCharacters(heroesOf(!player1), true, spares);
       m_NextEnemyCharacters.reset();
       break;
+  }
+  if (spares != nullptr) {
+    m_SpareEnemies = std::move(*spares);
+    spares->clear();
   }
 
   m_IdsPowersPlayer1.clear();
@@ -146,7 +163,8 @@ int32_t SimBoard::GetRaidScalingPercentage(const GameDatabase& database, const M
   return 0;
 }
 
-CharacterList SimBoard::BuildHeroCharacters(const std::vector<HeroLineUp::HeroConfig>& heroes, bool isEnemy) const {
+CharacterList SimBoard::BuildHeroCharacters(const std::vector<HeroLineUp::HeroConfig>& heroes, bool isEnemy,
+                                            CharacterList* spares) const {
   const GameDatabase& database = *m_Database;
   const auto findPerk = [&database](const std::string& id) { return database.Perks().Find(id); };
   CharacterList characters;
@@ -201,7 +219,7 @@ CharacterList SimBoard::BuildHeroCharacters(const std::vector<HeroLineUp::HeroCo
     }
 
     characters.push_back(record.CreateCharacter(*id, skin.m_Level, perks, std::move(skills), nullptr,
-                                                std::move(ultimate), {}, progressIds, !isEnemy));
+                                                std::move(ultimate), {}, progressIds, !isEnemy, TakeSpare(spares)));
   }
   return characters;
 }
@@ -231,14 +249,9 @@ CharacterList SimBoard::BuildStageEnemies(const std::vector<std::string>& enemyI
     for (const std::string& skillId : record.m_SkillDefaultIds) {
       skills.push_back(CreateSkill(database.Skills().At(skillId), database, nullptr, id, 1, 0, std::nullopt));
     }
-    CharacterPtr reuse;
-    while (reuse == nullptr && spares != nullptr && !spares->empty()) {
-      reuse = std::move(spares->back());
-      spares->pop_back();
-      if (reuse.use_count() != 1) reuse = nullptr;
-    }
     characters.push_back(record.CreateCharacter(*id, 1, {}, std::move(skills), std::move(passive), nullptr,
-                                                record.m_StartingStatusEffects, std::nullopt, false, std::move(reuse)));
+                                                record.m_StartingStatusEffects, std::nullopt, false,
+                                                TakeSpare(spares)));
   }
   if (applyRaidScaling) {
     const float factor = static_cast<float>(m_StatsPercentageIncrease) / 100.0f + 1.0f;

@@ -8,6 +8,7 @@
 #include "sim/match/replay.h"
 #include "sim/match/sim_board.h"
 #include "sim/match/simulator.h"
+#include "sim/match/simulator_spare_parts.h"
 #include "sim/match/simulator_state_snapshot.h"
 #include "sim/records/match_data.h"
 #include "sim/values/deterministic_random.h"
@@ -121,7 +122,16 @@ uint64_t FingerprintOf(const Raid::Simulator& simulator) {
 
 MatchOutcome PlayMatch(const Raid::GameDatabase& database, std::shared_ptr<const Raid::MatchData> match,
                        const StartSeeds& seeds, const PlayOptions& options) {
-  Raid::Simulator simulator(database, std::move(match), true, true);
+  return MatchPlayer().Play(database, std::move(match), seeds, options);
+}
+
+MatchPlayer::MatchPlayer() : m_Spares(std::make_unique<Raid::SimulatorSpareParts>()) {}
+
+MatchPlayer::~MatchPlayer() = default;
+
+MatchOutcome MatchPlayer::Play(const Raid::GameDatabase& database, std::shared_ptr<const Raid::MatchData> match,
+                               const StartSeeds& seeds, const PlayOptions& options) {
+  Raid::Simulator simulator(database, std::move(match), true, true, m_Spares.get());
   simulator.m_AutoplaySeedSource = RoundSeedSource(seeds);
   MatchOutcome outcome;
   InstallObserver(simulator, options, outcome);
@@ -154,10 +164,13 @@ MatchOutcome PlayMatch(const Raid::GameDatabase& database, std::shared_ptr<const
         outcome.m_Unfinished = "the match stopped in state " + std::to_string(static_cast<int>(simulator.m_State)) +
                                " waiting for input the runner does not give";
         Finish(simulator, options, outcome);
+        simulator.GiveSpareParts(*m_Spares);
         return outcome;
     }
   }
   Finish(simulator, options, outcome);
+  // What the match built is left for the next one.
+  simulator.GiveSpareParts(*m_Spares);
   return outcome;
 }
 
