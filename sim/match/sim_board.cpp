@@ -15,6 +15,7 @@
 #include "sim/values/decimal.h"
 #include "sim/values/deterministic_random.h"
 #include "sim/values/int_math.h"
+#include "sim/values/small_list.h"
 
 namespace Raid {
 
@@ -51,6 +52,36 @@ CharacterPtr TakeSpare(CharacterList* spares) {
   }
   return spare;
 }
+
+// The cards of a spare character, handed out one by one for the new
+// character's cards to be built into. Taking them empties the spare's card
+// lists (the rest is left for the character to be built into it), and a
+// card something else still holds is skipped.
+class SpareCards {
+ public:
+  explicit SpareCards(Character* spare) {
+    if (spare == nullptr) return;
+    for (SkillPtr& card : spare->m_Skills) {
+      if (card != nullptr) m_Cards.push_back(std::move(card));
+    }
+    if (spare->m_Ultimate != nullptr) m_Cards.push_back(std::move(spare->m_Ultimate));
+    if (spare->m_PassiveSkill != nullptr) m_Cards.push_back(std::move(spare->m_PassiveSkill));
+    for (SkillList* cards : {&spare->m_Skills, &spare->m_Deck, &spare->m_Hand, &spare->m_Discard}) cards->clear();
+  }
+
+  // Null once none is left.
+  SkillPtr Next() {
+    while (m_Next < m_Cards.size()) {
+      SkillPtr card = std::move(m_Cards[m_Next++]);
+      if (card.use_count() == 1) return card;
+    }
+    return nullptr;
+  }
+
+ private:
+  SmallList<SkillPtr, 16> m_Cards;
+  std::size_t m_Next = 0;
+};
 
 // Scales a character's base stats (crit values unchanged) by a factor
 // computed in 32-bit float, converted to decimal keeping 7 significant
@@ -183,6 +214,8 @@ CharacterList SimBoard::BuildHeroCharacters(const std::vector<HeroLineUp::HeroCo
     id->reserve(record.m_Name.size() + kind.size() + slot.size());
     id->append(record.m_Name).append(kind).append(slot);
 
+    CharacterPtr spare = TakeSpare(spares);
+    SpareCards spareCards(spare.get());
     SkillList skills;
     if (hero.m_Skills) {
       skills.reserve(hero.m_Skills->size());
@@ -194,14 +227,14 @@ CharacterList SimBoard::BuildHeroCharacters(const std::vector<HeroLineUp::HeroCo
         if (!owned->m_DefId) throw KeyNotFoundError("an owned skill of hero slot " + std::to_string(i) + " has no id");
         skills.push_back(CreateSkill(database.Skills().At(*owned->m_DefId), database, owned->m_Collectible, id,
                                      owned->m_Level, owned->m_CosmeticLevel,
-                                     skin.GetRuneForSkill(owned->m_DefId, findPerk)));
+                                     skin.GetRuneForSkill(owned->m_DefId, findPerk), spareCards.Next()));
       }
     }
 
     SkillPtr ultimate;
     if (!IsEmpty(record.m_UltimateSkillId)) {
       ultimate = CreateSkill(database.Skills().At(*record.m_UltimateSkillId), database, nullptr, id, skin.m_Level, 0,
-                             skin.GetRuneForSkill(record.m_UltimateSkillId, findPerk));
+                             skin.GetRuneForSkill(record.m_UltimateSkillId, findPerk), spareCards.Next());
     }
 
     std::vector<std::optional<Perk>> perks;
@@ -219,7 +252,7 @@ CharacterList SimBoard::BuildHeroCharacters(const std::vector<HeroLineUp::HeroCo
     }
 
     characters.push_back(record.CreateCharacter(*id, skin.m_Level, perks, std::move(skills), nullptr,
-                                                std::move(ultimate), {}, progressIds, !isEnemy, TakeSpare(spares)));
+                                                std::move(ultimate), {}, progressIds, !isEnemy, std::move(spare)));
   }
   return characters;
 }
@@ -240,18 +273,21 @@ CharacterList SimBoard::BuildStageEnemies(const std::vector<std::string>& enemyI
     id->reserve(enemyId.size() + kStage.size() + stageDigits.size() + 1 + slot.size());
     id->append(enemyId).append(kStage).append(stageDigits).append("_").append(slot);
 
+    CharacterPtr spare = TakeSpare(spares);
+    SpareCards spareCards(spare.get());
     SkillPtr passive;
     if (!IsEmpty(record.m_PassiveSkillId)) {
-      passive = CreateSkill(database.Skills().At(*record.m_PassiveSkillId), database, nullptr, id, 1, 0, std::nullopt);
+      passive = CreateSkill(database.Skills().At(*record.m_PassiveSkillId), database, nullptr, id, 1, 0, std::nullopt,
+                            spareCards.Next());
     }
     SkillList skills;
     skills.reserve(record.m_SkillDefaultIds.size());
     for (const std::string& skillId : record.m_SkillDefaultIds) {
-      skills.push_back(CreateSkill(database.Skills().At(skillId), database, nullptr, id, 1, 0, std::nullopt));
+      skills.push_back(
+          CreateSkill(database.Skills().At(skillId), database, nullptr, id, 1, 0, std::nullopt, spareCards.Next()));
     }
     characters.push_back(record.CreateCharacter(*id, 1, {}, std::move(skills), std::move(passive), nullptr,
-                                                record.m_StartingStatusEffects, std::nullopt, false,
-                                                TakeSpare(spares)));
+                                                record.m_StartingStatusEffects, std::nullopt, false, std::move(spare)));
   }
   if (applyRaidScaling) {
     const float factor = static_cast<float>(m_StatsPercentageIncrease) / 100.0f + 1.0f;

@@ -32,6 +32,12 @@ void Simulator::GiveSpareParts(SimulatorSpareParts& spares) {
     collect(board.m_SpareEnemies);
   }
   SwapWorkingLists(spares);
+  // A look-ahead copy shares the cards of the character it copies; its next
+  // refill shares them anew, so they are let go for the next match to be
+  // built into.
+  for (const CharacterPtr& copy : spares.m_LookAheadCharacters) {
+    if (copy != nullptr && copy.use_count() == 1) copy->m_Skills.clear();
+  }
 }
 
 void Simulator::SwapWorkingLists(SimulatorSpareParts& spares) {
