@@ -67,7 +67,12 @@ class SpareCards {
     if (spare->m_Ultimate != nullptr) m_Cards.push_back(std::move(spare->m_Ultimate));
     if (spare->m_PassiveSkill != nullptr) m_Cards.push_back(std::move(spare->m_PassiveSkill));
     for (SkillList* cards : {&spare->m_Skills, &spare->m_Deck, &spare->m_Hand, &spare->m_Discard}) cards->clear();
+    m_List = std::move(spare->m_Skills);
   }
+
+  // The spare's emptied card list, for the new character's cards (empty
+  // without a spare).
+  SkillList TakeList() { return std::move(m_List); }
 
   // Null once none is left.
   SkillPtr Next() {
@@ -81,6 +86,7 @@ class SpareCards {
  private:
   SmallList<SkillPtr, 16> m_Cards;
   std::size_t m_Next = 0;
+  SkillList m_List;
 };
 
 // Scales a character's base stats (crit values unchanged) by a factor
@@ -155,8 +161,9 @@ SimBoard::SimBoard(const GameDatabase& database, std::shared_ptr<const MatchData
       m_NextEnemyCharacters.reset();
       break;
   }
+  // The list of spares keeps its buffer for the next match's.
   if (spares != nullptr) {
-    m_SpareEnemies = std::move(*spares);
+    m_SpareEnemies.assign(spares->begin(), spares->end());
     spares->clear();
   }
 
@@ -200,6 +207,8 @@ CharacterList SimBoard::BuildHeroCharacters(const std::vector<HeroLineUp::HeroCo
   const auto findPerk = [&database](const std::string& id) { return database.Perks().Find(id); };
   CharacterList characters;
   characters.reserve(heroes.size());
+  // Each hero's id, built in one buffer.
+  std::optional<std::string> id(std::in_place);
   for (std::size_t i = 0; i < heroes.size(); ++i) {
     const HeroLineUp::HeroConfig& hero = heroes[i];
     if (!hero.m_Skin || !hero.m_Skin->m_DefId) {
@@ -210,13 +219,12 @@ CharacterList SimBoard::BuildHeroCharacters(const std::vector<HeroLineUp::HeroCo
     // Built once as the owner id every card of the hero takes.
     const std::string_view kind = isEnemy ? "_ENEMY_HERO_" : "_HERO_";
     const std::string slot = TwoDigits(static_cast<int32_t>(i));
-    std::optional<std::string> id(std::in_place);
-    id->reserve(record.m_Name.size() + kind.size() + slot.size());
+    id->clear();
     id->append(record.m_Name).append(kind).append(slot);
 
     CharacterPtr spare = TakeSpare(spares);
     SpareCards spareCards(spare.get());
-    SkillList skills;
+    SkillList skills = spareCards.TakeList();
     if (hero.m_Skills) {
       skills.reserve(hero.m_Skills->size());
       for (const std::optional<SkillInstanceData>& owned : *hero.m_Skills) {
@@ -262,6 +270,8 @@ CharacterList SimBoard::BuildStageEnemies(const std::vector<std::string>& enemyI
   const GameDatabase& database = *m_Database;
   CharacterList characters;
   characters.reserve(enemyIds.size());
+  // Each enemy's id, built in one buffer.
+  std::optional<std::string> id(std::in_place);
   for (std::size_t i = 0; i < enemyIds.size(); ++i) {
     const std::string& enemyId = enemyIds[i];
     const CharacterCreationData& record = database.Characters().At(enemyId);
@@ -269,8 +279,7 @@ CharacterList SimBoard::BuildStageEnemies(const std::vector<std::string>& enemyI
     const std::string stageDigits = TwoDigits(stage);
     const std::string slot = TwoDigits(static_cast<int32_t>(i));
     constexpr std::string_view kStage = "_ENEMY_STAGE";
-    std::optional<std::string> id(std::in_place);
-    id->reserve(enemyId.size() + kStage.size() + stageDigits.size() + 1 + slot.size());
+    id->clear();
     id->append(enemyId).append(kStage).append(stageDigits).append("_").append(slot);
 
     CharacterPtr spare = TakeSpare(spares);
@@ -280,7 +289,7 @@ CharacterList SimBoard::BuildStageEnemies(const std::vector<std::string>& enemyI
       passive = CreateSkill(database.Skills().At(*record.m_PassiveSkillId), database, nullptr, id, 1, 0, std::nullopt,
                             spareCards.Next());
     }
-    SkillList skills;
+    SkillList skills = spareCards.TakeList();
     skills.reserve(record.m_SkillDefaultIds.size());
     for (const std::string& skillId : record.m_SkillDefaultIds) {
       skills.push_back(

@@ -18,6 +18,8 @@
 #include "sim/records/enums.h"
 #include "tools/match_runner/documents.h"
 
+class DeterministicRandom;
+
 namespace Raid {
 class GameDatabase;
 class MatchData;
@@ -84,6 +86,10 @@ class MatchPlayer {
 
  private:
   std::unique_ptr<Raid::SimulatorSpareParts> m_Spares;
+  // The generator of the round seeds and the seed lists, reused likewise.
+  std::shared_ptr<DeterministicRandom> m_RoundSeedSource;
+  std::vector<int32_t> m_StartSeeds;
+  std::vector<int32_t> m_RoundSeeds;
 };
 // Plays a recorded replay back; rounds are always tracked.
 MatchOutcome PlayReplay(const Raid::GameDatabase& database, std::shared_ptr<const Raid::MatchData> match,
