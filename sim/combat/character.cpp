@@ -1,6 +1,7 @@
 #include "sim/combat/character.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "sim/combat/skill.h"
 #include "sim/match/simulator.h"
@@ -44,18 +45,39 @@ void SharePassivesInto(SkillList& copies, const SkillList& passives) {
   for (std::size_t i = 0; i < passives.size(); ++i) ShareUnlessConditionalInto(copies[i], passives[i]);
 }
 
-// A table holding the same keys in the same order (the copy of the last
-// look-ahead, usually) takes the values in place and keeps its entries;
-// any other is copied whole.
-template <class Table>
-void CopyTableInto(Table& to, const Table& from) {
-  const auto sameKey = [](const auto& a, const auto& b) { return a.first == b.first; };
-  if (to.Count() != from.Count() || !std::equal(from.begin(), from.end(), to.begin(), sameKey)) {
-    to = from;
-    return;
-  }
-  auto target = to.begin();
-  for (const auto& entry : from) (target++)->second = entry.second;
+// The state that only a match reads (names, variant, perks and their
+// quests, items, loot, the effects a stage starts with): a cast never does,
+// with or without a simulator.
+void CopyMatchOnlyState(const Character& from, Character& to) {
+  to.m_VariantDefId = from.m_VariantDefId;
+  to.m_StartingStatusEffects = from.m_StartingStatusEffects;
+  to.m_PerkQuests = from.m_PerkQuests;
+  to.m_DropGold = from.m_DropGold;
+  to.m_DropChance = from.m_DropChance;
+  to.m_DropChest = from.m_DropChest;
+  to.m_LootDropped = from.m_LootDropped;
+  to.m_Name = from.m_Name;
+  to.m_EquippedItems = from.m_EquippedItems;
+  to.m_ItemFilters = from.m_ItemFilters;
+  to.m_Perks = from.m_Perks;
+  to.m_RaidShopPerks = from.m_RaidShopPerks;
+}
+
+// A look-ahead copy leaves that state at its defaults instead of copying
+// it for every plan; emptying what is already empty costs nothing.
+void ClearMatchOnlyState(Character& copy) {
+  copy.m_VariantDefId.reset();
+  copy.m_StartingStatusEffects.clear();
+  copy.m_PerkQuests.Clear();
+  copy.m_DropGold = 0;
+  copy.m_DropChance.clear();
+  copy.m_DropChest.clear();
+  copy.m_LootDropped = false;
+  copy.m_Name.clear();
+  copy.m_EquippedItems.clear();
+  copy.m_ItemFilters.clear();
+  copy.m_Perks.clear();
+  copy.m_RaidShopPerks.reset();
 }
 
 }  // namespace
@@ -64,6 +86,7 @@ CharacterPtr Character::Clone() const {
   auto copy = std::make_shared<Character>();
   Character& c = *copy;
   CopyStateInto(c);
+  CopyMatchOnlyState(*this, c);
   c.m_PassiveSkill = CloneSkill(m_PassiveSkill);
   c.m_Ultimate = CloneSkill(m_Ultimate);
   c.m_Skills = CloneSkills(m_Skills);
@@ -74,6 +97,7 @@ CharacterPtr Character::Clone() const {
 
 void Character::CopyForLookAheadInto(Character& c) const {
   CopyStateInto(c);
+  ClearMatchOnlyState(c);
   ShareUnlessConditionalInto(c.m_PassiveSkill, m_PassiveSkill);
   // A played ultimate marks the caster's ultimate drawable again: the copy
   // gets its own.
@@ -86,6 +110,32 @@ void Character::CopyForLookAheadInto(Character& c) const {
   SharePassivesInto(c.m_PassivePowers, m_PassivePowers);
   // Gaining a passive appends to the copy's own list.
   SharePassivesInto(c.m_PassivesGained, m_PassivesGained);
+}
+
+void Character::ResetForReuse() {
+  // Every field comes from a new character, so none is forgotten; only the
+  // emptied buffers go back.
+  Character fresh;
+  const auto keepBuffer = [](auto& into, auto& from) {
+    from.clear();
+    into = std::move(from);
+  };
+  keepBuffer(fresh.m_StatChanges, m_StatChanges);
+  keepBuffer(fresh.m_Skills, m_Skills);
+  keepBuffer(fresh.m_Perks, m_Perks);
+  keepBuffer(fresh.m_Movesets, m_Movesets);
+  keepBuffer(fresh.m_EquippedItems, m_EquippedItems);
+  keepBuffer(fresh.m_AttachedStatusEffects, m_AttachedStatusEffects);
+  keepBuffer(fresh.m_TargetedBySkillFlags, m_TargetedBySkillFlags);
+  keepBuffer(fresh.m_Name, m_Name);
+  keepBuffer(fresh.m_Id, m_Id);
+  keepBuffer(fresh.m_DropChance, m_DropChance);
+  keepBuffer(fresh.m_DropChest, m_DropChest);
+  keepBuffer(fresh.m_ItemFilters, m_ItemFilters);
+  keepBuffer(fresh.m_Deck, m_Deck);
+  keepBuffer(fresh.m_Hand, m_Hand);
+  keepBuffer(fresh.m_Discard, m_Discard);
+  *this = std::move(fresh);
 }
 
 void Character::CopyStateInto(Character& c) const {
@@ -101,14 +151,11 @@ void Character::CopyStateInto(Character& c) const {
   c.m_Discard.clear();
   c.m_ForcedDraws.clear();
 
-  c.m_VariantDefId = m_VariantDefId;
   c.m_Level = m_Level;
   c.m_UltimateCharges = m_UltimateCharges;
   c.m_AttachedStatusEffects = m_AttachedStatusEffects;
-  c.m_StartingStatusEffects = m_StartingStatusEffects;
   c.m_TargetedBySkillFlags = m_TargetedBySkillFlags;
   c.m_ManaAlterationEnchantments = m_ManaAlterationEnchantments;
-  CopyTableInto(c.m_PerkQuests, m_PerkQuests);
   c.m_BaseStats = m_BaseStats;
   c.m_StatsAtBeginningOfTurn = m_StatsAtBeginningOfTurn;
   c.m_CharacterAI = m_CharacterAI;
@@ -116,9 +163,6 @@ void Character::CopyStateInto(Character& c) const {
   c.m_CurHP = m_CurHP;
   c.m_CurShield = m_CurShield;
   c.m_DefId = m_DefId;
-  c.m_DropGold = m_DropGold;
-  c.m_DropChance = m_DropChance;
-  c.m_DropChest = m_DropChest;
   c.m_CooldownsUpdated = m_CooldownsUpdated;
   c.m_HasResurrected = m_HasResurrected;
   c.m_Health = m_Health;
@@ -129,12 +173,6 @@ void Character::CopyStateInto(Character& c) const {
   c.m_IsImmortal = m_IsImmortal;
   c.m_IsHero = m_IsHero;
   c.m_IsPlayer = m_IsPlayer;
-  c.m_LootDropped = m_LootDropped;
-  c.m_Name = m_Name;
-  c.m_EquippedItems = m_EquippedItems;
-  c.m_ItemFilters = m_ItemFilters;
-  c.m_Perks = m_Perks;
-  c.m_RaidShopPerks = m_RaidShopPerks;
   c.m_StatChanges = m_StatChanges;
 }
 

@@ -44,24 +44,34 @@ class SimBoard {
   SimBoard() = default;
   // The board of a match from one player's point of view: both sides built
   // from the line-ups or the stage definitions. An id that the database
-  // lacks throws KeyNotFoundError; nothing is substituted.
-  SimBoard(const GameDatabase& database, std::shared_ptr<const MatchData> match, bool player1);
+  // lacks throws KeyNotFoundError; nothing is substituted. Given spares (an
+  // earlier match's characters), the characters are built into those that
+  // nothing else holds, as if they were new; the spares left over become
+  // m_SpareEnemies, and `spares` is left empty.
+  SimBoard(const GameDatabase& database, std::shared_ptr<const MatchData> match, bool player1,
+           CharacterList* spares = nullptr);
 
   // The percentage by which raid enemies are scaled: the first raid scaling
   // tier matching player 1's league and division (a QUILLMAR tier matches
   // any division); 0 outside RAID_PVE or without a match.
   static int32_t GetRaidScalingPercentage(const GameDatabase& database, const MatchData& match);
 
-  // One character per hero slot, ids "<name>_HERO_00", "<name>_ENEMY_HERO_00".
-  CharacterList BuildHeroCharacters(const std::vector<HeroLineUp::HeroConfig>& heroes, bool isEnemy) const;
+  // One character per hero slot, ids "<name>_HERO_00", "<name>_ENEMY_HERO_00";
+  // built into spares as BuildStageEnemies does.
+  CharacterList BuildHeroCharacters(const std::vector<HeroLineUp::HeroConfig>& heroes, bool isEnemy,
+                                    CharacterList* spares = nullptr) const;
   // One character per enemy id, ids "<enemy>_ENEMY_STAGE03_00"; with
   // applyRaidScaling their base stats grow by m_StatsPercentageIncrease.
-  CharacterList BuildStageEnemies(const std::vector<std::string>& enemyIds, int32_t stage, bool applyRaidScaling) const;
+  // Given spares, each enemy is built into one taken from their back that
+  // nothing else holds (the others taken are dropped), as if it were new.
+  CharacterList BuildStageEnemies(const std::vector<std::string>& enemyIds, int32_t stage, bool applyRaidScaling,
+                                  CharacterList* spares = nullptr) const;
   // Null past the configured stages.
-  std::optional<CharacterList> BuildRaidStageEnemies(const SimConfig& config, int32_t stage) const;
+  std::optional<CharacterList> BuildRaidStageEnemies(const SimConfig& config, int32_t stage,
+                                                     CharacterList* spares = nullptr) const;
   // A stage drawn from the floor's pool with a generator seeded from the
   // stage, its enemies scaled by the floor.
-  CharacterList BuildEndlessStageEnemies(const SimConfig& config, int32_t stage) const;
+  CharacterList BuildEndlessStageEnemies(const SimConfig& config, int32_t stage, CharacterList* spares = nullptr) const;
   // Moves the prepared enemies in once the stage has advanced past the
   // initial one; false when it had not.
   bool AdvanceStageEnemies(const SimConfig& config);
@@ -96,6 +106,10 @@ class SimBoard {
   CharacterList m_AllyCharacters;
   CharacterList m_EnemyCharacters;
   std::optional<CharacterList> m_NextEnemyCharacters;
+  // The characters that the stage after the next is built into, those that
+  // nothing else holds by then: the enemies of the stage before the current
+  // one, or at first what an earlier match left.
+  CharacterList m_SpareEnemies;
   std::vector<std::string> m_IdsPowersPlayer1;
   std::vector<std::string> m_IdsPowersPlayer2;
   std::vector<std::string> m_IdsPowerTargetsPlayer1;

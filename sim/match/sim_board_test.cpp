@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "sim/combat/character.h"
@@ -148,6 +149,124 @@ TEST_F(SimBoardTest, StageEnemiesAreNamedByStageAndPosition) {
   EXPECT_FALSE(SimBoard::HasBoss({enemies[0]}));
 }
 
+TEST_F(SimBoardTest, EnemiesBuiltIntoSparesAreAsNewOnes) {
+  const SimBoard board(database_, PvpMatch(), true);
+  const std::vector<std::string> ids = {Ids::kWolf, Ids::kBoss};
+  const CharacterList expected = board.BuildStageEnemies(ids, 3, true);
+
+  // Spares that a finished stage left in every kind of state.
+  CharacterList used = board.BuildStageEnemies({Ids::kBoss, Ids::kWolf, Ids::kWolf}, 1, false);
+  for (const CharacterPtr& enemy : used) {
+    enemy->m_CurHP = 0;
+    enemy->m_IsAlive = false;
+    enemy->m_CurShield = 4;
+    enemy->m_UltimateCharges = 3;
+    enemy->m_HasPlayedSkill = true;
+    enemy->m_LootDropped = true;
+    enemy->m_AttachedStatusEffects.resize(3);
+    enemy->m_StatChanges[2] = CharacterStats(5, 5, 5, 0, 0);
+    enemy->m_Hand = enemy->m_Skills;
+    enemy->m_Movesets.front().m_CurrentCooldown = 2;
+    enemy->m_Movesets.front().m_HasBeenUsed = true;
+    enemy->m_DropChest.push_back("chest_extra");
+    enemy->m_PerkQuests.Add("perk_0001", 1);
+    enemy->EquipItem("power_0001");
+  }
+  const CharacterPtr heldElsewhere = used[2];
+  const Character* firstFree = used[1].get();
+  const Character* secondFree = used[0].get();
+  CharacterList spares = used;
+  used.clear();
+  const CharacterList rebuilt = board.BuildStageEnemies(ids, 3, true, &spares);
+
+  EXPECT_TRUE(spares.empty()) << "the held spare is dropped, not used";
+  ASSERT_EQ(rebuilt.size(), expected.size());
+  EXPECT_EQ(rebuilt[0].get(), firstFree) << "built into the spares from the back";
+  EXPECT_EQ(rebuilt[1].get(), secondFree);
+  EXPECT_FALSE(heldElsewhere->m_IsAlive) << "a spare something else holds is left as it was";
+  for (std::size_t i = 0; i < rebuilt.size(); ++i) {
+    const Character& a = *rebuilt[i];
+    const Character& b = *expected[i];
+    EXPECT_EQ(a.m_Id, b.m_Id);
+    EXPECT_EQ(a.m_DefId, b.m_DefId);
+    EXPECT_EQ(a.m_BaseStats, b.m_BaseStats);
+    EXPECT_EQ(std::tie(a.m_CurHP, a.m_Health, a.m_CurShield, a.m_UltimateCharges),
+              std::tie(b.m_CurHP, b.m_Health, b.m_CurShield, b.m_UltimateCharges))
+        << a.m_Id;
+    EXPECT_EQ(std::tie(a.m_IsAlive, a.m_HasPlayedSkill, a.m_LootDropped, a.m_BossIdName),
+              std::tie(b.m_IsAlive, b.m_HasPlayedSkill, b.m_LootDropped, b.m_BossIdName))
+        << a.m_Id;
+    EXPECT_EQ(a.m_AttachedStatusEffects, b.m_AttachedStatusEffects) << a.m_Id;
+    EXPECT_EQ(a.m_StartingStatusEffects, b.m_StartingStatusEffects) << a.m_Id;
+    EXPECT_EQ(a.m_StatChanges, b.m_StatChanges) << a.m_Id;
+    EXPECT_EQ(a.m_Movesets, b.m_Movesets) << a.m_Id;
+    EXPECT_EQ(a.m_DropChance, b.m_DropChance) << a.m_Id;
+    EXPECT_EQ(a.m_DropChest, b.m_DropChest) << a.m_Id;
+    EXPECT_EQ(a.m_EquippedItems, b.m_EquippedItems) << a.m_Id;
+    EXPECT_EQ(a.m_PerkQuests.Count(), 0u) << a.m_Id;
+    EXPECT_TRUE(a.m_Hand.empty() && a.m_Deck.empty() && a.m_Discard.empty()) << a.m_Id;
+    EXPECT_EQ(a.m_TargetedBySkillFlags, b.m_TargetedBySkillFlags) << a.m_Id;
+    ASSERT_EQ(a.m_Skills.size(), b.m_Skills.size()) << a.m_Id;
+    EXPECT_EQ(a.m_Skills[0]->m_SkillDefId, b.m_Skills[0]->m_SkillDefId) << a.m_Id;
+    EXPECT_EQ(a.m_PassiveSkill == nullptr, b.m_PassiveSkill == nullptr) << a.m_Id;
+  }
+}
+
+TEST_F(SimBoardTest, ABoardBuiltIntoAnEarlierMatchsCharactersKeepsTheRestForLaterStages) {
+  // The characters of an earlier raid match (a hero and three enemies),
+  // one of them played on, and one that something else still holds.
+  const CharacterPtr held = std::make_shared<Character>();
+  CharacterList spares = {held};
+  {
+    const SimBoard earlier(database_, RaidMatch(SimulationType::RAID_PVE, League::BRONZE, Division::I), true);
+    for (const CharacterList* list :
+         {&earlier.m_AllyCharacters, &earlier.m_EnemyCharacters, &*earlier.m_NextEnemyCharacters}) {
+      spares.insert(spares.end(), list->begin(), list->end());
+    }
+    spares.back()->m_CurHP = 0;
+    spares.back()->m_IsAlive = false;
+    spares.back()->m_Hand = spares.back()->m_Skills;
+  }
+  ASSERT_EQ(spares.size(), 5u);
+  std::vector<const Character*> given;
+  for (const CharacterPtr& spare : spares) given.push_back(spare.get());
+  const SimBoard expected(database_, PvpMatch(), true);
+  const SimBoard board(database_, PvpMatch(), true, &spares);
+
+  EXPECT_TRUE(spares.empty());
+  const CharacterList built = {board.m_AllyCharacters[0], board.m_EnemyCharacters[0], board.m_EnemyCharacters[1]};
+  const auto objects = [](const CharacterList& list) {
+    std::vector<const Character*> pointers;
+    for (const CharacterPtr& character : list) pointers.push_back(character.get());
+    return pointers;
+  };
+  EXPECT_EQ(objects(built), (std::vector<const Character*>{given[4], given[3], given[2]}))
+      << "built into the spares from the back";
+  EXPECT_EQ(objects(board.m_SpareEnemies), (std::vector<const Character*>{given[0], given[1]}))
+      << "the rest kept for later stages";
+  const CharacterList fresh = {expected.m_AllyCharacters[0], expected.m_EnemyCharacters[0],
+                               expected.m_EnemyCharacters[1]};
+  for (std::size_t i = 0; i < built.size(); ++i) {
+    const Character& a = *built[i];
+    const Character& b = *fresh[i];
+    EXPECT_EQ(std::tie(a.m_Id, a.m_DefId, a.m_IsPlayer, a.m_Level, a.m_IsAlive, a.m_CurHP, a.m_Health),
+              std::tie(b.m_Id, b.m_DefId, b.m_IsPlayer, b.m_Level, b.m_IsAlive, b.m_CurHP, b.m_Health));
+    EXPECT_EQ(a.m_BaseStats, b.m_BaseStats) << a.m_Id;
+    EXPECT_TRUE(a.m_Hand.empty()) << a.m_Id;
+    ASSERT_EQ(a.m_Skills.size(), b.m_Skills.size()) << a.m_Id;
+    for (std::size_t k = 0; k < a.m_Skills.size(); ++k) {
+      EXPECT_EQ(a.m_Skills[k] == nullptr, b.m_Skills[k] == nullptr) << a.m_Id;
+      if (a.m_Skills[k] && b.m_Skills[k]) {
+        EXPECT_EQ(a.m_Skills[k]->m_SkillDefId, b.m_Skills[k]->m_SkillDefId);
+      }
+    }
+    ASSERT_EQ(a.m_Ultimate == nullptr, b.m_Ultimate == nullptr) << a.m_Id;
+    if (a.m_Ultimate) {
+      EXPECT_EQ(a.m_Ultimate->m_SkillDefId, b.m_Ultimate->m_SkillDefId) << a.m_Id;
+    }
+  }
+}
+
 TEST_F(SimBoardTest, RaidScalingPicksTheFirstMatchingTier) {
   struct Case {
     const char* name;
@@ -196,7 +315,9 @@ TEST_F(SimBoardTest, StagesAdvanceIntoThePreparedEnemies) {
   const SimConfig& config = *board.m_MatchData->m_SimConfig;
   EXPECT_FALSE(board.AdvanceStageEnemies(config));
   board.m_CurrentStage = 1;
+  const CharacterPtr firstStage = board.m_EnemyCharacters.at(0);
   EXPECT_TRUE(board.AdvanceStageEnemies(config));
+  EXPECT_EQ(board.m_SpareEnemies, CharacterList{firstStage}) << "kept for a later stage to be built into";
   ASSERT_EQ(board.m_EnemyCharacters.size(), 2u);
   EXPECT_EQ(board.m_EnemyCharacters[1]->m_Id, "enemy_boss_ENEMY_STAGE01_01");
   // Past the configured stages there are no enemies, not an error.
