@@ -180,8 +180,11 @@ void Character::AttachStatusEffect(const StatusEffectData& statusEffect, bool sk
         extra = CalculateAttackAmount(base, changes, extra, MultiplierType::NONE, Decimal::Zero, false);
         const Decimal strong = AmountOrZero(*caster, StatusEffectType::STRONG);
         const Decimal weak = AmountOrZero(*caster, StatusEffectType::WEAK);
-        effect.m_Amount = (scaled + Decimal(RoundDecimalToInt(scaled * strong / Decimal(100)))) -
-                          Decimal(RoundDecimalToInt(scaled * weak / Decimal(100)));
+        // Without the status effect its percentage is 0 and adds nothing.
+        const auto percentOfScaled = [&scaled](Decimal percent) {
+          return percent.IsZero() ? 0 : RoundDecimalToInt(scaled * percent / Decimal(100));
+        };
+        effect.m_Amount = (scaled + Decimal(percentOfScaled(strong))) - Decimal(percentOfScaled(weak));
       }
     }
     effect.m_Amount += extra;
