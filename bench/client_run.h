@@ -5,6 +5,7 @@
 #pragma once
 
 #include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -37,12 +38,14 @@ class Embedded : public tools::EmbeddedBackend {
   local_backend::ClientBackend backend_;
 };
 
-// Notes the moment each marker line is first printed.
+// Notes the moment each marker line is first printed, on the wall clock and
+// on the printing thread's CPU clock (which a loaded machine's other work
+// does not run).
 class MarkerClock : public std::streambuf {
  public:
   using Clock = std::chrono::steady_clock;
   explicit MarkerClock(std::vector<std::string> markers)
-      : markers_(std::move(markers)), at_(markers_.size()), lines_(markers_.size()) {}
+      : markers_(std::move(markers)), at_(markers_.size()), cpuAt_(markers_.size()), lines_(markers_.size()) {}
 
   const std::vector<Clock::time_point>& At() const { return at_; }
   // The printed line of each marker ("[frame] channel: text …").
@@ -57,6 +60,8 @@ class MarkerClock : public std::streambuf {
   double Seconds(std::size_t from, std::size_t to) const {
     return std::chrono::duration<double>(at_[to] - at_[from]).count();
   }
+  // The printing thread's CPU seconds from marker `from` to marker `to`.
+  double CpuSeconds(std::size_t from, std::size_t to) const { return cpuAt_[to] - cpuAt_[from]; }
 
  protected:
   int overflow(int c) override {
@@ -64,6 +69,7 @@ class MarkerClock : public std::streambuf {
       for (std::size_t i = 0; i < markers_.size(); ++i) {
         if (at_[i] == Clock::time_point() && line_.find(markers_[i]) != std::string::npos) {
           at_[i] = Clock::now();
+          cpuAt_[i] = ThreadCpuSeconds();
           lines_[i] = line_;
         }
       }
@@ -76,7 +82,14 @@ class MarkerClock : public std::streambuf {
 
  private:
   std::vector<std::string> markers_;
+  static double ThreadCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+  }
+
   std::vector<Clock::time_point> at_;
+  std::vector<double> cpuAt_;
   std::vector<std::string> lines_;
   std::string line_;
 };

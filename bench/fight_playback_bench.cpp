@@ -12,8 +12,10 @@
 // clocks give about one or two frames a request (the queue starts one a
 // frame, and a few handlers wait one frame); the match itself may run a
 // round more or less, as the autoplay's inputs follow the clock. The
-// counters give the frames, the game seconds the fight lasted and the cost
-// of a frame.
+// counters give the frames, the game seconds the fight lasted, the cost of
+// a frame and the fight's time on the client thread's CPU clock (`cpu_ms`,
+// `cpu_us_per_frame`), which other work of a loaded machine does not add
+// to.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -78,6 +80,7 @@ void RunFight(benchmark::State& state, bool visuals, int frameMs = 0) {
   double frames = 0.0;
   double gameSeconds = 0.0;
   double wallSeconds = 0.0;
+  double cpuSeconds = 0.0;
   for (auto _ : state) {
     FightSpan span;
     MarkerClock clock({"fight.playback: request state=START_RAID", "fight.playback: raid ended"});
@@ -111,12 +114,15 @@ void RunFight(benchmark::State& state, bool visuals, int frameMs = 0) {
     gameSeconds += span.Seconds();
     const double seconds = clock.Seconds(0, 1);
     wallSeconds += seconds;
+    cpuSeconds += clock.CpuSeconds(0, 1);
     state.SetIterationTime(visuals ? seconds / static_cast<double>(fightFrames) : seconds);
   }
   const double runs = static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
   state.counters["frames"] = benchmark::Counter(frames / runs);
   state.counters["game_s"] = benchmark::Counter(gameSeconds / runs);
   state.counters["us_per_frame"] = benchmark::Counter(frames > 0.0 ? wallSeconds * 1e6 / frames : 0.0);
+  state.counters["cpu_ms"] = benchmark::Counter(cpuSeconds * 1e3 / runs);
+  state.counters["cpu_us_per_frame"] = benchmark::Counter(frames > 0.0 ? cpuSeconds * 1e6 / frames : 0.0);
   unsetenv("SKARNHOLD_CLIENT_CONFIG");
 }
 

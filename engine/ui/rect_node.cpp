@@ -63,8 +63,10 @@ void RectNode::Refresh() const {
   Apply(parentNode != nullptr ? parentNode->Rect() : engine::Rect{}, parent);
 }
 
-void RectNode::PlaceIn(const engine::Rect& parentRect) const {
-  if (IsDrivenByCanvas()) {
+void RectNode::PlaceIn(const engine::Rect& parentRect) const { PlaceInWalk(parentRect, IsDrivenByCanvas()); }
+
+void RectNode::PlaceInWalk(const engine::Rect& parentRect, bool rootCanvasNode) const {
+  if (rootCanvasNode && canvas_ != nullptr) {
     DriveFromCanvas();
     return;
   }

@@ -86,6 +86,9 @@ class RectNode final : public UiPart {
   // Called by the canvas walk and the layout, which go top-down: places this
   // node in the given parent rectangle without asking the parents again.
   void PlaceIn(const engine::Rect& parentRect) const;
+  // The same for the canvas walk, which knows whether the node is its root
+  // canvas's (driven from the screen) without asking the parents.
+  void PlaceInWalk(const engine::Rect& parentRect, bool rootCanvasNode) const;
   // The rectangle as the last placement left it (after PlaceIn).
   engine::Rect PlacedRect() const { return {-pivot_.x * size_.x, -pivot_.y * size_.y, size_.x, size_.y}; }
   // Where the next rebuild should redo the layout this node takes part in.

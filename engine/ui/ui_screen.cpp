@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/exact_component.h"
 #include "engine/core/journal.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
@@ -45,7 +46,8 @@ struct UiScreen::Batch {
   RectNode* rootNode = nullptr;
   State state;
   std::string pathPrefix;
-  int rank = 0;  // camera-space canvases draw before overlays
+  bool rootCanvas = false;  // a root canvas's tree, not a nested one's
+  int rank = 0;             // camera-space canvases draw before overlays
   int sortingOrder = 0;
   std::size_t index = 0;
 };
@@ -131,28 +133,30 @@ void UiScreen::Render() {
     Record();
     return;
   }
-  // The rectangles are placed as the recording walk places them: each root
-  // canvas from an empty parent rectangle, each node within its parent's.
-  for (Canvas* canvas : canvases_) {
-    if (!canvas->IsActiveAndEnabled() || !canvas->IsRootCanvas()) continue;
-    Object& root = canvas->GetObject();
-    Place(root, root.Get<RectNode>(), Rect{});
-  }
+  Walk(WalkPurpose::Place, items_);
   listBehind_ = true;
 }
 
-void UiScreen::Place(Object& object, RectNode* node, const Rect& parentRect) {
-  if (!object.ActiveSelf()) return;
-  if (node == nullptr) {
-    for (std::size_t i = 0; i < object.ChildCount(); ++i) {
-      Object& child = object.Child(i);
-      Place(child, child.Get<RectNode>(), Rect{});
-    }
-    return;
+void UiScreen::FindRootCanvases(std::vector<const Canvas*>& roots) {
+  // A canvas is a root when no object above it holds an active and enabled
+  // canvas as its first one (what `Canvas::ParentCanvas` looks for). Every
+  // enabled canvas is listed here, so the objects that hold such a canvas
+  // are known without asking each ancestor for its components.
+  roots.clear();
+  std::vector<const Object*>& holders = canvasHolders_;
+  holders.clear();
+  for (const Canvas* c : canvases_) {
+    if (!c->IsActiveAndEnabled()) continue;
+    roots.push_back(c);
+    if (ExactComponent<Canvas>(c->GetObject()) == c) holders.push_back(&c->GetObject());
   }
-  node->PlaceIn(parentRect);
-  const Rect rect = node->PlacedRect();
-  for (const RectNode::Child& child : node->Children()) Place(*child.object, child.node, rect);
+  std::sort(holders.begin(), holders.end());
+  std::erase_if(roots, [&holders](const Canvas* c) {
+    for (const Object* o = c->GetObject().Parent(); o != nullptr; o = o->Parent()) {
+      if (std::binary_search(holders.begin(), holders.end(), o)) return true;
+    }
+    return false;
+  });
 }
 
 const DrawList& UiScreen::LastDrawList() {
@@ -160,14 +164,15 @@ const DrawList& UiScreen::LastDrawList() {
   return last_;
 }
 
-void UiScreen::Walk(bool withPaths, std::vector<Item>& out) {
+void UiScreen::Walk(WalkPurpose purpose, std::vector<Item>& out) {
   out.clear();
   pathArena_.clear();
-  std::vector<const Canvas*> roots;
-  for (const Canvas* c : canvases_) {
-    if (c->IsActiveAndEnabled() && c->IsRootCanvas()) roots.push_back(c);
-  }
-  if (roots.size() > 1) {
+  const bool withPaths = purpose == WalkPurpose::Record;
+  // Placement does not depend on the order of the trees; drawing and hits do.
+  const bool ordered = purpose != WalkPurpose::Place;
+  std::vector<const Canvas*>& roots = roots_;
+  FindRootCanvases(roots);
+  if (ordered && roots.size() > 1) {
     std::vector<std::pair<std::vector<int>, const Canvas*>> keyed;
     for (const Canvas* c : roots) keyed.emplace_back(HierarchyKey(c->GetObject(), engine_.GetScenes()), c);
     std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
@@ -178,10 +183,11 @@ void UiScreen::Walk(bool withPaths, std::vector<Item>& out) {
   for (const Canvas* c : roots) {
     Batch batch;
     batch.canvas = c;
+    batch.rootCanvas = true;
     batch.root = &c->GetObject();
     batch.rootNode = batch.root->Get<RectNode>();
     const Object* parent = batch.root->Parent();
-    if (parent != nullptr) {
+    if (parent != nullptr && ordered) {
       batch.state.toWorld = parent->GetTransform().LocalToWorld();
       if (withPaths) batch.pathPrefix = PathOf(parent) + "/";
     }
@@ -189,21 +195,23 @@ void UiScreen::Walk(bool withPaths, std::vector<Item>& out) {
   }
   // Each batch's items go to the end of the list; nested canvases with their
   // own sorting join the batches as they are found.
-  bool ordered = true;
+  bool inOrder = true;
   for (std::size_t i = 0; i < batches.size(); ++i) {
-    const Canvas* rootCanvas = batches[i].canvas->RootCanvas();
-    batches[i].rank = rootCanvas->Mode() == CanvasMode::Camera ? 0 : 1;
-    batches[i].sortingOrder = batches[i].canvas->SortingOrder();
     batches[i].index = i;
-    if (i > 0 && (batches[i].rank < batches[i - 1].rank ||
-                  (batches[i].rank == batches[i - 1].rank && batches[i].sortingOrder < batches[i - 1].sortingOrder))) {
-      ordered = false;
+    if (ordered) {
+      const Canvas* rootCanvas = batches[i].canvas->RootCanvas();
+      batches[i].rank = rootCanvas->Mode() == CanvasMode::Camera ? 0 : 1;
+      batches[i].sortingOrder = batches[i].canvas->SortingOrder();
+      if (i > 0 && (batches[i].rank < batches[i - 1].rank || (batches[i].rank == batches[i - 1].rank &&
+                                                              batches[i].sortingOrder < batches[i - 1].sortingOrder))) {
+        inOrder = false;
+      }
     }
     path_ = batches[i].pathPrefix;
     const Batch current = batches[i];
-    Visit(*current.root, current.rootNode, current.state, current, batches, true, withPaths, out);
+    Visit(*current.root, current.rootNode, current.state, current, batches, true, purpose, out);
   }
-  if (ordered) return;
+  if (inOrder) return;
   std::vector<std::size_t> place(batches.size());
   std::vector<Batch> sorted = batches;
   std::stable_sort(sorted.begin(), sorted.end(), [](const Batch& a, const Batch& b) {
@@ -216,8 +224,10 @@ void UiScreen::Walk(bool withPaths, std::vector<Item>& out) {
 }
 
 void UiScreen::Visit(Object& object, RectNode* node, const State& state, const Batch& batch,
-                     std::vector<Batch>& batches, bool batchRoot, bool withPaths, std::vector<Item>& out) {
+                     std::vector<Batch>& batches, bool batchRoot, WalkPurpose purpose, std::vector<Item>& out) {
   if (!object.ActiveSelf()) return;
+  const bool placeOnly = purpose == WalkPurpose::Place;
+  const bool withPaths = purpose == WalkPurpose::Record;
   const std::size_t pathLength = path_.size();
   if (withPaths) {
     if (!path_.empty() && path_.back() != '/') path_ += '/';
@@ -232,7 +242,9 @@ void UiScreen::Visit(Object& object, RectNode* node, const State& state, const B
   bool stopGroups = false;
   bool hasClipPart = false;
   static const std::vector<NodePart> kNoParts;
-  const std::vector<NodePart>& parts = node != nullptr ? node->Parts() : kNoParts;
+  // Placing alone needs none of the parts: a nested canvas's tree is placed
+  // where it stands rather than as a batch of its own.
+  const std::vector<NodePart>& parts = node != nullptr && !placeOnly ? node->Parts() : kNoParts;
   for (const NodePart& entry : parts) {
     UiPart* part = entry.part;
     switch (entry.role) {
@@ -281,11 +293,14 @@ void UiScreen::Visit(Object& object, RectNode* node, const State& state, const B
 
   Rect rect;
   if (node != nullptr) {
-    node->PlaceIn(state.parentRect);
+    // Only a root canvas's own node is driven by its canvas: every other node
+    // of the walk has the root's canvas above it.
+    node->PlaceInWalk(state.parentRect, batchRoot && batch.rootCanvas);
     rect = node->PlacedRect();
   }
-  next.toWorld = state.toWorld * Mat4::Trs(t.LocalPosition(), t.LocalRotation(), t.LocalScale());
   next.parentRect = rect;
+  // Without parts there are no clips nor graphics to gather below.
+  if (!placeOnly) next.toWorld = state.toWorld * Mat4::Trs(t.LocalPosition(), t.LocalRotation(), t.LocalScale());
 
   for (const NodePart& entry : hasClipPart ? parts : kNoParts) {
     if (entry.role != UiPart::Role::Clip || !entry.part->Enabled()) continue;
@@ -327,12 +342,12 @@ void UiScreen::Visit(Object& object, RectNode* node, const State& state, const B
 
   if (node != nullptr) {
     for (const RectNode::Child& child : node->Children()) {
-      Visit(*child.object, child.node, next, batch, batches, false, withPaths, out);
+      Visit(*child.object, child.node, next, batch, batches, false, purpose, out);
     }
   } else {
     for (std::size_t i = 0; i < object.ChildCount(); ++i) {
       Object& child = object.Child(i);
-      Visit(child, child.Get<RectNode>(), next, batch, batches, false, withPaths, out);
+      Visit(child, child.Get<RectNode>(), next, batch, batches, false, purpose, out);
     }
   }
   path_.resize(pathLength);
@@ -353,7 +368,7 @@ void UiScreen::WarnDroppedGraphics(Object& object, std::size_t enabledGraphics) 
 }
 
 std::vector<GraphicHit> UiScreen::HitTest(Vec2 point) {
-  Walk(false, items_);
+  Walk(WalkPurpose::HitTest, items_);
   std::vector<GraphicHit> hits;
   for (std::size_t i = items_.size(); i-- > 0;) {
     const Item& item = items_[i];
@@ -369,7 +384,7 @@ std::vector<GraphicHit> UiScreen::HitTest(Vec2 point) {
 
 const DrawList& UiScreen::Record() {
   listBehind_ = false;
-  Walk(true, items_);
+  Walk(WalkPurpose::Record, items_);
   last_.frame = engine_.GetTime().FrameCount();
   // The items are reused from frame to frame, so their strings keep their
   // storage.

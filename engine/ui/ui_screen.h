@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -71,13 +72,19 @@ class UiScreen final {
   struct Batch;
   struct State;
 
-  void Walk(bool withPaths, std::vector<Item>& out);
+  // What a walk of the canvas trees is for: every walk places the
+  // rectangles; a hit test also gathers the graphics under their groups and
+  // clips, a recording their paths too, in draw order.
+  enum class WalkPurpose : std::uint8_t { Place, HitTest, Record };
+
+  // The active and enabled canvases without one above them, in no order.
+  void FindRootCanvases(std::vector<const Canvas*>& roots);
+  void Walk(WalkPurpose purpose, std::vector<Item>& out);
   void Visit(Object& object, RectNode* node, const State& state, const Batch& batch, std::vector<Batch>& batches,
-             bool batchRoot, bool withPaths, std::vector<Item>& out);
+             bool batchRoot, WalkPurpose purpose, std::vector<Item>& out);
   void StepFades();
   // The render step: the draw list, or only the placed rectangles.
   void Render();
-  void Place(Object& object, RectNode* node, const Rect& parentRect);
   void WarnDroppedGraphics(Object& object, std::size_t enabledGraphics);
 
   Engine& engine_;
@@ -85,6 +92,8 @@ class UiScreen final {
   std::vector<Ref<Graphic>> fades_;
   std::vector<Ref<Object>> overfullObjects_;
   std::vector<Item> items_;
+  std::vector<const Canvas*> roots_;
+  std::vector<const Object*> canvasHolders_;
   std::string path_;
   std::string pathArena_;
   DrawList last_;

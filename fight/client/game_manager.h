@@ -315,8 +315,6 @@ class GameManager : public Singleton<GameManager>,
   void ShowRefusal(std::string_view textId);
   // The cards of the three hands, hand 1 first.
   std::vector<SkillHandler*> AllHandCards() const;
-  // The input phase opens: the hand's discounts start from none.
-  void OnHandInputOpened();
   // The rows of hand cards of the side being chosen for: a living hero's
   // shown and filled from its hand, a dead one's hidden; then every card
   // refreshed.

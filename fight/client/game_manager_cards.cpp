@@ -416,10 +416,6 @@ Raid::CharacterPtr GameManager::NextPendingCharacter() {
   return Preview().NextPendingCharacter(m_ControllingPlayer2, m_HeroesWithChosenSkill.size());
 }
 
-void GameManager::OnHandInputOpened() {
-  if (SkillsManager* skills = m_SkillsManager.Get()) skills->ResetManaDiscounts();
-}
-
 void GameManager::ShowControllableSkillButtons() {
   const CharacterManager* characters = m_CharacterManager.Get();
   if (characters == nullptr || m_Simulator == nullptr) return;

@@ -39,7 +39,6 @@ engine::Task GameManager::RequestPlayerInputs() {
   if (m_Simulator == nullptr) co_return;
   m_HeroesWithChosenSkill.clear();
   m_WaitingForPlayerInput = true;
-  OnHandInputOpened();
   m_RoundActionsReceived = false;
   const bool timerUsed = !CheckIgnoreTimer();
   RaidUIManager* screen = m_RaidUIManager.Get();
@@ -59,6 +58,7 @@ engine::Task GameManager::RequestPlayerInputs() {
     if (ManaBarHandler* bar = screen->m_ManaBarHandler.Get()) bar->GetObject().SetActive(true);
   }
   SkillsManager* targeting = m_SkillsManager.Get();
+  // The phase opens with none of the hand's discounts.
   if (targeting != nullptr) targeting->ResetManaDiscounts();
   const int round = ShownRound();
   const Raid::SimBoard& board = *m_Simulator->m_SimBoard;

@@ -2,6 +2,7 @@
 // completion protocol, the play speed and the shown stage number.
 #include "fight/playback/visualization_manager.h"
 
+#include <cstdint>
 #include <string>
 #include <utility>
 
@@ -228,26 +229,35 @@ void VisualizationManager::StartProcessingVisualizationQueueCoroutine() {
 }
 
 engine::Task VisualizationManager::ProcessVisualizationQueue() {
+  // One step a frame, at its end, after the frame's task pass: a handler that
+  // ends in that pass (one that waits a frame) frees the queue for the same
+  // frame's step. The first step runs when the task starts, maybe within a
+  // frame; that frame then has no second step.
+  std::int64_t steppedIn = -1;
   while (true) {
-    if (drainDone_) {
-      Journal("raid ended");
-      if (GameManager* game = GetGameManager()) game->OnRaidEnded();
-      co_return;
+    const std::int64_t frame = GetEngine().GetTime().FrameCount();
+    if (frame != steppedIn) {
+      steppedIn = frame;
+      if (drainDone_) {
+        Journal("raid ended");
+        if (GameManager* game = GetGameManager()) game->OnRaidEnded();
+        co_return;
+      }
+      if (m_GraphicsStateQueue.empty()) {
+        if (!m_VisualizationRunning && m_EndOfGameQueued) drainDone_ = true;
+      } else if (!m_VisualizationRunning) {
+        VisualizationRequest request = std::move(m_GraphicsStateQueue.front());
+        m_GraphicsStateQueue.pop_front();
+        m_VisualizationRunning = true;
+        m_CurrentSnapshot = request.m_Snapshot;
+        const Raid::SimulatorStateSnapshot& shown = *m_CurrentSnapshot;
+        Journal("request", {{"state", Raid::SimulatorStateName(shown.m_State)},
+                            {"round", std::to_string(shown.m_CurrentRound)},
+                            {"stage", std::to_string(shown.m_CurrentStage)}});
+        engine::StartTask(*this, request.m_Routine());
+      }
     }
-    if (m_GraphicsStateQueue.empty()) {
-      if (!m_VisualizationRunning && m_EndOfGameQueued) drainDone_ = true;
-    } else if (!m_VisualizationRunning) {
-      VisualizationRequest request = std::move(m_GraphicsStateQueue.front());
-      m_GraphicsStateQueue.pop_front();
-      m_VisualizationRunning = true;
-      m_CurrentSnapshot = request.m_Snapshot;
-      const Raid::SimulatorStateSnapshot& shown = *m_CurrentSnapshot;
-      Journal("request", {{"state", Raid::SimulatorStateName(shown.m_State)},
-                          {"round", std::to_string(shown.m_CurrentRound)},
-                          {"stage", std::to_string(shown.m_CurrentStage)}});
-      engine::StartTask(*this, request.m_Routine());
-    }
-    co_await engine::NextFrame();
+    co_await engine::EndOfFrame();
   }
 }
 

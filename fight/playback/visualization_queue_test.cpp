@@ -32,6 +32,13 @@ engine::Task Routine(VisualizationManager* playback, Trace* trace, std::string n
   playback->VisualizationCompleteCallback();
 }
 
+// Starts the draining task within a frame's task pass, as the fight's
+// start-up does.
+engine::Task StartDrainingInTheNextFrame(VisualizationManager* playback) {
+  co_await engine::NextFrame();
+  playback->StartProcessingVisualizationQueueCoroutine();
+}
+
 std::shared_ptr<const Raid::SimulatorStateSnapshot> SnapshotOf(SimulatorState state) {
   auto snapshot = std::make_shared<Raid::SimulatorStateSnapshot>();
   snapshot->m_State = state;
@@ -95,6 +102,27 @@ TEST_F(VisualizationQueue, AtMostOneRequestStartsPerFrameEvenWhenEachEndsAtOnce)
   EXPECT_EQ(trace_.started, std::vector<std::string>({"a", "b"}));
   h.Step(2);
   EXPECT_EQ(trace_.started, std::vector<std::string>({"a", "b", "c", "d"}));
+}
+
+TEST_F(VisualizationQueue, AtMostOneRequestStartsInTheFrameTheDrainingStartsIn) {
+  for (const char* name : {"a", "b", "c"}) Enqueue(name, 0);
+  engine::StartTask(*playback_, StartDrainingInTheNextFrame(playback_));
+  h.Step();
+  EXPECT_EQ(trace_.started, std::vector<std::string>({"a"}));
+  h.Step();
+  EXPECT_EQ(trace_.started, std::vector<std::string>({"a", "b"}));
+}
+
+TEST_F(VisualizationQueue, ARequestThatWaitsAFrameFreesTheQueueForThatFramesStart) {
+  Enqueue("waits a frame", 1);
+  Enqueue("next", 1);
+  Enqueue("last", 0);
+  playback_->StartProcessingVisualizationQueueCoroutine();
+  for (const std::vector<std::string>& started :
+       {std::vector<std::string>{"waits a frame", "next"}, std::vector<std::string>{"waits a frame", "next", "last"}}) {
+    h.Step();
+    EXPECT_EQ(trace_.started, started);
+  }
 }
 
 TEST_F(VisualizationQueue, ARequestStartsOnlyOnceTheOneBeforeHasEnded) {
