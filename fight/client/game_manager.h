@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -137,6 +138,9 @@ class GameManager : public Singleton<GameManager>,
   bool m_RaidEnded = false;
   // The way back to the menus or the chest room has started.
   bool m_LeavingMatch = false;
+  // A step of the simulator threw: it is never run again, and the fight is
+  // left with an error.
+  bool m_SimulationFailed = false;
 
   void OnCreate() override;
   void OnStart() override;
@@ -421,6 +425,15 @@ class GameManager : public Singleton<GameManager>,
   void ChooseAutoplayActions();
   void HandOver(int round);
   void LeaveWithError(const std::string& reason);
+  // The error popup and the way back to the menus of a match that cannot
+  // go on (once: a fight already on its way out keeps its way).
+  void LeaveFailedMatch();
+  // Runs one step of the simulator. A step that throws leaves the board
+  // half-computed, a state no later round could agree on with the backend:
+  // the failure is logged once with the raid, the pending playback is
+  // dropped and the fight is left with an error. False when the step did
+  // not run to its end (or did not run: no simulator, or one that failed).
+  bool RunSimulator(const std::function<void(Raid::Simulator&)>& step);
   engine::Task LocalMatchEnd();
   // The online match's rewards answer: the account updated, then the menus.
   void OnRewards(const Model::VornResponse<Model::ValidateResponse>* reply);

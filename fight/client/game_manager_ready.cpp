@@ -281,7 +281,7 @@ void GameManager::SurrenderTookPlace(std::uint8_t surrenderIdx, bool local) {
   m_Surrender = true;
   GetEngine().GetJournal().Info(kChannel, "surrender",
                                 {{"index", std::to_string(surrenderIdx)}, {"local", local ? "true" : "false"}});
-  if (m_Simulator != nullptr) m_Simulator->RequestSurrender(surrenderIdx);
+  RunSimulator([surrenderIdx](Raid::Simulator& simulator) { simulator.RequestSurrender(surrenderIdx); });
   if (!local) {
     if (InputControl* input = Input()) input->BlockInput(true);
   }

@@ -11,6 +11,7 @@
 #include <regex>
 #include <set>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "engine/core/object.h"
 #include "engine/core/tracked.h"
 #include "engine/ui/label.h"
+#include "fight/client/fight_options.h"
 #include "fight/client/game_manager.h"
 #include "fight/hud/character_hud_handler.h"
 #include "fight/playback/visualization_manager.h"
@@ -26,6 +28,7 @@
 #include "shell/root/persistent_managers.h"
 #include "sim/combat/character.h"
 #include "sim/match/simulator.h"
+#include "sim/match/simulator_state_snapshot.h"
 #include "tools/client/client_run_fixture.h"
 
 namespace tools {
@@ -272,6 +275,40 @@ TEST_F(WholeFights, AWeeklyRaidWithItsPerkShopStagesAndBoss) {
 // each stage's enemies taking over the HUDs of the last stage's.
 TEST_F(WholeFights, TrainingOnARaidOfFourStages) {
   ExpectWholeFights("four stages", FromTheMenus("training:raid_0001"));
+}
+
+// A simulator step that throws as it enters the second round: the client
+// leaves the fight with one error line and the error popup, back in the
+// menus, and the run fails there instead of waiting for an end that never
+// comes.
+TEST_F(WholeFights, AFightWhoseSimulatorFailsIsLeftWithOneErrorLine) {
+  onRoot_ = [](shell::PersistentManagers& root) {
+    root.GetEngine().Facility<FightOptions>().onSnapshot = [](const Raid::Simulator& /*simulator*/,
+                                                              const Raid::SimulatorStateSnapshot& snapshot) {
+      if (snapshot.m_State == Raid::SimulatorState::NEXT_ROUND && snapshot.m_CurrentRound == 2) {
+        throw std::out_of_range("round 2 cannot be computed");
+      }
+    };
+  };
+  const ClientRun run = Client(FromTheMenus("training:raid_0005"));
+  onRoot_ = nullptr;
+  EXPECT_EQ(run.code, 1) << run.out;
+  std::size_t at = 0;
+  for (const char* wanted :
+       {"fight: start type=TRAINING raid=raid_0005 server=local", "fight.playback: request state=START_RAID",
+        "game error: [GameManager] The simulation of raid raid_0005 failed: round 2 cannot be computed",
+        "ui.popups: show CONFIRMATION title=ERROR", "scene: load MENUS", "menus: loaded ",
+        "client error: the fight was left before its end", "client: quit code=1"}) {
+    at = run.out.find(wanted, at);
+    ASSERT_NE(at, std::string::npos) << "missing in order: " << wanted << "\n" << run.out;
+  }
+  std::size_t errors = 0;
+  for (const std::string& line : run.Lines()) {
+    if (line.find(" error") != std::string::npos) ++errors;
+  }
+  EXPECT_EQ(errors, 2u) << "the fight's and the run's, nothing else:\n" << run.out;
+  EXPECT_EQ(run.out.find("request state=NEXT_ROUND round=2"), std::string::npos) << "the failed step is not shown";
+  EXPECT_EQ(run.out.find("fight.playback: raid ended"), std::string::npos);
 }
 
 }  // namespace
