@@ -106,6 +106,9 @@ class GameManager : public Singleton<GameManager>,
   // played to its end): autoplay taps once.
   bool m_WaitingForAnyPress = false;
   bool m_ShowingTimer = false;
+  // Ready without a card chosen asked whether to end the round so; not
+  // answered yet.
+  bool m_AskingToEndWithoutSkill = false;
   std::vector<std::string> m_HeroesWithChosenSkill;
   std::optional<std::string> m_MulliganChoiceId;
   std::vector<std::int32_t> m_LastRandomSeeds;
@@ -424,6 +427,9 @@ class GameManager : public Singleton<GameManager>,
   // then the dearest, at most one instant.
   void ChooseAutoplayActions();
   void HandOver(int round);
+  // The phase closes with the end-without-a-card question still open: the
+  // question goes with it.
+  void TakeDownEndWithoutSkillQuestion();
   void LeaveWithError(const std::string& reason);
   // The error popup and the way back to the menus of a match that cannot
   // go on (once: a fight already on its way out keeps its way).

@@ -99,12 +99,20 @@ void GameManager::OnReadyButtonClicked() {
     if (affordable) {
       if (Popups* popups = FindCurrent(&ManagerSlots::popups)) {
         engine::Ref<GameManager> self(this);
+        m_AskingToEndWithoutSkill = true;
+        // The question belongs to the phase it was asked in: an answer
+        // after that phase closed would end the next one unasked.
         popups->ShowPopupConfirmation({"POPUPS/TID_TEXT_WARNING", "POPUPS/TID_HAVENT_SELECTED_SKILL",
                                        "MISC/TID_BUTTON_CONFIRM", "MISC/TID_BUTTON_CANCEL",
                                        [self] {
-                                         if (GameManager* game = self.Get()) game->OnReadyCommonBehaviour();
+                                         GameManager* game = self.Get();
+                                         if (game == nullptr || !game->m_AskingToEndWithoutSkill) return;
+                                         game->m_AskingToEndWithoutSkill = false;
+                                         game->OnReadyCommonBehaviour();
                                        },
-                                       nullptr});
+                                       [self] {
+                                         if (GameManager* game = self.Get()) game->m_AskingToEndWithoutSkill = false;
+                                       }});
       }
       return;
     }
