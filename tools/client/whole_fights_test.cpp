@@ -27,6 +27,7 @@
 #include "fight/scene/character_manager.h"
 #include "shell/root/persistent_managers.h"
 #include "sim/combat/character.h"
+#include "sim/match/sim_board.h"
 #include "sim/match/simulator.h"
 #include "sim/match/simulator_state_snapshot.h"
 #include "tools/client/client_run_fixture.h"
@@ -43,6 +44,8 @@ using client_testing::kSource;
 struct FightEnds {
   int fights = 0;
   std::vector<std::string> mismatches;
+  // The powers the simulator granted the local side, fight after fight.
+  std::vector<std::string> powersGranted;
 };
 
 // On the persistent root: each fight's playback at speed 10 or without
@@ -72,6 +75,11 @@ class FightEndCheck : public engine::Component {
     if (!played || checked_.Get() == game) return;
     checked_ = game;
     ++ends->fights;
+    if (const Raid::SimBoard* board = game->m_Simulator != nullptr ? game->m_Simulator->m_SimBoard.get() : nullptr) {
+      const std::vector<std::string>& granted =
+          board->m_Player1 ? board->m_IdsPowersPlayer1 : board->m_IdsPowersPlayer2;
+      ends->powersGranted.insert(ends->powersGranted.end(), granted.begin(), granted.end());
+    }
     Compare(*game);
   }
 
@@ -165,10 +173,11 @@ void ExpectTheCombatLogOfThePlayback(const ClientRun& run, const std::string& la
 class WholeFights : public ClientCommand {
  protected:
   // One run of the client that plays `mode` from the menus as `player`.
-  FightEnds Play(const std::vector<std::string>& arguments, bool visuals, ClientRun& run) {
+  FightEnds Play(const std::vector<std::string>& arguments, bool visuals, ClientRun& run,
+                 const char* journal = "fight.log") {
     FightEnds ends;
     std::vector<std::string> withTheLog = arguments;
-    withTheLog.insert(withTheLog.end(), {"--journal", "fight.log"});
+    withTheLog.insert(withTheLog.end(), {"--journal", journal});
     onRoot_ = [&ends, visuals](shell::PersistentManagers& root) {
       FightEndCheck& check = root.GetObject().Add<FightEndCheck>();
       check.visuals = visuals;
@@ -275,6 +284,36 @@ TEST_F(WholeFights, AWeeklyRaidWithItsPerkShopStagesAndBoss) {
 // each stage's enemies taking over the HUDs of the last stage's.
 TEST_F(WholeFights, TrainingOnARaidOfFourStages) {
   ExpectWholeFights("four stages", FromTheMenus("training:raid_0001"));
+}
+
+// The third tutorial's training offers one power in its second round: the
+// power phase opens once, the offer names it, the simulator grants it to a
+// hero of the local side and the playback shows it equipped on that hero.
+TEST_F(WholeFights, TheThirdTutorialsTrainingWithItsPowerOffer) {
+  for (const bool visuals : {true, false}) {
+    const std::string label = visuals ? "at speed 10" : "without visuals";
+    ClientRun run;
+    const FightEnds ends = Play(FromTheMenus("training:raid_0014"), visuals, run, "fight.log,fight.powers,fight.skill");
+    ASSERT_EQ(run.code, 0) << label << "\n" << run.out << run.err;
+    ExpectThePlaybackOfEachFight(run, visuals);
+    ExpectTheCombatLogOfThePlayback(run, label);
+    EXPECT_EQ(ends.fights, 1) << label;
+    EXPECT_EQ(ends.mismatches, std::vector<std::string>{}) << label;
+    EXPECT_EQ(ends.powersGranted, std::vector<std::string>{"power_0002"}) << label;
+    std::size_t phases = 0;
+    std::size_t offers = 0;
+    std::size_t equipped = 0;
+    for (const std::string& line : run.Lines()) {
+      if (line.find("fight.playback: input phase=POWER") != std::string::npos) ++phases;
+      if (line.find("fight.powers: offer powers=power_0002 ") != std::string::npos) ++offers;
+      if (line.find("fight.skill: show kind=ITEM_EQUIPPED target=") != std::string::npos) ++equipped;
+    }
+    EXPECT_EQ(phases, 1u) << label;
+    EXPECT_EQ(offers, 1u) << label;
+    if (visuals) {
+      EXPECT_EQ(equipped, 1u) << label;
+    }
+  }
 }
 
 // A simulator step that throws as it enters the second round: the client
