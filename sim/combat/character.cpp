@@ -1,6 +1,7 @@
 #include "sim/combat/character.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "sim/combat/skill.h"
 #include "sim/match/simulator.h"
@@ -86,6 +87,32 @@ void Character::CopyForLookAheadInto(Character& c) const {
   SharePassivesInto(c.m_PassivePowers, m_PassivePowers);
   // Gaining a passive appends to the copy's own list.
   SharePassivesInto(c.m_PassivesGained, m_PassivesGained);
+}
+
+void Character::ResetForReuse() {
+  // Every field comes from a new character, so none is forgotten; only the
+  // emptied buffers go back.
+  Character fresh;
+  const auto keepBuffer = [](auto& into, auto& from) {
+    from.clear();
+    into = std::move(from);
+  };
+  keepBuffer(fresh.m_StatChanges, m_StatChanges);
+  keepBuffer(fresh.m_Skills, m_Skills);
+  keepBuffer(fresh.m_Perks, m_Perks);
+  keepBuffer(fresh.m_Movesets, m_Movesets);
+  keepBuffer(fresh.m_EquippedItems, m_EquippedItems);
+  keepBuffer(fresh.m_AttachedStatusEffects, m_AttachedStatusEffects);
+  keepBuffer(fresh.m_TargetedBySkillFlags, m_TargetedBySkillFlags);
+  keepBuffer(fresh.m_Name, m_Name);
+  keepBuffer(fresh.m_Id, m_Id);
+  keepBuffer(fresh.m_DropChance, m_DropChance);
+  keepBuffer(fresh.m_DropChest, m_DropChest);
+  keepBuffer(fresh.m_ItemFilters, m_ItemFilters);
+  keepBuffer(fresh.m_Deck, m_Deck);
+  keepBuffer(fresh.m_Hand, m_Hand);
+  keepBuffer(fresh.m_Discard, m_Discard);
+  *this = std::move(fresh);
 }
 
 void Character::CopyStateInto(Character& c) const {

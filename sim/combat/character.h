@@ -76,6 +76,10 @@ class Character : public std::enable_shared_from_this<Character> {
   // passive with a condition is copied), so the look-ahead sees the same
   // values a full copy would.
   void CopyForLookAheadInto(Character& copy) const;
+  // Makes this character what a new one is (every field at its default),
+  // keeping the buffers of its lists and texts for the character that is
+  // built into it next: a dead stage's enemies become a later stage's.
+  void ResetForReuse();
 
   // Turn and round bookkeeping.
   // After the character played `skill`: its cooldown starts again, one use

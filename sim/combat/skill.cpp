@@ -121,6 +121,13 @@ SkillPtr Skill::ClonePtr() const {
   return copy;
 }
 
+SkillPtr Skill::TakeAsCopy(SkillPtr skill) {
+  if (skill == nullptr) return nullptr;
+  if (skill.use_count() != 1) return skill->ClonePtr();
+  skill->MarkAsCopy();
+  return skill;
+}
+
 void Skill::AddStatChanges(const SkillStatChanges& statChanges) {
   if (!m_StatChanges) m_StatChanges.emplace();
   for (std::optional<SkillStatChanges>& block : *m_StatChanges) {

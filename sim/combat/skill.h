@@ -57,6 +57,9 @@ class Skill : public SkillEffectBlocks {
   // Makes `copy` what ClonePtr() would return, refilling the skill it holds
   // (and its buffers) when nothing else holds that one.
   void CopyInto(SkillPtr& copy) const;
+  // What skill->ClonePtr() would return, without the copy when nothing else
+  // holds `skill`: that skill itself, made the copy. Null stays null.
+  static SkillPtr TakeAsCopy(SkillPtr skill);
 
   // Merges a stat-change block: added into the first block with the same
   // expiration and target (the new block's multiplier is dropped), else

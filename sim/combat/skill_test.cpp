@@ -143,6 +143,30 @@ TEST(SkillTest, CloneIsDeepAndDropsWhatACopyMustNotCarry) {
   EXPECT_TRUE(source.Clone().m_PassiveData.has_value());
 }
 
+TEST(SkillTest, TakeAsCopyMarksASoleSkillAndClonesAHeldOne) {
+  const auto fresh = [] {
+    auto skill = std::make_shared<Skill>();
+    skill->m_Drawable = true;
+    skill->m_PassiveData = PassiveData();
+    return skill;
+  };
+  SkillPtr sole = fresh();
+  const Skill* soleObject = sole.get();
+  const SkillPtr taken = Skill::TakeAsCopy(std::move(sole));
+  EXPECT_EQ(taken.get(), soleObject) << "nothing else held it: no copy";
+  EXPECT_FALSE(taken->m_Drawable);
+  EXPECT_FALSE(taken->m_PassiveData.has_value());
+
+  const SkillPtr held = fresh();
+  const SkillPtr copy = Skill::TakeAsCopy(held);
+  EXPECT_NE(copy.get(), held.get());
+  EXPECT_FALSE(copy->m_Drawable);
+  EXPECT_TRUE(held->m_Drawable) << "the other holder's skill is left as it was";
+  EXPECT_TRUE(held->m_PassiveData.has_value());
+
+  EXPECT_EQ(Skill::TakeAsCopy(nullptr), nullptr);
+}
+
 TEST(SkillTest, AddStatChangesMergesByExpirationAndTarget) {
   Skill skill;
   skill.AddStatChanges(Block(CharacterStats(1, 1, 0, 0, 0), Expiration::NEVER, TargetType::SELF));

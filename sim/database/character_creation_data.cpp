@@ -35,11 +35,22 @@ CharacterStats CharacterCreationData::GetStatsAtLevel(int32_t level) const {
 
 CharacterPtr CharacterCreationData::CreateCharacter(const std::string& id, int32_t level,
                                                     const std::vector<std::optional<Perk>>& perks, SkillList skills,
-                                                    const Skill* passiveSkill, const Skill* ultimate,
+                                                    SkillPtr passiveSkill, SkillPtr ultimate,
                                                     std::vector<StatusEffectData> startingStatusEffects,
                                                     const std::optional<std::vector<std::string>>& questPerkIds,
-                                                    bool isPlayer) const {
-  auto character = std::make_shared<Character>();
+                                                    bool isPlayer, CharacterPtr reuse) const {
+  CharacterPtr character = std::move(reuse);
+  // The lists copied from the record whole are copied over the reused
+  // ones element by element, keeping the elements' own buffers too.
+  std::vector<Moveset> movesets;
+  std::vector<std::string> dropChest;
+  if (character == nullptr || character.use_count() != 1) {
+    character = std::make_shared<Character>();
+  } else {
+    movesets = std::move(character->m_Movesets);
+    dropChest = std::move(character->m_DropChest);
+    character->ResetForReuse();
+  }
   Character& c = *character;
   c.m_Skills = std::move(skills);
   c.m_UltimateCharges = 0;
@@ -49,11 +60,12 @@ CharacterPtr CharacterCreationData::CreateCharacter(const std::string& id, int32
     c.m_Level = std::max(1, level);
   } else {
     if (!m_Movesets) throw std::invalid_argument("enemy record " + Describe(*this) + " has no movesets");
-    c.m_Movesets = *m_Movesets;
+    movesets = *m_Movesets;
+    c.m_Movesets = std::move(movesets);
     c.m_Level = 1;
   }
-  c.m_PassiveSkill = passiveSkill != nullptr ? passiveSkill->ClonePtr() : nullptr;
-  c.m_Ultimate = ultimate != nullptr ? ultimate->ClonePtr() : nullptr;
+  c.m_PassiveSkill = Skill::TakeAsCopy(std::move(passiveSkill));
+  c.m_Ultimate = Skill::TakeAsCopy(std::move(ultimate));
   c.m_StartingStatusEffects = std::move(startingStatusEffects);
   c.m_TargetedBySkillFlags = {false};
   c.m_StatChanges.assign(static_cast<std::size_t>(Character::STAT_CHANGE_SLOTS), std::nullopt);
@@ -73,7 +85,8 @@ CharacterPtr CharacterCreationData::CreateCharacter(const std::string& id, int32
   c.m_CooldownsUpdated = false;
   c.m_ConditionApplied = false;
   c.m_DropChance = m_DropChance;
-  c.m_DropChest = m_DropChest;
+  dropChest = m_DropChest;
+  c.m_DropChest = std::move(dropChest);
   c.m_LootDropped = m_IsHero;
   c.m_BaseStats = GetStatsAtLevel(level);
   c.m_Health = c.m_CurHP = WrapAdd(c.m_BaseStats.m_Health, c.GetTotalStatChanges().m_Health);

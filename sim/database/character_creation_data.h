@@ -26,16 +26,20 @@ class CharacterCreationData {
   CharacterStats GetStatsAtLevel(int32_t level) const;
 
   // A new character for a match. The skills, perks and status effects are
-  // resolved by the caller; the passive and the ultimate are cloned, the
-  // perks cloned into the same slots. Heroes get max(1, level) as their
+  // resolved by the caller; the passive and the ultimate become the
+  // character's as copies (Skill::TakeAsCopy: one the caller still holds is
+  // cloned), the perks are cloned into the same slots. Heroes get max(1, level) as their
   // level and the stats of `level`; every other character is level 1.
   // A record without base stats, a hero without item filters or an enemy
   // without movesets throws std::invalid_argument; a repeated quest perk id
-  // throws DuplicateKeyError.
+  // throws DuplicateKeyError. Given `reuse`, a character nothing else
+  // holds, the new one is built into it (Character::ResetForReuse), as if
+  // it were new.
   CharacterPtr CreateCharacter(const std::string& id, int32_t level, const std::vector<std::optional<Perk>>& perks,
-                               SkillList skills, const Skill* passiveSkill, const Skill* ultimate,
+                               SkillList skills, SkillPtr passiveSkill, SkillPtr ultimate,
                                std::vector<StatusEffectData> startingStatusEffects,
-                               const std::optional<std::vector<std::string>>& questPerkIds, bool isPlayer) const;
+                               const std::optional<std::vector<std::string>>& questPerkIds, bool isPlayer,
+                               CharacterPtr reuse = nullptr) const;
 
   std::optional<CharacterStats> m_BaseStats;
   std::optional<std::vector<CharacterStats>> m_StatsProgression;

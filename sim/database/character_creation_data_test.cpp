@@ -37,9 +37,10 @@ CharacterCreationData EnemyRecord() {
 }
 
 CharacterPtr Create(const CharacterCreationData& record, int32_t level,
-                    const std::vector<std::optional<Perk>>& perks = {}, const Skill* passive = nullptr,
-                    const Skill* ultimate = nullptr) {
-  return record.CreateCharacter("id", level, perks, {}, passive, ultimate, {}, std::nullopt, true);
+                    const std::vector<std::optional<Perk>>& perks = {}, SkillPtr passive = nullptr,
+                    SkillPtr ultimate = nullptr) {
+  return record.CreateCharacter("id", level, perks, {}, std::move(passive), std::move(ultimate), {}, std::nullopt,
+                                true);
 }
 
 TEST(CharacterCreationDataTest, StatsAtALevelAddEachListUpToItsOwnLength) {
@@ -83,11 +84,11 @@ TEST(CharacterCreationDataTest, HeroesAndEnemiesTakeTheirOwnPaths) {
 }
 
 TEST(CharacterCreationDataTest, ANewCharacterIsReadyForTheBoard) {
-  Skill ultimate;
-  ultimate.m_UltimateCost = 10;
+  const SkillPtr ultimate = std::make_shared<Skill>();
+  ultimate->m_UltimateCost = 10;
   Perk perk;
   perk.m_Id = "perk_0001";
-  const CharacterPtr hero = Create(HeroRecord(), 2, {perk, std::nullopt}, nullptr, &ultimate);
+  const CharacterPtr hero = Create(HeroRecord(), 2, {perk, std::nullopt}, nullptr, ultimate);
   EXPECT_EQ(hero->m_Id, "id");
   EXPECT_EQ(hero->m_VariantDefId, "hero_0001_variant_01");
   EXPECT_TRUE(hero->m_IsAlive);
@@ -101,7 +102,7 @@ TEST(CharacterCreationDataTest, ANewCharacterIsReadyForTheBoard) {
   EXPECT_FALSE(hero->m_Perks[1].has_value());
   ASSERT_NE(hero->m_Ultimate, nullptr);
   hero->m_Ultimate->m_UltimateCost = 3;
-  EXPECT_EQ(ultimate.m_UltimateCost, 10);
+  EXPECT_EQ(ultimate->m_UltimateCost, 10) << "the caller's ultimate is cloned";
 
   const CharacterPtr quests = HeroRecord().CreateCharacter("id", 1, {}, {}, nullptr, nullptr, {},
                                                            std::vector<std::string>{"perk_b", "perk_a"}, false);

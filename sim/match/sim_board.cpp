@@ -200,14 +200,14 @@ CharacterList SimBoard::BuildHeroCharacters(const std::vector<HeroLineUp::HeroCo
       for (const auto& entry : skin.m_Perks->m_Progress) progressIds->push_back(entry.first);
     }
 
-    characters.push_back(record.CreateCharacter(*id, skin.m_Level, perks, std::move(skills), nullptr, ultimate.get(),
-                                                {}, progressIds, !isEnemy));
+    characters.push_back(record.CreateCharacter(*id, skin.m_Level, perks, std::move(skills), nullptr,
+                                                std::move(ultimate), {}, progressIds, !isEnemy));
   }
   return characters;
 }
 
 CharacterList SimBoard::BuildStageEnemies(const std::vector<std::string>& enemyIds, int32_t stage,
-                                          bool applyRaidScaling) const {
+                                          bool applyRaidScaling, CharacterList* spares) const {
   const GameDatabase& database = *m_Database;
   CharacterList characters;
   characters.reserve(enemyIds.size());
@@ -231,8 +231,14 @@ CharacterList SimBoard::BuildStageEnemies(const std::vector<std::string>& enemyI
     for (const std::string& skillId : record.m_SkillDefaultIds) {
       skills.push_back(CreateSkill(database.Skills().At(skillId), database, nullptr, id, 1, 0, std::nullopt));
     }
-    characters.push_back(record.CreateCharacter(*id, 1, {}, std::move(skills), passive.get(), nullptr,
-                                                record.m_StartingStatusEffects, std::nullopt, false));
+    CharacterPtr reuse;
+    while (reuse == nullptr && spares != nullptr && !spares->empty()) {
+      reuse = std::move(spares->back());
+      spares->pop_back();
+      if (reuse.use_count() != 1) reuse = nullptr;
+    }
+    characters.push_back(record.CreateCharacter(*id, 1, {}, std::move(skills), std::move(passive), nullptr,
+                                                record.m_StartingStatusEffects, std::nullopt, false, std::move(reuse)));
   }
   if (applyRaidScaling) {
     const float factor = static_cast<float>(m_StatsPercentageIncrease) / 100.0f + 1.0f;
@@ -241,16 +247,17 @@ CharacterList SimBoard::BuildStageEnemies(const std::vector<std::string>& enemyI
   return characters;
 }
 
-std::optional<CharacterList> SimBoard::BuildRaidStageEnemies(const SimConfig& config, int32_t stage) const {
+std::optional<CharacterList> SimBoard::BuildRaidStageEnemies(const SimConfig& config, int32_t stage,
+                                                             CharacterList* spares) const {
   if (!config.m_RaidPVEConfig) throw std::invalid_argument("the simulation configuration has no raid stages");
   const std::vector<SimConfig::RaidPVEConfig::RaidStage>& stages = config.m_RaidPVEConfig->m_Stages;
   if (stage < 0) throw std::out_of_range("raid stage " + std::to_string(stage) + " does not exist");
   if (static_cast<std::size_t>(stage) >= stages.size()) return std::nullopt;
   return BuildStageEnemies(stages[static_cast<std::size_t>(stage)].m_EnemyIds, stage,
-                           config.m_SimulationType == SimulationType::RAID_PVE);
+                           config.m_SimulationType == SimulationType::RAID_PVE, spares);
 }
 
-CharacterList SimBoard::BuildEndlessStageEnemies(const SimConfig& config, int32_t stage) const {
+CharacterList SimBoard::BuildEndlessStageEnemies(const SimConfig& config, int32_t stage, CharacterList* spares) const {
   if (!config.m_EndlessPVEConfig) throw std::invalid_argument("the simulation configuration has no endless stages");
   const SimConfig::EndlessPVEConfig& endless = *config.m_EndlessPVEConfig;
   const int32_t floor = endless.GetFloor(stage);
@@ -267,7 +274,7 @@ CharacterList SimBoard::BuildEndlessStageEnemies(const SimConfig& config, int32_
                             std::to_string(floor));
   }
   CharacterList characters = BuildStageEnemies(candidates[static_cast<std::size_t>(pick)]->m_EnemyIds, stage,
-                                               config.m_SimulationType == SimulationType::RAID_PVE);
+                                               config.m_SimulationType == SimulationType::RAID_PVE, spares);
   const auto floorFactor = [floor](float multiplier) { return (multiplier - 1.0f) * static_cast<float>(floor) + 1.0f; };
   for (const CharacterPtr& character : characters) {
     const bool boss = character->m_BossIdName != BossIdName::NONE;
@@ -278,20 +285,24 @@ CharacterList SimBoard::BuildEndlessStageEnemies(const SimConfig& config, int32_
 
 bool SimBoard::AdvanceStageEnemies(const SimConfig& config) {
   if (m_InitialStage >= m_CurrentStage) return false;
-  m_EnemyCharacters = m_NextEnemyCharacters.value_or(CharacterList());
+  CharacterList finished = std::move(m_EnemyCharacters);
+  m_EnemyCharacters = m_NextEnemyCharacters ? std::move(*m_NextEnemyCharacters) : CharacterList();
   const int32_t next = WrapAdd(m_CurrentStage, 1);
   switch (config.m_SimulationType) {
     case SimulationType::ENDLESS_PVE:
-      m_NextEnemyCharacters = BuildEndlessStageEnemies(config, next);
+      m_NextEnemyCharacters = BuildEndlessStageEnemies(config, next, &m_SpareEnemies);
       break;
     case SimulationType::RAID_PVE:
     case SimulationType::TRAINING:
-      m_NextEnemyCharacters = BuildRaidStageEnemies(config, next);
+      m_NextEnemyCharacters = BuildRaidStageEnemies(config, next, &m_SpareEnemies);
       break;
     default:
       m_NextEnemyCharacters.reset();
       break;
   }
+  // The finished stage's enemies are still on the stage list; by the next
+  // advance they are not.
+  m_SpareEnemies = std::move(finished);
   return true;
 }
 

@@ -56,12 +56,16 @@ class SimBoard {
   CharacterList BuildHeroCharacters(const std::vector<HeroLineUp::HeroConfig>& heroes, bool isEnemy) const;
   // One character per enemy id, ids "<enemy>_ENEMY_STAGE03_00"; with
   // applyRaidScaling their base stats grow by m_StatsPercentageIncrease.
-  CharacterList BuildStageEnemies(const std::vector<std::string>& enemyIds, int32_t stage, bool applyRaidScaling) const;
+  // Given spares, each enemy is built into one taken from their back that
+  // nothing else holds (the others taken are dropped), as if it were new.
+  CharacterList BuildStageEnemies(const std::vector<std::string>& enemyIds, int32_t stage, bool applyRaidScaling,
+                                  CharacterList* spares = nullptr) const;
   // Null past the configured stages.
-  std::optional<CharacterList> BuildRaidStageEnemies(const SimConfig& config, int32_t stage) const;
+  std::optional<CharacterList> BuildRaidStageEnemies(const SimConfig& config, int32_t stage,
+                                                     CharacterList* spares = nullptr) const;
   // A stage drawn from the floor's pool with a generator seeded from the
   // stage, its enemies scaled by the floor.
-  CharacterList BuildEndlessStageEnemies(const SimConfig& config, int32_t stage) const;
+  CharacterList BuildEndlessStageEnemies(const SimConfig& config, int32_t stage, CharacterList* spares = nullptr) const;
   // Moves the prepared enemies in once the stage has advanced past the
   // initial one; false when it had not.
   bool AdvanceStageEnemies(const SimConfig& config);
@@ -96,6 +100,9 @@ class SimBoard {
   CharacterList m_AllyCharacters;
   CharacterList m_EnemyCharacters;
   std::optional<CharacterList> m_NextEnemyCharacters;
+  // The enemies of the stage before the current one: once nothing else
+  // holds them, the stage after the next is built into them.
+  CharacterList m_SpareEnemies;
   std::vector<std::string> m_IdsPowersPlayer1;
   std::vector<std::string> m_IdsPowersPlayer2;
   std::vector<std::string> m_IdsPowerTargetsPlayer1;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "sim/combat/character.h"
@@ -148,6 +149,69 @@ TEST_F(SimBoardTest, StageEnemiesAreNamedByStageAndPosition) {
   EXPECT_FALSE(SimBoard::HasBoss({enemies[0]}));
 }
 
+TEST_F(SimBoardTest, EnemiesBuiltIntoSparesAreAsNewOnes) {
+  const SimBoard board(database_, PvpMatch(), true);
+  const std::vector<std::string> ids = {Ids::kWolf, Ids::kBoss};
+  const CharacterList expected = board.BuildStageEnemies(ids, 3, true);
+
+  // Spares that a finished stage left in every kind of state.
+  CharacterList used = board.BuildStageEnemies({Ids::kBoss, Ids::kWolf, Ids::kWolf}, 1, false);
+  for (const CharacterPtr& enemy : used) {
+    enemy->m_CurHP = 0;
+    enemy->m_IsAlive = false;
+    enemy->m_CurShield = 4;
+    enemy->m_UltimateCharges = 3;
+    enemy->m_HasPlayedSkill = true;
+    enemy->m_LootDropped = true;
+    enemy->m_AttachedStatusEffects.resize(3);
+    enemy->m_StatChanges[2] = CharacterStats(5, 5, 5, 0, 0);
+    enemy->m_Hand = enemy->m_Skills;
+    enemy->m_Movesets.front().m_CurrentCooldown = 2;
+    enemy->m_Movesets.front().m_HasBeenUsed = true;
+    enemy->m_DropChest.push_back("chest_extra");
+    enemy->m_PerkQuests.Add("perk_0001", 1);
+    enemy->EquipItem("power_0001");
+  }
+  const CharacterPtr heldElsewhere = used[2];
+  const Character* firstFree = used[1].get();
+  const Character* secondFree = used[0].get();
+  CharacterList spares = used;
+  used.clear();
+  const CharacterList rebuilt = board.BuildStageEnemies(ids, 3, true, &spares);
+
+  EXPECT_TRUE(spares.empty()) << "the held spare is dropped, not used";
+  ASSERT_EQ(rebuilt.size(), expected.size());
+  EXPECT_EQ(rebuilt[0].get(), firstFree) << "built into the spares from the back";
+  EXPECT_EQ(rebuilt[1].get(), secondFree);
+  EXPECT_FALSE(heldElsewhere->m_IsAlive) << "a spare something else holds is left as it was";
+  for (std::size_t i = 0; i < rebuilt.size(); ++i) {
+    const Character& a = *rebuilt[i];
+    const Character& b = *expected[i];
+    EXPECT_EQ(a.m_Id, b.m_Id);
+    EXPECT_EQ(a.m_DefId, b.m_DefId);
+    EXPECT_EQ(a.m_BaseStats, b.m_BaseStats);
+    EXPECT_EQ(std::tie(a.m_CurHP, a.m_Health, a.m_CurShield, a.m_UltimateCharges),
+              std::tie(b.m_CurHP, b.m_Health, b.m_CurShield, b.m_UltimateCharges))
+        << a.m_Id;
+    EXPECT_EQ(std::tie(a.m_IsAlive, a.m_HasPlayedSkill, a.m_LootDropped, a.m_BossIdName),
+              std::tie(b.m_IsAlive, b.m_HasPlayedSkill, b.m_LootDropped, b.m_BossIdName))
+        << a.m_Id;
+    EXPECT_EQ(a.m_AttachedStatusEffects, b.m_AttachedStatusEffects) << a.m_Id;
+    EXPECT_EQ(a.m_StartingStatusEffects, b.m_StartingStatusEffects) << a.m_Id;
+    EXPECT_EQ(a.m_StatChanges, b.m_StatChanges) << a.m_Id;
+    EXPECT_EQ(a.m_Movesets, b.m_Movesets) << a.m_Id;
+    EXPECT_EQ(a.m_DropChance, b.m_DropChance) << a.m_Id;
+    EXPECT_EQ(a.m_DropChest, b.m_DropChest) << a.m_Id;
+    EXPECT_EQ(a.m_EquippedItems, b.m_EquippedItems) << a.m_Id;
+    EXPECT_EQ(a.m_PerkQuests.Count(), 0u) << a.m_Id;
+    EXPECT_TRUE(a.m_Hand.empty() && a.m_Deck.empty() && a.m_Discard.empty()) << a.m_Id;
+    EXPECT_EQ(a.m_TargetedBySkillFlags, b.m_TargetedBySkillFlags) << a.m_Id;
+    ASSERT_EQ(a.m_Skills.size(), b.m_Skills.size()) << a.m_Id;
+    EXPECT_EQ(a.m_Skills[0]->m_SkillDefId, b.m_Skills[0]->m_SkillDefId) << a.m_Id;
+    EXPECT_EQ(a.m_PassiveSkill == nullptr, b.m_PassiveSkill == nullptr) << a.m_Id;
+  }
+}
+
 TEST_F(SimBoardTest, RaidScalingPicksTheFirstMatchingTier) {
   struct Case {
     const char* name;
@@ -196,7 +260,9 @@ TEST_F(SimBoardTest, StagesAdvanceIntoThePreparedEnemies) {
   const SimConfig& config = *board.m_MatchData->m_SimConfig;
   EXPECT_FALSE(board.AdvanceStageEnemies(config));
   board.m_CurrentStage = 1;
+  const CharacterPtr firstStage = board.m_EnemyCharacters.at(0);
   EXPECT_TRUE(board.AdvanceStageEnemies(config));
+  EXPECT_EQ(board.m_SpareEnemies, CharacterList{firstStage}) << "kept for a later stage to be built into";
   ASSERT_EQ(board.m_EnemyCharacters.size(), 2u);
   EXPECT_EQ(board.m_EnemyCharacters[1]->m_Id, "enemy_boss_ENEMY_STAGE01_01");
   // Past the configured stages there are no enemies, not an error.
