@@ -35,6 +35,26 @@ rm -rf "$base_source"
 mkdir -p "$base_source"
 git -C "$repo" archive "$base_revision" | tar -x -C "$base_source"
 cp "$here/bench/sim_match_bench.cpp" "$here/bench/allocation_counter.h" "$base_source/bench/"
+# A base older than the match player (which builds each match into what the
+# one before left) plays every match on new objects: the benchmark gets a
+# player of that kind there.
+base_runner="$base_source/tools/match_runner/match_runner.h"
+if ! grep -q "class MatchPlayer" "$base_runner"; then
+  cat >>"$base_runner" <<'CPP'
+
+#include <utility>
+
+namespace tools {
+class MatchPlayer {
+ public:
+  MatchOutcome Play(const Raid::GameDatabase& database, std::shared_ptr<const Raid::MatchData> match,
+                    const StartSeeds& seeds, const PlayOptions& options = {}) {
+    return PlayMatch(database, std::move(match), seeds, options);
+  }
+};
+}  // namespace tools
+CPP
+fi
 
 build() {  # build SOURCE BUILD_DIR
   CCACHE_BASEDIR="$1" cmake -S "$1" -B "$2" -G Ninja -DCMAKE_BUILD_TYPE=Release -DSKARNHOLD_BENCHMARKS=ON \

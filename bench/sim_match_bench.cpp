@@ -60,8 +60,10 @@ void SetAllocationCounter(benchmark::State& state, uint64_t allocations) {
   state.counters["allocs"] = benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
 }
 
-// One match per iteration, going round the set as the bench command does.
+// One match per iteration, going round the set as the bench command does
+// (each match built into what the one before left).
 void PlayMix(benchmark::State& state, const std::vector<tools::BenchMatch>& set) {
+  tools::MatchPlayer player;
   DeterministicRandom seeds(kBenchSeed);
   std::size_t next = 0;
   int64_t rounds = 0;
@@ -70,7 +72,7 @@ void PlayMix(benchmark::State& state, const std::vector<tools::BenchMatch>& set)
     const tools::BenchMatch& entry = set[next];
     next = next + 1 == set.size() ? 0 : next + 1;
     const tools::MatchOutcome outcome =
-        tools::PlayMatch(*entry.m_Database, entry.m_Match, {seeds.Next(), seeds.Next(), seeds.Next()});
+        player.Play(*entry.m_Database, entry.m_Match, {seeds.Next(), seeds.Next(), seeds.Next()});
     rounds += outcome.m_Rounds;
     benchmark::DoNotOptimize(outcome.m_Checksum);
   }
@@ -88,12 +90,13 @@ BENCHMARK(BM_ContentMix)->Unit(benchmark::kMicrosecond);
 // against player match) with the computer choosing for both sides.
 void BM_FullMatchThreeAgainstThree(benchmark::State& state) {
   const tools::BenchMatch& sample = FixtureMix().front();
+  tools::MatchPlayer player;
   DeterministicRandom seeds(7);
   int64_t rounds = 0;
   const uint64_t allocationsBefore = bench::AllocationCount();
   for (auto _ : state) {
     const tools::MatchOutcome outcome =
-        tools::PlayMatch(*sample.m_Database, sample.m_Match, {seeds.Next(), seeds.Next(), seeds.Next()});
+        player.Play(*sample.m_Database, sample.m_Match, {seeds.Next(), seeds.Next(), seeds.Next()});
     rounds += outcome.m_Rounds;
     benchmark::DoNotOptimize(outcome.m_Checksum);
   }

@@ -4,6 +4,7 @@
 #include "engine/core/object.h"
 #include "shell/root/persistent_managers.h"
 #include "shell/root/replace_manager.h"
+#include "ui/loading/loading_screen_manager.h"
 #include "ui/loading/maintenance_banner.h"
 #include "ui/loading/register_loading_screen.h"
 #include "ui/popups/persistent_ui_manager.h"
@@ -23,7 +24,7 @@ namespace ui {
 void RegisterManagers(shell::PersistentManagers& root) {
   engine::Object& object = root.GetObject();
 
-  RegisterLoadingScreen(object);
+  LoadingScreenManager& loading = RegisterLoadingScreen(object);
   RegisterMaintenanceBanner(root.GetEngine());
 
   auto& info = object.Add<InfoTooltipManager>();
@@ -33,6 +34,7 @@ void RegisterManagers(shell::PersistentManagers& root) {
   shell::ReplaceManager(root.m_TooltipManager, object.Add<TolkTooltipManager>());
   auto& persistentUi = object.Add<PersistentUIManager>();
   PlacePersistentUi(object, persistentUi);
+  persistentUi.m_LoadingScreenManager.Fill(loading);
   shell::ReplaceManager(root.m_PersistentUIManager, persistentUi);
 
   PopupsManager& popups = AddPopupsManager(object);

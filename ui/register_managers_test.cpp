@@ -11,12 +11,16 @@
 #include <gtest/gtest.h>
 
 #include "core/slots/manager_slots.h"
+#include "core/text/text_table.h"
 #include "engine/core/engine.h"
 #include "engine/core/harness.h"
 #include "engine/core/object.h"
+#include "engine/testing/the.h"
 #include "engine/ui/draw_list.h"
+#include "engine/ui/label.h"
 #include "engine/ui/ui_screen.h"
 #include "net/session/session_slots.h"
+#include "shell/input/input_manager.h"
 #include "shell/root/loading_screen_control.h"
 #include "shell/root/persistent_managers.h"
 #include "shell/root/persistent_ui_input.h"
@@ -172,6 +176,49 @@ TEST_F(RegisteredStartup, TheCameraBackgroundIsDrawnBehindEverythingOnlyWhileEna
     items = drawn();
     EXPECT_EQ(FirstWithSprite(items, c.expected), 0u) << c.name;
   }
+}
+
+TEST_F(RegisteredStartup, ThePersistentUiTurnsTheRealLoadingScreenOnWithItsTextAndOff) {
+  WriteServerConfig();
+  shell::PersistentManagers& root = Start(ui::RegisterManagers);
+  ASSERT_TRUE(StepUntil([&] { return root.CurrentStep() > shell::PersistentManagers::kLastStep; }));
+  harness_.StepFor(2.5f);
+  auto* persistentUi = dynamic_cast<PersistentUIManager*>(root.m_PersistentUIManager.Get());
+  ASSERT_NE(persistentUi, nullptr);
+  auto* loading = dynamic_cast<LoadingScreenManager*>(persistentUi->m_LoadingScreenManager.Get());
+  ASSERT_NE(loading, nullptr);
+  EXPECT_EQ(loading, LoadingScreenSlot(harness_.GetEngine()).Get()) << "the one loading screen";
+  const shell::InputManager& input = engine::testing::The(harness_->FindFirst<shell::InputManager>());
+  ASSERT_FALSE(loading->IsLoadingScreenActive()) << "the log-in scene's load took it down";
+  const auto backgroundDrawn = [&] {
+    harness_.Step();
+    const auto& items = harness_->Facility<engine::UiScreen>().LastDrawList().items;
+    return FirstWithSprite(items, "LoadingBackground") < items.size();
+  };
+  EXPECT_FALSE(backgroundDrawn());
+
+  persistentUi->SetLoadingScreenActive(true);
+  EXPECT_TRUE(loading->IsLoadingScreenActive());
+  EXPECT_TRUE(input.IsHardBlocked());
+  EXPECT_TRUE(backgroundDrawn());
+  EXPECT_EQ(harness_.GetJournal().Count("loading", "TurnOnScreen splash"), 1u) << "the ordinary screen, no splash";
+
+  // Without tips the rotation ended at once; the text call starts the next.
+  harness_->Facility<core::TextTable>().Table().LoadJson(
+      R"({"languages":[{"name":"English","code":"en"}],"terms":{"TIPS/TID_A":{"en":"Tip A"}}})", "tips");
+  loading->m_FlavorTids = {"TIPS/TID_A"};
+  ASSERT_FALSE(loading->IsTipsRotationRunning());
+  persistentUi->SetText("Loading", false);
+  EXPECT_TRUE(loading->IsTipsRotationRunning());
+  const engine::Label* tip = loading->m_LoadingText_Base.Get();
+  ASSERT_NE(tip, nullptr);
+  EXPECT_EQ(tip->Text(), "Tip A");
+
+  persistentUi->SetLoadingScreenActive(false);
+  EXPECT_FALSE(loading->IsLoadingScreenActive());
+  EXPECT_FALSE(input.IsHardBlocked());
+  EXPECT_FALSE(backgroundDrawn());
+  EXPECT_FALSE(loading->IsTipsRotationRunning()) << "the rotation ends with the screen";
 }
 
 }  // namespace

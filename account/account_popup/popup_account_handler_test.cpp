@@ -50,6 +50,7 @@
 #include "ui/popups/popups_manager.h"
 #include "ui/register_managers.h"
 #include "ui/testing/home_stand_ins.h"
+#include "ui/testing/loading_screen_probe.h"
 #include "ui/toolkit/animation/ui_animation_manager.h"
 #include "ui/toolkit/toolkit_slots.h"
 
@@ -254,7 +255,9 @@ TEST_F(AccountPopupTest, LogInToAnAccountWithProgressForgetsTheMenusAndCloses) {
   EXPECT_FALSE(ui::UIAnimationManager::HasCommand(ui::UIAnimationManager::CommandType::SKULLS));
   EXPECT_EQ(home_.skullBar.playerSkulls, -1);
   EXPECT_FALSE(home_.hasPlayerELO);
-  EXPECT_FALSE(InputBlocked());
+  // The log-in goes on behind the loading screen, which holds the input.
+  EXPECT_TRUE(ui_testing::LoadingScreenShown(harness_.GetEngine()));
+  EXPECT_TRUE(InputBlocked());
   EXPECT_EQ(backend_.RequestsTo("auth/tolk/login").size(), 1u);
   EXPECT_TRUE(backend_.RequestsTo("auth/tolk/link").empty());
   EXPECT_EQ(Counted("03a_LoginAccountTryTolk"), 1u);

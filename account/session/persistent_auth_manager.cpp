@@ -67,10 +67,6 @@ constexpr const char* kFbtHeader = "FBT";
 
 shell::PersistentManagers* Root() { return shell::PersistentManagers::Instance(); }
 
-bool HidesLoadingScreenForLegalTexts(PersistentAuthManager::AuthMode mode) {
-  return mode == PersistentAuthManager::AuthMode::MOBILE || mode == PersistentAuthManager::AuthMode::LAUNCHER;
-}
-
 // The two-letter language of the interface ("pt" of "pt-BR").
 std::string InterfaceLanguage(engine::Engine& engine) {
   std::string code = engine.Facility<core::TextTable>().Table().CurrentLanguageCode();
@@ -180,8 +176,9 @@ engine::Task PersistentAuthManager::GetPlayerDataAndValidate(LoginResultCallback
   const std::string accepted = player != nullptr ? player->m_EULAVersion.value_or("") : std::string();
   const std::string current = serverData != nullptr ? serverData->GetCurrentEULAVersion() : std::string();
   if (accepted != current) {
-    const bool hideLoading = HidesLoadingScreenForLegalTexts(m_AuthMode);
-    if (hideLoading) SetLoadingScreen(false);
+    // In every mode: the question cannot be answered under the loading
+    // screen, which hard-blocks input.
+    SetLoadingScreen(false);
     LockLoginUi(false);
     auto answer = std::make_shared<StepResult>();
     const LoginResultCallback onAnswer = Into(answer);
@@ -191,7 +188,7 @@ engine::Task PersistentAuthManager::GetPlayerDataAndValidate(LoginResultCallback
       co_return;
     }
     LockLoginUi(false);
-    if (hideLoading) SetLoadingScreen(true);
+    SetLoadingScreen(true);
   }
 
   // The shop's country code, before the server data's set-up reads it.

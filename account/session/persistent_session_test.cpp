@@ -51,6 +51,7 @@
 #include "ui/popups/persistent_ui_manager.h"
 #include "ui/popups/popup_confirmation_handler.h"
 #include "ui/popups/popups_manager.h"
+#include "ui/testing/loading_screen_probe.h"
 
 namespace account {
 namespace {
@@ -129,6 +130,7 @@ class SessionTest : public shell_testing::StartupTest {
     const bool reached = Until([&] { return root.CurrentStep() > shell::PersistentManagers::kLastStep; });
     if (!reached) harness_.GetJournal().Print(std::cerr);
     EXPECT_TRUE(reached);
+    EXPECT_TRUE(ui_testing::StepPastTheSplash(harness_));
     Session* session = Session::Current();
     if (session == nullptr) throw std::logic_error("no persistent session");
     return *session;
@@ -444,6 +446,38 @@ TEST_F(SessionTest, LogOutDropsTheSessionAndThePlayersState) {
   EXPECT_TRUE(session.m_HasLoggedOut);
 }
 
+TEST_F(SessionTest, LoggingInAndOutShowTheLoadingScreenUntilTheirSceneHasLoaded) {
+  ASSERT_TRUE(installed_);
+  Session& session = StartToLogin();
+  SignIn(Returning());
+  engine::Engine& engine = harness_.GetEngine();
+  struct Flow {
+    const char* name;
+    std::function<void()> start;
+    const char* loadedLine;
+  };
+  const Flow flows[] = {
+      {"log-in",
+       [&] {
+         engine::StartTask(session, session.LoadPlayerDataAndLogin([](BackendResponseCode, const std::string&) {}));
+       },
+       "loaded MENUS"},
+      {"log-out", [&] { session.OnLogout(); }, "loaded LOGIN_SCENE"},
+  };
+  for (const Flow& flow : flows) {
+    SCOPED_TRACE(flow.name);
+    ASSERT_TRUE(Until([&] { return !ui_testing::LoadingScreenShown(engine); }));
+    const std::size_t loads = harness_.GetJournal().Count("scene", flow.loadedLine);
+    flow.start();
+    ASSERT_TRUE(Until([&] { return ui_testing::LoadingScreenShown(engine); }));
+    EXPECT_TRUE(ui_testing::InputHardBlocked(engine));
+    ASSERT_TRUE(Until([&] {
+      return harness_.GetJournal().Count("scene", flow.loadedLine) > loads && !ui_testing::LoadingScreenShown(engine);
+    }));
+    EXPECT_FALSE(ui_testing::InputHardBlocked(engine));
+  }
+}
+
 TEST_F(SessionTest, AReferralCodeIsKeptOnceAndSentAfterEveryLogIn) {
   ASSERT_TRUE(installed_);
   Session& session = StartToLogin();
@@ -531,6 +565,42 @@ TEST_F(TolkLinkTest, ATolkAccountWithProgressIsLoggedInAndNeverLinkedAndLogOutFo
   EXPECT_TRUE(session.m_TolkToken.empty());
   EXPECT_FALSE(The(session.oAuthManager.Get()).HasAuthToken());
 }
+
+// A Tolk log-in whose account has accepted an older licence, in one mode.
+class TolkLicenceTest : public TolkLinkTest, public ::testing::WithParamInterface<Session::AuthMode> {};
+
+TEST_P(TolkLicenceTest, TheChangedLicenceIsAskedWithTheLoadingScreenDown) {
+  ASSERT_TRUE(installed_);
+  Session& session = LoadedGuest("1");
+  engine::Engine& engine = harness_.GetEngine();
+  session.SetMode(GetParam());
+  json player = Returning();
+  player["m_EULAVersion"] = "0";
+  WriteNotifications(accounts_.SetTolkPlayer("gwen", player));
+  identity_.CompleteAttemptAs("gwen");
+  const std::size_t menus = harness_.GetJournal().Count("scene", "loaded MENUS");
+  Reports reports;
+  engine::StartTask(session, session.CompleteLoginOrLinkTolk(reports.Callback()));
+  ASSERT_TRUE(Until([&] {
+    return ConfirmationShown() &&
+           Confirmation()->ShownTexts().text == GameUtils::GetTranslation("LOGIN/TID_EULA_CHANGED_ACCEPT");
+  }));
+  EXPECT_FALSE(ui_testing::LoadingScreenShown(engine));
+  EXPECT_FALSE(ui_testing::InputHardBlocked(engine));
+  Confirmation()->ClickConfirm();
+  ASSERT_TRUE(Until([&] { return reports.Any(); }));
+  EXPECT_EQ(reports.Last(), BackendResponseCode::SUCCESS) << reports.all.back().second;
+  // The log-in goes on behind the screen until the menus are up.
+  EXPECT_TRUE(ui_testing::LoadingScreenShown(engine));
+  ASSERT_TRUE(Until([&] {
+    return harness_.GetJournal().Count("scene", "loaded MENUS") > menus && !ui_testing::LoadingScreenShown(engine);
+  }));
+  EXPECT_FALSE(ui_testing::InputHardBlocked(engine));
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, TolkLicenceTest,
+                         ::testing::Values(Session::AuthMode::DEFAULT, Session::AuthMode::CONSOLE,
+                                           Session::AuthMode::MOBILE, Session::AuthMode::LAUNCHER));
 
 // The current account linked to a Tolk account without a game account;
 // the licence asked first when the player's is not the server's ("1").

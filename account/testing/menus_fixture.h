@@ -40,6 +40,7 @@
 #include "testing/backend/test_backend.h"
 #include "ui/popups/popups_manager.h"
 #include "ui/testing/home_stand_ins.h"
+#include "ui/testing/loading_screen_probe.h"
 #include "ui/testing/screen_driver.h"
 #include "ui/toolkit/toolkit_slots.h"
 
@@ -95,6 +96,7 @@ class MenusFixture : public shell_testing::StartupTest {
     const bool reached = Until([&] { return root.CurrentStep() > shell::PersistentManagers::kLastStep; });
     if (!reached) harness_.GetJournal().Print(std::cerr);
     EXPECT_TRUE(reached);
+    EXPECT_TRUE(ui_testing::StepPastTheSplash(harness_));
     home_.skullBar.playerSkulls = 12;
     home_.hasPlayerELO = true;
     menus_.home = &home_;

@@ -95,6 +95,9 @@ void MatchManager::GetMatch(const std::string& matchDate, const std::string& mat
           const BackendResponseCode failure =
               code == BackendResponseCode::SUCCESS ? BackendResponseCode::INTERNAL_ERROR : code;
           if (FetchEnds(failure, tries)) manager->m_GaveUpMatchId = matchId;
+          // A raid's queue put the loading screen up: the error and its
+          // retry must not sit under it with input hard-blocked.
+          manager->SetLoadingScreenActive(false);
           GameUtils::HandleGameplayServerError(failure, retry, tries);
           return;
         }
@@ -134,6 +137,7 @@ void MatchManager::GetMatch(const std::string& matchDate, const std::string& mat
         if (manager == nullptr || !NotificationHasMatch()) return;
         manager->CloseSearchPopup();
         if (FetchEnds(code, tries)) manager->m_GaveUpMatchId = matchId;
+        manager->SetLoadingScreenActive(false);
         GameUtils::HandleGameplayServerError(code, retry, tries);
       });
 }

@@ -53,11 +53,6 @@ LocalMatchServer::PlayerLineUp PlayerLineUpOf(const Model::PlayerData* player) {
   };
 }
 
-void SetLoadingScreen(engine::Engine& engine, bool active) {
-  if (ui::PersistentUIManager* persistent = engine.FindFirst<ui::PersistentUIManager>())
-    persistent->SetLoadingScreenActive(active);
-}
-
 }  // namespace
 
 void MatchManager::OnCreate() { net::SessionSlotsOf(GetEngine()).match.Fill(*this); }
@@ -75,8 +70,14 @@ void MatchManager::LoadGameplay(const MapDef& map) {
   scenes->LoadScene(map.m_PrefabReference, shell::GameSceneManager::SCENE::GAMEPLAY, false, &map, true);
 }
 
+void MatchManager::SetLoadingScreenActive(bool active) {
+  if (ui::PersistentUIManager* persistent = GetEngine().FindFirst<ui::PersistentUIManager>())
+    persistent->SetLoadingScreenActive(active);
+}
+
 void MatchManager::RefuseStart(const std::string& reason) {
   GameUtils::GameLog::LogError("[MatchManager] " + reason, true);
+  SetLoadingScreenActive(false);
   if (shell::PopupsControl* popups = shell::CurrentPopups(GetEngine())) {
     popups->ShowConfirmation({"POPUPS/TID_TEXT_ERROR", "ERROR/TID_INTERNAL_ERROR", "MISC/TID_OK", "", nullptr, nullptr},
                              false);
@@ -213,11 +214,16 @@ void MatchManager::StartNextTutorialMatch() {
 }
 
 engine::Task MatchManager::LoadFirstTutorial() {
-  SetLoadingScreen(GetEngine(), true);
+  SetLoadingScreenActive(true);
   if (MemoryManager* memory = GetEngine().FindFirst<MemoryManager>()) co_await memory->OnFirstTutorialLoad();
-  SetLoadingScreen(GetEngine(), false);
-  SetLoadingScreen(GetEngine(), true);
-  if (const RaidDef* raid = TutorialRaid(0)) StartTrainingGroundMatch(raid);
+  SetLoadingScreenActive(false);
+  SetLoadingScreenActive(true);
+  // The gameplay scene's load takes the screen down; without a raid
+  // nothing loads, and the player is not left behind a blocked screen.
+  if (const RaidDef* raid = TutorialRaid(0))
+    StartTrainingGroundMatch(raid);
+  else
+    SetLoadingScreenActive(false);
 }
 
 std::shared_ptr<Raid::Simulator> MatchManager::CreateSimulator() const {

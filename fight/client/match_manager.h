@@ -119,7 +119,11 @@ class MatchManager : public engine::Component, public shell::MatchControl {
   // The common end of every local start; false (nothing started) when the
   // match data has no simulation configuration or the raid no map.
   bool StartLocal(Raid::MatchData match, const RaidDef& raid);
+  // Shows the error popup, with the loading screen off so that the player
+  // can read and close it.
   void RefuseStart(const std::string& reason);
+  // Through the persistent UI layer; nothing without it.
+  void SetLoadingScreenActive(bool active);
   // Why a fetched match cannot be played here (its raid or map is not
   // loaded, or it has no simulation configuration); empty when it can.
   static std::string UnplayableReason(const Raid::MatchData& match);

@@ -18,7 +18,6 @@
 #include "net/session/session_access.h"
 #include "shell/input/input_manager.h"
 #include "shell/root/popups_control.h"
-#include "ui/popups/persistent_ui_manager.h"
 #include "ui/popups/popups_manager.h"
 
 namespace {
@@ -88,8 +87,7 @@ engine::Task MatchManager::FindMatch(SimulationType type) {
   std::string queueId;
   Model::UntypedJson error;
   co_await QueueRequest(type, code, queueId, error);
-  if (ui::PersistentUIManager* persistent = GetEngine().FindFirst<ui::PersistentUIManager>())
-    persistent->SetLoadingScreenActive(false);
+  SetLoadingScreenActive(false);
 
   if (code == BackendResponseCode::PENALIZED) {
     m_IsCancelling = false;
@@ -148,8 +146,7 @@ engine::Task MatchManager::RaidQueue(SimulationType type) {
   co_await QueueRequest(type, code, queueId, error);
   if (code == BackendResponseCode::SUCCESS) {
     m_LastQueueType = type;
-    if (ui::PersistentUIManager* persistent = GetEngine().FindFirst<ui::PersistentUIManager>())
-      persistent->SetLoadingScreenActive(true);
+    SetLoadingScreenActive(true);
     if (type == SimulationType::RAID_PVE) {
       if (fight::HeroPicker* picker = fight::HeroPickerSlot(GetEngine()).Get()) picker->CloseCharacterSelection();
     }

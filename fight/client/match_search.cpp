@@ -106,6 +106,9 @@ void MatchManager::QueueCancelled() {
   m_IsCancelling = false;
   m_SimulationType = SimulationType::UNDEFINED;
   if (GameUtils::IsMenusSceneLoaded()) {
+    // A raid's queue put the loading screen up for a match that now never
+    // comes; the menus are left behind it with input hard-blocked otherwise.
+    SetLoadingScreenActive(false);
     if (fight::HeroPicker* picker = fight::HeroPickerSlot(GetEngine()).Get()) picker->EnablePlayButton(true);
   } else if (GameUtils::IsGameplaySceneLoaded()) {
     // The fight's scene is there (perhaps still loading): it leaves.

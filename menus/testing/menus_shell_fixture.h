@@ -1,7 +1,8 @@
 // `MenusShellFixture`: the whole client start-up with every layer's own
 // registration (the menus' too) over the local test backend, a signed-in
 // player (past the tutorials, team of three, by default), and the menus
-// scene loaded as the session loads it, until the shell reports loaded.
+// scene loaded as the session loads it, until the shell reports loaded and
+// the loading screen is gone.
 // Tests press the screens' controls through `driver_`.
 #pragma once
 
@@ -22,6 +23,7 @@
 #include "shell/scenes/game_scene_manager.h"
 #include "shell/scenes/treasure_room_mode.h"
 #include "ui/testing/journal_audio.h"
+#include "ui/testing/loading_screen_probe.h"
 
 namespace menus_testing {
 
@@ -53,6 +55,7 @@ class MenusShellFixture : public account_testing::MenusFixture {
     const bool reached = Until([&] { return root.CurrentStep() > shell::PersistentManagers::kLastStep; });
     if (!reached) harness_.GetJournal().Print(std::cerr);
     ASSERT_TRUE(reached);
+    ASSERT_TRUE(ui_testing::StepPastTheSplash(harness_));
   }
 
   // The menus scene loaded as after a log-in; true once the shell is loaded.
@@ -74,6 +77,10 @@ class MenusShellFixture : public account_testing::MenusFixture {
     LoadPlayer(std::move(player));
     if (HasFatalFailure()) return;
     ASSERT_TRUE(OpenMenus());
+    // The menus' load takes the loading screen down once it has ended,
+    // after the shell reports loaded: a test begins on the menus as the
+    // player sees them.
+    ASSERT_TRUE(Until([&] { return !ui_testing::LoadingScreenShown(harness_.GetEngine()); }));
     // The queue's popups (daily rewards, patch notes) go before a test starts.
     Popups().CloseAllPopups();
     harness_.Step(2);

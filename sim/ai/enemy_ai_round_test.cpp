@@ -259,6 +259,31 @@ TEST_F(PredictionTest, APredictedUltimateLeavesTheLiveUltimateAsItWas) {
   EXPECT_FALSE(ultimate->m_HasDoneDamage);
 }
 
+TEST_F(PredictionTest, APlainCardCastOnTheCopiesIsLeftAsItWas) {
+  // The Knight's Strike is cast on the copies (a target is chosen after it)
+  // and kills the 1-health Knight there, so the Sage's Strike goes to the
+  // Sage; the live card keeps its counters empty and its state.
+  Simulator& simulator = Start({50});
+  knight_->m_CurHP = 1;
+  sage_->m_Health = sage_->m_CurHP = 5000;
+  const SkillPtr strike = enemyKnight_->GetSkill(Ids::kStrike);
+  ASSERT_NE(strike, nullptr);
+  ASSERT_FALSE(strike->IsConditional());
+  strike->m_Drawable = true;
+  strike->m_CooldownTurns = 2;
+  const std::vector<CharacterAction> predicted =
+      simulator.PredictActionTargets({Strike(enemyKnight_), Strike(enemySage_)}, *random_);
+  EXPECT_EQ(Targets(predicted), (std::vector<std::string>{"Knight_HERO_00", "Sage_HERO_01"}));
+  EXPECT_EQ(predicted[0].m_Skill, strike);
+  EXPECT_FALSE(strike->m_HasDoneDamage || strike->m_HasDoneHealing || strike->m_HasDoneShield);
+  EXPECT_EQ(strike->m_CriticalHits, 0);
+  EXPECT_EQ(strike->m_Kills, 0);
+  EXPECT_FALSE(strike->m_HasCastedStatusAmount);
+  EXPECT_TRUE(strike->m_Drawable);
+  EXPECT_EQ(strike->m_CooldownTurns, 2);
+  EXPECT_EQ(knight_->m_CurHP, 1);
+}
+
 TEST_F(PredictionTest, APredictionLeavesTheLivePassivesConditionAsItWas) {
   // The Knight's passive adds to every hit it deals; the first fulfilled
   // condition it meets charges the ultimate, and its latch keeps later hits

@@ -98,10 +98,18 @@ void Simulator::AppendPredictedActionTargets(const std::vector<CharacterAction>&
   const auto resolveOnCopies = [&](const CharacterAction& action, const CharacterPtr& casterCopy,
                                    const CharacterPtr& target) {
     if (casterCopy == nullptr || action.m_Skill == nullptr) return;
-    // The cast changes its skill's counters, so it acts on a copy: the one of
-    // the last cast, refilled.
-    action.m_Skill->CopyInto(m_LookAheadSkill);
-    SkillResolver(SkillCastArgs(m_LookAheadSkill, casterCopy, target, &copies, m_SimBoard.get(), &context, nullptr))
+    // A card without a condition leaves the cast with nothing of its own
+    // changed: its per-cast counters are emptied when the cast starts and
+    // again when it ends (as they are between casts), and resolution reads
+    // neither its drawable flag nor the passive data a copy drops. It is
+    // cast as it is. A conditional card's latch and amounts can change, and
+    // a passive's counters stay: those act on a copy, the one of the last
+    // such cast, refilled.
+    const Skill& card = *action.m_Skill;
+    const bool castAsItIs = !card.m_IsPassive && !card.IsConditional();
+    if (!castAsItIs) card.CopyInto(m_LookAheadSkill);
+    SkillResolver(SkillCastArgs(castAsItIs ? action.m_Skill : m_LookAheadSkill, casterCopy, target, &copies,
+                                m_SimBoard.get(), &context, nullptr))
         .Resolve();
   };
 

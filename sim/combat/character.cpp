@@ -45,18 +45,39 @@ void SharePassivesInto(SkillList& copies, const SkillList& passives) {
   for (std::size_t i = 0; i < passives.size(); ++i) ShareUnlessConditionalInto(copies[i], passives[i]);
 }
 
-// A table holding the same keys in the same order (the copy of the last
-// look-ahead, usually) takes the values in place and keeps its entries;
-// any other is copied whole.
-template <class Table>
-void CopyTableInto(Table& to, const Table& from) {
-  const auto sameKey = [](const auto& a, const auto& b) { return a.first == b.first; };
-  if (to.Count() != from.Count() || !std::equal(from.begin(), from.end(), to.begin(), sameKey)) {
-    to = from;
-    return;
-  }
-  auto target = to.begin();
-  for (const auto& entry : from) (target++)->second = entry.second;
+// The state that only a match reads (names, variant, perks and their
+// quests, items, loot, the effects a stage starts with): a cast never does,
+// with or without a simulator.
+void CopyMatchOnlyState(const Character& from, Character& to) {
+  to.m_VariantDefId = from.m_VariantDefId;
+  to.m_StartingStatusEffects = from.m_StartingStatusEffects;
+  to.m_PerkQuests = from.m_PerkQuests;
+  to.m_DropGold = from.m_DropGold;
+  to.m_DropChance = from.m_DropChance;
+  to.m_DropChest = from.m_DropChest;
+  to.m_LootDropped = from.m_LootDropped;
+  to.m_Name = from.m_Name;
+  to.m_EquippedItems = from.m_EquippedItems;
+  to.m_ItemFilters = from.m_ItemFilters;
+  to.m_Perks = from.m_Perks;
+  to.m_RaidShopPerks = from.m_RaidShopPerks;
+}
+
+// A look-ahead copy leaves that state at its defaults instead of copying
+// it for every plan; emptying what is already empty costs nothing.
+void ClearMatchOnlyState(Character& copy) {
+  copy.m_VariantDefId.reset();
+  copy.m_StartingStatusEffects.clear();
+  copy.m_PerkQuests.Clear();
+  copy.m_DropGold = 0;
+  copy.m_DropChance.clear();
+  copy.m_DropChest.clear();
+  copy.m_LootDropped = false;
+  copy.m_Name.clear();
+  copy.m_EquippedItems.clear();
+  copy.m_ItemFilters.clear();
+  copy.m_Perks.clear();
+  copy.m_RaidShopPerks.reset();
 }
 
 }  // namespace
@@ -65,6 +86,7 @@ CharacterPtr Character::Clone() const {
   auto copy = std::make_shared<Character>();
   Character& c = *copy;
   CopyStateInto(c);
+  CopyMatchOnlyState(*this, c);
   c.m_PassiveSkill = CloneSkill(m_PassiveSkill);
   c.m_Ultimate = CloneSkill(m_Ultimate);
   c.m_Skills = CloneSkills(m_Skills);
@@ -75,6 +97,7 @@ CharacterPtr Character::Clone() const {
 
 void Character::CopyForLookAheadInto(Character& c) const {
   CopyStateInto(c);
+  ClearMatchOnlyState(c);
   ShareUnlessConditionalInto(c.m_PassiveSkill, m_PassiveSkill);
   // A played ultimate marks the caster's ultimate drawable again: the copy
   // gets its own.
@@ -128,14 +151,11 @@ void Character::CopyStateInto(Character& c) const {
   c.m_Discard.clear();
   c.m_ForcedDraws.clear();
 
-  c.m_VariantDefId = m_VariantDefId;
   c.m_Level = m_Level;
   c.m_UltimateCharges = m_UltimateCharges;
   c.m_AttachedStatusEffects = m_AttachedStatusEffects;
-  c.m_StartingStatusEffects = m_StartingStatusEffects;
   c.m_TargetedBySkillFlags = m_TargetedBySkillFlags;
   c.m_ManaAlterationEnchantments = m_ManaAlterationEnchantments;
-  CopyTableInto(c.m_PerkQuests, m_PerkQuests);
   c.m_BaseStats = m_BaseStats;
   c.m_StatsAtBeginningOfTurn = m_StatsAtBeginningOfTurn;
   c.m_CharacterAI = m_CharacterAI;
@@ -143,9 +163,6 @@ void Character::CopyStateInto(Character& c) const {
   c.m_CurHP = m_CurHP;
   c.m_CurShield = m_CurShield;
   c.m_DefId = m_DefId;
-  c.m_DropGold = m_DropGold;
-  c.m_DropChance = m_DropChance;
-  c.m_DropChest = m_DropChest;
   c.m_CooldownsUpdated = m_CooldownsUpdated;
   c.m_HasResurrected = m_HasResurrected;
   c.m_Health = m_Health;
@@ -156,12 +173,6 @@ void Character::CopyStateInto(Character& c) const {
   c.m_IsImmortal = m_IsImmortal;
   c.m_IsHero = m_IsHero;
   c.m_IsPlayer = m_IsPlayer;
-  c.m_LootDropped = m_LootDropped;
-  c.m_Name = m_Name;
-  c.m_EquippedItems = m_EquippedItems;
-  c.m_ItemFilters = m_ItemFilters;
-  c.m_Perks = m_Perks;
-  c.m_RaidShopPerks = m_RaidShopPerks;
   c.m_StatChanges = m_StatChanges;
 }
 

@@ -74,7 +74,9 @@ class Character : public std::enable_shared_from_this<Character> {
   // is always a copy, the caster's ultimate, which the copy owns, and the
   // condition latch of a passive whose modifier it applies, which is why a
   // passive with a condition is copied), so the look-ahead sees the same
-  // values a full copy would.
+  // values a full copy would. What only a match reads (name, variant,
+  // perks and perk quests, items, loot, starting status effects) is left
+  // at its default: no cast reads it.
   void CopyForLookAheadInto(Character& copy) const;
   // Makes this character what a new one is (every field at its default),
   // keeping the buffers of its lists and texts for the character that is
@@ -296,9 +298,10 @@ class Character : public std::enable_shared_from_this<Character> {
   std::vector<std::string> m_ForcedDraws;
 
  private:
-  // Clone without the skills, into an existing character: what Clone copies
-  // is assigned, what it leaves at its default is reset. A field added to
-  // this class must be one or the other there.
+  // Clone without the skills and the state only a match reads, into an
+  // existing character: what Clone copies is assigned, what it leaves at
+  // its default is reset. A field added to this class must be one or the
+  // other there, or go with the match-only state (character.cpp).
   void CopyStateInto(Character& c) const;
   // Stops, answering true, at the first entry `test` passes.
   bool VisitPassiveSkills(const SimBoard* simBoard, bool (*test)(void*, const SkillPtr&), void* tester) const;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <utility>
 
 #include "sim/combat/character.h"
 #include "sim/combat/combat_lookups.h"
@@ -180,8 +181,11 @@ void Character::AttachStatusEffect(const StatusEffectData& statusEffect, bool sk
         extra = CalculateAttackAmount(base, changes, extra, MultiplierType::NONE, Decimal::Zero, false);
         const Decimal strong = AmountOrZero(*caster, StatusEffectType::STRONG);
         const Decimal weak = AmountOrZero(*caster, StatusEffectType::WEAK);
-        effect.m_Amount = (scaled + Decimal(RoundDecimalToInt(scaled * strong / Decimal(100)))) -
-                          Decimal(RoundDecimalToInt(scaled * weak / Decimal(100)));
+        // Without the status effect its percentage is 0 and adds nothing.
+        const auto percentOfScaled = [&scaled](Decimal percent) {
+          return percent.IsZero() ? 0 : RoundDecimalToInt(scaled * percent / Decimal(100));
+        };
+        effect.m_Amount = (scaled + Decimal(percentOfScaled(strong))) - Decimal(percentOfScaled(weak));
       }
     }
     effect.m_Amount += extra;
@@ -333,17 +337,21 @@ void Character::DetachStatusEffect(std::size_t index, bool dispelled, CombatBloc
                                    const SkillCastArgs& args, bool chainToPrevious) {
   if (index >= m_AttachedStatusEffects.size()) return;
   Simulator* const simulator = args.m_Simulator;
-  const StatusEffectData entry = m_AttachedStatusEffects[index];
-  const StatusEffectRecord& record = RecordOf(entry);
-  const CharacterPtr entryCaster = Combat::FindById(args.BoardCharacters(), entry.m_CasterId);
+  // Read in the list until the snapshot (which shows this character) is
+  // taken, then moved out of it rather than copied. The record is the
+  // entry's shared one, which moves with it.
+  const StatusEffectData& attached = m_AttachedStatusEffects[index];
+  const StatusEffectRecord& record = RecordOf(attached);
+  const CharacterPtr entryCaster = Combat::FindById(args.BoardCharacters(), attached.m_CasterId);
   if (simulator != nullptr) {
-    simulator->EmitStatusEffectSnapshot(entry, *this, source,
+    simulator->EmitStatusEffectSnapshot(attached, *this, source,
                                         dispelled ? StatusEffectContext::DISPELLED : StatusEffectContext::LOST,
                                         record.m_IsInvisible, chainToPrevious, false);
     if (Simulator::IsDebugLogged()) {
       Simulator::LogDebug("Detaching status effect " + record.m_KeywordIdentifier + " from " + m_Name);
     }
   }
+  const StatusEffectData entry = std::move(m_AttachedStatusEffects[index]);
   m_AttachedStatusEffects.erase(m_AttachedStatusEffects.begin() + static_cast<std::ptrdiff_t>(index));
 
   if (record.m_Effect == StatusEffectType::BOMB && !dispelled) {

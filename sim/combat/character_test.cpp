@@ -290,39 +290,63 @@ TEST(CharacterTest, ALookAheadCopySharesPlainPassivesAndOwnsConditionalOnes) {
   EXPECT_TRUE(source.m_PassiveSkill->m_Drawable) << "the live passive is left as it was";
 }
 
-TEST(CharacterTest, ALookAheadCopyTakesThePerkQuestsWhateverItHeldBefore) {
-  using Quests = std::vector<std::pair<std::string, int32_t>>;
-  const auto fill = [](OrderedDictionary<std::string, int32_t>& table, const Quests& quests) {
-    table.Clear();
-    for (const auto& [id, progress] : quests) table.Add(id, progress);
+TEST(CharacterTest, ALookAheadCopyLeavesTheMatchOnlyStateAtItsDefaults) {
+  // What a match alone reads, set on a character.
+  const auto withMatchState = [](Character& character, const char* name) {
+    character.m_Name = name;
+    character.m_VariantDefId = std::string(name) + "_variant";
+    character.m_StartingStatusEffects = {StatusEffectData()};
+    character.m_PerkQuests.Add(std::string(name) + "_quest", 3);
+    character.m_DropGold = 40;
+    character.m_DropChance = {50};
+    character.m_DropChest = {"chest"};
+    character.m_LootDropped = true;
+    character.m_EquippedItems = {"item"};
+    character.m_ItemFilters = {ItemFilter()};
+    character.m_Perks = {Perk()};
+    character.m_RaidShopPerks.emplace(1, Perk());
   };
-  const Quests source = {{"perk_0001", 2}, {"perk_0002", 0}, {"perk_0003", 7}};
+  Character source = Fresh(100);
+  source.m_Id = "hero";
+  withMatchState(source, "source");
   struct Case {
     const char* name;
-    Quests before;
+    bool heldMatchState;
   };
-  const Case cases[] = {
-      {"the same quests at other progress", {{"perk_0001", 9}, {"perk_0002", 9}, {"perk_0003", 9}}},
-      {"the same quests in another order", {{"perk_0003", 7}, {"perk_0002", 0}, {"perk_0001", 2}}},
-      {"fewer quests", {{"perk_0001", 2}}},
-      {"more quests", {{"perk_0001", 2}, {"perk_0002", 0}, {"perk_0003", 7}, {"perk_0004", 1}}},
-      {"other quests", {{"perk_0005", 2}, {"perk_0006", 0}, {"perk_0007", 7}}},
-      {"none", {}},
-  };
-  Character original = Fresh(100);
-  fill(original.m_PerkQuests, source);
+  const Case cases[] = {{"a new copy", false}, {"a copy holding another character's", true}};
   for (const Case& test : cases) {
     Character copy = Fresh(5);
-    fill(copy.m_PerkQuests, test.before);
-    original.CopyForLookAheadInto(copy);
-    Quests after;
-    for (const auto& [id, progress] : copy.m_PerkQuests) after.emplace_back(id, progress);
-    EXPECT_EQ(after, source) << test.name;
-    // A quest the copy's cast advances is found in it as in the original.
-    ++copy.m_PerkQuests.At("perk_0003");
-    EXPECT_EQ(copy.m_PerkQuests.At("perk_0003"), 8) << test.name;
-    EXPECT_EQ(original.m_PerkQuests.At("perk_0003"), 7) << test.name;
+    if (test.heldMatchState) withMatchState(copy, "old");
+    source.CopyForLookAheadInto(copy);
+    EXPECT_EQ(copy.m_Id, "hero") << test.name;
+    EXPECT_EQ(copy.m_CurHP, 100) << test.name;
+    EXPECT_TRUE(copy.m_Name.empty()) << test.name;
+    EXPECT_FALSE(copy.m_VariantDefId) << test.name;
+    EXPECT_TRUE(copy.m_StartingStatusEffects.empty()) << test.name;
+    EXPECT_EQ(copy.m_PerkQuests.Count(), 0u) << test.name;
+    EXPECT_EQ(copy.m_DropGold, 0) << test.name;
+    EXPECT_TRUE(copy.m_DropChance.empty() && copy.m_DropChest.empty()) << test.name;
+    EXPECT_FALSE(copy.m_LootDropped) << test.name;
+    EXPECT_TRUE(copy.m_EquippedItems.empty() && copy.m_ItemFilters.empty()) << test.name;
+    EXPECT_TRUE(copy.m_Perks.empty()) << test.name;
+    EXPECT_FALSE(copy.m_RaidShopPerks) << test.name;
   }
+
+  // A clone takes all of it.
+  const CharacterPtr clone = source.Clone();
+  EXPECT_EQ(clone->m_Name, "source");
+  EXPECT_EQ(clone->m_VariantDefId, "source_variant");
+  EXPECT_EQ(clone->m_StartingStatusEffects.size(), 1u);
+  EXPECT_EQ(clone->m_PerkQuests.At("source_quest"), 3);
+  EXPECT_EQ(clone->m_DropGold, 40);
+  EXPECT_EQ(clone->m_DropChance, std::vector<int32_t>{50});
+  EXPECT_EQ(clone->m_DropChest, std::vector<std::string>{"chest"});
+  EXPECT_TRUE(clone->m_LootDropped);
+  EXPECT_EQ(clone->m_EquippedItems, std::vector<std::string>{"item"});
+  EXPECT_EQ(clone->m_ItemFilters.size(), 1u);
+  EXPECT_EQ(clone->m_Perks.size(), 1u);
+  ASSERT_TRUE(clone->m_RaidShopPerks);
+  EXPECT_EQ(clone->m_RaidShopPerks->size(), 1u);
 }
 
 TEST(CharacterTest, ItemLimitDependsOnTheMatchKind) {

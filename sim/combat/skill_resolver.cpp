@@ -20,7 +20,9 @@ namespace Raid {
 
 namespace {
 
-// Entry `index` of the skill's status effects, or null.
+// Entry `index` of the skill's status effects, or null. Applied in place:
+// nothing in a cast changes the cast skill's own status effects (a skill
+// scaled for its cast is a copy made before), and attaching copies them.
 const StatusEffectData* StatusEntry(const Skill& skill, std::size_t index) {
   if (!skill.m_RaidStatusEffects || skill.m_RaidStatusEffects->size() <= index) return nullptr;
   const std::optional<StatusEffectData>& entry = (*skill.m_RaidStatusEffects)[index];
@@ -89,7 +91,7 @@ void SkillResolver::ResolveAfterExpirations() {
   for (std::size_t index = 0; index < 2; ++index) {
     const StatusEffectData* entry = StatusEntry(skill, index);
     if (entry == nullptr || entry->m_IsFast || !entry->m_ResolveAfterExpirations) continue;
-    const StatusEffectData applied = *entry;
+    const StatusEffectData& applied = *entry;
     const TargetSet targets =
         GetPhaseTargets(applied.m_Target, lock, m_Cast.m_Focus, m_Cast.m_Picks, SkillPhase::SLOW_STATUS_EFFECTS);
     ApplyStatusEffects(m_Skill, targets, applied, CombatBlockSource::MAIN_BLOCK, index == 0,
@@ -181,7 +183,7 @@ void SkillResolver::Resolve() {
   for (std::size_t index = 0; index < 2; ++index) {
     const StatusEffectData* entry = StatusEntry(skill, index);
     if (entry == nullptr || !entry->m_IsFast) continue;
-    const StatusEffectData applied = *entry;
+    const StatusEffectData& applied = *entry;
     const TargetSet targets =
         GetPhaseTargets(applied.m_Target, lock, m_Cast.m_Focus, m_Cast.m_Picks, SkillPhase::FAST_STATUS_EFFECTS);
     ApplyStatusEffects(m_Skill, targets, applied, CombatBlockSource::MAIN_BLOCK, index == 0,
@@ -262,7 +264,7 @@ void SkillResolver::Resolve() {
   for (std::size_t index = 0; index < 2; ++index) {
     const StatusEffectData* entry = StatusEntry(skill, index);
     if (entry == nullptr || entry->m_IsFast || entry->m_ResolveAfterExpirations) continue;
-    const StatusEffectData applied = *entry;
+    const StatusEffectData& applied = *entry;
     const TargetSet targets =
         GetPhaseTargets(applied.m_Target, lock, m_Cast.m_Focus, m_Cast.m_Picks, SkillPhase::SLOW_STATUS_EFFECTS);
     ApplyStatusEffects(m_Skill, targets, applied, CombatBlockSource::MAIN_BLOCK, index == 0,

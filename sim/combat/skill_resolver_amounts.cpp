@@ -53,6 +53,10 @@ bool HasPassiveEffect(const Skill* passive, PassiveEffect effect) {
   return passive != nullptr && passive->m_PassiveData && passive->m_PassiveData->m_Effect == effect;
 }
 
+// The share `factor` of `value`, rounded to a whole number; most hits have
+// no share to add (a factor of 0), which needs no multiplying.
+int32_t RoundedShare(Decimal value, Decimal factor) { return factor.IsZero() ? 0 : RoundDecimalToInt(value * factor); }
+
 // A status amount read as a percentage, 0 when the character lacks it.
 Decimal PercentOf(const Character& character, StatusEffectType kind) {
   if (!character.HasStatusEffect(kind)) return Decimal::Zero;
@@ -224,7 +228,9 @@ void SkillResolver::DealDamage(Decimal value, const SkillCastArgs& args, CombatB
   const CharacterStats base = m_Caster->GetBaseStats();
   const CharacterStats changes = m_Caster->GetTotalStatChanges();
   const int32_t critStats = WrapAdd(WrapAdd(base.m_CritChance, changes.m_CritChance), skill.m_AdditionalCritChance);
-  const int32_t critChance = RoundDecimalToInt(Decimal(critStats) + critChanceBonus);
+  // A whole number plus nothing rounds to itself.
+  const int32_t critChance =
+      critChanceBonus.IsZero() ? critStats : RoundDecimalToInt(Decimal(critStats) + critChanceBonus);
   const int32_t cap = std::min(critChance, 100);
 
   const bool lucky = m_Caster->HasStatusEffect(StatusEffectType::LUCKY_STRIKE);
@@ -272,7 +278,7 @@ void SkillResolver::DealDamage(Decimal value, const SkillCastArgs& args, CombatB
     weak = PercentOf(*m_Caster, StatusEffectType::WEAK);
     if (kind == MultiplierType::SUPPORT) strong += PercentOf(*m_Caster, StatusEffectType::INFUSION);
   }
-  Decimal x = scaled + Decimal(RoundDecimalToInt(scaled * strong)) - Decimal(RoundDecimalToInt(scaled * weak));
+  Decimal x = scaled + Decimal(RoundedShare(scaled, strong)) - Decimal(RoundedShare(scaled, weak));
 
   const bool critical = roll < cap;
   if (critical) {
@@ -398,7 +404,7 @@ void SkillResolver::ResolveSupportPhase(std::span<const CharacterPtr> targets, C
         factor = PercentOf(*m_Caster, StatusEffectType::INFUSION);
         if (values.m_Multiplier == MultiplierType::ATTACK) factor += PercentOf(*m_Caster, StatusEffectType::STRONG);
       }
-      const int32_t given = RoundDecimalToInt(amount + Decimal(RoundDecimalToInt(amount * factor)));
+      const int32_t given = RoundDecimalToInt(amount + Decimal(RoundedShare(amount, factor)));
       if (heal) {
         target->Heal(given, source, CreateCastArgs(nullptr), std::nullopt, false);
       } else {

@@ -1,6 +1,7 @@
 #include "sim/database/skill_factory.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "sim/combat/skill.h"
 #include "sim/database/game_database.h"
@@ -69,6 +70,26 @@ void CopyRecord(const SkillCreationData& r, Skill& s) {
   static_cast<SkillEffectBlocks&>(s) = r;
 }
 
+// The skill to build: a new one, or the spare made what a new one is. The
+// fields that CopyRecord and CreateSkill write over whole keep their
+// buffers; every other field comes from a new skill, so none is forgotten.
+SkillPtr SkillToBuild(SkillPtr spare, bool passive) {
+  if (spare == nullptr || spare.use_count() != 1) return std::make_shared<Skill>();
+  Skill& old = *spare;
+  Skill fresh;
+  static_cast<SkillEffectBlocks&>(fresh) = std::move(static_cast<SkillEffectBlocks&>(old));
+  fresh.m_Name = std::move(old.m_Name);
+  fresh.m_OwnerId = std::move(old.m_OwnerId);
+  fresh.m_RuneId = std::move(old.m_RuneId);
+  fresh.m_RaidStatusEffects = std::move(old.m_RaidStatusEffects);
+  fresh.m_StatChanges = std::move(old.m_StatChanges);
+  fresh.m_SkillDefId = std::move(old.m_SkillDefId);
+  fresh.m_SkillCondition = std::move(old.m_SkillCondition);
+  if (passive) fresh.m_PassiveData = std::move(old.m_PassiveData);
+  old = std::move(fresh);
+  return spare;
+}
+
 }  // namespace
 
 void CollectMasteries(bool ignoreIfUltimate, const std::vector<SkillCreationData::MasteryProgressData>& entries,
@@ -87,8 +108,8 @@ void CollectMasteries(bool ignoreIfUltimate, const std::vector<SkillCreationData
 
 SkillPtr CreateSkill(const SkillCreationData& record, const GameDatabase& database,
                      std::shared_ptr<const CollectibleData> collectible, const std::optional<std::string>& ownerId,
-                     int32_t level, int32_t cosmeticLevel, const std::optional<std::string>& runeId) {
-  auto skill = std::make_shared<Skill>();
+                     int32_t level, int32_t cosmeticLevel, const std::optional<std::string>& runeId, SkillPtr spare) {
+  SkillPtr skill = SkillToBuild(std::move(spare), record.m_IsPassive);
   Skill& s = *skill;
   CopyRecord(record, s);
   s.m_OwnerId = ownerId;

@@ -38,9 +38,12 @@ void CollectMasteries(bool ignoreIfUltimate, const std::vector<SkillCreationData
 
 // A rune or mastery id that the database lacks throws KeyNotFoundError; a
 // tier count or quality outside a mastery's quality values, or a final
-// level beyond the level progress, throws std::out_of_range.
+// level beyond the level progress, throws std::out_of_range. Given a spare
+// skill that nothing else holds, the new skill is built into it, as if it
+// were new, keeping the buffers of what the record fills.
 SkillPtr CreateSkill(const SkillCreationData& record, const GameDatabase& database,
                      std::shared_ptr<const CollectibleData> collectible, const std::optional<std::string>& ownerId,
-                     int32_t level, int32_t cosmeticLevel, const std::optional<std::string>& runeId);
+                     int32_t level, int32_t cosmeticLevel, const std::optional<std::string>& runeId,
+                     SkillPtr spare = nullptr);
 
 }  // namespace Raid

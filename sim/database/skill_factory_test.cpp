@@ -4,6 +4,8 @@
 
 #include <stdexcept>
 #include <string>
+#include <tuple>
+#include <utility>
 
 #include "sim/combat/skill.h"
 #include "sim/database/game_database.h"
@@ -461,6 +463,73 @@ TEST_F(SkillFactoryTest, EveryFieldOfTheRecordReachesTheSkill) {
   EXPECT_TRUE(s.m_IgnoresShield);
   EXPECT_EQ(s.m_AdditionalCritChance, r.m_AdditionalCritChance);
   EXPECT_EQ(s.m_AdditionalCritDamage, r.m_AdditionalCritDamage);
+}
+
+// Every field of two skills, the record's and the match's alike.
+void ExpectSameSkill(const Skill& a, const Skill& b) {
+  EXPECT_TRUE(static_cast<const SkillEffectBlocks&>(a) == static_cast<const SkillEffectBlocks&>(b));
+  EXPECT_EQ(std::tie(a.m_Name, a.m_OwnerId, a.m_RuneId, a.m_SkillDefId, a.m_RaidStatusEffects, a.m_StatChanges,
+                     a.m_MasteryPassiveStatChanges),
+            std::tie(b.m_Name, b.m_OwnerId, b.m_RuneId, b.m_SkillDefId, b.m_RaidStatusEffects, b.m_StatChanges,
+                     b.m_MasteryPassiveStatChanges));
+  EXPECT_EQ(a.m_SkillCondition.has_value(), b.m_SkillCondition.has_value());
+  if (a.m_SkillCondition && b.m_SkillCondition) {
+    EXPECT_EQ(*a.m_SkillCondition, *b.m_SkillCondition);
+  }
+  EXPECT_EQ(a.m_PassiveData.has_value(), b.m_PassiveData.has_value());
+  if (a.m_PassiveData && b.m_PassiveData) {
+    EXPECT_EQ(*a.m_PassiveData, *b.m_PassiveData);
+  }
+  EXPECT_EQ(std::tie(a.m_ManaCost, a.m_UltimateCost, a.m_Melee, a.m_IsPrimary, a.m_IsUltimate, a.m_TotalCooldownTurns,
+                     a.m_CooldownTurns, a.m_CastTurns, a.m_UsesPerRaid, a.m_Instant, a.m_IgnoreStats,
+                     a.m_LoseShieldAfterSkill, a.m_IsPassive),
+            std::tie(b.m_ManaCost, b.m_UltimateCost, b.m_Melee, b.m_IsPrimary, b.m_IsUltimate, b.m_TotalCooldownTurns,
+                     b.m_CooldownTurns, b.m_CastTurns, b.m_UsesPerRaid, b.m_Instant, b.m_IgnoreStats,
+                     b.m_LoseShieldAfterSkill, b.m_IsPassive));
+  EXPECT_EQ(std::tie(a.m_CollectibleData, a.m_Level, a.m_ExtraLevels, a.m_CosmeticLevel, a.m_HasDoneDamage,
+                     a.m_HasDoneHealing, a.m_HasDoneShield, a.m_CriticalHits, a.m_Kills, a.m_TurnsUnplayed,
+                     a.m_Drawable, a.m_HasCastedStatusAmount),
+            std::tie(b.m_CollectibleData, b.m_Level, b.m_ExtraLevels, b.m_CosmeticLevel, b.m_HasDoneDamage,
+                     b.m_HasDoneHealing, b.m_HasDoneShield, b.m_CriticalHits, b.m_Kills, b.m_TurnsUnplayed,
+                     b.m_Drawable, b.m_HasCastedStatusAmount));
+}
+
+TEST_F(SkillFactoryTest, ASkillBuiltIntoASpareIsAsANewOne) {
+  // Records of other kinds each way round: a passive with every field set,
+  // a plain card with level masteries, and the record with nothing set.
+  SkillCreationData leveled = database_.Skills().At(Ids::kStrike);
+  SkillCreationData plain;
+  plain.m_SkillDefId = "skill_plain";
+  const SkillCreationData records[] = {EveryFieldSet(), leveled, plain};
+  for (const SkillCreationData& record : records) {
+    for (const SkillCreationData& before : records) {
+      SCOPED_TRACE(record.m_SkillDefId.value_or("") + " into " + before.m_SkillDefId.value_or(""));
+      const SkillPtr expected = CreateSkill(record, database_, nullptr, std::string("owner_a"), 2, 1, std::nullopt);
+      // A spare played on in a match.
+      SkillPtr spare = CreateSkill(before, database_, std::make_shared<const CollectibleData>(),
+                                   std::string("a much longer owner id of another match"), 1, 3, std::nullopt);
+      spare->m_RuneId = "rune_of_another_match";
+      spare->m_HasDoneDamage = true;
+      spare->m_CriticalHits = 4;
+      spare->m_TurnsUnplayed = 2;
+      spare->m_Drawable = true;
+      spare->m_MasteryPassiveStatChanges = CharacterStats(1, 1, 1, 0, 0);
+      spare->m_CooldownTurns = 9;
+      const Skill* const spareObject = spare.get();
+      const SkillPtr built =
+          CreateSkill(record, database_, nullptr, std::string("owner_a"), 2, 1, std::nullopt, std::move(spare));
+      EXPECT_EQ(built.get(), spareObject);
+      ExpectSameSkill(*built, *expected);
+    }
+  }
+
+  // A spare that something else holds is left as it was.
+  const SkillPtr held = CreateSkill(plain, database_, nullptr, std::string("owner_b"), 1, 0, std::nullopt);
+  const SkillPtr built =
+      CreateSkill(EveryFieldSet(), database_, nullptr, std::string("owner_a"), 1, 0, std::nullopt, held);
+  EXPECT_NE(built, held);
+  EXPECT_EQ(held->m_OwnerId, "owner_b");
+  EXPECT_EQ(held->m_SkillDefId, "skill_plain");
 }
 
 }  // namespace

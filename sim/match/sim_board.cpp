@@ -15,6 +15,7 @@
 #include "sim/values/decimal.h"
 #include "sim/values/deterministic_random.h"
 #include "sim/values/int_math.h"
+#include "sim/values/small_list.h"
 
 namespace Raid {
 
@@ -40,6 +41,54 @@ const PlayerInfo& Player1Of(const MatchData& match) {
   return *match.m_Player1Info;
 }
 
+// The last spare that nothing else holds, or null; the spares behind it
+// are dropped from the list.
+CharacterPtr TakeSpare(CharacterList* spares) {
+  CharacterPtr spare;
+  while (spare == nullptr && spares != nullptr && !spares->empty()) {
+    spare = std::move(spares->back());
+    spares->pop_back();
+    if (spare.use_count() != 1) spare = nullptr;
+  }
+  return spare;
+}
+
+// The cards of a spare character, handed out one by one for the new
+// character's cards to be built into. Taking them empties the spare's card
+// lists (the rest is left for the character to be built into it), and a
+// card something else still holds is skipped.
+class SpareCards {
+ public:
+  explicit SpareCards(Character* spare) {
+    if (spare == nullptr) return;
+    for (SkillPtr& card : spare->m_Skills) {
+      if (card != nullptr) m_Cards.push_back(std::move(card));
+    }
+    if (spare->m_Ultimate != nullptr) m_Cards.push_back(std::move(spare->m_Ultimate));
+    if (spare->m_PassiveSkill != nullptr) m_Cards.push_back(std::move(spare->m_PassiveSkill));
+    for (SkillList* cards : {&spare->m_Skills, &spare->m_Deck, &spare->m_Hand, &spare->m_Discard}) cards->clear();
+    m_List = std::move(spare->m_Skills);
+  }
+
+  // The spare's emptied card list, for the new character's cards (empty
+  // without a spare).
+  SkillList TakeList() { return std::move(m_List); }
+
+  // Null once none is left.
+  SkillPtr Next() {
+    while (m_Next < m_Cards.size()) {
+      SkillPtr card = std::move(m_Cards[m_Next++]);
+      if (card.use_count() == 1) return card;
+    }
+    return nullptr;
+  }
+
+ private:
+  SmallList<SkillPtr, 16> m_Cards;
+  std::size_t m_Next = 0;
+  SkillList m_List;
+};
+
 // Scales a character's base stats (crit values unchanged) by a factor
 // computed in 32-bit float, converted to decimal keeping 7 significant
 // digits, and sets its health to the scaled maximum.
@@ -51,7 +100,8 @@ void ScaleBaseStats(Character& character, float factor) {
 
 }  // namespace
 
-SimBoard::SimBoard(const GameDatabase& database, std::shared_ptr<const MatchData> match, bool player1)
+SimBoard::SimBoard(const GameDatabase& database, std::shared_ptr<const MatchData> match, bool player1,
+                   CharacterList* spares)
     : m_Database(&database), m_MatchData(std::move(match)) {
   if (!m_MatchData) throw std::invalid_argument("a board needs match data");
   const MatchData& data = *m_MatchData;
@@ -94,22 +144,27 @@ SimBoard::SimBoard(const GameDatabase& database, std::shared_ptr<const MatchData
     }
     return *heroes;
   };
-  m_AllyCharacters = BuildHeroCharacters(heroesOf(player1), false);
+  m_AllyCharacters = BuildHeroCharacters(heroesOf(player1), false, spares);
 
   switch (config.m_SimulationType) {
     case SimulationType::ENDLESS_PVE:
-      m_EnemyCharacters = BuildEndlessStageEnemies(config, m_InitialStage);
-      m_NextEnemyCharacters = BuildEndlessStageEnemies(config, WrapAdd(m_InitialStage, 1));
+      m_EnemyCharacters = BuildEndlessStageEnemies(config, m_InitialStage, spares);
+      m_NextEnemyCharacters = BuildEndlessStageEnemies(config, WrapAdd(m_InitialStage, 1), spares);
       break;
     case SimulationType::RAID_PVE:
     case SimulationType::TRAINING:
-      m_EnemyCharacters = BuildRaidStageEnemies(config, m_InitialStage).value_or(CharacterList());
-      m_NextEnemyCharacters = BuildRaidStageEnemies(config, WrapAdd(m_InitialStage, 1));
+      m_EnemyCharacters = BuildRaidStageEnemies(config, m_InitialStage, spares).value_or(CharacterList());
+      m_NextEnemyCharacters = BuildRaidStageEnemies(config, WrapAdd(m_InitialStage, 1), spares);
       break;
     default:
-      m_EnemyCharacters = BuildHeroCharacters(heroesOf(!player1), true);
+      m_EnemyCharacters = BuildHeroCharacters(heroesOf(!player1), true, spares);
       m_NextEnemyCharacters.reset();
       break;
+  }
+  // The list of spares keeps its buffer for the next match's.
+  if (spares != nullptr) {
+    m_SpareEnemies.assign(spares->begin(), spares->end());
+    spares->clear();
   }
 
   m_IdsPowersPlayer1.clear();
@@ -146,11 +201,14 @@ int32_t SimBoard::GetRaidScalingPercentage(const GameDatabase& database, const M
   return 0;
 }
 
-CharacterList SimBoard::BuildHeroCharacters(const std::vector<HeroLineUp::HeroConfig>& heroes, bool isEnemy) const {
+CharacterList SimBoard::BuildHeroCharacters(const std::vector<HeroLineUp::HeroConfig>& heroes, bool isEnemy,
+                                            CharacterList* spares) const {
   const GameDatabase& database = *m_Database;
   const auto findPerk = [&database](const std::string& id) { return database.Perks().Find(id); };
   CharacterList characters;
   characters.reserve(heroes.size());
+  // Each hero's id, built in one buffer.
+  std::optional<std::string> id(std::in_place);
   for (std::size_t i = 0; i < heroes.size(); ++i) {
     const HeroLineUp::HeroConfig& hero = heroes[i];
     if (!hero.m_Skin || !hero.m_Skin->m_DefId) {
@@ -161,11 +219,12 @@ CharacterList SimBoard::BuildHeroCharacters(const std::vector<HeroLineUp::HeroCo
     // Built once as the owner id every card of the hero takes.
     const std::string_view kind = isEnemy ? "_ENEMY_HERO_" : "_HERO_";
     const std::string slot = TwoDigits(static_cast<int32_t>(i));
-    std::optional<std::string> id(std::in_place);
-    id->reserve(record.m_Name.size() + kind.size() + slot.size());
+    id->clear();
     id->append(record.m_Name).append(kind).append(slot);
 
-    SkillList skills;
+    CharacterPtr spare = TakeSpare(spares);
+    SpareCards spareCards(spare.get());
+    SkillList skills = spareCards.TakeList();
     if (hero.m_Skills) {
       skills.reserve(hero.m_Skills->size());
       for (const std::optional<SkillInstanceData>& owned : *hero.m_Skills) {
@@ -176,14 +235,14 @@ CharacterList SimBoard::BuildHeroCharacters(const std::vector<HeroLineUp::HeroCo
         if (!owned->m_DefId) throw KeyNotFoundError("an owned skill of hero slot " + std::to_string(i) + " has no id");
         skills.push_back(CreateSkill(database.Skills().At(*owned->m_DefId), database, owned->m_Collectible, id,
                                      owned->m_Level, owned->m_CosmeticLevel,
-                                     skin.GetRuneForSkill(owned->m_DefId, findPerk)));
+                                     skin.GetRuneForSkill(owned->m_DefId, findPerk), spareCards.Next()));
       }
     }
 
     SkillPtr ultimate;
     if (!IsEmpty(record.m_UltimateSkillId)) {
       ultimate = CreateSkill(database.Skills().At(*record.m_UltimateSkillId), database, nullptr, id, skin.m_Level, 0,
-                             skin.GetRuneForSkill(record.m_UltimateSkillId, findPerk));
+                             skin.GetRuneForSkill(record.m_UltimateSkillId, findPerk), spareCards.Next());
     }
 
     std::vector<std::optional<Perk>> perks;
@@ -201,7 +260,7 @@ CharacterList SimBoard::BuildHeroCharacters(const std::vector<HeroLineUp::HeroCo
     }
 
     characters.push_back(record.CreateCharacter(*id, skin.m_Level, perks, std::move(skills), nullptr,
-                                                std::move(ultimate), {}, progressIds, !isEnemy));
+                                                std::move(ultimate), {}, progressIds, !isEnemy, std::move(spare)));
   }
   return characters;
 }
@@ -211,6 +270,8 @@ CharacterList SimBoard::BuildStageEnemies(const std::vector<std::string>& enemyI
   const GameDatabase& database = *m_Database;
   CharacterList characters;
   characters.reserve(enemyIds.size());
+  // Each enemy's id, built in one buffer.
+  std::optional<std::string> id(std::in_place);
   for (std::size_t i = 0; i < enemyIds.size(); ++i) {
     const std::string& enemyId = enemyIds[i];
     const CharacterCreationData& record = database.Characters().At(enemyId);
@@ -218,27 +279,24 @@ CharacterList SimBoard::BuildStageEnemies(const std::vector<std::string>& enemyI
     const std::string stageDigits = TwoDigits(stage);
     const std::string slot = TwoDigits(static_cast<int32_t>(i));
     constexpr std::string_view kStage = "_ENEMY_STAGE";
-    std::optional<std::string> id(std::in_place);
-    id->reserve(enemyId.size() + kStage.size() + stageDigits.size() + 1 + slot.size());
+    id->clear();
     id->append(enemyId).append(kStage).append(stageDigits).append("_").append(slot);
 
+    CharacterPtr spare = TakeSpare(spares);
+    SpareCards spareCards(spare.get());
     SkillPtr passive;
     if (!IsEmpty(record.m_PassiveSkillId)) {
-      passive = CreateSkill(database.Skills().At(*record.m_PassiveSkillId), database, nullptr, id, 1, 0, std::nullopt);
+      passive = CreateSkill(database.Skills().At(*record.m_PassiveSkillId), database, nullptr, id, 1, 0, std::nullopt,
+                            spareCards.Next());
     }
-    SkillList skills;
+    SkillList skills = spareCards.TakeList();
     skills.reserve(record.m_SkillDefaultIds.size());
     for (const std::string& skillId : record.m_SkillDefaultIds) {
-      skills.push_back(CreateSkill(database.Skills().At(skillId), database, nullptr, id, 1, 0, std::nullopt));
-    }
-    CharacterPtr reuse;
-    while (reuse == nullptr && spares != nullptr && !spares->empty()) {
-      reuse = std::move(spares->back());
-      spares->pop_back();
-      if (reuse.use_count() != 1) reuse = nullptr;
+      skills.push_back(
+          CreateSkill(database.Skills().At(skillId), database, nullptr, id, 1, 0, std::nullopt, spareCards.Next()));
     }
     characters.push_back(record.CreateCharacter(*id, 1, {}, std::move(skills), std::move(passive), nullptr,
-                                                record.m_StartingStatusEffects, std::nullopt, false, std::move(reuse)));
+                                                record.m_StartingStatusEffects, std::nullopt, false, std::move(spare)));
   }
   if (applyRaidScaling) {
     const float factor = static_cast<float>(m_StatsPercentageIncrease) / 100.0f + 1.0f;

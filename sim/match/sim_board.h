@@ -44,16 +44,22 @@ class SimBoard {
   SimBoard() = default;
   // The board of a match from one player's point of view: both sides built
   // from the line-ups or the stage definitions. An id that the database
-  // lacks throws KeyNotFoundError; nothing is substituted.
-  SimBoard(const GameDatabase& database, std::shared_ptr<const MatchData> match, bool player1);
+  // lacks throws KeyNotFoundError; nothing is substituted. Given spares (an
+  // earlier match's characters), the characters are built into those that
+  // nothing else holds, as if they were new; the spares left over become
+  // m_SpareEnemies, and `spares` is left empty.
+  SimBoard(const GameDatabase& database, std::shared_ptr<const MatchData> match, bool player1,
+           CharacterList* spares = nullptr);
 
   // The percentage by which raid enemies are scaled: the first raid scaling
   // tier matching player 1's league and division (a QUILLMAR tier matches
   // any division); 0 outside RAID_PVE or without a match.
   static int32_t GetRaidScalingPercentage(const GameDatabase& database, const MatchData& match);
 
-  // One character per hero slot, ids "<name>_HERO_00", "<name>_ENEMY_HERO_00".
-  CharacterList BuildHeroCharacters(const std::vector<HeroLineUp::HeroConfig>& heroes, bool isEnemy) const;
+  // One character per hero slot, ids "<name>_HERO_00", "<name>_ENEMY_HERO_00";
+  // built into spares as BuildStageEnemies does.
+  CharacterList BuildHeroCharacters(const std::vector<HeroLineUp::HeroConfig>& heroes, bool isEnemy,
+                                    CharacterList* spares = nullptr) const;
   // One character per enemy id, ids "<enemy>_ENEMY_STAGE03_00"; with
   // applyRaidScaling their base stats grow by m_StatsPercentageIncrease.
   // Given spares, each enemy is built into one taken from their back that
@@ -100,8 +106,9 @@ class SimBoard {
   CharacterList m_AllyCharacters;
   CharacterList m_EnemyCharacters;
   std::optional<CharacterList> m_NextEnemyCharacters;
-  // The enemies of the stage before the current one: once nothing else
-  // holds them, the stage after the next is built into them.
+  // The characters that the stage after the next is built into, those that
+  // nothing else holds by then: the enemies of the stage before the current
+  // one, or at first what an earlier match left.
   CharacterList m_SpareEnemies;
   std::vector<std::string> m_IdsPowersPlayer1;
   std::vector<std::string> m_IdsPowersPlayer2;

@@ -212,6 +212,61 @@ TEST_F(SimBoardTest, EnemiesBuiltIntoSparesAreAsNewOnes) {
   }
 }
 
+TEST_F(SimBoardTest, ABoardBuiltIntoAnEarlierMatchsCharactersKeepsTheRestForLaterStages) {
+  // The characters of an earlier raid match (a hero and three enemies),
+  // one of them played on, and one that something else still holds.
+  const CharacterPtr held = std::make_shared<Character>();
+  CharacterList spares = {held};
+  {
+    const SimBoard earlier(database_, RaidMatch(SimulationType::RAID_PVE, League::BRONZE, Division::I), true);
+    for (const CharacterList* list :
+         {&earlier.m_AllyCharacters, &earlier.m_EnemyCharacters, &*earlier.m_NextEnemyCharacters}) {
+      spares.insert(spares.end(), list->begin(), list->end());
+    }
+    spares.back()->m_CurHP = 0;
+    spares.back()->m_IsAlive = false;
+    spares.back()->m_Hand = spares.back()->m_Skills;
+  }
+  ASSERT_EQ(spares.size(), 5u);
+  std::vector<const Character*> given;
+  for (const CharacterPtr& spare : spares) given.push_back(spare.get());
+  const SimBoard expected(database_, PvpMatch(), true);
+  const SimBoard board(database_, PvpMatch(), true, &spares);
+
+  EXPECT_TRUE(spares.empty());
+  const CharacterList built = {board.m_AllyCharacters[0], board.m_EnemyCharacters[0], board.m_EnemyCharacters[1]};
+  const auto objects = [](const CharacterList& list) {
+    std::vector<const Character*> pointers;
+    for (const CharacterPtr& character : list) pointers.push_back(character.get());
+    return pointers;
+  };
+  EXPECT_EQ(objects(built), (std::vector<const Character*>{given[4], given[3], given[2]}))
+      << "built into the spares from the back";
+  EXPECT_EQ(objects(board.m_SpareEnemies), (std::vector<const Character*>{given[0], given[1]}))
+      << "the rest kept for later stages";
+  const CharacterList fresh = {expected.m_AllyCharacters[0], expected.m_EnemyCharacters[0],
+                               expected.m_EnemyCharacters[1]};
+  for (std::size_t i = 0; i < built.size(); ++i) {
+    const Character& a = *built[i];
+    const Character& b = *fresh[i];
+    EXPECT_EQ(std::tie(a.m_Id, a.m_DefId, a.m_IsPlayer, a.m_Level, a.m_IsAlive, a.m_CurHP, a.m_Health),
+              std::tie(b.m_Id, b.m_DefId, b.m_IsPlayer, b.m_Level, b.m_IsAlive, b.m_CurHP, b.m_Health));
+    EXPECT_EQ(a.m_BaseStats, b.m_BaseStats) << a.m_Id;
+    EXPECT_TRUE(a.m_Hand.empty()) << a.m_Id;
+    ASSERT_EQ(a.m_Skills.size(), b.m_Skills.size()) << a.m_Id;
+    for (std::size_t k = 0; k < a.m_Skills.size(); ++k) {
+      EXPECT_EQ(a.m_Skills[k] == nullptr, b.m_Skills[k] == nullptr) << a.m_Id;
+      if (a.m_Skills[k] && b.m_Skills[k]) {
+        EXPECT_EQ(a.m_Skills[k]->m_SkillDefId, b.m_Skills[k]->m_SkillDefId);
+      }
+    }
+    ASSERT_EQ(a.m_Ultimate == nullptr, b.m_Ultimate == nullptr) << a.m_Id;
+    if (a.m_Ultimate) {
+      EXPECT_EQ(a.m_Ultimate->m_SkillDefId, b.m_Ultimate->m_SkillDefId) << a.m_Id;
+    }
+  }
+}
+
 TEST_F(SimBoardTest, RaidScalingPicksTheFirstMatchingTier) {
   struct Case {
     const char* name;

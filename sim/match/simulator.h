@@ -57,6 +57,7 @@ struct DecodedChoices;
 using ServerRoundActionsPtr = std::shared_ptr<const ServerRoundActions>;
 class SimBoard;
 class SimulatorStateSnapshot;
+struct SimulatorSpareParts;
 class SkillResolutionContext;
 class StatusEffectData;
 
@@ -139,7 +140,14 @@ class Simulator {
 
   // The simulator of one match from player 1's or player 2's point of view.
   // The client builds every match this way, always recording the replay.
-  Simulator(const GameDatabase& database, std::shared_ptr<const MatchData> match, bool player1, bool recordReplay);
+  // Given the spare parts of an earlier match, the match is built into them
+  // (they are left empty) and plays as on new ones.
+  Simulator(const GameDatabase& database, std::shared_ptr<const MatchData> match, bool player1, bool recordReplay,
+            SimulatorSpareParts* spares = nullptr);
+  // At the end of the match: the match's characters (still on the board
+  // too) and the simulator's working lists (emptied here) go to `spares`,
+  // whose earlier contents are let go, for the next match to be built into.
+  void GiveSpareParts(SimulatorSpareParts& spares);
   // A simulator that resumes on a given board at PROCESS_CHARACTER_ACTIONS.
   Simulator(const GameDatabase& database, std::shared_ptr<const MatchData> match, std::shared_ptr<SimBoard> board);
 
@@ -399,6 +407,9 @@ class Simulator {
   bool SurrenderCheck();
   void CreateGenerators();
   void EnsureResolutionContext();
+  // Trades each working list, emptied, for its emptied spare, and the
+  // look-ahead's copies for the spare ones.
+  void SwapWorkingLists(SimulatorSpareParts& spares);
   bool TriggerPassivesAndResolve(PassiveTrigger trigger, const CharacterPtr& character);
   void ResolveSkill(const SkillPtr& skill, const CharacterPtr& caster, const CharacterPtr& target);
   void ClearRoundState();

@@ -10,6 +10,7 @@
 #include "sim/match/replay.h"
 #include "sim/match/sim_board.h"
 #include "sim/match/simulator.h"
+#include "sim/match/simulator_spare_parts.h"
 #include "sim/match/simulator_state_snapshot.h"
 #include "sim/records/match_data.h"
 #include "sim/records/sim_config.h"
@@ -29,7 +30,7 @@ const std::array<std::array<int32_t, 4>, 7> Simulator::RAID_SHOP_PERKS_PER_RARIT
 }};
 
 Simulator::Simulator(const GameDatabase& database, std::shared_ptr<const MatchData> match, bool player1,
-                     bool recordReplay)
+                     bool recordReplay, SimulatorSpareParts* spares)
     : Simulator(database) {
   if (!match || !match->m_SimConfig) throw std::invalid_argument("a match needs match data with a configuration");
   m_RecordReplay = recordReplay;
@@ -39,7 +40,9 @@ Simulator::Simulator(const GameDatabase& database, std::shared_ptr<const MatchDa
   }
   m_State = SimulatorState::START_RAID;
   m_MatchData = match;
-  m_SimBoard = std::make_shared<SimBoard>(database, std::move(match), player1);
+  m_SimBoard = std::make_shared<SimBoard>(database, std::move(match), player1,
+                                          spares != nullptr ? &spares->m_Characters : nullptr);
+  if (spares != nullptr) SwapWorkingLists(*spares);
 }
 
 Simulator::Simulator(const GameDatabase& database, std::shared_ptr<const MatchData> match,

@@ -32,13 +32,14 @@ const std::vector<std::string>& BenchDocumentNames() {
 
 BenchResult RunBench(const std::vector<BenchMatch>& set, int32_t count) {
   if (set.empty()) throw std::invalid_argument("the benchmark has no matches");
+  MatchPlayer player;
   DeterministicRandom seeds(kBenchSeed);
   uint64_t signature = 0xCBF29CE484222325ull;
   const auto start = std::chrono::steady_clock::now();
   for (int32_t i = 0; i < count; ++i) {
     const BenchMatch& entry = set[static_cast<std::size_t>(i) % set.size()];
     const StartSeeds matchSeeds = {seeds.Next(), seeds.Next(), seeds.Next()};
-    const MatchOutcome outcome = PlayMatch(*entry.m_Database, entry.m_Match, matchSeeds);
+    const MatchOutcome outcome = player.Play(*entry.m_Database, entry.m_Match, matchSeeds);
     for (int32_t value :
          {static_cast<int32_t>(outcome.m_EndState), outcome.m_LocalSideWon ? 1 : 0, outcome.m_Checksum,
           outcome.m_AllyScore, outcome.m_EnemyScore, outcome.m_Rounds, outcome.m_Stage, outcome.m_Gold}) {

@@ -8,6 +8,7 @@
 #include "sim/match/replay.h"
 #include "sim/match/sim_board.h"
 #include "sim/match/simulator.h"
+#include "sim/match/simulator_spare_parts.h"
 #include "sim/match/simulator_state_snapshot.h"
 #include "sim/records/match_data.h"
 #include "sim/values/deterministic_random.h"
@@ -48,11 +49,23 @@ class Fold {
   uint64_t hash_ = 0xCBF29CE484222325ull;
 };
 
-// The generator of the round seeds, seeded from the three start seeds.
-std::shared_ptr<DeterministicRandom> RoundSeedSource(const StartSeeds& seeds) {
+// The seed of the round seeds' generator, mixed from the three start seeds.
+int32_t RoundSeedOf(const StartSeeds& seeds) {
   const uint32_t mixed = static_cast<uint32_t>(seeds[0]) ^ (static_cast<uint32_t>(seeds[1]) * 31u) ^
                          (static_cast<uint32_t>(seeds[2]) * 961u);
-  return std::make_shared<DeterministicRandom>(static_cast<int32_t>(mixed & 0x7FFFFFFFu));
+  return static_cast<int32_t>(mixed & 0x7FFFFFFFu);
+}
+
+// The generator of the round seeds: `reused` reseeded when nothing else
+// holds it, else a new one.
+std::shared_ptr<DeterministicRandom> RoundSeedSource(std::shared_ptr<DeterministicRandom>& reused,
+                                                     const StartSeeds& seeds) {
+  if (reused == nullptr || reused.use_count() != 1) {
+    reused = std::make_shared<DeterministicRandom>(RoundSeedOf(seeds));
+  } else {
+    *reused = DeterministicRandom(RoundSeedOf(seeds));
+  }
+  return reused;
 }
 
 bool IsOver(const Raid::Simulator& simulator) {
@@ -121,15 +134,25 @@ uint64_t FingerprintOf(const Raid::Simulator& simulator) {
 
 MatchOutcome PlayMatch(const Raid::GameDatabase& database, std::shared_ptr<const Raid::MatchData> match,
                        const StartSeeds& seeds, const PlayOptions& options) {
-  Raid::Simulator simulator(database, std::move(match), true, true);
-  simulator.m_AutoplaySeedSource = RoundSeedSource(seeds);
+  return MatchPlayer().Play(database, std::move(match), seeds, options);
+}
+
+MatchPlayer::MatchPlayer() : m_Spares(std::make_unique<Raid::SimulatorSpareParts>()) {}
+
+MatchPlayer::~MatchPlayer() = default;
+
+MatchOutcome MatchPlayer::Play(const Raid::GameDatabase& database, std::shared_ptr<const Raid::MatchData> match,
+                               const StartSeeds& seeds, const PlayOptions& options) {
+  Raid::Simulator simulator(database, std::move(match), true, true, m_Spares.get());
+  simulator.m_AutoplaySeedSource = RoundSeedSource(m_RoundSeedSource, seeds);
   MatchOutcome outcome;
   InstallObserver(simulator, options, outcome);
 
-  simulator.SetSeedsAndRun(std::vector<int32_t>(seeds.begin(), seeds.end()), true);
+  m_StartSeeds.assign(seeds.begin(), seeds.end());
+  simulator.SetSeedsAndRun(m_StartSeeds, true);
   bool shopVisited = false;
   // The round's seeds, refilled every round.
-  std::vector<int32_t> roundSeeds(3);
+  std::vector<int32_t>& roundSeeds = m_RoundSeeds;
   for (int step = 0; step < kMostInputPoints && !IsOver(simulator); ++step) {
     switch (simulator.m_State) {
       case SimulatorState::PLAYER_GET_MULLIGAN_INPUT:
@@ -154,10 +177,13 @@ MatchOutcome PlayMatch(const Raid::GameDatabase& database, std::shared_ptr<const
         outcome.m_Unfinished = "the match stopped in state " + std::to_string(static_cast<int>(simulator.m_State)) +
                                " waiting for input the runner does not give";
         Finish(simulator, options, outcome);
+        simulator.GiveSpareParts(*m_Spares);
         return outcome;
     }
   }
   Finish(simulator, options, outcome);
+  // What the match built is left for the next one.
+  simulator.GiveSpareParts(*m_Spares);
   return outcome;
 }
 

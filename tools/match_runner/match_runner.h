@@ -18,12 +18,15 @@
 #include "sim/records/enums.h"
 #include "tools/match_runner/documents.h"
 
+class DeterministicRandom;
+
 namespace Raid {
 class GameDatabase;
 class MatchData;
 class Replay;
 class Simulator;
 class SimulatorStateSnapshot;
+struct SimulatorSpareParts;
 }  // namespace Raid
 
 namespace tools {
@@ -67,6 +70,27 @@ struct PlayOptions {
 
 MatchOutcome PlayMatch(const Raid::GameDatabase& database, std::shared_ptr<const Raid::MatchData> match,
                        const StartSeeds& seeds, const PlayOptions& options = {});
+
+// Plays matches one after another as PlayMatch does, each built into the
+// characters and working lists that the one before left (a match plays as
+// on new ones), so that a run of matches does not make them anew.
+class MatchPlayer {
+ public:
+  MatchPlayer();
+  MatchPlayer(const MatchPlayer&) = delete;
+  MatchPlayer& operator=(const MatchPlayer&) = delete;
+  ~MatchPlayer();
+
+  MatchOutcome Play(const Raid::GameDatabase& database, std::shared_ptr<const Raid::MatchData> match,
+                    const StartSeeds& seeds, const PlayOptions& options = {});
+
+ private:
+  std::unique_ptr<Raid::SimulatorSpareParts> m_Spares;
+  // The generator of the round seeds and the seed lists, reused likewise.
+  std::shared_ptr<DeterministicRandom> m_RoundSeedSource;
+  std::vector<int32_t> m_StartSeeds;
+  std::vector<int32_t> m_RoundSeeds;
+};
 // Plays a recorded replay back; rounds are always tracked.
 MatchOutcome PlayReplay(const Raid::GameDatabase& database, std::shared_ptr<const Raid::MatchData> match,
                         const Raid::Replay& replay, const MatchObserver& observer = {});

@@ -3,7 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <iterator>
+#include <string>
+#include <tuple>
+#include <vector>
 
+#include "sim/combat/character.h"
 #include "sim/database/game_database.h"
 #include "sim/match/replay.h"
 #include "sim/match/sim_board.h"
@@ -44,6 +49,59 @@ TEST(MatchRunnerTest, EverySampleKindPlaysToItsEndTheSameWayTwice) {
     EXPECT_EQ(first.m_Checksum, second.m_Checksum);
     ASSERT_NE(first.m_Replay, nullptr);
     EXPECT_EQ(first.m_Replay->GetSeedCount(), 3 + 3 * first.m_Replay->GetRoundCount());
+  }
+}
+
+TEST(MatchRunnerTest, APlayerPlaysEveryMatchAsOnNewObjects) {
+  // Matches of every kind one after another on one player, each built into
+  // what one of another kind, database and size left.
+  std::vector<Loaded> sets;
+  for (const char* name : {"sample_match.json", "sample_raid.json", "sample_endless.json", "sample_training.json"}) {
+    sets.push_back(Load(name));
+  }
+  PlayOptions options;
+  options.m_TrackRounds = true;
+  MatchPlayer player;
+  const std::size_t order[] = {0, 1, 2, 3, 3, 2, 1, 0, 2, 0, 1};
+  for (std::size_t i = 0; i < std::size(order); ++i) {
+    SCOPED_TRACE(i);
+    const Loaded& loaded = sets[order[i]];
+    const StartSeeds seeds = {static_cast<int32_t>(i) + 1, 21, 31};
+    const MatchOutcome fresh = PlayMatch(*loaded.m_Database, loaded.m_Match, seeds, options);
+    const MatchOutcome reused = player.Play(*loaded.m_Database, loaded.m_Match, seeds, options);
+    EXPECT_EQ(reused.m_RoundFingerprints, fresh.m_RoundFingerprints);
+    EXPECT_EQ(std::tie(reused.m_EndState, reused.m_LocalSideWon, reused.m_Checksum, reused.m_Rounds, reused.m_Stage),
+              std::tie(fresh.m_EndState, fresh.m_LocalSideWon, fresh.m_Checksum, fresh.m_Rounds, fresh.m_Stage));
+    EXPECT_EQ(std::tie(reused.m_AllyScore, reused.m_EnemyScore, reused.m_Gold, reused.m_KillsPlayer1,
+                       reused.m_KillsPlayer2, reused.m_LivesPlayer1, reused.m_LivesPlayer2),
+              std::tie(fresh.m_AllyScore, fresh.m_EnemyScore, fresh.m_Gold, fresh.m_KillsPlayer1, fresh.m_KillsPlayer2,
+                       fresh.m_LivesPlayer1, fresh.m_LivesPlayer2));
+    ASSERT_NE(reused.m_Replay, nullptr);
+    ASSERT_NE(fresh.m_Replay, nullptr);
+    EXPECT_EQ(*reused.m_Replay, *fresh.m_Replay);
+  }
+}
+
+TEST(MatchRunnerTest, APlayerLeavesAloneTheCharactersSomethingElseStillHolds) {
+  const Loaded loaded = Load("sample_match.json");
+  Raid::CharacterList kept;
+  PlayOptions watching;
+  watching.m_Observer = [&kept](const Raid::SimulatorStateSnapshot&, const Raid::Simulator& simulator) {
+    if (kept.empty()) kept = simulator.m_StageCharacters;
+  };
+  MatchPlayer player;
+  player.Play(*loaded.m_Database, loaded.m_Match, {1, 2, 3}, watching);
+  ASSERT_FALSE(kept.empty());
+  std::vector<std::tuple<std::string, int32_t, bool>> before;
+  for (const Raid::CharacterPtr& character : kept) {
+    before.emplace_back(character->m_Id, character->m_CurHP, character->m_IsAlive);
+  }
+
+  const MatchOutcome next = player.Play(*loaded.m_Database, loaded.m_Match, {4, 5, 6});
+  const MatchOutcome fresh = PlayMatch(*loaded.m_Database, loaded.m_Match, {4, 5, 6});
+  EXPECT_EQ(next.m_Checksum, fresh.m_Checksum);
+  for (std::size_t i = 0; i < kept.size(); ++i) {
+    EXPECT_EQ(std::make_tuple(kept[i]->m_Id, kept[i]->m_CurHP, kept[i]->m_IsAlive), before[i]) << i;
   }
 }
 

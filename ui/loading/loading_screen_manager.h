@@ -4,8 +4,8 @@
 // priority and the garbage collector only runs when asked. It shows a splash
 // for the first two seconds of start-up, a real or an animated progress bar,
 // and rotates localised tips under the bar. It also serves the content
-// layer's loading-screen slot. Turning on and off and every bar change are
-// journalled on "loading".
+// layer's loading-screen slot and the persistent UI layer's. Turning on and
+// off and every bar change are journalled on "loading".
 #pragma once
 
 #include <optional>
@@ -18,6 +18,7 @@
 #include "engine/core/task.h"
 #include "engine/core/tracked.h"
 #include "shell/root/loading_screen_control.h"
+#include "ui/popups/popup_slots.h"
 
 namespace engine {
 class Image;
@@ -27,7 +28,9 @@ class Object;
 
 namespace ui {
 
-class LoadingScreenManager : public engine::Component, public shell::LoadingScreenControl {
+class LoadingScreenManager : public engine::Component,
+                             public shell::LoadingScreenControl,
+                             public PersistentUiLoadingScreen {
  public:
   static constexpr float kSplashSeconds = 2.0f;
   static constexpr float kTipWindowStep = 5.0f;
@@ -42,13 +45,13 @@ class LoadingScreenManager : public engine::Component, public shell::LoadingScre
   std::string m_UpdateGPUMsgTid;
   std::vector<std::string> m_FlavorTids;
 
-  void TurnOnScreen(bool splash);
-  void TurnOffScreen();
+  void TurnOnScreen(bool splash) override;
+  void TurnOffScreen() override;
   void SetRealLoading(std::string_view text, float current, float total) override;
   void SetFakeLoading() override;
   // Both arguments are ignored: what the screen shows is the tip rotation,
   // started here unless one runs.
-  void SetLoadingText(const std::string& text, bool flag);
+  void SetLoadingText(const std::string& text, bool flag) override;
   bool IsLoadingScreenActive() const;
   void CancelUpdateGPUMsg() override;
 

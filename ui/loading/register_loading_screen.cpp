@@ -2,14 +2,18 @@
 
 #include "content/database/loading_screen.h"
 #include "engine/core/object.h"
+#include "ui/loading/loading_screen_layout.h"
 #include "ui/loading/loading_screen_manager.h"
 
 namespace ui {
 
-void RegisterLoadingScreen(engine::Object& persistentRoot) {
+LoadingScreenManager& RegisterLoadingScreen(engine::Object& persistentRoot) {
   // The root is not live yet: the screen takes the slot now, so that the
   // start-up's first step already shows it.
-  LoadingScreenSlot(persistentRoot.GetEngine()).Fill(persistentRoot.Add<LoadingScreenManager>());
+  auto& screen = persistentRoot.Add<LoadingScreenManager>();
+  BuildLoadingScreenLayout(persistentRoot, screen);
+  LoadingScreenSlot(persistentRoot.GetEngine()).Fill(screen);
+  return screen;
 }
 
 }  // namespace ui

@@ -1,6 +1,6 @@
 // Puts the UI layer's loading screen on the persistent root object in place
 // of the one in the loading-screen slot (part of the UI layer's manager
-// registration).
+// registration); returns it for the persistent UI layer to drive.
 #pragma once
 
 namespace engine {
@@ -9,6 +9,8 @@ class Object;
 
 namespace ui {
 
-void RegisterLoadingScreen(engine::Object& persistentRoot);
+class LoadingScreenManager;
+
+LoadingScreenManager& RegisterLoadingScreen(engine::Object& persistentRoot);
 
 }  // namespace ui

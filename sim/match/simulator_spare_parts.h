@@ -1,0 +1,36 @@
+// What a finished match leaves for the next one on the same thread of play:
+// its characters, to be built into as if they were new, and the emptied
+// buffers of the simulator's working lists. A runner that plays match after
+// match hands them from each simulator to the next instead of making them
+// anew (Simulator::GiveSpareParts, then the next simulator's constructor).
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "sim/combat/character_fwd.h"
+#include "sim/match/character_action.h"
+#include "sim/match/combat_state_snapshot.h"
+#include "sim/match/moveset_snapshot.h"
+#include "sim/match/shared_passive_marks.h"
+
+namespace Raid {
+
+struct SimulatorSpareParts {
+  // The match's characters, each once. Only one that nothing else holds by
+  // the time the next board is built is built into; the others are let go.
+  CharacterList m_Characters;
+  // The look-ahead's copies and the copy of its skill, refilled by the next
+  // match's first look-ahead as by any later one.
+  CharacterList m_LookAheadCharacters;
+  SkillPtr m_LookAheadSkill;
+  SharedPassiveMarks m_LookAheadPassiveMarks;
+  // The simulator's working lists, empty, kept for their buffers.
+  std::vector<CharacterList> m_CharacterLists;
+  std::vector<std::vector<CharacterAction>> m_ActionLists;
+  std::vector<std::string> m_HandChoiceExclusions;
+  std::vector<CombatStateSnapshot> m_CombatStateSnapshots;
+  std::vector<MovesetSnapshot> m_MovesetSnapshots;
+};
+
+}  // namespace Raid
