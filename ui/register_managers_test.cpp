@@ -178,6 +178,26 @@ TEST_F(RegisteredStartup, TheCameraBackgroundIsDrawnBehindEverythingOnlyWhileEna
   }
 }
 
+TEST_F(RegisteredStartup, TheLaunchOpensUnderTheSplashOverTheDefaultScreenWhichTheLogInSceneTakesDown) {
+  WriteServerConfig();
+  shell::PersistentManagers& root = Start(ui::RegisterManagers);
+  const auto drawn = [&] {
+    harness_.Step();
+    return harness_->Facility<engine::UiScreen>().LastDrawList().items;
+  };
+  auto items = drawn();
+  const std::size_t screen = FirstWithSprite(items, "LoadingBackground");
+  const std::size_t splash = FirstWithSprite(items, "Splash");
+  // The asset set-up reports its progress on the default screen.
+  ASSERT_LT(screen, items.size()) << "the default screen is up from the first frame";
+  ASSERT_LT(splash, items.size());
+  EXPECT_GT(splash, screen) << "the splash is drawn over it";
+
+  ASSERT_TRUE(StepUntil([&] { return root.CurrentStep() > shell::PersistentManagers::kLastStep; }));
+  items = drawn();
+  EXPECT_EQ(FirstWithSprite(items, "LoadingBackground"), items.size()) << "the log-in scene's load took it down";
+}
+
 TEST_F(RegisteredStartup, ThePersistentUiTurnsTheRealLoadingScreenOnWithItsTextAndOff) {
   WriteServerConfig();
   shell::PersistentManagers& root = Start(ui::RegisterManagers);

@@ -55,7 +55,6 @@ void BuildLoadingScreenLayout(engine::Object& persistentRoot, LoadingScreenManag
   realText.GetObject().SetActive(false);
   engine::Label& tip = kit::CentredLabel(screen, "LoadingTip", "", {0.0f, -460.0f}, {1400.0f, 80.0f}, 30.0f);
 
-  screen.SetActive(false);
   engine::Object& splash = AddFace(canvasObject, "SplashLoadingScreen", "Splash");
   splash.SetActive(false);
 

@@ -11,8 +11,10 @@ namespace ui {
 
 class LoadingScreenManager;
 
-// Both faces start hidden: the start-up shows the splash, and every scene
-// load turns the default screen on and off.
+// The default screen is shown from the start: the persistent scene opens
+// behind it, the asset set-up shows its progress on it, and the log-in
+// scene's load takes it down. The splash starts hidden; the start-up shows
+// it for its own seconds.
 void BuildLoadingScreenLayout(engine::Object& persistentRoot, LoadingScreenManager& manager);
 
 }  // namespace ui
