@@ -243,10 +243,15 @@ TEST_F(PowerCards, TheDescriptionIsTheLevelsAndResetToolEmptiesOnlyTheDesktopTex
   EXPECT_NE(The(card->m_TextPowerDescription).Text().find("+20%"), std::string::npos);
   MarkErrors();
   h.GetJournal().Clear();
-  card->Setup(power, false, 7);
-  EXPECT_NE(The(card->m_TextPowerDescription).Text().find("+20%"), std::string::npos)
-      << "a level past the list shows the last level's values";
-  EXPECT_EQ(h.GetJournal().Count("content", "Power power_0001 lists no stat changes for level 7"), 1u);
+  const std::vector<Raid::CharacterStats>& levels = power.m_Effects.at(0).m_StatChangesPerLevel;
+  ASSERT_FALSE(levels.empty());
+  const int past = static_cast<int>(levels.size()) + 1;
+  card->Setup(power, false, past);
+  EXPECT_NE(The(card->m_TextPowerDescription).Text().find("+" + std::to_string(levels.back().m_Health) + "%"),
+            std::string::npos)
+      << "a level past the list shows the last level's values: " << The(card->m_TextPowerDescription).Text();
+  EXPECT_EQ(h.GetJournal().Count("content", "Power power_0001 lists no stat changes for level " + std::to_string(past)),
+            1u);
   card->ResetTool();
   EXPECT_EQ(The(card->m_TextPowerName).Text(), "");
   EXPECT_EQ(The(card->m_TextPowerDescription).Text(), "");

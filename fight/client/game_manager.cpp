@@ -168,6 +168,7 @@ engine::Task GameManager::StartUp() {
   if (RaidUIManager* screen = m_RaidUIManager.Get()) screen->Setup();
   MatchManager* match = Match();
   StartSimulation(match->m_FirstSeed);
+  if (m_SimulationFailed) co_return;
   m_GameplayLogicReady = true;
 
   co_await engine::Until([this] {
@@ -274,25 +275,56 @@ void GameManager::StartSimulation(const std::array<std::int32_t, 3>& seeds) {
           : nullptr;
   if (tutorial != nullptr && script != nullptr) tutorial->Setup(*script);
   m_LastRandomSeeds.assign(seeds.begin(), seeds.end());
-  m_Simulator->SetSeedsAndRun(m_LastRandomSeeds, true);
+  RunSimulator([this](Raid::Simulator& simulator) { simulator.SetSeedsAndRun(m_LastRandomSeeds, true); });
 }
 
 void GameManager::LeaveWithError(const std::string& reason) {
   m_SetUpFailed = true;
   GameUtils::GameLog::LogError("[GameManager] " + reason, true);
+  LeaveFailedMatch();
+}
+
+void GameManager::LeaveFailedMatch() {
   if (shell::PopupsControl* popups = shell::CurrentPopups(GetEngine())) {
     popups->ShowConfirmation({"POPUPS/TID_TEXT_ERROR", "ERROR/TID_INTERNAL_ERROR", "MISC/TID_OK", "", nullptr, nullptr},
                              false);
   }
+  if (m_LeavingMatch) return;
+  m_LeavingMatch = true;
   engine::StartTask(*this, BackToMenus());
 }
 
+bool GameManager::RunSimulator(const std::function<void(Raid::Simulator&)>& step) {
+  if (m_Simulator == nullptr || m_SimulationFailed) return false;
+  std::string failure;
+  try {
+    step(*m_Simulator);
+    return true;
+  } catch (const std::exception& error) {
+    failure = error.what();
+  } catch (...) {
+    failure = "an exception of no known type";
+  }
+  m_SimulationFailed = true;
+  const std::string raid = m_Simulator->HasConfig() ? m_Simulator->Config().m_RaidDefId.value_or("") : std::string();
+  GameUtils::GameLog::LogError("[GameManager] The simulation of raid " + (raid.empty() ? "(none)" : raid) +
+                               " failed: " + failure);
+  // What the simulator handed over before it threw is never shown: the
+  // request being played ends, nothing after it starts.
+  if (VisualizationManager* playback = m_VisualizationManager.Get()) playback->ClearVisualizationQueue();
+  StopTimerCoroutine();
+  // A start that fails is a set-up that gave up: the scene's load ends.
+  if (!m_GameplayLogicReady) m_SetUpFailed = true;
+  LeaveFailedMatch();
+  return false;
+}
+
 void GameManager::SimulatorContinueWithSameSeed() {
-  if (m_Simulator != nullptr) m_Simulator->Run();
+  RunSimulator([](Raid::Simulator& simulator) { simulator.Run(); });
 }
 
 void GameManager::OnServerMatchResponseReceived(const Model::RoundActionResponse& response) {
-  if (m_Simulator == nullptr) return;
+  if (m_Simulator == nullptr || m_SimulationFailed) return;
   if (m_Simulator->HasConfig() && m_Simulator->Config().IsRemotePvP()) StartRoundTimer(RoundDeadlineMs());
   m_AskingServerForRoundActions = false;
   const int round = ShownRound();
@@ -306,9 +338,11 @@ void GameManager::OnServerMatchResponseReceived(const Model::RoundActionResponse
   m_LastRandomSeeds.assign(response.m_RandomSeeds->begin(), response.m_RandomSeeds->begin() + 3);
   GetEngine().GetJournal().Info(kChannel, "answer",
                                 {{"round", std::to_string(round)}, {"seeds", JoinSeeds(m_LastRandomSeeds)}});
-  m_Simulator->ApplyServerRoundActions(std::make_shared<const Raid::ServerRoundActions>(*response.m_RoundActions),
-                                       m_LastRandomSeeds);
-  if (m_Simulator->m_SimResult.m_EndState == Raid::EndState::ERROR) {
+  const bool applied = RunSimulator([this, &response](Raid::Simulator& simulator) {
+    simulator.ApplyServerRoundActions(std::make_shared<const Raid::ServerRoundActions>(*response.m_RoundActions),
+                                      m_LastRandomSeeds);
+  });
+  if (applied && m_Simulator->m_SimResult.m_EndState == Raid::EndState::ERROR) {
     GameUtils::GameLog::LogError(std::string("[GameManager] The simulator refused the round actions of player ") +
                                      (m_Simulator->m_SimResult.m_Player1Error ? "1" : "2"),
                                  true);

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -105,6 +106,9 @@ class GameManager : public Singleton<GameManager>,
   // played to its end): autoplay taps once.
   bool m_WaitingForAnyPress = false;
   bool m_ShowingTimer = false;
+  // Ready without a card chosen asked whether to end the round so; not
+  // answered yet.
+  bool m_AskingToEndWithoutSkill = false;
   std::vector<std::string> m_HeroesWithChosenSkill;
   std::optional<std::string> m_MulliganChoiceId;
   std::vector<std::int32_t> m_LastRandomSeeds;
@@ -137,6 +141,9 @@ class GameManager : public Singleton<GameManager>,
   bool m_RaidEnded = false;
   // The way back to the menus or the chest room has started.
   bool m_LeavingMatch = false;
+  // A step of the simulator threw: it is never run again, and the fight is
+  // left with an error.
+  bool m_SimulationFailed = false;
 
   void OnCreate() override;
   void OnStart() override;
@@ -418,7 +425,19 @@ class GameManager : public Singleton<GameManager>,
   // then the dearest, at most one instant.
   void ChooseAutoplayActions();
   void HandOver(int round);
+  // The phase closes with the end-without-a-card question still open: the
+  // question goes with it.
+  void TakeDownEndWithoutSkillQuestion();
   void LeaveWithError(const std::string& reason);
+  // The error popup and the way back to the menus of a match that cannot
+  // go on (once: a fight already on its way out keeps its way).
+  void LeaveFailedMatch();
+  // Runs one step of the simulator. A step that throws leaves the board
+  // half-computed, a state no later round could agree on with the backend:
+  // the failure is logged once with the raid, the pending playback is
+  // dropped and the fight is left with an error. False when the step did
+  // not run to its end (or did not run: no simulator, or one that failed).
+  bool RunSimulator(const std::function<void(Raid::Simulator&)>& step);
   engine::Task LocalMatchEnd();
   // The online match's rewards answer: the account updated, then the menus.
   void OnRewards(const Model::VornResponse<Model::ValidateResponse>* reply);

@@ -99,12 +99,20 @@ void GameManager::OnReadyButtonClicked() {
     if (affordable) {
       if (Popups* popups = FindCurrent(&ManagerSlots::popups)) {
         engine::Ref<GameManager> self(this);
+        m_AskingToEndWithoutSkill = true;
+        // The question belongs to the phase it was asked in: an answer
+        // after that phase closed would end the next one unasked.
         popups->ShowPopupConfirmation({"POPUPS/TID_TEXT_WARNING", "POPUPS/TID_HAVENT_SELECTED_SKILL",
                                        "MISC/TID_BUTTON_CONFIRM", "MISC/TID_BUTTON_CANCEL",
                                        [self] {
-                                         if (GameManager* game = self.Get()) game->OnReadyCommonBehaviour();
+                                         GameManager* game = self.Get();
+                                         if (game == nullptr || !game->m_AskingToEndWithoutSkill) return;
+                                         game->m_AskingToEndWithoutSkill = false;
+                                         game->OnReadyCommonBehaviour();
                                        },
-                                       nullptr});
+                                       [self] {
+                                         if (GameManager* game = self.Get()) game->m_AskingToEndWithoutSkill = false;
+                                       }});
       }
       return;
     }
@@ -281,7 +289,7 @@ void GameManager::SurrenderTookPlace(std::uint8_t surrenderIdx, bool local) {
   m_Surrender = true;
   GetEngine().GetJournal().Info(kChannel, "surrender",
                                 {{"index", std::to_string(surrenderIdx)}, {"local", local ? "true" : "false"}});
-  if (m_Simulator != nullptr) m_Simulator->RequestSurrender(surrenderIdx);
+  RunSimulator([surrenderIdx](Raid::Simulator& simulator) { simulator.RequestSurrender(surrenderIdx); });
   if (!local) {
     if (InputControl* input = Input()) input->BlockInput(true);
   }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "core/time/server_now.h"
@@ -79,6 +80,44 @@ TEST_F(GameManagerRound, TheReadyButtonFollowsTheRoundAndWhatWasChosen) {
       slots_.popups.lastConfirmation.onAccept();
       EXPECT_TRUE(game_->m_PlayerIsReady) << c.name << ": confirmed";
     }
+  }
+}
+
+// Ready with nothing chosen asks first. The question belongs to its phase:
+// a phase that closes without the answer (the timer, a surrender, autoplay
+// taking it back) takes the question down, and an answer given after that
+// ends no later phase.
+TEST_F(GameManagerRound, TheQuestionOfReadyWithoutACardGoesWithItsPhase) {
+  enum class Answer { None, Cancel, ConfirmLate };
+  const struct {
+    const char* name;
+    Answer answer;
+    bool takenDown;
+  } cases[] = {
+      {"left open", Answer::None, true},
+      {"cancelled in the phase", Answer::Cancel, false},
+      {"confirmed after the phase closed", Answer::ConfirmLate, true},
+  };
+  for (const auto& c : cases) {
+    // Against the environment: no round timer closes the phase first.
+    Start(SimulationType::RAID_PVE);
+    game_->m_Autoplay = false;
+    game_->m_Simulator->m_SimBoard->m_CurrentRound = 2;
+    engine::TaskHandle input = OpenInput();
+    h.Step(2);
+    ASSERT_TRUE(input.IsRunning()) << c.name;
+    slots_.popups.calls.clear();
+    game_->OnReadyButtonClicked();
+    ASSERT_EQ(slots_.popups.lastConfirmation.textId, "POPUPS/TID_HAVENT_SELECTED_SKILL") << c.name;
+    const ConfirmationPopup asked = slots_.popups.lastConfirmation;
+    if (c.answer == Answer::Cancel) asked.onCancel();
+    game_->m_Autoplay = true;
+    h.Step(2);
+    ASSERT_FALSE(input.IsRunning()) << c.name;
+    const bool closed = std::count(slots_.popups.calls.begin(), slots_.popups.calls.end(), "ClosePopupConfirmation");
+    EXPECT_EQ(closed, c.takenDown) << c.name;
+    if (c.answer == Answer::ConfirmLate) asked.onAccept();
+    EXPECT_FALSE(game_->m_PlayerIsReady) << c.name << ": the next phase is not ended unasked";
   }
 }
 

@@ -3,6 +3,7 @@
 #include <climits>
 #include <string>
 
+#include "core/slots/manager_slots.h"
 #include "engine/core/engine.h"
 #include "fight/client/autoplay_choice.h"
 #include "fight/client/autoplay_seat.h"
@@ -98,6 +99,7 @@ engine::Task GameManager::RequestPlayerInputs() {
   if (screen != nullptr) screen->SetReadyButtonClickable(false);
   SetReadyButtonGlow(false);
   ClearChoicesInProgress();
+  TakeDownEndWithoutSkillQuestion();
   m_PlayerIsReady = false;
   m_ControllingPlayer2 = false;
   if (autoplayed && !m_Surrender) {
@@ -118,6 +120,12 @@ engine::Task GameManager::RequestPlayerInputs() {
   // A surrender closes the phase without handing anything over.
   if (m_Surrender) co_return;
   HandOver(round);
+}
+
+void GameManager::TakeDownEndWithoutSkillQuestion() {
+  if (!m_AskingToEndWithoutSkill) return;
+  m_AskingToEndWithoutSkill = false;
+  if (Popups* popups = FindCurrent(&ManagerSlots::popups)) popups->ClosePopupConfirmation();
 }
 
 void GameManager::HandOver(int round) {

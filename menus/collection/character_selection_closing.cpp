@@ -34,11 +34,7 @@ bool PopupCharacterSelectionHandler::CloseCharacterSelection() {
   // No tournament at all counts as one that does not run.
   if (eventMode && (tournament == nullptr || !tournament->IsRunning())) {
     if (popups == nullptr) return true;
-    ui::PopupConfirmationOptions options;
-    options.title = "POPUPS/TID_TEXT_ERROR";
-    options.text = tournament != nullptr && tournament->HasStarted() ? "POPUPS/TID_TOURNAMENT_ENDED"
-                                                                     : "POPUPS/TID_TOURNAMENT_NOT_STARTED";
-    options.confirmText = "POPUPS/TID_TEXT_ACCEPT";
+    ui::PopupConfirmationOptions options = TournamentClosedRefusal(tournament);
     options.onConfirm = [self] {
       PopupCharacterSelectionHandler* selection = self.Get();
       if (selection == nullptr) return;

@@ -121,6 +121,17 @@ void PopupCharacterSelectionHandler::OnPlayButtonClicked() {
   LaunchMatch();
 }
 
+ui::PopupConfirmationOptions PopupCharacterSelectionHandler::TournamentClosedRefusal(
+    const Model::Tournament* tournament) {
+  ui::PopupConfirmationOptions options;
+  options.title = GameUtils::GetTranslationOrTerm("POPUPS/TID_TEXT_ERROR");
+  options.text = GameUtils::GetTranslationOrTerm(tournament != nullptr && tournament->HasStarted()
+                                                     ? "POPUPS/TID_TOURNAMENT_ENDED"
+                                                     : "POPUPS/TID_TOURNAMENT_NOT_STARTED");
+  options.confirmText = GameUtils::GetTranslationOrTerm("POPUPS/TID_TEXT_ACCEPT");
+  return options;
+}
+
 void PopupCharacterSelectionHandler::LaunchMatch() {
   Model::PlayerData* player = GameUtils::GetPlayerData();
   if (player == nullptr || !player->IsTeamSkillSetupComplete()) {
@@ -138,12 +149,7 @@ void PopupCharacterSelectionHandler::LaunchMatch() {
     const Model::Tournament* tournament = GameUtils::GetCurrentTournament();
     if (tournament == nullptr || !tournament->IsRunning()) {
       if (ui::PopupsManager* popups = ui::PopupsManager::Find(GetEngine())) {
-        ui::PopupConfirmationOptions options;
-        options.title = "POPUPS/TID_TEXT_ERROR";
-        options.text = tournament != nullptr && tournament->HasStarted() ? "POPUPS/TID_TOURNAMENT_ENDED"
-                                                                         : "POPUPS/TID_TOURNAMENT_NOT_STARTED";
-        options.confirmText = "POPUPS/TID_TEXT_ACCEPT";
-        popups->ShowPopupConfirmation(std::move(options));
+        popups->ShowPopupConfirmation(TournamentClosedRefusal(tournament));
       }
       return;
     }

@@ -504,8 +504,8 @@ TEST_F(EventTeamSelection, AClosedTournamentRefusesTheLaunchAndDropsAnEditedTeam
     std::int64_t end;
     const char* text;
   } cases[] = {
-      {"ended", kNowMs - 2 * kHourMs, kNowMs - kHourMs, "POPUPS/TID_TOURNAMENT_ENDED"},
-      {"not started", kNowMs + kHourMs, kNowMs + 2 * kHourMs, "POPUPS/TID_TOURNAMENT_NOT_STARTED"},
+      {"ended", kNowMs - 2 * kHourMs, kNowMs - kHourMs, "The tournament has ended."},
+      {"not started", kNowMs + kHourMs, kNowMs + 2 * kHourMs, "The tournament has not started yet."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -517,6 +517,7 @@ TEST_F(EventTeamSelection, AClosedTournamentRefusesTheLaunchAndDropsAnEditedTeam
     std::vector<std::string> shown = driver_.PopupsShown();
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_NE(shown[0].find(c.text), std::string::npos) << shown[0];
+    EXPECT_EQ(shown[0].find("TID_"), std::string::npos) << "every text translated: " << shown[0];
     EXPECT_TRUE(driver_.Interactable(C::kPlay)) << "the play button stays as it was";
     EXPECT_EQ(Count("http", "matches/queue"), 0u);
     Popups().CloseAllPopups();
@@ -531,6 +532,7 @@ TEST_F(EventTeamSelection, AClosedTournamentRefusesTheLaunchAndDropsAnEditedTeam
     shown = driver_.PopupsShown();
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_NE(shown[0].find(c.text), std::string::npos) << shown[0];
+    EXPECT_EQ(shown[0].find("TID_"), std::string::npos) << "every text translated: " << shown[0];
     EXPECT_TRUE(selection.m_EditMode) << "until the refusal is confirmed";
     Popups().CloseAllPopups();  // its default answer confirms
     harness_.Step(2);

@@ -23,6 +23,7 @@
 #include "fight/client/match_launch.h"
 #include "menus/playmodes/play_mode.h"
 #include "menus/shell/section_screen.h"
+#include "ui/popups/popup_confirmation_options.h"
 
 class CharacterSelectionHeroSlot;
 class CharacterSelectionVisorHandler;
@@ -34,6 +35,10 @@ class Button;
 class Label;
 class RectNode;
 }  // namespace engine
+
+namespace Model {
+class Tournament;
+}
 
 namespace menus {
 
@@ -131,6 +136,9 @@ class PopupCharacterSelectionHandler : public SectionScreen {
   void OpenSelection(fight::PlayMode mode, const RaidDef* raid);
 
  private:
+  // The refusal of an event team while no tournament runs (none, not
+  // started yet or ended), its texts in the player's language.
+  static ui::PopupConfirmationOptions TournamentClosedRefusal(const Model::Tournament* tournament);
   void SetTeam();
   void SetupPlayBar();
   void StoreTeam(const std::vector<std::string>& team);

@@ -102,6 +102,24 @@ TEST_F(PlayedFight, ThePlayerMeetsEachScriptedActionThroughThePointer) {
   EXPECT_EQ(Chosen(), (std::vector<std::string>{"skill_0001@foe2"}));
 }
 
+// A scripted play that names no target: the card goes to a character it may
+// go to, not to the middle of the screen, where nobody stands.
+TEST_F(PlayedFight, APlayWithoutANamedTargetDropsAHealOnTheHero) {
+  Deal(0, "skill_0005");
+  Play({Scripted(Kind::PLAY_SKILL, "skill_0005"), Scripted(Kind::READY)});
+  EXPECT_EQ(Lines(), (std::vector<std::string>{"action 1.1 PLAY_SKILL", "autoplay drag skill_0005 hero", "done 1.1",
+                                               "action 1.2 READY", "autoplay tap Canvas/ReadyButton", "done 1.2"}));
+  EXPECT_EQ(Chosen(), (std::vector<std::string>{"skill_0005@hero"}));
+}
+
+TEST_F(PlayedFight, APlayWithoutANamedTargetDropsAHitOnAFoe) {
+  Deal(0, "skill_0001");
+  Play({Scripted(Kind::PLAY_SKILL, "skill_0001"), Scripted(Kind::READY)});
+  EXPECT_EQ(Lines(), (std::vector<std::string>{"action 1.1 PLAY_SKILL", "autoplay drag skill_0001 foe1", "done 1.1",
+                                               "action 1.2 READY", "autoplay tap Canvas/ReadyButton", "done 1.2"}));
+  EXPECT_EQ(Chosen(), (std::vector<std::string>{"skill_0001@foe1"}));
+}
+
 // Cards just played onto the timeline take no drag until they have come
 // into place: a swap and a removal are tried again a moment later and met.
 TEST_F(PlayedFight, ThePlayerSwapsAndTakesBackCardsJustPlayedOntoTheTimeline) {

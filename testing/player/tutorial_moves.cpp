@@ -1,5 +1,8 @@
 #include "testing/player/tutorial_moves.h"
 
+#include <string>
+#include <utility>
+
 #include "core/utils/manager_access.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
@@ -12,6 +15,7 @@
 #include "fight/client/game_manager.h"
 #include "fight/client/prediction_mode_manager.h"
 #include "fight/client/raid_ui_manager.h"
+#include "fight/client/skills_manager.h"
 #include "fight/hud/button_ready_handler.h"
 #include "fight/scene/character_handler.h"
 #include "fight/scene/character_manager.h"
@@ -23,6 +27,7 @@
 #include "fight/tutorials/tutorial_names.h"
 #include "shell/root/persistent_managers.h"
 #include "sim/combat/character.h"
+#include "sim/combat/skill.h"
 #include "ui/kit/layout_kit.h"
 #include "ui/popups/popups_manager.h"
 
@@ -95,6 +100,30 @@ std::optional<engine::Vec2> TargetPoint(const engine::Engine& engine, const Game
   return std::nullopt;
 }
 
+// Where a card whose scripted play names no target is dropped: on the
+// first character the card may go to, as a person would drop it (the
+// middle of the screen hits nobody); the centre of the screen when the
+// card may go to none (it then plays on an area of the board).
+std::pair<engine::Vec2, std::string> AnyTargetOf(const engine::Engine& engine, const GameManager& game,
+                                                 const SkillHandler& card) {
+  const Raid::SkillPtr& skill = card.m_Skill;
+  SkillsManager* targeting = game.m_SkillsManager.Get();
+  const CharacterManager* characters = game.m_CharacterManager.Get();
+  const engine::Camera* camera = GameUtils::GetMainCamera();
+  if (skill != nullptr && targeting != nullptr && characters != nullptr && camera != nullptr) {
+    for (const auto* side : {&characters->m_PlayerViews, &characters->m_EnemyViews}) {
+      for (const CharacterManager::View& view : *side) {
+        const engine::Object* object = view.object.Get();
+        // Asked without confirming: nothing is chosen yet.
+        if (object == nullptr || targeting->GetTargetForSkill(view.id, skill, false).empty()) continue;
+        const engine::Vec3 at = camera->WorldToScreenPoint(AimPoint(view, *object));
+        return {engine::Vec2{at.x, at.y}, DefIdOf(game, view)};
+      }
+    }
+  }
+  return {ScreenCentre(engine), "screen"};
+}
+
 std::optional<Move> TapReady(const GameManager& game) {
   const RaidUIManager* screen = game.m_RaidUIManager.Get();
   const ButtonReadyHandler* ready = screen != nullptr ? screen->m_ButtonReadyHandler.Get() : nullptr;
@@ -122,10 +151,14 @@ std::optional<Move> ScriptedMove(engine::Engine& engine, const GameManager& game
       // A play the player may leave out is made all the same, as the hint
       // asks (a tutorial may refuse ready while a card can be played).
       const SkillHandler* card = screen != nullptr ? screen->GetSkillButton(action.m_SkillDefId) : nullptr;
+      if (card == nullptr) return std::nullopt;
+      if (action.m_TargetDefId.empty()) {
+        const auto [to, target] = AnyTargetOf(engine, game, *card);
+        return Drag(CentreOf(card->GetObject()), to, action.m_SkillDefId, target);
+      }
       const std::optional<engine::Vec2> to = TargetPoint(engine, game, action.m_TargetDefId);
-      if (card == nullptr || !to) return std::nullopt;
-      return Drag(CentreOf(card->GetObject()), *to, action.m_SkillDefId,
-                  action.m_TargetDefId.empty() ? "screen" : action.m_TargetDefId);
+      if (!to) return std::nullopt;
+      return Drag(CentreOf(card->GetObject()), *to, action.m_SkillDefId, action.m_TargetDefId);
     }
     case ActionType::CLICK_SKILL: {
       // The card's details open on a click and close with the back key.

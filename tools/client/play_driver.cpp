@@ -82,8 +82,16 @@ void PlayDriver::OnPrintedLine(const std::string& line) {
   if (line.find("client: input ") != std::string::npos) return;
   if (line.find("menus: loaded ") != std::string::npos) menusLoaded_ = true;
   if (!launched_) return;
+  if (line.find("fight: start ") != std::string::npos) fightStarted_ = true;
   if (line.find("fight: end ") != std::string::npos) fightEnded_ = true;
-  if (!fightEnded_) return;
+  if (!fightEnded_) {
+    // A fight left without its end (one that failed) brings the menus
+    // back: the run cannot reach its goal any more, and says so at once.
+    if (fightStarted_ && line.find("menus: loaded ") != std::string::npos) {
+      failure_ = "the fight was left before its end";
+    }
+    return;
+  }
   // A fight that returns to the menus ends the run once they are loaded.
   if (line.find("menus: loaded ") != std::string::npos ||
       (line.find("scene: loaded ") != std::string::npos && line.find("scene: loaded MENUS") == std::string::npos)) {

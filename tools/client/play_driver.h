@@ -54,6 +54,7 @@ class PlayDriver {
   std::unique_ptr<LeastSelection> least_;
   bool menusLoaded_ = false;
   bool launched_ = false;
+  bool fightStarted_ = false;
   bool fightEnded_ = false;
   bool done_ = false;
   bool escapeDown_ = false;

@@ -79,5 +79,31 @@ TEST(PlayDriver, ThePlayerSideOpensTheSelectionAndPressesPlayOnceTheMenusAreLoad
   fight::HeroPickerSlot(harness.GetEngine()).Clear();
 }
 
+// A fight that fails is left for the menus without its end: the run fails
+// there instead of waiting for an end that never comes.
+TEST(PlayDriver, AFightLeftBeforeItsEndFailsOnceTheMenusAreBack) {
+  engine::Harness harness;
+  RecordingPicker picker;
+  fight::HeroPickerSlot(harness.GetEngine()).Fill(picker);
+  {
+    PlayDriver driver(harness.GetEngine(), *ParsePlayChoice("training"));
+    driver.OnPrintedLine("menus: loaded section=HOME");
+    driver.BeforeFrame();
+    driver.BeforeFrame();
+    ASSERT_EQ(picker.calls, (std::vector<std::string>{"open", "play"}));
+    driver.OnPrintedLine("menus: loaded section=HOME");
+    EXPECT_FALSE(driver.Failure().has_value()) << "no fight has started yet";
+    driver.OnPrintedLine("fight: start type=TRAINING raid=raid_0005 server=local");
+    driver.OnPrintedLine("game error: [GameManager] The simulation of raid raid_0005 failed: out of range");
+    driver.OnPrintedLine("scene: loaded MENUS");
+    EXPECT_FALSE(driver.Failure().has_value()) << "the menus are not loaded yet";
+    driver.OnPrintedLine("menus: loaded section=HOME");
+    ASSERT_TRUE(driver.Failure().has_value());
+    EXPECT_EQ(*driver.Failure(), "the fight was left before its end");
+    EXPECT_FALSE(driver.Done());
+  }
+  fight::HeroPickerSlot(harness.GetEngine()).Clear();
+}
+
 }  // namespace
 }  // namespace tools

@@ -11,6 +11,7 @@
 #include <regex>
 #include <set>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "engine/core/object.h"
 #include "engine/core/tracked.h"
 #include "engine/ui/label.h"
+#include "fight/client/fight_options.h"
 #include "fight/client/game_manager.h"
 #include "fight/hud/character_hud_handler.h"
 #include "fight/playback/visualization_manager.h"
@@ -25,7 +27,9 @@
 #include "fight/scene/character_manager.h"
 #include "shell/root/persistent_managers.h"
 #include "sim/combat/character.h"
+#include "sim/match/sim_board.h"
 #include "sim/match/simulator.h"
+#include "sim/match/simulator_state_snapshot.h"
 #include "tools/client/client_run_fixture.h"
 
 namespace tools {
@@ -40,6 +44,8 @@ using client_testing::kSource;
 struct FightEnds {
   int fights = 0;
   std::vector<std::string> mismatches;
+  // The powers the simulator granted the local side, fight after fight.
+  std::vector<std::string> powersGranted;
 };
 
 // On the persistent root: each fight's playback at speed 10 or without
@@ -69,6 +75,11 @@ class FightEndCheck : public engine::Component {
     if (!played || checked_.Get() == game) return;
     checked_ = game;
     ++ends->fights;
+    if (const Raid::SimBoard* board = game->m_Simulator != nullptr ? game->m_Simulator->m_SimBoard.get() : nullptr) {
+      const std::vector<std::string>& granted =
+          board->m_Player1 ? board->m_IdsPowersPlayer1 : board->m_IdsPowersPlayer2;
+      ends->powersGranted.insert(ends->powersGranted.end(), granted.begin(), granted.end());
+    }
     Compare(*game);
   }
 
@@ -162,10 +173,11 @@ void ExpectTheCombatLogOfThePlayback(const ClientRun& run, const std::string& la
 class WholeFights : public ClientCommand {
  protected:
   // One run of the client that plays `mode` from the menus as `player`.
-  FightEnds Play(const std::vector<std::string>& arguments, bool visuals, ClientRun& run) {
+  FightEnds Play(const std::vector<std::string>& arguments, bool visuals, ClientRun& run,
+                 const char* journal = "fight.log") {
     FightEnds ends;
     std::vector<std::string> withTheLog = arguments;
-    withTheLog.insert(withTheLog.end(), {"--journal", "fight.log"});
+    withTheLog.insert(withTheLog.end(), {"--journal", journal});
     onRoot_ = [&ends, visuals](shell::PersistentManagers& root) {
       FightEndCheck& check = root.GetObject().Add<FightEndCheck>();
       check.visuals = visuals;
@@ -272,6 +284,70 @@ TEST_F(WholeFights, AWeeklyRaidWithItsPerkShopStagesAndBoss) {
 // each stage's enemies taking over the HUDs of the last stage's.
 TEST_F(WholeFights, TrainingOnARaidOfFourStages) {
   ExpectWholeFights("four stages", FromTheMenus("training:raid_0001"));
+}
+
+// The third tutorial's training offers one power in its second round: the
+// power phase opens once, the offer names it, the simulator grants it to a
+// hero of the local side and the playback shows it equipped on that hero.
+TEST_F(WholeFights, TheThirdTutorialsTrainingWithItsPowerOffer) {
+  for (const bool visuals : {true, false}) {
+    const std::string label = visuals ? "at speed 10" : "without visuals";
+    ClientRun run;
+    const FightEnds ends = Play(FromTheMenus("training:raid_0014"), visuals, run, "fight.log,fight.powers,fight.skill");
+    ASSERT_EQ(run.code, 0) << label << "\n" << run.out << run.err;
+    ExpectThePlaybackOfEachFight(run, visuals);
+    ExpectTheCombatLogOfThePlayback(run, label);
+    EXPECT_EQ(ends.fights, 1) << label;
+    EXPECT_EQ(ends.mismatches, std::vector<std::string>{}) << label;
+    EXPECT_EQ(ends.powersGranted, std::vector<std::string>{"power_0002"}) << label;
+    std::size_t phases = 0;
+    std::size_t offers = 0;
+    std::size_t equipped = 0;
+    for (const std::string& line : run.Lines()) {
+      if (line.find("fight.playback: input phase=POWER") != std::string::npos) ++phases;
+      if (line.find("fight.powers: offer powers=power_0002 ") != std::string::npos) ++offers;
+      if (line.find("fight.skill: show kind=ITEM_EQUIPPED target=") != std::string::npos) ++equipped;
+    }
+    EXPECT_EQ(phases, 1u) << label;
+    EXPECT_EQ(offers, 1u) << label;
+    if (visuals) {
+      EXPECT_EQ(equipped, 1u) << label;
+    }
+  }
+}
+
+// A simulator step that throws as it enters the second round: the client
+// leaves the fight with one error line and the error popup, back in the
+// menus, and the run fails there instead of waiting for an end that never
+// comes.
+TEST_F(WholeFights, AFightWhoseSimulatorFailsIsLeftWithOneErrorLine) {
+  onRoot_ = [](shell::PersistentManagers& root) {
+    root.GetEngine().Facility<FightOptions>().onSnapshot = [](const Raid::Simulator& /*simulator*/,
+                                                              const Raid::SimulatorStateSnapshot& snapshot) {
+      if (snapshot.m_State == Raid::SimulatorState::NEXT_ROUND && snapshot.m_CurrentRound == 2) {
+        throw std::out_of_range("round 2 cannot be computed");
+      }
+    };
+  };
+  const ClientRun run = Client(FromTheMenus("training:raid_0005"));
+  onRoot_ = nullptr;
+  EXPECT_EQ(run.code, 1) << run.out;
+  std::size_t at = 0;
+  for (const char* wanted :
+       {"fight: start type=TRAINING raid=raid_0005 server=local", "fight.playback: request state=START_RAID",
+        "game error: [GameManager] The simulation of raid raid_0005 failed: round 2 cannot be computed",
+        "ui.popups: show CONFIRMATION title=ERROR", "scene: load MENUS", "menus: loaded ",
+        "client error: the fight was left before its end", "client: quit code=1"}) {
+    at = run.out.find(wanted, at);
+    ASSERT_NE(at, std::string::npos) << "missing in order: " << wanted << "\n" << run.out;
+  }
+  std::size_t errors = 0;
+  for (const std::string& line : run.Lines()) {
+    if (line.find(" error") != std::string::npos) ++errors;
+  }
+  EXPECT_EQ(errors, 2u) << "the fight's and the run's, nothing else:\n" << run.out;
+  EXPECT_EQ(run.out.find("request state=NEXT_ROUND round=2"), std::string::npos) << "the failed step is not shown";
+  EXPECT_EQ(run.out.find("fight.playback: raid ended"), std::string::npos);
 }
 
 }  // namespace

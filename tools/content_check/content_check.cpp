@@ -4,6 +4,7 @@
 #include <exception>
 #include <map>
 #include <optional>
+#include <set>
 #include <string_view>
 
 #include "content/convert/sim_data_converter.h"
@@ -11,13 +12,18 @@
 #include "content/defs/def.h"
 #include "content/defs/hero_def.h"
 #include "content/defs/hero_variant_def.h"
+#include "content/defs/perk_def.h"
+#include "content/defs/power_def.h"
 #include "content/defs/raid_def.h"
 #include "content/defs/rarity_def.h"
 #include "content/defs/rune_def.h"
 #include "content/defs/skill_def.h"
 #include "content/defs/skill_instance.h"
+#include "content/tables/exp_data.h"
+#include "content/tutorial/tutorial_data.h"
 #include "engine/core/journal.h"
 #include "platform/cli/command_line.h"
+#include "sim/records/power.h"
 #include "tools/content_check/content_folder.h"
 
 namespace tools {
@@ -127,6 +133,81 @@ void CheckCardLevels(const AddressableManager& database, std::vector<std::string
   }
 }
 
+// How many match levels the simulator finds values for in a power: the
+// shortest per-level list it reads (a status amount only for a status that
+// carries one, a passive amount only when it scales); none when it reads
+// no list.
+std::optional<std::size_t> LevelsHeld(const Raid::Power& power) {
+  std::optional<std::size_t> held;
+  const auto read = [&held](std::size_t size) { held = std::min(held.value_or(size), size); };
+  for (const Raid::PowerEffect& effect : power.m_Effects) {
+    if (effect.m_Type == Raid::PowerEffectType::PASSIVE) {
+      if (effect.m_ApplyPassiveScaling) read(effect.m_PassiveSkillAmountPerLevel.size());
+      continue;
+    }
+    if (effect.m_InstantEffect == Raid::InstantEffectType::STAT_CHANGES) read(effect.m_StatChangesPerLevel.size());
+    if (effect.m_InstantEffect == Raid::InstantEffectType::APPLY_STATUS_EFFECT && effect.m_StatusEffect &&
+        effect.m_StatusEffect->m_StatusEffect && effect.m_StatusEffect->m_StatusEffect->m_HasAmount) {
+      read(effect.m_StatusEffectAmountPerLevel.size());
+    }
+  }
+  return held;
+}
+
+// The powers a raid itself offers: its sides' modifiers, the item perks of
+// its shop, the powers its training script hands out and the exclusive
+// powers that name it. By id, each once.
+std::set<std::string> PowersOfferedIn(const AddressableManager& database, const RaidDef& raid) {
+  std::set<std::string> ids;
+  for (const auto* modifiers : {&raid.m_PlayerModifiers, &raid.m_EnemyModifiers}) {
+    if (!*modifiers) continue;
+    for (const RaidDef::ModifierData& league : **modifiers) {
+      for (const DefLink<PowerDef>& power : league.m_Powers) ids.insert(power.m_Id);
+    }
+  }
+  if (raid.m_ShopPerks) {
+    for (const DefLink<PerkDef>& perk : *raid.m_ShopPerks) {
+      if (perk && perk->m_Type == Raid::PerkType::ITEM) ids.insert(perk->m_Power.m_Id);
+    }
+  }
+  const TutorialData* tutorials = database.GetTutorialData();
+  const TutorialData::TutorialConfig* script = tutorials != nullptr ? tutorials->GetTutorialConfig(raid.m_Id) : nullptr;
+  if (script != nullptr && !script->m_SkipItems) ids.insert(script->m_ForcedItems.begin(), script->m_ForcedItems.end());
+  for (const PowerDef* power : database.GetAllPowers()) {
+    if (power->m_PowerModeFlag == Raid::PowerModeFlag::EXCLUSIVE &&
+        std::find(power->m_RaidIDs.begin(), power->m_RaidIDs.end(), raid.m_Id) != power->m_RaidIDs.end()) {
+      ids.insert(power->m_Id);
+    }
+  }
+  ids.erase(std::string());
+  return ids;
+}
+
+// Every power a raid offers holds a value for each level the raid can be
+// played at. The match level is the player's account level (the lower of
+// two players'), so any level up to the experience table's highest; the
+// simulator reads the match level's entry and fails past a list's end.
+void CheckPowerLevels(const AddressableManager& database, std::vector<std::string>& faults) {
+  const ExpDataSDef* experience = database.GetExperienceData();
+  if (experience == nullptr) return;
+  const int32_t highest = experience->m_ExpData.GetMaxAccountLevel();
+  std::map<std::string, const PowerDef*> powers;
+  for (const PowerDef* power : database.GetAllPowers()) powers.emplace(power->m_Id, power);
+  for (const RaidDef* raid : database.GetAllRaidsOrderedById()) {
+    for (const std::string& id : PowersOfferedIn(database, *raid)) {
+      const auto found = powers.find(id);
+      // An id nothing has is named by the linking already.
+      if (found == powers.end()) continue;
+      const PowerDef& power = *found->second;
+      const std::optional<std::size_t> held = LevelsHeld(SimDataConverter::CreatePower(power));
+      if (!held || *held >= static_cast<std::size_t>(highest)) continue;
+      faults.push_back("Power " + power.Name + " (" + power.m_Id + "), offered in raid " + raid->Name + " (" +
+                       raid->m_Id + "), has a level table of " + std::to_string(*held) +
+                       "; the raid is played up to level " + std::to_string(highest));
+    }
+  }
+}
+
 std::string LabelLine(const AddressableManager::LabelSummary& summary) {
   std::string line = std::string(summary.label) + ": " + std::to_string(summary.defs.size());
   if (!summary.defs.empty()) {
@@ -157,6 +238,7 @@ ContentCheckReport CheckContent(const std::filesystem::path& folder) {
   CheckVariants(manager, report.faults);
   CheckRaids(manager, report.faults);
   CheckCardLevels(manager, report.faults);
+  CheckPowerLevels(manager, report.faults);
   return report;
 }
 

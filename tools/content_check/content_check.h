@@ -4,7 +4,8 @@
 // member of the wrong type), a data asset that cannot be loaded, two
 // definitions with one id, a reference to an id nothing has, and the rules
 // the content must keep (one rarity definition per rarity and one element
-// definition per element, each run without gaps from the first value).
+// definition per element, each run without gaps from the first value; a
+// value at every level a raid is played at for each power it offers).
 #pragma once
 
 #include <filesystem>

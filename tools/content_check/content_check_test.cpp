@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <sstream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -71,6 +73,30 @@ TEST(ContentCheckTest, ACardWhoseGrowingMasteryOutgrowsItsValuesIsAFault) {
   const tools::ContentCheckReport report = tools::CheckContent(Fixture("card_levels"));
   EXPECT_TRUE(Names(report.faults, "Skill Overgrown (skill_0001) at level 3 does not convert"))
       << ::testing::PrintToString(report.faults);
+}
+
+// The highest account level here is 3: each power a raid offers (its sides'
+// modifiers, its shop's item perks, its exclusive powers, its training
+// script's items unless the script skips them) needs a value for levels 1
+// to 3 in every level table the simulator reads; one line per power and
+// raid.
+TEST(ContentCheckTest, APowerOfferedWithAShortLevelTableIsAFaultOfEachRaidOfferingIt) {
+  const tools::ContentCheckReport report = tools::CheckContent(Fixture("power_levels"));
+  std::vector<std::string> powers;
+  for (const std::string& fault : report.faults) {
+    if (fault.starts_with("Power ")) powers.push_back(fault);
+  }
+  const std::string table = "; the raid is played up to level 3";
+  EXPECT_EQ(powers,
+            (std::vector<std::string>{
+                "Power Short Charm (power_0001), offered in raid Modifiers (raid_0001), has a level table of 2" + table,
+                "Power Short Second Effect (power_0003), offered in raid Modifiers (raid_0001), has a level "
+                "table of 1" +
+                    table,
+                "Power Short Charm (power_0001), offered in raid Shop (raid_0002), has a level table of 2" + table,
+                "Power Short Exclusive (power_0004), offered in raid Shop (raid_0002), has a level table of 1" + table,
+                "Power Short Forced (power_0005), offered in raid Training (raid_0003), has a level table of 2" + table,
+            }));
 }
 
 TEST(ContentCheckTest, BadArgumentsAndAMissingFolderExitTwo) {

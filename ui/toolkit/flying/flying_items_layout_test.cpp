@@ -12,6 +12,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/harness.h"
 #include "engine/core/object.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "model/player/player_data.h"
 #include "model/player/player_services.h"
@@ -21,6 +22,7 @@
 #include "ui/register_managers.h"
 #include "ui/testing/screen_snapshot.h"
 #include "ui/toolkit/flying/animated_flying_items_manager.h"
+#include "ui/toolkit/progress/image_progress_bar_handler.h"
 
 namespace ui {
 
@@ -104,7 +106,19 @@ TEST_F(RegisteredFlights, ARewardOfEachKindLandsInItsCounter) {
   passTracker.m_Label.Get()->SetText("-");
   passTracker.m_CurrencyIconTransform = &pass;
   flights.SetupBattlePassTracker(passTracker);
+  // As the home screen's first entry does, long before a reward flies: the
+  // experience bar then rises from empty to the player's progress in 1.5 s
+  // (below level 2's first 100 points it draws nothing).
   flights.Setup();
+  harness_.StepFor(1.6f);
+  const auto experienceFill = [&flights] {
+    const FlyingItemTracker* tracker = flights.m_ExperienceTracker.Get();
+    const ImageProgressBarHandler* bar = tracker != nullptr ? tracker->m_ProgressBar.Get() : nullptr;
+    const engine::Image* fill = bar != nullptr ? bar->m_MainProgressImage.Get() : nullptr;
+    return fill != nullptr ? fill->FillAmount() : -1.0f;
+  };
+  // 180 in level 2's range, 100 to 250.
+  EXPECT_NEAR(experienceFill(), 80.0f / 150.0f, 0.01f);
   for (const Case& c : cases) {
     SCOPED_TRACE(ui::flying::NameOf(c.kind));
     flights.EnqueueItem(c.kind, c.amount, {960.0f, 200.0f, 0.0f});
@@ -147,6 +161,10 @@ TEST_F(RegisteredFlights, ARewardOfEachKindLandsInItsCounter) {
     const engine::Label* shown = tracker->m_Label.Get();
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(shown->Text(), c.shown);
+    if (c.kind == FlyingItemType::EXPERIENCE) {
+      // 300 in level 3's range, 250 to 500.
+      EXPECT_NEAR(experienceFill(), 50.0f / 250.0f, 0.01f);
+    }
     EXPECT_EQ(harness_.GetJournal().Count("ui.flying", "is not set"), 0u);
     EXPECT_EQ(harness_.GetJournal().Count("ui", "is not set"), 0u);
     EXPECT_FALSE(flights.m_IsBalanceShown);
