@@ -6,6 +6,8 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/object.h"
+#include "engine/core/tracked.h"
 #include "fight/client/game_manager.h"
 #include "fight/scene/gameplay_scenes.h"
 #include "fight/testing/search_fixture.h"
@@ -51,6 +53,8 @@ TEST_F(MatchLoadingFlows, AWeeklyRaidsQueueShowsItUntilItsMatchHasLoaded) {
 TEST_F(MatchLoadingFlows, AWeeklyRaidsFailedFetchShowsItsErrorWithTheScreenDownAndARetryLoads) {
   // Core's popups reach a stand-in whose retry button the test presses.
   auto& popups = harness_->CreateObject("ServerErrorPopups").Add<shell_testing::StandInPopups>();
+  // The fight's scene load takes the stand-in away with the menus' scene.
+  const engine::Ref<engine::Object> popupsObject(popups.GetObject());
   const auto asking = [&] { return popups.GetPopupByType("GAMEPLAY_SERVER_ERROR"); };
   Serve(0, 1);
   backend_.Once("GET", "matches/current", local_backend::ScriptedReply::Code(BackendResponseCode::INTERNAL_ERROR));
@@ -65,7 +69,7 @@ TEST_F(MatchLoadingFlows, AWeeklyRaidsFailedFetchShowsItsErrorWithTheScreenDownA
   // The retry's match loads as any other and takes the screen down again.
   EXPECT_TRUE(Paced([&] { return GameManager::Instance() != nullptr && !Shown() && !HardBlocked(); }, 60.0))
       << "the retry's match is there";
-  harness_->DestroyNow(popups.GetObject());
+  if (engine::Object* object = popupsObject.Get()) harness_->DestroyNow(*object);
 }
 
 TEST_F(MatchLoadingFlows, AWeeklyRaidsQueueEndedByTheBackendLeavesTheMenusUsable) {
