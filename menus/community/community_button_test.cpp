@@ -5,10 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "core/errors/error_texts.h"
 #include "core/text/translation.h"
+#include "engine/assets/assets.h"
 #include "engine/core/harness.h"
 #include "menus/testing/menus_shell_fixture.h"
 #include "model/player/player_data.h"
@@ -23,6 +25,8 @@ using local_backend::ScriptedReply;
 
 TEST(CommunityCode, RefusedCodesNameTheirReason) {
   engine::Harness h;
+  // The texts of the sample content, wherever the test runs from.
+  h->Facility<engine::Assets>().SetRoot(std::filesystem::path(SKARNHOLD_SOURCE_DIR) / "assets");
   struct Case {
     std::string code;
     const char* reason;
