@@ -44,6 +44,13 @@ std::optional<PlayMode> PlayModeOf(std::string_view name) {
   return std::nullopt;
 }
 
+std::string_view PlayModeName(PlayMode mode) {
+  for (const ModeName& entry : kModes) {
+    if (entry.mode == mode) return entry.name;
+  }
+  return "";
+}
+
 std::string_view PlayModeTypeName(PlayMode mode) {
   for (const ModeName& entry : kModes) {
     if (entry.mode == mode) return entry.type;

@@ -24,6 +24,8 @@ enum class PlayMode { PVP, FRIENDLY, TOURNAMENT, RAID, ENDLESS, SANDBOX, TRAININ
 // "pvp", "friendly", "tournament", "raid", "endless", "sandbox",
 // "training"; none for another name.
 std::optional<PlayMode> PlayModeOf(std::string_view name);
+// The mode's name, as `PlayModeOf` reads it.
+std::string_view PlayModeName(PlayMode mode);
 // The simulation type's name the mode plays ("PVP", "TRAINING", …).
 std::string_view PlayModeTypeName(PlayMode mode);
 
@@ -36,6 +38,9 @@ class HeroPicker {
   virtual void OpenSelection(PlayMode mode, const RaidDef* raid) = 0;
   // The player presses play: the selection launches the match.
   virtual void PressPlay() = 0;
+  // The friendly selection has no play button: its create button opens a
+  // friendly match for a friend to join.
+  virtual void CreateFriendlyMatch() = 0;
   virtual void EnablePlayButton(bool enabled) = 0;
   virtual void CloseCharacterSelection() = 0;
   // The line-up is being edited: the selection waits for its confirmation.

@@ -13,6 +13,7 @@ class RecordingHeroPicker : public fight::HeroPicker {
  public:
   void OpenSelection(fight::PlayMode, const RaidDef*) override { calls.push_back("open"); }
   void PressPlay() override { calls.push_back("play"); }
+  void CreateFriendlyMatch() override { calls.push_back("create friendly"); }
   void EnablePlayButton(bool enabled) override { calls.push_back(enabled ? "enable play" : "disable play"); }
   void CloseCharacterSelection() override {
     calls.push_back("close");

@@ -176,6 +176,7 @@ void PopupCharacterSelectionHandler::OpenSelection(fight::PlayMode mode, const R
 // ---- friendly matches ----
 
 void PopupCharacterSelectionHandler::OnCreateFriendlyMatch() {
+  fight::JournalTeam(GetEngine(), fight::PlayMode::FRIENDLY, OwnerHeroTeam(false));
   fight::LaunchMatch(GetEngine(), fight::PlayMode::FRIENDLY, nullptr);
 }
 

@@ -109,6 +109,7 @@ class PopupCharacterSelectionHandler::PickerLink : public fight::HeroPicker {
   explicit PickerLink(PopupCharacterSelectionHandler& selection) : selection_(selection) {}
   void OpenSelection(fight::PlayMode mode, const RaidDef* raid) override { selection_.OpenSelection(mode, raid); }
   void PressPlay() override { selection_.OnPlayButtonClicked(); }
+  void CreateFriendlyMatch() override { selection_.OnCreateFriendlyMatch(); }
   void EnablePlayButton(bool enabled) override { selection_.EnablePlayButton(enabled); }
   void CloseCharacterSelection() override { selection_.CloseCharacterSelection(); }
   bool IsEditMode() const override { return selection_.m_EditMode; }

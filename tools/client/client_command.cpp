@@ -679,7 +679,7 @@ int RunClient(const ClientArguments& parsed, const ClientCommandEnvironment& env
   RegisterContentReaders(assets);
   std::optional<InputScript>& script = inputs.script;
   std::optional<PlayDriver> play;
-  if (parsed.play) play.emplace(engine, *parsed.play);
+  if (parsed.play) play.emplace(engine, *parsed.play, !inputs.embedded);
   std::function<void(const std::string&)> onLine;
   if (script || play) {
     onLine = [&script, &play](const std::string& line) {

@@ -604,6 +604,32 @@ TEST_F(ClientCommand, PlayTrainsOnTheNamedRaidThroughTheTeamSelection) {
   std::filesystem::remove_all(folder);
 }
 
+// A mode the embedded backend cannot serve ends the run at once with the
+// reason, as the player sees it, instead of waiting for its time-out.
+TEST_F(ClientCommand, AMatchThatCannotStartEndsTheRunWithItsReason) {
+  const struct {
+    const char* mode;
+    const char* reason;
+  } cases[] = {
+      {"tournament",
+       "client error: --play tournament: the match was refused: CONFIRMATION title=ERROR text=The tournament has not "
+       "started yet."},
+      {"friendly",
+       "client error: --play friendly: the friendly match FRIEND1 waits for a friend to join with its code, and the "
+       "local backend has no other player"},
+  };
+  for (const auto& c : cases) {
+    const auto started = std::chrono::steady_clock::now();
+    const ClientRun run = Client(
+        {"--autoplay", "--quiet", "--player", (kSource / "assets/input/returning_guest.json").string(), "--input",
+         (kSource / "assets/input/returning_guest.txt").string(), "--play", c.mode, "--timeout", "60"});
+    EXPECT_EQ(run.code, kClientExitTimedOut) << c.mode;
+    EXPECT_NE(run.out.find(c.reason), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("timed out"), std::string::npos) << run.out;
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(30)) << c.mode;
+  }
+}
+
 // The second tutorial's first round, as the test player meets it: the two
 // plays from the opening hand, their swap, the take-back and ready, each in
 // order, none given up.

@@ -1,6 +1,7 @@
 #include "tools/client/play_driver.h"
 
 #include <exception>
+#include <string_view>
 #include <vector>
 
 #include "content/defs/raid_def.h"
@@ -41,30 +42,35 @@ class PlayDriver::LeastSelection : public fight::HeroPicker {
   }
   void PressPlay() override {
     if (!open_) return;
-    const Model::PlayerData* player = GameUtils::GetPlayerData();
-    std::vector<std::string> team;
-    if (player != nullptr) {
-      const auto& pending = player->m_SelectionRequest.GetHeroTeam();
-      if (pending && !pending->empty()) {
-        team = *pending;
-      } else if (const auto saved = player->GetHeroTeam()) {
-        team = *saved;
-      }
-    }
-    fight::JournalTeam(engine_, mode_, team);
+    fight::JournalTeam(engine_, mode_, Team());
     fight::LaunchMatch(engine_, mode_, raid_);
+  }
+  void CreateFriendlyMatch() override {
+    if (!open_) return;
+    fight::JournalTeam(engine_, fight::PlayMode::FRIENDLY, Team());
+    fight::LaunchMatch(engine_, fight::PlayMode::FRIENDLY, nullptr);
   }
   void EnablePlayButton(bool /*enabled*/) override {}
   void CloseCharacterSelection() override { open_ = false; }
 
  private:
+  // The pending team, else the saved one.
+  static std::vector<std::string> Team() {
+    const Model::PlayerData* player = GameUtils::GetPlayerData();
+    if (player == nullptr) return {};
+    const auto& pending = player->m_SelectionRequest.GetHeroTeam();
+    if (pending && !pending->empty()) return *pending;
+    return player->GetHeroTeam().value_or(std::vector<std::string>{});
+  }
+
   engine::Engine& engine_;
   fight::PlayMode mode_ = fight::PlayMode::PVP;
   const RaidDef* raid_ = nullptr;
   bool open_ = false;
 };
 
-PlayDriver::PlayDriver(engine::Engine& engine, PlayChoice choice) : engine_(engine), choice_(std::move(choice)) {
+PlayDriver::PlayDriver(engine::Engine& engine, PlayChoice choice, bool friendCanJoin)
+    : engine_(engine), choice_(std::move(choice)), friendCanJoin_(friendCanJoin) {
   Slot<fight::HeroPicker>& slot = fight::HeroPickerSlot(engine_);
   if (!slot.IsFilled()) {
     least_ = std::make_unique<LeastSelection>(engine_);
@@ -81,8 +87,12 @@ void PlayDriver::OnPrintedLine(const std::string& line) {
   // The script's own lines name the texts they wait for.
   if (line.find("client: input ") != std::string::npos) return;
   if (line.find("menus: loaded ") != std::string::npos) menusLoaded_ = true;
-  if (!launched_) return;
+  if (!launched_ || failure_) return;
   if (line.find("fight: start ") != std::string::npos) fightStarted_ = true;
+  if (!fightStarted_) {
+    WatchTheLaunch(line);
+    if (failure_) return;
+  }
   if (line.find("fight: end ") != std::string::npos) fightEnded_ = true;
   if (!fightEnded_) {
     // A fight left without its end (one that failed) brings the menus
@@ -96,6 +106,31 @@ void PlayDriver::OnPrintedLine(const std::string& line) {
   if (line.find("menus: loaded ") != std::string::npos ||
       (line.find("scene: loaded ") != std::string::npos && line.find("scene: loaded MENUS") == std::string::npos)) {
     done_ = true;
+  }
+}
+
+void PlayDriver::WatchTheLaunch(const std::string& line) {
+  const std::string mode = "--play " + std::string(fight::PlayModeName(choice_.mode));
+  // A warning the player must answer, or the penalty, is the selection's
+  // or the queue's refusal: no match comes after it.
+  static constexpr std::string_view kRefusals[] = {"ui.popups: show CONFIRMATION ", "ui.popups: show PENALIZED"};
+  for (const std::string_view refusal : kRefusals) {
+    const std::size_t at = line.find(refusal);
+    if (at == std::string::npos) continue;
+    const std::size_t buttons = line.rfind(" buttons=");
+    // The match-found popup is a text without buttons; it is no refusal.
+    if (refusal == kRefusals[0] && (buttons == std::string::npos || buttons + 9 >= line.size())) continue;
+    const std::size_t from = at + std::string_view("ui.popups: show ").size();
+    failure_ = mode + ": the match was refused: " +
+               line.substr(from, buttons == std::string::npos ? std::string::npos : buttons - from);
+    return;
+  }
+  // Nobody else plays on the embedded backend: the friend the code waits
+  // for never comes.
+  const std::size_t code = line.find("fight: searching type=FRIENDLY_PVP code=");
+  if (code != std::string::npos && !friendCanJoin_) {
+    failure_ = mode + ": the friendly match " + line.substr(line.find("code=", code) + 5) +
+               " waits for a friend to join with its code, and the local backend has no other player";
   }
 }
 
@@ -134,7 +169,11 @@ void PlayDriver::BeforeFrame() {
     return;
   }
   picker->OpenSelection(choice_.mode, raid);
-  picker->PressPlay();
+  if (choice_.mode == fight::PlayMode::FRIENDLY) {
+    picker->CreateFriendlyMatch();
+  } else {
+    picker->PressPlay();
+  }
 }
 
 }  // namespace tools

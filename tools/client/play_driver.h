@@ -4,6 +4,8 @@
 // presses play) and waits for the scene after the fight. While no menus
 // fill the selection's slot, a least selection stands in: it takes the
 // pending team (else the saved one), prints it and launches the match.
+// A launch the selection or the queue refuses, and a friendly match that no
+// friend can join, end the run with the reason instead of a time-out.
 #pragma once
 
 #include <memory>
@@ -29,7 +31,10 @@ std::optional<PlayChoice> ParsePlayChoice(const std::string& text);
 
 class PlayDriver {
  public:
-  PlayDriver(engine::Engine& engine, PlayChoice choice);
+  // `friendCanJoin`: another player can join a friendly match this run
+  // creates (a remote backend); otherwise the run fails once the match
+  // waits for its friend.
+  PlayDriver(engine::Engine& engine, PlayChoice choice, bool friendCanJoin);
   ~PlayDriver();
   PlayDriver(const PlayDriver&) = delete;
   PlayDriver& operator=(const PlayDriver&) = delete;
@@ -48,9 +53,13 @@ class PlayDriver {
   // closed with the back key, one at a time; true while one is shown or
   // its key is still down.
   bool ClosePopupsOnTheMenus();
+  // Between the launch and the fight's start: a refusal of the match, or a
+  // friendly match no friend can join, fails the run at once.
+  void WatchTheLaunch(const std::string& line);
 
   engine::Engine& engine_;
   PlayChoice choice_;
+  bool friendCanJoin_;
   std::unique_ptr<LeastSelection> least_;
   bool menusLoaded_ = false;
   bool launched_ = false;

@@ -48,6 +48,7 @@ class RecordingPicker : public fight::HeroPicker {
     calls.push_back(mode == fight::PlayMode::PVP ? "open pvp" : "open");
   }
   void PressPlay() override { calls.push_back("play"); }
+  void CreateFriendlyMatch() override { calls.push_back("create friendly"); }
   void EnablePlayButton(bool /*enabled*/) override {}
   void CloseCharacterSelection() override {}
 
@@ -59,7 +60,7 @@ TEST(PlayDriver, ThePlayerSideOpensTheSelectionAndPressesPlayOnceTheMenusAreLoad
   RecordingPicker picker;
   fight::HeroPickerSlot(harness.GetEngine()).Fill(picker);
   {
-    PlayDriver driver(harness.GetEngine(), *ParsePlayChoice("pvp"));
+    PlayDriver driver(harness.GetEngine(), *ParsePlayChoice("pvp"), false);
     driver.BeforeFrame();
     driver.OnPrintedLine("scene: loaded MENUS");
     driver.BeforeFrame();
@@ -86,7 +87,7 @@ TEST(PlayDriver, AFightLeftBeforeItsEndFailsOnceTheMenusAreBack) {
   RecordingPicker picker;
   fight::HeroPickerSlot(harness.GetEngine()).Fill(picker);
   {
-    PlayDriver driver(harness.GetEngine(), *ParsePlayChoice("training"));
+    PlayDriver driver(harness.GetEngine(), *ParsePlayChoice("training"), false);
     driver.OnPrintedLine("menus: loaded section=HOME");
     driver.BeforeFrame();
     driver.BeforeFrame();
@@ -103,6 +104,70 @@ TEST(PlayDriver, AFightLeftBeforeItsEndFailsOnceTheMenusAreBack) {
     EXPECT_FALSE(driver.Done());
   }
   fight::HeroPickerSlot(harness.GetEngine()).Clear();
+}
+
+// Between the launch and the fight's start, what the player is shown says
+// whether a match is still coming.
+TEST(PlayDriver, ARefusedLaunchOrAFriendlyMatchNobodyCanJoinFailsTheRunAtOnce) {
+  const struct {
+    const char* name;
+    const char* mode;
+    bool friendCanJoin;
+    std::vector<std::string> lines;
+    const char* failure;  // null: none
+  } cases[] = {
+      {"no running tournament",
+       "tournament",
+       false,
+       {"[9] ui.popups: show CONFIRMATION title=ERROR text=The tournament has not started yet. buttons=Accept"},
+       "--play tournament: the match was refused: CONFIRMATION title=ERROR text=The tournament has not started yet."},
+      {"a penalised queue",
+       "pvp",
+       false,
+       {"[9] ui.popups: show PENALIZED"},
+       "--play pvp: the match was refused: PENALIZED"},
+      {"the match-found text has no buttons",
+       "pvp",
+       false,
+       {"[9] ui.popups: show CONFIRMATION title=MATCH FOUND text=Connecting buttons="},
+       nullptr},
+      {"a friendly match on the embedded backend",
+       "friendly",
+       false,
+       {"[9] fight: searching type=FRIENDLY_PVP code=FRIEND1"},
+       "--play friendly: the friendly match FRIEND1 waits for a friend to join with its code, and the local backend "
+       "has no other player"},
+      {"a friendly match a friend can join",
+       "friendly",
+       true,
+       {"[9] fight: searching type=FRIENDLY_PVP code=F1"},
+       nullptr},
+      {"a warning once the fight runs",
+       "pvp",
+       false,
+       {"[9] fight: start type=PVP raid=raid_0004 server=online",
+        "[9] ui.popups: show CONFIRMATION title=SURRENDER text=Sure? buttons=Yes,No"},
+       nullptr},
+  };
+  for (const auto& c : cases) {
+    engine::Harness harness;
+    RecordingPicker picker;
+    fight::HeroPickerSlot(harness.GetEngine()).Fill(picker);
+    {
+      PlayDriver driver(harness.GetEngine(), *ParsePlayChoice(c.mode), c.friendCanJoin);
+      driver.OnPrintedLine("[8] ui.popups: show CONFIRMATION title=NEWS text=Before the launch buttons=Close");
+      driver.OnPrintedLine("[8] menus: loaded section=HOME");
+      driver.BeforeFrame();
+      EXPECT_EQ(picker.calls.back(), std::string(c.mode) == "friendly" ? "create friendly" : "play") << c.name;
+      for (const std::string& line : c.lines) driver.OnPrintedLine(line);
+      if (c.failure == nullptr) {
+        EXPECT_FALSE(driver.Failure().has_value()) << c.name << ": " << driver.Failure().value_or("");
+      } else {
+        EXPECT_EQ(driver.Failure().value_or("none"), c.failure) << c.name;
+      }
+    }
+    fight::HeroPickerSlot(harness.GetEngine()).Clear();
+  }
 }
 
 }  // namespace
