@@ -175,15 +175,15 @@ TEST_F(ScoreViewerTest, EachDropCountsAndFlashesItsRarityColourForHalfASecond) {
     viewer.IncreaseChestNumber();
     engine::StartTask(viewer, viewer.ShowChestDroppedAnim(rarity));
     EXPECT_TRUE(flash.GetObject().ActiveSelf());
-    EXPECT_EQ(flash.GetColor(), GameUtils::GameData().GetRarityById(rarity)->m_UICosmeticsData.m_TextsColor);
+    EXPECT_EQ(flash.GetColor(), The(GameUtils::GameData().GetRarityById(rarity)).m_UICosmeticsData.m_TextsColor);
     for (int i = 0; i < 3; ++i) h.Step();
     EXPECT_TRUE(flash.GetObject().ActiveSelf()) << "0.375 s in";
     h.Step();
     EXPECT_FALSE(flash.GetObject().ActiveSelf()) << "0.5 s in";
   }
   EXPECT_EQ(The(viewer.m_ChestNumberTextfield).Text(), "+3");
-  EXPECT_NE(GameUtils::GameData().GetRarityById(Raid::RarityType::COMMON)->m_UICosmeticsData.m_TextsColor,
-            GameUtils::GameData().GetRarityById(Raid::RarityType::RARE)->m_UICosmeticsData.m_TextsColor)
+  EXPECT_NE(The(GameUtils::GameData().GetRarityById(Raid::RarityType::COMMON)).m_UICosmeticsData.m_TextsColor,
+            The(GameUtils::GameData().GetRarityById(Raid::RarityType::RARE)).m_UICosmeticsData.m_TextsColor)
       << "the colours above tell the rarities apart";
 }
 

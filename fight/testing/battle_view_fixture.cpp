@@ -1,5 +1,9 @@
 #include "fight/testing/battle_view_fixture.h"
 
+#include <filesystem>
+
+#include "engine/assets/assets.h"
+
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "engine/core/scenes.h"
@@ -9,6 +13,9 @@
 namespace fight_testing {
 
 BattleViewFixture::BattleViewFixture() {
+  // The asset catalogue is read once, at the first load: the sample
+  // content's folder, wherever the test runs from.
+  h->Facility<engine::Assets>().SetRoot(std::filesystem::path(SKARNHOLD_SOURCE_DIR) / "assets");
   slots.orientation.mobile = false;
   slots.FillAll(h.GetEngine());
   scene = BuildGameplayScene(h.GetEngine());

@@ -16,6 +16,9 @@
 namespace fight_testing {
 
 ScreenFixture::ScreenFixture() {
+  // The asset catalogue is read once, at the first load (the texts' below):
+  // the sample content's folder, wherever the test runs from.
+  e.Facility<engine::Assets>().SetRoot(std::filesystem::path(SKARNHOLD_SOURCE_DIR) / "assets");
   h.SetScreen(1920, 1080);
   slots.FillAll(e);
   slots.orientation.mobile = false;
