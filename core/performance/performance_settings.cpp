@@ -1,6 +1,9 @@
 #include "core/performance/performance_settings.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <string>
 
 #include "core/settings/settings.h"
 #include "core/slots/manager_slots.h"
@@ -61,7 +64,14 @@ void PerformanceSettings::TakeMeasurement() {
   const float smoothed = GetEngine().GetTime().SmoothDelta();
   m_FPSText = FpsText(smoothed);
   m_AverageFPSText = "AVG " + FpsText(m_AverageFPS);
-  m_FrameTimeText = FrameTimeText(smoothed);
+  const auto bits = std::bit_cast<std::uint32_t>(smoothed);
+  const std::string& separator = engine::CurrentCulture().decimalSeparator;
+  if (!formatted_ || bits != formattedFrameTime_ || separator != formattedSeparator_) {
+    m_FrameTimeText = FrameTimeText(smoothed);
+    formattedFrameTime_ = bits;
+    formattedSeparator_ = separator;
+    formatted_ = true;
+  }
   m_AverageFPS += (smoothed - m_AverageFPS) * 0.2f;
 }
 

@@ -4,6 +4,7 @@
 // repair action that wipes everything stored on the device.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "core/base/manager.h"
@@ -60,4 +61,11 @@ class PerformanceSettings : public Manager {
  private:
   engine::Task Measure();
   void TakeMeasurement();
+
+  // The frame time (its bits) and decimal separator m_FrameTimeText was
+  // last formatted with: exact formatting is dear, and a steady frame time
+  // reads the same every time.
+  std::uint32_t formattedFrameTime_ = 0;
+  std::string formattedSeparator_;
+  bool formatted_ = false;
 };

@@ -8,6 +8,7 @@
 #include "engine/core/harness.h"
 #include "engine/render/device_settings.h"
 #include "engine/render/render_pipeline.h"
+#include "engine/text/culture.h"
 
 namespace {
 
@@ -57,6 +58,22 @@ TEST_F(PerformanceSettingsTest, MeasurementOfASixtiethOfASecond) {
   EXPECT_EQ(manager.m_AverageFPSText, "AVG FPS: 0");
   harness_.StepFor(1.0f);
   EXPECT_EQ(manager.m_AverageFPSText, "AVG FPS: 300");
+}
+
+TEST_F(PerformanceSettingsTest, TheFrameTimeTextFollowsTheFrameTimeAndTheCulture) {
+  PerformanceSettings& manager = Make(true, true);
+  harness_.StepFor(1.1f);
+  EXPECT_EQ(manager.m_FrameTimeText, "MS: 16.7");
+  harness_.SetFrameTime(0.05f);
+  harness_.StepFor(3.0f);
+  EXPECT_EQ(manager.m_FrameTimeText, "MS: 50.0");
+  {
+    const engine::CultureScope german(engine::Culture::DeDe());
+    harness_.StepFor(1.1f);
+    EXPECT_EQ(manager.m_FrameTimeText, "MS: 50,0") << "the same frame time in another culture";
+  }
+  harness_.StepFor(1.1f);
+  EXPECT_EQ(manager.m_FrameTimeText, "MS: 50.0");
 }
 
 TEST_F(PerformanceSettingsTest, FrameTimeOfZeroReadsZero) {

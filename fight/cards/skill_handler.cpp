@@ -112,12 +112,15 @@ void SkillHandler::RedrawFace() {
 
 // ---- mana ----
 
-void SkillHandler::UpdateManaCost() {
+void SkillHandler::UpdateManaCost() { TakeManaCost(true); }
+
+void SkillHandler::TakeManaCost(bool redraw) {
   if (m_Skill == nullptr) return;
   int cost = m_Skill->m_ManaCost;
   if (const Raid::CharacterPtr owner = GetRaidCharacter()) cost = owner->GetSkillManaCost(*m_Skill);
   m_BaseManaCost = cost;
-  ApplyManaDiscount(m_ManaDiscount);
+  ShowManaDiscount(m_ManaDiscount);
+  if (redraw) SetTooltipData();
   if (SkillHandler* copy = m_AnimatedCard.Get(); copy != nullptr && copy != this) {
     copy->m_BaseManaCost = cost;
     copy->ApplyManaDiscount(m_ManaDiscount);
@@ -126,6 +129,11 @@ void SkillHandler::UpdateManaCost() {
 
 void SkillHandler::ApplyManaDiscount(int discount) {
   if (m_Skill == nullptr) return;
+  ShowManaDiscount(discount);
+  SetTooltipData();
+}
+
+void SkillHandler::ShowManaDiscount(int discount) {
   m_ManaDiscount = discount;
   finalManaCost_ = std::max(0, m_BaseManaCost - discount);
   SkillVisualsHandler* face = m_Visuals.Get();
@@ -134,7 +142,6 @@ void SkillHandler::ApplyManaDiscount(int discount) {
     const int base = m_Skill->m_ManaCost;
     text->SetColor(finalManaCost_ < base ? kCheaper : (finalManaCost_ > base ? kDearer : m_BaseColor));
   }
-  SetTooltipData();
 }
 
 void SkillHandler::SetManaDiscount(int discount) {
@@ -197,6 +204,20 @@ void SkillHandler::RefreshVisualIndicators(bool instantSlotFree, bool nonInstant
     }
   }
   ui::kit::SetShown(m_ComboVFX, combo);
+}
+
+void SkillHandler::RefreshCostAndIndicators(bool instantSlotFree, bool nonInstantSlotFree) {
+  // A card the tutorial holds back keeps its face as the cost drew it, and
+  // its greying comes after that drawing.
+  if (m_Skill == nullptr || TutorialRefusesPlay()) {
+    UpdateManaCost();
+    RefreshVisualIndicators(instantSlotFree, nonInstantSlotFree);
+    return;
+  }
+  // The indicators draw the face over whatever the cost's drawing made of
+  // it, from the same inputs: one drawing does for both.
+  TakeManaCost(false);
+  RefreshVisualIndicators(instantSlotFree, nonInstantSlotFree);
 }
 
 void SkillHandler::HideVisualIndicators() {

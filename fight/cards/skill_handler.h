@@ -128,6 +128,8 @@ class SkillHandler : public engine::Component,
 
   // ---- indicators and colours ----
   void RefreshVisualIndicators(bool instantSlotFree, bool nonInstantSlotFree);
+  // UpdateManaCost then RefreshVisualIndicators, with the face drawn once.
+  void RefreshCostAndIndicators(bool instantSlotFree, bool nonInstantSlotFree);
   void HideVisualIndicators();
   void PlayableGlowVisibility(bool glow, bool desaturate);
   void SetTutorialHighlighted(bool highlighted);
@@ -169,7 +171,12 @@ class SkillHandler : public engine::Component,
   float GetCardOffsetY() const override { return m_CardOffsetY; }
 
  private:
+  // The cost from the caster, with the discount; `redraw` false leaves
+  // this face's drawing to the caller (the animated copy is drawn anyway).
+  void TakeManaCost(bool redraw);
   void ApplyManaDiscount(int discount);
+  // The discounted cost on the face's mana label, without drawing the face.
+  void ShowManaDiscount(int discount);
   void RedrawFace();
   bool TutorialRefusesPlay() const;
   void SetCatchesHits(bool value);

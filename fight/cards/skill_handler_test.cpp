@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/testing/the.h"
 #include "engine/ui/canvas.h"
@@ -102,6 +104,62 @@ TEST_F(HandCard, PlayableCardsGlowAndOthersGreyExceptTheLastPickedUp) {
     EXPECT_EQ(greyLines > 0, c.grey) << c.name;
   }
   SkillHandler::s_LastSelectedCard = nullptr;
+}
+
+TEST_F(HandCard, TheCostAndIndicatorsTogetherShowWhatTheTwoRefreshesShow) {
+  const struct {
+    const char* name;
+    int mana;
+    int discount;
+    int enchantment;  // raises the hero's costs after the card was dealt
+    bool tutorialWantsAnother;
+  } cases[] = {
+      {"affordable", 6, 0, 0, false},
+      {"discounted", 6, 1, 0, false},
+      {"too dear", 1, 0, 0, false},
+      {"raised by the caster since it was dealt", 3, 0, 2, false},
+      {"held back by the tutorial", 6, 0, 0, true},
+  };
+  // The card's picture loads on its first showing: both ways draw it loaded.
+  Deal(0, "skill_0001");
+  Settle();
+  for (const auto& c : cases) {
+    game->m_Simulator->m_SimBoard->m_ManaPlayer1 = c.mana;
+    game->m_WaitingForPlayerInput = true;
+    std::optional<TutorialData::RoundActions> step;
+    if (c.tutorialWantsAnother) {
+      auto match = std::make_shared<Raid::MatchData>(*game->m_Simulator->m_MatchData);
+      match->m_SimConfig->m_SimulationType = Raid::SimulationType::TRAINING;
+      game->m_Simulator->m_MatchData = match;
+      step.emplace();
+      step->m_ActionType = TutorialData::RoundActions::ActionType::PLAY_SKILL;
+      step->m_SkillDefId = "skill_0004";
+    }
+    scene.tutorial->m_CurrentAction = step;
+    std::vector<std::string> shown[2];
+    bool playable[2] = {};
+    for (int way = 0; way < 2; ++way) {
+      hero->m_ManaAlterationEnchantments.reset();
+      SkillHandler& card = Deal(0, "skill_0001");
+      card.SetManaDiscount(c.discount);
+      if (c.enchantment > 0) {
+        hero->m_ManaAlterationEnchantments.emplace();
+        hero->m_ManaAlterationEnchantments->emplace_back(Raid::ManaAlterationSkillType::ANY,
+                                                         Raid::ManaAlterationEffectType::INCREASE, c.enchantment);
+      }
+      if (way == 0) {
+        card.UpdateManaCost();
+        card.RefreshVisualIndicators(true, true);
+      } else {
+        card.RefreshCostAndIndicators(true, true);
+      }
+      Settle();
+      shown[way] = Lines(card.GetObject());
+      playable[way] = card.m_Playable;
+    }
+    EXPECT_EQ(shown[1], shown[0]) << c.name;
+    EXPECT_EQ(playable[1], playable[0]) << c.name;
+  }
 }
 
 TEST_F(HandCard, AFullTimelineSlotMakesItsKindUnplayable) {

@@ -1,4 +1,5 @@
 // The second half of a card face's set-up: what the fight decides.
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -61,9 +62,11 @@ void SkillVisualsHandler::FillGameplay(const SkillDef& definition, int manaCost)
 
   if (engine::Object* keywords = m_ContainerKeywords.Get()) keywords->SetActive(false);
 
+  std::optional<KeywordedDescription> described;
   if (engine::Label* description = m_SkillDescription.Get()) {
     const DescriptionsHolder& holder = fight::RequireDescriptions();
-    const KeywordedDescription keyworded = holder.m_SkillDescriptions->GetKeywordedDescription(&skill, true);
+    const KeywordedDescription& keyworded =
+        described.emplace(holder.m_SkillDescriptions->GetKeywordedDescription(&skill, true));
     description->SetText(DescriptionTextBuilder::FormatSkillDescription(keyworded, &skill, baseStats_->Clone(),
                                                                         statChanges_->Clone(), true, false));
     const std::vector<KeywordButton*> buttons = KeywordButtons();
@@ -72,7 +75,7 @@ void SkillVisualsHandler::FillGameplay(const SkillDef& definition, int manaCost)
   }
 
   if (manaCost != fight::kNoCurrentCost) ShowCurrentManaCost(manaCost);
-  SetupEffectCardTooltips(skill);
+  SetupEffectCardTooltips(skill, described ? &*described : nullptr);
 }
 
 void SkillVisualsHandler::FillCombatValues(const SkillDef& definition, bool& stopped) {
@@ -117,11 +120,14 @@ void SkillVisualsHandler::ShowCurrentManaCost(int cost) {
   }
 }
 
-void SkillVisualsHandler::SetupEffectCardTooltips(const Raid::Skill& skill) {
+void SkillVisualsHandler::SetupEffectCardTooltips(const Raid::Skill& skill, const KeywordedDescription* described) {
   engine::Object* container = m_ContainerTooltips.Get();
   if (container == nullptr) return;
-  const KeywordedDescription keyworded =
-      fight::RequireDescriptions().m_SkillDescriptions->GetKeywordedDescription(&skill, true);
+  std::optional<KeywordedDescription> own;
+  const KeywordedDescription& keyworded =
+      described != nullptr
+          ? *described
+          : own.emplace(fight::RequireDescriptions().m_SkillDescriptions->GetKeywordedDescription(&skill, true));
   const std::vector<EffectCardHandler*> cards = container->GetAllInChildren<EffectCardHandler>(true);
   for (EffectCardHandler* card : cards) card->GetObject().SetActive(false);
   std::set<std::string, std::less<>> seen;

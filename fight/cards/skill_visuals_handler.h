@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "content/describe/keyword_list.h"
 #include "engine/assets/asset_sprite.h"
 #include "engine/core/component.h"
 #include "engine/core/tracked.h"
@@ -152,7 +153,8 @@ class SkillVisualsHandler : public engine::Component {
   void FillTrail(const SkillDef& skill, int cosmeticLevel);
   void FillCombatValues(const SkillDef& definition, bool& stopped);
   void ShowCurrentManaCost(int cost);
-  void SetupEffectCardTooltips(const Raid::Skill& skill);
+  // `described`: the skill's keyworded description when the caller has it.
+  void SetupEffectCardTooltips(const Raid::Skill& skill, const KeywordedDescription* described = nullptr);
   std::vector<KeywordButton*> KeywordButtons() const;
 
   Raid::SkillPtr skill_;

@@ -18,6 +18,7 @@
 #include "engine/core/prefs.h"
 #include "fight/client/fight_options.h"
 #include "fight/client/match_manager.h"
+#include "fight/client/persistent_ui_access.h"
 #include "fight/playback/visualization_manager.h"
 #include "fight/scene/character_manager.h"
 #include "fight/scene/map_setup_handler.h"
@@ -91,8 +92,7 @@ void GameManager::FillSlots() {
   SlotsOf(engine).heroVoiceLines.Fill(*this);
   shell::GameplayLogicSlot(engine).Fill(*this);
   if (ui::PopupsManager* popups = engine.FindFirst<ui::PopupsManager>()) popups->m_Fight.Fill(*this);
-  if (ui::PersistentUIManager* persistent = engine.FindFirst<ui::PersistentUIManager>())
-    persistent->m_Fight.Fill(*this);
+  if (ui::PersistentUIManager* persistent = fight::FindPersistentUi(engine)) persistent->m_Fight.Fill(*this);
 }
 
 void GameManager::ClearSlots() {
@@ -104,7 +104,7 @@ void GameManager::ClearSlots() {
   ClearIfOurs<shell::GameplayLogic>(shell::GameplayLogicSlot(engine), this);
   if (ui::PopupsManager* popups = engine.FindFirst<ui::PopupsManager>())
     ClearIfOurs<ui::FightUiSlot>(popups->m_Fight, this);
-  if (ui::PersistentUIManager* persistent = engine.FindFirst<ui::PersistentUIManager>())
+  if (ui::PersistentUIManager* persistent = fight::FindPersistentUi(engine))
     ClearIfOurs<ui::FightUiSlot>(persistent->m_Fight, this);
 }
 

@@ -445,8 +445,7 @@ void GameManager::ReloadSkillButtons() {
   for (std::size_t i = 0; i < cards.size(); ++i) {
     SkillHandler& card = *cards[i];
     if (card.m_Skill == nullptr) continue;
-    card.UpdateManaCost();
-    card.RefreshVisualIndicators(instantFree, otherFree);
+    card.RefreshCostAndIndicators(instantFree, otherFree);
     card.SetBaseCanvasSortingOrder(static_cast<int>(i % 3) + 1);
     card.GetObject().SetActive(!card.m_InPlay);
   }

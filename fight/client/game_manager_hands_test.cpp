@@ -10,6 +10,7 @@
 #include "fight/cards/skill_handler.h"
 #include "fight/client/game_manager.h"
 #include "fight/client/mana_ball_handler.h"
+#include "fight/client/skills_manager.h"
 #include "fight/scene/character_handler.h"
 #include "fight/scene/character_manager.h"
 #include "fight/testing/fight_fixture.h"
@@ -145,6 +146,25 @@ TEST_F(GameManagerHands, ASandboxsSecondTeamPlaysFromItsOwnHandsAndAnEmptyTimeli
   EXPECT_EQ(game_->GetCurrentManaAvailable(), board.m_ManaPlayer2) << "the second team has chosen nothing yet";
   game_->Surrender();
   h.Step(2);
+}
+
+TEST_F(GameManagerHands, TheInputPhaseTakesTheHandsDiscountsOffWhetherItWaitsOrClosesAtOnce) {
+  for (const bool autoplay : {false, true}) {
+    Start(SimulationType::PVP);
+    game_->m_SkillsManager = &game_->GetObject().Add<SkillsManager>();
+    game_->m_Autoplay = autoplay;
+    const std::vector<SkillHandler*> buttons = scene_.raidUi->GetSkillButtons(-1);
+    ASSERT_EQ(buttons.size(), 9u);
+    for (SkillHandler* button : buttons) button->m_ManaDiscount = 2;
+    engine::TaskHandle input = OpenInput();
+    h.Step(2);
+    EXPECT_EQ(input.IsRunning(), !autoplay) << (autoplay ? "autoplay closes the phase at once" : "the player's phase");
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+      EXPECT_EQ(buttons[i]->m_ManaDiscount, 0) << i << (autoplay ? " after the phase" : " in the phase");
+    }
+    if (input.IsRunning()) game_->Surrender();
+    h.Step(2);
+  }
 }
 
 TEST_F(GameManagerHands, ReloadingHidesCardsInPlayAndOrdersEachHandFromOne) {

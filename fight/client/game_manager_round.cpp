@@ -58,22 +58,28 @@ engine::Task GameManager::RequestPlayerInputs() {
     if (ManaBallHandler* ball = screen->m_ManaBallHandler.Get()) ball->Show(true);
     if (ManaBarHandler* bar = screen->m_ManaBarHandler.Get()) bar->GetObject().SetActive(true);
   }
+  // In a fight that plays itself, a tutorial round may be left to the
+  // tutorial player until its script is over.
+  const auto closes = [&] { return fight::AutoplaysInput(*this) || m_PlayerIsReady || outOfTime || m_Surrender; };
   SkillsManager* targeting = m_SkillsManager.Get();
-  // The phase opens with none of the hand's discounts.
-  if (targeting != nullptr) targeting->ResetManaDiscounts();
+  // The phase opens with none of the hand's discounts. One that closes
+  // before its first frame (and dumps no screen) shows no card and reads
+  // none before its close takes them off again: the opening's drawing of
+  // every face would be drawn over unseen.
+  const FightOptions& options = GetEngine().Facility<FightOptions>();
+  const bool closesAtOnce = closes() && !options.dumpScreen;
+  if (targeting != nullptr && !closesAtOnce) targeting->ResetManaDiscounts();
   const int round = ShownRound();
   const Raid::SimBoard& board = *m_Simulator->m_SimBoard;
   GetEngine().GetJournal().Info(
       kChannel, "input open",
       {{"round", std::to_string(round)},
        {"mana", std::to_string(board.m_Player1 ? board.m_ManaPlayer1 : board.m_ManaPlayer2)}});
-  if (screen != nullptr && GetEngine().Facility<FightOptions>().dumpScreen)
-    engine::StartTask(*screen, screen->DumpScreen(round));
+  if (screen != nullptr && options.dumpScreen) engine::StartTask(*screen, screen->DumpScreen(round));
 
   GetEngine().Facility<FightOptions>().tutorialPlayerStuck = false;
-  // In a fight that plays itself, a tutorial round may be left to the
-  // tutorial player until its script is over.
-  const auto closes = [&] { return fight::AutoplaysInput(*this) || m_PlayerIsReady || outOfTime || m_Surrender; };
+  // The tutorial player may take this phase after all.
+  if (targeting != nullptr && closesAtOnce && !closes()) targeting->ResetManaDiscounts();
   bool glowing = false;
   while (true) {
     if (!closes()) ShowControllableSkillButtons();

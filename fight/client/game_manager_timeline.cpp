@@ -8,6 +8,7 @@
 #include "core/text/translation.h"
 #include "engine/core/engine.h"
 #include "fight/client/game_manager.h"
+#include "fight/client/persistent_ui_access.h"
 #include "sim/combat/character.h"
 #include "sim/combat/skill.h"
 #include "sim/match/sim_board.h"
@@ -32,7 +33,7 @@ bool GameManager::IsLocalSide(const Raid::Character& character) const {
 }
 
 void GameManager::ShowRefusal(std::string_view textId) {
-  ui::PersistentUIManager* persistent = GetEngine().FindFirst<ui::PersistentUIManager>();
+  ui::PersistentUIManager* persistent = fight::FindPersistentUi(GetEngine());
   if (ui::InvalidActionBannerSlot* banner =
           persistent != nullptr ? persistent->m_InvalidActionMessage.Get() : nullptr) {
     banner->ShowMessage(GameUtils::GetTranslationOrTerm(textId), 2.5f);

@@ -12,6 +12,7 @@
 #include "core/text/translation.h"
 #include "engine/core/engine.h"
 #include "fight/client/local_match_server.h"
+#include "fight/client/persistent_ui_access.h"
 #include "fight/scene/gameplay_scenes.h"
 #include "model/player/account_flags.h"
 #include "model/player/player_data.h"
@@ -71,7 +72,7 @@ void MatchManager::LoadGameplay(const MapDef& map) {
 }
 
 void MatchManager::SetLoadingScreenActive(bool active) {
-  if (ui::PersistentUIManager* persistent = GetEngine().FindFirst<ui::PersistentUIManager>())
+  if (ui::PersistentUIManager* persistent = fight::FindPersistentUi(GetEngine()))
     persistent->SetLoadingScreenActive(active);
 }
 

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "fight/client/persistent_ui_access.h"
 #include "model/player/player_data.h"
 #include "model/player/skill_data.h"
 #include "model/tournament/tournament_player.h"
@@ -54,7 +55,7 @@ void ApplyOutcome(engine::Engine& engine, const Model::ValidateResponse& answer,
   if (answer.m_Reward) {
     next->AddCurrency(static_cast<float>(answer.m_Reward->m_SoftCurrency), Raid::CurrencyType::SOFT);
     if (answer.m_Reward->m_Chests && !answer.m_Reward->m_Chests->empty()) {
-      if (ui::PersistentUIManager* persistent = engine.FindFirst<ui::PersistentUIManager>()) {
+      if (ui::PersistentUIManager* persistent = fight::FindPersistentUi(engine)) {
         persistent->m_NewChestRecieved = true;
       }
       for (const Model::PlayerChest& chest : *answer.m_Reward->m_Chests) next->AddChest(chest, false);

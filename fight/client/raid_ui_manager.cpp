@@ -20,6 +20,7 @@
 #include "fight/cards/hand_handler.h"
 #include "fight/client/fight_options.h"
 #include "fight/client/game_manager.h"
+#include "fight/client/persistent_ui_access.h"
 #include "fight/client/raid_screen_links.h"
 #include "fight/playback/visualization_manager.h"
 #include "sim/json/json_read_mode.h"
@@ -330,7 +331,7 @@ void RaidUIManager::ShowGenericMessage(bool show, const std::string* text, bool 
 }
 
 void RaidUIManager::ShowInvalidActionMessage(bool show, const std::string& text, float seconds) {
-  ui::PersistentUIManager* persistent = GetEngine().FindFirst<ui::PersistentUIManager>();
+  ui::PersistentUIManager* persistent = fight::FindPersistentUi(GetEngine());
   ui::InvalidActionBannerSlot* banner = persistent != nullptr ? persistent->m_InvalidActionMessage.Get() : nullptr;
   if (banner == nullptr) return;
   if (show)

@@ -1,11 +1,25 @@
 #include "tools/client/client_view.h"
 
 #include <algorithm>
+#include <array>
 #include <ostream>
+#include <string_view>
 
 namespace tools {
 
 namespace {
+
+// The channels printed whole, also in the quiet view.
+constexpr std::array<std::string_view, 4> kMatchChannels = {"match", "fight", "fight.playback", "fight.results"};
+// The channels the default view prints whole.
+constexpr std::array<std::string_view, 11> kDefaultChannels = {"client",         "http",     "scene",     "ui.popups",
+                                                               "login",          "browser",  "customtab", "menus",
+                                                               "menus.treasure", "tutorial", "tools"};
+
+template <std::size_t N>
+bool Among(const std::array<std::string_view, N>& channels, std::string_view channel) {
+  return std::find(channels.begin(), channels.end(), channel) != channels.end();
+}
 
 bool StartsWith(const std::string& text, std::string_view prefix) { return text.rfind(prefix, 0) == 0; }
 
@@ -20,16 +34,12 @@ std::optional<std::string> ClientViewLine(const engine::JournalEntry& entry, con
   if (entry.level == engine::Level::Error || Listed(options.extraChannels, entry.channel)) {
     return engine::Journal::Format(entry);
   }
-  const std::string& channel = entry.channel;
-  if (channel == "match" || channel == "fight" || channel == "fight.playback" || channel == "fight.results") {
-    return engine::Journal::Format(entry);
-  }
+  // Compared as a view: lengths first, as most entries of a fight are on
+  // channels the view does not print.
+  const std::string_view channel = entry.channel;
+  if (Among(kMatchChannels, channel)) return engine::Journal::Format(entry);
   if (options.quiet) return std::nullopt;
-  if (channel == "client" || channel == "http" || channel == "scene" || channel == "ui.popups" || channel == "login" ||
-      channel == "browser" || channel == "customtab" || channel == "menus" || channel == "menus.treasure" ||
-      channel == "tutorial" || channel == "tools") {
-    return engine::Journal::Format(entry);
-  }
+  if (Among(kDefaultChannels, channel)) return engine::Journal::Format(entry);
   if (channel == "startup" &&
       (StartsWith(entry.text, "step=") || entry.text == "audio done" ||
        StartsWith(entry.text, "log-in scene reached") || entry.text == "AllManagersInitializedPost")) {
