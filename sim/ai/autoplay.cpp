@@ -4,6 +4,7 @@
 // backend would send back.
 
 #include <optional>
+#include <utility>
 
 #include "sim/combat/character.h"
 #include "sim/match/replay.h"
@@ -64,7 +65,7 @@ void Simulator::GenerateAutoplayRoundActions() {
 
   m_AllActions.clear();
   ChooseHandActions({players.begin(), players.end()}, false, false);
-  const std::optional<ServerActions> local = BuildServerActions(m_AllActions, false);
+  std::optional<ServerActions> local = BuildServerActions(m_AllActions, false);
   std::optional<ServerActions> other;
   if (m_MatchData->m_AgainstPlayer) {
     m_AllActions.clear();
@@ -72,8 +73,10 @@ void Simulator::GenerateAutoplayRoundActions() {
     other = BuildServerActions(m_AllActions, false);
   }
   m_AllActions.clear();
-  m_ServerActions = m_SimBoard->m_Player1 ? std::make_shared<const ServerRoundActions>(local, other)
-                                          : std::make_shared<const ServerRoundActions>(other, local);
+  // The records move into the round, which keeps them.
+  m_ServerActions = m_SimBoard->m_Player1
+                        ? std::make_shared<const ServerRoundActions>(std::move(local), std::move(other))
+                        : std::make_shared<const ServerRoundActions>(std::move(other), std::move(local));
 }
 
 }  // namespace Raid

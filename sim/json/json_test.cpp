@@ -218,6 +218,47 @@ TEST(JsonTest, StringsAreWrittenAsTheLibraryEscapesThem) {
   }
 }
 
+TEST(JsonTest, SeparatorsStayRightAtEveryNestingDepth) {
+  // Each level holds a value, the next level and a value after it, so that
+  // a level's "already has a value" flag must survive the levels below it;
+  // the depths cross the point where the flags no longer fit in a word.
+  for (const int depth : {1, 63, 64, 65, 130}) {
+    Json::Writer writer;
+    std::string expected;
+    const auto level = [&](const auto& self, int n) -> void {
+      const std::string digits = std::to_string(n);
+      if (n % 2 == 0) {
+        writer.BeginArray();
+        writer.Integer(n);
+        expected += "[" + digits;
+        if (n + 1 < depth) {
+          expected += ",";
+          self(self, n + 1);
+        }
+        writer.Boolean(true);
+        writer.EndArray();
+        expected += ",true]";
+      } else {
+        writer.BeginObject();
+        writer.Key("a");
+        writer.Integer(n);
+        expected += "{\"a\":" + digits;
+        if (n + 1 < depth) {
+          writer.Key("b");
+          expected += ",\"b\":";
+          self(self, n + 1);
+        }
+        writer.Key("c");
+        writer.Null();
+        writer.EndObject();
+        expected += ",\"c\":null}";
+      }
+    };
+    level(level, 0);
+    EXPECT_EQ(writer.Text(), expected) << depth;
+  }
+}
+
 TEST(JsonTest, CreationDataRoundTripsFieldByField) {
   SkillCreationData data;
   data.m_Name = "Ember";

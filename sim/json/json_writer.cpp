@@ -16,10 +16,29 @@ void Writer::BeforeValue() {
     afterKey_ = false;
     return;
   }
-  if (!hasValue_.empty()) {
-    if (hasValue_.back()) out_ += ',';
-    hasValue_.back() = true;
+  if (depth_ == 0) return;
+  if (depth_ > kInlineDepth) {
+    if (deeperHasValue_.back()) out_ += ',';
+    deeperHasValue_.back() = true;
+    return;
   }
+  const uint64_t bit = uint64_t{1} << (depth_ - 1);
+  if ((hasValue_ & bit) != 0) out_ += ',';
+  hasValue_ |= bit;
+}
+
+void Writer::Open() {
+  ++depth_;
+  if (depth_ > kInlineDepth) {
+    deeperHasValue_.push_back(false);
+  } else {
+    hasValue_ &= ~(uint64_t{1} << (depth_ - 1));
+  }
+}
+
+void Writer::Close() {
+  if (depth_ > kInlineDepth) deeperHasValue_.pop_back();
+  --depth_;
 }
 
 void Writer::Raw(std::string_view text) {
@@ -29,21 +48,21 @@ void Writer::Raw(std::string_view text) {
 
 void Writer::BeginObject() {
   Raw("{");
-  hasValue_.push_back(false);
+  Open();
 }
 
 void Writer::EndObject() {
-  hasValue_.pop_back();
+  Close();
   out_ += '}';
 }
 
 void Writer::BeginArray() {
   Raw("[");
-  hasValue_.push_back(false);
+  Open();
 }
 
 void Writer::EndArray() {
-  hasValue_.pop_back();
+  Close();
   out_ += ']';
 }
 

@@ -18,13 +18,10 @@ class Value;
 
 class Writer {
  public:
-  // Room for a small document and a few levels of nesting up front: most
-  // documents written are a round's few hundred bytes, which then take one
-  // allocation instead of one per doubling.
-  Writer() {
-    out_.reserve(kInitialCapacity);
-    hasValue_.reserve(64);
-  }
+  // Room for a small document up front: most documents written are a
+  // round's few hundred bytes, which then take one allocation instead of one
+  // per doubling.
+  Writer() { out_.reserve(kInitialCapacity); }
 
   void BeginObject();
   void EndObject();
@@ -50,13 +47,21 @@ class Writer {
 
  private:
   static constexpr std::size_t kInitialCapacity = 256;
+  // Open containers up to this depth keep their flag in a word of bits.
+  static constexpr std::size_t kInlineDepth = 64;
 
   void BeforeValue();
   void Raw(std::string_view text);
+  void Open();
+  void Close();
 
   std::string out_;
-  // One entry per open container: whether it already holds a value.
-  std::vector<bool> hasValue_;
+  // Whether each open container already holds a value: bit i for the
+  // container at depth i, the innermost flag the highest set depth; the
+  // containers deeper than kInlineDepth in deeperHasValue_.
+  uint64_t hasValue_ = 0;
+  std::size_t depth_ = 0;
+  std::vector<bool> deeperHasValue_;
   bool afterKey_ = false;
 };
 

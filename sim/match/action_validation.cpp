@@ -137,12 +137,15 @@ void Simulator::ApplyServerActions(DecodedChoices& player1, DecodedChoices& play
   const auto decodeSide = [&](bool forPlayer1, const std::optional<SkillInstanceList>& instances,
                               const std::optional<std::vector<SkillPtr>>& options, std::vector<CharacterAction>& list,
                               DecodedChoices& choices) {
-    std::optional<ServerActions> actions;
+    // The round's kept record is read in place; only text is parsed.
+    std::optional<ServerActions> parsed;
+    const std::optional<ServerActions>* read = nullptr;
     try {
-      actions = forPlayer1 ? m_ServerActions->GetActions1() : m_ServerActions->GetActions2();
+      read = forPlayer1 ? &m_ServerActions->ReadActions1(parsed) : &m_ServerActions->ReadActions2(parsed);
     } catch (const Json::JsonError&) {
       return ActionResult::UNKNOWN_ERROR;
     }
+    const std::optional<ServerActions>& actions = *read;
     // A side without actions is played by the simulator, or sent nothing.
     if (!actions) return ActionResult::SUCCESS;
     if (forPlayer1) {

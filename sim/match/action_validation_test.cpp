@@ -371,7 +371,7 @@ TEST_F(RefusedRoundTest, BadRoundActionsRefuseTheRoundWithTheirCode) {
       {"text that is not a record",
        [&](Simulator&) {
          auto r = std::make_shared<ServerRoundActions>();
-         r->actions2 = "{\"actions\": [{\"caster\": 3, \"skill\": 0, \"target\": 999}]}";
+         r->SetText2("{\"actions\": [{\"caster\": 3, \"skill\": 0, \"target\": 999}]}");
          return r;
        },
        ActionResult::UNKNOWN_ERROR, false},

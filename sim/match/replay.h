@@ -130,30 +130,51 @@ bool TryGetByIndex(T& element, const std::optional<std::vector<T>>& array, uint8
   return array && TryGetByIndex(element, *array, index);
 }
 
-// One round of both players. Each side's inputs are held as JSON text, as
-// the backend sends them; null text means the side sent nothing, and the
-// text "null" that it sent an empty record.
+// One round of both players. Each side's inputs stand for JSON text, as the
+// backend sends them; a null text means the side sent nothing, and the text
+// "null" that it sent an empty record. A side made from a record keeps the
+// record and writes its text only when the text is asked for: a round the
+// simulator encodes and decodes itself is never turned into text.
 class ServerRoundActions {
  public:
   ServerRoundActions() = default;
-  // Each side stored as its JSON text; a null side as the text "null".
-  ServerRoundActions(const std::optional<ServerActions>& player1, const std::optional<ServerActions>& player2);
+  // Each side kept as its record (a null side stands for the text "null").
+  ServerRoundActions(std::optional<ServerActions> player1, std::optional<ServerActions> player2);
 
-  // Equal texts and card instances; the records kept beside the texts are
-  // only a faster way to read them.
+  // Equal texts and card instances.
   friend bool operator==(const ServerRoundActions& a, const ServerRoundActions& b) {
-    return a.actions1 == b.actions1 && a.actions2 == b.actions2 && a.m_SkillInstances1 == b.m_SkillInstances1 &&
+    return a.Text1() == b.Text1() && a.Text2() == b.Text2() && a.m_SkillInstances1 == b.m_SkillInstances1 &&
            a.m_SkillInstances2 == b.m_SkillInstances2;
   }
 
-  // The side's record parsed from its text: null for null text or the text
+  // The side's record as its text parses: null for null text or the text
   // "null". Malformed text throws Json::JsonError.
-  std::optional<ServerActions> GetActions1() const { return ReadSide(actions1, m_Encoded1); }
-  std::optional<ServerActions> GetActions2() const { return ReadSide(actions2, m_Encoded2); }
-  void SetActions1(const std::optional<ServerActions>& value) { actions1 = Encode(value, m_Encoded1); }
-  void SetActions2(const std::optional<ServerActions>& value) { actions2 = Encode(value, m_Encoded2); }
-  bool HasActions1() const { return actions1.has_value(); }
-  bool HasActions2() const { return actions2.has_value(); }
+  std::optional<ServerActions> GetActions1() const {
+    std::optional<ServerActions> parsed;
+    return m_Side1.Read(parsed);
+  }
+  std::optional<ServerActions> GetActions2() const {
+    std::optional<ServerActions> parsed;
+    return m_Side2.Read(parsed);
+  }
+  // The same without a copy: the kept record, or the text parsed into
+  // `parsed`; the reference lives as long as both.
+  const std::optional<ServerActions>& ReadActions1(std::optional<ServerActions>& parsed) const {
+    return m_Side1.Read(parsed);
+  }
+  const std::optional<ServerActions>& ReadActions2(std::optional<ServerActions>& parsed) const {
+    return m_Side2.Read(parsed);
+  }
+  void SetActions1(std::optional<ServerActions> value) { m_Side1.Keep(std::move(value)); }
+  void SetActions2(std::optional<ServerActions> value) { m_Side2.Keep(std::move(value)); }
+  // The side's JSON text; null when the side sent nothing.
+  std::optional<std::string> Text1() const { return m_Side1.Text(); }
+  std::optional<std::string> Text2() const { return m_Side2.Text(); }
+  // Text from outside, read as it is whenever the side is read.
+  void SetText1(std::optional<std::string> text) { m_Side1.SetText(std::move(text)); }
+  void SetText2(std::optional<std::string> text) { m_Side2.SetText(std::move(text)); }
+  bool HasActions1() const { return m_Side1.Has(); }
+  bool HasActions2() const { return m_Side2.Has(); }
 
   // For each skill action of the record, the owned card instance it plays:
   // the hero at `caster` (less 3 for player 2) of the line-up, its skill at
@@ -163,30 +184,29 @@ class ServerRoundActions {
                                                               const std::vector<HeroLineUp::HeroConfig>& heroes,
                                                               bool player1);
 
-  std::optional<std::string> actions1;
-  std::optional<std::string> actions2;
   std::optional<SkillInstanceList> m_SkillInstances1;
   std::optional<SkillInstanceList> m_SkillInstances2;
 
  private:
-  // A record together with the text it was encoded to. Reading a side whose
-  // text is still that text gives the record back without parsing it, as
-  // parsing would.
-  struct EncodedSide {
-    std::string m_Text;
+  // One side: a kept record, or text (or neither: nothing sent).
+  class Side {
+   public:
+    // A record whose text would not read back as the same record (a perk id
+    // that is not plain ASCII) is kept as its text instead.
+    void Keep(std::optional<ServerActions> record);
+    void SetText(std::optional<std::string> text);
+    bool Has() const { return m_Kept || m_Text.has_value(); }
+    std::optional<std::string> Text() const;
+    const std::optional<ServerActions>& Read(std::optional<ServerActions>& parsed) const;
+
+   private:
+    bool m_Kept = false;
     std::optional<ServerActions> m_Record;
+    std::optional<std::string> m_Text;
   };
 
-  static std::optional<ServerActions> ParseSide(const std::optional<std::string>& text);
-  static std::string SideText(const std::optional<ServerActions>& value);
-  // The side's text; the record is kept beside it when its text reads back
-  // as the same record.
-  static std::string Encode(const std::optional<ServerActions>& value, std::optional<EncodedSide>& encoded);
-  static std::optional<ServerActions> ReadSide(const std::optional<std::string>& text,
-                                               const std::optional<EncodedSide>& encoded);
-
-  std::optional<EncodedSide> m_Encoded1;
-  std::optional<EncodedSide> m_Encoded2;
+  Side m_Side1;
+  Side m_Side2;
 };
 
 using ServerRoundActionsPtr = std::shared_ptr<const ServerRoundActions>;

@@ -1,7 +1,9 @@
 #include "sim/match/replay_json.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "sim/json/json.h"
@@ -59,29 +61,33 @@ RAID_JSON_RECORD(PerkAction, PerkActionFields)
 RAID_JSON_RECORD(ServerActions, ServerActionsFields)
 
 void FromJson(const Json::Value& json, ServerRoundActions& out) {
-  Json::ReadObject(json, out, [](Json::FieldReader& visit, ServerRoundActions& round) {
-    visit("actions1", round.actions1);
-    visit("actions2", round.actions2);
+  std::optional<std::string> text1 = out.Text1();
+  std::optional<std::string> text2 = out.Text2();
+  Json::ReadObject(json, out, [&text1, &text2](Json::FieldReader& visit, ServerRoundActions& round) {
+    visit("actions1", text1);
+    visit("actions2", text2);
     visit("m_SkillInstances1", round.m_SkillInstances1);
     visit("m_SkillInstances2", round.m_SkillInstances2);
   });
   if (json.IsNull()) return;
+  out.SetText1(std::move(text1));
+  out.SetText2(std::move(text2));
   // Either form carries a side: the parsed record wins over the text.
-  const auto readSide = [&json](std::string_view name, std::optional<std::string>& text) {
-    if (Json::FindMember(json, name) == nullptr) return;
+  const auto readSide = [&json](std::string_view name) -> std::optional<std::optional<ServerActions>> {
+    if (Json::FindMember(json, name) == nullptr) return std::nullopt;
     std::optional<ServerActions> side;
     Json::ReadMember(json, name, side);
-    text = side ? Json::Serialize(*side) : std::string("null");
+    return side;
   };
-  readSide("m_Actions1", out.actions1);
-  readSide("m_Actions2", out.actions2);
+  if (auto side = readSide("m_Actions1")) out.SetActions1(std::move(*side));
+  if (auto side = readSide("m_Actions2")) out.SetActions2(std::move(*side));
 }
 
 void ToJson(Json::Writer& writer, const ServerRoundActions& in) {
   writer.BeginObject();
   Json::FieldWriter visit(writer);
-  visit("actions1", in.actions1);
-  visit("actions2", in.actions2);
+  visit("actions1", in.Text1());
+  visit("actions2", in.Text2());
   visit("m_HasActions1", in.HasActions1());
   visit("m_HasActions2", in.HasActions2());
   // A side whose text is no record (a round from outside that the simulator
@@ -89,13 +95,14 @@ void ToJson(Json::Writer& writer, const ServerRoundActions& in) {
   // written by its text alone, so that it reads back, and is refused, as it
   // came.
   const auto parsedSide = [&visit](std::string_view name, const ServerRoundActions& round, bool first) {
-    std::optional<ServerActions> side;
+    std::optional<ServerActions> parsed;
+    const std::optional<ServerActions>* side = nullptr;
     try {
-      side = first ? round.GetActions1() : round.GetActions2();
+      side = first ? &round.ReadActions1(parsed) : &round.ReadActions2(parsed);
     } catch (const Json::JsonError&) {
       return;
     }
-    visit(name, side);
+    visit(name, *side);
   };
   parsedSide("m_Actions1", in, true);
   parsedSide("m_Actions2", in, false);
@@ -129,17 +136,7 @@ void ToJson(Json::Writer& writer, const Replay& in) {
   writer.EndObject();
 }
 
-std::optional<ServerActions> ServerRoundActions::ParseSide(const std::optional<std::string>& text) {
-  if (!text) return std::nullopt;
-  return Json::Parse<std::optional<ServerActions>>(*text);
-}
-
-std::string ServerRoundActions::SideText(const std::optional<ServerActions>& value) {
-  return value ? Json::Serialize(*value) : std::string("null");
-}
-
-std::string ServerRoundActions::Encode(const std::optional<ServerActions>& value, std::optional<EncodedSide>& encoded) {
-  std::string text = SideText(value);
+void ServerRoundActions::Side::Keep(std::optional<ServerActions> record) {
   // A perk id that is not plain ASCII may not read back as it was written
   // (invalid UTF-8 is replaced on the way), so a record with such an id is
   // always read from its text. Every other field is a small integer, and
@@ -148,25 +145,35 @@ std::string ServerRoundActions::Encode(const std::optional<ServerActions>& value
     return !action.perk ||
            std::all_of(action.perk->begin(), action.perk->end(), [](char c) { return (c & 0x80) == 0; });
   };
-  if (value && value->perks && !std::all_of(value->perks->begin(), value->perks->end(), readsBackUnchanged)) {
-    encoded.reset();
-  } else {
-    encoded = EncodedSide{text, value};
+  if (record && record->perks && !std::all_of(record->perks->begin(), record->perks->end(), readsBackUnchanged)) {
+    SetText(Json::Serialize(*record));
+    return;
   }
-  return text;
+  m_Kept = true;
+  m_Record = std::move(record);
+  m_Text.reset();
 }
 
-std::optional<ServerActions> ServerRoundActions::ReadSide(const std::optional<std::string>& text,
-                                                          const std::optional<EncodedSide>& encoded) {
-  if (text && encoded && *text == encoded->m_Text) return encoded->m_Record;
-  return ParseSide(text);
+void ServerRoundActions::Side::SetText(std::optional<std::string> text) {
+  m_Kept = false;
+  m_Record.reset();
+  m_Text = std::move(text);
 }
 
-ServerRoundActions::ServerRoundActions(const std::optional<ServerActions>& player1,
-                                       const std::optional<ServerActions>& player2) {
-  // In the body: the kept records are members declared after the texts.
-  actions1 = Encode(player1, m_Encoded1);
-  actions2 = Encode(player2, m_Encoded2);
+std::optional<std::string> ServerRoundActions::Side::Text() const {
+  if (!m_Kept) return m_Text;
+  return m_Record ? Json::Serialize(*m_Record) : std::string("null");
+}
+
+const std::optional<ServerActions>& ServerRoundActions::Side::Read(std::optional<ServerActions>& parsed) const {
+  if (m_Kept) return m_Record;
+  parsed = m_Text ? Json::Parse<std::optional<ServerActions>>(*m_Text) : std::nullopt;
+  return parsed;
+}
+
+ServerRoundActions::ServerRoundActions(std::optional<ServerActions> player1, std::optional<ServerActions> player2) {
+  m_Side1.Keep(std::move(player1));
+  m_Side2.Keep(std::move(player2));
 }
 
 std::string Replay::ToUrlEncodedJson() {

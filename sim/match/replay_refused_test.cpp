@@ -56,14 +56,14 @@ TEST(ReplayRefusedTest, ARefusedRoundEndsThePlaybackWithError) {
       {"side text that is not JSON",
        [](Replay& r) {
          auto changed = std::make_shared<ServerRoundActions>(*(*r.m_Inputs)[1]);
-         changed->actions1 = R"({"mulligan":)";
+         changed->SetText1(R"({"mulligan":)");
          (*r.m_Inputs)[1] = changed;
        },
        2},
       {"side text of the wrong type",
        [](Replay& r) {
          auto changed = std::make_shared<ServerRoundActions>(*(*r.m_Inputs)[1]);
-         changed->actions1 = R"({"actions": [{"caster": "first"}]})";
+         changed->SetText1(R"({"actions": [{"caster": "first"}]})");
          (*r.m_Inputs)[1] = changed;
        },
        2},

@@ -118,15 +118,15 @@ TEST(ServerRoundActionsTest, ASideThatSentNothingIsTheTextNullAndReadsBackNull) 
   played.actions = std::vector<SkillAction>{{0, 1, 4}};
   const ServerRoundActions round(played, std::nullopt);
   EXPECT_TRUE(round.HasActions2());
-  EXPECT_EQ(round.actions2, "null");
+  EXPECT_EQ(round.Text2(), "null");
   EXPECT_FALSE(round.GetActions2().has_value());
   ASSERT_TRUE(round.GetActions1().has_value());
   EXPECT_EQ(*round.GetActions1(), played);
 
   ServerRoundActions broken;
-  broken.actions1 = "{\"mulligan\": 300}";
+  broken.SetText1("{\"mulligan\": 300}");
   EXPECT_THROW(broken.GetActions1(), Json::JsonError) << "an 8-bit index out of range";
-  broken.actions1 = "{";
+  broken.SetText1("{");
   EXPECT_THROW(broken.GetActions1(), Json::JsonError);
 }
 
@@ -148,21 +148,25 @@ TEST(ServerRoundActionsTest, ASideReadsBackAsItsTextParses) {
   const std::optional<ServerActions> cases[] = {std::nullopt, empty, none, played, perks, plainPerks};
   for (const std::optional<ServerActions>& side : cases) {
     const ServerRoundActions round(side, side);
-    ASSERT_TRUE(round.actions1.has_value());
-    const auto parsed = Json::Parse<std::optional<ServerActions>>(*round.actions1);
-    EXPECT_EQ(round.GetActions1(), parsed) << *round.actions1;
+    const std::optional<std::string> text = round.Text1();
+    ASSERT_TRUE(text.has_value());
+    const auto parsed = Json::Parse<std::optional<ServerActions>>(*text);
+    EXPECT_EQ(round.GetActions1(), parsed) << *text;
+    std::optional<ServerActions> scratch;
+    EXPECT_EQ(round.ReadActions2(scratch), parsed) << *text;
     ServerRoundActions set;
     set.SetActions2(side);
-    EXPECT_EQ(set.GetActions2(), parsed) << *round.actions1;
+    EXPECT_EQ(set.GetActions2(), parsed) << *text;
+    EXPECT_EQ(set.Text2(), text);
   }
 
   // Text written over a side's is read, not the record it was made from.
   ServerRoundActions changed(played, std::nullopt);
-  changed.actions1 = "{\"mulligan\": 1}";
+  changed.SetText1("{\"mulligan\": 1}");
   ASSERT_TRUE(changed.GetActions1().has_value());
   EXPECT_EQ(changed.GetActions1()->mulligan, 1);
   EXPECT_FALSE(changed.GetActions1()->actions.has_value());
-  changed.actions2 = "{";
+  changed.SetText2("{");
   EXPECT_THROW(changed.GetActions2(), Json::JsonError);
   EXPECT_EQ(changed, ServerRoundActions(changed)) << "a copy is equal";
 }
@@ -206,14 +210,14 @@ TEST(ReplayJsonTest, EitherFormCarriesASide) {
 TEST(ReplayJsonTest, ASideTextThatIsNoRecordIsWrittenByItsTextAloneAndReadsBackAsItCame) {
   for (const char* text : {R"({"mulligan":)", R"({"actions": [{"caster": "first"}]})", "7", ""}) {
     ServerRoundActions round;
-    round.actions1 = text;
-    round.actions2 = R"({"mulligan":1})";
+    round.SetText1(text);
+    round.SetText2(R"({"mulligan":1})");
     std::string written;
     ASSERT_NO_THROW(written = Json::Serialize(round)) << text;
     EXPECT_EQ(written.find("\"m_Actions1\""), std::string::npos) << written;
     EXPECT_NE(written.find("\"m_Actions2\":{\"mulligan\":1,"), std::string::npos) << written;
     const auto read = Json::Parse<ServerRoundActions>(written);
-    EXPECT_EQ(read.actions1, round.actions1) << written;
+    EXPECT_EQ(read.Text1(), round.Text1()) << written;
     EXPECT_THROW(read.GetActions1(), Json::JsonError) << written;
     EXPECT_EQ(read.GetActions2()->mulligan, 1);
   }
@@ -221,10 +225,10 @@ TEST(ReplayJsonTest, ASideTextThatIsNoRecordIsWrittenByItsTextAloneAndReadsBackA
   Replay replay;
   replay.EnqueueSeeds({1, 2, 3, 4, 5, 6});
   auto round = std::make_shared<ServerRoundActions>();
-  round->actions1 = "{";
+  round->SetText1("{");
   replay.EnqueueRound(round);
   EXPECT_NO_THROW(replay.ToUrlEncodedJson());
-  EXPECT_EQ(Json::Parse<Replay>(Json::Serialize(replay)).m_QueueInputs->front()->actions1, "{");
+  EXPECT_EQ(Json::Parse<Replay>(Json::Serialize(replay)).m_QueueInputs->front()->Text1(), "{");
 }
 
 TEST(ReplayJsonTest, AReplayRoundTripsAndTheMatchDocumentFormIsMadePlayable) {
