@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -25,6 +26,7 @@
 #include "core/slots/manager_slots.h"
 #include "core/testing/recording_slots.h"
 #include "core/text/translation.h"
+#include "engine/assets/assets.h"
 #include "engine/core/scene.h"
 #include "engine/core/scenes.h"
 #include "engine/testing/the.h"
@@ -118,6 +120,9 @@ std::string ConnectionLost(const std::string& text) {
 class MobileScreen : public ::testing::Test {
  protected:
   MobileScreen() {
+    // The popups' layouts and the texts of the sample content, wherever
+    // the test runs from (the catalogue is read at the first load).
+    engine_.Facility<engine::Assets>().SetRoot(std::filesystem::path(SKARNHOLD_SOURCE_DIR) / "assets");
     net::ServicesOf(engine_).Use(services_);
     net::CloudServices::CreateServices();
     net::CloudServices::Auth()->Initialize();

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -22,6 +23,7 @@
 #include "core/settings/client_settings.h"
 #include "core/testing/recording_slots.h"
 #include "core/text/translation.h"
+#include "engine/assets/assets.h"
 #include "engine/core/component.h"
 #include "engine/core/engine.h"
 #include "engine/core/task.h"
@@ -99,6 +101,9 @@ class SessionStandIn : public engine::Component, public account::LoginSession {
 class SequencesTest : public ::testing::Test {
  protected:
   SequencesTest() {
+    // The popups' layouts and the texts of the sample content, wherever
+    // the test runs from (the catalogue is read at the first load).
+    engine_.Facility<engine::Assets>().SetRoot(std::filesystem::path(SKARNHOLD_SOURCE_DIR) / "assets");
     players_ = std::make_unique<local_backend::SessionRoutes>(backend_);
     accounts_ = std::make_unique<local_backend::AuthRoutes>(backend_, *players_);
     net_testing::ConfigureHosts(engine_.Facility<core::ClientSettings>(), backend_);

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
 #include <string>
 
 #include "core/testing/recording_slots.h"
 #include "core/text/text_table.h"
+#include "engine/assets/assets.h"
 #include "engine/core/engine.h"
 #include "engine/core/harness.h"
 #include "engine/render/camera.h"
@@ -28,6 +30,9 @@ struct Screen {
   // Under `canvas` every part is a drawn node.
   explicit Screen(engine::Harness& harness, engine::Object* canvas = nullptr) : h(harness) {
     engine::Engine& e = h.GetEngine();
+    // The texts are first read from the sample content, wherever the test
+    // runs from; the tips below come on top.
+    e.Facility<engine::Assets>().SetRoot(std::filesystem::path(SKARNHOLD_SOURCE_DIR) / "assets");
     slots.FillAll(e);
     mainCamera = &e.CreateObject("MainCamera").Add<engine::Camera>();
     uiCamera = &e.CreateObject("UICamera").Add<engine::Camera>();
