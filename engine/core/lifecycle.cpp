@@ -95,6 +95,7 @@ Object& Engine::CreateObject(std::string name, Object* parent) {
   created.SetSceneInTree(parent->scene_);
   parent->children_.push_back(std::move(object));
   created.UpdateActiveInTree();
+  created.MarkForPlacement(true);
   parent->NotifyChildrenChanged();
   return created;
 }
@@ -158,6 +159,7 @@ Object& Engine::Instantiate(const Object& original, Object* parent, bool keepWor
     result->SetSceneInTree(parent->scene_);
     parent->children_.push_back(std::move(copy));
     result->UpdateActiveInTree();
+    result->MarkForPlacement(true);
   }
   if (keepWorldPose) {
     result->transform_.SetPosition(position);

@@ -23,6 +23,8 @@ void Object::SetActive(bool active) {
   if (activeSelf_ == active) return;
   if (!engine_->CheckMainThread("Object::SetActive")) return;
   activeSelf_ = active;
+  // What changed under an inactive object was not placed.
+  MarkForPlacement(true);
   UpdateActiveInTree();
   engine_->RefreshTree(*this);
 }
@@ -119,9 +121,18 @@ void Object::SetParent(Object* parent, bool keepWorldPose) {
     transform_.SetLocalScale({divide(scale.x, ps.x), divide(scale.y, ps.y), divide(scale.z, ps.z)});
   }
   UpdateActiveInTree();
+  MarkForPlacement(true);
   if (oldParent != nullptr) oldParent->NotifyChildrenChanged();
   if (parent != nullptr) parent->NotifyChildrenChanged();
   engine_->RefreshTree(*this);
+}
+
+void Object::MarkForPlacement(bool wholeTree) {
+  placeMark_ = true;
+  placeWhole_ = placeWhole_ || wholeTree;
+  // A marked ancestor has its own ancestors marked, up to where the walk
+  // starts, unless it is inactive (then its activation marks them).
+  for (Object* o = parent_; o != nullptr && !o->placeMark_; o = o->parent_) o->placeMark_ = true;
 }
 
 Component& Object::Attach(std::unique_ptr<Component> component, const Traits& traits) {

@@ -98,6 +98,21 @@ class Object final : public Tracked {
   // name nobody here registered is a journal warning; false then.
   bool SendCall(std::string_view name, const CallArg& arg = {});
 
+  // Marks for the UI placement walk, which places again only the subtrees
+  // whose inputs may have changed: this object's own (its node, its place in
+  // the tree) or a descendant's. Marking marks the ancestors too;
+  // `wholeTree` asks for every node below to be placed again (the tree
+  // around them changed: activation, re-parenting, a new or removed node or
+  // canvas). A new object starts marked.
+  void MarkForPlacement(bool wholeTree = false);
+  bool MarkedForPlacement() const { return placeMark_; }
+  bool MarkedForWholePlacement() const { return placeWhole_; }
+  // The walk's, once it has placed this subtree.
+  void ClearPlacementMarks() {
+    placeMark_ = false;
+    placeWhole_ = false;
+  }
+
  private:
   friend class Engine;
   friend class Scene;
@@ -131,6 +146,8 @@ class Object final : public Tracked {
   bool activeInTree_ = true;
   bool pendingDestroy_ = false;
   bool dying_ = false;
+  bool placeMark_ = true;
+  bool placeWhole_ = true;
   Transform transform_;
   std::vector<std::unique_ptr<Object>> children_;
   std::vector<std::unique_ptr<Component>> components_;

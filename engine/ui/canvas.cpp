@@ -46,12 +46,15 @@ float Canvas::ScaleFactor() const {
 void Canvas::OnEnabled() {
   RectNode& node = RectNode::Of(GetObject());
   node.canvas_ = this;
+  // The canvases below it are no longer roots, or are again.
+  GetObject().MarkForPlacement(true);
   GetEngine().Facility<UiScreen>().AddCanvas(*this);
   node.MarkLayoutDirty();
 }
 
 void Canvas::OnDisabled() {
   if (RectNode* node = GetObject().Get<RectNode>(); node != nullptr && node->canvas_ == this) node->canvas_ = nullptr;
+  GetObject().MarkForPlacement(true);
   GetEngine().Facility<UiScreen>().RemoveCanvas(*this);
 }
 

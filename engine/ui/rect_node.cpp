@@ -24,7 +24,9 @@ RectNode::RectNode(const RectNode& other)
       size_(other.size_),
       lastLocal_(other.lastLocal_),
       lastParent_(other.lastParent_),
-      placed_(other.placed_) {}
+      lastParentRect_(other.lastParentRect_),
+      placed_(other.placed_),
+      lastDriven_(other.lastDriven_) {}
 
 RectNode& RectNode::Of(Object& object) {
   if (RectNode* node = object.Get<RectNode>()) return *node;
@@ -89,7 +91,9 @@ void RectNode::Apply(const engine::Rect& parentRect, const Object* parentObject)
   }
   anchorRef_ = ref;
   lastParent_ = parentObject;
+  lastParentRect_ = parentRect;
   placed_ = true;
+  lastDriven_ = false;
   size_ = {parentRect.width * (anchorMax_.x - anchorMin_.x) + sizeDelta_.x,
            parentRect.height * (anchorMax_.y - anchorMin_.y) + sizeDelta_.y};
   WriteLocalPosition();
@@ -109,10 +113,17 @@ void RectNode::DriveFromCanvas() const {
   anchored_ = pixels * 0.5f;
   lastParent_ = GetObject().Parent();
   placed_ = true;
+  lastDriven_ = true;
   Transform& t = GetObject().GetTransform();
   t.SetLocalScale({scale, scale, scale});
   WriteLocalPosition();
 }
+
+bool RectNode::PlacedIn(const engine::Rect& parentRect) const {
+  return placed_ && !lastDriven_ && lastParentRect_ == parentRect && lastParent_ == GetObject().Parent();
+}
+
+void RectNode::MarkForPlacement() const { GetObject().MarkForPlacement(); }
 
 void RectNode::WriteLocalPosition() const {
   Transform& t = GetObject().GetTransform();
@@ -135,6 +146,7 @@ void RectNode::SetAnchoredPosition(Vec2 value) {
   Refresh();
   if (IsDrivenByCanvas()) return;
   anchored_ = value;
+  MarkForPlacement();
   WriteLocalPosition();
 }
 
@@ -146,6 +158,7 @@ void RectNode::SetAnchors(Vec2 min, Vec2 max) {
   if (IsDrivenByCanvas() || (min == anchorMin_ && max == anchorMax_)) return;
   anchorMin_ = min;
   anchorMax_ = max;
+  MarkForPlacement();
   Refresh();
   MarkLayoutDirty();
 }
@@ -154,6 +167,7 @@ void RectNode::SetPivot(Vec2 value) {
   Refresh();
   if (IsDrivenByCanvas() || value == pivot_) return;
   pivot_ = value;
+  MarkForPlacement();
   Refresh();
   MarkLayoutDirty();
 }
@@ -162,6 +176,7 @@ void RectNode::SetSizeDelta(Vec2 value) {
   Refresh();
   if (IsDrivenByCanvas() || value == sizeDelta_) return;
   sizeDelta_ = value;
+  MarkForPlacement();
   Refresh();
   MarkLayoutDirty();
 }
@@ -255,6 +270,7 @@ void RectNode::DriveAlongAxis(int axis, float position, const float* size, const
   Apply(parentRect, parent);
   anchorMin_ = {0.0f, 1.0f};
   anchorMax_ = {0.0f, 1.0f};
+  MarkForPlacement();
   if (axis == 0) {
     if (size != nullptr) sizeDelta_.x = *size;
     anchored_.x = position + sizeDelta_.x * pivot_.x;
@@ -275,10 +291,14 @@ void RectNode::MarkParentLayoutDirty() {
 
 void RectNode::OnEnabled() {
   // Joining (or leaving) changes the layout of the group it sits in.
+  GetObject().MarkForPlacement(true);
   MarkLayoutDirty();
   MarkParentLayoutDirty();
 }
 
-void RectNode::OnDisabled() { MarkParentLayoutDirty(); }
+void RectNode::OnDisabled() {
+  GetObject().MarkForPlacement(true);
+  MarkParentLayoutDirty();
+}
 
 }  // namespace engine

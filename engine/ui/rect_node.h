@@ -91,6 +91,10 @@ class RectNode final : public UiPart {
   void PlaceInWalk(const engine::Rect& parentRect, bool rootCanvasNode) const;
   // The rectangle as the last placement left it (after PlaceIn).
   engine::Rect PlacedRect() const { return {-pivot_.x * size_.x, -pivot_.y * size_.y, size_.x, size_.y}; }
+  // Its last placement was in this parent rectangle, under its parent of
+  // now and not driven by a canvas: placing it there again changes nothing
+  // unless its object is marked for placement.
+  bool PlacedIn(const engine::Rect& parentRect) const;
   // Where the next rebuild should redo the layout this node takes part in.
   void MarkLayoutDirty();
   // For layout groups: anchors the node at the parent's top left and sets
@@ -122,6 +126,7 @@ class RectNode final : public UiPart {
   void DriveFromCanvas() const;
   void WriteLocalPosition() const;
   void MarkParentLayoutDirty();
+  void MarkForPlacement() const;
 
   Vec2 anchorMin_{0.5f, 0.5f};
   Vec2 anchorMax_{0.5f, 0.5f};
@@ -137,7 +142,9 @@ class RectNode final : public UiPart {
   mutable Vec2 size_{};
   mutable Vec2 lastLocal_{};
   mutable const Object* lastParent_ = nullptr;
+  mutable engine::Rect lastParentRect_{};
   mutable bool placed_ = false;
+  mutable bool lastDriven_ = false;
   // Queued for the next layout rebuild.
   bool layoutQueued_ = false;
   std::vector<NodePart> parts_;

@@ -11,8 +11,10 @@ void UiPart::OnCreate() {
   if (PartRole() == Role::Node) {
     auto* self = static_cast<RectNode*>(this);
     node_ = self;
-    // The parent's list of child nodes no longer holds.
+    // The parent's list of child nodes no longer holds, nor do the
+    // rectangles the children were placed in.
     if (RectNode* parent = self->ParentNode()) parent->childrenStale_ = true;
+    GetObject().MarkForPlacement(true);
   } else {
     RectNode& node = RectNode::Of(GetObject());
     node.parts_.push_back(NodePart{this, PartRole()});
@@ -26,6 +28,7 @@ void UiPart::OnDestroyed() {
   if (PartRole() == Role::Node) {
     auto* self = static_cast<RectNode*>(this);
     if (RectNode* parent = self->ParentNode()) parent->childrenStale_ = true;
+    GetObject().MarkForPlacement(true);
     // Parts that outlive their node (a node removed alone) find none.
     for (const NodePart& p : self->parts_) p.part->node_ = nullptr;
     self->parts_.clear();

@@ -133,8 +133,39 @@ void UiScreen::Render() {
     Record();
     return;
   }
-  Walk(WalkPurpose::Place, items_);
   listBehind_ = true;
+  if (placeEverything_) {
+    Walk(WalkPurpose::Place, items_);
+    return;
+  }
+  // Placement does not depend on the order of the trees.
+  FindRootCanvases(roots_);
+  for (const Canvas* c : roots_) {
+    Object& root = c->GetObject();
+    PlaceChanged(root, root.Get<RectNode>(), Rect{}, true, false);
+  }
+}
+
+void UiScreen::PlaceChanged(Object& object, RectNode* node, const Rect& parentRect, bool rootCanvasNode, bool whole) {
+  // An inactive subtree keeps its marks: it is placed whole when activated.
+  if (!object.ActiveSelf()) return;
+  whole = whole || object.MarkedForWholePlacement();
+  // A root canvas's node follows the screen, which marks nothing.
+  if (!whole && !rootCanvasNode && !object.MarkedForPlacement() && (node == nullptr || node->PlacedIn(parentRect))) {
+    return;
+  }
+  if (node != nullptr) {
+    node->PlaceInWalk(parentRect, rootCanvasNode);
+    const Rect rect = node->PlacedRect();
+    for (const RectNode::Child& child : node->Children()) PlaceChanged(*child.object, child.node, rect, false, whole);
+  } else {
+    for (std::size_t i = 0; i < object.ChildCount(); ++i) {
+      Object& child = object.Child(i);
+      PlaceChanged(child, child.Get<RectNode>(), Rect{}, false, whole);
+    }
+  }
+  // Last: placing the children marked this object again.
+  object.ClearPlacementMarks();
 }
 
 void UiScreen::FindRootCanvases(std::vector<const Canvas*>& roots) {

@@ -4,7 +4,11 @@
 // answers which graphics lie under a screen point, topmost first, for the
 // pointer events. A run that reads no draw list every frame can have the
 // render step only place the rectangles; the list is then recorded when it
-// is asked for.
+// is asked for. That placement goes only into the subtrees whose objects
+// are marked for placement or whose parent rectangle changed. A move of a
+// Transform needs no mark: its node reads the move back whenever it is next
+// placed, against the anchor point it was made under, as a walk placing
+// every frame would.
 #pragma once
 
 #include <cstddef>
@@ -64,6 +68,10 @@ class UiScreen final {
   // places every rectangle as the recording walk does, and the list waits
   // for a reader. Journalled draw lists are recorded in either case.
   void SetRecordEachFrame(bool on) { recordEachFrame_ = on; }
+  // On, the render step that only places places every rectangle, as the
+  // recording walk does, rather than the changed subtrees alone: the check
+  // that skipping them changes nothing.
+  void SetPlaceEverything(bool on) { placeEverything_ = on; }
   // Writes the dump to the journal (channel "ui.draw") whenever it changes.
   void SetJournalDrawLists(bool on) { journalDrawLists_ = on; }
 
@@ -82,6 +90,8 @@ class UiScreen final {
   void Walk(WalkPurpose purpose, std::vector<Item>& out);
   void Visit(Object& object, RectNode* node, const State& state, const Batch& batch, std::vector<Batch>& batches,
              bool batchRoot, WalkPurpose purpose, std::vector<Item>& out);
+  // Places what may have changed under a node placed in `parentRect`.
+  void PlaceChanged(Object& object, RectNode* node, const Rect& parentRect, bool rootCanvasNode, bool whole);
   void StepFades();
   // The render step: the draw list, or only the placed rectangles.
   void Render();
@@ -100,6 +110,7 @@ class UiScreen final {
   std::string lastDump_;
   bool journalDrawLists_ = false;
   bool recordEachFrame_ = true;
+  bool placeEverything_ = false;
   // The list is behind the frame: the render step only placed rectangles.
   bool listBehind_ = false;
   Engine::PassId fadePass_ = 0;
