@@ -257,11 +257,23 @@ void Character::ExpireStatChanges(Expiration expiration, Simulator* simulator) {
 }
 
 CharacterStats Character::GetTotalStatChanges() const {
-  CharacterStats total;
+  // CharacterStats::Add's wrapping sums, kept in registers: every hit asks
+  // for the total, over all the slots.
+  uint32_t health = 0;
+  uint32_t attack = 0;
+  uint32_t support = 0;
+  uint32_t critChance = 0;
+  uint32_t critDamage = 0;
   for (const std::optional<CharacterStats>& slot : m_StatChanges) {
-    if (slot) total.Add(*slot);
+    if (!slot) continue;
+    health += static_cast<uint32_t>(slot->m_Health);
+    attack += static_cast<uint32_t>(slot->m_Attack);
+    support += static_cast<uint32_t>(slot->m_Support);
+    critChance += static_cast<uint32_t>(slot->m_CritChance);
+    critDamage += static_cast<uint32_t>(slot->m_CritDamage);
   }
-  return total;
+  return CharacterStats(static_cast<int32_t>(health), static_cast<int32_t>(attack), static_cast<int32_t>(support),
+                        static_cast<int32_t>(critChance), static_cast<int32_t>(critDamage));
 }
 
 SkillPtr Character::GetSkill(const std::string& defId) const {

@@ -383,33 +383,46 @@ bool Character::DispelOneStatusEffect(bool buffs, CombatBlockSource source, cons
   return false;
 }
 
-void Character::ApplyExpiration(Expiration expiration, const SkillCastArgs& args) {
-  ExpireStatChanges(expiration, args.m_Simulator);
-  ExpireDebuffs(expiration, args);
-  ExpireBuffs(expiration, args);
-}
-
 namespace {
 
 // Detaches the entries of one expiration and one polarity; a TWO_ROUNDS
-// entry in its first round only loses its first-round flag.
-void Expire(Character& character, Expiration expiration, bool buffs, const SkillCastArgs& args) {
+// entry in its first round only loses its first-round flag. Answers whether
+// it detached any, and tells whether it passed an entry of the expiration
+// and the other polarity.
+bool Expire(Character& character, Expiration expiration, bool buffs, const SkillCastArgs& args,
+            bool* otherPolarityPassed = nullptr) {
   std::vector<StatusEffectData>& list = character.m_AttachedStatusEffects;
+  bool detached = false;
   for (std::size_t i = 0; i < list.size();) {
     StatusEffectData& entry = list[i];
     const StatusEffectRecord& record = RecordOf(entry);
-    if (record.m_Expiration != expiration || record.m_IsBuff != buffs) {
+    if (record.m_Expiration != expiration) {
+      ++i;
+    } else if (record.m_IsBuff != buffs) {
+      if (otherPolarityPassed != nullptr) *otherPolarityPassed = true;
       ++i;
     } else if (expiration == Expiration::TWO_ROUNDS && entry.m_FirstRound) {
       entry.m_FirstRound = false;
       ++i;
     } else {
       character.DetachStatusEffect(i, false, CombatBlockSource::NONE, args, true);
+      detached = true;
     }
   }
+  return detached;
 }
 
 }  // namespace
+
+void Character::ApplyExpiration(Expiration expiration, const SkillCastArgs& args) {
+  ExpireStatChanges(expiration, args.m_Simulator);
+  bool buffPassed = false;
+  const bool debuffDetached = Expire(*this, expiration, false, args, &buffPassed);
+  // Asked at every cast and hit, mostly of a list without the expiration:
+  // when the debuffs' pass detached nothing, the list is as it saw it, and
+  // without a buff of the expiration the buffs' pass would do nothing.
+  if (debuffDetached || buffPassed) Expire(*this, expiration, true, args);
+}
 
 void Character::ExpireDebuffs(Expiration expiration, const SkillCastArgs& args) {
   Expire(*this, expiration, false, args);

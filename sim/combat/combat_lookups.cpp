@@ -1,7 +1,5 @@
 #include "sim/combat/combat_lookups.h"
 
-#include <algorithm>
-
 #include "sim/combat/character.h"
 #include "sim/combat/skill.h"
 #include "sim/combat/skill_cast_args.h"
@@ -19,28 +17,50 @@ const StatusEffectRecord& NoStatusEffectRecord() {
   return kNone;
 }
 
+namespace {
+
+bool Fires(const SkillPtr& passive, PassiveTrigger trigger) {
+  return passive != nullptr && passive->m_IsPassive && passive->m_PassiveData &&
+         passive->m_PassiveData->m_Trigger == trigger;
+}
+
+// Plain loops: most lists asked are empty, and a loop that the compiler
+// unrolls spends more setting up than an empty list takes to walk.
+bool AnyFires(const SkillList& passives, PassiveTrigger trigger) {
+  for (const SkillPtr& passive : passives) {
+    if (Fires(passive, trigger)) return true;
+  }
+  return false;
+}
+
+// A passive status effect that makes a skill: VisitPassiveSkills makes one
+// only on a board with a database.
+bool HasPassiveStatus(const Character& character, const SimBoard* simBoard) {
+  if (simBoard == nullptr || simBoard->m_Database == nullptr) return false;
+  for (const StatusEffectData& entry : character.m_AttachedStatusEffects) {
+    const StatusEffectRecord& record = RecordOf(entry);
+    if (record.m_Effect == StatusEffectType::PASSIVE && HasPassiveBehaviour(record)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool HasPassiveList(const Character& character, const SimBoard* simBoard) {
+  if (simBoard != nullptr && !simBoard->GetPowerPassives(character.m_IsPlayer).empty()) return true;
+  if (!character.m_PassivePowers.empty() || !character.m_PassivesGained.empty()) return true;
+  return HasPassiveStatus(character, simBoard);
+}
+
 bool HasPassiveWithTrigger(const Character& character, const SimBoard* simBoard, PassiveTrigger trigger) {
-  const auto fires = [trigger](const SkillPtr& passive) {
-    return passive != nullptr && passive->m_IsPassive && passive->m_PassiveData &&
-           passive->m_PassiveData->m_Trigger == trigger;
-  };
-  const auto anyFires = [&fires](const SkillList& passives) {
-    return std::any_of(passives.begin(), passives.end(), fires);
-  };
   // The sources of Character::ForEachPassiveSkill, read in place: this is
   // asked far more often than a passive fires.
-  if (fires(character.m_PassiveSkill)) return true;
-  if (simBoard != nullptr && anyFires(simBoard->GetPowerPassives(character.m_IsPlayer))) return true;
-  if (anyFires(character.m_PassivePowers) || anyFires(character.m_PassivesGained)) return true;
+  if (Fires(character.m_PassiveSkill, trigger)) return true;
+  if (simBoard != nullptr && AnyFires(simBoard->GetPowerPassives(character.m_IsPlayer), trigger)) return true;
+  if (AnyFires(character.m_PassivePowers, trigger) || AnyFires(character.m_PassivesGained, trigger)) return true;
   // A passive status effect's skill is made when it is asked for; one that
   // could act counts as firing, and the caller then asks it.
-  const bool madeFromStatus = simBoard != nullptr && simBoard->m_Database != nullptr;
-  return madeFromStatus && std::any_of(character.m_AttachedStatusEffects.begin(),
-                                       character.m_AttachedStatusEffects.end(), [](const StatusEffectData& entry) {
-                                         const StatusEffectRecord& record = RecordOf(entry);
-                                         return record.m_Effect == StatusEffectType::PASSIVE &&
-                                                HasPassiveBehaviour(record);
-                                       });
+  return HasPassiveStatus(character, simBoard);
 }
 
 void TriggerPassivesWith(Character& character, PassiveTrigger trigger, SkillPhase phase,

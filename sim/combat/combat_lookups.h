@@ -40,6 +40,11 @@ inline bool HasPassiveBehaviour(const StatusEffectRecord& record) {
 // answer no and change nothing, so a caller may skip the asking.
 bool HasPassiveWithTrigger(const Character& character, const SimBoard* simBoard, PassiveTrigger trigger);
 
+// Whether Character::ForEachPassiveSkill would visit anything: the side's
+// power passives, the passive powers, the gained passives or a passive
+// status effect that makes a skill. Asks nothing of the passives.
+bool HasPassiveList(const Character& character, const SimBoard* simBoard);
+
 // character.TriggerPassives(trigger, phase, statusEffect,
 // args.ForPassiveTrigger(trigger)), whose arguments are built only for a
 // character with a passive of that trigger: for any other, firing does

@@ -4,6 +4,7 @@
 // enemy's choices.
 
 #include <algorithm>
+#include <optional>
 
 #include "sim/combat/character.h"
 #include "sim/combat/combat_lookups.h"
@@ -64,15 +65,46 @@ SkillToPlayValidation Skill::GetCastValidity(bool isPassive, bool skillHasFocus,
 
 namespace {
 
+// What the checks of one caster's candidates read of the caster and its
+// opponents, each asked at the first candidate that needs it: nothing a
+// check does changes the status effects these come from.
+class CasterView {
+ public:
+  CasterView(const Character& caster, const CharacterList& board) : m_Caster(caster), m_Board(board) {}
+
+  bool HasFocus() {
+    return Ask(m_Focus, [this] { return m_Caster.HasStatusEffect(StatusEffectType::FOCUS); });
+  }
+  bool SomeOpponentTaunts() {
+    return Ask(m_Taunts, [this] { return SomeOpponent(m_Board, m_Caster, StatusEffectType::TAUNT, false); });
+  }
+  bool SomeOpponentVisible() {
+    return Ask(m_Visible, [this] { return SomeOpponent(m_Board, m_Caster, StatusEffectType::INVISIBILITY, true); });
+  }
+
+ private:
+  template <class Read>
+  static bool Ask(std::optional<bool>& known, Read&& read) {
+    if (!known) known = read();
+    return *known;
+  }
+
+  const Character& m_Caster;
+  const CharacterList& m_Board;
+  std::optional<bool> m_Focus;
+  std::optional<bool> m_Taunts;
+  std::optional<bool> m_Visible;
+};
+
 // IsValidTarget for a skill whose selectable kind is `kind`; with
 // `passiveMayFocus` false the caster's passives are known not to give focus.
 bool IsValidTargetOfKind(TargetType kind, const CharacterPtr& caster, const CharacterPtr& candidate,
                          const CharacterList& board, Simulator* simulator, bool focusKnown, bool allowDead,
-                         bool passiveMayFocus) {
+                         bool passiveMayFocus, CasterView& view) {
   if (!caster || !candidate) return false;
   bool focus = focusKnown;
   if (!focus) {
-    focus = caster->HasStatusEffect(StatusEffectType::FOCUS);
+    focus = view.HasFocus();
     if (!focus && passiveMayFocus) {
       SkillCastArgs args(nullptr, caster, candidate, &board,
                          simulator != nullptr ? simulator->m_SimBoard.get() : nullptr,
@@ -106,19 +138,19 @@ bool IsValidTargetOfKind(TargetType kind, const CharacterPtr& caster, const Char
     default:
       return true;
   }
-  if (SomeOpponent(board, *caster, StatusEffectType::TAUNT, false)) {
-    return candidate->HasStatusEffect(StatusEffectType::TAUNT);
-  }
+  if (view.SomeOpponentTaunts()) return candidate->HasStatusEffect(StatusEffectType::TAUNT);
   if (!candidate->HasStatusEffect(StatusEffectType::INVISIBILITY)) return true;
-  return SomeOpponent(board, *caster, StatusEffectType::INVISIBILITY, true);
+  return view.SomeOpponentVisible();
 }
 
 }  // namespace
 
 bool Skill::IsValidTarget(const CharacterPtr& caster, const CharacterPtr& candidate, const CharacterList& board,
                           Simulator* simulator, bool focusKnown, bool allowDead) const {
+  if (!caster) return false;
+  CasterView view(*caster, board);
   return IsValidTargetOfKind(GetSelectableTargetType(), caster, candidate, board, simulator, focusKnown, allowDead,
-                             true);
+                             true, view);
 }
 
 bool Skill::HasAnyValidTarget(const CharacterPtr& caster, const CharacterList& candidates, const CharacterList& board,
@@ -131,8 +163,9 @@ bool Skill::HasAnyValidTarget(const CharacterPtr& caster, const CharacterList& c
   const bool passiveMayFocus = !m_HasFocus && Combat::HasPassiveWithTrigger(
                                                   *caster, simulator != nullptr ? simulator->m_SimBoard.get() : nullptr,
                                                   PassiveTrigger::DURING_PLAY_SKILL);
+  CasterView view(*caster, board);
   return std::any_of(candidates.begin(), candidates.end(), [&](const CharacterPtr& candidate) {
-    return IsValidTargetOfKind(kind, caster, candidate, board, simulator, m_HasFocus, false, passiveMayFocus);
+    return IsValidTargetOfKind(kind, caster, candidate, board, simulator, m_HasFocus, false, passiveMayFocus, view);
   });
 }
 

@@ -172,6 +172,8 @@ void SkillResolver::Resolve() {
     if (character->m_PassiveSkill && character->m_PassiveSkill->m_PassiveData) {
       flags[0] = !IsTargetedBySkillPassive(*character->m_PassiveSkill);
     }
+    // Most characters have no passive list at all: nothing to walk.
+    if (!Combat::HasPassiveList(*character, m_SimBoard)) continue;
     std::size_t flag = 0;
     character->ForEachPassiveSkill(m_SimBoard, [&](const SkillPtr& entry) {
       if (++flag == flags.size()) flags.push_back(false);

@@ -364,10 +364,6 @@ bool SimBoard::AdvanceStageEnemies(const SimConfig& config) {
   return true;
 }
 
-const SkillList& SimBoard::GetPowerPassives(bool isPlayer) const {
-  return UsesPlayer1(isPlayer) ? m_PowerPassives1 : m_PowerPassives2;
-}
-
 bool SimBoard::HasBoss(const CharacterList& characters) {
   return std::any_of(characters.begin(), characters.end(), [](const CharacterPtr& character) {
     return character && character->m_BossIdName != BossIdName::NONE;

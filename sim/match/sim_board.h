@@ -76,8 +76,11 @@ class SimBoard {
   // initial one; false when it had not.
   bool AdvanceStageEnemies(const SimConfig& config);
 
-  // The passives of the player that the side flag selects.
-  const SkillList& GetPowerPassives(bool isPlayer) const;
+  // The passives of the player that the side flag selects. Inline: every
+  // passive query of a cast asks it.
+  const SkillList& GetPowerPassives(bool isPlayer) const {
+    return UsesPlayer1(isPlayer) ? m_PowerPassives1 : m_PowerPassives2;
+  }
   static bool HasBoss(const CharacterList& characters);
   LootChestDrop AddLootChest(const std::optional<std::string>& chestId, const std::optional<std::string>& characterId);
 

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "sim/combat/character_fwd.h"
+#include "sim/log.h"
 #include "sim/match/character_action.h"
 #include "sim/match/combat_state_snapshot.h"
 #include "sim/match/moveset_snapshot.h"
@@ -537,8 +538,8 @@ class Simulator {
   static bool HasNoVisibleEnemy(const CharacterList& characters, bool side);
   static void LogDebug(const std::string& text);
   // Whether a debug text is seen by anyone; texts built only for the log
-  // are built only then.
-  static bool IsDebugLogged();
+  // are built only then. Inline: every hit asks.
+  static bool IsDebugLogged() { return Log::HasSink(); }
   static void LogError(const std::string& text);
 
   // ---- state -------------------------------------------------------------------

@@ -441,7 +441,6 @@ bool Simulator::HasNoVisibleEnemy(const CharacterList& characters, bool side) {
 
 void Simulator::LogDebug(const std::string& text) { Log::Debug(text); }
 
-bool Simulator::IsDebugLogged() { return Log::HasSink(); }
 void Simulator::LogError(const std::string& text) { Log::Error(text); }
 
 }  // namespace Raid

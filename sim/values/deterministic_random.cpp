@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cmath>
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -40,15 +41,18 @@ void DeterministicRandom::FillSeedTable() {
   int32_t mj = kSeedBase - subtraction;
   m_SeedTable[55] = mj;
   int32_t mk = 1;
-  // ii walks (21 * i) % 55 by steps of 21, without a division per entry.
-  int ii = 0;
-  for (int i = 1; i < 55; ++i) {
-    ii += 21;
-    if (ii >= 55) ii -= 55;
+  // Entry (21 * i) % 55 takes the i-th value of the sequence, for i = 1 to
+  // 54. Unrolled at compile time, so that every index is a constant and
+  // each entry costs its subtraction and store.
+  const auto place = [&]<int I>() {
+    constexpr int ii = (21 * I) % 55;
     m_SeedTable[ii] = mk;
-    mk = LiftNegative(WrapSub(mj, mk));
-    mj = m_SeedTable[ii];
-  }
+    const int32_t next = LiftNegative(WrapSub(mj, mk));
+    mj = mk;
+    mk = next;
+  };
+  const auto placeAll = [&]<int... I>(std::integer_sequence<int, I...>) { (place.template operator()<I + 1>(), ...); };
+  placeAll(std::make_integer_sequence<int, 54>());
   for (int k = 1; k < 5; ++k) {
     // Entry i takes away entry 1 + (i + 30) % 55: i + 31 up to i = 24, then
     // i - 24. Two loops, so that each is free of a carried dependence

@@ -5,6 +5,7 @@
 #include <bit>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <stdexcept>
@@ -32,6 +33,34 @@ TEST(RoundingTest, DecimalTiesGoToEven) {
   for (const auto& [text, expected] : cases) EXPECT_EQ(RoundDecimalToInt(Decimal::Parse(text)), expected) << text;
   EXPECT_THROW(RoundDecimalToInt(Decimal::Parse("2147483647.5")), std::overflow_error);
   EXPECT_THROW(RoundDecimalToInt(Decimal::Parse("-2147483648.6")), std::overflow_error);
+}
+
+// The rounding of small scales takes a shorter way than Decimal::Round;
+// both must give the same int, or the same overflow, around every tie and
+// at the edges of the mantissa's words and of the int range.
+TEST(RoundingTest, DecimalShortWayMatchesDecimalRound) {
+  const uint64_t mantissas[] = {0,          1,           4,           5,           6,           15,
+                                25,         35,          49,          50,          51,          149,
+                                150,        151,         250,         2500,        2500000,     12345675,
+                                0xFFFFFFFF, 0x100000000, 21474836475, 21474836485, 21474836495, 0xFFFFFFFFFFFFFFFF};
+  for (const uint64_t mantissa : mantissas) {
+    for (int scale = 0; scale <= 8; ++scale) {
+      for (const bool negative : {false, true}) {
+        const Decimal value = Decimal::FromParts(static_cast<uint32_t>(mantissa), static_cast<uint32_t>(mantissa >> 32),
+                                                 0, negative, scale);
+        std::optional<int32_t> expected;
+        try {
+          expected = Decimal::Round(value).ToInt32();
+        } catch (const std::overflow_error&) {
+        }
+        if (expected) {
+          EXPECT_EQ(RoundDecimalToInt(value), *expected) << value.ToString();
+        } else {
+          EXPECT_THROW(RoundDecimalToInt(value), std::overflow_error) << value.ToString();
+        }
+      }
+    }
+  }
 }
 
 TEST(RoundingTest, FloatEdges) {
