@@ -1,8 +1,10 @@
 #include "engine/text/culture.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <initializer_list>
 #include <string>
@@ -35,13 +37,26 @@ struct Digits {
   std::string fraction;
 };
 
+// How many fraction digits the exact decimal expansion of a finite value
+// has: m * 2^-n with m odd has n of them (at most 1074 for a double).
+int ExactFractionDigits(double value) {
+  if (value == 0.0) return 0;
+  int exponent = 0;
+  const double mantissa = std::frexp(std::fabs(value), &exponent);
+  // The value is bits * 2^(exponent - 53), bits an integer below 2^53.
+  const auto bits = static_cast<std::uint64_t>(std::ldexp(mantissa, 53));
+  return std::max(0, 53 - exponent - std::countr_zero(bits));
+}
+
 Digits Expand(double value) {
   Digits d;
   d.negative = std::signbit(value);
-  // 1100 fraction digits hold every double exactly.
-  std::string buffer(1500, '\0');
-  auto [end, ec] =
-      std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(value), std::chars_format::fixed, 1100);
+  // Exactly as many fraction digits as the value has: fewer would round,
+  // more would only add zeros. 309 integer digits hold the largest double.
+  const int fractionDigits = ExactFractionDigits(value);
+  std::string buffer(static_cast<std::size_t>(fractionDigits) + 320, '\0');
+  auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(value),
+                                 std::chars_format::fixed, fractionDigits);
   buffer.resize(ec == std::errc() ? static_cast<std::size_t>(end - buffer.data()) : 0);
   const auto dot = buffer.find('.');
   d.integer = buffer.substr(0, dot);

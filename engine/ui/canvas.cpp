@@ -33,9 +33,9 @@ int Canvas::SortingOrder() const {
   return parent != nullptr ? parent->SortingOrder() : sortingOrder_;
 }
 
-float Canvas::ScaleFactor() const {
-  const Canvas* root = RootCanvas();
-  if (root != this) return root->ScaleFactor();
+float Canvas::ScaleFactor() const { return RootCanvas()->RootScaleFactor(); }
+
+float Canvas::RootScaleFactor() const {
   if (const UiScaler* scaler = ExactComponent<UiScaler>(GetObject()); scaler != nullptr && scaler->Enabled()) {
     const ScreenInfo& screen = GetEngine().GetScreen();
     return scaler->ComputeScale({static_cast<float>(screen.width), static_cast<float>(screen.height)});

@@ -38,6 +38,8 @@ class Canvas final : public UiPart {
 
   // The root canvas's: its scaler's when it has an enabled one, else its own.
   float ScaleFactor() const;
+  // That of a root canvas, for a caller that knows this one is a root.
+  float RootScaleFactor() const;
   void SetScaleFactor(float factor) { scaleFactor_ = factor; }
   float ReferencePixelsPerUnit() const { return referencePixelsPerUnit_; }
   void SetReferencePixelsPerUnit(float value) { referencePixelsPerUnit_ = value; }

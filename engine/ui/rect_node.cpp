@@ -1,6 +1,7 @@
 #include "engine/ui/rect_node.h"
 
 #include "engine/core/engine.h"
+#include "engine/core/exact_component.h"
 #include "engine/core/object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/layout_rebuilder.h"
@@ -29,7 +30,7 @@ RectNode::RectNode(const RectNode& other)
       lastDriven_(other.lastDriven_) {}
 
 RectNode& RectNode::Of(Object& object) {
-  if (RectNode* node = object.Get<RectNode>()) return *node;
+  if (RectNode* node = ExactComponent<RectNode>(object)) return *node;
   return object.Add<RectNode>();
 }
 
@@ -41,7 +42,7 @@ const std::vector<RectNode::Child>& RectNode::Children() const {
     children_.clear();
     for (std::size_t i = 0; i < o.ChildCount(); ++i) {
       Object& child = o.Child(i);
-      children_.push_back(Child{&child, child.Get<RectNode>()});
+      children_.push_back(Child{&child, ExactComponent<RectNode>(child)});
     }
     childrenStale_ = false;
   }
@@ -50,7 +51,7 @@ const std::vector<RectNode::Child>& RectNode::Children() const {
 
 RectNode* RectNode::ParentNode() const {
   Object* parent = GetObject().Parent();
-  return parent != nullptr ? parent->Get<RectNode>() : nullptr;
+  return parent != nullptr ? ExactComponent<RectNode>(*parent) : nullptr;
 }
 
 bool RectNode::IsDrivenByCanvas() const { return canvas_ != nullptr && canvas_->IsRootCanvas(); }
@@ -61,7 +62,7 @@ void RectNode::Refresh() const {
     return;
   }
   const Object* parent = GetObject().Parent();
-  const RectNode* parentNode = parent != nullptr ? parent->Get<RectNode>() : nullptr;
+  const RectNode* parentNode = parent != nullptr ? ExactComponent<RectNode>(*parent) : nullptr;
   Apply(parentNode != nullptr ? parentNode->Rect() : engine::Rect{}, parent);
 }
 
@@ -101,7 +102,8 @@ void RectNode::Apply(const engine::Rect& parentRect, const Object* parentObject)
 
 void RectNode::DriveFromCanvas() const {
   const ScreenInfo& screen = GetEngine().GetScreen();
-  const float scale = canvas_->ScaleFactor();
+  // Only a root canvas drives its node (the walk and Refresh know it is one).
+  const float scale = canvas_->RootScaleFactor();
   const Vec2 pixels{static_cast<float>(screen.width), static_cast<float>(screen.height)};
   size_ = scale > 0.0f ? pixels / scale : pixels;
   auto& self = const_cast<RectNode&>(*this);

@@ -142,7 +142,7 @@ void UiScreen::Render() {
   FindRootCanvases(roots_);
   for (const Canvas* c : roots_) {
     Object& root = c->GetObject();
-    PlaceChanged(root, root.Get<RectNode>(), Rect{}, true, false);
+    PlaceChanged(root, ExactComponent<RectNode>(root), Rect{}, true, false);
   }
 }
 
@@ -161,7 +161,7 @@ void UiScreen::PlaceChanged(Object& object, RectNode* node, const Rect& parentRe
   } else {
     for (std::size_t i = 0; i < object.ChildCount(); ++i) {
       Object& child = object.Child(i);
-      PlaceChanged(child, child.Get<RectNode>(), Rect{}, false, whole);
+      PlaceChanged(child, ExactComponent<RectNode>(child), Rect{}, false, whole);
     }
   }
   // Last: placing the children marked this object again.
@@ -216,7 +216,7 @@ void UiScreen::Walk(WalkPurpose purpose, std::vector<Item>& out) {
     batch.canvas = c;
     batch.rootCanvas = true;
     batch.root = &c->GetObject();
-    batch.rootNode = batch.root->Get<RectNode>();
+    batch.rootNode = ExactComponent<RectNode>(*batch.root);
     const Object* parent = batch.root->Parent();
     if (parent != nullptr && ordered) {
       batch.state.toWorld = parent->GetTransform().LocalToWorld();
@@ -378,7 +378,7 @@ void UiScreen::Visit(Object& object, RectNode* node, const State& state, const B
   } else {
     for (std::size_t i = 0; i < object.ChildCount(); ++i) {
       Object& child = object.Child(i);
-      Visit(child, child.Get<RectNode>(), next, batch, batches, false, purpose, out);
+      Visit(child, ExactComponent<RectNode>(child), next, batch, batches, false, purpose, out);
     }
   }
   path_.resize(pathLength);

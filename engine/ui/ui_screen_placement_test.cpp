@@ -141,7 +141,7 @@ TEST_F(Placement, ChangedSubtreesArePlacedAsByAWholeWalk) {
          deep->SetAnchors({0.0f, 0.0f}, {0.5f, 1.0f});
        }},
       {"a deep node re-parented", [&] { deep->GetObject().SetParent(&other->GetObject(), false); }},
-      {"a subtree disabled and its parent resized",
+      {"a subtree resized while disabled",
        [&] {
          other->GetObject().SetActive(false);
          h.Step();
