@@ -181,9 +181,10 @@ EffectCardHandler& BuildEffectCard(engine::Object& root) {
 engine::Object& BuildEffectTooltips(engine::Object& root, SkillVisualsHandler& face, engine::Vec2 faceSize, int count) {
   const float h = faceSize.y;
   engine::Object& tooltips = kit::Panel(root, C::kTooltips, {faceSize.x * 0.5f + 125.0f, 0.0f}, {220.0f, h}, false);
+  face.m_EffectCards.clear();
   for (int i = 0; i < count; ++i) {
     engine::Object& card = root.GetEngine().CreateObject("EffectCard" + std::to_string(i), &tooltips);
-    BuildEffectCard(card);
+    face.m_EffectCards.emplace_back(&BuildEffectCard(card));
     if (engine::RectNode* node = card.Get<engine::RectNode>()) {
       node->SetAnchoredPosition({0.0f, h * 0.5f - 55.0f - static_cast<float>(i) * 116.0f});
     }

@@ -128,7 +128,14 @@ void SkillVisualsHandler::SetupEffectCardTooltips(const Raid::Skill& skill, cons
       described != nullptr
           ? *described
           : own.emplace(fight::RequireDescriptions().m_SkillDescriptions->GetKeywordedDescription(&skill, true));
-  const std::vector<EffectCardHandler*> cards = container->GetAllInChildren<EffectCardHandler>(true);
+  std::vector<EffectCardHandler*> cards;
+  if (m_EffectCards.empty()) {
+    cards = container->GetAllInChildren<EffectCardHandler>(true);
+  } else {
+    for (const engine::Ref<EffectCardHandler>& card : m_EffectCards) {
+      if (EffectCardHandler* alive = card.Get()) cards.push_back(alive);
+    }
+  }
   for (EffectCardHandler* card : cards) card->GetObject().SetActive(false);
   std::set<std::string, std::less<>> seen;
   for (const KeywordPair& keyword : keyworded.second) {

@@ -29,6 +29,7 @@
 #include "sim/records/character_stats.h"
 #include "sim/records/enums.h"
 
+class EffectCardHandler;
 class PerkSlotHandler;
 class SkillDef;
 class SkillVisualsCombatValue;
@@ -77,6 +78,9 @@ class SkillVisualsHandler : public engine::Component {
   engine::Ref<SkillVisualsCombatValue> m_SecondCombatValue;
   // Holds the keyword effect cards among its descendants.
   engine::Ref<engine::Object> m_ContainerTooltips;
+  // Those cards in order, where the container's builder named them; else
+  // they are looked for below the container at each set-up.
+  std::vector<engine::Ref<EffectCardHandler>> m_EffectCards;
   engine::Ref<engine::Object> m_ContainerKeywords;
   engine::Ref<engine::Image> m_ImageKeywordsFrame;
   // Components that are keyword buttons (KeywordButton); the description

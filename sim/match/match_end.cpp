@@ -108,7 +108,15 @@ SimulatorStateSnapshot Simulator::BuildStateSnapshot() {
 
   snapshot.m_LootChests = std::move(m_LootChests);
   m_LootChests.clear();
-  return snapshot.Clone();
+  // The kept stage characters are fresh copies that only the next state
+  // replaces, so the handed-over snapshot shares them instead of copying
+  // every character a second time.
+  CharacterList stage = std::move(snapshot.m_StageCharacters);
+  snapshot.m_StageCharacters.clear();
+  SimulatorStateSnapshot handedOver = snapshot.Clone();
+  handedOver.m_StageCharacters = stage;
+  snapshot.m_StageCharacters = std::move(stage);
+  return handedOver;
 }
 
 void Simulator::PushChecksum(uint8_t value) { m_SimBoard->AppendChecksumByte(value); }

@@ -102,6 +102,13 @@ TEST_F(MatchEndTest, HandedOverSnapshotsAreCopiesExceptTheQueuedActions) {
   ASSERT_TRUE(snapshot.m_OrderedCharacterActions);
   EXPECT_EQ(snapshot.m_OrderedCharacterActions, simulator.m_SimulatorStateSnapshot->m_OrderedCharacterActions);
   EXPECT_EQ(snapshot.m_OrderedCharacterActions->front().m_Caster, knight) << "the actions are shared";
+
+  // A later state's snapshot has characters of its own: the earlier one keeps
+  // what it showed.
+  const SimulatorStateSnapshot later = simulator.BuildStateSnapshot();
+  EXPECT_EQ(later.m_StageCharacters[0]->m_CurHP, 1);
+  EXPECT_NE(later.m_StageCharacters[0], snapshot.m_StageCharacters[0]);
+  EXPECT_NE(snapshot.m_StageCharacters[0]->m_CurHP, 1);
 }
 
 TEST_F(MatchEndTest, KillCountsDecideAPlayerAgainstPlayerMatch) {

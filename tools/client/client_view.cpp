@@ -60,9 +60,13 @@ void AttachClientView(engine::Journal& journal, std::ostream& out, ClientViewOpt
   ClientViewOptions full = options;
   full.quiet = false;
   journal.SetSink([&out, options, full, onLine = std::move(onLine)](const engine::JournalEntry& entry) {
-    if (std::optional<std::string> line = ClientViewLine(entry, options)) out << *line << '\n' << std::flush;
+    std::optional<std::string> line = ClientViewLine(entry, options);
+    if (line) out << *line << '\n' << std::flush;
     if (!onLine) return;
-    if (std::optional<std::string> line = ClientViewLine(entry, full)) onLine(*line);
+    // The quiet view only leaves lines out: a line it prints reads the same
+    // in the full view.
+    if (!line) line = ClientViewLine(entry, full);
+    if (line) onLine(*line);
   });
 }
 
