@@ -1,6 +1,7 @@
 #include "sim/match/sim_board.h"
 
 #include <algorithm>
+#include <iterator>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -359,7 +360,10 @@ bool SimBoard::AdvanceStageEnemies(const SimConfig& config) {
       break;
   }
   // The finished stage's enemies are still on the stage list; by the next
-  // advance they are not.
+  // advance they are not. The spares not built into yet stay behind them,
+  // to be taken first.
+  finished.insert(finished.end(), std::make_move_iterator(m_SpareEnemies.begin()),
+                  std::make_move_iterator(m_SpareEnemies.end()));
   m_SpareEnemies = std::move(finished);
   return true;
 }
