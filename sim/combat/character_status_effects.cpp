@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <optional>
+#include <string>
 #include <utility>
 
 #include "sim/combat/character.h"
@@ -460,12 +462,42 @@ void Character::ApplyRegeneration(const CharacterList& board, SimBoard* simBoard
   if (simulator != nullptr) simulator->TrackForCharacter(id, caster.get());
 }
 
+namespace {
+
+// The room of the id text that poison, ticking every round, hands to the
+// hit: taken while the hit lasts (a nested one finds none and makes its own)
+// and given back after it, so that the id's copy reuses it.
+thread_local std::optional<std::string> t_TickIdRoom;
+
+// The id of the first entry of a kind (null without one), copied into `id`.
+void CopyIdOf(const Character& character, StatusEffectType kind, std::optional<std::string>& id) {
+  for (const StatusEffectData& entry : character.m_AttachedStatusEffects) {
+    if (KindOf(entry) != kind) continue;
+    if (entry.m_Id && id) {
+      *id = *entry.m_Id;
+    } else {
+      id = entry.m_Id;
+    }
+    return;
+  }
+  id.reset();
+}
+
+}  // namespace
+
 void Character::ApplyPoison(const CharacterList& board, SimBoard* simBoard, SkillResolutionContext* context,
                             Simulator* simulator) {
-  const auto [amount, caster, id, element] = GetStatusEffectInfo(StatusEffectType::POISON, board);
+  constexpr StatusEffectType kind = StatusEffectType::POISON;
+  const int32_t amount = RoundDecimalToInt(GetStatusEffectAmount(kind));
+  const CharacterPtr caster = GetStatusEffectCaster(kind, board);
+  std::optional<std::string> id = std::move(t_TickIdRoom);
+  t_TickIdRoom.reset();
+  CopyIdOf(*this, kind, id);
+  const Element element = GetStatusEffectElement(kind);
   const SkillCastArgs args(nullptr, caster, shared_from_this(), &board, simBoard, context, simulator);
   TakeDamage(amount, element, Combat::ResistanceTable(args.Database()), CombatBlockSource::NONE, false, false, id,
              false, false, args, true);
+  t_TickIdRoom = std::move(id);
 }
 
 void Character::ApplyAftershock(const CharacterList& board, SimBoard* simBoard, SkillResolutionContext* context,
