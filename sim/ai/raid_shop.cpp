@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "sim/combat/character.h"
 #include "sim/combat/skill.h"
@@ -68,8 +69,9 @@ Simulator::RaidPerkPools Simulator::BuildRaidPerkPool() {
   }
 
   const SimConfig& config = Config();
-  const std::vector<std::string> shopItemIds =
-      config.m_RaidPVEConfig ? config.m_RaidPVEConfig->m_ShopPerks : std::vector<std::string>();
+  static const std::vector<std::string> kNoShopItems;
+  const std::vector<std::string>& shopItemIds =
+      config.m_RaidPVEConfig ? config.m_RaidPVEConfig->m_ShopPerks : kNoShopItems;
 
   std::vector<Perk> taken;
   for (const auto& [id, perk] : database.Perks()) {
@@ -80,7 +82,6 @@ Simulator::RaidPerkPools Simulator::BuildRaidPerkPool() {
     if (item || rune) taken.push_back(perk.Clone());
   }
   IntroSort(std::span<Perk>(taken), [](const Perk& a, const Perk& b) { return ComparePerks(a, b); });
-  board.m_RaidPerksPool = taken;
 
   RaidPerkPools pools;
   for (RarityType rarity : kShopRarities) pools[rarity];
@@ -88,6 +89,7 @@ Simulator::RaidPerkPools Simulator::BuildRaidPerkPool() {
     const auto pool = pools.find(perk.m_Rarity);
     if (pool != pools.end()) pool->second.push_back(perk);
   }
+  board.m_RaidPerksPool = std::move(taken);
   return pools;
 }
 

@@ -125,7 +125,9 @@ void Character::ResetForReuse() {
   keepBuffer(fresh.m_Perks, m_Perks);
   keepBuffer(fresh.m_Movesets, m_Movesets);
   keepBuffer(fresh.m_EquippedItems, m_EquippedItems);
+  for (StatusEffectData& entry : m_AttachedStatusEffects) KeepSpare(std::move(entry));
   keepBuffer(fresh.m_AttachedStatusEffects, m_AttachedStatusEffects);
+  fresh.m_SpareStatusEffects = std::move(m_SpareStatusEffects);
   keepBuffer(fresh.m_TargetedBySkillFlags, m_TargetedBySkillFlags);
   keepBuffer(fresh.m_Name, m_Name);
   keepBuffer(fresh.m_Id, m_Id);

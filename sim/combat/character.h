@@ -305,6 +305,16 @@ class Character : public std::enable_shared_from_this<Character> {
   void CopyStateInto(Character& c) const;
   // Stops, answering true, at the first entry `test` passes.
   bool VisitPassiveSkills(const SimBoard* simBoard, bool (*test)(void*, const SkillPtr&), void* tester) const;
+  // `source` with `casterId` as its caster, built into a spare entry when
+  // there is one, so that its id texts reuse the spare's room.
+  StatusEffectData SpareCopyOf(const StatusEffectData& source, const std::string& casterId);
+  // An entry done with (detached, stacked onto another, or blocked) kept as
+  // a spare, up to a few.
+  void KeepSpare(StatusEffectData&& entry);
+
+  // Entries this character is done with, for the next ones attached to it to
+  // be built into; what a new character is does not depend on them.
+  std::vector<StatusEffectData> m_SpareStatusEffects;
 };
 
 }  // namespace Raid

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <optional>
+#include <string>
 #include <utility>
 
 #include "sim/combat/character.h"
@@ -31,6 +33,8 @@ namespace {
 // The room a character's list of attached status effects takes at its first
 // entry.
 constexpr std::size_t kFirstStatusEffectRoom = 4;
+// The most spare entries a character keeps.
+constexpr std::size_t kMostSpareStatusEffects = 8;
 
 // The amount of a kind on a character, 0 when it carries none.
 Decimal AmountOrZero(const Character& character, StatusEffectType kind) {
@@ -146,6 +150,28 @@ int32_t Character::CountVisibleStatusEffects(bool buffs) const {
 
 // ---- attaching ----------------------------------------------------------
 
+StatusEffectData Character::SpareCopyOf(const StatusEffectData& source, const std::string& casterId) {
+  if (m_SpareStatusEffects.empty()) {
+    StatusEffectData copy = source;
+    copy.m_CasterId = casterId;
+    return copy;
+  }
+  StatusEffectData copy = std::move(m_SpareStatusEffects.back());
+  m_SpareStatusEffects.pop_back();
+  // Assigned over the spare's texts, which keep their room.
+  std::optional<std::string> caster = std::move(copy.m_CasterId);
+  copy = source;
+  caster = casterId;
+  copy.m_CasterId = std::move(caster);
+  return copy;
+}
+
+void Character::KeepSpare(StatusEffectData&& entry) {
+  if (m_SpareStatusEffects.size() >= kMostSpareStatusEffects) return;
+  if (m_SpareStatusEffects.capacity() == 0) m_SpareStatusEffects.reserve(kMostSpareStatusEffects);
+  m_SpareStatusEffects.push_back(std::move(entry));
+}
+
 void Character::AttachStatusEffect(const StatusEffectData& statusEffect, bool skipCasterScaling,
                                    CombatBlockSource source, Decimal extraAmount, const SkillCastArgs& args,
                                    bool hideFloatingText, bool chainToPrevious, bool nextChained) {
@@ -154,13 +180,12 @@ void Character::AttachStatusEffect(const StatusEffectData& statusEffect, bool sk
   Simulator* const simulator = args.m_Simulator;
   Character* const caster = args.m_Caster.get();
 
-  StatusEffectData effect = statusEffect;
   // The record stays the same for the whole attachment: only the amount,
   // caster, element and guarantee of `effect` change below. It is the one
   // the given entry holds, which outlives the attachment; `effect` itself
-  // may move into the list.
+  // may move into the list, and is otherwise kept as a spare.
   const StatusEffectRecord& record = RecordOf(statusEffect);
-  effect.m_CasterId = (caster == nullptr || record.m_IsBuff) ? m_Id : caster->m_Id;
+  StatusEffectData effect = SpareCopyOf(statusEffect, (caster == nullptr || record.m_IsBuff) ? m_Id : caster->m_Id);
   effect.m_Element = caster != nullptr ? caster->m_Element : Element::NORMAL;
 
   if (record.m_HasAmount) {
@@ -189,7 +214,10 @@ void Character::AttachStatusEffect(const StatusEffectData& statusEffect, bool sk
       }
     }
     effect.m_Amount += extra;
-    if (effect.m_Amount <= Decimal::Zero) return;
+    if (effect.m_Amount <= Decimal::Zero) {
+      KeepSpare(std::move(effect));
+      return;
+    }
   }
 
   if (caster != nullptr && args.m_Skill && !Combat::IsIncreaseKind(kind) && !args.m_Skill->m_IsPassive) {
@@ -235,6 +263,7 @@ void Character::AttachStatusEffect(const StatusEffectData& statusEffect, bool sk
     if (simulator != nullptr) {
       simulator->EmitBlockedStatusEffectSnapshot(effect, blockerId, *this, source, chainToPrevious, nextChained);
     }
+    KeepSpare(std::move(effect));
     return;
   }
   if (m_BossIdName != BossIdName::NONE && kind == StatusEffectType::SILENCE &&
@@ -243,6 +272,7 @@ void Character::AttachStatusEffect(const StatusEffectData& statusEffect, bool sk
       simulator->EmitTextSnapshot(CombatEffectType::STATUS_EFFECT, std::string("fearless"), *this, source,
                                   chainToPrevious);
     }
+    KeepSpare(std::move(effect));
     return;
   }
 
@@ -253,7 +283,8 @@ void Character::AttachStatusEffect(const StatusEffectData& statusEffect, bool sk
   const StatusEffectData* shown = &effect;
   auto match = std::find_if(m_AttachedStatusEffects.begin(), m_AttachedStatusEffects.end(),
                             [&effect](const StatusEffectData& attached) { return Stacks(attached, effect); });
-  if (match != m_AttachedStatusEffects.end()) {
+  const bool stacked = match != m_AttachedStatusEffects.end();
+  if (stacked) {
     if (record.m_HasAmount) {
       match->m_Amount += effect.m_Amount;
       match->m_CasterId = effect.m_CasterId;
@@ -304,6 +335,8 @@ void Character::AttachStatusEffect(const StatusEffectData& statusEffect, bool sk
       simulator->AddDebuffsReceived(m_IsPlayer, 1);
     }
   }
+  // A stacked entry was shown until here.
+  if (stacked) KeepSpare(std::move(effect));
 }
 
 void Character::ResolveStatusConflict(bool& blocked, std::optional<std::string>& blockerId,
@@ -351,7 +384,7 @@ void Character::DetachStatusEffect(std::size_t index, bool dispelled, CombatBloc
       Simulator::LogDebug("Detaching status effect " + record.m_KeywordIdentifier + " from " + m_Name);
     }
   }
-  const StatusEffectData entry = std::move(m_AttachedStatusEffects[index]);
+  StatusEffectData entry = std::move(m_AttachedStatusEffects[index]);
   m_AttachedStatusEffects.erase(m_AttachedStatusEffects.begin() + static_cast<std::ptrdiff_t>(index));
 
   if (record.m_Effect == StatusEffectType::BOMB && !dispelled) {
@@ -369,6 +402,7 @@ void Character::DetachStatusEffect(std::size_t index, bool dispelled, CombatBloc
     Combat::TriggerPassivesWith(*this, PassiveTrigger::ON_LOSE_STATUS_EFFECT, SkillPhase::UNDEFINED, &entry, args);
   }
   if (Combat::HasPassiveBehaviour(record) && !m_TargetedBySkillFlags.empty()) m_TargetedBySkillFlags.pop_back();
+  KeepSpare(std::move(entry));
 }
 
 bool Character::DispelOneStatusEffect(bool buffs, CombatBlockSource source, const SkillCastArgs& args,
@@ -441,12 +475,42 @@ void Character::ApplyRegeneration(const CharacterList& board, SimBoard* simBoard
   if (simulator != nullptr) simulator->TrackForCharacter(id, caster.get());
 }
 
+namespace {
+
+// The room of the id text that poison, ticking every round, hands to the
+// hit: taken while the hit lasts (a nested one finds none and makes its own)
+// and given back after it, so that the id's copy reuses it.
+thread_local std::optional<std::string> t_TickIdRoom;
+
+// The id of the first entry of a kind (null without one), copied into `id`.
+void CopyIdOf(const Character& character, StatusEffectType kind, std::optional<std::string>& id) {
+  for (const StatusEffectData& entry : character.m_AttachedStatusEffects) {
+    if (KindOf(entry) != kind) continue;
+    if (entry.m_Id && id) {
+      *id = *entry.m_Id;
+    } else {
+      id = entry.m_Id;
+    }
+    return;
+  }
+  id.reset();
+}
+
+}  // namespace
+
 void Character::ApplyPoison(const CharacterList& board, SimBoard* simBoard, SkillResolutionContext* context,
                             Simulator* simulator) {
-  const auto [amount, caster, id, element] = GetStatusEffectInfo(StatusEffectType::POISON, board);
+  constexpr StatusEffectType kind = StatusEffectType::POISON;
+  const int32_t amount = RoundDecimalToInt(GetStatusEffectAmount(kind));
+  const CharacterPtr caster = GetStatusEffectCaster(kind, board);
+  std::optional<std::string> id = std::move(t_TickIdRoom);
+  t_TickIdRoom.reset();
+  CopyIdOf(*this, kind, id);
+  const Element element = GetStatusEffectElement(kind);
   const SkillCastArgs args(nullptr, caster, shared_from_this(), &board, simBoard, context, simulator);
   TakeDamage(amount, element, Combat::ResistanceTable(args.Database()), CombatBlockSource::NONE, false, false, id,
              false, false, args, true);
+  t_TickIdRoom = std::move(id);
 }
 
 void Character::ApplyAftershock(const CharacterList& board, SimBoard* simBoard, SkillResolutionContext* context,

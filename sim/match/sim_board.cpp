@@ -1,6 +1,8 @@
 #include "sim/match/sim_board.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <iterator>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -31,6 +33,9 @@ std::string TwoDigits(int32_t value) {
 
 bool IsEmpty(const std::optional<std::string>& text) { return !text || text->empty(); }
 
+// The room the list of dropped chests takes at its first entry.
+constexpr std::size_t kFirstLootRoom = 8;
+
 const SimConfig& ConfigOf(const MatchData& match) {
   if (!match.m_SimConfig) throw std::invalid_argument("the match data has no simulation configuration");
   return *match.m_SimConfig;
@@ -42,8 +47,19 @@ const PlayerInfo& Player1Of(const MatchData& match) {
 }
 
 // The last spare that nothing else holds, or null; the spares behind it
-// are dropped from the list.
-CharacterPtr TakeSpare(CharacterList* spares) {
+// are dropped from the list. One made from the same record is taken first,
+// wherever it stands: its lists and cards already have the room and the
+// shape the new character needs.
+CharacterPtr TakeSpare(CharacterList* spares, const std::optional<std::string>& defId) {
+  if (spares != nullptr && defId) {
+    for (auto it = spares->end(); it != spares->begin();) {
+      --it;
+      if (*it == nullptr || it->use_count() != 1 || (*it)->m_DefId != defId) continue;
+      CharacterPtr same = std::move(*it);
+      spares->erase(it);
+      return same;
+    }
+  }
   CharacterPtr spare;
   while (spare == nullptr && spares != nullptr && !spares->empty()) {
     spare = std::move(spares->back());
@@ -222,7 +238,7 @@ CharacterList SimBoard::BuildHeroCharacters(const std::vector<HeroLineUp::HeroCo
     id->clear();
     id->append(record.m_Name).append(kind).append(slot);
 
-    CharacterPtr spare = TakeSpare(spares);
+    CharacterPtr spare = TakeSpare(spares, record.m_DefId);
     SpareCards spareCards(spare.get());
     SkillList skills = spareCards.TakeList();
     if (hero.m_Skills) {
@@ -282,7 +298,7 @@ CharacterList SimBoard::BuildStageEnemies(const std::vector<std::string>& enemyI
     id->clear();
     id->append(enemyId).append(kStage).append(stageDigits).append("_").append(slot);
 
-    CharacterPtr spare = TakeSpare(spares);
+    CharacterPtr spare = TakeSpare(spares, record.m_DefId);
     SpareCards spareCards(spare.get());
     SkillPtr passive;
     if (!IsEmpty(record.m_PassiveSkillId)) {
@@ -359,7 +375,10 @@ bool SimBoard::AdvanceStageEnemies(const SimConfig& config) {
       break;
   }
   // The finished stage's enemies are still on the stage list; by the next
-  // advance they are not.
+  // advance they are not. The spares not built into yet stay behind them,
+  // to be taken first.
+  finished.insert(finished.end(), std::make_move_iterator(m_SpareEnemies.begin()),
+                  std::make_move_iterator(m_SpareEnemies.end()));
   m_SpareEnemies = std::move(finished);
   return true;
 }
@@ -372,7 +391,11 @@ bool SimBoard::HasBoss(const CharacterList& characters) {
 
 LootChestDrop SimBoard::AddLootChest(const std::optional<std::string>& chestId,
                                      const std::optional<std::string>& characterId) {
-  if (!m_LootChests) m_LootChests.emplace();
+  if (!m_LootChests) {
+    // Room for a few stages' drops at once instead of one step at a time.
+    m_LootChests.emplace();
+    m_LootChests->reserve(kFirstLootRoom);
+  }
   m_LootChests->push_back({chestId, characterId});
   return m_LootChests->back();
 }

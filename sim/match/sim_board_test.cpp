@@ -179,7 +179,7 @@ TEST_F(SimBoardTest, EnemiesBuiltIntoSparesAreAsNewOnes) {
   used.clear();
   const CharacterList rebuilt = board.BuildStageEnemies(ids, 3, true, &spares);
 
-  EXPECT_TRUE(spares.empty()) << "the held spare is dropped, not used";
+  EXPECT_EQ(spares, CharacterList{heldElsewhere}) << "the held spare is passed over, not used";
   ASSERT_EQ(rebuilt.size(), expected.size());
   EXPECT_EQ(rebuilt[0].get(), firstFree) << "built into the spares from the back";
   EXPECT_EQ(rebuilt[1].get(), secondFree);
@@ -240,9 +240,11 @@ TEST_F(SimBoardTest, ABoardBuiltIntoAnEarlierMatchsCharactersKeepsTheRestForLate
     for (const CharacterPtr& character : list) pointers.push_back(character.get());
     return pointers;
   };
-  EXPECT_EQ(objects(built), (std::vector<const Character*>{given[4], given[3], given[2]}))
-      << "built into the spares from the back";
-  EXPECT_EQ(objects(board.m_SpareEnemies), (std::vector<const Character*>{given[0], given[1]}))
+  // The hero into the earlier match's hero of the same record, the enemy
+  // heroes, of which no spare was made, into the spares from the back.
+  EXPECT_EQ(objects(built), (std::vector<const Character*>{given[1], given[4], given[3]}))
+      << "built into a spare of the same record first, then into the spares from the back";
+  EXPECT_EQ(objects(board.m_SpareEnemies), (std::vector<const Character*>{given[0], given[2]}))
       << "the rest kept for later stages";
   const CharacterList fresh = {expected.m_AllyCharacters[0], expected.m_EnemyCharacters[0],
                                expected.m_EnemyCharacters[1]};

@@ -604,6 +604,12 @@ class Simulator {
   std::vector<CharacterAction> m_DecodedActions2;
   // The marks of the passives a look-ahead shares with the live match.
   SharedPassiveMarks m_LookAheadPassiveMarks;
+  // What an earlier match left for this one's first round: the buffer of
+  // the round's action queue, the generators and the resolution context,
+  // taken when the round first needs them.
+  std::vector<CharacterAction> m_CharacterActionsRoom;
+  std::array<std::unique_ptr<DeterministicRandom>, 3> m_SpareGenerators;
+  std::unique_ptr<SkillResolutionContext> m_SpareResolutionContext;
 };
 
 }  // namespace Raid

@@ -19,6 +19,31 @@
 
 namespace Raid {
 
+namespace {
+
+// The spare recording emptied, keeping its queues' room, when nothing else
+// holds it; a new one otherwise. Either is what a new replay is.
+std::shared_ptr<Replay> EmptiedOrNewReplay(std::shared_ptr<Replay>* spare) {
+  if (spare == nullptr || *spare == nullptr || spare->use_count() != 1) return std::make_shared<Replay>();
+  std::shared_ptr<Replay> replay = std::move(*spare);
+  if (replay->m_QueueInputs) {
+    replay->m_QueueInputs->clear();
+  } else {
+    replay->m_QueueInputs.emplace();
+  }
+  if (replay->m_QueueSeeds) {
+    replay->m_QueueSeeds->clear();
+  } else {
+    replay->m_QueueSeeds.emplace();
+  }
+  replay->m_Inputs.reset();
+  replay->m_Seeds.reset();
+  replay->m_SurrenderIndex = 0;
+  return replay;
+}
+
+}  // namespace
+
 const std::array<std::array<int32_t, 4>, 7> Simulator::RAID_SHOP_PERKS_PER_RARITY = {{
     {2, 2, 2, 0},
     {2, 2, 2, 0},
@@ -35,8 +60,8 @@ Simulator::Simulator(const GameDatabase& database, std::shared_ptr<const MatchDa
   if (!match || !match->m_SimConfig) throw std::invalid_argument("a match needs match data with a configuration");
   m_RecordReplay = recordReplay;
   if (recordReplay) {
-    m_ReplayCycle = std::make_shared<Replay>();
-    m_ReplayFull = std::make_shared<Replay>();
+    m_ReplayCycle = EmptiedOrNewReplay(spares != nullptr ? &spares->m_ReplayCycle : nullptr);
+    m_ReplayFull = EmptiedOrNewReplay(spares != nullptr ? &spares->m_ReplayFull : nullptr);
   }
   m_State = SimulatorState::START_RAID;
   m_MatchData = match;

@@ -186,7 +186,8 @@ void Simulator::QueueAndPayRoundActions() {
   if (m_CharacterActions) {
     m_CharacterActions->clear();
   } else {
-    m_CharacterActions.emplace();
+    m_CharacterActions.emplace(std::move(m_CharacterActionsRoom));
+    m_CharacterActions->clear();
   }
   m_CharacterActions->reserve(m_AllActions.size());
 

@@ -5,6 +5,8 @@
 // anew (Simulator::GiveSpareParts, then the next simulator's constructor).
 #pragma once
 
+#include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,10 +15,22 @@
 #include "sim/match/combat_state_snapshot.h"
 #include "sim/match/moveset_snapshot.h"
 #include "sim/match/shared_passive_marks.h"
+#include "sim/records/loot_chest_drop.h"
+
+class DeterministicRandom;
 
 namespace Raid {
 
+class Replay;
+class SkillResolutionContext;
+
 struct SimulatorSpareParts {
+  // Out of line: the generators and the context are only declared here.
+  SimulatorSpareParts();
+  SimulatorSpareParts(const SimulatorSpareParts&) = delete;
+  SimulatorSpareParts& operator=(const SimulatorSpareParts&) = delete;
+  ~SimulatorSpareParts();
+
   // The match's characters, each once. Only one that nothing else holds by
   // the time the next board is built is built into; the others are let go.
   CharacterList m_Characters;
@@ -31,6 +45,15 @@ struct SimulatorSpareParts {
   std::vector<std::string> m_HandChoiceExclusions;
   std::vector<CombatStateSnapshot> m_CombatStateSnapshots;
   std::vector<MovesetSnapshot> m_MovesetSnapshots;
+  std::vector<LootChestDrop> m_LootChests;
+  // The round's and the match's recordings: one that nothing else holds
+  // by then is emptied for the next match's, keeping its room.
+  std::shared_ptr<Replay> m_ReplayCycle;
+  std::shared_ptr<Replay> m_ReplayFull;
+  // The three generators and the resolution context, made anew in place by
+  // the next match when it first needs them.
+  std::array<std::unique_ptr<DeterministicRandom>, 3> m_Generators;
+  std::unique_ptr<SkillResolutionContext> m_ResolutionContext;
 };
 
 }  // namespace Raid

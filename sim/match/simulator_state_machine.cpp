@@ -229,7 +229,11 @@ namespace {
 // A plain generator is reseeded where it is, sparing three allocations a
 // round; one of another kind (a test's recording generator) is replaced by a
 // plain one, as a new round always did.
-void Reseed(std::unique_ptr<DeterministicRandom>& generator, int32_t seed) {
+// Without a generator yet, the spare one (when there is) is reseeded in its
+// place.
+void Reseed(std::unique_ptr<DeterministicRandom>& generator, int32_t seed,
+            std::unique_ptr<DeterministicRandom>& spare) {
+  if (generator == nullptr) generator = std::move(spare);
   if (generator != nullptr) {
     const DeterministicRandom& current = *generator;
     if (typeid(current) == typeid(DeterministicRandom)) {
@@ -243,16 +247,21 @@ void Reseed(std::unique_ptr<DeterministicRandom>& generator, int32_t seed) {
 }  // namespace
 
 void Simulator::CreateGenerators() {
-  Reseed(m_TolkRandom, m_LastSeed);
-  Reseed(m_TolkRandomDrawPlayer1, m_LastPlayer1DrawSeed);
-  Reseed(m_TolkRandomDrawPlayer2, m_LastPlayer2DrawSeed);
+  Reseed(m_TolkRandom, m_LastSeed, m_SpareGenerators[0]);
+  Reseed(m_TolkRandomDrawPlayer1, m_LastPlayer1DrawSeed, m_SpareGenerators[1]);
+  Reseed(m_TolkRandomDrawPlayer2, m_LastPlayer2DrawSeed, m_SpareGenerators[2]);
 }
 
 void Simulator::EnsureResolutionContext() {
   if (m_SkillResolutionContext) return;
   const SimBoard& board = *m_SimBoard;
-  m_SkillResolutionContext = std::make_unique<SkillResolutionContext>(board.m_Player1, board.m_CurrentRound,
-                                                                      board.m_ManaPlayer1, board.m_ManaPlayer2);
+  SkillResolutionContext fresh(board.m_Player1, board.m_CurrentRound, board.m_ManaPlayer1, board.m_ManaPlayer2);
+  if (m_SpareResolutionContext) {
+    *m_SpareResolutionContext = std::move(fresh);
+    m_SkillResolutionContext = std::move(m_SpareResolutionContext);
+  } else {
+    m_SkillResolutionContext = std::make_unique<SkillResolutionContext>(std::move(fresh));
+  }
 }
 
 // ---- the start of the match and of each stage --------------------------------

@@ -50,6 +50,12 @@ class FifoQueue {
     }
   }
 
+  // Empties the queue; its storage stays for the values queued next.
+  void clear() {
+    m_Items.clear();
+    m_Head = 0;
+  }
+
   std::size_t size() const { return m_Items.size() - m_Head; }
   bool empty() const { return size() == 0; }
   const_iterator begin() const { return m_Items.begin() + static_cast<std::ptrdiff_t>(m_Head); }

@@ -85,13 +85,18 @@ TEST(MatchRunnerTest, APlayerPlaysEveryMatchAsOnNewObjects) {
 TEST(MatchRunnerTest, APlayerLeavesAloneTheCharactersSomethingElseStillHolds) {
   const Loaded loaded = Load("sample_match.json");
   Raid::CharacterList kept;
+  std::shared_ptr<Raid::Replay> keptReplay;
   PlayOptions watching;
-  watching.m_Observer = [&kept](const Raid::SimulatorStateSnapshot&, const Raid::Simulator& simulator) {
+  watching.m_Observer = [&kept, &keptReplay](const Raid::SimulatorStateSnapshot&, const Raid::Simulator& simulator) {
     if (kept.empty()) kept = simulator.m_StageCharacters;
+    keptReplay = simulator.m_ReplayFull;
   };
   MatchPlayer player;
-  player.Play(*loaded.m_Database, loaded.m_Match, {1, 2, 3}, watching);
+  const MatchOutcome first = player.Play(*loaded.m_Database, loaded.m_Match, {1, 2, 3}, watching);
   ASSERT_FALSE(kept.empty());
+  ASSERT_NE(keptReplay, nullptr);
+  ASSERT_NE(first.m_Replay, nullptr);
+  const Raid::Replay recorded = keptReplay->CopyQueues();
   std::vector<std::tuple<std::string, int32_t, bool>> before;
   for (const Raid::CharacterPtr& character : kept) {
     before.emplace_back(character->m_Id, character->m_CurHP, character->m_IsAlive);
@@ -103,6 +108,9 @@ TEST(MatchRunnerTest, APlayerLeavesAloneTheCharactersSomethingElseStillHolds) {
   for (std::size_t i = 0; i < kept.size(); ++i) {
     EXPECT_EQ(std::make_tuple(kept[i]->m_Id, kept[i]->m_CurHP, kept[i]->m_IsAlive), before[i]) << i;
   }
+  // The recording it held is not emptied for the next match either.
+  EXPECT_EQ(*keptReplay, recorded);
+  EXPECT_EQ(recorded, *first.m_Replay);
 }
 
 TEST(MatchRunnerTest, TheRaidShopBuysWhatTheSimulatorAccepts) {

@@ -49,13 +49,14 @@ std::optional<Raid::RaidPerkAssignment> ChooseRaidShopPurchases(const Raid::Simu
       std::size_t heroAfter = nextHero;
       const std::optional<std::string> hero = HeroFor(perk, simulator, heroes, heroAfter);
       if (!hero) continue;
-      Raid::RaidPerkAssignment candidate = purchases;
-      candidate.Add(*perk.m_Id, *hero);
-      if (simulator.ValidateRaidShopPurchases(&candidate, board.m_Gold, board.m_RaidPerksInventory,
+      // Tried in place: a purchase the shop refuses is taken out again,
+      // which leaves the others as they were.
+      purchases.Add(*perk.m_Id, *hero);
+      if (simulator.ValidateRaidShopPurchases(&purchases, board.m_Gold, board.m_RaidPerksInventory,
                                               &*board.m_RandomPerkShop) != Raid::ActionResult::SUCCESS) {
+        purchases.Remove(*perk.m_Id);
         continue;
       }
-      purchases = std::move(candidate);
       nextHero = heroAfter;
     }
   }
