@@ -30,6 +30,7 @@ class LocalBackend : public tools::EmbeddedBackend {
                          .build = setup.build,
                          .identityKeys = local_backend::IdentityKeys::FromProcessSettings(),
                          .matchDocument = setup.matchDocument,
+                         .queueMatchDocuments = setup.queueMatchDocuments,
                          .rewards = tools::ReplayedRewards(setup.assets)}) {}
 
   std::string ValidatorHost() const override { return backend_.Host(local_backend::BackendService::Validator); }

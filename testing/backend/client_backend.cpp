@@ -65,19 +65,24 @@ ClientBackend::ClientBackend(platform::FakeCloud& cloud, const ClientBackendSetu
     }
     WriteNotificationDocument(accounts_.SetGuestPlayer(setup.deviceId, std::move(*player.document)));
   }
-  if (!setup.matchDocument.empty()) {
-    engine::JsonRead match = engine::ReadJsonText(setup.matchDocument);
-    if (!match.document || !match.document->is_object() || !match.document->contains("matchData")) {
-      throw std::runtime_error("the match document has no match data");
-    }
-    ServedMatch served;
-    served.matchData = (*match.document)["matchData"];
-    // A bot is there at once: found at the first poke, started when fetched.
-    served.pokesToFind = 1;
-    served.checksToStart = 0;
-    served.rewards = setup.rewards;
-    players_.ServeMatch(std::move(served));
+  if (!setup.matchDocument.empty()) players_.ServeMatch(Served(setup.matchDocument));
+  for (const auto& [queueType, document] : setup.queueMatchDocuments) {
+    players_.ServeMatchFor(queueType, Served(document));
   }
+}
+
+ServedMatch ClientBackend::Served(const std::string& document) const {
+  engine::JsonRead match = engine::ReadJsonText(document);
+  if (!match.document || !match.document->is_object() || !match.document->contains("matchData")) {
+    throw std::runtime_error("the match document has no match data");
+  }
+  ServedMatch served;
+  served.matchData = (*match.document)["matchData"];
+  // A bot is there at once: found at the first poke, started when fetched.
+  served.pokesToFind = 1;
+  served.checksToStart = 0;
+  served.rewards = setup_.rewards;
+  return served;
 }
 
 void ClientBackend::OnAnswered(const LoggedRequest& request) {

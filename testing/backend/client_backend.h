@@ -10,11 +10,13 @@
 // backend writes it. With a player document, the device's guest account is
 // that player; without one every run is a first start. With a match
 // document, a queued player is served its match against a bot at the
-// matchmaker's first poke.
+// matchmaker's first poke (a raid's queue at once), or the document given
+// for the queue's type.
 #pragma once
 
 #include <array>
 #include <functional>
+#include <map>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -53,6 +55,9 @@ struct ClientBackendSetup {
   // A match document ({"matchData": ...}, JSON text) served to a queued
   // player; empty: a queue finds nothing.
   std::string matchDocument = {};
+  // The match documents of the queues that lead to another match, by queue
+  // type ("RAID_PVE", "ENDLESS_PVE", …).
+  std::map<std::string, std::string> queueMatchDocuments = {};
   // The rewards of the served match once played; none: an empty outcome.
   std::function<nlohmann::json(const PlayedMatch&)> rewards = {};
 };
@@ -78,6 +83,8 @@ class ClientBackend {
   // document.
   void OnAnswered(const LoggedRequest& request);
   void WriteNotificationDocument(const std::string& cloudUserId);
+  // A match document read; throws std::runtime_error without match data.
+  ServedMatch Served(const std::string& document) const;
 
   ClientBackendSetup setup_;
   TestBackend backend_;

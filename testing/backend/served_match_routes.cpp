@@ -48,6 +48,17 @@ void SessionRoutes::ServeMatch(ServedMatch match) {
   served_ = std::move(match);
 }
 
+void SessionRoutes::ServeMatchFor(const std::string& queueType, ServedMatch match) {
+  std::lock_guard lock(mutex_);
+  servedByQueue_.insert_or_assign(queueType, std::move(match));
+}
+
+const ServedMatch* SessionRoutes::ServedFor(const std::string& queueType) const {
+  const auto own = servedByQueue_.find(queueType);
+  if (own != servedByQueue_.end()) return &own->second;
+  return served_ ? &*served_ : nullptr;
+}
+
 bool SessionRoutes::SendOpponentEmote(const std::string& cloudUserId, const nlohmann::json& emoteId) {
   return MergeNotification(cloudUserId, {{"m_EmoteId", emoteId}, {"m_LastReceivedEmoteTime", NowMs()}});
 }
@@ -101,7 +112,11 @@ std::optional<ScriptedReply> SessionRoutes::AnswerQueue(const LoggedRequest& req
     if (route.size() == kJoinPrefix.size()) {
       return ScriptedReply::Code(BackendResponseCode::BAD_REQUEST, "a match code is expected");
     }
-    if (!served_) return ScriptedReply::Code(BackendResponseCode::MATCH_NOT_FOUND);
+    account.queue = "FRIENDLY_PVP";
+    if (ServedFor(account.queue) == nullptr) {
+      account.queue.clear();
+      return ScriptedReply::Code(BackendResponseCode::MATCH_NOT_FOUND);
+    }
     FindMatch(account, uid);
     return ScriptedReply::Success();
   }
@@ -112,13 +127,16 @@ ScriptedReply SessionRoutes::Poke(const std::string& type) {
   for (auto& [uid, account] : accounts_) {
     if (account.queue != type) continue;
     ++account.pokes;
-    if (served_ && account.pokes >= served_->pokesToFind) FindMatch(account, uid);
+    const ServedMatch* served = ServedFor(type);
+    if (served != nullptr && account.pokes >= served->pokesToFind) FindMatch(account, uid);
   }
   return ScriptedReply::Success();
 }
 
 void SessionRoutes::FindMatch(Account& account, const std::string& uid) {
-  if (!served_) return;
+  const ServedMatch* found = ServedFor(account.queue);
+  if (found == nullptr) return;
+  const ServedMatch& served = *found;
   account.queue.clear();
   account.pokes = 0;
   account.checks = 0;
@@ -127,18 +145,18 @@ void SessionRoutes::FindMatch(Account& account, const std::string& uid) {
   account.answered.clear();
   account.rounds.clear();
   account.resolvedRound.reset();
-  account.checksToStart = served_->checksToStart;
-  account.rewards = served_->rewards;
+  account.checksToStart = served.checksToStart;
+  account.rewards = served.rewards;
   PlayedMatch match;
   match.matchId = "match-" + std::to_string(++matchesServed_);
-  match.matchData = served_->matchData;
+  match.matchData = served.matchData;
   // The queued player plays player 1.
   if (match.matchData.is_object() && match.matchData.contains("m_Player1Info") &&
       match.matchData["m_Player1Info"].is_object()) {
     match.matchData["m_Player1Info"]["m_Id"] = uid;
   }
-  match.seeds = served_->firstSeeds;
-  roundSeeds_.seed(served_->roundSeed);
+  match.seeds = served.firstSeeds;
+  roundSeeds_.seed(served.roundSeed);
   MergeNotification(uid, {{"m_QueueId", 0},
                           {"m_MatchId", match.matchId},
                           {"m_MatchDate", kMatchDate},

@@ -153,6 +153,25 @@ TEST_F(ServedMatchRoutes, WithoutAServedMatchNothingIsFound) {
   EXPECT_EQ(Send("GET", "matches/current/rewards")["code"], Code(BackendResponseCode::MATCH_NOT_FOUND));
 }
 
+// A queue type given a match of its own finds that one; the others, and a
+// friendly join, the common one.
+TEST_F(ServedMatchRoutes, AQueueTypeWithItsOwnMatchFindsItAndTheOthersTheCommonOne) {
+  routes_.ServeMatch(Match(1, 0));
+  ServedMatch raid = Match(1, 0);
+  raid.matchData["m_SimConfig"]["m_SimulationType"] = 1;
+  routes_.ServeMatchFor("RAID_PVE", raid);
+  const auto servedType = [&] {
+    return routes_.LastMatch(kUser).value_or(PlayedMatch{}).matchData["m_SimConfig"].value("m_SimulationType", -1);
+  };
+  EXPECT_EQ(Send("POST", "matches/queue/RAID_PVE")["code"], 0);
+  EXPECT_EQ(servedType(), 1) << "the raid's own, at once";
+  EXPECT_EQ(Send("POST", "matches/queue/PVP")["code"], 0);
+  Poke();
+  EXPECT_EQ(servedType(), 2);
+  EXPECT_EQ(Send("POST", "matches/queue/ENDLESS_PVE")["code"], 0);
+  EXPECT_EQ(servedType(), 2) << "no match of its own";
+}
+
 TEST_F(ServedMatchRoutes, SurrenderAndEmotesReachTheDocument) {
   routes_.ServeMatch(Match(1, 0));
   Send("POST", "matches/queue/RAID_PVE");

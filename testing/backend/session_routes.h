@@ -67,6 +67,9 @@ class SessionRoutes {
   // a queue finds nothing. A round of it nobody scripted is resolved once
   // the player's side is in, with the opponent sending nothing.
   void ServeMatch(ServedMatch match);
+  // The match a queue of that type ("RAID_PVE", …) leads to instead of the
+  // one above.
+  void ServeMatchFor(const std::string& queueType, ServedMatch match);
   // The opponent sends an emote (an AssetId document): the user's
   // notification document gets it with the time it arrived.
   bool SendOpponentEmote(const std::string& cloudUserId, const nlohmann::json& emoteId);
@@ -123,6 +126,8 @@ class SessionRoutes {
   std::optional<ScriptedReply> AnswerNotifications(const std::string& method, const std::string& route,
                                                    const nlohmann::json& body, Account& account,
                                                    const std::string& uid);
+  // The match a queue of the type leads to; null for none.
+  const ServedMatch* ServedFor(const std::string& queueType) const;
   // The queues, the matchmaker and the served match (served_match_routes.cpp).
   std::optional<ScriptedReply> AnswerQueue(const LoggedRequest& request, const std::string& route, Account& account,
                                            const std::string& uid);
@@ -151,6 +156,7 @@ class SessionRoutes {
   std::map<std::int32_t, nlohmann::json> opponentRounds_;
   std::vector<nlohmann::json> events_;
   std::optional<ServedMatch> served_;
+  std::map<std::string, ServedMatch> servedByQueue_;
   std::mt19937 roundSeeds_;
   int matchesServed_ = 0;
   int queuesOpened_ = 0;

@@ -5,9 +5,11 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <sstream>
 #include <system_error>
+#include <utility>
 
 #include "account/session/persistent_auth_manager.h"
 #include "content/catalogue/content_readers.h"
@@ -440,9 +442,16 @@ std::optional<Refusal> PrepareBackend(const ClientCommandEnvironment& environmen
     // The assets' sample match is the one a queue finds.
     const FileText sample = ReadFile((environment.m_DefaultAssets / "matches" / "sample_match.json").string());
     std::string matchDocument = sample.text.value_or(std::string());
-    backend = environment.m_StartBackend(
-        cloud, {inputs.serverConfig, inputs.playerDocument, config.device.deviceId,
-                "GOOGLE_" + config.device.appVersion, std::move(matchDocument), environment.m_DefaultAssets});
+    // The weekly and the endless raid's queues find the sample raids.
+    std::map<std::string, std::string> raids;
+    for (const auto& [queueType, file] :
+         {std::pair{"RAID_PVE", "sample_raid.json"}, std::pair{"ENDLESS_PVE", "sample_endless.json"}}) {
+      const FileText raid = ReadFile((environment.m_DefaultAssets / "matches" / file).string());
+      if (raid.text) raids.emplace(queueType, *raid.text);
+    }
+    backend = environment.m_StartBackend(cloud, {inputs.serverConfig, inputs.playerDocument, config.device.deviceId,
+                                                 "GOOGLE_" + config.device.appVersion, std::move(matchDocument),
+                                                 environment.m_DefaultAssets, std::move(raids)});
   } catch (const std::exception& error) {
     return Refusal{std::string("the local backend did not start: ") + error.what(), kClientExitTimedOut};
   }

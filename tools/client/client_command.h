@@ -11,6 +11,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -67,6 +68,9 @@ struct EmbeddedBackendSetup {
   // The assets folder of the run (the served match's rewards replay it on
   // its content).
   std::filesystem::path assets;
+  // The match documents of the queues that lead to another match (the
+  // assets' sample raids), by queue type ("RAID_PVE", "ENDLESS_PVE").
+  std::map<std::string, std::string> queueMatchDocuments = {};
 };
 
 // Starts the embedded backend over the process's cloud; throws

@@ -41,6 +41,7 @@ class Embedded : public EmbeddedBackend {
                                                      .deviceId = setup.deviceId,
                                                      .build = setup.build,
                                                      .matchDocument = setup.matchDocument,
+                                                     .queueMatchDocuments = setup.queueMatchDocuments,
                                                      .rewards = ReplayedRewards(setup.assets)})) {}
   std::string ValidatorHost() const override { return backend->Host(local_backend::BackendService::Validator); }
   std::string MatchmakerHost() const override { return backend->Host(local_backend::BackendService::Matchmaker); }
@@ -102,8 +103,7 @@ class ClientCommand : public ::testing::Test {
     ClientRun run;
     run.code =
         RunClientCommand(arguments, {kSource / "assets", out, err,
-                                     [this](platform::FakeCloud& cloud, EmbeddedBackendSetup setup) {
-                                       if (!servedMatch_.empty()) setup.matchDocument = servedMatch_;
+                                     [this](platform::FakeCloud& cloud, const EmbeddedBackendSetup& setup) {
                                        auto backend = std::make_unique<Embedded>(cloud, setup);
                                        embedded_ = backend.get();
                                        kept_ = backend->backend;
@@ -129,9 +129,6 @@ class ClientCommand : public ::testing::Test {
   std::shared_ptr<local_backend::ClientBackend> kept_;
   // Called with the persistent root once the layers are on it.
   std::function<void(shell::PersistentManagers&)> onRoot_;
-  // The match document a queue is served, JSON text; empty: the assets'
-  // sample match.
-  std::string servedMatch_;
 };
 
 }  // namespace tools::client_testing

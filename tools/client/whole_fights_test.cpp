@@ -7,10 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 #include <regex>
 #include <set>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -228,24 +226,13 @@ TEST_F(WholeFights, TheFirstTutorial) {
                                        (kSource / "assets/input/guest_first_start.txt").string(), "--timeout", "240"});
 }
 
-// The backend serves the sample endless raid: a floor of stages and its boss.
-TEST_F(WholeFights, AnEndlessFloor) {
-  std::ifstream file(kSource / "assets/matches/sample_endless.json");
-  std::ostringstream text;
-  text << file.rdbuf();
-  servedMatch_ = text.str();
-  ASSERT_FALSE(servedMatch_.empty());
-  ExpectWholeFights("endless floor", FromTheMenus("endless"), "ENDLESS_PVE");
-}
+// The endless raid's queue finds the sample endless raid: a floor of stages
+// and its boss.
+TEST_F(WholeFights, AnEndlessFloor) { ExpectWholeFights("endless floor", FromTheMenus("endless"), "ENDLESS_PVE"); }
 
-// The week's raid served by the backend: its gold opens the perk shop, then
-// its stages follow one another up to its boss's.
+// The weekly raid's queue finds the sample raid: its gold opens the perk
+// shop, then its stages follow one another up to its boss's.
 TEST_F(WholeFights, AWeeklyRaidWithItsPerkShopStagesAndBoss) {
-  std::ifstream file(kSource / "assets/matches/sample_raid.json");
-  std::ostringstream text;
-  text << file.rdbuf();
-  servedMatch_ = text.str();
-  ASSERT_FALSE(servedMatch_.empty());
   for (const bool visuals : {true, false}) {
     const std::string label = visuals ? "at speed 10" : "without visuals";
     ClientRun run;
