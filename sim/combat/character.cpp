@@ -31,13 +31,22 @@ SkillList CloneSkills(const SkillList& skills) {
 // than made anew.
 void ShareUnlessConditionalInto(SkillPtr& copy, const SkillPtr& passive) {
   if (passive == nullptr || !passive->IsConditional()) {
-    copy = passive;
+    if (copy != passive) copy = passive;
     return;
   }
   // The live passive itself (shared before it had a condition) is never
   // written over.
   if (copy == passive) copy = nullptr;
   passive->CopyInto(copy);
+}
+
+// A copy refilled from the character it was copied from last time mostly
+// holds these cards already: only a changed entry is assigned.
+void ShareInto(SkillList& copies, const SkillList& skills) {
+  copies.resize(skills.size());
+  for (std::size_t i = 0; i < skills.size(); ++i) {
+    if (copies[i] != skills[i]) copies[i] = skills[i];
+  }
 }
 
 void SharePassivesInto(SkillList& copies, const SkillList& passives) {
@@ -106,7 +115,7 @@ void Character::CopyForLookAheadInto(Character& c) const {
   } else {
     m_Ultimate->CopyInto(c.m_Ultimate);
   }
-  c.m_Skills = m_Skills;
+  ShareInto(c.m_Skills, m_Skills);
   SharePassivesInto(c.m_PassivePowers, m_PassivePowers);
   // Gaining a passive appends to the copy's own list.
   SharePassivesInto(c.m_PassivesGained, m_PassivesGained);

@@ -449,7 +449,9 @@ bool Expire(Character& character, Expiration expiration, bool buffs, const Skill
 }  // namespace
 
 void Character::ApplyExpiration(Expiration expiration, const SkillCastArgs& args) {
-  ExpireStatChanges(expiration, args.m_Simulator);
+  // ExpireStatChanges does nothing to a slot never used, as most are.
+  const auto slot = static_cast<std::size_t>(expiration);
+  if (slot < m_StatChanges.size() && m_StatChanges[slot]) ExpireStatChanges(expiration, args.m_Simulator);
   bool buffPassed = false;
   const bool debuffDetached = Expire(*this, expiration, false, args, &buffPassed);
   // Asked at every cast and hit, mostly of a list without the expiration:
