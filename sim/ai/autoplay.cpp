@@ -18,8 +18,18 @@ namespace Raid {
 
 ServerActions Simulator::BuildServerActions(const std::vector<CharacterAction>& actions,
                                             bool leaveOutPowerChoice) const {
-  const SimBoard& board = *m_SimBoard;
   ServerActions record;
+  BuildServerActionsInto(actions, leaveOutPowerChoice, record);
+  return record;
+}
+
+void Simulator::BuildServerActionsInto(const std::vector<CharacterAction>& actions, bool leaveOutPowerChoice,
+                                       ServerActions& record) const {
+  const SimBoard& board = *m_SimBoard;
+  // What a new record holds; the skill actions keep their buffer.
+  record.mulligan = kNoIndex;
+  record.powers.reset();
+  record.perks.reset();
   record.EncodeSkillActions(m_StageCharacters, actions);
   const std::optional<std::vector<SkillPtr>>& options =
       board.m_Player1 ? m_MulliganOptionsPlayer1 : m_MulliganOptionsPlayer2;
@@ -41,7 +51,6 @@ ServerActions Simulator::BuildServerActions(const std::vector<CharacterAction>& 
     }
   }
   if (m_RaidPerksAssignation) record.EncodePerks(*m_RaidPerksAssignation, m_StageCharacters);
-  return record;
 }
 
 void Simulator::GenerateAutoplayRoundActions() {
@@ -63,20 +72,46 @@ void Simulator::GenerateAutoplayRoundActions() {
     }
   }
 
+  // A round record made earlier that nothing holds any more is rebuilt,
+  // its records' buffers with it.
+  std::shared_ptr<ServerRoundActions> round;
+  for (std::shared_ptr<ServerRoundActions>& made : m_OwnRounds) {
+    if (made.use_count() == 1) {
+      round = made;
+      break;
+    }
+  }
+  std::optional<ServerActions> local;
+  std::optional<ServerActions> other;
+  if (round != nullptr) {
+    local = round->TakeActions1();
+    other = round->TakeActions2();
+    if (!local) std::swap(local, other);
+  }
+
   m_AllActions.clear();
   ChooseHandActions({players.begin(), players.end()}, false, false);
-  std::optional<ServerActions> local = BuildServerActions(m_AllActions, false);
-  std::optional<ServerActions> other;
+  if (!local) local.emplace();
+  BuildServerActionsInto(m_AllActions, false, *local);
   if (m_MatchData->m_AgainstPlayer) {
     m_AllActions.clear();
     ChooseHandActions({enemies.begin(), enemies.end()}, true, true);
-    other = BuildServerActions(m_AllActions, false);
+    if (!other) other.emplace();
+    BuildServerActionsInto(m_AllActions, false, *other);
+  } else {
+    other.reset();
   }
   m_AllActions.clear();
   // The records move into the round, which keeps them.
-  m_ServerActions = m_SimBoard->m_Player1
-                        ? std::make_shared<const ServerRoundActions>(std::move(local), std::move(other))
-                        : std::make_shared<const ServerRoundActions>(std::move(other), std::move(local));
+  ServerRoundActions built = m_SimBoard->m_Player1 ? ServerRoundActions(std::move(local), std::move(other))
+                                                   : ServerRoundActions(std::move(other), std::move(local));
+  if (round != nullptr) {
+    *round = std::move(built);
+  } else {
+    round = std::make_shared<ServerRoundActions>(std::move(built));
+    m_OwnRounds.push_back(round);
+  }
+  m_ServerActions = std::move(round);
 }
 
 }  // namespace Raid

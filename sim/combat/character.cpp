@@ -1,11 +1,13 @@
 #include "sim/combat/character.h"
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 #include "sim/combat/skill.h"
 #include "sim/match/simulator.h"
 #include "sim/records/match_data.h"
+#include "sim/records/tracking_data.h"
 #include "sim/values/decimal.h"
 #include "sim/values/int_math.h"
 
@@ -137,6 +139,7 @@ void Character::ResetForReuse() {
   for (StatusEffectData& entry : m_AttachedStatusEffects) KeepSpare(std::move(entry));
   keepBuffer(fresh.m_AttachedStatusEffects, m_AttachedStatusEffects);
   fresh.m_SpareStatusEffects = std::move(m_SpareStatusEffects);
+  fresh.m_SpareTracking = m_Tracking != nullptr ? std::move(m_Tracking) : std::move(m_SpareTracking);
   keepBuffer(fresh.m_TargetedBySkillFlags, m_TargetedBySkillFlags);
   keepBuffer(fresh.m_Name, m_Name);
   keepBuffer(fresh.m_Id, m_Id);
@@ -147,6 +150,16 @@ void Character::ResetForReuse() {
   keepBuffer(fresh.m_Hand, m_Hand);
   keepBuffer(fresh.m_Discard, m_Discard);
   *this = std::move(fresh);
+}
+
+void Character::StartTracking() {
+  if (m_SpareTracking != nullptr && m_SpareTracking.use_count() == 1) {
+    m_SpareTracking->ResetForReuse();
+    m_Tracking = std::move(m_SpareTracking);
+    return;
+  }
+  m_SpareTracking.reset();
+  m_Tracking = std::make_shared<TrackingData>();
 }
 
 void Character::CopyStateInto(Character& c) const {

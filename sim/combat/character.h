@@ -119,6 +119,9 @@ class Character : public std::enable_shared_from_this<Character> {
 
   // Queries.
   bool IsTracked() const { return m_Tracking != nullptr; }
+  // Gives the character a new tracking record: the one it had before it was
+  // reused, made new, when nothing else holds it.
+  void StartTracking();
   // The first skill with that definition id, or null.
   SkillPtr GetSkill(const std::string& defId) const;
   int32_t CountInstantSkills() const;
@@ -315,6 +318,8 @@ class Character : public std::enable_shared_from_this<Character> {
   // Entries this character is done with, for the next ones attached to it to
   // be built into; what a new character is does not depend on them.
   std::vector<StatusEffectData> m_SpareStatusEffects;
+  // The tracking record of the match before it was reused, likewise.
+  std::shared_ptr<TrackingData> m_SpareTracking;
 };
 
 }  // namespace Raid

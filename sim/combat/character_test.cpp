@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "sim/combat/skill.h"
 #include "sim/database/game_database.h"
 #include "sim/match/simulator.h"
@@ -347,6 +349,27 @@ TEST(CharacterTest, ALookAheadCopyLeavesTheMatchOnlyStateAtItsDefaults) {
   EXPECT_EQ(clone->m_Perks.size(), 1u);
   ASSERT_TRUE(clone->m_RaidShopPerks);
   EXPECT_EQ(clone->m_RaidShopPerks->size(), 1u);
+}
+
+TEST(CharacterTest, AReusedCharacterTracksAfreshAndLeavesAHeldRecordAlone) {
+  Character character;
+  character.StartTracking();
+  character.m_Tracking->AddStat(TrackingStat::DAMAGE, 5);
+  std::shared_ptr<TrackingData> held = character.m_Tracking;  // the end of the match still reads it
+
+  character.ResetForReuse();
+  EXPECT_FALSE(character.IsTracked());
+  character.StartTracking();
+  EXPECT_NE(character.m_Tracking, held) << "a record something holds is not rebuilt";
+  EXPECT_EQ(held->GetStat(TrackingStat::DAMAGE), 5);
+  EXPECT_EQ(character.m_Tracking->GetStat(TrackingStat::DAMAGE), 0);
+
+  character.m_Tracking->AddStat(TrackingStat::DAMAGE, 3);
+  const TrackingData* const kept = character.m_Tracking.get();
+  character.ResetForReuse();
+  character.StartTracking();
+  EXPECT_EQ(character.m_Tracking.get(), kept) << "one nothing holds is";
+  EXPECT_EQ(character.m_Tracking->GetStat(TrackingStat::DAMAGE), 0);
 }
 
 TEST(CharacterTest, ItemLimitDependsOnTheMatchKind) {

@@ -165,6 +165,11 @@ class ServerRoundActions {
   const std::optional<ServerActions>& ReadActions2(std::optional<ServerActions>& parsed) const {
     return m_Side2.Read(parsed);
   }
+  // Takes the side's kept record out, for another record to be built into
+  // its buffers; the side is then as if nothing was sent. Null when the side
+  // keeps no record.
+  std::optional<ServerActions> TakeActions1() { return m_Side1.Take(); }
+  std::optional<ServerActions> TakeActions2() { return m_Side2.Take(); }
   void SetActions1(std::optional<ServerActions> value) { m_Side1.Keep(std::move(value)); }
   void SetActions2(std::optional<ServerActions> value) { m_Side2.Keep(std::move(value)); }
   // The side's JSON text; null when the side sent nothing.
@@ -195,6 +200,7 @@ class ServerRoundActions {
     // that is not plain ASCII) is kept as its text instead.
     void Keep(std::optional<ServerActions> record);
     void SetText(std::optional<std::string> text);
+    std::optional<ServerActions> Take();
     bool Has() const { return m_Kept || m_Text.has_value(); }
     std::optional<std::string> Text() const;
     const std::optional<ServerActions>& Read(std::optional<ServerActions>& parsed) const;

@@ -160,6 +160,12 @@ void ServerRoundActions::Side::SetText(std::optional<std::string> text) {
   m_Text = std::move(text);
 }
 
+std::optional<ServerActions> ServerRoundActions::Side::Take() {
+  std::optional<ServerActions> record = m_Kept ? std::move(m_Record) : std::nullopt;
+  SetText(std::nullopt);
+  return record;
+}
+
 std::optional<std::string> ServerRoundActions::Side::Text() const {
   if (!m_Kept) return m_Text;
   return m_Record ? Json::Serialize(*m_Record) : std::string("null");

@@ -67,7 +67,11 @@ bool RevealCard(const GameDatabase& database, const MatchData& match, bool playe
 
 void ServerActions::EncodeSkillActions(const CharacterList& stageCharacters,
                                        const std::vector<CharacterAction>& characterActions) {
-  actions.emplace();
+  if (actions) {
+    actions->clear();
+  } else {
+    actions.emplace();
+  }
   actions->reserve(characterActions.size());
   for (const CharacterAction& action : characterActions) {
     SkillAction entry{kNoIndex, kNoIndex, kNoIndex};

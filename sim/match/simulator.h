@@ -371,6 +371,9 @@ class Simulator {
   // One side's round record (skills against the stage characters, the
   // local side's mulligan, power or starter power grid, raid purchases).
   ServerActions BuildServerActions(const std::vector<CharacterAction>& actions, bool leaveOutPowerChoice) const;
+  // The same built into `record`, whatever it held, keeping its buffers.
+  void BuildServerActionsInto(const std::vector<CharacterAction>& actions, bool leaveOutPowerChoice,
+                              ServerActions& record) const;
   // When set, autoplay takes its round seeds from it instead of a new
   // clock-seeded generator, so that tools and tests replay a run exactly.
   std::shared_ptr<DeterministicRandom> m_AutoplaySeedSource;
@@ -610,6 +613,10 @@ class Simulator {
   std::vector<CharacterAction> m_CharacterActionsRoom;
   std::array<std::unique_ptr<DeterministicRandom>, 3> m_SpareGenerators;
   std::unique_ptr<SkillResolutionContext> m_SpareResolutionContext;
+  // The round records autoplay made, this match's and those an earlier
+  // match left: one that nothing else holds any more is rebuilt for a later
+  // round instead of a new one.
+  std::vector<std::shared_ptr<ServerRoundActions>> m_OwnRounds;
 };
 
 }  // namespace Raid

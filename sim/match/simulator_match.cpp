@@ -67,7 +67,14 @@ Simulator::Simulator(const GameDatabase& database, std::shared_ptr<const MatchDa
   m_MatchData = match;
   m_SimBoard = std::make_shared<SimBoard>(database, std::move(match), player1,
                                           spares != nullptr ? &spares->m_Characters : nullptr);
-  if (spares != nullptr) SwapWorkingLists(*spares);
+  if (spares != nullptr) {
+    SwapWorkingLists(*spares);
+    // The rounds something still holds (an earlier match's record) are let
+    // go: they would only pile up.
+    std::erase_if(m_OwnRounds, [](const std::shared_ptr<ServerRoundActions>& round) {
+      return round == nullptr || round.use_count() != 1;
+    });
+  }
 }
 
 Simulator::Simulator(const GameDatabase& database, std::shared_ptr<const MatchData> match,

@@ -91,6 +91,7 @@ void Simulator::SwapWorkingLists(SimulatorSpareParts& spares) {
   // out of it when a round first asks for them.
   std::swap(m_SpareGenerators, spares.m_Generators);
   std::swap(m_SpareResolutionContext, spares.m_ResolutionContext);
+  std::swap(m_OwnRounds, spares.m_Rounds);
 }
 
 }  // namespace Raid

@@ -22,6 +22,7 @@ class DeterministicRandom;
 namespace Raid {
 
 class Replay;
+class ServerRoundActions;
 class SkillResolutionContext;
 
 struct SimulatorSpareParts {
@@ -54,6 +55,9 @@ struct SimulatorSpareParts {
   // the next match when it first needs them.
   std::array<std::unique_ptr<DeterministicRandom>, 3> m_Generators;
   std::unique_ptr<SkillResolutionContext> m_ResolutionContext;
+  // The round records autoplay made, rebuilt by the next match's autoplay
+  // once nothing else holds them.
+  std::vector<std::shared_ptr<ServerRoundActions>> m_Rounds;
 };
 
 }  // namespace Raid

@@ -299,7 +299,7 @@ bool Simulator::StepStartRaid() {
     if (tutorial != nullptr) SetUpTutorialCharacter(*character, *tutorial, cardsToDraw);
     character->SetUpDeck(HAND_SIZE);
     character->DrawStartingCards(cardsToDraw, config.IsAnyTraining(), *this);
-    if (tracked && character->m_IsHero) character->m_Tracking = std::make_shared<TrackingData>();
+    if (tracked && character->m_IsHero) character->StartTracking();
     if (config.IsPvE()) {
       if (!character->m_IsHero) continue;
       AttachStartingStatusEffects(character);

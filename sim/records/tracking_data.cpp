@@ -97,7 +97,7 @@ void TrackingData::RecordHit(int32_t damage, bool isCrit, bool isVulnerable, boo
                              const std::optional<std::string>& skillId, StatusEffectType statusEffectType,
                              const std::optional<std::string>& statusEffectId) {
   if (!m_Hits) {
-    m_Hits.emplace();
+    m_Hits.emplace(std::move(m_HitsRoom));
     m_Hits->reserve(kFirstRoom);
   }
   m_Hits->push_back(HitRecord{damage, isCrit, isVulnerable, isKill, round, skillId, statusEffectType, statusEffectId});
@@ -142,10 +142,21 @@ void TrackingData::AddStatusTriggered(const std::optional<std::string>& statusEf
 
 void TrackingData::AddHealthPercentage(Decimal value) {
   if (!m_HealthPercentagePerRound) {
-    m_HealthPercentagePerRound.emplace();
+    m_HealthPercentagePerRound.emplace(std::move(m_HealthRoom));
     m_HealthPercentagePerRound->reserve(kFirstRoom);
   }
   m_HealthPercentagePerRound->push_back(value);
+}
+
+void TrackingData::ResetForReuse() {
+  std::vector<HitRecord> hits = m_Hits ? std::move(*m_Hits) : std::move(m_HitsRoom);
+  std::vector<Decimal> health =
+      m_HealthPercentagePerRound ? std::move(*m_HealthPercentagePerRound) : std::move(m_HealthRoom);
+  hits.clear();
+  health.clear();
+  *this = TrackingData();
+  m_HitsRoom = std::move(hits);
+  m_HealthRoom = std::move(health);
 }
 
 }  // namespace Raid

@@ -80,6 +80,9 @@ class TrackingData {
   void AddStatusAmountApplied(const std::optional<std::string>& statusEffectId, int32_t amount);
   void AddStatusTriggered(const std::optional<std::string>& statusEffectId);
   void AddHealthPercentage(Decimal value);
+  // Makes this what a new record is, keeping the room of the per-hit and
+  // per-round lists for the match it tracks next.
+  void ResetForReuse();
 
   TrackingStatTable m_BaseStats;
   TrackingStatTable m_MaxStats;
@@ -93,6 +96,10 @@ class TrackingData {
 
  private:
   BasicSpellData* SpellEntry(const std::string& skillId, bool& created);
+
+  // The emptied lists' room while the lists are null.
+  std::vector<HitRecord> m_HitsRoom;
+  std::vector<Decimal> m_HealthRoom;
 };
 
 }  // namespace Raid

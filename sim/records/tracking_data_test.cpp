@@ -93,5 +93,31 @@ TEST(TrackingDataTest, StatusCountsAndHealth) {
   EXPECT_EQ(*data.m_HealthPercentagePerRound, std::vector<Decimal>{Decimal::Parse("62.5")});
 }
 
+TEST(TrackingDataTest, AReusedRecordStartsAsANewOne) {
+  TrackingData data;
+  data.AddStat(TrackingStat::DAMAGE, 40);
+  data.AddStat(TrackingStat::HIGHEST_DAMAGE, 40);
+  data.RecordHit(40, true, false, true, 2, std::string("skill_0001"), StatusEffectType::POISON,
+                 std::string("status_effect_0030"));
+  data.AddSpellHeal(std::string("skill_0002"), 5);
+  data.AddStatusApplied("status_effect_0001");
+  data.AddStatusAmountApplied("status_effect_0001", 4);
+  data.AddStatusTriggered("status_effect_0002");
+  data.AddHealthPercentage(Decimal::Parse("62.5"));
+
+  data.ResetForReuse();
+  EXPECT_EQ(data.m_BaseStats.Count() + data.m_MaxStats.Count(), 0u);
+  EXPECT_FALSE(data.m_Hits.has_value()) << "a list no match has needed yet is null";
+  EXPECT_FALSE(data.m_HealthPercentagePerRound.has_value());
+  EXPECT_FALSE(data.m_BasicSpellData || data.m_StatusApplied || data.m_StatusAmountsApplied || data.m_StatusTriggered);
+
+  data.RecordHit(7, false, false, false, 1, std::nullopt, StatusEffectType::UNDEFINED, std::nullopt);
+  data.AddHealthPercentage(Decimal(100));
+  ASSERT_TRUE(data.m_Hits.has_value());
+  ASSERT_EQ(data.m_Hits->size(), 1u) << "the last match's hits are gone";
+  EXPECT_EQ(data.m_Hits->front().m_Damage, 7);
+  EXPECT_EQ(*data.m_HealthPercentagePerRound, std::vector<Decimal>{Decimal(100)});
+}
+
 }  // namespace
 }  // namespace Raid
