@@ -64,8 +64,8 @@ void AttachClientView(engine::Journal& journal, std::ostream& out, ClientViewOpt
     if (line) out << *line << '\n' << std::flush;
     if (!onLine) return;
     // The quiet view only leaves lines out: a line it prints reads the same
-    // in the full view.
-    if (!line) line = ClientViewLine(entry, full);
+    // in the full view, and an unquiet view is the full view.
+    if (!line && options.quiet) line = ClientViewLine(entry, full);
     if (line) onLine(*line);
   });
 }
