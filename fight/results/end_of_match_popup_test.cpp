@@ -616,6 +616,11 @@ TEST_F(EndOfMatchPopups, PlayAgainQueuesOrSaysWhyAndClosesOnlyWhenTheSearchFaile
     ASSERT_TRUE(driver_.Tap(C::kPlayAgain)) << c.name;
     ASSERT_TRUE(Until([&] { return !c.stays || !driver_.PopupsShown().empty(); })) << c.name;
     Until([&] { return !backend_.RequestsTo("matches/queue/PVP").empty() || !c.teamComplete; });
+    // The backend answers in real time: under load its answer can come after
+    // the request is seen by more than a few frames.
+    Until([&] {
+      return Popups().IsPopupShown(ui::PopupKind::END_MATCH_PVP) == c.stays && popup.m_IsShowing == c.showing;
+    });
     harness_.Step(5);
     EXPECT_EQ(backend_.RequestsTo("matches/queue/PVP").size(), c.teamComplete ? 1u : 0u) << c.name;
     if (*c.popupShown != '\0') {
