@@ -97,6 +97,7 @@ void MatchManager::GetMatch(const std::string& matchDate, const std::string& mat
           if (FetchEnds(failure, tries)) manager->m_GaveUpMatchId = matchId;
           // A raid's queue put the loading screen up: the error and its
           // retry must not sit under it with input hard-blocked.
+          ++manager->m_FailedFetches;
           manager->SetLoadingScreenActive(false);
           GameUtils::HandleGameplayServerError(failure, retry, tries);
           return;
@@ -137,6 +138,7 @@ void MatchManager::GetMatch(const std::string& matchDate, const std::string& mat
         if (manager == nullptr || !NotificationHasMatch()) return;
         manager->CloseSearchPopup();
         if (FetchEnds(code, tries)) manager->m_GaveUpMatchId = matchId;
+        ++manager->m_FailedFetches;
         manager->SetLoadingScreenActive(false);
         GameUtils::HandleGameplayServerError(code, retry, tries);
       });

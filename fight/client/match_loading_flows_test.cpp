@@ -72,6 +72,27 @@ TEST_F(MatchLoadingFlows, AWeeklyRaidsFailedFetchShowsItsErrorWithTheScreenDownA
   if (engine::Object* object = popupsObject.Get()) harness_->DestroyNow(*object);
 }
 
+TEST_F(MatchLoadingFlows, AQueueAnswerAfterTheFetchsErrorLeavesTheErrorUncovered) {
+  // The raid is found as it is queued: the match's notification, its
+  // failed fetch and the error popup all come before the queue's answer.
+  auto& popups = harness_->CreateObject("ServerErrorPopups").Add<shell_testing::StandInPopups>();
+  const engine::Ref<engine::Object> popupsObject(popups.GetObject());
+  Serve(0, 1, false, 1500);
+  backend_.Once("GET", "matches/current", local_backend::ScriptedReply::Code(BackendResponseCode::INTERNAL_ERROR));
+  MatchManager& match = RootMatch();
+  ASSERT_TRUE(Until([&] { return !Shown() && !HardBlocked(); })) << "the menus are up";
+  match.WeeklyRaid();
+  ASSERT_TRUE(Until([&] { return popups.GetPopupByType("GAMEPLAY_SERVER_ERROR") != nullptr; }));
+  EXPECT_EQ(match.m_LastQueueType, Raid::SimulationType::UNDEFINED) << "the queue's answer is still to come";
+  ASSERT_TRUE(Until([&] { return match.m_LastQueueType == Raid::SimulationType::RAID_PVE; }));
+  EXPECT_FALSE(Shown()) << "the error is not under the loading screen";
+  EXPECT_FALSE(HardBlocked());
+  popups.PressAccept();
+  EXPECT_TRUE(Until([&] { return GameManager::Instance() != nullptr && !Shown() && !HardBlocked(); }))
+      << "the retry's match is there";
+  if (engine::Object* object = popupsObject.Get()) harness_->DestroyNow(*object);
+}
+
 TEST_F(MatchLoadingFlows, AWeeklyRaidsQueueEndedByTheBackendLeavesTheMenusUsable) {
   MatchManager& match = RootMatch();
   ExpectShownThenHidden([&] { match.WeeklyRaid(); }, [&] { match.QueueCancelled(); });

@@ -144,6 +144,11 @@ class MatchManager : public engine::Component, public shell::MatchControl {
 
   // The last fetched match that was not kept; empty while none.
   std::string m_GaveUpMatchId;
+  // Fetches of a found match that failed. A raid is found while its queue
+  // request is answered, so the match's notification, its fetch and the
+  // fetch's error can all come before the queue's answer: that answer then
+  // leaves the loading screen down instead of covering the error.
+  int m_FailedFetches = 0;
 };
 
 // The match manager of the current engine's persistent root; null when none.

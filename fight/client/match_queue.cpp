@@ -143,10 +143,11 @@ engine::Task MatchManager::RaidQueue(SimulationType type) {
   BackendResponseCode code = BackendResponseCode::UNDEFINED;
   std::string queueId;
   Model::UntypedJson error;
+  const int failedFetches = m_FailedFetches;
   co_await QueueRequest(type, code, queueId, error);
   if (code == BackendResponseCode::SUCCESS) {
     m_LastQueueType = type;
-    SetLoadingScreenActive(true);
+    if (m_FailedFetches == failedFetches) SetLoadingScreenActive(true);
     if (type == SimulationType::RAID_PVE) {
       if (fight::HeroPicker* picker = fight::HeroPickerSlot(GetEngine()).Get()) picker->CloseCharacterSelection();
     }

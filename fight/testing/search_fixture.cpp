@@ -28,7 +28,7 @@ void SearchFixture::TearDown() {
   MenusFixture::TearDown();
 }
 
-void SearchFixture::Serve(int pokes, int checks, bool againstPlayer) {
+void SearchFixture::Serve(int pokes, int checks, bool againstPlayer, std::int64_t queueAnswerDelayMs) {
   std::ifstream file(std::string(SKARNHOLD_SOURCE_DIR) + "/assets/matches/sample_match.json");
   local_backend::ServedMatch match;
   match.matchData = nlohmann::json::parse(file)["matchData"];
@@ -36,6 +36,7 @@ void SearchFixture::Serve(int pokes, int checks, bool againstPlayer) {
   match.firstSeeds = {11, 12, 13};
   match.pokesToFind = pokes;
   match.checksToStart = checks;
+  match.queueAnswerDelayMs = queueAnswerDelayMs;
   routes_.ServeMatch(match);
 }
 

@@ -23,7 +23,7 @@ class SearchFixture : public account_testing::MenusFixture {
   void TearDown() override;
 
   // The sample match, found at `pokes` and started at `checks`.
-  void Serve(int pokes, int checks, bool againstPlayer = false);
+  void Serve(int pokes, int checks, bool againstPlayer = false, std::int64_t queueAnswerDelayMs = 0);
   // Fake seconds of frames, or until `done`.
   bool Paced(const std::function<bool()>& done, double fakeSeconds);
   // Seconds of the fake clock from frame `from` to each journal line of the

@@ -38,6 +38,9 @@ struct ServedMatch {
   // The opponent check that starts the match; 0 starts it when its data is
   // fetched.
   int checksToStart = 0;
+  // How long the queue's answer waits once the backend has queued (and, for
+  // a raid, found) the match: its notification can reach the client first.
+  std::int64_t queueAnswerDelayMs = 0;
   // Seeds the generator of the rounds nobody scripted.
   std::uint32_t roundSeed = 1;
   // The rewards payload (a ValidateResponse) of the played match; none

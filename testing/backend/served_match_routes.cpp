@@ -106,7 +106,9 @@ std::optional<ScriptedReply> SessionRoutes::AnswerQueue(const LoggedRequest& req
     if (type == "FRIENDLY_PVP") payload["id"] = "FRIEND" + std::to_string(queueId);
     // Raids need no opponent.
     if (type == "RAID_PVE" || type == "ENDLESS_PVE") FindMatch(account, uid);
-    return ScriptedReply::Success(payload);
+    ScriptedReply reply = ScriptedReply::Success(payload);
+    if (const ServedMatch* served = ServedFor(type)) reply.delayMs = served->queueAnswerDelayMs;
+    return reply;
   }
   if (route.starts_with(kJoinPrefix)) {
     if (route.size() == kJoinPrefix.size()) {
