@@ -10,6 +10,7 @@
 #include "content/defs/hero_variant_def.h"
 #include "content/defs/perk_def.h"
 #include "content/defs/quest_def.h"
+#include "core/testing/shipped_files.h"
 #include "engine/core/harness.h"
 
 namespace {
@@ -70,7 +71,7 @@ class HeroPerkUnlocksTest : public ::testing::Test {
     EXPECT_EQ(info.m_RequiredAmount, required) << what;
   }
 
-  engine::Harness h;
+  engine::Harness h{core_testing::WithShippedFiles()};
   TestRarities rarities{h.GetEngine()};
   std::vector<std::unique_ptr<PerkDef>> perks;
   HeroDef hero;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/settings/client_settings.h"
+#include "core/testing/shipped_files.h"
 #include "engine/core/harness.h"
 #include "platform/crypto/aes.h"
 #include "platform/crypto/base64.h"
@@ -16,7 +17,7 @@ class StringCipherTest : public ::testing::Test {
 
   std::string Reveal(std::string_view key) { return std::string(Settings().Get(key)->Reveal()); }
 
-  engine::Harness harness_;
+  engine::Harness harness_{core_testing::WithShippedFiles()};
 };
 
 TEST_F(StringCipherTest, EmptyTextIsOneBlockHoldingOnlyThePrefix) {

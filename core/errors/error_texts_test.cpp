@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/testing/shipped_files.h"
 #include "core/text/translation.h"
 #include "engine/core/harness.h"
 
@@ -11,7 +12,7 @@ class ErrorTextsTest : public ::testing::Test {
  protected:
   std::size_t GameErrors() { return harness_.GetJournal().Count("game"); }
 
-  engine::Harness harness_;
+  engine::Harness harness_{core_testing::WithShippedFiles()};
 };
 
 TEST_F(ErrorTextsTest, CodesReadTheirOwnTexts) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/forms/countries.h"
+#include "core/testing/shipped_files.h"
 #include "engine/testing/ui_test_support.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/text_input.h"
@@ -44,6 +45,7 @@ TEST(CountriesTest, FollowTheBackendsCountryNumbersWithTheirNames) {
 class FormFieldsTest : public ::testing::Test {
  protected:
   FormFieldsTest() {
+    core_testing::UseShippedFiles(ui.h.GetEngine());
     ui.h.SetUtcNow(1709510400000);  // 2024-03-04
     FormFields::InitDateAndCountryOptions(year, month, day, names, country);
   }

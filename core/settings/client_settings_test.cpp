@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/testing/shipped_files.h"
 #include "engine/core/harness.h"
 #include "platform/testing/journal_checks.h"
 #include "platform/testing/temp_dir.h"
@@ -25,7 +26,7 @@ std::string Value(const core::ClientSettings& settings, std::string_view key) {
 }
 
 TEST(ClientSettingsTest, ShippedFileCarriesTheDefaults) {
-  const core::ClientSettings settings(core::ClientSettings::kDefaultFile, FakeEnvironment({}));
+  const core::ClientSettings settings(core_testing::ShippedSettingsFile(), FakeEnvironment({}));
   EXPECT_TRUE(settings.Problems().empty());
   EXPECT_EQ(Value(settings, core::ClientSettings::kStringCipherKey).size(), 32u);
   EXPECT_EQ(Value(settings, core::ClientSettings::kStringCipherIv).size(), 16u);
@@ -33,7 +34,7 @@ TEST(ClientSettingsTest, ShippedFileCarriesTheDefaults) {
 }
 
 TEST(ClientSettingsTest, EnvironmentVariableOverridesTheFile) {
-  const core::ClientSettings settings(core::ClientSettings::kDefaultFile,
+  const core::ClientSettings settings(core_testing::ShippedSettingsFile(),
                                       FakeEnvironment({{"SKARNHOLD_BACKEND_SECRET", "from-the-environment"}}));
   EXPECT_EQ(Value(settings, core::ClientSettings::kBackendSecret), "from-the-environment");
   EXPECT_EQ(core::ClientSettings::VariableName("stringCipherIv"), "SKARNHOLD_STRING_CIPHER_IV");
@@ -58,7 +59,7 @@ TEST(ClientSettingsTest, FaultsNameTheFileAndKeyButNoValue) {
 }
 
 TEST(ClientSettingsTest, AnEnginesSettingsNeverReachItsJournal) {
-  engine::Harness harness;
+  engine::Harness harness(core_testing::WithShippedFiles());
   core::ClientSettings* settings = core::CurrentClientSettings();
   ASSERT_NE(settings, nullptr);
   const std::string secret = Value(*settings, core::ClientSettings::kBackendSecret);

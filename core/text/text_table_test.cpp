@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/testing/shipped_files.h"
 #include "engine/assets/assets.h"
 #include "engine/core/harness.h"
 #include "platform/testing/temp_dir.h"
@@ -43,20 +44,20 @@ TEST(TextTableTest, MalformedTableFileIsReportedByFileAndTheOthersLoad) {
 }
 
 TEST(TextTableTest, EachEngineHasItsOwnTableAndLanguage) {
-  engine::Harness first;
+  engine::Harness first(core_testing::WithShippedFiles());
   core::TextTable& firstTable = first->Facility<core::TextTable>();
   ASSERT_TRUE(firstTable.Table().LoadJson(
       R"({"languages": [{"name": "French", "code": "fr"}], "terms": {"MISC/TID_FREE": {"fr": "Gratuit"}}})", "test"));
   ASSERT_TRUE(firstTable.Table().SetCurrentLanguage("French"));
   {
-    engine::Harness second;
+    engine::Harness second(core_testing::WithShippedFiles());
     EXPECT_EQ(core::CurrentTextTable()->Translate("MISC/TID_FREE", core::TextIdOptions()), "Free");
   }
   EXPECT_EQ(firstTable.Translate("MISC/TID_FREE", core::TextIdOptions()), "Gratuit");
 }
 
 TEST(TextTableTest, ALanguageWithoutItsOwnTextShowsTheEnglishOne) {
-  engine::Harness harness;
+  engine::Harness harness(core_testing::WithShippedFiles());
   core::TextTable& table = harness->Facility<core::TextTable>();
   ASSERT_TRUE(table.Table().LoadJson(
       R"({"languages": [{"name": "Spanish", "code": "es"}],

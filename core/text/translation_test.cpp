@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/testing/shipped_files.h"
 #include "core/text/text_table.h"
 #include "engine/core/harness.h"
 
@@ -18,7 +19,7 @@ class TranslationTest : public ::testing::Test {
         "test table"));
   }
 
-  engine::Harness harness_;
+  engine::Harness harness_{core_testing::WithShippedFiles()};
 };
 
 TEST_F(TranslationTest, NoBreakMarksBecomeRendererTags) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/testing/shipped_files.h"
 #include "core/text/text_table.h"
 #include "core/text_ids/text_id_lookup.h"
 #include "engine/core/harness.h"
@@ -10,7 +11,7 @@ namespace {
 
 class TextIdsTest : public ::testing::Test {
  protected:
-  engine::Harness harness_;
+  engine::Harness harness_{core_testing::WithShippedFiles()};
 };
 
 TEST_F(TextIdsTest, AccessorsAreNamedFromTheirTerms) {

@@ -8,6 +8,7 @@
 
 #include "core/slots/manager_slots.h"
 #include "core/testing/recording_slots.h"
+#include "core/testing/shipped_files.h"
 #include "core/utils/combat_view.h"
 #include "core/utils/main_drag.h"
 #include "core/utils/manager_access.h"
@@ -39,7 +40,7 @@ class GameUtilsTest : public ::testing::Test {
     ASSERT_TRUE(h.StepUntil([&] { return op.IsDone(); }, 10));
   }
 
-  engine::Harness h;
+  engine::Harness h{core_testing::WithShippedFiles()};
   RecordingSlots stand_ins;
 };
 

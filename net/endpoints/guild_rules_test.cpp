@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "core/testing/recording_slots.h"
+#include "core/testing/shipped_files.h"
 #include "core/text/text_table.h"
 #include "core/text_ids/text_id_lookup.h"
 #include "engine/core/harness.h"
@@ -129,7 +130,7 @@ TEST(GuildRules, TheListsConvertBetweenIndexAndValue) {
 }
 
 TEST(GuildRules, TheLabelsKeepTheLanguageOfTheirFirstUse) {
-  engine::Harness harness;
+  engine::Harness harness(core_testing::WithShippedFiles());
   ASSERT_FALSE(core::ReadTextId("GUILDS/TID_OPEN").empty());
   const std::string open = GuildApi::GetJoinMethodLabel(GuildApi::JoinMethod::OPEN);
   EXPECT_EQ(open, core::ReadTextId("GUILDS/TID_OPEN"));

@@ -14,6 +14,7 @@
 
 #include "core/settings/client_settings.h"
 #include "core/testing/recording_slots.h"
+#include "core/testing/shipped_files.h"
 #include "engine/core/harness.h"
 #include "net/testing/local_backend_hosts.h"
 #include "net/testing/recording_net_slots.h"
@@ -48,7 +49,7 @@ class BackendEndpointTest : public ::testing::Test {
   }
 
   local_backend::TestBackend backend_;
-  engine::Harness harness_;
+  engine::Harness harness_{core_testing::WithShippedFiles()};
   platform::CurlHttp http_{harness_.GetEngine()};
   core_testing::RecordingSlots slots_;
   RecordingNetSlots netSlots_;

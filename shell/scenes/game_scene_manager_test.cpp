@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/testing/shipped_files.h"
 #include "core/text/translation.h"
 #include "engine/core/harness.h"
 #include "engine/core/scene.h"
@@ -46,7 +47,7 @@ class SceneLoading : public ::testing::Test {
   }
   bool Loaded(const char* name) const { return harness_->GetScenes().IsLoaded(name); }
 
-  mutable engine::Harness harness_;
+  mutable engine::Harness harness_{core_testing::WithShippedFiles()};
   InputManager* input_ = nullptr;
   shell_testing::RecordingLoadingScreen* screen_ = nullptr;
   shell_testing::StandInPopups* popups_ = nullptr;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/testing/shipped_files.h"
 #include "core/text/text_table.h"
 #include "engine/core/harness.h"
 #include "engine/core/journal.h"
@@ -45,7 +46,7 @@ class LayoutKitTest : public ::testing::Test {
         "test table"));
   }
 
-  engine::Harness harness_;
+  engine::Harness harness_{core_testing::WithShippedFiles()};
   engine::Object& root_ = harness_.GetEngine().CreateObject("Screen");
   Handler& handler_ = root_.Add<Handler>();
 };

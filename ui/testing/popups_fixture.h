@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/testing/recording_slots.h"
+#include "core/testing/shipped_files.h"
 #include "engine/assets/assets.h"
 #include "engine/core/harness.h"
 #include "engine/core/object.h"
@@ -136,7 +137,7 @@ struct PopupsFixture {
   }
   std::size_t Errors(const std::string& part) { return h.GetJournal().Count("game", part); }
 
-  engine::Harness h;
+  engine::Harness h{core_testing::WithShippedFiles()};
   engine::Engine& e = h.GetEngine();
   core_testing::RecordingSlots slots;
   engine::Camera* camera = nullptr;

@@ -7,6 +7,7 @@
 #include "content/defs/status_effect_def.h"
 #include "content/tables/exp_data.h"
 #include "core/testing/recording_slots.h"
+#include "core/testing/shipped_files.h"
 #include "core/text/text_table.h"
 #include "engine/core/engine.h"
 #include "engine/core/harness.h"
@@ -327,7 +328,7 @@ TEST(InfoTooltipProvider, IconsWithoutWhatTheyShowShowNothing) {
 }
 
 TEST(InfoTooltipTexts, ATwoRoundEffectTellsTheRoundsLeft) {
-  engine::Harness h;
+  engine::Harness h(core_testing::WithShippedFiles());
   StatusEffectDef effect;
   effect.m_KeywordIdentifier = "burn";
   const struct {

@@ -5,6 +5,7 @@
 
 #include "core/slots/manager_slots.h"
 #include "core/testing/recording_slots.h"
+#include "core/testing/shipped_files.h"
 #include "engine/core/engine.h"
 #include "engine/core/harness.h"
 #include "engine/core/scenes.h"
@@ -136,7 +137,7 @@ TEST(TopPrizeElementHandler, WritesTheAmountAndTheCurrencysName) {
   };
   for (const Case& c :
        {Case{Currency::TOLK, "12.00", false}, Case{Currency::SOFT, "12", true}, Case{Currency::HARD, "12", true}}) {
-    engine::Harness h;
+    engine::Harness h(core_testing::WithShippedFiles());
     engine::Engine& e = h.GetEngine();
     engine::Object& root = e.CreateObject("Prize");
     auto& amountLabel = e.CreateObject("Amount", &root).Add<engine::Label>();
@@ -154,7 +155,7 @@ TEST(TopPrizeElementHandler, WritesTheAmountAndTheCurrencysName) {
 }
 
 TEST(TopPrizeElementHandler, SkipsUnsetFields) {
-  engine::Harness h;
+  engine::Harness h(core_testing::WithShippedFiles());
   auto& prize = h.GetEngine().CreateObject("Prize").Add<TopPrizeElementHandler>();
   prize.Setup(Currency::SOFT, 5, 24);
   EXPECT_EQ(prize.m_CurrencyAmount, 5);
