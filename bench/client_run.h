@@ -4,6 +4,7 @@
 // stepped as fast as they come.
 #pragma once
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <filesystem>
@@ -66,21 +67,38 @@ class MarkerClock : public std::streambuf {
  protected:
   int overflow(int c) override {
     if (c == '\n') {
-      for (std::size_t i = 0; i < markers_.size(); ++i) {
-        if (at_[i] == Clock::time_point() && line_.find(markers_[i]) != std::string::npos) {
-          at_[i] = Clock::now();
-          cpuAt_[i] = ThreadCpuSeconds();
-          lines_[i] = line_;
-        }
-      }
-      line_.clear();
+      EndLine();
     } else if (c != EOF) {
       line_.push_back(static_cast<char>(c));
     }
     return c;
   }
+  // Whole runs of text at once: the stream otherwise hands over one
+  // character a call, a cost the measured thread would pay per character.
+  std::streamsize xsputn(const char* text, std::streamsize count) override {
+    const char* end = text + count;
+    for (const char* at = text; at != end;) {
+      const char* newline = std::find(at, end, '\n');
+      line_.append(at, newline);
+      if (newline == end) break;
+      EndLine();
+      at = newline + 1;
+    }
+    return count;
+  }
 
  private:
+  void EndLine() {
+    for (std::size_t i = 0; i < markers_.size(); ++i) {
+      if (at_[i] == Clock::time_point() && line_.find(markers_[i]) != std::string::npos) {
+        at_[i] = Clock::now();
+        cpuAt_[i] = ThreadCpuSeconds();
+        lines_[i] = line_;
+      }
+    }
+    line_.clear();
+  }
+
   std::vector<std::string> markers_;
   static double ThreadCpuSeconds() {
     timespec now{};
