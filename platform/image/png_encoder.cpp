@@ -40,12 +40,17 @@ Result<Bytes> EncodePng(const RgbaImage& image) {
   }
   ImageWriter writer(image);
   const void* pixels = image.pixels.data();
-  png_alloc_size_t size = 0;
-  // First pass measures, second writes.
-  if (png_image_write_to_memory(&writer.image, nullptr, &size, 0, pixels, 0, nullptr) == 0) return writer.Failure();
+  // One pass into a buffer of the bound libpng gives: measuring first would
+  // compress every picture twice. Should another zlib need more than the
+  // bound, libpng reports the size it needs and the second try fits.
+  png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(writer.image);
   Bytes png(size);
   if (png_image_write_to_memory(&writer.image, png.data(), &size, 0, pixels, 0, nullptr) == 0) {
-    return writer.Failure();
+    if (size <= png.size()) return writer.Failure();
+    png.resize(size);
+    if (png_image_write_to_memory(&writer.image, png.data(), &size, 0, pixels, 0, nullptr) == 0) {
+      return writer.Failure();
+    }
   }
   png.resize(size);
   return png;

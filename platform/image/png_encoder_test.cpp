@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <png.h>
 
+#include <cstdint>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -43,14 +44,30 @@ RgbaImage Sample() {
   return image;
 }
 
+// Pixels no compression can shrink: the encoded picture comes close to the
+// largest size libpng allows for.
+RgbaImage Noise(int width, int height) {
+  RgbaImage image{width, height, {}};
+  std::uint32_t state = 2463534242u;
+  for (int i = 0; i < width * height; ++i) {
+    state ^= state << 13;
+    state ^= state >> 17;
+    state ^= state << 5;
+    image.pixels.push_back({static_cast<std::uint8_t>(state), static_cast<std::uint8_t>(state >> 8),
+                            static_cast<std::uint8_t>(state >> 16), static_cast<std::uint8_t>(state >> 24)});
+  }
+  return image;
+}
+
 TEST(PngEncoder, EncodedImageDecodesToTheSamePixels) {
-  const RgbaImage image = Sample();
-  const auto png = EncodePng(image);
-  ASSERT_TRUE(png.Ok()) << png.GetError().message;
-  const RgbaImage decoded = DecodePng(png.Value());
-  EXPECT_EQ(decoded.width, 3);
-  EXPECT_EQ(decoded.height, 2);
-  EXPECT_EQ(decoded.pixels, image.pixels);
+  for (const RgbaImage& image : {Sample(), Noise(97, 61), Noise(1, 1)}) {
+    const auto png = EncodePng(image);
+    ASSERT_TRUE(png.Ok()) << png.GetError().message;
+    const RgbaImage decoded = DecodePng(png.Value());
+    EXPECT_EQ(decoded.width, image.width);
+    EXPECT_EQ(decoded.height, image.height);
+    EXPECT_EQ(decoded.pixels, image.pixels);
+  }
 }
 
 TEST(PngEncoder, WritesTheFileAndReportsAFolderThatIsNotThere) {
