@@ -11,6 +11,7 @@
 
 #include "fight/results/popup_find_match_handler.h"
 #include "fight/testing/search_fixture.h"
+#include "platform/http/http_pacing.h"
 #include "shell/testing/stand_in_popups.h"
 #include "testing/backend/scripted_reply.h"
 
@@ -111,6 +112,9 @@ TEST_F(MatchQueue, EachQueueAnswerEndsTheRequestAsItsCodeSays) {
 }
 
 TEST_F(MatchQueue, AFriendlySearchNeverPokesAndAnArenaSearchPokesEveryFiveSeconds) {
+  // In lock step the last poke is in the backend's log the frame after it
+  // is sent, however busy the machine, so the count below is complete.
+  harness_->Facility<platform::HttpPacing>().lockStep = true;
   for (const SimulationType type : {SimulationType::FRIENDLY_PVP, SimulationType::PVP}) {
     Popups().CloseAllPopups();
     const std::size_t before = Pokes();

@@ -10,12 +10,16 @@
 #include "fight/client/game_manager.h"
 #include "fight/scene/gameplay_scenes.h"
 #include "fight/testing/search_fixture.h"
+#include "platform/http/http_pacing.h"
 
 namespace {
 
 using OnlineSearch = fight_testing::SearchFixture;
 
 TEST_F(OnlineSearch, PokesEveryFiveSecondsThenFetchesAndChecksUntilTheMatchStarts) {
+  // In lock step each answer comes in the frame after its request however
+  // busy the machine, so the fake-clock times below do not drift with it.
+  harness_->Facility<platform::HttpPacing>().lockStep = true;
   Serve(2, 2);
   engine::StartTask(*manager_, manager_->FindMatch(Raid::SimulationType::PVP));
   ASSERT_TRUE(Paced([&] { return manager_->m_MatchData != nullptr; }, 30.0));

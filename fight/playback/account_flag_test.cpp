@@ -1,7 +1,10 @@
 // The account flags the playback reports, over real HTTP against the local
 // test backend: the tutorial's start at a first training match, retried a
 // second apart after failures up to its budget, never two at a time; the
-// chests hint once after a ranked win.
+// chests hint once after a ranked win. The exchanges run in lock step: each
+// answer comes in the frame after its request however busy the machine, so
+// the counts and the fake-clock gaps read here never depend on how fast the
+// backend's thread got its turn.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,6 +16,7 @@
 #include "fight/testing/search_fixture.h"
 #include "model/player/player_data.h"
 #include "net/session/session_access.h"
+#include "platform/http/http_pacing.h"
 
 namespace {
 
@@ -23,6 +27,7 @@ class AccountFlags : public fight_testing::SearchFixture {
  protected:
   void SetUp() override {
     SearchFixture::SetUp();
+    harness_->Facility<platform::HttpPacing>().lockStep = true;
     engine::Object& object = harness_->CreateObject("Playback");
     game_ = &object.Add<GameManager>();
     // The controller's own start-up needs a match; these tests need only
