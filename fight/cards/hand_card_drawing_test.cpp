@@ -51,8 +51,7 @@ TEST_F(HandCardDrawing, ASecondDrawingShowsWhatAFirstDrawingOfItsInputsShows) {
       {"only the cost", [](Inputs&) {}, [](Inputs& in) { in.cost = 0; }, true},
       {"the owner's attack is raised", [](Inputs&) {}, [](Inputs& in) { in.changes.m_Attack = 50; }, true},
       {"the owner's base attack", [](Inputs&) {}, [](Inputs& in) { in.base.m_Attack = 30; }, true},
-      {"an amount changed in place", [](Inputs&) {}, [](Inputs& in) { in.skill->m_Damage1 = Raid::Decimal(3); },
-       true},
+      {"an amount changed in place", [](Inputs&) {}, [](Inputs& in) { in.skill->m_Damage1 = Raid::Decimal(3); }, true},
       {"a growing damage waits a round more",
        [](Inputs& in) {
          in.skill->m_MultiplierDamage1 = Raid::MultiplierType::GROWING;
