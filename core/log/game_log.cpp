@@ -1,8 +1,10 @@
 #include "core/log/game_log.h"
 
+#include <atomic>
 #include <iostream>
 #include <string>
 
+#include "core/log/error_count.h"
 #include "core/slots/manager_slots.h"
 #include "engine/core/engine.h"
 
@@ -13,7 +15,10 @@ namespace {
 constexpr std::string_view kChannel = "game";
 constexpr std::string_view kStackTraceText = "Stack trace: not available (no stack trace support in this build)";
 
+std::atomic<std::uint64_t> reported{0};
+
 void Report(std::string_view text) {
+  reported.fetch_add(1, std::memory_order_relaxed);
   engine::Engine* engine = engine::Engine::Current();
   if (engine == nullptr) {
     std::cerr << "[game] " << text << '\n';
@@ -24,6 +29,8 @@ void Report(std::string_view text) {
 }
 
 }  // namespace
+
+std::uint64_t GameLog::ErrorsReported() { return reported.load(std::memory_order_relaxed); }
 
 void GameLog::LogError(std::string_view message, bool withStackTrace) {
   Report(message);

@@ -33,8 +33,20 @@ void DestroyAll(std::vector<engine::Object*>* objects) {
 }
 
 std::string GetHierarchyPath(const engine::Object& object) {
-  const std::string own = "/" + object.Name();
-  return object.Parent() != nullptr ? GetHierarchyPath(*object.Parent()) + own : own;
+  // Written into one string from the object up: journal lines ask for the
+  // path many times a frame, and joining it level by level copied it once
+  // a level.
+  std::size_t length = 0;
+  for (const engine::Object* at = &object; at != nullptr; at = at->Parent()) length += at->Name().size() + 1;
+  std::string path(length, '/');
+  std::size_t end = length;
+  for (const engine::Object* at = &object; at != nullptr; at = at->Parent()) {
+    const std::string& name = at->Name();
+    end -= name.size();
+    path.replace(end, name.size(), name);
+    --end;
+  }
+  return path;
 }
 
 void ResetLocalTransform(engine::Object* object) {

@@ -45,6 +45,7 @@ TEST(SceneHelpersTest, FindsAndPathsThroughTheTree) {
   EXPECT_EQ(GameUtils::FindChildRecursive(a, "Target"), &deep);
   EXPECT_EQ(GameUtils::FindChildRecursive(root, "Missing"), nullptr);
   EXPECT_EQ(GameUtils::GetHierarchyPath(deep), "/Root/A/B/Target");
+  EXPECT_EQ(GameUtils::GetHierarchyPath(root), "/Root");
 
   GameUtils::SetLayerRecursively(root, 5);
   EXPECT_EQ(deep.Layer(), 5);

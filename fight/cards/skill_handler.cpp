@@ -99,13 +99,13 @@ void SkillHandler::RedrawFace() {
   SkillVisualsHandler* face = m_Visuals.Get();
   if (face == nullptr) return;
   if (m_Skill != nullptr && !m_Caster.empty()) {
-    face->SetupVisuals(m_SkillDef, m_Skill->m_CollectibleData.get(), false, m_Skill->m_CosmeticLevel,
-                       m_Skill->m_RuneId.value_or(std::string()), false);
     if (const Raid::CharacterPtr owner = GetRaidCharacter()) {
-      face->SetupGameplay(m_Skill, owner->GetBaseStats(), owner->GetTotalStatChanges(),
-                          m_BaseManaCost - m_ManaDiscount);
+      face->DrawHandCard(m_SkillDef, m_Skill, owner->GetBaseStats(), owner->GetTotalStatChanges(),
+                         m_BaseManaCost - m_ManaDiscount);
       return;
     }
+    face->SetupVisuals(m_SkillDef, m_Skill->m_CollectibleData.get(), false, m_Skill->m_CosmeticLevel,
+                       m_Skill->m_RuneId.value_or(std::string()), false);
   }
   face->HideCombatValues();
 }
@@ -248,6 +248,9 @@ void SkillHandler::ResetSkillColor() {
 void SkillHandler::ApplyColorFilter(engine::Color color) {
   SkillVisualsHandler* face = m_Visuals.Get();
   if (face == nullptr) return;
+  // The tint reaches the combat value, which a kept drawing would not
+  // write over.
+  face->ForgetDrawnGameplay();
   if (engine::Image* picture = face->m_SkillImage.Get()) picture->SetColor(color);
   if (SkillVisualsLevel* level = face->m_ContainerLevel.Get()) level->ApplyColorFilter(color);
   if (engine::Image* mana = face->m_ManaImage.Get()) mana->SetColor(color);

@@ -1,4 +1,5 @@
 // The second half of a card face's set-up: what the fight decides.
+#include <cstdint>
 #include <optional>
 #include <set>
 #include <string>
@@ -11,6 +12,7 @@
 #include "content/describe/keyword_button.h"
 #include "content/describe/keyword_descriptions.h"
 #include "content/describe/skill_descriptions.h"
+#include "core/log/error_count.h"
 #include "engine/core/object.h"
 #include "engine/ui/label.h"
 #include "fight/cards/card_data.h"
@@ -41,16 +43,58 @@ void SkillVisualsHandler::SetupGameplay(const Raid::SkillPtr& skill, const Raid:
   });
 }
 
+void SkillVisualsHandler::DrawHandCard(const SkillDef* definition, const Raid::SkillPtr& skill,
+                                       const Raid::CharacterStats& baseStats, const Raid::CharacterStats& statChanges,
+                                       int manaCost) {
+  const std::string id = skill != nullptr ? skill->m_SkillDefId.value_or(std::string()) : std::string();
+  if (skill != nullptr) {
+    SetupVisuals(definition, skill->m_CollectibleData.get(), false, skill->m_CosmeticLevel,
+                 skill->m_RuneId.value_or(std::string()), false);
+  }
+  const bool keep = drawnGameplay_.Matches(skill, baseStats, statChanges) && SkillPartsWidgetsFixed();
+  if (!keep) drawnGameplay_.Forget();
+  const std::uint64_t errors = GameUtils::GameLog::ErrorsReported();
+  bool complete = false;
+  fight::GuardCardSetUp(kCard, id, [&] {
+    if (skill == nullptr) throw fight::CardDataError("no skill to show");
+    const SkillDef& gameplay = fight::RequireSkillDef(id);
+    fight::RequireDescriptions();
+    RememberSkill(skill, baseStats, statChanges);
+    complete = FillGameplay(gameplay, skill->m_IsPassive ? fight::kNoCurrentCost : manaCost, keep);
+  });
+  if (!complete || GameUtils::GameLog::ErrorsReported() != errors || !SkillPartsWidgetsFixed()) {
+    drawnGameplay_.Forget();
+  } else if (!keep) {
+    drawnGameplay_.Remember(skill, baseStats, statChanges);
+  }
+}
+
+bool SkillVisualsHandler::SkillPartsWidgetsFixed() const {
+  // Without named effect cards the set-up looks for them below their
+  // container each time, and a button or card gone changes which one
+  // shows what.
+  if (m_ContainerTooltips.Get() != nullptr && m_EffectCards.empty()) return false;
+  for (const engine::Ref<EffectCardHandler>& card : m_EffectCards) {
+    if (card.Get() == nullptr) return false;
+  }
+  for (const engine::Ref<engine::Component>& button : m_KeywordButtons) {
+    if (button.Get() == nullptr) return false;
+  }
+  return true;
+}
+
 void SkillVisualsHandler::RefreshEffectCardTooltips() {
+  drawnGameplay_.Forget();
   if (skill_ == nullptr) return;
   fight::GuardCardSetUp(kCard, skill_->m_SkillDefId.value_or(std::string()), [&] { SetupEffectCardTooltips(*skill_); });
 }
 
-void SkillVisualsHandler::FillGameplay(const SkillDef& definition, int manaCost) {
+bool SkillVisualsHandler::FillGameplay(const SkillDef& definition, int manaCost, bool keepDrawn) {
+  if (!keepDrawn) drawnGameplay_.Forget();
   const Raid::Skill& skill = *skill_;
   bool stopped = false;
-  FillCombatValues(definition, stopped);
-  if (stopped) return;
+  FillCombatValues(definition, stopped, keepDrawn);
+  if (stopped) return false;
 
   if (SkillVisualsLevel* level = m_ContainerLevel.Get()) {
     if (skill.m_IsPassive || !definition.m_OwnedByHero) {
@@ -58,6 +102,11 @@ void SkillVisualsHandler::FillGameplay(const SkillDef& definition, int manaCost)
     } else {
       level->Setup(fight::RequireRarityDef(definition), skill.m_Level, skill.m_ExtraLevels);
     }
+  }
+
+  if (keepDrawn) {
+    if (manaCost != fight::kNoCurrentCost) ShowCurrentManaCost(manaCost);
+    return true;
   }
 
   if (engine::Object* keywords = m_ContainerKeywords.Get()) keywords->SetActive(false);
@@ -76,9 +125,10 @@ void SkillVisualsHandler::FillGameplay(const SkillDef& definition, int manaCost)
 
   if (manaCost != fight::kNoCurrentCost) ShowCurrentManaCost(manaCost);
   SetupEffectCardTooltips(skill, described ? &*described : nullptr);
+  return true;
 }
 
-void SkillVisualsHandler::FillCombatValues(const SkillDef& definition, bool& stopped) {
+void SkillVisualsHandler::FillCombatValues(const SkillDef& definition, bool& stopped, bool keepDrawn) {
   SkillVisualsCombatValue* main = m_CombatValue.Get();
   if (main == nullptr) return;
   if (main->m_Disable) {
@@ -87,6 +137,7 @@ void SkillVisualsHandler::FillCombatValues(const SkillDef& definition, bool& sto
     stopped = true;
     return;
   }
+  if (keepDrawn) return;
   const Raid::Skill& skill = *skill_;
   const Raid::COMBAT_VALUE first =
       definition.m_OverrideCombatValues ? definition.m_FirstCombatValue : skill.GetMainCombatValue();

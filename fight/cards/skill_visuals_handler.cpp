@@ -252,7 +252,10 @@ void SkillVisualsHandler::HideAllSkillVisuals() {
   ui::kit::SetShown(m_PerkSlot, false);
 }
 
-void SkillVisualsHandler::HideCombatValues() { ui::kit::SetShown(m_CombatValue, false); }
+void SkillVisualsHandler::HideCombatValues() {
+  drawnGameplay_.Forget();
+  ui::kit::SetShown(m_CombatValue, false);
+}
 
 void SkillVisualsHandler::Desaturate(bool on) {
   const std::shared_ptr<engine::Material> grey = on ? GameUtils::GetDesaturateMaterial() : nullptr;

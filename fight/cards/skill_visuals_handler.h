@@ -25,6 +25,7 @@
 #include "engine/assets/asset_sprite.h"
 #include "engine/core/component.h"
 #include "engine/core/tracked.h"
+#include "fight/cards/drawn_gameplay.h"
 #include "sim/combat/character_fwd.h"
 #include "sim/records/character_stats.h"
 #include "sim/records/enums.h"
@@ -118,6 +119,19 @@ class SkillVisualsHandler : public engine::Component {
   // cost SetupVisuals wrote stays).
   void SetupGameplay(const Raid::SkillPtr& skill, const Raid::CharacterStats& baseStats,
                      const Raid::CharacterStats& statChanges, int manaCost);
+  // The drawing a card of the fight's hand makes of itself, again at every
+  // change of its cost, greying or discount: SetupVisuals of `definition`
+  // with the skill's collectible data, cosmetic level and rune, then
+  // SetupGameplay. The combat values, description, keyword buttons and
+  // effect cards depend on the skill, the owner's stats and the face only;
+  // when those are what the previous such drawing had, it reported no
+  // error and nothing else has set the face up since, they are left as that
+  // drawing wrote them. Everything else is written as SetupGameplay would.
+  void DrawHandCard(const SkillDef* definition, const Raid::SkillPtr& skill, const Raid::CharacterStats& baseStats,
+                    const Raid::CharacterStats& statChanges, int manaCost);
+  // For a writer of the face's widgets from outside its own set-ups: the
+  // next DrawHandCard draws everything.
+  void ForgetDrawnGameplay() { drawnGameplay_.Forget(); }
   // A pseudo-card: `label` upper-cased as its description, the frame of
   // the element's cosmetic level; mana -1 hides the gem. The last flag is
   // accepted and not read.
@@ -144,19 +158,26 @@ class SkillVisualsHandler : public engine::Component {
   // What SetupGameplay and the large card both remember.
   void RememberSkill(const Raid::SkillPtr& skill, const Raid::CharacterStats& baseStats,
                      const Raid::CharacterStats& statChanges);
-  void ForgetSkill() { skill_.reset(); }
+  void ForgetSkill() {
+    skill_.reset();
+    drawnGameplay_.Forget();
+  }
   void DestroyTrail();
   // The bodies of the two set-ups, for a subclass that runs them inside
   // its own set-up: they throw a content fault instead of reporting it.
   // FillGameplay shows the remembered skill.
   void FillVisuals(const SkillDef& skill, const Raid::CollectibleData* collectible, bool squarePicture,
                    int cosmeticLevel, const std::string& runeId, bool skipTrail);
-  void FillGameplay(const SkillDef& definition, int manaCost);
+  // `keepDrawn`: the skill-decided parts are left as they are. False when
+  // the disabled combat value stopped the set-up.
+  bool FillGameplay(const SkillDef& definition, int manaCost, bool keepDrawn = false);
 
  private:
   void FillTrail(const SkillDef& skill, int cosmeticLevel);
-  void FillCombatValues(const SkillDef& definition, bool& stopped);
+  void FillCombatValues(const SkillDef& definition, bool& stopped, bool keepDrawn);
   void ShowCurrentManaCost(int cost);
+  // The effect cards are named and every card and keyword button lives.
+  bool SkillPartsWidgetsFixed() const;
   // `described`: the skill's keyworded description when the caller has it.
   void SetupEffectCardTooltips(const Raid::Skill& skill, const KeywordedDescription* described = nullptr);
   std::vector<KeywordButton*> KeywordButtons() const;
@@ -165,4 +186,5 @@ class SkillVisualsHandler : public engine::Component {
   std::optional<Raid::CharacterStats> baseStats_;
   std::optional<Raid::CharacterStats> statChanges_;
   engine::Ref<engine::Object> trailInstance_;
+  fight::DrawnGameplay drawnGameplay_;
 };

@@ -1,5 +1,8 @@
 #include "fight/playback/selector_vfx_animators.h"
 
+#include <utility>
+#include <vector>
+
 #include "core/utils/hierarchy.h"
 #include "engine/core/engine.h"
 #include "fight/hud/raid_journal.h"
@@ -83,6 +86,12 @@ void SelectorVFXAnimators::HideIcon() {
 
 void SelectorVFXAnimators::Journal(bool show, SelectorIcon icon, bool selected) const {
   const char* state = !show ? "hidden" : selected ? "targeted" : "targetable";
-  fight::RaidJournal(GetEngine(), "selector",
-                     {{"id", GameUtils::GetHierarchyPath(GetObject())}, {"state", state}, {"icon", ToString(icon)}});
+  // Moved in, not copied from a list: a selector's path is long and the
+  // line is written for every character at every targeting change.
+  std::vector<engine::JournalField> fields;
+  fields.reserve(3);
+  fields.push_back({"id", GameUtils::GetHierarchyPath(GetObject())});
+  fields.push_back({"state", state});
+  fields.push_back({"icon", ToString(icon)});
+  fight::RaidJournal(GetEngine(), "selector", std::move(fields));
 }
