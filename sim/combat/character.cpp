@@ -140,6 +140,7 @@ void Character::ResetForReuse() {
   keepBuffer(fresh.m_AttachedStatusEffects, m_AttachedStatusEffects);
   fresh.m_SpareStatusEffects = std::move(m_SpareStatusEffects);
   fresh.m_SpareTracking = m_Tracking != nullptr ? std::move(m_Tracking) : std::move(m_SpareTracking);
+  fresh.m_SpareTickId = std::move(m_SpareTickId);
   keepBuffer(fresh.m_TargetedBySkillFlags, m_TargetedBySkillFlags);
   keepBuffer(fresh.m_Name, m_Name);
   keepBuffer(fresh.m_Id, m_Id);

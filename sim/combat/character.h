@@ -314,12 +314,19 @@ class Character : public std::enable_shared_from_this<Character> {
   // An entry done with (detached, stacked onto another, or blocked) kept as
   // a spare, up to a few.
   void KeepSpare(StatusEffectData&& entry);
+  // GetStatusEffectInfo's answers in one walk of the list, the id copied
+  // into `id` so that a text kept from before lends it its room.
+  std::tuple<int32_t, CharacterPtr, Element> ReadStatusEffectInfo(StatusEffectType kind, const CharacterList& board,
+                                                                  std::optional<std::string>& id) const;
 
   // Entries this character is done with, for the next ones attached to it to
   // be built into; what a new character is does not depend on them.
   std::vector<StatusEffectData> m_SpareStatusEffects;
   // The tracking record of the match before it was reused, likewise.
   std::shared_ptr<TrackingData> m_SpareTracking;
+  // The room of the id text that poison, ticking every round, hands to its
+  // hit, likewise: taken while the hit lasts and given back after it.
+  std::optional<std::string> m_SpareTickId;
 };
 
 }  // namespace Raid

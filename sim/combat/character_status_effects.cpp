@@ -120,8 +120,38 @@ CharacterPtr Character::GetStatusEffectCaster(StatusEffectType kind, const Chara
 
 std::tuple<int32_t, CharacterPtr, std::optional<std::string>, Element> Character::GetStatusEffectInfo(
     StatusEffectType kind, const CharacterList& board) const {
-  return {RoundDecimalToInt(GetStatusEffectAmount(kind)), GetStatusEffectCaster(kind, board), GetStatusEffectId(kind),
-          GetStatusEffectElement(kind)};
+  std::optional<std::string> id;
+  auto [amount, caster, element] = ReadStatusEffectInfo(kind, board, id);
+  return {amount, std::move(caster), std::move(id), element};
+}
+
+std::tuple<int32_t, CharacterPtr, Element> Character::ReadStatusEffectInfo(StatusEffectType kind,
+                                                                           const CharacterList& board,
+                                                                           std::optional<std::string>& id) const {
+  // The first entry of the kind names the caster and the id; the
+  // amount-carrying ones sum their amounts and the first of them gives the
+  // element (GetStatusEffectAmount, GetStatusEffectElement).
+  const StatusEffectData* first = nullptr;
+  const StatusEffectData* firstWithAmount = nullptr;
+  Decimal total;
+  for (const StatusEffectData& entry : m_AttachedStatusEffects) {
+    const StatusEffectRecord& record = RecordOf(entry);
+    if (record.m_Effect != kind) continue;
+    if (first == nullptr) first = &entry;
+    if (!record.m_HasAmount) continue;
+    total += entry.m_Amount;
+    if (firstWithAmount == nullptr) firstWithAmount = &entry;
+  }
+  if (first != nullptr && first->m_Id && id) {
+    *id = *first->m_Id;
+  } else if (first != nullptr) {
+    id = first->m_Id;
+  } else {
+    id.reset();
+  }
+  const int32_t amount = RoundDecimalToInt(firstWithAmount != nullptr ? total : Decimal::MinusOne);
+  CharacterPtr caster = first != nullptr ? Combat::FindById(board, first->m_CasterId) : nullptr;
+  return {amount, std::move(caster), firstWithAmount != nullptr ? firstWithAmount->m_Element : Element::UNDEFINED};
 }
 
 bool Character::HasStatusEffectMatching(StatusEffectFilter filter, StatusEffectType kind) const {
@@ -477,42 +507,16 @@ void Character::ApplyRegeneration(const CharacterList& board, SimBoard* simBoard
   if (simulator != nullptr) simulator->TrackForCharacter(id, caster.get());
 }
 
-namespace {
-
-// The room of the id text that poison, ticking every round, hands to the
-// hit: taken while the hit lasts (a nested one finds none and makes its own)
-// and given back after it, so that the id's copy reuses it.
-thread_local std::optional<std::string> t_TickIdRoom;
-
-// The id of the first entry of a kind (null without one), copied into `id`.
-void CopyIdOf(const Character& character, StatusEffectType kind, std::optional<std::string>& id) {
-  for (const StatusEffectData& entry : character.m_AttachedStatusEffects) {
-    if (KindOf(entry) != kind) continue;
-    if (entry.m_Id && id) {
-      *id = *entry.m_Id;
-    } else {
-      id = entry.m_Id;
-    }
-    return;
-  }
-  id.reset();
-}
-
-}  // namespace
-
 void Character::ApplyPoison(const CharacterList& board, SimBoard* simBoard, SkillResolutionContext* context,
                             Simulator* simulator) {
-  constexpr StatusEffectType kind = StatusEffectType::POISON;
-  const int32_t amount = RoundDecimalToInt(GetStatusEffectAmount(kind));
-  const CharacterPtr caster = GetStatusEffectCaster(kind, board);
-  std::optional<std::string> id = std::move(t_TickIdRoom);
-  t_TickIdRoom.reset();
-  CopyIdOf(*this, kind, id);
-  const Element element = GetStatusEffectElement(kind);
+  // A hit nested in this one finds no room and makes its own.
+  std::optional<std::string> id = std::move(m_SpareTickId);
+  m_SpareTickId.reset();
+  const auto [amount, caster, element] = ReadStatusEffectInfo(StatusEffectType::POISON, board, id);
   const SkillCastArgs args(nullptr, caster, shared_from_this(), &board, simBoard, context, simulator);
   TakeDamage(amount, element, Combat::ResistanceTable(args.Database()), CombatBlockSource::NONE, false, false, id,
              false, false, args, true);
-  t_TickIdRoom = std::move(id);
+  m_SpareTickId = std::move(id);
 }
 
 void Character::ApplyAftershock(const CharacterList& board, SimBoard* simBoard, SkillResolutionContext* context,

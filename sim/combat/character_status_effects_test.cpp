@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <optional>
+#include <string>
 
 #include "sim/combat/character.h"
 #include "sim/testing/combat_world.h"
@@ -264,6 +267,47 @@ TEST(StatusQueriesTest, AbsentKindsAndVisibility) {
   EXPECT_TRUE(pair.target->HasStatusEffectMatching(StatusEffectFilter::DEBUFF, S::UNDEFINED));
   EXPECT_FALSE(pair.target->HasStatusEffectMatching(StatusEffectFilter::BUFF, S::UNDEFINED));
   EXPECT_EQ(pair.target->CountVisibleStatusEffects(false), 2);
+}
+
+TEST(StatusQueriesTest, InfoTakesCasterAndIdFromTheFirstEntryAndTheElementFromTheFirstWithAnAmount) {
+  Pair pair;
+  // The first poison carries no amount: it names the caster and the id, but
+  // neither the amount nor the element.
+  StatusEffectData& bare = pair.world.Put(*pair.target, S::POISON, 9);
+  bare.m_StatusEffect.Edit().m_HasAmount = false;
+  bare.m_Id = "poison_first";
+  StatusEffectData& second = pair.world.Put(*pair.target, S::POISON, 2, "caster");
+  second.m_Id = "poison_second";
+  second.m_Element = Element::WATER;
+  pair.world.Put(*pair.target, S::POISON, 3, "caster").m_Element = Element::NATURE;
+
+  const auto [amount, caster, id, element] = pair.target->GetStatusEffectInfo(S::POISON, pair.world.m_Board);
+  EXPECT_EQ(amount, 5);
+  EXPECT_EQ(caster, pair.target);
+  EXPECT_EQ(id, std::optional<std::string>("poison_first"));
+  EXPECT_EQ(element, Element::WATER);
+  // Each part agrees with its own query.
+  EXPECT_EQ(Decimal(amount), pair.target->GetStatusEffectAmount(S::POISON));
+  EXPECT_EQ(caster, pair.target->GetStatusEffectCaster(S::POISON, pair.world.m_Board));
+  EXPECT_EQ(id, pair.target->GetStatusEffectId(S::POISON));
+  EXPECT_EQ(element, pair.target->GetStatusEffectElement(S::POISON));
+}
+
+TEST(EndOfRoundEffectsTest, PoisonTicksEveryRoundWithItsOwnId) {
+  Pair pair;
+  // The id is too long for a small text: the tick's copy of it is kept
+  // from one round to the next.
+  const std::string id = Testing::CombatStatusId(S::POISON);
+  pair.world.Put(*pair.target, S::POISON, 4, "caster");
+  for (int32_t round = 1; round <= 2; ++round) {
+    pair.target->ApplyPoison(pair.world.m_Board, pair.world.m_SimBoard.get(), pair.world.m_Context, pair.world.Sim());
+    EXPECT_EQ(pair.target->m_CurHP, 100 - 4 * round);
+    const auto& events = pair.world.Events();
+    const auto hits = std::count_if(events.begin(), events.end(), [&id](const CombatStateSnapshot& event) {
+      return event.m_SourceStatusEffectId == id;
+    });
+    EXPECT_EQ(hits, round);
+  }
 }
 
 TEST(EndOfRoundEffectsTest, RegenerationPoisonAndAftershock) {
