@@ -83,13 +83,17 @@ void Simulator::AppendPredictedActionTargets(const std::vector<CharacterAction>&
   // A round plays a handful of cards: their indexes stay inside the lists.
   SmallList<std::size_t, 8> untargetedAt;
   SmallList<std::size_t, 8> targetedAt;
+  // The kind of target each aimed action chooses, by its place in targetedAt.
+  SmallList<TargetType, 8> kinds;
   for (std::size_t i = 0; i < actions.size(); ++i) {
     const CharacterAction& action = actions[i];
-    if (action.m_Skill->GetSelectableTargetType() == TargetType::UNDEFINED) {
+    const TargetType kind = action.m_Skill->GetSelectableTargetType();
+    if (kind == TargetType::UNDEFINED) {
       untargetedAt.push_back(i);
       out.push_back(action);
     } else {
       targetedAt.push_back(i);
+      kinds.push_back(kind);
     }
   }
 
@@ -103,7 +107,7 @@ void Simulator::AppendPredictedActionTargets(const std::vector<CharacterAction>&
   for (std::size_t k = targetedAt.size(); k > 0 && castsBefore == 0; --k) {
     const CharacterAction& action = actions[targetedAt[k - 1]];
     const CharacterPtr caster = FindCharacterById(action.m_Caster.get(), m_StageCharacters);
-    if (caster != nullptr && ChoiceReadsHealth(action.m_Skill->GetSelectableTargetType(), *caster, m_StageCharacters)) {
+    if (caster != nullptr && ChoiceReadsHealth(kinds[k - 1], *caster, m_StageCharacters)) {
       castsBefore = k;
     }
   }
@@ -168,9 +172,7 @@ void Simulator::AppendPredictedActionTargets(const std::vector<CharacterAction>&
     const std::size_t index = targetedAt[k];
     const CharacterAction& action = actions[index];
     const CharacterPtr seenCaster = FindCharacterById(action.m_Caster.get(), seen);
-    CharacterPtr target = seenCaster == nullptr ? nullptr
-                                                : ChooseAITarget(action.m_Skill->GetSelectableTargetType(), seenCaster,
-                                                                 seen, secondWeakest);
+    CharacterPtr target = seenCaster == nullptr ? nullptr : ChooseAITarget(kinds[k], seenCaster, seen, secondWeakest);
     if (k + 1 < castsBefore) resolveOnCopies(action, seenCaster, target);
     CharacterAction targeted = action;
     targeted.m_Target = std::move(target);
